@@ -1,0 +1,60 @@
+# Helpers that keep the per-folder CMake files short. Sources are globbed per folder, so a new
+# source file in a folder joins its target without a CMake edit.
+
+# kr_glob_sources(<out-var> <dir>...): every .cpp/.c directly in the given folders.
+function(kr_glob_sources out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(APPEND files ${found})
+  endforeach()
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# kr_platform_library(<name> [LINKS <lib>...]): a stand-in library under platform/<name>.
+# Stand-ins are shared libraries with default visibility: they play outside libraries, and their
+# process-wide state must exist once per process, whichever deliverable calls them.
+function(kr_platform_library name)
+  cmake_parse_arguments(KR "" "" "LINKS" ${ARGN})
+  set(dir ${CMAKE_SOURCE_DIR}/platform/${name})
+  kr_glob_sources(srcs ${dir}/src)
+  add_library(${name} SHARED ${srcs})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default
+                                           VISIBILITY_INLINES_HIDDEN OFF)
+  target_include_directories(${name} PUBLIC ${dir}/include)
+  target_link_libraries(${name} PUBLIC ${KR_LINKS})
+endfunction()
+
+# kr_deliverable(<name> DIRS <dir>... [INCLUDES <dir>...] [LINKS <lib>...]): one of the six
+# shared libraries. Its objects also form <name>_obj, which the test executable links directly,
+# so that tests reach the library's internal functions as well as its exports.
+function(kr_deliverable name)
+  cmake_parse_arguments(KR "" "" "DIRS;INCLUDES;LINKS" ${ARGN})
+  kr_glob_sources(srcs ${KR_DIRS})
+  add_library(${name}_obj OBJECT ${srcs})
+  target_include_directories(${name}_obj PUBLIC ${KR_DIRS} ${KR_INCLUDES})
+  target_link_libraries(${name}_obj PUBLIC ${KR_LINKS})
+  target_compile_definitions(${name}_obj PRIVATE KR_BUILDING_${name})
+  add_library(${name} SHARED)
+  target_link_libraries(${name} PUBLIC ${name}_obj)
+  target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic)
+endfunction()
+
+# kr_test(<name> [LINKS <lib>...]): the one test executable of a library, from tests/<name>.
+function(kr_test name)
+  cmake_parse_arguments(KR "" "" "LINKS" ${ARGN})
+  kr_glob_sources(srcs ${CMAKE_SOURCE_DIR}/tests/${name})
+  add_executable(test_${name} ${srcs})
+  target_link_libraries(test_${name} PRIVATE krtest_support ${KR_LINKS} GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 120
+                       PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endfunction()
+
+# kr_bench(<name> LINKS <lib>...): a Google Benchmark program from bench/<name>.cpp.
+function(kr_bench name)
+  cmake_parse_arguments(KR "" "" "LINKS" ${ARGN})
+  add_executable(bench_${name} ${CMAKE_SOURCE_DIR}/bench/${name}.cpp)
+  target_link_libraries(bench_${name} PRIVATE ${KR_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(bench_${name} PRIVATE KR_DEFAULT_RESOURCES="${KR_RESOURCE_DIR}")
+endfunction()

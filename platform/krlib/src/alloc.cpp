@@ -1,0 +1,131 @@
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "krlib_state.h"
+#include "plat_krlib.h"
+
+namespace krlib {
+namespace {
+
+struct Block {
+    size_t bytes;
+    size_t elementSize;
+    std::string tag;
+    std::string file;
+    int line;
+    uint64_t serial;
+};
+
+struct AllocState {
+    std::map<const void*, Block> blocks;
+    uint64_t serial = 0;
+    int failNext = 0;
+};
+
+AllocState& State() {
+    static AllocState state;
+    return state;
+}
+
+bool InjectedFailure() {
+    AllocState& s = State();
+    if (s.failNext <= 0) return false;
+    --s.failNext;
+    return true;
+}
+
+bool Bytes(size_t count, size_t size, size_t& bytes) {
+    if (size != 0 && count > SIZE_MAX / size) return false;
+    bytes = count * size;
+    return true;
+}
+
+std::string Text(const char* s) { return s ? s : ""; }
+
+void Warn(const char* what, const char* tag, const char* file, int line) {
+    std::ostringstream os;
+    os << "KRLIB allocator: " << what << " (" << Text(tag) << ", " << Text(file) << ":" << line << ")\n";
+    OutputDebugStringA(os.str().c_str());
+}
+
+}  // namespace
+
+std::string LeakReport() {
+    std::ostringstream os;
+    for (auto& [p, b] : State().blocks)
+        os << b.tag << " (" << b.bytes << " bytes, element " << b.elementSize << ") " << b.file << ":" << b.line << "\n";
+    return os.str();
+}
+
+size_t LiveBlockCount() { return State().blocks.size(); }
+void FailNextAllocations(int count) { State().failNext = count; }
+
+void ResetAllocator() {
+    // Blocks still live stay valid for their owners; only the bookkeeping of failures is reset.
+    State().failNext = 0;
+}
+
+}  // namespace krlib
+
+using krlib::State;
+
+void* KRLIB_calloc(const char* tag, size_t count, size_t size, const char* file, int line) {
+    size_t bytes = 0;
+    if (!krlib::Bytes(count, size, bytes) || krlib::InjectedFailure()) return nullptr;
+    void* p = std::calloc(bytes ? bytes : 1, 1);
+    if (!p) return nullptr;
+    auto& s = State();
+    s.blocks[p] = krlib::Block{bytes, size, krlib::Text(tag), krlib::Text(file), line, ++s.serial};
+    return p;
+}
+
+void* KRLIB_realloc(const char* tag, void* block, size_t count, size_t size, const char* file, int line) {
+    if (!block) return KRLIB_calloc(tag, count, size, file, line);
+    auto& s = State();
+    auto it = s.blocks.find(block);
+    if (it == s.blocks.end()) {
+        krlib::Warn("realloc of a block it did not give out", tag, file, line);
+        return nullptr;
+    }
+    size_t bytes = 0;
+    if (!krlib::Bytes(count, size, bytes) || krlib::InjectedFailure()) return nullptr;
+    size_t old = it->second.bytes;
+    void* p = std::realloc(block, bytes ? bytes : 1);
+    if (!p) return nullptr;  // the old block is untouched and still tracked
+    if (bytes > old) std::memset(static_cast<char*>(p) + old, 0, bytes - old);
+    krlib::Block b = it->second;
+    s.blocks.erase(it);
+    b.bytes = bytes;
+    b.elementSize = size;
+    b.tag = krlib::Text(tag);
+    b.file = krlib::Text(file);
+    b.line = line;
+    s.blocks[p] = b;
+    return p;
+}
+
+void KRLIB_Free(const char* tag, void* addressOfPointer, size_t, const char* file, int line) {
+    if (!addressOfPointer) return;
+    void*& p = *static_cast<void**>(addressOfPointer);
+    if (!p) return;
+    auto& s = State();
+    auto it = s.blocks.find(p);
+    if (it == s.blocks.end()) {
+        krlib::Warn("free of a block it did not give out", tag, file, line);
+        return;  // never free what we do not own
+    }
+    s.blocks.erase(it);
+    std::free(p);
+    p = nullptr;
+}
+
+size_t KRLIB_msize(const void* block) {
+    if (!block) return 0;
+    auto& s = State();
+    auto it = s.blocks.find(block);
+    return it == s.blocks.end() ? 0 : it->second.bytes;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace krlib {
+void ResetNorms();
+void ResetAllocator();
+void ResetTestRun();
+void ResetLanguage();
+}  // namespace krlib

@@ -1,0 +1,32 @@
+#include "krlib_state.h"
+#include "plat_krlib.h"
+
+namespace krlib {
+namespace {
+struct Discipline {
+    int16_t variant = 2;  // Eurocode with the Dutch annex
+    bool unitTesting = false;
+};
+enum { Staal, Beton, Hout, Metselwerk, Last, StaalBeton, Count };
+Discipline g_norm[Count];
+}  // namespace
+
+void ResetNorms() {
+    for (auto& d : g_norm) d = Discipline{};
+}
+}  // namespace krlib
+
+using krlib::g_norm;
+
+#define KR_NORM_FUNCTIONS(Name)                                                          \
+    int16_t KRLIB_GetNorm##Name() { return g_norm[krlib::Name].variant; }                \
+    bool KRLIB_GetNorm##Name##_isUnitTesting() { return g_norm[krlib::Name].unitTesting; } \
+    void KRLIB_SetNorm##Name(int16_t v) { g_norm[krlib::Name].variant = v; }             \
+    void KRLIB_SetNorm##Name##_isUnitTesting(bool on) { g_norm[krlib::Name].unitTesting = on; }
+
+KR_NORM_FUNCTIONS(Staal)
+KR_NORM_FUNCTIONS(Beton)
+KR_NORM_FUNCTIONS(Hout)
+KR_NORM_FUNCTIONS(Metselwerk)
+KR_NORM_FUNCTIONS(Last)
+KR_NORM_FUNCTIONS(StaalBeton)

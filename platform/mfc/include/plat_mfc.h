@@ -1,0 +1,331 @@
+// Headless stand-in for the subset of the class library that the libraries use.
+// CString holds narrow CP1252 bytes. Exceptions are thrown as pointers, as the class library
+// does: `throw new CFileException(...)`, caught as `CException*` and ended with Delete().
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plat_win32.h"
+
+// ---- CString -----------------------------------------------------------------------------
+class CString {
+public:
+    CString() = default;
+    CString(const char* s) : s_(s ? s : "") {}
+    CString(const char* s, int n) : s_(s ? std::string(s, static_cast<size_t>(n < 0 ? 0 : n)) : std::string()) {}
+    CString(char c, int repeat = 1) : s_(static_cast<size_t>(repeat < 0 ? 0 : repeat), c) {}
+    CString(const std::string& s) : s_(s) {}
+    CString(const CString&) = default;
+    CString(CString&&) noexcept = default;
+    CString& operator=(const CString&) = default;
+    CString& operator=(CString&&) noexcept = default;
+    CString& operator=(const char* s) {
+        s_ = s ? s : "";
+        return *this;
+    }
+    CString& operator=(char c) {
+        s_.assign(1, c);
+        return *this;
+    }
+
+    int GetLength() const { return static_cast<int>(s_.size()); }
+    bool IsEmpty() const { return s_.empty(); }
+    void Empty() { s_.clear(); }
+    char GetAt(int i) const { return s_.at(static_cast<size_t>(i)); }
+    void SetAt(int i, char c) { s_.at(static_cast<size_t>(i)) = c; }
+    char operator[](int i) const { return GetAt(i); }
+    operator const char*() const { return s_.c_str(); }
+    const char* GetString() const { return s_.c_str(); }
+    const std::string& str() const { return s_; }
+
+    CString& operator+=(const CString& o) {
+        s_ += o.s_;
+        return *this;
+    }
+    CString& operator+=(const char* o) {
+        if (o) s_ += o;
+        return *this;
+    }
+    CString& operator+=(char c) {
+        s_ += c;
+        return *this;
+    }
+    friend CString operator+(const CString& a, const CString& b) { return CString(a.s_ + b.s_); }
+    friend CString operator+(const CString& a, const char* b) { return CString(a.s_ + (b ? b : "")); }
+    friend CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.s_); }
+    friend CString operator+(const CString& a, char b) { return CString(a.s_ + b); }
+    friend CString operator+(char a, const CString& b) { return CString(std::string(1, a) + b.s_); }
+
+    int Compare(const char* o) const { return std::strcmp(s_.c_str(), o ? o : ""); }
+    int CompareNoCase(const char* o) const;
+    friend bool operator==(const CString& a, const CString& b) { return a.s_ == b.s_; }
+    friend bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
+    friend bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
+    friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
+    friend bool operator!=(const CString& a, const char* b) { return !(a == b); }
+    friend bool operator!=(const char* a, const CString& b) { return !(b == a); }
+    friend bool operator<(const CString& a, const CString& b) { return a.s_ < b.s_; }
+
+    CString Left(int n) const;
+    CString Right(int n) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+    CString SpanIncluding(const char* set) const;
+    CString SpanExcluding(const char* set) const;
+    CString Tokenize(const char* set, int& start) const;
+
+    int Find(char c, int start = 0) const;
+    int Find(const char* sub, int start = 0) const;
+    int ReverseFind(char c) const;
+    int FindOneOf(const char* set) const;
+
+    int Replace(char from, char to);
+    int Replace(const char* from, const char* to);
+    int Remove(char c);
+    int Insert(int index, char c);
+    int Insert(int index, const char* s);
+    int Delete(int index, int count = 1);
+
+    CString& MakeUpper();
+    CString& MakeLower();
+    CString& MakeReverse();
+    CString& Trim();
+    CString& Trim(char c);
+    CString& Trim(const char* set);
+    CString& TrimLeft();
+    CString& TrimLeft(char c);
+    CString& TrimLeft(const char* set);
+    CString& TrimRight();
+    CString& TrimRight(char c);
+    CString& TrimRight(const char* set);
+
+    void Format(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    void FormatV(const char* fmt, va_list args);
+    void AppendFormat(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    void Append(const char* s) { *this += s; }
+    void AppendChar(char c) { s_ += c; }
+
+    // Buffer access as the class library gives it: the buffer holds at least minLength
+    // characters plus the terminator; ReleaseBuffer(-1) takes the length up to the first zero.
+    char* GetBuffer(int minLength = 0);
+    char* GetBufferSetLength(int length);
+    void ReleaseBuffer(int newLength = -1);
+    void Truncate(int length) {
+        if (length >= 0 && static_cast<size_t>(length) < s_.size()) s_.resize(static_cast<size_t>(length));
+    }
+
+    // String resource of the current resource module (AfxGetResourceHandle), then of the
+    // modules searched after it.
+    BOOL LoadString(UINT id);
+
+private:
+    std::string s_;
+};
+
+// ---- CObject and run-time classes --------------------------------------------------------
+class CArchive;
+
+class CObject {
+public:
+    virtual ~CObject() = default;
+    virtual void Serialize(CArchive&) {}
+
+protected:
+    CObject() = default;
+};
+
+// ---- exceptions --------------------------------------------------------------------------
+class CException : public CObject {
+public:
+    explicit CException(BOOL autoDelete = TRUE) : autoDelete_(autoDelete) {}
+    // Frees a heap exception; the handler calls it when done.
+    void Delete() {
+        if (autoDelete_) delete this;
+    }
+    virtual BOOL GetErrorMessage(char* buffer, UINT size, UINT* helpContext = nullptr) const;
+    virtual const char* TypeName() const { return "CException"; }
+
+private:
+    BOOL autoDelete_;
+};
+
+class CMemoryException : public CException {
+public:
+    const char* TypeName() const override { return "CMemoryException"; }
+};
+class CNotSupportedException : public CException {
+public:
+    const char* TypeName() const override { return "CNotSupportedException"; }
+};
+class CInvalidArgException : public CException {
+public:
+    const char* TypeName() const override { return "CInvalidArgException"; }
+};
+class CUserException : public CException {
+public:
+    const char* TypeName() const override { return "CUserException"; }
+};
+class CResourceException : public CException {
+public:
+    const char* TypeName() const override { return "CResourceException"; }
+};
+
+class CFileException : public CException {
+public:
+    enum {
+        none,
+        genericException,
+        fileNotFound,
+        badPath,
+        tooManyOpenFiles,
+        accessDenied,
+        invalidFile,
+        removeCurrentDir,
+        directoryFull,
+        badSeek,
+        hardIO,
+        sharingViolation,
+        lockViolation,
+        diskFull,
+        endOfFile
+    };
+    explicit CFileException(int cause = none, LONG osError = -1, const char* fileName = nullptr)
+        : m_cause(cause), m_lOsError(osError), m_strFileName(fileName) {}
+    const char* TypeName() const override { return "CFileException"; }
+    BOOL GetErrorMessage(char* buffer, UINT size, UINT* helpContext = nullptr) const override;
+
+    int m_cause;
+    LONG m_lOsError;
+    CString m_strFileName;
+};
+
+class CArchiveException : public CException {
+public:
+    enum { none, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
+    explicit CArchiveException(int cause = none, const char* fileName = nullptr)
+        : m_cause(cause), m_strFileName(fileName) {}
+    const char* TypeName() const override { return "CArchiveException"; }
+    BOOL GetErrorMessage(char* buffer, UINT size, UINT* helpContext = nullptr) const override;
+
+    int m_cause;
+    CString m_strFileName;
+};
+
+[[noreturn]] void AfxThrowMemoryException();
+[[noreturn]] void AfxThrowNotSupportedException();
+[[noreturn]] void AfxThrowInvalidArgException();
+[[noreturn]] void AfxThrowUserException();
+[[noreturn]] void AfxThrowResourceException();
+[[noreturn]] void AfxThrowFileException(int cause, LONG osError = -1, const char* fileName = nullptr);
+[[noreturn]] void AfxThrowArchiveException(int cause, const char* fileName = nullptr);
+
+// ---- CArray ------------------------------------------------------------------------------
+template <class TYPE, class ARG_TYPE = const TYPE&>
+class CArray : public CObject {
+public:
+    CArray() = default;
+    int GetSize() const { return static_cast<int>(v_.size()); }
+    int GetCount() const { return GetSize(); }
+    bool IsEmpty() const { return v_.empty(); }
+    int GetUpperBound() const { return GetSize() - 1; }
+    void SetSize(int n, int /*growBy*/ = -1) {
+        if (n < 0) AfxThrowInvalidArgException();
+        v_.resize(static_cast<size_t>(n));
+    }
+    void RemoveAll() { v_.clear(); }
+    const TYPE& GetAt(int i) const { return v_.at(Index(i)); }
+    TYPE& ElementAt(int i) { return v_.at(Index(i)); }
+    void SetAt(int i, ARG_TYPE e) { v_.at(Index(i)) = e; }
+    void SetAtGrow(int i, ARG_TYPE e) {
+        if (i < 0) AfxThrowInvalidArgException();
+        if (static_cast<size_t>(i) >= v_.size()) v_.resize(static_cast<size_t>(i) + 1);
+        v_[static_cast<size_t>(i)] = e;
+    }
+    TYPE& operator[](int i) { return ElementAt(i); }
+    const TYPE& operator[](int i) const { return GetAt(i); }
+    int Add(ARG_TYPE e) {
+        v_.push_back(e);
+        return GetSize() - 1;
+    }
+    int Append(const CArray& o) {
+        int first = GetSize();
+        v_.insert(v_.end(), o.v_.begin(), o.v_.end());
+        return first;
+    }
+    void Copy(const CArray& o) { v_ = o.v_; }
+    void InsertAt(int i, ARG_TYPE e, int count = 1) {
+        if (i < 0 || count < 0) AfxThrowInvalidArgException();
+        if (static_cast<size_t>(i) > v_.size()) v_.resize(static_cast<size_t>(i));
+        v_.insert(v_.begin() + i, static_cast<size_t>(count), e);
+    }
+    void RemoveAt(int i, int count = 1) {
+        if (i < 0 || count < 0 || static_cast<size_t>(i + count) > v_.size()) AfxThrowInvalidArgException();
+        v_.erase(v_.begin() + i, v_.begin() + i + count);
+    }
+    TYPE* GetData() { return v_.data(); }
+    const TYPE* GetData() const { return v_.data(); }
+
+private:
+    size_t Index(int i) const {
+        if (i < 0 || static_cast<size_t>(i) >= v_.size()) AfxThrowInvalidArgException();
+        return static_cast<size_t>(i);
+    }
+    std::vector<TYPE> v_;
+};
+
+typedef CArray<CString, const char*> CStringArray;
+
+// ---- windows, threads and the application object -----------------------------------------
+class CWnd : public CObject {
+public:
+    CWnd() = default;
+    explicit CWnd(HWND h) : m_hWnd(h) {}
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandle(HWND h);
+    HWND m_hWnd = nullptr;
+};
+
+class CWinThread : public CObject {
+public:
+    virtual BOOL InitInstance() { return TRUE; }
+    virtual int ExitInstance() { return 0; }
+    virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+    CWnd* m_pMainWnd = nullptr;
+};
+
+class CWinApp : public CWinThread {
+public:
+    explicit CWinApp(const char* appName = nullptr);
+    ~CWinApp() override;
+    BOOL InitInstance() override { return TRUE; }
+    int ExitInstance() override { return 0; }
+    const char* m_pszAppName = nullptr;
+};
+
+// The application object of the running module (the last CWinApp built), or none.
+CWinApp* AfxGetApp();
+CWinThread* AfxGetThread();
+CWnd* AfxGetMainWnd();
+// The module in which strings and templates are looked up first.
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE module);
+// Modules searched after the resource module (the language library registers itself here).
+void AfxAddResourceSearchModule(HINSTANCE module);
+void AfxRemoveResourceSearchModule(HINSTANCE module);
+// Where a string resource is found: the resource module first, then the searched modules.
+HINSTANCE AfxFindStringResourceHandle(UINT id);
+HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type);
+
+// The class library's entry handling of a module: on process attach it runs the module's
+// application InitInstance and answers whether that succeeded.
+BOOL AfxDllEntry(HINSTANCE module, DWORD reason, CWinApp* moduleApp);
+
+namespace mfc {
+// Resets the process-wide state of this layer (resource module and search list).
+void ResetForTests();
+}

@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <map>
+
+#include "plat_mfc.h"
+
+namespace {
+struct AppState {
+    CWinApp* app = nullptr;
+    HINSTANCE resource = nullptr;
+    std::vector<HINSTANCE> searched;
+    std::map<HWND, CWnd*> temporary;
+};
+AppState& State() {
+    static AppState state;
+    return state;
+}
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) { State().app = this; }
+CWinApp::~CWinApp() {
+    if (State().app == this) State().app = nullptr;
+}
+
+CWinApp* AfxGetApp() { return State().app; }
+CWinThread* AfxGetThread() { return State().app; }
+CWnd* AfxGetMainWnd() {
+    CWinThread* t = AfxGetThread();
+    return t ? t->GetMainWnd() : nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND h) {
+    if (!h) return nullptr;
+    auto& map = State().temporary;
+    auto it = map.find(h);
+    if (it != map.end()) return it->second;
+    CWnd* w = new CWnd(h);  // lives as long as the process, like the class library's temporary map
+    map[h] = w;
+    return w;
+}
+
+HINSTANCE AfxGetResourceHandle() { return State().resource; }
+void AfxSetResourceHandle(HINSTANCE module) { State().resource = module; }
+
+void AfxAddResourceSearchModule(HINSTANCE module) {
+    auto& v = State().searched;
+    if (module && std::find(v.begin(), v.end(), module) == v.end()) v.push_back(module);
+}
+
+void AfxRemoveResourceSearchModule(HINSTANCE module) {
+    auto& v = State().searched;
+    v.erase(std::remove(v.begin(), v.end(), module), v.end());
+}
+
+HINSTANCE AfxFindStringResourceHandle(UINT id) {
+    char probe[2];
+    auto& s = State();
+    if (s.resource && LoadStringA(s.resource, id, probe, 2) > 0) return s.resource;
+    for (HINSTANCE m : s.searched)
+        if (LoadStringA(m, id, probe, 2) > 0) return m;
+    return s.resource;
+}
+
+HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type) {
+    auto& s = State();
+    if (s.resource && FindResourceA(s.resource, name, type)) return s.resource;
+    for (HINSTANCE m : s.searched)
+        if (FindResourceA(m, name, type)) return m;
+    return s.resource;
+}
+
+BOOL AfxDllEntry(HINSTANCE, DWORD reason, CWinApp* moduleApp) {
+    if (reason == DLL_PROCESS_ATTACH && moduleApp) return moduleApp->InitInstance() ? TRUE : FALSE;
+    if (reason == DLL_PROCESS_DETACH && moduleApp) moduleApp->ExitInstance();
+    return TRUE;
+}
+
+namespace mfc {
+void ResetForTests() {
+    State().resource = nullptr;
+    State().searched.clear();
+}
+}  // namespace mfc

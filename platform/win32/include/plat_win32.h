@@ -1,0 +1,295 @@
+// Headless stand-in for the subset of the Windows API that the libraries call.
+// Fixed-width types as on 32-bit Windows; handles are opaque; nothing ever waits for a person.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// ---- types -------------------------------------------------------------------------------
+typedef int32_t BOOL;
+typedef uint8_t BYTE;
+typedef uint16_t WORD;
+typedef uint32_t DWORD;
+typedef int32_t LONG;
+typedef uint32_t ULONG;
+typedef int32_t INT;
+typedef uint32_t UINT;
+typedef int16_t SHORT;
+typedef uint16_t USHORT;
+typedef char CHAR;
+typedef char TCHAR;
+typedef const char* LPCSTR;
+typedef char* LPSTR;
+typedef const char* LPCTSTR;
+typedef char* LPTSTR;
+typedef void* LPVOID;
+typedef const void* LPCVOID;
+typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
+typedef intptr_t LONG_PTR;
+typedef uintptr_t ULONG_PTR;
+typedef uintptr_t DWORD_PTR;
+typedef uintptr_t WPARAM;
+typedef intptr_t LPARAM;
+typedef intptr_t LRESULT;
+typedef void* HANDLE;
+typedef uint32_t COLORREF;
+typedef uint16_t LANGID;
+
+struct HWND__;
+typedef HWND__* HWND;
+struct HINSTANCE__;
+typedef HINSTANCE__* HINSTANCE;
+typedef HINSTANCE HMODULE;
+struct HRSRC__;
+typedef HRSRC__* HRSRC;
+struct HICON__;
+typedef HICON__* HICON;
+
+// Movable global memory and loaded resources are 32-bit handles from a process-wide table,
+// so that records holding them keep their 32-bit layout.
+typedef uint32_t HGLOBAL;
+typedef HGLOBAL HLOCAL;
+
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+#ifndef MAX_PATH
+#define MAX_PATH 260
+#endif
+#define WINAPI
+#define CALLBACK
+#define APIENTRY
+
+#define MAKEINTRESOURCEA(i) (reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#define MAKEINTRESOURCE(i) MAKEINTRESOURCEA(i)
+#define IS_INTRESOURCE(p) ((reinterpret_cast<ULONG_PTR>(p) >> 16) == 0)
+#define RT_DIALOG MAKEINTRESOURCE(5)
+#define RT_STRING MAKEINTRESOURCE(6)
+#define RT_RCDATA MAKEINTRESOURCE(10)
+
+#define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
+#define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))
+#define RGB(r, g, b) (static_cast<COLORREF>((static_cast<BYTE>(r)) | (static_cast<DWORD>(static_cast<BYTE>(g)) << 8) | (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
+
+// ---- message boxes -----------------------------------------------------------------------
+#define MB_OK 0x00000000u
+#define MB_OKCANCEL 0x00000001u
+#define MB_ABORTRETRYIGNORE 0x00000002u
+#define MB_YESNOCANCEL 0x00000003u
+#define MB_YESNO 0x00000004u
+#define MB_RETRYCANCEL 0x00000005u
+#define MB_CANCELTRYCONTINUE 0x00000006u
+#define MB_ICONHAND 0x00000010u
+#define MB_ICONSTOP MB_ICONHAND
+#define MB_ICONERROR MB_ICONHAND
+#define MB_ICONQUESTION 0x00000020u
+#define MB_ICONEXCLAMATION 0x00000030u
+#define MB_ICONWARNING MB_ICONEXCLAMATION
+#define MB_ICONASTERISK 0x00000040u
+#define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_USERICON 0x00000080u
+#define MB_DEFBUTTON1 0x00000000u
+#define MB_DEFBUTTON2 0x00000100u
+#define MB_DEFBUTTON3 0x00000200u
+#define MB_DEFBUTTON4 0x00000300u
+#define MB_APPLMODAL 0x00000000u
+#define MB_SYSTEMMODAL 0x00001000u
+#define MB_TASKMODAL 0x00002000u
+#define MB_HELP 0x00004000u
+#define MB_SETFOREGROUND 0x00010000u
+#define MB_TOPMOST 0x00040000u
+#define MB_TYPEMASK 0x0000000Fu
+#define MB_ICONMASK 0x000000F0u
+#define MB_DEFMASK 0x00000F00u
+
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
+
+typedef void(CALLBACK* MSGBOXCALLBACK)(void* helpInfo);
+
+struct MSGBOXPARAMSA {
+    UINT cbSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCSTR lpszText;
+    LPCSTR lpszCaption;
+    DWORD dwStyle;
+    LPCSTR lpszIcon;
+    DWORD_PTR dwContextHelpId;
+    MSGBOXCALLBACK lpfnMsgBoxCallback;
+    DWORD dwLanguageId;
+};
+
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+int WINAPI MessageBoxIndirectA(const MSGBOXPARAMSA* params);
+
+// Every box shown in the process passes the responder. It records the box and answers from the
+// script, or with the box's default button when the script is empty.
+namespace win32 {
+
+enum class BoxKind { Windows, WindowsIndirect, Kit };
+
+struct MessageBoxRecord {
+    BoxKind kind = BoxKind::Windows;
+    HWND owner = nullptr;
+    std::string text;     // as shown (CP1252)
+    std::string caption;  // as shown (CP1252)
+    UINT style = 0;
+    DWORD helpId = 0;
+    HINSTANCE module = nullptr;  // module of a user icon (indirect form)
+    int theme = -1;              // visual theme of a kit box, -1 for Windows boxes
+    int answer = 0;
+};
+
+// The button a box with this style answers when nobody presses one: its default button.
+int DefaultButtonOf(UINT style);
+// Shows (records) one box and gives its answer. Used by the stand-ins of boxes of all kits.
+int ShowMessageBox(MessageBoxRecord record);
+
+const std::vector<MessageBoxRecord>& RecordedMessageBoxes();
+void ClearRecordedMessageBoxes();
+// Answers for the next boxes, in order; once used up, boxes answer their default button.
+void ScriptMessageBoxAnswers(std::vector<int> answers);
+// A custom responder replaces the script; it receives the record without its answer.
+void SetMessageBoxResponder(std::function<int(const MessageBoxRecord&)> responder);
+
+}  // namespace win32
+
+// ---- debug output ------------------------------------------------------------------------
+void WINAPI OutputDebugStringA(LPCSTR text);
+namespace win32 {
+// Everything written with OutputDebugStringA since the last clear.
+const std::string& DebugOutput();
+void ClearDebugOutput();
+}  // namespace win32
+
+// ---- windows -----------------------------------------------------------------------------
+typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+
+#define WM_NULL 0x0000
+#define WM_DESTROY 0x0002
+#define WM_SETTEXT 0x000C
+#define WM_GETTEXT 0x000D
+#define WM_CLOSE 0x0010
+#define WM_HELP 0x0053
+#define WM_COPYDATA 0x004A
+#define WM_INITDIALOG 0x0110
+#define WM_COMMAND 0x0111
+#define WM_USER 0x0400
+
+#define HWND_TOP (reinterpret_cast<HWND>(0))
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+
+namespace win32 {
+// Creates a headless window: a record with class name, text, parent and an optional procedure.
+HWND CreateHeadlessWindow(LPCSTR className, LPCSTR text, HWND parent = nullptr, WNDPROC proc = nullptr,
+                          int controlId = 0);
+// Windows in Z order, topmost first (SetWindowPos with HWND_TOP moves a window to the front).
+std::vector<HWND> WindowsInZOrder();
+}  // namespace win32
+
+BOOL WINAPI DestroyWindow(HWND wnd);
+BOOL WINAPI IsWindow(HWND wnd);
+HWND WINAPI GetParent(HWND wnd);
+HWND WINAPI GetFocus();
+HWND WINAPI SetFocus(HWND wnd);
+HWND WINAPI GetDlgItem(HWND dialog, int id);
+int WINAPI GetDlgCtrlID(HWND wnd);
+int WINAPI GetWindowTextA(HWND wnd, LPSTR buffer, int size);
+int WINAPI GetWindowTextLengthA(HWND wnd);
+BOOL WINAPI SetWindowTextA(HWND wnd, LPCSTR text);
+int WINAPI GetClassNameA(HWND wnd, LPSTR buffer, int size);
+BOOL WINAPI SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+LRESULT WINAPI SendMessageA(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI EnableWindow(HWND wnd, BOOL enable);
+BOOL WINAPI IsWindowEnabled(HWND wnd);
+BOOL WINAPI SetPropA(HWND wnd, LPCSTR name, HANDLE data);
+HANDLE WINAPI GetPropA(HWND wnd, LPCSTR name);
+HANDLE WINAPI RemovePropA(HWND wnd, LPCSTR name);
+
+// ---- modules and resources ---------------------------------------------------------------
+// A module is either a loaded shared library (LoadLibraryA) or a resource module whose
+// resources are read from a folder: <folder>/<TYPE>/<NAME>[.txt] holds named resource data,
+// with numeric names for numeric identifiers, and <folder>/strings/*.tsv holds string-table
+// entries "id<TAB>text" (escapes \n, \t, \\). Text files are UTF-8 and arrive as CP1252.
+namespace win32 {
+HMODULE CreateResourceModule(const std::string& name, const std::string& folder);
+// Adds or replaces one resource of a module in memory (tests build small modules this way).
+void SetModuleResource(HMODULE module, LPCSTR type, LPCSTR name, const std::string& data);
+void SetModuleString(HMODULE module, UINT id, const std::string& text);
+std::string ModuleName(HMODULE module);
+// The module of the shared library (or program) that holds the given address; made on first use.
+HMODULE ModuleOfAddress(const void* address);
+}  // namespace win32
+
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+#define DLL_THREAD_ATTACH 2
+#define DLL_THREAD_DETACH 3
+
+HMODULE WINAPI LoadLibraryA(LPCSTR file);
+BOOL WINAPI FreeLibrary(HMODULE module);
+void* WINAPI GetProcAddress(HMODULE module, LPCSTR name);
+HMODULE WINAPI GetModuleHandleA(LPCSTR name);
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+
+HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);
+HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource);
+LPVOID WINAPI LockResource(HGLOBAL loaded);
+DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource);
+BOOL WINAPI FreeResource(HGLOBAL loaded);
+int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size);
+
+// ---- movable global memory ---------------------------------------------------------------
+#define GMEM_FIXED 0x0000
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
+#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
+
+HGLOBAL WINAPI GlobalAlloc(UINT flags, size_t bytes);
+HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, size_t bytes, UINT flags);
+LPVOID WINAPI GlobalLock(HGLOBAL mem);
+BOOL WINAPI GlobalUnlock(HGLOBAL mem);
+HGLOBAL WINAPI GlobalFree(HGLOBAL mem);
+size_t WINAPI GlobalSize(HGLOBAL mem);
+namespace win32 {
+size_t LiveGlobalBlocks();
+}
+
+// ---- errors ------------------------------------------------------------------------------
+DWORD WINAPI GetLastError();
+void WINAPI SetLastError(DWORD code);
+#define ERROR_SUCCESS 0
+#define ERROR_FILE_NOT_FOUND 2
+#define ERROR_PATH_NOT_FOUND 3
+#define ERROR_ACCESS_DENIED 5
+#define ERROR_INVALID_HANDLE 6
+#define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_RESOURCE_NAME_NOT_FOUND 1814
+#define ERROR_RESOURCE_TYPE_NOT_FOUND 1813
+
+// ---- text encoding -----------------------------------------------------------------------
+namespace win32 {
+// Windows-1252 inside the system, UTF-8 outside it.
+std::string Utf8ToCp1252(const std::string& utf8);
+std::string Cp1252ToUtf8(const std::string& cp1252);
+// Resets the process-wide state of this layer that tests touch (boxes, debug output, focus).
+void ResetForTests();
+}  // namespace win32

@@ -1,0 +1,35 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "plat_win32.h"
+
+namespace win32 {
+namespace {
+std::string& Sink() {
+    static std::string sink;
+    return sink;
+}
+DWORD& LastError() {
+    static DWORD code = 0;
+    return code;
+}
+}  // namespace
+
+const std::string& DebugOutput() { return Sink(); }
+void ClearDebugOutput() { Sink().clear(); }
+
+}  // namespace win32
+
+void WINAPI OutputDebugStringA(LPCSTR text) {
+    if (!text) return;
+    win32::Sink() += text;
+    // KR_DEBUG_STDERR=1 mirrors the debugger output to standard error, in UTF-8.
+    static const bool mirror = [] {
+        const char* v = std::getenv("KR_DEBUG_STDERR");
+        return v && *v == '1';
+    }();
+    if (mirror) std::fputs(win32::Cp1252ToUtf8(text).c_str(), stderr);
+}
+
+DWORD WINAPI GetLastError() { return win32::LastError(); }
+void WINAPI SetLastError(DWORD code) { win32::LastError() = code; }

@@ -1,0 +1,9 @@
+#pragma once
+#include "plat_win32.h"
+
+namespace win32 {
+// A handle that shows existing data (loaded resources) through the global-memory table.
+HGLOBAL HandleForView(const void* data, size_t size);
+void ResetMessageBoxes();
+void ResetWindows();
+}  // namespace win32

@@ -1,0 +1,306 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <list>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "globalmem_table.h"
+#include "plat_win32.h"
+
+namespace fs = std::filesystem;
+
+namespace win32 {
+namespace {
+
+struct Resource {
+    std::string data;
+    HGLOBAL view = 0;
+};
+
+struct Module {
+    std::string name;
+    std::string path;          // folder of a resource module, file of a shared library
+    void* dl = nullptr;        // shared library handle
+    std::map<std::string, std::map<std::string, Resource>> resources;  // type -> name -> data
+    std::map<UINT, std::string> strings;
+};
+
+std::list<std::unique_ptr<Module>>& Modules() {
+    static std::list<std::unique_ptr<Module>> modules;
+    return modules;
+}
+
+Module* Find(HMODULE h) {
+    for (auto& m : Modules())
+        if (reinterpret_cast<HMODULE>(m.get()) == h) return m.get();
+    return nullptr;
+}
+
+std::string Upper(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Resource identifiers compare as Windows compares them: numbers by value, names without case.
+std::string KeyOf(LPCSTR id) {
+    if (IS_INTRESOURCE(id)) return "#" + std::to_string(reinterpret_cast<ULONG_PTR>(id));
+    std::string s(id);
+    if (s.size() > 1 && s[0] == '#' && AllDigits(s.substr(1))) return "#" + std::to_string(std::stoul(s.substr(1)));
+    return Upper(s);
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Unescape(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            char c = s[++i];
+            out += c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// Folders of the standard resource types carry their type's name.
+std::string FolderTypeKey(const std::string& folder) {
+    static const std::map<std::string, int> standard = {{"DIALOG", 5}, {"STRING", 6}, {"RCDATA", 10}};
+    auto it = standard.find(Upper(folder));
+    return it != standard.end() ? "#" + std::to_string(it->second) : KeyOf(folder.c_str());
+}
+
+void LoadFolder(Module& m, const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return;
+    for (auto& typeDir : fs::directory_iterator(folder, ec)) {
+        if (!typeDir.is_directory()) continue;
+        std::string type = typeDir.path().filename().string();
+        if (type == "strings") {
+            for (auto& f : fs::directory_iterator(typeDir.path(), ec)) {
+                if (f.path().extension() != ".tsv") continue;
+                std::istringstream lines(Utf8ToCp1252(ReadFile(f.path())));
+                std::string line;
+                while (std::getline(lines, line)) {
+                    if (!line.empty() && line.back() == '\r') line.pop_back();
+                    if (line.empty() || line[0] == '#') continue;
+                    auto tab = line.find('\t');
+                    if (tab == std::string::npos || !AllDigits(line.substr(0, tab))) continue;
+                    m.strings[static_cast<UINT>(std::stoul(line.substr(0, tab)))] = Unescape(line.substr(tab + 1));
+                }
+            }
+            continue;
+        }
+        for (auto& f : fs::directory_iterator(typeDir.path(), ec)) {
+            if (!f.is_regular_file()) continue;
+            std::string name = f.path().filename().string();
+            std::string data = ReadFile(f.path());
+            if (f.path().extension() == ".txt") {
+                name = f.path().stem().string();
+                data = Utf8ToCp1252(data);
+                data.push_back('\0');  // text resources are zero-terminated
+            }
+            std::string key = AllDigits(name) ? "#" + std::to_string(std::stoul(name)) : Upper(name);
+            m.resources[FolderTypeKey(type)][key].data = std::move(data);
+        }
+    }
+}
+
+std::string OwnLibraryFolder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&OwnLibraryFolder), &info) && info.dli_fname)
+        return fs::path(info.dli_fname).parent_path().string();
+    return ".";
+}
+
+}  // namespace
+
+HMODULE CreateResourceModule(const std::string& name, const std::string& folder) {
+    auto m = std::make_unique<Module>();
+    m->name = name;
+    m->path = folder;
+    LoadFolder(*m, folder);
+    HMODULE h = reinterpret_cast<HMODULE>(m.get());
+    Modules().push_back(std::move(m));
+    return h;
+}
+
+void SetModuleResource(HMODULE module, LPCSTR type, LPCSTR name, const std::string& data) {
+    Module* m = Find(module);
+    if (!m) return;
+    Resource& r = m->resources[KeyOf(type)][KeyOf(name)];
+    if (r.view) GlobalFree(r.view);
+    r.view = 0;
+    r.data = data;
+}
+
+void SetModuleString(HMODULE module, UINT id, const std::string& text) {
+    if (Module* m = Find(module)) m->strings[id] = text;
+}
+
+std::string ModuleName(HMODULE module) {
+    Module* m = Find(module);
+    return m ? m->name : std::string();
+}
+
+HMODULE ModuleOfAddress(const void* address) {
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_fname) return nullptr;
+    std::string path = info.dli_fname;
+    for (auto& m : Modules())
+        if (m->path == path && !m->dl) return reinterpret_cast<HMODULE>(m.get());
+    auto m = std::make_unique<Module>();
+    m->name = fs::path(path).stem().string();
+    if (m->name.rfind("lib", 0) == 0) m->name = m->name.substr(3);
+    m->path = path;
+    HMODULE h = reinterpret_cast<HMODULE>(m.get());
+    Modules().push_back(std::move(m));
+    return h;
+}
+
+}  // namespace win32
+
+using win32::Module;
+
+HMODULE WINAPI LoadLibraryA(LPCSTR file) {
+    if (!file) return nullptr;
+    fs::path p(file);
+    std::string stem = p.stem().string();
+    std::vector<std::string> candidates;
+    if (p.has_parent_path()) candidates.push_back(p.string());
+    std::string lower = stem;
+    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // "KRSTL.dll" is found as libkrstl.so beside the libraries of this build.
+    std::string so = lower.rfind("lib", 0) == 0 ? lower + ".so" : "lib" + lower + ".so";
+    candidates.push_back((fs::path(win32::OwnLibraryFolder()) / so).string());
+    candidates.push_back(so);
+    for (auto& c : candidates) {
+        void* dl = dlopen(c.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!dl) continue;
+        auto m = std::make_unique<Module>();
+        m->name = stem;
+        m->path = c;
+        m->dl = dl;
+        HMODULE h = reinterpret_cast<HMODULE>(m.get());
+        win32::Modules().push_back(std::move(m));
+        return h;
+    }
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+}
+
+BOOL WINAPI FreeLibrary(HMODULE module) {
+    auto& mods = win32::Modules();
+    auto it = std::find_if(mods.begin(), mods.end(),
+                           [&](const std::unique_ptr<Module>& m) { return reinterpret_cast<HMODULE>(m.get()) == module; });
+    if (it == mods.end()) return FALSE;
+    for (auto& type : (*it)->resources)
+        for (auto& r : type.second)
+            if (r.second.view) GlobalFree(r.second.view);
+    if ((*it)->dl) dlclose((*it)->dl);
+    mods.erase(it);
+    return TRUE;
+}
+
+void* WINAPI GetProcAddress(HMODULE module, LPCSTR name) {
+    Module* m = win32::Find(module);
+    if (!m || !m->dl || !name) return nullptr;
+    return dlsym(m->dl, name);
+}
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR name) {
+    for (auto& m : win32::Modules()) {
+        if (!name) return nullptr;
+        if (win32::Upper(m->name) == win32::Upper(fs::path(name).stem().string()))
+            return reinterpret_cast<HMODULE>(m.get());
+    }
+    return nullptr;
+}
+
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size) {
+    std::string path;
+    if (!module) {
+        std::error_code ec;
+        path = fs::read_symlink("/proc/self/exe", ec).string();
+    } else if (Module* m = win32::Find(module)) {
+        path = m->path;
+    }
+    if (!buffer || size == 0) return 0;
+    size_t n = std::min<size_t>(path.size(), size - 1);
+    std::memcpy(buffer, path.data(), n);
+    buffer[n] = '\0';
+    return static_cast<DWORD>(n);
+}
+
+HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
+    Module* m = win32::Find(module);
+    if (!m || !name || !type) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    auto t = m->resources.find(win32::KeyOf(type));
+    if (t == m->resources.end()) {
+        SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
+        return nullptr;
+    }
+    auto r = t->second.find(win32::KeyOf(name));
+    if (r == t->second.end()) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    return reinterpret_cast<HRSRC>(&r->second);
+}
+
+HGLOBAL WINAPI LoadResource(HMODULE, HRSRC resource) {
+    if (!resource) return 0;
+    auto* r = reinterpret_cast<win32::Resource*>(resource);
+    if (!r->view) r->view = win32::HandleForView(r->data.data(), r->data.size());
+    return r->view;
+}
+
+LPVOID WINAPI LockResource(HGLOBAL loaded) { return loaded ? GlobalLock(loaded) : nullptr; }
+
+DWORD WINAPI SizeofResource(HMODULE, HRSRC resource) {
+    return resource ? static_cast<DWORD>(reinterpret_cast<win32::Resource*>(resource)->data.size()) : 0;
+}
+
+BOOL WINAPI FreeResource(HGLOBAL) { return FALSE; }
+
+int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = '\0';
+    Module* m = win32::Find(module);
+    if (!m) return 0;
+    auto it = m->strings.find(id);
+    if (it == m->strings.end()) return 0;
+    size_t n = std::min<size_t>(it->second.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, it->second.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+namespace win32 {
+void ResetForTests() {
+    ResetMessageBoxes();
+    ResetWindows();
+    ClearDebugOutput();
+    SetLastError(0);
+}
+}  // namespace win32

@@ -1,0 +1,120 @@
+#include <cstring>
+
+#include "krtest.h"
+
+namespace {
+
+class KrlibTest : public krtest::Test {};
+
+TEST_F(KrlibTest, CodeVariantsPerDisciplineAreSetIndependently) {
+    EXPECT_EQ(KRLIB_GetNormStaal(), 2);
+    EXPECT_EQ(KRLIB_GetNormBeton(), 2);
+    KRLIB_SetNormStaal(4);
+    KRLIB_SetNormHout_isUnitTesting(true);
+    EXPECT_EQ(KRLIB_GetNormStaal(), 4);
+    EXPECT_EQ(KRLIB_GetNormBeton(), 2);
+    EXPECT_TRUE(KRLIB_GetNormHout_isUnitTesting());
+    EXPECT_FALSE(KRLIB_GetNormStaal_isUnitTesting());
+    krlib::ResetForTests();
+    EXPECT_EQ(KRLIB_GetNormStaal(), 2);
+    EXPECT_FALSE(KRLIB_GetNormHout_isUnitTesting());
+}
+
+struct Rec {
+    double a;
+    int32_t b;
+};
+
+TEST_F(KrlibTest, MsizeIsTheRequestedSizeAfterCallocAndRealloc) {
+    auto* p = static_cast<Rec*>(KRLIB_calloc("STR_REC", 3, sizeof(Rec), __FILE__, __LINE__));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(KRLIB_msize(p), 3 * sizeof(Rec));
+    p[2].b = 42;
+    p = static_cast<Rec*>(KRLIB_realloc("STR_REC", p, 7, sizeof(Rec), __FILE__, __LINE__));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(KRLIB_msize(p), 7 * sizeof(Rec));
+    EXPECT_EQ(p[2].b, 42);
+    EXPECT_EQ(p[6].b, 0);  // new elements are zero
+    p = static_cast<Rec*>(KRLIB_realloc("STR_REC", p, 2, sizeof(Rec), __FILE__, __LINE__));
+    EXPECT_EQ(KRLIB_msize(p), 2 * sizeof(Rec));
+    KRLIB_Free("STR_REC", &p, sizeof(Rec), __FILE__, __LINE__);
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(KRLIB_msize(nullptr), 0u);
+}
+
+TEST_F(KrlibTest, FailingReallocLeavesTheBlockUntouched) {
+    size_t live = krlib::LiveBlockCount();
+    auto* p = static_cast<int32_t*>(KRLIB_calloc("STR_UC", 4, sizeof(int32_t), "f.cpp", 1));
+    p[3] = 7;
+    krlib::FailNextAllocations(1);
+    EXPECT_EQ(KRLIB_realloc("STR_UC", p, 400, sizeof(int32_t), "f.cpp", 2), nullptr);
+    EXPECT_EQ(KRLIB_msize(p), 4 * sizeof(int32_t));
+    EXPECT_EQ(p[3], 7);
+    EXPECT_EQ(KRLIB_realloc("STR_UC", p, SIZE_MAX / 2, sizeof(int32_t), "f.cpp", 3), nullptr);  // overflow
+    EXPECT_EQ(KRLIB_msize(p), 4 * sizeof(int32_t));
+    KRLIB_Free("STR_UC", &p, sizeof(int32_t), "f.cpp", 4);
+    EXPECT_EQ(krlib::LiveBlockCount(), live);
+}
+
+TEST_F(KrlibTest, LeakReportNamesTagFileAndLineOfALiveBlock) {
+    void* p = KRLIB_calloc("STR_STAAL_PG", 2, 16, "StlAlloc.cpp", 123);
+    std::string report = krlib::LeakReport();
+    EXPECT_NE(report.find("STR_STAAL_PG (32 bytes, element 16) StlAlloc.cpp:123"), std::string::npos) << report;
+    KRLIB_Free("STR_STAAL_PG", &p, 16, "StlAlloc.cpp", 130);
+    EXPECT_EQ(krlib::LeakReport().find("STR_STAAL_PG"), std::string::npos);
+}
+
+TEST_F(KrlibTest, FreeOfAForeignBlockIsRefusedWithATrace) {
+    int local = 0;
+    void* p = &local;
+    KRLIB_Free("X", &p, 4, "x.cpp", 9);
+    EXPECT_EQ(p, &local);
+    EXPECT_NE(win32::DebugOutput().find("did not give out"), std::string::npos);
+}
+
+TEST_F(KrlibTest, TextGroupsByPositionAndByNumber) {
+    HMODULE m = win32::CreateResourceModule("sample", krtest::FixturePath("none"));
+    win32::SetModuleResource(m, "QN-TEKST", "PLAIN", std::string("zero\n\none\r\ntwo\n\0", 17));
+    win32::SetModuleResource(m, "QN-TEKST", MAKEINTRESOURCE(17003), std::string("10;Ten\n20;Twenty\n\0", 19));
+    EXPECT_STREQ(GetResTekst(m, "PLAIN", 0), "zero");
+    EXPECT_STREQ(GetResTekst(m, "PLAIN", 1), "one");
+    EXPECT_STREQ(GetResTekst(m, "PLAIN", 2), "two");
+    EXPECT_STREQ(GetResTekst(m, "PLAIN", 3), "");
+    EXPECT_EQ(KRLIB_GetResTekst(m, "PLAIN", 3), nullptr);
+    EXPECT_EQ(GetResTekstAantal(m, "PLAIN"), 3);
+    EXPECT_STREQ(GetResTekst(m, 17003, 20), "Twenty");
+    EXPECT_EQ(KRLIB_GetResTekst(m, 17003, 0), nullptr);
+    EXPECT_EQ(KRLIB_GetResTekst(m, "MISSING", 0), nullptr);
+
+    const char* texts[2];
+    void* handle = nullptr;
+    EXPECT_EQ(GetResTeksten(m, "PLAIN", texts, 2, &handle), 2);
+    EXPECT_STREQ(texts[1], "one");
+    FreeResTeksten(handle);
+    FreeResTeksten(nullptr);
+    FreeLibrary(m);
+}
+
+TEST_F(KrlibTest, LanguageLibraryIsTheTextLibraryOfTheMessageBoxService) {
+    EXPECT_EQ(KRLIB_GetTxtLib(), TextLib());
+    EXPECT_EQ(KRLIB_GetTaal(), 0);
+    KRLIB_CloseTaalDll(TextLib());
+    EXPECT_EQ(KRLIB_GetTxtLib(), nullptr);
+    KRLIB_SetTaal(5, nullptr);  // English: no resources here, Dutch stands in
+    HMODULE m = KRLIB_OpenTaalDll();
+    EXPECT_STREQ(GetResTekst(m, "TXT_NEEJA", 1), "Ja");
+    KRLIB_CloseTaalDll(m);
+}
+
+TEST_F(KrlibTest, ReferenceOutputIsOnlyWrittenWhileOpen) {
+    EXPECT_EQ(KRLIB_GetQuarnTestRefOutputHandle(), nullptr);
+    krlib::WriteQuarnTestRefOutput("lost");
+    krlib::OpenQuarnTestRefOutput();
+    EXPECT_NE(KRLIB_GetQuarnTestRefOutputHandle(), nullptr);
+    krlib::WriteQuarnTestRefOutput("kept");
+    EXPECT_EQ(krlib::QuarnTestRefOutputText(), "kept");
+}
+
+TEST(KrlibVersion, ToolsetGenerationIs17) { EXPECT_EQ(KRLIB_MSVS_CheckVersie(), 17); }
+
+}  // namespace

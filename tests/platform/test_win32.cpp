@@ -1,0 +1,139 @@
+#include <cstring>
+
+#include "krtest.h"
+
+namespace {
+
+using win32::BoxKind;
+
+class Win32Test : public krtest::Test {};
+
+TEST(Cp1252, ConvertsTheCharactersOfDutchTextsToSingleBytes) {
+    EXPECT_EQ(win32::Utf8ToCp1252("mm²"), "mm\xB2");
+    EXPECT_EQ(win32::Utf8ToCp1252("België"), "Belgi\xEB");
+    EXPECT_EQ(win32::Utf8ToCp1252("€ – ’"), "\x80 \x96 \x92");
+    EXPECT_EQ(win32::Utf8ToCp1252("ж"), "?");  // outside the code page
+    for (int b = 1; b < 256; ++b) {
+        std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(win32::Utf8ToCp1252(win32::Cp1252ToUtf8(one)), one) << b;
+    }
+}
+
+TEST_F(Win32Test, LanguageLibraryTextsArriveAsCp1252) {
+    // A text collection and a string-table entry, each with a character outside ASCII.
+    std::string text = GetResTekst(TextLib(), "TXT_KRIO_TEKSTEN", 1);
+    EXPECT_NE(text.find("ge\xEFnstalleerd"), std::string::npos) << text;
+    char buffer[256];
+    ASSERT_GT(LoadStringA(TextLib(), 43011, buffer, sizeof buffer), 0);
+    EXPECT_NE(std::strstr(buffer, "Eurocode 3 \x96 Deel 1-1"), nullptr) << buffer;
+}
+
+TEST_F(Win32Test, ResourcesAreFoundByNameWithoutCaseAndByNumber) {
+    HMODULE m = win32::CreateResourceModule("sample", krtest::FixturePath("no-such-folder"));
+    win32::SetModuleResource(m, "QN-TEKST", "MY_TEXTS", std::string("a\nb\0", 5));
+    win32::SetModuleResource(m, "QN-TEKST", MAKEINTRESOURCE(18113), std::string("x\0", 2));
+    HRSRC r = FindResourceA(m, "my_texts", "qn-tekst");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(SizeofResource(m, r), 5u);
+    EXPECT_STREQ(static_cast<const char*>(LockResource(LoadResource(m, r))), "a\nb");
+    EXPECT_NE(FindResourceA(m, MAKEINTRESOURCE(18113), "QN-TEKST"), nullptr);
+    EXPECT_NE(FindResourceA(m, "#18113", "QN-TEKST"), nullptr);
+    EXPECT_EQ(FindResourceA(m, "OTHER", "QN-TEKST"), nullptr);
+    EXPECT_EQ(FindResourceA(m, MAKEINTRESOURCE(17302), RT_DIALOG), nullptr);
+    EXPECT_NE(FindResourceA(TextLib(), MAKEINTRESOURCE(17302), RT_DIALOG), nullptr);
+    FreeLibrary(m);
+}
+
+TEST_F(Win32Test, LoadStringCutsToTheBufferAndAnswersZeroWhenMissing) {
+    char buffer[8] = "xxxxxxx";
+    EXPECT_EQ(LoadStringA(TextLib(), 43011, buffer, 8), 7);
+    EXPECT_STREQ(buffer, "NEN-EN ");
+    EXPECT_EQ(LoadStringA(TextLib(), 1, buffer, 8), 0);
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST(MessageBoxDefaults, AnswerTheDefaultButton) {
+    struct Case {
+        UINT style;
+        int answer;
+    } cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, IDIGNORE},
+        {MB_YESNOCANCEL, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_RETRYCANCEL, IDRETRY},
+        {MB_CANCELTRYCONTINUE | MB_DEFBUTTON3, IDCONTINUE},
+        {MB_YESNO | MB_DEFBUTTON4, IDYES},  // no fourth button: the first
+    };
+    for (const Case& c : cases) EXPECT_EQ(win32::DefaultButtonOf(c.style), c.answer) << c.style;
+}
+
+TEST_F(Win32Test, BoxesAreRecordedAndAnsweredFromTheScript) {
+    HWND owner = win32::CreateHeadlessWindow("Owner", "main");
+    AnswerBoxes({IDNO});
+    EXPECT_EQ(MessageBoxA(owner, "text", "caption", MB_YESNO), IDNO);
+    EXPECT_EQ(MessageBoxA(nullptr, "again", "caption", MB_YESNO), IDYES);  // script used up
+    MSGBOXPARAMSA p{};
+    p.cbSize = 40;
+    p.lpszText = "help";
+    p.lpszCaption = "c";
+    p.dwStyle = MB_OK | MB_HELP;
+    p.dwContextHelpId = 77;
+    EXPECT_EQ(MessageBoxIndirectA(&p), IDOK);
+    ASSERT_EQ(Boxes().size(), 3u);
+    EXPECT_EQ(Boxes()[0].owner, owner);
+    EXPECT_EQ(Boxes()[0].text, "text");
+    EXPECT_EQ(Boxes()[0].answer, IDNO);
+    EXPECT_EQ(Boxes()[2].kind, BoxKind::WindowsIndirect);
+    EXPECT_EQ(Boxes()[2].helpId, 77u);
+}
+
+TEST_F(Win32Test, WindowsKeepTextFocusPropertiesAndZOrder) {
+    HWND a = win32::CreateHeadlessWindow("Afx:1", "first");
+    HWND b = win32::CreateHeadlessWindow("Edit", "second", a, nullptr, 1001);
+    EXPECT_EQ(GetDlgItem(a, 1001), b);
+    EXPECT_EQ(GetParent(b), a);
+    char cls[32];
+    EXPECT_EQ(GetClassNameA(a, cls, sizeof cls), 5);
+    EXPECT_STREQ(cls, "Afx:1");
+    SetFocus(b);
+    EXPECT_EQ(GetFocus(), b);
+    int data = 5;
+    SetPropA(a, "APPDATA", &data);
+    EXPECT_EQ(GetPropA(a, "APPDATA"), &data);
+    EXPECT_EQ(win32::WindowsInZOrder().front(), b);
+    SetWindowPos(a, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(win32::WindowsInZOrder().front(), a);
+    DestroyWindow(a);  // takes its child along
+    EXPECT_FALSE(IsWindow(b));
+    EXPECT_EQ(GetFocus(), nullptr);
+}
+
+TEST(GlobalMemory, HandlesAre32BitAndBlocksKeepTheirContentsWhenGrown) {
+    size_t live = win32::LiveGlobalBlocks();
+    HGLOBAL h = GlobalAlloc(GHND, 8);
+    ASSERT_NE(h, 0u);
+    static_assert(sizeof(HGLOBAL) == 4);
+    auto* p = static_cast<char*>(GlobalLock(h));
+    std::memcpy(p, "abcdefgh", 8);
+    GlobalUnlock(h);
+    ASSERT_EQ(GlobalReAlloc(h, 16, GMEM_MOVEABLE | GMEM_ZEROINIT), h);
+    EXPECT_EQ(GlobalSize(h), 16u);
+    p = static_cast<char*>(GlobalLock(h));
+    EXPECT_EQ(std::string(p, 8), "abcdefgh");
+    EXPECT_EQ(p[15], 0);
+    GlobalUnlock(h);
+    EXPECT_EQ(GlobalFree(h), 0u);
+    EXPECT_EQ(GlobalLock(h), nullptr);
+    EXPECT_EQ(win32::LiveGlobalBlocks(), live);
+}
+
+TEST(DebugOutput, CollectsEverythingWritten) {
+    win32::ClearDebugOutput();
+    OutputDebugStringA("one ");
+    OutputDebugStringA("two");
+    EXPECT_EQ(win32::DebugOutput(), "one two");
+}
+
+}  // namespace
