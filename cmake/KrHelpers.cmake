@@ -45,6 +45,9 @@ endfunction()
 function(kr_test name)
   cmake_parse_arguments(KR "" "" "LINKS" ${ARGN})
   kr_glob_sources(srcs ${CMAKE_SOURCE_DIR}/tests/${name})
+  if(NOT srcs)
+    return()  # no tests for this library yet
+  endif()
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE krtest_support ${KR_LINKS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 120
