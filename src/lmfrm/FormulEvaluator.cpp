@@ -95,7 +95,7 @@ std::string NumberText(double x) {
     if (decimals > 0 && text.find('.') != std::string::npos) {
         while (!text.empty() && text.back() == '0') text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
-        if (text.empty()) text = "0";
+        if (text.empty()) text.push_back('0');
     }
     return text;
 }
