@@ -107,7 +107,7 @@ public:
 
     // Fills the whole formula; true when every name was filled in and every group closed.
     bool Run() {
-        bool ok = Part(0, f_.size());
+        bool ok = Segment(0, f_.size());
         return ok && !overflow_;
     }
 
@@ -133,7 +133,7 @@ private:
         return false;
     }
 
-    // A part without '(': names are replaced by the values of valid variables.
+    // A segment without '(': names are replaced by the values of valid variables.
     bool Flat(size_t begin, size_t end) {
         bool filled = true;
         size_t i = begin;
@@ -179,10 +179,10 @@ private:
         return Copy(begin, p + 1);
     }
 
-    // A part of the formula. A group runs from a '(' to the first ')' after it; the text
-    // after that ')' is a part of its own. Written without recursion, so that the depth of
+    // A segment of the formula. A group runs from a '(' to the first ')' after it; the text
+    // after that ')' is a segment of its own. Written without recursion, so that the depth of
     // a formula's parentheses never meets the stack.
-    bool Part(size_t begin, size_t end) {
+    bool Segment(size_t begin, size_t end) {
         bool filled = true;
         while (begin < end && !overflow_) {
             size_t p = f_.find('(', begin);
