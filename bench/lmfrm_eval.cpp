@@ -1,0 +1,143 @@
+// Evaluation throughput of typical quantity formulas (variables, percentages, functions in
+// degrees, decimal commas): our evaluator beside muparser on the same formula texts.
+//
+// Our evaluator is measured the way the weight calculation calls it: every call builds the name
+// table, parses and evaluates. muparser is measured as SetExpr + Eval (parse and evaluate, the
+// variables bound once) and, for reference, as Eval alone on a parsed expression. The
+// Compare benchmarks time both in batches side by side and report the ratio
+// lmfrm / muparser (parse + evaluate); below 1 means that ours is faster.
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+#include "lmfrm.h"
+
+namespace {
+
+const char* const kFormulas[] = {
+    "l * b * d * rho",
+    "(l - 2 * t) * h * g * 95%",
+    "q * l^2 / 8 * cos(alpha) * 1,35",
+    "sqrt(b^2 + h^2) * g * 1,2 + abs(e) * 10%",
+};
+constexpr int kFormulaCount = sizeof kFormulas / sizeof kFormulas[0];
+
+struct Variable {
+    const char* name;
+    double value;
+};
+const Variable kVariables[] = {{"l", 5.4},   {"b", 0.3},  {"d", 0.25},   {"rho", 24.0}, {"t", 0.12},
+                               {"h", 2.7},   {"g", 0.95}, {"q", 12.5},   {"alpha", 30.0}, {"e", -0.04}};
+
+std::vector<FORMUL_VARIABELE> Table() {
+    std::vector<FORMUL_VARIABELE> table;
+    for (const Variable& v : kVariables) {
+        FORMUL_VARIABELE r{};
+        std::strncpy(r.name, v.name, sizeof r.name - 1);
+        r.value = v.value;
+        r.valid = 1;
+        table.push_back(r);
+    }
+    return table;
+}
+
+double Percent(double x) { return x / 100.0; }
+double SinDeg(double x) { return std::sin(x * std::numbers::pi / 180.0); }
+double CosDeg(double x) { return std::cos(x * std::numbers::pi / 180.0); }
+
+// A muparser with the same variables, decimal commas, degrees and a postfix % (x / 100, which
+// agrees with our percentages where a percentage multiplies).
+struct MuParser {
+    std::vector<double> values;
+    mu::Parser parser;
+
+    MuParser() {
+        for (const Variable& v : kVariables) values.push_back(v.value);
+        parser.SetDecSep(',');
+        parser.SetArgSep(';');
+        for (size_t i = 0; i < values.size(); ++i) parser.DefineVar(kVariables[i].name, &values[i]);
+        parser.DefineFun("sin", SinDeg);
+        parser.DefineFun("cos", CosDeg);
+        parser.DefinePostfixOprt("%", Percent);
+    }
+    double Evaluate(const char* formula) {
+        parser.SetExpr(formula);
+        return parser.Eval();
+    }
+};
+
+double Ours(const char* formula, std::vector<FORMUL_VARIABELE>& table) {
+    int32_t status = 0;
+    double v = QN_FormulEvaluatorEx(formula, &status, table.data(), static_cast<int32_t>(table.size()), nullptr, 0);
+    return (status & FRM_STATUS_CODE_MASK) == 0 ? v : NAN;
+}
+
+// Both evaluators must agree before they are timed.
+bool SameValue(benchmark::State& state, const char* formula, std::vector<FORMUL_VARIABELE>& table, MuParser& mu) {
+    double a = Ours(formula, table);
+    double b = mu.Evaluate(formula);
+    if (std::isnan(a) || std::fabs(a - b) > 1e-12 * std::max(1.0, std::fabs(b))) {
+        state.SkipWithError("the evaluators disagree on the formula");
+        return false;
+    }
+    return true;
+}
+
+void BM_Lmfrm_EvaluatorEx(benchmark::State& state) {
+    const char* formula = kFormulas[state.range(0)];
+    auto table = Table();
+    for (auto _ : state) benchmark::DoNotOptimize(Ours(formula, table));
+    state.SetLabel(formula);
+}
+
+void BM_Muparser_SetExprEval(benchmark::State& state) {
+    const char* formula = kFormulas[state.range(0)];
+    MuParser mu;
+    for (auto _ : state) benchmark::DoNotOptimize(mu.Evaluate(formula));
+    state.SetLabel(formula);
+}
+
+void BM_Muparser_EvalOnly(benchmark::State& state) {
+    const char* formula = kFormulas[state.range(0)];
+    MuParser mu;
+    mu.parser.SetExpr(formula);
+    for (auto _ : state) benchmark::DoNotOptimize(mu.parser.Eval());
+    state.SetLabel(formula);
+}
+
+// Side by side in one run: batches of each, alternating, with the ratio as a counter.
+void BM_Compare(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatch = 64;
+    const char* formula = kFormulas[state.range(0)];
+    auto table = Table();
+    MuParser mu;
+    if (!SameValue(state, formula, table, mu)) return;
+    double ours = 0.0, theirs = 0.0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(Ours(formula, table));
+        auto t1 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(mu.Evaluate(formula));
+        auto t2 = Clock::now();
+        ours += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        theirs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    double calls = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["lmfrm_ns"] = ours / calls;
+    state.counters["muparser_ns"] = theirs / calls;
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0.0;
+    state.SetLabel(formula);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Lmfrm_EvaluatorEx)->DenseRange(0, kFormulaCount - 1);
+BENCHMARK(BM_Muparser_SetExprEval)->DenseRange(0, kFormulaCount - 1);
+BENCHMARK(BM_Muparser_EvalOnly)->DenseRange(0, kFormulaCount - 1);
+BENCHMARK(BM_Compare)->DenseRange(0, kFormulaCount - 1);

@@ -1,0 +1,119 @@
+// Expression tree of a formula: a recursive-descent parser and its evaluation over a table of
+// named values. Angles are in degrees; numbers and values may be percentages.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "plat_mfc.h"
+
+// A named value of the caller's table.
+class CValue : public CObject {
+public:
+    ~CValue() override = default;
+    virtual void SetValue(double) {}
+    virtual double GetValue() const { return 0.0; }
+
+    bool valid = false;
+    bool used = false;
+    bool percentage = false;
+    int index = 0;  // index of the variable in the caller's table
+};
+
+class CNumericValue : public CValue {
+public:
+    CNumericValue() = default;
+    explicit CNumericValue(double value) : value_(value) {}
+    void SetValue(double value) override { value_ = value; }
+    double GetValue() const override { return value_; }
+
+private:
+    double value_ = 0.0;
+};
+
+// Name table: variable name (exact letters and case) to its value, owned by the table.
+using CValueMap = std::unordered_map<std::string, std::unique_ptr<CValue>>;
+
+class CExpression : public CObject {
+public:
+    // Operator codes of the tree besides the operator characters + - * / ^ < > ! |.
+    enum : uint8_t {
+        OP_CONSTANT = 64,
+        OP_VARIABLE = 96,
+        OP_SIN = 150,
+        OP_COS,
+        OP_EXP,
+        OP_SQRT,
+        OP_LOG,
+        OP_TAN,
+        OP_COTAN,
+        OP_ASIN,
+        OP_ACOS,
+        OP_ATAN,
+        OP_ATAN2,  // two arguments; never made by the parser
+        OP_INT,
+        OP_RND,
+        OP_ABS,
+    };
+
+    CExpression();
+    ~CExpression() override;
+    CExpression(const CExpression&) = delete;
+    CExpression& operator=(const CExpression&) = delete;
+
+    // The caller's name table; null means that any name is a parse error.
+    void SetVariables(CValueMap* map) { map_ = map; }
+    // Where unresolved names are listed, separated by ","; null for none.
+    void SetNamesBuffer(char* buffer, int size) {
+        names_ = buffer;
+        namesSize_ = buffer ? size : 0;
+    }
+
+    // Parses text (a decimal comma reads as a point). -1 on success, else the position at
+    // which parsing stopped.
+    int Parse(const char* text);
+    // Evaluates the last parsed tree: the result code, plus 0x20000 for a percentage result;
+    // -1 (value 0) without a parsed tree.
+    int Evaluate(double& value);
+
+    int Code() const { return code_; }
+    int LookupCount() const { return lookups_; }
+
+    // Deepest tree and deepest nesting a formula may have: deeper formulas are refused at the
+    // position where the limit is passed, so that parsing and evaluation stay within the stack.
+    static constexpr int kMaxDepth = 1000;
+
+    struct Node;
+
+private:
+    using NodePtr = std::unique_ptr<Node>;
+
+    char At(int pos) const;
+    char Cur() const { return At(pos_); }
+    void Skip();
+    NodePtr Binary(uint8_t op, NodePtr left, NodePtr right);
+    NodePtr ParseExpression();
+    NodePtr ParseTerm();
+    NodePtr ParsePower();
+    NodePtr ParseComparison();
+    NodePtr ParseUnary();
+    NodePtr ParsePrimary();
+    NodePtr ParseOperand();
+    NodePtr ParseNumber(bool negative);
+    bool Enter();
+    void AppendName(const std::string& name);
+    double Eval(Node& node);
+    double EvalFunction(Node& node);
+
+    int code_ = 0;
+    CValueMap* map_ = nullptr;
+    std::string formula_;
+    int pos_ = 0;
+    NodePtr root_;
+    char* names_ = nullptr;
+    int namesSize_ = 0;
+    int lookups_ = 0;
+    int nesting_ = 0;
+};

@@ -1,0 +1,281 @@
+// The exports of the formula library: evaluation over the caller's records and fill-in of
+// the values into the formula text. Every call builds its own table and expression.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Expression.h"
+#include "lmfrm.h"
+
+namespace {
+
+template <class Record>
+std::string RecordName(const Record& r) {
+    return std::string(r.name, strnlen(r.name, sizeof r.name));
+}
+
+// Enters the records in the table; a later record with the same name replaces an earlier one.
+// With filter set, only records whose name occurs in the formula text.
+template <class Record>
+void BuildTable(CValueMap& map, const Record* records, int32_t count, const std::string& formula, bool filter) {
+    if (!records) return;
+    for (int32_t i = 0; i < count; ++i) {
+        const Record& r = records[i];
+        std::string name = RecordName(r);
+        if (filter && formula.find(name) == std::string::npos) continue;
+        const double v = r.value;  // a packed field: read by value, never bind a reference to it
+        auto value = std::make_unique<CNumericValue>(v);
+        value->valid = r.valid != 0;
+        value->percentage = r.percentage != 0;
+        value->index = i;
+        auto it = map.find(name);
+        if (it != map.end())
+            it->second = std::move(value);
+        else
+            map.emplace(std::move(name), std::move(value));
+    }
+}
+
+template <class Record>
+void WriteBackUsed(const CValueMap& map, Record* records) {
+    if (!records) return;
+    for (const auto& entry : map) records[entry.second->index].used = entry.second->used ? 1 : 0;
+}
+
+template <class Record>
+double EvaluateEx(const char* formula, int32_t* status, Record* records, int32_t count, char* names, int32_t size,
+                  bool filter) {
+    const std::string text = formula ? formula : "";
+    CExpression expression;
+    CValueMap map;
+    if (records) {
+        BuildTable(map, records, count, text, filter);
+        expression.SetVariables(&map);
+    }
+    if (names && size > 0) {
+        names[0] = '\0';
+        expression.SetNamesBuffer(names, size);
+    }
+    int32_t result = 0;
+    double value = 0.0;
+    int position = expression.Parse(text.c_str());
+    if (position < 0) {
+        result = expression.Evaluate(value);
+        if (result & FRM_STATUS_CODE_MASK) value = 0.0;
+    } else {
+        result = (position + 1) | FRM_STATUS_PARSE_ERROR;
+        value = 0.0;
+    }
+    WriteBackUsed(map, records);
+    if (expression.LookupCount() != 0) result |= FRM_STATUS_NAMES_LOOKED_UP;
+    if (status) *status = result;
+    return value;
+}
+
+// ---- fill-in -----------------------------------------------------------------------------
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsNameChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+// The value as shown in a filled-in formula: about four significant digits, trailing zeros
+// dropped.
+std::string NumberText(double x) {
+    int decimals = 3;
+    double magnitude = std::fabs(x);
+    if (!std::isfinite(x)) {
+        decimals = 0;
+    } else if (magnitude > 1e-10) {
+        double k = std::trunc(std::log10(magnitude) + (magnitude >= 1.0 ? 0.5 : -0.5));
+        decimals = k >= 3.0 ? 0 : static_cast<int>(3.0 - k);  // k >= -10 here
+    }
+    int n = std::snprintf(nullptr, 0, "%.*lf", decimals, x);
+    std::string text(static_cast<size_t>(n > 0 ? n : 0), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*lf", decimals, x);
+    if (decimals > 0 && text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0') text.pop_back();
+        if (!text.empty() && text.back() == '.') text.pop_back();
+        if (text.empty()) text.push_back('0');
+    }
+    return text;
+}
+
+class FillIn {
+public:
+    FillIn(const std::string& formula, CValueMap& map, char* output, int32_t size, int32_t& status)
+        : f_(formula), map_(map), out_(output), size_(static_cast<size_t>(size)), status_(status) {}
+
+    // Fills the whole formula; true when every name was filled in and every group closed.
+    bool Run() {
+        bool ok = Segment(0, f_.size());
+        return ok && !overflow_;
+    }
+
+private:
+    // A character is written only while room for the terminating zero remains.
+    bool Put(char c) {
+        if (overflow_) return false;
+        if (length_ + 1 >= size_) return Overflow();
+        out_[length_++] = c;
+        return true;
+    }
+    bool Put(const std::string& text) {
+        if (overflow_) return false;
+        if (length_ + text.size() >= size_) return Overflow();
+        std::memcpy(out_ + length_, text.data(), text.size());
+        length_ += text.size();
+        return true;
+    }
+    bool Copy(size_t begin, size_t end) { return Put(f_.substr(begin, end - begin)); }
+    bool Overflow() {
+        overflow_ = true;
+        status_ |= FRM_FILL_BUFFER_TOO_SMALL;
+        return false;
+    }
+
+    // A segment without '(': names are replaced by the values of valid variables.
+    bool Flat(size_t begin, size_t end) {
+        bool filled = true;
+        size_t i = begin;
+        while (i < end && !overflow_) {
+            if (!IsLetter(f_[i])) {
+                Put(f_[i++]);
+                continue;
+            }
+            size_t start = i;
+            while (i < end && IsNameChar(f_[i])) ++i;
+            std::string name = f_.substr(start, i - start);
+            auto it = map_.find(name);
+            if (it == map_.end()) {
+                status_ |= FRM_FILL_UNKNOWN_NAME;
+                filled = false;
+                Put(name);
+                continue;
+            }
+            CValue& v = *it->second;
+            v.used = true;
+            if (!v.valid) {
+                status_ |= FRM_FILL_NOT_VALID;
+                filled = false;
+                Put(name);
+                continue;
+            }
+            if (Put(NumberText(v.GetValue())) && v.percentage) Put('%');
+        }
+        return filled && !overflow_;
+    }
+
+    // The text before a '(' at p, with the '(' itself: a function name directly before the
+    // parenthesis stays as written; what lies before the nearest operator is filled.
+    bool Prefix(size_t begin, size_t p) {
+        if (p == begin) return Put('(');
+        static const char kOperators[] = "+-*/^|<>!";
+        for (size_t q = p - 1; q > begin; --q) {
+            if (std::strchr(kOperators, f_[q])) {
+                bool filled = Flat(begin, q);
+                return Copy(q, p + 1) && filled;
+            }
+        }
+        return Copy(begin, p + 1);
+    }
+
+    // A segment of the formula. A group runs from a '(' to the first ')' after it; the text
+    // after that ')' is a segment of its own. Written without recursion, so that the depth of
+    // a formula's parentheses never meets the stack.
+    bool Segment(size_t begin, size_t end) {
+        bool filled = true;
+        while (begin < end && !overflow_) {
+            size_t p = f_.find('(', begin);
+            if (p == std::string::npos || p >= end) {
+                filled = Flat(begin, end) && filled;
+                break;
+            }
+            size_t r = f_.find(')', p + 1);
+            bool closed = r != std::string::npos && r < end;
+            size_t groupEnd = closed ? r + 1 : end;
+            if (!closed) filled = false;
+            // Every '(' inside the group opens a nested group that the same ')' closes.
+            size_t from = begin;
+            while (!overflow_) {
+                filled = Prefix(from, p) && filled;
+                from = p + 1;
+                p = f_.find('(', from);
+                if (p == std::string::npos || p >= groupEnd) break;
+            }
+            filled = Flat(from, groupEnd) && filled;
+            begin = groupEnd;
+        }
+        return filled && !overflow_;
+    }
+
+    const std::string& f_;
+    CValueMap& map_;
+    char* out_;
+    size_t size_;
+    int32_t& status_;
+    size_t length_ = 0;
+    bool overflow_ = false;
+};
+
+template <class Record>
+int32_t Invullen(const char* formula, int32_t* status, Record* records, int32_t count, char* output, int32_t size) {
+    int32_t local = 0;
+    int32_t& st = status ? *status : local;
+    if (!output || size <= 0) {
+        st = FRM_FILL_BUFFER_TOO_SMALL;
+        return 0;
+    }
+    const std::string text = formula ? formula : "";
+    CValueMap map;
+    BuildTable(map, records, count, text, false);
+    std::memset(output, 0, static_cast<size_t>(size));
+    FillIn fill(text, map, output, size, st);
+    int32_t result = fill.Run() ? 1 : 0;
+    WriteBackUsed(map, records);
+    return result;
+}
+
+}  // namespace
+
+double QN_FormulEvaluator(const char* formula, char* text, int32_t size) {
+    CExpression expression;
+    double value = 0.0;
+    int32_t shown = 0;
+    int position = expression.Parse(formula);
+    if (position < 0) {
+        int result = expression.Evaluate(value);
+        if (result & 1) {
+            shown = FRM_TEXT_DIVISION_BY_ZERO;
+            value = 0.0;
+        } else if (result & 8) {
+            shown = FRM_TEXT_DOMAIN;
+            value = 0.0;
+        }
+    } else {
+        // A parse error at the start must not read as the valid result text 0.
+        shown = position == 0 ? FRM_TEXT_PARSE_ERROR_AT_START : -position;
+        value = 0.0;
+    }
+    if (text && size > 0) std::snprintf(text, static_cast<size_t>(size), "%d", shown);
+    return value;
+}
+
+double QN_FormulEvaluatorEx(const char* formula, int32_t* status, FORMUL_VARIABELE* records, int32_t count,
+                            char* names, int32_t size) {
+    return EvaluateEx(formula, status, records, count, names, size, false);
+}
+
+double QN_FormulEvaluatorExLong(const char* formula, int32_t* status, FORMUL_VARIABELE_LANG* records, int32_t count,
+                                char* names, int32_t size, int32_t filter) {
+    return EvaluateEx(formula, status, records, count, names, size, filter != 0);
+}
+
+int32_t QN_FormulInvullen(const char* formula, int32_t* status, FORMUL_VARIABELE* records, int32_t count,
+                          char* output, int32_t size) {
+    return Invullen(formula, status, records, count, output, size);
+}
+
+int32_t QN_FormulInvullenLong(const char* formula, int32_t* status, FORMUL_VARIABELE_LANG* records, int32_t count,
+                              char* output, int32_t size) {
+    return Invullen(formula, status, records, count, output, size);
+}
