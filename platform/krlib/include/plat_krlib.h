@@ -125,6 +125,8 @@ std::string LeakReport();
 size_t LiveBlockCount();
 // The next `count` allocations or reallocations fail (tests of failure paths).
 void FailNextAllocations(int count);
+// After `succeed` more allocations or reallocations, the next `count` fail.
+void FailAllocationsAfter(int succeed, int count);
 
 // Puts the process-wide state of this library back to its start values.
 void ResetForTests();
