@@ -4,6 +4,7 @@
 #include "EN3P11_631.h"
 #include "EN3P11_Bijlage_B.h"
 #include "NA3.h"
+#include "StlGeldig.h"
 #include "StlProfMat.h"
 #include "StlTypen.h"
 #include "stlbrand.h"
@@ -124,6 +125,8 @@ KR_CAPI int32_t NA3_P11_6_3_2_5_h1_NL(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GE
     const bool brand = KRSTL_IsBrandBerekeningActief(IG);
     int16_t iProf = 0, iMat = 0, iSnede = 0;
     KRSTL_GetProfMatIndices(IG, 0, &iProf, &iMat, &iSnede, 1);
+    if (!KRSTL_GeldigeIndex(PG, iProf) || !KRSTL_GeldigeIndex(MG, iMat) || iSnede < 0 || iSnede >= IG->nDrsn)
+        return 0;
     const int16_t type = KRSTL_GetDrsnTypeOpDoorsnede(IG, iSnede);
     float fy = DG[iSnede].fMG_fyd;
     float E = MG[iMat].e_modulus;
