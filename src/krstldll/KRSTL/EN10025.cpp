@@ -66,7 +66,7 @@ int32_t Sterkte(const Tabel<R1, C1>& fyTabel, const Tabel<R2, C2>& fuTabel, int3
         KRSTL_ONBEKENDE_NORM();
         return 0;
     }
-    if (standard != STLSPEC_EN10025) return 0;
+    if (standard != STLSPEC_EN10025 || grade <= 0) return 0;  // the S450 row (key -1) is never selected
     const float y = Lookup(fyTabel, grade, t);
     const float u = Lookup(fuTabel, grade, t);
     if (y <= 0.01f || u <= 0.01f) return 0;

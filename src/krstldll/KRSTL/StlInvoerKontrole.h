@@ -27,7 +27,7 @@ enum INVOER_FOUT : int32_t {
     INVOER_PLASTISCH_WEERSTANDSMOMENT = 35,
     INVOER_E_MODULUS = 36,
     INVOER_VLOEIGRENS = 37,
-    INVOER_RICHTING_STAAF = 38,      // member direction neither -1 nor +1
+    INVOER_RICHTING_STAAF = 38,      // member without a direction (0)
     INVOER_DELTABEAM_CAPACITEIT = 175,
 };
 
