@@ -157,10 +157,11 @@ int32_t KRPRF_VullenContour(const char* szAanroeper, const STR_PRF_VPUNT* punten
     opperv->VlakTypeBrand = -1;
     opperv->A = opperv->Iy = opperv->Iz = 0;
     for (const auto& q : uit) {
-        if (ymin) *ymin = std::min(*ymin, q.y);
-        if (ymax) *ymax = std::max(*ymax, q.y);
-        if (zmin) *zmin = std::min(*zmin, q.z);
-        if (zmax) *zmax = std::max(*zmax, q.z);
+        const double y = q.y, z = q.z;  // the record is packed: no references to its fields
+        if (ymin) *ymin = std::min(*ymin, y);
+        if (ymax) *ymax = std::max(*ymax, y);
+        if (zmin) *zmin = std::min(*zmin, z);
+        if (zmax) *zmax = std::max(*zmax, z);
     }
     return 1;
 }

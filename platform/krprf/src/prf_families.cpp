@@ -144,7 +144,9 @@ Doorsnede SectieITaps(double h, double b, double tw, double tf, double r1, doubl
     VulUitVorm(d, VormITaps(h, b, tw, tf, r1, r2, helling, PRECISIE_WAARDEN));
     d.It = ItGewalst(h, b, tw, tf, r1, KRPRF_IT_GEWALST);
     d.Wt = d.It / std::max(tf, tw);
-    d.Iw = IwI(h, b, tf);
+    // The sloping flanges carry less of Iz at their tips than a flange of the mean thickness:
+    // the warping constant follows from Iz of the section itself.
+    d.Iw = d.Iz * (h - tf) * (h - tf) / 4;
     d.Avz = std::max(d.A - 2 * b * tf + (tw + 2 * r1) * tf, (h - 2 * tf) * tw);
     d.Avy = 2 * b * tf;
     return d;
