@@ -13,6 +13,8 @@ constexpr double PI = 3.14159265358979323846;
 
 struct Uitkomst {
     double A = 0;  // parts starting with kind 2 count negative by their own orientation
+    double Sz = 0, Izz = 0;  // first and second moment about z = 0
+    double Iy() const { return Izz - Sz * Sz / A; }  // about the horizontal centroidal axis
     double ymin = 1e300, ymax = -1e300, zmin = 1e300, zmax = -1e300;
     int delen = 0, openingen = 0;
     bool richtingGoed = true;  // outer parts counter-clockwise, openings clockwise
@@ -26,7 +28,10 @@ Uitkomst Meet(const STR_PRF_VPUNT* p, int n) {
         double s = 0;
         for (int j = begin; j < i; ++j) {
             int k = j + 1 < i ? j + 1 : begin;
-            s += p[j].y * p[k].z - p[k].y * p[j].z;
+            double x = p[j].y * p[k].z - p[k].y * p[j].z;
+            s += x;
+            u.Sz += x * (p[j].z + p[k].z) / 6;
+            u.Izz += x * (p[j].z * p[j].z + p[j].z * p[k].z + p[k].z * p[k].z) / 12;
         }
         s /= 2;
         ++u.delen;
@@ -200,6 +205,7 @@ TEST_F(PrfContour, OutlinesOfNamedProfilesHaveTheirAreaAndAreFreed) {
         EXPECT_EQ(g.contouren, u.delen) << g.naam;
         EXPECT_TRUE(u.richtingGoed) << g.naam;
         EXPECT_REL(w.a, u.A, 0.01) << g.naam;
+        EXPECT_REL(w.Iy, u.Iy(), 0.01) << g.naam;  // the point list is what the contour code integrates
         EXPECT_NEAR(g.breedte, u.ymax - u.ymin, 1e-6) << g.naam;
         EXPECT_NEAR(g.hoogte, -u.zmin, 1e-6) << g.naam;
         EXPECT_NEAR(0, u.zmax, 1e-9) << g.naam;
