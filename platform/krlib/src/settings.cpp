@@ -159,11 +159,18 @@ public:
     }
 
     bool Get(const std::string& section, const std::string& key, std::string& value) const override {
-        pugi::xml_node g = Find(doc_.document_element(), "Group", section);
-        pugi::xml_node s = g ? Find(g, "Setting", key) : pugi::xml_node();
-        if (!s) return false;
-        value = win32::Utf8ToCp1252(s.attribute("Value").value());
-        return true;
+        pugi::xml_node top = doc_.document_element();
+        if (!top) return false;
+        // A section may be split over more than one group element.
+        std::string name = win32::Cp1252ToUtf8(section);
+        for (pugi::xml_node g : top.children("Group")) {
+            if (!SameNoCase(g.attribute("Name").value(), name)) continue;
+            if (pugi::xml_node s = Find(g, "Setting", key)) {
+                value = win32::Utf8ToCp1252(s.attribute("Value").value());
+                return true;
+            }
+        }
+        return false;
     }
 
     void Set(const std::string& section, const std::string& key, const std::string& value) override {
