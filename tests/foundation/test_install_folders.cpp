@@ -182,6 +182,19 @@ TEST_F(FolderTest, TheWorkFolderOfAProcessCarriesItsId) {
     EXPECT_EQ(QN_GetWerkDirProces(), longWork);
 }
 
+TEST_F(FolderTest, AWorkFolderThatCannotBeMadeIsReportedOutsideTestRuns) {
+    krtest::WriteTextFile(home.Root() + "/bestand", "x");
+    krtest::WriteTextFile(base + "qnwin_master.xml", Master(Group("", "WerkDir", home.Root() + "/bestand/werk")));
+    std::string own = home.Root() + "/bestand/werk/~" + std::to_string(getpid()) + "/";
+    EXPECT_EQ(QN_GetWerkDirProces(), own);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "Working directory '" + own + "' does not exist or is not accessible!");
+    QN_ResetFolderModel();
+    KRLIB_SetQuarnTestAuto(1);
+    QN_GetWerkDirProces();
+    EXPECT_EQ(Boxes().size(), 1u);
+}
+
 TEST_F(FolderTest, TheTestIniIsWarnedAboutOnlyOutsideTestRuns) {
     std::string ini = home.Config() + kFirm + "/QuarnTest/QuarTest.ini";
     EXPECT_EQ(QN_GetQuarTestIni(), ini);

@@ -116,6 +116,10 @@ TEST_F(SettingsTest, AFlushMakesTheNextReadComeFromTheFile) {
     QN_SettingSetInt("S", "K", 5, ini.c_str());
     EXPECT_TRUE(QN_SettingEndINI(ini.c_str()));
     EXPECT_EQ(krtest::ReadTextFile(ini), "[S]\nK=5\n");
+    QN_SettingStart(ini.c_str(), "Groep");
+    QN_SettingSetInt("S", "K", 6, ini.c_str());
+    EXPECT_TRUE(QN_SettingEnd(ini.c_str(), "Groep"));
+    EXPECT_EQ(QN_SettingGetDouble("S", "K", 0.0, ini.c_str()), 6.0);
 }
 
 TEST_F(SettingsTest, ADamagedXmlFileIsReadAsEmptyAndNeverOverwritten) {

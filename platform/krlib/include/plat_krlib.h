@@ -124,6 +124,9 @@ BOOL QN_SettingStartINI(const char* name, const char* file);
 BOOL QN_SettingEndXML(const char* file, int save);
 // Writes the pending changes of the INI file and forgets it.
 BOOL QN_SettingEndINI(const char* file);
+// The same for a file of either form registered under a settings group.
+BOOL QN_SettingStart(const char* file, const char* group);
+BOOL QN_SettingEnd(const char* file, const char* group);
 BOOL QN_SettingFlushIniOrXmlFile(const char* file);
 // 1 for an INI file, 3 for an XML file, 0 without a name.
 int QN_SettingGetFileType(const char* file);
@@ -140,6 +143,11 @@ BOOL QN_SettingSetString(const char* section, const char* key, const char* value
 int QN_SettingGetInt(const char* section, const char* key, int defaultValue, const char* file);
 BOOL QN_SettingSetInt(const char* section, const char* key, int value, const char* file);
 double QN_SettingGetDouble(const char* section, const char* key, double defaultValue, int reserved, const char* file);
+// The indentation level of the settings layer's serialisation trace (nothing reaches a file).
+void QN_SettingSetIndentSerialize(int level);
+void QN_SettingSetIndentSerializeIncr();
+void QN_SettingSetIndentSerializeDecr();
+int QN_SettingGetIndentSerialize();
 BOOL QN_SettingSetDouble(const char* section, const char* key, double value, const char* file);
 
 // One call for both directions: mode 0 stores the file's value (or the default when the key is
@@ -227,6 +235,10 @@ inline const char* KRLIB_GetResTekst(HMODULE module, int group, int n) {
 }
 inline int GetResTeksten(HMODULE module, int group, const char** texts, int capacity, void** handle) {
     return GetResTeksten(module, MAKEINTRESOURCE(group), texts, capacity, handle);
+}
+// The form without the reserved argument.
+inline double QN_SettingGetDouble(const char* section, const char* key, double defaultValue, const char* file) {
+    return QN_SettingGetDouble(section, key, defaultValue, 0, file);
 }
 
 namespace krlib {

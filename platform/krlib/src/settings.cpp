@@ -228,6 +228,7 @@ struct SettingsFile {
 struct SettingsState {
     std::vector<std::unique_ptr<SettingsFile>> files;
     int failWrites = 0;
+    int indentSerialize = 0;
     ~SettingsState() {
         // Changes nobody flushed are written when the process ends.
         for (auto& f : files)
@@ -453,6 +454,7 @@ BOOL PrivList(int mode, const char* section, const char* key, T def, T* values, 
 void DiscardSettingsFiles() {
     State().files.clear();
     State().failWrites = 0;
+    State().indentSerialize = 0;
 }
 
 void FailNextSettingsWrites(int count) { State().failWrites = count; }
@@ -477,6 +479,15 @@ BOOL QN_SettingEndXML(const char* file, int save) {
 }
 
 BOOL QN_SettingEndINI(const char* file) { return QN_SettingEndXML(file, 1); }
+BOOL QN_SettingStart(const char* file, const char* group) { return krlib::Register(file, group) ? TRUE : FALSE; }
+BOOL QN_SettingEnd(const char* file, const char*) { return QN_SettingEndXML(file, 1); }
+
+void QN_SettingSetIndentSerialize(int level) { krlib::State().indentSerialize = level < 0 ? 0 : level; }
+void QN_SettingSetIndentSerializeIncr() { ++krlib::State().indentSerialize; }
+void QN_SettingSetIndentSerializeDecr() {
+    if (krlib::State().indentSerialize > 0) --krlib::State().indentSerialize;
+}
+int QN_SettingGetIndentSerialize() { return krlib::State().indentSerialize; }
 
 BOOL QN_SettingFlushIniOrXmlFile(const char* file) { return krlib::Flush(file) ? TRUE : FALSE; }
 
