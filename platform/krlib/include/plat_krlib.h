@@ -99,8 +99,132 @@ float Rel_Info_KRLIB();
 int KRLIB_MSVS_CheckVersie();
 int QN_SettingGetCurrentFamilie();
 void KRLIB_SetCurrentFamilie(int family);
+// The settings group and package subfolder the host registered, and whether the running
+// product is an edition made for one firm. Empty and no until a host (or a test) sets them.
+const char* QN_SettingGetCurrentSettingsGroep();
+const char* QN_SettingGetCurrentPakketSubDir();
+BOOL QN_IsCurrentFamilieMaatwerk();
+
+// ---- settings files ---------------------------------------------------------------------
+// A settings file is an XML file (extension .xml) or an INI file (any other extension), named by
+// its path. It is read into memory on first use; reads come from that copy, and changes stay in
+// it until the file is flushed, ended with saving, or the process ends. A flush writes pending
+// changes and drops the copy, so that the next read comes from the file again; a file that
+// cannot be written keeps its old contents and the flush answers FALSE. Sections and keys
+// compare without case; XML files keep one Group element per section with one Setting element
+// per key (attributes Name and Value), INI files the [section] and key=value lines.
+// Texts are CP1252 inside and UTF-8 in the files. Reals are written in the shortest form that
+// reads back to the same value (floats as floats).
+typedef void (*QN_SettingValueHandler)(const char* key, char* value, int size);
+// Registers the file (name: the registering caller's group or folder, kept only); TRUE when the
+// file is known afterwards. Starting a known file again changes nothing.
+BOOL QN_SettingStartXML(const char* name, const char* file);
+BOOL QN_SettingStartINI(const char* name, const char* file);
+// Forgets the file; with save set its pending changes are written first (FALSE when that fails).
+BOOL QN_SettingEndXML(const char* file, int save);
+// Writes the pending changes of the INI file and forgets it.
+BOOL QN_SettingEndINI(const char* file);
+// The same for a file of either form registered under a settings group.
+BOOL QN_SettingStart(const char* file, const char* group);
+BOOL QN_SettingEnd(const char* file, const char* group);
+BOOL QN_SettingFlushIniOrXmlFile(const char* file);
+// 1 for an INI file, 3 for an XML file, 0 without a name.
+int QN_SettingGetFileType(const char* file);
+// The number of a file that is in memory (0, 1, ... in order of first use), -1 for another.
+int QN_SettingGetFileNameVolgNr(const char* file, int reserved);
+
+// The value, or the default when the key is missing, copied into the buffer (cut to size - 1),
+// then passed to the handler when one is given; TRUE when the key was found.
+BOOL QN_SettingGetString(const char* section, const char* key, const char* defaultValue, char* buffer, int size,
+                         const char* file, QN_SettingValueHandler handler);
+// Sets the value; with section, key and value all null it flushes the file.
+BOOL QN_SettingSetString(const char* section, const char* key, const char* value, const char* file);
+// A missing key, or a value that is no number, gives the default.
+int QN_SettingGetInt(const char* section, const char* key, int defaultValue, const char* file);
+BOOL QN_SettingSetInt(const char* section, const char* key, int value, const char* file);
+double QN_SettingGetDouble(const char* section, const char* key, double defaultValue, int reserved, const char* file);
+// The indentation level of the settings layer's serialisation trace (nothing reaches a file).
+void QN_SettingSetIndentSerialize(int level);
+void QN_SettingSetIndentSerializeIncr();
+void QN_SettingSetIndentSerializeDecr();
+int QN_SettingGetIndentSerialize();
+BOOL QN_SettingSetDouble(const char* section, const char* key, double value, const char* file);
+
+// One call for both directions: mode 0 stores the file's value (or the default when the key is
+// missing or no number of that type) at the address and answers whether the key was found;
+// mode 1 writes the value at the address. Lists are values separated by ';': reading fills up
+// to n values and the rest with the default, and count receives how many were read; writing
+// writes n values.
+BOOL QN_SettingPrivStr(int mode, const char* section, const char* key, const char* defaultValue, char* buffer,
+                       int size, const char* file);
+BOOL QN_SettingPrivInt(int mode, const char* section, const char* key, int defaultValue, int* value,
+                       const char* file);
+BOOL QN_SettingPrivShort(int mode, const char* section, const char* key, int16_t defaultValue, int16_t* value,
+                         const char* file);
+BOOL QN_SettingPrivRl(int mode, const char* section, const char* key, float defaultValue, float* value,
+                      const char* file);
+BOOL QN_SettingPrivDbl(int mode, const char* section, const char* key, double defaultValue, double* value,
+                       const char* file);
+BOOL QN_SettingPrivIntArr(int mode, const char* section, const char* key, int defaultValue, int* values, int n,
+                          int* count, const char* file);
+BOOL QN_SettingPrivShortArr(int mode, const char* section, const char* key, int16_t defaultValue, int16_t* values,
+                            int n, int* count, const char* file);
+BOOL QN_SettingPrivRlArr(int mode, const char* section, const char* key, float defaultValue, float* values, int n,
+                         int* count, const char* file);
+
+// ---- folders and users ------------------------------------------------------------------
+// The program folder of the package (the folder of the running program unless a host set
+// another) and the folder of the running program, both with a trailing separator.
+const char* GetPrgDir();
+const char* GetPrgRunDir();
+// The package's work-folder id and whether it wants one work folder per process (yes, and an
+// empty id, until a host or a test sets them).
+const char* KRLIB_GetWorkMapPakketId();
+BOOL KRLIB_IsProcessDependentWorkMap();
+// Makes the folder exist with every missing parent; when it cannot, shows the message (one "%s"
+// for the folder) unless an automatic test run is active, and answers FALSE.
+BOOL EnsureExistenceOfDirectory(const char* folder, const char* message);
+// The login name of the user (at most size - 1 characters); FALSE when it is not known.
+BOOL KRLIB_GetComputerUserName(char* buffer, int size);
+// The user's short name (the login name) and a developer's source base folder: the source tree
+// the build came from (with a trailing separator) while it exists, else empty.
+const char* KRLIB_GetQNUserNameShort();
+const char* KRLIB_GetQNUserSourceBaseDir(const char* shortName);
+
+// ---- command line -----------------------------------------------------------------------
+// One byte flag per shell verb (32 verbs); not 0 when the verb was on the command line.
+BYTE* KRLIB_GetShellVerbs();
 
 }  // extern "C"
+
+// The file names the host's command line gave, per kind; the framework reads them through the
+// accessors it defines (CQnProjectFile::GetFileName and GetProjectFile).
+class CQnProjectFile {
+public:
+    // The name of a kind; kinds 0, 7 to 10, 17 and above 20 give an empty text.
+    CString GetFileName(int kind);
+    // The kind-2 name, the test run's reference file standing in for an empty one.
+    CString& GetProjectFile();
+
+    CString m_strFile1;
+    CString m_strFile11;
+    CString m_strFile12;
+    CString m_strKrlibData[4];  // data of the general services library
+    CString m_strFile2;
+    CString m_strFile4;
+    CString m_strFile5;
+    CString m_strFile6;
+    CString m_strFile3;
+    CString m_strFile13;
+    CString m_strFile14;
+    CString m_strFile15;
+    CString m_strFile16;
+    CString m_strFile18;
+    CString m_strFile19;
+    CString m_strFile20;
+    int32_t m_nCurrentKind = 0;  // 0: the kind follows from the shell verbs
+};
+extern "C" CQnProjectFile* KRLIB_GetShellVerbsProjectFile();
 
 // C++ conveniences of the stand-in.
 inline const char* GetResTekst(HMODULE module, int group, int n) {
@@ -111,6 +235,10 @@ inline const char* KRLIB_GetResTekst(HMODULE module, int group, int n) {
 }
 inline int GetResTeksten(HMODULE module, int group, const char** texts, int capacity, void** handle) {
     return GetResTeksten(module, MAKEINTRESOURCE(group), texts, capacity, handle);
+}
+// The form without the reserved argument.
+inline double QN_SettingGetDouble(const char* section, const char* key, double defaultValue, const char* file) {
+    return QN_SettingGetDouble(section, key, defaultValue, 0, file);
 }
 
 namespace krlib {
@@ -144,6 +272,21 @@ size_t LiveBlockCount();
 void FailNextAllocations(int count);
 // After `succeed` more allocations or reallocations, the next `count` fail.
 void FailAllocationsAfter(int succeed, int count);
+
+// Host settings that the stand-in keeps (a host sets them when it registers its settings files).
+void SetCurrentPakket(const std::string& settingsGroup, const std::string& pakketSubDir);
+void SetMaatwerk(bool customEdition);
+// The program folder GetPrgDir reports; empty: the folder of the running program.
+void SetPrgDir(const std::string& folder);
+// The folder GetPrgRunDir reports in place of the running program's (empty: that one again).
+void SetPrgRunDirForTests(const std::string& folder);
+void SetWorkMap(bool perProcess, const std::string& pakketId);
+void SetQNUserSourceBaseDir(const std::string& folder);
+void SetShellVerb(int verb, bool on);
+// Drops every settings file from memory without writing it.
+void DiscardSettingsFiles();
+// The next `count` writes of settings files fail as a file that may not be written does.
+void FailNextSettingsWrites(int count);
 
 // Puts the process-wide state of this library back to its start values.
 void ResetForTests();

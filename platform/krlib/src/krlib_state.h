@@ -5,4 +5,6 @@ void ResetNorms();
 void ResetAllocator();
 void ResetTestRun();
 void ResetLanguage();
+void ResetSettings();
+void ResetHost();
 }  // namespace krlib

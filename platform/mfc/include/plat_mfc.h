@@ -372,6 +372,8 @@ public:
     virtual void Abort();
     CString GetFileName() const;
     CString GetFilePath() const { return m_strFileName; }
+    // Deletes the file; a failure throws a CFileException with the file name.
+    static void Remove(const char* fileName);
 
     int32_t m_hFile = hFileNull;  // the file handle, 32-bit
 
@@ -497,6 +499,9 @@ public:
 CWinApp* AfxGetApp();
 CWinThread* AfxGetThread();
 CWnd* AfxGetMainWnd();
+// The current instance handle of the module state (the stand-in keeps one for the process).
+HINSTANCE AfxGetInstanceHandle();
+void AfxSetInstanceHandle(HINSTANCE module);
 // The module in which strings and templates are looked up first.
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE module);
@@ -512,6 +517,6 @@ HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type);
 BOOL AfxDllEntry(HINSTANCE module, DWORD reason, CWinApp* moduleApp);
 
 namespace mfc {
-// Resets the process-wide state of this layer (resource module and search list).
+// Resets the process-wide state of this layer (instance and resource module, search list).
 void ResetForTests();
 }

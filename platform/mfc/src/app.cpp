@@ -6,6 +6,7 @@
 namespace {
 struct AppState {
     CWinApp* app = nullptr;
+    HINSTANCE instance = nullptr;
     HINSTANCE resource = nullptr;
     std::vector<HINSTANCE> searched;
     std::map<HWND, CWnd*> temporary;
@@ -38,6 +39,8 @@ CWnd* CWnd::FromHandle(HWND h) {
     return w;
 }
 
+HINSTANCE AfxGetInstanceHandle() { return State().instance; }
+void AfxSetInstanceHandle(HINSTANCE module) { State().instance = module; }
 HINSTANCE AfxGetResourceHandle() { return State().resource; }
 void AfxSetResourceHandle(HINSTANCE module) { State().resource = module; }
 
@@ -76,6 +79,7 @@ BOOL AfxDllEntry(HINSTANCE, DWORD reason, CWinApp* moduleApp) {
 
 namespace mfc {
 void ResetForTests() {
+    State().instance = nullptr;
     State().resource = nullptr;
     State().searched.clear();
 }

@@ -152,6 +152,17 @@ CString CFile::GetFileName() const {
     return CString(cut == std::string::npos ? p : p.substr(cut + 1));
 }
 
+void CFile::Remove(const char* fileName) {
+    std::string path = win32::HostPath(fileName);
+    struct stat st {};
+    int e = 0;
+    if (path.empty()) e = ENOENT;
+    else if (::lstat(path.c_str(), &st) != 0) e = errno;
+    else if (S_ISDIR(st.st_mode)) e = EISDIR;
+    else if (::unlink(path.c_str()) != 0) e = errno;
+    if (e) AfxThrowFileException(CauseOfErrno(e), e, fileName);
+}
+
 // ---- CMemFile ----------------------------------------------------------------------------
 
 CMemFile::CMemFile(const BYTE* buffer, UINT size, UINT growBytes) : grow_(growBytes) {

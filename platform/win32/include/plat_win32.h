@@ -2,6 +2,7 @@
 // Fixed-width types as on 32-bit Windows; handles are opaque; nothing ever waits for a person.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -312,15 +313,249 @@ namespace win32 {
 std::string HostPath(const char* windowsPath);
 }  // namespace win32
 
+// ---- kernel objects: files, semaphores, process snapshots ----------------------------------
+#define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)))
+BOOL WINAPI CloseHandle(HANDLE object);
+
+#define GENERIC_READ 0x80000000u
+#define GENERIC_WRITE 0x40000000u
+#define FILE_SHARE_READ 0x00000001u
+#define FILE_SHARE_WRITE 0x00000002u
+#define FILE_SHARE_DELETE 0x00000004u
+#define CREATE_NEW 1
+#define CREATE_ALWAYS 2
+#define OPEN_EXISTING 3
+#define OPEN_ALWAYS 4
+#define TRUNCATE_EXISTING 5
+#define FILE_ATTRIBUTE_READONLY 0x00000001u
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010u
+#define FILE_ATTRIBUTE_NORMAL 0x00000080u
+#define INVALID_FILE_ATTRIBUTES 0xFFFFFFFFu
+#define INVALID_SET_FILE_POINTER 0xFFFFFFFFu
+#define INVALID_FILE_SIZE 0xFFFFFFFFu
+#define FILE_BEGIN 0
+#define FILE_CURRENT 1
+#define FILE_END 2
+
+union LARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    } u;
+    int64_t QuadPart;
+};
+
+// Time in 100 ns steps since 1601-01-01, as two 32-bit halves.
+struct FILETIME {
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
+};
+LONG WINAPI CompareFileTime(const FILETIME* a, const FILETIME* b);
+
+struct WIN32_FILE_ATTRIBUTE_DATA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+};
+enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard };
+
+// The open-file record of the classic open call; only the error code is used.
+#define OFS_MAXPATHNAME 128
+struct OFSTRUCT {
+    BYTE cBytes;
+    BYTE fFixedDisk;
+    WORD nErrCode;
+    WORD Reserved1;
+    WORD Reserved2;
+    CHAR szPathName[OFS_MAXPATHNAME];
+};
+
+// Files are reached through win32::HostPath. Sharing modes are accepted and not enforced.
+HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD share, void* security, DWORD creation, DWORD flags,
+                          HANDLE templateFile);
+BOOL WINAPI ReadFile(HANDLE file, void* buffer, DWORD count, DWORD* done, void* overlapped);
+BOOL WINAPI WriteFile(HANDLE file, const void* buffer, DWORD count, DWORD* done, void* overlapped);
+DWORD WINAPI SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD method);
+BOOL WINAPI SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER* position, DWORD method);
+BOOL WINAPI SetEndOfFile(HANDLE file);
+DWORD WINAPI GetFileSize(HANDLE file, DWORD* sizeHigh);
+BOOL WINAPI CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists);
+BOOL WINAPI DeleteFileA(LPCSTR name);
+DWORD WINAPI GetFileAttributesA(LPCSTR name);
+BOOL WINAPI GetFileAttributesExA(LPCSTR name, GET_FILEEX_INFO_LEVELS level, void* info);
+BOOL WINAPI CreateDirectoryA(LPCSTR name, void* security);
+BOOL WINAPI RemoveDirectoryA(LPCSTR name);
+// The current folder is the process's; it is given as the host reports it.
+DWORD WINAPI GetCurrentDirectoryA(DWORD size, LPSTR buffer);
+BOOL WINAPI SetCurrentDirectoryA(LPCSTR name);
+
+// Volumes: the mount point that holds a path, and its kind (from the mount table and the
+// block devices' removable flag).
+#define DRIVE_UNKNOWN 0
+#define DRIVE_NO_ROOT_DIR 1
+#define DRIVE_REMOVABLE 2
+#define DRIVE_FIXED 3
+#define DRIVE_REMOTE 4
+#define DRIVE_CDROM 5
+#define DRIVE_RAMDISK 6
+BOOL WINAPI GetVolumePathNameA(LPCSTR name, LPSTR volume, DWORD size);
+UINT WINAPI GetDriveTypeA(LPCSTR root);
+
+// Named semaphores are shared by every process of the user through a lock file per name in
+// $KR_LOCK_DIR, else $XDG_RUNTIME_DIR, else the temporary folder: a process that has taken a count
+// holds the file's lock, so across processes a semaphore is free or taken (count 1).
+#define WAIT_OBJECT_0 0x00000000u
+#define WAIT_TIMEOUT 0x00000102u
+#define WAIT_FAILED 0xFFFFFFFFu
+#define INFINITE 0xFFFFFFFFu
+HANDLE WINAPI CreateSemaphoreA(void* security, LONG initialCount, LONG maximumCount, LPCSTR name);
+DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds);
+BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG count, LONG* previous);
+
+// Processes: the process list is read from /proc; the executable name is the name of the
+// program file the process runs.
+#define TH32CS_SNAPPROCESS 0x00000002u
+struct PROCESSENTRY32 {
+    DWORD dwSize;
+    DWORD cntUsage;
+    DWORD th32ProcessID;
+    ULONG_PTR th32DefaultHeapID;
+    DWORD th32ModuleID;
+    DWORD cntThreads;
+    DWORD th32ParentProcessID;
+    LONG pcPriClassBase;
+    DWORD dwFlags;
+    CHAR szExeFile[MAX_PATH];
+};
+HANDLE WINAPI CreateToolhelp32Snapshot(DWORD flags, DWORD processId);
+BOOL WINAPI Process32First(HANDLE snapshot, PROCESSENTRY32* entry);
+BOOL WINAPI Process32Next(HANDLE snapshot, PROCESSENTRY32* entry);
+DWORD WINAPI GetCurrentProcessId();
+
+// ---- the registry ------------------------------------------------------------------------
+// A file-backed store: $KR_REGISTRY when set, else quarnel-registry.txt in the roaming
+// application-data folder (see SHGetFolderPathA). Every call reads the store; every change is
+// written at once, under a lock shared by all processes. Key names compare without case.
+struct HKEY__;
+typedef HKEY__* HKEY;
+typedef DWORD REGSAM;
+#define HKEY_CLASSES_ROOT (reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x80000000u)))
+#define HKEY_CURRENT_USER (reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x80000001u)))
+#define HKEY_LOCAL_MACHINE (reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x80000002u)))
+#define HKEY_USERS (reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x80000003u)))
+#define KEY_QUERY_VALUE 0x0001u
+#define KEY_SET_VALUE 0x0002u
+#define KEY_READ 0x20019u
+#define KEY_WRITE 0x20006u
+#define KEY_ALL_ACCESS 0xF003Fu
+#define REG_OPTION_NON_VOLATILE 0x00000000u
+#define REG_CREATED_NEW_KEY 0x00000001u
+#define REG_OPENED_EXISTING_KEY 0x00000002u
+#define REG_NONE 0u
+#define REG_SZ 1u
+#define REG_EXPAND_SZ 2u
+#define REG_BINARY 3u
+#define REG_DWORD 4u
+LONG WINAPI RegOpenKeyExA(HKEY root, LPCSTR subKey, DWORD options, REGSAM access, HKEY* result);
+LONG WINAPI RegCreateKeyExA(HKEY root, LPCSTR subKey, DWORD reserved, LPSTR keyClass, DWORD options, REGSAM access,
+                            void* security, HKEY* result, DWORD* disposition);
+LONG WINAPI RegQueryValueExA(HKEY key, LPCSTR name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
+LONG WINAPI RegSetValueExA(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
+LONG WINAPI RegDeleteValueA(HKEY key, LPCSTR name);
+LONG WINAPI RegCloseKey(HKEY key);
+namespace win32 {
+std::string RegistryStorePath();
+}  // namespace win32
+
+// ---- shell folders, environment and the user -------------------------------------------
+// The Linux form of the shell folders (no trailing separator, as the shell gives them):
+// roaming application data $XDG_CONFIG_HOME or ~/.config, local application data
+// $XDG_DATA_HOME or ~/.local/share, programs the install prefix, the profile folder $HOME.
+#define CSIDL_APPDATA 0x001a
+#define CSIDL_LOCAL_APPDATA 0x001c
+#define CSIDL_PROGRAM_FILES 0x0026
+#define CSIDL_PROFILE 0x0028
+#define SHGFP_TYPE_CURRENT 0
+typedef LONG HRESULT;
+#define S_OK 0
+#define E_FAIL (static_cast<HRESULT>(0x80004005u))
+HRESULT WINAPI SHGetFolderPathA(HWND owner, int folder, HANDLE token, DWORD flags, LPSTR path);
+// %NAME% placeholders: APPDATA, LOCALAPPDATA, PROGRAMFILES, USERPROFILE, SYSTEMDRIVE (empty:
+// the root), USERNAME, TEMP and TMP come from the folders above, any other name from the
+// process environment; names compare without case and unknown names stay. Answers the length
+// needed with the terminator, 0 on failure.
+DWORD WINAPI ExpandEnvironmentStringsA(LPCSTR source, LPSTR target, DWORD size);
+// Puts %APPDATA%, %PROGRAMFILES% or %USERPROFILE% back in front of a path that begins with
+// that folder (the longest folder wins); FALSE when none applies or the result does not fit.
+BOOL WINAPI PathUnExpandEnvStringsA(LPCSTR path, LPSTR buffer, UINT size);
+// The arguments behind the first blank outside double quotes (the end when there is none).
+LPSTR WINAPI PathGetArgsA(LPSTR path);
+void WINAPI PathRemoveArgsA(LPSTR path);
+// Removes the double quotes around a text that begins and ends with one.
+void WINAPI PathUnquoteSpacesA(LPSTR path);
+BOOL WINAPI PathFileExistsA(LPCSTR path);
+// The login name of the user of the process.
+BOOL WINAPI GetUserNameA(LPSTR buffer, DWORD* size);
+namespace win32 {
+// The install prefix the build was configured with, with a trailing separator.
+std::string InstallPrefix();
+}  // namespace win32
+
+// The headless folder picker: every request is recorded and answered from the script (a folder,
+// or cancel), else cancelled.
+namespace win32 {
+struct FolderPickerRecord {
+    HWND owner = nullptr;
+    std::string title;
+    std::string startFolder;
+    bool chosen = false;
+    std::string folder;
+};
+bool BrowseForFolder(HWND owner, const char* title, const char* startFolder, std::string& folder);
+const std::vector<FolderPickerRecord>& RecordedFolderPickers();
+// Answers for the next pickers, in order; an empty text cancels.
+void ScriptFolderPickerAnswers(std::vector<std::string> answers);
+}  // namespace win32
+
 // ---- errors ------------------------------------------------------------------------------
 DWORD WINAPI GetLastError();
 void WINAPI SetLastError(DWORD code);
 #define ERROR_SUCCESS 0
 #define ERROR_FILE_NOT_FOUND 2
 #define ERROR_PATH_NOT_FOUND 3
+#define ERROR_TOO_MANY_OPEN_FILES 4
 #define ERROR_ACCESS_DENIED 5
 #define ERROR_INVALID_HANDLE 6
 #define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_WRITE_PROTECT 19
+#define ERROR_SHARING_VIOLATION 32
+#define ERROR_HANDLE_DISK_FULL 39
+#define ERROR_NOT_SUPPORTED 50
+#define ERROR_FILE_EXISTS 80
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_DISK_FULL 112
+#define ERROR_INSUFFICIENT_BUFFER 122
+#define ERROR_DIR_NOT_EMPTY 145
+#define ERROR_ALREADY_EXISTS 183
+#define ERROR_FILENAME_EXCED_RANGE 206
+#define ERROR_MORE_DATA 234
+#define ERROR_NO_MORE_FILES 18
+#define ERROR_DIRECTORY 267
+#define ERROR_GEN_FAILURE 31
+#define ERROR_NEGATIVE_SEEK 131
+#define ERROR_TOO_MANY_POSTS 298
+// The system's text of an error code (FORMAT_MESSAGE_FROM_SYSTEM into the caller's buffer).
+#define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200u
+#define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000u
+DWORD WINAPI FormatMessageA(DWORD flags, const void* source, DWORD messageId, DWORD languageId, LPSTR buffer,
+                            DWORD size, va_list* arguments);
+namespace win32 {
+// The Windows error code of a host errno value.
+DWORD ErrorOfErrno(int error);
+}  // namespace win32
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "globalmem_table.h"
+#include "kernel.h"
 #include "plat_win32.h"
 
 namespace fs = std::filesystem;
@@ -302,6 +303,7 @@ void ResetForTests() {
     ResetWindows();
     ResetGlobalMemory();
     ResetSystem();
+    ResetFolderPickers();
     ClearDebugOutput();
     SetLastError(0);
 }

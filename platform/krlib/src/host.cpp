@@ -1,0 +1,134 @@
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "krlib_state.h"
+#include "plat_krlib.h"
+
+namespace fs = std::filesystem;
+
+#ifndef KR_SOURCE_DIR
+#define KR_SOURCE_DIR ""
+#endif
+
+namespace krlib {
+namespace {
+
+// What a host registers about itself, and the command line's shell verbs and file names.
+struct HostState {
+    std::string settingsGroup;
+    std::string pakketSubDir;
+    bool maatwerk = false;
+    std::string prgDir;  // empty: the folder of the running program
+    std::string runDir;  // empty: the folder of the running program
+    bool perProcessWorkMap = true;
+    std::string workMapId;
+    std::string sourceBaseDir = KR_SOURCE_DIR;
+    BYTE shellVerbs[32] = {};
+    CQnProjectFile projectFile;
+    // Answers handed out as pointers stay valid until the next call.
+    std::string prgDirAnswer, runDirAnswer, userAnswer, sourceAnswer;
+};
+
+HostState& State() {
+    static HostState state;
+    return state;
+}
+
+std::string WithSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+void SetCurrentPakket(const std::string& settingsGroup, const std::string& pakketSubDir) {
+    State().settingsGroup = settingsGroup;
+    State().pakketSubDir = pakketSubDir;
+}
+void SetMaatwerk(bool customEdition) { State().maatwerk = customEdition; }
+void SetPrgDir(const std::string& folder) { State().prgDir = folder; }
+void SetPrgRunDirForTests(const std::string& folder) { State().runDir = folder; }
+void SetWorkMap(bool perProcess, const std::string& pakketId) {
+    State().perProcessWorkMap = perProcess;
+    State().workMapId = pakketId;
+}
+void SetQNUserSourceBaseDir(const std::string& folder) { State().sourceBaseDir = folder; }
+void SetShellVerb(int verb, bool on) {
+    if (verb >= 0 && verb < 32) State().shellVerbs[verb] = on ? 1 : 0;
+}
+
+void ResetHost() { State() = HostState{}; }
+
+}  // namespace krlib
+
+const char* QN_SettingGetCurrentSettingsGroep() { return krlib::State().settingsGroup.c_str(); }
+const char* QN_SettingGetCurrentPakketSubDir() { return krlib::State().pakketSubDir.c_str(); }
+BOOL QN_IsCurrentFamilieMaatwerk() { return krlib::State().maatwerk ? TRUE : FALSE; }
+
+const char* GetPrgRunDir() {
+    if (!krlib::State().runDir.empty()) {
+        krlib::State().runDirAnswer = krlib::WithSeparator(krlib::State().runDir);
+        return krlib::State().runDirAnswer.c_str();
+    }
+    char path[4096];
+    DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string folder = n ? fs::path(std::string(path, n)).parent_path().string() : std::string();
+    krlib::State().runDirAnswer = krlib::WithSeparator(folder);
+    return krlib::State().runDirAnswer.c_str();
+}
+
+const char* GetPrgDir() {
+    auto& s = krlib::State();
+    if (s.prgDir.empty()) return GetPrgRunDir();
+    s.prgDirAnswer = krlib::WithSeparator(s.prgDir);
+    return s.prgDirAnswer.c_str();
+}
+
+const char* KRLIB_GetWorkMapPakketId() { return krlib::State().workMapId.c_str(); }
+BOOL KRLIB_IsProcessDependentWorkMap() { return krlib::State().perProcessWorkMap ? TRUE : FALSE; }
+
+BOOL EnsureExistenceOfDirectory(const char* folder, const char* message) {
+    if (!folder || !*folder) return FALSE;
+    std::error_code ec;
+    fs::path p = win32::HostPath(folder);
+    if (fs::is_directory(p, ec)) return TRUE;
+    fs::create_directories(p, ec);
+    if (fs::is_directory(p, ec)) return TRUE;
+    if (message && *message && !KRLIB_GetQuarnTestAuto()) {
+        char text[1024];
+        if (krlib::IsSafeFormatText(message))
+            std::snprintf(text, sizeof text, message, folder);
+        else
+            std::snprintf(text, sizeof text, "%s", message);
+        QnMessageBoxRegular(GetFocus(), text, KRLIB_GetProductName(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    return FALSE;
+}
+
+BOOL KRLIB_GetComputerUserName(char* buffer, int size) {
+    if (!buffer || size <= 0) return FALSE;
+    buffer[0] = '\0';
+    char name[260];
+    DWORD n = sizeof name;
+    if (!GetUserNameA(name, &n)) return FALSE;
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", name);
+    return TRUE;
+}
+
+const char* KRLIB_GetQNUserNameShort() {
+    char name[260];
+    krlib::State().userAnswer = KRLIB_GetComputerUserName(name, sizeof name) ? name : "";
+    return krlib::State().userAnswer.c_str();
+}
+
+const char* KRLIB_GetQNUserSourceBaseDir(const char*) {
+    auto& s = krlib::State();
+    std::error_code ec;
+    s.sourceAnswer = !s.sourceBaseDir.empty() && fs::is_directory(s.sourceBaseDir, ec) ? krlib::WithSeparator(s.sourceBaseDir) : "";
+    return s.sourceAnswer.c_str();
+}
+
+BYTE* KRLIB_GetShellVerbs() { return krlib::State().shellVerbs; }
+CQnProjectFile* KRLIB_GetShellVerbsProjectFile() { return &krlib::State().projectFile; }
