@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "StlTypen.h"
+#include "plat_krprf.h"
 
 namespace {
 
@@ -69,4 +70,43 @@ KR_CAPI float EN3_P11_6_3_1_1_h3_Cap(int32_t ePrfKlasse, float chi, float Aeff, 
     if (Klasse123(ePrfKlasse)) return chi * A * fy / Gamma_M1;
     if (EffectieveOppervlakte(A, Aeff)) return chi * Aeff * fy / Gamma_M1;
     return chi * A * fy_plooi / Gamma_M1;
+}
+
+KR_CAPI int32_t EN3_P11_6_3_1_3_h2(int32_t StaalSoort, int32_t rich, int16_t ePrfType, int32_t gewalst,
+                                   int32_t warm_koud, int32_t, int32_t zware_lassen, float h, float b, float tw,
+                                   float tf) {
+    const bool s460 = StaalSoort == STLSRT_S_460;
+    const bool y = rich == AS_Y;
+    if (KRPRF_IsProfKenmerk_I_Vormig(ePrfType) && KRPRF_IsProfKenmerk_DubbelSymmetrisch(ePrfType)) {
+        if (gewalst == GEWALST) {
+            const float hb = b > 0.0f ? h / b : 9999.0f;
+            if (hb > 1.2f && tf <= 40.0f) return y ? (s460 ? KROMME_A0 : KROMME_A) : (s460 ? KROMME_A0 : KROMME_B);
+            if ((hb > 1.2f && tf > 40.0f) || (hb <= 1.2f && tf <= 100.0f)) {
+                if (y) return s460 ? KROMME_A : KROMME_B;
+                return s460 ? (tf > 100.0f ? KROMME_B : KROMME_A) : KROMME_C;
+            }
+            return s460 ? KROMME_C : KROMME_D;
+        }
+        if (KRPRF_IsProfKenmerk_RaatProfiel(ePrfType)) return KROMME_C;
+        if (tf <= 40.0f) return y ? KROMME_B : KROMME_C;
+        return y ? KROMME_C : KROMME_D;
+    }
+    switch (ePrfType) {
+        case 11:
+        case 12:  // hollow sections
+            if (gewalst == GELAST) {
+                const bool dik = tf > 0.0f && tw > 0.0f && b / tf < 30.0f && h / tw < 30.0f;
+                return zware_lassen && dik ? KROMME_C : KROMME_B;
+            }
+            if (warm_koud == 1) return s460 ? KROMME_A0 : KROMME_A;
+            return KROMME_C;
+        case 10: return KROMME_B;  // angles
+        case 2:
+        case 13:
+        case 14:
+        case 15: return KROMME_C;
+        default: break;
+    }
+    if (KRPRF_IsProfKenmerk_U_Vormig(ePrfType) || KRPRF_IsProfKenmerk(ePrfType, 9) == 20) return KROMME_C;
+    return KROMME_D;
 }

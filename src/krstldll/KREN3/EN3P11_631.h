@@ -28,3 +28,9 @@ KR_CAPI float EN3_P11_6_3_1_2_h1_Chi(float alpha, float lambda_rel);
 // Nb,Rd of a section of a class (class 4 as for the relative slenderness).
 KR_CAPI float EN3_P11_6_3_1_1_h3_Cap(int32_t ePrfKlasse, float chi, float Aeff, float A, float fy, float fy_plooi,
                                     float Gamma_M1);
+// The buckling curve (KNIKKROMME) of Table 6.2 for a grade, an axis (1 y, 2 z), a profile type,
+// rolled (1) or welded, hot-finished (1) or cold-formed, heavy welds, h, b, tw and tf; the
+// mean-fy choice is not used.
+KR_CAPI int32_t EN3_P11_6_3_1_3_h2(int32_t StaalSoort, int32_t rich, int16_t ePrfType, int32_t gewalst,
+                                   int32_t warm_koud, int32_t keuze_fymd, int32_t zware_lassen, float h, float b,
+                                   float tw, float tf);

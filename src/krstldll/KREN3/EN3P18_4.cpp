@@ -9,6 +9,7 @@
 #include "Stlintlig.h"
 #include "TTAssert.h"
 #include "krutl.h"
+#include "plat_krprf.h"
 
 namespace {
 
@@ -96,6 +97,39 @@ KR_CAPI double EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(double a_w, doub
     return std::min(Fw1, Fw2) / alpha;
 }
 
+KR_CAPI float EN3_P18_4_5_3_2_h6_frm_4_1_BepMinBenLasdikte(int32_t verbindingsSoort, int32_t lasGroep,
+                                                           int16_t profielType, float N, float V, float M, float hw,
+                                                           float b, float h, float fu, double beta_w, float Gamma_M2,
+                                                           float tf, float tw) {
+    constexpr float kNvt = 9999.0f;
+    if (verbindingsSoort != 3 && !(verbindingsSoort == 1 && profielType == PRF_KOKER)) return kNvt;
+    double n;  // welds per flange
+    if (profielType == PRF_KOKER)
+        n = 1;
+    else if (KRPRF_IsProfKenmerk_I_Vormig(profielType))
+        n = 2;
+    else
+        return kNvt;
+    const double A = 2.0 * (n * tf * b + tw * hw);
+    if (A <= 0.0 || fu <= 0.0f) return kNvt;
+    double a1, a2;
+    if (lasGroep == 5) {  // flange welds
+        if (b <= 0.0f || h <= 0.0f) return kNvt;
+        const double Nf = 2.0 * n * tf * b * N / A;
+        a1 = (2.0 * M / h + Nf) * beta_w * Gamma_M2 / (kWortel2 * n * b * fu);
+        a2 = (0.5 * Nf + M / h) * Gamma_M2 / (kWortel2 * n * 0.9 * b * fu);
+    } else if (lasGroep == 4) {  // web welds
+        if (hw <= 0.0f) return kNvt;
+        const double Nw = 2.0 * tw * hw * N / A;
+        const double sigma = Nw / (2.0 * kWortel2 * hw), tau = V / (2.0 * hw);
+        a1 = beta_w * Gamma_M2 / fu * std::sqrt(4.0 * sigma * sigma + 3.0 * tau * tau);
+        a2 = Nw * Gamma_M2 / (kWortel2 * 2.0 * 0.9 * hw * fu);
+    } else {
+        return kNvt;
+    }
+    return static_cast<float>(std::max(a1, a2));
+}
+
 KR_CAPI float EN3_P18_4_5_3_MinLasDikte_BuisVerb(int32_t StaalSoort, float t,
                                                  int32_t staalsoortZwakstAansluitendMateriaal) {
     const float beta_w = EN3_P18_4_5_3_2_h6_Tabel_4_1(STLSPEC_EN10025, StaalSoort);
@@ -127,6 +161,32 @@ KR_CAPI void EN3_P18_4_9_h4_M_las(int32_t rekenModel, int32_t statischSysteem, i
         *M_las = std::max(*M_las, 0.8f * MRd_staaf);
         *artikel = ART_M_LAS_08_MRD;
     }
+}
+
+KR_CAPI void EN3_P18_4_10_h1_beff(int16_t profielType, int32_t GewalstOfGelast, float tw, float tf, float b,
+                                  float r, float a, float fyf, float tp, float fyp, float fup, float bp, float* beff,
+                                  float* benodigdeBreedte, int32_t* status, float* k) {
+    float be = 0.0f, kf = 0.0f, s = 0.0f;
+    int32_t st = 0;
+    float nodig = 0.0f;
+    if (KRPRF_IsProfKenmerk_I_Vormig(profielType) && KRPRF_IsProfKenmerk_DubbelSymmetrisch(profielType)) {
+        EN3_P18_4_10_h2_beff_IofH(GewalstOfGelast, tw, tf, r, a, fyf, tp, fyp, &s, &kf, &be);
+        be = std::min(be, bp);
+    } else if (profielType == PRF_KOKER) {
+        EN3_P18_4_10_h4_beff_Koker(tf, b, fyf, tp, bp, fyp, &be);
+    } else {
+        st = 2;
+        TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown section type");
+    }
+    if (st == 0) {
+        const float uc = EN3_P18_4_10_h3_frm_4_7_Toets_beff(be, fyp, fup, bp);
+        nodig = be * uc;
+        st = uc > 1.0f ? 1 : 0;
+    }
+    if (beff) *beff = be;
+    if (benodigdeBreedte) *benodigdeBreedte = nodig;
+    if (status) *status = st;
+    if (k) *k = kf;
 }
 
 KR_CAPI void EN3_P18_4_10_h2_beff_IofH(int32_t KeuzeGewalstOfGelast, float tw, float tf, float r, float a,
