@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "StlAlloc.h"
+#include "StlGeldig.h"
 #include "StlInvoerKontrole.h"
 #include "StlKipBelasting.h"
 #include "StlTypen.h"
@@ -115,7 +116,7 @@ KR_CAPI void KRSTL_BepaalMaxMomentInKipDeel(const STR_KRACHTEN* KR, int16_t deel
 
 KR_CAPI float KRSTL_GetFydReken(const STR_INVOER_GEG* IG, int16_t iDrsn) {
     const STR_DOORSN_STAALSTAAF* DG = IG ? IG->DG.get() : nullptr;
-    if (DG && iDrsn >= 0 && iDrsn < IG->nDrsn) {
+    if (DG && iDrsn >= 0 && iDrsn < KRSTL_Begrensd(DG, IG->nDrsn)) {
         const STR_DOORSN_STAALSTAAF& d = DG[iDrsn];
         if (d.ePG_Klasse >= DRSN_KLASSE_1 && d.ePG_Klasse <= DRSN_KLASSE_3) return d.fMG_fyd;
         if (d.ePG_Klasse == DRSN_PLOOIGEVOELIG) return d.fMG_sigma_plooi;
@@ -127,8 +128,8 @@ KR_CAPI float KRSTL_GetFydReken(const STR_INVOER_GEG* IG, int16_t iDrsn) {
 KR_CAPI void KRSTL_Get_fy_E_bij_BCT(uint8_t brand, const STR_MATERIAAL_GEG* MG, int16_t iMat,
                                     const STR_INVOER_GEG* IG, int16_t iDrsn, int16_t t, float* fy, float* E) {
     const STR_DOORSN_STAALSTAAF* DG = IG ? IG->DG.get() : nullptr;
-    float y = DG && iDrsn >= 0 && iDrsn < IG->nDrsn ? DG[iDrsn].fMG_fyd : 0.0f;
-    float e = MG && iMat >= 0 ? MG[iMat].e_modulus : 0.0f;
+    float y = DG && iDrsn >= 0 && iDrsn < KRSTL_Begrensd(DG, IG->nDrsn) ? DG[iDrsn].fMG_fyd : 0.0f;
+    float e = KRSTL_GeldigeIndex(MG, iMat) ? MG[iMat].e_modulus : 0.0f;
     if (brand && IG && t >= 0 && t < 3) {
         y *= IG->ky_Theta[t];
         e *= IG->kE_Theta[t];

@@ -5,8 +5,8 @@
 // work replaces this file.
 #include "StlStaalBeton.h"
 
-KR_CAPI void StaalBeton_ToetsGevuldeBuis(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG*, STR_PROFIEL_GEG*,
-                                         STR_MATERIAAL_GEG*, STR_INVOER_GEG*, STR_KRACHTEN*, STR_BELASTINGSOORT*,
-                                         STR_RESULTATEN*, STR_UNITY_CHECK** plist, int16_t* pn) {
+void StaalBeton_ToetsGevuldeBuis(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG*, STR_PROFIEL_GEG*, STR_MATERIAAL_GEG*,
+                                 STR_INVOER_GEG*, STR_KRACHTEN*, STR_BELASTINGSOORT*, STR_RESULTATEN*,
+                                 STR_UNITY_CHECK** plist, int16_t* pn) {
     KRSTL_Next_Warning(pn, plist, 0, 0.0f, 24011, 24204, 0, 24);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "StlGeldig.h"
 #include "StlStaal.h"
 #include "StlTypen.h"
 #include "krutl.h"
@@ -27,9 +28,8 @@ KR_CAPI float KRSTL_LasToets_2(float sigma_ldr, float las_eis_2) {
 }
 
 KR_CAPI int32_t KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(const STR_INVOER_GEG* IG, int16_t iSnede) {
-    if (!IG || iSnede < 0 || iSnede >= IG->nDrsn) return 0;
-    const STR_DOORSN_STAALSTAAF* DG = IG->DG;
-    if (!DG) return 0;
+    const STR_DOORSN_STAALSTAAF* DG = IG ? IG->DG.get() : nullptr;
+    if (!DG || iSnede < 0 || iSnede >= KRSTL_Begrensd(DG, IG->nDrsn)) return 0;
     const float x = DG[iSnede].xPos;
     if (IG->KP_SchotProfNr[0] > 0 && x < IG->KP_SchotLengteZone[0]) return 1;
     if (IG->KP_SchotProfNr[1] > 0 && x > IG->lsys - IG->KP_SchotLengteZone[1]) return 1;
