@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "TTAssert.h"
 #include "plat_win32.h"
 
 namespace {
@@ -37,3 +38,7 @@ float LibVersion(int major, int minor, int build, int mode) {
             return 0.0f;
     }
 }
+
+void Init_of_Exit_QNMFC(const char* caller, int init) { KRAPP_Init_of_Exit_SignOn(caller, "QNMFC", init); }
+float Rel_Info_QNMFC() { return LibVersion(2, 39, 0, 0); }
+int QNMFC_MSVS_CheckVersie() { return 17; }

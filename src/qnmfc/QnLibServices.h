@@ -14,3 +14,9 @@ int DebugPrint_GetSwitch();
 // mode 4: major + minor / 100, with minor raised by one when build is 10 or more;
 // any other mode: 0.
 float LibVersion(int major, int minor, int build, int mode);
+
+// The framework's own identification: the sign-on hook (library name "QNMFC"), its release
+// number 2.39 and its toolset generation 17.
+void Init_of_Exit_QNMFC(const char* caller, int init);
+float Rel_Info_QNMFC();
+int QNMFC_MSVS_CheckVersie();

@@ -82,6 +82,17 @@ int GetResTekstAantal(HMODULE module, const char* group);
 // Loads up to capacity items into texts; *handle owns them until FreeResTeksten.
 int GetResTeksten(HMODULE module, const char* group, const char** texts, int capacity, void** handle);
 void FreeResTeksten(void* handle);
+// A whole named text resource (type "QN-TEKST") as one zero-terminated text, or null; *handle
+// receives the loaded resource. The pointer stays valid while the module is open.
+const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle);
+// Texts are printf formats for their callers: a text with a "%n" conversion or a malformed
+// conversion is refused when it is loaded (the functions above answer it as missing, and a
+// refusal is traced to the debugger output), so that a bad text cannot crash its caller.
+
+// ---- progress and abort -----------------------------------------------------------------
+// The running calculation's abort flag: set by AbortNow (or the user), read by long calculations.
+BOOL IsProcAborted();
+void AbortNow();
 
 // ---- versions and product ---------------------------------------------------------------
 float Rel_Info_KRLIB();
@@ -117,6 +128,12 @@ void CloseQuarnTestRefOutput();
 void WriteQuarnTestRefOutput(const char* text);
 const std::string& QuarnTestRefOutputText();
 
+// True when every printf conversion of the text is well formed and none is "%n". In a text
+// that begins with '~' or '&', or holds "{norm}", picture fields (a '%', an optional '.', and a
+// run of one of the letters A a B C D E F G I S) are passed over: they are turned into printf
+// formats before use. "%%" is a percent sign.
+bool IsSafeFormatText(const char* text);
+
 // Folder that holds resources/ (taal/, data/): $KR_RESOURCES, else the source tree's.
 std::string ResourceRoot();
 
@@ -125,6 +142,8 @@ std::string LeakReport();
 size_t LiveBlockCount();
 // The next `count` allocations or reallocations fail (tests of failure paths).
 void FailNextAllocations(int count);
+// After `succeed` more allocations or reallocations, the next `count` fail.
+void FailAllocationsAfter(int succeed, int count);
 
 // Puts the process-wide state of this library back to its start values.
 void ResetForTests();

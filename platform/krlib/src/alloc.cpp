@@ -24,6 +24,7 @@ struct AllocState {
     std::map<const void*, Block> blocks;
     uint64_t serial = 0;
     int failNext = 0;
+    int succeedFirst = 0;
 };
 
 AllocState& State() {
@@ -34,6 +35,10 @@ AllocState& State() {
 bool InjectedFailure() {
     AllocState& s = State();
     if (s.failNext <= 0) return false;
+    if (s.succeedFirst > 0) {
+        --s.succeedFirst;
+        return false;
+    }
     --s.failNext;
     return true;
 }
@@ -62,11 +67,19 @@ std::string LeakReport() {
 }
 
 size_t LiveBlockCount() { return State().blocks.size(); }
-void FailNextAllocations(int count) { State().failNext = count; }
+void FailNextAllocations(int count) {
+    State().failNext = count;
+    State().succeedFirst = 0;
+}
+void FailAllocationsAfter(int succeed, int count) {
+    State().failNext = count;
+    State().succeedFirst = succeed;
+}
 
 void ResetAllocator() {
     // Blocks still live stay valid for their owners; only the bookkeeping of failures is reset.
     State().failNext = 0;
+    State().succeedFirst = 0;
 }
 
 }  // namespace krlib

@@ -62,6 +62,12 @@ bool LeadingNumber(const std::string& item, int& number, std::string& text) {
     return true;
 }
 
+void Refused(const char* group, int item) {
+    std::string text = "KRLIB: text " + std::to_string(item) + " of " + GroupKey(group) +
+                       " refused: malformed or %n printf conversion\n";
+    OutputDebugStringA(text.c_str());
+}
+
 // A group's items: the non-empty lines of its resource text.
 Group* Load(HMODULE module, const char* group) {
     if (!module || !group) return nullptr;
@@ -98,6 +104,11 @@ Group* Load(HMODULE module, const char* group) {
         texts.push_back(t);
     }
     if (g->numbered) g->items = texts;
+    for (size_t i = 0; i < g->items.size(); ++i) {
+        if (IsSafeFormatText(g->items[i].c_str())) continue;
+        Refused(group, static_cast<int>(i));
+        g->items[i].clear();
+    }
     Group* out = g.get();
     s.groups[key] = std::move(g);
     return out;
@@ -194,3 +205,28 @@ int GetResTeksten(HMODULE module, const char* group, const char** texts, int cap
 }
 
 void FreeResTeksten(void* handle) { delete static_cast<krlib::TextsHandle*>(handle); }
+
+const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle) {
+    if (handle) *handle = 0;
+    if (!module || !name) return nullptr;
+    HRSRC res = FindResourceA(module, name, "QN-TEKST");
+    if (!res) return nullptr;
+    HGLOBAL loaded = LoadResource(module, res);
+    const char* data = static_cast<const char*>(LockResource(loaded));
+    if (!data) return nullptr;
+    if (handle) *handle = loaded;
+    std::string text(data, SizeofResource(module, res));
+    text = text.substr(0, text.find('\0'));
+    if (!krlib::IsSafeFormatText(text.c_str())) {
+        krlib::Refused(name, -1);
+        return nullptr;
+    }
+    // Kept with the module's groups, so that the text lives while the module is open.
+    auto& s = krlib::State();
+    auto key = std::make_pair(module, "LOAD:" + krlib::GroupKey(name));
+    auto g = std::make_unique<krlib::Group>();
+    g->items.push_back(text);
+    const char* out = g->items[0].c_str();
+    s.groups[key] = std::move(g);
+    return out;
+}

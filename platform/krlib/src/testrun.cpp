@@ -13,6 +13,7 @@ struct TestRunState {
     std::string refText;
     std::FILE* refStream = nullptr;
     bool optimising = false;
+    bool aborted = false;
     int family = 1;
 };
 TestRunState& State() {
@@ -85,6 +86,9 @@ void* KRLIB_GetQuarnTestRefOutputHandle() {
     auto& s = krlib::State();
     return s.refOpen ? static_cast<void*>(&s.refText) : nullptr;
 }
+
+BOOL IsProcAborted() { return krlib::State().aborted ? TRUE : FALSE; }
+void AbortNow() { krlib::State().aborted = true; }
 
 bool KRLIB_GetOptimalisatieBezig() { return krlib::State().optimising; }
 void KRLIB_SetOptimalisatieBezig(bool busy) { krlib::State().optimising = busy; }

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,14 @@
 class CString {
 public:
     CString() = default;
-    CString(const char* s) : s_(s ? s : "") {}
+    // As in the class library, a pointer value that is a resource id (below 0x10000) loads
+    // that string resource; a missing string gives an empty text.
+    CString(const char* s) {
+        if (s && IS_INTRESOURCE(s))
+            LoadString(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(s)));
+        else if (s)
+            s_ = s;
+    }
     CString(const char* s, int n) : s_(s ? std::string(s, static_cast<size_t>(n < 0 ? 0 : n)) : std::string()) {}
     CString(char c, int repeat = 1) : s_(static_cast<size_t>(repeat < 0 ? 0 : repeat), c) {}
     CString(const std::string& s) : s_(s) {}
@@ -130,10 +138,25 @@ private:
 // ---- CObject and run-time classes --------------------------------------------------------
 class CArchive;
 
+// Run-time class information: the class name, the object size and the base class.
+struct CRuntimeClass {
+    const char* m_lpszClassName;
+    int m_nObjectSize;
+    const CRuntimeClass* m_pBaseClass;
+    BOOL IsDerivedFrom(const CRuntimeClass* base) const {
+        for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
+            if (c == base) return TRUE;
+        return FALSE;
+    }
+};
+
 class CObject {
 public:
+    virtual const CRuntimeClass* GetRuntimeClass() const { return &classCObject; }
     virtual ~CObject() = default;
     virtual void Serialize(CArchive&) {}
+    BOOL IsKindOf(const CRuntimeClass* c) const { return GetRuntimeClass()->IsDerivedFrom(c); }
+    static const CRuntimeClass classCObject;
 
 protected:
     CObject() = default;
@@ -143,6 +166,8 @@ protected:
 class CException : public CObject {
 public:
     explicit CException(BOOL autoDelete = TRUE) : autoDelete_(autoDelete) {}
+    const CRuntimeClass* GetRuntimeClass() const override { return &classCException; }
+    static const CRuntimeClass classCException;
     // Frees a heap exception; the handler calls it when done.
     void Delete() {
         if (autoDelete_) delete this;
@@ -279,6 +304,167 @@ private:
 };
 
 typedef CArray<CString, const char*> CStringArray;
+
+// ---- CMap --------------------------------------------------------------------------------
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
+class CMap : public CObject {
+public:
+    int GetCount() const { return static_cast<int>(m_.size()); }
+    int GetSize() const { return GetCount(); }
+    bool IsEmpty() const { return m_.empty(); }
+    BOOL Lookup(ARG_KEY key, VALUE& value) const {
+        auto it = m_.find(key);
+        if (it == m_.end()) return FALSE;
+        value = it->second;
+        return TRUE;
+    }
+    // A key not yet in the map is entered with a value-initialised value.
+    VALUE& operator[](ARG_KEY key) { return m_[key]; }
+    void SetAt(ARG_KEY key, ARG_VALUE value) { m_[key] = value; }
+    BOOL RemoveKey(ARG_KEY key) { return m_.erase(key) ? TRUE : FALSE; }
+    void RemoveAll() { m_.clear(); }
+
+private:
+    std::map<KEY, VALUE> m_;
+};
+
+// ---- files -------------------------------------------------------------------------------
+// A file on disk. Windows paths are mapped to files through win32::HostPath.
+class CFile : public CObject {
+public:
+    enum OpenFlags : UINT {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        shareCompat = 0x0000,
+        shareExclusive = 0x0010,
+        shareDenyWrite = 0x0020,
+        shareDenyRead = 0x0030,
+        shareDenyNone = 0x0040,
+        modeNoInherit = 0x0080,
+        modeCreate = 0x1000,
+        modeNoTruncate = 0x2000,
+        typeText = 0x4000,
+        typeBinary = 0x8000
+    };
+    enum SeekPosition : UINT { begin = 0, current = 1, end = 2 };
+    static const int32_t hFileNull = -1;
+
+    CFile() = default;
+    // Opens the file; a failure throws a CFileException.
+    CFile(const char* fileName, UINT openFlags);
+    ~CFile() override;
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    // On failure fills the given exception (when there is one) and answers FALSE.
+    virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
+    virtual UINT Read(void* buffer, UINT count);
+    virtual void Write(const void* buffer, UINT count);
+    virtual uint64_t Seek(int64_t offset, UINT from);
+    void SeekToBegin() { Seek(0, begin); }
+    uint64_t SeekToEnd() { return Seek(0, end); }
+    virtual uint64_t GetPosition() const;
+    virtual uint64_t GetLength() const;
+    virtual void SetLength(uint64_t length);
+    virtual void Flush() {}
+    virtual void Close();
+    virtual void Abort();
+    CString GetFileName() const;
+    CString GetFilePath() const { return m_strFileName; }
+
+    int32_t m_hFile = hFileNull;  // the file handle, 32-bit
+
+protected:
+    [[noreturn]] void ThrowOsError(int cause) const;
+    CString m_strFileName;
+};
+
+// A file in memory that grows as it is written.
+class CMemFile : public CFile {
+public:
+    explicit CMemFile(UINT growBytes = 1024) : grow_(growBytes) {}
+    // A memory file that starts with a copy of the given bytes.
+    CMemFile(const BYTE* buffer, UINT size, UINT growBytes = 0);
+    BOOL Open(const char*, UINT, CFileException* = nullptr) override { return FALSE; }
+    UINT Read(void* buffer, UINT count) override;
+    void Write(const void* buffer, UINT count) override;
+    uint64_t Seek(int64_t offset, UINT from) override;
+    uint64_t GetPosition() const override { return pos_; }
+    uint64_t GetLength() const override { return data_.size(); }
+    void SetLength(uint64_t length) override;
+    void Close() override;
+    void Abort() override { Close(); }
+    // The bytes of the file (a stand-in convenience in place of Detach).
+    const std::vector<BYTE>& Bytes() const { return data_; }
+
+private:
+    std::vector<BYTE> data_;
+    uint64_t pos_ = 0;
+    UINT grow_;
+};
+
+// ---- CArchive ----------------------------------------------------------------------------
+// The binary archive on a file: values little-endian in their fixed sizes, strings with the
+// length prefix of the class library (one byte below 255, else 0xFF and a 16-bit length below
+// 0xFFFE, else 0xFF, 0xFFFF and a 32-bit length), then the characters without terminator.
+// Reading a value beyond the end of the file throws CArchiveException endOfFile; so does a
+// string whose length is more than what remains of the file.
+class CArchive {
+public:
+    enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
+    CArchive(CFile* file, UINT mode, int bufferSize = 4096, void* buffer = nullptr);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    BOOL IsLoading() const { return (mode_ & load) != 0 ? TRUE : FALSE; }
+    BOOL IsStoring() const { return (mode_ & load) == 0 ? TRUE : FALSE; }
+    CFile* GetFile() const { return file_; }
+    void Flush();
+    void Close();
+    void Abort();
+
+    // Reads up to count bytes; answers how many came.
+    UINT Read(void* buffer, UINT count);
+    void Write(const void* buffer, UINT count);
+
+    CArchive& operator<<(BYTE v) { return Put(&v, 1); }
+    CArchive& operator<<(char v) { return Put(&v, 1); }
+    CArchive& operator<<(bool v);
+    CArchive& operator<<(WORD v) { return Put(&v, 2); }
+    CArchive& operator<<(SHORT v) { return Put(&v, 2); }
+    CArchive& operator<<(int v) { return Put(&v, 4); }
+    CArchive& operator<<(UINT v) { return Put(&v, 4); }
+    CArchive& operator<<(int64_t v) { return Put(&v, 8); }
+    CArchive& operator<<(uint64_t v) { return Put(&v, 8); }
+    CArchive& operator<<(float v) { return Put(&v, 4); }
+    CArchive& operator<<(double v) { return Put(&v, 8); }
+    CArchive& operator<<(const CString& s);
+
+    CArchive& operator>>(BYTE& v) { return Get(&v, 1); }
+    CArchive& operator>>(char& v) { return Get(&v, 1); }
+    CArchive& operator>>(bool& v);
+    CArchive& operator>>(WORD& v) { return Get(&v, 2); }
+    CArchive& operator>>(SHORT& v) { return Get(&v, 2); }
+    CArchive& operator>>(int& v) { return Get(&v, 4); }
+    CArchive& operator>>(UINT& v) { return Get(&v, 4); }
+    CArchive& operator>>(int64_t& v) { return Get(&v, 8); }
+    CArchive& operator>>(uint64_t& v) { return Get(&v, 8); }
+    CArchive& operator>>(float& v) { return Get(&v, 4); }
+    CArchive& operator>>(double& v) { return Get(&v, 8); }
+    // Also reads the wide-character form of a string and converts it to the code page.
+    CArchive& operator>>(CString& s);
+
+    CString m_strFileName;
+
+private:
+    CArchive& Put(const void* p, UINT n);
+    CArchive& Get(void* p, UINT n);
+    uint64_t Remaining() const;
+    CFile* file_;
+    UINT mode_;
+};
 
 // ---- windows, threads and the application object -----------------------------------------
 class CWnd : public CObject {

@@ -271,7 +271,46 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL mem);
 size_t WINAPI GlobalSize(HGLOBAL mem);
 namespace win32 {
 size_t LiveGlobalBlocks();
-}
+// The next `count` allocations or reallocations of global memory fail (tests of failure paths).
+void FailNextGlobalAllocations(int count);
+// Global blocks are those of a 32-bit process: a request above 0x7FFFFFFF bytes fails.
+const size_t kMaxGlobalBlock = 0x7FFFFFFFu;
+}  // namespace win32
+
+// ---- memory status -----------------------------------------------------------------------
+struct MEMORYSTATUSEX {
+    DWORD dwLength;
+    DWORD dwMemoryLoad;
+    uint64_t ullTotalPhys;
+    uint64_t ullAvailPhys;
+    uint64_t ullTotalPageFile;
+    uint64_t ullAvailPageFile;
+    uint64_t ullTotalVirtual;
+    uint64_t ullAvailVirtual;
+    uint64_t ullAvailExtendedVirtual;
+};
+// Fails unless dwLength is sizeof(MEMORYSTATUSEX).
+BOOL WINAPI GlobalMemoryStatusEx(MEMORYSTATUSEX* status);
+namespace win32 {
+// Tests fix the available virtual memory the status reports (-1: the process's own figure),
+// or make the status unreadable.
+void SetAvailableVirtualMemoryForTests(int64_t bytes);
+void SetMemoryStatusUnreadableForTests(bool unreadable);
+}  // namespace win32
+
+// ---- the user's profile (win.ini) --------------------------------------------------------
+// Values of the user's Windows profile, such as [Intl] sDecimal. Empty until a test sets one.
+DWORD WINAPI GetProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size);
+namespace win32 {
+void SetProfileStringForTests(const std::string& section, const std::string& key, const std::string& value);
+}  // namespace win32
+
+// ---- paths -------------------------------------------------------------------------------
+namespace win32 {
+// The one mapping of a Windows path to a file of this system: backslashes become slashes and
+// a file or folder name that does not exist as written is matched without case in its folder.
+std::string HostPath(const char* windowsPath);
+}  // namespace win32
 
 // ---- errors ------------------------------------------------------------------------------
 DWORD WINAPI GetLastError();

@@ -28,6 +28,20 @@ Slot* Get(HGLOBAL h) {
     return &t[h];
 }
 
+int& FailCount() {
+    static int count = 0;
+    return count;
+}
+
+// A request that a 32-bit process could not satisfy, or an injected failure.
+bool Refused(size_t bytes) {
+    if (bytes > kMaxGlobalBlock) return true;
+    int& n = FailCount();
+    if (n <= 0) return false;
+    --n;
+    return true;
+}
+
 HGLOBAL NewSlot() {
     auto& t = Table();
     for (size_t i = 1; i < t.size(); ++i)
@@ -48,6 +62,10 @@ HGLOBAL HandleForView(const void* data, size_t size) {
     return h;
 }
 
+void FailNextGlobalAllocations(int count) { FailCount() = count; }
+
+void ResetGlobalMemory() { FailCount() = 0; }
+
 size_t LiveGlobalBlocks() {
     size_t n = 0;
     for (auto& s : Table())
@@ -60,7 +78,7 @@ size_t LiveGlobalBlocks() {
 using win32::Get;
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, size_t bytes) {
-    void* p = std::malloc(bytes ? bytes : 1);
+    void* p = win32::Refused(bytes) ? nullptr : std::malloc(bytes ? bytes : 1);
     if (!p) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return 0;
@@ -83,7 +101,7 @@ HGLOBAL WINAPI GlobalReAlloc(HGLOBAL mem, size_t bytes, UINT flags) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    void* p = std::realloc(s->data, bytes ? bytes : 1);
+    void* p = win32::Refused(bytes) ? nullptr : std::realloc(s->data, bytes ? bytes : 1);
     if (!p) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return 0;  // the block stays as it was

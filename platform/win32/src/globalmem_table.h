@@ -6,4 +6,6 @@ namespace win32 {
 HGLOBAL HandleForView(const void* data, size_t size);
 void ResetMessageBoxes();
 void ResetWindows();
+void ResetGlobalMemory();
+void ResetSystem();
 }  // namespace win32

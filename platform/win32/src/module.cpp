@@ -300,6 +300,8 @@ namespace win32 {
 void ResetForTests() {
     ResetMessageBoxes();
     ResetWindows();
+    ResetGlobalMemory();
+    ResetSystem();
     ClearDebugOutput();
     SetLastError(0);
 }

@@ -1,0 +1,46 @@
+#include <cctype>
+#include <filesystem>
+
+#include "plat_win32.h"
+
+namespace fs = std::filesystem;
+
+namespace win32 {
+namespace {
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string HostPath(const char* windowsPath) {
+    if (!windowsPath) return std::string();
+    std::string p(windowsPath);
+    for (auto& c : p)
+        if (c == '\\') c = '/';
+    std::error_code ec;
+    if (p.empty() || fs::exists(p, ec)) return p;
+    // Rebuild the path part by part, matching each missing name without case in its folder.
+    fs::path in(p), out;
+    for (const auto& part : in) {
+        fs::path next = out / part;
+        fs::path folder = out.empty() ? fs::path(".") : out;
+        if (!fs::exists(next, ec) && fs::is_directory(folder, ec)) {
+            for (const auto& entry : fs::directory_iterator(folder, ec)) {
+                if (SameNoCase(entry.path().filename().string(), part.string())) {
+                    next = out / entry.path().filename();
+                    break;
+                }
+            }
+        }
+        out = next;
+    }
+    return out.string();
+}
+
+}  // namespace win32

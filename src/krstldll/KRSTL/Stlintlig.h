@@ -1,0 +1,106 @@
+// Records of integrated floor beams: the Dividared results of a member and the fire
+// intermediate results of an integrated beam with its plate parts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "stlbrand.h"
+
+#pragma pack(push, 4)
+
+// One bulkhead zone of a Dividared member (begin or end). 14 bytes; the second zone follows
+// the first directly.
+#pragma pack(push, 2)
+struct STR_KP_DIVIDARED_SCHOTZONE {
+    int32_t knoopNR;      // node number
+    float SchotDikte;     // bulkhead thickness [mm]
+    float nSchot;         // number of bulkheads
+    int16_t HerInitCode;  // the zone must be set up again
+};
+#pragma pack(pop)
+static_assert(sizeof(STR_KP_DIVIDARED_SCHOTZONE) == 14);
+
+// Weld throats of a Dividared [mm].
+struct STR_KP_DIVIDARED_LASDIKTES {
+    double LasdikteLijfBoven;     // web to top plate
+    double LasdikteLijfOnder;     // web to bottom plate
+    double LasdikteSchotBoven;    // bulkhead to top plate
+    double LasdikteSchotOnder;    // bulkhead to bottom plate
+    double LasdikteSchotZijkant;  // bulkhead to the side of the web (not used in the calculation)
+};
+
+// Dividared results of a member, per strip (1, 2): buckling, buckling in fire, bulkheads, welds.
+struct STR_RES_KP_DIVIDARED {
+    float Ncsd[2];
+    float xPos[2];
+    float l_knik[2];
+    float f_euler[2];
+    float knik_lambda[2];
+    float knik_lambda_rel[2];
+    int32_t kromme_buc[2];
+    float alpha[2];
+    float phi[2];
+    float omega_buc[2];
+    float NbRd[2];
+    float actueleOntwerpBetonStaalDiameter;
+    float KniklengteBijBrand[2];
+    float knik_lambda_rel_T20[2];
+    float alpha_buc_fi[2];
+    float phi_buc_fi[2];
+    STR_KP_DIVIDARED_SCHOTZONE schotten[2];  // begin, end
+    STR_KP_DIVIDARED_LASDIKTES lasdiktes;
+};
+static_assert(offsetof(STR_RES_KP_DIVIDARED, schotten) == 124);
+static_assert(sizeof(STR_RES_KP_DIVIDARED) == 192);
+
+// Strength part of a plate part of an integrated-beam section.
+struct STR_VLAK_STERKTE {
+    int32_t eKrachtSoort;
+    float A_plastisch;
+    float delta_yPos_plastisch;
+    int32_t eFictieve_UC_1_waarde;
+    float sigma;
+    float tau;
+    float sigma_Rd;
+};
+
+// Fire part of a plate part.
+struct STR_VLAK_BRAND {
+    float fTemperatuur;  // [C]
+    float fFyd_T20;      // design strength at 20 C [N/mm2]
+    float fky_Theta;
+    float fkw_Theta;
+    float fArm;    // lever arm to the plastic neutral axis [mm]
+    float fA_eff;  // effective area [mm2]
+    float fNRud;   // force capacity [N]
+    float fMRud;   // moment contribution [Nmm]
+    float fVRud;   // shear capacity [N]
+};
+
+// Plate part of an integrated-beam section.
+struct STR_VLAK {
+    float h;              // height [mm]
+    float b;              // width; for several webs the sum of their widths [mm]
+    float yPosOnderkant;  // level of the underside [mm]
+    float oppervlakte;    // [mm2]
+    STR_VLAK_STERKTE Sterkte;
+    STR_VLAK_BRAND Brand;
+};
+
+// Fire intermediate results of one section kind of an integrated beam.
+struct STR_TUSRES_BRAND_INTLIG_TYPE_DRSN {
+    STR_VLAK VlakkenBrand_IntLig_Profiel[11];
+    int32_t iVolgordeVlakken[11];  // plate parts sorted by the height of their centroid, lowest first
+    float zPlastisch;  // depth of the plastic neutral axis below the top of the profile [mm]
+};
+static_assert(sizeof(STR_TUSRES_BRAND_INTLIG_TYPE_DRSN) == 11 * 80 + 44 + 4);
+
+// Fire intermediate results of an integrated beam; index 0 the section without bulkheads,
+// 1 a section in the bulkhead zone of the first half, 2 one in the second half.
+struct STR_TUSRES_BRAND_INTLIG {
+    STR_BRAND_RESULTATEN_COMBINATIE BrandDrsn[3];
+    STR_TUSRES_BRAND_INTLIG_TYPE_DRSN TypeDrsn[3];
+};
+
+#pragma pack(pop)
