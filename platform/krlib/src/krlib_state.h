@@ -5,4 +5,5 @@ void ResetNorms();
 void ResetAllocator();
 void ResetTestRun();
 void ResetLanguage();
+void ResetProgress();
 }  // namespace krlib

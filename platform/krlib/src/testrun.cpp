@@ -67,6 +67,7 @@ void ResetForTests() {
     ResetAllocator();
     ResetTestRun();
     ResetLanguage();
+    ResetProgress();
     // The message-box library's switches; its product name lives as long as the process.
     KrMbx_SetQuarnTestAuto(0);
     ForceMessageBoxOnOff(0);
