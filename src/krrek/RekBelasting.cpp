@@ -278,7 +278,8 @@ void Rek_SelfWeight(STR_REK_MODEL* model, int schakelaar, int geval, RekFactorRe
     const STR_REK_AANTALLEN* a = model->aantallen;
     if (!IsCombinatie(model, geval)) {
         const STR_REK_BELASTINGGEVAL& g = model->gevallen[geval];
-        const double eg2 = (mode == -30 && a->nBelastingGevallen > 0) ? model->gevallen[0].egZ : g.egZ;
+        double eg2 = g.egZ;
+        if (mode == -30 && a->nBelastingGevallen > 0) eg2 = model->gevallen[0].egZ;
         for (int i = 0; i < a->nElementen; ++i) {
             STR_REK_STAAFWERK* w = werk[i];
             if (w->afwezig || w->geenEigenGewicht) continue;

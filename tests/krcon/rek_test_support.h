@@ -6,11 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "CombinatieLijst.h"
 #include "KrConRekModel.h"
+#include "RekBand.h"
+#include "RekBelasting.h"
+#include "RekCodes.h"
+#include "RekMatrices.h"
 #include "RekModel.h"
+#include "RekOpleggingen.h"
 #include "RekOpslag.h"
 #include "RekProfielBibliotheek.h"
 #include "RekSelectie.h"
@@ -87,6 +96,99 @@ protected:
 private:
     size_t blocks_ = 0;
     size_t globals_ = 0;
+};
+
+// The linear steps of a solution run on a built model, in the driver's order: work records and
+// band system, assembly, then per case the load vector, the supports, factorisation and
+// substitution, and the member end forces and reactions. The work records go to the model.
+struct LinearRun {
+    explicit LinearRun(STR_REK_MODEL* m, std::vector<int> hernummering = {}) : model(m), renum(std::move(hernummering)) {
+        const int n = m->aantallen->nKnopen;
+        if (renum.empty())
+            for (int i = 0; i < n; ++i) renum.push_back(i);
+        int d = 0;
+        for (int i = 0; i < m->aantallen->nElementen; ++i)
+            d = std::max(d, std::abs(renum[m->staven[i].beginKnoop - 1] - renum[m->staven[i].eindKnoop - 1]));
+        N = 3 * n;
+        B = 3 * (d + 1);
+        f.assign(N, 0.0);
+        supportDisp.assign(std::max(1, m->aantallen->nOpleggingen), 0.0);
+    }
+    ~LinearRun() {
+        if (rows) Rek_BandFree(&rows, &blocks, nBlocks);
+        KRLIB_Free("RekVrijeKnopen", &vrij, sizeof(int), __FILE__, __LINE__);
+    }
+    int Setup() {
+        if (!Rek_MakeWorkRecords(model, 0, &model->werk, &model->werkBlokken, &model->nWerkBlokken, &vrij, &gemarkeerd, 0))
+            return REK_GEHEUGEN;
+        if (Rek_BandAlloc(&rows, &blocks, &nBlocks, N, B) != 0) return REK_GEHEUGEN;
+        Rek_BandClear(rows, N, B);
+        return Rek_AssembleMembers(model, 0, model->werk, rows, B, renum.data(), 0);
+    }
+    // Loads of case index geval (load cases first); u in f afterwards, end forces in the work
+    // records and reactions in the second node-result set.
+    int Case(int geval, RekLastWaarde staafWaarde = nullptr, RekFactorReductie staafReductie = nullptr, int mode = 0) {
+        Rek_ClearPassResults(model, geval, 1, f.data(), N, model->werk, mode);
+        int type6 = 0;
+        Rek_PrepareCase(model, geval, model->werk, nullptr, vrij, &type6);
+        int rc = Rek_BuildLoadVector(model, model->werk, mode, geval, 0, nullptr, staafWaarde, nullptr, staafReductie,
+                                     nullptr, f.data(), renum.data(), 0, vrij);
+        if (rc) return rc;
+        // a copy of the assembled matrix: the supports and the factorisation work on it
+        double** work = nullptr;
+        void** workBlocks = nullptr;
+        int nWork = 0;
+        if (Rek_BandAlloc(&work, &workBlocks, &nWork, N, B) != 0) return REK_GEHEUGEN;
+        Rek_BandCopy(workBlocks, blocks, N, B);
+        if (gemarkeerd) {
+            rc = Rek_AssembleMarkedMembers(model, geval, model->werk, work, B, renum.data(), 0);
+            if (rc) {
+                Rek_BandFree(&work, &workBlocks, nWork);
+                return rc;
+            }
+        }
+        int outside = 0;
+        Rek_ApplySupports(model, supportDisp.data(), work, f.data(), N, B, geval + 1, renum.data(), 0.001, vrij, 0,
+                          &outside);
+        // directions without stiffness (unconnected nodes) are fixed, as the iteration does
+        for (int i = 0; i < N; ++i)
+            if (std::fabs(work[i][0]) < 1e-10) work[i][0] = 1e10;
+        int eq = 0;
+        rc = Rek_BandFactor(work, N, B, &eq);
+        if (rc == 0) Rek_BandSolve(work, f.data(), N, B);
+        failedEquation = eq;
+        Rek_BandFree(&work, &workBlocks, nWork);
+        if (rc) return rc;
+        for (int i = 0; i < model->aantallen->nElementen; ++i) {
+            STR_REK_STAAFWERK* w = model->werk[i];
+            if (w->afwezig) continue;
+            double K[36], R[9], Kc[36];
+            rc = Rek_MemberMatrices(model, geval, 0, i, K, w, 0, R);
+            if (rc) return rc;
+            Rek_MemberEndForces(K, R, w, f.data(), renum.data(), 0);
+            Rek_TransformMatrix(K, R, w, 0);
+            Rek_AddEndForcesToNodes(Kc, w, model, f.data(), renum.data());
+        }
+        return 0;
+    }
+    // Displacement of a node (number from 1) in its direction 0 (x), 1 (z) or 2 (rotation).
+    double U(int knoop, int richting) const { return f[3 * renum[knoop - 1] + richting]; }
+    // Reaction of a node: component 0 (x), 2 (z) or 4 (moment).
+    double Reaction(int knoop, int component) const { return model->knoopRes[1][knoop - 1].u[component]; }
+    // End force of a member (index from 0) in own axes: 0..2 start, 3..5 end.
+    double EndForce(int staaf, int i) const { return model->werk[staaf]->belasting[i]; }
+
+    STR_REK_MODEL* model;
+    std::vector<int> renum;
+    int N = 0, B = 0;
+    double** rows = nullptr;
+    void** blocks = nullptr;
+    int nBlocks = 0;
+    int* vrij = nullptr;
+    std::vector<double> f;
+    std::vector<double> supportDisp;
+    int failedEquation = 0;
+    int gemarkeerd = 0;
 };
 
 }  // namespace rektest
