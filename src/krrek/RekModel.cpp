@@ -324,6 +324,13 @@ int Rek_AddNode(STR_REK_MODEL* model, double x, double z, double kx, double kz, 
     k.x = x;
     k.z = z;
 
+    // A node that cannot be added takes its entries back, so that they do not pass to the
+    // next node that is added.
+    const int opl0 = a->nOpleggingen;
+    auto mislukt = [&]() {
+        a->nOpleggingen = opl0;
+        return 0;
+    };
     const double veren[3] = {kx, kz, kr};
     for (int i = 0; i < 3; ++i) {
         const double v = veren[i];
@@ -331,16 +338,16 @@ int Rek_AddNode(STR_REK_MODEL* model, double x, double z, double kx, double kz, 
         const int richting = 2 * i + 1;
         if (richting == 5 && (std::fabs(Mmin) >= 1e-10 || std::fabs(Mplus) >= 1e-10)) {
             const int diagram = Diagram(model, v, Mmin, Mplus);
-            if (diagram < 0) return 0;  // the node is not counted
-            if (!VoegOplegToe(model, n + 1, REK_OPL_DIAGRAM, richting, 0.0, diagram)) return 0;
+            if (diagram < 0) return mislukt();  // the node is not counted
+            if (!VoegOplegToe(model, n + 1, REK_OPL_DIAGRAM, richting, 0.0, diagram)) return mislukt();
         } else if (!VoegOplegToe(model, n + 1, v > kRekStarGrens ? REK_OPL_STAR : REK_OPL_VEER, richting, v, -1)) {
-            return 0;
+            return mislukt();
         }
     }
     const double voorgeschreven[3] = {ux, uz, ur};
     for (int i = 0; i < 3; ++i) {
         if (!(std::fabs(voorgeschreven[i]) > krutl::kDblEpsilon)) continue;
-        if (!VoegOplegToe(model, n + 1, REK_OPL_VOORGESCHREVEN, 2 * i + 1, voorgeschreven[i], -1)) return 0;
+        if (!VoegOplegToe(model, n + 1, REK_OPL_VOORGESCHREVEN, 2 * i + 1, voorgeschreven[i], -1)) return mislukt();
     }
     a->nKnopen = n + 1;
     return 1;

@@ -245,6 +245,41 @@ TEST_F(RekAssemblyTest, MarkedMembersAreLeftOutOfType6Combinations) {
     EXPECT_NEAR(run.U(2, 1), -10.0 / (3 * EI / 64 + kE * 0.01 / 3), 1e-12);
 }
 
+// A cantilever whose last metre is a rigid end offset: 3 m of member, then a rigid arm of 1 m.
+TEST_F(RekAssemblyTest, RigidEndOffsetsInASolution) {
+    const double L = 3.0, a = 1.0, P = -10.0, q = -4.0, EI = kE * 1e-4;
+    ASSERT_EQ(Rek_AddNode(model, 0, 0, 1e15, 1e15, 1e15, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Node(L + a, 0), 1);
+    ASSERT_EQ(Material(kE), 1);
+    ASSERT_EQ(Profile(0.01, 1e-4), 1);
+    ASSERT_EQ(Rek_AddMember(model, 0, 0, 1, 1, L), 1);
+    ASSERT_EQ(Rek_GrowArray(&model->excentriciteiten, 0, 1), 1);
+    model->excentriciteiten[0].staaf = 1;
+    model->excentriciteiten[0].dx2 = -a;
+    Counts().nExcentriciteiten = 1;
+    model->staven[0].excentriciteit = 1;
+    ASSERT_EQ(Rek_AddLoadCase(model, "P", 0), 1);
+    ASSERT_EQ(Rek_AddNodeLoad(model, 1, 2, 23, P, 1.0), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 2, 1, 10, q, q, 0, 0, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Case(0), 0);
+    // Deflection at the arm's end: w + theta a of the member end under P and P a.
+    const double w = P * L * L * L / (3 * EI) + P * a * L * L / (2 * EI);
+    const double t = P * L * L / (2 * EI) + P * a * L / EI;
+    EXPECT_NEAR(run.U(2, 1), w + t * a, 1e-12);
+    EXPECT_NEAR(run.Reaction(1, 4), P * (L + a), 1e-9);
+    EXPECT_NEAR(run.EndForce(0, 5), -P * a, 1e-9);  // the arm puts P a on the member end
+    ASSERT_EQ(run.Case(1), 0);
+    // The member's fixed-end forces reach the node through the arm: the base still carries q L.
+    EXPECT_NEAR(run.Reaction(1, 2), -q * L, 1e-9);
+    EXPECT_NEAR(run.Reaction(1, 4), q * L * L / 2, 1e-9);
+    EXPECT_NEAR(run.Reaction(2, 2), 0.0, 1e-9);
+    EXPECT_NEAR(run.Reaction(2, 4), 0.0, 1e-9);
+}
+
 TEST(RekFactors, CombinationFactorAndItsReduction) {
     STR_REK_COMBINATIEFACTOR f[2] = {};
     f[0].combinatie = 1;

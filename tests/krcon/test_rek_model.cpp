@@ -199,11 +199,15 @@ TEST_F(RekModelTest, MomentRotationDiagramsAreSharedAndLimited) {
     for (int i = 3; i < 26; ++i) ASSERT_EQ(Rek_AddNode(model, i, 0, 0, 0, k, -1.0 * i, 80, 0, 0, 0), 1);
     EXPECT_EQ(Counts().nDiagramRijen, 100);
     const int nodes = Counts().nKnopen;
+    const int entries = Counts().nOpleggingen;
     EXPECT_EQ(Rek_AddNode(model, 99, 0, 1e15, 0, k, -999, 80, 0, 0, 0), 0);
     EXPECT_EQ(Counts().nKnopen, nodes);
     EXPECT_EQ(Counts().nDiagramRijen, 100);
+    EXPECT_EQ(Counts().nOpleggingen, entries);  // its x entry does not pass to the next node
     // an existing diagram is still found
     EXPECT_EQ(Rek_AddNode(model, 99, 0, 0, 0, k, -50, 80, 0, 0, 0), 1);
+    EXPECT_EQ(Counts().nOpleggingen, entries + 1);
+    EXPECT_EQ(model->opleggingen[entries].soort, 4);
 }
 
 TEST_F(RekModelTest, MembersLoadsCombinationsAndResults) {
