@@ -30,9 +30,10 @@ T* Nieuw(const char* tag, size_t count) {
     return static_cast<T*>(KRLIB_calloc(tag, count, sizeof(T), __FILE__, __LINE__));
 }
 
+// A text into a field of the given room, cut to room - 1 characters, the rest zero.
 void Kopieer(char* doel, const char* bron, size_t ruimte) {
     std::memset(doel, 0, ruimte);
-    if (bron) std::strncpy(doel, bron, ruimte - 1);
+    if (bron) std::memcpy(doel, bron, strnlen(bron, ruimte - 1));
 }
 
 // Grows a table of per-load-case pointers by one entry.
