@@ -77,6 +77,30 @@ TEST_F(RekLoadTest, UniformLoadOnAFixedBeamGivesTheTextbookReactions) {
     EXPECT_TRUE(model->werk[0]->draagtBelasting);
 }
 
+TEST_F(RekLoadTest, PartialAndAxialLoadsReachTheSupports) {
+    const double L = 6.0;
+    Beam(1, L, {kFixed, kFixed});
+    ASSERT_EQ(Rek_AddLoadCase(model, "trapezium", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 10, -4.0, -10.0, 1.0, 2.0, 1.0), 1);  // from 1 m to 2 m before the end
+    ASSERT_EQ(Rek_AddLoadCase(model, "axiaal", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 2, 1, 4, 3.0, 3.0, 0.0, 4.0, 1.0), 1);  // QXL over the first 2 m
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Case(0), 0);
+    double V1, V2, M1, M2;
+    Rek_TrapezoidEndForces(&V1, &V2, &M1, &M2, L, -4.0, -10.0, 1.0, 2.0, 0.0, kEI);
+    EXPECT_NEAR(run.Reaction(1, 2), -V1, 1e-9);
+    EXPECT_NEAR(run.Reaction(2, 2), -V2, 1e-9);
+    EXPECT_NEAR(run.Reaction(1, 4), M1, 1e-9);
+    EXPECT_NEAR(run.Reaction(2, 4), M2, 1e-9);
+    EXPECT_NEAR(V1 + V2, -7.0 * 3.0, 1e-12);
+    ASSERT_EQ(run.Case(1), 0);
+    // An axial load on a bar fixed at both ends: the supports share it by their stiffness.
+    EXPECT_NEAR(run.Reaction(1, 0), -3.0 * 2.0 * (L - 1.0) / L, 1e-9);
+    EXPECT_NEAR(run.Reaction(2, 0), -3.0 * 2.0 * 1.0 / L, 1e-9);
+}
+
 TEST_F(RekLoadTest, NodeLoadsOnACantilever) {
     const double L = 4.0, P = -10.0;
     Beam(1, L, {kFixed, kFree});
