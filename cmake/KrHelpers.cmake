@@ -50,8 +50,10 @@ function(kr_test name)
   endif()
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE krtest_support ${KR_LINKS} GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+  # One ctest entry per executable: its tests run in one process (they must pass that way), which
+  # keeps the run short; `test_<name> --gtest_filter=...` runs single tests.
+  add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 endfunction()
 
 # kr_bench(<name> LINKS <lib>...): a Google Benchmark program from bench/<name>.cpp.

@@ -33,6 +33,10 @@ struct Opperv {
 };
 
 static_assert(sizeof(Contour) == 24 && alignof(Contour) == 8, "Contour: two doubles and an int, naturally aligned");
+// The profile library fills contours in the same layout.
+static_assert(sizeof(Contour) == sizeof(STR_PRF_CONTOURPUNT) && offsetof(Contour, eType) == offsetof(STR_PRF_CONTOURPUNT, eType));
+static_assert(sizeof(Opperv) == sizeof(STR_PRF_OPPERV) && offsetof(Opperv, Contour) == offsetof(STR_PRF_OPPERV, Contour) &&
+              offsetof(Opperv, A) == offsetof(STR_PRF_OPPERV, A));
 
 extern "C" {
 

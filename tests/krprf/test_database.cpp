@@ -1,0 +1,136 @@
+// The database: its open state and general records, release and hooks, and the lists.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "prf_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrfDatabase : public prftest::Test {
+protected:
+    void SetUp() override {
+        prftest::Test::SetUp();
+        map_ = fs::temp_directory_path() / ("krprf-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(map_ / "appdata");
+        const char* oud = std::getenv("APPDATA");
+        oudAppData_ = oud ? oud : "";
+        heeftAppData_ = oud != nullptr;
+        setenv("APPDATA", (map_ / "appdata").c_str(), 1);
+    }
+    void TearDown() override {
+        if (heeftAppData_) setenv("APPDATA", oudAppData_.c_str(), 1);
+        else unsetenv("APPDATA");
+        std::error_code ec;
+        fs::remove_all(map_, ec);
+        prftest::Test::TearDown();
+    }
+    fs::path map_;
+    std::string oudAppData_;
+    bool heeftAppData_ = false;
+};
+
+TEST_F(PrfDatabase, ClosingOpeningWithPlaceholderFoldersAndTheGeneralRecords) {
+    EXPECT_EQ(KRPRF_Closedb(), 0);  // also when it was not open
+    EXPECT_FALSE(KRPRF_IsOpendb());
+    int32_t versie = 0;
+    EXPECT_EQ(KRPRF_GetAlgemeen(1, &versie), KRPRF_DB_NIET_OPEN);
+    EXPECT_EQ(KRPRF_Opendb("%PROGRAMFILES%\\Tessel\\Profielen\\", "%APPDATA%\\Tessel\\Profielen\\", 5), 0);
+    EXPECT_TRUE(KRPRF_IsOpendb());
+    EXPECT_EQ(KRPRF_Closedb(), 0);
+    EXPECT_FALSE(KRPRF_IsOpendb());
+    std::string gebruiker = (map_ / "gebruiker").string();
+    ASSERT_EQ(KRPRF_Opendb(".", gebruiker.c_str(), 5), 0);
+    EXPECT_EQ(KRPRF_GetAlgemeen(1, &versie), 0);
+    EXPECT_EQ(versie, 14);  // the package's database holds Deltabeam data
+    EXPECT_EQ(KRPRF_GetAlgemeen(2, &versie), 0);
+    EXPECT_EQ(versie, 2);
+    EXPECT_EQ(KRPRF_SetAlgemeen(2, 2), 0);
+    EXPECT_TRUE(fs::exists(map_ / "gebruiker" / "USPROFIEL.ini"));
+    EXPECT_EQ(KRPRF_SetAlgemeen(2, 5), 0);
+    EXPECT_EQ(KRPRF_SetAlgemeen(1, 5), KRPRF_ONGELDIG);  // the package's database is read-only
+    EXPECT_EQ(KRPRF_GetAlgemeen(3, &versie), KRPRF_ONGELDIG);
+    // The user's record is kept: a new open reads it back.
+    ASSERT_EQ(KRPRF_Closedb(), 0);
+    ASSERT_EQ(KRPRF_Opendb(".", gebruiker.c_str(), 5), 0);
+    EXPECT_EQ(KRPRF_GetAlgemeen(2, &versie), 0);
+    EXPECT_EQ(versie, 5);
+    // The placeholder of the user's folder leads to the same record.
+    fs::create_directories(map_ / "appdata" / "Tessel");
+    fs::copy(map_ / "gebruiker", map_ / "appdata" / "Tessel" / "P", fs::copy_options::recursive);
+    ASSERT_EQ(KRPRF_Opendb(".", "%APPDATA%\\Tessel\\P\\", 5), 0);
+    EXPECT_EQ(KRPRF_GetAlgemeen(2, &versie), 0);
+    EXPECT_EQ(versie, 5);
+}
+
+TEST_F(PrfDatabase, AUserFolderThatIsAFileIsRefusedAndAnUnwritableRecordReportsIt) {
+    std::ofstream(map_ / "bestand") << "x";
+    EXPECT_EQ(KRPRF_Opendb(".", (map_ / "bestand").c_str(), 5), KRPRF_DB_FOUT);
+    EXPECT_FALSE(KRPRF_IsOpendb());
+    ASSERT_EQ(KRPRF_Opendb(".", (map_ / "bestand" / "onder").c_str(), 5), 0);
+    int32_t versie = 0;
+    EXPECT_EQ(KRPRF_SetAlgemeen(2, 7), KRPRF_SCHRIJFFOUT);
+    EXPECT_EQ(KRPRF_GetAlgemeen(2, &versie), 0);
+    EXPECT_EQ(versie, 2);  // the record keeps its value
+}
+
+TEST_F(PrfDatabase, ALookupBeforeAnyOpenOpensTheShippedData) {
+    EXPECT_FALSE(KRPRF_IsOpendb());
+    EXPECT_EQ(KRPRF_GetType("IPE300", nullptr), 4);
+    EXPECT_TRUE(KRPRF_IsOpendb());
+    EXPECT_EQ(KRPRF_IsMDBmetDividared(), KRPRF_IsMDBmetDividared());
+    EXPECT_EQ(KRPRF_IsMDBmetDividared(), 1);
+}
+
+TEST_F(PrfDatabase, ReleaseToolsetHooksAndReportStatus) {
+    EXPECT_FLOAT_EQ(static_cast<float>(Rel_Info_KRPRF()), static_cast<float>(Rel_Info_KRPRF()));
+    EXPECT_GT(Rel_Info_KRPRF(), 0);
+    EXPECT_EQ(KRPRF_MSVS_CheckVersie(), 17);
+    Init_of_Exit_KRPRF("QNTEST", TRUE);
+    Init_of_Exit_KRPRF("QNTEST", FALSE);
+    KRPRF_SetBcgStyle(3);
+    KRPRF_KillProfielDataBuffer();
+    EXPECT_FALSE(KRPRF_GetReportStatus());
+    KRPRF_SetReportStatus(TRUE);
+    EXPECT_TRUE(KRPRF_GetReportStatus());
+    char naam[20];
+    for (auto [code, tekst] : {std::pair{1, "NEN"}, std::pair{2, "Eurocode EN"}, std::pair{4, "Eurocode EN"}}) {
+        EXPECT_EQ(KRPRF_GetNormNaam(static_cast<int16_t>(code), naam, 20), 0);
+        EXPECT_STREQ(naam, tekst);
+    }
+    EXPECT_NE(KRPRF_GetNormNaam(9, naam, 20), 0);
+    EXPECT_NE(KRPRF_GetNormNaam(2, naam, 5), 0);  // does not fit: cut, and reported
+    EXPECT_STREQ(naam, "Euro");
+}
+
+TEST_F(PrfDatabase, ListsOfProfilesAndKindsAreFreedWithFreeData) {
+    size_t levend = krlib::LiveBlockCount();
+    int32_t n = 0;
+    STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijst(4, 1, &n);
+    ASSERT_NE(lijst, nullptr);
+    ASSERT_EQ(n, 18);  // IPE 80 to 600
+    EXPECT_STREQ(lijst[0].m_szNaam, "IPE80");
+    EXPECT_FLOAT_EQ(lijst[17].m_h, 600);
+    KRPRF_FreeData(lijst);
+    int32_t nt = 0;
+    STRUCTPROFIELTYPELIJST* typen = KRPRF_GetProfielTypenLijst(&nt);
+    ASSERT_NE(typen, nullptr);
+    std::set<int> soorten;
+    for (int i = 0; i < nt; ++i) soorten.insert(typen[i].m_e2Type);
+    for (int k : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 17, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 44, 45, 52})
+        EXPECT_TRUE(soorten.count(k)) << k;
+    KRPRF_FreeData(typen);
+    KRPRF_FreeData(nullptr);
+    EXPECT_EQ(KRPRF_GetProfielenLijst(4, 2, &n), nullptr);  // the user's database holds no profiles
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(krlib::LiveBlockCount(), levend);
+}
+
+}  // namespace
