@@ -1,6 +1,6 @@
 // The frame kernel's access to the profile library: the few calls of its building interface,
-// one entry per call of the library, with the fields the kernel reads. The table is bound to
-// the library once; without a binding every lookup answers "not found".
+// one entry per call of the library, with the fields the kernel reads. The table is bound to the
+// profile library; tests may bind a table of their own.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +57,7 @@ struct RekProfielBibliotheek {
     int (*IsRaatProfiel)(int16_t type);
 };
 
-// The bound library; null entries answer "not found".
+// The bound library; an entry left null answers "not found".
 const RekProfielBibliotheek& Rek_PrfBibliotheek();
-// Binds the table (null: no library). Tests bind their own.
+// Binds a table (null: the profile library again).
 void Rek_SetPrfBibliotheek(const RekProfielBibliotheek* bibliotheek);

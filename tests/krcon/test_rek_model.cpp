@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ProfielKeuzeRecord.h"
+#include "plat_krprf.h"
 #include "QnLibServices.h"
 #include "rek_test_support.h"
 
@@ -448,11 +449,45 @@ TEST_F(RekLibraryTest, ProfilesFromTheLibraryInMetres) {
     EXPECT_EQ(Rek_AddProfileReference(model, 7, 0), 0);  // no material 7
 }
 
-TEST_F(RekLibraryTest, WithoutALibraryNothingIsFound) {
-    Rek_SetPrfBibliotheek(nullptr);
+TEST_F(RekLibraryTest, EmptyEntriesFindNothing) {
+    const RekProfielBibliotheek leeg{};
+    Rek_SetPrfBibliotheek(&leeg);
     EXPECT_EQ(Rek_AddMaterial(model, "Staal", 2, "S235", 0.0), 0);
     EXPECT_EQ(Rek_AddProfile(model, "IPE300", "Staal", 2, "S235"), 0);
     EXPECT_EQ(Counts().nMaterialen, 0);
+    Rek_SetPrfBibliotheek(nullptr);
+}
+
+// The kernel bound to the profile library of the package.
+TEST_F(RekModelTest, MaterialsAndProfilesOfTheProfileLibrary) {
+    krprf::ResetForTests();
+    ASSERT_EQ(Rek_AddMaterial(model, "Staal", 2, "S235", 0.0), 1);
+    const STR_REK_MATERIAAL& m = model->materialen[0];
+    EXPECT_EQ(+m.E, 210000.0);
+    EXPECT_EQ(+m.fy, 235.0);
+    EXPECT_EQ(+m.gamma, 78.5);
+    EXPECT_EQ(+m.poisson, 0.3);
+    ASSERT_EQ(Rek_AddMaterial(model, "Staal", 2, "S355X", 0.0), 1);  // not in the database: by its name
+    EXPECT_EQ(+model->materialen[1].fy, 355.0);
+    ASSERT_EQ(Rek_AddMaterial(model, "Staal", 2, "Handmatig", 0.0), 1);
+    EXPECT_EQ(+model->materialen[2].fy, 235.0);
+    EXPECT_EQ(Rek_AddMaterial(model, "Staal", 2, "S266X", 0.0), 0);  // no steel of 266
+
+    ASSERT_EQ(Rek_AddProfile(model, "ipe 300", "Staal", 2, "S235"), 1);
+    ASSERT_EQ(Rek_AddProfile(model, "IPE300(90)", "Staal", 2, "S235"), 1);
+    EXPECT_EQ(Rek_AddProfile(model, "IPE 301", "Staal", 2, "S235"), 0);
+    const STR_REK_PROFIEL& y = model->profielen[0];
+    const STR_REK_PROFIEL& z = model->profielen[1];
+    EXPECT_STREQ(y.naam, "IPE300");
+    EXPECT_STREQ(z.naam, "IPE300(90)");
+    EXPECT_DOUBLE_EQ(+y.h, 0.3);
+    EXPECT_DOUBLE_EQ(+y.b, 0.15);
+    EXPECT_NEAR(y.A / 53.81e-4, 1.0, 0.005);
+    EXPECT_NEAR(y.I / 8356e-8, 1.0, 0.005);
+    EXPECT_NEAR(y.It / 20.1e-8, 1.0, 0.02);
+    EXPECT_DOUBLE_EQ(+z.h, 0.15);
+    EXPECT_DOUBLE_EQ(+z.b, 0.3);
+    krprf::ResetForTests();
 }
 
 TEST(RekLibraryShell, VersionAndSignOn) {
