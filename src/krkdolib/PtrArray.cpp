@@ -1,9 +1,13 @@
 #include "PtrArray.h"
 
+#include "QnWinServices.h"
 #include "plat_krlib.h"
 
 void PtrArray_Maak(void*** elementen, int n, void*** chunks, int* nChunks, size_t b, size_t c) {
-    if (!elementen || !chunks || !nChunks) return;
+    if (!elementen || !chunks || !nChunks) {
+        OutOfMemoryAbort();
+        return;
+    }
     *elementen = nullptr;
     *chunks = nullptr;
     *nChunks = 0;

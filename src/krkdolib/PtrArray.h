@@ -5,7 +5,8 @@
 #include <cstddef>
 
 // Makes n elements of b bytes in chunks of at most c bytes (at least one element per chunk).
-// On failure everything made is freed and both tables are null.
+// On failure everything made is freed and both tables are null; a missing out location is the
+// out-of-memory stop and makes nothing.
 void PtrArray_Maak(void*** elementen, int n, void*** chunks, int* nChunks, size_t b, size_t c);
 // Frees every chunk, the chunk table and the element table; null tables are skipped.
 void PtrArray_Vrij(void** elementen, void** chunks, int nChunks);

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "PtrArray.h"
 #include "RekBand.h"
 #include "RekCodes.h"
 #include "krtest.h"
@@ -179,6 +180,11 @@ TEST_F(RekBandTest, OutOfMemoryGivesCode3AndEmptyTables) {
     EXPECT_EQ(Rek_BandAlloc(&rows, &blocks, &nBlocks, 30, 6), REK_GEHEUGEN);
     EXPECT_EQ(rows, nullptr);
     EXPECT_EQ(blocks, nullptr);
+    // The chunked tables refuse a missing out location with the out-of-memory stop.
+    int n = 0;
+    PtrArray_Maak(nullptr, 4, &blocks, &n, 8, 16384);
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_TRUE(IsProcAborted());
 }
 
 TEST(RekDense, ProductAndTranspose) {
