@@ -93,6 +93,11 @@ const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle);
 // The running calculation's abort flag: set by AbortNow (or the user), read by long calculations.
 BOOL IsProcAborted();
 void AbortNow();
+// The progress line of the abort window (the id form carries a text id and a flag as well) and
+// the progress bar, advanced by step.
+void SetAbortMessage(const char* text);
+void SetAbortMessageId(const char* text, int id, int flag);
+void Pgres_Update(int step, int flag);
 
 // ---- versions and product ---------------------------------------------------------------
 float Rel_Info_KRLIB();
@@ -287,6 +292,11 @@ void SetShellVerb(int verb, bool on);
 void DiscardSettingsFiles();
 // The next `count` writes of settings files fail as a file that may not be written does.
 void FailNextSettingsWrites(int count);
+// What the progress calls of the running calculation showed: the last progress line, the id of
+// its last id form, and the sum of the progress-bar steps.
+const std::string& AbortMessage();
+int AbortMessageId();
+int ProgressSteps();
 
 // Puts the process-wide state of this library back to its start values.
 void ResetForTests();

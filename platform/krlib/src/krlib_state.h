@@ -7,4 +7,5 @@ void ResetTestRun();
 void ResetLanguage();
 void ResetSettings();
 void ResetHost();
+void ResetProgress();
 }  // namespace krlib

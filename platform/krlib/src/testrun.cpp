@@ -69,6 +69,7 @@ void ResetForTests() {
     ResetLanguage();
     ResetSettings();
     ResetHost();
+    ResetProgress();
     // The message-box library's switches; its product name lives as long as the process.
     KrMbx_SetQuarnTestAuto(0);
     ForceMessageBoxOnOff(0);

@@ -1,0 +1,38 @@
+// Progress line and progress bar of a running calculation. Headless: what was shown is kept for
+// whoever asks (tests, the host).
+#include <string>
+
+#include "krlib_state.h"
+#include "plat_krlib.h"
+
+namespace krlib {
+namespace {
+
+struct Voortgang {
+    std::string tekst;
+    int id = 0;
+    int stappen = 0;
+};
+
+Voortgang& State() {
+    static Voortgang state;
+    return state;
+}
+
+}  // namespace
+
+const std::string& AbortMessage() { return State().tekst; }
+int AbortMessageId() { return State().id; }
+int ProgressSteps() { return State().stappen; }
+void ResetProgress() { State() = Voortgang{}; }
+
+}  // namespace krlib
+
+void SetAbortMessage(const char* text) { krlib::State().tekst = text ? text : ""; }
+
+void SetAbortMessageId(const char* text, int id, int /*flag*/) {
+    krlib::State().tekst = text ? text : "";
+    krlib::State().id = id;
+}
+
+void Pgres_Update(int step, int /*flag*/) { krlib::State().stappen += step; }

@@ -1,0 +1,20 @@
+// What the module core keeps for the frame kernel: the current model per model slot and the
+// steel modules' profile and material lists.
+#pragma once
+
+#include "KrGlobalArray.h"
+
+struct STR_REK_MODEL;
+
+// The current model of the current model slot.
+STR_REK_MODEL* HuidigRekModel();
+void SetHuidigRekModel(STR_REK_MODEL* model);
+// Selects the current model slot: 2 or 3 (any other value is ignored).
+void SetRekModelSlot(int slot);
+
+// Lists of MateriaalKeuzeRecord and ProfielKeuzeRecord records.
+KrGlobalArray* StaalModule_Materialen();
+KrGlobalArray* StaalModule_Profielen();
+
+// Start state: no current models, slot 2, empty lists.
+void KrConRekModel_Reset();

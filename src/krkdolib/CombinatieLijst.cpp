@@ -1,0 +1,12 @@
+#include "CombinatieLijst.h"
+
+namespace {
+KrGlobalArray gCombinaties{};
+}
+
+KrGlobalArray* GetGlobaleCombinatieLijst() { return &gCombinaties; }
+
+void GlobaleCombinatieLijst_Vrij() {
+    KrGlobalArray_Free(&gCombinaties);
+    gCombinaties = KrGlobalArray{};
+}

@@ -1,0 +1,20 @@
+// Symmetric band equation system K u = f: the upper half stored row by row (element k of row i
+// is K(i, i + k), k = 0 the diagonal), rows of B doubles in zero-filled blocks of at most 16 KB.
+#pragma once
+
+// 0, or 3 when the storage cannot be made (the tables are then empty).
+int Rek_BandAlloc(double*** rows, void*** blocks, int* nBlocks, int N, int B);
+void Rek_BandFree(double*** rows, void*** blocks, int nBlocks);
+void Rek_BandClear(double** rows, int N, int B);
+// Copies a system made with the same N and B, block by block.
+void Rek_BandCopy(void** target, void* const* source, int N, int B);
+// Root-free factorisation K = U^T D^-1 U in place, without pivoting. Returns 0, or 2 with the
+// number (from 1) of the first equation whose pivot is not above 1e-8.
+int Rek_BandFactor(double** rows, int N, int B, int* equation);
+// Overwrites f with the solution; needs a successful factorisation.
+void Rek_BandSolve(double* const* rows, double* f, int N, int B);
+
+// X (m x b) = A (m x a) times M (a x b), dense and row by row; returns b.
+int Rek_MatMul(double* X, const double* A, const double* M, int m, int a, int b);
+// The first m rows of P get P(r, c) = Q(c, r); rows of a elements in both.
+void Rek_MatTranspose(double* P, const double* Q, int a, int m);
