@@ -32,3 +32,11 @@ struct STR_BRAND_RESULTATEN_COMBINATIE {
 };
 
 #pragma pack(pop)
+
+#include "kr_export.h"
+
+struct STR_INVOER_GEG;
+
+// True when the member input belongs to the accidental fire combination (type 6) and its fire
+// calculation is on.
+KR_CAPI uint8_t KRSTL_IsBrandBerekeningActief(const STR_INVOER_GEG* IG);
