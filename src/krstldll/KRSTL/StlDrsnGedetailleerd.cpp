@@ -175,7 +175,7 @@ void CStlDrsnGedetailleerd::Bereken(STR_STLDRSNPUNT& p, bool dwarskracht) const 
     p.uc_sigma_x_Ed_deel3 /= fd0;
     p.uc_interaction = p.uc_sigma_x_Ed;
     if (KRPRF_IsProfKenmerk_DubbelSymmetrisch(type_)) {
-        // The parts are shown with the sign of the governing stress, and never as -0.
+        // A governing compression is shown with positive parts, and no part as -0.
         double* deel[3] = {&p.uc_sigma_x_Ed_deel1, &p.uc_sigma_x_Ed_deel2, &p.uc_sigma_x_Ed_deel3};
         const double som = *deel[0] + *deel[1] + *deel[2];
         if (som < 0.0 && std::fabs(std::fabs(som) - p.uc_interaction) <= 0.01 * std::max(std::fabs(som), p.uc_interaction))
