@@ -460,7 +460,7 @@ KR_CAPI float EN3_P11_6_2_6_h4(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_IN
     double t;
     if (IVormig(type)) {
         if (!IDubbelSymmetrisch(type)) {
-            KRSTL_Waarschuwing("Unknown section type", __FILE__, __LINE__);
+            KRSTL_WaarschuwingBuitenUnitTest("Unknown section type", __FILE__, __LINE__);
             return kKleinsteOppervlakte;
         }
         t = r1 ? 2.0 * tf : tw;
@@ -506,7 +506,7 @@ KR_CAPI float EN3_P11_6_2_6_h4(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_IN
                 S = P.s[0];
                 t = P.d;
                 break;
-            default: KRSTL_Waarschuwing("Unknown section type", __FILE__, __LINE__); return kKleinsteOppervlakte;
+            default: KRSTL_WaarschuwingBuitenUnitTest("Unknown section type", __FILE__, __LINE__); return kKleinsteOppervlakte;
         }
     }
     return S > 0.001 ? static_cast<float>(t * I / S) : kKleinsteOppervlakte;
