@@ -1,0 +1,50 @@
+// Insulation database version 1: the binary database files (the maker's qnisogeg.dat and the
+// user's usisogeg.dat, version text "1.02") and the user's ini file of simplified materials
+// (usisogeg.ini). Nothing is cached: every call opens and closes its files; records and lists
+// handed out belong to the caller, who frees them with the free operations.
+//
+// File layout, little-endian: the version text (10 bytes, zero-padded), the number of materials
+// N (int32, at most 50), per material a 192-byte header and the int32 file offset of its tables,
+// then the tables of each material: per thickness a 16-byte entry (thickness double, count int32,
+// 4 reserved bytes) followed by its section factors, each a 16-byte entry (section factor,
+// count, 4 reserved) followed by its points of 16 bytes (temperature, conductivity).
+#pragma once
+
+#include <cstdint>
+
+#include "StlIsoData.h"
+
+// Materials one database file holds at most.
+constexpr int32_t ISO_V1_MAX_MATERIALEN = 50;
+
+KR_CAPI int32_t KRSTL_Brand_V1_InitIsoData(const char* qnFolder, const char* usFolder, const char* versie);
+KR_CAPI int32_t KRSTL_Brand_V1_ResetIsoData(const char* qnPad, const char* usPad, const char* iniPad);
+KR_CAPI int32_t KRSTL_Brand_V1_ReadIsoDataVersie(int32_t soort, char* versie);
+KR_CAPI int32_t KRSTL_Brand_V1_ReadIsoData(int32_t soort, int32_t* n, STR_ISOGEGEVENS_V1_en_V2** lijst);
+KR_CAPI int32_t KRSTL_Brand_V1_WriteIsoData(int32_t soort, int32_t n, const STR_ISOGEGEVENS_V1_en_V2* lijst);
+KR_CAPI int32_t KRSTL_Brand_V1_FindIsoData(const char* naam, STR_ISOGEGEVENS_V1_en_V2** iso, int32_t metUs,
+                                           int32_t metIni);
+KR_CAPI int32_t KRSTL_Brand_V1_GetIsoList(int32_t* n, STR_ISOGEGEVENS_V1_en_V2** lijst, int32_t metUs, int32_t metIni);
+KR_CAPI void KRSTL_Brand_V1_FreeIsoDataItem(STR_ISOGEGEVENS_V1_en_V2* iso);
+KR_CAPI void KRSTL_Brand_V1_FreeIsoData(STR_ISOGEGEVENS_V1_en_V2** iso);
+KR_CAPI void KRSTL_Brand_V1_FreeIsoList(STR_ISOGEGEVENS_V1_en_V2** lijst);
+KR_CAPI void KRSTL_Brand_V1_FreeIsoDataArray(int32_t* n, STR_ISOGEGEVENS_V1_en_V2** lijst);
+KR_CAPI int32_t KRSTL_Brand_V1_WriteIsoData2txt(int32_t soort, int32_t n, const STR_ISOGEGEVENS_V1_en_V2* lijst);
+
+// The generator of the version-1 files (from the developer input folder, the current folder).
+KR_CAPI int32_t KRSTL_Brand_V1_CreateIsoFiles();
+KR_CAPI int32_t KRSTL_Brand_V1_LoadIsoData(int32_t soort);
+KR_CAPI int32_t KRSTL_Brand_V1_LoadStandardIsoDataInp();
+
+// Internal operations.
+// The lower-cased path of a source: 1 the maker's file, 2 the user's file, 3 the user's ini
+// (only when the ini is asked for); empty for none.
+CString KRSTL_Brand_V1_GetIsoPad(int32_t bron, int32_t metIni);
+// The path of a file kind (2, 3, 4).
+CString KRSTL_Brand_V1_GetIsoPadVoorSoort(int32_t soort);
+// The simplified materials of the ini (all, or the one whose name equals the filter without
+// case), appended behind the count records already in the list; 0 when memory fails.
+int32_t KRSTL_Brand_V1_LeesSimpeleIsoData(STR_ISOGEGEVENS_V1_en_V2** lijst, int32_t* n, const char* filter,
+                                          const char* iniPad);
+// The module's paths and version text back to their start (tests).
+void KRSTL_Brand_V1_ResetVoorTests();
