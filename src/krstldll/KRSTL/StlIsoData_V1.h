@@ -46,5 +46,8 @@ CString KRSTL_Brand_V1_GetIsoPadVoorSoort(int32_t soort);
 // case), appended behind the count records already in the list; 0 when memory fails.
 int32_t KRSTL_Brand_V1_LeesSimpeleIsoData(STR_ISOGEGEVENS_V1_en_V2** lijst, int32_t* n, const char* filter,
                                           const char* iniPad);
+// The developer input folder of the generator, for the maker's and the user's sources.
+const char* KRSTL_GetQnIsoGegSourceDirV1();
+const char* KRSTL_GetUsIsoGegSourceDirV1();
 // The module's paths and version text back to their start (tests).
 void KRSTL_Brand_V1_ResetVoorTests();
