@@ -6,6 +6,7 @@
 #include "StlIsoData_V2.h"
 #include "TTAssert.h"
 #include "plat_krlib.h"
+#include "plat_krprf.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ KR_CAPI int32_t Init_Staal_Dlls(HWND window, int16_t code, STR_STAAL_DLL_INFO* i
     }
     if (info) {
         info->hWnd = window;
-        info->ZoekFilter = kZoekFilter;
+        KRPRF_CopyZoekFilter(&info->ZoekFilter, &kZoekFilter);
         info->e2NormType = static_cast<NORM_TYPE>(code);
     }
     if (code != NT_GEEN) KRSTL_Check_EN2006();
@@ -51,11 +52,18 @@ KR_CAPI void Init_of_Exit_KRSTL(const char* caller, int32_t flag) {
     if (flag) KRAPP_Init_of_Exit_SignOn(caller, "KRSTL", flag);
 }
 
-KR_CAPI float Rel_Info_KRSTL() { return LibVersion(5, 91, 0, 0); }
+KR_CAPI float Rel_Info_KRSTL() {
+    // The release numbers of the libraries used are asked and not used.
+    [[maybe_unused]] const double krprf = Rel_Info_KRPRF();
+    return LibVersion(5, 91, 0, 0);
+}
+
+KR_CAPI float Rel_Info_KRSTL_2_KRPRF() { return static_cast<float>(Rel_Info_KRPRF()); }
 
 KR_CAPI int32_t KRSTL_MSVS_CheckVersie() {
     // The libraries used must come from the same toolset generation; the outcome is not acted on.
     [[maybe_unused]] const bool krlibGelijk = KRLIB_MSVS_CheckVersie() == kToolsetGeneratie;
+    [[maybe_unused]] const bool krprfGelijk = KRPRF_MSVS_CheckVersie() == kToolsetGeneratie;
     return kToolsetGeneratie;
 }
 

@@ -50,6 +50,8 @@ KR_CAPI int32_t Init_Staal_Dlls(HWND window, int16_t code, STR_STAAL_DLL_INFO* i
 KR_CAPI void Desel_Staal_Dlls(STR_STAAL_DLL_INFO* info);
 KR_CAPI void Init_of_Exit_KRSTL(const char* caller, int32_t flag);
 KR_CAPI float Rel_Info_KRSTL();
+// The release number of the profile library.
+KR_CAPI float Rel_Info_KRSTL_2_KRPRF();
 KR_CAPI int32_t KRSTL_MSVS_CheckVersie();
 KR_CAPI int32_t KRSTL_Check_EN2006();
 KR_CAPI int32_t KRVRB_CheckStructureSizes(const void* ignored, int32_t size);

@@ -366,6 +366,10 @@ KR_CAPI void KRSTL_Init_Ig(int32_t rekenmodel, int32_t rekenModule, int32_t impe
     ig->imperfSoort = imperfSoort;
 }
 
+KR_CAPI void KRSTL_Init_Mg(int16_t i, STR_MATERIAAL_GEG* mg, int32_t staalsoort, float fyd, float e_modulus) {
+    EN3_P11_Init_Mg(i, mg, staalsoort, fyd, e_modulus);
+}
+
 KR_CAPI void KRSTL_Init_Pg(int16_t n, STR_PROFIEL_GEG* pg, STR_PROFIEL_GEG* pg4, const STR_BASIS_GEG* bg) {
     if (!pg || !pg4 || n < 0) return;
     STR_PROFIEL_GEG& p = pg[n];

@@ -75,6 +75,8 @@ KR_CAPI void KRSTL_chkStlData(STR_STAAL* staal);
 KR_CAPI void KRSTL_Init_Alg(STR_STL_ALGEMEEN* sa);
 KR_CAPI void KRSTL_Init_Bg(int32_t gedetailleerdeToetsing, STR_BASIS_GEG* bg);
 KR_CAPI void KRSTL_Init_Ig(int32_t rekenmodel, int32_t rekenModule, int32_t imperfSoort, STR_INVOER_GEG* ig);
+// Entry i of the material array by the steel code for the grade, the design yield strength and E.
+KR_CAPI void KRSTL_Init_Mg(int16_t i, STR_MATERIAAL_GEG* mg, int32_t staalsoort, float fyd, float e_modulus);
 KR_CAPI void KRSTL_Init_Pg(int16_t n, STR_PROFIEL_GEG* pg, STR_PROFIEL_GEG* pg4, const STR_BASIS_GEG* bg);
 KR_CAPI void KRSTL_Init_Kr(const STR_STL_ALGEMEEN* ignored, STR_KRACHTEN* kr, STR_BELASTINGSOORT* bel);
 KR_CAPI void KRSTL_Init_Res(STR_RESULTATEN* res);

@@ -104,3 +104,40 @@ struct STR_TUSRES_BRAND_INTLIG {
 };
 
 #pragma pack(pop)
+
+#include "kr_export.h"
+
+struct STR_INVOER_GEG;
+struct STR_PROFIEL_GEG;
+struct STR_STAALKRACHTEN_PER_DRSN;
+struct STR_UNITY_CHECK;
+struct STRUCTPROFIELEXTRA_KP_DIVIDARED;
+struct STRUCTPROFIELEXTRA_DELTABEAM;
+
+// 1 when the 0-based section lies in a bulkhead zone of a Dividared: a begin bulkhead is set and
+// the section lies before KP_SchotLengteZone[0], or an end bulkhead is set and the section lies
+// beyond lsys - KP_SchotLengteZone[1].
+KR_CAPI int32_t KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(const STR_INVOER_GEG* IG, int16_t iSnede);
+// The Dividared data of a profile record, or null when the record, its extra data or the
+// Dividared data are absent.
+KR_CAPI STRUCTPROFIELEXTRA_KP_DIVIDARED* KRSTL_Dividared_GetSafeDataPointer(const STR_PROFIEL_GEG* pg);
+// The two capacity-table checks of a Deltabeam at the 0-based section i: shear (Vz against VRd)
+// and bending (My against MRd_o or MRd_u); the result of the second list call.
+KR_CAPI int32_t KRSTL_Toets_DeltaBeam(int16_t* pn, STR_UNITY_CHECK** plist, int16_t i, float x,
+                                      const STR_STAALKRACHTEN_PER_DRSN* krD, const STRUCTPROFIELEXTRA_DELTABEAM* db,
+                                      uint8_t nietSamenvoegen);
+
+// Section data (STR_DRSN_GEG) of a built-up integrated or castellated beam from its contour,
+// for the profile loader; 1 when they could be computed.
+int32_t KRSTL_BerekenDrsnGegevens(STR_PROFIEL_GEG* pg, int32_t belcombtype);
+
+// Weld stresses of EN 1993-1-8 4.5.3.2, formula 4.1.
+// sqrt(sigma_perp^2 + 3 (tau_perp^2 + tau_par^2)).
+KR_CAPI float KRSTL_Lasspanning_Formule_1(float sigma_ldr, float tau_ldr, float tau_evw);
+// fu / (beta_w gamma_M2); 1e-4 when the divisor is within 1e-15 of 0.
+KR_CAPI float KRSTL_LasEis_Formule_1(float fu, float beta_w, float Gamma_M2);
+// 0.9 fu / gamma_M2; 1e-4 when gamma_M2 is within 1e-15 of 0.
+KR_CAPI float KRSTL_LasEis_Formule_2(float fu, float Gamma_M2);
+// stress / requirement; 999 when the requirement is within 1e-15 of 0.
+KR_CAPI float KRSTL_LasToets_1(float sigma_vgl_las, float las_eis_1);
+KR_CAPI float KRSTL_LasToets_2(float sigma_ldr, float las_eis_2);
