@@ -91,3 +91,27 @@ TEST_F(BrandTest, Version2MaterialWithoutAListOfThicknesses) {
 }
 
 }  // namespace
+
+#include "StlKromme.h"
+
+namespace {
+
+TEST(KrommeWaarde, FirstSegmentThatHoldsTheValue) {
+    const STR_KROMME_SEGMENT segmenten[2] = {{0.0, 10.0, 0.0, 1.0, 0.0}, {10.0, 20.0, 1.0, 0.0, -90.0}};
+    const STR_KROMME kromme{3, segmenten};
+    double y = -1;
+    EXPECT_TRUE(KRUTL_KrommeWaarde(&kromme, 5.0, &y));
+    EXPECT_DOUBLE_EQ(y, 5.0);
+    EXPECT_TRUE(KRUTL_KrommeWaarde(&kromme, 10.0, &y));  // on a shared bound the first segment
+    EXPECT_DOUBLE_EQ(y, 10.0);
+    EXPECT_TRUE(KRUTL_KrommeWaarde(&kromme, 15.0, &y));
+    EXPECT_DOUBLE_EQ(y, 225.0 - 90.0);
+    EXPECT_TRUE(KRUTL_KrommeWaarde(&kromme, 20.0 + 4e-11, &y));
+    EXPECT_FALSE(KRUTL_KrommeWaarde(&kromme, 21.0, &y));
+    EXPECT_DOUBLE_EQ(y, 0.0);
+    const STR_KROMME kort{1, segmenten};
+    EXPECT_FALSE(KRUTL_KrommeWaarde(&kort, 5.0, &y));
+    EXPECT_FALSE(KRUTL_KrommeWaarde(nullptr, 5.0, &y));
+}
+
+}  // namespace

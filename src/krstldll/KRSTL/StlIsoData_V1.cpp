@@ -15,7 +15,6 @@ using isobestand::Schrijver;
 
 namespace {
 
-constexpr int kKop = 192;            // the header of a material in the file
 constexpr int kKopMetOffset = 196;   // the header and the offset of its tables
 constexpr int kBegin = 14;           // version text and count
 constexpr int kEntry = 16;           // every table entry
@@ -45,35 +44,17 @@ void Vrij(const char* tag, T*& p) {
 // ---- the header ------------------------------------------------------------------------------
 
 void SchrijfKop(Schrijver& s, const STR_ISOGEGEVENS_V1_en_V2& iso) {
-    char naam[80] = {}, geldig[80] = {};
-    isobestand::Kopieer(naam, sizeof naam, iso.naam);
-    isobestand::Kopieer(geldig, sizeof geldig, iso.v1.geldigtot);
-    s.Schrijf(naam, sizeof naam);
-    s.Schrijf(geldig, sizeof geldig);
-    s.F64(iso.v1.rho);
-    s.F64(iso.v1.c);
-    s.I32(iso.standaard);
-    s.I32(iso.eBeklType);
-    s.I32(iso.v1.nDikte);
-    s.I32(0);  // the list reference has no meaning in the file
+    STR_ISOGEGEVENS_V1 kop;
+    KRSTL_Brand_V1_IsoDataNaarKop(&iso, &kop);
+    s.Schrijf(&kop, ISO_V1_KOP_IN_BESTAND);
 }
 
-// The header into the record: the version becomes 1, the lists none, simpel 0.
+// The header of the file into the record.
 void LeesKop(Lezer& l, STR_ISOGEGEVENS_V1_en_V2& iso) {
-    uint8_t kop[kKopMetOffset - 4] = {};
-    if (!l.Lees(kop, kKop)) return;
-    std::memcpy(iso.naam, kop, 80);
-    iso.naam[79] = '\0';
-    std::memcpy(iso.v1.geldigtot, kop + 80, 80);
-    iso.v1.geldigtot[79] = '\0';
-    std::memcpy(&iso.v1.rho, kop + 160, 8);
-    std::memcpy(&iso.v1.c, kop + 168, 8);
-    std::memcpy(&iso.standaard, kop + 176, 4);
-    std::memcpy(&iso.eBeklType, kop + 180, 4);
-    std::memcpy(&iso.v1.nDikte, kop + 184, 4);
-    iso.v1.Dikte = nullptr;
-    iso.eBrandVersie = BRAND_VERSIE_V1;
-    iso.simpel = NEE;
+    STR_ISOGEGEVENS_V1 kop;
+    std::memset(static_cast<void*>(&kop), 0, sizeof kop);  // simpel 0 for a header of a file
+    if (!l.Lees(&kop, ISO_V1_KOP_IN_BESTAND)) return;
+    KRSTL_Brand_V1_KopNaarIsoData(&kop, &iso);
 }
 
 // ---- the tables ------------------------------------------------------------------------------
@@ -225,6 +206,36 @@ const char* TypeTekst(int32_t t) {
 }
 
 }  // namespace
+
+void KRSTL_Brand_V1_KopNaarIsoData(const STR_ISOGEGEVENS_V1* kop, STR_ISOGEGEVENS_V1_en_V2* iso) {
+    if (!kop || !iso) return;
+    std::memcpy(iso->naam, kop->naam, sizeof iso->naam);
+    iso->naam[sizeof iso->naam - 1] = '\0';
+    std::memcpy(iso->v1.geldigtot, kop->geldigtot, sizeof iso->v1.geldigtot);
+    iso->v1.geldigtot[sizeof iso->v1.geldigtot - 1] = '\0';
+    iso->v1.rho = kop->rho;
+    iso->v1.c = kop->c;
+    iso->standaard = kop->standaard;
+    iso->eBeklType = kop->eBeklType;
+    iso->v1.nDikte = kop->nDikte;
+    iso->v1.Dikte = nullptr;
+    iso->simpel = kop->simpel;
+    iso->eBrandVersie = BRAND_VERSIE_V1;
+}
+
+void KRSTL_Brand_V1_IsoDataNaarKop(const STR_ISOGEGEVENS_V1_en_V2* iso, STR_ISOGEGEVENS_V1* kop) {
+    if (!kop) return;
+    std::memset(static_cast<void*>(kop), 0, sizeof *kop);
+    if (!iso) return;
+    isobestand::Kopieer(kop->naam, sizeof kop->naam, iso->naam);
+    isobestand::Kopieer(kop->geldigtot, sizeof kop->geldigtot, iso->v1.geldigtot);
+    kop->rho = iso->v1.rho;
+    kop->c = iso->v1.c;
+    kop->standaard = iso->standaard;
+    kop->eBeklType = iso->eBeklType;
+    kop->nDikte = iso->v1.nDikte;
+    kop->simpel = iso->simpel;
+}
 
 CString KRSTL_Brand_V1_GetIsoPad(int32_t bron, int32_t metIni) {
     const V1Staat& s = Staat();

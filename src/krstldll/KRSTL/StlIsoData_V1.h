@@ -13,6 +13,27 @@
 #include <cstdint>
 
 #include "StlIsoData.h"
+#include "plat_addr32.h"
+
+// The header record of a material in the file; the file stores its first 192 bytes (all but
+// simpel), the list reference as 4 bytes without meaning.
+#pragma pack(push, 4)
+struct STR_ISOGEGEVENS_V1 {
+    char naam[80];
+    char geldigtot[80];
+    double rho;
+    double c;
+    int32_t standaard;
+    int32_t eBeklType;
+    int32_t nDikte;
+    Ptr32<STR_ISODIKTE_V1> Dikte;
+    int32_t simpel;  // a simplified material of the user's ini
+};
+#pragma pack(pop)
+static_assert(offsetof(STR_ISOGEGEVENS_V1, rho) == 160 && offsetof(STR_ISOGEGEVENS_V1, standaard) == 176);
+static_assert(offsetof(STR_ISOGEGEVENS_V1, nDikte) == 184 && offsetof(STR_ISOGEGEVENS_V1, simpel) == 192);
+static_assert(sizeof(STR_ISOGEGEVENS_V1) == 196);
+constexpr size_t ISO_V1_KOP_IN_BESTAND = 192;
 
 // Materials one database file holds at most.
 constexpr int32_t ISO_V1_MAX_MATERIALEN = 50;
@@ -40,6 +61,10 @@ KR_CAPI int32_t KRSTL_Brand_V1_LoadStandardIsoDataInp();
 // The lower-cased path of a source: 1 the maker's file, 2 the user's file, 3 the user's ini
 // (only when the ini is asked for); empty for none.
 CString KRSTL_Brand_V1_GetIsoPad(int32_t bron, int32_t metIni);
+// Header to record and back, field by field: the record's version becomes 1, its list none and
+// its simpel the header's.
+void KRSTL_Brand_V1_KopNaarIsoData(const STR_ISOGEGEVENS_V1* kop, STR_ISOGEGEVENS_V1_en_V2* iso);
+void KRSTL_Brand_V1_IsoDataNaarKop(const STR_ISOGEGEVENS_V1_en_V2* iso, STR_ISOGEGEVENS_V1* kop);
 // The path of a file kind (2, 3, 4).
 CString KRSTL_Brand_V1_GetIsoPadVoorSoort(int32_t soort);
 // The simplified materials of the ini (all, or the one whose name equals the filter without
