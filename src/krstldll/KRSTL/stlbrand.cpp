@@ -20,6 +20,15 @@ constexpr double kMinDikte = 1e-6;  // a thinner cover counts as none [m]
 
 bool IsBekleed(int32_t bBekleed, double dikte) { return bBekleed && !(dikte < kMinDikte); }
 
+// The number of steps of a span of time, at least 1; a span that is no number, or one of more
+// steps than any fire duration needs, is cut to that bound.
+int64_t Stappen(double tijd, double stap) {
+    constexpr double kMaxStappen = 1e7;
+    const double n = std::ceil(tijd / stap);
+    if (!(n >= 1.0)) return 1;
+    return static_cast<int64_t>(std::min(n, kMaxStappen));
+}
+
 // Effective conductivity of the cover at the temperature w; the conductivity of a version-1
 // cover, nothing for any other.
 double Lambda(double w, double Pi, const STR_ISOGEGEVENS_V1_en_V2* iso, double dikte) {
@@ -182,7 +191,7 @@ KR_CAPI void KRSTL_Brand_Bereken_Staaltemperatuur_ConstantInHoogte(int32_t kromm
     const Opwarming o{kromme, bIVormig, bRvs, bNominaal, bBekleed, Pi, Pi_box, Phi, iso, dikte};
     const double dtMax = std::min(stap, KRSTL_Brand_Bep_MaxTijdsInterval(bBekleed));
     const double totaal = duur * 60.0;
-    const int64_t n = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(totaal / std::max(dtMax, 1.0))));
+    const int64_t n = Stappen(totaal, std::max(dtMax, 1.0));
     const double dt = totaal / static_cast<double>(n);
     const bool bekleed = IsBekleed(bBekleed, dikte);
 
@@ -226,10 +235,10 @@ KR_CAPI int32_t KRSTL_Brand_Bereken_StaaltemperatuurCurve(int32_t kromme, int32_
     const Opwarming o{kromme, bIVormig, bRvs, bNominaal, bBekleed, Pi, Pi_box, Phi, iso, dikte};
     const double dtMax = std::max(std::min(stap, KRSTL_Brand_Bep_MaxTijdsInterval(bBekleed)), 1.0);
     const double D = duur * 60.0 / n;
-    const int64_t B = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(D / dtMax)));
+    const int64_t B = Stappen(D, dtMax);
     const double dt = D / static_cast<double>(B);
     if (!(dt > 0.0)) return 0;
-    const int64_t N = std::max<int64_t>(1, static_cast<int64_t>(std::floor(duur * 60.0 / dt)));
+    const int64_t N = std::max<int64_t>(1, Stappen(std::floor(duur * 60.0 / dt), 1.0));
     double lambda_ef = 0.0;
     if (bBekleed) lambda_ef = Lambda(thetaVoorLambda, Pi, iso, dikte);
     if (IsBekleed(bBekleed, dikte) && !(lambda_ef > 0.0)) {
