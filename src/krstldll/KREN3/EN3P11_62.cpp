@@ -161,7 +161,7 @@ KR_CAPI float EN3_P11_6_2_4_DrukCap(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, S
                        nullptr, nullptr, &chi);
     const float brand = Gelaagd(IG, RES) ? EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123_Gelaagd(PG, IG, RES, s, 0, chi, spanning,
                                                                                     IG->GammaM_fi_mech)
-                                         : EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(Ky(IG, sn), chi, A, spanning,
+                                         : EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(chi, A, Ky(IG, sn), spanning,
                                                                              IG->GammaM_fi_mech);
     return std::min(N, brand);
 }

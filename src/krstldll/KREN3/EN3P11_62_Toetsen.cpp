@@ -225,7 +225,7 @@ void EN3_P11_6_2_Int_NM_Raat(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG
         RES->kromme_buc[i] = EN3_P11_6_3_1_3_h2(sn.M->staalsoort, as, P.type, P.gewalst, P.warm_koud, P.keuze_fymd,
                                                 P.zware_lassen, P.h, P.b, P.tw, P.tf);
         if (brand)
-            EN3_P12_4_2_3_2_h2_Chi_fi(PG, PG4, MG, IG, KR, as, RES->kromme_buc[i], &RES->knik_lambda[i],
+            EN3_P12_4_2_3_2_h2_Chi_fi(PG, PG4, MG, IG, KR, as, sn.iDrsn, &RES->knik_lambda[i],
                                       &RES->f_euler[i], &RES->knik_lambda_rel_T20[i], &RES->knik_lambda_rel[i],
                                       &RES->alpha_buc_fi[i], &RES->phi_buc_fi[i], &RES->omega_buc[i]);
         else

@@ -1,0 +1,44 @@
+// Stand-in for the loads library, its fire part: the nominal temperature-time curves of
+// EN 1991-1-2 3.2 with the tunnel curve of the Dutch annex (Figure NB.1), their convection
+// coefficients and code articles, and the net heat flux of EN 1991-1-2 3.1.
+//
+// Times in minutes, temperatures in degrees Celsius, heat fluxes in W/m2, coefficients in W/(m2 K).
+#pragma once
+
+#include <cstdint>
+
+// Fire curves (BRANDKROMME).
+constexpr int32_t BRANDKROMME_GEEN = 0;
+constexpr int32_t BRANDKROMME_STANDAARD = 1;     // EN 1991-1-2 formula (3.4)
+constexpr int32_t BRANDKROMME_BUITENBRAND = 2;   // external fire, formula (3.5)
+constexpr int32_t BRANDKROMME_KOOLWATERSTOF = 3; // hydrocarbon fire, formula (3.6)
+constexpr int32_t BRANDKROMME_TUNNEL = 4;        // tunnel fire of the Dutch annex, Figure NB.1
+
+extern "C" {
+
+// The curves; a negative time counts as 0.
+double EN1_P12_3_2_1_h1_frm_3_4(double tijd);
+double EN1_P12_3_2_2_h1_frm_3_5(double tijd);
+double EN1_P12_3_2_3_h1_frm_3_6(double tijd);
+double NA1_P12_3_2_4_figuur_NB_1(double tijd);
+// Convection coefficients of the curves (EN 1991-1-2 3.2.1(2), 3.2.2(2), 3.2.3(2), annex 3.2.4).
+double EN1_P12_3_2_1_h2();
+double EN1_P12_3_2_2_h2();
+double EN1_P12_3_2_3_h2();
+double NA1_P12_3_2_4_alpha_c();
+
+// Gas temperature of a curve at a time; a curve other than 1 to 4 is no fire (20 degrees).
+double KRBEL_Brand_Bep_TempOpTijd_BijBrandkromme(double tijd, int32_t brandkromme);
+// Convection coefficient of a curve; 0 for a curve other than 1 to 4.
+double KRBEL_Brand_WarmteCoeffConvectie(int32_t brandkromme);
+// Article code of a curve (37211 to 37214); 0 for any other curve.
+int32_t KRBEL_GetArtikelBrandKromme(int32_t brandkromme);
+
+// EN 1991-1-2 3.1: net heat flux (3.1), its convective part (3.2) and radiative part (3.3),
+// and the configuration factor of 3.1(7).
+double EN1_P12_3_1_h2_h_net(double h_net_c, double h_net_r);
+double EN1_P12_3_1_h3_h_net_c(double alpha_c, double theta_g, double theta_m);
+double EN1_P12_3_1_h6_h_net_r(double Phi, double eps_m, double eps_f, double theta_r, double theta_m);
+double EN1_P12_3_1_h7_Phi();
+
+}  // extern "C"
