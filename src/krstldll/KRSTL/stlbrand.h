@@ -40,3 +40,19 @@ struct STR_INVOER_GEG;
 // True when the member input belongs to the accidental fire combination (type 6) and its fire
 // calculation is on.
 KR_CAPI uint8_t KRSTL_IsBrandBerekeningActief(const STR_INVOER_GEG* IG);
+
+// Reduction factors of steel at temperature theta [C], interpolated linearly in the tables of
+// EN 1993-1-2, at least 1e-4; 1e-4 under the older Dutch codes and (with the warning "Unknown
+// Eurocode NA") under an unknown code variant.
+// k_y,theta: Table 3.1, for a class-4 section k_p0.2,theta of Annex E Table E.1 (the same values
+// for cold-formed sections).
+KR_CAPI float KRSTL_Brand_Bep_RedFactor_fy(double theta, int32_t klasse, int32_t koudgevormd);
+// k_p,theta and k_E,theta of Table 3.1.
+KR_CAPI float KRSTL_Brand_Bep_RedFactor_fp(double theta);
+KR_CAPI float KRSTL_Brand_Bep_RedFactor_Emod(double theta);
+// k_w,theta of welds, Annex D Table D.1.
+KR_CAPI float KRSTL_Brand_Bep_RedFactor_fu(double theta);
+// Partial factors gamma_M,fi for the mechanical and the thermal properties: 1.0 in the Eurocode
+// variants, 0 under the older Dutch codes and (with the warning) under an unknown variant.
+KR_CAPI float KRSTL_Brand_Bep_GammaM_fi_mech();
+KR_CAPI float KRSTL_Brand_Bep_GammaM_fi_therm();
