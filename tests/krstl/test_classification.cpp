@@ -148,6 +148,18 @@ TEST_F(ClassificationTest, SectionsWithoutCompressionAndWholeProfiles) {
         EXPECT_EQ(st.D(1).eBelastingVormFlens, g.vorm) << g.profiel << " " << g.N;
     }
 
+    // Angle 200x100x10 bent about y with its long leg's tip compressed: the tip stress My / Wy+
+    // against the heel stress -My / Wy-, psi = -Wy+ / Wy- and k_sigma of an outstand with the
+    // larger compression at the free edge, k = 0.57 - 0.21 psi + 0.07 psi^2; h/t = 20 exceeds
+    // 21 sqrt(k). The short leg is in tension, class 3.
+    stltest::Staaf hoek("H200/100/10");
+    Krachten(hoek, 1, 0, -10);
+    EXPECT_EQ(Klasse(hoek), 4);
+    const float psi = -hoek.P().w[0] / hoek.P().wn[0];
+    EXPECT_NEAR(hoek.D(1).fPG_psi1, psi, 1e-5f);
+    EXPECT_NEAR(hoek.D(1).fPG_ksigma, 0.57f - 0.21f * psi + 0.07f * psi * psi, 1e-5f);
+    EXPECT_FLOAT_EQ(hoek.D(1).fPG_beta1, 1.0f);
+
     // A box K300/100/6.3 (inner radius t): the long walls c/t = (300 - 4 x 6.3) / 6.3 = 43.6 are class 1
     // as webs in bending, but class 4 in compression once the box is bent about both axes.
     stltest::Staaf koker("K300/100/6.3");
