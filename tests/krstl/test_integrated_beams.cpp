@@ -165,6 +165,8 @@ TEST_F(IntegratedBeamTest, ADividaredIsClassifiedByItsPlatesOutsideCombinationTy
     EXPECT_EQ(st->s.UC[0].norm, 46398);
     EXPECT_EQ(st->s.UC[0].artikel, 46399);
     EXPECT_NE(KRLIB_GetResTekst(TextLib(), 40015, 171), nullptr);
+    char tekst[200];
+    EXPECT_GT(LoadStringA(TextLib(), 46399, tekst, sizeof tekst), 0);
 }
 
 TEST_F(IntegratedBeamTest, OutstandWidthsOfTheSecondPlate) {
