@@ -1,0 +1,213 @@
+// Member courses along a member: the polynomial intervals of bending and stretching, the beam on
+// an elastic foundation, values at a position and special positions.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "RekBeddingVerloop.h"
+#include "RekPosities.h"
+#include "RekVerloop.h"
+#include "rek_test_support.h"
+
+namespace {
+
+using rektest::LinearRun;
+using rektest::RekTest;
+
+constexpr double kE = 2.1e8;
+constexpr double kA = 0.01;
+constexpr double kI = 1e-4;
+constexpr double kEI = kE * kI;
+
+// ---- beam on an elastic foundation ------------------------------------------------------------
+
+TEST(RekBedding, ValuesOfTheRecordsOfAnInterval) {
+    struct Waarde {
+        double x;
+        double (*f)(const double*, double);
+        double verwacht;
+        double tol;
+    };
+    const double b1[8] = {1, -2, 3, -4, 5, -6, 7000, -8000};
+    EXPECT_NEAR(KREXT_F_LAMBDA(7000, 8000), 0.7311, 1e-4);
+    const Waarde eerste[] = {
+        {0, Rek_BeddingDeflection, 1.0, 1e-9},        {0, Rek_BeddingRotation, -2.92444, 1e-5},
+        {0, Rek_BeddingMoment, 22449.94, 0.01},       {0, Rek_BeddingShear, -43769.04, 0.01},
+        {0, Rek_BeddingReaction, -32000.0, 1e-6},     {0, Rek_BeddingIntegral, 5.4711296, 1e-6},
+        {1, Rek_BeddingDeflection, -1.232, 5e-4},     {2.5, Rek_BeddingDeflection, -11.05949, 5e-5},
+        {4, Rek_BeddingDeflection, -60.150247, 5e-6}, {5, Rek_BeddingDeflection, -134.6243, 5e-4},
+    };
+    for (const Waarde& w : eerste) EXPECT_NEAR(w.f(b1, w.x), w.verwacht, w.tol) << "x = " << w.x;
+
+    const double b2[8] = {0, -1.81344e-3, 0, 4.77403e-3, -2e-4, 0, 15040, -50000};
+    const Waarde tweede[] = {
+        {0, Rek_BeddingDeflection, 0.0, 1e-12},        {0, Rek_BeddingRotation, -0.003463, 1e-6},
+        {0, Rek_BeddingMoment, 0.0, 1e-9},             {0, Rek_BeddingShear, 250.0, 0.01},
+        {0, Rek_BeddingReaction, 10.0, 1e-6},          {5, Rek_BeddingDeflection, -0.1984337, 1e-6},
+        {5, Rek_BeddingShear, -4408.436, 0.01},        {5, Rek_BeddingMoment, -10054.21, 0.05},
+        {5, Rek_BeddingRotation, -0.539268, 1e-5},     {5, Rek_BeddingReaction, -9911.6839, 5e-3},
+    };
+    for (const Waarde& w : tweede) EXPECT_NEAR(w.f(b2, w.x), w.verwacht, w.tol) << "x = " << w.x;
+    EXPECT_NEAR(Rek_BeddingIntegral(b2, 5), 0.0871687, 1e-6);
+}
+
+TEST(RekBedding, MomentAndShearAtOneXEvaluateTheFunctionsOnce) {
+    const double b[8] = {1, -2, 3, -4, 5, -6, 7000, -8000};
+    Rek_BeddingDeflection(b, 0.123);  // fills the cache for another x
+    const long voor = Rek_HetenyiEvaluations();
+    Rek_BeddingMoment(b, 1.75);
+    Rek_BeddingShear(b, 1.75);
+    Rek_BeddingRotation(b, 1.75);
+    EXPECT_EQ(Rek_HetenyiEvaluations() - voor, 1);
+}
+
+TEST(RekBedding, ConstantsReproduceTheStartState) {
+    double b[8] = {};
+    const double EI = 15040, k = 50000;
+    Rek_BeddingConstants(-250.0, 120.0, 0.002, -0.004, EI, k, -10.0, -20.0, 3.0, b);
+    EXPECT_NEAR(Rek_BeddingShear(b, 0), -250.0, 1e-9);
+    EXPECT_NEAR(Rek_BeddingMoment(b, 0), 120.0, 1e-9);
+    EXPECT_NEAR(Rek_BeddingRotation(b, 0), 0.002, 1e-15);
+    EXPECT_NEAR(Rek_BeddingDeflection(b, 0), -0.004, 1e-15);
+    EXPECT_EQ(b[7], -k);
+    // EI w'''' + k w = q: the load line q/k is the particular solution
+    const double x = 1.3, h = 1e-3;
+    const double d2 = (Rek_BeddingShear(b, x + h) - Rek_BeddingShear(b, x - h)) / (2 * h);  // EI w''''
+    const double q = -10.0 - 10.0 * x / 3.0;
+    EXPECT_NEAR(d2 + k * Rek_BeddingDeflection(b, x), q, 1e-3);
+}
+
+// ---- courses of single members, through the linear steps of a run ---------------------------
+
+class RekCourseTest : public RekTest {
+protected:
+    void SetUp() override {
+        RekTest::SetUp();
+        Create();
+        ASSERT_EQ(Material(kE, 0.0), 1);
+        ASSERT_EQ(Profile(kA, kI), 1);
+    }
+    // Member index s's bending quantity q (1 V, 2 M, 3 rotation, 4 deflection) at x, set 0 or 1.
+    double Bending(int s, double x, int q, int set = 0, int* nSets = nullptr) { return Value(model->verloopBuig, s, 3, x, q, set, nSets); }
+    double Axial(int s, double x, int q) { return Value(model->verloopAxiaal, s, 1, x, q, 0, nullptr); }
+    double Value(RekVerloopTabel t, int s, int type, double x, int q, int set, int* nSets) {
+        const STR_REK_VERLOOP* r = t[s];
+        int vraag[4] = {0, 0, 0, 0};
+        vraag[q - 1] = 1;
+        double w[8] = {};
+        int gev[2], n = 0, fout = 0;
+        Rek_MemberValuesAt(&x, 0, type, q, vraag, gev, 0.0, &n, s + 1, 1, 0, 0, r, 500, w, &fout);
+        EXPECT_EQ(fout, 0);
+        if (nSets) *nSets = n;
+        return w[4 * set + q - 1];
+    }
+};
+
+TEST_F(RekCourseTest, SimplySupportedBeamUnderUniformLoad) {
+    const double L = 6.0, q = -10.0;
+    ASSERT_EQ(Rek_AddNode(model, 0, 0, 1e15, 1e15, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddNode(model, L, 0, 0, 1e15, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddMember(model, 0, 0, 1, 1, L), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 10, q, q, 0, 0, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Results(0), 0);
+
+    // one interval from 0 to L, marked with the case, type and member
+    const STR_REK_VERLOOP* r = model->verloopBuig[0];
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r[0].geval[0], 1);
+    EXPECT_EQ(r[0].vergelijking, 3);
+    EXPECT_EQ(r[0].staaf, 1);
+    EXPECT_EQ(+r[0].d[1], L);
+    EXPECT_EQ(r[1].staaf, 0);
+    // physical signs: shear and moment have the opposite sign of the course polynomial
+    EXPECT_NEAR(Bending(0, L / 2, 2), q * L * L / 8, 1e-9);
+    EXPECT_NEAR(Bending(0, L / 2, 4), 5 * q * L * L * L * L / (384 * kEI), 1e-12);
+    EXPECT_NEAR(Bending(0, 0, 1), q * L / 2, 1e-9);
+    EXPECT_NEAR(Bending(0, L, 1), -q * L / 2, 1e-9);
+    EXPECT_NEAR(Bending(0, 0, 4), 0.0, 1e-15);
+    EXPECT_NEAR(Bending(0, L, 4), 0.0, 1e-12);
+    // the rotation reads as the node rotation of the solution
+    EXPECT_NEAR(Bending(0, 0, 3), run.U(1, 2), 1e-12);
+    EXPECT_NEAR(Bending(0, L, 3), run.U(2, 2), 1e-12);
+
+    // the moment extreme and the zero of the shear lie at mid-span
+    for (int kind : {1, 2}) {
+        const int q = kind == 1 ? 2 : 1;
+        Rek_ForgetValuesAt();
+        double x = 0.0, w[8];
+        int vraag[4] = {1, 1, 1, 1}, gev[2], n = 0, fout = 0;
+        Rek_MemberValuesAt(&x, kind, 3, q, vraag, gev, 0.0, &n, 1, 1, 0, 0, r, 2, w, &fout);
+        EXPECT_EQ(fout, 0);
+        EXPECT_NEAR(x, L / 2, 1e-6) << "kind " << kind;
+    }
+}
+
+TEST_F(RekCourseTest, CantileverUnderPointLoadAtItsEnd) {
+    const double L = 4.0, P = -10.0;
+    ASSERT_EQ(Rek_AddNode(model, 0, 0, 1e15, 1e15, 1e15, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Node(L, 0), 1);
+    ASSERT_EQ(Rek_AddMember(model, 0, 0, 1, 1, L), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "P", 0), 1);
+    ASSERT_EQ(Rek_AddNodeLoad(model, 1, 2, 23, P, 1.0), 1);  // PZ at the free end
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Results(0), 0);
+    EXPECT_NEAR(Bending(0, L, 4), P * L * L * L / (3 * kEI), 1e-12);
+    EXPECT_NEAR(Bending(0, L, 4), run.U(2, 1), 1e-12);
+    EXPECT_NEAR(Bending(0, 0, 2), -P * L, 1e-9);  // hogging at the root
+    EXPECT_NEAR(Bending(0, L, 2), 0.0, 1e-9);
+    EXPECT_NEAR(Bending(0, 1.0, 1), P, 1e-9);
+}
+
+TEST_F(RekCourseTest, PointLoadGivesTwoValueSetsAtItsDivisionPoint) {
+    const double L = 5.0, P = -20.0;
+    ASSERT_EQ(Rek_AddNode(model, 0, 0, 1e15, 1e15, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddNode(model, L, 0, 0, 1e15, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddMember(model, 0, 0, 1, 1, L), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "P", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 11, P, P, 2.0, 0, 1.0), 1);  // PZL at 2 m
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Results(0), 0);
+    const STR_REK_VERLOOP* r = model->verloopBuig[0];
+    ASSERT_EQ(r[1].staaf, 1);  // two intervals
+    EXPECT_NEAR(+r[1].d[0], 2.0, 1e-12);
+    struct Geval {
+        double x;
+        int sets;
+        double V0, V1;
+    };
+    const double Va = P * 3.0 / L;  // physical shear left of the load
+    for (const Geval& g : {Geval{2.0, 2, Va, Va - P}, Geval{2.0005, 2, Va, Va - P}, Geval{1.0, 1, Va, 0},
+                           Geval{L, 1, Va - P, 0}}) {
+        int n = 0;
+        EXPECT_NEAR(Bending(0, g.x, 1, 0, &n), g.V0, 1e-9) << g.x;
+        EXPECT_EQ(n, g.sets) << g.x;
+        if (g.sets == 2) {
+            EXPECT_NEAR(Bending(0, g.x, 1, 1), g.V1, 1e-9);
+        }
+    }
+    // the moment under the load, and x just beyond the member end
+    EXPECT_NEAR(Bending(0, 2.0, 2), P * 2.0 * 3.0 / L, 1e-9);
+    double x = L + 0.0005, w[8];
+    int vraag[4] = {0, 1, 0, 0}, gev[2], n = 0, fout = 0;
+    Rek_MemberValuesAt(&x, 0, 3, 2, vraag, gev, 0.0, &n, 1, 1, 0, 0, r, 3, w, &fout);
+    EXPECT_EQ(fout, 0);
+    x = L + 0.002;
+    Rek_MemberValuesAt(&x, 0, 3, 2, vraag, gev, 0.0, &n, 1, 1, 0, 0, r, 3, w, &fout);
+    EXPECT_EQ(fout, REK_WAARDE_BUITEN);
+    Rek_MemberValuesAt(&x, 0, 3, 2, vraag, gev, 0.0, &n, 1, 0, 0, 0, r, 3, w, &fout);
+    EXPECT_EQ(fout, REK_WAARDE_SCHAKELAAR);
+    Rek_MemberValuesAt(&x, 0, 3, 2, vraag, gev, 0.0, &n, 7, 1, 0, 0, r, 3, w, &fout);
+    EXPECT_EQ(fout, REK_WAARDE_GEEN_STAAF);
+}
+
+}  // namespace
