@@ -153,7 +153,7 @@ namespace {
 double Doorbuiging(const STR_REK_VERLOOP& r, int type, double x) {
     double w = Rek_CourseValue(r, 4, type, x, r.d[kRekEI]);
     const double S = r.d[kRekAfschuiving];
-    if (S > 0.0) w += (Rek_CourseValue(r, 2, type, x, 1.0) - r.d[kRekC0 + 3]) / S;
+    if (S > 0.0) w -= (Rek_CourseValue(r, 2, type, x, 1.0) - r.d[kRekC0 + 3]) / S;
     return w;
 }
 

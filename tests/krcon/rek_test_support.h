@@ -153,14 +153,22 @@ struct LinearRun {
     // Case then the case results of the kernel (node results, end forces, member courses and their
     // merge into the result blocks of kind 0 and, in a run of mode < 0, of the combination's kind).
     int Results(int geval, int mode = 1, int soort = 0, int kind5 = 0, int waarschuwing = 0,
-                RekLastWaarde staafWaarde = nullptr, RekFactorReductie staafReductie = nullptr) {
+                RekLastWaarde staafWaarde = nullptr, RekFactorReductie staafReductie = nullptr,
+                void* const* selectie = nullptr) {
         int rc = Solve(geval, staafWaarde, staafReductie, mode);
         if (rc) return rc;
+        return CaseResults(geval, mode, soort, kind5, waarschuwing, staafWaarde, staafReductie, selectie);
+    }
+    // The case results for the displacements in f.
+    int CaseResults(int geval, int mode = 1, int soort = 0, int kind5 = 0, int waarschuwing = 0,
+                    RekLastWaarde staafWaarde = nullptr, RekFactorReductie staafReductie = nullptr,
+                    void* const* selectie = nullptr) {
+        int rc = 0;
         STR_REK_KNOOPRESULTAAT** omh = nullptr;
         if (!Rek_MakeKindEnvelopes(model, soort, &omh)) return REK_GEHEUGEN;
         std::time_t tijd = std::time(nullptr);
         rc = Rek_CaseResults(model, 0, mode, geval, 1, soort, staafWaarde, nullptr, staafReductie, f.data(), renum.data(),
-                             model->werk, nullptr, omh, kind5, &tijd, waarschuwing);
+                             model->werk, selectie, omh, kind5, &tijd, waarschuwing);
         if (rc == 0 && mode > 0) model->huidigeSelectie = mode;
         return rc;
     }
