@@ -260,6 +260,34 @@ TEST_F(RekBeamTest, ModeMinus30GivesTheEndAndMidSpanMomentsOfEachMemberUnderItsO
     }
 }
 
+using RekLibraryProfileTest = RekTest;
+
+TEST_F(RekLibraryProfileTest, ATurnedProfileBendsAboutItsWeakAxis) {
+    Create();
+    ASSERT_EQ(Rek_AddMaterial(model, "Staal", 2, "S235", 0.0), 1);
+    ASSERT_EQ(Rek_AddProfile(model, "IPE300", "Staal", 2, "S235"), 1);
+    ASSERT_EQ(Rek_AddProfile(model, "IPE300Z", "Staal", 2, "S235"), 1);
+    const STR_REK_PROFIEL y = model->profielen[0], z = model->profielen[1];
+    EXPECT_NEAR(y.I, 8.356e-5, 5e-8);
+    EXPECT_NEAR(z.I, 6.038e-6, 5e-9);  // in the plane: the weak axis, once
+    EXPECT_NEAR(z.Iander, y.I, 1e-12);
+    EXPECT_NEAR(z.h, 0.150, 1e-9);
+    EXPECT_NEAR(z.b, 0.300, 1e-9);
+    EXPECT_NEAR(z.zwaartepuntIn, 0.075, 1e-9);
+    // a cantilever of the turned profile deflects as E Iz says
+    const double L = 2.0, P = -1.0;
+    ASSERT_EQ(Rek_AddNode(model, 0, 0, 1e15, 1e15, 1e15, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddNode(model, L, 0, 0, 0, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddMember(model, 0, 0, 2, 1, L), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "P", 0), 1);
+    ASSERT_EQ(Rek_AddNodeLoad(model, 1, 2, 23, P, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Case(0), 0);
+    EXPECT_NEAR(run.U(2, 1), P * L * L * L / (3 * model->materialen[0].E * z.I), 1e-12);
+}
+
 // ---- warnings of the case results --------------------------------------------------------------
 
 TEST_F(RekResultsTest, DisplacementAndRotationWarnings) {
