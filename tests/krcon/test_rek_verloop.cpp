@@ -210,4 +210,165 @@ TEST_F(RekCourseTest, PointLoadGivesTwoValueSetsAtItsDivisionPoint) {
     EXPECT_EQ(fout, REK_WAARDE_GEEN_STAAF);
 }
 
+TEST(RekBeddedCourse, LongBeamOnAFoundationUnderAPointLoad) {
+    // free ends: the end values are solved from the chain of foundation elements first
+    alignas(8) STR_REK_KNOOP knopen[2] = {};
+    knopen[1].x = 20.0;
+    alignas(8) STR_REK_STAAF staaf{};
+    staaf.lengte = 20.0;
+    staaf.nDelen = 1;
+    STR_REK_STAAFDEEL deel{};
+    deel.lengte = 20.0;
+    deel.profiel = deel.materiaal = 1;
+    deel.bedding = 1e4;
+    STR_REK_PROFIEL profiel{};
+    profiel.A = kA;
+    profiel.I = kI;
+    profiel.h = 0.3;
+    profiel.b = 0.2;
+    STR_REK_MATERIAAL materiaal{};
+    materiaal.E = kE;
+    materiaal.poisson = 0.3;
+    STR_REK_STAAFBELASTING last{};
+    last.geval = 1;
+    last.staaf = 1;
+    last.soort = 11;  // PZL
+    last.pos1 = 10.0;
+    last.waarde1 = last.waarde2 = -100.0;
+    alignas(8) STR_REK_KNOOPRESULTAAT verpl[2] = {};
+    alignas(8) STR_REK_STAAFRESULTAAT krachten{};
+    RekVerloopStaaf s{};
+    s.knopen[0] = &knopen[0];
+    s.knopen[1] = &knopen[1];
+    s.staaf = &staaf;
+    s.delen = &deel;
+    s.nDelen = 1;
+    s.profielen = &profiel;
+    s.materialen = &materiaal;
+    s.lasten = &last;
+    s.nLasten = 1;
+    s.verplaatsing[0] = &verpl[0];
+    s.verplaatsing[1] = &verpl[1];
+    s.krachten = &krachten;
+    std::vector<STR_REK_VERLOOP> r(501);
+    int fout = -1;
+    ASSERT_EQ(Rek_MemberForceCourse(1, 1, 3, s, r.data(), 500, &fout), 0);
+    ASSERT_EQ(r[1].staaf, 1);
+    EXPECT_EQ(r[2].staaf, 0);
+    EXPECT_EQ(+r[0].d[11], -1e4);  // a bedded interval
+    auto waarde = [&](double x, int q) {
+        int vraag[4] = {0, 0, 0, 0};
+        vraag[q - 1] = 1;
+        double w[8] = {};
+        int gev[2], n = 0, f = 0;
+        Rek_MemberValuesAt(&x, 0, 3, q, vraag, gev, 0.0, &n, 1, 1, 0, 0, r.data(), 500, w, &f);
+        EXPECT_EQ(f, 0);
+        return w[q - 1];
+    };
+    // the infinite beam: w = P lambda / (2 k), M = P / (4 lambda) under the load
+    const double lambda = KREXT_F_LAMBDA(kE * kI, 1e4);
+    EXPECT_NEAR(waarde(10.0, 4), -100.0 * lambda / (2 * 1e4), 1e-6);  // 10 m of beam each side: near infinite
+    EXPECT_NEAR(waarde(10.0, 2), -100.0 / (4 * lambda), 1e-3);
+    for (double a : {1.0, 3.5, 7.0}) EXPECT_NEAR(waarde(10.0 - a, 4), waarde(10.0 + a, 4), 1e-9) << a;
+    EXPECT_NEAR(waarde(0.0, 2), 0.0, 1e-3);  // free ends
+    EXPECT_NEAR(waarde(0.0, 1), 0.0, 1e-3);
+    EXPECT_NEAR(waarde(20.0, 2), 0.0, 1e-3);
+}
+
+TEST_F(RekCourseTest, TemperatureOfACantileverInTheCourseAsInTheSolution) {
+    const double L = 4.0;
+    ASSERT_EQ(Rek_AddNode(model, 0, 0, 1e15, 1e15, 1e15, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Node(L, 0), 1);
+    ASSERT_EQ(Rek_AddMember(model, 0, 0, 1, 1, L), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "T", 0), 1);
+    ASSERT_EQ(Rek_GrowArray(&model->tempBel[0], 0, 1), 1);
+    STR_REK_TEMPERATUURBELASTING& t = model->tempBel[0][0];
+    t.geval = 1;
+    t.staaf = 1;
+    t.soort = 3;
+    t.waarde1 = 30.0;
+    t.waarde2 = 10.0;
+    model->gevallen[0].nTempBel = 1;
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Results(0), 0);
+    EXPECT_NEAR(run.U(2, 0), 1.2e-5 * 20.0 * L, 1e-12);  // free elongation at the centroid
+    EXPECT_NEAR(std::fabs(run.U(2, 1)), 1.2e-5 * 20.0 / 0.3 * L * L / 2, 1e-12);
+    EXPECT_NEAR(Bending(0, L, 4), run.U(2, 1), 1e-12);
+    EXPECT_NEAR(Bending(0, L, 3), run.U(2, 2), 1e-12);
+    EXPECT_NEAR(Axial(0, L, 2), run.U(2, 0), 1e-12);
+    EXPECT_NEAR(Bending(0, 2.0, 2), 0.0, 1e-9);  // a free cantilever carries no moment
+    EXPECT_NEAR(Axial(0, 2.0, 1), 0.0, 1e-9);
+}
+
+TEST_F(RekCourseTest, SpecialPositionsAlongAMember) {
+    // a point moment at 1.5 m on a simply supported beam with a uniform load
+    const double L = 6.0;
+    ASSERT_EQ(Rek_AddNode(model, 0, 0, 1e15, 1e15, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddNode(model, L, 0, 0, 1e15, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddMember(model, 0, 0, 1, 1, L), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q+M", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 10, -10.0, -10.0, 0, 0, 1.0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 9, 40.0, 40.0, 1.5, 0, 1.0), 1);  // MYL
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Results(0), 0);
+    const STR_REK_VERLOOP* r = model->verloopBuig[0];
+    int n = 0, sets = 0;
+    Bending(0, 1.5, 2, 0, &sets);
+    EXPECT_EQ(sets, 2);
+    EXPECT_NEAR(Bending(0, 1.5, 2, 1) - Bending(0, 1.5, 2, 0), -40.0, 1e-9);  // the jump
+    // walking with the extremes search of the moment: the jump, then the zero of the shear
+    Rek_ForgetValuesAt();
+    std::vector<double> gevonden;
+    double x = 0.0;
+    for (int stap = 0; stap < 10; ++stap) {
+        double w[8];
+        int vraag[4] = {0, 1, 0, 0}, gev[2], fout = 0;
+        Rek_MemberValuesAt(&x, 1, 3, 2, vraag, gev, 0.0, &n, 1, 1, 0, 0, r, 3, w, &fout);
+        if (fout) {
+            EXPECT_EQ(fout, REK_WAARDE_GEEN_POSITIE);
+            break;
+        }
+        gevonden.push_back(x);  // asked again at the same x, the search moves past it
+    }
+    // the shear V(x) = R1 - 10 x crosses zero at R1 / 10; R1 = 30 - 40 / 6
+    const double nul = (30.0 - 40.0 / 6) / 10.0;
+    ASSERT_GE(gevonden.size(), 2u);
+    EXPECT_NEAR(gevonden[0], 1.5, 1e-9);
+    EXPECT_NEAR(gevonden[1], nul, 1e-6);
+    // the crossings of a target by the moment
+    Rek_ForgetValuesAt();
+    x = 0.0;
+    double w[8];
+    int vraag[4] = {0, 1, 0, 0}, gev[2], fout = 0;
+    const double doel = -20.0;
+    Rek_MemberValuesAt(&x, 2, 3, 2, vraag, gev, doel, &n, 1, 1, 0, 0, r, 3, w, &fout);
+    EXPECT_EQ(fout, 0);
+    EXPECT_NEAR(Bending(0, x, 2), doel, 1e-5);
+}
+
+TEST_F(RekCourseTest, DivisionPointsOfLoadsCloseToTheEnds) {
+    const double L = 5.0;
+    ASSERT_EQ(Rek_AddNode(model, 0, 0, 1e15, 1e15, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddNode(model, L, 0, 0, 1e15, 0, 0, 0, 0, 0, 0), 1);
+    ASSERT_EQ(Rek_AddMember(model, 0, 0, 1, 1, L), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "P", 0), 1);
+    for (double a : {0.3, 0.3005, 4.6995, 4.7}) ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 11, -1.0, -1.0, a, 0, 1.0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 10, -2.0, -2.0, 0.0, 0.0, 1.0), 1);  // no division point
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Results(0), 0);
+    const STR_REK_VERLOOP* r = model->verloopBuig[0];
+    std::vector<double> starts;
+    for (int i = 0; r[i].staaf; ++i) starts.push_back(r[i].d[0]);
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_NEAR(starts[1], 0.3, 1e-12);  // near the start the smaller position stays
+    EXPECT_NEAR(starts[2], 4.7, 1e-12);  // near the end the larger
+    EXPECT_NEAR(Bending(0, 2.5, 1), 0.0, 1e-9);  // symmetric: no shear at mid-span
+}
+
 }  // namespace
