@@ -24,6 +24,7 @@
 #include "RekOpleggingen.h"
 #include "RekOpslag.h"
 #include "RekProfielBibliotheek.h"
+#include "RekSamenvoegen.h"
 #include "RekSelectie.h"
 #include "RekStaafVerlopen.h"
 #include "RekWaarden.h"
@@ -151,7 +152,8 @@ struct LinearRun {
         return 0;
     }
     // Case then the case results of the kernel (node results, end forces, member courses and their
-    // merge into the result blocks of kind 0 and, in a run of mode < 0, of the combination's kind).
+    // merge into the result blocks of kind 0 and, in a run of mode < 0, of the combination's kind);
+    // the marks of kind 0 are committed, those of other kinds are left to the caller.
     int Results(int geval, int mode = 1, int soort = 0, int kind5 = 0, int waarschuwing = 0,
                 RekLastWaarde staafWaarde = nullptr, RekFactorReductie staafReductie = nullptr,
                 void* const* selectie = nullptr) {
@@ -169,6 +171,7 @@ struct LinearRun {
         std::time_t tijd = std::time(nullptr);
         rc = Rek_CaseResults(model, 0, mode, geval, 1, soort, staafWaarde, nullptr, staafReductie, f.data(), renum.data(),
                              model->werk, selectie, omh, kind5, &tijd, waarschuwing);
+        if (rc == 0 && mode != -4) Rek_CommitTusMarks(model, geval + 1, 0, 0, 0);  // as the driver does per case
         if (rc == 0 && mode > 0) model->huidigeSelectie = mode;
         return rc;
     }

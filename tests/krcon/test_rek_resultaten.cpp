@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "RekGroepDoorbuiging.h"
+#include "RekPosities.h"
 #include "RekResultaatBlokken.h"
+#include "RekResultaten.h"
+#include "RekStaafVerlopen.h"
 #include "RekVerloop.h"
 #include "rek_test_support.h"
 
@@ -286,6 +290,130 @@ TEST_F(RekLibraryProfileTest, ATurnedProfileBendsAboutItsWeakAxis) {
     ASSERT_EQ(run.Setup(), 0);
     ASSERT_EQ(run.Case(0), 0);
     EXPECT_NEAR(run.U(2, 1), P * L * L * L / (3 * model->materialen[0].E * z.I), 1e-12);
+}
+
+TEST_F(RekBeamTest, QueriesAlongARunOfMembers) {
+    // two equal spans of 4 m under a uniform load: the support moment q L^2 / 8, shears 5/8 q L
+    Beam({4.0, 4.0}, {kScharnier, kRol, kRol});
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "niets", 0), 1);
+    for (int s = 1; s <= 2; ++s) ASSERT_EQ(Rek_AddMemberLoad(model, 1, s, 10, -10.0, -10.0, 0, 0, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    ASSERT_EQ(run.Results(0, 1), 0);
+    STR_REK_SELECTIE* sel = nullptr;
+    int twee = -1;
+    ASSERT_EQ(Rek_SelectMembers(model, 0, 1, 3, 0, 0, 1, &twee, &sel), 0);
+    EXPECT_EQ(twee, 0);
+    ASSERT_EQ(sel->nStaven, 2);
+    EXPECT_NEAR(Rek_SelectionLength(model, sel), 8.0, 1e-12);
+    double f[12];
+    ASSERT_EQ(Rek_ForcesAt(model, sel, 4.0, f), 0);
+    EXPECT_NEAR(f[1], 20.0, 1e-9);  // moment over the support, from both members
+    EXPECT_NEAR(f[7], 20.0, 1e-9);
+    EXPECT_NEAR(f[0], -25.0, 1e-9);  // the shear on either side
+    EXPECT_NEAR(f[6], 25.0, 1e-9);
+    ASSERT_EQ(Rek_ForcesAt(model, sel, 1.5, f), 0);
+    EXPECT_NEAR(f[1], -10.0 * 9.0 / 128.0 * 16.0, 1e-9);  // the span moment 9/128 q L^2 at 3/8 L
+    // the positions a check looks at: the start, the span extremes and the support
+    double* p = nullptr;
+    int n = 0;
+    ASSERT_EQ(Rek_GetCriticalPositions(model, sel, 0, 1, 0.0, &p, &n), 0);
+    std::vector<double> posities(p, p + n);
+    Rek_FreePositions(&p);
+    auto heeft = [&](double x) {
+        for (double q : posities)
+            if (std::fabs(q - x) < 1e-3) return true;
+        return false;
+    };
+    for (double x : {0.0, 1.5, 4.0, 6.5}) EXPECT_TRUE(heeft(x)) << x;
+    // the value queries of the run step along it
+    double waarde = 0.0, x = -1.0;
+    ASSERT_EQ(Rek_NextRunPosition(0, 1, sel->nLijst1, sel->lijst1, &waarde, &x, 0.01, 0.001, 1), 0);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_NEAR(waarde, 0.0, 1e-9);
+    // results of another case than the model holds
+    EXPECT_EQ(Rek_SelectMembers(model, 0, 1, 3, 0, 1, 1, &twee, &sel), -4);
+    Rek_FreeSelection(sel);
+    // the extremes over the result sets of a kind at a position
+    float mn[5], mx[5];
+    int gmn[5], gmx[5];
+    ASSERT_EQ(Rek_ForceExtremesAt(model, 0, 1.5, 0, mn, mx, gmn, gmx), 0);
+    EXPECT_NEAR(mn[1], -10.0 * 9.0 / 128.0 * 16.0, 1e-4);
+    EXPECT_EQ(mn[1], mx[1]);
+    EXPECT_EQ(gmn[1], 1);
+}
+
+TEST_F(RekBeamTest, DeflectionCombinationsFillTheMemberGroupTables) {
+    const double L = 5.0, q = -10.0;
+    Beam({L}, {kScharnier, kRol});
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 10, q, q, 0, 0, 1.0), 1);
+    ASSERT_EQ(Rek_AddCombination(model, "kar", 2), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LinearRun run(model);
+    ASSERT_EQ(run.Setup(), 0);
+    KRLIB_SetNormBeton(2);
+    const double w = 5 * q * L * L * L * L / (384 * kEI);
+    ASSERT_EQ(run.Results(1, -12, 2), 0);
+    ASSERT_NE(model->groepDoorbuigingStore, nullptr);
+    EXPECT_NEAR(model->groepDoorbuigingStore[0], std::fabs(w), 1e-12);
+    ASSERT_NE(model->groepDoorbuiging, nullptr);
+    EXPECT_NEAR(model->groepDoorbuiging->zeeg[2][0][0], w, 1e-12);  // sag below the chord
+    // modes -22 and -24 look for the deflection limits along the group
+    ASSERT_EQ(run.Results(1, -22, 2), 0);
+    const STR_REK_STAAFGROEP g = *model->groepen[0];
+    EXPECT_NEAR(g.werk[kRekGroepMinAfwijking - 5], w, 1e-9);
+    EXPECT_NEAR(g.werk[kRekGroepMinAfwijking + 1 - 5], L / 2, 1e-3);
+    EXPECT_EQ(g.nResultaten, 1);
+}
+
+TEST_F(RekResultsTest, LoadsOfAMemberInACaseAndTheSplitOfItsParts) {
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(Node(i, 0), 1);
+    ASSERT_EQ(Rek_AddMember(model, 0, 0, 1, 1, 1.0), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "Q", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 10, 10.0, 20.0, 0, 0, 0.0), 1);  // the load case's factor
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 41, 99.0, 99.0, 0, 0, 1.0), 1);  // LNP: not a course load
+    ASSERT_EQ(Rek_AddCombination(model, "C", 1), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.35), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 0.0005), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    model->gevallen[0].factor = -0.5;
+    struct Geval {
+        int combinatie, factor;
+        double waarde;
+    };
+    for (const Geval& g : {Geval{-1, -1, -5.0}, Geval{0, 0, 10.0 * -0.5f * static_cast<double>(1.35f)}, Geval{0, 1, 0.0}}) {
+        int capL = 0, nL = 0, capT = 0, nT = 0;
+        STR_REK_STAAFBELASTING* l = nullptr;
+        STR_REK_TEMPERATUURBELASTING* t = nullptr;
+        ASSERT_EQ(Rek_CollectMemberLoads(model, g.combinatie, g.factor, 0, 0, &l, &nL, &capL, &t, &nT, &capT, nullptr,
+                                         nullptr, nullptr),
+                  1);
+        ASSERT_EQ(nL, 1);
+        EXPECT_EQ(l[0].geval, 1);  // the load keeps its load case
+        EXPECT_NEAR(l[0].waarde1, g.waarde, 1e-12) << g.factor;
+        EXPECT_NEAR(l[0].waarde2, 2 * g.waarde, 1e-12);
+        KRLIB_Free("RekStaafLasten", &l, sizeof *l, __FILE__, __LINE__);
+        KRLIB_Free("RekTempLasten", &t, sizeof *t, __FILE__, __LINE__);
+    }
+    // parts laid end to end: a position within 0.1 of a part start does not split
+    std::vector<STR_REK_STAAFDEEL> delen(4);
+    delen[0].lengte = 2.0;
+    delen[1].lengte = 3.0;
+    int n = 2;
+    struct Splits {
+        double x;
+        int index, n;
+    };
+    for (const Splits& s : {Splits{0.05, 0, 2}, Splits{2.08, 1, 2}, Splits{3.5, 2, 3}, Splits{1.95, 1, 3}}) {
+        EXPECT_EQ(Rek_SplitPartsAt(delen.data(), &n, s.x), s.index) << s.x;
+        EXPECT_EQ(n, s.n) << s.x;
+    }
+    EXPECT_DOUBLE_EQ(delen[1].lengte, 1.5);
+    EXPECT_DOUBLE_EQ(delen[2].lengte, 1.5);
 }
 
 // ---- warnings of the case results --------------------------------------------------------------
