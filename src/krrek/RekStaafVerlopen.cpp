@@ -16,7 +16,8 @@
 namespace {
 
 struct Run {
-    void* const* selectie = nullptr;
+    bool alle = true;
+    std::vector<uint8_t> gekozen;  // per member: in the selection
     int staaf = -1;
     int geval = -1;
 };
@@ -61,9 +62,17 @@ void Leeg(RekVerloopTabel t, int n) {
 
 }  // namespace
 
-void Rek_SetRunSelection(void* const* selectie) { gRun.selectie = selectie; }
-void* const* Rek_RunSelection() { return gRun.selectie; }
-bool Rek_InRunSelection(int staaf) { return !gRun.selectie || gRun.selectie[staaf] != nullptr; }
+void Rek_SetRunSelection(void* const* selectie, int nStaven) {
+    gRun.alle = selectie == nullptr;
+    gRun.gekozen.assign(static_cast<size_t>(std::max(0, nStaven)), 0);
+    if (selectie)
+        for (int i = 0; i < nStaven; ++i) gRun.gekozen[static_cast<size_t>(i)] = selectie[i] != nullptr;
+}
+
+bool Rek_InRunSelection(int staaf) {
+    if (gRun.alle) return true;
+    return staaf >= 0 && staaf < static_cast<int>(gRun.gekozen.size()) && gRun.gekozen[static_cast<size_t>(staaf)];
+}
 int Rek_CourseMember() { return gRun.staaf; }
 int Rek_CourseCase() { return gRun.geval; }
 
@@ -197,7 +206,7 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
     const int gi = geval - 1;  // case index
     const int nL = a.nBelastingGevallen;
     gRun.geval = gi;
-    gRun.selectie = selectie;
+    Rek_SetRunSelection(selectie, nStaven);
     gRun.staaf = -1;
     // 1. The extremes of the case, the scratch data and the two course tables.
     for (int i = 0; i < 10; ++i) m->extremen[i] = i % 2 == 0 ? -1e38 : 1e38;

@@ -9,9 +9,9 @@
 #include "RekRecords.h"
 
 // The member selection of the run: null for all members, else one entry per member; a member
-// whose entry is null gets no courses and stays out of the envelopes and extremes.
-void Rek_SetRunSelection(void* const* selectie);
-void* const* Rek_RunSelection();
+// whose entry is null gets no courses and stays out of the envelopes and extremes. The kernel
+// keeps its own copy of the flags, so the caller's table need not outlive the run.
+void Rek_SetRunSelection(void* const* selectie, int nStaven);
 bool Rek_InRunSelection(int staaf);
 // The index of the member whose course is being made (-1 outside a member) and of the case.
 int Rek_CourseMember();

@@ -37,7 +37,7 @@ namespace rektest {
 inline void ResetKernel() {
     Rek_DeselectModel(nullptr);
     Rek_ForgetValuesAt();
-    Rek_SetRunSelection(nullptr);
+    Rek_SetRunSelection(nullptr, 0);
     WarningList_Reset();
     Rek_FreeScratch();
     Rek_EndStore();

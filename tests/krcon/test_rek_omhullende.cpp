@@ -140,6 +140,13 @@ TEST_F(RekEnvelopeTest, TabulatedEnvelopesOfKind5AndTheirConvexPieces) {
         EXPECT_EQ(g, links < rechts ? 3 : 4) << x;
         EXPECT_NEAR(Waarde(Set(3), x, 2), std::max(links, rechts), 1e-9) << x;
     }
+    // the extremes search on straight pieces stops at the junction nearest the extreme
+    Rek_ForgetValuesAt();
+    double xe = 0.3, w[8];
+    int vraag[4] = {0, 1, 0, 0}, gev[2], n = 0, fout = 0;
+    Rek_MemberValuesAt(&xe, 1, 3, 2, vraag, gev, 0.0, &n, 1, 1, 0, 0, minimum, 500, w, &fout);
+    EXPECT_EQ(fout, 0);
+    EXPECT_NEAR(xe, 4.0 * (1 - 1 / std::sqrt(3.0)), 0.1);
     // the convex step: a middle start that lies inside (here: below) the line from the first
     // start to the later end is replaced by that line; one outside stays
     struct Geval {
@@ -254,7 +261,19 @@ TEST_F(RekEnvelopeTest, MarksSlotsOfKindsAndTheResultBlocks) {
     EXPECT_EQ(model->cacheSoort, 112);
     ASSERT_EQ(Rek_GetResultBlocks(model, 114, kRekBlokken, -1, -1, t, "test"), 0);
     EXPECT_EQ(model->cacheSoort, 114);
-    EXPECT_NEAR(Waarde(t[0][0], 1.0, 2), Waarde(model->soort[2].blok[0][0], 1.0, 2), 1e-9);
+    const double m = Waarde(model->soort[2].blok[0][0], 1.0, 2);
+    EXPECT_NEAR(Waarde(t[0][0], 1.0, 2), m, 1e-9);
+    // 113: kind 2 with the table of kind 103 added (both sides tabulated first)
+    ASSERT_EQ(Rek_CopyCourseTables(model, model->soort103, model->soort[2].blok, kRekBlokken), 1);
+    ASSERT_EQ(Rek_GetResultBlocks(model, 113, kRekBlokken, -1, -1, t, "test"), 0);
+    EXPECT_TRUE(Rek_IsTabulated(t[0][0][0]));
+    EXPECT_NEAR(Waarde(t[0][0], 1.0, 2), 2 * m, 1e-9);
+    // 111: and the combination courses of kind 7 with the sign reversed
+    ASSERT_EQ(Rek_CopyCourseTables(model, model->soort[7].blok, model->soort[2].blok, kRekBlokken), 1);
+    ASSERT_EQ(Rek_GetResultBlocks(model, 111, kRekBlokken, -1, -1, t, "test"), 0);
+    ASSERT_NE(model->combinatieVerloop[0], nullptr);
+    EXPECT_NEAR(Waarde(model->combinatieVerloop[0][0], 1.0, 2), -m, 1e-9);
+    EXPECT_NEAR(Waarde(model->combinatieVerloop[1][0], 1.0, 2), -m, 1e-9);
 }
 
 TEST_F(RekEnvelopeTest, MemberResultExtremesOfTheFrameAndTheGroups) {

@@ -158,10 +158,17 @@ TEST_F(RekBeamTest, PartsOfDifferentMaterialsAndShearDeformationKeepTheCourseOnT
     ++a.nStaafDelen;
     model->staven[0].nDelen = 2;
     ASSERT_EQ(Rek_AddLoadCase(model, "P", 0), 1);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
     ASSERT_EQ(Rek_AddNodeLoad(model, 1, 2, 23, -10.0, 1.0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 2, 1, 10, -4.0, -4.0, 0, 0, 1.0), 1);
     ASSERT_EQ(Rek_AllocResults(model), 0);
     LinearRun run(model);
     ASSERT_EQ(run.Setup(), 0);
+    // the member load of a member of several parts reaches its course through its division points
+    ASSERT_EQ(run.Results(1, 2), 0);
+    EXPECT_NEAR(Bending(0, 0.0, 2), 4.0 * 25.0 / 2, 1e-9);  // the root moment q L^2 / 2 (hogging)
+    EXPECT_NEAR(Bending(0, 5.0, 4), run.U(2, 1), 1e-12);
+    EXPECT_NEAR(Bending(0, 5.0, 3), run.U(2, 2), 1e-12);
     ASSERT_EQ(run.Results(0), 0);
     ASSERT_EQ(model->verloopBuig[0][1].staaf, 1);  // an interval per part
     EXPECT_NEAR(+model->verloopBuig[0][1].d[10], kE / 3 * kI, 1e-6);
