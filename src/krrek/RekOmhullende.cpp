@@ -80,6 +80,7 @@ std::vector<double> Kruisingen(const STR_REK_VERLOOP& verschil, int type, int ri
         if (xx > a + 0.001 && xx < b - 0.001) uit.push_back(xx);
         x = std::max(xx, x) + 0.001;
     }
+    Rek_ForgetValuesAt();  // the position list now belongs to this record
     return uit;
 }
 

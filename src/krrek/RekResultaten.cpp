@@ -272,6 +272,7 @@ int Rek_GetCriticalPositions(STR_REK_MODEL* model, const STR_REK_SELECTIE* s, in
         (*posities)[(*aantal)++] = p;
         return true;
     };
+    Rek_ForgetValuesAt();
     double pos = -1.0;
     double waarde = 0.0;
     if (Rek_NextRunPosition(0, g, n, recs, &waarde, &pos, tol, 0.001, 1) == 0) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RekBeddingVerloop.h"
+#include "RekWaarden.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -160,6 +161,7 @@ double Doorbuiging(const STR_REK_VERLOOP& r, int type, double x) {
 int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_VERLOOP* uit, int capaciteit,
            int* fout, bool metTemperatuur) {
     *fout = 0;
+    Rek_ForgetValuesAt();  // a remembered search may read courses that are replaced now
     if (capaciteit < 2) {
         *fout = REK_VERLOOP_GEHEUGEN;
         return *fout;

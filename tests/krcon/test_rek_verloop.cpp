@@ -210,6 +210,61 @@ TEST_F(RekCourseTest, PointLoadGivesTwoValueSetsAtItsDivisionPoint) {
     EXPECT_EQ(fout, REK_WAARDE_GEEN_STAAF);
 }
 
+TEST(RekMemberCourse, MembersNotHeldAndCoursesWithoutContent) {
+    alignas(8) STR_REK_KNOOP knopen[2] = {};
+    knopen[1].x = 3.0;
+    alignas(8) STR_REK_STAAF staaf{};
+    staaf.nDelen = 1;
+    STR_REK_STAAFDEEL deel{};
+    deel.lengte = 3.0;
+    deel.profiel = deel.materiaal = 1;
+    STR_REK_PROFIEL profiel{};
+    profiel.A = kA;
+    profiel.I = kI;
+    profiel.It = 1e-7;
+    STR_REK_MATERIAAL materiaal{};
+    materiaal.E = kE;
+    alignas(8) STR_REK_KNOOPRESULTAAT verpl[2] = {};
+    alignas(8) STR_REK_STAAFRESULTAAT krachten{};
+    RekVerloopStaaf s{};
+    s.knopen[0] = &knopen[0];
+    s.knopen[1] = &knopen[1];
+    s.staaf = &staaf;
+    s.delen = &deel;
+    s.nDelen = 1;
+    s.profielen = &profiel;
+    s.materialen = &materiaal;
+    s.verplaatsing[0] = &verpl[0];
+    s.verplaatsing[1] = &verpl[1];
+    s.krachten = &krachten;
+    struct Geval {
+        std::array<double, 12> veren;
+        int type, fout;
+        bool gemarkeerd;
+    };
+    const double V = 1e15;
+    const Geval gevallen[] = {
+        {{V, V, 0, V, V, 0, V, V, 0, V, V, 0}, 3, REK_VERLOOP_NIET_VAST, false},  // hinged, no translation held
+        {{V, V, V, V, 0, V, V, V, 0, V, 0, V}, 3, REK_VERLOOP_NIET_VAST, false},  // one end held, no rotation
+        {{V, V, V, V, V, V, V, V, 0, V, V, 0}, 3, 0, true},                       // a cantilever
+        {{0, V, V, V, V, V, 0, V, V, V, V, V}, 1, REK_VERLOOP_NIET_VAST, false},  // nothing along x
+        {{V, V, V, V, V, V, V, V, V, V, V, V}, 4, 0, false},  // no torque: unmarked
+        {{V, V, V, V, V, V, V, V, V, V, V, V}, 2, 0, false},  // nothing across the frame
+        {{V, V, V, V, V, V, V, V, V, V, V, V}, 1, 0, true},   // types 1 and 3 are always marked
+    };
+    for (const Geval& g : gevallen) {
+        for (int i = 0; i < 12; ++i) staaf.veren[i] = g.veren[i];
+        std::vector<STR_REK_VERLOOP> r(11);
+        int fout = -1;
+        EXPECT_EQ(Rek_MemberForceCourse(1, 1, g.type, s, r.data(), 10, &fout), g.fout) << g.type;
+        EXPECT_EQ(fout, g.fout);
+        EXPECT_EQ(r[0].staaf != 0, g.gemarkeerd) << g.type;
+    }
+    EXPECT_EQ(KREXT_GET_N_VERGL(1), 4);
+    EXPECT_EQ(KREXT_GET_N_VERGL(3), 6);
+    EXPECT_EQ(KREXT_GET_N_VERGL(5), 0);
+}
+
 TEST(RekBeddedCourse, LongBeamOnAFoundationUnderAPointLoad) {
     // free ends: the end values are solved from the chain of foundation elements first
     alignas(8) STR_REK_KNOOP knopen[2] = {};
