@@ -197,6 +197,13 @@ TEST(RekEnvelopeStore, SplitsAndAFullSet) {
     geval[0].d[7] = -2.505;
     int fout = 0;
     EXPECT_EQ(Rek_EnvelopeCourse(opslag.data(), cap, geval, 1, 3, 2, 0, 0, &fout), REK_OMH_VOL);
+    // a member met for the first time: both sets start as the case's course
+    EXPECT_EQ(Rek_EnvelopeCourse(opslag.data(), cap, geval, 1, 3, 2, 1, 0, &fout), 0);
+    for (int s = 0; s < 2; ++s) {
+        const STR_REK_VERLOOP* set = opslag.data() + s * (cap + 1);
+        EXPECT_EQ(std::memcmp(&set[0], &geval[0], sizeof geval[0]), 0) << s;
+        EXPECT_EQ(set[1].staaf, 0) << s;
+    }
     // record splits: not within 0.001 of an end; the second part keeps the constants with its offset
     STR_REK_VERLOOP r[4] = {};
     r[0].staaf = 1;
