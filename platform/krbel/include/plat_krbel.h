@@ -48,4 +48,8 @@ double EN1_P12_3_1_h7_Phi();
 // the Eurocode variants 2 to 4; FALSE for every other type and variant.
 BOOL KRBEL_IsCombTypeDoorbuiging(int16_t e2NormType, int32_t eBCT_Type);
 
+// The instantaneous-deflection type of the variant: 4 under variant 1, 7 under 2 to 4.
+int32_t KRBEL_GetCombTypeOnmiddelijk(int16_t e2NormType);
+BOOL KRBEL_IsCombTypeOnmiddellijk(int16_t e2NormType, int32_t eBCT_Type);
+
 }  // extern "C"
