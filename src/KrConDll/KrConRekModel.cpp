@@ -1,5 +1,7 @@
 #include "KrConRekModel.h"
 
+#include "plat_krlib.h"
+
 namespace {
 
 struct RekModelSlots {
@@ -35,3 +37,7 @@ void KrConRekModel_Reset() {
     s.huidig[0] = s.huidig[1] = nullptr;
     s.slot = 2;
 }
+
+int16_t KrCon_NormBeton() { return KRLIB_GetNormBeton(); }
+
+void* KrCon_GetWarningOwner() { return nullptr; }

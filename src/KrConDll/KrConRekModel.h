@@ -2,6 +2,8 @@
 // steel modules' profile and material lists.
 #pragma once
 
+#include <cstdint>
+
 #include "KrGlobalArray.h"
 
 struct STR_REK_MODEL;
@@ -15,6 +17,12 @@ void SetRekModelSlot(int slot);
 // Lists of MateriaalKeuzeRecord and ProfielKeuzeRecord records.
 KrGlobalArray* StaalModule_Materialen();
 KrGlobalArray* StaalModule_Profielen();
+
+// The code variant that the frame kernel hands to the loads library's combination-type tests
+// (the concrete code variant of the general services library).
+int16_t KrCon_NormBeton();
+// The owner object passed with the warnings of the calculations (none in this library).
+void* KrCon_GetWarningOwner();
 
 // Start state: no current models, slot 2, empty lists.
 void KrConRekModel_Reset();

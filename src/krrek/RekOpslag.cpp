@@ -10,6 +10,8 @@
 #include "PtrArray.h"
 #include "QnWinServices.h"
 #include "RekCodes.h"
+#include "RekGroepDoorbuiging.h"
+#include "RekResultaatBlokken.h"
 #include "RekSelectie.h"
 #include "RekTeksten.h"
 #include "StaalRekSelectie.h"
@@ -41,6 +43,8 @@ void VrijSoort(STR_REK_MODEL* m, int k) {
     VrijTabellen(m, m->soort[k].blok, kRekBlokken);
     VrijTabellen(m, m->soort[k].tabel, 2);
     VrijOmhullenden(m->soort[k].omh);
+    if (k == 5) VrijTabellen(m, m->soort5Opslag, 3);
+    Rek_FreeDerivedCache(m);  // a derived kind may be built on this one
 }
 
 void VrijHuidigGeval(STR_REK_MODEL* m) {
@@ -49,6 +53,7 @@ void VrijHuidigGeval(STR_REK_MODEL* m) {
 }
 
 void VrijExtraBlokken(STR_REK_MODEL* m) {
+    Rek_FreeDerivedCache(m);
     VrijTabellen(m, m->extraBlok, kRekBlokken);
     m->extraBlokInGebruik = 0;
     VrijTabellen(m, m->tweedeKnoopOmhBlok, kRekBlokken);
@@ -66,6 +71,13 @@ void VrijAlleResultaten(STR_REK_MODEL* m) {
     VrijOpgeslagen(m);
     VrijTabellen(m, &m->verloopBuig, 1);
     VrijTabellen(m, &m->verloopAxiaal, 1);
+    VrijTabellen(m, m->soort22, kRekBlokken);
+    VrijTabellen(m, m->soort31, kRekBlokken);
+    VrijTabellen(m, m->soort103, kRekBlokken);
+    VrijTabellen(m, m->combinatieVerloop, 2);
+    Rek_FreeDerivedCache(m);
+    Rek_FreeGroupDeflections(m);
+    Rek_FreeGroupDeflectionStore(m);
     if (m->gevalWerk) {
         const int n = m->aantallen ? m->aantallen->nBelastingGevallen : 0;
         for (int i = 0; i < n; ++i) Vrij(m->gevalWerk[i], "RekGevalWerk");

@@ -449,6 +449,17 @@ struct STR_REK_MODEL {
     void** pointerLijst;
     int32_t nPointerLijst;
 
+    // further stores of the result blocks (by role)
+    RekVerloopTabel soort5Opslag[3];          // stores 1, 2 and 3 of kind 5
+    RekVerloopTabel soort22[kRekBlokken];
+    RekVerloopTabel soort31[kRekBlokken];
+    RekVerloopTabel soort103[kRekBlokken];
+    int32_t cacheSoort;                       // the derived kind built last, 0 when none
+    RekVerloopTabel cacheBlok[kRekBlokken];   // its entries
+    RekVerloopTabel combinatieVerloop[2];     // the two combination courses of kind 7
+    struct RekGroepDoorbuigingen* groepDoorbuiging;  // member-group deflection tables across cases
+    double* groepDoorbuigingStore;            // one double per member group, during a run
+
     STR_REK_KNOOPRESULTAAT* omhullende;  // min and max reaction per node (all minima first)
     STR_REK_STAAFWERK** werk;
     void** werkBlokken;

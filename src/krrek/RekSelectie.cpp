@@ -53,4 +53,5 @@ void Rek_FreeScratch() {
     KRLIB_Free("RekZoekIndex", &gZoek.index, sizeof(int32_t), __FILE__, __LINE__);
     gZoek.capaciteit = 0;
     gZoek.hoogsteOrde = 0;
+    gZoek.aantal = 0;
 }

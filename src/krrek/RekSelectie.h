@@ -17,8 +17,9 @@ struct RekZoekBuffers {
     int32_t* codes;
     int32_t* index;
     int32_t capaciteit;
-    int32_t hoogsteOrde;
+    int32_t hoogsteOrde;  // the next order the search has to process
+    int32_t aantal;       // positions in the list
 };
 RekZoekBuffers& Rek_ZoekBuffers();
-// Frees the three buffers and sets the two counters to 0.
+// Frees the three buffers and sets the counters to 0.
 void Rek_FreeScratch();

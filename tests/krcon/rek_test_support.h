@@ -10,19 +10,25 @@
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "CombinatieLijst.h"
 #include "KrConRekModel.h"
 #include "RekBand.h"
 #include "RekBelasting.h"
+#include "RekGevalResultaten.h"
 #include "RekCodes.h"
 #include "RekMatrices.h"
 #include "RekModel.h"
 #include "RekOpleggingen.h"
 #include "RekOpslag.h"
 #include "RekProfielBibliotheek.h"
+#include "RekSamenvoegen.h"
 #include "RekSelectie.h"
+#include "RekStaafVerlopen.h"
+#include "RekWaarden.h"
+#include "WarningList.h"
 #include "StaalProfielVerwijzing.h"
 #include "krtest.h"
 
@@ -30,6 +36,9 @@ namespace rektest {
 
 inline void ResetKernel() {
     Rek_DeselectModel(nullptr);
+    Rek_ForgetValuesAt();
+    Rek_SetRunSelection(nullptr, 0);
+    WarningList_Reset();
     Rek_FreeScratch();
     Rek_EndStore();
     Rek_ResetTusIds();
@@ -128,6 +137,46 @@ struct LinearRun {
     // Loads of case index geval (load cases first); u in f afterwards, end forces in the work
     // records and reactions in the second node-result set.
     int Case(int geval, RekLastWaarde staafWaarde = nullptr, RekFactorReductie staafReductie = nullptr, int mode = 0) {
+        int rc = Solve(geval, staafWaarde, staafReductie, mode);
+        if (rc) return rc;
+        for (int i = 0; i < model->aantallen->nElementen; ++i) {
+            STR_REK_STAAFWERK* w = model->werk[i];
+            if (w->afwezig) continue;
+            double K[36], R[9], Kc[36];
+            rc = Rek_MemberMatrices(model, geval, 0, i, K, w, 0, R);
+            if (rc) return rc;
+            Rek_MemberEndForces(K, R, w, f.data(), renum.data(), 0);
+            Rek_TransformMatrix(K, R, w, 0);
+            Rek_AddEndForcesToNodes(Kc, w, model, f.data(), renum.data());
+        }
+        return 0;
+    }
+    // Case then the case results of the kernel (node results, end forces, member courses and their
+    // merge into the result blocks of kind 0 and, in a run of mode < 0, of the combination's kind);
+    // the marks of kind 0 are committed, those of other kinds are left to the caller.
+    int Results(int geval, int mode = 1, int soort = 0, int kind5 = 0, int waarschuwing = 0,
+                RekLastWaarde staafWaarde = nullptr, RekFactorReductie staafReductie = nullptr,
+                void* const* selectie = nullptr) {
+        int rc = Solve(geval, staafWaarde, staafReductie, mode);
+        if (rc) return rc;
+        return CaseResults(geval, mode, soort, kind5, waarschuwing, staafWaarde, staafReductie, selectie);
+    }
+    // The case results for the displacements in f.
+    int CaseResults(int geval, int mode = 1, int soort = 0, int kind5 = 0, int waarschuwing = 0,
+                    RekLastWaarde staafWaarde = nullptr, RekFactorReductie staafReductie = nullptr,
+                    void* const* selectie = nullptr) {
+        int rc = 0;
+        STR_REK_KNOOPRESULTAAT** omh = nullptr;
+        if (!Rek_MakeKindEnvelopes(model, soort, &omh)) return REK_GEHEUGEN;
+        std::time_t tijd = std::time(nullptr);
+        rc = Rek_CaseResults(model, 0, mode, geval, 1, soort, staafWaarde, nullptr, staafReductie, f.data(), renum.data(),
+                             model->werk, selectie, omh, kind5, &tijd, waarschuwing);
+        if (rc == 0 && mode != -4) Rek_CommitTusMarks(model, geval + 1, 0, 0, 0);  // as the driver does per case
+        if (rc == 0 && mode > 0) model->huidigeSelectie = mode;
+        return rc;
+    }
+    // The load vector, the supports and the solution of case index geval; u in f.
+    int Solve(int geval, RekLastWaarde staafWaarde = nullptr, RekFactorReductie staafReductie = nullptr, int mode = 0) {
         Rek_ClearPassResults(model, geval, 1, f.data(), N, model->werk, mode);
         int type6 = 0;
         Rek_PrepareCase(model, geval, model->werk, nullptr, vrij, &type6);
@@ -158,18 +207,7 @@ struct LinearRun {
         if (rc == 0) Rek_BandSolve(work, f.data(), N, B);
         failedEquation = eq;
         Rek_BandFree(&work, &workBlocks, nWork);
-        if (rc) return rc;
-        for (int i = 0; i < model->aantallen->nElementen; ++i) {
-            STR_REK_STAAFWERK* w = model->werk[i];
-            if (w->afwezig) continue;
-            double K[36], R[9], Kc[36];
-            rc = Rek_MemberMatrices(model, geval, 0, i, K, w, 0, R);
-            if (rc) return rc;
-            Rek_MemberEndForces(K, R, w, f.data(), renum.data(), 0);
-            Rek_TransformMatrix(K, R, w, 0);
-            Rek_AddEndForcesToNodes(Kc, w, model, f.data(), renum.data());
-        }
-        return 0;
+        return rc;
     }
     // Displacement of a node (number from 1) in its direction 0 (x), 1 (z) or 2 (rotation).
     double U(int knoop, int richting) const { return f[3 * renum[knoop - 1] + richting]; }

@@ -251,8 +251,15 @@ TEST_F(PrfWaarden, ProfileRecordOfTheFrameCode) {
     EXPECT_STREQ(p.m_szNaam, "IPE300Z");
     EXPECT_EQ(p.m_e2Type, 4);
     EXPECT_EQ(p.m_richt, 'Z');
-    EXPECT_REL(6.038e6, p.m_I_y, 0.005);  // turned: the weak axis in the plane
-    EXPECT_REL(25.68e2, p.m_Av_y, 0.01);  // the web's shear area now lies along y
+    // turned: the record keeps the profile's own axes, as for its height and width; the
+    // direction letter tells the caller to take the weak axis
+    EXPECT_REL(8.356e7, p.m_I_y, 0.005);
+    EXPECT_REL(6.038e6, p.m_I_z, 0.005);
+    EXPECT_EQ(p.m_h, 300.0);
+    EXPECT_EQ(p.m_b, 150.0);
+    EXPECT_REL(150.0, p.m_z_z, 0.001);
+    EXPECT_REL(75.0, p.m_y_z, 0.001);
+    EXPECT_REL(25.68e2, p.m_Av_z, 0.01);  // the web's shear area
     EXPECT_REL(42.2, p.m_G, 0.01);        // kg/m
     EXPECT_EQ(KRPRF_GetProfielData("ONBEKEND", &p), 600);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "StlAlloc.h"
+#include "StlDrsnKlasse.h"
 #include "StlInvoerKontrole.h"
 #include "StlKipBelasting.h"
 #include "StlProfMat.h"
@@ -39,6 +40,7 @@ private:
         KRSTL_ResetKipKnikResMode();
         KRSTL_ResetProfMatBuffers();
         KRSTL_ResetVerhogingMsd();
+        KRSTL_ResetDbgPrintDrsnKlasse();
     }
 
     size_t liveBlocks_ = 0;

@@ -168,6 +168,25 @@ TEST_F(SectionResistanceTest, ShearAreasByProfileKind) {
     }
 }
 
+TEST_F(SectionResistanceTest, SlenderWebGetsTheShearBucklingWarning) {
+    // EN 1993-1-5 5.1(2): hw / tw above 72 eps / eta = 60 for S235; IPE 300 has 278.6 / 7.1 = 39.
+    for (float tw : {7.1f, 4.0f}) {
+        Laad("IPE300");
+        P().tw = tw;
+        Krachten(3, 0, 0, 50e3f, 0, 0);
+        Dwarskracht(1);
+        const bool slank = (300.0f - 2 * 10.7f) / tw > 60.0f;
+        EXPECT_EQ(HeeftMelding(101), slank) << tw;
+        if (slank) {
+            const int32_t i = KRSTL_Zoek_Uc_Waarschuwing(S().nuc, S().UC, 101, 0, 10) - 1;
+            ASSERT_GE(i, 0);
+            EXPECT_EQ(S().UC[i].norm, 43015);
+            EXPECT_EQ(S().UC[i].artikel, 44268);
+            EXPECT_EQ(S().UC[i].plaats, 3);
+        }
+    }
+}
+
 TEST_F(SectionResistanceTest, MissingPartialFactorOrUnknownClassNeverPasses) {
     Laad("IPE300");
     S().MG[0].Gamma_M0 = 0.0f;

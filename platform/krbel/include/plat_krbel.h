@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "plat_win32.h"
+
 // Fire curves (BRANDKROMME).
 constexpr int32_t BRANDKROMME_GEEN = 0;
 constexpr int32_t BRANDKROMME_STANDAARD = 1;     // EN 1991-1-2 formula (3.4)
@@ -40,5 +42,14 @@ double EN1_P12_3_1_h2_h_net(double h_net_c, double h_net_r);
 double EN1_P12_3_1_h3_h_net_c(double alpha_c, double theta_g, double theta_m);
 double EN1_P12_3_1_h6_h_net_r(double Phi, double eps_m, double eps_f, double theta_r, double theta_m);
 double EN1_P12_3_1_h7_Phi();
+
+// TRUE when the combination type is one of the deflection (serviceability) types of the code
+// variant: types 2, 3 and 4 under the older Dutch codes (variant 1), types 2, 3, 7 and 8 under
+// the Eurocode variants 2 to 4; FALSE for every other type and variant.
+BOOL KRBEL_IsCombTypeDoorbuiging(int16_t e2NormType, int32_t eBCT_Type);
+
+// The instantaneous-deflection type of the variant: 4 under variant 1, 7 under 2 to 4.
+int32_t KRBEL_GetCombTypeOnmiddelijk(int16_t e2NormType);
+BOOL KRBEL_IsCombTypeOnmiddellijk(int16_t e2NormType, int32_t eBCT_Type);
 
 }  // extern "C"

@@ -334,10 +334,8 @@ void NaarProfiel(const Doorsnede& d, STRUCTPROFIEL* p, bool gedraaid) {
     double dichtheid = 7850;  // steel [kg/m3]
     p->m_G = p->m_A_gem * dichtheid * 1e-6;
     p->m_GH = d.A * dichtheid * 1e-6;
-    if (gedraaid) {
-        std::swap(p->m_I_y, p->m_I_z), std::swap(p->m_W_y, p->m_W_z), std::swap(p->m_Wpl_y, p->m_Wpl_z);
-        std::swap(p->m_i_y, p->m_i_z), std::swap(p->m_y_z, p->m_z_z), std::swap(p->m_Av_y, p->m_Av_z);
-    }
+    // A turned profile keeps the values of its own axes here, as it keeps its height and width:
+    // m_richt tells the caller to take the weak axis (the frame code swaps them itself).
 }
 
 }  // namespace krprf

@@ -8,6 +8,7 @@
 
 #include "EN3P11_62_intern.h"
 #include "EN3P12_4.h"
+#include "EN3P15_5.h"
 #include "KRSTL.h"
 #include "NA3.h"
 #include "StlAlloc.h"
@@ -628,8 +629,8 @@ KR_CAPI int32_t EN3_P11_6_2_6_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG
     const float tau = std::fabs(Aw * tauRd) > 2.22e-16f ? EN3_P11_6_2_6_h1_frm_6_17(VEd, Aw * tauRd) * tauRd : 999.0f;
     EN3_P11_6_2_CombTorsie(BG, PG, PG4, MG, IG, KR, BEL, s, 0.0f, tau, 0.0f, RES, nuc, UC, 0, 0);
 
-    // Shear buckling of the web (EN 1993-1-5 5.1(2)).
-    if (AfschuifplooiTeToetsen(PG, PG4, MG, IG, s, 3 - richting, Brand(IG) ? 1 : 0) == 1)
+    // Shear buckling of the web (EN 1993-1-5 5.1(2)), unstiffened.
+    if (EN3_P15_5_1_h2(0, PG, PG4, MG, IG, s, -1.0f, 3 - richting, Brand(IG) ? 1 : 0) == 1)
         Melding(nuc, UC, sn, NORM_EN1993_1_5, ART_AFSCHUIFPLOOI, 0, MLD_AFSCHUIFPLOOI);
     return 1;
 }

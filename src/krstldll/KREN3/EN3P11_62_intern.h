@@ -124,11 +124,6 @@ void CodesVonMises(const STR_INVOER_GEG* IG, int32_t& norm, int32_t& artikel, in
 void CodesLineair(const STR_INVOER_GEG* IG, int32_t artikel, int32_t formuleKoud, int32_t& norm, int32_t& art,
                   int32_t& formule);
 
-// The shear-buckling test of EN 1993-1-5 5.1(2) for section s and the shear direction; 1 when
-// shear buckling has to be verified.
-int32_t AfschuifplooiTeToetsen(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
-                               int16_t s, int32_t afschuifRichting, uint8_t brand);
-
 // Sets the class of a section for the lifetime of the object and puts the old one back.
 class TijdelijkeKlasse {
 public:

@@ -104,3 +104,26 @@ KR_CAPI void KRSTL_Bep_BelastingVorm(const STR_STL_ALGEMEEN* SA, const STR_PROFI
             belD[i].plaats = 1;
     }
 }
+
+KR_CAPI int16_t KRSTL_Bep_Record_Krachtswerking(const STR_STL_ALGEMEEN* SA, const STR_PROFIEL_GEG* PG,
+                                                const STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL) {
+    STR_BELASTINGSOORT lokaal{};
+    STR_BELASTINGSOORT* bel = BEL ? BEL : &lokaal;
+    KRSTL_Bep_BelastingVorm(SA, PG, IG, KR, 0, bel);
+    const bool buiging = bel->buiging[0] || bel->buiging[1];
+    const int assen = bel->buiging[0] && bel->buiging[1] ? 3 : bel->buiging[1] ? 2 : 1;
+    int groep;
+    if (bel->druk && bel->knik)
+        groep = buiging ? 1 : 3;
+    else if (bel->trek)
+        groep = buiging ? 2 : 4;
+    else if (buiging)
+        groep = 5;
+    else if (bel->dwarskracht[0] || bel->dwarskracht[1])
+        groep = 6;
+    else if (bel->wringing)
+        groep = 7;
+    else
+        groep = 8;
+    return static_cast<int16_t>((groep - 1) * 3 + assen);
+}

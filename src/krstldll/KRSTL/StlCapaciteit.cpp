@@ -7,7 +7,9 @@
 #include "EN3P11_631.h"
 #include "EN3P11_Algemeen.h"
 #include "EN3P12_4.h"
+#include "EN3P11_55.h"
 #include "NA3.h"
+#include "StlDrsnKlasse.h"
 #include "StlTypen.h"
 #include "stlbrand.h"
 
@@ -86,6 +88,13 @@ KR_CAPI float KRSTL_Bep_Slankheid_Lambda(float lk, float i) { return EN3_P11_6_3
 KR_CAPI float KRSTL_NGrensWaarde(float A) { return std::min(0.5f * A, 50.0f); }
 KR_CAPI float KRSTL_VGrensWaarde(float Av) { return std::min(0.5f * Av, 50.0f); }
 KR_CAPI float KRSTL_MGrensWaarde(float W) { return std::min(0.5f * W, 50000.0f); }
+
+KR_CAPI int32_t KRSTL_BepalingKlasseGrenzenVoorDruk(float fyd, uint8_t bIsBrandBerekening, float* Grens1,
+                                                    float* Grens2, float* Grens3) {
+    int32_t klasse = DRSN_ONBEPAALD;
+    return EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(KRSTL_Bep_Epsilon_bij_fy(fyd, bIsBrandBerekening), 0.0f, Grens1, Grens2,
+                                               Grens3, &klasse);
+}
 
 KR_CAPI const char* KRSTL_GetKromme(int32_t kromme) {
     static const char* const kNamen[] = {"a0", "a", "b", "c", "d"};

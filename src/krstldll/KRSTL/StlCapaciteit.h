@@ -51,6 +51,11 @@ KR_CAPI float KRSTL_NGrensWaarde(float A);
 KR_CAPI float KRSTL_VGrensWaarde(float Av);
 KR_CAPI float KRSTL_MGrensWaarde(float W);
 
+// The class 1, 2 and 3 limits 9, 10 and 14 epsilon of an outstand flange in compression, with the
+// fire epsilon when the flag is set; the result is the class of a ratio 0.
+KR_CAPI int32_t KRSTL_BepalingKlasseGrenzenVoorDruk(float fyd, uint8_t bIsBrandBerekening, float* Grens1,
+                                                    float* Grens2, float* Grens3);
+
 // Name of a buckling curve: "a0", "a", "b", "c", "d"; "?" for another number.
 KR_CAPI const char* KRSTL_GetKromme(int32_t kromme);
 // 6 for an elastic distribution (choice 3), else 4 (plastic).

@@ -131,6 +131,12 @@ KR_CAPI int32_t KRSTL_Toets_DeltaBeam(int16_t* pn, STR_UNITY_CHECK** plist, int1
                                       const STR_STAALKRACHTEN_PER_DRSN* krD, const STRUCTPROFIELEXTRA_DELTABEAM* db,
                                       uint8_t nietSamenvoegen);
 
+// Classes every section of a member whose profile is an integrated floor beam again by itself
+// (method 2, pass 1): the class, at least the profile's minimum class, and at least 3 in a
+// deflection combination type.
+KR_CAPI void KRSTL_IntLig_HerBepDrsnKlasse(STR_MATERIAAL_GEG* MG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
+                                           STR_INVOER_GEG* IG, STR_KRACHTEN* KR);
+
 // Section data (STR_DRSN_GEG) of a built-up integrated or castellated beam from its contour,
 // for the profile loader; 1 when they could be computed.
 int32_t KRSTL_BerekenDrsnGegevens(STR_PROFIEL_GEG* pg, int32_t belcombtype);

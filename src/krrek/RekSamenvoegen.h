@@ -1,0 +1,18 @@
+// Merge of the member courses of a case into the result blocks of a result kind. The first case
+// fills the blocks; every later case is merged into the minimum and maximum envelopes of each
+// entry pair. Load-case fields written by the case being merged carry its id + 1024 until
+// Rek_CommitTusMarks takes the mark off.
+#pragma once
+
+#include "RekRecords.h"
+
+inline constexpr int kRekTusMerk = 1024;
+
+// Returns 0, 3 when out of memory, or 11000 + the error of the envelope merge.
+int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int soort, int kind5);
+// Takes the marks off the load-case fields of the blocks of the kind.
+void Rek_CommitTusMarks(STR_REK_MODEL* model, int geval, int soort, int eersteId, int laatsteId);
+// The convex bending envelope of a case that is, or combines, a load case of kind 5.
+void Rek_Kind5Envelope(STR_REK_MODEL* model, int geval, int soort);
+// The straight-line step of the kind-5 envelope on one member's tabulated records.
+void Rek_ConvexPieces(STR_REK_VERLOOP* records, int notRead, int rij);

@@ -1,0 +1,373 @@
+#include "StlDrsnKlasse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "EN3P11_55.h"
+#include "EN3P12.h"
+#include "EN3P12_4.h"
+#include "StlCapaciteit.h"
+#include "StlGeldig.h"
+#include "StlProfMat.h"
+#include "StlTypen.h"
+#include "Stlintlig.h"
+#include "TTAssert.h"
+#include "plat_krbel.h"
+#include "plat_krprf.h"
+#include "stlbrand.h"
+
+namespace {
+
+// Sections whose record and forces can both be read.
+int AantalDoorsneden(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR) {
+    if (!IG || !KR) return 0;
+    return KRSTL_Begrensd(KR->KR_D, KRSTL_Begrensd(IG->DG.get(), IG->nDrsn));
+}
+
+int AantalStaven(const STR_INVOER_GEG* IG) { return IG ? KRSTL_Begrensd(IG->SG.get(), IG->nstvn) : 0; }
+
+// 0-based profile of the member that section i belongs to; -1 for none.
+int ProfielVanStaaf(const STR_INVOER_GEG* IG, int i) {
+    const int k = IG->DG[i].iStaafVolgNr - 1;
+    return k >= 0 && k < AantalStaven(IG) ? IG->SG[k].iProf - 1 : -1;
+}
+
+// fy of the grade of the section's design strength at the governing plate thickness of the
+// profile (EN 10025); 0.001 when the tables have no value.
+float FydBijMaatgevendeDikte(float fyd, const STR_PROFIEL_GEG& p) {
+    float fy = 0.0f, fu = 0.0f;
+    int32_t art = 0;
+    const int32_t grade = KRSTL_BepalingStaalsoort(fyd);
+    if (!KRSTL_BepalingPlaatGegevens(STLSPEC_EN10025, grade, KRSTL_ProfAfm_Tmtg_KDO(&p), &fy, &fu, &art, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr) ||
+        fy < 0.001f)
+        return 0.001f;
+    return fy;
+}
+
+// The design, plate-buckling and shear-buckling strengths reduced to the governing thickness.
+void ReduceerTotMaatgevendeDikte(STR_DOORSN_STAALSTAAF& d, const STR_PROFIEL_GEG& p) {
+    const float f = std::min(d.fMG_fyd, FydBijMaatgevendeDikte(d.fMG_fyd, p));
+    d.fMG_fyd = d.fMG_sigma_plooi = f;
+    d.fMG_tau_plooi = KRSTL_Bep_Tauyd(f);
+}
+
+void KopieerSterkten(STR_DOORSN_STAALSTAAF& naar, const STR_DOORSN_STAALSTAAF& van) {
+    naar.fMG_fyd = van.fMG_fyd;
+    naar.fMG_sigma_plooi = van.fMG_sigma_plooi;
+    naar.fMG_tau_plooi = van.fMG_tau_plooi;
+}
+
+void ZetMethode(STR_DOORSN_STAALSTAAF& d, int32_t methode) {
+    if (d.eKlasseMethode != 3) d.eKlasseMethode = methode;
+}
+
+// The plate-buckling search at section s: the highest whole design stress, between the highest
+// that gave no class 4 and the lowest that did, at which the section is not class 4. The
+// section's own fMG_fyd is restored afterwards.
+int32_t KlasseMetPlooispanning(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, int16_t p, int16_t m, STR_INVOER_GEG* IG,
+                               STR_KRACHTEN* KR, int s, int32_t methode, uint8_t brand) {
+    STR_DOORSN_STAALSTAAF& d = IG->DG[s];
+    const float f0 = d.fMG_fyd;
+    float huidig = f0, laagste4 = 1e10f, hoogste = 0.0f;
+    int32_t c = DRSN_ONBEPAALD;
+    for (int32_t j = 1; j <= 99; ++j) {
+        huidig = d.fMG_fyd;
+        EN3_P11_5_5_2_Klasse(PG, PG4, p, m, IG, KR, static_cast<int16_t>(s + 1), methode, j, &c);
+        if (c == DRSN_PLOOIGEVOELIG) {
+            laagste4 = std::min(laagste4, huidig);
+            d.fMG_fyd = std::floor(huidig - std::fabs(huidig - hoogste) * 0.5f);
+        } else {
+            if (std::fabs(huidig - laagste4) <= 1.1f || laagste4 >= 1e9f) break;
+            hoogste = std::max(hoogste, huidig);
+            const float f = c == DRSN_KLASSE_1 ? 0.9f : c == DRSN_KLASSE_2 ? 0.7f : 0.5f;
+            d.fMG_fyd = std::floor(std::fabs(huidig - laagste4) * f + huidig);
+        }
+    }
+    if (laagste4 < 1e9f) {
+        c = DRSN_PLOOIGEVOELIG;
+        d.fMG_sigma_plooi = huidig;
+        d.fMG_tau_plooi = KRSTL_Bep_Tauyd(huidig);
+    }
+    d.fMG_fyd = f0;
+    d.fPG_alfay = KRSTL_Bep_Epsilon_bij_fy(f0, brand);
+    return c;
+}
+
+void Brandfactoren(const STR_PROFIEL_GEG* PG, STR_INVOER_GEG* IG) {
+    if (!KRSTL_IsBrandBerekeningActief(IG)) {
+        for (int i = 0; i < 3; ++i) IG->ky_Theta[i] = IG->kp_Theta[i] = IG->kE_Theta[i] = IG->kw_Theta[i] = 1.0f;
+        IG->GammaM_fi_mech = IG->GammaM_fi_therm = 1.0f;
+        return;
+    }
+    int16_t p = 0, s = 0;
+    KRSTL_GetProfMatIndices(IG, 0, &p, nullptr, &s, 1);
+    const int32_t klasse = KRSTL_GeldigeIndex(IG->DG.get(), s) ? IG->DG[s].ePG_Klasse : DRSN_ONBEPAALD;
+    const int32_t koud = KRSTL_GeldigeIndex(PG, p) && PG[p].warm_koud == 2 ? 1 : 0;
+    for (int i = 0; i < 3; ++i) {
+        const double theta = IG->V1_Theta_a[i];
+        IG->ky_Theta[i] = KRSTL_Brand_Bep_RedFactor_fy(theta, klasse, koud);
+        IG->kp_Theta[i] = KRSTL_Brand_Bep_RedFactor_fp(theta);
+        IG->kE_Theta[i] = KRSTL_Brand_Bep_RedFactor_Emod(theta);
+        IG->kw_Theta[i] = KRSTL_Brand_Bep_RedFactor_fu(theta);
+    }
+    IG->GammaM_fi_mech = KRSTL_Brand_Bep_GammaM_fi_mech();
+    IG->GammaM_fi_therm = KRSTL_Brand_Bep_GammaM_fi_therm();
+}
+
+}  // namespace
+
+KR_CAPI float KRSTL_Bep_Epsilon_bij_fy(float fyd, uint8_t bIsBrandBerekening) {
+    return bIsBrandBerekening ? EN3_P12_4_2_2_h1_EpsilonBrand(fyd) : EN3_P11_5_5_2_Tabel_5_2_Epsilon(fyd);
+}
+
+KR_CAPI void KRSTL_BepDrsnKlasse_bij_GeintegreerdProfiel_en_BGT(int16_t eNorm, int32_t belcombtype, int16_t ePrfType,
+                                                              int32_t* eKlasse) {
+    if (!eKlasse) return;
+    if (KRPRF_IsProfKenmerk_GeintegreerdProfiel(ePrfType) && KRBEL_IsCombTypeDoorbuiging(eNorm, belcombtype))
+        *eKlasse = std::max(*eKlasse, static_cast<int32_t>(DRSN_KLASSE_3));
+}
+
+KR_CAPI int16_t KRSTL_Bep_MtgDoorsnedeIvmMoment(const STR_PROFIEL_GEG* PG, int16_t iProf, const STR_INVOER_GEG* IG,
+                                                const STR_KRACHTEN* KR, int16_t iEerste, int16_t iLaatste,
+                                                int32_t teken) {
+    if (!KRSTL_GeldigeIndex(PG, iProf)) return -1;
+    const STR_PROFIEL_GEG& p = PG[iProf];
+    const int n = AantalDoorsneden(IG, KR);
+    const int eerste = std::max<int>(iEerste, 0), laatste = std::min<int>(iLaatste, n - 1);
+    const auto vanProfiel = [&](int s) {
+        int16_t ps = -1;
+        KRSTL_GetProfMatIndices(IG, static_cast<int16_t>(s + 1), &ps, nullptr, nullptr, 1);
+        return ps == iProf;
+    };
+
+    int best = iEerste;
+    float grootste = 0.0f;
+    for (int s = eerste; s <= laatste; ++s) {
+        if (!vanProfiel(s)) continue;
+        for (int d = 0; d < 2; ++d) {
+            if (p.w[d] < 1e-8f) {
+                if (d == 0 && p.rich != 0 && p.rich != 2) return -1;
+                continue;
+            }
+            float M = KR->KR_D[s].msd[d];
+            if ((teken == -1 && M > 0.0f) || (teken == 1 && M < 0.0f)) M = 0.0f;
+            const float sigma = std::fabs(M / p.w[d]);
+            if (sigma > grootste) {
+                grootste = sigma;
+                best = s;
+            }
+        }
+    }
+    if (grootste >= 0.001f) return static_cast<int16_t>(best);
+
+    // No bending: the section with the largest normal stress.
+    if (p.a < 1e-10f) return -1;
+    best = -1;
+    float grootsteN = -1.0f;
+    for (int s = eerste; s <= laatste; ++s) {
+        if (!vanProfiel(s)) continue;
+        const float sigma = std::fabs(KR->KR_D[s].nsd / p.a);
+        if (sigma > grootsteN) {
+            grootsteN = sigma;
+            best = s;
+        }
+    }
+    return static_cast<int16_t>(best >= 0 ? best : iEerste);
+}
+
+KR_CAPI void KRSTL_Bep_DoorsnedeKlasse(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, int16_t iProf,
+                                       int16_t iMat, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t iEerste,
+                                       int16_t iLaatste, int32_t eKlasseMethode, int32_t* eKlasse,
+                                       int16_t* iMtgDrsn) {
+    int32_t klasseLokaal = DRSN_ONBEPAALD;
+    int16_t mtgLokaal = 0;
+    int32_t& klasse = eKlasse ? *eKlasse : klasseLokaal;
+    int16_t& mtg = iMtgDrsn ? *iMtgDrsn : mtgLokaal;
+    const int n = AantalDoorsneden(IG, KR);
+    if (!KRSTL_GeldigeIndex(PG, iProf) || n == 0) return;
+    float fydRef = KRSTL_GeldigeIndex(MG, iMat) ? MG[iMat].fyd_kwaliteit : 0.0f;
+    const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
+    const int16_t type = PG[iProf].type;
+
+    int eerste = 0, laatste = n - 1;
+    if (iEerste == 0 && iLaatste == 0) {
+        const int16_t s0 = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, iProf, IG, KR, 0, static_cast<int16_t>(n - 1), 0);
+        if (s0 < 0)
+            klasse = s0;
+        else
+            eerste = laatste = s0;
+        mtg = s0;
+    } else {
+        eerste = std::max(iEerste - 1, 0);
+        laatste = std::min(iLaatste - 1, n - 1);
+        mtg = iEerste;
+    }
+    if (klasse < DRSN_ONBEPAALD || klasse > DRSN_PLOOIGEVOELIG) klasse = DRSN_ONBEPAALD;
+
+    for (int s = eerste; s <= laatste; ++s) {
+        STR_DOORSN_STAALSTAAF& d = IG->DG[s];
+        ZetMethode(d, eKlasseMethode);
+        int32_t c = type == 0 ? DRSN_KLASSE_3 : KlasseMetPlooispanning(PG, PG4, iProf, iMat, IG, KR, s, eKlasseMethode, brand);
+        c = std::max(c, PG[iProf].min_klasse);
+        if (d.eKlasseMethode != 3) d.eKlasseMethode = type == 18 && c == DRSN_PLOOIGEVOELIG ? 3 : eKlasseMethode;
+        KRSTL_BepDrsnKlasse_bij_GeintegreerdProfiel_en_BGT(KRSTL_Norm(), IG->belcombtype, type, &c);
+        if (c > klasse) {
+            klasse = c;
+            mtg = static_cast<int16_t>(s + 1);
+        } else if (c == klasse && (d.fMG_fyd < fydRef || d.fMG_sigma_plooi < fydRef)) {
+            mtg = static_cast<int16_t>(s + 1);
+            fydRef = std::min(d.fMG_fyd, d.fMG_sigma_plooi);
+        }
+        if (d.ePG_Klasse == DRSN_PLOOIGEVOELIG && type == 18) d.eKlasseMethode = 3;
+    }
+    KRSTL_IntLig_HerBepDrsnKlasse(MG, PG, PG4, IG, KR);
+}
+
+KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG,
+                                                    STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
+                                                    STR_KRACHTEN* KR, int16_t* nuc, STR_UNITY_CHECK** UC) {
+    if (!PG || !IG || !KR) return;
+    const int nStaven = AantalStaven(IG);
+    const int n = AantalDoorsneden(IG, KR);
+
+    // 1. Not classified yet.
+    for (int k = 0; k < nStaven; ++k) {
+        const int p = IG->SG[k].iProf - 1;
+        if (p < 0 || !KRSTL_GeldigeIndex(PG, p)) continue;
+        PG[p].default_klasse = DRSN_ONBEPAALD;
+        if (KRSTL_GeldigeIndex(PG4, p)) PG4[p].default_klasse = DRSN_ONBEPAALD;
+    }
+
+    // 2. Per member with a profile and a material.
+    for (int k = 0; k < nStaven; ++k) {
+        const STR_STAVEN_GEG sg = IG->SG[k];
+        const int16_t p = static_cast<int16_t>(sg.iProf - 1), m = static_cast<int16_t>(sg.iMat - 1);
+        if (sg.iProf <= 0 || sg.iMat <= 0 || !KRSTL_GeldigeIndex(PG, p)) continue;
+        STR_PROFIEL_GEG& P = PG[p];
+        const bool geintegreerd = KRPRF_IsProfKenmerk_GeintegreerdProfiel(P.type) != 0;
+        const int16_t start = sg.iStartSnede, einde = sg.iEindeSnede;
+
+        if (P.type == PRF_KP_DIVIDARED && nuc && UC)
+            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, 46398, ART_KLASSE_GEINTEGREERD, 0, MLD_KLASSE_DIVIDARED);
+
+        const int16_t g = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, p, IG, KR, start, einde, 0);
+        IG->iDrsnMtgDrsnClassificatie = g;
+        IG->iDrsnMtgDrsnClassificatieMomNeg = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, p, IG, KR, start, einde, -1);
+        IG->iDrsnMtgDrsnClassificatieMomPos = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, p, IG, KR, start, einde, 1);
+        // Without a governing section (-1) the class is searched over all sections.
+        const bool heeftG = g >= 0 && g < n;
+        if (heeftG) ReduceerTotMaatgevendeDikte(IG->DG[g], P);
+
+        int32_t klasse = DRSN_ONBEPAALD;
+        int16_t mtg = 0;
+        const int16_t nrG = static_cast<int16_t>(g + 1);
+        KRSTL_Bep_DoorsnedeKlasse(PG, PG4, MG, p, m, IG, KR, nrG, nrG, 2, &klasse, &mtg);
+        P.default_klasse = klasse;
+        if (KRSTL_GeldigeIndex(PG4, p)) PG4[p].default_klasse = klasse;
+
+        int32_t kMin = DRSN_KLASSE_1;
+        KRSTL_BepDrsnKlasse_bij_GeintegreerdProfiel_en_BGT(KRSTL_Norm(), IG->belcombtype, P.type, &kMin);
+        const bool gKlasse4 = heeftG && IG->DG[g].ePG_Klasse == DRSN_PLOOIGEVOELIG;
+
+        for (int c = std::max<int>(start, 0); c <= einde && c < n; ++c) {
+            if (ProfielVanStaaf(IG, c) != p) continue;
+            STR_DOORSN_STAALSTAAF& d = IG->DG[c];
+            d.ePG_Klasse = std::max(P.min_klasse, geintegreerd ? d.ePG_Klasse : klasse);
+            d.ePG_Klasse = std::max(d.ePG_Klasse, kMin);
+            if (!(d.ePG_Klasse > DRSN_ONBEPAALD && d.ePG_Klasse <= DRSN_PLOOIGEVOELIG))
+                TT_AssertFailed(
+                    "pIG->DG[icSnede].ePG_Klasse > DRSN_KLASSE_ONBEKEND && pIG->DG[icSnede].ePG_Klasse <= "
+                    "DRSN_PLOOIGEVOELIG",
+                    __FILE__, __LINE__, "TT_ASSERT");
+            if (d.ePG_Klasse == DRSN_PLOOIGEVOELIG && P.type == 18)
+                d.eKlasseMethode = 3;
+            else if (d.eKlasseMethode != 3)
+                d.eKlasseMethode = 2;
+            if (!geintegreerd) {
+                if (heeftG) KopieerSterkten(d, IG->DG[g]);
+                continue;
+            }
+            if (gKlasse4)
+                ReduceerTotMaatgevendeDikte(d, P);
+            else if (heeftG)
+                KopieerSterkten(d, IG->DG[g]);
+            const int16_t nr = static_cast<int16_t>(c + 1);
+            KRSTL_Bep_DoorsnedeKlasse(PG, PG4, MG, p, m, IG, KR, nr, nr, 2, &d.ePG_Klasse, &mtg);
+        }
+    }
+
+    // 3. Fire factors, 4. the bulkhead design is not busy.
+    Brandfactoren(PG, IG);
+    IG->isSchotOntwerpBezig = 0;
+}
+
+KR_CAPI void KRSTL_Bep_HoekSpan(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG*, const STR_INVOER_GEG* IG,
+                                const STR_KRACHTEN* KR, int16_t iDrsn, float* sigma_N, float* sigma_My_pos,
+                                float* sigma_My_neg, float* sigma_Mz_pos, float* sigma_Mz_neg, float* c_min,
+                                float* c_mid1, float* c_mid2, float* c_max) {
+    float sN = 0.0f, sYp = 0.0f, sYm = 0.0f, sZp = 0.0f, sZm = 0.0f;
+    int16_t p = 0, s = 0;
+    KRSTL_GetProfMatIndices(IG, iDrsn, &p, nullptr, &s, 1);
+    if (KRSTL_GeldigeIndex(PG, p) && s >= 0 && s < AantalDoorsneden(IG, KR)) {
+        const STR_PROFIEL_GEG& P = PG[p];
+        const STR_STAALKRACHTEN_PER_DRSN& f = KR->KR_D[s];
+        if (P.a > 0.0f && std::fabs(f.nsd) > KRSTL_NGrensWaarde(P.a)) sN = f.nsd / P.a;
+        if (P.w[0] > 0.0f && P.wn[0] > 0.0f) {
+            sYp = f.msd[0] / P.w[0];
+            sYm = -f.msd[0] / P.wn[0];
+        }
+        if (P.w[1] > 0.0f && P.wn[1] > 0.0f) {
+            sZp = f.msd[1] / P.w[1];
+            sZm = -f.msd[1] / P.wn[1];
+        }
+    }
+    const float yMax = std::max(sYp, sYm), yMin = std::min(sYp, sYm);
+    const float zMax = std::max(sZp, sZm), zMin = std::min(sZp, sZm);
+    const float m1 = sN + yMin + zMax, m2 = sN + yMax + zMin;
+    const auto zet = [](float* uit, float v) {
+        if (uit) *uit = v;
+    };
+    zet(sigma_N, sN);
+    zet(sigma_My_pos, sYp);
+    zet(sigma_My_neg, sYm);
+    zet(sigma_Mz_pos, sZp);
+    zet(sigma_Mz_neg, sZm);
+    zet(c_min, sN + yMin + zMin);
+    zet(c_mid1, std::min(m1, m2));
+    zet(c_mid2, std::max(m1, m2));
+    zet(c_max, sN + yMax + zMax);
+}
+
+// ---- debug listing ------------------------------------------------------------------------------
+
+namespace {
+
+struct DbgAfkortingen {
+    bool geladen = false;
+    char buffer[60] = {};
+    const char* tekst[11] = {};
+    int aantal = 0;
+};
+DbgAfkortingen g_dbg;
+
+}  // namespace
+
+KR_CAPI void KRSTL_DBG_Print_Staaf_DrsnKlasse(const void*, int16_t, int16_t) {
+    if (g_dbg.geladen) return;
+    g_dbg.geladen = true;
+    const char* t = GetResTekst(KRLIB_GetTxtLib(), "BELCOM_TYPE_AFKORTINGEN", 1);
+    std::strncpy(g_dbg.buffer, t ? t : "", sizeof g_dbg.buffer - 1);
+    char* p = g_dbg.buffer;
+    while (*p && g_dbg.aantal < 11) {
+        const size_t lengte = std::strcspn(p, ";,");
+        if (lengte > 0) g_dbg.tekst[g_dbg.aantal++] = p;
+        if (!p[lengte]) break;
+        p[lengte] = '\0';
+        p += lengte + 1;
+    }
+    // The listing of the sections is not part of this build.
+}
+
+void KRSTL_ResetDbgPrintDrsnKlasse() { g_dbg = DbgAfkortingen{}; }
