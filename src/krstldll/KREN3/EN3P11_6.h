@@ -18,3 +18,9 @@ KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_T(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_
 KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_TF(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                          STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                          STR_RESULTATEN* RES, STR_UNITY_CHECK** plist, int16_t* pn);
+
+// The N+M check of an integrated floor beam at the 0-based section d.
+KR_CAPI void EN3_P11_6_IntLig_Int_NM(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG,
+                                     STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
+                                     STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t d, int16_t* nuc,
+                                     STR_UNITY_CHECK** UC);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "StlStaal.h"
 #include "kr_export.h"
 
 // pi^2 E I / lk^2 (pi^2 as 9.869605); callers give lk of at least 0.001.
@@ -34,3 +35,18 @@ KR_CAPI float EN3_P11_6_3_1_1_h3_Cap(int32_t ePrfKlasse, float chi, float Aeff, 
 KR_CAPI int32_t EN3_P11_6_3_1_3_h2(int32_t StaalSoort, int32_t rich, int16_t ePrfType, int32_t gewalst,
                                    int32_t warm_koud, int32_t keuze_fymd, int32_t zware_lassen, float h, float b,
                                    float tw, float tf);
+
+// 6.3.1.1: the flexural-buckling check of the member for both axes.
+KR_CAPI int32_t EN3_P11_6_3_1_1_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
+                                      STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                                      STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC);
+// 6.3.1.2 for one axis (1 y, 2 z) of the governing section at room temperature: lambda, Ncr,
+// the relative slenderness, alpha, phi and chi of the curve.
+KR_CAPI void EN3_P11_6_3_1_2_h1(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
+                                STR_KRACHTEN* KR, int32_t as, int32_t kromme, float* lambda, float* Ncr,
+                                float* lambda_rel, float* alpha, float* phi, float* chi);
+// The strip check of a Dividared at the 0-based section d; uc_max carries the largest strip
+// unity checks over the sections.
+KR_CAPI void EN3_P11_6_3_1_1_Toets_Dividared(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
+                                             STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t d,
+                                             float* uc_max, STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC);

@@ -1,5 +1,6 @@
 // Services of the member checks that the fire resistances use and the member checks do not
 // offer yet, in their least form (EN3P11_brand_diensten.cpp); the stability checks replace them.
+// The buckling data of the governing profile (KRSTL_Bep_Mtg_I_Knik) are in StlStaafDiensten.h.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,6 @@ struct STR_MATERIAAL_GEG;
 struct STR_INVOER_GEG;
 struct STR_KRACHTEN;
 
-// Buckling data of the governing profile in direction 1 (y) or 2 (z): second moment [mm4],
-// section modulus [mm3] and buckling length [mm] (at least 0.001; the fire buckling length in
-// the accidental fire combination). 0 when the member has no governing profile.
-KR_CAPI int32_t KRSTL_Bep_Mtg_I_Knik(const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
-                                     int32_t richting, double* I, float* W, float* lk);
 // The extra moment from leaning loads at the 0-based section in direction 1 or 2 [Nmm]; 0 without
 // a leaning load.
 KR_CAPI float KRSTL_BepMomentDeelUitAanpBel(const STR_STL_ALGEMEEN* SA, const STR_PROFIEL_GEG* PG,

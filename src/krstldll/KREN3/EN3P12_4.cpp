@@ -9,6 +9,7 @@
 #include "StlInvoerKontrole.h"
 #include "StlKipBelasting.h"
 #include "StlProfMat.h"
+#include "StlStaafDiensten.h"
 #include "StlStaal.h"
 #include "StlTypen.h"
 #include "StlUnityCheck.h"
@@ -69,15 +70,13 @@ KR_CAPI void EN3_P12_4_2_3_2_h2_Chi_fi(const STR_PROFIEL_GEG* PG, const STR_PROF
     if (!KRSTL_GeldigeIndex(PG, iProf) || !KRSTL_GeldigeIndex(MG, iMat) || !DG || iDrsn < 0 ||
         iDrsn >= KRSTL_Begrensd(DG, IG->nDrsn))
         return;
-    double I = 0.0;
-    float W = 0.0f, lk = 0.001f;
-    KRSTL_Bep_Mtg_I_Knik(PG, IG, KR, richting, &I, &W, &lk);
+    float I = 0.0f, i = 0.0f, lk = 0.001f;
+    KRSTL_Bep_Mtg_I_Knik(PG, IG, KR, richting, &I, &i, &lk);
     const STR_PROFIEL_GEG& p = PG[iProf];
     const STR_DOORSN_STAALSTAAF& d = DG[iDrsn];
     const float A = p.a;
-    const float i = A > 0.0f ? static_cast<float>(std::sqrt(I / A)) : 0.0f;
     const float l = EN3_P11_6_3_1_3_h1_Lambda(lk, i);
-    const float ncr = EN3_P11_6_3_1_2_h1_Ncr(MG[iMat].e_modulus, static_cast<float>(I), lk);
+    const float ncr = EN3_P11_6_3_1_2_h1_Ncr(MG[iMat].e_modulus, I, lk);
     const float A_eff = PG4 && KRSTL_GeldigeIndex(PG4, iProf) ? PG4[iProf].a : A;
     const float lr = EN3_P11_6_3_1_3_h1_LambdaRel(d.ePG_Klasse, A, d.fMG_fyd, A_eff, d.fMG_sigma_plooi, ncr);
     const int16_t s = KRSTL_GetDrsnTypeOpDoorsnede(IG, iDrsn);

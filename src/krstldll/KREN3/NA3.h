@@ -56,6 +56,47 @@ KR_CAPI float NA3_P11_6_3_2_5_h1_NL_lambda_x_rel(float Nw_Rd, float Ncr_x);
 // Dutch annex figure NB.10: effective width of a web under a load of length c at end distance x.
 KR_CAPI float NA3_P11_6_5_3_4_NL_fig_NB_10(float c, float h, float x);
 
+// ---- Dutch-annex rules of 6.2 (sections s 1-based, direction 1 y and 2 z) ----------------------
+
+// The equivalent moments m_equ of both directions into RES.
+KR_CAPI void NA3_P11_6_2_M_equ(const STR_STL_ALGEMEEN* SA, const STR_KRACHTEN* KR, const STR_INVOER_GEG* IG,
+                               STR_RESULTATEN* RES, int16_t nuc, const STR_UNITY_CHECK* UC);
+// NB.33 for circular hollow sections of class 1 and 2 (code variant 2): the moment term
+// M / (1.04 Mc), the normal-force term (|N| / Nc)^1.7, their sum and the moment check M / Mc with
+// their codes; 999 in the four values for other variants or classes.
+KR_CAPI void NA3_P11_6_2_9_1_h7_NB33_EC_NL(STR_STAALKRACHTEN_PER_DRSN krachten, float Mc, float Nc, int32_t norm,
+                                           int32_t klasse, uint8_t brand, float* termM, float* termN, float* uc,
+                                           int32_t* aantal, int32_t* normCode, int32_t* artikel, int32_t* formule,
+                                           float* ucMoment, int32_t* aantalMoment, int32_t* formuleMoment);
+// The reduction factor q for shear, min(1, 1.03 sqrt(1 - (V / Vpl)^2)); 1e-10 and fout 1 when the
+// root has no positive argument.
+KR_CAPI void NA3_P11_6_2_10_h6_Bepaling_q(float V, float Vpl, float* q, int32_t* fout);
+// The resistances of 6.2.10(4) to (6); status 5 for the profile kinds they do not cover.
+KR_CAPI void NA3_P11_6_2_10_h4_tm_h6(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                     STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t s,
+                                     float M_V[2], float N_V[2], float a[2], float a_red[2], int32_t* status);
+// The resistances of 6.2.10(7); 4 when computed, 0 with status 5 for other profile kinds.
+KR_CAPI int32_t NA3_P11_6_2_10_h7(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                  STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t s, float M_V[2],
+                                  float N_V[2], float M_NV[2], int32_t* status);
+// The single-direction interaction of axial force, shear and bending (6.2.10(4) to (6)).
+KR_CAPI void NA3_P11_6_2_10_Int_NDM_1_EC_NL(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                            STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
+                                            STR_RESULTATEN* RES, int16_t s, int16_t* nuc, STR_UNITY_CHECK** UC,
+                                            int32_t richting);
+// The biaxial interaction (6.2.10(7)).
+KR_CAPI void NA3_P11_6_2_10_Int_NDM_2_EC_NL(const void* ongebruikt, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
+                                            STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                                            STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t s, int16_t* nuc,
+                                            STR_UNITY_CHECK** UC, int32_t richting);
+// The interaction for bending about the weak axis with axial force and shear.
+KR_CAPI void EN3_P11_6_2_8en10_Toets_NT_EC_NL(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                              STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t s,
+                                              int16_t* nuc, STR_UNITY_CHECK** UC);
+
+// Dutch annex NB.NB.1: whether a profile is sensitive to lateral-torsional buckling (NEE_JA).
+KR_CAPI int32_t NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(int16_t ePrfType, float fHoogte, float fBreedte);
+
 // EN 1993-1-5 5.1(2): eta.
 KR_CAPI float NA3_P15_5_1_h2_eta(int32_t StaalSoort);
 

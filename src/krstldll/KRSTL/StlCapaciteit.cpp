@@ -13,6 +13,27 @@
 #include "StlTypen.h"
 #include "stlbrand.h"
 
+KR_CAPI float KRSTL_Bep_TrekCapaciteit(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                       STR_INVOER_GEG* IG, STR_RESULTATEN* RES, int16_t iDrsn) {
+    return EN3_P11_6_2_3_TrekCap(PG, PG4, MG, IG, RES, iDrsn);
+}
+
+KR_CAPI float KRSTL_Bep_DrukCapaciteit(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                       STR_INVOER_GEG* IG, STR_RESULTATEN* RES, int16_t iDrsn) {
+    return EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, iDrsn);
+}
+
+KR_CAPI float KRSTL_Bep_MomentCapaciteit(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                         STR_INVOER_GEG* IG, int16_t iDrsn, int32_t richting) {
+    return EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, iDrsn, 0, nullptr, nullptr, richting);
+}
+
+KR_CAPI float KRSTL_Bep_DwarskrachtCapaciteit(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                              STR_INVOER_GEG* IG, STR_RESULTATEN* RES, int16_t iDrsn,
+                                              int32_t richting) {
+    return EN3_P11_6_2_6_DwkCap(PG, PG4, MG, IG, RES, iDrsn, richting);
+}
+
 KR_CAPI int32_t KRSTL_BepTrekCapDrsn(const STR_PROFIEL_GEG*, const STR_INVOER_GEG* IG, int32_t, float A, float fy,
                                      float gamma, float* N, int32_t* formule) {
     float n = EN3_P11_6_2_3_TrekCapDrsn(A, fy, gamma);

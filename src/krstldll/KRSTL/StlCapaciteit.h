@@ -12,6 +12,19 @@ constexpr int32_t FRM_TREKCAP = 44403;        // EN 1993-1-1 6.2.3
 constexpr int32_t FRM_TREKCAP_BRAND = 44801;  // EN 1993-1-2 4.2.3.1
 constexpr int32_t FRM_DRUKCAP = 44406;        // EN 1993-1-1 6.2.4
 
+// Resistances of the 1-based section iDrsn of a member (richting 1 y, 2 z): tension and
+// compression (RES may be null), bending without shear reduction and without results record,
+// and shear.
+KR_CAPI float KRSTL_Bep_TrekCapaciteit(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                       STR_INVOER_GEG* IG, STR_RESULTATEN* RES, int16_t iDrsn);
+KR_CAPI float KRSTL_Bep_DrukCapaciteit(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                       STR_INVOER_GEG* IG, STR_RESULTATEN* RES, int16_t iDrsn);
+KR_CAPI float KRSTL_Bep_MomentCapaciteit(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                         STR_INVOER_GEG* IG, int16_t iDrsn, int32_t richting);
+KR_CAPI float KRSTL_Bep_DwarskrachtCapaciteit(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                              STR_INVOER_GEG* IG, STR_RESULTATEN* RES, int16_t iDrsn,
+                                              int32_t richting);
+
 // Tension resistance of a section, the fire value when the fire calculation of IG is active;
 // nonzero when the fire rule was applied.
 KR_CAPI int32_t KRSTL_BepTrekCapDrsn(const STR_PROFIEL_GEG* pg, const STR_INVOER_GEG* IG, int32_t klasse, float A,

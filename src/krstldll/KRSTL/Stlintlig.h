@@ -108,9 +108,11 @@ struct STR_TUSRES_BRAND_INTLIG {
 #include "kr_export.h"
 
 struct STR_INVOER_GEG;
+struct STR_DRSN_GEG_OPPERV;
 struct STR_KRACHTEN;
 struct STR_MATERIAAL_GEG;
 struct STR_PROFIEL_GEG;
+struct STR_RESULTATEN;
 struct STR_STAALKRACHTEN_PER_DRSN;
 struct STR_UNITY_CHECK;
 struct STRUCTPROFIELEXTRA_KP_DIVIDARED;
@@ -149,3 +151,30 @@ KR_CAPI float KRSTL_LasEis_Formule_2(float fu, float Gamma_M2);
 // stress / requirement; 999 when the requirement is within 1e-15 of 0.
 KR_CAPI float KRSTL_LasToets_1(float sigma_vgl_las, float las_eis_1);
 KR_CAPI float KRSTL_LasToets_2(float sigma_ldr, float las_eis_2);
+
+// Section services and checks of integrated floor beams that the section resistances call
+// (sections 1-based, profiles and materials 0-based).
+// Area of a Dividared for shear in the shear direction (2 along the webs).
+KR_CAPI float KRSTL_Dividared_A_mbt_Dwarskracht(const STR_PROFIEL_GEG* PG, int16_t iProf, const STR_INVOER_GEG* IG,
+                                                int16_t s, int32_t afschuifRichting);
+// Shear (web) area of an integrated beam.
+KR_CAPI float KRSTL_IntLig_OppLijf(const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG, int16_t iProf, int16_t s,
+                                   int32_t staalsoort);
+// The reduced section properties of an integrated beam at a section into `gereduceerd` and the
+// governing area parts into `opp`; 1 on success.
+KR_CAPI int32_t KRSTL_IntLig_BepGeredProfielgrootheden(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
+                                                       STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t iProf,
+                                                       int16_t iMat, int16_t s, STR_PROFIEL_GEG* gereduceerd,
+                                                       STR_DRSN_GEG_OPPERV* opp);
+// Keeps the governing (smallest) capacity reductions of an integrated beam over the sections.
+KR_CAPI void KRSTL_IntLig_MtgCapRedBijhouden(STR_RESULTATEN* RES, int16_t s, int32_t richting, int32_t klasse,
+                                             float volleWaarde, float gereduceerdeWaarde, float A,
+                                             const STR_DRSN_GEG_OPPERV* opp);
+// Bottom-flange check of an integrated beam under out-of-balance load (ECCS 1983 4.1.1).
+KR_CAPI void ECCS_83_4_1_1_Toets_Onderflens(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                            STR_INVOER_GEG* IG, int16_t s, STR_RESULTATEN* RES, int16_t* nuc,
+                                            STR_UNITY_CHECK** UC);
+// N+M check of an integrated beam (ECCS 1983 5.2.1, formula 5.3) in the direction.
+KR_CAPI void ECCS_83_Art_5_2_1_Frm_5_3_Toets(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                             STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t s,
+                                             int32_t richting, int16_t* nuc, STR_UNITY_CHECK** UC);
