@@ -128,6 +128,21 @@ TEST_F(RekSimpleBeamTest, ExtremesAlongTheMemberAndTheirPositions) {
     EXPECT_NEAR(At(2, 1, 1, -4.0, V), 0.0, 1e-9);
 }
 
+TEST_F(RekSimpleBeamTest, SelectingAModelAgainKeepsItsFirstPartTableReselectingBuildsItAnew) {
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    ASSERT_EQ(Rek_SelectModel(model), 0);
+    EXPECT_EQ(Rek_SelectedModel(), model);
+    EXPECT_EQ(Rek_FirstParts()[0], 0);
+    model->staafDelen[0].staaf = 2;  // the part now names a member that is not there
+    ASSERT_EQ(Rek_SelectModel(model), 0);
+    EXPECT_EQ(Rek_FirstParts()[0], 0);
+    ASSERT_EQ(Rek_ReselectModel(model), 0);
+    EXPECT_EQ(Rek_FirstParts()[0], -1);
+    model->staafDelen[0].staaf = 1;
+    ASSERT_EQ(Rek_ReselectModel(nullptr), 0);
+    EXPECT_EQ(Rek_SelectedModel(), nullptr);
+}
+
 // A fixed-base portal: columns of 3 m, a beam of 4 m, all with the same EI; a horizontal load H
 // at the left corner (case 1) and a uniform load on the beam (case 2). With
 // k = (I/b) / (I/h) = 0.75 the column moments are M_voet = H h / 2 (3k + 1) / (6k + 1) and
@@ -180,6 +195,26 @@ TEST_F(RekPortalQueryTest, HorizontalLoadAgainstTheHandSolution) {
     EXPECT_NEAR(At(1, 1, 2, h, N, GROOTST), std::max(nKolom, nLigger), 1e-9);
     // the members are given in either order
     EXPECT_NEAR(At(1, 3, 1, h + b / 2, N), At(1, 1, 3, h + b / 2, N), 1e-12);
+    // the same corner straight from the selection: minimum and maximum of all six components
+    STR_REK_SELECTIE* sel = nullptr;
+    int twee = -1;
+    ASSERT_EQ(Rek_SelectMembers(model, 0, 1, 3, 0, 0, 1, &twee, &sel), 0);
+    EXPECT_EQ(twee, 0);
+    double f[12];
+    ASSERT_EQ(Rek_ForcesAt(model, sel, h, f), 0);
+    EXPECT_NEAR(f[N], std::min(nKolom, nLigger), 1e-9);
+    EXPECT_NEAR(f[6 + N], std::max(nKolom, nLigger), 1e-9);
+    EXPECT_NEAR(std::fabs(f[M]), MKop(), tol);  // the moment runs on round the corner
+    EXPECT_NEAR(f[6 + M], f[M], 1e-6);
+    Rek_FreeSelection(sel);
+    sel = nullptr;
+    ASSERT_EQ(Rek_SelectMembers(model, 7, 7, 0, 0, 0, 1, &twee, &sel), 0);  // no such member
+    ASSERT_EQ(Rek_ForcesAt(model, sel, 1.0, f), 0);
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(f[c], 1e38);
+        EXPECT_EQ(f[6 + c], -1e38);
+    }
+    Rek_FreeSelection(sel);
     // the extreme moment along the left column is at its foot
     EXPECT_NEAR(std::fabs(At(1, 1, 1, -1.0, M)), MVoet(), tol);
     EXPECT_NEAR(At(1, 1, 1, -2.0, M), 0.0, 1e-9);
