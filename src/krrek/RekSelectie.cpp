@@ -18,6 +18,10 @@ void VrijTabel() { KRLIB_Free("RekEersteDeel", &gSelectie.eersteDeel, sizeof(int
 
 int Rek_SelectModel(STR_REK_MODEL* model) {
     if (model && model == gSelectie.model) return 0;
+    return Rek_ReselectModel(model);
+}
+
+int Rek_ReselectModel(STR_REK_MODEL* model) {
     VrijTabel();
     gSelectie.model = model;
     if (!model) return 0;

@@ -5,6 +5,8 @@
 
 // Selects the model for queries and indexes each member's first member part; 0.
 int Rek_SelectModel(STR_REK_MODEL* model);
+// The same, also when the model is selected already (the first-part table is built anew).
+int Rek_ReselectModel(STR_REK_MODEL* model);
 // When the model is the selected one (or null is given): selects none; 0.
 int Rek_DeselectModel(STR_REK_MODEL* model);
 STR_REK_MODEL* Rek_SelectedModel();

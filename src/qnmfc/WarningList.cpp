@@ -12,15 +12,26 @@ std::vector<WarningEntry>& Lijst() {
     return lijst;
 }
 
+WarningListToon gToon = nullptr;
+
+void Toon(const WarningEntry* e) {
+    if (gToon) gToon(e);
+}
+
 }  // namespace
 
+void WarningList_SetToon(WarningListToon toon) { gToon = toon; }
+
 int WarningList_Add(void*, const char* groep, int nummer, const char* detail, int n, const char* const* args) {
+    // the count as given is compared: a warning of more than six arguments keeps six and is never
+    // equal to a listed one
+    const int gegeven = n;
     if (n < 0) n = 0;
     if (n > 6) n = 6;
     std::vector<WarningEntry>& l = Lijst();
     for (size_t i = 0; i < l.size(); ++i) {
         const WarningEntry& e = l[i];
-        if (e.groep != groep || e.nummer != nummer || e.detail != detail || e.nArgumenten != n) continue;
+        if (e.groep != groep || e.nummer != nummer || e.detail != detail || e.nArgumenten != gegeven) continue;
         bool gelijk = true;
         for (int a = 0; a < n && gelijk; ++a) gelijk = e.argumenten[a].CompareNoCase(args[a] ? args[a] : "") == 0;
         if (gelijk) return static_cast<int>(i);
@@ -32,13 +43,17 @@ int WarningList_Add(void*, const char* groep, int nummer, const char* detail, in
     e.nArgumenten = n;
     for (int a = 0; a < n; ++a) e.argumenten[a] = args[a] ? args[a] : "";
     l.push_back(e);
+    Toon(&l.back());
     return static_cast<int>(l.size()) - 1;
 }
 
 void WarningList_AddText(void*, const CString& tekst, const CString& detail) {
     const CString d = detail.IsEmpty() ? tekst : detail;
     for (const WarningEntry& e : Lijst())
-        if (!e.groep && e.tekst == tekst && e.detailTekst == d) return;
+        if (!e.groep && e.tekst == tekst && e.detailTekst == d) {
+            Toon(nullptr);
+            return;
+        }
     WarningEntry e;
     e.groep = nullptr;
     e.nummer = 0;
@@ -47,6 +62,7 @@ void WarningList_AddText(void*, const CString& tekst, const CString& detail) {
     e.nArgumenten = 0;
     e.detailTekst = d;
     Lijst().push_back(e);
+    Toon(&Lijst().back());
 }
 
 int WarningList_Count() { return static_cast<int>(Lijst().size()); }

@@ -26,3 +26,9 @@ const WarningEntry* WarningList_Entry(int index);
 CString WarningList_FullText(int index);
 // Empties the list (tests).
 void WarningList_Reset();
+
+// Where the list shows its warnings: called with each new entry, and with null when an equal
+// warning given as text was already listed (the view then only opens). The library that holds the
+// warning dialog sets it; without it the list only keeps its entries.
+typedef void (*WarningListToon)(const WarningEntry* nieuw);
+void WarningList_SetToon(WarningListToon toon);
