@@ -4,7 +4,7 @@
 
 #include "EN3P12_4.h"
 #include "StlAlloc.h"
-#include "StlBrandIntLigVoorlopig.h"
+#include "StlBrandIntLig.h"
 #include "brand_test.h"
 #include "stl_staaf.h"
 
