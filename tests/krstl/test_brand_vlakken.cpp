@@ -207,4 +207,34 @@ TEST_F(VlakkenTest, LayeredBendingResistancesOnTheCapacity) {
                     0.0f);
 }
 
+TEST_F(VlakkenTest, WhichPartsCountForWhichSides) {
+    // Sides 0 both, 1 top, 2 bottom; the web parts 4 to 8.
+    for (int vlak = 0; vlak < 11; ++vlak) {
+        const bool flens = vlak == 0 || vlak == 1 || vlak == 9;
+        EXPECT_EQ(KRSTL_IntLig_IsVlakBrandActief(vlak, 0), flens ? 1 : 0) << vlak;
+        EXPECT_EQ(KRSTL_IntLig_IsVlakBrandActief(vlak, 1), vlak == 9 ? 1 : 0) << vlak;
+        EXPECT_EQ(KRSTL_IntLig_IsVlakBrandActief(vlak, 2), vlak == 0 || vlak == 1 ? 1 : 0) << vlak;
+        EXPECT_EQ(KRSTL_IntLig_IsVlakBrandActief(vlak, 3), 0) << vlak;
+        EXPECT_EQ(KRSTL_IntLig_IsVlakBrandVoorLijf(vlak), vlak >= 4 && vlak <= 8 ? 1 : 0) << vlak;
+    }
+}
+
+TEST_F(VlakkenTest, SlabLoadOnTheMoreLoadedSideInFire) {
+    STR_INVOER_GEG& ig = st->s.IG;
+    STR_KRACHTEN& kr = st->s.KR;
+    kr.kip_knikkip[0].qlast = 40.0f;
+    struct Geval {
+        int32_t combinatie;
+        float links;
+        double q;
+    };
+    const Geval gevallen[] = {{6, 50, 20}, {6, 30, 28}, {6, 80, 32}, {1, 50, 0}};
+    for (const Geval& g : gevallen) {
+        ig.belcombtype = g.combinatie;
+        kr.VerhoudingLinksRechts = g.links;
+        EXPECT_NEAR(KRSTL_Dividared_qzijde_bij_Brand(&ig, &kr), g.q, 1e-5) << g.combinatie << " " << g.links;
+    }
+    EXPECT_DOUBLE_EQ(KRSTL_Dividared_qzijde_bij_Brand(&ig, nullptr), 0.0);
+}
+
 }  // namespace
