@@ -190,24 +190,18 @@ Uitkomst Bereken(const Maten& m, const Instellingen& s) {
     Uitkomst uit{};
     int volgende = 0;
     const auto punten = [&](std::array<double, 4>& p) {
-        // 0: bottom plate, middle third of the outstand; 1: web, lowest cell layer; 2: top
-        // plate over the web (within 20 mm of its faces); 3: bottom plate, inner half of the part
-        // between the legs (Dividared).
-        const double u0 = xLijfBuiten + (xPlaat - xLijfBuiten) / 3.0, u1 = xLijfBuiten + 2.0 * (xPlaat - xLijfBuiten) / 3.0;
+        // 0: bottom plate, middle third of the outstand; 1: web, up to 10 mm above the bottom
+        // plate; 2: top plate over the web (within 20 mm of its faces); 3: bottom plate, inner
+        // half of the part between the legs (Dividared).
+        const double u0 = xLijfBuiten + (xPlaat - xLijfBuiten) / 3.0;
+        const double u1 = xLijfBuiten + 2.0 * (xPlaat - xLijfBuiten) / 3.0;
         double som[4] = {0, 0, 0, 0}, w[4] = {0, 0, 0, 0};
-        int jVoet = ny;
-        for (int j = 0; j < ny && jVoet == ny; ++j)
-            for (int i = 0; i < nx; ++i)
-                if (deel[index(i, j)] == LIJF) {
-                    jVoet = j;
-                    break;
-                }
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
                 const int c = index(i, j);
                 const double a = volume[c];
                 if (deel[c] == ONDERPLAAT && xm[i] > u0 && xm[i] < u1) som[0] += a * T[c], w[0] += a;
-                if (deel[c] == LIJF && j == jVoet) som[1] += a * T[c], w[1] += a;
+                if (deel[c] == LIJF && ym[j] < m.tu + 10.0) som[1] += a * T[c], w[1] += a;
                 if (deel[c] == BOVENPLAAT && xm[i] > xLijfBinnen - 20.0 && xm[i] < xLijfBuiten + 20.0)
                     som[2] += a * T[c], w[2] += a;
                 if (deel[c] == ONDERPLAAT && xm[i] < xLijfBinnen / 2.0) som[3] += a * T[c], w[3] += a;

@@ -46,8 +46,8 @@ struct Instellingen {
 };
 
 // Temperatures of the characteristic points at 30, 60, 90 and 120 minutes: 0 bottom plate
-// outstand, 1 web foot, 2 top plate over the web, 3 (Dividared) bottom plate between the web
-// legs; cell means of the steel in each region.
+// outstand, 1 web foot (up to 10 mm above the bottom plate), 2 top plate over the web, 3
+// (Dividared) bottom plate between the web legs; cell means of the steel in each region.
 using Uitkomst = std::array<std::array<double, 4>, 4>;  // [time][point]
 
 Uitkomst Bereken(const Maten& m, const Instellingen& s);
