@@ -4,7 +4,7 @@
 
 #include "EN3P12_4.h"
 #include "StlAlloc.h"
-#include "StlBrandIntLigVoorlopig.h"
+#include "StlBrandIntLig.h"
 #include "brand_test.h"
 #include "stl_staaf.h"
 
@@ -233,7 +233,7 @@ TEST_F(BrandTest, LayeredResistancesSumOverThePlateParts) {
                 1.0);
     EXPECT_NEAR(v[4].Brand.fVRud, 500 * 300 * 0.5f / std::sqrt(3.0f), 1e-2);
     EXPECT_FLOAT_EQ(v[0].Brand.fVRud, 0.0f);
-    // The layered moment capacity has no tables yet: no resistance.
+    // A profile without Dividared data has no layered moment capacity.
     EXPECT_FLOAT_EQ(EN3_P12_4_2_3_3_h1_MomCap12_Gelaagd(s.PG, &s.IG, &s.KR, &s.RES, 1, 1e8f, 1.0f, 1.0f), 0.0f);
     KRSTL_Free_BrandIntLig(&s.RES.pBrandIntLig);
 }

@@ -4,7 +4,7 @@
 
 #include "EN3P11_62.h"
 #include "EN3P12_4.h"
-#include "StlBrandIntLigVoorlopig.h"
+#include "StlBrandIntLig.h"
 #include "StlGeldig.h"
 #include "StlProfMat.h"
 #include "StlStaal.h"
@@ -68,15 +68,14 @@ KR_CAPI float EN3_P12_4_2_3_4_h1_MomCap3_Gelaagd(const STR_PROFIEL_GEG* PG, cons
     return Gelaagd(PG, IG, KR, RES, iSnede1) * Gamma_M0 / Gamma_M_fi;
 }
 
-// Divided by kappa2 alone: the layered distribution already holds the non-uniform temperature
-// over the section.
+// EN 1993-1-2 4.2.3.4 (4.18): divided by kappa1 kappa2, as the uniform form.
 KR_CAPI float EN3_P12_4_2_3_4_h2_frm_4_18_MomCap3_NonUniform_Gelaagd(const STR_PROFIEL_GEG* PG,
                                                                      const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
                                                                      STR_RESULTATEN* RES, int16_t iSnede1, float M_Rd,
                                                                      float Gamma_M0, float Gamma_M_fi, float kappa1,
                                                                      float kappa2) {
     if (!(kappa1 > 0.0f) || !(kappa2 > 0.0f) || !(Gamma_M_fi > 0.0f)) return 0.0f;
-    return std::fmin(Gelaagd(PG, IG, KR, RES, iSnede1) * Gamma_M0 / Gamma_M_fi / kappa2, M_Rd);
+    return std::fmin(Gelaagd(PG, IG, KR, RES, iSnede1) * Gamma_M0 / Gamma_M_fi / (kappa1 * kappa2), M_Rd);
 }
 
 KR_CAPI float EN3_P12_4_2_3_3_h4_frm_4_11_Gelaagd(const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG,

@@ -1,6 +1,7 @@
-// Fire plate parts and layered temperatures of integrated floor beams, as far as the fire
-// resistances and the heating use them; the layered tables and the layered moment capacity are
-// not there yet (StlBrandIntLigVoorlopig.cpp).
+// Fire plate parts of integrated floor beams: the eleven plate parts (VLAK_BRAND) of a section
+// with their own temperatures and strengths, which parts count for a flange or the web, the
+// elastic shear stress of a web part, the layered moment capacity and the slab load on one side
+// in the fire combination. Units mm, N, N/mm, N/mm2 and Nmm.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,10 @@ KR_CAPI int32_t KRSTL_IntLig_IsVlakBrandActief(int32_t vlak, int32_t zijden);
 // Mean elastic shear stress over a web part under the parabolic distribution with tauMax.
 KR_CAPI float KRSTL_TauElastisch(int32_t vlak, float hTot, float tBoven, float tOnder, float tauMax, float zSlobgat,
                                  float dSlobgat);
-// Layered moment capacity [Nmm] of the 1-based section with the slab load q.
+// Layered moment capacity [Nmm] of the 1-based section with the slab load q [N/mm]: class 1
+// or 2 plastic, class 3 or 4 with the elastic stress over the height, 0 for other classes and
+// without plate parts or Dividared data. Writes the parts' effective areas, forces, arms and
+// moments, the order of the parts and the plastic neutral axis.
 KR_CAPI float KRSTL_MomentCap_Gelaagd(const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG, STR_RESULTATEN* RES,
                                       int16_t iSnede1, double q);
 // Slab line load on the more loaded side in the accidental fire combination.
