@@ -193,6 +193,51 @@ TEST_F(CompositeColumnTest, CompressionWithBendingByHand) {
     EXPECT_TRUE(Entries(ART_SB_DRUK_TWEEASSIG, FRM_SB_TWEEASSIG_SOM).empty());
 }
 
+TEST_F(CompositeColumnTest, LeaningLoadAddsItsMoment) {
+    Krachten(-1000, 50);
+    Toets();
+    const auto mid = [&]() -> const STR_UNITY_CHECK* {
+        for (const auto* u : Entries(ART_SB_DRUK_BUIGING, FRM_SB_DRUK_BUIGING))
+            if (u->Richting == 0 && std::fabs(u->afstand - 2000.0f) < 0.01f) return u;
+        return nullptr;
+    };
+    ASSERT_NE(mid(), nullptr);
+    const float zonder = mid()->subuc[0];
+    // P = 3000 kN leaning on the column: e0 = alpha (lambda - 0.2) Mpl / Npl with curve a, and
+    // M_P = Ncr / (Ncr - P) P e0 with N_cr of kind 1.
+    S().KR.aanp_bel[0] = -3000e3f;
+    Toets();
+    const double P = 3e6, Ncr = h.Ncr(1);
+    const double e0 = 0.21 * (h.lambda(1) - 0.2) * h.Mpl / h.NplRd;
+    const double MP = Ncr / (Ncr - P) * P * e0;
+    ASSERT_NE(mid(), nullptr);
+    EXPECT_NEAR(mid()->subuc[0] - zonder, MP, 0.005 * MP);
+    // A leaning load beyond N_cr makes the check fail.
+    S().KR.aanp_bel[0] = -7000e3f;
+    Toets();
+    ASSERT_NE(mid(), nullptr);
+    EXPECT_GE(mid()->uc, 999.0f);
+}
+
+TEST_F(CompositeColumnTest, SecondOrderCalculationAndSlenderness) {
+    // A second-order calculation buckles over the system length about the profile's own axis.
+    S().IG.rekenmodel = 3;
+    S().KR.lknik[0] = 2000;
+    Krachten(-1500, 0);
+    Toets();
+    EXPECT_EQ(S().KR.lk_keuze[0], 3);
+    EXPECT_FLOAT_EQ(S().KR.lknik[0], 4000.0f);
+    const auto k = Entries(ART_SB_KNIK, FRM_SB_KNIK);
+    ASSERT_EQ(k.size(), 2u);
+    EXPECT_NEAR(k[0]->uc, 1.5e6 / (h.chi(1) * h.NplRd), 0.003 * 1.5e6 / (h.chi(1) * h.NplRd));
+    EXPECT_FALSE(Melding(MLD_SB_SLANK));
+    // 12 m: lambda = 3 x 0.79 > 2.
+    S().IG.rekenmodel = 1;
+    S().KR.lknik[0] = S().KR.lknik[1] = 12000;
+    Toets();
+    EXPECT_TRUE(Melding(MLD_SB_SLANK));
+}
+
 TEST_F(CompositeColumnTest, BiaxialBendingPassesAndDirections) {
     Krachten(-1000, 30, 20);
     Toets();
@@ -360,6 +405,7 @@ TEST_F(CompositeColumnTest, ConfinementOfACircularTube) {
         double N;
     } const gevallen[] = {{0.1, 0, FRM_SB_NPL_OPSLUITING, conf(0.1, 0)},
                           {0.1, 0.05, FRM_SB_NPL_OPSLUITING, conf(0.1, 0.05)},
+                          {0.1, -0.05, FRM_SB_NPL_OPSLUITING, conf(0.1, 0.05)},  // a negative moment alike
                           {0.4, 0, FRM_SB_NPL, plain},
                           {0.1, 0.2, FRM_SB_NPL, plain},  // e/d = 0.2
                           {0.6, 0, FRM_SB_NPL, plain}};

@@ -192,8 +192,9 @@ double StaalBeton_Npl_Rd(const StaalBetonStaaf& S, int, double N_Ed, double M_Ed
     if (!Rond(*S.P) || !S.SB) return plain;
     // Confinement of the concrete in a circular tube (EN 1994-1-1 6.7.3.2(6)).
     const double d = S.P->h, t = S.P->tw;
-    const double e = N_Ed <= kEps ? 0.0 : M_Ed / N_Ed;
-    if (!(lambda <= 0.5 && std::fabs(e) < d / 10)) return plain;
+    // The eccentricity counts by its size: a moment of either sign reduces the confinement.
+    const double e = N_Ed <= kEps ? 0.0 : std::fabs(M_Ed) / N_Ed;
+    if (!(lambda <= 0.5 && e < d / 10)) return plain;
     const double eta_ao = std::min(0.25 * (3 + 2 * lambda), 1.0);
     const double eta_co = std::max(4.9 - 18.5 * lambda + 17 * lambda * lambda, 0.0);
     double eta_a, eta_c;
@@ -365,7 +366,6 @@ void StaalBeton_ToetsDrukTweeassigeBuiging(StaalBetonStaaf& S, STR_RESULTATEN* R
         const float x = S.IG->DG[i].xPos;
         Momenten m[2];
         double mu[2] = {0, 0}, Mpl[2] = {0, 0};
-        bool ok = true;
         for (int as = 0; as < 2; ++as) {
             m[as] = BepMomenten(S, i, as);
             double EI = 0, Ncr = 0, NplRk = 0, lambda = 0;
@@ -382,10 +382,9 @@ void StaalBeton_ToetsDrukTweeassigeBuiging(StaalBetonStaaf& S, STR_RESULTATEN* R
             if (RES && b) RES->mu[as] = static_cast<float>(mu[as]);
             if (!a || !b) {
                 Toets(S, plaats, x, ART_SB_DRUK_TWEEASSIG, 0, kMoment, 0.0, 0.0, 999.0f, as);
-                ok = false;
+                mu[as] = 0.0;  // its quotients below become 999
             }
         }
-        if (!ok) continue;
         // Each pass takes the imperfection in one plane only.
         for (int pass = 0; pass < 2; ++pass) {
             const double My = m[0].M + (pass == 0 ? m[0].Mimp : 0.0), Mz = m[1].M + (pass == 1 ? m[1].Mimp : 0.0);
