@@ -140,6 +140,19 @@ TEST_F(CompositeColumnTest, SectionPropertiesOfTheFilledShs) {
     EXPECT_EQ(code, 2);
 }
 
+// Creep of the core 180 x 180 (notional size 2 A / u = 90 mm) after EN 1992-1-1 Annex B, RH 50 %,
+// t0 = 28 days: C30/37 (fcm 38 > 35) phi_RH = (1 + 0.5/(0.1 x 90^(1/3)) x 0.9441) x 0.9837 = 2.0199,
+// beta(fcm) = 16.8/sqrt(38) = 2.7253, beta(t0) = 1/(0.1 + 28^0.2) = 0.48835: phi = 2.688.
+// C25/30 (fcm 33): phi_RH = 2.1157, beta(fcm) = 2.9245: phi = 3.022.
+TEST_F(CompositeColumnTest, CreepCoefficientOfTheCore) {
+    EXPECT_DOUBLE_EQ(StaalBeton_Kruipcoefficient(2.0, PRF_TYPE_GEVULDE_KOKER, 180, 180, &SB()), 2.0);
+    EXPECT_NEAR(StaalBeton_Kruipcoefficient(0, PRF_TYPE_GEVULDE_KOKER, 180, 180, &SB()), 2.688, 0.003);
+    SB().f_ck_cil = 25;
+    EXPECT_NEAR(StaalBeton_Kruipcoefficient(0, PRF_TYPE_GEVULDE_KOKER, 180, 180, &SB()), 3.022, 0.003);
+    // A circle of 180 has the same notional size.
+    EXPECT_NEAR(StaalBeton_Kruipcoefficient(0, PRF_TYPE_GEVULDE_BUIS, 180, 0, &SB()), 3.022, 0.003);
+}
+
 // Pure compression of 1500 kN: section resistance and flexural buckling (curve a, kind 1).
 TEST_F(CompositeColumnTest, CompressionByHand) {
     Krachten(-1500, 0);
