@@ -11,12 +11,9 @@ namespace {
 // The end blocks of a switched-off tie: axial 1e-5, the two transverse directions rigid, the
 // rotations free.
 void SchakelTrekUit(STR_REK_STAAF& s) {
-    for (int e = 0; e < 2; ++e) {
-        double* v = s.veren + 6 * e;
-        v[0] = kRekUitgeschakeld;
-        v[1] = v[2] = kRekStar;
-        v[3] = v[4] = v[5] = 0.0;
-    }
+    static const double blok[6] = {kRekUitgeschakeld, kRekStar, kRekStar, 0.0, 0.0, 0.0};
+    std::memcpy(s.veren, blok, sizeof blok);
+    std::memcpy(s.veren + 6, blok, sizeof blok);
 }
 
 }  // namespace
