@@ -310,22 +310,24 @@ TEST_F(RekSolveTest, OutOfMemoryAnywhereInASolveGivesCode3OrSolves) {
     Q(1, 0, -10.0);
     Q(1, 1, -10.0);
     ASSERT_EQ(Rek_AllocResults(model), 0);
-    // the first allocations of a solve fail one after the other; every failure is reported as
-    // out of memory (or, in a course, as its course error), and the model stays usable
-    bool opgelost = false;
-    for (int n = 0; n < 400 && !opgelost; ++n) {
+    ASSERT_EQ(Rek_Solve(model, 1, 0, nullptr), 0);
+    // every allocation of a solve fails in turn; each failure is reported as out of memory (or,
+    // in a member course, as its course error) and the model stays usable
+    int mislukt = 0;
+    for (int n = 0; n < 300; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n));
         krlib::FailAllocationsAfter(n, 1);
         const int rc = Rek_Solve(model, 1, 0, nullptr);
         krlib::FailNextAllocations(0);
-        opgelost = rc == 0;
-        if (!opgelost) {
+        if (rc != 0) {
+            ++mislukt;
             EXPECT_TRUE(rc == REK_GEHEUGEN || rc == REK_VERLOOPFOUT + 1 || rc == REK_AFGEBROKEN) << rc;
         }
         if (IsProcAborted()) break;  // the kernel's out-of-memory stop ends the calculation
     }
+    EXPECT_GT(mislukt, 0);
     if (!IsProcAborted()) {
-        EXPECT_TRUE(opgelost);
+        ASSERT_EQ(Rek_Solve(model, 1, 0, nullptr), 0);
         EXPECT_NEAR(Rz(1), 30.0, 1e-9);
     }
 }
