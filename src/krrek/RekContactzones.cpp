@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double kSamen = 0.04999;  // merge tolerance of division points
-constexpr int kMaxPunten = 100;
 constexpr double kOpgelicht = 0.1;  // bedding modulus where the member has lifted off
 constexpr int kMaxNulpunten = 254;
 
@@ -29,20 +27,6 @@ bool IsToestandStaaf(const STR_REK_STAAFWERK* w) {
 
 // Both foundation sides act: no zones are ever formed.
 bool Tweezijdig(const STR_REK_STAAFWERK* w) { return (w->beddingSoort & 3) == 3; }
-
-void VoegPuntToe(std::vector<double>& punten, double x) {
-    if (static_cast<int>(punten.size()) >= kMaxPunten) return;
-    for (double p : punten)
-        if (std::fabs(p - x) < kSamen) return;
-    punten.insert(std::upper_bound(punten.begin(), punten.end(), x), x);
-}
-
-bool ZoneOpgelicht(const STR_REK_STAAFWERK* w, double x) {
-    if (w->nContactzones < 2 || !w->contactzones) return false;
-    for (int i = 0; i + 1 < w->nContactzones; ++i)
-        if (x >= w->contactzones[i].positie && x < w->contactzones[i + 1].positie) return w->contactzones[i].opgelicht != 0;
-    return false;
-}
 
 // The end forces of the member for its present state, as a member result record (start values
 // with the sign of the internal forces).
@@ -203,13 +187,13 @@ void Rek_BeddedMemberCourse(STR_REK_MODEL* model, int geval, int staaf, STR_REK_
 
     // 1. Division points from the length, the zones and the part boundaries.
     std::vector<double> punten = {0.0, L};
-    for (int i = 0; i < w->nContactzones && w->contactzones; ++i) VoegPuntToe(punten, w->contactzones[i].positie);
+    for (int i = 0; i < w->nContactzones && w->contactzones; ++i) Rek_AddIntervalPoint(punten, w->contactzones[i].positie);
     std::vector<double> grenzen;
     double som = 0.0;
     for (int i = 0; i < nDelen; ++i) {
         som += m->staafDelen[d0 + i].lengte;
         grenzen.push_back(som);
-        VoegPuntToe(punten, som);
+        Rek_AddIntervalPoint(punten, som);
     }
     auto deelBij = [&](double x) {
         for (int i = 0; i < nDelen; ++i)
@@ -223,7 +207,7 @@ void Rek_BeddedMemberCourse(STR_REK_MODEL* model, int geval, int staaf, STR_REK_
         const double midden = (punten[i] + punten[i + 1]) / 2;
         STR_REK_STAAFDEEL d = m->staafDelen[deelBij(midden)];
         d.lengte = punten[i + 1] - punten[i];
-        if (ZoneOpgelicht(w, midden)) d.bedding = kOpgelicht;
+        if (Rek_ZoneLifted(w, midden)) d.bedding = kOpgelicht;
         delen.push_back(d);
     }
     alignas(8) STR_REK_KNOOP knopen[2] = {m->knopen[st.beginKnoop - 1], m->knopen[st.eindKnoop - 1]};
