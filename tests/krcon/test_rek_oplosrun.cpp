@@ -103,6 +103,7 @@ TEST_F(RekRunTest, ModesSelectTheirCases) {
         {-12, "case 2; "},                // type 2 combinations
         {-4, ""},                         // type 1 combinations: none
         {-52, "case 2; "},                // type -mode - 50
+        {-15, ""},                        // type 5 combinations: none
         {-99, ""},                        // no solution at all
     };
     for (const Geval& g : gevallen) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RekIteratie.h"
 #include "RekOplossen.h"
 #include "krmbx.h"
 #include "rek_solve_support.h"
@@ -32,6 +33,7 @@ TEST_F(RekSolveTest, SimplySupportedBeamMatchesTheBeamFormulas) {
     ASSERT_EQ(Rek_AllocResults(model), 0);
     ASSERT_EQ(Rek_Solve(model, 1, 0, nullptr), 0);
     EXPECT_EQ(model->huidigeSelectie, 1);
+    EXPECT_EQ(Rek_LastIterationCount(), 1);  // nothing nonlinear: one iteration
     // w = 5 q L^4 / (384 EI), end rotation q L^3 / (24 EI), reactions q L / 2, M = q L^2 / 8
     EXPECT_NEAR(Uz(2), -5 * q * std::pow(L, 4) / (384 * kSolveEI), 1e-12);
     EXPECT_NEAR(Ry(1), q * std::pow(L, 3) / (24 * kSolveEI), 1e-12);
