@@ -159,3 +159,35 @@ TEST_F(RekRunTest, StopsAndSkipsByCallbackAndByTheUser) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member marked as left out of type-6 combinations: a node held along x by two bars, the
+// second marked; node 2 is held in z and rotation.
+TEST_F(RekSolveTest, AMarkedMemberIsLeftOutOfTypeSixCombinationsOnly) {
+    static int merk = 1;
+    const double L = 3.0, P = 10.0, EA = rektest::kSolveE * rektest::kSolveA;
+    Knoop(0, 0, kRigid, kRigid, kRigid);
+    Knoop(L, 0, 0, kRigid, kRigid);
+    Knoop(2 * L, 0, kRigid, kRigid, kRigid);
+    Staaf(1, 2);
+    const int b = Staaf(2, 3);
+    model->staven[b].bijzondereCombinatie = &merk;
+    ASSERT_EQ(Rek_AddLoadCase(model, "P", 0), 1);
+    ASSERT_EQ(Rek_AddNodeLoad(model, 1, 2, 17, P, 1.0), 1);
+    for (int type : {1, 6, 2}) {
+        ASSERT_EQ(Rek_AddCombination(model, "C", type), 1);
+        ASSERT_EQ(Rek_AddCombinationFactor(model, Counts().nCombinaties, 1, 1.0), 1);
+    }
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    const double beide = P / (2 * EA / L), alleen = P / (EA / L);
+    const double verwacht[4] = {beide, beide, alleen, beide};  // load case, types 1, 6, 2
+    for (int geval = 1; geval <= 4; ++geval) {
+        SCOPED_TRACE(geval);
+        ASSERT_EQ(Rek_Solve(model, geval, 0, nullptr), 0);
+        EXPECT_NEAR(Ux(2), verwacht[geval - 1], 1e-12);
+        EXPECT_NEAR(N(b, 0), geval == 3 ? 0.0 : -P / 2, 1e-9);
+    }
+}
+
+}  // namespace
