@@ -15,13 +15,6 @@ constexpr double kSamen = 0.04999;
 constexpr int kMaxPunten = 100;
 constexpr double kOpgelicht = 0.1;  // bedding modulus where the member has lifted off
 
-void VoegPuntToe(std::vector<double>& punten, double x) {
-    if (static_cast<int>(punten.size()) >= kMaxPunten) return;
-    for (double p : punten)
-        if (std::fabs(p - x) < kSamen) return;
-    punten.insert(std::upper_bound(punten.begin(), punten.end(), x), x);
-}
-
 // Index of the division-point record whose stretch holds x, -1 before the first.
 int RecordBij(const STR_REK_STAAFWERK* w, double x) {
     int k = -1;
@@ -37,14 +30,21 @@ double DwarsLast(const STR_REK_STAAFWERK* w, double x, double zoek) {
     return p.v[3] + p.v[6] * (x - p.v[0]);
 }
 
-bool Opgelicht(const STR_REK_STAAFWERK* w, double x) {
+}  // namespace
+
+void Rek_AddIntervalPoint(std::vector<double>& punten, double x) {
+    if (static_cast<int>(punten.size()) >= kMaxPunten) return;
+    for (double p : punten)
+        if (std::fabs(p - x) < kSamen) return;
+    punten.insert(std::upper_bound(punten.begin(), punten.end(), x), x);
+}
+
+bool Rek_ZoneLifted(const STR_REK_STAAFWERK* w, double x) {
     if (w->nContactzones < 2 || !w->contactzones) return false;
     for (int i = 0; i + 1 < w->nContactzones; ++i)
         if (x >= w->contactzones[i].positie && x < w->contactzones[i + 1].positie) return w->contactzones[i].opgelicht != 0;
     return false;
 }
-
-}  // namespace
 
 int Rek_BeddedMemberStiffness(const STR_REK_MODEL* model, int staaf, STR_REK_STAAFWERK* w, double eind[6]) {
     std::memset(eind, 0, 6 * sizeof(double));
@@ -55,14 +55,14 @@ int Rek_BeddedMemberStiffness(const STR_REK_MODEL* model, int staaf, STR_REK_STA
 
     // 1. Division points.
     std::vector<double> punten = {0.0, L};
-    for (int i = 0; i < w->nDeelpunten; ++i) VoegPuntToe(punten, w->deelpunten[i].v[0]);
-    for (int i = 0; i < w->nContactzones && w->contactzones; ++i) VoegPuntToe(punten, w->contactzones[i].positie);
+    for (int i = 0; i < w->nDeelpunten; ++i) Rek_AddIntervalPoint(punten, w->deelpunten[i].v[0]);
+    for (int i = 0; i < w->nContactzones && w->contactzones; ++i) Rek_AddIntervalPoint(punten, w->contactzones[i].positie);
     std::vector<double> grenzen;  // part boundaries
     double som = 0.0;
     for (int i = 0; i < nDelen; ++i) {
         som += model->staafDelen[d0 + i].lengte;
         grenzen.push_back(som);
-        VoegPuntToe(punten, som);
+        Rek_AddIntervalPoint(punten, som);
     }
     auto deelBij = [&](double x) {
         for (int i = 0; i < nDelen; ++i)
@@ -98,7 +98,7 @@ int Rek_BeddedMemberStiffness(const STR_REK_MODEL* model, int staaf, STR_REK_STA
         const STR_REK_STAAFDEEL& deel = model->staafDelen[deelBij(midden)];
         const STR_REK_PROFIEL& pr = model->profielen[deel.profiel - 1];
         const STR_REK_MATERIAAL& mat = model->materialen[deel.materiaal - 1];
-        const double k = Opgelicht(w, midden) ? kOpgelicht : deel.bedding;
+        const double k = Rek_ZoneLifted(w, midden) ? kOpgelicht : deel.bedding;
         const int rc = Rek_BeamElement(i + 1, n, x2 - x1, pr.A, pr.I, mat.E, pr.afschuif, mat.poisson, q1, q2, knoop,
                                        star, temperatuur ? T1 : 0.0, temperatuur ? T2 : 0.0, pr.h, mat.alpha, eindW,
                                        k, vrij, K4, V4);
