@@ -328,18 +328,12 @@ int Raamwerk_Job(const std::vector<std::string>& args) {
     }
     std::printf("Frame %s: %zu nodes, %zu members, %zu load cases, %zu combination(s)\n", args[0].c_str(),
                 r.knopen.size(), r.staven.size(), r.gevallen.size(), r.combinaties.size());
-    if (!Rek_Solve) {
-        std::fprintf(stderr, "krcon-host raamwerk: the frame solution is not available in this build; nothing solved\n");
-        Rek_FreeModel(&model);
-        return 3;
-    }
     const int n = static_cast<int>(r.gevallen.size() + r.combinaties.size());
     int rc = 0;
     for (int geval = 1; geval <= n && rc == 0; ++geval) {
         rc = Rek_Solve(model, geval, 1, nullptr);
         if (rc != 0) {
             std::fprintf(stderr, "krcon-host raamwerk: case %d not solved (kernel code %d)\n", geval, rc);
-            if (HuidigRekModel() != model) model = nullptr;  // the kernel freed it
             break;
         }
         Print(model, r, geval);
