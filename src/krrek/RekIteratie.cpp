@@ -25,6 +25,7 @@ constexpr double kNulDiagonaal = 1e-10;
 constexpr double kVastgezet = 1e10;
 constexpr int kWaarschuwingVeer = 25;
 constexpr int kWaarschuwingBedding = 27;
+constexpr int32_t kMechMeldingSlapTrekStaaf = 130;  // mechanics message: a slack tension member that carries load
 
 int gStaalWaarschuwingen = 0;
 int gIteraties = 0;
@@ -231,8 +232,11 @@ int Rek_SolveNonlinear(void* const* referentie, double* f, int N, int B, int gev
     // 15. Slack ties that carry load.
     for (int i = 0; i < nStaven; ++i) {
         const STR_REK_STAAFWERK* w = werk[i];
-        if (w->staafSoort == REK_STAAF_TREK && w->geschakeld && w->draagtBelasting)
+        if (w->staafSoort == REK_STAAF_TREK && w->geschakeld && w->draagtBelasting) {
+            const KRLIB_MECHMELDING melding{kMechMeldingSlapTrekStaaf, 6, 0, 0};
+            KRLIB_Add_MechMelding(KRLIB_GetMeldingenPointer(), 0, &melding);
             Rek_AddSlackMember(model, gevalNummer, REK_STAAF_TREK, w->staaf);
+        }
     }
     return REK_OK;
 }

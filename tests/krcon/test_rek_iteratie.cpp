@@ -114,6 +114,14 @@ TEST_F(RekBracingTest, ASlackTieThatCarriesLoadIsListedOncePerCase) {
     EXPECT_EQ(e->staven[0], d42 + 1);
     EXPECT_EQ(e->breedte, 4);
     EXPECT_EQ(Rek_SlackMember(model, 1), nullptr);
+    // each solve reports it to the mechanics messages: number 130, value 6, material kind 0
+    ASSERT_EQ(krlib::MechMeldingCount(), 2);
+    int32_t soort = -1;
+    const KRLIB_MECHMELDING* m = krlib::MechMelding(1, &soort);
+    EXPECT_EQ(soort, 0);
+    EXPECT_EQ(m->nummer, 130);
+    EXPECT_EQ(m->waarde1, 6);
+    EXPECT_EQ(m->waarde2 | m->waarde3, 0);
 }
 
 TEST_F(RekBracingTest, CompressionOnlyBracingReleasesItsDiagonalInTension) {

@@ -303,4 +303,27 @@ void ResetForTests();
 
 }  // namespace krlib
 
+// The process-wide collection of mechanics messages that the calculations report (for example a
+// slack tension member that carries load). A message is four integers, its number first.
+struct KRLIB_MECHMELDING {
+    int32_t nummer;
+    int32_t waarde1;
+    int32_t waarde2;
+    int32_t waarde3;
+};
+struct KRLIB_MECHMELDINGEN;
+
+extern "C" {
+KRLIB_MECHMELDINGEN* KRLIB_GetMeldingenPointer();
+// Adds a message of a material kind (0 general); 1 when added, 0 without a collection or record.
+int32_t KRLIB_Add_MechMelding(KRLIB_MECHMELDINGEN* meldingen, int32_t materiaalSoort, const KRLIB_MECHMELDING* melding);
+}  // extern "C"
+
+namespace krlib {
+// What the collection holds, for the host and tests: the count, a message with its material kind.
+int MechMeldingCount();
+const KRLIB_MECHMELDING* MechMelding(int index, int32_t* materiaalSoort = nullptr);
+void ClearMechMeldingen();
+}  // namespace krlib
+
 const krlib::QuarnTestPars* KRLIB_GetQuarnTestPars();

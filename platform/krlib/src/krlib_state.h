@@ -8,4 +8,5 @@ void ResetLanguage();
 void ResetSettings();
 void ResetHost();
 void ResetProgress();
+void ResetMechMeldingen();
 }  // namespace krlib

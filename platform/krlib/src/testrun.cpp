@@ -70,6 +70,7 @@ void ResetForTests() {
     ResetSettings();
     ResetHost();
     ResetProgress();
+    ResetMechMeldingen();
     // The message-box library's switches; its product name lives as long as the process.
     KrMbx_SetQuarnTestAuto(0);
     ForceMessageBoxOnOff(0);
