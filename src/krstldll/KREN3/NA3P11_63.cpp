@@ -40,7 +40,9 @@ KR_CAPI float NA3_P11_6_3_1_3_Lcr(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* P
         OnbekendeNorm(norm != NT_EC_B, __LINE__);
         return 999999.0f;
     }
-    NA3_P11_Bijlage_NB_NA_Lk_Herberekening(SA, PG, MG, IG, KR, ERR, richting, BEL);
+    (void)BEL;
+    // The member check gives no limiting choices: the restraint parameters stand as computed.
+    NA3_P11_Bijlage_NB_NA_Lk_Herberekening(SA, PG, MG, IG, KR, ERR, richting, nullptr);
     // Only the two directions have a buckling length.
     if (!KR || (richting != AS_Y && richting != AS_Z)) return 999999.0f;
     return KR->lknik[richting - 1];
