@@ -74,6 +74,23 @@ KR_CAPI void EN3_P11_6_3_1_2_h1(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_M
     if (chi) *chi = EN3_P11_6_3_1_2_h1_Chi(a, lr);
 }
 
+void EN3_P11_6_3_1_Knikgrootheden(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                   STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int32_t as) {
+    const Snede sn = LeesMaatgevend(PG, PG4, MG, IG, KR);
+    if (!sn.ok || !RES || (as != AS_Y && as != AS_Z)) return;
+    const STR_PROFIEL_GEG& P = *sn.P;
+    const int i = as - 1;
+    RES->kromme_buc[i] = EN3_P11_6_3_1_3_h2(sn.M->staalsoort, as, P.type, P.gewalst, P.warm_koud, P.keuze_fymd,
+                                            P.zware_lassen, P.h, P.b, P.tw, P.tf);
+    if (KRSTL_IsBrandBerekeningActief(IG))
+        EN3_P12_4_2_3_2_h2_Chi_fi(PG, PG4, MG, IG, KR, as, sn.iDrsn, &RES->knik_lambda[i], &RES->f_euler[i],
+                                  &RES->knik_lambda_rel_T20[i], &RES->knik_lambda_rel[i], &RES->alpha_buc_fi[i],
+                                  &RES->phi_buc_fi[i], &RES->omega_buc[i]);
+    else
+        EN3_P11_6_3_1_2_h1(PG, PG4, MG, IG, KR, as, RES->kromme_buc[i], &RES->knik_lambda[i], &RES->f_euler[i],
+                           &RES->knik_lambda_rel[i], &RES->alpha[i], &RES->phi[i], &RES->omega_buc[i]);
+}
+
 KR_CAPI int32_t EN3_P11_6_3_1_1_Toets(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                       STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                       STR_BELASTINGSOORT*, STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC) {
@@ -92,15 +109,7 @@ KR_CAPI int32_t EN3_P11_6_3_1_1_Toets(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* 
             KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_KNIK, 0, MLD_GEEN_KNIK_Z);
             continue;
         }
-        RES->kromme_buc[i] = EN3_P11_6_3_1_3_h2(M.staalsoort, as, P.type, P.gewalst, P.warm_koud, P.keuze_fymd,
-                                                P.zware_lassen, P.h, P.b, P.tw, P.tf);
-        if (brand)
-            EN3_P12_4_2_3_2_h2_Chi_fi(PG, PG4, MG, IG, KR, as, sn.iDrsn, &RES->knik_lambda[i], &RES->f_euler[i],
-                                      &RES->knik_lambda_rel_T20[i], &RES->knik_lambda_rel[i], &RES->alpha_buc_fi[i],
-                                      &RES->phi_buc_fi[i], &RES->omega_buc[i]);
-        else
-            EN3_P11_6_3_1_2_h1(PG, PG4, MG, IG, KR, as, RES->kromme_buc[i], &RES->knik_lambda[i], &RES->f_euler[i],
-                               &RES->knik_lambda_rel[i], &RES->alpha[i], &RES->phi[i], &RES->omega_buc[i]);
+        EN3_P11_6_3_1_Knikgrootheden(PG, PG4, MG, IG, KR, RES, as);
         if (P.type == PRF_HOEK) KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_KNIK, 0, MLD_HOEKPROFIEL);
         if (M.Gamma_M1 < 1e-5f) NA3_P11_6_1_h1(&M.Gamma_M0, &M.Gamma_M1, &M.Gamma_M2);
 
