@@ -2,6 +2,7 @@
 // buckling, the NB.NA buckling lengths, Annex B and the interaction of a beam-column, each against
 // a hand computation.
 #include <cmath>
+#include <cstring>
 
 #include "EN3P11_6.h"
 #include "EN3P11_631.h"
@@ -102,6 +103,32 @@ TEST_F(MemberStabilityTest, MissingBucklingFactorIsTakenFromTheAnnex) {
     EN3_P11_6_3_1_1_Toets(&S().SA, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().BEL, &S().RES, &S().nuc, &S().UC);
     EXPECT_FLOAT_EQ(S().MG[0].Gamma_M1, 1.0f);
     EXPECT_LT(Formule(44451)->uc, 999.0f);
+}
+
+TEST_F(MemberStabilityTest, ColumnInFireByEN1993_1_2) {
+    Kolom(1, 235.0f);
+    STR_INVOER_GEG& ig = S().IG;
+    ig.belcombtype = 6;
+    ig.bIsBrandBerekening = 1;
+    ig.GammaM_fi_mech = 1.0f;
+    for (int z = 0; z < 3; ++z) ig.ky_Theta[z] = 0.47f, ig.kE_Theta[z] = 0.31f;  // about 600 C
+    S().KR.KniklengteBijBrand[0] = S().KR.KniklengteBijBrand[1] = 2000.0f;
+    S().RES.ncsd = -200e3f;
+    EN3_P11_6_3_1_1_Toets(&S().SA, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().BEL, &S().RES, &S().nuc, &S().UC);
+    // EN 1993-1-2 4.2.3.2: lambda_theta = lambda sqrt(ky / kE), alpha = 0.65 sqrt(235 / fy).
+    const double l20 = std::sqrt(P().a * 235.0 / (kPi2 * E * P().i[1] / 4e6));
+    const double lt = l20 * std::sqrt(0.47 / 0.31), a = 0.65;
+    const double phi = 0.5 * (1 + a * lt + lt * lt), chi = 1 / (phi + std::sqrt(phi * phi - lt * lt));
+    EXPECT_NEAR(S().RES.knik_lambda_rel_T20[1], l20, 1e-4);
+    EXPECT_NEAR(S().RES.knik_lambda_rel[1], lt, 1e-4);
+    EXPECT_NEAR(S().RES.omega_buc[1], chi, 1e-4);
+    const double Nb = chi * P().a * 0.47 * 235.0;
+    EXPECT_NEAR(S().RES.NbRd[1], Nb, 1e-4 * Nb);
+    const STR_UNITY_CHECK* z = Formule(44803);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->norm, 43012);
+    EXPECT_EQ(z->artikel, 44784);
+    EXPECT_NEAR(z->uc, 200e3 / Nb, 1e-4);
 }
 
 TEST_F(MemberStabilityTest, TorsionalBucklingUsesCurveC) {
@@ -390,6 +417,27 @@ TEST_F(BeamColumnTest, ATorsionSensitiveMemberTakesTableB2) {
     EXPECT_FLOAT_EQ(S().KR.kip_knikkip[1].chi_LT, 0.9f);
 }
 
+TEST_F(BeamColumnTest, TheAccurateSearchInFireTakesThePartsSlendernessToTemperature) {
+    Balkkolom(200e3f, 40e6f, 1.0f);
+    STR_INVOER_GEG& ig = S().IG;
+    ig.bKipNauwkeurig = 1;
+    ig.belcombtype = 6;
+    ig.bIsBrandBerekening = 1;
+    ig.GammaM_fi_mech = 1.0f;
+    for (int z = 0; z < 3; ++z) ig.ky_Theta[z] = 0.47f, ig.kE_Theta[z] = 0.31f;
+    S().KR.KniklengteBijBrand[0] = S().KR.KniklengteBijBrand[1] = 4000.0f;
+    S().RES.kip_knikkip[0].Mcr = 300e6f;
+    Toets();
+    const STR_TUSRES_KIP_DEEL& d = S().RES.kip_knikkip[1].deel_nauwkeurig[0][0];
+    // The part's own Mcr (its moment is the largest): lambda_LT = sqrt(Wpl fy / Mcr) at 20 C.
+    const double l20 = std::sqrt(P().wpl[0] * 355.0 / 300e6);
+    EXPECT_NEAR(d.Mcr, 300e6, 1.0);
+    EXPECT_NEAR(d.lambda_LT_rel, l20 * std::sqrt(0.47 / 0.31), 1e-4);
+    EXPECT_LT(d.chi_LT, 1.0f);
+    EXPECT_NE(Formule(44819), nullptr) << "the interaction of EN 1993-1-2 4.2.3.5";
+    EXPECT_EQ(Formule(44462), nullptr);
+}
+
 TEST_F(BeamColumnTest, WithoutCompressionTheArticleOfBendingOnly) {
     Balkkolom(0.0f, 60e6f, 1.0f);
     Toets();
@@ -428,6 +476,27 @@ TEST_F(BeamColumnTest, LeaningLoads) {
     EXPECT_FLOAT_EQ(KRSTL_BepMomentDeelUitAanpBel(S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().RES, 2), 9.99e12f);
     Toets();
     EXPECT_GT(Formule(44462)->uc, 999.0f - 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+class StabilityTextsTest : public stltest::StlTest {};
+
+TEST_F(StabilityTextsTest, EveryCodeAndMessageOfTheStabilityChecksHasItsText) {
+    for (UINT code : {43251u, 43281u, 43284u, 43288u, 43289u, 43290u, 43291u, 43306u, 43309u, 43310u, 44449u, 44450u,
+                      44451u, 44452u, 44462u, 44464u, 44465u, 44466u, 44477u, 44483u, 44484u, 44784u, 44802u, 44803u,
+                      44823u, 44824u}) {
+        char tekst[512] = {};
+        ASSERT_GT(LoadStringA(TextLib(), code, tekst, sizeof tekst), 10) << code;
+        EXPECT_EQ(std::strchr(tekst, '?'), nullptr) << code << ": every character has its CP1252 form";
+    }
+    for (int m : {15, 16, 17, 18, 40, 45, 59, 68, 69, 71, 163, 165}) {
+        const char* t = KRLIB_GetResTekst(TextLib(), 40015, m);
+        ASSERT_NE(t, nullptr) << m;
+        EXPECT_GT(std::strlen(t), 10u) << m;
+    }
 }
 
 }  // namespace
