@@ -131,6 +131,70 @@ TEST_F(MemberStabilityTest, ColumnInFireByEN1993_1_2) {
     EXPECT_NEAR(z->uc, 200e3 / Nb, 1e-4);
 }
 
+TEST_F(MemberStabilityTest, ProfileKindsWithTheirMessages) {
+    Kolom(1, 235.0f);
+    S().RES.ncsd = -100e3f;
+    P().type = 50;  // Dividared: no buckling about z
+    EN3_P11_6_3_1_1_Toets(&S().SA, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().BEL, &S().RES, &S().nuc, &S().UC);
+    EXPECT_NE(Melding(165), nullptr);
+    EXPECT_NE(Formule(44450), nullptr);
+    EXPECT_EQ(Formule(44451), nullptr);
+
+    P().type = 10;  // an angle is checked, with its message
+    EN3_P11_6_3_1_1_Toets(&S().SA, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().BEL, &S().RES, &S().nuc, &S().UC);
+    EXPECT_NE(Melding(59), nullptr);
+    EXPECT_NE(Formule(44451), nullptr);
+    EXPECT_EQ(S().RES.kromme_buc[1], KROMME_B);
+}
+
+TEST_F(MemberStabilityTest, StripsOfADividaredBuckleBetweenTheSlottedHoles) {
+    Laad("Dividared H265/15/25");
+    ASSERT_EQ(P().type, 50);
+    if (!P().pExtra_PG) {
+        ASSERT_TRUE(KRSTL_Alloc_Extra_PG(&P().pExtra_PG));
+    }
+    if (!P().pExtra_PG->pKP_DividAred) {
+        ASSERT_TRUE(KRSTL_Alloc_KP_DividAred(&P().pExtra_PG->pKP_DividAred));
+    }
+    STRUCTPROFIELEXTRA_KP_DIVIDARED& d = *P().pExtra_PG->pKP_DividAred;
+    int32_t fout = 0;
+    ASSERT_EQ(KRPRF_KP_Dividared_GetData(P().naam, &d, &fout), 1);
+    ASSERT_TRUE(KRSTL_Malloc_DividAredRes(1, &S().RES.pKP_DividAredRes));
+    const float N = -800e3f;
+    Krachten(1, N, 0, 0, 0, 0);
+    float ucMax[2] = {-1.0f, -1.0f};
+    EN3_P11_6_3_1_1_Toets_Dividared(&S().SA, S().PG, S().PG4, S().MG, &S().IG, &S().KR, 0, ucMax, &S().RES, &S().nuc,
+                                    &S().UC);
+
+    // By hand: half the pitch of the holes plus the slope of the web over the free width.
+    const double w = d.dbo - 2 * d.dar - d.dtw;
+    const double L = 0.5 * (d.dHohSlobgatFlens + std::tan(29.78 * 3.14159265358979 / 180.0) * w);
+    const double b[2] = {d.dbo - d.dar, (d.dbu - (d.dbo - 2 * d.dar)) / 2}, t[2] = {d.dto, d.dtu};
+    const STR_RES_KP_DIVIDARED& r = *S().RES.pKP_DividAredRes;
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        const double A = b[s] * t[s], I = t[s] * t[s] * t[s] * b[s] / 12;
+        const double Ncr = kPi2 * E * I / (L * L), l = std::max(std::sqrt(A * 235.0 / Ncr), 0.2);
+        const double chi = Chi(0.34, l), Ns = A * N / P().a;
+        EXPECT_NEAR(r.l_knik[s], L, 1e-3);
+        EXPECT_NEAR(r.f_euler[s], Ncr, 1e-4 * Ncr);
+        EXPECT_EQ(r.kromme_buc[s], KROMME_B);
+        EXPECT_NEAR(r.NbRd[s], chi * A * 235.0, 1e-4 * chi * A * 235.0);
+        EXPECT_NEAR(r.Ncsd[s], Ns, 1e-4 * std::fabs(Ns));
+        EXPECT_NEAR(ucMax[s], -Ns / (chi * A * 235.0), 1e-4);
+        const STR_UNITY_CHECK* e = Formule(s == 0 ? 44483 : 44484);
+        ASSERT_NE(e, nullptr);
+        EXPECT_NEAR(e->uc, ucMax[s], 1e-6);
+    }
+
+    // Strips in tension make no entry.
+    KRSTL_Init_Uc(&S().nuc, &S().UC);
+    Krachten(1, 100e3f, 0, 0, 0, 0);
+    EN3_P11_6_3_1_1_Toets_Dividared(&S().SA, S().PG, S().PG4, S().MG, &S().IG, &S().KR, 0, ucMax, &S().RES, &S().nuc,
+                                    &S().UC);
+    EXPECT_TRUE(Toetsen().empty());
+}
+
 TEST_F(MemberStabilityTest, TorsionalBucklingUsesCurveC) {
     Kolom(1, 235.0f);
     S().RES.ncsd = -300e3f;
