@@ -327,6 +327,18 @@ TEST_F(BucklingLengthRecalculationTest, AHingeAtASupportIsLimitedToFive) {
     EXPECT_EQ(S().ERR.prio[0], 2);
 }
 
+TEST_F(BucklingLengthRecalculationTest, TheMemberCheckLimitsAFixedSupport) {
+    Inklemming(0, 0.01f);
+    Inklemming(1, 0.01f);
+    S().IG.opleg[0] = 3;  // a fixed support
+    const float L = NA3_P11_6_3_1_3_Lcr(&S().SA, S().PG, S().MG, &S().IG, &S().KR, &S().ERR, 1, &S().BEL);
+    EXPECT_FLOAT_EQ(S().KR.c[0][0], 0.25f);
+    EXPECT_NEAR(S().KR.c[1][0], 0.01f, 1e-4f) << "a member connection is not limited by default";
+    EXPECT_EQ(S().KR.lk_keuze[0], 1);
+    EXPECT_FLOAT_EQ(L, S().KR.lknik[0]);
+    EXPECT_NEAR(L, NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(5000.0f, 0.25f, S().KR.c[1][0]), 0.01f);
+}
+
 // ---- Annex B ----------------------------------------------------------------------------------------
 
 TEST(AnnexB, EquivalentMomentFactorsOfTableB3) {
