@@ -48,6 +48,32 @@ protected:
 
 // ---- 6.3.1 --------------------------------------------------------------------------------------
 
+TEST_F(MemberStabilityTest, BucklingCurvesOfARolledHSection) {
+    struct Geval {
+        int32_t staalsoort;
+        float tf;
+        int32_t y, z;
+    } gevallen[] = {{3, 20, KROMME_B, KROMME_C}, {5, 20, KROMME_A, KROMME_A}, {3, 110, KROMME_D, KROMME_D},
+                    {5, 110, KROMME_C, KROMME_C}};
+    Laad("HEB300");
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.staalsoort * 1000 + g.tf);
+        // h/b = 1.0: the h/b <= 1.2 rows of Table 6.2 (tf <= 100 mm, and above 100 mm).
+        EXPECT_EQ(EN3_P11_6_3_1_3_h2(g.staalsoort, 1, P().type, 1, 1, 0, 0, 300, 300, 11, g.tf), g.y);
+        EXPECT_EQ(EN3_P11_6_3_1_3_h2(g.staalsoort, 2, P().type, 1, 1, 0, 0, 300, 300, 11, g.tf), g.z);
+    }
+    // The member check takes the curve from its own profile: HE 300 B in S355 (tf 19).
+    S().MG[0].staalsoort = 3;
+    S().RES.ncsd = -100e3f;
+    EN3_P11_6_3_1_1_Toets(&S().SA, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().BEL, &S().RES, &S().nuc, &S().UC);
+    EXPECT_EQ(S().RES.kromme_buc[0], KROMME_B);
+    EXPECT_EQ(S().RES.kromme_buc[1], KROMME_C);
+    S().MG[0].staalsoort = 5;
+    EN3_P11_6_3_1_1_Toets(&S().SA, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().BEL, &S().RES, &S().nuc, &S().UC);
+    EXPECT_EQ(S().RES.kromme_buc[0], KROMME_A);
+    EXPECT_EQ(S().RES.kromme_buc[1], KROMME_A);
+}
+
 TEST_F(MemberStabilityTest, ColumnOfHE200AInS235BucklesAboutZByCurveC) {
     Kolom(1, 235.0f);
     const STR_PROFIEL_GEG& p = P();
