@@ -500,6 +500,12 @@ TEST_F(BeamColumnTest, InteractionByTableB1AgainstAHandComputation) {
     EXPECT_NEAR(f61->uc, n61 + my61, 1e-4);
     EXPECT_NEAR(f62->uc, N / (chiZ * NRk), 1e-4);
     EXPECT_FLOAT_EQ(f62->subuc[1], 0.0f);
+
+    // A search that changes nothing leaves set 1 as the lateral-torsional buckling check left set 0.
+    EXPECT_FLOAT_EQ(S().KR.kip_knikkip[1].chi_LT, S().KR.kip_knikkip[0].chi_LT);
+    EXPECT_EQ(S().RES.kip_knikkip[1].mtg_zijde, 0);
+    EXPECT_EQ(S().RES.kip_knikkip[1].mtg_deel[0], 1);
+    EXPECT_FLOAT_EQ(S().RES.kip_knikkip[1].deel_conservatief[0][0].Msd, M) << "the search record stays";
 }
 
 TEST_F(BeamColumnTest, ATorsionSensitiveMemberTakesTableB2) {
