@@ -211,7 +211,9 @@ TEST_F(WebAboveSupportTest, OnlyTheDutchAnnexHasTheRule) {
 
 TEST_F(WebAboveSupportTest, BucklingLengthIsRecalculatedOnlyForTheAnnexesThatHaveIt) {
     kr.lknik[0] = 5000.0f;
-    kr.lknik[1] = 2500.0f;
+    kr.lknik[1] = 1.0f;
+    kr.lschema[1] = 2500.0f;
+    ig.klassifikatie[1] = 2;  // braced: NB.NA gives the system length
     EXPECT_FLOAT_EQ(NA3_P11_6_3_1_3_Lcr(&sa, &pg, &mg, &ig, &kr, nullptr, 2, nullptr), 2500.0f);
     EXPECT_FLOAT_EQ(NA3_P11_6_3_1_3_Lcr(&sa, &pg, &mg, &ig, &kr, nullptr, 3, nullptr), 999999.0f);
     KRLIB_SetNormStaal(3);

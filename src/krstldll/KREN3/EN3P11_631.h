@@ -45,6 +45,10 @@ KR_CAPI int32_t EN3_P11_6_3_1_1_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GE
 KR_CAPI void EN3_P11_6_3_1_2_h1(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
                                 STR_KRACHTEN* KR, int32_t as, int32_t kromme, float* lambda, float* Ncr,
                                 float* lambda_rel, float* alpha, float* phi, float* chi);
+// The buckling curve and the flexural-buckling quantities of the governing section for one axis
+// (1 y, 2 z) into RES: at room temperature by 6.3.1.2, in fire by EN 1993-1-2 4.2.3.2.
+void EN3_P11_6_3_1_Knikgrootheden(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                   STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int32_t as);
 // The strip check of a Dividared at the 0-based section d; uc_max carries the largest strip
 // unity checks over the sections.
 KR_CAPI void EN3_P11_6_3_1_1_Toets_Dividared(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,

@@ -1,16 +1,53 @@
-// Torsional and flexural-torsional buckling, EN 1993-1-1 6.3.1.4.
-//
-// For now neither check is made: the member-stability work replaces this file with the checks.
-#include "EN3P11_6.h"
+// Torsional and flexural-torsional buckling, EN 1993-1-1 6.3.1.4: the relative slenderness from the
+// elastic torsional (or flexural-torsional) buckling force, with buckling curve c.
+#include <algorithm>
+#include <cmath>
 
-KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_T(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG*, STR_PROFIEL_GEG*,
-                                        STR_MATERIAAL_GEG*, STR_INVOER_GEG*, STR_KRACHTEN*, STR_RESULTATEN*,
-                                        STR_UNITY_CHECK**, int16_t*) {
-    return 0;
+#include "EN3P11_6.h"
+#include "EN3P11_62.h"
+#include "EN3P11_62_intern.h"
+#include "EN3P11_631.h"
+
+using namespace stl62;
+
+namespace {
+
+constexpr int32_t ART_TORSIEKNIK = 43284;
+constexpr int32_t FRM_TORSIEKNIK = 44452;
+constexpr int32_t MLD_GEEN_NCR_T = 18;
+constexpr int32_t MLD_GEEN_NCR_TF = 40;
+
+int32_t Torsieknik(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
+                   STR_KRACHTEN* KR, STR_RESULTATEN* RES, STR_UNITY_CHECK** plist, int16_t* pn, bool buigTorsie) {
+    if (!KR || !RES) return 0;
+    const float NcrT = buigTorsie ? KR->f_e_tk : KR->f_e_theta;
+    if (NcrT <= 0.0f)
+        return KRSTL_Next_Warning(pn, plist, 0, 0.0f, NORM_EN1993_1_1, ART_TORSIEKNIK, FRM_TORSIEKNIK,
+                                  buigTorsie ? MLD_GEEN_NCR_TF : MLD_GEEN_NCR_T);
+    const Snede sn = LeesMaatgevend(PG, PG4, MG, IG, KR);
+    if (!sn.ok) return 0;
+    const float NcRd = EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, sn.s);
+    const float lambda = std::max(std::sqrt(std::max(NcRd, 0.0f) / NcrT), EN3_P11_6_3_1_2_h1_lambda_0());
+    const float chi = EN3_P11_6_3_1_2_h1_Chi(EN3_P11_6_3_1_2_h2(KROMME_C), lambda);
+    const float f = sn.Klasse4() ? sn.D->fMG_sigma_plooi : sn.D->fMG_fyd;
+    const float omega = Deel(chi * sn.D->fMG_fyd, f, chi);
+    (buigTorsie ? RES->lambda_tk_rel : RES->lambda_theta_rel) = lambda;
+    (buigTorsie ? RES->omega_tk : RES->omega_theta) = omega;
+    const float uc = Uc(std::fabs(RES->ncsd), omega * NcRd);
+    return KRSTL_Next_Toetsing(pn, plist, 0, 0.0f, -1.0f, -1.0f, NORM_EN1993_1_1, ART_TORSIEKNIK, FRM_TORSIEKNIK, 0.0f,
+                               0, 0.0f, 0.0f, 0.0f, uc, -1, static_cast<uint8_t>(IG->isSchotOntwerpBezig), 0.0f, 0.0f);
 }
 
-KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_TF(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG*, STR_PROFIEL_GEG*,
-                                         STR_MATERIAAL_GEG*, STR_INVOER_GEG*, STR_KRACHTEN*, STR_RESULTATEN*,
-                                         STR_UNITY_CHECK**, int16_t*) {
-    return 0;
+}  // namespace
+
+KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_T(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
+                                        STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                                        STR_RESULTATEN* RES, STR_UNITY_CHECK** plist, int16_t* pn) {
+    return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, false);
+}
+
+KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_TF(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
+                                         STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                                         STR_RESULTATEN* RES, STR_UNITY_CHECK** plist, int16_t* pn) {
+    return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, true);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "EN3P11_631.h"
-#include "EN3P11_brand_diensten.h"
+#include "EN3P11_633.h"
 #include "StlGeldig.h"
 #include "StlInvoerKontrole.h"
 #include "StlKipBelasting.h"
@@ -195,7 +195,6 @@ KR_CAPI int32_t EN3_P12_4_2_3_5_h1_ToetsInteractie(const STR_STL_ALGEMEEN* SA, c
     const int16_t i0 = static_cast<int16_t>(iSnede1 - 1);
     if (!SA || !tus || !DG || i0 < 0 || i0 >= KRSTL_Begrensd(DG, IG->nDrsn) || !KRSTL_GeldigeIndex(PG, iProf))
         return KRSTL_SetKipKnikResMode(-1);
-    (void)PG4;
     const int16_t s = KRSTL_GetDrsnTypeOpDoorsnede(IG, i0);
     const float ky = IG->ky_Theta[s], kE = IG->kE_Theta[s];
     const float gamma = IG->GammaM_fi_mech > 0.0f ? IG->GammaM_fi_mech : 1e-6f;
@@ -210,7 +209,7 @@ KR_CAPI int32_t EN3_P12_4_2_3_5_h1_ToetsInteractie(const STR_STL_ALGEMEEN* SA, c
         float M = std::max(std::fabs(Moment(KR, SA->begin, r)), std::fabs(Moment(KR, SA->einde, r)));
         const int16_t extreem = r == 0 ? SA->mymax : SA->mzmax;
         if (extreem > 0) M = std::max(M, std::fabs(Moment(KR, extreem, r)));
-        Mtot[r] = M + std::fabs(KRSTL_BepMomentDeelUitAanpBel(SA, PG, MG, IG, KR, i0, r + 1));
+        Mtot[r] = M + std::fabs(KRSTL_MomentUitAanpBel(PG, PG4, MG, IG, KR, tus->N, r + 1, nullptr, nullptr));
     }
     for (int r = 0; r < 2; ++r)
         EN3_P12_4_2_3_5_h1_Figuur_4_2(SA, KR, 0.0f, r + 1, iSnede1, &tus->MQ[r], &tus->beta_M[r], &tus->DeltaM[r]);

@@ -109,8 +109,28 @@ KR_CAPI int32_t NA3_P18_3_1_1_h3(float SterkteKlasse, float* f_y_b_rep, float* f
 // EN 1993-1-8 6.2.7.2(9): the factor on Ft,Rd in formula 6.26; 1 when set.
 KR_CAPI uint8_t NA3_P18_6_2_7_2_h9_BepalingFactorVoor_F_t_Rd(float* factor);
 
-// Dutch annex NB.NA: recalculates KR.lknik[richting - 1] from the end restraints of the member.
+// The limiting choices of the NB.NA restraint parameters (yes/no bytes).
+struct STR_NB_NA_KEUZES {
+    uint8_t bijOpleggingen;         // at supports
+    uint8_t bijVasteAansluitingen;  // at fixed (and spring) member connections
+    uint8_t bijScharnieren;         // at hinged member connections
+};
+
+// Recalculates KR.lknik[richting - 1] from the end moments and rotations of the member; without
+// choices (null) nothing is limited. A direction outside 1..2 changes nothing.
 KR_CAPI void NA3_P11_Bijlage_NB_NA_Lk_Herberekening(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG,
                                                     STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                                     STR_FOUT_WAARSCHUWING* ERR, int32_t richting,
-                                                    STR_BELASTINGSOORT* BEL);
+                                                    const STR_NB_NA_KEUZES* keuzes);
+// Restraint parameters C1, C2 from the end moments and rotations (CBekend 0) or as given
+// (CBekend 1), and the buckling length of a braced (classification 2) or sway member.
+KR_CAPI float NA3_P11_Bijlage_NB_NA_Lk_M_Phi(float M1, float M2, float Phi1, float Phi2, float Ed, float fI,
+                                             float lsys, int32_t CBekend, int32_t Classificatie, float* C1,
+                                             float* C2, float* Lef);
+// Formula NB.NA.2: the buckling length of a braced member with end parameters ca, cb.
+KR_CAPI float NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2(float lsys, float ca, float cb);
+// Formula NB.NA.6: the buckling length of a sway member (parameters limited to 100).
+KR_CAPI float NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(float lsys, float ca_org, float cb_org);
+// NB.NA 1.2(2): c of a hinge 5 and of a fixed end 0.25, rho = 1 / c.
+KR_CAPI void NA3_P11_Bijlage_NB_NA_1_2_h2_Opm(float* c_scharnier, float* c_inklemming, float* rho_scharnier,
+                                              float* rho_inklemming);

@@ -40,7 +40,11 @@ KR_CAPI float NA3_P11_6_3_1_3_Lcr(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* P
         OnbekendeNorm(norm != NT_EC_B, __LINE__);
         return 999999.0f;
     }
-    NA3_P11_Bijlage_NB_NA_Lk_Herberekening(SA, PG, MG, IG, KR, ERR, richting, BEL);
+    (void)BEL;
+    // The choices of the basic data are not passed here: their default (bit 0 of rho_aanpaskeuze),
+    // the limits at supports, so that a fixed support is never taken stiffer than NB.NA allows.
+    const STR_NB_NA_KEUZES standaard{1, 0, 0};
+    NA3_P11_Bijlage_NB_NA_Lk_Herberekening(SA, PG, MG, IG, KR, ERR, richting, &standaard);
     // Only the two directions have a buckling length.
     if (!KR || (richting != AS_Y && richting != AS_Z)) return 999999.0f;
     return KR->lknik[richting - 1];

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "StlInvoer.h"
+#include "StlKrachten.h"
 #include "Stlintlig.h"
 
 #pragma pack(push, 4)
@@ -32,6 +33,17 @@ struct STR_TUSRES_KIP_BRAND {
     float phi_LT_fi;
 };
 
+// One part between lateral restraints in the search of the 6.3.3 interaction.
+struct STR_TUSRES_KIP_DEEL {
+    float Msd;  // design moment used
+    float Mcr;
+    float lambda_LT_rel;
+    float chi_LT_ongered;
+    float chi_LT;
+    float MbRd;
+    float uc;  // |Msd| / MbRd, 999 when |MbRd| <= 1e-15
+};
+
 // Lateral-torsional buckling intermediate results of one set (0: 6.3.2 check, 1: 6.3.3).
 struct STR_TUSRES_KIP_EN_KNIKKIP {
     int32_t mtg_zijde;   // governing flange side
@@ -56,8 +68,11 @@ struct STR_TUSRES_KIP_EN_KNIKKIP {
     int32_t ierrkip;  // error state 1..8
     STR_TUSRES_KIP_T_RAND T_rand;
     STR_TUSRES_KIP_BRAND brand;
-    uint8_t verder[5600];  // further intermediate values of the lateral-torsional buckling checks
+    STR_TUSRES_KIP_DEEL deel_conservatief[2][KIP_MAX_DELEN];  // 6.3.3 search, pass 1, per flange and part
+    STR_TUSRES_KIP_DEEL deel_nauwkeurig[2][KIP_MAX_DELEN];    // the accurate pass 2
 };
+
+static_assert(sizeof(STR_TUSRES_KIP_DEEL) == 28);
 
 #pragma pack(pop)
 

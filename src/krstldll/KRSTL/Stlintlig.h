@@ -125,6 +125,10 @@ KR_CAPI int32_t KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(const STR_INVOER_GEG
 // The Dividared data of a profile record, or null when the record, its extra data or the
 // Dividared data are absent.
 KR_CAPI STRUCTPROFIELEXTRA_KP_DIVIDARED* KRSTL_Dividared_GetSafeDataPointer(const STR_PROFIEL_GEG* pg);
+// The angle of the Dividared sheet-pile web [degrees], and the set-back of a welded-in
+// bulkhead [mm].
+KR_CAPI float KRSTL_KP_DividAred_GetHoekDamwandLijf();
+KR_CAPI float KRSTL_KP_DividAred_GetTerugIngelastSchot();
 // The two capacity-table checks of a Deltabeam at the 0-based section i: shear (Vz against VRd)
 // and bending (My against MRd_o or MRd_u); the result of the second list call.
 KR_CAPI int32_t KRSTL_Toets_DeltaBeam(int16_t* pn, STR_UNITY_CHECK** plist, int16_t i, float x,
