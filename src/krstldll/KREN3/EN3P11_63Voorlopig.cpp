@@ -1,10 +1,10 @@
-// Member stability as the section checks call it: flexural buckling (6.3.1), the Dividared strip
-// check, lateral-torsional buckling (6.3.2) and the sensitivity of a profile to it.
+// Member stability as the section checks call it: flexural buckling (6.3.1) and the Dividared strip
+// check.
 //
-// For now the room-temperature buckling chain of one axis and the sensitivity are computed, and
-// the member checks are not made: each adds its message that the check is not made (71 for
-// buckling, 76 for lateral-torsional buckling), so that no member passes them unchecked. The
-// member-stability work replaces this file with the checks.
+// For now the room-temperature buckling chain of one axis is computed, and the member checks are
+// not made: each adds its message that the check is not made (71 for buckling, 76 for the stable
+// length), so that no member passes them unchecked. The member-stability work replaces this file
+// with the checks.
 #include <cmath>
 
 #include "EN3P11_631.h"
@@ -19,10 +19,9 @@
 namespace {
 
 constexpr int32_t kArtKnik = 43281;
-constexpr int32_t kArtKip = 43286;
 constexpr int32_t kMeldingGeenKnik = 71;
+constexpr int32_t kArtStabieleLengte = 43289;
 constexpr int32_t kMeldingGeenKip = 76;
-constexpr int32_t kKenmerkKipgevoelig = 21;
 
 }  // namespace
 
@@ -60,16 +59,21 @@ KR_CAPI void EN3_P11_6_3_1_1_Toets_Dividared(const STR_STL_ALGEMEEN*, STR_PROFIE
     KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, kArtKnik, 0, kMeldingGeenKnik);
 }
 
-KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN*, const STR_BASIS_GEG*, STR_PROFIEL_GEG*, STR_PROFIEL_GEG*,
-                                    STR_MATERIAAL_GEG*, STR_INVOER_GEG*, STR_KRACHTEN*, STR_BELASTINGSOORT*,
-                                    STR_RESULTATEN*, int16_t* nuc, STR_UNITY_CHECK** UC) {
-    return KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, kArtKip, 0, kMeldingGeenKip);
+// The compressed T-flange and the stable length of 6.3.5.3 are not checked yet: the T-flange
+// reports no check result, the stable length adds its message that the check is not made.
+KR_CAPI int32_t NA3_P11_Bijlage_NB_NB_4_2_h3_Controle_Gedrukte_T_Rand(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG*,
+                                                                      STR_MATERIAAL_GEG*, STR_INVOER_GEG*,
+                                                                      STR_KRACHTEN*, STR_RESULTATEN*, int32_t,
+                                                                      int32_t, int32_t, float*, float*, float*,
+                                                                      float*, int32_t*, int32_t*) {
+    return 0;
 }
 
-KR_CAPI int32_t NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(int16_t ePrfType, float fHoogte, float fBreedte) {
-    if (KRSTL_Norm() == NT_EC_NL && (ePrfType == 11 || ePrfType == 12)) {
-        const float hb = std::fabs(fBreedte) > 1e-15f ? fHoogte / fBreedte : 9999.0f;
-        return hb > 3.0f ? JA : NEE;
-    }
-    return KRPRF_IsProfKenmerk(ePrfType, kKenmerkKipgevoelig) ? JA : NEE;
+KR_CAPI int32_t EN3_P11_6_3_5_3_h1_Controle_lcr(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG*, STR_PROFIEL_GEG*,
+                                                STR_MATERIAAL_GEG*, STR_INVOER_GEG*, STR_KRACHTEN*,
+                                                STR_BELASTINGSOORT*, STR_RESULTATEN*, int16_t* nuc,
+                                                STR_UNITY_CHECK** UC, int32_t, int32_t* frmNr, int32_t* melding) {
+    if (frmNr) *frmNr = 0;
+    if (melding) *melding = 0;
+    return KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, kArtStabieleLengte, 0, kMeldingGeenKip);
 }
