@@ -1,0 +1,193 @@
+// The lateral-torsional buckling check of a member (EN 1993-1-1 6.3.2 with the Dutch-annex
+// critical moment) and its clause functions.
+#include <cmath>
+#include <cstring>
+
+#include "EN3P11_632.h"
+#include "NA3.h"
+#include "NA3P11_Bijlage_NB_NB.h"
+#include "StlKipSteunen.h"
+#include "StlTypen.h"
+#include "StlUnityCheck.h"
+#include "stl_staaf.h"
+#include "stl_test.h"
+
+namespace {
+
+class KipToetsTest : public stltest::StlTest {
+protected:
+    void SetUp() override {
+        stltest::StlTest::SetUp();
+        KRLIB_SetNormStaal(2);
+    }
+};
+
+// A simply supported beam under a uniform downward load q [N/mm], with fork supports at both ends
+// and no restraint in between: one part of the whole length per flange.
+struct Ligger : stltest::Staaf {
+    explicit Ligger(const char* profiel, float L, float q) : Staaf(profiel, L) {
+        s.MG[0].Gamma_M1 = 1.0f;
+        for (int i = 0; i < s.IG.nDrsn; ++i) {
+            const float x = s.IG.DG[i].xPos;
+            s.KR.KR_D[i].msd[0] = q * x * (L - x) / 2.0f;  // negative: compresses the top flange
+            s.KR.KR_D[i].qsd[1] = q;
+        }
+        s.BEL.buiging[0] = 1;
+        STR_KRACHT_KIP_EN_KNIKKIP& k = s.KR.kip_knikkip[0];
+        k.qlast = q;
+        k.plast = 0.0f;
+        k.kipkeuze = 0;
+        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+        char tekst[32];
+        std::snprintf(tekst, sizeof tekst, "%g", L / 1000.0);
+        std::strcpy(s.KR.szKipsteunenBovenInvoer, tekst);
+        std::strcpy(s.KR.szKipsteunenOnderInvoer, tekst);
+        KRSTL_BepaalKipSteunAfst(&s.KR, tekst, tekst, L, 1, 1, 0, &melding, ok, &fout);
+        for (int z = 0; z < 2; ++z) KRSTL_GetKipstMomUitKR_D(&s.IG, &s.KR, s.SA.mymax, z, 0, 0);
+    }
+    int32_t Toets() {
+        return EN3_P11_6_3_2_Toets(&s.SA, &s.BG, s.PG, s.PG4, s.MG, &s.IG, &s.KR, &s.BEL, &s.RES, &s.nuc, &s.UC);
+    }
+    const STR_UNITY_CHECK* Entry(int32_t artikel) const {
+        for (int i = 0; i < s.nuc; ++i)
+            if (s.UC[i].artikel == artikel && s.UC[i].eMelding == 0) return &s.UC[i];
+        return nullptr;
+    }
+};
+
+TEST_F(KipToetsTest, SimplySupportedIpe300UnderUniformLoad) {
+    const float L = 6000.0f, q = -15.0f;
+    Ligger b("IPE300", L, q);
+    ASSERT_EQ(b.geladen, 1);
+    b.Toets();
+
+    // By hand: Table NB.NB.1 row 1 (no end moments), C2 for the load on the top flange.
+    const STR_PROFIEL_GEG& P = b.P();
+    const double E = b.s.MG[0].e_modulus, G = b.s.MG[0].g_modulus, Iz = P.i[1], It = P.i[4];
+    const double h = P.h, tf = P.tf, Wpl = P.wpl[0], fy = 235.0, pi = 3.14159265358979;
+    const double c1 = 1.13, c2 = -0.45 * h / (h - tf);
+    const double s = h / 2 * std::sqrt(E * Iz / (G * It));
+    const double lk = L, lg = L;
+    const double C = c1 * pi * (lg / lk) * (std::sqrt(1 + pi * pi * s * s / (lk * lk) * (c2 * c2 + 1)) + c2 * pi * s / lk);
+    const double Mcr = C / lg * std::sqrt(E * Iz * G * It);
+    const double lambda = std::sqrt(Wpl * fy / Mcr);
+    // Rolled I-section with h / b = 2: curve b (alpha 0.34), lambda_LT,0 = 0.4, beta = 0.75.
+    const double phi = 0.5 * (1 + 0.34 * (lambda - 0.4) + 0.75 * lambda * lambda);
+    const double chi = std::min(1.0 / (phi + std::sqrt(phi * phi - 0.75 * lambda * lambda)), 1.0);
+    // Table 6.6 for a uniform load on a simply supported span: kc = 0.94.
+    const double f = std::min(1 - 0.5 * (1 - 0.94) * (1 - 2 * (lambda - 0.8) * (lambda - 0.8)), 1.0);
+    const double chiMod = std::min({chi / f, 1.0, 1 / (lambda * lambda)});
+    const double MbRd = chiMod * Wpl * fy / 1.0;
+    const double MEd = -q * L * L / 8;
+
+    const STR_TUSRES_KIP_EN_KNIKKIP& t = b.s.RES.kip_knikkip[0];
+    const STR_KRACHT_KIP_EN_KNIKKIP& k = b.s.KR.kip_knikkip[0];
+    EXPECT_NEAR(t.Mcr, Mcr, 1e-5 * Mcr);
+    EXPECT_NEAR(t.lambda_LT_rel, lambda, 1e-5);
+    EXPECT_EQ(t.kromme_kip, KROMME_B);
+    EXPECT_NEAR(k.chi_LT_ongered, chi, 1e-5);
+    EXPECT_NEAR(t.kc, 0.94, 1e-6);
+    EXPECT_NEAR(k.chi_LT, chiMod, 1e-5);
+    EXPECT_EQ(k.frm_Chi_LT_mod, KIP_FRM_6_58);
+    EXPECT_NEAR(t.MbRd, MbRd, 1e-5 * MbRd);
+    EXPECT_EQ(t.Tabel, NB_NB_TABEL_1);
+    EXPECT_NEAR(t.lkip, L, 1e-3);
+    EXPECT_EQ(t.mtg_zijde, 0) << "the top flange is compressed";
+    const STR_UNITY_CHECK* uc = b.Entry(KIP_ART_6_3_2);
+    ASSERT_NE(uc, nullptr);
+    EXPECT_EQ(uc->norm, NORM_EN1993_1_1);
+    EXPECT_EQ(uc->formule, KIP_FRM_6_54);
+    EXPECT_NEAR(uc->uc, MEd / MbRd, 1e-5 * MEd / MbRd);
+    EXPECT_NEAR(t.Msd_kip_mtg, -MEd, 1e-3 * MEd);
+}
+
+TEST_F(KipToetsTest, ShortBeamNeglectsLateralTorsionalBuckling) {
+    // 2 m of HE 300 B: lambda_LT below 0.4.
+    Ligger b("HE300B", 2000.0f, -100.0f);
+    ASSERT_EQ(b.geladen, 1);
+    b.Toets();
+    const STR_KRACHT_KIP_EN_KNIKKIP& k = b.s.KR.kip_knikkip[0];
+    EXPECT_LE(b.s.RES.kip_knikkip[0].lambda_LT_rel, 0.4f);
+    EXPECT_FLOAT_EQ(k.chi_LT, 1.0f);
+    EXPECT_EQ(k.frm_Chi_LT, KIP_FRM_6_3_2_2_4);
+}
+
+TEST_F(KipToetsTest, RestrainedTopFlangeOrNoRestraintData) {
+    // Both flanges restrained continuously: one zero part each, no check.
+    Ligger b("IPE300", 6000.0f, -15.0f);
+    int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+    std::strcpy(b.s.KR.szKipsteunenBovenInvoer, "0");
+    std::strcpy(b.s.KR.szKipsteunenOnderInvoer, "0");
+    KRSTL_BepaalKipSteunAfst(&b.s.KR, "0", "0", 6000.0f, 1, 1, 0, &melding, ok, &fout);
+    b.Toets();
+    EXPECT_EQ(b.s.RES.kip_knikkip[0].ierrkip, 1);
+    EXPECT_FLOAT_EQ(b.s.KR.kip_knikkip[0].chi_LT, 1.0f);
+    EXPECT_EQ(b.Entry(KIP_ART_6_3_2), nullptr);
+
+    // A square hollow section has no lateral-torsional buckling.
+    Ligger koker("KOKER200/200/10", 6000.0f, -15.0f);
+    ASSERT_EQ(koker.geladen, 1);
+    koker.Toets();
+    EXPECT_EQ(koker.s.RES.kip_knikkip[0].kromme_kip, -1);
+    EXPECT_EQ(koker.s.RES.kip_knikkip[0].ierrkip, 1);
+    EXPECT_EQ(koker.Entry(KIP_ART_6_3_2), nullptr);
+}
+
+TEST_F(KipToetsTest, ReductionFactors) {
+    // General case 6.56 and its limits.
+    float chi = 0;
+    int32_t frm = 0;
+    EN3_P11_6_3_2_2_h1(0.76f, 1.2f, &chi, &frm);
+    const double phi = 0.5 * (1 + 0.76 * (1.2 - 0.2) + 1.44);
+    EXPECT_NEAR(chi, 1 / (phi + std::sqrt(phi * phi - 1.44)), 1e-6);
+    EXPECT_EQ(frm, KIP_FRM_6_56);
+    EN3_P11_6_3_2_2_h1(0.21f, 0.1f, &chi, &frm);
+    EXPECT_FLOAT_EQ(chi, 1.0f);
+    EN3_P11_6_3_2_2_h1(0.76f, 1e5f, &chi, &frm);
+    EXPECT_FLOAT_EQ(chi, 0.001f);
+    // Rolled sections: a constant moment has kc = 1, so f = 1.
+    float kc = 0, f = 0, chiMod = 0;
+    int32_t frmMod = -1;
+    EN3_P11_6_3_2_3_h1(0.34f, 1.0f, 1e8f, 1e8f, 1e8f, 1e8f, 0, 50000, 0, 0, &chi, &frm, &kc, &f, &chiMod, &frmMod);
+    const double p2 = 0.5 * (1 + 0.34 * 0.6 + 0.75);
+    EXPECT_NEAR(chi, 1 / (p2 + std::sqrt(p2 * p2 - 0.75)), 1e-6);
+    EXPECT_EQ(frm, KIP_FRM_6_57);
+    EXPECT_FLOAT_EQ(kc, 1.0f);
+    EXPECT_FLOAT_EQ(f, 1.0f);
+    EXPECT_FLOAT_EQ(chiMod, std::min(chi, 1.0f));
+    EXPECT_EQ(frmMod, KIP_FRM_6_58);
+    // At the lower limit (no real root) chi_LT,mod is not formed.
+    EN3_P11_6_3_2_3_h1(-2.0f, 1.5f, 0, 0, 0, 0, 0, 50000, 0, 0, &chi, &frm, &kc, &f, &chiMod, &frmMod);
+    EXPECT_FLOAT_EQ(chi, 0.001f);
+    EXPECT_FLOAT_EQ(chiMod, 0.001f);
+    EXPECT_FLOAT_EQ(kc, 0.0f);
+    EXPECT_EQ(frmMod, 0);
+    // A vanishing slenderness: kc = f = chi_LT,mod = 1.
+    EN3_P11_6_3_2_3_h2(0.0f, 1.0f, 0, 0, 0, 0, 0, 50000, 0, 0, &kc, &f, &chiMod, &frmMod);
+    EXPECT_FLOAT_EQ(kc, 1.0f);
+    EXPECT_FLOAT_EQ(chiMod, 1.0f);
+    EXPECT_EQ(frmMod, 0);
+
+    // Curves.
+    struct Kromme {
+        int32_t iVormig, gewalst;
+        float b, h;
+        int32_t t64, t65;
+    } krommen[] = {{1, GEWALST, 150, 300, KROMME_A, KROMME_B}, {1, GEWALST, 150, 450, KROMME_B, KROMME_C},
+                   {1, GELAST, 150, 300, KROMME_C, KROMME_C},  {1, GELAST, 150, 450, KROMME_D, KROMME_D},
+                   {0, GEWALST, 150, 300, KROMME_D, KROMME_B}};
+    for (const Kromme& c : krommen) {
+        EXPECT_EQ(EN3_P11_6_3_2_2_Tabel_6_4(c.iVormig, c.gewalst, c.b, c.h), c.t64);
+        EXPECT_EQ(EN3_P11_6_3_2_3_Tabel_6_5(c.gewalst, c.b, c.h), c.t65);
+    }
+    // The neglect test of 6.3.2.2(4).
+    EXPECT_EQ(EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(0, 0.3f, 0.4f, 1e6f, 1e7f),
+              VERWAARLOZING_KIP_LAMBDA | VERWAARLOZING_KIP_MOMENT);
+    EXPECT_EQ(EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(0, 0.5f, 0.4f, 2e6f, 1e7f), 0);
+    EXPECT_EQ(EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(1, 0.3f, 0.4f, 1e6f, 1e7f), 0) << "never in fire";
+    EXPECT_FLOAT_EQ(NA3_P11_6_3_2_3_h1_Lambda_LT_0(), 0.4f);
+    EXPECT_EQ(IsSoortBelastingOpgegeven(5), 1);
+    EXPECT_EQ(IsSoortBelastingOpgegeven(1), 0);
+}
+
+}  // namespace
