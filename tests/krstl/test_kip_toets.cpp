@@ -191,3 +191,60 @@ TEST_F(KipToetsTest, ReductionFactors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Restraints of the top flange at a regular spacing of 2 m over 6 m (mode 5): the search over the
+// offsets of the restraints, and the records put back afterwards.
+TEST_F(KipToetsTest, RegularSpacingSearchesTheOffsetsAndRestoresTheRecords) {
+    const float L = 6000.0f, q = -15.0f;
+    stltest::Staaf st("IPE300", L);
+    STR_STAAL& s = st.s;
+    s.MG[0].Gamma_M1 = 1.0f;
+    // Sections at 0, 6, 3 (mid-span) and at the restraints 2 and 4 m.
+    const float x[7] = {0, L, 3000, 3000, 3000, 2000, 4000};
+    for (int i = 0; i < 7; ++i) {
+        s.IG.DG[i].xPos = x[i];
+        s.KR.KR_D[i].msd[0] = q * x[i] * (L - x[i]) / 2.0f;
+        s.KR.KR_D[i].qsd[1] = q;
+    }
+    s.IG.DG[5].eSoortPos = s.IG.DG[6].eSoortPos = STLPOS_KIPSTEUN_BOVEN;
+    s.IG.DG[2].eSoortPos = STLPOS_MAATGEVEND;
+    s.BEL.buiging[0] = 1;
+    STR_KRACHT_KIP_EN_KNIKKIP& k = s.KR.kip_knikkip[0];
+    k.qlast = q;
+    std::strcpy(s.KR.szKipsteunenBovenInvoer, "LST=2");
+    std::strcpy(s.KR.szKipsteunenOnderInvoer, "6");
+    int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+    KRSTL_BepaalKipSteunAfst(&s.KR, "LST=2", "6", L, 1, 1, 0, &melding, ok, &fout);
+    ASSERT_EQ(k.keuze_ongest_lengte[0], KIP_KEUZE_UITGEBREID_BOVOND);
+    ASSERT_EQ(k.aantal_delen[0], 4);
+    for (int z = 0; z < 2; ++z)
+        for (int d = 0; d < k.aantal_delen[z]; ++d) KRSTL_GetKipstMomUitKR_D(&s.IG, &s.KR, s.SA.mymax, z, d, 0);
+    int32_t soort[7];
+    for (int i = 0; i < 7; ++i) soort[i] = s.IG.DG[i].eSoortPos;
+    const float mi = k.kip_msd_mi[0][2];
+
+    EN3_P11_6_3_2_Toets(&s.SA, &s.BG, s.PG, s.PG4, s.MG, &s.IG, &s.KR, &s.BEL, &s.RES, &s.nuc, &s.UC);
+
+    const STR_TUSRES_KIP_EN_KNIKKIP& t = s.RES.kip_knikkip[0];
+    const STR_UNITY_CHECK* uc = nullptr;
+    for (int i = 0; i < s.nuc; ++i)
+        if (s.UC[i].artikel == KIP_ART_6_3_2) uc = &s.UC[i];
+    ASSERT_NE(uc, nullptr);
+    EXPECT_GT(uc->uc, 0.0f);
+    EXPECT_GE(t.LstOffset, 0.0f);
+    EXPECT_LE(t.LstOffset, 2000.0f);
+    EXPECT_EQ(std::fmod(t.LstOffset, 100.0f), 0.0f);
+    EXPECT_EQ(t.mtg_zijde, 0);
+    // The section kinds, the layout at offset 0 and the part moments are back.
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.IG.DG[i].eSoortPos, soort[i]) << i;
+    EXPECT_FLOAT_EQ(k.kip_longest[0][0], 0.0f);
+    EXPECT_FLOAT_EQ(k.kip_longest[0][3], 2000.0f);
+    EXPECT_FLOAT_EQ(k.kip_msd_mi[0][2], mi);
+    EXPECT_FLOAT_EQ(k.kip_longest[1][0], L) << "the bottom list stays";
+    // The governing part is a restrained length of 2 m, not the whole span.
+    EXPECT_LE(t.LstMtg_tot - t.LstMtg_vanaf, 2000.0f + 1e-3f);
+}
+
+}  // namespace

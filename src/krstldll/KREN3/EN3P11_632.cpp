@@ -618,10 +618,15 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
 
     if (verhoogd) KRSTL_Verlaag_Msd_met_Mst(SA, BG, IG, KR);
     if (modus5) {
+        // The search leaves the effective restraints of the governing offset; the entered texts give
+        // back the layout at offset 0 (a leading zero part, then the spacing).
+        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+        KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, in.gaffelLengte, 0, 1,
+                                 set, &melding, ok, &fout);
         bewaard.Herstel(in);
         for (int z = 0; z < 2; ++z) {
             const int n = AantalDelen(in, z);
-            if (n < 1) continue;
+            if (n < 1 || in.keuze_ongest_lengte[z] != KIP_KEUZE_UITGEBREID_BOVOND) continue;
             in.kip_longest[z][0] = 0.0f;
             if (n >= 2) in.kip_longest[z][n - 1] = KR->lschema[0] - (n - 2) * in.kip_longest[z][1];
         }
