@@ -37,13 +37,21 @@ struct Ligger : stltest::Staaf {
         k.qlast = q;
         k.plast = 0.0f;
         k.kipkeuze = 0;
-        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
         char tekst[32];
         std::snprintf(tekst, sizeof tekst, "%g", L / 1000.0);
-        std::strcpy(s.KR.szKipsteunenBovenInvoer, tekst);
-        std::strcpy(s.KR.szKipsteunenOnderInvoer, tekst);
-        KRSTL_BepaalKipSteunAfst(&s.KR, tekst, tekst, L, 1, 1, 0, &melding, ok, &fout);
-        for (int z = 0; z < 2; ++z) KRSTL_GetKipstMomUitKR_D(&s.IG, &s.KR, s.SA.mymax, z, 0, 0);
+        Steunen(tekst);
+    }
+    // The same restraint text for both flanges, read as the host does, with the part moments and
+    // loads.
+    void Steunen(const char* tekst) {
+        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+        std::snprintf(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, "%s", tekst);
+        std::snprintf(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, "%s", tekst);
+        KRSTL_BepaalKipSteunAfst(&s.KR, tekst, tekst, s.KR.lschema[0], 1, 1, 0, &melding, ok, &fout);
+        for (int z = 0; z < 2; ++z)
+            for (int d = 0; d < s.KR.kip_knikkip[0].aantal_delen[z]; ++d)
+                KRSTL_GetKipstMomUitKR_D(&s.IG, &s.KR, s.SA.mymax, z, d, 0);
+        KRSTL_Bep_Kip_q_en_P_voor_delen(&s.IG, &s.KR, 1, 0);
     }
     int32_t Toets() {
         return EN3_P11_6_3_2_Toets(&s.SA, &s.BG, s.PG, s.PG4, s.MG, &s.IG, &s.KR, &s.BEL, &s.RES, &s.nuc, &s.UC);
@@ -115,10 +123,7 @@ TEST_F(KipToetsTest, ShortBeamNeglectsLateralTorsionalBuckling) {
 TEST_F(KipToetsTest, RestrainedTopFlangeOrNoRestraintData) {
     // Both flanges restrained continuously: one zero part each, no check.
     Ligger b("IPE300", 6000.0f, -15.0f);
-    int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-    std::strcpy(b.s.KR.szKipsteunenBovenInvoer, "0");
-    std::strcpy(b.s.KR.szKipsteunenOnderInvoer, "0");
-    KRSTL_BepaalKipSteunAfst(&b.s.KR, "0", "0", 6000.0f, 1, 1, 0, &melding, ok, &fout);
+    b.Steunen("0");
     b.Toets();
     EXPECT_EQ(b.s.RES.kip_knikkip[0].ierrkip, 1);
     EXPECT_FLOAT_EQ(b.s.KR.kip_knikkip[0].chi_LT, 1.0f);
@@ -190,9 +195,6 @@ TEST_F(KipToetsTest, ReductionFactors) {
     EXPECT_EQ(IsSoortBelastingOpgegeven(1), 0);
 }
 
-}  // namespace
-
-namespace {
 
 // Restraints of the top flange at a regular spacing of 2 m over 6 m (mode 5): the search over the
 // offsets of the restraints, and the records put back afterwards.
@@ -245,6 +247,76 @@ TEST_F(KipToetsTest, RegularSpacingSearchesTheOffsetsAndRestoresTheRecords) {
     EXPECT_FLOAT_EQ(k.kip_longest[1][0], L) << "the bottom list stays";
     // The governing part is a restrained length of 2 m, not the whole span.
     EXPECT_LE(t.LstMtg_tot - t.LstMtg_vanaf, 2000.0f + 1e-3f);
+}
+
+
+// Two equal parts of a symmetric beam give equal unity checks: the first part stays governing.
+TEST_F(KipToetsTest, EqualPartsKeepTheFirst) {
+    Ligger b("IPE300", 6000.0f, -15.0f);
+    b.Steunen("3;3");
+    b.Toets();
+    const STR_TUSRES_KIP_EN_KNIKKIP& t = b.s.RES.kip_knikkip[0];
+    EXPECT_EQ(t.mtg_zijde, 0);
+    EXPECT_EQ(t.mtg_deel[0], 1);
+    EXPECT_FLOAT_EQ(t.LstMtg_vanaf, 0.0f);
+    EXPECT_FLOAT_EQ(t.LstMtg_tot, 3000.0f);
+    // Each part ends at an intermediate restraint: the equivalent length exceeds the part.
+    EXPECT_GT(t.lkip, 3000.0f);
+    EXPECT_LE(t.lkip, 1.4f * 3000.0f);
+}
+
+TEST_F(KipToetsTest, CompressedTeeFlangeTest) {
+    Ligger b("IPE300", 6000.0f, -15.0f);
+    STR_STAAL& s = b.s;
+    EXPECT_EQ(EN3_P11_IsToetsingGedrukteTrandNodig(s.PG, &s.IG, &s.KR, &s.BEL, 0, 1, 0, 0), 0)
+        << "a rolled IPE of ordinary length";
+    // A fork length below five times the height, with bending.
+    s.KR.kip_knikkip[0].gaffelLengte = 1000.0f;
+    EXPECT_EQ(EN3_P11_IsToetsingGedrukteTrandNodig(s.PG, &s.IG, &s.KR, &s.BEL, 0, 1, 0, 0), 1);
+    s.BEL.buiging[0] = 0;
+    EXPECT_EQ(EN3_P11_IsToetsingGedrukteTrandNodig(s.PG, &s.IG, &s.KR, &s.BEL, 0, 1, 0, 0), 0);
+    s.BEL.buiging[0] = 1;
+    KRLIB_SetNormStaal(4);
+    EXPECT_EQ(EN3_P11_IsToetsingGedrukteTrandNodig(s.PG, &s.IG, &s.KR, &s.BEL, 0, 1, 0, 0), 0)
+        << "never under the recommended values";
+    KRLIB_SetNormStaal(2);
+    s.IG.isVerbindingsberekening = 1;
+    EXPECT_EQ(EN3_P11_IsToetsingGedrukteTrandNodig(s.PG, &s.IG, &s.KR, &s.BEL, 0, 1, 0, 0), 0);
+    s.IG.isVerbindingsberekening = 0;
+    // Without any compressed fibre.
+    for (int i = 0; i < s.IG.nDrsn; ++i) s.KR.KR_D[i].msd[0] = 0.0f;
+    EXPECT_EQ(EN3_P11_IsToetsingGedrukteTrandNodig(s.PG, &s.IG, &s.KR, &s.BEL, 0, 1, 0, 0), 0);
+}
+
+// Effective restraints of a simply supported beam under a downward load: only restraints of the
+// compressed top flange act, and one near a moment zero point does not.
+TEST_F(KipToetsTest, EffectiveRestraints) {
+    struct Geval {
+        const char* naam;
+        int32_t bij210;  // the kind of the section at 210 mm
+        const char* verwacht;
+    } gevallen[] = {
+        {"top restraint near the support goes", 0, "2;4"},
+        {"a bottom restraint beside it keeps it", STLPOS_KIPSTEUN_ONDER, "0.2;1.8;4"},
+    };
+    for (const Geval& g : gevallen) {
+        Ligger b("IPE300", 6000.0f, -10.0f);
+        STR_STAAL& s = b.s;
+        const float x[7] = {0, 6000, 3000, 200, 2000, 4000, 210};
+        const int32_t soort[7] = {STLPOS_MOMENTNULPUNT, 0, 0, STLPOS_KIPSTEUN_BOVEN, STLPOS_KIPSTEUN_BOVEN,
+                                  STLPOS_KIPSTEUN_ONDER, g.bij210};
+        for (int i = 0; i < 7; ++i) {
+            s.IG.DG[i].xPos = x[i];
+            s.IG.DG[i].eSoortPos = soort[i];
+            s.KR.KR_D[i].msd[0] = -10.0f * x[i] * (6000.0f - x[i]) / 2.0f;
+        }
+        char boven[256] = {}, onder[256] = {};
+        KRSTL_Kip_BepalingEffectieveKipsteunen(&s.IG, s.PG, &s.KR, &s.RES, 0.0f, 0, boven, onder);
+        EXPECT_STREQ(boven, g.verwacht) << g.naam;
+        EXPECT_STREQ(onder, g.verwacht) << g.naam;
+        EXPECT_EQ(s.RES.kip_knikkip[0].VoorwaardeKip, F_NA3_P11_NB_74) << g.naam;
+        EXPECT_EQ(s.IG.DG[5].eSoortPos & STLPOS_KIPSTEUN_ONDER, 0) << "the tension flange's restraint goes";
+    }
 }
 
 }  // namespace
