@@ -319,4 +319,34 @@ TEST_F(KipToetsTest, EffectiveRestraints) {
     }
 }
 
+TEST_F(KipToetsTest, InFireTheCompressionFlangeReductionsApply) {
+    const float L = 6000.0f, q = -6.0f;
+    Ligger b("IPE300", L, q);
+    STR_INVOER_GEG& IG = b.s.IG;
+    IG.belcombtype = 6;
+    IG.bIsBrandBerekening = 1;
+    IG.ky_Theta[0] = 0.6f;
+    IG.kE_Theta[0] = 0.3f;
+    IG.GammaM_fi_mech = 1.0f;
+    b.Toets();
+
+    const STR_TUSRES_KIP_EN_KNIKKIP& t = b.s.RES.kip_knikkip[0];
+    const STR_PROFIEL_GEG& P = b.P();
+    const double lambda20 = std::sqrt(P.wpl[0] * 235.0 / t.Mcr);
+    const double lambda = lambda20 * std::sqrt(0.6 / 0.3), alpha = 0.65;
+    const double phi = 0.5 * (1 + alpha * lambda + lambda * lambda);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - lambda * lambda));
+    const double MbRd = chi * P.wpl[0] * 0.6 * 235.0;
+    EXPECT_NEAR(t.brand.lambda_LT_rel_T20, lambda20, 1e-5);
+    EXPECT_NEAR(t.lambda_LT_rel, lambda, 1e-5);
+    EXPECT_NEAR(b.s.KR.kip_knikkip[0].chi_LT, chi, 1e-5);
+    EXPECT_NEAR(t.MbRd, MbRd, 1e-5 * MbRd);
+    EXPECT_FLOAT_EQ(t.f_red, 1.0f);
+    const STR_UNITY_CHECK* uc = b.Entry(44785);
+    ASSERT_NE(uc, nullptr);
+    EXPECT_EQ(uc->norm, NORM_EN1993_1_2);
+    EXPECT_EQ(uc->formule, 44809);
+    EXPECT_NEAR(uc->uc, -q * L * L / 8 / MbRd, 1e-5 * (-q * L * L / 8 / MbRd));
+}
+
 }  // namespace
