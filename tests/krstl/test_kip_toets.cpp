@@ -349,4 +349,31 @@ TEST_F(KipToetsTest, InFireTheCompressionFlangeReductionsApply) {
     EXPECT_NEAR(uc->uc, -q * L * L / 8 / MbRd, 1e-5 * (-q * L * L / 8 / MbRd));
 }
 
+TEST_F(KipToetsTest, MessagesOfTheCodeVariantAndTheEndConnections) {
+    const auto meldingen = [](const STR_STAAL& s, int32_t nummer) {
+        int n = 0;
+        for (int i = 0; i < s.nuc; ++i) n += s.UC[i].eMelding == nummer;
+        return n;
+    };
+    {
+        Ligger b("IPE300", 6000.0f, -15.0f);
+        b.Steunen("2;2;2");
+        b.Toets();
+        EXPECT_EQ(meldingen(b.s, 156), 0);
+        EXPECT_EQ(meldingen(b.s, 91), 0);
+    }
+    {
+        // Under the recommended values the critical moment still comes from the Dutch annex: one
+        // message for the member, however many parts.
+        KRLIB_SetNormStaal(4);
+        Ligger b("IPE300", 6000.0f, -15.0f);
+        b.Steunen("2;2;2");
+        b.s.IG.VerbindingsMethode[1] = 6;  // a shear connection at the end
+        b.Toets();
+        EXPECT_EQ(meldingen(b.s, 156), 1);
+        EXPECT_EQ(meldingen(b.s, 91), 1);
+        EXPECT_NE(b.Entry(KIP_ART_6_3_2), nullptr);
+    }
+}
+
 }  // namespace
