@@ -3,8 +3,8 @@
 //
 // For now the room-temperature buckling chain of one axis is computed, and the member checks are
 // not made: each adds its message that the check is not made (71 for buckling, 76 for the stable
-// length), so that no member passes them unchecked. The member-stability work replaces this file
-// with the checks.
+// length), so that no member passes them unchecked; the compressed T-flange reports no check
+// result yet. The member-stability work replaces this file with the checks.
 #include <cmath>
 
 #include "EN3P11_631.h"
