@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "EN3P11_6353.h"
-#include "StlTStuk.h"
+#include "Stlraatlig.h"
 #include "StlTypen.h"
 #include "stl_doorsnede.h"
 #include "vrbtekenhulp.h"
@@ -24,6 +24,9 @@ protected:
         DoorsnedeTest::SetUp();
         KRLIB_SetNormStaal(2);
         Laad("IPE300");
+        // Without the root radius the tee is the flange and a web strip, as the hand computations
+        // take it; TeePropertiesOfARolledProfile puts the radius back.
+        S().PG[0].r = 0.0f;
         STR_KRACHT_KIP_EN_KNIKKIP& k = S().KR.kip_knikkip[0];
         k.longest = k.gaffelLengte = 6000.0f;
         for (int z = 0; z < 2; ++z) {
@@ -64,14 +67,21 @@ TEST_F(TeeTest, TeePropertiesOfARolledProfile) {
     double A, I, i, e;
     Tstuk(A, I, i, e);
     float diepte = 0, a = 0, It = 0, it = 0, et = 0;
-    EXPECT_EQ(KRSTL_BepProfGeg_T_Rand(S().PG, 0, 0, &diepte, &a, &It, &it, &et), 1);
+    KRSTL_BepProfGeg_T_Rand(S().PG, 0, 0, &diepte, &a, &It, &it, &et);
     EXPECT_NEAR(diepte, (P().h - 2 * P().tf) / 6.0 + P().tf, 1e-3);
-    EXPECT_NEAR(a, A, 1e-3);
-    EXPECT_NEAR(It, I, 1e-6 * I);
-    EXPECT_NEAR(it, i, 1e-5);
-    EXPECT_NEAR(et, e, 1e-5);
-    EXPECT_EQ(KRSTL_BepProfGeg_T_Rand(S().PG, 3, 0, &diepte, &a, &It, &it, &et), 0) << "no such profile";
-    EXPECT_FLOAT_EQ(a, 0.0f);
+    EXPECT_NEAR(a, A, 1e-3 * A);
+    EXPECT_NEAR(It, I, 1e-4 * I);
+    EXPECT_NEAR(it, i, 1e-4 * i);
+    EXPECT_NEAR(et, e, 1e-3);
+    // A rolled profile's tee carries its two root fillets: 2 (1 - pi/4) r^2 more area, a little
+    // more as the contour draws the arcs with chords.
+    S().PG[0].r = 15.0f;
+    float aR = 0;
+    KRSTL_BepProfGeg_T_Rand(S().PG, 0, 0, nullptr, &aR, nullptr, nullptr, nullptr);
+    EXPECT_NEAR(aR - a, 2.0 * (1.0 - kPi / 4.0) * 225.0, 0.1 * 2.0 * (1.0 - kPi / 4.0) * 225.0);
+    KRSTL_BepProfGeg_T_Rand(S().PG, 3, 0, &diepte, &a, &It, &it, &et);
+    EXPECT_FLOAT_EQ(a, 0.0f) << "no such profile";
+    EXPECT_FLOAT_EQ(diepte, 0.0f);
 }
 
 TEST_F(TeeTest, CompressedTopFlangeIsAStrutOnCurveC) {

@@ -1,61 +1,67 @@
-// EN 1993-1-1 6.3.2: lateral-torsional buckling of members.
+// EN 1993-1-1 6.3.2: lateral-torsional buckling of members, with the critical moment of the
+// Dutch annex NB.NB. The member is divided per flange (side 0 top, 1 bottom) into parts between
+// lateral restraints; each part gets its Mb,Rd, the governing part gives the unity check.
 #pragma once
 
 #include <cstdint>
 
 #include "StlStaal.h"
 
+// VERWAARLOZINGKIPMOGELIJK: the bits of the neglect test of 6.3.2.2(4).
+constexpr int32_t VERWAARLOZING_KIP_LAMBDA = 1;  // lambda_LT <= lambda_LT,0
+constexpr int32_t VERWAARLOZING_KIP_MOMENT = 2;  // MEd / Mcr <= lambda_LT,0^2
+
+// Codes of the lateral-torsional buckling checks.
+constexpr int32_t KIP_ART_6_3_2 = 43286;
+constexpr int32_t KIP_FRM_6_54 = 44454;
+constexpr int32_t KIP_FRM_6_56 = 44456;
+constexpr int32_t KIP_FRM_6_57 = 44457;
+constexpr int32_t KIP_FRM_6_58 = 44458;
+constexpr int32_t KIP_FRM_6_3_2_2_4 = 43307;  // lateral-torsional buckling effects neglected
+constexpr int32_t KIP_ART_T_RAND = 43306;     // compressed T-flange
+constexpr int32_t KIP_ART_T_RAND_BUIGING = 43309;
+
 // The lateral-torsional buckling check of the member.
 KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG,
                                     STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                     STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC);
-
-// ---- Lateral-torsional buckling services shared with the interaction of 6.3.3 and the checks of
-// the compressed T-flange and the stable length ----------------------------------------------------
-// Parts are 0-based unless stated, sides 0 (top) and 1 (bottom), `set` the data set (0 the 6.3.2
-// check, 1 the 6.3.3 interaction).
-
-// Mb,Rd of the part of the side in the data set; fills the result set.
+// Mb,Rd of the 0-based part of a side in a data set; fills the result set.
 KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                 STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
-                                STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC, int16_t deel, int32_t zijde,
+                                STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC, int32_t deel, int32_t zijde,
                                 int32_t set);
-// The most negative and the most positive of the part's moments (left, middle, extreme, right).
-KR_CAPI float EN3_P11_6_3_2_Bepaal_M_neg(const STR_KRACHTEN* KR, int16_t deel, int32_t set, int32_t zijde);
-KR_CAPI float EN3_P11_6_3_2_Bepaal_M_pos(const STR_KRACHTEN* KR, int16_t deel, int32_t set, int32_t zijde);
-// The fork length: gaffelLengte in restraint modes 4 and 5, else the system length.
+
+// The curves of Table 6.4 (general case) and 6.5 (rolled or equivalent welded).
+KR_CAPI int32_t EN3_P11_6_3_2_2_Tabel_6_4(int32_t iVormig, int32_t gewalst, float b, float h);
+KR_CAPI int32_t EN3_P11_6_3_2_3_Tabel_6_5(int32_t gewalst, float b, float h);
+KR_CAPI float EN3_P11_6_3_2_2_h1_Phi_LT(float alpha_LT, float lambda);
+KR_CAPI float EN3_P11_6_3_2_3_h1_Phi_LT(float alpha_LT, float lambda, float lambda_0, float beta);
+// The general case: chi_LT within [0.001, 1] and its formula code.
+KR_CAPI void EN3_P11_6_3_2_2_h1(float alpha_LT, float lambda, float* chi_LT, int32_t* frm);
+KR_CAPI float EN3_P11_6_3_2_3_h1_frm_6_57_Chi_LT(float phi, float beta, float lambda);
+// Rolled or equivalent welded sections: chi_LT (6.57) and chi_LT,mod (6.58) with kc and f.
+KR_CAPI void EN3_P11_6_3_2_3_h1(float alpha_LT, float lambda, float M_begin, float M_eind, float M_midden,
+                                float M_extr, float Pos_extr, float M_grens, float q, float P, float* chi_LT,
+                                int32_t* frm, float* kc, float* f, float* chi_LT_mod, int32_t* frm_mod);
+KR_CAPI void EN3_P11_6_3_2_3_h2(float lambda, float chi_LT, float M_begin, float M_eind, float M_midden,
+                                float M_extr, float Pos_extr, float M_grens, float q, float P, float* kc, float* f,
+                                float* chi_LT_mod, int32_t* frm_mod);
+KR_CAPI float EN3_P11_6_3_2_h3_frm_6_55(float chi_LT, float Wy, float fy, float Gamma_M1);
+KR_CAPI int32_t EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(uint8_t brand, float lambda, float lambda_0,
+                                                                   float MEd, float Mcr);
+// The part's moments (0-based part): the most negative and the most positive.
+KR_CAPI float EN3_P11_6_3_2_Bepaal_M_neg(const STR_KRACHTEN* KR, int32_t deel, int32_t set, int32_t zijde);
+KR_CAPI float EN3_P11_6_3_2_Bepaal_M_pos(const STR_KRACHTEN* KR, int32_t deel, int32_t set, int32_t zijde);
 KR_CAPI float EN3_P11_6_3_2_Bepaal_lgaf(const STR_KRACHTEN* KR, int32_t set, int32_t zijde);
-// The plateau slenderness lambda_LT,0 of the torsional-sensitivity test, 0.4.
+KR_CAPI int32_t IsSoortBelastingOpgegeven(int32_t soortBelasting);
+KR_CAPI int32_t EN3_P11_6_3_2_5_h1(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG,
+                                   STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int32_t iDrsn,
+                                   STR_UNITY_CHECK** UC, int16_t* nuc);
 KR_CAPI float NA3_P11_6_3_2_3_h1_Lambda_LT_0();
-// The flange at which a lateral restraint is effective in the span and at the supports (0 top,
-// 1 bottom), with the condition code NB.74 or NB.75.
-KR_CAPI void EN3_P11_Kipsteun_EffectieveFlens(float M_A, float M_B, float q, float l, float M_grens, int32_t* veld,
-                                              int32_t* steun, int32_t* voorwaarde);
-// The reduction kred for web distortion of the Dutch annex NB.NB.
-KR_CAPI float NA3_P11_Bijlage_NB_NB_4_2_h2_kred(int16_t type, int32_t gewalst, float h, float b, float tw, float tf,
-                                               float a_Tstuk, float sn_Tstuk, float lgaf);
-// Restraint texts: a regular spacing ("LST="), a full restraint, the part lengths of both flanges
-// from the two texts, and the effective restraints with an offset of the first restraint.
-KR_CAPI int32_t KRSTL_IsLstNotatie(const char* tekst);
-KR_CAPI int32_t KRSTL_IsVolledigKipGesteund(const char* tekst);
-KR_CAPI void KRSTL_BepaalKipSteunAfst(STR_KRACHTEN* KR, const char* boven, const char* onder, float gaffelLengte,
-                                      int32_t striktMelden, int32_t vlaggen, int32_t set, int32_t* melding,
-                                      int32_t ok[2], int32_t* fout);
-KR_CAPI void KRSTL_Kip_BepalingEffectieveKipsteunen(STR_INVOER_GEG* IG, STR_PROFIEL_GEG* PG, STR_KRACHTEN* KR,
-                                                    STR_RESULTATEN* RES, float offset, int32_t set, char* boven,
-                                                    char* onder);
-// The part load model: qlast + 2 plast / lschema[0], the loads and the moments of the parts.
-KR_CAPI float KRSTL_Kip_Bepaling_qsd_uit_q_en_p(const STR_KRACHTEN* KR, int32_t set);
-KR_CAPI void KRSTL_Bep_Kip_q_en_P_voor_delen(const STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int32_t richting,
-                                             int32_t set);
-KR_CAPI int32_t KRSTL_GetKipstMomUitKR_D(const STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t snede, int32_t zijde,
-                                         int16_t deel, int32_t set);
-// The governing side and 0-based part of the data set; false when there is none.
-KR_CAPI uint8_t KRSTL_GetMaatgevendeKipZijdeEnDeel(const STR_RESULTATEN* RES, int32_t set,
-                                                   const STR_KRACHT_KIP_EN_KNIKKIP* kip,
-                                                   const STR_TUSRES_KIP_EN_KNIKKIP* tus, int32_t* zijde,
-                                                   int16_t* deel);
-// 1 when the side's compressed T-flange must be checked as a strut.
-KR_CAPI uint8_t EN3_P11_IsToetsingGedrukteTrandNodig(STR_PROFIEL_GEG* PG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
-                                                     STR_BELASTINGSOORT* BEL, int32_t zijde, int32_t isIVormig,
-                                                     int32_t isRaat, int32_t set);
+
+// Whether the compressed T-flange of a side needs its own check under the Dutch annex.
+KR_CAPI uint8_t EN3_P11_IsToetsingGedrukteTrandNodig(const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG,
+                                                     const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL,
+                                                     int32_t zijde, int32_t iVormig, int32_t raat, int32_t set);
+
+// The compressed T-flange of a part (1-based) and the stable length of 6.3.5.3 of one side.

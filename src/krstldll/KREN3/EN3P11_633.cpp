@@ -18,7 +18,9 @@
 #include "StlCapaciteit.h"
 #include "StlGeldig.h"
 #include "StlInvoerKontrole.h"
+#include "NA3P11_Bijlage_NB_NB.h"
 #include "StlKipBelasting.h"
+#include "StlKipSteunen.h"
 #include "StlProfMat.h"
 #include "StlStaafDiensten.h"
 #include "stlbrand.h"
@@ -477,7 +479,7 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
     const float dMy = KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Y);
     const float dMz = KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Z);
     int32_t mtgZijde = -1;
-    int16_t mtgDeel = 0;
+    int32_t mtgDeel = 0;
     if (KRSTL_GetMaatgevendeKipZijdeEnDeel(RES, SET, &K1, &R1, &mtgZijde, &mtgDeel)) {
         float chiLT = K1.chi_LT;
         if (R1.ierrkip != IERR_T_RAND) {

@@ -11,9 +11,11 @@
 #include "StlCapaciteit.h"
 #include "StlDrsnKlasse.h"
 #include "StlGeldig.h"
+#include "NA3P11_Bijlage_NB_NB.h"
 #include "StlInvoerKontrole.h"
+#include "StlKipSteunen.h"
 #include "StlProfMat.h"
-#include "StlTStuk.h"
+#include "Stlraatlig.h"
 #include "stlbrand.h"
 
 using namespace stl62;
