@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plat_krlib.h"
+#include "staal.h"
 #include "plat_win32.h"
 
 namespace {
@@ -71,6 +72,7 @@ int Help(const std::vector<Command>& commands) {
 int main(int argc, char** argv) {
     std::vector<Command> commands = {
         {"versions", "load every library and print its release and toolset generation", Versions},
+        {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal},
     };
     std::string name = argc > 1 ? argv[1] : "versions";
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);
