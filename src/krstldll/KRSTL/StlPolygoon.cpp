@@ -3,7 +3,7 @@
 
 #include "StlRapport.h"
 
-KR_CAPI int32_t Polygoon_VoegPuntIn(STR_POLYGOON_PUNT* punten, int32_t index, int32_t* aantal, int32_t capaciteit,
+int32_t Polygoon_VoegPuntIn(STR_POLYGOON_PUNT* punten, int32_t index, int32_t* aantal, int32_t capaciteit,
                                     float x, float y, int32_t merk) {
     if (!punten || !aantal || *aantal < 0 || index < 0 || index > *aantal || *aantal + 1 >= capaciteit) return 0;
     std::memmove(&punten[index + 1], &punten[index], sizeof *punten * static_cast<size_t>(*aantal - index));
@@ -12,7 +12,7 @@ KR_CAPI int32_t Polygoon_VoegPuntIn(STR_POLYGOON_PUNT* punten, int32_t index, in
     return 1;
 }
 
-KR_CAPI int32_t Polygoon_SnijdOpX(STR_POLYGOON_PUNT* punten, int32_t* aantal, int32_t capaciteit, float x,
+int32_t Polygoon_SnijdOpX(STR_POLYGOON_PUNT* punten, int32_t* aantal, int32_t capaciteit, float x,
                                   int32_t side) {
     if (!punten || !aantal || *aantal < 0) return 0;
     const auto voorbij = [&](const STR_POLYGOON_PUNT& p) { return side == 0 ? p.x > x : p.x < x; };

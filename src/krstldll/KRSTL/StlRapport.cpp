@@ -54,13 +54,13 @@ bool Aanwezig(const STR_NORM_REGEL* lijst, int32_t n, int16_t familie, int32_t g
 
 }  // namespace
 
-KR_CAPI int32_t NormTabel_AantalRegels(int16_t familie, int32_t groep, int32_t deel) {
+int32_t NormTabel_AantalRegels(int16_t familie, int32_t groep, int32_t deel) {
     int32_t n = 0;
     for (const Sleutel& r : kTabel) n += r.familie == familie && r.groep == groep && r.deel == deel;
     return n;
 }
 
-KR_CAPI void NormLijst_Toevoegen(int16_t familie, int32_t groep, int32_t deel, int32_t capaciteit,
+void NormLijst_Toevoegen(int16_t familie, int32_t groep, int32_t deel, int32_t capaciteit,
                                  STR_NORM_REGEL* lijst, int32_t* aantal) {
     if (!lijst || !aantal || capaciteit <= 0) return;
     if (*aantal < 0 || *aantal > capaciteit) *aantal = 0;
@@ -82,7 +82,7 @@ KR_CAPI void NormLijst_Toevoegen(int16_t familie, int32_t groep, int32_t deel, i
     if (familie == 2 && deel >= 0 && groep >= 8) NormLijst_Toevoegen(1, groep, deel, capaciteit, lijst, aantal);
 }
 
-KR_CAPI void RapportCode_VrijeRegels(CKrgPagina* pagina, const char* tekst) {
+void RapportCode_VrijeRegels(CKrgPagina* pagina, const char* tekst) {
     if (!tekst || tekst[0] != '#' || std::toupper(static_cast<unsigned char>(tekst[1])) != 'V') return;
     int n = 1;
     if (std::sscanf(tekst + 2, "%d", &n) != 1) n = 1;

@@ -1,9 +1,9 @@
-// Report and drawing utilities of the steel library that the connection report and drawing use.
+// Report and drawing utilities of the steel library that the connection report and drawing use
+// (inside the library; not exported).
 #pragma once
 
 #include <cstdint>
 
-#include "kr_export.h"
 
 class CKrgPagina;
 
@@ -29,17 +29,17 @@ struct STR_POLYGOON_PUNT {
 #pragma pack(pop)
 
 // The number of rows of the standards table with exactly these three keys.
-KR_CAPI int32_t NormTabel_AantalRegels(int16_t familie, int32_t groep, int32_t deel);
+int32_t NormTabel_AantalRegels(int16_t familie, int32_t groep, int32_t deel);
 // Appends the entries of one standard to a list of at most `capaciteit` entries holding *aantal.
-KR_CAPI void NormLijst_Toevoegen(int16_t familie, int32_t groep, int32_t deel, int32_t capaciteit,
+void NormLijst_Toevoegen(int16_t familie, int32_t groep, int32_t deel, int32_t capaciteit,
                                  STR_NORM_REGEL* lijst, int32_t* aantal);
 // A control line of a report text: "#V<n>" prints n empty lines (1 without a number).
-KR_CAPI void RapportCode_VrijeRegels(CKrgPagina* pagina, const char* tekst);
+void RapportCode_VrijeRegels(CKrgPagina* pagina, const char* tekst);
 // Inserts (x, y, merk) at index; 0, with nothing changed, when count + 1 would reach the
 // capacity or index lies beyond the count.
-KR_CAPI int32_t Polygoon_VoegPuntIn(STR_POLYGOON_PUNT* punten, int32_t index, int32_t* aantal, int32_t capaciteit,
+int32_t Polygoon_VoegPuntIn(STR_POLYGOON_PUNT* punten, int32_t index, int32_t* aantal, int32_t capaciteit,
                                     float x, float y, int32_t merk);
 // Cuts a closed polygon at the vertical line x: side 0 marks what lies right of it, side 1 what
 // lies left, and inserts the crossing points. 0 when a point does not fit.
-KR_CAPI int32_t Polygoon_SnijdOpX(STR_POLYGOON_PUNT* punten, int32_t* aantal, int32_t capaciteit, float x,
+int32_t Polygoon_SnijdOpX(STR_POLYGOON_PUNT* punten, int32_t* aantal, int32_t capaciteit, float x,
                                   int32_t side);
