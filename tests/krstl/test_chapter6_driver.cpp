@@ -1,0 +1,190 @@
+// The chapter-6 driver and its strength and stability procedure on real members: the record set
+// it prepares, the support-moment decision, the per-section module, the paths by loading and the
+// bulkhead zones of a Dividared.
+#include <cmath>
+
+#include "EN3P11_6.h"
+#include "EN3P11_6_intern.h"
+#include "Stlintlig.h"
+#include "stl_weg.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+class Chapter6DriverTest : public stltest::WegTest {
+protected:
+    // An IPE 300 beam of 6 m under a uniform load with compression and end moments about y.
+    static stltest::Belasting BalkMetDruk(float N = -100e3f) {
+        stltest::Belasting b;
+        b.N = [N](float) { return N; };
+        b.Vz = [](float x) { return 20.0f * (3000.0f - x); };
+        b.My = [](float x) { return -10.0f * x * (6000.0f - x) + 20e6f; };
+        return b;
+    }
+};
+
+TEST_F(Chapter6DriverTest, TheResultsStartClearedButForTheDistributionFactors) {
+    stltest::Staaf st;
+    Krachten(st, BalkMetDruk());
+    st.s.RES.eta[0][1] = 0.7f;
+    st.s.RES.eta[1][0] = 0.3f;
+    st.s.RES.n[0] = 123.0f;  // a result of an earlier combination
+    ASSERT_EQ(Toets(st), 0);
+    EXPECT_FLOAT_EQ(st.s.RES.eta[0][1], 0.7f);
+    EXPECT_FLOAT_EQ(st.s.RES.eta[1][0], 0.3f);
+    EXPECT_NE(st.s.RES.n[0], 123.0f);
+}
+
+TEST_F(Chapter6DriverTest, SupportMomentsFollowTheCalculationModel) {
+    struct Geval {
+        int32_t rekenmodel;
+        int32_t actief;
+        float mst;  // strong-axis support moment after the check
+    } gevallen[] = {{1, 1, 20e6f}, {3, 0, 0.0f}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.rekenmodel);
+        stltest::Staaf st;
+        STR_STAAL& s = st.s;
+        s.IG.rekenmodel = g.rekenmodel;
+        s.KR.lschema[0] = 5000.0f;  // the system length that a second-order calculation buckles over
+        for (int e = 0; e < 2; ++e) s.KR.mst[e][0] = s.KR.mst[e][1] = 20e6f;
+        Krachten(st, BalkMetDruk(0.0f));  // no compression: a compression member loses its support moments
+        ASSERT_EQ(Toets(st), 0);
+        EXPECT_EQ(s.KR.IsSteunmomentenActief, g.actief);
+        EXPECT_FLOAT_EQ(s.KR.mst[0][0], g.mst);
+        EXPECT_FLOAT_EQ(s.KR.mst[1][0], g.mst);
+        EXPECT_FLOAT_EQ(s.KR.mst[0][1], 20e6f) << "the weak axis keeps its support moments";
+        if (g.rekenmodel == 3) {
+            EXPECT_EQ(s.BEL.steun[0], 0);
+            EXPECT_FLOAT_EQ(s.KR.lknik[0], 5000.0f);
+            EXPECT_EQ(s.KR.lk_keuze[0], 3);
+        }
+    }
+}
+
+TEST_F(Chapter6DriverTest, ThePerSectionModuleRunsNoMemberChecks) {
+    stltest::Staaf st("HE200A", 4000.0f, 3, 355.0f);
+    STR_STAAL& s = st.s;
+    s.IG.eRekenModule = 3;
+    s.IG.rekenmodel = 1;
+    stltest::Belasting b;
+    b.N = [](float) { return -500e3f; };
+    b.My = [](float) { return -80e6f; };
+    Krachten(st, b);
+    ASSERT_EQ(Toets(st), 0);
+    EXPECT_GT(Uc(s, 43271), 0.0f) << "the section checks run";
+    EXPECT_FALSE(Melding(s, 71, 43288)) << "no interaction of bending and compression";
+    EXPECT_FALSE(Melding(s, 71, 43281)) << "no flexural buckling";
+    EXPECT_EQ(s.RES.ncsd, 0.0f);
+    EXPECT_EQ(s.KR.IsSteunmomentenActief, 0);
+}
+
+TEST_F(Chapter6DriverTest, AMemberWithOnlyShearGetsOnlyShearChecks) {
+    stltest::Staaf st;
+    stltest::Belasting b;
+    b.Vz = [](float) { return 80e3f; };
+    b.Vy = [](float) { return 30e3f; };
+    Krachten(st, b);
+    ASSERT_EQ(Toets(st), 0);
+    const STR_STAAL& s = st.s;
+    int toetsingen = 0;
+    for (int i = 0; i < s.nuc; ++i)
+        if (s.UC[i].eTypeMelding == UC_TYPE_TOETSING) {
+            ++toetsingen;
+            EXPECT_EQ(s.UC[i].artikel, 43266) << "entry " << i;
+        }
+    EXPECT_GT(toetsingen, 0);
+}
+
+TEST_F(Chapter6DriverTest, ACircularHollowSectionInClass4GetsItsWarning) {
+    // CHS 406.4 x 8 in S460: d/t = 50.8 above 90 eps^2 = 46.0, class 4 in compression.
+    stltest::Staaf st("B406.4/8", 3000.0f, 5, 460.0f);
+    ASSERT_EQ(st.geladen, 1);
+    stltest::Belasting b;
+    b.N = [](float) { return -1000e3f; };
+    Krachten(st, b);
+    ASSERT_EQ(Toets(st), 0);
+    EXPECT_EQ(st.s.IG.DG[0].ePG_Klasse, 4);
+    EXPECT_TRUE(Melding(st.s, 128, 43251));
+}
+
+// The bulkhead zone of each end from the trial results: a Dividared with a pitch of 600 mm of
+// the top-plate slots, web 12 mm at 35 mm from the edge of its 300 mm top plate, sections every
+// 500 mm over 4 m.
+class BulkheadZoneTest : public stltest::StlTest {
+protected:
+    void SetUp() override {
+        stltest::StlTest::SetUp();
+        KRSTL_Malloc_Pg(1, &PG);
+        std::strcpy(PG[0].naam, "Dividared H200/15/20");
+        PG[0].type = PRF_KP_DIVIDARED;
+        KRSTL_Alloc_Extra_PG(&PG[0].pExtra_PG);
+        KRSTL_Alloc_KP_DividAred(&PG[0].pExtra_PG->pKP_DividAred);
+        STRUCTPROFIELEXTRA_KP_DIVIDARED& kp = *PG[0].pExtra_PG->pKP_DividAred;
+        kp.dHohSlobgatFlens = 600.0;
+        kp.dar = 35.0;
+        kp.dtw = 12.0;
+        KRSTL_Init_Ig(1, 1, 0, &IG);
+        IG.nDrsn = 9;
+        IG.nstvn = 1;
+        IG.lsys = 4000.0f;
+        KRSTL_Malloc_Sg(1, &IG.SG);
+        IG.SG[0].iKnoop = 7;
+        KRSTL_Malloc_Dg(9, &IG.DG);
+        for (int i = 0; i < 9; ++i) IG.DG[i].xPos = 500.0f * static_cast<float>(i);
+        KRSTL_Init_Res(&RES);
+        KRSTL_Malloc_DividAredRes(1, &RES.pKP_DividAredRes);
+    }
+    void TearDown() override {
+        KRSTL_Free_DividAredRes(&RES.pKP_DividAredRes);
+        KRSTL_Free_Dg(&IG.DG);
+        KRSTL_Free_Sg(&IG.SG);
+        KRSTL_Free_Pg(&PG);
+        stltest::StlTest::TearDown();
+    }
+    STR_PROFIEL_GEG* PG = nullptr;
+    STR_INVOER_GEG IG{};
+    STR_RESULTATEN RES{};
+};
+
+TEST_F(BulkheadZoneTest, ZoneFromTheFirstSectionThatPassesWithout) {
+    // Sections 0 and 1 fail without bulkheads and pass with them; section 2 passes without.
+    const uint8_t zonder[9] = {0, 0, 1, 1, 1, 1, 1, 1, 0}, met[9] = {1, 1, 1, 1, 1, 1, 1, 1, 0};
+    EN3_P11_6_Bep_Schotzone(PG, &IG, &RES, zonder, met, 0, 8, 0);
+    // m = 1000 mm; l = p - 2 (bTop/2 - dar - dtw/2) tan 29.78 = 600 - 218 tan 29.78 = 475.2 mm;
+    // n = 1.5 gives t = 2 p + l/2 = 1437.6 mm, at least m.
+    const double l = 600.0 - 2.0 * (150.0 - 35.0 - 6.0) * std::tan(29.78 * PI / 180.0);
+    EXPECT_NEAR(IG.KP_SchotLengteZone[0], 2.0 * 600.0 + l / 2.0, 0.01);
+    const STR_KP_DIVIDARED_SCHOTZONE z = RES.pKP_DividAredRes->schotten[0];  // packed: read by copy
+    EXPECT_FLOAT_EQ(float{z.nSchot}, 1.5f);
+    EXPECT_FLOAT_EQ(float{z.SchotDikte}, 15.0f);
+    EXPECT_EQ(int32_t{z.knoopNR}, 7);
+
+    // The end section fails without and with bulkheads: no zone at that end.
+    IG.KP_SchotLengteZone[1] = 99.0f;
+    EN3_P11_6_Bep_Schotzone(PG, &IG, &RES, zonder, met, 0, 8, 1);
+    EXPECT_EQ(IG.KP_SchotLengteZone[1], 0.0f);
+}
+
+TEST_F(BulkheadZoneTest, LongZoneAtTheEndCountsMoreBulkheads) {
+    // Sections 8 to 4 fail without and pass with bulkheads; the walk steps over the middle
+    // (section 4, still in its half) to section 3: m = 4000 - 1500 = 2500 mm, so n = 3.5
+    // (t = 4 p + l/2 = 2637.6 mm).
+    const uint8_t zonder[9] = {1, 1, 1, 1, 0, 0, 0, 0, 0}, met[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EN3_P11_6_Bep_Schotzone(PG, &IG, &RES, zonder, met, 0, 8, 1);
+    const double l = 600.0 - 2.0 * (150.0 - 35.0 - 6.0) * std::tan(29.78 * PI / 180.0);
+    const STR_KP_DIVIDARED_SCHOTZONE z = RES.pKP_DividAredRes->schotten[1];
+    EXPECT_FLOAT_EQ(float{z.nSchot}, 3.5f);
+    EXPECT_NEAR(IG.KP_SchotLengteZone[1], 4.0 * 600.0 + l / 2.0, 0.01);
+    EXPECT_EQ(int32_t{z.knoopNR}, 8) << "the node after the last member";
+}
+
+TEST_F(BulkheadZoneTest, WithoutAPitchThereIsNoZone) {
+    PG[0].pExtra_PG->pKP_DividAred->dHohSlobgatFlens = 0.0;
+    const uint8_t zonder[9] = {}, met[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EN3_P11_6_Bep_Schotzone(PG, &IG, &RES, zonder, met, 0, 8, 0);
+    EXPECT_EQ(IG.KP_SchotLengteZone[0], 0.0f) << "the count of bulkheads would never reach the zone";
+}
+
+}  // namespace
