@@ -2,6 +2,8 @@
 // it prepares, the support-moment decision, the per-section module, the paths by loading and the
 // bulkhead zones of a Dividared.
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "EN3P11_6.h"
 #include "EN3P11_6_intern.h"
@@ -185,6 +187,27 @@ TEST_F(BulkheadZoneTest, WithoutAPitchThereIsNoZone) {
     const uint8_t zonder[9] = {}, met[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
     EN3_P11_6_Bep_Schotzone(PG, &IG, &RES, zonder, met, 0, 8, 0);
     EXPECT_EQ(IG.KP_SchotLengteZone[0], 0.0f) << "the count of bulkheads would never reach the zone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Chapter6DriverTest, EveryCodeAndMessageOfTheDriverAndTheHostHasItsText) {
+    // Code references of the driver and its procedure, and the host's texts of the steel check.
+    std::vector<UINT> codes = {43231u, 43251u, 46400u, 46410u, 46500u, 46503u, 43288u};
+    for (UINT id = 62101u; id <= 62120u; ++id) codes.push_back(id);
+    for (UINT code : codes) {
+        char tekst[512] = {};
+        ASSERT_GT(LoadStringA(TextLib(), code, tekst, sizeof tekst), 3) << code;
+        EXPECT_EQ(std::strchr(tekst, '?'), nullptr) << code << ": every character has its CP1252 form";
+    }
+    // Messages of the driver, the procedure and the provisional checks.
+    for (int m : {24, 71, 72, 76, 96, 99, 128, 170}) {
+        const char* t = KRLIB_GetResTekst(TextLib(), 40015, m);
+        ASSERT_NE(t, nullptr) << m;
+        EXPECT_GT(std::strlen(t), 10u) << m;
+    }
 }
 
 }  // namespace
