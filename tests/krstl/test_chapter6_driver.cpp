@@ -211,3 +211,35 @@ TEST_F(Chapter6DriverTest, EveryCodeAndMessageOfTheDriverAndTheHostHasItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Chapter6DriverTest, AnIntegratedBeamInCombinationType2TakesItsOwnProcedure) {
+    int16_t aantal[2] = {-1, -1};  // entries of combination type 1 with and without the trial passes
+    for (int32_t n = 0; n < 4; ++n) {
+        const int32_t fase = n / 2, type = 1 + n % 2;
+        SCOPED_TRACE(testing::Message() << "type " << type << ", iteration phase " << fase);
+        stltest::Staaf st("IPE300", 5000.0f, 1, 235.0f);
+        // The Dividared takes its product data into the extra record of the profile.
+        Ptr32<STR_EXTRA_PROFIEL_GEG> extra{0};
+        ASSERT_TRUE(KRSTL_Alloc_Extra_PG(&extra));
+        STR_STAAL& s = st.s;
+        ASSERT_EQ(KRSTL_Bep_ProfGeg("Dividared H200/15/20", 3, 1, 1, 1, 1, 235.0f, 210000.0f, 7.85e-5f, 0.3f, 0, 0,
+                                    s.IG.eRekenModule, type, extra, s.PG, s.PG4, s.MG),
+                  1);
+        for (int i = 0; i < s.IG.nDrsn; ++i) s.IG.DG[i].fMG_fyd = s.MG[0].fyd_kwaliteit;
+        st.s.IG.belcombtype = type;
+        st.s.IG.eThetaCrBepaling_IteratieFase = fase;
+        stltest::Belasting b;
+        b.My = [](float x) { return -4.0f * x * (5000.0f - x); };
+        Krachten(st, b);
+        ASSERT_EQ(Toets(st), 0);
+        EXPECT_EQ(Uc(st.s, 43265) >= 0.0f || Uc(st.s, 43271) >= 0.0f || Uc(st.s, 43261) >= 0.0f, type == 1)
+            << "section checks of the strength procedure";
+        EXPECT_EQ(st.s.IG.isSchotOntwerpBezig, 0) << "the trial passes clear their flag";
+        if (type == 1) aantal[fase] = st.s.nuc;
+    }
+    EXPECT_EQ(aantal[0], aantal[1]) << "the trial passes leave no entries in the list";
+}
+
+}  // namespace
