@@ -198,6 +198,8 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
         if (sleutel == "profiel") {
             in.profiel = waarde;
         } else if (sleutel == "staal") {
+            float fy = 0.0f;
+            if (Staalsoort(waarde, fy) == 0) return fout(TXT_WAARDE);
             in.staal = waarde;
         } else if (sleutel == "lengte") {
             if (!(w >> in.lengte)) return fout(TXT_WAARDE);
@@ -337,9 +339,9 @@ int Staal(const std::vector<std::string>& args) {
     lib.Malloc_Pg(1, &s.PG4);
     lib.Malloc_Mg(1, &s.MG);
     lib.Init_Pg(0, s.PG, s.PG4, &s.BG);
+    s.IG.belcombtype = 1;  // the fundamental combination
     const int32_t geladen = lib.Bep_ProfGeg(in.profiel.c_str(), 3, 1, 1, 1, staalsoort, fy, 210000.0f, 7.85e-5f, 0.3f,
                                             0, 0, s.IG.eRekenModule, s.IG.belcombtype, nullptr, s.PG, s.PG4, s.MG);
-    s.IG.belcombtype = 1;
     s.IG.nstvn = 1;
     s.IG.nDrsn = n;
     s.IG.lsys = in.lengte;
