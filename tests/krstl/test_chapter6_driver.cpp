@@ -182,6 +182,15 @@ TEST_F(BulkheadZoneTest, LongZoneAtTheEndCountsMoreBulkheads) {
     EXPECT_EQ(int32_t{z.knoopNR}, 8) << "the node after the last member";
 }
 
+TEST_F(BulkheadZoneTest, ARangeOfOneSectionAwayFromTheStart) {
+    // The per-section module passes ranges [i, i]: section 4 alone fails without bulkheads and
+    // passes with them, so its zone reaches it: m = 2000 mm, n = 2.5, t = 3 p + l/2.
+    const uint8_t zonder[9] = {1, 1, 1, 1, 0, 1, 1, 1, 1}, met[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EN3_P11_6_Bep_Schotzone(PG, &IG, &RES, zonder, met, 4, 4, 0);
+    const double l = 600.0 - 2.0 * (150.0 - 35.0 - 6.0) * std::tan(29.78 * PI / 180.0);
+    EXPECT_NEAR(IG.KP_SchotLengteZone[0], 3.0 * 600.0 + l / 2.0, 0.01);
+}
+
 TEST_F(BulkheadZoneTest, WithoutAPitchThereIsNoZone) {
     PG[0].pExtra_PG->pKP_DividAred->dHohSlobgatFlens = 0.0;
     const uint8_t zonder[9] = {}, met[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};

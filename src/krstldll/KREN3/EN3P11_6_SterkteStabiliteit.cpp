@@ -231,7 +231,8 @@ void EN3_P11_6_Fundamenteel_SterkteEnStabiliteitsToetsing(const STR_STL_ALGEMEEN
 void EN3_P11_6_Bep_Schotzone(STR_PROFIEL_GEG* PG, STR_INVOER_GEG* IG, STR_RESULTATEN* RES, const uint8_t* okZonder,
                              const uint8_t* okMet, int first, int last, int side) {
     if (!IG || !okZonder || !okMet || side < 0 || side > 1 || first > last) return;
-    const int midden = (last - first) / 2;
+    // The middle of the range (first + (last - first) / 2): ranges of one section start anywhere.
+    const int midden = first + (last - first) / 2;
     const int stap = side == 0 ? 1 : -1;
     int e = side == 0 ? first : last;
     bool gestapt = false;
