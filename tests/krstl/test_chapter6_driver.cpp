@@ -252,3 +252,52 @@ TEST_F(Chapter6DriverTest, AnIntegratedBeamInCombinationType2TakesItsOwnProcedur
 }
 
 }  // namespace
+
+namespace {
+
+// The slab loads on the bottom plates of a Dividared H200/15/20 (bottom plate 500 x 15, top
+// plate 300, webs 230 mm apart): its design bearing width (500 - 300) / 2 - 20 = 80 mm.
+class BottomPlateLoadTest : public Chapter6DriverTest {
+protected:
+    void Laad(stltest::Staaf& st, Ptr32<STR_EXTRA_PROFIEL_GEG>& extra) {
+        ASSERT_TRUE(KRSTL_Alloc_Extra_PG(&extra));
+        STR_STAAL& s = st.s;
+        ASSERT_EQ(KRSTL_Bep_ProfGeg("Dividared H200/15/20", 3, 1, 1, 1, 1, 235.0f, 210000.0f, 7.85e-5f, 0.3f, 0, 0,
+                                    s.IG.eRekenModule, 2, extra, s.PG, s.PG4, s.MG),
+                  1);
+        s.KR.VerhoudingLinksRechts = 50.0f;
+    }
+};
+
+TEST_F(BottomPlateLoadTest, ADownwardSlabLoadGivesThePlateStressAnUpwardOneAWarning) {
+    struct Geval {
+        float q;  // slab load on the section [N/mm], downward negative
+        bool waarschuwing99;
+    } gevallen[] = {{-20.0f, false}, {20.0f, true}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.q);
+        stltest::Staaf st;
+        Ptr32<STR_EXTRA_PROFIEL_GEG> extra{0};
+        Laad(st, extra);
+        STR_STAAL& s = st.s;
+        for (int i = 0; i < s.IG.nDrsn; ++i) s.KR.KR_D[i].qsd[0] = g.q;
+        EN3_P11_6_IntLig_Onderflensbelasting(s.PG, &s.IG, &s.KR, &s.BEL, &s.RES, &s.nuc, &s.UC, 0);
+        EXPECT_FLOAT_EQ(s.RES.RekenOplegBreedte, 80.0f);
+        EXPECT_FALSE(Melding(s, 170, 46400)) << "80 mm is not below 0.99 x 60 mm";
+        EXPECT_EQ(Melding(s, 99, 46410), g.waarschuwing99);
+        // Each side carries half the load at the arm e1 - e2: e1 = 250 - 2/3 x 80, e2 = 230 / 2.
+        const double q = 0.5 * g.q, arm = 250.0 - 2.0 / 3.0 * 80.0 - 115.0, t = 15.0;
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_NEAR(s.RES.q_max_Onderplaat[j], std::min(0.0, q), 1e-4);
+            EXPECT_NEAR(s.RES.e1_zijde[j], 250.0 - 2.0 / 3.0 * 80.0, 1e-3);
+            if (g.q < 0) {
+                EXPECT_NEAR(s.RES.ArmLastOnderplaat[j], arm, 1e-3);
+                EXPECT_NEAR(s.RES.sigma_y_onderplaat[j], -6.0 * std::fabs(q) * arm / (t * t), 1e-3);
+            } else {
+                EXPECT_EQ(s.RES.sigma_y_onderplaat[j], 0.0f) << "no stress from an upward load";
+            }
+        }
+    }
+}
+
+}  // namespace
