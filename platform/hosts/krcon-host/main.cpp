@@ -8,6 +8,7 @@
 
 #include "plat_krlib.h"
 #include "raamwerk.h"
+#include "staal.h"
 #include "plat_win32.h"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     std::vector<Command> commands = {
         {"versions", "load every library and print its release and toolset generation", Versions},
         {"raamwerk", "solve a frame file and print reactions, end forces and extremes", Raamwerk_Job},
+        {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal},
     };
     std::string name = argc > 1 ? argv[1] : "versions";
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);

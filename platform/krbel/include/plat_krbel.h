@@ -53,3 +53,28 @@ int32_t KRBEL_GetCombTypeOnmiddelijk(int16_t e2NormType);
 BOOL KRBEL_IsCombTypeOnmiddellijk(int16_t e2NormType, int32_t eBCT_Type);
 
 }  // extern "C"
+
+// ---- EN 1990 Annex A1.4: deflections and horizontal displacements ---------------------------
+extern "C" {
+
+// Deflection conditions (NormDoorbuigingsType) of the vertical limits: 0 to 8.
+constexpr int32_t NORMDOORBUIGING_AANTAL = 9;
+
+// EN 1990 A1.4.3(3): the vertical deflection limits of a condition as fractions of the span, the
+// final deflection (w_max) and the additional deflection. The Dutch annex (load code variant 2)
+// has its own values; the recommended values (variants 3 and 4) are 0.002 for every condition
+// from 2 on. Condition 0 has no limit (0), condition 1 a limit of the whole span (1). 1 when the
+// condition and the variant are known, else 0 with both limits 0.
+int32_t NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij);
+// EN 1990 A1.4.3(4): the horizontal displacement limits as h/x: a portal frame without gantry
+// crane, another single-storey building, one storey and the total height of a multi-storey
+// building (150, 300, 300, 500 under the Eurocode variants 2 to 4, 1 under any other). 1 when
+// the variant is a Eurocode variant.
+int32_t NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(float* portaal, float* eenlaags, float* perVerdieping, float* totaal);
+// The split of a deflection (EN 1990 Figure A1.1): from the elastic deflection u_el, the creep
+// deflection u_kr, the deflection u_on present when the finishes are placed and the pre-camber
+// u_zeeg (given with the sign of the deflection it takes away) the total u_el + u_kr, the
+// additional total - u_on and the final total - u_zeeg. Null outputs are skipped.
+void KRBEL_BepaalVerpl(float u_el, float u_kr, float u_on, float u_zeeg, float* u_tot, float* u_bij, float* u_eind);
+
+}  // extern "C"

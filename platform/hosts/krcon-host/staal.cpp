@@ -1,0 +1,415 @@
+// The host's steel member check: reads a member from a small input file, fills the steel
+// library's records the way a calculation module does, runs the input check and the member
+// check through the library's exports and prints the governing unity check with the whole
+// unity-check and message list and their code texts.
+//
+// Input file, one item a line ('#' starts a comment; lengths in mm, forces in kN, moments in kNm):
+//   profiel = IPE300          staal = S235         lengte = 6000        code = 2 (or 4)
+//   kniklengte = 6000 6000    (about y and z)      kipsteunen = 6 ; kipsteunen_onder = 6 (m, per flange)
+//   oplegging = 1 1           (support kinds at start and end)
+//   doorsnede = x N Vy Vz My Mz Mx     (one line per section; at least the two ends)
+// A compressive N and a moment that compresses the top flange are negative.
+#include "staal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "STLTOETS.h"
+#include "StlAlloc.h"
+#include "StlInvoerKontrole.h"
+#include "StlProfMat.h"
+#include "StlUnityCheck.h"
+#include "plat_krlib.h"
+#include "plat_win32.h"
+
+namespace {
+
+// Texts of the host (strings/host_staal.tsv) and the collection of the steel messages.
+enum Tekst : UINT {
+    TXT_TITEL = 62101,
+    TXT_STAAF = 62102,
+    TXT_AFGEWEZEN = 62103,
+    TXT_MAATGEVEND = 62104,
+    TXT_LIJST = 62105,
+    TXT_DOORSNEDE = 62106,
+    TXT_HELE_STAAF = 62107,
+    TXT_MELDING = 62108,
+    TXT_VOLDOET = 62109,
+    TXT_VOLDOET_NIET = 62110,
+    TXT_BESTAND = 62111,
+    TXT_REGEL = 62112,
+    TXT_PROFIEL = 62113,
+    TXT_GEEN = 62114,
+    TXT_NL = 62115,
+    TXT_CEN = 62116,
+    TXT_EXPORT = 62117,
+    TXT_SLEUTEL = 62118,
+    TXT_WAARDE = 62119,
+    TXT_DOORSNEDE_WAARDEN = 62120,
+};
+constexpr int MELDINGEN = 40015;
+
+std::string Tekst(UINT id) {
+    char buf[512] = {};
+    LoadStringA(KRLIB_GetTxtLib(), id, buf, sizeof buf);
+    return buf;
+}
+
+// Prints a CP1252 text of the language library as UTF-8.
+void Print(const std::string& cp1252) { std::fputs(win32::Cp1252ToUtf8(cp1252).c_str(), stdout); }
+
+std::string Formaat(UINT id, ...) {
+    char buf[1024] = {};
+    va_list args;
+    va_start(args, id);
+    std::vsnprintf(buf, sizeof buf, Tekst(id).c_str(), args);
+    va_end(args);
+    return buf;
+}
+
+// The exports of the steel library the host calls.
+struct Staalbibliotheek {
+    HMODULE m = nullptr;
+    decltype(&KRSTL_Init_Alg) Init_Alg = nullptr;
+    decltype(&KRSTL_Init_Bg) Init_Bg = nullptr;
+    decltype(&KRSTL_Init_Ig) Init_Ig = nullptr;
+    decltype(&KRSTL_Init_Kr) Init_Kr = nullptr;
+    decltype(&KRSTL_Init_Res) Init_Res = nullptr;
+    decltype(&KRSTL_Init_Uc) Init_Uc = nullptr;
+    decltype(&KRSTL_Init_Err) Init_Err = nullptr;
+    decltype(&KRSTL_Init_Pg) Init_Pg = nullptr;
+    decltype(&KRSTL_Malloc_Pg) Malloc_Pg = nullptr;
+    decltype(&KRSTL_Malloc_Mg) Malloc_Mg = nullptr;
+    decltype(&KRSTL_Malloc_Sg) Malloc_Sg = nullptr;
+    decltype(&KRSTL_Malloc_Dg) Malloc_Dg = nullptr;
+    decltype(&KRSTL_Malloc_Kr_D) Malloc_Kr_D = nullptr;
+    decltype(&KRSTL_Malloc_Bel_D) Malloc_Bel_D = nullptr;
+    decltype(&KRSTL_Bep_ProfGeg) Bep_ProfGeg = nullptr;
+    decltype(&KRSTL_InvoerKontrole) InvoerKontrole = nullptr;
+    decltype(&KRSTL_Toets_Sterkte_Stab) Toets_Sterkte_Stab = nullptr;
+    decltype(&KRSTL_Bep_Maatg_Unity) Bep_Maatg_Unity = nullptr;
+    decltype(&KRSTL_IsStaalWarning) IsStaalWarning = nullptr;
+    decltype(&KRSTL_Free_Pg_till_Mg) Free_Pg_till_Mg = nullptr;
+    decltype(&KRSTL_Free_Sg_till_Uc) Free_Sg_till_Uc = nullptr;
+
+    template <class F>
+    bool Haal(F& f, const char* naam) {
+        f = reinterpret_cast<F>(GetProcAddress(m, naam));
+        if (!f) Print(Formaat(TXT_EXPORT, "krstl", naam) + "\n");
+        return f != nullptr;
+    }
+    bool Laad() {
+        m = LoadLibraryA("krstl");
+        if (!m) {
+            Print(Formaat(TXT_EXPORT, "krstl", "-") + "\n");
+            return false;
+        }
+        bool ok = true;
+#define KR_HAAL(naam) ok = Haal(naam, "KRSTL_" #naam) && ok
+        KR_HAAL(Init_Alg);
+        KR_HAAL(Init_Bg);
+        KR_HAAL(Init_Ig);
+        KR_HAAL(Init_Kr);
+        KR_HAAL(Init_Res);
+        KR_HAAL(Init_Uc);
+        KR_HAAL(Init_Err);
+        KR_HAAL(Init_Pg);
+        KR_HAAL(Malloc_Pg);
+        KR_HAAL(Malloc_Mg);
+        KR_HAAL(Malloc_Sg);
+        KR_HAAL(Malloc_Dg);
+        KR_HAAL(Malloc_Kr_D);
+        KR_HAAL(Malloc_Bel_D);
+        KR_HAAL(Bep_ProfGeg);
+        KR_HAAL(InvoerKontrole);
+        KR_HAAL(Toets_Sterkte_Stab);
+        KR_HAAL(Bep_Maatg_Unity);
+        KR_HAAL(IsStaalWarning);
+        KR_HAAL(Free_Pg_till_Mg);
+        KR_HAAL(Free_Sg_till_Uc);
+#undef KR_HAAL
+        return ok;
+    }
+    ~Staalbibliotheek() {
+        if (m) FreeLibrary(m);
+    }
+};
+
+struct Doorsnede {
+    float x, N, Vy, Vz, My, Mz, Mx;  // mm, N, Nmm
+};
+
+struct Invoer {
+    std::string profiel;
+    std::string staal = "S235";
+    float lengte = 0.0f;
+    float knik[2] = {0.0f, 0.0f};
+    std::string kipsteunen[2];
+    int32_t oplegging[2] = {1, 1};
+    int16_t code = 2;
+    std::vector<Doorsnede> doorsneden;
+};
+
+// The grade number (1 S235 .. 5 S460) and its nominal yield strength; 0 when unknown.
+int32_t Staalsoort(const std::string& naam, float& fy) {
+    static const struct {
+        const char* naam;
+        float fy;
+    } soorten[] = {{"S235", 235.0f}, {"S275", 275.0f}, {"S355", 355.0f}, {"S420", 420.0f}, {"S460", 460.0f}};
+    for (int i = 0; i < 5; ++i)
+        if (naam == soorten[i].naam) {
+            fy = soorten[i].fy;
+            return i + 1;
+        }
+    return 0;
+}
+
+std::string Trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+bool LeesInvoer(const std::string& pad, Invoer& in) {
+    std::ifstream f(pad);
+    if (!f) {
+        Print(Formaat(TXT_BESTAND, pad.c_str()) + "\n");
+        return false;
+    }
+    std::string regel;
+    int nr = 0;
+    const auto fout = [&](UINT wat) {
+        Print(Formaat(TXT_REGEL, nr, pad.c_str(), Tekst(wat).c_str()) + "\n");
+        return false;
+    };
+    while (std::getline(f, regel)) {
+        ++nr;
+        regel = Trim(regel.substr(0, regel.find('#')));
+        if (regel.empty()) continue;
+        const size_t is = regel.find('=');
+        if (is == std::string::npos) return fout(TXT_SLEUTEL);
+        const std::string sleutel = Trim(regel.substr(0, is)), waarde = Trim(regel.substr(is + 1));
+        std::istringstream w(waarde);
+        if (sleutel == "profiel") {
+            in.profiel = waarde;
+        } else if (sleutel == "staal") {
+            float fy = 0.0f;
+            if (Staalsoort(waarde, fy) == 0) return fout(TXT_WAARDE);
+            in.staal = waarde;
+        } else if (sleutel == "lengte") {
+            if (!(w >> in.lengte)) return fout(TXT_WAARDE);
+        } else if (sleutel == "code") {
+            if (!(w >> in.code) || (in.code != 2 && in.code != 4)) return fout(TXT_WAARDE);
+        } else if (sleutel == "kniklengte") {
+            if (!(w >> in.knik[0] >> in.knik[1])) return fout(TXT_WAARDE);
+        } else if (sleutel == "oplegging") {
+            if (!(w >> in.oplegging[0] >> in.oplegging[1])) return fout(TXT_WAARDE);
+        } else if (sleutel == "kipsteunen") {
+            in.kipsteunen[0] = waarde;
+        } else if (sleutel == "kipsteunen_onder") {
+            in.kipsteunen[1] = waarde;
+        } else if (sleutel == "doorsnede") {
+            float v[7];
+            for (float& x : v)
+                if (!(w >> x)) return fout(TXT_DOORSNEDE_WAARDEN);
+            std::string rest;
+            if (w >> rest) return fout(TXT_DOORSNEDE_WAARDEN);
+            in.doorsneden.push_back({v[0], v[1] * 1e3f, v[2] * 1e3f, v[3] * 1e3f, v[4] * 1e6f, v[5] * 1e6f, v[6] * 1e6f});
+        } else {
+            return fout(TXT_SLEUTEL);
+        }
+    }
+    std::sort(in.doorsneden.begin(), in.doorsneden.end(),
+              [](const Doorsnede& a, const Doorsnede& b) { return a.x < b.x; });
+    return true;
+}
+
+// The forces at x, linear between the given sections (constant beyond them).
+Doorsnede Interpoleer(const std::vector<Doorsnede>& ds, float x) {
+    if (ds.empty()) return {x, 0, 0, 0, 0, 0, 0};
+    if (x <= ds.front().x) return {x, ds.front().N, ds.front().Vy, ds.front().Vz, ds.front().My, ds.front().Mz, ds.front().Mx};
+    for (size_t i = 1; i < ds.size(); ++i) {
+        const Doorsnede &a = ds[i - 1], &b = ds[i];
+        if (x > b.x) continue;
+        const float f = b.x - a.x > 1e-6f ? (x - a.x) / (b.x - a.x) : 1.0f;
+        const auto l = [f](float p, float q) { return p + f * (q - p); };
+        return {x, l(a.N, b.N), l(a.Vy, b.Vy), l(a.Vz, b.Vz), l(a.My, b.My), l(a.Mz, b.Mz), l(a.Mx, b.Mx)};
+    }
+    const Doorsnede& e = ds.back();
+    return {x, e.N, e.Vy, e.Vz, e.My, e.Mz, e.Mx};
+}
+
+// The given section of largest magnitude of one force.
+Doorsnede Grootste(const std::vector<Doorsnede>& ds, float Doorsnede::*kracht, float L) {
+    Doorsnede best = Interpoleer(ds, L / 2);
+    for (const Doorsnede& d : ds)
+        if (std::fabs(d.*kracht) > std::fabs(best.*kracht)) best = d;
+    return best;
+}
+
+// The sections of the member: the seven standard sections (start, end, largest My, Mz and Mx,
+// mid-span for y and z), then every given section that is not at one of their places.
+std::vector<Doorsnede> Doorsneden(const Invoer& in) {
+    const float L = in.lengte;
+    const auto& ds = in.doorsneden;
+    std::vector<Doorsnede> uit = {Interpoleer(ds, 0.0f),          Interpoleer(ds, L),
+                                  Grootste(ds, &Doorsnede::My, L), Grootste(ds, &Doorsnede::Mz, L),
+                                  Grootste(ds, &Doorsnede::Mx, L), Interpoleer(ds, L / 2),
+                                  Interpoleer(ds, L / 2)};
+    for (const Doorsnede& d : ds) {
+        const bool dubbel = std::any_of(uit.begin(), uit.end(), [&](const Doorsnede& s) { return std::fabs(s.x - d.x) < 0.5f; });
+        if (!dubbel) uit.push_back(d);
+    }
+    return uit;
+}
+
+void Kopieer(char* doel, size_t n, const std::string& tekst) {
+    std::memset(doel, 0, n);
+    std::strncpy(doel, tekst.c_str(), n - 1);
+}
+
+void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
+    Print(Tekst(TXT_LIJST) + "\n");
+    if (s.nuc == 0) Print("  " + Tekst(TXT_GEEN) + "\n");
+    int32_t vorigeNorm = -1;  // the standard is printed where it changes
+    for (int16_t i = 0; i < s.nuc; ++i) {
+        const STR_UNITY_CHECK& e = s.UC[i];
+        const bool melding = lib.IsStaalWarning(e.eTypeMelding) != 0;
+        if (melding && e.eMelding == 0) continue;  // a message the driver neutralised
+        const std::string plaats =
+            e.plaats > 0 ? Formaat(TXT_DOORSNEDE, e.plaats, static_cast<double>(s.IG.DG[e.plaats - 1].xPos))
+                         : Tekst(TXT_HELE_STAAF);
+        char kop[128];
+        if (melding)
+            std::snprintf(kop, sizeof kop, "  %-28s %s\n", plaats.c_str(), Formaat(TXT_MELDING, e.eMelding).c_str());
+        else
+            std::snprintf(kop, sizeof kop, "  %-28s uc %6.3f  %s\n", plaats.c_str(), static_cast<double>(e.uc),
+                          Tekst(e.uc <= 1.0f ? TXT_VOLDOET : TXT_VOLDOET_NIET).c_str());
+        Print(kop);
+        if (melding) {
+            const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, e.eMelding);
+            if (t) Print(std::string("      ") + t + "\n");
+        }
+        const bool nieuweNorm = e.norm != vorigeNorm;
+        vorigeNorm = e.norm;
+        for (int32_t code : {nieuweNorm ? e.norm : 0, e.artikel, e.formule})
+            if (code > 0) {
+                const std::string t = Tekst(static_cast<UINT>(code));
+                if (!t.empty()) Print("      " + t + "\n");
+            }
+    }
+}
+
+}  // namespace
+
+int Staal(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: krcon-host staal <file>\n");
+        return 2;
+    }
+    Invoer in;
+    if (!LeesInvoer(args[0], in)) return 2;
+    Staalbibliotheek lib;
+    if (!lib.Laad()) return 2;
+    KRLIB_SetNormStaal(in.code);
+    KRLIB_SetNormLast(in.code);
+
+    float fy = 0.0f;
+    const int32_t staalsoort = Staalsoort(in.staal, fy);
+    const std::vector<Doorsnede> ds = Doorsneden(in);
+    const int16_t n = static_cast<int16_t>(ds.size());
+
+    // Defaults and allocation, as a calculation module fills the records.
+    STR_STAAL s;
+    std::memset(static_cast<void*>(&s), 0, sizeof s);
+    lib.Init_Alg(&s.SA);
+    lib.Init_Bg(0, &s.BG);
+    s.BG.tweede_orde_effekt = 1.0f;
+    lib.Init_Ig(1, 1, 0, &s.IG);
+    lib.Init_Kr(&s.SA, &s.KR, &s.BEL);
+    lib.Init_Res(&s.RES);
+    lib.Init_Uc(&s.nuc, &s.UC);
+    lib.Init_Err(&s.ERR);
+    lib.Malloc_Pg(1, &s.PG);
+    lib.Malloc_Pg(1, &s.PG4);
+    lib.Malloc_Mg(1, &s.MG);
+    lib.Init_Pg(0, s.PG, s.PG4, &s.BG);
+    s.IG.belcombtype = 1;  // the fundamental combination
+    const int32_t geladen = lib.Bep_ProfGeg(in.profiel.c_str(), 3, 1, 1, 1, staalsoort, fy, 210000.0f, 7.85e-5f, 0.3f,
+                                            0, 0, s.IG.eRekenModule, s.IG.belcombtype, nullptr, s.PG, s.PG4, s.MG);
+    s.IG.nstvn = 1;
+    s.IG.nDrsn = n;
+    s.IG.lsys = in.lengte;
+    for (int i = 0; i < 2; ++i) s.IG.opleg[i] = in.oplegging[i];
+    lib.Malloc_Sg(1, &s.IG.SG);
+    lib.Malloc_Dg(n, &s.IG.DG);
+    lib.Malloc_Kr_D(n, &s.KR.KR_D);
+    lib.Malloc_Bel_D(n, &s.BEL.BEL_D);
+    STR_STAVEN_GEG& sg = s.IG.SG[0];
+    sg.Lengte = in.lengte;
+    sg.iStaaf = sg.iKnoop = 1;
+    sg.iRiStaaf = 1;
+    sg.iProf = sg.iProfMin = sg.iMat = sg.iMatMin = 1;
+    sg.iStartSnede = 0;
+    sg.iEindeSnede = static_cast<int16_t>(n - 1);
+    for (int16_t i = 0; i < n; ++i) {
+        STR_DOORSN_STAALSTAAF& D = s.IG.DG[i];
+        D.xPos = ds[static_cast<size_t>(i)].x;
+        D.iStaafVolgNr = 1;
+        D.fMG_fyd = s.MG[0].fyd_kwaliteit;
+        STR_STAALKRACHTEN_PER_DRSN& k = s.KR.KR_D[i];
+        const Doorsnede& d = ds[static_cast<size_t>(i)];
+        k.nsd = d.N;
+        k.vsd[0] = d.Vy;
+        k.vsd[1] = d.Vz;
+        k.msd[0] = d.My;
+        k.msd[1] = d.Mz;
+        k.mwr = d.Mx;
+    }
+    for (int a = 0; a < 2; ++a) {
+        s.KR.lschema[a] = in.lengte;
+        s.KR.lknik[a] = in.knik[a] > 0.0f ? in.knik[a] : in.lengte;
+        s.KR.opleg_type[a] = in.oplegging[a];
+    }
+    Kopieer(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, in.kipsteunen[0]);
+    Kopieer(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, in.kipsteunen[1]);
+
+    Print(Tekst(TXT_TITEL) + "\n");
+    Print(Formaat(TXT_STAAF, in.profiel.c_str(), in.staal.c_str(), static_cast<double>(in.lengte),
+                  Tekst(in.code == 2 ? TXT_NL : TXT_CEN).c_str()) +
+          "\n\n");
+    int rc = 0;
+    if (!geladen) {
+        Print(Formaat(TXT_PROFIEL, in.profiel.c_str()) + "\n");
+        rc = 1;
+    }
+    // The input check; only what it accepts is checked.
+    const int32_t code = rc ? 0 : lib.InvoerKontrole(&s.SA, s.PG, s.PG4, s.MG, &s.IG, &s.KR);
+    if (!rc && code != 0) {
+        const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, code);
+        Print(Formaat(TXT_AFGEWEZEN, code, t ? t : "") + "\n");
+        rc = 1;
+    } else if (!rc) {
+        lib.Toets_Sterkte_Stab(&s.SA, &s.BG, s.PG, s.PG4, s.MG, &s.IG, &s.KR, &s.BEL, &s.RES, &s.nuc, &s.UC);
+        float uc = 0.0f;
+        int16_t index = 0;
+        lib.Bep_Maatg_Unity(s.nuc, s.UC, &uc, &index);
+        // The governing check and its place; whether the member passes is for the whole list
+        // to say, with the checks that are reported as not made.
+        const STR_UNITY_CHECK* e = index > 0 ? &s.UC[index - 1] : nullptr;
+        const std::string plaats =
+            e && e->plaats > 0
+                ? Formaat(TXT_DOORSNEDE, e->plaats, static_cast<double>(s.IG.DG[e->plaats - 1].xPos))
+                : Tekst(TXT_HELE_STAAF);
+        Print(Formaat(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n\n");
+        PrintLijst(lib, s);
+    }
+    lib.Free_Pg_till_Mg(&s);
+    lib.Free_Sg_till_Uc(&s);
+    return rc;
+}
