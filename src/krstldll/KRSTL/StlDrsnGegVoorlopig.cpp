@@ -1,8 +1,9 @@
-// Section data of built-up integrated and castellated beams for the profile loader.
+// Section data of castellated beams for the profile loader (provisional).
 //
-// The contour calculators of these beams belong to the integrated-beam design; until they are
-// in the library no section data are computed here: the loader keeps its zeroed section record
-// and reports through this result that nothing was computed.
+// The castellated-beam section calculator belongs to the castellated-beam work; until it is in
+// the library no section data are computed for these beams: the loader keeps its zeroed section
+// record and this result reports that nothing was computed. The integrated-beam sections are
+// computed in StlIntLigDoorsnede.cpp.
 #include "Stlintlig.h"
 
-int32_t KRSTL_BerekenDrsnGegevens(STR_PROFIEL_GEG*, int32_t) { return 0; }
+int32_t KRSTL_BerekenDrsnGegevens_Raat(STR_PROFIEL_GEG*, int32_t) { return 0; }
