@@ -1,0 +1,325 @@
+// Checks of integrated floor beams: slab loads on the bottom plate, plate stresses, web areas,
+// the governing reduced capacities, the ECCS 1983 bottom-plate rule 4.1.1, and the Dividared
+// point checks and weld design of a member section.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "EN3P11_6.h"
+#include "NA3.h"
+#include "StlAlloc.h"
+#include "StlIntLigContour.h"
+#include "Stlintlig.h"
+#include "stl_staaf.h"
+#include "stl_test.h"
+
+namespace {
+
+class SlabLoadTest : public stltest::StlTest {
+protected:
+    void SetUp() override {
+        stltest::StlTest::SetUp();
+        std::memset(static_cast<void*>(&p), 0, sizeof p);
+        p.type = 18;
+        p.bu1 = p.bu2 = 250.0f;
+        std::memset(static_cast<void*>(&kr), 0, sizeof kr);
+        std::memset(&d, 0, sizeof d);
+        kr.KR_D = &d;
+        kr.VerhoudingLinksRechts = 30.0f;
+        d.qsd[0] = -50.0f;
+        d.Psd[0] = -8400.0f;
+    }
+    void Bepaal(float opleg = 60.0f) {
+        KRSTL_IntLig_BepBelastingOnderflens(&p, 0, 0, &kr, opleg, q, e1, e2b, e2s, arm, spr);
+    }
+    STR_PROFIEL_GEG p;
+    STR_KRACHTEN kr;
+    STR_STAALKRACHTEN_PER_DRSN d;
+    float q[2], e1[2], e2b[2], e2s[2], arm[2], spr[2];
+};
+
+TEST_F(SlabLoadTest, TheSlabReactionTwoThirdsOfTheBearingFromTheEdge) {
+    kr.PltsPuntlast = 2;  // point loads on top of the profile stay out of the plate load
+    Bepaal();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FLOAT_EQ(e1[i], 250.0f - 40.0f);
+        EXPECT_FLOAT_EQ(e2b[i], 0.0f);
+        EXPECT_FLOAT_EQ(arm[i], 210.0f);
+        EXPECT_FLOAT_EQ(spr[i], -1.0f);
+    }
+    EXPECT_FLOAT_EQ(q[0], -15.0f);
+    EXPECT_FLOAT_EQ(q[1], -35.0f);
+
+    // A point load on the bottom flange spreads over twice the arm.
+    kr.PltsPuntlast = 1;
+    Bepaal();
+    EXPECT_FLOAT_EQ(spr[0], 420.0f);
+    EXPECT_FLOAT_EQ(q[0], -15.0f - 0.3f * 8400.0f / 420.0f);
+    EXPECT_FLOAT_EQ(q[1], -35.0f - 0.7f * 8400.0f / 420.0f);
+
+    // A zero arm spreads it over 1 mm while recording 0.
+    p.bu1 = p.bu2 = 40.0f;
+    Bepaal();
+    EXPECT_FLOAT_EQ(arm[0], 0.0f);
+    EXPECT_FLOAT_EQ(spr[0], 0.0f);
+    EXPECT_FLOAT_EQ(q[0], -15.0f - 0.3f * 8400.0f);
+}
+
+TEST_F(SlabLoadTest, TheRootOfTheOutstandByKind) {
+    p.bpr = 300.0f, p.bo1 = 120.0f, p.bo2 = 100.0f, p.tw = 8.0f;
+    const struct {
+        int16_t type;
+        float e2Li, e2Re;
+    } gevallen[] = {{18, 0, 0}, {19, 150, 150}, {20, 128, 108}, {52, 128, 108}};
+    for (const auto& g : gevallen) {
+        p.type = g.type;
+        Bepaal();
+        EXPECT_FLOAT_EQ(e2b[0], g.e2Li) << g.type;
+        EXPECT_FLOAT_EQ(e2b[1], g.e2Re) << g.type;
+        EXPECT_FLOAT_EQ(arm[0], std::max(0.0f, 210.0f - g.e2Li)) << g.type;
+        EXPECT_FLOAT_EQ(e2s[0], 0.0f) << g.type;
+    }
+}
+
+TEST(IntegratedBeamFormulas, PlateStresses) {
+    // A 1 mm strip of a 10 mm plate: 20 x 210 / (10^3 / 12) x 5.
+    EXPECT_NEAR(KRSTL_IntLig_BepaalSigmaInOnderflens_overig(-20.0f, 210.0f, 10.0f), -252.0f, 1e-3f);
+    EXPECT_NEAR(KRSTL_IntLig_BepaalSigmaInOnderflens_overig(20.0f, 210.0f, 10.0f), -252.0f, 1e-3f);
+    // The SFB flange: reaction -(FL aL - (aR + bf) FR) / bf at the right edge, arm bf/2 - tw/2 - r.
+    float F = 0, a = 0, s = 0;
+    KRSTL_IntLig_BepaalSigmaInOnderflens_SFB(-10, 150, -10, 150, 300, 20, 10, 20, 1, &F, &a, &s);
+    EXPECT_FLOAT_EQ(F, -10.0f);
+    EXPECT_FLOAT_EQ(a, 125.0f);
+    EXPECT_NEAR(s, -10.0 * 125.0 / (8000.0 / 12.0) * 10.0, 1e-3);
+    KRSTL_IntLig_BepaalSigmaInOnderflens_SFB(-10, 100, -30, 150, 300, 20, 10, 20, 0, &F, &a, &s);
+    EXPECT_FLOAT_EQ(F, -(-30.0f * 150.0f - 400.0f * -10.0f) / 300.0f);
+    KRSTL_IntLig_BepaalSigmaInOnderflens_SFB(-10, 100, -30, 150, 0, 20, 10, 20, 0, &F, &a, &s);
+    EXPECT_EQ(F, 0.0f);
+    EXPECT_EQ(a, 0.0f);
+    EXPECT_EQ(s, 0.0f);
+}
+
+TEST(IntegratedBeamFormulas, BottomPlateFormula41) {
+    // m = 1.0 x 30 x 1.5 / (235 x 20); c1 = 0.75 m^2; c2 = (300 - 100) / 20 m.
+    const double m = 45.0 / 4700.0;
+    float c1 = 0, c2 = 0, c = 0;
+    ECCS_83_4_1_1_Frm_4_1(1.0f, 30.0f, 0.5f, 235.0f, 20.0f, 300.0f, 100.0f, &c1, &c2, &c);
+    EXPECT_NEAR(c1, 0.75 * m * m, 1e-9);
+    EXPECT_NEAR(c2, 10.0 * m, 1e-7);
+    EXPECT_NEAR(c, c1 + c2, 1e-9);
+    // (e1 - e2) not positive leaves only 0.75 m^2.
+    ECCS_83_4_1_1_Frm_4_1(1.0f, 30.0f, 0.5f, 235.0f, 20.0f, 100.0f, 100.0f, &c1, &c2, &c);
+    EXPECT_FLOAT_EQ(c2, 0.0f);
+    EXPECT_FLOAT_EQ(c, c1);
+    // A plate without thickness fails rather than dividing by zero.
+    ECCS_83_4_1_1_Frm_4_1(1.0f, 30.0f, 0.5f, 235.0f, 0.0f, 100.0f, 100.0f, &c1, &c2, &c);
+    EXPECT_FLOAT_EQ(c, 999.0f);
+
+    EXPECT_FLOAT_EQ(ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(-30.0f, -10.0f, 40.0f), 0.5f);
+    EXPECT_FLOAT_EQ(ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(-5.0f, 5.0f, 0.0f), 0.0f);  // loads that cancel
+    EXPECT_FLOAT_EQ(ECCS_83_BerekenOutOfBalanceForceOpFlens_SFB(-30.0f, -10.0f, 200.0f, 100.0f),
+                    (-10.0f * 150.0f + 30.0f * 50.0f) / 100.0f);
+    EXPECT_FLOAT_EQ(ECCS_83_Art_5_3_3_Frm_5_15(100.0f, -50.0f, 20.0f), std::sqrt(10000.0f + 2500.0f + 5000.0f + 1200.0f));
+}
+
+TEST(IntegratedBeamFormulas, GoverningReducedCapacitiesKeepTheSmallest) {
+    STR_RESULTATEN r;
+    std::memset(static_cast<void*>(&r), 0, sizeof r);
+    STR_DRSN_GEG_OPPERV opp{};
+    opp.A_bruto = 123.0f;
+    // A stored 0 always takes the new value.
+    KRSTL_IntLig_MtgCapRedBijhouden(&r, 0, 1, 1, 5e7f, 4e7f, 9000.0f, &opp);
+    EXPECT_FLOAT_EQ(r.Mud_pl_mtg[0], 5e7f);
+    EXPECT_FLOAT_EQ(r.Mud_red_pl_mtg[0], 4e7f);
+    EXPECT_FLOAT_EQ(r.A_red_pl_mtg, 9000.0f);
+    EXPECT_FLOAT_EQ(r.A_bruto_en_red.A_bruto, 123.0f);
+    // A larger value does not replace a smaller one; a smaller one does.
+    opp.A_bruto = 456.0f;
+    KRSTL_IntLig_MtgCapRedBijhouden(&r, 0, 1, 2, 6e7f, 3e7f, 9500.0f, &opp);
+    EXPECT_FLOAT_EQ(r.Mud_pl_mtg[0], 5e7f);
+    EXPECT_FLOAT_EQ(r.Mud_red_pl_mtg[0], 3e7f);
+    EXPECT_FLOAT_EQ(r.A_red_pl_mtg, 9000.0f);
+    EXPECT_FLOAT_EQ(r.A_bruto_en_red.A_bruto, 123.0f);
+    // Class 3 keeps only the elastic capacity, in its direction.
+    KRSTL_IntLig_MtgCapRedBijhouden(&r, 0, 2, 3, 2e7f, 1e7f, 1.0f, &opp);
+    EXPECT_FLOAT_EQ(r.Mud_el_mtg[1], 2e7f);
+    EXPECT_FLOAT_EQ(r.Mud_pl_mtg[1], 0.0f);
+    EXPECT_FLOAT_EQ(r.A_red_pl_mtg, 9000.0f);
+}
+
+// A member of an integrated beam from the profile library.
+class IntegratedMemberTest : public stltest::StlTest {
+protected:
+    void Laad(const char* naam) {
+        st = std::make_unique<stltest::Staaf>(naam);
+        ASSERT_EQ(st->geladen, 1) << naam;
+        STR_MATERIAAL_GEG& m = st->s.MG[0];
+        NA3_P11_6_1_h1(&m.Gamma_M0, &m.Gamma_M1, &m.Gamma_M2);
+    }
+    void TearDown() override {
+        st.reset();
+        stltest::StlTest::TearDown();
+    }
+    STR_STAAL& S() { return st->s; }
+    std::unique_ptr<stltest::Staaf> st;
+};
+
+TEST_F(IntegratedMemberTest, BottomPlateCheckOnceForBothSides) {
+    Laad("IFB150-500*10+HEB300");
+    STR_RESULTATEN& R = S().RES;
+    R.e1_zijde[0] = R.e1_zijde[1] = 210.0f;
+    const float gM0 = S().MG[0].Gamma_M0;
+    const struct {
+        float qLi, qRe;
+        int checks;
+        float ksi;
+    } gevallen[] = {{-20, -20, 1, 0.0f}, {-30, -10, 1, 0.5f}, {-0.005f, 0.005f, 0, 0.0f}};
+    for (const auto& g : gevallen) {
+        KRSTL_Free_Uc(&S().UC);
+        S().nuc = 0;
+        R.q_max_Onderplaat[0] = g.qLi, R.q_max_Onderplaat[1] = g.qRe;
+        ECCS_83_4_1_1_Toets_Onderflens(S().PG, S().PG4, S().MG, &S().IG, 3, &R, &S().nuc, &S().UC);
+        ASSERT_EQ(S().nuc, g.checks) << g.qLi;
+        if (!g.checks) continue;
+        // q = 40, e1 = 2 x 210, e2 = 0, t = 10, fyd 235.
+        const double m = gM0 * 40.0 * (1 + g.ksi) / (235.0 * 10.0);
+        EXPECT_NEAR(S().UC[0].uc, 0.75 * m * m + 42.0 * m, 1e-5) << g.qLi;
+        EXPECT_EQ(S().UC[0].norm, 46398);
+        EXPECT_EQ(S().UC[0].artikel, 46401);
+        EXPECT_EQ(S().UC[0].formule, 46411);
+        EXPECT_EQ(S().UC[0].plaats, 3);
+    }
+    // An upward load on one side: the check of the other and a warning.
+    KRSTL_Free_Uc(&S().UC);
+    S().nuc = 0;
+    R.q_max_Onderplaat[0] = -20.0f, R.q_max_Onderplaat[1] = 5.0f;
+    ECCS_83_4_1_1_Toets_Onderflens(S().PG, S().PG4, S().MG, &S().IG, 3, &R, &S().nuc, &S().UC);
+    EXPECT_EQ(KRSTL_MeldingExists(S().nuc, S().UC, 99), 1);
+    EXPECT_EQ(KRSTL_Zoek_Uc_Artikel(S().nuc, S().UC, 46401) > 0, true);
+}
+
+TEST_F(IntegratedMemberTest, WebAreas) {
+    Laad("THQ150*5-240*15-250/150*10");
+    EXPECT_FLOAT_EQ(KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, 1, 1), 2.0f * (160.0f - 10.0f) * 5.0f);
+    const int16_t type = S().PG[0].type;
+    S().PG[0].type = 2;  // not an integrated beam
+    EXPECT_FLOAT_EQ(KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, 1, 1), 0.0f);
+    S().PG[0].type = type;
+}
+
+// A Dividared member with its product data attached, as the host loads it.
+class DividaredMemberTest : public IntegratedMemberTest {
+protected:
+    void SetUp() override {
+        IntegratedMemberTest::SetUp();
+        Laad("Dividared H200/15/20");
+        STR_PROFIEL_GEG& P = S().PG[0];
+        if (!P.pExtra_PG) {
+            ASSERT_EQ(KRSTL_Alloc_Extra_PG(&P.pExtra_PG), 1);
+        }
+        STR_EXTRA_PROFIEL_GEG* e = P.pExtra_PG;
+        if (!e->pKP_DividAred) {
+            ASSERT_EQ(KRSTL_Alloc_KP_DividAred(&e->pKP_DividAred), 1);
+        }
+        int32_t fout = 0;
+        ASSERT_EQ(KRPRF_KP_Dividared_GetData(P.naam, e->pKP_DividAred, &fout), 1);
+        ASSERT_EQ(KRSTL_Malloc_DividAredRes(1, &S().RES.pKP_DividAredRes), 1);
+        for (int i = 0; i < S().IG.nDrsn; ++i) S().IG.DG[i].fMG_fyd = 235.0f;
+        S().KR.VerhoudingLinksRechts = 50.0f;
+    }
+    void NM(int16_t s, int32_t klasse) {
+        st->D(s).ePG_Klasse = klasse;
+        EN3_P11_6_IntLig_Int_NM(&S().SA, &S().BG, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().RES,
+                                static_cast<int16_t>(s - 1), &S().nuc, &S().UC);
+    }
+    const STR_UNITY_CHECK_DETAIL_DOORSNEDES* Detail() const {
+        for (int i = st->s.nuc - 1; i >= 0; --i)
+            if (st->s.UC[i].pDetail) return st->s.UC[i].pDetail;
+        return nullptr;
+    }
+    STRUCTPROFIELEXTRA_KP_DIVIDARED& Data() { return *S().PG[0].pExtra_PG->pKP_DividAred; }
+};
+
+TEST_F(DividaredMemberTest, UnloadedWeldsKeepTheirStartThroats) {
+    NM(3, 1);
+    const STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = Detail();
+    ASSERT_NE(d, nullptr);
+    // Outside the bulkhead zones only the web welds; class 1 makes no point checks.
+    EXPECT_EQ(d->Las[0].eLas, 0);
+    EXPECT_EQ(d->Las[1].eLas, 1);
+    EXPECT_EQ(d->Las[2].eLas, -1);
+    EXPECT_EQ(d->Las[3].eLas, -1);
+    for (const auto& p : d->Punt) EXPECT_EQ(p.ePunt, -1);
+    EXPECT_DOUBLE_EQ(Data().dLasdikteLijfBoven, 4.0);
+    EXPECT_DOUBLE_EQ(Data().dLasdikteLijfOnder, 5.0);
+    EXPECT_DOUBLE_EQ(S().RES.pKP_DividAredRes[0].lasdiktes.LasdikteLijfBoven, 4.0);
+    EXPECT_DOUBLE_EQ(S().RES.pKP_DividAredRes[0].lasdiktes.LasdikteLijfOnder, 5.0);
+    // The section's check comes from its governing weld, here 0.
+    const STR_UNITY_CHECK& e = S().UC[S().nuc - 1];
+    EXPECT_EQ(e.norm, 43018);
+    EXPECT_FLOAT_EQ(e.uc, 0.0f);
+}
+
+TEST_F(DividaredMemberTest, AShearedWebWeldGrowsUntilItPassesAndTheResultIsCappedAtFullStrength) {
+    S().KR.KR_D[2].vsd[1] = 900e3f;
+    NM(3, 1);
+    const STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = Detail();
+    ASSERT_NE(d, nullptr);
+    const STR_UNITY_CHECK_DETAIL_LAS& las = d->Las[0];
+    const double a = Data().dLasdikteLijfBoven;
+    ASSERT_GT(a, 4.0);
+    // The weld only in shear along it: the comparison stress goes with 1 / a; one millimetre
+    // less would not pass.
+    EXPECT_LT(las.uc_1, 1.004999f);
+    EXPECT_GE(las.uc_1 * a / (a - 1.0), 1.004999);
+    // tau_par = v dtw / (2 a) with v the shear flow at the top plate (slot less 10 mm).
+    const STR_PROFIEL_GEG& P = S().PG[0];
+    const double zt = P.h - P.zz, v = 900e3 * (300 - 40) * 20 * (zt - 10) / (12 * P.i[0]);
+    EXPECT_NEAR(las.tau_evw, v * 12 / (2 * a), 1e-3 * las.tau_evw);
+    // The member's result: never above the full-strength throat in whole millimetres.
+    const STR_MATERIAAL_GEG& M = S().MG[0];
+    const double vol = std::ceil(M.fyd_kwaliteit * 0.8 * M.Gamma_M2 / (std::sqrt(2.0) * M.ftd * M.Gamma_M0) * P.tw - 1e-9);
+    EXPECT_DOUBLE_EQ(S().RES.pKP_DividAredRes[0].lasdiktes.LasdikteLijfBoven, std::max(3.0, std::min(a, vol)));
+    EXPECT_EQ(S().UC[S().nuc - 1].norm, 43018);
+}
+
+TEST_F(DividaredMemberTest, AClassThreeSectionGetsItsPointsAndTheGoverningOne) {
+    S().KR.KR_D[2].msd[0] = 60e6f;
+    S().KR.KR_D[2].vsd[1] = 50e3f;
+    NM(3, 3);
+    const STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = Detail();
+    ASSERT_NE(d, nullptr);
+    for (int i : {0, 2, 3, 4, 6, 7}) EXPECT_EQ(d->Punt[i].ePunt, i);
+    EXPECT_EQ(d->Punt[1].ePunt, -1);
+    EXPECT_EQ(d->Punt[5].ePunt, -1);
+    // The top of the web carries My / W plus the shear from restrained warping.
+    EXPECT_NEAR(d->Punt[0].sigma_x_Ed, 60e6f / S().PG[0].w[0], 1e-3);
+    EXPECT_GT(d->Punt[0].tau_xy_Ed, 0.0f);
+    float max = 0.0f;
+    for (const auto& p : d->Punt)
+        if (p.ePunt >= 0) max = std::max(max, p.uc);
+    for (const auto& l : d->Las)
+        if (l.eLas >= 0) max = std::max({max, l.uc_1, l.uc_2});
+    EXPECT_FLOAT_EQ(S().UC[S().nuc - 1].uc, max);
+}
+
+TEST(IntegratedBeamFormulas, StrengthPartsOfThePlateParts) {
+    STR_VLAK v[7];
+    std::memset(v, 0, sizeof v);
+    const int32_t soort[7] = {4, 3, 0, 2, 0, 3, 4};
+    for (int i = 0; i < 7; ++i) {
+        KRSTL_VulVlakSterkte(7, v, i, 10.0f + i, 2.0f * i, i % 2, 100.0f, 50.0f, 235.0f);
+        EXPECT_EQ(v[i].Sterkte.eKrachtSoort, soort[i]) << i;
+        EXPECT_FLOAT_EQ(v[i].h, 10.0f + i);
+        EXPECT_EQ(v[i].Sterkte.eFictieve_UC_1_waarde, i % 2);
+    }
+    STR_VLAK w[8];
+    std::memset(w, 0, sizeof w);
+    KRSTL_VulVlakSterkte(8, w, 7, 1, 1, 1, 1, 1, 1);  // part 7 is no strength part
+    KRSTL_VulVlakSterkte(3, w, 4, 1, 1, 1, 1, 1, 1);  // beyond the count
+    for (const auto& x : w) EXPECT_EQ(x.h, 0.0f);
+}
+
+}  // namespace
