@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "EN3P11_6.h"
+#include "EN3P11_62.h"
 #include "NA3.h"
 #include "StlAlloc.h"
 #include "StlIntLigContour.h"
@@ -198,6 +199,53 @@ TEST_F(IntegratedMemberTest, BottomPlateCheckOnceForBothSides) {
     ECCS_83_4_1_1_Toets_Onderflens(S().PG, S().PG4, S().MG, &S().IG, 3, &R, &S().nuc, &S().UC);
     EXPECT_EQ(KRSTL_MeldingExists(S().nuc, S().UC, 99), 1);
     EXPECT_EQ(KRSTL_Zoek_Uc_Artikel(S().nuc, S().UC, 46401) > 0, true);
+}
+
+TEST_F(IntegratedMemberTest, AnIFBCutToItsClassThreePlate) {
+    // 14 epsilon t less 2 mm: 14 x 10 x 1 - 2 = 138 mm each side of a symmetric plate.
+    Laad("IFB150-500*10+HEB300");
+    ASSERT_EQ(VERDIEPINGBOUW_IFB_Als_Klasse3(S().PG, S().PG4, S().MG, &S().IG, 0, 0, 2), 1);
+    EXPECT_STREQ(S().PG[0].naam, "IFB150-276*10+HEB300");
+    EXPECT_FLOAT_EQ(S().PG[0].bu1, 138.0f);
+    EXPECT_FLOAT_EQ(S().PG4[0].bu2, 138.0f);
+    // Only the wider side of an unequal plate is cut; fy 355 gives 14 x 10 x 0.8136 - 2.
+    Laad("IFB150-300/200*10+HEB300");
+    for (int i = 0; i < S().IG.nDrsn; ++i) S().IG.DG[i].fMG_fyd = 355.0f;
+    ASSERT_EQ(VERDIEPINGBOUW_IFB_Als_Klasse3(S().PG, S().PG4, S().MG, &S().IG, 0, 0, 2), 1);
+    EXPECT_STREQ(S().PG[0].naam, "IFB150-112/200*10+HEB300");
+}
+
+TEST_F(IntegratedMemberTest, NormalForceMomentAndShearOnTheSection) {
+    Laad("IFB150-500*10+HEB300");
+    const int16_t s = 3;
+    st->D(s).ePG_Klasse = 3;  // the section itself, not reduced
+    ASSERT_EQ(KRSTL_Malloc_Res_D(S().IG.nDrsn, &S().RES.RES_D), 1);
+    S().RES.RES_D[s - 1].Mud_el[0] = 150e6f;
+    STR_STAALKRACHTEN_PER_DRSN& k = S().KR.KR_D[s - 1];
+    k.nsd = -200e3f, k.msd[0] = 60e6f, k.vsd[1] = 100e3f;
+    ASSERT_GT(ECCS_83_Art_5_2_1_Frm_5_3_Toets(S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().RES, s, 1, &S().nuc,
+                                              &S().UC),
+              0);
+    // The plates 300 x 19 and 500 x 10: z = 160 - (19 + 10) / 2, Ad = A - |5000 - 5700|.
+    const STR_PROFIEL_GEG& P = S().PG[0];
+    const double fy = 235.0, gM0 = S().MG[0].Gamma_M0;
+    const double z = 160.0 - 14.5, Ad = P.a - 700.0, n = Ad * z / (2.0 * P.wpl[0]);
+    const double VRd = EN3_P11_6_2_6_DwkCap(S().PG, S().PG4, S().MG, &S().IG, &S().RES, s, 1);
+    const double ucN = 200e3 / (P.a * fy / gM0), ucM = 60e6 / 150e6;
+    const double ucV = std::pow(S().RES.Aw * 100e3 / (Ad * VRd), n);
+    ASSERT_EQ(S().nuc, 1);
+    const STR_UNITY_CHECK& e = S().UC[0];
+    EXPECT_EQ(e.artikel, 46408);
+    EXPECT_EQ(e.formule, 46416);
+    EXPECT_NEAR(e.subuc[0], ucN, 1e-5);
+    EXPECT_NEAR(e.subuc[1], ucM, 1e-6);
+    EXPECT_NEAR(e.subuc[2], ucV, 1e-4 * ucV + 1e-7);
+    EXPECT_NEAR(e.uc, ucN + ucM + ucV, 1e-4);
+    EXPECT_FLOAT_EQ(S().RES.Aw, KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, s, 1));
+    // A moment capacity below 1000 Nmm is reported (and floored, never divided by 0).
+    S().RES.RES_D[s - 1].Mud_el[0] = 0.0f;
+    ECCS_83_Art_5_2_1_Frm_5_3_Toets(S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().RES, s, 1, &S().nuc, &S().UC);
+    EXPECT_EQ(KRSTL_MeldingExists(S().nuc, S().UC, 110), 1);
 }
 
 TEST_F(IntegratedMemberTest, WebAreas) {
