@@ -248,6 +248,35 @@ TEST_F(IntegratedMemberTest, NormalForceMomentAndShearOnTheSection) {
     EXPECT_EQ(KRSTL_MeldingExists(S().nuc, S().UC, 110), 1);
 }
 
+TEST_F(IntegratedMemberTest, CombinedStressesOfFormulas514And515) {
+    Laad("THQ150*5-240*15-250/150*10");
+    STR_STAAL& st2 = S();
+    const int16_t s = 3;
+    st2.IG.belcombtype = 2;
+    st2.KR.VerhoudingLinksRechts = 30.0f;
+    st2.KR.KR_D[s - 1].msd[0] = 30e6f;
+    st2.RES.sigma_y_onderplaat[0] = -300.0f;  // the plate bending stress of the left side
+    ECCS_83_Art_5_3_3_Frm_5_14_Toets(st2.PG, st2.PG4, st2.MG, &st2.IG, &st2.KR, &st2.BEL, &st2.RES, s, &st2.nuc,
+                                     &st2.UC);
+    const STR_PROFIEL_GEG& P = st2.PG[0];
+    const double fRd = 235.0 / st2.MG[0].Gamma_M0;
+    // The largest corner stress; no shear.
+    const double hoek = std::max(30e6 / P.w[0], 30e6 / P.wn[0]);
+    const int i0 = KRSTL_Zoek_Uc_Formule(st2.nuc, st2.UC, 0);
+    ASSERT_GT(i0, 0);
+    EXPECT_NEAR(st2.UC[i0 - 1].uc, hoek / fRd, 1e-4);
+    EXPECT_EQ(st2.UC[i0 - 1].norm, 46398);
+    EXPECT_EQ(st2.UC[i0 - 1].artikel, 46410);
+    // Beside the web on the left the plate stress, given the sign opposite to the compressed
+    // underside, meets sigma_x = -My / W-: sqrt(sx^2 + sy^2 - sx sy).
+    const double sx = -30e6 / P.wn[0], sy = 300.0;
+    const int i1 = KRSTL_Zoek_Uc_Formule(st2.nuc, st2.UC, 46420);
+    ASSERT_GT(i1, 0);
+    EXPECT_NEAR(st2.UC[i1 - 1].uc, std::sqrt(sx * sx + sy * sy - sx * sy) / fRd, 1e-4);
+    // The unequal split over the two webs is reported.
+    EXPECT_EQ(KRSTL_MeldingExists(st2.nuc, st2.UC, 174), 1);
+}
+
 TEST_F(IntegratedMemberTest, WebAreas) {
     Laad("THQ150*5-240*15-250/150*10");
     EXPECT_FLOAT_EQ(KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, 1, 1), 2.0f * (160.0f - 10.0f) * 5.0f);
