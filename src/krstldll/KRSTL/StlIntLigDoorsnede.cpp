@@ -257,7 +257,7 @@ KR_CAPI int32_t KRSTL_sfb_ber(const STR_PROFIEL_GEG* profiel, double qLi, double
     if (suffix && suffixSize > 0) std::snprintf(suffix, static_cast<size_t>(suffixSize), "%s", ouder);
     STR_PROFIELWAARDEN s{};
     if (KRPRF_GetProfWaarden(ouder, &s, nullptr, 3, 0, 1) != 0) return 0;
-    KRPRF_ProfDim(&s, 0);
+    KRPRF_ProfDim(&s, KRPRF_DIM_MM);
     const double H = s.h, b = s.b, tw = s.tw, tf = s.tf, r = s.r;
     Werklijst w(10);
     if (!w.Omtrek("KRSTL_sfb_ber", punten, n, *drsn)) return 0;
