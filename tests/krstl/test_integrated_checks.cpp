@@ -284,6 +284,16 @@ TEST_F(IntegratedMemberTest, WebAreas) {
     S().PG[0].type = 2;  // not an integrated beam
     EXPECT_FLOAT_EQ(KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, 1, 1), 0.0f);
     S().PG[0].type = type;
+
+    // IFB: the area less the plate and the flange, with the root zone of the flange back.
+    Laad("IFB150-500*10+HEB300");
+    const STR_PROFIEL_GEG& P = S().PG[0];
+    EXPECT_NEAR(KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, 1, 1), P.a - 5000.0f - 300.0f * 19.0f + 65.0f * 19.0f / 2.0f,
+                0.01f);
+    // but at least eta hw tw.
+    S().PG[0].a = 10000.0f;
+    EXPECT_NEAR(KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, 1, 1), NA3_P15_5_1_h2_eta(1) * (160.0f - 19.0f - 10.0f) * 11.0f,
+                0.01f);
 }
 
 // A Dividared member with its product data attached, as the host loads it.
