@@ -277,6 +277,23 @@ TEST_F(IntegratedMemberTest, CombinedStressesOfFormulas514And515) {
     EXPECT_EQ(KRSTL_MeldingExists(st2.nuc, st2.UC, 174), 1);
 }
 
+TEST_F(IntegratedMemberTest, TheMomentCapacityOfTheReducedSectionIsKept) {
+    Laad("IFB150-500*10+HEB300");
+    ASSERT_EQ(KRSTL_Malloc_Res_D(S().IG.nDrsn, &S().RES.RES_D), 1);
+    STR_RESULTATEN& R = S().RES;
+    R.q_max_Onderplaat[0] = R.q_max_Onderplaat[1] = -20.0f;
+    R.e1_zijde[0] = R.e1_zijde[1] = 210.0f;
+    st->D(4).ePG_Klasse = 3;  // the next section must not be the one reduced
+    const float gered = EN3_P11_6_2_5_MomCap(S().PG, S().PG4, S().MG, &S().IG, 3, 1, &S().KR, &R, 1);
+    const STR_RESULTATEN_DRSN& d = R.RES_D[2];
+    EXPECT_GT(d.Mud_pl[0], 0.0f);
+    EXPECT_LT(d.Mud_red_pl[0], d.Mud_pl[0]);
+    EXPECT_FLOAT_EQ(gered, d.Mud_red_pl[0]);
+    EXPECT_LT(d.A_red_pl, S().PG[0].a);
+    EXPECT_FLOAT_EQ(R.A_red_pl_mtg, d.A_red_pl);
+    EXPECT_FLOAT_EQ(R.Mud_red_pl_mtg[0], d.Mud_red_pl[0]);
+}
+
 TEST_F(IntegratedMemberTest, WebAreas) {
     Laad("THQ150*5-240*15-250/150*10");
     EXPECT_FLOAT_EQ(KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, 1, 1), 2.0f * (160.0f - 10.0f) * 5.0f);
