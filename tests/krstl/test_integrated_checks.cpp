@@ -294,6 +294,42 @@ TEST_F(IntegratedMemberTest, TheMomentCapacityOfTheReducedSectionIsKept) {
     EXPECT_FLOAT_EQ(R.Mud_red_pl_mtg[0], d.Mud_red_pl[0]);
 }
 
+TEST_F(IntegratedMemberTest, PointChecksOfAnIFBAtTheWebTopAndTheBottomPlate) {
+    Laad("IFB150-500*10+HEB300");
+    const int16_t s = 3;
+    st->D(s).ePG_Klasse = 3;
+    S().IG.isSchotOntwerpBezig = 1;  // every entry on its own
+    S().KR.VerhoudingLinksRechts = 50.0f;
+    STR_STAALKRACHTEN_PER_DRSN& k = S().KR.KR_D[s - 1];
+    k.msd[0] = 40e6f, k.vsd[1] = 80e3f, k.qsd[0] = -30.0f;
+    EN3_P11_6_IntLig_Toets_Punten(&S().BG, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().RES, s, &S().nuc, &S().UC);
+    ASSERT_EQ(S().nuc, 3);
+    const STR_PROFIEL_GEG& P = S().PG[0];
+    const double gM0 = S().MG[0].Gamma_M0, sRd = 235.0 / gM0;
+    // Point 0: (sigma / sRd)^2 + 3 (tau / sRd)^2 with tau the shear share of the web.
+    const double sTop = 40e6 / P.w[0], sBot = -40e6 / P.wn[0];
+    const double ucV = 80e3 / EN3_P11_6_2_6_DwkCap(S().PG, S().PG4, S().MG, &S().IG, &S().RES, s, 1);
+    EXPECT_NEAR(S().UC[0].subuc[0], (sTop / sRd) * (sTop / sRd), 1e-5);
+    EXPECT_NEAR(S().UC[0].subuc[2], ucV * ucV, 1e-5);
+    EXPECT_NEAR(S().UC[0].uc, (sTop / sRd) * (sTop / sRd) + ucV * ucV, 1e-5);
+    EXPECT_EQ(S().UC[0].artikel, 43261);
+    EXPECT_EQ(S().UC[0].formule, 44399);
+    // The plate strip of 15 N/mm at 210 mm: 15 x 210 / (10^3 / 12) x 5 = 189 N/mm2.
+    const double sy = 189.0;
+    // Point 6: the stress at the plate's top face, the plate stress and the shear from the
+    // first moment of the plate about the neutral axis c from the top.
+    const double sx6 = sTop - (sTop - sBot) * 150.0 / 160.0;
+    const double Aw = 131.0 * 11.0, c = (Aw * 84.5 + 5700.0 * 9.5 + 155.0 * 5000.0) / (Aw + 5000.0 + 5700.0);
+    const double tau = 80e3 * (155.0 - c) * 5000.0 / (P.i[0] * 500.0);
+    float vgl = 0.0f, uc = 0.0f;
+    EN3_P11_6_2_1_frm_6_1(static_cast<float>(sx6), static_cast<float>(sy), static_cast<float>(tau), 235.0f,
+                          static_cast<float>(gM0), &vgl, &uc);
+    EXPECT_NEAR(S().UC[1].uc, uc, 1e-4);
+    EN3_P11_6_2_1_frm_6_1(static_cast<float>(sBot), static_cast<float>(-sy), 0.0f, 235.0f, static_cast<float>(gM0), &vgl,
+                          &uc);
+    EXPECT_NEAR(S().UC[2].uc, uc, 1e-4);
+}
+
 TEST_F(IntegratedMemberTest, WebAreas) {
     Laad("THQ150*5-240*15-250/150*10");
     EXPECT_FLOAT_EQ(KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, 1, 1), 2.0f * (160.0f - 10.0f) * 5.0f);
