@@ -445,6 +445,26 @@ TEST_F(DividaredMemberTest, AClassThreeSectionGetsItsPointsAndTheGoverningOne) {
     EXPECT_FLOAT_EQ(S().UC[S().nuc - 1].uc, max);
 }
 
+TEST_F(DividaredMemberTest, CombinationTypeTwoChecksTheLoadedSectionsByTheirPoints) {
+    S().IG.belcombtype = 2;
+    S().KR.KR_D[2].msd[0] = 60e6f;
+    S().BEL.BEL_D[2].plaats = 1;
+    EN3_P11_6_IntLig_Toetsing(&S().SA, &S().BG, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().BEL, &S().RES,
+                              &S().nuc, &S().UC, 50);
+    int checks = 0;
+    for (int i = 0; i < S().nuc; ++i) {
+        const STR_UNITY_CHECK& e = S().UC[i];
+        if (e.eTypeMelding != 0) continue;
+        ++checks;
+        EXPECT_EQ(e.plaats, 3);
+        EXPECT_EQ(e.norm, 43150);  // the governing point, no welds here
+        ASSERT_NE(e.pDetail.get(), nullptr);
+        EXPECT_FLOAT_EQ(e.uc, e.pDetail->Punt[e.pDetail->ePuntMtg].uc);
+    }
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(KRSTL_MeldingExists(S().nuc, S().UC, 80), 1);
+}
+
 TEST(IntegratedBeamFormulas, StrengthPartsOfThePlateParts) {
     STR_VLAK v[7];
     std::memset(v, 0, sizeof v);
