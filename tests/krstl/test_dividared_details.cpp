@@ -184,6 +184,16 @@ TEST_F(GoverningCheckTest, WithoutAGoverningPointOrWeldTheCheckIsNotDetermined) 
     EXPECT_EQ(KRSTL_IsBerekeningOk(n, uc), 1);
 }
 
+TEST_F(DividaredDetailTest, WeldParametersOfTheGrade) {
+    float fu = 0, gM2 = 0, bw = 0;
+    KRSTL_BepalingLasParameters(235.0f, 10.0f, &fu, &gM2, &bw);
+    EXPECT_FLOAT_EQ(fu, 360.0f);
+    EXPECT_FLOAT_EQ(gM2, 1.25f);
+    EXPECT_FLOAT_EQ(bw, 0.8f);
+    KRSTL_BepalingLasParameters(355.0f, 10.0f, &fu, &gM2, &bw);
+    EXPECT_FLOAT_EQ(bw, 0.9f);
+}
+
 TEST_F(DividaredDetailTest, ShearFromRestrainedWarping) {
     // F = 100 kN x 150 / (400 - 10 - 10) in each plate.
     const float F = 100e3f * 150.0f / 380.0f;

@@ -465,6 +465,22 @@ TEST_F(DividaredMemberTest, CombinationTypeTwoChecksTheLoadedSectionsByTheirPoin
     EXPECT_EQ(KRSTL_MeldingExists(S().nuc, S().UC, 80), 1);
 }
 
+TEST_F(DividaredMemberTest, ABulkheadZoneAddsTheBulkheadWelds) {
+    S().IG.KP_SchotProfNr[0] = 1;
+    S().IG.KP_SchotLengteZone[0] = 500.0f;
+    Data().dDikteSchot = 10.0;
+    NM(1, 1);  // the first section, at x = 0
+    const STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = Detail();
+    ASSERT_NE(d, nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d->Las[i].eLas, i);
+    EXPECT_DOUBLE_EQ(Data().dLasdikteSchotBoven, 5.0);
+    EXPECT_DOUBLE_EQ(Data().dLasdikteSchotOnder, 6.0);
+    // The result of a bulkhead weld is capped at the full-strength throat of the bulkhead.
+    const STR_MATERIAAL_GEG& M = S().MG[0];
+    const double vol = std::ceil(M.fyd_kwaliteit * 0.8 * M.Gamma_M2 / (std::sqrt(2.0) * M.ftd * M.Gamma_M0) * 10.0 - 1e-9);
+    EXPECT_DOUBLE_EQ(S().RES.pKP_DividAredRes[0].lasdiktes.LasdikteSchotOnder, std::max(3.0, std::min(6.0, vol)));
+}
+
 TEST(IntegratedBeamFormulas, StrengthPartsOfThePlateParts) {
     STR_VLAK v[7];
     std::memset(v, 0, sizeof v);
