@@ -201,6 +201,25 @@ void Zet(T* p, T v) {
     if (p) *p = v;
 }
 
+// The plate sizes, parent name and outline of an IFB or SFB from the profile library; the sizes
+// and the parent go to the caller's outputs.
+struct PlaatGegevens {
+    double d1 = 0, bu1 = 0, bu2 = 0, t = 0;
+    char ouder[48] = "";
+    STR_PRF_VPUNT punten[kPuntBuffer];
+    int32_t n = 0;
+};
+using PlaatGegFunctie = int32_t (*)(const char*, double*, double*, double*, double*, char*, int32_t, STR_PRF_VPUNT*,
+                                    int32_t, int32_t*, int32_t);
+bool HaalPlaatGegevens(PlaatGegFunctie f, const char* naam, PlaatGegevens& g, double* d1, double* bu1, double* bu2,
+                       double* t, char* suffix, int32_t suffixSize) {
+    if (!f(naam, &g.d1, &g.bu1, &g.bu2, &g.t, g.ouder, sizeof g.ouder, g.punten, kPuntBuffer, &g.n, kPrecisie))
+        return false;
+    Zet(d1, g.d1), Zet(bu1, g.bu1), Zet(bu2, g.bu2), Zet(t, g.t);
+    if (suffix && suffixSize > 0) std::snprintf(suffix, static_cast<size_t>(suffixSize), "%s", g.ouder);
+    return true;
+}
+
 }  // namespace
 
 // ---- IFB --------------------------------------------------------------------------------------
@@ -210,14 +229,12 @@ KR_CAPI int32_t KRSTL_ifb_ber(const STR_PROFIEL_GEG* profiel, double qLi, double
                               int32_t suffixSize, STR_DRSN_GEG* drsn) {
     if (!drsn || !profiel) return 0;
     std::memset(static_cast<void*>(drsn), 0, sizeof *drsn);
-    char ouder[48] = "";
-    double D1 = 0, B1 = 0, B2 = 0, T = 0;
-    STR_PRF_VPUNT punten[kPuntBuffer];
-    int32_t n = 0;
-    if (!KRPRF_IFB_geg(profiel->naam, &D1, &B1, &B2, &T, ouder, sizeof ouder, punten, kPuntBuffer, &n, kPrecisie))
-        return 0;
-    Zet(d1, D1), Zet(bu1, B1), Zet(bu2, B2), Zet(tu, T);
-    if (suffix && suffixSize > 0) std::snprintf(suffix, static_cast<size_t>(suffixSize), "%s", ouder);
+    PlaatGegevens g;
+    if (!HaalPlaatGegevens(KRPRF_IFB_geg, profiel->naam, g, d1, bu1, bu2, tu, suffix, suffixSize)) return 0;
+    const double D1 = g.d1, B1 = g.bu1, B2 = g.bu2, T = g.t;
+    const char* ouder = g.ouder;
+    STR_PRF_VPUNT* punten = g.punten;
+    int32_t& n = g.n;
 
     // A plate narrower than the arm is widened to it; the widening is taken out again below.
     const double extra[2] = {std::max(0.0, armLi - B1), std::max(0.0, armRe - B2)};
@@ -247,14 +264,12 @@ KR_CAPI int32_t KRSTL_sfb_ber(const STR_PROFIEL_GEG* profiel, double qLi, double
                               int32_t suffixSize, STR_DRSN_GEG* drsn) {
     if (!drsn || !profiel) return 0;
     std::memset(static_cast<void*>(drsn), 0, sizeof *drsn);
-    char ouder[48] = "";
-    double D1 = 0, B1 = 0, B2 = 0, T = 0;
-    STR_PRF_VPUNT punten[kPuntBuffer];
-    int32_t n = 0;
-    if (!KRPRF_SFB_geg(profiel->naam, &D1, &B1, &B2, &T, ouder, sizeof ouder, punten, kPuntBuffer, &n, kPrecisie))
-        return 0;
-    Zet(d1, D1), Zet(bu1, B1), Zet(bu2, B2), Zet(tp, T);
-    if (suffix && suffixSize > 0) std::snprintf(suffix, static_cast<size_t>(suffixSize), "%s", ouder);
+    PlaatGegevens g;
+    if (!HaalPlaatGegevens(KRPRF_SFB_geg, profiel->naam, g, d1, bu1, bu2, tp, suffix, suffixSize)) return 0;
+    const double B1 = g.bu1, B2 = g.bu2, T = g.t;
+    const char* ouder = g.ouder;
+    const STR_PRF_VPUNT* punten = g.punten;
+    const int32_t n = g.n;
     STR_PROFIELWAARDEN s{};
     if (KRPRF_GetProfWaarden(ouder, &s, nullptr, 3, 0, 1) != 0) return 0;
     KRPRF_ProfDim(&s, KRPRF_DIM_MM);
