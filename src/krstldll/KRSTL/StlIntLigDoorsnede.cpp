@@ -42,7 +42,7 @@ double BenodigdeDikteDwarskracht(double q, double fyd) { return q / (fyd / std::
 double DiepteMomentLaag(double t, double q, double c, double fyd, double y) {
     const double m = (c - std::fabs(y)) * q;
     if (m > t * t / 4.0 * fyd) return 9999999.0;
-    return t / 2.0 - std::sqrt(t * t / 4.0 - m / fyd);
+    return t / 2.0 - std::sqrt(std::max(0.0, t * t / 4.0 - m / fyd));  // never negative but for rounding
 }
 
 // A point list of n points, all on the outline (eType 0).
@@ -499,8 +499,6 @@ KR_CAPI int32_t VERDIEPINGBOUW_IFB_Als_Klasse3(STR_PROFIEL_GEG* PG, STR_PROFIEL_
 }
 
 // ---- section data of the profile loader ---------------------------------------------------------
-
-int32_t KRSTL_BerekenDrsnGegevens_Raat(STR_PROFIEL_GEG* pg, int32_t belcombtype);
 
 int32_t KRSTL_BerekenDrsnGegevens(STR_PROFIEL_GEG* pg, int32_t belcombtype) {
     STR_EXTRA_PROFIEL_GEG* extra = pg ? pg->pExtra_PG.get() : nullptr;

@@ -227,6 +227,8 @@ KR_CAPI void KRSTL_IntLig_HerBepDrsnKlasse(STR_MATERIAAL_GEG* MG, STR_PROFIEL_GE
 // Section data (STR_DRSN_GEG) of a built-up integrated or castellated beam from its contour,
 // for the profile loader; 1 when they could be computed.
 int32_t KRSTL_BerekenDrsnGegevens(STR_PROFIEL_GEG* pg, int32_t belcombtype);
+// The same for a castellated beam (types 22 to 25).
+int32_t KRSTL_BerekenDrsnGegevens_Raat(STR_PROFIEL_GEG* pg, int32_t belcombtype);
 
 // ---- bearing widths, slab loads and plate stresses ------------------------------------------------
 // Lengths in mm, loads in N/mm, stresses in N/mm2. iSnede counts sections from 0, iSnede1 from 1.
