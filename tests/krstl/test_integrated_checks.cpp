@@ -330,6 +330,36 @@ TEST_F(IntegratedMemberTest, PointChecksOfAnIFBAtTheWebTopAndTheBottomPlate) {
     EXPECT_NEAR(S().UC[2].uc, uc, 1e-4);
 }
 
+TEST_F(IntegratedMemberTest, OneBottomPlateEntryInFireAndItsDeduplication) {
+    Laad("IFB150-500*10+HEB300");
+    STR_INVOER_GEG& IG = S().IG;
+    IG.ky_Theta[0] = 0.5f;
+    IG.eGelaagdeTemperatuursverdeling = 0;
+    float vorige = -1.0f;
+    // In fire: formula 7.2 with q_max = gammaM q (1 + ksi) / 2 on f = fyd ky,theta.
+    KRSTL_IntLig_Toets_C_Onderplaat(&IG, &S().RES, 3, 3000.0f, 235.0f, 1.0f, 40.0f, 0.5f, 10.0f, 420.0f, 0.0f, 1, 0,
+                                    &vorige, &S().nuc, &S().UC);
+    ASSERT_EQ(S().nuc, 1);
+    const double m = 40.0 * 1.5 / 2.0 / (117.5 * 10.0);
+    const STR_UNITY_CHECK& e = S().UC[0];
+    EXPECT_EQ(e.norm, 46450);
+    EXPECT_EQ(e.artikel, 46451);
+    EXPECT_EQ(e.formule, 46452);
+    EXPECT_NEAR(e.subuc[0], 3 * m * m, 1e-6);
+    EXPECT_NEAR(e.subuc[1], 2 * 42.0 * m, 1e-5);
+    EXPECT_NEAR(e.uc, 3 * m * m + 84.0 * m, 1e-5);
+    EXPECT_FLOAT_EQ(vorige, e.uc);
+    // The same value again adds nothing; vorige follows every call.
+    KRSTL_IntLig_Toets_C_Onderplaat(&IG, &S().RES, 3, 3000.0f, 235.0f, 1.0f, 40.0f, 0.5f, 10.0f, 420.0f, 0.0f, 1, 0,
+                                    &vorige, &S().nuc, &S().UC);
+    EXPECT_EQ(S().nuc, 1);
+    KRSTL_IntLig_Toets_C_Onderplaat(&IG, &S().RES, 4, 3000.0f, 235.0f, 1.0f, 20.0f, 0.0f, 10.0f, 420.0f, 0.0f, 0, 1,
+                                    &vorige, &S().nuc, &S().UC);
+    ASSERT_EQ(S().nuc, 2);
+    EXPECT_EQ(S().UC[1].formule, 46412);
+    EXPECT_FLOAT_EQ(vorige, S().UC[1].uc);
+}
+
 TEST_F(IntegratedMemberTest, WebAreas) {
     Laad("THQ150*5-240*15-250/150*10");
     EXPECT_FLOAT_EQ(KRSTL_IntLig_OppLijf(S().PG, &S().IG, 0, 1, 1), 2.0f * (160.0f - 10.0f) * 5.0f);
