@@ -458,6 +458,8 @@ TEST_F(DividaredMemberTest, AShearedWebWeldGrowsUntilItPassesAndTheResultIsCappe
 TEST_F(DividaredMemberTest, AClassThreeSectionGetsItsPointsAndTheGoverningOne) {
     S().KR.KR_D[2].msd[0] = 60e6f;
     S().KR.KR_D[2].vsd[1] = 50e3f;
+    S().KR.kip_knikkip[0].qlast = -20.0f;
+    S().KR.VerhoudingLinksRechts = 70.0f;
     NM(3, 3);
     const STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = Detail();
     ASSERT_NE(d, nullptr);
@@ -467,6 +469,10 @@ TEST_F(DividaredMemberTest, AClassThreeSectionGetsItsPointsAndTheGoverningOne) {
     // The top of the web carries My / W plus the shear from restrained warping.
     EXPECT_NEAR(d->Punt[0].sigma_x_Ed, 60e6f / S().PG[0].w[0], 1e-3);
     EXPECT_GT(d->Punt[0].tau_xy_Ed, 0.0f);
+    // The web at the bottom plate: the more loaded side's slab load 0.7 x -20 over two slot
+    // pitches, carried by the web between the slots, 600 - tan(29.78) (230 - 12) long.
+    const double le = 600.0 - std::tan(29.78 * 3.14159265358979 / 180.0) * 218.0;
+    EXPECT_NEAR(d->Punt[4].sigma_y_Ed, -14.0 * 1200.0 / (le * 12.0), 1e-4);
     float max = 0.0f;
     for (const auto& p : d->Punt)
         if (p.ePunt >= 0) max = std::max(max, p.uc);

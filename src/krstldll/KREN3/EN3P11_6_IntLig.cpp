@@ -119,6 +119,7 @@ KR_CAPI void EN3_P11_6_IntLig_Toets_Punten(const STR_BASIS_GEG* BG, STR_PROFIEL_
     const STR_VLAK* vlakken = brand ? KRSTL_IntLig_GetVlakkenBrandPointer(IG, RES, s) : nullptr;
     const float Vz = std::fabs(g.Vz);
     const float lijf = g.dtw + g.tS;
+    const float q = g.q * g.deel;  // the slab load of the more loaded side
     const auto punt = [&](int32_t nr, float k, float sx, float sy, float txz, float txy) {
         STR_UNITY_CHECK_DETAIL_PUNT p{};
         KRSTL_Toets_KP_Dividared_Punt(nr, fy, k, brand ? 1 : 0, gM0, 0.0f, 0.0f, sx, sy, 0.0f, txz, txy, 0, &p);
@@ -171,25 +172,25 @@ KR_CAPI void EN3_P11_6_IntLig_Toets_Punten(const STR_BASIS_GEG* BG, STR_PROFIEL_
         const float k3 = vlakken ? (vlakken[6].Brand.fky_Theta + vlakken[7].Brand.fky_Theta) / 2.0f : 1.0f;
         punt(DETAIL_PUNT_ZWAARTEPUNT, k3, spanning(g.h / 2.0f), 0.0f, Deel(Vz * S, lijf * g.Iy, 0.0f), 0.0f);
         const float L = g.schot ? 1000.0f : 2.0f * g.hohFlens;
-        punt(DETAIL_PUNT_LIJF_OND, Reductie(vlakken, 5), spanning(g.t2), Deel(g.q * L, g.le * g.dtw, 0.0f),
+        punt(DETAIL_PUNT_LIJF_OND, Reductie(vlakken, 5), spanning(g.t2), Deel(q * L, g.le * g.dtw, 0.0f),
              Deel(Vz * g.b2 * g.t2 * (g.zz - g.t2 / 2.0f), lijf * g.Iy, 0.0f), 0.0f);
     }
 
     // 5. The bottom-plate stresses of both sides.
     const float opleg = KRSTL_IntLig_BepaalRekenOplegBreedte(type, static_cast<float>(KRPRF_Intlig_Breedte_Bovenplaat(P.naam)),
                                                              static_cast<float>(KRPRF_Intlig_Breedte_Onderplaat(P.naam)));
-    float q[2] = {0, 0}, e1[2] = {0, 0}, e2b[2] = {0, 0}, e2s[2] = {0, 0}, arm[2] = {0, 0}, spr[2] = {0, 0};
-    KRSTL_IntLig_BepBelastingOnderflens(PG, sn.iProf, sn.d, KR, opleg, q, e1, e2b, e2s, arm, spr);
+    float qPlaat[2] = {0, 0}, e1[2] = {0, 0}, e2b[2] = {0, 0}, e2s[2] = {0, 0}, arm[2] = {0, 0}, spr[2] = {0, 0};
+    KRSTL_IntLig_BepBelastingOnderflens(PG, sn.iProf, sn.d, KR, opleg, qPlaat, e1, e2b, e2s, arm, spr);
     float sigmaPlaat = 0.0f;
     for (int i = 0; i < 2; ++i) {
-        if (q[i] >= -0.01f) continue;
+        if (qPlaat[i] >= -0.01f) continue;
         switch (type) {
             case PRF_IFB:
             case PRF_SFB:
             case PRF_THQ:
             case PRF_KP_DIVIDARED:
             case PRF_DELTABEAM: {
-                const float sp = KRSTL_IntLig_BepaalSigmaInOnderflens_overig(q[i], arm[i], g.t2);
+                const float sp = KRSTL_IntLig_BepaalSigmaInOnderflens_overig(qPlaat[i], arm[i], g.t2);
                 if (std::fabs(sp) > std::fabs(sigmaPlaat)) sigmaPlaat = sp;
                 break;
             }
@@ -199,7 +200,7 @@ KR_CAPI void EN3_P11_6_IntLig_Toets_Punten(const STR_BASIS_GEG* BG, STR_PROFIEL_
 
     // 6., 7. Points 6 and 7, the upper and lower face of the bottom plate.
     if (dividared) {
-        const float F = g.q * (g.schot ? 1000.0f : 2.0f * g.hohFlens);
+        const float F = q * (g.schot ? 1000.0f : 2.0f * g.hohFlens);
         const float lp = g.schot ? 1000.0f : g.hohLijf - g.tanA * (g.dz - g.dtw);
         const float e = KRSTL_IntLig_BepalingArm(opleg, KRSTL_KP_DividAred_GetSpelingKanaalplaatLiggerDefault(), g.dar);
         const float sy = Deel(6.0f * F * e, lp * g.t2 * g.t2, 0.0f), txz = Deel(F, lp * g.t2, 0.0f);
