@@ -201,7 +201,12 @@ TEST_F(CombinedResistanceTest, IntegratedBeamsGetNoInteractionEntryOfTheirOwn) {
     const float rho[2] = {0.0f, 0.0f};
     EN3_P11_6_2_9_1_Toets(&S().BG, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().BEL, &S().RES, 3, 0, 43271, rho,
                           &S().nuc, &S().UC);
-    EXPECT_EQ(Toetsen().size(), 0u);
+    // The integrated-beam rule (ECCS 1983 5.2.1) takes the place of the 6.2.9 entry; the plain
+    // I-section cannot be reduced as an IFB, so it gets the failing value 6.
+    const std::vector<STR_UNITY_CHECK> v = Toetsen();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].artikel, 46408);
+    EXPECT_FLOAT_EQ(v[0].uc, 6.0f);
 }
 
 }  // namespace

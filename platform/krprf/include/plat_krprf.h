@@ -643,8 +643,10 @@ double KRPRF_Intlig_Breedte_Bovenplaat(const char* profiel);
 double KRPRF_Intlig_Dikte_Bovenplaat(const char* profiel);
 double KRPRF_Intlig_Breedte_Onderplaat(const char* profiel);
 double KRPRF_Intlig_Dikte_Onderplaat(const char* profiel);
-// Plate sizes and outline (origin at the top face, z downwards negative, y = 0 on the centre
-// line) of the named beam; the outline is written only when the buffer holds it. 1 when known.
+// Plate sizes and outline (y = 0 on the centre line; z = 0 at the top face of a THQ and a
+// Dividared, at the top face of the bottom plate of an IFB, at the mid-height of the standard
+// profile of an SFB) of the named beam; the outline is written only when the buffer holds it.
+// 1 when known.
 // IFB: d1 the tee height, bu1/bu2 the bottom plate halves, tu its thickness, suffix the parent.
 int32_t KRPRF_IFB_geg(const char* profiel, double* d1, double* bu1, double* bu2, double* tu, char* suffix,
                       int32_t suffixSize, STR_PRF_VPUNT* punten, int32_t capaciteit, int32_t* nPunten,

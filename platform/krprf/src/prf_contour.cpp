@@ -217,6 +217,7 @@ int32_t KRPRF_IFB_geg(const char* profiel, double* d1, double* bu1, double* bu2,
     Doorsnede d;
     Vorm v;
     if (!BerekenParametrisch(naam, PRF_IFB, d, &v, std::max(1, precisie))) return 0;
+    Verschuif(v, 0, n.d1);  // the top face of the bottom plate at z = 0
     if (d1) *d1 = n.d1;
     if (bu1) *bu1 = n.bu1;
     if (bu2) *bu2 = n.bu2;
@@ -236,6 +237,7 @@ int32_t KRPRF_SFB_geg(const char* profiel, double* d1, double* bu1, double* bu2,
     Doorsnede d;
     Vorm v;
     if (!BerekenParametrisch(naam, PRF_SFB, d, &v, std::max(1, precisie))) return 0;
+    Verschuif(v, 0, (d.h - n.tu) / 2);  // the standard profile centred on z = 0
     if (d1) *d1 = n.d1;
     if (bu1) *bu1 = n.bu1;
     if (bu2) *bu2 = n.bu2;

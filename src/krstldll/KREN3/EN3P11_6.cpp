@@ -9,7 +9,11 @@
 
 #include "EN3P11_62.h"
 #include "EN3P11_62_intern.h"
-#include "EN3P11_6_Aanroepen.h"
+#include "EN3P11_6.h"
+#include "EN3P11_632.h"
+#include "EN3P11_633.h"
+#include "Stlintlig.h"
+#include "Stlraatlig.h"
 #include "EN3P11_6_intern.h"
 #include "NA3.h"
 #include "StlAlloc.h"

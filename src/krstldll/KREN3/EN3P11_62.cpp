@@ -327,7 +327,7 @@ KR_CAPI float EN3_P11_6_2_5_MomCap(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, ST
     std::memset(static_cast<void*>(&opp), 0, sizeof opp);
     float gered = kOnbekendeKlasseCapaciteit;
     const bool gelukt =
-        KRSTL_IntLig_BepGeredProfielgrootheden(PG, MG, IG, KR, RES, sn.iProf, sn.iMat, s, &R, &opp) == 1;
+        KRSTL_IntLig_BepGeredProfielgrootheden(PG, MG, IG, KR, RES, sn.iProf, sn.iMat, sn.d, &R, &opp) == 1;
     if (gelukt) {
         gered = cap(PG, PG4, &R, MG, IG, KR, RES, s, richting, 1);
         const int a = Index(richting);

@@ -36,30 +36,6 @@ constexpr int32_t KIP_SET_6_3_2 = 0;
 constexpr int32_t KIP_SET_6_3_3 = 1;
 constexpr int32_t REKENMODULE_PER_DOORSNEDE = 3;
 
-// Raises the span moments by the support moments when that is active, and lowers them again.
-class SteunmomentVerhoging {
-public:
-    SteunmomentVerhoging(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, const STR_INVOER_GEG* IG,
-                         STR_KRACHTEN* KR)
-        : SA_(SA), BG_(BG), IG_(IG), KR_(KR), actief_(KR->IsSteunmomentenActief == 1) {
-        if (actief_) KRSTL_Verhoog_Msd_met_Mst(SA_, BG_, IG_, KR_);
-    }
-    ~SteunmomentVerhoging() { Verlaag(); }
-    void Verlaag() {
-        if (actief_) KRSTL_Verlaag_Msd_met_Mst(SA_, BG_, IG_, KR_);
-        actief_ = false;
-    }
-    SteunmomentVerhoging(const SteunmomentVerhoging&) = delete;
-    SteunmomentVerhoging& operator=(const SteunmomentVerhoging&) = delete;
-
-private:
-    const STR_STL_ALGEMEEN* SA_;
-    const STR_BASIS_GEG* BG_;
-    const STR_INVOER_GEG* IG_;
-    STR_KRACHTEN* KR_;
-    bool actief_;
-};
-
 bool Belast(const STR_BELASTINGSOORT* BEL, int16_t d) {
     return BEL->BEL_D && KRSTL_GeldigeIndex(BEL->BEL_D, d) && BEL->BEL_D[d].plaats != 0;
 }

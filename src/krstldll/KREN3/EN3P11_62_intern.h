@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "StlInvoerKontrole.h"
 #include "StlStaal.h"
 #include "StlTypen.h"
 
@@ -123,6 +124,30 @@ int32_t Melding(int16_t* nuc, STR_UNITY_CHECK** UC, const Snede& sn, int32_t nor
 void CodesVonMises(const STR_INVOER_GEG* IG, int32_t& norm, int32_t& artikel, int32_t& formule);
 void CodesLineair(const STR_INVOER_GEG* IG, int32_t artikel, int32_t formuleKoud, int32_t& norm, int32_t& art,
                   int32_t& formule);
+
+// Raises the span moments by the support moments when that is active, and lowers them again.
+class SteunmomentVerhoging {
+public:
+    SteunmomentVerhoging(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, const STR_INVOER_GEG* IG,
+                         STR_KRACHTEN* KR)
+        : SA_(SA), BG_(BG), IG_(IG), KR_(KR), actief_(KR && KR->IsSteunmomentenActief == 1) {
+        if (actief_) KRSTL_Verhoog_Msd_met_Mst(SA_, BG_, IG_, KR_);
+    }
+    ~SteunmomentVerhoging() { Verlaag(); }
+    void Verlaag() {
+        if (actief_) KRSTL_Verlaag_Msd_met_Mst(SA_, BG_, IG_, KR_);
+        actief_ = false;
+    }
+    SteunmomentVerhoging(const SteunmomentVerhoging&) = delete;
+    SteunmomentVerhoging& operator=(const SteunmomentVerhoging&) = delete;
+
+private:
+    const STR_STL_ALGEMEEN* SA_;
+    const STR_BASIS_GEG* BG_;
+    const STR_INVOER_GEG* IG_;
+    STR_KRACHTEN* KR_;
+    bool actief_;
+};
 
 // Sets the class of a section for the lifetime of the object and puts the old one back.
 class TijdelijkeKlasse {

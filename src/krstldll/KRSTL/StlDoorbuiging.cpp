@@ -2,7 +2,11 @@
 
 #include <cmath>
 
-#include "EN3P11_6_Aanroepen.h"
+#include "EN3P11_6.h"
+#include "EN3P11_632.h"
+#include "EN3P11_633.h"
+#include "Stlintlig.h"
+#include "Stlraatlig.h"
 #include "StlGeldig.h"
 #include "StlProfMat.h"
 #include "plat_krbel.h"

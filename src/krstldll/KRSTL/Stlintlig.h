@@ -117,18 +117,101 @@ struct STR_STAALKRACHTEN_PER_DRSN;
 struct STR_UNITY_CHECK;
 struct STRUCTPROFIELEXTRA_KP_DIVIDARED;
 struct STRUCTPROFIELEXTRA_DELTABEAM;
+struct STR_STAAL_BRAND_RES;
+struct STR_UNITY_CHECK_DETAIL_PUNT;
+struct STR_UNITY_CHECK_DETAIL_LAS;
+struct STR_UNITY_CHECK_DETAIL_DOORSNEDES;
+struct STR_DRSN_GEG;
+struct STR_STL_ALGEMEEN;
+struct STR_BASIS_GEG;
+struct STR_BELASTINGSOORT;
+struct STR_VLAK;
+
+// Points of a Dividared section (and the welds, numbered alike): 0 and 1 in the top plate, 6 and 7
+// in the bottom plate (upper and lower face).
+enum DETAIL_PUNT_STAALDRSN {
+    DETAIL_PUNT_BOVPLT_BOV = 0,
+    DETAIL_PUNT_BOVPLT_OND = 1,
+    DETAIL_PUNT_LIJF_BOV = 2,
+    DETAIL_PUNT_ZWAARTEPUNT = 3,
+    DETAIL_PUNT_LIJF_OND = 4,
+    DETAIL_PUNT_ONDPLT_BOV = 6,
+    DETAIL_PUNT_ONDPLT_OND = 7,
+};
+// Welds of a Dividared.
+enum {
+    DETAIL_LAS_LIJF_BOVPLT = 0,
+    DETAIL_LAS_LIJF_ONDPLT = 1,
+    DETAIL_LAS_SCHOT_BOVPLT = 2,
+    DETAIL_LAS_SCHOT_ONDPLT = 3,
+};
+
+// ---- stiffener zones, data and fixed values of a Dividared ----------------------------------------
 
 // 1 when the 0-based section lies in a bulkhead zone of a Dividared: a begin bulkhead is set and
 // the section lies before KP_SchotLengteZone[0], or an end bulkhead is set and the section lies
 // beyond lsys - KP_SchotLengteZone[1].
 KR_CAPI int32_t KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(const STR_INVOER_GEG* IG, int16_t iSnede);
+// The bulkhead thickness of the zone the 0-based section lies in (start zone first), else 0.
+KR_CAPI float KRSTL_IntLig_GetDikteSchotInDezeDoorsnede(const STR_INVOER_GEG* IG, int16_t iSnede);
 // The Dividared data of a profile record, or null when the record, its extra data or the
 // Dividared data are absent.
 KR_CAPI STRUCTPROFIELEXTRA_KP_DIVIDARED* KRSTL_Dividared_GetSafeDataPointer(const STR_PROFIEL_GEG* pg);
-// The angle of the Dividared sheet-pile web [degrees], and the set-back of a welded-in
-// bulkhead [mm].
-KR_CAPI float KRSTL_KP_DividAred_GetHoekDamwandLijf();
-KR_CAPI float KRSTL_KP_DividAred_GetTerugIngelastSchot();
+// Whether bulkheads are applied at the begin (einde 1) or end (2) of element `index` of the fire
+// results.
+KR_CAPI int32_t KRSTL_Dividared_IsSchotToegepast(const STR_RESULTATEN* RES, const STR_STAAL_BRAND_RES* brandRes,
+                                                 int32_t index, int32_t einde);
+KR_CAPI float KRSTL_KP_DividAred_GetSpelingKanaalplaatLiggerDefault();  // gap slab - beam [mm]
+KR_CAPI float KRSTL_KP_DividAred_GetHoekDamwandLijf();                  // web angle [degrees]
+KR_CAPI int32_t KRSTL_KP_DividAred_GetTerugIngelastSchot();
+KR_CAPI float KRSTL_KP_DividAred_GetDefaultOplegBreedte();              // [mm]
+// Area of a Dividared for shear at the 1-based section s: along the webs (direction 2) or the
+// two plates (any other direction).
+KR_CAPI double KRSTL_Dividared_A_mbt_Dwarskracht(const STR_PROFIEL_GEG* PG, int16_t iProf, const STR_INVOER_GEG* IG,
+                                                 int16_t s, int32_t richting);
+// Shear stress from restrained warping in a plate point (0, 1 top plate; 6, 7 bottom plate).
+KR_CAPI float KRSTL_KP_Dividared_BepTauVerhWelving(int32_t schotAanwezig, int32_t ePunt, float FvEd, float armDamwand,
+                                                   float hTot, float tBoven, float bBoven, float bGatBoven,
+                                                   float tOnder, float bOnder);
+// The same at the 0-based section iSnede of a member with profile iProf.
+KR_CAPI float KRSTL_KP_Dividared_BepaalSchuifspanningTgvVerhinderdeWelving(const STR_PROFIEL_GEG* PG,
+                                                                           const STR_KRACHTEN* KR, int16_t iSnede,
+                                                                           int16_t iProf, int32_t schotAanwezig,
+                                                                           int32_t ePunt);
+
+// ---- weld and stress formulas ----------------------------------------------------------------------
+
+// Weld stresses of EN 1993-1-8 4.5.3.2, formula 4.1.
+// sqrt(sigma_perp^2 + 3 (tau_perp^2 + tau_par^2)).
+KR_CAPI float KRSTL_Lasspanning_Formule_1(float sigma_ldr, float tau_ldr, float tau_evw);
+// fu / (beta_w gamma_M2); 1e-4 when the divisor is within 1e-15 of 0.
+KR_CAPI float KRSTL_LasEis_Formule_1(float fu, float beta_w, float Gamma_M2);
+// 0.9 fu / gamma_M2; 1e-4 when gamma_M2 is within 1e-15 of 0.
+KR_CAPI float KRSTL_LasEis_Formule_2(float fu, float Gamma_M2);
+// stress / requirement; 999 when the requirement is within 1e-15 of 0.
+KR_CAPI float KRSTL_LasToets_1(float sigma_vgl_las, float las_eis_1);
+KR_CAPI float KRSTL_LasToets_2(float sigma_ldr, float las_eis_2);
+// Three-dimensional comparison stress (von Mises).
+KR_CAPI float KRSTL_Bepaling_3D_Vergelijkingsspanning(float sx, float sy, float sz, float txz, float txy);
+// sigma_vgl / (fy / gamma_M0); 999 when fy or gamma_M0 is not positive.
+KR_CAPI float KRSTL_Toets_Vergelijkingsspanning(float sigma_vgl, float fy, float Gamma_M0);
+// fu, gamma_M2 and beta_w of the grade of fyd at thickness t.
+KR_CAPI int32_t KRSTL_BepalingLasParameters(float fyd, float t, float* fu, float* Gamma_M2, float* beta_w);
+
+// ---- Dividared point and weld details ------------------------------------------------------------
+
+// One weld detail (formulas 4.1a and 4.1b; in fire with fu kw_theta / gamma_M,fi); las may be null.
+KR_CAPI void KRSTL_Toets_KP_Dividared_Las(float fu, float Gamma_M2, float beta_w, int32_t brand, float kw_theta,
+                                          float GammaM_fi, int32_t eLas, float sigma_ldr, float tau_ldr, float tau_evw,
+                                          STR_UNITY_CHECK_DETAIL_LAS* las);
+// One point detail with the 3D comparison stress against fy (times factor when gebruikFactor).
+KR_CAPI void KRSTL_Toets_KP_Dividared_Punt(int32_t ePunt, float fy, float factor, int32_t gebruikFactor,
+                                           float Gamma_M0, float A_plastisch, float delta_yPos, float sigma_x,
+                                           float sigma_y, float sigma_z, float tau_xz, float tau_xy, int32_t fictief,
+                                           STR_UNITY_CHECK_DETAIL_PUNT* punt);
+// The governing point (not fictitious) and weld of a detail block.
+KR_CAPI void KRSTL_Toets_KP_Dividared_BepMtgPuntEnLas(STR_UNITY_CHECK_DETAIL_DOORSNEDES* detail);
+
 // The two capacity-table checks of a Deltabeam at the 0-based section i: shear (Vz against VRd)
 // and bending (My against MRd_o or MRd_u); the result of the second list call.
 KR_CAPI int32_t KRSTL_Toets_DeltaBeam(int16_t* pn, STR_UNITY_CHECK** plist, int16_t i, float x,
@@ -144,41 +227,92 @@ KR_CAPI void KRSTL_IntLig_HerBepDrsnKlasse(STR_MATERIAAL_GEG* MG, STR_PROFIEL_GE
 // Section data (STR_DRSN_GEG) of a built-up integrated or castellated beam from its contour,
 // for the profile loader; 1 when they could be computed.
 int32_t KRSTL_BerekenDrsnGegevens(STR_PROFIEL_GEG* pg, int32_t belcombtype);
+// The same for a castellated beam (types 22 to 25).
+int32_t KRSTL_BerekenDrsnGegevens_Raat(STR_PROFIEL_GEG* pg, int32_t belcombtype);
 
-// Weld stresses of EN 1993-1-8 4.5.3.2, formula 4.1.
-// sqrt(sigma_perp^2 + 3 (tau_perp^2 + tau_par^2)).
-KR_CAPI float KRSTL_Lasspanning_Formule_1(float sigma_ldr, float tau_ldr, float tau_evw);
-// fu / (beta_w gamma_M2); 1e-4 when the divisor is within 1e-15 of 0.
-KR_CAPI float KRSTL_LasEis_Formule_1(float fu, float beta_w, float Gamma_M2);
-// 0.9 fu / gamma_M2; 1e-4 when gamma_M2 is within 1e-15 of 0.
-KR_CAPI float KRSTL_LasEis_Formule_2(float fu, float Gamma_M2);
-// stress / requirement; 999 when the requirement is within 1e-15 of 0.
-KR_CAPI float KRSTL_LasToets_1(float sigma_vgl_las, float las_eis_1);
-KR_CAPI float KRSTL_LasToets_2(float sigma_ldr, float las_eis_2);
+// ---- bearing widths, slab loads and plate stresses ------------------------------------------------
+// Lengths in mm, loads in N/mm, stresses in N/mm2. iSnede counts sections from 0, iSnede1 from 1.
 
-// Section services and checks of integrated floor beams that the section resistances call
-// (sections 1-based, profiles and materials 0-based).
-// Area of a Dividared for shear in the shear direction (2 along the webs).
-KR_CAPI float KRSTL_Dividared_A_mbt_Dwarskracht(const STR_PROFIEL_GEG* PG, int16_t iProf, const STR_INVOER_GEG* IG,
-                                                int16_t s, int32_t afschuifRichting);
-// Shear (web) area of an integrated beam.
+KR_CAPI float KRSTL_IntLig_DefaultOplegBreedte();  // 60
+// Design bearing width: for a Dividared the bearing length of a hollow-core slab, else 60.
+KR_CAPI float KRSTL_IntLig_BepaalRekenOplegBreedte(int16_t type, float bBoven, float bOnder);
+// (bOnder - bBoven) / 2 - speling.
+KR_CAPI float KRSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer(float bBoven, float bOnder, float speling);
+// Distance from the plate edge to the slab reaction: two thirds of the bearing width.
+KR_CAPI float KRSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand(float oplegBreedte);
+KR_CAPI float KRSTL_IntLig_BepalingArm(float a, float b, float c);  // a / 2 + b + c
+// Bending stress at the underside of a 1 mm plate strip under q at the arm (negative).
+KR_CAPI float KRSTL_IntLig_BepaalSigmaInOnderflens_overig(float q, float arm, float t);
+// Slab loads of both sides on the bottom plate at the 0-based section iSnede.
+KR_CAPI void KRSTL_IntLig_BepBelastingOnderflens(const STR_PROFIEL_GEG* PG, int16_t iProf, int16_t iSnede,
+                                                 const STR_KRACHTEN* KR, float oplegBreedte, float q[2], float e1[2],
+                                                 float e2Basis[2], float e2Schot[2], float arm[2], float spreiding[2]);
+// Load, arm and bending stress in the bottom flange of an SFB's standard profile at side eZijde.
+KR_CAPI void KRSTL_IntLig_BepaalSigmaInOnderflens_SFB(float FdLinks, float armLinks, float FdRechts, float armRechts,
+                                                      float bf, float tf, float tw, float r, int32_t eZijde,
+                                                      float* FdFlens, float* armFlens, float* sigmaY);
+// Shear (web) area of an integrated beam at the 1-based section s.
 KR_CAPI float KRSTL_IntLig_OppLijf(const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG, int16_t iProf, int16_t s,
                                    int32_t staalsoort);
-// The reduced section properties of an integrated beam at a section into `gereduceerd` and the
-// governing area parts into `opp`; 1 on success.
+// Keeps the governing (smallest) capacities of an integrated beam over the sections.
+KR_CAPI void KRSTL_IntLig_MtgCapRedBijhouden(STR_RESULTATEN* RES, int16_t gereserveerd, int32_t richting,
+                                             int32_t klasse, float mud, float mudRed, float aRed,
+                                             const STR_DRSN_GEG_OPPERV* opperv);
+
+// ---- ECCS 1983 recommendations for integrated floor beams ----------------------------------------
+
+// 4.1.1 formula 4.1: c1 = 0.75 m^2, c2 = (e1 - e2) / t m (0 when not positive), c = c1 + c2 with
+// m = gammaM q (1 + ksi) / (fyd t).
+KR_CAPI void ECCS_83_4_1_1_Frm_4_1(float gammaM, float q, float ksi, float fyd, float t, float e1, float e2,
+                                   float* c1, float* c2, float* c);
+KR_CAPI float ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(float qmax, float qmin, float q);
+KR_CAPI float ECCS_83_BerekenOutOfBalanceForceOpFlens_SFB(float qmax, float qmin, float e1, float e2);
+// One bottom-plate (flens 0) or SFB flange (flens 1) entry; added only when it differs from
+// *vorige by more than 0.001, which then takes the new value.
+KR_CAPI void KRSTL_IntLig_Toets_C_Onderplaat(const STR_INVOER_GEG* IG, STR_RESULTATEN* RES, int16_t iSnede1,
+                                             float x, float fyd, float gammaM, float q, float ksi, float t, float e1,
+                                             float e2, int32_t brand, int32_t flens, float* vorige, int16_t* nuc,
+                                             STR_UNITY_CHECK** UC);
+// 4.1.1 for both sides of the 1-based section.
+KR_CAPI void ECCS_83_4_1_1_Toets_Onderflens(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                            STR_INVOER_GEG* IG, int16_t iSnede1, STR_RESULTATEN* RES, int16_t* nuc,
+                                            STR_UNITY_CHECK** UC);
+// 5.2.1 formula 5.3 on the reduced section; the result of the list call.
+KR_CAPI int32_t ECCS_83_Art_5_2_1_Frm_5_3_Toets(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                                STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES,
+                                                int16_t iSnede1, int32_t richting, int16_t* nuc,
+                                                STR_UNITY_CHECK** UC);
+// 5.3.3 formula 5.15: sqrt(sx^2 + sy^2 - sx sy + 3 txy^2).
+KR_CAPI float ECCS_83_Art_5_3_3_Frm_5_15(float sx, float sy, float txy);
+// 5.3.3 formula 5.14 with its five entries.
+KR_CAPI void ECCS_83_Art_5_3_3_Frm_5_14_Toets(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                              STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
+                                              STR_RESULTATEN* RES, int16_t iSnede1, int16_t* nuc,
+                                              STR_UNITY_CHECK** UC);
+
+// ---- sections of integrated beams from their contours --------------------------------------------
+// The slab loads q (N/mm, negative downwards) act at the arms (mm); fyd in N/mm2. 1 on success.
+
+KR_CAPI int32_t KRSTL_ifb_ber(const STR_PROFIEL_GEG* profiel, double qLi, double armLi, double qRe, double armRe,
+                              double fyd, double* d1, double* bu1, double* bu2, double* tu, char* suffix,
+                              int32_t suffixSize, STR_DRSN_GEG* drsn);
+KR_CAPI int32_t KRSTL_sfb_ber(const STR_PROFIEL_GEG* profiel, double qLi, double armLi, double qRe, double armRe,
+                              double fyd, double* d1, double* bu1, double* bu2, double* tp, char* suffix,
+                              int32_t suffixSize, STR_DRSN_GEG* drsn);
+KR_CAPI int32_t KRSTL_thq_ber(const STR_PROFIEL_GEG* profiel, double qLi, double armLi, double qRe, double armRe,
+                              double fyd, double* d1, double* d2, double* d3, double* d4, double* d5, double* d6,
+                              double* d7, STR_DRSN_GEG* drsn);
+KR_CAPI int32_t KRSTL_KP_Dividared_ber(const STR_PROFIEL_GEG* profiel, double qLi, double armLi, double qRe,
+                                       double armRe, double FvEd, int32_t schotAanwezig, double fyd,
+                                       int32_t belcombtype, int32_t nVlakken, const STR_VLAK* vlakken, double* d1,
+                                       double* d2, double* d3, double* d4, double* d5, double* d6, double* d7,
+                                       STR_DRSN_GEG* drsn, STR_DRSN_GEG_OPPERV* opperv);
+// Reduced section properties of the 0-based section iSnede into pgRed (a copy of PG[iProf]).
 KR_CAPI int32_t KRSTL_IntLig_BepGeredProfielgrootheden(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
                                                        STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t iProf,
-                                                       int16_t iMat, int16_t s, STR_PROFIEL_GEG* gereduceerd,
-                                                       STR_DRSN_GEG_OPPERV* opp);
-// Keeps the governing (smallest) capacity reductions of an integrated beam over the sections.
-KR_CAPI void KRSTL_IntLig_MtgCapRedBijhouden(STR_RESULTATEN* RES, int16_t s, int32_t richting, int32_t klasse,
-                                             float volleWaarde, float gereduceerdeWaarde, float A,
-                                             const STR_DRSN_GEG_OPPERV* opp);
-// Bottom-flange check of an integrated beam under out-of-balance load (ECCS 1983 4.1.1).
-KR_CAPI void ECCS_83_4_1_1_Toets_Onderflens(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
-                                            STR_INVOER_GEG* IG, int16_t s, STR_RESULTATEN* RES, int16_t* nuc,
-                                            STR_UNITY_CHECK** UC);
-// N+M check of an integrated beam (ECCS 1983 5.2.1, formula 5.3) in the direction.
-KR_CAPI void ECCS_83_Art_5_2_1_Frm_5_3_Toets(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
-                                             STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t s,
-                                             int32_t richting, int16_t* nuc, STR_UNITY_CHECK** UC);
+                                                       int16_t iMat, int16_t iSnede, STR_PROFIEL_GEG* pgRed,
+                                                       STR_DRSN_GEG_OPPERV* opperv);
+// Replaces the IFB of PG[iProf] by the IFB whose wider bottom-plate outstand is cut to the
+// class-3 limit; the result of loading it.
+KR_CAPI int32_t VERDIEPINGBOUW_IFB_Als_Klasse3(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                               STR_INVOER_GEG* IG, int16_t iProf, int16_t iMat, int16_t iSnede);

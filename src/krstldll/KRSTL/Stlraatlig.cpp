@@ -464,3 +464,7 @@ int32_t KRSTL_Raat_DrsnGegevens(STR_PROFIEL_GEG* pg) {
     char ouder[MAX_PROFLEN] = {};
     return KRSTL_raat_ber(pg, &a, &hs, ouder, sizeof ouder, pg->pExtra_PG->pDrsnGeg);
 }
+
+int32_t KRSTL_BerekenDrsnGegevens_Raat(STR_PROFIEL_GEG* pg, int32_t) {
+    return pg && KRPRF_IsRaatProfiel(pg->type) ? KRSTL_Raat_DrsnGegevens(pg) : 0;
+}
