@@ -11,6 +11,7 @@
 #include "RekResultaten.h"
 #include "RekStaafVerlopen.h"
 #include "RekWaarden.h"
+#include "RekGeheugen.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -21,14 +22,8 @@ int AantalStaven(const STR_REK_MODEL* m) { return m->aantallen->nElementen; }
 double Lees(const STR_REK_STAAFGROEP& g, int dubbel) { return g.werk[dubbel - 5]; }
 void Zet(STR_REK_STAAFGROEP& g, int dubbel, double v) { g.werk[dubbel - 5] = v; }
 
-template <class T>
-T* Nieuw(const char* tag, size_t n) {
-    return static_cast<T*>(KRLIB_calloc(tag, n > 0 ? n : 1, sizeof(T), __FILE__, __LINE__));
-}
-template <class T>
-void Vrij(T*& p, const char* tag) {
-    KRLIB_Free(tag, &p, sizeof(T), __FILE__, __LINE__);
-}
+using rek::Nieuw;
+using rek::Vrij;
 
 // The members (indexes) of group g in run order; empty when its run lies outside the member list.
 std::vector<int> Leden(const STR_REK_MODEL* m, int g) {

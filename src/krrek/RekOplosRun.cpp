@@ -18,6 +18,7 @@
 #include "RekSamenvoegen.h"
 #include "RekSelectie.h"
 #include "RekTeksten.h"
+#include "RekGeheugen.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -27,14 +28,8 @@ constexpr int kTekstCombinatie = 1;
 constexpr int kTekstOplossen = 5;
 constexpr int kFaseVoorbereiden = 4;
 
-template <class T>
-T* Nieuw(const char* tag, size_t n) {
-    return static_cast<T*>(KRLIB_calloc(tag, n > 0 ? n : 1, sizeof(T), __FILE__, __LINE__));
-}
-template <class T>
-void Vrij(T*& p, const char* tag) {
-    KRLIB_Free(tag, &p, sizeof(T), __FILE__, __LINE__);
-}
+using rek::Nieuw;
+using rek::Vrij;
 
 // Does a combination use a load case of kind 5?
 bool CombinatieMetSoort5(const STR_REK_MODEL* m, int ci) {

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "QnWinServices.h"
+#include "RekGeheugen.h"
 #include "plat_krlib.h"
 
 namespace {
 
-template <class T>
-T* Nieuw(const char* tag, size_t n) {
-    return static_cast<T*>(KRLIB_calloc(tag, n > 0 ? n : 1, sizeof(T), __FILE__, __LINE__));
-}
-template <class T>
-void Vrij(T*& p, const char* tag) {
-    KRLIB_Free(tag, &p, sizeof(T), __FILE__, __LINE__);
-}
+using rek::Nieuw;
+using rek::Vrij;
 
 // The run eerste .. laatste (numbers from 1) of case geval with component group groep.
 int SelecteerRun(STR_REK_MODEL* m, int geval, int eerste, int laatste, int groep, STR_REK_SELECTIE** s) {

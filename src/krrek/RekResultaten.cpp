@@ -10,18 +10,13 @@
 #include "RekPosities.h"
 #include "RekResultaatBlokken.h"
 #include "RekWaarden.h"
+#include "RekGeheugen.h"
 #include "plat_krlib.h"
 
 namespace {
 
-template <class T>
-T* Nieuw(const char* tag, size_t n) {
-    return static_cast<T*>(KRLIB_calloc(tag, n > 0 ? n : 1, sizeof(T), __FILE__, __LINE__));
-}
-template <class T>
-void Vrij(T*& p, const char* tag) {
-    KRLIB_Free(tag, &p, sizeof(T), __FILE__, __LINE__);
-}
+using rek::Nieuw;
+using rek::Vrij;
 
 // The end of the last record of a set (run coordinates).
 double SetLengte(const STR_REK_VERLOOP* r, int n) {
