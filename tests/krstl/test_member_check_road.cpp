@@ -202,6 +202,93 @@ TEST_F(RoadTest, Ipe300BeamWithATopFlangeRestraintAtMidSpan) {
     EXPECT_NEAR(Maatgevend(s), MEd / MbRd, 0.005 * MEd / MbRd) << "0.80: still above the cross-section's 0.61";
 }
 
+// Restraints of the top flange at a regular spacing of 2 m, at the sections a host marks, under
+// compression as well: the interaction of 6.3.3 searches the same restraints and offsets as the
+// 6.3.2 check and takes the lowest chi_LT of its parts, here an end part at offset 0.
+TEST_F(RoadTest, Ipe300BeamColumnWithRegularlySpacedRestraints) {
+    using B = Ipe300;
+    const double NEd = 100e3, MEd = B::q * B::L * B::L / 8;
+    const double A = AI(B::h, B::b, B::tw, B::tf, B::r), Iy = IyI(B::h, B::b, B::tw, B::tf, B::r);
+    const double Wpl = WplI(B::h, B::b, B::tw, B::tf, B::r), Mpl = Wpl * B::fy;
+    // The end part 0 - 2 m: beta 0 (0 at the support, -80 kNm at the restraint), lk = 1.4 lst,
+    // B* = 80 / (80 + q lst^2 / 8) with q lst^2 / 8 = 10 kNm, C2 for the load on the top flange.
+    const double lst = 2000, lk = 1.4 * lst, Bster = 80.0 / (80.0 + B::q * lst * lst / 8 / 1e6);
+    float c1 = 0, c2 = 0;
+    NA3_P11_Bijlage_NB_NB_4_3_h3_qlast(static_cast<float>(Bster), 0.0f, &c1, &c2);
+    const double Mcr = McrNB(B::h, B::Iz, B::It, B::L, lk, c1, -c2 * B::h / (B::h - B::tf));
+    const double lambdaLT = std::sqrt(Wpl * B::fy / Mcr);
+    // Flexural buckling about y: h / b > 1.2 and tf <= 40, curve a. Annex B: lambda_LT above 0.4,
+    // Table B.2; Cmy for a span moment without end moments and no distributed load given to the
+    // member (KR.q_bel 0): 0.9 + 0.1 alpha_h = 0.9.
+    const double ly = LambdaRel(B::L, A, Iy, B::fy), Ny = Chi(ly, 0.21) * A * B::fy;
+    const double kyy = 0.9 * (1 + std::min(ly - 0.2, 0.8) * NEd / Ny);
+
+    B ligger;
+    ligger.last.N = [=](float) { return static_cast<float>(-NEd); };
+    stltest::Staaf st("IPE300", static_cast<float>(B::L), 1, 235.0f, {1000.0f, 2000.0f, 4000.0f, 5000.0f});
+    ASSERT_EQ(st.geladen, 1);
+    const float kc = NA3_P11_6_3_2_3_Tabel_6_6(0.0f, -80e6f, -50e6f, 0.0f, 0.0f, KRSTL_MGrensWaarde(st.P().w[0]),
+                                                static_cast<float>(-B::q), 0.0f);
+    const double chiLT = ChiLTGewalst(lambdaLT, 0.34, kc);
+    st.s.IG.klassifikatie[0] = GESCHOORD;
+    st.D(9).eSoortPos = st.D(10).eSoortPos = STLPOS_KIPSTEUN_BOVEN;  // at 2 and 4 m
+    Krachten(st, ligger.last);
+    Kipsteunen(st, ligger.last, "LST=2", "6");
+    ASSERT_EQ(Toets(st), 0);
+    const STR_STAAL& s = st.s;
+
+    const STR_KRACHT_KIP_EN_KNIKKIP& k1 = s.KR.kip_knikkip[1];
+    EXPECT_NEAR(k1.chi_LT, chiLT, 0.005 * chiLT);
+    EXPECT_NEAR(s.RES.kip_knikkip[1].lambda_LT_rel, lambdaLT, 0.005 * lambdaLT);
+    ASSERT_NE(Interactie(s, FRM_6_61), nullptr);
+    const STR_UNITY_CHECK& e61 = *Interactie(s, FRM_6_61);
+    EXPECT_NEAR(e61.subuc[0], NEd / Ny, 0.005 * NEd / Ny);
+    EXPECT_NEAR(e61.subuc[1], kyy * MEd / (chiLT * Mpl), 0.005 * kyy * MEd / (chiLT * Mpl));
+    ASSERT_NE(Interactie(s, FRM_6_62), nullptr);
+    EXPECT_GT(Interactie(s, FRM_6_62)->subuc[1], 0.0f) << "Table B.2: kzy is not 0";
+    // The restraint layout of the interaction's data set is back at the entered texts.
+    EXPECT_EQ(k1.aantal_delen[0], 4);
+    EXPECT_FLOAT_EQ(k1.kip_longest[0][0], 0.0f);
+    EXPECT_FLOAT_EQ(k1.kip_longest[0][3], 2000.0f);
+    EXPECT_EQ(k1.aantal_delen[1], 1);
+    EXPECT_FLOAT_EQ(k1.kip_longest[1][0], 6000.0f);
+}
+
+// Without marked restraints the offset search of both checks moves the support restraint
+// alone: the interaction takes the same governing part and offset as the 6.3.2 check.
+TEST_F(RoadTest, InteractionSearchesTheRestraintOffsetsAs632Does) {
+    Ipe300 ligger;
+    ligger.last.N = [](float) { return -100e3f; };
+    stltest::Staaf st("IPE300", static_cast<float>(Ipe300::L), 1, 235.0f, {1500.0f, 4500.0f});
+    ASSERT_EQ(st.geladen, 1);
+    Krachten(st, ligger.last);
+    Kipsteunen(st, ligger.last, "LST=2", "6");
+    ASSERT_EQ(Toets(st), 0);
+    const STR_TUSRES_KIP_EN_KNIKKIP &t0 = st.s.RES.kip_knikkip[0], &t1 = st.s.RES.kip_knikkip[1];
+    EXPECT_GT(t0.LstOffset, 0.0f);
+    EXPECT_FLOAT_EQ(t1.LstOffset, t0.LstOffset);
+    EXPECT_EQ(t1.mtg_deel[0], t0.mtg_deel[0]);
+    EXPECT_NEAR(st.s.KR.kip_knikkip[1].chi_LT, st.s.KR.kip_knikkip[0].chi_LT, 1e-5);
+    EXPECT_LT(st.s.KR.kip_knikkip[1].chi_LT, 0.6f);
+}
+
+// The restraint texts in force may be read back into a data set (the 6.3.3 search does so).
+TEST_F(RoadTest, RestraintTextsInForceReadBack) {
+    stltest::Staaf st("IPE300");
+    STR_KRACHTEN& KR = st.s.KR;
+    std::snprintf(KR.szKipsteunenBoven, sizeof KR.szKipsteunenBoven, "2;2;2");
+    std::snprintf(KR.szKipsteunenOnder, sizeof KR.szKipsteunenOnder, "6");
+    int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+    KRSTL_BepaalKipSteunAfst(&KR, KR.szKipsteunenBoven, KR.szKipsteunenOnder, 6000.0f, 0, 1, 1, &melding, ok, &fout);
+    const STR_KRACHT_KIP_EN_KNIKKIP& k = KR.kip_knikkip[1];
+    EXPECT_STREQ(KR.szKipsteunenBoven, "2;2;2");
+    EXPECT_STREQ(KR.szKipsteunenOnder, "6");
+    ASSERT_EQ(k.aantal_delen[0], 3);
+    for (int d = 0; d < 3; ++d) EXPECT_FLOAT_EQ(k.kip_longest[0][d], 2000.0f) << d;
+    ASSERT_EQ(k.aantal_delen[1], 1);
+    EXPECT_FLOAT_EQ(k.kip_longest[1][0], 6000.0f);
+}
+
 // HE 200 A (h 190, b 200, tw 6.5, tf 10, r 18; tables: It 20.98 cm4), S355 (tf 10 mm: fy 355),
 // 4 m, braced, hinged with fork supports, N = -500 kN and My = -80 kNm over the whole member.
 TEST_F(RoadTest, He200aColumnUnderCompressionAndBending) {
