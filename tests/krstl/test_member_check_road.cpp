@@ -154,6 +154,22 @@ TEST_F(RoadTest, SimplySupportedIpe300BeamUnderUniformLoad) {
     EXPECT_TRUE(st.Gemarkeerd(1) && st.Gemarkeerd(2) && st.Gemarkeerd(3)) << "start, end and largest My govern";
 }
 
+// The same beam with its top flange held continuously (the floor of the host's example): no
+// lateral-torsional buckling entry and no message; the cross-section governs.
+TEST_F(RoadTest, Ipe300BeamWithAContinuouslyRestrainedTopFlange) {
+    using B = Ipe300;
+    const double uc = B::q * B::L * B::L / 8 / (WplI(B::h, B::b, B::tw, B::tf, B::r) * B::fy);
+    B ligger;
+    stltest::Staaf st("IPE300", static_cast<float>(B::L), 1, 235.0f, {1500.0f, 4500.0f});
+    ASSERT_EQ(st.geladen, 1);
+    Krachten(st, ligger.last);
+    Kipsteunen(st, ligger.last, "0", "");
+    ASSERT_EQ(Toets(st), 0);
+    EXPECT_LT(Uc(st.s, ART_6_3_2), 0.0f);
+    EXPECT_FALSE(Melding(st.s, MLD_GEEN_KIP, ART_6_3_2));
+    EXPECT_NEAR(Maatgevend(st.s), uc, 0.003 * uc);  // 0.609
+}
+
 TEST_F(RoadTest, Ipe300BeamWithATopFlangeRestraintAtMidSpan) {
     using B = Ipe300;
     const double MEd = B::q * B::L * B::L / 8;
