@@ -42,9 +42,9 @@ protected:
             k.qsd[1] = b.qz(x);
         }
     }
-    // The lateral-torsional buckling input of the 6.3.2 check as a host prepares it: the restraint
-    // texts of both flanges (metres) read into parts with their moments and loads, and the
-    // equivalent span load of the moment line.
+    // The lateral-torsional buckling input of the 6.3.2 check as a host prepares it, after the
+    // forces: the restraint texts of both flanges (metres) read into parts with their moments and
+    // loads, and the equivalent span load of the moment line.
     static void Kipsteunen(Staaf& st, const Belasting& b, const char* boven, const char* onder) {
         STR_STAAL& s = st.s;
         STR_KRACHT_KIP_EN_KNIKKIP& k = s.KR.kip_knikkip[0];

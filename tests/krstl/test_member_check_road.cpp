@@ -376,6 +376,54 @@ TEST_F(RoadTest, He200aColumnUnderCompressionAndBending) {
     }
 }
 
+// HE 300 A (h 290, b 300, tw 8.5, tf 14, r 27; tables: It 85.17 cm4), S355 (tf 14: fy 355): the
+// flange outstand c / tf = (b - tw - 2 r) / 2 / tf = 8.5 lies between 10 and 14 epsilon, so
+// class 3 and the elastic modulus in every stability check. 5 m, braced, N = -800 kN and
+// My = -150 kNm over the whole member; still sensitive to torsional deformation (Table B.2).
+TEST_F(RoadTest, ClassThreeHe300aColumnUsesTheElasticModulus) {
+    const double h = 290, b = 300, tw = 8.5, tf = 14, r = 27, fy = 355, L = 5000, NEd = 800e3, MEd = 150e6;
+    const double It = 85.17e4;
+    const double A = AI(h, b, tw, tf, r), Iy = IyI(h, b, tw, tf, r), Iz = IzI(h, b, tw, tf, r);
+    const double Wel = Iy / (h / 2), Npl = A * fy, MRk = Wel * fy;
+    const double ly = LambdaRel(L, A, Iy, fy), lz = LambdaRel(L, A, Iz, fy);
+    const double Ny = Chi(ly, 0.34) * Npl, Nz = Chi(lz, 0.49) * Npl;  // curves b and c
+    const double Mcr = McrNB(h, Iz, It, L, L, 1.0, 0.0), lambdaLT = std::sqrt(Wel * fy / Mcr);
+    // 6.3.2.2(4): MEd / Mcr does not exceed lambda_LT,0^2 = 0.16, so lateral-torsional
+    // buckling may be neglected: chi_LT = 1 (Mb,Rd = Wel fy), in the interaction as well.
+    ASSERT_LE(MEd / Mcr, 0.16);
+    const double chiLT = 1.0;
+    // Table B.2 (lambda_LT above 0.4), elastic rows; Cmy = CmLT = 1.0 for the constant moment.
+    const double kyy = 1.0 * (1 + std::min(0.6 * ly, 0.6) * NEd / Ny);
+    const double kzy = 1 - 0.05 * std::min(lz, 1.0) * NEd / ((1.0 - 0.25) * Nz);
+    const double uc661 = NEd / Ny + kyy * MEd / (chiLT * MRk);
+    const double uc662 = NEd / Nz + kzy * MEd / (chiLT * MRk);
+
+    stltest::Staaf st("HE300A", static_cast<float>(L), 3, 355.0f);
+    ASSERT_EQ(st.geladen, 1);
+    EXPECT_NEAR(st.P().i[4], It, 0.005 * It);
+    EXPECT_NEAR(st.P().w[0], Wel, 0.005 * Wel);
+    st.s.IG.klassifikatie[0] = st.s.IG.klassifikatie[1] = GESCHOORD;
+    stltest::Belasting last;
+    last.N = [=](float) { return static_cast<float>(-NEd); };
+    last.My = [=](float) { return static_cast<float>(-MEd); };
+    Krachten(st, last);
+    Kipsteunen(st, last, "5", "5");
+    ASSERT_EQ(Toets(st), 0);
+    const STR_STAAL& s = st.s;
+
+    EXPECT_EQ(s.IG.DG[0].ePG_Klasse, 3);
+    EXPECT_NEAR(Uc(s, ART_6_3_1, FRM_6_46_Z), NEd / Nz, 0.005 * NEd / Nz);
+    EXPECT_NEAR(s.RES.kip_knikkip[0].lambda_LT_rel, lambdaLT, 0.005 * lambdaLT);
+    EXPECT_EQ(s.KR.kip_knikkip[0].frm_Chi_LT, KIP_FRM_6_3_2_2_4);
+    EXPECT_NEAR(Uc(s, ART_6_3_2), MEd / (chiLT * MRk), 0.005 * MEd / (chiLT * MRk));
+    EXPECT_NEAR(s.RES.k_int[0], kyy, 0.005 * kyy);
+    EXPECT_NEAR(s.RES.k_int[2], kzy, 0.005 * kzy);
+    ASSERT_NE(Interactie(s, FRM_6_61), nullptr);
+    ASSERT_NE(Interactie(s, FRM_6_62), nullptr);
+    EXPECT_NEAR(Interactie(s, FRM_6_61)->uc, uc661, 0.005 * uc661);
+    EXPECT_NEAR(Interactie(s, FRM_6_62)->uc, uc662, 0.005 * uc662);
+}
+
 TEST_F(RoadTest, Shs150x150x8UnderCompressionAndBiaxialBending) {
     // SHS 150x150x8 hot-finished (outer corner radius 1.5 t, inner 1.0 t), S355: fy 355; 3 m,
     // sway about y (the default classification), braced about z.
