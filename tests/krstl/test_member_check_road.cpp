@@ -331,7 +331,7 @@ TEST_F(RoadTest, He200aColumnUnderCompressionAndBending) {
     const double kyy = 1.0 * (1 + std::min(ly - 0.2, 0.8) * NEd / Ny);
     const double kzy = 1 - 0.1 * std::min(lz, 1.0) * NEd / ((1.0 - 0.25) * Nz);
     const double kzz = 0.6 * (1 + std::min(2 * lz - 0.6, 1.4) * NEd / Nz);
-    const double uc661 = NEd / Ny + kyy * MEd / (chiLT * Mpl);  // 0.97
+    const double uc661 = NEd / Ny + kyy * MEd / (chiLT * Mpl);  // 1.05
     const double uc662 = NEd / Nz + kzy * MEd / (chiLT * Mpl);  // 1.11
 
     stltest::Staaf st("HE200A", static_cast<float>(L), 3, 355.0f);
