@@ -376,6 +376,40 @@ TEST_F(RoadTest, He200aColumnUnderCompressionAndBending) {
     }
 }
 
+// The same column under N = -300 kN, My = -40 kNm and Mz = 10 kNm: the weak-axis terms of Table
+// B.2 (plastic row of an I-section, 2 lambda_z - 0.6 capped at 1.4) with Cmz = 1.0 from the
+// constant Mz at the governing lateral-torsional buckling part.
+TEST_F(RoadTest, He200aColumnUnderBiaxialBending) {
+    const double h = 190, b = 200, tw = 6.5, tf = 10, r = 18, fy = 355, L = 4000, NEd = 300e3, MyEd = 40e6,
+                 MzEd = 10e6, It = 20.98e4;
+    const double A = AI(h, b, tw, tf, r), Iy = IyI(h, b, tw, tf, r), Iz = IzI(h, b, tw, tf, r);
+    const double Npl = A * fy, Wpl = WplI(h, b, tw, tf, r), Mpl = Wpl * fy;
+    // Plastic modulus about z: two flanges b^2 tf / 4, the web (h - 2 tf) tw^2 / 4 and the fillets.
+    const double Wplz = 2 * b * b * tf / 4 + (h - 2 * tf) * tw * tw / 4 + 4 * AWortel(r) * (tw / 2 + CW * r);
+    const double ly = LambdaRel(L, A, Iy, fy), lz = LambdaRel(L, A, Iz, fy);
+    const double Ny = Chi(ly, 0.34) * Npl, Nz = Chi(lz, 0.49) * Npl;
+    const double chiLT = ChiLTGewalst(std::sqrt(Wpl * fy / McrNB(h, Iz, It, L, L, 1.0, 0.0)), 0.34, 1.0);
+    const double kyy = 1 + std::min(ly - 0.2, 0.8) * NEd / Ny;
+    const double kzz = 1 + std::min(2 * lz - 0.6, 1.4) * NEd / Nz, kyz = 0.6 * kzz;
+    const double kzy = 1 - 0.1 * std::min(lz, 1.0) * NEd / ((1.0 - 0.25) * Nz);
+    const double uc661 = NEd / Ny + kyy * MyEd / (chiLT * Mpl) + kyz * MzEd / (Wplz * fy);  // 0.658
+    const double uc662 = NEd / Nz + kzy * MyEd / (chiLT * Mpl) + kzz * MzEd / (Wplz * fy);  // 0.813
+
+    stltest::Staaf st("HE200A", static_cast<float>(L), 3, 355.0f);
+    ASSERT_EQ(st.geladen, 1);
+    EXPECT_NEAR(st.P().wpl[1], Wplz, 0.005 * Wplz);
+    st.s.IG.klassifikatie[0] = st.s.IG.klassifikatie[1] = GESCHOORD;
+    stltest::Belasting last;
+    last.N = [=](float) { return static_cast<float>(-NEd); };
+    last.My = [=](float) { return static_cast<float>(-MyEd); };
+    last.Mz = [=](float) { return static_cast<float>(MzEd); };
+    Krachten(st, last);
+    Kipsteunen(st, last, "4", "4");
+    ASSERT_EQ(Toets(st), 0);
+    EXPECT_NEAR(st.s.RES.Cm[1], 1.0, 1e-6);
+    ExpectInteractie(st.s, {kyy, kyz, kzy, kzz}, uc661, uc662);
+}
+
 // HE 300 A (h 290, b 300, tw 8.5, tf 14, r 27; tables: It 85.17 cm4), S355 (tf 14: fy 355): the
 // flange outstand c / tf = (b - tw - 2 r) / 2 / tf = 8.5 lies between 10 and 14 epsilon, so
 // class 3 and the elastic modulus in every stability check. 5 m, braced, N = -800 kN and
