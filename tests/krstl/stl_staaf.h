@@ -1,9 +1,10 @@
 // A member record filled the way a host fills it: a simply supported member of one profile with
 // the seven standard sections (start, end, largest My, largest Mz, largest torsion, mid-span y
-// and z), loaded through the profile library.
+// and z), loaded through the profile library; further sections may follow at given places.
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
 
 #include "KRSTL.h"
 #include "StlAlloc.h"
@@ -15,7 +16,7 @@ struct Staaf {
     STR_STAAL s;
 
     explicit Staaf(const char* profiel = "IPE300", float lengte = 6000.0f, int32_t staalsoort = 1,
-                   float fyd = 235.0f) {
+                   float fyd = 235.0f, std::initializer_list<float> verder = {}) {
         std::memset(static_cast<void*>(&s), 0, sizeof s);
         KRSTL_Init_Alg(&s.SA);
         KRSTL_Init_Bg(0, &s.BG);
@@ -32,7 +33,7 @@ struct Staaf {
         geladen = KRSTL_Bep_ProfGeg(profiel, 3, 1, 1, 1, staalsoort, fyd, 210000.0f, 7.85e-5f, 0.3f, 0, 0,
                                     s.IG.eRekenModule, s.IG.belcombtype, nullptr, s.PG, s.PG4, s.MG);
 
-        const int16_t n = 7;
+        const int16_t n = static_cast<int16_t>(7 + verder.size());
         s.IG.nstvn = 1;
         s.IG.nDrsn = n;
         s.IG.lsys = lengte;
@@ -47,9 +48,9 @@ struct Staaf {
         sg.iProf = sg.iProfMin = sg.iMat = sg.iMatMin = 1;
         sg.iStartSnede = 0;
         sg.iEindeSnede = n - 1;
-        const float x[n] = {0.0f, lengte, lengte / 2, lengte / 2, lengte / 2, lengte / 2, lengte / 2};
+        const float standaard[7] = {0.0f, lengte, lengte / 2, lengte / 2, lengte / 2, lengte / 2, lengte / 2};
         for (int i = 0; i < n; ++i) {
-            s.IG.DG[i].xPos = x[i];
+            s.IG.DG[i].xPos = i < 7 ? standaard[i] : verder.begin()[i - 7];
             s.IG.DG[i].iStaafVolgNr = 1;
             s.IG.DG[i].ePG_Klasse = 1;
             s.IG.DG[i].fMG_fyd = s.MG[0].fyd_kwaliteit;

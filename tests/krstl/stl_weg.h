@@ -2,10 +2,14 @@
 // forces per section, the input check, the member check, the governing unity check.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "STLTOETS.h"
+#include "StlCapaciteit.h"
+#include "StlKipBelasting.h"
+#include "StlKipSteunen.h"
 #include "StlUnityCheck.h"
 #include "stl_staaf.h"
 #include "stl_test.h"
@@ -19,6 +23,7 @@ struct Belasting {
     std::function<float(float)> Vz = [](float) { return 0.0f; };
     std::function<float(float)> My = [](float) { return 0.0f; };
     std::function<float(float)> Mz = [](float) { return 0.0f; };
+    std::function<float(float)> qz = [](float) { return 0.0f; };  // distributed load in z [N/mm]
 };
 
 class WegTest : public StlTest {
@@ -34,7 +39,27 @@ protected:
             k.vsd[1] = b.Vz(x);
             k.msd[0] = b.My(x);
             k.msd[1] = b.Mz(x);
+            k.qsd[1] = b.qz(x);
         }
+    }
+    // The lateral-torsional buckling input of the 6.3.2 check as a host prepares it, after the
+    // forces: the restraint texts of both flanges (metres) read into parts with their moments and
+    // loads, and the equivalent span load of the moment line.
+    static void Kipsteunen(Staaf& st, const Belasting& b, const char* boven, const char* onder) {
+        STR_STAAL& s = st.s;
+        STR_KRACHT_KIP_EN_KNIKKIP& k = s.KR.kip_knikkip[0];
+        std::snprintf(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, "%s", boven);
+        std::snprintf(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, "%s", onder);
+        const float L = s.KR.lschema[0];
+        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+        KRSTL_BepaalKipSteunAfst(&s.KR, boven, onder, L, 1, 1, 0, &melding, ok, &fout);
+        int32_t nietEquivalent = 0, soort = -1;
+        KRSTL_Bep_Kip_Equiv_qlast(b.My(0), b.My(L / 4), b.My(L / 2), b.My(3 * L / 4), b.My(L), L / 2, L, 0, 0,
+                                  KRSTL_MGrensWaarde(st.P().w[0]), KRSTL_NGrensWaarde(st.P().a), -1, 0, &k.qlast,
+                                  &k.plast, &nietEquivalent, &soort);
+        for (int z = 0; z < 2; ++z)
+            for (int d = 0; d < k.aantal_delen[z]; ++d) KRSTL_GetKipstMomUitKR_D(&s.IG, &s.KR, s.SA.mymax, z, d, 0);
+        KRSTL_Bep_Kip_q_en_P_voor_delen(&s.IG, &s.KR, 1, 0);
     }
     // The input check; when it accepts, the member check. The input code is returned.
     static int32_t Toets(Staaf& st) {

@@ -263,7 +263,7 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
             int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
             if (modus5)
                 KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, K1.gaffelLengte,
-                                         0, 0, SET, &melding, ok, &fout);
+                                         0, 1, SET, &melding, ok, &fout);
             const bool tRand = EN3_P11_IsToetsingGedrukteTrandNodig(PG, IG, KR, BEL, z, isI, isRaat, SET) != 0;
             int kVan = 0, kTot = 0;
             if (pass == 3) {
@@ -284,7 +284,7 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                     }
                     KRSTL_Kip_BepalingEffectieveKipsteunen(IG, PG, KR, RES, 100.0f * k, SET, KR->szKipsteunenBoven,
                                                            KR->szKipsteunenOnder);
-                    KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBoven, KR->szKipsteunenOnder, K1.gaffelLengte, 0, 0,
+                    KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBoven, KR->szKipsteunenOnder, K1.gaffelLengte, 0, 1,
                                              SET, &melding, ok, &fout);
                     K1.keuze_ongest_lengte[0] = K1.keuze_ongest_lengte[1] = 5;
                     for (int zz = 0; zz < 2; ++zz)
@@ -398,6 +398,10 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
         x2 = x1 + K1.kip_longest[zijde][deel];
     }
     if (modus5) {
+        // The entered texts give back the layout at offset 0, as after the 6.3.2 check.
+        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+        KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, K1.gaffelLengte, 0, 1,
+                                 SET, &melding, ok, &fout);
         for (int z = 0; z < 2; ++z) {
             const int n = aantalDelen(z);
             std::copy(&bewaard.kip_msd_li[z][0], &bewaard.kip_msd_li[z][0] + KIP_MAX_DELEN, &K1.kip_msd_li[z][0]);

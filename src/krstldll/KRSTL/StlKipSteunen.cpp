@@ -256,12 +256,10 @@ KR_CAPI void KRSTL_BepaalKipSteunAfst(STR_KRACHTEN* KR, const char* boven, const
     const int32_t mode = (vlaggen & 1) ? 1 : 3;
     STR_KRACHT_KIP_EN_KNIKKIP& kip = KR->kip_knikkip[set];
     kip.gaffelLengte = lgaf;
-    const auto kopie = [](char* doel, size_t n, const char* bron) {
-        std::snprintf(doel, n, "%s", bron ? bron : "");
-    };
-    kopie(KR->szKipsteunenBoven, sizeof KR->szKipsteunenBoven, boven);
-    kopie(KR->szKipsteunenOnder, sizeof KR->szKipsteunenOnder, onder);
+    // The texts are read before the texts in force are written: a caller may pass those.
     std::string tekst[2] = {boven ? boven : "", onder ? onder : ""};
+    std::snprintf(KR->szKipsteunenBoven, sizeof KR->szKipsteunenBoven, "%s", tekst[0].c_str());
+    std::snprintf(KR->szKipsteunenOnder, sizeof KR->szKipsteunenOnder, "%s", tekst[1].c_str());
     const float L = KR->lschema[0] / 1000.0f;
     for (int f = 0; f < 2; ++f) {
         const int32_t r = KRSTL_GetKipSteunAfst(tekst[f].c_str(), tekst[1 - f].c_str(), L, lgaf / 1000.0f, 1, mode,
