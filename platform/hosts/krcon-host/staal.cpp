@@ -7,6 +7,7 @@
 //   profiel = IPE300          staal = S235         lengte = 6000        code = 2 (or 4)
 //   kniklengte = 6000 6000    (about y and z)      kipsteunen = 6 ; kipsteunen_onder = 6 (m, per flange)
 //   oplegging = 1 1           (support kinds at start and end)
+//   belasting_z = -20         (uniform load in z along the member [kN/m], downward negative; optional)
 //   doorsnede = x N Vy Vz My Mz Mx     (one line per section; at least the two ends)
 // A compressive N and a moment that compresses the top flange are negative.
 #include "staal.h"
@@ -20,6 +21,9 @@
 #include <sstream>
 
 #include "STLTOETS.h"
+#include "StlCapaciteit.h"
+#include "StlKipBelasting.h"
+#include "StlKipSteunen.h"
 #include "StlAlloc.h"
 #include "StlInvoerKontrole.h"
 #include "StlProfMat.h"
@@ -51,6 +55,7 @@ enum Tekst : UINT {
     TXT_SLEUTEL = 62118,
     TXT_WAARDE = 62119,
     TXT_DOORSNEDE_WAARDEN = 62120,
+    TXT_KIPSTEUNEN = 62121,
 };
 constexpr int MELDINGEN = 40015;
 
@@ -96,6 +101,12 @@ struct Staalbibliotheek {
     decltype(&KRSTL_IsStaalWarning) IsStaalWarning = nullptr;
     decltype(&KRSTL_Free_Pg_till_Mg) Free_Pg_till_Mg = nullptr;
     decltype(&KRSTL_Free_Sg_till_Uc) Free_Sg_till_Uc = nullptr;
+    decltype(&KRSTL_BepaalKipSteunAfst) BepaalKipSteunAfst = nullptr;
+    decltype(&KRSTL_Bep_Kip_Equiv_qlast) Bep_Kip_Equiv_qlast = nullptr;
+    decltype(&KRSTL_GetKipstMomUitKR_D) GetKipstMomUitKR_D = nullptr;
+    decltype(&KRSTL_Bep_Kip_q_en_P_voor_delen) Bep_Kip_q_en_P_voor_delen = nullptr;
+    decltype(&KRSTL_MGrensWaarde) MGrensWaarde = nullptr;
+    decltype(&KRSTL_NGrensWaarde) NGrensWaarde = nullptr;
 
     template <class F>
     bool Haal(F& f, const char* naam) {
@@ -132,6 +143,12 @@ struct Staalbibliotheek {
         KR_HAAL(IsStaalWarning);
         KR_HAAL(Free_Pg_till_Mg);
         KR_HAAL(Free_Sg_till_Uc);
+        KR_HAAL(BepaalKipSteunAfst);
+        KR_HAAL(Bep_Kip_Equiv_qlast);
+        KR_HAAL(GetKipstMomUitKR_D);
+        KR_HAAL(Bep_Kip_q_en_P_voor_delen);
+        KR_HAAL(MGrensWaarde);
+        KR_HAAL(NGrensWaarde);
 #undef KR_HAAL
         return ok;
     }
@@ -152,8 +169,22 @@ struct Invoer {
     std::string kipsteunen[2];
     int32_t oplegging[2] = {1, 1};
     int16_t code = 2;
+    float qz = 0.0f;  // N/mm
     std::vector<Doorsnede> doorsneden;
 };
+
+// My at x, linear between the given sections.
+float MomentY(const std::vector<Doorsnede>& ds, float x) {
+    if (ds.empty()) return 0.0f;
+    if (x <= ds.front().x) return ds.front().My;
+    for (size_t i = 1; i < ds.size(); ++i)
+        if (x <= ds[i].x) {
+            const float dx = ds[i].x - ds[i - 1].x;
+            const float t = dx > 0.0f ? (x - ds[i - 1].x) / dx : 1.0f;
+            return ds[i - 1].My + t * (ds[i].My - ds[i - 1].My);
+        }
+    return ds.back().My;
+}
 
 // The grade number (1 S235 .. 5 S460) and its nominal yield strength; 0 when unknown.
 int32_t Staalsoort(const std::string& naam, float& fy) {
@@ -213,6 +244,8 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             in.kipsteunen[0] = waarde;
         } else if (sleutel == "kipsteunen_onder") {
             in.kipsteunen[1] = waarde;
+        } else if (sleutel == "belasting_z") {
+            if (!(w >> in.qz)) return fout(TXT_WAARDE);  // kN/m = N/mm
         } else if (sleutel == "doorsnede") {
             float v[7];
             for (float& x : v)
@@ -370,6 +403,7 @@ int Staal(const std::vector<std::string>& args) {
         k.msd[0] = d.My;
         k.msd[1] = d.Mz;
         k.mwr = d.Mx;
+        k.qsd[1] = in.qz;
     }
     for (int a = 0; a < 2; ++a) {
         s.KR.lschema[a] = in.lengte;
@@ -378,6 +412,32 @@ int Staal(const std::vector<std::string>& args) {
     }
     Kopieer(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, in.kipsteunen[0]);
     Kopieer(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, in.kipsteunen[1]);
+    // The lateral-torsional buckling input, as a module prepares it: the restraint texts of both
+    // flanges read into parts, the equivalent span load of the moment line, and the moments and
+    // loads of every part.
+    int32_t kipFout = 0;
+    if (geladen) {
+        STR_KRACHT_KIP_EN_KNIKKIP& kip = s.KR.kip_knikkip[0];
+        const float L = in.lengte;
+        int32_t melding = 0, ok[2] = {0, 0};
+        lib.BepaalKipSteunAfst(&s.KR, s.KR.szKipsteunenBovenInvoer, s.KR.szKipsteunenOnderInvoer, L, 1, 1, 0, &melding,
+                               ok, &kipFout);
+        // A text that cannot be read, or whose parts do not fit the member, is refused.
+        if (melding != 0) kipFout = melding;
+        for (int z = 0; z < 2; ++z)
+            if (!in.kipsteunen[z].empty() && !ok[z] && kipFout == 0) kipFout = -1;
+        int32_t nietEquivalent = 0, soort = -1;
+        lib.Bep_Kip_Equiv_qlast(MomentY(ds, 0.0f), MomentY(ds, L / 4), MomentY(ds, L / 2), MomentY(ds, 3 * L / 4),
+                                MomentY(ds, L), L / 2, L, 0, 0, lib.MGrensWaarde(s.PG[0].w[0]),
+                                lib.NGrensWaarde(s.PG[0].a), -1, 0, &kip.qlast, &kip.plast, &nietEquivalent, &soort);
+        int16_t grootste = 1;  // 1-based section of the largest |My|
+        for (int16_t i = 0; i < n; ++i)
+            if (std::fabs(ds[static_cast<size_t>(i)].My) > std::fabs(ds[static_cast<size_t>(grootste - 1)].My))
+                grootste = static_cast<int16_t>(i + 1);
+        for (int z = 0; z < 2; ++z)
+            for (int d = 0; d < kip.aantal_delen[z]; ++d) lib.GetKipstMomUitKR_D(&s.IG, &s.KR, grootste, z, d, 0);
+        lib.Bep_Kip_q_en_P_voor_delen(&s.IG, &s.KR, 1, 0);
+    }
 
     Print(Tekst(TXT_TITEL) + "\n");
     Print(Formaat(TXT_STAAF, in.profiel.c_str(), in.staal.c_str(), static_cast<double>(in.lengte),
@@ -386,6 +446,11 @@ int Staal(const std::vector<std::string>& args) {
     int rc = 0;
     if (!geladen) {
         Print(Formaat(TXT_PROFIEL, in.profiel.c_str()) + "\n");
+        rc = 1;
+    } else if (kipFout != 0) {
+        Print(Formaat(TXT_KIPSTEUNEN, kipFout, in.kipsteunen[0].c_str(), in.kipsteunen[1].c_str()) + "\n");
+        const char* t = kipFout > 0 ? KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, kipFout) : nullptr;
+        if (t) Print(std::string("  ") + t + "\n");
         rc = 1;
     }
     // The input check; only what it accepts is checked.
