@@ -375,7 +375,7 @@ std::string ProgramFiles() {
     return p.empty() ? "/opt" : p;
 }
 
-// A Windows folder of the Parts as a file-system path: placeholders expanded, "\" as "/".
+// A Windows folder as the libraries give it, as a file-system path: placeholders expanded, "\" as "/".
 std::string Map(const std::string& map) {
     std::string s = map;
     auto vervang = [&](const std::string& plaats, const std::string& door) {
