@@ -10,6 +10,7 @@
 #include "PtrArray.h"
 #include "QnWinServices.h"
 #include "RekCodes.h"
+#include "RekGeheugen.h"
 #include "RekGroepDoorbuiging.h"
 #include "RekResultaatBlokken.h"
 #include "RekSelectie.h"
@@ -20,15 +21,8 @@
 
 namespace {
 
-template <class T>
-void Vrij(T*& p, const char* tag) {
-    KRLIB_Free(tag, &p, sizeof(T), __FILE__, __LINE__);
-}
-
-template <class T>
-T* Nieuw(const char* tag, size_t count) {
-    return static_cast<T*>(KRLIB_calloc(tag, count > 0 ? count : 1, sizeof(T), __FILE__, __LINE__));
-}
+using rek::Nieuw;
+using rek::Vrij;
 
 int AantalStaven(const STR_REK_MODEL* m) { return m->aantallen ? m->aantallen->nElementen : 0; }
 int AantalKnopen(const STR_REK_MODEL* m) { return m->aantallen ? m->aantallen->nKnopen : 0; }

@@ -269,80 +269,53 @@ XMLElement* CQnArchive::CurrentItemFor(const char* name) const {
     return item_;
 }
 
-void CQnArchive::SerializeIntEx(const char* name, int& field, BOOL present, int def) {
-    if (mode_ == modeBinary) return QnArchive_Int(*archive_, name, field, present, def);
-    if (mode_ != modeXml) return;
-    if (NotStored(name)) {
-        if (!storing_) field = def;
-        return;
-    }
+XMLVariable* CQnArchive::FieldVariable(const char* name) {
+    if (NotStored(name)) return nullptr;
     XMLElement* item = CurrentItemFor(name);
     XMLVariable* v = item ? item->FindVariableZ(name) : nullptr;
-    if (storing_) {
-        if (!v && item) v = item->AddVariable(XML::NewXMLVariable(name, ""));
+    if (storing_ && !v && item) v = item->AddVariable(XML::NewXMLVariable(name, ""));
+    return v;
+}
+
+namespace {
+
+// A numeric field in XML form: written to its variable, or read from it (the default when the
+// variable is absent).
+template <class T>
+void XmlNumber(XMLVariable* v, bool storing, T& field, T def) {
+    if (storing) {
         if (v) v->SetValue(field, 0, -1);
     } else if (v) {
-        int value = field;
+        T value = field;
         v->GetValueT(value);
         field = value;
     } else {
         field = def;
     }
+}
+
+}  // namespace
+
+void CQnArchive::SerializeIntEx(const char* name, int& field, BOOL present, int def) {
+    if (mode_ == modeBinary) return QnArchive_Int(*archive_, name, field, present, def);
+    if (mode_ == modeXml) XmlNumber(FieldVariable(name), storing_ != 0, field, def);
 }
 
 void CQnArchive::SerializeFloatEx(const char* name, float& field, BOOL present, float def) {
     if (mode_ == modeBinary) return QnArchive_Float(*archive_, name, field, present, def);
-    if (mode_ != modeXml) return;
-    if (NotStored(name)) {
-        if (!storing_) field = def;
-        return;
-    }
-    XMLElement* item = CurrentItemFor(name);
-    XMLVariable* v = item ? item->FindVariableZ(name) : nullptr;
-    if (storing_) {
-        if (!v && item) v = item->AddVariable(XML::NewXMLVariable(name, ""));
-        if (v) v->SetValue(field, 0, -1);
-    } else if (v) {
-        float value = field;
-        v->GetValueT(value);
-        field = value;
-    } else {
-        field = def;
-    }
+    if (mode_ == modeXml) XmlNumber(FieldVariable(name), storing_ != 0, field, def);
 }
 
 void CQnArchive::SerializeUShortEx(const char* name, uint16_t& field, BOOL present, uint16_t def) {
     if (mode_ == modeBinary) return QnArchive_UShort(*archive_, name, field, present, def);
-    if (mode_ != modeXml) return;
-    if (NotStored(name)) {
-        if (!storing_) field = def;
-        return;
-    }
-    XMLElement* item = CurrentItemFor(name);
-    XMLVariable* v = item ? item->FindVariableZ(name) : nullptr;
-    if (storing_) {
-        if (!v && item) v = item->AddVariable(XML::NewXMLVariable(name, ""));
-        if (v) v->SetValue(field, 0, -1);
-    } else if (v) {
-        uint16_t value = field;
-        v->GetValueT(value);
-        field = value;
-    } else {
-        field = def;
-    }
+    if (mode_ == modeXml) XmlNumber(FieldVariable(name), storing_ != 0, field, def);
 }
 
 void CQnArchive::SerializeStringEx(const char* name, CString& field, BOOL present, const CString& def) {
     if (mode_ == modeBinary) return QnArchive_String(*archive_, name, field, present, def);
     if (mode_ != modeXml) return;
-    if (NotStored(name)) {
-        if (!storing_) field = def;
-        return;
-    }
-    XMLElement* item = CurrentItemFor(name);
-    XMLVariable* v = item ? item->FindVariableZ(name) : nullptr;
+    XMLVariable* v = FieldVariable(name);
     if (storing_) {
-        if (!v && item) v = item->AddVariable(XML::NewXMLVariable(name, ""));
         if (v) v->SetValue(field.GetString());
     } else if (v) {
         std::string value = field.str();

@@ -11,6 +11,7 @@
 #include "plat_mfc.h"
 
 class XMLElement;
+class XMLVariable;
 
 class CQnArchive {
 public:
@@ -64,6 +65,9 @@ public:
 
 private:
     XMLElement* CurrentItemFor(const char* name) const;
+    // XML: the variable of a field in the current item, made when storing; null when the field
+    // is not stored or absent (loading then takes the default).
+    XMLVariable* FieldVariable(const char* name);
 
     int mode_ = modeNone;
     CString fileName_;

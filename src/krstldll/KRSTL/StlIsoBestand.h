@@ -1,5 +1,5 @@
 // File access of the insulation databases: a whole file read into memory, bounded reads from it,
-// and a file written whole or not at all.
+// a file written whole or not at all, and the tracked record arrays they are read into.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "plat_krlib.h"
 
 namespace isobestand {
 
@@ -31,6 +33,18 @@ std::string KleineLetters(std::string s);
 bool GelijkZonderCase(const char* a, const char* b);
 // Copies at most size - 1 characters and terminates.
 void Kopieer(char* doel, size_t grootte, const char* bron);
+
+// n zeroed records of T from the tracked allocator (null for n of 0 or less, or out of memory),
+// tagged with the caller's file and line; and their release, which clears the pointer.
+template <class T>
+T* Nieuw(const char* tag, int32_t n, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return n > 0 ? static_cast<T*>(KRLIB_calloc(tag, static_cast<size_t>(n), sizeof(T), file, line)) : nullptr;
+}
+template <class T>
+void Vrij(const char* tag, T*& p, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    if (p) KRLIB_Free(tag, &p, sizeof(T), file, line);
+    p = nullptr;
+}
 
 // Bounded little-endian reads from a byte buffer; a read past the end fails, and every later read.
 class Lezer {

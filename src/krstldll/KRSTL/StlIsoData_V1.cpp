@@ -30,16 +30,8 @@ V1Staat& Staat() {
     return s;
 }
 
-template <class T>
-T* Nieuw(const char* tag, int32_t n) {
-    return n > 0 ? static_cast<T*>(KRLIB_calloc(tag, static_cast<size_t>(n), sizeof(T), __FILE__, __LINE__)) : nullptr;
-}
-
-template <class T>
-void Vrij(const char* tag, T*& p) {
-    if (p) KRLIB_Free(tag, &p, sizeof(T), __FILE__, __LINE__);
-    p = nullptr;
-}
+using isobestand::Nieuw;
+using isobestand::Vrij;
 
 // ---- the header ------------------------------------------------------------------------------
 

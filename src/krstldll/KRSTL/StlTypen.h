@@ -15,7 +15,7 @@ enum STLSRT : int32_t {
     STLSRT_S_460 = 5,
 };
 
-// Standard of a steel specification, by its number.
+// The product standard of a steel grade, by its number (EN 10025, EN 10113).
 enum STLSPEC_NORM : int32_t {
     STLSPEC_EN10025 = 10025,
     STLSPEC_EN10113 = 10113,
