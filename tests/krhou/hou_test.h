@@ -29,10 +29,24 @@ constexpr double kTol = 0.001;
 #define EXPECT_RELF(verwacht, werkelijk) \
     EXPECT_PRED3(::houtest::Rel<float>, static_cast<float>(verwacht), static_cast<float>(werkelijk), houtest::kTol)
 
-// The library initialised with a code variant, as the timber suite runs it.
+// The stored shear cases (6.13): tau_d 5 against f_v,d 10 and against 0, formula 54008.
+inline void ExpectAfschuivingsToets(void (*toets)(float, float, float*, int32_t*)) {
+    const float rijen[][3] = {{5, 10, 0.5f}, {5, 0, 999}};
+    for (const auto& r : rijen) {
+        float uc = -1;
+        int32_t formule = 0;
+        toets(r[0], r[1], &uc, &formule);
+        EXPECT_RELF(r[2], uc) << r[1];
+        EXPECT_EQ(formule, 54008);
+    }
+}
+
+// The library initialised with a code variant, as the timber suite runs it: the loads library
+// (deflection limits) takes the same variant.
 class Test : public krtest::Test {
 protected:
     void Kies(int16_t variant) {
+        KRLIB_SetNormLast(variant);
         info_ = {};
         info_.Size = sizeof info_;
         ASSERT_EQ(Init_Hout_Dlls(nullptr, variant, &info_), 1);

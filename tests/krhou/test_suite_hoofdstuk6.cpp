@@ -132,14 +132,9 @@ TEST_P(SuiteHoofdstuk6, EffectiveWidthForShear) {
 
 // Table 8: cross-section checks with their formula numbers.
 TEST_P(SuiteHoofdstuk6, CrossSectionChecks) {
+    houtest::ExpectAfschuivingsToets(EN5_P11_Bepaal_6_1_7_frm_6_13_ToetsAfschuivingDoorsnede);
     float ucF = -1;
     int32_t formule = 0;
-    EN5_P11_Bepaal_6_1_7_frm_6_13_ToetsAfschuivingDoorsnede(5, 10, &ucF, &formule);
-    EXPECT_RELF(0.5f, ucF);
-    EXPECT_EQ(formule, 54008);
-    EN5_P11_Bepaal_6_1_7_frm_6_13_ToetsAfschuivingDoorsnede(5, 0, &ucF, &formule);
-    EXPECT_RELF(999.0f, ucF);
-    EXPECT_EQ(formule, 54008);
 
     const float evenwijdig[][3] = {{2.5f, 4.5f, 0.556f}, {2.5f, 0, 999}, {0, 0, 999}, {0, 4.5f, 0}};
     for (const auto& r : evenwijdig) {

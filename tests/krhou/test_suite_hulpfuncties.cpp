@@ -82,14 +82,7 @@ TEST_P(SuiteHulpfuncties, ShearStressDesignStrengthAndShearCheck) {
     EXPECT_RELF(5.454f, KRHOUT_Bepaal_fud(2, 18, 0.5f, 0.667f, 1.1f, 1));
     EXPECT_RELF(5.454f, KRHOUT_Bepaal_fud(2, 18, 0.5f, 0.667f, 1.1f, 0));
     EXPECT_RELF(5.454f, EN5_P11_Bepaal_2_4_1_frm_2_14_fud(2, 18, 0.5f, 0.667f, 1.1f));
-    float uc = 0;
-    int32_t formule = 0;
-    KRHOUT_ToetsAfschuivingDoorsnede_EN5(5, 10, &uc, &formule);
-    EXPECT_RELF(0.5f, uc);
-    EXPECT_EQ(formule, 54008);
-    KRHOUT_ToetsAfschuivingDoorsnede_EN5(5, 0, &uc, &formule);
-    EXPECT_RELF(999.0f, uc);
-    EXPECT_EQ(formule, 54008);
+    houtest::ExpectAfschuivingsToets(KRHOUT_ToetsAfschuivingDoorsnede_EN5);
     EXPECT_RELF(1.4f, KRHOUT_Get_EgVerhogingsPercentage(1));
     EXPECT_RELF(1.4f, KRHOUT_Get_EgVerhogingsPercentage(0));
 }

@@ -187,12 +187,12 @@ struct HOUT_ART_7_3_3 {
     double HartOpHart;      // in: joist spacing [mm]
     double BeschotDikte;    // in: sheathing thickness [mm]
     double f1;              // out: fundamental frequency, (7.5) [Hz]
-    double Massa;           // out: mass per unit area m [kg/m2]
+    double n40;             // out: first-order modes up to 40 Hz, (7.7); 0 when f1 is 40 Hz or more
     double UCDoorbuiging;   // out: w / a, the 1 kN deflection against a of 7.3.3(2)
     double SnelheidGrens;   // out: b^(f1 zeta - 1), the limit of (7.4) [m/(N s2)]
     double Snelheid;        // out: unit impulse velocity response v, (7.6) [m/(N s2)]
     double UCSnelheid;      // out: v / b^(f1 zeta - 1)
-    double n40;             // out: first-order modes up to 40 Hz, (7.7)
+    double Massa;           // out: mass per unit area m [kg/m2]
 };
 #pragma pack(pop)
 static_assert(sizeof(STR_HOUT_DLL_INFO) == 284);
@@ -200,9 +200,9 @@ static_assert(offsetof(STR_HOUT_DLL_INFO, e2NormType) == 8);
 static_assert(offsetof(STR_HOUT_DLL_INFO, bUnitTesting) == 280);
 static_assert(sizeof(HOUT_ART_7_3_3) == 120);
 static_assert(offsetof(HOUT_ART_7_3_3, f1) == 64);
-static_assert(offsetof(HOUT_ART_7_3_3, Massa) == 72);
+static_assert(offsetof(HOUT_ART_7_3_3, n40) == 72);
 static_assert(offsetof(HOUT_ART_7_3_3, UCDoorbuiging) == 80);
-static_assert(offsetof(HOUT_ART_7_3_3, n40) == 112);
+static_assert(offsetof(HOUT_ART_7_3_3, Massa) == 112);
 
 extern "C" {
 
@@ -280,9 +280,9 @@ float EN5_P11_Bepaal_MaxLamelDikte();
 // older Dutch code (eBelGevalType) does not change the class.
 int32_t EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(int32_t eBelGevalType, int32_t eActionType,
                                                        int32_t eActionCategory);
-// The same for a code variant, with the class standard for an unknown category; a permanent
-// action of a structure whose reference period is at most KRHOUT_Bepaal_ReferentiePeriode_LangeDuur
-// is long-term.
+// The same (one table for every code variant), with the class standard for an unknown type or
+// category; a permanent action of a structure whose reference period is at most
+// KRHOUT_Bepaal_ReferentiePeriode_LangeDuur is long-term.
 int32_t KRHOUT_BepaalBelastingduurKlasse(int32_t eBelGevalType, int32_t eActionType, int32_t eActionCategory,
                                          int32_t standaard, int32_t referentiePeriode, int16_t e2NormType);
 // The reference period [years] up to which permanent actions count as long-term: 15.
@@ -541,9 +541,10 @@ float EN5_P11_Bepaal_6_4_2_AlphaMax_NEN6760_11_19_1_1();
 float KRHOUT_Bepaal_AlphaMax_tbv_Niet_Prism_Staven();
 
 // ---- chapter 7: serviceability --------------------------------------------------------------
-// 7.2 with the Dutch annex (the limits of EN 1990 Table NB.4 under variant 2, 0.002 recommended
-// under variants 3 and 4): final and additional deflection as fractions of the span for a
-// deflection condition (NormDoorbuigingsType 0 to 8; 0 no limit, 1 the whole span). 1 when known.
+// 7.2 with the Dutch annex, which refers to EN 1990 A1.4.3: the final and additional deflection
+// limits of a deflection condition (NormDoorbuigingsType) as fractions of the span, from the loads
+// library under its code variant (Table NB.4 under variant 2, 0.002 recommended under 3 and 4).
+// 1 when known.
 int32_t NA5_P11_7_2_h1(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij);
 // 7.2 Table 7.2: the limits w_fin and w_net,fin as fractions of the span, for a beam on two
 // supports (soort 0) or a cantilever (1); keuze 0 to 1 runs from the lenient to the strict end

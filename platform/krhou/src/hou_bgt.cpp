@@ -5,28 +5,13 @@
 #include <numbers>
 
 #include "hou_intern.h"
+#include "plat_krbel.h"
 
 namespace krhou {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kZwaartekracht = 9.81;  // m/s2
-constexpr int32_t kAantalCondities = 9;
-
-struct Grenzen {
-    float eind, bij;
-};
-
-// The vertical deflection limits of EN 1990 A1.4.3 per deflection condition: Table NB.4 of the
-// Dutch annex, and the recommended value.
-constexpr Grenzen kGrenzenNL[kAantalCondities] = {
-    {0.0f, 0.0f},     {1.0f, 1.0f},     {0.004f, 0.003f}, {0.004f, 0.002f},      {0.004f, 0.004f},
-    {0.004f, 0.003f}, {0.002f, 0.002f}, {0.002f, 0.002f}, {0.00667f, 0.00667f},
-};
-constexpr Grenzen kGrenzenCEN[kAantalCondities] = {
-    {0.0f, 0.0f},     {1.0f, 1.0f},     {0.002f, 0.002f}, {0.002f, 0.002f}, {0.002f, 0.002f},
-    {0.002f, 0.002f}, {0.002f, 0.002f}, {0.002f, 0.002f}, {0.002f, 0.002f},
-};
 
 // EN 1995-1-1 Table 7.2: the ranges of l / w (lenient, strict) of w_net,fin and w_fin.
 struct Bereik {
@@ -53,15 +38,8 @@ using namespace krhou;
 extern "C" {
 
 int32_t NA5_P11_7_2_h1(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij) {
-    Zet(delta_v_max_eind, 0.0f);
-    Zet(delta_v_max_bij, 0.0f);
-    if (conditie < 0 || conditie >= kAantalCondities) return 0;
-    const int16_t norm = Norm();
-    const Grenzen* tabel = norm == 2 ? kGrenzenNL : (norm == 3 || norm == 4) ? kGrenzenCEN : nullptr;
-    if (!tabel) return 0;
-    Zet(delta_v_max_eind, tabel[conditie].eind);
-    Zet(delta_v_max_bij, tabel[conditie].bij);
-    return 1;
+    // The annex refers to the limits of EN 1990 A1.4.3, which the loads library holds.
+    return NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(conditie, delta_v_max_eind, delta_v_max_bij);
 }
 
 void KRHOUT_Bepaal_EN5_Tabel_7_2_Eisen_Doorbuiging(int32_t soort, float keuze, double* dWFin, double* dWNetFin) {

@@ -110,29 +110,18 @@ void KRHOUT_Bepaal_EN5Formule_en_Factor_DubbeleBuiging_km(int32_t* iFormule, dou
 
 void EN5_P11_Bepaal_6_1_6_frm_6_11_ToetsBuigingDrsn(double dSigma_m_y_d, double dSigma_m_z_d, double dFm_y_d,
                                                     double dFm_z_d, double* dUc) {
-    Som som;
-    som.Term(dSigma_m_y_d, dFm_y_d);
-    som.Term(kKm * dSigma_m_z_d, dFm_z_d);
-    Zet(dUc, som.Uitkomst());
+    Zet(dUc, Interactie{0, 1, false, dSigma_m_y_d, dFm_y_d, 1, dSigma_m_z_d, dFm_z_d, kKm}.Uitkomst(false));
 }
 
 void EN5_P11_Bepaal_6_1_6_frm_6_12_ToetsBuigingDrsn(double dSigma_m_y_d, double dSigma_m_z_d, double dFm_y_d,
                                                     double dFm_z_d, double* dUc) {
-    Som som;
-    som.Term(kKm * dSigma_m_y_d, dFm_y_d);
-    som.Term(dSigma_m_z_d, dFm_z_d);
-    Zet(dUc, som.Uitkomst());
+    Zet(dUc, Interactie{0, 1, false, dSigma_m_y_d, dFm_y_d, kKm, dSigma_m_z_d, dFm_z_d, 1}.Uitkomst(false));
 }
 
 void KRHOUT_Toets_EN1995_1_1_BuigingDoorsnede(float fSigma_m_y_d, float fFm_y_d, float fSigma_m_z_d, float fFm_z_d,
                                               double* dUc_y, double* dUc_z, int32_t* iFormule_y, int32_t* iFormule_z) {
-    Som y{true}, z{true};
-    y.Term(fSigma_m_y_d, fFm_y_d);  // (6.11)
-    y.Term(kKm * fSigma_m_z_d, fFm_z_d);
-    z.Term(kKm * fSigma_m_y_d, fFm_y_d);  // (6.12)
-    z.Term(fSigma_m_z_d, fFm_z_d);
-    Zet(dUc_y, y.Uitkomst());
-    Zet(dUc_z, z.Uitkomst());
+    Zet(dUc_y, Interactie{0, 1, false, fSigma_m_y_d, fFm_y_d, 1, fSigma_m_z_d, fFm_z_d, kKm}.Uitkomst(true));
+    Zet(dUc_z, Interactie{0, 1, false, fSigma_m_y_d, fFm_y_d, kKm, fSigma_m_z_d, fFm_z_d, 1}.Uitkomst(true));
     Zet(iFormule_y, FRM_6_11);
     Zet(iFormule_z, FRM_6_12);
 }
@@ -192,11 +181,7 @@ void EN5_P11_Bepaal_6_2_3_frm_6_17_ToetsAxTrek_g1(double dSigmat_0_d, double dFt
 void EN5_P11_Bepaal_6_2_3_frm_6_17_ToetsBuigingenAxTrek_g1(double dSigmat_0_d, double dSigmam_y_d, double dSigmam_z_d,
                                                            double dFt_0_d, double dFm_y_d, double dFm_z_d, double dkm,
                                                            double* dUc_17) {
-    Som som;
-    som.Term(dSigmat_0_d, dFt_0_d);
-    som.Term(dSigmam_y_d, dFm_y_d);
-    som.Term(dkm * dSigmam_z_d, dFm_z_d);
-    Zet(dUc_17, som.Uitkomst());
+    Zet(dUc_17, Interactie{dSigmat_0_d, dFt_0_d, false, dSigmam_y_d, dFm_y_d, 1, dSigmam_z_d, dFm_z_d, dkm}.Uitkomst(false));
 }
 
 void EN5_P11_Bepaal_6_2_3_frm_6_18_ToetsAxTrek_g2(double dSigmat_0_d, double dFt_0_d, double* dUc_18) {
@@ -206,49 +191,28 @@ void EN5_P11_Bepaal_6_2_3_frm_6_18_ToetsAxTrek_g2(double dSigmat_0_d, double dFt
 void EN5_P11_Bepaal_6_2_3_frm_6_18_ToetsBuigingenAxTrek_g2(double dSigmat_0_d, double dSigmam_y_d, double dSigmam_z_d,
                                                            double dFt_0_d, double dFm_y_d, double dFm_z_d, double dkm,
                                                            double* dUc_18) {
-    Som som;
-    som.Term(dSigmat_0_d, dFt_0_d);
-    som.Term(dkm * dSigmam_y_d, dFm_y_d);
-    som.Term(dSigmam_z_d, dFm_z_d);
-    Zet(dUc_18, som.Uitkomst());
+    Zet(dUc_18, Interactie{dSigmat_0_d, dFt_0_d, false, dSigmam_y_d, dFm_y_d, dkm, dSigmam_z_d, dFm_z_d, 1}.Uitkomst(false));
 }
 
 void EN5_P11_Bepaal_6_2_4_frm_6_19_ToetsBuigingenAxDruk_g1(double dSigmac_0_d, double dSigmam_y_d, double dSigmam_z_d,
                                                            double dFc_0_d, double dFm_y_d, double dFm_z_d, double dkm,
                                                            double* dUc_19) {
-    Som som;
-    som.Term(dSigmac_0_d, dFc_0_d);
-    som.waarde *= som.waarde;  // (sigma_c,0,d / f_c,0,d)^2
-    som.Term(dSigmam_y_d, dFm_y_d);
-    som.Term(dkm * dSigmam_z_d, dFm_z_d);
-    Zet(dUc_19, som.Uitkomst());
+    Zet(dUc_19, Interactie{dSigmac_0_d, dFc_0_d, true, dSigmam_y_d, dFm_y_d, 1, dSigmam_z_d, dFm_z_d, dkm}.Uitkomst(false));
 }
 
 void EN5_P11_Bepaal_6_2_4_frm_6_20_ToetsBuigingenAxDruk_g2(double dSigmac_0_d, double dSigmam_y_d, double dSigmam_z_d,
                                                            double dFc_0_d, double dFm_y_d, double dFm_z_d, double dkm,
                                                            double* dUc_20) {
-    Som som;
-    som.Term(dSigmac_0_d, dFc_0_d);
-    som.waarde *= som.waarde;
-    som.Term(dkm * dSigmam_y_d, dFm_y_d);
-    som.Term(dSigmam_z_d, dFm_z_d);
-    Zet(dUc_20, som.Uitkomst());
+    Zet(dUc_20, Interactie{dSigmac_0_d, dFc_0_d, true, dSigmam_y_d, dFm_y_d, dkm, dSigmam_z_d, dFm_z_d, 1}.Uitkomst(false));
 }
 
 void KRHOUT_Toets_EN5_6_2_3_Buiging_icm_Axiale_Trek(int32_t, double dSigmaN, double dSigmaMy, double dSigmaMz,
                                                     double dFt0d, double dFmyd, double dFmzd, int32_t* iFormule1,
                                                     int32_t* iFormule2, double* dUc1, double* dUc2) {
-    Som a{true}, b{true};
-    a.Term(dSigmaN, dFt0d);  // (6.17)
-    a.Term(dSigmaMy, dFmyd);
-    a.Term(kKm * dSigmaMz, dFmzd);
-    b.Term(dSigmaN, dFt0d);  // (6.18)
-    b.Term(kKm * dSigmaMy, dFmyd);
-    b.Term(dSigmaMz, dFmzd);
     Zet(iFormule1, FRM_6_17);
     Zet(iFormule2, FRM_6_18);
-    Zet(dUc1, a.Uitkomst());
-    Zet(dUc2, b.Uitkomst());
+    Zet(dUc1, Interactie{dSigmaN, dFt0d, false, dSigmaMy, dFmyd, 1, dSigmaMz, dFmzd, kKm}.Uitkomst(true));
+    Zet(dUc2, Interactie{dSigmaN, dFt0d, false, dSigmaMy, dFmyd, kKm, dSigmaMz, dFmzd, 1}.Uitkomst(true));
 }
 
 }  // extern "C"

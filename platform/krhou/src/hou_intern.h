@@ -62,6 +62,22 @@ struct Som {
     double Uitkomst() const { return bepaalbaar ? waarde : kNietBepaalbaar; }
 };
 
+// The interaction sums of 6.1.6, 6.2.3, 6.2.4 and 6.3.2: the axial term sigma_a / f_a (squared
+// when asked), then c_y sigma_m,y / f_m,y + c_z sigma_m,z / f_m,z with c_y, c_z either 1 or km.
+struct Interactie {
+    double sigmaA, fA;
+    bool kwadraat;
+    double sigmaY, fY, cY, sigmaZ, fZ, cZ;
+    double Uitkomst(bool mild) const {
+        Som som{mild};
+        som.Term(sigmaA, fA);
+        som.waarde *= kwadraat ? som.waarde : 1.0;
+        som.Term(cY * sigmaY, fY);
+        som.Term(cZ * sigmaZ, fZ);
+        return som.Uitkomst();
+    }
+};
+
 template <class T, class V>
 inline void Zet(T* p, V v) {
     if (p) *p = static_cast<T>(v);

@@ -141,28 +141,13 @@ void KRHOUT_Toets_EN5_6_3_2_AxDruk_of_AxDrukicmBuig_WELofGEEN_Knik(int32_t, doub
                                                                    double dLambdaRelZ, double dKcY, double dKcZ,
                                                                    int32_t* iFormule1, int32_t* iFormule2,
                                                                    double* dUc1, double* dUc2) {
-    Som a{true}, b{true};
-    if (dLambdaRelY <= 0.3 && dLambdaRelZ <= 0.3) {
-        // 6.3.2(2): no buckling, the cross-section checks (6.19) and (6.20).
-        a.Term(dSigmaN, dFc0d);
-        a.waarde *= a.waarde;
-        b.waarde = a.waarde;
-        b.bepaalbaar = a.bepaalbaar;
-        Zet(iFormule1, FRM_6_19);
-        Zet(iFormule2, FRM_6_20);
-    } else {
-        // 6.3.2(3): (6.23) and (6.24).
-        a.Term(dSigmaN, dKcY * dFc0d);
-        b.Term(dSigmaN, dKcZ * dFc0d);
-        Zet(iFormule1, FRM_6_23);
-        Zet(iFormule2, FRM_6_24);
-    }
-    a.Term(dSigmaMy, dFmyd);
-    a.Term(kKm * dSigmaMz, dFmzd);
-    b.Term(kKm * dSigmaMy, dFmyd);
-    b.Term(dSigmaMz, dFmzd);
-    Zet(dUc1, a.Uitkomst());
-    Zet(dUc2, b.Uitkomst());
+    // 6.3.2(2): without buckling the cross-section checks (6.19) and (6.20); 6.3.2(3): (6.23), (6.24).
+    const bool knik = dLambdaRelY > 0.3 || dLambdaRelZ > 0.3;
+    Zet(iFormule1, knik ? FRM_6_23 : FRM_6_19);
+    Zet(iFormule2, knik ? FRM_6_24 : FRM_6_20);
+    const double fcY = knik ? dKcY * dFc0d : dFc0d, fcZ = knik ? dKcZ * dFc0d : dFc0d;
+    Zet(dUc1, Interactie{dSigmaN, fcY, !knik, dSigmaMy, dFmyd, 1, dSigmaMz, dFmzd, kKm}.Uitkomst(true));
+    Zet(dUc2, Interactie{dSigmaN, fcZ, !knik, dSigmaMy, dFmyd, kKm, dSigmaMz, dFmzd, 1}.Uitkomst(true));
 }
 
 // ---- 6.3.3 lateral torsional stability ------------------------------------------------------
