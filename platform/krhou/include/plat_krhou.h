@@ -400,7 +400,7 @@ void KRHOUT_ToetsDrukLoodrechtDoorsnede_EN5(float fSigma_c_90_d_1, float fSigma_
 // 6.1.7(2): kcr, 0.67 (recommended); the Dutch annex (variant 2) sets 1.0, and so does the older
 // Dutch code.
 double EN5_P11_6_1_7_h2_kcr(int32_t nFabricage);
-// The Dutch annex's kcr of 6.1.7(2): 1.0 for every section (its shear strengths allow for cracks).
+// The Dutch annex's kcr of 6.1.7(2): 1.0 for every section.
 double NA5_P11_NL_6_1_7_h2_kcr(int16_t eProfType, BOOL bIsLijfGezaagdOfGelamineerd, float fSomLijfdikte,
                                float fFlensbreedte);
 // 6.1.7(2) (6.13a): b_ef = kcr b for members in bending, else b.

@@ -147,7 +147,7 @@ void KRHOUT_ToetsDrukLoodrechtDoorsnede_EN5(float fSigma_c_90_d_1, float fSigma_
 
 double EN5_P11_6_1_7_h2_kcr(int32_t) {
     const int16_t norm = Norm();
-    // The Dutch annex and the older Dutch code reduce the shear strength itself, not the width.
+    // The Dutch annex sets kcr = 1.0; the older Dutch code has no crack factor.
     return norm == 2 || IsOudeNorm(norm) ? 1.0 : 0.67;
 }
 
