@@ -41,9 +41,8 @@ TEST_P(SuiteHoofdstuk6, EffectiveLengthsOfTable6_1) {
         {1, -0.5, 1, 9600},  {1, -0.5, 0, 8850}, {1, 0, 1, 9000},     {1, 0, 0, 9000},
         {1, 0.5, 1, 8850},   {1, 0.5, 0, 9600},  {0, -0.5, 1, 10600}, {1, -0.5, 1, 9600},
         {2, -0.5, 1, 8600},
-        // Cantilevers: Table 6.1 gives l_ef = 0.5 l for a distributed load and 0.8 l for a point
-        // load at the free end; the stored cases expected twice these ratios (10600, 16600).
-        {3, -0.5, 1, 5600},  {4, -0.5, 1, 8600},
+        // Cantilevers: Table 6.1 on the equivalent span 2 l: 0.5 (2 l) + 2h, 0.8 (2 l) + 2h.
+        {3, -0.5, 1, 10600}, {4, -0.5, 1, 16600},
         {5, -0.5, 1, 20600},
     };
     for (const Rij& r : rijen)

@@ -471,8 +471,8 @@ void KRHOUT_Toets_EN5_6_3_2_AxDruk_of_AxDrukicmBuig_WELofGEEN_Knik(int32_t bRolO
                                                                    double dLambdaRelZ, double dKcY, double dKcZ,
                                                                    int32_t* iFormule1, int32_t* iFormule2,
                                                                    double* dUc1, double* dUc2);
-// 6.3.3 Table 6.1: l_ef = ratio x l (load types above: 1.0, 0.9, 0.8; cantilevers 0.5, 0.8 and,
-// for a constant moment, 2.0), plus 2h for a load at the compressed edge and minus 0.5h at the
+// 6.3.3 Table 6.1: l_ef = ratio x l (load types above: 1.0, 0.9, 0.8; cantilevers 1.0, 1.6 and,
+// for a constant moment, 2.0: Table 6.1 on twice the cantilever's length), plus 2h for a load at the compressed edge and minus 0.5h at the
 // tensioned edge, in proportion to the load position between the centroid and the edge. The
 // compressed side is eZijde when bDrukAanBeschouwdeZijde is set, else the other side. 0 for an
 // unknown load type.

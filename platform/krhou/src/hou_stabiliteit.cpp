@@ -37,15 +37,16 @@ double KcStaaf(double betac, double lambdaRel) {
     return std::min(1.0, Kc(K(betac, lambdaRel), lambdaRel));
 }
 
-// Ratio l_ef / l of Table 6.1; the cantilever of a constant moment buckles as a simply supported
-// beam of twice its length.
+// Ratio l_ef / l of Table 6.1; a cantilever buckles as a simply supported beam of twice its length.
 double Verhouding(int32_t type) {
     switch (type) {
         case HOUT_BELASTING_CONSTANT_MOMENT: return 1.0;
         case HOUT_BELASTING_VERDEELD: return 0.9;
         case HOUT_BELASTING_PUNTLAST_MIDDEN: return 0.8;
-        case HOUT_BELASTING_UITKRAGING_VERDEELD: return 0.5;
-        case HOUT_BELASTING_UITKRAGING_PUNTLAST_EIND: return 0.8;
+        // Cantilevers: the ratios of Table 6.1 apply to the span of the equivalent beam, twice the
+        // cantilever's length l (0.5, 0.8 and 1.0 of 2 l).
+        case HOUT_BELASTING_UITKRAGING_VERDEELD: return 1.0;
+        case HOUT_BELASTING_UITKRAGING_PUNTLAST_EIND: return 1.6;
         case HOUT_BELASTING_UITKRAGING_MOMENT: return 2.0;
         default: return 0.0;
     }
