@@ -2,6 +2,7 @@
 // leak check of the steel library fixture.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,13 @@ protected:
             records_.push_back(vrb);
         }
         return vrb;
+    }
+
+    // Frees a record of Record() before the end of the test.
+    void Vrij(STR_VERBINDING*& vrb) {
+        for (STR_VERBINDING*& r : records_)
+            if (r == vrb) KRSTL_Free_VrbRek(&r);
+        vrb = nullptr;
     }
 
     // A zeroed record without heap parts, for the questions that only read it.

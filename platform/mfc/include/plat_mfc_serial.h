@@ -32,3 +32,6 @@ UINT GetObjectSchema(CArchive& ar);
 void SetObjectSchema(CArchive& ar, UINT schema);
 
 }  // namespace mfc
+
+// Writes an object with its class (mfc::WriteObject).
+CArchive& operator<<(CArchive& ar, const CObject* object);

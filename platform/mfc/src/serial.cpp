@@ -94,3 +94,8 @@ void SetObjectSchema(CArchive& ar, UINT schema) {
 }
 
 }  // namespace mfc
+
+CArchive& operator<<(CArchive& ar, const CObject* object) {
+    mfc::WriteObject(ar, object);
+    return ar;
+}

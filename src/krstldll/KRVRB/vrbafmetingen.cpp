@@ -41,22 +41,14 @@ bool GedraaideMaten(const STR_VERBINDING* vrb, int32_t i, const STR_PROFIEL_GEG&
     return verbinding && (IsKoker(pg) || IsI(pg) || verbandHoek);
 }
 
-float H(const STR_VERBINDING* vrb, int32_t i) {
+// Height or width as seen in the connection: a turned member shows its other dimension where
+// turned dimensions apply.
+float Maat(const STR_VERBINDING* vrb, int32_t i, float STR_PROFIEL_GEG::*eigen, float STR_PROFIEL_GEG::*ander) {
     const STR_PROFIEL_GEG* pg = Profiel(vrb, i);
     if (!pg) return 0.0f;
     switch (Rich(*pg)) {
-        case Richting::Normaal: return pg->h;
-        case Richting::Gedraaid: return GedraaideMaten(vrb, i, *pg) ? pg->b : 0.0f;
-        default: return 0.0f;
-    }
-}
-
-float B(const STR_VERBINDING* vrb, int32_t i) {
-    const STR_PROFIEL_GEG* pg = Profiel(vrb, i);
-    if (!pg) return 0.0f;
-    switch (Rich(*pg)) {
-        case Richting::Normaal: return pg->b;
-        case Richting::Gedraaid: return GedraaideMaten(vrb, i, *pg) ? pg->h : 0.0f;
+        case Richting::Normaal: return pg->*eigen;
+        case Richting::Gedraaid: return GedraaideMaten(vrb, i, *pg) ? pg->*ander : 0.0f;
         default: return 0.0f;
     }
 }
@@ -172,10 +164,10 @@ void ConHoeken(const STR_VERBINDING* vrb, int32_t zijde, int32_t positie, int32_
 }  // namespace
 
 KR_CAPI float ProfAfm_H(const STR_VERBINDING* vrb, int32_t i) {
-    return KrGuard(0.0f, [&] { return H(vrb, i); });
+    return KrGuard(0.0f, [&] { return Maat(vrb, i, &STR_PROFIEL_GEG::h, &STR_PROFIEL_GEG::b); });
 }
 KR_CAPI float ProfAfm_B(const STR_VERBINDING* vrb, int32_t i) {
-    return KrGuard(0.0f, [&] { return B(vrb, i); });
+    return KrGuard(0.0f, [&] { return Maat(vrb, i, &STR_PROFIEL_GEG::b, &STR_PROFIEL_GEG::h); });
 }
 KR_CAPI float ProfAfm_tw(const STR_VERBINDING* vrb, int32_t i) {
     return KrGuard(0.0f, [&] { return Tw(vrb, i); });

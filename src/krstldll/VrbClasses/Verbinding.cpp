@@ -302,8 +302,3 @@ CArchive& operator>>(CArchive& ar, CVerbinding*& verbinding) {
     verbinding = static_cast<CVerbinding*>(mfc::ReadObject(ar, &CVerbinding::classCVerbinding));
     return ar;
 }
-
-CArchive& operator<<(CArchive& ar, const CVerbinding* verbinding) {
-    mfc::WriteObject(ar, verbinding);
-    return ar;
-}

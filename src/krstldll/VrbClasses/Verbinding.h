@@ -14,7 +14,7 @@
 #include "vrbstruct.h"
 
 // What the host program tells the connection about itself.
-class KR_EXPORT CProgramControl {
+class CProgramControl {
 public:
     CString m_strBoutBestand;    // the bolt and plate data file
     int32_t m_bGekoppeld = 0;    // 1: the connection belongs to a frame model of the host
@@ -23,7 +23,7 @@ public:
 };
 
 // Results of the last file operation of a connection.
-class KR_EXPORT CProjectControl {
+class CProjectControl {
 public:
     int32_t m_iResultaat = 0;     // result code of the connection file routine
     int32_t m_bGelukt = 0;        // 1 when that code is 0 or more
@@ -37,7 +37,7 @@ public:
 class QnPropertyGridProperty;
 typedef int32_t PropGroepId;
 typedef int32_t PropId;
-class KR_EXPORT QNPropertyData {
+class QNPropertyData {
 public:
     virtual void Groep(QnPropertyGridProperty* eigenschap, const CQnRct& teksten, PropGroepId id) = 0;
     virtual void Eigenschap(QnPropertyGridProperty* eigenschap, const CQnRct& teksten, PropId id) = 0;
@@ -141,6 +141,5 @@ private:
     CVerbindingStruct m_Verbinding;
 };
 
-// Reads an object of class CVerbinding from the archive; writes one.
+// Reads an object of class CVerbinding from the archive.
 KR_EXPORT CArchive& operator>>(CArchive& ar, CVerbinding*& verbinding);
-KR_EXPORT CArchive& operator<<(CArchive& ar, const CVerbinding* verbinding);
