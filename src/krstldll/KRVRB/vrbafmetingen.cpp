@@ -139,6 +139,7 @@ float KolomHoh(const STR_VERBINDING* vrb, float c, bool max) {
 void ConHoeken(const STR_VERBINDING* vrb, int32_t zijde, int32_t positie, int32_t graden, float* ligger,
                float* console, float* start, float* rest) {
     float l = 0.0f, s = 0.0f, r = 0.0f, c = 0.0f;
+    // A side or position without a haunch gives zeros.
     if ((zijde == 2 || zijde == 3) && (positie == 1 || positie == 2)) {
         const STR_KONSOLE& kon = vrb->inv.kon[positie - 1][zijde - 2];
         double hoek = vrb->inv.pa[zijde - 1].Hoek;

@@ -23,6 +23,7 @@ bool LeesGetal(const char* begin, const char* einde, float* waarde) {
     return true;
 }
 
+// The text is read as it stands; an older B grade is not converted to its Eurocode grade first.
 int32_t Lees(const char* tekst, float* kubus, float* cilinder) {
     size_t lengte = std::strlen(tekst);
     if (lengte < 2) return 0;

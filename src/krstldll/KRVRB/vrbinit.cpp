@@ -250,6 +250,7 @@ void Stabiliteitsverband(STR_VERBINDING* vrb, STR_STANDAARD_INSTELLINGEN* std) {
     b.v[1] = b.v[0] + 3.0f * d0;
     b.v[2] = b.v[1] + 1.5f * d0;
     b.Hoh = 3.0f * d0;
+    // The brace's kind from its name: its section data are loaded later.
     b.HohBuiten = KRPRF_GetType(staaf.Profiel, nullptr) == PRF_STRIP ? 1.5f * d0 : 45.0f;
     b.BoutKwal = std->BoutKwaliteit;
     b.MilieuKorrosief = std->eMilieuKorrosief;
@@ -325,7 +326,7 @@ KR_CAPI int32_t KRVRB_InitNieuweVerbinding(STR_VERBINDING* vrb, int16_t norm, in
 KR_CAPI void KRVRB_InitBoutPlekData(STR_VERBINDING* vrb, int32_t zijde, int32_t methode) {
     KrGuardVoid([&] {
         if (!vrb || (zijde != 2 && zijde != 3)) return;
-        if (methode < 0 || methode > 7) {
+        if (methode < 0 || methode > 7) {  // a negative method is as unknown as one above 7
             TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
             return;
         }

@@ -74,7 +74,7 @@ void SetStatus(STR_VERBINDING* vrb, int32_t Melding, int32_t Onderdeel, int32_t 
             break;
         default: break;
     }
-    const bool vol = vrb->nstat > VRB_MAX_STATUS - 1;
+    const bool vol = Vrb_AantalStatus(vrb) > VRB_MAX_STATUS - 1;
 
     const Resolutie res = BepResolutie(Min, Max);
     const float rMin = Afronden(Min, res.m);
@@ -120,7 +120,8 @@ void SetStatus(STR_VERBINDING* vrb, int32_t Melding, int32_t Onderdeel, int32_t 
         s = PlaatsVoorBlokkerend(vrb);
         if (!s) return;
     } else {
-        s = &vrb->stat[vrb->nstat++];
+        s = &vrb->stat[n];
+        vrb->nstat = static_cast<int16_t>(n + 1);
     }
     *s = STR_VRB_STATUS{Melding, Onderdeel, SubOnderdeel, Zijde, static_cast<int16_t>(Rij), BovOnd, ePlek, prio,
                         Formule, Waarde, rMin, rMax};
@@ -128,6 +129,7 @@ void SetStatus(STR_VERBINDING* vrb, int32_t Melding, int32_t Onderdeel, int32_t 
 
 }  // namespace
 
+// A count outside 0 to 150 is taken as the nearest of the two.
 int Vrb_AantalStatus(const STR_VERBINDING* vrb) {
     return std::clamp<int>(vrb->nstat, 0, VRB_MAX_STATUS);
 }

@@ -130,7 +130,7 @@ KR_CAPI void KRVRB_ConvertForces(int32_t zijde, float hoek, float N, float V, fl
 
 KR_CAPI int32_t KRVRB_BelastingInProfiel(const STR_VERBINDING* vrb, int32_t zijde) {
     return KrGuard(0, [&] {
-        if (!vrb || zijde < 1 || zijde > 4) return 0;
+        if (!vrb || zijde < 1 || zijde > 4) return 0;  // only members with profile data
         const STR_PROFIEL_GEG& pg = vrb->inv.pg[zijde - 1];
         const STR_KRACHTEN_PER_DRSN& kra = vrb->inv.kra_cur.kra[zijde - 1];
         float sN = kra.fN / pg.a, sM = kra.fM[0] / pg.w[0];
@@ -208,6 +208,7 @@ KR_CAPI void KRVRB_MaakZijdeGegevensSymmetrisch(STR_VERBINDING* vrb, int32_t bro
     });
 }
 
+// The bolt locations copied are those the source side uses.
 void Vrb_KopieerOnderdeelNaarAndereZijde(STR_VERBINDING* vrb, int32_t van, int32_t naar, int32_t onderdeel) {
     if (!vrb || van == naar || (van != 2 && van != 3) || (naar != 2 && naar != 3)) return;
     STR_VERBINDING_INVOER& inv = vrb->inv;
@@ -233,7 +234,7 @@ void Vrb_KopieerOnderdeelNaarAndereZijde(STR_VERBINDING* vrb, int32_t van, int32
 
 KR_CAPI float KRVRB_GetFyd(const STR_MATERIAAL_GEG* mg, const STR_INVOER_GEG* ig, int32_t i) {
     return KrGuard(0.0f, [&] {
-        if (!mg || i < 0 || i > 3) return 0.0f;
+        if (!mg || i < 0 || i > 3) return 0.0f;  // only the four members with material data
         const STR_DOORSN_STAALSTAAF* dg = ig ? ig->DG.get() : nullptr;
         if (dg && i < ig->nDrsn && i < KRSTL_Dg_Count(&ig->DG)) {
             const STR_DOORSN_STAALSTAAF& d = dg[i];
@@ -294,7 +295,7 @@ KR_CAPI float KRVRB_BepDrukCapFlens(float bf, float t, float fy, float gammaM0, 
 KR_CAPI int32_t KRVRB_IsDwKrRichtingBoutrij(const STR_VERBINDING* vrb, int32_t zijde, int32_t rijSoort,
                                             int32_t vlag) {
     return KrGuard(0, [&] {
-        if (!vrb || zijde < 1 || zijde > 5) return 0;
+        if (!vrb || zijde < 1 || zijde > 5) return 0;  // only the members of the record
         const STR_VERBINDING_INVOER& inv = vrb->inv;
         float x = inv.kra_cur.kra[zijde - 1].fD[1];
         bool richting = zijde == 1 || zijde == 3 ? x > 0.0f : zijde == 2 || zijde == 4 ? x < 0.0f : true;
