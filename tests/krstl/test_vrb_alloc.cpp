@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(VrbAllocTest, ARecordComesZeroedWithItsHeapParts) {
+TEST_F(VrbAllocTest, ARecordComesZeroedWithItsHeapBlocks) {
     STR_VERBINDING* vrb = nullptr;
     ASSERT_EQ(KRSTL_Malloc_VrbRek(1, &vrb), 1);
     EXPECT_EQ(KRLIB_msize(vrb), 49592u);
@@ -101,7 +101,7 @@ TEST_F(VrbAllocTest, ADeepCopySurvivesFreeingItsSource) {
     KRSTL_Free_VrbRek(&doel);
 }
 
-TEST_F(VrbAllocTest, CopiesIntoAndBetweenInputParts) {
+TEST_F(VrbAllocTest, CopiesIntoAndBetweenInputRecords) {
     STR_VERBINDING* bron = VolRecord();
     STR_VERBINDING_INVOER* inv = nullptr;
     ASSERT_EQ(KRSTL_Malloc_VrbInv(1, &inv), 1);

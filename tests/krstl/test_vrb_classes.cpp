@@ -48,7 +48,7 @@ TEST_F(VrbClassesTest, DeclaredDefaultsAndTheZeroedRecordsTheLibraryHandsOut) {
     EXPECT_EQ(KRVRB_CheckStructureSizes(nullptr, sizeof(STR_VERBINDING_INVOER)), 2);
 }
 
-TEST_F(VrbClassesTest, ACopiedConnectionObjectHoldsNoHeapParts) {
+TEST_F(VrbClassesTest, ACopiedConnectionObjectHoldsNoHeapBlocks) {
     auto bron = std::make_unique<CVerbinding>();
     MetDrieCombinaties(*bron);
     {
