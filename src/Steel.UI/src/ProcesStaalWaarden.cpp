@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 double ProcesStaal_MaatgevendeWaarde(int type, int soort, double a, double b, int mode, float c, float d, float e) {
@@ -42,15 +43,6 @@ STRUCTPROFIELEXTRA_DELTABEAM* DeltabeamExtra_Init(STRUCTPROFIELEXTRA_DELTABEAM* 
     return data;
 }
 
-void DividaredExtraDeel_Init(STRUCTPROFIELEXTRA_KP_DIVIDARED* data) {
-    if (!data) return;
-    data->dLasdikteLijfBoven = 4.0;
-    data->dLasdikteLijfOnder = 5.0;
-    data->dLasdikteSchotBoven = 5.0;
-    data->dLasdikteSchotOnder = 6.0;
-    data->dLasdikteSchotZijkant = 15.0;
-}
-
 void DividaredExtraDeel_Init(DividaredLasMaxima* l) {
     if (!l) return;
     l->LasdikteLijfBoven = 4.0;
@@ -58,6 +50,20 @@ void DividaredExtraDeel_Init(DividaredLasMaxima* l) {
     l->LasdikteSchotBoven = 5.0;
     l->LasdikteSchotOnder = 6.0;
     l->LasdikteSchotZijkant = 15.0;
+}
+
+// The weld part of the Dividared data: its five weld throats follow each other as in the maxima.
+static_assert(offsetof(STRUCTPROFIELEXTRA_KP_DIVIDARED, dLasdikteSchotZijkant) -
+                      offsetof(STRUCTPROFIELEXTRA_KP_DIVIDARED, dLasdikteLijfBoven) ==
+                  offsetof(DividaredLasMaxima, LasdikteSchotZijkant) &&
+              sizeof(DividaredLasMaxima) == 5 * sizeof(double));
+
+void DividaredExtraDeel_Init(STRUCTPROFIELEXTRA_KP_DIVIDARED* d) {
+    if (!d) return;
+    DividaredLasMaxima l;
+    DividaredExtraDeel_Init(&l);
+    std::memcpy(reinterpret_cast<char*>(d) + offsetof(STRUCTPROFIELEXTRA_KP_DIVIDARED, dLasdikteLijfBoven), &l,
+                sizeof l);
 }
 
 STRUCTPROFIELEXTRA_KP_DIVIDARED* DividaredExtra_Init(STRUCTPROFIELEXTRA_KP_DIVIDARED* data) {
