@@ -4,6 +4,7 @@
 
 #include "krlib_state.h"
 #include "plat_krlib.h"
+#include "plat_krlib_voortgang.h"
 
 namespace krlib {
 namespace {
@@ -12,6 +13,7 @@ struct Voortgang {
     std::string tekst;
     int id = 0;
     int stappen = 0;
+    KRLIB_PROGRESSMESSAGE* record = nullptr;
 };
 
 Voortgang& State() {
@@ -25,6 +27,7 @@ const std::string& AbortMessage() { return State().tekst; }
 int AbortMessageId() { return State().id; }
 int ProgressSteps() { return State().stappen; }
 void ResetProgress() { State() = Voortgang{}; }
+void SetProgressMessagePointer(KRLIB_PROGRESSMESSAGE* record) { State().record = record; }
 
 }  // namespace krlib
 
@@ -36,3 +39,7 @@ void SetAbortMessageId(const char* text, int id, int /*flag*/) {
 }
 
 void Pgres_Update(int step, int /*flag*/) { krlib::State().stappen += step; }
+
+KRLIB_PROGRESSMESSAGE* KRLIB_GetProgressMessagePointer() { return krlib::State().record; }
+
+HWND GetAbortHwndOrFocus() { return GetFocus(); }

@@ -1,8 +1,27 @@
 #include "StaalProfielVerwijzing.h"
 
+#include "ProcesStaalLijsten.h"
+
 namespace {
-KrGlobalArray gVerwijzingen{};
+
+constexpr int kStartOpslag = 100;
+
+struct Verwijzingen {
+    StaalProfielVerwijzing opslag[kStartOpslag];
+    KrGlobalArray lijst;
+    Verwijzingen() { Begin(); }
+    void Begin() {
+        for (StaalProfielVerwijzing& v : opslag) StaalProfielVerwijzing_Init(&v);
+        KrGlobalArray_Initialiseer(&lijst, opslag, 0, kStartOpslag, 65000, sizeof(StaalProfielVerwijzing), 0, 0);
+    }
+};
+
+Verwijzingen& State() {
+    static Verwijzingen state;
+    return state;
 }
+
+}  // namespace
 
 StaalProfielVerwijzing* StaalProfielVerwijzing_Init(StaalProfielVerwijzing* record) {
     if (!record) return record;
@@ -27,9 +46,11 @@ StaalProfielVerwijzing* StaalProfielVerwijzing_Kopieer(StaalProfielVerwijzing* t
     return target;
 }
 
-KrGlobalArray* StaalProfielVerwijzingen() { return &gVerwijzingen; }
+void StaalProfielVerwijzing_Opruimen(StaalProfielVerwijzing*) {}
+
+KrGlobalArray* StaalProfielVerwijzingen() { return &State().lijst; }
 
 void StaalProfielVerwijzingen_Vrij() {
-    KrGlobalArray_Free(&gVerwijzingen);
-    gVerwijzingen = KrGlobalArray{};
+    KrGlobalArray_Free(&State().lijst);
+    State().Begin();
 }
