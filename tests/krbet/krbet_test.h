@@ -50,6 +50,16 @@ inline const KwaliteitRij kKwaliteitTeksten[] = {
     {"B25/35", 0, 0, 0},
 };
 
+// Checks a grade-text reader against the thirteen texts.
+inline void ToetsKwaliteitTeksten(int32_t (*lees)(const char*, double*, double*)) {
+    for (const KwaliteitRij& r : kKwaliteitTeksten) {
+        double a = -1, b = -1;
+        EXPECT_EQ(lees(r.tekst, &a, &b), r.rc) << r.tekst;
+        EXPECT_REL(a, r.eerste, 0.001);
+        EXPECT_REL(b, r.tweede, 0.001);
+    }
+}
+
 inline std::string VariantNaam(const ::testing::TestParamInfo<int16_t>& info) {
     return "Norm" + std::to_string(info.param);
 }

@@ -129,14 +129,7 @@ TEST_P(En2Hoofdstuk3, KlasseNamen) {
     }
 }
 
-TEST_P(En2Hoofdstuk3, Betonkwaliteit) {
-    for (const krbet_test::KwaliteitRij& r : krbet_test::kKwaliteitTeksten) {
-        double a = -1, b = -1;
-        EXPECT_EQ(EN2_Str2Betonkwaliteit(r.tekst, &a, &b), r.rc) << r.tekst;
-        EXPECT_REL(a, r.eerste, 0.001);
-        EXPECT_REL(b, r.tweede, 0.001);
-    }
-}
+TEST_P(En2Hoofdstuk3, Betonkwaliteit) { krbet_test::ToetsKwaliteitTeksten(EN2_Str2Betonkwaliteit); }
 
 INSTANTIATE_TEST_SUITE_P(Varianten, En2Hoofdstuk3, ::testing::Values(int16_t{2}, int16_t{4}), krbet_test::VariantNaam);
 

@@ -13,12 +13,7 @@ using krbet_test::Variant;
 class KrbetStaal : public Variant {};
 
 TEST_P(KrbetStaal, Betonkwaliteit) {
-    for (const krbet_test::KwaliteitRij& r : krbet_test::kKwaliteitTeksten) {
-        double fcc = -1, fck = -1;
-        EXPECT_EQ(KRBET_Str2Betonkwaliteit(r.tekst, &fcc, &fck), r.rc) << r.tekst;
-        EXPECT_REL(fcc, r.eerste, 0.001);
-        EXPECT_REL(fck, r.tweede, 0.001);
-    }
+    krbet_test::ToetsKwaliteitTeksten(KRBET_Str2Betonkwaliteit);
     const double hogeSterkte[][2] = {{25, 0}, {50, 0}, {51, 1}, {120, 1}};
     for (const auto& r : hogeSterkte) EXPECT_EQ(EN2_P11_IsHogeSterkteBeton(r[0]), r[1]) << r[0];
 }

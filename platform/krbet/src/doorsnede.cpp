@@ -21,6 +21,23 @@ void VrijMateriaal(KRBET_MATERIAAL* m) {
                __FILE__, __LINE__);
 }
 
+// A new material of a kind for the design situation, with the partial factors of Table 2.1N;
+// null (and the handle cleared) for invalid data, without a handle, under a variant other than a
+// Eurocode one, for an unknown situation or when memory runs out.
+KRBET_MATERIAAL* Nieuw(int32_t soort, bool geldig, int32_t situatie, KRBET_HMATERIAAL* handle, double& gc, double& gs) {
+    if (!handle) return nullptr;
+    *handle = nullptr;
+    if (!geldig) return nullptr;
+    const int16_t norm = Norm();
+    double gp = 0;
+    if (!IsEurocode(norm) || EN2_P11_NA_2_4_2_4_tabel_2_1N(situatie, &gc, &gs, &gp) != KRBET_OK) return nullptr;
+    KRBET_MATERIAAL* m = NieuwMateriaal(soort == KRBET_MAT_BETON ? "EN2_Beton" : "EN2_BetonStaal", __LINE__);
+    if (!m) return nullptr;
+    m->eSoort = soort;
+    m->e2NormType = norm;
+    return m;
+}
+
 // A copy of a material into a slot, releasing what the slot held.
 int32_t KopieerInSlot(KRBET_HMATERIAAL& slot, const KRBET_MATERIAAL* bron, int32_t soort) {
     if (!bron || bron->eSoort != soort) return 0;
@@ -95,16 +112,9 @@ int32_t KRBET_Create_Beton(double fck, int32_t eTypeSpanRek, int32_t eToeslag, d
                            int32_t eTypeLichtbeton, int32_t /*iReserve*/, int32_t eGewapend, int32_t eOntwerpSituatie,
                            double RH, double t0, double ts, double phi, double h, int32_t /*eDiagram*/,
                            KRBET_HMATERIAAL* Materiaal) {
-    if (Materiaal) *Materiaal = nullptr;
-    const int16_t norm = Norm();
-    double gc = 0, gs = 0, gp = 0;
-    if (!Materiaal || fck <= 0.0 || !IsEurocode(norm) ||
-        EN2_P11_NA_2_4_2_4_tabel_2_1N(eOntwerpSituatie, &gc, &gs, &gp) != KRBET_OK)
-        return 0;
-    KRBET_MATERIAAL* m = NieuwMateriaal("EN2_Beton", __LINE__);
+    double gc = 0, gs = 0;
+    KRBET_MATERIAAL* m = Nieuw(KRBET_MAT_BETON, fck > 0.0, eOntwerpSituatie, Materiaal, gc, gs);
     if (!m) return 0;
-    m->eSoort = KRBET_MAT_BETON;
-    m->e2NormType = norm;
     m->fck = fck;
     m->fcm = Fcm(fck);
     m->eToeslag = eToeslag;
@@ -141,16 +151,9 @@ int32_t KRBET_Create_Beton(double fck, int32_t eTypeSpanRek, int32_t eToeslag, d
 int32_t KRBET_Create_BetonStaal(int32_t eStaalSoort, double fyk, double eps_uk, int32_t eTypeSpanRek,
                                 int32_t /*iReserve1*/, int32_t /*iReserve2*/, KRBET_HMATERIAAL* Materiaal,
                                 int32_t eOntwerpSituatie) {
-    if (Materiaal) *Materiaal = nullptr;
-    const int16_t norm = Norm();
-    double gc = 0, gs = 0, gp = 0;
-    if (!Materiaal || fyk <= 0.0 || eps_uk <= 0.0 || !IsEurocode(norm) ||
-        EN2_P11_NA_2_4_2_4_tabel_2_1N(eOntwerpSituatie, &gc, &gs, &gp) != KRBET_OK)
-        return 0;
-    KRBET_MATERIAAL* m = NieuwMateriaal("EN2_BetonStaal", __LINE__);
+    double gc = 0, gs = 0;
+    KRBET_MATERIAAL* m = Nieuw(KRBET_MAT_BETONSTAAL, fyk > 0.0 && eps_uk > 0.0, eOntwerpSituatie, Materiaal, gc, gs);
     if (!m) return 0;
-    m->eSoort = KRBET_MAT_BETONSTAAL;
-    m->e2NormType = norm;
     m->eStaalSoort = eStaalSoort;
     m->eTypeSpanRek = eTypeSpanRek;
     m->fyk = fyk;
