@@ -121,7 +121,8 @@ double EN2_P11_3_3_6_h4_SM_voorspanstaal();
 // the cover); an exposure class passes unchanged; anything else gives MIL_GEEN.
 int32_t EN2_P11_4_2_h3_milieu_oud2nieuw(int32_t milieu_oud);
 // 4.4.1.2(5), Table 4.4N: minimum cover cmin,dur for reinforcing steel of a structural class
-// (1 to 6) and exposure class X0 to XS3; 0 for another class (XF, XA) or variant.
+// (1 to 6) and exposure class X0 to XS3, the recommended values under every Eurocode variant; 0
+// for another class (XF, XA) or variant.
 double EN2_P11_4_4_1_2_table_4_4_N(int32_t struct_class, int32_t milieu);
 // 4.4.1.2(5), Table 4.5N: minimum cover cmin,dur for prestressing steel; the Dutch annex has its
 // own table. 0 for another class or variant.

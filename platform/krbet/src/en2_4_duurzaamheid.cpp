@@ -35,8 +35,9 @@ constexpr double kTabel45N[6][7] = {
     {10, 15, 20, 25, 30, 35, 40}, {10, 15, 25, 30, 35, 40, 45}, {10, 20, 30, 35, 40, 45, 50},
     {10, 25, 35, 40, 45, 50, 55}, {15, 30, 40, 45, 50, 55, 60}, {20, 35, 45, 50, 55, 60, 65},
 };
-// Table 4.5 of the Dutch annex (prestressing steel): 5 mm above Table 4.4N except for X0, with XD3
-// in the column of XD2/XS2; the last column holds XS3 only.
+// Table 4.5 of the Dutch annex (prestressing steel) as the library holds it: 5 mm above Table 4.4N
+// except for X0, with XD3 in the column of XD2/XS2; the last column holds XS3 only. Table 4.4
+// (reinforcing steel) is given with the recommended values under every Eurocode variant.
 constexpr double kTabel45NL[6][7] = {
     {10, 15, 15, 20, 25, 30, 35}, {10, 15, 20, 25, 30, 35, 40}, {10, 15, 25, 30, 35, 40, 45},
     {10, 20, 30, 35, 40, 45, 50}, {15, 25, 35, 40, 45, 50, 55}, {20, 30, 40, 45, 50, 55, 60},
