@@ -41,6 +41,10 @@ void KRLIB_SetNormHout_isUnitTesting(bool on);
 void KRLIB_SetNormMetselwerk_isUnitTesting(bool on);
 void KRLIB_SetNormLast_isUnitTesting(bool on);
 void KRLIB_SetNormStaalBeton_isUnitTesting(bool on);
+// The initialisation record of code library n (2: concrete, STR_BETON_DLL_INFO of the concrete
+// library); null for a library whose record is not kept here. Writing the concrete record's
+// e2NormType or bUnitTesting changes what KRLIB_GetNormBeton and its _isUnitTesting report.
+void* KRLIB_GetNormFnPointer(int n);
 
 // ---- tracked allocator ------------------------------------------------------------------
 // Every block carries its tag (the record name), element size, source file and line.

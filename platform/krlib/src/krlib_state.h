@@ -1,7 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 namespace krlib {
 void ResetNorms();
+// The initialisation records of the design-code libraries (normrecords.cpp).
+void ResetNormRecords();
+int16_t BetonRecordNorm();
+void SetBetonRecordNorm(int16_t variant);
+bool BetonRecordUnitTesting();
+void SetBetonRecordUnitTesting(bool on);
 void ResetAllocator();
 void ResetTestRun();
 void ResetLanguage();

@@ -13,6 +13,7 @@ Discipline g_norm[Count];
 
 void ResetNorms() {
     for (auto& d : g_norm) d = Discipline{};
+    ResetNormRecords();
 }
 }  // namespace krlib
 
@@ -25,7 +26,11 @@ using krlib::g_norm;
     void KRLIB_SetNorm##Name##_isUnitTesting(bool on) { g_norm[krlib::Name].unitTesting = on; }
 
 KR_NORM_FUNCTIONS(Staal)
-KR_NORM_FUNCTIONS(Beton)
+// The concrete variant and unit-test flag live in the concrete library's initialisation record.
+int16_t KRLIB_GetNormBeton() { return krlib::BetonRecordNorm(); }
+bool KRLIB_GetNormBeton_isUnitTesting() { return krlib::BetonRecordUnitTesting(); }
+void KRLIB_SetNormBeton(int16_t v) { krlib::SetBetonRecordNorm(v); }
+void KRLIB_SetNormBeton_isUnitTesting(bool on) { krlib::SetBetonRecordUnitTesting(on); }
 KR_NORM_FUNCTIONS(Hout)
 KR_NORM_FUNCTIONS(Metselwerk)
 KR_NORM_FUNCTIONS(Last)

@@ -1,0 +1,9 @@
+// Stand-in for the concrete library: EN 1992-1-1 with the national annexes (code variant 2 the
+// Dutch annex, 3 the Belgian annex, 4 the recommended values) and the library's own services.
+// The records are in plat_krbet_records.h, the clause functions in plat_krbet_en2*.h (one
+// header per group of chapters), the services in plat_krbet_hulp.h.
+#pragma once
+
+#include "plat_krbet_en2.h"
+#include "plat_krbet_hulp.h"
+#include "plat_krbet_records.h"
