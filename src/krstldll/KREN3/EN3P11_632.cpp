@@ -20,7 +20,7 @@
 #include "stlbrand.h"
 #include "vrbconfiguraties.h"
 #include "EN3P11_6353.h"
-#include "vrbtekenhulp.h"
+#include "EN3P11_KipOffsets.h"
 
 namespace {
 
@@ -372,23 +372,6 @@ struct Zoekstand {
     int zijde = -1, deel = 0, k = 0;
 };
 
-// The part moments of a set, kept while the offsets of mode 5 are searched.
-struct KipMomenten {
-    float li[2][KIP_MAX_DELEN], mi[2][KIP_MAX_DELEN], re[2][KIP_MAX_DELEN], ex[2][KIP_MAX_DELEN];
-    void Bewaar(const STR_KRACHT_KIP_EN_KNIKKIP& k) {
-        std::memcpy(li, k.kip_msd_li, sizeof li);
-        std::memcpy(mi, k.kip_msd_mi, sizeof mi);
-        std::memcpy(re, k.kip_msd_re, sizeof re);
-        std::memcpy(ex, k.kip_msd_ex, sizeof ex);
-    }
-    void Herstel(STR_KRACHT_KIP_EN_KNIKKIP& k) const {
-        std::memcpy(k.kip_msd_li, li, sizeof li);
-        std::memcpy(k.kip_msd_mi, mi, sizeof mi);
-        std::memcpy(k.kip_msd_re, re, sizeof re);
-        std::memcpy(k.kip_msd_ex, ex, sizeof ex);
-    }
-};
-
 int AantalDelen(const STR_KRACHT_KIP_EN_KNIKKIP& k, int zijde) {
     return std::clamp<int>(k.aantal_delen[zijde], 0, KIP_MAX_DELEN);
 }
@@ -421,12 +404,6 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
     const int32_t iVormig = KRPRF_IsProfKenmerk_I_Vormig(P.type);
     const int32_t raat = KRPRF_IsProfKenmerk_RaatProfiel(P.type);
 
-    std::vector<int32_t> soortPos(static_cast<size_t>(nDrsn));
-    for (int i = 0; i < nDrsn; ++i) soortPos[i] = IG->DG[i].eSoortPos;
-    const auto herstelSoortPos = [&] {
-        for (int i = 0; i < nDrsn; ++i) IG->DG[i].eSoortPos = soortPos[i];
-    };
-
     if (!BEL->buiging[0] && !iVormig) {
         in.chi_LT = 1.0f;
         return 0;
@@ -446,11 +423,7 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
     }
 
     Zoekstand best;
-    const bool modus5 = in.keuze_ongest_lengte[0] == KIP_KEUZE_UITGEBREID_BOVOND ||
-                        in.keuze_ongest_lengte[1] == KIP_KEUZE_UITGEBREID_BOVOND;
-    const int gevarieerd = in.keuze_ongest_lengte[0] == KIP_KEUZE_UITGEBREID_BOVOND ? 0 : 1;
-    KipMomenten bewaard{};
-    if (modus5) bewaard.Bewaar(in);
+    const KipOffsetZoeker zoeker(SA, PG, IG, KR, RES, set, nDrsn);
     const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
 
     {
@@ -466,38 +439,16 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
     const bool verhoogd = KR->IsSteunmomentenActief == 1;
     if (verhoogd) KRSTL_Verhoog_Msd_met_Mst(SA, BG, IG, KR);
 
-    char boven[256] = {}, onder[256] = {};
     for (int pass = 1; pass <= 3; ++pass) {
         if (pass == 2 && !IG->bKipNauwkeurig) continue;
         if (pass == 3 && best.zijde < 0) break;
         const int zijdeVan = pass == 3 ? best.zijde : 0, zijdeTot = pass == 3 ? best.zijde : 1;
         for (int zijde = zijdeVan; zijde <= zijdeTot; ++zijde) {
-            int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-            if (modus5)
-                KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, in.gaffelLengte,
-                                         0, 1, set, &melding, ok, &fout);
+            zoeker.InvoerSteunen();
             const bool tRand = EN3_P11_IsToetsingGedrukteTrandNodig(PG, IG, KR, BEL, zijde, iVormig, raat, set) != 0;
-            int kVan = 0, kTot = 0;
-            if (pass == 3) {
-                kVan = kTot = best.k;
-            } else if (modus5 && in.aantal_delen[gevarieerd] > 2) {
-                const int n = AantalDelen(in, gevarieerd);
-                const float l = in.kip_longest[gevarieerd][1];
-                kTot = std::clamp(static_cast<int>((KR->lschema[0] - (n - 2) * l) / 100.0f), 0, 10000);
-            }
+            const int kVan = pass == 3 ? best.k : 0, kTot = pass == 3 ? best.k : zoeker.LaatsteOffset();
             for (int k = kVan; k <= kTot; ++k) {
-                if (modus5) {
-                    herstelSoortPos();
-                    IG->DG[0].eSoortPos = 0;
-                    if (KRSTL_IsLstNotatie(KR->szKipsteunenBovenInvoer)) Int_Ophogen(&IG->DG[0].eSoortPos, 1024);
-                    if (KRSTL_IsLstNotatie(KR->szKipsteunenOnderInvoer)) Int_Ophogen(&IG->DG[0].eSoortPos, 2048);
-                    KRSTL_Kip_BepalingEffectieveKipsteunen(IG, PG, KR, RES, 100.0f * k, set, boven, onder);
-                    KRSTL_BepaalKipSteunAfst(KR, boven, onder, in.gaffelLengte, 0, 1, set, &melding, ok, &fout);
-                    in.keuze_ongest_lengte[0] = in.keuze_ongest_lengte[1] = KIP_KEUZE_UITGEBREID_BOVOND;
-                    for (int z = 0; z < 2; ++z)
-                        for (int d = 0; d < AantalDelen(in, z); ++d) KRSTL_GetKipstMomUitKR_D(IG, KR, SA->mymax, z, d, set);
-                    KRSTL_Bep_Kip_q_en_P_voor_delen(IG, KR, AS_Y, set);
-                }
+                zoeker.LegUit(k);
                 const int n = AantalDelen(in, zijde);
                 const int dVan = pass == 3 ? best.deel : 0, dTot = pass == 3 ? std::min(best.deel, n - 1) : n - 1;
                 for (int d = dVan; d <= dTot; ++d) {
@@ -560,7 +511,7 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
             if (pass == 3) tus.VoorwaardeKip = best.voorwaarde;
         }
     }
-    herstelSoortPos();
+    zoeker.HerstelSoortPos();
 
     const int32_t norm = brand ? NORM_EN1993_1_2 : NORM_EN1993_1_1;
     const uint8_t schot = static_cast<uint8_t>(IG->isSchotOntwerpBezig);
@@ -618,20 +569,8 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
         KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, 0, 0, MLD_DWARSKRACHTVERBINDING);
 
     if (verhoogd) KRSTL_Verlaag_Msd_met_Mst(SA, BG, IG, KR);
-    if (modus5) {
-        // The search leaves the effective restraints of the governing offset; the entered texts give
-        // back the layout at offset 0 (a leading zero part, then the spacing).
-        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-        KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, in.gaffelLengte, 0, 1,
-                                 set, &melding, ok, &fout);
-        bewaard.Herstel(in);
-        for (int z = 0; z < 2; ++z) {
-            const int n = AantalDelen(in, z);
-            if (n < 1 || in.keuze_ongest_lengte[z] != KIP_KEUZE_UITGEBREID_BOVOND) continue;
-            in.kip_longest[z][0] = 0.0f;
-            if (n >= 2) in.kip_longest[z][n - 1] = KR->lschema[0] - (n - 2) * in.kip_longest[z][1];
-        }
-        KRSTL_Bep_Kip_q_en_P_voor_delen(IG, KR, AS_Y, set);
-    }
+    // The search leaves the effective restraints of the governing offset; the entered texts give
+    // back the layout at offset 0 (a leading zero part, then the spacing).
+    zoeker.HerstelLayout();
     return 0;
 }

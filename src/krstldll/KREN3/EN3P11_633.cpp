@@ -13,6 +13,7 @@
 #include "EN3P11_631.h"
 #include "EN3P11_632.h"
 #include "EN3P11_Bijlage_B.h"
+#include "EN3P11_KipOffsets.h"
 #include "EN3P12_4.h"
 #include "NA3.h"
 #include "StlCapaciteit.h"
@@ -24,7 +25,6 @@
 #include "StlProfMat.h"
 #include "StlStaafDiensten.h"
 #include "stlbrand.h"
-#include "vrbtekenhulp.h"
 
 using namespace stl62;
 
@@ -40,8 +40,6 @@ constexpr int32_t PROF_I_VORMIG = 9;
 constexpr int32_t PROF_O_VORMIG = 15;
 constexpr int32_t KIPKEUZE_GEGEVEN = 2;
 constexpr int32_t IERR_T_RAND = 2;
-constexpr int32_t POS_KIPSTEUN_BOVEN = 1024;
-constexpr int32_t POS_KIPSTEUN_ONDER = 2048;
 
 float Moment(const STR_KRACHTEN* KR, int nDrsn, int16_t s1, int a) {
     return s1 >= 1 && s1 <= nDrsn ? KR->KR_D[s1 - 1].msd[a] : 0.0f;
@@ -169,11 +167,7 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
     const STR_TUSRES_KIP_EN_KNIKKIP& R0 = RES->kip_knikkip[0];
     K1 = K0;
     R1 = R0;
-    std::vector<int32_t> soortPos(static_cast<size_t>(nDrsn));
-    for (int i = 0; i < nDrsn; ++i) soortPos[i] = DG[i].eSoortPos;
-    const auto herstelSoortPos = [&] {
-        for (int i = 0; i < nDrsn; ++i) DG[i].eSoortPos = soortPos[i];
-    };
+    const KipOffsetZoeker zoeker(SA, PG, IG, KR, RES, SET, nDrsn);
 
     // 2. and 3.
     const float MgrensY = KRSTL_MGrensWaarde(P.w[0]), MgrensZ = KRSTL_MGrensWaarde(P.w[1]);
@@ -201,9 +195,6 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
 
     // 6. The restraint layout: both flanges in mode 5 when either is; the part moments of a mode-5
     // flange are kept for restoring.
-    const bool modus5 = K1.keuze_ongest_lengte[0] == 5 || K1.keuze_ongest_lengte[1] == 5;
-    const int gevarieerd = K1.keuze_ongest_lengte[0] == 5 ? 0 : 1;
-    const STR_KRACHT_KIP_EN_KNIKKIP bewaard = K1;
     const auto aantalDelen = [&](int z) { return std::clamp<int>(K1.aantal_delen[z], 0, KIP_MAX_DELEN); };
     const bool isI = IVormig(P.type), isRaat = Raat(P.type);
     const float W = KipW(sn), fy = D.fMG_fyd;
@@ -260,38 +251,11 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
         for (int z = pass == 3 ? best.zijde : 0; z <= (pass == 3 ? best.zijde : 1); ++z) {
             if (z < 0 || z > 1) break;
             if (pass == 3) R1.VoorwaardeKip = best.voorwaarde;
-            int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-            if (modus5)
-                KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, K1.gaffelLengte,
-                                         0, 1, SET, &melding, ok, &fout);
+            zoeker.InvoerSteunen();
             const bool tRand = EN3_P11_IsToetsingGedrukteTrandNodig(PG, IG, KR, BEL, z, isI, isRaat, SET) != 0;
-            int kVan = 0, kTot = 0;
-            if (pass == 3) {
-                kVan = kTot = best.k;
-            } else if (modus5 && K1.aantal_delen[gevarieerd] > 2) {
-                const float l = K1.kip_longest[gevarieerd][1];
-                kTot = std::max(0, static_cast<int>((L - (K1.aantal_delen[gevarieerd] - 2) * l) / 100.0f));
-            }
+            const int kVan = pass == 3 ? best.k : 0, kTot = pass == 3 ? best.k : zoeker.LaatsteOffset();
             for (int k = kVan; k <= kTot; ++k) {
-                if (modus5) {
-                    herstelSoortPos();
-                    if (nDrsn > 0) {
-                        DG[0].eSoortPos = 0;
-                        if (KRSTL_IsLstNotatie(KR->szKipsteunenBovenInvoer))
-                            Int_Ophogen(&DG[0].eSoortPos, POS_KIPSTEUN_BOVEN);
-                        if (KRSTL_IsLstNotatie(KR->szKipsteunenOnderInvoer))
-                            Int_Ophogen(&DG[0].eSoortPos, POS_KIPSTEUN_ONDER);
-                    }
-                    KRSTL_Kip_BepalingEffectieveKipsteunen(IG, PG, KR, RES, 100.0f * k, SET, KR->szKipsteunenBoven,
-                                                           KR->szKipsteunenOnder);
-                    KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBoven, KR->szKipsteunenOnder, K1.gaffelLengte, 0, 1,
-                                             SET, &melding, ok, &fout);
-                    K1.keuze_ongest_lengte[0] = K1.keuze_ongest_lengte[1] = 5;
-                    for (int zz = 0; zz < 2; ++zz)
-                        for (int d = 0; d < aantalDelen(zz); ++d)
-                            KRSTL_GetKipstMomUitKR_D(IG, KR, SA->mymax, zz, static_cast<int16_t>(d), SET);
-                    KRSTL_Bep_Kip_q_en_P_voor_delen(IG, KR, 1, SET);
-                }
+                zoeker.LegUit(k);
                 const int dVan = pass == 3 ? best.deel : 0, dTot = pass == 3 ? best.deel : aantalDelen(z) - 1;
                 for (int d = std::max(dVan, 0); d <= dTot && d < KIP_MAX_DELEN; ++d) {
                     const int16_t deel = static_cast<int16_t>(d);
@@ -356,7 +320,7 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
     }
 
     // 9. The governing part of set 1.
-    herstelSoortPos();
+    zoeker.HerstelSoortPos();
     int32_t zijde = -1;
     int16_t deel = 0;
     if (std::fabs(K1.chi_LT - K0.chi_LT) > 1e-4f || std::fabs(R1.lambda_LT_rel - R0.lambda_LT_rel) > 0.001f) {
@@ -397,24 +361,8 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
         for (int i = 0; i < deel; ++i) x1 += K1.kip_longest[zijde][i];
         x2 = x1 + K1.kip_longest[zijde][deel];
     }
-    if (modus5) {
-        // The entered texts give back the layout at offset 0, as after the 6.3.2 check.
-        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-        KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, K1.gaffelLengte, 0, 1,
-                                 SET, &melding, ok, &fout);
-        for (int z = 0; z < 2; ++z) {
-            const int n = aantalDelen(z);
-            std::copy(&bewaard.kip_msd_li[z][0], &bewaard.kip_msd_li[z][0] + KIP_MAX_DELEN, &K1.kip_msd_li[z][0]);
-            std::copy(&bewaard.kip_msd_mi[z][0], &bewaard.kip_msd_mi[z][0] + KIP_MAX_DELEN, &K1.kip_msd_mi[z][0]);
-            std::copy(&bewaard.kip_msd_re[z][0], &bewaard.kip_msd_re[z][0] + KIP_MAX_DELEN, &K1.kip_msd_re[z][0]);
-            std::copy(&bewaard.kip_msd_ex[z][0], &bewaard.kip_msd_ex[z][0] + KIP_MAX_DELEN, &K1.kip_msd_ex[z][0]);
-            if (n >= 2) {
-                K1.kip_longest[z][0] = 0.0f;
-                K1.kip_longest[z][n - 1] = L - (n - 2) * K1.kip_longest[z][1];
-            }
-        }
-        KRSTL_Bep_Kip_q_en_P_voor_delen(IG, KR, 1, SET);
-    }
+    // The entered texts give back the layout at offset 0, as after the 6.3.2 check.
+    zoeker.HerstelLayout();
     if (std::fabs(Mmi) < MgrensY && (std::fabs(K1.qlast) < 0.01f || std::fabs(K1.plast) < 50.0f))
         Mmi = (Mli + Mre) / 2.0f;
     float MzLinks = 0.0f, MzMidden = 0.0f, MzRechts = 0.0f;
