@@ -6,6 +6,7 @@
 #include "EN3P11_631.h"
 #include "NA3.h"
 #include "StlBelastingVorm.h"
+#include "StlDoorbuiging.h"
 #include "StlGeldig.h"
 #include "StlProfMat.h"
 #include "StlTypen.h"
@@ -88,6 +89,14 @@ KR_CAPI void KRSTL_Bep_Mtg_I_Knik(const STR_PROFIEL_GEG* PG, const STR_INVOER_GE
     if (I) *I = traagheid;
     if (i) *i = straal;
     if (lk) *lk = std::max(lengte, 0.001f);
+}
+
+KR_CAPI int64_t KRSTL_Bep_Doorb_Eisen(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij) {
+    return NA3_P11_7_2_1_h1(conditie, delta_v_max_eind, delta_v_max_bij);
+}
+
+KR_CAPI int64_t KRSTL_Bep_HorVerpl_Eisen(float* portaal, float* eenlaags, float* perVerdieping, float* totaal) {
+    return NA3_P11_7_2_2_h1(portaal, eenlaags, perVerdieping, totaal);
 }
 
 KR_CAPI float KRSTL_Bep_Doorb_Equiv_qlast(float w0, float w, float wL, float r0, float rL, float M0, float ML,
