@@ -233,7 +233,8 @@ KR_CAPI int32_t EN3_P11_6_2_9_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
     float Mply = EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 1);
     float Mplz = EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 2);
     if (IDubbelSymmetrisch(type)) {
-        // 6.2.10(3): (1 - rho) fy on the shear area of each direction; the more reduced governs.
+        // 6.2.10(3): (1 - rho) fy on the shear area of each direction; the more reduced governs
+        // (the less reduced would leave out the larger shear force).
         const float Av1 = EN3_P11_6_2_6_h3_Av(PG, MG, IG, s, 1, 2), Av2 = EN3_P11_6_2_6_h3_Av(PG, MG, IG, s, 2, 2);
         const float perA = Deel(Npl, A, 0.0f);
         Npl = std::min(((1.0f - rho0) * Av2 + (A - Av2)) * perA, ((1.0f - rho1) * Av1 + (A - Av1)) * perA);
@@ -241,7 +242,7 @@ KR_CAPI int32_t EN3_P11_6_2_9_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
         EN3_P11_6_2_8_Cap(BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, s, 1, &r, &Mply, nullptr, nullptr, nullptr);
         EN3_P11_6_2_8_Cap(BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, s, 2, &r, &Mplz, nullptr, nullptr, nullptr);
     } else {
-        Npl *= 1.0f - std::max(rho0, rho1);
+        Npl *= 1.0f - std::max(rho0, rho1);  // the larger reduction: both shear forces act
         Mply *= 1.0f - rho0;
         Mplz *= 1.0f - rho1;
     }

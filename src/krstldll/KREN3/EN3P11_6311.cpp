@@ -121,6 +121,7 @@ KR_CAPI int32_t EN3_P11_6_3_1_1_Toets(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* 
             float ky = 1.0f, kE = 1.0f;
             Reducties(IG, sn.iDrsn, &ky, &kE);
             const float fy = D.ePG_Klasse == DRSN_PLOOIGEVOELIG ? D.fMG_sigma_plooi : D.fMG_fyd;
+            // The chain takes the slenderness at 20 C and brings it to temperature itself.
             EN3_P12_4_2_3_2_h2(RES->knik_lambda_rel_T20[i], ky, kE, P.a, fy, sn.P4->a, fy, IG->GammaM_fi_mech,
                                &RES->knik_lambda_rel[i], &RES->alpha_buc_fi[i], &RES->phi_buc_fi[i],
                                &RES->omega_buc[i]);

@@ -24,6 +24,7 @@ int32_t Torsieknik(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG*
     if (NcrT <= 0.0f)
         return KRSTL_Next_Warning(pn, plist, 0, 0.0f, NORM_EN1993_1_1, ART_TORSIEKNIK, FRM_TORSIEKNIK,
                                   buigTorsie ? MLD_GEEN_NCR_TF : MLD_GEEN_NCR_T);
+    // Section 0 of the member: its governing section.
     const Snede sn = LeesMaatgevend(PG, PG4, MG, IG, KR);
     if (!sn.ok) return 0;
     const float NcRd = EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, sn.s);
