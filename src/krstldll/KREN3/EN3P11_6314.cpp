@@ -7,6 +7,7 @@
 #include "EN3P11_62.h"
 #include "EN3P11_62_intern.h"
 #include "EN3P11_631.h"
+#include "kr_guard.h"
 
 using namespace stl62;
 
@@ -44,11 +45,15 @@ int32_t Torsieknik(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG*
 KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_T(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                         STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                         STR_RESULTATEN* RES, STR_UNITY_CHECK** plist, int16_t* pn) {
-    return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, false);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, false);
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_TF(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                          STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                          STR_RESULTATEN* RES, STR_UNITY_CHECK** plist, int16_t* pn) {
-    return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, true);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, true);
+    });
 }
