@@ -47,25 +47,25 @@ __attribute__((constructor)) void OnLoad() {
 }  // namespace
 
 BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) {
-    return MbxGuard(BOOL{}, [&]() -> BOOL { return MbxDllMain(module, reason); });
+    return KrGuardMet(MbxGeenGeheugen, BOOL{}, [&]() -> BOOL { return MbxDllMain(module, reason); });
 }
 
 void KRMBX_SetBcgStyle(HMODULE module, BCGP_VISUAL_THEME theme) {
-    MbxGuardVoid([&] {
+    KrGuardVoidMet(MbxGeenGeheugen, [&] {
         if (module) AfxSetResourceHandle(module);
         App().SetVisualTheme(theme);
     });
 }
 
 void KRMBX_SetAppInfo(CQnApplicationInfo* info) {
-    MbxGuardVoid([&] { g_appInfo = info; });
+    KrGuardVoidMet(MbxGeenGeheugen, [&] { g_appInfo = info; });
 }
 CQnApplicationInfo* KrMbx_GetAppInfo() { return g_appInfo; }
 
 float KrMbx_RelInfo() {
-    return MbxGuard(float{}, [&]() -> float { return MbxVersion(1, 23, 0, 0); });
+    return KrGuardMet(MbxGeenGeheugen, float{}, [&]() -> float { return MbxVersion(1, 23, 0, 0); });
 }
 int KrMbx_MSVS_CheckVersie() {
-    return MbxGuard(int{}, [&]() -> int { return 17; });
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int { return 17; });
 }
 void Init_of_Exit_KRMBX(LPCSTR, int) {}

@@ -117,11 +117,11 @@ int QnMessageBoxRegular(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 int QnMessageBoxRegular(LPCSTR text, LPCSTR caption, UINT type) { return BCGPMessageBox(nullptr, text, caption, type); }
 
 int QnMessageBoxRegularA(LPCSTR text, LPCSTR caption, UINT type) {
-    return MbxGuard(int{}, [&]() -> int { return QnMessageBoxRegular(text, caption, type); });
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int { return QnMessageBoxRegular(text, caption, type); });
 }
 
 int KRLIB_Intern_BCG_MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    return MbxGuard(int{}, [&]() -> int {
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int {
         HMODULE lib = State().textLib;
         if (lib) AfxSetResourceHandle(lib);
         if (lib && FindResourceA(lib, MAKEINTRESOURCE(kKitMessageBoxTemplate), RT_DIALOG)) {
@@ -134,23 +134,23 @@ int KRLIB_Intern_BCG_MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT ty
 }
 
 int ForceMessageBoxOnOff(int value) {
-    return MbxGuard(int{}, [&]() -> int {
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int {
         State().force = value;
         return State().force;
     });
 }
 
 int isMessageBoxOn() {
-    return MbxGuard(int{}, [&]() -> int { return State().force; });
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int { return State().force; });
 }
 
 const CString& KRLIB_GetProductName() {
     static const CString geen;
-    return *MbxGuard(&geen, [&]() -> const CString* { return &State().productName; });
+    return *KrGuardMet(MbxGeenGeheugen, &geen, [&]() -> const CString* { return &State().productName; });
 }
 
 void KRLIB_SetProductName(LPCSTR name) {
-    MbxGuardVoid([&] {
+    KrGuardVoidMet(MbxGeenGeheugen, [&] {
         CString result(name);
         if (result.Find("Quarnel ") < 0) result = CString("Quarnel ") + result;
         for (const char* cut : {" V5", " V6", "_V6", " voor Windows"}) result.Replace(cut, "");
@@ -159,18 +159,18 @@ void KRLIB_SetProductName(LPCSTR name) {
 }
 
 void KrMbx_SetQuarnTestAuto(int value) {
-    MbxGuardVoid([&] { State().testAuto = value; });
+    KrGuardVoidMet(MbxGeenGeheugen, [&] { State().testAuto = value; });
 }
 int KrMbx_GetQuarnTestAuto() {
-    return MbxGuard(int{}, [&]() -> int { return State().testAuto; });
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int { return State().testAuto; });
 }
 bool KRLIB_GetQuarnTestAuto() {
-    return MbxGuard(bool{}, [&]() -> bool { return State().testAuto != 0; });
+    return KrGuardMet(MbxGeenGeheugen, bool{}, [&]() -> bool { return State().testAuto != 0; });
 }
 
 void KrMbx_SetCurrentTxtLib(HMODULE module) {
-    MbxGuardVoid([&] { State().textLib = module; });
+    KrGuardVoidMet(MbxGeenGeheugen, [&] { State().textLib = module; });
 }
 HMODULE KRLIB_GetTxtLib() {
-    return MbxGuard(HMODULE{}, [&]() -> HMODULE { return State().textLib; });
+    return KrGuardMet(MbxGeenGeheugen, HMODULE{}, [&]() -> HMODULE { return State().textLib; });
 }
