@@ -3,9 +3,18 @@
 // check through the library's exports and prints the governing unity check with the whole
 // unity-check and message list and their code texts.
 //
-// Input file, one item a line ('#' starts a comment; lengths in mm, forces in kN, moments in kNm):
+// Input file, one item a line ('#' starts a comment; every length in mm, forces in kN, moments in
+// kNm; a number takes a decimal point or comma and is read whole or refused):
 //   profiel = IPE300          staal = S235         lengte = 6000        code = 2 (or 4)
-//   kniklengte = 6000 6000    (about y and z)      kipsteunen = 6 ; kipsteunen_onder = 6 (m, per flange)
+//   kniklengte = 6000 6000    (about y and z)
+//   geschoord = nee ja        (braced about y and z: ja or nee; by default sway in the plane (y)
+//                              and braced out of it (z))
+//   kipsteunen = 2000;2000;2000   kipsteunen_onder = LST=1500   (restraint distances per flange:
+//                              a list with k*d for k equal lengths, or LST= with a regular spacing;
+//                              0 restrains the flange over its whole length)
+//   kniklengte_torsie = 6000  (torsional buckling length; by default the member length)
+//   ncr_t = 2500, ncr_tf = 800   (elastic torsional and flexural-torsional buckling forces [kN];
+//                              optional: Ncr,T of a doubly symmetric section is computed)
 //   oplegging = 1 1           (support kinds at start and end)
 //   belasting_z = -20         (uniform load in z along the member [kN/m], downward negative; optional)
 //   doorsnede = x N Vy Vz My Mz Mx     (one line per section; at least the two ends)
@@ -16,10 +25,13 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
+#include "DecimaalTeken.h"
 #include "STLTOETS.h"
 #include "StlCapaciteit.h"
 #include "StlKipBelasting.h"
@@ -29,6 +41,7 @@
 #include "StlProfMat.h"
 #include "StlUnityCheck.h"
 #include "plat_krlib.h"
+#include "plat_krprf.h"
 #include "plat_win32.h"
 
 namespace {
@@ -56,6 +69,23 @@ enum Tekst : UINT {
     TXT_WAARDE = 62119,
     TXT_DOORSNEDE_WAARDEN = 62120,
     TXT_KIPSTEUNEN = 62121,
+    TXT_GETAL = 62122,
+    TXT_KIPSTEUN_TEKST = 62123,
+    TXT_JA_NEE = 62124,
+    TXT_AANNAMEN = 62125,
+    TXT_KNIK_Y = 62126,
+    TXT_KNIK_Z = 62127,
+    TXT_GESCHOORD = 62128,
+    TXT_ONGESCHOORD = 62129,
+    TXT_TORSIE_BEREKEND = 62130,
+    TXT_TORSIE_OPGEGEVEN = 62131,
+    TXT_TORSIE_ONBEKEND = 62132,
+    TXT_BUIGTORSIE_OPGEGEVEN = 62133,
+    TXT_BUIGTORSIE_ONBEKEND = 62134,
+    TXT_KIPSTEUNEN_INVOER = 62135,
+    TXT_VOLLEDIG_GESTEUND = 62136,
+    TXT_EENHEDEN = 62137,
+    TXT_MOMENTCOEFFICIENTEN = 62138,
 };
 constexpr int MELDINGEN = 40015;
 
@@ -166,7 +196,11 @@ struct Invoer {
     std::string staal = "S235";
     float lengte = 0.0f;
     float knik[2] = {0.0f, 0.0f};
-    std::string kipsteunen[2];
+    bool geschoord[2] = {false, true};  // the library's defaults: sway in the plane, braced out of it
+    float knikTorsie = 0.0f;            // mm; 0: the member length
+    float ncrT = 0.0f, ncrTF = 0.0f;    // N; 0: not given
+    std::string kipsteunen[2];          // as given, in mm
+    std::string kipsteunenM[2];         // in the library's notation, in m
     int32_t oplegging[2] = {1, 1};
     int16_t code = 2;
     float qz = 0.0f;  // N/mm
@@ -206,6 +240,90 @@ std::string Trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
+// A number of the input by the system's decimal rules: a point, a comma or the Windows separator
+// as the decimal mark; only the characters of a number field, and the whole text read.
+bool Getal(const std::string& tekst, double& waarde) {
+    if (tekst.empty() || tekst.size() >= 64 || tekst.find_first_not_of(FloatInvoerTekens()) != std::string::npos ||
+        tekst.find(' ') != std::string::npos)
+        return false;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s", tekst.c_str());
+    Str_NaarPunt(buf);
+    char* eind = nullptr;
+    const double v = std::strtod(buf, &eind);
+    if (eind == buf || *eind != '\0' || !std::isfinite(v)) return false;
+    waarde = v;
+    return true;
+}
+
+bool Getal(const std::string& tekst, float& waarde) {
+    double v = 0.0;
+    if (!Getal(tekst, v) || std::fabs(v) > 1e30) return false;
+    waarde = static_cast<float>(v);
+    return true;
+}
+
+// A whole number, read whole.
+template <class T>
+bool Geheel(const std::string& tekst, T& waarde) {
+    if (tekst.empty() || tekst.find_first_not_of("+-0123456789") != std::string::npos) return false;
+    char* eind = nullptr;
+    const long v = std::strtol(tekst.c_str(), &eind, 10);
+    if (*eind != '\0' || v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return false;
+    waarde = static_cast<T>(v);
+    return true;
+}
+
+// The blank-separated words of a value.
+std::vector<std::string> Woorden(const std::string& waarde) {
+    std::vector<std::string> w;
+    std::istringstream in(waarde);
+    for (std::string woord; in >> woord;) w.push_back(woord);
+    return w;
+}
+
+// A restraint text in mm into the library's notation in m: "LST=s" (or "LST:s") with a regular
+// spacing s, or a list of lengths d and repeats k*d separated by ';'. False when a length is not a
+// number or the text does not fit the record.
+bool KipsteunTekstInMeter(const std::string& mm, std::string& m) {
+    const auto meter = [](const std::string& d, std::string& uit) {
+        double v = 0.0;
+        if (!Getal(d, v) || v < 0.0) return false;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.6g", v / 1000.0);
+        uit += buf;
+        return true;
+    };
+    m.clear();
+    const std::string t = Trim(mm);
+    if (t.empty()) return true;
+    std::string kop = t.substr(0, 4);
+    for (char& c : kop) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (kop == "LST=" || kop == "LST:") {
+        m = t.substr(0, 4);
+        if (!meter(Trim(t.substr(4)), m)) return false;
+    } else {
+        std::istringstream delen(t);
+        std::string deel;
+        bool eerste = true;
+        while (std::getline(delen, deel, ';')) {
+            deel = Trim(deel);
+            if (!eerste) m += ';';
+            eerste = false;
+            const size_t ster = deel.find('*');
+            if (ster != std::string::npos) {
+                int aantal = 0;
+                if (!Geheel(Trim(deel.substr(0, ster)), aantal) || aantal < 1) return false;
+                m += std::to_string(aantal) + "*";
+                deel = Trim(deel.substr(ster + 1));
+            }
+            if (!meter(deel, m)) return false;
+        }
+        if (!t.empty() && t.back() == ';') return false;
+    }
+    return m.size() < sizeof(STR_KRACHTEN::szKipsteunenBovenInvoer);
+}
+
 bool LeesInvoer(const std::string& pad, Invoer& in) {
     std::ifstream f(pad);
     if (!f) {
@@ -218,14 +336,29 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
         Print(Formaat(TXT_REGEL, nr, pad.c_str(), Tekst(wat).c_str()) + "\n");
         return false;
     };
+    std::string sleutel, waarde;
+    // A refusal that names the key and its value.
+    const auto geenGetal = [&](UINT wat) {
+        Print(Formaat(wat, nr, pad.c_str(), sleutel.c_str(), waarde.c_str()) + "\n");
+        return false;
+    };
+    // The numbers of a key: exactly `n` of them, each read whole.
+    const auto getallen = [&](float* v, size_t n) {
+        const std::vector<std::string> w = Woorden(waarde);
+        if (w.size() != n) return false;
+        for (size_t i = 0; i < n; ++i)
+            if (!Getal(w[i], v[i])) return false;
+        return true;
+    };
     while (std::getline(f, regel)) {
         ++nr;
         regel = Trim(regel.substr(0, regel.find('#')));
         if (regel.empty()) continue;
         const size_t is = regel.find('=');
         if (is == std::string::npos) return fout(TXT_SLEUTEL);
-        const std::string sleutel = Trim(regel.substr(0, is)), waarde = Trim(regel.substr(is + 1));
-        std::istringstream w(waarde);
+        sleutel = Trim(regel.substr(0, is));
+        waarde = Trim(regel.substr(is + 1));
+        const std::vector<std::string> w = Woorden(waarde);
         if (sleutel == "profiel") {
             in.profiel = waarde;
         } else if (sleutel == "staal") {
@@ -233,25 +366,37 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             if (Staalsoort(waarde, fy) == 0) return fout(TXT_WAARDE);
             in.staal = waarde;
         } else if (sleutel == "lengte") {
-            if (!(w >> in.lengte)) return fout(TXT_WAARDE);
+            if (!getallen(&in.lengte, 1) || in.lengte <= 0.0f) return geenGetal(TXT_GETAL);
         } else if (sleutel == "code") {
-            if (!(w >> in.code) || (in.code != 2 && in.code != 4)) return fout(TXT_WAARDE);
+            if (w.size() != 1 || !Geheel(w[0], in.code)) return geenGetal(TXT_GETAL);
+            if (in.code != 2 && in.code != 4) return fout(TXT_WAARDE);
         } else if (sleutel == "kniklengte") {
-            if (!(w >> in.knik[0] >> in.knik[1])) return fout(TXT_WAARDE);
+            if (!getallen(in.knik, 2) || in.knik[0] < 0.0f || in.knik[1] < 0.0f) return geenGetal(TXT_GETAL);
+        } else if (sleutel == "geschoord") {
+            if (w.size() != 2) return geenGetal(TXT_JA_NEE);
+            for (int a = 0; a < 2; ++a) {
+                if (w[a] != "ja" && w[a] != "nee") return geenGetal(TXT_JA_NEE);
+                in.geschoord[a] = w[a] == "ja";
+            }
+        } else if (sleutel == "kniklengte_torsie") {
+            if (!getallen(&in.knikTorsie, 1) || in.knikTorsie <= 0.0f) return geenGetal(TXT_GETAL);
+        } else if (sleutel == "ncr_t" || sleutel == "ncr_tf") {
+            float& ncr = sleutel == "ncr_t" ? in.ncrT : in.ncrTF;
+            if (!getallen(&ncr, 1) || ncr <= 0.0f) return geenGetal(TXT_GETAL);
+            ncr *= 1e3f;  // kN to N
         } else if (sleutel == "oplegging") {
-            if (!(w >> in.oplegging[0] >> in.oplegging[1])) return fout(TXT_WAARDE);
-        } else if (sleutel == "kipsteunen") {
-            in.kipsteunen[0] = waarde;
-        } else if (sleutel == "kipsteunen_onder") {
-            in.kipsteunen[1] = waarde;
+            if (w.size() != 2 || !Geheel(w[0], in.oplegging[0]) || !Geheel(w[1], in.oplegging[1]))
+                return geenGetal(TXT_GETAL);
+        } else if (sleutel == "kipsteunen" || sleutel == "kipsteunen_onder") {
+            const int z = sleutel == "kipsteunen" ? 0 : 1;
+            in.kipsteunen[z] = waarde;
+            if (!KipsteunTekstInMeter(waarde, in.kipsteunenM[z])) return geenGetal(TXT_KIPSTEUN_TEKST);
         } else if (sleutel == "belasting_z") {
-            if (!(w >> in.qz)) return fout(TXT_WAARDE);  // kN/m = N/mm
+            if (!getallen(&in.qz, 1)) return geenGetal(TXT_GETAL);  // kN/m = N/mm
         } else if (sleutel == "doorsnede") {
             float v[7];
-            for (float& x : v)
-                if (!(w >> x)) return fout(TXT_DOORSNEDE_WAARDEN);
-            std::string rest;
-            if (w >> rest) return fout(TXT_DOORSNEDE_WAARDEN);
+            if (w.size() != 7) return fout(TXT_DOORSNEDE_WAARDEN);
+            if (!getallen(v, 7)) return geenGetal(TXT_GETAL);
             in.doorsneden.push_back({v[0], v[1] * 1e3f, v[2] * 1e3f, v[3] * 1e3f, v[4] * 1e6f, v[5] * 1e6f, v[6] * 1e6f});
         } else {
             return fout(TXT_SLEUTEL);
@@ -303,7 +448,39 @@ std::vector<Doorsnede> Doorsneden(const Invoer& in) {
 
 void Kopieer(char* doel, size_t n, const std::string& tekst) {
     std::memset(doel, 0, n);
-    std::strncpy(doel, tekst.c_str(), n - 1);
+    std::snprintf(doel, n, "%s", tekst.c_str());
+}
+
+// The elastic torsional buckling force of a section whose shear centre is its centroid:
+// Ncr,T = (G It + pi^2 E Iw / lT^2) / i0^2 with i0^2 = iy^2 + iz^2 [N, mm].
+float NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lT) {
+    const double E = M.e_modulus, G = M.g_modulus > 0.0f ? M.g_modulus : E / (2.0 * (1.0 + M.poisson));
+    const double It = P.i[4], Iw = P.i[5], i02 = double(P.istr[0]) * P.istr[0] + double(P.istr[1]) * P.istr[1];
+    if (lT <= 0.0f || i02 <= 0.0 || It <= 0.0) return 0.0f;
+    return static_cast<float>((G * It + 9.869605 * E * Iw / (double(lT) * lT)) / i02);
+}
+
+// The assumptions of the check, printed with the result.
+void PrintAannamen(const Invoer& in, const STR_STAAL& s, int torsie) {
+    Print(Tekst(TXT_AANNAMEN) + "\n");
+    for (int a = 0; a < 2; ++a)
+        Print(Formaat(a == 0 ? TXT_KNIK_Y : TXT_KNIK_Z, Tekst(in.geschoord[a] ? TXT_GESCHOORD : TXT_ONGESCHOORD).c_str(),
+                      static_cast<double>(s.KR.lknik[a])) +
+              "\n");
+    const double lT = in.knikTorsie > 0.0f ? in.knikTorsie : in.lengte;
+    if (torsie == 1)
+        Print(Formaat(in.ncrT > 0.0f ? TXT_TORSIE_OPGEGEVEN : TXT_TORSIE_BEREKEND, lT,
+                      static_cast<double>(s.KR.f_e_theta) / 1e3) +
+              "\n");
+    else if (torsie == 2)
+        Print(Formaat(TXT_TORSIE_ONBEKEND, lT) + "\n");
+    if (torsie == 3)
+        Print(in.ncrTF > 0.0f ? Formaat(TXT_BUIGTORSIE_OPGEGEVEN, static_cast<double>(in.ncrTF) / 1e3)
+                              : Tekst(TXT_BUIGTORSIE_ONBEKEND));
+    if (torsie == 3) Print("\n");
+    const auto kip = [&](int z) { return in.kipsteunen[z].empty() ? Tekst(TXT_VOLLEDIG_GESTEUND) : in.kipsteunen[z]; };
+    Print(Formaat(TXT_KIPSTEUNEN_INVOER, kip(0).c_str(), kip(1).c_str()) + "\n");
+    Print(Tekst(TXT_EENHEDEN) + "\n\n");
 }
 
 void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
@@ -409,9 +586,22 @@ int Staal(const std::vector<std::string>& args) {
         s.KR.lschema[a] = in.lengte;
         s.KR.lknik[a] = in.knik[a] > 0.0f ? in.knik[a] : in.lengte;
         s.KR.opleg_type[a] = in.oplegging[a];
+        s.IG.klassifikatie[a] = in.geschoord[a] ? 2 : 1;  // 2 braced, 1 sway
     }
-    Kopieer(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, in.kipsteunen[0]);
-    Kopieer(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, in.kipsteunen[1]);
+    // Torsional buckling (rolled I-sections) from the section, or as given; flexural-torsional
+    // buckling (channels, tees, angles) only as given: the host does not place the shear centre.
+    int torsie = 0;
+    if (geladen && KRPRF_IsProfKenmerk(s.PG[0].type, KRPRF_KENMERK_TORSIEKNIK)) {
+        s.KR.f_e_theta = in.ncrT > 0.0f ? in.ncrT
+                                         : NcrTorsie(s.PG[0], s.MG[0], in.knikTorsie > 0.0f ? in.knikTorsie : in.lengte);
+        torsie = s.KR.f_e_theta > 0.0f ? 1 : 2;
+    }
+    if (geladen && KRPRF_IsProfKenmerk(s.PG[0].type, KRPRF_KENMERK_BUIGTORSIEKNIK)) {
+        s.KR.f_e_tk = in.ncrTF;
+        torsie = 3;
+    }
+    Kopieer(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, in.kipsteunenM[0]);
+    Kopieer(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, in.kipsteunenM[1]);
     // The lateral-torsional buckling input, as a module prepares it: the restraint texts of both
     // flanges read into parts, the equivalent span load of the moment line, and the moments and
     // loads of every part.
@@ -443,6 +633,7 @@ int Staal(const std::vector<std::string>& args) {
     Print(Formaat(TXT_STAAF, in.profiel.c_str(), in.staal.c_str(), static_cast<double>(in.lengte),
                   Tekst(in.code == 2 ? TXT_NL : TXT_CEN).c_str()) +
           "\n\n");
+    if (geladen) PrintAannamen(in, s, torsie);
     int rc = 0;
     if (!geladen) {
         Print(Formaat(TXT_PROFIEL, in.profiel.c_str()) + "\n");
@@ -471,7 +662,13 @@ int Staal(const std::vector<std::string>& args) {
             e && e->plaats > 0
                 ? Formaat(TXT_DOORSNEDE, e->plaats, static_cast<double>(s.IG.DG[e->plaats - 1].xPos))
                 : Tekst(TXT_HELE_STAAF);
-        Print(Formaat(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n\n");
+        Print(Formaat(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
+        // The moment factors of Annex B, when the interaction of 6.3.3 was made.
+        if (s.RES.Cm[0] != 0.0f || s.RES.Cm[1] != 0.0f || s.RES.Cm[2] != 0.0f)
+            Print(Formaat(TXT_MOMENTCOEFFICIENTEN, static_cast<double>(s.RES.Cm[0]), static_cast<double>(s.RES.Cm[1]),
+                          static_cast<double>(s.RES.Cm[2])) +
+                  "\n");
+        Print("\n");
         PrintLijst(lib, s);
     }
     lib.Free_Pg_till_Mg(&s);

@@ -1,3 +1,4 @@
+#include "MbxGuard.h"
 #include "krmbx.h"
 
 namespace {
@@ -45,16 +46,26 @@ __attribute__((constructor)) void OnLoad() {
 
 }  // namespace
 
-BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) { return MbxDllMain(module, reason); }
-
-void KRMBX_SetBcgStyle(HMODULE module, BCGP_VISUAL_THEME theme) {
-    if (module) AfxSetResourceHandle(module);
-    App().SetVisualTheme(theme);
+BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+    return KrGuardMet(MbxGeenGeheugen, BOOL{}, [&]() -> BOOL { return MbxDllMain(module, reason); });
 }
 
-void KRMBX_SetAppInfo(CQnApplicationInfo* info) { g_appInfo = info; }
+void KRMBX_SetBcgStyle(HMODULE module, BCGP_VISUAL_THEME theme) {
+    KrGuardVoidMet(MbxGeenGeheugen, [&] {
+        if (module) AfxSetResourceHandle(module);
+        App().SetVisualTheme(theme);
+    });
+}
+
+void KRMBX_SetAppInfo(CQnApplicationInfo* info) {
+    KrGuardVoidMet(MbxGeenGeheugen, [&] { g_appInfo = info; });
+}
 CQnApplicationInfo* KrMbx_GetAppInfo() { return g_appInfo; }
 
-float KrMbx_RelInfo() { return MbxVersion(1, 23, 0, 0); }
-int KrMbx_MSVS_CheckVersie() { return 17; }
+float KrMbx_RelInfo() {
+    return KrGuardMet(MbxGeenGeheugen, float{}, [&]() -> float { return MbxVersion(1, 23, 0, 0); });
+}
+int KrMbx_MSVS_CheckVersie() {
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int { return 17; });
+}
 void Init_of_Exit_KRMBX(LPCSTR, int) {}

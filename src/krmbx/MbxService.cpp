@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "MbxGuard.h"
 #include "krmbx.h"
 
 namespace {
@@ -72,6 +73,8 @@ const UINT kKitMessageBoxTemplate = 17302;
 
 }  // namespace
 
+void MbxGeenGeheugen() { OutputDebugStringA("KRMBX: not enough memory; the message box is not shown\n"); }
+
 int QnMessageBoxAfx(LPCSTR text, UINT type, UINT helpId) {
     MbxState& s = State();
     if (s.testAuto && !s.force) return 0;
@@ -113,38 +116,61 @@ int QnMessageBoxRegular(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
 int QnMessageBoxRegular(LPCSTR text, LPCSTR caption, UINT type) { return BCGPMessageBox(nullptr, text, caption, type); }
 
-int QnMessageBoxRegularA(LPCSTR text, LPCSTR caption, UINT type) { return QnMessageBoxRegular(text, caption, type); }
+int QnMessageBoxRegularA(LPCSTR text, LPCSTR caption, UINT type) {
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int { return QnMessageBoxRegular(text, caption, type); });
+}
 
 int KRLIB_Intern_BCG_MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    HMODULE lib = State().textLib;
-    if (lib) AfxSetResourceHandle(lib);
-    if (lib && FindResourceA(lib, MAKEINTRESOURCE(kKitMessageBoxTemplate), RT_DIALOG)) {
-        BCGP_MSGBOXPARAMS params = KitParameterBlock(owner, text, caption, type);
-        CQnBcgMessageBox box(&params);
-        return static_cast<int>(box.DoModal());
-    }
-    return MessageBoxA(owner, text, caption, type);
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int {
+        HMODULE lib = State().textLib;
+        if (lib) AfxSetResourceHandle(lib);
+        if (lib && FindResourceA(lib, MAKEINTRESOURCE(kKitMessageBoxTemplate), RT_DIALOG)) {
+            BCGP_MSGBOXPARAMS params = KitParameterBlock(owner, text, caption, type);
+            CQnBcgMessageBox box(&params);
+            return static_cast<int>(box.DoModal());
+        }
+        return MessageBoxA(owner, text, caption, type);
+    });
 }
 
 int ForceMessageBoxOnOff(int value) {
-    State().force = value;
-    return State().force;
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int {
+        State().force = value;
+        return State().force;
+    });
 }
 
-int isMessageBoxOn() { return State().force; }
+int isMessageBoxOn() {
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int { return State().force; });
+}
 
-const CString& KRLIB_GetProductName() { return State().productName; }
+const CString& KRLIB_GetProductName() {
+    static const CString geen;
+    return *KrGuardMet(MbxGeenGeheugen, &geen, [&]() -> const CString* { return &State().productName; });
+}
 
 void KRLIB_SetProductName(LPCSTR name) {
-    CString result(name);
-    if (result.Find("Quarnel ") < 0) result = CString("Quarnel ") + result;
-    for (const char* cut : {" V5", " V6", "_V6", " voor Windows"}) result.Replace(cut, "");
-    State().productName = result;
+    KrGuardVoidMet(MbxGeenGeheugen, [&] {
+        CString result(name);
+        if (result.Find("Quarnel ") < 0) result = CString("Quarnel ") + result;
+        for (const char* cut : {" V5", " V6", "_V6", " voor Windows"}) result.Replace(cut, "");
+        State().productName = result;
+    });
 }
 
-void KrMbx_SetQuarnTestAuto(int value) { State().testAuto = value; }
-int KrMbx_GetQuarnTestAuto() { return State().testAuto; }
-bool KRLIB_GetQuarnTestAuto() { return State().testAuto != 0; }
+void KrMbx_SetQuarnTestAuto(int value) {
+    KrGuardVoidMet(MbxGeenGeheugen, [&] { State().testAuto = value; });
+}
+int KrMbx_GetQuarnTestAuto() {
+    return KrGuardMet(MbxGeenGeheugen, int{}, [&]() -> int { return State().testAuto; });
+}
+bool KRLIB_GetQuarnTestAuto() {
+    return KrGuardMet(MbxGeenGeheugen, bool{}, [&]() -> bool { return State().testAuto != 0; });
+}
 
-void KrMbx_SetCurrentTxtLib(HMODULE module) { State().textLib = module; }
-HMODULE KRLIB_GetTxtLib() { return State().textLib; }
+void KrMbx_SetCurrentTxtLib(HMODULE module) {
+    KrGuardVoidMet(MbxGeenGeheugen, [&] { State().textLib = module; });
+}
+HMODULE KRLIB_GetTxtLib() {
+    return KrGuardMet(MbxGeenGeheugen, HMODULE{}, [&]() -> HMODULE { return State().textLib; });
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Expression.h"
+#include "kr_guard.h"
 #include "lmfrm.h"
 
 namespace {
@@ -46,6 +47,7 @@ void WriteBackUsed(const CValueMap& map, Record* records) {
 template <class Record>
 double EvaluateEx(const char* formula, int32_t* status, Record* records, int32_t count, char* names, int32_t size,
                   bool filter) {
+    if (status) *status = 0;
     const std::string text = formula ? formula : "";
     CExpression expression;
     CValueMap map;
@@ -238,44 +240,54 @@ int32_t Invullen(const char* formula, int32_t* status, Record* records, int32_t 
 }  // namespace
 
 double QN_FormulEvaluator(const char* formula, char* text, int32_t size) {
-    CExpression expression;
-    double value = 0.0;
-    int32_t shown = 0;
-    int position = expression.Parse(formula);
-    if (position < 0) {
-        int result = expression.Evaluate(value);
-        if (result & 1) {
-            shown = FRM_TEXT_DIVISION_BY_ZERO;
-            value = 0.0;
-        } else if (result & 8) {
-            shown = FRM_TEXT_DOMAIN;
+    return KrGuard(double{}, [&]() -> double {
+        CExpression expression;
+        double value = 0.0;
+        int32_t shown = 0;
+        int position = expression.Parse(formula);
+        if (position < 0) {
+            int result = expression.Evaluate(value);
+            if (result & 1) {
+                shown = FRM_TEXT_DIVISION_BY_ZERO;
+                value = 0.0;
+            } else if (result & 8) {
+                shown = FRM_TEXT_DOMAIN;
+                value = 0.0;
+            }
+        } else {
+            // A parse error at the start must not read as the valid result text 0.
+            shown = position == 0 ? FRM_TEXT_PARSE_ERROR_AT_START : -position;
             value = 0.0;
         }
-    } else {
-        // A parse error at the start must not read as the valid result text 0.
-        shown = position == 0 ? FRM_TEXT_PARSE_ERROR_AT_START : -position;
-        value = 0.0;
-    }
-    if (text && size > 0) std::snprintf(text, static_cast<size_t>(size), "%d", shown);
-    return value;
+        if (text && size > 0) std::snprintf(text, static_cast<size_t>(size), "%d", shown);
+        return value;
+    });
 }
 
 double QN_FormulEvaluatorEx(const char* formula, int32_t* status, FORMUL_VARIABELE* records, int32_t count,
                             char* names, int32_t size) {
-    return EvaluateEx(formula, status, records, count, names, size, false);
+    return KrGuard(double{}, [&]() -> double {
+        return EvaluateEx(formula, status, records, count, names, size, false);
+    });
 }
 
 double QN_FormulEvaluatorExLong(const char* formula, int32_t* status, FORMUL_VARIABELE_LANG* records, int32_t count,
                                 char* names, int32_t size, int32_t filter) {
-    return EvaluateEx(formula, status, records, count, names, size, filter != 0);
+    return KrGuard(double{}, [&]() -> double {
+        return EvaluateEx(formula, status, records, count, names, size, filter != 0);
+    });
 }
 
 int32_t QN_FormulInvullen(const char* formula, int32_t* status, FORMUL_VARIABELE* records, int32_t count,
                           char* output, int32_t size) {
-    return Invullen(formula, status, records, count, output, size);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Invullen(formula, status, records, count, output, size);
+    });
 }
 
 int32_t QN_FormulInvullenLong(const char* formula, int32_t* status, FORMUL_VARIABELE_LANG* records, int32_t count,
                               char* output, int32_t size) {
-    return Invullen(formula, status, records, count, output, size);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Invullen(formula, status, records, count, output, size);
+    });
 }

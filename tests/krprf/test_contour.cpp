@@ -71,6 +71,8 @@ TEST_F(PrfContour, ShapesFromCodesHaveTheAreaOfTheirDimensions) {
         {11, {219.1, 0, 10}, PI / 4 * (219.1 * 219.1 - 199.1 * 199.1), 219.1, 219.1, 2},
         {12, {200, 100, 10, 0, 0, 10, 15}, 2 * 10 * 280 - q * (225 - 100), 200, 100, 2},
         {14, {50}, PI * 625, 50, 50, 1},
+        {9, {100, 10, 10, 0}, 1000, 100, 10, 1},      // a tee without a flange is its web plate
+        {9, {100, 8, 10, 5, 0, 0, 0}, 1000, 100, 10, 1},  // ... and so is one whose flange is narrower
     };
     std::vector<STR_PRF_VPUNT> punten(2000);
     for (const auto& g : gevallen) {

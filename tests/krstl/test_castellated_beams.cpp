@@ -180,6 +180,21 @@ TEST_F(CastellatedBeamTest, TeeCapacityByClassAndAnUnknownClass) {
     EXPECT_FLOAT_EQ(KRSTL_raat_Tstuk_Mcap(10, 180, 8.6f, 13.5f, 21, 1, 235, 235), 0.001f);
 }
 
+// A tee without fillets has a web zone as wide as its web, and a web alone has no flange: both
+// are plates with a capacity, by hand.
+TEST_F(CastellatedBeamTest, TheCapacityOfATeeWithoutFilletsAndOfAWebAlone) {
+    // T 100 x 100 x 10 x 10: A = 1900 mm2, the plastic axis 9.5 mm below the flange face;
+    // Wpl = 100 * 9.5^2 / 2 + 100 * 0.5^2 / 2 + 900 * 45.5 = 45475 mm3.
+    EXPECT_NEAR(KRSTL_raat_Tstuk_Mcap(100, 100, 10, 10, 0, 1, 235, 235), 235.0 * 45475.0, 1e-4 * 235.0 * 45475.0);
+    // A web of 10 x 100: Wpl = 10 * 100^2 / 4, Wel = 10 * 100^2 / 6.
+    EXPECT_NEAR(KRSTL_raat_Tstuk_Mcap(100, 100, 10, 0, 0, 1, 235, 235), 235.0 * 25000.0, 1e-4 * 235.0 * 25000.0);
+    EXPECT_NEAR(KRSTL_raat_Tstuk_Mcap(100, 100, 10, 0, 0, 3, 235, 235), 235.0 * 1e5 / 6, 1e-4 * 235.0 * 1e5 / 6);
+    STR_DRSN_GEG d;
+    ASSERT_EQ(KRSTL_raat_Tstuk_ber(100, 10, 10, 5, 0, &d), 1) << "a flange no wider than the web";
+    EXPECT_NEAR(d.Atot, 1000.0, 1e-6);
+    EXPECT_NEAR(d.Iy, 10.0 * 1e6 / 12, 1e-3);
+}
+
 TEST_F(CastellatedBeamTest, NumberOfOpeningsAndLayoutClass) {
     EXPECT_EQ(KRSTL_Raat_AantalGaten(0, 6000, 600), 9) << "L = 10 s";
     EXPECT_EQ(KRSTL_Raat_AantalGaten(4, 6000, 600), 4);

@@ -194,6 +194,26 @@ TEST_F(CombinedResistanceTest, HighShearReducesTheAxialResistanceToo) {
     EXPECT_NEAR(e->uc, uc, 0.005 * uc);
 }
 
+// 6.2.10(3) for a section other than a doubly symmetric I: the larger rho of the two directions
+// reduces Npl,Rd, so a high shear force in one direction is never left out.
+TEST_F(CombinedResistanceTest, TheLargerShearReductionGovernsTheAxialResistanceOfAHollowSection) {
+    Laad("K200/100/8");
+    const STR_PROFIEL_GEG& p = P();
+    // Vz = 0.8 Vpl,Rd (rho 0.36), no Vy; NEd 300 kN, My 40 kNm.
+    const double rho = 0.36, N = 300e3, My = 40e6;
+    const double A = p.a, h = p.h, b = p.b, t = p.tf;
+    const double Npl = (1 - rho) * A * kFy, Mpl = (1 - rho) * p.wpl[0] * kFy, n = N / Npl;
+    const double aw = std::min(0.5, (A - 2 * b * t) / A);
+    const double MNy = std::min(Mpl, Mpl * (1 - n) / (1 - 0.5 * aw));  // formula 6.39
+    ASSERT_GT(h, b);
+    Krachten(3, static_cast<float>(-N), 0, 0.8f * Vc(1), static_cast<float>(My), 0);
+    Toets6210();
+    const STR_UNITY_CHECK* e = Formule(44828);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->artikel, 43274);
+    EXPECT_NEAR(e->uc, My / MNy, 0.003 * My / MNy);
+}
+
 TEST_F(CombinedResistanceTest, IntegratedBeamsGetNoInteractionEntryOfTheirOwn) {
     Laad("IPE300");
     P().type = 18;

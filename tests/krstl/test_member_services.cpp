@@ -74,6 +74,23 @@ TEST_F(MemberServicesTest, EquivalentUniformLoadOfADeflection) {
     }
 }
 
+// The limits of NEN-EN 1990+A1/NB Table NB.4 and A1.4.3(4), through the member services.
+TEST_F(MemberServicesTest, DeflectionAndDisplacementLimitsOfTheNationalAnnex) {
+    KRLIB_SetNormLast(2);
+    float eind = -1, bij = -1;
+    EXPECT_EQ(KRSTL_Bep_Doorb_Eisen(2, &eind, &bij), 1);  // floors in general: 0.004 l and 0.003 l
+    EXPECT_FLOAT_EQ(eind, 0.004f);
+    EXPECT_FLOAT_EQ(bij, 0.003f);
+    EXPECT_EQ(KRSTL_Bep_Doorb_Eisen(9, &eind, &bij), 0) << "an unknown condition";
+    EXPECT_FLOAT_EQ(eind, 0.0f);
+    float portaal = 0, eenlaags = 0, verdieping = 0, totaal = 0;
+    EXPECT_EQ(KRSTL_Bep_HorVerpl_Eisen(&portaal, &eenlaags, &verdieping, &totaal), 1);
+    EXPECT_FLOAT_EQ(portaal, 150.0f);  // h/150: a portal frame without a crane
+    EXPECT_FLOAT_EQ(eenlaags, 300.0f);
+    EXPECT_FLOAT_EQ(verdieping, 300.0f);
+    EXPECT_FLOAT_EQ(totaal, 500.0f);
+}
+
 TEST_F(MemberServicesTest, CompressiveForceAndForcesAtAPosition) {
     Laad("IPE300");
     STR_STAAL& s = S();

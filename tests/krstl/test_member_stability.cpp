@@ -3,6 +3,7 @@
 // a hand computation.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "EN3P11_6.h"
 #include "EN3P11_631.h"
@@ -553,6 +554,20 @@ TEST_F(BeamColumnTest, WithoutCompressionTheArticleOfBendingOnly) {
     EXPECT_EQ(Formule(44462)->artikel, 43291);
     EXPECT_FLOAT_EQ(Formule(44462)->subuc[0], 0.0f);
     EXPECT_EQ(Formule(44464)->artikel, 43291);
+}
+
+// Codes 44462 and 44464 serve 6.61 and 6.62, the castellated-beam interactions and (44464) the
+// compressed T-flange with bending: their texts name every one of them.
+TEST_F(BeamColumnTest, TheSharedFormulaTextsReadRightForEveryCheck) {
+    struct Geval {
+        UINT code;
+        std::vector<const char*> woorden;
+    };
+    for (const Geval& g : {Geval{44462, {"6.61", "raatligger"}}, Geval{44464, {"6.62", "raatligger", "T-rand"}}}) {
+        char tekst[512] = {};
+        ASSERT_GT(LoadStringA(TextLib(), g.code, tekst, sizeof tekst), 10) << g.code;
+        for (const char* w : g.woorden) EXPECT_NE(std::strstr(tekst, w), nullptr) << g.code << ": " << tekst;
+    }
 }
 
 TEST_F(BeamColumnTest, NoGoverningPartNoInteraction) {

@@ -281,6 +281,8 @@ size_t LiveBlockCount();
 void FailNextAllocations(int count);
 // After `succeed` more allocations or reallocations, the next `count` fail.
 void FailAllocationsAfter(int succeed, int count);
+// The injected failures that have not happened yet.
+int PendingAllocationFailures();
 
 // Host settings that the stand-in keeps (a host sets them when it registers its settings files).
 void SetCurrentPakket(const std::string& settingsGroup, const std::string& pakketSubDir);

@@ -75,6 +75,7 @@ void FailAllocationsAfter(int succeed, int count) {
     State().failNext = count;
     State().succeedFirst = succeed;
 }
+int PendingAllocationFailures() { return State().failNext; }
 
 void ResetAllocator() {
     // Blocks still live stay valid for their owners; only the bookkeeping of failures is reset.
@@ -92,7 +93,13 @@ void* KRLIB_calloc(const char* tag, size_t count, size_t size, const char* file,
     void* p = std::calloc(bytes ? bytes : 1, 1);
     if (!p) return nullptr;
     auto& s = State();
-    s.blocks[p] = krlib::Block{bytes, size, krlib::Text(tag), krlib::Text(file), line, ++s.serial};
+    try {
+        s.blocks[p] = krlib::Block{bytes, size, krlib::Text(tag), krlib::Text(file), line, ++s.serial};
+    } catch (...) {  // no room for the bookkeeping: the allocation fails as a whole
+        s.blocks.erase(p);
+        std::free(p);
+        return nullptr;
+    }
     return p;
 }
 
@@ -107,17 +114,28 @@ void* KRLIB_realloc(const char* tag, void* block, size_t count, size_t size, con
     size_t bytes = 0;
     if (!krlib::Bytes(count, size, bytes) || krlib::InjectedFailure()) return nullptr;
     size_t old = it->second.bytes;
-    void* p = std::realloc(block, bytes ? bytes : 1);
-    if (!p) return nullptr;  // the old block is untouched and still tracked
-    if (bytes > old) std::memset(static_cast<char*>(p) + old, 0, bytes - old);
-    krlib::Block b = it->second;
-    s.blocks.erase(it);
+    // The bookkeeping of the new block is made first: once the block has moved nothing may fail.
+    krlib::Block b;
+    try {
+        b = it->second;
+        b.tag = krlib::Text(tag);
+        b.file = krlib::Text(file);
+    } catch (...) {
+        return nullptr;  // the old block is untouched and still tracked
+    }
     b.bytes = bytes;
     b.elementSize = size;
-    b.tag = krlib::Text(tag);
-    b.file = krlib::Text(file);
     b.line = line;
-    s.blocks[p] = b;
+    auto node = s.blocks.extract(it);
+    void* p = std::realloc(block, bytes ? bytes : 1);
+    if (!p) {  // the old block is untouched and still tracked
+        s.blocks.insert(std::move(node));
+        return nullptr;
+    }
+    if (bytes > old) std::memset(static_cast<char*>(p) + old, 0, bytes - old);
+    node.key() = p;
+    node.mapped() = std::move(b);
+    s.blocks.insert(std::move(node));
     return p;
 }
 

@@ -58,7 +58,12 @@ bool VormVanCode(KRPRF_TYPE code, const double* a, int prec, Vorm& v) {
             v = VormU(h, b, tw, tf, r, Straal(a[5]), 0, prec);
             return true;
         case PRF_T:
-            if (h <= tf || b <= tw || tw <= 0 || tf <= 0) return false;
+            if (h <= 0 || tw <= 0 || tf < 0) return false;
+            if (tf == 0 || b <= tw) {  // no flange beside the web: the tee is its web plate
+                v = VormRechthoek(tw, h);
+                return true;
+            }
+            if (h <= tf) return false;
             v = VormT(b, h, tw, tf, r, Straal(a[5]), Straal(a[6]), prec);
             return true;
         case PRF_HOEK:

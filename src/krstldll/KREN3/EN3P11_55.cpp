@@ -10,6 +10,7 @@
 #include "StlCapaciteit.h"
 #include "StlDrsnKlasse.h"
 #include "StlGeldig.h"
+#include "kr_guard.h"
 #include "krutl.h"
 #include "plat_krprf.h"
 #include "stlbrand.h"
@@ -159,262 +160,264 @@ int32_t BuigingEnDruk1(float eps, float verh, float alpha, float psi) {
 KR_CAPI int32_t EN3_P11_5_5_2_Klasse(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, int16_t iProf, int16_t,
                                      STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t iDrsn, int32_t eKlasseMethode,
                                      int32_t iDoorloop, int32_t* eKlasse) {
-    int32_t lokaal = DRSN_ONBEPAALD;
-    int32_t& klasse = eKlasse ? *eKlasse : lokaal;
-    klasse = DRSN_ONBEPAALD;
-    if (!KRSTL_GeldigeIndex(PG, iProf) || !IG || !KR) return 0;
-    const int n = KRSTL_Begrensd(KR->KR_D, KRSTL_Begrensd(IG->DG.get(), IG->nDrsn));
-    const int eerste = iDrsn > 0 ? iDrsn - 1 : 0, laatste = iDrsn > 0 ? iDrsn - 1 : n - 1;
-    if (eerste >= n) return 0;
-    const bool doorloop1 = iDoorloop == 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        int32_t lokaal = DRSN_ONBEPAALD;
+        int32_t& klasse = eKlasse ? *eKlasse : lokaal;
+        klasse = DRSN_ONBEPAALD;
+        if (!KRSTL_GeldigeIndex(PG, iProf) || !IG || !KR) return 0;
+        const int n = KRSTL_Begrensd(KR->KR_D, KRSTL_Begrensd(IG->DG.get(), IG->nDrsn));
+        const int eerste = iDrsn > 0 ? iDrsn - 1 : 0, laatste = iDrsn > 0 ? iDrsn - 1 : n - 1;
+        if (eerste >= n) return 0;
+        const bool doorloop1 = iDoorloop == 1;
 
-    // 1. Preparation of the sections.
-    const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
-    for (int i = eerste; i <= laatste; ++i) {
-        STR_DOORSN_STAALSTAAF& di = IG->DG[i];
-        if (di.eKlasseMethode != 3) di.eKlasseMethode = eKlasseMethode;
-        di.fPG_beta1 = di.fPG_psi1 = di.fPG_ksigma = 0.0f;
-        if (di.fMG_fyd < 1e-6f) return 0;
-        di.fPG_alfay = KRSTL_Bep_Epsilon_bij_fy(di.fMG_fyd, brand);
-        if (doorloop1) {
-            di.eKlasseFlens = di.eKlasseLijf = DRSN_ONBEPAALD;
-            di.eTypeElementFlens = di.eTypeElementLijf = 0;
-            di.eBelastingVormFlens = di.eBelastingVormLijf = VORM_ONBELAST;
+        // 1. Preparation of the sections.
+        const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
+        for (int i = eerste; i <= laatste; ++i) {
+            STR_DOORSN_STAALSTAAF& di = IG->DG[i];
+            if (di.eKlasseMethode != 3) di.eKlasseMethode = eKlasseMethode;
+            di.fPG_beta1 = di.fPG_psi1 = di.fPG_ksigma = 0.0f;
+            if (di.fMG_fyd < 1e-6f) return 0;
+            di.fPG_alfay = KRSTL_Bep_Epsilon_bij_fy(di.fMG_fyd, brand);
+            if (doorloop1) {
+                di.eKlasseFlens = di.eKlasseLijf = DRSN_ONBEPAALD;
+                di.eTypeElementFlens = di.eTypeElementLijf = 0;
+                di.eBelastingVormFlens = di.eBelastingVormLijf = VORM_ONBELAST;
+            }
         }
-    }
 
-    // 2. to 4.
-    const STR_PROFIEL_GEG& P = PG[iProf];
-    const int16_t type = P.type;
-    const bool isI = KRPRF_IsProfKenmerk_I_Vormig(type) != 0;
-    const bool isU = KRPRF_IsProfKenmerk_U_Vormig(type) != 0;
-    const bool isT = KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_GROEP) == KRPRF_GROEP_T;
-    const float Nlim = KRSTL_NGrensWaarde(P.a), Mylim = KRSTL_MGrensWaarde(P.w[0]), Mzlim = KRSTL_MGrensWaarde(P.w[1]);
-    if (type == 0 && P.geladen == 0) {
-        klasse = DRSN_KLASSE_3;
-        return 1;
-    }
-    if (KRPRF_IsProfKenmerk_GeintegreerdProfiel(type)) {
-        KRSTL_Bep_DoorsnedeKlasse_GeintegreerdeLigger(PG, PG4, IG, KR, iDrsn, eKlasseMethode, &klasse);
-        return 1;
-    }
-
-    // 5. The governing direction of bending at the first section of the range.
-    const int s = eerste;
-    STR_DOORSN_STAALSTAAF& d = IG->DG[s];
-    const STR_STAALKRACHTEN_PER_DRSN f = KR->KR_D[s];
-    const float N = f.nsd, My = f.msd[0], Mz = f.msd[1];
-    const float eps = d.fPG_alfay, fyd = d.fMG_fyd;
-    int32_t richting = 1;
-    if (!(P.w[0] <= 0.001f || P.w[1] <= 0.001f)) {
-        const float qy = std::fabs(My) / P.w[0], qz = std::fabs(Mz) / P.w[1];
-        if (type == PRF_STRIP && qy < kDblEps && qz < kDblEps)
-            richting = P.rich == 0 || P.rich == 2 ? 1 : 2;
-        else
-            richting = qy < qz ? 2 : 1;
-    }
-
-    // 6., 7. A section without compression.
-    const Spanningen sp = BepSpanningen(PG, PG4, IG, KR, s);
-    const float m = sp.cMin;
-    if (m >= -0.001f) {
-        klasse = type == PRF_HOEK ? DRSN_KLASSE_3 : DRSN_KLASSE_1;
-        if (doorloop1) {
-            d.eBelastingVormFlens = d.eBelastingVormLijf = m < 0.001f ? VORM_ONBELAST : VORM_TREK;
-            d.eKlasseFlens = d.eKlasseLijf = klasse;
+        // 2. to 4.
+        const STR_PROFIEL_GEG& P = PG[iProf];
+        const int16_t type = P.type;
+        const bool isI = KRPRF_IsProfKenmerk_I_Vormig(type) != 0;
+        const bool isU = KRPRF_IsProfKenmerk_U_Vormig(type) != 0;
+        const bool isT = KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_GROEP) == KRPRF_GROEP_T;
+        const float Nlim = KRSTL_NGrensWaarde(P.a), Mylim = KRSTL_MGrensWaarde(P.w[0]), Mzlim = KRSTL_MGrensWaarde(P.w[1]);
+        if (type == 0 && P.geladen == 0) {
+            klasse = DRSN_KLASSE_3;
+            return 1;
         }
-        return 1;
-    }
-    if (doorloop1) d.eBelastingVormFlens = d.eBelastingVormLijf = VORM_DRUK;
-    const bool tweeassig = std::fabs(My) > Mylim && std::fabs(Mz) > Mzlim;
-    const bool geenBuiging = std::fabs(My) < Mylim && std::fabs(Mz) < Mzlim;
-
-    // 9. A box bent about both axes: both wall directions in compression.
-    if (type == PRF_KOKER && tweeassig) {
-        d.fPG_beta1 = 1.0f;
-        if (doorloop1) d.eBelastingVormLijf = VORM_DRUK;
-        for (int32_t r = 1; r <= 2; ++r) {
-            float c = 0.0f, t = 0.0f, v = 0.0f;
-            EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(type, P.gewalst, r, P.h, P.b, P.tw, P.tf, P.r, P.r1,
-                                                         P.a_Tstuk, &c, &t, &v);
-            klasse = std::max(klasse, Druk1(eps, v, d.fPG_beta1));
+        if (KRPRF_IsProfKenmerk_GeintegreerdProfiel(type)) {
+            KRSTL_Bep_DoorsnedeKlasse_GeintegreerdeLigger(PG, PG4, IG, KR, iDrsn, eKlasseMethode, &klasse);
+            return 1;
         }
-        return 1;
-    }
 
-    // 10. Profiles classified as a whole.
-    if (!isI && type != PRF_KOKER && !isU) {
-        if (type == PRF_HOEK || isT) {
+        // 5. The governing direction of bending at the first section of the range.
+        const int s = eerste;
+        STR_DOORSN_STAALSTAAF& d = IG->DG[s];
+        const STR_STAALKRACHTEN_PER_DRSN f = KR->KR_D[s];
+        const float N = f.nsd, My = f.msd[0], Mz = f.msd[1];
+        const float eps = d.fPG_alfay, fyd = d.fMG_fyd;
+        int32_t richting = 1;
+        if (!(P.w[0] <= 0.001f || P.w[1] <= 0.001f)) {
+            const float qy = std::fabs(My) / P.w[0], qz = std::fabs(Mz) / P.w[1];
+            if (type == PRF_STRIP && qy < kDblEps && qz < kDblEps)
+                richting = P.rich == 0 || P.rich == 2 ? 1 : 2;
+            else
+                richting = qy < qz ? 2 : 1;
+        }
+
+        // 6., 7. A section without compression.
+        const Spanningen sp = BepSpanningen(PG, PG4, IG, KR, s);
+        const float m = sp.cMin;
+        if (m >= -0.001f) {
+            klasse = type == PRF_HOEK ? DRSN_KLASSE_3 : DRSN_KLASSE_1;
+            if (doorloop1) {
+                d.eBelastingVormFlens = d.eBelastingVormLijf = m < 0.001f ? VORM_ONBELAST : VORM_TREK;
+                d.eKlasseFlens = d.eKlasseLijf = klasse;
+            }
+            return 1;
+        }
+        if (doorloop1) d.eBelastingVormFlens = d.eBelastingVormLijf = VORM_DRUK;
+        const bool tweeassig = std::fabs(My) > Mylim && std::fabs(Mz) > Mzlim;
+        const bool geenBuiging = std::fabs(My) < Mylim && std::fabs(Mz) < Mzlim;
+
+        // 9. A box bent about both axes: both wall directions in compression.
+        if (type == PRF_KOKER && tweeassig) {
             d.fPG_beta1 = 1.0f;
-            if (geenBuiging) {
-                float v1 = 0.0f, v2 = 0.0f;
-                EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal(type, P.h, P.b, P.tw, &v1, &v2);
-                EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal(eps, v1, v2, nullptr, nullptr, nullptr, nullptr, &klasse);
+            if (doorloop1) d.eBelastingVormLijf = VORM_DRUK;
+            for (int32_t r = 1; r <= 2; ++r) {
+                float c = 0.0f, t = 0.0f, v = 0.0f;
+                EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(type, P.gewalst, r, P.h, P.b, P.tw, P.tf, P.r, P.r1,
+                                                             P.a_Tstuk, &c, &t, &v);
+                klasse = std::max(klasse, Druk1(eps, v, d.fPG_beta1));
+            }
+            return 1;
+        }
+
+        // 10. Profiles classified as a whole.
+        if (!isI && type != PRF_KOKER && !isU) {
+            if (type == PRF_HOEK || isT) {
+                d.fPG_beta1 = 1.0f;
+                if (geenBuiging) {
+                    float v1 = 0.0f, v2 = 0.0f;
+                    EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal(type, P.h, P.b, P.tw, &v1, &v2);
+                    EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal(eps, v1, v2, nullptr, nullptr, nullptr, nullptr, &klasse);
+                    return 1;
+                }
+                float r1 = 0.0f, r2 = 0.0f;
+                EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal_flens(type, P.h, P.b, P.tw, &r1, &r2);
+                // Stresses without thresholds.
+                const float sN = P.a > 0.0f ? N / P.a : 0.0f;
+                float s1 = 0.0f, s2 = 0.0f, s3 = 0.0f, s4 = 0.0f;
+                if (P.w[0] > 0.0f && P.wn[0] > 0.0f) s1 = My / P.w[0], s2 = -My / P.wn[0];
+                if (P.w[1] > 0.0f && P.wn[1] > 0.0f) s3 = -Mz / P.w[1], s4 = Mz / P.wn[1];
+                float Pa = sN + s2 + s3;
+                const float Pb = sN + s1 + s4;
+                float Pc = sN + s2 + s4;
+                if (isT) (Pa >= Pc ? Pa : Pc) = (Pa + Pc) / 2.0f;
+                const Been been2 = KlasseBeen(eps, r2, Pa, Pc), been1 = KlasseBeen(eps, r1, Pb, Pc);
+                const Been& b = been2.klasse > been1.klasse ? been2 : been1;
+                klasse = b.klasse;
+                d.fPG_psi1 = b.psi;
+                d.fPG_ksigma = b.k;
                 return 1;
             }
-            float r1 = 0.0f, r2 = 0.0f;
-            EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal_flens(type, P.h, P.b, P.tw, &r1, &r2);
-            // Stresses without thresholds.
-            const float sN = P.a > 0.0f ? N / P.a : 0.0f;
-            float s1 = 0.0f, s2 = 0.0f, s3 = 0.0f, s4 = 0.0f;
-            if (P.w[0] > 0.0f && P.wn[0] > 0.0f) s1 = My / P.w[0], s2 = -My / P.wn[0];
-            if (P.w[1] > 0.0f && P.wn[1] > 0.0f) s3 = -Mz / P.w[1], s4 = Mz / P.wn[1];
-            float Pa = sN + s2 + s3;
-            const float Pb = sN + s1 + s4;
-            float Pc = sN + s2 + s4;
-            if (isT) (Pa >= Pc ? Pa : Pc) = (Pa + Pc) / 2.0f;
-            const Been been2 = KlasseBeen(eps, r2, Pa, Pc), been1 = KlasseBeen(eps, r1, Pb, Pc);
-            const Been& b = been2.klasse > been1.klasse ? been2 : been1;
-            klasse = b.klasse;
-            d.fPG_psi1 = b.psi;
-            d.fPG_ksigma = b.k;
-            return 1;
-        }
-        if (type == PRF_BUIS) {
-            if (!(P.tw > 1e-6f)) return 0;
-            EN3_P11_5_5_2_Tabel_5_2_sheet3_CHS(eps, EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_CHS(type, P.d, P.tw), nullptr,
-                                               nullptr, nullptr, &klasse);
-            return 1;
-        }
-        if (type == PRF_ROND) {
-            klasse = DRSN_KLASSE_1;
-            return 1;
-        }
-        if (type == PRF_B_H || type == PRF_H_B) {
-            float c = 0.0f, t = 0.0f, v = 0.0f;
-            EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_B_H(type, P.h, P.b, &c, &t, &v);
-            if (std::fabs(Mz) >= Mzlim) {
-                float an = 0.0f, hn = 0.0f, bc = 0.0f;
-                EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(DRSN_TAB_BALK, N, 0.0f, 0.0f, fyd, c, t, &an, &hn, &bc);
-                d.fPG_beta1 = bc / c;
-                d.fPG_psi1 = EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(P.h, fyd, sp.sN);
-                d.fPG_ksigma = EN3_P15_4_4_h2_kSigma_Extern(SITPLT_UITSTEKEND_DRUK_VRIJE_RAND, d.fPG_psi1);
-                klasse = EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(eps, v, d.fPG_beta1, d.fPG_ksigma, nullptr, nullptr,
-                                                                nullptr, nullptr);
-            } else {
-                klasse = Druk2(eps, v);
+            if (type == PRF_BUIS) {
+                if (!(P.tw > 1e-6f)) return 0;
+                EN3_P11_5_5_2_Tabel_5_2_sheet3_CHS(eps, EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_CHS(type, P.d, P.tw), nullptr,
+                                                   nullptr, nullptr, &klasse);
+                return 1;
             }
-            if (doorloop1) d.eKlasseFlens = klasse;
-            return 1;
-        }
-        if (type == PRF_STRIP) {
-            klasse = KlasseStrip(PG, PG4, IG, KR, P, d, sp, richting, n, N, geenBuiging);
-            if (doorloop1) d.eKlasseFlens = klasse;
-            return 1;
-        }
-        klasse = DRSN_KLASSE_3;
-        return 1;
-    }
-
-    // 11. to 16. I-shaped profiles, boxes bent about one axis at most and channels, part by part.
-    int32_t kW = DRSN_ONBEPAALD, kI = DRSN_ONBEPAALD, kF = DRSN_ONBEPAALD;
-    const bool lijfIntern = (isI && richting == 1) ||
-                            (isI && m < -0.001f && richting == 2 && std::fabs(Mz) > Mzlim) ||
-                            (isU && richting == 1) || type == PRF_KOKER;
-    if (lijfIntern) {
-        float c = 0.0f, t = 0.0f, v = 0.0f;
-        EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(type, P.gewalst, richting, P.h, P.b, P.tw, P.tf, P.r, P.r1,
-                                                     P.a_Tstuk, &c, &t, &v);
-        int32_t vorm;
-        if (richting == 2) {
-            const float e1 = (sp.Ppp + sp.Ppm) / 2.0f, e2 = (sp.Pmp + sp.Pmm) / 2.0f;
-            d.fPG_beta1 = 0.0f;
-            if (std::fabs(e1) < kDblEps && std::fabs(e2) < kDblEps) {
-                vorm = VORM_ONBELAST;
-            } else if (e1 > 0.0f || e2 > 0.0f) {
-                if (e1 > 0.0f && e2 > 0.0f) {
-                    vorm = VORM_TREK;
+            if (type == PRF_ROND) {
+                klasse = DRSN_KLASSE_1;
+                return 1;
+            }
+            if (type == PRF_B_H || type == PRF_H_B) {
+                float c = 0.0f, t = 0.0f, v = 0.0f;
+                EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_B_H(type, P.h, P.b, &c, &t, &v);
+                if (std::fabs(Mz) >= Mzlim) {
+                    float an = 0.0f, hn = 0.0f, bc = 0.0f;
+                    EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(DRSN_TAB_BALK, N, 0.0f, 0.0f, fyd, c, t, &an, &hn, &bc);
+                    d.fPG_beta1 = bc / c;
+                    d.fPG_psi1 = EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(P.h, fyd, sp.sN);
+                    d.fPG_ksigma = EN3_P15_4_4_h2_kSigma_Extern(SITPLT_UITSTEKEND_DRUK_VRIJE_RAND, d.fPG_psi1);
+                    klasse = EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(eps, v, d.fPG_beta1, d.fPG_ksigma, nullptr, nullptr,
+                                                                    nullptr, nullptr);
                 } else {
-                    vorm = VORM_BUIGING_EN_DRUK;
-                    const float lo = std::min(e1, e2), hi = std::max(e1, e2);
-                    d.fPG_beta1 = -lo / (hi - lo);
+                    klasse = Druk2(eps, v);
                 }
-            } else {
-                vorm = VORM_DRUK;
-                d.fPG_beta1 = 1.0f;
+                if (doorloop1) d.eKlasseFlens = klasse;
+                return 1;
             }
-            if (doorloop1 && (std::fabs(sp.Ppp - sp.Ppm) > 0.001f || std::fabs(sp.Pmp - sp.Pmm) > 0.001f))
-                d.eBelastingVormFlens = VORM_BUIGING_EN_DRUK;
-        } else {
-            float an = 0.0f, hn = 0.0f, bc = 0.0f;
-            EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(DRSN_TAB_INTERN, N, sp.cMin, sp.cMax, fyd, c, t, &an, &hn, &bc);
-            d.fPG_beta1 = bc / c;
-            vorm = LijfVorm(isI, sp, std::fabs(N) >= Nlim, P);
+            if (type == PRF_STRIP) {
+                klasse = KlasseStrip(PG, PG4, IG, KR, P, d, sp, richting, n, N, geenBuiging);
+                if (doorloop1) d.eKlasseFlens = klasse;
+                return 1;
+            }
+            klasse = DRSN_KLASSE_3;
+            return 1;
         }
-        if (doorloop1) d.eBelastingVormLijf = vorm;
-        if (vorm == VORM_DRUK) {
-            kW = Druk1(eps, v, d.fPG_beta1);
-        } else {
-            d.fPG_psi1 = EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(P.h, fyd, sp.sN);
-            kW = BuigingEnDruk1(eps, v, d.fPG_beta1, d.fPG_psi1);
-        }
-    } else if (isU && richting == 2) {
-        // A channel bent about its weak axis: the flanges as outstands.
-        float c = 0.0f, t = 0.0f, v = 0.0f;
-        EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(type, P.gewalst, P.h, P.b, P.tw, P.tf, P.r, P.a_Tstuk, &c,
-                                                           &t, &v);
-        kW = std::fabs(My) >= Mylim ? UitstekendTipDruk(d, N, sp.cMin, sp.cMid2, c, t, v, P.h, sp.sN) : Druk2(eps, v);
-    }
 
-    // 14. The second internal part: the other walls of a box, the web of a channel about z.
-    if (type == PRF_KOKER || (isU && richting == 2)) {
-        const float hi = std::max(sp.Pmp, sp.Ppp), lo = std::min(sp.Pmp, sp.Ppp);
-        if (lo <= 0.0f) {
+        // 11. to 16. I-shaped profiles, boxes bent about one axis at most and channels, part by part.
+        int32_t kW = DRSN_ONBEPAALD, kI = DRSN_ONBEPAALD, kF = DRSN_ONBEPAALD;
+        const bool lijfIntern = (isI && richting == 1) ||
+                                (isI && m < -0.001f && richting == 2 && std::fabs(Mz) > Mzlim) ||
+                                (isU && richting == 1) || type == PRF_KOKER;
+        if (lijfIntern) {
             float c = 0.0f, t = 0.0f, v = 0.0f;
-            const int32_t r = type == PRF_KOKER ? (richting == 1 ? 2 : 1) : richting;
-            EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(type, P.gewalst, r, P.h, P.b, P.tw, P.tf, P.r, P.r1,
+            EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(type, P.gewalst, richting, P.h, P.b, P.tw, P.tf, P.r, P.r1,
                                                          P.a_Tstuk, &c, &t, &v);
-            if (isU) {
+            int32_t vorm;
+            if (richting == 2) {
+                const float e1 = (sp.Ppp + sp.Ppm) / 2.0f, e2 = (sp.Pmp + sp.Pmm) / 2.0f;
+                d.fPG_beta1 = 0.0f;
+                if (std::fabs(e1) < kDblEps && std::fabs(e2) < kDblEps) {
+                    vorm = VORM_ONBELAST;
+                } else if (e1 > 0.0f || e2 > 0.0f) {
+                    if (e1 > 0.0f && e2 > 0.0f) {
+                        vorm = VORM_TREK;
+                    } else {
+                        vorm = VORM_BUIGING_EN_DRUK;
+                        const float lo = std::min(e1, e2), hi = std::max(e1, e2);
+                        d.fPG_beta1 = -lo / (hi - lo);
+                    }
+                } else {
+                    vorm = VORM_DRUK;
+                    d.fPG_beta1 = 1.0f;
+                }
+                if (doorloop1 && (std::fabs(sp.Ppp - sp.Ppm) > 0.001f || std::fabs(sp.Pmp - sp.Pmm) > 0.001f))
+                    d.eBelastingVormFlens = VORM_BUIGING_EN_DRUK;
+            } else {
                 float an = 0.0f, hn = 0.0f, bc = 0.0f;
-                EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(DRSN_TAB_INTERN, N, hi, lo, fyd, c, t, &an, &hn, &bc);
+                EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(DRSN_TAB_INTERN, N, sp.cMin, sp.cMax, fyd, c, t, &an, &hn, &bc);
                 d.fPG_beta1 = bc / c;
+                vorm = LijfVorm(isI, sp, std::fabs(N) >= Nlim, P);
             }
-            if (sp.cMid1 <= 0.0f) {
-                kI = Druk1(eps, v, d.fPG_beta1);
+            if (doorloop1) d.eBelastingVormLijf = vorm;
+            if (vorm == VORM_DRUK) {
+                kW = Druk1(eps, v, d.fPG_beta1);
             } else {
                 d.fPG_psi1 = EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(P.h, fyd, sp.sN);
-                kI = BuigingEnDruk1(eps, v, d.fPG_beta1, d.fPG_psi1);
+                kW = BuigingEnDruk1(eps, v, d.fPG_beta1, d.fPG_psi1);
+            }
+        } else if (isU && richting == 2) {
+            // A channel bent about its weak axis: the flanges as outstands.
+            float c = 0.0f, t = 0.0f, v = 0.0f;
+            EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(type, P.gewalst, P.h, P.b, P.tw, P.tf, P.r, P.a_Tstuk, &c,
+                                                               &t, &v);
+            kW = std::fabs(My) >= Mylim ? UitstekendTipDruk(d, N, sp.cMin, sp.cMid2, c, t, v, P.h, sp.sN) : Druk2(eps, v);
+        }
+
+        // 14. The second internal part: the other walls of a box, the web of a channel about z.
+        if (type == PRF_KOKER || (isU && richting == 2)) {
+            const float hi = std::max(sp.Pmp, sp.Ppp), lo = std::min(sp.Pmp, sp.Ppp);
+            if (lo <= 0.0f) {
+                float c = 0.0f, t = 0.0f, v = 0.0f;
+                const int32_t r = type == PRF_KOKER ? (richting == 1 ? 2 : 1) : richting;
+                EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(type, P.gewalst, r, P.h, P.b, P.tw, P.tf, P.r, P.r1,
+                                                             P.a_Tstuk, &c, &t, &v);
+                if (isU) {
+                    float an = 0.0f, hn = 0.0f, bc = 0.0f;
+                    EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(DRSN_TAB_INTERN, N, hi, lo, fyd, c, t, &an, &hn, &bc);
+                    d.fPG_beta1 = bc / c;
+                }
+                if (sp.cMid1 <= 0.0f) {
+                    kI = Druk1(eps, v, d.fPG_beta1);
+                } else {
+                    d.fPG_psi1 = EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(P.h, fyd, sp.sN);
+                    kI = BuigingEnDruk1(eps, v, d.fPG_beta1, d.fPG_psi1);
+                }
             }
         }
-    }
 
-    // 15. The outstand flanges.
-    if (type != PRF_KOKER && (isI || (isU && richting == 1))) {
-        float c = 0.0f, t = 0.0f, v = 0.0f;
-        EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(type, P.gewalst, P.h, P.b, P.tw, P.tf, P.r, P.a_Tstuk, &c,
-                                                           &t, &v);
-        if (std::fabs(Mz) >= Mzlim) {
-            if (KRPRF_IsProfKenmerk_RaatProfiel(type)) {
-                float an = 0.0f, hn = 0.0f, bc = 0.0f;
-                EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(DRSN_TAB_UITSTEKEND, N, sp.cMin, sp.cMax, fyd, c, t, &an, &hn,
-                                                       &bc);
-                d.fPG_beta1 = bc / c;
-                d.fPG_psi1 = EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(P.a_Tstuk, fyd, sp.sN);
+        // 15. The outstand flanges.
+        if (type != PRF_KOKER && (isI || (isU && richting == 1))) {
+            float c = 0.0f, t = 0.0f, v = 0.0f;
+            EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(type, P.gewalst, P.h, P.b, P.tw, P.tf, P.r, P.a_Tstuk, &c,
+                                                               &t, &v);
+            if (std::fabs(Mz) >= Mzlim) {
+                if (KRPRF_IsProfKenmerk_RaatProfiel(type)) {
+                    float an = 0.0f, hn = 0.0f, bc = 0.0f;
+                    EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(DRSN_TAB_UITSTEKEND, N, sp.cMin, sp.cMax, fyd, c, t, &an, &hn,
+                                                           &bc);
+                    d.fPG_beta1 = bc / c;
+                    d.fPG_psi1 = EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(P.a_Tstuk, fyd, sp.sN);
+                } else {
+                    const float z = EN3_P11_5_5_2_Tabel_5_2_sheet1_AfstandTotZwaartelijnElastisch(P.b, fyd, sp.sN);
+                    const double y = EN3_P11_5_5_2_Tabel_5_2_sheet1_Ypl(P.h, P.b, P.tw, P.tf, P.r, P.a, P.w[1], fyd, -N,
+                                                                        Mz, Nlim, Mzlim);
+                    d.fPG_beta1 = std::min(static_cast<float>(y) / c, 1.0f);
+                    d.fPG_psi1 = std::clamp((z - c) / z, -3.0f, 1.0f);
+                }
+                d.fPG_ksigma = EN3_P15_4_4_h2_kSigma_Extern(SITPLT_UITSTEKEND_DRUK_VRIJE_RAND, d.fPG_psi1);
+                kF = EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(eps, v, d.fPG_beta1, d.fPG_ksigma, nullptr, nullptr, nullptr,
+                                                            nullptr);
             } else {
-                const float z = EN3_P11_5_5_2_Tabel_5_2_sheet1_AfstandTotZwaartelijnElastisch(P.b, fyd, sp.sN);
-                const double y = EN3_P11_5_5_2_Tabel_5_2_sheet1_Ypl(P.h, P.b, P.tw, P.tf, P.r, P.a, P.w[1], fyd, -N,
-                                                                    Mz, Nlim, Mzlim);
-                d.fPG_beta1 = std::min(static_cast<float>(y) / c, 1.0f);
-                d.fPG_psi1 = std::clamp((z - c) / z, -3.0f, 1.0f);
+                kF = Druk2(eps, v);
             }
-            d.fPG_ksigma = EN3_P15_4_4_h2_kSigma_Extern(SITPLT_UITSTEKEND_DRUK_VRIJE_RAND, d.fPG_psi1);
-            kF = EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(eps, v, d.fPG_beta1, d.fPG_ksigma, nullptr, nullptr, nullptr,
-                                                        nullptr);
-        } else {
-            kF = Druk2(eps, v);
+        } else if (isU && richting == 2) {
+            float c = 0.0f, t = 0.0f, v = 0.0f;
+            EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(type, P.gewalst, P.h, P.b, P.tw, P.tf, P.r, P.a_Tstuk, &c,
+                                                               &t, &v);
+            kF = std::fabs(My) >= Mylim ? UitstekendTipDruk(d, N, sp.cMid1, sp.cMax, c, t, v, P.b, sp.sN) : Druk2(eps, v);
         }
-    } else if (isU && richting == 2) {
-        float c = 0.0f, t = 0.0f, v = 0.0f;
-        EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(type, P.gewalst, P.h, P.b, P.tw, P.tf, P.r, P.a_Tstuk, &c,
-                                                           &t, &v);
-        kF = std::fabs(My) >= Mylim ? UitstekendTipDruk(d, N, sp.cMid1, sp.cMax, c, t, v, P.b, sp.sN) : Druk2(eps, v);
-    }
 
-    // 16.
-    if (doorloop1) {
-        d.eKlasseLijf = kW;
-        d.eKlasseFlens = std::max(kF, kI);
-    }
-    klasse = std::max({kW, kI, kF});
-    return 1;
+        // 16.
+        if (doorloop1) {
+            d.eKlasseLijf = kW;
+            d.eKlasseFlens = std::max(kF, kI);
+        }
+        klasse = std::max({kW, kI, kF});
+        return 1;
+    });
 }

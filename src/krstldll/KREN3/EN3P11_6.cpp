@@ -22,6 +22,7 @@
 #include "StlProfMat.h"
 #include "StlStaafDiensten.h"
 #include "Stlintlig.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 #include "plat_krlib.h"
 
@@ -157,53 +158,55 @@ void EN3_P11_6_IntLig_BrandCapaciteiten(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG
 KR_CAPI void EN3_P11_6(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                        STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
                        STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC) {
-    // 1. and 2.
-    if (KR) KR->IsSteunmomentenActief = 0;
-    if (!SA || !IG || !KR || !BEL || !RES || !nuc || !UC) return;
-    int16_t P = 0, M = 0, S = 0;
-    KRSTL_GetProfMatIndices(IG, 0, &P, &M, &S, 1);
+    KrGuardVoid([&] {
+        // 1. and 2.
+        if (KR) KR->IsSteunmomentenActief = 0;
+        if (!SA || !IG || !KR || !BEL || !RES || !nuc || !UC) return;
+        int16_t P = 0, M = 0, S = 0;
+        KRSTL_GetProfMatIndices(IG, 0, &P, &M, &S, 1);
 
-    // 3. Partial factors of the materials that are not set yet.
-    const STR_DOORSN_STAALSTAAF* DG = IG->DG;
-    const int nDrsn = KRSTL_Begrensd(DG, IG->nDrsn);
-    for (int16_t i = 0; MG && i < nDrsn; ++i) {
-        if (DG[i].iStaafVolgNr <= 0) continue;
-        int16_t m = 0;
-        KRSTL_GetProfMatIndices(IG, static_cast<int16_t>(i + 1), nullptr, &m, nullptr, 1);
-        if (!KRSTL_GeldigeIndex(MG, m)) continue;
-        if (MG[m].Gamma_M0 < 0.001f) NA3_P11_6_1_h1(&MG[m].Gamma_M0, &MG[m].Gamma_M1, &MG[m].Gamma_M2);
-    }
+        // 3. Partial factors of the materials that are not set yet.
+        const STR_DOORSN_STAALSTAAF* DG = IG->DG;
+        const int nDrsn = KRSTL_Begrensd(DG, IG->nDrsn);
+        for (int16_t i = 0; MG && i < nDrsn; ++i) {
+            if (DG[i].iStaafVolgNr <= 0) continue;
+            int16_t m = 0;
+            KRSTL_GetProfMatIndices(IG, static_cast<int16_t>(i + 1), nullptr, &m, nullptr, 1);
+            if (!KRSTL_GeldigeIndex(MG, m)) continue;
+            if (MG[m].Gamma_M0 < 0.001f) NA3_P11_6_1_h1(&MG[m].Gamma_M0, &MG[m].Gamma_M1, &MG[m].Gamma_M2);
+        }
 
-    // 4. The results start cleared, but for the distribution factors that the caller set.
-    float eta[2][2];
-    std::memcpy(eta, RES->eta, sizeof eta);
-    KRSTL_Init_Res(RES);
-    std::memcpy(RES->eta, eta, sizeof eta);
+        // 4. The results start cleared, but for the distribution factors that the caller set.
+        float eta[2][2];
+        std::memcpy(eta, RES->eta, sizeof eta);
+        KRSTL_Init_Res(RES);
+        std::memcpy(RES->eta, eta, sizeof eta);
 
-    // 5. and 6. Integrated-beam forces, the classes of all sections.
-    KRSTL_IntLig_Beperking_3D_Krachten(SA, PG, IG, KR, BEL, nuc, UC);
-    KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(SA, PG, PG4, MG, IG, KR, nuc, UC);
-    if (!KRSTL_GeldigeIndex(PG, P)) return;
-    const int16_t type = PG[P].type;
+        // 5. and 6. Integrated-beam forces, the classes of all sections.
+        KRSTL_IntLig_Beperking_3D_Krachten(SA, PG, IG, KR, BEL, nuc, UC);
+        KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(SA, PG, PG4, MG, IG, KR, nuc, UC);
+        if (!KRSTL_GeldigeIndex(PG, P)) return;
+        const int16_t type = PG[P].type;
 
-    // 7. A hollow section of type 11 in class 4.
-    if (type == PRF_KOKER_KLASSE_4 && S < KRSTL_Begrensd(IG->DG.get(), IG->nDrsn) &&
-        IG->DG[S].ePG_Klasse == DRSN_PLOOIGEVOELIG)
-        KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_KLASSE_4, 0, MLD_KOKER_KLASSE_4);
+        // 7. A hollow section of type 11 in class 4.
+        if (type == PRF_KOKER_KLASSE_4 && S < KRSTL_Begrensd(IG->DG.get(), IG->nDrsn) &&
+            IG->DG[S].ePG_Klasse == DRSN_PLOOIGEVOELIG)
+            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_KLASSE_4, 0, MLD_KOKER_KLASSE_4);
 
-    // 8. and 9.
-    EN3_P11_6_Bep_SteunmomentenActief(PG, PG4, MG, IG, KR, BEL, RES, S, P);
-    if (IG->eRekenModule != REKENMODULE_PER_DOORSNEDE)
-        EN3_P11_6_IntLig_Onderflensbelasting(PG, IG, KR, BEL, RES, nuc, UC, P);
+        // 8. and 9.
+        EN3_P11_6_Bep_SteunmomentenActief(PG, PG4, MG, IG, KR, BEL, RES, S, P);
+        if (IG->eRekenModule != REKENMODULE_PER_DOORSNEDE)
+            EN3_P11_6_IntLig_Onderflensbelasting(PG, IG, KR, BEL, RES, nuc, UC, P);
 
-    // 10. The procedure.
-    if (KRPRF_IsProfKenmerk_GeintegreerdProfiel(type) && IG->belcombtype == BELCOMBTYPE_INTLIG)
-        EN3_P11_6_IntLig_Toetsing(SA, BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, type);
-    else
-        EN3_P11_6_Fundamenteel_SterkteEnStabiliteitsToetsing(SA, BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, type,
-                                                             P);
+        // 10. The procedure.
+        if (KRPRF_IsProfKenmerk_GeintegreerdProfiel(type) && IG->belcombtype == BELCOMBTYPE_INTLIG)
+            EN3_P11_6_IntLig_Toetsing(SA, BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, type);
+        else
+            EN3_P11_6_Fundamenteel_SterkteEnStabiliteitsToetsing(SA, BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, type,
+                                                                 P);
 
-    // 11. The fire intermediate results of integrated beams.
-    if (IG->belcombtype == BELCOMBTYPE_BRAND && IG->eRekenModule == REKENMODULE_BRAND_INTLIG && RES->pBrandIntLig)
-        EN3_P11_6_IntLig_BrandCapaciteiten(PG, PG4, MG, IG, KR, RES);
+        // 11. The fire intermediate results of integrated beams.
+        if (IG->belcombtype == BELCOMBTYPE_BRAND && IG->eRekenModule == REKENMODULE_BRAND_INTLIG && RES->pBrandIntLig)
+            EN3_P11_6_IntLig_BrandCapaciteiten(PG, PG4, MG, IG, KR, RES);
+    });
 }

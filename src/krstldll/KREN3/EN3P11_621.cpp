@@ -7,6 +7,7 @@
 #include "NA3.h"
 #include "StlDrsnGedetailleerd.h"
 #include "StlInvoerKontrole.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 
 using namespace stl62;
@@ -92,43 +93,53 @@ int32_t PuntenToets(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* 
 }  // namespace
 
 KR_CAPI int32_t IsGedetailleerdeElastischeToetsingGewenst(const STR_BASIS_GEG* BG, int16_t profielType) {
-    return BG && BG->bStaalGedetailleerdeDoorsnedeToetsingen && IDubbelSymmetrisch(profielType) ? 1 : 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return BG && BG->bStaalGedetailleerdeDoorsnedeToetsingen && IDubbelSymmetrisch(profielType) ? 1 : 0;
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_2_1_ElastischeToetsing(const STR_BASIS_GEG*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG*,
                                                  STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                                  STR_RESULTATEN*, int16_t s, int16_t* nuc, STR_UNITY_CHECK** UC) {
-    const Snede sn = Lees(PG, nullptr, MG, IG, KR, s);
-    if (!sn.ok) return 0;
-    const bool vorm = VormVan(sn.Type()) != Vorm::Geen;
-    if (Geintegreerd(sn.Type())) return vorm ? 1 : 0;
-    if (vorm) return EN3_P11_6_2_1_ElastischeToetsing_Gedetailleerd(PG, MG, IG, KR, s, nuc, UC);
-    return EN3_P11_6_2_1_ElastischeToetsing_Simpel(PG, MG, IG, KR, s, nuc, UC);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const Snede sn = Lees(PG, nullptr, MG, IG, KR, s);
+        if (!sn.ok) return 0;
+        const bool vorm = VormVan(sn.Type()) != Vorm::Geen;
+        if (Geintegreerd(sn.Type())) return vorm ? 1 : 0;
+        if (vorm) return EN3_P11_6_2_1_ElastischeToetsing_Gedetailleerd(PG, MG, IG, KR, s, nuc, UC);
+        return EN3_P11_6_2_1_ElastischeToetsing_Simpel(PG, MG, IG, KR, s, nuc, UC);
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_2_1_ElastischeToetsing_Gedetailleerd(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG,
                                                                STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t s,
                                                                int16_t* nuc, STR_UNITY_CHECK** UC) {
-    return PuntenToets(PG, MG, IG, KR, s, nuc, UC, false);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return PuntenToets(PG, MG, IG, KR, s, nuc, UC, false);
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_2_1_ElastischeToetsing_I_vormig(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG,
                                                           STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t s,
                                                           int16_t* nuc, STR_UNITY_CHECK** UC) {
-    return PuntenToets(PG, MG, IG, KR, s, nuc, UC, true);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return PuntenToets(PG, MG, IG, KR, s, nuc, UC, true);
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_2_1_ElastischeToetsing_Simpel(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG,
                                                         STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t s, int16_t* nuc,
                                                         STR_UNITY_CHECK** UC) {
-    const Snede sn = Lees(PG, nullptr, MG, IG, KR, s);
-    if (!sn.ok || !sn.K) return 0;
-    const float f = Deel(KRSTL_GetFydReken(IG, sn.d), sn.Gamma(), 0.0f);
-    float sN = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, dN = 0, dy = 0, dz = 0, uc = 0;
-    int32_t aantal = 0;
-    KRSTL_Bep_Spanningen_ZonderTorsie(PG, KR, s, sn.iProf, &sN, &s1, &s2, &s3, &s4);
-    KRSTL_Bep_MaxPuntSpanning(f, sN, s1, s2, s3, s4, sn.Type(), &aantal, &dN, &dy, &dz, &uc);
-    int32_t norm, artikel, formule;
-    CodesZonderDwarskracht(IG, sn.Klasse4(), norm, artikel, formule);
-    return Toets(nuc, UC, IG, sn, norm, artikel, formule, aantal, dN, dy, dz, uc, -1);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const Snede sn = Lees(PG, nullptr, MG, IG, KR, s);
+        if (!sn.ok || !sn.K) return 0;
+        const float f = Deel(KRSTL_GetFydReken(IG, sn.d), sn.Gamma(), 0.0f);
+        float sN = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, dN = 0, dy = 0, dz = 0, uc = 0;
+        int32_t aantal = 0;
+        KRSTL_Bep_Spanningen_ZonderTorsie(PG, KR, s, sn.iProf, &sN, &s1, &s2, &s3, &s4);
+        KRSTL_Bep_MaxPuntSpanning(f, sN, s1, s2, s3, s4, sn.Type(), &aantal, &dN, &dy, &dz, &uc);
+        int32_t norm, artikel, formule;
+        CodesZonderDwarskracht(IG, sn.Klasse4(), norm, artikel, formule);
+        return Toets(nuc, UC, IG, sn, norm, artikel, formule, aantal, dN, dy, dz, uc, -1);
+    });
 }

@@ -11,6 +11,7 @@
 #include "StlProfMat.h"
 #include "StlStaafDiensten.h"
 #include "TTAssert.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 
 using namespace stl62;
@@ -113,165 +114,183 @@ void SpanningsWeerstanden(const Snede& sn, float& sigmaRd, float& tauRd) {
 }  // namespace
 
 KR_CAPI float EN3_P11_6_2_7_Bep_Alpha_T(int16_t profielType, float betaT) {
-    switch (profielType) {
-        case PRF_T:
-        case PRF_HOEK:
-        case PRF_BUIS:
-        case PRF_KOKER:
-        case PRF_IPET:
-        case PRF_HEAT:
-        case PRF_HEBT:
-        case PRF_HEMT:
-        case PRF_CC_K:
-        case PRF_CC_B: return 1.0f;
-        default: break;
-    }
-    if (betaT < 0.7f) return 0.0f;
-    if (betaT < 15.0f) return (betaT - 0.7f) / 14.3f;
-    return 1.0f;
+    return KrGuard(float{}, [&]() -> float {
+        switch (profielType) {
+            case PRF_T:
+            case PRF_HOEK:
+            case PRF_BUIS:
+            case PRF_KOKER:
+            case PRF_IPET:
+            case PRF_HEAT:
+            case PRF_HEBT:
+            case PRF_HEMT:
+            case PRF_CC_K:
+            case PRF_CC_B: return 1.0f;
+            default: break;
+        }
+        if (betaT < 0.7f) return 0.0f;
+        if (betaT < 15.0f) return (betaT - 0.7f) / 14.3f;
+        return 1.0f;
+    });
 }
 
 KR_CAPI float EN3_P11_6_2_7_Bep_Beta_T(float E, float G, double It, double Iw, float lengte) {
-    const double EIw = static_cast<double>(E) * Iw;
-    const double q = std::fabs(EIw) > 1e-15 ? G * It / EIw : 0.001;
-    return std::max(static_cast<float>(lengte * std::sqrt(std::max(q, 0.0))), 0.001f);
+    return KrGuard(float{}, [&]() -> float {
+        const double EIw = static_cast<double>(E) * Iw;
+        const double q = std::fabs(EIw) > 1e-15 ? G * It / EIw : 0.001;
+        return std::max(static_cast<float>(lengte * std::sqrt(std::max(q, 0.0))), 0.001f);
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_7_Bep_Mxsd(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, float* MxMax, float* MxRange) {
-    float a = 0.0f, b = 0.0f;
-    if (IG && KR && KR->KR_D) {
-        const int n = KRSTL_Begrensd(KR->KR_D, IG->nDrsn);
-        for (int i = 0; i < n; ++i) {
-            a = std::min(a, KR->KR_D[i].mwr);
-            b = std::max(b, KR->KR_D[i].mwr);
+    KrGuardVoid([&] {
+        float a = 0.0f, b = 0.0f;
+        if (IG && KR && KR->KR_D) {
+            const int n = KRSTL_Begrensd(KR->KR_D, IG->nDrsn);
+            for (int i = 0; i < n; ++i) {
+                a = std::min(a, KR->KR_D[i].mwr);
+                b = std::max(b, KR->KR_D[i].mwr);
+            }
         }
-    }
-    if (MxRange) *MxRange = b - a;
-    if (MxMax) *MxMax = std::fabs(a) > std::fabs(b) ? std::fabs(a) : std::fabs(b);
+        if (MxRange) *MxRange = b - a;
+        if (MxMax) *MxMax = std::fabs(a) > std::fabs(b) ? std::fabs(a) : std::fabs(b);
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_7_Bep_Longest_wr(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, float x, float MxLimit,
                                           float* p, float* lengte) {
-    if (!IG || !KR) return;
-    const float L = KR->lschema[0];
-    float pp = L, len = L;
-    const int n = KR->KR_D && IG->DG ? KRSTL_Begrensd(KR->KR_D, KRSTL_Begrensd(IG->DG.get(), IG->nDrsn)) : 0;
-    const auto belast = [&](int i) { return std::fabs(KR->KR_D[i].mwr) > MxLimit; };
-    if (IG->overstek[0] == 1) {
-        // A cantilever at the start: torsion from the first section that carries it.
-        float d = 0.0f;
-        for (int i = 0; i < n; ++i)
-            if (belast(i)) {
-                d = IG->DG[i].xPos;
-                break;
-            }
-        len = L - d;
-        pp = x - d;
-    } else if (IG->overstek[1] == 1) {
-        float c = L;
-        for (int i = n - 1; i >= 0; --i)
-            if (belast(i)) {
-                c = IG->DG[i].xPos;
-                break;
-            }
-        pp = c - x;
-        len = c;
-    }
-    if (p) *p = std::max(pp, 0.0f);
-    if (lengte) *lengte = len;
+    KrGuardVoid([&] {
+        if (!IG || !KR) return;
+        const float L = KR->lschema[0];
+        float pp = L, len = L;
+        const int n = KR->KR_D && IG->DG ? KRSTL_Begrensd(KR->KR_D, KRSTL_Begrensd(IG->DG.get(), IG->nDrsn)) : 0;
+        const auto belast = [&](int i) { return std::fabs(KR->KR_D[i].mwr) > MxLimit; };
+        if (IG->overstek[0] == 1) {
+            // A cantilever at the start: torsion from the first section that carries it.
+            float d = 0.0f;
+            for (int i = 0; i < n; ++i)
+                if (belast(i)) {
+                    d = IG->DG[i].xPos;
+                    break;
+                }
+            len = L - d;
+            pp = x - d;
+        } else if (IG->overstek[1] == 1) {
+            float c = L;
+            for (int i = n - 1; i >= 0; --i)
+                if (belast(i)) {
+                    c = IG->DG[i].xPos;
+                    break;
+                }
+            pp = c - x;
+            len = c;
+        }
+        if (p) *p = std::max(pp, 0.0f);
+        if (lengte) *lengte = len;
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_7_Bep_BiMoment(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG, const STR_INVOER_GEG* IG,
                                         const STR_KRACHTEN*, int16_t iProf, int16_t iMat, int32_t iVormig,
                                         float MxRange, float lengte, float p, float* betaT, float* alphaT, float* B) {
-    if (!IG || !KRSTL_GeldigeIndex(PG, iProf) || !KRSTL_GeldigeIndex(MG, iMat)) return;
-    const STR_PROFIEL_GEG& P = PG[iProf];
-    const float beta = EN3_P11_6_2_7_Bep_Beta_T(MG[iMat].e_modulus, MG[iMat].g_modulus, P.i[4], P.i[5], lengte);
-    float bimoment = 0.0f;
-    if (iVormig) {
-        const bool overstek = IG->overstek[0] == 1 || IG->overstek[1] == 1;
-        bimoment = overstek ? -(p / beta) * std::tanh(beta) * MxRange : std::fabs(MxRange) * lengte / 4.0f;
-    }
-    if (betaT) *betaT = beta;
-    if (alphaT) *alphaT = EN3_P11_6_2_7_Bep_Alpha_T(P.type, beta);
-    if (B) *B = bimoment;
+    KrGuardVoid([&] {
+        if (!IG || !KRSTL_GeldigeIndex(PG, iProf) || !KRSTL_GeldigeIndex(MG, iMat)) return;
+        const STR_PROFIEL_GEG& P = PG[iProf];
+        const float beta = EN3_P11_6_2_7_Bep_Beta_T(MG[iMat].e_modulus, MG[iMat].g_modulus, P.i[4], P.i[5], lengte);
+        float bimoment = 0.0f;
+        if (iVormig) {
+            const bool overstek = IG->overstek[0] == 1 || IG->overstek[1] == 1;
+            bimoment = overstek ? -(p / beta) * std::tanh(beta) * MxRange : std::fabs(MxRange) * lengte / 4.0f;
+        }
+        if (betaT) *betaT = beta;
+        if (alphaT) *alphaT = EN3_P11_6_2_7_Bep_Alpha_T(P.type, beta);
+        if (B) *B = bimoment;
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_7_B(STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, int16_t s, float lengte,
                              STR_RESULTATEN* RES, int32_t mode) {
-    const Snede sn = Lees(PG, nullptr, MG, IG, nullptr, s);
-    if (sn.ok) Schrijf(RES, Weerstanden(sn, lengte, mode));
+    KrGuardVoid([&] {
+        const Snede sn = Lees(PG, nullptr, MG, IG, nullptr, s);
+        if (sn.ok) Schrijf(RES, Weerstanden(sn, lengte, mode));
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_7_Trd_Uc(const STR_BASIS_GEG*, STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG,
                                   STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t s, STR_RESULTATEN* RES,
                                   int32_t iVormig, float* ucT, float* ucW, float* ucB, int32_t mode) {
-    const Snede sn = Lees(PG, nullptr, MG, IG, KR, s);
-    if (!sn.ok || !sn.K) return;
-    float t = 0.0f, w = 0.0f, b = 0.0f;
-    TorsieUc(PG, MG, IG, KR, sn, RES, iVormig, t, w, b, mode);
-    if (ucT) *ucT = t;
-    if (ucW) *ucW = w;
-    if (ucB) *ucB = b;
+    KrGuardVoid([&] {
+        const Snede sn = Lees(PG, nullptr, MG, IG, KR, s);
+        if (!sn.ok || !sn.K) return;
+        float t = 0.0f, w = 0.0f, b = 0.0f;
+        TorsieUc(PG, MG, IG, KR, sn, RES, iVormig, t, w, b, mode);
+        if (ucT) *ucT = t;
+        if (ucW) *ucW = w;
+        if (ucB) *ucB = b;
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_2_7_Trd(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG,
                                   STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t d, STR_RESULTATEN* RES, int16_t* nuc,
                                   STR_UNITY_CHECK** UC, float* ucT, float* ucW, float* ucB, int32_t mode) {
-    float t = 0.0f, w = 0.0f, b = 0.0f;
-    const auto schrijf = [&](int32_t result) {
-        if (ucT) *ucT = t;
-        if (ucW) *ucW = w;
-        if (ucB) *ucB = b;
-        return result;
-    };
-    const Snede sn = Lees(PG, nullptr, MG, IG, KR, static_cast<int16_t>(d + 1));
-    if (!sn.ok || !sn.K) return schrijf(0);
-    const int16_t type = sn.Type();
-    if (sn.Klasse4()) {
-        if (IsGedetailleerdeElastischeToetsingGewenst(BG, type) &&
-            (Gecombineerd(KR, sn) || std::fabs(sn.K->mwr) > T0(sn.P)))
-            EN3_P11_6_2_1_ElastischeToetsing_I_vormig(PG, MG, IG, KR, sn.s, nuc, UC);
-        else
-            KRSTL_Next_Warning(nuc, UC, sn.s, 0.0f, 0, 0, 0, MLD_WRINGING_KLASSE_4);
-        return schrijf(1);
-    }
-    if (!WringmoduliBruikbaar(type)) {
-        GeenWringToets(nuc, UC, sn);
-        t = w = b = -1.0f;
-        return schrijf(1);
-    }
-    TorsieUc(PG, MG, IG, KR, sn, RES, IVormig(type) ? 1 : 0, t, w, b, mode);
-    if (!IVormig(type) && !Kenmerk(type, KENMERK_KOKER))
-        Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_WRINGING_BENADERD);
-    Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_WRINGING);
-    int32_t result = 1;
-    if (mode == 0) result = Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, 3, t, w, b, t + w + b, -1);
-    return schrijf(result);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        float t = 0.0f, w = 0.0f, b = 0.0f;
+        const auto schrijf = [&](int32_t result) {
+            if (ucT) *ucT = t;
+            if (ucW) *ucW = w;
+            if (ucB) *ucB = b;
+            return result;
+        };
+        const Snede sn = Lees(PG, nullptr, MG, IG, KR, static_cast<int16_t>(d + 1));
+        if (!sn.ok || !sn.K) return schrijf(0);
+        const int16_t type = sn.Type();
+        if (sn.Klasse4()) {
+            if (IsGedetailleerdeElastischeToetsingGewenst(BG, type) &&
+                (Gecombineerd(KR, sn) || std::fabs(sn.K->mwr) > T0(sn.P)))
+                EN3_P11_6_2_1_ElastischeToetsing_I_vormig(PG, MG, IG, KR, sn.s, nuc, UC);
+            else
+                KRSTL_Next_Warning(nuc, UC, sn.s, 0.0f, 0, 0, 0, MLD_WRINGING_KLASSE_4);
+            return schrijf(1);
+        }
+        if (!WringmoduliBruikbaar(type)) {
+            GeenWringToets(nuc, UC, sn);
+            t = w = b = -1.0f;
+            return schrijf(1);
+        }
+        TorsieUc(PG, MG, IG, KR, sn, RES, IVormig(type) ? 1 : 0, t, w, b, mode);
+        if (!IVormig(type) && !Kenmerk(type, KENMERK_KOKER))
+            Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_WRINGING_BENADERD);
+        Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_WRINGING);
+        int32_t result = 1;
+        if (mode == 0) result = Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, 3, t, w, b, t + w + b, -1);
+        return schrijf(result);
+    });
 }
 
 KR_CAPI float EN3_P11_6_2_7_VplTrd(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                    STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t s,
                                    STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC, int32_t richting) {
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!sn.ok || !sn.K) return 0.0f;
-    const int16_t type = sn.Type();
-    float factor = 1.0f;
-    if (sn.Klasse4()) {
-        Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_GEEN_WRINGTOETS);
-    } else if (WringmoduliBruikbaar(type)) {
-        float ucT = 0.0f, ucW = 0.0f, ucB = 0.0f;
-        EN3_P11_6_2_7_Trd_Uc(BG, PG, MG, IG, KR, s, RES, IVormig(type) ? 1 : 0, &ucT, &ucW, &ucB, 1);
-        if (IVormig(type))
-            factor = ucT > 1.25f ? 0.0f : std::sqrt(1.0f - ucT / 1.25f);  // formula 6.26
-        else if (type == PRF_BUIS || type == PRF_KOKER || type == PRF_CC_K || type == PRF_CC_B)
-            factor = std::max(0.0f, 1.0f - ucT);  // formula 6.28; no negative resistance
-        else
+    return KrGuard(float{}, [&]() -> float {
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!sn.ok || !sn.K) return 0.0f;
+        const int16_t type = sn.Type();
+        float factor = 1.0f;
+        if (sn.Klasse4()) {
             Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_GEEN_WRINGTOETS);
-    } else {
-        GeenWringToets(nuc, UC, sn);
-    }
-    return factor * EN3_P11_6_2_6_DwkCap(PG, PG4, MG, IG, RES, s, richting);
+        } else if (WringmoduliBruikbaar(type)) {
+            float ucT = 0.0f, ucW = 0.0f, ucB = 0.0f;
+            EN3_P11_6_2_7_Trd_Uc(BG, PG, MG, IG, KR, s, RES, IVormig(type) ? 1 : 0, &ucT, &ucW, &ucB, 1);
+            if (IVormig(type))
+                factor = ucT > 1.25f ? 0.0f : std::sqrt(1.0f - ucT / 1.25f);  // formula 6.26
+            else if (type == PRF_BUIS || type == PRF_KOKER || type == PRF_CC_K || type == PRF_CC_B)
+                factor = std::max(0.0f, 1.0f - ucT);  // formula 6.28; no negative resistance
+            else
+                Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_GEEN_WRINGTOETS);
+        } else {
+            GeenWringToets(nuc, UC, sn);
+        }
+        return factor * EN3_P11_6_2_6_DwkCap(PG, PG4, MG, IG, RES, s, richting);
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_2_CombTorsie(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
@@ -279,123 +298,131 @@ KR_CAPI int32_t EN3_P11_6_2_CombTorsie(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG*
                                        STR_BELASTINGSOORT* BEL, int16_t s, float sigma, float tau1, float tau2,
                                        STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC, int32_t force1,
                                        int32_t force2) {
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!sn.ok || !sn.K) return 0;
-    float sigmaRd = 0.0f, tauRd = 0.0f;
-    SpanningsWeerstanden(sn, sigmaRd, tauRd);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!sn.ok || !sn.K) return 0;
+        float sigmaRd = 0.0f, tauRd = 0.0f;
+        SpanningsWeerstanden(sn, sigmaRd, tauRd);
 
-    // Torsion at the section, with elastic resistances.
-    float ucT = 0.0f, ucW = 0.0f, ucB = 0.0f;
-    bool torsie = false;
-    if (std::fabs(sn.K->mwr) > T0(sn.P)) {
-        EN3_P11_6_2_7_Trd(BG, PG, MG, IG, KR, sn.d, RES, nuc, UC, &ucT, &ucW, &ucB, 2);
-        if (ucT < 0.0f || ucW < 0.0f || ucB < 0.0f) ucT = ucW = ucB = 0.0f;
-        torsie = !(IVormig(sn.Type()) && sn.Klasse12());
-    }
-    if (!torsie && !force1 && !force2) return 1;
-    if (IsGedetailleerdeElastischeToetsingGewenst(BG, sn.Type()) &&
-        (torsie || (sn.Klasse() > DRSN_KLASSE_2 && Gecombineerd(KR, sn))))
-        return EN3_P11_6_2_1_ElastischeToetsing_I_vormig(PG, MG, IG, KR, s, nuc, UC);
+        // Torsion at the section, with elastic resistances.
+        float ucT = 0.0f, ucW = 0.0f, ucB = 0.0f;
+        bool torsie = false;
+        if (std::fabs(sn.K->mwr) > T0(sn.P)) {
+            EN3_P11_6_2_7_Trd(BG, PG, MG, IG, KR, sn.d, RES, nuc, UC, &ucT, &ucW, &ucB, 2);
+            if (ucT < 0.0f || ucW < 0.0f || ucB < 0.0f) ucT = ucW = ucB = 0.0f;
+            torsie = !(IVormig(sn.Type()) && sn.Klasse12());
+        }
+        if (!torsie && !force1 && !force2) return 1;
+        if (IsGedetailleerdeElastischeToetsingGewenst(BG, sn.Type()) &&
+            (torsie || (sn.Klasse() > DRSN_KLASSE_2 && Gecombineerd(KR, sn))))
+            return EN3_P11_6_2_1_ElastischeToetsing_I_vormig(PG, MG, IG, KR, s, nuc, UC);
 
-    int32_t norm, artikel, formule;
-    const float tauE = std::max(ucT * tauRd + tau1 + ucW * tauRd, ucT * tauRd + tau2 + ucW * tauRd);
-    if (tauE > 1e-6f) {
-        // The yield criterion 6.1 without transverse stress.
-        const float S = std::pow(Deel(ucB * sigmaRd + sigma, sigmaRd, 999.0f), 2.0f);
-        const float Vt = 3.0f * std::pow(Deel(tauE, sigmaRd, 999.0f), 2.0f);
-        CodesVonMises(IG, norm, artikel, formule);
-        if (sn.Klasse12()) Melding(nuc, UC, sn, norm, artikel, formule, MLD_ELASTISCH_GETOETST);
-        return Toets(nuc, UC, IG, sn, norm, artikel, formule, 2, S, Vt, 0.0f, S + Vt, -1);
-    }
-    if (sn.Klasse() > DRSN_KLASSE_2)
-        return EN3_P11_6_2_1_ElastischeToetsing(BG, PG, PG4, MG, IG, KR, RES, s, nuc, UC);
+        int32_t norm, artikel, formule;
+        const float tauE = std::max(ucT * tauRd + tau1 + ucW * tauRd, ucT * tauRd + tau2 + ucW * tauRd);
+        if (tauE > 1e-6f) {
+            // The yield criterion 6.1 without transverse stress.
+            const float S = std::pow(Deel(ucB * sigmaRd + sigma, sigmaRd, 999.0f), 2.0f);
+            const float Vt = 3.0f * std::pow(Deel(tauE, sigmaRd, 999.0f), 2.0f);
+            CodesVonMises(IG, norm, artikel, formule);
+            if (sn.Klasse12()) Melding(nuc, UC, sn, norm, artikel, formule, MLD_ELASTISCH_GETOETST);
+            return Toets(nuc, UC, IG, sn, norm, artikel, formule, 2, S, Vt, 0.0f, S + Vt, -1);
+        }
+        if (sn.Klasse() > DRSN_KLASSE_2)
+            return EN3_P11_6_2_1_ElastischeToetsing(BG, PG, PG4, MG, IG, KR, RES, s, nuc, UC);
 
-    // Class 1 and 2 without shear stress: the linear interaction of N and the two moments.
-    const float NRd = BEL && BEL->druk ? EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, s)
-                                       : EN3_P11_6_2_3_h2a_TrekCap_Pl(PG, PG4, MG, IG, RES, s);
-    const float n = Uc(std::fabs(sn.K->nsd), NRd);
-    const float my = Uc(std::fabs(sn.K->msd[0]), EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 1));
-    const float mz = Uc(std::fabs(sn.K->msd[1]), EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 2));
-    CodesLineair(IG, ART_6_2_1, FRM_6_2, norm, artikel, formule);
-    Melding(nuc, UC, sn, norm, artikel, formule, MLD_ELASTISCH_GETOETST);
-    return Toets(nuc, UC, IG, sn, norm, artikel, formule, 3, n, my, mz, n + my + mz, -1);
+        // Class 1 and 2 without shear stress: the linear interaction of N and the two moments.
+        const float NRd = BEL && BEL->druk ? EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, s)
+                                           : EN3_P11_6_2_3_h2a_TrekCap_Pl(PG, PG4, MG, IG, RES, s);
+        const float n = Uc(std::fabs(sn.K->nsd), NRd);
+        const float my = Uc(std::fabs(sn.K->msd[0]), EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 1));
+        const float mz = Uc(std::fabs(sn.K->msd[1]), EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 2));
+        CodesLineair(IG, ART_6_2_1, FRM_6_2, norm, artikel, formule);
+        Melding(nuc, UC, sn, norm, artikel, formule, MLD_ELASTISCH_GETOETST);
+        return Toets(nuc, UC, IG, sn, norm, artikel, formule, 3, n, my, mz, n + my + mz, -1);
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_2_CombWrDwkr(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                        STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                        STR_BELASTINGSOORT* BEL, int16_t s, STR_RESULTATEN* RES, int16_t* nuc,
                                        STR_UNITY_CHECK** UC, float ucN) {
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!sn.ok || !sn.K) return 0;
-    const float fy = KRSTL_GetFydReken(IG, sn.d), gamma = sn.Gamma();
-    if (sn.Type() == PRF_KP_DIVIDARED) return 1;
-    if (IsGedetailleerdeElastischeToetsingGewenst(BG, sn.Type()) &&
-        ((sn.Klasse() > DRSN_KLASSE_2 && Gecombineerd(KR, sn)) || std::fabs(sn.K->mwr) > T0(sn.P)))
-        return EN3_P11_6_2_1_ElastischeToetsing_I_vormig(PG, MG, IG, KR, s, nuc, UC);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!sn.ok || !sn.K) return 0;
+        const float fy = KRSTL_GetFydReken(IG, sn.d), gamma = sn.Gamma();
+        if (sn.Type() == PRF_KP_DIVIDARED) return 1;
+        if (IsGedetailleerdeElastischeToetsingGewenst(BG, sn.Type()) &&
+            ((sn.Klasse() > DRSN_KLASSE_2 && Gecombineerd(KR, sn)) || std::fabs(sn.K->mwr) > T0(sn.P)))
+            return EN3_P11_6_2_1_ElastischeToetsing_I_vormig(PG, MG, IG, KR, s, nuc, UC);
 
-    EN3_P11_6_2_CombTorsie(BG, PG, PG4, MG, IG, KR, BEL, s, Deel(ucN * fy, gamma, 0.0f), 0.0f, 0.0f, RES, nuc, UC, 0,
-                           0);
-    float ucV[3] = {0.0f, 0.0f, 0.0f};
-    bool dwarskracht = false;
-    for (int32_t r = 1; r <= 2; ++r)
-        if (std::fabs(V(sn.K, r)) > V0(sn.P)) {
-            EN3_P11_6_2_6_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, r, nuc, UC, &ucV[r], 0);
-            dwarskracht = true;
+        EN3_P11_6_2_CombTorsie(BG, PG, PG4, MG, IG, KR, BEL, s, Deel(ucN * fy, gamma, 0.0f), 0.0f, 0.0f, RES, nuc, UC, 0,
+                               0);
+        float ucV[3] = {0.0f, 0.0f, 0.0f};
+        bool dwarskracht = false;
+        for (int32_t r = 1; r <= 2; ++r)
+            if (std::fabs(V(sn.K, r)) > V0(sn.P)) {
+                EN3_P11_6_2_6_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, r, nuc, UC, &ucV[r], 0);
+                dwarskracht = true;
+            }
+        if (!dwarskracht) return 1;
+
+        int32_t norm, artikel, formule;
+        if (sn.Klasse12()) {
+            CodesLineair(IG, ART_6_2_1_N_V, FRM_N_EN_V, norm, artikel, formule);
+            return Toets(nuc, UC, IG, sn, norm, artikel, formule, 3, ucN, ucV[1], ucV[2], ucN + ucV[1] + ucV[2], -1);
         }
-    if (!dwarskracht) return 1;
-
-    int32_t norm, artikel, formule;
-    if (sn.Klasse12()) {
-        CodesLineair(IG, ART_6_2_1_N_V, FRM_N_EN_V, norm, artikel, formule);
-        return Toets(nuc, UC, IG, sn, norm, artikel, formule, 3, ucN, ucV[1], ucV[2], ucN + ucV[1] + ucV[2], -1);
-    }
-    if (sn.Klasse() == DRSN_KLASSE_3 || sn.Klasse4()) {
-        const float sigmaRd = Deel(fy, gamma, 0.0f);
-        const float tauMax = std::max(ucV[1], ucV[2]) * Deel(fy, std::sqrt(3.0f) * gamma, 0.0f);
-        const float uc = ucN * ucN + 3.0f * std::pow(Deel(tauMax, sigmaRd, 999.0f), 2.0f);
-        CodesVonMises(IG, norm, artikel, formule);
-        return Toets(nuc, UC, IG, sn, norm, artikel, formule, 0, 0.0f, 0.0f, 0.0f, uc, -1);
-    }
-    KRSTL_WaarschuwingBuitenUnitTest("Unknown section class", __FILE__, __LINE__);
-    return 0;
+        if (sn.Klasse() == DRSN_KLASSE_3 || sn.Klasse4()) {
+            const float sigmaRd = Deel(fy, gamma, 0.0f);
+            const float tauMax = std::max(ucV[1], ucV[2]) * Deel(fy, std::sqrt(3.0f) * gamma, 0.0f);
+            const float uc = ucN * ucN + 3.0f * std::pow(Deel(tauMax, sigmaRd, 999.0f), 2.0f);
+            CodesVonMises(IG, norm, artikel, formule);
+            return Toets(nuc, UC, IG, sn, norm, artikel, formule, 0, 0.0f, 0.0f, 0.0f, uc, -1);
+        }
+        KRSTL_WaarschuwingBuitenUnitTest("Unknown section class", __FILE__, __LINE__);
+        return 0;
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_2_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                     STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                     STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t s, int16_t* nuc,
                                     STR_UNITY_CHECK** UC, int32_t force) {
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!sn.ok || !sn.K) return 0;
-    float sigmaRd = 0.0f, tauRd = 0.0f;
-    SpanningsWeerstanden(sn, sigmaRd, tauRd);
-    if (!sn.KlasseGeldig())
-        TT_AssertFailed("pIG->DG[iDrsn].ePG_Klasse >= DRSN_KLASSE_1 && pIG->DG[iDrsn].ePG_Klasse <= DRSN_PLOOIGEVOELIG",
-                        __FILE__, __LINE__, "TT_ASSERT");
-    // The section is checked as at least class 3.
-    const TijdelijkeKlasse klasse(sn.D, sn.Klasse() < DRSN_PLOOIGEVOELIG ? DRSN_KLASSE_3 : sn.Klasse());
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!sn.ok || !sn.K) return 0;
+        float sigmaRd = 0.0f, tauRd = 0.0f;
+        SpanningsWeerstanden(sn, sigmaRd, tauRd);
+        if (!sn.KlasseGeldig())
+            TT_AssertFailed("pIG->DG[iDrsn].ePG_Klasse >= DRSN_KLASSE_1 && pIG->DG[iDrsn].ePG_Klasse <= DRSN_PLOOIGEVOELIG",
+                            __FILE__, __LINE__, "TT_ASSERT");
+        // The section is checked as at least class 3.
+        const TijdelijkeKlasse klasse(sn.D, sn.Klasse() < DRSN_PLOOIGEVOELIG ? DRSN_KLASSE_3 : sn.Klasse());
 
-    float sN = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, dN = 0, dy = 0, dz = 0, sigma = 0;
-    int32_t aantal = 0;
-    KRSTL_Bep_Spanningen_ZonderTorsie(PG, KR, s, sn.iProf, &sN, &s1, &s2, &s3, &s4);
-    KRSTL_Bep_MaxPuntSpanning(1.0f, sN, s1, s2, s3, s4, sn.Type(), &aantal, &dN, &dy, &dz, &sigma);
-    float tau[3] = {0.0f, 0.0f, 0.0f};
-    for (int32_t r = 1; r <= 2; ++r) {
-        const float VRd = EN3_P11_6_2_6_DwkCap(PG, PG4, MG, IG, RES, s, r);
-        tau[r] = VRd > 0.001f ? std::fabs(V(sn.K, r)) * tauRd / VRd : 999.0f;
-    }
-    return EN3_P11_6_2_CombTorsie(BG, PG, PG4, MG, IG, KR, BEL, s, std::fabs(sigma), tau[1], tau[2], RES, nuc, UC, 0,
-                                  force);
+        float sN = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, dN = 0, dy = 0, dz = 0, sigma = 0;
+        int32_t aantal = 0;
+        KRSTL_Bep_Spanningen_ZonderTorsie(PG, KR, s, sn.iProf, &sN, &s1, &s2, &s3, &s4);
+        KRSTL_Bep_MaxPuntSpanning(1.0f, sN, s1, s2, s3, s4, sn.Type(), &aantal, &dN, &dy, &dz, &sigma);
+        float tau[3] = {0.0f, 0.0f, 0.0f};
+        for (int32_t r = 1; r <= 2; ++r) {
+            const float VRd = EN3_P11_6_2_6_DwkCap(PG, PG4, MG, IG, RES, s, r);
+            tau[r] = VRd > 0.001f ? std::fabs(V(sn.K, r)) * tauRd / VRd : 999.0f;
+        }
+        return EN3_P11_6_2_CombTorsie(BG, PG, PG4, MG, IG, KR, BEL, s, std::fabs(sigma), tau[1], tau[2], RES, nuc, UC, 0,
+                                      force);
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_1_frm_6_1(float sigmaX, float sigmaZ, float tau, float fy, float Gamma_M0, float* sigmaVgl,
                                    float* uc) {
-    float u = 999.0f, v = 999.0f;
-    if (fy > 0.0f && Gamma_M0 > 0.0f) {
-        const float f = fy / Gamma_M0;
-        const float a = sigmaX / f, b = sigmaZ / f, t = tau / f;
-        u = std::fabs(a * a + b * b - a * b + 3.0f * t * t);
-        v = f * u;
-    }
-    if (sigmaVgl) *sigmaVgl = v;
-    if (uc) *uc = u;
+    KrGuardVoid([&] {
+        float u = 999.0f, v = 999.0f;
+        if (fy > 0.0f && Gamma_M0 > 0.0f) {
+            const float f = fy / Gamma_M0;
+            const float a = sigmaX / f, b = sigmaZ / f, t = tau / f;
+            u = std::fabs(a * a + b * b - a * b + 3.0f * t * t);
+            v = f * u;
+        }
+        if (sigmaVgl) *sigmaVgl = v;
+        if (uc) *uc = u;
+    });
 }

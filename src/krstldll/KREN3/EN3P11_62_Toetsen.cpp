@@ -18,6 +18,7 @@
 #include "StlKipBelasting.h"
 #include "StlStaafDiensten.h"
 #include "Stlintlig.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 
 using namespace stl62;
@@ -45,134 +46,142 @@ bool Belast(const STR_BELASTINGSOORT* BEL, int16_t d) {
 KR_CAPI void EN3_P11_6_2_Trek(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                               STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
                               int16_t d, STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC) {
-    const int16_t s = static_cast<int16_t>(d + 1);
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!sn.ok || !sn.K) return;
-    if (sn.K->nsd > N0(sn.P)) EN3_P11_6_2_3_TrekToets(BG, PG, PG4, MG, IG, KR, BEL, s, RES, nuc, UC);
+    KrGuardVoid([&] {
+        const int16_t s = static_cast<int16_t>(d + 1);
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!sn.ok || !sn.K) return;
+        if (sn.K->nsd > N0(sn.P)) EN3_P11_6_2_3_TrekToets(BG, PG, PG4, MG, IG, KR, BEL, s, RES, nuc, UC);
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_Druk(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG,
                               STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                               STR_BELASTINGSOORT* BEL, int16_t d, STR_RESULTATEN* RES, int16_t* nuc,
                               STR_UNITY_CHECK** UC) {
-    const int16_t s = static_cast<int16_t>(d + 1);
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    const Snede mtg = LeesMaatgevend(PG, PG4, MG, IG, KR);
-    if (!sn.ok || !sn.K || !mtg.ok) return;
-    const float n0 = N0(mtg.P);
-    if (sn.K->nsd < -n0) EN3_P11_6_2_4_DrukToets(BG, PG, PG4, MG, IG, KR, BEL, s, RES, nuc, UC);
-    if (!RES || RES->ncsd >= -n0) return;
-    // The member is in compression.
-    const int16_t type = mtg.Type();
-    if (Kenmerk(type, KENMERK_KNIK)) {
-        if (Kenmerk(type, KENMERK_INTERACTIE))
-            EN3_P11_6_3_1_1_Toets(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC);
-        else if (!KRSTL_MeldingExists(*nuc, *UC, MLD_GEEN_KNIK))
-            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_6_3_1, 0, MLD_GEEN_KNIK);
-    }
-    KRSTL_ControleTorsieStabEnTorsieKnikStab(SA, PG, PG4, MG, IG, KR, RES, UC, nuc);
+    KrGuardVoid([&] {
+        const int16_t s = static_cast<int16_t>(d + 1);
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        const Snede mtg = LeesMaatgevend(PG, PG4, MG, IG, KR);
+        if (!sn.ok || !sn.K || !mtg.ok) return;
+        const float n0 = N0(mtg.P);
+        if (sn.K->nsd < -n0) EN3_P11_6_2_4_DrukToets(BG, PG, PG4, MG, IG, KR, BEL, s, RES, nuc, UC);
+        if (!RES || RES->ncsd >= -n0) return;
+        // The member is in compression.
+        const int16_t type = mtg.Type();
+        if (Kenmerk(type, KENMERK_KNIK)) {
+            if (Kenmerk(type, KENMERK_INTERACTIE))
+                EN3_P11_6_3_1_1_Toets(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC);
+            else if (!KRSTL_MeldingExists(*nuc, *UC, MLD_GEEN_KNIK))
+                KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_6_3_1, 0, MLD_GEEN_KNIK);
+        }
+        KRSTL_ControleTorsieStabEnTorsieKnikStab(SA, PG, PG4, MG, IG, KR, RES, UC, nuc);
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_Buiging(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG,
                                  STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                  STR_BELASTINGSOORT* BEL, int16_t d, int16_t first, float* state,
                                  STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC) {
-    const int16_t s = static_cast<int16_t>(d + 1);
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    const Snede mtg = LeesMaatgevend(PG, PG4, MG, IG, KR);
-    if (!sn.ok || !sn.K || !mtg.ok || !BEL || !RES) return;
-    const bool kipGevoelig = NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(mtg.Type(), mtg.P->h, mtg.P->b) == JA;
-    const bool kipBerekend = Kenmerk(mtg.Type(), KENMERK_KIP_BEREKEND);
-    const uint8_t vlag = IG->frmNB33;
-    {
-        SteunmomentVerhoging verhoging(SA, BG, IG, KR);
-        if (IG->eRekenModule == REKENMODULE_PER_DOORSNEDE) KRSTL_Bep_BelastingVorm(SA, PG, IG, KR, s, BEL);
-        const STR_STAALKRACHTEN_PER_DRSN& k = *sn.K;
-        const float v0 = V0(sn.P);
-        const bool Vz = std::fabs(k.vsd[1]) > v0, Vy = std::fabs(k.vsd[0]) > v0;
-        if (Belast(BEL, d)) {
-            if (Vz || Vy) EN3_P11_6_2_8_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, nuc, UC);
-            for (int32_t r = 1; r <= 2; ++r) {
-                if (Geintegreerd(sn.Type())) ECCS_83_4_1_1_Toets_Onderflens(PG, PG4, MG, IG, s, RES, nuc, UC);
-                if (std::fabs(k.msd[r - 1]) > M0(sn.P, r))
-                    EN3_P11_6_2_5_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, r, nuc, UC);
+    KrGuardVoid([&] {
+        const int16_t s = static_cast<int16_t>(d + 1);
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        const Snede mtg = LeesMaatgevend(PG, PG4, MG, IG, KR);
+        if (!sn.ok || !sn.K || !mtg.ok || !BEL || !RES) return;
+        const bool kipGevoelig = NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(mtg.Type(), mtg.P->h, mtg.P->b) == JA;
+        const bool kipBerekend = Kenmerk(mtg.Type(), KENMERK_KIP_BEREKEND);
+        const uint8_t vlag = IG->frmNB33;
+        {
+            SteunmomentVerhoging verhoging(SA, BG, IG, KR);
+            if (IG->eRekenModule == REKENMODULE_PER_DOORSNEDE) KRSTL_Bep_BelastingVorm(SA, PG, IG, KR, s, BEL);
+            const STR_STAALKRACHTEN_PER_DRSN& k = *sn.K;
+            const float v0 = V0(sn.P);
+            const bool Vz = std::fabs(k.vsd[1]) > v0, Vy = std::fabs(k.vsd[0]) > v0;
+            if (Belast(BEL, d)) {
+                if (Vz || Vy) EN3_P11_6_2_8_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, nuc, UC);
+                for (int32_t r = 1; r <= 2; ++r) {
+                    if (Geintegreerd(sn.Type())) ECCS_83_4_1_1_Toets_Onderflens(PG, PG4, MG, IG, s, RES, nuc, UC);
+                    if (std::fabs(k.msd[r - 1]) > M0(sn.P, r))
+                        EN3_P11_6_2_5_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, r, nuc, UC);
+                }
+                for (int32_t r = 1; r <= 2; ++r) {
+                    float uc = 0.0f;
+                    if (std::fabs(V(&k, r)) > v0)
+                        EN3_P11_6_2_6_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, r, nuc, UC, &uc, 0);
+                }
             }
-            for (int32_t r = 1; r <= 2; ++r) {
-                float uc = 0.0f;
-                if (std::fabs(V(&k, r)) > v0)
-                    EN3_P11_6_2_6_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, r, nuc, UC, &uc, 0);
+            if (std::fabs(k.msd[0]) > M0(sn.P, 1) && std::fabs(k.msd[1]) > M0(sn.P, 2)) {
+                if (!Vz && !Vy)
+                    EN3_P11_6_2_9_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, vlag, nuc, UC);
+                else
+                    EN3_P11_6_2_10_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, vlag, nuc, UC);
             }
         }
-        if (std::fabs(k.msd[0]) > M0(sn.P, 1) && std::fabs(k.msd[1]) > M0(sn.P, 2)) {
-            if (!Vz && !Vy)
-                EN3_P11_6_2_9_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, vlag, nuc, UC);
-            else
-                EN3_P11_6_2_10_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, vlag, nuc, UC);
-        }
-    }
 
-    // Lateral-torsional buckling, once per range.
-    if (d == first) {
-        KRSTL_SetKipKnikResMode(KIP_SET_6_3_2);
-        if (kipGevoelig && kipBerekend) {
-            EN3_P11_6_3_2_Toets(SA, BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC);
-        } else {
-            KR->kip_knikkip[KIP_SET_6_3_2].chi_LT = 1.0f;
-            RES->kip_knikkip[KIP_SET_6_3_2].kromme_kip = -1;
-            RES->kip_knikkip[KIP_SET_6_3_2].ierrkip = kipGevoelig ? 8 : 1;
-            if (kipGevoelig) KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_6_3_2, 0, MLD_GEEN_KIP);
+        // Lateral-torsional buckling, once per range.
+        if (d == first) {
+            KRSTL_SetKipKnikResMode(KIP_SET_6_3_2);
+            if (kipGevoelig && kipBerekend) {
+                EN3_P11_6_3_2_Toets(SA, BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC);
+            } else {
+                KR->kip_knikkip[KIP_SET_6_3_2].chi_LT = 1.0f;
+                RES->kip_knikkip[KIP_SET_6_3_2].kromme_kip = -1;
+                RES->kip_knikkip[KIP_SET_6_3_2].ierrkip = kipGevoelig ? 8 : 1;
+                if (kipGevoelig) KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_6_3_2, 0, MLD_GEEN_KIP);
+            }
         }
-    }
-    if (sn.Type() == PRF_KP_DIVIDARED) EN3_P11_6_3_1_1_Toets_Dividared(SA, PG, PG4, MG, IG, KR, d, state, RES, nuc, UC);
-    if (BEL->wringing) {
-        float t = 0.0f, w = 0.0f, b = 0.0f;
-        EN3_P11_6_2_7_Trd(BG, PG, MG, IG, KR, d, RES, nuc, UC, &t, &w, &b, 0);
-    }
+        if (sn.Type() == PRF_KP_DIVIDARED) EN3_P11_6_3_1_1_Toets_Dividared(SA, PG, PG4, MG, IG, KR, d, state, RES, nuc, UC);
+        if (BEL->wringing) {
+            float t = 0.0f, w = 0.0f, b = 0.0f;
+            EN3_P11_6_2_7_Trd(BG, PG, MG, IG, KR, d, RES, nuc, UC, &t, &w, &b, 0);
+        }
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_Int_NM(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG,
                                 STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                 STR_BELASTINGSOORT* BEL, int16_t d, int16_t first, float* state, STR_RESULTATEN* RES,
                                 int16_t* nuc, STR_UNITY_CHECK** UC) {
-    const int16_t s = static_cast<int16_t>(d + 1);
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    const Snede mtg = LeesMaatgevend(PG, PG4, MG, IG, KR);
-    if (!sn.ok || !sn.K || !mtg.ok || !BEL || !RES) return;
-    const float n0 = N0(mtg.P);
-    {
-        SteunmomentVerhoging verhoging(SA, BG, IG, KR);
-        const bool gedetailleerd = IsGedetailleerdeElastischeToetsingGewenst(BG, mtg.Type()) != 0;
-        const bool torsie = std::fabs(sn.K->mwr) > T0(sn.P);
-        if (IG->eRekenModule == REKENMODULE_PER_DOORSNEDE) KRSTL_Bep_BelastingVorm(SA, PG, IG, KR, s, BEL);
-        if (Belast(BEL, d)) {
-            const STR_STAALKRACHTEN_PER_DRSN& k = *sn.K;
-            const float v0 = V0(sn.P), my0 = M0(sn.P, 1), mz0 = M0(sn.P, 2);
-            const bool gecombineerd = KRSTL_IsGecombineerdeKrachtswerking(KR, s, n0, v0, v0, my0, mz0) != 0;
-            const bool dwarskracht = std::fabs(k.vsd[1]) > v0 || std::fabs(k.vsd[0]) > v0;
-            if (std::fabs(k.msd[0]) > my0 || std::fabs(k.msd[1]) > mz0) {
-                if (!dwarskracht)
-                    EN3_P11_6_2_9_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, IG->frmNB33, nuc, UC);
-                else
-                    EN3_P11_6_2_10_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, IG->frmNB33, nuc, UC);
-            } else if (std::fabs(k.nsd) > n0 && dwarskracht && gedetailleerd &&
-                       ((mtg.Klasse() > DRSN_KLASSE_2 && gecombineerd) || torsie)) {
-                EN3_P11_6_2_1_ElastischeToetsing_I_vormig(PG, MG, IG, KR, s, nuc, UC);
+    KrGuardVoid([&] {
+        const int16_t s = static_cast<int16_t>(d + 1);
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        const Snede mtg = LeesMaatgevend(PG, PG4, MG, IG, KR);
+        if (!sn.ok || !sn.K || !mtg.ok || !BEL || !RES) return;
+        const float n0 = N0(mtg.P);
+        {
+            SteunmomentVerhoging verhoging(SA, BG, IG, KR);
+            const bool gedetailleerd = IsGedetailleerdeElastischeToetsingGewenst(BG, mtg.Type()) != 0;
+            const bool torsie = std::fabs(sn.K->mwr) > T0(sn.P);
+            if (IG->eRekenModule == REKENMODULE_PER_DOORSNEDE) KRSTL_Bep_BelastingVorm(SA, PG, IG, KR, s, BEL);
+            if (Belast(BEL, d)) {
+                const STR_STAALKRACHTEN_PER_DRSN& k = *sn.K;
+                const float v0 = V0(sn.P), my0 = M0(sn.P, 1), mz0 = M0(sn.P, 2);
+                const bool gecombineerd = KRSTL_IsGecombineerdeKrachtswerking(KR, s, n0, v0, v0, my0, mz0) != 0;
+                const bool dwarskracht = std::fabs(k.vsd[1]) > v0 || std::fabs(k.vsd[0]) > v0;
+                if (std::fabs(k.msd[0]) > my0 || std::fabs(k.msd[1]) > mz0) {
+                    if (!dwarskracht)
+                        EN3_P11_6_2_9_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, IG->frmNB33, nuc, UC);
+                    else
+                        EN3_P11_6_2_10_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, IG->frmNB33, nuc, UC);
+                } else if (std::fabs(k.nsd) > n0 && dwarskracht && gedetailleerd &&
+                           ((mtg.Klasse() > DRSN_KLASSE_2 && gecombineerd) || torsie)) {
+                    EN3_P11_6_2_1_ElastischeToetsing_I_vormig(PG, MG, IG, KR, s, nuc, UC);
+                }
             }
         }
-    }
-    EN3_P11_6_2_Buiging(SA, BG, PG, PG4, MG, IG, KR, BEL, d, first, state, RES, nuc, UC);
-    if (BEL->trek) EN3_P11_6_2_Trek(BG, PG, PG4, MG, IG, KR, BEL, d, RES, nuc, UC);
-    if (BEL->druk) EN3_P11_6_2_Druk(SA, BG, PG, PG4, MG, IG, KR, BEL, d, RES, nuc, UC);
-    if (IG->eRekenModule != REKENMODULE_PER_DOORSNEDE && (BEL->buiging[0] || BEL->buiging[1])) {
-        if (Raat(sn.Type()))
-            EN3_P11_6_2_Int_NM_Raat(SA, BG, PG, PG4, MG, IG, KR, RES, nuc, UC);
-        else if (Geintegreerd(sn.Type()))
-            EN3_P11_6_IntLig_Int_NM(SA, BG, PG, PG4, MG, IG, KR, RES, d, nuc, UC);
-    }
-    if (BEL->wringing) {
-        float t = 0.0f, w = 0.0f, b = 0.0f;
-        EN3_P11_6_2_7_Trd(BG, PG, MG, IG, KR, d, RES, nuc, UC, &t, &w, &b, 0);
-    }
+        EN3_P11_6_2_Buiging(SA, BG, PG, PG4, MG, IG, KR, BEL, d, first, state, RES, nuc, UC);
+        if (BEL->trek) EN3_P11_6_2_Trek(BG, PG, PG4, MG, IG, KR, BEL, d, RES, nuc, UC);
+        if (BEL->druk) EN3_P11_6_2_Druk(SA, BG, PG, PG4, MG, IG, KR, BEL, d, RES, nuc, UC);
+        if (IG->eRekenModule != REKENMODULE_PER_DOORSNEDE && (BEL->buiging[0] || BEL->buiging[1])) {
+            if (Raat(sn.Type()))
+                EN3_P11_6_2_Int_NM_Raat(SA, BG, PG, PG4, MG, IG, KR, RES, nuc, UC);
+            else if (Geintegreerd(sn.Type()))
+                EN3_P11_6_IntLig_Int_NM(SA, BG, PG, PG4, MG, IG, KR, RES, d, nuc, UC);
+        }
+        if (BEL->wringing) {
+            float t = 0.0f, w = 0.0f, b = 0.0f;
+            EN3_P11_6_2_7_Trd(BG, PG, MG, IG, KR, d, RES, nuc, UC, &t, &w, &b, 0);
+        }
+    });
 }
 
 void EN3_P11_6_2_Bep_Richtingsfactoren(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, STR_RESULTATEN* RES) {

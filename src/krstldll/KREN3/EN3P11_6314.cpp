@@ -7,6 +7,7 @@
 #include "EN3P11_62.h"
 #include "EN3P11_62_intern.h"
 #include "EN3P11_631.h"
+#include "kr_guard.h"
 
 using namespace stl62;
 
@@ -24,6 +25,7 @@ int32_t Torsieknik(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG*
     if (NcrT <= 0.0f)
         return KRSTL_Next_Warning(pn, plist, 0, 0.0f, NORM_EN1993_1_1, ART_TORSIEKNIK, FRM_TORSIEKNIK,
                                   buigTorsie ? MLD_GEEN_NCR_TF : MLD_GEEN_NCR_T);
+    // Section 0 of the member: its governing section.
     const Snede sn = LeesMaatgevend(PG, PG4, MG, IG, KR);
     if (!sn.ok) return 0;
     const float NcRd = EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, sn.s);
@@ -43,11 +45,15 @@ int32_t Torsieknik(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG*
 KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_T(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                         STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                         STR_RESULTATEN* RES, STR_UNITY_CHECK** plist, int16_t* pn) {
-    return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, false);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, false);
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_3_1_4_Toets_TF(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                          STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                          STR_RESULTATEN* RES, STR_UNITY_CHECK** plist, int16_t* pn) {
-    return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, true);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Torsieknik(PG, PG4, MG, IG, KR, RES, plist, pn, true);
+    });
 }

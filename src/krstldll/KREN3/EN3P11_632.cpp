@@ -16,11 +16,12 @@
 #include "StlKipSteunen.h"
 #include "StlProfMat.h"
 #include "StlTypen.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 #include "stlbrand.h"
 #include "vrbconfiguraties.h"
 #include "EN3P11_6353.h"
-#include "vrbtekenhulp.h"
+#include "EN3P11_KipOffsets.h"
 
 namespace {
 
@@ -55,165 +56,199 @@ float MyBij(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, int16_t s) {
 // ---- clause functions ---------------------------------------------------------------------------
 
 KR_CAPI int32_t EN3_P11_6_3_2_2_Tabel_6_4(int32_t iVormig, int32_t gewalst, float b, float h) {
-    if (!iVormig) return KROMME_D;
-    const bool smal = b > 0.0f && h / b <= 2.0f;
-    if (gewalst == GEWALST) return smal ? KROMME_A : KROMME_B;
-    return smal ? KROMME_C : KROMME_D;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!iVormig) return KROMME_D;
+        const bool smal = b > 0.0f && h / b <= 2.0f;
+        if (gewalst == GEWALST) return smal ? KROMME_A : KROMME_B;
+        return smal ? KROMME_C : KROMME_D;
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_3_2_3_Tabel_6_5(int32_t gewalst, float b, float h) {
-    const bool smal = b > 0.0f && h / b <= 2.0f;
-    if (gewalst == GEWALST) return smal ? KROMME_B : KROMME_C;
-    return smal ? KROMME_C : KROMME_D;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const bool smal = b > 0.0f && h / b <= 2.0f;
+        if (gewalst == GEWALST) return smal ? KROMME_B : KROMME_C;
+        return smal ? KROMME_C : KROMME_D;
+    });
 }
 
 KR_CAPI float EN3_P11_6_3_2_2_h1_Phi_LT(float alpha_LT, float lambda) {
-    return 0.5f * (1.0f + alpha_LT * (lambda - 0.2f) + lambda * lambda);
+    return KrGuard(float{}, [&]() -> float {
+        return 0.5f * (1.0f + alpha_LT * (lambda - 0.2f) + lambda * lambda);
+    });
 }
 
 KR_CAPI float EN3_P11_6_3_2_3_h1_Phi_LT(float alpha_LT, float lambda, float lambda_0, float beta) {
-    return 0.5f * (1.0f + alpha_LT * (lambda - lambda_0) + beta * lambda * lambda);
+    return KrGuard(float{}, [&]() -> float {
+        return 0.5f * (1.0f + alpha_LT * (lambda - lambda_0) + beta * lambda * lambda);
+    });
 }
 
 KR_CAPI void EN3_P11_6_3_2_2_h1(float alpha_LT, float lambda, float* chi_LT, int32_t* frm) {
-    const double phi = EN3_P11_6_3_2_2_h1_Phi_LT(alpha_LT, lambda);
-    const double r = phi * phi - static_cast<double>(lambda) * lambda;
-    double chi = 0.001;
-    if (r >= 0.0 && std::fabs(phi + std::sqrt(r)) >= 0.001) chi = std::min(1.0 / (phi + std::sqrt(r)), 1.0);
-    if (chi_LT) *chi_LT = static_cast<float>(std::max(chi, 0.001));
-    if (frm) *frm = KIP_FRM_6_56;
+    KrGuardVoid([&] {
+        const double phi = EN3_P11_6_3_2_2_h1_Phi_LT(alpha_LT, lambda);
+        const double r = phi * phi - static_cast<double>(lambda) * lambda;
+        double chi = 0.001;
+        if (r >= 0.0 && std::fabs(phi + std::sqrt(r)) >= 0.001) chi = std::min(1.0 / (phi + std::sqrt(r)), 1.0);
+        if (chi_LT) *chi_LT = static_cast<float>(std::max(chi, 0.001));
+        if (frm) *frm = KIP_FRM_6_56;
+    });
 }
 
 KR_CAPI float EN3_P11_6_3_2_3_h1_frm_6_57_Chi_LT(float phi, float beta, float lambda) {
-    const double r = static_cast<double>(phi) * phi - static_cast<double>(beta) * lambda * lambda;
-    if (r < 0.0 || std::fabs(std::sqrt(r) + phi) < 0.001) return 0.001f;
-    return static_cast<float>(std::min(1.0 / (phi + std::sqrt(r)), 1.0));
+    return KrGuard(float{}, [&]() -> float {
+        const double r = static_cast<double>(phi) * phi - static_cast<double>(beta) * lambda * lambda;
+        if (r < 0.0 || std::fabs(std::sqrt(r) + phi) < 0.001) return 0.001f;
+        return static_cast<float>(std::min(1.0 / (phi + std::sqrt(r)), 1.0));
+    });
 }
 
 KR_CAPI void EN3_P11_6_3_2_3_h2(float lambda, float chi_LT, float M_begin, float M_eind, float M_midden,
                                 float M_extr, float Pos_extr, float M_grens, float q, float P, float* kc, float* f,
                                 float* chi_LT_mod, int32_t* frm_mod) {
-    float k = 1.0f, fr = 1.0f, chi = 1.0f;
-    int32_t frm = 0;
-    if (lambda > 1e-4f) {
-        k = NA3_P11_6_3_2_3_Tabel_6_6(M_begin, M_eind, M_midden, M_extr, Pos_extr, M_grens, q, P);
-        fr = NA3_P11_6_3_2_3_h2(lambda, k);
-        chi = std::min({fr > 0.0f ? chi_LT / fr : 1.0f, 1.0f, 1.0f / (lambda * lambda)});
-        chi = std::max(chi, 0.001f);
-        frm = KIP_FRM_6_58;
-    }
-    if (kc) *kc = k;
-    if (f) *f = fr;
-    if (chi_LT_mod) *chi_LT_mod = chi;
-    if (frm_mod) *frm_mod = frm;
+    KrGuardVoid([&] {
+        float k = 1.0f, fr = 1.0f, chi = 1.0f;
+        int32_t frm = 0;
+        if (lambda > 1e-4f) {
+            k = NA3_P11_6_3_2_3_Tabel_6_6(M_begin, M_eind, M_midden, M_extr, Pos_extr, M_grens, q, P);
+            fr = NA3_P11_6_3_2_3_h2(lambda, k);
+            chi = std::min({fr > 0.0f ? chi_LT / fr : 1.0f, 1.0f, 1.0f / (lambda * lambda)});
+            chi = std::max(chi, 0.001f);
+            frm = KIP_FRM_6_58;
+        }
+        if (kc) *kc = k;
+        if (f) *f = fr;
+        if (chi_LT_mod) *chi_LT_mod = chi;
+        if (frm_mod) *frm_mod = frm;
+    });
 }
 
 KR_CAPI void EN3_P11_6_3_2_3_h1(float alpha_LT, float lambda, float M_begin, float M_eind, float M_midden,
                                 float M_extr, float Pos_extr, float M_grens, float q, float P, float* chi_LT,
                                 int32_t* frm, float* kc, float* f, float* chi_LT_mod, int32_t* frm_mod) {
-    float lambda0 = 0.0f, beta = 0.0f;
-    NA3_P11_6_3_2_3_h1(&lambda0, &beta);
-    const float phi = EN3_P11_6_3_2_3_h1_Phi_LT(alpha_LT, lambda, lambda0, beta);
-    const float chi = EN3_P11_6_3_2_3_h1_frm_6_57_Chi_LT(phi, beta, lambda);
-    if (chi_LT) *chi_LT = chi;
-    if (frm) *frm = KIP_FRM_6_57;
-    if (frm_mod) *frm_mod = 0;
-    if (std::fabs(chi - 0.001f) <= 0.001f * 0.001f) {
-        if (chi_LT_mod) *chi_LT_mod = chi;
-        if (kc) *kc = 0.0f;
-        if (f) *f = 0.0f;
-        return;
-    }
-    EN3_P11_6_3_2_3_h2(lambda, chi, M_begin, M_eind, M_midden, M_extr, Pos_extr, M_grens, q, P, kc, f, chi_LT_mod,
-                       frm_mod);
+    KrGuardVoid([&] {
+        float lambda0 = 0.0f, beta = 0.0f;
+        NA3_P11_6_3_2_3_h1(&lambda0, &beta);
+        const float phi = EN3_P11_6_3_2_3_h1_Phi_LT(alpha_LT, lambda, lambda0, beta);
+        const float chi = EN3_P11_6_3_2_3_h1_frm_6_57_Chi_LT(phi, beta, lambda);
+        if (chi_LT) *chi_LT = chi;
+        if (frm) *frm = KIP_FRM_6_57;
+        if (frm_mod) *frm_mod = 0;
+        if (std::fabs(chi - 0.001f) <= 0.001f * 0.001f) {
+            if (chi_LT_mod) *chi_LT_mod = chi;
+            if (kc) *kc = 0.0f;
+            if (f) *f = 0.0f;
+            return;
+        }
+        EN3_P11_6_3_2_3_h2(lambda, chi, M_begin, M_eind, M_midden, M_extr, Pos_extr, M_grens, q, P, kc, f, chi_LT_mod,
+                           frm_mod);
+    });
 }
 
 KR_CAPI float EN3_P11_6_3_2_h3_frm_6_55(float chi_LT, float Wy, float fy, float Gamma_M1) {
-    return chi_LT * Wy * fy / Gamma_M1;
+    return KrGuard(float{}, [&]() -> float {
+        return chi_LT * Wy * fy / Gamma_M1;
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(uint8_t brand, float lambda, float lambda_0,
                                                                    float MEd, float Mcr) {
-    if (brand) return 0;
-    int32_t r = 0;
-    if (lambda <= lambda_0) r |= VERWAARLOZING_KIP_LAMBDA;
-    if (Mcr > 1e-4f && lambda_0 * lambda_0 >= std::fabs(MEd) / Mcr) r |= VERWAARLOZING_KIP_MOMENT;
-    return r;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (brand) return 0;
+        int32_t r = 0;
+        if (lambda <= lambda_0) r |= VERWAARLOZING_KIP_LAMBDA;
+        if (Mcr > 1e-4f && lambda_0 * lambda_0 >= std::fabs(MEd) / Mcr) r |= VERWAARLOZING_KIP_MOMENT;
+        return r;
+    });
 }
 
 KR_CAPI float EN3_P11_6_3_2_Bepaal_M_neg(const STR_KRACHTEN* KR, int32_t deel, int32_t set, int32_t zijde) {
-    if (!KR || !Set(set) || !Deel(deel) || !Zijde(zijde)) return 0.0f;
-    const STR_KRACHT_KIP_EN_KNIKKIP& k = KR->kip_knikkip[set];
-    return std::min({std::min(k.kip_msd_li[zijde][deel], 0.0f), k.kip_msd_mi[zijde][deel], k.kip_msd_ex[zijde][deel],
-                     k.kip_msd_re[zijde][deel]});
+    return KrGuard(float{}, [&]() -> float {
+        if (!KR || !Set(set) || !Deel(deel) || !Zijde(zijde)) return 0.0f;
+        const STR_KRACHT_KIP_EN_KNIKKIP& k = KR->kip_knikkip[set];
+        return std::min({std::min(k.kip_msd_li[zijde][deel], 0.0f), k.kip_msd_mi[zijde][deel], k.kip_msd_ex[zijde][deel],
+                         k.kip_msd_re[zijde][deel]});
+    });
 }
 
 KR_CAPI float EN3_P11_6_3_2_Bepaal_M_pos(const STR_KRACHTEN* KR, int32_t deel, int32_t set, int32_t zijde) {
-    if (!KR || !Set(set) || !Deel(deel) || !Zijde(zijde)) return 0.0f;
-    const STR_KRACHT_KIP_EN_KNIKKIP& k = KR->kip_knikkip[set];
-    return std::max({std::max(k.kip_msd_li[zijde][deel], 0.0f), k.kip_msd_mi[zijde][deel], k.kip_msd_ex[zijde][deel],
-                     k.kip_msd_re[zijde][deel]});
+    return KrGuard(float{}, [&]() -> float {
+        if (!KR || !Set(set) || !Deel(deel) || !Zijde(zijde)) return 0.0f;
+        const STR_KRACHT_KIP_EN_KNIKKIP& k = KR->kip_knikkip[set];
+        return std::max({std::max(k.kip_msd_li[zijde][deel], 0.0f), k.kip_msd_mi[zijde][deel], k.kip_msd_ex[zijde][deel],
+                         k.kip_msd_re[zijde][deel]});
+    });
 }
 
 KR_CAPI float EN3_P11_6_3_2_Bepaal_lgaf(const STR_KRACHTEN* KR, int32_t set, int32_t zijde) {
-    if (!KR || !Set(set) || !Zijde(zijde)) return 0.0f;
-    const STR_KRACHT_KIP_EN_KNIKKIP& k = KR->kip_knikkip[set];
-    return Uitgebreid(k.keuze_ongest_lengte[zijde]) ? k.gaffelLengte : KR->lschema[0];
+    return KrGuard(float{}, [&]() -> float {
+        if (!KR || !Set(set) || !Zijde(zijde)) return 0.0f;
+        const STR_KRACHT_KIP_EN_KNIKKIP& k = KR->kip_knikkip[set];
+        return Uitgebreid(k.keuze_ongest_lengte[zijde]) ? k.gaffelLengte : KR->lschema[0];
+    });
 }
 
 KR_CAPI int32_t IsSoortBelastingOpgegeven(int32_t soortBelasting) {
-    return soortBelasting == 4 || soortBelasting == 5 || soortBelasting == 6 ? 1 : 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return soortBelasting == 4 || soortBelasting == 5 || soortBelasting == 6 ? 1 : 0;
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_3_2_5_h1(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_MATERIAAL_GEG* MG,
                                    STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int32_t iDrsn,
                                    STR_UNITY_CHECK** UC, int16_t* nuc) {
-    return NA3_P11_6_3_2_5_h1(SA, PG, MG, IG, KR, RES, iDrsn, UC, nuc);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return NA3_P11_6_3_2_5_h1(SA, PG, MG, IG, KR, RES, iDrsn, UC, nuc);
+    });
 }
 
-KR_CAPI float NA3_P11_6_3_2_3_h1_Lambda_LT_0() { return 0.4f; }
+KR_CAPI float NA3_P11_6_3_2_3_h1_Lambda_LT_0() {
+    return KrGuard(float{}, [&]() -> float { return 0.4f; });
+}
 
 // ---- the compressed T-flange test of the Dutch annex ----------------------------------------------
 
 KR_CAPI uint8_t EN3_P11_IsToetsingGedrukteTrandNodig(const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG,
                                                      const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL,
                                                      int32_t zijde, int32_t iVormig, int32_t raat, int32_t set) {
-    if (!PG || !IG || !KR || IG->isVerbindingsberekening) return 0;
-    int16_t p = 0, m = 0, g = 0;
-    KRSTL_GetProfMatIndices(IG, 0, &p, &m, &g, 1);
-    if (!KRSTL_GeldigeIndex(PG, p)) return 0;
-    const STR_PROFIEL_GEG& P = PG[p];
-    float cmin = 0.0f;
-    if (P.geladen == 1)
-        for (int16_t s = 1; s <= IG->nDrsn; ++s) {
-            float c = 0.0f;
-            KRSTL_Bep_HoekSpan(PG, nullptr, IG, KR, s, nullptr, nullptr, nullptr, nullptr, nullptr, &c, nullptr,
-                               nullptr, nullptr);
-            cmin = std::min(cmin, c);
+    return KrGuard(uint8_t{}, [&]() -> uint8_t {
+        if (!PG || !IG || !KR || IG->isVerbindingsberekening) return 0;
+        int16_t p = 0, m = 0, g = 0;
+        KRSTL_GetProfMatIndices(IG, 0, &p, &m, &g, 1);
+        if (!KRSTL_GeldigeIndex(PG, p)) return 0;
+        const STR_PROFIEL_GEG& P = PG[p];
+        float cmin = 0.0f;
+        if (P.geladen == 1)
+            for (int16_t s = 1; s <= IG->nDrsn; ++s) {
+                float c = 0.0f;
+                KRSTL_Bep_HoekSpan(PG, nullptr, IG, KR, s, nullptr, nullptr, nullptr, nullptr, nullptr, &c, nullptr,
+                                   nullptr, nullptr);
+                cmin = std::min(cmin, c);
+            }
+        if (!(cmin < 0.0f)) return 0;
+        const float lgaf = EN3_P11_6_3_2_Bepaal_lgaf(KR, set, zijde);
+        if (lgaf < 1e-4f || KRSTL_Norm() == NT_EC_CEN) return 0;
+        float t = P.tw;
+        if (iVormig && raat) {
+            double netto = 0.0, steek = 0.0;
+            KRPRF_Raatligger_Steek_Gaten(P.type, P.a_Tstuk, P.sn_Tstuk, &netto, &steek);
+            t = steek > 0.0 ? NA3_P11_Bijlage_NB_NB_4_2_h3_frm_NB_NB_10(P.tw, static_cast<float>(netto),
+                                                                        static_cast<float>(steek))
+                            : 0.0f;
+        } else if (!iVormig) {
+            if (P.type != 11 && P.type != 12 && !KRPRF_IsStaalBetonProfiel(P.type)) return 0;
+            t = 2.0f * P.tw;
         }
-    if (!(cmin < 0.0f)) return 0;
-    const float lgaf = EN3_P11_6_3_2_Bepaal_lgaf(KR, set, zijde);
-    if (lgaf < 1e-4f || KRSTL_Norm() == NT_EC_CEN) return 0;
-    float t = P.tw;
-    if (iVormig && raat) {
-        double netto = 0.0, steek = 0.0;
-        KRPRF_Raatligger_Steek_Gaten(P.type, P.a_Tstuk, P.sn_Tstuk, &netto, &steek);
-        t = steek > 0.0 ? NA3_P11_Bijlage_NB_NB_4_2_h3_frm_NB_NB_10(P.tw, static_cast<float>(netto),
-                                                                    static_cast<float>(steek))
-                        : 0.0f;
-    } else if (!iVormig) {
-        if (P.type != 11 && P.type != 12 && !KRPRF_IsStaalBetonProfiel(P.type)) return 0;
-        t = 2.0f * P.tw;
-    }
-    const float alpha = NA3_P11_Bijlage_NB_NB_4_2_h2_alpha(P.h, P.b, t, P.tf, lgaf);
-    bool nodig = false;
-    if (P.h > 0.0f && lgaf / P.h < 5.0f) {
-        if (!BEL || !BEL->buiging[0]) return 0;
-        nodig = true;
-    }
-    if ((!iVormig || P.gewalst != GEWALST) && P.tw > 0.0f && P.h / P.tw > 75.0f && alpha > 5000.0f) nodig = true;
-    if (iVormig && raat && t > 0.0f && (P.h / t > 75.0f || alpha > 5000.0f)) nodig = true;
-    return nodig ? 1 : 0;
+        const float alpha = NA3_P11_Bijlage_NB_NB_4_2_h2_alpha(P.h, P.b, t, P.tf, lgaf);
+        bool nodig = false;
+        if (P.h > 0.0f && lgaf / P.h < 5.0f) {
+            if (!BEL || !BEL->buiging[0]) return 0;
+            nodig = true;
+        }
+        if ((!iVormig || P.gewalst != GEWALST) && P.tw > 0.0f && P.h / P.tw > 75.0f && alpha > 5000.0f) nodig = true;
+        if (iVormig && raat && t > 0.0f && (P.h / t > 75.0f || alpha > 5000.0f)) nodig = true;
+        return nodig ? 1 : 0;
+    });
 }
 
 // ---- resistance of one part --------------------------------------------------------------------
@@ -222,140 +257,142 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
                                 STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT*,
                                 STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC, int32_t deel, int32_t zijde,
                                 int32_t set) {
-    if (!PG || !MG || !IG || !KR || !RES || !IG->DG || !Set(set) || !Deel(deel) || !Zijde(zijde)) return 0.0f;
-    int16_t p = 0, m = 0, g = 0;
-    KRSTL_GetProfMatIndices(IG, 0, &p, &m, &g, 1);
-    if (!KRSTL_GeldigeIndex(PG, p) || !KRSTL_GeldigeIndex(MG, m) || g < 0 || g >= KRSTL_Begrensd(IG->DG.get(), IG->nDrsn))
-        return 0.0f;
-    STR_KRACHT_KIP_EN_KNIKKIP& in = KR->kip_knikkip[set];
-    STR_TUSRES_KIP_EN_KNIKKIP& tus = RES->kip_knikkip[set];
-    const STR_PROFIEL_GEG& P = PG[p];
-    const STR_DOORSN_STAALSTAAF& D = IG->DG[g];
-    const bool iVormig = KRPRF_IsProfKenmerk_I_Vormig(P.type) != 0;
-    const int32_t klasse = D.ePG_Klasse;
-    float W = 0.0001f;
-    if (klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2)
-        W = P.wpl[0];
-    else if (klasse == DRSN_KLASSE_3)
-        W = P.w[0];
-    else if (klasse == DRSN_PLOOIGEVOELIG)
-        W = KRSTL_GeldigeIndex(PG4, p) ? PG4[p].w[0] : P.w[0];
-    const float fy = D.fMG_fyd;
-    const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
-    const int16_t zone = std::clamp<int16_t>(KRSTL_GetDrsnTypeOpDoorsnede(IG, g), 0, 2);
-    const float ky = IG->ky_Theta[zone], kE = IG->kE_Theta[zone];
-    const bool gevoelig = NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(P.type, P.h, P.b) == JA &&
-                          KRPRF_IsProfKenmerk(P.type, KENMERK_KIP_BEREKEND);
-    const int32_t kromme = iVormig ? EN3_P11_6_3_2_3_Tabel_6_5(P.gewalst, P.b, P.h)
-                                   : EN3_P11_6_3_2_2_Tabel_6_4(iVormig, P.gewalst, P.b, P.h);
-
-    if (in.kipkeuze != 2) {
-        const int32_t keuze = in.keuze_ongest_lengte[zijde];
-        const float deelLengte = in.kip_longest[zijde][deel];
-        float o = in.kip_longest[zijde][0];
-        if (Uitgebreid(keuze)) {
-            in.l1[zijde] = 0.0f;
-            o = deelLengte;
-        }
-        in.l1[zijde] = std::max(in.l1[zijde], o);
-        if (Uitgebreid(keuze) || deelLengte > 0.0f) in.longest = deelLengte;
-        const float lst = in.longest;
-
-        float lambda = 0.0f;
-        if (lst > 0.001f || IsSoortBelastingOpgegeven(in.soortBelasting)) {
-            const float lgaf = EN3_P11_6_3_2_Bepaal_lgaf(KR, set, zijde);
-            const float Mli = in.kip_msd_li[zijde][deel], Mre = in.kip_msd_re[zijde][deel];
-            const bool rechts = std::fabs(Mre) >= std::fabs(Mli);
-            const float Ml = rechts ? Mre : Mli, Ms = rechts ? Mli : Mre;
-            const float beta = std::fabs(Ml) > 1000.0f ? Ms / Ml : 0.0f;
-            tus.Beta = beta;
-            // Fork supports unless a part end lies at an intermediate restraint.
-            int32_t beginCode = KIP_OPLEG_GAFFEL, eindCode = KIP_OPLEG_GAFFEL;
-            if (keuze == KIP_KEUZE_LIJST) {
-                if (!(0.999f * lgaf > KR->lschema[0])) {
-                    beginCode = deel == 0 ? KIP_OPLEG_GAFFEL : KIP_OPLEG_TUSSENSTEUN;
-                    eindCode = deel == in.aantal_delen[zijde] - 1 ? KIP_OPLEG_GAFFEL : KIP_OPLEG_TUSSENSTEUN;
-                } else {
-                    beginCode = eindCode = KIP_OPLEG_TUSSENSTEUN;
-                }
-            } else if (keuze == KIP_KEUZE_UITGEBREID_BOVOND) {
-                if (0.999f * KR->lschema[1] > in.l1[zijde] || 0.999f * lgaf > in.l1[zijde])
-                    beginCode = eindCode = KIP_OPLEG_TUSSENSTEUN;
-            }
-            const bool meer = in.aantal_delen[zijde] > 1;
-            const float q = meer ? in.kip_q[zijde][deel] : in.qlast;
-            const float F = meer ? in.kip_F[zijde][deel] : in.plast;
-            if (gevoelig) {
-                const float M = std::fabs(Mli) >= std::fabs(Mre) ? Mli : Mre;
-                NA3_P11_Bijlage_NB_NB_Bepaling_Mcr(PG, MG, IG, M, beta, q, F, in.aangrijp, beginCode, eindCode,
-                                                   KR->lschema[0], lgaf, lst, in.kipkeuze, p, m, g, in.soortBelasting,
-                                                   &tus.lkip, &tus.Mcr, &tus.C, &in.C1, &in.C2, &tus.Tabel, &tus.Aster,
-                                                   &tus.Bster, &tus.k_red, &tus.S);
-                if (KRSTL_Norm() != NT_EC_NL && !KRSTL_MeldingExists(*nuc, *UC, MLD_MCR_ANDERE_NORM))
-                    KRSTL_Next_Warning(nuc, UC, 0, 0.0f, 0, 0, 0, MLD_MCR_ANDERE_NORM);
-                lambda = tus.Mcr > 0.001f ? Wortel(static_cast<double>(W) * fy / tus.Mcr) : 999.0f;
-                if (brand) {
-                    tus.brand.lambda_LT_rel_T20 = lambda;
-                    lambda = EN3_P12_4_2_3_3_h5_lambda_rel_theta_com(lambda, ky, kE);
-                }
-            }
-        }
-        tus.lambda_LT_rel = lambda;
-
-        float lambda0 = 0.0f, betaNA = 0.0f;
-        NA3_P11_6_3_2_3_h1(&lambda0, &betaNA);
-        float Mmax = 0.0f, Mmin = 0.0f;
-        KRSTL_BepaalMaxMomentInKipDeel(KR, static_cast<int16_t>(deel + 1), zijde, set, &Mmax, &Mmin, nullptr);
-        const float MEd = zijde == 0 ? Mmin : Mmax;
-        if (EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(brand, lambda, lambda0, MEd, tus.Mcr)) {
-            in.chi_LT = 1.0f;
-            in.chi_LT_ongered = 0.0f;
-            tus.f_red = tus.kc = 0.0f;
-            in.frm_Chi_LT = KIP_FRM_6_3_2_2_4;
-        } else if (iVormig || gevoelig) {
-            const float alpha = NA3_P11_6_3_2_2_h2_Alpha(kromme);
-            if (!iVormig) tus.alpha_LT = alpha;
-            if (brand) {
-                EN3_P12_4_2_3_3_h4_en_h5_KipMomVars(tus.brand.lambda_LT_rel_T20, ky, kE, fy, &tus.lambda_LT_rel,
-                                                    &tus.brand.alpha_LT_fi, &tus.brand.phi_LT_fi, &in.chi_LT);
-                tus.f_red = 1.0f;
-                in.chi_LT_ongered = in.chi_LT;
-            } else if (iVormig) {
-                const float Mb = in.kip_msd_li[zijde][deel], Me = in.kip_msd_re[zijde][deel];
-                float Mm = in.kip_msd_mi[zijde][deel];
-                if (std::fabs(Mm) < KRSTL_MGrensWaarde(P.w[0])) Mm = (Mb + Me) / 2.0f;
-                EN3_P11_6_3_2_3_h1(alpha, lambda, Mb, Me, Mm, in.kip_msd_ex[zijde][deel], in.kip_pos_ex[zijde][deel],
-                                   KRSTL_MGrensWaarde(P.w[0]), in.qlast, in.plast, &in.chi_LT_ongered,
-                                   &in.frm_Chi_LT, &tus.kc, &tus.f_red, &in.chi_LT, &in.frm_Chi_LT_mod);
-            } else {
-                EN3_P11_6_3_2_2_h1(alpha, lambda, &in.chi_LT, &in.frm_Chi_LT);
-            }
-        }
-    }
-    tus.kromme_kip = kromme;
-
-    const float chi = in.chi_LT;
-    float MbRd = 0.0f;
-    if (!brand) {
-        float gamma = MG[m].Gamma_M1;
-        if (gamma < 0.001f) NA3_P11_6_1_h1(nullptr, &gamma, nullptr);  // not yet set by the driver
-        MbRd = EN3_P11_6_3_2_h3_frm_6_55(chi, W, fy, gamma);
-    } else {
-        const bool gelaagd = IG->eGelaagdeTemperatuursverdeling == 1;
-        const int16_t s1 = static_cast<int16_t>(g + 1);
-        const float gm = IG->GammaM_fi_mech;
+    return KrGuard(float{}, [&]() -> float {
+        if (!PG || !MG || !IG || !KR || !RES || !IG->DG || !Set(set) || !Deel(deel) || !Zijde(zijde)) return 0.0f;
+        int16_t p = 0, m = 0, g = 0;
+        KRSTL_GetProfMatIndices(IG, 0, &p, &m, &g, 1);
+        if (!KRSTL_GeldigeIndex(PG, p) || !KRSTL_GeldigeIndex(MG, m) || g < 0 || g >= KRSTL_Begrensd(IG->DG.get(), IG->nDrsn))
+            return 0.0f;
+        STR_KRACHT_KIP_EN_KNIKKIP& in = KR->kip_knikkip[set];
+        STR_TUSRES_KIP_EN_KNIKKIP& tus = RES->kip_knikkip[set];
+        const STR_PROFIEL_GEG& P = PG[p];
+        const STR_DOORSN_STAALSTAAF& D = IG->DG[g];
+        const bool iVormig = KRPRF_IsProfKenmerk_I_Vormig(P.type) != 0;
+        const int32_t klasse = D.ePG_Klasse;
+        float W = 0.0001f;
         if (klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2)
-            MbRd = gelaagd ? EN3_P12_4_2_3_3_h4_frm_4_11_Gelaagd(PG, IG, KR, RES, s1, chi, fy, gm)
-                           : EN3_P12_4_2_3_3_h4_frm_4_11(chi, W, ky, fy, gm);
+            W = P.wpl[0];
         else if (klasse == DRSN_KLASSE_3)
-            MbRd = gelaagd ? EN3_P12_4_2_3_4_h3_frm_4_19_Gelaagd(PG, IG, KR, RES, s1, chi, fy, gm)
-                           : EN3_P12_4_2_3_4_h3_frm_4_19(chi, W, ky, fy, gm);
-        else if (klasse != DRSN_ONBEPAALD)
-            MbRd = gelaagd && PG4 ? EN3_P12_4_2_3_4_h3_frm_4_19_Gelaagd(PG4, IG, KR, RES, s1, chi, D.fMG_sigma_plooi, gm)
-                                  : EN3_P12_4_2_3_4_h3_frm_4_19(chi, W, ky, fy, gm);
-    }
-    tus.MbRd = MbRd;
-    return MbRd;
+            W = P.w[0];
+        else if (klasse == DRSN_PLOOIGEVOELIG)
+            W = KRSTL_GeldigeIndex(PG4, p) ? PG4[p].w[0] : P.w[0];
+        const float fy = D.fMG_fyd;
+        const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
+        const int16_t zone = std::clamp<int16_t>(KRSTL_GetDrsnTypeOpDoorsnede(IG, g), 0, 2);
+        const float ky = IG->ky_Theta[zone], kE = IG->kE_Theta[zone];
+        const bool gevoelig = NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(P.type, P.h, P.b) == JA &&
+                              KRPRF_IsProfKenmerk(P.type, KENMERK_KIP_BEREKEND);
+        const int32_t kromme = iVormig ? EN3_P11_6_3_2_3_Tabel_6_5(P.gewalst, P.b, P.h)
+                                       : EN3_P11_6_3_2_2_Tabel_6_4(iVormig, P.gewalst, P.b, P.h);
+
+        if (in.kipkeuze != 2) {
+            const int32_t keuze = in.keuze_ongest_lengte[zijde];
+            const float deelLengte = in.kip_longest[zijde][deel];
+            float o = in.kip_longest[zijde][0];
+            if (Uitgebreid(keuze)) {
+                in.l1[zijde] = 0.0f;
+                o = deelLengte;
+            }
+            in.l1[zijde] = std::max(in.l1[zijde], o);
+            if (Uitgebreid(keuze) || deelLengte > 0.0f) in.longest = deelLengte;
+            const float lst = in.longest;
+
+            float lambda = 0.0f;
+            if (lst > 0.001f || IsSoortBelastingOpgegeven(in.soortBelasting)) {
+                const float lgaf = EN3_P11_6_3_2_Bepaal_lgaf(KR, set, zijde);
+                const float Mli = in.kip_msd_li[zijde][deel], Mre = in.kip_msd_re[zijde][deel];
+                const bool rechts = std::fabs(Mre) >= std::fabs(Mli);
+                const float Ml = rechts ? Mre : Mli, Ms = rechts ? Mli : Mre;
+                const float beta = std::fabs(Ml) > 1000.0f ? Ms / Ml : 0.0f;
+                tus.Beta = beta;
+                // Fork supports unless a part end lies at an intermediate restraint.
+                int32_t beginCode = KIP_OPLEG_GAFFEL, eindCode = KIP_OPLEG_GAFFEL;
+                if (keuze == KIP_KEUZE_LIJST) {
+                    if (!(0.999f * lgaf > KR->lschema[0])) {
+                        beginCode = deel == 0 ? KIP_OPLEG_GAFFEL : KIP_OPLEG_TUSSENSTEUN;
+                        eindCode = deel == in.aantal_delen[zijde] - 1 ? KIP_OPLEG_GAFFEL : KIP_OPLEG_TUSSENSTEUN;
+                    } else {
+                        beginCode = eindCode = KIP_OPLEG_TUSSENSTEUN;
+                    }
+                } else if (keuze == KIP_KEUZE_UITGEBREID_BOVOND) {
+                    if (0.999f * KR->lschema[1] > in.l1[zijde] || 0.999f * lgaf > in.l1[zijde])
+                        beginCode = eindCode = KIP_OPLEG_TUSSENSTEUN;
+                }
+                const bool meer = in.aantal_delen[zijde] > 1;
+                const float q = meer ? in.kip_q[zijde][deel] : in.qlast;
+                const float F = meer ? in.kip_F[zijde][deel] : in.plast;
+                if (gevoelig) {
+                    const float M = std::fabs(Mli) >= std::fabs(Mre) ? Mli : Mre;
+                    NA3_P11_Bijlage_NB_NB_Bepaling_Mcr(PG, MG, IG, M, beta, q, F, in.aangrijp, beginCode, eindCode,
+                                                       KR->lschema[0], lgaf, lst, in.kipkeuze, p, m, g, in.soortBelasting,
+                                                       &tus.lkip, &tus.Mcr, &tus.C, &in.C1, &in.C2, &tus.Tabel, &tus.Aster,
+                                                       &tus.Bster, &tus.k_red, &tus.S);
+                    if (KRSTL_Norm() != NT_EC_NL && !KRSTL_MeldingExists(*nuc, *UC, MLD_MCR_ANDERE_NORM))
+                        KRSTL_Next_Warning(nuc, UC, 0, 0.0f, 0, 0, 0, MLD_MCR_ANDERE_NORM);
+                    lambda = tus.Mcr > 0.001f ? Wortel(static_cast<double>(W) * fy / tus.Mcr) : 999.0f;
+                    if (brand) {
+                        tus.brand.lambda_LT_rel_T20 = lambda;
+                        lambda = EN3_P12_4_2_3_3_h5_lambda_rel_theta_com(lambda, ky, kE);
+                    }
+                }
+            }
+            tus.lambda_LT_rel = lambda;
+
+            float lambda0 = 0.0f, betaNA = 0.0f;
+            NA3_P11_6_3_2_3_h1(&lambda0, &betaNA);
+            float Mmax = 0.0f, Mmin = 0.0f;
+            KRSTL_BepaalMaxMomentInKipDeel(KR, static_cast<int16_t>(deel + 1), zijde, set, &Mmax, &Mmin, nullptr);
+            const float MEd = zijde == 0 ? Mmin : Mmax;
+            if (EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(brand, lambda, lambda0, MEd, tus.Mcr)) {
+                in.chi_LT = 1.0f;
+                in.chi_LT_ongered = 0.0f;
+                tus.f_red = tus.kc = 0.0f;
+                in.frm_Chi_LT = KIP_FRM_6_3_2_2_4;
+            } else if (iVormig || gevoelig) {
+                const float alpha = NA3_P11_6_3_2_2_h2_Alpha(kromme);
+                if (!iVormig) tus.alpha_LT = alpha;
+                if (brand) {
+                    EN3_P12_4_2_3_3_h4_en_h5_KipMomVars(tus.brand.lambda_LT_rel_T20, ky, kE, fy, &tus.lambda_LT_rel,
+                                                        &tus.brand.alpha_LT_fi, &tus.brand.phi_LT_fi, &in.chi_LT);
+                    tus.f_red = 1.0f;
+                    in.chi_LT_ongered = in.chi_LT;
+                } else if (iVormig) {
+                    const float Mb = in.kip_msd_li[zijde][deel], Me = in.kip_msd_re[zijde][deel];
+                    float Mm = in.kip_msd_mi[zijde][deel];
+                    if (std::fabs(Mm) < KRSTL_MGrensWaarde(P.w[0])) Mm = (Mb + Me) / 2.0f;
+                    EN3_P11_6_3_2_3_h1(alpha, lambda, Mb, Me, Mm, in.kip_msd_ex[zijde][deel], in.kip_pos_ex[zijde][deel],
+                                       KRSTL_MGrensWaarde(P.w[0]), in.qlast, in.plast, &in.chi_LT_ongered,
+                                       &in.frm_Chi_LT, &tus.kc, &tus.f_red, &in.chi_LT, &in.frm_Chi_LT_mod);
+                } else {
+                    EN3_P11_6_3_2_2_h1(alpha, lambda, &in.chi_LT, &in.frm_Chi_LT);
+                }
+            }
+        }
+        tus.kromme_kip = kromme;
+
+        const float chi = in.chi_LT;
+        float MbRd = 0.0f;
+        if (!brand) {
+            float gamma = MG[m].Gamma_M1;
+            if (gamma < 0.001f) NA3_P11_6_1_h1(nullptr, &gamma, nullptr);  // not yet set by the driver
+            MbRd = EN3_P11_6_3_2_h3_frm_6_55(chi, W, fy, gamma);
+        } else {
+            const bool gelaagd = IG->eGelaagdeTemperatuursverdeling == 1;
+            const int16_t s1 = static_cast<int16_t>(g + 1);
+            const float gm = IG->GammaM_fi_mech;
+            if (klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2)
+                MbRd = gelaagd ? EN3_P12_4_2_3_3_h4_frm_4_11_Gelaagd(PG, IG, KR, RES, s1, chi, fy, gm)
+                               : EN3_P12_4_2_3_3_h4_frm_4_11(chi, W, ky, fy, gm);
+            else if (klasse == DRSN_KLASSE_3)
+                MbRd = gelaagd ? EN3_P12_4_2_3_4_h3_frm_4_19_Gelaagd(PG, IG, KR, RES, s1, chi, fy, gm)
+                               : EN3_P12_4_2_3_4_h3_frm_4_19(chi, W, ky, fy, gm);
+            else if (klasse != DRSN_ONBEPAALD)
+                MbRd = gelaagd && PG4 ? EN3_P12_4_2_3_4_h3_frm_4_19_Gelaagd(PG4, IG, KR, RES, s1, chi, D.fMG_sigma_plooi, gm)
+                                      : EN3_P12_4_2_3_4_h3_frm_4_19(chi, W, ky, fy, gm);
+        }
+        tus.MbRd = MbRd;
+        return MbRd;
+    });
 }
 
 // ---- the member check ----------------------------------------------------------------------------
@@ -370,23 +407,6 @@ struct Zoekstand {
     int32_t artT = 0, frmT = 0;
     STR_TUSRES_KIP_T_RAND tRand{0.0f, -1, 0.0f, 1.001f};
     int zijde = -1, deel = 0, k = 0;
-};
-
-// The part moments of a set, kept while the offsets of mode 5 are searched.
-struct KipMomenten {
-    float li[2][KIP_MAX_DELEN], mi[2][KIP_MAX_DELEN], re[2][KIP_MAX_DELEN], ex[2][KIP_MAX_DELEN];
-    void Bewaar(const STR_KRACHT_KIP_EN_KNIKKIP& k) {
-        std::memcpy(li, k.kip_msd_li, sizeof li);
-        std::memcpy(mi, k.kip_msd_mi, sizeof mi);
-        std::memcpy(re, k.kip_msd_re, sizeof re);
-        std::memcpy(ex, k.kip_msd_ex, sizeof ex);
-    }
-    void Herstel(STR_KRACHT_KIP_EN_KNIKKIP& k) const {
-        std::memcpy(k.kip_msd_li, li, sizeof li);
-        std::memcpy(k.kip_msd_mi, mi, sizeof mi);
-        std::memcpy(k.kip_msd_re, re, sizeof re);
-        std::memcpy(k.kip_msd_ex, ex, sizeof ex);
-    }
 };
 
 int AantalDelen(const STR_KRACHT_KIP_EN_KNIKKIP& k, int zijde) {
@@ -409,229 +429,187 @@ bool VolledigGesteund(const STR_KRACHTEN* KR, int zijde) {
 KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG,
                                     STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                     STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC) {
-    if (!SA || !PG || !MG || !IG || !KR || !BEL || !RES || !IG->DG || !KR->KR_D || !nuc || !UC) return 0;
-    const int32_t set = KRSTL_SetKipKnikResMode(KIPRES);
-    STR_KRACHT_KIP_EN_KNIKKIP& in = KR->kip_knikkip[set];
-    STR_TUSRES_KIP_EN_KNIKKIP& tus = RES->kip_knikkip[set];
-    int16_t p = 0, m = 0, g = 0;
-    KRSTL_GetProfMatIndices(IG, 0, &p, &m, &g, 1);
-    const int nDrsn = std::min(KRSTL_Begrensd(IG->DG.get(), IG->nDrsn), KRSTL_Begrensd(KR->KR_D, IG->nDrsn));
-    if (!KRSTL_GeldigeIndex(PG, p) || !KRSTL_GeldigeIndex(MG, m) || g < 0 || g >= nDrsn) return 0;
-    const STR_PROFIEL_GEG& P = PG[p];
-    const int32_t iVormig = KRPRF_IsProfKenmerk_I_Vormig(P.type);
-    const int32_t raat = KRPRF_IsProfKenmerk_RaatProfiel(P.type);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!SA || !PG || !MG || !IG || !KR || !BEL || !RES || !IG->DG || !KR->KR_D || !nuc || !UC) return 0;
+        const int32_t set = KRSTL_SetKipKnikResMode(KIPRES);
+        STR_KRACHT_KIP_EN_KNIKKIP& in = KR->kip_knikkip[set];
+        STR_TUSRES_KIP_EN_KNIKKIP& tus = RES->kip_knikkip[set];
+        int16_t p = 0, m = 0, g = 0;
+        KRSTL_GetProfMatIndices(IG, 0, &p, &m, &g, 1);
+        const int nDrsn = std::min(KRSTL_Begrensd(IG->DG.get(), IG->nDrsn), KRSTL_Begrensd(KR->KR_D, IG->nDrsn));
+        if (!KRSTL_GeldigeIndex(PG, p) || !KRSTL_GeldigeIndex(MG, m) || g < 0 || g >= nDrsn) return 0;
+        const STR_PROFIEL_GEG& P = PG[p];
+        const int32_t iVormig = KRPRF_IsProfKenmerk_I_Vormig(P.type);
+        const int32_t raat = KRPRF_IsProfKenmerk_RaatProfiel(P.type);
 
-    std::vector<int32_t> soortPos(static_cast<size_t>(nDrsn));
-    for (int i = 0; i < nDrsn; ++i) soortPos[i] = IG->DG[i].eSoortPos;
-    const auto herstelSoortPos = [&] {
-        for (int i = 0; i < nDrsn; ++i) IG->DG[i].eSoortPos = soortPos[i];
-    };
+        if (!BEL->buiging[0] && !iVormig) {
+            in.chi_LT = 1.0f;
+            return 0;
+        }
+        if ((P.type == 11 || P.type == 12) && P.b > 0.0f && P.h > 0.0f && P.h / P.b < 1.01f && P.b / P.h < 1.01f) {
+            in.chi_LT = 1.0f;
+            tus.kromme_kip = -1;
+            tus.ierrkip = 1;
+            return 0;
+        }
+        if (!IsSoortBelastingOpgegeven(in.soortBelasting) && in.aantal_delen[0] == 1 && in.aantal_delen[1] == 1 &&
+            in.l1[0] < 0.01f && in.l1[1] < 0.01f) {
+            in.chi_LT = 1.0f;
+            tus.kromme_kip = 1;
+            tus.ierrkip = 1;
+            return 0;
+        }
 
-    if (!BEL->buiging[0] && !iVormig) {
-        in.chi_LT = 1.0f;
-        return 0;
-    }
-    if ((P.type == 11 || P.type == 12) && P.b > 0.0f && P.h > 0.0f && P.h / P.b < 1.01f && P.b / P.h < 1.01f) {
-        in.chi_LT = 1.0f;
-        tus.kromme_kip = -1;
-        tus.ierrkip = 1;
-        return 0;
-    }
-    if (!IsSoortBelastingOpgegeven(in.soortBelasting) && in.aantal_delen[0] == 1 && in.aantal_delen[1] == 1 &&
-        in.l1[0] < 0.01f && in.l1[1] < 0.01f) {
-        in.chi_LT = 1.0f;
-        tus.kromme_kip = 1;
-        tus.ierrkip = 1;
-        return 0;
-    }
+        Zoekstand best;
+        const KipOffsetZoeker zoeker(SA, PG, IG, KR, RES, set, nDrsn);
+        const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
 
-    Zoekstand best;
-    const bool modus5 = in.keuze_ongest_lengte[0] == KIP_KEUZE_UITGEBREID_BOVOND ||
-                        in.keuze_ongest_lengte[1] == KIP_KEUZE_UITGEBREID_BOVOND;
-    const int gevarieerd = in.keuze_ongest_lengte[0] == KIP_KEUZE_UITGEBREID_BOVOND ? 0 : 1;
-    KipMomenten bewaard{};
-    if (modus5) bewaard.Bewaar(in);
-    const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
+        {
+            const float qsd = KRSTL_Kip_Bepaling_qsd_uit_q_en_p(KR, set);
+            const float Mgrens = KRSTL_MGrensWaarde(P.w[P.rich != 0 && P.rich != 2 ? 1 : 0]);
+            int32_t veld = 0, steun = 0, vw = 0;
+            EN3_P11_Kipsteun_EffectieveFlens(MyBij(IG, KR, SA->begin), MyBij(IG, KR, SA->einde), qsd, KR->lschema[0],
+                                             Mgrens, &veld, &steun, &vw);
+            tus.VoorwaardeKip = vw;
+        }
+        // The span moments are raised by the support moments for the search (the saved part moments
+        // above are the unraised ones).
+        const bool verhoogd = KR->IsSteunmomentenActief == 1;
+        if (verhoogd) KRSTL_Verhoog_Msd_met_Mst(SA, BG, IG, KR);
 
-    {
-        const float qsd = KRSTL_Kip_Bepaling_qsd_uit_q_en_p(KR, set);
-        const float Mgrens = KRSTL_MGrensWaarde(P.w[P.rich != 0 && P.rich != 2 ? 1 : 0]);
-        int32_t veld = 0, steun = 0, vw = 0;
-        EN3_P11_Kipsteun_EffectieveFlens(MyBij(IG, KR, SA->begin), MyBij(IG, KR, SA->einde), qsd, KR->lschema[0],
-                                         Mgrens, &veld, &steun, &vw);
-        tus.VoorwaardeKip = vw;
-    }
-    // The span moments are raised by the support moments for the search (the saved part moments
-    // above are the unraised ones).
-    const bool verhoogd = KR->IsSteunmomentenActief == 1;
-    if (verhoogd) KRSTL_Verhoog_Msd_met_Mst(SA, BG, IG, KR);
-
-    char boven[256] = {}, onder[256] = {};
-    for (int pass = 1; pass <= 3; ++pass) {
-        if (pass == 2 && !IG->bKipNauwkeurig) continue;
-        if (pass == 3 && best.zijde < 0) break;
-        const int zijdeVan = pass == 3 ? best.zijde : 0, zijdeTot = pass == 3 ? best.zijde : 1;
-        for (int zijde = zijdeVan; zijde <= zijdeTot; ++zijde) {
-            int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-            if (modus5)
-                KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, in.gaffelLengte,
-                                         0, 1, set, &melding, ok, &fout);
-            const bool tRand = EN3_P11_IsToetsingGedrukteTrandNodig(PG, IG, KR, BEL, zijde, iVormig, raat, set) != 0;
-            int kVan = 0, kTot = 0;
-            if (pass == 3) {
-                kVan = kTot = best.k;
-            } else if (modus5 && in.aantal_delen[gevarieerd] > 2) {
-                const int n = AantalDelen(in, gevarieerd);
-                const float l = in.kip_longest[gevarieerd][1];
-                kTot = std::clamp(static_cast<int>((KR->lschema[0] - (n - 2) * l) / 100.0f), 0, 10000);
-            }
-            for (int k = kVan; k <= kTot; ++k) {
-                if (modus5) {
-                    herstelSoortPos();
-                    IG->DG[0].eSoortPos = 0;
-                    if (KRSTL_IsLstNotatie(KR->szKipsteunenBovenInvoer)) Int_Ophogen(&IG->DG[0].eSoortPos, 1024);
-                    if (KRSTL_IsLstNotatie(KR->szKipsteunenOnderInvoer)) Int_Ophogen(&IG->DG[0].eSoortPos, 2048);
-                    KRSTL_Kip_BepalingEffectieveKipsteunen(IG, PG, KR, RES, 100.0f * k, set, boven, onder);
-                    KRSTL_BepaalKipSteunAfst(KR, boven, onder, in.gaffelLengte, 0, 1, set, &melding, ok, &fout);
-                    in.keuze_ongest_lengte[0] = in.keuze_ongest_lengte[1] = KIP_KEUZE_UITGEBREID_BOVOND;
-                    for (int z = 0; z < 2; ++z)
-                        for (int d = 0; d < AantalDelen(in, z); ++d) KRSTL_GetKipstMomUitKR_D(IG, KR, SA->mymax, z, d, set);
-                    KRSTL_Bep_Kip_q_en_P_voor_delen(IG, KR, AS_Y, set);
-                }
-                const int n = AantalDelen(in, zijde);
-                const int dVan = pass == 3 ? best.deel : 0, dTot = pass == 3 ? std::min(best.deel, n - 1) : n - 1;
-                for (int d = dVan; d <= dTot; ++d) {
-                    float Mpos = 0.0f, Mneg = 0.0f;
-                    KRSTL_GetMomentenTpvKipsteunen(SA, PG, IG, KR, zijde, d + 1, n, set, &Mpos, &Mneg);
-                    const bool uitgebreid = Uitgebreid(in.keuze_ongest_lengte[zijde]);
-                    const float lengte = uitgebreid ? in.kip_longest[zijde][d] : in.longest;
-                    if (tRand) {
-                        EN3_P11_6_3_2_Cap(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, d, zijde, set);
-                        tus.kromme_kip = -1;
-                        tus.ierrkip = 2;
-                        in.longest = in.l1[zijde] = lengte;
-                        float lam = 0.0f, d1 = 0.0f, d2 = 0.0f, ucT = 0.0f;
-                        int32_t art = 0, frm = 0;
-                        const int32_t r = NA3_P11_Bijlage_NB_NB_4_2_h3_Controle_Gedrukte_T_Rand(
-                            SA, PG, MG, IG, KR, RES, zijde, d + 1, n, &lam, &d1, &d2, &ucT, &art, &frm);
-                        if (r && (ucT > best.ucT || pass == 3)) {
-                            best.ucT = ucT;
-                            best.deel1T = d1;
-                            best.deel2T = d2;
-                            best.artT = art;
-                            best.frmT = frm;
+        for (int pass = 1; pass <= 3; ++pass) {
+            if (pass == 2 && !IG->bKipNauwkeurig) continue;
+            if (pass == 3 && best.zijde < 0) break;
+            const int zijdeVan = pass == 3 ? best.zijde : 0, zijdeTot = pass == 3 ? best.zijde : 1;
+            for (int zijde = zijdeVan; zijde <= zijdeTot; ++zijde) {
+                zoeker.InvoerSteunen();
+                const bool tRand = EN3_P11_IsToetsingGedrukteTrandNodig(PG, IG, KR, BEL, zijde, iVormig, raat, set) != 0;
+                const int kVan = pass == 3 ? best.k : 0, kTot = pass == 3 ? best.k : zoeker.LaatsteOffset();
+                for (int k = kVan; k <= kTot; ++k) {
+                    zoeker.LegUit(k);
+                    const int n = AantalDelen(in, zijde);
+                    const int dVan = pass == 3 ? best.deel : 0, dTot = pass == 3 ? std::min(best.deel, n - 1) : n - 1;
+                    for (int d = dVan; d <= dTot; ++d) {
+                        float Mpos = 0.0f, Mneg = 0.0f;
+                        KRSTL_GetMomentenTpvKipsteunen(SA, PG, IG, KR, zijde, d + 1, n, set, &Mpos, &Mneg);
+                        const bool uitgebreid = Uitgebreid(in.keuze_ongest_lengte[zijde]);
+                        const float lengte = uitgebreid ? in.kip_longest[zijde][d] : in.longest;
+                        if (tRand) {
+                            EN3_P11_6_3_2_Cap(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, d, zijde, set);
+                            tus.kromme_kip = -1;
+                            tus.ierrkip = 2;
+                            in.longest = in.l1[zijde] = lengte;
+                            float lam = 0.0f, d1 = 0.0f, d2 = 0.0f, ucT = 0.0f;
+                            int32_t art = 0, frm = 0;
+                            const int32_t r = NA3_P11_Bijlage_NB_NB_4_2_h3_Controle_Gedrukte_T_Rand(
+                                SA, PG, MG, IG, KR, RES, zijde, d + 1, n, &lam, &d1, &d2, &ucT, &art, &frm);
+                            if (r && (ucT > best.ucT || pass == 3)) {
+                                best.ucT = ucT;
+                                best.deel1T = d1;
+                                best.deel2T = d2;
+                                best.artT = art;
+                                best.frmT = frm;
+                                best.zijde = zijde;
+                                best.deel = d;
+                                best.k = k;
+                                best.tRand = tus.T_rand;
+                            }
+                            continue;
+                        }
+                        const float MbRd = EN3_P11_6_3_2_Cap(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, d, zijde, set);
+                        if (uitgebreid)
+                            KRSTL_BepaalMaxMomentInKipDeel(KR, static_cast<int16_t>(d + 1), zijde, set, &Mpos, &Mneg,
+                                                           nullptr);
+                        float MEd = zijde == 0 ? Mneg : Mpos;
+                        if (lengte <= 2.2e-16f ||
+                            (VolledigGesteund(KR, zijde) && !IsSoortBelastingOpgegeven(in.soortBelasting)))
+                            MEd = 0.0f;
+                        const float uc = MbRd > 0.001f ? std::fabs(MEd) / MbRd : 999.0f;
+                        const bool gelijk = std::fabs(uc - best.uc) < 1e-5f;
+                        const bool beter = !gelijk || (std::fabs(in.chi_LT - best.chi) < 0.001f &&
+                                                       tus.lambda_LT_rel > best.lambda);
+                        if ((uc >= best.uc || pass == 3) && (beter || pass == 3)) {
+                            best.uc = uc;
+                            best.MEd = MEd;
                             best.zijde = zijde;
                             best.deel = d;
                             best.k = k;
-                            best.tRand = tus.T_rand;
+                            best.chi = in.chi_LT;
+                            best.voorwaarde = tus.VoorwaardeKip;
+                            best.lambda = tus.lambda_LT_rel;
                         }
-                        continue;
-                    }
-                    const float MbRd = EN3_P11_6_3_2_Cap(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, d, zijde, set);
-                    if (uitgebreid)
-                        KRSTL_BepaalMaxMomentInKipDeel(KR, static_cast<int16_t>(d + 1), zijde, set, &Mpos, &Mneg,
-                                                       nullptr);
-                    float MEd = zijde == 0 ? Mneg : Mpos;
-                    if (lengte <= 2.2e-16f ||
-                        (VolledigGesteund(KR, zijde) && !IsSoortBelastingOpgegeven(in.soortBelasting)))
-                        MEd = 0.0f;
-                    const float uc = MbRd > 0.001f ? std::fabs(MEd) / MbRd : 999.0f;
-                    const bool gelijk = std::fabs(uc - best.uc) < 1e-5f;
-                    const bool beter = !gelijk || (std::fabs(in.chi_LT - best.chi) < 0.001f &&
-                                                   tus.lambda_LT_rel > best.lambda);
-                    if ((uc >= best.uc || pass == 3) && (beter || pass == 3)) {
-                        best.uc = uc;
-                        best.MEd = MEd;
-                        best.zijde = zijde;
-                        best.deel = d;
-                        best.k = k;
-                        best.chi = in.chi_LT;
-                        best.voorwaarde = tus.VoorwaardeKip;
-                        best.lambda = tus.lambda_LT_rel;
-                    }
-                    if (pass == 3) {
-                        float vanaf = 0.0f;
-                        for (int i = 0; i < d; ++i) vanaf += in.kip_longest[zijde][i];
-                        tus.LstMtg_vanaf = vanaf;
-                        tus.LstMtg_tot = vanaf + lengte;
+                        if (pass == 3) {
+                            float vanaf = 0.0f;
+                            for (int i = 0; i < d; ++i) vanaf += in.kip_longest[zijde][i];
+                            tus.LstMtg_vanaf = vanaf;
+                            tus.LstMtg_tot = vanaf + lengte;
+                        }
                     }
                 }
+                if (pass == 3) tus.VoorwaardeKip = best.voorwaarde;
             }
-            if (pass == 3) tus.VoorwaardeKip = best.voorwaarde;
         }
-    }
-    herstelSoortPos();
+        zoeker.HerstelSoortPos();
 
-    const int32_t norm = brand ? NORM_EN1993_1_2 : NORM_EN1993_1_1;
-    const uint8_t schot = static_cast<uint8_t>(IG->isSchotOntwerpBezig);
-    if (best.artT == KIP_ART_T_RAND && best.ucT > 1e-5f) {
-        KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING, MLD_T_RAND_1);
-        KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING, MLD_T_RAND_2);
-        KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, brand ? ART_T_RAND_BRAND : KIP_ART_T_RAND,
-                            brand ? FRM_T_RAND_BRAND : FRM_T_RAND, 1000.0f, 2, best.deel1T, best.deel2T, 0.0f,
-                            best.ucT, -1, schot, 0.0f, 0.0f);
-    } else if (best.artT == KIP_ART_T_RAND_BUIGING && best.ucT > 1e-5f) {
-        KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING,
-                           MLD_T_RAND_BUIGING);
-        KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, brand ? ART_T_RAND_BRAND : KIP_ART_T_RAND_BUIGING,
-                            brand ? FRM_T_RAND_BRAND : FRM_T_RAND_BUIGING, 0.0f, 3, best.deel1T, 0.0f, best.deel2T,
-                            best.ucT, -1, schot, 0.0f, 0.0f);
-    } else if (best.uc > 1e-5f) {
-        int32_t art = KIP_ART_6_3_2, frm = KIP_FRM_6_54;
-        if (brand) {
-            const int32_t klasse = IG->DG[g].ePG_Klasse;
-            art = klasse == DRSN_KLASSE_3 ? 44786 : (klasse == DRSN_PLOOIGEVOELIG ? 44788 : 44785);
-            frm = klasse == DRSN_KLASSE_3 ? 44816 : (klasse == DRSN_PLOOIGEVOELIG ? 0 : 44809);
+        const int32_t norm = brand ? NORM_EN1993_1_2 : NORM_EN1993_1_1;
+        const uint8_t schot = static_cast<uint8_t>(IG->isSchotOntwerpBezig);
+        if (best.artT == KIP_ART_T_RAND && best.ucT > 1e-5f) {
+            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING, MLD_T_RAND_1);
+            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING, MLD_T_RAND_2);
+            KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, brand ? ART_T_RAND_BRAND : KIP_ART_T_RAND,
+                                brand ? FRM_T_RAND_BRAND : FRM_T_RAND, 1000.0f, 2, best.deel1T, best.deel2T, 0.0f,
+                                best.ucT, -1, schot, 0.0f, 0.0f);
+        } else if (best.artT == KIP_ART_T_RAND_BUIGING && best.ucT > 1e-5f) {
+            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING,
+                               MLD_T_RAND_BUIGING);
+            KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, brand ? ART_T_RAND_BRAND : KIP_ART_T_RAND_BUIGING,
+                                brand ? FRM_T_RAND_BRAND : FRM_T_RAND_BUIGING, 0.0f, 3, best.deel1T, 0.0f, best.deel2T,
+                                best.ucT, -1, schot, 0.0f, 0.0f);
+        } else if (best.uc > 1e-5f) {
+            int32_t art = KIP_ART_6_3_2, frm = KIP_FRM_6_54;
+            if (brand) {
+                const int32_t klasse = IG->DG[g].ePG_Klasse;
+                art = klasse == DRSN_KLASSE_3 ? 44786 : (klasse == DRSN_PLOOIGEVOELIG ? 44788 : 44785);
+                frm = klasse == DRSN_KLASSE_3 ? 44816 : (klasse == DRSN_PLOOIGEVOELIG ? 0 : 44809);
+            }
+            KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, art, frm, 0.0f, 0, 0.0f, 0.0f, 0.0f, best.uc, -1,
+                                schot, 0.0f, 0.0f);
         }
-        KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, art, frm, 0.0f, 0, 0.0f, 0.0f, 0.0f, best.uc, -1,
-                            schot, 0.0f, 0.0f);
-    }
 
-    if ((IG->rekenmodel == REKENMODEL_PLASTISCH_1E_ORDE || IG->rekenmodel == REKENMODEL_PLASTISCH_2E_ORDE) &&
-        best.zijde >= 0) {
-        int32_t frmNr = 0, melding = 0;
-        EN3_P11_6_3_5_3_h1_Controle_lcr(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, best.zijde, &frmNr, &melding);
-    }
-
-    tus.Msd_kip_mtg = best.MEd;
-    tus.LstOffset = 100.0f * best.k;
-    if (best.artT != 0) tus.T_rand = best.tRand;
-    tus.VoorwaardeKip = best.voorwaarde;
-    tus.lambda_LT_rel = best.lambda;
-    in.chi_LT = best.chi;
-    if (best.zijde >= 0) {
-        tus.mtg_zijde = best.zijde;
-        tus.mtg_deel[best.zijde] = static_cast<int16_t>(best.deel + 1);
-        if (in.keuze_ongest_lengte[best.zijde] == KIP_KEUZE_LIJST) {
-            const int ander = 1 - best.zijde;
-            in.longest = in.l1[best.zijde];
-            float l = 0.0f;
-            for (int d = 0; d < AantalDelen(in, ander); ++d) l = std::max(l, in.kip_longest[ander][d]);
-            in.l1[ander] = l;
+        if ((IG->rekenmodel == REKENMODEL_PLASTISCH_1E_ORDE || IG->rekenmodel == REKENMODEL_PLASTISCH_2E_ORDE) &&
+            best.zijde >= 0) {
+            int32_t frmNr = 0, melding = 0;
+            EN3_P11_6_3_5_3_h1_Controle_lcr(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, best.zijde, &frmNr, &melding);
         }
-    }
 
-    const auto dwarskrachtMethode = [IG](int16_t s) {
-        return s >= 1 && s <= 2 && KRVRB_IsDwarskrachtMethode(IG->VerbindingsMethode[s - 1]);
-    };
-    if (KR->lschema[0] > 20.0f && (dwarskrachtMethode(SA->begin) || dwarskrachtMethode(SA->einde2)))
-        KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, 0, 0, MLD_DWARSKRACHTVERBINDING);
+        tus.Msd_kip_mtg = best.MEd;
+        tus.LstOffset = 100.0f * best.k;
+        if (best.artT != 0) tus.T_rand = best.tRand;
+        tus.VoorwaardeKip = best.voorwaarde;
+        tus.lambda_LT_rel = best.lambda;
+        in.chi_LT = best.chi;
+        if (best.zijde >= 0) {
+            tus.mtg_zijde = best.zijde;
+            tus.mtg_deel[best.zijde] = static_cast<int16_t>(best.deel + 1);
+            if (in.keuze_ongest_lengte[best.zijde] == KIP_KEUZE_LIJST) {
+                const int ander = 1 - best.zijde;
+                in.longest = in.l1[best.zijde];
+                float l = 0.0f;
+                for (int d = 0; d < AantalDelen(in, ander); ++d) l = std::max(l, in.kip_longest[ander][d]);
+                in.l1[ander] = l;
+            }
+        }
 
-    if (verhoogd) KRSTL_Verlaag_Msd_met_Mst(SA, BG, IG, KR);
-    if (modus5) {
+        const auto dwarskrachtMethode = [IG](int16_t s) {
+            return s >= 1 && s <= 2 && KRVRB_IsDwarskrachtMethode(IG->VerbindingsMethode[s - 1]);
+        };
+        if (KR->lschema[0] > 20.0f && (dwarskrachtMethode(SA->begin) || dwarskrachtMethode(SA->einde2)))
+            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, 0, 0, MLD_DWARSKRACHTVERBINDING);
+
+        if (verhoogd) KRSTL_Verlaag_Msd_met_Mst(SA, BG, IG, KR);
         // The search leaves the effective restraints of the governing offset; the entered texts give
         // back the layout at offset 0 (a leading zero part, then the spacing).
-        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-        KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, in.gaffelLengte, 0, 1,
-                                 set, &melding, ok, &fout);
-        bewaard.Herstel(in);
-        for (int z = 0; z < 2; ++z) {
-            const int n = AantalDelen(in, z);
-            if (n < 1 || in.keuze_ongest_lengte[z] != KIP_KEUZE_UITGEBREID_BOVOND) continue;
-            in.kip_longest[z][0] = 0.0f;
-            if (n >= 2) in.kip_longest[z][n - 1] = KR->lschema[0] - (n - 2) * in.kip_longest[z][1];
-        }
-        KRSTL_Bep_Kip_q_en_P_voor_delen(IG, KR, AS_Y, set);
-    }
-    return 0;
+        zoeker.HerstelLayout();
+        return 0;
+    });
 }

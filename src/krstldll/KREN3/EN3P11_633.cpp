@@ -13,6 +13,7 @@
 #include "EN3P11_631.h"
 #include "EN3P11_632.h"
 #include "EN3P11_Bijlage_B.h"
+#include "EN3P11_KipOffsets.h"
 #include "EN3P12_4.h"
 #include "NA3.h"
 #include "StlCapaciteit.h"
@@ -23,8 +24,8 @@
 #include "StlKipSteunen.h"
 #include "StlProfMat.h"
 #include "StlStaafDiensten.h"
+#include "kr_guard.h"
 #include "stlbrand.h"
-#include "vrbtekenhulp.h"
 
 using namespace stl62;
 
@@ -40,8 +41,6 @@ constexpr int32_t PROF_I_VORMIG = 9;
 constexpr int32_t PROF_O_VORMIG = 15;
 constexpr int32_t KIPKEUZE_GEGEVEN = 2;
 constexpr int32_t IERR_T_RAND = 2;
-constexpr int32_t POS_KIPSTEUN_BOVEN = 1024;
-constexpr int32_t POS_KIPSTEUN_ONDER = 2048;
 
 float Moment(const STR_KRACHTEN* KR, int nDrsn, int16_t s1, int a) {
     return s1 >= 1 && s1 <= nDrsn ? KR->KR_D[s1 - 1].msd[a] : 0.0f;
@@ -92,23 +91,25 @@ struct Beste {
 
 KR_CAPI void EN3_P11_6_3_3_Tabel_6_7(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG*, STR_INVOER_GEG* IG, float,
                                      float* N_Rk, float* My_Rk, float* Mz_Rk, float* dMy_Ed, float* dMz_Ed) {
-    float N = 1e-6f, My = 0.0f, Mz = 0.0f;
-    int16_t p = 0, d = 0;
-    KRSTL_GetProfMatIndices(IG, 0, &p, nullptr, &d, 1);
-    if (IG && KRSTL_GeldigeIndex(PG, p) && d >= 0 && d < KRSTL_Begrensd(IG->DG.get(), IG->nDrsn)) {
-        const float fy = KRSTL_GetFydReken(IG, d);
-        const STR_PROFIEL_GEG& P = PG[p];
-        const int32_t klasse = IG->DG[d].ePG_Klasse;
-        const float* W = klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2 ? P.wpl : P.w;
-        N = std::max(fy * P.a, 1e-6f);
-        My = fy * W[0];
-        Mz = fy * W[1];
-    }
-    if (N_Rk) *N_Rk = N;
-    if (My_Rk) *My_Rk = My;
-    if (Mz_Rk) *Mz_Rk = Mz;
-    if (dMy_Ed) *dMy_Ed = 0.0f;
-    if (dMz_Ed) *dMz_Ed = 0.0f;
+    KrGuardVoid([&] {
+        float N = 1e-6f, My = 0.0f, Mz = 0.0f;
+        int16_t p = 0, d = 0;
+        KRSTL_GetProfMatIndices(IG, 0, &p, nullptr, &d, 1);
+        if (IG && KRSTL_GeldigeIndex(PG, p) && d >= 0 && d < KRSTL_Begrensd(IG->DG.get(), IG->nDrsn)) {
+            const float fy = KRSTL_GetFydReken(IG, d);
+            const STR_PROFIEL_GEG& P = PG[p];
+            const int32_t klasse = IG->DG[d].ePG_Klasse;
+            const float* W = klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2 ? P.wpl : P.w;
+            N = std::max(fy * P.a, 1e-6f);
+            My = fy * W[0];
+            Mz = fy * W[1];
+        }
+        if (N_Rk) *N_Rk = N;
+        if (My_Rk) *My_Rk = My;
+        if (Mz_Rk) *Mz_Rk = Mz;
+        if (dMy_Ed) *dMy_Ed = 0.0f;
+        if (dMz_Ed) *dMz_Ed = 0.0f;
+    });
 }
 
 float KRSTL_MomentUitAanpBel(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4, const STR_MATERIAAL_GEG* MG,
@@ -144,371 +145,325 @@ float KRSTL_MomentUitAanpBel(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* P
 KR_CAPI float KRSTL_BepMomentDeelUitAanpBel(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
                                             STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES,
                                             int32_t as) {
-    if (!RES || (as != AS_Y && as != AS_Z)) return 0.0f;
-    return KRSTL_MomentUitAanpBel(PG, PG4, MG, IG, KR, RES->ncsd, as, &RES->e_ster[as - 1], &RES->n[as - 1]);
+    return KrGuard(float{}, [&]() -> float {
+        if (!RES || (as != AS_Y && as != AS_Z)) return 0.0f;
+        return KRSTL_MomentUitAanpBel(PG, PG4, MG, IG, KR, RES->ncsd, as, &RES->e_ster[as - 1], &RES->n[as - 1]);
+    });
 }
 
 KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                     STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                     STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC) {
-    KRSTL_SetKipKnikResMode(SET);
-    const Snede sn = LeesMaatgevend(PG, PG4, MG, IG, KR);
-    if (!SA || !sn.ok || !KR || !KR->KR_D || !RES || !BEL) return KRSTL_SetKipKnikResMode(-1);
-    const STR_PROFIEL_GEG& P = *sn.P;
-    STR_MATERIAAL_GEG& M = *sn.M;
-    const STR_DOORSN_STAALSTAAF& D = *sn.D;
-    STR_DOORSN_STAALSTAAF* DG = IG->DG;
-    const int nDrsn = KRSTL_Begrensd(KR->KR_D, KRSTL_Begrensd(DG, IG->nDrsn));
-    const bool brand = KRSTL_IsBrandBerekeningActief(IG) != 0;
-    const float L = KR->lschema[0];
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        KRSTL_SetKipKnikResMode(SET);
+        const Snede sn = LeesMaatgevend(PG, PG4, MG, IG, KR);
+        if (!SA || !sn.ok || !KR || !KR->KR_D || !RES || !BEL) return KRSTL_SetKipKnikResMode(-1);
+        const STR_PROFIEL_GEG& P = *sn.P;
+        STR_MATERIAAL_GEG& M = *sn.M;
+        const STR_DOORSN_STAALSTAAF& D = *sn.D;
+        STR_DOORSN_STAALSTAAF* DG = IG->DG;
+        const int nDrsn = KRSTL_Begrensd(KR->KR_D, KRSTL_Begrensd(DG, IG->nDrsn));
+        const bool brand = KRSTL_IsBrandBerekeningActief(IG) != 0;
+        const float L = KR->lschema[0];
 
-    // 1. Set 1 starts as the lateral-torsional buckling check left set 0.
-    STR_KRACHT_KIP_EN_KNIKKIP& K1 = KR->kip_knikkip[SET];
-    STR_TUSRES_KIP_EN_KNIKKIP& R1 = RES->kip_knikkip[SET];
-    const STR_KRACHT_KIP_EN_KNIKKIP& K0 = KR->kip_knikkip[0];
-    const STR_TUSRES_KIP_EN_KNIKKIP& R0 = RES->kip_knikkip[0];
-    K1 = K0;
-    R1 = R0;
-    std::vector<int32_t> soortPos(static_cast<size_t>(nDrsn));
-    for (int i = 0; i < nDrsn; ++i) soortPos[i] = DG[i].eSoortPos;
-    const auto herstelSoortPos = [&] {
-        for (int i = 0; i < nDrsn; ++i) DG[i].eSoortPos = soortPos[i];
-    };
+        // 1. Set 1 starts as the lateral-torsional buckling check left set 0.
+        STR_KRACHT_KIP_EN_KNIKKIP& K1 = KR->kip_knikkip[SET];
+        STR_TUSRES_KIP_EN_KNIKKIP& R1 = RES->kip_knikkip[SET];
+        const STR_KRACHT_KIP_EN_KNIKKIP& K0 = KR->kip_knikkip[0];
+        const STR_TUSRES_KIP_EN_KNIKKIP& R0 = RES->kip_knikkip[0];
+        K1 = K0;
+        R1 = R0;
+        const KipOffsetZoeker zoeker(SA, PG, IG, KR, RES, SET, nDrsn);
 
-    // 2. and 3.
-    const float MgrensY = KRSTL_MGrensWaarde(P.w[0]), MgrensZ = KRSTL_MGrensWaarde(P.w[1]);
-    if (BEL->knik && Kenmerk(P.type, KENMERK_KNIK) && !Kenmerk(P.type, KENMERK_INTERACTIE)) {
-        if (!KRSTL_MeldingExists(*nuc, *UC, MLD_GEEN_KNIK))
-            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_6_3_3, 0, MLD_GEEN_KNIK);
-        return KRSTL_SetKipKnikResMode(-1);
-    }
-
-    // 4. The compression and the moments.
-    const float NEd = std::max(-RES->ncsd, 0.0f);
-    RES->Nsd[0] = RES->Nsd[1] = NEd;
-    const float MyMid = Moment(KR, nDrsn, SA->middeny, 0);
-    const float MyBegin = Moment(KR, nDrsn, SA->begin, 0), MyEind = Moment(KR, nDrsn, SA->einde, 0);
-    float MyMax = 0.0f, MzMax = 0.0f, xMy = 0.0f, xMz = 0.0f;
-    for (int i = 0; i < nDrsn; ++i) {
-        const STR_STAALKRACHTEN_PER_DRSN& k = KR->KR_D[i];
-        if (std::fabs(k.msd[0]) > std::fabs(MyMax)) MyMax = k.msd[0], xMy = DG[i].xPos;
-        if (std::fabs(k.msd[1]) > std::fabs(MzMax)) MzMax = k.msd[1], xMz = DG[i].xPos;
-    }
-
-    // 5. Flexural buckling of both axes.
-    for (int32_t as = AS_Y; as <= AS_Z; ++as) EN3_P11_6_3_1_Knikgrootheden(PG, PG4, MG, IG, KR, RES, as);
-    if (M.Gamma_M1 < 1e-5f) NA3_P11_6_1_h1(&M.Gamma_M0, &M.Gamma_M1, &M.Gamma_M2);
-
-    // 6. The restraint layout: both flanges in mode 5 when either is; the part moments of a mode-5
-    // flange are kept for restoring.
-    const bool modus5 = K1.keuze_ongest_lengte[0] == 5 || K1.keuze_ongest_lengte[1] == 5;
-    const int gevarieerd = K1.keuze_ongest_lengte[0] == 5 ? 0 : 1;
-    const STR_KRACHT_KIP_EN_KNIKKIP bewaard = K1;
-    const auto aantalDelen = [&](int z) { return std::clamp<int>(K1.aantal_delen[z], 0, KIP_MAX_DELEN); };
-    const bool isI = IVormig(P.type), isRaat = Raat(P.type);
-    const float W = KipW(sn), fy = D.fMG_fyd;
-
-    // 7. The passes: 1 conservative, 2 accurate (on request), 3 the governing part again.
-    Beste best;
-    for (int pass = 1; pass <= 3; ++pass) {
-        if (pass == 2 && !IG->bKipNauwkeurig) continue;
-        if (pass == 1) {
-            const float q = P.rich != 0 && P.rich != 2 ? 8.0f * (MyMid - (MyBegin + MyEind) / 2.0f) / (L * L)
-                                                       : KRSTL_Kip_Bepaling_qsd_uit_q_en_p(KR, SET);
-            int32_t veld = 0, steun = 0;
-            EN3_P11_Kipsteun_EffectieveFlens(MyBegin, MyEind, q, L, MgrensY, &veld, &steun, &R1.VoorwaardeKip);
-        }
-        if (pass == 2) {
-            // 8. The accurate determination: every part with the critical moment scaled to the
-            // largest conservative design moment.
-            best = Beste{};
-            float Mmax = 0.0f;
-            for (int z = 0; z < 2; ++z)
-                for (int d = 0; d < aantalDelen(z); ++d)
-                    if (std::fabs(R1.deel_conservatief[z][d].Msd) >= std::fabs(Mmax)) Mmax = R1.deel_conservatief[z][d].Msd;
-            for (int z = 0; z < 2; ++z)
-                for (int d = 0; d < aantalDelen(z); ++d) {
-                    const STR_TUSRES_KIP_DEEL& c = R1.deel_conservatief[z][d];
-                    const float Mcr = std::fabs(c.Msd) > 0.001f ? c.Mcr * std::fabs(Mmax) / std::fabs(c.Msd) : c.Mcr;
-                    float lambda = Mcr > 0.001f ? std::sqrt(W * fy / Mcr) : 999.0f;
-                    float chi = 1.0f, chiOngered = 1.0f;
-                    const float alpha = NA3_P11_6_3_2_2_h2_Alpha(R1.kromme_kip);
-                    if (brand) {
-                        // In fire the part's own slenderness is taken to temperature.
-                        const int16_t zone = std::clamp<int16_t>(KRSTL_GetDrsnTypeOpDoorsnede(IG, sn.iDrsn), 0, 2);
-                        float lt = 0.0f, a = 0.0f, phi = 0.0f;
-                        EN3_P12_4_2_3_3_h4_en_h5_KipMomVars(lambda, IG->ky_Theta[zone], IG->kE_Theta[zone], fy, &lt,
-                                                            &a, &phi, &chi);
-                        lambda = lt;
-                        chiOngered = chi;
-                    } else if (isI) {
-                        float Mm = K1.kip_msd_mi[z][d];
-                        if (std::fabs(Mm) < MgrensY) Mm = (K1.kip_msd_li[z][d] + K1.kip_msd_re[z][d]) / 2.0f;
-                        chi = ChiLTGewalst(alpha, lambda, K1.kip_msd_li[z][d], K1.kip_msd_re[z][d], Mm,
-                                           K1.kip_msd_ex[z][d], K1.kip_pos_ex[z][d], MgrensY, K1.qlast, K1.plast,
-                                           &chiOngered);
-                    } else {
-                        chi = chiOngered = EN3_P11_6_3_1_2_h1_Chi(alpha, lambda);
-                    }
-                    R1.lambda_LT_rel = lambda;
-                    const float MbRd = Deel(chi * W * fy, M.Gamma_M1, 0.0f);
-                    R1.deel_nauwkeurig[z][d] = {Mmax, Mcr, lambda, chiOngered, chi, MbRd, DeelUc(Mmax, MbRd)};
-                }
+        // 2. and 3.
+        const float MgrensY = KRSTL_MGrensWaarde(P.w[0]), MgrensZ = KRSTL_MGrensWaarde(P.w[1]);
+        if (BEL->knik && Kenmerk(P.type, KENMERK_KNIK) && !Kenmerk(P.type, KENMERK_INTERACTIE)) {
+            if (!KRSTL_MeldingExists(*nuc, *UC, MLD_GEEN_KNIK))
+                KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_6_3_3, 0, MLD_GEEN_KNIK);
+            return KRSTL_SetKipKnikResMode(-1);
         }
 
-        bool gevonden = false;
-        for (int z = pass == 3 ? best.zijde : 0; z <= (pass == 3 ? best.zijde : 1); ++z) {
-            if (z < 0 || z > 1) break;
-            if (pass == 3) R1.VoorwaardeKip = best.voorwaarde;
-            int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-            if (modus5)
-                KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, K1.gaffelLengte,
-                                         0, 1, SET, &melding, ok, &fout);
-            const bool tRand = EN3_P11_IsToetsingGedrukteTrandNodig(PG, IG, KR, BEL, z, isI, isRaat, SET) != 0;
-            int kVan = 0, kTot = 0;
-            if (pass == 3) {
-                kVan = kTot = best.k;
-            } else if (modus5 && K1.aantal_delen[gevarieerd] > 2) {
-                const float l = K1.kip_longest[gevarieerd][1];
-                kTot = std::max(0, static_cast<int>((L - (K1.aantal_delen[gevarieerd] - 2) * l) / 100.0f));
+        // 4. The compression and the moments.
+        const float NEd = std::max(-RES->ncsd, 0.0f);
+        RES->Nsd[0] = RES->Nsd[1] = NEd;
+        const float MyMid = Moment(KR, nDrsn, SA->middeny, 0);
+        const float MyBegin = Moment(KR, nDrsn, SA->begin, 0), MyEind = Moment(KR, nDrsn, SA->einde, 0);
+        float MyMax = 0.0f, MzMax = 0.0f, xMy = 0.0f, xMz = 0.0f;
+        for (int i = 0; i < nDrsn; ++i) {
+            const STR_STAALKRACHTEN_PER_DRSN& k = KR->KR_D[i];
+            if (std::fabs(k.msd[0]) > std::fabs(MyMax)) MyMax = k.msd[0], xMy = DG[i].xPos;
+            if (std::fabs(k.msd[1]) > std::fabs(MzMax)) MzMax = k.msd[1], xMz = DG[i].xPos;
+        }
+
+        // 5. Flexural buckling of both axes.
+        for (int32_t as = AS_Y; as <= AS_Z; ++as) EN3_P11_6_3_1_Knikgrootheden(PG, PG4, MG, IG, KR, RES, as);
+        if (M.Gamma_M1 < 1e-5f) NA3_P11_6_1_h1(&M.Gamma_M0, &M.Gamma_M1, &M.Gamma_M2);
+
+        // 6. The restraint layout: both flanges in mode 5 when either is; the part moments of a mode-5
+        // flange are kept for restoring.
+        const auto aantalDelen = [&](int z) { return std::clamp<int>(K1.aantal_delen[z], 0, KIP_MAX_DELEN); };
+        const bool isI = IVormig(P.type), isRaat = Raat(P.type);
+        const float W = KipW(sn), fy = D.fMG_fyd;
+
+        // 7. The passes: 1 conservative, 2 accurate (on request), 3 the governing part again.
+        Beste best;
+        for (int pass = 1; pass <= 3; ++pass) {
+            if (pass == 2 && !IG->bKipNauwkeurig) continue;
+            if (pass == 1) {
+                const float q = P.rich != 0 && P.rich != 2 ? 8.0f * (MyMid - (MyBegin + MyEind) / 2.0f) / (L * L)
+                                                           : KRSTL_Kip_Bepaling_qsd_uit_q_en_p(KR, SET);
+                int32_t veld = 0, steun = 0;
+                EN3_P11_Kipsteun_EffectieveFlens(MyBegin, MyEind, q, L, MgrensY, &veld, &steun, &R1.VoorwaardeKip);
             }
-            for (int k = kVan; k <= kTot; ++k) {
-                if (modus5) {
-                    herstelSoortPos();
-                    if (nDrsn > 0) {
-                        DG[0].eSoortPos = 0;
-                        if (KRSTL_IsLstNotatie(KR->szKipsteunenBovenInvoer))
-                            Int_Ophogen(&DG[0].eSoortPos, POS_KIPSTEUN_BOVEN);
-                        if (KRSTL_IsLstNotatie(KR->szKipsteunenOnderInvoer))
-                            Int_Ophogen(&DG[0].eSoortPos, POS_KIPSTEUN_ONDER);
+            if (pass == 2) {
+                // 8. The accurate determination: every part with the critical moment scaled to the
+                // largest conservative design moment.
+                best = Beste{};
+                float Mmax = 0.0f;
+                for (int z = 0; z < 2; ++z)
+                    for (int d = 0; d < aantalDelen(z); ++d)
+                        if (std::fabs(R1.deel_conservatief[z][d].Msd) >= std::fabs(Mmax)) Mmax = R1.deel_conservatief[z][d].Msd;
+                for (int z = 0; z < 2; ++z)
+                    for (int d = 0; d < aantalDelen(z); ++d) {
+                        const STR_TUSRES_KIP_DEEL& c = R1.deel_conservatief[z][d];
+                        const float Mcr = std::fabs(c.Msd) > 0.001f ? c.Mcr * std::fabs(Mmax) / std::fabs(c.Msd) : c.Mcr;
+                        float lambda = Mcr > 0.001f ? std::sqrt(W * fy / Mcr) : 999.0f;
+                        float chi = 1.0f, chiOngered = 1.0f;
+                        const float alpha = NA3_P11_6_3_2_2_h2_Alpha(R1.kromme_kip);
+                        if (brand) {
+                            // In fire the part's own slenderness is taken to temperature.
+                            const int16_t zone = std::clamp<int16_t>(KRSTL_GetDrsnTypeOpDoorsnede(IG, sn.iDrsn), 0, 2);
+                            float lt = 0.0f, a = 0.0f, phi = 0.0f;
+                            EN3_P12_4_2_3_3_h4_en_h5_KipMomVars(lambda, IG->ky_Theta[zone], IG->kE_Theta[zone], fy, &lt,
+                                                                &a, &phi, &chi);
+                            lambda = lt;
+                            chiOngered = chi;
+                        } else if (isI) {
+                            float Mm = K1.kip_msd_mi[z][d];
+                            if (std::fabs(Mm) < MgrensY) Mm = (K1.kip_msd_li[z][d] + K1.kip_msd_re[z][d]) / 2.0f;
+                            chi = ChiLTGewalst(alpha, lambda, K1.kip_msd_li[z][d], K1.kip_msd_re[z][d], Mm,
+                                               K1.kip_msd_ex[z][d], K1.kip_pos_ex[z][d], MgrensY, K1.qlast, K1.plast,
+                                               &chiOngered);
+                        } else {
+                            chi = chiOngered = EN3_P11_6_3_1_2_h1_Chi(alpha, lambda);
+                        }
+                        R1.lambda_LT_rel = lambda;
+                        const float MbRd = Deel(chi * W * fy, M.Gamma_M1, 0.0f);
+                        R1.deel_nauwkeurig[z][d] = {Mmax, Mcr, lambda, chiOngered, chi, MbRd, DeelUc(Mmax, MbRd)};
                     }
-                    KRSTL_Kip_BepalingEffectieveKipsteunen(IG, PG, KR, RES, 100.0f * k, SET, KR->szKipsteunenBoven,
-                                                           KR->szKipsteunenOnder);
-                    KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBoven, KR->szKipsteunenOnder, K1.gaffelLengte, 0, 1,
-                                             SET, &melding, ok, &fout);
-                    K1.keuze_ongest_lengte[0] = K1.keuze_ongest_lengte[1] = 5;
-                    for (int zz = 0; zz < 2; ++zz)
-                        for (int d = 0; d < aantalDelen(zz); ++d)
-                            KRSTL_GetKipstMomUitKR_D(IG, KR, SA->mymax, zz, static_cast<int16_t>(d), SET);
-                    KRSTL_Bep_Kip_q_en_P_voor_delen(IG, KR, 1, SET);
-                }
-                const int dVan = pass == 3 ? best.deel : 0, dTot = pass == 3 ? best.deel : aantalDelen(z) - 1;
-                for (int d = std::max(dVan, 0); d <= dTot && d < KIP_MAX_DELEN; ++d) {
-                    const int16_t deel = static_cast<int16_t>(d);
-                    const float MbRd = tRand ? EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, sn.s, 0, KR, RES, 1)
-                                             : EN3_P11_6_3_2_Cap(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, deel, z, SET);
-                    R1.MbRd = MbRd;
-                    float M1 = 0.0f, M2 = 0.0f;
-                    const int32_t mode = K1.keuze_ongest_lengte[z];
-                    if (mode == 4 || mode == 5)
-                        KRSTL_BepaalMaxMomentInKipDeel(KR, static_cast<int16_t>(d + 1), z, SET, &M1, &M2, nullptr);
-                    bool mtg = false;
-                    const STR_TUSRES_KIP_DEEL* rec = nullptr;
-                    if (pass == 1) {
-                        STR_TUSRES_KIP_DEEL& c = R1.deel_conservatief[z][d];
-                        c.Msd = std::fabs(M1) > std::fabs(M2) ? M1 : M2;
-                        c.Mcr = R1.Mcr;
-                        c.lambda_LT_rel = R1.lambda_LT_rel;
-                        c.chi_LT_ongered = K1.chi_LT_ongered;
-                        c.chi_LT = K1.chi_LT;
-                        c.MbRd = MbRd;
-                        c.uc = DeelUc(c.Msd, MbRd);
-                        rec = &c;
-                        mtg = 0.999999f * best.chi > c.chi_LT ||
-                              (std::fabs(best.chi - c.chi_LT) < 1e-5f && c.lambda_LT_rel > best.lambda);
-                    } else if (pass == 2) {
-                        rec = &R1.deel_nauwkeurig[z][d];
-                        mtg = rec->lambda_LT_rel > best.lambda;
-                    } else {
-                        float vanaf = 0.0f;
-                        for (int i = 0; i < d; ++i) vanaf += K1.kip_longest[z][i];
-                        R1.LstMtg_vanaf = vanaf;
-                        R1.LstMtg_tot = vanaf + K1.kip_longest[z][d];
-                    }
-                    if (mtg && rec) {
-                        gevonden = true;
-                        best.chi = rec->chi_LT;
-                        best.chiOngered = rec->chi_LT_ongered;
-                        best.Msd = rec->Msd;
-                        best.lambda = rec->lambda_LT_rel;
-                        best.deel = deel;
-                        best.zijde = z;
-                        best.voorwaarde = R1.VoorwaardeKip;
-                        best.k = k;
-                        best.Nsd_T = R1.T_rand.Nsd_T_stuk_mtg;
-                        best.kromme_T = R1.T_rand.kromme_T_rand;
-                        best.omega_T = R1.T_rand.omega_T_rand;
+            }
+
+            bool gevonden = false;
+            for (int z = pass == 3 ? best.zijde : 0; z <= (pass == 3 ? best.zijde : 1); ++z) {
+                if (z < 0 || z > 1) break;
+                if (pass == 3) R1.VoorwaardeKip = best.voorwaarde;
+                zoeker.InvoerSteunen();
+                const bool tRand = EN3_P11_IsToetsingGedrukteTrandNodig(PG, IG, KR, BEL, z, isI, isRaat, SET) != 0;
+                const int kVan = pass == 3 ? best.k : 0, kTot = pass == 3 ? best.k : zoeker.LaatsteOffset();
+                for (int k = kVan; k <= kTot; ++k) {
+                    zoeker.LegUit(k);
+                    const int dVan = pass == 3 ? best.deel : 0, dTot = pass == 3 ? best.deel : aantalDelen(z) - 1;
+                    for (int d = std::max(dVan, 0); d <= dTot && d < KIP_MAX_DELEN; ++d) {
+                        const int16_t deel = static_cast<int16_t>(d);
+                        const float MbRd = tRand ? EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, sn.s, 0, KR, RES, 1)
+                                                 : EN3_P11_6_3_2_Cap(SA, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, deel, z, SET);
+                        R1.MbRd = MbRd;
+                        float M1 = 0.0f, M2 = 0.0f;
+                        const int32_t mode = K1.keuze_ongest_lengte[z];
+                        if (mode == 4 || mode == 5)
+                            KRSTL_BepaalMaxMomentInKipDeel(KR, static_cast<int16_t>(d + 1), z, SET, &M1, &M2, nullptr);
+                        bool mtg = false;
+                        const STR_TUSRES_KIP_DEEL* rec = nullptr;
+                        if (pass == 1) {
+                            STR_TUSRES_KIP_DEEL& c = R1.deel_conservatief[z][d];
+                            c.Msd = std::fabs(M1) > std::fabs(M2) ? M1 : M2;
+                            c.Mcr = R1.Mcr;
+                            c.lambda_LT_rel = R1.lambda_LT_rel;
+                            c.chi_LT_ongered = K1.chi_LT_ongered;
+                            c.chi_LT = K1.chi_LT;
+                            c.MbRd = MbRd;
+                            c.uc = DeelUc(c.Msd, MbRd);
+                            rec = &c;
+                            mtg = 0.999999f * best.chi > c.chi_LT ||
+                                  (std::fabs(best.chi - c.chi_LT) < 1e-5f && c.lambda_LT_rel > best.lambda);
+                        } else if (pass == 2) {
+                            rec = &R1.deel_nauwkeurig[z][d];
+                            mtg = rec->lambda_LT_rel > best.lambda;
+                        } else {
+                            float vanaf = 0.0f;
+                            for (int i = 0; i < d; ++i) vanaf += K1.kip_longest[z][i];
+                            R1.LstMtg_vanaf = vanaf;
+                            R1.LstMtg_tot = vanaf + K1.kip_longest[z][d];
+                        }
+                        if (mtg && rec) {
+                            gevonden = true;
+                            best.chi = rec->chi_LT;
+                            best.chiOngered = rec->chi_LT_ongered;
+                            best.Msd = rec->Msd;
+                            best.lambda = rec->lambda_LT_rel;
+                            best.deel = deel;
+                            best.zijde = z;
+                            best.voorwaarde = R1.VoorwaardeKip;
+                            best.k = k;
+                            best.Nsd_T = R1.T_rand.Nsd_T_stuk_mtg;
+                            best.kromme_T = R1.T_rand.kromme_T_rand;
+                            best.omega_T = R1.T_rand.omega_T_rand;
+                        }
                     }
                 }
             }
-        }
-        if (pass < 3 && !gevonden) {
-            // Flange 0, at the part where the largest Mz lies.
-            int i = 0;
-            if (xMz > 0.1f) {
-                float som = 0.0f;
-                const int laatste = std::max(aantalDelen(0) - 1, 0);
-                while (i < laatste && xMz > som) som += K1.kip_longest[0][i++];
+            if (pass < 3 && !gevonden) {
+                // Flange 0, at the part where the largest Mz lies.
+                int i = 0;
+                if (xMz > 0.1f) {
+                    float som = 0.0f;
+                    const int laatste = std::max(aantalDelen(0) - 1, 0);
+                    while (i < laatste && xMz > som) som += K1.kip_longest[0][i++];
+                }
+                best.zijde = 0;
+                best.deel = static_cast<int16_t>(i);
             }
-            best.zijde = 0;
-            best.deel = static_cast<int16_t>(i);
         }
-    }
 
-    // 9. The governing part of set 1.
-    herstelSoortPos();
-    int32_t zijde = -1;
-    int16_t deel = 0;
-    if (std::fabs(K1.chi_LT - K0.chi_LT) > 1e-4f || std::fabs(R1.lambda_LT_rel - R0.lambda_LT_rel) > 0.001f) {
-        K1.chi_LT = best.chi;
-        K1.chi_LT_ongered = best.chiOngered;
-        R1.lambda_LT_rel = best.lambda;
-        R1.mtg_deel[0] = R1.mtg_deel[1] = static_cast<int16_t>(best.deel + 1);
-        R1.mtg_zijde = best.zijde;
-        R1.VoorwaardeKip = best.voorwaarde;
-        R1.Msd_kip_mtg = best.Msd;
-        R1.LstOffset = 100.0f * best.k;
-        R1.T_rand.Nsd_T_stuk_mtg = best.Nsd_T;
-        R1.T_rand.kromme_T_rand = best.kromme_T;
-        R1.T_rand.omega_T_rand = best.omega_T;
-        zijde = best.zijde;
-        deel = std::max<int16_t>(best.deel, 0);
-    } else {
-        if (!IG->bKipNauwkeurig) {
-            // The search records of this check stay.
-            K1 = K0;
-            STR_TUSRES_KIP_EN_KNIKKIP kopie = R0;
-            std::copy(&R1.deel_conservatief[0][0], &R1.deel_conservatief[0][0] + 2 * KIP_MAX_DELEN,
-                      &kopie.deel_conservatief[0][0]);
-            std::copy(&R1.deel_nauwkeurig[0][0], &R1.deel_nauwkeurig[0][0] + 2 * KIP_MAX_DELEN,
-                      &kopie.deel_nauwkeurig[0][0]);
-            R1 = kopie;
-        }
-        zijde = R0.mtg_zijde;
-        deel = static_cast<int16_t>(std::max(R0.mtg_deel[0] - 1, 0));
-    }
-
-    // 10. and 11. The moments of the governing part and its place along the member.
-    float Mli = 0.0f, Mmi = 0.0f, Mre = 0.0f, x1 = 0.0f, x2 = 0.0f;
-    if ((zijde == 0 || zijde == 1) && deel < KIP_MAX_DELEN) {
-        Mli = K1.kip_msd_li[zijde][deel];
-        Mmi = K1.kip_msd_mi[zijde][deel];
-        Mre = K1.kip_msd_re[zijde][deel];
-        for (int i = 0; i < deel; ++i) x1 += K1.kip_longest[zijde][i];
-        x2 = x1 + K1.kip_longest[zijde][deel];
-    }
-    if (modus5) {
-        // The entered texts give back the layout at offset 0, as after the 6.3.2 check.
-        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-        KRSTL_BepaalKipSteunAfst(KR, KR->szKipsteunenBovenInvoer, KR->szKipsteunenOnderInvoer, K1.gaffelLengte, 0, 1,
-                                 SET, &melding, ok, &fout);
-        for (int z = 0; z < 2; ++z) {
-            const int n = aantalDelen(z);
-            std::copy(&bewaard.kip_msd_li[z][0], &bewaard.kip_msd_li[z][0] + KIP_MAX_DELEN, &K1.kip_msd_li[z][0]);
-            std::copy(&bewaard.kip_msd_mi[z][0], &bewaard.kip_msd_mi[z][0] + KIP_MAX_DELEN, &K1.kip_msd_mi[z][0]);
-            std::copy(&bewaard.kip_msd_re[z][0], &bewaard.kip_msd_re[z][0] + KIP_MAX_DELEN, &K1.kip_msd_re[z][0]);
-            std::copy(&bewaard.kip_msd_ex[z][0], &bewaard.kip_msd_ex[z][0] + KIP_MAX_DELEN, &K1.kip_msd_ex[z][0]);
-            if (n >= 2) {
-                K1.kip_longest[z][0] = 0.0f;
-                K1.kip_longest[z][n - 1] = L - (n - 2) * K1.kip_longest[z][1];
-            }
-        }
-        KRSTL_Bep_Kip_q_en_P_voor_delen(IG, KR, 1, SET);
-    }
-    if (std::fabs(Mmi) < MgrensY && (std::fabs(K1.qlast) < 0.01f || std::fabs(K1.plast) < 50.0f))
-        Mmi = (Mli + Mre) / 2.0f;
-    float MzLinks = 0.0f, MzMidden = 0.0f, MzRechts = 0.0f;
-    if (nDrsn > 0) {
-        const auto Mz = [&](int i) { return KR->KR_D[i].msd[1]; };
-        if (x2 > 0.1f) {
-            const auto eerste = [&](float x) {
-                for (int i = 0; i < nDrsn; ++i)
-                    if (DG[i].xPos >= x) return i;
-                return nDrsn - 1;
-            };
-            MzLinks = Mz(eerste(x1));
-            MzRechts = Mz(eerste(x2));
-            // Linear between the nearest sections on either side of the middle.
-            const float xm = (x1 + x2) / 2.0f;
-            int onder = -1, boven = -1;
-            for (int i = 0; i < nDrsn; ++i) {
-                const float x = DG[i].xPos;
-                if (x <= xm && (onder < 0 || x > DG[onder].xPos)) onder = i;
-                if (x >= xm && (boven < 0 || x < DG[boven].xPos)) boven = i;
-            }
-            if (onder < 0) onder = boven;
-            if (boven < 0) boven = onder;
-            const float dx = DG[boven].xPos - DG[onder].xPos;
-            MzMidden = std::fabs(dx) > 1e-6f ? Mz(onder) + (Mz(boven) - Mz(onder)) * (xm - DG[onder].xPos) / dx
-                                             : Mz(onder);
+        // 9. The governing part of set 1.
+        zoeker.HerstelSoortPos();
+        int32_t zijde = -1;
+        int16_t deel = 0;
+        if (std::fabs(K1.chi_LT - K0.chi_LT) > 1e-4f || std::fabs(R1.lambda_LT_rel - R0.lambda_LT_rel) > 0.001f) {
+            K1.chi_LT = best.chi;
+            K1.chi_LT_ongered = best.chiOngered;
+            R1.lambda_LT_rel = best.lambda;
+            R1.mtg_deel[0] = R1.mtg_deel[1] = static_cast<int16_t>(best.deel + 1);
+            R1.mtg_zijde = best.zijde;
+            R1.VoorwaardeKip = best.voorwaarde;
+            R1.Msd_kip_mtg = best.Msd;
+            R1.LstOffset = 100.0f * best.k;
+            R1.T_rand.Nsd_T_stuk_mtg = best.Nsd_T;
+            R1.T_rand.kromme_T_rand = best.kromme_T;
+            R1.T_rand.omega_T_rand = best.omega_T;
+            zijde = best.zijde;
+            deel = std::max<int16_t>(best.deel, 0);
         } else {
-            MzLinks = Mz(0);
-            MzMidden = Mz((nDrsn - 1) / 2);
-            MzRechts = Mz(nDrsn - 1);
+            if (!IG->bKipNauwkeurig) {
+                // The search records of this check stay.
+                K1 = K0;
+                STR_TUSRES_KIP_EN_KNIKKIP kopie = R0;
+                std::copy(&R1.deel_conservatief[0][0], &R1.deel_conservatief[0][0] + 2 * KIP_MAX_DELEN,
+                          &kopie.deel_conservatief[0][0]);
+                std::copy(&R1.deel_nauwkeurig[0][0], &R1.deel_nauwkeurig[0][0] + 2 * KIP_MAX_DELEN,
+                          &kopie.deel_nauwkeurig[0][0]);
+                R1 = kopie;
+            }
+            zijde = R0.mtg_zijde;
+            deel = static_cast<int16_t>(std::max(R0.mtg_deel[0] - 1, 0));
         }
-    }
 
-    // 12. Table 6.7 and the sensitivity to torsional deformations.
-    float NRk = 0.0f, MyRk = 0.0f, MzRk = 0.0f, dMyEd = 0.0f, dMzEd = 0.0f;
-    EN3_P11_6_3_3_Tabel_6_7(PG, PG4, IG, NEd, &NRk, &MyRk, &MzRk, &dMyEd, &dMzEd);
-    bool torsieGevoelig;
-    if (K1.kipkeuze == KIPKEUZE_GEGEVEN && K1.chi_LT < 1.0f) {
-        torsieGevoelig = true;
-    } else {
-        const float lambda = R1.lambda_LT_rel > 1e-5f ? R1.lambda_LT_rel : R1.T_rand.lambda_t_stuk_rel;
-        torsieGevoelig = lambda > NA3_P11_6_3_2_3_h1_Lambda_LT_0();
-    }
+        // 10. and 11. The moments of the governing part and its place along the member.
+        float Mli = 0.0f, Mmi = 0.0f, Mre = 0.0f, x1 = 0.0f, x2 = 0.0f;
+        if ((zijde == 0 || zijde == 1) && deel < KIP_MAX_DELEN) {
+            Mli = K1.kip_msd_li[zijde][deel];
+            Mmi = K1.kip_msd_mi[zijde][deel];
+            Mre = K1.kip_msd_re[zijde][deel];
+            for (int i = 0; i < deel; ++i) x1 += K1.kip_longest[zijde][i];
+            x2 = x1 + K1.kip_longest[zijde][deel];
+        }
+        // The entered texts give back the layout at offset 0, as after the 6.3.2 check.
+        zoeker.HerstelLayout();
+        if (std::fabs(Mmi) < MgrensY && (std::fabs(K1.qlast) < 0.01f || std::fabs(K1.plast) < 50.0f))
+            Mmi = (Mli + Mre) / 2.0f;
+        float MzLinks = 0.0f, MzMidden = 0.0f, MzRechts = 0.0f;
+        if (nDrsn > 0) {
+            const auto Mz = [&](int i) { return KR->KR_D[i].msd[1]; };
+            if (x2 > 0.1f) {
+                const auto eerste = [&](float x) {
+                    for (int i = 0; i < nDrsn; ++i)
+                        if (DG[i].xPos >= x) return i;
+                    return nDrsn - 1;
+                };
+                MzLinks = Mz(eerste(x1));
+                MzRechts = Mz(eerste(x2));
+                // Linear between the nearest sections on either side of the middle.
+                const float xm = (x1 + x2) / 2.0f;
+                int onder = -1, boven = -1;
+                for (int i = 0; i < nDrsn; ++i) {
+                    const float x = DG[i].xPos;
+                    if (x <= xm && (onder < 0 || x > DG[onder].xPos)) onder = i;
+                    if (x >= xm && (boven < 0 || x < DG[boven].xPos)) boven = i;
+                }
+                if (onder < 0) onder = boven;
+                if (boven < 0) boven = onder;
+                const float dx = DG[boven].xPos - DG[onder].xPos;
+                MzMidden = std::fabs(dx) > 1e-6f ? Mz(onder) + (Mz(boven) - Mz(onder)) * (xm - DG[onder].xPos) / dx
+                                                 : Mz(onder);
+            } else {
+                MzLinks = Mz(0);
+                MzMidden = Mz((nDrsn - 1) / 2);
+                MzRechts = Mz(nDrsn - 1);
+            }
+        }
 
-    // 13. Annex B.
-    const int32_t vorm = P.type == 11 || P.type == 12 ? PROF_O_VORMIG : (isI ? PROF_I_VORMIG : 0);
-    EN3_P11_Bijlage_B(MyMax, xMy, MzMax, xMz, L, MyMid, MyBegin, MyEind, Mmi, Mli, Mre, MzMidden, MzLinks, MzRechts,
-                      KR->q_bel[0], KR->q_bel[1], NEd + KR->aanp_bel[0], NEd + KR->aanp_bel[1], IG->klassifikatie[0],
-                      IG->klassifikatie[1], torsieGevoelig ? 1 : 0, D.ePG_Klasse, vorm, NEd, NRk, M.Gamma_M1,
-                      RES->knik_lambda_rel[0], RES->knik_lambda_rel[1], RES->omega_buc[0], RES->omega_buc[1], MgrensY,
-                      MgrensZ, &RES->Cm[0], &RES->Cm[1], &RES->Cm[2], &RES->k_int[0], &RES->k_int[1], &RES->k_int[2],
-                      &RES->k_int[3]);
+        // 12. Table 6.7 and the sensitivity to torsional deformations.
+        float NRk = 0.0f, MyRk = 0.0f, MzRk = 0.0f, dMyEd = 0.0f, dMzEd = 0.0f;
+        EN3_P11_6_3_3_Tabel_6_7(PG, PG4, IG, NEd, &NRk, &MyRk, &MzRk, &dMyEd, &dMzEd);
+        bool torsieGevoelig;
+        if (K1.kipkeuze == KIPKEUZE_GEGEVEN && K1.chi_LT < 1.0f) {
+            torsieGevoelig = true;
+        } else {
+            const float lambda = R1.lambda_LT_rel > 1e-5f ? R1.lambda_LT_rel : R1.T_rand.lambda_t_stuk_rel;
+            torsieGevoelig = lambda > NA3_P11_6_3_2_3_h1_Lambda_LT_0();
+        }
 
-    // 14. The interaction.
-    if (brand) {
-        STR_TUSRES_BRAND_INTERACTIE tus{};
-        tus.N = RES->ncsd;
-        tus.chi_y_fi = RES->omega_buc[0];
-        tus.chi_z_fi = RES->omega_buc[1];
-        tus.lambda_y_T20 = RES->knik_lambda_rel_T20[0];
-        tus.lambda_z_theta = RES->knik_lambda_rel[1];
-        tus.chi_LT_fi = K1.chi_LT;
-        EN3_P12_4_2_3_5_h1_ToetsInteractie(SA, PG, PG4, MG, IG, KR, BEL, &tus, nuc, UC, sn.s);
+        // 13. Annex B.
+        const int32_t vorm = P.type == 11 || P.type == 12 ? PROF_O_VORMIG : (isI ? PROF_I_VORMIG : 0);
+        EN3_P11_Bijlage_B(MyMax, xMy, MzMax, xMz, L, MyMid, MyBegin, MyEind, Mmi, Mli, Mre, MzMidden, MzLinks, MzRechts,
+                          KR->q_bel[0], KR->q_bel[1], NEd + KR->aanp_bel[0], NEd + KR->aanp_bel[1], IG->klassifikatie[0],
+                          IG->klassifikatie[1], torsieGevoelig ? 1 : 0, D.ePG_Klasse, vorm, NEd, NRk, M.Gamma_M1,
+                          RES->knik_lambda_rel[0], RES->knik_lambda_rel[1], RES->omega_buc[0], RES->omega_buc[1], MgrensY,
+                          MgrensZ, &RES->Cm[0], &RES->Cm[1], &RES->Cm[2], &RES->k_int[0], &RES->k_int[1], &RES->k_int[2],
+                          &RES->k_int[3]);
+
+        // 14. The interaction.
+        if (brand) {
+            STR_TUSRES_BRAND_INTERACTIE tus{};
+            tus.N = RES->ncsd;
+            tus.chi_y_fi = RES->omega_buc[0];
+            tus.chi_z_fi = RES->omega_buc[1];
+            tus.lambda_y_T20 = RES->knik_lambda_rel_T20[0];
+            tus.lambda_z_theta = RES->knik_lambda_rel[1];
+            tus.chi_LT_fi = K1.chi_LT;
+            EN3_P12_4_2_3_5_h1_ToetsInteractie(SA, PG, PG4, MG, IG, KR, BEL, &tus, nuc, UC, sn.s);
+            return KRSTL_SetKipKnikResMode(-1);
+        }
+        const float dMy = KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Y);
+        const float dMz = KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Z);
+        int32_t mtgZijde = -1;
+        int32_t mtgDeel = 0;
+        if (KRSTL_GetMaatgevendeKipZijdeEnDeel(RES, SET, &K1, &R1, &mtgZijde, &mtgDeel)) {
+            float chiLT = K1.chi_LT;
+            if (R1.ierrkip != IERR_T_RAND) {
+                const float nauwkeurig = R1.deel_nauwkeurig[mtgZijde][mtgDeel].chi_LT;
+                const float conservatief = R1.deel_conservatief[mtgZijde][mtgDeel].chi_LT;
+                if (IG->bKipNauwkeurig == 1 && nauwkeurig > 1e-10f)
+                    chiLT = nauwkeurig;
+                else if (conservatief > 1e-10f)
+                    chiLT = conservatief;
+            }
+            const float g = M.Gamma_M1;
+            const float MyEd = std::fabs(MyMax) + std::fabs(dMyEd) + std::fabs(dMy);
+            const float MzEd = std::fabs(MzMax) + std::fabs(dMzEd) + std::fabs(dMz);
+            const float* k = RES->k_int;
+            const auto term = [&](float chi) { return NEd / (chi * NRk / g); };
+            const auto termMy = [&](float kf) { return kf >= 999.0f || chiLT < 1e-10f ? 999.0f : MyEd * kf / (chiLT * MyRk / g); };
+            const auto termMz = [&](float kf) { return kf >= 999.0f ? 999.0f : MzEd * kf / (MzRk / g); };
+            const uint8_t nietSamen = static_cast<uint8_t>(IG->isSchotOntwerpBezig);
+            const auto toets = [&](float n, float my, float mz, int32_t formule) {
+                KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, NORM_EN1993_1_1,
+                                    n < 2.2e-16f ? ART_6_3_3_ZONDER_N : ART_6_3_3, formule, 0.0f, 3, n, my, mz,
+                                    n + my + mz, -1, nietSamen, 0.0f, 0.0f);
+            };
+            toets(term(RES->omega_buc[0]), termMy(k[0]), termMz(k[1]), FRM_6_61);
+            toets(term(RES->omega_buc[1]), termMy(k[2]), termMz(k[3]), FRM_6_62);
+        }
         return KRSTL_SetKipKnikResMode(-1);
-    }
-    const float dMy = KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Y);
-    const float dMz = KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Z);
-    int32_t mtgZijde = -1;
-    int32_t mtgDeel = 0;
-    if (KRSTL_GetMaatgevendeKipZijdeEnDeel(RES, SET, &K1, &R1, &mtgZijde, &mtgDeel)) {
-        float chiLT = K1.chi_LT;
-        if (R1.ierrkip != IERR_T_RAND) {
-            const float nauwkeurig = R1.deel_nauwkeurig[mtgZijde][mtgDeel].chi_LT;
-            const float conservatief = R1.deel_conservatief[mtgZijde][mtgDeel].chi_LT;
-            if (IG->bKipNauwkeurig == 1 && nauwkeurig > 1e-10f)
-                chiLT = nauwkeurig;
-            else if (conservatief > 1e-10f)
-                chiLT = conservatief;
-        }
-        const float g = M.Gamma_M1;
-        const float MyEd = std::fabs(MyMax) + std::fabs(dMyEd) + std::fabs(dMy);
-        const float MzEd = std::fabs(MzMax) + std::fabs(dMzEd) + std::fabs(dMz);
-        const float* k = RES->k_int;
-        const auto term = [&](float chi) { return NEd / (chi * NRk / g); };
-        const auto termMy = [&](float kf) { return kf >= 999.0f || chiLT < 1e-10f ? 999.0f : MyEd * kf / (chiLT * MyRk / g); };
-        const auto termMz = [&](float kf) { return kf >= 999.0f ? 999.0f : MzEd * kf / (MzRk / g); };
-        const uint8_t nietSamen = static_cast<uint8_t>(IG->isSchotOntwerpBezig);
-        const auto toets = [&](float n, float my, float mz, int32_t formule) {
-            KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, NORM_EN1993_1_1,
-                                n < 2.2e-16f ? ART_6_3_3_ZONDER_N : ART_6_3_3, formule, 0.0f, 3, n, my, mz,
-                                n + my + mz, -1, nietSamen, 0.0f, 0.0f);
-        };
-        toets(term(RES->omega_buc[0]), termMy(k[0]), termMz(k[1]), FRM_6_61);
-        toets(term(RES->omega_buc[1]), termMy(k[2]), termMz(k[3]), FRM_6_62);
-    }
-    return KRSTL_SetKipKnikResMode(-1);
+    });
 }

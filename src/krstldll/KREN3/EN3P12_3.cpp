@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "EN3P12.h"
+#include "kr_guard.h"
 #include "krutl.h"
 
 namespace {
@@ -56,48 +57,72 @@ double Tabel(const Rij (&tabel)[N], double theta, double Rij::*kolom) {
 
 }  // namespace
 
-KR_CAPI double EN3_P12_2_2_h2_Emissivity(int32_t bRvs) { return bRvs ? 0.4 : 0.7; }
+KR_CAPI double EN3_P12_2_2_h2_Emissivity(int32_t bRvs) {
+    return KrGuard(double{}, [&]() -> double { return bRvs ? 0.4 : 0.7; });
+}
 
-KR_CAPI double EN3_P12_3_1_h2_Theta_a_basis() { return 20.0; }
+KR_CAPI double EN3_P12_3_1_h2_Theta_a_basis() {
+    return KrGuard(double{}, [&]() -> double { return 20.0; });
+}
 
 KR_CAPI double EN3_P12_3_2_1_h3_Tabel_3_1_theta_a_BrandNvt(int32_t eType) {
-    switch (eType) {
-        case BRAND_TYPE_STERKTE: return 400.0;
-        case BRAND_TYPE_PROPGRENS:
-        case BRAND_TYPE_EMODULUS: return 100.0;
-        case BRAND_TYPE_BOUT: return 21.0;
-        case BRAND_TYPE_LAS: return 300.0;
-        default: return 2000.0;
-    }
+    return KrGuard(double{}, [&]() -> double {
+        switch (eType) {
+            case BRAND_TYPE_STERKTE: return 400.0;
+            case BRAND_TYPE_PROPGRENS:
+            case BRAND_TYPE_EMODULUS: return 100.0;
+            case BRAND_TYPE_BOUT: return 21.0;
+            case BRAND_TYPE_LAS: return 300.0;
+            default: return 2000.0;
+        }
+    });
 }
 
-KR_CAPI double EN3_P12_3_2_1_Tabel_3_1_kyTheta(double theta) { return Tabel(kTabel3_1, theta, &Rij3_1::ky); }
-KR_CAPI double EN3_P12_3_2_1_Tabel_3_1_kpTheta(double theta) { return Tabel(kTabel3_1, theta, &Rij3_1::kp); }
-KR_CAPI double EN3_P12_3_2_1_Tabel_3_1_kETheta(double theta) { return Tabel(kTabel3_1, theta, &Rij3_1::kE); }
+KR_CAPI double EN3_P12_3_2_1_Tabel_3_1_kyTheta(double theta) {
+    return KrGuard(double{}, [&]() -> double { return Tabel(kTabel3_1, theta, &Rij3_1::ky); });
+}
+KR_CAPI double EN3_P12_3_2_1_Tabel_3_1_kpTheta(double theta) {
+    return KrGuard(double{}, [&]() -> double { return Tabel(kTabel3_1, theta, &Rij3_1::kp); });
+}
+KR_CAPI double EN3_P12_3_2_1_Tabel_3_1_kETheta(double theta) {
+    return KrGuard(double{}, [&]() -> double { return Tabel(kTabel3_1, theta, &Rij3_1::kE); });
+}
 
-KR_CAPI double EN3_P12_3_2_2_h1_VolMassa_Rho_a() { return 7850.0; }
+KR_CAPI double EN3_P12_3_2_2_h1_VolMassa_Rho_a() {
+    return KrGuard(double{}, [&]() -> double { return 7850.0; });
+}
 
 KR_CAPI double EN3_P12_3_4_1_2_h1_Ca(double theta) {
-    if (theta < 20.0) theta = 20.0;
-    if (theta < 600.0) return 425.0 + 0.773 * theta - 0.00169 * theta * theta + 2.22e-6 * theta * theta * theta;
-    if (theta < 735.0) return 666.0 + 13002.0 / (738.0 - theta);
-    if (theta < 900.0) return 545.0 + 17820.0 / (theta - 731.0);
-    if (theta <= kMaxTemp) return 650.0;
-    return 0.01;
+    return KrGuard(double{}, [&]() -> double {
+        if (theta < 20.0) theta = 20.0;
+        if (theta < 600.0) return 425.0 + 0.773 * theta - 0.00169 * theta * theta + 2.22e-6 * theta * theta * theta;
+        if (theta < 735.0) return 666.0 + 13002.0 / (738.0 - theta);
+        if (theta < 900.0) return 545.0 + 17820.0 / (theta - 731.0);
+        if (theta <= kMaxTemp) return 650.0;
+        return 0.01;
+    });
 }
 
-KR_CAPI double EN3_P12_Bijlage_D_1_Tabel_D_1_kb_Theta(double theta) { return Tabel(kTabelD_1, theta, &RijD_1::kb); }
+KR_CAPI double EN3_P12_Bijlage_D_1_Tabel_D_1_kb_Theta(double theta) {
+    return KrGuard(double{}, [&]() -> double { return Tabel(kTabelD_1, theta, &RijD_1::kb); });
+}
 
 KR_CAPI double EN3_P12_Bijlage_D_1_Tabel_D_1_kw_Theta(double theta) {
-    const double kw = Tabel(kTabelD_1, theta, &RijD_1::kw);
-    return kw < 1e-4 ? 1e-4 : kw;
+    return KrGuard(double{}, [&]() -> double {
+        const double kw = Tabel(kTabelD_1, theta, &RijD_1::kw);
+        return kw < 1e-4 ? 1e-4 : kw;
+    });
 }
 
 KR_CAPI double EN3_P12_Bijlage_D_2_2_frm_D_4_Fw_t_Rd_hoeklas(double Fw_Rd, double kw_theta, double Gamma_M2,
                                                              double Gamma_M_fi) {
-    return Gamma_M_fi > 1e-6 ? Fw_Rd * kw_theta * Gamma_M2 / Gamma_M_fi : 0.0;
+    return KrGuard(double{}, [&]() -> double {
+        return Gamma_M_fi > 1e-6 ? Fw_Rd * kw_theta * Gamma_M2 / Gamma_M_fi : 0.0;
+    });
 }
 
 KR_CAPI double EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta(double theta, int32_t bKoudGevormd) {
-    return Tabel(kTabelE_1, theta, bKoudGevormd == 1 ? &RijE_1::koud : &RijE_1::warm);
+    return KrGuard(double{}, [&]() -> double {
+        return Tabel(kTabelE_1, theta, bKoudGevormd == 1 ? &RijE_1::koud : &RijE_1::warm);
+    });
 }

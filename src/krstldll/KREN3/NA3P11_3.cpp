@@ -2,6 +2,7 @@
 #include "EN3P11_Algemeen.h"
 #include "NA3.h"
 #include "StlTypen.h"
+#include "kr_guard.h"
 
 namespace {
 
@@ -68,29 +69,31 @@ bool ZoekTabel_3_1(int32_t grade, int band, float* fy, float* fu) {
 
 KR_CAPI int32_t NA3_P11_3_1_h2(int32_t eNormStaalSpec, int32_t eStaalSoort, float t, float* fy, float* fu,
                                int32_t* art) {
-    float y = 0.0f, u = 0.0f;
-    int32_t a = 0;
-    if (fy) *fy = 0.0f;
-    if (fu) *fu = 0.0f;
-    if (art) *art = 0;
-    if (t <= 1e-5f || eStaalSoort <= 0) return 0;
-    const NORM_TYPE norm = KRSTL_Norm();
-    if (norm < NT_TGB || norm > NT_EC_CEN) {
-        KRSTL_ONBEKENDE_NORM();
-        return 0;
-    }
-    int32_t result = 0;
-    const int band = t <= 40.00001f ? 0 : t <= 80.00001f ? 1 : -1;
-    if (band >= 0 && ZoekTabel_3_1(eStaalSoort, band, &y, &u)) {
-        a = ART_EN1993_1_1_TABEL_3_1;
-        result = 1;
-    }
-    if (!result || y < 0.01f) {
-        result = EN10025_2_Tabel_7(eNormStaalSpec, eStaalSoort, t, &y, &u, &a);
-        if (!result || y < 0.01f) result = EN3_P110_2_3_2_h1(eNormStaalSpec, eStaalSoort, t, &y, &u, &a);
-    }
-    if (fy) *fy = y;
-    if (fu) *fu = u;
-    if (art) *art = a;
-    return result;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        float y = 0.0f, u = 0.0f;
+        int32_t a = 0;
+        if (fy) *fy = 0.0f;
+        if (fu) *fu = 0.0f;
+        if (art) *art = 0;
+        if (t <= 1e-5f || eStaalSoort <= 0) return 0;
+        const NORM_TYPE norm = KRSTL_Norm();
+        if (norm < NT_TGB || norm > NT_EC_CEN) {
+            KRSTL_ONBEKENDE_NORM();
+            return 0;
+        }
+        int32_t result = 0;
+        const int band = t <= 40.00001f ? 0 : t <= 80.00001f ? 1 : -1;
+        if (band >= 0 && ZoekTabel_3_1(eStaalSoort, band, &y, &u)) {
+            a = ART_EN1993_1_1_TABEL_3_1;
+            result = 1;
+        }
+        if (!result || y < 0.01f) {
+            result = EN10025_2_Tabel_7(eNormStaalSpec, eStaalSoort, t, &y, &u, &a);
+            if (!result || y < 0.01f) result = EN3_P110_2_3_2_h1(eNormStaalSpec, eStaalSoort, t, &y, &u, &a);
+        }
+        if (fy) *fy = y;
+        if (fu) *fu = u;
+        if (art) *art = a;
+        return result;
+    });
 }

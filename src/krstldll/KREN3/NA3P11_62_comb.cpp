@@ -11,6 +11,7 @@
 #include "NA3.h"
 #include "StlGeldig.h"
 #include "Stlintlig.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 
 using namespace stl62;
@@ -136,255 +137,271 @@ void Eigenschap25Waarschuwing(const STR_BELASTINGSOORT* BEL, const Snede& sn, in
 
 KR_CAPI void NA3_P11_6_2_M_equ(const STR_STL_ALGEMEEN* SA, const STR_KRACHTEN* KR, const STR_INVOER_GEG* IG,
                                STR_RESULTATEN* RES, int16_t nuc, const STR_UNITY_CHECK* UC) {
-    if (!SA || !KR || !IG || !RES || !KR->KR_D) return;
-    const int n = KRSTL_Begrensd(KR->KR_D, IG->nDrsn);
-    const auto moment = [&](int16_t nr, int a) { return nr >= 1 && nr <= n ? KR->KR_D[nr - 1].msd[a] : 0.0f; };
-    const bool melding42 = KRSTL_MeldingExists(nuc, UC, MLD_BUIGING_OM_Z_GESIGNALEERD) != 0;
-    for (int a = 0; a < 2; ++a) {
-        const float Mb = moment(SA->begin, a), Me = moment(SA->einde, a);
-        float Mmid = n < 3 ? (Mb + Me) / 2.0f : moment(a == 0 ? SA->middeny : SA->middenz, a);
-        const int16_t extreem = a == 0 ? SA->mymax : SA->mzmax;
-        if (melding42 && extreem > 0) {
-            const float Mx = moment(extreem, a);
-            if (std::fabs(Mx) > std::fabs(Mmid) && std::fabs(Mx) > 0.01f) Mmid = Mx;
+    KrGuardVoid([&] {
+        if (!SA || !KR || !IG || !RES || !KR->KR_D) return;
+        const int n = KRSTL_Begrensd(KR->KR_D, IG->nDrsn);
+        const auto moment = [&](int16_t nr, int a) { return nr >= 1 && nr <= n ? KR->KR_D[nr - 1].msd[a] : 0.0f; };
+        const bool melding42 = KRSTL_MeldingExists(nuc, UC, MLD_BUIGING_OM_Z_GESIGNALEERD) != 0;
+        for (int a = 0; a < 2; ++a) {
+            const float Mb = moment(SA->begin, a), Me = moment(SA->einde, a);
+            float Mmid = n < 3 ? (Mb + Me) / 2.0f : moment(a == 0 ? SA->middeny : SA->middenz, a);
+            const int16_t extreem = a == 0 ? SA->mymax : SA->mzmax;
+            if (melding42 && extreem > 0) {
+                const float Mx = moment(extreem, a);
+                if (std::fabs(Mx) > std::fabs(Mmid) && std::fabs(Mx) > 0.01f) Mmid = Mx;
+            }
+            const float M1 = std::fabs(Me) > std::fabs(Mb) ? Me : Mb;
+            const float M2 = std::fabs(Me) > std::fabs(Mb) ? Mb : Me;
+            float Ma, Mbuig;
+            if (IG->klassifikatie[a] == 2) {
+                Ma = std::fabs(Mmid + 0.1f * (M1 - M2));
+                const float ls = KR->lschema[a];
+                const bool systeemlengte = std::fabs(ls) > 1e-15f && std::fabs(KR->lknik[a] - ls) / ls < 0.02f;
+                Mbuig = std::fabs((systeemlengte ? 0.4f : 0.6f) * M1);
+            } else {
+                Ma = std::fabs(Mmid);
+                Mbuig = std::fabs(0.85f * M1);
+            }
+            RES->m_equ[a] = std::max(Ma, Mbuig);
         }
-        const float M1 = std::fabs(Me) > std::fabs(Mb) ? Me : Mb;
-        const float M2 = std::fabs(Me) > std::fabs(Mb) ? Mb : Me;
-        float Ma, Mbuig;
-        if (IG->klassifikatie[a] == 2) {
-            Ma = std::fabs(Mmid + 0.1f * (M1 - M2));
-            const float ls = KR->lschema[a];
-            const bool systeemlengte = std::fabs(ls) > 1e-15f && std::fabs(KR->lknik[a] - ls) / ls < 0.02f;
-            Mbuig = std::fabs((systeemlengte ? 0.4f : 0.6f) * M1);
-        } else {
-            Ma = std::fabs(Mmid);
-            Mbuig = std::fabs(0.85f * M1);
-        }
-        RES->m_equ[a] = std::max(Ma, Mbuig);
-    }
+    });
 }
 
 KR_CAPI void NA3_P11_6_2_10_h6_Bepaling_q(float V, float Vpl, float* q, int32_t* fout) {
-    const float verhouding = std::fabs(Vpl) > 1e-15f ? std::fabs(V) / Vpl : (std::fabs(V) > 0.0f ? 1e10f : 0.0f);
-    const float r = 1.0f - verhouding * verhouding;
-    const bool goed = r > 0.0f;
-    if (q) *q = goed ? std::min(1.0f, 1.03f * std::sqrt(r)) : 1e-10f;
-    if (fout) *fout = goed ? 0 : 1;
+    KrGuardVoid([&] {
+        const float verhouding = std::fabs(Vpl) > 1e-15f ? std::fabs(V) / Vpl : (std::fabs(V) > 0.0f ? 1e10f : 0.0f);
+        const float r = 1.0f - verhouding * verhouding;
+        const bool goed = r > 0.0f;
+        if (q) *q = goed ? std::min(1.0f, 1.03f * std::sqrt(r)) : 1e-10f;
+        if (fout) *fout = goed ? 0 : 1;
+    });
 }
 
 KR_CAPI void NA3_P11_6_2_9_1_h7_NB33_EC_NL(STR_STAALKRACHTEN_PER_DRSN krachten, float Mc, float Nc, int32_t norm,
                                            int32_t klasse, uint8_t brand, float* termM, float* termN, float* uc,
                                            int32_t* aantal, int32_t* normCode, int32_t* artikel, int32_t* formule,
                                            float* ucMoment, int32_t* aantalMoment, int32_t* formuleMoment) {
-    float tM = 999.0f, tN = 999.0f, u = 999.0f, um = 999.0f;
-    if (norm == NT_EC_NL && (klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2)) {
-        const float M = std::sqrt(krachten.msd[0] * krachten.msd[0] + krachten.msd[1] * krachten.msd[1]);
-        tM = Deel(M, 1.04f * Mc, 999.0f);
-        tN = std::pow(Deel(std::fabs(krachten.nsd), Nc, 999.0f), 1.7f);
-        u = tM + tN;
-        um = Deel(M, Mc, 999.0f);
-    }
-    if (termM) *termM = tM;
-    if (termN) *termN = tN;
-    if (uc) *uc = u;
-    if (ucMoment) *ucMoment = um;
-    if (aantal) *aantal = 2;
-    if (aantalMoment) *aantalMoment = 0;
-    if (normCode) *normCode = brand ? NORM_EN1993_1_2 : NORM_EN1993_1_1;
-    if (artikel) *artikel = brand ? ART_BRAND : ART_NB33;
-    if (formule) *formule = brand ? FRM_BRAND : FRM_NB33;
-    if (formuleMoment) *formuleMoment = brand ? FRM_BRAND : FRM_NB33_MOMENT;
+    KrGuardVoid([&] {
+        float tM = 999.0f, tN = 999.0f, u = 999.0f, um = 999.0f;
+        if (norm == NT_EC_NL && (klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2)) {
+            const float M = std::sqrt(krachten.msd[0] * krachten.msd[0] + krachten.msd[1] * krachten.msd[1]);
+            tM = Deel(M, 1.04f * Mc, 999.0f);
+            tN = std::pow(Deel(std::fabs(krachten.nsd), Nc, 999.0f), 1.7f);
+            u = tM + tN;
+            um = Deel(M, Mc, 999.0f);
+        }
+        if (termM) *termM = tM;
+        if (termN) *termN = tN;
+        if (uc) *uc = u;
+        if (ucMoment) *ucMoment = um;
+        if (aantal) *aantal = 2;
+        if (aantalMoment) *aantalMoment = 0;
+        if (normCode) *normCode = brand ? NORM_EN1993_1_2 : NORM_EN1993_1_1;
+        if (artikel) *artikel = brand ? ART_BRAND : ART_NB33;
+        if (formule) *formule = brand ? FRM_BRAND : FRM_NB33;
+        if (formuleMoment) *formuleMoment = brand ? FRM_BRAND : FRM_NB33_MOMENT;
+    });
 }
 
 KR_CAPI void NA3_P11_6_2_10_h4_tm_h6(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
                                      STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t s,
                                      float M_V[2], float N_V[2], float a[2], float a_red[2], int32_t* status) {
-    if (status) *status = 0;
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!sn.ok || !sn.K || !M_V || !N_V || !a || !a_red) return;
-    if (!sn.KlasseGeldig()) KRSTL_WaarschuwingBuitenUnitTest("Unknown section class", __FILE__, __LINE__);
-    const ProfielSoort soort = SoortVan(sn.Type(), false);
-    if (soort != ProfielSoort::I && soort != ProfielSoort::Buis && soort != ProfielSoort::Koker) {
-        if (status) *status = STATUS_NIET_GEDEKT;
-        return;
-    }
-    const Basis w = BasisWaarden(PG, PG4, MG, IG, RES, sn);
-    if (soort == ProfielSoort::I) {
-        const float aa = Aandeel(w.A - 2.0f * w.b * w.tf, w.A);
-        float rho = 0.0f;
-        if (w.Vz > 0.5f * w.V[0]) {
-            const float t = std::min(0.999f, Deel(2.0f * w.Vz, w.V[0], 1e10f) - 1.0f);
-            rho = t * t;
+    KrGuardVoid([&] {
+        if (status) *status = 0;
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!sn.ok || !sn.K || !M_V || !N_V || !a || !a_red) return;
+        if (!sn.KlasseGeldig()) KRSTL_WaarschuwingBuitenUnitTest("Unknown section class", __FILE__, __LINE__);
+        const ProfielSoort soort = SoortVan(sn.Type(), false);
+        if (soort != ProfielSoort::I && soort != ProfielSoort::Buis && soort != ProfielSoort::Koker) {
+            if (status) *status = STATUS_NIET_GEDEKT;
+            return;
         }
-        a[0] = a[1] = aa;
-        a_red[0] = std::max(0.0f, (1.0f - rho) * aa);
-        IDoorsnede(w, rho, M_V, N_V);
-        return;
-    }
-    const float dwars[2] = {w.Vz, w.Vy};
-    for (int k = 0; k < 2; ++k) {
-        const float q = Q(dwars[k], w.V[k]);
-        if (soort == ProfielSoort::Buis) {
-            M_V[k] = q * w.Mc[k];
-            N_V[k] = q * w.Nc;
-        } else {
-            a[k] = Aandeel(w.A - 2.0f * w.b * w.tw, w.A);
-            a_red[k] = std::max(0.0f, q * a[k]);
-            N_V[k] = std::max(kMin, w.Nc - (1.0f - q) * 2.0f * w.tw * w.h * w.fy);
-            M_V[k] = std::max(kMin, w.Mc[k] - (1.0f - q) * w.tw * w.h * w.h * w.fy / 2.0f);
+        const Basis w = BasisWaarden(PG, PG4, MG, IG, RES, sn);
+        if (soort == ProfielSoort::I) {
+            const float aa = Aandeel(w.A - 2.0f * w.b * w.tf, w.A);
+            float rho = 0.0f;
+            if (w.Vz > 0.5f * w.V[0]) {
+                const float t = std::min(0.999f, Deel(2.0f * w.Vz, w.V[0], 1e10f) - 1.0f);
+                rho = t * t;
+            }
+            a[0] = a[1] = aa;
+            a_red[0] = std::max(0.0f, (1.0f - rho) * aa);
+            IDoorsnede(w, rho, M_V, N_V);
+            return;
         }
-    }
+        const float dwars[2] = {w.Vz, w.Vy};
+        for (int k = 0; k < 2; ++k) {
+            const float q = Q(dwars[k], w.V[k]);
+            if (soort == ProfielSoort::Buis) {
+                M_V[k] = q * w.Mc[k];
+                N_V[k] = q * w.Nc;
+            } else {
+                a[k] = Aandeel(w.A - 2.0f * w.b * w.tw, w.A);
+                a_red[k] = std::max(0.0f, q * a[k]);
+                N_V[k] = std::max(kMin, w.Nc - (1.0f - q) * 2.0f * w.tw * w.h * w.fy);
+                M_V[k] = std::max(kMin, w.Mc[k] - (1.0f - q) * w.tw * w.h * w.h * w.fy / 2.0f);
+            }
+        }
+    });
 }
 
 KR_CAPI int32_t NA3_P11_6_2_10_h7(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
                                   STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t s, float M_V[2],
                                   float N_V[2], float M_NV[2], int32_t* status) {
-    if (status) *status = 0;
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!M_V || !N_V || !M_NV) return 0;
-    const ProfielSoort soort = sn.ok && sn.K ? SoortVan(sn.Type(), true) : ProfielSoort::Anders;
-    if (soort != ProfielSoort::I && soort != ProfielSoort::Buis && soort != ProfielSoort::Koker) {
-        if (status) *status = STATUS_NIET_GEDEKT;
-        for (int k = 0; k < 2; ++k) M_V[k] = N_V[k] = M_NV[k] = kMin;
-        return 0;
-    }
-    const Basis w = BasisWaarden(PG, PG4, MG, IG, RES, sn);
-    if (soort == ProfielSoort::I) {
-        const float a = Aandeel(w.A - 2.0f * w.b * w.tf, w.A);
-        float rho = 0.0f;
-        if (w.Vz > 0.5f * w.V[0]) {
-            const float t = Deel(2.0f * w.Vz, w.V[0], 1e10f) - 1.0f;
-            rho = t * t;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (status) *status = 0;
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!M_V || !N_V || !M_NV) return 0;
+        const ProfielSoort soort = sn.ok && sn.K ? SoortVan(sn.Type(), true) : ProfielSoort::Anders;
+        if (soort != ProfielSoort::I && soort != ProfielSoort::Buis && soort != ProfielSoort::Koker) {
+            if (status) *status = STATUS_NIET_GEDEKT;
+            for (int k = 0; k < 2; ++k) M_V[k] = N_V[k] = M_NV[k] = kMin;
+            return 0;
         }
-        const float a_red = std::max(0.0f, (1.0f - rho) * a);
-        IDoorsnede(w, rho, M_V, N_V);
-        M_NV[0] = w.Vz <= 0.5f * w.V[0] ? Lineair(w.N, w.Mc[0], w.Nc, a, 0.5f * a * w.Nc)
-                                         : Lineair(w.N, M_V[0], N_V[0], a_red, 0.5f * a_red * N_V[0]);
-        M_NV[1] = w.Vy <= 0.25f * w.V[1] ? Kwadratisch(w.N, w.Mc[1], w.Nc, a) : Kwadratisch(w.N, M_V[1], N_V[1], a);
-    } else {
-        const float dwars[2] = {w.Vz, w.Vy};
-        for (int k = 0; k < 2; ++k) {
-            const float q = Q(dwars[k], w.V[k]);
-            const bool weinigDwars = dwars[k] <= 0.25f * w.V[k];
-            if (soort == ProfielSoort::Buis) {
-                M_V[k] = q * w.Mc[k];
-                N_V[k] = q * w.Nc;
-                const float M = weinigDwars ? w.Mc[k] : M_V[k], N = weinigDwars ? w.Nc : N_V[k];
-                M_NV[k] = 1.04f * M * (1.0f - std::pow(Deel(w.N, N, 1e10f), 1.7f));
-            } else {
-                const float a = Aandeel(w.A - 2.0f * w.b * w.tw, w.A), a_red = q * a;
-                N_V[k] = std::max(kMin, w.Nc - (1.0f - q) * 2.0f * w.tw * w.h * w.fy);
-                M_V[k] = std::max(kMin, w.Mc[k] - (1.0f - q) * w.tw * w.h * w.h * w.fy / 2.0f);
-                M_NV[k] = weinigDwars ? Lineair(w.N, w.Mc[k], w.Nc, a, 0.5f * a * w.Nc)
-                                      : Lineair(w.N, M_V[k], N_V[k], a_red, 0.5f * a_red * N_V[k]);
+        const Basis w = BasisWaarden(PG, PG4, MG, IG, RES, sn);
+        if (soort == ProfielSoort::I) {
+            const float a = Aandeel(w.A - 2.0f * w.b * w.tf, w.A);
+            float rho = 0.0f;
+            if (w.Vz > 0.5f * w.V[0]) {
+                const float t = Deel(2.0f * w.Vz, w.V[0], 1e10f) - 1.0f;
+                rho = t * t;
+            }
+            const float a_red = std::max(0.0f, (1.0f - rho) * a);
+            IDoorsnede(w, rho, M_V, N_V);
+            M_NV[0] = w.Vz <= 0.5f * w.V[0] ? Lineair(w.N, w.Mc[0], w.Nc, a, 0.5f * a * w.Nc)
+                                             : Lineair(w.N, M_V[0], N_V[0], a_red, 0.5f * a_red * N_V[0]);
+            M_NV[1] = w.Vy <= 0.25f * w.V[1] ? Kwadratisch(w.N, w.Mc[1], w.Nc, a) : Kwadratisch(w.N, M_V[1], N_V[1], a);
+        } else {
+            const float dwars[2] = {w.Vz, w.Vy};
+            for (int k = 0; k < 2; ++k) {
+                const float q = Q(dwars[k], w.V[k]);
+                const bool weinigDwars = dwars[k] <= 0.25f * w.V[k];
+                if (soort == ProfielSoort::Buis) {
+                    M_V[k] = q * w.Mc[k];
+                    N_V[k] = q * w.Nc;
+                    const float M = weinigDwars ? w.Mc[k] : M_V[k], N = weinigDwars ? w.Nc : N_V[k];
+                    M_NV[k] = 1.04f * M * (1.0f - std::pow(Deel(w.N, N, 1e10f), 1.7f));
+                } else {
+                    const float a = Aandeel(w.A - 2.0f * w.b * w.tw, w.A), a_red = q * a;
+                    N_V[k] = std::max(kMin, w.Nc - (1.0f - q) * 2.0f * w.tw * w.h * w.fy);
+                    M_V[k] = std::max(kMin, w.Mc[k] - (1.0f - q) * w.tw * w.h * w.h * w.fy / 2.0f);
+                    M_NV[k] = weinigDwars ? Lineair(w.N, w.Mc[k], w.Nc, a, 0.5f * a * w.Nc)
+                                          : Lineair(w.N, M_V[k], N_V[k], a_red, 0.5f * a_red * N_V[k]);
+                }
             }
         }
-    }
-    for (int k = 0; k < 2; ++k) M_NV[k] = std::clamp(M_NV[k], kMin, std::max(kMin, w.Mc[k]));
-    return 4;
+        for (int k = 0; k < 2; ++k) M_NV[k] = std::clamp(M_NV[k], kMin, std::max(kMin, w.Mc[k]));
+        return 4;
+    });
 }
 
 KR_CAPI void NA3_P11_6_2_10_Int_NDM_1_EC_NL(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
                                             STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
                                             STR_RESULTATEN* RES, int16_t s, int16_t* nuc, STR_UNITY_CHECK** UC,
                                             int32_t richting) {
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!sn.ok || !sn.K || !BEL || (richting != 1 && richting != 2)) return;
-    float M_V[2] = {kMin, kMin}, N_V[2] = {kMin, kMin}, a[2] = {0.0f, 0.0f}, a_red[2] = {0.0f, 0.0f};
-    int32_t status = 0;
-    NA3_P11_6_2_10_h4_tm_h6(PG, PG4, MG, IG, KR, RES, s, M_V, N_V, a, a_red, &status);
-    Eigenschap25Waarschuwing(BEL, sn, richting, nuc, UC);
+    KrGuardVoid([&] {
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!sn.ok || !sn.K || !BEL || (richting != 1 && richting != 2)) return;
+        float M_V[2] = {kMin, kMin}, N_V[2] = {kMin, kMin}, a[2] = {0.0f, 0.0f}, a_red[2] = {0.0f, 0.0f};
+        int32_t status = 0;
+        NA3_P11_6_2_10_h4_tm_h6(PG, PG4, MG, IG, KR, RES, s, M_V, N_V, a, a_red, &status);
+        Eigenschap25Waarschuwing(BEL, sn, richting, nuc, UC);
 
-    const float N = std::fabs(sn.K->nsd), My = std::fabs(sn.K->msd[0]), Mz = std::fabs(sn.K->msd[1]);
-    const int k = richting - 1;
-    const float M = k == 0 ? My : Mz;
-    int32_t artikel = 0, formule = 0;
-    float uc = 0.0f;
-    switch (SoortVan(sn.Type(), false)) {
-        case ProfielSoort::Geintegreerd: IntegreerdeLiggerInteractie(PG, PG4, MG, IG, KR, BEL, RES, sn, nuc, UC); return;
-        case ProfielSoort::Raat: return;
-        case ProfielSoort::I:
-            if (BEL->buiging[0]) {
-                const float h = std::max(0.0f, N / N_V[0] - a_red[0] / 2.0f);
-                uc = My / M_V[0] + h / (1.0f - a_red[0] / 2.0f);
+        const float N = std::fabs(sn.K->nsd), My = std::fabs(sn.K->msd[0]), Mz = std::fabs(sn.K->msd[1]);
+        const int k = richting - 1;
+        const float M = k == 0 ? My : Mz;
+        int32_t artikel = 0, formule = 0;
+        float uc = 0.0f;
+        switch (SoortVan(sn.Type(), false)) {
+            case ProfielSoort::Geintegreerd: IntegreerdeLiggerInteractie(PG, PG4, MG, IG, KR, BEL, RES, sn, nuc, UC); return;
+            case ProfielSoort::Raat: return;
+            case ProfielSoort::I:
+                if (BEL->buiging[0]) {
+                    const float h = std::max(0.0f, N / N_V[0] - a_red[0] / 2.0f);
+                    uc = My / M_V[0] + h / (1.0f - a_red[0] / 2.0f);
+                    artikel = ART_NB_I_MY;
+                    formule = FRM_NB_I_MY;
+                } else {
+                    const float h = std::max(0.0f, N / N_V[1] - a[1]);
+                    uc = Mz / M_V[1] + std::pow(h / (1.0f - a[1]), 2.0f);
+                    artikel = ART_NB_MZ;
+                    formule = FRM_NB_MZ;
+                }
+                break;
+            case ProfielSoort::Buis:
+                uc = M / (1.04f * M_V[k]) + std::pow(N / N_V[k], 1.7f);
+                artikel = ART_NB_BUIS;
+                formule = FRM_NB_BUIS;
+                break;
+            case ProfielSoort::Koker: {
+                const float ar = a_red[k];
+                const float h = std::max(0.0f, N / N_V[k] - ar / 2.0f);
+                uc = M / M_V[k] + h / (1.0f - ar / 2.0f);
                 artikel = ART_NB_I_MY;
-                formule = FRM_NB_I_MY;
-            } else {
-                const float h = std::max(0.0f, N / N_V[1] - a[1]);
-                uc = Mz / M_V[1] + std::pow(h / (1.0f - a[1]), 2.0f);
-                artikel = ART_NB_MZ;
-                formule = FRM_NB_MZ;
+                formule = FRM_NB_KOKER;
+                break;
             }
-            break;
-        case ProfielSoort::Buis:
-            uc = M / (1.04f * M_V[k]) + std::pow(N / N_V[k], 1.7f);
-            artikel = ART_NB_BUIS;
-            formule = FRM_NB_BUIS;
-            break;
-        case ProfielSoort::Koker: {
-            const float ar = a_red[k];
-            const float h = std::max(0.0f, N / N_V[k] - ar / 2.0f);
-            uc = M / M_V[k] + h / (1.0f - ar / 2.0f);
-            artikel = ART_NB_I_MY;
-            formule = FRM_NB_KOKER;
-            break;
+            case ProfielSoort::Anders: Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_10, 0, MLD_PROFIEL_NIET_GEDEKT); return;
         }
-        case ProfielSoort::Anders: Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_10, 0, MLD_PROFIEL_NIET_GEDEKT); return;
-    }
-    Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, artikel, formule, 0, 0.0f, 0.0f, 0.0f, std::min(kMaxUc, uc), k);
+        Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, artikel, formule, 0, 0.0f, 0.0f, 0.0f, std::min(kMaxUc, uc), k);
+    });
 }
 
 KR_CAPI void EN3_P11_6_2_8en10_Toets_NT_EC_NL(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
                                               STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES, int16_t s,
                                               int16_t* nuc, STR_UNITY_CHECK** UC) {
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!sn.ok || !sn.K) return;
-    float M_V[2] = {kMin, kMin}, N_V[2] = {kMin, kMin}, a[2] = {0.0f, 0.0f}, a_red[2] = {0.0f, 0.0f};
-    int32_t status = 0;
-    NA3_P11_6_2_10_h4_tm_h6(PG, PG4, MG, IG, KR, RES, s, M_V, N_V, a, a_red, &status);
-    const float h = std::max(0.0f, std::fabs(sn.K->nsd) / N_V[1] - a[1]);
-    const float uc = std::min(kMaxUc, std::fabs(sn.K->msd[1]) / M_V[1] + std::pow(h / (1.0f - a[1]), 2.0f));
-    Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, ART_NB_MZ, FRM_NB_MZ, 0, 0.0f, 0.0f, 0.0f, uc, 1);
+    KrGuardVoid([&] {
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!sn.ok || !sn.K) return;
+        float M_V[2] = {kMin, kMin}, N_V[2] = {kMin, kMin}, a[2] = {0.0f, 0.0f}, a_red[2] = {0.0f, 0.0f};
+        int32_t status = 0;
+        NA3_P11_6_2_10_h4_tm_h6(PG, PG4, MG, IG, KR, RES, s, M_V, N_V, a, a_red, &status);
+        const float h = std::max(0.0f, std::fabs(sn.K->nsd) / N_V[1] - a[1]);
+        const float uc = std::min(kMaxUc, std::fabs(sn.K->msd[1]) / M_V[1] + std::pow(h / (1.0f - a[1]), 2.0f));
+        Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, ART_NB_MZ, FRM_NB_MZ, 0, 0.0f, 0.0f, 0.0f, uc, 1);
+    });
 }
 
 KR_CAPI void NA3_P11_6_2_10_Int_NDM_2_EC_NL(const void*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                             STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                             STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t s, int16_t* nuc,
                                             STR_UNITY_CHECK** UC, int32_t richting) {
-    const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
-    if (!sn.ok || !sn.K || !BEL || (richting != 1 && richting != 2)) return;
-    float M_V[2], N_V[2], M_NV[2];
-    int32_t status = 0;
-    NA3_P11_6_2_10_h7(PG, PG4, MG, IG, KR, RES, s, M_V, N_V, M_NV, &status);
-    Eigenschap25Waarschuwing(BEL, sn, richting, nuc, UC);
+    KrGuardVoid([&] {
+        const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
+        if (!sn.ok || !sn.K || !BEL || (richting != 1 && richting != 2)) return;
+        float M_V[2], N_V[2], M_NV[2];
+        int32_t status = 0;
+        NA3_P11_6_2_10_h7(PG, PG4, MG, IG, KR, RES, s, M_V, N_V, M_NV, &status);
+        Eigenschap25Waarschuwing(BEL, sn, richting, nuc, UC);
 
-    const float N = std::fabs(sn.K->nsd), My = std::fabs(sn.K->msd[0]), Mz = std::fabs(sn.K->msd[1]);
-    float alpha = 1.0f, beta = 1.0f, fy = 1.0f, fz = 1.0f;
-    switch (SoortVan(sn.Type(), false)) {
-        case ProfielSoort::I:
-            if (IDubbelSymmetrisch(sn.Type()) && sn.P->b > 0.3f * sn.P->h && sn.Klasse12()) {
-                const float Nc = EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, s);
-                const float n = Deel(N, Nc, 1.0f);
-                alpha = beta = N < 1e-10f || n >= 1.0f ? 1.6f : ExponentI(n);
-            }
-            break;
-        case ProfielSoort::Buis: alpha = beta = 2.0f; break;
-        case ProfielSoort::Koker:
-            if (Deel(Mz, M_NV[1], 1e10f) <= 2.0f / 3.0f) {
-                beta = 2.0f;
-                fz = 0.75f;
-            } else {
-                alpha = 2.0f;
-                fy = 0.75f;
-            }
-            break;
-        case ProfielSoort::Geintegreerd: IntegreerdeLiggerInteractie(PG, PG4, MG, IG, KR, BEL, RES, sn, nuc, UC); return;
-        case ProfielSoort::Raat: break;  // an I-section whose resistances 6.2.10(7) does not give
-        case ProfielSoort::Anders: Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_10, 0, MLD_PROFIEL_NIET_GEDEKT); return;
-    }
-    if (status == STATUS_NIET_GEDEKT) return;
-    const float ty = fy * std::pow(My / M_NV[0], alpha);
-    const float tz = fz * std::pow(Mz / M_NV[1], beta);
-    Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, ART_NB_BIAXIAAL, FRM_NB_BIAXIAAL, 2, ty, tz, 0.0f, ty + tz,
-          richting - 1);
+        const float N = std::fabs(sn.K->nsd), My = std::fabs(sn.K->msd[0]), Mz = std::fabs(sn.K->msd[1]);
+        float alpha = 1.0f, beta = 1.0f, fy = 1.0f, fz = 1.0f;
+        switch (SoortVan(sn.Type(), false)) {
+            case ProfielSoort::I:
+                if (IDubbelSymmetrisch(sn.Type()) && sn.P->b > 0.3f * sn.P->h && sn.Klasse12()) {
+                    const float Nc = EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, s);
+                    const float n = Deel(N, Nc, 1.0f);
+                    alpha = beta = N < 1e-10f || n >= 1.0f ? 1.6f : ExponentI(n);
+                }
+                break;
+            case ProfielSoort::Buis: alpha = beta = 2.0f; break;
+            case ProfielSoort::Koker:
+                if (Deel(Mz, M_NV[1], 1e10f) <= 2.0f / 3.0f) {
+                    beta = 2.0f;
+                    fz = 0.75f;
+                } else {
+                    alpha = 2.0f;
+                    fy = 0.75f;
+                }
+                break;
+            case ProfielSoort::Geintegreerd: IntegreerdeLiggerInteractie(PG, PG4, MG, IG, KR, BEL, RES, sn, nuc, UC); return;
+            case ProfielSoort::Raat: break;  // an I-section whose resistances 6.2.10(7) does not give
+            case ProfielSoort::Anders: Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_10, 0, MLD_PROFIEL_NIET_GEDEKT); return;
+        }
+        if (status == STATUS_NIET_GEDEKT) return;
+        const float ty = fy * std::pow(My / M_NV[0], alpha);
+        const float tz = fz * std::pow(Mz / M_NV[1], beta);
+        Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, ART_NB_BIAXIAAL, FRM_NB_BIAXIAAL, 2, ty, tz, 0.0f, ty + tz,
+              richting - 1);
+    });
 }

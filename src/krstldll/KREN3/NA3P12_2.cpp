@@ -1,6 +1,7 @@
 // National annex to EN 1993-1-2 2.3: partial factors in fire.
 #include "EN3P12.h"
 #include "KRSTL.h"
+#include "kr_guard.h"
 
 namespace {
 
@@ -17,5 +18,9 @@ double GammaM_fi() {
 
 }  // namespace
 
-KR_CAPI double NA3_P12_2_3_1_h1_Gamma_M_fi_mechanical() { return GammaM_fi(); }
-KR_CAPI double NA3_P12_2_3_1_h2_Gamma_M_fi_thermal() { return GammaM_fi(); }
+KR_CAPI double NA3_P12_2_3_1_h1_Gamma_M_fi_mechanical() {
+    return KrGuard(double{}, [&]() -> double { return GammaM_fi(); });
+}
+KR_CAPI double NA3_P12_2_3_1_h2_Gamma_M_fi_thermal() {
+    return KrGuard(double{}, [&]() -> double { return GammaM_fi(); });
+}

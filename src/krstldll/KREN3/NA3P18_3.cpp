@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "NA3.h"
+#include "kr_guard.h"
 
 namespace {
 
@@ -18,21 +19,23 @@ bool Gelijk(float a, float b) { return std::fabs(a - b) < 0.01f; }
 }  // namespace
 
 KR_CAPI int32_t NA3_P18_3_1_1_h3(float SterkteKlasse, float* f_y_b_rep, float* f_u_b_rep) {
-    if (f_y_b_rep) *f_y_b_rep = 0.0f;
-    if (f_u_b_rep) *f_u_b_rep = 0.0f;
-    bool gevonden = false;
-    for (const Boutklasse& b : kBoutklassen)
-        if (Gelijk(SterkteKlasse, b.klasse)) {
-            if (f_y_b_rep) *f_y_b_rep = b.fyb;
-            if (f_u_b_rep) *f_u_b_rep = b.fub;
-            gevonden = true;
-            break;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (f_y_b_rep) *f_y_b_rep = 0.0f;
+        if (f_u_b_rep) *f_u_b_rep = 0.0f;
+        bool gevonden = false;
+        for (const Boutklasse& b : kBoutklassen)
+            if (Gelijk(SterkteKlasse, b.klasse)) {
+                if (f_y_b_rep) *f_y_b_rep = b.fyb;
+                if (f_u_b_rep) *f_u_b_rep = b.fub;
+                gevonden = true;
+                break;
+            }
+        switch (KRSTL_Norm()) {
+            case NT_EC_NL:  // the Dutch annex does not allow grades 4.8 and 5.8
+                return gevonden && !Gelijk(SterkteKlasse, 4.8f) && !Gelijk(SterkteKlasse, 5.8f) ? 1 : 0;
+            case NT_EC_B:
+            case NT_EC_CEN: return gevonden ? 1 : 0;
+            default: KRSTL_ONBEKENDE_NORM(); return 0;  // the outputs keep the table values
         }
-    switch (KRSTL_Norm()) {
-        case NT_EC_NL:  // the Dutch annex does not allow grades 4.8 and 5.8
-            return gevonden && !Gelijk(SterkteKlasse, 4.8f) && !Gelijk(SterkteKlasse, 5.8f) ? 1 : 0;
-        case NT_EC_B:
-        case NT_EC_CEN: return gevonden ? 1 : 0;
-        default: KRSTL_ONBEKENDE_NORM(); return 0;  // the outputs keep the table values
-    }
+    });
 }

@@ -3,6 +3,7 @@
 #include "KRSTL.h"
 #include "StlTabel.h"
 #include "StlTypen.h"
+#include "kr_guard.h"
 
 namespace {
 
@@ -79,9 +80,13 @@ int32_t Sterkte(const Tabel<R1, C1>& fyTabel, const Tabel<R2, C2>& fuTabel, int3
 }  // namespace
 
 KR_CAPI int32_t EN10025_2_Tabel_7(int32_t standard, int32_t grade, float t, float* fy, float* fu, int32_t* art) {
-    return Sterkte(kFy_10025_2, kFu_10025_2, ART_EN10025_2_TABEL_7, standard, grade, t, fy, fu, art);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Sterkte(kFy_10025_2, kFu_10025_2, ART_EN10025_2_TABEL_7, standard, grade, t, fy, fu, art);
+    });
 }
 
 KR_CAPI int32_t EN10025_3_Tabel_5(int32_t standard, int32_t grade, float t, float* fy, float* fu, int32_t* art) {
-    return Sterkte(kFy_10025_3, kFu_10025_3, ART_EN10025_3_TABEL_5, standard, grade, t, fy, fu, art);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Sterkte(kFy_10025_3, kFu_10025_3, ART_EN10025_3_TABEL_5, standard, grade, t, fy, fu, art);
+    });
 }

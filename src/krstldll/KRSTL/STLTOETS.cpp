@@ -12,6 +12,7 @@
 #include "StlStaalBeton.h"
 #include "StlTypen.h"
 #include "Stlintlig.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 
 namespace {
@@ -157,102 +158,112 @@ KR_CAPI int32_t KRSTL_Toets_Sterkte_Stab(const STR_STL_ALGEMEEN* SA, const STR_B
                                          STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
                                          STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES,
                                          int16_t* pn, STR_UNITY_CHECK** plist) {
-    if (!SA || !IG || !KR || !BEL || !pn || !plist) return 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!SA || !IG || !KR || !BEL || !pn || !plist) return 0;
 
-    // 1. The governing profile of the member.
-    int16_t iProf = 0, iMat = 0, iDrsn = 0;
-    KRSTL_GetProfMatIndices(IG, 0, &iProf, &iMat, &iDrsn, 1);
-    const STR_PROFIEL_GEG* P = KRSTL_GeldigeIndex(PG, iProf) ? &PG[iProf] : nullptr;
+        // 1. The governing profile of the member.
+        int16_t iProf = 0, iMat = 0, iDrsn = 0;
+        KRSTL_GetProfMatIndices(IG, 0, &iProf, &iMat, &iDrsn, 1);
+        const STR_PROFIEL_GEG* P = KRSTL_GeldigeIndex(PG, iProf) ? &PG[iProf] : nullptr;
 
-    // 2. Second-order surcharge on the support moments, 3. the kinds of loading.
-    TweedeOrdeSteunmomenten(SA, BG, P, IG, KR, pn, plist);
-    KRSTL_Bep_BelastingVorm(SA, PG, IG, KR, 0, BEL);
+        // 2. Second-order surcharge on the support moments, 3. the kinds of loading.
+        TweedeOrdeSteunmomenten(SA, BG, P, IG, KR, pn, plist);
+        KRSTL_Bep_BelastingVorm(SA, PG, IG, KR, 0, BEL);
 
-    // 4. The check path by the kind of profile.
-    const bool gevuldeBuis = StaalBeton_IsGevuldeBuis(IG, PG) != 0;
-    if (P && KRPRF_IsProfielMetCapaciteitenTabel(P->type))
-        CapaciteitenTabel(*P, IG, KR, pn, plist);
-    else if (gevuldeBuis && BEL->trek == 0)
-        StaalBeton_ToetsGevuldeBuis(SA, PG, PG4, MG, IG, KR, BEL, RES, plist, pn);
-    else if (gevuldeBuis)
-        KRSTL_Next_Warning(pn, plist, 0, 0.0f, 0, 0, -1, MLD_GEVULDE_BUIS_OP_TREK);
-    else if (P)
-        EN3_P11_6(SA, BG, PG, PG4, MG, IG, KR, BEL, RES, pn, plist);
+        // 4. The check path by the kind of profile.
+        const bool gevuldeBuis = StaalBeton_IsGevuldeBuis(IG, PG) != 0;
+        if (P && KRPRF_IsProfielMetCapaciteitenTabel(P->type))
+            CapaciteitenTabel(*P, IG, KR, pn, plist);
+        else if (gevuldeBuis && BEL->trek == 0)
+            StaalBeton_ToetsGevuldeBuis(SA, PG, PG4, MG, IG, KR, BEL, RES, plist, pn);
+        else if (gevuldeBuis)
+            KRSTL_Next_Warning(pn, plist, 0, 0.0f, 0, 0, -1, MLD_GEVULDE_BUIS_OP_TREK);
+        else if (P)
+            EN3_P11_6(SA, BG, PG, PG4, MG, IG, KR, BEL, RES, pn, plist);
 
-    // 5. to 7. The fixed warnings.
-    VervaltBijBrand(IG, pn, plist);
-    ProfielWaarschuwingen(PG, IG, KR, BEL, pn, plist);
-    KipOpmerking(*pn, *plist);
+        // 5. to 7. The fixed warnings.
+        VervaltBijBrand(IG, pn, plist);
+        ProfielWaarschuwingen(PG, IG, KR, BEL, pn, plist);
+        KipOpmerking(*pn, *plist);
 
-    // 8. The governing sections, 9. the unloaded member.
-    MaatgevendeDoorsneden(SA, IG, gevuldeBuis, *pn, *plist);
-    KRSTL_MeldingStaafOnbelastVerzorgen(pn, plist);
-    return 1;
+        // 8. The governing sections, 9. the unloaded member.
+        MaatgevendeDoorsneden(SA, IG, gevuldeBuis, *pn, *plist);
+        KRSTL_MeldingStaafOnbelastVerzorgen(pn, plist);
+        return 1;
+    });
 }
 
 KR_CAPI void KRSTL_MeldingStaafOnbelastVerzorgen(int16_t* pn, STR_UNITY_CHECK** plist) {
-    if (!pn || !plist) return;
-    float uc = 0.0f;
-    int16_t index = 0;
-    KRSTL_Bep_Maatg_Unity(*pn, *plist, &uc, &index);
-    const int32_t onbelast = KRSTL_Zoek_Uc_Waarschuwing(*pn, *plist, MLD_ONBELAST, 1, 10);
-    if (uc <= 0.01f && !onbelast) {
-        if (KRSTL_MeldingExists(*pn, *plist, MLD_VERVALT_BIJ_BRAND) ||
-            KRSTL_MeldingExists(*pn, *plist, MLD_GEVULDE_BUIS_OP_TREK) || KRSTL_Bep_Hoogste_Ernst(*pn, plist) == 10)
-            return;
-        KRSTL_Next_Warning(pn, plist, 0, 0.0f, 0, 0, -1, MLD_ONBELAST);
-    } else if (uc > 0.01f && onbelast) {
-        (*plist)[onbelast - 1].eMelding = 0;
-    }
+    KrGuardVoid([&] {
+        if (!pn || !plist) return;
+        float uc = 0.0f;
+        int16_t index = 0;
+        KRSTL_Bep_Maatg_Unity(*pn, *plist, &uc, &index);
+        const int32_t onbelast = KRSTL_Zoek_Uc_Waarschuwing(*pn, *plist, MLD_ONBELAST, 1, 10);
+        if (uc <= 0.01f && !onbelast) {
+            if (KRSTL_MeldingExists(*pn, *plist, MLD_VERVALT_BIJ_BRAND) ||
+                KRSTL_MeldingExists(*pn, *plist, MLD_GEVULDE_BUIS_OP_TREK) || KRSTL_Bep_Hoogste_Ernst(*pn, plist) == 10)
+                return;
+            KRSTL_Next_Warning(pn, plist, 0, 0.0f, 0, 0, -1, MLD_ONBELAST);
+        } else if (uc > 0.01f && onbelast) {
+            (*plist)[onbelast - 1].eMelding = 0;
+        }
+    });
 }
 
 KR_CAPI int32_t KRSTL_IsHogeSterkteStaal(float fy) {
-    const int32_t grade = KRSTL_BepalingStaalsoort(fy);
-    if (grade >= STLSRT_ONBEKEND && grade <= STLSRT_S_355) return 0;
-    if (grade == STLSRT_S_420 || grade == STLSRT_S_460) return 1;
-    KRSTL_WaarschuwingBuitenUnitTest("Unknown steel quality", __FILE__, __LINE__);
-    return 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const int32_t grade = KRSTL_BepalingStaalsoort(fy);
+        if (grade >= STLSRT_ONBEKEND && grade <= STLSRT_S_355) return 0;
+        if (grade == STLSRT_S_420 || grade == STLSRT_S_460) return 1;
+        KRSTL_WaarschuwingBuitenUnitTest("Unknown steel quality", __FILE__, __LINE__);
+        return 1;
+    });
 }
 
 KR_CAPI void KRSTL_ControleTorsieStabEnTorsieKnikStab(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG,
                                                       STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
                                                       STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_RESULTATEN* RES,
                                                       STR_UNITY_CHECK** plist, int16_t* pn) {
-    int16_t iProf = 0;
-    KRSTL_GetProfMatIndices(IG, 0, &iProf, nullptr, nullptr, 1);
-    if (!KRSTL_GeldigeIndex(PG, iProf)) return;
-    const int16_t type = PG[iProf].type;
-    if (KRPRF_IsProfKenmerk(type, KENMERK_TORSIEKNIK)) {
-        if (KRPRF_IsProfKenmerk(type, KENMERK_TORSIEKNIK_TOETSBAAR))
-            EN3_P11_6_3_1_4_Toets_T(SA, PG, PG4, MG, IG, KR, RES, plist, pn);
-        else
-            KRSTL_Next_Warning(pn, plist, 0, 0.0f, NORM_EN1993_1_1, 43284, 44452, MLD_GEEN_TORSIEKNIK);
-    }
-    if (KRPRF_IsProfKenmerk(type, KENMERK_BUIGTORSIEKNIK)) {
-        if (KRPRF_IsProfKenmerk(type, KENMERK_BUIGTORSIEKNIK_TOETSBAAR))
-            EN3_P11_6_3_1_4_Toets_TF(SA, PG, PG4, MG, IG, KR, RES, plist, pn);
-        else
-            KRSTL_Next_Warning(pn, plist, 0, 0.0f, NORM_EN1993_1_1, 43284, 44452, MLD_GEEN_BUIGTORSIEKNIK);
-    }
+    KrGuardVoid([&] {
+        int16_t iProf = 0;
+        KRSTL_GetProfMatIndices(IG, 0, &iProf, nullptr, nullptr, 1);
+        if (!KRSTL_GeldigeIndex(PG, iProf)) return;
+        const int16_t type = PG[iProf].type;
+        if (KRPRF_IsProfKenmerk(type, KENMERK_TORSIEKNIK)) {
+            if (KRPRF_IsProfKenmerk(type, KENMERK_TORSIEKNIK_TOETSBAAR))
+                EN3_P11_6_3_1_4_Toets_T(SA, PG, PG4, MG, IG, KR, RES, plist, pn);
+            else
+                KRSTL_Next_Warning(pn, plist, 0, 0.0f, NORM_EN1993_1_1, 43284, 44452, MLD_GEEN_TORSIEKNIK);
+        }
+        if (KRPRF_IsProfKenmerk(type, KENMERK_BUIGTORSIEKNIK)) {
+            if (KRPRF_IsProfKenmerk(type, KENMERK_BUIGTORSIEKNIK_TOETSBAAR))
+                EN3_P11_6_3_1_4_Toets_TF(SA, PG, PG4, MG, IG, KR, RES, plist, pn);
+            else
+                KRSTL_Next_Warning(pn, plist, 0, 0.0f, NORM_EN1993_1_1, 43284, 44452, MLD_GEEN_BUIGTORSIEKNIK);
+        }
+    });
 }
 
 KR_CAPI void KRSTL_CapaciteitKnikstabiliteit(float A, float I, float fy, float E, float Lcr, int32_t klasse,
                                              int32_t kromme, float* NbRd, float* chi) {
-    switch (KRSTL_Norm()) {
-        case NT_TGB: return;
-        case NT_EC_NL:
-        case NT_EC_CEN: {
-            const float Ncr = EN3_P11_6_3_1_2_h1_Ncr(E, I, Lcr);
-            const float lambda = EN3_P11_6_3_1_3_h1_LambdaRel(klasse, A, fy, A, fy, Ncr);
-            const float c = EN3_P11_6_3_1_2_h1_Chi(EN3_P11_6_3_1_2_h2(kromme), lambda);
-            float gM0 = 0.0f, gM1 = 0.0f, gM2 = 0.0f;
-            NA3_P11_6_1_h1(&gM0, &gM1, &gM2);
-            if (chi) *chi = c;
-            if (NbRd) *NbRd = EN3_P11_6_3_1_1_h3_Cap(klasse, c, A, A, fy, fy, gM1);
-            return;
+    KrGuardVoid([&] {
+        switch (KRSTL_Norm()) {
+            case NT_TGB: return;
+            case NT_EC_NL:
+            case NT_EC_CEN: {
+                const float Ncr = EN3_P11_6_3_1_2_h1_Ncr(E, I, Lcr);
+                const float lambda = EN3_P11_6_3_1_3_h1_LambdaRel(klasse, A, fy, A, fy, Ncr);
+                const float c = EN3_P11_6_3_1_2_h1_Chi(EN3_P11_6_3_1_2_h2(kromme), lambda);
+                float gM0 = 0.0f, gM1 = 0.0f, gM2 = 0.0f;
+                NA3_P11_6_1_h1(&gM0, &gM1, &gM2);
+                if (chi) *chi = c;
+                if (NbRd) *NbRd = EN3_P11_6_3_1_1_h3_Cap(klasse, c, A, A, fy, fy, gM1);
+                return;
+            }
+            default:
+                if (chi) *chi = 1.0f;
+                if (NbRd) *NbRd = 1e15f;
         }
-        default:
-            if (chi) *chi = 1.0f;
-            if (NbRd) *NbRd = 1e15f;
-    }
+    });
 }

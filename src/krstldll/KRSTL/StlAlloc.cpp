@@ -4,6 +4,7 @@
 
 #include "EN3P11_Algemeen.h"
 #include "StlKipBelasting.h"
+#include "kr_guard.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -104,338 +105,458 @@ void DefaultLasdiktes(STR_KP_DIVIDARED_LASDIKTES& l) {
 // ---- arrays --------------------------------------------------------------------------------
 
 KR_CAPI int32_t KRSTL_Malloc_Pg(int16_t n, STR_PROFIEL_GEG** p) {
-    return MallocArray<STR_PROFIEL_GEG>("STR_PROFIEL_GEG", n, p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return MallocArray<STR_PROFIEL_GEG>("STR_PROFIEL_GEG", n, p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_Pg(STR_PROFIEL_GEG** p) {
-    if (!p || !*p) return;
-    for (int16_t i = 0, n = CountOf(*p); i < n; ++i) KRSTL_Free_Extra_PG(&(*p)[i].pExtra_PG);
-    FreeBlock<STR_PROFIEL_GEG>("STR_PROFIEL_GEG", p, __LINE__);
+    KrGuardVoid([&] {
+        if (!p || !*p) return;
+        for (int16_t i = 0, n = CountOf(*p); i < n; ++i) KRSTL_Free_Extra_PG(&(*p)[i].pExtra_PG);
+        FreeBlock<STR_PROFIEL_GEG>("STR_PROFIEL_GEG", p, __LINE__);
+    });
 }
-KR_CAPI int16_t KRSTL_Pg_Count(STR_PROFIEL_GEG* const* p) { return p ? CountOf(*p) : 0; }
+KR_CAPI int16_t KRSTL_Pg_Count(STR_PROFIEL_GEG* const* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(*p) : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Malloc_Mg(int16_t n, STR_MATERIAAL_GEG** p) {
-    return MallocArray<STR_MATERIAAL_GEG>("STR_MATERIAAL_GEG", n, p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return MallocArray<STR_MATERIAAL_GEG>("STR_MATERIAAL_GEG", n, p, __LINE__);
+    });
 }
-KR_CAPI void KRSTL_Free_Mg(STR_MATERIAAL_GEG** p) { FreeBlock<STR_MATERIAAL_GEG>("STR_MATERIAAL_GEG", p, __LINE__); }
-KR_CAPI int16_t KRSTL_Mg_Count(STR_MATERIAAL_GEG* const* p) { return p ? CountOf(*p) : 0; }
+KR_CAPI void KRSTL_Free_Mg(STR_MATERIAAL_GEG** p) {
+    KrGuardVoid([&] { FreeBlock<STR_MATERIAAL_GEG>("STR_MATERIAAL_GEG", p, __LINE__); });
+}
+KR_CAPI int16_t KRSTL_Mg_Count(STR_MATERIAAL_GEG* const* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(*p) : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Malloc_Sg(int16_t n, Ptr32<STR_STAVEN_GEG>* p) {
-    return MallocArray<STR_STAVEN_GEG>("STR_STAVEN_GEG", n, p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return MallocArray<STR_STAVEN_GEG>("STR_STAVEN_GEG", n, p, __LINE__);
+    });
 }
-KR_CAPI void KRSTL_Free_Sg(Ptr32<STR_STAVEN_GEG>* p) { FreeBlock<STR_STAVEN_GEG>("STR_STAVEN_GEG", p, __LINE__); }
-KR_CAPI int16_t KRSTL_Sg_Count(const Ptr32<STR_STAVEN_GEG>* p) { return p ? CountOf(p->get()) : 0; }
+KR_CAPI void KRSTL_Free_Sg(Ptr32<STR_STAVEN_GEG>* p) {
+    KrGuardVoid([&] { FreeBlock<STR_STAVEN_GEG>("STR_STAVEN_GEG", p, __LINE__); });
+}
+KR_CAPI int16_t KRSTL_Sg_Count(const Ptr32<STR_STAVEN_GEG>* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(p->get()) : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Malloc_Dg(int16_t n, Ptr32<STR_DOORSN_STAALSTAAF>* p) {
-    return MallocArray<STR_DOORSN_STAALSTAAF>("STR_DOORSN_STAALSTAAF", n, p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return MallocArray<STR_DOORSN_STAALSTAAF>("STR_DOORSN_STAALSTAAF", n, p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_Dg(Ptr32<STR_DOORSN_STAALSTAAF>* p) {
-    FreeBlock<STR_DOORSN_STAALSTAAF>("STR_DOORSN_STAALSTAAF", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STR_DOORSN_STAALSTAAF>("STR_DOORSN_STAALSTAAF", p, __LINE__);
+    });
 }
-KR_CAPI int16_t KRSTL_Dg_Count(const Ptr32<STR_DOORSN_STAALSTAAF>* p) { return p ? CountOf(p->get()) : 0; }
+KR_CAPI int16_t KRSTL_Dg_Count(const Ptr32<STR_DOORSN_STAALSTAAF>* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(p->get()) : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Malloc_Kr_D(int16_t n, STR_STAALKRACHTEN_PER_DRSN** p) {
-    return MallocArray<STR_STAALKRACHTEN_PER_DRSN>("STR_STAALKRACHTEN_PER_DRSN", n, p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return MallocArray<STR_STAALKRACHTEN_PER_DRSN>("STR_STAALKRACHTEN_PER_DRSN", n, p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_Kr_D(STR_STAALKRACHTEN_PER_DRSN** p) {
-    FreeBlock<STR_STAALKRACHTEN_PER_DRSN>("STR_STAALKRACHTEN_PER_DRSN", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STR_STAALKRACHTEN_PER_DRSN>("STR_STAALKRACHTEN_PER_DRSN", p, __LINE__);
+    });
 }
-KR_CAPI int16_t KRSTL_Kr_Count(STR_STAALKRACHTEN_PER_DRSN* const* p) { return p ? CountOf(*p) : 0; }
+KR_CAPI int16_t KRSTL_Kr_Count(STR_STAALKRACHTEN_PER_DRSN* const* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(*p) : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Malloc_Bel_D(int16_t n, STR_BELASTINGSOORT_PER_DRSN** p) {
-    return MallocArray<STR_BELASTINGSOORT_PER_DRSN>("STR_BELASTINGSOORT_PER_DRSN", n, p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return MallocArray<STR_BELASTINGSOORT_PER_DRSN>("STR_BELASTINGSOORT_PER_DRSN", n, p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_Bel_D(STR_BELASTINGSOORT_PER_DRSN** p) {
-    FreeBlock<STR_BELASTINGSOORT_PER_DRSN>("STR_BELASTINGSOORT_PER_DRSN", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STR_BELASTINGSOORT_PER_DRSN>("STR_BELASTINGSOORT_PER_DRSN", p, __LINE__);
+    });
 }
-KR_CAPI int16_t KRSTL_Bel_Count(STR_BELASTINGSOORT_PER_DRSN* const* p) { return p ? CountOf(*p) : 0; }
+KR_CAPI int16_t KRSTL_Bel_Count(STR_BELASTINGSOORT_PER_DRSN* const* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(*p) : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Malloc_Res_D(int16_t n, STR_RESULTATEN_DRSN** p) {
-    return MallocArray<STR_RESULTATEN_DRSN>("STR_RESULTATEN_DRSN", n, p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return MallocArray<STR_RESULTATEN_DRSN>("STR_RESULTATEN_DRSN", n, p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_Res_D(STR_RESULTATEN_DRSN** p) {
-    FreeBlock<STR_RESULTATEN_DRSN>("STR_RESULTATEN_DRSN", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STR_RESULTATEN_DRSN>("STR_RESULTATEN_DRSN", p, __LINE__);
+    });
 }
-KR_CAPI int16_t KRSTL_Res_Count(STR_RESULTATEN_DRSN* const* p) { return p ? CountOf(*p) : 0; }
+KR_CAPI int16_t KRSTL_Res_Count(STR_RESULTATEN_DRSN* const* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(*p) : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Malloc_BrandIntLig(int16_t n, STR_TUSRES_BRAND_INTLIG** p) {
-    return MallocArray<STR_TUSRES_BRAND_INTLIG>("STR_TUSRES_BRAND_INTLIG", n, p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return MallocArray<STR_TUSRES_BRAND_INTLIG>("STR_TUSRES_BRAND_INTLIG", n, p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_BrandIntLig(STR_TUSRES_BRAND_INTLIG** p) {
-    FreeBlock<STR_TUSRES_BRAND_INTLIG>("STR_TUSRES_BRAND_INTLIG", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STR_TUSRES_BRAND_INTLIG>("STR_TUSRES_BRAND_INTLIG", p, __LINE__);
+    });
 }
-KR_CAPI int16_t KRSTL_BrandIntLig_Count(STR_TUSRES_BRAND_INTLIG* const* p) { return p ? CountOf(*p) : 0; }
+KR_CAPI int16_t KRSTL_BrandIntLig_Count(STR_TUSRES_BRAND_INTLIG* const* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(*p) : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Malloc_DividAredRes(int16_t n, STR_RES_KP_DIVIDARED** p) {
-    int16_t oud = p ? CountOf(*p) : 0;
-    if (!MallocArray<STR_RES_KP_DIVIDARED>("STR_RES_KP_DIVIDARED", n, p, __LINE__)) return 0;
-    for (int16_t i = oud; i < n; ++i) DefaultLasdiktes((*p)[i].lasdiktes);
-    return 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        int16_t oud = p ? CountOf(*p) : 0;
+        if (!MallocArray<STR_RES_KP_DIVIDARED>("STR_RES_KP_DIVIDARED", n, p, __LINE__)) return 0;
+        for (int16_t i = oud; i < n; ++i) DefaultLasdiktes((*p)[i].lasdiktes);
+        return 1;
+    });
 }
 KR_CAPI void KRSTL_Free_DividAredRes(STR_RES_KP_DIVIDARED** p) {
-    FreeBlock<STR_RES_KP_DIVIDARED>("STR_RES_KP_DIVIDARED", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STR_RES_KP_DIVIDARED>("STR_RES_KP_DIVIDARED", p, __LINE__);
+    });
 }
-KR_CAPI int16_t KRSTL_DividAredRes_Count(STR_RES_KP_DIVIDARED* const* p) { return p ? CountOf(*p) : 0; }
+KR_CAPI int16_t KRSTL_DividAredRes_Count(STR_RES_KP_DIVIDARED* const* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(*p) : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Malloc_Uc(int16_t n, STR_UNITY_CHECK** p) {
-    // A failed growth leaves the list as it was: its entries and their detail blocks stay valid.
-    return MallocArray<STR_UNITY_CHECK>("STR_UNITY_CHECK", n, p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        // A failed growth leaves the list as it was: its entries and their detail blocks stay valid.
+        return MallocArray<STR_UNITY_CHECK>("STR_UNITY_CHECK", n, p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_Uc(STR_UNITY_CHECK** p) {
-    if (!p || !*p) return;
-    for (int16_t i = 0, n = CountOf(*p); i < n; ++i) KRSTL_Free_Uc_Detail(&(*p)[i].pDetail);
-    FreeBlock<STR_UNITY_CHECK>("STR_UNITY_CHECK", p, __LINE__);
+    KrGuardVoid([&] {
+        if (!p || !*p) return;
+        for (int16_t i = 0, n = CountOf(*p); i < n; ++i) KRSTL_Free_Uc_Detail(&(*p)[i].pDetail);
+        FreeBlock<STR_UNITY_CHECK>("STR_UNITY_CHECK", p, __LINE__);
+    });
 }
-KR_CAPI int16_t KRSTL_Uc_Count(STR_UNITY_CHECK* const* p) { return p ? CountOf(*p) : 0; }
+KR_CAPI int16_t KRSTL_Uc_Count(STR_UNITY_CHECK* const* p) {
+    return KrGuard(int16_t{}, [&]() -> int16_t { return p ? CountOf(*p) : 0; });
+}
 
 // ---- single records ------------------------------------------------------------------------
 
 KR_CAPI int32_t KRSTL_Alloc_Extra_PG(Ptr32<STR_EXTRA_PROFIEL_GEG>* p) {
-    return AllocRecord<STR_EXTRA_PROFIEL_GEG>("STR_EXTRA_PROFIEL_GEG", p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return AllocRecord<STR_EXTRA_PROFIEL_GEG>("STR_EXTRA_PROFIEL_GEG", p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_Extra_PG(Ptr32<STR_EXTRA_PROFIEL_GEG>* p) {
-    if (!p) return;
-    STR_EXTRA_PROFIEL_GEG* e = p->get();
-    if (e) {
-        KRSTL_Free_DrsnGeg(&e->pDrsnGeg);
-        KRSTL_Free_OppervGeg(&e->pOppervGeg);
-        if (e->bIs_pStaalBetonDynamischGealloceerd) KRSTL_Free_StaalBeton(&e->pStaalBeton);
-        KRSTL_Free_KP_DividAred(&e->pKP_DividAred);
-        KRSTL_Free_Deltabeam(&e->pDeltaBeam);
-    }
-    FreeBlock<STR_EXTRA_PROFIEL_GEG>("STR_EXTRA_PROFIEL_GEG", p, __LINE__);
+    KrGuardVoid([&] {
+        if (!p) return;
+        STR_EXTRA_PROFIEL_GEG* e = p->get();
+        if (e) {
+            KRSTL_Free_DrsnGeg(&e->pDrsnGeg);
+            KRSTL_Free_OppervGeg(&e->pOppervGeg);
+            if (e->bIs_pStaalBetonDynamischGealloceerd) KRSTL_Free_StaalBeton(&e->pStaalBeton);
+            KRSTL_Free_KP_DividAred(&e->pKP_DividAred);
+            KRSTL_Free_Deltabeam(&e->pDeltaBeam);
+        }
+        FreeBlock<STR_EXTRA_PROFIEL_GEG>("STR_EXTRA_PROFIEL_GEG", p, __LINE__);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Alloc_DrsnGeg(STR_DRSN_GEG** p) {
-    return AllocRecord<STR_DRSN_GEG>("STR_DRSN_GEG", p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return AllocRecord<STR_DRSN_GEG>("STR_DRSN_GEG", p, __LINE__);
+    });
 }
-KR_CAPI void KRSTL_Free_DrsnGeg(STR_DRSN_GEG** p) { FreeBlock<STR_DRSN_GEG>("STR_DRSN_GEG", p, __LINE__); }
+KR_CAPI void KRSTL_Free_DrsnGeg(STR_DRSN_GEG** p) {
+    KrGuardVoid([&] { FreeBlock<STR_DRSN_GEG>("STR_DRSN_GEG", p, __LINE__); });
+}
 
 KR_CAPI int32_t KRSTL_Alloc_OppervGeg(STR_DRSN_GEG_OPPERV** p) {
-    return AllocRecord<STR_DRSN_GEG_OPPERV>("STR_DRSN_GEG_OPPERV", p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return AllocRecord<STR_DRSN_GEG_OPPERV>("STR_DRSN_GEG_OPPERV", p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_OppervGeg(STR_DRSN_GEG_OPPERV** p) {
-    FreeBlock<STR_DRSN_GEG_OPPERV>("STR_DRSN_GEG_OPPERV", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STR_DRSN_GEG_OPPERV>("STR_DRSN_GEG_OPPERV", p, __LINE__);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Alloc_StaalBeton(STR_STAALBETON** p) {
-    return AllocRecord<STR_STAALBETON>("STR_STAALBETON", p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return AllocRecord<STR_STAALBETON>("STR_STAALBETON", p, __LINE__);
+    });
 }
-KR_CAPI void KRSTL_Free_StaalBeton(STR_STAALBETON** p) { FreeBlock<STR_STAALBETON>("STR_STAALBETON", p, __LINE__); }
+KR_CAPI void KRSTL_Free_StaalBeton(STR_STAALBETON** p) {
+    KrGuardVoid([&] { FreeBlock<STR_STAALBETON>("STR_STAALBETON", p, __LINE__); });
+}
 
 KR_CAPI int32_t KRSTL_Alloc_KP_DividAred(STRUCTPROFIELEXTRA_KP_DIVIDARED** p) {
-    return AllocRecord<STRUCTPROFIELEXTRA_KP_DIVIDARED>("STRUCTPROFIELEXTRA_KP_DIVIDARED", p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return AllocRecord<STRUCTPROFIELEXTRA_KP_DIVIDARED>("STRUCTPROFIELEXTRA_KP_DIVIDARED", p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_KP_DividAred(STRUCTPROFIELEXTRA_KP_DIVIDARED** p) {
-    FreeBlock<STRUCTPROFIELEXTRA_KP_DIVIDARED>("STRUCTPROFIELEXTRA_KP_DIVIDARED", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STRUCTPROFIELEXTRA_KP_DIVIDARED>("STRUCTPROFIELEXTRA_KP_DIVIDARED", p, __LINE__);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Alloc_Deltabeam(STRUCTPROFIELEXTRA_DELTABEAM** p) {
-    return AllocRecord<STRUCTPROFIELEXTRA_DELTABEAM>("STRUCTPROFIELEXTRA_DELTABEAM", p, __LINE__);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return AllocRecord<STRUCTPROFIELEXTRA_DELTABEAM>("STRUCTPROFIELEXTRA_DELTABEAM", p, __LINE__);
+    });
 }
 KR_CAPI void KRSTL_Free_Deltabeam(STRUCTPROFIELEXTRA_DELTABEAM** p) {
-    FreeBlock<STRUCTPROFIELEXTRA_DELTABEAM>("STRUCTPROFIELEXTRA_DELTABEAM", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STRUCTPROFIELEXTRA_DELTABEAM>("STRUCTPROFIELEXTRA_DELTABEAM", p, __LINE__);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Malloc_Uc_Detail(Ptr32<STR_UNITY_CHECK_DETAIL_DOORSNEDES>* p) {
-    // A failed reallocation keeps the block that is there (and reports 0).
-    if (!MallocArray<STR_UNITY_CHECK_DETAIL_DOORSNEDES>("STR_UNITY_CHECK_DETAIL_DOORSNEDES", 1, p, __LINE__)) return 0;
-    STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = p->get();
-    d->ePuntMtg = -1;
-    d->eLasMtg = -1;
-    for (auto& punt : d->Punt) punt.ePunt = -1;
-    for (auto& las : d->Las) las.eLas = -1;
-    return 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        // A failed reallocation keeps the block that is there (and reports 0).
+        if (!MallocArray<STR_UNITY_CHECK_DETAIL_DOORSNEDES>("STR_UNITY_CHECK_DETAIL_DOORSNEDES", 1, p, __LINE__)) return 0;
+        STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = p->get();
+        d->ePuntMtg = -1;
+        d->eLasMtg = -1;
+        for (auto& punt : d->Punt) punt.ePunt = -1;
+        for (auto& las : d->Las) las.eLas = -1;
+        return 1;
+    });
 }
 KR_CAPI void KRSTL_Free_Uc_Detail(Ptr32<STR_UNITY_CHECK_DETAIL_DOORSNEDES>* p) {
-    FreeBlock<STR_UNITY_CHECK_DETAIL_DOORSNEDES>("STR_UNITY_CHECK_DETAIL_DOORSNEDES", p, __LINE__);
+    KrGuardVoid([&] {
+        FreeBlock<STR_UNITY_CHECK_DETAIL_DOORSNEDES>("STR_UNITY_CHECK_DETAIL_DOORSNEDES", p, __LINE__);
+    });
 }
 
 // ---- copies --------------------------------------------------------------------------------
 
 KR_CAPI int32_t KRSTL_Copy_Pg(STR_PROFIEL_GEG* dst, const STR_PROFIEL_GEG* src) {
-    if (!dst || !src) return 0;
-    if (dst == src) return 1;
-    // Extra data the target shares with the source belongs to the source: it is not freed.
-    if (dst->pExtra_PG.get() != src->pExtra_PG.get()) KRSTL_Free_Extra_PG(&dst->pExtra_PG);
-    std::memcpy(static_cast<void*>(dst), src, sizeof *dst);  // byte for byte: a binary record
-    dst->pExtra_PG = nullptr;
-    return KRSTL_Copy_Pg_Extra_PG(dst, src);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!dst || !src) return 0;
+        if (dst == src) return 1;
+        // Extra data the target shares with the source belongs to the source: it is not freed.
+        if (dst->pExtra_PG.get() != src->pExtra_PG.get()) KRSTL_Free_Extra_PG(&dst->pExtra_PG);
+        std::memcpy(static_cast<void*>(dst), src, sizeof *dst);  // byte for byte: a binary record
+        dst->pExtra_PG = nullptr;
+        return KRSTL_Copy_Pg_Extra_PG(dst, src);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Copy_Pg_Extra_PG(STR_PROFIEL_GEG* dst, const STR_PROFIEL_GEG* src) {
-    if (!dst || !src) return 0;
-    const STR_EXTRA_PROFIEL_GEG* se = src->pExtra_PG;
-    if (!se || dst == src) return 1;
-    if (dst->pExtra_PG.get() == se)
-        dst->pExtra_PG = nullptr;  // shared with the source: only the reference goes
-    else
-        KRSTL_Free_Extra_PG(&dst->pExtra_PG);
-    if (!KRSTL_Alloc_Extra_PG(&dst->pExtra_PG)) return 0;
-    STR_EXTRA_PROFIEL_GEG* de = dst->pExtra_PG;
-    de->bIs_pStaalBetonDynamischGealloceerd = se->bIs_pStaalBetonDynamischGealloceerd;
-    // Every part is attempted; a single failed allocation makes the result 0.
-    int32_t ok = 1;
-    if (se->pDrsnGeg && !CopyPart(KRSTL_Alloc_DrsnGeg, &de->pDrsnGeg, se->pDrsnGeg)) ok = 0;
-    if (se->pOppervGeg && !CopyPart(KRSTL_Alloc_OppervGeg, &de->pOppervGeg, se->pOppervGeg)) ok = 0;
-    if (se->pKP_DividAred && !CopyPart(KRSTL_Alloc_KP_DividAred, &de->pKP_DividAred, se->pKP_DividAred)) ok = 0;
-    if (se->pDeltaBeam && !CopyPart(KRSTL_Alloc_Deltabeam, &de->pDeltaBeam, se->pDeltaBeam)) ok = 0;
-    if (se->pStaalBeton) {
-        if (se->bIs_pStaalBetonDynamischGealloceerd) {
-            if (!CopyPart(KRSTL_Alloc_StaalBeton, &de->pStaalBeton, se->pStaalBeton)) ok = 0;
-        } else {
-            de->pStaalBeton = se->pStaalBeton;  // not owned by the source: shared, not owned here either
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!dst || !src) return 0;
+        const STR_EXTRA_PROFIEL_GEG* se = src->pExtra_PG;
+        if (!se || dst == src) return 1;
+        if (dst->pExtra_PG.get() == se)
+            dst->pExtra_PG = nullptr;  // shared with the source: only the reference goes
+        else
+            KRSTL_Free_Extra_PG(&dst->pExtra_PG);
+        if (!KRSTL_Alloc_Extra_PG(&dst->pExtra_PG)) return 0;
+        STR_EXTRA_PROFIEL_GEG* de = dst->pExtra_PG;
+        de->bIs_pStaalBetonDynamischGealloceerd = se->bIs_pStaalBetonDynamischGealloceerd;
+        // Every part is attempted; a single failed allocation makes the result 0.
+        int32_t ok = 1;
+        if (se->pDrsnGeg && !CopyPart(KRSTL_Alloc_DrsnGeg, &de->pDrsnGeg, se->pDrsnGeg)) ok = 0;
+        if (se->pOppervGeg && !CopyPart(KRSTL_Alloc_OppervGeg, &de->pOppervGeg, se->pOppervGeg)) ok = 0;
+        if (se->pKP_DividAred && !CopyPart(KRSTL_Alloc_KP_DividAred, &de->pKP_DividAred, se->pKP_DividAred)) ok = 0;
+        if (se->pDeltaBeam && !CopyPart(KRSTL_Alloc_Deltabeam, &de->pDeltaBeam, se->pDeltaBeam)) ok = 0;
+        if (se->pStaalBeton) {
+            if (se->bIs_pStaalBetonDynamischGealloceerd) {
+                if (!CopyPart(KRSTL_Alloc_StaalBeton, &de->pStaalBeton, se->pStaalBeton)) ok = 0;
+            } else {
+                de->pStaalBeton = se->pStaalBeton;  // not owned by the source: shared, not owned here either
+            }
         }
-    }
-    return ok;
+        return ok;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Copy_Mg(STR_MATERIAAL_GEG* dst, const STR_MATERIAAL_GEG* src) {
-    if (!dst || !src) return 0;
-    if (dst != src) std::memcpy(static_cast<void*>(dst), src, sizeof *dst);
-    return 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!dst || !src) return 0;
+        if (dst != src) std::memcpy(static_cast<void*>(dst), src, sizeof *dst);
+        return 1;
+    });
 }
 
 // ---- the arrays of a member record ---------------------------------------------------------
 
 KR_CAPI void KRSTL_Free_Pg_till_Mg(STR_STAAL* staal) {
-    if (!staal) return;
-    KRSTL_Free_Pg(&staal->PG);
-    KRSTL_Free_Pg(&staal->PG4);
-    KRSTL_Free_Mg(&staal->MG);
+    KrGuardVoid([&] {
+        if (!staal) return;
+        KRSTL_Free_Pg(&staal->PG);
+        KRSTL_Free_Pg(&staal->PG4);
+        KRSTL_Free_Mg(&staal->MG);
+    });
 }
 
 KR_CAPI void KRSTL_Free_Sg_till_Uc(STR_STAAL* staal) {
-    if (!staal) return;
-    KRSTL_Free_Sg(&staal->IG.SG);
-    KRSTL_Free_Dg(&staal->IG.DG);
-    KRSTL_Free_Kr_D(&staal->KR.KR_D);
-    KRSTL_Free_Bel_D(&staal->BEL.BEL_D);
-    KRSTL_Free_Res_D(&staal->RES.RES_D);
-    KRSTL_Free_BrandIntLig(&staal->RES.pBrandIntLig);
-    KRSTL_Free_DividAredRes(&staal->RES.pKP_DividAredRes);
-    KRSTL_Free_Uc(&staal->UC);
-    staal->nuc = 0;
+    KrGuardVoid([&] {
+        if (!staal) return;
+        KRSTL_Free_Sg(&staal->IG.SG);
+        KRSTL_Free_Dg(&staal->IG.DG);
+        KRSTL_Free_Kr_D(&staal->KR.KR_D);
+        KRSTL_Free_Bel_D(&staal->BEL.BEL_D);
+        KRSTL_Free_Res_D(&staal->RES.RES_D);
+        KRSTL_Free_BrandIntLig(&staal->RES.pBrandIntLig);
+        KRSTL_Free_DividAredRes(&staal->RES.pKP_DividAredRes);
+        KRSTL_Free_Uc(&staal->UC);
+        staal->nuc = 0;
+    });
 }
 
-KR_CAPI void KRSTL_chkStlData(STR_STAAL*) {}
+KR_CAPI void KRSTL_chkStlData(STR_STAAL*) {
+    KrGuardVoid([&] {  });
+}
 
 // ---- defaults ------------------------------------------------------------------------------
 
 KR_CAPI void KRSTL_Init_Alg(STR_STL_ALGEMEEN* sa) {
-    if (!sa) return;
-    *sa = STR_STL_ALGEMEEN{};
-    sa->maxdrsn = 5;
-    sa->maxextra = 2;
-    sa->begin = 1;
-    sa->einde2 = 2;
-    sa->einde = 2;
-    sa->middeny = 6;
-    sa->middenz = 7;
-    sa->mymax = 3;
-    sa->mzmax = 4;
-    sa->mwrmax = 5;
+    KrGuardVoid([&] {
+        if (!sa) return;
+        *sa = STR_STL_ALGEMEEN{};
+        sa->maxdrsn = 5;
+        sa->maxextra = 2;
+        sa->begin = 1;
+        sa->einde2 = 2;
+        sa->einde = 2;
+        sa->middeny = 6;
+        sa->middenz = 7;
+        sa->mymax = 3;
+        sa->mzmax = 4;
+        sa->mwrmax = 5;
+    });
 }
 
 KR_CAPI void KRSTL_Init_Bg(int32_t gedetailleerdeToetsing, STR_BASIS_GEG* bg) {
-    if (!bg) return;
-    std::memset(bg, 0, sizeof *bg);
-    bg->e_modulus = EN3_P11_3_2_6_h1_Ed();
-    bg->fyd_oud = 235.0f;
-    bg->bg_knik = 1;
-    bg->max_aantal_opt = 3;
-    bg->selektie_opt = 1;
-    bg->rint_t = 1.5f;
-    bg->rext_t = 2.5f;
-    bg->knik_herberek = JA;
-    bg->rho_aanpaskeuze = 1;
-    bg->tweede_orde_effekt = 1.1f;
-    bg->bStaalGedetailleerdeDoorsnedeToetsingen = gedetailleerdeToetsing;
+    KrGuardVoid([&] {
+        if (!bg) return;
+        std::memset(bg, 0, sizeof *bg);
+        bg->e_modulus = EN3_P11_3_2_6_h1_Ed();
+        bg->fyd_oud = 235.0f;
+        bg->bg_knik = 1;
+        bg->max_aantal_opt = 3;
+        bg->selektie_opt = 1;
+        bg->rint_t = 1.5f;
+        bg->rext_t = 2.5f;
+        bg->knik_herberek = JA;
+        bg->rho_aanpaskeuze = 1;
+        bg->tweede_orde_effekt = 1.1f;
+        bg->bStaalGedetailleerdeDoorsnedeToetsingen = gedetailleerdeToetsing;
+    });
 }
 
 KR_CAPI void KRSTL_Init_Ig(int32_t rekenmodel, int32_t rekenModule, int32_t imperfSoort, STR_INVOER_GEG* ig) {
-    if (!ig) return;
-    std::memset(ig, 0, sizeof *ig);
-    ig->staaf1 = 1;
-    ig->staaf2 = 1;
-    ig->bgk = -1;
-    ig->klasskonstr = 1;
-    ig->klassifikatie[0] = 1;
-    ig->klassifikatie[1] = 2;
-    ig->rekenmodel = rekenmodel;
-    ig->eRekenModule = rekenModule;
-    ig->imperfSoort = imperfSoort;
+    KrGuardVoid([&] {
+        if (!ig) return;
+        std::memset(ig, 0, sizeof *ig);
+        ig->staaf1 = 1;
+        ig->staaf2 = 1;
+        ig->bgk = -1;
+        ig->klasskonstr = 1;
+        ig->klassifikatie[0] = 1;
+        ig->klassifikatie[1] = 2;
+        ig->rekenmodel = rekenmodel;
+        ig->eRekenModule = rekenModule;
+        ig->imperfSoort = imperfSoort;
+    });
 }
 
 KR_CAPI void KRSTL_Init_Mg(int16_t i, STR_MATERIAAL_GEG* mg, int32_t staalsoort, float fyd, float e_modulus) {
-    EN3_P11_Init_Mg(i, mg, staalsoort, fyd, e_modulus);
+    KrGuardVoid([&] {
+        EN3_P11_Init_Mg(i, mg, staalsoort, fyd, e_modulus);
+    });
 }
 
 KR_CAPI void KRSTL_Init_Pg(int16_t n, STR_PROFIEL_GEG* pg, STR_PROFIEL_GEG* pg4, const STR_BASIS_GEG* bg) {
-    if (!pg || !pg4 || n < 0) return;
-    STR_PROFIEL_GEG& p = pg[n];
-    const Ptr32<STR_EXTRA_PROFIEL_GEG> extra = p.pExtra_PG;
-    std::memset(&p, 0, sizeof p);
-    p.pExtra_PG = extra;
-    std::memset(p.naam, ' ', sizeof p.naam);
-    p.default_klasse = 3;
-    p.rich = 0;
-    p.mat_nr = 1;
-    p.gewalst = 1;
-    p.warm_koud = 1;
-    if (bg) {
-        p.rint_t = bg->rint_t;
-        p.rext_t = bg->rext_t;
-    }
-    if (&pg4[n] == &p) return;
-    pg4[n].pExtra_PG = nullptr;
-    KRSTL_Copy_Pg(&pg4[n], &p);
+    KrGuardVoid([&] {
+        if (!pg || !pg4 || n < 0) return;
+        STR_PROFIEL_GEG& p = pg[n];
+        const Ptr32<STR_EXTRA_PROFIEL_GEG> extra = p.pExtra_PG;
+        std::memset(&p, 0, sizeof p);
+        p.pExtra_PG = extra;
+        std::memset(p.naam, ' ', sizeof p.naam);
+        p.default_klasse = 3;
+        p.rich = 0;
+        p.mat_nr = 1;
+        p.gewalst = 1;
+        p.warm_koud = 1;
+        if (bg) {
+            p.rint_t = bg->rint_t;
+            p.rext_t = bg->rext_t;
+        }
+        if (&pg4[n] == &p) return;
+        pg4[n].pExtra_PG = nullptr;
+        KRSTL_Copy_Pg(&pg4[n], &p);
+    });
 }
 
 KR_CAPI void KRSTL_Init_Kr(const STR_STL_ALGEMEEN*, STR_KRACHTEN* kr, STR_BELASTINGSOORT* bel) {
-    KRSTL_SetKipKnikResMode(0);
-    if (kr) {
-        std::memset(kr, 0, sizeof *kr);
-        kr->kip_stpt_keuze = 1;
-        kr->kip_knikkip[0].aangrijp = 1.0f;
-        kr->kip_knikkip[0].soortBelasting = -1;
-        kr->kip_knikkip[1].chi_LT = 1.0f;
-        kr->kip_knikkip[1].soortBelasting = -1;
-        kr->opleg_type[0] = 1;
-        kr->opleg_type[1] = 1;
-        kr->VerhoudingLinksRechts = 50.0f;
-    }
-    if (bel) std::memset(bel, 0, sizeof *bel);
+    KrGuardVoid([&] {
+        KRSTL_SetKipKnikResMode(0);
+        if (kr) {
+            std::memset(kr, 0, sizeof *kr);
+            kr->kip_stpt_keuze = 1;
+            kr->kip_knikkip[0].aangrijp = 1.0f;
+            kr->kip_knikkip[0].soortBelasting = -1;
+            kr->kip_knikkip[1].chi_LT = 1.0f;
+            kr->kip_knikkip[1].soortBelasting = -1;
+            kr->opleg_type[0] = 1;
+            kr->opleg_type[1] = 1;
+            kr->VerhoudingLinksRechts = 50.0f;
+        }
+        if (bel) std::memset(bel, 0, sizeof *bel);
+    });
 }
 
 KR_CAPI void KRSTL_Init_Res(STR_RESULTATEN* res) {
-    if (!res) return;
-    STR_RESULTATEN_DRSN* resD = res->RES_D;
-    STR_TUSRES_BRAND_INTLIG* brand = res->pBrandIntLig;
-    STR_RES_KP_DIVIDARED* dividared = res->pKP_DividAredRes;
-    std::memset(res, 0, sizeof *res);
-    res->RES_D = resD;
-    res->pBrandIntLig = brand;
-    res->pKP_DividAredRes = dividared;
-    res->kromme_buc[0] = -1;
-    res->kromme_buc[1] = -1;
-    KRSTL_SetKipKnikResMode(0);
-    res->kip_knikkip[0].kromme_kip = -1;
-    res->kip_knikkip[0].T_rand.kromme_T_rand = -1;
+    KrGuardVoid([&] {
+        if (!res) return;
+        STR_RESULTATEN_DRSN* resD = res->RES_D;
+        STR_TUSRES_BRAND_INTLIG* brand = res->pBrandIntLig;
+        STR_RES_KP_DIVIDARED* dividared = res->pKP_DividAredRes;
+        std::memset(res, 0, sizeof *res);
+        res->RES_D = resD;
+        res->pBrandIntLig = brand;
+        res->pKP_DividAredRes = dividared;
+        res->kromme_buc[0] = -1;
+        res->kromme_buc[1] = -1;
+        KRSTL_SetKipKnikResMode(0);
+        res->kip_knikkip[0].kromme_kip = -1;
+        res->kip_knikkip[0].T_rand.kromme_T_rand = -1;
+    });
 }
 
 KR_CAPI void KRSTL_Init_Uc(int16_t* pn, STR_UNITY_CHECK** plist) {
-    if (pn) *pn = 0;
-    KRSTL_Free_Uc(plist);
-    if (plist) *plist = nullptr;
+    KrGuardVoid([&] {
+        if (pn) *pn = 0;
+        KRSTL_Free_Uc(plist);
+        if (plist) *plist = nullptr;
+    });
 }
 
 KR_CAPI void KRSTL_Init_Err(STR_FOUT_WAARSCHUWING* err) {
-    if (err) std::memset(err, 0, sizeof *err);
+    KrGuardVoid([&] {
+        if (err) std::memset(err, 0, sizeof *err);
+    });
 }
 
 KR_CAPI void KRSTL_Init_Drb(STR_STL_DOORBUIGING* drb) {
-    if (!drb) return;
-    std::memset(drb, 0, sizeof *drb);
-    drb->eKeuzeToetsingDoorb = JA;
-    drb->eKeuzeToetsingScheefstand = JA;
+    KrGuardVoid([&] {
+        if (!drb) return;
+        std::memset(drb, 0, sizeof *drb);
+        drb->eKeuzeToetsingDoorb = JA;
+        drb->eKeuzeToetsingScheefstand = JA;
+    });
 }

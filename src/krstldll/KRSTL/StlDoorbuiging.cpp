@@ -9,6 +9,7 @@
 #include "Stlraatlig.h"
 #include "StlGeldig.h"
 #include "StlProfMat.h"
+#include "kr_guard.h"
 #include "plat_krbel.h"
 #include "plat_krprf.h"
 
@@ -147,103 +148,115 @@ void Voorbereiden(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* 
 }  // namespace
 
 KR_CAPI void KRSTL_Bep_Doorb_Ligger(STR_STL_DOORBUIGING* drb) {
-    if (!drb) return;
-    STR_STL_DOORBUIGING& d = *drb;
-    Evaluatie ev(d);
-    const int t = ev.Index();
-    constexpr int K2 = 2;
-    for (int k = 0; k < AANTAL_COMB; ++k) ev.Volgorde(k, k);
-    ev.ver[K2] = ev.ver[t];
-    ev.dicht[K2] = ev.dicht[t];
-    ev.Posities(t, K2, t, true);
-    ev.Scheefstand(t, K2);
+    KrGuardVoid([&] {
+        if (!drb) return;
+        STR_STL_DOORBUIGING& d = *drb;
+        Evaluatie ev(d);
+        const int t = ev.Index();
+        constexpr int K2 = 2;
+        for (int k = 0; k < AANTAL_COMB; ++k) ev.Volgorde(k, k);
+        ev.ver[K2] = ev.ver[t];
+        ev.dicht[K2] = ev.dicht[t];
+        ev.Posities(t, K2, t, true);
+        ev.Scheefstand(t, K2);
 
-    // 5. Deflection or sway per situation.
-    const float L = ev.L;
-    const auto kies = [&](Situatie s, float Sw, float W) {
-        const bool doorbuiging = std::fabs(Sw) / (2.0f * L) <= std::fabs(W) / L;
-        s.faktor = doorbuiging ? 1.0f : 2.0f;
-        s.code = doorbuiging ? CODE_DOORBUIGING : CODE_SCHEEFSTAND;
-    };
-    kies(Eind(d), ev.S.eind, ev.GrootsteOverPosities(&Uitkomst::eind));
-    kies(Bijk(d), ev.S.bij, ev.GrootsteOverPosities(&Uitkomst::bij));
-    d.faktor_tot = 1.0f;
-    d.eMtgTypeToetsing_tot = CODE_DOORBUIGING;
+        // 5. Deflection or sway per situation.
+        const float L = ev.L;
+        const auto kies = [&](Situatie s, float Sw, float W) {
+            const bool doorbuiging = std::fabs(Sw) / (2.0f * L) <= std::fabs(W) / L;
+            s.faktor = doorbuiging ? 1.0f : 2.0f;
+            s.code = doorbuiging ? CODE_DOORBUIGING : CODE_SCHEEFSTAND;
+        };
+        kies(Eind(d), ev.S.eind, ev.GrootsteOverPosities(&Uitkomst::eind));
+        kies(Bijk(d), ev.S.bij, ev.GrootsteOverPosities(&Uitkomst::bij));
+        d.faktor_tot = 1.0f;
+        d.eMtgTypeToetsing_tot = CODE_DOORBUIGING;
 
-    // 6. to 8.
-    const bool eenzijdig = d.type == OVERSPANNING_EENZIJDIG;
-    const auto situatie = [&](Situatie s, float Uitkomst::*veld, float Sw, bool totaal) {
-        s.u = totaal ? ev.GrootsteOverPosities(veld) : ev.Eerste(veld, eenzijdig, s.toel, s.faktor);
-        if (std::fabs(s.u) < 0.5f * std::fabs(Sw)) {
-            s.u = Sw;
-            s.faktor = 2.0f;
-            s.code = CODE_SCHEEFSTAND;
-        } else if (totaal) {
-            s.faktor = 1.0f;
-        }
-        const float noemer = L * s.faktor;
-        s.verh = std::fabs(noemer) > 1e-15f ? s.u / noemer : 9999.0f;
-        s.voldoet = eenzijdig && !totaal ? (s.verh >= -s.toel) : (std::fabs(s.verh) <= s.toel);
-    };
-    situatie(Tot(d), &Uitkomst::tot, ev.S.tot, true);
-    situatie(Bijk(d), &Uitkomst::bij, ev.S.bij, false);
-    situatie(Eind(d), &Uitkomst::eind, ev.S.eind, false);
-    TweedeWissen(d);
+        // 6. to 8.
+        const bool eenzijdig = d.type == OVERSPANNING_EENZIJDIG;
+        const auto situatie = [&](Situatie s, float Uitkomst::*veld, float Sw, bool totaal) {
+            s.u = totaal ? ev.GrootsteOverPosities(veld) : ev.Eerste(veld, eenzijdig, s.toel, s.faktor);
+            if (std::fabs(s.u) < 0.5f * std::fabs(Sw)) {
+                s.u = Sw;
+                s.faktor = 2.0f;
+                s.code = CODE_SCHEEFSTAND;
+            } else if (totaal) {
+                s.faktor = 1.0f;
+            }
+            const float noemer = L * s.faktor;
+            s.verh = std::fabs(noemer) > 1e-15f ? s.u / noemer : 9999.0f;
+            s.voldoet = eenzijdig && !totaal ? (s.verh >= -s.toel) : (std::fabs(s.verh) <= s.toel);
+        };
+        situatie(Tot(d), &Uitkomst::tot, ev.S.tot, true);
+        situatie(Bijk(d), &Uitkomst::bij, ev.S.bij, false);
+        situatie(Eind(d), &Uitkomst::eind, ev.S.eind, false);
+        TweedeWissen(d);
+    });
 }
 
 KR_CAPI void KRSTL_Bep_Doorb_Kolom(STR_STL_DOORBUIGING* drb) {
-    if (!drb) return;
-    STR_STL_DOORBUIGING& d = *drb;
-    Evaluatie ev(d);
-    constexpr int K0 = 0, K2 = 2;
-    for (int k = 0; k < AANTAL_COMB; ++k) ev.Volgorde(k, K0);
-    ev.Posities(K0, K2, K0, false);
-    ev.Scheefstand(K0, K2);
+    KrGuardVoid([&] {
+        if (!drb) return;
+        STR_STL_DOORBUIGING& d = *drb;
+        Evaluatie ev(d);
+        constexpr int K0 = 0, K2 = 2;
+        for (int k = 0; k < AANTAL_COMB; ++k) ev.Volgorde(k, K0);
+        ev.Posities(K0, K2, K0, false);
+        ev.Scheefstand(K0, K2);
 
-    const bool eenzijdig = d.type == OVERSPANNING_EENZIJDIG;
-    d.faktor_eind = 1.0f;
-    d.faktor_tot = 1.0f;
-    d.u_tot = ev.GrootsteOverPosities(&Uitkomst::tot);
-    d.u_eind = eenzijdig ? ev.Eerste(&Uitkomst::eind, true, d.toel_eind_doorb, d.faktor_eind)
-                         : ev.GrootsteOverPosities(&Uitkomst::eind);
-    d.eMtgTypeToetsing_eind = CODE_DOORBUIGING;
-    d.eMtgTypeToetsing_tot = CODE_DOORBUIGING;
-    if (std::fabs(d.u_eind) <= std::fabs(ev.S.eind)) {
-        Grootste(d.u_tot, ev.S.tot);
-        Grootste(d.u_eind, ev.S.eind);
-        d.eMtgTypeToetsing_eind = CODE_SCHEEFSTAND;
-        d.eMtgTypeToetsing_tot = CODE_SCHEEFSTAND;
-    }
-    // As h/x of the displacement's magnitude: a column that sways to either side is judged alike.
-    const auto verhouding = [&](float u, float f) {
-        return std::fabs(u) <= 1e-10f ? 9999.0f : ev.L * f / std::fabs(u);
-    };
-    d.verh_u_eind = verhouding(d.u_eind, d.faktor_eind);
-    d.verh_u_tot = verhouding(d.u_tot, d.faktor_tot);
-    const float toel = d.eMtgTypeToetsing_eind == CODE_DOORBUIGING ? d.toel_hor_doorb : d.toel_hor_verpl;
-    d.eind_voldoet = d.verh_u_eind >= toel ? 1 : 0;
-    d.bijk_voldoet = 1;
-    TweedeWissen(d);
+        const bool eenzijdig = d.type == OVERSPANNING_EENZIJDIG;
+        d.faktor_eind = 1.0f;
+        d.faktor_tot = 1.0f;
+        d.u_tot = ev.GrootsteOverPosities(&Uitkomst::tot);
+        d.u_eind = eenzijdig ? ev.Eerste(&Uitkomst::eind, true, d.toel_eind_doorb, d.faktor_eind)
+                             : ev.GrootsteOverPosities(&Uitkomst::eind);
+        d.eMtgTypeToetsing_eind = CODE_DOORBUIGING;
+        d.eMtgTypeToetsing_tot = CODE_DOORBUIGING;
+        if (std::fabs(d.u_eind) <= std::fabs(ev.S.eind)) {
+            Grootste(d.u_tot, ev.S.tot);
+            Grootste(d.u_eind, ev.S.eind);
+            d.eMtgTypeToetsing_eind = CODE_SCHEEFSTAND;
+            d.eMtgTypeToetsing_tot = CODE_SCHEEFSTAND;
+        }
+        // As h/x of the displacement's magnitude: a column that sways to either side is judged alike.
+        const auto verhouding = [&](float u, float f) {
+            return std::fabs(u) <= 1e-10f ? 9999.0f : ev.L * f / std::fabs(u);
+        };
+        d.verh_u_eind = verhouding(d.u_eind, d.faktor_eind);
+        d.verh_u_tot = verhouding(d.u_tot, d.faktor_tot);
+        const float toel = d.eMtgTypeToetsing_eind == CODE_DOORBUIGING ? d.toel_hor_doorb : d.toel_hor_verpl;
+        d.eind_voldoet = d.verh_u_eind >= toel ? 1 : 0;
+        d.bijk_voldoet = 1;
+        TweedeWissen(d);
+    });
 }
 
 KR_CAPI void KRSTL_Toets_Doorb(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
                                STR_KRACHTEN* KR, STR_STL_DOORBUIGING* drb) {
-    if (!drb) return;
-    Voorbereiden(PG, PG4, MG, IG, KR, drb);
-    KRSTL_Bep_Doorb_Ligger(drb);
+    KrGuardVoid([&] {
+        if (!drb) return;
+        Voorbereiden(PG, PG4, MG, IG, KR, drb);
+        KRSTL_Bep_Doorb_Ligger(drb);
+    });
 }
 
 KR_CAPI void KRSTL_Toets_HorVerpl(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
                                   STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_STL_DOORBUIGING* drb) {
-    if (!drb) return;
-    Voorbereiden(PG, PG4, MG, IG, KR, drb);
-    KRSTL_Bep_Doorb_Kolom(drb);
+    KrGuardVoid([&] {
+        if (!drb) return;
+        Voorbereiden(PG, PG4, MG, IG, KR, drb);
+        KRSTL_Bep_Doorb_Kolom(drb);
+    });
 }
 
 KR_CAPI int32_t NA3_P11_7_2_1_h1(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij) {
-    return NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(conditie, delta_v_max_eind, delta_v_max_bij);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(conditie, delta_v_max_eind, delta_v_max_bij);
+    });
 }
 
 KR_CAPI int32_t NA3_P11_7_2_2_h1(float* portaal, float* eenlaags, float* perVerdieping, float* totaal) {
-    return NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(portaal, eenlaags, perVerdieping, totaal);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(portaal, eenlaags, perVerdieping, totaal);
+    });
 }

@@ -13,6 +13,7 @@
 #include "StlTypen.h"
 #include "Stlintlig.h"
 #include "TTAssert.h"
+#include "kr_guard.h"
 #include "plat_krbel.h"
 #include "plat_krprf.h"
 #include "stlbrand.h"
@@ -119,225 +120,237 @@ void Brandfactoren(const STR_PROFIEL_GEG* PG, STR_INVOER_GEG* IG) {
 }  // namespace
 
 KR_CAPI float KRSTL_Bep_Epsilon_bij_fy(float fyd, uint8_t bIsBrandBerekening) {
-    return bIsBrandBerekening ? EN3_P12_4_2_2_h1_EpsilonBrand(fyd) : EN3_P11_5_5_2_Tabel_5_2_Epsilon(fyd);
+    return KrGuard(float{}, [&]() -> float {
+        return bIsBrandBerekening ? EN3_P12_4_2_2_h1_EpsilonBrand(fyd) : EN3_P11_5_5_2_Tabel_5_2_Epsilon(fyd);
+    });
 }
 
 KR_CAPI void KRSTL_BepDrsnKlasse_bij_GeintegreerdProfiel_en_BGT(int16_t eNorm, int32_t belcombtype, int16_t ePrfType,
                                                               int32_t* eKlasse) {
-    if (!eKlasse) return;
-    if (KRPRF_IsProfKenmerk_GeintegreerdProfiel(ePrfType) && KRBEL_IsCombTypeDoorbuiging(eNorm, belcombtype))
-        *eKlasse = std::max(*eKlasse, static_cast<int32_t>(DRSN_KLASSE_3));
+    KrGuardVoid([&] {
+        if (!eKlasse) return;
+        if (KRPRF_IsProfKenmerk_GeintegreerdProfiel(ePrfType) && KRBEL_IsCombTypeDoorbuiging(eNorm, belcombtype))
+            *eKlasse = std::max(*eKlasse, static_cast<int32_t>(DRSN_KLASSE_3));
+    });
 }
 
 KR_CAPI int16_t KRSTL_Bep_MtgDoorsnedeIvmMoment(const STR_PROFIEL_GEG* PG, int16_t iProf, const STR_INVOER_GEG* IG,
                                                 const STR_KRACHTEN* KR, int16_t iEerste, int16_t iLaatste,
                                                 int32_t teken) {
-    if (!KRSTL_GeldigeIndex(PG, iProf)) return -1;
-    const STR_PROFIEL_GEG& p = PG[iProf];
-    const int n = AantalDoorsneden(IG, KR);
-    const int eerste = std::max<int>(iEerste, 0), laatste = std::min<int>(iLaatste, n - 1);
-    const auto vanProfiel = [&](int s) {
-        int16_t ps = -1;
-        KRSTL_GetProfMatIndices(IG, static_cast<int16_t>(s + 1), &ps, nullptr, nullptr, 1);
-        return ps == iProf;
-    };
+    return KrGuard(int16_t{}, [&]() -> int16_t {
+        if (!KRSTL_GeldigeIndex(PG, iProf)) return -1;
+        const STR_PROFIEL_GEG& p = PG[iProf];
+        const int n = AantalDoorsneden(IG, KR);
+        const int eerste = std::max<int>(iEerste, 0), laatste = std::min<int>(iLaatste, n - 1);
+        const auto vanProfiel = [&](int s) {
+            int16_t ps = -1;
+            KRSTL_GetProfMatIndices(IG, static_cast<int16_t>(s + 1), &ps, nullptr, nullptr, 1);
+            return ps == iProf;
+        };
 
-    int best = iEerste;
-    float grootste = 0.0f;
-    for (int s = eerste; s <= laatste; ++s) {
-        if (!vanProfiel(s)) continue;
-        for (int d = 0; d < 2; ++d) {
-            if (p.w[d] < 1e-8f) {
-                if (d == 0 && p.rich != 0 && p.rich != 2) return -1;
-                continue;
+        int best = iEerste;
+        float grootste = 0.0f;
+        for (int s = eerste; s <= laatste; ++s) {
+            if (!vanProfiel(s)) continue;
+            for (int d = 0; d < 2; ++d) {
+                if (p.w[d] < 1e-8f) {
+                    if (d == 0 && p.rich != 0 && p.rich != 2) return -1;
+                    continue;
+                }
+                float M = KR->KR_D[s].msd[d];
+                if ((teken == -1 && M > 0.0f) || (teken == 1 && M < 0.0f)) M = 0.0f;
+                const float sigma = std::fabs(M / p.w[d]);
+                if (sigma > grootste) {
+                    grootste = sigma;
+                    best = s;
+                }
             }
-            float M = KR->KR_D[s].msd[d];
-            if ((teken == -1 && M > 0.0f) || (teken == 1 && M < 0.0f)) M = 0.0f;
-            const float sigma = std::fabs(M / p.w[d]);
-            if (sigma > grootste) {
-                grootste = sigma;
+        }
+        if (grootste >= 0.001f) return static_cast<int16_t>(best);
+
+        // No bending: the section with the largest normal stress.
+        if (p.a < 1e-10f) return -1;
+        best = -1;
+        float grootsteN = -1.0f;
+        for (int s = eerste; s <= laatste; ++s) {
+            if (!vanProfiel(s)) continue;
+            const float sigma = std::fabs(KR->KR_D[s].nsd / p.a);
+            if (sigma > grootsteN) {
+                grootsteN = sigma;
                 best = s;
             }
         }
-    }
-    if (grootste >= 0.001f) return static_cast<int16_t>(best);
-
-    // No bending: the section with the largest normal stress.
-    if (p.a < 1e-10f) return -1;
-    best = -1;
-    float grootsteN = -1.0f;
-    for (int s = eerste; s <= laatste; ++s) {
-        if (!vanProfiel(s)) continue;
-        const float sigma = std::fabs(KR->KR_D[s].nsd / p.a);
-        if (sigma > grootsteN) {
-            grootsteN = sigma;
-            best = s;
-        }
-    }
-    return static_cast<int16_t>(best >= 0 ? best : iEerste);
+        return static_cast<int16_t>(best >= 0 ? best : iEerste);
+    });
 }
 
 KR_CAPI void KRSTL_Bep_DoorsnedeKlasse(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, int16_t iProf,
                                        int16_t iMat, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, int16_t iEerste,
                                        int16_t iLaatste, int32_t eKlasseMethode, int32_t* eKlasse,
                                        int16_t* iMtgDrsn) {
-    int32_t klasseLokaal = DRSN_ONBEPAALD;
-    int16_t mtgLokaal = 0;
-    int32_t& klasse = eKlasse ? *eKlasse : klasseLokaal;
-    int16_t& mtg = iMtgDrsn ? *iMtgDrsn : mtgLokaal;
-    const int n = AantalDoorsneden(IG, KR);
-    if (!KRSTL_GeldigeIndex(PG, iProf) || n == 0) return;
-    float fydRef = KRSTL_GeldigeIndex(MG, iMat) ? MG[iMat].fyd_kwaliteit : 0.0f;
-    const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
-    const int16_t type = PG[iProf].type;
+    KrGuardVoid([&] {
+        int32_t klasseLokaal = DRSN_ONBEPAALD;
+        int16_t mtgLokaal = 0;
+        int32_t& klasse = eKlasse ? *eKlasse : klasseLokaal;
+        int16_t& mtg = iMtgDrsn ? *iMtgDrsn : mtgLokaal;
+        const int n = AantalDoorsneden(IG, KR);
+        if (!KRSTL_GeldigeIndex(PG, iProf) || n == 0) return;
+        float fydRef = KRSTL_GeldigeIndex(MG, iMat) ? MG[iMat].fyd_kwaliteit : 0.0f;
+        const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
+        const int16_t type = PG[iProf].type;
 
-    int eerste = 0, laatste = n - 1;
-    if (iEerste == 0 && iLaatste == 0) {
-        const int16_t s0 = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, iProf, IG, KR, 0, static_cast<int16_t>(n - 1), 0);
-        if (s0 < 0)
-            klasse = s0;
-        else
-            eerste = laatste = s0;
-        mtg = s0;
-    } else {
-        eerste = std::max(iEerste - 1, 0);
-        laatste = std::min(iLaatste - 1, n - 1);
-        mtg = iEerste;
-    }
-    if (klasse < DRSN_ONBEPAALD || klasse > DRSN_PLOOIGEVOELIG) klasse = DRSN_ONBEPAALD;
-
-    for (int s = eerste; s <= laatste; ++s) {
-        STR_DOORSN_STAALSTAAF& d = IG->DG[s];
-        ZetMethode(d, eKlasseMethode);
-        int32_t c = type == 0 ? DRSN_KLASSE_3 : KlasseMetPlooispanning(PG, PG4, iProf, iMat, IG, KR, s, eKlasseMethode, brand);
-        c = std::max(c, PG[iProf].min_klasse);
-        if (d.eKlasseMethode != 3) d.eKlasseMethode = type == 18 && c == DRSN_PLOOIGEVOELIG ? 3 : eKlasseMethode;
-        KRSTL_BepDrsnKlasse_bij_GeintegreerdProfiel_en_BGT(KRSTL_Norm(), IG->belcombtype, type, &c);
-        if (c > klasse) {
-            klasse = c;
-            mtg = static_cast<int16_t>(s + 1);
-        } else if (c == klasse && (d.fMG_fyd < fydRef || d.fMG_sigma_plooi < fydRef)) {
-            mtg = static_cast<int16_t>(s + 1);
-            fydRef = std::min(d.fMG_fyd, d.fMG_sigma_plooi);
+        int eerste = 0, laatste = n - 1;
+        if (iEerste == 0 && iLaatste == 0) {
+            const int16_t s0 = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, iProf, IG, KR, 0, static_cast<int16_t>(n - 1), 0);
+            if (s0 < 0)
+                klasse = s0;
+            else
+                eerste = laatste = s0;
+            mtg = s0;
+        } else {
+            eerste = std::max(iEerste - 1, 0);
+            laatste = std::min(iLaatste - 1, n - 1);
+            mtg = iEerste;
         }
-        if (d.ePG_Klasse == DRSN_PLOOIGEVOELIG && type == 18) d.eKlasseMethode = 3;
-    }
-    KRSTL_IntLig_HerBepDrsnKlasse(MG, PG, PG4, IG, KR);
+        if (klasse < DRSN_ONBEPAALD || klasse > DRSN_PLOOIGEVOELIG) klasse = DRSN_ONBEPAALD;
+
+        for (int s = eerste; s <= laatste; ++s) {
+            STR_DOORSN_STAALSTAAF& d = IG->DG[s];
+            ZetMethode(d, eKlasseMethode);
+            int32_t c = type == 0 ? DRSN_KLASSE_3 : KlasseMetPlooispanning(PG, PG4, iProf, iMat, IG, KR, s, eKlasseMethode, brand);
+            c = std::max(c, PG[iProf].min_klasse);
+            if (d.eKlasseMethode != 3) d.eKlasseMethode = type == 18 && c == DRSN_PLOOIGEVOELIG ? 3 : eKlasseMethode;
+            KRSTL_BepDrsnKlasse_bij_GeintegreerdProfiel_en_BGT(KRSTL_Norm(), IG->belcombtype, type, &c);
+            if (c > klasse) {
+                klasse = c;
+                mtg = static_cast<int16_t>(s + 1);
+            } else if (c == klasse && (d.fMG_fyd < fydRef || d.fMG_sigma_plooi < fydRef)) {
+                mtg = static_cast<int16_t>(s + 1);
+                fydRef = std::min(d.fMG_fyd, d.fMG_sigma_plooi);
+            }
+            if (d.ePG_Klasse == DRSN_PLOOIGEVOELIG && type == 18) d.eKlasseMethode = 3;
+        }
+        KRSTL_IntLig_HerBepDrsnKlasse(MG, PG, PG4, IG, KR);
+    });
 }
 
 KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG,
                                                     STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
                                                     STR_KRACHTEN* KR, int16_t* nuc, STR_UNITY_CHECK** UC) {
-    if (!PG || !IG || !KR) return;
-    const int nStaven = AantalStaven(IG);
-    const int n = AantalDoorsneden(IG, KR);
+    KrGuardVoid([&] {
+        if (!PG || !IG || !KR) return;
+        const int nStaven = AantalStaven(IG);
+        const int n = AantalDoorsneden(IG, KR);
 
-    // 1. Not classified yet.
-    for (int k = 0; k < nStaven; ++k) {
-        const int p = IG->SG[k].iProf - 1;
-        if (p < 0 || !KRSTL_GeldigeIndex(PG, p)) continue;
-        PG[p].default_klasse = DRSN_ONBEPAALD;
-        if (KRSTL_GeldigeIndex(PG4, p)) PG4[p].default_klasse = DRSN_ONBEPAALD;
-    }
-
-    // 2. Per member with a profile and a material.
-    for (int k = 0; k < nStaven; ++k) {
-        const STR_STAVEN_GEG sg = IG->SG[k];
-        const int16_t p = static_cast<int16_t>(sg.iProf - 1), m = static_cast<int16_t>(sg.iMat - 1);
-        if (sg.iProf <= 0 || sg.iMat <= 0 || !KRSTL_GeldigeIndex(PG, p)) continue;
-        STR_PROFIEL_GEG& P = PG[p];
-        const bool geintegreerd = KRPRF_IsProfKenmerk_GeintegreerdProfiel(P.type) != 0;
-        const int16_t start = sg.iStartSnede, einde = sg.iEindeSnede;
-
-        if (P.type == PRF_KP_DIVIDARED && nuc && UC)
-            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, 46398, ART_KLASSE_GEINTEGREERD, 0, MLD_KLASSE_DIVIDARED);
-
-        const int16_t g = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, p, IG, KR, start, einde, 0);
-        IG->iDrsnMtgDrsnClassificatie = g;
-        IG->iDrsnMtgDrsnClassificatieMomNeg = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, p, IG, KR, start, einde, -1);
-        IG->iDrsnMtgDrsnClassificatieMomPos = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, p, IG, KR, start, einde, 1);
-        // Without a governing section (-1) the class is searched over all sections.
-        const bool heeftG = g >= 0 && g < n;
-        if (heeftG) ReduceerTotMaatgevendeDikte(IG->DG[g], P);
-
-        int32_t klasse = DRSN_ONBEPAALD;
-        int16_t mtg = 0;
-        const int16_t nrG = static_cast<int16_t>(g + 1);
-        KRSTL_Bep_DoorsnedeKlasse(PG, PG4, MG, p, m, IG, KR, nrG, nrG, 2, &klasse, &mtg);
-        P.default_klasse = klasse;
-        if (KRSTL_GeldigeIndex(PG4, p)) PG4[p].default_klasse = klasse;
-
-        int32_t kMin = DRSN_KLASSE_1;
-        KRSTL_BepDrsnKlasse_bij_GeintegreerdProfiel_en_BGT(KRSTL_Norm(), IG->belcombtype, P.type, &kMin);
-        const bool gKlasse4 = heeftG && IG->DG[g].ePG_Klasse == DRSN_PLOOIGEVOELIG;
-
-        for (int c = std::max<int>(start, 0); c <= einde && c < n; ++c) {
-            if (ProfielVanStaaf(IG, c) != p) continue;
-            STR_DOORSN_STAALSTAAF& d = IG->DG[c];
-            d.ePG_Klasse = std::max(P.min_klasse, geintegreerd ? d.ePG_Klasse : klasse);
-            d.ePG_Klasse = std::max(d.ePG_Klasse, kMin);
-            if (!(d.ePG_Klasse > DRSN_ONBEPAALD && d.ePG_Klasse <= DRSN_PLOOIGEVOELIG))
-                TT_AssertFailed(
-                    "pIG->DG[icSnede].ePG_Klasse > DRSN_KLASSE_ONBEKEND && pIG->DG[icSnede].ePG_Klasse <= "
-                    "DRSN_PLOOIGEVOELIG",
-                    __FILE__, __LINE__, "TT_ASSERT");
-            if (d.ePG_Klasse == DRSN_PLOOIGEVOELIG && P.type == 18)
-                d.eKlasseMethode = 3;
-            else if (d.eKlasseMethode != 3)
-                d.eKlasseMethode = 2;
-            if (!geintegreerd) {
-                if (heeftG) KopieerSterkten(d, IG->DG[g]);
-                continue;
-            }
-            if (gKlasse4)
-                ReduceerTotMaatgevendeDikte(d, P);
-            else if (heeftG)
-                KopieerSterkten(d, IG->DG[g]);
-            const int16_t nr = static_cast<int16_t>(c + 1);
-            KRSTL_Bep_DoorsnedeKlasse(PG, PG4, MG, p, m, IG, KR, nr, nr, 2, &d.ePG_Klasse, &mtg);
+        // 1. Not classified yet.
+        for (int k = 0; k < nStaven; ++k) {
+            const int p = IG->SG[k].iProf - 1;
+            if (p < 0 || !KRSTL_GeldigeIndex(PG, p)) continue;
+            PG[p].default_klasse = DRSN_ONBEPAALD;
+            if (KRSTL_GeldigeIndex(PG4, p)) PG4[p].default_klasse = DRSN_ONBEPAALD;
         }
-    }
 
-    // 3. Fire factors, 4. the bulkhead design is not busy.
-    Brandfactoren(PG, IG);
-    IG->isSchotOntwerpBezig = 0;
+        // 2. Per member with a profile and a material.
+        for (int k = 0; k < nStaven; ++k) {
+            const STR_STAVEN_GEG sg = IG->SG[k];
+            const int16_t p = static_cast<int16_t>(sg.iProf - 1), m = static_cast<int16_t>(sg.iMat - 1);
+            if (sg.iProf <= 0 || sg.iMat <= 0 || !KRSTL_GeldigeIndex(PG, p)) continue;
+            STR_PROFIEL_GEG& P = PG[p];
+            const bool geintegreerd = KRPRF_IsProfKenmerk_GeintegreerdProfiel(P.type) != 0;
+            const int16_t start = sg.iStartSnede, einde = sg.iEindeSnede;
+
+            if (P.type == PRF_KP_DIVIDARED && nuc && UC)
+                KRSTL_Next_Warning(nuc, UC, 0, 0.0f, 46398, ART_KLASSE_GEINTEGREERD, 0, MLD_KLASSE_DIVIDARED);
+
+            const int16_t g = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, p, IG, KR, start, einde, 0);
+            IG->iDrsnMtgDrsnClassificatie = g;
+            IG->iDrsnMtgDrsnClassificatieMomNeg = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, p, IG, KR, start, einde, -1);
+            IG->iDrsnMtgDrsnClassificatieMomPos = KRSTL_Bep_MtgDoorsnedeIvmMoment(PG, p, IG, KR, start, einde, 1);
+            // Without a governing section (-1) the class is searched over all sections.
+            const bool heeftG = g >= 0 && g < n;
+            if (heeftG) ReduceerTotMaatgevendeDikte(IG->DG[g], P);
+
+            int32_t klasse = DRSN_ONBEPAALD;
+            int16_t mtg = 0;
+            const int16_t nrG = static_cast<int16_t>(g + 1);
+            KRSTL_Bep_DoorsnedeKlasse(PG, PG4, MG, p, m, IG, KR, nrG, nrG, 2, &klasse, &mtg);
+            P.default_klasse = klasse;
+            if (KRSTL_GeldigeIndex(PG4, p)) PG4[p].default_klasse = klasse;
+
+            int32_t kMin = DRSN_KLASSE_1;
+            KRSTL_BepDrsnKlasse_bij_GeintegreerdProfiel_en_BGT(KRSTL_Norm(), IG->belcombtype, P.type, &kMin);
+            const bool gKlasse4 = heeftG && IG->DG[g].ePG_Klasse == DRSN_PLOOIGEVOELIG;
+
+            for (int c = std::max<int>(start, 0); c <= einde && c < n; ++c) {
+                if (ProfielVanStaaf(IG, c) != p) continue;
+                STR_DOORSN_STAALSTAAF& d = IG->DG[c];
+                d.ePG_Klasse = std::max(P.min_klasse, geintegreerd ? d.ePG_Klasse : klasse);
+                d.ePG_Klasse = std::max(d.ePG_Klasse, kMin);
+                if (!(d.ePG_Klasse > DRSN_ONBEPAALD && d.ePG_Klasse <= DRSN_PLOOIGEVOELIG))
+                    TT_AssertFailed(
+                        "pIG->DG[icSnede].ePG_Klasse > DRSN_KLASSE_ONBEKEND && pIG->DG[icSnede].ePG_Klasse <= "
+                        "DRSN_PLOOIGEVOELIG",
+                        __FILE__, __LINE__, "TT_ASSERT");
+                if (d.ePG_Klasse == DRSN_PLOOIGEVOELIG && P.type == 18)
+                    d.eKlasseMethode = 3;
+                else if (d.eKlasseMethode != 3)
+                    d.eKlasseMethode = 2;
+                if (!geintegreerd) {
+                    if (heeftG) KopieerSterkten(d, IG->DG[g]);
+                    continue;
+                }
+                if (gKlasse4)
+                    ReduceerTotMaatgevendeDikte(d, P);
+                else if (heeftG)
+                    KopieerSterkten(d, IG->DG[g]);
+                const int16_t nr = static_cast<int16_t>(c + 1);
+                KRSTL_Bep_DoorsnedeKlasse(PG, PG4, MG, p, m, IG, KR, nr, nr, 2, &d.ePG_Klasse, &mtg);
+            }
+        }
+
+        // 3. Fire factors, 4. the bulkhead design is not busy.
+        Brandfactoren(PG, IG);
+        IG->isSchotOntwerpBezig = 0;
+    });
 }
 
 KR_CAPI void KRSTL_Bep_HoekSpan(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG*, const STR_INVOER_GEG* IG,
                                 const STR_KRACHTEN* KR, int16_t iDrsn, float* sigma_N, float* sigma_My_pos,
                                 float* sigma_My_neg, float* sigma_Mz_pos, float* sigma_Mz_neg, float* c_min,
                                 float* c_mid1, float* c_mid2, float* c_max) {
-    float sN = 0.0f, sYp = 0.0f, sYm = 0.0f, sZp = 0.0f, sZm = 0.0f;
-    int16_t p = 0, s = 0;
-    KRSTL_GetProfMatIndices(IG, iDrsn, &p, nullptr, &s, 1);
-    if (KRSTL_GeldigeIndex(PG, p) && s >= 0 && s < AantalDoorsneden(IG, KR)) {
-        const STR_PROFIEL_GEG& P = PG[p];
-        const STR_STAALKRACHTEN_PER_DRSN& f = KR->KR_D[s];
-        if (P.a > 0.0f && std::fabs(f.nsd) > KRSTL_NGrensWaarde(P.a)) sN = f.nsd / P.a;
-        if (P.w[0] > 0.0f && P.wn[0] > 0.0f) {
-            sYp = f.msd[0] / P.w[0];
-            sYm = -f.msd[0] / P.wn[0];
+    KrGuardVoid([&] {
+        float sN = 0.0f, sYp = 0.0f, sYm = 0.0f, sZp = 0.0f, sZm = 0.0f;
+        int16_t p = 0, s = 0;
+        KRSTL_GetProfMatIndices(IG, iDrsn, &p, nullptr, &s, 1);
+        if (KRSTL_GeldigeIndex(PG, p) && s >= 0 && s < AantalDoorsneden(IG, KR)) {
+            const STR_PROFIEL_GEG& P = PG[p];
+            const STR_STAALKRACHTEN_PER_DRSN& f = KR->KR_D[s];
+            if (P.a > 0.0f && std::fabs(f.nsd) > KRSTL_NGrensWaarde(P.a)) sN = f.nsd / P.a;
+            if (P.w[0] > 0.0f && P.wn[0] > 0.0f) {
+                sYp = f.msd[0] / P.w[0];
+                sYm = -f.msd[0] / P.wn[0];
+            }
+            if (P.w[1] > 0.0f && P.wn[1] > 0.0f) {
+                sZp = f.msd[1] / P.w[1];
+                sZm = -f.msd[1] / P.wn[1];
+            }
         }
-        if (P.w[1] > 0.0f && P.wn[1] > 0.0f) {
-            sZp = f.msd[1] / P.w[1];
-            sZm = -f.msd[1] / P.wn[1];
-        }
-    }
-    const float yMax = std::max(sYp, sYm), yMin = std::min(sYp, sYm);
-    const float zMax = std::max(sZp, sZm), zMin = std::min(sZp, sZm);
-    const float m1 = sN + yMin + zMax, m2 = sN + yMax + zMin;
-    const auto zet = [](float* uit, float v) {
-        if (uit) *uit = v;
-    };
-    zet(sigma_N, sN);
-    zet(sigma_My_pos, sYp);
-    zet(sigma_My_neg, sYm);
-    zet(sigma_Mz_pos, sZp);
-    zet(sigma_Mz_neg, sZm);
-    zet(c_min, sN + yMin + zMin);
-    zet(c_mid1, std::min(m1, m2));
-    zet(c_mid2, std::max(m1, m2));
-    zet(c_max, sN + yMax + zMax);
+        const float yMax = std::max(sYp, sYm), yMin = std::min(sYp, sYm);
+        const float zMax = std::max(sZp, sZm), zMin = std::min(sZp, sZm);
+        const float m1 = sN + yMin + zMax, m2 = sN + yMax + zMin;
+        const auto zet = [](float* uit, float v) {
+            if (uit) *uit = v;
+        };
+        zet(sigma_N, sN);
+        zet(sigma_My_pos, sYp);
+        zet(sigma_My_neg, sYm);
+        zet(sigma_Mz_pos, sZp);
+        zet(sigma_Mz_neg, sZm);
+        zet(c_min, sN + yMin + zMin);
+        zet(c_mid1, std::min(m1, m2));
+        zet(c_mid2, std::max(m1, m2));
+        zet(c_max, sN + yMax + zMax);
+    });
 }
 
 // ---- debug listing ------------------------------------------------------------------------------
@@ -355,19 +368,21 @@ DbgAfkortingen g_dbg;
 }  // namespace
 
 KR_CAPI void KRSTL_DBG_Print_Staaf_DrsnKlasse(const void*, int16_t, int16_t) {
-    if (g_dbg.geladen) return;
-    g_dbg.geladen = true;
-    const char* t = GetResTekst(KRLIB_GetTxtLib(), "BELCOM_TYPE_AFKORTINGEN", 1);
-    std::strncpy(g_dbg.buffer, t ? t : "", sizeof g_dbg.buffer - 1);
-    char* p = g_dbg.buffer;
-    while (*p && g_dbg.aantal < 11) {
-        const size_t lengte = std::strcspn(p, ";,");
-        if (lengte > 0) g_dbg.tekst[g_dbg.aantal++] = p;
-        if (!p[lengte]) break;
-        p[lengte] = '\0';
-        p += lengte + 1;
-    }
-    // The listing of the sections is not part of this build.
+    KrGuardVoid([&] {
+        if (g_dbg.geladen) return;
+        g_dbg.geladen = true;
+        const char* t = GetResTekst(KRLIB_GetTxtLib(), "BELCOM_TYPE_AFKORTINGEN", 1);
+        std::strncpy(g_dbg.buffer, t ? t : "", sizeof g_dbg.buffer - 1);
+        char* p = g_dbg.buffer;
+        while (*p && g_dbg.aantal < 11) {
+            const size_t lengte = std::strcspn(p, ";,");
+            if (lengte > 0) g_dbg.tekst[g_dbg.aantal++] = p;
+            if (!p[lengte]) break;
+            p[lengte] = '\0';
+            p += lengte + 1;
+        }
+        // The listing of the sections is not part of this build.
+    });
 }
 
 void KRSTL_ResetDbgPrintDrsnKlasse() { g_dbg = DbgAfkortingen{}; }

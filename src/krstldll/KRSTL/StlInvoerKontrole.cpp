@@ -3,6 +3,7 @@
 #include "StlGeldig.h"
 #include "StlTypen.h"
 #include "Stlintlig.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 
 namespace {
@@ -53,37 +54,39 @@ int32_t ToetsProfiel(const STR_PROFIEL_GEG& p, const STR_INVOER_GEG* IG) {
 
 KR_CAPI int32_t KRSTL_InvoerKontrole(const STR_STL_ALGEMEEN*, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG*,
                                      const STR_MATERIAAL_GEG* MG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR) {
-    if (!IG) return INVOER_PROFIEL_NIET_GELADEN;
-    const STR_STAVEN_GEG* SG = IG->SG;
-    const int nStaven = KRSTL_Begrensd(SG, IG->nstvn);
+    return KrGuard(static_cast<int32_t>(INVOER_PROFIEL_NIET_GELADEN), [&]() -> int32_t {
+        if (!IG) return INVOER_PROFIEL_NIET_GELADEN;
+        const STR_STAVEN_GEG* SG = IG->SG;
+        const int nStaven = KRSTL_Begrensd(SG, IG->nstvn);
 
-    // 1. Materials.
-    for (int k = 0; k < nStaven; ++k) {
-        if (SG[k].iMat < 1) continue;
-        if (!KRSTL_GeldigeIndex(MG, SG[k].iMat - 1)) return INVOER_VLOEIGRENS;  // no such material
-        const STR_MATERIAAL_GEG& m = MG[SG[k].iMat - 1];
-        if (m.fyd_kwaliteit < 1.0f) return INVOER_VLOEIGRENS;
-        if (m.e_modulus < 1.0f) return INVOER_E_MODULUS;
-    }
+        // 1. Materials.
+        for (int k = 0; k < nStaven; ++k) {
+            if (SG[k].iMat < 1) continue;
+            if (!KRSTL_GeldigeIndex(MG, SG[k].iMat - 1)) return INVOER_VLOEIGRENS;  // no such material
+            const STR_MATERIAAL_GEG& m = MG[SG[k].iMat - 1];
+            if (m.fyd_kwaliteit < 1.0f) return INVOER_VLOEIGRENS;
+            if (m.e_modulus < 1.0f) return INVOER_E_MODULUS;
+        }
 
-    // 2. System and buckling lengths; a Deltabeam takes no buckling length.
-    const STR_PROFIEL_GEG* eerste = nStaven > 0 ? Profiel(PG, SG[0].iProf) : nullptr;
-    const bool deltabeam = eerste && KRPRF_IsDeltabeamProfiel(eerste->type);
-    for (int as = 0; as < 2; ++as) {
-        if (!KR || KR->lschema[as] < 1.0f) return INVOER_SYSTEEMLENGTE;
-        if (KR->lknik[as] < 9.9f && !deltabeam) return INVOER_KNIKLENGTE;
-    }
+        // 2. System and buckling lengths; a Deltabeam takes no buckling length.
+        const STR_PROFIEL_GEG* eerste = nStaven > 0 ? Profiel(PG, SG[0].iProf) : nullptr;
+        const bool deltabeam = eerste && KRPRF_IsDeltabeamProfiel(eerste->type);
+        for (int as = 0; as < 2; ++as) {
+            if (!KR || KR->lschema[as] < 1.0f) return INVOER_SYSTEEMLENGTE;
+            if (KR->lknik[as] < 9.9f && !deltabeam) return INVOER_KNIKLENGTE;
+        }
 
-    // 3. Profiles.
-    for (int k = 0; k < nStaven; ++k) {
-        if (SG[k].iProf < 1) continue;
-        const STR_PROFIEL_GEG* p = Profiel(PG, SG[k].iProf);
-        if (!p) return INVOER_PROFIEL_NIET_GELADEN;
-        if (const int32_t fout = ToetsProfiel(*p, IG)) return fout;
-    }
+        // 3. Profiles.
+        for (int k = 0; k < nStaven; ++k) {
+            if (SG[k].iProf < 1) continue;
+            const STR_PROFIEL_GEG* p = Profiel(PG, SG[k].iProf);
+            if (!p) return INVOER_PROFIEL_NIET_GELADEN;
+            if (const int32_t fout = ToetsProfiel(*p, IG)) return fout;
+        }
 
-    // 4. Every member has a direction, -1 (reversed) or +1.
-    for (int k = 0; k < nStaven; ++k)
-        if (SG[k].iRiStaaf == 0) return INVOER_RICHTING_STAAF;
-    return INVOER_OK;
+        // 4. Every member has a direction, -1 (reversed) or +1.
+        for (int k = 0; k < nStaven; ++k)
+            if (SG[k].iRiStaaf == 0) return INVOER_RICHTING_STAAF;
+        return INVOER_OK;
+    });
 }

@@ -8,6 +8,7 @@
 
 #include "StlBrandTeksten.h"
 #include "StlIsoBestand.h"
+#include "kr_guard.h"
 #include "plat_krlib.h"
 
 using isobestand::Lezer;
@@ -251,256 +252,270 @@ CString KRSTL_Brand_V1_GetIsoPadVoorSoort(int32_t soort) {
 void KRSTL_Brand_V1_ResetVoorTests() { Staat() = V1Staat{}; }
 
 KR_CAPI int32_t KRSTL_Brand_V1_InitIsoData(const char* qnFolder, const char* usFolder, const char* versie) {
-    V1Staat& s = Staat();
-    s.qn = isobestand::Samen(qnFolder ? qnFolder : "", "qnisogeg.dat");
-    s.us = isobestand::Samen(usFolder ? usFolder : "", "usisogeg.dat");
-    s.ini = isobestand::Samen(usFolder ? usFolder : "", "usisogeg.ini");
-    s.versie = std::string(versie ? versie : "").substr(0, 9);
-    std::vector<uint8_t> bytes;
-    return isobestand::LeesAlles(std::string(KRSTL_Brand_V1_GetIsoPad(1, 0)), bytes) == isobestand::Lezing::Ok ? 1
-                                                                                                                : 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        V1Staat& s = Staat();
+        s.qn = isobestand::Samen(qnFolder ? qnFolder : "", "qnisogeg.dat");
+        s.us = isobestand::Samen(usFolder ? usFolder : "", "usisogeg.dat");
+        s.ini = isobestand::Samen(usFolder ? usFolder : "", "usisogeg.ini");
+        s.versie = std::string(versie ? versie : "").substr(0, 9);
+        std::vector<uint8_t> bytes;
+        return isobestand::LeesAlles(std::string(KRSTL_Brand_V1_GetIsoPad(1, 0)), bytes) == isobestand::Lezing::Ok ? 1
+                                                                                                                    : 0;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_V1_ResetIsoData(const char* qnPad, const char* usPad, const char* iniPad) {
-    V1Staat& s = Staat();
-    const auto pad = [](const char* p) {
-        std::string t = p ? p : "";
-        return t.size() > 259 ? std::string() : t;
-    };
-    s.qn = pad(qnPad);
-    s.us = pad(usPad);
-    s.ini = pad(iniPad);
-    return 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        V1Staat& s = Staat();
+        const auto pad = [](const char* p) {
+            std::string t = p ? p : "";
+            return t.size() > 259 ? std::string() : t;
+        };
+        s.qn = pad(qnPad);
+        s.us = pad(usPad);
+        s.ini = pad(iniPad);
+        return 1;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_V1_ReadIsoDataVersie(int32_t soort, char* versie) {
-    if (versie) std::memset(versie, 0, 10);
-    if (soort != ISO_SOORT_QN_DAT && soort != ISO_SOORT_US_DAT) return 1;
-    std::vector<uint8_t> bytes;
-    if (isobestand::LeesAlles(std::string(KRSTL_Brand_V1_GetIsoPadVoorSoort(soort)), bytes) != isobestand::Lezing::Ok)
-        return 0;
-    Lezer l(bytes);
-    char tekst[10] = {};
-    l.Lees(tekst, std::min<size_t>(10, bytes.size()));
-    if (versie) std::memcpy(versie, tekst, 10);
-    char vergelijk[11] = {};
-    std::memcpy(vergelijk, tekst, 10);
-    return Staat().versie == vergelijk ? 1 : 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (versie) std::memset(versie, 0, 10);
+        if (soort != ISO_SOORT_QN_DAT && soort != ISO_SOORT_US_DAT) return 1;
+        std::vector<uint8_t> bytes;
+        if (isobestand::LeesAlles(std::string(KRSTL_Brand_V1_GetIsoPadVoorSoort(soort)), bytes) != isobestand::Lezing::Ok)
+            return 0;
+        Lezer l(bytes);
+        char tekst[10] = {};
+        l.Lees(tekst, std::min<size_t>(10, bytes.size()));
+        if (versie) std::memcpy(versie, tekst, 10);
+        char vergelijk[11] = {};
+        std::memcpy(vergelijk, tekst, 10);
+        return Staat().versie == vergelijk ? 1 : 0;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_V1_ReadIsoData(int32_t soort, int32_t* n, STR_ISOGEGEVENS_V1_en_V2** lijst) {
-    if (n) *n = 0;
-    if (lijst) *lijst = nullptr;
-    if (!n || !lijst) return 0;
-    if (soort == ISO_SOORT_US_INI) {
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (n) *n = 0;
+        if (lijst) *lijst = nullptr;
+        if (!n || !lijst) return 0;
+        if (soort == ISO_SOORT_US_INI) {
+            int32_t aantal = 0;
+            STR_ISOGEGEVENS_V1_en_V2* l = nullptr;
+            if (!KRSTL_Brand_V1_LeesSimpeleIsoData(&l, &aantal, "", KRSTL_Brand_V1_GetIsoPad(3, 1)) || aantal == 0) {
+                KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
+                return 0;
+            }
+            *n = aantal;
+            *lijst = l;
+            return 1;
+        }
+        if (soort != ISO_SOORT_QN_DAT && soort != ISO_SOORT_US_DAT) return 1;
+        const std::string pad(KRSTL_Brand_V1_GetIsoPadVoorSoort(soort));
+        std::vector<uint8_t> bytes;
+        const isobestand::Lezing lezing = isobestand::LeesAlles(pad, bytes);
+        if (lezing == isobestand::Lezing::NietOpen) return 0;
+        Lezer l(bytes);
+        if (lezing == isobestand::Lezing::TeGroot) l.Fout();
+        const std::string versie = VersieTekst(l);
+        if (l.Ok() && versie != Staat().versie) return 0;  // another version: refused without a message
+        int32_t aantal = 0;
+        if (!l.Ok() || !LeesAantal(l, aantal)) {
+            KRSTL_IsoMelding(ISO_TEKST_BESCHADIGD, pad.c_str());
+            return 0;
+        }
+        STR_ISOGEGEVENS_V1_en_V2* lijstNieuw = Nieuw<STR_ISOGEGEVENS_V1_en_V2>(kTagIsoGegevens, aantal);
+        if (aantal > 0 && !lijstNieuw) return 0;
+        Uitslag u = Uitslag::Ok;
+        for (int i = 0; i < aantal && u == Uitslag::Ok; ++i) {
+            STR_ISOGEGEVENS_V1_en_V2& iso = lijstNieuw[i];
+            LeesKop(l, iso);
+            const int32_t offset = l.I32();
+            if (!l.Ok() || offset == 0 || !OffsetGeldig(offset, aantal, l)) {
+                iso.v1.nDikte = 0;
+                u = Uitslag::Beschadigd;
+                break;
+            }
+            const size_t terug = l.Positie();
+            l.Naar(static_cast<size_t>(offset));
+            u = LeesTabellen(l, iso);
+            l.Naar(terug);
+        }
+        if (u != Uitslag::Ok) {
+            KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &lijstNieuw);
+            if (u == Uitslag::Beschadigd) KRSTL_IsoMelding(ISO_TEKST_BESCHADIGD, pad.c_str());
+            return 0;
+        }
+        *n = aantal;
+        *lijst = lijstNieuw;
+        return 1;
+    });
+}
+
+KR_CAPI int32_t KRSTL_Brand_V1_WriteIsoData(int32_t soort, int32_t n, const STR_ISOGEGEVENS_V1_en_V2* lijst) {
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (soort != ISO_SOORT_QN_DAT && soort != ISO_SOORT_US_DAT) return 0;
+        // The file holds at most 50 materials; more are refused, never written past its table.
+        if (n < 0 || n > ISO_V1_MAX_MATERIALEN || (n > 0 && !lijst)) return 0;
+        for (int i = 0; i < n; ++i)
+            if (!TabellenGeldig(lijst[i])) return 0;
+        Schrijver s;
+        char versie[10] = {};
+        isobestand::Kopieer(versie, sizeof versie, Staat().versie.c_str());
+        s.Schrijf(versie, sizeof versie);
+        s.I32(n);
+        std::vector<size_t> plekken;
+        for (int i = 0; i < n; ++i) {
+            SchrijfKop(s, lijst[i]);
+            plekken.push_back(s.Positie());
+            s.I32(0);
+        }
+        for (int i = 0; i < n; ++i) {
+            s.ZetI32(plekken[static_cast<size_t>(i)], static_cast<int32_t>(s.Positie()));
+            SchrijfTabellen(s, lijst[i]);
+        }
+        return isobestand::SchrijfAlles(std::string(KRSTL_Brand_V1_GetIsoPadVoorSoort(soort)), s.Bytes()) ? 1 : 0;
+    });
+}
+
+KR_CAPI int32_t KRSTL_Brand_V1_FindIsoData(const char* naam, STR_ISOGEGEVENS_V1_en_V2** uit, int32_t metUs,
+                                           int32_t metIni) {
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!uit) return 0;
+        *uit = nullptr;
+        STR_ISOGEGEVENS_V1_en_V2* iso = Nieuw<STR_ISOGEGEVENS_V1_en_V2>(kTagIsoGegevens, 1);
+        if (!iso) return 0;
+        bool gevonden = false, fout = false;
+        for (int bron = 1; bron <= 2 && !gevonden && !fout; ++bron) {
+            if (bron == 2 && !metUs) break;
+            const std::string pad(KRSTL_Brand_V1_GetIsoPad(bron, 0));
+            std::vector<uint8_t> bytes;
+            const isobestand::Lezing lezing = isobestand::LeesAlles(pad, bytes);
+            if (lezing == isobestand::Lezing::NietOpen) {
+                if (bron == 1) {
+                    KRSTL_IsoMelding(ISO_TEKST_NIET_OPEN, pad.c_str());
+                    fout = true;
+                }
+                continue;
+            }
+            Lezer l(bytes);
+            if (lezing == isobestand::Lezing::TeGroot) l.Fout();
+            VersieTekst(l);  // not checked here
+            int32_t aantal = 0;
+            bool beschadigd = !l.Ok() || !LeesAantal(l, aantal);
+            for (int i = 0; i < aantal && !beschadigd && !gevonden; ++i) {
+                STR_ISOGEGEVENS_V1_en_V2 kop{};
+                LeesKop(l, kop);
+                const int32_t offset = l.I32();
+                if (!l.Ok()) {
+                    beschadigd = true;
+                    break;
+                }
+                if (std::strcmp(kop.naam, naam ? naam : "") != 0) continue;
+                if (!OffsetGeldig(offset, aantal, l) || !l.Naar(static_cast<size_t>(offset))) {
+                    beschadigd = true;
+                    break;
+                }
+                *iso = kop;
+                const Uitslag u = LeesTabellen(l, *iso);
+                if (u != Uitslag::Ok) {
+                    KRSTL_Brand_V1_FreeIsoDataItem(iso);
+                    beschadigd = u == Uitslag::Beschadigd;
+                    fout = true;
+                    break;
+                }
+                gevonden = true;
+            }
+            if (beschadigd) {
+                KRSTL_IsoMelding(ISO_TEKST_BESCHADIGD, pad.c_str());
+                fout = true;
+            }
+        }
+        if (!gevonden && !fout && metIni) {
+            STR_ISOGEGEVENS_V1_en_V2* ini = nullptr;
+            int32_t aantal = 0;
+            const bool ok = KRSTL_Brand_V1_LeesSimpeleIsoData(&ini, &aantal, naam ? naam : "", KRSTL_Brand_V1_GetIsoPad(3, 1));
+            if (ok && aantal == 1) {
+                KRLIB_Free(kTagIsoGegevens, &iso, sizeof *iso, __FILE__, __LINE__);
+                iso = ini;
+                gevonden = true;
+            } else {
+                KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &ini);
+            }
+        }
+        if (!gevonden) {
+            KRSTL_Brand_V1_FreeIsoData(&iso);
+            return 0;
+        }
+        *uit = iso;
+        return 1;
+    });
+}
+
+KR_CAPI int32_t KRSTL_Brand_V1_GetIsoList(int32_t* n, STR_ISOGEGEVENS_V1_en_V2** lijst, int32_t metUs, int32_t metIni) {
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!n || !lijst) return 0;
+        *n = 0;
+        *lijst = nullptr;
         int32_t aantal = 0;
         STR_ISOGEGEVENS_V1_en_V2* l = nullptr;
-        if (!KRSTL_Brand_V1_LeesSimpeleIsoData(&l, &aantal, "", KRSTL_Brand_V1_GetIsoPad(3, 1)) || aantal == 0) {
+        for (int bron = 1; bron <= 2; ++bron) {
+            if (bron == 2 && !metUs) break;
+            const std::string pad(KRSTL_Brand_V1_GetIsoPad(bron, 0));
+            std::vector<uint8_t> bytes;
+            const isobestand::Lezing lezing = isobestand::LeesAlles(pad, bytes);
+            if (lezing == isobestand::Lezing::NietOpen) {
+                if (bron == 1) {
+                    KRSTL_IsoMelding(ISO_TEKST_NIET_OPEN, pad.c_str());
+                    KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
+                    return 0;
+                }
+                continue;
+            }
+            Lezer lz(bytes);
+            if (lezing == isobestand::Lezing::TeGroot) lz.Fout();
+            const std::string versie = VersieTekst(lz);
+            if (lz.Ok() && versie != Staat().versie) {
+                KRSTL_IsoMelding(ISO_TEKST_VERSIE, pad.c_str(), versie.c_str(), Staat().versie.c_str());
+                KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
+                return 0;
+            }
+            int32_t nBestand = 0;
+            bool beschadigd = !lz.Ok() || !LeesAantal(lz, nBestand);
+            if (!beschadigd && nBestand > 0) {
+                if (!Groei(l, aantal + nBestand)) {
+                    KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
+                    return 0;
+                }
+                for (int i = 0; i < nBestand; ++i) {
+                    STR_ISOGEGEVENS_V1_en_V2& iso = l[aantal + i];
+                    iso = STR_ISOGEGEVENS_V1_en_V2{};
+                    LeesKop(lz, iso);
+                    lz.I32();
+                    iso.v1.nDikte = 0;
+                    iso.standaard = bron == 1 ? JA : NEE;
+                }
+                if (!lz.Ok()) {
+                    beschadigd = true;
+                } else {
+                    aantal += nBestand;
+                }
+            }
+            if (beschadigd) {
+                KRSTL_IsoMelding(ISO_TEKST_BESCHADIGD, pad.c_str());
+                KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
+                return 0;
+            }
+        }
+        if (metIni && !KRSTL_Brand_V1_LeesSimpeleIsoData(&l, &aantal, "", KRSTL_Brand_V1_GetIsoPad(3, 1))) {
             KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
             return 0;
         }
         *n = aantal;
         *lijst = l;
         return 1;
-    }
-    if (soort != ISO_SOORT_QN_DAT && soort != ISO_SOORT_US_DAT) return 1;
-    const std::string pad(KRSTL_Brand_V1_GetIsoPadVoorSoort(soort));
-    std::vector<uint8_t> bytes;
-    const isobestand::Lezing lezing = isobestand::LeesAlles(pad, bytes);
-    if (lezing == isobestand::Lezing::NietOpen) return 0;
-    Lezer l(bytes);
-    if (lezing == isobestand::Lezing::TeGroot) l.Fout();
-    const std::string versie = VersieTekst(l);
-    if (l.Ok() && versie != Staat().versie) return 0;  // another version: refused without a message
-    int32_t aantal = 0;
-    if (!l.Ok() || !LeesAantal(l, aantal)) {
-        KRSTL_IsoMelding(ISO_TEKST_BESCHADIGD, pad.c_str());
-        return 0;
-    }
-    STR_ISOGEGEVENS_V1_en_V2* lijstNieuw = Nieuw<STR_ISOGEGEVENS_V1_en_V2>(kTagIsoGegevens, aantal);
-    if (aantal > 0 && !lijstNieuw) return 0;
-    Uitslag u = Uitslag::Ok;
-    for (int i = 0; i < aantal && u == Uitslag::Ok; ++i) {
-        STR_ISOGEGEVENS_V1_en_V2& iso = lijstNieuw[i];
-        LeesKop(l, iso);
-        const int32_t offset = l.I32();
-        if (!l.Ok() || offset == 0 || !OffsetGeldig(offset, aantal, l)) {
-            iso.v1.nDikte = 0;
-            u = Uitslag::Beschadigd;
-            break;
-        }
-        const size_t terug = l.Positie();
-        l.Naar(static_cast<size_t>(offset));
-        u = LeesTabellen(l, iso);
-        l.Naar(terug);
-    }
-    if (u != Uitslag::Ok) {
-        KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &lijstNieuw);
-        if (u == Uitslag::Beschadigd) KRSTL_IsoMelding(ISO_TEKST_BESCHADIGD, pad.c_str());
-        return 0;
-    }
-    *n = aantal;
-    *lijst = lijstNieuw;
-    return 1;
-}
-
-KR_CAPI int32_t KRSTL_Brand_V1_WriteIsoData(int32_t soort, int32_t n, const STR_ISOGEGEVENS_V1_en_V2* lijst) {
-    if (soort != ISO_SOORT_QN_DAT && soort != ISO_SOORT_US_DAT) return 0;
-    // The file holds at most 50 materials; more are refused, never written past its table.
-    if (n < 0 || n > ISO_V1_MAX_MATERIALEN || (n > 0 && !lijst)) return 0;
-    for (int i = 0; i < n; ++i)
-        if (!TabellenGeldig(lijst[i])) return 0;
-    Schrijver s;
-    char versie[10] = {};
-    isobestand::Kopieer(versie, sizeof versie, Staat().versie.c_str());
-    s.Schrijf(versie, sizeof versie);
-    s.I32(n);
-    std::vector<size_t> plekken;
-    for (int i = 0; i < n; ++i) {
-        SchrijfKop(s, lijst[i]);
-        plekken.push_back(s.Positie());
-        s.I32(0);
-    }
-    for (int i = 0; i < n; ++i) {
-        s.ZetI32(plekken[static_cast<size_t>(i)], static_cast<int32_t>(s.Positie()));
-        SchrijfTabellen(s, lijst[i]);
-    }
-    return isobestand::SchrijfAlles(std::string(KRSTL_Brand_V1_GetIsoPadVoorSoort(soort)), s.Bytes()) ? 1 : 0;
-}
-
-KR_CAPI int32_t KRSTL_Brand_V1_FindIsoData(const char* naam, STR_ISOGEGEVENS_V1_en_V2** uit, int32_t metUs,
-                                           int32_t metIni) {
-    if (!uit) return 0;
-    *uit = nullptr;
-    STR_ISOGEGEVENS_V1_en_V2* iso = Nieuw<STR_ISOGEGEVENS_V1_en_V2>(kTagIsoGegevens, 1);
-    if (!iso) return 0;
-    bool gevonden = false, fout = false;
-    for (int bron = 1; bron <= 2 && !gevonden && !fout; ++bron) {
-        if (bron == 2 && !metUs) break;
-        const std::string pad(KRSTL_Brand_V1_GetIsoPad(bron, 0));
-        std::vector<uint8_t> bytes;
-        const isobestand::Lezing lezing = isobestand::LeesAlles(pad, bytes);
-        if (lezing == isobestand::Lezing::NietOpen) {
-            if (bron == 1) {
-                KRSTL_IsoMelding(ISO_TEKST_NIET_OPEN, pad.c_str());
-                fout = true;
-            }
-            continue;
-        }
-        Lezer l(bytes);
-        if (lezing == isobestand::Lezing::TeGroot) l.Fout();
-        VersieTekst(l);  // not checked here
-        int32_t aantal = 0;
-        bool beschadigd = !l.Ok() || !LeesAantal(l, aantal);
-        for (int i = 0; i < aantal && !beschadigd && !gevonden; ++i) {
-            STR_ISOGEGEVENS_V1_en_V2 kop{};
-            LeesKop(l, kop);
-            const int32_t offset = l.I32();
-            if (!l.Ok()) {
-                beschadigd = true;
-                break;
-            }
-            if (std::strcmp(kop.naam, naam ? naam : "") != 0) continue;
-            if (!OffsetGeldig(offset, aantal, l) || !l.Naar(static_cast<size_t>(offset))) {
-                beschadigd = true;
-                break;
-            }
-            *iso = kop;
-            const Uitslag u = LeesTabellen(l, *iso);
-            if (u != Uitslag::Ok) {
-                KRSTL_Brand_V1_FreeIsoDataItem(iso);
-                beschadigd = u == Uitslag::Beschadigd;
-                fout = true;
-                break;
-            }
-            gevonden = true;
-        }
-        if (beschadigd) {
-            KRSTL_IsoMelding(ISO_TEKST_BESCHADIGD, pad.c_str());
-            fout = true;
-        }
-    }
-    if (!gevonden && !fout && metIni) {
-        STR_ISOGEGEVENS_V1_en_V2* ini = nullptr;
-        int32_t aantal = 0;
-        const bool ok = KRSTL_Brand_V1_LeesSimpeleIsoData(&ini, &aantal, naam ? naam : "", KRSTL_Brand_V1_GetIsoPad(3, 1));
-        if (ok && aantal == 1) {
-            KRLIB_Free(kTagIsoGegevens, &iso, sizeof *iso, __FILE__, __LINE__);
-            iso = ini;
-            gevonden = true;
-        } else {
-            KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &ini);
-        }
-    }
-    if (!gevonden) {
-        KRSTL_Brand_V1_FreeIsoData(&iso);
-        return 0;
-    }
-    *uit = iso;
-    return 1;
-}
-
-KR_CAPI int32_t KRSTL_Brand_V1_GetIsoList(int32_t* n, STR_ISOGEGEVENS_V1_en_V2** lijst, int32_t metUs, int32_t metIni) {
-    if (!n || !lijst) return 0;
-    *n = 0;
-    *lijst = nullptr;
-    int32_t aantal = 0;
-    STR_ISOGEGEVENS_V1_en_V2* l = nullptr;
-    for (int bron = 1; bron <= 2; ++bron) {
-        if (bron == 2 && !metUs) break;
-        const std::string pad(KRSTL_Brand_V1_GetIsoPad(bron, 0));
-        std::vector<uint8_t> bytes;
-        const isobestand::Lezing lezing = isobestand::LeesAlles(pad, bytes);
-        if (lezing == isobestand::Lezing::NietOpen) {
-            if (bron == 1) {
-                KRSTL_IsoMelding(ISO_TEKST_NIET_OPEN, pad.c_str());
-                KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
-                return 0;
-            }
-            continue;
-        }
-        Lezer lz(bytes);
-        if (lezing == isobestand::Lezing::TeGroot) lz.Fout();
-        const std::string versie = VersieTekst(lz);
-        if (lz.Ok() && versie != Staat().versie) {
-            KRSTL_IsoMelding(ISO_TEKST_VERSIE, pad.c_str(), versie.c_str(), Staat().versie.c_str());
-            KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
-            return 0;
-        }
-        int32_t nBestand = 0;
-        bool beschadigd = !lz.Ok() || !LeesAantal(lz, nBestand);
-        if (!beschadigd && nBestand > 0) {
-            if (!Groei(l, aantal + nBestand)) {
-                KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
-                return 0;
-            }
-            for (int i = 0; i < nBestand; ++i) {
-                STR_ISOGEGEVENS_V1_en_V2& iso = l[aantal + i];
-                iso = STR_ISOGEGEVENS_V1_en_V2{};
-                LeesKop(lz, iso);
-                lz.I32();
-                iso.v1.nDikte = 0;
-                iso.standaard = bron == 1 ? JA : NEE;
-            }
-            if (!lz.Ok()) {
-                beschadigd = true;
-            } else {
-                aantal += nBestand;
-            }
-        }
-        if (beschadigd) {
-            KRSTL_IsoMelding(ISO_TEKST_BESCHADIGD, pad.c_str());
-            KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
-            return 0;
-        }
-    }
-    if (metIni && !KRSTL_Brand_V1_LeesSimpeleIsoData(&l, &aantal, "", KRSTL_Brand_V1_GetIsoPad(3, 1))) {
-        KRSTL_Brand_V1_FreeIsoDataArray(&aantal, &l);
-        return 0;
-    }
-    *n = aantal;
-    *lijst = l;
-    return 1;
+    });
 }
 
 int32_t KRSTL_Brand_V1_LeesSimpeleIsoData(STR_ISOGEGEVENS_V1_en_V2** lijst, int32_t* n, const char* filter,
@@ -547,77 +562,87 @@ int32_t KRSTL_Brand_V1_LeesSimpeleIsoData(STR_ISOGEGEVENS_V1_en_V2** lijst, int3
 }
 
 KR_CAPI void KRSTL_Brand_V1_FreeIsoDataItem(STR_ISOGEGEVENS_V1_en_V2* iso) {
-    if (!iso) return;
-    for (int i = 0; iso->v1.Dikte && i < iso->v1.nDikte; ++i) {
-        STR_ISODIKTE_V1& d = iso->v1.Dikte[i];
-        for (int j = 0; d.PFactor && j < d.nPFactor; ++j) Vrij(kTagIsoLambdaEf, d.PFactor[j].LambdaEf);
-        Vrij(kTagIsoPFactor, d.PFactor);
-    }
-    Vrij(kTagIsoDikte, iso->v1.Dikte);
+    KrGuardVoid([&] {
+        if (!iso) return;
+        for (int i = 0; iso->v1.Dikte && i < iso->v1.nDikte; ++i) {
+            STR_ISODIKTE_V1& d = iso->v1.Dikte[i];
+            for (int j = 0; d.PFactor && j < d.nPFactor; ++j) Vrij(kTagIsoLambdaEf, d.PFactor[j].LambdaEf);
+            Vrij(kTagIsoPFactor, d.PFactor);
+        }
+        Vrij(kTagIsoDikte, iso->v1.Dikte);
+    });
 }
 
 KR_CAPI void KRSTL_Brand_V1_FreeIsoData(STR_ISOGEGEVENS_V1_en_V2** iso) {
-    if (!iso || !*iso) return;
-    KRSTL_Brand_V1_FreeIsoDataItem(*iso);
-    Vrij(kTagIsoGegevens, *iso);
+    KrGuardVoid([&] {
+        if (!iso || !*iso) return;
+        KRSTL_Brand_V1_FreeIsoDataItem(*iso);
+        Vrij(kTagIsoGegevens, *iso);
+    });
 }
 
 KR_CAPI void KRSTL_Brand_V1_FreeIsoList(STR_ISOGEGEVENS_V1_en_V2** lijst) {
-    if (lijst) Vrij(kTagIsoGegevens, *lijst);
+    KrGuardVoid([&] {
+        if (lijst) Vrij(kTagIsoGegevens, *lijst);
+    });
 }
 
 KR_CAPI void KRSTL_Brand_V1_FreeIsoDataArray(int32_t* n, STR_ISOGEGEVENS_V1_en_V2** lijst) {
-    if (!n || !lijst) return;
-    for (int i = 0; *lijst && i < *n; ++i) KRSTL_Brand_V1_FreeIsoDataItem(&(*lijst)[i]);
-    Vrij(kTagIsoGegevens, *lijst);
-    *n = 0;
+    KrGuardVoid([&] {
+        if (!n || !lijst) return;
+        for (int i = 0; *lijst && i < *n; ++i) KRSTL_Brand_V1_FreeIsoDataItem(&(*lijst)[i]);
+        Vrij(kTagIsoGegevens, *lijst);
+        *n = 0;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_V1_WriteIsoData2txt(int32_t soort, int32_t n, const STR_ISOGEGEVENS_V1_en_V2* lijst) {
-    const std::string dump = isobestand::DumpPad(std::string(KRSTL_Brand_V1_GetIsoPadVoorSoort(soort)));
-    if (dump.empty()) return 0;
-    char versie[10] = {};
-    const int32_t versieOk = KRSTL_Brand_V1_ReadIsoDataVersie(soort, versie);
-    char versieTekst[11] = {};
-    std::memcpy(versieTekst, versie, 10);
-    std::FILE* f = std::fopen(win32::HostPath(dump.c_str()).c_str(), "w");
-    if (!f) return 0;
-    if (n > 0) {
-        std::fputs(kDash, f);
-        if (versieOk)
-            std::fprintf(f, "Versie: %s  Status: OK\n", versieTekst);
-        else
-            std::fprintf(f, "Versie: %s  Status: NIET OK (zou %s moeten zijn)\n", versieTekst,
-                         Staat().versie.c_str());
-    }
-    for (int i = 0; lijst && i < n; ++i) {
-        const STR_ISOGEGEVENS_V1_en_V2& iso = lijst[i];
-        std::fputs(kDash, f);
-        std::fprintf(f, "volgnr     : %8d\n", i + 1);
-        std::fprintf(f, "naam       : %s\n", iso.naam);
-        std::fprintf(f, "geldig tot : %s\n", iso.v1.geldigtot);
-        std::fprintf(f, "rho        : %8.1f\n", iso.v1.rho);
-        std::fprintf(f, "c          : %8.1f\n", iso.v1.c);
-        std::fprintf(f, "type       : %s\n", TypeTekst(iso.eBeklType));
-        std::fprintf(f, "standaard  : %8d\n", iso.standaard);
-        std::fprintf(f, "nDikte     : %8d\n", iso.v1.nDikte);
-        std::fputs("     Dikte          P       temp  lambda-ef\n", f);
-        for (int d = 0; iso.v1.Dikte && d < iso.v1.nDikte; ++d) {
-            const STR_ISODIKTE_V1& dk = iso.v1.Dikte[d];
-            for (int p = 0; dk.PFactor && p < dk.nPFactor; ++p) {
-                const STR_ISOPFACTOR_V1& pf = dk.PFactor[p];
-                for (int k = 0; pf.LambdaEf && k < pf.nLambdaEf; ++k) {
-                    if (k == 0)
-                        std::fprintf(f, "%10.2f %10.0f %10.0f %10.8f\n", dk.dDikte_m * 1000.0, pf.P,
-                                     pf.LambdaEf[k].theta_a, pf.LambdaEf[k].lambda_ef);
-                    else
-                        std::fprintf(f, "                      %10.0f %10.8f\n", pf.LambdaEf[k].theta_a,
-                                     pf.LambdaEf[k].lambda_ef);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const std::string dump = isobestand::DumpPad(std::string(KRSTL_Brand_V1_GetIsoPadVoorSoort(soort)));
+        if (dump.empty()) return 0;
+        char versie[10] = {};
+        const int32_t versieOk = KRSTL_Brand_V1_ReadIsoDataVersie(soort, versie);
+        char versieTekst[11] = {};
+        std::memcpy(versieTekst, versie, 10);
+        std::FILE* f = std::fopen(win32::HostPath(dump.c_str()).c_str(), "w");
+        if (!f) return 0;
+        if (n > 0) {
+            std::fputs(kDash, f);
+            if (versieOk)
+                std::fprintf(f, "Versie: %s  Status: OK\n", versieTekst);
+            else
+                std::fprintf(f, "Versie: %s  Status: NIET OK (zou %s moeten zijn)\n", versieTekst,
+                             Staat().versie.c_str());
+        }
+        for (int i = 0; lijst && i < n; ++i) {
+            const STR_ISOGEGEVENS_V1_en_V2& iso = lijst[i];
+            std::fputs(kDash, f);
+            std::fprintf(f, "volgnr     : %8d\n", i + 1);
+            std::fprintf(f, "naam       : %s\n", iso.naam);
+            std::fprintf(f, "geldig tot : %s\n", iso.v1.geldigtot);
+            std::fprintf(f, "rho        : %8.1f\n", iso.v1.rho);
+            std::fprintf(f, "c          : %8.1f\n", iso.v1.c);
+            std::fprintf(f, "type       : %s\n", TypeTekst(iso.eBeklType));
+            std::fprintf(f, "standaard  : %8d\n", iso.standaard);
+            std::fprintf(f, "nDikte     : %8d\n", iso.v1.nDikte);
+            std::fputs("     Dikte          P       temp  lambda-ef\n", f);
+            for (int d = 0; iso.v1.Dikte && d < iso.v1.nDikte; ++d) {
+                const STR_ISODIKTE_V1& dk = iso.v1.Dikte[d];
+                for (int p = 0; dk.PFactor && p < dk.nPFactor; ++p) {
+                    const STR_ISOPFACTOR_V1& pf = dk.PFactor[p];
+                    for (int k = 0; pf.LambdaEf && k < pf.nLambdaEf; ++k) {
+                        if (k == 0)
+                            std::fprintf(f, "%10.2f %10.0f %10.0f %10.8f\n", dk.dDikte_m * 1000.0, pf.P,
+                                         pf.LambdaEf[k].theta_a, pf.LambdaEf[k].lambda_ef);
+                        else
+                            std::fprintf(f, "                      %10.0f %10.8f\n", pf.LambdaEf[k].theta_a,
+                                         pf.LambdaEf[k].lambda_ef);
+                    }
                 }
             }
         }
-    }
-    std::fputs(kDash, f);
-    std::fclose(f);
-    return 1;
+        std::fputs(kDash, f);
+        std::fclose(f);
+        return 1;
+    });
 }

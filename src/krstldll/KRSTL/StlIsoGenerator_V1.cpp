@@ -13,6 +13,7 @@
 #include "StlIsoBestand.h"
 #include "StlIsoData_V1.h"
 #include "StlIsoTekst.h"
+#include "kr_guard.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -296,38 +297,44 @@ Inp LeesInp(const std::string& pad, int index) {
 }  // namespace
 
 KR_CAPI int32_t KRSTL_Brand_V1_LoadIsoData(int32_t soort) {
-    Leeg();
-    if (soort != ISO_SOORT_QN_DAT && soort != ISO_SOORT_US_DAT) return 0;
-    const bool qn = soort == ISO_SOORT_QN_DAT;
-    const std::string map = std::string(qn ? KRSTL_GetQnIsoGegSourceDirV1() : KRSTL_GetUsIsoGegSourceDirV1());
-    if (LeesMaterialen(isotekst::In(map, qn ? "Insulation.txt" : "User_Insulation.txt")) == Lezing::Fout) return 0;
-    if (LeesData(isotekst::In(map, qn ? "InsulationData.txt" : "User_InsulationData.txt")) == Lezing::Fout) return 0;
-    return 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        Leeg();
+        if (soort != ISO_SOORT_QN_DAT && soort != ISO_SOORT_US_DAT) return 0;
+        const bool qn = soort == ISO_SOORT_QN_DAT;
+        const std::string map = std::string(qn ? KRSTL_GetQnIsoGegSourceDirV1() : KRSTL_GetUsIsoGegSourceDirV1());
+        if (LeesMaterialen(isotekst::In(map, qn ? "Insulation.txt" : "User_Insulation.txt")) == Lezing::Fout) return 0;
+        if (LeesData(isotekst::In(map, qn ? "InsulationData.txt" : "User_InsulationData.txt")) == Lezing::Fout) return 0;
+        return 1;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_V1_LoadStandardIsoDataInp() {
-    Leeg();
-    const std::string map = isotekst::In(KRSTL_GetUsIsoGegSourceDirV1(), kInpMap);
-    const std::vector<std::string> namen = isotekst::Bestanden(map, ".inp");
-    for (size_t i = 0; i < namen.size(); ++i) {
-        const Inp u = LeesInp(isotekst::In(map, namen[i]), static_cast<int>(i));
-        if (u == Inp::Fout) return 0;
-        if (u == Inp::Stop) break;  // a bad value ends the run; what was read is written
-    }
-    return 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        Leeg();
+        const std::string map = isotekst::In(KRSTL_GetUsIsoGegSourceDirV1(), kInpMap);
+        const std::vector<std::string> namen = isotekst::Bestanden(map, ".inp");
+        for (size_t i = 0; i < namen.size(); ++i) {
+            const Inp u = LeesInp(isotekst::In(map, namen[i]), static_cast<int>(i));
+            if (u == Inp::Fout) return 0;
+            if (u == Inp::Stop) break;  // a bad value ends the run; what was read is written
+        }
+        return 1;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_V1_CreateIsoFiles() {
-    if (!KRSTL_Brand_V1_LoadIsoData(ISO_SOORT_QN_DAT)) {
-        Leeg();
-        return 0;
-    }
-    Schrijf(ISO_SOORT_QN_DAT, JA);
-    if (!KRSTL_Brand_V1_LoadStandardIsoDataInp()) {
-        Leeg();
-        return 0;
-    }
-    return Schrijf(ISO_SOORT_US_DAT, NEE);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!KRSTL_Brand_V1_LoadIsoData(ISO_SOORT_QN_DAT)) {
+            Leeg();
+            return 0;
+        }
+        Schrijf(ISO_SOORT_QN_DAT, JA);
+        if (!KRSTL_Brand_V1_LoadStandardIsoDataInp()) {
+            Leeg();
+            return 0;
+        }
+        return Schrijf(ISO_SOORT_US_DAT, NEE);
+    });
 }
 
 const char* KRSTL_GetQnIsoGegSourceDirV1() { return kInvoerMap; }

@@ -13,6 +13,7 @@
 #include "StlIsoData_V2.h"
 #include "StlIsoTekst.h"
 #include "StlIsoWrappers.h"
+#include "kr_guard.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -116,104 +117,110 @@ int32_t BeklType(const std::string& naam) {
 }  // namespace
 
 KR_CAPI int32_t KRSTL_Brand_V2_LoadIsoData(const char* pad) {
-    Tabellen& t = T();
-    t.rijen.clear();
-    t.temperaturen.clear();
-    const std::string bron = pad ? pad : "";
-    std::FILE* f = bron.empty() ? nullptr : std::fopen(win32::HostPath(bron.c_str()).c_str(), "r");
-    if (!f) {
-        KRSTL_IsoUitvoer(ISO_TEKST_FILE_NIET_OPEN, bron.c_str());
-        return 0;
-    }
-    const std::string ini = TypenIni();
-    QN_SettingStartINI("KRSTL", ini.c_str());
-    bool kop = true, ok = true;
-    std::string regel;
-    while (ok && isotekst::LeesRegel(f, regel)) {
-        if (!regel.empty() && regel[0] == '!') continue;
-        if (kop) {
-            // The critical temperatures; reading stops at the first field that is no number.
-            kop = false;
-            const std::vector<std::string> v = isotekst::Splits(regel, "\t");
-            for (size_t i = 0; i < v.size() && i < kTemperaturen; ++i) {
-                double temp = 0.0;
-                if (v[i].size() > kMaxKopVeld || !isotekst::StrToDouble(v[i], temp)) break;
-                t.temperaturen.push_back(temp);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        Tabellen& t = T();
+        t.rijen.clear();
+        t.temperaturen.clear();
+        const std::string bron = pad ? pad : "";
+        std::FILE* f = bron.empty() ? nullptr : std::fopen(win32::HostPath(bron.c_str()).c_str(), "r");
+        if (!f) {
+            KRSTL_IsoUitvoer(ISO_TEKST_FILE_NIET_OPEN, bron.c_str());
+            return 0;
+        }
+        const std::string ini = TypenIni();
+        QN_SettingStartINI("KRSTL", ini.c_str());
+        bool kop = true, ok = true;
+        std::string regel;
+        while (ok && isotekst::LeesRegel(f, regel)) {
+            if (!regel.empty() && regel[0] == '!') continue;
+            if (kop) {
+                // The critical temperatures; reading stops at the first field that is no number.
+                kop = false;
+                const std::vector<std::string> v = isotekst::Splits(regel, "\t");
+                for (size_t i = 0; i < v.size() && i < kTemperaturen; ++i) {
+                    double temp = 0.0;
+                    if (v[i].size() > kMaxKopVeld || !isotekst::StrToDouble(v[i], temp)) break;
+                    t.temperaturen.push_back(temp);
+                }
+                continue;
             }
-            continue;
+            std::vector<std::string> v = isotekst::Splits(regel, "|");
+            const std::vector<std::string> laatste = isotekst::Splits(v.back(), "\t");
+            v.pop_back();
+            v.insert(v.end(), laatste.begin(), laatste.end());
+            if (v.size() < kVelden) continue;
+            Rij r;
+            r.naam = isotekst::Trim(v[0]);
+            if (!isotekst::StrToDouble(v[1], r.P)) continue;
+            if (!isotekst::StrToDouble(v[2], r.eis) || !isotekst::StrToDouble(v[14], r.getal)) break;
+            if (r.naam.size() > kMaxNaam) {
+                KRSTL_IsoMelding(ISO_TEKST_TE_LANG, bron.c_str(), static_cast<int>(kMaxNaam), r.naam.c_str());
+                ok = false;
+                break;
+            }
+            r.soort = v[3];
+            r.vorm = v[4];
+            char eenheid[32] = {};
+            QN_SettingGetString("InsulationThicknesses", r.naam.c_str(), "", eenheid, sizeof eenheid, ini.c_str(),
+                                nullptr);
+            const bool micro = isobestand::GelijkZonderCase(isotekst::Trim(eenheid).c_str(), "micro-m");
+            for (int k = 0; k < kTemperaturen; ++k) {
+                double d = 0.0;
+                if (!isotekst::StrToDouble(v[5 + static_cast<size_t>(k)], d)) d = 0.0;
+                r.dikte[k] = micro ? d / 1000.0 : d;
+            }
+            r.tekst1 = v[15];
+            r.tekst2 = v[16];
+            if (static_cast<int>(t.rijen.size()) >= kMaxRijen) {
+                KRSTL_IsoMelding(ISO_TEKST_CAPACITEIT, kMaxRijen);
+                ok = false;
+                break;
+            }
+            t.rijen.push_back(std::move(r));
         }
-        std::vector<std::string> v = isotekst::Splits(regel, "|");
-        const std::vector<std::string> laatste = isotekst::Splits(v.back(), "\t");
-        v.pop_back();
-        v.insert(v.end(), laatste.begin(), laatste.end());
-        if (v.size() < kVelden) continue;
-        Rij r;
-        r.naam = isotekst::Trim(v[0]);
-        if (!isotekst::StrToDouble(v[1], r.P)) continue;
-        if (!isotekst::StrToDouble(v[2], r.eis) || !isotekst::StrToDouble(v[14], r.getal)) break;
-        if (r.naam.size() > kMaxNaam) {
-            KRSTL_IsoMelding(ISO_TEKST_TE_LANG, bron.c_str(), static_cast<int>(kMaxNaam), r.naam.c_str());
-            ok = false;
-            break;
-        }
-        r.soort = v[3];
-        r.vorm = v[4];
-        char eenheid[32] = {};
-        QN_SettingGetString("InsulationThicknesses", r.naam.c_str(), "", eenheid, sizeof eenheid, ini.c_str(),
-                            nullptr);
-        const bool micro = isobestand::GelijkZonderCase(isotekst::Trim(eenheid).c_str(), "micro-m");
-        for (int k = 0; k < kTemperaturen; ++k) {
-            double d = 0.0;
-            if (!isotekst::StrToDouble(v[5 + static_cast<size_t>(k)], d)) d = 0.0;
-            r.dikte[k] = micro ? d / 1000.0 : d;
-        }
-        r.tekst1 = v[15];
-        r.tekst2 = v[16];
-        if (static_cast<int>(t.rijen.size()) >= kMaxRijen) {
-            KRSTL_IsoMelding(ISO_TEKST_CAPACITEIT, kMaxRijen);
-            ok = false;
-            break;
-        }
-        t.rijen.push_back(std::move(r));
-    }
-    std::fclose(f);
-    QN_SettingEndINI(ini.c_str());
-    return ok ? 1 : 0;
+        std::fclose(f);
+        QN_SettingEndINI(ini.c_str());
+        return ok ? 1 : 0;
+    });
 }
 
-KR_CAPI int32_t KRSTL_Brand_V2_LoadStandardIsoDataInp() { return 0; }
+KR_CAPI int32_t KRSTL_Brand_V2_LoadStandardIsoDataInp() {
+    return KrGuard(int32_t{}, [&]() -> int32_t { return 0; });
+}
 
 KR_CAPI int32_t KRSTL_Brand_V2_CreateIsoFiles() {
-    const std::string map = KRSTL_GetQnIsoGegSourceDir(ISO_SOORT_QN_DAT);
-    const std::vector<std::string> namen = isotekst::Bestanden(map, ".txt");
-    int32_t n = 0, uitslag = 0;
-    STR_ISOGEGEVENS_V1_en_V2* lijst = nullptr;
-    for (const std::string& naam : namen) {
-        STR_ISOGEGEVENS_V1_en_V2* iso = Erbij(lijst, n, kTagIsoGegevens);
-        if (!iso) {
-            uitslag = 0;
-            break;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const std::string map = KRSTL_GetQnIsoGegSourceDir(ISO_SOORT_QN_DAT);
+        const std::vector<std::string> namen = isotekst::Bestanden(map, ".txt");
+        int32_t n = 0, uitslag = 0;
+        STR_ISOGEGEVENS_V1_en_V2* lijst = nullptr;
+        for (const std::string& naam : namen) {
+            STR_ISOGEGEVENS_V1_en_V2* iso = Erbij(lijst, n, kTagIsoGegevens);
+            if (!iso) {
+                uitslag = 0;
+                break;
+            }
+            *iso = STR_ISOGEGEVENS_V1_en_V2{};
+            uitslag = KRSTL_Brand_V2_LoadIsoData(isotekst::In(map, naam).c_str());
+            if (!uitslag) break;
+            const std::string materiaal = T().rijen.empty() ? std::string() : T().rijen.front().naam;
+            isobestand::Kopieer(iso->naam, sizeof iso->naam, materiaal.c_str());
+            iso->eBrandVersie = BRAND_VERSIE_V2;
+            iso->eBeklType = BeklType(materiaal);
+            iso->simpel = NEE;
+            iso->standaard = JA;
+            if (!Plaats(*iso)) {
+                uitslag = 0;
+                break;
+            }
+            KRSTL_Brand_V2_BepMinMaxWaardenTestSet(iso);
         }
-        *iso = STR_ISOGEGEVENS_V1_en_V2{};
-        uitslag = KRSTL_Brand_V2_LoadIsoData(isotekst::In(map, naam).c_str());
-        if (!uitslag) break;
-        const std::string materiaal = T().rijen.empty() ? std::string() : T().rijen.front().naam;
-        isobestand::Kopieer(iso->naam, sizeof iso->naam, materiaal.c_str());
-        iso->eBrandVersie = BRAND_VERSIE_V2;
-        iso->eBeklType = BeklType(materiaal);
-        iso->simpel = NEE;
-        iso->standaard = JA;
-        if (!Plaats(*iso)) {
-            uitslag = 0;
-            break;
-        }
-        KRSTL_Brand_V2_BepMinMaxWaardenTestSet(iso);
-    }
-    // A write that fails is the generator's failure, not a success.
-    if (uitslag && !KRSTL_Brand_V2_WriteIsoData(ISO_SOORT_QN_DAT, n, &lijst)) uitslag = 0;
-    if (uitslag) KRSTL_Brand_V2_WriteIsoData2txt(ISO_SOORT_QN_DAT, n, lijst);
-    KRSTL_Brand_V2_FreeIsoDataArray(&n, &lijst);
-    T().rijen.clear();
-    T().temperaturen.clear();
-    return uitslag;
+        // A write that fails is the generator's failure, not a success.
+        if (uitslag && !KRSTL_Brand_V2_WriteIsoData(ISO_SOORT_QN_DAT, n, &lijst)) uitslag = 0;
+        if (uitslag) KRSTL_Brand_V2_WriteIsoData2txt(ISO_SOORT_QN_DAT, n, lijst);
+        KRSTL_Brand_V2_FreeIsoDataArray(&n, &lijst);
+        T().rijen.clear();
+        T().temperaturen.clear();
+        return uitslag;
+    });
 }

@@ -12,6 +12,7 @@
 #include "StlProfMat.h"
 #include "StlTypen.h"
 #include "Stlintlig.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 
 namespace {
@@ -146,154 +147,162 @@ KR_CAPI int32_t KRSTL_Bep_ProfGeg(const char* naam, int32_t klasse, int32_t min_
                                   float soort_gewicht, float poisson, int16_t iProf, int16_t iMat,
                                   int32_t eRekenModule, int32_t belcombtype, STR_EXTRA_PROFIEL_GEG* pExtra,
                                   STR_PROFIEL_GEG* pg, STR_PROFIEL_GEG* pgUit, STR_MATERIAAL_GEG* mg) {
-    if (!KRSTL_GeldigeIndex(pg, iProf) || !KRSTL_GeldigeIndex(pgUit, iProf) || !KRSTL_GeldigeIndex(mg, iMat)) return 0;
-    STR_PROFIEL_GEG& P = pg[iProf];
-    STR_MATERIAAL_GEG& M = mg[iMat];
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!KRSTL_GeldigeIndex(pg, iProf) || !KRSTL_GeldigeIndex(pgUit, iProf) || !KRSTL_GeldigeIndex(mg, iMat)) return 0;
+        STR_PROFIEL_GEG& P = pg[iProf];
+        STR_MATERIAAL_GEG& M = mg[iMat];
 
-    // 1, 2. A clean record with the caller's choices.
-    const Ptr32<STR_EXTRA_PROFIEL_GEG> bestaand = P.pExtra_PG;
-    std::memset(&P, 0, sizeof P);
-    P.pExtra_PG = bestaand;
-    std::memset(&M, 0, sizeof M);
-    KopieerNaam(P.naam, sizeof P.naam, naam);
-    P.default_klasse = klasse;
-    P.min_klasse = min_klasse;
-    P.gewalst = gewalst;
-    P.warm_koud = warm_koud;
-    M.staalsoort = staalsoort;
+        // 1, 2. A clean record with the caller's choices.
+        const Ptr32<STR_EXTRA_PROFIEL_GEG> bestaand = P.pExtra_PG;
+        std::memset(&P, 0, sizeof P);
+        P.pExtra_PG = bestaand;
+        std::memset(&M, 0, sizeof M);
+        KopieerNaam(P.naam, sizeof P.naam, naam);
+        P.default_klasse = klasse;
+        P.min_klasse = min_klasse;
+        P.gewalst = gewalst;
+        P.warm_koud = warm_koud;
+        M.staalsoort = staalsoort;
 
-    // 3, 4. Normalised name and kind; a reinforced Dividared in the fundamental combination is
-    // looked up without its reinforcement.
-    STRUCTPROFIELEXTRA x{};
-    x.m_e2ProfielVormType = -1;
-    KRPRF_ProfielNormalize(P.naam, sizeof P.naam, &x);
-    P.type = KRPRF_GetType(P.naam, &x);
-    if (P.type == PRF_KP_DIVIDARED && belcombtype == 1 && KRPRF_KP_Dividared_IsVersterkingAanwezig(P.naam)) {
-        char gestript[kZoekNaamBuffer] = "";
-        KRPRF_KP_Dividared_GetStripteNaam(P.naam, "a=", gestript, sizeof gestript);
-        KopieerNaam(P.naam, sizeof P.naam, gestript);
-    }
-
-    // 5, 6. The lookup name: without its direction (the record keeps it in `rich`), rebuilt for
-    // cold-formed hollow sections and flats.
-    char zoek[kZoekNaamBuffer];
-    KopieerNaam(zoek, sizeof zoek, P.naam);
-    int32_t rich = 0;
-    KRPRF_Strip_Rich(zoek, &rich, 0);
-    P.rich = rich;
-    KRPRF_VerwijderRichtingUitNaam(zoek);
-    const int32_t richtingCode = KRPRF_IsLetterZToegestaan(P.type) ? KRPRF_GetRichtingUitNaam(zoek, eRekenModule) : 0;
-    HerbouwZoekNaam(zoek, P, warm_koud, eRekenModule);
-
-    // 7, 8. The library's values; castellated beams cannot be turned.
-    STR_PROFIELWAARDEN w;
-    std::memset(&w, 0, sizeof w);
-    x.m_e2ProfielVormType = -1;
-    int32_t fout = KRPRF_GetProfWaarden(zoek, &w, &x, KRPRF_DBS_BEIDE, KRPRF_DIM_MM_2, belcombtype == 6 ? 0 : 1);
-    if (KRPRF_IsRaatProfiel(P.type) && (P.rich == 1 || P.rich == 3)) fout = KRPRF_ONBEKEND;
-    if (fout == 0 && P.type != PRF_GEEN && w.a > 0.0f && richtingCode != 1 && richtingCode != 3) {
-        // 9. Values in the units of the checks, the Dividared record, the record itself.
-        KRPRF_ProfDim(&w, KRPRF_DIM_MM_STAAL);
-        if (pExtra && pExtra != P.pExtra_PG.get()) {
-            KRSTL_Free_Extra_PG(&P.pExtra_PG);  // a record of the profile's own gives way
-            P.pExtra_PG = pExtra;
+        // 3, 4. Normalised name and kind; a reinforced Dividared in the fundamental combination is
+        // looked up without its reinforcement.
+        STRUCTPROFIELEXTRA x{};
+        x.m_e2ProfielVormType = -1;
+        KRPRF_ProfielNormalize(P.naam, sizeof P.naam, &x);
+        P.type = KRPRF_GetType(P.naam, &x);
+        if (P.type == PRF_KP_DIVIDARED && belcombtype == 1 && KRPRF_KP_Dividared_IsVersterkingAanwezig(P.naam)) {
+            char gestript[kZoekNaamBuffer] = "";
+            KRPRF_KP_Dividared_GetStripteNaam(P.naam, "a=", gestript, sizeof gestript);
+            KopieerNaam(P.naam, sizeof P.naam, gestript);
         }
-        if (P.type == PRF_KP_DIVIDARED && pExtra && !VernieuwDividared(pExtra, x.KP_Dividared)) return 0;
-        Vul(P, w, &x, eRekenModule, belcombtype);
-        if (P.type == PRF_STRIP) {
-            P.e[0] = P.b / 2.0f;
-            P.e[1] = P.h / 2.0f;
+
+        // 5, 6. The lookup name: without its direction (the record keeps it in `rich`), rebuilt for
+        // cold-formed hollow sections and flats.
+        char zoek[kZoekNaamBuffer];
+        KopieerNaam(zoek, sizeof zoek, P.naam);
+        int32_t rich = 0;
+        KRPRF_Strip_Rich(zoek, &rich, 0);
+        P.rich = rich;
+        KRPRF_VerwijderRichtingUitNaam(zoek);
+        const int32_t richtingCode = KRPRF_IsLetterZToegestaan(P.type) ? KRPRF_GetRichtingUitNaam(zoek, eRekenModule) : 0;
+        HerbouwZoekNaam(zoek, P, warm_koud, eRekenModule);
+
+        // 7, 8. The library's values; castellated beams cannot be turned.
+        STR_PROFIELWAARDEN w;
+        std::memset(&w, 0, sizeof w);
+        x.m_e2ProfielVormType = -1;
+        int32_t fout = KRPRF_GetProfWaarden(zoek, &w, &x, KRPRF_DBS_BEIDE, KRPRF_DIM_MM_2, belcombtype == 6 ? 0 : 1);
+        if (KRPRF_IsRaatProfiel(P.type) && (P.rich == 1 || P.rich == 3)) fout = KRPRF_ONBEKEND;
+        if (fout == 0 && P.type != PRF_GEEN && w.a > 0.0f && richtingCode != 1 && richtingCode != 3) {
+            // 9. Values in the units of the checks, the Dividared record, the record itself.
+            KRPRF_ProfDim(&w, KRPRF_DIM_MM_STAAL);
+            if (pExtra && pExtra != P.pExtra_PG.get()) {
+                KRSTL_Free_Extra_PG(&P.pExtra_PG);  // a record of the profile's own gives way
+                P.pExtra_PG = pExtra;
+            }
+            if (P.type == PRF_KP_DIVIDARED && pExtra && !VernieuwDividared(pExtra, x.KP_Dividared)) return 0;
+            Vul(P, w, &x, eRekenModule, belcombtype);
+            if (P.type == PRF_STRIP) {
+                P.e[0] = P.b / 2.0f;
+                P.e[1] = P.h / 2.0f;
+            }
         }
-    }
 
-    // 10. The material of the code for the grade.
-    float fy = 0.0f, fu = 0.0f, E = 0.0f, G = 0.0f, nu = 0.0f;
-    int32_t art = 0;
-    if (!EN3_P11_3_2_1_h1(STLSPEC_EN10025, staalsoort, kDikteMateriaal, &fy, &fu, &art)) P.geladen = 0;
-    if (staalsoort < STLSRT_S_235 || staalsoort > STLSRT_S_460) {
-        fy = fyd;
-        fu = 1.2f * fyd;
-    }
-    EN3_P11_3_2_6_h1(&E, &G, &nu, nullptr, nullptr);
-    M.fyd_kwaliteit = std::min(fyd, fy);
-    M.ftd = fu;
-    M.e_modulus = std::min(e_modulus, E);
-    M.poisson = std::min(poisson, nu);
-    M.g_modulus = KRSTL_Bep_G_Modulus(M.e_modulus, M.poisson);
-    M.soort_gewicht = soort_gewicht;
+        // 10. The material of the code for the grade.
+        float fy = 0.0f, fu = 0.0f, E = 0.0f, G = 0.0f, nu = 0.0f;
+        int32_t art = 0;
+        if (!EN3_P11_3_2_1_h1(STLSPEC_EN10025, staalsoort, kDikteMateriaal, &fy, &fu, &art)) P.geladen = 0;
+        if (staalsoort < STLSRT_S_235 || staalsoort > STLSRT_S_460) {
+            fy = fyd;
+            fu = 1.2f * fyd;
+        }
+        EN3_P11_3_2_6_h1(&E, &G, &nu, nullptr, nullptr);
+        M.fyd_kwaliteit = std::min(fyd, fy);
+        M.ftd = fu;
+        M.e_modulus = std::min(e_modulus, E);
+        M.poisson = std::min(poisson, nu);
+        M.g_modulus = KRSTL_Bep_G_Modulus(M.e_modulus, M.poisson);
+        M.soort_gewicht = soort_gewicht;
 
-    // 11. The finished record.
-    KRSTL_Copy_Pg(&pgUit[iProf], &P);
-    return P.geladen == 1 ? 1 : 0;
+        // 11. The finished record.
+        KRSTL_Copy_Pg(&pgUit[iProf], &P);
+        return P.geladen == 1 ? 1 : 0;
+    });
 }
 
 KR_CAPI float KRSTL_ProfAfm_Tmtg_KDO(const STR_PROFIEL_GEG* pg) {
-    if (!pg) return 0.0f;
-    switch (pg->type) {
-        case PRF_GEEN: return 0.0f;
-        case PRF_B_H:
-        case PRF_H_B:
-        case PRF_ROND:
-        case PRF_STRIP: return std::min(pg->h, pg->b);
-        case PRF_IFB:
-        case PRF_SFB:
-        case PRF_THQ:
-        case PRF_INTLIG:
-        case PRF_KP_DIVIDARED:
-        case PRF_DELTABEAM:
-            return static_cast<float>(
-                std::max(KRPRF_Intlig_Dikte_Bovenplaat(pg->naam), KRPRF_Intlig_Dikte_Onderplaat(pg->naam)));
-        default: return std::max(pg->tw, pg->tf);
-    }
+    return KrGuard(float{}, [&]() -> float {
+        if (!pg) return 0.0f;
+        switch (pg->type) {
+            case PRF_GEEN: return 0.0f;
+            case PRF_B_H:
+            case PRF_H_B:
+            case PRF_ROND:
+            case PRF_STRIP: return std::min(pg->h, pg->b);
+            case PRF_IFB:
+            case PRF_SFB:
+            case PRF_THQ:
+            case PRF_INTLIG:
+            case PRF_KP_DIVIDARED:
+            case PRF_DELTABEAM:
+                return static_cast<float>(
+                    std::max(KRPRF_Intlig_Dikte_Bovenplaat(pg->naam), KRPRF_Intlig_Dikte_Onderplaat(pg->naam)));
+            default: return std::max(pg->tw, pg->tf);
+        }
+    });
 }
 
 KR_CAPI float KRSTL_ProfAfm_Tmtg_VRB(const STR_PROFIEL_GEG* pg, int16_t index) {
-    return KRSTL_GeldigeIndex(pg, index) ? KRSTL_ProfAfm_Tmtg_KDO(&pg[index]) : 0.0f;
+    return KrGuard(float{}, [&]() -> float {
+        return KRSTL_GeldigeIndex(pg, index) ? KRSTL_ProfAfm_Tmtg_KDO(&pg[index]) : 0.0f;
+    });
 }
 
 KR_CAPI void KRSTL_IntLig_Flensafmetingen(const STR_PROFIEL_GEG* pg, float* b1, float* t1, float* a1, float* A1,
                                           float* b2, float* t2, float* a2, float* A2) {
-    if (!pg) return;
-    const float wortel2 = std::sqrt(2.0f);
-    float f1[3], f2[3];
-    switch (pg->type) {
-        case PRF_IFB:
-            if (pg->tu > 0.01f) {  // with a bottom plate
+    KrGuardVoid([&] {
+        if (!pg) return;
+        const float wortel2 = std::sqrt(2.0f);
+        float f1[3], f2[3];
+        switch (pg->type) {
+            case PRF_IFB:
+                if (pg->tu > 0.01f) {  // with a bottom plate
+                    f1[0] = pg->bpr, f1[1] = pg->tf, f1[2] = pg->r;
+                    f2[0] = pg->bu1 + pg->bu2, f2[1] = pg->tu, f2[2] = wortel2 * pg->au;
+                } else {
+                    f1[0] = pg->bo1 + pg->bo2, f1[1] = pg->to, f1[2] = wortel2 * pg->ao;
+                    f2[0] = pg->bpr, f2[1] = pg->tf, f2[2] = pg->r;
+                }
+                break;
+            case PRF_SFB:
                 f1[0] = pg->bpr, f1[1] = pg->tf, f1[2] = pg->r;
+                f2[0] = pg->bu1 + pg->bu2, f2[1] = pg->tu, f2[2] = pg->tf + pg->r;
+                break;
+            case PRF_THQ:
+            case PRF_DELTABEAM:
+                f1[0] = pg->bo1 + pg->bo2 + 2.0f * pg->tw, f1[1] = pg->to, f1[2] = wortel2 * pg->ao;
                 f2[0] = pg->bu1 + pg->bu2, f2[1] = pg->tu, f2[2] = wortel2 * pg->au;
-            } else {
-                f1[0] = pg->bo1 + pg->bo2, f1[1] = pg->to, f1[2] = wortel2 * pg->ao;
-                f2[0] = pg->bpr, f2[1] = pg->tf, f2[2] = pg->r;
+                break;
+            case PRF_KP_DIVIDARED: {
+                STRUCTPROFIELEXTRA_KP_DIVIDARED d;
+                std::memset(&d, 0, sizeof d);
+                int32_t err = 0;
+                const bool ok = KRPRF_KP_Dividared_GetData(pg->naam, &d, &err) == 1;
+                f1[0] = ok ? static_cast<float>(d.dbo) : 0.0f, f1[1] = ok ? static_cast<float>(d.dto) : 0.0f, f1[2] = 0.0f;
+                f2[0] = ok ? static_cast<float>(d.dbu) : 0.0f, f2[1] = ok ? static_cast<float>(d.dtu) : 0.0f, f2[2] = 0.0f;
+                break;
             }
-            break;
-        case PRF_SFB:
-            f1[0] = pg->bpr, f1[1] = pg->tf, f1[2] = pg->r;
-            f2[0] = pg->bu1 + pg->bu2, f2[1] = pg->tu, f2[2] = pg->tf + pg->r;
-            break;
-        case PRF_THQ:
-        case PRF_DELTABEAM:
-            f1[0] = pg->bo1 + pg->bo2 + 2.0f * pg->tw, f1[1] = pg->to, f1[2] = wortel2 * pg->ao;
-            f2[0] = pg->bu1 + pg->bu2, f2[1] = pg->tu, f2[2] = wortel2 * pg->au;
-            break;
-        case PRF_KP_DIVIDARED: {
-            STRUCTPROFIELEXTRA_KP_DIVIDARED d;
-            std::memset(&d, 0, sizeof d);
-            int32_t err = 0;
-            const bool ok = KRPRF_KP_Dividared_GetData(pg->naam, &d, &err) == 1;
-            f1[0] = ok ? static_cast<float>(d.dbo) : 0.0f, f1[1] = ok ? static_cast<float>(d.dto) : 0.0f, f1[2] = 0.0f;
-            f2[0] = ok ? static_cast<float>(d.dbu) : 0.0f, f2[1] = ok ? static_cast<float>(d.dtu) : 0.0f, f2[2] = 0.0f;
-            break;
+            default: return;  // not an integrated floor beam
         }
-        default: return;  // not an integrated floor beam
-    }
-    const float opp1 = f1[0] * f1[1];
-    const float opp2 = f2[0] * f2[1] + (pg->type == PRF_SFB ? opp1 : 0.0f);
-    if (b1) *b1 = f1[0];
-    if (t1) *t1 = f1[1];
-    if (a1) *a1 = f1[2];
-    if (A1) *A1 = opp1;
-    if (b2) *b2 = f2[0];
-    if (t2) *t2 = f2[1];
-    if (a2) *a2 = f2[2];
-    if (A2) *A2 = opp2;
+        const float opp1 = f1[0] * f1[1];
+        const float opp2 = f2[0] * f2[1] + (pg->type == PRF_SFB ? opp1 : 0.0f);
+        if (b1) *b1 = f1[0];
+        if (t1) *t1 = f1[1];
+        if (a1) *a1 = f1[2];
+        if (A1) *A1 = opp1;
+        if (b2) *b2 = f2[0];
+        if (t2) *t2 = f2[1];
+        if (a2) *a2 = f2[2];
+        if (A2) *A2 = opp2;
+    });
 }

@@ -29,6 +29,10 @@ KR_CAPI void KRSTL_Bep_Mtg_I_Knik(const STR_PROFIEL_GEG* PG, const STR_INVOER_GE
 // end values r0, rL and end moments M0, ML.
 KR_CAPI float KRSTL_Bep_Doorb_Equiv_qlast(float w0, float w, float wL, float r0, float rL, float M0, float ML,
                                           float x, float L, float E, float I);
+// The deflection limits of a condition and the horizontal displacement limits of the national
+// annex (EN 1990 A1.4.3), as the deflection checks take them.
+KR_CAPI int64_t KRSTL_Bep_Doorb_Eisen(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij);
+KR_CAPI int64_t KRSTL_Bep_HorVerpl_Eisen(float* portaal, float* eenlaags, float* perVerdieping, float* totaal);
 // N, the shear force of the direction and its moment at position x of the member.
 KR_CAPI void KRSTL_BepInterpolKrachten(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, float x, int32_t richting,
                                        float* N, float* V, float* M);

@@ -12,6 +12,7 @@
 #include "StlGeldig.h"
 #include "StlProfMat.h"
 #include "StlStaafDiensten.h"
+#include "kr_guard.h"
 #include "plat_krlib.h"
 #include "plat_krprf.h"
 
@@ -403,68 +404,70 @@ void StaalBeton_ToetsDrukTweeassigeBuiging(StaalBetonStaaf& S, STR_RESULTATEN* R
 KR_CAPI void KRSTL_Toets_StaalBeton(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG*,
                                     STR_MATERIAAL_GEG*, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                     STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t* pn, STR_UNITY_CHECK** plist) {
-    if (!SA || !PG || !IG || !KR || !BEL || !pn || !plist) return;
-    // 1. A fresh working record and cache; the member's force, as its own permanent part. The
-    // caller's force fields are left as they are.
-    StaalBeton_ResetCache();
-    StaalBetonStaaf S;
-    S.SA = SA, S.PG = PG, S.IG = IG, S.KR = KR, S.pn = pn, S.plist = plist;
-    KRSTL_GetProfMatIndices(IG, 0, &S.iProf, nullptr, nullptr, 1);
-    S.P = KRSTL_GeldigeIndex(PG, S.iProf) ? &PG[S.iProf] : nullptr;
-    float Ncsd = KRSTL_Bep_Ncsd_Stab(IG, KR, BEL);
-    S.N_Ed = S.N_G_Ed = -Ncsd;
-    const STR_EXTRA_PROFIEL_GEG* extra = S.P ? S.P->pExtra_PG.get() : nullptr;
-    S.SB = extra ? extra->pStaalBeton : nullptr;
-
-    // 2. Composite data and section properties.
-    if (!S.SB || !Doorsnede(S)) {
-        Waarschuw(S, ART_SB_KNIK, MLD_SB_NIET_TOEPASBAAR);
-        return;
-    }
-
-    // 3. Results; in a second-order calculation the profile's own axis buckles over the system length.
-    if (RES) KRSTL_Init_Res(RES);
-    if (IG->eRekenModule != 3 && IG->rekenmodel == 3) {
-        const int as = S.P->rich == 1 ? 1 : 0;
-        KR->lk_keuze[as] = 3;
-        KR->lknik[as] = KR->lschema[0];
-        Ncsd = KRSTL_Bep_Ncsd_Stab(IG, KR, BEL);
+    KrGuardVoid([&] {
+        if (!SA || !PG || !IG || !KR || !BEL || !pn || !plist) return;
+        // 1. A fresh working record and cache; the member's force, as its own permanent part. The
+        // caller's force fields are left as they are.
+        StaalBeton_ResetCache();
+        StaalBetonStaaf S;
+        S.SA = SA, S.PG = PG, S.IG = IG, S.KR = KR, S.pn = pn, S.plist = plist;
+        KRSTL_GetProfMatIndices(IG, 0, &S.iProf, nullptr, nullptr, 1);
+        S.P = KRSTL_GeldigeIndex(PG, S.iProf) ? &PG[S.iProf] : nullptr;
+        float Ncsd = KRSTL_Bep_Ncsd_Stab(IG, KR, BEL);
         S.N_Ed = S.N_G_Ed = -Ncsd;
-        Doorsnede(S);
-    }
+        const STR_EXTRA_PROFIEL_GEG* extra = S.P ? S.P->pExtra_PG.get() : nullptr;
+        S.SB = extra ? extra->pStaalBeton : nullptr;
 
-    // 4. Applicability for the first range that is compressed, or bent without tension.
-    const int nRange = IG->eRekenModule == 3 ? std::max(1, NDrsn(S)) : 1;
-    for (int r = 0; r < nRange; ++r) {
-        if (IG->eRekenModule == 3) KRSTL_Bep_BelastingVorm(SA, PG, IG, KR, static_cast<int16_t>(r + 1), BEL);
-        if (!(BEL->druk || ((BEL->buiging[0] || BEL->buiging[1]) && !BEL->trek))) continue;
-        if (StaalBeton_ToetsToepasbaarheid(S)) {
-            if (!StaalBeton_ToetsAfmetingen(S)) Waarschuw(S, ART_SB_SLANKHEID, MLD_SB_AFMETINGEN);
-            break;
+        // 2. Composite data and section properties.
+        if (!S.SB || !Doorsnede(S)) {
+            Waarschuw(S, ART_SB_KNIK, MLD_SB_NIET_TOEPASBAAR);
+            return;
         }
-        Waarschuw(S, ART_SB_TOEPASSING, MLD_SB_METHODE);
-    }
 
-    // 5. The checks.
-    const double Nlim = KRSTL_NGrensWaarde(S.P->a);
-    StaalBeton_ToetsDoorsnede(S, Nlim);
-    if (!(Ncsd < -Nlim)) return;
-    const bool by = BEL->buiging[0] != 0, bz = BEL->buiging[1] != 0;
-    // Pre-pass: the slenderness warnings before the member checks.
-    for (int as = 0; as < 2; ++as) {
-        if ((by || bz) && !(as == 0 ? by : bz)) continue;
-        double EI = 0, Ncr = 0, NplRk = 0, lambda = 0;
-        StaalBeton_Ncr(S, as, by || bz ? 2 : 1, &EI, &Ncr, &NplRk, &lambda);
-        int32_t code = 0;
-        StaalBeton_Npl_Rd(S, as, S.N_Ed, MaxMoment(S, as), lambda, &code);
-    }
-    const int16_t type = S.P->type;
-    const bool knik = KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_KNIK) != 0;
-    const bool interactie = KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_INTERACTIE) != 0;
-    if (knik && !interactie) Waarschuw(S, ART_SB_KNIK, MLD_SB_KNIK_NIET);
-    if (knik && interactie) StaalBeton_ToetsKnik(S, BEL, RES);
-    if (by != bz) StaalBeton_ToetsDrukBuiging(S, RES);
-    if (by && bz && knik && interactie) StaalBeton_ToetsDrukTweeassigeBuiging(S, RES);
+        // 3. Results; in a second-order calculation the profile's own axis buckles over the system length.
+        if (RES) KRSTL_Init_Res(RES);
+        if (IG->eRekenModule != 3 && IG->rekenmodel == 3) {
+            const int as = S.P->rich == 1 ? 1 : 0;
+            KR->lk_keuze[as] = 3;
+            KR->lknik[as] = KR->lschema[0];
+            Ncsd = KRSTL_Bep_Ncsd_Stab(IG, KR, BEL);
+            S.N_Ed = S.N_G_Ed = -Ncsd;
+            Doorsnede(S);
+        }
+
+        // 4. Applicability for the first range that is compressed, or bent without tension.
+        const int nRange = IG->eRekenModule == 3 ? std::max(1, NDrsn(S)) : 1;
+        for (int r = 0; r < nRange; ++r) {
+            if (IG->eRekenModule == 3) KRSTL_Bep_BelastingVorm(SA, PG, IG, KR, static_cast<int16_t>(r + 1), BEL);
+            if (!(BEL->druk || ((BEL->buiging[0] || BEL->buiging[1]) && !BEL->trek))) continue;
+            if (StaalBeton_ToetsToepasbaarheid(S)) {
+                if (!StaalBeton_ToetsAfmetingen(S)) Waarschuw(S, ART_SB_SLANKHEID, MLD_SB_AFMETINGEN);
+                break;
+            }
+            Waarschuw(S, ART_SB_TOEPASSING, MLD_SB_METHODE);
+        }
+
+        // 5. The checks.
+        const double Nlim = KRSTL_NGrensWaarde(S.P->a);
+        StaalBeton_ToetsDoorsnede(S, Nlim);
+        if (!(Ncsd < -Nlim)) return;
+        const bool by = BEL->buiging[0] != 0, bz = BEL->buiging[1] != 0;
+        // Pre-pass: the slenderness warnings before the member checks.
+        for (int as = 0; as < 2; ++as) {
+            if ((by || bz) && !(as == 0 ? by : bz)) continue;
+            double EI = 0, Ncr = 0, NplRk = 0, lambda = 0;
+            StaalBeton_Ncr(S, as, by || bz ? 2 : 1, &EI, &Ncr, &NplRk, &lambda);
+            int32_t code = 0;
+            StaalBeton_Npl_Rd(S, as, S.N_Ed, MaxMoment(S, as), lambda, &code);
+        }
+        const int16_t type = S.P->type;
+        const bool knik = KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_KNIK) != 0;
+        const bool interactie = KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_INTERACTIE) != 0;
+        if (knik && !interactie) Waarschuw(S, ART_SB_KNIK, MLD_SB_KNIK_NIET);
+        if (knik && interactie) StaalBeton_ToetsKnik(S, BEL, RES);
+        if (by != bz) StaalBeton_ToetsDrukBuiging(S, RES);
+        if (by && bz && knik && interactie) StaalBeton_ToetsDrukTweeassigeBuiging(S, RES);
+    });
 }
 
 void StaalBeton_ToetsGevuldeBuis(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,

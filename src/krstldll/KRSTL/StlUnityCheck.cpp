@@ -6,6 +6,7 @@
 
 #include "EN3P11_Algemeen.h"
 #include "StlAlloc.h"
+#include "kr_guard.h"
 
 namespace {
 
@@ -121,7 +122,9 @@ int32_t Voegtoe(int16_t* pn, STR_UNITY_CHECK** plist, const Regel& r, bool samen
     const int16_t nieuw = static_cast<int16_t>(n + 1);
     if (KRSTL_Uc_Count(plist) < nieuw) {
         const int blokken = std::min((nieuw + kGroeiBlok - 1) / kGroeiBlok * kGroeiBlok, int{INT16_MAX});
-        if (!KRSTL_Malloc_Uc(static_cast<int16_t>(blokken), plist)) return 0;  // the list stays as it was
+        // No room for the entry: the list stays as it was and the calculation stops, so that no
+        // check goes missing unnoticed.
+        if (!KRSTL_Malloc_Uc(static_cast<int16_t>(blokken), plist)) return OutOfMemoryAbort();
     }
     STR_UNITY_CHECK& e = (*plist)[n];
     KRSTL_Free_Uc_Detail(&e.pDetail);  // a block left behind in an unused entry belongs to no entry
@@ -136,33 +139,41 @@ KR_CAPI int32_t KRSTL_Next_Melding(int16_t* pn, STR_UNITY_CHECK** plist, int16_t
                                    float pZ, int32_t norm, int32_t artikel, int32_t formule, int32_t eMelding,
                                    float eenh_factor, int32_t eTypeMelding, int32_t ntusres, float subuc1, float subuc2,
                                    float subuc3, float uc, int32_t Richting, uint8_t samenvoegen, float Ed, float Rd) {
-    const Regel r{plaats,  afstand,      pY,      pZ,
-                  norm,    artikel,      formule, eMelding,
-                  eenh_factor, eTypeMelding, ntusres, {subuc1, subuc2, subuc3},
-                  uc,      Richting,     Ed,      Rd};
-    return Voegtoe(pn, plist, r, samenvoegen != 0);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        const Regel r{plaats,  afstand,      pY,      pZ,
+                      norm,    artikel,      formule, eMelding,
+                      eenh_factor, eTypeMelding, ntusres, {subuc1, subuc2, subuc3},
+                      uc,      Richting,     Ed,      Rd};
+        return Voegtoe(pn, plist, r, samenvoegen != 0);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Next_Toetsing(int16_t* pn, STR_UNITY_CHECK** plist, int16_t plaats, float afstand, float pY,
                                     float pZ, int32_t norm, int32_t artikel, int32_t formule, float eenh_factor,
                                     int32_t ntusres, float subuc1, float subuc2, float subuc3, float uc,
                                     int32_t Richting, uint8_t nietSamenvoegen, float Ed, float Rd) {
-    return KRSTL_Next_Melding(pn, plist, plaats, afstand, pY, pZ, norm, artikel, formule, 0, eenh_factor,
-                              UC_TYPE_TOETSING, ntusres, subuc1, subuc2, subuc3, uc, Richting, nietSamenvoegen ? 0 : 1,
-                              Ed, Rd);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return KRSTL_Next_Melding(pn, plist, plaats, afstand, pY, pZ, norm, artikel, formule, 0, eenh_factor,
+                                  UC_TYPE_TOETSING, ntusres, subuc1, subuc2, subuc3, uc, Richting, nietSamenvoegen ? 0 : 1,
+                                  Ed, Rd);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Next_Warning(int16_t* pn, STR_UNITY_CHECK** plist, int16_t plaats, float afstand, int32_t norm,
                                    int32_t artikel, int32_t formule, int32_t melding) {
-    return KRSTL_Next_Melding(pn, plist, plaats, afstand, -1.0f, -1.0f, norm, artikel, formule, melding, 0.0f,
-                              UC_TYPE_WAARSCHUWING, 0, 0.0f, 0.0f, 0.0f, 0.0f, -1, 1, 0.0f, 0.0f);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return KRSTL_Next_Melding(pn, plist, plaats, afstand, -1.0f, -1.0f, norm, artikel, formule, melding, 0.0f,
+                                  UC_TYPE_WAARSCHUWING, 0, 0.0f, 0.0f, 0.0f, 0.0f, -1, 1, 0.0f, 0.0f);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Next_Warning_met_TusRes(int16_t* pn, STR_UNITY_CHECK** plist, int16_t plaats, float afstand,
                                               int32_t norm, int32_t artikel, int32_t formule, int32_t melding,
                                               int32_t ntusres, float subuc1, float subuc2, float subuc3) {
-    return KRSTL_Next_Melding(pn, plist, plaats, afstand, -1.0f, -1.0f, norm, artikel, formule, melding, 0.0f,
-                              UC_TYPE_WAARSCHUWING_TUSRES, ntusres, subuc1, subuc2, subuc3, 0.0f, -1, 1, 0.0f, 0.0f);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return KRSTL_Next_Melding(pn, plist, plaats, afstand, -1.0f, -1.0f, norm, artikel, formule, melding, 0.0f,
+                                  UC_TYPE_WAARSCHUWING_TUSRES, ntusres, subuc1, subuc2, subuc3, 0.0f, -1, 1, 0.0f, 0.0f);
+    });
 }
 
 namespace {
@@ -179,123 +190,155 @@ STR_UNITY_CHECK_DETAIL_DOORSNEDES* Detail(int32_t nr, STR_UNITY_CHECK* list) {
 }  // namespace
 
 KR_CAPI void KRSTL_Next_Toetsing_Detail_Punt(int32_t nr, STR_UNITY_CHECK* list, const STR_UNITY_CHECK_DETAIL_PUNT* punt) {
-    if (!punt || punt->ePunt < 0 || punt->ePunt >= UC_DETAIL_PUNTEN) return;
-    if (STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = Detail(nr, list)) d->Punt[punt->ePunt] = *punt;
+    KrGuardVoid([&] {
+        if (!punt || punt->ePunt < 0 || punt->ePunt >= UC_DETAIL_PUNTEN) return;
+        if (STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = Detail(nr, list)) d->Punt[punt->ePunt] = *punt;
+    });
 }
 
 KR_CAPI void KRSTL_Next_Toetsing_Detail_Las(int32_t nr, STR_UNITY_CHECK* list, const STR_UNITY_CHECK_DETAIL_LAS* las) {
-    if (!las || las->eLas < 0 || las->eLas >= UC_DETAIL_LASSEN) return;
-    if (STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = Detail(nr, list)) d->Las[las->eLas] = *las;
+    KrGuardVoid([&] {
+        if (!las || las->eLas < 0 || las->eLas >= UC_DETAIL_LASSEN) return;
+        if (STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = Detail(nr, list)) d->Las[las->eLas] = *las;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Bep_Maatg_Unity(int16_t n, const STR_UNITY_CHECK* list, float* uc, int16_t* index) {
-    float maatg = -0.001f;
-    int16_t nr = 0;
-    for (int16_t i = 0; list && i < n; ++i)
-        if (list[i].eTypeMelding == UC_TYPE_TOETSING && list[i].uc > maatg) {
-            maatg = list[i].uc;
-            nr = static_cast<int16_t>(i + 1);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        float maatg = -0.001f;
+        int16_t nr = 0;
+        for (int16_t i = 0; list && i < n; ++i)
+            if (list[i].eTypeMelding == UC_TYPE_TOETSING && list[i].uc > maatg) {
+                maatg = list[i].uc;
+                nr = static_cast<int16_t>(i + 1);
+            }
+        int32_t result = 1;
+        if (maatg < 0.0f) {
+            if (KRSTL_IsBerekeningOk(n, list)) {
+                maatg = 0.0001f;
+                nr = 1;
+            } else {
+                result = 0;
+            }
         }
-    int32_t result = 1;
-    if (maatg < 0.0f) {
-        if (KRSTL_IsBerekeningOk(n, list)) {
-            maatg = 0.0001f;
-            nr = 1;
-        } else {
-            result = 0;
-        }
-    }
-    if (uc) *uc = maatg;
-    if (index) *index = nr;
-    return result;
+        if (uc) *uc = maatg;
+        if (index) *index = nr;
+        return result;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Zoek_Uc_Artikel(int16_t n, const STR_UNITY_CHECK* list, int32_t artikel) {
-    for (int16_t i = 0; list && i < n; ++i)
-        if (list[i].eTypeMelding == UC_TYPE_TOETSING && list[i].artikel == artikel) return i + 1;
-    return 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        for (int16_t i = 0; list && i < n; ++i)
+            if (list[i].eTypeMelding == UC_TYPE_TOETSING && list[i].artikel == artikel) return i + 1;
+        return 0;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Zoek_Uc_Formule(int16_t n, const STR_UNITY_CHECK* list, int32_t formule) {
-    for (int16_t i = 0; list && i < n; ++i)
-        if (list[i].eTypeMelding == UC_TYPE_TOETSING && list[i].formule == formule) return i + 1;
-    return 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        for (int16_t i = 0; list && i < n; ++i)
+            if (list[i].eTypeMelding == UC_TYPE_TOETSING && list[i].formule == formule) return i + 1;
+        return 0;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Zoek_Uc_Waarschuwing(int16_t n, const STR_UNITY_CHECK* list, int32_t melding, int32_t ernstVan,
                                            int32_t ernstTot) {
-    for (int16_t i = 0; list && i < n; ++i) {
-        if (list[i].eMelding != melding) continue;
-        const int32_t ernst = KRSTL_Bepaal_Ernst_Melding(melding);
-        if (ernst >= ernstVan && ernst <= ernstTot) return i + 1;
-    }
-    return 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        for (int16_t i = 0; list && i < n; ++i) {
+            if (list[i].eMelding != melding) continue;
+            const int32_t ernst = KRSTL_Bepaal_Ernst_Melding(melding);
+            if (ernst >= ernstVan && ernst <= ernstTot) return i + 1;
+        }
+        return 0;
+    });
 }
 
 KR_CAPI int32_t KRSTL_MeldingExists(int16_t n, const STR_UNITY_CHECK* list, int32_t melding) {
-    for (int16_t i = 0; list && i < n; ++i)
-        if (IsWaarschuwing(list[i].eTypeMelding) && list[i].eMelding == melding) return 1;
-    return 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        for (int16_t i = 0; list && i < n; ++i)
+            if (IsWaarschuwing(list[i].eTypeMelding) && list[i].eMelding == melding) return 1;
+        return 0;
+    });
 }
 
 KR_CAPI int32_t KRSTL_IsBerekeningOk(int16_t n, const STR_UNITY_CHECK* list) {
-    for (int16_t i = 0; list && i < n; ++i) {
-        const STR_UNITY_CHECK& e = list[i];
-        if (e.eTypeMelding == UC_TYPE_TOETSING) return 1;
-        if (IsWaarschuwing(e.eTypeMelding) && (e.eMelding == 57 || e.eMelding == 127)) return 1;
-    }
-    return 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        for (int16_t i = 0; list && i < n; ++i) {
+            const STR_UNITY_CHECK& e = list[i];
+            if (e.eTypeMelding == UC_TYPE_TOETSING) return 1;
+            if (IsWaarschuwing(e.eTypeMelding) && (e.eMelding == 57 || e.eMelding == 127)) return 1;
+        }
+        return 0;
+    });
 }
 
-KR_CAPI int32_t KRSTL_IsStaalWarning(int32_t eTypeMelding) { return IsWaarschuwing(eTypeMelding) ? 1 : 0; }
+KR_CAPI int32_t KRSTL_IsStaalWarning(int32_t eTypeMelding) {
+    return KrGuard(int32_t{}, [&]() -> int32_t { return IsWaarschuwing(eTypeMelding) ? 1 : 0; });
+}
 
 KR_CAPI int32_t KRSTL_Bepaal_Ernst_Melding(int32_t melding) {
-    for (const Ernst& e : kErnst)
-        if (e.melding == melding) return e.ernst < 0 ? kErnstStandaard : e.ernst;
-    return kErnstStandaard;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        for (const Ernst& e : kErnst)
+            if (e.melding == melding) return e.ernst < 0 ? kErnstStandaard : e.ernst;
+        return kErnstStandaard;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Bep_Hoogste_Ernst(int16_t n, STR_UNITY_CHECK* const* plist) {
-    int32_t hoogste = -1;
-    const STR_UNITY_CHECK* list = plist ? *plist : nullptr;
-    for (int16_t i = 0; list && i < n; ++i)
-        if (IsWaarschuwing(list[i].eTypeMelding))
-            hoogste = std::max(hoogste, KRSTL_Bepaal_Ernst_Melding(list[i].eMelding));
-    return hoogste;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        int32_t hoogste = -1;
+        const STR_UNITY_CHECK* list = plist ? *plist : nullptr;
+        for (int16_t i = 0; list && i < n; ++i)
+            if (IsWaarschuwing(list[i].eTypeMelding))
+                hoogste = std::max(hoogste, KRSTL_Bepaal_Ernst_Melding(list[i].eMelding));
+        return hoogste;
+    });
 }
 
 KR_CAPI void KRSTL_Bep_Soort_Artikel(int16_t plaats, int32_t eTypeMelding, int32_t artikel, int32_t* bMelding,
                                      int32_t* bDoorsnede, int32_t* bNormKr, int32_t* bMoment, int32_t* bAfschuiving,
                                      int32_t* bInteractie, int32_t* bKnik, int32_t* bKip, int32_t* bTorsie,
                                      int32_t* bTorsieknik, int32_t* bBrand, int32_t* bOnbekend) {
-    EN3_P11_Bep_Soort_Artikel(plaats, eTypeMelding, artikel, bMelding, bDoorsnede, bNormKr, bMoment, bAfschuiving,
-                              bInteractie, bKnik, bKip, bTorsie, bTorsieknik, bBrand, bOnbekend);
+    KrGuardVoid([&] {
+        EN3_P11_Bep_Soort_Artikel(plaats, eTypeMelding, artikel, bMelding, bDoorsnede, bNormKr, bMoment, bAfschuiving,
+                                  bInteractie, bKnik, bKip, bTorsie, bTorsieknik, bBrand, bOnbekend);
+    });
 }
 
 KR_CAPI int32_t KRSTL_IsDwarskrachtToetsing(int32_t norm, int32_t artikel, int32_t formule) {
-    return EN3_P11_IsDwarskrachtToetsing(norm, artikel, formule);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return EN3_P11_IsDwarskrachtToetsing(norm, artikel, formule);
+    });
 }
 
 KR_CAPI void KRSTL_Next_Error(STR_FOUT_WAARSCHUWING* err, int32_t code, int32_t ernst) {
-    if (!err) return;
-    const int n = std::clamp<int>(err->aantal, 0, FOUT_MAX);
-    for (int i = 0; i < n; ++i)
-        if (err->rec[i] == code) {
-            err->prio[i] = std::max(err->prio[i], ernst);
-            return;
-        }
-    if (n == FOUT_MAX) return;
-    err->rec[n] = code;
-    err->prio[n] = ernst;
-    err->aantal = static_cast<int16_t>(n + 1);
+    KrGuardVoid([&] {
+        if (!err) return;
+        const int n = std::clamp<int>(err->aantal, 0, FOUT_MAX);
+        for (int i = 0; i < n; ++i)
+            if (err->rec[i] == code) {
+                err->prio[i] = std::max(err->prio[i], ernst);
+                return;
+            }
+        if (n == FOUT_MAX) return;
+        err->rec[n] = code;
+        err->prio[n] = ernst;
+        err->aantal = static_cast<int16_t>(n + 1);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Check_Error(const STR_FOUT_WAARSCHUWING* err, int32_t niveau) {
-    if (!err) return 0;
-    const int n = std::clamp<int>(err->aantal, 0, FOUT_MAX);
-    for (int i = 0; i < n; ++i)
-        if (err->prio[i] >= niveau && err->prio[i] <= 10) return 1;
-    return 0;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!err) return 0;
+        const int n = std::clamp<int>(err->aantal, 0, FOUT_MAX);
+        for (int i = 0; i < n; ++i)
+            if (err->prio[i] >= niveau && err->prio[i] <= 10) return 1;
+        return 0;
+    });
 }
 
-KR_CAPI void KRSTL_Debug_CheckSum(float, float, float, float, float, float) {}
+KR_CAPI void KRSTL_Debug_CheckSum(float, float, float, float, float, float) {
+    KrGuardVoid([&] {  });
+}

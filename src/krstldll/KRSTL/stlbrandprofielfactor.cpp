@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TTAssert.h"
+#include "kr_guard.h"
 #include "plat_krprf.h"
 #include "stlbrand.h"
 
@@ -231,63 +232,81 @@ Zijden Z(int32_t b, int32_t o, int32_t l, int32_t r) { return Zijden{b != 0, o !
 
 KR_CAPI void KRSTL_Brand_Bep_VerhitteZijden(int32_t eVerhitting, int32_t* bBoven, int32_t* bOnder, int32_t* bLinks,
                                             int32_t* bRechts) {
-    const bool onder = eVerhitting >= 1 && eVerhitting <= 4;
-    const bool rechts = eVerhitting >= 2 && eVerhitting <= 4;
-    const bool links = eVerhitting == 3 || eVerhitting == 4;
-    const bool boven = eVerhitting == 4;
-    if (bBoven) *bBoven = boven;
-    if (bOnder) *bOnder = onder;
-    if (bLinks) *bLinks = links;
-    if (bRechts) *bRechts = rechts;
+    KrGuardVoid([&] {
+        const bool onder = eVerhitting >= 1 && eVerhitting <= 4;
+        const bool rechts = eVerhitting >= 2 && eVerhitting <= 4;
+        const bool links = eVerhitting == 3 || eVerhitting == 4;
+        const bool boven = eVerhitting == 4;
+        if (bBoven) *bBoven = boven;
+        if (bOnder) *bOnder = onder;
+        if (bLinks) *bLinks = links;
+        if (bRechts) *bRechts = rechts;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_Bep_ProfielFactorOnbekleed(const char* naam, int32_t bBoven, int32_t bOnder,
                                                        int32_t bLinks, int32_t bRechts, int32_t eenheid, double* A_m,
                                                        double* V, double* P) {
-    return Uitkomst(Onbekleed(naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Uitkomst(Onbekleed(naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_Bep_ProfielFactorBekleed(const char* naam, int32_t bContour, int32_t bBoven,
                                                      int32_t bOnder, int32_t bLinks, int32_t bRechts, double spBoven,
                                                      double spOnder, double spLinks, double spRechts, int32_t eenheid,
                                                      double* A_p, double* V, double* P) {
-    return Uitkomst(Bekleed(naam, bContour != 0, Z(bBoven, bOnder, bLinks, bRechts), spBoven, spOnder, spLinks,
-                            spRechts),
-                    eenheid, A_p, V, P);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Uitkomst(Bekleed(naam, bContour != 0, Z(bBoven, bOnder, bLinks, bRechts), spBoven, spOnder, spLinks,
+                                spRechts),
+                        eenheid, A_p, V, P);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_Bep_ProfielFactor(const char* naam, int32_t bBekleed, int32_t bContour, int32_t bBoven,
                                               int32_t bOnder, int32_t bLinks, int32_t bRechts, double spBoven,
                                               double spOnder, double spLinks, double spRechts, int32_t eenheid,
                                               double* A, double* V, double* P) {
-    if (bBekleed)
-        return KRSTL_Brand_Bep_ProfielFactorBekleed(naam, bContour, bBoven, bOnder, bLinks, bRechts, spBoven, spOnder,
-                                                    spLinks, spRechts, eenheid, A, V, P);
-    return KRSTL_Brand_Bep_ProfielFactorOnbekleed(naam, bBoven, bOnder, bLinks, bRechts, eenheid, A, V, P);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (bBekleed)
+            return KRSTL_Brand_Bep_ProfielFactorBekleed(naam, bContour, bBoven, bOnder, bLinks, bRechts, spBoven, spOnder,
+                                                        spLinks, spRechts, eenheid, A, V, P);
+        return KRSTL_Brand_Bep_ProfielFactorOnbekleed(naam, bBoven, bOnder, bLinks, bRechts, eenheid, A, V, P);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_IFB_Profielfactor(const char* naam, int32_t bBoven, int32_t bOnder, int32_t bLinks,
                                               int32_t bRechts, int32_t eenheid, double* A_m, double* V, double* P) {
-    return Uitkomst(IfbSfb(false, naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Uitkomst(IfbSfb(false, naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_SFB_Profielfactor(const char* naam, int32_t bBoven, int32_t bOnder, int32_t bLinks,
                                               int32_t bRechts, int32_t eenheid, double* A_m, double* V, double* P) {
-    return Uitkomst(IfbSfb(true, naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Uitkomst(IfbSfb(true, naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_THQ_Profielfactor(const char* naam, int32_t bBoven, int32_t bOnder, int32_t bLinks,
                                               int32_t bRechts, int32_t eenheid, double* A_m, double* V, double* P) {
-    return Uitkomst(Thq(naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Uitkomst(Thq(naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_KP_Dividared_Profielfactor(const char* naam, int32_t bBoven, int32_t bOnder,
                                                        int32_t bLinks, int32_t bRechts, int32_t eenheid, double* A_m,
                                                        double* V, double* P) {
-    return Uitkomst(Dividared(naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Uitkomst(Dividared(naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    });
 }
 
 KR_CAPI int32_t KRSTL_Brand_RAAT_Profielfactor(const char* naam, int32_t bBoven, int32_t bOnder, int32_t bLinks,
                                                int32_t bRechts, int32_t eenheid, double* A_m, double* V, double* P) {
-    return Uitkomst(Raat(naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        return Uitkomst(Raat(naam, Z(bBoven, bOnder, bLinks, bRechts)), eenheid, A_m, V, P);
+    });
 }

@@ -7,6 +7,7 @@
 #include "StlIsoData.h"
 #include "StlTypen.h"
 #include "StlUnityCheck.h"
+#include "kr_guard.h"
 #include "stlbrand.h"
 
 namespace {
@@ -28,45 +29,51 @@ bool SchotToegepast(const STR_INVOER_GEG* IG, const STR_STAAL_BRAND_RES& res, in
 
 KR_CAPI void KRSTL_Toets_Brand(float dikte_mm, uint8_t nietSamenvoegen, STR_STAAL_BRAND_RES* res,
                                const STR_INVOER_GEG* IG, int16_t* nuc, STR_UNITY_CHECK** uc) {
-    if (!res) return;
-    if (res->eBrandVersie == BRAND_VERSIE_V1) {
-        KRSTL_Toets_Brand_V1_Theta(res, nietSamenvoegen, IG, nuc, uc);
-    } else if (res->eBrandVersie == BRAND_VERSIE_V2) {
-        switch (res->eBeklType) {
-            case BRAND_BEKLEDING_NVT: KRSTL_Toets_Brand_V1_Theta(res, nietSamenvoegen, IG, nuc, uc); break;
-            case BRAND_BEKLEDING_SPUIT:
-            case BRAND_BEKLEDING_PLAAT:
-            case BRAND_BEKLEDING_VERF: KRSTL_Toets_Brand_V2_Dikte(dikte_mm, nietSamenvoegen, res, nuc, uc); break;
-            default: KRSTL_Waarschuwing("Unknown fire cover material", __FILE__, __LINE__); break;
+    KrGuardVoid([&] {
+        if (!res) return;
+        if (res->eBrandVersie == BRAND_VERSIE_V1) {
+            KRSTL_Toets_Brand_V1_Theta(res, nietSamenvoegen, IG, nuc, uc);
+        } else if (res->eBrandVersie == BRAND_VERSIE_V2) {
+            switch (res->eBeklType) {
+                case BRAND_BEKLEDING_NVT: KRSTL_Toets_Brand_V1_Theta(res, nietSamenvoegen, IG, nuc, uc); break;
+                case BRAND_BEKLEDING_SPUIT:
+                case BRAND_BEKLEDING_PLAAT:
+                case BRAND_BEKLEDING_VERF: KRSTL_Toets_Brand_V2_Dikte(dikte_mm, nietSamenvoegen, res, nuc, uc); break;
+                default: KRSTL_Waarschuwing("Unknown fire cover material", __FILE__, __LINE__); break;
+            }
         }
-    }
+    });
 }
 
 KR_CAPI int32_t KRSTL_Toets_Brand_V1_Theta(STR_STAAL_BRAND_RES* res, uint8_t nietSamenvoegen, const STR_INVOER_GEG* IG,
                                            int16_t* nuc, STR_UNITY_CHECK** uc) {
-    if (!res) return 0;
-    const float grens = res->eBeklType != BRAND_BEKLEDING_NVT ? res->MaxTestTemp : 1200.0f;
-    for (int s = 0; s < BRAND_SITUATIES; ++s) {
-        if (s > 0 && !SchotToegepast(IG, *res, s)) continue;
-        float theta_cr = res->Theta_cr[s];
-        if (!(theta_cr > 20.001f)) theta_cr = 0.0f;
-        if (theta_cr > grens) theta_cr = grens;
-        const float theta_a = static_cast<float>(res->ResTemp[s].TempConstant.theta_a);
-        const float u = std::fabs(theta_cr) > 1e-15f ? theta_a / theta_cr : 999.0f;
-        KRSTL_Next_Toetsing(nuc, uc, 0, 0.0f, -1.0f, -1.0f, NORM_EN1993_1_2, kArtikelTemperatuur, kFormuleBrand, 1.0f,
-                            2, theta_a, theta_cr, 0.0f, u, -1, nietSamenvoegen, 0.0f, 0.0f);
-    }
-    KRSTL_MeldingStaafOnbelastVerzorgen(nuc, uc);
-    return 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!res) return 0;
+        const float grens = res->eBeklType != BRAND_BEKLEDING_NVT ? res->MaxTestTemp : 1200.0f;
+        for (int s = 0; s < BRAND_SITUATIES; ++s) {
+            if (s > 0 && !SchotToegepast(IG, *res, s)) continue;
+            float theta_cr = res->Theta_cr[s];
+            if (!(theta_cr > 20.001f)) theta_cr = 0.0f;
+            if (theta_cr > grens) theta_cr = grens;
+            const float theta_a = static_cast<float>(res->ResTemp[s].TempConstant.theta_a);
+            const float u = std::fabs(theta_cr) > 1e-15f ? theta_a / theta_cr : 999.0f;
+            KRSTL_Next_Toetsing(nuc, uc, 0, 0.0f, -1.0f, -1.0f, NORM_EN1993_1_2, kArtikelTemperatuur, kFormuleBrand, 1.0f,
+                                2, theta_a, theta_cr, 0.0f, u, -1, nietSamenvoegen, 0.0f, 0.0f);
+        }
+        KRSTL_MeldingStaafOnbelastVerzorgen(nuc, uc);
+        return 1;
+    });
 }
 
 KR_CAPI int32_t KRSTL_Toets_Brand_V2_Dikte(float dikte_mm, uint8_t nietSamenvoegen, STR_STAAL_BRAND_RES* res,
                                            int16_t* nuc, STR_UNITY_CHECK** uc) {
-    if (!res) return 0;
-    const float u = std::fabs(dikte_mm) > 1e-15f ? res->min_dikte_mm / dikte_mm : 999.0f;
-    KRSTL_Next_Toetsing(nuc, uc, 0, 0.0f, -1.0f, -1.0f, NORM_EN1993_1_2, kArtikelDikte, kFormuleBrand,
-                        static_cast<float>(KRSTL_Brand_GetIsoPresentatieEenheid(res->eBeklType)), 2, res->min_dikte_mm,
-                        dikte_mm, 0.0f, u, -1, nietSamenvoegen, 0.0f, 0.0f);
-    KRSTL_MeldingStaafOnbelastVerzorgen(nuc, uc);
-    return 1;
+    return KrGuard(int32_t{}, [&]() -> int32_t {
+        if (!res) return 0;
+        const float u = std::fabs(dikte_mm) > 1e-15f ? res->min_dikte_mm / dikte_mm : 999.0f;
+        KRSTL_Next_Toetsing(nuc, uc, 0, 0.0f, -1.0f, -1.0f, NORM_EN1993_1_2, kArtikelDikte, kFormuleBrand,
+                            static_cast<float>(KRSTL_Brand_GetIsoPresentatieEenheid(res->eBeklType)), 2, res->min_dikte_mm,
+                            dikte_mm, 0.0f, u, -1, nietSamenvoegen, 0.0f, 0.0f);
+        KRSTL_MeldingStaafOnbelastVerzorgen(nuc, uc);
+        return 1;
+    });
 }

@@ -1,5 +1,6 @@
 // Partial factors gamma_M for masonry, EN 1996-1-1 2.4.3, by the national annex.
 #include "KrMetNorm.h"
+#include "kr_guard.h"
 #include "kren6.h"
 
 using namespace krmet;
@@ -30,23 +31,29 @@ constexpr double kRecommended[7][5] = {
 }  // namespace
 
 double NA6_P11_2_4_3_NL(int eMateriaal, int eKlasse) {
-    if (eKlasse < 1 || eKlasse > 3) return kNone;
-    for (const DutchRow& r : kDutch)
-        if (r.material == eMateriaal) return eKlasse == 1 ? r.class1 : r.class23;
-    return kNone;
+    return KrGuard(double{}, [&]() -> double {
+        if (eKlasse < 1 || eKlasse > 3) return kNone;
+        for (const DutchRow& r : kDutch)
+            if (r.material == eMateriaal) return eKlasse == 1 ? r.class1 : r.class23;
+        return kNone;
+    });
 }
 
 double NA6_P11_2_4_3_CEN(int eMateriaal, int eKlasse) {
-    if (eMateriaal < 1 || eMateriaal > 7 || eKlasse < 1 || eKlasse > 5) return kNone;
-    return kRecommended[eMateriaal - 1][eKlasse - 1];
+    return KrGuard(double{}, [&]() -> double {
+        if (eMateriaal < 1 || eMateriaal > 7 || eKlasse < 1 || eKlasse > 5) return kNone;
+        return kRecommended[eMateriaal - 1][eKlasse - 1];
+    });
 }
 
 double NA6_P11_2_4_3(int eMateriaal, int eKlasse) {
-    switch (CurrentAnnex()) {
-        case Annex::Dutch: return NA6_P11_2_4_3_NL(eMateriaal, eKlasse);
-        case Annex::Recommended: return NA6_P11_2_4_3_CEN(eMateriaal, eKlasse);
-        case Annex::Unknown: break;
-    }
-    KRMET_UNKNOWN_ANNEX();
-    return 0.0;
+    return KrGuard(double{}, [&]() -> double {
+        switch (CurrentAnnex()) {
+            case Annex::Dutch: return NA6_P11_2_4_3_NL(eMateriaal, eKlasse);
+            case Annex::Recommended: return NA6_P11_2_4_3_CEN(eMateriaal, eKlasse);
+            case Annex::Unknown: break;
+        }
+        KRMET_UNKNOWN_ANNEX();
+        return 0.0;
+    });
 }

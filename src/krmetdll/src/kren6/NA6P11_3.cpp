@@ -1,5 +1,6 @@
 // Material constants of EN 1996-1-1 chapter 3 left to the national annex.
 #include "KrMetNorm.h"
+#include "kr_guard.h"
 #include "kren6.h"
 
 using namespace krmet;
@@ -65,85 +66,103 @@ int PutDeformation(const Deformation* d, double* phi_eind, double* krimp_langedu
 
 int NA6_P11_3_6_1_2_NL(int eSteensoort, double dTotVolPerforaties, int eMortelsoort, double* dK, double* dAlpha,
                        double* dBeta) {
-    const KAlphaBeta* row = FormulaRow(eSteensoort, dTotVolPerforaties);
-    if (!row || (eMortelsoort != MORTEL_ALGEMEEN && eMortelsoort != MORTEL_DUNBED)) {
-        Put(dK, 0.0);
-        Put(dAlpha, 0.0);
-        Put(dBeta, 0.0);
-        return 0;
-    }
-    bool thin = eMortelsoort == MORTEL_DUNBED;
-    Put(dK, thin ? row->kThin : row->k);
-    Put(dAlpha, thin ? row->alphaThin : row->alpha);
-    Put(dBeta, thin ? row->betaThin : row->beta);
-    return 1;
+    return KrGuard(int{}, [&]() -> int {
+        const KAlphaBeta* row = FormulaRow(eSteensoort, dTotVolPerforaties);
+        if (!row || (eMortelsoort != MORTEL_ALGEMEEN && eMortelsoort != MORTEL_DUNBED)) {
+            Put(dK, 0.0);
+            Put(dAlpha, 0.0);
+            Put(dBeta, 0.0);
+            return 0;
+        }
+        bool thin = eMortelsoort == MORTEL_DUNBED;
+        Put(dK, thin ? row->kThin : row->k);
+        Put(dAlpha, thin ? row->alphaThin : row->alpha);
+        Put(dBeta, thin ? row->betaThin : row->beta);
+        return 1;
+    });
 }
 
 // Upper limit of fvk for formula (3.5).
 double NA6_P11_3_6_2_h3(double f_b) {
-    if (KnownAnnex()) return 0.065 * f_b;
-    KRMET_UNKNOWN_ANNEX();
-    return 0.0;
+    return KrGuard(double{}, [&]() -> double {
+        if (KnownAnnex()) return 0.065 * f_b;
+        KRMET_UNKNOWN_ANNEX();
+        return 0.0;
+    });
 }
 
 // Upper limit of fvk for formulas (3.6) and (3.7).
 double NA6_P11_3_6_2_h4(double f_b) {
-    switch (CurrentAnnex()) {
-        case Annex::Dutch: return 0.065 * f_b;
-        case Annex::Recommended: return 0.045 * f_b;
-        case Annex::Unknown: break;
-    }
-    KRMET_UNKNOWN_ANNEX();
-    return 0.0;
+    return KrGuard(double{}, [&]() -> double {
+        switch (CurrentAnnex()) {
+            case Annex::Dutch: return 0.065 * f_b;
+            case Annex::Recommended: return 0.045 * f_b;
+            case Annex::Unknown: break;
+        }
+        KRMET_UNKNOWN_ANNEX();
+        return 0.0;
+    });
 }
 
 // Under the Dutch annex the initial shear strength is an input.
-double NA6_P11_3_6_2_h6_NL(double f_vk0) { return f_vk0; }
+double NA6_P11_3_6_2_h6_NL(double f_vk0) {
+    return KrGuard(double{}, [&]() -> double { return f_vk0; });
+}
 
 double NA6_P11_3_6_2_h6_CEN(int eSteensoort, int eMortelsoort, int eMortelSterkteKlasse, int* eRet) {
-    double value = -1.0;
-    if (eSteensoort >= 1 && eSteensoort <= 4 && eMortelSterkteKlasse >= 1 && eMortelSterkteKlasse <= 3 &&
-        (eMortelsoort == MORTEL_ALGEMEEN || eMortelsoort == MORTEL_DUNBED))
-        value = kFvk0[eSteensoort - 1][eMortelSterkteKlasse - 1][eMortelsoort - 1];
-    bool found = value >= 0.0;
-    Put(eRet, found ? 1 : 0);
-    return found ? value : 0.0;
+    return KrGuard(double{}, [&]() -> double {
+        double value = -1.0;
+        if (eSteensoort >= 1 && eSteensoort <= 4 && eMortelSterkteKlasse >= 1 && eMortelSterkteKlasse <= 3 &&
+            (eMortelsoort == MORTEL_ALGEMEEN || eMortelsoort == MORTEL_DUNBED))
+            value = kFvk0[eSteensoort - 1][eMortelSterkteKlasse - 1][eMortelsoort - 1];
+        bool found = value >= 0.0;
+        Put(eRet, found ? 1 : 0);
+        return found ? value : 0.0;
+    });
 }
 
 // Short-term modulus of elasticity E = K_E f_k.
 double NA6_P11_3_7_2_h2(double f_k, double* K_E) {
-    double k = 0.0;
-    switch (CurrentAnnex()) {
-        case Annex::Dutch: k = 700.0; break;
-        case Annex::Recommended: k = 1000.0; break;
-        case Annex::Unknown: KRMET_UNKNOWN_ANNEX(); break;
-    }
-    Put(K_E, k);
-    return k * f_k;
+    return KrGuard(double{}, [&]() -> double {
+        double k = 0.0;
+        switch (CurrentAnnex()) {
+            case Annex::Dutch: k = 700.0; break;
+            case Annex::Recommended: k = 1000.0; break;
+            case Annex::Unknown: KRMET_UNKNOWN_ANNEX(); break;
+        }
+        Put(K_E, k);
+        return k * f_k;
+    });
 }
 
 int NA6_P11_3_7_4_h2_NL(int eSteensoort, int eMortelsoort, double* phi_eind, double* krimp_langeduur,
                         double* alpha_t) {
-    const Deformation* d = nullptr;
-    if (eSteensoort >= 1 && eSteensoort <= 4 && (eMortelsoort == MORTEL_ALGEMEEN || eMortelsoort == MORTEL_DUNBED))
-        d = &kDutch[eSteensoort - 1][eMortelsoort - 1];
-    return PutDeformation(d, phi_eind, krimp_langeduur, alpha_t);
+    return KrGuard(int{}, [&]() -> int {
+        const Deformation* d = nullptr;
+        if (eSteensoort >= 1 && eSteensoort <= 4 && (eMortelsoort == MORTEL_ALGEMEEN || eMortelsoort == MORTEL_DUNBED))
+            d = &kDutch[eSteensoort - 1][eMortelsoort - 1];
+        return PutDeformation(d, phi_eind, krimp_langeduur, alpha_t);
+    });
 }
 
 // eMax 1 takes the upper bound of each range, any other value the lower.
 int NA6_P11_3_7_4_h2_CEN(int eSteensoort, int eMax, double* phi_eind, double* krimp_langeduur, double* alpha_t) {
-    const Deformation* d = nullptr;
-    if (eSteensoort >= 1 && eSteensoort <= 4)
-        d = eMax == 1 ? &kRecommendedUpper[eSteensoort - 1] : &kRecommendedLower[eSteensoort - 1];
-    return PutDeformation(d, phi_eind, krimp_langeduur, alpha_t);
+    return KrGuard(int{}, [&]() -> int {
+        const Deformation* d = nullptr;
+        if (eSteensoort >= 1 && eSteensoort <= 4)
+            d = eMax == 1 ? &kRecommendedUpper[eSteensoort - 1] : &kRecommendedLower[eSteensoort - 1];
+        return PutDeformation(d, phi_eind, krimp_langeduur, alpha_t);
+    });
 }
 
 int NA6_P11_3_7_4_h2(int eSteensoort, int eMax, int eMortelsoort, double* phi_eind, double* krimp_langeduur,
                      double* alpha_t) {
-    switch (CurrentAnnex()) {
-        case Annex::Dutch: return NA6_P11_3_7_4_h2_NL(eSteensoort, eMortelsoort, phi_eind, krimp_langeduur, alpha_t);
-        case Annex::Recommended: return NA6_P11_3_7_4_h2_CEN(eSteensoort, eMax, phi_eind, krimp_langeduur, alpha_t);
-        case Annex::Unknown: break;
-    }
-    return PutDeformation(nullptr, phi_eind, krimp_langeduur, alpha_t);
+    return KrGuard(int{}, [&]() -> int {
+        switch (CurrentAnnex()) {
+            case Annex::Dutch: return NA6_P11_3_7_4_h2_NL(eSteensoort, eMortelsoort, phi_eind, krimp_langeduur, alpha_t);
+            case Annex::Recommended: return NA6_P11_3_7_4_h2_CEN(eSteensoort, eMax, phi_eind, krimp_langeduur, alpha_t);
+            case Annex::Unknown: break;
+        }
+        return PutDeformation(nullptr, phi_eind, krimp_langeduur, alpha_t);
+    });
 }
