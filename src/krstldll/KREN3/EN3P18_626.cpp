@@ -243,6 +243,8 @@ KR_CAPI void EN3_P18_6_2_6_5(STR_VERBINDING* vrb, int32_t zijde, int32_t plaat, 
             }
             case 5: {
                 const bool trekBoven = inv.pa[zijde - 1].eMomentRichting == -1;
+                // The neighbour toward the column: the row below with tension at the top, else the
+                // row above; the outer row on the other side has none.
                 float buur = 0.0f;
                 if (trekBoven) {
                     if (i > 0) buur = btp.v[i - 1];

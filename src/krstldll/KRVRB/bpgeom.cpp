@@ -185,7 +185,8 @@ void PlaatZijde(STR_VERBINDING* vrb, int32_t zijde, int32_t* n) {
         KRVRB_VoegVersterkingToe(vrb, 0, zijde, 2, n, yT, tp, af, VRB_FLENS_FLENS, &index);
         KRVRB_ZetLijfZone(vrb, zijde, 2, index, ProfAfm_tw(vrb, zijde - 1), 0.0f, aw, VRB_LIJF_PROFIEL);
     }
-    // 4. The bottom flange, with the web of a bottom haunch below it.
+    // 4. The bottom flange, with the web of a bottom haunch below it; a flange beyond the plate leaves
+    // the web of the zone above it as it is.
     const STR_KONSOLE& onder = inv.kon[1][c];
     if (yB >= -tp) {
         KRVRB_VoegVersterkingToe(vrb, 0, zijde, 2, n, yB, tp, af, VRB_FLENS_FLENS, &index);
@@ -616,7 +617,8 @@ void DrukPunten(STR_VERBINDING* vrb, int32_t zijde) {
         }
         float e = 9999.0f;
         if (!geenKolom) {
-            // The free column length beyond the compression zone, past the haunch of a welded side.
+            // The free column length beyond the compression zone; a welded side measures it from the far
+            // end of its haunch at both ends (h, or h + tf with a flange).
             if (pos == 2)
                 e = gelast ? prOnder + inv.pa[0].L - ConsoleHoogteEigen(kon) : pOnder + inv.pa[0].L;
             else

@@ -370,7 +370,8 @@ KR_CAPI void KRVRB_BepFlensKracht(float M, float N, float /*V*/, const STR_PROFI
         } else {
             TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown section type");
         }
-        // 3. The flange force from the moment.
+        // 3. The flange force from the moment; a section without moduli, area or depth takes no share
+        // of the term it would divide by.
         const float Mel = W * fyd, Mpl = Wpl * fyd, Fy = Af * fyd;
         const float aM = std::fabs(M);
         const float th = KRUTL_fSafeDivide(t, h, 0.0f, 1e-15f);

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Whether one of the messages of the part stands against the reinforcement.
+// Whether one of the messages of the part stands against the reinforcement: a message of priority
+// above 0 on the side, at the location (cover plate and stiffener) and the row.
 bool MeldingTegen(const STR_VERBINDING* vrb, std::initializer_list<int32_t> meldingen, int32_t onderdeel,
                   int32_t zijde, int32_t bovOnd, int32_t rij) {
     for (int32_t melding : meldingen) {
