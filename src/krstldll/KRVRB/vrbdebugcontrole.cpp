@@ -1,0 +1,3 @@
+#include "vrbdebugcontrole.h"
+
+KR_CAPI void DEBUG_Verify_ProfTypeAndAxis(const STR_VERBINDING* /*vrb*/, int32_t /*staaf*/) {}
