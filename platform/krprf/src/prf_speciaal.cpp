@@ -703,6 +703,32 @@ void KRPRF_Intlig_Get_BovenEnOnderplaatBreedte(const char* profiel, double* botw
     if (bu2) *bu2 = p.bu2;
 }
 
+int32_t KRPRF_Intlig_SetName_OnderplaatBreedte(char* profiel, int32_t dimProfiel, double bu1, double bu2) {
+    if (!profiel || dimProfiel <= 0 || bu1 <= 0 || bu2 <= 0) return 0;
+    const std::string naam = profiel;
+    IntLigNaam n;
+    if (!LeesIntLig(naam, n)) return 0;
+    const std::string plaat = (std::fabs(bu1 - bu2) < 1e-6 ? Getal(2 * bu1, 3) : Getal(bu1, 3) + "/" + Getal(bu2, 3)) +
+                              "*" + Getal(n.tu, 3);
+    // The bottom plate is the part behind the first '-' (IFB), behind the '+' (SFB) or behind the
+    // second '-' (THQ), up to the next '+' or the end.
+    size_t begin = std::string::npos, eind = std::string::npos;
+    if (n.type == PRF_IFB) {
+        begin = naam.find('-');
+        eind = naam.find('+', begin);
+    } else if (n.type == PRF_SFB) {
+        begin = naam.find('+');
+    } else {
+        begin = naam.find('-');
+        if (begin != std::string::npos) begin = naam.find('-', begin + 1);
+    }
+    if (begin == std::string::npos) return 0;
+    std::string nieuw = naam.substr(0, begin + 1) + plaat + (eind == std::string::npos ? "" : naam.substr(eind));
+    if (static_cast<int32_t>(nieuw.size()) >= dimProfiel) return 0;
+    Kopieer(profiel, dimProfiel, nieuw);
+    return 1;
+}
+
 double KRPRF_Intlig_Breedte_Bovenplaat(const char* profiel) {
     Platen p;
     return PlatenVan(profiel ? profiel : "", p) ? p.bo : 0;

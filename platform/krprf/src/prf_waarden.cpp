@@ -223,6 +223,35 @@ int32_t KRPRF_GetProfielData(const char* szProfiel, STRUCTPROFIEL* profiel) {
     return KRPRF_OK;
 }
 
+int32_t KRPRF_GetProfielTypeData(const STRUCTPROFIEL* profiel, STRUCTPROFIELTYPE* type) {
+    if (!profiel || !type) return KRPRF_ONGELDIG;
+    std::memset(type, 0, sizeof *type);
+    const KRPRF_TYPE k = profiel->m_e2Type;
+    if (k == PRF_GEEN) return KRPRF_ONBEKEND;
+    type->m_e2ProfielType = k;
+    type->m_e2MatSoort = KRPRF_GetMatFromPrfType(k);
+    Kopieer(type->m_ProfielTypeNaam, sizeof type->m_ProfielTypeNaam,
+            static_cast<const char*>(KRPRF_BepaalProfielNaamUitType(k)));
+    const char* vorm = "";
+    switch (KRPRF_IsProfKenmerk(k, KRPRF_KENMERK_GROEP)) {
+        case KRPRF_GROEP_I: case KRPRF_GROEP_RAAT: vorm = "I"; break;
+        case KRPRF_GROEP_U: vorm = "U"; break;
+        case KRPRF_GROEP_L: vorm = "L"; break;
+        case KRPRF_GROEP_T: vorm = "T"; break;
+        case KRPRF_GROEP_KOKER: vorm = "KOKER"; break;
+        case KRPRF_GROEP_BUIS: vorm = "BUIS"; break;
+        case KRPRF_GROEP_ROND: vorm = "ROND"; break;
+        case KRPRF_GROEP_STRIP: vorm = "STRIP"; break;
+        case KRPRF_GROEP_BALK: vorm = "BALK"; break;
+        default: break;
+    }
+    Kopieer(type->m_ProfielVorm, sizeof type->m_ProfielVorm, vorm);
+    type->m_Procede = KRPRF_GetBuisKokerProdMethodeUitNaam(profiel->m_szNaam);
+    type->m_Gewalst = KRPRF_GetDefaultGewalstOfGelast(profiel->m_szNaam);
+    type->db = profiel->m_iDb;
+    return KRPRF_OK;
+}
+
 float KRPRF_Wpl(const void* staalProfiel, int32_t richting) {
     if (!staalProfiel || (richting != 1 && richting != 2)) return 0;
     Maten m = LeesMaten(staalProfiel);
