@@ -87,6 +87,12 @@ constexpr KRPRF_TYPE PRF_NI_PLAAT = 49;  // I-sections with plates
 constexpr KRPRF_TYPE PRF_KP_DIVIDARED = 50;
 constexpr KRPRF_TYPE PRF_HLZ = 51;
 constexpr KRPRF_TYPE PRF_DELTABEAM = 52;
+// Floor elements computed from the name: a hollow-core slab "KPL h/b/n/d" (n channels of diameter
+// d at mid-height, evenly spaced across b), a wide-slab floor plank "BPL h/b" and a solid slab
+// "MPL h/b"; concrete, dimensions in mm.
+constexpr KRPRF_TYPE PRF_KANAALPLAAT = 97;
+constexpr KRPRF_TYPE PRF_BREEDPLAAT = 98;
+constexpr KRPRF_TYPE PRF_MASSIEVE_PLAAT = 99;
 constexpr KRPRF_TYPE PRF_DAMWAND_EERSTE = 101;  // sheet piles 101 to 150
 constexpr KRPRF_TYPE PRF_DAMWAND_LAATSTE = 150;
 constexpr KRPRF_TYPE PRF_DAKPLAAT = 151;  // roof sheet

@@ -20,7 +20,7 @@ bool Parametrisch(KRPRF_TYPE t) {
         case PRF_BALK: case PRF_B_H: case PRF_H_B: case PRF_STRIP: case PRF_ROND: case PRF_BUIS: case PRF_CC_B:
         case PRF_KOKER: case PRF_CC_K: case PRF_HOEK: case PRF_T: case PRF_IPE: case PRF_IFB: case PRF_SFB:
         case PRF_THQ: case PRF_RAAT_IPE: case PRF_RAAT_HEA: case PRF_RAAT_HEB: case PRF_RAAT_HEM:
-        case PRF_KP_DIVIDARED:
+        case PRF_KP_DIVIDARED: case PRF_KANAALPLAAT: case PRF_BREEDPLAAT: case PRF_MASSIEVE_PLAAT:
             return true;
         default:
             return false;

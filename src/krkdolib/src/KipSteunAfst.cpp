@@ -74,7 +74,9 @@ void VulOpenHerhalingAan(std::string& s, double L) {
     if (n > 1) {
         const double dd = std::atof(d.c_str());
         const double over = rest - (n - 1) * dd;
-        if (std::fabs(n * dd - rest) >= 0.001 && over >= 0.001) {
+        // A millimetre is told apart with a margin for the binary rounding of the three decimals.
+        const double mm = 0.001 - 1e-9;
+        if (std::fabs(n * dd - rest) >= mm && over >= mm) {
             char laatste[96];
             std::snprintf(laatste, sizeof laatste, "%d*%s;%.3f", n - 1, d.c_str(), over);
             s = (punt != std::string::npos ? voor + ";" : std::string()) + laatste;

@@ -83,7 +83,8 @@ int ProfDlg_ControleerAfmetingenVan(HWND dialog, ProfielKeuzeRecord* e) {
         }
     }
     if (e->Exc > e->Breedte / 2 + 1e-5 || e->Exc < -e->Breedte / 2 - 1e-5) {
-        e->Exc = std::clamp(e->Exc, -e->Ys, e->Breedte - e->Ys);
+        const double ys = e->Ys, exc = e->Exc, breedte = e->Breedte;  // the record is packed: copies
+        e->Exc = exc < -ys ? -ys : exc > breedte - ys ? breedte - ys : exc;
         SchrijfControl(dlg.detailPagina, IDC_PROFDLG_EXC);
         MessageResText(dialog, KRLIB_GetTxtLib(), "PROF_EXCERR1", MB_OK | MB_ICONEXCLAMATION, HuidigNummer());
         return 99;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plat_addr32.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -11,6 +12,7 @@ ProfDlgToestand gToestand{};
 ProfDlgToestand& ProfDlg_Toestand() { return gToestand; }
 
 void ProfDlg_ToestandReset() {
+    if (gToestand.delen.data) win32::ReleaseAddressSlot(gToestand.delen.data);
     KrGlobalArray_Free(&gToestand.delen);
     gToestand = ProfDlgToestand{};
     gToestand.pakketFamilie = 5;

@@ -71,17 +71,31 @@ struct Materiaal {
 };
 
 // Plastic neutral axis and the net values within 2 hn about one axis (width w of the section
-// across the axis, d its depth along it).
-void NeutraleLijn(const Staven& st, double Ac, double As, double t, double w, double d, double binnen,
-                  const Materiaal& m, double* hn, double* hE, double* AsE, double* Wpsn, double* Wpcn, double* Wpan) {
+// across the axis, d its depth along it, binnen the inner width).
+struct Neutraal {
+    double hn, hE, AsE, Wpsn, Wpcn, Wpan;
+};
+Neutraal NeutraleLijn(const Staven& st, double Ac, double As, double t, double w, double d, double binnen,
+                      const Materiaal& m) {
+    Neutraal r{};
     double x = (Ac * m.fcd - As * (2 * m.fsd - m.fcd)) / (2 * w * m.fcd + 4 * t * (2 * m.fyd - m.fcd));
     if (!(x > 0)) x = 0;
-    *hn = x;
-    *hE = x / 2 + d / 4;
-    *AsE = st.ABand(x, *hE);
-    *Wpsn = st.W(x);
-    *Wpcn = binnen * x * x - *Wpsn;
-    *Wpan = w * x * x - *Wpcn - *Wpsn;
+    r.hn = x;
+    r.hE = x / 2 + d / 4;
+    r.AsE = st.ABand(x, r.hE);
+    r.Wpsn = st.W(x);
+    r.Wpcn = binnen * x * x - r.Wpsn;
+    r.Wpan = w * x * x - r.Wpcn - r.Wpsn;
+    return r;
+}
+
+void ZetNeutraal(const Neutraal& n, STAALBETONPRFRES& r, bool yAs) {
+    (yAs ? r.hn_y : r.hn_z) = n.hn;
+    (yAs ? r.hE_y : r.hE_z) = n.hE;
+    (yAs ? r.AsE_y : r.AsE_z) = n.AsE;
+    (yAs ? r.Wpsn_y : r.Wpsn_z) = n.Wpsn;
+    (yAs ? r.Wpcn_y : r.Wpcn_z) = n.Wpcn;
+    (yAs ? r.Wpan_y : r.Wpan_z) = n.Wpan;
 }
 
 bool Afronden(STAALBETONPRFRES* res, double EA, double EIy, double EIz) {
@@ -281,8 +295,8 @@ int StaalBeton_BerKoker(double h, double b, double t, double ri, double re, doub
     r.Wpa_y = Wpa(h, b, r.Wpc_y, r.Wps_y);
     r.Wpc_z = Wpc(b, h, r.Wps_z);
     r.Wpa_z = Wpa(b, h, r.Wpc_z, r.Wps_z);
-    NeutraleLijn(sy, r.Ac, r.As, t, b, h, b - 2 * t, m, &r.hn_y, &r.hE_y, &r.AsE_y, &r.Wpsn_y, &r.Wpcn_y, &r.Wpan_y);
-    NeutraleLijn(sz, r.Ac, r.As, t, h, b, h - 2 * t, m, &r.hn_z, &r.hE_z, &r.AsE_z, &r.Wpsn_z, &r.Wpcn_z, &r.Wpan_z);
+    ZetNeutraal(NeutraleLijn(sy, r.Ac, r.As, t, b, h, b - 2 * t, m), r, true);
+    ZetNeutraal(NeutraleLijn(sz, r.Ac, r.As, t, h, b, h - 2 * t, m), r, false);
     ZetMateriaal(res, m);
     const double EIy = StaalBeton_Stijfheid(r.Ia_y, r.Is_y, r.Ic_y, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
     const double EIz = StaalBeton_Stijfheid(r.Ia_z, r.Is_z, r.Ic_z, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
@@ -341,8 +355,8 @@ int StaalBeton_BerBuis(double D, double t, double fy, double fck, double fsk, do
     s.Wpa_y = Wpa(s.Wpc_y, s.Wps_y);
     s.Wpc_z = Wpc(s.Wps_z);
     s.Wpa_z = Wpa(s.Wpc_z, s.Wps_z);
-    NeutraleLijn(sy, s.Ac, s.As, t, D, D, di, m, &s.hn_y, &s.hE_y, &s.AsE_y, &s.Wpsn_y, &s.Wpcn_y, &s.Wpan_y);
-    NeutraleLijn(sz, s.Ac, s.As, t, D, D, di, m, &s.hn_z, &s.hE_z, &s.AsE_z, &s.Wpsn_z, &s.Wpcn_z, &s.Wpan_z);
+    ZetNeutraal(NeutraleLijn(sy, s.Ac, s.As, t, D, D, di, m), s, true);
+    ZetNeutraal(NeutraleLijn(sz, s.Ac, s.As, t, D, D, di, m), s, false);
     ZetMateriaal(res, m);
     const double EIy = StaalBeton_Stijfheid(s.Ia_y, s.Is_y, s.Ic_y, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
     const double EIz = StaalBeton_Stijfheid(s.Ia_z, s.Is_z, s.Ic_z, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
