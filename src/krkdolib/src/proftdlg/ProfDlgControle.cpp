@@ -56,10 +56,8 @@ int ProfDlg_ControleerAfmetingenVan(HWND dialog, ProfielKeuzeRecord* e) {
     ProfDlgToestand& dlg = ProfDlg_Toestand();
     if (e->VormType == 27) return ControleerDelen(dialog, e);
 
-    STRUCTPROFIELEXTRA extra;
-    ProfRec_VulProfielExtra(e, &extra);
-    PROFGEG w{};
-    if (KRPRF_GetProfWaarden(e->Naam, &w, &extra, KRPRF_DBS_BEIDE, 0, 1) != 0) return 0;
+    PROFGEG w;
+    if (ProfRec_LeesWaarden(e, &w) != 0) return 0;
     KRPRF_ProfDim(&w, KRPRF_DIM_M);
     const int r = Parametrisch_OpeningTest(&w, e->VormType, static_cast<float>(e->Maten[0]),
                                            static_cast<float>(e->Maten[1]), static_cast<float>(e->Maten[2]),
@@ -123,21 +121,13 @@ int ProfDlg_ControleerDoorsnede(HWND dialog) { return ProfDlg_ControleerDoorsned
 
 int ProfDlg_WaardenUitDatabase(HWND, ProfielKeuzeRecord* e) {
     if (!e) return 0;
-    STRUCTPROFIELEXTRA extra;
-    ProfRec_VulProfielExtra(e, &extra);
-    PROFGEG w{};
-    if (KRPRF_GetProfWaarden(e->Naam, &w, &extra, KRPRF_DBS_BEIDE, 0, 1) == KRPRF_ONBEKEND) return 0;
+    PROFGEG w;
+    if (ProfRec_LeesWaarden(e, &w) == KRPRF_ONBEKEND) return 0;
     KRPRF_ProfDim(&w, KRPRF_DIM_M);
     e->Hoogte = e->HoogteZonderDruklaag = w.h;
     e->Breedte = e->BreedteKopie = w.b;
     e->PlaatBreedte = w.b;
-    e->A = e->AGemiddeld = w.a;
-    e->Iy = w.Iy;
-    e->Iz = w.Iz;
-    e->It = w.It;
-    e->Zs = w.excy;
-    e->Ys = w.excz;
-    e->Wy = w.Wy;
+    ProfRec_ZetDoorsnedeWaarden(e, &w);
     e->tf = e->tw = e->r = 0.0;
     e->Breedte = ProfRec_AfrondenTiendeMm(e->Breedte);
     e->Hoogte = ProfRec_AfrondenTiendeMm(e->Hoogte);

@@ -113,10 +113,8 @@ void ProfDlg_Grootheden(HWND window, ProfielKeuzeRecord* e) {
     ProfDlgToestand& dlg = ProfDlg_Toestand();
     if (IsBalk(e->Soort)) {
         if (ProfDlg_ControleerAfmetingenVan(window, e) == 0) {
-            STRUCTPROFIELEXTRA extra;
-            ProfRec_VulProfielExtra(e, &extra);
-            PROFGEG w{};
-            if (KRPRF_GetProfWaarden(e->Naam, &w, &extra, KRPRF_DBS_BEIDE, 0, 1) == KRPRF_ONBEKEND) {
+            PROFGEG w;
+            if (ProfRec_LeesWaarden(e, &w) == KRPRF_ONBEKEND) {
                 w.b = static_cast<float>(e->Breedte);
                 w.h = static_cast<float>(e->Hoogte);
             } else {
@@ -129,13 +127,7 @@ void ProfDlg_Grootheden(HWND window, ProfielKeuzeRecord* e) {
                                            static_cast<float>(e->Maten[1]), static_cast<float>(e->Maten[2]),
                                            static_cast<float>(e->Maten[3]));
                 ProfRec_StrookBreedte(&w, e);
-                e->A = e->AGemiddeld = w.a;
-                e->Iy = w.Iy;
-                e->Iz = w.Iz;
-                e->It = w.It;
-                e->Zs = w.excy;
-                e->Ys = w.excz;
-                e->Wy = w.Wy;
+                ProfRec_ZetDoorsnedeWaarden(e, &w);
                 e->Breedte = ProfRec_AfrondenTiendeMm(w.b);
                 e->Hoogte = ProfRec_AfrondenTiendeMm(w.h);
                 if (e->HoogteDruklaag > 0.001 && e->MatNr != e->DruklaagMatNr)
@@ -278,14 +270,8 @@ bool ProfDlg_Samengesteld(HWND dialog, ProfielKeuzeRecord* e) {
     if (melding == 0 || (ok == 1 && melding > 0)) {
         KRPRF_ProfDim(&w, KRPRF_DIM_M);
         ProfRec_StrookBreedte(&w, e);
-        e->A = w.a;
+        ProfRec_ZetDoorsnedeWaarden(e, &w);
         e->AGemiddeld = w.a_gemiddeld;
-        e->Iy = w.Iy;
-        e->Iz = w.Iz;
-        e->It = w.It;
-        e->Zs = w.excy;
-        e->Ys = w.excz;
-        e->Wy = w.Wy;
         if (melding == 700)
             ProfDlg_ZetStatus(dialog, kAlgDiv, 4);
         else

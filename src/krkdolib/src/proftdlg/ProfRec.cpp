@@ -22,6 +22,23 @@ void ProfRec_VulProfielExtra(const ProfielKeuzeRecord* rec, STRUCTPROFIELEXTRA* 
     if (rec->Soort == PRF_DELTABEAM) std::memcpy(&extra->DeltaBeam, rec->Deltabeam, sizeof rec->Deltabeam);
 }
 
+int32_t ProfRec_LeesWaarden(const ProfielKeuzeRecord* rec, PROFGEG* waarden) {
+    STRUCTPROFIELEXTRA extra;
+    ProfRec_VulProfielExtra(rec, &extra);
+    *waarden = PROFGEG{};
+    return KRPRF_GetProfWaarden(rec->Naam, waarden, &extra, KRPRF_DBS_BEIDE, 0, 1);
+}
+
+void ProfRec_ZetDoorsnedeWaarden(ProfielKeuzeRecord* rec, const PROFGEG* w) {
+    rec->A = rec->AGemiddeld = w->a;
+    rec->Iy = w->Iy;
+    rec->Iz = w->Iz;
+    rec->It = w->It;
+    rec->Zs = w->excy;
+    rec->Ys = w->excz;
+    rec->Wy = w->Wy;
+}
+
 void ProfRec_StrookBreedte(const PROFGEG* waarden, ProfielKeuzeRecord* rec) {
     if (!rec) return;
     const KRPRF_TYPE type = waarden ? static_cast<KRPRF_TYPE>(waarden->tstype) : static_cast<KRPRF_TYPE>(rec->Soort);

@@ -117,6 +117,36 @@ void ZetMateriaal(STAALBETONPRFRES* res, const Materiaal& m) {
     res->fsd = m.fsd;
 }
 
+// Plastic moduli of the concrete and the steel of a box about one axis (d the depth along it, w
+// the width across it, ri the inner corner radius); a tube takes them with d = w = D.
+struct Moduli {
+    double Wpc, Wpa;
+};
+Moduli PlastischeModuli(double d, double w, double t, double ri, double Wps) {
+    const double rt = ri + t;
+    Moduli m{};
+    m.Wpc = (w - 2 * t) * (d - 2 * t) * (d - 2 * t) / 4 - 2.0 / 3.0 * ri * ri * ri - kVierMinPi * ri * ri * (d / 2 - t - ri) -
+            Wps;
+    m.Wpa = w * d * d / 4 - 2.0 / 3.0 * rt * rt * rt - kVierMinPi * rt * rt * (d / 2 - t - ri) - m.Wpc - Wps;
+    return m;
+}
+
+// The stiffnesses and the final tests of a section whose areas and moments are in the record.
+int Afsluiten(STAALBETONPRFRES* res, const Materiaal& m, int n, double NEd, double NGEd) {
+    STAALBETONPRFRES& r = *res;
+    ZetMateriaal(res, m);
+    const double Ea = r.Ea, Es = r.Es;
+    const double EIy = StaalBeton_Stijfheid(r.Ia_y, r.Is_y, r.Ic_y, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
+    const double EIz = StaalBeton_Stijfheid(r.Ia_z, r.Is_z, r.Ic_z, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
+    const double EA = Ea * r.Aa + Es * r.As + 0.6 * m.Ecd * r.Ac;
+    r.n = r.nWap = n;
+    if (Afronden(res, EA, EIy, EIz)) return 1;
+    const int bewaard = r.errormelding;
+    std::memset(res, 0, sizeof *res);
+    r.errormelding = bewaard;
+    return 0;
+}
+
 }  // namespace
 
 bool StaalBeton_MateriaalOk(double fy, double fck, double fsk) {
@@ -284,31 +314,14 @@ int StaalBeton_BerKoker(double h, double b, double t, double ri, double re, doub
     r.Ic_z = TraagheidRR(bi, hi, ri) - r.Is_z;
     r.Wps_y = sy.W();
     r.Wps_z = sz.W();
-    auto Wpc = [&](double d, double w, double Wps) {
-        return (w - 2 * t) * (d - 2 * t) * (d - 2 * t) / 4 - 2.0 / 3.0 * ri * ri * ri - kVierMinPi * ri * ri * (d / 2 - t - ri) - Wps;
-    };
-    auto Wpa = [&](double d, double w, double Wpc, double Wps) {
-        const double rt = ri + t;
-        return w * d * d / 4 - 2.0 / 3.0 * rt * rt * rt - kVierMinPi * rt * rt * (d / 2 - t - ri) - Wpc - Wps;
-    };
-    r.Wpc_y = Wpc(h, b, r.Wps_y);
-    r.Wpa_y = Wpa(h, b, r.Wpc_y, r.Wps_y);
-    r.Wpc_z = Wpc(b, h, r.Wps_z);
-    r.Wpa_z = Wpa(b, h, r.Wpc_z, r.Wps_z);
+    const Moduli my = PlastischeModuli(h, b, t, ri, r.Wps_y), mz = PlastischeModuli(b, h, t, ri, r.Wps_z);
+    r.Wpc_y = my.Wpc;
+    r.Wpa_y = my.Wpa;
+    r.Wpc_z = mz.Wpc;
+    r.Wpa_z = mz.Wpa;
     ZetNeutraal(NeutraleLijn(sy, r.Ac, r.As, t, b, h, b - 2 * t, m), r, true);
     ZetNeutraal(NeutraleLijn(sz, r.Ac, r.As, t, h, b, h - 2 * t, m), r, false);
-    ZetMateriaal(res, m);
-    const double EIy = StaalBeton_Stijfheid(r.Ia_y, r.Is_y, r.Ic_y, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
-    const double EIz = StaalBeton_Stijfheid(r.Ia_z, r.Is_z, r.Ic_z, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
-    const double EA = Ea * r.Aa + Es * r.As + 0.6 * m.Ecd * r.Ac;
-    r.n = r.nWap = n;
-    if (!Afronden(res, EA, EIy, EIz)) {
-        const int bewaard = res->errormelding;
-        std::memset(res, 0, sizeof *res);
-        res->errormelding = bewaard;
-        return 0;
-    }
-    return 1;
+    return Afsluiten(res, m, n, NEd, NGEd);
 }
 
 int StaalBeton_BerBuis(double D, double t, double fy, double fck, double fsk, double dekking, double dg,
@@ -344,31 +357,14 @@ int StaalBeton_BerBuis(double D, double t, double fy, double fck, double fsk, do
     s.Wps_y = sy.W();
     s.Wps_z = sz.W();
     // The box formulas with h = b = D and the inner radius r.
-    auto Wpc = [&](double Wps) {
-        return di * di * di / 4 - 2.0 / 3.0 * r * r * r - kVierMinPi * r * r * (D / 2 - t - r) - Wps;
-    };
-    auto Wpa = [&](double Wpc, double Wps) {
-        const double rt = r + t;
-        return D * D * D / 4 - 2.0 / 3.0 * rt * rt * rt - kVierMinPi * rt * rt * (D / 2 - t - r) - Wpc - Wps;
-    };
-    s.Wpc_y = Wpc(s.Wps_y);
-    s.Wpa_y = Wpa(s.Wpc_y, s.Wps_y);
-    s.Wpc_z = Wpc(s.Wps_z);
-    s.Wpa_z = Wpa(s.Wpc_z, s.Wps_z);
+    const Moduli my = PlastischeModuli(D, D, t, r, s.Wps_y), mz = PlastischeModuli(D, D, t, r, s.Wps_z);
+    s.Wpc_y = my.Wpc;
+    s.Wpa_y = my.Wpa;
+    s.Wpc_z = mz.Wpc;
+    s.Wpa_z = mz.Wpa;
     ZetNeutraal(NeutraleLijn(sy, s.Ac, s.As, t, D, D, di, m), s, true);
     ZetNeutraal(NeutraleLijn(sz, s.Ac, s.As, t, D, D, di, m), s, false);
-    ZetMateriaal(res, m);
-    const double EIy = StaalBeton_Stijfheid(s.Ia_y, s.Is_y, s.Ic_y, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
-    const double EIz = StaalBeton_Stijfheid(s.Ia_z, s.Is_z, s.Ic_z, Ea, Es, m.Ecm, m.phi, NEd, NGEd);
-    const double EA = Ea * s.Aa + Es * s.As + 0.6 * m.Ecd * s.Ac;
-    s.n = s.nWap = n;
-    if (!Afronden(res, EA, EIy, EIz)) {
-        const int bewaard = res->errormelding;
-        std::memset(res, 0, sizeof *res);
-        res->errormelding = bewaard;
-        return 0;
-    }
-    return 1;
+    return Afsluiten(res, m, n, NEd, NGEd);
 }
 
 namespace {
