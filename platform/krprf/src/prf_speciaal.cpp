@@ -512,7 +512,7 @@ bool BerekenParametrisch(const std::string& canoniek, KRPRF_TYPE type, Doorsnede
             if (!positief(g, 4)) return false;
             const double h = g[0], b = g[1], dk = g[3];
             const int n = static_cast<int>(std::lround(g[2]));
-            if (std::fabs(g[2] - n) > 1e-9 || n < 1 || dk >= h || n * dk >= b) return false;
+            if (std::fabs(g[2] - n) > 1e-9 || n < 1 || n > 100 || dk >= h || n * dk >= b) return false;
             Vorm v = VormRechthoek(b, h);
             for (int i = 0; i < n; ++i) v.delen.push_back(Cirkel(-b / 2 + (i + 0.5) * b / n, -h / 2, dk / 2, prec, false));
             VulUitVorm(d, v);

@@ -159,6 +159,7 @@ void ProfDlg_GestapeldRijGewijzigd(HWND dialog, int rij) {
     ProfielKeuzeRecord& e = dlg.werk;
     KrGlobalArray& rijen = dlg.delen;
     if (rijen.recordSize != static_cast<int32_t>(sizeof(GESTAPELD_PROF_OPPERV))) KrGlobalArray_Init56(&rijen, 0);
+    if (rij >= rijen.limit) return;  // no row beyond the table's limit
     const bool nieuw = rij >= rijen.count;
     if (nieuw) {
         void* oud = rijen.data;
