@@ -122,11 +122,13 @@ int Eenheid_Decimalen(const EenheidInstelling* units, int32_t code) {
 const char* Eenheid_Formaat(const EenheidInstelling* units, int32_t code, int width) {
     static char formaat[12];
     const int d = Eenheid_Decimalen(units, code);
-    if (width <= 0)
+    if (width <= 0) {
         std::snprintf(formaat, sizeof formaat, "%%.%dlf", d);
-    else
+    } else {
         // A width above 99 counts as 99, so that the format keeps within its 12 characters.
-        std::snprintf(formaat, sizeof formaat, "%%%d.%dlf", std::min(width, 99), std::max(0, std::min(d, width - 3)));
+        const int w = std::min(width, 99);
+        std::snprintf(formaat, sizeof formaat, "%%%d.%dlf", w, std::clamp(std::min(d, w - 3), 0, 9));
+    }
     return formaat;
 }
 
@@ -227,6 +229,6 @@ void VoetInch_NaarWaarde(const char* input, char* text, int size) {
         while (uit.size() > 1 && uit.back() == '0') uit.pop_back();
         if (uit.size() > 1 && uit.back() == '.') uit.pop_back();
     }
-    if (negatief) uit.insert(0, "-");
+    if (negatief) uit = "-" + uit;
     Kopieer(text, size, uit);
 }
