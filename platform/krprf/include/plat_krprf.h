@@ -87,6 +87,12 @@ constexpr KRPRF_TYPE PRF_NI_PLAAT = 49;  // I-sections with plates
 constexpr KRPRF_TYPE PRF_KP_DIVIDARED = 50;
 constexpr KRPRF_TYPE PRF_HLZ = 51;
 constexpr KRPRF_TYPE PRF_DELTABEAM = 52;
+// Floor elements computed from the name: a hollow-core slab "KPL h/b/n/d" (n channels of diameter
+// d at mid-height, evenly spaced across b), a wide-slab floor plank "BPL h/b" and a solid slab
+// "MPL h/b"; concrete, dimensions in mm.
+constexpr KRPRF_TYPE PRF_KANAALPLAAT = 97;
+constexpr KRPRF_TYPE PRF_BREEDPLAAT = 98;
+constexpr KRPRF_TYPE PRF_MASSIEVE_PLAAT = 99;
 constexpr KRPRF_TYPE PRF_DAMWAND_EERSTE = 101;  // sheet piles 101 to 150
 constexpr KRPRF_TYPE PRF_DAMWAND_LAATSTE = 150;
 constexpr KRPRF_TYPE PRF_DAKPLAAT = 151;  // roof sheet
@@ -419,6 +425,17 @@ struct STRUCTPROFIEL {
     double m_GH;          // mass per length [kg/m] from the gross area
 };
 
+// The kind data of a profile of the database (KRPRF_GetProfielTypeData).
+struct STRUCTPROFIELTYPE {
+    int16_t m_e2ProfielType;     // KRPRF_TYPE
+    int16_t m_e2MatSoort;        // KRMAT_TYPE of the kind; 0 when the kind has no own material
+    char m_ProfielTypeNaam[24];  // the name prefix of the kind ("IPE", "K")
+    char m_ProfielVorm[24];      // the shape family ("I", "U", "KOKER", "BALK")
+    int32_t m_Procede;           // production method of a hollow section (KRPRF_PRODMETH_*), else 0
+    int32_t m_Gewalst;           // KRPRF_GEWALST or KRPRF_GELAST
+    int32_t db;                  // 1 package database, 2 user database, 0 computed from the name
+};
+
 // List elements (freed with KRPRF_FreeData).
 struct STRUCTPROFIELLIJST {
     char m_szNaam[48];
@@ -643,6 +660,10 @@ double KRPRF_Intlig_Breedte_Bovenplaat(const char* profiel);
 double KRPRF_Intlig_Dikte_Bovenplaat(const char* profiel);
 double KRPRF_Intlig_Breedte_Onderplaat(const char* profiel);
 double KRPRF_Intlig_Dikte_Onderplaat(const char* profiel);
+// Writes the bottom plate widths left and right of the centre line (mm) into the name of an IFB,
+// SFB or THQ ("bu*tu" when they are equal, else "bu1/bu2*tu"); 1 when the name was rewritten, 0
+// for another name or a buffer that is too small (the name then stays).
+int32_t KRPRF_Intlig_SetName_OnderplaatBreedte(char* profiel, int32_t dimProfiel, double bu1, double bu2);
 // Plate sizes and outline (y = 0 on the centre line; z = 0 at the top face of a THQ and a
 // Dividared, at the top face of the bottom plate of an IFB, at the mid-height of the standard
 // profile of an SFB) of the named beam; the outline is written only when the buffer holds it.
@@ -700,6 +721,11 @@ void KRPRF_ProfDim(STR_PROFIELWAARDEN* waarden, int32_t eEenheid);
 // The lengths of the Dividared and Deltabeam data in metres.
 void KRPRF_ProfDim_Extra2m(STRUCTPROFIELEXTRA* extra);
 int32_t KRPRF_GetProfielData(const char* szProfiel, STRUCTPROFIEL* profiel);
+// The kind data of a profile that KRPRF_GetProfielData gave: 0 when filled.
+int32_t KRPRF_GetProfielTypeData(const STRUCTPROFIEL* profiel, STRUCTPROFIELTYPE* type);
+// The profile kind of a database profile as a section of the material kind: a kind other than 0
+// stays; kind 0 takes the kind of the type data (0 without type data).
+KRPRF_TYPE KRPRF_GetMatEigenProfielType(KRPRF_TYPE ePrfType, KRMAT_TYPE eMatSoort, const STRUCTPROFIELTYPE* type);
 // The steel checks' profile record (STR_PROFIEL_GEG, read and written in its field order up to
 // a_gemiddeld; see KRPRF_STAALPROFIEL_* below): plastic modulus and negative elastic modulus
 // in direction 1 (y) or 2 (z), and the torsion, warping and bimoment moduli.

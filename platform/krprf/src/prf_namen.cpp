@@ -67,7 +67,7 @@ const KindNaam kNamen[] = {
     {111, "L"},      {112, "BZ"},     {113, "AZ"},     {114, "RZ"},     {115, "AU"},     {116, "DWU"},
     {117, "DWZ"},    {118, "JSP"},    {119, "LX"},     {120, "PAL"},    {121, "PAU"},    {122, "PAZ"},
     {123, "GU"},     {124, "WRL"},    {125, "WRS"},    {126, "WRU"},    {127, "WRZ"},    {128, "FMO"},
-    {129, "PZC"},    {130, "PS"},     {131, "ZZ"},     {132, "RC"},     {151, "SAB"},
+    {129, "PZC"},    {130, "PS"},     {131, "ZZ"},     {132, "RC"},     {151, "SAB"},    {97, "KPL"},     {98, "BPL"},     {99, "MPL"},
 };
 
 // Sheet-pile ranges by their name prefix, longest first where one contains another.
@@ -276,6 +276,9 @@ KRPRF_TYPE KindUitVorm(const std::string& naam, Lezing lezing) {
     if (BegintMetGetal(nb, "IFB")) return PRF_IFB;
     if (BegintMetGetal(nb, "SFB")) return PRF_SFB;
     if (BegintMetGetal(nb, "THQ")) return PRF_THQ;
+    if (BegintMetGetal(nb, "KPL")) return PRF_KANAALPLAAT;
+    if (BegintMetGetal(nb, "BPL")) return PRF_BREEDPLAAT;
+    if (BegintMetGetal(nb, "MPL")) return PRF_MASSIEVE_PLAAT;
     if (BegintMetGetal(nb, "KOKER")) return PRF_KOKER;
     if (BegintMetGetal(nb, "BUIS")) return PRF_BUIS;
     if (Begint(nb, "SAB")) return PRF_DAKPLAAT;

@@ -222,6 +222,11 @@ KRMAT_TYPE KRPRF_GetMatFromPrfType_Smart(KRPRF_TYPE k, BOOL bPreferBetonBalk, BO
     return KRPRF_GetMatFromPrfType(k);
 }
 
+KRPRF_TYPE KRPRF_GetMatEigenProfielType(KRPRF_TYPE ePrfType, KRMAT_TYPE, const STRUCTPROFIELTYPE* type) {
+    if (ePrfType != PRF_GEEN) return ePrfType;
+    return type ? type->m_e2ProfielType : PRF_GEEN;
+}
+
 KRMAT_TYPE KRPRF_SoortFromType(KRPRF_TYPE k) {
     return KRPRF_IsStaalBetonProfiel(k) ? MAT_STAALBETON : KRPRF_GetMatFromPrfType(k);
 }

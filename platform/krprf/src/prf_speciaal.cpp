@@ -507,6 +507,29 @@ bool BerekenParametrisch(const std::string& canoniek, KRPRF_TYPE type, Doorsnede
         case PRF_RAAT_IPE: case PRF_RAAT_HEA: case PRF_RAAT_HEB: case PRF_RAAT_HEM:
             ok = BerekenRaat(s, type, d, vorm, prec);
             break;
+        case PRF_KANAALPLAAT: {
+            auto g = getallen(3);
+            if (!positief(g, 4)) return false;
+            const double h = g[0], b = g[1], dk = g[3];
+            const int n = static_cast<int>(std::lround(g[2]));
+            if (std::fabs(g[2] - n) > 1e-9 || n < 1 || n > 100 || dk >= h || n * dk >= b) return false;
+            Vorm v = VormRechthoek(b, h);
+            for (int i = 0; i < n; ++i) v.delen.push_back(Cirkel(-b / 2 + (i + 0.5) * b / n, -h / 2, dk / 2, prec, false));
+            VulUitVorm(d, v);
+            d.h = h, d.b = b;
+            d.It = 0;  // not given for floor elements
+            if (vorm) *vorm = v;
+            ok = true;
+            break;
+        }
+        case PRF_BREEDPLAAT: case PRF_MASSIEVE_PLAAT: {
+            auto g = getallen(3);
+            if (!positief(g, 2)) return false;
+            d = SectieRechthoek(g[1], g[0]);
+            if (vorm) *vorm = VormRechthoek(g[1], g[0]);
+            ok = true;
+            break;
+        }
         case PRF_KP_DIVIDARED: {
             STRUCTPROFIELEXTRA_KP_DIVIDARED data{};
             int32_t err = 0;
@@ -523,6 +546,10 @@ bool BerekenParametrisch(const std::string& canoniek, KRPRF_TYPE type, Doorsnede
     d.db = 0;
     d.record = -1;
     d.SGmean = 78.5;
+    if (type == PRF_KANAALPLAAT || type == PRF_BREEDPLAAT || type == PRF_MASSIEVE_PLAAT) {
+        d.mts = MAT_BETON;
+        d.SGmean = 25.0;
+    }
     return d.A > 0;
 }
 
@@ -701,6 +728,32 @@ void KRPRF_Intlig_Get_BovenEnOnderplaatBreedte(const char* profiel, double* botw
     if (botw) *botw = p.bo;
     if (bu1) *bu1 = p.bu1;
     if (bu2) *bu2 = p.bu2;
+}
+
+int32_t KRPRF_Intlig_SetName_OnderplaatBreedte(char* profiel, int32_t dimProfiel, double bu1, double bu2) {
+    if (!profiel || dimProfiel <= 0 || bu1 <= 0 || bu2 <= 0) return 0;
+    const std::string naam = profiel;
+    IntLigNaam n;
+    if (!LeesIntLig(naam, n)) return 0;
+    const std::string plaat = (std::fabs(bu1 - bu2) < 1e-6 ? Getal(2 * bu1, 3) : Getal(bu1, 3) + "/" + Getal(bu2, 3)) +
+                              "*" + Getal(n.tu, 3);
+    // The bottom plate is the part behind the first '-' (IFB), behind the '+' (SFB) or behind the
+    // second '-' (THQ), up to the next '+' or the end.
+    size_t begin = std::string::npos, eind = std::string::npos;
+    if (n.type == PRF_IFB) {
+        begin = naam.find('-');
+        eind = naam.find('+', begin);
+    } else if (n.type == PRF_SFB) {
+        begin = naam.find('+');
+    } else {
+        begin = naam.find('-');
+        if (begin != std::string::npos) begin = naam.find('-', begin + 1);
+    }
+    if (begin == std::string::npos) return 0;
+    std::string nieuw = naam.substr(0, begin + 1) + plaat + (eind == std::string::npos ? "" : naam.substr(eind));
+    if (static_cast<int32_t>(nieuw.size()) >= dimProfiel) return 0;
+    Kopieer(profiel, dimProfiel, nieuw);
+    return 1;
 }
 
 double KRPRF_Intlig_Breedte_Bovenplaat(const char* profiel) {

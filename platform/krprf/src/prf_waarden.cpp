@@ -20,7 +20,7 @@ bool Parametrisch(KRPRF_TYPE t) {
         case PRF_BALK: case PRF_B_H: case PRF_H_B: case PRF_STRIP: case PRF_ROND: case PRF_BUIS: case PRF_CC_B:
         case PRF_KOKER: case PRF_CC_K: case PRF_HOEK: case PRF_T: case PRF_IPE: case PRF_IFB: case PRF_SFB:
         case PRF_THQ: case PRF_RAAT_IPE: case PRF_RAAT_HEA: case PRF_RAAT_HEB: case PRF_RAAT_HEM:
-        case PRF_KP_DIVIDARED:
+        case PRF_KP_DIVIDARED: case PRF_KANAALPLAAT: case PRF_BREEDPLAAT: case PRF_MASSIEVE_PLAAT:
             return true;
         default:
             return false;
@@ -220,6 +220,35 @@ int32_t KRPRF_GetProfielData(const char* szProfiel, STRUCTPROFIEL* profiel) {
         return KRPRF_ONBEKEND;
     }
     NaarProfiel(d, profiel, gedraaid);
+    return KRPRF_OK;
+}
+
+int32_t KRPRF_GetProfielTypeData(const STRUCTPROFIEL* profiel, STRUCTPROFIELTYPE* type) {
+    if (!profiel || !type) return KRPRF_ONGELDIG;
+    std::memset(type, 0, sizeof *type);
+    const KRPRF_TYPE k = profiel->m_e2Type;
+    if (k == PRF_GEEN) return KRPRF_ONBEKEND;
+    type->m_e2ProfielType = k;
+    type->m_e2MatSoort = KRPRF_GetMatFromPrfType(k);
+    Kopieer(type->m_ProfielTypeNaam, sizeof type->m_ProfielTypeNaam,
+            static_cast<const char*>(KRPRF_BepaalProfielNaamUitType(k)));
+    const char* vorm = "";
+    switch (KRPRF_IsProfKenmerk(k, KRPRF_KENMERK_GROEP)) {
+        case KRPRF_GROEP_I: case KRPRF_GROEP_RAAT: vorm = "I"; break;
+        case KRPRF_GROEP_U: vorm = "U"; break;
+        case KRPRF_GROEP_L: vorm = "L"; break;
+        case KRPRF_GROEP_T: vorm = "T"; break;
+        case KRPRF_GROEP_KOKER: vorm = "KOKER"; break;
+        case KRPRF_GROEP_BUIS: vorm = "BUIS"; break;
+        case KRPRF_GROEP_ROND: vorm = "ROND"; break;
+        case KRPRF_GROEP_STRIP: vorm = "STRIP"; break;
+        case KRPRF_GROEP_BALK: vorm = "BALK"; break;
+        default: break;
+    }
+    Kopieer(type->m_ProfielVorm, sizeof type->m_ProfielVorm, vorm);
+    type->m_Procede = KRPRF_GetBuisKokerProdMethodeUitNaam(profiel->m_szNaam);
+    type->m_Gewalst = KRPRF_GetDefaultGewalstOfGelast(profiel->m_szNaam);
+    type->db = profiel->m_iDb;
     return KRPRF_OK;
 }
 

@@ -1,0 +1,52 @@
+// Material values of the composite sections of EN 1994-1-1.
+#include <cmath>
+
+#include "BetonWaarden.h"
+#include "EN3P12.h"
+#include "NA3.h"
+#include "StaalBeton.h"
+#include "TTAssert.h"
+#include "plat_krlib.h"
+
+namespace {
+constexpr double kEps = 2.220446e-16;
+constexpr char kBron[] = "src/krstb/SRC/KREN4/EN4_P11_2";
+}  // namespace
+
+double StaalBeton_GammaA() {
+    switch (KRLIB_GetNormStaalBeton()) {
+        case 0: case 1: case 2: case 4:
+            break;
+        case 3:
+            TT_WarningMessage("FALSE", kBron, 81, "Unknown Eurocode NA");
+            break;
+        default:
+            TT_WarningMessage("FALSE", kBron, 88, "Unknown Eurocode NA");
+            break;
+    }
+    float gM0 = 1.0f, gM1 = 1.0f, gM2 = 1.25f;
+    NA3_P11_6_1_h1(&gM0, &gM1, &gM2);
+    return gM0;
+}
+
+double StaalBeton_EcEff(double Ecm, double phi_t, double NEd, double NGEd) {
+    const double verhouding = std::fabs(NEd) <= kEps ? 1.0 : NGEd / NEd;
+    return Ecm / (1.0 + phi_t * verhouding);
+}
+
+void StaalBeton_BepMateriaal(double fy, double fck, double fsk, int situatie, double phi_t, double NEd, double NGEd,
+                             double* Ecm, double* EcEff, double* gammaA, double* gammaC, double* gammaS, double* fyd,
+                             double* fcd, double* fsd) {
+    *Ecm = Beton_Ecm(fck);
+    if (situatie == 6) {
+        *gammaC = *gammaS = Beton_GammaMfi();
+        *gammaA = NA3_P12_2_3_1_h1_Gamma_M_fi_mechanical();
+    } else {
+        Beton_GammaCS(situatie == 1 ? 0 : 1, gammaC, gammaS);
+        *gammaA = StaalBeton_GammaA();
+    }
+    *EcEff = StaalBeton_EcEff(*Ecm, phi_t, NEd, NGEd);
+    *fyd = fy / *gammaA;
+    *fcd = fck / *gammaC;
+    *fsd = fsk / *gammaS;
+}
