@@ -58,7 +58,8 @@ TEST_P(H7Scheur, EffectieveTrekhoogte) {
     };
     const Rij rijen[] = {{350, 300, false, 33.333}, {350, 300, true, 50}, {350, 0, false, 125}, {350, 0, true, 125},
                          {150, 100, false, 100},    {150, 100, true, 150}, {150, 0, false, 200}, {150, 0, true, 200}};
-    for (const Rij& r : rijen) EXPECT_REL(EN2_P11_7_3_2_h_cef(400, r.d, r.x, r.du, 0), r.verwacht, kTol) << r.d << " " << r.x;
+    for (const Rij& r : rijen)
+        EXPECT_REL(EN2_P11_7_3_2_h_cef(400, r.d, r.x, r.du, 0), r.verwacht, kTol) << r.d << " " << r.x;
 }
 
 TEST_P(H7Scheur, FactorenK1EnK) {

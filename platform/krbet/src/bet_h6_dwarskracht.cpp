@@ -47,6 +47,7 @@ void EN2_P11_6_2(double Vd, double bw, double d, double* tau) {
 void EN2_P11_6_2_b(double tau, double bw, double d, double* Vd) { Zet(Vd, tau * bw * d); }
 
 double EN2_P11_6_2_2_theta(double vEd, double fck) {
+    // The strut angle of (6.9) within 6.2.3(2), not a value outside 1 <= cot theta <= 2.5.
     double gc = 0.0, gs = 0.0;
     if (!Materiaalfactoren(gc, gs) || fck <= 0.0 || gc <= 0.0) return 0.0;
     const double nu1 = 0.6 * (1.0 - fck / 250.0);  // (6.6N)
@@ -184,7 +185,7 @@ double EN2_P11_6_8_2_t6_2(int32_t staaftype, bool isNagerekt, double fck) {
         case STAAF_DRAAD_GLAD: rij = 0; break;
         case STAAF_STRENG_7:
         case STAAF_STRENG_3: rij = 1; break;
-        case STAAF_DRAAD: rij = 2; break;
+        case STAAF_DRAAD: rij = 2; break;  // indented wire: its own row of Table 6.2, not that of ribbed bars
         case STAAF_GERIBD: rij = 3; break;
         default: return 0.0;
     }

@@ -60,6 +60,7 @@ void Vlak(double eerste, double minimum, double* c1, double* c2, double* c) {
     Zet(c, std::max(eerste, minimum));
 }
 
+// Every rho_l up to 0.02 counts in the first term, a small one included.
 double Wortel3(double rho_l, double fck) { return std::cbrt(std::max(100.0 * std::min(rho_l, 0.02) * fck, 0.0)); }
 
 }  // namespace
@@ -145,6 +146,7 @@ double EN2_P11_6_4_Bepaal_AfstandRandTotPeriferieBijLengteRechthoekig(int32_t Ko
     Indeling ind{};
     if (!IndelingVan(KolomSoort, ind)) return 0.0;
     double vast = 0.0, per = 0.0;
+    // The corner legs count from the column's axes, as for the edge column and the perimeter length.
     RechthoekDelen(ind, c1, c2, randafstand_y, randafstand_z, vast, per);
     return std::max(0.0, (lengte_periferie - vast) / per);
 }
@@ -180,6 +182,7 @@ void EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede(int32_t /*Uitvoering*/
         return;
     }
     double vast = 0.0, per = 0.0;
+    // The area is that of the section the perimeter and the free edges enclose, for every position.
     if (eVormOmtrek == PONS_VORM_ROND) {
         // A circle of radius R about the centre; the legs run from its axes to the free edges at
         // Ly and Lz from the centre. The area is the disc part plus the strips to the edges.

@@ -83,6 +83,7 @@ double EN2_P11_7_3_3b_table_7_2_N(double diam, double wk) {
     if (wk < 0.2 || diam <= 0.0) return 0.0;
     wk = std::min(wk, 0.4);
     // The diameter falls with the stress: find the rows around diam.
+    // A diameter equal to the 160 N/mm2 value is within the table and gives 160.
     if (diam > DiameterBijWk(0, wk)) return 0.0;  // above the 160 N/mm2 row
     for (int i = 1; i < kRijen; ++i) {
         const double phi = DiameterBijWk(i, wk);
