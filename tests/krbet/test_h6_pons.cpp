@@ -142,24 +142,19 @@ TEST_P(H6Pons, KolomkoppenEnRondeKolom) {
 }
 
 TEST_P(H6Pons, WeerstandZonderWapening) {
-    struct Rij {
-        double vmin, c1, c2, c;
-    };
-    const Rij vlak[] = {{1.3, 1.684, 1.5, 1.684}, {1.5, 1.684, 1.7, 1.7}};
-    for (const Rij& r : vlak) {
+    // Rows: the formula (0: 6.47 of a slab, 1: 6.50 of a column base), vmin, expected first term,
+    // minimum term and resistance.
+    const double rijen[][5] = {
+        {0, 1.3, 1.684, 1.5, 1.684}, {0, 1.5, 1.684, 1.7, 1.7}, {1, 1.3, 4.946, 4.333, 4.946}, {1, 1.5, 4.946, 5, 5}};
+    for (const auto& r : rijen) {
         double a = -1, b = -1, c = -1;
-        EN2_P11_6_4_4_h1_frm_6_47_vRd_c(0.18, 2, 0.02, 35, 0.1, 2, r.vmin, &a, &b, &c);
-        EXPECT_REL(a, r.c1, kTol);
-        EXPECT_REL(b, r.c2, kTol);
-        EXPECT_REL(c, r.c, kTol);
-    }
-    const Rij voet[] = {{1.3, 4.946, 4.333, 4.946}, {1.5, 4.946, 5, 5}};
-    for (const Rij& r : voet) {
-        double a = -1, b = -1, c = -1;
-        EN2_P11_6_4_4_h2_frm_6_50_vRd_c(0.18, 2, 0.02, 35, 250, 150, r.vmin, &a, &b, &c);
-        EXPECT_REL(a, r.c1, kTol);
-        EXPECT_REL(b, r.c2, kTol);
-        EXPECT_REL(c, r.c, kTol);
+        if (r[0] == 0)
+            EN2_P11_6_4_4_h1_frm_6_47_vRd_c(0.18, 2, 0.02, 35, 0.1, 2, r[1], &a, &b, &c);
+        else
+            EN2_P11_6_4_4_h2_frm_6_50_vRd_c(0.18, 2, 0.02, 35, 250, 150, r[1], &a, &b, &c);
+        EXPECT_REL(a, r[2], kTol) << r[0] << " " << r[1];
+        EXPECT_REL(b, r[3], kTol) << r[0] << " " << r[1];
+        EXPECT_REL(c, r[4], kTol) << r[0] << " " << r[1];
     }
     // By kind of element: 4 the slab (6.47), 3 the column base (6.50), another kind 0.
     const double soort[][7] = {{4, 0.1, 2, 1.3, 0, 0, 1.684},
