@@ -244,8 +244,8 @@ double EN2_P11_6_4_4_v_Rd_c(int32_t lightweight, int32_t OnderOpVloer, double CR
 // head: from the column face, a rectangular perimeter of quarters (VormRechthoek_Omtrek) or a
 // circle about the column centre (diameter c1); with a head (Uitvoering 1 or 2): the radius of
 // the circle about the column centre, the legs to free edges as VormRond_Omtrek gives them.
-// Edge distances RandAfstandy (edge column) and RandAfstandz (corner) from the column face. 0
-// when u_out_ef does not reach beyond the column.
+// Edge distances from the column faces: RandAfstandy (edge and corner column), RandAfstandz
+// (corner column); d is not needed. 0 when u_out_ef does not reach beyond the column.
 double EN2_P11_6_4_2_r_out(int32_t Uitvoering, int32_t KolomSoort, int32_t eVormOmtrek, double c1, double c2,
                            double d, double RandAfstandy, double RandAfstandz, double u_out_ef);
 // 6.4.2: length ui and enclosed area Ai of a control section: a rectangular perimeter at
