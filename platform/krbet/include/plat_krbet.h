@@ -5,5 +5,6 @@
 #pragma once
 
 #include "plat_krbet_en2.h"
+#include "plat_krbet_h812.h"
 #include "plat_krbet_hulp.h"
 #include "plat_krbet_records.h"
