@@ -44,14 +44,7 @@ bool TEST_KRBET_Boorpaal(Telling& t) {
 
 bool TEST_KRBET_Bundels(Telling& t) {
     bool r = true;
-    const struct {
-        double phi;
-        int32_t n, vert;
-        double verwacht;
-    } bundel[] = {{10, 1, 0, 10},    {10, 1, 1, 10},    {10, 2, 0, 14.14}, {10, 2, 1, 14.14},
-                  {10, 3, 0, 17.32}, {10, 3, 1, 17.32}, {10, 4, 0, 17.32}, {10, 4, 1, 20},
-                  {10, 5, 0, 17.32}, {10, 5, 1, 20},    {35, 2, 0, 49.5},  {35, 3, 0, 55}};
-    for (const auto& c : bundel)
+    for (const BundelGeval& c : kBundelGevallen)
         r &= t.Geval(Rel(c.verwacht, KRBET_BepaalFictieveKenmiddellijnBijBundels(c.phi, c.n, c.vert)),
                      Wat("FictieveKenmiddellijnBijBundels", c.phi, c.n, c.vert));
     return r;

@@ -22,15 +22,7 @@ bool TEST_EN2_8(Telling& t) {
         r &= t.Geval(Rel(eta_p1[i], EN2_P11_8_10_2_2_eta_p1(typen[i])), Wat("EN2_P11_8_10_2_2_eta_p1", typen[i]));
     for (int i = 0; i < 7; ++i)
         r &= t.Geval(Rel(eta_p2[i], EN2_P11_8_10_2_3_eta_p2(typen[i])), Wat("EN2_P11_8_10_2_3_eta_p2", typen[i]));
-    // (8.14): 10 sqrt(2) = 14.14, 10 sqrt(3) = 17.32, 35 sqrt(2) = 49.5, 35 sqrt(3) = 60.6 -> 55.
-    const struct {
-        double phi;
-        int32_t n, vert;
-        double verwacht;
-    } bundel[] = {{10, 1, 0, 10},    {10, 1, 1, 10},    {10, 2, 0, 14.14}, {10, 2, 1, 14.14},
-                  {10, 3, 0, 17.32}, {10, 3, 1, 17.32}, {10, 4, 0, 17.32}, {10, 4, 1, 20},
-                  {10, 5, 0, 17.32}, {10, 5, 1, 20},    {35, 2, 0, 49.5},  {35, 3, 0, 55}};
-    for (const auto& c : bundel)
+    for (const BundelGeval& c : kBundelGevallen)
         r &= t.Geval(Rel(c.verwacht, EN2_P11_8_9_1_h2_frm_8_14(c.phi, c.n, c.vert)),
                      Wat("EN2_P11_8_9_1_h2_frm_8_14", c.phi, c.n, c.vert));
     r &= t.Geval(Rel(1.7, EN2_P11_8_9_1_h1_diameterVerhouding()), "EN2_P11_8_9_1_h1_diameterVerhouding");

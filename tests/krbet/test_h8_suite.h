@@ -47,6 +47,18 @@ std::string Wat(const char* functie, T... waarden) {
     return s;
 }
 
+// The equivalent diameters of bundles of one diameter (8.14) that two suites check: phi sqrt(n)
+// with n counted up to 3, or 4 for vertical bars in compression and laps: 10 sqrt(2) = 14.14,
+// 10 sqrt(3) = 17.32, 35 sqrt(2) = 49.5, 35 sqrt(3) = 60.6 -> 55.
+struct BundelGeval {
+    double phi;
+    int32_t n, vert;
+    double verwacht;
+};
+inline const BundelGeval kBundelGevallen[] = {
+    {10, 1, 0, 10},    {10, 1, 1, 10},    {10, 2, 0, 14.14}, {10, 2, 1, 14.14}, {10, 3, 0, 17.32}, {10, 3, 1, 17.32},
+    {10, 4, 0, 17.32}, {10, 4, 1, 20},    {10, 5, 0, 17.32}, {10, 5, 1, 20},    {35, 2, 0, 49.5},  {35, 3, 0, 55}};
+
 // The suite functions of these sources, in the suite's order.
 bool TEST_EN2_8(Telling& t);
 bool TEST_EN2_9(Telling& t);

@@ -51,6 +51,7 @@ double EN2_P11_NA_9_2_1_2_h1() { return 0.15; }
 int32_t EN2_P11_9_2_1_3(int32_t type_konstruktiedeel, double h, double c_trek, double breedte_oplegging,
                         int32_t richting, double positie, double veldoffset, double veldlengte, double alfa_bgl,
                         double theta, double* nieuwe_positie, BOOL /*IsToevInklemming*/) {
+    // IsToevInklemming is taken as an input after the result; the shift does not use it.
     const double d = h - c_trek;
     if (d <= 0.0) {
         Zet(nieuwe_positie, positie);
@@ -191,8 +192,8 @@ void EN2_P11_9_8_5_h3(double PaalDiameter, double Ac, double StaafDiameter, doub
     double A;
     if (nl)
         A = 0.003 * Ac;
-    else if (Ac <= 0.5e6)
-        A = 0.005 * Ac;  // Table 9.3N
+    else if (Ac <= 0.5e6)  // the area decides the row: a 750 mm pile (0.44 m2) gets 0.005 Ac, not 2500
+        A = 0.005 * Ac;    // Table 9.3N
     else if (Ac <= 1.0e6)
         A = 2500.0;
     else
