@@ -130,8 +130,9 @@ double EN2_P11_NA_9_2_2_h5_frm_9_5N(double fck, double fyk);
 double EN2_P11_NA_9_2_2_h6(double d, BOOL bDwarskrachtwapeningVereist, double alpha_grad);
 // 9.2.2(7) (9.7N): maximum longitudinal spacing of bent-up bars 0.6 d (1 + cot alpha).
 double EN2_P11_NA_9_2_2_h7(double d, double alpha_grad);
-// 9.2.2(8) (9.8N): maximum transverse spacing of shear legs min(0.75 d, 500 mm); 500 mm where the
-// shear force is at most half the crushing limit VRd,max.
+// 9.2.2(8) (9.8N): maximum transverse spacing of shear legs 0.75 d, here at most 500 mm (the
+// library's limit, below the 600 mm of the recommended value); 500 mm where the shear force is at
+// most half the crushing limit VRd,max.
 double EN2_P11_NA_9_2_2_h8(double d, double VEd, double VRd_max);
 // 9.2.2: the minimum diameter of stirrups, 5 mm under the variants 2 to 4.
 double EN2_P11_NA_9_2_2_h9();
@@ -202,7 +203,7 @@ void EN2_P11_9_8_5_h3(double PaalDiameter, double Ac, double StaafDiameter, doub
                       double* min_stf_diameter, int32_t* min_aantal);
 // 9.8.5(4): NEE_JA, yes when a bored pile may stay unreinforced: chosen and only compression.
 int32_t EN2_P11_9_8_5_h4(int32_t eKeuzeBoorPaalOngewapendToestaan, int32_t eIsAlleenDrukAanwezig);
-// Maximum bar spacing of a member kind (EN2_TYPE): beams 300 mm, slabs 9.3.1.1(3), walls 9.6.2(3),
+// Maximum bar spacing of a member kind (EN2_TYPE): beams 300 mm (the library's limit), slabs 9.3.1.1(3), walls 9.6.2(3),
 // columns 9.5.3(3); 400 mm for another kind.
 double EN2_P11_9_Max_hoh(int32_t type_konstruktiedeel, double b, double h, double MinHoofdDiameter,
                          int32_t VoorspanWapening);
@@ -221,7 +222,8 @@ double EN2_P11_NA_10_9_8_h3();
 void EN2_P11_NA_10_9_8_h4(BOOL isPrefabWand, double* minimaleWandDiktePrefab);
 // Dutch annex 10.9.4.3(8), compressive joints: the joint thickness of a kind of joint (v0 + 20 mm
 // for the kinds 0 to 3, 20 mm for kind 4; 0 otherwise), k1 of a kind of filling (0.9, 0.7, 0.3,
-// 0.7, the user's k1 for kind 4; 0 otherwise), k2 = k3 + (1 - k3) k4/(k4 + 3.75), k3 =
+// 0.7, the user's k1 for kind 4; 0 otherwise), k2 = k3 + (1 - k3) k4/(k4 + 3.75) (the library's
+// expression of the confinement of a thin joint, at most 1), k3 =
 // min(1, k5 f_md/f_cd), k4 = min(b, xu)/v, k5 = 0.5, the design strength of the mortar f_md =
 // 0.6 f_ck,cube and of the joint f_vd = k1 k2 f_cd.
 double EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(int32_t eTypeVoeg, double v0);

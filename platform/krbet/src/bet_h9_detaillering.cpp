@@ -97,7 +97,7 @@ double EN2_P11_NA_9_2_2_h7(double d, double alpha_grad) {
 double EN2_P11_NA_9_2_2_h8(double d, double VEd, double VRd_max) {
     if (!IsEC()) return 0.0;
     if (VRd_max > 0.0 && VEd <= 0.5 * VRd_max) return 500.0;
-    return std::min(0.75 * d, 500.0);  // (9.8N)
+    return std::min(0.75 * d, 500.0);  // (9.8N), with the library's 500 mm in place of 600 mm
 }
 
 double EN2_P11_NA_9_2_2_h9() { return IsEC() ? 5.0 : 0.0; }
@@ -201,7 +201,9 @@ void EN2_P11_9_8_5_h3(double PaalDiameter, double Ac, double StaafDiameter, doub
     Zet(As_bpmin, A);
     Zet(min_stf_diameter, nl ? 12.0 : 16.0);
     // 9.8.5(3): a clear distance of at most 200 mm between the bars along the periphery.
-    int32_t n = PaalDiameter > 0.0 ? static_cast<int32_t>(std::ceil(kPi * PaalDiameter / (200.0 + StaafDiameter) - 1e-9)) : 0;
+    const double s = 200.0 + std::max(StaafDiameter, 0.0);
+    const double stuks = std::ceil(kPi * std::min(PaalDiameter, 1e7) / s - 1e-9);  // bounded, so the int holds it
+    int32_t n = PaalDiameter > 0.0 ? static_cast<int32_t>(stuks) : 0;
     // 9.8.5(3): at least 6 bars; the Dutch annex keeps the 4 bars of a circular column (9.5.2(4)).
     n = std::max(n, nl ? 4 : 6);
     Zet(min_aantal, n);
