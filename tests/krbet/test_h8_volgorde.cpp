@@ -12,40 +12,41 @@ namespace {
 struct Ingang {
     const char* naam;
     SuiteFunctie functie;  // null: not held as a suite function
+    int n2, n4;            // the cases it runs under the variants 2 and 4
 };
 
-// The order of the concrete suite; entries 8 to 21 run only when the variant is not the older
-// Dutch codes (the functions check that themselves).
+// The order of the concrete suite; the entries 8 to 21 run only when the variant is not the older
+// Dutch codes. An entry without a function is listed in the report as held elsewhere.
 const Ingang kVolgorde[] = {
-    {"TEST_KRBET_OudeStaalnamen", nullptr},
-    {"TEST_KRBET_Leeg", nullptr},
-    {"TEST_KRBET_Betonkwaliteit", nullptr},
-    {"TEST_KRBET_Wapeningsstaal", nullptr},
-    {"TEST_KRBET_Doorsnede", nullptr},
-    {"TEST_BETON_WapComb", nullptr},
-    {"TEST_BETON_diversen", nullptr},
-    {"TEST_EN2_2", nullptr},
-    {"TEST_EN2_3", nullptr},
-    {"TEST_EN2_4", nullptr},
-    {"TEST_EN2_5", nullptr},
-    {"TEST_EN2_6", nullptr},
-    {"TEST_EN2_6_7", nullptr},
-    {"TEST_EN2_7", nullptr},
-    {"TEST_EN2_8", TEST_EN2_8},
-    {"TEST_EN2_9", TEST_EN2_9},
-    {"TEST_EN2_10", TEST_EN2_10},
-    {"TEST_EN2_11", TEST_EN2_11},
-    {"TEST_EN2_12", TEST_EN2_12},
-    {"TEST_EN2_Bijlagen", TEST_EN2_Bijlagen},
-    {"TEST_EN2_P12", TEST_EN2_P12},
-    {"TEST_BETON_diversen_2", TEST_BETON_diversen_2},
-    {"TEST_KRBET_Hulpfuncties", TEST_KRBET_Hulpfuncties},
-    {"TEST_KRBET_Brand", TEST_KRBET_Brand},
-    {"TEST_KRBET_Betonstaalnummer", nullptr},
-    {"TEST_KRBET_Boorpaal", TEST_KRBET_Boorpaal},
-    {"TEST_KRBET_Bundels", TEST_KRBET_Bundels},
-    {"TEST_BETON_Str2Diam", nullptr},
-    {"TEST_EN2_8_9_1", nullptr},
+    {"TEST_KRBET_OudeStaalnamen", nullptr, 0, 0},
+    {"TEST_KRBET_Leeg", nullptr, 0, 0},
+    {"TEST_KRBET_Betonkwaliteit", nullptr, 0, 0},
+    {"TEST_KRBET_Wapeningsstaal", nullptr, 0, 0},
+    {"TEST_KRBET_Doorsnede", nullptr, 0, 0},
+    {"TEST_BETON_WapComb", nullptr, 0, 0},
+    {"TEST_BETON_diversen", nullptr, 0, 0},
+    {"TEST_EN2_2", nullptr, 0, 0},
+    {"TEST_EN2_3", nullptr, 0, 0},
+    {"TEST_EN2_4", nullptr, 0, 0},
+    {"TEST_EN2_5", nullptr, 0, 0},
+    {"TEST_EN2_6", nullptr, 0, 0},
+    {"TEST_EN2_6_7", nullptr, 0, 0},
+    {"TEST_EN2_7", nullptr, 0, 0},
+    {"TEST_EN2_8", TEST_EN2_8, 64, 66},
+    {"TEST_EN2_9", TEST_EN2_9, 111, 108},
+    {"TEST_EN2_10", TEST_EN2_10, 22, 0},
+    {"TEST_EN2_11", TEST_EN2_11, 37, 37},
+    {"TEST_EN2_12", TEST_EN2_12, 36, 36},
+    {"TEST_EN2_Bijlagen", TEST_EN2_Bijlagen, 31, 31},
+    {"TEST_EN2_P12", TEST_EN2_P12, 234, 234},
+    {"TEST_BETON_diversen_2", TEST_BETON_diversen_2, 4, 4},
+    {"TEST_KRBET_Hulpfuncties", TEST_KRBET_Hulpfuncties, 48, 48},
+    {"TEST_KRBET_Brand", TEST_KRBET_Brand, 11, 11},
+    {"TEST_KRBET_Betonstaalnummer", nullptr, 0, 0},
+    {"TEST_KRBET_Boorpaal", TEST_KRBET_Boorpaal, 12, 12},
+    {"TEST_KRBET_Bundels", TEST_KRBET_Bundels, 12, 12},
+    {"TEST_BETON_Str2Diam", nullptr, 0, 0},
+    {"TEST_EN2_8_9_1", nullptr, 0, 0},
 };
 static_assert(sizeof kVolgorde / sizeof kVolgorde[0] == 29);
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Varianten, Suite, ::testing::Values(int16_t{2}, int16_t
 // Every suite function runs, whatever the earlier ones gave; the totals are reported.
 TEST_P(Suite, Volgorde) {
     Telling totaal;
-    int gedraaid = 0;
+    int gedraaid = 0, verwacht = 0;
     std::string ontbreekt;
     const bool oud = KRLIB_GetNormBeton() == KRBET_NT_TGB;
     for (size_t k = 0; k < sizeof kVolgorde / sizeof kVolgorde[0]; ++k) {
@@ -68,6 +69,8 @@ TEST_P(Suite, Volgorde) {
         const bool r = i.functie(t);
         EXPECT_EQ(r, t.fail == 0) << i.naam;
         EXPECT_EQ(KRLIB_GetNormBeton(), Norm()) << i.naam << " left another code variant";
+        EXPECT_EQ(t.Totaal(), Norm() == KRBET_NT_EC_NL ? i.n2 : i.n4) << i.naam;
+        verwacht += Norm() == KRBET_NT_EC_NL ? i.n2 : i.n4;
         totaal.ok += t.ok;
         totaal.fail += t.fail;
         ++gedraaid;
@@ -77,10 +80,9 @@ TEST_P(Suite, Volgorde) {
     RecordProperty("fail", totaal.fail);
     std::printf("[ concrete suite, variant %d ] %d suite functions, %d cases OK, %d FAIL; in other tests: %s\n",
                 Norm(), gedraaid, totaal.ok, totaal.fail, ontbreekt.c_str());
-    // The counts of the functions held here: 64 + 111 + 22 + 37 + 36 + 31 + 234 + 4 + 48 + 11 + 12 +
-    // 12 = 622 under variant 2; 66 + 108 + 0 + 37 + 36 + 31 + 234 + 4 + 48 + 11 + 12 + 12 = 599
-    // under variant 4.
-    EXPECT_EQ(totaal.Totaal(), Norm() == KRBET_NT_EC_NL ? 622 : 599);
+    // Variant 2: 64 + 111 + 22 + 37 + 36 + 31 + 234 + 4 + 48 + 11 + 12 + 12 = 622 cases; variant 4:
+    // 66 + 108 + 0 + 37 + 36 + 31 + 234 + 4 + 48 + 11 + 12 + 12 = 599, while only these are held.
+    EXPECT_EQ(totaal.Totaal(), verwacht);
 }
 
 // Under the older Dutch codes none of the chapter suites runs a case.
