@@ -6,5 +6,6 @@
 
 #include "plat_krbet_en2.h"
 #include "plat_krbet_h67.h"
+#include "plat_krbet_h812.h"
 #include "plat_krbet_hulp.h"
 #include "plat_krbet_records.h"

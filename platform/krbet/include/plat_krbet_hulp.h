@@ -60,7 +60,8 @@ double KRBET_Bepaal_Staaf_Oppervlak(double diam, int32_t type, int32_t iReserve,
 // dimOmschrijving bytes. KRBET_NOT_OK with an empty text for another number, a code variant
 // other than 2 to 4 or a buffer too small.
 int32_t KRBET_BetonStaalOmschrijving(int16_t e2NormType, int32_t soort, char* omschrijving, int32_t dimOmschrijving);
-// Number of reinforcing-steel numbers of a code variant (10 under 2 to 4, else 0).
+// Number of reinforcing-steel numbers of a code variant (10 under 2 to 4, 7 under the older Dutch
+// codes, else 0).
 int32_t KRBET_CountBetonStaalOmschrijvingen(int16_t e2NormType);
 // TRUE for the number of the user's own steel (9).
 BOOL KRBET_IsEigenBetonStaal(int32_t betonstaalnummer);

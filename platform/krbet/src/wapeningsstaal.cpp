@@ -146,7 +146,10 @@ int32_t KRBET_BetonStaalOmschrijving(int16_t e2NormType, int32_t soort, char* om
     return KopieerTekst(kStaalNamen[soort], omschrijving, dimOmschrijving) ? KRBET_OK : KRBET_NOT_OK;
 }
 
-int32_t KRBET_CountBetonStaalOmschrijvingen(int16_t e2NormType) { return IsEurocode(e2NormType) ? BETONSTAAL_AANTAL : 0; }
+int32_t KRBET_CountBetonStaalOmschrijvingen(int16_t e2NormType) {
+    if (e2NormType == KRBET_NT_TGB) return 7;  // the seven steel names of the older Dutch codes
+    return IsEurocode(e2NormType) ? BETONSTAAL_AANTAL : 0;
+}
 
 BOOL KRBET_IsEigenBetonStaal(int32_t betonstaalnummer) { return betonstaalnummer == BETONSTAAL_EIGEN ? TRUE : FALSE; }
 
