@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 #include <vector>
 
 #ifdef KR_BENCH_LAPACKE
@@ -127,6 +129,8 @@ STR_REK_MODEL* Portaal(const Maat& maat, bool schoren, int combinaties = 0) {
 void Schrijf(const STR_REK_MODEL* m, const char* model, int geval) {
     const char* pad = std::getenv("KRREK_BENCH_RESULTS");
     if (!pad || !*pad) return;
+    static std::set<std::string> geschreven;  // a benchmark runs more than once: every model once
+    if (!geschreven.insert(std::string(model) + " " + std::to_string(geval)).second) return;
     FILE* f = std::fopen(pad, "a");
     if (!f) return;
     const STR_REK_AANTALLEN& a = *m->aantallen;

@@ -188,15 +188,18 @@ void BM_EvaluationAlone(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int kBatch = 256;
     auto groot = GroteTafel(50);
-    CValueMap map;
-    for (size_t i = 0; i < groot.size(); ++i) {
-        auto v = std::make_unique<CNumericValue>(groot[i].value);
-        v->valid = true;
-        v->index = static_cast<int>(i);
-        map.emplace(groot[i].name, std::move(v));
-    }
+    // the table as the exports hand it to the expression: a name index and the records
+    CNameIndex index;
+    for (size_t i = 0; i < groot.size(); ++i) index[groot[i].name] = static_cast<int>(i);
+    std::vector<unsigned char> used(groot.size(), 0);
+    CRecordTable table;
+    table.index = &index;
+    table.records = reinterpret_cast<const unsigned char*>(groot.data());
+    table.stride = sizeof(FORMUL_VARIABELE);
+    table.nameSize = sizeof groot[0].name;
+    table.used = used.data();
     CExpression e;
-    e.SetVariables(&map);
+    e.SetRecordTable(&table);
     if (e.Parse(kTafelFormule) >= 0) {
         state.SkipWithError("the formula does not parse");
         return;

@@ -216,6 +216,7 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
     } catch (const std::bad_alloc&) {
         return REK_GEHEUGEN;
     }
+    int vuil = 0;  // leading records of the buffer that may be non-zero; the courses clear only those
     int capLasten = 10, capTemp = 10, nLasten = 0, nTemp = 0;
     STR_REK_STAAFBELASTING* lasten = static_cast<STR_REK_STAAFBELASTING*>(
         KRLIB_calloc("RekStaafLasten", static_cast<size_t>(capLasten), sizeof(STR_REK_STAAFBELASTING), __FILE__, __LINE__));
@@ -450,7 +451,7 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
         for (int t = 0; t < 2; ++t) {
             const int type = t == 0 ? buigType : axiaalType;
             int fout = 0;
-            Rek_MemberCourse(geval, i + 1, type, invoer, buffer.data(), kRekMaxVerloop, &fout);
+            Rek_MemberCourseReused(geval, i + 1, type, invoer, buffer.data(), kRekMaxVerloop, &vuil, &fout);
             if (fout == 10 && uit) fout = 0;  // a switched-off member has an empty course
             if (fout) {
                 resultaat = REK_VERLOOPFOUT + fout;

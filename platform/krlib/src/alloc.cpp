@@ -1,9 +1,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "krlib_state.h"
 #include "plat_krlib.h"
@@ -11,17 +14,38 @@
 namespace krlib {
 namespace {
 
+// The bookkeeping of one block. Tag and file point into the interned texts of the state, so
+// that giving out a block copies no text.
 struct Block {
     size_t bytes;
     size_t elementSize;
-    std::string tag;
-    std::string file;
+    const std::string* tag;
+    const std::string* file;
     int line;
     uint64_t serial;
 };
 
+// Texts seen as tags and file names, each kept once; the last text seen at an address is
+// remembered so that a repeated literal is found without hashing it.
+class Texts {
+public:
+    const std::string* Get(const char* s) {
+        if (!s) s = "";
+        auto hit = last_.find(s);
+        if (hit != last_.end() && *hit->second == s) return hit->second;
+        const std::string* t = &*texts_.emplace(s).first;
+        last_[s] = t;
+        return t;
+    }
+
+private:
+    std::unordered_set<std::string> texts_;
+    std::unordered_map<const char*, const std::string*> last_;
+};
+
 struct AllocState {
-    std::map<const void*, Block> blocks;
+    std::unordered_map<const void*, Block> blocks;
+    Texts texts;
     uint64_t serial = 0;
     int failNext = 0;
     int succeedFirst = 0;
@@ -60,9 +84,15 @@ void Warn(const char* what, const char* tag, const char* file, int line) {
 }  // namespace
 
 std::string LeakReport() {
+    // in the order of the block addresses
+    std::vector<std::pair<const void*, const Block*>> live;
+    live.reserve(State().blocks.size());
+    for (auto& [p, b] : State().blocks) live.emplace_back(p, &b);
+    std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
     std::ostringstream os;
-    for (auto& [p, b] : State().blocks)
-        os << b.tag << " (" << b.bytes << " bytes, element " << b.elementSize << ") " << b.file << ":" << b.line << "\n";
+    for (auto& [p, b] : live)
+        os << *b->tag << " (" << b->bytes << " bytes, element " << b->elementSize << ") " << *b->file << ":" << b->line
+           << "\n";
     return os.str();
 }
 
@@ -94,7 +124,7 @@ void* KRLIB_calloc(const char* tag, size_t count, size_t size, const char* file,
     if (!p) return nullptr;
     auto& s = State();
     try {
-        s.blocks[p] = krlib::Block{bytes, size, krlib::Text(tag), krlib::Text(file), line, ++s.serial};
+        s.blocks[p] = krlib::Block{bytes, size, s.texts.Get(tag), s.texts.Get(file), line, ++s.serial};
     } catch (...) {  // no room for the bookkeeping: the allocation fails as a whole
         s.blocks.erase(p);
         std::free(p);
@@ -118,8 +148,8 @@ void* KRLIB_realloc(const char* tag, void* block, size_t count, size_t size, con
     krlib::Block b;
     try {
         b = it->second;
-        b.tag = krlib::Text(tag);
-        b.file = krlib::Text(file);
+        b.tag = s.texts.Get(tag);
+        b.file = s.texts.Get(file);
     } catch (...) {
         return nullptr;  // the old block is untouched and still tracked
     }
