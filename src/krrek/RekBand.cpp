@@ -77,7 +77,8 @@ inline V2 Load(const double* p) {
 inline void Store(double* p, V2 v) { std::memcpy(p, &v, sizeof v); }
 
 // s[k] += r[k] * a / p for k < n: every term formed as the product divided by the pivot, added
-// to its own sum, two sums at a time.
+// to its own sum, two sums at a time. The division stays in the loop: a product with the
+// reciprocal of the pivot would change the factors in their last bits.
 inline void AddTerms(double* __restrict s, const double* __restrict r, double a, double p, int n) {
     const V2 va = {a, a}, vp = {p, p};
     int k = 0;
