@@ -326,6 +326,8 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
 
     int resultaat = 0;
     const int buigType = 3, axiaalType = schakelaar ? 4 : 1;
+    std::vector<STR_REK_STAAFDEEL> delen;     // per member, kept from member to member
+    std::vector<STR_REK_STAAFBELASTING> lijst;
     for (int i = 0; i < nStaven && resultaat == 0; ++i) {
         STR_REK_STAAFWERK* w = werk[i];
         const STR_REK_STAAF& staaf = m->staven[i];
@@ -383,7 +385,7 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
         }
         const int d0 = m->deelIndex ? m->deelIndex[i] : i;
         const int nDelen = std::max(1, staaf.nDelen);
-        std::vector<STR_REK_STAAFDEEL> delen(m->staafDelen + d0, m->staafDelen + d0 + nDelen);
+        delen.assign(m->staafDelen + d0, m->staafDelen + d0 + nDelen);
         // 5. Contact zones of a member on an elastic foundation.
         if (w->nContactzones > 1 && w->contactzones) {
             delen.reserve(delen.size() + 2 * static_cast<size_t>(w->nContactzones) + 2);
@@ -405,7 +407,7 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
         }
 
         // 6. The loads of the sub-model, all with the case number.
-        std::vector<STR_REK_STAAFBELASTING> lijst;
+        lijst.clear();
         nLasten = nTemp = 0;
         const double Lstaaf = staaf.lengte;
         if (!uit) {
