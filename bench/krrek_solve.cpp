@@ -3,13 +3,33 @@
 // linearly and with a pair of tension-only diagonals in the first bay of every storey (which
 // takes a second iteration). The band width grows with the number of bays, the work with
 // nodes x band width^2, so the bays grow more slowly than the storeys.
+//
+// Beside them, on a frame of 40 storeys and 24 bays (3,075 unknowns): the factorisation of its
+// stiffness matrix beside LAPACK's banded Cholesky dpbtrf on the same matrix (when the build found
+// LAPACKE), and the cost of every further load case and combination against the first solve.
+// With KRREK_BENCH_RESULTS set to a file name, every model's displacements, reactions and member
+// end forces are written there in full precision, so that two builds can be compared.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#ifdef KR_BENCH_LAPACKE
+#include <lapacke.h>
+#endif
 
 #include "KrConRekModel.h"
+#include "PtrArray.h"
+#include "RekBand.h"
 #include "RekCodes.h"
+#include "RekMatrices.h"
+#include "RekOpleggingen.h"
 #include "RekModel.h"
 #include "RekOplossen.h"
 #include "RekOpslag.h"
@@ -39,7 +59,7 @@ int Staaf(STR_REK_MODEL* m, int a, int b) {
     return i;
 }
 
-STR_REK_MODEL* Portaal(const Maat& maat, bool schoren) {
+STR_REK_MODEL* Portaal(const Maat& maat, bool schoren, int combinaties = 0) {
     STR_REK_MODEL* m = nullptr;
     if (Rek_CreateModel(&m) != 0) return nullptr;
     STR_REK_AANTALLEN& a = *m->aantallen;
@@ -80,11 +100,62 @@ STR_REK_MODEL* Portaal(const Maat& maat, bool schoren) {
         if (m->knopen[s.beginKnoop - 1].z == m->knopen[s.eindKnoop - 1].z)
             Rek_AddMemberLoad(m, 1, i + 1, 22, -10.0, -10.0, 0.0, 0.0, 1.0);
     }
+    if (combinaties > 0) {
+        // a second load case (wind from the other side, a floor load) and combinations of both
+        Rek_AddLoadCase(m, "wind links en vloer", 0);
+        for (int r = 1; r <= maat.verdiepingen; ++r) Rek_AddNodeLoad(m, 2, knoop(r, perRij - 1), 17, -4.0, 1.0);
+        for (int i = 0; i < a.nElementen; ++i) {
+            const STR_REK_STAAF& s = m->staven[i];
+            if (m->knopen[s.beginKnoop - 1].z == m->knopen[s.eindKnoop - 1].z)
+                Rek_AddMemberLoad(m, 2, i + 1, 22, -3.0, -6.0, 0.0, 0.0, 1.0);
+        }
+        for (int c = 1; c <= combinaties; ++c) {
+            char naam[32];
+            std::snprintf(naam, sizeof naam, "combinatie %d", c);
+            Rek_AddCombination(m, naam, 1);
+            Rek_AddCombinationFactor(m, c, 1, 1.2 + 0.05 * c);
+            Rek_AddCombinationFactor(m, c, 2, 1.5 - 0.1 * c);
+        }
+    }
     if (Rek_AllocResults(m) != 0) {
         Rek_FreeModel(&m);
         return nullptr;
     }
     return m;
+}
+
+// Every node's displacements and reactions and every member's end forces of the case last
+// solved, in full precision, when KRREK_BENCH_RESULTS names a file.
+void Schrijf(const STR_REK_MODEL* m, const char* model, int geval) {
+    const char* pad = std::getenv("KRREK_BENCH_RESULTS");
+    if (!pad || !*pad) return;
+    static std::set<std::string> geschreven;  // a benchmark runs more than once: every model once
+    if (!geschreven.insert(std::string(model) + " " + std::to_string(geval)).second) return;
+    FILE* f = std::fopen(pad, "a");
+    if (!f) return;
+    const STR_REK_AANTALLEN& a = *m->aantallen;
+    std::fprintf(f, "model %s case %d\n", model, geval);
+    for (int i = 0; i < a.nKnopen; ++i) {
+        std::fprintf(f, "node %d", i + 1);
+        for (int set = 0; set < 2; ++set)
+            for (int k = 0; k < 3; ++k) std::fprintf(f, " %.17g", m->knoopRes[set][i].u[k]);
+        std::fputc('\n', f);
+    }
+    for (int i = 0; i < a.nElementen; ++i) {
+        std::fprintf(f, "member %d", i + 1);
+        for (int k = 0; k < 6; ++k) std::fprintf(f, " %.17g", m->staafRes[i].begin[k]);
+        for (int k = 0; k < 6; ++k) std::fprintf(f, " %.17g", m->staafRes[i].eind[k]);
+        std::fputc('\n', f);
+    }
+    std::fclose(f);
+}
+
+int HalveBand(STR_REK_MODEL* m) {
+    int* tabel = nullptr;
+    int d = 0;
+    Rek_RenumberNodes(m, &tabel, &d);
+    KRLIB_Free("RekHernummering", &tabel, sizeof(int), __FILE__, __LINE__);
+    return 3 * (d + 1);
 }
 
 void Oplossen(benchmark::State& state, bool schoren) {
@@ -94,20 +165,168 @@ void Oplossen(benchmark::State& state, bool schoren) {
         state.SkipWithError("the model could not be built");
         return;
     }
+    bool eerste = true;
     for (auto _ : state) {
         if (Rek_Solve(m, 1, 0, nullptr) != REK_OK) {
             state.SkipWithError("the frame was not solved");
             break;
         }
         benchmark::DoNotOptimize(m->knoopRes[0][m->aantallen->nKnopen - 1].u[0]);
+        if (eerste) {
+            char naam[48];
+            std::snprintf(naam, sizeof naam, "%s/%d", schoren ? "TensionOnlyBracing" : "Linear", static_cast<int>(state.range(0)));
+            Schrijf(m, naam, 1);
+            eerste = false;
+        }
     }
     state.counters["members"] = m->aantallen->nElementen;
     state.counters["nodes"] = m->aantallen->nKnopen;
+    state.counters["half band"] = HalveBand(m);
+    Rek_FreeModel(&m);
+    SetHuidigRekModel(nullptr);
+}
+
+constexpr Maat kDrieDuizend{40, 24};  // 41 x 25 nodes: 3,075 unknowns
+constexpr int kCombinaties = 8;
+
+// The stiffness matrix of the frame of 3,075 unknowns as a solution factorises it: the members
+// assembled, the supports put in and the free directions fixed, in the kernel's own band rows.
+struct Stijfheid {
+    int N = 0, B = 0;
+    std::vector<double> band;  // N rows of B: element k of row i is K(i, i + k)
+};
+
+Stijfheid MaakStijfheid(STR_REK_MODEL* m) {
+    Stijfheid st;
     int* tabel = nullptr;
     int d = 0;
-    Rek_RenumberNodes(m, &tabel, &d);
+    if (Rek_RenumberNodes(m, &tabel, &d) != 0) return st;
+    const int N = 3 * m->aantallen->nKnopen, B = 3 * (d + 1);
+    STR_REK_STAAFWERK** werk = nullptr;
+    void** werkBlokken = nullptr;
+    int nWerkBlokken = 0, gemarkeerd = 0;
+    int* vrij = nullptr;
+    double** rijen = nullptr;
+    void** blokken = nullptr;
+    int nBlokken = 0;
+    if (Rek_MakeWorkRecords(m, 0, &werk, &werkBlokken, &nWerkBlokken, &vrij, &gemarkeerd, 0) &&
+        Rek_BandAlloc(&rijen, &blokken, &nBlokken, N, B) == 0) {
+        Rek_BandClear(rijen, N, B);
+        std::vector<double> f(static_cast<size_t>(N), 0.0), steun(static_cast<size_t>(m->aantallen->nOpleggingen) + 1, 0.0);
+        int buiten = 0;
+        if (Rek_AssembleMembers(m, 0, werk, rijen, B, tabel, 0) == 0) {
+            Rek_ApplySupports(m, steun.data(), rijen, f.data(), N, B, 1, tabel, 0.0, vrij, 0, &buiten);
+            for (int e = 0; e < N; ++e)
+                if (std::fabs(rijen[e][0]) < 1e-10) rijen[e][0] = 1e10;
+            st.N = N;
+            st.B = B;
+            st.band.resize(static_cast<size_t>(N) * B);
+            for (int i = 0; i < N; ++i) std::memcpy(&st.band[static_cast<size_t>(i) * B], rijen[i], sizeof(double) * B);
+        }
+    }
+    if (rijen) Rek_BandFree(&rijen, &blokken, nBlokken);
+    if (werk) PtrArray_Vrij(reinterpret_cast<void**>(werk), werkBlokken, nWerkBlokken);
+    KRLIB_Free("RekVrijeKnopen", &vrij, sizeof(int), __FILE__, __LINE__);
     KRLIB_Free("RekHernummering", &tabel, sizeof(int), __FILE__, __LINE__);
-    state.counters["half band"] = 3 * (d + 1);
+    return st;
+}
+
+// The kernel's factorisation of the stiffness matrix, and LAPACK's dpbtrf on the same matrix
+// (upper band, column-major) measured in the same run; the ratio is kernel / LAPACK.
+void BandFactorisation(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    STR_REK_MODEL* m = Portaal(kDrieDuizend, false);
+    Stijfheid st = m ? MaakStijfheid(m) : Stijfheid{};
+    if (st.N == 0) {
+        state.SkipWithError("the stiffness matrix could not be made");
+        if (m) Rek_FreeModel(&m);
+        return;
+    }
+    const int N = st.N, B = st.B;
+    double** rijen = nullptr;
+    void** blokken = nullptr;
+    int nBlokken = 0;
+    Rek_BandAlloc(&rijen, &blokken, &nBlokken, N, B);
+#ifdef KR_BENCH_LAPACKE
+    const int kd = B - 1, ldab = B;
+    std::vector<double> ab(static_cast<size_t>(ldab) * N), abBron(static_cast<size_t>(ldab) * N, 0.0);
+    for (int j = 0; j < N; ++j)  // AB(kd + i - j, j) = K(i, j) for max(0, j - kd) <= i <= j
+        for (int i = std::max(0, j - kd); i <= j; ++i)
+            abBron[static_cast<size_t>(j) * ldab + (kd + i - j)] = st.band[static_cast<size_t>(i) * B + (j - i)];
+#endif
+    double kernel = 0.0, lapack = 0.0;
+    for (auto _ : state) {
+        for (int i = 0; i < N; ++i) std::memcpy(rijen[i], &st.band[static_cast<size_t>(i) * B], sizeof(double) * B);
+        int eq = 0;
+        auto t0 = Clock::now();
+        const int rc = Rek_BandFactor(rijen, N, B, &eq);
+        auto t1 = Clock::now();
+        kernel += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        if (rc != REK_OK) {
+            state.SkipWithError("the kernel found the matrix singular");
+            break;
+        }
+#ifdef KR_BENCH_LAPACKE
+        ab = abBron;
+        auto t2 = Clock::now();
+        const lapack_int info = LAPACKE_dpbtrf(LAPACK_COL_MAJOR, 'U', N, kd, ab.data(), ldab);
+        auto t3 = Clock::now();
+        lapack += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        if (info != 0) {
+            state.SkipWithError("dpbtrf found the matrix not positive definite");
+            break;
+        }
+#endif
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["unknowns"] = N;
+    state.counters["half band"] = B;
+    state.counters["kernel_ms"] = kernel / n;
+#ifdef KR_BENCH_LAPACKE
+    state.counters["dpbtrf_ms"] = lapack / n;
+    state.counters["ratio"] = lapack > 0 ? kernel / lapack : 0.0;
+#else
+    state.SetLabel("without LAPACKE: no reference");
+#endif
+    Rek_BandFree(&rijen, &blokken, nBlokken);
+    Rek_FreeModel(&m);
+    SetHuidigRekModel(nullptr);
+}
+
+// The frame of 3,075 unknowns with two load cases and eight combinations: the first case alone,
+// and all ten cases in one run; a further case costs (all - first) / 9, reported against the
+// first solve.
+void FurtherCases(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    STR_REK_MODEL* m = Portaal(kDrieDuizend, false, kCombinaties);
+    if (!m) {
+        state.SkipWithError("the model could not be built");
+        return;
+    }
+    const int gevallen = 2 + kCombinaties;
+    // every case once, for the comparison of results
+    for (int c = 1; c <= gevallen; ++c)
+        if (Rek_Solve(m, c, 0, nullptr) == REK_OK) Schrijf(m, "FurtherCases", c);
+    double eerste = 0.0, alle = 0.0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        const int a = Rek_Solve(m, 1, 0, nullptr);
+        auto t1 = Clock::now();
+        const int b = Rek_Solve(m, -1, 0, nullptr);
+        auto t2 = Clock::now();
+        if (a != REK_OK || b != REK_OK) {
+            state.SkipWithError("the frame was not solved");
+            break;
+        }
+        eerste += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        alle += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double verder = (alle - eerste) / (gevallen - 1) / n;
+    state.counters["first_ms"] = eerste / n;
+    state.counters["all_ms"] = alle / n;
+    state.counters["further_ms"] = verder;
+    state.counters["ratio"] = eerste > 0 ? verder / (eerste / n) : 0.0;
     Rek_FreeModel(&m);
     SetHuidigRekModel(nullptr);
 }
@@ -117,5 +336,7 @@ void TensionOnlyBracing(benchmark::State& state) { Oplossen(state, true); }
 
 BENCHMARK(Linear)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(TensionOnlyBracing)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BandFactorisation)->Unit(benchmark::kMillisecond);
+BENCHMARK(FurtherCases)->Unit(benchmark::kMillisecond);
 
 }  // namespace

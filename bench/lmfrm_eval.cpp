@@ -11,10 +11,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <numbers>
 #include <vector>
 
+#include "Expression.h"
 #include "lmfrm.h"
 
 namespace {
@@ -135,8 +137,107 @@ void BM_Compare(benchmark::State& state) {
     state.SetLabel(formula);
 }
 
+// One formula over a table of 3 variables (the ones it uses) and over a table of 50 (the same three
+// among 47 others), timed side by side; the ratio is 50 / 3.
+const char kTafelFormule[] = "(a^2/sin(2*pi/b))-a/2";
+
+std::vector<FORMUL_VARIABELE> GroteTafel(int n) {
+    std::vector<FORMUL_VARIABELE> table;
+    auto add = [&](const char* name, double value) {
+        FORMUL_VARIABELE r{};
+        std::snprintf(r.name, sizeof r.name, "%s", name);
+        r.value = value;
+        r.valid = 1;
+        table.push_back(r);
+    };
+    for (int i = 0; table.size() + 3 < static_cast<size_t>(n); ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "var%02d", i);
+        add(name, 1.0 + i);
+    }
+    add("a", 2.5);
+    add("b", 7.0);
+    add("pi", std::numbers::pi);
+    return table;
+}
+
+void BM_TableSize(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatch = 64;
+    auto klein = GroteTafel(3), groot = GroteTafel(50);
+    double a = 0.0, b = 0.0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(Ours(kTafelFormule, klein));
+        auto t1 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(Ours(kTafelFormule, groot));
+        auto t2 = Clock::now();
+        a += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        b += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double calls = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["table3_ns"] = a / calls;
+    state.counters["table50_ns"] = b / calls;
+    state.counters["ratio"] = a > 0 ? b / a : 0.0;
+    state.SetLabel(kTafelFormule);
+}
+
+// Evaluation alone of the parsed formula over the 50-variable table, beside muparser's Eval of
+// its parsed expression; the ratio is ours / muparser.
+void BM_EvaluationAlone(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatch = 256;
+    auto groot = GroteTafel(50);
+    // the table as the exports hand it to the expression: a name index and the records
+    CNameIndex index;
+    for (size_t i = 0; i < groot.size(); ++i) index[groot[i].name] = static_cast<int>(i);
+    std::vector<unsigned char> used(groot.size(), 0);
+    CRecordTable table;
+    table.index = &index;
+    table.records = reinterpret_cast<const unsigned char*>(groot.data());
+    table.stride = sizeof(FORMUL_VARIABELE);
+    table.nameSize = sizeof groot[0].name;
+    table.used = used.data();
+    CExpression e;
+    e.SetRecordTable(&table);
+    if (e.Parse(kTafelFormule) >= 0) {
+        state.SkipWithError("the formula does not parse");
+        return;
+    }
+    std::vector<double> values;
+    for (const auto& r : groot) values.push_back(r.value);
+    mu::Parser mu;
+    for (size_t i = 0; i < groot.size(); ++i) mu.DefineVar(groot[i].name, &values[i]);
+    mu.DefineFun("sin", SinDeg);
+    mu.SetExpr(kTafelFormule);
+    double ours = 0.0, theirs = 0.0, x = 0.0;
+    if (e.Evaluate(x) != 0 || std::fabs(x - mu.Eval()) > 1e-12 * std::fabs(x)) {
+        state.SkipWithError("the evaluators disagree on the formula");
+        return;
+    }
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            e.Evaluate(x);
+            benchmark::DoNotOptimize(x);
+        }
+        auto t1 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(mu.Eval());
+        auto t2 = Clock::now();
+        ours += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        theirs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    }
+    const double calls = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["lmfrm_ns"] = ours / calls;
+    state.counters["muparser_ns"] = theirs / calls;
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0.0;
+    state.SetLabel(kTafelFormule);
+}
+
 }  // namespace
 
+BENCHMARK(BM_TableSize);
+BENCHMARK(BM_EvaluationAlone);
 BENCHMARK(BM_Lmfrm_EvaluatorEx)->DenseRange(0, kFormulaCount - 1);
 BENCHMARK(BM_Muparser_SetExprEval)->DenseRange(0, kFormulaCount - 1);
 BENCHMARK(BM_Muparser_EvalOnly)->DenseRange(0, kFormulaCount - 1);

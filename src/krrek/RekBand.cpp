@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <memory>
 
 #include "PtrArray.h"
 #include "RekCodes.h"
@@ -44,14 +46,11 @@ void Rek_BandCopy(void** target, void* const* source, int N, int B) {
     for (int i = 0; i < n; ++i) std::memcpy(target[i], source[i], static_cast<size_t>(R) * 8 * B);
 }
 
-int Rek_BandFactor(double** rows, int N, int B, int* equation) {
-    *equation = 0;
-    // The first pivot is tested as well: a system that is singular in its first equation is
-    // reported like any other.
-    if (N >= 1 && !(rows[0][0] > kRekBandSpil)) {
-        *equation = 1;
-        return REK_SINGULIER;
-    }
+namespace {
+
+// The factorisation in the order of its definition: row i from the rows above it. Used when the
+// window of the row-wise order cannot be made.
+int FactorByRows(double** rows, int N, int B, int* equation) {
     for (int i = 1; i < N; ++i) {
         const int kmax = std::min(B, N - i);
         for (int k = 0; k < kmax; ++k) {
@@ -68,11 +67,92 @@ int Rek_BandFactor(double** rows, int N, int B, int* equation) {
     return REK_OK;
 }
 
+using V2 = double __attribute__((vector_size(16)));
+
+inline V2 Load(const double* p) {
+    V2 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store(double* p, V2 v) { std::memcpy(p, &v, sizeof v); }
+
+// s[k] += r[k] * a / p for k < n: every term formed as the product divided by the pivot, added
+// to its own sum, two sums at a time. The division stays in the loop: a product with the
+// reciprocal of the pivot would change the factors in their last bits.
+inline void AddTerms(double* __restrict s, const double* __restrict r, double a, double p, int n) {
+    const V2 va = {a, a}, vp = {p, p};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        Store(s + k, Load(s + k) + Load(r + k) * va / vp);
+        Store(s + k + 2, Load(s + k + 2) + Load(r + k + 2) * va / vp);
+    }
+    for (; k + 2 <= n; k += 2) Store(s + k, Load(s + k) + Load(r + k) * va / vp);
+    for (; k < n; ++k) s[k] += r[k] * a / p;
+}
+
+// f[k] -= r[k] * y for k < n.
+inline void SubtractTerms(double* __restrict f, const double* __restrict r, double y, int n) {
+    const V2 vy = {y, y};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        Store(f + k, Load(f + k) - Load(r + k) * vy);
+        Store(f + k + 2, Load(f + k + 2) - Load(r + k + 2) * vy);
+    }
+    for (; k + 2 <= n; k += 2) Store(f + k, Load(f + k) - Load(r + k) * vy);
+    for (; k < n; ++k) f[k] -= r[k] * y;
+}
+
+}  // namespace
+
+// Row by row: once row l is final, its terms go into the sums of the rows below it, which are
+// kept apart from the rows (a window of B sums per row) and subtracted when their row is reached.
+// Every element gets the same terms in the same order as in the definition, so the factors are
+// the same to the last bit; the inner loop runs along one row.
+int Rek_BandFactor(double** rows, int N, int B, int* equation) {
+    *equation = 0;
+    // The first pivot is tested as well: a system that is singular in its first equation is
+    // reported like any other.
+    if (N >= 1 && !(rows[0][0] > kRekBandSpil)) {
+        *equation = 1;
+        return REK_SINGULIER;
+    }
+    if (N <= 1) return REK_OK;
+    const size_t Bs = static_cast<size_t>(B);
+    double* som = new (std::nothrow) double[Bs * Bs]();
+    if (!som) return FactorByRows(rows, N, B, equation);
+    int rc = REK_OK;
+    for (int l = 0; l < N; ++l) {
+        double* r = rows[l];
+        const int kmax = std::min(B, N - l);
+        if (l > 0) {
+            double* s = som + static_cast<size_t>(l % B) * Bs;
+            r[0] -= s[0];
+            if (!(r[0] > kRekBandSpil)) {
+                *equation = l + 1;
+                rc = REK_SINGULIER;
+                break;
+            }
+            for (int k = 1; k < kmax; ++k) r[k] -= s[k];
+            std::memset(s, 0, sizeof(double) * Bs);  // the window row of row l + B
+        }
+        const double p = r[0];
+        int venster = (l + 1) % B;
+        for (int j = 1; j < kmax; ++j) {
+            AddTerms(som + static_cast<size_t>(venster) * Bs, r + j, r[j], p, std::min(B - j, N - l - j));
+            if (++venster == B) venster = 0;
+        }
+    }
+    delete[] som;
+    return rc;
+}
+
+// Forward: each y(j), once final, is taken from the right-hand sides below it in ascending j,
+// the same subtractions in the same order as row by row; backward: along the rows.
 void Rek_BandSolve(double* const* rows, double* f, int N, int B) {
-    for (int i = 0; i < N; ++i) {
-        double s = f[i];
-        for (int j = std::max(0, i - B + 1); j <= i - 1; ++j) s -= rows[j][i - j] * f[j];
-        f[i] = s / rows[i][0];
+    for (int j = 0; j < N; ++j) {
+        f[j] = f[j] / rows[j][0];
+        const int n = std::min(B - 1, N - 1 - j);
+        if (n > 0) SubtractTerms(f + j + 1, rows[j] + 1, f[j], n);
     }
     for (int j = N - 1; j >= 0; --j) {
         double s = 0.0;
@@ -96,3 +176,60 @@ void Rek_MatTranspose(double* P, const double* Q, int a, int m) {
     for (int r = 0; r < m; ++r)
         for (int c = 0; c < a; ++c) P[r * a + c] = Q[c * a + r];
 }
+
+namespace {
+
+// The last factorisation of a run with the system it was made from.
+struct Bewaard {
+    int N = 0, B = 0;
+    bool geldig = false;
+    size_t grootte = 0;                // doubles in each of the two arrays
+    std::unique_ptr<double[]> voor, na;  // not initialised: always written before they are read
+};
+
+Bewaard& Laatste() {
+    static Bewaard b;
+    return b;
+}
+
+}  // namespace
+
+int Rek_BandFactorKept(double** rows, int N, int B, int* equation) {
+    Bewaard& c = Laatste();
+    const size_t Bs = static_cast<size_t>(B);
+    const size_t rij = sizeof(double) * Bs;
+    if (c.geldig && c.N == N && c.B == B) {
+        bool gelijk = true;
+        for (int i = 0; i < N && gelijk; ++i) gelijk = std::memcmp(rows[i], c.voor.get() + i * Bs, rij) == 0;
+        if (gelijk) {
+            for (int i = 0; i < N; ++i) std::memcpy(rows[i], c.na.get() + i * Bs, rij);
+            *equation = 0;
+            return REK_OK;
+        }
+    }
+    c.geldig = false;
+    bool bewaar = N > 0 && B > 0;
+    const size_t nodig = static_cast<size_t>(N) * Bs;
+    if (bewaar && c.grootte != nodig) {
+        c = Bewaard{};
+        c.voor.reset(new (std::nothrow) double[nodig]);
+        c.na.reset(new (std::nothrow) double[nodig]);
+        if (c.voor && c.na)
+            c.grootte = nodig;
+        else
+            c = Bewaard{};  // no room to keep it: factorised every time
+        bewaar = c.grootte == nodig;
+    }
+    if (bewaar)
+        for (int i = 0; i < N; ++i) std::memcpy(c.voor.get() + i * Bs, rows[i], rij);
+    const int rc = Rek_BandFactor(rows, N, B, equation);
+    if (rc == REK_OK && bewaar) {
+        for (int i = 0; i < N; ++i) std::memcpy(c.na.get() + i * Bs, rows[i], rij);
+        c.N = N;
+        c.B = B;
+        c.geldig = true;
+    }
+    return rc;
+}
+
+void Rek_BandForgetKept() { Laatste() = Bewaard{}; }

@@ -11,6 +11,11 @@ void Rek_BandCopy(void** target, void* const* source, int N, int B);
 // Root-free factorisation K = U^T D^-1 U in place, without pivoting. Returns 0, or 2 with the
 // number (from 1) of the first equation whose pivot is not above 1e-8.
 int Rek_BandFactor(double** rows, int N, int B, int* equation);
+// The same, except that a system equal to the one of the last successful factorisation (bit for
+// bit) gets the kept factors at once: the cases of a run that share their stiffness are factorised
+// once. Rek_BandForgetKept frees what is kept (end of a run, tests).
+int Rek_BandFactorKept(double** rows, int N, int B, int* equation);
+void Rek_BandForgetKept();
 // Overwrites f with the solution; needs a successful factorisation.
 void Rek_BandSolve(double* const* rows, double* f, int N, int B);
 

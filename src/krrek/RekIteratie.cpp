@@ -165,9 +165,9 @@ int Rek_SolveNonlinear(void* const* referentie, double* f, int N, int B, int gev
                 }
                 vast[0] = vast[1] = vast[2] = false;
             }
-            // 8.
+            // 8. An iteration or case whose system equals the last one factorised takes its factors.
             int eq = 0;
-            rc = Rek_BandFactor(wk.rijen, N, B, &eq);
+            rc = Rek_BandFactorKept(wk.rijen, N, B, &eq);
             if (vergelijking) *vergelijking = eq;
         }
         if (rc) {

@@ -63,6 +63,7 @@ struct Run {
         if (werk) Rek_RestoreEndSprings(model, werk);
         if (K) Rek_BandFree(&K, &KBlokken, nKBlokken);
         if (ref) Rek_BandFree(&ref, &refBlokken, nRefBlokken);
+        Rek_BandForgetKept();
         Vrij(vector, "RekLastVector");
         if (werk) {
             model->werk = werk;

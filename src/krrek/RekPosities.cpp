@@ -92,7 +92,8 @@ bool VerwerkOrde(const STR_REK_VERLOOP* r, int nI, int type, int k, double t) {
         double g, w;
         int interval;
     };
-    std::vector<Monster> monsters;
+    static std::vector<Monster> monsters;  // kept from call to call: only its length is new
+    monsters.clear();
     double vorige = -1e300;
     for (int j = 0; j < b.aantal; ++j) {
         const double g = b.posities[b.index[j] - 1];

@@ -42,6 +42,21 @@ STR_REK_VERLOOP* Kopie(const STR_REK_VERLOOP* r, int n) {
 
 void VrijArray(STR_REK_VERLOOP*& r) { KRLIB_Free("STR_REK_VERLOOP", &r, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__); }
 
+// Kopie of the n records into the old array when that has the length of the copy (its closing
+// record cleared), otherwise into a new one with the old freed; null when out of memory.
+STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, const STR_REK_VERLOOP* r, int n) {
+    const size_t lengte = sizeof(STR_REK_VERLOOP) * (static_cast<size_t>(n) + 1);
+    if (oud && KRLIB_msize(oud) == lengte) {
+        STR_REK_VERLOOP* k = oud;
+        oud = nullptr;
+        if (n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
+        k[n] = STR_REK_VERLOOP{};
+        return k;
+    }
+    VrijArray(oud);
+    return Kopie(r, n);
+}
+
 // Marks the fields written by the case (still carrying its plain id).
 void MerkGeval(STR_REK_VERLOOP* r, int n, int id) {
     for (int i = 0; i < n && i < kRekMaxVerloop; ++i) {
@@ -81,6 +96,19 @@ double StukLengte(const STR_REK_MODEL* m, int staaf, int kind5) {
 }
 
 bool Gebed(const STR_REK_VERLOOP* r) { return r && r[0].staaf != 0 && r[0].d[11] < 0; }
+
+bool Nul(const STR_REK_VERLOOP& r) {
+    static const STR_REK_VERLOOP nul{};
+    return std::memcmp(&r, &nul, sizeof r) == 0;
+}
+
+// The leading records of a set of the work buffer that may be non-zero once its k records have
+// been taken: the envelope steps keep a set compact with zeros behind it, so k and its closing
+// record; the whole set when the records behind it are not zero.
+int VuilDeel(const STR_REK_VERLOOP* set, int k) {
+    if (k + 2 <= kHelft && Nul(set[k]) && Nul(set[k + 1])) return k + 2;
+    return kHelft;
+}
 
 }  // namespace
 
@@ -143,6 +171,9 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
         if (samenvoegen) {
             for (int w = v.eerstePaar; w <= v.laatstePaar; ++w)
                 if (!maak(2 * w) || !maak(2 * w + 1)) return afsluiten(REK_GEHEUGEN);
+            // Per half of the buffer the leading records that may be non-zero: only those are
+            // cleared for the next member, the buffer reads as if cleared whole.
+            int vuil[2] = {kHelft, kHelft};
             for (int s = 0; s < nStaven; ++s) {
                 if (!Rek_InRunSelection(s)) continue;
                 const STR_REK_VERLOOP* c = v.tabel[s];
@@ -151,13 +182,16 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                 for (int w = v.eerstePaar; w <= v.laatstePaar; ++w) {
                     STR_REK_VERLOOP*& minimum = blok[2 * w][s];
                     STR_REK_VERLOOP*& maximum = blok[2 * w + 1][s];
-                    std::fill(buffer.begin(), buffer.end(), STR_REK_VERLOOP{});
+                    for (int h = 0; h < 2; ++h)
+                        std::memset(static_cast<void*>(buffer.data() + static_cast<size_t>(h) * kHelft), 0,
+                                    sizeof(STR_REK_VERLOOP) * static_cast<size_t>(vuil[h]));
                     const bool eersteKeer = !minimum && !maximum;
                     if (minimum) std::memcpy(static_cast<void*>(buffer.data()), minimum, sizeof(STR_REK_VERLOOP) * Aantal(minimum));
                     if (maximum)
                         std::memcpy(static_cast<void*>(buffer.data() + kHelft), maximum, sizeof(STR_REK_VERLOOP) * Aantal(maximum));
-                    VrijArray(minimum);
-                    VrijArray(maximum);
+                    // the old arrays are taken again when the new sets have their length
+                    STR_REK_VERLOOP* oud[2] = {minimum, maximum};
+                    minimum = maximum = nullptr;
                     const int rij = w < 4 ? w + 1 : w - 3;
                     const int tabuleren = kind5 || (v.type == 3 && eersteKeer && Gebed(c));
                     int fout = 0;
@@ -166,9 +200,14 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                     for (int h = 0; h < 2; ++h) {
                         STR_REK_VERLOOP* set = buffer.data() + static_cast<size_t>(h) * kHelft;
                         const int k = Aantal(set);
+                        vuil[h] = VuilDeel(set, k);
                         MerkGeval(set, k, id);
-                        STR_REK_VERLOOP* kopie = Kopie(set, k);
-                        if (!kopie) return afsluiten(REK_GEHEUGEN);
+                        STR_REK_VERLOOP* kopie = Hergebruik(oud[h], set, k);
+                        if (!kopie) {
+                            VrijArray(oud[0]);
+                            VrijArray(oud[1]);
+                            return afsluiten(REK_GEHEUGEN);
+                        }
                         (h == 0 ? minimum : maximum) = kopie;
                     }
                     if (fout) return afsluiten(REK_VERLOOPFOUT + fout);

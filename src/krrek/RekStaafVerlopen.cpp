@@ -117,9 +117,57 @@ int Rek_SplitPartsAt(STR_REK_STAAFDEEL* delen, int* n, double x) {
     return -1;
 }
 
+namespace {
+
+// The member loads and temperature loads of one load case, member by member: per member the
+// indexes of its loads in ascending order (the order of a scan of the whole list).
+struct LastenPerStaaf {
+    bool gemaakt = false;
+    std::vector<int> staafBegin, staafIndex, tempBegin, tempIndex;
+};
+
+template <class Last>
+void Indexeer(const Last* lijst, int n, int nStaven, std::vector<int>& begin, std::vector<int>& index) {
+    begin.assign(static_cast<size_t>(nStaven) + 1, 0);
+    for (int l = 0; l < n && lijst; ++l)
+        if (lijst[l].staaf >= 1 && lijst[l].staaf <= nStaven) ++begin[static_cast<size_t>(lijst[l].staaf)];
+    for (int s = 0; s < nStaven; ++s) begin[static_cast<size_t>(s) + 1] += begin[static_cast<size_t>(s)];
+    index.assign(static_cast<size_t>(begin[static_cast<size_t>(nStaven)]), 0);
+    std::vector<int> vrij(begin.begin(), begin.end() - 1);
+    for (int l = 0; l < n && lijst; ++l)
+        if (lijst[l].staaf >= 1 && lijst[l].staaf <= nStaven) index[static_cast<size_t>(vrij[static_cast<size_t>(lijst[l].staaf) - 1]++)] = l;
+}
+
+const LastenPerStaaf& PerStaaf(std::vector<LastenPerStaaf>& tabel, const STR_REK_MODEL* m, int geval, int nStaven) {
+    LastenPerStaaf& x = tabel[static_cast<size_t>(geval)];
+    if (!x.gemaakt) {
+        const STR_REK_BELASTINGGEVAL& g = m->gevallen[geval];
+        Indexeer(m->staafBel[geval], g.nStaafBel, nStaven, x.staafBegin, x.staafIndex);
+        Indexeer(m->tempBel ? m->tempBel[geval] : nullptr, g.nTempBel, nStaven, x.tempBegin, x.tempIndex);
+        x.gemaakt = true;
+    }
+    return x;
+}
+
+// Rek_CollectMemberLoads, visiting through the index (when given) only the loads of the member.
+int Verzamel(STR_REK_MODEL* m, int ci, int fi, int geval, int staaf, STR_REK_STAAFBELASTING** lasten, int* nLasten,
+             int* capLasten, STR_REK_TEMPERATUURBELASTING** temp, int* nTemp, int* capTemp, RekLastWaarde staafWaarde,
+             RekLastWaarde tempWaarde, RekFactorReductie reductie, const LastenPerStaaf* perStaaf);
+
+}  // namespace
+
 int Rek_CollectMemberLoads(STR_REK_MODEL* m, int ci, int fi, int geval, int staaf, STR_REK_STAAFBELASTING** lasten,
                            int* nLasten, int* capLasten, STR_REK_TEMPERATUURBELASTING** temp, int* nTemp, int* capTemp,
                            RekLastWaarde staafWaarde, RekLastWaarde tempWaarde, RekFactorReductie reductie) {
+    return Verzamel(m, ci, fi, geval, staaf, lasten, nLasten, capLasten, temp, nTemp, capTemp, staafWaarde, tempWaarde,
+                    reductie, nullptr);
+}
+
+namespace {
+
+int Verzamel(STR_REK_MODEL* m, int ci, int fi, int geval, int staaf, STR_REK_STAAFBELASTING** lasten, int* nLasten,
+             int* capLasten, STR_REK_TEMPERATUURBELASTING** temp, int* nTemp, int* capTemp, RekLastWaarde staafWaarde,
+             RekLastWaarde tempWaarde, RekFactorReductie reductie, const LastenPerStaaf* perStaaf) {
     const STR_REK_BELASTINGGEVAL& g = m->gevallen[geval];
     const bool combinatie = ci >= 0 && fi >= 0;
     double F = 0.0;
@@ -140,7 +188,11 @@ int Rek_CollectMemberLoads(STR_REK_MODEL* m, int ci, int fi, int geval, int staa
         }
         return Rek_DefaultLoadFactor(eigen, g.factor);
     };
-    for (int l = 0; l < g.nStaafBel && m->staafBel[geval]; ++l) {
+    const size_t st = static_cast<size_t>(staaf);
+    const int eersteL = perStaaf ? perStaaf->staafBegin[st] : 0;
+    const int eindL = perStaaf ? perStaaf->staafBegin[st + 1] : g.nStaafBel;
+    for (int k = eersteL; k < eindL && m->staafBel[geval]; ++k) {
+        const int l = perStaaf ? perStaaf->staafIndex[static_cast<size_t>(k)] : k;
         const STR_REK_STAAFBELASTING& b = m->staafBel[geval][l];
         if (b.staaf != staaf + 1 || (b.soort >= 40 && b.soort <= 42)) continue;
         if (!Groei(lasten, nLasten, capLasten, "RekStaafLasten")) return 0;
@@ -152,7 +204,10 @@ int Rek_CollectMemberLoads(STR_REK_MODEL* m, int ci, int fi, int geval, int staa
         c.waarde1 *= f;
         c.waarde2 *= f;
     }
-    for (int l = 0; l < g.nTempBel && m->tempBel && m->tempBel[geval]; ++l) {
+    const int eersteT = perStaaf ? perStaaf->tempBegin[st] : 0;
+    const int eindT = perStaaf ? perStaaf->tempBegin[st + 1] : g.nTempBel;
+    for (int k = eersteT; k < eindT && m->tempBel && m->tempBel[geval]; ++k) {
+        const int l = perStaaf ? perStaaf->tempIndex[static_cast<size_t>(k)] : k;
         const STR_REK_TEMPERATUURBELASTING& t = m->tempBel[geval][l];
         if (t.staaf != staaf + 1) continue;
         if (!Groei(temp, nTemp, capTemp, "RekTempLasten")) return 0;
@@ -166,8 +221,6 @@ int Rek_CollectMemberLoads(STR_REK_MODEL* m, int ci, int fi, int geval, int staa
     }
     return 1;
 }
-
-namespace {
 
 // The self-weight of one load case as uniform loads per part (kinds 16 and 22, or 10).
 bool EigenGewicht(const STR_REK_MODEL* m, int schakelaar, int geval, int staafNr, const std::vector<STR_REK_STAAFDEEL>& delen,
@@ -213,6 +266,13 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
     std::vector<STR_REK_VERLOOP> buffer;
     try {
         buffer.assign(static_cast<size_t>(kRekMaxVerloop) + 1, STR_REK_VERLOOP{});
+    } catch (const std::bad_alloc&) {
+        return REK_GEHEUGEN;
+    }
+    int vuil = 0;  // leading records of the buffer that may be non-zero; the courses clear only those
+    std::vector<LastenPerStaaf> perStaaf;  // per load case, made when first needed
+    try {
+        perStaaf.resize(static_cast<size_t>(std::max(0, nL)));
     } catch (const std::bad_alloc&) {
         return REK_GEHEUGEN;
     }
@@ -266,6 +326,8 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
 
     int resultaat = 0;
     const int buigType = 3, axiaalType = schakelaar ? 4 : 1;
+    std::vector<STR_REK_STAAFDEEL> delen;     // per member, kept from member to member
+    std::vector<STR_REK_STAAFBELASTING> lijst;
     for (int i = 0; i < nStaven && resultaat == 0; ++i) {
         STR_REK_STAAFWERK* w = werk[i];
         const STR_REK_STAAF& staaf = m->staven[i];
@@ -323,7 +385,7 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
         }
         const int d0 = m->deelIndex ? m->deelIndex[i] : i;
         const int nDelen = std::max(1, staaf.nDelen);
-        std::vector<STR_REK_STAAFDEEL> delen(m->staafDelen + d0, m->staafDelen + d0 + nDelen);
+        delen.assign(m->staafDelen + d0, m->staafDelen + d0 + nDelen);
         // 5. Contact zones of a member on an elastic foundation.
         if (w->nContactzones > 1 && w->contactzones) {
             delen.reserve(delen.size() + 2 * static_cast<size_t>(w->nContactzones) + 2);
@@ -345,7 +407,7 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
         }
 
         // 6. The loads of the sub-model, all with the case number.
-        std::vector<STR_REK_STAAFBELASTING> lijst;
+        lijst.clear();
         nLasten = nTemp = 0;
         const double Lstaaf = staaf.lengte;
         if (!uit) {
@@ -404,16 +466,16 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
                     }
                 }
                 if (!combinatie) {
-                    if (!Rek_CollectMemberLoads(m, -1, -1, gi, i, &lasten, &nLasten, &capLasten, &temp, &nTemp, &capTemp,
-                                                staafWaarde, tempWaarde, reductie)) {
+                    if (!Verzamel(m, -1, -1, gi, i, &lasten, &nLasten, &capLasten, &temp, &nTemp, &capTemp, staafWaarde,
+                                  tempWaarde, reductie, &PerStaaf(perStaaf, m, gi, nStaven))) {
                         opruimen();
                         return REK_GEHEUGEN;
                     }
                 } else {
                     for (int fi = eersteFactor; fi < eersteFactor + nFactoren; ++fi)
-                        if (!Rek_CollectMemberLoads(m, ci, fi, m->factoren[fi].geval - 1, i, &lasten, &nLasten,
-                                                    &capLasten, &temp, &nTemp, &capTemp, staafWaarde, tempWaarde,
-                                                    reductie)) {
+                        if (!Verzamel(m, ci, fi, m->factoren[fi].geval - 1, i, &lasten, &nLasten, &capLasten, &temp,
+                                      &nTemp, &capTemp, staafWaarde, tempWaarde, reductie,
+                                      &PerStaaf(perStaaf, m, m->factoren[fi].geval - 1, nStaven))) {
                             opruimen();
                             return REK_GEHEUGEN;
                         }
@@ -450,7 +512,7 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
         for (int t = 0; t < 2; ++t) {
             const int type = t == 0 ? buigType : axiaalType;
             int fout = 0;
-            Rek_MemberCourse(geval, i + 1, type, invoer, buffer.data(), kRekMaxVerloop, &fout);
+            Rek_MemberCourseReused(geval, i + 1, type, invoer, buffer.data(), kRekMaxVerloop, &vuil, &fout);
             if (fout == 10 && uit) fout = 0;  // a switched-off member has an empty course
             if (fout) {
                 resultaat = REK_VERLOOPFOUT + fout;

@@ -158,24 +158,27 @@ double Doorbuiging(const STR_REK_VERLOOP& r, int type, double x) {
     return w;
 }
 
+// vuil: in, the number of leading records of uit that may be non-zero (the rest is zero), or -1
+// when that is not known; out, the same after the call. Only that part is cleared, so that the
+// output array is zero beyond the written intervals as if it had been cleared as a whole.
 int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_VERLOOP* uit, int capaciteit,
-           int* fout, bool metTemperatuur) {
+           int* fout, bool metTemperatuur, int* vuil) {
     *fout = 0;
     Rek_ForgetValuesAt();  // a remembered search may read courses that are replaced now
     if (capaciteit < 2) {
         *fout = REK_VERLOOP_GEHEUGEN;
         return *fout;
     }
-    std::memset(static_cast<void*>(uit), 0, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(capaciteit));
+    const int wissen = *vuil < 0 ? capaciteit : std::min(*vuil, capaciteit);
+    std::memset(static_cast<void*>(uit), 0, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(wissen));
+    *vuil = 0;
     if (type < 1 || type > 4) return 0;
 
-    // 1. Work arrays.
+    // 1. Work arrays; the interval load table once the intervals are known.
     Werk w;
     try {
-        w.capaciteit = capaciteit;
-        w.lasten.assign(static_cast<size_t>(4) * capaciteit * 6, 0.0);
         w.segmenten.resize(static_cast<size_t>(std::max(1, s.nDelen)));
-        w.posities.reserve(static_cast<size_t>(capaciteit));
+        w.posities.reserve(16);
     } catch (const std::bad_alloc&) {
         *fout = REK_VERLOOP_GEHEUGEN;
         return *fout;
@@ -336,6 +339,14 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
     const int n = static_cast<int>(pos.size()) - 1;
     w.nIntervallen = n;
     if (n < 1) return 0;
+    try {
+        w.capaciteit = n;
+        w.lasten.assign(static_cast<size_t>(4) * n * 6, 0.0);
+    } catch (const std::bad_alloc&) {
+        *fout = REK_VERLOOP_GEHEUGEN;
+        return *fout;
+    }
+    *vuil = n;  // the intervals below are written into uit[0 .. n - 1]
     for (int t = 1; t <= 4; ++t) {
         double* blk = w.blok(t);
         for (int i = 0; i < n; ++i) {
@@ -637,10 +648,17 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
 
 int Rek_MemberForceCourse(int geval, int staaf, int type, const RekVerloopStaaf& s, STR_REK_VERLOOP* uit,
                           int capaciteit, int* fout) {
-    return Course(geval, staaf, type, s, uit, capaciteit, fout, false);
+    int vuil = -1;
+    return Course(geval, staaf, type, s, uit, capaciteit, fout, false, &vuil);
 }
 
 int Rek_MemberCourse(int geval, int staaf, int type, const RekVerloopStaaf& s, STR_REK_VERLOOP* uit, int capaciteit,
                      int* fout) {
-    return Course(geval, staaf, type, s, uit, capaciteit, fout, true);
+    int vuil = -1;
+    return Course(geval, staaf, type, s, uit, capaciteit, fout, true, &vuil);
+}
+
+int Rek_MemberCourseReused(int geval, int staaf, int type, const RekVerloopStaaf& s, STR_REK_VERLOOP* uit,
+                           int capaciteit, int* vuil, int* fout) {
+    return Course(geval, staaf, type, s, uit, capaciteit, fout, true, vuil);
 }

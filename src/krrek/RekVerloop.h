@@ -67,6 +67,11 @@ int Rek_MemberForceCourse(int geval, int staaf, int type, const RekVerloopStaaf&
 // The same with the temperature loads of the member.
 int Rek_MemberCourse(int geval, int staaf, int type, const RekVerloopStaaf& s, STR_REK_VERLOOP* uit, int capaciteit,
                      int* fout);
+// Rek_MemberCourse into an output array that is reused from member to member: *vuil says how many
+// leading records may be non-zero (the rest is zero; -1 when unknown) and is updated, so that
+// only that part is cleared. The array reads as if cleared whole.
+int Rek_MemberCourseReused(int geval, int staaf, int type, const RekVerloopStaaf& s, STR_REK_VERLOOP* uit,
+                           int capaciteit, int* vuil, int* fout);
 
 // Value of order n of the polynomial of an interval at member position x (1 force, 2 moment or
 // displacement, 3 rotation, 4 deflection; 0 the load intensity), divided by the divisor; 0 when

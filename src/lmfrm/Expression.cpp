@@ -13,6 +13,7 @@ struct CExpression::Node {
     bool percentage = false;
     double value = 0.0;  // constant
     std::string name;    // variable, as written in the formula
+    int index = -1;      // its record in the caller's table, -1 when there is none
     int depth = 1;
 };
 
@@ -263,7 +264,7 @@ CExpression::NodePtr CExpression::ParseOperand() {
         Skip();
         return Binary(op, std::move(argument), nullptr);
     }
-    if (!map_) {
+    if (!map_ && !table_) {
         code_ = 4;
         AppendName(name);
         ++lookups_;
@@ -272,6 +273,10 @@ CExpression::NodePtr CExpression::ParseOperand() {
     }
     auto node = std::make_unique<Node>();
     node->op = OP_VARIABLE;
+    if (table_ && table_->index) {
+        auto it = table_->index->find(name);
+        if (it != table_->index->end()) node->index = it->second;
+    }
     node->name = std::move(name);
     Skip();
     return node;
@@ -305,6 +310,7 @@ double CExpression::Eval(Node& node) {
             return node.value;
         case OP_VARIABLE: {
             node.percentage = false;
+            if (table_) return EvalRecord(node);
             if (!map_) {
                 code_ = 4;
                 return 0.0;
@@ -387,6 +393,29 @@ double CExpression::Eval(Node& node) {
             code_ = 10;
             return 0.0;
     }
+}
+
+// A variable of the caller's record table, by the index the parser found for its name.
+double CExpression::EvalRecord(Node& node) {
+    ++lookups_;
+    if (node.index < 0) {
+        code_ = 4;
+        AppendName(node.name);
+        return 0.0;
+    }
+    const unsigned char* r = table_->records + static_cast<size_t>(node.index) * table_->stride + table_->nameSize;
+    double value;
+    int32_t valid, percentage;
+    std::memcpy(&value, r, sizeof value);
+    std::memcpy(&valid, r + 8, sizeof valid);
+    std::memcpy(&percentage, r + 16, sizeof percentage);
+    if (table_->used) table_->used[node.index] = 1;
+    if (valid == 0) {
+        code_ = 32;
+        return 0.0;
+    }
+    node.percentage = percentage != 0;
+    return value;
 }
 
 namespace {

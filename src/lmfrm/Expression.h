@@ -36,6 +36,19 @@ private:
 // Name table: variable name (exact letters and case) to its value, owned by the table.
 using CValueMap = std::unordered_map<std::string, std::unique_ptr<CValue>>;
 
+// Name index of a caller's record table: each name to the index of the last record that bears it.
+using CNameIndex = std::unordered_map<std::string, int>;
+
+// A caller's table of variable records, read by index while a formula is evaluated. Every record
+// is a name of nameSize bytes followed by the value (double), valid, used and percentage (32-bit).
+struct CRecordTable {
+    const CNameIndex* index = nullptr;
+    const unsigned char* records = nullptr;
+    size_t stride = 0;
+    size_t nameSize = 0;
+    unsigned char* used = nullptr;  // per record, set to 1 when the formula refers to it
+};
+
 class CExpression : public CObject {
 public:
     // Operator codes of the tree besides the operator characters + - * / ^ < > ! |.
@@ -65,6 +78,8 @@ public:
 
     // The caller's name table; null means that any name is a parse error.
     void SetVariables(CValueMap* map) { map_ = map; }
+    // The caller's records, looked up by index; null means that any name is a parse error.
+    void SetRecordTable(const CRecordTable* table) { table_ = table; }
     // Where unresolved names are listed, separated by ","; null for none.
     void SetNamesBuffer(char* buffer, int size) {
         names_ = buffer;
@@ -106,9 +121,11 @@ private:
     void AppendName(const std::string& name);
     double Eval(Node& node);
     double EvalFunction(Node& node);
+    double EvalRecord(Node& node);
 
     int code_ = 0;
     CValueMap* map_ = nullptr;
+    const CRecordTable* table_ = nullptr;
     std::string formula_;
     int pos_ = 0;
     NodePtr root_;

@@ -1,9 +1,12 @@
 // The exports of the formula library: evaluation over the caller's records and fill-in of
-// the values into the formula text. Every call builds its own table and expression.
+// the values into the formula text. Every call builds its own expression; the name index of
+// the variable records is kept while the caller passes the same records.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "Expression.h"
 #include "kr_guard.h"
@@ -44,16 +47,66 @@ void WriteBackUsed(const CValueMap& map, Record* records) {
     for (const auto& entry : map) records[entry.second->index].used = entry.second->used ? 1 : 0;
 }
 
+// The name index of the caller's last table, kept while the same records carry the same names:
+// a caller that evaluates many formulas over one table pays for the index once.
+template <class Record>
+struct TableIndex {
+    const Record* records = nullptr;
+    int32_t count = -1;
+    std::vector<char> names;   // the name fields as they were when the index was made
+    CNameIndex index;
+    std::vector<int> distinct;  // per name the index of its last record
+
+    bool Matches(const Record* r, int32_t n) const {
+        if (r != records || n != count) return false;
+        const size_t N = sizeof r[0].name;
+        for (int32_t i = 0; i < n; ++i)
+            if (std::memcmp(r[i].name, names.data() + static_cast<size_t>(i) * N, N) != 0) return false;
+        return true;
+    }
+
+    void Make(const Record* r, int32_t n) {
+        records = nullptr;  // invalid until complete
+        count = -1;
+        const size_t N = sizeof r[0].name;
+        names.resize(static_cast<size_t>(std::max<int32_t>(n, 0)) * N);
+        index.clear();
+        distinct.clear();
+        for (int32_t i = 0; i < n; ++i) {
+            std::memcpy(names.data() + static_cast<size_t>(i) * N, r[i].name, N);
+            index.insert_or_assign(RecordName(r[i]), i);  // a later record replaces an earlier one
+        }
+        for (const auto& entry : index) distinct.push_back(entry.second);
+        records = r;
+        count = n;
+    }
+};
+
+template <class Record>
+TableIndex<Record>& LastTable() {
+    thread_local TableIndex<Record> table;
+    return table;
+}
+
 template <class Record>
 double EvaluateEx(const char* formula, int32_t* status, Record* records, int32_t count, char* names, int32_t size,
                   bool filter) {
     if (status) *status = 0;
     const std::string text = formula ? formula : "";
     CExpression expression;
-    CValueMap map;
+    CRecordTable table;
+    std::vector<unsigned char> used;
+    TableIndex<Record>* cache = nullptr;
     if (records) {
-        BuildTable(map, records, count, text, filter);
-        expression.SetVariables(&map);
+        cache = &LastTable<Record>();
+        if (!cache->Matches(records, count)) cache->Make(records, count);
+        used.assign(static_cast<size_t>(std::max<int32_t>(count, 0)), 0);
+        table.index = &cache->index;
+        table.records = reinterpret_cast<const unsigned char*>(records);
+        table.stride = sizeof(Record);
+        table.nameSize = sizeof records[0].name;
+        table.used = used.data();
+        expression.SetRecordTable(&table);
     }
     if (names && size > 0) {
         names[0] = '\0';
@@ -69,7 +122,10 @@ double EvaluateEx(const char* formula, int32_t* status, Record* records, int32_t
         result = (position + 1) | FRM_STATUS_PARSE_ERROR;
         value = 0.0;
     }
-    WriteBackUsed(map, records);
+    // Every distinct name learns whether it was used; with filter only the names in the text.
+    if (cache)
+        for (int i : cache->distinct)
+            if (!filter || text.find(RecordName(records[i])) != std::string::npos) records[i].used = used[static_cast<size_t>(i)];
     if (expression.LookupCount() != 0) result |= FRM_STATUS_NAMES_LOOKED_UP;
     if (status) *status = result;
     return value;

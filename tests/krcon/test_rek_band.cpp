@@ -97,6 +97,83 @@ TEST_F(RekBandTest, EqualsADenseSolveOnRandomSpdSystems) {
     }
 }
 
+// The factorisation and the substitution as they are defined, element by element: the kernel's
+// row-wise order must give the same numbers to the last bit.
+void DefinedFactor(Dense& U, int N, int B) {
+    for (int i = 1; i < N; ++i)
+        for (int k = 0; k < std::min(B, N - i); ++k) {
+            double s = 0.0;
+            for (int l = std::max(0, i + k - B + 1); l <= i - 1; ++l) s += U[l][i + k] * U[l][i] / U[l][l];
+            U[i][i + k] -= s;
+        }
+}
+void DefinedSolve(const Dense& U, std::vector<double>& f, int N, int B) {
+    for (int i = 0; i < N; ++i) {
+        double s = f[i];
+        for (int j = std::max(0, i - B + 1); j <= i - 1; ++j) s -= U[j][i] * f[j];
+        f[i] = s / U[i][i];
+    }
+    for (int j = N - 1; j >= 0; --j) {
+        double s = 0.0;
+        for (int l = j + 1; l <= std::min(N - 1, j + B - 1); ++l) s += U[j][l] * f[l];
+        f[j] -= s / U[j][j];
+    }
+}
+
+TEST_F(RekBandTest, FactorsAndSolutionEqualTheDefinitionToTheLastBit) {
+    std::mt19937 rng(77);
+    const struct {
+        int N, B;
+    } sizes[] = {{2, 2}, {7, 3}, {60, 9}, {45, 45}, {130, 17}};
+    for (const auto& s : sizes) {
+        Make(s.N, s.B);
+        Dense K = RandomSpd(s.N, s.B, rng);
+        std::vector<double> f(s.N);
+        for (double& v : f) v = std::uniform_real_distribution<double>(-10, 10)(rng);
+        Fill(K);
+        int eq = -1;
+        ASSERT_EQ(Rek_BandFactor(rows, s.N, s.B, &eq), 0);
+        DefinedFactor(K, s.N, s.B);
+        for (int i = 0; i < s.N; ++i)
+            for (int k = 0; k < s.B && i + k < s.N; ++k) ASSERT_EQ(rows[i][k], K[i][i + k]) << s.N << ":" << i << "," << k;
+        std::vector<double> x = f;
+        Rek_BandSolve(rows, x.data(), s.N, s.B);
+        DefinedSolve(K, f, s.N, s.B);
+        for (int i = 0; i < s.N; ++i) EXPECT_EQ(x[i], f[i]) << s.N << ":" << i;
+        Rek_BandFree(&rows, &blocks, nBlocks);
+    }
+}
+
+TEST_F(RekBandTest, KeptFactorsServeAnEqualSystemOnly) {
+    // K = [[4, 2], [2, 3]]: U(1,1) = 3 - 2 x 2 / 4 = 2; with K(1,1) = 5 it is 5 - 1 = 4.
+    Make(2, 2);
+    int eq = -1;
+    Fill({{4, 2}, {2, 3}});
+    ASSERT_EQ(Rek_BandFactorKept(rows, 2, 2, &eq), 0);
+    EXPECT_EQ(rows[1][0], 2.0);
+    Fill({{4, 2}, {2, 3}});
+    eq = -1;
+    ASSERT_EQ(Rek_BandFactorKept(rows, 2, 2, &eq), 0);  // served from what was kept
+    EXPECT_EQ(eq, 0);
+    EXPECT_EQ(rows[0][0], 4.0);
+    EXPECT_EQ(rows[0][1], 2.0);
+    EXPECT_EQ(rows[1][0], 2.0);
+    Fill({{4, 2}, {2, 5}});
+    ASSERT_EQ(Rek_BandFactorKept(rows, 2, 2, &eq), 0);
+    EXPECT_EQ(rows[1][0], 4.0);
+    // a singular system is reported, and not kept: the next equal system is reported again
+    for (int i = 0; i < 2; ++i) {
+        Fill({{4, 2}, {2, 1}});  // 1 - 1 = 0
+        EXPECT_EQ(Rek_BandFactorKept(rows, 2, 2, &eq), REK_SINGULIER);
+        EXPECT_EQ(eq, 2);
+    }
+    Rek_BandForgetKept();
+    Fill({{4, 2}, {2, 3}});
+    ASSERT_EQ(Rek_BandFactorKept(rows, 2, 2, &eq), 0);
+    EXPECT_EQ(rows[1][0], 2.0);
+    Rek_BandForgetKept();
+}
+
 TEST_F(RekBandTest, PivotRule) {
     const struct {
         double pivot;

@@ -50,6 +50,22 @@ TEST_F(PrfWaarden, WeightsOfSteelTimberAndConcreteProfiles) {
     EXPECT_EQ(KRPRF_BepaalProfielGewicht(0.01, 78.5, "[m2]", "[kN/m3]", "[ton]"), -1);
 }
 
+TEST_F(PrfWaarden, ComputedSectionsAnswerTheSameOnEveryLookupAndByTheirOwnName) {
+    // the weights of the castellated IPE 400 of the table above: 0.000663 and 0.000686 kN/mm,
+    // asked alternately, with and without the buffer, and after the buffer is dropped
+    STR_PROFIELWAARDEN w{};
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        for (int32_t buffer : {0, 1}) {
+            ASSERT_EQ(KRPRF_GetProfWaarden("RAAT-IPE400-100-100", &w, nullptr, 1, 0, buffer), 0);
+            EXPECT_RELF(0.000686, Gewicht(w, 78.5, "[kN/mm]"), 0.01) << ronde << buffer;
+            ASSERT_EQ(KRPRF_GetProfWaarden("RAAT-IPE400-100-0", &w, nullptr, 1, 0, buffer), 0);
+            EXPECT_RELF(0.000663, Gewicht(w, 78.5, "[kN/mm]"), 0.01) << ronde << buffer;
+        }
+        if (ronde == 1) KRPRF_KillProfielDataBuffer();
+    }
+    EXPECT_NE(KRPRF_GetProfWaarden("RAAT-IPE300-200", &w, nullptr, 1, 0, 0), 0);  // unknown stays unknown
+}
+
 TEST_F(PrfWaarden, SectionValuesOfHollowAndISectionsAndTheTurnedSection) {
     struct Geval {
         const char* naam;

@@ -63,6 +63,37 @@ TEST(FormulEvaluatorEx, StatusValueAndUsedFlags) {
     EXPECT_EQ(status, 4 | 0x10000);
 }
 
+TEST(FormulEvaluatorEx, TheSameRecordsChangedBetweenCallsAreReadAsTheyAreNow) {
+    std::vector<FORMUL_VARIABELE> vars = {Var("a", 2), Var("b", 3)};
+    int32_t status = -1;
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a * b", &status, vars.data(), 2, nullptr, 0), 6.0);
+    vars[1].value = 4;  // a new value: 2 x 4
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a * b", &status, vars.data(), 2, nullptr, 0), 8.0);
+    std::strncpy(vars[1].name, "c", sizeof vars[1].name);  // renamed in place: b is unknown now
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a * b", &status, vars.data(), 2, nullptr, 0), 0.0);
+    EXPECT_EQ(status & FRM_STATUS_CODE_MASK, FRM_CODE_UNKNOWN_NAME);
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a * c", &status, vars.data(), 2, nullptr, 0), 8.0);
+    vars[0].valid = 0;
+    QN_FormulEvaluatorEx("a * c", &status, vars.data(), 2, nullptr, 0);
+    EXPECT_EQ(status & FRM_STATUS_CODE_MASK, FRM_CODE_NOT_VALID);
+    // one record fewer: c is not in the table
+    vars[0].valid = 1;
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a + 1", &status, vars.data(), 1, nullptr, 0), 3.0);
+    QN_FormulEvaluatorEx("c", &status, vars.data(), 1, nullptr, 0);
+    EXPECT_EQ(status & FRM_STATUS_CODE_MASK, FRM_CODE_UNKNOWN_NAME);
+}
+
+TEST(FormulEvaluatorEx, ALaterRecordOfTheSameNameWinsAndOnlyItLearnsItWasUsed) {
+    std::vector<FORMUL_VARIABELE> vars = {Var("a", 1), Var("a", 5), Var("b", 2)};
+    int32_t status = -1;
+    for (int i = 0; i < 2; ++i) {  // the second call finds the table as it was
+        EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a", &status, vars.data(), 3, nullptr, 0), 5.0);
+        EXPECT_EQ(vars[0].used, 7);  // an earlier record of the name is not written
+        EXPECT_EQ(vars[1].used, 1);
+        EXPECT_EQ(vars[2].used, 0);
+    }
+}
+
 TEST(FormulEvaluatorEx, ParseErrors) {
     int32_t status = 0;
     std::vector<FORMUL_VARIABELE> vars = {Var("a", 2)};

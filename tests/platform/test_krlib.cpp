@@ -64,6 +64,19 @@ TEST_F(KrlibTest, LeakReportNamesTagFileAndLineOfALiveBlock) {
     EXPECT_EQ(krlib::LeakReport().find("STR_STAAL_PG"), std::string::npos);
 }
 
+TEST_F(KrlibTest, LeakReportKeepsTheTextsAsTheyWereWhenTheBlockWasMade) {
+    char tag[16] = "STR_EERSTE", file[16] = "a.cpp";
+    void* p = KRLIB_calloc(tag, 1, 8, file, 5);
+    std::strcpy(tag, "STR_TWEEDE");  // the caller's buffers are used again
+    std::strcpy(file, "b.cpp");
+    void* q = KRLIB_calloc(tag, 1, 8, file, 6);
+    std::string report = krlib::LeakReport();
+    EXPECT_NE(report.find("STR_EERSTE (8 bytes, element 8) a.cpp:5"), std::string::npos) << report;
+    EXPECT_NE(report.find("STR_TWEEDE (8 bytes, element 8) b.cpp:6"), std::string::npos) << report;
+    KRLIB_Free("STR_EERSTE", &p, 8, "a.cpp", 7);
+    KRLIB_Free("STR_TWEEDE", &q, 8, "b.cpp", 8);
+}
+
 TEST_F(KrlibTest, FreeOfAForeignBlockIsRefusedWithATrace) {
     int local = 0;
     void* p = &local;

@@ -129,6 +129,21 @@ TEST(GlobalMemory, HandlesAre32BitAndBlocksKeepTheirContentsWhenGrown) {
     EXPECT_EQ(win32::LiveGlobalBlocks(), live);
 }
 
+TEST(GlobalMemory, AFreedHandleIsGivenOutAgainTheLowestFirst) {
+    HGLOBAL a = GlobalAlloc(GHND, 4), b = GlobalAlloc(GHND, 4), c = GlobalAlloc(GHND, 4);
+    ASSERT_TRUE(a && b && c);
+    GlobalFree(c);
+    GlobalFree(a);
+    EXPECT_EQ(GlobalAlloc(GHND, 4), a);
+    EXPECT_EQ(GlobalAlloc(GHND, 4), c);
+    EXPECT_EQ(GlobalFree(a), 0u);
+    EXPECT_EQ(GlobalFree(a), a);  // a second free fails and gives the handle back
+    HGLOBAL x = GlobalAlloc(GHND, 4), y = GlobalAlloc(GHND, 4);
+    EXPECT_EQ(x, a);
+    EXPECT_NE(y, a);  // the handle freed twice is given out once
+    for (HGLOBAL h : {b, c, x, y}) GlobalFree(h);
+}
+
 TEST(DebugOutput, CollectsEverythingWritten) {
     win32::ClearDebugOutput();
     OutputDebugStringA("one ");

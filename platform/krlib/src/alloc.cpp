@@ -1,9 +1,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "krlib_state.h"
 #include "plat_krlib.h"
@@ -11,17 +14,128 @@
 namespace krlib {
 namespace {
 
+// The bookkeeping of one block. Tag and file point into the interned texts of the state, so
+// that giving out a block copies no text.
 struct Block {
     size_t bytes;
     size_t elementSize;
-    std::string tag;
-    std::string file;
+    const std::string* tag;
+    const std::string* file;
     int line;
     uint64_t serial;
 };
 
+// Texts seen as tags and file names, each kept once; the last text seen at an address is
+// remembered so that a repeated literal is found without hashing it.
+class Texts {
+public:
+    const std::string* Get(const char* s) {
+        if (!s) s = "";
+        auto hit = last_.find(s);
+        if (hit != last_.end() && *hit->second == s) return hit->second;
+        const std::string* t = &*texts_.emplace(s).first;
+        last_[s] = t;
+        return t;
+    }
+
+private:
+    std::unordered_set<std::string> texts_;
+    std::unordered_map<const char*, const std::string*> last_;
+};
+
+// The live blocks by address: open addressing with linear probing in a power-of-two table at
+// most half full, so that finding a block's size takes a hash and a probe or two.
+class BlockIndex {
+public:
+    Block* Find(const void* p) {
+        if (p && p == lastKey_) return lastBlock_;  // the counts of a record ask for one block many times
+        if (keys_.empty()) return nullptr;
+        for (size_t i = Home(p);; i = (i + 1) & mask_) {
+            if (keys_[i] == p) {
+                lastKey_ = p;
+                lastBlock_ = &blocks_[i];
+                return lastBlock_;
+            }
+            if (!keys_[i]) return nullptr;
+        }
+    }
+    // The block of p is entered or replaced; may throw std::bad_alloc when the table must grow,
+    // which never happens while the number of blocks does not exceed an earlier number.
+    void Put(const void* p, const Block& b) {
+        lastKey_ = nullptr;
+        if (Block* f = Find(p)) {
+            *f = b;
+            return;
+        }
+        if (2 * (count_ + 1) > keys_.size()) Grow();
+        size_t i = Home(p);
+        while (keys_[i]) i = (i + 1) & mask_;
+        keys_[i] = p;
+        blocks_[i] = b;
+        ++count_;
+    }
+    void Erase(const void* p) {
+        lastKey_ = nullptr;
+        if (keys_.empty()) return;
+        size_t i = Home(p);
+        while (keys_[i] != p) {
+            if (!keys_[i]) return;
+            i = (i + 1) & mask_;
+        }
+        // backward shift: every later entry of the run that may move closer to its home does
+        for (size_t j = (i + 1) & mask_; keys_[j]; j = (j + 1) & mask_) {
+            const size_t h = Home(keys_[j]);
+            if (((j - h) & mask_) >= ((j - i) & mask_)) {
+                keys_[i] = keys_[j];
+                blocks_[i] = blocks_[j];
+                i = j;
+            }
+        }
+        keys_[i] = nullptr;
+        --count_;
+    }
+    size_t size() const { return count_; }
+    template <class F>
+    void ForEach(F f) const {
+        for (size_t i = 0; i < keys_.size(); ++i)
+            if (keys_[i]) f(keys_[i], blocks_[i]);
+    }
+
+private:
+    size_t Home(const void* p) const {
+        uint64_t x = reinterpret_cast<uintptr_t>(p);
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        return static_cast<size_t>(x) & mask_;
+    }
+    void Grow() {
+        lastKey_ = nullptr;
+        const size_t n = std::max<size_t>(64, 2 * keys_.size());
+        std::vector<const void*> keys(n, nullptr);
+        std::vector<Block> blocks(n);
+        keys.swap(keys_);
+        blocks.swap(blocks_);
+        mask_ = n - 1;
+        for (size_t k = 0; k < keys.size(); ++k)
+            if (keys[k]) {
+                size_t i = Home(keys[k]);
+                while (keys_[i]) i = (i + 1) & mask_;
+                keys_[i] = keys[k];
+                blocks_[i] = blocks[k];
+            }
+    }
+    std::vector<const void*> keys_;  // probed alone, so that a lookup touches few cache lines
+    std::vector<Block> blocks_;
+    size_t mask_ = 0;
+    size_t count_ = 0;
+    const void* lastKey_ = nullptr;  // the block found last, until the table changes
+    Block* lastBlock_ = nullptr;
+};
+
 struct AllocState {
-    std::map<const void*, Block> blocks;
+    BlockIndex blocks;
+    Texts texts;
     uint64_t serial = 0;
     int failNext = 0;
     int succeedFirst = 0;
@@ -60,9 +174,15 @@ void Warn(const char* what, const char* tag, const char* file, int line) {
 }  // namespace
 
 std::string LeakReport() {
+    // in the order of the block addresses
+    std::vector<std::pair<const void*, const Block*>> live;
+    live.reserve(State().blocks.size());
+    State().blocks.ForEach([&](const void* p, const Block& b) { live.emplace_back(p, &b); });
+    std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
     std::ostringstream os;
-    for (auto& [p, b] : State().blocks)
-        os << b.tag << " (" << b.bytes << " bytes, element " << b.elementSize << ") " << b.file << ":" << b.line << "\n";
+    for (auto& [p, b] : live)
+        os << *b->tag << " (" << b->bytes << " bytes, element " << b->elementSize << ") " << *b->file << ":" << b->line
+           << "\n";
     return os.str();
 }
 
@@ -94,9 +214,9 @@ void* KRLIB_calloc(const char* tag, size_t count, size_t size, const char* file,
     if (!p) return nullptr;
     auto& s = State();
     try {
-        s.blocks[p] = krlib::Block{bytes, size, krlib::Text(tag), krlib::Text(file), line, ++s.serial};
+        s.blocks.Put(p, krlib::Block{bytes, size, s.texts.Get(tag), s.texts.Get(file), line, ++s.serial});
     } catch (...) {  // no room for the bookkeeping: the allocation fails as a whole
-        s.blocks.erase(p);
+        s.blocks.Erase(p);
         std::free(p);
         return nullptr;
     }
@@ -106,36 +226,35 @@ void* KRLIB_calloc(const char* tag, size_t count, size_t size, const char* file,
 void* KRLIB_realloc(const char* tag, void* block, size_t count, size_t size, const char* file, int line) {
     if (!block) return KRLIB_calloc(tag, count, size, file, line);
     auto& s = State();
-    auto it = s.blocks.find(block);
-    if (it == s.blocks.end()) {
+    krlib::Block* found = s.blocks.Find(block);
+    if (!found) {
         krlib::Warn("realloc of a block it did not give out", tag, file, line);
         return nullptr;
     }
     size_t bytes = 0;
     if (!krlib::Bytes(count, size, bytes) || krlib::InjectedFailure()) return nullptr;
-    size_t old = it->second.bytes;
+    size_t old = found->bytes;
     // The bookkeeping of the new block is made first: once the block has moved nothing may fail.
     krlib::Block b;
     try {
-        b = it->second;
-        b.tag = krlib::Text(tag);
-        b.file = krlib::Text(file);
+        b = *found;
+        b.tag = s.texts.Get(tag);
+        b.file = s.texts.Get(file);
     } catch (...) {
         return nullptr;  // the old block is untouched and still tracked
     }
     b.bytes = bytes;
     b.elementSize = size;
     b.line = line;
-    auto node = s.blocks.extract(it);
+    const krlib::Block was = *found;
+    s.blocks.Erase(block);
     void* p = std::realloc(block, bytes ? bytes : 1);
-    if (!p) {  // the old block is untouched and still tracked
-        s.blocks.insert(std::move(node));
+    if (!p) {  // the old block is untouched and still tracked (as many blocks as before: no growth)
+        s.blocks.Put(block, was);
         return nullptr;
     }
     if (bytes > old) std::memset(static_cast<char*>(p) + old, 0, bytes - old);
-    node.key() = p;
-    node.mapped() = std::move(b);
-    s.blocks.insert(std::move(node));
+    s.blocks.Put(p, b);
     return p;
 }
 
@@ -144,19 +263,17 @@ void KRLIB_Free(const char* tag, void* addressOfPointer, size_t, const char* fil
     void*& p = *static_cast<void**>(addressOfPointer);
     if (!p) return;
     auto& s = State();
-    auto it = s.blocks.find(p);
-    if (it == s.blocks.end()) {
+    if (!s.blocks.Find(p)) {
         krlib::Warn("free of a block it did not give out", tag, file, line);
         return;  // never free what we do not own
     }
-    s.blocks.erase(it);
+    s.blocks.Erase(p);
     std::free(p);
     p = nullptr;
 }
 
 size_t KRLIB_msize(const void* block) {
     if (!block) return 0;
-    auto& s = State();
-    auto it = s.blocks.find(block);
-    return it == s.blocks.end() ? 0 : it->second.bytes;
+    const krlib::Block* b = State().blocks.Find(block);
+    return b ? b->bytes : 0;
 }

@@ -15,6 +15,14 @@ std::unordered_map<std::string, Doorsnede>& Buffer() {
     return b;
 }
 
+// The values of computed sections by their exact name, kept whatever the caller's buffer flag:
+// they follow from the name and the database alone, so they are computed once per name while
+// the database stays as it is (opening and closing it clear them, with the profile buffer).
+std::unordered_map<std::string, Doorsnede>& Berekend() {
+    static std::unordered_map<std::string, Doorsnede> b;
+    return b;
+}
+
 bool Parametrisch(KRPRF_TYPE t) {
     switch (t) {
         case PRF_BALK: case PRF_B_H: case PRF_H_B: case PRF_STRIP: case PRF_ROND: case PRF_BUIS: case PRF_CC_B:
@@ -108,7 +116,16 @@ bool WaardenVanNaam(const std::string& naam, int32_t eDBS, bool buffer, Doorsned
             return true;
         }
     }
-    if (!BerekenParametrisch(basis, t, d, nullptr, PRECISIE_WAARDEN)) return false;
+    auto berekend = bewaar ? Berekend().find(basis) : Berekend().end();
+    if (berekend != Berekend().end()) {
+        d = berekend->second;
+    } else {
+        if (!BerekenParametrisch(basis, t, d, nullptr, PRECISIE_WAARDEN)) return false;
+        if (bewaar) {
+            if (Berekend().size() > 4096) Berekend().clear();
+            Berekend()[basis] = d;
+        }
+    }
     if (bewaar) {
         if (Buffer().size() > 4096) Buffer().clear();
         Buffer()[sleutel] = d;
@@ -122,7 +139,10 @@ using namespace krprf;
 
 extern "C" {
 
-void KRPRF_KillProfielDataBuffer() { Buffer().clear(); }
+void KRPRF_KillProfielDataBuffer() {
+    Buffer().clear();
+    Berekend().clear();
+}
 
 KRPRF_TYPE KRPRF_GetType(const char* szProfiel, const STRUCTPROFIELEXTRA*) {
     if (!DbBeschikbaar()) return PRF_GEEN;

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <queue>
 #include <vector>
 
 #include "globalmem_table.h"
@@ -20,6 +22,13 @@ struct Slot {
 std::vector<Slot>& Table() {
     static std::vector<Slot> table(1);  // handle 0 is never given out
     return table;
+}
+
+// The free slots of the table, lowest first: a new block takes the lowest free handle.
+using FreeSlots = std::priority_queue<HGLOBAL, std::vector<HGLOBAL>, std::greater<HGLOBAL>>;
+FreeSlots& Free() {
+    static FreeSlots free;
+    return free;
 }
 
 Slot* Get(HGLOBAL h) {
@@ -44,8 +53,12 @@ bool Refused(size_t bytes) {
 
 HGLOBAL NewSlot() {
     auto& t = Table();
-    for (size_t i = 1; i < t.size(); ++i)
-        if (!t[i].used) return static_cast<HGLOBAL>(i);
+    auto& spare = Free();
+    if (!spare.empty()) {
+        HGLOBAL h = spare.top();
+        spare.pop();
+        return h;
+    }
     t.emplace_back();
     return static_cast<HGLOBAL>(t.size() - 1);
 }
@@ -135,6 +148,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL mem) {
     if (!s) return mem;  // failure: the handle is given back
     if (s->owned) std::free(s->data);
     *s = win32::Slot{};
+    win32::Free().push(mem);
     return 0;
 }
 
