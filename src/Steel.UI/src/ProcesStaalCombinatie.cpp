@@ -19,6 +19,7 @@
 #include "StlAlloc.h"
 #include "StlProfMat.h"
 #include "UitvoerStaalKlein.h"
+#include "kr_guard.h"
 #include "krmbx.h"
 #include "plat_krlib.h"
 
@@ -29,6 +30,13 @@ ProcesStaalToestand& S() { return ProcesStaal_Toestand(); }
 int Geheugen() {
     MessageResText(nullptr, KRLIB_GetTxtLib(), "REK_MEMORY", 48);
     return 3;
+}
+
+// A collection opened by group number holds numbered items.
+QnRctOptions* Genummerd() {
+    QnRctOptions* o = QnRct_DefaultOptions();
+    o->numbered = true;
+    return o;
 }
 
 int AantalStaven() {
@@ -45,7 +53,9 @@ int ProcesStaal_CombinatieType(const STR_REK_MODEL* m, int geval) {
     return m->combinaties[c].type;
 }
 
-int ProcesStaal_Voorbereiden(STR_REK_MODEL* model) {
+namespace {
+
+int Voorbereiden(STR_REK_MODEL* model) {
     ProcesStaalToestand& s = S();
     // 1. - 2.
     KRLIB_GetTxtLib();
@@ -62,6 +72,20 @@ int ProcesStaal_Voorbereiden(STR_REK_MODEL* model) {
     std::memset(s.staafSelectie, 0, sizeof s.staafSelectie);
     s.staafSelectie[0] = 1;
     return 0;
+}
+
+int ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag);
+
+}  // namespace
+
+// No exception leaves a hook into the kernel's run: memory exhaustion answers 3, anything else
+// stops the run as an abort.
+int ProcesStaal_Voorbereiden(STR_REK_MODEL* model) {
+    return KrGuard(3, [&] { return Voorbereiden(model); });
+}
+
+int ProcesStaal_ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag) {
+    return KrGuard(10002, [&] { return ToetsCombinatie(model, geval, slag); });
 }
 
 void ProcesStaal_Afsluiten(STR_REK_MODEL*, int) {}
@@ -100,7 +124,9 @@ void ProcesStaal_InitRecords(STR_STAAL* R, int eerste, int laatste, int type, in
     R->IG.IteratieNr = static_cast<int16_t>(een);
 }
 
-int ProcesStaal_ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag) {
+namespace {
+
+int ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag) {
     ProcesStaalToestand& s = S();
     // 1.
     if (!s.instellingen) return 0;
@@ -139,7 +165,7 @@ int ProcesStaal_ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag) {
     }
     // 7.
     if (s.pagina && modus != 2) {
-        CQnRct teksten(20322u, static_cast<QnRctOptions*>(nullptr));
+        CQnRct teksten(20322u, Genummerd());
         char kop[80];
         if (nummer < 0) std::snprintf(kop, sizeof kop, teksten.GetTekst(5).GetString(), -nummer);
         else std::snprintf(kop, sizeof kop, teksten.GetTekst(4).GetString(), nummer);
@@ -205,3 +231,5 @@ int ProcesStaal_ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag) {
     // 10.
     return s.pagina && ProcesStaal_IsAfgebroken(s.pagina) ? 10002 : 0;
 }
+
+}  // namespace

@@ -13,6 +13,17 @@
 #include "plat_krlib.h"
 #include "plat_krprf.h"
 
+namespace {
+
+// A collection opened by group number holds numbered items.
+QnRctOptions* Genummerd() {
+    QnRctOptions* o = QnRct_DefaultOptions();
+    o->numbered = true;
+    return o;
+}
+
+}  // namespace
+
 int UitvoerStaal_StandaardSnedeIndex(const STR_STL_ALGEMEEN* SA, int snede) {
     const int lijst[8] = {0, SA->begin, SA->einde, SA->mymax, SA->mzmax, SA->mwrmax, SA->middeny, SA->middenz};
     for (int i = 0; i < 8; ++i)
@@ -37,7 +48,7 @@ std::vector<std::string> UitvoerStaal_DividaredLassen(CKrgPagina* pagina, STR_RE
     }
     if (aantal == 0) return regels;
     // 2.
-    CQnRct teksten(40014u, static_cast<QnRctOptions*>(nullptr));
+    CQnRct teksten(40014u, Genummerd());
     if (pagina) krg_PrintVrij(pagina, 6);
     regels.push_back(teksten.GetTekst(56).GetString());
     // 3.
@@ -67,6 +78,6 @@ std::vector<std::string> UitvoerStaal_DividaredLassen(CKrgPagina* pagina, STR_RE
 
 void UitvoerStaal_AlgemeneGegevens(CKrgPagina* pagina, const void* /*document*/, STR_REK_MODEL* /*model*/) {
     if (!pagina || ProcesStaal_IsAfgebroken(pagina)) return;
-    CQnRct teksten(20100u, KRLIB_GetNormStaal(), static_cast<QnRctOptions*>(nullptr));
+    CQnRct teksten(20100u, KRLIB_GetNormStaal(), Genummerd());
     krg_PrintVrij(pagina, 23);
 }

@@ -1,0 +1,406 @@
+// The steel engine's check pass end to end through the frame kernel's six hooks (a driver that
+// does what the steel member module does), and the pieces it is built from: check sections,
+// force course, end-support codes, deflection unity checks and the failure paths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "KrConRekModel.h"
+#include "ProcesStaalCombinatie.h"
+#include "ProcesStaalDoorbuiging.h"
+#include "ProcesStaalKrachtVerloop.h"
+#include "ProcesStaalLijsten.h"
+#include "ProcesStaalPagina.h"
+#include "ProcesStaalProfielAfhandeling.h"
+#include "ProcesStaalResultaten.h"
+#include "ProcesStaalSneden.h"
+#include "ProcesStaalToets.h"
+#include "ProfielKeuzeRecord.h"
+#include "RekCodes.h"
+#include "STLTOETS.h"
+#include "StaalModel.h"
+#include "StlProfMat.h"
+#include "plat_krgrf.h"
+#include "StlUnityCheck.h"
+#include "UitvoerStaalKlein.h"
+#include "proces_staal_support.h"
+
+namespace {
+
+using rektest::kRigid;
+using staaltest::ProcesStaalTest;
+
+// ---- a driver that does what the steel member module does ---------------------------------------
+
+class ToetsPassTest : public ProcesStaalTest {
+protected:
+    void SetUp() override {
+        ProcesStaalTest::SetUp();
+        std::strcpy(model->profielen[0].naam, "IPE300");
+        model->materialen[0].fy = model->materialen[0].fy2 = 235.0;
+        KrGlobalArray* mat = StaalModule_Materialen();
+        mat->recordSize = sizeof(MateriaalKeuzeRecord);
+        mat->limit = 10;
+        ASSERT_EQ(KrGlobalArray_Resize(mat, 1, 0), 0);
+        auto* m = static_cast<MateriaalKeuzeRecord*>(mat->data);
+        std::strcpy(m->Naam, "S235");
+        m->MatSoort = 1;
+        m->Sterkte = 235.0;
+        mat->count = 1;
+    }
+    void TearDown() override {
+        ProcesStaal_Einde(false, model, true, false, false);
+        ProcesStaal_VrijLijsten(&inst, &lijsten);
+        KrGlobalArray_Free(StaalModule_Materialen());
+        KRLIB_Free("RekHernummering", &tabel, sizeof(int), __FILE__, __LINE__);
+        ProcesStaalTest::TearDown();
+    }
+    // The module's set-up of one steel member of the kernel members first .. first + n - 1, length L (mm).
+    void Module(int eerste, int n, float L, int modus) {
+        StaalToetsInstellingen_Init(&inst);
+        ASSERT_EQ(ProcesStaal_AllocLijsten(&inst, &lijsten, 1, 1), 1);
+        for (KrGlobalArray* t : {inst.profielGroepen, inst.krachtVerlopen, inst.wringGegevens, inst.opleggingen,
+                                 inst.aandelen, lijsten.knikGegevens, lijsten.staafInvoer,
+                                 lijsten.doorbuigingInstelling, lijsten.staven})
+            t->count = 1;
+        auto* g = ProcesStaal_Element<StaalProfielVerwijzing>(inst.profielGroepen, 0);
+        *g = StaalProfielVerwijzing{235.0f, 1, 1, 1, 1, 0, 1, 0};
+        auto* s = ProcesStaal_Element<StaalStaafRecord>(lijsten.staven, 0);
+        s->eersteElement = static_cast<int16_t>(eerste);
+        s->aantalElementen = static_cast<int16_t>(n);
+        auto* k = ProcesStaal_Element<StaalKnikGegevens>(lijsten.knikGegevens, 0);
+        k->klassifikatie[0] = k->klassifikatie[1] = 2;
+        k->kniklengte[0] = k->kniklengte[1] = L;
+        ProcesStaal_Element<ProcesStaal_Oplegging>(lijsten.staafInvoer, 0)->lengte = L / 1000.0f;
+        StaalToetsOpties_Init(&opties, 1);
+        opties.schakelaar[OPTIE_RAPPORTMODUS] = static_cast<int16_t>(modus);
+        ProcesStaal_SetGang(0);
+        ProcesStaal_InitGang();
+        ASSERT_TRUE(ProcesStaal_Start(model, &inst, &lijsten, &opties, nullptr, 0));
+    }
+    int Solve() {
+        if (!tabel) EXPECT_EQ(Rek_RenumberNodes(model, &tabel, &d), 0);
+        code = eq = 0;
+        return Rek_SolveEx(model, &code, 1.6, 1.0, tabel, d, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, ProcesStaal_Voorbereiden, ProcesStaal_Afsluiten, ProcesStaal_VoorBelastingGeval,
+                           ProcesStaal_NaBelastingGeval, ProcesStaal_VoorSlag, ProcesStaal_ToetsCombinatie, nullptr, 0,
+                           nullptr, &eq, 0);
+    }
+    // The largest unity check the steel library gives for the saved record's member and forces.
+    float DirecteToets(const STR_STAAL* bewaard) {
+        STR_STAAL kopie{};
+        EXPECT_TRUE(ProcesStaal_BewaarToets(&kopie, bewaard));
+        KRSTL_Init_Uc(&kopie.nuc, &kopie.UC);
+        KRSTL_Toets_Sterkte_Stab(&kopie.SA, &kopie.BG, kopie.PG, kopie.PG4, kopie.MG, &kopie.IG, &kopie.KR,
+                                 &kopie.BEL, &kopie.RES, &kopie.nuc, &kopie.UC);
+        float uc = 0.0f;
+        int16_t i = 0;
+        KRSTL_Bep_Maatg_Unity(kopie.nuc, kopie.UC, &uc, &i);
+        KRSTL_Free_Pg_till_Mg(&kopie);
+        KRSTL_Free_Sg_till_Uc(&kopie);
+        return uc;
+    }
+    float MaxMoment(const STR_STAAL* R) {
+        float m = 0.0f;
+        for (int i = 0; i < R->IG.nDrsn; ++i) m = std::max(m, std::fabs(R->KR.KR_D[i].msd[0]));
+        return m;
+    }
+
+    StaalToetsInstellingen inst{};
+    StaalModelLijsten lijsten{};
+    StaalToetsOpties opties{};
+    int* tabel = nullptr;
+    int d = 0, code = 0, eq = 0;
+};
+
+TEST_F(ToetsPassTest, SimplySupportedBeamGoverningRecordIsTheLibrarysLargestUnityCheck) {
+    Knoop(0, 0, kRigid, kRigid, 0);
+    Knoop(6, 0, 0, kRigid, 0);
+    Staaf(1, 2);
+    Steun(1, 1);
+    Steun(1, 3);
+    Steun(2, 3);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    Q(1, 0, -20.0);
+    ASSERT_EQ(Rek_AddCombination(model, "uiterst", 1), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
+    ASSERT_EQ(Rek_AddCombination(model, "uiterst 2", 1), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 2, 1, 1.5), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    Module(0, 1, 6000.0f, 2);
+    ASSERT_EQ(Solve(), 0);
+    EXPECT_EQ(code, 0);
+
+    const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->aanwezig, 1);
+    // mode 2 keeps the deep copy of the worst combination: the second, factor 1.5
+    const STR_STAAL* S = ProcesStaal_Toestand().bewaard[0];
+    EXPECT_EQ(S->IG.bgk, -2);
+    // q L^2 / 8 = 1.5 x 20 x 36 / 8 = 135 kNm = 135e6 Nmm at mid-span
+    EXPECT_NEAR(MaxMoment(S), 135e6f, 135e6f * 1e-3f);
+    const float direct = DirecteToets(S);
+    EXPECT_GT(direct, 0.0f);
+    EXPECT_NEAR(r->uc, direct, 1e-6f * direct);
+    // the copy owns its arrays: they are not the working record's
+    EXPECT_NE(S->IG.SG.get(), nullptr);
+    EXPECT_EQ(ProcesStaal_Toestand().staal.IG.SG.get(), nullptr);
+}
+
+TEST_F(ToetsPassTest, TwoMemberPortalGoverningRecordIsTheLibrarysLargestUnityCheck) {
+    // beam 0,4 - 6,4 on a roller at its end, column 0,4 - 0,0 with a fixed base: the beam (kernel
+    // member 1) is the steel member
+    Knoop(0, 0, kRigid, kRigid, kRigid);
+    Knoop(0, 4);
+    Knoop(6, 4, 0, kRigid, 0);
+    Staaf(2, 3);
+    Staaf(2, 1);
+    Steun(1, 1);
+    Steun(1, 3);
+    Steun(1, 5);
+    Steun(3, 3);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    Q(1, 0, -15.0);
+    ASSERT_EQ(Rek_AddCombination(model, "uiterst", 1), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    Module(0, 1, 6000.0f, 2);
+    ASSERT_EQ(Solve(), 0);
+    const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
+    ASSERT_NE(r, nullptr);
+    const STR_STAAL* S = ProcesStaal_Toestand().bewaard[0];
+    EXPECT_EQ(S->IG.staaf1, 1);
+    // the corner: no support, two members, the rigid column holds the beam's begin against rotation
+    EXPECT_EQ(S->IG.opleg[0], 6);
+    EXPECT_EQ(S->IG.opleg[1], 1);  // the roller across the beam
+    const float direct = DirecteToets(S);
+    EXPECT_GT(direct, 0.0f);
+    EXPECT_NEAR(r->uc, direct, 1e-6f * direct);
+}
+
+TEST_F(ToetsPassTest, MemoryExhaustionAndAbortStopTheSolve) {
+    Knoop(0, 0, kRigid, kRigid, 0);
+    Knoop(6, 0, 0, kRigid, 0);
+    Staaf(1, 2);
+    Steun(1, 1);
+    Steun(1, 3);
+    Steun(2, 3);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    Q(1, 0, -20.0);
+    ASSERT_EQ(Rek_AddCombination(model, "uiterst", 1), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    Module(0, 1, 6000.0f, 0);
+    // the prepare hook's first table cannot be had: "REK_MEMORY" and 3
+    win32::ClearRecordedMessageBoxes();
+    Rek_SelectModel(model);
+    krlib::FailNextAllocations(1);
+    EXPECT_EQ(ProcesStaal_Voorbereiden(model), 3);
+    ASSERT_EQ(win32::RecordedMessageBoxes().size(), 1u);
+    EXPECT_NE(win32::RecordedMessageBoxes()[0].text.find("geheugen"), std::string::npos);
+    ProcesStaal_Einde(false, model, true, false, false);
+    // without profile groups the prepare hook stops the solve with 3 (the code out says 10002)
+    ASSERT_TRUE(ProcesStaal_Start(model, &inst, &lijsten, &opties, nullptr, 0));
+    KrGlobalArray* groepen = inst.profielGroepen;
+    inst.profielGroepen = nullptr;
+    EXPECT_EQ(Solve(), 3);
+    EXPECT_EQ(code, REK_AFGEBROKEN);
+    inst.profielGroepen = groepen;
+    ProcesStaal_Einde(false, model, true, false, false);
+    // an abort on the report page after a combination: 10002
+    CKrgPagina pagina;
+    ASSERT_TRUE(ProcesStaal_Start(model, &inst, &lijsten, &opties, &pagina, 0));
+    ProcesStaalPagina_Stop(&pagina);
+    EXPECT_EQ(Solve(), 10002);
+    ProcesStaal_Einde(true, model, true, false, false);
+}
+
+TEST_F(ToetsPassTest, SupportsOffTheMemberAxisGiveTheEndCodes) {
+    // a beam hinged at both ends, pinned at its begin, at its end a support that holds x only,
+    // inclined by the angle
+    struct Geval {
+        double hoek;  // degrees off the member axis
+        int eindCode;
+    };
+    // 10 degrees: parallel to the member (within 15), no support code, an end without overhang: 4
+    // 20 degrees: not parallel, the supported end gets code 1
+    for (const Geval& g : {Geval{10.0, 4}, Geval{20.0, 1}}) {
+        SCOPED_TRACE(g.hoek);
+        if (model) Rek_FreeModel(&model);
+        ProcesStaal_VrijLijsten(&inst, &lijsten);
+        ProcesStaalLijsten_ResetVoorTests();
+        inst = StaalToetsInstellingen{};
+        lijsten = StaalModelLijsten{};
+        Create();
+        ASSERT_EQ(Material(rektest::kSolveE, 0, 0.3, 1.2e-5, 235.0), 1);
+        ASSERT_EQ(Profile(rektest::kSolveA, rektest::kSolveI), 1);
+        std::strcpy(model->profielen[0].naam, "IPE300");
+        Knoop(0, 0);
+        Knoop(6, 0);
+        Staaf(1, 2);
+        Scharnieren(0);
+        Steun(1, 1);
+        Steun(1, 3);
+        Steun(2, 1);
+        STR_REK_AANTALLEN& a = Counts();
+        ASSERT_EQ(Rek_GrowArray(&model->schuineOpleggingen, a.nSchuineOpleggingen, 1), 1);
+        model->schuineOpleggingen[a.nSchuineOpleggingen++] = STR_REK_SCHUINEOPLEGGING{2, 0, 0.0, g.hoek};
+        model->opleggingen[2].schuin = 1;
+        Module(0, 1, 6000.0f, 0);
+        ASSERT_EQ(ProcesStaalProfiel_VulBuffers(nullptr, &inst, model), 0);
+        STR_STAAL R{};
+        ASSERT_TRUE(ProcesStaalProfiel_NaarRecord(&R));
+        KRSTL_Init_Ig(1, 5, 0, &R.IG);
+        R.IG.staaf1 = R.IG.staaf2 = 1;
+        double hoek = 0.0;
+        int mislukt = 0;
+        StaalModel_Opzet(model, &lijsten, 0, &R, &hoek, &mislukt);
+        EXPECT_EQ(mislukt, 0);
+        EXPECT_EQ(R.IG.opleg[0], 1);  // x and z held
+        EXPECT_EQ(R.IG.klassifikatie[0], 2);  // hinged at both ends
+        EXPECT_EQ(R.IG.opleg[1], g.eindCode);
+        EXPECT_NEAR(hoek, 0.0, 1e-9);
+        KRSTL_Free_Pg_till_Mg(&R);
+        KRSTL_Free_Sg_till_Uc(&R);
+        ProcesStaal_Einde(false, model, true, false, false);
+    }
+}
+
+TEST_F(ToetsPassTest, ProfileBeyondTheBufferIsReportedAndFiledAsNotCalculated) {
+    Knoop(0, 0, kRigid, kRigid, 0);
+    Knoop(6, 0, 0, kRigid, 0);
+    Staaf(1, 2);
+    Steun(1, 1);
+    Steun(1, 3);
+    Steun(2, 3);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    Q(1, 0, -20.0);
+    ASSERT_EQ(Rek_AddCombination(model, "uiterst", 1), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    Module(0, 1, 6000.0f, 0);
+    ASSERT_EQ(ProcesStaal_Voorbereiden(model), 0);
+    // the buffer holds fewer profiles than the member's number names
+    const int16_t n = KRSTL_GetProfBuffer_Aantal();
+    model->staafDelen[0].profiel = n + 1;
+    STR_STAAL& R = ProcesStaal_Toestand().staal;
+    ASSERT_TRUE(ProcesStaalProfiel_NaarRecord());
+    ProcesStaal_InitRecords(&R, 0, 0, 1, -1, 1, 1);
+    ProcesStaal_ToetsStaaf(-1, 1, 1, 1, 0, model, &inst, &lijsten, &opties, &R, false, false);
+    // the set-up names the profile outside the buffer (78) and the check counts as not calculated
+    bool gemeld = false;
+    for (int i = 0; i < R.nuc; ++i) gemeld = gemeld || R.UC[i].eMelding == 78;
+    EXPECT_TRUE(gemeld);
+    const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->aanwezig, 1);
+    EXPECT_FLOAT_EQ(r->uc, 999.0f);  // 1000 of the not-calculated record, filed capped at 999
+    KRSTL_Free_Sg_till_Uc(&R);
+}
+
+// ---- check sections -----------------------------------------------------------------------------
+
+struct Sneden {
+    STR_INVOER_GEG IG{};
+    STR_KRACHTEN KR{};
+    STR_STAAL R{};
+    explicit Sneden(std::initializer_list<float> lengtes) {
+        KR.lschema[0] = 0;
+        for (float l : lengtes) KR.lschema[0] += l;
+        EXPECT_EQ(KRSTL_Malloc_Sg(static_cast<int16_t>(lengtes.size() + 1), &IG.SG), 1);
+        float x = 0;
+        int j = 0;
+        for (float l : lengtes) {
+            IG.SG[j].xBegin = x;
+            IG.SG[j].Lengte = l;
+            x += l;
+            ++j;
+        }
+        IG.nstvn = static_cast<int16_t>(lengtes.size());
+    }
+    ~Sneden() {
+        KRSTL_Free_Sg(&IG.SG);
+        KRSTL_Free_Dg(&IG.DG);
+    }
+};
+
+TEST(StaalSnede, CloseSectionsMergeWithTheirKindsAndOutsideOnesSnapOrDrop) {
+    Sneden s({4000.0f});
+    int16_t n = 0;
+    struct {
+        float x;
+        int32_t soort;
+    } in[] = {{1000.0f, 8}, {1001.4f, 128}, {2000.0f, 16}, {2001.6f, 256}, {4002.0f, 64}, {4008.0f, 64},
+              {-0.5f, 1}};
+    for (const auto& i : in) ASSERT_TRUE(StaalSnede_Toevoegen(i.x, i.soort, &n, &s.IG.DG));
+    // 1.0005 L = 4002 moves to L; 1.002 L = 4008 (more than 1 mm beyond L) is dropped
+    StaalSnede_Ordenen(&s.IG, &s.KR, &n);
+    ASSERT_EQ(n, 5);
+    const STR_DOORSN_STAALSTAAF* d = s.IG.DG;
+    EXPECT_FLOAT_EQ(d[0].xPos, -0.5f);
+    EXPECT_FLOAT_EQ(d[1].xPos, 1001.4f);  // 1.4 mm apart: one section, kinds ORed
+    EXPECT_EQ(d[1].eSoortPos, 8 | 128);
+    EXPECT_FLOAT_EQ(d[2].xPos, 2000.0f);  // 1.6 mm apart: both stay
+    EXPECT_FLOAT_EQ(d[3].xPos, 2001.6f);
+    EXPECT_FLOAT_EQ(d[4].xPos, 4000.0f);
+    EXPECT_EQ(d[4].eSoortPos, 64);
+    // the array grows in blocks of ten
+    EXPECT_EQ(KRSTL_Dg_Count(&s.IG.DG), 10);
+}
+
+TEST(StaalSnede, TheEndOfTheLastMemberPlusTwoMillimetresBelongsToTheLastMember) {
+    Sneden s({3000.0f, 2000.0f});
+    int16_t n = 0;
+    ASSERT_TRUE(StaalSnede_Toevoegen(3000.0f, SNEDE_VERBINDING, &n, &s.IG.DG));  // 2998 and 3002
+    ASSERT_TRUE(StaalSnede_Toevoegen(5002.0f, SNEDE_EXTRA, &n, &s.IG.DG));
+    ASSERT_TRUE(StaalSnede_Toevoegen(5002.3f, SNEDE_EXTRA, &n, &s.IG.DG));
+    StaalSnede_StaafNummers(n, &s.IG);
+    EXPECT_EQ(s.IG.DG[0].iStaafVolgNr, 1);
+    EXPECT_EQ(s.IG.DG[1].iStaafVolgNr, 2);
+    EXPECT_EQ(s.IG.DG[2].iStaafVolgNr, 2);   // 5000 + 2 <= 5000 + 2.2
+    EXPECT_EQ(s.IG.DG[3].iStaafVolgNr, -1);  // 5002.3 lies beyond
+}
+
+TEST(StaalKrachtVerloop, MomentsZeroTenZeroGiveSevenAndAHalfAtAQuarter) {
+    // parabola through (0, 0), (2000, 10), (4000, 0): y = 10 (1 - ((x - 2000) / 2000)^2), 7.5 at 1000
+    float a = 0, b = 0, c = 0;
+    ASSERT_TRUE(ProcesStaal_Parabool(0.0f, 2000.0f, 4000.0f, 0.0f, 10.0f, 0.0f, &a, &b, &c));
+    EXPECT_NEAR(a * 1000.0f * 1000.0f + b * 1000.0f + c, 7.5f, 1e-5f);
+    // the lines through the middle value when a parabola is refused
+    EXPECT_DOUBLE_EQ(ProcesStaal_Lijn(0, 0, 2000, 10, 1000), 5.0);
+    EXPECT_DOUBLE_EQ(ProcesStaal_Lijn(5, 3, 5, 9, 7), 3.0);
+}
+
+TEST(StaalStandaardSnede, IndexOfAStandardSection) {
+    STR_STL_ALGEMEEN SA{};
+    SA.begin = 1;
+    SA.einde = 9;
+    SA.mymax = 4;
+    SA.mzmax = 5;
+    SA.mwrmax = 6;
+    SA.middeny = SA.middenz = 7;
+    EXPECT_EQ(UitvoerStaal_StandaardSnedeIndex(&SA, 4), 3);
+    EXPECT_EQ(UitvoerStaal_StandaardSnedeIndex(&SA, 8), -1);
+    EXPECT_EQ(UitvoerStaal_StandaardSnedeIndex(&SA, 0), 0);
+    SA.mymax = 1;
+    EXPECT_EQ(UitvoerStaal_StandaardSnedeIndex(&SA, 1), 1);
+}
+
+// ---- deflection -----------------------------------------------------------------------------------
+
+TEST(StaalHorVerpl, UnityCheckFromTheAllowedValueAndTheRatio) {
+    STR_STL_DOORBUIGING D{};
+    D.toel_hor_verpl = 300.0f;
+    D.toel_hor_doorb = 500.0f;
+    D.verh_u_eind = 450.0f;
+    // h/300 allowed, h/450 found: 300 / 450 = 0.6667
+    EXPECT_NEAR(ProcesStaal_HorVerplUc(&D), 300.0f / 450.0f, 1e-6f);
+    // check type 1 takes the allowed horizontal deflection: 500 / 450
+    D.eMtgTypeToetsing_eind = 1;
+    EXPECT_NEAR(ProcesStaal_HorVerplUc(&D), 500.0f / 450.0f, 1e-6f);
+    D.verh_u_eind = 0.0005f;
+    EXPECT_FLOAT_EQ(ProcesStaal_HorVerplUc(&D), 999.0f);
+}
+
+}  // namespace
