@@ -299,6 +299,100 @@ TEST_F(ToetsPassTest, ProfileBeyondTheBufferIsReportedAndFiledAsNotCalculated) {
     KRSTL_Free_Sg_till_Uc(&R);
 }
 
+TEST_F(ToetsPassTest, ACalculationThatIsNotOkIsFiledAsNotCalculated) {
+    // the module's material is concrete: the member set-up refuses it (49, severity 10), the list
+    // holds warnings only, and the combination must still govern the pass
+    auto* mk = static_cast<MateriaalKeuzeRecord*>(StaalModule_Materialen()->data);
+    std::strcpy(mk->Naam, "beton");
+    mk->MatSoort = 2;
+    Knoop(0, 0, kRigid, kRigid, 0);
+    Knoop(6, 0, 0, kRigid, 0);
+    Staaf(1, 2);
+    Steun(1, 1);
+    Steun(1, 3);
+    Steun(2, 3);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    Q(1, 0, -20.0);
+    ASSERT_EQ(Rek_AddCombination(model, "uiterst", 1), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    Module(0, 1, 6000.0f, 2);
+    ASSERT_EQ(Solve(), 0);
+    const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->aanwezig, 1);
+    EXPECT_FLOAT_EQ(r->uc, 999.0f);  // 1000 of the not-calculated record, filed capped at 999
+    // the summary carries the refusal as its message
+    const StaalToetsSamenvatting& t = ProcesStaal_Toestand().samenvattingen[0];
+    EXPECT_EQ(t.meldingen[0].code, 49);
+    EXPECT_STREQ(t.meldingen[0].tekst, "1");
+}
+
+TEST_F(ToetsPassTest, ASavedCopyThatCannotAllocateIsReported) {
+    Knoop(0, 0, kRigid, kRigid, 0);
+    Knoop(6, 0, 0, kRigid, 0);
+    Staaf(1, 2);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    Module(0, 1, 6000.0f, 2);
+    ASSERT_EQ(ProcesStaal_Voorbereiden(model), 0);
+    staaltest::CheckRecord R(1, 300.0f, 150.0f, -1, 1);
+    R.R.IG.staaf1 = R.R.IG.staaf2 = 1;
+    STR_STAAL S{};
+    krlib::FailNextAllocations(1);
+    EXPECT_FALSE(ProcesStaal_BewaarToets(&S, &R.R));
+    EXPECT_TRUE(ProcesStaal_BewaarToets(&S, &R.R));
+    EXPECT_EQ(S.IG.SG[0].iStaaf, 1);
+    KRSTL_Free_Pg_till_Mg(&S);
+    KRSTL_Free_Sg_till_Uc(&S);
+    // making sure the member's saved record exists: the failure shows "REK_MEMORY"
+    win32::ClearRecordedMessageBoxes();
+    krlib::FailNextAllocations(1);
+    ProcesStaal_ZorgBewaard(0, &R.R);
+    ASSERT_EQ(win32::RecordedMessageBoxes().size(), 1u);
+    EXPECT_NE(win32::RecordedMessageBoxes()[0].text.find("geheugen"), std::string::npos);
+}
+
+TEST_F(ToetsPassTest, ImmediateThenServiceabilityDeflectionIsChecked) {
+    Knoop(0, 0, kRigid, kRigid, 0);
+    Knoop(6, 0, 0, kRigid, 0);
+    Staaf(1, 2);
+    Steun(1, 1);
+    Steun(1, 3);
+    Steun(2, 3);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    Q(1, 0, -10.0);
+    ASSERT_EQ(Rek_AddCombination(model, "onmiddellijk", 7), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 0.5), 1);
+    ASSERT_EQ(Rek_AddCombination(model, "karakteristiek", 2), 1);
+    ASSERT_EQ(Rek_AddCombinationFactor(model, 2, 1, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    Module(0, 1, 6000.0f, 2);
+    auto* drb = ProcesStaal_Element<StaalDoorbuigingInstelling>(lijsten.doorbuigingInstelling, 0);
+    drb->veldType = 2;
+    drb->toelBijkomend = 1.0f / 333.0f;
+    drb->toelEind = 0.004f;  // L/250
+    drb->combinatieSoort[0] = drb->combinatieSoort[1] = 3;  // the kind of type-2 combinations
+    ASSERT_EQ(Solve(), 0);
+    // the immediate set was kept from the type-7 combination: mid-span 5 q L^4 / (384 EI) with
+    // q = 5 kN/m, EI = 2.1e4 kNm2: 5 x 5 x 1296 / 8064000 = 4.018 mm (downward, sign of the kernel)
+    const STR_STL_ZAKKING& z = ProcesStaal_Toestand().onmiddellijk[0];
+    EXPECT_NEAR(std::fabs(z.zakking[2]), 4.018f, 0.01f);
+    const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->aanwezig, 1);
+    EXPECT_EQ(r->veldType, 2);
+    // final deflection 5 x 10 x 1296 / 8064000 = 8.036 mm, 8.036 / 6000 = 1/747 against L/250:
+    // 250 / 747 = 0.3348; additional 8.036 - 4.018 = 4.018 mm against L/333 gives only 0.2230
+    EXPECT_NEAR(r->uc, 0.3348f, 0.0005f);
+    EXPECT_NEAR(std::fabs(ProcesStaal_Toestand().doorbEind[0]->u_eind), 8.036f, 0.005f);
+    EXPECT_NEAR(std::fabs(ProcesStaal_Toestand().doorbBijkomend[0]->u_bij), 4.018f, 0.005f);
+    // the governing final record and the saved record's copy hold the type-2 combination
+    const STR_STL_DOORBUIGING* E = ProcesStaal_Toestand().doorbEind[0];
+    EXPECT_EQ(E->kombnr, -2);
+    EXPECT_EQ(ProcesStaal_Toestand().bewaard[0]->DrbEind.kombnr, -2);
+}
+
 // ---- check sections -----------------------------------------------------------------------------
 
 struct Sneden {
@@ -360,6 +454,48 @@ TEST(StaalSnede, TheEndOfTheLastMemberPlusTwoMillimetresBelongsToTheLastMember) 
     EXPECT_EQ(s.IG.DG[1].iStaafVolgNr, 2);
     EXPECT_EQ(s.IG.DG[2].iStaafVolgNr, 2);   // 5000 + 2 <= 5000 + 2.2
     EXPECT_EQ(s.IG.DG[3].iStaafVolgNr, -1);  // 5002.3 lies beyond
+}
+
+TEST(StaalKrachtVerloop, MomentsZeroTenZeroGiveSevenAndAHalfAtAQuarterThroughTheCourse) {
+    // sections at 0, 1000, 2000 (mid) and 4000 of a member of L = 4000, orientation 0: the
+    // out-of-plane moment msd[1] from the course record
+    STR_STAAL R{};
+    ASSERT_EQ(KRSTL_Malloc_Sg(2, &R.IG.SG), 1);
+    ASSERT_EQ(KRSTL_Malloc_Dg(4, &R.IG.DG), 1);
+    ASSERT_EQ(KRSTL_Malloc_Kr_D(4, &R.KR.KR_D), 1);
+    ASSERT_EQ(KRSTL_Malloc_Bel_D(4, &R.BEL.BEL_D), 1);
+    ASSERT_EQ(KRSTL_Malloc_Pg(1, &R.PG), 1);
+    ASSERT_EQ(KRSTL_Malloc_Mg(1, &R.MG), 1);
+    R.IG.nstvn = 1;
+    R.IG.nDrsn = 4;
+    R.IG.SG[0].iProf = R.IG.SG[0].iProfMin = R.IG.SG[0].iMat = R.IG.SG[0].iMatMin = 1;
+    R.IG.SG[0].Lengte = 4000.0f;
+    R.PG[0].a = 5381.0f;
+    R.PG[0].w[0] = 557000.0f;
+    R.PG[0].w[1] = 80500.0f;
+    R.KR.lschema[0] = R.KR.lschema[1] = 4000.0f;
+    const float x[4] = {0.0f, 1000.0f, 2000.0f, 4000.0f};
+    for (int i = 0; i < 4; ++i) {
+        R.IG.DG[i].xPos = x[i];
+        R.IG.DG[i].iStaafVolgNr = 1;
+    }
+    R.SA.begin = 1;
+    R.SA.middeny = R.SA.middenz = 3;
+    R.SA.einde = 4;
+    R.SA.mymax = R.SA.mzmax = R.SA.mwrmax = -1;
+    StaalKrachtVerloop v{};
+    v.Mmidden = 10.0f;
+    v.Mwringing = 3.0f;
+    KrGlobalArray tabel{};
+    tabel.data = &v;
+    tabel.count = tabel.capacity = 1;
+    ProcesStaal_KrachtVerloop(&tabel, 0, 0, &R);
+    EXPECT_FLOAT_EQ(R.KR.KR_D[0].msd[1], 0.0f);
+    EXPECT_NEAR(R.KR.KR_D[1].msd[1], 7.5f, 1e-5f);  // 10 (1 - (1000 / 2000)^2)
+    EXPECT_FLOAT_EQ(R.KR.KR_D[2].msd[1], 10.0f);
+    EXPECT_FLOAT_EQ(R.KR.KR_D[0].mwr, 3.0f);  // torsion at the standard sections
+    KRSTL_Free_Pg_till_Mg(&R);
+    KRSTL_Free_Sg_till_Uc(&R);
 }
 
 TEST(StaalKrachtVerloop, MomentsZeroTenZeroGiveSevenAndAHalfAtAQuarter) {
