@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "KrConRekModel.h"
 #include "ProcesStaal.h"
@@ -70,13 +71,11 @@ STR_REK_MODEL* Raamwerk(int* ligger) {
             const double v = r == 0 ? 1e15 : 0.0;
             Rek_AddNode(m, k * L, r * h, v, v, v, 0, 0, 0, 0, 0);
         }
-    *ligger = -1;
+    // the beam under check first: the governing query of the pass reads kernel member 1
+    *ligger = Staaf(m, knoop(1, 0), knoop(1, 1));
     for (int r = 1; r <= kVerdiepingen; ++r) {
         for (int k = 0; k < perRij; ++k) Staaf(m, knoop(r - 1, k), knoop(r, k));
-        for (int k = 0; k < kVelden; ++k) {
-            const int s = Staaf(m, knoop(r, k), knoop(r, k + 1));
-            if (*ligger < 0) *ligger = s;
-        }
+        for (int k = r == 1 ? 1 : 0; k < kVelden; ++k) Staaf(m, knoop(r, k), knoop(r, k + 1));
     }
     // rigid feet as supports of the kernel
     for (int k = 0; k < perRij; ++k)
@@ -122,6 +121,7 @@ int GetimedeToets(STR_REK_MODEL* model, int geval, int slag) {
 }
 
 void StaalControlePass(benchmark::State& state) {
+    HMODULE teksten = KRLIB_OpenTaalDll();
     int ligger = -1;
     STR_REK_MODEL* m = Raamwerk(&ligger);
     if (!m) {
@@ -178,7 +178,7 @@ void StaalControlePass(benchmark::State& state) {
                                    GetimedeToets, nullptr, 0, nullptr, &eq, 0);
         ProcesStaal_Einde(false, m, true, false, false);
         if (rc != REK_OK) {
-            state.SkipWithError("the pass did not run");
+            state.SkipWithError(("the pass did not run: " + std::to_string(rc) + " " + std::to_string(code)).c_str());
             break;
         }
         const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
@@ -195,6 +195,7 @@ void StaalControlePass(benchmark::State& state) {
     KrGlobalArray_Free(mat);
     Rek_FreeModel(&m);
     SetHuidigRekModel(nullptr);
+    KRLIB_CloseTaalDll(teksten);
 }
 BENCHMARK(StaalControlePass)->Unit(benchmark::kMillisecond);
 
