@@ -281,21 +281,34 @@ TEST_F(ToetsPassTest, ProfileBeyondTheBufferIsReportedAndFiledAsNotCalculated) {
     ASSERT_EQ(Rek_AllocResults(model), 0);
     Module(0, 1, 6000.0f, 0);
     ASSERT_EQ(ProcesStaal_Voorbereiden(model), 0);
-    // the buffer holds fewer profiles than the member's number names
-    const int16_t n = KRSTL_GetProfBuffer_Aantal();
-    model->staafDelen[0].profiel = n + 1;
     STR_STAAL& R = ProcesStaal_Toestand().staal;
+    auto meldingen = [&](int code) {
+        int n = 0;
+        for (int i = 0; i < R.nuc; ++i) n += R.UC[i].eMelding == code ? 1 : 0;
+        return n;
+    };
+    // a member whose profile number lies beyond the buffer: the set-up names it (78) and the
+    // check counts as not calculated
+    model->staafDelen[0].profiel = KRSTL_GetProfBuffer_Aantal() + 1;
     ASSERT_TRUE(ProcesStaalProfiel_NaarRecord());
     ProcesStaal_InitRecords(&R, 0, 0, 1, -1, 1, 1);
     ProcesStaal_ToetsStaaf(-1, 1, 1, 1, 0, model, &inst, &lijsten, &opties, &R, false, false);
-    // the set-up names the profile outside the buffer (78) and the check counts as not calculated
-    bool gemeld = false;
-    for (int i = 0; i < R.nuc; ++i) gemeld = gemeld || R.UC[i].eMelding == 78;
-    EXPECT_TRUE(gemeld);
+    EXPECT_EQ(meldingen(78), 1);
     const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->aanwezig, 1);
     EXPECT_FLOAT_EQ(r->uc, 999.0f);  // 1000 of the not-calculated record, filed capped at 999
+    KRSTL_Free_Sg_till_Uc(&R);
+    // the governing profile index itself beyond an empty buffer (a member that was never found
+    // in the model): the check reports 78 as well, where it would end without a trace
+    const int16_t n = KRSTL_GetProfBuffer_Aantal();
+    KRSTL_SetProfBuffer_Aantal(0);
+    ProcesStaal_InitRecords(&R, 7, 7, 1, -1, 1, 1);
+    ProcesStaal_ToetsStaaf(-1, 1, 1, 1, 0, model, &inst, &lijsten, &opties, &R, false, false);
+    KRSTL_SetProfBuffer_Aantal(n);
+    EXPECT_EQ(meldingen(11), 1);  // the set-up: the first member is no member of the model
+    EXPECT_EQ(meldingen(78), 1);
+    EXPECT_EQ(ProcesStaal_Toestand().samenvattingen[0].meldingen[1].code, 78);
     KRSTL_Free_Sg_till_Uc(&R);
 }
 
@@ -537,6 +550,75 @@ TEST(StaalHorVerpl, UnityCheckFromTheAllowedValueAndTheRatio) {
     EXPECT_NEAR(ProcesStaal_HorVerplUc(&D), 500.0f / 450.0f, 1e-6f);
     D.verh_u_eind = 0.0005f;
     EXPECT_FLOAT_EQ(ProcesStaal_HorVerplUc(&D), 999.0f);
+}
+
+// The governing additional (B) and final (E) records after a deflection check of D: the old
+// records hold combination -3 (second results -4), the current combination is -5.
+TEST(StaalDoorbuigingBoekhouding, GoverningRecordsByModeFieldTypeAndSatisfiedFlag) {
+    struct Geval {
+        const char* naam;
+        int veldType;
+        bool modus2;
+        int eindVoldoet;  // D.eind_voldoet
+        float rB, rE;     // current ratios
+        float uEind;      // D.u_eind (old first result 8, second 5)
+        float verhTot;    // D.verh_u_tot (old second total ratio 12 / 6000 = 0.002)
+        int16_t B1, E1, E2;  // expected B.kombnr, E.kombnr, E.kombnr2
+        int32_t eVoldoet;    // expected E.eind_voldoet
+    };
+    const Geval gevallen[] = {
+        // every relevant combination overwrites outside mode 2, whatever its ratio; the second
+        // results are put back
+        {"per combinatie", 2, false, 1, 0.2f, 0.3f, 6.0f, 0.003f, -5, -5, -4, 1},
+        // mode 2: smaller ratios leave both records; the second total ratio 0.002 > 0.001 of the
+        // current combination still takes the second result
+        {"kleiner", 2, true, 1, 0.2f, 0.3f, 6.0f, 0.001f, -3, -3, -5, 0},
+        {"kleiner, tweede blijft", 2, true, 1, 0.2f, 0.3f, 6.0f, 0.003f, -3, -3, -4, 0},
+        // larger ratios replace both records (the second results put back)
+        {"groter", 2, true, 1, 0.95f, 0.85f, 6.0f, 0.003f, -5, -5, -4, 1},
+        // field type 4: a deflection at least the first result's replaces the first result even
+        // when the record stays; one below the second result's replaces the second
+        {"type 4, eerste", 4, true, 1, 0.2f, 0.3f, 10.0f, 0.003f, -3, -5, -4, 0},
+        {"type 4, tweede", 4, true, 1, 0.2f, 0.3f, 3.0f, 0.003f, -3, -3, -5, 0},
+        // field type 4, satisfied and a larger ratio: the record is replaced, but in mode 2 the
+        // failed final deflection of the old record stays failed
+        {"type 4, vervangen", 4, true, 1, 0.2f, 0.9f, 10.0f, 0.003f, -3, -5, -4, 0},
+        {"type 4, per combinatie", 4, false, 1, 0.2f, 0.3f, 10.0f, 0.003f, -5, -5, -5, 1},
+        // field type 4, not satisfied: replaced when the governing ratio exceeds the current one
+        {"type 4, voldoet niet", 4, true, 0, 0.2f, 0.3f, 10.0f, 0.003f, -3, -5, -4, 0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        STR_STL_DOORBUIGING B{}, E{}, D{};
+        for (STR_STL_DOORBUIGING* r : {&B, &E}) {
+            r->type = g.veldType;
+            r->kombnr = -3;
+            r->kombnr2 = -4;
+            r->veldlengte = 6000.0f;
+            r->faktor_eind2 = 1.0f;
+            r->u_eind = 8.0f;
+            r->u_eind2 = 5.0f;
+            r->u_tot2 = 12.0f;
+            r->eind_voldoet = 0;
+        }
+        D.type = g.veldType;
+        D.kombnr = D.kombnr2 = -5;
+        D.iKombTypeIndex = 0;  // the current combination's kind is that of both checks
+        D.iHostWoorden[0] = D.iHostWoorden[1] = 0;
+        D.iHostWoorden[2] = D.iHostWoorden[3] = 1;
+        D.eind_voldoet = g.eindVoldoet;
+        D.bijk_voldoet = 1;
+        D.u_eind = g.uEind;
+        D.verh_u_tot = g.verhTot;
+        D.veldlengte = 6000.0f;
+        STR_STAAL R{};
+        // the governing ratios 0.9 (additional) and 0.8 (final)
+        ProcesStaal_DoorbuigingBoekhouding(-1, g.modus2, &R, &D, &B, &E, g.rB, g.rE, 0.9f, 0.9f, 0.8f);
+        EXPECT_EQ(B.kombnr, g.B1);
+        EXPECT_EQ(E.kombnr, g.E1);
+        EXPECT_EQ(E.kombnr2, g.E2);
+        EXPECT_EQ(E.eind_voldoet, g.eVoldoet);
+    }
 }
 
 }  // namespace

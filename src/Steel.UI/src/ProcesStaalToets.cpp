@@ -303,10 +303,9 @@ void ProcesStaal_ToetsStaaf(int nummer, int subNummer, int type, int een, int st
     // calculated, instead of ending the check without a trace.
     int16_t p = 0, m = 0, d = 0;
     KRSTL_GetProfMatIndices(&R->IG, 0, &p, &m, &d, 1);
-    const bool buitenBuffer = p >= KRSTL_GetProfBuffer_Aantal();
-    if (buitenBuffer) {
-        KRSTL_Init_Uc(&R->nuc, &R->UC);
-        KRSTL_Next_Warning(&R->nuc, &R->UC, 0, 0.0f, 0, 0, 0, 78);
+    if (p >= KRSTL_GetProfBuffer_Aantal()) {
+        KRSTL_Next_Error(&R->ERR, 78, 10);
+        ProcesStaal_KontroleEnToets(R);
     } else if (R->IG.V1_Theta_a[0] < 2000.0f) {
         // 5.
         ProcesStaal_KontroleEnToets(R);
