@@ -18,6 +18,7 @@
 #include "ProcesStaalToets.h"
 #include "ProfielKeuzeRecord.h"
 #include "RekCodes.h"
+#include "RekResultaten.h"
 #include "STLTOETS.h"
 #include "StaalModel.h"
 #include "StlProfMat.h"
@@ -404,6 +405,72 @@ TEST_F(ToetsPassTest, ImmediateThenServiceabilityDeflectionIsChecked) {
     const STR_STL_DOORBUIGING* E = ProcesStaal_Toestand().doorbEind[0];
     EXPECT_EQ(E->kombnr, -2);
     EXPECT_EQ(ProcesStaal_Toestand().bewaard[0]->DrbEind.kombnr, -2);
+}
+
+TEST_F(ToetsPassTest, AForceJumpAtAKernelPositionSplitsItsSections) {
+    // a point load of 20 kN at mid-span of a 6 m beam: the shear jumps at 3 m, not at 1.5 m
+    Knoop(0, 0, kRigid, kRigid, 0);
+    Knoop(6, 0, 0, kRigid, 0);
+    Staaf(1, 2);
+    Steun(1, 1);
+    Steun(1, 3);
+    Steun(2, 3);
+    ASSERT_EQ(Rek_AddLoadCase(model, "P", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 11, -20.0, 0, 3.0, 0, 1.0), 1);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    ASSERT_EQ(Rek_Solve(model, 1, 0, nullptr), 0);
+    STR_REK_SELECTIE* sel = nullptr;
+    int twee = 0;
+    ASSERT_EQ(Rek_SelectMembers(model, 0, 0, 3, 3, 0, 1, &twee, &sel), 0);
+    STR_INVOER_GEG IG{};
+    STR_KRACHTEN KR{};
+    KR.lschema[0] = 6000.0f;
+    ASSERT_EQ(KRSTL_Malloc_Sg(2, &IG.SG), 1);
+    IG.SG[0].Lengte = 6000.0f;
+    IG.nstvn = 1;
+    int16_t n = 0;
+    const double posities[2] = {3.0, 1.5};
+    EXPECT_TRUE(StaalSnede_Kritiek(model, sel, 2, posities, SNEDE_KRITIEK_1, 3, StaalDrempels{50.0f, 50.0f, 50000.0f},
+                                   &n, &IG));
+    Rek_FreeSelection(sel);
+    ASSERT_EQ(n, 6);
+    StaalSnede_Ordenen(&IG, &KR, &n);
+    // 1500 three times merges into one; 2998, 3000 and 3002 stay (2 mm apart)
+    ASSERT_EQ(n, 4);
+    const float x[4] = {1500.0f, 2998.0f, 3000.0f, 3002.0f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(IG.DG[i].xPos, x[i]);
+        EXPECT_EQ(IG.DG[i].eSoortPos, SNEDE_KRITIEK_1);
+    }
+    KRSTL_Free_Sg(&IG.SG);
+    KRSTL_Free_Dg(&IG.DG);
+}
+
+TEST(StaalStabiliteit, StiffnessNumbersAndBucklingDataFromTheModule) {
+    STR_STAAL R{};
+    StaalKnikGegevens k{};
+    k.klassifikatie[0] = 1;
+    k.klassifikatie[1] = 2;
+    k.kniklengte[0] = 5000.0f;
+    k.kniklengte[1] = 2500.0f;
+    k.drukkracht[0] = -1000.0f;
+    k.stijfheid[0][0] = 0.01f;  // at the limit: the restraint counts as absent
+    k.stijfheid[1][0] = 0.5f;   // c = 1 / r = 2
+    StaalToetsInstellingen inst{};
+    StaalToetsInstellingen_Init(&inst);
+    inst.knikSchakelaar = 3;
+    inst.stabiliteitsSchakelaar = 1;
+    ProcesStaal_StabiliteitsGegevens(&inst, &k, nullptr, nullptr, nullptr, &R);
+    EXPECT_EQ(R.IG.klassifikatie[0], 1);
+    EXPECT_EQ(R.IG.klassifikatie[1], 2);
+    EXPECT_FLOAT_EQ(R.KR.lknik[0], 5000.0f);
+    EXPECT_FLOAT_EQ(R.KR.lknik[1], 2500.0f);
+    EXPECT_FLOAT_EQ(R.KR.c[0][0], 1e15f);
+    EXPECT_FLOAT_EQ(R.KR.cb[1][0], 2.0f);
+    EXPECT_EQ(R.BG.bg_knik, 3);
+    EXPECT_EQ(R.IG.bKipNauwkeurig, 0);
+    // no compression in the record: ncsd 0, the leaning load 0 - (-1000)
+    EXPECT_FLOAT_EQ(R.KR.aanp_bel[0], 1000.0f);
 }
 
 // ---- check sections -----------------------------------------------------------------------------
