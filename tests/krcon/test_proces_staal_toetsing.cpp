@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "KrConRekModel.h"
 #include "ProcesStaalCombinatie.h"
@@ -80,6 +82,28 @@ protected:
         ProcesStaal_InitGang();
         ASSERT_TRUE(ProcesStaal_Start(model, &inst, &lijsten, &opties, nullptr, 0));
     }
+    // A 6 m beam on a pin and a roller (kernel member 1).
+    void LiggerOpSteunen() {
+        Knoop(0, 0, kRigid, kRigid, 0);
+        Knoop(6, 0, 0, kRigid, 0);
+        Staaf(1, 2);
+        Steun(1, 1);
+        Steun(1, 3);
+        Steun(2, 3);
+    }
+    // One load case q (kN/m) on member 1 and the combinations {type, factor}; the results made.
+    void Belasting(double q, std::initializer_list<std::pair<int, double>> combinaties) {
+        ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+        if (q != 0.0) {
+            Q(1, 0, q);
+        }
+        int c = 0;
+        for (const auto& [type, factor] : combinaties) {
+            ASSERT_EQ(Rek_AddCombination(model, "combinatie", type), 1);
+            ASSERT_EQ(Rek_AddCombinationFactor(model, ++c, 1, factor), 1);
+        }
+        ASSERT_EQ(Rek_AllocResults(model), 0);
+    }
     int Solve() {
         if (!tabel) EXPECT_EQ(Rek_RenumberNodes(model, &tabel, &d), 0);
         code = eq = 0;
@@ -116,19 +140,8 @@ protected:
 };
 
 TEST_F(ToetsPassTest, SimplySupportedBeamGoverningRecordIsTheLibrarysLargestUnityCheck) {
-    Knoop(0, 0, kRigid, kRigid, 0);
-    Knoop(6, 0, 0, kRigid, 0);
-    Staaf(1, 2);
-    Steun(1, 1);
-    Steun(1, 3);
-    Steun(2, 3);
-    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
-    Q(1, 0, -20.0);
-    ASSERT_EQ(Rek_AddCombination(model, "uiterst", 1), 1);
-    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
-    ASSERT_EQ(Rek_AddCombination(model, "uiterst 2", 1), 1);
-    ASSERT_EQ(Rek_AddCombinationFactor(model, 2, 1, 1.5), 1);
-    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LiggerOpSteunen();
+    Belasting(-20.0, {{1, 1.0}, {1, 1.5}});
     Module(0, 1, 6000.0f, 2);
     ASSERT_EQ(Solve(), 0);
     EXPECT_EQ(code, 0);
@@ -181,17 +194,8 @@ TEST_F(ToetsPassTest, TwoMemberPortalGoverningRecordIsTheLibrarysLargestUnityChe
 }
 
 TEST_F(ToetsPassTest, MemoryExhaustionAndAbortStopTheSolve) {
-    Knoop(0, 0, kRigid, kRigid, 0);
-    Knoop(6, 0, 0, kRigid, 0);
-    Staaf(1, 2);
-    Steun(1, 1);
-    Steun(1, 3);
-    Steun(2, 3);
-    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
-    Q(1, 0, -20.0);
-    ASSERT_EQ(Rek_AddCombination(model, "uiterst", 1), 1);
-    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
-    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LiggerOpSteunen();
+    Belasting(-20.0, {{1, 1.0}});
     Module(0, 1, 6000.0f, 0);
     // the prepare hook's first table cannot be had: "REK_MEMORY" and 3
     win32::ClearRecordedMessageBoxes();
@@ -269,17 +273,8 @@ TEST_F(ToetsPassTest, SupportsOffTheMemberAxisGiveTheEndCodes) {
 }
 
 TEST_F(ToetsPassTest, ProfileBeyondTheBufferIsReportedAndFiledAsNotCalculated) {
-    Knoop(0, 0, kRigid, kRigid, 0);
-    Knoop(6, 0, 0, kRigid, 0);
-    Staaf(1, 2);
-    Steun(1, 1);
-    Steun(1, 3);
-    Steun(2, 3);
-    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
-    Q(1, 0, -20.0);
-    ASSERT_EQ(Rek_AddCombination(model, "uiterst", 1), 1);
-    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
-    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LiggerOpSteunen();
+    Belasting(-20.0, {{1, 1.0}});
     Module(0, 1, 6000.0f, 0);
     ASSERT_EQ(ProcesStaal_Voorbereiden(model), 0);
     STR_STAAL& R = ProcesStaal_Toestand().staal;
@@ -319,17 +314,8 @@ TEST_F(ToetsPassTest, ACalculationThatIsNotOkIsFiledAsNotCalculated) {
     auto* mk = static_cast<MateriaalKeuzeRecord*>(StaalModule_Materialen()->data);
     std::strcpy(mk->Naam, "beton");
     mk->MatSoort = 2;
-    Knoop(0, 0, kRigid, kRigid, 0);
-    Knoop(6, 0, 0, kRigid, 0);
-    Staaf(1, 2);
-    Steun(1, 1);
-    Steun(1, 3);
-    Steun(2, 3);
-    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
-    Q(1, 0, -20.0);
-    ASSERT_EQ(Rek_AddCombination(model, "uiterst", 1), 1);
-    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 1.0), 1);
-    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LiggerOpSteunen();
+    Belasting(-20.0, {{1, 1.0}});
     Module(0, 1, 6000.0f, 2);
     ASSERT_EQ(Solve(), 0);
     const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
@@ -343,11 +329,8 @@ TEST_F(ToetsPassTest, ACalculationThatIsNotOkIsFiledAsNotCalculated) {
 }
 
 TEST_F(ToetsPassTest, ASavedCopyThatCannotAllocateIsReported) {
-    Knoop(0, 0, kRigid, kRigid, 0);
-    Knoop(6, 0, 0, kRigid, 0);
-    Staaf(1, 2);
-    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
-    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LiggerOpSteunen();
+    Belasting(0.0, {});
     Module(0, 1, 6000.0f, 2);
     ASSERT_EQ(ProcesStaal_Voorbereiden(model), 0);
     staaltest::CheckRecord R(1, 300.0f, 150.0f, -1, 1);
@@ -368,19 +351,8 @@ TEST_F(ToetsPassTest, ASavedCopyThatCannotAllocateIsReported) {
 }
 
 TEST_F(ToetsPassTest, ImmediateThenServiceabilityDeflectionIsChecked) {
-    Knoop(0, 0, kRigid, kRigid, 0);
-    Knoop(6, 0, 0, kRigid, 0);
-    Staaf(1, 2);
-    Steun(1, 1);
-    Steun(1, 3);
-    Steun(2, 3);
-    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
-    Q(1, 0, -10.0);
-    ASSERT_EQ(Rek_AddCombination(model, "onmiddellijk", 7), 1);
-    ASSERT_EQ(Rek_AddCombinationFactor(model, 1, 1, 0.5), 1);
-    ASSERT_EQ(Rek_AddCombination(model, "karakteristiek", 2), 1);
-    ASSERT_EQ(Rek_AddCombinationFactor(model, 2, 1, 1.0), 1);
-    ASSERT_EQ(Rek_AllocResults(model), 0);
+    LiggerOpSteunen();
+    Belasting(-10.0, {{7, 0.5}, {2, 1.0}});  // immediate, then characteristic
     Module(0, 1, 6000.0f, 2);
     auto* drb = ProcesStaal_Element<StaalDoorbuigingInstelling>(lijsten.doorbuigingInstelling, 0);
     drb->veldType = 2;
@@ -409,12 +381,7 @@ TEST_F(ToetsPassTest, ImmediateThenServiceabilityDeflectionIsChecked) {
 
 TEST_F(ToetsPassTest, AForceJumpAtAKernelPositionSplitsItsSections) {
     // a point load of 20 kN at mid-span of a 6 m beam: the shear jumps at 3 m, not at 1.5 m
-    Knoop(0, 0, kRigid, kRigid, 0);
-    Knoop(6, 0, 0, kRigid, 0);
-    Staaf(1, 2);
-    Steun(1, 1);
-    Steun(1, 3);
-    Steun(2, 3);
+    LiggerOpSteunen();
     ASSERT_EQ(Rek_AddLoadCase(model, "P", 0), 1);
     ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 11, -20.0, 0, 3.0, 0, 1.0), 1);
     ASSERT_EQ(Rek_AllocResults(model), 0);

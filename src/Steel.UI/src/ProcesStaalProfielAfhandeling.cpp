@@ -37,6 +37,21 @@ const MateriaalKeuzeRecord* ModuleMateriaal(int i) {
     return static_cast<const MateriaalKeuzeRecord*>(l->data) + i;
 }
 
+template <class T>
+T* NieuwBuffer(const char* tag, int n) {
+    return static_cast<T*>(
+        KRLIB_calloc(tag, static_cast<size_t>(std::max(n, 1)), sizeof(T), kProfielAfhandelingBron, __LINE__));
+}
+
+// The profile entry's name, normalised and with an I-shape recognised, as its profile kind.
+KRPRF_TYPE ModuleProfielSoort(const ProfielKeuzeRecord& p) {
+    char naam[64] = {};
+    std::snprintf(naam, sizeof naam, "%.47s", p.Naam);
+    KRPRF_ProfielNormalize(naam, sizeof naam, nullptr);
+    KRPRF_I_Vorm(naam);
+    return KRPRF_GetType(naam, nullptr);
+}
+
 void Geheugen(HWND eigenaar) { MessageResText(eigenaar, KRLIB_GetTxtLib(), "REK_MEMORY", 48); }
 
 struct Standaard {
@@ -285,9 +300,7 @@ int ProcesStaalProfiel_VulBuffers(HWND eigenaar, StaalToetsInstellingen* inst, S
             ProcesStaal_Element<StaalProfielVerwijzing>(groepen, std::max(groepen->count - 1, 0));
         const int n = g ? g->eersteProfiel + g->aantalProfielen + 1 : 1;
         // 2.3
-        auto* buffer = static_cast<STR_PROFIEL_GEG*>(KRLIB_calloc("pProfBuffer", static_cast<size_t>(std::max(n, 1)),
-                                                                  sizeof(STR_PROFIEL_GEG), kProfielAfhandelingBron,
-                                                                  __LINE__));
+        auto* buffer = NieuwBuffer<STR_PROFIEL_GEG>("pProfBuffer", n);
         if (!buffer) {
             Geheugen(eigenaar);
             return 3;
@@ -297,9 +310,7 @@ int ProcesStaalProfiel_VulBuffers(HWND eigenaar, StaalToetsInstellingen* inst, S
         // 2.4
         if (!KRSTL_GetMatBuffer_Pointer()) {
             const int nMat = model->aantallen->nMaterialen;
-            auto* mat = static_cast<STR_MATERIAAL_GEG*>(KRLIB_calloc("pMatBuffer", static_cast<size_t>(std::max(nMat, 1)),
-                                                                     sizeof(STR_MATERIAAL_GEG), kProfielAfhandelingBron,
-                                                                     __LINE__));
+            auto* mat = NieuwBuffer<STR_MATERIAAL_GEG>("pMatBuffer", nMat);
             if (!mat) {
                 Geheugen(eigenaar);
                 return 3;
@@ -343,20 +354,10 @@ bool ProcesStaalProfiel_HeeftGeintegreerd() {
         return false;
     }
     const ProfielKeuzeRecord* p = ModuleProfiel(0);
-    if (!p) return false;
-    char naam[64] = {};
-    std::snprintf(naam, sizeof naam, "%.47s", p->Naam);
-    KRPRF_ProfielNormalize(naam, sizeof naam, nullptr);
-    KRPRF_I_Vorm(naam);
-    return KRPRF_IsProfKenmerk_GeintegreerdProfiel(KRPRF_GetType(naam, nullptr)) == 1;
+    return p && KRPRF_IsProfKenmerk_GeintegreerdProfiel(ModuleProfielSoort(*p)) == 1;
 }
 
 bool ProcesStaalProfiel_Controleer() {
     const ProfielKeuzeRecord* p = ModuleProfiel(0);
-    if (!p) return false;
-    char naam[64] = {};
-    std::snprintf(naam, sizeof naam, "%.47s", p->Naam);
-    KRPRF_ProfielNormalize(naam, sizeof naam, nullptr);
-    KRPRF_I_Vorm(naam);
-    return KRPRF_IsProfKenmerk(KRPRF_GetType(naam, nullptr), KRPRF_KENMERK_GROEP) == 33;
+    return p && KRPRF_IsProfKenmerk(ModuleProfielSoort(*p), KRPRF_KENMERK_GROEP) == 33;
 }
