@@ -105,7 +105,9 @@ protected:
         ASSERT_EQ(Rek_AllocResults(model), 0);
     }
     int Solve() {
-        if (!tabel) EXPECT_EQ(Rek_RenumberNodes(model, &tabel, &d), 0);
+        if (!tabel) {
+            EXPECT_EQ(Rek_RenumberNodes(model, &tabel, &d), 0);
+        }
         code = eq = 0;
         return Rek_SolveEx(model, &code, 1.6, 1.0, tabel, d, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                            nullptr, ProcesStaal_Voorbereiden, ProcesStaal_Afsluiten, ProcesStaal_VoorBelastingGeval,
