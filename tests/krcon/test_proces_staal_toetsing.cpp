@@ -442,6 +442,39 @@ TEST(StaalStabiliteit, StiffnessNumbersAndBucklingDataFromTheModule) {
     EXPECT_FLOAT_EQ(R.KR.aanp_bel[0], 1000.0f);
 }
 
+TEST_F(ToetsPassTest, DividaredWeldBlock) {
+    Profile(rektest::kSolveA, rektest::kSolveI);
+    model->profielen[1].type = PRF_KP_DIVIDARED;
+    Knoop(0, 0);
+    Knoop(6, 0);
+    Staaf(1, 2);       // kernel member 1: not a Dividared
+    Staaf(1, 2, 2);    // kernel member 2: a Dividared
+    KrGlobalArray staven{};
+    StaalStaafRecord groepen[2] = {};
+    groepen[0].eersteElement = 0;  // the first group: member 1 only
+    groepen[0].aantalElementen = 1;
+    groepen[1].eersteElement = 0;  // the second: both members
+    groepen[1].aantalElementen = 2;
+    staven.data = groepen;
+    staven.count = staven.capacity = 2;
+    DividaredLasMaxima lassen{120.0, 99.0, 5.0, 6.0, 15.0};
+    // a group without a Dividared member prints nothing
+    EXPECT_TRUE(UitvoerStaal_DividaredLassen(nullptr, model, &staven, &lassen, 0, "", -1, true).empty());
+    // with bulkheads: title, profile line, four rows, the closing note; 120 prints as "> 99",
+    // 99 exactly as 99
+    const auto vier = UitvoerStaal_DividaredLassen(nullptr, model, &staven, &lassen, 1, "IPE300", 2, true);
+    ASSERT_EQ(vier.size(), 7u);
+    EXPECT_EQ(vier[0], "Lasdiktes Dividared");
+    EXPECT_NE(vier[1].find("2: "), std::string::npos);
+    EXPECT_EQ(vier[2], "Las lijf - bovenplaat: a > 99 mm");
+    EXPECT_EQ(vier[3], "Las lijf - onderplaat: a = 99 mm");
+    EXPECT_EQ(vier[6], "De schotlassen gelden voor de schotten van de ligger.");
+    // without bulkheads and without a profile text: title and two rows
+    const auto twee = UitvoerStaal_DividaredLassen(nullptr, model, &staven, &lassen, 1, "", 2, false);
+    ASSERT_EQ(twee.size(), 3u);
+    EXPECT_EQ(twee[2], "Las lijf - onderplaat: a = 99 mm");
+}
+
 // ---- check sections -----------------------------------------------------------------------------
 
 struct Sneden {

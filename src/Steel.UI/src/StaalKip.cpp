@@ -236,14 +236,13 @@ void StaalKip_qBelasting(STR_STAAL* R, const StaalDrempels& d, int belastingSoor
             if (R->IG.DG[i].eSoortPos & 32) drieKwart = KR.KR_D[i].msd[r];
         }
         const int16_t ext = r == 0 ? SA.mymax : SA.mzmax;
-        const float Mmid = MsdOp(R, r == 0 ? SA.middeny : SA.middenz, r);
-        const float Mext = ext > 0 ? MsdOp(R, ext, r) : Mmid;
+        const float Mext = ext > 0 ? MsdOp(R, ext, r) : 0.0f;
         const float xext = ext > 0 ? XOp(R, ext) : -0.001f;
         float q = 0, F = 0;
         int32_t niet = 0, soort = 0;
-        KRSTL_Bep_Kip_Equiv_qlast(MsdOp(R, SA.begin, r), kwart, Mext, drieKwart, MsdOp(R, SA.einde, r),
-                                  xext > 0 ? xext : L / 2, L, R->IG.overstek[0], R->IG.overstek[1], d.M, d.N,
-                                  belastingSoort, 0, &q, &F, &niet, &soort);
+        KRSTL_Bep_Kip_Equiv_qlast(MsdOp(R, SA.begin, r), kwart, Mext, drieKwart, MsdOp(R, SA.einde, r), xext, L,
+                                  R->IG.overstek[0], R->IG.overstek[1], d.M, d.N, belastingSoort, 0, &q, &F, &niet,
+                                  &soort);
         KR.q_bel[r] = q;
     }
 }

@@ -375,7 +375,7 @@ void StaalModel_Opzet(STR_REK_MODEL* m, StaalModelLijsten* /*lijsten*/, int rij,
             } else {
                 const double verschil = std::fabs(richting - lid);
                 const bool evenwijdig = verschil < 15.0 || verschil > 165.0;
-                IG.opleg[e] = (c[0] && c[1]) || (ondersteund && gevonden && !evenwijdig) ? 1 : 0;
+                IG.opleg[e] = (c[0] && c[1]) || (ondersteund && !evenwijdig) ? 1 : 0;
             }
             IG.overstek[e] = 0;
         } else {

@@ -8,6 +8,7 @@
 #include "ProcesStaalKoppelingen.h"
 #include "ProcesStaalLijsten.h"
 #include "ProcesStaalModelVragen.h"
+#include "ProcesStaalPagina.h"
 #include "RekRecords.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -71,8 +72,14 @@ std::vector<std::string> UitvoerStaal_DividaredLassen(CKrgPagina* pagina, STR_RE
     }
     // 6.
     if (schotten) regels.push_back(teksten.GetTekst(62).GetString());
-    if (const auto print = ProcesStaal_Rapport().regel; print && pagina)
-        for (const std::string& r : regels) print(pagina, r.c_str());
+    // The title in font 3, the rest in font 2.
+    if (const auto print = ProcesStaal_Rapport().regel; print && pagina) {
+        for (size_t i = 0; i < regels.size(); ++i) {
+            ProcesStaalPagina_KiesFont(pagina, i == 0 ? 3 : 2);
+            print(pagina, regels[i].c_str());
+        }
+    }
+    if (pagina) ProcesStaalPagina_KiesFont(pagina, 2);
     return regels;
 }
 
