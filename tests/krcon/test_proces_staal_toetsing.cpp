@@ -475,6 +475,86 @@ TEST_F(ToetsPassTest, DividaredWeldBlock) {
     EXPECT_EQ(twee[2], "Las lijf - onderplaat: a = 99 mm");
 }
 
+TEST_F(ToetsPassTest, ChainOfMemberPartsAndOfAClosedRun) {
+    // one 6 m member of three 2 m parts with profiles 1, 2 and 3
+    for (const char* naam : {"IPE240", "IPE200"}) {
+        const int p = Profile(rektest::kSolveA, rektest::kSolveI);
+        std::strcpy(model->profielen[p - 1].naam, naam);
+    }
+    Knoop(0, 0);
+    Knoop(6, 0);
+    Staaf(1, 2);
+    STR_REK_AANTALLEN& a = Counts();
+    ASSERT_EQ(Rek_GrowArray(&model->staafDelen, a.nStaafDelen, 1), 1);
+    ASSERT_EQ(Rek_GrowArray(&model->staafDelen, a.nStaafDelen + 1, 1), 1);
+    model->staven[0].nDelen = 3;
+    for (int d = 0; d < 3; ++d) {
+        STR_REK_STAAFDEEL& deel = model->staafDelen[d];
+        deel = STR_REK_STAAFDEEL{};
+        deel.staaf = 1;
+        deel.lengte = 2.0;
+        deel.profiel = d + 1;
+        deel.materiaal = 1;
+    }
+    a.nStaafDelen = 3;
+    Belasting(0.0, {});
+    Module(0, 1, 6000.0f, 0);
+    ProcesStaal_Element<StaalProfielVerwijzing>(inst.profielGroepen, 0)->aantalProfielen = 3;
+    ASSERT_EQ(ProcesStaalProfiel_VulBuffers(nullptr, &inst, model), 0);
+    STR_STAAL R{};
+    int balk = 0, soort = 0;
+    float lengte = 0.0f;
+    double hoek = 0.0;
+    StaalModel_Staafketen(model, 0, 0, &R, &balk, &soort, &lengte, &hoek);
+    ASSERT_EQ(R.IG.nstvn, 3);
+    EXPECT_FLOAT_EQ(lengte, 6000.0f);
+    const STR_STAVEN_GEG* sg = R.IG.SG;
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(sg[j].iStaaf, 1);
+        EXPECT_EQ(sg[j].iProf, j + 1);
+        EXPECT_FLOAT_EQ(sg[j].xBegin, 2000.0f * j);
+        EXPECT_FLOAT_EQ(sg[j].Lengte, 2000.0f);
+    }
+    EXPECT_EQ(sg[0].iKnoop, 1);  // only the first part carries the begin node
+    EXPECT_EQ(sg[1].iKnoop, 0);
+    EXPECT_EQ(sg[2].iKnoop, 0);
+    EXPECT_EQ(sg[3].iKnoop, 2);  // the closing entry the end node
+    // several plain profiles along the run: message 43 of severity 3
+    ASSERT_GE(R.ERR.aantal, 1);
+    EXPECT_EQ(R.ERR.rec[0], 43);
+    EXPECT_EQ(R.ERR.prio[0], 3);
+    // the governing profile is the one with the smallest section modulus about the axis
+    // (IPE 200 of the three) and every entry carries it
+    const STR_PROFIEL_GEG* buffer = KRSTL_GetProfBuffer_Pointer();
+    EXPECT_EQ(sg[0].iProfMin, 3);
+    EXPECT_LT(buffer[2].w[0], buffer[1].w[0]);
+    EXPECT_LT(buffer[1].w[0], buffer[0].w[0]);
+    for (int j = 0; j <= 3; ++j) EXPECT_EQ(sg[j].iProfMin, 3);
+    KRSTL_Free_Sg_till_Uc(&R);
+}
+
+TEST_F(ToetsPassTest, AClosedRunTakesItsDirectionFromTheInnerNodes) {
+    // A (0, 0) -> B (6, 0) -> C (3, 4) -> A: the inner nodes B and C give atan2(0 - 4, 6 - 3)
+    Knoop(0, 0);
+    Knoop(6, 0);
+    Knoop(3, 4);
+    Staaf(1, 2);
+    Staaf(2, 3);
+    Staaf(3, 1);
+    Belasting(0.0, {});
+    Module(0, 3, 15000.0f, 0);
+    ASSERT_EQ(ProcesStaalProfiel_VulBuffers(nullptr, &inst, model), 0);
+    STR_STAAL R{};
+    int balk = 0, soort = 0;
+    float lengte = 0.0f;
+    double hoek = 0.0;
+    StaalModel_Staafketen(model, 0, 2, &R, &balk, &soort, &lengte, &hoek);
+    EXPECT_NEAR(hoek, std::atan2(-4.0, 3.0) * 180.0 / 3.14159265358979323846, 1e-9);
+    EXPECT_EQ(R.IG.nstvn, 3);
+    EXPECT_FLOAT_EQ(lengte, 16000.0f);  // 6 + 5 + 5 m
+    KRSTL_Free_Sg_till_Uc(&R);
+}
+
 // ---- check sections -----------------------------------------------------------------------------
 
 struct Sneden {

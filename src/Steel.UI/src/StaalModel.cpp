@@ -262,6 +262,8 @@ void StaalModel_Staafketen(STR_REK_MODEL* m, int eerste, int laatste, STR_STAAL*
     float w = 0.0f;
     double I = 0.0;
     bool wisselt = false, geintegreerd = false, raat = false, staalBeton = false, verlopend = false;
+    bool typeWisselt = false, eenGroep = true;
+    int type0 = -1, groep0 = -1;
     for (int j = 0; j < n; ++j) {
         if (j > 0 && sg[j].iProf == sg[j - 1].iProf) continue;
         const int p = sg[j].iProf - 1;
@@ -272,6 +274,10 @@ void StaalModel_Staafketen(STR_REK_MODEL* m, int eerste, int laatste, STR_STAAL*
         if (j > 0) wisselt = true;
         const STR_PROFIEL_GEG& P = buffer[p];
         const auto type = static_cast<KRPRF_TYPE>(P.type);
+        if (type0 < 0) type0 = P.type;
+        typeWisselt = typeWisselt || P.type != type0;
+        if (groep0 < 0) groep0 = P.iRecStlMat;
+        eenGroep = eenGroep && P.iRecStlMat == groep0;
         geintegreerd = geintegreerd || KRPRF_IsProfKenmerk_GeintegreerdProfiel(type) == 1;
         raat = raat || KRPRF_IsProfKenmerk_RaatProfiel(type) == 1;
         staalBeton = staalBeton || KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_GROEP) == 33;
@@ -295,7 +301,7 @@ void StaalModel_Staafketen(STR_REK_MODEL* m, int eerste, int laatste, STR_STAAL*
     }
     if (wisselt) {
         if (!geintegreerd && !raat && !staalBeton) KRSTL_Next_Error(&ERR, 43, 3);
-        else if (!geintegreerd) KRSTL_Next_Error(&ERR, 78, 10);
+        else if (!eenGroep && (!geintegreerd || typeWisselt)) KRSTL_Next_Error(&ERR, 78, 10);
     }
     if (verlopend) KRSTL_Next_Error(&ERR, 94, 2);
     for (int j = 0; j <= n; ++j) {
