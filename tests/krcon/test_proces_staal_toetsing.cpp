@@ -82,6 +82,21 @@ protected:
         ProcesStaal_InitGang();
         ASSERT_TRUE(ProcesStaal_Start(model, &inst, &lijsten, &opties, nullptr, 0));
     }
+    // A fresh model as the set-up makes it; the engine's tables of the previous one released.
+    void NieuwModel() {
+        ProcesStaal_Einde(false, model, true, false, false);
+        ProcesStaal_VrijLijsten(&inst, &lijsten);
+        ProcesStaalLijsten_ResetVoorTests();
+        inst = StaalToetsInstellingen{};
+        lijsten = StaalModelLijsten{};
+        KRLIB_Free("RekHernummering", &tabel, sizeof(int), __FILE__, __LINE__);
+        if (model) Rek_FreeModel(&model);
+        GlobaleCombinatieLijst_Vrij();
+        Create();
+        ASSERT_EQ(Material(rektest::kSolveE, 0, 0.3, 1.2e-5, 235.0), 1);
+        ASSERT_EQ(Profile(rektest::kSolveA, rektest::kSolveI), 1);
+        std::strcpy(model->profielen[0].naam, "IPE300");
+    }
     // A 6 m beam on a pin and a roller (kernel member 1).
     void LiggerOpSteunen() {
         Knoop(0, 0, kRigid, kRigid, 0);
@@ -234,15 +249,7 @@ TEST_F(ToetsPassTest, SupportsOffTheMemberAxisGiveTheEndCodes) {
     // 20 degrees: not parallel, the supported end gets code 1
     for (const Geval& g : {Geval{10.0, 4}, Geval{20.0, 1}}) {
         SCOPED_TRACE(g.hoek);
-        if (model) Rek_FreeModel(&model);
-        ProcesStaal_VrijLijsten(&inst, &lijsten);
-        ProcesStaalLijsten_ResetVoorTests();
-        inst = StaalToetsInstellingen{};
-        lijsten = StaalModelLijsten{};
-        Create();
-        ASSERT_EQ(Material(rektest::kSolveE, 0, 0.3, 1.2e-5, 235.0), 1);
-        ASSERT_EQ(Profile(rektest::kSolveA, rektest::kSolveI), 1);
-        std::strcpy(model->profielen[0].naam, "IPE300");
+        NieuwModel();
         Knoop(0, 0);
         Knoop(6, 0);
         Staaf(1, 2);
@@ -353,32 +360,41 @@ TEST_F(ToetsPassTest, ASavedCopyThatCannotAllocateIsReported) {
 }
 
 TEST_F(ToetsPassTest, ImmediateThenServiceabilityDeflectionIsChecked) {
-    LiggerOpSteunen();
-    Belasting(-10.0, {{7, 0.5}, {2, 1.0}});  // immediate, then characteristic
-    Module(0, 1, 6000.0f, 2);
-    auto* drb = ProcesStaal_Element<StaalDoorbuigingInstelling>(lijsten.doorbuigingInstelling, 0);
-    drb->veldType = 2;
-    drb->toelBijkomend = 1.0f / 333.0f;
-    drb->toelEind = 0.004f;  // L/250
-    drb->combinatieSoort[0] = drb->combinatieSoort[1] = 3;  // the kind of type-2 combinations
-    ASSERT_EQ(Solve(), 0);
-    // the immediate set was kept from the type-7 combination: mid-span 5 q L^4 / (384 EI) with
-    // q = 5 kN/m, EI = 2.1e4 kNm2: 5 x 5 x 1296 / 8064000 = 4.018 mm (downward, sign of the kernel)
-    const STR_STL_ZAKKING& z = ProcesStaal_Toestand().onmiddellijk[0];
-    EXPECT_NEAR(std::fabs(z.zakking[2]), 4.018f, 0.01f);
-    const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->aanwezig, 1);
-    EXPECT_EQ(r->veldType, 2);
-    // final deflection 5 x 10 x 1296 / 8064000 = 8.036 mm, 8.036 / 6000 = 1/747 against L/250:
-    // 250 / 747 = 0.3348; additional 8.036 - 4.018 = 4.018 mm against L/333 gives only 0.2230
-    EXPECT_NEAR(r->uc, 0.3348f, 0.0005f);
-    EXPECT_NEAR(std::fabs(ProcesStaal_Toestand().doorbEind[0]->u_eind), 8.036f, 0.005f);
-    EXPECT_NEAR(std::fabs(ProcesStaal_Toestand().doorbBijkomend[0]->u_bij), 4.018f, 0.005f);
-    // the governing final record and the saved record's copy hold the type-2 combination
-    const STR_STL_DOORBUIGING* E = ProcesStaal_Toestand().doorbEind[0];
-    EXPECT_EQ(E->kombnr, -2);
-    EXPECT_EQ(ProcesStaal_Toestand().bewaard[0]->DrbEind.kombnr, -2);
+    // an immediate combination (type 7, 0.5 q), then two characteristic ones (type 2, q and 0.8 q)
+    for (const int modus : {2, 0}) {
+        SCOPED_TRACE(modus);
+        NieuwModel();
+        LiggerOpSteunen();
+        Belasting(-10.0, {{7, 0.5}, {2, 1.0}, {2, 0.8}});
+        Module(0, 1, 6000.0f, modus);
+        auto* drb = ProcesStaal_Element<StaalDoorbuigingInstelling>(lijsten.doorbuigingInstelling, 0);
+        drb->veldType = 2;
+        drb->toelBijkomend = 1.0f / 333.0f;
+        drb->toelEind = 0.004f;  // L/250
+        drb->combinatieSoort[0] = drb->combinatieSoort[1] = 3;  // the kind of type-2 combinations
+        ASSERT_EQ(Solve(), 0);
+        // the immediate set was kept from the type-7 combination: mid-span 5 q L^4 / (384 EI) with
+        // q = 5 kN/m, EI = 2.1e4 kNm2: 5 x 5 x 1296 / 8064000 = 4.018 mm (sign of the kernel)
+        const STR_STL_ZAKKING& z = ProcesStaal_Toestand().onmiddellijk[0];
+        EXPECT_NEAR(std::fabs(z.zakking[2]), 4.018f, 0.01f);
+        const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->aanwezig, 1);
+        EXPECT_EQ(r->veldType, 2);
+        // final deflection of q: 5 x 10 x 1296 / 8064000 = 8.036 mm, 8.036 / 6000 = 1/747 against
+        // L/250: 250 / 747 = 0.3348; its additional 8.036 - 4.018 = 4.018 mm against L/333: 0.2230
+        EXPECT_NEAR(r->uc, 0.3348f, 0.0005f);
+        // mode 2 keeps the governing combination -2 (q); per combination the records hold the last
+        // one, -3 (0.8 q: 6.429 mm), although the first had the larger ratio
+        const STR_STL_DOORBUIGING* E = ProcesStaal_Toestand().doorbEind[0];
+        const STR_STL_DOORBUIGING* B = ProcesStaal_Toestand().doorbBijkomend[0];
+        const int16_t verwacht = modus == 2 ? -2 : -3;
+        EXPECT_EQ(E->kombnr, verwacht);
+        EXPECT_EQ(B->kombnr, verwacht);
+        EXPECT_EQ(ProcesStaal_Toestand().bewaard[0]->DrbEind.kombnr, verwacht);
+        EXPECT_NEAR(std::fabs(E->u_eind), modus == 2 ? 8.036f : 6.429f, 0.005f);
+        ProcesStaal_Einde(false, model, false, true, false);
+    }
 }
 
 TEST_F(ToetsPassTest, AForceJumpAtAKernelPositionSplitsItsSections) {
