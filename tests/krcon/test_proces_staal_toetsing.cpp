@@ -344,11 +344,20 @@ TEST_F(ToetsPassTest, ASavedCopyThatCannotAllocateIsReported) {
     ASSERT_EQ(ProcesStaal_Voorbereiden(model), 0);
     staaltest::CheckRecord R(1, 300.0f, 150.0f, -1, 1);
     R.R.IG.staaf1 = R.R.IG.staaf2 = 1;
+    ASSERT_EQ(KRSTL_Alloc_Extra_PG(&R.R.PG[0].pExtra_PG), 1);
+    R.Check(1, 6221, 0.5f);
     STR_STAAL S{};
     krlib::FailNextAllocations(1);
     EXPECT_FALSE(ProcesStaal_BewaarToets(&S, &R.R));
+    // copied again over the first copy: the copy owns its profile's extra data and its list (the
+    // fixture checks that nothing is left behind)
+    EXPECT_TRUE(ProcesStaal_BewaarToets(&S, &R.R));
     EXPECT_TRUE(ProcesStaal_BewaarToets(&S, &R.R));
     EXPECT_EQ(S.IG.SG[0].iStaaf, 1);
+    ASSERT_NE(S.PG[0].pExtra_PG.get(), nullptr);
+    EXPECT_NE(S.PG[0].pExtra_PG.get(), R.R.PG[0].pExtra_PG.get());
+    ASSERT_EQ(S.nuc, 1);
+    EXPECT_FLOAT_EQ(S.UC[0].uc, 0.5f);
     KRSTL_Free_Pg_till_Mg(&S);
     KRSTL_Free_Sg_till_Uc(&S);
     // making sure the member's saved record exists: the failure shows "REK_MEMORY"

@@ -106,14 +106,9 @@ bool ProcesStaal_BewaarToets(STR_STAAL* S, const STR_STAAL* R) {
     S->nuc = okUc ? R->nuc : 0;
 
     // 3. Contents; an array that could not be had stays empty.
-    for (int i = 0; okPg && pg && i < nPg; ++i) {
-        pg[i].pExtra_PG = nullptr;
-        KRSTL_Copy_Pg(&pg[i], &R->PG[i]);
-    }
-    for (int i = 0; okPg4 && pg4 && i < nPg; ++i) {
-        pg4[i].pExtra_PG = nullptr;
-        KRSTL_Copy_Pg(&pg4[i], &R->PG4[i]);
-    }
+    // The copy frees the extra data a saved profile held from an earlier combination.
+    for (int i = 0; okPg && pg && i < nPg; ++i) KRSTL_Copy_Pg(&pg[i], &R->PG[i]);
+    for (int i = 0; okPg4 && pg4 && R->PG4 && i < nPg; ++i) KRSTL_Copy_Pg(&pg4[i], &R->PG4[i]);
     auto kopie = [](void* naar, const void* van, size_t n) {
         if (naar && van && n) std::memcpy(naar, van, n);
     };
