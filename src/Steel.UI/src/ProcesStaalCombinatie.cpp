@@ -95,6 +95,7 @@ int ProcesStaal_VoorBelastingGeval(STR_REK_MODEL*, int) {
     const int16_t n = KRSTL_GetProfBuffer_Aantal();
     const STR_PROFIEL_GEG* buffer = KRSTL_GetProfBuffer_Pointer();
     KRSTL_Free_Pg(&R.PG4);
+    // A record without a profile array yet gets one of the same count.
     if (n > 0 && buffer && KRSTL_Malloc_Pg(n, &R.PG4) && (R.PG || KRSTL_Malloc_Pg(n, &R.PG))) {
         for (int i = 0; i < n && i < KRSTL_Pg_Count(&R.PG); ++i) {
             KRSTL_Copy_Pg(&R.PG[i], &buffer[i]);

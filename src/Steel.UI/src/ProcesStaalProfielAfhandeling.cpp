@@ -127,6 +127,7 @@ STR_EXTRA_PROFIEL_GEG* ProcesStaalProfiel_ExtraGegevens(const char* naam, int gr
 
 void ProcesStaalProfiel_Materialen(STR_REK_MODEL* model, STR_MATERIAAL_GEG* M, const STR_BASIS_GEG* BG) {
     STR_MATERIAAL_GEG* buffer = KRSTL_GetMatBuffer_Pointer();
+    // Only the materials the buffer has room for are written.
     const int n = std::min<int>(model->aantallen->nMaterialen, KRSTL_GetMatBuffer_Aantal());
     for (int q = 0; buffer && q < n; ++q) {
         const STR_REK_MATERIAAL& r = model->materialen[q];
@@ -149,6 +150,7 @@ void ProcesStaalProfiel_Materialen(STR_REK_MODEL* model, STR_MATERIAAL_GEG* M, c
 
 bool ProcesStaalProfiel_NaarRecord(STR_STAAL* R) {
     const int16_t nP = KRSTL_GetProfBuffer_Aantal(), nM = KRSTL_GetMatBuffer_Aantal();
+    // Empty buffers still give the record arrays of one element, which the library can address.
     if (!KRSTL_Malloc_Pg(std::max<int16_t>(nP, 1), &R->PG) || !KRSTL_Malloc_Pg(std::max<int16_t>(nP, 1), &R->PG4) ||
         !KRSTL_Malloc_Mg(std::max<int16_t>(nM, 1), &R->MG))
         return false;

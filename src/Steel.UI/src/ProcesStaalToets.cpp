@@ -148,6 +148,7 @@ void ProcesStaal_KontroleEnToets(STR_STAAL* R) {
         KRSTL_Next_Warning(&R->nuc, &R->UC, 0, 0.0f, 0, 0, 0, R->ERR.rec[i]);
     // 3. - 4.
     const bool fataal = KRSTL_Check_Error(&R->ERR, 10) != 0;
+    // After a fatal error the input control's answer is not used: it is not asked.
     const int32_t invoer = fataal ? 0 : KRSTL_InvoerKontrole(&R->SA, R->PG, R->PG4, R->MG, &R->IG, &R->KR);
     // 5.
     KRSTL_SetKipKnikResMode(0);

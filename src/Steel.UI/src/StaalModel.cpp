@@ -218,7 +218,7 @@ void StaalModel_Staafketen(STR_REK_MODEL* m, int eerste, int laatste, STR_STAAL*
             e.xBegin = static_cast<float>(1000.0 * (delen == 1 ? loop : deelBegin));
             e.Lengte = static_cast<float>(1000.0 * (delen == 1 ? +s.lengte : +deel.lengte));
             e.iKnoop = static_cast<int16_t>(d == 0 ? s.beginKnoop : 0);
-            e.iVeld = 1;
+            e.iVeld = 1;  // the kernel model knows no span numbers: one span
             e.iProf = static_cast<int16_t>(deel.profiel);
             e.iMat = static_cast<int16_t>(deel.materiaal);
             e.eMatSoort = ProcesStaal_MateriaalSoort(deel.materiaal - 1);
@@ -272,6 +272,7 @@ void StaalModel_Staafketen(STR_REK_MODEL* m, int eerste, int laatste, STR_STAAL*
             return;
         }
         if (j > 0) wisselt = true;
+        // The buffer profile carries its orientation (read from the name when it was filled).
         const STR_PROFIEL_GEG& P = buffer[p];
         const auto type = static_cast<KRPRF_TYPE>(P.type);
         if (type0 < 0) type0 = P.type;
@@ -309,6 +310,7 @@ void StaalModel_Staafketen(STR_REK_MODEL* m, int eerste, int laatste, STR_STAAL*
         sg[j].iMatMin = static_cast<int16_t>(matMin);
     }
     if (minI >= 0 && minW >= 0 && minI != minW) KRSTL_Next_Error(&ERR, 89, 5);
+    // 11. The kernel model keeps no Dividared bulkhead lists, so message 98 cannot arise.
     // 12.
     *lengte = static_cast<float>(1000.0 * loop);
 }
@@ -445,6 +447,7 @@ void StaalModel_VulStaaf(STR_REK_MODEL* m, StaalToetsInstellingen* inst, StaalMo
     int status = 0;
     StaalKip_SteunAfstanden(invoer, rij, &KR, 1, &toon, &status, "", KR.szKipsteunenBovenInvoer,
                             KR.szKipsteunenOnderInvoer);
+    // The parser reads the texts without rewriting them: the member row keeps its own.
     if (status == 23 || status == 97 || status == 169) KRSTL_Next_Error(&R->ERR, status, 10);
     // 3.
     int16_t n = 0;
