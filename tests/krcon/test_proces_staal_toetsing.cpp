@@ -1,5 +1,5 @@
 // The steel engine's check pass end to end through the frame kernel's six hooks (a driver that
-// does what the steel member module does), and the pieces it is built from: check sections,
+// does what the steel member module does), and the steps it is built from: check sections,
 // force course, end-support codes, deflection unity checks and the failure paths.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Small pieces of the detailed report: the weld throats of a Dividared floor beam, the index of a
+// Small blocks of the detailed report: the weld throats of a Dividared floor beam, the index of a
 // standard section of a member and the general-data block at the start of a report.
 #pragma once
 
