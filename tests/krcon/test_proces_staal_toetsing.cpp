@@ -179,6 +179,33 @@ TEST_F(ToetsPassTest, SimplySupportedBeamGoverningRecordIsTheLibrarysLargestUnit
     EXPECT_EQ(ProcesStaal_Toestand().staal.IG.SG.get(), nullptr);
 }
 
+TEST_F(ToetsPassTest, OutOfPlaneEndMomentsAddTheSectionOfTheirZeroCrossing) {
+    LiggerOpSteunen();
+    Belasting(-20.0, {{1, 1.0}});
+    Module(0, 1, 6000.0f, 2);
+    // out-of-plane moments 1 and -2 kNm at the ends, none at mid-span (below the threshold): the
+    // line between them crosses zero at 1 / 3 of 6000 = 2000 mm, neither a tenth nor a quarter
+    auto* v = ProcesStaal_Element<StaalKrachtVerloop>(inst.krachtVerlopen, 0);
+    v->Mbegin = 1e6f;
+    v->Meind = -2e6f;
+    ASSERT_EQ(Solve(), 0);
+    const STR_STAAL* S = ProcesStaal_Toestand().bewaard[0];
+    EXPECT_FLOAT_EQ(S->KR.plts_mz_extr, 2000.0f);
+    bool gevonden = false;
+    for (int i = 0; i < S->IG.nDrsn; ++i)
+        if (S->IG.DG[i].xPos == 2000.0f) {
+            gevonden = true;
+            EXPECT_EQ(S->IG.DG[i].eSoortPos & ~STLPOS_MAATGEVEND, SNEDE_EXTRA);
+            // the course is the parabola through (0, 1e6), (3000, 0), (6000, -2e6) Nmm:
+            // a = -1/18, b = -500/3, c = 1e6, at 2000: -222222 - 333333 + 1000000 = 444444
+            EXPECT_NEAR(S->KR.KR_D[i].msd[1], 444444.4f, 2.0f);
+        }
+    EXPECT_TRUE(gevonden);
+    const StaalToetsResultaat* r = ProcesStaal_MaatgevendeToetsing(5, -3, -2);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->uc, DirecteToets(S), 1e-6f * r->uc);
+}
+
 TEST_F(ToetsPassTest, TwoMemberPortalGoverningRecordIsTheLibrarysLargestUnityCheck) {
     // beam 0,4 - 6,4 on a roller at its end, column 0,4 - 0,0 with a fixed base: the beam (kernel
     // member 1) is the steel member

@@ -198,7 +198,7 @@ float StaalSnede_Waarde(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, int32_
 }
 
 bool StaalSnede_KrachtenUitRaamwerk(STR_REK_MODEL* model, StaalToetsInstellingen* instellingen,
-                                    StaalModelLijsten* lijsten, int /*rij*/, STR_STAAL* R, const StaalDrempels& d) {
+                                    StaalModelLijsten* lijsten, int rij, STR_STAAL* R, const StaalDrempels& d) {
     STR_INVOER_GEG* IG = &R->IG;
     STR_KRACHTEN* KR = &R->KR;
     const int pMtg = MaatgevendProfiel(IG);
@@ -256,10 +256,10 @@ bool StaalSnede_KrachtenUitRaamwerk(STR_REK_MODEL* model, StaalToetsInstellingen
     const int as = StaalSnede_As(richMtg);
     if (ok) {
         const StaalKrachtVerloop* v =
-            instellingen ? ProcesStaal_Element<StaalKrachtVerloop>(instellingen->krachtVerlopen, 0) : nullptr;
+            instellingen ? ProcesStaal_Element<StaalKrachtVerloop>(instellingen->krachtVerlopen, rij) : nullptr;
         const float M1 = v ? v->Mbegin : 0.0f, M2 = v ? v->Mmidden : 0.0f, M3 = v ? v->Meind : 0.0f;
         float x = 0.0f, a = 0, b = 0, c = 0;
-        if (std::fabs(M2) > d.M && KRUTL_fParabool3Punten(0.0f, L / 2, L, M1, M2, M3, &a, &b, &c) &&
+        if (std::fabs(M2) > d.M && ProcesStaal_Parabool(0.0f, L / 2, L, M1, M2, M3, &a, &b, &c) &&
             std::fabs(2 * a) > 1e-15f) {
             x = -b / (2 * a);
         } else if (std::fabs(M3 - M1) >= 1e-15f) {
