@@ -670,6 +670,30 @@ TEST(StaalSnede, TheEndOfTheLastMemberPlusTwoMillimetresBelongsToTheLastMember) 
     EXPECT_EQ(s.IG.DG[3].iStaafVolgNr, -1);  // 5002.3 lies beyond
 }
 
+TEST(StaalSnede, StandardPositionsJointsAndRestraintsInsideTheMember) {
+    Sneden s({2500.0f, 3500.0f});
+    STR_KRACHT_KIP_EN_KNIKKIP& kip = s.KR.kip_knikkip[0];
+    kip.keuze_ongest_lengte[0] = 4;  // a list of top restraints: 2000, 2000, 3000
+    kip.aantal_delen[0] = 3;
+    kip.kip_longest[0][0] = kip.kip_longest[0][1] = 2000.0f;
+    kip.kip_longest[0][2] = 3000.0f;
+    std::strcpy(s.KR.szKipsteunenBovenInvoer, "2;2;3");
+    int16_t n = 0;
+    ASSERT_TRUE(StaalSnede_Standaard(&s.IG, &s.KR, &n));
+    // 5 fractions, 9 tenths, the joint at 2500 twice, restraints at 0, 2000 and 4000 (7000 lies
+    // beyond 1.0001 L)
+    ASSERT_EQ(n, 5 + 9 + 2 + 3);
+    const STR_DOORSN_STAALSTAAF* d = s.IG.DG;
+    EXPECT_FLOAT_EQ(d[14].xPos, 2498.0f);
+    EXPECT_EQ(d[14].eSoortPos, SNEDE_VERBINDING);
+    EXPECT_FLOAT_EQ(d[15].xPos, 2502.0f);
+    const int32_t kip0 = SNEDE_KIP_BOVEN | SNEDE_KIP_BOVEN_VRIJ;  // not continuously restrained
+    for (int i = 16; i < 19; ++i) EXPECT_EQ(d[i].eSoortPos, kip0);
+    EXPECT_FLOAT_EQ(d[16].xPos, 0.0f);
+    EXPECT_FLOAT_EQ(d[17].xPos, 2000.0f);
+    EXPECT_FLOAT_EQ(d[18].xPos, 4000.0f);
+}
+
 TEST(StaalKrachtVerloop, MomentsZeroTenZeroGiveSevenAndAHalfAtAQuarterThroughTheCourse) {
     // sections at 0, 1000, 2000 (mid) and 4000 of a member of L = 4000, orientation 0: the
     // out-of-plane moment msd[1] from the course record

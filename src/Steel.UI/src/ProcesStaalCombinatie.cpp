@@ -157,7 +157,7 @@ int ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag) {
     // 6.
     if (s.pagina && !s.rapportGestart) {
         if (soort == 2) {
-            if (o->schakelaar[OPTIE_AANDEELTABEL] && !ProcesStaal_IsAfgebroken(s.pagina) && rapport.aandeelTabel)
+            if (o && o->schakelaar[OPTIE_AANDEELTABEL] && !ProcesStaal_IsAfgebroken(s.pagina) && rapport.aandeelTabel)
                 rapport.aandeelTabel(s.pagina, model, s.staafSelectie);
         } else if (o && o->schakelaar[OPTIE_ALGEMENE_GEGEVENS] && !ProcesStaal_IsAfgebroken(s.pagina)) {
             UitvoerStaal_AlgemeneGegevens(s.pagina, nullptr, model);
