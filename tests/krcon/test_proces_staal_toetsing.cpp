@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "KrConRekModel.h"
 #include "ProcesStaalCombinatie.h"
 #include "ProcesStaalDoorbuiging.h"
+#include "ProcesStaalKoppelingen.h"
 #include "ProcesStaalKrachtVerloop.h"
 #include "ProcesStaalLijsten.h"
 #include "ProcesStaalPagina.h"
@@ -263,6 +266,31 @@ TEST_F(ToetsPassTest, MemoryExhaustionAndAbortStopTheSolve) {
     ProcesStaalPagina_Stop(&pagina);
     EXPECT_EQ(Solve(), 10002);
     ProcesStaal_Einde(true, model, true, false, false);
+}
+
+std::vector<std::pair<std::string, int>> gKoppen;
+
+TEST_F(ToetsPassTest, HeadingsPerCaseAndTheGeneralDataOncePerPass) {
+    LiggerOpSteunen();
+    Belasting(-20.0, {{1, 1.0}});
+    Module(0, 1, 6000.0f, 0);
+    CKrgPagina pagina;
+    ASSERT_TRUE(ProcesStaal_Start(model, &inst, &lijsten, &opties, &pagina, 0));
+    gKoppen.clear();
+    ProcesStaal_Rapport().tabelKop = [](CKrgPagina*, const char* tekst, int stijl) { gKoppen.emplace_back(tekst, stijl); };
+    // two kernel runs of one pass: the general data block (23 lines kept together) once
+    ASSERT_EQ(Solve(), 0);
+    ASSERT_EQ(Solve(), 0);
+    ProcesStaal_Rapport().tabelKop = nullptr;
+    // the load case with its positive number (text 4), the combination with -number (text 5);
+    // report kind 1 gives style 20500
+    ASSERT_EQ(gKoppen.size(), 4u);
+    EXPECT_EQ(gKoppen[0], std::make_pair(std::string("Belastinggeval 1"), 20500));
+    EXPECT_EQ(gKoppen[1], std::make_pair(std::string("Belastingcombinatie 1"), 20500));
+    int blokken = 0;
+    for (const KrgPaginaActie& a : pagina.acties) blokken += a.soort == KrgPaginaActie::PrintVrij && a.aantal == 23;
+    EXPECT_EQ(blokken, 1);
+    ProcesStaal_Einde(false, model, true, false, false);
 }
 
 TEST_F(ToetsPassTest, SupportsOffTheMemberAxisGiveTheEndCodes) {
