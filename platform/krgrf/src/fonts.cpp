@@ -1,7 +1,10 @@
 // Fonts of the report page and their metrics, measured with the same fonts the renderers draw with.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -42,10 +45,32 @@ const char* GriekseLetter(unsigned char c) {
   }
 }
 
+cairo_surface_t* meetVlak = nullptr;
+cairo_t* meet = nullptr;
+
+// The font caches are released when the process ends.
+void Opruimen() {
+  if (meet) cairo_destroy(meet);
+  if (meetVlak) cairo_surface_destroy(meetVlak);
+  meet = nullptr;
+  meetVlak = nullptr;
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
+// Measures with unhinted metrics, as the PDF is laid out.
 cairo_t* MeetContext() {
-  static cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  static cairo_t* cr = cairo_create(s);
-  return cr;
+  if (!meet) {
+    meetVlak = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    meet = cairo_create(meetVlak);
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(meet, o);
+    cairo_font_options_destroy(o);
+    std::atexit(Opruimen);
+  }
+  return meet;
 }
 
 }  // namespace
