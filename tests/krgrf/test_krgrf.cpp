@@ -494,3 +494,44 @@ TEST_F(Krgrf, TestReportRendersToPdfTextAndPng) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Krgrf, ScreenDrawingFillsItsControlAndWritesAPng) {
+  CKrgPagina dc;
+  ASSERT_EQ(krg_InitthDC(&dc, "a", "b", 0, 0, 2, 0, 0), 1);
+  ASSERT_EQ(krg_Init(&dc, nullptr, 7u, 0), 1);
+  ASSERT_EQ(krg_Init_Page(&dc), 1);
+  EXPECT_EQ(dc.hUitvoer, 0);  // not printing
+  EXPECT_GT(dc.bruikbareBreedte, 0.0f);
+  ASSERT_EQ(krg_Init_Fig(&dc, 0, 0, dc.bruikbareBreedte, dc.bruikbareHoogte, 0, 0, 0, 100, 100, 1, 1), 1);
+  krg_MoveTo(&dc, 0, 0);
+  krg_LineTo(&dc, 100, 100);
+  // Text sizes in a figure are model units: the 10 pt "X" is 3.53 mm high, 100 units per 120 mm.
+  float b, h;
+  krg_Sel_font(&dc, 2);
+  krg_Text_Afm(&dc, "X", -1, 0.0f, &b, &h);
+  EXPECT_NEAR(h, 10.0f * 25.4f / 72.0f * 100.0f / 120.0f, 1e-3);
+  // A figure font scaled by 2 measures twice as wide, and returns to its size.
+  krg_Sel_font(&dc, 0);
+  krg_Text_Afm(&dc, "ab", -1, 0.0f, &b, &h);
+  float bewaard = 0, b2, h2;
+  KRG_FONTAFM rec{};
+  ASSERT_EQ(krg_Wyz_Font_Afm(&dc, 0, 2.0f, &bewaard, &rec), 1);
+  krg_Text_Afm(&dc, "ab", -1, 0.0f, &b2, &h2);
+  EXPECT_NEAR(b2, 2 * b, 1e-3);
+  krg_Restore_Font_Afm(&dc, 0, 0.0f, nullptr);
+  krg_Text_Afm(&dc, "ab", -1, 0.0f, &b2, &h2);
+  EXPECT_NEAR(b2, b, 1e-4);
+  ASSERT_EQ(dc.Figuren().size(), 1u);
+  EXPECT_EQ(krg_SchrijfFiguurPng(&dc, 0, Pad("scherm.png").c_str(), 96.0f), 1);
+  EXPECT_EQ(Lees(Pad("scherm.png")).substr(1, 3), "PNG");
+}
+
+TEST(KrgLabel, RichTextMarksTheCharactersOfTheMask) {
+  // "fyk" with " FF ": y and k as subscripts; "e" with "H": the Greek epsilon of the Symbol layout.
+  EXPECT_NE(std::string(krg_MakeRtfText(" FF", "fyk", 0)).find("f{\\sub y}{\\sub k}"), std::string::npos);
+  EXPECT_NE(std::string(krg_MakeRtfText("H", "e", 0)).find("{\\f1 e}"), std::string::npos);
+}
+
+}  // namespace

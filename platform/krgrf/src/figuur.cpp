@@ -73,10 +73,10 @@ std::vector<float> MomentPijl(bool positief) {
   std::vector<float> buiten = Boog(1.0f, 30.0f, 300.0f, 24), binnen = Boog(0.8f, 300.0f, 30.0f, 24);
   std::vector<float> v = buiten;
   const double e = 300.0 * kPi / 180.0, c = std::cos(e), s = std::sin(e);
-  // Arrow head at the 300-degree end, pointing along the turning direction.
-  const float tx = static_cast<float>(0.9 * c + 0.35 * s), ty = static_cast<float>(0.9 * s - 0.35 * c);
-  v.insert(v.end(), {static_cast<float>(1.15 * c), static_cast<float>(1.15 * s), tx, ty,
-                     static_cast<float>(0.65 * c), static_cast<float>(0.65 * s)});
+  // Arrow head at the 300-degree end, pointing along the turning direction (counter-clockwise).
+  const float tx = static_cast<float>(0.9 * c - 0.45 * s), ty = static_cast<float>(0.9 * s + 0.45 * c);
+  v.insert(v.end(), {static_cast<float>(1.25 * c), static_cast<float>(1.25 * s), tx, ty,
+                     static_cast<float>(0.55 * c), static_cast<float>(0.55 * s)});
   v.insert(v.end(), binnen.begin(), binnen.end());
   if (!positief)
     for (size_t i = 1; i < v.size(); i += 2) v[i] = -v[i];  // mirrored: turning clockwise

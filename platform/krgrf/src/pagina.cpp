@@ -93,6 +93,9 @@ void NieuwBlad(CKrgPagina* p) {
     t.x = t.anker = p->margeLinks;
     t.y = basis;
     t.tekst.assign(p->koptekst, strnlen(p->koptekst, sizeof p->koptekst));
+    // The heading text leaves room for the page label.
+    while (t.tekst.size() > 1 && Breedte(2, Font(2).grootte, t.tekst, "") > p->bladBreedte - p->margeLinks - p->margeRechts - 35.0f)
+      t.tekst.pop_back();
     t.font = 2;
     t.grootte = Font(2).grootte;
     t.tekstKolom = 0;
@@ -293,8 +296,20 @@ void krg_PrintSkipLine(CKrgPagina* p, int32_t aantal) {
   ZorgVoorBlad(p);
   const float h = RegelHoogte(p->font) * static_cast<float>(aantal);
   // Empty lines that reach the bottom end the sheet; they are not carried to the next one.
-  if (p->printY + h > Onderkant(p)) NieuwBlad(p);
-  else p->printY += h;
+  if (p->printY + h > Onderkant(p)) {
+    NieuwBlad(p);
+  } else {
+    // Empty texts mark the skipped lines for the text writer.
+    const float r = RegelHoogte(p->font);
+    for (int32_t i = 0; i < aantal; ++i) {
+      KrgItem leeg;
+      leeg.y = p->printY + r * (static_cast<float>(i) + 0.78f);
+      leeg.font = p->font;
+      leeg.tekstKolom = 0;
+      M(p).bladen.back().items.push_back(leeg);
+    }
+    p->printY += h;
+  }
   KrgPaginaActie a{KrgPaginaActie::SkipLine};
   a.aantal = aantal;
   Actie(p, a);

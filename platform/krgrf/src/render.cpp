@@ -226,7 +226,7 @@ int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
     // Lines by baseline; figures are not text.
     std::map<long, std::vector<std::string>> regels;  // per line one UTF-8 character per column
     for (const KrgItem& it : b.items) {
-      if (it.soort != KrgItem::Tekst || it.figuur >= 0 || it.tekst.empty()) continue;
+      if (it.soort != KrgItem::Tekst || it.figuur >= 0) continue;  // an empty text keeps its empty line
       std::vector<std::string>& r = regels[std::lround(it.y * 10.0f)];
       int32_t kolom = it.tekstKolom;
       const int32_t n = static_cast<int32_t>(it.tekst.size());

@@ -216,7 +216,14 @@ int32_t krg_TablePrint(KRG_TABEL* t, CKrgPagina* p, int32_t positie, int32_t, in
       p->acties.back().attrib = c.attrib;
     }
     p->printY += h;
-    if (tab->raster) lijn(links, p->printY, links + breedte, p->printY, r == kop - 1 ? 0.35f : 0.1f);
+    if (!tab->raster) return;
+    // The rule under the row, interrupted where a cell spans into the next row.
+    for (int32_t k = 0; k < tab->kolommen; ++k) {
+      const bool doorlopend = r + 1 < tab->rijen && tab->cel[static_cast<size_t>(r) + 1][static_cast<size_t>(k)].bedekt;
+      if (!doorlopend)
+        lijn(links + kx[static_cast<size_t>(k)], p->printY, links + kx[static_cast<size_t>(k) + 1], p->printY,
+             r == kop - 1 ? 0.35f : 0.1f);
+    }
   };
   auto raam = [&]() {
     if (!tab->raster) return;
