@@ -343,7 +343,12 @@ struct DxfTeller : DL_CreationAdapter {
   void addEllipse(const DL_EllipseData&) override { ++ellipsen; }
   void addPolyline(const DL_PolylineData&) override { ++polylijnen; }
   void addInsert(const DL_InsertData&) override { ++inserts; }
-  void addText(const DL_TextData& d) override { teksten.push_back(d.text); }
+  std::set<std::string> stijlen, tekstStijlen;
+  void addTextStyle(const DL_StyleData& d) override { stijlen.insert(d.name); }
+  void addText(const DL_TextData& d) override {
+    teksten.push_back(d.text);
+    tekstStijlen.insert(d.style);
+  }
 };
 
 // The figure of the test report: every primitive and the five symbols.
@@ -371,6 +376,7 @@ void Figuur(CKrgPagina& p) {
   krg_ArcCen(&p, 3000.0f, 400.0f, 350.0f, 0.0f, 180.0f);
   krg_Ellipse(&p, 2300.0f, -400.0f, 3700.0f, -200.0f);
   krg_SetTxtLayer(&p, "TEKST");
+  krg_SetDxfFont(&p, "ISOCP", 0);
   krg_Sel_font(&p, 1);
   krg_TextOut(&p, 3000.0f, -1100.0f, 0.0f, 1, "L = 6000 mm", -1);
   krg_TextOut(&p, -300.0f, 0.0f, 90.0f, 1, "steunpunt", -1);
@@ -404,6 +410,8 @@ TEST_F(Krgrf, FigureWritesADxfThatReadsBack) {
   EXPECT_EQ(t.lijnen, 2 + 2);  // two figure lines, the two of the block's cross
   EXPECT_EQ(t.teksten.size(), 3u);
   EXPECT_EQ(t.teksten[0], "L = 6000 mm");
+  EXPECT_TRUE(t.stijlen.count("ISOCP"));
+  EXPECT_EQ(t.tekstStijlen, (std::set<std::string>{"ISOCP"}));
 }
 
 TEST_F(Krgrf, FigurePointsMapIntoTheArea) {

@@ -96,6 +96,7 @@ struct KrgItem {
   bool omtrek = true;
   int32_t figuur = -1;                   // figure it belongs to, -1 on the page
   std::string laag;                      // DXF layer
+  std::string stijl;                     // DXF text style (font name), empty: the standard style
   bool clip = false;                     // clip rectangle (clipX..) applies
   float clipX = 0, clipY = 0, clipB = 0, clipH = 0;
   int32_t beeldB = 0, beeldH = 0;        // image pixels, RGB rows from the top

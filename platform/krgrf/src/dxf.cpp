@@ -32,11 +32,12 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
   const KrgFiguur& f = p->Figuren()[static_cast<size_t>(figuur)];
   if (f.blad < 1 || f.blad > static_cast<int32_t>(p->Bladen().size())) return 0;
   const KrgBlad& blad = p->Bladen()[static_cast<size_t>(f.blad) - 1];
-  std::set<std::string> lagen = {"0"}, blokken;
+  std::set<std::string> lagen = {"0"}, blokken, stijlen;
   for (const KrgItem& it : blad.items) {
     if (it.figuur != figuur) continue;
     if (!it.laag.empty()) lagen.insert(it.laag);
     if (it.soort == KrgItem::Blok) blokken.insert(it.tekst);
+    if (it.soort == KrgItem::Tekst && !it.stijl.empty()) stijlen.insert(it.stijl);
   }
   DL_Dxf dxf;
   std::unique_ptr<DL_WriterA> dw(dxf.out(pad, DL_Codes::AC1015));
@@ -55,8 +56,9 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
   for (const std::string& l : lagen)
     dxf.writeLayer(*dw, DL_LayerData(krg::Utf8(l), 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
   dw->tableEnd();
-  dw->tableStyle(1);
+  dw->tableStyle(static_cast<int>(stijlen.size()) + 1);
   dxf.writeStyle(*dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "DejaVuSans.ttf", ""));
+  for (const std::string& s : stijlen) dxf.writeStyle(*dw, DL_StyleData(krg::Utf8(s), 0, 0.0, 1.0, 0.0, 0, 2.5, krg::Utf8(s), ""));
   dw->tableEnd();
   dxf.writeView(*dw);
   dxf.writeUcs(*dw);
@@ -121,7 +123,8 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
         const double h = n.l(it.grootte * 25.4 / 72.0 * 0.72);  // cap height of the font
         dxf.writeText(*dw,
                       DL_TextData(n.x(it.x), n.y(it.y), 0, n.x(it.x), n.y(it.y), 0, h, 1.0, 0, 0, 0,
-                                  krg::Utf8(it.tekst), "standard", it.hoek * kPi / 180.0),
+                                  krg::Utf8(it.tekst), it.stijl.empty() ? "standard" : krg::Utf8(it.stijl),
+                                  it.hoek * kPi / 180.0),
                       a);
         break;
       }

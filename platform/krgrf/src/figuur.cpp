@@ -392,6 +392,7 @@ void krg_TextOut(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning
   it.tekst = t;
   it.attrib = m.attrib;
   it.font = p->font;
+  it.stijl = m.dxfFont;
   const int32_t f = p->font;
   it.grootte = (f == 0 || f == 1) && m.figFont[f] > 0.0f ? m.figFont[f] : Font(f).grootte;
   if (m.txtGrootte > 0.0f) it.grootte = m.txtGrootte * SchaalMm(p) * 72.0f / 25.4f;
@@ -520,7 +521,9 @@ void krg_DestroySchuinFont(CKrgPagina*) {}
 void krg_SetDxfLayer(CKrgPagina* p, const char* laag) {
   if (p) M(p).dxfLaag = laag && *laag ? laag : "0";
 }
-void krg_SetDxfFont(CKrgPagina*, const char*, int32_t) {}
+void krg_SetDxfFont(CKrgPagina* p, const char* naam, int32_t) {
+  if (p) M(p).dxfFont = naam ? naam : "";
+}
 void krg_SetTxtLayer(CKrgPagina* p, const char* laag) {
   if (p) M(p).txtLaag = laag && *laag ? laag : "0";
 }

@@ -47,7 +47,7 @@ struct KrgPaginaModel {
   float clipX = 0, clipY = 0, clipB = 0, clipH = 0;
   double asX = 0, asY = 0, asHoek = 0;  // graphics axes
   float figFont[2] = {0.0f, 0.0f};      // scaled sizes of figure fonts 0 and 1 (0: default)
-  std::string dxfLaag = "0", txtLaag = "0";
+  std::string dxfLaag = "0", txtLaag = "0", dxfFont;
   float txtGrootte = 0.0f;              // DXF text size, model units (0: from the font)
   float areaX = 0, areaY = 0, areaB = 0, areaH = 0;  // drawing area of krg_Init_Fig, mm
   float xmin = 0, ymax = 0;             // world window corner at the area's top-left
