@@ -196,6 +196,20 @@ void ItemFiguur(CKrgPagina* p, KrgItem& it) {
 
 using namespace krg;
 
+namespace {
+
+// A circle or arc item about a model point.
+bool Rond(CKrgPagina* p, KrgPaginaActie::Soort s, float x, float y, float r, KrgItem& c) {
+  Record(p, s, x, y, r);
+  if (!Open(p)) return false;
+  c.soort = s == KrgPaginaActie::Cirkel ? KrgItem::Cirkel : KrgItem::Boog;
+  NaarPapier(p, x, y, c.x, c.y);
+  c.r = std::fabs(r) * SchaalMm(p);
+  return true;
+}
+
+}  // namespace
+
 extern "C" {
 
 int32_t krg_FigStart(CKrgPagina* p, float hoogte) {
@@ -344,25 +358,15 @@ void krg_LineTo(CKrgPagina* p, float x, float y) {
 }
 
 void krg_Cir(CKrgPagina* p, float x, float y, float r) {
-  if (!p) return;
-  Record(p, KrgPaginaActie::Cirkel, x, y, r);
-  if (!Open(p)) return;
   KrgItem c;
-  c.soort = KrgItem::Cirkel;
-  NaarPapier(p, x, y, c.x, c.y);
-  c.r = std::fabs(r) * SchaalMm(p);
+  if (!p || !Rond(p, KrgPaginaActie::Cirkel, x, y, r, c)) return;
   if (M(p).kwast) c.gevuld = true, c.vulKleur = M(p).kwastKleur;
   Voeg(p, c);
 }
 
 void krg_ArcCen(CKrgPagina* p, float x, float y, float r, float begin, float eind) {
-  if (!p) return;
-  Record(p, KrgPaginaActie::Boog, x, y, r);
-  if (!Open(p)) return;
   KrgItem c;
-  c.soort = KrgItem::Boog;
-  NaarPapier(p, x, y, c.x, c.y);
-  c.r = std::fabs(r) * SchaalMm(p);
+  if (!p || !Rond(p, KrgPaginaActie::Boog, x, y, r, c)) return;
   c.a0 = begin + static_cast<float>(M(p).asHoek);
   c.a1 = eind + static_cast<float>(M(p).asHoek);
   Voeg(p, c);
@@ -382,8 +386,7 @@ void krg_Ellipse(CKrgPagina* p, float x1, float y1, float x2, float y2) {
 
 void krg_TextOut(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning, const char* tekst, int32_t lengte) {
   if (!p || !tekst) return;
-  std::string t = tekst;
-  if (lengte >= 0 && static_cast<size_t>(lengte) < t.size()) t.resize(static_cast<size_t>(lengte));
+  const std::string t = Deel(tekst, lengte);
   Record(p, KrgPaginaActie::TekstUit, x, y, hoek, t.c_str());
   if (!Open(p)) return;
   KrgPaginaModel& m = M(p);
@@ -478,8 +481,7 @@ void krg_ClipRgnEnd(CKrgPagina* p) {
 void krg_Text_Afm(CKrgPagina* p, const char* tekst, int32_t lengte, float hoek, float* breedte, float* hoogte) {
   float b = 0.0f, h = 0.0f;
   if (p && tekst) {
-    std::string t = tekst;
-    if (lengte >= 0 && static_cast<size_t>(lengte) < t.size()) t.resize(static_cast<size_t>(lengte));
+    const std::string t = Deel(tekst, lengte);
     const int32_t f = p->font;
     const float g = (f == 0 || f == 1) && M(p).figFont[f] > 0.0f ? M(p).figFont[f] : Font(f).grootte;
     b = Breedte(f, g, t, M(p).attrib);

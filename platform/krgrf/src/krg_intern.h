@@ -72,6 +72,10 @@ float Onderkant(const CKrgPagina* p);
 float BovenkantTekst(const CKrgPagina* p);
 // Prints one line of text at x (mm from the left margin) with the given alignment.
 void Regel(CKrgPagina* p, const std::string& tekst, float x, int32_t uitlijning, int32_t tekstKolom);
+// A text item in the current font and attributes, aligned to the anchor (mm on paper) at baseline y.
+KrgItem TekstItem(CKrgPagina* p, const std::string& tekst, float anker, int32_t uitlijning, float y);
+// The text cut to its length (-1: whole).
+std::string Deel(const char* tekst, int32_t lengte);
 void Afronden(CKrgPagina* p);      // fills in the page labels of the headings
 void SoftAssert(const char* wat, const char* formaat);
 std::string Tekst(unsigned id);    // language-library text, empty when missing

@@ -137,16 +137,7 @@ void Regel(CKrgPagina* p, const std::string& tekst, float x, int32_t uitlijning,
   KrgPaginaModel& m = M(p);
   const float h = RegelHoogte(p->font);
   if (p->printY + h > Onderkant(p) + 1e-3f) NieuwBlad(p);
-  KrgItem t;
-  t.font = p->font;
-  t.grootte = Font(p->font).grootte;
-  t.tekst = tekst;
-  t.attrib = m.attrib;
-  t.anker = p->margeLinks + x;
-  t.uitlijning = uitlijning;
-  const float w = Breedte(t.font, t.grootte, tekst, t.attrib);
-  t.x = uitlijning == 2 ? t.anker - w : uitlijning == 1 ? t.anker - w / 2 : t.anker;
-  t.y = p->printY + h * 0.78f;
+  KrgItem t = TekstItem(p, tekst, p->margeLinks + x, uitlijning, p->printY + h * 0.78f);
   t.tekstKolom = tekstKolom;
   KrgBlad& b = m.bladen.back();
   b.items.push_back(t);
@@ -158,6 +149,26 @@ void Regel(CKrgPagina* p, const std::string& tekst, float x, int32_t uitlijning,
   a.tekst = tekst;
   a.x = x;
   Actie(p, a);
+}
+
+KrgItem TekstItem(CKrgPagina* p, const std::string& tekst, float anker, int32_t uitlijning, float y) {
+  KrgItem t;
+  t.font = p->font;
+  t.grootte = Font(p->font).grootte;
+  t.tekst = tekst;
+  t.attrib = M(p).attrib;
+  t.anker = anker;
+  t.uitlijning = uitlijning;
+  const float w = Breedte(t.font, t.grootte, tekst, t.attrib);
+  t.x = uitlijning == 2 ? anker - w : uitlijning == 1 ? anker - w / 2 : anker;
+  t.y = y;
+  return t;
+}
+
+std::string Deel(const char* tekst, int32_t lengte) {
+  std::string t = tekst ? tekst : "";
+  if (lengte >= 0 && static_cast<size_t>(lengte) < t.size()) t.resize(static_cast<size_t>(lengte));
+  return t;
 }
 
 void Afronden(CKrgPagina* p) {
@@ -286,8 +297,7 @@ void krg_SetAttrib(CKrgPagina* p, const char* masker) {
 
 void krg_PrintLine(CKrgPagina* p, const char* tekst, int32_t lengte) {
   if (!p) return;
-  std::string t = tekst ? tekst : "";
-  if (lengte >= 0 && static_cast<size_t>(lengte) < t.size()) t.resize(static_cast<size_t>(lengte));
+  const std::string t = Deel(tekst, lengte);
   Regel(p, t, 0.0f, 0, 0);
 }
 
@@ -333,30 +343,20 @@ void krg_PrintUnderLine(CKrgPagina* p) {
 
 void krg_PrintAt(CKrgPagina* p, float kolom, const char* tekst, int32_t lengte) {
   if (!p) return;
-  std::string t = tekst ? tekst : "";
-  if (lengte >= 0 && static_cast<size_t>(lengte) < t.size()) t.resize(static_cast<size_t>(lengte));
+  const std::string t = Deel(tekst, lengte);
   Regel(p, t, kolom, 0, static_cast<int32_t>(std::lround(kolom / TekenKarakterMm())));
 }
 
 void krg_PrintRightAt(CKrgPagina* p, float rechts, const char* tekst, int32_t lengte) {
   if (!p) return;
-  std::string t = tekst ? tekst : "";
-  if (lengte >= 0 && static_cast<size_t>(lengte) < t.size()) t.resize(static_cast<size_t>(lengte));
+  const std::string t = Deel(tekst, lengte);
   KrgPaginaModel& m = M(p);
   if (m.bladen.empty() || m.laatsteRegel < 0) {
     Regel(p, t, rechts, 2, -2);
     return;
   }
   // On the line printed last.
-  KrgItem it;
-  it.font = p->font;
-  it.grootte = Font(p->font).grootte;
-  it.tekst = t;
-  it.attrib = m.attrib;
-  it.anker = p->margeLinks + rechts;
-  it.uitlijning = 2;
-  it.x = it.anker - Breedte(it.font, it.grootte, t, it.attrib);
-  it.y = m.laatsteBasis;
+  KrgItem it = TekstItem(p, t, p->margeLinks + rechts, 2, m.laatsteBasis);
   it.tekstKolom = rechts >= p->bruikbareBreedte - 0.01f ? -2 : static_cast<int32_t>(std::lround(rechts / TekenKarakterMm())) - static_cast<int32_t>(t.size());
   m.bladen.back().items.push_back(it);
   KrgPaginaActie a{KrgPaginaActie::Regel};
