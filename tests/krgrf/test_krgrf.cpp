@@ -214,6 +214,11 @@ TEST_F(Krgrf, MismatchedTemplateIsRefusedWithASoftAssertion) {
   EXPECT_EQ(p.acties.back().soort, KrgPaginaActie::Geweigerd);
   EXPECT_EQ(krg_Printf(&p, "%s = %.1f kN", "N", 12.5), 1);
   EXPECT_EQ(p.acties.back().tekst, "N = 12.5 kN");
+  const CString naam("IPE300");
+  const float lengte = 6000.0f;
+  const int16_t n = 3;
+  EXPECT_EQ(krg_Printf(&p, "%s %.0f mm, %d x", naam, lengte, n), 1);
+  EXPECT_EQ(p.acties.back().tekst, "IPE300 6000 mm, 3 x");
 }
 
 TEST_F(Krgrf, AttributesHoldUntilReset) {
@@ -271,6 +276,22 @@ TEST_F(Krgrf, PageLabelsCountTheSheets) {
   EXPECT_NE(t.find("Blad K-1 van 2"), std::string::npos) << t;
   EXPECT_NE(t.find("Blad K-2 van 2"), std::string::npos) << t;
   EXPECT_NE(t.find('\f'), std::string::npos);
+}
+
+TEST_F(Krgrf, FirstPageNumberAndMarginsComeFromTheSettings) {
+  KRG_INSTELLINGEN s;
+  krg_Init_Instellingen(&s);
+  s.eersteBladNummer = 5;
+  s.paginaNummering = 1;
+  s.marges[0] = 30.0f;
+  ASSERT_EQ(krg_SetInstellingen(&s), 1);
+  krg_StartRapport(&p, "");
+  krg_PrintLine(&p, "a", -1);
+  EXPECT_FLOAT_EQ(p.bruikbareBreedte, 210.0f - 30.0f - 15.0f);
+  ASSERT_EQ(krg_SchrijfTekst(&p, Pad("vijf.txt").c_str()), 1);
+  EXPECT_NE(Lees(Pad("vijf.txt")).find("Blad 5"), std::string::npos);
+  s.marges[1] = -1.0f;
+  EXPECT_EQ(krg_SetInstellingen(&s), 0);
 }
 
 TEST(KrgRegio, PointsAndBoxesOfAPolygonRegion) {
@@ -410,6 +431,7 @@ TEST_F(Krgrf, FigureWritesADxfThatReadsBack) {
   EXPECT_EQ(t.lijnen, 2 + 2);  // two figure lines, the two of the block's cross
   EXPECT_EQ(t.teksten.size(), 3u);
   EXPECT_EQ(t.teksten[0], "L = 6000 mm");
+  EXPECT_EQ(t.teksten[2], "\\U+03C6 = 0");  // phi of the Greek attribute, escaped for code page 1252
   EXPECT_TRUE(t.stijlen.count("ISOCP"));
   EXPECT_EQ(t.tekstStijlen, (std::set<std::string>{"ISOCP"}));
 }

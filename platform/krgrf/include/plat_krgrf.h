@@ -220,6 +220,8 @@ int32_t krg_Init_Page(CKrgPagina* dc);  // fills bruikbareBreedte / bruikbareHoo
 void krg_SetFlag(int32_t vlag);
 int32_t krg_GetFlag(void);
 void krg_Init_Instellingen(KRG_INSTELLINGEN* instellingen);
+// Host side: takes over margins, first page number, numbering and prefix; 0 when a value is out of range.
+int32_t krg_SetInstellingen(const KRG_INSTELLINGEN* instellingen);
 int32_t krg_GetGebruikVanBladPrefixUitXmlOfProject(void);
 void krg_SetGebruikVanBladPrefixUitXmlOfProject(int32_t bron);
 int32_t krg_GetPaginaNummeringInstelling(void);

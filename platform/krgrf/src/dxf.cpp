@@ -4,6 +4,7 @@
 #include <dl_writer_ascii.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -19,6 +20,27 @@ struct Naar {
   double y(double py) const { return f.wy0 - (py - f.y) * f.schaal; }
   double l(double mm) const { return mm * f.schaal; }
 };
+
+// Text of a DXF file of code page 1252: the CP1252 bytes as they are, a Greek letter (or sign)
+// of the Symbol layout as its \U+ escape.
+std::string DxfTekst(const KrgItem& it) {
+  std::string uit;
+  for (size_t i = 0; i < it.tekst.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(it.tekst[i]);
+    const bool grieks = it.font == 6 || (i < it.attrib.size() && it.attrib[i] == 'H');
+    const std::string u = grieks ? krg::NaarUtf8(c, true) : std::string();
+    if (u.size() >= 2 && u != krg::NaarUtf8(c, false)) {
+      uint32_t cp = u.size() == 2 ? ((u[0] & 0x1Fu) << 6) | (u[1] & 0x3Fu)
+                                  : ((u[0] & 0x0Fu) << 12) | ((u[1] & 0x3Fu) << 6) | (u[2] & 0x3Fu);
+      char buf[12];
+      std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
+      uit += buf;
+    } else {
+      uit += static_cast<char>(c);
+    }
+  }
+  return uit;
+}
 
 DL_Attributes Attr(const KrgItem& it) {
   const std::string laag = it.laag.empty() ? "0" : it.laag;
@@ -54,11 +76,11 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
   dw->tableEnd();
   dw->tableLayers(static_cast<int>(lagen.size()));
   for (const std::string& l : lagen)
-    dxf.writeLayer(*dw, DL_LayerData(krg::Utf8(l), 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+    dxf.writeLayer(*dw, DL_LayerData(l, 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
   dw->tableEnd();
   dw->tableStyle(static_cast<int>(stijlen.size()) + 1);
   dxf.writeStyle(*dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "DejaVuSans.ttf", ""));
-  for (const std::string& s : stijlen) dxf.writeStyle(*dw, DL_StyleData(krg::Utf8(s), 0, 0.0, 1.0, 0.0, 0, 2.5, krg::Utf8(s), ""));
+  for (const std::string& s : stijlen) dxf.writeStyle(*dw, DL_StyleData(s, 0, 0.0, 1.0, 0.0, 0, 2.5, s, ""));
   dw->tableEnd();
   dxf.writeView(*dw);
   dxf.writeUcs(*dw);
@@ -67,7 +89,7 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
   dw->tableEnd();
   dxf.writeDimStyle(*dw, 1, 1, 1, 1, 1);
   dxf.writeBlockRecord(*dw);
-  for (const std::string& b : blokken) dxf.writeBlockRecord(*dw, krg::Utf8(b));
+  for (const std::string& b : blokken) dxf.writeBlockRecord(*dw, b);
   dw->tableEnd();
   dw->sectionEnd();
   dw->sectionBlocks();
@@ -80,7 +102,7 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
   // A block of unit size: the bolt circle with its cross.
   const DL_Attributes nul("0", 256, -1, "BYLAYER", 1.0);
   for (const std::string& b : blokken) {
-    const std::string naam = krg::Utf8(b);
+    const std::string naam = b;
     dxf.writeBlock(*dw, DL_BlockData(naam, 0, 0.0, 0.0, 0.0));
     dxf.writeCircle(*dw, DL_CircleData(0, 0, 0, 0.5), nul);
     dxf.writeLine(*dw, DL_LineData(-0.7, 0, 0, 0.7, 0, 0), nul);
@@ -123,14 +145,14 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
         const double h = n.l(it.grootte * 25.4 / 72.0 * 0.72);  // cap height of the font
         dxf.writeText(*dw,
                       DL_TextData(n.x(it.x), n.y(it.y), 0, n.x(it.x), n.y(it.y), 0, h, 1.0, 0, 0, 0,
-                                  krg::Utf8(it.tekst), it.stijl.empty() ? "standard" : krg::Utf8(it.stijl),
+                                  DxfTekst(it), it.stijl.empty() ? "standard" : it.stijl,
                                   it.hoek * kPi / 180.0),
                       a);
         break;
       }
       case KrgItem::Blok:
         dxf.writeInsert(*dw,
-                        DL_InsertData(krg::Utf8(it.tekst), n.x(it.x), n.y(it.y), 0, n.l(it.sx), n.l(it.sy), 1.0,
+                        DL_InsertData(it.tekst, n.x(it.x), n.y(it.y), 0, n.l(it.sx), n.l(it.sy), 1.0,
                                       it.hoek, 1, 1, 0, 0),
                         a);
         break;

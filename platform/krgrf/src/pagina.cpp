@@ -223,6 +223,17 @@ int32_t krg_GetFlag(void) { return G().vlag; }
 void krg_Init_Instellingen(KRG_INSTELLINGEN* s) {
   if (s) *s = G().inst;
 }
+int32_t krg_SetInstellingen(const KRG_INSTELLINGEN* s) {
+  if (!s) return 0;
+  for (float m : s->marges)
+    if (!(m >= 0.0f && m <= 60.0f)) return 0;
+  if (s->eersteBladNummer < 0 || s->paginaNummering < 0 || s->paginaNummering > 2) return 0;
+  KRG_INSTELLINGEN n = *s;
+  n.bladPrefix[sizeof n.bladPrefix - 1] = '\0';
+  G().inst = n;
+  return 1;
+}
+
 int32_t krg_GetGebruikVanBladPrefixUitXmlOfProject(void) { return G().inst.bladPrefixBron; }
 void krg_SetGebruikVanBladPrefixUitXmlOfProject(int32_t bron) { G().inst.bladPrefixBron = bron; }
 int32_t krg_GetPaginaNummeringInstelling(void) { return G().inst.paginaNummering; }
