@@ -470,6 +470,9 @@ TEST_F(Krgrf, TestReportRendersToPdfTextAndPng) {
   krg_SetAttrib(&p, "H  ");
   krg_Printf(&p, "%s %.2f", "f =", 0.85);
   krg_SetAttrib(&p, "");
+  krg_SetAttrib(&p, " FF          S");  // E and d below, the last 2 above the line
+  krg_Printf(&p, "%s", "MEd = 120 kNm2");
+  krg_SetAttrib(&p, "");
   krg_Sel_font(&p, 6);
   krg_Printf(&p, "%s", "g \xA3 1,0");
   krg_Sel_font(&p, 2);
@@ -562,6 +565,28 @@ TEST(KrgLabel, RichTextMarksTheCharactersOfTheMask) {
   // "fyk" with " FF ": y and k as subscripts; "e" with "H": the Greek epsilon of the Symbol layout.
   EXPECT_NE(std::string(krg_MakeRtfText(" FF", "fyk", 0)).find("f{\\sub y}{\\sub k}"), std::string::npos);
   EXPECT_NE(std::string(krg_MakeRtfText("H", "e", 0)).find("{\\f1 e}"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Krgrf, RightAlignedTextSharesTheLineAndColumnsHoldInText) {
+  krg_PrintLine(&p, "Titel", -1);
+  krg_PrintRight(&p, "rechts", -1);
+  krg_PrintAt(&p, 20.0f, "kolom", -1);
+  const KrgBlad& b = p.Bladen().back();
+  const KrgItem& titel = b.items[b.items.size() - 3];
+  const KrgItem& rechts = b.items[b.items.size() - 2];
+  EXPECT_FLOAT_EQ(rechts.y, titel.y);  // on the line of the title
+  // Its right end at the right margin: 210 - 15 = 195 mm.
+  EXPECT_NEAR(rechts.x + krg_TekstBreedteMm(2, 0.0f, "rechts", ""), 195.0f, 1e-3);
+  EXPECT_NEAR(b.items.back().x, 20.0f + 20.0f, 1e-4);  // 20 mm from the left margin of 20 mm
+  ASSERT_EQ(krg_SchrijfTekst(&p, Pad("kolommen.txt").c_str()), 1);
+  const std::string t = Lees(Pad("kolommen.txt"));
+  const size_t r = t.find("rechts");
+  ASSERT_NE(r, std::string::npos);
+  EXPECT_EQ(t.substr(t.rfind('\n', r) + 1, 5), "Titel");
 }
 
 }  // namespace

@@ -344,7 +344,8 @@ void krg_PrintUnderLine(CKrgPagina* p) {
   l.soort = KrgItem::Lijn;
   l.x = p->margeLinks;
   l.x2 = p->bladBreedte - p->margeRechts;
-  const float y = m.laatsteRegel >= 0 ? m.laatsteBasis + 1.2f : p->printY;
+  // Below the descenders of the line printed last.
+  const float y = m.laatsteRegel >= 0 ? m.laatsteBasis + 0.4f * Font(p->font).grootte * 25.4f / 72.0f : p->printY;
   l.y = l.y2 = y;
   l.penBreedte = 0.2f;
   m.bladen.back().items.push_back(l);
