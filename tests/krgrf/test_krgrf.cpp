@@ -347,6 +347,30 @@ TEST(KrgDib, PicturesAreCheckedBeforeTheyAreRead) {
   krg_FreeDib(&kort);
 }
 
+TEST(KrgDib, HeadersOutsideWhatIsReadAreRefused) {
+  struct Geval {
+    size_t offset;
+    uint8_t waarde;
+    int32_t goed;
+  } gevallen[] = {
+      {0, 40, 1},   // the 2 x 2 picture as it is
+      {14, 3, 0},   // 3 bits per pixel
+      {12, 0, 0},   // no planes
+      {16, 1, 0},   // compressed
+      {0, 200, 0},  // a header longer than the block
+      {14, 8, 0},   // 8 bits: a palette of 256 x 4 bytes the 56-byte block does not hold
+  };
+  for (const Geval& g : gevallen) {
+    HGLOBAL h = Dib(2, 2, 40 + 16);
+    static_cast<uint8_t*>(GlobalLock(h))[g.offset] = g.waarde;
+    GlobalUnlock(h);
+    KRG_DIB dib{};
+    krg_InitDIB_structure(&dib, nullptr, h, h);
+    EXPECT_EQ(krg_InitDIB(&dib, nullptr), g.goed) << g.offset;
+    krg_FreeDib(&dib);
+  }
+}
+
 // Counts what the DXF reader hands over.
 struct DxfTeller : DL_CreationAdapter {
   std::set<std::string> lagen, blokken;

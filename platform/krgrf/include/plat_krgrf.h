@@ -129,7 +129,8 @@ struct KrgInhoud {
 
 struct KrgPaginaModel;  // layout state (pages, tables, figures in progress)
 
-// The report page: the context record, the call record and the laid-out sheets.
+// The report page: the context record, the call record and the laid-out sheets. The constructor
+// gives the zeroed context that callers would otherwise clear themselves (the class owns its record).
 class CKrgPagina : public KRG_thDC {
  public:
   CKrgPagina();
@@ -371,6 +372,7 @@ KrgArg Arg(const T& v) {
 
 // One line with printf semantics. The arguments keep their types, so a template from the language
 // library whose conversions do not match them is refused (soft assertion) instead of formatted.
+// A typed template in place of a C variable argument list, which cannot see its arguments' types.
 template <class... A>
 int32_t krg_Printf(CKrgPagina* pagina, const char* formaat, const A&... args) {
   const KrgArg a[] = {krg_detail::Arg(args)..., KrgArg{KrgArg::Int}};
