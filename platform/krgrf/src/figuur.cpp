@@ -213,25 +213,29 @@ bool Rond(CKrgPagina* p, KrgPaginaActie::Soort s, float x, float y, float r, Krg
 extern "C" {
 
 int32_t krg_FigStart(CKrgPagina* p, float hoogte) {
-  if (!p || p->afgebroken || p->gestopt || !(hoogte > 0.0f)) return 0;
-  ZorgVoorBlad(p);
-  // A figure taller than a sheet is cut to the sheet's text height.
-  const float h = std::min(hoogte, Onderkant(p) - BovenkantTekst(p));
-  if (p->printY + h > Onderkant(p) + 1e-3f) NieuwBlad(p);
-  KrgPaginaModel& m = M(p);
-  KrgFiguur f;
-  f.blad = p->bladNummer;
-  f.x = p->margeLinks;
-  f.y = p->printY;
-  f.b = p->bruikbareBreedte;
-  f.h = h;
-  m.figuren.push_back(f);
-  m.figuur = static_cast<int32_t>(m.figuren.size()) - 1;
-  p->inFiguur = 1;
-  p->figX = f.x, p->figY = f.y, p->figB = f.b, p->figH = f.h;
-  m.asX = m.asY = m.asHoek = 0.0;
-  Record(p, KrgPaginaActie::FigStart, 0, 0, hoogte);
-  return 1;
+  try {
+    if (!p || p->afgebroken || p->gestopt || !(hoogte > 0.0f)) return 0;
+    ZorgVoorBlad(p);
+    // A figure taller than a sheet is cut to the sheet's text height.
+    const float h = std::min(hoogte, Onderkant(p) - BovenkantTekst(p));
+    if (p->printY + h > Onderkant(p) + 1e-3f) NieuwBlad(p);
+    KrgPaginaModel& m = M(p);
+    KrgFiguur f;
+    f.blad = p->bladNummer;
+    f.x = p->margeLinks;
+    f.y = p->printY;
+    f.b = p->bruikbareBreedte;
+    f.h = h;
+    m.figuren.push_back(f);
+    m.figuur = static_cast<int32_t>(m.figuren.size()) - 1;
+    p->inFiguur = 1;
+    p->figX = f.x, p->figY = f.y, p->figB = f.b, p->figH = f.h;
+    m.asX = m.asY = m.asHoek = 0.0;
+    Record(p, KrgPaginaActie::FigStart, 0, 0, hoogte);
+    return 1;
+  } catch (...) {
+    return krg::Uitzondering(p);
+  }
 }
 
 int32_t krg_Init_Fig(CKrgPagina* p, float x0, float y0, float b, float h, int32_t, float xmin, float ymin,
@@ -437,33 +441,37 @@ void krg_SelectBrush(CKrgPagina* p, COLORREF kleur) {
 }
 
 int32_t krg_PolyPolyFill(CKrgPagina* p, const char* vorm, float x, float y, float hoek, float schaal) {
-  if (!p || !vorm) return 0;
-  Vorm v;
-  if (!Symbool(vorm, v)) return 0;
-  Record(p, KrgPaginaActie::Symbool, x, y, schaal, vorm);
-  p->acties.back().kolom = static_cast<int32_t>(hoek);
-  if (!Open(p)) return 1;
-  KrgItem it;
-  it.soort = KrgItem::Polygoon;
-  const double c = std::cos(hoek * kPi / 180.0), s = std::sin(hoek * kPi / 180.0);
-  for (const auto& ring : v.ringen) {
-    std::vector<float> r;
-    for (size_t i = 0; i + 1 < ring.size(); i += 2) {
-      const float mx = static_cast<float>(x + schaal * (c * ring[i] - s * ring[i + 1]));
-      const float my = static_cast<float>(y + schaal * (s * ring[i] + c * ring[i + 1]));
-      float px, py;
-      NaarPapier(p, mx, my, px, py);
-      r.push_back(px);
-      r.push_back(py);
-      krg_AddPointMinMax(p, mx, my);
+  try {
+    if (!p || !vorm) return 0;
+    Vorm v;
+    if (!Symbool(vorm, v)) return 0;
+    Record(p, KrgPaginaActie::Symbool, x, y, schaal, vorm);
+    p->acties.back().kolom = static_cast<int32_t>(hoek);
+    if (!Open(p)) return 1;
+    KrgItem it;
+    it.soort = KrgItem::Polygoon;
+    const double c = std::cos(hoek * kPi / 180.0), s = std::sin(hoek * kPi / 180.0);
+    for (const auto& ring : v.ringen) {
+      std::vector<float> r;
+      for (size_t i = 0; i + 1 < ring.size(); i += 2) {
+        const float mx = static_cast<float>(x + schaal * (c * ring[i] - s * ring[i + 1]));
+        const float my = static_cast<float>(y + schaal * (s * ring[i] + c * ring[i + 1]));
+        float px, py;
+        NaarPapier(p, mx, my, px, py);
+        r.push_back(px);
+        r.push_back(py);
+        krg_AddPointMinMax(p, mx, my);
+      }
+      it.ringen.push_back(r);
     }
-    it.ringen.push_back(r);
+    it.gevuld = v.vullen;
+    it.vulKleur = M(p).kwast ? M(p).kwastKleur : RGB(160, 160, 160);
+    it.tekst = vorm;
+    Voeg(p, it);
+    return 1;
+  } catch (...) {
+    return krg::Uitzondering(p);
   }
-  it.gevuld = v.vullen;
-  it.vulKleur = M(p).kwast ? M(p).kwastKleur : RGB(160, 160, 160);
-  it.tekst = vorm;
-  Voeg(p, it);
-  return 1;
 }
 
 void krg_ClipRgnSet(CKrgPagina* p, float x0, float y0, float b, float h) {
@@ -548,13 +556,17 @@ void krg_DxfInsBlock(CKrgPagina* p, const char* naam, float x, float y, float sx
 }
 
 KRG_HRGN krg_CreatePolygonRgn(const KRG_PUNT* punten, int32_t aantal, int32_t modus) {
-  if (!punten || aantal < 3 || aantal > 100000) return 0;
-  Regio r;
-  r.punten.assign(punten, punten + aantal);
-  r.modus = modus;
-  const uint32_t h = volgendeRegio++;
-  Regios()[h] = std::move(r);
-  return h;
+  try {
+    if (!punten || aantal < 3 || aantal > 100000) return 0;
+    Regio r;
+    r.punten.assign(punten, punten + aantal);
+    r.modus = modus;
+    const uint32_t h = volgendeRegio++;
+    Regios()[h] = std::move(r);
+    return h;
+  } catch (...) {
+    return krg::Uitzondering(nullptr);
+  }
 }
 
 int32_t krg_PtInRegion(KRG_HRGN regio, int32_t x, int32_t y) {
@@ -609,20 +621,24 @@ int32_t krg_InitDIB_structure(KRG_DIB* dib, HINSTANCE, HGLOBAL info, HGLOBAL bit
 }
 
 int32_t krg_InitDIB(KRG_DIB* dib, HWND) {
-  if (!dib || !dib->info) return 0;
-  size_t ni = 0, nb = 0;
-  const uint8_t* i = Blok(dib->info, ni);
-  const uint8_t* b = Blok(dib->bits, nb);
-  Beeld beeld;
-  const bool ok = Decodeer(i, ni, b, nb, dib->info == dib->bits, beeld);
-  if (dib->bits && dib->bits != dib->info) GlobalUnlock(dib->bits);
-  GlobalUnlock(dib->info);
-  if (!ok) return 0;
-  dib->breedte = beeld.b;
-  dib->hoogte = beeld.h;
-  dib->handle = volgendBeeld++;
-  Beelden()[dib->handle] = std::move(beeld);
-  return 1;
+  try {
+    if (!dib || !dib->info) return 0;
+    size_t ni = 0, nb = 0;
+    const uint8_t* i = Blok(dib->info, ni);
+    const uint8_t* b = Blok(dib->bits, nb);
+    Beeld beeld;
+    const bool ok = Decodeer(i, ni, b, nb, dib->info == dib->bits, beeld);
+    if (dib->bits && dib->bits != dib->info) GlobalUnlock(dib->bits);
+    GlobalUnlock(dib->info);
+    if (!ok) return 0;
+    dib->breedte = beeld.b;
+    dib->hoogte = beeld.h;
+    dib->handle = volgendBeeld++;
+    Beelden()[dib->handle] = std::move(beeld);
+    return 1;
+  } catch (...) {
+    return krg::Uitzondering(nullptr);
+  }
 }
 
 int32_t krg_DibInfo(const KRG_DIB* dib, int32_t* breedte, int32_t* hoogte) {

@@ -2,6 +2,7 @@
 // the type of the argument it takes; a template that does not fit its arguments is refused.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "krg_intern.h"
 
@@ -115,6 +116,18 @@ void SoftAssert(const char* wat, const char* formaat) {
   OutputDebugStringA(m.c_str());
 }
 
+int32_t Uitzondering(CKrgPagina* p) noexcept {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    if (p) p->gestopt = 1;
+    OutputDebugStringA("krgrf: out of memory\n");
+  } catch (...) {
+    OutputDebugStringA("krgrf: call refused\n");
+  }
+  return 0;
+}
+
 }  // namespace krg
 
 extern "C" {
@@ -122,51 +135,55 @@ extern "C" {
 int32_t krg_AantalGeweigerdeFormaten(void) { return geweigerd; }
 
 int32_t krg_PrintfArgs(CKrgPagina* pagina, int32_t omloop, const char* formaat, const KrgArg* args, int32_t n) {
-  if (!pagina) return 0;
-  std::string regel;
-  if (!krg_Formatteer(regel, formaat, args, n)) {
-    krg::SoftAssert("template does not match its arguments", formaat);
-    KrgPaginaActie a{KrgPaginaActie::Geweigerd};
-    a.tekst = formaat ? formaat : "";
-    krg::Actie(pagina, a);
-    return 0;
-  }
-  // Lines of a template end at its line feeds.
-  size_t begin = 0;
-  while (true) {
-    const size_t eind = regel.find('\n', begin);
-    std::string deel = regel.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
-    if (!deel.empty() && deel.back() == '\r') deel.pop_back();
-    if (eind == std::string::npos && deel.empty() && begin > 0) break;
-    if (!omloop) {
-      krg::Regel(pagina, deel, 0.0f, 0, 0);
-    } else {
-      // Wrap at the right margin on word boundaries.
-      const float max = pagina->bruikbareBreedte;
-      std::string rest = deel;
-      while (!rest.empty()) {
-        size_t pas = rest.size();
-        if (krg::Breedte(pagina->font, krg::Font(pagina->font).grootte, rest, "") > max) {
-          size_t laatste = 0;
-          for (size_t i = 1; i <= rest.size(); ++i) {
-            if (i == rest.size() || rest[i] == ' ') {
-              if (krg::Breedte(pagina->font, krg::Font(pagina->font).grootte, rest.substr(0, i), "") > max) break;
-              laatste = i;
-            }
-          }
-          pas = laatste > 0 ? laatste : rest.size();
-        }
-        krg::Regel(pagina, rest.substr(0, pas), 0.0f, 0, 0);
-        rest = rest.substr(pas);
-        while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
-      }
-      if (deel.empty()) krg::Regel(pagina, "", 0.0f, 0, 0);
+  try {
+    if (!pagina) return 0;
+    std::string regel;
+    if (!krg_Formatteer(regel, formaat, args, n)) {
+      krg::SoftAssert("template does not match its arguments", formaat);
+      KrgPaginaActie a{KrgPaginaActie::Geweigerd};
+      a.tekst = formaat ? formaat : "";
+      krg::Actie(pagina, a);
+      return 0;
     }
-    if (eind == std::string::npos) break;
-    begin = eind + 1;
-    if (begin >= regel.size()) break;
+    // Lines of a template end at its line feeds.
+    size_t begin = 0;
+    while (true) {
+      const size_t eind = regel.find('\n', begin);
+      std::string deel = regel.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
+      if (!deel.empty() && deel.back() == '\r') deel.pop_back();
+      if (eind == std::string::npos && deel.empty() && begin > 0) break;
+      if (!omloop) {
+        krg::Regel(pagina, deel, 0.0f, 0, 0);
+      } else {
+        // Wrap at the right margin on word boundaries.
+        const float max = pagina->bruikbareBreedte;
+        std::string rest = deel;
+        while (!rest.empty()) {
+          size_t pas = rest.size();
+          if (krg::Breedte(pagina->font, krg::Font(pagina->font).grootte, rest, "") > max) {
+            size_t laatste = 0;
+            for (size_t i = 1; i <= rest.size(); ++i) {
+              if (i == rest.size() || rest[i] == ' ') {
+                if (krg::Breedte(pagina->font, krg::Font(pagina->font).grootte, rest.substr(0, i), "") > max) break;
+                laatste = i;
+              }
+            }
+            pas = laatste > 0 ? laatste : rest.size();
+          }
+          krg::Regel(pagina, rest.substr(0, pas), 0.0f, 0, 0);
+          rest = rest.substr(pas);
+          while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+        }
+        if (deel.empty()) krg::Regel(pagina, "", 0.0f, 0, 0);
+      }
+      if (eind == std::string::npos) break;
+      begin = eind + 1;
+      if (begin >= regel.size()) break;
+    }
+    return 1;
+  } catch (...) {
+    return krg::Uitzondering(pagina);
   }
-  return 1;
 }
 
 }  // extern "C"

@@ -78,6 +78,9 @@ KrgItem TekstItem(CKrgPagina* p, const std::string& tekst, float anker, int32_t 
 std::string Deel(const char* tekst, int32_t lengte);
 void Afronden(CKrgPagina* p);      // fills in the page labels of the headings
 void SoftAssert(const char* wat, const char* formaat);
+// An exception stops at the export: an allocation failure sets the page's stop byte; the export
+// returns its failure value 0.
+int32_t Uitzondering(CKrgPagina* p) noexcept;
 std::string Tekst(unsigned id);    // language-library text, empty when missing
 float TekenKarakterMm();           // width of one character column in the text output, mm
 

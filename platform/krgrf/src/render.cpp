@@ -177,83 +177,99 @@ bool Png(const KrgBlad& b, int32_t figuur, double x, double y, double w, double 
 extern "C" {
 
 int32_t krg_SchrijfPdf(CKrgPagina* p, const char* pad) {
-  if (!p || !pad) return 0;
-  krg::ZorgVoorBlad(p);
-  krg::Afronden(p);
-  const double pt = 72.0 / 25.4;
-  cairo_surface_t* s = cairo_pdf_surface_create(pad, p->bladBreedte * pt, p->bladHoogte * pt);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+  try {
+    if (!p || !pad) return 0;
+    krg::ZorgVoorBlad(p);
+    krg::Afronden(p);
+    const double pt = 72.0 / 25.4;
+    cairo_surface_t* s = cairo_pdf_surface_create(pad, p->bladBreedte * pt, p->bladHoogte * pt);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(s);
+      return 0;
+    }
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, pt, pt);
+    for (const KrgBlad& b : p->Bladen()) {
+      TekenBlad(cr, b, -1);
+      cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);
-    return 0;
+    return ok ? 1 : 0;
+  } catch (...) {
+    return krg::Uitzondering(p);
   }
-  cairo_t* cr = cairo_create(s);
-  cairo_scale(cr, pt, pt);
-  for (const KrgBlad& b : p->Bladen()) {
-    TekenBlad(cr, b, -1);
-    cairo_show_page(cr);
-  }
-  cairo_destroy(cr);
-  cairo_surface_finish(s);
-  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(s);
-  return ok ? 1 : 0;
 }
 
 int32_t krg_SchrijfPng(CKrgPagina* p, int32_t blad, const char* pad, float dpi) {
-  if (!p || !pad || blad < 1 || blad > static_cast<int32_t>(p->Bladen().size())) return 0;
-  krg::Afronden(p);
-  return Png(p->Bladen()[static_cast<size_t>(blad) - 1], -1, 0, 0, p->bladBreedte, p->bladHoogte, pad, dpi) ? 1 : 0;
+  try {
+    if (!p || !pad || blad < 1 || blad > static_cast<int32_t>(p->Bladen().size())) return 0;
+    krg::Afronden(p);
+    return Png(p->Bladen()[static_cast<size_t>(blad) - 1], -1, 0, 0, p->bladBreedte, p->bladHoogte, pad, dpi) ? 1 : 0;
+  } catch (...) {
+    return krg::Uitzondering(p);
+  }
 }
 
 int32_t krg_SchrijfFiguurPng(CKrgPagina* p, int32_t figuur, const char* pad, float dpi) {
-  if (!p || !pad || figuur < 0 || figuur >= static_cast<int32_t>(p->Figuren().size())) return 0;
-  const KrgFiguur& f = p->Figuren()[static_cast<size_t>(figuur)];
-  if (f.blad < 1 || f.blad > static_cast<int32_t>(p->Bladen().size())) return 0;
-  return Png(p->Bladen()[static_cast<size_t>(f.blad) - 1], figuur, f.x, f.y, f.b, f.h, pad, dpi) ? 1 : 0;
+  try {
+    if (!p || !pad || figuur < 0 || figuur >= static_cast<int32_t>(p->Figuren().size())) return 0;
+    const KrgFiguur& f = p->Figuren()[static_cast<size_t>(figuur)];
+    if (f.blad < 1 || f.blad > static_cast<int32_t>(p->Bladen().size())) return 0;
+    return Png(p->Bladen()[static_cast<size_t>(f.blad) - 1], figuur, f.x, f.y, f.b, f.h, pad, dpi) ? 1 : 0;
+  } catch (...) {
+    return krg::Uitzondering(p);
+  }
 }
 
 int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
-  if (!p || !pad) return 0;
-  krg::ZorgVoorBlad(p);
-  krg::Afronden(p);
-  const float cw = krg::TekenKarakterMm();
-  const int32_t regelBreedte = static_cast<int32_t>(std::lround(p->bruikbareBreedte / cw));
-  std::string uit;
-  bool eerste = true;
-  for (const KrgBlad& b : p->Bladen()) {
-    if (!eerste) uit += "\f";
-    eerste = false;
-    // Lines by baseline; figures are not text.
-    std::map<long, std::vector<std::string>> regels;  // per line one UTF-8 character per column
-    for (const KrgItem& it : b.items) {
-      if (it.soort != KrgItem::Tekst || it.figuur >= 0) continue;  // an empty text keeps its empty line
-      std::vector<std::string>& r = regels[std::lround(it.y * 10.0f)];
-      int32_t kolom = it.tekstKolom;
-      const int32_t n = static_cast<int32_t>(it.tekst.size());
-      if (kolom == -2) kolom = std::max(0, regelBreedte - n);
-      else if (kolom < 0) kolom = std::max(0, static_cast<int32_t>(std::lround((it.x - p->margeLinks) / cw)));
-      // A text that would overwrite the one before it starts one column after it.
-      size_t k = static_cast<size_t>(kolom);
-      size_t gevuld = r.size();
-      while (gevuld > 0 && r[gevuld - 1] == " ") --gevuld;
-      if (gevuld > 0 && k < gevuld) k = gevuld + 1;
-      if (r.size() < k + it.tekst.size()) r.resize(k + it.tekst.size(), " ");
-      const bool grieks = it.font == 6;
-      for (size_t i = 0; i < it.tekst.size(); ++i)
-        r[k + i] = krg::NaarUtf8(static_cast<unsigned char>(it.tekst[i]),
-                                 grieks || (i < it.attrib.size() && it.attrib[i] == 'H'));
+  try {
+    if (!p || !pad) return 0;
+    krg::ZorgVoorBlad(p);
+    krg::Afronden(p);
+    const float cw = krg::TekenKarakterMm();
+    const int32_t regelBreedte = static_cast<int32_t>(std::lround(p->bruikbareBreedte / cw));
+    std::string uit;
+    bool eerste = true;
+    for (const KrgBlad& b : p->Bladen()) {
+      if (!eerste) uit += "\f";
+      eerste = false;
+      // Lines by baseline; figures are not text.
+      std::map<long, std::vector<std::string>> regels;  // per line one UTF-8 character per column
+      for (const KrgItem& it : b.items) {
+        if (it.soort != KrgItem::Tekst || it.figuur >= 0) continue;  // an empty text keeps its empty line
+        std::vector<std::string>& r = regels[std::lround(it.y * 10.0f)];
+        int32_t kolom = it.tekstKolom;
+        const int32_t n = static_cast<int32_t>(it.tekst.size());
+        if (kolom == -2) kolom = std::max(0, regelBreedte - n);
+        else if (kolom < 0) kolom = std::max(0, static_cast<int32_t>(std::lround((it.x - p->margeLinks) / cw)));
+        // A text that would overwrite the one before it starts one column after it.
+        size_t k = static_cast<size_t>(kolom);
+        size_t gevuld = r.size();
+        while (gevuld > 0 && r[gevuld - 1] == " ") --gevuld;
+        if (gevuld > 0 && k < gevuld) k = gevuld + 1;
+        if (r.size() < k + it.tekst.size()) r.resize(k + it.tekst.size(), " ");
+        const bool grieks = it.font == 6;
+        for (size_t i = 0; i < it.tekst.size(); ++i)
+          r[k + i] = krg::NaarUtf8(static_cast<unsigned char>(it.tekst[i]),
+                                   grieks || (i < it.attrib.size() && it.attrib[i] == 'H'));
+      }
+      for (auto& [y, r] : regels) {
+        (void)y;
+        while (!r.empty() && r.back() == " ") r.pop_back();
+        for (const std::string& c : r) uit += c;
+        uit += "\n";
+      }
     }
-    for (auto& [y, r] : regels) {
-      (void)y;
-      while (!r.empty() && r.back() == " ") r.pop_back();
-      for (const std::string& c : r) uit += c;
-      uit += "\n";
-    }
+    std::ofstream f(pad, std::ios::binary);
+    if (!f) return 0;
+    f << uit;
+    return f.good() ? 1 : 0;
+  } catch (...) {
+    return krg::Uitzondering(p);
   }
-  std::ofstream f(pad, std::ios::binary);
-  if (!f) return 0;
-  f << uit;
-  return f.good() ? 1 : 0;
 }
 
 }  // extern "C"
