@@ -163,6 +163,8 @@ TEST_F(Krgrf, TableRowCountCanBeLowered) {
   EXPECT_EQ(n, 4);
   EXPECT_EQ(krg_TableDefine(0, 3, 0, &t, 0), 0);  // no rows: refused
   EXPECT_EQ(krg_TableCell_Text(&t, 99, 0, "%s", "", "x"), 0);
+  EXPECT_EQ(krg_TableCell_Double(&t, 1, 0, "%d", "", 2.5), 0);  // an int conversion for a number: refused
+  EXPECT_EQ(krg_TableCell_Text(&t, 1, 0, "%.2f", "", "x"), 0);   // a number conversion for a text
   krg_TableFree(&t);
 }
 

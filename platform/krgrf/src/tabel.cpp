@@ -43,6 +43,24 @@ Cel* ZoekCel(KRG_TABEL* t, int32_t r, int32_t k) {
 
 constexpr int32_t kTabelFont = 5;
 
+// A cell formatted from its template and its one value; a template that does not fit is refused.
+int32_t ZetCel(KRG_TABEL* t, int32_t rij, int32_t kolom, const char* formaat, const char* attrib, const KrgArg& a) {
+  try {
+    Cel* c = ZoekCel(t, rij, kolom);
+    if (!c) return 0;
+    std::string uit;
+    if (!krg_Formatteer(uit, formaat, &a, 1)) {
+      krg::SoftAssert("table cell template does not match its value", formaat);
+      return 0;
+    }
+    c->tekst = uit;
+    c->attrib = attrib ? attrib : "";
+    return 1;
+  } catch (...) {
+    return krg::Uitzondering(nullptr);
+  }
+}
+
 }  // namespace
 
 namespace krg {
@@ -126,42 +144,16 @@ int32_t krg_TableFillCol(KRG_TABEL* t, int32_t kolom, int32_t vanaf, const char*
 
 int32_t krg_TableCell_Text(KRG_TABEL* t, int32_t rij, int32_t kolom, const char* formaat, const char* attrib,
                            const char* tekst) {
-  try {
-    Cel* c = ZoekCel(t, rij, kolom);
-    if (!c) return 0;
-    KrgArg a{KrgArg::Str};
-    a.s = tekst ? tekst : "";
-    std::string uit;
-    if (!krg_Formatteer(uit, formaat ? formaat : "%s", &a, 1)) {
-      SoftAssert("table cell template does not match a text", formaat);
-      return 0;
-    }
-    c->tekst = uit;
-    c->attrib = attrib ? attrib : "";
-    return 1;
-  } catch (...) {
-    return krg::Uitzondering(nullptr);
-  }
+  KrgArg a{KrgArg::Str};
+  a.s = tekst ? tekst : "";
+  return ZetCel(t, rij, kolom, formaat ? formaat : "%s", attrib, a);
 }
 
 int32_t krg_TableCell_Double(KRG_TABEL* t, int32_t rij, int32_t kolom, const char* formaat, const char* attrib,
                              double waarde) {
-  try {
-    Cel* c = ZoekCel(t, rij, kolom);
-    if (!c) return 0;
-    KrgArg a{KrgArg::Dbl};
-    a.d = waarde;
-    std::string uit;
-    if (!krg_Formatteer(uit, formaat ? formaat : "%g", &a, 1)) {
-      SoftAssert("table cell template does not match a number", formaat);
-      return 0;
-    }
-    c->tekst = uit;
-    c->attrib = attrib ? attrib : "";
-    return 1;
-  } catch (...) {
-    return krg::Uitzondering(nullptr);
-  }
+  KrgArg a{KrgArg::Dbl};
+  a.d = waarde;
+  return ZetCel(t, rij, kolom, formaat ? formaat : "%g", attrib, a);
 }
 
 int32_t krg_TableCellSpan(KRG_TABEL* t, int32_t rij, int32_t kolom, int32_t rijen) {
