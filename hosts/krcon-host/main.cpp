@@ -2,10 +2,12 @@
 // their exports. Each job is a subcommand.
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "raamwerk.h"
 #include "staal.h"
@@ -62,10 +64,89 @@ struct Command {
 };
 
 int Help(const std::vector<Command>& commands) {
-    std::printf("usage: krcon-host <command> [arguments]\n\ncommands:\n");
+    std::printf("usage: krcon-host <command> [arguments] [--pdf FILE] [--txt FILE]\n\ncommands:\n");
     for (const Command& c : commands) std::printf("  %-10s %s\n", c.name, c.summary);
     std::printf("  %-10s %s\n", "--help", "this text");
+    std::printf("\noptions of every job:\n  %-10s %s\n  %-10s %s\n", "--pdf FILE", "also write the report as PDF",
+                "--txt FILE", "also write the report as UTF-8 text");
     return 0;
+}
+
+// The report options: taken out of the job's arguments. False when an option lacks its file.
+bool ReportOptions(std::vector<std::string>& args, std::string& pdf, std::string& txt) {
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--pdf" || args[i] == "--txt") {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "krcon-host: %s needs a file name\n", args[i].c_str());
+                return false;
+            }
+            (args[i] == "--pdf" ? pdf : txt) = args[i + 1];
+            ++i;
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    args = rest;
+    return true;
+}
+
+// Runs a job with its printed lines captured, shows them as usual, and prints them on a report
+// page: the first line as the title, the others in the fixed-width font, so columns stay aligned.
+int RunPrinted(const Command& c, const std::vector<std::string>& args, const std::string& pdf, const std::string& txt) {
+    std::fflush(stdout);
+    FILE* buffer = std::tmpfile();
+    const int saved = dup(fileno(stdout));
+    if (!buffer || saved < 0 || dup2(fileno(buffer), fileno(stdout)) < 0) {
+        std::fprintf(stderr, "krcon-host: cannot capture the report\n");
+        return 2;
+    }
+    const int rc = c.run(args);
+    std::fflush(stdout);
+    dup2(saved, fileno(stdout));
+    close(saved);
+    std::string text;
+    std::rewind(buffer);
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, buffer)) > 0) text.append(chunk, n);
+    std::fclose(buffer);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+
+    std::vector<std::string> lines;
+    for (size_t b = 0; b <= text.size();) {
+        const size_t e = text.find('\n', b);
+        if (e == std::string::npos) {
+            if (b < text.size()) lines.push_back(text.substr(b));
+            break;
+        }
+        lines.push_back(text.substr(b, e - b));
+        b = e + 1;
+    }
+    size_t first = 0;
+    while (first < lines.size() && lines[first].empty()) ++first;
+    CKrgPagina page;
+    krg_StartRapport(&page, first < lines.size() ? win32::Utf8ToCp1252(lines[first]).c_str() : "");
+    for (size_t i = first; i < lines.size(); ++i) {
+        krg_Sel_font(&page, i == first ? 3 : 7);
+        const std::string line = win32::Utf8ToCp1252(lines[i]);
+        if (krg_TekstBreedteMm(i == first ? 3 : 7, 0.0f, line.c_str(), "") > page.bruikbareBreedte)
+            krg_PrintfAutoWrap(&page, "%s", line.c_str());  // a line wider than the sheet runs on below
+        else
+            krg_PrintLine(&page, line.c_str(), -1);
+        if (i == first) krg_PrintUnderLine(&page);
+    }
+    int failed = 0;
+    if (!pdf.empty() && !krg_SchrijfPdf(&page, pdf.c_str())) {
+        std::fprintf(stderr, "krcon-host: cannot write %s\n", pdf.c_str());
+        failed = 1;
+    }
+    if (!txt.empty() && !krg_SchrijfTekst(&page, txt.c_str())) {
+        std::fprintf(stderr, "krcon-host: cannot write %s\n", txt.c_str());
+        failed = 1;
+    }
+    return rc != 0 ? rc : failed ? 2 : 0;
 }
 
 }  // namespace
@@ -79,9 +160,12 @@ int main(int argc, char** argv) {
     std::string name = argc > 1 ? argv[1] : "versions";
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);
     std::vector<std::string> args(argv + (argc > 1 ? 2 : 1), argv + argc);
+    std::string pdf, txt;
+    if (!ReportOptions(args, pdf, txt)) return 2;
     for (const Command& c : commands)
         if (name == c.name) {
             KRLIB_OpenTaalDll();
+            if (!pdf.empty() || !txt.empty()) return RunPrinted(c, args, pdf, txt);
             return c.run(args);
         }
     std::fprintf(stderr, "krcon-host: unknown command '%s' (see --help)\n", name.c_str());

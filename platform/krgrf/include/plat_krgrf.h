@@ -1,42 +1,388 @@
-// Stand-in for the graphics library's report page: a page records every call made on it, in order,
-// so that tests and the host can read back what was drawn or printed. The full report page (texts,
-// tables, fonts, renderers) grows here as the report code needs it.
+// Stand-in for the graphics library: the report page and drawing context. Every call made on a page
+// is recorded in order (`CKrgPagina::acties`), and the page model lays the calls out on A4 pages
+// (`CKrgPagina::Bladen`) that render to PDF, UTF-8 text and PNG; figures also render to DXF.
+// Units: millimetres on paper, measured from the paper's top-left corner; figure calls take model
+// units of the figure's world window (y upwards). Texts are CP1252 bytes.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "plat_win32.h"
+
+class CQnArchive;
+class CKrgPagina;
+
+typedef uint32_t KRG_HDC;  // device-context slot of the drawing-context record
+typedef uint32_t KRG_HRGN; // region handle: 0 is no region
+
+#pragma pack(push, 4)
+// The drawing-context record as hosts allocate it (its size is checked by the hosts' version test).
+struct KRG_thDC {
+  KRG_HDC hDC;             // device context of a screen drawing, 0 on paper
+  int32_t hUitvoer;        // output handle: 0 when the page is not printing
+  int32_t soort;           // 2 paper, 10 XML (records go to the archive instead of the page)
+  int32_t hArchief;        // non-zero while an archive is attached (the archive itself: CKrgPagina)
+  float margeLinks;        // mm
+  float margeRechts;
+  float margeBoven;
+  float margeOnder;
+  float bladBreedte;       // paper size, mm (A4: 210 x 297)
+  float bladHoogte;
+  float bruikbareBreedte;  // paper less the margins
+  float bruikbareHoogte;
+  float printX;            // current print position, mm from the paper's top-left corner
+  float printY;
+  int32_t font;            // current font number
+  float penBreedte;        // pen width of the figures, mm
+  float schaal;            // model units per mm of the current figure
+  uint8_t afgebroken;      // abort byte: the report stops at the next check
+  uint8_t gestopt;         // stop byte: set by writers that ran out of memory
+  uint8_t papier;          // non-zero when printing
+  uint8_t inFiguur;        // non-zero between krg_FigStart and krg_FigEnd
+  int32_t bladNummer;      // number of the current sheet (1 = first sheet of this report)
+  float figX, figY, figB, figH;       // figure area on paper, mm
+  float wereldX0, wereldY0;           // world point at the area's left, bottom edge
+  float figSchaal;                    // model units per mm set by krg_Init_Fig
+  int32_t scherm;                     // 1: a screen drawing (krg_InitthDC / krg_Init)
+  uint32_t venster;                   // window slot of a screen drawing
+  char koptekst[80];                  // heading text printed at the top of every sheet
+  char tekst1[80];                    // the two texts of the host's drawing settings
+  char tekst2[80];
+  char reserve[1276 - 352];
+};
+#pragma pack(pop)
 
 // One recorded call on a page.
 struct KrgPaginaActie {
-  enum Soort : int32_t { MoveTo = 1, LineTo = 2, PrintVrij = 3 };
+  enum Soort : int32_t {
+    MoveTo = 1, LineTo = 2, PrintVrij = 3, Regel = 4, SkipLine = 5, Onderstreep = 6, NieuwBlad = 7,
+    Font = 8, Attrib = 9, FigStart = 10, FigEnd = 11, Cirkel = 12, Boog = 13, Ellips = 14, TekstUit = 15,
+    Symbool = 16, Pen = 17, TabelCel = 18, TabelPrint = 19, Dib = 20, Geweigerd = 21, TabelGeg = 22,
+    Blok = 23, Clip = 24, KopRoutine = 25
+  };
+  KrgPaginaActie(Soort s = MoveTo, float px = 0.0f, float py = 0.0f, int32_t n = 0) : soort(s), x(px), y(py), aantal(n) {}
   Soort soort;
-  float x = 0.0f;     // pen position (MoveTo, LineTo)
+  float x = 0.0f;     // pen or text position (MoveTo, LineTo, figure calls: model units)
   float y = 0.0f;
-  int32_t aantal = 0; // number of empty lines (PrintVrij)
+  int32_t aantal = 0; // empty lines (PrintVrij, SkipLine); kept lines; table row
+  std::string tekst;  // printed text (CP1252), symbol name, refused template
+  std::string attrib; // attribute mask in force
+  int32_t font = 0;   // font in force
+  int32_t blad = 0;   // sheet it landed on
+  float waarde = 0.0f;// radius, angle, height: the call's own value
+  int32_t kolom = 0;  // table column
 };
 
-// A report page: the record of what was done on it and the pen's current position.
-class CKrgPagina {
+// What the page model draws, in mm on one sheet.
+struct KrgItem {
+  enum Soort : int32_t { Tekst = 1, Lijn, Polygoon, Cirkel, Boog, Ellips, Beeld, Blok };
+  Soort soort = Tekst;
+  float x = 0, y = 0, x2 = 0, y2 = 0;    // text: start of the baseline; line: ends; ellipse: box
+  float r = 0, a0 = 0, a1 = 0;           // circle and arc (degrees, counter-clockwise)
+  std::vector<std::vector<float>> ringen; // polygon rings: x0, y0, x1, y1, ...
+  std::string tekst, attrib;             // CP1252 text, its per-character attribute mask
+  int32_t font = 2;
+  float grootte = 10.0f;                 // font size, pt
+  float hoek = 0.0f;                     // text angle, degrees counter-clockwise
+  uint32_t kleur = 0;                    // RGB as COLORREF
+  float penBreedte = 0.25f;
+  int32_t penStijl = 0;                  // 0 solid, 1 dash, 2 dot, 5 none
+  bool gevuld = false;
+  uint32_t vulKleur = 0;
+  bool omtrek = true;
+  int32_t figuur = -1;                   // figure it belongs to, -1 on the page
+  std::string laag;                      // DXF layer
+  std::string stijl;                     // DXF text style (font name), empty: the standard style
+  bool clip = false;                     // clip rectangle (clipX..) applies
+  float clipX = 0, clipY = 0, clipB = 0, clipH = 0;
+  int32_t beeldB = 0, beeldH = 0;        // image pixels, RGB rows from the top
+  std::vector<uint8_t> pixels;
+  float sx = 1, sy = 1;                  // block scale
+  float anker = 0;                       // text: the x it is aligned to
+  int32_t uitlijning = 0;                // text: 0 left, 1 centre, 2 right of the anchor
+  int32_t tekstKolom = -1;               // text: character column in the text output (-1: from x)
+};
+
+struct KrgBlad {
+  int32_t nummer = 0;                    // page number printed in the heading
+  std::vector<KrgItem> items;
+};
+
+// A figure: its area and the map from model units to paper, for the DXF and PNG writers.
+struct KrgFiguur {
+  int32_t blad = 0;
+  float x = 0, y = 0, b = 0, h = 0;      // area on paper, mm
+  float wx0 = 0, wy0 = 0, schaal = 1;    // model point at the figure's top-left corner, model units per mm
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;  // extent of the drawn points, model units
+  bool extent = false;
+};
+
+struct KrgInhoud {
+  std::string tekst;
+  int32_t sleutel = 0;
+  int32_t blad = 0;
+};
+
+struct KrgPaginaModel;  // layout state (pages, tables, figures in progress)
+
+// The report page: the context record, the call record and the laid-out sheets. The constructor
+// gives the zeroed context that callers would otherwise clear themselves (the class owns its record).
+class CKrgPagina : public KRG_thDC {
  public:
+  CKrgPagina();
+  ~CKrgPagina();
+  CKrgPagina(const CKrgPagina&) = delete;
+  CKrgPagina& operator=(const CKrgPagina&) = delete;
+
   std::vector<KrgPaginaActie> acties;
   float penX = 0.0f;
   float penY = 0.0f;
-  int32_t vrijeRegels = 0;  // empty lines printed so far
+  int32_t vrijeRegels = 0;   // empty lines printed so far
+  CQnArchive* archief = nullptr;  // the XML archive of a kind-10 page (native pointer, beside the record)
 
-  void Wis() {
-    acties.clear();
-    penX = penY = 0.0f;
-    vrijeRegels = 0;
-  }
+  // Clears the record and the sheets; the context keeps its kind and settings.
+  void Wis();
+  const std::vector<KrgBlad>& Bladen() const;
+  const std::vector<KrgFiguur>& Figuren() const;
+  const std::vector<KrgInhoud>& Inhoud() const;
+  KrgPaginaModel& Model();
+
+ private:
+  std::unique_ptr<KrgPaginaModel> model_;
+};
+
+#pragma pack(push, 4)
+// Settings record of the output-settings dialog.
+struct KRG_INSTELLINGEN {
+  int32_t bladPrefixBron;     // 1 from the project, 2 from the XML document
+  int32_t paginaNummering;    // 0 none, 1 page number, 2 page number of total
+  int32_t eersteBladNummer;
+  char bladPrefix[20];
+  float marges[4];            // left, right, top, bottom, mm
+  int32_t fontGrootte[3];     // body, heading, section title, pt
+};
+
+// Table descriptor: zero-filled by the caller; `aantalRijen` may be lowered before printing.
+struct KRG_TABEL {
+  int32_t aantalRijen;
+  int32_t aantalKolommen;
+  int32_t kopRijen;
+  uint32_t handle;            // internal table, 0 when not defined
+};
+
+struct KRG_PUNT {
+  int32_t x, y;
+};
+struct KRG_RECHTHOEK {
+  int32_t left, top, right, bottom;
+};
+
+// Device-independent bitmap: an info block (header and palette) and a bits block, or one packed
+// block (both handles equal).
+struct KRG_DIB {
+  HGLOBAL info;
+  HGLOBAL bits;
+  int32_t breedte, hoogte;    // pixels, set by krg_InitDIB
+  uint32_t handle;            // decoded picture, 0 when not initialised
+};
+
+// Saved size of a scaled figure font.
+struct KRG_FONTAFM {
+  float grootte;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(KRG_thDC) == 1276, "drawing-context record size checked by the hosts");
+static_assert(sizeof(KRG_TABEL) == 16);
+
+// Head routine of krg_PrintVrij: called with the page and the head argument.
+typedef void (*KrgKopRoutine)(CKrgPagina* pagina, void* argument);
+
+// One argument of a typed format call.
+struct KrgArg {
+  enum Soort : int32_t { Int, Dbl, Str, Ptr } soort;
+  long long i = 0;
+  double d = 0.0;
+  const char* s = nullptr;
 };
 
 extern "C" {
 
-// Move the pen to (x, y), or draw a line from the pen to (x, y). A null page is ignored.
+// ---- context, settings, fonts -------------------------------------------------------------
+int32_t krg_thDCsize(void);
+int32_t krg_InitthDC(CKrgPagina* dc, const char* tekst1, const char* tekst2, int32_t a, int32_t b, int32_t soort,
+                     int32_t c, int32_t d);
+int32_t krg_Init(CKrgPagina* dc, HWND venster, KRG_HDC hdc, int32_t optie);
+int32_t krg_Init_Page(CKrgPagina* dc);  // fills bruikbareBreedte / bruikbareHoogte, returns 1
+void krg_SetFlag(int32_t vlag);
+int32_t krg_GetFlag(void);
+void krg_Init_Instellingen(KRG_INSTELLINGEN* instellingen);
+// Host side: takes over margins, first page number, numbering and prefix; 0 when a value is out of range.
+int32_t krg_SetInstellingen(const KRG_INSTELLINGEN* instellingen);
+int32_t krg_GetGebruikVanBladPrefixUitXmlOfProject(void);
+void krg_SetGebruikVanBladPrefixUitXmlOfProject(int32_t bron);
+int32_t krg_GetPaginaNummeringInstelling(void);
+void krg_SetPaginaNummeringInstelling(int32_t nummering);
+int32_t krg_GetBladPrefix(const char* tekst, char* buffer20, int32_t bewaar);
+void krg_RecreateFonts(int32_t s1a, int32_t s1b, int32_t s2a, int32_t s2b, int32_t s3a, int32_t s3b, int32_t f1,
+                       int32_t f2);
+void krg_DestroyDefaultFonts(void);
+void krg_DestroyTabelFont(void);
+void krg_FreeFontList(void);
+int32_t krg_GetTabelFont(char* naam64, int32_t* grootte);
+uint32_t krg_CreateOrGetHfontTabel(HWND venster);
+uint32_t krg_GetFontHandle(int32_t font);
+void krg_Free_LokaleGriekseFonts(uint32_t* handles, int32_t aantal);
+int32_t krg_ChangeFont(HWND venster, int32_t control, const char* naam, int32_t optie);
+int32_t krg_SetWindowTextAttrib(HWND venster, int32_t control, const char* tekst, const char* attrib, int32_t modus);
+const char* krg_MakeRtfText(const char* attrib, const char* tekst, int32_t modus);
+
+// ---- report text ---------------------------------------------------------------------------
+void krg_Sel_font(CKrgPagina* pagina, int32_t font);
+void krg_SetAttrib(CKrgPagina* pagina, const char* masker);
+void krg_PrintLine(CKrgPagina* pagina, const char* tekst, int32_t lengte);
+void krg_PrintSkipLine(CKrgPagina* pagina, int32_t aantal);
+void krg_PrintUnderLine(CKrgPagina* pagina);
+void krg_PrintAt(CKrgPagina* pagina, float kolom, const char* tekst, int32_t lengte);
+void krg_PrintRight(CKrgPagina* pagina, const char* tekst, int32_t lengte);
+void krg_PrintRightAt(CKrgPagina* pagina, float rechts, const char* tekst, int32_t lengte);
+// Keeps the next lines together: keep = {lines, heading lines}; returns 1 when a new sheet started.
+int32_t krg_PrintVrij(CKrgPagina* pagina, const int32_t* keep, int32_t modus, float extra, KrgKopRoutine kop,
+                      void* kopArgument, int32_t eersteKeer);
+void krg_NumberOfRegularLinesToKeepTogether(CKrgPagina* pagina, int32_t aantal);
+void krg_SkipToNextPage(CKrgPagina* pagina, float fractie);
+void krg_SetTabelGeg1(CKrgPagina* pagina, const char* tekst, int32_t sleutel);
+// Formats one line from already typed arguments (the krg_Printf template below fills them).
+int32_t krg_PrintfArgs(CKrgPagina* pagina, int32_t omloop, const char* formaat, const KrgArg* args, int32_t n);
+int32_t krg_AantalGeweigerdeFormaten(void);  // refused templates since the start of the process
+
+// ---- tables ----------------------------------------------------------------------------------
+int32_t krg_TableDefine(int32_t rijen, int32_t kolommen, int32_t kopRijen, KRG_TABEL* tabel, int32_t raster);
+int32_t krg_TableDefineCol(KRG_TABEL* tabel, int32_t kolom, int32_t breedte, int32_t uitlijning, int32_t optie);
+int32_t krg_TableDefineCells(KRG_TABEL* tabel);
+int32_t krg_TableDefineHeader(KRG_TABEL* tabel, int32_t kop, const char* t1, const char* t2, const char* t3,
+                              int32_t aantal);
+int32_t krg_TableDefineSubHeader(KRG_TABEL* tabel, int32_t kop, const char* t1, const char* t2);
+int32_t krg_TableFillCol(KRG_TABEL* tabel, int32_t kolom, int32_t vanafRij, const char* tekst);
+int32_t krg_TableCell_Text(KRG_TABEL* tabel, int32_t rij, int32_t kolom, const char* formaat, const char* attrib,
+                           const char* tekst);
+int32_t krg_TableCell_Double(KRG_TABEL* tabel, int32_t rij, int32_t kolom, const char* formaat, const char* attrib,
+                             double waarde);
+int32_t krg_TableCellSpan(KRG_TABEL* tabel, int32_t rij, int32_t kolom, int32_t rijen);
+int32_t krg_TablePrint(KRG_TABEL* tabel, CKrgPagina* pagina, int32_t positie, int32_t a, int32_t b);
+void krg_TableFree(KRG_TABEL* tabel);
+
+// ---- figures ---------------------------------------------------------------------------------
+int32_t krg_FigStart(CKrgPagina* pagina, float hoogte);
+int32_t krg_Init_Fig(CKrgPagina* pagina, float x0, float y0, float breedte, float hoogte, int32_t r,
+                     float xmin, float ymin, float xmax, float ymax, int32_t aspect, int32_t scherm);
+void krg_Set_Schaal(CKrgPagina* pagina, float schaal);
+int32_t krg_FigEnd(CKrgPagina* pagina);  // 0 when the report must stop
+int32_t krg_X(CKrgPagina* pagina, float x);  // device units: 0.1 mm from the paper's left edge
+int32_t krg_Y(CKrgPagina* pagina, float y);  // 0.1 mm from the paper's top edge
+void krg_AddPointMinMax(CKrgPagina* pagina, float x, float y);
+void krg_Init_Ass(CKrgPagina* pagina, float x, float y, float hoek);
+void krg_Move_Ass(CKrgPagina* pagina, float dx, float dy, float hoek);
 void krg_MoveTo(CKrgPagina* pagina, float x, float y);
 void krg_LineTo(CKrgPagina* pagina, float x, float y);
-// Print a number of empty lines; a count below 1 prints nothing.
-void krg_PrintVrij(CKrgPagina* pagina, int32_t aantal);
+void krg_Cir(CKrgPagina* pagina, float x, float y, float r);
+void krg_ArcCen(CKrgPagina* pagina, float x, float y, float r, float begin, float eind);
+void krg_Ellipse(CKrgPagina* pagina, float x1, float y1, float x2, float y2);
+// Alignment code: units horizontal (0 left, 1 centre, 2 right), tens vertical (0 baseline, 1 middle,
+// 2 top, 3 bottom).
+void krg_TextOut(CKrgPagina* pagina, float x, float y, float hoek, int32_t uitlijning, const char* tekst,
+                 int32_t lengte);
+void krg_SelectPen(CKrgPagina* pagina, int32_t stijl, float breedte, COLORREF kleur, int32_t optie);
+void krg_SelectOldPen(CKrgPagina* pagina);
+void krg_SelectBrush(CKrgPagina* pagina, COLORREF kleur);  // the brush the symbols and fills use
+int32_t krg_PolyPolyFill(CKrgPagina* pagina, const char* vorm, float x, float y, float hoek, float schaal);
+void krg_ClipRgnSet(CKrgPagina* pagina, float x0, float y0, float breedte, float hoogte);
+void krg_ClipRgnEnd(CKrgPagina* pagina);
+void krg_Text_Afm(CKrgPagina* pagina, const char* tekst, int32_t lengte, float hoek, float* breedte, float* hoogte);
+void krg_TextAfmetingVanStandaardTekst(CKrgPagina* pagina, float* breedte, float* hoogte);
+int32_t krg_Wyz_Font_Afm(CKrgPagina* pagina, int32_t font, float factor, float* bewaard, KRG_FONTAFM* record);
+int32_t krg_Restore_Font_Afm(CKrgPagina* pagina, int32_t font, float bewaard, KRG_FONTAFM* record);
+void krg_DestroySchuinFont(CKrgPagina* pagina);
+void krg_SetDxfLayer(CKrgPagina* pagina, const char* laag);
+void krg_SetDxfFont(CKrgPagina* pagina, const char* naam, int32_t optie);
+void krg_SetTxtLayer(CKrgPagina* pagina, const char* laag);
+void krg_SetTxtSize(CKrgPagina* pagina, float grootte);
+void krg_DxfInsBlock(CKrgPagina* pagina, const char* naam, float x, float y, float sx, float sy, float hoek);
+
+// ---- regions (device units) ---------------------------------------------------------------
+KRG_HRGN krg_CreatePolygonRgn(const KRG_PUNT* punten, int32_t aantal, int32_t vulModus);
+int32_t krg_PtInRegion(KRG_HRGN regio, int32_t x, int32_t y);
+int32_t krg_GetRgnBox(KRG_HRGN regio, KRG_RECHTHOEK* box);
+int32_t krg_GetRgnCoord(KRG_HRGN regio, KRG_PUNT* punten, int32_t capaciteit, int32_t extra);
+int32_t krg_DeleteObjectRegion(KRG_HRGN regio);
+
+// ---- pictures ----------------------------------------------------------------------------------
+int32_t krg_InitDIB_structure(KRG_DIB* dib, HINSTANCE bibliotheek, HGLOBAL info, HGLOBAL bits);
+int32_t krg_InitDIB(KRG_DIB* dib, HWND venster);
+int32_t krg_DibInfo(const KRG_DIB* dib, int32_t* breedte, int32_t* hoogte);
+int32_t krg_DrawDIB(CKrgPagina* pagina, KRG_DIB* dib, float x, float y, float breedte, float hoogte);
+int32_t krg_PrintDIB(CKrgPagina* pagina, KRG_DIB* dib, float x, float y, float breedte, float hoogte);
+int32_t krg_AppPaint(CKrgPagina* pagina, KRG_DIB* dib);
+void krg_FreeDib(KRG_DIB* dib);
+
+// ---- host side: open a report, write it out -----------------------------------------------
+// Makes the page a printing A4 report with the heading text; returns 1.
+int32_t krg_StartRapport(CKrgPagina* pagina, const char* koptekst);
+int32_t krg_SchrijfPdf(CKrgPagina* pagina, const char* pad);
+int32_t krg_SchrijfTekst(CKrgPagina* pagina, const char* pad);
+int32_t krg_SchrijfPng(CKrgPagina* pagina, int32_t blad, const char* pad, float dpi);
+int32_t krg_SchrijfFiguurPng(CKrgPagina* pagina, int32_t figuur, const char* pad, float dpi);
+int32_t krg_SchrijfDxf(CKrgPagina* pagina, int32_t figuur, const char* pad);
+// Width in mm of a text in a font (and attribute mask), from the metrics of the rendering font.
+float krg_TekstBreedteMm(int32_t font, float grootte, const char* tekst, const char* attrib);
+void krg_ResetVoorTests(void);
 
 }  // extern "C"
+
+// Empty lines: a count below 1 prints nothing.
+void krg_PrintVrij(CKrgPagina* pagina, int32_t aantal);
+
+namespace krg_detail {
+template <class T>
+KrgArg Arg(const T& v) {
+  using D = std::decay_t<T>;
+  KrgArg a{KrgArg::Int};
+  if constexpr (std::is_same_v<D, std::string>) {
+    a.soort = KrgArg::Str;
+    a.s = v.c_str();
+  } else if constexpr (std::is_convertible_v<const D&, const char*> && !std::is_arithmetic_v<D>) {
+    a.soort = KrgArg::Str;
+    a.s = static_cast<const char*>(v);
+  } else if constexpr (std::is_floating_point_v<D>) {
+    a.soort = KrgArg::Dbl;
+    a.d = static_cast<double>(v);
+  } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
+    a.i = static_cast<long long>(v);
+  } else {
+    static_assert(std::is_pointer_v<D>, "krg_Printf: unsupported argument type");
+    a.soort = KrgArg::Ptr;
+  }
+  return a;
+}
+}  // namespace krg_detail
+
+// One line with printf semantics. The arguments keep their types, so a template from the language
+// library whose conversions do not match them is refused (soft assertion) instead of formatted.
+// A typed template in place of a C variable argument list, which cannot see its arguments' types.
+template <class... A>
+int32_t krg_Printf(CKrgPagina* pagina, const char* formaat, const A&... args) {
+  const KrgArg a[] = {krg_detail::Arg(args)..., KrgArg{KrgArg::Int}};
+  return krg_PrintfArgs(pagina, 0, formaat, a, static_cast<int32_t>(sizeof...(A)));
+}
+// The same, wrapped at the right margin over as many lines as it needs.
+template <class... A>
+int32_t krg_PrintfAutoWrap(CKrgPagina* pagina, const char* formaat, const A&... args) {
+  const KrgArg a[] = {krg_detail::Arg(args)..., KrgArg{KrgArg::Int}};
+  return krg_PrintfArgs(pagina, 1, formaat, a, static_cast<int32_t>(sizeof...(A)));
+}
+// Formats into a text (the table cells and the figure labels use it): false on a mismatch.
+bool krg_Formatteer(std::string& uit, const char* formaat, const KrgArg* args, int32_t n);

@@ -1,25 +1,453 @@
-#include "plat_krgrf.h"
+// The report page: A4 sheets with margins, heading and page numbers, lines of text in the report
+// fonts with per-character attributes, keep-together reservations and contents entries.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 
-extern "C" {
+#include "krg_intern.h"
+#include "plat_krlib.h"
 
-void krg_MoveTo(CKrgPagina* pagina, float x, float y) {
-  if (pagina == nullptr) return;
-  pagina->acties.push_back({KrgPaginaActie::MoveTo, x, y, 0});
-  pagina->penX = x;
-  pagina->penY = y;
+namespace {
+
+enum : unsigned { TXT_BLAD = 63801, TXT_BLAD_VAN = 63802 };
+
+struct Globaal {
+  KRG_INSTELLINGEN inst{1, 1, 1, "", {20.0f, 15.0f, 15.0f, 15.0f}, {10, 12, 11}};
+  int32_t vlag = 0;
+};
+Globaal& G() {
+  static Globaal g;
+  return g;
 }
 
-void krg_LineTo(CKrgPagina* pagina, float x, float y) {
-  if (pagina == nullptr) return;
-  pagina->acties.push_back({KrgPaginaActie::LineTo, x, y, 0});
-  pagina->penX = x;
-  pagina->penY = y;
+constexpr float kKopHoogte = 10.0f;  // heading band at the top of every sheet, mm
+
+void ZetGeometrie(CKrgPagina* p) {
+  const KRG_INSTELLINGEN& s = G().inst;
+  p->bladBreedte = 210.0f;
+  p->bladHoogte = 297.0f;
+  p->margeLinks = s.marges[0];
+  p->margeRechts = s.marges[1];
+  p->margeBoven = s.marges[2];
+  p->margeOnder = s.marges[3];
+  p->bruikbareBreedte = p->bladBreedte - p->margeLinks - p->margeRechts;
+  p->bruikbareHoogte = p->bladHoogte - p->margeBoven - p->margeOnder;
+  p->printX = p->margeLinks;
+  if (p->font == 0) p->font = 2;
+  if (p->penBreedte <= 0.0f) p->penBreedte = 0.25f;
+  if (p->schaal <= 0.0f) p->schaal = 1.0f;
 }
+
+}  // namespace
+
+CKrgPagina::CKrgPagina() : KRG_thDC{}, model_(new KrgPaginaModel) {
+  soort = 2;
+  ZetGeometrie(this);
+}
+CKrgPagina::~CKrgPagina() = default;
+
+void CKrgPagina::Wis() {
+  acties.clear();
+  penX = penY = 0.0f;
+  vrijeRegels = 0;
+  model_.reset(new KrgPaginaModel);
+  bladNummer = 0;
+  printY = 0.0f;
+  inFiguur = 0;
+  afgebroken = gestopt = 0;
+}
+const std::vector<KrgBlad>& CKrgPagina::Bladen() const { return model_->bladen; }
+const std::vector<KrgFiguur>& CKrgPagina::Figuren() const { return model_->figuren; }
+const std::vector<KrgInhoud>& CKrgPagina::Inhoud() const { return model_->inhoud; }
+KrgPaginaModel& CKrgPagina::Model() { return *model_; }
+
+namespace krg {
+
+KrgPaginaModel& M(CKrgPagina* p) { return p->Model(); }
+
+void Actie(CKrgPagina* p, KrgPaginaActie a) {
+  a.font = p->font;
+  a.attrib = M(p).attrib;
+  a.blad = p->bladNummer;
+  p->acties.push_back(std::move(a));
+}
+
+std::string Tekst(unsigned id) {
+  char buf[256] = {};
+  if (LoadStringA(KRLIB_GetTxtLib(), id, buf, sizeof buf) <= 0) return std::string();
+  return buf;
+}
+
+float BovenkantTekst(const CKrgPagina* p) { return p->margeBoven + kKopHoogte; }
+float Onderkant(const CKrgPagina* p) { return p->bladHoogte - p->margeOnder; }
+
+void NieuwBlad(CKrgPagina* p) {
+  KrgPaginaModel& m = M(p);
+  KrgBlad b;
+  b.nummer = G().inst.eersteBladNummer + static_cast<int32_t>(m.bladen.size());
+  // Heading: the report's heading text on the left, the page label on the right, a rule below.
+  const float basis = p->margeBoven + 4.0f;
+  if (p->koptekst[0]) {
+    KrgItem t;
+    t.x = t.anker = p->margeLinks;
+    t.y = basis;
+    t.tekst.assign(p->koptekst, strnlen(p->koptekst, sizeof p->koptekst));
+    // The heading text leaves room for the page label.
+    while (t.tekst.size() > 1 && Breedte(2, Font(2).grootte, t.tekst, "") > p->bladBreedte - p->margeLinks - p->margeRechts - 35.0f)
+      t.tekst.pop_back();
+    t.font = 2;
+    t.grootte = Font(2).grootte;
+    t.tekstKolom = 0;
+    b.items.push_back(t);
+  }
+  KrgItem label;  // text filled in by Afronden, when the number of sheets is known
+  label.x = label.anker = p->bladBreedte - p->margeRechts;
+  label.y = basis;
+  label.uitlijning = 2;
+  label.font = 2;
+  label.grootte = Font(2).grootte;
+  label.laag = "#blad";
+  b.items.push_back(label);
+  KrgItem lijn;
+  lijn.soort = KrgItem::Lijn;
+  lijn.x = p->margeLinks;
+  lijn.x2 = p->bladBreedte - p->margeRechts;
+  lijn.y = lijn.y2 = p->margeBoven + 6.0f;
+  lijn.penBreedte = 0.2f;
+  b.items.push_back(lijn);
+  m.bladen.push_back(std::move(b));
+  p->bladNummer = static_cast<int32_t>(m.bladen.size());
+  p->printY = BovenkantTekst(p);
+  m.laatsteRegel = -1;
+  if (p->bladNummer > 1) {
+    KrgPaginaActie a{KrgPaginaActie::NieuwBlad};
+    a.aantal = p->bladNummer;
+    Actie(p, a);
+  }
+}
+
+void ZorgVoorBlad(CKrgPagina* p) {
+  if (p->bruikbareHoogte <= 0.0f) ZetGeometrie(p);
+  if (M(p).bladen.empty()) NieuwBlad(p);
+}
+
+void Regel(CKrgPagina* p, const std::string& tekst, float x, int32_t uitlijning, int32_t tekstKolom) {
+  ZorgVoorBlad(p);
+  KrgPaginaModel& m = M(p);
+  const float h = RegelHoogte(p->font);
+  if (p->printY + h > Onderkant(p) + 1e-3f) NieuwBlad(p);
+  KrgItem t = TekstItem(p, tekst, p->margeLinks + x, uitlijning, p->printY + h * 0.78f);
+  t.tekstKolom = tekstKolom;
+  KrgBlad& b = m.bladen.back();
+  b.items.push_back(t);
+  m.laatsteRegel = static_cast<int32_t>(b.items.size()) - 1;
+  m.laatsteBasis = t.y;
+  p->printY += h;
+  if (m.vastRegels > 0) --m.vastRegels;
+  KrgPaginaActie a{KrgPaginaActie::Regel};
+  a.tekst = tekst;
+  a.x = x;
+  Actie(p, a);
+}
+
+KrgItem TekstItem(CKrgPagina* p, const std::string& tekst, float anker, int32_t uitlijning, float y) {
+  KrgItem t;
+  t.font = p->font;
+  t.grootte = Font(p->font).grootte;
+  t.tekst = tekst;
+  t.attrib = M(p).attrib;
+  t.anker = anker;
+  t.uitlijning = uitlijning;
+  const float w = Breedte(t.font, t.grootte, tekst, t.attrib);
+  t.x = uitlijning == 2 ? anker - w : uitlijning == 1 ? anker - w / 2 : anker;
+  t.y = y;
+  return t;
+}
+
+std::string Deel(const char* tekst, int32_t lengte) {
+  std::string t = tekst ? tekst : "";
+  if (lengte >= 0 && static_cast<size_t>(lengte) < t.size()) t.resize(static_cast<size_t>(lengte));
+  return t;
+}
+
+void Afronden(CKrgPagina* p) {
+  KrgPaginaModel& m = M(p);
+  const int32_t nummering = G().inst.paginaNummering;
+  const int32_t totaal = G().inst.eersteBladNummer + static_cast<int32_t>(m.bladen.size()) - 1;
+  const std::string prefix(G().inst.bladPrefix, strnlen(G().inst.bladPrefix, sizeof G().inst.bladPrefix));
+  for (KrgBlad& b : m.bladen)
+    for (KrgItem& it : b.items) {
+      if (it.laag != "#blad") continue;
+      char buf[160] = {};
+      // The page label's template is checked like every other: a faulty text prints no label.
+      if (nummering == 1 || nummering == 2) {
+        const std::string f = Tekst(nummering == 1 ? TXT_BLAD : TXT_BLAD_VAN);
+        KrgArg a[3] = {{KrgArg::Str}, {KrgArg::Int}, {KrgArg::Int}};
+        a[0].s = prefix.c_str();
+        a[1].i = b.nummer;
+        a[2].i = totaal;
+        std::string uit;
+        if (krg_Formatteer(uit, f.c_str(), a, 3)) std::snprintf(buf, sizeof buf, "%s", uit.c_str());
+        else SoftAssert("page label template", f.c_str());
+      }
+      it.tekst = buf;
+      it.x = it.anker - Breedte(it.font, it.grootte, it.tekst, "");
+      it.tekstKolom = -2;  // right-aligned to the text line
+    }
+}
+
+}  // namespace krg
+
+using namespace krg;
 
 void krg_PrintVrij(CKrgPagina* pagina, int32_t aantal) {
   if (pagina == nullptr || aantal < 1) return;
-  pagina->acties.push_back({KrgPaginaActie::PrintVrij, 0.0f, 0.0f, aantal});
+  KrgPaginaActie a{KrgPaginaActie::PrintVrij};
+  a.aantal = aantal;
+  pagina->acties.push_back(a);
   pagina->vrijeRegels += aantal;
+  if (!M(pagina).bladen.empty()) {
+    const float h = RegelHoogte(pagina->font) * static_cast<float>(aantal);
+    pagina->printY = std::min(pagina->printY + h, Onderkant(pagina));
+  }
+}
+
+extern "C" {
+
+int32_t krg_thDCsize(void) { return static_cast<int32_t>(sizeof(KRG_thDC)); }
+
+void krg_SetFlag(int32_t vlag) { G().vlag = vlag; }
+int32_t krg_GetFlag(void) { return G().vlag; }
+
+void krg_Init_Instellingen(KRG_INSTELLINGEN* s) {
+  if (s) *s = G().inst;
+}
+int32_t krg_SetInstellingen(const KRG_INSTELLINGEN* s) {
+  if (!s) return 0;
+  for (float m : s->marges)
+    if (!(m >= 0.0f && m <= 60.0f)) return 0;
+  if (s->eersteBladNummer < 0 || s->paginaNummering < 0 || s->paginaNummering > 2) return 0;
+  KRG_INSTELLINGEN n = *s;
+  n.bladPrefix[sizeof n.bladPrefix - 1] = '\0';
+  G().inst = n;
+  return 1;
+}
+
+int32_t krg_GetGebruikVanBladPrefixUitXmlOfProject(void) { return G().inst.bladPrefixBron; }
+void krg_SetGebruikVanBladPrefixUitXmlOfProject(int32_t bron) { G().inst.bladPrefixBron = bron; }
+int32_t krg_GetPaginaNummeringInstelling(void) { return G().inst.paginaNummering; }
+void krg_SetPaginaNummeringInstelling(int32_t n) { G().inst.paginaNummering = n; }
+
+int32_t krg_GetBladPrefix(const char* tekst, char* buffer, int32_t bewaar) {
+  char p[20] = {};
+  if (tekst) std::snprintf(p, sizeof p, "%s", tekst);  // at most 19 characters and the end
+  if (buffer) std::memcpy(buffer, p, sizeof p);
+  if (bewaar) std::memcpy(G().inst.bladPrefix, p, sizeof p);
+  return static_cast<int32_t>(std::strlen(p));
+}
+
+int32_t krg_InitthDC(CKrgPagina* dc, const char* t1, const char* t2, int32_t, int32_t, int32_t soort, int32_t,
+                     int32_t) {
+  if (!dc) return 0;
+  if (t1) std::snprintf(dc->tekst1, sizeof dc->tekst1, "%s", t1);
+  if (t2) std::snprintf(dc->tekst2, sizeof dc->tekst2, "%s", t2);
+  dc->soort = soort;
+  ZetGeometrie(dc);
+  return 1;
+}
+
+int32_t krg_Init(CKrgPagina* dc, HWND, KRG_HDC hdc, int32_t) {
+  if (!dc) return 0;
+  dc->hDC = hdc;
+  dc->scherm = 1;
+  dc->hUitvoer = 0;
+  dc->papier = 0;
+  return 1;
+}
+
+int32_t krg_Init_Page(CKrgPagina* dc) {
+  if (!dc) return 0;
+  ZetGeometrie(dc);
+  if (dc->scherm) {
+    // A screen drawing has no margins: the whole control is the drawing area.
+    dc->margeLinks = dc->margeRechts = dc->margeBoven = dc->margeOnder = 0.0f;
+    dc->bruikbareBreedte = dc->bladBreedte = 160.0f;
+    dc->bruikbareHoogte = dc->bladHoogte = 120.0f;
+  }
+  return 1;
+}
+
+int32_t krg_StartRapport(CKrgPagina* p, const char* koptekst) {
+  if (!p) return 0;
+  p->Wis();
+  p->soort = 2;
+  p->hUitvoer = 1;
+  p->papier = 1;
+  p->scherm = 0;
+  p->font = 2;
+  ZetGeometrie(p);
+  std::snprintf(p->koptekst, sizeof p->koptekst, "%s", koptekst ? koptekst : "");
+  return 1;
+}
+
+void krg_Sel_font(CKrgPagina* p, int32_t font) {
+  if (!p) return;
+  p->font = font >= 0 && font <= 7 ? font : 2;
+  KrgPaginaActie a{KrgPaginaActie::Font};
+  a.aantal = p->font;
+  Actie(p, a);
+}
+
+void krg_SetAttrib(CKrgPagina* p, const char* masker) {
+  if (!p) return;
+  M(p).attrib = masker ? masker : "";
+  KrgPaginaActie a{KrgPaginaActie::Attrib};
+  Actie(p, a);
+}
+
+void krg_PrintLine(CKrgPagina* p, const char* tekst, int32_t lengte) {
+  if (!p) return;
+  const std::string t = Deel(tekst, lengte);
+  Regel(p, t, 0.0f, 0, 0);
+}
+
+void krg_PrintSkipLine(CKrgPagina* p, int32_t aantal) {
+  if (!p || aantal < 1) return;
+  ZorgVoorBlad(p);
+  const float h = RegelHoogte(p->font) * static_cast<float>(aantal);
+  // Empty lines that reach the bottom end the sheet; they are not carried to the next one.
+  if (p->printY + h > Onderkant(p)) {
+    NieuwBlad(p);
+  } else {
+    // Empty texts mark the skipped lines for the text writer.
+    const float r = RegelHoogte(p->font);
+    for (int32_t i = 0; i < aantal; ++i) {
+      KrgItem leeg;
+      leeg.y = p->printY + r * (static_cast<float>(i) + 0.78f);
+      leeg.font = p->font;
+      leeg.tekstKolom = 0;
+      M(p).bladen.back().items.push_back(leeg);
+    }
+    p->printY += h;
+  }
+  KrgPaginaActie a{KrgPaginaActie::SkipLine};
+  a.aantal = aantal;
+  Actie(p, a);
+}
+
+void krg_PrintUnderLine(CKrgPagina* p) {
+  if (!p) return;
+  ZorgVoorBlad(p);
+  KrgPaginaModel& m = M(p);
+  KrgItem l;
+  l.soort = KrgItem::Lijn;
+  l.x = p->margeLinks;
+  l.x2 = p->bladBreedte - p->margeRechts;
+  // Below the descenders of the line printed last.
+  const float y = m.laatsteRegel >= 0 ? m.laatsteBasis + 0.4f * Font(p->font).grootte * 25.4f / 72.0f : p->printY;
+  l.y = l.y2 = y;
+  l.penBreedte = 0.2f;
+  m.bladen.back().items.push_back(l);
+  p->printY = std::max(p->printY, y + 0.8f);
+  Actie(p, KrgPaginaActie{KrgPaginaActie::Onderstreep});
+}
+
+void krg_PrintAt(CKrgPagina* p, float kolom, const char* tekst, int32_t lengte) {
+  if (!p) return;
+  const std::string t = Deel(tekst, lengte);
+  Regel(p, t, kolom, 0, static_cast<int32_t>(std::lround(kolom / TekenKarakterMm())));
+}
+
+void krg_PrintRightAt(CKrgPagina* p, float rechts, const char* tekst, int32_t lengte) {
+  if (!p) return;
+  const std::string t = Deel(tekst, lengte);
+  KrgPaginaModel& m = M(p);
+  if (m.bladen.empty() || m.laatsteRegel < 0) {
+    Regel(p, t, rechts, 2, -2);
+    return;
+  }
+  // On the line printed last.
+  KrgItem it = TekstItem(p, t, p->margeLinks + rechts, 2, m.laatsteBasis);
+  it.tekstKolom = rechts >= p->bruikbareBreedte - 0.01f ? -2 : static_cast<int32_t>(std::lround(rechts / TekenKarakterMm())) - static_cast<int32_t>(t.size());
+  m.bladen.back().items.push_back(it);
+  KrgPaginaActie a{KrgPaginaActie::Regel};
+  a.tekst = t;
+  a.x = rechts;
+  a.aantal = -1;  // on the previous line
+  Actie(p, a);
+}
+
+void krg_PrintRight(CKrgPagina* p, const char* tekst, int32_t lengte) {
+  if (!p) return;
+  ZorgVoorBlad(p);
+  krg_PrintRightAt(p, p->bruikbareBreedte, tekst, lengte);
+}
+
+int32_t krg_PrintVrij(CKrgPagina* p, const int32_t* keep, int32_t modus, float extra, KrgKopRoutine kop,
+                      void* kopArgument, int32_t eersteKeer) {
+  if (!p) return 0;
+  ZorgVoorBlad(p);
+  KrgPaginaModel& m = M(p);
+  // Mode 1 passes a record of one entry: its second entry is not read.
+  const int32_t regels = keep ? std::max(0, keep[0]) : 0;
+  const int32_t kopRegels = keep && modus >= 2 ? std::clamp(keep[1], 0, regels) : 0;
+  float nodig = static_cast<float>(regels - kopRegels) * RegelHoogte(2) +
+                static_cast<float>(kopRegels) * RegelHoogte(3) + std::max(0.0f, extra);
+  if (modus == 3) nodig += RegelHoogte(2);  // mode 3: the block closes the report, with room for its rule
+  if (m.vastRegels > 0) nodig = std::max(nodig, static_cast<float>(m.vastRegels) * RegelHoogte(2));
+  // A block taller than a sheet starts at the top of one and runs on; an empty sheet is never left.
+  const bool nieuw = p->printY + nodig > Onderkant(p) + 1e-3f && p->printY > BovenkantTekst(p) + 1e-3f;
+  if (nieuw) NieuwBlad(p);
+  KrgPaginaActie a{KrgPaginaActie::PrintVrij};
+  a.aantal = regels;
+  a.waarde = extra;
+  a.kolom = nieuw ? 1 : 0;
+  Actie(p, a);
+  if (kop && (nieuw || eersteKeer == 1) && !m.inKop) {
+    m.inKop = true;
+    Actie(p, KrgPaginaActie{KrgPaginaActie::KopRoutine});
+    kop(p, kopArgument);
+    m.inKop = false;
+  }
+  return nieuw ? 1 : 0;
+}
+
+void krg_NumberOfRegularLinesToKeepTogether(CKrgPagina* p, int32_t aantal) {
+  if (!p) return;
+  const int32_t k[2] = {std::max(0, aantal), 0};
+  krg_PrintVrij(p, k, 1, 0.0f, nullptr, nullptr, 0);
+}
+
+void krg_SkipToNextPage(CKrgPagina* p, float fractie) {
+  if (!p) return;
+  ZorgVoorBlad(p);
+  // A new sheet unless the current one has used no more than the fraction of its height.
+  const float gebruikt = (p->printY - BovenkantTekst(p)) / std::max(1.0f, Onderkant(p) - BovenkantTekst(p));
+  if (gebruikt > std::max(0.0f, fractie) || fractie <= 0.0f) {
+    if (p->printY > BovenkantTekst(p) + 1e-3f) NieuwBlad(p);
+  }
+}
+
+void krg_SetTabelGeg1(CKrgPagina* p, const char* tekst, int32_t sleutel) {
+  if (!p) return;
+  ZorgVoorBlad(p);
+  KrgInhoud i;
+  i.tekst = tekst ? tekst : "";
+  i.sleutel = sleutel;
+  i.blad = M(p).bladen.back().nummer;
+  M(p).inhoud.push_back(i);
+  KrgPaginaActie a{KrgPaginaActie::TabelGeg};
+  a.tekst = i.tekst;
+  a.aantal = sleutel;
+  Actie(p, a);
+}
+
+void krg_ResetVoorTests(void) {
+  G() = Globaal{};
+  krg_DestroyDefaultFonts();
+  ResetFiguren();
+  ResetTabellen();
 }
 
 }  // extern "C"

@@ -1,0 +1,172 @@
+// DXF writer of one figure (dxflib): model units, layers as the drawing set them, one text style,
+// a block for every inserted block name.
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "krg_intern.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Naar {
+  const KrgFiguur& f;
+  double x(double px) const { return f.wx0 + (px - f.x) * f.schaal; }
+  double y(double py) const { return f.wy0 - (py - f.y) * f.schaal; }
+  double l(double mm) const { return mm * f.schaal; }
+};
+
+// Text of a DXF file of code page 1252: the CP1252 bytes as they are, a Greek letter (or sign)
+// of the Symbol layout as its \U+ escape.
+std::string DxfTekst(const KrgItem& it) {
+  std::string uit;
+  for (size_t i = 0; i < it.tekst.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(it.tekst[i]);
+    const bool grieks = it.font == 6 || (i < it.attrib.size() && it.attrib[i] == 'H');
+    const std::string u = grieks ? krg::NaarUtf8(c, true) : std::string();
+    if (u.size() >= 2 && u != krg::NaarUtf8(c, false)) {
+      uint32_t cp = u.size() == 2 ? ((u[0] & 0x1Fu) << 6) | (u[1] & 0x3Fu)
+                                  : ((u[0] & 0x0Fu) << 12) | ((u[1] & 0x3Fu) << 6) | (u[2] & 0x3Fu);
+      char buf[12];
+      std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
+      uit += buf;
+    } else {
+      uit += static_cast<char>(c);
+    }
+  }
+  return uit;
+}
+
+DL_Attributes Attr(const KrgItem& it) {
+  const std::string laag = it.laag.empty() ? "0" : it.laag;
+  return DL_Attributes(laag, 256, -1, "BYLAYER", 1.0);
+}
+
+}  // namespace
+
+extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad) {
+  try {
+    if (!p || !pad || figuur < 0 || figuur >= static_cast<int32_t>(p->Figuren().size())) return 0;
+    const KrgFiguur& f = p->Figuren()[static_cast<size_t>(figuur)];
+    if (f.blad < 1 || f.blad > static_cast<int32_t>(p->Bladen().size())) return 0;
+    const KrgBlad& blad = p->Bladen()[static_cast<size_t>(f.blad) - 1];
+    std::set<std::string> lagen = {"0"}, blokken, stijlen;
+    for (const KrgItem& it : blad.items) {
+      if (it.figuur != figuur) continue;
+      if (!it.laag.empty()) lagen.insert(it.laag);
+      if (it.soort == KrgItem::Blok) blokken.insert(it.tekst);
+      if (it.soort == KrgItem::Tekst && !it.stijl.empty()) stijlen.insert(it.stijl);
+    }
+    DL_Dxf dxf;
+    std::unique_ptr<DL_WriterA> dw(dxf.out(pad, DL_Codes::AC1015));
+    if (!dw) return 0;
+    const Naar n{f};
+    dxf.writeHeader(*dw);
+    dw->sectionEnd();
+    dw->sectionTables();
+    dxf.writeVPort(*dw);
+    dw->tableLinetypes(3);
+    dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "BYBLOCK", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "BYLAYER", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    dw->tableEnd();
+    dw->tableLayers(static_cast<int>(lagen.size()));
+    for (const std::string& l : lagen)
+      dxf.writeLayer(*dw, DL_LayerData(l, 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+    dw->tableEnd();
+    dw->tableStyle(static_cast<int>(stijlen.size()) + 1);
+    dxf.writeStyle(*dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "DejaVuSans.ttf", ""));
+    for (const std::string& s : stijlen) dxf.writeStyle(*dw, DL_StyleData(s, 0, 0.0, 1.0, 0.0, 0, 2.5, s, ""));
+    dw->tableEnd();
+    dxf.writeView(*dw);
+    dxf.writeUcs(*dw);
+    dw->tableAppid(1);
+    dxf.writeAppid(*dw, "ACAD");
+    dw->tableEnd();
+    dxf.writeDimStyle(*dw, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(*dw);
+    for (const std::string& b : blokken) dxf.writeBlockRecord(*dw, b);
+    dw->tableEnd();
+    dw->sectionEnd();
+    dw->sectionBlocks();
+    dxf.writeBlock(*dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(*dw, "*Model_Space");
+    dxf.writeBlock(*dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(*dw, "*Paper_Space");
+    dxf.writeBlock(*dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
+    dxf.writeEndBlock(*dw, "*Paper_Space0");
+    // A block of unit size: the bolt circle with its cross.
+    const DL_Attributes nul("0", 256, -1, "BYLAYER", 1.0);
+    for (const std::string& b : blokken) {
+      const std::string naam = b;
+      dxf.writeBlock(*dw, DL_BlockData(naam, 0, 0.0, 0.0, 0.0));
+      dxf.writeCircle(*dw, DL_CircleData(0, 0, 0, 0.5), nul);
+      dxf.writeLine(*dw, DL_LineData(-0.7, 0, 0, 0.7, 0, 0), nul);
+      dxf.writeLine(*dw, DL_LineData(0, -0.7, 0, 0, 0.7, 0), nul);
+      dxf.writeEndBlock(*dw, naam);
+    }
+    dw->sectionEnd();
+    dw->sectionEntities();
+    for (const KrgItem& it : blad.items) {
+      if (it.figuur != figuur) continue;
+      const DL_Attributes a = Attr(it);
+      switch (it.soort) {
+        case KrgItem::Lijn:
+          dxf.writeLine(*dw, DL_LineData(n.x(it.x), n.y(it.y), 0, n.x(it.x2), n.y(it.y2), 0), a);
+          break;
+        case KrgItem::Cirkel: dxf.writeCircle(*dw, DL_CircleData(n.x(it.x), n.y(it.y), 0, n.l(it.r)), a); break;
+        case KrgItem::Boog:
+          dxf.writeArc(*dw, DL_ArcData(n.x(it.x), n.y(it.y), 0, n.l(it.r), it.a0, it.a1), a);
+          break;
+        case KrgItem::Ellips: {
+          const double cx = n.x((it.x + it.x2) / 2), cy = n.y((it.y + it.y2) / 2);
+          double rx = n.l(std::fabs(it.x2 - it.x) / 2), ry = n.l(std::fabs(it.y2 - it.y) / 2);
+          const bool liggend = rx >= ry;
+          if (rx <= 0 || ry <= 0) break;
+          dxf.writeEllipse(*dw,
+                           DL_EllipseData(cx, cy, 0, liggend ? rx : 0, liggend ? 0 : ry, 0, liggend ? ry / rx : rx / ry, 0,
+                                          2 * kPi),
+                           a);
+          break;
+        }
+        case KrgItem::Polygoon:
+          for (const auto& r : it.ringen) {
+            if (r.size() < 4) continue;
+            dxf.writePolyline(*dw, DL_PolylineData(static_cast<int>(r.size() / 2), 0, 0, 1), a);
+            for (size_t i = 0; i + 1 < r.size(); i += 2) dxf.writeVertex(*dw, DL_VertexData(n.x(r[i]), n.y(r[i + 1]), 0, 0));
+            dxf.writePolylineEnd(*dw);
+          }
+          break;
+        case KrgItem::Tekst: {
+          const double h = n.l(it.grootte * 25.4 / 72.0 * 0.72);  // cap height of the font
+          dxf.writeText(*dw,
+                        DL_TextData(n.x(it.x), n.y(it.y), 0, n.x(it.x), n.y(it.y), 0, h, 1.0, 0, 0, 0,
+                                    DxfTekst(it), it.stijl.empty() ? "standard" : it.stijl,
+                                    it.hoek * kPi / 180.0),
+                        a);
+          break;
+        }
+        case KrgItem::Blok:
+          dxf.writeInsert(*dw,
+                          DL_InsertData(it.tekst, n.x(it.x), n.y(it.y), 0, n.l(it.sx), n.l(it.sy), 1.0,
+                                        it.hoek, 1, 1, 0, 0),
+                          a);
+          break;
+        case KrgItem::Beeld: break;  // pictures stay on paper
+      }
+    }
+    dw->sectionEnd();
+    dxf.writeObjects(*dw);
+    dxf.writeObjectsEnd(*dw);
+    dw->dxfEOF();
+    dw->close();
+    return 1;
+  } catch (...) {
+    return krg::Uitzondering(p);
+  }
+}

@@ -1,0 +1,181 @@
+// Fonts of the report page and their metrics, measured with the same fonts the renderers draw with.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "krg_intern.h"
+
+namespace {
+
+struct FontStaat {
+  float grootte[8] = {8.0f, 10.0f, 10.0f, 12.0f, 11.0f, 9.0f, 10.0f, 9.0f};
+};
+FontStaat& Staat() {
+  static FontStaat s;
+  return s;
+}
+
+// Letters and signs of the Symbol font layout: a Latin byte shows the Greek letter in its place.
+const char* GriekseLetter(unsigned char c) {
+  static const char* klein[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "ϕ", "κ", "λ", "μ",
+                                  "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+  static const char* groot[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
+                                  "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
+  if (c >= 'a' && c <= 'z') return klein[c - 'a'];
+  if (c >= 'A' && c <= 'Z') return groot[c - 'A'];
+  switch (c) {
+    case 0xA3: return "≤";
+    case 0xB3: return "≥";
+    case 0xB9: return "≠";
+    case 0xBB: return "≈";
+    case 0xA5: return "∞";
+    case 0xD6: return "√";
+    case 0xB4: return "×";
+    case 0xB1: return "±";
+    case 0xB0: return "°";
+    case 0xB6: return "∂";
+    case 0xE5: return "∑";
+    case 0xAE: return "→";
+    default: return nullptr;
+  }
+}
+
+cairo_surface_t* meetVlak = nullptr;
+cairo_t* meet = nullptr;
+
+// The font caches are released when the process ends.
+void Opruimen() {
+  if (meet) cairo_destroy(meet);
+  if (meetVlak) cairo_surface_destroy(meetVlak);
+  meet = nullptr;
+  meetVlak = nullptr;
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
+// Measures with unhinted metrics, as the PDF is laid out.
+cairo_t* MeetContext() {
+  if (!meet) {
+    meetVlak = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    meet = cairo_create(meetVlak);
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(meet, o);
+    cairo_font_options_destroy(o);
+    std::atexit(Opruimen);
+  }
+  return meet;
+}
+
+}  // namespace
+
+namespace krg {
+
+KrgFont Font(int32_t font) {
+  FontStaat& s = Staat();
+  if (font < 0 || font > 7) font = 2;
+  const float g = s.grootte[font];
+  switch (font) {
+    case 3:
+    case 4: return {"DejaVu Sans", true, g};
+    case 7: return {"DejaVu Sans Mono", false, g};
+    default: return {"DejaVu Sans", false, g};
+  }
+}
+
+float RegelHoogte(int32_t font) { return Font(font).grootte * 25.4f / 72.0f * 1.3f; }
+
+std::string NaarUtf8(unsigned char c, bool grieks) {
+  if (grieks) {
+    if (const char* g = GriekseLetter(c)) return g;
+  }
+  return win32::Cp1252ToUtf8(std::string(1, static_cast<char>(c)));
+}
+
+std::string Utf8(const std::string& cp1252) { return win32::Cp1252ToUtf8(cp1252); }
+
+std::vector<KrgRun> Runs(int32_t font, const std::string& tekst, const std::string& attrib) {
+  std::vector<KrgRun> uit;
+  const KrgFont f = Font(font);
+  const bool heelGrieks = font == 6;
+  char vorige = 0;
+  for (size_t i = 0; i < tekst.size(); ++i) {
+    const char a = i < attrib.size() ? attrib[i] : ' ';
+    if (uit.empty() || a != vorige) {
+      KrgRun r;
+      r.vet = f.vet || a == 'C';
+      r.mono = font == 7;
+      if (a == 'F') r.factor = 0.7f, r.dy = 0.2f;
+      if (a == 'S') r.factor = 0.7f, r.dy = -0.4f;
+      r.onderstreept = a == 'U';
+      uit.push_back(r);
+      vorige = a;
+    }
+    uit.back().utf8 += NaarUtf8(static_cast<unsigned char>(tekst[i]), heelGrieks || a == 'H');
+  }
+  return uit;
+}
+
+float Breedte(int32_t font, float grootte, const std::string& tekst, const std::string& attrib) {
+  static std::mutex m;
+  std::lock_guard<std::mutex> lock(m);
+  cairo_t* cr = MeetContext();
+  const KrgFont f = Font(font);
+  const float mm = grootte * 25.4f / 72.0f;
+  double w = 0.0;
+  for (const KrgRun& r : Runs(font, tekst, attrib)) {
+    cairo_select_font_face(cr, r.mono ? "DejaVu Sans Mono" : f.familie, CAIRO_FONT_SLANT_NORMAL,
+                           r.vet ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, mm * r.factor);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, r.utf8.c_str(), &e);
+    w += e.x_advance;
+  }
+  return static_cast<float>(w);
+}
+
+float TekenKarakterMm() { return Breedte(5, Font(5).grootte, "0", ""); }
+
+}  // namespace krg
+
+extern "C" {
+
+float krg_TekstBreedteMm(int32_t font, float grootte, const char* tekst, const char* attrib) {
+  return krg::Breedte(font, grootte > 0.0f ? grootte : krg::Font(font).grootte, tekst ? tekst : "",
+                      attrib ? attrib : "");
+}
+
+void krg_RecreateFonts(int32_t, int32_t s1b, int32_t, int32_t s2b, int32_t, int32_t s3b, int32_t, int32_t) {
+  FontStaat& s = Staat();
+  // Sizes outside what the settings dialog accepts (4 to 16 pt) keep the font as it is.
+  auto zet = [&](int font, int32_t g) {
+    if (g >= 4 && g <= 16) s.grootte[font] = static_cast<float>(g);
+  };
+  zet(2, s1b);
+  zet(3, s2b);
+  zet(4, s3b);
+}
+
+void krg_DestroyDefaultFonts(void) { Staat() = FontStaat{}; }
+void krg_DestroyTabelFont(void) { Staat().grootte[5] = FontStaat{}.grootte[5]; }
+void krg_FreeFontList(void) {}
+
+int32_t krg_GetTabelFont(char* naam, int32_t* grootte) {
+  if (naam) std::snprintf(naam, 64, "%s", "DejaVu Sans");
+  if (grootte) *grootte = static_cast<int32_t>(Staat().grootte[5]);
+  return 1;
+}
+
+uint32_t krg_CreateOrGetHfontTabel(HWND) { return 0x4B000005u; }
+uint32_t krg_GetFontHandle(int32_t font) { return 0x4B000000u + static_cast<uint32_t>(font & 0xFF); }
+void krg_Free_LokaleGriekseFonts(uint32_t* handles, int32_t aantal) {
+  for (int32_t i = 0; handles && i < aantal; ++i) handles[i] = 0;
+}
+
+}  // extern "C"

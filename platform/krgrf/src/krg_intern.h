@@ -1,0 +1,94 @@
+// Inner state of the report page: layout state, fonts, and the process-wide tables.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "plat_krgrf.h"
+
+// Font of a font number: face, bold, size in pt.
+struct KrgFont {
+  const char* familie;
+  bool vet;
+  float grootte;
+};
+
+// One run of characters of equal attributes.
+struct KrgRun {
+  std::string utf8;
+  bool vet = false;
+  float factor = 1.0f;   // size factor (sub- and superscript)
+  float dy = 0.0f;       // baseline shift in em, positive downwards
+  bool onderstreept = false;
+  bool mono = false;
+};
+
+struct KrgPen {
+  int32_t stijl = 0;
+  float breedte = 0.25f;
+  uint32_t kleur = 0;
+};
+
+struct KrgPaginaModel {
+  std::vector<KrgBlad> bladen;
+  std::vector<KrgFiguur> figuren;
+  std::vector<KrgInhoud> inhoud;
+  std::string attrib;               // sticky attribute mask
+  int32_t laatsteRegel = -1;        // item of the last printed line on the current sheet
+  float laatsteBasis = 0.0f;        // its baseline
+  bool inKop = false;               // a head routine is running
+  int32_t vastRegels = 0;           // lines to keep together (krg_NumberOfRegularLinesToKeepTogether)
+  KrgPen pen, oudePen;
+  bool kwast = false;
+  uint32_t kwastKleur = 0;
+  int32_t figuur = -1;              // open figure
+  bool clip = false;
+  float clipX = 0, clipY = 0, clipB = 0, clipH = 0;
+  double asX = 0, asY = 0, asHoek = 0;  // graphics axes
+  float figFont[2] = {0.0f, 0.0f};      // scaled sizes of figure fonts 0 and 1 (0: default)
+  std::string dxfLaag = "0", txtLaag = "0", dxfFont;
+  float txtGrootte = 0.0f;              // DXF text size, model units (0: from the font)
+  float areaX = 0, areaY = 0, areaB = 0, areaH = 0;  // drawing area of krg_Init_Fig, mm
+  float xmin = 0, ymax = 0;             // world window corner at the area's top-left
+};
+
+namespace krg {
+
+KrgFont Font(int32_t font);
+float RegelHoogte(int32_t font);  // mm
+// Runs of a CP1252 text under an attribute mask (H Greek, C bold, F subscript, S superscript,
+// U underline), for font `font`.
+std::vector<KrgRun> Runs(int32_t font, const std::string& tekst, const std::string& attrib);
+float Breedte(int32_t font, float grootte, const std::string& tekst, const std::string& attrib);  // mm
+std::string NaarUtf8(unsigned char c, bool grieks);
+std::string Utf8(const std::string& cp1252);
+
+KrgPaginaModel& M(CKrgPagina* p);
+void Actie(CKrgPagina* p, KrgPaginaActie a);
+void ZorgVoorBlad(CKrgPagina* p);
+void NieuwBlad(CKrgPagina* p);
+float Onderkant(const CKrgPagina* p);
+float BovenkantTekst(const CKrgPagina* p);
+// Prints one line of text at x (mm from the left margin) with the given alignment.
+void Regel(CKrgPagina* p, const std::string& tekst, float x, int32_t uitlijning, int32_t tekstKolom);
+// A text item in the current font and attributes, aligned to the anchor (mm on paper) at baseline y.
+KrgItem TekstItem(CKrgPagina* p, const std::string& tekst, float anker, int32_t uitlijning, float y);
+// The text cut to its length (-1: whole).
+std::string Deel(const char* tekst, int32_t lengte);
+void Afronden(CKrgPagina* p);      // fills in the page labels of the headings
+void SoftAssert(const char* wat, const char* formaat);
+// An exception stops at the export: an allocation failure sets the page's stop byte; the export
+// returns its failure value 0.
+int32_t Uitzondering(CKrgPagina* p) noexcept;
+std::string Tekst(unsigned id);    // language-library text, empty when missing
+float TekenKarakterMm();           // width of one character column in the text output, mm
+
+// Figure coordinates.
+void NaarPapier(CKrgPagina* p, float x, float y, float& px, float& py);
+float SchaalMm(CKrgPagina* p);     // mm per model unit
+void ItemFiguur(CKrgPagina* p, KrgItem& it);
+void ResetFiguren();
+void ResetTabellen();
+
+}  // namespace krg

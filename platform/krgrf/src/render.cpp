@@ -1,0 +1,275 @@
+// Writers of the laid-out sheets: PDF (cairo, the DejaVu fonts embedded), PNG per sheet or per
+// figure, and UTF-8 plain text with the table cells in aligned columns.
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "krg_intern.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void Kleur(cairo_t* cr, uint32_t c) {
+  cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
+}
+
+void Pen(cairo_t* cr, const KrgItem& it) {
+  Kleur(cr, it.kleur);
+  cairo_set_line_width(cr, std::max(0.05f, it.penBreedte));
+  const double streep[] = {2.0, 1.0}, punt[] = {0.4, 0.6};
+  if (it.penStijl == 1) cairo_set_dash(cr, streep, 2, 0);
+  else if (it.penStijl == 2) cairo_set_dash(cr, punt, 2, 0);
+  else cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void Vul(cairo_t* cr, const KrgItem& it) {
+  if (it.gevuld) {
+    Kleur(cr, it.vulKleur);
+    cairo_fill_preserve(cr);
+  }
+  if (it.penStijl != 5) {
+    Pen(cr, it);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+}
+
+void Tekst(cairo_t* cr, const KrgItem& it) {
+  const KrgFont f = krg::Font(it.font);
+  const double em = it.grootte * 25.4 / 72.0;
+  cairo_save(cr);
+  cairo_translate(cr, it.x, it.y);
+  cairo_rotate(cr, -it.hoek * kPi / 180.0);
+  Kleur(cr, it.kleur);
+  double x = 0.0;
+  for (const KrgRun& r : krg::Runs(it.font, it.tekst, it.attrib)) {
+    cairo_select_font_face(cr, r.mono ? "DejaVu Sans Mono" : f.familie, CAIRO_FONT_SLANT_NORMAL,
+                           r.vet ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, em * r.factor);
+    cairo_move_to(cr, x, r.dy * em);
+    cairo_show_text(cr, r.utf8.c_str());
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, r.utf8.c_str(), &e);
+    if (r.onderstreept) {
+      cairo_set_line_width(cr, 0.15);
+      cairo_move_to(cr, x, 0.6);
+      cairo_line_to(cr, x + e.x_advance, 0.6);
+      cairo_stroke(cr);
+    }
+    x += e.x_advance;
+  }
+  cairo_restore(cr);
+}
+
+void Teken(cairo_t* cr, const KrgItem& it) {
+  cairo_save(cr);
+  if (it.clip) {
+    cairo_rectangle(cr, it.clipX, it.clipY, it.clipB, it.clipH);
+    cairo_clip(cr);
+  }
+  switch (it.soort) {
+    case KrgItem::Tekst: Tekst(cr, it); break;
+    case KrgItem::Lijn:
+      cairo_move_to(cr, it.x, it.y);
+      cairo_line_to(cr, it.x2, it.y2);
+      Pen(cr, it);
+      cairo_stroke(cr);
+      break;
+    case KrgItem::Polygoon:
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      for (const auto& r : it.ringen) {
+        for (size_t i = 0; i + 1 < r.size(); i += 2)
+          i == 0 ? cairo_move_to(cr, r[i], r[i + 1]) : cairo_line_to(cr, r[i], r[i + 1]);
+        cairo_close_path(cr);
+      }
+      Vul(cr, it);
+      break;
+    case KrgItem::Cirkel:
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, it.x, it.y, it.r, 0, 2 * kPi);
+      Vul(cr, it);
+      break;
+    case KrgItem::Boog:
+      // Angles count counter-clockwise with y upwards; on paper y runs down.
+      cairo_new_sub_path(cr);
+      cairo_arc_negative(cr, it.x, it.y, it.r, -it.a0 * kPi / 180.0, -it.a1 * kPi / 180.0);
+      Pen(cr, it);
+      cairo_stroke(cr);
+      break;
+    case KrgItem::Ellips: {
+      const double cx = (it.x + it.x2) / 2, cy = (it.y + it.y2) / 2;
+      const double rx = std::max(0.01, std::fabs(it.x2 - it.x) / 2.0), ry = std::max(0.01, std::fabs(it.y2 - it.y) / 2.0);
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_scale(cr, rx, ry);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+      cairo_restore(cr);
+      Vul(cr, it);
+      break;
+    }
+    case KrgItem::Blok:
+      // A block stands for a bolt: a circle of the block's size with a cross.
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, it.x, it.y, std::fabs(it.sx) / 2, 0, 2 * kPi);
+      cairo_move_to(cr, it.x - it.sx * 0.7, it.y);
+      cairo_line_to(cr, it.x + it.sx * 0.7, it.y);
+      cairo_move_to(cr, it.x, it.y - it.sy * 0.7);
+      cairo_line_to(cr, it.x, it.y + it.sy * 0.7);
+      Pen(cr, it);
+      cairo_stroke(cr);
+      break;
+    case KrgItem::Beeld: {
+      if (it.beeldB < 1 || it.beeldH < 1 ||
+          it.pixels.size() < static_cast<size_t>(it.beeldB) * static_cast<size_t>(it.beeldH) * 3)
+        break;
+      cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, it.beeldB, it.beeldH);
+      cairo_surface_flush(s);
+      unsigned char* d = cairo_image_surface_get_data(s);
+      const int stride = cairo_image_surface_get_stride(s);
+      for (int y = 0; y < it.beeldH; ++y)
+        for (int x = 0; x < it.beeldB; ++x) {
+          const uint8_t* p = &it.pixels[(static_cast<size_t>(y) * it.beeldB + x) * 3];
+          uint32_t* q = reinterpret_cast<uint32_t*>(d + y * stride) + x;
+          *q = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+        }
+      cairo_surface_mark_dirty(s);
+      cairo_translate(cr, it.x, it.y);
+      cairo_scale(cr, (it.x2 - it.x) / it.beeldB, (it.y2 - it.y) / it.beeldH);
+      cairo_set_source_surface(cr, s, 0, 0);
+      cairo_paint(cr);
+      cairo_surface_destroy(s);
+      break;
+    }
+  }
+  cairo_restore(cr);
+}
+
+void TekenBlad(cairo_t* cr, const KrgBlad& b, int32_t figuur) {
+  for (const KrgItem& it : b.items)
+    if (figuur < 0 || it.figuur == figuur) Teken(cr, it);
+}
+
+bool Png(const KrgBlad& b, int32_t figuur, double x, double y, double w, double h, const char* pad, float dpi) {
+  const double s = (dpi > 0 ? dpi : 150.0) / 25.4;
+  const int pw = std::max(1, static_cast<int>(std::lround(w * s))), ph = std::max(1, static_cast<int>(std::lround(h * s)));
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pw, ph);
+  cairo_t* cr = cairo_create(surf);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, s, s);
+  cairo_translate(cr, -x, -y);
+  TekenBlad(cr, b, figuur);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(surf, pad) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surf);
+  return ok;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t krg_SchrijfPdf(CKrgPagina* p, const char* pad) {
+  try {
+    if (!p || !pad) return 0;
+    krg::ZorgVoorBlad(p);
+    krg::Afronden(p);
+    const double pt = 72.0 / 25.4;
+    cairo_surface_t* s = cairo_pdf_surface_create(pad, p->bladBreedte * pt, p->bladHoogte * pt);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(s);
+      return 0;
+    }
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, pt, pt);
+    for (const KrgBlad& b : p->Bladen()) {
+      TekenBlad(cr, b, -1);
+      cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok ? 1 : 0;
+  } catch (...) {
+    return krg::Uitzondering(p);
+  }
+}
+
+int32_t krg_SchrijfPng(CKrgPagina* p, int32_t blad, const char* pad, float dpi) {
+  try {
+    if (!p || !pad || blad < 1 || blad > static_cast<int32_t>(p->Bladen().size())) return 0;
+    krg::Afronden(p);
+    return Png(p->Bladen()[static_cast<size_t>(blad) - 1], -1, 0, 0, p->bladBreedte, p->bladHoogte, pad, dpi) ? 1 : 0;
+  } catch (...) {
+    return krg::Uitzondering(p);
+  }
+}
+
+int32_t krg_SchrijfFiguurPng(CKrgPagina* p, int32_t figuur, const char* pad, float dpi) {
+  try {
+    if (!p || !pad || figuur < 0 || figuur >= static_cast<int32_t>(p->Figuren().size())) return 0;
+    const KrgFiguur& f = p->Figuren()[static_cast<size_t>(figuur)];
+    if (f.blad < 1 || f.blad > static_cast<int32_t>(p->Bladen().size())) return 0;
+    return Png(p->Bladen()[static_cast<size_t>(f.blad) - 1], figuur, f.x, f.y, f.b, f.h, pad, dpi) ? 1 : 0;
+  } catch (...) {
+    return krg::Uitzondering(p);
+  }
+}
+
+int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
+  try {
+    if (!p || !pad) return 0;
+    krg::ZorgVoorBlad(p);
+    krg::Afronden(p);
+    const float cw = krg::TekenKarakterMm();
+    const int32_t regelBreedte = static_cast<int32_t>(std::lround(p->bruikbareBreedte / cw));
+    std::string uit;
+    bool eerste = true;
+    for (const KrgBlad& b : p->Bladen()) {
+      if (!eerste) uit += "\f";
+      eerste = false;
+      // Lines by baseline; figures are not text.
+      std::map<long, std::vector<std::string>> regels;  // per line one UTF-8 character per column
+      for (const KrgItem& it : b.items) {
+        if (it.soort != KrgItem::Tekst || it.figuur >= 0) continue;  // an empty text keeps its empty line
+        std::vector<std::string>& r = regels[std::lround(it.y * 10.0f)];
+        int32_t kolom = it.tekstKolom;
+        const int32_t n = static_cast<int32_t>(it.tekst.size());
+        if (kolom == -2) kolom = std::max(0, regelBreedte - n);
+        else if (kolom < 0) kolom = std::max(0, static_cast<int32_t>(std::lround((it.x - p->margeLinks) / cw)));
+        // A text that would overwrite the one before it starts one column after it.
+        size_t k = static_cast<size_t>(kolom);
+        size_t gevuld = r.size();
+        while (gevuld > 0 && r[gevuld - 1] == " ") --gevuld;
+        if (gevuld > 0 && k < gevuld) k = gevuld + 1;
+        if (r.size() < k + it.tekst.size()) r.resize(k + it.tekst.size(), " ");
+        const bool grieks = it.font == 6;
+        for (size_t i = 0; i < it.tekst.size(); ++i)
+          r[k + i] = krg::NaarUtf8(static_cast<unsigned char>(it.tekst[i]),
+                                   grieks || (i < it.attrib.size() && it.attrib[i] == 'H'));
+      }
+      for (auto& [y, r] : regels) {
+        (void)y;
+        while (!r.empty() && r.back() == " ") r.pop_back();
+        for (const std::string& c : r) uit += c;
+        uit += "\n";
+      }
+    }
+    std::ofstream f(pad, std::ios::binary);
+    if (!f) return 0;
+    f << uit;
+    return f.good() ? 1 : 0;
+  } catch (...) {
+    return krg::Uitzondering(p);
+  }
+}
+
+}  // extern "C"

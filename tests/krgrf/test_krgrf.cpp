@@ -1,0 +1,618 @@
+// The report page: layout, keep-together, tables across sheets, figures, the typed templates, and
+// the PDF, text, PNG and DXF writers.
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "krtest.h"
+#include "plat_krgrf.h"
+
+namespace {
+
+// Body line: 10 pt x 25.4 / 72 x 1.3 = 4.5861 mm. Text area of an A4 sheet: from the top margin 15
+// plus the heading band 10 = 25 mm down to 297 - 15 = 282 mm, 257 mm high.
+constexpr float kRegel = 10.0f * 25.4f / 72.0f * 1.3f;
+constexpr float kTabelRegel = 9.0f * 25.4f / 72.0f * 1.3f;
+
+class Krgrf : public krtest::Test {
+ protected:
+  void SetUp() override {
+    krtest::Test::SetUp();
+    krg_ResetVoorTests();
+    krg_StartRapport(&p, "Rapport proef");
+  }
+  void TearDown() override {
+    krg_ResetVoorTests();
+    krtest::Test::TearDown();
+  }
+  std::string Pad(const std::string& naam) const { return ::testing::TempDir() + naam; }
+  static std::string Lees(const std::string& pad) {
+    std::ifstream f(pad, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  static std::string Uitvoer(const std::string& opdracht) {
+    std::string uit;
+    if (FILE* f = popen(opdracht.c_str(), "r")) {
+      char buf[4096];
+      size_t n;
+      while ((n = fread(buf, 1, sizeof buf, f)) > 0) uit.append(buf, n);
+      pclose(f);
+    }
+    return uit;
+  }
+  static bool Heeft(const char* programma) {
+    return std::system((std::string("command -v ") + programma + " >/dev/null 2>&1").c_str()) == 0;
+  }
+  int Cellen(int rij, int blad) const {
+    int n = 0;
+    for (const KrgPaginaActie& a : p.acties)
+      if (a.soort == KrgPaginaActie::TabelCel && a.aantal == rij && a.blad == blad) ++n;
+    return n;
+  }
+  CKrgPagina p;
+};
+
+struct Kop {
+  int aantal = 0;
+  int blad = 0;
+};
+void KopRoutine(CKrgPagina* pagina, void* arg) {
+  Kop* k = static_cast<Kop*>(arg);
+  ++k->aantal;
+  k->blad = pagina->bladNummer;
+  krg_Sel_font(pagina, 3);
+  krg_PrintLine(pagina, "Kop", -1);
+  krg_Sel_font(pagina, 2);
+}
+
+TEST(KrgRecord, SizeOfTheDrawingContextIsWhatHostsCheck) { EXPECT_EQ(krg_thDCsize(), 1276); }
+
+TEST_F(Krgrf, KeepTogetherBreaksExactlyWhenTheLinesDoNotFit) {
+  for (int i = 0; i < 50; ++i) krg_PrintLine(&p, "regel", -1);
+  // Left after 50 lines: 257 - 50 x 4.5861 = 27.69 mm: 6 lines (27.52) fit, 7 (32.10) do not.
+  EXPECT_NEAR(p.printY, 25.0f + 50 * kRegel, 1e-3);
+  Kop kop;
+  const int32_t zes[2] = {6, 0}, zeven[2] = {7, 0};
+  EXPECT_EQ(krg_PrintVrij(&p, zes, 2, 0.0f, KopRoutine, &kop, 0), 0);
+  EXPECT_EQ(kop.aantal, 0);  // no new sheet and no first call: the head is not printed
+  EXPECT_EQ(p.bladNummer, 1);
+  EXPECT_EQ(krg_PrintVrij(&p, zeven, 2, 0.0f, KopRoutine, &kop, 0), 1);
+  EXPECT_EQ(p.bladNummer, 2);
+  EXPECT_EQ(kop.aantal, 1);
+  EXPECT_EQ(kop.blad, 2);
+  // The head is printed at once with the first-call flag, once even when the sheet also breaks.
+  EXPECT_EQ(krg_PrintVrij(&p, zes, 2, 0.0f, KopRoutine, &kop, 1), 0);
+  EXPECT_EQ(kop.aantal, 2);
+  // Extra height counts: 10 lines plus 250 mm do not fit below the head line.
+  const int32_t tien[2] = {10, 0};
+  EXPECT_EQ(krg_PrintVrij(&p, tien, 2, 250.0f, nullptr, nullptr, 0), 1);
+  EXPECT_EQ(p.bladNummer, 3);
+  // A block taller than a sheet at the top of one does not leave an empty sheet behind.
+  const int32_t honderd[2] = {100, 0};
+  EXPECT_EQ(krg_PrintVrij(&p, honderd, 2, 0.0f, nullptr, nullptr, 0), 0);
+  EXPECT_EQ(p.bladNummer, 3);
+}
+
+TEST_F(Krgrf, KeepTogetherModesReadTheirRecord) {
+  for (int i = 0; i < 50; ++i) krg_PrintLine(&p, "regel", -1);
+  // Mode 1 reads one entry: {6} fits (27.52 of 27.69 mm) whatever follows it in memory.
+  const int32_t een[1] = {6};
+  EXPECT_EQ(krg_PrintVrij(&p, een, 1, 0.0f, nullptr, nullptr, 0), 0);
+  // Mode 2 with one heading line: 5 x 4.5861 + 12 pt x 25.4/72 x 1.3 = 22.93 + 5.50 = 28.43 > 27.69.
+  const int32_t kop[2] = {6, 1};
+  EXPECT_EQ(krg_PrintVrij(&p, kop, 2, 0.0f, nullptr, nullptr, 0), 1);
+}
+
+TEST_F(Krgrf, EmptyLinesOfTheOlderCallKeepTheirCount) {
+  krg_PrintVrij(&p, 3);
+  krg_PrintVrij(&p, 0);
+  EXPECT_EQ(p.vrijeRegels, 3);
+}
+
+TEST_F(Krgrf, TableTallerThanASheetRepeatsItsHeader) {
+  KRG_TABEL t{};
+  ASSERT_EQ(krg_TableDefine(101, 3, 1, &t, 1), 1);
+  for (int k = 0; k < 3; ++k) krg_TableDefineCol(&t, k, 10, k == 0 ? -1 : 1, 0);
+  ASSERT_EQ(krg_TableDefineCells(&t), 1);
+  krg_TableCell_Text(&t, 0, 0, "%s", "", "Staaf");
+  krg_TableCell_Text(&t, 0, 1, "%s", "", "N [kN]");
+  krg_TableCell_Text(&t, 0, 2, "%s", "", "u.c.");
+  for (int r = 1; r < 101; ++r) {
+    krg_TableCell_Text(&t, r, 0, "S%s", "", std::to_string(r).c_str());
+    krg_TableCell_Double(&t, r, 1, "%.1f", "", r * 1.5);
+    krg_TableCell_Double(&t, r, 2, "%.3f", r == 7 ? "CCCCC" : "", r / 100.0);
+  }
+  ASSERT_EQ(krg_TablePrint(&t, &p, 0, 0, 0), 1);
+  krg_TableFree(&t);
+  EXPECT_EQ(t.handle, 0u);
+  // Rows of 9 pt: 4.1275 mm; 257 / 4.1275 = 62.3: the header and 61 rows on the first sheet, the
+  // header again and the remaining 39 rows on the second.
+  ASSERT_EQ(p.Bladen().size(), 2u);
+  EXPECT_EQ(Cellen(0, 1), 3);
+  EXPECT_EQ(Cellen(0, 2), 3);
+  EXPECT_EQ(Cellen(61, 1), 3);
+  EXPECT_EQ(Cellen(62, 2), 3);
+  EXPECT_EQ(Cellen(62, 1), 0);
+  EXPECT_NEAR(p.printY, 25.0f + 40 * kTabelRegel, 1e-3);
+  // Formatted number and attribute of a cell.
+  for (const KrgPaginaActie& a : p.acties)
+    if (a.soort == KrgPaginaActie::TabelCel && a.aantal == 7 && a.kolom == 2) {
+      EXPECT_EQ(a.tekst, "0.070");
+      EXPECT_EQ(a.attrib, "CCCCC");
+    }
+}
+
+TEST_F(Krgrf, TableRowCountCanBeLowered) {
+  KRG_TABEL t{};
+  ASSERT_EQ(krg_TableDefine(10, 1, 1, &t, 0), 1);
+  krg_TableDefineCol(&t, 0, 8, -1, 0);
+  krg_TableDefineCells(&t);
+  for (int r = 0; r < 10; ++r) krg_TableCell_Text(&t, r, 0, "%s", "", "x");
+  t.aantalRijen = 4;
+  krg_TablePrint(&t, &p, 0, 0, 0);
+  int n = 0;
+  for (const KrgPaginaActie& a : p.acties) n += a.soort == KrgPaginaActie::TabelCel;
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(krg_TableDefine(0, 3, 0, &t, 0), 0);  // no rows: refused
+  EXPECT_EQ(krg_TableCell_Text(&t, 99, 0, "%s", "", "x"), 0);
+  EXPECT_EQ(krg_TableCell_Double(&t, 1, 0, "%d", "", 2.5), 0);  // an int conversion for a number: refused
+  EXPECT_EQ(krg_TableCell_Text(&t, 1, 0, "%.2f", "", "x"), 0);   // a number conversion for a text
+  krg_TableFree(&t);
+}
+
+struct Formaat {
+  const char* formaat;
+  bool goed;
+  const char* uit;
+};
+
+TEST(KrgFormaat, ConversionsAreCheckedAgainstTheArguments) {
+  // Arguments: an int 7, a double 2.5, a text "ab".
+  KrgArg a[3] = {{KrgArg::Int}, {KrgArg::Dbl}, {KrgArg::Str}};
+  a[0].i = 7;
+  a[1].d = 2.5;
+  a[2].s = "ab";
+  const Formaat gevallen[] = {
+      {"%d %.2f %s", true, "7 2.50 ab"},
+      {"%ld|%5.1lf|%-4s|", true, "7|  2.5|ab  |"},
+      {"%3d%%", true, "  7%"},
+      {"geen", true, "geen"},            // arguments beyond the conversions are not used
+      {"%f", false, ""},                 // int for a double
+      {"%d %d", false, ""},              // double for an int
+      {"%d %.2f %s %s", false, ""},      // more conversions than arguments
+      {"%d %.2f %n", false, ""},         // never written through
+      {"%d %.2f %q", false, ""},         // unknown conversion
+      {"%d %s", false, ""},              // double for a text
+  };
+  for (const Formaat& g : gevallen) {
+    std::string uit;
+    EXPECT_EQ(krg_Formatteer(uit, g.formaat, a, 3), g.goed) << g.formaat;
+    if (g.goed) { EXPECT_EQ(uit, g.uit) << g.formaat; }
+  }
+  // A width from the arguments: "%*d" with 4 and 7 is "   7".
+  KrgArg b[2] = {{KrgArg::Int}, {KrgArg::Int}};
+  b[0].i = 4;
+  b[1].i = 7;
+  std::string uit;
+  EXPECT_TRUE(krg_Formatteer(uit, "%*d", b, 2));
+  EXPECT_EQ(uit, "   7");
+}
+
+TEST_F(Krgrf, MismatchedTemplateIsRefusedWithASoftAssertion) {
+  win32::ClearDebugOutput();
+  const int32_t voor = krg_AantalGeweigerdeFormaten();
+  EXPECT_EQ(krg_Printf(&p, "%s = %d kN", 12.5, "N"), 0);
+  EXPECT_EQ(krg_AantalGeweigerdeFormaten(), voor + 1);
+  EXPECT_NE(win32::DebugOutput().find("%s = %d kN"), std::string::npos);
+  ASSERT_FALSE(p.acties.empty());
+  EXPECT_EQ(p.acties.back().soort, KrgPaginaActie::Geweigerd);
+  EXPECT_EQ(krg_Printf(&p, "%s = %.1f kN", "N", 12.5), 1);
+  EXPECT_EQ(p.acties.back().tekst, "N = 12.5 kN");
+  const CString naam("IPE300");
+  const float lengte = 6000.0f;
+  const int16_t n = 3;
+  EXPECT_EQ(krg_Printf(&p, "%s %.0f mm, %d x", naam, lengte, n), 1);
+  EXPECT_EQ(p.acties.back().tekst, "IPE300 6000 mm, 3 x");
+}
+
+TEST_F(Krgrf, AttributesHoldUntilReset) {
+  krg_SetAttrib(&p, "CCC");
+  krg_PrintLine(&p, "een", -1);
+  krg_PrintLine(&p, "twee", -1);
+  krg_SetAttrib(&p, "");
+  krg_PrintLine(&p, "drie", -1);
+  std::vector<std::string> maskers;
+  for (const KrgPaginaActie& a : p.acties)
+    if (a.soort == KrgPaginaActie::Regel) maskers.push_back(a.attrib);
+  EXPECT_EQ(maskers, (std::vector<std::string>{"CCC", "CCC", ""}));
+}
+
+TEST_F(Krgrf, LongerTextMeasuresWider) {
+  float b1, h1, b2, h2;
+  krg_Text_Afm(&p, "M", -1, 0.0f, &b1, &h1);
+  krg_Text_Afm(&p, "MM", -1, 0.0f, &b2, &h2);
+  EXPECT_GT(b1, 0.0f);
+  EXPECT_NEAR(b2, 2 * b1, 1e-4);
+  EXPECT_FLOAT_EQ(h1, h2);
+  EXPECT_NEAR(h1, 10.0f * 25.4f / 72.0f, 1e-4);  // the em of the 10 pt body font
+  float b3, h3;
+  krg_Text_Afm(&p, "MMMMMMMMMM", 3, 0.0f, &b3, &h3);  // a length cuts the text
+  EXPECT_NEAR(b3, 3 * b1, 1e-4);
+}
+
+TEST_F(Krgrf, MeasuredWidthMatchesThePdf) {
+  if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  krg_PrintLine(&p, "Breedtemeting", -1);
+  const std::string pdf = Pad("breedte.pdf");
+  ASSERT_EQ(krg_SchrijfPdf(&p, pdf.c_str()), 1);
+  const std::string bbox = Uitvoer("pdftotext -bbox " + pdf + " -");
+  const size_t w = bbox.find(">Breedtemeting<");
+  ASSERT_NE(w, std::string::npos) << bbox;
+  const size_t begin = bbox.rfind("<word", w);
+  double xMin = 0, xMax = 0;
+  ASSERT_EQ(std::sscanf(bbox.c_str() + bbox.find("xMin=", begin), "xMin=\"%lf\"", &xMin), 1);
+  ASSERT_EQ(std::sscanf(bbox.c_str() + bbox.find("xMax=", begin), "xMax=\"%lf\"", &xMax), 1);
+  const double mm = krg_TekstBreedteMm(2, 0.0f, "Breedtemeting", "");
+  EXPECT_NEAR(xMin, 20.0 * 72.0 / 25.4, 0.5);  // the left margin, 20 mm
+  EXPECT_NEAR(xMax - xMin, mm * 72.0 / 25.4, 0.02 * mm * 72.0 / 25.4);
+}
+
+TEST_F(Krgrf, PageLabelsCountTheSheets) {
+  krg_SetPaginaNummeringInstelling(2);
+  char prefix[20];
+  krg_GetBladPrefix("K-", prefix, 1);
+  krg_PrintLine(&p, "a", -1);
+  krg_SkipToNextPage(&p, 0.0f);
+  krg_PrintLine(&p, "b", -1);
+  const std::string txt = Pad("labels.txt");
+  ASSERT_EQ(krg_SchrijfTekst(&p, txt.c_str()), 1);
+  const std::string t = Lees(txt);
+  EXPECT_NE(t.find("Blad K-1 van 2"), std::string::npos) << t;
+  EXPECT_NE(t.find("Blad K-2 van 2"), std::string::npos) << t;
+  EXPECT_NE(t.find('\f'), std::string::npos);
+}
+
+TEST_F(Krgrf, FirstPageNumberAndMarginsComeFromTheSettings) {
+  KRG_INSTELLINGEN s;
+  krg_Init_Instellingen(&s);
+  s.eersteBladNummer = 5;
+  s.paginaNummering = 1;
+  s.marges[0] = 30.0f;
+  ASSERT_EQ(krg_SetInstellingen(&s), 1);
+  krg_StartRapport(&p, "");
+  krg_PrintLine(&p, "a", -1);
+  EXPECT_FLOAT_EQ(p.bruikbareBreedte, 210.0f - 30.0f - 15.0f);
+  ASSERT_EQ(krg_SchrijfTekst(&p, Pad("vijf.txt").c_str()), 1);
+  EXPECT_NE(Lees(Pad("vijf.txt")).find("Blad 5"), std::string::npos);
+  s.marges[1] = -1.0f;
+  EXPECT_EQ(krg_SetInstellingen(&s), 0);
+}
+
+TEST(KrgRegio, PointsAndBoxesOfAPolygonRegion) {
+  const KRG_PUNT l[] = {{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}};  // an L
+  const KRG_HRGN r = krg_CreatePolygonRgn(l, 6, 1);
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(krg_PtInRegion(r, 20, 80), 1);
+  EXPECT_EQ(krg_PtInRegion(r, 80, 20), 1);
+  EXPECT_EQ(krg_PtInRegion(r, 80, 80), 0);  // the notch of the L
+  KRG_RECHTHOEK b{};
+  ASSERT_EQ(krg_GetRgnBox(r, &b), 1);
+  EXPECT_EQ(b.left, 0);
+  EXPECT_EQ(b.right, 100);
+  EXPECT_EQ(b.bottom, 100);
+  KRG_PUNT uit[4];
+  EXPECT_EQ(krg_GetRgnCoord(r, uit, 4, 0), 4);  // no more than the buffer holds
+  EXPECT_EQ(krg_DeleteObjectRegion(r), 1);
+  EXPECT_EQ(krg_PtInRegion(r, 20, 80), 0);
+  EXPECT_EQ(krg_CreatePolygonRgn(l, 2, 1), 0u);
+}
+
+// A 2 x 2 24-bit DIB in one block: header, then rows of 8 bytes (6 pixel bytes and 2 padding).
+HGLOBAL Dib(int32_t breedte, int32_t hoogte, size_t bytes) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+  uint8_t* d = static_cast<uint8_t*>(GlobalLock(h));
+  const uint32_t kop = 40;
+  std::memcpy(d, &kop, 4);
+  std::memcpy(d + 4, &breedte, 4);
+  std::memcpy(d + 8, &hoogte, 4);
+  d[12] = 1;
+  d[14] = 24;
+  if (bytes >= 56) d[40 + 2] = 255;  // bottom-left pixel red (BGR)
+  GlobalUnlock(h);
+  return h;
+}
+
+TEST(KrgDib, PicturesAreCheckedBeforeTheyAreRead) {
+  KRG_DIB dib{};
+  HGLOBAL h = Dib(2, 2, 40 + 16);
+  ASSERT_EQ(krg_InitDIB_structure(&dib, nullptr, h, h), 1);
+  ASSERT_EQ(krg_InitDIB(&dib, nullptr), 1);
+  int32_t b = 0, hh = 0;
+  ASSERT_EQ(krg_DibInfo(&dib, &b, &hh), 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(hh, 2);
+  krg_FreeDib(&dib);
+  EXPECT_EQ(dib.handle, 0u);
+  // Rows that the block does not hold: 1000 x 1000 pixels in 56 bytes.
+  KRG_DIB kort{};
+  HGLOBAL k = Dib(1000, 1000, 40 + 16);
+  krg_InitDIB_structure(&kort, nullptr, k, k);
+  EXPECT_EQ(krg_InitDIB(&kort, nullptr), 0);
+  krg_FreeDib(&kort);
+}
+
+TEST(KrgDib, HeadersOutsideWhatIsReadAreRefused) {
+  struct Geval {
+    size_t offset;
+    uint8_t waarde;
+    int32_t goed;
+  } gevallen[] = {
+      {0, 40, 1},   // the 2 x 2 picture as it is
+      {14, 3, 0},   // 3 bits per pixel
+      {12, 0, 0},   // no planes
+      {16, 1, 0},   // compressed
+      {0, 200, 0},  // a header longer than the block
+      {14, 8, 0},   // 8 bits: a palette of 256 x 4 bytes the 56-byte block does not hold
+  };
+  for (const Geval& g : gevallen) {
+    HGLOBAL h = Dib(2, 2, 40 + 16);
+    static_cast<uint8_t*>(GlobalLock(h))[g.offset] = g.waarde;
+    GlobalUnlock(h);
+    KRG_DIB dib{};
+    krg_InitDIB_structure(&dib, nullptr, h, h);
+    EXPECT_EQ(krg_InitDIB(&dib, nullptr), g.goed) << g.offset;
+    krg_FreeDib(&dib);
+  }
+}
+
+// Counts what the DXF reader hands over.
+struct DxfTeller : DL_CreationAdapter {
+  std::set<std::string> lagen, blokken;
+  int lijnen = 0, cirkels = 0, bogen = 0, polylijnen = 0, inserts = 0, ellipsen = 0;
+  std::vector<std::string> teksten;
+  std::set<std::string> lagenVanLijnen;
+  void addLayer(const DL_LayerData& d) override { lagen.insert(d.name); }
+  void addBlock(const DL_BlockData& d) override { blokken.insert(d.name); }
+  void addLine(const DL_LineData&) override {
+    ++lijnen;
+    lagenVanLijnen.insert(getAttributes().getLayer());
+  }
+  void addCircle(const DL_CircleData&) override { ++cirkels; }
+  void addArc(const DL_ArcData&) override { ++bogen; }
+  void addEllipse(const DL_EllipseData&) override { ++ellipsen; }
+  void addPolyline(const DL_PolylineData&) override { ++polylijnen; }
+  void addInsert(const DL_InsertData&) override { ++inserts; }
+  std::set<std::string> stijlen, tekstStijlen;
+  void addTextStyle(const DL_StyleData& d) override { stijlen.insert(d.name); }
+  void addText(const DL_TextData& d) override {
+    teksten.push_back(d.text);
+    tekstStijlen.insert(d.style);
+  }
+};
+
+// The figure of the test report: every primitive and the five symbols.
+void Figuur(CKrgPagina& p) {
+  ASSERT_EQ(krg_FigStart(&p, 60.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, p.margeLinks, p.printY, 170.0f, 60.0f, 0, -500.0f, -1500.0f, 8000.0f, 1500.0f, 1, 0), 1);
+  krg_SetDxfLayer(&p, "LIGGER");
+  krg_SelectPen(&p, 0, 0.5f, RGB(0, 0, 0), 1);
+  krg_MoveTo(&p, 0.0f, 0.0f);
+  krg_LineTo(&p, 6000.0f, 0.0f);
+  krg_SelectBrush(&p, RGB(192, 255, 128));
+  krg_PolyPolyFill(&p, "Vast110", 0.0f, 0.0f, 0.0f, 400.0f);
+  krg_PolyPolyFill(&p, "Vast010", 6000.0f, 0.0f, 0.0f, 400.0f);
+  krg_PolyPolyFill(&p, "Inkl", 7500.0f, 0.0f, 0.0f, 600.0f);
+  krg_SelectBrush(&p, RGB(0, 128, 128));
+  krg_PolyPolyFill(&p, "MomPijlPos", 1500.0f, 700.0f, 0.0f, 300.0f);
+  krg_PolyPolyFill(&p, "MomPijlNeg", 4500.0f, 700.0f, 0.0f, 300.0f);
+  krg_SelectBrush(&p, 0xFFFFFFFFu);
+  krg_SetDxfLayer(&p, "MAATVOERING");
+  krg_SelectPen(&p, 1, 0.25f, RGB(0, 0, 128), 1);
+  krg_MoveTo(&p, 0.0f, -900.0f);
+  krg_LineTo(&p, 6000.0f, -900.0f);
+  krg_SelectOldPen(&p);
+  krg_Cir(&p, 3000.0f, 400.0f, 200.0f);
+  krg_ArcCen(&p, 3000.0f, 400.0f, 350.0f, 0.0f, 180.0f);
+  krg_Ellipse(&p, 2300.0f, -400.0f, 3700.0f, -200.0f);
+  krg_SetTxtLayer(&p, "TEKST");
+  krg_SetDxfFont(&p, "ISOCP", 0);
+  krg_Sel_font(&p, 1);
+  krg_TextOut(&p, 3000.0f, -1100.0f, 0.0f, 1, "L = 6000 mm", -1);
+  krg_TextOut(&p, -300.0f, 0.0f, 90.0f, 1, "steunpunt", -1);
+  krg_SetAttrib(&p, "H   ");
+  krg_TextOut(&p, 6300.0f, 700.0f, 0.0f, 0, "f = 0", -1);
+  krg_SetAttrib(&p, "");
+  krg_DxfInsBlock(&p, "BOUT", 7000.0f, -900.0f, 200.0f, 200.0f, 0.0f);
+  krg_Sel_font(&p, 2);
+  EXPECT_EQ(krg_FigEnd(&p), 1);
+}
+
+TEST_F(Krgrf, FigureWritesADxfThatReadsBack) {
+  Figuur(p);
+  const std::string dxf = Pad("figuur.dxf");
+  ASSERT_EQ(krg_SchrijfDxf(&p, 0, dxf.c_str()), 1);
+  DxfTeller t;
+  DL_Dxf lezer;
+  ASSERT_TRUE(lezer.in(dxf, &t));
+  EXPECT_TRUE(t.lagen.count("LIGGER"));
+  EXPECT_TRUE(t.lagen.count("MAATVOERING"));
+  EXPECT_TRUE(t.lagen.count("TEKST"));
+  // The lines of the figure on their layers; the block's own cross lies on layer 0.
+  EXPECT_EQ(t.lagenVanLijnen, (std::set<std::string>{"0", "LIGGER", "MAATVOERING"}));
+  EXPECT_TRUE(t.blokken.count("BOUT"));
+  EXPECT_EQ(t.inserts, 1);
+  EXPECT_EQ(t.cirkels, 2);   // the figure's circle and the block's
+  EXPECT_EQ(t.bogen, 1);
+  EXPECT_EQ(t.ellipsen, 1);
+  // Vast110 2 rings, Vast010 2, Inkl 6, the two moment arrows 1 each.
+  EXPECT_EQ(t.polylijnen, 12);
+  EXPECT_EQ(t.lijnen, 2 + 2);  // two figure lines, the two of the block's cross
+  EXPECT_EQ(t.teksten.size(), 3u);
+  EXPECT_EQ(t.teksten[0], "L = 6000 mm");
+  EXPECT_EQ(t.teksten[2], "\\U+03C6 = 0");  // phi of the Greek attribute, escaped for code page 1252
+  EXPECT_TRUE(t.stijlen.count("ISOCP"));
+  EXPECT_EQ(t.tekstStijlen, (std::set<std::string>{"ISOCP"}));
+}
+
+TEST_F(Krgrf, FigurePointsMapIntoTheArea) {
+  ASSERT_EQ(krg_FigStart(&p, 50.0f), 1);
+  const float top = p.printY;
+  // 100 x 50 model units into 170 x 50 mm with the aspect kept: 1 mm per unit, from the top-left.
+  ASSERT_EQ(krg_Init_Fig(&p, p.margeLinks, top, 170.0f, 50.0f, 0, 0.0f, 0.0f, 100.0f, 50.0f, 1, 0), 1);
+  EXPECT_FLOAT_EQ(p.schaal, 1.0f);
+  EXPECT_EQ(krg_X(&p, 10.0f), static_cast<int32_t>(std::lround((20.0f + 10.0f) * 10)));
+  EXPECT_EQ(krg_Y(&p, 50.0f), static_cast<int32_t>(std::lround(top * 10)));
+  EXPECT_EQ(krg_Y(&p, 0.0f), static_cast<int32_t>(std::lround((top + 50.0f) * 10)));
+  // Axes moved and undone return exactly.
+  krg_Move_Ass(&p, 12.5f, 3.0f, 30.0f);
+  krg_Move_Ass(&p, 0.0f, 0.0f, -30.0f);
+  krg_Move_Ass(&p, -12.5f, -3.0f, 0.0f);
+  EXPECT_EQ(krg_X(&p, 10.0f), 300);
+  p.afgebroken = 1;
+  EXPECT_EQ(krg_FigEnd(&p), 0);  // the report must stop
+  EXPECT_EQ(krg_FigStart(&p, 10.0f), 0);
+  EXPECT_EQ(krg_PolyPolyFill(&p, "Onbekend", 0, 0, 0, 1), 0);
+}
+
+// The whole test report: heading, a wrapped paragraph with ë, ² and φ, a table across a page
+// break, and the figure; written as PDF, text and PNG.
+TEST_F(Krgrf, TestReportRendersToPdfTextAndPng) {
+  krg_Sel_font(&p, 3);
+  krg_PrintLine(&p, "1. Ligger op twee steunpunten", -1);
+  krg_PrintUnderLine(&p);
+  krg_Sel_font(&p, 2);
+  krg_PrintfAutoWrap(&p, "%s",
+                     "De co\xEB" "ffici\xEB" "nt van de doorsnede is berekend voor A = 53,8 cm\xB2 en W = 557 cm\xB3; "
+                     "de toets wordt herhaald voor elke belastingcombinatie van de ligger, met de "
+                     "waarden \xB1 5 % rond het gemiddelde, zodat de regel over de kantlijn heen loopt en wordt afgebroken.");
+  krg_SetAttrib(&p, "H  ");
+  krg_Printf(&p, "%s %.2f", "f =", 0.85);
+  krg_SetAttrib(&p, "");
+  krg_SetAttrib(&p, " FF          S");  // E and d below, the last 2 above the line
+  krg_Printf(&p, "%s", "MEd = 120 kNm2");
+  krg_SetAttrib(&p, "");
+  krg_Sel_font(&p, 6);
+  krg_Printf(&p, "%s", "g \xA3 1,0");
+  krg_Sel_font(&p, 2);
+  krg_SetTabelGeg1(&p, "Tabel 1", 20500);
+  KRG_TABEL t{};
+  ASSERT_EQ(krg_TableDefine(61, 3, 1, &t, 1), 1);
+  for (int k = 0; k < 3; ++k) krg_TableDefineCol(&t, k, 12, k == 0 ? -1 : 1, 0);
+  krg_TableDefineCells(&t);
+  krg_TableCell_Text(&t, 0, 0, "%s", "", "Doorsnede");
+  krg_TableCell_Text(&t, 0, 1, "%s", "", "x [mm]");
+  krg_TableCell_Text(&t, 0, 2, "%s", "", "u.c.");
+  for (int r = 1; r < 61; ++r) {
+    krg_TableCell_Text(&t, r, 0, "%s", "", ("D" + std::to_string(r)).c_str());
+    krg_TableCell_Double(&t, r, 1, "%.0f", "", r * 100.0);
+    krg_TableCell_Double(&t, r, 2, "%.3f", r == 30 ? "CCCCC" : "", 0.5 + r / 100.0);
+  }
+  krg_TablePrint(&t, &p, -1, 0, 0);
+  krg_TableFree(&t);
+  krg_PrintSkipLine(&p, 1);
+  Figuur(p);
+  ASSERT_GE(p.Bladen().size(), 2u);
+
+  const std::string pdf = Pad("testrapport.pdf"), txt = Pad("testrapport.txt");
+  ASSERT_EQ(krg_SchrijfPdf(&p, pdf.c_str()), 1);
+  ASSERT_EQ(krg_SchrijfTekst(&p, txt.c_str()), 1);
+  ASSERT_EQ(krg_SchrijfFiguurPng(&p, 0, Pad("figuur.png").c_str(), 150.0f), 1);
+  ASSERT_EQ(krg_SchrijfPng(&p, 1, Pad("blad1.png").c_str(), 100.0f), 1);
+  const std::string tekst = Lees(txt);
+  for (const char* s : {"coëfficiënt", "53,8 cm²", "557 cm³", "± 5 %", "φ = 0.85", "γ ≤ 1,0", "Doorsnede"})
+    EXPECT_NE(tekst.find(s), std::string::npos) << s;
+  // Right-aligned column: "6000" ends where "x [mm]" ends.
+  const size_t kop = tekst.find("x [mm]"), lijn = tekst.rfind('\n', kop);
+  const size_t waarde = tekst.find("6000"), lijn2 = tekst.rfind('\n', waarde);
+  EXPECT_EQ(kop + 6 - lijn, waarde + 4 - lijn2);
+
+  if (!Heeft("pdftotext") || !Heeft("pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
+  const std::string pt = Uitvoer("pdftotext -layout " + pdf + " -");
+  for (const char* s : {"coëfficiënt", "cm²", "cm³", "±", "φ", "γ", "≤", "Doorsnede", "L = 6000 mm"})
+    EXPECT_NE(pt.find(s), std::string::npos) << s;
+  // The header row on both sheets of the table.
+  const size_t eerste = pt.find("x [mm]");
+  ASSERT_NE(eerste, std::string::npos);
+  EXPECT_NE(pt.find("x [mm]", eerste + 1), std::string::npos);
+  EXPECT_GT(pt.find('\f'), eerste);
+  const std::string fonts = Uitvoer("pdffonts " + pdf);
+  EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
+  EXPECT_EQ(fonts.find(" no  "), std::string::npos) << fonts;  // every font embedded
+  const std::string png = Pad("testrapport");
+  ASSERT_EQ(std::system(("pdftoppm -r 60 -png " + pdf + " " + png).c_str()), 0);
+  for (size_t b = 1; b <= p.Bladen().size(); ++b)
+    EXPECT_TRUE(std::ifstream(png + "-" + std::to_string(b) + ".png").good()) << b;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Krgrf, ScreenDrawingFillsItsControlAndWritesAPng) {
+  CKrgPagina dc;
+  ASSERT_EQ(krg_InitthDC(&dc, "a", "b", 0, 0, 2, 0, 0), 1);
+  ASSERT_EQ(krg_Init(&dc, nullptr, 7u, 0), 1);
+  ASSERT_EQ(krg_Init_Page(&dc), 1);
+  EXPECT_EQ(dc.hUitvoer, 0);  // not printing
+  EXPECT_GT(dc.bruikbareBreedte, 0.0f);
+  ASSERT_EQ(krg_Init_Fig(&dc, 0, 0, dc.bruikbareBreedte, dc.bruikbareHoogte, 0, 0, 0, 100, 100, 1, 1), 1);
+  krg_MoveTo(&dc, 0, 0);
+  krg_LineTo(&dc, 100, 100);
+  // Text sizes in a figure are model units: the 10 pt "X" is 3.53 mm high, 100 units per 120 mm.
+  float b, h;
+  krg_Sel_font(&dc, 2);
+  krg_Text_Afm(&dc, "X", -1, 0.0f, &b, &h);
+  EXPECT_NEAR(h, 10.0f * 25.4f / 72.0f * 100.0f / 120.0f, 1e-3);
+  // A figure font scaled by 2 measures twice as wide, and returns to its size.
+  krg_Sel_font(&dc, 0);
+  krg_Text_Afm(&dc, "ab", -1, 0.0f, &b, &h);
+  float bewaard = 0, b2, h2;
+  KRG_FONTAFM rec{};
+  ASSERT_EQ(krg_Wyz_Font_Afm(&dc, 0, 2.0f, &bewaard, &rec), 1);
+  krg_Text_Afm(&dc, "ab", -1, 0.0f, &b2, &h2);
+  EXPECT_NEAR(b2, 2 * b, 1e-3);
+  krg_Restore_Font_Afm(&dc, 0, 0.0f, nullptr);
+  krg_Text_Afm(&dc, "ab", -1, 0.0f, &b2, &h2);
+  EXPECT_NEAR(b2, b, 1e-4);
+  ASSERT_EQ(dc.Figuren().size(), 1u);
+  EXPECT_EQ(krg_SchrijfFiguurPng(&dc, 0, Pad("scherm.png").c_str(), 96.0f), 1);
+  EXPECT_EQ(Lees(Pad("scherm.png")).substr(1, 3), "PNG");
+}
+
+TEST(KrgLabel, RichTextMarksTheCharactersOfTheMask) {
+  // "fyk" with " FF ": y and k as subscripts; "e" with "H": the Greek epsilon of the Symbol layout.
+  EXPECT_NE(std::string(krg_MakeRtfText(" FF", "fyk", 0)).find("f{\\sub y}{\\sub k}"), std::string::npos);
+  EXPECT_NE(std::string(krg_MakeRtfText("H", "e", 0)).find("{\\f1 e}"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Krgrf, RightAlignedTextSharesTheLineAndColumnsHoldInText) {
+  krg_PrintLine(&p, "Titel", -1);
+  krg_PrintRight(&p, "rechts", -1);
+  krg_PrintAt(&p, 20.0f, "kolom", -1);
+  const KrgBlad& b = p.Bladen().back();
+  const KrgItem& titel = b.items[b.items.size() - 3];
+  const KrgItem& rechts = b.items[b.items.size() - 2];
+  EXPECT_FLOAT_EQ(rechts.y, titel.y);  // on the line of the title
+  // Its right end at the right margin: 210 - 15 = 195 mm.
+  EXPECT_NEAR(rechts.x + krg_TekstBreedteMm(2, 0.0f, "rechts", ""), 195.0f, 1e-3);
+  EXPECT_NEAR(b.items.back().x, 20.0f + 20.0f, 1e-4);  // 20 mm from the left margin of 20 mm
+  ASSERT_EQ(krg_SchrijfTekst(&p, Pad("kolommen.txt").c_str()), 1);
+  const std::string t = Lees(Pad("kolommen.txt"));
+  const size_t r = t.find("rechts");
+  ASSERT_NE(r, std::string::npos);
+  EXPECT_EQ(t.substr(t.rfind('\n', r) + 1, 5), "Titel");
+}
+
+}  // namespace
