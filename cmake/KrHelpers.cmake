@@ -12,6 +12,18 @@ function(kr_glob_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# The standard headers nearly every file includes, compiled once per target (KR_PCH, on by default).
+option(KR_PCH "Precompile the common standard headers per target" ON)
+set(KR_PCH_HEADERS <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <functional> <map>
+    <memory> <sstream> <string> <vector>)
+function(kr_precompile target)
+  if(KR_PCH)
+    foreach(h IN LISTS KR_PCH_HEADERS ARGN)
+      target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${h}>")
+    endforeach()
+  endif()
+endfunction()
+
 # kr_platform_library(<name> [LINKS <lib>...]): a stand-in library under platform/<name>.
 # Stand-ins are shared libraries with default visibility: they play outside libraries, and their
 # process-wide state must exist once per process, whichever deliverable calls them.
@@ -24,6 +36,7 @@ function(kr_platform_library name)
                                            VISIBILITY_INLINES_HIDDEN OFF)
   target_include_directories(${name} PUBLIC ${dir}/include)
   target_link_libraries(${name} PUBLIC ${KR_LINKS})
+  kr_precompile(${name})
 endfunction()
 
 # kr_deliverable(<name> DIRS <dir>... [INCLUDES <dir>...] [LINKS <lib>...]): one of the six
@@ -36,6 +49,7 @@ function(kr_deliverable name)
   target_include_directories(${name}_obj PUBLIC ${KR_DIRS} ${KR_INCLUDES})
   target_link_libraries(${name}_obj PUBLIC ${KR_LINKS})
   target_compile_definitions(${name}_obj PRIVATE KR_BUILDING_${name})
+  kr_precompile(${name}_obj)
   add_library(${name} SHARED)
   target_link_libraries(${name} PUBLIC ${name}_obj)
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic)
@@ -50,6 +64,7 @@ function(kr_test name)
   endif()
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE krtest_support ${KR_LINKS} GTest::gtest_main GTest::gmock)
+  kr_precompile(test_${name} <gtest/gtest.h> <gmock/gmock.h>)
   # One ctest entry per executable: its tests run in one process (they must pass that way), which
   # keeps the run short; `test_<name> --gtest_filter=...` runs single tests.
   add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)

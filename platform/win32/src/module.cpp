@@ -133,11 +133,54 @@ std::string OwnLibraryFolder() {
 
 }  // namespace
 
+namespace {
+
+// A listing of every file under a resource folder with its size and time: a loaded folder is
+// reused while its listing stays the same, so that a test opening the language library does not
+// read and convert every text file again.
+std::string FolderSignature(const fs::path& folder) {
+    std::string sig;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        auto size = it->file_size(ec);
+        auto time = it->last_write_time(ec).time_since_epoch().count();
+        sig += it->path().string() + '\t' + std::to_string(size) + '\t' + std::to_string(time) + '\n';
+    }
+    return sig;
+}
+
+struct LoadedFolder {
+    std::string signature;
+    std::map<std::string, std::map<std::string, Resource>> resources;
+    std::map<UINT, std::string> strings;
+};
+
+void LoadFolderCached(Module& m, const std::string& folder) {
+    static std::map<std::string, LoadedFolder> cache;
+    std::string sig = FolderSignature(folder);
+    auto it = cache.find(folder);
+    if (it == cache.end() || it->second.signature != sig) {
+        Module fresh;
+        LoadFolder(fresh, folder);
+        LoadedFolder& slot = cache[folder];
+        slot.signature = std::move(sig);
+        slot.resources = std::move(fresh.resources);
+        slot.strings = std::move(fresh.strings);
+        it = cache.find(folder);
+    }
+    m.resources = it->second.resources;
+    m.strings = it->second.strings;
+}
+
+}  // namespace
+
 HMODULE CreateResourceModule(const std::string& name, const std::string& folder) {
     auto m = std::make_unique<Module>();
     m->name = name;
     m->path = folder;
-    LoadFolder(*m, folder);
+    LoadFolderCached(*m, folder);
     HMODULE h = reinterpret_cast<HMODULE>(m.get());
     Modules().push_back(std::move(m));
     return h;
