@@ -8,3 +8,4 @@
 #include "plat_krbet_h67.h"
 #include "plat_krbet_hulp.h"
 #include "plat_krbet_records.h"
+#include "plat_krbet_samengesteld.h"
