@@ -93,6 +93,8 @@ const char* CompositeFire_ProgramPath() {
     char bestand[260] = "";
     GetModuleFileNameA(win32::ModuleOfAddress(reinterpret_cast<const void*>(&CompositeFire_ProgramPath)), bestand,
                        sizeof bestand);
+    // The main program's file is named as it was started; the system knows its full path.
+    if (bestand[0] != '/') GetModuleFileNameA(nullptr, bestand, sizeof bestand);
     std::filesystem::path map = std::filesystem::path(bestand).parent_path();
     if (map.filename() == "lib") map = map.parent_path() / "bin";
     const std::string pad = (map / kProgramma).string();
