@@ -13,7 +13,9 @@
 //   5600 J/(kg K) that EN 1994-1-2 3.3.2 gives for filled hollow sections (10 % moisture). Full
 //   contact between wall and core. The bars take the temperature of the cell they lie in.
 // - A tube is staircased on the grid; its heat flux is scaled by pi/4 so that the staircase
-//   takes the heat of the true perimeter. A box is taken with sharp corners.
+//   takes the heat of the true perimeter. A box is taken with sharp corners; its bars are 4
+//   corner bars and, with a flank diameter, 4 flank bars in the middle of the sides (pot.dat gives
+//   diameters, not numbers).
 // - Resistance (EN 1994-1-2 Annex H): for increasing strain eps the squash load N(eps) =
 //   sum A sigma(theta, eps) and the buckling load pi^2 sum(E_t(theta, eps) I) / L_theta^2 with the
 //   stress-strain relations of EN 1993-1-2 3.2 (structural steel and bars) and EN 1992-1-2 3.2.2

@@ -41,7 +41,11 @@ struct ProcesObject : KernelObject {
     ~ProcesObject() override {
         // A closed handle leaves the program running; its end is reaped by nobody but the
         // system, so it is not left as a zombie of this process.
-        if (!Klaar()) std::thread([p = pid] { waitpid(p, nullptr, 0); }).detach();
+        if (Klaar()) return;
+        try {
+            std::thread([p = pid] { waitpid(p, nullptr, 0); }).detach();
+        } catch (...) {
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "CompositeFire.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -51,7 +52,7 @@ void EindigVorige() {
     Toestand& t = T();
     if (!t.run) return;
     if (RunExternalProgram_IsRunning(t.run.get())) {
-        t.run->bEndRequest = 1;
+        std::atomic_ref<int32_t>(t.run->bEndRequest).store(1);
         for (int i = 0; i < 400 && RunExternalProgram_IsRunning(t.run.get()); ++i) Slaap(25);
         if (RunExternalProgram_IsRunning(t.run.get())) {
             t.achtergelaten.push_back(std::move(t.run));

@@ -81,6 +81,7 @@ void RunExternalProgram_Thread(RunExternalProgramState* s) {
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
     } else {
+        // The system's text into a buffer of our own rather than one the system allocates.
         char systeem[256] = "";
         FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(), 0, systeem,
                        sizeof systeem, nullptr);

@@ -65,7 +65,7 @@ bool StaalBeton_ExcentriciteitOk(double delta, double afmeting) { return delta <
 
 bool StaalBeton_ControleerToepasbaarheid(const STR_PROFIEL_GEG* p, const STR_STAALBETON* sb, float minuten,
                                          const STAALBETONPRFRES* res, ProcesStaal_Staaf* staaf) {
-    if (!staaf) return false;
+    if (!staaf) return false;  // no member: no list to report in
     StaalSamenvattingMelding* lijst = staaf->brandMeldingen;
     int32_t* n = &staaf->nBrandMeldingen;
     bool geweigerd = false;
