@@ -446,6 +446,14 @@ TEST_F(CompositeFireTest, FilledTubeThroughTheThermalProgram) {
     EXPECT_LT(N[1], N[0]);
     EXPECT_LT(N[0], 4441e3);
     EXPECT_GT(lambda[1], lambda[0]);  // the core's stiffness falls faster than its strength
+
+    // An input the program cannot read leaves the emptied result file: no result.
+    std::ofstream(CompositeFire_InputPath()) << "2\r\n1\r\n3\r\n273.0\r\n";
+    ASSERT_EQ(CompositeFire_ClearFile(CompositeFire_ResultPath()), 1);
+    ASSERT_EQ(CompositeFire_RunThermal(CompositeFire_ProgramPath()), COMPOSITEFIRE_OK);
+    double a = -1, b = -1;
+    EXPECT_EQ(CompositeFire_ReadResult(CompositeFire_ResultPath(), &a, &b), 0);
+    EXPECT_EQ(a, 0);
 }
 
 }  // namespace

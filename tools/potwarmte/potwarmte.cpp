@@ -66,7 +66,7 @@ bool Lees(const char* pad, Invoer& in) {
     double x = 0;
     while (w.size() < 64 && std::fscanf(f, "%lf", &x) == 1) w.push_back(x);
     std::fclose(f);
-    if (w.size() < 3 || w[0] != 2 || w[1] != 1) return false;
+    if (w.size() < 3 || w[0] != 2 || w[1] != 1 || !(w[2] >= 1 && w[2] <= 3)) return false;
     in.soort = static_cast<int>(w[2]);
     size_t k = 3;
     auto neem = [&](double& v) {
@@ -79,6 +79,7 @@ bool Lees(const char* pad, Invoer& in) {
     if (in.soort == 3) {
         ok = neem(in.h) && neem(in.t) && neem(in.dHoek) && neem(n);
         in.b = in.h;
+        if (!(n >= 0 && n <= 64)) return false;
         in.nStaven = static_cast<int>(n);
     } else if (in.soort == 1) {
         ok = neem(in.h) && neem(in.t) && neem(in.dHoek) && neem(in.dFlank);
@@ -97,7 +98,6 @@ bool Lees(const char* pad, Invoer& in) {
     if (!(in.b > 0 && in.h > 0 && in.t > 0 && 2 * in.t < std::min(in.b, in.h) && in.b <= 2000 && in.h <= 2000))
         return false;
     if (!(in.minuten >= 0 && in.minuten <= 600 && in.Ltheta > 0 && in.fy > 0 && in.fck > 0 && in.Ea > 0)) return false;
-    if (in.nStaven < 0 || in.nStaven > 64) return false;
     // The bars on the axis distance from the inner face of the wall.
     const double a = in.t + in.asafstand;
     if (in.soort == 3) {

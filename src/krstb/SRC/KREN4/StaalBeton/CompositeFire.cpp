@@ -47,19 +47,22 @@ void Pad(char* buffer, const char* map, const char* naam) {
 }
 
 // A program of the previous run that still runs (after a time-out) is ended before this run
-// touches the exchange files, so that no two runs share a record or a file.
-void EindigVorige() {
+// touches the exchange files, so that no two runs share a record or a file. False when it could
+// not be ended: the run is then refused rather than share the files with it.
+bool EindigVorige() {
     Toestand& t = T();
-    if (!t.run) return;
+    if (!t.achtergelaten.empty()) return false;
+    if (!t.run) return true;
     if (RunExternalProgram_IsRunning(t.run.get())) {
         std::atomic_ref<int32_t>(t.run->bEndRequest).store(1);
         for (int i = 0; i < 400 && RunExternalProgram_IsRunning(t.run.get()); ++i) Slaap(25);
         if (RunExternalProgram_IsRunning(t.run.get())) {
             t.achtergelaten.push_back(std::move(t.run));
-            return;
+            return false;
         }
     }
     t.run.reset();
+    return true;
 }
 
 // One value per line with the line end of a text file of the program (CR LF).
@@ -105,8 +108,7 @@ const char* CompositeFire_ProgramPath() {
 
 int CompositeFire_WriteInput(const char* pad, float minuten, const STAALBETONPRFRES* res, const STR_PROFIEL_GEG* p,
                              const STR_STAALBETON* sb, const ProcesStaal_Staaf* staaf, int as) {
-    EindigVorige();
-    if (!pad || !res || !p || !sb || !staaf || as < 0 || as > 1) return 0;
+    if (!EindigVorige() || !pad || !res || !p || !sb || !staaf || as < 0 || as > 1) return 0;
     FILE* f = std::fopen(pad, "w");
     if (!f) return 0;
     const STR_STAALBETON s = *sb;  // packed records: read through copies
@@ -163,15 +165,14 @@ int CompositeFire_WriteInput(const char* pad, float minuten, const STAALBETONPRF
 }
 
 int CompositeFire_ClearFile(const char* pad) {
-    EindigVorige();
-    FILE* f = pad ? std::fopen(pad, "w") : nullptr;
+    FILE* f = EindigVorige() && pad ? std::fopen(pad, "w") : nullptr;
     if (!f) return 0;
     std::fputs("\r\n", f);
     return std::fclose(f) == 0 ? 1 : 0;
 }
 
 int CompositeFire_RunThermal(const char* programma) {
-    EindigVorige();
+    if (!EindigVorige()) return COMPOSITEFIRE_NIET_GESTART;
     if (!programma || !QN_FileExists(programma)) return COMPOSITEFIRE_GEEN_PROGRAMMA;
     Toestand& t = T();
     t.run = std::make_unique<RunExternalProgramState>();
@@ -209,7 +210,7 @@ int CompositeFire_ReadResult(const char* pad, double* eerste, double* tweede) {
 void CompositeFire_SetPauze(void (*pauze)(uint32_t ms)) { T().pauze = pauze ? pauze : Slaap; }
 
 void CompositeFire_Reset() {
-    EindigVorige();
+    EindigVorige();  // a program that cannot be ended stays set aside
     Toestand& t = T();
     t.invoer[0] = t.resultaat[0] = t.programma[0] = '\0';
     t.pauze = Slaap;
