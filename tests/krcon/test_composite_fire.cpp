@@ -136,6 +136,8 @@ TEST_F(CompositeFireTest, ApplicabilityCodes) {
     res_.As = 2, res_.Ac = 98;
     // 120 minutes passes; 121 gives 149 as the last code.
     EXPECT_TRUE(Toepasbaar(120));
+    EXPECT_FALSE(Toepasbaar(121));
+    EXPECT_EQ(Codes(staaf_), std::vector<int32_t>{149});
     profiel_.type = 7;  // not a filled profile: 139, then 149 ends the test
     EXPECT_FALSE(Toepasbaar(121));
     EXPECT_EQ(Codes(staaf_), (std::vector<int32_t>{139, 149}));

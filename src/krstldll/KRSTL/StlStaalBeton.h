@@ -83,7 +83,9 @@ struct STAALBETONPRFRES {
     double EA;
     int32_t nWap;  // number of bars (0 to 16)
     STAALBETONWAPENING Wap[kSbMaxStaven];
-    int32_t errormelding;  // the composite library: 0, or 700 bars closer than the minimum clear spacing
+    // 0 none; the composite library 700 (bars closer than the minimum clear spacing), the steel
+    // library's own set-up 1 (unknown shape) or 2 (a dimension not positive)
+    int32_t errormelding;
 };
 #pragma pack(pop)
 static_assert(offsetof(STAALBETONPRFRES, n) == 80);
