@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "BetonWaarden.h"
 #include "StaalBeton.h"
+#include "plat_krbet.h"
 #include "krtest.h"
 
 namespace {
@@ -37,9 +37,13 @@ TEST_F(FilledHollowSections, MaterialValues) {
     EXPECT_FALSE(StaalBeton_MateriaalOk(355, 30, 2000));
     EXPECT_FALSE(StaalBeton_MateriaalOk(0, 30, 500));
     // EN 1992-1-1 Table 3.1, and the formula between the classes.
-    EXPECT_DOUBLE_EQ(Beton_Ecm(30), 33000);
-    EXPECT_DOUBLE_EQ(Beton_Ecm(90), 44000);
-    EXPECT_NEAR(Beton_Ecm(32), 22000 * std::pow(4.0, 0.3), 1e-9);
+    EN2_TABEL_3_1 rij{};
+    EN2_P11_3_1_1_table_3_1(30, &rij);
+    EXPECT_DOUBLE_EQ(rij.Ecm, 33000);
+    EN2_P11_3_1_1_table_3_1(90, &rij);
+    EXPECT_DOUBLE_EQ(rij.Ecm, 44000);
+    EN2_P11_3_1_1_table_3_1(32, &rij);
+    EXPECT_NEAR(rij.Ecm, 22000 * std::pow(4.0, 0.3), 1e-9);
     double Ecm, Ecd, gA, gC, gS, fyd, fcd, fsd;
     StaalBeton_BepMateriaal(355, 30, 500, 1, 1.5, 0, 0, &Ecm, &Ecd, &gA, &gC, &gS, &fyd, &fcd, &fsd);
     EXPECT_DOUBLE_EQ(gA, 1.0);

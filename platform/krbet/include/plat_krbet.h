@@ -9,3 +9,4 @@
 #include "plat_krbet_h812.h"
 #include "plat_krbet_hulp.h"
 #include "plat_krbet_records.h"
+#include "plat_krbet_samengesteld.h"

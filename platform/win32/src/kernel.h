@@ -30,4 +30,7 @@ std::string AppDataFolder();
 
 void ResetFolderPickers();
 
+// Waits on a process handle (proces_start.cpp); false for a handle of another kind.
+bool WachtOpProces(HANDLE handle, DWORD milliseconds, DWORD* resultaat);
+
 }  // namespace win32

@@ -91,6 +91,7 @@ HANDLE WINAPI CreateSemaphoreA(void*, LONG initialCount, LONG maximumCount, LPCS
 }
 
 DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds) {
+    if (DWORD r = 0; win32::WachtOpProces(object, milliseconds, &r)) return r;
     auto* sem = win32::ObjectOf<win32::SemaphoreObject>(object);
     if (!sem) {
         SetLastError(ERROR_INVALID_HANDLE);

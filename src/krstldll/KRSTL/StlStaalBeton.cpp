@@ -135,13 +135,6 @@ Momenten BepMomenten(StaalBetonStaaf& S, int i, int as) {
 
 void StaalBeton_ResetCache() { gSleutel = Sleutel{}; }
 
-int32_t StaalBeton_IsGevuldeBuis(const STR_INVOER_GEG* IG, const STR_PROFIEL_GEG* PG) {
-    int16_t iProf = 0;
-    KRSTL_GetProfMatIndices(IG, 0, &iProf, nullptr, nullptr, 1);
-    if (!KRSTL_GeldigeIndex(PG, iProf)) return 0;
-    return PG[iProf].type == PRF_TYPE_GEVULDE_KOKER || PG[iProf].type == PRF_TYPE_GEVULDE_BUIS ? 1 : 0;
-}
-
 double StaalBeton_rho_s(const STAALBETONPRFRES& R) {
     const double som = R.As + R.Ac;
     return som > 0 ? 100 * R.As / som : 0.0;

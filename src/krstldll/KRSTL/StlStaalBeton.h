@@ -4,8 +4,11 @@
 // Units: mm, N, Nmm, N/mm2. Axis index 0 = y (major), 1 = z (minor).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "StlGeldig.h"
+#include "StlProfMat.h"
 #include "StlStaal.h"
 
 // Profile type codes of the concrete-filled tubes: "(" rectangular, ")" circular.
@@ -49,35 +52,58 @@ constexpr int32_t MLD_SB_HB = 153;
 
 constexpr int kSbMaxStaven = 16;
 
-// One reinforcing bar: position from the centre of the section, diameter and area.
+#pragma pack(push, 4)
+// One reinforcing bar: position from the centre of the section (y along the width, z along the
+// depth), diameter and area factor (its area counts as f pi diam^2 / 4). The one definition of
+// the steel library and the composite library.
 struct STAALBETONWAPENING {
-    double y, z;
-    double d;
-    double A;
+    double y;
+    double z;
+    double diam;
+    double f;
 };
+static_assert(sizeof(STAALBETONWAPENING) == 32);
 
-// Section properties of a concrete-filled hollow section (a = steel, s = reinforcement, c =
-// concrete; n the modular ratio Ea/Ecm; Wp.. plastic moduli, Wp..n those within +-hn of the
-// centre line; hn the distance of the plastic neutral axis under pure bending).
+// Section values of a concrete-filled hollow section (a = steel, s = reinforcement, c =
+// concrete; Wp.. plastic moduli, Wp..n those within +-hn of the centre line; hn the distance of
+// the plastic neutral axis under pure bending). The y values are those of bending about y.
 struct STAALBETONPRFRES {
     double Ea, Es, Ecm, Ecd;
     double gamma_a, gamma_s, gamma_c;
     double fyd, fcd, fsd;
-    double n;
+    int32_t n;  // number of bars
     double Aa, As, Ac;
     double Ia_y, Ia_z, Is_y, Is_z, Ic_y, Ic_z;
     double EI_y, EI_z;
     double Wpa_y, Wpa_z, Wps_y, Wps_z, Wpc_y, Wpc_z;
-    double hn_y, hn_z, hE_y, hE_z, AsE_y, AsE_z;
+    double hn_y, hn_z;
+    double hE_y, hE_z;
+    double AsE_y, AsE_z;
     double Wpan_y, Wpan_z, Wpsn_y, Wpsn_z, Wpcn_y, Wpcn_z;
     double EA;
-    int32_t nWap;
+    int32_t nWap;  // number of bars (0 to 16)
     STAALBETONWAPENING Wap[kSbMaxStaven];
-    int32_t errormelding;  // 0 fine; 1 unknown shape, 2 a dimension not positive
+    // 0 none; the composite library 700 (bars closer than the minimum clear spacing), the steel
+    // library's own set-up 1 (unknown shape) or 2 (a dimension not positive)
+    int32_t errormelding;
 };
+#pragma pack(pop)
+static_assert(offsetof(STAALBETONPRFRES, n) == 80);
+static_assert(offsetof(STAALBETONPRFRES, Aa) == 84);
+static_assert(offsetof(STAALBETONPRFRES, EA) == 316);
+static_assert(offsetof(STAALBETONPRFRES, nWap) == 324);
+static_assert(offsetof(STAALBETONPRFRES, Wap) == 328);
+static_assert(sizeof(STAALBETONPRFRES) == 844);
 
-// 1 when the governing profile of the member is a concrete-filled tube.
-int32_t StaalBeton_IsGevuldeBuis(const STR_INVOER_GEG* IG, const STR_PROFIEL_GEG* PG);
+// 1 when the governing profile of the member (section 0) is a concrete-filled tube or box; the
+// steel library and the composite library share it.
+inline int32_t StaalBeton_IsGevuldeBuis(const STR_INVOER_GEG* IG, const STR_PROFIEL_GEG* PG) {
+    int16_t iProf = 0;
+    KRSTL_GetProfMatIndices(IG, 0, &iProf, nullptr, nullptr, 1);
+    if (!KRSTL_GeldigeIndex(PG, iProf)) return 0;
+    return PG[iProf].type == PRF_TYPE_GEVULDE_KOKER || PG[iProf].type == PRF_TYPE_GEVULDE_BUIS ? 1 : 0;
+}
+
 
 // Partial factors of set 0 (fundamental combination) or 2 (the other combinations): gamma_a of
 // the steel annex, gamma_c and gamma_s of EN 1992-1-1 Table 2.1N.

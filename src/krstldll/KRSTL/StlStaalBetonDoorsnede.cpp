@@ -24,7 +24,7 @@ bool Rond(int16_t vorm) { return vorm == PRF_TYPE_GEVULDE_BUIS; }
 
 void Staaf(STAALBETONPRFRES& R, double y, double z, double d, double A) {
     if (R.nWap >= kSbMaxStaven || A <= 0) return;
-    R.Wap[R.nWap++] = {y, z, d, A};
+    R.Wap[R.nWap++] = {y, z, d, A / (kPi * d * d / 4)};  // the area as factor on the bar's own area
 }
 
 // The bars: by diameter corner bars at the corners (a circle for a tube) and side bars spread
@@ -80,9 +80,10 @@ AsBijdrage Bars(const STAALBETONPRFRES& R, int as, double grens) {
     for (int i = 0; i < R.nWap; ++i) {
         const double e = std::fabs(as == 0 ? R.Wap[i].z : R.Wap[i].y);
         if (grens >= 0 && e > grens) continue;
-        b.A += R.Wap[i].A;
-        b.I += R.Wap[i].A * e * e + kPi * std::pow(R.Wap[i].d, 4) / 64;
-        b.W += R.Wap[i].A * e;
+        const double A = R.Wap[i].f * kPi * R.Wap[i].diam * R.Wap[i].diam / 4;
+        b.A += A;
+        b.I += A * e * e + kPi * std::pow(R.Wap[i].diam, 4) / 64;
+        b.W += A * e;
     }
     return b;
 }
@@ -137,7 +138,6 @@ int32_t StaalBeton_BepGevuldeBuis(const STR_PROFIEL_GEG* P, int32_t belcombtype,
     R->Ea = kEa, R->Es = kEs;
     R->Ecm = 22000.0 * std::pow((SB->f_ck_cil + 8.0) / 10.0, 0.3);  // EN 1992-1-1 Table 3.1
     R->Ecd = R->Ecm / kGammaCE;
-    R->n = R->Ea / R->Ecm;
     R->fyd = SB->fy / R->gamma_a;
     R->fcd = SB->f_ck_cil / R->gamma_c;  // the full strength in a filled section
     R->fsd = SB->fsk / R->gamma_s;
@@ -145,6 +145,7 @@ int32_t StaalBeton_BepGevuldeBuis(const STR_PROFIEL_GEG* P, int32_t belcombtype,
     // Areas: the concrete core without its corner fillets, less the bars.
     const double Akern = rond ? kPi * hi * hi / 4 : hi * bi - (4 - kPi) * ri * ri;
     Wapening(vorm, hi, bi, *SB, Akern, *R);
+    R->n = R->nWap;
     R->Aa = P->a;
     R->As = Bars(*R, 0, -1).A;
     R->Ac = Akern - R->As;

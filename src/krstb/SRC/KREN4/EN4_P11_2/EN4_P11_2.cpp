@@ -1,16 +1,21 @@
 // Material values of the composite sections of EN 1994-1-1.
 #include <cmath>
 
-#include "BetonWaarden.h"
 #include "EN3P12.h"
 #include "NA3.h"
 #include "StaalBeton.h"
 #include "TTAssert.h"
+#include "plat_krbet.h"
 #include "plat_krlib.h"
 
 namespace {
 constexpr double kEps = 2.220446e-16;
 constexpr char kBron[] = "src/krstb/SRC/KREN4/EN4_P11_2";
+
+// gamma M,fi of concrete and reinforcement, mechanical (EN 1992-1-2 2.3 with the annex: 1.0).
+// The concrete library's fire functions are not in this build yet; the value stands in for the
+// second output of EN2_P12_NA_2_3_Gamma_M_fi.
+double GammaMfiBeton() { return 1.0; }
 }  // namespace
 
 double StaalBeton_GammaA() {
@@ -37,12 +42,15 @@ double StaalBeton_EcEff(double Ecm, double phi_t, double NEd, double NGEd) {
 void StaalBeton_BepMateriaal(double fy, double fck, double fsk, int situatie, double phi_t, double NEd, double NGEd,
                              double* Ecm, double* EcEff, double* gammaA, double* gammaC, double* gammaS, double* fyd,
                              double* fcd, double* fsd) {
-    *Ecm = Beton_Ecm(fck);
+    EN2_TABEL_3_1 rij{};
+    EN2_P11_3_1_1_table_3_1(fck, &rij);
+    *Ecm = rij.Ecm;
     if (situatie == 6) {
-        *gammaC = *gammaS = Beton_GammaMfi();
+        *gammaC = *gammaS = GammaMfiBeton();
         *gammaA = NA3_P12_2_3_1_h1_Gamma_M_fi_mechanical();
     } else {
-        Beton_GammaCS(situatie == 1 ? 0 : 1, gammaC, gammaS);
+        double gammaP = 0;
+        EN2_P11_NA_2_4_2_4_tabel_2_1N(situatie == 1 ? COMB_FUNDAMENTEEL : COMB_BUITENGEWOON, gammaC, gammaS, &gammaP);
         *gammaA = StaalBeton_GammaA();
     }
     *EcEff = StaalBeton_EcEff(*Ecm, phi_t, NEd, NGEd);

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <utility>
 
-#include "BetonWaarden.h"
 #include "EN3P11_Algemeen.h"
+#include "TTAssert.h"
+#include "plat_krbet.h"
+#include "plat_krprf.h"
 
 namespace {
 
@@ -161,7 +163,7 @@ double StaalBeton_BepKruipfactor(double kruipFactor, int type, double c, double 
     const double A = type == 40 ? c * d : kPi * c * c / 4;
     const double u = type == 40 ? 2 * c + 2 * d : kPi * c;
     if (u <= 0) return 0.0;
-    return Beton_Kruipfactor(fck, 2 * A / u, 50.0, 28.0, 2, 999999.0);
+    return KRBET_Bepaal_Kruipfactor(fck, 2 * A / u, 50.0, 28.0, 2, 999999.0, nullptr);
 }
 
 int StaalBeton_WapeningBuis(double D, double t, double dg, double dekking, int wapType, double wapPerc, int nStaven,
@@ -186,7 +188,8 @@ int StaalBeton_WapeningBuis(double D, double t, double dg, double dekking, int w
     if (wapType == WAPTYP_AANT) {
         const double w1 = D - 2 * t - 2 * dekking - 2 * d;
         const double w2 = 2 * m * std::tan(delta / 2 * kGraad) - d;
-        const double s = Beton_MinTussenruimte(d, dg);
+        double s = 0;
+        KRBET_bepaal_min_tussenruimte(2, d, dg, &s);
         if (s > w1 || s > w2) {
             *melding = kStaalBetonMeldingAfstand;
             if (d > w1 || d > w2) resultaat = 0;
@@ -260,7 +263,8 @@ int StaalBeton_WapeningKoker(double h, double b, double t, double rInt, double d
         double dmax = hoek && dc > 0 ? dc : 0.0;
         if (flank) dmax = std::max(df, dmax);
         if (dmax > 0) {
-            const double s = Beton_MinTussenruimte(dmax, dg);
+            double s = 0;
+            KRBET_bepaal_min_tussenruimte(2, dmax, dg, &s);
             if (s > q) *melding = kStaalBetonMeldingAfstand;
             if (dmax > q) resultaat = 0;
         }
@@ -271,8 +275,8 @@ int StaalBeton_WapeningKoker(double h, double b, double t, double rInt, double d
 void StaalBeton_SoortelijkeMassa(double* rhoA, double* rhoS, double* rhoC, int kNm3) {
     const double f = kNm3 ? 10.0 / 1000.0 : 1.0;
     if (rhoA) *rhoA = EN3_P11_3_2_6_h1_SoortMassa() * f;
-    if (rhoS) *rhoS = Beton_MassaBetonstaal() * f;
-    if (rhoC) *rhoC = Beton_MassaBeton() * f;
+    if (rhoS) *rhoS = EN2_P11_3_2_7_h3_SM_betonstaal() * f;
+    if (rhoC) *rhoC = KRBET_Bepaal_SM_Beton(0, 0) * f;
 }
 
 double StaalBeton_Stijfheid(double Ia, double Is, double Ic, double Ea, double Es, double Ecm, double phi_t,
@@ -425,4 +429,66 @@ int StaalBeton_ProfWaardenBuis(PROFGEG* w, double fy, double fck, double fsk, do
     if (!ok) return 0;
     SchrijfEquivalent(w, r, w->h / 2.0, w->h / 2.0, false);
     return 1;
+}
+
+int StaalBeton_BepGevuldeBuis(STR_PROFIEL_GEG* p, int situatie, double NEd, double NGEd, const STR_STAALBETON* sb,
+                              STAALBETONPRFRES* res, int* melding) {
+    if (melding) *melding = 0;
+    if (!res) return 0;
+    std::memset(res, 0, sizeof *res);
+    if (!p || !sb) return 0;
+    const double h = p->h, b = p->b, t = p->tw, ri = p->r1, re = p->r2;
+    const STR_STAALBETON s = *sb;  // packed record: read through a copy
+    int m = 0, ok = 0;
+    if (p->type == PRF_TYPE_GEVULDE_KOKER) {
+        ok = StaalBeton_BerKoker(h, b, t, ri, re, s.fy, s.f_ck_cil, s.fsk, s.Dekking, 16.0, s.Wap_Perc, s.Wap_Type,
+                                 s.Wap_nStaven, s.Wap_Diam, s.nFlankStaven, s.dFlankDiam, situatie, NEd, NGEd,
+                                 s.KruipFactor, res, &m);
+    } else if (p->type == PRF_TYPE_GEVULDE_BUIS && h > 0 && t > 0) {
+        ok = StaalBeton_BerBuis(h, t, s.fy, s.f_ck_cil, s.fsk, s.Dekking, 16.0, s.Wap_Perc, s.Wap_Type, s.Wap_nStaven,
+                                s.Wap_Diam, situatie, NEd, NGEd, s.KruipFactor, res, &m);
+    }
+    if (melding) *melding = m;
+    if (!ok) return 0;
+    const STAALBETONPRFRES& r = *res;
+    const double a = r.EA / r.Ea, iy = r.EI_y / r.Ea, iz = r.EI_z / r.Ea;
+    p->a = static_cast<float>(a);
+    p->i[0] = iy;
+    p->i[1] = iz;
+    p->istr[0] = static_cast<float>(std::sqrt(iy / a));
+    p->istr[1] = static_cast<float>(std::sqrt(iz / a));
+    p->w[0] = static_cast<float>(iy / (h / 2));
+    p->w[1] = static_cast<float>(iz / (b / 2));
+    return 1;
+}
+
+void StaalBeton_BepWapeningOpp(int type, double h, double b, double t, double r, int wapType, double wapPerc,
+                               int nStaven, double diam, int nFlank, double dFlank, int modus, double* As,
+                               double* Ac) {
+    double as = 0, ac = 0;
+    if (!KRPRF_IsStaalBetonProfiel(static_cast<KRPRF_TYPE>(type))) {
+        TT_WarningMessage("FALSE", "src/krstb/SRC/KREN4/StaalBeton", 1690, "Unknown section type");
+    } else {
+        const double A = type == 40 ? (h - 2 * t) * (b - 2 * t) - kVierMinPi * r * r
+                       : type == 41 ? kPi * (h - 2 * t) * (h - 2 * t) / 4
+                                    : 0.0;
+        if (wapType == WAPTYP_AANT) {
+            as = nStaven * KRBET_WapOpp(diam);
+            if (type == 40) as += nFlank * KRBET_WapOpp(dFlank);
+        } else {
+            as = wapPerc * A / 100;
+        }
+        ac = modus == 2 ? A - as : A;
+    }
+    if (As) *As = as;
+    if (Ac) *Ac = ac;
+}
+
+double Percentage_Van(double a, double b, int modus) {
+    if (modus == 2) return a / (a + b) * 100;
+    return a / b * 100;
+}
+
+void Desel_StaalBeton(STR_STLBET_DLL_INFO* info) {
+    if (info) std::memset(info, 0, sizeof *info);
 }

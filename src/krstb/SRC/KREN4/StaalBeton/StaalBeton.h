@@ -6,39 +6,8 @@
 
 #include <cstdint>
 
+#include "StlStaalBeton.h"  // the records STAALBETONPRFRES and STAALBETONWAPENING
 #include "plat_krprf.h"
-
-#pragma pack(push, 4)
-// One reinforcement bar: position from the section centre (y along the width, z along the
-// depth), diameter and area factor (its area counts as f pi d^2 / 4).
-struct STAALBETONWAPENING {
-    double y;
-    double z;
-    double diam;
-    double f;
-};
-
-// The section values of a filled hollow section; the y values are those of bending about the
-// y axis (distances along the depth).
-struct STAALBETONPRFRES {
-    double Ea, Es, Ecm, Ecd;
-    double gamma_a, gamma_s, gamma_c;
-    double fyd, fcd, fsd;
-    int32_t n;
-    double Aa, As, Ac;
-    double Ia_y, Ia_z, Is_y, Is_z, Ic_y, Ic_z;
-    double EI_y, EI_z;
-    double Wpa_y, Wpa_z, Wps_y, Wps_z, Wpc_y, Wpc_z;
-    double hn_y, hn_z;
-    double hE_y, hE_z;
-    double AsE_y, AsE_z;
-    double Wpan_y, Wpan_z, Wpsn_y, Wpsn_z, Wpcn_y, Wpcn_z;
-    double EA;
-    int32_t nWap;
-    STAALBETONWAPENING Wap[16];
-    int32_t errormelding;  // 0, or 700 when the bars do not keep the minimum clear spacing
-};
-#pragma pack(pop)
 
 enum { WAPTYP_AANT = 0, WAPTYP_PERC = 1 };
 inline constexpr int kStaalBetonMaxStaven = 16;
@@ -86,3 +55,30 @@ int StaalBeton_ProfWaardenKoker(PROFGEG* waarden, double fy, double fck, double 
 int StaalBeton_ProfWaardenBuis(PROFGEG* waarden, double fy, double fck, double fsk, double dekking, double dg,
                                double wapPerc, int wapType, int nStaven, double diam, int situatie, double NEd,
                                double NGEd, double kruipFactor, int* melding);
+
+// The section values of a filled profile (type 40 or 41) for the design situation; on success the
+// profile holds the equivalent values in structural-steel units (a, i, istr, w) and the result
+// record all composite values. 0 leaves the profile as it was.
+int StaalBeton_BepGevuldeBuis(STR_PROFIEL_GEG* profiel, int situatie, double NEd, double NGEd,
+                              const STR_STAALBETON* sb, STAALBETONPRFRES* res, int* melding);
+// Reinforcement area As and core area Ac of a filled profile for the profile dialog: mode 2 gives
+// the net core (Ac = A - As), any other the gross core.
+void StaalBeton_BepWapeningOpp(int type, double h, double b, double t, double r, int wapType, double wapPerc,
+                               int nStaven, double diam, int nFlank, double dFlank, int modus, double* As,
+                               double* Ac);
+// a / (a + b) 100 for mode 2, else a / b 100.
+double Percentage_Van(double a, double b, int modus);
+
+// The steel-concrete code record of norm table 4 of the general services library; it lives in
+// memory only.
+struct STR_STLBET_DLL_INFO {
+    HWND hWnd;
+    int16_t e2NormType;
+    char profdir[260];
+    char ZoekFilter[260];
+    int32_t bUnitTesting;
+    void* p_dll_beton_info;
+    void* p_dll_staal_info;
+};
+// Clears the record (library exit).
+void Desel_StaalBeton(STR_STLBET_DLL_INFO* info);
