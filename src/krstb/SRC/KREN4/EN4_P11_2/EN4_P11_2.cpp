@@ -12,10 +12,12 @@ namespace {
 constexpr double kEps = 2.220446e-16;
 constexpr char kBron[] = "src/krstb/SRC/KREN4/EN4_P11_2";
 
-// gamma M,fi of concrete and reinforcement, mechanical (EN 1992-1-2 2.3 with the annex: 1.0).
-// The concrete library's fire functions are not in this build yet; the value stands in for the
-// second output of EN2_P12_NA_2_3_Gamma_M_fi.
-double GammaMfiBeton() { return 1.0; }
+// gamma M,fi of concrete and reinforcement, mechanical (EN 1992-1-2 2.3 with the annex).
+double GammaMfiBeton() {
+    double thermisch = 1.0, mechanisch = 1.0;
+    EN2_P12_NA_2_3_Gamma_M_fi(&thermisch, &mechanisch);
+    return mechanisch;
+}
 }  // namespace
 
 double StaalBeton_GammaA() {
