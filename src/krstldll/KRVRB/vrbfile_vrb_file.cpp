@@ -358,8 +358,13 @@ void ProfielGegevens(Io& io, int eerste, int laatste) {
         }
         if (io.versie < 6.0f && hol && pg.warm_koud == 3) pg.warm_koud = 2;
         if (io.versie < 6.01f && buis) pg.gewalst = KRPRF_GetDefaultGewalstOfGelast(pa.Profiel);
-        if (pa.Keuze && (KRPRF_IsKokerProfiel(soort) || KRPRF_IsRondeBuisProfiel(soort)))
+        if (pa.Keuze && (KRPRF_IsKokerProfiel(soort) || KRPRF_IsRondeBuisProfiel(soort))) {
             KRPRF_WijzigBuisKokerNaam_WarmOfKoud(pa.Profiel, sizeof pa.Profiel, pg.warm_koud);
+            // The production rule names a hot-finished section with "HF": the name read back is the
+            // name that was written.
+            if (pg.warm_koud == 1 && !std::strstr(pa.Profiel, "HF") && std::strlen(pa.Profiel) + 2 < sizeof pa.Profiel)
+                std::strcat(pa.Profiel, "HF");
+        }
     }
 }
 
@@ -903,12 +908,7 @@ int32_t IoVerbinding(HWND, int32_t mode, int16_t norm, const char* doel, const c
         Sluit(pad, false);
     }
 
-    if (schrijven && gestaged) {
-        // The staged copy goes back over a missing or older target; a target that became newer in
-        // the meantime is not overwritten, and the save is reported as failed.
-        if (QN_FileExists(doel) && !QN_IsFileNewer(pad, doel)) return -1;
-        if (!QN_CopyFile("", pad, doel, QN_COPY_ALWAYS)) return -1;
-    }
+    if (schrijven && gestaged && Vrb_ZetStagingTerug(pad, doel) != 0) return -1;
 
     if (alg.Norm <= 1) {
         alg.Norm = 2;
@@ -934,6 +934,13 @@ void Vrb_StagingNaam(const char* doel, const char* werkmap, char* buffer, int gr
     std::string naam = std::string(werkmap) + t + QN_FileNamePart(doel);
     if (naam.size() >= static_cast<size_t>(grootte)) return;
     std::memcpy(buffer, naam.c_str(), naam.size() + 1);
+}
+
+int32_t Vrb_ZetStagingTerug(const char* staged, const char* doel) {
+    // The staged copy goes back over a missing or older target; a target that became newer in the
+    // meantime is not overwritten and the save is reported as failed, never silently kept.
+    if (QN_FileExists(doel) && !QN_IsFileNewer(staged, doel)) return -1;
+    return QN_CopyFile("", staged, doel, QN_COPY_ALWAYS) ? 0 : -1;
 }
 
 KR_CAPI int32_t KRVRB_IO_Verbinding(HWND venster, HMODULE, int32_t mode, int16_t norm, const char* pad,

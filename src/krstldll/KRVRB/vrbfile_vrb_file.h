@@ -31,3 +31,6 @@ KR_CAPI int32_t KRVRB_IO_Verbinding(HWND venster, HMODULE tekstbib, int32_t mode
 
 // The name a target is staged under in the work folder: one name per target path.
 void Vrb_StagingNaam(const char* doel, const char* werkmap, char* buffer, int grootte);
+// Copies the staged file back over the target: 0, or -1 when the target is newer than the staged
+// copy or the copy failed.
+int32_t Vrb_ZetStagingTerug(const char* staged, const char* doel);

@@ -13,6 +13,7 @@
 #include "vrballoc.h"
 #include "vrbappinfo.h"
 #include "vrbconfiguraties.h"
+#include "vrbfile_vrb_file.h"
 #include "vrbinit.h"
 #include "vrbstatus.h"
 #include "vrbutil.h"
@@ -153,6 +154,43 @@ int32_t CVerbinding::NewVrb(NORM_TYPE norm, VBT_VERBTYPE type, VRM_BEVESTIGINGSM
         }
     }
     return resultaat;
+}
+
+void CVerbinding::LoadAsVrb(const CString& pad, CProgramControl& programma, CProjectControl& project,
+                            STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
+    FreeRekResult();
+    STR_VERBINDING* vrb = Rec();
+    project.m_iResultaat =
+        KRVRB_IO_Verbinding(GetFocus(), KRLIB_GetTxtLib(), 0, vrb->inv.alg.Norm, pad, programma.m_strBoutBestand, std,
+                            ontwerp, &project.m_bAlleenLezen, programma.m_bGekoppeld,
+                            Vrb_HostBeheertProjectgegevens() ? 1 : 0, programma.m_eProjectSoort,
+                            programma.m_strProjectBestand, vrb, &project.m_fVersie, &project.m_bNormGereset);
+    project.m_bGelukt = project.m_iResultaat >= 0 ? 1 : 0;
+}
+
+void CVerbinding::SaveAsVrb(const CString& pad, CProgramControl& programma, CProjectControl& project,
+                            STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
+    STR_VERBINDING* vrb = Rec();
+    project.m_iResultaat =
+        KRVRB_IO_Verbinding(GetFocus(), KRLIB_GetTxtLib(), 1, vrb->inv.alg.Norm, pad, programma.m_strBoutBestand, std,
+                            ontwerp, &project.m_bAlleenLezen, programma.m_bGekoppeld,
+                            Vrb_HostBeheertProjectgegevens() ? 1 : 0, programma.m_eProjectSoort,
+                            programma.m_strProjectBestand, vrb, &project.m_fVersie, &project.m_bNormGereset);
+    // A write that stopped for missing bolt data (2) did not write the file: not saved.
+    project.m_bGelukt = project.m_iResultaat == 0 ? 1 : 0;
+    project.m_bOpgeslagen = project.m_bGelukt;
+}
+
+int32_t CVerbinding::SaveAsVrb_TimedBackup(const CString& pad, CProgramControl& programma,
+                                           STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
+    int32_t alleenLezen = 0, normReset = 0;
+    float versie = 0.0f;
+    STR_VERBINDING* vrb = Rec();
+    int32_t r = KRVRB_IO_Verbinding(GetFocus(), KRLIB_GetTxtLib(), 1, vrb->inv.alg.Norm, pad,
+                                    programma.m_strBoutBestand, std, ontwerp, &alleenLezen, programma.m_bGekoppeld,
+                                    Vrb_HostBeheertProjectgegevens() ? 1 : 0, -1, "", vrb, &versie, &normReset);
+    // As a save: a backup stopped for missing bolt data was not written.
+    return r == 0 ? 1 : 0;
 }
 
 void CVerbinding::Serialize(CArchive& ar) {
