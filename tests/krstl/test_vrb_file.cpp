@@ -428,6 +428,18 @@ TEST_F(VrbFileTest, AWriteWithoutItsBoltDataIsNotReportedAsSaved) {
     EXPECT_FLOAT_EQ(gelezen.GetStruct().Get().btp[0][0].db, 16.0f);
 }
 
+TEST_F(VrbFileTest, AWriteUnderAnotherActiveCodeVariantKeepsTheLoadCombinations) {
+    STR_VERBINDING* vrb = Nieuw(2, 1);
+    Krachten(vrb);
+    KRLIB_SetNormStaal(4);  // the host works with the recommended values, the connection with the Dutch annex
+    ASSERT_EQ(Io(1, Pad("v.vrb"), vrb, 0, 4), 0);
+    EXPECT_EQ(vrb->inv.KrachtenBC.nBC, 3);
+    STR_VERBINDING* b = Record();
+    ASSERT_EQ(Io(0, Pad("v.vrb"), b, 0, 2), 0);
+    ASSERT_EQ(b->inv.KrachtenBC.nBC, 3);
+    EXPECT_FLOAT_EQ(b->inv.KrachtenBC.pKra_BC.get()[2].kra[1].fD[1], 3.0f * 12.345678f);
+}
+
 TEST_F(VrbFileTest, TwoTargetsOfOneNameStageApart) {
     char a[260], b[260], c[260];
     Vrb_StagingNaam("/media/stick/projecten/hal.vrb", "/tmp/werk/", a, sizeof a);

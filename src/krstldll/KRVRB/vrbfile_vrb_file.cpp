@@ -830,13 +830,14 @@ int32_t IoVerbinding(HWND, int32_t mode, int16_t norm, const char* doel, const c
     if (gek) {
         alg.Norm = norm < 2 ? 2 : norm;
     } else if (alg.Norm != norm || KRLIB_GetNormStaal() != norm) {
-        KRVRB_FreeData(vrb, VRB_SIZE_VERBINDING);
+        // A write keeps the heap data: freeing them would drop the load combinations it stores.
+        if (!schrijven) KRVRB_FreeData(vrb, VRB_SIZE_VERBINDING);
         // The steel library does not link the concrete library here: only the steel code is selected.
         if (!Init_Staal_Dlls(GetFocus(), alg.Norm, static_cast<STR_STAAL_DLL_INFO*>(KRLIB_GetNormFnPointer(3)))) {
             Sluit(pad, false);
             return -99;
         }
-        KRVRB_AllocData(vrb, VRB_SIZE_VERBINDING);
+        if (!schrijven) KRVRB_AllocData(vrb, VRB_SIZE_VERBINDING);
     }
 
     const int32_t groep = KRVRB_GetVerbGroep(alg.VerbType);
