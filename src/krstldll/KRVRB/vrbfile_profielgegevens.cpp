@@ -123,9 +123,9 @@ void Vrb_BepWarmOfKoudProfiel(STR_VERBINDING* vrb, int32_t staaf) {
         pg.warm_koud = 1;
         return;
     }
-    int32_t merk = KRPRF_GetBuisKokerProdMethodeUitNaam(pa.Profiel);
-    if (merk == KRPRF_PRODMETH_KOUD) pg.warm_koud = 2;
-    else if (merk == KRPRF_PRODMETH_WARM && std::strstr(pa.Profiel, "HF")) pg.warm_koud = 1;
+    // The production marker of the name.
+    if (std::strstr(pa.Profiel, "CF")) pg.warm_koud = 2;
+    else if (std::strstr(pa.Profiel, "HF")) pg.warm_koud = 1;
     else if (pg.warm_koud == 3) pg.warm_koud = 2;
     else if (pg.warm_koud != 1 && pg.warm_koud != 2) {
         int32_t m = KRPRF_GetBuisKokerProdMethodeUitNaam(pa.Profiel);

@@ -327,11 +327,14 @@ void ProfielGegevens(Io& io, int eerste, int laatste) {
     if (!io.lees()) return;
     const int32_t type = inv.alg.VerbType;
     const bool buis = type >= 11 && type <= 14;
-    auto pgVan = [&](int n) -> STR_PROFIEL_GEG& { return inv.pg[n - 1 < 4 ? n - 1 : 0]; };
-    for (int n = eerste; n <= std::min(laatste + 1, 5); ++n) {
+    // The members of the range; one past those with section data (the upper column, member 5 of a
+    // tube joint) uses the section data of member 1.
+    const int laatsteStaaf = KRVRB_GetVerbGroep(type) == 3 ? laatste : std::min(laatste + 1, 5);
+    auto pgVan = [&](int n) -> STR_PROFIEL_GEG& { return inv.pg[n <= laatste ? n - 1 : 0]; };
+    for (int n = eerste; n <= laatsteStaaf; ++n) {
         STR_PROFIEL_GEG& pg = pgVan(n);
         STR_PROFIEL_ALG& pa = inv.pa[n - 1];
-        if (io.versie < 2.06f && buis && pg.keuze_fymd == 1 && pg.warm_koud == 2 && n <= 4) {
+        if (io.versie < 2.06f && buis && pg.keuze_fymd == 1 && pg.warm_koud == 2 && n <= laatste) {
             KRVRB_Load_ProfielGegevens(io.std, n, n, 10, io.vrb);
             pa.fyd = KRVRB_BepNominaleStaalkwaliteit(pa.fyd, pg.tw, pg.a);
             inv.mg[n - 1].fyd_kwaliteit = pa.fyd;
@@ -752,7 +755,7 @@ uint64_t Fnv(const std::string& t) {
     return h;
 }
 
-int32_t IoVerbinding(HWND, int32_t mode, int16_t norm, const char* doel, const char* boutBestand,
+int32_t IoVerbinding(HMODULE tekstbib, int32_t mode, int16_t norm, const char* doel, const char* boutBestand,
                      const STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp, int32_t* alleenLezen,
                      int32_t gekoppeld, int32_t hostProject, int32_t projectSoort, const char* projectBestand,
                      STR_VERBINDING* vrb, float* versieUit, int32_t* normReset) {
@@ -916,7 +919,7 @@ int32_t IoVerbinding(HWND, int32_t mode, int16_t norm, const char* doel, const c
         if (normReset) *normReset = 1;
         const BYTE* verbs = KRLIB_GetShellVerbs();
         if (!KRLIB_GetQuarnTestAuto() && !(verbs && verbs[15]))
-            MessageResText(GetFocus(), KRLIB_GetTxtLib(), "BEST_TGB_V6", MB_ICONWARNING);
+            MessageResText(GetFocus(), tekstbib ? tekstbib : KRLIB_GetTxtLib(), "BEST_TGB_V6", MB_ICONWARNING);
     } else if (normReset) {
         *normReset = 0;
     }
@@ -944,14 +947,14 @@ int32_t Vrb_ZetStagingTerug(const char* staged, const char* doel) {
     return QN_CopyFile("", staged, doel, QN_COPY_ALWAYS) ? 0 : -1;
 }
 
-KR_CAPI int32_t KRVRB_IO_Verbinding(HWND venster, HMODULE, int32_t mode, int16_t norm, const char* pad,
+KR_CAPI int32_t KRVRB_IO_Verbinding(HWND, HMODULE tekstbib, int32_t mode, int16_t norm, const char* pad,
                                     const char* boutBestand, const STR_STANDAARD_INSTELLINGEN* std,
                                     const STR_ONTWERPGEGEVENS* ontwerp, int32_t* alleenLezen, int32_t gekoppeld,
                                     int32_t hostProject, int32_t projectSoort, const char* projectBestand,
                                     STR_VERBINDING* vrb, float* versie, int32_t* normReset) {
     return KrGuard(-1, [&]() -> int32_t {
         if (!vrb || (mode != 0 && mode != 1)) return -1;
-        return IoVerbinding(venster, mode, norm, pad, boutBestand, std, ontwerp, alleenLezen, gekoppeld, hostProject,
+        return IoVerbinding(tekstbib, mode, norm, pad, boutBestand, std, ontwerp, alleenLezen, gekoppeld, hostProject,
                             projectSoort, projectBestand, vrb, versie, normReset);
     });
 }
