@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "QnFile.h"
+#include "StlStatisch.h"
 #include "QnWinServices.h"
 #include "TTAssert.h"
 #include "kr_guard.h"
@@ -16,23 +17,6 @@
 #include "vrbstatus.h"
 #include "vrbstruct.h"
 
-const char* const kVrbBtpSecties[17] = {"INFO",
-                                        "STAALKWALITEIT",
-                                        "BOUTKWALITEIT",
-                                        "ANKERKWALITEIT",
-                                        "BOUTEN IN RUIME GATEN",
-                                        "VOORSPANBOUTEN",
-                                        "ANKERS",
-                                        "PLAATDIKTEN",
-                                        "PROFIELEN",
-                                        "VOEGKWALITEIT",
-                                        "POERKWALITEIT",
-                                        "KOKERPROFIELEN",
-                                        "BUISPROFIELEN",
-                                        "HOEKSTALEN GELIJKZIJDIG",
-                                        "HOEKSTALEN ONGELIJKZIJDIG",
-                                        "FLOWDRILL BOUTEN",
-                                        "HOLLO-BOLT BOUTEN"};
 
 namespace {
 
@@ -40,10 +24,10 @@ constexpr int kWaarden = 20;
 
 const char* SectieVanSoort(int32_t soort) {
     switch (soort) {
-        case VRB_BOUT_NORMAAL: return kVrbBtpSecties[4];
-        case VRB_BOUT_ANKER: return kVrbBtpSecties[6];
-        case VRB_BOUT_FLOWDRILL: return kVrbBtpSecties[15];
-        case VRB_BOUT_BLIND: return kVrbBtpSecties[16];
+        case VRB_BOUT_NORMAAL: return KRVRB_BtpSectieNamen[4];
+        case VRB_BOUT_ANKER: return KRVRB_BtpSectieNamen[6];
+        case VRB_BOUT_FLOWDRILL: return KRVRB_BtpSectieNamen[15];
+        case VRB_BOUT_BLIND: return KRVRB_BtpSectieNamen[16];
         default: return nullptr;
     }
 }

@@ -10,8 +10,7 @@ struct STR_VERBINDING;
 struct STR_STANDAARD_INSTELLINGEN;
 struct STR_ONTWERPGEGEVENS;
 
-// The sections in the order of the design's section index 0 to 16.
-extern const char* const kVrbBtpSecties[17];
+// The sections of the design's section index 0 to 16 are KRVRB_BtpSectieNamen (StlStatisch.h).
 constexpr const char* kVrbBtpFlowdrillExtra = "FLOWDRILL BOUTEN EXTRA";
 
 // Fills the bolt data of the side (2, 3) and location (0, 1) from its bolt pattern and the file.

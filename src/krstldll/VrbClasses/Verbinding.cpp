@@ -156,26 +156,29 @@ int32_t CVerbinding::NewVrb(NORM_TYPE norm, VBT_VERBTYPE type, VRM_BEVESTIGINGSM
     return resultaat;
 }
 
+namespace {
+
+// The connection file routine for the record, with the project control's outputs.
+int32_t IoVerbinding(int32_t mode, STR_VERBINDING* vrb, const CString& pad, CProgramControl& programma,
+                     CProjectControl& project, STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
+    return KRVRB_IO_Verbinding(GetFocus(), KRLIB_GetTxtLib(), mode, vrb->inv.alg.Norm, pad, programma.m_strBoutBestand,
+                               std, ontwerp, &project.m_bAlleenLezen, programma.m_bGekoppeld,
+                               Vrb_HostBeheertProjectgegevens() ? 1 : 0, programma.m_eProjectSoort,
+                               programma.m_strProjectBestand, vrb, &project.m_fVersie, &project.m_bNormGereset);
+}
+
+}  // namespace
+
 void CVerbinding::LoadAsVrb(const CString& pad, CProgramControl& programma, CProjectControl& project,
                             STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
     FreeRekResult();
-    STR_VERBINDING* vrb = Rec();
-    project.m_iResultaat =
-        KRVRB_IO_Verbinding(GetFocus(), KRLIB_GetTxtLib(), 0, vrb->inv.alg.Norm, pad, programma.m_strBoutBestand, std,
-                            ontwerp, &project.m_bAlleenLezen, programma.m_bGekoppeld,
-                            Vrb_HostBeheertProjectgegevens() ? 1 : 0, programma.m_eProjectSoort,
-                            programma.m_strProjectBestand, vrb, &project.m_fVersie, &project.m_bNormGereset);
+    project.m_iResultaat = IoVerbinding(0, Rec(), pad, programma, project, std, ontwerp);
     project.m_bGelukt = project.m_iResultaat >= 0 ? 1 : 0;
 }
 
 void CVerbinding::SaveAsVrb(const CString& pad, CProgramControl& programma, CProjectControl& project,
                             STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
-    STR_VERBINDING* vrb = Rec();
-    project.m_iResultaat =
-        KRVRB_IO_Verbinding(GetFocus(), KRLIB_GetTxtLib(), 1, vrb->inv.alg.Norm, pad, programma.m_strBoutBestand, std,
-                            ontwerp, &project.m_bAlleenLezen, programma.m_bGekoppeld,
-                            Vrb_HostBeheertProjectgegevens() ? 1 : 0, programma.m_eProjectSoort,
-                            programma.m_strProjectBestand, vrb, &project.m_fVersie, &project.m_bNormGereset);
+    project.m_iResultaat = IoVerbinding(1, Rec(), pad, programma, project, std, ontwerp);
     // A write that stopped for missing bolt data (2) did not write the file: not saved.
     project.m_bGelukt = project.m_iResultaat == 0 ? 1 : 0;
     project.m_bOpgeslagen = project.m_bGelukt;
@@ -183,14 +186,13 @@ void CVerbinding::SaveAsVrb(const CString& pad, CProgramControl& programma, CPro
 
 int32_t CVerbinding::SaveAsVrb_TimedBackup(const CString& pad, CProgramControl& programma,
                                            STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
-    int32_t alleenLezen = 0, normReset = 0;
-    float versie = 0.0f;
-    STR_VERBINDING* vrb = Rec();
-    int32_t r = KRVRB_IO_Verbinding(GetFocus(), KRLIB_GetTxtLib(), 1, vrb->inv.alg.Norm, pad,
-                                    programma.m_strBoutBestand, std, ontwerp, &alleenLezen, programma.m_bGekoppeld,
-                                    Vrb_HostBeheertProjectgegevens() ? 1 : 0, -1, "", vrb, &versie, &normReset);
+    // Local outputs, a project kind of -1 and no project file: the project control is untouched.
+    CProgramControl backup = programma;
+    backup.m_eProjectSoort = -1;
+    backup.m_strProjectBestand = "";
+    CProjectControl lokaal;
     // As a save: a backup stopped for missing bolt data was not written.
-    return r == 0 ? 1 : 0;
+    return IoVerbinding(1, Rec(), pad, backup, lokaal, std, ontwerp) == 0 ? 1 : 0;
 }
 
 void CVerbinding::Serialize(CArchive& ar) {
