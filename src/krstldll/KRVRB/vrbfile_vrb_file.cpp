@@ -612,6 +612,7 @@ void BoutPlaat(Io& io, const std::string& sn, STR_BOUTEN_PLAAT& b, STR_BOUT_GEGE
         if (!dubbel) b.v[n++] = b.v[r];
     }
     for (int r = n; r < aantal; ++r) b.v[r] = 0.0f;
+    // A bracing pattern keeps one position more than its rows, so that a file read back reads the same.
     b.NRij = static_cast<int16_t>(verband ? std::max(0, n - 1) : n);
 }
 
