@@ -65,7 +65,8 @@ TEST_F(VrbInitTest, ABracingConnectionGetsAStripGussetAndTwoM16Bolts) {
     // A strip brace has its bolts at 1.5 d0 from the edge.
     std::strcpy(std_.Std[3][1].Profiel, "STRIP 60*8");
     vrb = Nieuw(22, 1);
-    EXPECT_STREQ(vrb->inv.pa[1].Profiel, "STRIP 60*8");
+    // The completion loads the profile and keeps its normalised name.
+    EXPECT_STREQ(vrb->inv.pa[1].Profiel, "STRIP60*8");
     EXPECT_FLOAT_EQ(vrb->inv.btp[0][0].HohBuiten, 27.0f);
 }
 
@@ -189,7 +190,9 @@ TEST_F(VrbInitTest, LastUsedProfilesComeBackUnlessTheyAreNoLongerAllowed) {
     std::strcpy(vrb->inv.pa[2].Profiel, "H100/100/10");
     KRVRB_SaveLastUsedSectionsToStdInstel(vrb, &std_);
     EXPECT_STREQ(std_.Std[1][1].Profiel, "HEA300");
-    EXPECT_STREQ(std_.Std[1][3].Profiel, "");  // type 5 has no column above
+    // Type 5 has no column above, but its position 4 is marked present and the completion gives it
+    // the column's profile.
+    EXPECT_STREQ(std_.Std[1][3].Profiel, "IPE400");
     std::strcpy(std_.Std[1][0].Profiel, "hea260");
 
     vrb = Nieuw(6, 1);
@@ -197,7 +200,7 @@ TEST_F(VrbInitTest, LastUsedProfilesComeBackUnlessTheyAreNoLongerAllowed) {
     EXPECT_STREQ(vrb->inv.pa[1].Profiel, "HEA300");
     EXPECT_STREQ(vrb->inv.pa[2].Profiel, "IPE400");  // an angle beam is not allowed
     EXPECT_STREQ(std_.Std[1][2].Profiel, "IPE400");
-    EXPECT_STREQ(vrb->inv.pa[3].Profiel, "IPE400");
+    EXPECT_STREQ(vrb->inv.pa[3].Profiel, "HEA260");  // the upper column takes the column's profile
 
     auto kaal = Kaal(9);
     EXPECT_EQ(KRVRB_LoadLastUsedSectionsFromStdInstel(kaal.get(), &std_), 0);

@@ -12,6 +12,7 @@
 #include "vrbbeton.h"
 #include "vrbcheck.h"
 #include "vrbconfiguraties.h"
+#include "vrbfile_profielgegevens.h"
 #include "vrbfile_vrb_file.h"
 #include "vrbinstellingen.h"
 #include "vrbstruct.h"
@@ -302,10 +303,8 @@ int32_t InitNieuweVerbinding(STR_VERBINDING* vrb, int16_t norm, int32_t type, in
         Stabiliteitsverband(vrb, std);
 
     KRVRB_Init_Krachten_Record(&inv.kra_cur);
-    // The output settings start from the defaults of the settings file's output sections.
-    for (STR_UITVOER_INSTELLINGEN* u :
-         {&vrb->UitvoerInstellingenVistor, &vrb->UitvoerInstellingenDXF, &vrb->UitvoerInstellingenUitvoer})
-        Vrb_InitUitvoerInstellingen(u);
+    // The output settings from the settings file's output sections.
+    Vrb_IO_UitvoerInstellingen(0, KRVRB_GetKrvrbXmlFile(), inv.KrachtenBC.nKnp, inv.KrachtenBC.nBC, vrb);
     KRVRB_AllocData(vrb, VRB_SIZE_VERBINDING);
     KRVRB_Init_StaafEnDrsnGeg(vrb, VRB_SIZE_VERBINDING);
     KRVRB_AanvullenOntbrekendeGegevens(boutBestand, gekoppeld, std, ontwerp, vrb);

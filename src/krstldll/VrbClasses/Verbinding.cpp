@@ -13,6 +13,7 @@
 #include "vrballoc.h"
 #include "vrbappinfo.h"
 #include "vrbconfiguraties.h"
+#include "vrbfile_vrb_file.h"
 #include "vrbinit.h"
 #include "vrbstatus.h"
 #include "vrbutil.h"
@@ -153,6 +154,45 @@ int32_t CVerbinding::NewVrb(NORM_TYPE norm, VBT_VERBTYPE type, VRM_BEVESTIGINGSM
         }
     }
     return resultaat;
+}
+
+namespace {
+
+// The connection file routine for the record, with the project control's outputs.
+int32_t IoVerbinding(int32_t mode, STR_VERBINDING* vrb, const CString& pad, CProgramControl& programma,
+                     CProjectControl& project, STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
+    return KRVRB_IO_Verbinding(GetFocus(), KRLIB_GetTxtLib(), mode, vrb->inv.alg.Norm, pad, programma.m_strBoutBestand,
+                               std, ontwerp, &project.m_bAlleenLezen, programma.m_bGekoppeld,
+                               Vrb_HostBeheertProjectgegevens() ? 1 : 0, programma.m_eProjectSoort,
+                               programma.m_strProjectBestand, vrb, &project.m_fVersie, &project.m_bNormGereset);
+}
+
+}  // namespace
+
+void CVerbinding::LoadAsVrb(const CString& pad, CProgramControl& programma, CProjectControl& project,
+                            STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
+    FreeRekResult();
+    project.m_iResultaat = IoVerbinding(0, Rec(), pad, programma, project, std, ontwerp);
+    project.m_bGelukt = project.m_iResultaat >= 0 ? 1 : 0;
+}
+
+void CVerbinding::SaveAsVrb(const CString& pad, CProgramControl& programma, CProjectControl& project,
+                            STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
+    project.m_iResultaat = IoVerbinding(1, Rec(), pad, programma, project, std, ontwerp);
+    // A write that stopped for missing bolt data (2) did not write the file: not saved.
+    project.m_bGelukt = project.m_iResultaat == 0 ? 1 : 0;
+    project.m_bOpgeslagen = project.m_bGelukt;
+}
+
+int32_t CVerbinding::SaveAsVrb_TimedBackup(const CString& pad, CProgramControl& programma,
+                                           STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp) {
+    // Local outputs, a project kind of -1 and no project file: the project control is untouched.
+    CProgramControl backup = programma;
+    backup.m_eProjectSoort = -1;
+    backup.m_strProjectBestand = "";
+    CProjectControl lokaal;
+    // As a save: a backup stopped for missing bolt data was not written.
+    return IoVerbinding(1, Rec(), pad, backup, lokaal, std, ontwerp) == 0 ? 1 : 0;
 }
 
 void CVerbinding::Serialize(CArchive& ar) {

@@ -96,6 +96,17 @@ public:
     int32_t NewVrb(NORM_TYPE norm, VBT_VERBTYPE type, VRM_BEVESTIGINGSMETHODE methode, VBD_DOORGAANDPROFIEL doorgaand,
                    CProgramControl& programma, STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp);
 
+    // Reads the connection file; the result code, success (code 0 or more), read-only flag,
+    // code reset and version go to the project control.
+    void LoadAsVrb(const CString& pad, CProgramControl& programma, CProjectControl& project,
+                   STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp);
+    // Writes the connection file; as LoadAsVrb, with the saved flag.
+    void SaveAsVrb(const CString& pad, CProgramControl& programma, CProjectControl& project,
+                   STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp);
+    // A backup without project data; JA when it was written.
+    int32_t SaveAsVrb_TimedBackup(const CString& pad, CProgramControl& programma, STR_STANDAARD_INSTELLINGEN* std,
+                                  const STR_ONTWERPGEGEVENS* ontwerp);
+
     // The object's class and schema: the connection's data live in the connection file.
     void Serialize(CQnArchive& ar);
     // When loading: the stored schema; another than 1792 raises a soft assertion and clears ok.

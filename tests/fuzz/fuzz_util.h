@@ -1,0 +1,65 @@
+// Helpers of the fuzz targets: the input as text, a scratch file of this process, and the
+// environment the libraries expect (resources, a registry store of its own).
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// The sanitizer runtime is a shared library that the C++ runtime may precede in the load order;
+// it is loaded before any library of the system all the same.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() { return "verify_asan_link_order=0:detect_leaks=1"; }
+
+namespace krfuzz {
+
+inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+
+// The text up to the first NUL, as a C string reader sees it.
+inline std::string CText(const uint8_t* data, size_t size) {
+    std::string t = Text(data, size);
+    return t.substr(0, t.find('\0'));
+}
+
+// A folder of this process under the temporary folder, made on first use.
+inline const std::string& ScratchFolder() {
+    static const std::string folder = [] {
+        std::string f = (std::filesystem::temp_directory_path() / ("krfuzz-" + std::to_string(getpid()))).string();
+        std::filesystem::create_directories(f);
+        return f;
+    }();
+    return folder;
+}
+
+inline std::string ScratchPath(const std::string& name) { return ScratchFolder() + "/" + name; }
+
+inline void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Resources from the source tree, and the registry store in the scratch folder.
+inline void Environment() {
+    setenv("KR_RESOURCES", KR_DEFAULT_RESOURCES, 0);
+    setenv("KR_REGISTRY", ScratchPath("registry.txt").c_str(), 1);
+}
+
+// Splits the input at its first byte 0xFF (or at half) into two parts.
+inline void Split(const uint8_t* data, size_t size, std::string& a, std::string& b) {
+    const std::string t = Text(data, size);
+    size_t at = t.find('\xFF');
+    if (at == std::string::npos) {
+        a = t;
+        b.clear();
+        return;
+    }
+    a = t.substr(0, at);
+    b = t.substr(at + 1);
+}
+
+}  // namespace krfuzz

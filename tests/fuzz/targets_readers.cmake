@@ -1,0 +1,26 @@
+# The readers of outside data of the platform, the foundation, the formula evaluator, the steel
+# library and the host.
+kr_fuzz(archive_binary fuzz_archive_binary.cpp LINKS foundation)
+kr_fuzz(archive_xml fuzz_archive_xml.cpp LINKS foundation)
+kr_fuzz(taal_collection fuzz_taal_collection.cpp LINKS foundation)
+kr_fuzz(taal_folder fuzz_taal_folder.cpp LINKS krlib win32)
+kr_fuzz(settings fuzz_settings.cpp LINKS krlib)
+kr_fuzz(registry fuzz_registry.cpp LINKS win32)
+kr_fuzz(tekstbestand fuzz_tekstbestand.cpp LINKS foundation)
+kr_fuzz(pad fuzz_pad.cpp LINKS foundation)
+kr_fuzz(iso_v1 fuzz_iso_v1.cpp LINKS krstl_obj)
+kr_fuzz(iso_v2 fuzz_iso_v2.cpp LINKS krstl_obj)
+kr_fuzz(formula fuzz_formula.cpp LINKS lmfrm_obj)
+kr_fuzz(selection fuzz_selection.cpp LINKS foundation)
+kr_fuzz(masks fuzz_masks.cpp LINKS foundation)
+kr_fuzz(kipsteunen fuzz_kipsteunen.cpp LINKS krstl_obj)
+kr_fuzz(profielnaam fuzz_profielnaam.cpp LINKS krprf)
+
+# The host's jobs, compiled into the targets; they load the libraries as the host does.
+foreach(job staal raamwerk)
+  kr_fuzz(host_${job} fuzz_host_${job}.cpp LINKS krcon_obj krlib krprf win32 ${CMAKE_DL_LIBS})
+  target_sources(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/${job}.cpp)
+  target_include_directories(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host
+                             ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL ${CMAKE_SOURCE_DIR}/src/common)
+  add_dependencies(fuzz_host_${job} krmbx lmfrm krmet krstl krgew krcon)
+endforeach()
