@@ -21,8 +21,9 @@ struct WndState {
     CurrentMessage current;
 };
 
+// Kept for the whole process (the temporary objects stay reachable until a reset frees them).
 WndState& State() {
-    static WndState state;
+    static WndState& state = *new WndState;
     return state;
 }
 
@@ -335,6 +336,11 @@ BOOL CDialog::OnCmdMsg(UINT id, int code) {
 namespace mfc {
 void ResetWindowMaps() {
     State().permanent.clear();
+    for (auto& [h, w] : State().temporary) {
+        w->m_hWnd = nullptr;
+        delete w;
+    }
+    State().temporary.clear();
     State().current = CurrentMessage{};
 }
 }  // namespace mfc
