@@ -64,6 +64,7 @@ void EditClass_Unregister(HINSTANCE instance) {
 const char* EditClass_Tekst(int i) {
     if (i < 0 || i >= 5) return "";
     if (S().texts[i]) return S().texts[i];
+    // Before the texts are loaded, the language library is asked directly.
     const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), "EDITCLAS", i);
     S().fallback = t ? t : "";
     return S().fallback.c_str();

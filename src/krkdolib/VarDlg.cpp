@@ -29,13 +29,6 @@ QnVarPageDef* ShownEntry(QnVarTabDef* def) {
     return &def->pages[def->shownPage];
 }
 
-std::string LowerClass(HWND h) {
-    char name[64] = {0};
-    GetClassNameA(h, name, sizeof name);
-    std::string s = name;
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 }  // namespace
 
@@ -376,7 +369,7 @@ void VarDlg_LayoutTab(HWND host, int sizeType) {
     def->pageRect[2] = pr.right;
     def->pageRect[3] = pr.bottom;
     if (def->shownPageWindow)
-        MoveWindow(def->shownPageWindow, pr.left, pr.top, pr.right - pr.left - 2, pr.bottom - pr.top + 2, TRUE);
+        MoveWindow(def->shownPageWindow, pr.left, pr.top, pr.right - pr.left - 2, pr.bottom - pr.top - 2, TRUE);
     def->layoutReady = 1;
 }
 
@@ -403,7 +396,7 @@ void VarDlg_AttachControls(HWND window, QnVarBinding* table, int owner) {
         if (b->id <= 0 || b->wrapper) continue;
         HWND c = GetDlgItem(window, b->id);
         if (!c) continue;
-        const std::string cls = LowerClass(c);
+        const std::string cls = VarDlg_ClassName(c);
         CWnd* w = nullptr;
         int kind = VARDLG_W_NONE;
         const bool integer = b->type == VARDLG_SHORT || b->type == VARDLG_INT;

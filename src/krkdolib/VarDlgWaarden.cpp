@@ -1,6 +1,7 @@
 #include "VarDlgWaarden.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -58,7 +59,9 @@ std::string WindowText(HWND control, int size) {
     return buffer;
 }
 
-std::string ClassOf(HWND control) {
+}  // namespace
+
+std::string VarDlg_ClassName(HWND control) {
     char name[64] = {0};
     GetClassNameA(control, name, sizeof name);
     std::string s = name;
@@ -66,7 +69,9 @@ std::string ClassOf(HWND control) {
     return s;
 }
 
-bool IsCombo(HWND control) { return ClassOf(control) == "combobox"; }
+namespace {
+
+bool IsCombo(HWND control) { return VarDlg_ClassName(control) == "combobox"; }
 
 std::string ItemText(HWND control, bool combo, int index) {
     LRESULT n = SendMessageA(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);

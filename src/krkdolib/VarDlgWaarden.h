@@ -3,6 +3,8 @@
 // their message, the check on a control's notifications, page reads and enable states.
 #pragma once
 
+#include <string>
+
 #include "Eenheid.h"
 #include "VarTabDef.h"
 
@@ -14,6 +16,8 @@ const QnVarBinding* VarDlg_CurrentBinding();
 void VarDlg_ResetState();
 // Set while one value or a page is being checked.
 bool VarDlg_CheckRunning();
+// The window's class name in lower case.
+std::string VarDlg_ClassName(HWND window);
 
 void VarDlg_VariableToControl(HWND control, QnVarBinding* b);
 void VarDlg_ControlToVariable(HWND control, QnVarBinding* b);

@@ -48,16 +48,9 @@ void Refuse() { MessageBeep(MB_ICONINFORMATION); }
 
 bool IsModified(const CWnd* edit) { return edit->m_hWnd && edit->SendMessage(EM_GETMODIFY) != 0; }
 
-CString FormatTwoDoubles(const char* format, double a, double b) {
-    char buffer[1024];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    std::snprintf(buffer, sizeof buffer, format, a, b);
-#pragma GCC diagnostic pop
-    return CString(buffer);
-}
-
-CString FormatTwoInts(const char* format, int a, int b) {
+// The format filled with the two bounds (the module pages pass formats with two conversions).
+template <class T>
+CString FormatBounds(const char* format, T a, T b) {
     char buffer[1024];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -124,7 +117,7 @@ void CQnDoubleEdit::SetRange(const double& minimum, const double& maximum, const
     m_dMin = minimum;
     m_dMax = maximum;
     if (format && *format) {
-        m_strRange = FormatTwoDoubles(format, minimum, maximum);
+        m_strRange = FormatBounds(format, minimum, maximum);
     } else {
         char a[64], b[64];
         std::snprintf(a, sizeof a, "%.*f", m_nDecimals, minimum);
@@ -256,7 +249,7 @@ void CQnIntEdit::SetRange(const int& minimum, const int& maximum, const char* fo
     m_bRangeCheck = true;
     m_nMin = minimum;
     m_nMax = maximum;
-    m_strRange = format && *format ? FormatTwoInts(format, minimum, maximum) : CString();
+    m_strRange = format && *format ? FormatBounds(format, minimum, maximum) : CString();
     if (minimum < 0 || maximum < 0) SetMinusAllowed(true);
 }
 

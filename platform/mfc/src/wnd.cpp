@@ -212,42 +212,35 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
     }
 }
 
-void DDX_Text(CDataExchange* dx, int id, int& value) {
+namespace {
+// A number field: written with the format, read back only when the whole text is a number.
+template <class T, class Read>
+void NumberField(CDataExchange* dx, int id, T& value, const char* format, Read read) {
     HWND h = ::GetDlgItem(dx->m_pDlgWnd->m_hWnd, id);
     if (!h) return;
     char text[64];
     if (dx->m_bSaveAndValidate) {
         ::GetWindowTextA(h, text, sizeof text);
         char* end = nullptr;
-        long v = std::strtol(text, &end, 10);
-        if (end == text || *end) {
-            dx->Fail();
-            return;
-        }
-        value = static_cast<int>(v);
-    } else {
-        std::snprintf(text, sizeof text, "%d", value);
-        ::SetWindowTextA(h, text);
-    }
-}
-
-void DDX_Text(CDataExchange* dx, int id, double& value) {
-    HWND h = ::GetDlgItem(dx->m_pDlgWnd->m_hWnd, id);
-    if (!h) return;
-    char text[64];
-    if (dx->m_bSaveAndValidate) {
-        ::GetWindowTextA(h, text, sizeof text);
-        char* end = nullptr;
-        double v = std::strtod(text, &end);
+        T v = read(text, &end);
         if (end == text || *end) {
             dx->Fail();
             return;
         }
         value = v;
     } else {
-        std::snprintf(text, sizeof text, "%.15g", value);
+        std::snprintf(text, sizeof text, format, value);
         ::SetWindowTextA(h, text);
     }
+}
+}  // namespace
+
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+    NumberField(dx, id, value, "%d", [](const char* t, char** e) { return static_cast<int>(std::strtol(t, e, 10)); });
+}
+
+void DDX_Text(CDataExchange* dx, int id, double& value) {
+    NumberField(dx, id, value, "%.15g", [](const char* t, char** e) { return std::strtod(t, e); });
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value) {
