@@ -111,6 +111,26 @@ TEST_F(VarDlgTabs, APageThatRefusesTheSwitchKeepsTheFirstTab) {
     EXPECT_EQ(def.host, &dlg);
 }
 
+TEST_F(VarDlgTabs, APageWithAMessageLineShowsNoRangeMessageBoxes) {
+    pages[0].messageLineId = 14113;
+    CQnvarDialog dlg(&def, kHost, nullptr, FALSE, FALSE);
+    bool switchDuringPage = true;
+    int tab = -1;
+    bool focus = false;
+    INT_PTR r = krtest::RunModal(dlg, {ActCall([&](HWND) { switchDuringPage = VarDlg_GetRangeMessages(); }),
+                                       ActType(kBreedte, "500"), ActSelectTab(kTab, 1), ActCall([&](HWND h) {
+                                           tab = krtest::Selection(h, kTab);
+                                           focus = krtest::HasFocus(h, kBreedte);
+                                       }),
+                                       ActType(kBreedte, "5")});
+    EXPECT_EQ(r, IDOK);
+    EXPECT_FALSE(switchDuringPage);
+    EXPECT_EQ(tab, 0);
+    EXPECT_TRUE(focus);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(VarDlg_GetRangeMessages());  // restored when the page went
+}
+
 TEST_F(VarDlgTabs, SwitchingPagesCreatesThePageAgainAndReadsTheOldOne) {
     CQnvarDialog dlg(&def, kHost, nullptr, FALSE, FALSE);
     std::string shownAantal;

@@ -197,6 +197,27 @@ TEST_F(VarDlgValues, RangeMessagesOffStillRefuseAndKeepTheFocus) {
     EXPECT_EQ(def.valid, 0);
 }
 
+TEST_F(VarDlgValues, DisplayUnitsConvertTheValueAndTheBounds) {
+    Comma();
+    *VarDlg_Eenheden() = EenheidInstelling{0, 0, 3, 0};  // lengths in mm
+    double d = 0.25;
+    QnVarBinding table[] = {Bind(VARDLG_DOUBLE, VARDLG_EDIT, "%.3lf", 0.001f, 1.0f, 10, &d, 0, 1.0, "L"), End()};
+    table[0].flags = VARDLG_EENHEID;
+    table[0].unit = EENHEID_LENGTE;
+    VarDlg_FillControls(dlg, table);
+    EXPECT_EQ(krtest::Text(dlg, 10), "250");  // 0.25 m in mm, no decimals
+    EXPECT_EQ(TypeAndLeave(10, "300", table), 1);
+    EXPECT_NEAR(d, 0.3, 1e-12);  // 300 mm x 0.001
+    // The check shows the value with the unit's decimals (none for mm), and that text is read.
+    EXPECT_EQ(TypeAndLeave(10, "300,4", table), 1);
+    EXPECT_EQ(krtest::Text(dlg, 10), "300");
+    EXPECT_NEAR(d, 0.3, 1e-12);
+    // 2000 mm is 2 m, above the bound of 1 m; the bounds are shown in mm.
+    EXPECT_EQ(TypeAndLeave(10, "2000", table), 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "De waarde van L moet liggen tussen 1 en 1000.");
+}
+
 TEST_F(VarDlgValues, ChecksRadiosListsAndCombos) {
     int32_t mask = 5, radio = 2, comboData = 99, listData = 99, drop = 3;
     double listReal = 0.5;
