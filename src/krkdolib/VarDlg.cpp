@@ -45,6 +45,8 @@ CQnvarDialog::CQnvarDialog(QnVarTabDef* def, UINT templateId, CWnd* parent, BOOL
 }
 
 CQnvarDialog::~CQnvarDialog() {
+    // A window that outlives its object is destroyed first, through the engine's own handling.
+    if (m_hWnd && IsWindow(m_hWnd) && CWnd::FromHandlePermanent(m_hWnd) == this) ::DestroyWindow(m_hWnd);
     if (m_pDef) {
         for (int i = 0; m_pDef->pages && i < m_pDef->pageCount; ++i) {
             delete m_pDef->pages[i].page;

@@ -194,6 +194,21 @@ TEST_F(NumericEdits, InputEditClassFiltersByTheCurrentBinding) {
     VarDlg_SelectBinding(41, table, nullptr);
     Keys(e, "x.");
     EXPECT_EQ(krtest::Text(dlg, 40), "-15x.");
+    // A length shown in feet and inches also takes the foot and inch marks and the slash.
+    double feet = 0;
+    QnVarBinding length = table[0];
+    length.type = VARDLG_DOUBLE;
+    length.variable = &feet;
+    length.flags = VARDLG_EENHEID;
+    length.unit = EENHEID_LENGTE;
+    VarDlg_SetCurrentBinding(&length, nullptr);
+    SetWindowTextA(e, "");
+    Keys(e, "3' 4 1/2\"x");
+    EXPECT_EQ(krtest::Text(dlg, 40), "3 4 12");
+    VarDlg_Eenheden()->lengte = 6;
+    SetWindowTextA(e, "");
+    Keys(e, "3' 4 1/2\"x");
+    EXPECT_EQ(krtest::Text(dlg, 40), "3' 4 1/2\"");
     EditClass_Unregister(nullptr);
 }
 
