@@ -107,13 +107,13 @@ BOOL CWarningDlg::CreateModeless() {
 }
 
 void CWarningDlg::OnEnterKey() {
-    if (m_hWnd) DestroyWindow(m_hWnd);
+    if (m_hWnd) ::DestroyWindow(m_hWnd);
 }
 
 void CWarningDlg::KiesRegel(int index) {
     ZetSelectie(index);
     SendMessageA(m_hWnd, WM_COMMAND, static_cast<WPARAM>(kWarningDlgLijst | (1 << 16)),
-                 reinterpret_cast<LPARAM>(GetDlgItem(m_hWnd, kWarningDlgLijst)));
+                 reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, kWarningDlgLijst)));
 }
 
 LRESULT CALLBACK CWarningDlg::Procedure(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -50,10 +50,26 @@ private:
     BOOL flag_;
 };
 
-class CBCGPDialog : public CWnd {
+// The kit's dialog: a class-library dialog with the kit's visual-manager styles.
+class CBCGPDialog : public CDialog {
+    KR_DECLARE_DYNAMIC(CBCGPDialog)
 public:
     CBCGPDialog() = default;
-    virtual BOOL OnInitDialog() { return TRUE; }
+    explicit CBCGPDialog(UINT templateId, CWnd* parent = nullptr) : CDialog(templateId, parent) {}
+    CBCGPDialog(LPCSTR templateName, CWnd* parent) : CDialog(templateName, parent) {}
+    void EnableVisualManagerStyle(BOOL enable = TRUE, BOOL nonClientArea = FALSE) {
+        m_bVisualManagerStyle = enable;
+        m_bVisualManagerNCArea = nonClientArea;
+    }
+    BOOL IsVisualManagerStyle() const { return m_bVisualManagerStyle; }
+    BOOL IsVisualManagerNCArea() const { return m_bVisualManagerNCArea; }
+    void EnableLayout(BOOL enable = TRUE) { m_bLayout = enable; }
+    BOOL IsLayoutEnabled() const { return m_bLayout; }
+
+private:
+    BOOL m_bVisualManagerStyle = FALSE;
+    BOOL m_bVisualManagerNCArea = FALSE;
+    BOOL m_bLayout = FALSE;
 };
 
 // The kit's message-box parameter block: the Windows part, and the kit's options laid out by
@@ -81,3 +97,5 @@ int BCGPMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 namespace bcg {
 void ResetForTests();
 }
+
+#include "plat_bcg_wnd.h"

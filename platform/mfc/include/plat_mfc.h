@@ -469,14 +469,7 @@ private:
 };
 
 // ---- windows, threads and the application object -----------------------------------------
-class CWnd : public CObject {
-public:
-    CWnd() = default;
-    explicit CWnd(HWND h) : m_hWnd(h) {}
-    HWND GetSafeHwnd() const { return m_hWnd; }
-    static CWnd* FromHandle(HWND h);
-    HWND m_hWnd = nullptr;
-};
+#include "plat_mfc_wnd.h"
 
 class CWinThread : public CObject {
 public:

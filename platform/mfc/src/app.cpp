@@ -9,7 +9,6 @@ struct AppState {
     HINSTANCE instance = nullptr;
     HINSTANCE resource = nullptr;
     std::vector<HINSTANCE> searched;
-    std::map<HWND, CWnd*> temporary;
 };
 AppState& State() {
     static AppState state;
@@ -27,16 +26,6 @@ CWinThread* AfxGetThread() { return State().app; }
 CWnd* AfxGetMainWnd() {
     CWinThread* t = AfxGetThread();
     return t ? t->GetMainWnd() : nullptr;
-}
-
-CWnd* CWnd::FromHandle(HWND h) {
-    if (!h) return nullptr;
-    auto& map = State().temporary;
-    auto it = map.find(h);
-    if (it != map.end()) return it->second;
-    CWnd* w = new CWnd(h);  // lives as long as the process, like the class library's temporary map
-    map[h] = w;
-    return w;
 }
 
 HINSTANCE AfxGetInstanceHandle() { return State().instance; }
@@ -78,7 +67,9 @@ BOOL AfxDllEntry(HINSTANCE, DWORD reason, CWinApp* moduleApp) {
 }
 
 namespace mfc {
+void ResetWindowMaps();
 void ResetForTests() {
+    ResetWindowMaps();
     State().instance = nullptr;
     State().resource = nullptr;
     State().searched.clear();

@@ -567,3 +567,6 @@ std::string Cp1252ToUtf8(const std::string& cp1252);
 // Resets the process-wide state of this layer that tests touch (boxes, debug output, focus).
 void ResetForTests();
 }  // namespace win32
+
+// ---- controls, dialogs and modal loops -----------------------------------------------------
+#include "plat_win32_wnd.h"

@@ -1,0 +1,44 @@
+#include "plat_krlib_alginst.h"
+
+#include <cstdio>
+
+#include "plat_krlib.h"
+
+namespace {
+std::string& ProgramFile() {
+    static std::string file;
+    return file;
+}
+}  // namespace
+
+namespace krlib {
+void SetProgramXmlFile(const std::string& file) { ProgramFile() = file; }
+}  // namespace krlib
+
+extern "C" const char* GetProgramXmlFile() { return ProgramFile().c_str(); }
+
+extern "C" const char* GetAlgInstStr(const char* section, const char* key, const char* defaultValue) {
+    static std::string value;
+    value = defaultValue ? defaultValue : "";
+    if (ProgramFile().empty()) return value.c_str();
+    char buffer[1024] = {0};
+    QN_SettingGetString(section, key, defaultValue ? defaultValue : "", buffer, sizeof buffer, ProgramFile().c_str(),
+                        nullptr);
+    value = buffer;
+    return value.c_str();
+}
+
+extern "C" int SetAlgInstStr(const char* section, const char* key, const char* value) {
+    if (ProgramFile().empty()) return FALSE;
+    return QN_SettingSetString(section, key, value ? value : "", ProgramFile().c_str());
+}
+
+extern "C" int iGetAlgInstStr(const char* section, const char* key, int defaultValue) {
+    if (ProgramFile().empty()) return defaultValue;
+    return QN_SettingGetInt(section, key, defaultValue, ProgramFile().c_str());
+}
+
+extern "C" int iSetAlgInstStr(const char* section, const char* key, int value) {
+    if (ProgramFile().empty()) return FALSE;
+    return QN_SettingSetInt(section, key, value, ProgramFile().c_str());
+}
