@@ -65,26 +65,13 @@ public:
         // The counts of the records ask for a few blocks many times, in turn: a slot remembered
         // per address class is checked first, and holds while the slot still has this address.
         size_t& hint = hints_[Hint(p)];
-        if (hint < keys_.size() && keys_[hint].p == p) return &blocks_[hint];
+        if (hint < keys_.size() && keys_[hint] == p) return &blocks_[hint];
         for (size_t i = Home(p);; i = (i + 1) & mask_) {
-            if (keys_[i].p == p) {
+            if (keys_[i] == p) {
                 hint = i;
                 return &blocks_[i];
             }
-            if (!keys_[i].p) return nullptr;
-        }
-    }
-    // The size of the block of p, 0 when p is not a live block.
-    size_t Bytes(const void* p) {
-        if (!p || keys_.empty()) return 0;
-        size_t& hint = hints_[Hint(p)];
-        if (hint < keys_.size() && keys_[hint].p == p) return keys_[hint].bytes;
-        for (size_t i = Home(p);; i = (i + 1) & mask_) {
-            if (keys_[i].p == p) {
-                hint = i;
-                return keys_[i].bytes;
-            }
-            if (!keys_[i].p) return 0;
+            if (!keys_[i]) return nullptr;
         }
     }
     // The block of p is entered or replaced; may throw std::bad_alloc when the table must grow,
@@ -93,74 +80,63 @@ public:
         // one probe: the block of p replaced where it is, or entered in the first free slot
         if (2 * (count_ + 1) > keys_.size()) Grow();
         size_t i = Home(p);
-        while (keys_[i].p && keys_[i].p != p) i = (i + 1) & mask_;
+        while (keys_[i] && keys_[i] != p) i = (i + 1) & mask_;
         blocks_[i] = b;
-        keys_[i].bytes = b.bytes;
-        if (keys_[i].p) return;
-        keys_[i].p = p;
+        if (keys_[i]) return;
+        keys_[i] = p;
         ++count_;
     }
     void Erase(const void* p) {
         if (keys_.empty()) return;
         size_t i = Home(p);
-        while (keys_[i].p != p) {
-            if (!keys_[i].p) return;
+        while (keys_[i] != p) {
+            if (!keys_[i]) return;
             i = (i + 1) & mask_;
         }
         // backward shift: every later entry of the run that may move closer to its home does
-        for (size_t j = (i + 1) & mask_; keys_[j].p; j = (j + 1) & mask_) {
-            const size_t h = Home(keys_[j].p);
+        for (size_t j = (i + 1) & mask_; keys_[j]; j = (j + 1) & mask_) {
+            const size_t h = Home(keys_[j]);
             if (((j - h) & mask_) >= ((j - i) & mask_)) {
                 keys_[i] = keys_[j];
                 blocks_[i] = blocks_[j];
                 i = j;
             }
         }
-        keys_[i] = Key{};
+        keys_[i] = nullptr;
         --count_;
     }
     size_t size() const { return count_; }
     template <class F>
     void ForEach(F f) const {
         for (size_t i = 0; i < keys_.size(); ++i)
-            if (keys_[i].p) f(keys_[i].p, blocks_[i]);
+            if (keys_[i]) f(keys_[i], blocks_[i]);
     }
 
 private:
-    // Blocks near each other in memory get slots near each other (the heap gives out a run of
-    // records at neighbouring addresses, and they are freed and asked for in runs), while every
-    // 64 KB window of addresses starts at its own mixed place, so that aligned large blocks do
-    // not pile up.
     size_t Home(const void* p) const {
-        const uint64_t a = reinterpret_cast<uintptr_t>(p);
-        uint64_t w = a >> 16;
-        w ^= w >> 33;
-        w *= 0xff51afd7ed558ccdULL;
-        w ^= w >> 33;
-        return static_cast<size_t>((a >> 4) + w) & mask_;
+        uint64_t x = reinterpret_cast<uintptr_t>(p);
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        return static_cast<size_t>(x) & mask_;
     }
     static size_t Hint(const void* p) { return (reinterpret_cast<uintptr_t>(p) >> 4) & (kHints - 1); }
     void Grow() {
         const size_t n = std::max<size_t>(64, 2 * keys_.size());
-        std::vector<Key> keys(n);
+        std::vector<const void*> keys(n, nullptr);
         std::vector<Block> blocks(n);
         keys.swap(keys_);
         blocks.swap(blocks_);
         mask_ = n - 1;
         for (size_t k = 0; k < keys.size(); ++k)
-            if (keys[k].p) {
-                size_t i = Home(keys[k].p);
-                while (keys_[i].p) i = (i + 1) & mask_;
+            if (keys[k]) {
+                size_t i = Home(keys[k]);
+                while (keys_[i]) i = (i + 1) & mask_;
                 keys_[i] = keys[k];
                 blocks_[i] = blocks[k];
             }
     }
-    // Probed alone, with the block's size beside its address: a size lookup touches one line.
-    struct Key {
-        const void* p = nullptr;
-        size_t bytes = 0;
-    };
-    std::vector<Key> keys_;
+    std::vector<const void*> keys_;  // probed alone, so that a lookup touches few cache lines
     std::vector<Block> blocks_;
     size_t mask_ = 0;
     size_t count_ = 0;
@@ -313,5 +289,6 @@ void KRLIB_Free(const char* tag, void* addressOfPointer, size_t, const char* fil
 
 size_t KRLIB_msize(const void* block) {
     if (!block) return 0;
-    return krlib::gBlocks.Bytes(block);
+    const krlib::Block* b = krlib::gBlocks.Find(block);
+    return b ? b->bytes : 0;
 }
