@@ -6,7 +6,8 @@
 //
 // Beside them, on a frame of 40 storeys and 24 bays (3,075 unknowns): the factorisation of its
 // stiffness matrix beside LAPACK's banded Cholesky dpbtrf on the same matrix (when the build found
-// LAPACKE), and the cost of every further load case and combination against the first solve.
+// LAPACKE), and the cost of every further load case and combination against the first solve,
+// both in processor time of the thread.
 // With KRREK_BENCH_RESULTS set to a file name, every model's displacements, reactions and member
 // end forces are written there in full precision, so that two builds can be compared.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -186,6 +188,18 @@ void Oplossen(benchmark::State& state, bool schoren) {
     SetHuidigRekModel(nullptr);
 }
 
+// The processor time of the calling thread: on a shared machine the ratios measured in one run
+// then do not depend on what else runs beside it.
+struct CpuKlok {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<CpuKlok, duration>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
+    }
+};
+
 constexpr Maat kDrieDuizend{40, 24};  // 41 x 25 nodes: 3,075 unknowns
 constexpr int kCombinaties = 8;
 
@@ -234,7 +248,7 @@ Stijfheid MaakStijfheid(STR_REK_MODEL* m) {
 // The kernel's factorisation of the stiffness matrix, and LAPACK's dpbtrf on the same matrix
 // (upper band, column-major) measured in the same run; the ratio is kernel / LAPACK.
 void BandFactorisation(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = CpuKlok;
     STR_REK_MODEL* m = Portaal(kDrieDuizend, false);
     Stijfheid st = m ? MaakStijfheid(m) : Stijfheid{};
     if (st.N == 0) {
@@ -297,7 +311,7 @@ void BandFactorisation(benchmark::State& state) {
 // and all ten cases in one run; a further case costs (all - first) / 9, reported against the
 // first solve.
 void FurtherCases(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = CpuKlok;
     STR_REK_MODEL* m = Portaal(kDrieDuizend, false, kCombinaties);
     if (!m) {
         state.SkipWithError("the model could not be built");

@@ -2,13 +2,36 @@
 // defaults and allocation of the records, the profile, the forces of its seven sections, the
 // input check, the member check with its classification and section checks, the governing unity
 // check and the freeing of the records. The time per check is the benchmark's time.
+// With KRSTL_BENCH_RESULTS set to a file name, the unity checks of the first check are written
+// there in full precision, so that two builds can be compared.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "STLTOETS.h"
 #include "StlInvoerKontrole.h"
 #include "stl_staaf.h"
 
 namespace {
+
+// Every unity check of the list with its codes, values and position.
+void Schrijf(int16_t nuc, const STR_UNITY_CHECK* UC, float uc, int16_t index) {
+    static bool geschreven = false;  // a benchmark runs more than once: the first check only
+    const char* pad = std::getenv("KRSTL_BENCH_RESULTS");
+    if (geschreven || !pad || !*pad) return;
+    geschreven = true;
+    FILE* f = std::fopen(pad, "w");
+    if (!f) return;
+    std::fprintf(f, "governing %.9g at %d of %d\n", uc, index, nuc);
+    for (int i = 0; UC && i < nuc; ++i) {
+        const STR_UNITY_CHECK& u = UC[i];
+        std::fprintf(f, "%d %d %d %d %d %d %d %.9g %d %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g\n", u.plaats, u.norm,
+                     u.artikel, u.formule, u.eMelding, u.eTypeMelding, u.ntusres, u.eenh_factor, u.Richting,
+                     u.subuc[0], u.subuc[1], u.subuc[2], u.uc, u.afstand, u.pY, u.pZ, u.Ed, u.Rd);
+    }
+    std::fclose(f);
+}
 
 void IPE300Kolomligger(benchmark::State& state) {
     const float L = 6000.0f, q = 20.0f, N = -200e3f;
@@ -29,6 +52,7 @@ void IPE300Kolomligger(benchmark::State& state) {
         float uc = 0.0f;
         int16_t index = 0;
         KRSTL_Bep_Maatg_Unity(s.nuc, s.UC, &uc, &index);
+        Schrijf(s.nuc, s.UC, uc, index);
         benchmark::DoNotOptimize(uc);
     }
 }

@@ -31,16 +31,29 @@ class Texts {
 public:
     const std::string* Get(const char* s) {
         if (!s) s = "";
+        // a literal is met again and again: a text remembered per address class first, then the map
+        const size_t k = Slot(s);
+        if (hintKeys_[k] == s && *hints_[k] == s) return hints_[k];
         auto hit = last_.find(s);
-        if (hit != last_.end() && *hit->second == s) return hit->second;
-        const std::string* t = &*texts_.emplace(s).first;
-        last_[s] = t;
+        const std::string* t = nullptr;
+        if (hit != last_.end() && *hit->second == s) {
+            t = hit->second;
+        } else {
+            t = &*texts_.emplace(s).first;
+            last_[s] = t;
+        }
+        hintKeys_[k] = s;
+        hints_[k] = t;
         return t;
     }
 
 private:
+    static constexpr size_t kHints = 64;
+    static size_t Slot(const char* s) { return (reinterpret_cast<uintptr_t>(s) >> 3) & (kHints - 1); }
     std::unordered_set<std::string> texts_;
     std::unordered_map<const char*, const std::string*> last_;
+    const char* hintKeys_[kHints] = {};
+    const std::string* hints_[kHints] = {};
 };
 
 // The live blocks by address: open addressing with linear probing in a power-of-two table at
@@ -48,13 +61,15 @@ private:
 class BlockIndex {
 public:
     Block* Find(const void* p) {
-        if (p && p == lastKey_) return lastBlock_;  // the counts of a record ask for one block many times
-        if (keys_.empty()) return nullptr;
+        if (!p || keys_.empty()) return nullptr;
+        // The counts of the records ask for a few blocks many times, in turn: a slot remembered
+        // per address class is checked first, and holds while the slot still has this address.
+        size_t& hint = hints_[Hint(p)];
+        if (hint < keys_.size() && keys_[hint] == p) return &blocks_[hint];
         for (size_t i = Home(p);; i = (i + 1) & mask_) {
             if (keys_[i] == p) {
-                lastKey_ = p;
-                lastBlock_ = &blocks_[i];
-                return lastBlock_;
+                hint = i;
+                return &blocks_[i];
             }
             if (!keys_[i]) return nullptr;
         }
@@ -62,20 +77,16 @@ public:
     // The block of p is entered or replaced; may throw std::bad_alloc when the table must grow,
     // which never happens while the number of blocks does not exceed an earlier number.
     void Put(const void* p, const Block& b) {
-        lastKey_ = nullptr;
-        if (Block* f = Find(p)) {
-            *f = b;
-            return;
-        }
+        // one probe: the block of p replaced where it is, or entered in the first free slot
         if (2 * (count_ + 1) > keys_.size()) Grow();
         size_t i = Home(p);
-        while (keys_[i]) i = (i + 1) & mask_;
-        keys_[i] = p;
+        while (keys_[i] && keys_[i] != p) i = (i + 1) & mask_;
         blocks_[i] = b;
+        if (keys_[i]) return;
+        keys_[i] = p;
         ++count_;
     }
     void Erase(const void* p) {
-        lastKey_ = nullptr;
         if (keys_.empty()) return;
         size_t i = Home(p);
         while (keys_[i] != p) {
@@ -109,8 +120,8 @@ private:
         x ^= x >> 33;
         return static_cast<size_t>(x) & mask_;
     }
+    static size_t Hint(const void* p) { return (reinterpret_cast<uintptr_t>(p) >> 4) & (kHints - 1); }
     void Grow() {
-        lastKey_ = nullptr;
         const size_t n = std::max<size_t>(64, 2 * keys_.size());
         std::vector<const void*> keys(n, nullptr);
         std::vector<Block> blocks(n);
@@ -129,12 +140,16 @@ private:
     std::vector<Block> blocks_;
     size_t mask_ = 0;
     size_t count_ = 0;
-    const void* lastKey_ = nullptr;  // the block found last, until the table changes
-    Block* lastBlock_ = nullptr;
+    static constexpr size_t kHints = 16;
+    size_t hints_[kHints] = {};  // a slot per address class, only a hint: checked before use
 };
 
+// The live blocks are asked for on every size lookup: a constant-initialised index, so that a
+// lookup passes no guard of a function-local static.
+constinit BlockIndex gBlocks;
+
 struct AllocState {
-    BlockIndex blocks;
+    BlockIndex& blocks = gBlocks;
     Texts texts;
     uint64_t serial = 0;
     int failNext = 0;
@@ -274,6 +289,6 @@ void KRLIB_Free(const char* tag, void* addressOfPointer, size_t, const char* fil
 
 size_t KRLIB_msize(const void* block) {
     if (!block) return 0;
-    const krlib::Block* b = State().blocks.Find(block);
+    const krlib::Block* b = krlib::gBlocks.Find(block);
     return b ? b->bytes : 0;
 }

@@ -17,8 +17,11 @@ struct Slot {
     bool used = false;
 };
 
+// The slots are read on every access through a handle: a constant-initialised table, so that a
+// lookup passes no guard of a function-local static. Index 0 is never given out.
+constinit std::vector<Slot> gSlots;
+
 struct Table {
-    std::vector<Slot> slots = std::vector<Slot>(1);  // index 0 is never given out
     std::vector<uint32_t> freeIndices;
     std::unordered_map<const void*, uint32_t> byAddress;
 };
@@ -31,10 +34,9 @@ Table& State() {
 uint32_t HandleOf(uint32_t index, const Slot& s) { return index | (static_cast<uint32_t>(s.generation) << kIndexBits); }
 
 Slot* Find(uint32_t handle) {
-    auto& t = State();
     uint32_t index = handle & kIndexMask;
-    if (index == 0 || index >= t.slots.size()) return nullptr;
-    Slot& s = t.slots[index];
+    if (index == 0 || index >= gSlots.size()) return nullptr;
+    Slot& s = gSlots[index];
     if (!s.used || HandleOf(index, s) != handle) return nullptr;
     return &s;
 }
@@ -46,11 +48,12 @@ uint32_t Register(const void* address) {
         index = t.freeIndices.back();
         t.freeIndices.pop_back();
     } else {
-        if (t.slots.size() > kIndexMask) return 0;  // table full: no handle
-        index = static_cast<uint32_t>(t.slots.size());
-        t.slots.emplace_back();
+        if (gSlots.empty()) gSlots.emplace_back();  // index 0
+        if (gSlots.size() > kIndexMask) return 0;  // table full: no handle
+        index = static_cast<uint32_t>(gSlots.size());
+        gSlots.emplace_back();
     }
-    Slot& s = t.slots[index];
+    Slot& s = gSlots[index];
     s.address = address;
     s.used = true;
     uint32_t handle = HandleOf(index, s);

@@ -27,16 +27,16 @@ constexpr int32_t kBrandCombinatie = 6;
 bool BrandBuffer() { return g_buffers.combinatieType == kBrandCombinatie; }
 
 // Number of sections that can be read: the count of the record, never beyond an array of the
-// library's allocator.
-int16_t AantalDoorsneden(const STR_INVOER_GEG* IG) {
+// library's allocator. DG is IG->DG, resolved once by the caller.
+int16_t AantalDoorsneden(const STR_INVOER_GEG* IG, const STR_DOORSN_STAALSTAAF* DG) {
     const int16_t n = IG->nDrsn;
-    const int16_t allocated = KRSTL_Dg_Count(&IG->DG);
+    const int16_t allocated = DG ? static_cast<int16_t>(KRLIB_msize(DG) / sizeof *DG) : 0;
     return allocated > 0 && allocated < n ? allocated : n;
 }
 
-int16_t AantalStaven(const STR_INVOER_GEG* IG) {
+int16_t AantalStaven(const STR_INVOER_GEG* IG, const STR_STAVEN_GEG* SG) {
     const int16_t n = IG->nstvn;
-    const int16_t allocated = KRSTL_Sg_Count(&IG->SG);
+    const int16_t allocated = SG ? static_cast<int16_t>(KRLIB_msize(SG) / sizeof *SG) : 0;
     return allocated > 0 && allocated < n ? allocated : n;
 }
 
@@ -190,7 +190,7 @@ KR_CAPI int16_t KRSTL_GetProfMatIndices(const STR_INVOER_GEG* IG, int16_t iDrsn,
         const STR_STAVEN_GEG* SG = IG ? IG->SG.get() : nullptr;
         const STR_DOORSN_STAALSTAAF* DG = IG ? IG->DG.get() : nullptr;
         if (!SG || !DG || IG->nstvn == 0) return schrijf(0);
-        const int16_t nStaven = AantalStaven(IG);
+        const int16_t nStaven = AantalStaven(IG, SG);
 
         if (iDrsn == 0) {
             int16_t k = 0;
@@ -207,7 +207,7 @@ KR_CAPI int16_t KRSTL_GetProfMatIndices(const STR_INVOER_GEG* IG, int16_t iDrsn,
         }
 
         drsn = static_cast<int16_t>(iDrsn - 1);
-        if (drsn < 0 || drsn >= AantalDoorsneden(IG)) return schrijf(0);  // no such section
+        if (drsn < 0 || drsn >= AantalDoorsneden(IG, DG)) return schrijf(0);  // no such section
         const int16_t k = static_cast<int16_t>(DG[drsn].iStaafVolgNr - 1);
         if (k < 0 || k >= nStaven) return schrijf(0);
         prof = static_cast<int16_t>(SG[k].iProf - 1);
@@ -231,8 +231,8 @@ KR_CAPI int16_t KRSTL_GetMtgDrsnKlassePerProfiel(const STR_INVOER_GEG* IG, int16
         const STR_STAVEN_GEG* SG = IG->SG;
         const STR_DOORSN_STAALSTAAF* DG = IG->DG;
         if (!SG || !DG) return 0;
-        const int16_t nStaven = AantalStaven(IG);
-        const int16_t nDrsn = AantalDoorsneden(IG);
+        const int16_t nStaven = AantalStaven(IG, SG);
+        const int16_t nDrsn = AantalDoorsneden(IG, DG);
         int16_t keuze = 0;
         int32_t klasse = DRSN_ONBEPAALD;
         float referentie = 99999.0f;
