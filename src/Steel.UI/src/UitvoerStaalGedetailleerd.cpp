@@ -73,9 +73,12 @@ std::string Kort(std::string s, size_t n) {
     return s;
 }
 
+// One line; a sentence in the body font that is wider than the page runs on below, a row of a
+// table in the fixed-width font stays one line.
 template <class... A>
 void Regel(CKrgPagina* p, const std::string& formaat, const A&... args) {
-    krg_Printf(p, formaat.c_str(), args...);
+    if (p->font == 7) krg_Printf(p, formaat.c_str(), args...);
+    else krg_PrintfAutoWrap(p, formaat.c_str(), args...);
 }
 
 // krg_PrintVrij with the keep record {regels, vlag}, no head routine.
@@ -1044,6 +1047,7 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         Attr(p, t(0));
         const std::string laden = Kort(Fmt(t(4), belasting(KRSTL_Bep_Record_Krachtswerking(SA, PG, IG, KR, BEL))), 79);
         krg_PrintAt(p, 0.0f, laden.c_str(), -1);
+        krg_Sel_font(p, 7);  // fixed-width heading and rows, so that the columns line up
         if (IsGevuldeBuis(IG, PG)) {
             Regel(p, Kort(t(3), 68));
         } else if (ptype == 52) {
@@ -1101,7 +1105,6 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
     // Pass 2: rows or records.
     std::string vorigePositie;
     int vorigArtikel = 0, vorigFormule = 0;
-    if (!xml) krg_Sel_font(p, 7);  // fixed-width rows, so that the columns of the row formats line up
     for (int i = 0; i < nuc; ++i) {
         const STR_UNITY_CHECK& e = UC[volgorde[static_cast<size_t>(i)]];
         Sel s;
