@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CQnArchive.h"
+#include "FmtMasker.h"
 #include "KrGlobalArray.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalLijsten.h"
@@ -89,6 +90,25 @@ TEST(UitvoerStaalTekens, ExceedanceMarkSignAndBulkheadCell) {
     EXPECT_EQ(UitvoerStaal_SchotCel(0.0, 12.0), "");
     // |u| / (L f) / t = 12 / 6000 / 0.004 = 0.5
     EXPECT_NEAR(UitvoerStaal_DoorbuigingUc(6000.0f, -12.0f, 1.0f, 0.004f), 0.5f, 1e-6f);
+}
+
+TEST_F(TabelTest, BulkheadRowFormatAndConnectionTexts) {
+    // the row format is a mask text: one int and four texts once converted
+    const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), 20215, 8);
+    ASSERT_NE(t, nullptr);
+    const std::string f = Fmt_MaskerNaarPrintf(t);
+    KrgArg a[5] = {{KrgArg::Int}, {KrgArg::Str}, {KrgArg::Str}, {KrgArg::Str}, {KrgArg::Str}};
+    a[0].i = 3;
+    for (int i = 1; i < 5; ++i) a[i].s = "x";
+    std::string uit;
+    EXPECT_TRUE(krg_Formatteer(uit, f.c_str(), a, 5)) << f;
+    EXPECT_EQ(uit.substr(0, 5), "    3");  // the mask %IIII is five characters wide
+    // one element: both ends outer (12 + count); the middle of three: 15 at both ends; 5 is 2
+    EXPECT_EQ(UitvoerStaal_SchotAansluitingTekst(0, 1, 1, 0), 13);
+    EXPECT_EQ(UitvoerStaal_SchotAansluitingTekst(0, 1, 0, 1), 12);
+    EXPECT_EQ(UitvoerStaal_SchotAansluitingTekst(1, 3, 1, 0), 15);
+    EXPECT_EQ(UitvoerStaal_SchotAansluitingTekst(1, 3, 1, 1), 15);
+    EXPECT_EQ(UitvoerStaal_SchotAansluitingTekst(2, 3, 5, 1), 14);
 }
 
 TEST_F(TabelTest, UnityCheckOfOneHundredthGivesItemTenAndAStressIsCappedAt9999) {

@@ -23,6 +23,7 @@
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_krprf.h"
+#include "FmtMasker.h"
 
 namespace {
 
@@ -637,7 +638,96 @@ void UitvoerStaal_DoorbuigingVeld(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
     OfAbort(p);
 }
 
+// ---- Dividared bulkhead table -----------------------------------------------------------------
+
+int UitvoerStaal_SchotAansluitingTekst(int k, int n, int c, int einde) {
+    c = std::clamp(c, 0, 2);
+    if ((k == 0 && einde == 0) || (k == n - 1 && einde == 1)) return 12 + c;
+    return 15;
+}
+
 namespace {
+
+std::string Tekst20215(int n) {
+    const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), 20215, n);
+    return t ? t : "";
+}
+
+void SchottenTabelKop(CKrgPagina* p, int aantal, int type) {
+    const int32_t keep[2] = {aantal + 2, 1};
+    krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
+    krg_PrintSkipLine(p, 1);
+    Attr(p);
+    krg_Sel_font(p, 3);
+    krg_Printf(p, Tekst20215(type == 6 ? 2 : 1).c_str());
+    krg_Sel_font(p, 7);
+    Attr(p);
+    krg_Printf(p, Tekst20215(7).c_str());
+    krg_PrintUnderLine(p);
+}
+
+}  // namespace
+
+void UitvoerStaal_SchottenTabel(CKrgPagina* p, STR_REK_MODEL* model, int staaf, const DividaredExtreem zones[2],
+                                bool* kop, int type) {
+    const ProcesStaalToestand& st = ProcesStaal_Toestand();
+    const StaalStaafRecord* lid =
+        st.lijsten ? ProcesStaal_Element<StaalStaafRecord>(st.lijsten->staven, staaf) : nullptr;
+    if (!p || !model || !lid) return;
+    const int n = lid->aantalElementen, nModel = model->aantallen->nElementen;
+    auto element = [&](int k) {
+        const int i = lid->eersteElement + k;
+        return i >= 0 && i < nModel ? std::abs(model->volgorde[i]) : -1;
+    };
+    int aantal = 0;
+    for (int k = 0; k < n; ++k)
+        if (element(k) >= 0 && ProcesStaal_IsDividaredStaaf(model, element(k))) ++aantal;
+    if (aantal == 0) return;
+    if (kop && !*kop) SchottenTabelKop(p, aantal, type);
+    if (kop) *kop = true;
+    krg_Sel_font(p, 7);
+    for (int k = 0; k < n; ++k) {
+        const int m = element(k);
+        int br = 0, bc = 0, er = 0, ec = 0;
+        if (m < 0 || !ProcesStaal_DividaredAansluitingen(model, m, &br, &bc, &er, &ec)) continue;
+        char formaat[128];
+        std::snprintf(formaat, sizeof formaat, "%s", Fmt_MaskerNaarPrintf(Tekst20215(8).c_str()));
+        std::string cel[2], tekst[2];
+        const int aantallen[2] = {bc, ec};
+        for (int e = 0; e < 2; ++e) {
+            cel[e] = Kort(UitvoerStaal_SchotCel(zones[e].nSchot, zones[e].SchotDikte), 15);
+            if (cel[e].empty()) cel[e] = Kort(Tekst20215(16), 15);
+            tekst[e] = Kort(Tekst20215(UitvoerStaal_SchotAansluitingTekst(k, n, aantallen[e], e)), 31);
+        }
+        krg_Printf(p, formaat, m + 1, cel[0], tekst[0], cel[1], tekst[1]);
+    }
+    krg_Sel_font(p, 2);
+    OfAbort(p);
+}
+
+namespace {
+
+// The engine calls the bulkhead table per member of the member list after a combination; the
+// heading is written once per combination, at its first member.
+bool g_schottenKop = false;
+
+void SchottenHaak(CKrgPagina* p, STR_REK_MODEL* model, int staaf, const DividaredExtreem zones[2], int type) {
+    if (staaf == 0) g_schottenKop = false;
+    UitvoerStaal_SchottenTabel(p, model, staaf, zones, &g_schottenKop, type);
+}
+
+void TabelKopHaak(CKrgPagina* p, const char* tekst, int stijl) {
+    if (!p || !tekst) return;
+    krg_SetTabelGeg1(p, tekst, stijl);
+    krg_PrintSkipLine(p, 1);
+    krg_Sel_font(p, 3);
+    krg_Printf(p, "%s", tekst);
+    krg_Sel_font(p, 2);
+}
+
+void RegelHaak(CKrgPagina* p, const char* tekst) {
+    if (p && tekst) krg_Printf(p, "%s", tekst);
+}
 
 void TabellenHaak(CKrgPagina* p, STR_REK_MODEL* model, int nummer, int subNummer, int type,
                   const StaalToetsOpties* opties, const int32_t* selectie, const StaalToetsSamenvatting* sv) {
@@ -653,6 +743,9 @@ const bool kIngeschreven = [] {
     ProcesStaal_Rapport().aandeelTabel = UitvoerStaal_AandeelTabel;
     ProcesStaal_Rapport().tabellenPerCombinatie = TabellenHaak;
     ProcesStaal_Rapport().doorbuigingVeld = DoorbuigingHaak;
+    ProcesStaal_Rapport().schottenTabel = SchottenHaak;
+    ProcesStaal_Rapport().tabelKop = TabelKopHaak;
+    ProcesStaal_Rapport().regel = RegelHaak;
     return true;
 }();
 

@@ -20,6 +20,13 @@ int UitvoerStaal_DoorbuigingRegelSoort(const STR_STL_DOORBUIGING* D);
 // A bulkhead zone cell: "%.1f*%.0f" of the count and the thickness; empty without bulkheads.
 std::string UitvoerStaal_SchotCel(double nSchot, double dikte);
 
+// Text number of a connection cell: 12 + c at the outer ends of the chain (c clamped to 0..2),
+// 15 at an inner end.
+int UitvoerStaal_SchotAansluitingTekst(int k, int n, int c, int einde);
+// The bulkhead zones of the Dividared elements of a member; the heading once (the flag).
+void UitvoerStaal_SchottenTabel(CKrgPagina* pagina, STR_REK_MODEL* model, int staaf, const DividaredExtreem zones[2],
+                                bool* kop, int type);
+
 void UitvoerStaal_AandeelTabel(CKrgPagina* pagina, STR_REK_MODEL* model, const int32_t* selectie);
 void UitvoerStaal_ToetsingTabel(CKrgPagina* pagina, STR_REK_MODEL* model, const StaalToetsOpties* opties,
                                 const StaalToetsSamenvatting* samenvattingen, const int32_t* selectie, int type,
