@@ -2,6 +2,7 @@
 // displacements), the deflection block of a field with its XML records, and the small texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "KrGlobalArray.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalLijsten.h"
+#include "UitvoerStaalDetailPunten.h"
 #include "UitvoerStaalGedetailleerd.h"
 #include "UitvoerStaalTabellen.h"
 #include "plat_krgrf.h"
@@ -247,6 +249,51 @@ TEST_F(TabelTest, DeflectionBlockXmlOfCombinationZeroAndThePageLeavesTheRecordAs
     EXPECT_EQ(D.kombnr, 0);
     EXPECT_NE(eerste.find("Doorbuiging"), std::string::npos);
     KRSTL_Free_Pg(&R.PG);
+}
+
+}  // namespace
+
+namespace {
+
+class DetailPuntTest : public krtest::Test {};
+
+TEST_F(DetailPuntTest, TwoChecksOfEightPointsFitTheReservedRowsAndTheLimitIsBold) {
+    STR_INVOER_GEG IG{};
+    ASSERT_EQ(KRSTL_Malloc_Sg(1, &IG.SG), 1);
+    ASSERT_EQ(KRSTL_Malloc_Dg(1, &IG.DG), 1);
+    IG.nstvn = IG.nDrsn = 1;
+    IG.SG[0].iProf = IG.SG[0].iProfMin = IG.SG[0].iMat = IG.SG[0].iMatMin = 1;
+    IG.DG[0].iStaafVolgNr = 1;
+    IG.DG[0].eSoortPos = 0x4000;
+    IG.DG[0].ePG_Klasse = 3;
+    IG.DG[0].fMG_fyd = 235.0f;
+    STR_UNITY_CHECK uc[2] = {};
+    for (STR_UNITY_CHECK& e : uc) {
+        e.plaats = 1;
+        e.uc = 0.8f;
+        ASSERT_EQ(KRSTL_Malloc_Uc_Detail(&e.pDetail), 1);
+        for (int s = 0; s < 8; ++s) {
+            e.pDetail->Punt[s].ePunt = s;
+            e.pDetail->Punt[s].uc = 0.5f;
+        }
+    }
+    uc[0].pDetail->Punt[2].uc = 1.004999f;
+    uc[0].pDetail->Punt[3].uc = 1.004998f;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    // 2 header rows, 8 + 1 and 8 + 1 rows: 20 = 9 x 2 + 2
+    EXPECT_EQ(UitvoerStaal_DetailToetsingenSterkte(&p, nullptr, &IG, nullptr, nullptr, 2, uc), 20);
+    int vet = 0, laatsteRij = -1;
+    for (const KrgPaginaActie& a : p.acties) {
+        if (a.soort != KrgPaginaActie::TabelCel) continue;
+        laatsteRij = std::max(laatsteRij, a.aantal);
+        if (a.kolom == 11 && a.attrib == "CCCCCCCCC") ++vet;
+    }
+    EXPECT_EQ(vet, 1);
+    EXPECT_GE(laatsteRij, 18);
+    for (STR_UNITY_CHECK& e : uc) KRSTL_Free_Uc_Detail(&e.pDetail);
+    KRSTL_Free_Sg(&IG.SG);
+    KRSTL_Free_Dg(&IG.DG);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "StlProfMat.h"
 #include "StlUnityCheck.h"
 #include "TTAssert.h"
+#include "UitvoerStaalDetailPunten.h"
 #include "UitvoerStaalKlein.h"
 #include "NumList.h"
 #include "plat_krgrf.h"
@@ -1361,6 +1362,8 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
     if (Opt(&o, UitvoerToetsingen) && !Afgebroken(p)) {
         UitvoerStaal_SterkteStabiliteit(p, &R->SA, PG, IG, KR, BEL, RES, R->nuc, R->UC, &o);
         UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &o);
+        if (Opt(&o, UitvoerDetailPunten) && !IsXml(p) && !Afgebroken(p))
+            UitvoerStaal_DetailToetsingenSterkte(p, &R->SA, IG, PG, R->MG, R->nuc, R->UC);
     }
     OfAbort(p);
 }

@@ -1,0 +1,162 @@
+#include "UitvoerStaalDetailPunten.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "CQnRct.h"
+#include "ProcesStaal.h"
+#include "ProcesStaalPagina.h"
+#include "StlProfMat.h"
+#include "UitvoerStaalKlein.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+
+namespace {
+
+class Groep {
+public:
+    Groep(const char* naam, bool genummerd) : r_(naam, Opties(genummerd)) {}
+    Groep(unsigned nummer) : r_(nummer, Opties(true)) {}
+    std::string operator()(int n) {
+        try {
+            return r_.GetTekst(n).GetString();
+        } catch (...) {
+            return std::string();
+        }
+    }
+    // Item k of sub-rubric r: the language library holds it as item 100 r + k + 1 of the group
+    // (the library offers no sub-rubric lists of its own).
+    std::string Rubriek(int r, int k) { return (*this)(100 * r + k + 1); }
+
+private:
+    static QnRctOptions* Opties(bool genummerd) {
+        QnRctOptions* o = QnRct_DefaultOptions();
+        o->numbered = genummerd;
+        return o;
+    }
+    CQnRct r_;
+};
+
+constexpr int kKolommen = 12;
+
+}  // namespace
+
+double DetailPunt_Waarde(const STR_UNITY_CHECK_DETAIL_PUNT* p, int kolom) {
+    switch (kolom) {
+        case 5: return p->sigma_x_Ed;
+        case 6: return p->sigma_y_Ed;
+        case 7: return p->sigma_z_Ed;
+        case 8: return p->tau_xz_Ed;
+        case 9: return p->tau_xy_Ed;
+        case 10: return p->sigma_vgl;
+        case 11: return p->uc;
+        default: return 0.0;
+    }
+}
+
+int UitvoerStaal_DetailToetsingenSterkte(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, const STR_INVOER_GEG* IG,
+                                         const STR_PROFIEL_GEG* /*PG*/, const STR_MATERIAAL_GEG* MG, int n,
+                                         const STR_UNITY_CHECK* UC) {
+    if (!p || !IG || !UC || n <= 0) return 0;
+    Groep kop("TXT_KDOSTL_PrintDetailToetsingenSterkte", true);
+    Groep elastisch("TXT_DETAIL_PUNT_STAALDRSN", false), plastisch("TXT_DETAIL_PUNT_STAALDRSN_PLASTISCH", false);
+    Groep posities(40003u);
+    krg_PrintSkipLine(p, 1);
+    KRG_TABEL tabel{};
+    // Each shown check takes up to eight point rows and one empty row: 9 n + 2 rows are reserved,
+    // so that the rows written never pass the table's end.
+    const int rijen = 9 * n + 2;
+    int r = 0;
+    bool geschreven = false;
+    bool gedefinieerd = krg_TableDefine(rijen, kKolommen, 2, &tabel, 1) != 0;
+    if (gedefinieerd) {
+        static const int kol[][3] = {{0, 6, -1}, {1, 1, -1}, {2, 18, -1}, {5, 7, 1}, {6, 7, 1}, {7, 7, 1},
+                                     {8, 7, 1},  {9, 7, 1},  {10, 7, 1},  {11, 6, 1}};
+        for (const auto& k : kol) gedefinieerd = krg_TableDefineCol(&tabel, k[0], k[1], k[2], 0) != 0 && gedefinieerd;
+        gedefinieerd = gedefinieerd && krg_TableDefineCells(&tabel) != 0;
+    }
+    if (gedefinieerd) {
+        krg_TableDefineHeader(&tabel, 0, "", "", "", 3);
+        krg_TableDefineSubHeader(&tabel, 0, "", "");
+        for (int i = 0; i < 2; ++i, ++r)
+            for (int c = 0; c < kKolommen; ++c) {
+                if (c == 1 || c == 3 || c == 4) continue;
+                const int rb = std::max(c, 1);
+                krg_TableCell_Text(&tabel, r, c, "%s", kop.Rubriek(rb, 2 * i).c_str(), kop.Rubriek(rb, 2 * i + 1).c_str());
+            }
+        for (int j = 0; j < n; ++j) {
+            const STR_UNITY_CHECK& e = UC[j];
+            int16_t pi = 0, mi = 0, d = 0;
+            KRSTL_GetProfMatIndices(IG, e.plaats, &pi, &mi, &d, 1);
+            const bool snede = d >= 0 && d < IG->nDrsn;
+            const bool plek = e.plaats <= 0 || !snede || (IG->DG[d].eSoortPos & 0x4000);
+            const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
+            if (!plek || e.eTypeMelding != 0 || !(e.uc > 0.01f) || !det) continue;
+            const int si = SA ? UitvoerStaal_StandaardSnedeIndex(SA, e.plaats) : -1;
+            std::string blok;
+            if (si >= 0 && si <= 7) {
+                blok = posities(si);
+            } else {
+                char b[16];
+                std::snprintf(b, sizeof b, "%7.3f", e.afstand / 1000.0);
+                blok = b;
+            }
+            const int klasse = snede ? IG->DG[d].ePG_Klasse : 3;
+            const int b0 = r;
+            for (int s = 0; s < 8 && r < rijen; ++s) {
+                const STR_UNITY_CHECK_DETAIL_PUNT& pt = det->Punt[s];
+                if (pt.ePunt == -1) continue;
+                if (!blok.empty()) {
+                    krg_TableCell_Text(&tabel, r, 0, "%s", "", blok.c_str());
+                    blok.clear();
+                }
+                std::string naam = klasse < 3 ? plastisch(s + 1) : elastisch(s + 1);
+                if (klasse <= 2) {
+                    char b[16];
+                    std::snprintf(b, sizeof b, "%6.1f", static_cast<double>(pt.delta_yPos_plastisch));
+                    naam += b;
+                }
+                krg_TableCell_Text(&tabel, r, 2, "%s", "", naam.c_str());
+                for (int c = 5; c <= 11; ++c) {
+                    const double v = DetailPunt_Waarde(&pt, c);
+                    krg_TableCell_Double(&tabel, r, c, kop.Rubriek(c, 4).c_str(),
+                                         c == 11 && v >= 1.004999 ? "CCCCCCCCC" : "", v);
+                }
+                ++r;
+                geschreven = true;
+            }
+            if (r > b0) {
+                krg_TableCellSpan(&tabel, b0, 0, r - b0);
+                if (r < rijen) ++r;
+            }
+        }
+        tabel.aantalRijen = r;
+        for (int c : {1, 3, 4}) krg_TableFillCol(&tabel, c, 1, "");
+        if (geschreven) krg_TablePrint(&tabel, p, -1, 0, 0);
+    }
+    krg_TableFree(&tabel);
+    krg_SetAttrib(p, "");
+    if (geschreven) {
+        int16_t pi = 0, mi = 0, d = 0;
+        KRSTL_GetProfMatIndices(IG, UC[0].plaats, &pi, &mi, &d, 1);
+        const int32_t keep[2] = {5, 0};
+        krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
+        const bool snede = d >= 0 && d < IG->nDrsn;
+        const double sterkte = !snede ? 0.0 : IG->DG[d].ePG_Klasse == 4 ? IG->DG[d].fMG_sigma_plooi : IG->DG[d].fMG_fyd;
+        const double gamma = MG && mi >= 0 ? MG[mi].Gamma_M0 : 0.0;
+        krg_SetAttrib(p, kop.Rubriek(14, 0).c_str());
+        krg_Printf(p, kop.Rubriek(14, 1).c_str());
+        krg_SetAttrib(p, kop.Rubriek(14, 2).c_str());
+        krg_Printf(p, kop.Rubriek(14, 3).c_str(), sterkte);
+        krg_SetAttrib(p, kop.Rubriek(14, 4).c_str());
+        krg_Printf(p, kop.Rubriek(14, 5).c_str(), gamma);
+        krg_SetAttrib(p, kop.Rubriek(14, 6).c_str());
+        krg_Printf(p, kop.Rubriek(14, 7).c_str());
+        krg_SetAttrib(p, kop.Rubriek(14, 8).c_str());
+        krg_Printf(p, kop.Rubriek(14, 9).c_str());
+        krg_SetAttrib(p, "");
+    }
+    ProcesStaalPagina_OfAfgebroken(p, IsProcAborted() != 0);
+    return geschreven ? r : 0;
+}
