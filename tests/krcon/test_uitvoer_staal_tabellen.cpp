@@ -297,3 +297,37 @@ TEST_F(DetailPuntTest, TwoChecksOfEightPointsFitTheReservedRowsAndTheLimitIsBold
 }
 
 }  // namespace
+
+namespace {
+
+class IntLigTest : public krtest::Test {};
+
+TEST_F(IntLigTest, ASupportMomentAboveFiftyAddsThePointLoadRows) {
+    STR_STAAL R{};
+    ASSERT_EQ(KRSTL_Malloc_Pg(1, &R.PG), 1);
+    ASSERT_EQ(KRSTL_Malloc_Sg(1, &R.IG.SG), 1);
+    ASSERT_EQ(KRSTL_Malloc_Dg(1, &R.IG.DG), 1);
+    R.IG.nstvn = R.IG.nDrsn = 1;
+    R.IG.SG[0].iProf = R.IG.SG[0].iProfMin = R.IG.SG[0].iMat = R.IG.SG[0].iMatMin = 1;
+    R.IG.DG[0].iStaafVolgNr = 1;
+    R.IG.belcombtype = 2;  // a deflection combination: no capacity rows
+    R.PG[0].type = 18;
+    R.KR.PltsPuntlast = 1;
+    R.KR.VerhoudingLinksRechts = 30.0f;
+    for (const float m : {50.0f, 50.1f}) {
+        R.KR.mst[0][0] = m;
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        UitvoerStaal_IntLigGegevens(&p, R.PG, &R.IG, &R.KR, &R.RES);
+        std::string t;
+        for (const KrgPaginaActie& a : p.acties)
+            if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
+        EXPECT_NE(t.find("links 30.0 %, rechts 70.0 %"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Spreidingsbreedte") != std::string::npos, m > 50.0f) << t;
+        EXPECT_EQ(t.find("Momentcapaciteit"), std::string::npos);
+    }
+    KRSTL_Free_Pg_till_Mg(&R);
+    KRSTL_Free_Sg_till_Uc(&R);
+}
+
+}  // namespace

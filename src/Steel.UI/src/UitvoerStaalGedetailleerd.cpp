@@ -18,7 +18,10 @@
 #include "QnString.h"
 #include "QnWinServices.h"
 #include "StlBelastingVorm.h"
+#include "StlAlloc.h"
 #include "StlCapaciteit.h"
+#include "StlDrsnKlasse.h"
+#include "Stlintlig.h"
 #include "StlInvoerKontrole.h"
 #include "StlKipBelasting.h"
 #include "StlKipSteunen.h"
@@ -636,6 +639,155 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
         Regel(p, t(39), P.wxwrpl / 1e3, P.wxwlpl / 1e3, P.wxbpl / 1e3);
         Attr(p);
     }
+    OfAbort(p);
+}
+
+void UitvoerStaal_SchotProfiel(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4,
+                               const STR_MATERIAAL_GEG* MG, int pi, int m, int d, const STR_INVOER_GEG* IG,
+                               const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES,
+                               const StaalToetsOpties* opties) {
+    UitvoerStaal_Profielgegevens(p, PG, PG4, MG, pi, m, d, IG, KR, BEL, RES, opties, false, true);
+}
+
+void UitvoerStaal_SchotProfielen(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4,
+                                 const STR_MATERIAAL_GEG* MG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
+                                 const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES,
+                                 const StaalToetsOpties* opties) {
+    if (IG->nDrsn < 1) return;
+    int16_t p1 = 0, m1 = 0, d1 = 0, p2 = 0, m2 = 0, d2 = 0;
+    KRSTL_GetProfMatIndices(IG, 1, &p1, &m1, &d1, 0);
+    KRSTL_GetProfMatIndices(IG, IG->nDrsn, &p2, &m2, &d2, 0);
+    const bool eerste = KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(IG, 0) == 1;
+    const bool laatste = KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(IG, static_cast<int16_t>(IG->nDrsn - 1)) == 1;
+    if (eerste) UitvoerStaal_SchotProfiel(p, PG, PG4, MG, p1, m1, d1, IG, KR, BEL, RES, opties);
+    if (laatste && !(eerste && p1 == p2)) UitvoerStaal_SchotProfiel(p, PG, PG4, MG, p2, m2, d2, IG, KR, BEL, RES, opties);
+}
+
+void UitvoerStaal_ProfielAlsKlasse3(CKrgPagina* p, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                    int pi, int m, int d, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                                    const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES,
+                                    const StaalToetsOpties* opties) {
+    Ptr32<STR_DOORSN_STAALSTAAF> dg{};
+    STR_PROFIEL_GEG* pg = nullptr;
+    STR_MATERIAAL_GEG* mg = nullptr;
+    dg = nullptr;
+    const int n = IG->nDrsn;
+    if (!KRSTL_Malloc_Dg(static_cast<int16_t>(n), &dg) || !KRSTL_Malloc_Pg(1, &pg) || !KRSTL_Malloc_Mg(1, &mg)) {
+        KRSTL_Free_Dg(&dg);
+        KRSTL_Free_Pg(&pg);
+        KRSTL_Free_Mg(&mg);
+        ProcesStaalPagina_Stop(p);
+        return;
+    }
+    KRSTL_Copy_Pg(pg, &PG[pi]);
+    KRSTL_Copy_Mg(mg, &MG[m]);
+    std::memcpy(static_cast<STR_DOORSN_STAALSTAAF*>(dg), static_cast<STR_DOORSN_STAALSTAAF*>(IG->DG),
+                sizeof(STR_DOORSN_STAALSTAAF) * static_cast<size_t>(n));
+    VERDIEPINGBOUW_IFB_Als_Klasse3(PG, PG4, MG, IG, static_cast<int16_t>(pi), static_cast<int16_t>(m),
+                                   static_cast<int16_t>(d));
+    IG->DG[d].ePG_Klasse = 0;
+    int16_t kras = 0;
+    KRSTL_Bep_DoorsnedeKlasse(PG, PG4, MG, static_cast<int16_t>(pi), static_cast<int16_t>(m), IG, KR,
+                              static_cast<int16_t>(d + 1), static_cast<int16_t>(d + 1), 3, &IG->DG[d].ePG_Klasse, &kras);
+    IG->DG[d].eKlasseMethode = 3;
+    UitvoerStaal_Profielgegevens(p, PG, PG4, MG, pi, m, d, IG, KR, BEL, RES, opties, true, false);
+    KRSTL_Copy_Pg(&PG[pi], pg);
+    KRSTL_Copy_Mg(&MG[m], mg);
+    std::memcpy(static_cast<STR_DOORSN_STAALSTAAF*>(IG->DG), static_cast<STR_DOORSN_STAALSTAAF*>(dg),
+                sizeof(STR_DOORSN_STAALSTAAF) * static_cast<size_t>(n));
+    KRSTL_Free_Dg(&dg);
+    KRSTL_Free_Pg(&pg);
+    KRSTL_Free_Mg(&mg);
+}
+
+// ---- integrated beams -------------------------------------------------------------------------
+
+void UitvoerStaal_IntLigGegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG,
+                                 const STR_KRACHTEN* KR, const STR_RESULTATEN* RES) {
+    const int16_t G = GoverningProfiel(IG);
+    const KRPRF_TYPE type = PG[G].type;
+    if (KRPRF_IsDeltabeamProfiel(type) || Afgebroken(p)) return;
+    Teksten t(20113u), punt(40007u);
+    Vrij(p, 9, 0, 1);
+    krg_PrintSkipLine(p, 1);
+    Attr(p);
+    krg_Sel_font(p, 3);
+    Regel(p, t(1), "");
+    krg_Sel_font(p, 2);
+    Attr(p);
+    krg_PrintAt(p, 0.0f, t(2).c_str(), -1);
+    krg_PrintUnderLine(p);
+    const double links = KR->VerhoudingLinksRechts;
+    Attr(p, t(3));
+    Regel(p, t(4), links, 100.0 - links);
+    Attr(p, t(7));
+    Regel(p, t(8), static_cast<double>(RES->RekenOplegBreedte));
+    Attr(p, t(5));
+    Regel(p, t(6), static_cast<double>(RES->q_max_Onderplaat[0]), static_cast<double>(RES->q_max_Onderplaat[1]));
+    Attr(p, t(15));
+    Regel(p, t(16), static_cast<double>(RES->sigma_y_onderplaat[0]), static_cast<double>(RES->sigma_y_onderplaat[1]));
+    Attr(p, t(17));
+    Regel(p, t(18), static_cast<double>(RES->ArmLastOnderplaat[0]), static_cast<double>(RES->ArmLastOnderplaat[1]));
+    bool steun = false;
+    for (int s = 1; s <= IG->nDrsn && !steun; ++s) {
+        int16_t pi = 0, mi = 0, d = 0;
+        KRSTL_GetProfMatIndices(IG, static_cast<int16_t>(s), &pi, &mi, &d, 1);
+        const int e = PG[pi].rich != 0 && PG[pi].rich != 2 ? 1 : 0;
+        // The section forces carry no support moments here: the member's support moments at its
+        // start and end (KR mst) about the section's axis are tested instead.
+        if (std::fabs(KR->mst[0][e]) > 50.0f || std::fabs(KR->mst[1][e]) > 50.0f) steun = true;
+    }
+    auto puntlast = [&](const float* spreiding) {
+        Attr(p, t(21));
+        if (KR->PltsPuntlast == 1) {
+            Regel(p, t(22), punt(0));
+            Attr(p, t(19));
+            Regel(p, t(20), static_cast<double>(spreiding[0]), static_cast<double>(spreiding[1]));
+        } else if (KR->PltsPuntlast == 2) {
+            Regel(p, t(22), punt(1));
+        }
+    };
+    if (steun) puntlast(RES->SpreidingPuntlastOnderplaat);
+    if (type == 19) {
+        Vrij(p, 4, 0, 1);
+        Attr(p, t(30));
+        Regel(p, t(31), static_cast<double>(RES->q_max_Onderflens[0]), static_cast<double>(RES->q_max_Onderflens[1]));
+        Attr(p, t(32));
+        Regel(p, t(33), static_cast<double>(RES->sigma_y_onderflens[0]), static_cast<double>(RES->sigma_y_onderflens[1]));
+        Attr(p, t(34));
+        Regel(p, t(35), static_cast<double>(RES->ArmLastOnderflens[0]), static_cast<double>(RES->ArmLastOnderflens[1]));
+        if (steun) puntlast(RES->SpreidingPuntlastOnderflens);
+    }
+    if (IG->belcombtype == 1) {
+        if (RES->A_red_pl_mtg > 1e-4f) {
+            Vrij(p, 4, 0, 1);
+            Attr(p, t(23));
+            Regel(p, t(24));
+            const STR_DRSN_GEG_OPPERV& o = RES->A_bruto_en_red;
+            const double mom = o.AGeb_MomA_Li + o.AGeb_MomA_Re + o.AGeb_MomA_Mi;
+            if (type == 50 && mom > 0.0) {
+                Attr(p, t(27));
+                Regel(p, t(28), static_cast<double>(RES->A_red_pl_mtg), static_cast<double>(o.A_bruto),
+                      mom + o.AGeb_DwkA_Li + o.AGeb_DwkA_Re,
+                      static_cast<double>(o.AGeb_WlvOnd_Mi + o.AGeb_WlvBov_Li + o.AGeb_WlvBov_Re));
+            } else if (type == 18 || type == 19 || type == 20 || type == 50) {
+                Attr(p, t(9));
+                Regel(p, t(10), static_cast<double>(RES->A_red_pl_mtg));
+            }
+            Attr(p, t(11));
+            Regel(p, t(12), RES->Mud_pl_mtg[0] / 1e6);
+            Attr(p, t(13));
+            Regel(p, t(14), RES->Mud_red_pl_mtg[0] / 1e6);
+        }
+        if (RES->Mud_el_mtg[0] > 1e-4f) {
+            Vrij(p, 2, 0, 1);
+            Attr(p, t(25));
+            Regel(p, t(26));
+            Attr(p, t(11));
+            Regel(p, t(12), RES->Mud_el_mtg[0] / 1e6);
+        }
+    }
+    Attr(p);
     OfAbort(p);
 }
 
@@ -1317,11 +1469,26 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
             if (pi < 0) continue;
             const int d = KRSTL_GetMtgDrsnKlassePerProfiel(IG, static_cast<int16_t>(pi), 0, 1);
             UitvoerStaal_Profielgegevens(p, PG, R->PG4, R->MG, pi, mi, d, IG, KR, BEL, RES, &o, false, false);
+            if (d >= 0 && d < IG->nDrsn && IG->DG[d].ePG_Klasse == 4 && PG[pi].type == 18) {
+                UitvoerStaal_ProfielAlsKlasse3(p, PG, R->PG4, R->MG, pi, mi, d, IG, KR, BEL, RES, &o);
+                if (Afgebroken(p)) return;
+            }
+            if (PG[pi].type == 50) UitvoerStaal_SchotProfielen(p, PG, R->PG4, R->MG, IG, KR, BEL, RES, &o);
             if (Afgebroken(p)) return;
         }
     }
     // 2. Forces and moments.
     if (Opt(&o, UitvoerKrachten) && !Afgebroken(p)) UitvoerStaal_Krachten(p, R, IG, PG, KR, BEL, &o);
+    // 3. Integrated beams (the Dividared bulkhead and weld blocks of document switch 2 are not
+    // written by this report).
+    int vorige = -1;
+    for (int i = 0; i < IG->nstvn; ++i) {
+        const int pi = IG->SG[i].iProf - 1;
+        if (pi >= 0 && Opt(&o, UitvoerProfiel) && !Afgebroken(p) &&
+            KRPRF_IsProfKenmerk_GeintegreerdProfiel(PG[pi].type) == 1 && BEL->buiging[0] && pi != vorige)
+            UitvoerStaal_IntLigGegevens(p, PG, IG, KR, RES);
+        vorige = pi;
+    }
     // 4 - 6. Buckling chapters.
     const bool r = UitvoerStaal_IsKipRelevant(PG, P, BEL) &&
                    NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(soort, PG[P].h, PG[P].b) == 1 &&

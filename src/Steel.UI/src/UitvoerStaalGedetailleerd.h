@@ -53,6 +53,8 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* pagina, const STR_PROFIEL_GEG* PG,
                                   const STR_MATERIAAL_GEG* MG, int p, int m, int d, const STR_INVOER_GEG* IG,
                                   const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES,
                                   const StaalToetsOpties* opties, bool klasse3Noot, bool schotAanzicht);
+void UitvoerStaal_IntLigGegevens(CKrgPagina* pagina, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG,
+                                 const STR_KRACHTEN* KR, const STR_RESULTATEN* RES);
 void UitvoerStaal_DeltabeamGegevens(CKrgPagina* pagina, const STR_PROFIEL_GEG* PG, int p);
 void UitvoerStaal_Knik(CKrgPagina* pagina, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
                        const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES, const StaalToetsOpties* opties,
