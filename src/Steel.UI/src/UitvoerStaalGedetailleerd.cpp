@@ -532,6 +532,30 @@ void UitvoerStaal_DeltabeamGegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, in
     Attr(p);
 }
 
+void UitvoerStaal_DividaredGegevens(CKrgPagina* p, const STRUCTPROFIELEXTRA_KP_DIVIDARED* d) {
+    if (!d) return;
+    Teksten t(40014u);
+    Vrij(p, 15, 1);
+    krg_PrintSkipLine(p, 1);
+    Attr(p);
+    krg_Sel_font(p, 3);
+    krg_Sel_font(p, 2);
+    krg_PrintUnderLine(p);
+    Attr(p, t(46));
+    Regel(p, t(47));
+    Attr(p);
+    Regel(p, t(48), d->dBreedteSlobgatFlens);
+    Regel(p, t(49), d->dLengteSlobgatFlens);
+    Regel(p, t(50), d->dHohSlobgatFlens);
+    Attr(p, t(46));
+    Regel(p, t(51));
+    Attr(p);
+    Regel(p, t(52), d->dBreedteSlobgatLijf);
+    Regel(p, t(53), d->dLengteSlobgatLijf);
+    Regel(p, t(54), d->dHohSlobgatLijf);
+    Regel(p, t(55), d->dPositieCentrumSlobgatLijfVanafOnderplaat);
+}
+
 void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* /*PG4*/,
                                   const STR_MATERIAAL_GEG* /*MG*/, int pi, int /*m*/, int d, const STR_INVOER_GEG* IG,
                                   const STR_KRACHTEN* /*KR*/, const STR_BELASTINGSOORT* BEL,
@@ -639,6 +663,7 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
         Regel(p, t(39), P.wxwrpl / 1e3, P.wxwlpl / 1e3, P.wxbpl / 1e3);
         Attr(p);
     }
+    if (niveau == 2 && type == 50 && !schotAanzicht) UitvoerStaal_DividaredGegevens(p, div);
     OfAbort(p);
 }
 
@@ -886,6 +911,49 @@ void UitvoerStaal_Knik(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOE
             UitvoerStaal_KnikKipRegels(p, RES);
     }
     UitvoerStaal_VergrotingsRegels(p, KR, RES, 0, laatste, 20154u, 0);
+    krg_Sel_font(p, 2);
+    Attr(p);
+    OfAbort(p);
+}
+
+void UitvoerStaal_KnikDividared(CKrgPagina* p, const STR_INVOER_GEG* /*IG*/, const STR_RESULTATEN* RES,
+                                const StaalToetsOpties* opties) {
+    if (Afgebroken(p)) return;
+    const STR_RES_KP_DIVIDARED* D = RES->pKP_DividAredRes;
+    if (!D || D->l_knik[0] < 1e-4f) return;
+    const bool vol = OptW(opties, UitvoerKnik) == 2;
+    Teksten t(20154u);
+    Vrij(p, vol ? 14 : 9, 0, 1);
+    krg_PrintSkipLine(p, 1);
+    Attr(p);
+    krg_Sel_font(p, 3);
+    Regel(p, t(1), "");
+    krg_Sel_font(p, 2);
+    Attr(p, t(0));
+    krg_PrintAt(p, 0.0f, t(83).c_str(), -1);
+    Attr(p);
+    krg_PrintUnderLine(p);
+    krg_Sel_font(p, 7);
+    auto rij = [&](int label, auto cel) { Regel(p, t(label), Kort(cel(0), 24), Kort(cel(1), 24)); };
+    rij(20, [&](int a) { return Fmt(t(19), D->l_knik[a] / 1000.0); });
+    if (vol) {
+        rij(32, [&](int a) { return Fmt(t(33), D->xPos[a] / 1000.0, -D->Ncsd[a] / 1000.0); });
+        rij(41, [&](int a) { return Fmt(t(40), static_cast<double>(D->knik_lambda[a])); });
+    }
+    rij(44, [&](int a) {
+        const double v = D->f_euler[a] / 1000.0;
+        return Fmt(t(v < 1e10 ? 43 : 42), v);
+    });
+    if (vol) {
+        rij(47, [&](int a) { return Fmt(t(46), static_cast<double>(D->knik_lambda_rel[a])); });
+        rij(50, [&](int a) { return Fmt(t(49), static_cast<double>(D->phi[a])); });
+        rij(53, [&](int a) { return Fmt(t(52), static_cast<double>(D->alpha[a])); });
+    }
+    rij(56, [&](int a) { return Fmt(t(55), KRSTL_GetKromme(D->kromme_buc[a]), static_cast<double>(D->omega_buc[a])); });
+    if (vol) {
+        Vrij(p, 5, 0, 1);
+        rij(62, [&](int a) { return Fmt(t(61), D->NbRd[a] / 1000.0); });
+    }
     krg_Sel_font(p, 2);
     Attr(p);
     OfAbort(p);
@@ -1499,6 +1567,8 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
     if (BEL->knik && Opt(&o, UitvoerKnik) && !Afgebroken(p) && KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_KNIK) == 1 &&
         KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_INTERACTIE) == 1 && !IsGevuldeBuis(IG, PG))
         UitvoerStaal_Knik(p, PG, IG, KR, BEL, RES, &o, knikKip);
+    if (Opt(&o, UitvoerKnik) && !Afgebroken(p) && soort == 50 && IG->belcombtype == 1)
+        UitvoerStaal_KnikDividared(p, IG, RES, &o);
     if (Opt(&o, UitvoerPlaten) && !Afgebroken(p) &&
         (KRPRF_IsProfKenmerk(soort, 29) == 1 || KRPRF_IsProfKenmerk(soort, 31) == 1) &&
         (KRPRF_IsProfKenmerk(soort, 30) == 1 || KRPRF_IsProfKenmerk(soort, 32) == 1))
