@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CQnRct.h"
+#include "UitvoerStaalTekst.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalPagina.h"
 #include "StlProfMat.h"
@@ -14,29 +15,7 @@
 
 namespace {
 
-class Groep {
-public:
-    Groep(const char* naam, bool genummerd) : r_(naam, Opties(genummerd)) {}
-    Groep(unsigned nummer) : r_(nummer, Opties(true)) {}
-    std::string operator()(int n) {
-        try {
-            return r_.GetTekst(n).GetString();
-        } catch (...) {
-            return std::string();
-        }
-    }
-    // Item k of sub-rubric r: the language library holds it as item 100 r + k + 1 of the group
-    // (the library offers no sub-rubric lists of its own).
-    std::string Rubriek(int r, int k) { return (*this)(100 * r + k + 1); }
-
-private:
-    static QnRctOptions* Opties(bool genummerd) {
-        QnRctOptions* o = QnRct_DefaultOptions();
-        o->numbered = genummerd;
-        return o;
-    }
-    CQnRct r_;
-};
+using Groep = uitvoerstaal::Teksten;
 
 constexpr int kKolommen = 12;
 

@@ -10,6 +10,7 @@
 
 #include "CQnArchive.h"
 #include "CQnRct.h"
+#include "UitvoerStaalTekst.h"
 #include "EN3P11_632.h"
 #include "NA3.h"
 #include "ProcesStaal.h"
@@ -35,47 +36,11 @@
 #include "plat_krlib.h"
 #include "plat_krprf.h"
 
+using namespace uitvoerstaal;
+
 namespace {
 
 constexpr double kEps = 2.220446049250313e-16;  // 2^-52
-
-QnRctOptions* Genummerd() {
-    QnRctOptions* o = QnRct_DefaultOptions();
-    o->numbered = true;
-    return o;
-}
-
-// A text collection of the language library; a text it does not hold reads as empty.
-class Teksten {
-public:
-    explicit Teksten(unsigned groep) : r_(groep, Genummerd()) {}
-    Teksten(unsigned groep, int16_t norm) : r_(groep, norm, Genummerd()) {}
-    explicit Teksten(const char* naam) : r_(naam, static_cast<QnRctOptions*>(nullptr)) {}
-    std::string operator()(int n) {
-        try {
-            return r_.GetTekst(n).GetString();
-        } catch (...) {
-            return std::string();
-        }
-    }
-
-private:
-    CQnRct r_;
-};
-
-// A template filled with typed arguments; a template whose conversions do not match gives "".
-template <class... A>
-std::string Fmt(const std::string& formaat, const A&... args) {
-    const KrgArg a[] = {krg_detail::Arg(args)..., KrgArg{KrgArg::Int}};
-    std::string uit;
-    if (!krg_Formatteer(uit, formaat.c_str(), a, static_cast<int32_t>(sizeof...(A)))) return std::string();
-    return uit;
-}
-
-std::string Kort(std::string s, size_t n) {
-    if (s.size() > n) s.resize(n);
-    return s;
-}
 
 // One line; a sentence in the body font that is wider than the page runs on below, a row of a
 // table in the fixed-width font stays one line.
@@ -860,6 +825,47 @@ void UitvoerStaal_VergrotingsRegels(CKrgPagina* p, const STR_KRACHTEN* KR, const
     Attr(p);
 }
 
+namespace {
+
+// The per-axis values of a buckling table.
+struct KnikAssen {
+    const float *lambda, *euler, *lambdaRel, *phi, *alpha, *omega, *NbRd;
+    const int32_t* kromme;
+};
+
+// The rows of a buckling table from the length row to the resistance row: a row is its label
+// with one cell per listed axis (" " for an axis that is not listed).
+template <class Lengte, class Kracht>
+void KnikRijen(CKrgPagina* p, Teksten& t, bool vol, int laatste, size_t breedte, const KnikAssen& k, Lengte lengte,
+               Kracht kracht) {
+    auto rij = [&](int label, auto cel) {
+        std::string c[2] = {" ", " "};
+        for (int a = 0; a <= laatste; ++a) c[a] = Kort(cel(a), breedte);
+        Regel(p, t(label), c[0], c[1]);
+    };
+    rij(20, lengte);
+    if (vol) {
+        rij(32, kracht);
+        rij(41, [&](int a) { return Fmt(t(40), static_cast<double>(k.lambda[a])); });
+    }
+    rij(44, [&](int a) {
+        const double v = k.euler[a] / 1000.0;
+        return Fmt(t(v < 1e10 ? 43 : 42), v);
+    });
+    if (vol) {
+        rij(47, [&](int a) { return Fmt(t(46), static_cast<double>(k.lambdaRel[a])); });
+        rij(50, [&](int a) { return Fmt(t(49), static_cast<double>(k.phi[a])); });
+        rij(53, [&](int a) { return Fmt(t(52), static_cast<double>(k.alpha[a])); });
+    }
+    rij(56, [&](int a) { return Fmt(t(55), KRSTL_GetKromme(k.kromme[a]), static_cast<double>(k.omega[a])); });
+    if (vol) {
+        Vrij(p, 5, 0, 1);
+        rij(62, [&](int a) { return Fmt(t(61), k.NbRd[a] / 1000.0); });
+    }
+}
+
+}  // namespace
+
 void UitvoerStaal_Knik(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
                        const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES, const StaalToetsOpties* opties,
                        bool knikKip) {
@@ -883,29 +889,13 @@ void UitvoerStaal_Knik(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOE
     krg_PrintUnderLine(p);
     // The rows of the buckling table use the fixed-width font so that their columns line up.
     krg_Sel_font(p, 7);
-    auto rij = [&](int label, auto cel) {
-        std::string c[2] = {" ", " "};
-        for (int a = 0; a <= laatste; ++a) c[a] = Kort(cel(a), 47);
-        Regel(p, t(label), c[0], c[1]);
-    };
-    rij(20, [&](int a) { return KR->lk_keuze[a] != 3 ? Fmt(t(19), KR->lknik[a] / 1000.0) : t(65); });
+    const KnikAssen k{RES->knik_lambda, RES->f_euler, RES->knik_lambda_rel, RES->phi, RES->alpha, RES->omega_buc,
+                      RES->NbRd, RES->kromme_buc};
+    KnikRijen(
+        p, t, vol, laatste, 47, k,
+        [&](int a) { return KR->lk_keuze[a] != 3 ? Fmt(t(19), KR->lknik[a] / 1000.0) : t(65); },
+        [&](int) { return Fmt(t(31), -RES->ncsd / 1000.0); });
     if (vol) {
-        rij(32, [&](int) { return Fmt(t(31), -RES->ncsd / 1000.0); });
-        rij(41, [&](int a) { return Fmt(t(40), static_cast<double>(RES->knik_lambda[a])); });
-    }
-    rij(44, [&](int a) {
-        const double v = RES->f_euler[a] / 1000.0;
-        return Fmt(t(v < 1e10 ? 43 : 42), v);
-    });
-    if (vol) {
-        rij(47, [&](int a) { return Fmt(t(46), static_cast<double>(RES->knik_lambda_rel[a])); });
-        rij(50, [&](int a) { return Fmt(t(49), static_cast<double>(RES->phi[a])); });
-        rij(53, [&](int a) { return Fmt(t(52), static_cast<double>(RES->alpha[a])); });
-    }
-    rij(56, [&](int a) { return Fmt(t(55), KRSTL_GetKromme(RES->kromme_buc[a]), static_cast<double>(RES->omega_buc[a])); });
-    if (vol) {
-        Vrij(p, 5, 0, 1);
-        rij(62, [&](int a) { return Fmt(t(61), RES->NbRd[a] / 1000.0); });
         if (!knikKip && (BEL->buiging[0] || BEL->buiging[1]) &&
             ((BEL->buiging[0] && BEL->buiging[1] && !BEL->trek) || BEL->knik))
             UitvoerStaal_KnikKipRegels(p, RES);
@@ -934,26 +924,11 @@ void UitvoerStaal_KnikDividared(CKrgPagina* p, const STR_INVOER_GEG* /*IG*/, con
     Attr(p);
     krg_PrintUnderLine(p);
     krg_Sel_font(p, 7);
-    auto rij = [&](int label, auto cel) { Regel(p, t(label), Kort(cel(0), 24), Kort(cel(1), 24)); };
-    rij(20, [&](int a) { return Fmt(t(19), D->l_knik[a] / 1000.0); });
-    if (vol) {
-        rij(32, [&](int a) { return Fmt(t(33), D->xPos[a] / 1000.0, -D->Ncsd[a] / 1000.0); });
-        rij(41, [&](int a) { return Fmt(t(40), static_cast<double>(D->knik_lambda[a])); });
-    }
-    rij(44, [&](int a) {
-        const double v = D->f_euler[a] / 1000.0;
-        return Fmt(t(v < 1e10 ? 43 : 42), v);
-    });
-    if (vol) {
-        rij(47, [&](int a) { return Fmt(t(46), static_cast<double>(D->knik_lambda_rel[a])); });
-        rij(50, [&](int a) { return Fmt(t(49), static_cast<double>(D->phi[a])); });
-        rij(53, [&](int a) { return Fmt(t(52), static_cast<double>(D->alpha[a])); });
-    }
-    rij(56, [&](int a) { return Fmt(t(55), KRSTL_GetKromme(D->kromme_buc[a]), static_cast<double>(D->omega_buc[a])); });
-    if (vol) {
-        Vrij(p, 5, 0, 1);
-        rij(62, [&](int a) { return Fmt(t(61), D->NbRd[a] / 1000.0); });
-    }
+    const KnikAssen k{D->knik_lambda, D->f_euler, D->knik_lambda_rel, D->phi, D->alpha, D->omega_buc, D->NbRd,
+                      D->kromme_buc};
+    KnikRijen(
+        p, t, vol, 1, 24, k, [&](int a) { return Fmt(t(19), D->l_knik[a] / 1000.0); },
+        [&](int a) { return Fmt(t(33), D->xPos[a] / 1000.0, -D->Ncsd[a] / 1000.0); });
     krg_Sel_font(p, 2);
     Attr(p);
     OfAbort(p);

@@ -9,6 +9,7 @@
 
 #include "CQnArchive.h"
 #include "CQnRct.h"
+#include "UitvoerStaalTekst.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalKoppelingen.h"
 #include "ProcesStaalLijsten.h"
@@ -25,42 +26,9 @@
 #include "plat_krprf.h"
 #include "FmtMasker.h"
 
+using namespace uitvoerstaal;
+
 namespace {
-
-QnRctOptions* Genummerd() {
-    QnRctOptions* o = QnRct_DefaultOptions();
-    o->numbered = true;
-    return o;
-}
-
-class Teksten {
-public:
-    explicit Teksten(unsigned groep) : r_(groep, Genummerd()) {}
-    Teksten(unsigned groep, int16_t norm) : r_(groep, norm, Genummerd()) {}
-    std::string operator()(int n) {
-        try {
-            return r_.GetTekst(n).GetString();
-        } catch (...) {
-            return std::string();
-        }
-    }
-
-private:
-    CQnRct r_;
-};
-
-template <class... A>
-std::string Fmt(const std::string& formaat, const A&... args) {
-    const KrgArg a[] = {krg_detail::Arg(args)..., KrgArg{KrgArg::Int}};
-    std::string uit;
-    if (!krg_Formatteer(uit, formaat.c_str(), a, static_cast<int32_t>(sizeof...(A)))) return std::string();
-    return uit;
-}
-
-std::string Kort(std::string s, size_t n) {
-    if (s.size() > n) s.resize(n);
-    return s;
-}
 
 void Attr(CKrgPagina* p, const std::string& a = std::string()) { krg_SetAttrib(p, a.c_str()); }
 void OfAbort(CKrgPagina* p) { ProcesStaalPagina_OfAfgebroken(p, IsProcAborted() != 0); }
