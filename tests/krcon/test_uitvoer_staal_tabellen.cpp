@@ -331,3 +331,54 @@ TEST_F(IntLigTest, ASupportMomentAboveFiftyAddsThePointLoadRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DetailPuntTest, WeldColumnNineOnlyWhenTheStrengthsDifferAndColumnTenStaysEmpty) {
+    STR_INVOER_GEG IG{};
+    ASSERT_EQ(KRSTL_Malloc_Sg(1, &IG.SG), 1);
+    ASSERT_EQ(KRSTL_Malloc_Dg(1, &IG.DG), 1);
+    IG.nstvn = IG.nDrsn = 1;
+    IG.SG[0].iProf = IG.SG[0].iProfMin = IG.SG[0].iMat = IG.SG[0].iMatMin = 1;
+    IG.DG[0].iStaafVolgNr = 1;
+    IG.DG[0].eSoortPos = 0x4000;
+    STR_UNITY_CHECK e{};
+    e.plaats = 1;
+    e.uc = 0.8f;
+    ASSERT_EQ(KRSTL_Malloc_Uc_Detail(&e.pDetail), 1);
+    for (int s = 0; s < 2; ++s) {
+        STR_UNITY_CHECK_DETAIL_LAS& l = e.pDetail->Las[s];
+        l.eLas = 0;
+        l.fu = 355.0f;
+        l.beta_w = 0.9f;
+        l.kw_theta = 1.0f;
+        l.uc_1 = 0.5f;
+    }
+    for (const float fu : {355.0f, 360.0f}) {
+        e.pDetail->Las[1].fu = fu;
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        // 2 header rows and the two weld rows
+        EXPECT_EQ(UitvoerStaal_DetailToetsingenLassen(&p, nullptr, &IG, nullptr, nullptr, 1, &e), 4);
+        int negen = 0, tien = 0;
+        for (const KrgPaginaActie& a : p.acties) {
+            if (a.soort != KrgPaginaActie::TabelCel || a.aantal < 2) continue;
+            negen += a.kolom == 9 && !a.tekst.empty();
+            tien += a.kolom == 10 && !a.tekst.empty();
+        }
+        EXPECT_EQ(negen, fu == 355.0f ? 0 : 2) << fu;
+        EXPECT_EQ(tien, 0);
+    }
+    // stress points only: no weld table, not even the blank line
+    e.pDetail->Las[0].eLas = e.pDetail->Las[1].eLas = -1;
+    CKrgPagina leeg;
+    krg_StartRapport(&leeg, "");
+    const size_t voor = leeg.acties.size();
+    EXPECT_EQ(UitvoerStaal_DetailToetsingenLassen(&leeg, nullptr, &IG, nullptr, nullptr, 1, &e), 0);
+    EXPECT_EQ(leeg.acties.size(), voor);
+    KRSTL_Free_Uc_Detail(&e.pDetail);
+    KRSTL_Free_Sg(&IG.SG);
+    KRSTL_Free_Dg(&IG.DG);
+}
+
+}  // namespace

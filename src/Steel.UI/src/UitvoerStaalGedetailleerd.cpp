@@ -1575,7 +1575,10 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
         UitvoerStaal_SterkteStabiliteit(p, &R->SA, PG, IG, KR, BEL, RES, R->nuc, R->UC, &o);
         UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &o);
         if (Opt(&o, UitvoerDetailPunten) && !IsXml(p) && !Afgebroken(p))
+        {
             UitvoerStaal_DetailToetsingenSterkte(p, &R->SA, IG, PG, R->MG, R->nuc, R->UC);
+            if (soort == 50) UitvoerStaal_DetailToetsingenLassen(p, &R->SA, IG, PG, R->MG, R->nuc, R->UC);
+        }
     }
     OfAbort(p);
 }
