@@ -18,6 +18,27 @@ namespace {
 
 using Groep = uitvoerstaal::Teksten;
 
+// A check shown in the detail tables: member-wide, without a section or at a governing section,
+// a check (no message) above 0.01 with a detail block.
+bool Toonbaar(const STR_INVOER_GEG* IG, const STR_UNITY_CHECK& e, int16_t* pi, int16_t* mi, int16_t* dOut) {
+    int16_t& d = *dOut;
+    KRSTL_GetProfMatIndices(IG, e.plaats, pi, mi, &d, 1);
+    const bool snede = d >= 0 && d < IG->nDrsn;
+    const bool plek = e.plaats <= 0 || !snede || (IG->DG[d].eSoortPos & 0x4000);
+    const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
+    return plek && e.eTypeMelding == 0 && e.uc > 0.01f && det;
+}
+
+
+// The section text of a block: the standard-section name, or the position in metres.
+std::string BlokTekst(Groep& posities, const STR_STL_ALGEMEEN* SA, const STR_UNITY_CHECK& e) {
+    const int si = SA ? UitvoerStaal_StandaardSnedeIndex(SA, e.plaats) : -1;
+    if (si >= 0 && si <= 7) return posities(si);
+    char b[16];
+    std::snprintf(b, sizeof b, "%7.3f", e.afstand / 1000.0);
+    return b;
+}
+
 constexpr int kKolommen = 12;
 
 }  // namespace
@@ -67,22 +88,11 @@ int UitvoerStaal_DetailToetsingenSterkte(CKrgPagina* p, const STR_STL_ALGEMEEN* 
             }
         for (int j = 0; j < n; ++j) {
             const STR_UNITY_CHECK& e = UC[j];
-            int16_t pi = 0, mi = 0, d = 0;
-            KRSTL_GetProfMatIndices(IG, e.plaats, &pi, &mi, &d, 1);
-            const bool snede = d >= 0 && d < IG->nDrsn;
-            const bool plek = e.plaats <= 0 || !snede || (IG->DG[d].eSoortPos & 0x4000);
+            int16_t pi = 0, mi = 0, d = -1;
+            if (!Toonbaar(IG, e, &pi, &mi, &d)) continue;
             const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
-            if (!plek || e.eTypeMelding != 0 || !(e.uc > 0.01f) || !det) continue;
-            const int si = SA ? UitvoerStaal_StandaardSnedeIndex(SA, e.plaats) : -1;
-            std::string blok;
-            if (si >= 0 && si <= 7) {
-                blok = posities(si);
-            } else {
-                char b[16];
-                std::snprintf(b, sizeof b, "%7.3f", e.afstand / 1000.0);
-                blok = b;
-            }
-            const int klasse = snede ? IG->DG[d].ePG_Klasse : 3;
+            std::string blok = BlokTekst(posities, SA, e);
+            const int klasse = d >= 0 && d < IG->nDrsn ? IG->DG[d].ePG_Klasse : 3;
             const int b0 = r;
             for (int s = 0; s < 8 && r < rijen; ++s) {
                 const STR_UNITY_CHECK_DETAIL_PUNT& pt = det->Punt[s];
@@ -160,18 +170,6 @@ void MinMax_Bij(double w, double* laagste, double* hoogste) {
     if (hoogste) *hoogste = std::max(*hoogste, w);
 }
 
-namespace {
-
-bool Toonbaar(const STR_INVOER_GEG* IG, const STR_UNITY_CHECK& e, int16_t* pi, int16_t* mi) {
-    int16_t d = 0;
-    KRSTL_GetProfMatIndices(IG, e.plaats, pi, mi, &d, 1);
-    const bool snede = d >= 0 && d < IG->nDrsn;
-    const bool plek = e.plaats <= 0 || !snede || (IG->DG[d].eSoortPos & 0x4000);
-    const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
-    return plek && e.eTypeMelding == 0 && e.uc > 0.01f && det;
-}
-
-}  // namespace
 
 int UitvoerStaal_DetailToetsingenLassen(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, const STR_INVOER_GEG* IG,
                                         const STR_PROFIEL_GEG* PG, const STR_MATERIAAL_GEG* MG, int n,
@@ -214,18 +212,10 @@ int UitvoerStaal_DetailToetsingenLassen(CKrgPagina* p, const STR_STL_ALGEMEEN* S
             }
         for (int j = 0; j < n; ++j) {
             const STR_UNITY_CHECK& e = UC[j];
-            int16_t pi = 0, mi = 0;
-            if (!Toonbaar(IG, e, &pi, &mi)) continue;
+            int16_t pi = 0, mi = 0, d = -1;
+            if (!Toonbaar(IG, e, &pi, &mi, &d)) continue;
             const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
-            const int si = SA ? UitvoerStaal_StandaardSnedeIndex(SA, e.plaats) : -1;
-            std::string blok;
-            if (si >= 0 && si <= 7) {
-                blok = posities(si);
-            } else {
-                char b[16];
-                std::snprintf(b, sizeof b, "%7.3f", e.afstand / 1000.0);
-                blok = b;
-            }
+            std::string blok = BlokTekst(posities, SA, e);
             const STR_EXTRA_PROFIEL_GEG* x = PG ? static_cast<STR_EXTRA_PROFIEL_GEG*>(PG[pi].pExtra_PG) : nullptr;
             const STRUCTPROFIELEXTRA_KP_DIVIDARED* S = x ? x->pKP_DividAred : nullptr;
             for (int s = 0; s < 4 && r < rijen; ++s) {

@@ -58,6 +58,15 @@ void Vrij(CKrgPagina* p, int regels, int vlag = 0, int eersteKeer = 0) {
 
 void Attr(CKrgPagina* p, const std::string& a = std::string()) { krg_SetAttrib(p, a.c_str()); }
 
+// A section heading: a blank line, the title in the heading font, the body font after it.
+void SectieKop(CKrgPagina* p, const std::string& titel) {
+    krg_PrintSkipLine(p, 1);
+    Attr(p);
+    krg_Sel_font(p, 3);
+    Regel(p, titel, "");
+    krg_Sel_font(p, 2);
+}
+
 void OfAbort(CKrgPagina* p) { ProcesStaalPagina_OfAfgebroken(p, IsProcAborted() != 0); }
 
 bool Afgebroken(CKrgPagina* p) { return !p || ProcesStaal_IsAfgebroken(p); }
@@ -199,11 +208,7 @@ void UitvoerStaal_Krachten(CKrgPagina* p, const STR_STAAL* R, const STR_INVOER_G
     const float L = KRSTL_MGrensWaarde(P.w[a]);
     Teksten t(20114u);
     Vrij(p, BEL->belast[0] && BEL->belast[1] ? 12 : 8);
-    krg_PrintSkipLine(p, 1);
-    Attr(p);
-    krg_Sel_font(p, 3);
-    Regel(p, t(1), "");
-    krg_Sel_font(p, 2);
+    SectieKop(p, t(1));
     bool bimoment = false;
     for (int i = 0; i < IG->nDrsn; ++i)
         if (std::fabs(KR->KR_D[i].mbi) > 0.01f * L) bimoment = true;
@@ -699,11 +704,7 @@ void UitvoerStaal_IntLigGegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const
     if (KRPRF_IsDeltabeamProfiel(type) || Afgebroken(p)) return;
     Teksten t(20113u), punt(40007u);
     Vrij(p, 9, 0, 1);
-    krg_PrintSkipLine(p, 1);
-    Attr(p);
-    krg_Sel_font(p, 3);
-    Regel(p, t(1), "");
-    krg_Sel_font(p, 2);
+    SectieKop(p, t(1));
     Attr(p);
     krg_PrintAt(p, 0.0f, t(2).c_str(), -1);
     krg_PrintUnderLine(p);
@@ -876,11 +877,7 @@ void UitvoerStaal_Knik(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOE
     Teksten t(20154u);
     Teksten klass(40002u);
     Vrij(p, vol ? 14 : 9, 0, 1);
-    krg_PrintSkipLine(p, 1);
-    Attr(p);
-    krg_Sel_font(p, 3);
-    Regel(p, t(1), "");
-    krg_Sel_font(p, 2);
+    SectieKop(p, t(1));
     Attr(p, t(0));
     const std::string titel =
         Fmt(t(P.type == 10 ? 39 : 3), klass(IG->klassifikatie[0]), klass(IG->klassifikatie[1]));
@@ -914,11 +911,7 @@ void UitvoerStaal_KnikDividared(CKrgPagina* p, const STR_INVOER_GEG* /*IG*/, con
     const bool vol = OptW(opties, UitvoerKnik) == 2;
     Teksten t(20154u);
     Vrij(p, vol ? 14 : 9, 0, 1);
-    krg_PrintSkipLine(p, 1);
-    Attr(p);
-    krg_Sel_font(p, 3);
-    Regel(p, t(1), "");
-    krg_Sel_font(p, 2);
+    SectieKop(p, t(1));
     Attr(p, t(0));
     krg_PrintAt(p, 0.0f, t(83).c_str(), -1);
     Attr(p);
@@ -942,11 +935,7 @@ void UitvoerStaal_Platen(CKrgPagina* p, const STR_KRACHTEN* KR, const STR_BELAST
     if ((KR->f_e_theta < 0.01f && KR->f_e_tk < 0.01f) || !BEL->druk) return;
     Teksten t(20116u);
     Vrij(p, 4, 0, 1);
-    krg_PrintSkipLine(p, 1);
-    Attr(p);
-    krg_Sel_font(p, 3);
-    Regel(p, t(1), "");
-    krg_Sel_font(p, 2);
+    SectieKop(p, t(1));
     krg_PrintUnderLine(p);
     // The writer prints the factors as the results hold them; it does not change the results.
     if (KR->f_e_theta > 0.01f) {
@@ -1005,11 +994,7 @@ void UitvoerStaal_OnderflensInklemming(CKrgPagina* p, const STR_KRACHTEN* KR, co
     Teksten t(20156u);
     Teksten soorten(40004u);
     if (metKop) {
-        krg_PrintSkipLine(p, 1);
-        Attr(p);
-        krg_Sel_font(p, 3);
-        Regel(p, t(1), "");
-        krg_Sel_font(p, 2);
+        SectieKop(p, t(1));
         krg_PrintUnderLine(p);
     }
     Regel(p, t(56));
@@ -1085,11 +1070,7 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
     const bool gegeven = IsSoortBelastingOpgegeven(K.soortBelasting) != 0;
     Teksten t(20156u);
     if (c == 1) {
-        krg_PrintSkipLine(p, 1);
-        Attr(p);
-        krg_Sel_font(p, 3);
-        Regel(p, t(1), "");
-        krg_Sel_font(p, 2);
+        SectieKop(p, t(1));
         krg_PrintUnderLine(p);
         const int soortTekst = K.soortBelasting == 4 ? 92 : K.soortBelasting == 5 ? 93 : K.soortBelasting == 6 ? 94 : 0;
         Regel(p, t(2), K.gaffelLengte / 1000.0, soortTekst ? t(soortTekst) : std::string());
@@ -1235,11 +1216,7 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         if (ar) teller = ar->BeginBlock("ResistanceStabilityVerifications");
     } else {
         Vrij(p, keep);
-        krg_PrintSkipLine(p, 1);
-        Attr(p);
-        krg_Sel_font(p, 3);
-        Regel(p, t(1), "");
-        krg_Sel_font(p, 2);
+        SectieKop(p, t(1));
         Attr(p, t(0));
         const std::string laden = Kort(Fmt(t(4), belasting(KRSTL_Bep_Record_Krachtswerking(SA, PG, IG, KR, BEL))), 79);
         krg_PrintAt(p, 0.0f, laden.c_str(), -1);
@@ -1558,11 +1535,7 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
     if (knikKip && BEL->knik && Opt(&o, UitvoerKnik) && !Afgebroken(p)) {
         Teksten t(20154u);
         Vrij(p, 4, 0, 1);
-        krg_PrintSkipLine(p, 1);
-        Attr(p);
-        krg_Sel_font(p, 3);
-        Regel(p, t(86), "");
-        krg_Sel_font(p, 2);
+        SectieKop(p, t(86));
         krg_PrintUnderLine(p);
         UitvoerStaal_Kip(p, IG, KR, RES, R->nuc, R->UC, &o, 0);
         krg_Sel_font(p, 7);
