@@ -11,6 +11,7 @@
 #include "plat_krlib.h"
 #include "raamwerk.h"
 #include "staal.h"
+#include "staalrapport.h"
 #include "plat_win32.h"
 
 namespace {
@@ -61,6 +62,7 @@ struct Command {
     const char* name;
     const char* summary;
     std::function<int(const std::vector<std::string>&)> run;
+    bool ownReport = false;  // the job writes its own report pages (--pdf/--txt passed on)
 };
 
 int Help(const std::vector<Command>& commands) {
@@ -156,6 +158,8 @@ int main(int argc, char** argv) {
         {"versions", "load every library and print its release and toolset generation", Versions},
         {"raamwerk", "solve a frame file and print reactions, end forces and extremes", Raamwerk_Job},
         {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal},
+        {"staalrapport", "detailed report of one steel member: krcon-host staalrapport <file> [--xml FILE]",
+         StaalRapport, true},
     };
     std::string name = argc > 1 ? argv[1] : "versions";
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);
@@ -165,6 +169,12 @@ int main(int argc, char** argv) {
     for (const Command& c : commands)
         if (name == c.name) {
             KRLIB_OpenTaalDll();
+            if (c.ownReport) {
+                std::vector<std::string> a = args;
+                if (!pdf.empty()) a.insert(a.end(), {"--pdf", pdf});
+                if (!txt.empty()) a.insert(a.end(), {"--txt", txt});
+                return c.run(a);
+            }
             if (!pdf.empty() || !txt.empty()) return RunPrinted(c, args, pdf, txt);
             return c.run(args);
         }

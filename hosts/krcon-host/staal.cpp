@@ -517,6 +517,8 @@ void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
 
 }  // namespace
 
+void (*Staal_NaToets)(STR_STAAL* staal) = nullptr;
+
 int Staal(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: krcon-host staal <file>\n");
@@ -670,6 +672,7 @@ int Staal(const std::vector<std::string>& args) {
                   "\n");
         Print("\n");
         PrintLijst(lib, s);
+        if (Staal_NaToets) Staal_NaToets(&s);
     }
     lib.Free_Pg_till_Mg(&s);
     lib.Free_Sg_till_Uc(&s);

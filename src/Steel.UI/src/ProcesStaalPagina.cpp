@@ -1,54 +1,23 @@
 #include "ProcesStaalPagina.h"
 
-#include <map>
+#include "plat_krgrf.h"
 
-namespace {
-
-struct PaginaItems {
-    bool afgebroken = false;
-    bool gestopt = false;
-    int font = 0;
-};
-
-// The page record of the graphics stand-in has no abort and stop bytes nor a font yet: the items
-// are kept here per page until it has them.
-std::map<const CKrgPagina*, PaginaItems>& Items() {
-    static std::map<const CKrgPagina*, PaginaItems> items;
-    return items;
-}
-
-const PaginaItems* Zoek(const CKrgPagina* p) {
-    auto it = Items().find(p);
-    return it == Items().end() ? nullptr : &it->second;
-}
-
-}  // namespace
-
-bool ProcesStaalPagina_Afgebroken(const CKrgPagina* p) {
-    const PaginaItems* i = p ? Zoek(p) : nullptr;
-    return i && i->afgebroken;
-}
+bool ProcesStaalPagina_Afgebroken(const CKrgPagina* p) { return p && p->afgebroken != 0; }
 
 void ProcesStaalPagina_OfAfgebroken(CKrgPagina* p, bool afgebroken) {
-    if (p && afgebroken) Items()[p].afgebroken = true;
+    if (p && afgebroken) p->afgebroken = 1;
 }
 
-bool ProcesStaalPagina_Gestopt(const CKrgPagina* p) {
-    const PaginaItems* i = p ? Zoek(p) : nullptr;
-    return i && i->gestopt;
-}
+bool ProcesStaalPagina_Gestopt(const CKrgPagina* p) { return p && p->gestopt != 0; }
 
 void ProcesStaalPagina_Stop(CKrgPagina* p) {
-    if (p) Items()[p].gestopt = true;
+    if (p) p->gestopt = 1;
 }
 
 void ProcesStaalPagina_KiesFont(CKrgPagina* p, int font) {
-    if (p) Items()[p].font = font;
+    if (p) krg_Sel_font(p, font);
 }
 
-int ProcesStaalPagina_Font(const CKrgPagina* p) {
-    const PaginaItems* i = p ? Zoek(p) : nullptr;
-    return i ? i->font : 0;
-}
+int ProcesStaalPagina_Font(const CKrgPagina* p) { return p ? p->font : 0; }
 
-void ProcesStaalPagina_ResetVoorTests() { Items().clear(); }
+void ProcesStaalPagina_ResetVoorTests() {}

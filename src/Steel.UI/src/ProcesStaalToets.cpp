@@ -19,6 +19,7 @@
 #include "STLTOETS.h"
 #include "StlProfMat.h"
 #include "StlUnityCheck.h"
+#include "UitvoerStaalGedetailleerd.h"
 #include "UitvoerStaalKlein.h"
 #include "krmbx.h"
 #include "krutl.h"
@@ -26,15 +27,6 @@
 #include "plat_krprf.h"
 
 namespace {
-
-// The member range text of a summary message: "a" or "a-b".
-void NummerTekst(int a, int b, char* uit, size_t n) {
-    if (a == b) std::snprintf(uit, n, "%d", a);
-    else std::snprintf(uit, n, "%d-%d", a, b);
-}
-
-// A message is selected for the summary when its severity is at least 1.
-bool MeldingGewenst(int code) { return KRSTL_Bepaal_Ernst_Melding(code) >= 1; }
 
 template <class T, class Malloc>
 bool Grootte(int16_t n, T** p, Malloc malloc, void (*vrij)(T**)) {
@@ -177,7 +169,7 @@ void ProcesStaal_KontroleEnToets(STR_STAAL* R) {
     KRSTL_Toets_Sterkte_Stab(&R->SA, &R->BG, R->PG, R->PG4, R->MG, &R->IG, &R->KR, &R->BEL, &R->RES, &R->nuc, &R->UC);
 }
 
-void ProcesStaal_VulSamenvatting(int type, int nummer, int subNummer, int een, int g, const StaalToetsOpties* /*opties*/,
+void ProcesStaal_VulSamenvatting(int type, int nummer, int subNummer, int een, int g, const StaalToetsOpties* opties,
                                  const STR_STAAL* R, StaalToetsSamenvatting* t) {
     const STR_INVOER_GEG& IG = R->IG;
     // 1.
@@ -247,12 +239,12 @@ void ProcesStaal_VulSamenvatting(int type, int nummer, int subNummer, int een, i
     // 4.
     int n = 0;
     char tekst[32];
-    NummerTekst(IG.staaf1, IG.staaf2, tekst, sizeof tekst);
+    std::snprintf(tekst, sizeof tekst, "%s", UitvoerStaal_NummerTekst(IG.staaf1, IG.staaf2).c_str());
     if (R->UC && R->nuc > 0) {
         for (int i = 0; i < R->nuc && n < kSamenvattingMeldingen; ++i) {
             const STR_UNITY_CHECK& e = R->UC[i];
             if (!KRSTL_IsStaalWarning(e.eTypeMelding)) continue;
-            if (!MeldingGewenst(e.eMelding) && e.eMelding != 57 && e.eMelding != 127) continue;
+            if (!UitvoerStaal_IsMeldingGewenst(opties, false, e.eMelding) && e.eMelding != 57 && e.eMelding != 127) continue;
             bool dubbel = false;
             for (int k = 0; k < n && !dubbel; ++k) {
                 const StaalSamenvattingMelding& o = t->meldingen[k];
@@ -274,7 +266,7 @@ void ProcesStaal_VulSamenvatting(int type, int nummer, int subNummer, int een, i
     } else {
         for (int i = 0; i < R->ERR.aantal && i < FOUT_MAX && n < kSamenvattingMeldingen; ++i) {
             const int code = R->ERR.rec[i];
-            if (!MeldingGewenst(code) && code != 57 && code != 127) continue;
+            if (!UitvoerStaal_IsMeldingGewenst(opties, false, code) && code != 57 && code != 127) continue;
             t->meldingen[n].code = code;
             t->meldingen[n].ernst = KRSTL_Bepaal_Ernst_Melding(code);
             ++n;

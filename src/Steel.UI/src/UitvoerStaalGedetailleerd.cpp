@@ -1,0 +1,1575 @@
+#include "UitvoerStaalGedetailleerd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "CQnArchive.h"
+#include "CQnRct.h"
+#include "UitvoerStaalTekst.h"
+#include "EN3P11_632.h"
+#include "NA3.h"
+#include "ProcesStaal.h"
+#include "ProcesStaalKoppelingen.h"
+#include "ProcesStaalPagina.h"
+#include "QnString.h"
+#include "QnWinServices.h"
+#include "StlBelastingVorm.h"
+#include "StlAlloc.h"
+#include "StlCapaciteit.h"
+#include "StlDrsnKlasse.h"
+#include "Stlintlig.h"
+#include "StlInvoerKontrole.h"
+#include "StlKipBelasting.h"
+#include "StlKipSteunen.h"
+#include "StlProfMat.h"
+#include "StlUnityCheck.h"
+#include "TTAssert.h"
+#include "UitvoerStaalDetailPunten.h"
+#include "UitvoerStaalKlein.h"
+#include "NumList.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_krprf.h"
+
+using namespace uitvoerstaal;
+
+namespace {
+
+constexpr double kEps = 2.220446049250313e-16;  // 2^-52
+
+// One line; a sentence in the body font that is wider than the page runs on below, a row of a
+// table in the fixed-width font stays one line.
+template <class... A>
+void Regel(CKrgPagina* p, const std::string& formaat, const A&... args) {
+    if (p->font == 7) krg_Printf(p, formaat.c_str(), args...);
+    else krg_PrintfAutoWrap(p, formaat.c_str(), args...);
+}
+
+// krg_PrintVrij with the keep record {regels, vlag}, no head routine.
+void Vrij(CKrgPagina* p, int regels, int vlag = 0, int eersteKeer = 0) {
+    const int32_t keep[2] = {regels, vlag};
+    krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, eersteKeer);
+}
+
+void Attr(CKrgPagina* p, const std::string& a = std::string()) { krg_SetAttrib(p, a.c_str()); }
+
+// A section heading: a blank line, the title in the heading font, the body font after it.
+void SectieKop(CKrgPagina* p, const std::string& titel) {
+    krg_PrintSkipLine(p, 1);
+    Attr(p);
+    krg_Sel_font(p, 3);
+    Regel(p, titel, "");
+    krg_Sel_font(p, 2);
+}
+
+void OfAbort(CKrgPagina* p) { ProcesStaalPagina_OfAfgebroken(p, IsProcAborted() != 0); }
+
+bool Afgebroken(CKrgPagina* p) { return !p || ProcesStaal_IsAfgebroken(p); }
+
+bool IsXml(const CKrgPagina* p) { return p && p->soort == 10; }
+
+std::string Tekstbron(int nummer) {
+    if (nummer <= 0) return std::string();
+    return QN_LoadString(KRLIB_GetTxtLib(), nummer, 0).GetString();
+}
+
+int16_t GoverningProfiel(const STR_INVOER_GEG* IG) {
+    int16_t p = 0, m = 0, d = 0;
+    KRSTL_GetProfMatIndices(IG, 0, &p, &m, &d, 1);
+    return p;
+}
+
+std::string Naam48(const char* naam) { return std::string(naam, strnlen(naam, 48)); }
+
+// A concrete-filled tube: the governing profile has type 40 or 41 (the steel library keeps its own
+// test inside).
+bool IsGevuldeBuis(const STR_INVOER_GEG* IG, const STR_PROFIEL_GEG* PG) {
+    const int16_t p = GoverningProfiel(IG);
+    return PG && (PG[p].type == 40 || PG[p].type == 41);
+}
+
+bool Opt(const StaalToetsOpties* o, int s) { return o && o->schakelaar[s] != 0; }
+int OptW(const StaalToetsOpties* o, int s) { return o ? o->schakelaar[s] : 0; }
+
+}  // namespace
+
+// ---- small functions --------------------------------------------------------------------------
+
+std::string UitvoerStaal_NummerTekst(int a, int b) {
+    char t[32];
+    if (a == b) std::snprintf(t, sizeof t, "%d", a);
+    else std::snprintf(t, sizeof t, "%d-%d", a, b);
+    return t;
+}
+
+bool UitvoerStaal_IsMeldingGewenst(const StaalToetsOpties* opties, bool streng, int melding) {
+    // The selection switches keep their start values (2 strict, 1 otherwise) through a run.
+    int grens = streng ? 2 : 1;
+    // Options without their start values (switch 0) keep the default limits.
+    const int s = opties ? opties->schakelaar[streng ? OPTIE_MELDINGEN_1 : OPTIE_MELDINGEN_2] : 0;
+    if (s > 0) grens = s;
+    return KRSTL_Bepaal_Ernst_Melding(melding) >= grens;
+}
+
+int UitvoerStaal_AantalWaarschuwingen(int16_t nuc, const STR_UNITY_CHECK* UC, const StaalToetsOpties* opties,
+                                      bool streng) {
+    int n = 0;
+    for (int i = 0; UC && i < nuc; ++i)
+        if (KRSTL_IsStaalWarning(UC[i].eTypeMelding) && UitvoerStaal_IsMeldingGewenst(opties, streng, UC[i].eMelding))
+            ++n;
+    return n;
+}
+
+const char* UitvoerStaal_XmlCombinatieType(int type) {
+    // The page library offers no texts of its own for the records: fixed record values here.
+    switch (type) {
+        case 0: return "Load case";
+        case 1: return "ULS";
+        case 2: return "SLS characteristic";
+        case 3: return "SLS frequent";
+        case 4: return "SLS";
+        case 5: return "Accidental";
+        case 6: return "Accidental fire";
+        case 7: return "SLS immediate";
+        case 8: return "SLS quasi-permanent";
+        default: return "";
+    }
+}
+
+// ---- member heading ---------------------------------------------------------------------------
+
+void UitvoerStaal_Kop(CKrgPagina* p, int /*staaf*/, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
+                      const STR_PROFIEL_GEG* PG, bool ok) {
+    if (Afgebroken(p)) return;
+    const int16_t P = GoverningProfiel(IG);
+    Teksten t(20101u);
+    Vrij(p, 18, 0, 1);
+    krg_PrintSkipLine(p, 2);
+    Attr(p);
+    krg_Sel_font(p, 3);
+    Regel(p, t(1), "");
+    krg_Sel_font(p, 2);
+    Attr(p, t(0));
+    const std::string kombinatie = Fmt(t(8), static_cast<double>(KR->lschema[0]) / 1000.0, std::abs(IG->bgk));
+    const std::string lijn = Kort(Fmt(t(2), kombinatie), 79);
+    krg_PrintAt(p, 0.0f, lijn.c_str(), -1);
+    krg_PrintUnderLine(p);
+    if (!ok && PG) Regel(p, t(10), KRPRF_GetSimplifiedName(Naam48(PG[P].naam).c_str()).GetString());
+    Attr(p);
+    OfAbort(p);
+}
+
+// ---- forces and moments -----------------------------------------------------------------------
+
+float UitvoerStaal_MaxKracht(const STR_KRACHTEN* KR, int n, const char* naam) {
+    if (!KR || !KR->KR_D || !naam) return 0.0f;
+    auto is = [naam](const char* s) { return strcasecmp(naam, s) == 0; };
+    float m = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const STR_STAALKRACHTEN_PER_DRSN& k = KR->KR_D[i];
+        float v = 0.0f;
+        if (is("N")) v = k.nsd;
+        else if (is("Vy")) v = k.vsd[0];
+        else if (is("Vz")) v = k.vsd[1];
+        else if (is("My")) v = k.msd[0];
+        else if (is("Mz")) v = k.msd[1];
+        else if (is("Mwr")) v = k.mwr;
+        else if (is("Mbi")) v = k.mbi;
+        else return 0.0f;
+        m = std::max(m, std::fabs(v));
+    }
+    return m;
+}
+
+void UitvoerStaal_FormatGetal(char* buffer, int size, const char* formaat, double waarde) {
+    std::string s;
+    if (std::fabs(waarde) < std::pow(10.0, size - 4)) s = Fmt(formaat, waarde);
+    else s = Fmt("%g", waarde);
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", s.c_str());
+}
+
+bool UitvoerStaal_IsGelijsteSnede(const STR_INVOER_GEG* IG, int i) {
+    if (!IG || i < 0 || i >= IG->nDrsn) return false;
+    const int32_t f = IG->DG[i].eSoortPos;
+    if (f & (0x10000 | 0x20000)) return true;
+    return !(f == 0 || f == 1024 || f == 2048);
+}
+
+void UitvoerStaal_Krachten(CKrgPagina* p, const STR_STAAL* R, const STR_INVOER_GEG* IG, const STR_PROFIEL_GEG* PG,
+                           const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL, const StaalToetsOpties* /*opties*/) {
+    if (Afgebroken(p)) return;
+    const STR_PROFIEL_GEG& P = PG[GoverningProfiel(IG)];
+    const int a = (P.rich != 0 && P.rich != 2) ? 1 : 0;
+    const float L = KRSTL_MGrensWaarde(P.w[a]);
+    Teksten t(20114u);
+    Vrij(p, BEL->belast[0] && BEL->belast[1] ? 12 : 8);
+    SectieKop(p, t(1));
+    bool bimoment = false;
+    for (int i = 0; i < IG->nDrsn; ++i)
+        if (std::fabs(KR->KR_D[i].mbi) > 0.01f * L) bimoment = true;
+    const bool toon[7] = {BEL->druk || BEL->trek || BEL->belast[0] || BEL->belast[1],
+                          BEL->buiging[0] || BEL->belast[0],
+                          BEL->buiging[0] || BEL->belast[0],
+                          BEL->buiging[1] || BEL->belast[1],
+                          BEL->buiging[1] || BEL->belast[1],
+                          BEL->wringing != 0,
+                          BEL->wringing && bimoment};
+    static const int kop[7] = {7, 8, 9, 10, 11, 12, 15};
+    static const char* eenheid[7] = {"[kN]", "[kNm]", "[kN]", "[kNm]", "[kN]", "[kNm]", "[kNm2]"};
+    std::string k[7], e[7];
+    for (int c = 0; c < 7; ++c) {
+        k[c] = toon[c] ? Kort(t(kop[c]), 11) : std::string();
+        e[c] = toon[c] ? eenheid[c] : "";
+    }
+    // The rows of the forces table use the fixed-width font so that their columns line up.
+    krg_Sel_font(p, 7);
+    Attr(p, t(24));
+    const std::string kopregel = Kort(Fmt(t(17), "", k[0], k[1], k[2], k[3], k[4], k[5], k[6]), 199);
+    krg_PrintAt(p, 0.0f, kopregel.c_str(), -1);
+    Attr(p);
+    Regel(p, t(23), t(18), e[0], e[1], e[2], e[3], e[4], e[5], e[6]);
+    krg_PrintUnderLine(p);
+    const int n = IG->nDrsn;
+    const std::string fN = UitvoerStaal_MaxKracht(KR, n, "N") >= 1000.0f ? t(19) : t(20);
+    const std::string fVy = UitvoerStaal_MaxKracht(KR, n, "Vy") >= 1000.0f ? t(19) : t(20);
+    const std::string fVz = UitvoerStaal_MaxKracht(KR, n, "Vz") >= 1000.0f ? t(19) : t(20);
+    const std::string fMy = UitvoerStaal_MaxKracht(KR, n, "My") >= 1e6f ? t(19) : t(20);
+    const std::string fMz = UitvoerStaal_MaxKracht(KR, n, "Mz") >= 1e6f ? t(19) : t(20);
+    const std::string fMwr = t(20), fMbi = t(21);
+    const STR_STL_ALGEMEEN& SA = R->SA;
+    for (int i = 0; i < n; ++i) {
+        const int s = i + 1;
+        if (!(s == SA.middeny || (IG->DG[i].eSoortPos & 0x4000))) continue;
+        const bool plek = s == SA.begin || s == SA.einde || (s == SA.middeny && a == 0) ||
+                          (s == SA.middenz && a == 1) || (BEL->BEL_D && BEL->BEL_D[i].plaats != 0);
+        if (!plek || !UitvoerStaal_IsGelijsteSnede(IG, i)) continue;
+        Vrij(p, 1);
+        std::string label;
+        if (s == SA.begin) label = t(25);
+        else if (s == SA.mymax) label = t(26);
+        else if (s == SA.einde) label = t(28);
+        else if (s == SA.mzmax) label = t(29);
+        else if (s == SA.mwrmax) label = t(30);
+        else if (s == SA.middeny || s == SA.middenz) label = t(27);
+        else label = Fmt(t(21), static_cast<double>(IG->DG[i].xPos) / 1000.0);
+        const STR_STAALKRACHTEN_PER_DRSN& f = KR->KR_D[i];
+        char c[7][12] = {};
+        if (toon[0]) UitvoerStaal_FormatGetal(c[0], 12, fN.c_str(), f.nsd / 1000.0);
+        if (BEL->belast[0]) {
+            UitvoerStaal_FormatGetal(c[1], 12, fMy.c_str(), f.msd[0] / 1e6);
+            UitvoerStaal_FormatGetal(c[2], 12, fVz.c_str(), f.vsd[1] / 1000.0);
+        }
+        if (BEL->belast[1]) {
+            UitvoerStaal_FormatGetal(c[3], 12, fMz.c_str(), f.msd[1] / 1e6);
+            UitvoerStaal_FormatGetal(c[4], 12, fVy.c_str(), f.vsd[0] / 1000.0);
+        }
+        if (BEL->wringing) UitvoerStaal_FormatGetal(c[5], 12, fMwr.c_str(), f.mwr / 1e6);
+        if (BEL->wringing && bimoment) UitvoerStaal_FormatGetal(c[6], 12, fMbi.c_str(), f.mbi / 1e9);
+        Regel(p, t(23), label, +c[0], +c[1], +c[2], +c[3], +c[4], +c[5], +c[6]);
+    }
+    krg_Sel_font(p, 2);
+    OfAbort(p);
+}
+
+// ---- remarks ----------------------------------------------------------------------------------
+
+bool UitvoerStaal_HeeftPlaatshouder(const char* sjabloon) {
+    const CString s(sjabloon ? sjabloon : "");
+    return QN_CountSubstring(s, "%") - 2 * QN_CountSubstring(s, "%%") > 0;
+}
+
+std::string UitvoerStaal_MeldingTekst(int type, int nWaarden, const char* extra, double w1, double w2, double w3,
+                                      bool aanvullen, const char* sjabloon) {
+    if (type != -3 && type != -2) return std::string();
+    const std::string f = sjabloon ? sjabloon : "";
+    std::string uit;
+    switch (nWaarden) {
+        case 0: uit = Fmt(f); break;
+        case 1: uit = Fmt(f, w1); break;
+        case 2: uit = Fmt(f, w1, w2); break;
+        case 3: uit = Fmt(f, w1, w2, w3); break;
+        default: break;
+    }
+    if (aanvullen && extra && extra[0] && UitvoerStaal_HeeftPlaatshouder(sjabloon)) {
+        Teksten t(20109u);
+        uit += Kort(Fmt(t(5), extra), 79);
+    }
+    return uit;
+}
+
+std::vector<std::string> UitvoerStaal_OpmerkingRegels(const std::string& tekst) {
+    std::vector<std::string> regels;
+    if (tekst.size() <= 73) {
+        regels.push_back(tekst);
+        return regels;
+    }
+    std::string rest = tekst.substr(6);
+    std::string prefix = tekst.substr(0, 6);
+    while (true) {
+        if (regels.size() == 5) {
+            // The sixth line ends in "..." at characters 71 to 73.
+            std::string r = prefix + rest;
+            if (r.size() > 70) r.resize(70);
+            r.resize(std::max<size_t>(r.size(), 70), ' ');
+            regels.push_back(r + "...");
+            break;
+        }
+        if (rest.size() < 67) {
+            regels.push_back(prefix + rest);
+            break;
+        }
+        // The break falls before the last space among the first 68 remaining characters; a
+        // word without a space is cut at 67 characters.
+        const size_t sp = rest.substr(0, 68).rfind(' ');
+        if (sp == std::string::npos || sp == 0) {
+            regels.push_back(prefix + rest.substr(0, 67));
+            rest = rest.substr(67);
+        } else {
+            regels.push_back(prefix + rest.substr(0, sp));
+            rest = rest.substr(sp + 1);
+        }
+        prefix = "      ";
+        if (rest.empty()) break;
+    }
+    return regels;
+}
+
+namespace {
+
+void XmlTekst(CQnArchive* ar, const char* naam, const std::string& waarde) {
+    CString v(waarde.c_str());
+    ar->SerializeStringA(naam, v);
+}
+
+// The memory test before every 25th record; false (the stop flag set) when memory is short.
+bool XmlGeheugen(CKrgPagina* p, int teller) {
+    if (teller % 25 != 0) return true;
+    if (IsMemoryAvailable(10000000)) return true;
+    ProcesStaalPagina_Stop(p);
+    return false;
+}
+
+void XmlOpmerking(CKrgPagina* p, const char* tekst, const STR_INVOER_GEG* IG, const STR_UNITY_CHECK* e,
+                  const StaalSamenvattingMelding* r) {
+    CQnArchive* ar = p->archief;
+    if (!ar) return;
+    const int teller = ar->BeginBlock("SteelVerificationRemarks");
+    if (!XmlGeheugen(p, teller)) return;
+    if (!ar->BeginItem("Remark", teller)) return;
+    if (IG) {
+        XmlTekst(ar, "VerificationType", "Resistance and stability");
+        ar->SerializeIntValue("LoadCombinationID", std::abs(IG->bgk));
+        XmlTekst(ar, "LoadCombinationType", UitvoerStaal_XmlCombinatieType(IG->belcombtype));
+        ar->SerializeIntValue("SituationID", std::abs(IG->sub_bgk));
+        ar->SerializeIntValue("SteelElementID", IG->VeldNr);
+        char bar[50];
+        std::snprintf(bar, sizeof bar, "%s", UitvoerStaal_NummerTekst(IG->staaf1, IG->staaf2).c_str());
+        XmlTekst(ar, "BarID", bar);
+    }
+    if (e) {
+        ar->SerializeIntValue("LocalXPosition", e->plaats);
+        ar->SerializeIntValue("RemarkID", e->eMelding);
+        ar->SerializeIntValue("Severity", KRSTL_Bepaal_Ernst_Melding(e->eMelding));
+    } else if (r) {
+        ar->SerializeIntValue("LocalXPosition", 0);
+        ar->SerializeIntValue("RemarkID", r->code);
+        ar->SerializeIntValue("Severity", r->ernst);
+    }
+    XmlTekst(ar, "RemarkType", "KRSTLMLD");
+    XmlTekst(ar, "Description", tekst);
+}
+
+void ErnstAttribuut(CKrgPagina* p, Teksten& t, int melding) {
+    const int e = KRSTL_Bepaal_Ernst_Melding(melding);
+    if (e >= 2 && e <= 5) Attr(p, t(3));
+    else if (e >= 6 && e <= 10) Attr(p, t(4));
+}
+
+void OpmerkingMetWaarden(CKrgPagina* p, Teksten& meldingen, Teksten& t, int type, int melding, int nWaarden,
+                         const char* extra, double w1, double w2, double w3, bool aanvullen,
+                         const STR_INVOER_GEG* IG, const STR_UNITY_CHECK* e, const StaalSamenvattingMelding* r) {
+    const std::string sjabloon = meldingen(melding);
+    const std::string tekst = UitvoerStaal_MeldingTekst(type, nWaarden, extra, w1, w2, w3, aanvullen, sjabloon.c_str());
+    if (!tekst.empty()) UitvoerStaal_Opmerking(p, t(2).c_str(), tekst.c_str(), IG, e, r);
+}
+
+std::string VraagNummer(int melding) {
+    char b[20];
+    std::snprintf(b, sizeof b, "?%d", melding);
+    return b;
+}
+
+}  // namespace
+
+void UitvoerStaal_Opmerking(CKrgPagina* p, const char* regelFormaat, const char* tekst, const STR_INVOER_GEG* IG,
+                            const STR_UNITY_CHECK* e, const StaalSamenvattingMelding* r) {
+    if (!p || !tekst || !tekst[0]) return;
+    if (IsXml(p)) {
+        XmlOpmerking(p, tekst, IG, e, r);
+        return;
+    }
+    const std::vector<std::string> regels = UitvoerStaal_OpmerkingRegels(tekst);
+    Vrij(p, static_cast<int>(regels.size()));
+    for (const std::string& l : regels) Regel(p, regelFormaat ? regelFormaat : "%s", l);
+}
+
+void UitvoerStaal_Opmerkingen(CKrgPagina* p, int16_t nuc, const STR_INVOER_GEG* IG, const STR_UNITY_CHECK* UC,
+                              const STR_FOUT_WAARSCHUWING* ERR, const StaalToetsOpties* opties) {
+    if (Afgebroken(p)) return;
+    int e = 0;
+    for (int i = 0; ERR && i < ERR->aantal && i < FOUT_MAX; ++i)
+        if (UitvoerStaal_IsMeldingGewenst(opties, false, ERR->rec[i])) ++e;
+    const int w = UitvoerStaal_AantalWaarschuwingen(nuc, UC, opties, false);
+    if (w > 0) {
+        Teksten meldingen(40015u, KRLIB_GetNormStaal());
+        Teksten t(20109u);
+        Vrij(p, w + 3);
+        if (!IsXml(p)) Regel(p, t(1));
+        bool is57 = false;
+        for (int i = 0; i < nuc; ++i)
+            if (UC[i].eMelding == 57) is57 = true;
+        for (int i = 0; i < nuc; ++i) {
+            const STR_UNITY_CHECK& u = UC[i];
+            if (!KRSTL_IsStaalWarning(u.eTypeMelding) || !UitvoerStaal_IsMeldingGewenst(opties, false, u.eMelding))
+                continue;
+            ErnstAttribuut(p, t, u.eMelding);
+            if (u.eMelding < 1 || u.eMelding > 176) {
+                UitvoerStaal_Opmerking(p, t(2).c_str(), VraagNummer(u.eMelding).c_str(), IG, &u, nullptr);
+            } else if (!(u.eMelding == 46 && is57)) {
+                OpmerkingMetWaarden(p, meldingen, t, u.eTypeMelding, u.eMelding, u.ntusres, "", u.subuc[0],
+                                    u.subuc[1], u.subuc[2], false, IG, &u, nullptr);
+            }
+            Attr(p);
+            if (IsProcAborted()) break;
+        }
+    } else if (e > 0) {
+        Teksten meldingen(40015u, KRLIB_GetNormStaal());
+        Teksten t(20109u);
+        Vrij(p, e + 3);
+        if (!IsXml(p)) Regel(p, t(1));
+        for (int i = 0; i < ERR->aantal && i < FOUT_MAX; ++i) {
+            const int code = ERR->rec[i];
+            if (!UitvoerStaal_IsMeldingGewenst(opties, false, code)) continue;
+            StaalSamenvattingMelding r{};
+            r.code = code;
+            r.ernst = ERR->prio[i];
+            const std::string tekst = code < 1 || code > 176 ? VraagNummer(code) : meldingen(code);
+            UitvoerStaal_Opmerking(p, t(2).c_str(), tekst.c_str(), IG, nullptr, &r);
+            if (IsProcAborted()) break;
+        }
+    }
+    Attr(p);
+    OfAbort(p);
+}
+
+void UitvoerStaal_OpmerkingenLijst(CKrgPagina* p, const StaalSamenvattingMelding* records, int grens, int aantal,
+                                   unsigned groep, int16_t norm) {
+    if (!p || !records) return;
+    Teksten t(20109u);
+    Teksten meldingen(groep, norm);
+    Vrij(p, 3);
+    if (!IsXml(p)) Regel(p, t(1));
+    for (int n = 1; n < grens; ++n) {
+        for (int i = 0; i < aantal && records[i].code != 0; ++i) {
+            const StaalSamenvattingMelding& r = records[i];
+            if (r.code != n) continue;
+            ErnstAttribuut(p, t, r.code);
+            OpmerkingMetWaarden(p, meldingen, t, -3, r.code, r.nTusres, r.tekst, r.waarden[0], r.waarden[1],
+                                r.waarden[2], true, nullptr, nullptr, &r);
+            Attr(p);
+        }
+        if (IsProcAborted()) break;
+    }
+}
+
+// ---- profile data -----------------------------------------------------------------------------
+
+void UitvoerStaal_DeltabeamGegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, int i) {
+    const STR_EXTRA_PROFIEL_GEG* x = PG[i].pExtra_PG;
+    const STRUCTPROFIELEXTRA_DELTABEAM* d = x ? x->pDeltaBeam : nullptr;
+    // A Deltabeam profile without its data prints no lines instead of reading through null.
+    if (!d) return;
+    Teksten t(20117u);
+    Attr(p, t(0));
+    Regel(p, t(1), d->h, d->b1, d->tb, d->MRd_o, d->VRd);
+    Attr(p, t(2));
+    Regel(p, t(3), d->B, d->b2, d->MRd_u, d->EI);
+    Attr(p);
+}
+
+void UitvoerStaal_DividaredGegevens(CKrgPagina* p, const STRUCTPROFIELEXTRA_KP_DIVIDARED* d) {
+    if (!d) return;
+    Teksten t(40014u);
+    Vrij(p, 15, 1);
+    krg_PrintSkipLine(p, 1);
+    Attr(p);
+    krg_Sel_font(p, 3);
+    krg_Sel_font(p, 2);
+    krg_PrintUnderLine(p);
+    Attr(p, t(46));
+    Regel(p, t(47));
+    Attr(p);
+    Regel(p, t(48), d->dBreedteSlobgatFlens);
+    Regel(p, t(49), d->dLengteSlobgatFlens);
+    Regel(p, t(50), d->dHohSlobgatFlens);
+    Attr(p, t(46));
+    Regel(p, t(51));
+    Attr(p);
+    Regel(p, t(52), d->dBreedteSlobgatLijf);
+    Regel(p, t(53), d->dLengteSlobgatLijf);
+    Regel(p, t(54), d->dHohSlobgatLijf);
+    Regel(p, t(55), d->dPositieCentrumSlobgatLijfVanafOnderplaat);
+}
+
+void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* /*PG4*/,
+                                  const STR_MATERIAAL_GEG* /*MG*/, int pi, int /*m*/, int d, const STR_INVOER_GEG* IG,
+                                  const STR_KRACHTEN* /*KR*/, const STR_BELASTINGSOORT* BEL,
+                                  const STR_RESULTATEN* /*RES*/, const StaalToetsOpties* opties, bool klasse3Noot,
+                                  bool schotAanzicht) {
+    if (Afgebroken(p)) return;
+    int niveau = OptW(opties, UitvoerProfiel);
+    if (std::abs(IG->bgk) > 1 && niveau == 2) niveau = 1;
+    const STR_PROFIEL_GEG& P = PG[pi];
+    const KRPRF_TYPE type = P.type;
+    Teksten t(40014u);
+    Teksten warmKoud("KRPRF_STAAL_PRODMETHODE_WARM_OF_KOUD");
+    Teksten gewalst("KRPRF_STAAL_GEWALST_OF_GELAST");
+    const bool geintegreerd = KRPRF_IsProfKenmerk_GeintegreerdProfiel(type) == 1;
+    int keep[2] = {niveau == 2 ? 8 : 3, 0};
+    if (niveau == 2 && geintegreerd && P.to > 0.01f) ++keep[0];
+    if (niveau == 2 && geintegreerd && P.tu > 0.01f) ++keep[0];
+    krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
+    krg_PrintSkipLine(p, 1);
+    Attr(p);
+    krg_Sel_font(p, 3);
+    const STR_EXTRA_PROFIEL_GEG* extra = P.pExtra_PG;
+    const STRUCTPROFIELEXTRA_KP_DIVIDARED* div =
+        extra ? extra->pKP_DividAred : nullptr;
+    if (type == 50 && schotAanzicht) Regel(p, t(76), div ? static_cast<double>(div->dDikteSchot) : 0.0);
+    else Regel(p, t(1), "");
+    krg_Sel_font(p, 2);
+    Attr(p, t(0));
+    const std::string naam = Naam48(P.naam);
+    const std::string eenvoudig = KRPRF_GetSimplifiedName(naam.c_str()).GetString();
+    const int klasse = d >= 0 && d < IG->nDrsn ? IG->DG[d].ePG_Klasse : 0;
+    const int16_t G = GoverningProfiel(IG);
+    std::string lijn;
+    if (PG[G].type == 40 || PG[G].type == 41) lijn = Fmt("%s %s", warmKoud(P.warm_koud), naam);
+    else if (type == 11 || type == 12) lijn = Fmt(t(2), warmKoud(P.warm_koud), klasse, naam);
+    else if (type == 52) lijn = Fmt(t(4), gewalst(P.gewalst), eenvoudig);
+    else lijn = Fmt(t(2), gewalst(P.gewalst), klasse, eenvoudig);
+    lijn = Kort(lijn, 79);
+    if (lijn.size() < 45) {
+        krg_PrintAt(p, 0.0f, Kort(Fmt(t(3), lijn), 79).c_str(), -1);
+    } else {
+        krg_PrintAt(p, 0.0f, Fmt(t(3), "").c_str(), -1);
+        krg_PrintSkipLine(p, 1);
+        std::string r = lijn;
+        r.erase(0, r.find_first_not_of(' '));
+        r.erase(r.find_last_not_of(' ') + 1);
+        krg_PrintRight(p, r.c_str(), -1);
+    }
+    krg_PrintUnderLine(p);
+    if (type == 52) {
+        UitvoerStaal_DeltabeamGegevens(p, PG, pi);
+        OfAbort(p);
+        return;
+    }
+    if (niveau == 2) {
+        krg_Sel_font(p, 7);  // fixed-width rows, so that the property columns line up
+        Attr(p, t(6));
+        Regel(p, t(7), P.h, P.istr[0], P.a, P.w[0] / 1e3, P.i[0] / 1e4);
+        Regel(p, t(9), P.b, P.istr[1], P.w[1] / 1e3, P.i[1] / 1e4);
+        if (type == 20 || type == 50) Regel(p, t(28), P.tw, P.wpl[0] / 1e3, P.i[4] / 1e4);
+        else Regel(p, t(11), P.tw, P.r, P.wpl[0] / 1e3, P.i[4] / 1e4);
+        bool rij5 = false;
+        if (type == 10 || KRPRF_IsProfKenmerk_U_Vormig(type) == 1) Regel(p, t(15), P.tf, P.r1, P.wpl[1] / 1e3, P.i[5] / 1e6);
+        else if (type == 20) Regel(p, t(30), P.wpl[1] / 1e3, P.i[5] / 1e6);
+        else if (type == 50) Regel(p, t(68), P.wpl[1] / 1e3);
+        else if (type == 12) Regel(p, t(17), P.tf, P.wpl[1] / 1e3), rij5 = true;
+        else Regel(p, t(13), P.tf, P.wpl[1] / 1e3, P.i[5] / 1e6), rij5 = true;
+        if (rij5 && (type == 12 || KRPRF_IsProfKenmerk(type, 9) == 20)) Regel(p, t(19), P.r1, P.r2);
+        if (type == 10) {
+            Attr(p, t(20));
+            Regel(p, t(21), P.i[2] / 1e4, P.i[3] / 1e4);
+        }
+        if (geintegreerd) {
+            if (type == 50 && div) {
+                Attr(p, t(71));
+                Regel(p, t(72), div->dto, div->dbo);
+                Attr(p, t(73));
+                Regel(p, t(74), div->dtu, div->dbu);
+            } else {
+                if (P.to > 0.01f) Attr(p, t(23)), Regel(p, t(24), P.to, P.bo1 + P.bo2, P.ao);
+                if (P.tu > 0.01f) Attr(p, t(25)), Regel(p, t(26), P.tu, P.bu1 + P.bu2, P.au);
+            }
+        }
+        if (KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_DUBBELSYMMETRISCH) != 1) {
+            keep[1] = 2;
+            krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
+            Attr(p, t(40));
+            Regel(p, t(41), P.h - P.e[0], P.wn[0] / 1e3, P.e[0]);
+            Attr(p, t(42));
+            Regel(p, t(43), P.b - P.e[1], P.wn[1] / 1e3, P.e[1]);
+        }
+        krg_Sel_font(p, 2);
+    }
+    Attr(p);
+    if (klasse3Noot) {
+        Regel(p, t(34));
+        Regel(p, t(35));
+    }
+    if (niveau == 2 && BEL && BEL->wringing && KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_WRINGMODULI_EL) == 1 &&
+        KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_WRINGMODULI_PL) == 1) {
+        keep[1] = 2;
+        krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
+        Attr(p, t(37));
+        Regel(p, t(38), P.wxwrel / 1e3, P.wxwlel / 1e3, P.wxbel / 1e3);
+        Regel(p, t(39), P.wxwrpl / 1e3, P.wxwlpl / 1e3, P.wxbpl / 1e3);
+        Attr(p);
+    }
+    if (niveau == 2 && type == 50 && !schotAanzicht) UitvoerStaal_DividaredGegevens(p, div);
+    OfAbort(p);
+}
+
+void UitvoerStaal_SchotProfiel(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4,
+                               const STR_MATERIAAL_GEG* MG, int pi, int m, int d, const STR_INVOER_GEG* IG,
+                               const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES,
+                               const StaalToetsOpties* opties) {
+    UitvoerStaal_Profielgegevens(p, PG, PG4, MG, pi, m, d, IG, KR, BEL, RES, opties, false, true);
+}
+
+void UitvoerStaal_SchotProfielen(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4,
+                                 const STR_MATERIAAL_GEG* MG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
+                                 const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES,
+                                 const StaalToetsOpties* opties) {
+    if (IG->nDrsn < 1) return;
+    int16_t p1 = 0, m1 = 0, d1 = 0, p2 = 0, m2 = 0, d2 = 0;
+    KRSTL_GetProfMatIndices(IG, 1, &p1, &m1, &d1, 0);
+    KRSTL_GetProfMatIndices(IG, IG->nDrsn, &p2, &m2, &d2, 0);
+    const bool eerste = KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(IG, 0) == 1;
+    const bool laatste = KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(IG, static_cast<int16_t>(IG->nDrsn - 1)) == 1;
+    if (eerste) UitvoerStaal_SchotProfiel(p, PG, PG4, MG, p1, m1, d1, IG, KR, BEL, RES, opties);
+    if (laatste && !(eerste && p1 == p2)) UitvoerStaal_SchotProfiel(p, PG, PG4, MG, p2, m2, d2, IG, KR, BEL, RES, opties);
+}
+
+void UitvoerStaal_ProfielAlsKlasse3(CKrgPagina* p, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
+                                    int pi, int m, int d, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                                    const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES,
+                                    const StaalToetsOpties* opties) {
+    Ptr32<STR_DOORSN_STAALSTAAF> dg{};
+    STR_PROFIEL_GEG* pg = nullptr;
+    STR_MATERIAAL_GEG* mg = nullptr;
+    dg = nullptr;
+    const int n = IG->nDrsn;
+    if (!KRSTL_Malloc_Dg(static_cast<int16_t>(n), &dg) || !KRSTL_Malloc_Pg(1, &pg) || !KRSTL_Malloc_Mg(1, &mg)) {
+        KRSTL_Free_Dg(&dg);
+        KRSTL_Free_Pg(&pg);
+        KRSTL_Free_Mg(&mg);
+        ProcesStaalPagina_Stop(p);
+        return;
+    }
+    KRSTL_Copy_Pg(pg, &PG[pi]);
+    KRSTL_Copy_Mg(mg, &MG[m]);
+    std::memcpy(static_cast<STR_DOORSN_STAALSTAAF*>(dg), static_cast<STR_DOORSN_STAALSTAAF*>(IG->DG),
+                sizeof(STR_DOORSN_STAALSTAAF) * static_cast<size_t>(n));
+    VERDIEPINGBOUW_IFB_Als_Klasse3(PG, PG4, MG, IG, static_cast<int16_t>(pi), static_cast<int16_t>(m),
+                                   static_cast<int16_t>(d));
+    IG->DG[d].ePG_Klasse = 0;
+    int16_t kras = 0;
+    KRSTL_Bep_DoorsnedeKlasse(PG, PG4, MG, static_cast<int16_t>(pi), static_cast<int16_t>(m), IG, KR,
+                              static_cast<int16_t>(d + 1), static_cast<int16_t>(d + 1), 3, &IG->DG[d].ePG_Klasse, &kras);
+    IG->DG[d].eKlasseMethode = 3;
+    UitvoerStaal_Profielgegevens(p, PG, PG4, MG, pi, m, d, IG, KR, BEL, RES, opties, true, false);
+    KRSTL_Copy_Pg(&PG[pi], pg);
+    KRSTL_Copy_Mg(&MG[m], mg);
+    std::memcpy(static_cast<STR_DOORSN_STAALSTAAF*>(IG->DG), static_cast<STR_DOORSN_STAALSTAAF*>(dg),
+                sizeof(STR_DOORSN_STAALSTAAF) * static_cast<size_t>(n));
+    KRSTL_Free_Dg(&dg);
+    KRSTL_Free_Pg(&pg);
+    KRSTL_Free_Mg(&mg);
+}
+
+// ---- integrated beams -------------------------------------------------------------------------
+
+void UitvoerStaal_IntLigGegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG,
+                                 const STR_KRACHTEN* KR, const STR_RESULTATEN* RES) {
+    const int16_t G = GoverningProfiel(IG);
+    const KRPRF_TYPE type = PG[G].type;
+    if (KRPRF_IsDeltabeamProfiel(type) || Afgebroken(p)) return;
+    Teksten t(20113u), punt(40007u);
+    Vrij(p, 9, 0, 1);
+    SectieKop(p, t(1));
+    Attr(p);
+    krg_PrintAt(p, 0.0f, t(2).c_str(), -1);
+    krg_PrintUnderLine(p);
+    const double links = KR->VerhoudingLinksRechts;
+    Attr(p, t(3));
+    Regel(p, t(4), links, 100.0 - links);
+    Attr(p, t(7));
+    Regel(p, t(8), static_cast<double>(RES->RekenOplegBreedte));
+    Attr(p, t(5));
+    Regel(p, t(6), static_cast<double>(RES->q_max_Onderplaat[0]), static_cast<double>(RES->q_max_Onderplaat[1]));
+    Attr(p, t(15));
+    Regel(p, t(16), static_cast<double>(RES->sigma_y_onderplaat[0]), static_cast<double>(RES->sigma_y_onderplaat[1]));
+    Attr(p, t(17));
+    Regel(p, t(18), static_cast<double>(RES->ArmLastOnderplaat[0]), static_cast<double>(RES->ArmLastOnderplaat[1]));
+    bool steun = false;
+    for (int s = 1; s <= IG->nDrsn && !steun; ++s) {
+        int16_t pi = 0, mi = 0, d = 0;
+        KRSTL_GetProfMatIndices(IG, static_cast<int16_t>(s), &pi, &mi, &d, 1);
+        const int e = PG[pi].rich != 0 && PG[pi].rich != 2 ? 1 : 0;
+        // The section forces carry no support moments here: the member's support moments at its
+        // start and end (KR mst) about the section's axis are tested instead.
+        if (std::fabs(KR->mst[0][e]) > 50.0f || std::fabs(KR->mst[1][e]) > 50.0f) steun = true;
+    }
+    auto puntlast = [&](const float* spreiding) {
+        Attr(p, t(21));
+        if (KR->PltsPuntlast == 1) {
+            Regel(p, t(22), punt(0));
+            Attr(p, t(19));
+            Regel(p, t(20), static_cast<double>(spreiding[0]), static_cast<double>(spreiding[1]));
+        } else if (KR->PltsPuntlast == 2) {
+            Regel(p, t(22), punt(1));
+        }
+    };
+    if (steun) puntlast(RES->SpreidingPuntlastOnderplaat);
+    if (type == 19) {
+        Vrij(p, 4, 0, 1);
+        Attr(p, t(30));
+        Regel(p, t(31), static_cast<double>(RES->q_max_Onderflens[0]), static_cast<double>(RES->q_max_Onderflens[1]));
+        Attr(p, t(32));
+        Regel(p, t(33), static_cast<double>(RES->sigma_y_onderflens[0]), static_cast<double>(RES->sigma_y_onderflens[1]));
+        Attr(p, t(34));
+        Regel(p, t(35), static_cast<double>(RES->ArmLastOnderflens[0]), static_cast<double>(RES->ArmLastOnderflens[1]));
+        if (steun) puntlast(RES->SpreidingPuntlastOnderflens);
+    }
+    if (IG->belcombtype == 1) {
+        if (RES->A_red_pl_mtg > 1e-4f) {
+            Vrij(p, 4, 0, 1);
+            Attr(p, t(23));
+            Regel(p, t(24));
+            const STR_DRSN_GEG_OPPERV& o = RES->A_bruto_en_red;
+            const double mom = o.AGeb_MomA_Li + o.AGeb_MomA_Re + o.AGeb_MomA_Mi;
+            if (type == 50 && mom > 0.0) {
+                Attr(p, t(27));
+                Regel(p, t(28), static_cast<double>(RES->A_red_pl_mtg), static_cast<double>(o.A_bruto),
+                      mom + o.AGeb_DwkA_Li + o.AGeb_DwkA_Re,
+                      static_cast<double>(o.AGeb_WlvOnd_Mi + o.AGeb_WlvBov_Li + o.AGeb_WlvBov_Re));
+            } else if (type == 18 || type == 19 || type == 20 || type == 50) {
+                Attr(p, t(9));
+                Regel(p, t(10), static_cast<double>(RES->A_red_pl_mtg));
+            }
+            Attr(p, t(11));
+            Regel(p, t(12), RES->Mud_pl_mtg[0] / 1e6);
+            Attr(p, t(13));
+            Regel(p, t(14), RES->Mud_red_pl_mtg[0] / 1e6);
+        }
+        if (RES->Mud_el_mtg[0] > 1e-4f) {
+            Vrij(p, 2, 0, 1);
+            Attr(p, t(25));
+            Regel(p, t(26));
+            Attr(p, t(11));
+            Regel(p, t(12), RES->Mud_el_mtg[0] / 1e6);
+        }
+    }
+    Attr(p);
+    OfAbort(p);
+}
+
+// ---- flexural buckling ------------------------------------------------------------------------
+
+double UitvoerStaal_Vergroting(double n) { return n > 1.001 ? n / (n - 1.0) : 999.0; }
+
+void UitvoerStaal_KnikKipRegels(CKrgPagina* p, const STR_RESULTATEN* RES) {
+    Teksten t(20154u);
+    const std::string cy = Kort(Fmt(t(13), "y ", RES->Cm[0]), 47), cz = Kort(Fmt(t(13), "z ", RES->Cm[1]), 47);
+    Regel(p, t(14), cy, cz);
+    Regel(p, t(16), Kort(Fmt(t(13), "LT", RES->Cm[2]), 47), "");
+    std::string k[4];
+    static const char* naam[4] = {"yy", "yz", "zy", "zz"};
+    for (int i = 0; i < 4; ++i) k[i] = Kort(Fmt(t(17), naam[i], RES->k_int[i]), 24);
+    Regel(p, t(18), k[0], k[1]);
+    Regel(p, t(23), k[2], k[3]);
+}
+
+void UitvoerStaal_VergrotingsRegels(CKrgPagina* p, const STR_KRACHTEN* KR, const STR_RESULTATEN* RES, int eerste,
+                                    int laatste, unsigned groep, int o) {
+    bool telt[2] = {false, false}, iets = false;
+    for (int a = eerste; a <= laatste; ++a) {
+        telt[a] = KR->aanp_bel[a] - RES->ncsd < -1e-4f;
+        iets = iets || telt[a];
+    }
+    if (!iets) return;
+    Teksten t(groep);
+    Vrij(p, 2, 0, 1);
+    std::string c[3][2];
+    bool rij[3] = {false, false, false};
+    for (int a = eerste; a <= laatste; ++a) {
+        if (!telt[a] || KR->lk_keuze[a] == 3) continue;
+        c[0][a] = Kort(Fmt(t(o + 34), KR->aanp_bel[a] / 1000.0), 47);
+        c[1][a] = Kort(Fmt(t(o + 37), RES->e_ster[a] / 1000.0), 47);
+        c[2][a] = Kort(Fmt(t(o + 28), UitvoerStaal_Vergroting(RES->n[a])), 47);
+        rij[0] = rij[1] = rij[2] = true;
+    }
+    for (int a = 0; a < 2; ++a)
+        for (auto& r : c)
+            if (r[a].empty()) r[a] = " ";
+    static const int label[3] = {35, 38, 29};
+    for (int r = 0; r < 3; ++r)
+        if (rij[r]) Regel(p, t(o + label[r]), c[r][0], c[r][1]);
+    Attr(p);
+}
+
+namespace {
+
+// The per-axis values of a buckling table.
+struct KnikAssen {
+    const float *lambda, *euler, *lambdaRel, *phi, *alpha, *omega, *NbRd;
+    const int32_t* kromme;
+};
+
+// The rows of a buckling table from the length row to the resistance row: a row is its label
+// with one cell per listed axis (" " for an axis that is not listed).
+template <class Lengte, class Kracht>
+void KnikRijen(CKrgPagina* p, Teksten& t, bool vol, int laatste, size_t breedte, const KnikAssen& k, Lengte lengte,
+               Kracht kracht) {
+    auto rij = [&](int label, auto cel) {
+        std::string c[2] = {" ", " "};
+        for (int a = 0; a <= laatste; ++a) c[a] = Kort(cel(a), breedte);
+        Regel(p, t(label), c[0], c[1]);
+    };
+    rij(20, lengte);
+    if (vol) {
+        rij(32, kracht);
+        rij(41, [&](int a) { return Fmt(t(40), static_cast<double>(k.lambda[a])); });
+    }
+    rij(44, [&](int a) {
+        const double v = k.euler[a] / 1000.0;
+        return Fmt(t(v < 1e10 ? 43 : 42), v);
+    });
+    if (vol) {
+        rij(47, [&](int a) { return Fmt(t(46), static_cast<double>(k.lambdaRel[a])); });
+        rij(50, [&](int a) { return Fmt(t(49), static_cast<double>(k.phi[a])); });
+        rij(53, [&](int a) { return Fmt(t(52), static_cast<double>(k.alpha[a])); });
+    }
+    rij(56, [&](int a) { return Fmt(t(55), KRSTL_GetKromme(k.kromme[a]), static_cast<double>(k.omega[a])); });
+    if (vol) {
+        Vrij(p, 5, 0, 1);
+        rij(62, [&](int a) { return Fmt(t(61), k.NbRd[a] / 1000.0); });
+    }
+}
+
+}  // namespace
+
+void UitvoerStaal_Knik(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
+                       const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES, const StaalToetsOpties* opties,
+                       bool knikKip) {
+    if (Afgebroken(p)) return;
+    const STR_PROFIEL_GEG& P = PG[GoverningProfiel(IG)];
+    const int laatste = P.type == 50 ? 0 : 1;
+    const bool vol = OptW(opties, UitvoerKnik) == 2;
+    Teksten t(20154u);
+    Teksten klass(40002u);
+    Vrij(p, vol ? 14 : 9, 0, 1);
+    SectieKop(p, t(1));
+    Attr(p, t(0));
+    const std::string titel =
+        Fmt(t(P.type == 10 ? 39 : 3), klass(IG->klassifikatie[0]), klass(IG->klassifikatie[1]));
+    krg_PrintAt(p, 0.0f, titel.c_str(), -1);
+    Attr(p);
+    krg_PrintUnderLine(p);
+    // The rows of the buckling table use the fixed-width font so that their columns line up.
+    krg_Sel_font(p, 7);
+    const KnikAssen k{RES->knik_lambda, RES->f_euler, RES->knik_lambda_rel, RES->phi, RES->alpha, RES->omega_buc,
+                      RES->NbRd, RES->kromme_buc};
+    KnikRijen(
+        p, t, vol, laatste, 47, k,
+        [&](int a) { return KR->lk_keuze[a] != 3 ? Fmt(t(19), KR->lknik[a] / 1000.0) : t(65); },
+        [&](int) { return Fmt(t(31), -RES->ncsd / 1000.0); });
+    if (vol) {
+        if (!knikKip && (BEL->buiging[0] || BEL->buiging[1]) &&
+            ((BEL->buiging[0] && BEL->buiging[1] && !BEL->trek) || BEL->knik))
+            UitvoerStaal_KnikKipRegels(p, RES);
+    }
+    UitvoerStaal_VergrotingsRegels(p, KR, RES, 0, laatste, 20154u, 0);
+    krg_Sel_font(p, 2);
+    Attr(p);
+    OfAbort(p);
+}
+
+void UitvoerStaal_KnikDividared(CKrgPagina* p, const STR_INVOER_GEG* /*IG*/, const STR_RESULTATEN* RES,
+                                const StaalToetsOpties* opties) {
+    if (Afgebroken(p)) return;
+    const STR_RES_KP_DIVIDARED* D = RES->pKP_DividAredRes;
+    if (!D || D->l_knik[0] < 1e-4f) return;
+    const bool vol = OptW(opties, UitvoerKnik) == 2;
+    Teksten t(20154u);
+    Vrij(p, vol ? 14 : 9, 0, 1);
+    SectieKop(p, t(1));
+    Attr(p, t(0));
+    krg_PrintAt(p, 0.0f, t(83).c_str(), -1);
+    Attr(p);
+    krg_PrintUnderLine(p);
+    krg_Sel_font(p, 7);
+    const KnikAssen k{D->knik_lambda, D->f_euler, D->knik_lambda_rel, D->phi, D->alpha, D->omega_buc, D->NbRd,
+                      D->kromme_buc};
+    KnikRijen(
+        p, t, vol, 1, 24, k, [&](int a) { return Fmt(t(19), D->l_knik[a] / 1000.0); },
+        [&](int a) { return Fmt(t(33), D->xPos[a] / 1000.0, -D->Ncsd[a] / 1000.0); });
+    krg_Sel_font(p, 2);
+    Attr(p);
+    OfAbort(p);
+}
+
+// ---- torsional buckling -----------------------------------------------------------------------
+
+void UitvoerStaal_Platen(CKrgPagina* p, const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL,
+                         const STR_RESULTATEN* RES) {
+    if (Afgebroken(p)) return;
+    if ((KR->f_e_theta < 0.01f && KR->f_e_tk < 0.01f) || !BEL->druk) return;
+    Teksten t(20116u);
+    Vrij(p, 4, 0, 1);
+    SectieKop(p, t(1));
+    krg_PrintUnderLine(p);
+    // The writer prints the factors as the results hold them; it does not change the results.
+    if (KR->f_e_theta > 0.01f) {
+        Attr(p, t(2));
+        Regel(p, t(3), KR->f_e_theta / 1000.0, static_cast<double>(RES->omega_theta));
+    }
+    if (KR->f_e_tk > 0.01f) {
+        Attr(p, t(4));
+        Regel(p, t(5), KR->f_e_tk / 1000.0, static_cast<double>(RES->omega_tk));
+    }
+    Attr(p);
+    OfAbort(p);
+}
+
+// ---- lateral-torsional buckling ---------------------------------------------------------------
+
+namespace {
+
+bool HeeftDelen(const STR_KRACHT_KIP_EN_KNIKKIP& K, const STR_TUSRES_KIP_EN_KNIKKIP& T) {
+    const bool soort4 = K.kipsteun_mode[0] >= 4 || K.kipsteun_mode[1] >= 4;
+    const bool meer = K.aantal_delen[0] > 1 || K.aantal_delen[1] > 1;
+    const bool deel = T.mtg_zijde == 0 || T.mtg_zijde == 1;
+    return soort4 && meer && deel;
+}
+
+void KipMaatgevendDeel(const STR_KRACHT_KIP_EN_KNIKKIP& K, const STR_TUSRES_KIP_EN_KNIKKIP& T, CKrgPagina* p,
+                       Teksten& t, double start, double eind, int c) {
+    if (!HeeftDelen(K, T)) return;
+    if (K.kipsteun_mode[T.mtg_zijde] == 5) {
+        start = T.LstMtg_vanaf / 1000.0;
+        eind = T.LstMtg_tot / 1000.0;
+    }
+    Regel(p, t(c == 1 ? 83 : 85), start, eind);
+}
+
+int AantalKipsteunen(const char* tekst) {
+    float w[50];
+    int n = 0, fout = 0;
+    if (!tekst || !tekst[0]) return 0;
+    if (NumList_ParseFloats(tekst, w, 50, &n, &fout) == 0 || fout != 0) return 0;
+    return n;
+}
+
+}  // namespace
+
+void UitvoerStaal_OnderflensInklemming(CKrgPagina* p, const STR_KRACHTEN* KR, const STR_RESULTATEN* RES, bool metKop) {
+    auto ingeklemd = [](int t) { return t == 2 || t == 3; };
+    if (!ingeklemd(KR->opleg_type[0]) && !ingeklemd(KR->opleg_type[1])) return;
+    const int16_t norm = KRLIB_GetNormStaal();
+    if (norm == 4) return;
+    if (norm != 2) {
+        if (norm != 3 || !KRLIB_GetNormStaal_isUnitTesting())
+            TT_WarningMessage("FALSE", "Steel.UI/src/UitvoerStaalGedetailleerd", __LINE__, "Unknown Eurocode NA");
+        return;
+    }
+    Teksten t(20156u);
+    Teksten soorten(40004u);
+    if (metKop) {
+        SectieKop(p, t(1));
+        krg_PrintUnderLine(p);
+    }
+    Regel(p, t(56));
+    auto deel = [&](int type, bool voor) {
+        const std::string s = soorten(type);
+        const size_t b = s.find('|');
+        return voor ? s.substr(0, b) : (b == std::string::npos ? std::string() : s.substr(b + 1));
+    };
+    std::string naam[2], waarde[2], tweede[2], breedte[2], nw[2], eind[2], chi[2];
+    for (int e = 0; e < 2; ++e) {
+        const int ty = KR->opleg_type[e];
+        if (ingeklemd(ty)) {
+            naam[e] = Kort(Fmt(t(64), deel(ty, true)), 24);
+            const double r = ty == 2 ? std::fabs(KR->opleg_reaktie[e])
+                                     : std::fabs(KR->opleg_reaktie[e]) + std::fabs(KR->opleg_reaktie_naast[e]);
+            waarde[e] = Kort(Fmt(t(63), r / 1000.0), 24);
+            tweede[e] = Kort(Fmt(t(64), deel(ty, false)), 24);
+            breedte[e] = Kort(Fmt(t(62), static_cast<int>(KR->opleg_breedte[e])), 24);
+            nw[e] = Kort(Fmt(t(63), RES->Nw_Rd[e] / 1000.0), 24);
+            eind[e] = ty == 2 ? Kort(Fmt(t(62), static_cast<int>(KR->opleg_eindmaat[e])), 24) : std::string();
+            chi[e] = Kort(Fmt(t(63), static_cast<double>(RES->Chi_x[e])), 24);
+        } else {
+            naam[e] = Kort(Fmt(t(64), deel(1, true)), 24);
+        }
+    }
+    Regel(p, t(57), naam[0], waarde[0], naam[1], waarde[1]);
+    Regel(p, t(87), tweede[0], tweede[1]);
+    Attr(p, t(58));
+    Regel(p, t(59), breedte[0], nw[0], breedte[1], nw[1]);
+    Attr(p, t(60));
+    Regel(p, t(61), eind[0], chi[0], eind[1], chi[1]);
+    Attr(p);
+}
+
+int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, const STR_RESULTATEN* RES,
+                     int16_t nuc, const STR_UNITY_CHECK* UC, const StaalToetsOpties* opties, int c) {
+    if (Afgebroken(p)) return 1;
+    const int e = c == 1 ? 0 : 1;
+    const STR_KRACHT_KIP_EN_KNIKKIP& K = KR->kip_knikkip[e];
+    const STR_TUSRES_KIP_EN_KNIKKIP& T = RES->kip_knikkip[e];
+    int32_t g = 0, h = 0;
+    if (!KRSTL_GetMaatgevendeKipZijdeEnDeel(RES, e, &K, &T, &g, &h)) return 0;
+    if (g < 0 || g > 1 || h < 0 || h >= KIP_MAX_DELEN) return 0;
+    double chi = K.chi_LT, chiO = K.chi_LT_ongered, Mcr = T.Mcr, Msd = T.Msd_kip_mtg, lam = T.lambda_LT_rel,
+           MbRd = T.MbRd;
+    const double fred = T.f_red;
+    const bool laatste = IG->bKipNauwkeurig == 1;
+    if (e == 1) {
+        const STR_TUSRES_KIP_DEEL& d = laatste ? T.deel_nauwkeurig[g][h] : T.deel_conservatief[g][h];
+        Msd = d.Msd, Mcr = d.Mcr, lam = d.lambda_LT_rel, chiO = d.chi_LT_ongered, chi = d.chi_LT, MbRd = d.MbRd;
+    }
+    if (!(T.kromme_kip != -1 || T.ierrkip == 2)) return 0;
+    const char* zijde = g == 0 ? KR->szKipsteunenBoven : KR->szKipsteunenOnder;
+    const char* ander = g == 0 ? KR->szKipsteunenOnder : KR->szKipsteunenBoven;
+    float afst[50] = {};
+    int16_t n = 0;
+    int32_t keuze = 0, modus = 0, fout = 0;
+    double start = 0.0, eind = 0.0;
+    if (KRSTL_GetKipSteunAfst(zijde, ander, KR->lschema[0] / 1000.0f, K.gaffelLengte / 1000.0f, 1, 1, afst, 50, &n,
+                              &keuze, &modus, &fout)) {
+        if (n <= h) {
+            start = eind = 9999999.0;
+        } else {
+            for (int i = 0; i < h; ++i) start += afst[i];
+            eind = start + afst[h];
+        }
+    }
+    const double q = K.aantal_delen[g] <= 1 ? K.qlast : K.kip_q[g][h];
+    const double F = K.aantal_delen[g] <= 1 ? K.plast : K.kip_F[g][h];
+    if (K.longest < 0.01f && chi > 0.999 && KR->opleg_type[0] == 1 && KR->opleg_type[1] == 1) return 4;
+    const bool detail = OptW(opties, UitvoerKip) == 2;
+    Vrij(p, c == 0 ? 9 + (laatste ? 1 : 0) : (detail ? 12 + (laatste ? 1 : 0) : 8));
+    const bool gegeven = IsSoortBelastingOpgegeven(K.soortBelasting) != 0;
+    Teksten t(20156u);
+    if (c == 1) {
+        SectieKop(p, t(1));
+        krg_PrintUnderLine(p);
+        const int soortTekst = K.soortBelasting == 4 ? 92 : K.soortBelasting == 5 ? 93 : K.soortBelasting == 6 ? 94 : 0;
+        Regel(p, t(2), K.gaffelLengte / 1000.0, soortTekst ? t(soortTekst) : std::string());
+        if (!gegeven) {
+            auto toon = [](const char* s) {
+                return AantalKipsteunen(s) > 1 || KRSTL_IsLstNotatie(s) || KRSTL_IsVolledigKipGesteund(s);
+            };
+            if (toon(KR->szKipsteunenBovenInvoer)) Regel(p, t(66), +KR->szKipsteunenBovenInvoer);
+            if (toon(KR->szKipsteunenOnderInvoer)) Regel(p, t(67), +KR->szKipsteunenOnderInvoer);
+        }
+    }
+    if (c == 0) {
+        KipMaatgevendDeel(K, T, p, t, start, eind, c);
+        Regel(p, t(86), "");
+    } else {
+        Regel(p, t(79));
+        if (!gegeven) Regel(p, t(65), +KR->szKipsteunenBoven);
+    }
+    // The library's screen-test mode does not exist in this system: the values are printed.
+    if (c == 1 && !gegeven) {
+        const std::string voorwaarde = T.VoorwaardeKip > 0 ? Tekstbron(T.VoorwaardeKip) : std::string("-");
+        Regel(p, t(80), voorwaarde, q);
+    }
+    if (gegeven) {
+        if (detail) Regel(p, t(31), static_cast<double>(K.aangrijp), T.lkip / 1000.0);
+        else Regel(p, t(32), static_cast<double>(K.aangrijp));
+    } else {
+        Regel(p, t(5), static_cast<double>(K.aangrijp), F / 1000.0);
+    }
+    if (T.kromme_kip >= 0) {
+        if (K.kipkeuze <= 1) {
+            if (detail) {
+                if (!gegeven) Regel(p, t(48), T.lkip / 1000.0, static_cast<double>(T.Beta));
+                const double mcr1 = e == 1 ? T.deel_conservatief[g][h].Mcr : Mcr;
+                Regel(p, t(38), mcr1 / 1e6, static_cast<double>(T.k_red));
+                const std::string tabel = Kort(Tekstbron(T.Tabel), 10);
+                const std::string tabelRegel =
+                    Fmt(t(T.Tabel == 44478 || T.Tabel == 44481 ? 53 : 54), tabel);
+                if (T.Tabel == 44478) Regel(p, t(49), tabelRegel);
+                else if (T.Tabel == 44479 || T.Tabel == 44480) Regel(p, t(50), tabelRegel, static_cast<double>(T.Bster));
+                else if (T.Tabel == 44481)
+                    Regel(p, t(51), tabelRegel, static_cast<double>(T.Aster), static_cast<double>(T.Bster));
+            }
+            Attr(p, t(45));
+            Regel(p, t(46));
+            Attr(p);
+            if (detail) {
+                Regel(p, t(47), static_cast<double>(T.C), static_cast<double>(T.S));
+                if (laatste && c == 0) {
+                    krg_NumberOfRegularLinesToKeepTogether(p, 1);
+                    Attr(p, t(88));
+                    const double m1 = T.deel_conservatief[g][h].Mcr, m2 = T.deel_nauwkeurig[g][h].Mcr;
+                    Regel(p, t(89), m2 / 1e6, m1 > 1e-15 ? m2 / m1 : 0.0);
+                    Attr(p);
+                }
+            }
+        }
+        Vrij(p, 7);
+        const std::string kromme = KRSTL_GetKromme(T.kromme_kip);
+        if (fred < 1e-4 || fred > 0.9999) {
+            krg_NumberOfRegularLinesToKeepTogether(p, 2);
+            const std::string frm = Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
+            Regel(p, t(17), kromme, lam, frm, chi);
+            if (!(fred < 1e-4)) {
+                Attr(p, t(26));
+                Regel(p, t(27));
+                Attr(p);
+            }
+        } else {
+            krg_NumberOfRegularLinesToKeepTogether(p, 3);
+            const std::string f1 = Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
+            const std::string f2 = K.frm_Chi_LT_mod < 1 ? std::string() : Tekstbron(K.frm_Chi_LT_mod);
+            Regel(p, t(17), kromme, lam, f1, chiO);
+            Attr(p, t(26));
+            Regel(p, t(27));
+            Attr(p, t(28));
+            Regel(p, t(29), f2, chi);
+            Attr(p);
+        }
+        if (c == 1) {
+            Regel(p, t(37), Msd / 1e6, MbRd / 1e6);
+            KipMaatgevendDeel(K, T, p, t, start, eind, c);
+        }
+    } else if (T.ierrkip == 2 && (g == 0 || g == 1)) {
+        if (!HeeftDelen(K, T)) Regel(p, t(43), T.T_rand.Nsd_T_stuk_mtg / 1000.0);
+        else Regel(p, t(82), T.T_rand.Nsd_T_stuk_mtg / 1000.0, start, eind);
+        if (KRSTL_Zoek_Uc_Artikel(nuc, UC, 43309) == 0) {
+            Regel(p, t(44), KRSTL_GetKromme(T.T_rand.kromme_T_rand), static_cast<double>(T.T_rand.omega_T_rand));
+            Regel(p, t(39));
+            Regel(p, t(41));
+        } else {
+            Regel(p, t(40));
+        }
+    }
+    UitvoerStaal_OnderflensInklemming(p, KR, RES, false);
+    Attr(p);
+    OfAbort(p);
+    return 0;
+}
+
+// ---- resistance and stability verifications ---------------------------------------------------
+
+int UitvoerStaal_VergelijkSleutels(const char* a, const char* b) { return strcasecmp(a, b); }
+
+namespace {
+
+std::string Positie(double afstand) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%7.3f", afstand / 1000.0);
+    return b;
+}
+
+}  // namespace
+
+void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, const STR_PROFIEL_GEG* PG,
+                                     const STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
+                                     const STR_RESULTATEN* /*RES*/, int16_t nuc, const STR_UNITY_CHECK* UC,
+                                     const StaalToetsOpties* opties) {
+    if (Afgebroken(p)) return;
+    const int16_t P = GoverningProfiel(IG);
+    const int ptype = PG[P].type;
+    std::vector<std::string> sleutels;
+    std::vector<int> volgorde, klasse;
+    try {
+        sleutels.resize(static_cast<size_t>(std::max<int16_t>(nuc, 0)));
+        volgorde.resize(sleutels.size());
+        klasse.assign(static_cast<size_t>(std::max<int16_t>(IG->nDrsn, 0)), 0);
+    } catch (const std::bad_alloc&) {
+        MessageResText(nullptr, KRLIB_GetTxtLib(), "REK_MEMORY", 0x30);
+        return;
+    }
+    for (size_t i = 0; i < volgorde.size(); ++i) volgorde[i] = static_cast<int>(i);
+    if (KRPRF_IsProfKenmerk_GeintegreerdProfiel(static_cast<KRPRF_TYPE>(ptype)) == 1)
+        for (int i = 0; i < IG->nDrsn; ++i) klasse[static_cast<size_t>(i)] = IG->DG[i].ePG_Klasse;
+    Teksten belasting(40001u), posities(40003u), t(20108u);
+    Teksten elastisch("TXT_DETAIL_PUNT_STAALDRSN_KORT"), plastisch("TXT_DETAIL_PUNT_STAALDRSN_PLASTISCH_KORT");
+    const int w = UitvoerStaal_AantalWaarschuwingen(nuc, UC, opties, false);
+    const int keep = std::min(nuc + 2 - w, 10);
+    const bool xml = IsXml(p);
+    CQnArchive* ar = xml ? p->archief : nullptr;
+    int teller = 0;
+    if (xml) {
+        if (ar) teller = ar->BeginBlock("ResistanceStabilityVerifications");
+    } else {
+        Vrij(p, keep);
+        SectieKop(p, t(1));
+        Attr(p, t(0));
+        const std::string laden = Kort(Fmt(t(4), belasting(KRSTL_Bep_Record_Krachtswerking(SA, PG, IG, KR, BEL))), 79);
+        krg_PrintAt(p, 0.0f, laden.c_str(), -1);
+        krg_Sel_font(p, 7);  // fixed-width heading and rows, so that the columns line up
+        if (IsGevuldeBuis(IG, PG)) {
+            Regel(p, Kort(t(3), 68));
+        } else if (ptype == 52) {
+            Attr(p, t(29));
+            Regel(p, t(30));
+        } else {
+            Attr(p, t(2));
+            Regel(p, t(3));
+        }
+        Attr(p);
+        krg_PrintUnderLine(p);
+    }
+    float ug = 0.0f;
+    int16_t ig = 0;
+    KRSTL_Bep_Maatg_Unity(nuc, UC, &ug, &ig);
+
+    struct Sel {
+        int16_t p = 0, m = 0, d = -1;
+    };
+    auto selecteer = [&](const STR_UNITY_CHECK& e, Sel& s) {
+        KRSTL_GetProfMatIndices(IG, e.plaats, &s.p, &s.m, &s.d, 1);
+        const bool snede = s.d >= 0 && s.d < IG->nDrsn;
+        const bool ok = e.plaats <= 0 || !snede || (IG->DG[s.d].eSoortPos & 0x4000);
+        if (!ok || (snede && e.plaats > 0 && !UitvoerStaal_IsGelijsteSnede(IG, s.d))) return false;
+        return e.eTypeMelding == 0 && e.uc > 0.01f;
+    };
+    auto formuleTekst = [&](const STR_UNITY_CHECK& e, const Sel& s) {
+        std::string f = Tekstbron(e.formule);
+        const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
+        if (e.formule == 46613 && det && det->ePuntMtg != -1) {
+            const bool el = s.d >= 0 && s.d < IG->nDrsn && IG->DG[s.d].ePG_Klasse >= 3;
+            f += " " + (el ? elastisch(det->ePuntMtg + 1) : plastisch(det->ePuntMtg + 1));
+        }
+        return f;
+    };
+    // Pass 1: sort keys.
+    for (int i = 0; i < nuc; ++i) {
+        const STR_UNITY_CHECK& e = UC[volgorde[static_cast<size_t>(i)]];
+        Sel s;
+        if (!selecteer(e, s)) continue;
+        // The key's stress column takes an empty text (the row format's last conversion is a text).
+        char prefix[32];
+        const int mm = static_cast<int>(e.afstand);
+        std::snprintf(prefix, sizeof prefix, mm < 100000 ? "%5d%5d" : "%5d%7d", e.plaats == 0 ? 0 : 1, mm);
+        sleutels[static_cast<size_t>(volgorde[static_cast<size_t>(i)])] =
+            Kort(Fmt(t(6), std::string(prefix), Tekstbron(e.norm), Tekstbron(e.artikel), formuleTekst(e, s), 0.0,
+                     std::string()),
+                 79);
+        if (IsProcAborted()) break;
+    }
+    std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) {
+        return UitvoerStaal_VergelijkSleutels(sleutels[static_cast<size_t>(a)].c_str(),
+                                              sleutels[static_cast<size_t>(b)].c_str()) < 0;
+    });
+    // Pass 2: rows or records.
+    std::string vorigePositie;
+    int vorigArtikel = 0, vorigFormule = 0;
+    for (int i = 0; i < nuc; ++i) {
+        const STR_UNITY_CHECK& e = UC[volgorde[static_cast<size_t>(i)]];
+        Sel s;
+        if (!selecteer(e, s)) {
+            if (IsProcAborted()) break;
+            continue;
+        }
+        std::string type = "Resistance";
+        std::string positie;
+        int k = -1;
+        if ((e.plaats == SA->begin || e.plaats == SA->einde) && e.afstand > 1.0f && e.afstand < 0.99f * KR->lschema[0]) {
+            positie = Positie(e.afstand);
+        } else {
+            const int lijst[8] = {0, SA->begin, SA->einde, SA->mymax, SA->mzmax, SA->mwrmax, SA->middeny, SA->middenz};
+            for (int j = 0; j < 8 && k < 0; ++j)
+                if (e.plaats == lijst[j]) k = j;
+            positie = k >= 0 ? Kort(posities(k), 13) : Positie(e.afstand);
+        }
+        if (xml) {
+            if (k == 0) type = "Stability", positie.clear();
+            else positie = Positie(e.afstand);
+        }
+        std::string kolom = " ";
+        if (positie != vorigePositie) {
+            vorigArtikel = vorigFormule = 0;
+            kolom = positie;
+            const int sn = e.plaats - 1;
+            if (ptype != 52 && sn >= 0 && sn < IG->nDrsn && klasse[static_cast<size_t>(sn)] > 0) {
+                const int c = klasse[static_cast<size_t>(sn)];
+                if (!xml) {
+                    if (IG->DG[sn].eKlasseMethode == 3 || c == 4) Regel(p, t(15), kolom, 3, t(ptype == 18 ? 27 : 23));
+                    else Regel(p, t(15), kolom, c, "");
+                }
+                klasse[static_cast<size_t>(sn)] = -c;
+                kolom = " ";
+            }
+            vorigePositie = positie;
+        }
+        std::string norm = Tekstbron(e.norm), artikel, formule;
+        if (e.artikel == vorigArtikel) {
+            artikel = norm = " ";
+        } else {
+            artikel = Tekstbron(e.artikel);
+            vorigArtikel = e.artikel;
+        }
+        if (e.formule == vorigFormule) {
+            formule = " ";
+        } else {
+            formule = formuleTekst(e, s);
+            vorigFormule = e.formule;
+        }
+        const double f = e.eenh_factor;
+        std::string cel[3], suffix[3];
+        for (int j = 0; j < 3 && j < e.ntusres; ++j) {
+            const double v = e.subuc[j];
+            std::string c;
+            if (std::fabs(f) < 1e-6) {
+                c = Fmt(t(v < 1000.0 ? 10 : 11), v);
+                if (e.ntusres >= 2 && j >= 1) c = "+" + c;
+                char b[32];
+                std::snprintf(b, sizeof b, "%s", c.c_str());
+                QN_ReplaceFirst(b, sizeof b, "+-", "- ");
+                c = b;
+            } else if (std::fabs(f - 0.001) < 0.0001) {
+                c = Fmt(t(26), v);
+            } else if (std::fabs(f - 0.01) < 0.001) {
+                c = Fmt(t(25), v);
+            } else if (std::fabs(f - 0.1) < 0.01) {
+                c = Fmt(t(24), v);
+            } else {
+                c = Fmt(t(13), v / f);
+                suffix[j] = std::fabs(f - 1000.0) < 100.0 ? "e3" : std::fabs(f - 1e6) < 1e5 ? "e6" : "  ";
+            }
+            cel[j] = Kort(c, 10);
+        }
+        if (!xml) {
+            if (e.uc > 1.004999f) Attr(p, t(5));
+            else if (std::fabs(e.uc - ug) < 0.005f) Attr(p, t(20));
+        }
+        double S = 0.0;
+        bool toon = true;
+        if (KRSTL_IsDwarskrachtToetsing(e.norm, e.artikel, e.formule)) {
+            const bool snede = s.d >= 0 && s.d < IG->nDrsn;
+            const double tau = snede && IG->DG[s.d].ePG_Klasse == 4 ? IG->DG[s.d].fMG_tau_plooi
+                                                                    : KRSTL_Bep_Tauyd(snede ? IG->DG[s.d].fMG_fyd : 0.0f);
+            S = e.uc * tau;
+        } else if (e.artikel == 44782 || e.artikel == 44781) {
+            toon = false;
+        } else if (e.artikel == 44319) {
+            const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
+            for (int j = 0; det && j < 4; ++j) S = std::max<double>(S, det->Las[j].sigma_vgl);
+        } else {
+            S = e.uc * KRSTL_GetFydReken(IG, s.d);
+        }
+        if (IsGevuldeBuis(IG, PG)) toon = false;
+        char spanning[16];
+        if (toon) std::snprintf(spanning, sizeof spanning, "%5.0f", std::min(S, 9999.0));
+        else std::snprintf(spanning, sizeof spanning, "     ");
+        const int regels = e.pY > -1.0f && e.ntusres == 3 ? 2 : 1;
+        Vrij(p, regels);
+        if (xml) {
+            if (!ar || !XmlGeheugen(p, teller)) break;
+            if (ar->BeginItem("Verification", teller)) {
+                XmlTekst(ar, "VerificationType", type);
+                ar->SerializeIntValue("LoadCombinationID", std::abs(IG->bgk));
+                XmlTekst(ar, "LoadCombinationType", UitvoerStaal_XmlCombinatieType(IG->belcombtype));
+                ar->SerializeIntValue("SituationID", std::abs(IG->sub_bgk));
+                ar->SerializeIntValue("SteelElementID", IG->VeldNr);
+                if (IG->staaf1 == IG->staaf2) {
+                    uint16_t bar = static_cast<uint16_t>(IG->staaf1);
+                    ar->SerializeUShort("BarID", bar);
+                } else {
+                    XmlTekst(ar, "BarID", UitvoerStaal_NummerTekst(IG->staaf1, IG->staaf2));
+                }
+                // The names of the position and the unity check are written without their
+                // trailing blank: an XML name cannot hold a blank.
+                if (!positie.empty()) XmlTekst(ar, "LocalXPosition", positie);
+                XmlTekst(ar, "Standard", norm);
+                XmlTekst(ar, "Article", artikel);
+                XmlTekst(ar, "Formula", formule);
+                float uc = e.uc;
+                ar->SerializeFloat("UC_Value", uc);
+            }
+            ++teller;
+        } else if (ptype == 52) {
+            std::string eenheid;
+            double deler = 1.0;
+            if (e.artikel == 43265) eenheid = t(32), deler = 1e6;
+            else if (e.artikel == 43266) eenheid = t(33), deler = 1000.0;
+            Regel(p, t(31), kolom, eenheid, e.Ed / deler, e.Rd / deler, static_cast<double>(e.uc), +spanning);
+        } else {
+            const double uc = e.uc;
+            switch (e.ntusres) {
+                case 0: Regel(p, t(6), kolom, norm, artikel, formule, uc, +spanning); break;
+                case 1: Regel(p, t(7), kolom, norm, artikel, formule, cel[0], uc, +spanning); break;
+                case 2:
+                    if (std::fabs(f) < 1e-6) Regel(p, t(8), kolom, norm, artikel, formule, cel[0], cel[1], uc, +spanning);
+                    else Regel(p, t(12), kolom, norm, artikel, formule, cel[0], suffix[0], cel[1], suffix[1], uc, +spanning);
+                    break;
+                default:
+                    if (std::fabs(f) < 1e-6) {
+                        Regel(p, t(9), kolom, norm, artikel, formule, cel[0], cel[1], cel[2], uc, +spanning);
+                    } else {
+                        Attr(p, t(e.uc > 1.004999f ? 17 : std::fabs(e.uc - ug) < 0.005f ? 18 : 16));
+                        Regel(p, t(19), kolom, norm, artikel, formule, static_cast<double>(e.subuc[0]),
+                              static_cast<double>(e.subuc[1]), static_cast<double>(e.subuc[2]), uc, +spanning);
+                    }
+                    break;
+            }
+            if (e.pY > -1.0f && e.ntusres == 3) {
+                Attr(p);
+                Regel(p, t(22), " ", static_cast<double>(e.pY), static_cast<double>(e.pZ));
+            }
+        }
+        if (!xml) Attr(p);
+        if (IsProcAborted()) break;
+    }
+    if (!xml) krg_Sel_font(p, 2);
+    Attr(p);
+    OfAbort(p);
+}
+
+// ---- driver -----------------------------------------------------------------------------------
+
+bool UitvoerStaal_IsKipRelevant(const STR_PROFIEL_GEG* PG, int i, const STR_BELASTINGSOORT* BEL) {
+    const STR_PROFIEL_GEG& P = PG[i];
+    if (KRPRF_IsProfKenmerk_I_Vormig(P.type) == 1 && BEL->buiging[0]) return true;
+    if (P.type == 12)
+        return (BEL->buiging[0] && P.h >= 3.0f * P.b) || (BEL->buiging[1] && P.h >= P.b / 3.0f);
+    return false;
+}
+
+void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const void* /*stlMat*/, int staaf,
+                                STR_STAAL* R, const StaalToetsOpties* opties, const void* /*groepen*/,
+                                int /*schakelaar1*/, int /*schakelaar2*/) {
+    if (!R || Afgebroken(p)) return;
+    // The writers work on a copy of the options: switch 10 follows the buckling switch.
+    StaalToetsOpties o{};
+    if (opties) o = *opties;
+    STR_PROFIEL_GEG* PG = R->PG;
+    STR_INVOER_GEG* IG = &R->IG;
+    STR_KRACHTEN* KR = &R->KR;
+    STR_BELASTINGSOORT* BEL = &R->BEL;
+    STR_RESULTATEN* RES = &R->RES;
+    const int16_t P = GoverningProfiel(IG);
+    o.schakelaar[UitvoerPlaten] = o.schakelaar[UitvoerKnik];
+    const bool eenSchakelaar = Opt(&o, UitvoerProfiel) || Opt(&o, UitvoerMateriaal) || Opt(&o, UitvoerKrachten) ||
+                               Opt(&o, UitvoerKnik) || Opt(&o, UitvoerKip) || Opt(&o, UitvoerPlaten) ||
+                               Opt(&o, UitvoerToetsingen);
+    if (!PG || !KRSTL_IsBerekeningOk(R->nuc, R->UC)) {
+        // Not calculated: heading with the profile name and the remarks.
+        if (eenSchakelaar && PG && P < KRSTL_GetProfBuffer_Aantal() && PG[P].naam[0]) {
+            UitvoerStaal_Kop(p, staaf, IG, KR, PG, false);
+            if (!Afgebroken(p)) UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &o);
+        }
+        OfAbort(p);
+        return;
+    }
+    if (eenSchakelaar) UitvoerStaal_Kop(p, staaf, IG, KR, PG, true);
+    const KRPRF_TYPE soort = PG[P].type;
+    // 1. Profile data.
+    if (Opt(&o, UitvoerProfiel) && !Afgebroken(p)) {
+        std::vector<int> gezien;
+        for (int i = 0; i < IG->nstvn; ++i) {
+            const STR_STAVEN_GEG& s = IG->SG[i];
+            const int pi = s.iProf - 1, mi = s.iMat - 1;
+            if (std::find(gezien.begin(), gezien.end(), pi) != gezien.end()) continue;
+            gezien.push_back(pi);
+            if (pi < 0) continue;
+            const int d = KRSTL_GetMtgDrsnKlassePerProfiel(IG, static_cast<int16_t>(pi), 0, 1);
+            UitvoerStaal_Profielgegevens(p, PG, R->PG4, R->MG, pi, mi, d, IG, KR, BEL, RES, &o, false, false);
+            if (d >= 0 && d < IG->nDrsn && IG->DG[d].ePG_Klasse == 4 && PG[pi].type == 18) {
+                UitvoerStaal_ProfielAlsKlasse3(p, PG, R->PG4, R->MG, pi, mi, d, IG, KR, BEL, RES, &o);
+                if (Afgebroken(p)) return;
+            }
+            if (PG[pi].type == 50) UitvoerStaal_SchotProfielen(p, PG, R->PG4, R->MG, IG, KR, BEL, RES, &o);
+            if (Afgebroken(p)) return;
+        }
+    }
+    // 2. Forces and moments.
+    if (Opt(&o, UitvoerKrachten) && !Afgebroken(p)) UitvoerStaal_Krachten(p, R, IG, PG, KR, BEL, &o);
+    // 3. Integrated beams (the Dividared bulkhead and weld blocks of document switch 2 are not
+    // written by this report).
+    int vorige = -1;
+    for (int i = 0; i < IG->nstvn; ++i) {
+        const int pi = IG->SG[i].iProf - 1;
+        if (pi >= 0 && Opt(&o, UitvoerProfiel) && !Afgebroken(p) &&
+            KRPRF_IsProfKenmerk_GeintegreerdProfiel(PG[pi].type) == 1 && BEL->buiging[0] && pi != vorige)
+            UitvoerStaal_IntLigGegevens(p, PG, IG, KR, RES);
+        vorige = pi;
+    }
+    // 4 - 6. Buckling chapters.
+    const bool r = UitvoerStaal_IsKipRelevant(PG, P, BEL) &&
+                   NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(soort, PG[P].h, PG[P].b) == 1 &&
+                   KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_KIP_BEREKEND) == 1;
+    const bool k = RES->kip_knikkip[1].Mcr > 1e-6f || RES->kip_knikkip[1].T_rand.Nsd_T_stuk_mtg > 1e-6f;
+    const bool dd = IG->bKipNauwkeurig == 1 || KRSTL_GetMtgKipDeelAfhZijde(RES, 1) != KRSTL_GetMtgKipDeelAfhZijde(RES, 0);
+    const bool knikKip = r && k && dd;
+    if (BEL->knik && Opt(&o, UitvoerKnik) && !Afgebroken(p) && KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_KNIK) == 1 &&
+        KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_INTERACTIE) == 1 && !IsGevuldeBuis(IG, PG))
+        UitvoerStaal_Knik(p, PG, IG, KR, BEL, RES, &o, knikKip);
+    if (Opt(&o, UitvoerKnik) && !Afgebroken(p) && soort == 50 && IG->belcombtype == 1)
+        UitvoerStaal_KnikDividared(p, IG, RES, &o);
+    if (Opt(&o, UitvoerPlaten) && !Afgebroken(p) &&
+        (KRPRF_IsProfKenmerk(soort, 29) == 1 || KRPRF_IsProfKenmerk(soort, 31) == 1) &&
+        (KRPRF_IsProfKenmerk(soort, 30) == 1 || KRPRF_IsProfKenmerk(soort, 32) == 1))
+        UitvoerStaal_Platen(p, KR, BEL, RES);
+    if (BEL->buiging[0] && r && Opt(&o, UitvoerKip) && !Afgebroken(p)) {
+        const STR_TUSRES_KIP_EN_KNIKKIP& T = RES->kip_knikkip[0];
+        if (std::fabs(T.Msd_kip_mtg) > kEps || (T.ierrkip == 2 && T.T_rand.kromme_T_rand != -1))
+            UitvoerStaal_Kip(p, IG, KR, RES, R->nuc, R->UC, &o, 1);
+        else
+            UitvoerStaal_OnderflensInklemming(p, KR, RES, true);
+    }
+    if (knikKip && BEL->knik && Opt(&o, UitvoerKnik) && !Afgebroken(p)) {
+        Teksten t(20154u);
+        Vrij(p, 4, 0, 1);
+        SectieKop(p, t(86));
+        krg_PrintUnderLine(p);
+        UitvoerStaal_Kip(p, IG, KR, RES, R->nuc, R->UC, &o, 0);
+        krg_Sel_font(p, 7);
+        UitvoerStaal_KnikKipRegels(p, RES);
+        krg_Sel_font(p, 2);
+    }
+    // 7. Verifications and remarks.
+    o.schakelaar[UitvoerDetailPunten] = soort == 50 ? o.schakelaar[UitvoerToetsingen] : 0;
+    if (Opt(&o, UitvoerToetsingen) && !Afgebroken(p)) {
+        UitvoerStaal_SterkteStabiliteit(p, &R->SA, PG, IG, KR, BEL, RES, R->nuc, R->UC, &o);
+        UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &o);
+        if (Opt(&o, UitvoerDetailPunten) && !IsXml(p) && !Afgebroken(p))
+        {
+            UitvoerStaal_DetailToetsingenSterkte(p, &R->SA, IG, PG, R->MG, R->nuc, R->UC);
+            if (soort == 50) UitvoerStaal_DetailToetsingenLassen(p, &R->SA, IG, PG, R->MG, R->nuc, R->UC);
+        }
+    }
+    OfAbort(p);
+}
+
+namespace {
+
+void GedetailleerdHaak(CKrgPagina* pagina, STR_STAAL* R, int staaf, const StaalToetsOpties* opties, float, float) {
+    UitvoerStaal_Gedetailleerd(pagina, nullptr, nullptr, staaf, R, opties, nullptr, 0, 0);
+}
+void KrachtenHaak(CKrgPagina* pagina, STR_STAAL* R, const StaalToetsOpties* opties) {
+    if (R && R->PG) UitvoerStaal_Krachten(pagina, R, &R->IG, R->PG, &R->KR, &R->BEL, opties);
+}
+
+// The report writers take their places in the engine's table when the library loads.
+const bool kIngeschreven = [] {
+    ProcesStaal_Rapport().gedetailleerd = GedetailleerdHaak;
+    ProcesStaal_Rapport().krachten = KrachtenHaak;
+    return true;
+}();
+
+}  // namespace
