@@ -73,6 +73,9 @@ const char* Fmt_MaskerNaarPrintf(const char* text) {
     size_t pos = work.find('%');
     while (pos != std::string::npos && work.size() < kMaxMaskText) {
         int n = Fmt_MaskerNaarFormaat(work.c_str() + pos, format, static_cast<int>(sizeof format));
+        // The picture letters that the language library's check lets through besides these (B, C,
+        // S) are converted as the text collections convert them, not left for printf.
+        if (n <= 0) n = QnRct_VasteBreedte(work.c_str() + pos, format, static_cast<int>(sizeof format));
         if (n > 0) {
             work.replace(pos, static_cast<size_t>(n), format);
             pos += std::strlen(format);
