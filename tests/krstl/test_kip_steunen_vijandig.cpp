@@ -78,13 +78,30 @@ TEST_F(KipSteunenVijandigTest, EqualSpacingInPlaceOfTooManyLengthsStaysWithinThe
     EXPECT_TRUE(bewaakt);
 }
 
+TEST_F(KipSteunenVijandigTest, ContinuousRestraintInASmallRoomMakesUpTheMember) {
+    // "0" restrains the flange continuously; in mode 1 it becomes equal parts. In a room of 6 for
+    // 6 m these are 6 parts of 1 m (6 parts of 6/50 = 0,12 m would end at 0,72 m).
+    std::vector<float> uit(6, -1.0f);
+    int16_t n = 0;
+    int32_t keuze = 0, mode = 0, fout = 0;
+    EXPECT_EQ(KRSTL_GetKipSteunAfst("0", "", 6.0f, 6.0f, 1, 1, uit.data(), 6, &n, &keuze, &mode, &fout), 1);
+    ASSERT_EQ(n, 6);
+    for (float l : uit) EXPECT_NEAR(l, 1.0f, 1e-6f);
+    // With the full room of 50: 50 parts of 6/50 = 0,12 m, as before.
+    uit.assign(50, -1.0f);
+    EXPECT_EQ(KRSTL_GetKipSteunAfst("0", "", 6.0f, 6.0f, 1, 1, uit.data(), 50, &n, &keuze, &mode, &fout), 1);
+    ASSERT_EQ(n, 50);
+    for (float l : uit) EXPECT_NEAR(l, 0.12f, 1e-6f);
+}
+
 TEST_F(KipSteunenVijandigTest, ForkLengthFallbackAgainstATinySpacingIsQuick) {
-    // Top 2;2 for 6 m falls short (-4); without strict messages it becomes one part of the fork
-    // length, 1 mm here, written as "LST=0.001", against which the bottom is read: 6001
-    // positions would be merged. The bottom flange is refused as too many parts, and quickly.
+    // Top 2;2 for 120 m falls short (-4); without strict messages it becomes one part of the fork
+    // length, 1 mm here, written as "LST=0.001", against which the bottom is read: 120001
+    // positions would be merged pairwise (some 7e9 comparisons). The bottom flange is refused as
+    // too many parts, and quickly.
     STR_KRACHTEN KR;
     std::memset(static_cast<void*>(&KR), 0, sizeof KR);
-    KR.lschema[0] = 6000.0f;
+    KR.lschema[0] = 120000.0f;
     int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
     const auto begin = std::chrono::steady_clock::now();
     KRSTL_BepaalKipSteunAfst(&KR, "2;2", "3;3", 1.0f, 0, 1, 0, &melding, ok, &fout);

@@ -222,8 +222,10 @@ KR_CAPI int32_t KRSTL_GetKipSteunAfst(const char* tekst, const char* ander, floa
             }
             if (mode == 1 && *tekst && *n == 1 && aantal > 0 && lengtes[0] < 0.001f &&
                 !(std::strcmp(tekst, "0") == 0 && ander && std::strcmp(ander, "0") == 0)) {
+                // k equal parts that make up the member: with less room than 50, parts of L/50 would
+                // stop short of it.
                 const int k = std::min(kMaxDelen, aantal);
-                for (int i = 0; i < k; ++i) lengtes[i] = L / kMaxDelen;
+                for (int i = 0; i < k; ++i) lengtes[i] = L / k;
                 *n = static_cast<int16_t>(k);
             }
             return strikt ? (*fout == 0 ? 1 : 0) : 1;
