@@ -78,6 +78,16 @@ TEST_F(KipSteunenVijandigTest, EqualSpacingInPlaceOfTooManyLengthsStaysWithinThe
     EXPECT_TRUE(bewaakt);
 }
 
+TEST_F(KipSteunenVijandigTest, EqualSpacingOfANegativeQuotientIsOnePart) {
+    // ",001;0" for L = -1e-30 in a room of 1: the last length is corrected to -0,001, the spacing
+    // d = 0,001 gives L / (d - 0,001) = -inf, which no int holds: one part (k at least 1) of L.
+    bool bewaakt = false;
+    const Uit u = Lees(",001;0", "", -1e-30f, 1, &bewaakt);
+    EXPECT_EQ(u.keuze, KIP_KEUZE_UITGEBREID_BOVOND);
+    EXPECT_EQ(u.n, 1);
+    EXPECT_TRUE(bewaakt);
+}
+
 TEST_F(KipSteunenVijandigTest, ContinuousRestraintInASmallRoomMakesUpTheMember) {
     // "0" restrains the flange continuously; in mode 1 it becomes equal parts. In a room of 6 for
     // 6 m these are 6 parts of 1 m (6 parts of 6/50 = 0,12 m would end at 0,72 m).

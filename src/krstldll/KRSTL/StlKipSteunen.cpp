@@ -211,7 +211,7 @@ KR_CAPI int32_t KRSTL_GetKipSteunAfst(const char* tekst, const char* ander, floa
                         zet(0, L);
                         return 0;
                     }
-                    const int k = std::max(1, static_cast<int>(q));
+                    const int k = q < 1.0 ? 1 : static_cast<int>(q);  // at least 1, also for -inf
                     zet(0, L / k);
                     *n = static_cast<int16_t>(k);
                     *fout = 0;
