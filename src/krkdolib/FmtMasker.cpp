@@ -84,6 +84,9 @@ const char* Fmt_MaskerNaarPrintf(const char* text) {
         }
         pos = work.find('%', pos);
     }
+    // Masks behind the point where the text outgrew its buffer stay unconverted: the text is cut
+    // there, so that no mask reaches printf as a conversion.
+    if (pos != std::string::npos) work.resize(pos);
     size_t n = Fmt_VeiligeLengte(work.c_str(), sizeof result - 1);
     std::memcpy(result, work.data(), n);
     result[n] = '\0';

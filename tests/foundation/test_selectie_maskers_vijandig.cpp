@@ -59,6 +59,13 @@ TEST(MaskersVijandig, MasksThatPassTheCheckAreConverted) {
     ASSERT_TRUE(krlib::IsSafeFormatText(tekst));
     EXPECT_STREQ(Fmt_MaskerNaarPrintf(tekst), "%4.4s|%4s|%-3.3s|%4d");
     EXPECT_TRUE(krlib::IsSafeFormatText(Fmt_MaskerNaarPrintf(tekst)));
+    // 300 masks %D (600 characters) each become %2.0lf (6): the text reaches 1000 characters after
+    // 100 conversions (600 + 4 x 100), and is cut there instead of passing 200 masks unconverted.
+    std::string lang = "~";
+    for (int i = 0; i < 300; ++i) lang += "%D";
+    std::string verwacht;
+    for (int i = 0; i < 100; ++i) verwacht += "%2.0lf";
+    EXPECT_EQ(std::string(Fmt_MaskerNaarPrintf(lang.c_str())), verwacht);
     // A dotted picture of a letter that no converter reads dotted is refused by the check.
     EXPECT_FALSE(krlib::IsSafeFormatText("~%.CC"));
     EXPECT_FALSE(krlib::IsSafeFormatText("~%.SSS"));
