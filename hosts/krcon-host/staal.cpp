@@ -86,6 +86,7 @@ enum Tekst : UINT {
     TXT_VOLLEDIG_GESTEUND = 62136,
     TXT_EENHEDEN = 62137,
     TXT_MOMENTCOEFFICIENTEN = 62138,
+    TXT_TE_VEEL_DOORSNEDEN = 62139,  // strings/host_staal_grenzen.tsv
 };
 constexpr int MELDINGEN = 40015;
 
@@ -534,6 +535,14 @@ int Staal(const std::vector<std::string>& args) {
     float fy = 0.0f;
     const int32_t staalsoort = Staalsoort(in.staal, fy);
     const std::vector<Doorsnede> ds = Doorsneden(in);
+    // The member record counts its sections in 16 bits: more are refused, never wrapped (32,800
+    // sections would read as a member without loads).
+    if (ds.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
+        Print(Formaat(TXT_TE_VEEL_DOORSNEDEN, args[0].c_str(), static_cast<int>(ds.size()),
+                      static_cast<int>(std::numeric_limits<int16_t>::max())) +
+              "\n");
+        return 2;
+    }
     const int16_t n = static_cast<int16_t>(ds.size());
 
     // Defaults and allocation, as a calculation module fills the records.

@@ -73,6 +73,9 @@ const char* Fmt_MaskerNaarPrintf(const char* text) {
     size_t pos = work.find('%');
     while (pos != std::string::npos && work.size() < kMaxMaskText) {
         int n = Fmt_MaskerNaarFormaat(work.c_str() + pos, format, static_cast<int>(sizeof format));
+        // The picture letters that the language library's check lets through besides these (B, C,
+        // S) are converted as the text collections convert them, not left for printf.
+        if (n <= 0) n = QnRct_VasteBreedte(work.c_str() + pos, format, static_cast<int>(sizeof format));
         if (n > 0) {
             work.replace(pos, static_cast<size_t>(n), format);
             pos += std::strlen(format);
@@ -81,6 +84,9 @@ const char* Fmt_MaskerNaarPrintf(const char* text) {
         }
         pos = work.find('%', pos);
     }
+    // Masks behind the point where the text outgrew its buffer stay unconverted: the text is cut
+    // there, so that no mask reaches printf as a conversion.
+    if (pos != std::string::npos) work.resize(pos);
     size_t n = Fmt_VeiligeLengte(work.c_str(), sizeof result - 1);
     std::memcpy(result, work.data(), n);
     result[n] = '\0';

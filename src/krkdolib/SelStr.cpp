@@ -63,6 +63,12 @@ bool ReadSegment(const std::vector<Copied>& seg, SelStrSegment& out, int& errorP
 
 }  // namespace
 
+int64_t SelStr_FirstFrom(const SelStrSegment& segment, int64_t base) {
+    if (segment.first >= base) return segment.first;
+    const int64_t step = segment.step > 0 ? segment.step : 1;
+    return segment.first + (base - segment.first + step - 1) / step * step;
+}
+
 bool SelStr_Scan(const char* text, int maxLength, std::vector<SelStrSegment>& segments, int& errorPos) {
     segments.clear();
     errorPos = 0;
@@ -139,7 +145,9 @@ int SelStr_Unpack(const char* text, int* flags, int count, int* error, int zeroB
             *error = -8;
             return 0;
         }
-        for (int64_t i = std::max(s.first, base); i <= s.last && i < count + base; i += s.step) flags[i - base] = 1;
+        // The items of the progression from the base on: raising the start to the base would shift
+        // a progression of larger steps ("6-0-6" names 6, not 1).
+        for (int64_t i = SelStr_FirstFrom(s, base); i <= s.last && i < count + base; i += s.step) flags[i - base] = 1;
     }
     return 1;
 }
@@ -150,7 +158,7 @@ std::vector<int32_t> SelStr_UnpackToList(const CString& text, int& error, bool z
     if (!SelStr_Scan(text.GetString(), kMaxUnpackText, segments, error)) return list;
     const int64_t base = zeroBased ? 0 : 1;
     for (const auto& s : segments) {
-        for (int64_t i = std::max(s.first, base); i <= s.last; i += s.step) {
+        for (int64_t i = SelStr_FirstFrom(s, base); i <= s.last; i += s.step) {  // on the segment's progression
             if (list.size() >= static_cast<size_t>(SelStr_kMaxList) || i > INT32_MAX) {
                 error = -1;
                 list.clear();

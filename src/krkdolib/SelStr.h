@@ -17,6 +17,10 @@ struct SelStrSegment {
     int64_t step;
 };
 
+// The first item of the segment at or above base, on the segment's own progression (a start below
+// the base is not raised onto another progression: "0-10-3" from base 1 starts at 3).
+int64_t SelStr_FirstFrom(const SelStrSegment& segment, int64_t base);
+
 // Scans a text of at most maxLength characters into its segments. On a syntax error answers
 // false with errorPos the 0-based position of the offending character in the text (blanks
 // counted): an illegal character, a leading dash, a third dash in a segment, or a dash without a

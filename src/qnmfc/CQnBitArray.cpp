@@ -43,7 +43,9 @@ int CQnBitArray::ParseSelection(const char* text, int n, int* errPos) {
     std::vector<SelStrSegment> segments;
     if (!SelStr_Scan(text, kMaxSelectionText, segments, *errPos)) return 0;
     for (const auto& s : segments)
-        for (int64_t item = std::max<int64_t>(s.first, 1); item <= n && item <= s.last; item += s.step)
+        // From the first item of the progression at or above 1: raising the start to 1 would shift a
+        // progression of larger steps onto other items ("6-0-6" names 6, not 1).
+        for (int64_t item = SelStr_FirstFrom(s, 1); item <= n && item <= s.last; item += s.step)
             Set(static_cast<unsigned>(item - 1));
     return 1;
 }

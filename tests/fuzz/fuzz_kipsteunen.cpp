@@ -1,6 +1,8 @@
 // The lateral-torsional buckling restraint texts: two flange texts (split at the first byte
 // 0xFF) read for a member length and fork length taken from the head of the input, in every
 // mode, and into the buckling set of a member record.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "StlKipSteunen.h"
@@ -26,9 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             lengtes[aantal] = 12345.0f;  // a guard behind the room the caller gives
             int16_t n = 0;
             int32_t k = 0, m = 0, f = 0;
-            KRSTL_GetKipSteunAfst(boven.c_str(), onder.c_str(), L, lgaf, strikt, mode, lengtes, aantal, &n, &k, &m, &f);
+            const int32_t r =
+                KRSTL_GetKipSteunAfst(boven.c_str(), onder.c_str(), L, lgaf, strikt, mode, lengtes, aantal, &n, &k, &m, &f);
             if (lengtes[aantal] != 12345.0f) __builtin_trap();
             if (n < 0 || (n > aantal && k != KIP_KEUZE_UITGEBREID_BOVOND)) __builtin_trap();
+            // A list accepted without error makes up the member (or restrains it continuously).
+            if (strikt && r == 1 && k == KIP_KEUZE_LIJST && n > 1 && n <= aantal && std::isfinite(L) && L > 0.01f &&
+                L < 1e4f) {
+                double som = 0.0;
+                for (int i = 0; i < n; ++i) som += lengtes[i];
+                if (std::fabs(som - L) > std::max(0.0002 * L, 0.001) + 1e-3 * L) __builtin_trap();
+            }
         }
     STR_KRACHTEN KR;
     std::memset(static_cast<void*>(&KR), 0, sizeof KR);

@@ -36,7 +36,7 @@ void PrintMet(const char* format) {
         if (!*q) return;
         conv += *q;
         const char c = *q;
-        if (conv.size() > 40) return;
+        if (conv.size() > 8) return;  // widths and precisions of thousands of digits: not printed here
         if (std::strchr("di", c) && conv.find('l') == std::string::npos && conv.find('h') == std::string::npos &&
             conv.find('j') == std::string::npos && conv.find('z') == std::string::npos &&
             conv.find('t') == std::string::npos && conv.find('q') == std::string::npos)

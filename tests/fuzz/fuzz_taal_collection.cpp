@@ -32,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     KRLIB_CloseTaalDll(module);  // forgets the module's collections
+    win32::ClearDebugOutput();  // the recorded refusals would grow without end
     return 0;
 }

@@ -27,5 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)KRLIB_GetResTekst(m, safe.c_str(), 1);
     (void)KRLIB_GetResTekst(m, ("#" + safe).c_str(), 0);
     KRLIB_CloseTaalDll(m);
+    win32::ClearDebugOutput();  // the recorded refusals would grow without end
     return 0;
 }

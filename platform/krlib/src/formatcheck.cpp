@@ -49,8 +49,11 @@ bool IsSafeFormatText(const char* text) {
         }
         if (pictures) {
             const char* q = p + 1;
-            if (*q == '.') ++q;
-            if (*q && std::strchr("AaBCDEFGIS", *q)) {
+            const bool dotted = *q == '.';
+            if (dotted) ++q;
+            // A dotted picture only of the letters that a converter reads dotted; "%.CC" would be
+            // left unconverted and reach printf unchecked.
+            if (*q && std::strchr(dotted ? "AaDEFGI" : "AaBCDEFGIS", *q)) {
                 char letter = *q;
                 while (*q == letter || *q == '.') ++q;
                 p = q;

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -49,15 +50,26 @@ std::string GroupKey(const char* group) {
     return s;
 }
 
-bool LeadingNumber(const std::string& item, int& number, std::string& text) {
+// The item's number and text; false when it has no number in front. A number beyond the range
+// of an int sets tooLarge (it would overflow the number it is read into).
+bool LeadingNumber(const std::string& item, int& number, std::string& text, bool& tooLarge) {
+    tooLarge = false;
     size_t i = 0;
     while (i < item.size() && item[i] == ' ') ++i;
-    size_t start = i;
+    const bool negative = i < item.size() && item[i] == '-';
     if (i < item.size() && (item[i] == '-' || item[i] == '+')) ++i;
     size_t digits = i;
-    while (i < item.size() && item[i] >= '0' && item[i] <= '9') ++i;
+    long long v = 0;
+    while (i < item.size() && item[i] >= '0' && item[i] <= '9') {
+        if (v <= INT_MAX) v = v * 10 + (item[i] - '0');
+        ++i;
+    }
     if (i == digits || i >= item.size() || item[i] != ';') return false;
-    number = std::atoi(item.substr(start, i - start).c_str());
+    if (v > (negative ? -static_cast<long long>(INT_MIN) : static_cast<long long>(INT_MAX))) {
+        tooLarge = true;
+        return true;
+    }
+    number = static_cast<int>(negative ? -v : v);
     text = item.substr(i + 1);
     return true;
 }
@@ -96,11 +108,16 @@ Group* Load(HMODULE module, const char* group) {
     for (size_t i = 0; i < g->items.size() && g->numbered; ++i) {
         int number = 0;
         std::string t;
-        if (!LeadingNumber(g->items[i], number, t)) {
+        bool tooLarge = false;
+        if (!LeadingNumber(g->items[i], number, t, tooLarge)) {
             g->numbered = false;
             break;
         }
-        g->byNumber[number] = i;
+        if (tooLarge) {  // an item whose number no int holds is refused, not wrapped onto another
+            Refused(group, static_cast<int>(i));
+            continue;
+        }
+        g->byNumber[number] = texts.size();
         texts.push_back(t);
     }
     if (g->numbered) g->items = texts;

@@ -65,6 +65,34 @@ std::string Fixed(double value, int ndec) {
 bool NameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
 bool NameChar(unsigned char c) { return NameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
 
+// The deepest nesting of elements the reader accepts.
+constexpr int kMaxDepth = 256;
+
+// The nesting depth of the elements below and at the node (1 for an element without children),
+// without recursion; it stops counting beyond the limit.
+int Depth(const pugi::xml_node& top) {
+    int depth = 1, deepest = 1;
+    pugi::xml_node n = top.first_child();
+    while (n && n != top) {
+        if (n.type() == pugi::node_element) {
+            ++depth;
+            deepest = std::max(deepest, depth);
+            if (deepest > kMaxDepth) return deepest;
+            if (n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            --depth;
+        }
+        while (n != top && !n.next_sibling()) {
+            n = n.parent();
+            if (n != top && n.type() == pugi::node_element) --depth;
+        }
+        if (n != top) n = n.next_sibling();
+    }
+    return deepest;
+}
+
 XMLElement* FromNode(const pugi::xml_node& node) {
     XMLElement* e = XML::NewXMLElement(win32::Utf8ToCp1252(node.name()).c_str());
     if (!e) return nullptr;
@@ -234,6 +262,12 @@ XMLElement* ParseXML(const std::string& text, std::string* error) {
     pugi::xml_node top = doc.document_element();
     if (!top) {
         if (error) *error = "no element";
+        return nullptr;
+    }
+    // The element tree is built and deleted recursively: a document nested deeper than any file of
+    // the system is refused before it can exhaust the stack.
+    if (Depth(top) > kMaxDepth) {
+        if (error) *error = "elements nested too deep";
         return nullptr;
     }
     return FromNode(top);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "prf_intern.h"
@@ -348,8 +350,12 @@ bool KRPRF_GetSamenGesteldProfielType(const char* szProfiel, SAMENGESTELD_PROFIE
     std::string deel1 = Normaliseer(rest.substr(0, plus));
     KRPRF_TYPE t1 = KRPRF_GetType(deel1.c_str(), nullptr);
     if (t1 == PRF_GEEN) return false;
+    // The counts of the parts are 16-bit: a count that does not fit is no composite name (a typed
+    // "889777" would overflow the number it is read into).
+    const long long n1 = i > 0 && i <= 5 ? std::atoll(u.substr(0, i).c_str()) : (i == 0 ? 0 : INT16_MAX + 1LL);
+    if (n1 > INT16_MAX) return false;
     data->e2SamenType = t;
-    data->nDeel1 = static_cast<int16_t>(std::atoi(u.substr(0, i).c_str()));
+    data->nDeel1 = static_cast<int16_t>(n1);
     Kopieer(data->szDeel1, sizeof data->szDeel1, deel1);
     data->e2TypeDeel1 = t1;
     data->nDeel2 = 0, data->dBreedteDeel2 = data->dDikteDeel2 = 0;
@@ -357,7 +363,7 @@ bool KRPRF_GetSamenGesteldProfielType(const char* szProfiel, SAMENGESTELD_PROFIE
     data->e2TypeDeel2 = PRF_GEEN;
     if (plus != std::string::npos) {
         auto g = Getallen(rest.substr(plus + 1));
-        if (g.size() < 3) return false;
+        if (g.size() < 3 || !(g[0] >= INT16_MIN && g[0] <= INT16_MAX)) return false;  // 16-bit count
         data->nDeel2 = static_cast<int16_t>(g[0]);
         data->dBreedteDeel2 = g[1], data->dDikteDeel2 = g[2];
         Kopieer(data->szDeel2, sizeof data->szDeel2, "STRIP" + Getal(g[1], 1) + "*" + Getal(g[2], 1));

@@ -53,11 +53,26 @@ bool AllDigits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A number of digits only that a 32-bit id holds; false for a longer one (twenty digits would
+// overflow the number it is read into, or wrap onto another id).
+bool Id32(const std::string& digits, UINT& id) {
+    if (!AllDigits(digits)) return false;
+    unsigned long long v = 0;
+    for (char c : digits) {
+        v = v * 10 + static_cast<unsigned>(c - '0');
+        if (v > 0xFFFFFFFFull) return false;
+    }
+    id = static_cast<UINT>(v);
+    return true;
+}
+
 // Resource identifiers compare as Windows compares them: numbers by value, names without case.
+// A "#number" beyond 32 bits stays a name, which no numbered resource matches.
 std::string KeyOf(LPCSTR id) {
     if (IS_INTRESOURCE(id)) return "#" + std::to_string(reinterpret_cast<ULONG_PTR>(id));
     std::string s(id);
-    if (s.size() > 1 && s[0] == '#' && AllDigits(s.substr(1))) return "#" + std::to_string(std::stoul(s.substr(1)));
+    UINT n = 0;
+    if (s.size() > 1 && s[0] == '#' && Id32(s.substr(1), n)) return "#" + std::to_string(n);
     return Upper(s);
 }
 
@@ -103,8 +118,13 @@ void LoadFolder(Module& m, const fs::path& folder) {
                     if (!line.empty() && line.back() == '\r') line.pop_back();
                     if (line.empty() || line[0] == '#') continue;
                     auto tab = line.find('\t');
+                    UINT id = 0;
                     if (tab == std::string::npos || !AllDigits(line.substr(0, tab))) continue;
-                    m.strings[static_cast<UINT>(std::stoul(line.substr(0, tab)))] = Unescape(line.substr(tab + 1));
+                    if (!Id32(line.substr(0, tab), id)) {  // an id beyond 32 bits is refused, not wrapped
+                        OutputDebugStringA(("string id refused: " + line.substr(0, tab) + "\n").c_str());
+                        continue;
+                    }
+                    m.strings[id] = Unescape(line.substr(tab + 1));
                 }
             }
             continue;
@@ -118,7 +138,12 @@ void LoadFolder(Module& m, const fs::path& folder) {
                 data = Utf8ToCp1252(data);
                 data.push_back('\0');  // text resources are zero-terminated
             }
-            std::string key = AllDigits(name) ? "#" + std::to_string(std::stoul(name)) : Upper(name);
+            UINT id = 0;
+            if (AllDigits(name) && !Id32(name, id)) {  // a numbered name beyond 32 bits is refused
+                OutputDebugStringA(("resource name refused: " + name + "\n").c_str());
+                continue;
+            }
+            std::string key = AllDigits(name) ? "#" + std::to_string(id) : Upper(name);
             m.resources[FolderTypeKey(type)][key].data = std::move(data);
         }
     }

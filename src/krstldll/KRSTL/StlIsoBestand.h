@@ -52,6 +52,7 @@ public:
     explicit Lezer(const std::vector<uint8_t>& bytes) : d_(bytes) {}
     bool Lees(void* doel, size_t n) {
         if (!ok_ || n > d_.size() - pos_) return ok_ = false;
+        if (n == 0) return true;  // an empty file has no bytes to copy from (its data is null)
         std::memcpy(doel, d_.data() + pos_, n);
         pos_ += n;
         return true;

@@ -39,9 +39,19 @@ bool GelijkZonderHoofdletters(const char* a, const char* b) {
     return *a == *b;
 }
 
-// m = ceil(L / s + 0.999) parts: 0, m - 2 times s, the rest.
+// m = ceil(L / s + 0.999), the number of parts of a spacing; above `grens` it answers grens + 1
+// (the quotient may lie beyond every integer, or be no number).
+int SpacingAantal(float L, float s, int grens) {
+    const double m = std::ceil(static_cast<double>(L / s + 0.999f));
+    if (std::isnan(m) || m > grens) return grens + 1;
+    return m < 0.0 ? 0 : static_cast<int>(m);
+}
+
+// m parts: 0, m - 2 times s, the rest. The list is made only for a count that the part array
+// holds: a tiny spacing must not build (and merge) millions of positions.
 std::vector<float> SpacingLijst(float L, float s) {
-    const int m = static_cast<int>(std::ceil(L / s + 0.999f));
+    const int m = SpacingAantal(L, s, kMaxDelen);
+    if (m > kMaxDelen) return {};
     std::vector<float> v;
     if (m < 2) return {0.0f};
     v.push_back(0.0f);
@@ -51,14 +61,18 @@ std::vector<float> SpacingLijst(float L, float s) {
 }
 
 // Reads the other flange's text: a spacing as one number after the first four characters, a
-// list as lengths. The reader's error goes to fout.
-std::vector<float> LeesAnder(const char* ander, float L, int* fout) {
+// list as lengths. The reader's error goes to fout; a spacing of more parts than a flange holds
+// sets teVeel.
+std::vector<float> LeesAnder(const char* ander, float L, int* fout, bool* teVeel) {
     *fout = 0;
+    *teVeel = false;
     if (!ander || !*ander) return {};
     float buf[kMaxDelen] = {};
     int n = 0;
     if (KRSTL_IsLstNotatie(ander)) {
         if (!NumList_ParseFloats(ander + 4, buf, 1, &n, fout) || n < 1 || buf[0] <= 0.0f) return {};
+        // More parts than a flange holds: refused as too many positions, without building them.
+        *teVeel = SpacingAantal(L, buf[0], kMaxDelen) > kMaxDelen;
         return SpacingLijst(L, buf[0]);
     }
     NumList_ParseFloats(ander, buf, kMaxDelen, &n, fout);
@@ -145,8 +159,9 @@ KR_CAPI int32_t KRSTL_GetKipSteunAfst(const char* tekst, const char* ander, floa
                 return 0;
             }
             int fAnder = 0;
-            const std::vector<float> anderLijst = LeesAnder(ander, L, &fAnder);
-            if (TeVeelPosities(buf, gelezen, anderLijst)) {
+            bool anderTeVeel = false;
+            const std::vector<float> anderLijst = LeesAnder(ander, L, &fAnder, &anderTeVeel);
+            if (anderTeVeel || TeVeelPosities(buf, gelezen, anderLijst)) {
                 *fout = KIPSTEUN_FOUT_TE_VEEL;
                 return 0;
             }
@@ -185,7 +200,18 @@ KR_CAPI int32_t KRSTL_GetKipSteunAfst(const char* tekst, const char* ander, floa
                     *keuze = KIP_KEUZE_UITGEBREID_BOVOND;
                     *kipsteun_mode = 3;
                     const float d = grootste >= 1.01f * buf[0] ? grootste : buf[0];
-                    const int k = std::max(1, static_cast<int>(std::floor(L / (d - 0.001f))));
+                    // k parts must fit the flange's part array (and its 16-bit count): more, or a
+                    // quotient beyond every integer, is refused as too many lengths.
+                    const double q = std::floor(static_cast<double>(L / (d - 0.001f)));
+                    if (std::isnan(q) || q > kMaxDelen) {
+                        *fout = KIPSTEUN_FOUT_TE_VEEL;
+                        *keuze = KIP_KEUZE_LIJST;
+                        *kipsteun_mode = 1;
+                        *n = 1;
+                        zet(0, L);
+                        return 0;
+                    }
+                    const int k = q < 1.0 ? 1 : static_cast<int>(q);  // at least 1, also for -inf
                     zet(0, L / k);
                     *n = static_cast<int16_t>(k);
                     *fout = 0;
@@ -196,8 +222,10 @@ KR_CAPI int32_t KRSTL_GetKipSteunAfst(const char* tekst, const char* ander, floa
             }
             if (mode == 1 && *tekst && *n == 1 && aantal > 0 && lengtes[0] < 0.001f &&
                 !(std::strcmp(tekst, "0") == 0 && ander && std::strcmp(ander, "0") == 0)) {
+                // k equal parts that make up the member: with less room than 50, parts of L/50 would
+                // stop short of it.
                 const int k = std::min(kMaxDelen, aantal);
-                for (int i = 0; i < k; ++i) lengtes[i] = L / kMaxDelen;
+                for (int i = 0; i < k; ++i) lengtes[i] = L / k;
                 *n = static_cast<int16_t>(k);
             }
             return strikt ? (*fout == 0 ? 1 : 0) : 1;
@@ -228,8 +256,12 @@ KR_CAPI int32_t KRSTL_GetKipSteunAfst(const char* tekst, const char* ander, floa
             *fout = KIPSTEUN_FOUT_AFSTAND_NUL;
             return 0;
         }
-        const std::vector<float> lijst = SpacingLijst(L, s);
-        if (lijst.size() > static_cast<size_t>(kMaxDelen)) {
+        // The parts must fit the caller's room as well as the flange's array: a count beyond it is
+        // refused, never reported as parts that were not written.
+        const int ruimte = std::min(kMaxDelen, aantal);
+        const std::vector<float> lijst =
+            SpacingAantal(L, s, ruimte) > ruimte ? std::vector<float>() : SpacingLijst(L, s);
+        if (lijst.empty()) {
             *fout = KIPSTEUN_FOUT_TE_VEEL;
             *n = 1;
             zet(0, L);
