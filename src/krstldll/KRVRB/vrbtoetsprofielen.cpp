@@ -1,4 +1,5 @@
 // Member checks of the members of a connection through the steel member checks.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -72,6 +73,17 @@ int32_t KRVRB_ToetsProfielen(STR_VERBINDING* vrb) {
         d.msd[0] = std::fabs(k.fM[0]);
     }
 
+    // The cleared record of an absent member has no direction, which the input check would refuse
+    // for every connection with an absent member; it gets one for the call (it has no profile, so
+    // nothing else is checked of it).
+    bool zonderRichting[5] = {};
+    STR_STAVEN_GEG* sg = inv.ig.SG;
+    const int nStaven = sg ? std::min<int>({inv.ig.nstvn, 5, int(KRSTL_Sg_Count(&inv.ig.SG))}) : 0;
+    for (int k = 0; k < nStaven; ++k)
+        if (sg[k].iProf < 1 && sg[k].iRiStaaf == 0) {
+            zonderRichting[k] = true;
+            sg[k].iRiStaaf = 1;
+        }
     const int32_t code = KRSTL_InvoerKontrole(&sa, inv.pg, inv.pg4, inv.mg, &inv.ig, &kr);
     if (code != 0) {
         KRVRB_SetStatus(vrb, 111, 0, 0, 0, 0, 0, 0, 10, 0, InvoerGroep(code), 0, 0);
@@ -93,6 +105,8 @@ int32_t KRVRB_ToetsProfielen(STR_VERBINDING* vrb) {
         }
         KRSTL_Free_Res_D(&res.RES_D);
     }
+    for (int k = 0; k < nStaven; ++k)
+        if (zonderRichting[k]) sg[k].iRiStaaf = 0;
     KRSTL_Free_Kr_D(&kr.KR_D);
     KRSTL_Free_Bel_D(&bel.BEL_D);
     KRSTL_Free_Uc(&lijst);
