@@ -166,6 +166,8 @@ TEST_F(VrbToetsTest, RefusedMemberInputBlocks) {
     // The column is present but has no section: the steel input check refuses it.
     STR_VERBINDING* v = Record(2);
     v->inv.pa[0].Keuze = 1;
+    v->inv.pa[0].L = 3000;
+    KRVRB_Init_StaafEnDrsnGeg(v, VRB_SIZE_VERBINDING);
     ASSERT_EQ(v->inv.ig.nDrsn, 5);  // one section per member position
     ASSERT_NE(KRVRB_ToetsProfielen(v), 0);
     ASSERT_GE(v->nstat, 1);
