@@ -207,4 +207,104 @@ TEST_F(VrbToetsTest, MemberChecksOfTheColumn) {
     EXPECT_NEAR(hoogste, 100e6 / (1383e3 * 235.0), 0.01);
 }
 
+TEST_F(VrbToetsTest, GoverningNormalForceResistance) {
+    // Beam absent: the member candidate is 1e15 with criterion 0; the threshold
+    // min(0.5 x 8446, 50) = 50 N.
+    STR_VERBINDING* v = Record(2);
+    v->inv.pg[1].a = 8446;
+    STR_RES_MOMENT& r = v->rsm[0];
+    r.FtdLijfDP = {300e3f, 0, 41001, 0};
+    r.FtdFlensDP = {200e3f, 0, 41002, 0};
+    r.FtdLijfEP = {200e3f, 0, 41003, 0};  // equal to the flange: the later one is reported
+    float cap = -1;
+    int32_t crit = -1;
+    EXPECT_EQ(KRVRB_MaatgNormkrcapVerb(v, 0, 1, &cap, &crit), 1);
+    EXPECT_FLOAT_EQ(cap, 200e3f);
+    EXPECT_EQ(crit, 41003);
+    // Compression: the sum of the two flange-side values less nothing (no tension in the beam).
+    r.FddLijfZijdeDP[0].Fcap = 100e3f;
+    r.FddLijfZijdeDP[1].Fcap = 150e3f;
+    r.FddLijfDP.frm = 41010;
+    r.FddFlensEP = {400e3f, 0, 41011, 0};
+    r.FplLijfZijdeDP[0].Fcap = r.FplLijfZijdeDP[1].Fcap = 1e6f;
+    r.FddLijfZijdeEP[0].Fcap = r.FddLijfZijdeEP[1].Fcap = 1e6f;
+    r.FddLijfConEP.Fcap = r.FplLijfConEP.Fcap = r.FddCombConEP.Fcap = 0;  // below the threshold
+    EXPECT_EQ(KRVRB_MaatgNormkrcapVerb(v, 0, -1, &cap, &crit), 1);
+    EXPECT_FLOAT_EQ(cap, 250e3f);
+    EXPECT_EQ(crit, 41010);
+    // fN = 30 kN gives N = -fN = -30 kN < 0, a tension force e = 30 kN: 250 - 30 = 220 kN.
+    v->inv.kra_cur.kra[1].fN = 30e3f;
+    KRVRB_MaatgNormkrcapVerb(v, 0, -1, &cap, &crit);
+    EXPECT_FLOAT_EQ(cap, 220e3f);
+    EXPECT_EQ(KRVRB_MaatgNormkrcapVerb(v, 0, 0, &cap, &crit), 0);
+}
+
+TEST_F(VrbToetsTest, MemberResistanceGoverningGivesZero) {
+    // An IPE 400 in S235 present on the right: its tension resistance A fy / gammaM0 =
+    // 8446 x 235 = 1985 kN lies below every component, so nothing replaces candidate 0.
+    STR_VERBINDING* v = Record(2);
+    STR_VERBINDING_INVOER& inv = v->inv;
+    Zijde(v, 2, 1);
+    inv.pa[1].L = 5000;
+    ASSERT_EQ(KRSTL_Bep_ProfGeg("IPE400", 3, 1, 1, 1, 1, 235, 210000, 7.85e-5f, 0.3f, 0, 0, inv.ig.eRekenModule, 1,
+                                nullptr, &inv.pg[1], &inv.pg4[1], &inv.mg[1]),
+              1);
+    KRVRB_Init_StaafEnDrsnGeg(v, VRB_SIZE_VERBINDING);
+    for (STR_RES_BEZWMECH* b : {&v->rsm[0].FtdLijfDP, &v->rsm[0].FtdFlensDP, &v->rsm[0].FtdLijfEP}) b->Fcap = 3e6f;
+    v->rsm[0].F_max_zonder_reduktie = 1e15f;
+    float cap = -1;
+    int32_t crit = -1;
+    KRVRB_MaatgNormkrcapVerb(v, 0, 1, &cap, &crit);
+    EXPECT_EQ(cap, 0);
+    EXPECT_EQ(crit, 0);
+}
+
+TEST_F(VrbToetsTest, TwoMomentBeamsAreEvaluatedOnTheLeftSide) {
+    STR_VERBINDING* v = Record(3);
+    Zijde(v, 2, 1);
+    Zijde(v, 3, 1);
+    v->inv.kra_cur.kra[1].fM[0] = 80e6f;
+    v->inv.kra_cur.kra[2].fM[0] = -70e6f;
+    v->rsm[0].M_vud = 120e6f;
+    KRVRB_ToetsVerbinding(v, 2);
+    EXPECT_EQ(v->ucm.Msd[0], 0.0f);
+    EXPECT_EQ(v->ucm.Mud[0], 0.0f);
+    KRVRB_ToetsVerbinding(v, 3);
+    EXPECT_FLOAT_EQ(v->ucm.Msd[0], 80e6f);
+    EXPECT_FLOAT_EQ(v->ucm.Msd[1], -70e6f);
+    EXPECT_FLOAT_EQ(v->ucm.Mud[0], 120e6f);
+}
+
+TEST_F(VrbToetsTest, TensionAndCompressionStiffeners) {
+    auto v = Kaal(2);
+    int32_t t = 0, d = 0;
+    KRVRB_BepTrekEnDrukZijdeSchot(v.get(), 1, 2, 0, &t, &d);
+    EXPECT_EQ(t, 1);
+    EXPECT_EQ(d, 2);
+    v->inv.sch[1].Keuze = 1;
+    v->inv.sch[1].Exc = 50;  // the lower stiffener lies above the beam axis
+    KRVRB_BepTrekEnDrukZijdeSchot(v.get(), 1, 2, 0, &t, &d);
+    EXPECT_EQ(t, 2);
+    EXPECT_EQ(d, 1);
+    KRVRB_BepTrekEnDrukZijdeSchot(v.get(), 1, 2, 50, &t, &d);  // level with it: not above
+    EXPECT_EQ(t, 1);
+}
+
+TEST_F(VrbToetsTest, TStubWithBackingPlates) {
+    // Mpl 1e6, Mbp 0.5e6, m 40, n 50: (4e6 + 1e6) / 40 = 125000; (2e6 + 50 x 150000) / 90 =
+    // 105555.6; sum Ft 150000. Mode 2 governs.
+    float w[3];
+    float r = 0;
+    int32_t mode = 0;
+    KRVRB_BepMomCapInclOnderlegplaat(1e6f, 0.5e6f, 40, 50, 150000, w, &r, &mode);
+    EXPECT_FLOAT_EQ(w[0], 125000);
+    EXPECT_NEAR(w[1], 105555.56, 0.1);
+    EXPECT_EQ(mode, 2);
+    EXPECT_FLOAT_EQ(r, w[1]);
+    // sum Ft 10000: (2e6 + 50 x 10000) / 90 = 27778 lies above it.
+    KRVRB_BepMomCapInclOnderlegplaat(1e6f, 0.5e6f, 40, 50, 10000, w, &r, &mode);
+    EXPECT_EQ(mode, 3);
+    EXPECT_FLOAT_EQ(r, 10000);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TTAssert.h"
+#include "kr_guard.h"
 #include "vrbconfiguraties.h"
 #include "vrbstruct.h"
 
@@ -50,4 +51,35 @@ void KRVRB_TelTeRapporterenCheck(STR_VERBINDING* vrb, int32_t melding, int32_t o
     if (i < 0) return;
     const int32_t status = tusres->Checks.Check[i].eStatus;
     if (status != 1 && status != -1) ++tusres->Checks.nChecksToBeReported;
+}
+
+KR_CAPI void KRVRB_BepTrekEnDrukZijdeSchot(const STR_VERBINDING* vrb, int32_t trekZijde, int32_t drukZijde,
+                                           float niveau, int32_t* trekSchot, int32_t* drukSchot) {
+    KrGuardVoid([&] {
+        int32_t t = trekZijde, d = drukZijde;
+        if (vrb) {
+            const STR_SCHOT* sch = vrb->inv.sch;
+            if ((sch[1].Keuze && sch[1].Exc - niveau > 0) || (sch[0].Keuze && sch[0].Exc - niveau < 0)) {
+                t = drukZijde;
+                d = trekZijde;
+            }
+        }
+        if (trekSchot) *trekSchot = t;
+        if (drukSchot) *drukSchot = d;
+    });
+}
+
+KR_CAPI void KRVRB_BepMomCapInclOnderlegplaat(float Mpl, float Mbp, float m, float n, float somFt, float* waarden,
+                                              float* weerstand, int32_t* mode) {
+    KrGuardVoid([&] {
+        const float w[3] = {(4 * Mpl + 2 * Mbp) / m, (2 * Mpl + n * somFt) / (m + n), somFt};
+        const int32_t modes[3] = {8, 2, 3};
+        int k = 0;
+        for (int i = 1; i < 3; ++i)
+            if (w[i] < w[k]) k = i;
+        if (waarden)
+            for (int i = 0; i < 3; ++i) waarden[i] = w[i];
+        if (weerstand) *weerstand = w[k];
+        if (mode) *mode = modes[k];
+    });
 }

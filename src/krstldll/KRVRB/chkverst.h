@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "kr_export.h"
+
 struct STR_VERBINDING;
 
 // Empties the table: no checks, every entry's message and status -1 (the part is kept).
@@ -14,3 +16,13 @@ int32_t KRVRB_ZoekCheck(const STR_VERBINDING* vrb, int32_t melding, int32_t onde
 int32_t KRVRB_RegistreerCheck(STR_VERBINDING* vrb, int32_t melding, int32_t onderdeel);
 // Counts the rule for the report when its part is present and its status is neither 1 nor -1.
 void KRVRB_TelTeRapporterenCheck(STR_VERBINDING* vrb, int32_t melding, int32_t onderdeel);
+
+// Which column stiffener (1 top, 2 bottom) lies on the tension side and which on the compression
+// side of a beam at level `niveau`: the sides themselves, swapped when the lower stiffener lies
+// above the level or the upper one below it.
+KR_CAPI void KRVRB_BepTrekEnDrukZijdeSchot(const STR_VERBINDING* vrb, int32_t trekZijde, int32_t drukZijde,
+                                           float niveau, int32_t* trekSchot, int32_t* drukSchot);
+// T-stub resistance with backing plates: the least of (4 Mpl + 2 Mbp) / m (mode 8),
+// (2 Mpl + n sum Ft) / (m + n) (mode 2) and sum Ft (mode 3).
+KR_CAPI void KRVRB_BepMomCapInclOnderlegplaat(float Mpl, float Mbp, float m, float n, float somFt, float* waarden,
+                                              float* weerstand, int32_t* mode);

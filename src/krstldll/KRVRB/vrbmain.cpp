@@ -33,6 +33,7 @@ VRB_REKENFUNCTIES Standaard() {
     f.BoutrijGeometrie = KRVRB_BepBoutrijGeometrie;
     f.ToetsProfielen = KRVRB_ToetsProfielen;
     f.ToetsDwarskracht = KRVRB_ToetsDwarskracht;
+    f.ToetsVerbinding = KRVRB_ToetsVerbinding;
     f.CheckVerbinding = KRVRB_CheckVerbinding;
     return f;
 }

@@ -54,6 +54,7 @@ struct VRB_REKENFUNCTIES {
     VrbZijde ControlePositieOpdikplaat;
     VrbZijde ControleAanwezigheidOnderlegplaten;
     VrbZijde ControleAanwezigheidSchotjeEnAfdekplaat;
+    VrbZijde ToetsKopplaatBreedte;
     // Input control.
     void (*CheckVerbinding)(STR_VERBINDING*, const void* context, int32_t* result);
     Vrb ControleConsistentie;

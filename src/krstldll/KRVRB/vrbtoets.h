@@ -27,3 +27,12 @@ KR_CAPI void KRVRB_ToetsDwarskracht(STR_VERBINDING* vrb, int32_t zijde);
 // Stiffness limits of a moment connection: kind 1 hinged, 2 semi-rigid, 3 rigid; frame 1 braced.
 KR_CAPI void KRVRB_SGboek_MomentVerb(int32_t soort, int32_t raam, double E, double I, double L, double S,
                                      double* onder, double* boven, int32_t* formule);
+
+// Gathers the design forces and resistances of the beam sides into ucm and runs the connection
+// checks of EN 1993-1-8 6.2.7.1 and 6.2.2(4); with two moment-resisting beams on the call for
+// side 3 only.
+KR_CAPI void KRVRB_ToetsVerbinding(STR_VERBINDING* vrb, int32_t zijde);
+// Governing normal-force resistance of beam j (0 right, 1 left) in tension (1) or compression
+// (-1) over the member and the connection components; 1 for those directions, else 0.
+KR_CAPI int32_t KRVRB_MaatgNormkrcapVerb(STR_VERBINDING* vrb, int32_t j, int32_t richting, float* capaciteit,
+                                         int32_t* criterium);
