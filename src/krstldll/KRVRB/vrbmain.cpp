@@ -9,6 +9,7 @@
 #include "TTAssert.h"
 #include "bpbtr.h"
 #include "bpgeom.h"
+#include "consist.h"
 #include "vrbanker.h"
 #include "kr_guard.h"
 #include "vrbcheck.h"
@@ -35,6 +36,7 @@ VRB_REKENFUNCTIES Standaard() {
     f.ToetsDwarskracht = KRVRB_ToetsDwarskracht;
     f.ToetsVerbinding = KRVRB_ToetsVerbinding;
     f.CheckVerbinding = KRVRB_CheckVerbinding;
+    f.ControleConsistentie = KRVRB_ControleConsistentie;
     return f;
 }
 
