@@ -2,6 +2,8 @@
 // the completeness checks of the parts.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "vrb_moment.h"
 #include "vrbcheck.h"
 #include "vrbstatus.h"
@@ -22,6 +24,19 @@ protected:
         a.KolomKlassifikatie = 1;
         a.RekenModel = 1;
         a.BoutRijKrachtVerdelingMoment = 2;
+    }
+
+    // The column and the right beam as the profile library gives them: HE 300 A and IPE 400 in
+    // S235.
+    static void Profielen(STR_VERBINDING* v) {
+        STR_VERBINDING_INVOER& inv = v->inv;
+        const char* namen[2] = {"HEA300", "IPE400"};
+        for (int i = 0; i < 2; ++i) {
+            std::strcpy(inv.pa[i].Profiel, namen[i]);
+            ASSERT_EQ(KRSTL_Bep_ProfGeg(namen[i], 3, 1, 1, 1, 1, 235, 210000, 7.85e-5f, 0.3f, 0, 0,
+                                        inv.ig.eRekenModule, 1, nullptr, &inv.pg[i], &inv.pg4[i], &inv.mg[i]),
+                      1);
+        }
     }
 };
 
@@ -103,6 +118,7 @@ TEST_F(VrbInvoerTest, ShearBeamCarryingMoment) {
         Algemeen(v, 2);
         v->inv.pa[1].Methode = 6;
         v->inv.plt[0].Keuze = 0;
+        Profielen(v);
         v->inv.pg[1].w[0] = 200000;
         v->inv.pg[1].w[1] = 150000;
         v->inv.kra_cur.kra[1].fM[0] = M;
@@ -341,6 +357,51 @@ TEST_F(VrbInvoerTest, BoltPropertiesOfAnchorsBelowTheFlange) {
     // Grade 8.8: fyb 640 and fub 800 by EN 1993-1-8 Table 3.1.
     EXPECT_FLOAT_EQ(v->inv.btg[0][0].F_y_b_d, 640);
     EXPECT_FLOAT_EQ(v->inv.btg[0][0].F_t_b_d, 800);
+}
+
+TEST_F(VrbInvoerTest, MembersOfTheType) {
+    // Type 4 without the right beam checks positions 1 and 3: the left beam without a profile is
+    // incomplete and reported as member 3.
+    STR_VERBINDING* v = Verbinding(1);
+    Algemeen(v, 4);
+    Profielen(v);
+    v->inv.pa[1].Keuze = 0;
+    v->inv.pa[2].Keuze = 1;
+    int32_t result = -1;
+    KRVRB_CheckProfielAlgemeen(v, nullptr, 0, &result);
+    EXPECT_EQ(result, 3);
+    ASSERT_EQ(v->nstat, 1);
+    EXPECT_EQ(v->stat[0].Melding, 111);
+    EXPECT_EQ(v->stat[0].Onderdeel, 3);
+    EXPECT_EQ(v->stat[0].Zijde, 3);
+}
+
+TEST_F(VrbInvoerTest, BeamTurnedAboutItsMinorAxis) {
+    // An IPE beam about its minor axis at position 2 of type 5: message 271 with part and side 1.
+    STR_VERBINDING* v = Verbinding(1);
+    Algemeen(v, 5);
+    Profielen(v);
+    v->inv.pa[2] = v->inv.pa[1];  // the same beam on the left, about its major axis
+    v->inv.pg[2] = v->inv.pg[1];
+    v->inv.mg[2] = v->inv.mg[1];
+    v->inv.pa[1].eIsZ = 1;
+    int32_t result = -1;
+    KRVRB_CheckProfielAlgemeen(v, nullptr, 0, &result);
+    EXPECT_EQ(result, 277);  // the admissibility rule reports the turned beam as well
+    int16_t pos = 0;
+    KRVRB_ZoekStatus(v, 1, 271, 1, 1, -1, -1, -1, -1, -1, -1, &pos);
+    EXPECT_GT(pos, 0);
+}
+
+TEST_F(VrbInvoerTest, CompleteKneePassesTheMemberChecks) {
+    STR_VERBINDING* v = Verbinding(1);
+    Algemeen(v, 2);
+    Profielen(v);
+    int32_t result = -1;
+    KRVRB_CheckProfielAlgemeen(v, nullptr, 0, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(v->nstat, 0);
+    EXPECT_EQ(v->inv.pa[1].eMomentRichting, -1);
 }
 
 }  // namespace

@@ -46,3 +46,9 @@ KR_CAPI int32_t KRVRB_BepActLasVorm(int32_t lasVorm, float hoek, int32_t toleran
 void KRVRB_BepLasVormenReken(STR_VERBINDING* vrb, int32_t* result);
 // The moment direction of beam k (1 or 2) from its strong-axis moment.
 void KRVRB_BepMomentRichting(STR_VERBINDING* vrb, int32_t k);
+// One member at position `positie`: sets the result to position - 1 (incomplete or not fitting)
+// or 271 when it fails, never clears it.
+KR_CAPI void KRVRB_CheckProfiel(STR_VERBINDING* vrb, int32_t positie, int32_t* result);
+// All members of the type; with `vervang` 1 and a settings record (STR_STANDAARD_INSTELLINGEN) a
+// profile not admitted is replaced by the built-in default instead of reported.
+KR_CAPI void KRVRB_CheckProfielAlgemeen(STR_VERBINDING* vrb, void* std, int32_t vervang, int32_t* result);

@@ -127,20 +127,16 @@ void KRVRB_BepLasVormenReken(STR_VERBINDING* vrb, int32_t* result) {
     }
 }
 
-KR_CAPI void KRVRB_CheckVerbinding(STR_VERBINDING* vrb, const void*, int32_t* result) {
+KR_CAPI void KRVRB_CheckVerbinding(STR_VERBINDING* vrb, const void* std, int32_t* result) {
     KrGuardVoid([&] {
         if (!vrb || !result) return;
         *result = 0;
         STR_VERBINDING_INVOER& inv = vrb->inv;
         KRVRB_CheckAlgemeneGegevens(vrb, result);
         if (*result) return;
-        // The member checks (profile kinds per position) are not wired on this road yet; the
-        // moment directions they set are set here.
+        KRVRB_CheckProfielAlgemeen(vrb, const_cast<void*>(std), 0, result);
+        if (*result) return;
         const int32_t type = inv.alg.VerbType;
-        if (type == 1) KRVRB_BepMomentRichting(vrb, 1);
-        if (type >= 2 && type <= 6)
-            for (int k = 1; k <= 2; ++k)
-                if (inv.pa[k].Keuze == 1) KRVRB_BepMomentRichting(vrb, k);
         if ((type >= 11 && type <= 14) || type == 21 || type == 22) return;
         if (type < 1 || type > 6) {
             TT_AssertFailed("FALSE", __FILE__, __LINE__, "Unknown connection type");
