@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "chkverst.h"
+#include "plat_win32.h"
+#include "vrbcheck.h"
 #include "vrb_moment.h"
 #include "vrbstatus.h"
 #include "vrbtoets.h"
@@ -305,6 +307,22 @@ TEST_F(VrbToetsTest, TStubWithBackingPlates) {
     KRVRB_BepMomCapInclOnderlegplaat(1e6f, 0.5e6f, 40, 50, 10000, w, &r, &mode);
     EXPECT_EQ(mode, 3);
     EXPECT_FLOAT_EQ(r, 10000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VrbToetsTest, DebugTraceOfTheGoverningRows) {
+    STR_VERBINDING* v = Record(2);
+    v->inv.btp[0][0].NRij = 2;
+    v->pTusRes.get()->brg[1][0][0][0].MtgBoutRijOfBoutGroep = 3;
+    v->pTusRes.get()->brg[1][1][0][0].MtgBoutRijOfBoutGroep = 4;
+    win32::ClearDebugOutput();
+    DebugPrint_MtgBoutRijOfBoutGroep(v, "bpbtr");
+    EXPECT_EQ(win32::DebugOutput(),
+              "module=          bpbtr icZijde=0 icRij=0 MtgBoutRijOfBoutGroep=0 0\n"
+              "module=          bpbtr icZijde=0 icRij=1 MtgBoutRijOfBoutGroep=3 4\n");
 }
 
 }  // namespace

@@ -52,3 +52,8 @@ KR_CAPI void KRVRB_CheckProfiel(STR_VERBINDING* vrb, int32_t positie, int32_t* r
 // All members of the type; with `vervang` 1 and a settings record (STR_STANDAARD_INSTELLINGEN) a
 // profile not admitted is replaced by the built-in default instead of reported.
 KR_CAPI void KRVRB_CheckProfielAlgemeen(STR_VERBINDING* vrb, void* std, int32_t vervang, int32_t* result);
+
+// ---- debug output --------------------------------------------------------------------------
+// One line per bolt row of both beam sides to the debugger output: the governing row or group of
+// the flange and of the plate.
+KR_CAPI void DebugPrint_MtgBoutRijOfBoutGroep(const STR_VERBINDING* vrb, const char* module);
