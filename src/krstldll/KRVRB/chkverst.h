@@ -26,3 +26,12 @@ KR_CAPI void KRVRB_BepTrekEnDrukZijdeSchot(const STR_VERBINDING* vrb, int32_t tr
 // (2 Mpl + n sum Ft) / (m + n) (mode 2) and sum Ft (mode 3).
 KR_CAPI void KRVRB_BepMomCapInclOnderlegplaat(float Mpl, float Mbp, float m, float n, float somFt, float* waarden,
                                               float* weerstand, int32_t* mode);
+
+// Position rules of the compression-side and the tension-side column stiffener of beam side `a`
+// (messages 142 to 145), registered in the check table.
+KR_CAPI void KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat(STR_VERBINDING* vrb, int32_t a);
+// Width and length of the backing plate of side `a`; the plate is handed to the bolt rows it
+// covers.
+KR_CAPI void KRVRB_ControleAanwezigheidOnderlegplaten(STR_VERBINDING* vrb, int32_t a);
+KR_CAPI void KRVRB_ControleBreedteOnderlegplaat(STR_VERBINDING* vrb, int32_t a);
+KR_CAPI void KRVRB_ControleLengteOnderlegplaat(STR_VERBINDING* vrb, int32_t a);

@@ -9,6 +9,7 @@
 #include "TTAssert.h"
 #include "bpbtr.h"
 #include "bpgeom.h"
+#include "chkverst.h"
 #include "consist.h"
 #include "vrbanker.h"
 #include "kr_guard.h"
@@ -37,6 +38,8 @@ VRB_REKENFUNCTIES Standaard() {
     f.ToetsVerbinding = KRVRB_ToetsVerbinding;
     f.CheckVerbinding = KRVRB_CheckVerbinding;
     f.ControleConsistentie = KRVRB_ControleConsistentie;
+    f.ControleAanwezigheidSchotjeEnAfdekplaat = KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat;
+    f.ControleAanwezigheidOnderlegplaten = KRVRB_ControleAanwezigheidOnderlegplaten;
     return f;
 }
 

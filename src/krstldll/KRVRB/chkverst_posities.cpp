@@ -1,0 +1,159 @@
+// Position rules of the column stiffeners and the backing plates of a beam side.
+#include <algorithm>
+#include <cmath>
+
+#include "TTAssert.h"
+#include "chkverst.h"
+#include "kr_guard.h"
+#include "vrbbout.h"
+#include "vrbniveaus.h"
+#include "vrbstatus.h"
+#include "vrbstruct.h"
+#include "vrbverst.h"
+
+namespace {
+
+constexpr double kGraad = M_PI / 180.0;
+constexpr float kOpen = 1e15f;
+
+bool Geldig(const STR_VERBINDING* vrb, int32_t a) { return vrb && (a == 2 || a == 3); }
+
+// Offset of a stiffener on both sides (Keuze 1) along the sloping beam: positive on side 2.
+float Verschuiving(const STR_SCHOT& sch, int32_t a) {
+    if (sch.Keuze != 1) return 0;
+    const float f = float(0.5 * sch.l * std::sin(sch.Hoek * kGraad));
+    return a == 2 ? f : -f;
+}
+
+void DrukzijdeSchot(STR_VERBINDING* vrb, int32_t a, int32_t d, int32_t s) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const int k = a - 1, j = a - 2;
+    const STR_SCHOT& sch = inv.sch[s - 1];
+    if (sch.Keuze) {
+        const STR_KONSOLE& con = inv.kon[d - 1][j];
+        float c = 0;
+        switch (con.Keuze) {
+            case 0: c = 2 * inv.pg[k].tf; break;
+            case 1: case 3: c = 0.1f * con.h; break;
+            case 2: c = 2 * con.tf; break;
+            default: break;
+        }
+        const float f = Verschuiving(sch, a);
+        const float g = KRVRB_BepOnderkantVerbinding(vrb, a) +
+                        (d == 2 ? vrb->rsm[j].PlaatsDrukPuntOnder : vrb->rsm[j].PlaatsDrukPuntBoven);
+        const int32_t m = inv.pa[k].Methode;
+        if (m == 1 || m == 2 || m == 3 || m == 6) {
+            KRVRB_SetStatus(vrb, 142, 13, a, d, 0, 0, 8, -5, 0, sch.Exc, -kOpen, g + c - f);
+            KRVRB_SetStatus(vrb, 143, 13, a, d, 0, 0, 8, -5, 0, sch.Exc, g - c - f, kOpen);
+        } else {
+            TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
+        }
+    }
+    KRVRB_RegistreerCheck(vrb, 142, 13);
+    KRVRB_RegistreerCheck(vrb, 143, 13);
+}
+
+void TrekzijdeSchot(STR_VERBINDING* vrb, int32_t a, int32_t t, int32_t s) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const int k = a - 1, j = a - 2;
+    const STR_SCHOT& sch = inv.sch[s - 1];
+    const int32_t m = inv.pa[k].Methode;
+    if ((m == 1 || m == 2 || m == 3) && sch.Keuze) {
+        const STR_KONSOLE& con = inv.kon[t - 1][j];
+        float e = 0;
+        switch (con.Keuze) {
+            case 0: e = 10 * inv.pg[k].tf; break;
+            case 1: case 3: e = 0.1f * con.h; break;
+            case 2: e = con.h + con.tf + 10 * con.tf; break;
+            default: break;
+        }
+        const float f = Verschuiving(sch, a);
+        const float p = KRVRB_BepaalPlaatsDrukEnTrekpuntConsoleTovConsoleHoogte(inv.pa[k].Hoek, inv.pg[k].tf, con.Keuze,
+                                                                                con.h, con.l, con.tf, t);
+        const float g = inv.pa[k].eMomentRichting == -1 ? KRVRB_BepBovenkantProfiel(vrb, a) + p
+                                                        : KRVRB_BepOnderkantProfiel(vrb, a) - p;
+        KRVRB_SetStatus(vrb, 144, 13, a, t, 0, 0, 7, -5, 0, sch.Exc, -kOpen, g + e - f);
+        KRVRB_SetStatus(vrb, 145, 13, a, t, 0, 0, 7, -5, 0, sch.Exc, g - e - f, kOpen);
+    }
+    KRVRB_RegistreerCheck(vrb, 144, 13);
+    KRVRB_RegistreerCheck(vrb, 145, 13);
+}
+
+bool RijMetPlaat(const STR_VERBINDING_TUSRES* tusres, int r, int j) {
+    return tusres && tusres->brg[r - 1][0][0][j].LokatieType > 0 && tusres->brg[r - 1][1][0][j].LokatieType > 0;
+}
+
+}  // namespace
+
+KR_CAPI void KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat(STR_VERBINDING* vrb, int32_t a) {
+    KrGuardVoid([&] {
+        if (!Geldig(vrb, a)) return;
+        const STR_PROFIEL_ALG& pa = vrb->inv.pa[a - 1];
+        int32_t t = 0, d = 0, ts = 0, ds = 0;
+        KRVRB_BepTrekEnDrukZijde(pa.eMomentRichting, &t, &d);
+        KRVRB_BepTrekEnDrukZijdeSchot(vrb, t, d, pa.Exc, &ts, &ds);
+        DrukzijdeSchot(vrb, a, d, ds);
+        TrekzijdeSchot(vrb, a, t, ts);
+    });
+}
+
+KR_CAPI void KRVRB_ControleBreedteOnderlegplaat(STR_VERBINDING* vrb, int32_t a) {
+    KrGuardVoid([&] {
+        if (!Geldig(vrb, a)) return;
+        const STR_VERBINDING_INVOER& inv = vrb->inv;
+        const STR_ONDERLEGPLAAT& olp = inv.olp[a - 2];
+        if (!olp.Keuze) return;
+        const STR_PROFIEL_GEG& kol = inv.pg[0];
+        KRVRB_SetStatus(vrb, 115, 15, a, 0, 0, 0, 2, 10, 44326, olp.b, (kol.b - kol.tw - 2 * kol.r) / 2 - 3, kOpen);
+    });
+}
+
+KR_CAPI void KRVRB_ControleLengteOnderlegplaat(STR_VERBINDING* vrb, int32_t a) {
+    KrGuardVoid([&] {
+        if (!Geldig(vrb, a)) return;
+        const STR_VERBINDING_INVOER& inv = vrb->inv;
+        const int j = a - 2;
+        const STR_ONDERLEGPLAAT& olp = inv.olp[j];
+        if (!olp.Keuze) return;
+        const STR_BOUTEN_PLAAT& b = inv.btp[0][j];
+        const int16_t n = int16_t(std::min<int>(b.NRij, VRB_MAX_BOUTRIJEN));
+        int32_t start = 0, eind = 0, stap = 1;
+        KRVRB_BepBoutRijLoopVariabelen(inv.pa[a - 1].eMomentRichting, n, 2, &start, &eind, &stap);
+        if (start < 1 || eind < 1 || start > n || eind > n || stap == 0) return;
+        const STR_VERBINDING_TUSRES* tusres = vrb->pTusRes.get();
+        int eerste = 0, laatste = 0;
+        for (int r = start;; r += stap) {
+            if (RijMetPlaat(tusres, r, j)) {
+                if (!eerste) eerste = r;
+                laatste = r;
+            }
+            if (r == eind) break;
+        }
+        if (!eerste) eerste = start;
+        if (!laatste) laatste = eind;
+        const float d2 = 2 * inv.btg[0][j].DBNom;
+        const float z0 = inv.plt[j].Exc - 0.5f * inv.plt[j].h;
+        KRVRB_SetStatus(vrb, 118, 15, a, 1, 0, laatste, 7, -5, 44323, olp.Exc + 0.5f * olp.h, b.v[laatste - 1] + d2 + z0,
+                        kOpen);
+        KRVRB_SetStatus(vrb, 119, 15, a, 2, 0, eerste, 8, -5, 44323, olp.Exc - 0.5f * olp.h, -kOpen,
+                        b.v[eerste - 1] - d2 + z0);
+    });
+}
+
+KR_CAPI void KRVRB_ControleAanwezigheidOnderlegplaten(STR_VERBINDING* vrb, int32_t a) {
+    KrGuardVoid([&] {
+        if (!Geldig(vrb, a) || !vrb->inv.olp[a - 2].Keuze) return;
+        KRVRB_ControleBreedteOnderlegplaat(vrb, a);
+        KRVRB_ControleLengteOnderlegplaat(vrb, a);
+        STR_VERBINDING_TUSRES* tusres = vrb->pTusRes.get();
+        if (!tusres || KRVRB_IsVersterkingAanwezig(vrb, 15, a, 0, 0) != 1) return;
+        const int j = a - 2;
+        const STR_ONDERLEGPLAAT& olp = vrb->inv.olp[j];
+        const int n = std::min<int>(vrb->inv.btp[0][j].NRij, VRB_MAX_BOUTRIJEN);
+        for (int r = 1; r <= n; ++r)
+            if (RijMetPlaat(tusres, r, j)) {
+                tusres->brg[r - 1][0][0][j].OnderlegPlaat = olp.Keuze;
+                tusres->brg[r - 1][0][0][j].TOnderlegPlaat = olp.t;
+            }
+    });
+}
