@@ -85,4 +85,51 @@ TEST_F(VrbVersterkingTest, BackingPlateWidthAndLength) {
     }
 }
 
+TEST_F(VrbVersterkingTest, DoublerPlateBeyondItsZoneWritesNothing) {
+    // End plate from -220 to 300, half the effective web width m = 100 / 2 = 50: a plate from
+    // -310 to 390 reaches more than 50 beyond both ends.
+    STR_VERBINDING* v = Verbinding(1);
+    STR_OPDIKPLAAT& opd = v->inv.opd;
+    opd.Keuze = opd.KeuzeAfschuiving = opd.KeuzeDrukzone = opd.KeuzeTrekzone = 1;
+    opd.h = 700;
+    opd.Exc = 40;
+    opd.t = 8;
+    v->rsm[0].FddLijfDP.bef = 100;
+    KRVRB_ControlePositieOpdikplaat(v, 2);
+    EXPECT_EQ(v->nstat, 0);
+    for (int32_t m : {150, 151, 149, 148, 368, 369, 367, 366}) EXPECT_GE(KRVRB_ZoekCheck(v, m, 11), 0) << m;
+}
+
+TEST_F(VrbVersterkingTest, HaunchLowersTheZoneOfAWeldedSide) {
+    // Welded IPE 400 on the axis: the zone starts at -200, with a kind-2 bottom haunch (h 150,
+    // tf 12) at -362. With m = 0 and the compression point at the zone bottom, a doubler plate
+    // from -350 must reach down to the zone bottom.
+    for (bool console : {false, true}) {
+        STR_VERBINDING* v = Verbinding(1);
+        v->inv.pa[1].Methode = 2;
+        if (console) {
+            STR_KONSOLE& k = v->inv.kon[1][0];
+            k.Keuze = 2;
+            k.h = 150;
+            k.tf = 12;
+        }
+        STR_OPDIKPLAAT& opd = v->inv.opd;
+        opd.Keuze = opd.KeuzeDrukzone = 1;
+        opd.h = 500;
+        opd.Exc = -100;
+        KRVRB_ControlePositieOpdikplaat(v, 2);
+        const STR_VRB_STATUS* s = Zoek(v, 148);
+        if (!console) {
+            EXPECT_EQ(s, nullptr);
+        } else {
+            ASSERT_NE(s, nullptr);
+            EXPECT_FLOAT_EQ(s->Waarde, -350);
+            EXPECT_NEAR(s->Max, -362, 0.1);
+            EXPECT_EQ(s->Prioriteit, 5);
+            EXPECT_EQ(s->Formule, 44388);
+        }
+        Vrij(v);
+    }
+}
+
 }  // namespace

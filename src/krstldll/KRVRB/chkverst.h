@@ -35,3 +35,6 @@ KR_CAPI void KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat(STR_VERBINDING* vrb, 
 KR_CAPI void KRVRB_ControleAanwezigheidOnderlegplaten(STR_VERBINDING* vrb, int32_t a);
 KR_CAPI void KRVRB_ControleBreedteOnderlegplaat(STR_VERBINDING* vrb, int32_t a);
 KR_CAPI void KRVRB_ControleLengteOnderlegplaat(STR_VERBINDING* vrb, int32_t a);
+// Position rule of the column web doubler plate against the zone of side `a` (messages 148 to 151
+// and 366 to 369), registered in the check table.
+KR_CAPI void KRVRB_ControlePositieOpdikplaat(STR_VERBINDING* vrb, int32_t a);

@@ -5,6 +5,7 @@
 #include "TTAssert.h"
 #include "chkverst.h"
 #include "kr_guard.h"
+#include "vrbafmetingen.h"
 #include "vrbbout.h"
 #include "vrbniveaus.h"
 #include "vrbstatus.h"
@@ -155,5 +156,88 @@ KR_CAPI void KRVRB_ControleAanwezigheidOnderlegplaten(STR_VERBINDING* vrb, int32
                 tusres->brg[r - 1][0][0][j].OnderlegPlaat = olp.Keuze;
                 tusres->brg[r - 1][0][0][j].TOnderlegPlaat = olp.t;
             }
+    });
+}
+
+namespace {
+
+// Height of a haunch that widens the zone of a welded side: kind 1 or 3 its h, kind 2 h + tf.
+float ConsoleMaat(const STR_KONSOLE& k) {
+    if (k.Keuze == 1 || k.Keuze == 3) return k.h;
+    if (k.Keuze == 2) return k.h + k.tf;
+    return 0;
+}
+
+}  // namespace
+
+KR_CAPI void KRVRB_ControlePositieOpdikplaat(STR_VERBINDING* vrb, int32_t a) {
+    KrGuardVoid([&] {
+        if (!Geldig(vrb, a)) return;
+        const STR_VERBINDING_INVOER& inv = vrb->inv;
+        const STR_OPDIKPLAAT& opd = inv.opd;
+        const int k = a - 1, j = a - 2;
+        const int32_t m = inv.pa[k].Methode;
+        if (opd.Keuze) {
+            const float bot = opd.Exc - opd.h / 2, top = opd.Exc + opd.h / 2;
+            float lo = 0, hi = 0;
+            bool regel = true;
+            if (m == 1 || m == 3) {
+                lo = inv.plt[j].Exc - inv.plt[j].h / 2;
+                hi = inv.plt[j].Exc + inv.plt[j].h / 2;
+            } else if (m == 2) {
+                const float H = ProfAfm_H(vrb, k);
+                lo = inv.pa[k].Exc - H / 2 - ConsoleMaat(inv.kon[1][j]);
+                hi = inv.pa[k].Exc + H / 2 + ConsoleMaat(inv.kon[0][j]);
+            } else if (m >= 5 && m <= 7) {
+                regel = false;
+            } else {
+                TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
+            }
+            const float mm = vrb->rsm[j].FddLijfDP.bef / 2;
+            const float pB = lo + vrb->rsm[j].PlaatsDrukPuntBoven, pO = lo + vrb->rsm[j].PlaatsDrukPuntOnder;
+            const float L4 = inv.pa[3].L, t = opd.t;
+            if (regel && !(bot < lo - mm && top > hi + mm)) {
+                auto onder = [&](int32_t mld, int32_t bo, int32_t sub, float max) {
+                    KRVRB_SetStatus(vrb, mld, 11, a, bo, 0, 0, sub, -5, 44388, bot, -kOpen, max);
+                };
+                auto boven = [&](int32_t mld, int32_t bo, int32_t sub, float min, float max = kOpen) {
+                    KRVRB_SetStatus(vrb, mld, 11, a, bo, 0, 0, sub, -5, 44388, top, min, max);
+                };
+                if (inv.pa[k].eMomentRichting == -1) {
+                    if (opd.KeuzeDrukzone) onder(148, 2, 8, pO - mm);
+                    else if (opd.KeuzeAfschuiving) onder(366, 2, 8, pO - mm);
+                    if (opd.KeuzeTrekzone) onder(151, 2, 8, pO + mm);
+                    if (opd.KeuzeDrukzone) boven(149, 2, 8, pO + mm);
+                    else if (opd.KeuzeAfschuiving) boven(367, 2, 8, pO + mm);
+                    const bool afdekplaat = inv.afd.Keuze == 1;
+                    if (opd.KeuzeTrekzone) {
+                        if (afdekplaat) {
+                            boven(150, 1, 7, L4 - 1.5f * t);
+                        } else {
+                            boven(150, 1, 7, std::min(hi + mm, L4 - 1.5f * t));
+                            boven(151, 1, 7, -kOpen, L4);
+                        }
+                    }
+                    const int32_t type = inv.alg.VerbType;
+                    if (opd.KeuzeAfschuiving && !afdekplaat && !((type == 2 || type == 5) && inv.sch[0].Keuze == 1))
+                        boven(368, 1, 7, pB + mm);
+                } else {
+                    if (opd.KeuzeTrekzone) onder(151, 2, 8, lo - mm);
+                    else if (opd.KeuzeAfschuiving) onder(369, 2, 8, pO - mm);
+                    if (opd.KeuzeDrukzone) onder(148, 1, 7, pB - mm);
+                    else if (opd.KeuzeAfschuiving) onder(366, 1, 7, pB - mm);
+                    if (opd.KeuzeTrekzone) boven(150, 1, 7, pB - mm);
+                    const float min = std::min(pB + mm, L4 - 1.5f * t);
+                    if (opd.KeuzeDrukzone) {
+                        boven(149, 1, 7, min);
+                        boven(148, 1, 7, -kOpen, L4);
+                    } else if (opd.KeuzeAfschuiving) {
+                        boven(367, 1, 7, min);
+                        boven(366, 1, 7, -kOpen, L4);
+                    }
+                }
+            }
+        }
+        for (int32_t mld : {150, 151, 149, 148, 368, 369, 367, 366}) KRVRB_RegistreerCheck(vrb, mld, 11);
     });
 }

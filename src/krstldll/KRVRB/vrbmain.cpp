@@ -40,6 +40,7 @@ VRB_REKENFUNCTIES Standaard() {
     f.ControleConsistentie = KRVRB_ControleConsistentie;
     f.ControleAanwezigheidSchotjeEnAfdekplaat = KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat;
     f.ControleAanwezigheidOnderlegplaten = KRVRB_ControleAanwezigheidOnderlegplaten;
+    f.ControlePositieOpdikplaat = KRVRB_ControlePositieOpdikplaat;
     return f;
 }
 
