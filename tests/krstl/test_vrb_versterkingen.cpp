@@ -132,4 +132,38 @@ TEST_F(VrbVersterkingTest, HaunchLowersTheZoneOfAWeldedSide) {
     }
 }
 
+TEST_F(VrbVersterkingTest, CoverPlateLength) {
+    // A cover plate 300 long on a 300 high column cut square: Lc = 300 is not above the length,
+    // so its length must be at least 300 + 2 sqrt 2 x 5 = 314.14 (priority 10). On a higher column
+    // (h 330, tf 14) a 310 long plate lies within Lc, and its length must lie between
+    // (330 - 2 x 14) + 5 = 307 and Lc - 2w = 315.86.
+    for (float h : {300.0f, 330.0f}) {
+        STR_VERBINDING* v = Verbinding(1);
+        v->inv.pg[0].h = h;
+        STR_AFDEKPLAAT& afd = v->inv.afd;
+        afd.Keuze = 1;
+        afd.BovOnd = 1;
+        afd.l = h == 300 ? 300 : 310;
+        afd.t = 15;
+        afd.las_f = {5, 1, 0};
+        KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat(v, 2);
+        EXPECT_EQ(afd.las_f.LasVormUitv, 3);  // the flange weld becomes a double fillet weld
+        EXPECT_EQ(afd.las_f.LasVormReken, 3);
+        const STR_VRB_STATUS* s = Zoek(v, 192);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FLOAT_EQ(s->Waarde, afd.l);
+        if (h == 300) {
+            EXPECT_EQ(s->Prioriteit, 10);
+            EXPECT_NEAR(s->Min, 314.14f, 0.1f);
+        } else {
+            EXPECT_EQ(s->Prioriteit, 0);
+            EXPECT_NEAR(s->Max, 315.86f, 0.1f);
+            EXPECT_NEAR(s->Min, (330 - 28) + 5, 0.1f);
+        }
+        EXPECT_GE(KRVRB_ZoekCheck(v, 146, 12), 0);
+        EXPECT_GE(KRVRB_ZoekCheck(v, 147, 12), 0);
+        Vrij(v);
+    }
+}
+
 }  // namespace

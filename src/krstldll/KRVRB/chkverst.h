@@ -27,8 +27,8 @@ KR_CAPI void KRVRB_BepTrekEnDrukZijdeSchot(const STR_VERBINDING* vrb, int32_t tr
 KR_CAPI void KRVRB_BepMomCapInclOnderlegplaat(float Mpl, float Mbp, float m, float n, float somFt, float* waarden,
                                               float* weerstand, int32_t* mode);
 
-// Position rules of the compression-side and the tension-side column stiffener of beam side `a`
-// (messages 142 to 145), registered in the check table.
+// Position rules of the compression-side and the tension-side column stiffener (messages 142 to
+// 145) and of the cover plate (192, 146, 147) of beam side `a`, registered in the check table.
 KR_CAPI void KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat(STR_VERBINDING* vrb, int32_t a);
 // Width and length of the backing plate of side `a`; the plate is handed to the bolt rows it
 // covers.

@@ -7,6 +7,7 @@
 #include "kr_guard.h"
 #include "vrbafmetingen.h"
 #include "vrbbout.h"
+#include "vrbcheck.h"
 #include "vrbniveaus.h"
 #include "vrbstatus.h"
 #include "vrbstruct.h"
@@ -80,6 +81,70 @@ void TrekzijdeSchot(STR_VERBINDING* vrb, int32_t a, int32_t t, int32_t s) {
     KRVRB_RegistreerCheck(vrb, 145, 13);
 }
 
+void Afdekplaat(STR_VERBINDING* vrb, int32_t a) {
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    const int k = a - 1, j = a - 2;
+    STR_AFDEKPLAAT& afd = inv.afd;
+    if (afd.Keuze && afd.BovOnd == 1) {
+        afd.las_f.LasVormUitv = 3;
+        afd.las_f.LasVormReken = KRVRB_BepActLasVorm(3, inv.pa[3].SnijHoek, inv.alg.KeuzeToleranteLashoek);
+        const double phi = std::fabs(inv.pa[3].SnijHoek) * kGraad;
+        const STR_PROFIEL_GEG& kol = inv.pg[0];
+        const float Lc = float(kol.h / std::cos(phi)), w = float(std::sqrt(2.0) * afd.las_f.a);
+        if (Lc > afd.l) {
+            float Lmax = Lc - 2 * w;
+            if (afd.l > Lmax) {
+                afd.las_f.LasVormUitv = afd.las_f.LasVormReken = 1;
+                Lmax = Lc + 0.04f;
+            }
+            KRVRB_SetStatus(vrb, 192, 12, a, 1, 0, 0, 24, 10, 0, afd.l, float((kol.h - 2 * kol.tf) / std::cos(phi) + 5),
+                            Lmax);
+        } else {
+            KRVRB_SetStatus(vrb, 192, 12, a, 1, 0, 0, 24, 10, 0, afd.l, Lc + 2 * w, kOpen);
+        }
+        const double alfa = inv.pa[k].Hoek * kGraad;
+        const float top = float(ProfAfm_H(vrb, k) / 2 / std::cos(alfa) + inv.pa[k].Exc - ProfAfm_H(vrb, 0) / 2 * std::tan(alfa));
+        const float bottom = top - 2 * inv.pg[k].tf;
+        const float L4 = inv.pa[3].L;
+        const STR_KONSOLE& con = inv.kon[0][j];
+        float extra = 0;
+        if (con.Keuze == 1 || con.Keuze == 3) {
+            extra = 0.1f * con.h;
+        } else if (con.Keuze == 2) {
+            extra = con.h + con.tf + 10 * con.tf;
+        } else {
+            const STR_BOUTEN_PLAAT& b = inv.btp[0][j];
+            const float lo = std::min(top, L4), hi = std::max(top, L4);
+            bool tussen = false;
+            for (int i = 0; i < std::min<int>(b.NRij, VRB_MAX_BOUTRIJEN); ++i) {
+                const float y = b.v[i] + inv.plt[j].Exc - inv.plt[j].h / 2;
+                if (y > lo && y < hi) tussen = true;
+            }
+            extra = tussen ? 9999.0f : 10 * inv.pg[k].tf;
+        }
+        const STR_SCHOT& sch = inv.sch[0];
+        if (!(sch.Keuze && bottom <= sch.Exc && sch.Exc <= top + extra)) {
+            const float sv = float(0.5 * afd.l * std::sin(phi));
+            KRVRB_SetStatus(vrb, 146, 12, a, 1, 0, 0, 7, -5, 0, L4, -kOpen, top + extra - 0.5f * afd.t - sv);
+            KRVRB_SetStatus(vrb, 147, 12, a, 1, 0, 0, 7, -5, 0, L4, bottom - 0.5f * afd.t - sv, kOpen);
+            if (afd.las_f.LasVormReken == 3 && afd.l > Lc) {
+                const float teken = a == 2 ? 1.0f : -1.0f;
+                if (inv.plt[j].Keuze == 1 && inv.plt[j].t > 0.001f) {
+                    const float q = float(kol.h / 2 * std::sin(phi));
+                    KRVRB_SetStatus(vrb, 147, 12, a, 1, -1, 0, 7, -10, 0, L4 + teken * q - q,
+                                    KRVRB_BepBovenkantPlaat(vrb, a) - q, kOpen);
+                }
+                const float u = float(afd.l / 2 * std::sin(phi));
+                KRVRB_SetStatus(vrb, 147, 12, a, 1, -1, 0, 7, -10, 0, L4 + teken * u,
+                                float(KRVRB_BepBovenkantProfiel(vrb, a) + std::tan(alfa) * (afd.l / 2 * std::cos(phi) - kol.h / 2)),
+                                kOpen);
+            }
+        }
+    }
+    KRVRB_RegistreerCheck(vrb, 146, 12);
+    KRVRB_RegistreerCheck(vrb, 147, 12);
+}
+
 bool RijMetPlaat(const STR_VERBINDING_TUSRES* tusres, int r, int j) {
     return tusres && tusres->brg[r - 1][0][0][j].LokatieType > 0 && tusres->brg[r - 1][1][0][j].LokatieType > 0;
 }
@@ -95,6 +160,7 @@ KR_CAPI void KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat(STR_VERBINDING* vrb, 
         KRVRB_BepTrekEnDrukZijdeSchot(vrb, t, d, pa.Exc, &ts, &ds);
         DrukzijdeSchot(vrb, a, d, ds);
         TrekzijdeSchot(vrb, a, t, ts);
+        Afdekplaat(vrb, a);
     });
 }
 
