@@ -8,8 +8,6 @@
 #include "vrbstatus.h"
 #include "vrbtoets.h"
 
-int32_t KRVRB_ToetsProfielen(STR_VERBINDING* vrb);
-
 namespace {
 
 class VrbToetsTest : public vrbtest::MomentTest {};

@@ -21,8 +21,6 @@
 #include "vrbtoets.h"
 #include "vrbutil.h"
 
-int32_t KRVRB_ToetsProfielen(STR_VERBINDING* vrb);
-
 namespace {
 
 constexpr float kGeen = VRB_STATUS_GEEN_MIN, kGeenMax = VRB_STATUS_GEEN_MAX;

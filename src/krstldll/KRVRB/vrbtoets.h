@@ -36,3 +36,6 @@ KR_CAPI void KRVRB_ToetsVerbinding(STR_VERBINDING* vrb, int32_t zijde);
 // (-1) over the member and the connection components; 1 for those directions, else 0.
 KR_CAPI int32_t KRVRB_MaatgNormkrcapVerb(STR_VERBINDING* vrb, int32_t j, int32_t richting, float* capaciteit,
                                          int32_t* criterium);
+// Runs the steel member checks on every present member with its end forces and keeps up to ten
+// unity checks per member in uc; the input-check code (0 when the checks ran), 11 out of memory.
+KR_CAPI int32_t KRVRB_ToetsProfielen(STR_VERBINDING* vrb);
