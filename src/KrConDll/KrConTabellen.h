@@ -60,8 +60,8 @@ int Onderflens_MenuCallback(void* tabel, int rij, int verzoek, KrConMenu* menu);
 // restrained; rows are the kinds of the lateral-support rows.
 bool Onderflens_IsDoorgaand(int rijNummer, const int16_t* soorten, int aantal);
 
-// Column definition and the settings of an editable table (read by the table wrapper).
-#pragma pack(push, 4)
+// Column definition and the settings of an editable table (read by the table wrapper); they live
+// only in memory and keep native layout.
 struct QnTabelKolom {
     int32_t soort;
     int16_t klasse;
@@ -107,6 +107,5 @@ struct QnTabelDefinitie {
     void* callback;
     char werkgebied[64];
 };
-#pragma pack(pop)
 QnTabelDefinitie& KrCon_SchottenTabel();
 QnTabelDefinitie& KrCon_OnderflensTabel();
