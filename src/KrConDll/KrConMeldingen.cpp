@@ -22,7 +22,9 @@ constexpr int kMaxRegels = 10;
 // false when the list has no text n.
 bool LijstTekst(int lijstId, int n, std::string& uit) {
     if (n < 0 || !KRLIB_GetResTekst(KRLIB_GetTxtLib(), lijstId, n)) return false;
-    CQnRct rct(static_cast<UINT>(lijstId), KRCONDLL_GetNorm(), QnRct_DefaultOptions());
+    QnRctOptions* opties = QnRct_DefaultOptions();
+    opties->numbered = true;  // both lists carry their numbers
+    CQnRct rct(static_cast<UINT>(lijstId), KRCONDLL_GetNorm(), opties);
     if (rct.GetAantal() <= 0) return false;
     uit = static_cast<const char*>(rct.GetTekst(n));
     return true;
