@@ -9,6 +9,7 @@
 
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
+#include "module_host.h"
 #include "raamwerk.h"
 #include "staal.h"
 #include "plat_win32.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
         {"versions", "load every library and print its release and toolset generation", Versions},
         {"raamwerk", "solve a frame file and print reactions, end forces and extremes", Raamwerk_Job},
         {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal},
+        {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
     };
     std::string name = argc > 1 ? argv[1] : "versions";
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);

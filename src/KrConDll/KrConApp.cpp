@@ -60,7 +60,9 @@ bool EigenSetIniFile(int pakket, const char*, const char* xml, const char* groep
                      const char*, const char*, const char*, const char*, int, HINSTANCE) {
     KRLIB_SetCurrentFamilie(pakket);
     krlib::SetCurrentPakket(groep, pakketMap);
-    const std::string pad = std::string(QN_GetUserDir(pakketMap)) + xml;
+    const std::string map = QN_GetUserDir(pakketMap);
+    if (!QN_CreateDirectories(map.c_str())) return false;
+    const std::string pad = map + xml;
     if (!QN_SettingStartXML(groep, pad.c_str())) return false;
     krlib::SetProgramXmlFile(pad);
     return true;

@@ -32,7 +32,7 @@ public:
     virtual HWND MeldingRegel() = 0;
 };
 
-KR_EXPORT void KrCon_SetHost(KrConHost* host);
+KR_CAPI void KrCon_SetHost(KrConHost* host);
 KrConHost* KrCon_Host();
 
 // Whether an application information object is set and says an automatic test run.

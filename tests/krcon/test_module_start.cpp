@@ -20,6 +20,7 @@
 #include "plat_krbel_dlls.h"
 #include "plat_krhou.h"
 #include "plat_krlib_alginst.h"
+#include "plat_krprf.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ protected:
         KrConApp_ResetVoorTests();
         KrConNormDlls_ResetVoorTests();
         krlib::SetProgramXmlFile("");
+        krprf::ResetForTests();  // KrConEnd closed the profile database
         krtest::Test::TearDown();
     }
     void ZetInitNorm(int waarde) { QN_SettingSetInt("NORM", "InitNorm", waarde, xml.c_str()); }
