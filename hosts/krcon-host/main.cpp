@@ -9,6 +9,7 @@
 
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
+#include "module_host.h"
 #include "raamwerk.h"
 #include "staal.h"
 #include "staalrapport.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
         {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal},
         {"staalrapport", "detailed report of one steel member: krcon-host staalrapport <file> [--xml FILE]",
          StaalRapport, true},
+        {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
     };
     std::string name = argc > 1 ? argv[1] : "versions";
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);

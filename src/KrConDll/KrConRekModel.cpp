@@ -23,6 +23,8 @@ void SetHuidigRekModel(STR_REK_MODEL* model) { State().huidig[State().slot - 2] 
 
 void SetRekModelSlot(int slot) {
     if (slot == 2 || slot == 3) State().slot = slot;
+    // The modules' slots 0 and 1 name the same two slots as the kernel's 2 and 3.
+    if (slot == 0 || slot == 1) State().slot = slot + 2;
 }
 
 KrGlobalArray* StaalModule_Materialen() { return &State().materialen; }

@@ -11,7 +11,8 @@ struct STR_REK_MODEL;
 // The current model of the current model slot.
 STR_REK_MODEL* HuidigRekModel();
 void SetHuidigRekModel(STR_REK_MODEL* model);
-// Selects the current model slot: 2 or 3 (any other value is ignored).
+// Selects the current model slot: 2 or 3, or as the modules name them 0 or 1 (any other value
+// is ignored).
 void SetRekModelSlot(int slot);
 
 // Lists of MateriaalKeuzeRecord and ProfielKeuzeRecord records.

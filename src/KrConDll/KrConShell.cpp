@@ -1,3 +1,4 @@
+#include "KrConShellExports.h"
 #include "kr_export.h"
 #include "QnLibServices.h"
 #include "kr_guard.h"
