@@ -212,3 +212,54 @@ TEST_F(ImposedTest, VariableLoadKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+using LoadFactorTest = krtest::Test;
+
+TEST_F(LoadFactorTest, StoredDefaultFactorsOfPermanentAndVariableLoads) {
+    // Dutch annex: 1.35 KFI (6.10a), 8/9 * 1.35 KFI = 1.2 KFI (6.10b), 1.5 KFI, favourable 0.9;
+    // recommended: xi gammaG = 1.15, favourable 1.0; NEN 6702: 1.2 / 1.35 and 1.2, 1.3, 1.5.
+    struct Geval {
+        int32_t soort, klasse;
+        BOOL ongunstig, dominant;
+        double v1, v2, v4;  // 0: no case for that variant
+    } gevallen[] = {
+        {1, 3, FALSE, FALSE, 0.9, 0.9, 1.0},    {1, 3, TRUE, FALSE, 1.2, 1.32, 1.265}, {1, 2, TRUE, FALSE, 0, 1.2, 0},
+        {1, 1, TRUE, FALSE, 0, 1.08, 0},        {1, 3, TRUE, TRUE, 1.35, 1.485, 1.485}, {1, 2, TRUE, TRUE, 1.35, 1.35, 1.35},
+        {1, 1, TRUE, TRUE, 1.35, 1.215, 1.215}, {2, 3, TRUE, TRUE, 1.5, 1.65, 1.65},   {2, 2, TRUE, TRUE, 1.3, 1.5, 1.5},
+        {2, 1, TRUE, TRUE, 1.2, 1.35, 1.35},
+    };
+    for (int16_t variant : {1, 2, 4}) {
+        KRLIB_SetNormLast(variant);
+        for (const Geval& g : gevallen) {
+            const double verwacht = variant == 1 ? g.v1 : variant == 2 ? g.v2 : g.v4;
+            if (verwacht == 0) continue;
+            double f = -1;
+            EXPECT_TRUE(KRBEL_BepaalDefaultBelastingFactor(1, g.soort, g.klasse, g.ongunstig, g.dominant, FALSE, FALSE, 0, &f));
+            ExpectRel(f, static_cast<float>(verwacht), 0.001, "factor");
+        }
+    }
+    KRLIB_SetNormLast(3);
+    double f = -1;
+    EXPECT_FALSE(KRBEL_BepaalDefaultBelastingFactor(1, 1, 3, TRUE, TRUE, FALSE, FALSE, 0, &f));
+    EXPECT_EQ(f, 0.0);
+    KRLIB_SetNormLast(2);
+    EXPECT_FALSE(KRBEL_BepaalDefaultBelastingFactor(1, 1, 4, TRUE, TRUE, FALSE, FALSE, 0, &f));
+    EXPECT_FALSE(KRBEL_BepaalDefaultBelastingFactor(2, 1, 2, TRUE, TRUE, FALSE, FALSE, 0, &f));
+}
+
+TEST_F(LoadFactorTest, KsiAndTheRainWaterMaterialFactor) {
+    EXPECT_NEAR(NA0_Ksi_direct(2), 0.8888889, 0.001 * 0.8888889);
+    EXPECT_NEAR(NA0_Ksi_direct(3), 0.8518519, 0.001 * 0.8518519);
+    EXPECT_NEAR(NA0_Ksi_direct(4), 0.8518519, 0.001 * 0.8518519);
+    KRLIB_SetNormLast(2);
+    EXPECT_DOUBLE_EQ(NA0_Ksi(), 8.0 / 9.0);
+    for (int16_t variant : {2, 4}) {
+        KRLIB_SetNormLast(variant);
+        EXPECT_DOUBLE_EQ(KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(TRUE), 1.3);
+        EXPECT_DOUBLE_EQ(KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(FALSE), 1.3);
+    }
+}
+
+}  // namespace

@@ -105,3 +105,33 @@ BOOL KRBEL_IsVeranderlijkeBelasting(int32_t belastingType);
 double NA0_Ft(int32_t soort, double psi0, int32_t referentiePeriode);
 
 }  // extern "C"
+
+// ---- EN 1990 Annex A1.3: partial factors of the fundamental combination -----------------------
+// Reliability classes (EC_BETROUWBAARHEIDSKLASSE) 1 to 3 (RC1 to RC3, factor KFI 0.9, 1.0, 1.1
+// of EN 1990 B3.3) and the load-case kinds BGT_PERMANENT and BGT_VERANDERLIJK above.
+extern "C" {
+
+// The reduction factor xi of expression (6.10b) by code variant: 8/9 under the Dutch annex
+// (xi gammaG = 1.2), 1.15/1.35 under the Belgian annex and the recommended values (xi gammaG =
+// 1.15); 1 for any other variant.
+double NA0_Ksi_direct(int16_t variant);
+// NA0_Ksi_direct of the load variant of the general services library.
+double NA0_Ksi();
+
+// The default partial factor of a load case in the fundamental combination (combination type 1):
+// a favourable permanent load 0.9 (Dutch annex, older Dutch codes) or 1.0 (recommended values);
+// an unfavourable permanent load 1.35 KFI where it dominates (6.10a) and xi 1.35 KFI where it does
+// not (6.10b); an unfavourable variable load 1.5 KFI, a favourable one 0. Under the older Dutch
+// codes (NEN 6702) the classes 1 to 3 give 1.2, 1.3 and 1.5 for a variable load and 1.2 and 1.35
+// for a permanent one. Existing buildings (NEN 8700) and the building-type arguments are not
+// distinguished. FALSE with factor 0 for another combination type, load kind, class or variant
+// (the Belgian annex included).
+BOOL KRBEL_BepaalDefaultBelastingFactor(int32_t combinatieType, int32_t belastingType, int32_t klasse, BOOL ongunstig,
+                                        BOOL permanentDominant, BOOL bestaandeBouw, BOOL bouwbesluit2003,
+                                        int32_t bestBouwType, double* factor);
+
+// The material factor of the rain-water iteration (ponding) of the Dutch annex: 1.3, for new and
+// existing buildings alike.
+double KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(BOOL nieuwbouw);
+
+}  // extern "C"
