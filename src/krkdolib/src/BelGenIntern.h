@@ -28,3 +28,7 @@ void BGen_SetNum(HWND page, int id, double value, const char* format);
 // true when a number was read.
 bool BGen_GetNum(HWND page, int id, double* value);
 bool BGen_GetNumF(HWND page, int id, float* value);
+// Cdir, Ctem, Calt, vb,0, K and n in 1006, 1009, 1012, 1017, 1003, 1024; kr, z0 and zmin in 1033,
+// 1038, 1041 ("%.3f").
+void BGen_ShowWindFactors(HWND page, const char* format);
+void BGen_ShowTerrainFactors(HWND page);

@@ -200,6 +200,23 @@ bool BGen_GetNumF(HWND page, int id, float* value) {
     return true;
 }
 
+void BGen_ShowWindFactors(HWND page, const char* format) {
+    const BGenWind& w = BGen_State().wind;
+    BGen_SetNum(page, 1006, w.cdir, format);
+    BGen_SetNum(page, 1009, w.ctem, format);
+    BGen_SetNum(page, 1012, w.calt, format);
+    BGen_SetNum(page, 1017, w.vb0, format);
+    BGen_SetNum(page, 1003, w.K, format);
+    BGen_SetNum(page, 1024, w.n, format);
+}
+
+void BGen_ShowTerrainFactors(HWND page) {
+    const BGenWind& w = BGen_State().wind;
+    BGen_SetNum(page, 1033, w.kr, "%.3f");
+    BGen_SetNum(page, 1038, w.z0, "%.3f");
+    BGen_SetNum(page, 1041, w.zmin, "%.3f");
+}
+
 QnVarTabDef* BGen_TabDef() { return &gTab; }
 QnVarTabDef* BGen_TabDefEenPagina() { return &gTabEen; }
 QnVarBinding* BGen_Velden() { return gVelden; }
@@ -460,16 +477,9 @@ int BGen_Refresh(HWND page) {
             BGen_SetNum(page, 1019, w.luchtdichtheid, "%.3f");
             BGen_SetNum(page, 1126, w.cprob, "%.3f");
             BGen_SetNum(page, 1127, w.cprob * w.vb0, "%.3f");
-            BGen_SetNum(page, 1006, w.cdir, "%.3f");
-            BGen_SetNum(page, 1009, w.ctem, "%.3f");
-            BGen_SetNum(page, 1012, w.calt, "%.3f");
-            BGen_SetNum(page, 1017, w.vb0, "%.3f");
-            BGen_SetNum(page, 1003, w.K, "%.3f");
-            BGen_SetNum(page, 1024, w.n, "%.3f");
+            BGen_ShowWindFactors(page, "%.3f");
             BGen_SetNum(page, 1029, w.referentiePeriode, "%.1f");
-            BGen_SetNum(page, 1033, w.kr, "%.3f");
-            BGen_SetNum(page, 1038, w.z0, "%.3f");
-            BGen_SetNum(page, 1041, w.zmin, "%.3f");
+            BGen_ShowTerrainFactors(page);
             BGen_SetNum(page, 1013, w.g, "%.2lf");
             if (HWND c = BGen_Ctl(page, 1044))
                 SendMessageA(c, CB_SETCURSEL, static_cast<WPARAM>(Combo_ZoekItemData(c, 0, w.terreinCategorie)), 0);

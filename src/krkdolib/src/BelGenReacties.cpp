@@ -191,9 +191,7 @@ int BGen_PageCommand(HWND page, int id, HWND control, int code) {
                         KRBEL_BepaalTerreinFactoren(w.terreinCategorie, &w.kr, &w.z0, &w.zmin, &zmax);
                     }
                     for (int e : {1033, 1038, 1041}) BGen_Enable(page, e, eigen);
-                    BGen_SetNum(page, 1033, w.kr, "%.3f");
-                    BGen_SetNum(page, 1038, w.z0, "%.3f");
-                    BGen_SetNum(page, 1041, w.zmin, "%.3f");
+                    BGen_ShowTerrainFactors(page);
                 }
                 bits |= BGEN_WIJZ_WIND;
             }
@@ -205,12 +203,7 @@ int BGen_PageCommand(HWND page, int id, HWND control, int code) {
                     w.windGebied = static_cast<int16_t>(sel + 1);
                     if (c == 2) {
                         KRBEL_BepaalWindfactoren(w.windGebied, 0.0, 1, &w.vb0, &w.calt, &w.cdir, &w.ctem, &w.K, &w.n);
-                        BGen_SetNum(page, 1006, w.cdir, "%.2f");
-                        BGen_SetNum(page, 1009, w.ctem, "%.2f");
-                        BGen_SetNum(page, 1012, w.calt, "%.2f");
-                        BGen_SetNum(page, 1017, w.vb0, "%.2f");
-                        BGen_SetNum(page, 1003, w.K, "%.2f");
-                        BGen_SetNum(page, 1024, w.n, "%.2f");
+                        BGen_ShowWindFactors(page, "%.2f");
                     }
                 }
                 bits |= BGEN_WIJZ_WIND;
