@@ -10,6 +10,7 @@
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "raamwerk.h"
+#include "shell_start.h"
 #include "staal.h"
 #include "plat_win32.h"
 
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
     if (!ReportOptions(args, pdf, txt)) return 2;
     for (const Command& c : commands)
         if (name == c.name) {
-            KRLIB_OpenTaalDll();
+            if (!Shell_StartHost(argc, argv)) KRLIB_OpenTaalDll();
             if (!pdf.empty() || !txt.empty()) return RunPrinted(c, args, pdf, txt);
             return c.run(args);
         }
