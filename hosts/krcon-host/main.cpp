@@ -11,6 +11,7 @@
 #include "plat_krlib.h"
 #include "module_host.h"
 #include "raamwerk.h"
+#include "shell_start.h"
 #include "staal.h"
 #include "staalrapport.h"
 #include "plat_win32.h"
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
     if (!ReportOptions(args, pdf, txt)) return 2;
     for (const Command& c : commands)
         if (name == c.name) {
-            KRLIB_OpenTaalDll();
+            if (!Shell_StartHost(argc, argv)) KRLIB_OpenTaalDll();
             if (c.ownReport) {
                 std::vector<std::string> a = args;
                 if (!pdf.empty()) a.insert(a.end(), {"--pdf", pdf});

@@ -252,8 +252,32 @@ inline double QN_SettingGetDouble(const char* section, const char* key, double d
 
 namespace krlib {
 
-// Test parameters of an automatic test run: the test folder per product family.
+// The automatic-test record as the framework reads and writes it in place: the switches of the
+// run, the overwrite mode of reference files and the tests and results folders.
+#pragma pack(push, 4)
+struct QuarnTestParsRecord {
+    uint8_t bAuto;            // automatic test run
+    uint8_t reserved1[3];
+    uint8_t bGui;             // interactive test run
+    uint8_t reserved2;
+    uint8_t bIo;              // input/output test
+    uint8_t reserved3;
+    uint8_t bBatch;           // batch run
+    uint8_t reserved4[3];
+    int32_t nOverwrite;       // 1 overwrite reference files, 0 keep them
+    uint8_t reserved5[520];
+    char szTestsDir[260];
+    char szResultsDir[260];
+};
+#pragma pack(pop)
+static_assert(offsetof(QuarnTestParsRecord, bGui) == 4 && offsetof(QuarnTestParsRecord, bIo) == 6 &&
+              offsetof(QuarnTestParsRecord, bBatch) == 8 && offsetof(QuarnTestParsRecord, nOverwrite) == 12 &&
+              offsetof(QuarnTestParsRecord, szTestsDir) == 536 && offsetof(QuarnTestParsRecord, szResultsDir) == 796);
+
+// Test parameters of an automatic test run: the record above (first, so that the parameters'
+// address is the record's) and the test folder per product family.
 struct QuarnTestPars {
+    QuarnTestParsRecord rec{};
     std::string testDir[8];
 };
 const QuarnTestPars* GetQuarnTestPars();
@@ -332,4 +356,4 @@ const KRLIB_MECHMELDING* MechMelding(int index, int32_t* materiaalSoort = nullpt
 void ClearMechMeldingen();
 }  // namespace krlib
 
-const krlib::QuarnTestPars* KRLIB_GetQuarnTestPars();
+krlib::QuarnTestPars* KRLIB_GetQuarnTestPars();

@@ -17,4 +17,5 @@ void ResetSettings();
 void ResetHost();
 void ResetProgress();
 void ResetMechMeldingen();
+void ResetShell();
 }  // namespace krlib

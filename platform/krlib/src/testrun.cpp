@@ -71,6 +71,7 @@ void ResetForTests() {
     ResetHost();
     ResetProgress();
     ResetMechMeldingen();
+    ResetShell();
     // The message-box library's switches; its product name lives as long as the process.
     KrMbx_SetQuarnTestAuto(0);
     ForceMessageBoxOnOff(0);
@@ -79,7 +80,7 @@ void ResetForTests() {
 
 }  // namespace krlib
 
-const krlib::QuarnTestPars* KRLIB_GetQuarnTestPars() { return krlib::GetQuarnTestPars(); }
+krlib::QuarnTestPars* KRLIB_GetQuarnTestPars() { return &krlib::State().pars; }
 
 void KRLIB_SetQuarnTestAuto(int on) { KrMbx_SetQuarnTestAuto(on); }
 const char* KRLIB_GetQuarnTestRefFile() { return krlib::State().refFile.c_str(); }

@@ -75,3 +75,38 @@ void ResetForTests() {
     State().searched.clear();
 }
 }  // namespace mfc
+
+// ---- command line and recent files ----------------------------------------------------------
+#include "plat_mfc_app.h"
+
+void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last) {
+    if (!flag && param && m_strFileName.IsEmpty()) m_strFileName = param;
+    if (last && m_nShellCommand == FileNew && !m_strFileName.IsEmpty()) m_nShellCommand = FileOpen;
+}
+
+CRecentFileList::CRecentFileList(UINT start, const char* section, const char* entryFormat, int size,
+                                 int maxDisplayLength)
+    : m_nStart(start),
+      m_strSectionName(section),
+      m_strEntryFormat(entryFormat),
+      m_nSize(size < 0 ? 0 : size),
+      m_nMaxDisplayLength(maxDisplayLength),
+      m_arrNames(static_cast<size_t>(size < 0 ? 0 : size)) {}
+
+void CRecentFileList::Add(const char* path) {
+    if (!path || m_nSize <= 0) return;
+    int at = m_nSize - 1;
+    for (int i = 0; i < m_nSize; ++i)
+        if (m_arrNames[static_cast<size_t>(i)].CompareNoCase(path) == 0) {
+            at = i;
+            break;
+        }
+    for (int i = at; i > 0; --i) m_arrNames[static_cast<size_t>(i)] = m_arrNames[static_cast<size_t>(i - 1)];
+    m_arrNames[0] = path;
+}
+
+void CRecentFileList::Remove(int index) {
+    if (index < 0 || index >= m_nSize) return;
+    for (int i = index; i + 1 < m_nSize; ++i) m_arrNames[static_cast<size_t>(i)] = m_arrNames[static_cast<size_t>(i + 1)];
+    m_arrNames[static_cast<size_t>(m_nSize - 1)].Empty();
+}

@@ -20,8 +20,10 @@ struct SemaphoreState {
     LONG count = 0;
     LONG maximum = 1;
     int lockFd = -1;
+    int existsFd = -1;  // shared lock of the name's existence file, held while a handle is open
     ~SemaphoreState() {
         if (lockFd >= 0) ::close(lockFd);
+        if (existsFd >= 0) ::close(existsFd);
     }
 };
 
@@ -56,6 +58,24 @@ bool TakeLock(SemaphoreState& s) {
     return ::flock(s.lockFd, LOCK_EX | LOCK_NB) == 0;
 }
 
+// Every process with a handle of the name holds a shared lock of the name's existence file; a
+// process that cannot lock it exclusively learns that the name exists elsewhere. The check and
+// the change to the shared lock happen under a guard file, so that two makers cannot both miss
+// each other.
+bool HoldExistence(SemaphoreState& s) {
+    const std::string guardPath = s.lockPath + ".guard";
+    int guard = ::open(guardPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (guard >= 0) ::flock(guard, LOCK_EX);
+    bool existed = false;
+    s.existsFd = ::open((s.lockPath + ".exists").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (s.existsFd >= 0) {
+        existed = ::flock(s.existsFd, LOCK_EX | LOCK_NB) != 0;
+        ::flock(s.existsFd, LOCK_SH);
+    }
+    if (guard >= 0) ::close(guard);
+    return existed;
+}
+
 void DropLock(SemaphoreState& s) {
     if (s.lockFd >= 0) ::flock(s.lockFd, LOCK_UN);
 }
@@ -79,6 +99,12 @@ HANDLE WINAPI CreateSemaphoreA(void*, LONG initialCount, LONG maximumCount, LPCS
         obj->state = std::make_shared<win32::SemaphoreState>();
         obj->state->lockPath = win32::LockPathOf(name);
         slot = obj->state;
+        if (win32::HoldExistence(*obj->state)) {
+            obj->state->maximum = maximumCount;
+            obj->state->count = initialCount;
+            SetLastError(ERROR_ALREADY_EXISTS);
+            return win32::NewHandle(std::move(obj));
+        }
     } else {
         obj->state = std::make_shared<win32::SemaphoreState>();
     }

@@ -1,0 +1,80 @@
+#include "plat_krlib_shell.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "krlib_state.h"
+
+namespace krlib {
+namespace {
+struct ShellState {
+    std::vector<std::string> arguments;
+    std::string altQnUserDat;
+    std::string testIniFile;
+    int theme = 0;
+};
+ShellState& State() {
+    static ShellState state;
+    return state;
+}
+}  // namespace
+
+void SetCommandLine(const std::vector<std::string>& arguments) { State().arguments = arguments; }
+void SetAltQnUserDat(const std::string& file) { State().altQnUserDat = file; }
+void SetQuarnTestIniFile(const std::string& file) { State().testIniFile = file; }
+void ResetShell() { State() = ShellState{}; }
+
+}  // namespace krlib
+
+int KRLIB_GetCommandLine_argc() { return static_cast<int>(krlib::State().arguments.size()); }
+
+const char* KRLIB_GetCommandLine_strArg(int index) {
+    const auto& a = krlib::State().arguments;
+    return index >= 0 && static_cast<size_t>(index) < a.size() ? a[static_cast<size_t>(index)].c_str() : "";
+}
+
+const char* KRLIB_GetAppGroupName(int family) {
+    switch (family) {
+        case 3: return "Juncta V6";
+        case 5: return "Tessel V6";
+        default: return "";
+    }
+}
+
+BOOL QN_IsSettingGetCurrentPakketSubDirOk() { return *QN_SettingGetCurrentPakketSubDir() ? TRUE : FALSE; }
+
+void KRLIB_ExitInfo() { OutputDebugStringA("KRLIB_ExitInfo\n"); }
+void KRLIB_SetProgramStatusEnd2Log() { OutputDebugStringA("KRLIB program end\n"); }
+
+BOOL QN_GetAltQnUserDat(char* buffer, int size) {
+    if (!buffer || size <= 0) return FALSE;
+    buffer[0] = '\0';
+    const std::string& file = krlib::State().altQnUserDat;
+    if (file.empty()) return FALSE;
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", file.c_str());
+    return TRUE;
+}
+
+const char* KRLIB_QuarnTest_GetIniFile() { return krlib::State().testIniFile.c_str(); }
+
+void KRLIB_SetBcgStyle(int theme) { krlib::State().theme = theme; }
+int KRLIB_GetBcgStyle() { return krlib::State().theme; }
+
+HMODULE KRLIB_OpenTaalDll(HINSTANCE, const char* name, const char*, const char*, double, int, int* out) {
+    if (out) *out = 0;
+    if (!name || !*name) return nullptr;
+    const char* dot = std::strrchr(name, '.');
+    size_t end = dot ? static_cast<size_t>(dot - name) : std::strlen(name);
+    if (end == 0) return nullptr;
+    int code;
+    switch (std::tolower(static_cast<unsigned char>(name[end - 1]))) {
+        case 'n': code = 0; break;
+        case 'e': code = 5; break;
+        case 'd': code = 4; break;
+        case 'f': code = 2; break;
+        default: return nullptr;
+    }
+    KRLIB_SetTaal(code, nullptr);
+    return KRLIB_OpenTaalDll();
+}
