@@ -192,7 +192,13 @@ LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case OG_GETTEXT: {
             if (!cell || !cell->text.get()) return 1;
-            const std::string s = GetText(*t, cell->column, cell->row);
+            // While the cell is being edited its text is the editor's.
+            std::string s = GetText(*t, cell->column, cell->row);
+            if (t->editing && cell->column == t->column && cell->row == t->row) {
+                char e[1500] = {};
+                GetWindowTextA(t->editors[static_cast<size_t>(t->column)], e, sizeof e);
+                s = e;
+            }
             std::memcpy(cell->text.get(), s.c_str(), s.size() + 1);
             return 0;
         }
