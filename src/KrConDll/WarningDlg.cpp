@@ -98,6 +98,7 @@ BOOL CWarningDlg::CreateModeless() {
     m_hWnd = win32::CreateHeadlessWindow("#32770", "", owner_, Procedure);
     if (!m_hWnd) return FALSE;
     SetPropA(m_hWnd, kObjectProp, this);
+    ::MoveWindow(m_hWnd, 0, 0, kWarningDlgCx, kWarningDlgCy, FALSE);
     win32::CreateHeadlessWindow("ListBox", "", m_hWnd, nullptr, kWarningDlgLijst);
     win32::CreateHeadlessWindow("Static", "", m_hWnd, nullptr, kWarningDlgTekst);
     win32::CreateHeadlessWindow("Button", "OK", m_hWnd, nullptr, IDOK);
@@ -152,7 +153,15 @@ void WarningDlg_Open(HWND) {
         return;
     }
     // topmost, at the owner's right edge and vertical middle; minimised in an automatic test run
-    SetWindowPos(dlg->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    RECT eigen{}, eigenaar{};
+    GetWindowRect(dlg->m_hWnd, &eigen);
+    POINT p{0, 0};
+    if (dlg->Owner() && GetWindowRect(dlg->Owner(), &eigenaar)) {
+        p.x = eigenaar.right - (eigen.right - eigen.left);
+        p.y = (eigenaar.top + eigenaar.bottom) / 2 - (eigen.bottom - eigen.top) / 2;
+        if (HWND ouder = GetParent(dlg->m_hWnd)) ScreenToClient(ouder, &p);
+    }
+    SetWindowPos(dlg->m_hWnd, HWND_TOP, p.x, p.y, 0, 0, SWP_NOSIZE);
     dlg->ZetBovenop();
     if (KRLIB_GetQuarnTestAuto()) dlg->Minimaliseer();
 }

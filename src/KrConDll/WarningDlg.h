@@ -28,6 +28,9 @@ struct WarningDlgDefinitie {
     HMODULE instance = nullptr;  // the language library, set when the dialog opens
     int modeless = 0;            // 1 from the first opening on
 };
+// The size of the dialog window (template 13200).
+inline constexpr int kWarningDlgCx = 360;
+inline constexpr int kWarningDlgCy = 220;
 const WarningDlgDefinitie& WarningDlg_Definitie();
 
 class CWarningDlg : public CWnd {

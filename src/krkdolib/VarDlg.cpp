@@ -7,6 +7,7 @@
 #include <string>
 
 #include "QnNumEdit.h"
+#include "QnTabel.h"
 #include "QnWinServices.h"
 #include "plat_krlib.h"
 
@@ -58,7 +59,14 @@ CQnvarDialog::~CQnvarDialog() {
 }
 
 void CQnvarDialog::OnEnterKey() {
-    // Enter in a cell editor reaches its table; the table windows come with the table wrapper.
+    QnVarPageDef* entry = ShownEntry(m_pDef);
+    HWND focus = ::GetFocus();
+    if (!entry || !focus) return;
+    for (QnTabel* t : entry->tables)
+        if (t && t->venster && ::IsChild(t->venster, focus)) {
+            ::SendMessageA(t->venster, WM_KEYDOWN, VK_RETURN, 1);
+            return;
+        }
 }
 
 BOOL CQnvarDialog::OnInitDialog() {
@@ -375,8 +383,14 @@ void VarDlg_LayoutTab(HWND host, int sizeType) {
     def->layoutReady = 1;
 }
 
-void VarDlg_FitTable(HWND, int, BOOL) {
-    // The table in a page's first table slot is fitted once the table wrapper exists.
+void VarDlg_FitTable(HWND host, int sizeType, BOOL fit) {
+    if (!fit || (sizeType != SIZE_RESTORED && sizeType != SIZE_MAXIMIZED)) return;
+    QnVarTabDef* def = OwnDef(host);
+    QnVarPageDef* entry = ShownEntry(def);
+    if (!entry || !entry->tables[0] || !entry->tables[0]->venster || !def->shownPageWindow) return;
+    RECT r{};
+    GetClientRect(def->shownPageWindow, &r);
+    MoveWindow(entry->tables[0]->venster, 0, 0, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 int VarDlg_GetCurrentPage(HWND window) {
@@ -485,7 +499,8 @@ void VarDlg_PageInit(HWND page, WPARAM wParam, LPARAM lParam) {
     QnVarPageDef* entry = ShownEntry(def);
     if (!entry) return;
     entry->savedSwitch = VarDlg_SetRangeMessages(entry->messageLineId == 0) ? 1 : 0;
-    // (The tables of the page's table slots are placed here once the table wrapper exists.)
+    for (QnTabel* t : entry->tables)
+        if (t) QnTabel_Plaats(page, t);
     if (entry->init) entry->init(page, wParam, lParam);
     if (!IsWindow(page)) return;
     VarDlg_ApplyPageEnableStates(page);
@@ -498,6 +513,13 @@ void VarDlg_RefreshPage(HWND page) {
     def->refreshing = 1;
     VarDlg_FillControls(page, def->bindings);
     QnVarPageDef* entry = ShownEntry(def);
+    if (entry)
+        for (QnTabel* t : entry->tables) {
+            if (!t || !t->venster) continue;
+            QnTabelCel c{};
+            SendMessageA(t->venster, OG_GETCUR, 0, reinterpret_cast<LPARAM>(&c));
+            QnTabel_ToonEx(t, c.row, c.column, false);
+        }
     if (entry && entry->refresh) entry->refresh(page);
     def->refreshing = 0;
 }

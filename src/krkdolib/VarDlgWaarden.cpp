@@ -9,6 +9,7 @@
 
 #include "DecimaalTeken.h"
 #include "EditClass.h"
+#include "QnTabel.h"
 #include "plat_bcg.h"
 #include "plat_krlib.h"
 
@@ -500,7 +501,9 @@ int VarDlg_ReadControls(HWND window, QnVarBinding* table, QnVarPageValidate call
     struct Clear {
         ~Clear() { E().readRunning = false; }
     } clear;
-    // (A pending cell edit of a table on the page is confirmed here once the table wrapper exists.)
+    if (def && def->pages && def->shownPage >= 0 && def->shownPage < def->pageCount &&
+        def->pages[def->shownPage].tables[0])
+        QnTabel_BevestigOpenstaand();
     if (!table) return 0;
     for (QnVarBinding* b = table; b->id != -1; ++b) {
         if (b->id <= 0) continue;

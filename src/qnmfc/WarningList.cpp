@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "QnWinServices.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -13,6 +14,15 @@ std::vector<WarningEntry>& Lijst() {
 }
 
 WarningListToon gToon = nullptr;
+
+constexpr size_t kLimiet = 9999;  // the largest number of warnings the list holds
+
+// Room for one more warning; at the limit the list cannot grow: the out-of-memory stop.
+bool Reserveer() {
+    if (Lijst().size() < kLimiet) return true;
+    OutOfMemoryAbort();
+    return false;
+}
 
 void Toon(const WarningEntry* e) {
     if (gToon) gToon(e);
@@ -36,6 +46,7 @@ int WarningList_Add(void*, const char* groep, int nummer, const char* detail, in
         for (int a = 0; a < n && gelijk; ++a) gelijk = e.argumenten[a].CompareNoCase(args[a] ? args[a] : "") == 0;
         if (gelijk) return static_cast<int>(i);
     }
+    if (!Reserveer()) return -1;
     WarningEntry e;
     e.groep = groep;
     e.nummer = nummer;
@@ -54,6 +65,7 @@ void WarningList_AddText(void*, const CString& tekst, const CString& detail) {
             Toon(nullptr);
             return;
         }
+    if (!Reserveer()) return;
     WarningEntry e;
     e.groep = nullptr;
     e.nummer = 0;

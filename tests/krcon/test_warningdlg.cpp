@@ -172,4 +172,37 @@ TEST_F(WarningDlgTest, InAnAutomaticTestRunTheDialogOpensMinimised) {
     KRLIB_SetQuarnTestAuto(0);
 }
 
+TEST_F(WarningDlgTest, TheDialogStandsAtTheOwnersRightEdgeAndVerticalMiddle) {
+    MoveWindow(host, 100, 50, 801, 601, FALSE);  // right edge 901, middle (50 + 651) / 2 = 350
+    Add(0, {"S1", "BG1", "a"});
+    ASSERT_NE(WarningDlg_Object(), nullptr);
+    RECT r{};
+    GetWindowRect(WarningDlg_Object()->m_hWnd, &r);
+    EXPECT_EQ(r.right, 901);
+    EXPECT_EQ(r.right - r.left, kWarningDlgCx);  // its size is kept
+    EXPECT_EQ(r.top, 350 - kWarningDlgCy / 2);
+    EXPECT_EQ(r.bottom - r.top, kWarningDlgCy);
+}
+
+TEST_F(WarningDlgTest, TheListStopsAt9999Warnings) {
+    std::vector<std::string> namen;
+    for (int i = 0; i < 9999; ++i) {
+        const std::string n = std::to_string(i);
+        const char* a[1] = {n.c_str()};
+        ASSERT_EQ(WarningList_Add(nullptr, kGroep, 0, kDetail, 1, a), i);
+    }
+    EXPECT_EQ(WarningDlg_Object()->Regels().size(), 9999u);
+    EXPECT_TRUE(Boxes().empty());
+    const char* a[1] = {"nog een"};
+    EXPECT_EQ(WarningList_Add(nullptr, kGroep, 0, kDetail, 1, a), -1);  // the list cannot grow
+    EXPECT_EQ(WarningList_Count(), 9999);
+    EXPECT_EQ(Boxes().size(), 1u);  // the out-of-memory stop
+    EXPECT_TRUE(IsProcAborted());
+    WarningList_AddText(nullptr, "tekst", "");
+    EXPECT_EQ(WarningList_Count(), 9999);
+    // an equal warning is still found
+    const char* b[1] = {"17"};
+    EXPECT_EQ(WarningList_Add(nullptr, kGroep, 0, kDetail, 1, b), 17);
+}
+
 }  // namespace
