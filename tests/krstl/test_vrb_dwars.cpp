@@ -202,4 +202,41 @@ TEST_F(FinplaatTest, SideOutsideTwoAndThreeChangesNothing) {
     EXPECT_EQ(vrb->ucd[6][1].TabelNummer, 0);
 }
 
+// End plate 200 x 12 on the right beam, two rows of two bolts at the column; V = 100 kN.
+TEST_F(DwarsTest, EndPlateBearingAtTheColumnBolts) {
+    STR_VERBINDING* vrb = Record(2);
+    ASSERT_NE(vrb, nullptr);
+    Zijde(vrb, 2, 6);
+    vrb->inv.pg[1].a = 5380;
+    vrb->inv.kra_cur.kra[1].fD[1] = 100000;
+    vrb->inv.plt[0].h = 200;
+    vrb->inv.plt[0].t = 12;
+    auto& b = vrb->inv.btp[0][0];
+    b.NRij = 2;
+    b.NBtRij = 2;
+    b.v[0] = 50;
+    b.v[1] = 150;
+    for (int r = 0; r < 2; ++r) {
+        vrb->pTusRes.get()->brg[r][1][0][0].F_cud = 60000;  // end plate, one bolt
+        vrb->pTusRes.get()->brg[r][0][0][0].F_cud = 80000;  // column flange, one bolt
+    }
+    KRVRB_Dwarskracht_T_4_5(vrb, 2);
+    KRVRB_Dwarskracht_T_4_7(vrb, 2);
+    // Per row 100000 / 2 = 50000 against 2 60000 = 120000 (plate) and 2 80000 = 160000 (flange).
+    EXPECT_EQ(vrb->ucd[3][0].TabelNummer, 46205);
+    EXPECT_FLOAT_EQ(vrb->ucd[3][0].Fsd_som, 50000);
+    EXPECT_NEAR(vrb->ucd[3][0].UC, 50000.0f / 120000, 1e-6);
+    EXPECT_EQ(vrb->ucd[5][0].BezwijkCriterium, 92) << "column not turned: the flange bears";
+    EXPECT_NEAR(vrb->ucd[5][0].UC, 50000.0f / 160000, 1e-6);
+    // Mode 3 compares one bolt: 25000 against 60000.
+    vrb->inv.alg.BoutRijKrachtVerdelingDwarskracht = 3;
+    vrb->ucd[3][0] = {};
+    KRVRB_Dwarskracht_T_4_5(vrb, 2);
+    EXPECT_FLOAT_EQ(vrb->ucd[3][0].Fsd_som, 25000);
+    EXPECT_FLOAT_EQ(vrb->ucd[3][0].Fud_som, 60000);
+    // The end plate gets no beam-web bolt check.
+    KRVRB_Dwarskracht_T_4_2(vrb, 2);
+    EXPECT_EQ(vrb->ucd[0][0].TabelNummer, 0);
+}
+
 }  // namespace

@@ -128,6 +128,48 @@ void BoutcheckLiggerlijf(STR_VERBINDING* vrb, int32_t a, int32_t k, int32_t tabe
     r.Schrijf(vrb, k, s, tabel, criterium, std::fabs(kr.V), fs, fu, uc);
 }
 
+// Row forces F_sd,i at the column bolts (place 0) of Tables 4.3 and 4.5.
+int32_t RijkrachtenKolom(const STR_VERBINDING* vrb, int32_t a, const Krachten& k, float* Fsd) {
+    const int32_t s = a - 2;
+    const auto& btp = vrb->inv.btp[0][s];
+    const int32_t m = vrb->inv.pa[a - 1].Methode;
+    const int32_t nRij = std::clamp<int32_t>(btp.NRij, 0, VRB_MAX_BOUTRIJEN);
+    const int32_t n = KRVRB_Dwarskracht_AantalBoutenPerRij(m, btp.NBtRij, 0);
+    if (nRij == 0 || n == 0) return 0;
+    float d[VRB_MAX_BOUTRIJEN] = {};
+    const float S = KRVRB_Dwarskracht_BoutrijAfstanden(vrb, a, 0, k.V, d);
+    float e0 = btp.AfstandTotHoek;
+    if (KRPRF_IsProfKenmerk_I_Vormig(vrb->inv.pg[a - 1].type) == 1 && vrb->inv.pa[a - 1].eIsZ != 1)
+        e0 += vrb->inv.pg[a - 1].tw / 2;
+    else
+        Zacht("Unknown section type");
+    const float v = std::fabs(k.V) / nRij;
+    for (int32_t i = 0; i < nRij; ++i) {
+        const float h = std::fabs(k.V) * e0 * std::fabs(d[i]) / S;
+        const float f = m == kWebhoeken ? std::sqrt(v * v + h * h) / 2 : std::max(v, 0.0f) / n;
+        Fsd[i] = n * f;
+    }
+    return nRij;
+}
+
+// Unity check of the column bolts and its record; mode 3 compares one bolt.
+void SchrijfKolom(STR_VERBINDING* vrb, int32_t a, int32_t k, int32_t tabel, int32_t criterium, float Vsd,
+                  const Krachten& kr, int32_t nRij, float* Fsd, float* Fud) {
+    const int32_t s = a - 2;
+    const int32_t modus = vrb->inv.alg.BoutRijKrachtVerdelingDwarskracht;
+    const int32_t n = KRVRB_Dwarskracht_AantalBoutenPerRij(vrb->inv.pa[a - 1].Methode, vrb->inv.btp[0][s].NBtRij, 0);
+    if (modus == 3 && n > 0)
+        for (int32_t i = 0; i < nRij; ++i) {
+            Fsd[i] /= n;
+            Fud[i] /= n;
+        }
+    float fs = 0, fu = 0, uc = 0;
+    KRVRB_Dwarskracht_UnityCheckBouten(nRij, Fsd, Fud, modus, &fs, &fu, &uc,
+                                       KRVRB_Dwarskracht_Richting(s, kr.V, kr.Vlim, 0));
+    Record r;
+    r.Schrijf(vrb, k, s, tabel, criterium, Vsd, fs, fu, uc);
+}
+
 }  // namespace
 
 KR_CAPI int32_t KRVRB_Dwarskracht_AantalBoutenPerRij(int32_t methode, int32_t nBtRij, int32_t plek) {
@@ -327,5 +369,44 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_8(STR_VERBINDING* vrb, int32_t zijde) {
         }
         Record r;
         r.Schrijf(vrb, 6, s, 46208, 95, kr.V, kr.V, R, Uc(kr.V, R));
+    });
+}
+
+// Table 4.5: bearing of the connecting part at the column bolts.
+KR_CAPI void KRVRB_Dwarskracht_T_4_5(STR_VERBINDING* vrb, int32_t zijde) {
+    KrGuardVoid([&] {
+        if (!GeldigeZijde(zijde) || !vrb->pTusRes.get()) return;
+        const int32_t s = zijde - 2, m = vrb->inv.pa[zijde - 1].Methode;
+        if (m != kWebhoeken && m != kKopplaat) return;
+        const Krachten kr = KrachtenZijde(vrb, zijde);
+        float Fsd[VRB_MAX_BOUTRIJEN] = {}, Fud[VRB_MAX_BOUTRIJEN] = {};
+        const int32_t nRij = RijkrachtenKolom(vrb, zijde, kr, Fsd);
+        if (nRij == 0) return;
+        const int32_t n = KRVRB_Dwarskracht_AantalBoutenPerRij(m, vrb->inv.btp[0][s].NBtRij, 0);
+        for (int32_t i = 0; i < nRij; ++i) Fud[i] = n * Rij(vrb, i, 1, 0, s)->F_cud;
+        SchrijfKolom(vrb, zijde, 3, 46205, 90, std::fabs(kr.V), kr, nRij, Fsd, Fud);
+    });
+}
+
+// Table 4.7: bearing of the column flange or web; on a turned I-column both beams bear on the web.
+KR_CAPI void KRVRB_Dwarskracht_T_4_7(STR_VERBINDING* vrb, int32_t zijde) {
+    KrGuardVoid([&] {
+        if (!GeldigeZijde(zijde) || !vrb->pTusRes.get()) return;
+        const int32_t s = zijde - 2, m = vrb->inv.pa[zijde - 1].Methode;
+        if (m != kWebhoeken && m != kKopplaat) return;
+        const Krachten kr = KrachtenZijde(vrb, zijde);
+        const bool gedraaid = KolomIGedraaid(vrb);
+        const float Vsom = gedraaid ? kr.V - KrachtenZijde(vrb, 5 - zijde).V : kr.V;
+        const auto& btp = vrb->inv.btp[0][s];
+        const int32_t nRij = std::clamp<int32_t>(btp.NRij, 0, VRB_MAX_BOUTRIJEN);
+        const int32_t n = KRVRB_Dwarskracht_AantalBoutenPerRij(m, btp.NBtRij, 0);
+        if (nRij == 0) return;
+        float Fsd[VRB_MAX_BOUTRIJEN] = {}, Fud[VRB_MAX_BOUTRIJEN] = {};
+        for (int32_t i = 0; i < nRij; ++i) {
+            Fsd[i] = std::fabs(Vsom) / nRij;
+            Fud[i] = n * Rij(vrb, i, 0, 0, s)->F_cud;
+        }
+        const int32_t crit = !gedraaid ? 92 : (vrb->inv.flplt[s].Keuze != 0 ? 94 : 93);
+        SchrijfKolom(vrb, zijde, 5, 46207, crit, std::fabs(Vsom), kr, nRij, Fsd, Fud);
     });
 }

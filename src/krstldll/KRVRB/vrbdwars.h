@@ -1,6 +1,6 @@
 // Hinged shear connections (web angles 5, end plate 6, fin plate 7): the shared force and
 // distribution rules and the bolt and plate checks of the steel design guide SG TC10A for normal-
-// and shear-force connections, Tables 4.2 to 4.8. Side a is 2 or 3; s = a - 2; place 0 lies at the
+// and shear-force connections, Tables 4.2 and 4.4 to 4.8. Side a is 2 or 3; s = a - 2; place 0 lies at the
 // column, place 1 in the beam web. Each check writes ucd[k][s].
 #pragma once
 
@@ -31,5 +31,7 @@ KR_CAPI void KRVRB_Dwarskracht_UnityCheckBouten(int32_t aantal, const float* Fsd
 // The table checks; each takes the connection and the side.
 KR_CAPI void KRVRB_Dwarskracht_T_4_2(STR_VERBINDING* vrb, int32_t zijde);
 KR_CAPI void KRVRB_Dwarskracht_T_4_4(STR_VERBINDING* vrb, int32_t zijde);
+KR_CAPI void KRVRB_Dwarskracht_T_4_5(STR_VERBINDING* vrb, int32_t zijde);
 KR_CAPI void KRVRB_Dwarskracht_T_4_6(STR_VERBINDING* vrb, int32_t zijde);
+KR_CAPI void KRVRB_Dwarskracht_T_4_7(STR_VERBINDING* vrb, int32_t zijde);
 KR_CAPI void KRVRB_Dwarskracht_T_4_8(STR_VERBINDING* vrb, int32_t zijde);
