@@ -4,6 +4,7 @@
 // header per group of chapters), the services in plat_krbet_hulp.h.
 #pragma once
 
+#include "plat_krbet_en1992_4.h"
 #include "plat_krbet_en2.h"
 #include "plat_krbet_h67.h"
 #include "plat_krbet_h812.h"
