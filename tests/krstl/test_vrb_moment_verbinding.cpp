@@ -97,9 +97,25 @@ TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
     EXPECT_NEAR(rst.C_vd[0], 5.04399e10 / std::pow(1.5, 2.7), 5.04399e10 * 0.01);
     EXPECT_EQ(rst.MaatgKrit[0], 1) << "the panel in shear is the most flexible";
 
-    // Strength and stiffness classes, rotation capacity: web buckling gives capacity.
+    // Rotation capacity: web buckling gives capacity.
     SP2_A_3_8(vrb, 2);
     EXPECT_EQ(vrb->ucr.Rotatie_Kapaciteit[0], 1);
+
+    // Under a design moment of 100 kNm and a shear of 90 kN: row 3 carries its 212008
+    // (93.97e6 Nmm), row 2 the rest (100e6 - 212008 x 443.25) / 323.25 = 18642, row 1 nothing; the
+    // shear 90000 / 3 = 30000 per row stays (well within the bolts' shear under tension).
+    vrb->inv.kra_cur.kra[1].fM[0] = -100e6f;
+    vrb->inv.kra_cur.kra[1].fD[1] = 90000;
+    KRVRB_BepBoutrijkrachtenTgvBelasting(vrb, 2);
+    KRVRB_BepDwarskrachtenBoutrijen(vrb, 2);
+    KRVRB_BepUnityChecksBoutrijen(vrb, 2);
+    EXPECT_NEAR(rsm.Ftsd[2], 212008, 212008 * 0.01);
+    EXPECT_NEAR(rsm.Ftsd[1], (100e6 - rsm.Ftsd[2] * 443.25) / 323.25, 1.0);
+    EXPECT_NEAR(rsm.Ftsd[1], 18642, 18642 * 0.05);
+    EXPECT_EQ(rsm.Ftsd[0], 0.0f);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(rsm.Fvzsd[i], 30000, 1) << i;
+    EXPECT_GT(rsm.UcMaxBoutrij[2], rsm.UcMaxBoutrij[1]);
+    EXPECT_LT(rsm.UcMaxBoutrij[2], 1.0f);
 }
 
 TEST_F(MomentVerbindingTest, AnUnknownDistributionIsReportedAndStops) {

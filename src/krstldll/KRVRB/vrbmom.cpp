@@ -633,3 +633,121 @@ KR_CAPI void KRVRB_BepAfschCapLiggerlijfBouten(STR_VERBINDING* vrb, int32_t zijd
         }
     });
 }
+
+// ---- row forces and checks under the design forces -----------------------------------------------------------
+
+namespace {
+
+struct Walk {
+    int r[10];
+    int n;
+};
+
+Walk Loop(const STR_VERBINDING* vrb, int32_t zijde, int32_t volgorde) {
+    Walk w{};
+    w.n = Rijen(vrb, zijde);
+    int32_t start = 1, eind = w.n, stap = 1;
+    KRVRB_BepBoutRijLoopVariabelen(vrb->inv.pa[zijde - 1].eMomentRichting, static_cast<int16_t>(w.n), volgorde, &start,
+                                   &eind, &stap);
+    for (int k = 0, r = start; k < w.n; ++k, r += stap) w.r[k] = r;
+    return w;
+}
+
+}  // namespace
+
+void KRVRB_BepBoutrijkrachtenTgvBelasting(STR_VERBINDING* vrb, int32_t zijde) {
+    if (!Zijde(vrb, zijde) || !vrb->pTusRes.get()) return;
+    STR_RES_MOMENT& rsm = vrb->rsm[zijde - 2];
+    const STR_KRACHTEN_PER_DRSN& kr = vrb->inv.kra_cur.kra[zijde - 1];
+    const double M = std::fabs(kr.fM[0]);
+    float N = 0.0f, V = 0.0f;
+    KRVRB_ConvertForces(zijde, vrb->inv.pa[zijde - 1].Hoek, kr.fN, kr.fD[1], &N, &V);
+    for (float& F : rsm.Ftsd) F = 0.0f;
+    const Walk w2 = Loop(vrb, zijde, 2), w1 = Loop(vrb, zijde, 1);
+    int n = 0;
+    for (int k = 0; k < w2.n; ++k) {
+        const int r = w2.r[k];
+        rsm.Ftsd[r - 1] = KRVRB_BepMinFtdHervBoutrij(vrb, zijde, r);
+        if (rsm.Ftsd[r - 1] > 0.01f) ++n;
+    }
+    if (n == 0) return;
+    const float aandeel = KRVRB_BelastingInProfiel(vrb, zijde) == 1 ? 0.0f : std::fabs(N) / n;
+    const int16_t nb = vrb->inv.btp[0][zijde - 2].NBtRij;
+    float over = 0.0f;
+    for (int k = 0; k < w2.n; ++k) {
+        const int r = w2.r[k];
+        if (rsm.Ftsd[r - 1] <= 0.01f) continue;
+        rsm.Ftsd_N[r - 1] = aandeel + over;
+        const float cap = nb * KRVRB_BepMinFtudBoutrij(vrb, zijde, r, 1);
+        const float rest = cap - rsm.Ftsd_N[r - 1];
+        if (rest < 0.0f) rsm.Ftsd_N[r - 1] = KRVRB_BepMinFtdHervBoutrij(vrb, zijde, r);
+        over = std::max(0.0f, over - rest);
+    }
+    double som = 0.0;
+    for (int k = 0; k < w1.n; ++k) {
+        const int r = w1.r[k];
+        const float h = rsm.h[r - 1];
+        if (h <= 0.0f || rsm.Ftsd[r - 1] <= 0.01f) continue;
+        const double deel = static_cast<double>(rsm.Ftsd[r - 1]) * h;
+        if (som + deel > M) rsm.Ftsd[r - 1] = static_cast<float>(std::max(0.0, M - som) / h);
+        som += deel;
+    }
+    int rest = n;
+    for (int k = 0; k < w1.n; ++k) {
+        const int r = w1.r[k];
+        rsm.Ftsd[r - 1] += rsm.Ftsd_N[r - 1];
+        --rest;
+        const float maxF = KRVRB_BepMinFtdHervBoutrij(vrb, zijde, r);
+        const float excess = rsm.Ftsd[r - 1] - maxF;
+        if (excess > 0.0f) {
+            rsm.Ftsd[r - 1] -= excess;
+            rsm.Ftsd_N[r - 1] -= excess;
+            if (rest > 0)
+                for (int j = k + 1; j < w1.n; ++j) rsm.Ftsd_N[w1.r[j] - 1] += excess / rest;
+        }
+    }
+}
+
+void KRVRB_BepDwarskrachtenBoutrijen(STR_VERBINDING* vrb, int32_t zijde) {
+    if (!Zijde(vrb, zijde) || !vrb->pTusRes.get()) return;
+    STR_RES_MOMENT& rsm = vrb->rsm[zijde - 2];
+    const STR_BOUTEN_PLAAT& btp = vrb->inv.btp[0][zijde - 2];
+    const int n = Rijen(vrb, zijde);
+    for (int i = 0; i < 10; ++i) rsm.Fvzsd[i] = rsm.Fvysd[i] = 0.0f;
+    if (n == 0) return;
+    const float V = std::fabs(Vrb_DwarskrachtZijde(vrb, zijde));
+    for (int i = 0; i < n; ++i) rsm.Fvzsd[i] = V / n;
+    const int16_t nb = std::max<int16_t>(btp.NBtRij, 1);
+    const Walk w = Loop(vrb, zijde, 1);
+    for (int k = 0; k < w.n; ++k) {
+        const int r = w.r[k];
+        const float trek = rsm.Ftsd[r - 1] / nb;
+        const float afsch = std::hypot(rsm.Fvzsd[r - 1], rsm.Fvysd[r - 1]) / nb;
+        const float toel = KRVRB_MaxDwarskrachtOpBout(btp.BoutSoort, trek, KRVRB_BepMinFtudBoutrij(vrb, zijde, r, 0),
+                                                      KRVRB_BepMinFvudBoutrij(vrb, zijde, r));
+        if (toel < afsch && k + 1 < w.n) {
+            const float excess = nb * (afsch - toel);
+            rsm.Fvzsd[r - 1] = nb * toel;
+            const int volgend = w.n - k - 1;
+            for (int j = k + 1; j < w.n; ++j) rsm.Fvzsd[w.r[j] - 1] += excess / volgend;
+        }
+    }
+}
+
+void KRVRB_BepUnityChecksBoutrijen(STR_VERBINDING* vrb, int32_t zijde) {
+    if (!Zijde(vrb, zijde) || !vrb->pTusRes.get()) return;
+    STR_RES_MOMENT& rsm = vrb->rsm[zijde - 2];
+    const int16_t nb = std::max<int16_t>(vrb->inv.btp[0][zijde - 2].NBtRij, 1);
+    for (float& u : rsm.UcMaxBoutrij) u = 0.0f;
+    const Walk w = Loop(vrb, zijde, 1);
+    for (int k = 0; k < w.n; ++k) {
+        const int r = w.r[k];
+        const float Ftud = KRVRB_BepMinFtudBoutrij(vrb, zijde, r, 0), Fvud = KRVRB_BepMinFvudBoutrij(vrb, zijde, r);
+        if (Ftud <= 0.001f || Fvud <= 0.001f) {
+            rsm.UcMaxBoutrij[r - 1] = 999.0f;
+            continue;
+        }
+        const float afsch = std::hypot(rsm.Fvzsd[r - 1], rsm.Fvysd[r - 1]) / nb;
+        rsm.UcMaxBoutrij[r - 1] = KRVRB_ToetsBoutInteractie(rsm.Ftsd[r - 1] / nb, Ftud, afsch, Fvud);
+    }
+}

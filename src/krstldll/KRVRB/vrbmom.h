@@ -74,3 +74,11 @@ KR_CAPI float KRVRB_MaxDwarskrachtOpBout(int32_t boutSoort, float Ftsd, float Ft
 KR_CAPI float KRVRB_ToetsBoutInteractie(float Ftsd, float Ftud, float Fvsd, float Fvud);
 // The shear resistance of the bolt group of side a into rsv[a - 2] (beam-and-column types 2 to 6).
 KR_CAPI void KRVRB_BepAfschCapLiggerlijfBouten(STR_VERBINDING* vrb, int32_t zijde);
+
+// ---- row forces and checks under the design forces ----------------------------------------------------------
+// The row tensions from the design moment and normal force: rsm.Ftsd and rsm.Ftsd_N.
+void KRVRB_BepBoutrijkrachtenTgvBelasting(STR_VERBINDING* vrb, int32_t zijde);
+// The row shears: rsm.Fvzsd and rsm.Fvysd.
+void KRVRB_BepDwarskrachtenBoutrijen(STR_VERBINDING* vrb, int32_t zijde);
+// The largest unity check of the bolts of each row: rsm.UcMaxBoutrij (999 without resistance).
+void KRVRB_BepUnityChecksBoutrijen(STR_VERBINDING* vrb, int32_t zijde);
