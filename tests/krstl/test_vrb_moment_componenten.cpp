@@ -210,3 +210,25 @@ TEST_F(MomentComponentenTest, InterpolatedStiffnessAtTheLimits) {
 
 }  // namespace
 }  // namespace vrbtest
+
+namespace vrbtest {
+namespace {
+
+TEST_F(MomentComponentenTest, EstimatedInitialStiffness) {
+    float S = 0;
+    // A base plate ignores t and the choices: E z^2 (z / 20) / (3 + 1 + 6) = E z^3 / 200.
+    EXPECT_EQ(Cost_C1_Schatting_Stijfheid(1, 1, 1, 1, 0, 1, 0, 210000, 400, 20, &S), 1);
+    EXPECT_NEAR(S, 210000.0 * 400 * 400 * 400 / 200, 1e6);
+    // Type 2 with all choices off: c = 0 + 3 + 3 + 0.33 + 0.33 + 0 = 6.66, S = E z^2 t / 6.66.
+    EXPECT_EQ(Cost_C1_Schatting_Stijfheid(2, 0, 0, 0, 0, 0, 0, 210000, 400, 20, &S), 1);
+    EXPECT_NEAR(S, 210000.0 * 400 * 400 * 20 / 6.66, 1e5);
+    // Type 2 with q3 and q4: c = 0 + 3 + 0 + 1 + 1 + 1.1 = 6.1.
+    EXPECT_EQ(Cost_C1_Schatting_Stijfheid(2, 0, 0, 1, 0, 1, 0, 210000, 400, 20, &S), 1);
+    EXPECT_NEAR(S, 210000.0 * 400 * 400 * 20 / 6.1, 1e5);
+    EXPECT_EQ(Cost_C1_Schatting_Stijfheid(7, 0, 0, 0, 0, 0, 0, 210000, 400, 20, &S), 0);
+    EXPECT_EQ(S, 0.0f);
+    EXPECT_EQ(Warnings("Unknown connection type"), 7);
+}
+
+}  // namespace
+}  // namespace vrbtest

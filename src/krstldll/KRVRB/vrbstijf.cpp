@@ -390,3 +390,62 @@ KR_CAPI void SP2_A_3_8(STR_VERBINDING* vrb, int32_t zijde) {
         }
     });
 }
+
+KR_CAPI void KRVRB_BepStijfheidsGrenzen(int32_t mode, float lambda0, int32_t klassificatie, int16_t maxPunten,
+                                        STR_GRENS_PUNT* punten, int16_t* aantal) {
+    KrGuardVoid([&] {
+        if (mode == 1) EN3_P18_5_2_2_5_h2_Grenzen(klassificatie, lambda0, maxPunten, punten, aantal);
+        else EN3_P18_5_2_2_5_h1_Fig_5_4_Grenzen(klassificatie, maxPunten, punten, aantal);
+    });
+}
+
+KR_CAPI void KRVRB_BepRelStijfheidsRelaties(STR_VERBINDING* vrb, int32_t zijde, int32_t, float* punten,
+                                            float* verhouding) {
+    KrGuardVoid([&] {
+        if (!Zijde(vrb, zijde) || !punten) return;
+        const int s = zijde - 2;
+        STR_RES_STIJFHEID& rst = vrb->rst[s];
+        const float Mvud = vrb->rsm[s].M_vud;
+        if (Mvud < 0.001f) return;
+        KRVRB_BepDrsnKlasse(vrb, zijde);
+        for (int i = 0; i < 8; ++i) punten[i] = 0.0f;
+        const float E = vrb->inv.mg[zijde - 1].e_modulus, I = vrb->inv.pg[zijde - 1].i[0];
+        const float L = vrb->inv.pa[zijde - 1].L;
+        const float Mb = Vrb_MomentCapaciteit(vrb, zijde - 1);
+        // Without a beam resistance, stiffness or length the ratios cannot be formed: the origin only.
+        if (Mb <= 0.0f || I <= 0.0f || E <= 0.0f || L <= 0.0f) return;
+        if (verhouding) *verhouding = ProfAfm_H(vrb, zijde - 1) * Mb / (I * E);
+        for (int k = 0; k < 3; ++k) {
+            if (rst.Verh[k] < 0.01f) rst.Verh[k] = VERH[k];
+            punten[2 * (3 - k)] = rst.Phi[k] * E * I / (L * Mb);
+            punten[2 * (3 - k) + 1] = Mvud / rst.Verh[k] / Mb;
+        }
+    });
+}
+
+KR_CAPI int32_t Cost_C1_Schatting_Stijfheid(int32_t type, int32_t q1, int32_t q2, int32_t q3, int32_t, int32_t q4,
+                                            int32_t, float E, float z, float t, float* stijfheid) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        const double zz = z;
+        double S = 0.0;
+        switch (type) {
+            case 1: S = E * zz * zz * (zz / 20) / (3 + 1 + 6); break;
+            case 3: S = E * zz * zz * (zz / 20) / (1 + (q4 ? 0.7 : 0.0)); break;
+            case 2: case 4: case 5: case 6: {
+                const double c1 = q1 ? 5.6 : 0.0, c2 = q2 ? 0.0 : 3.0;
+                const double c3 = q3 ? 0.0 : 3.0, c4 = q3 ? 1.0 : 0.33, c5 = q3 ? 1.0 : 0.33;
+                double c6 = 0.0;
+                if (type == 2 || type == 5) c6 = q4 && q3 ? 1.1 : (q4 ? 0.7 : 0.0);
+                else c6 = q4 ? 0.7 : 0.0;
+                S = E * zz * zz * t / (c1 + c2 + c3 + c4 + c5 + c6);
+                break;
+            }
+            default:
+                for (int i = 0; i < 7; ++i) TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection type");
+                if (stijfheid) *stijfheid = 0.0f;
+                return 0;
+        }
+        if (stijfheid) *stijfheid = static_cast<float>(S);
+        return 1;
+    });
+}

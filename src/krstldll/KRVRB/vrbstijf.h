@@ -12,6 +12,7 @@
 #include "kr_export.h"
 
 struct STR_VERBINDING;
+struct STR_GRENS_PUNT;
 
 constexpr int32_t FRM_6_3_N_GRENS = 44332;
 constexpr int32_t ART_STIJFHEIDSKLASSIFICATIE = 44320;
@@ -45,3 +46,16 @@ KR_CAPI void KRVRB_BepInterpolatieStijfheid(int16_t n, const float* grenzen, con
 KR_CAPI void KRVRB_BepStijfheidsClassificatie(STR_VERBINDING* vrb, int32_t zijde);
 // The rotation capacity of side a into ucr.Rotatie_Kapaciteit (and rst.Phi_Vud).
 KR_CAPI void SP2_A_3_8(STR_VERBINDING* vrb, int32_t zijde);
+// The classification boundary points for the report: mode 1 a base plate (with lambda0), else the
+// rigid boundary of Figure 5.4.
+KR_CAPI void KRVRB_BepStijfheidsGrenzen(int32_t mode, float lambda0, int32_t klassificatie, int16_t maxPunten,
+                                        STR_GRENS_PUNT* punten, int16_t* aantal);
+// The relative moment-rotation points (pairs x, y; pair 0 the origin) and h Mb / (E Ib); the third
+// argument is not read.
+KR_CAPI void KRVRB_BepRelStijfheidsRelaties(STR_VERBINDING* vrb, int32_t zijde, int32_t ongebruikt, float* punten,
+                                            float* verhouding);
+// The estimated initial stiffness of a connection type from four choices (q1 to q4 the second,
+// third, fourth and sixth arguments; the fifth and seventh are not used); 1, or 0 for an unknown type.
+KR_CAPI int32_t Cost_C1_Schatting_Stijfheid(int32_t type, int32_t q1, int32_t q2, int32_t q3, int32_t ongebruikt1,
+                                            int32_t q4, int32_t ongebruikt2, float E, float z, float t,
+                                            float* stijfheid);
