@@ -1,0 +1,234 @@
+// The column-web components of a moment joint (EN 1993-1-8 6.2.6.1 to 6.2.6.3), the rotational
+// stiffness (6.3) and the stiffness classification with the coupling messages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "vrb_moment.h"
+#include "vrbkolomlijf.h"
+#include "vrbmom.h"
+#include "vrbstatus.h"
+#include "vrbstijf.h"
+
+namespace vrbtest {
+namespace {
+
+class MomentComponentenTest : public MomentTest {
+protected:
+    static int Zoek(const STR_VERBINDING* vrb, int32_t melding) {
+        for (int i = 0; i < vrb->nstat; ++i)
+            if (vrb->stat[i].Melding == melding) return i + 1;
+        return 0;
+    }
+};
+
+TEST_F(MomentComponentenTest, Table63AndTheReductionFactors) {
+    // beff 200, tw 8.5, Avc 3725: x = 0.456376, omega1 = 1 / sqrt(1 + 1.3 x^2) = 0.887096,
+    // omega2 = 1 / sqrt(1 + 5.2 x^2) = 0.692873.
+    const double x = 200 * 8.5 / 3725, w1 = 1 / std::sqrt(1 + 1.3 * x * x), w2 = 1 / std::sqrt(1 + 5.2 * x * x);
+    const struct { float beta; double omega; } gevallen[] = {
+        {0.5f, 1.0},  {1.0005f, w1}, {2.0f, w2}, {-0.01f, w2}, {0.75f, w1 + 2 * 0.25 * (1 - w1)},
+        {1.5f, w1 + 0.5 * (w2 - w1)},
+    };
+    for (const auto& g : gevallen) {
+        float o1 = 0, o2 = 0, o = 0;
+        EN3_P18_6_2_6_2_Tabel_6_3(200, 8.5f, 3725, g.beta, &o1, &o2, &o);
+        EXPECT_NEAR(o, g.omega, 1e-5) << g.beta;
+        EXPECT_NEAR(o1, w1, 1e-5);
+        EXPECT_NEAR(o2, w2, 1e-5);
+    }
+    // k_wc: 1 up to 0.7 fy of compression, 1.7 - sigma / fy above, never below 0.
+    EXPECT_FLOAT_EQ(EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(-0.7f * 235, 235), 1.0f);
+    EXPECT_NEAR(EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(-0.8f * 235, 235), 0.9, 1e-6);
+    EXPECT_FLOAT_EQ(EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(-2.0f * 235, 235), 0.0f);
+    // Formula 6.7 and 6.15.
+    EXPECT_NEAR(EN3_P18_6_2_6_1_frm_6_7(235, 3725, 1.0f), 0.9 * 235 * 3725 / std::sqrt(3.0), 0.5);
+    EXPECT_NEAR(EN3_P18_6_2_6_3_h1_frm_6_15(0.8f, 200, 8.5f, 235, 1.0f), 0.8 * 200 * 8.5 * 235, 0.5);
+}
+
+TEST_F(MomentComponentenTest, BucklingFactorAtTheHaunchToeIsAtMostOne) {
+    // lambda_p = 0.932 sqrt(beff hw fy / (E tw^2)) with hw 100, fy 235, E 210000, tw 10:
+    // beff 534.06 gives lambda_p 0.7205, where (lambda_p - 0.2) / lambda_p^2 = 1.0027; the factor
+    // is clamped at 1. beff 1028.78 gives lambda_p 1.0 and rho 0.8.
+    EXPECT_FLOAT_EQ(BepReductiefactorPlooiConsole(534.06f, 100, 235, 210000, 10), 1.0f);
+    EXPECT_NEAR(BepReductiefactorPlooiConsole(1028.78f, 100, 235, 210000, 10), 0.8, 1e-4);
+    EXPECT_FLOAT_EQ(BepReductiefactorPlooiConsole(400, 100, 235, 210000, 10), 1.0f);
+}
+
+TEST_F(MomentComponentenTest, ColumnWebPanelInShearAndASlenderWeb) {
+    STR_VERBINDING* vrb = Verbinding(1);
+    ASSERT_NE(vrb, nullptr);
+    // HE 300 A rolled: Av = A - 2 b tf + (tw + 2 r) tf = 11250 - 8400 + 62.5 x 14 = 3725;
+    // Vwp,Rd = 0.9 fy Av / (sqrt 3 gamma_M0) = 0.9 x 235 x 3725 / 1.73205 = 454858.
+    KRVRB_BepAfschCapKolomlijf(vrb, 2);
+    EXPECT_NEAR(vrb->rsm[0].Avc, 3725, 0.5);
+    EXPECT_NEAR(vrb->rsm[0].FvdLijfDP.Fcap, 454858, 5);
+    EXPECT_EQ(vrb->rsm[0].FvdLijfDP.frm, FRM_6_2_6_1);
+    EXPECT_EQ(Zoek(vrb, 252), 0);
+    // A web of 2 mm: d / tw = (290 - 28 - 54) / 2 = 104 > 69 eps: message 252 and no resistance.
+    vrb->inv.pg[0].tw = 2;
+    KRVRB_BepAfschCapKolomlijf(vrb, 2);
+    EXPECT_EQ(vrb->rsm[0].FvdLijfDP.Fcap, 0.0f);
+    const int p = Zoek(vrb, 252);
+    ASSERT_GT(p, 0);
+    EXPECT_GE(vrb->stat[p - 1].Prioriteit, 10);
+    EXPECT_NEAR(vrb->stat[p - 1].Min, 208.0 / 69, 0.01);  // the list keeps two decimals
+}
+
+TEST_F(MomentComponentenTest, ColumnWebInTensionAtAWeldedFlange) {
+    STR_VERBINDING* vrb = Verbinding(1);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.pa[1].Methode = 2;
+    // beff = 2 sqrt 2 af + tfb + 5 (tfc + r) = 22.627 + 13.5 + 205 = 241.127; a single beam gives
+    // beta 1 (Table 5.4), so omega = omega1 with x = 241.127 x 8.5 / 3725 = 0.550223:
+    // omega1 = 0.847101 and Ft,wc,Rd = 0.847101 x 241.127 x 8.5 x 235 = 407995.
+    EN3_P18_6_2_6_3(vrb, 2);
+    EXPECT_NEAR(vrb->rsm[0].FtdLijfDP.bef, 241.127, 1e-3);
+    EXPECT_FLOAT_EQ(vrb->rsm[0].beta_trek, 1.0f);
+    EXPECT_NEAR(vrb->rsm[0].FtdLijfDP.Fcap, 407995, 400);
+    EXPECT_EQ(vrb->rsm[0].FtdLijfDP.frm, FRM_6_2_6_3);
+}
+
+TEST_F(MomentComponentenTest, WeldedSideStiffness) {
+    STR_VERBINDING* vrb = Verbinding(1);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.pa[1].Methode = 2;
+    vrb->inv.alg.EStaal = 210000;
+    STR_RES_MOMENT& rsm = vrb->rsm[0];
+    rsm.FtdLijfDP.bef = 241.127f;
+    rsm.FddLijfDP.bef = 200;
+    rsm.PlaatsDrukPuntBoven = 393.25f;
+    rsm.PlaatsDrukPuntOnder = 6.75f;
+    float k[22];
+    for (float& x : k) x = 1e15f;
+    float z = 0, keq = 0;
+    EN3_P18_6_3_2(vrb, 2, k, &z, &keq);
+    // dc = 290 - 2 (14 + 27) = 208; k3 = 0.7 x 241.127 x 8.5 / 208 = 6.8976; k2 = 0.7 x 200 x 8.5 /
+    // 208 = 5.72115; k4 = k5 = k10 = 1e15; k_eq = k3; z = 393.25 - 6.75 = 386.5; no panel shear.
+    EXPECT_EQ(k[4], 1e15f);
+    EXPECT_EQ(k[5], 1e15f);
+    EXPECT_EQ(k[10], 1e15f);
+    EXPECT_EQ(k[1], 1e15f);
+    EXPECT_NEAR(k[3], 6.8976, 1e-3);
+    EXPECT_NEAR(k[2], 5.72115, 1e-4);
+    EXPECT_FLOAT_EQ(keq, k[3]);
+    EXPECT_FLOAT_EQ(z, 386.5f);
+
+    // Sj = E z^2 / (mu (1/k2 + 1/k_eq)): 1/k2 + 1/k3 = 0.174790 + 0.144978 = 0.319768;
+    // Sj,ini = 210000 x 386.5^2 / 0.319768 = 9.8106e10; at Mj,Rd mu = 1.5^2.7 = 2.98844 and at
+    // Mj,Rd / 1.2 mu = 1.25^2.7 = 1.82665.
+    rsm.M_vud = 100e6f;
+    vrb->inv.kra_cur.kra[1].fN = 100000;  // above 5 % of Npl = 0.05 x 8446 x 235 = 99240.5
+    KRVRB_BepStijfheid(vrb, 2);
+    const STR_RES_STIJFHEID& rst = vrb->rst[0];
+    EXPECT_NEAR(rst.C_vd[2], 9.8106e10, 9.8106e10 * 1e-4);
+    EXPECT_NEAR(rst.C_vd[1], 9.8106e10 / 1.82665, 9.8106e10 * 1e-4);
+    EXPECT_NEAR(rst.C_vd[0], 9.8106e10 / 2.98844, 9.8106e10 * 1e-4);
+    EXPECT_NEAR(rst.Phi[2], 100e6 / 1.5 / 9.8106e10, 1e-7);
+    EXPECT_EQ(rst.MaatgKrit[0], 2) << "the column web in compression is the most flexible";
+    EXPECT_FLOAT_EQ(rst.k_eq, k[3]);
+    const int p = Zoek(vrb, 254);
+    ASSERT_GT(p, 0);
+    EXPECT_NEAR(vrb->stat[p - 1].Max, 99240.5, 1.0);
+    EXPECT_EQ(vrb->stat[p - 1].Prioriteit, 1);
+    // 4 % of Npl: no message.
+    vrb->nstat = 0;
+    vrb->inv.kra_cur.kra[1].fN = 80000;
+    KRVRB_BepStijfheid(vrb, 2);
+    EXPECT_EQ(Zoek(vrb, 254), 0);
+
+    // mu of 6.3.1(6) and psi of Table 6.8.
+    EXPECT_FLOAT_EQ(EN3_P18_6_3_1_h6(1, 100 / 1.5f, 100), 1.0f);
+    EXPECT_NEAR(EN3_P18_6_3_1_h6(1, 100, 100), std::pow(1.5, 2.7), 1e-4);
+    EXPECT_EQ(EN3_P18_6_3_1_h6(1, 101, 100), 0.0f);
+    EXPECT_FLOAT_EQ(EN3_P18_6_3_1_h6_Tabel_6_8(4), 3.1f);
+}
+
+TEST_F(MomentComponentenTest, StiffnessClassesAndTheCouplingMessages) {
+    STR_VERBINDING* vrb = Verbinding(1);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.pg[0].i[0] = 1.826e8f;
+    vrb->inv.pg[1].i[0] = 2.313e8f;
+    vrb->inv.alg.KlassKonstr = 1;  // sway frame
+    STR_RES_STIJFHEID& rst = vrb->rst[0];
+    vrb->rsm[0].M_vud = 300e6f;
+    // E Ib / Lb = 210000 x 2.313e8 / 6000 = 8.0955e9: rigid at 25 and above, pinned at 0.5 and below.
+    const double EIL = 210000.0 * 2.313e8 / 6000;
+    const struct { double factor; int32_t klasse; } gevallen[] = {{30, 3}, {5, 2}, {0.3, 1}};
+    for (const auto& g : gevallen) {
+        for (int i = 0; i < 3; ++i) rst.C_vd[i] = static_cast<float>(g.factor * EIL);
+        KRVRB_BepStijfheidsClassificatie(vrb, 2);
+        EXPECT_EQ(rst.StijfhKlassifikatie, g.klasse) << g.factor;
+        EXPECT_EQ(rst.Art_StijfhKlassifikatie, 44320);
+        EXPECT_EQ(rst.FiguurNummer, 44600);
+    }
+    EXPECT_EQ(vrb->nstat, 0) << "no coupling without the automatic coupling choice";
+
+    // Coupled with a real hinge in the frame model: message 290.
+    vrb->inv.alg.AutomatischeKoppelingStijfheden = 1;
+    vrb->inv.pa[1].MechStijfheid = 0;
+    KRVRB_BepStijfheidsClassificatie(vrb, 2);
+    int p = Zoek(vrb, 290);
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(vrb->stat[p - 1].Prioriteit, 1);
+    // An unknown frame stiffness gives only a trace.
+    vrb->nstat = 0;
+    vrb->inv.pa[1].MechStijfheid = -1;
+    KRVRB_BepStijfheidsClassificatie(vrb, 2);
+    EXPECT_EQ(vrb->nstat, 0);
+    // A frame stiffness: message 282 with the joint stiffness at the design moment. Points at
+    // M 300e6, 250e6, 200e6 with C 1e10, 2e10, 3e10; at 275e6 halfway between the first two: 1.5e10.
+    vrb->inv.pa[1].MechStijfheid = 5e10f;
+    rst.Verh[0] = 1.0f;
+    rst.Verh[1] = 1.2f;
+    rst.Verh[2] = 1.5f;
+    rst.C_vd[0] = 1e10f;
+    rst.C_vd[1] = 2e10f;
+    rst.C_vd[2] = 3e10f;
+    vrb->inv.kra_cur.kra[1].fM[0] = -275e6f;
+    KRVRB_BepStijfheidsClassificatie(vrb, 2);
+    p = Zoek(vrb, 282);
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(vrb->stat[p - 1].SubOnderdeel, 37);
+    EXPECT_NEAR(vrb->stat[p - 1].Waarde, 1.5e10, 1e6);
+}
+
+TEST_F(MomentComponentenTest, InterpolatedStiffnessAtTheLimits) {
+    const float grens[3] = {300, 250, 200}, C[3] = {1, 2, 3};
+    float w = 0;
+    int32_t vlag = -1;
+    KRVRB_BepInterpolatieStijfheid(3, grens, C, 300, &w, &vlag);  // exactly the first limit: interpolated
+    EXPECT_FLOAT_EQ(w, 1.0f);
+    EXPECT_EQ(vlag, 1);
+    KRVRB_BepInterpolatieStijfheid(3, grens, C, -300.5f, &w, &vlag);
+    EXPECT_FLOAT_EQ(w, 1.0f);
+    EXPECT_EQ(vlag, 0);
+    KRVRB_BepInterpolatieStijfheid(3, grens, C, 100, &w, &vlag);  // below the last limit
+    EXPECT_FLOAT_EQ(w, 3.0f);
+    EXPECT_EQ(vlag, 1);
+}
+
+}  // namespace
+}  // namespace vrbtest
+
+namespace vrbtest {
+namespace {
+
+TEST_F(MomentComponentenTest, EstimatedInitialStiffness) {
+    float S = 0;
+    // A base plate ignores t and the choices: E z^2 (z / 20) / (3 + 1 + 6) = E z^3 / 200.
+    EXPECT_EQ(Cost_C1_Schatting_Stijfheid(1, 1, 1, 1, 0, 1, 0, 210000, 400, 20, &S), 1);
+    EXPECT_NEAR(S, 210000.0 * 400 * 400 * 400 / 200, 1e6);
+    // Type 2 with all choices off: c = 0 + 3 + 3 + 0.33 + 0.33 + 0 = 6.66, S = E z^2 t / 6.66.
+    EXPECT_EQ(Cost_C1_Schatting_Stijfheid(2, 0, 0, 0, 0, 0, 0, 210000, 400, 20, &S), 1);
+    EXPECT_NEAR(S, 210000.0 * 400 * 400 * 20 / 6.66, 1e5);
+    // Type 2 with q3 and q4: c = 0 + 3 + 0 + 1 + 1 + 1.1 = 6.1.
+    EXPECT_EQ(Cost_C1_Schatting_Stijfheid(2, 0, 0, 1, 0, 1, 0, 210000, 400, 20, &S), 1);
+    EXPECT_NEAR(S, 210000.0 * 400 * 400 * 20 / 6.1, 1e5);
+    EXPECT_EQ(Cost_C1_Schatting_Stijfheid(7, 0, 0, 0, 0, 0, 0, 210000, 400, 20, &S), 0);
+    EXPECT_EQ(S, 0.0f);
+    EXPECT_EQ(Warnings("Unknown connection type"), 7);
+}
+
+}  // namespace
+}  // namespace vrbtest

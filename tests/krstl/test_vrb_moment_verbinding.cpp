@@ -1,0 +1,203 @@
+// A bolted and a welded beam-to-column moment joint calculated from the connection record: bolt
+// rows, T-stubs, the column web, the step method to the moment resistance, the stiffness; and the
+// guarded paths of the calculation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "KrGlobalArray.h"
+#include "plat_krlib.h"
+#include "plat_win32.h"
+#include "vrb_moment.h"
+#include "vrbmom.h"
+#include "vrbrijkrachten.h"
+#include "vrbstatus.h"
+#include "vrbstijf.h"
+
+namespace vrbtest {
+namespace {
+
+class MomentVerbindingTest : public MomentTest {
+protected:
+    // The extended end plate of the fixture, from the geometry to the moment resistance.
+    STR_VERBINDING* Gebout() {
+        STR_VERBINDING* vrb = Verbinding(1);
+        if (!vrb) return nullptr;
+        vrb->inv.alg.EStaal = 210000;
+        vrb->inv.alg.BoutRijKrachtVerdelingMoment = VRB_VERDELING_PLASTISCH;
+        vrb->inv.pg[0].i[0] = 1.826e8f;
+        vrb->inv.pg[1].i[0] = 2.313e8f;
+        Geometrie(vrb);
+        KRVRB_BerekeningHIMoment_Stap2_Fase1(vrb, 2);
+        KRVRB_BerekeningHIMoment_Stap2_Fase2a(vrb);
+        KRVRB_BerekeningHIMoment_Stap2_Fase2b(vrb, 2);
+        KRVRB_BerekeningHIMoment_Stap2_Fase3(vrb, 2);
+        return vrb;
+    }
+};
+
+// HE 300 A column (S235, tw 8.5, tf 14, r 27), IPE 400 beam, end plate 520 x 220 x 20, M20 8.8 in
+// rows at 90, 350 and 470 from the plate bottom, tension at the top. By hand (EN 1993-1-8):
+// - Bolts: Ft,Rd = 0.9 x 800 x 245 / 1.25 = 141120 per bolt, 282240 per row.
+// - Lever arms to the centre of the bottom flange (20 + 6.75 above the plate bottom): 443.25,
+//   323.25 and 63.25.
+// - Row 3 (extension), end plate Table 6.6: mx = 50 - 0.8 sqrt 2 x 8 = 40.949, ex = e = 50,
+//   leff = min(2 pi mx, pi mx + w, pi mx + 2e; 4 mx + 1.25 ex, e + 2 mx + 0.625 ex, bp / 2,
+//   w / 2 + 2 mx + 0.625 ex) = 110; Mpl = 0.25 x 110 x 20^2 x 235 = 2585000; n = min(50, 1.25 mx)
+//   = 50. Mode 1: 4 Mpl / m = 252509; mode 2: (2 Mpl + n 282240) / (m + n) = 212008; mode 3
+//   282240. Column flange alone (m = 55.75 - 0.8 x 27 = 34.15, e 90, n = 1.25 m = 42.69,
+//   Table 6.4: cp 2 pi m = 214.57, nc 4 m + 1.25 e = 249.1): mode 2 = (2 x 0.25 x 249.1 x 196 x 235
+//   + 42.69 x 282240) / 76.84 = 231461; column web 0.873 x 214.6 x 8.5 x 235 = 374 kN. Row 3:
+//   212008 (end plate, mode 2).
+// - Column web in compression at the bottom flange, dispersion at 45 degrees: beff = tfb 13.5 +
+//   (sqrt 2 x 8 + tp) 31.314 on the inner side + 20 (the plate projection) on the edge side +
+//   5 (tfc + r) 205 = 269.814. Beta 1 (one beam): omega1 with x = 269.814 x 8.5 / 3725 = 0.61568,
+//   omega = 1 / sqrt(1 + 1.3 x^2) = 0.818464; k_wc 1: Fc,wc = 0.818464 x 269.814 x 8.5 x 235 =
+//   441114. Buckling: lambda_p = 0.932 sqrt(269.814 x 208 x 235 / (210000 x 8.5^2)) = 0.868931,
+//   rho = (0.868931 - 0.2) / 0.868931^2 = 0.885953: 390806, the smallest column-web limit (panel
+//   shear 0.9 x 235 x 3725 / sqrt 3 = 454858, the web in tension of rows 2 and 3 as a group
+//   0.721 x 369.1 x 8.5 x 235 = 531.8 kN).
+// - So row 3 keeps 212008, row 2 takes 390806 - 212008 = 178798 (its own resistance and that of
+//   the column-flange group 2-3, 424232 - 212008, are larger), row 1 none; criterion 15.
+//   Mj,Rd = 212008 x 443.25 + 178798 x 323.25 = 151.769e6 Nmm.
+// - Stiffness (6.3), rows 2 and 3; dc = 208; Lb = 13 / 2 + 14 + 20 + 16 / 2 = 48.5, k10 = 1.6 x 245
+//   / 48.5 = 8.08247. Row 3: leff 110: k4 = 0.9 x 110 x 14^3 / 34.15^3 = 6.82103, k5 = 0.9 x 110 x
+//   20^3 / 40.949^3 = 11.5344, k3 = 0.7 x 249.1 x 8.5 / 208 = 7.12578 (the row alone, mode 2
+//   length), keff 2.01060. Row 2 (first row below the flange: m 50.043, m2 47.449, e 50, so
+//   lambda1 0.500, lambda2 0.474 and alpha 5.71 from Figure 6.11): leff = alpha m = 285.86,
+//   k4 = 17.726, k5 = 0.9 x 285.86 x 20^3 / 50.043^3 = 16.423, k3 = 0.7 x 369.1 x 8.5 / 208 =
+//   10.558 (the column-flange group governs the row), keff 2.97849. z_eq = (2.0106 x 443.25^2 +
+//   2.97849 x 323.25^2) / (2.0106 x 443.25 + 2.97849 x 323.25) = 380.93, k_eq = 1854.0 / 380.93 =
+//   4.86697; k1 = 0.38 x 3725 / 380.93 = 3.71587; k2 = 0.7 x 269.814 x 8.5 / 208 = 7.71823.
+//   Sj,ini = 210000 x 380.93^2 / (1/3.71587 + 1/7.71823 + 1/4.86697) = 5.04399e10 Nmm/rad.
+TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
+    STR_VERBINDING* vrb = Gebout();
+    ASSERT_NE(vrb, nullptr);
+    const STR_RES_MOMENT& rsm = vrb->rsm[0];
+    EXPECT_NEAR(rsm.h[2], 443.25, 0.01);
+    EXPECT_NEAR(rsm.h[1], 323.25, 0.01);
+    EXPECT_NEAR(rsm.FTD[2], 212008, 212008 * 0.01);
+    EXPECT_NEAR(rsm.FTD[1], 178798, 178798 * 0.01);
+    EXPECT_EQ(rsm.FTD[0], 0.0f);
+    EXPECT_NEAR(rsm.FddLijfDP.Fcap, 441114, 441114 * 0.01);
+    EXPECT_NEAR(rsm.FplLijfDP.Fcap, 390806, 390806 * 0.01);
+    EXPECT_NEAR(rsm.FvdLijfDP.Fcap, 454858, 454858 * 0.01);
+    EXPECT_EQ(rsm.MaatgKrit, 15) << "column web buckling";
+    EXPECT_NEAR(rsm.M_vud, 151.769e6, 151.769e6 * 0.01);
+    EXPECT_GT(vrb->pTusRes.get()->brg[0][1][0][0].LokatieType, -100);
+    EXPECT_LT(vrb->pTusRes.get()->brg[0][1][0][0].LokatieType, 0) << "row 1 is switched off by the cut";
+
+    KRVRB_BepStijfheid(vrb, 2);
+    const STR_RES_STIJFHEID& rst = vrb->rst[0];
+    EXPECT_NEAR(rst.Rij[0].h, 380.93, 380.93 * 0.01);
+    EXPECT_NEAR(rst.k_eq, 4.86697, 4.86697 * 0.01);
+    EXPECT_NEAR(rst.Rij[0].K[1], 3.71587, 3.71587 * 0.01);
+    EXPECT_NEAR(rst.Rij[0].K[2], 7.71823, 7.71823 * 0.01);
+    EXPECT_NEAR(rst.C_vd[2], 5.04399e10, 5.04399e10 * 0.01);
+    EXPECT_NEAR(rst.C_vd[0], 5.04399e10 / std::pow(1.5, 2.7), 5.04399e10 * 0.01);
+    EXPECT_EQ(rst.MaatgKrit[0], 1) << "the panel in shear is the most flexible";
+
+    // Rotation capacity: web buckling gives capacity.
+    SP2_A_3_8(vrb, 2);
+    EXPECT_EQ(vrb->ucr.Rotatie_Kapaciteit[0], 1);
+
+    // Under a design moment of 100 kNm and a shear of 90 kN: row 3 carries its 212008
+    // (93.97e6 Nmm), row 2 the rest (100e6 - 212008 x 443.25) / 323.25 = 18642, row 1 nothing; the
+    // shear 90000 / 3 = 30000 per row stays (well within the bolts' shear under tension).
+    vrb->inv.kra_cur.kra[1].fM[0] = -100e6f;
+    vrb->inv.kra_cur.kra[1].fD[1] = 90000;
+    KRVRB_BepBoutrijkrachtenTgvBelasting(vrb, 2);
+    KRVRB_BepDwarskrachtenBoutrijen(vrb, 2);
+    KRVRB_BepUnityChecksBoutrijen(vrb, 2);
+    EXPECT_NEAR(rsm.Ftsd[2], 212008, 212008 * 0.01);
+    EXPECT_NEAR(rsm.Ftsd[1], (100e6 - rsm.Ftsd[2] * 443.25) / 323.25, 1.0);
+    EXPECT_NEAR(rsm.Ftsd[1], 18642, 18642 * 0.05);
+    EXPECT_EQ(rsm.Ftsd[0], 0.0f);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(rsm.Fvzsd[i], 30000, 1) << i;
+    EXPECT_GT(rsm.UcMaxBoutrij[2], rsm.UcMaxBoutrij[1]);
+    EXPECT_LT(rsm.UcMaxBoutrij[2], 1.0f);
+}
+
+TEST_F(MomentVerbindingTest, AnUnknownDistributionIsReportedAndStops) {
+    STR_VERBINDING* vrb = Verbinding(1);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.alg.BoutRijKrachtVerdelingMoment = 1;  // elastic: not a choice of the step method
+    Geometrie(vrb);
+    KRVRB_BerekeningHIMoment_Stap2_Fase1(vrb, 2);
+    KRVRB_BerekeningHIMoment_Stap2_Fase2a(vrb);
+    KRVRB_BerekeningHIMoment_Stap2_Fase2b(vrb, 2);
+    int16_t pos = 0;
+    KRVRB_ZoekStatus(vrb, 1, MLD_ONBEKENDE_KRACHTVERDELING, -1, 2, -1, -1, -1, -1, -1, -1, &pos);
+    ASSERT_GT(pos, 0);
+    EXPECT_GE(vrb->stat[pos - 1].Prioriteit, VRB_PRIORITEIT_BLOKKEREND);
+    EXPECT_EQ(vrb->rsm[0].MaatgKrit, 0);
+}
+
+TEST_F(MomentVerbindingTest, AMechanismThatCannotBeAppendedStopsTheRowForces) {
+    STR_VERBINDING* vrb = Verbinding(1);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.alg.BoutRijKrachtVerdelingMoment = VRB_VERDELING_PLASTISCH;
+    Geometrie(vrb);
+    KRVRB_BerekeningHIMoment_Stap2_Fase1(vrb, 2);
+    // A list of one entry, in use, that cannot grow: the out-of-memory stop, and the plate's
+    // mechanisms report failure instead of going on without the one that was dropped.
+    KrGlobalArray l{};
+    l.recordSize = sizeof(STR_BEZWIJKKRACHTEN);
+    l.limit = 65000;
+    ASSERT_EQ(KRVRB_Realloc_BzwKr(1, &l), 1);
+    l.count = 1;
+    win32::FailNextGlobalAllocations(1);
+    EXPECT_EQ(KRVRB_BepalingPlaatBezwijkMech(vrb, 2, 2, &l), 0);
+    EXPECT_TRUE(IsProcAborted());
+    EXPECT_EQ(l.count, 1);
+    KrGlobalArray_Free(&l);
+    // Without memory for the list the row forces are not assigned.
+    for (float& F : vrb->rsm[0].FTD) F = -1;
+    win32::FailNextGlobalAllocations(1);
+    EXPECT_EQ(KRVRB_BepalingBoutrijKrachten(vrb), 0);
+    EXPECT_EQ(vrb->rsm[0].FTD[0], -1.0f);
+}
+
+TEST_F(MomentVerbindingTest, HaunchWebsLimitTheShearOfTheBoltGroup) {
+    STR_VERBINDING* vrb = Gebout();
+    ASSERT_NE(vrb, nullptr);
+    KRVRB_BepAfschCapLiggerlijfBouten(vrb, 2);
+    EXPECT_EQ(vrb->rsv[0].FvudLiggerLijf[0], 1e15f) << "no haunch, no limit";
+    EXPECT_NE(vrb->rsv[0].Fvud_Kriterium, 54);
+    // A bottom haunch web 200 x 8 of fy 235: 200 x 8 x 235 / sqrt 3 = 217083.7, below the bolts.
+    STR_KONSOLE& kon = vrb->inv.kon[1][0];
+    kon.Keuze = 1;
+    kon.h = 200;
+    kon.tw = 8;
+    kon.l = 400;
+    kon.fyd_reken = 235;
+    KRVRB_BepAfschCapLiggerlijfBouten(vrb, 2);
+    EXPECT_NEAR(vrb->rsv[0].FvudLiggerLijf[0], 217084, 1);
+    EXPECT_NEAR(vrb->rsv[0].Fvud, 217084, 1);
+    EXPECT_EQ(vrb->rsv[0].Fvud_Kriterium, 54);
+}
+
+TEST_F(MomentVerbindingTest, WeldedSideTakesTheSmallestComponent) {
+    STR_VERBINDING* vrb = Verbinding(1);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.pa[1].Methode = 2;
+    vrb->inv.alg.VerbType = 3;  // no column web: only the beam side can govern
+    STR_RES_MOMENT& rsm = vrb->rsm[0];
+    rsm.PlaatsDrukPuntBoven = 200;
+    rsm.PlaatsDrukPuntOnder = 200;
+    KRVRB_BerekeningGelasteMomentVerbinding(vrb, 2);
+    EXPECT_EQ(rsm.FtdLijfDP.Fcap, 1e15f);
+    EXPECT_EQ(rsm.FvdLijfDP.Fcap, 1e15f);
+    EXPECT_TRUE(rsm.MaatgKrit == 23 || rsm.MaatgKrit == 24 || rsm.MaatgKrit == 0);
+    EXPECT_EQ(rsm.M_vud, 0.0f) << "coinciding compression points";
+    // Another method: five warnings and no result.
+    const int voor = Warnings("Unknown connection method");
+    vrb->inv.pa[1].Methode = 1;
+    rsm.MaatgKrit = -1;
+    KRVRB_BerekeningGelasteMomentVerbinding(vrb, 2);
+    EXPECT_EQ(Warnings("Unknown connection method") - voor, 5);
+    EXPECT_EQ(rsm.MaatgKrit, -1);
+}
+
+}  // namespace
+}  // namespace vrbtest
