@@ -15,8 +15,10 @@
 #include "kr_guard.h"
 #include "vrbcheck.h"
 #include "vrbconfiguraties.h"
+#include "vrbmom.h"
 #include "vrbniveaus.h"
 #include "vrbstatus.h"
+#include "vrbstijf.h"
 #include "vrbstruct.h"
 #include "vrbtoets.h"
 #include "vrbutil.h"
@@ -31,6 +33,21 @@ VRB_REKENFUNCTIES Standaard() {
     f.BepSpanningenKolomprofiel = KRVRB_BepSpanningenKolomprofiel;
     f.BoutrijCapaciteit = KRVRB_BepBoutrijCapaciteit;
     f.BoutrijGeometrie = KRVRB_BepBoutrijGeometrie;
+    // Phase 1 answers whether it applied to the side; the driver takes it as a step.
+    f.Fase1 = [](STR_VERBINDING* v, int32_t zijde) { KRVRB_BerekeningHIMoment_Stap2_Fase1(v, zijde); };
+    f.Fase2a = KRVRB_BerekeningHIMoment_Stap2_Fase2a;
+    f.Fase2b = KRVRB_BerekeningHIMoment_Stap2_Fase2b;
+    f.Fase2c = KRVRB_BerekeningHIMoment_Stap2_Fase2c;
+    f.Fase3 = KRVRB_BerekeningHIMoment_Stap2_Fase3;
+    f.GelasteVerbinding = KRVRB_BerekeningGelasteMomentVerbinding;
+    f.BoutrijTrekkrachten = KRVRB_BepBoutrijkrachtenTgvBelasting;
+    f.AfschCapLiggerlijfBouten = KRVRB_BepAfschCapLiggerlijfBouten;
+    f.BoutrijDwarskrachten = KRVRB_BepDwarskrachtenBoutrijen;
+    f.ToetsBoutrijen = KRVRB_BepUnityChecksBoutrijen;
+    f.BepStijfheid = KRVRB_BepStijfheid;
+    f.RotatieCapaciteit = SP2_A_3_8;
+    f.MomentClassificatie = KRVRB_BepMomentClassificatie;
+    f.StijfheidsClassificatie = KRVRB_BepStijfheidsClassificatie;
     f.ToetsProfielen = KRVRB_ToetsProfielen;
     f.ToetsDwarskracht = KRVRB_ToetsDwarskracht;
     f.ToetsVerbinding = KRVRB_ToetsVerbinding;

@@ -20,14 +20,10 @@
 #include "vrbmomhulp.h"
 #include "vrbstatus.h"
 #include "vrbstruct.h"
+#include "vrbtoets.h"
 #include "vrbutil.h"
 #include "vrbverst.h"
 
-// The allowed stiffness range around the frame model's stiffness; it lives with the connection
-// checks and is bound when they are linked in.
-extern "C" __attribute__((weak)) void KRVRB_SGboek_MomentVerb(int32_t soort, int32_t raam, double E, double I,
-                                                              double L, double S, double* onder, double* boven,
-                                                              int32_t* formule);
 
 namespace {
 
@@ -344,8 +340,7 @@ KR_CAPI void KRVRB_BepStijfheidsClassificatie(STR_VERBINDING* vrb, int32_t zijde
             if (S > 9.99e14f) S = 1e15f;
             double onder = -1e15, boven = 1e15;
             int32_t frm = 0;
-            if (KRVRB_SGboek_MomentVerb)
-                KRVRB_SGboek_MomentVerb(rst.StijfhKlassifikatie, inv.alg.KlassKonstr, E, I, L, kf, &onder, &boven, &frm);
+            KRVRB_SGboek_MomentVerb(rst.StijfhKlassifikatie, inv.alg.KlassKonstr, E, I, L, kf, &onder, &boven, &frm);
             KRVRB_SetStatus(vrb, 282, zijde, zijde, 0, 0, 0, 37, 5, frm, S, static_cast<float>(onder),
                             static_cast<float>(boven));
         }
