@@ -737,7 +737,7 @@ int32_t KRPRF_Intlig_SetName_OnderplaatBreedte(char* profiel, int32_t dimProfiel
     if (!LeesIntLig(naam, n)) return 0;
     const std::string plaat = (std::fabs(bu1 - bu2) < 1e-6 ? Getal(2 * bu1, 3) : Getal(bu1, 3) + "/" + Getal(bu2, 3)) +
                               "*" + Getal(n.tu, 3);
-    // The bottom plate is the part behind the first '-' (IFB), behind the '+' (SFB) or behind the
+    // The bottom plate's name text follows the first '-' (IFB), the '+' (SFB) or the
     // second '-' (THQ), up to the next '+' or the end.
     size_t begin = std::string::npos, eind = std::string::npos;
     if (n.type == PRF_IFB) {

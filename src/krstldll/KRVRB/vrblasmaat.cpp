@@ -16,6 +16,7 @@
 #include "vrbmomhulp.h"
 #include "vrbstatus.h"
 #include "vrbstruct.h"
+#include "vrbtoets.h"
 #include "vrbutil.h"
 
 namespace {
@@ -308,7 +309,9 @@ KR_CAPI void KRVRB_ControleLassenGelasteVerbinding(STR_VERBINDING* vrb, int32_t 
             if (inv.pa[zijde - 1].Keuze == 1) {
                 switch (inv.pa[zijde - 1].Methode) {
                     case 1:
-                    case 3: z = Vrb_MomentArm(inv.btp[0][s].NRij, rsm.FTD, rsm.h); break;
+                    case 3:
+                        KRVRB_BepMomentArm(std::clamp<int>(inv.btp[0][s].NRij, 0, VRB_MAX_BOUTRIJEN), rsm.FTD, rsm.h, &z);
+                        break;
                     case 2: z = std::fabs(rsm.PlaatsDrukPuntBoven - rsm.PlaatsDrukPuntOnder); break;
                     default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method"); break;
                 }

@@ -44,14 +44,3 @@ float Vrb_DwarskrachtZijde(const STR_VERBINDING* vrb, int32_t zijde) {
     return V;
 }
 
-float Vrb_MomentArm(int32_t n, const float* F, const float* z) {
-    if (n < 1 || !F || !z) return 0.001f;
-    n = std::min<int32_t>(n, 10);
-    double sF = 0.0, sFz = 0.0, sz = 0.0;
-    for (int i = 0; i < n; ++i) {
-        sF += F[i];
-        sFz += static_cast<double>(F[i]) * z[i];
-        sz += z[i];
-    }
-    return static_cast<float>(sF < 0.01 ? sz / n : sFz / sF);
-}

@@ -17,8 +17,5 @@ float Vrb_Afschuifoppervlak(STR_VERBINDING* vrb, int32_t i);
 float Vrb_NormaalkrachtZijde(const STR_VERBINDING* vrb, int32_t zijde);
 // The shear force of beam side a along the column.
 float Vrb_DwarskrachtZijde(const STR_VERBINDING* vrb, int32_t zijde);
-// The force-weighted mean lever arm of n rows; the plain mean for forces below 0.01; 0.001 without
-// rows.
-float Vrb_MomentArm(int32_t n, const float* F, const float* z);
 // The compression flange index c of a moment direction: 1 (bottom) for -1, else 0 (top).
 inline int32_t Vrb_DrukIndex(int32_t eMomentRichting) { return eMomentRichting == -1 ? 1 : 0; }
