@@ -9,6 +9,7 @@
 #include "CQnApplicationInfo.h"
 #include "KrConApp.h"
 #include "KrConDllApp.h"
+#include "KrConTabellen.h"
 #include "KrGlobalArray.h"
 #include "QnLibServices.h"
 #include "CombinatieLijst.h"
@@ -81,6 +82,14 @@ TEST_F(ApplicatieTest, ThemeGoesToTheApplicationObject) {
     KRCONDLL_SetBcgStyle(TextLib(), 5);
     EXPECT_EQ(KrCon_DllApp()->GetVisualTheme(), static_cast<BCGP_VISUAL_THEME>(5));
     KrConApp_ResetVoorTests();
+}
+
+TEST_F(ApplicatieTest, BottomFlangeMenuTakesItsTextFromList20704) {
+    KrConMenu menu;
+    ASSERT_EQ(Onderflens_MenuCallback(nullptr, 1, 3, &menu), 1);
+    ASSERT_EQ(menu.items.size(), 2u);
+    EXPECT_EQ(menu.items[0].first, 10001);
+    EXPECT_FALSE(menu.items[0].second.empty());  // text 5 of the list is there
 }
 
 TEST_F(ApplicatieTest, VersionCheckDoesNotRunWithoutItsTable) { EXPECT_EQ(KrCon_CheckDllEnLib(nullptr), -1); }
