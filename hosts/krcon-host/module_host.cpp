@@ -2,18 +2,12 @@
 
 #include <cstdio>
 
+#include "CQnApplicationInfo.h"
 #include "KrConApp.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
 
 namespace {
-
-// The host's answers to the library: its application information is this object.
-class PakketHost : public KrConHost {
-public:
-    bool IsTestRun(CQnApplicationInfo*) override { return KRLIB_GetQuarnTestAuto(); }
-    const char* AppName(CQnApplicationInfo*) override { return "krcon-host"; }
-};
 
 int gVerouderd = 0;
 int Verouderd(int vlag) {
@@ -36,7 +30,6 @@ int ModuleHost_StartEnEinde(const std::vector<std::string>&) {
         std::fprintf(stderr, "krcon-host: krcon not loaded\n");
         return 1;
     }
-    auto zetHost = Functie<void (*)(KrConHost*)>(m, "KrCon_SetHost");
     auto init = Functie<int32_t (*)(HWND, HINSTANCE, void*, int32_t)>(m, "KrConInit");
     auto initApp = Functie<int32_t (*)(HINSTANCE, CQnApplicationInfo*, void*)>(m, "KrCon_InitApp");
     auto thema = Functie<void (*)(HINSTANCE, int32_t)>(m, "KRCONDLL_SetBcgStyle");
@@ -44,27 +37,26 @@ int ModuleHost_StartEnEinde(const std::vector<std::string>&) {
     auto verouderd = Functie<int32_t (*)(int32_t)>(m, "KRCONDLL_SetUitvoerResultatenVerouderd");
     auto norm = Functie<int16_t (*)()>(m, "IniFileNorm");
     auto einde = Functie<int32_t (*)(HWND)>(m, "KrConEnd");
-    if (!zetHost || !init || !initApp || !thema || !callback || !verouderd || !norm || !einde) {
+    if (!init || !initApp || !thema || !callback || !verouderd || !norm || !einde) {
         FreeLibrary(m);
         return 1;
     }
-    static PakketHost host;
+    // The host's application information.
+    static CQnApplicationInfo info;
+    info.m_strAppTitle = "krcon-host";
     HWND venster = win32::CreateHeadlessWindow("KrConHost", "krcon-host");
-    zetHost(&host);
     HINSTANCE tekst = KRLIB_GetTxtLib();
     int fouten = 0;
     if (init(venster, tekst, nullptr, 1) != 1) {
         std::fprintf(stderr, "krcon-host: KrConInit refused the settings registration\n");
         ++fouten;
     }
-    // The host's application information stands behind the typed host interface.
-    initApp(tekst, reinterpret_cast<CQnApplicationInfo*>(&host), nullptr);
+    initApp(tekst, &info, nullptr);
     thema(tekst, 0);
     callback(Verouderd);
     verouderd(1);
     std::printf("krcon started: design code %d, results outdated %d\n", static_cast<int>(norm()), gVerouderd);
     if (einde(venster) != 1) ++fouten;
-    zetHost(nullptr);
     DestroyWindow(venster);
     FreeLibrary(m);
     std::printf("krcon ended\n");

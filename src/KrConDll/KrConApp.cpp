@@ -6,7 +6,9 @@
 
 #include "DecimaalTeken.h"
 #include "EditClass.h"
+#include "CQnApplicationInfo.h"
 #include "KrConAntwoorden.h"
+#include "KrConDllApp.h"
 #include "KrConNormDlls.h"
 #include "KrConRekModel.h"
 #include "KrConTabellen.h"
@@ -38,7 +40,6 @@ struct FrameProgrammaBlok {
 };
 
 struct AppState {
-    KrConHost* host = nullptr;
     CQnApplicationInfo* appInfo = nullptr;
     void* tekenInstellingen = nullptr;
     KrConVerouderdCallback verouderd = nullptr;
@@ -49,13 +50,15 @@ struct AppState {
     KrConSetIniFile setIniFile = nullptr;
 };
 
+// Kept for the life of the process: the unload steps still read it.
 AppState& App() {
-    static AppState s;
-    return s;
+    static AppState* s = new AppState;
+    return *s;
 }
 
 // Registers the program's settings files with the settings layer of the general services
 // library: the program's XML file in the user folder of the package, under the settings group.
+// The general services have no SetIniFile of their own yet: this local form takes its arguments.
 bool EigenSetIniFile(int pakket, const char*, const char* xml, const char* groep, const char* pakketMap,
                      const char*, const char*, const char*, const char*, int, HINSTANCE) {
     KRLIB_SetCurrentFamilie(pakket);
@@ -93,22 +96,24 @@ HINSTANCE ModuleInstantie(HWND venster) {
 
 }  // namespace
 
-void KrCon_SetHost(KrConHost* host) { App().host = host; }
-KrConHost* KrCon_Host() { return App().host; }
 CQnApplicationInfo* KrCon_AppInfo() { return App().appInfo; }
 const char* KrCon_AppNaam() { return App().appNaam.c_str(); }
 void* KrCon_TekenInstellingen() { return App().tekenInstellingen; }
 int32_t KrCon_VisueelThema() { return App().thema; }
 
-bool KrCon_AppInfoIsTestRun() {
-    AppState& s = App();
-    return s.appInfo && s.host && s.host->IsTestRun(s.appInfo);
+bool KrCon_AppInfoIsTestRun() { return App().appInfo && App().appInfo->IsTestRun(); }
+
+void KrCon_WisAppInfo() {
+    App().appInfo = nullptr;
+    App().tekenInstellingen = nullptr;
+    QnSetAppInfo(nullptr);
 }
 
 void*& KrCon_DialoogSlot(int slot) {
     static void* buiten = nullptr;
     if (slot < 0 || slot >= AANTAL_DIALOOG_SLOTS) return buiten = nullptr;
-    return App().slots[slot];
+    RUzConDllApp* app = KrCon_DllApp();
+    return app ? app->m_pDialoog[slot] : App().slots[slot];
 }
 
 int16_t InitNormSetting(int mode) {
@@ -197,9 +202,12 @@ int32_t KrCon_InitApp(HINSTANCE tekstBibliotheek, CQnApplicationInfo* info, void
         QN_SetModuleHandles(nullptr, tekstBibliotheek);
         AppState& s = App();
         s.appInfo = info;
+        QnSetAppInfo(info);
         s.tekenInstellingen = tekenInstellingen;
-        const char* naam = info && s.host ? s.host->AppName(info) : nullptr;
-        s.appNaam = naam ? naam : "";
+        // The application name of the information is its title.
+        s.appNaam = info ? static_cast<const char*>(info->GetAppTitle()) : "";
+        if (RUzConDllApp* app = KrCon_DllApp()) app->m_pszAppName = s.appNaam.c_str();
+        KrCon_CheckDllEnLib(nullptr);
         return 1;
     });
 }
@@ -207,6 +215,7 @@ int32_t KrCon_InitApp(HINSTANCE tekstBibliotheek, CQnApplicationInfo* info, void
 CQnApplicationInfo* KRCONDLL_SetAppInfo(CQnApplicationInfo* info) {
     return KrGuard(static_cast<CQnApplicationInfo*>(nullptr), [&] {
         App().appInfo = info;
+        QnSetAppInfo(info);
         return info;
     });
 }
@@ -216,6 +225,7 @@ void KRCONDLL_SetBcgStyle(HINSTANCE tekstBibliotheek, int32_t thema) {
         if (!tekstBibliotheek) return;
         QN_SetModuleHandles(nullptr, tekstBibliotheek);
         App().thema = thema;
+        if (RUzConDllApp* app = KrCon_DllApp()) app->SetVisualTheme(static_cast<BCGP_VISUAL_THEME>(thema));
     });
 }
 
@@ -266,8 +276,9 @@ double Rek_MemberLength(int a) {
 void KrConApp_SetIniFileVoorTests(KrConSetIniFile f) { App().setIniFile = f; }
 void KrConApp_ResetVoorTests() {
     KrConSetIniFile f = App().setIniFile;
-    KrConHost* h = App().host;
     App() = AppState{};
     App().setIniFile = f;
-    App().host = h;
+    QnSetAppInfo(nullptr);
+    if (RUzConDllApp* app = KrCon_DllApp())
+        for (void*& slot : app->m_pDialoog) slot = nullptr;
 }

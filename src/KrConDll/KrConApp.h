@@ -10,17 +10,6 @@
 class CQnApplicationInfo;
 class CWnd;
 
-// What the library asks of the host: its application information and its part objects. The
-// host implements it and hands it over with KrCon_SetHost before the first module export.
-class KrConHost {
-public:
-    virtual ~KrConHost() = default;
-    // Whether the automatic test-run parameters of the application information say a test run.
-    virtual bool IsTestRun(CQnApplicationInfo* info) = 0;
-    // The application name of the application information (copied by the library).
-    virtual const char* AppName(CQnApplicationInfo* info) = 0;
-};
-
 // A part object of the host, handed to a module's create export: the host window in which the
 // module window is placed, the slot for the module's window object and the host's message line.
 class KrConHostPart {
@@ -32,12 +21,11 @@ public:
     virtual HWND MeldingRegel() = 0;
 };
 
-KR_CAPI void KrCon_SetHost(KrConHost* host);
-KrConHost* KrCon_Host();
-
 // Whether an application information object is set and says an automatic test run.
 bool KrCon_AppInfoIsTestRun();
 CQnApplicationInfo* KrCon_AppInfo();
+// Clears the application information and the drawing settings (the application object's exit).
+void KrCon_WisAppInfo();
 const char* KrCon_AppNaam();
 void* KrCon_TekenInstellingen();
 

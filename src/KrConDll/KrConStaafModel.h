@@ -8,6 +8,7 @@
 #include "KrGlobalArray.h"
 
 struct STR_REK_MODEL;
+struct RekPrfMateriaal;
 
 enum StaafModelSoort { STAAFMODEL_HOUT = 23, STAAFMODEL_WAND = 31, STAAFMODEL_STAAL = 36 };
 // Support kind of a member end.
@@ -44,3 +45,10 @@ static_assert(sizeof(STAAFMODEL_FACTOR) == 12);
 int BouwStaafModel(STR_REK_MODEL* model, int soort, double lengte, const int opleggingen[2], double rotatieVeer,
                    const STAAFMODEL_BELASTINGGEVAL* gevallen, const STAAFMODEL_COMBINATIE* combinaties,
                    int aantalGevallen, int aantalCombinaties);
+
+// Adds the member's material to the kernel: looked up in the profile library by name (a steel
+// grade completed from its name) unless it is "Handmatig", with the specific weight for loads of
+// a timber class. 1 when added; 0 when the name is not found or the kernel refused.
+int BouwStaafMateriaal(STR_REK_MODEL* model, const char* database, int16_t code, const char* materiaal);
+// The member material, kept between calls (the modules fill it for "Handmatig").
+RekPrfMateriaal& StaafMateriaal();

@@ -240,7 +240,7 @@ TEST_F(LoadFactorTest, StoredDefaultFactorsOfPermanentAndVariableLoads) {
             ExpectRel(f, static_cast<float>(verwacht), 0.001, "factor");
         }
     }
-    KRLIB_SetNormLast(3);
+    KRLIB_SetNormLast(0);  // no code variant (the Belgian annex has its own table)
     double f = -1;
     EXPECT_FALSE(KRBEL_BepaalDefaultBelastingFactor(1, 1, 3, TRUE, TRUE, FALSE, FALSE, 0, &f));
     EXPECT_EQ(f, 0.0);

@@ -9,6 +9,7 @@
 
 #include "KRSTL.h"
 #include "KrConAntwoorden.h"
+#include "CQnApplicationInfo.h"
 #include "KrConApp.h"
 #include "KrConNormDlls.h"
 #include "KrConShellExports.h"
@@ -43,11 +44,11 @@ bool Registreer(int pakket, const char*, const char* xml, const char* groep, con
     return gRegistratieOk;
 }
 
-class TestHost : public KrConHost {
-public:
-    bool testRun = false;
-    bool IsTestRun(CQnApplicationInfo*) override { return testRun; }
-    const char* AppName(CQnApplicationInfo*) override { return "Tessel"; }
+// The host's application information: title "Tessel"; its test-run answer is the automatic
+// test-run flag of the general services.
+struct TestHost {
+    CQnApplicationInfo info;
+    TestHost() { info.m_strAppTitle = "Tessel"; }
 };
 
 class ModuleStartTest : public krtest::Test {
@@ -63,14 +64,12 @@ protected:
         KrConApp_ResetVoorTests();
         KrConNormDlls_SetVolgerVoorTests(Volger);
         KrConApp_SetIniFileVoorTests(Registreer);
-        KrCon_SetHost(&host);
         xml = home.Root() + "/krcon.xml";
         krlib::SetProgramXmlFile(xml);
     }
     void TearDown() override {
         KrConNormDlls_SetVolgerVoorTests(nullptr);
         KrConApp_SetIniFileVoorTests(nullptr);
-        KrCon_SetHost(nullptr);
         KrConApp_ResetVoorTests();
         KrConNormDlls_ResetVoorTests();
         krlib::SetProgramXmlFile("");
@@ -147,12 +146,12 @@ TEST_F(ModuleStartTest, EndStoresTheLastCodeAndDeselectsInItsOrder) {
 }
 
 TEST_F(ModuleStartTest, UnitTestFlagsOnlyInAnAutomaticTestRun) {
-    auto* info = reinterpret_cast<CQnApplicationInfo*>(&host);
-    KRCONDLL_SetAppInfo(info);
+    KRCONDLL_SetAppInfo(&host.info);
     ASSERT_EQ(KRCONDLL_Init_Norm_Dlls(nullptr, 2), 1);
     EXPECT_EQ(static_cast<STR_LAST_DLL_INFO*>(KrCon_NormRecord(1))->bUnitTesting, 0);
-    host.testRun = true;
+    host.info.SetTestAuto(true);
     ASSERT_EQ(KRCONDLL_Init_Norm_Dlls(nullptr, 2), 1);
+    host.info.SetTestAuto(false);
     EXPECT_EQ(static_cast<STR_LAST_DLL_INFO*>(KrCon_NormRecord(1))->bUnitTesting, 1);
     EXPECT_EQ(static_cast<STR_STAAL_DLL_INFO*>(KrCon_NormRecord(3))->bUnitTesting, 1);
     EXPECT_EQ(static_cast<STR_HOUT_DLL_INFO*>(KrCon_NormRecord(5))->bUnitTesting, 1);
@@ -185,7 +184,7 @@ TEST_F(ModuleStartTest, SettersAndVersions) {
     EXPECT_EQ(KrCon_VisueelThema(), 3);
     EXPECT_EQ(KRCONDLL_AppSetBerType(0x12), 0x12);
     EXPECT_EQ(AppGetBerType(), 0x12);
-    EXPECT_EQ(KrCon_InitApp(KRLIB_GetTxtLib(), reinterpret_cast<CQnApplicationInfo*>(&host), nullptr), 1);
+    EXPECT_EQ(KrCon_InitApp(KRLIB_GetTxtLib(), &host.info, nullptr), 1);
     EXPECT_STREQ(KrCon_AppNaam(), "Tessel");
     EXPECT_NEAR(Rel_Info_KRCONDLL(), 6.74, 1e-6);  // 6 + 74 / 100
     EXPECT_EQ(KRCONDLL_MSVS_CheckVersie(), 17);

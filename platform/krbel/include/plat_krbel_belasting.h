@@ -123,9 +123,9 @@ double NA0_Ksi();
 // an unfavourable permanent load 1.35 KFI where it dominates (6.10a) and xi 1.35 KFI where it does
 // not (6.10b); an unfavourable variable load 1.5 KFI, a favourable one 0. Under the older Dutch
 // codes (NEN 6702) the classes 1 to 3 give 1.2, 1.3 and 1.5 for a variable load and 1.2 and 1.35
-// for a permanent one. Existing buildings (NEN 8700) and the building-type arguments are not
-// distinguished. FALSE with factor 0 for another combination type, load kind, class or variant
-// (the Belgian annex included).
+// for a permanent one; the Belgian annex has the factors of EN0_Bijlage_A1_3. Existing buildings
+// (NEN 8700) and the building-type arguments are not distinguished. FALSE with factor 0 for
+// another combination type, load kind, class or variant.
 BOOL KRBEL_BepaalDefaultBelastingFactor(int32_t combinatieType, int32_t belastingType, int32_t klasse, BOOL ongunstig,
                                         BOOL permanentDominant, BOOL bestaandeBouw, BOOL bouwbesluit2003,
                                         int32_t bestBouwType, double* factor);
@@ -133,5 +133,21 @@ BOOL KRBEL_BepaalDefaultBelastingFactor(int32_t combinatieType, int32_t belastin
 // The material factor of the rain-water iteration (ponding) of the Dutch annex: 1.3, for new and
 // existing buildings alike.
 double KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(BOOL nieuwbouw);
+
+// EN 1990 Table A1.2(B): the partial factor of a load kind in the fundamental combination
+// (combination type 1) by code variant and reliability class. Load kind 0 permanent, 1 variable;
+// expression 2 is (6.10a), 3 is (6.10b): the permanent factor is gammaG,sup (the caller applies
+// xi for 6.10b), the variable one gammaQ. Dutch annex and recommended values: 1.35 KFI and
+// 1.5 KFI with KFI 0.9, 1.0, 1.1 (EN 1990 Table B3); favourable permanent 0.9 (Dutch annex) or
+// 1.0 (recommended). Belgian annex: its own class factors (1.08, 1.35, 1.65 permanent; 1.17,
+// 1.5, 1.98 variable) and 0.95 favourable. A favourable variable load has factor 0. FALSE with 0
+// for another combination type, load kind, expression, class (the favourable permanent factor
+// does not depend on the class) or variant.
+BOOL EN0_Bijlage_A1_3(int32_t combinatieType, int32_t belastingSoort, int32_t formule, uint16_t variant,
+                      int32_t klasse, BOOL gunstig, double* factor);
+// NEN 6702 5.2.1, the fundamental combination of the older Dutch codes by safety class 1 to 3:
+// a permanent load 1.2 beside a variable one, 1.35 alone, 0.9 favourable; a variable load 1.2,
+// 1.3 or 1.5, 0 favourable. FALSE with 0 for another class.
+BOOL NEN6702_Art_5_2_1(int32_t klasse, BOOL alleenPermanent, BOOL ongunstig, BOOL veranderlijk, double* factor);
 
 }  // extern "C"

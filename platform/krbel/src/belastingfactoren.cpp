@@ -1,16 +1,7 @@
-// EN 1990 Annex A1.3 with NEN-EN 1990/NB (Table A1.2(B)) and the recommended values: the
-// default partial factors of the fundamental combination per reliability class; NEN 6702 for the
-// older Dutch codes.
+// EN 1990 Annex A1.3: the default partial factors of the fundamental combination per
+// reliability class, from Table A1.2(B) of the code variant; NEN 6702 for the older Dutch codes.
 #include "plat_krbel_belasting.h"
 #include "plat_krlib.h"
-
-namespace {
-
-constexpr double kKFI[3] = {0.9, 1.0, 1.1};  // EN 1990 Table B3: RC1, RC2, RC3
-// NEN 6702 by safety class 1 to 3.
-constexpr double kNenVeranderlijk[3] = {1.2, 1.3, 1.5};
-
-}  // namespace
 
 extern "C" {
 
@@ -33,14 +24,13 @@ BOOL KRBEL_BepaalDefaultBelastingFactor(int32_t combinatie, int32_t soort, int32
     const bool permanent = soort == BGT_PERMANENT;
     const bool veranderlijk = soort >= BGT_VERANDERLIJK;
     if (combinatie == 1 && klasse >= 1 && klasse <= 3 && (permanent || veranderlijk)) {
-        const double kfi = kKFI[klasse - 1];
         ok = TRUE;
         if (variant == 1) {
-            if (permanent) f = !ongunstig ? 0.9 : dominant ? 1.35 : 1.2;
-            else f = ongunstig ? kNenVeranderlijk[klasse - 1] : 0.0;
-        } else if (variant == 2 || variant == 4) {
-            if (permanent) f = !ongunstig ? (variant == 2 ? 0.9 : 1.0) : 1.35 * kfi * (dominant ? 1.0 : NA0_Ksi_direct(variant));
-            else f = ongunstig ? 1.5 * kfi : 0.0;
+            ok = NEN6702_Art_5_2_1(klasse, dominant, ongunstig, !permanent, &f);
+        } else if (variant >= 2 && variant <= 4) {
+            ok = EN0_Bijlage_A1_3(1, permanent ? 0 : 1, permanent && !dominant ? 3 : 2, static_cast<uint16_t>(variant),
+                                  klasse, !ongunstig, &f);
+            if (permanent && ongunstig && !dominant) f *= NA0_Ksi_direct(variant);
         } else {
             ok = FALSE;
         }
