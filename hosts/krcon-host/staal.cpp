@@ -400,7 +400,9 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             if (!getallen(v, 7)) return geenGetal(TXT_GETAL);
             in.doorsneden.push_back({v[0], v[1] * 1e3f, v[2] * 1e3f, v[3] * 1e3f, v[4] * 1e6f, v[5] * 1e6f, v[6] * 1e6f});
         } else {
-            return fout(TXT_SLEUTEL);
+            const int extra = Staal_ExtraSleutel ? Staal_ExtraSleutel(sleutel, waarde) : 0;
+            if (extra < 0) return geenGetal(TXT_GETAL);
+            if (extra == 0) return fout(TXT_SLEUTEL);
         }
     }
     std::sort(in.doorsneden.begin(), in.doorsneden.end(),
@@ -519,6 +521,7 @@ void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
 }  // namespace
 
 void (*Staal_NaToets)(STR_STAAL* staal) = nullptr;
+int (*Staal_ExtraSleutel)(const std::string& sleutel, const std::string& waarde) = nullptr;
 
 int Staal(const std::vector<std::string>& args) {
     if (args.size() != 1) {

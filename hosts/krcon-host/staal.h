@@ -9,3 +9,6 @@ int Staal(const std::vector<std::string>& args);
 struct STR_STAAL;
 // Called with the checked records after the member check, when set (the detailed-report job).
 extern void (*Staal_NaToets)(STR_STAAL* staal);
+// Asked for a key the steel job does not know (a job built on it reads its own keys): 1 taken,
+// -1 a value that is refused, 0 not a key of the job.
+extern int (*Staal_ExtraSleutel)(const std::string& sleutel, const std::string& waarde);

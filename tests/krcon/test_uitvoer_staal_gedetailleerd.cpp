@@ -25,6 +25,7 @@
 #include "plat_krlib_xml.h"
 #include "plat_win32.h"
 #include "krtest.h"
+#include "uitvoer_staal_test_support.h"
 
 namespace {
 
@@ -33,25 +34,8 @@ class UitvoerStaalTest : public krtest::Test {};
 
 // ---- templates --------------------------------------------------------------------------------
 
-// The conversions each call passes: i int, d double, s text.
-struct Sjabloon {
-    unsigned groep;
-    int item;
-    const char* soorten;
-};
-
-bool PastBij(const std::string& formaat, const char* soorten) {
-    std::vector<KrgArg> a;
-    for (const char* c = soorten; *c; ++c) {
-        KrgArg x{*c == 'i' ? KrgArg::Int : *c == 'd' ? KrgArg::Dbl : KrgArg::Str};
-        x.s = "x";
-        x.d = 1.5;
-        x.i = 2;
-        a.push_back(x);
-    }
-    std::string uit;
-    return krg_Formatteer(uit, formaat.c_str(), a.data(), static_cast<int32_t>(a.size()));
-}
+using uitvoertest::Sjabloon;
+using uitvoertest::Waarden;
 
 TEST_F(UitvoerStaalTest, UitvoerStaalTeksten_EveryTemplateTakesTheArgumentsOfItsCall) {
     const Sjabloon tabel[] = {
@@ -117,14 +101,7 @@ TEST_F(UitvoerStaalTest, UitvoerStaalTeksten_EveryTemplateTakesTheArgumentsOfIts
         {20110, 18, "dds"}, {20110, 20, "dddd"}, {20110, 24, "dds"}, {20110, 26, "s"}, {20110, 34, "dd"},
         {20110, 35, "sd"}, {20110, 57, "sd"}, {20110, 58, "si"}, {20110, 59, "sii"},
     };
-    for (const Sjabloon& s : tabel) {
-        QnRctOptions* o = QnRct_DefaultOptions();
-        o->numbered = true;
-        CQnRct r(s.groep, o);
-        const std::string f = r.GetTekst(s.item).GetString();
-        EXPECT_FALSE(f.empty()) << s.groep << " item " << s.item;
-        EXPECT_TRUE(PastBij(f, s.soorten)) << s.groep << " item " << s.item << ": \"" << f << "\"";
-    }
+    uitvoertest::ToetsSjablonen(tabel);
 }
 
 // ---- small functions --------------------------------------------------------------------------
@@ -182,21 +159,6 @@ struct XmlPagina {
     // The document read back by the XML parser.
     XMLElement* Lees(std::string* fout) { return XML::ParseXML(XML::WriteXML(wortel), fout); }
 };
-
-std::vector<std::string> Waarden(XMLElement* doc, const char* blok, const char* naam) {
-    std::vector<std::string> uit;
-    for (int b = 0; doc && b < doc->GetChildrenNum(); ++b) {
-        XMLElement* e = doc->GetChildren()[b];
-        if (std::strcmp(e->GetElementName(), blok) != 0) continue;
-        for (int i = 0; i < e->GetChildrenNum(); ++i) {
-            XMLElement* item = e->GetChildren()[i];
-            for (int v = 0; v < item->GetVariableNum(); ++v)
-                if (std::strcmp(item->GetVariables()[v]->GetName(), naam) == 0)
-                    uit.push_back(item->GetVariables()[v]->GetValue());
-        }
-    }
-    return uit;
-}
 
 TEST_F(UitvoerStaalTest, UitvoerStaalXml_RemarkListSortedByNumberUpToTheEndMarker) {
     XmlPagina x;
@@ -370,12 +332,7 @@ protected:
         KRSTL_Free_Sg_till_Uc(&s);
         krtest::Test::TearDown();
     }
-    static std::string Tekst(const CKrgPagina& p) {
-        std::string t;
-        for (const KrgPaginaActie& a : p.acties)
-            if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
-        return t;
-    }
+    static std::string Tekst(const CKrgPagina& p) { return uitvoertest::PaginaTekst(p); }
     STR_STAAL s;
     StaalToetsOpties opties{};
 };

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "KrConAntwoorden.h"
+#include "ProcesStaalBrand.h"
 #include "ProcesStaalCombinatie.h"
 #include "ProcesStaalKoppelingen.h"
 #include "ProcesStaalLijsten.h"
@@ -143,6 +144,33 @@ TEST_F(RapportPassTest, DetailedReportAfterEveryMemberCheck) {
     char b[16];
     std::snprintf(b, sizeof b, "%6.3f", static_cast<double>(r->uc));
     EXPECT_NE(t.find(b), std::string::npos) << b;
+}
+
+TEST_F(RapportPassTest, AFireCombinationIsCheckedInFireWhenTheFireSettingsAskForIt) {
+    // a fundamental combination and an accidental fire combination of the same load
+    Belasting(-10.0, {{1, 1.0}, {6, 1.0}});
+    Module(1);
+    ASSERT_EQ(Solve(), 0);
+    // without the fire settings the fire combination only fills the check record
+    std::string t = Tekst();
+    EXPECT_EQ(Aantal(t, "Toetsing staalstaaf"), 1u) << t;
+    EXPECT_EQ(t.find("Brandwerendheid"), std::string::npos);
+    ProcesStaal_Einde(false, model, true, false, false);
+    pagina.acties.clear();
+    StaalBrandInstellingen& b = ProcesStaal_BrandInstellingen();
+    b.actief = 1;
+    b.temperatuur = 500.0f;
+    Module(1);
+    ASSERT_EQ(Solve(), 0);
+    t = Tekst();
+    EXPECT_EQ(Aantal(t, "Toetsing staalstaaf"), 2u) << t;
+    // the second report is the member at 500 C: EN 1993-1-2 Table 3.1 gives 0.78 and 0.60
+    const size_t brand = t.find("Brandwerendheid");
+    ASSERT_NE(brand, std::string::npos) << t;
+    EXPECT_GT(brand, t.find("belastingcombinatie 2"));
+    EXPECT_NE(t.find("k_y,theta = 0.780   k_E,theta = 0.600"), std::string::npos) << t;
+    // M = q L^2 / 8 = 10 x 36 / 8 = 45 kNm in both reports
+    EXPECT_GE(Aantal(t, "-45.0"), 2u) << t;
 }
 
 TEST_F(RapportPassTest, TabularReportLoadSharesOnceThenTheTablesPerCombination) {

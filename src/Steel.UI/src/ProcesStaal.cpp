@@ -1,4 +1,5 @@
 #include "ProcesStaal.h"
+#include "ProcesStaalBrand.h"
 
 #include <cstring>
 #include <type_traits>
@@ -232,4 +233,6 @@ void ProcesStaal_ResetVoorTests() {
     ProcesStaal_WisToetsResultaten();
     ProcesStaalLijsten_ResetVoorTests();
     ProcesStaalPagina_ResetVoorTests();
+    ProcesStaal_BrandInstellingen() = StaalBrandInstellingen{};
+    ProcesStaal_BrandResultaat() = StaalBrandResultaat{};
 }

@@ -7,6 +7,7 @@
 
 #include "CQnRct.h"
 #include "ProcesStaal.h"
+#include "ProcesStaalBrand.h"
 #include "ProcesStaalDoorbuiging.h"
 #include "ProcesStaalKoppelingen.h"
 #include "ProcesStaalLijsten.h"
@@ -195,7 +196,13 @@ int ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag) {
                 ProcesStaal_ToetsBGT(model, type, nummer, slag, 1, m, geselecteerd);
                 break;
             case 6:
-                if (geselecteerd) StaalModel_VulStaaf(model, s.instellingen, s.lijsten, m, &s.staal);
+                // With the fire settings on, a fire combination gets the member check in fire
+                // (and its report); otherwise it only fills the check record.
+                if (geselecteerd && ProcesStaal_BrandInstellingen().actief)
+                    ProcesStaal_ToetsStaaf(nummer, slag, type, 1, m, model, s.instellingen, s.lijsten, s.opties,
+                                           &s.staal, true, true);
+                else if (geselecteerd)
+                    StaalModel_VulStaaf(model, s.instellingen, s.lijsten, m, &s.staal);
                 break;
             case 7:
                 ProcesStaal_BewaarOnmiddellijk(model, type, nummer, slag, 1, m);

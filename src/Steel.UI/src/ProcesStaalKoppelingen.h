@@ -20,9 +20,11 @@ struct ProcesStaalModule {
 };
 
 struct ProcesStaalRapport {
-    // Detailed member report after a member check (report kind 1).
-    void (*gedetailleerd)(CKrgPagina* pagina, STR_STAAL* R, int staaf, const StaalToetsOpties* opties, float waarde1,
-                          float waarde2);
+    // Detailed member report after a member check (report kind 1), with the frame model, the
+    // settings' profile table, the member list and the two document switches.
+    void (*gedetailleerd)(CKrgPagina* pagina, STR_REK_MODEL* model, const KrGlobalArray* profielen,
+                          const KrGlobalArray* staven, STR_STAAL* R, int staaf, const StaalToetsOpties* opties,
+                          float waarde1, float waarde2);
     // Forces section of a member check (report kind 2).
     void (*krachten)(CKrgPagina* pagina, STR_STAAL* R, const StaalToetsOpties* opties);
     // Load-share table at the first combination (report kind 2).

@@ -6,6 +6,7 @@
 
 #include "KrGlobalArray.h"
 #include "ProcesStaal.h"
+#include "ProcesStaalBrand.h"
 #include "ProcesStaalKoppelingen.h"
 #include "ProcesStaalLijsten.h"
 #include "ProcesStaalResultaten.h"
@@ -287,6 +288,8 @@ void ProcesStaal_ToetsStaaf(int nummer, int subNummer, int type, int een, int st
     // 2. - 3.
     StaalModel_VulStaaf(model, inst, lijsten, staaf, R);
     R->IG.iStaafVervaltBijBrand = 0;
+    // A member of a fire combination is checked in fire when the fire settings ask for it.
+    if (type == 6) ProcesStaal_BrandVoorbereiden(R, &ProcesStaal_BrandInstellingen(), &ProcesStaal_BrandResultaat());
     // 4. A governing profile outside the buffer is reported in the list and counts as not
     // calculated, instead of ending the check without a trace.
     int16_t p = 0, m = 0, d = 0;
@@ -357,7 +360,8 @@ void ProcesStaal_ToetsStaaf(int nummer, int subNummer, int type, int een, int st
         if (soort == 1 && r.gedetailleerd) {
             const float* zes = inst && inst->tabel6 && inst->tabel6->data ? static_cast<const float*>(inst->tabel6->data)
                                                                          : nullptr;
-            r.gedetailleerd(s.pagina, R, staaf, opties, zes ? zes[0] : 0.0f, zes ? zes[1] : 0.0f);
+            r.gedetailleerd(s.pagina, model, inst ? inst->profielGroepen : nullptr, lijsten ? lijsten->staven : nullptr, R,
+                            staaf, opties, zes ? zes[0] : 0.0f, zes ? zes[1] : 0.0f);
         } else if (soort == 2 && r.krachten) {
             r.krachten(s.pagina, R, opties);
         }

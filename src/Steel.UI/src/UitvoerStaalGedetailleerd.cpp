@@ -29,12 +29,19 @@
 #include "StlProfMat.h"
 #include "StlUnityCheck.h"
 #include "TTAssert.h"
+#include "UitvoerStaalBrand.h"
+#include "UitvoerStaalGevuldeBuis.h"
 #include "UitvoerStaalDetailPunten.h"
+#include "UitvoerStaalTabellen.h"
+#include "ProcesStaalBrand.h"
+#include "StaalProfielVerwijzing.h"
+#include "ProcesStaalLijsten.h"
 #include "UitvoerStaalKlein.h"
 #include "NumList.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_krprf.h"
+#include "stlbrand.h"
 
 using namespace uitvoerstaal;
 
@@ -527,8 +534,8 @@ void UitvoerStaal_DividaredGegevens(CKrgPagina* p, const STRUCTPROFIELEXTRA_KP_D
 }
 
 void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* /*PG4*/,
-                                  const STR_MATERIAAL_GEG* /*MG*/, int pi, int /*m*/, int d, const STR_INVOER_GEG* IG,
-                                  const STR_KRACHTEN* /*KR*/, const STR_BELASTINGSOORT* BEL,
+                                  const STR_MATERIAAL_GEG* MG, int pi, int m, int d, const STR_INVOER_GEG* IG,
+                                  const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL,
                                   const STR_RESULTATEN* /*RES*/, const StaalToetsOpties* opties, bool klasse3Noot,
                                   bool schotAanzicht) {
     if (Afgebroken(p)) return;
@@ -580,7 +587,9 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
         OfAbort(p);
         return;
     }
-    if (niveau == 2) {
+    const bool gevuld = PG[G].type == 40 || PG[G].type == 41;
+    if (gevuld) UitvoerStaal_GevuldeBuisGegevens(p, PG, MG, KR, pi, m, opties);
+    if (niveau == 2 && !gevuld) {
         krg_Sel_font(p, 7);  // fixed-width rows, so that the property columns line up
         Attr(p, t(6));
         Regel(p, t(7), P.h, P.istr[0], P.a, P.w[0] / 1e3, P.i[0] / 1e4);
@@ -1213,7 +1222,9 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
     CQnArchive* ar = xml ? p->archief : nullptr;
     int teller = 0;
     if (xml) {
-        if (ar) teller = ar->BeginBlock("ResistanceStabilityVerifications");
+        // The checks of a member in fire have a block of their own, with the same records.
+        if (ar) teller = ar->BeginBlock(KRSTL_IsBrandBerekeningActief(IG) ? "FireResistanceStabilityVerifications"
+                                                                          : "ResistanceStabilityVerifications");
     } else {
         Vrij(p, keep);
         SectieKop(p, t(1));
@@ -1442,6 +1453,15 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
 
 // ---- driver -----------------------------------------------------------------------------------
 
+bool UitvoerStaal_IsVerlopendTussenstuk(const KrGlobalArray* stlMat, const STR_PROFIEL_GEG* PG, int p, int* teller) {
+    const StaalProfielVerwijzing* g =
+        stlMat && PG && p >= 0 ? ProcesStaal_Element<StaalProfielVerwijzing>(stlMat, PG[p].iRecStlMat) : nullptr;
+    const int stukken = g ? g->aantalProfielen : 0;
+    const int k = ++*teller;
+    if (k >= stukken) *teller = 0;
+    return k > 1 && k < stukken;
+}
+
 bool UitvoerStaal_IsKipRelevant(const STR_PROFIEL_GEG* PG, int i, const STR_BELASTINGSOORT* BEL) {
     const STR_PROFIEL_GEG& P = PG[i];
     if (KRPRF_IsProfKenmerk_I_Vormig(P.type) == 1 && BEL->buiging[0]) return true;
@@ -1450,9 +1470,9 @@ bool UitvoerStaal_IsKipRelevant(const STR_PROFIEL_GEG* PG, int i, const STR_BELA
     return false;
 }
 
-void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const void* /*stlMat*/, int staaf,
-                                STR_STAAL* R, const StaalToetsOpties* opties, const void* /*groepen*/,
-                                int /*schakelaar1*/, int /*schakelaar2*/) {
+void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* model, const KrGlobalArray* stlMat, int staaf,
+                                STR_STAAL* R, const StaalToetsOpties* opties, const KrGlobalArray* groepen,
+                                int /*schakelaar1*/, int schakelaar2) {
     if (!R || Afgebroken(p)) return;
     // The writers work on a copy of the options: switch 10 follows the buckling switch.
     StaalToetsOpties o{};
@@ -1481,11 +1501,15 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
     // 1. Profile data.
     if (Opt(&o, UitvoerProfiel) && !Afgebroken(p)) {
         std::vector<int> gezien;
+        int verlopend = 0;
         for (int i = 0; i < IG->nstvn; ++i) {
             const STR_STAVEN_GEG& s = IG->SG[i];
             const int pi = s.iProf - 1, mi = s.iMat - 1;
             if (std::find(gezien.begin(), gezien.end(), pi) != gezien.end()) continue;
             gezien.push_back(pi);
+            // Of a tapered profile only the first and the last member segment are written (a
+            // segment already skipped for its repeated profile does not count).
+            if (s.iProfIsVerlopend && UitvoerStaal_IsVerlopendTussenstuk(stlMat, PG, pi, &verlopend)) continue;
             if (pi < 0) continue;
             const int d = KRSTL_GetMtgDrsnKlassePerProfiel(IG, static_cast<int16_t>(pi), 0, 1);
             UitvoerStaal_Profielgegevens(p, PG, R->PG4, R->MG, pi, mi, d, IG, KR, BEL, RES, &o, false, false);
@@ -1499,8 +1523,7 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
     }
     // 2. Forces and moments.
     if (Opt(&o, UitvoerKrachten) && !Afgebroken(p)) UitvoerStaal_Krachten(p, R, IG, PG, KR, BEL, &o);
-    // 3. Integrated beams (the Dividared bulkhead and weld blocks of document switch 2 are not
-    // written by this report).
+    // 3. Integrated beams, and with document switch 2 the Dividared bulkhead and weld blocks.
     int vorige = -1;
     for (int i = 0; i < IG->nstvn; ++i) {
         const int pi = IG->SG[i].iProf - 1;
@@ -1509,6 +1532,15 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
             UitvoerStaal_IntLigGegevens(p, PG, IG, KR, RES);
         vorige = pi;
     }
+    const STR_RES_KP_DIVIDARED* div = RES->pKP_DividAredRes;
+    // Without Dividared results there is nothing for the two blocks to show.
+    if (IG->belcombtype == 1 && Opt(&o, UitvoerProfiel) && !Afgebroken(p) && schakelaar2 && div) {
+        bool kop = false;
+        UitvoerStaal_SchottenTabel(p, model, staaf, div[0].schotten, &kop, IG->belcombtype);
+        const bool schotten = div[0].schotten[0].nSchot > kEps || div[0].schotten[1].nSchot > kEps;
+        UitvoerStaal_DividaredLassen(p, model, groepen, &div[0].lasdiktes, staaf, "", -1, schotten);
+    }
+    const bool brand = KRSTL_IsBrandBerekeningActief(IG) != 0;
     // 4 - 6. Buckling chapters.
     const bool r = UitvoerStaal_IsKipRelevant(PG, P, BEL) &&
                    NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(soort, PG[P].h, PG[P].b) == 1 &&
@@ -1517,8 +1549,16 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
     const bool dd = IG->bKipNauwkeurig == 1 || KRSTL_GetMtgKipDeelAfhZijde(RES, 1) != KRSTL_GetMtgKipDeelAfhZijde(RES, 0);
     const bool knikKip = r && k && dd;
     if (BEL->knik && Opt(&o, UitvoerKnik) && !Afgebroken(p) && KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_KNIK) == 1 &&
-        KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_INTERACTIE) == 1 && !IsGevuldeBuis(IG, PG))
-        UitvoerStaal_Knik(p, PG, IG, KR, BEL, RES, &o, knikKip);
+        KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_INTERACTIE) == 1) {
+        if (IsGevuldeBuis(IG, PG)) {
+            float u = 0.0f;
+            int16_t g = 0;
+            KRSTL_Bep_Maatg_Unity(R->nuc, R->UC, &u, &g);
+            if (g > 0) UitvoerStaal_KnikGevuldeBuis(p, IG, KR, RES, &o);
+        } else if (!brand) {
+            UitvoerStaal_Knik(p, PG, IG, KR, BEL, RES, &o, knikKip);
+        }
+    }
     if (Opt(&o, UitvoerKnik) && !Afgebroken(p) && soort == 50 && IG->belcombtype == 1)
         UitvoerStaal_KnikDividared(p, IG, RES, &o);
     if (Opt(&o, UitvoerPlaten) && !Afgebroken(p) &&
@@ -1542,6 +1582,10 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
         UitvoerStaal_KnikKipRegels(p, RES);
         krg_Sel_font(p, 2);
     }
+    // In fire the buckling table at normal temperature gives way to the fire section, whose
+    // buckling rows hold the values in fire; it is written for every member checked in fire
+    // (switch 70 stays 0 through a run, so it is not asked).
+    if (brand && !Afgebroken(p)) UitvoerStaal_Brand(p, IG, KR, BEL, RES, &ProcesStaal_BrandResultaat());
     // 7. Verifications and remarks.
     o.schakelaar[UitvoerDetailPunten] = soort == 50 ? o.schakelaar[UitvoerToetsingen] : 0;
     if (Opt(&o, UitvoerToetsingen) && !Afgebroken(p)) {
@@ -1558,8 +1602,11 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* /*model*/, const v
 
 namespace {
 
-void GedetailleerdHaak(CKrgPagina* pagina, STR_STAAL* R, int staaf, const StaalToetsOpties* opties, float, float) {
-    UitvoerStaal_Gedetailleerd(pagina, nullptr, nullptr, staaf, R, opties, nullptr, 0, 0);
+void GedetailleerdHaak(CKrgPagina* pagina, STR_REK_MODEL* model, const KrGlobalArray* profielen,
+                       const KrGlobalArray* staven, STR_STAAL* R, int staaf, const StaalToetsOpties* opties, float w1,
+                       float w2) {
+    UitvoerStaal_Gedetailleerd(pagina, model, profielen, staaf, R, opties, staven, static_cast<int>(w1),
+                               static_cast<int>(w2));
 }
 void KrachtenHaak(CKrgPagina* pagina, STR_STAAL* R, const StaalToetsOpties* opties) {
     if (R && R->PG) UitvoerStaal_Krachten(pagina, R, &R->IG, R->PG, &R->KR, &R->BEL, opties);

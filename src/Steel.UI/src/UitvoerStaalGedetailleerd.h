@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "KrGlobalArray.h"
 #include "ProcesStaalRecords.h"
 #include "StlStaal.h"
 
@@ -77,11 +78,17 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* pagina, const STR_STL_ALGEMEEN*
 int UitvoerStaal_VergelijkSleutels(const char* a, const char* b);
 bool UitvoerStaal_IsKipRelevant(const STR_PROFIEL_GEG* PG, int p, const STR_BELASTINGSOORT* BEL);
 
-// The whole report of one member (the document switches: the first has no effect, the second
-// selects the Dividared bulkhead and weld blocks, which this report leaves out).
-void UitvoerStaal_Gedetailleerd(CKrgPagina* pagina, STR_REK_MODEL* model, const void* stlMat, int staaf, STR_STAAL* R,
-                                const StaalToetsOpties* opties, const void* groepen, int schakelaar1,
-                                int schakelaar2);
+// A member segment of a tapered profile between its first and its last segment: the counter of
+// tapered segments goes up by one and restarts at 0 when it reaches the segment count of the
+// profile's entry in the profile table (StaalProfielVerwijzing).
+bool UitvoerStaal_IsVerlopendTussenstuk(const KrGlobalArray* stlMat, const STR_PROFIEL_GEG* PG, int p, int* teller);
+
+// The whole report of one member: the profile table of the settings (settings table 1), the
+// member list (member table 4) and the document switches (the first has no effect, the second
+// selects the Dividared bulkhead and weld blocks).
+void UitvoerStaal_Gedetailleerd(CKrgPagina* pagina, STR_REK_MODEL* model, const KrGlobalArray* stlMat, int staaf,
+                                STR_STAAL* R, const StaalToetsOpties* opties, const KrGlobalArray* groepen,
+                                int schakelaar1, int schakelaar2);
 
 // The text of a combination type in the XML records.
 const char* UitvoerStaal_XmlCombinatieType(int type);

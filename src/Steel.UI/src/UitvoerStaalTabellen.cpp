@@ -489,6 +489,35 @@ void XmlVerplaatsing(CKrgPagina* p, CQnArchive* ar, int& teller, int nummer, int
 
 }  // namespace
 
+namespace {
+
+// The extra deflections of a castellated beam: the load difference and the shares of the
+// deflection, immediate (result set 2) and additional (result set 0).
+void RaatRegels(CKrgPagina* p, Teksten& t, const STR_STL_DOORBUIGING* D) {
+    const int32_t keep[2] = {6, 0};
+    krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 1);
+    Attr(p);
+    krg_Printf(p, t(38).c_str());
+    const STR_STL_ZAKKING &o = D->u[2], &b = D->u[0];
+    const double d = std::fabs(o.qsd_doorb) > 0.001f ? static_cast<double>(b.qsd_doorb) - o.qsd_doorb : 0.0;
+    krg_Sel_font(p, 7);
+    const struct {
+        int attr, regel;
+        double a, b;
+    } rijen[] = {{39, 40, d, b.qsd_doorb},
+                 {41, 42, o.u_origineel, b.u_origineel},
+                 {43, 44, o.u_extra_Tstuk_M, b.u_extra_Tstuk_M},
+                 {45, 46, o.u_extra_Tstuk_D, b.u_extra_Tstuk_D},
+                 {47, 48, o.u_extra_Vstuk, b.u_extra_Vstuk}};
+    for (const auto& r : rijen) {
+        Attr(p, t(r.attr));
+        krg_Printf(p, t(r.regel).c_str(), r.a, r.b);
+    }
+    krg_Sel_font(p, 2);
+}
+
+}  // namespace
+
 void UitvoerStaal_DoorbuigingVeld(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG,
                                   STR_STL_DOORBUIGING* D, int /*modus*/) {
     if (!p || !D || !IG) return;
@@ -600,6 +629,8 @@ void UitvoerStaal_DoorbuigingVeld(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
             krg_Printf(p, t(34).c_str(), static_cast<double>(rs.u), static_cast<double>(rs.utot));
             krg_Sel_font(p, 2);
         }
+        if (stap == 0 && PG && KRPRF_IsProfKenmerk_RaatProfiel(static_cast<KRPRF_TYPE>(PG[pi].type)) == 1)
+            RaatRegels(p, t, D);
         Attr(p);
         if (stap == 0 && IsProcAborted()) break;
     }

@@ -1,0 +1,72 @@
+#include "UitvoerStaalBrand.h"
+
+#include <string>
+
+#include "ProcesStaal.h"
+#include "ProcesStaalPagina.h"
+#include "UitvoerStaalTekst.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "stlbrand.h"
+
+using namespace uitvoerstaal;
+
+void UitvoerStaal_Brand(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
+                        const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES, const StaalBrandResultaat* b) {
+    if (!p || !IG || !KR || !RES || ProcesStaal_IsAfgebroken(p) || !KRSTL_IsBrandBerekeningActief(IG)) return;
+    Teksten t(20158u);
+    const bool knik = BEL && BEL->knik;
+    const int32_t keep[2] = {knik ? 19 : 10, 0};
+    krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 1);
+    krg_PrintSkipLine(p, 1);
+    krg_SetAttrib(p, "");
+    krg_Sel_font(p, 3);
+    krg_Printf(p, t(1).c_str(), "");
+    krg_Sel_font(p, 2);
+    krg_SetAttrib(p, t(0).c_str());
+    krg_PrintAt(p, 0.0f, t(2).c_str(), -1);
+    krg_SetAttrib(p, "");
+    krg_PrintUnderLine(p);
+    // The rows use the fixed-width font so that their columns line up.
+    krg_Sel_font(p, 7);
+    const double theta = IG->V1_Theta_a[0];
+    if (b && b->berekend && b->duur > 0.0f) {
+        krg_Printf(p, t(3).c_str(), static_cast<double>(b->duur));
+        const int zijden = b->verhitting >= 1 && b->verhitting <= 4 ? b->verhitting : 4;
+        krg_Printf(p, t(4).c_str(), t(10 + zijden).c_str());
+        krg_Printf(p, t(5).c_str(), static_cast<double>(b->profielFactor), static_cast<double>(b->schaduwFactor));
+        krg_Printf(p, t(7).c_str(), theta);
+    } else {
+        krg_Printf(p, t(6).c_str(), theta);
+    }
+    // The reductions of the governing section's temperature zone, as the check used them.
+    krg_Printf(p, t(8).c_str(), static_cast<double>(IG->ky_Theta[0]), static_cast<double>(IG->kE_Theta[0]));
+    krg_Printf(p, t(9).c_str(), static_cast<double>(IG->GammaM_fi_mech));
+    krg_Printf(p, t(10).c_str(), static_cast<double>(IG->Kappa1), static_cast<double>(IG->Kappa2));
+    if (knik) {
+        krg_Sel_font(p, 2);
+        krg_PrintSkipLine(p, 1);
+        krg_SetAttrib(p, t(0).c_str());
+        krg_PrintAt(p, 0.0f, Fmt(t(20), "", "").c_str(), -1);
+        krg_SetAttrib(p, "");
+        krg_PrintUnderLine(p);
+        krg_Sel_font(p, 7);
+        auto rij = [&](int label, int cel, const float* v, double factor) {
+            std::string c[2];
+            for (int a = 0; a < 2; ++a) c[a] = Kort(Fmt(t(cel), v[a] * factor), 47);
+            krg_Printf(p, t(label).c_str(), c[0].c_str(), c[1].c_str());
+        };
+        const float n[2] = {-RES->ncsd, -RES->ncsd};
+        rij(22, 21, KR->KniklengteBijBrand, 1e-3);
+        rij(24, 23, n, 1e-3);
+        rij(26, 25, RES->knik_lambda_rel_T20, 1.0);
+        rij(27, 25, RES->knik_lambda_rel, 1.0);
+        rij(28, 25, RES->alpha_buc_fi, 1.0);
+        rij(29, 25, RES->phi_buc_fi, 1.0);
+        rij(30, 25, RES->omega_buc, 1.0);
+        rij(31, 23, RES->NbRd, 1e-3);
+    }
+    krg_Sel_font(p, 2);
+    krg_SetAttrib(p, "");
+    ProcesStaalPagina_OfAfgebroken(p, IsProcAborted() != 0);
+}
