@@ -19,11 +19,15 @@ float Vrb_Afschuifoppervlak(STR_VERBINDING* vrb, int32_t i) {
     STR_VERBINDING_INVOER& inv = vrb->inv;
     float Av = EN3_P11_6_2_6_h3_Av(inv.pg, inv.mg, &inv.ig, static_cast<int16_t>(i + 1), 2, 0);
     if (Av > 1.0f) return Av;
+    return Vrb_AfschuifoppervlakBruto(inv.pg[i]);
+}
+
+float Vrb_AfschuifoppervlakBruto(const STR_PROFIEL_GEG& p) {
     // Without filled member-check sections the area comes from the gross section: a rolled I
     // A - 2 b tf + (tw + 2 r) tf (at least hw tw), a welded one hw tw.
-    const STR_PROFIEL_GEG& p = inv.pg[i];
     const float hw = p.h - 2.0f * p.tf;
-    Av = p.gewalst == 1 ? std::max(hw * p.tw, p.a - 2.0f * p.b * p.tf + (p.tw + 2.0f * p.r) * p.tf) : hw * p.tw;
+    const float Av =
+        p.gewalst == 1 ? std::max(hw * p.tw, p.a - 2.0f * p.b * p.tf + (p.tw + 2.0f * p.r) * p.tf) : hw * p.tw;
     return std::max(Av, 0.001f);
 }
 
