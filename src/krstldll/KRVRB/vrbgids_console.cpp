@@ -48,6 +48,19 @@ void Melding(STR_VERBINDING* vrb, int32_t melding, int32_t onderdeel, int32_t zi
     KRVRB_SetStatus(vrb, melding, onderdeel, zijde, bovOnd, 0, 0, sub, prioriteit, formule, waarde, minimum, GEEN);
 }
 
+LasVerhouding LasMoment(STR_VERBINDING* vrb, int32_t zijde) {
+    LasVerhouding l;
+    float M = 0.0f;
+    KRVRB_Ber_MLas_Verh(vrb, zijde, &M, &l.verh, &l.code);
+    return l;
+}
+
+float KlasseGrens(const STR_VERBINDING* vrb, float fy) {
+    float g1 = 0, g2 = 0, g3 = 0;
+    KRSTL_BepalingKlasseGrenzenVoorDruk(fy, KRSTL_IsBrandBerekeningActief(&vrb->inv.ig), &g1, &g2, &g3);
+    return g1;
+}
+
 void Onbekend(const char* tekst) { TT_WarningMessage("FALSE", __FILE__, __LINE__, tekst); }
 void Assert(const char* expressie, const char* tekst) { TT_AssertFailed(expressie, __FILE__, __LINE__, tekst); }
 
@@ -93,13 +106,6 @@ float Fyd(const STR_VERBINDING* vrb, int32_t i) { return KRVRB_GetFyd(vrb->inv.m
 float Mel(const STR_VERBINDING* vrb, int32_t zijde) {
     const STR_PROFIEL_GEG& pg = vrb->inv.pg[zijde - 1];
     return Fyd(vrb, zijde - 1) * (vrb->inv.pa[zijde - 1].eIsZ ? pg.w[1] : pg.w[0]);
-}
-
-// The class-1 width-to-thickness limit of an outstand in compression, 9 epsilon.
-float KlasseGrens(const STR_VERBINDING* vrb, float fy) {
-    float g1 = 0, g2 = 0, g3 = 0;
-    KRSTL_BepalingKlasseGrenzenVoorDruk(fy, KRSTL_IsBrandBerekeningActief(&vrb->inv.ig), &g1, &g2, &g3);
-    return g1;
 }
 
 float LiggerHoek(const STR_VERBINDING* vrb, int32_t zijde, int32_t z, float* restHoek = nullptr) {
@@ -204,6 +210,7 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
         const STR_KONSOLE& konC = inv.kon[z.c - 1][j];
         const int32_t Kc = konC.Keuze;
         const float theta = Kc >= 1 && Kc <= 3 ? SB_88_106_Bep_KonHoek(vrb, zijde, z.c) : 0.0f;
+        // A haunch without slope has no finite cot theta: its web mechanisms do not apply.
         const float cot = std::fabs(std::tan(theta)) > 1e-12f ? std::fabs(1.0f / std::tan(theta)) : GEEN;
         float bef = 0.0f;
         if (Kc == 1 || Kc == 3) bef = cot * SB_88_106_Bep_KON_DrukZone(vrb, zijde, z.c) + 5 * (pg.tf + pg.r);
@@ -250,6 +257,7 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
                 float buur = 0.0f;
                 if (pa.eMomentRichting == -1) buur = rij < btp.NRij ? rsm.FTD[rij] : 0.0f;
                 else buur = rij >= 2 ? rsm.FTD[rij - 2] : 0.0f;
+                // Zero strengths or sizes give no contribution rather than a division by zero.
                 const float V3 = fyd > 0.0f ? buur / fyd : 0.0f;
                 const float noemer = pg.tf * pg.b + pg.tw * dz;
                 vTrek = noemer > 0.0f ? (V1 + V2 + V3) / noemer * Mel_ : GEEN;
@@ -297,6 +305,8 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
             KRVRB_ZoekStatus(vrb, 1, 142, -1, zijde, -1, -1, -1, -1, -1, -1, &p142);
             KRVRB_ZoekStatus(vrb, 1, 143, -1, zijde, -1, -1, -1, -1, -1, -1, &p143);
             if (p142 == 0 && p143 == 0) {
+                // The beam's b, tf and tw are those of its section record (the profile the steel
+                // library's indices point to).
                 const STR_SCHOT& lsch = inv.lsch[j];
                 const float fy = inv.alg.fyd;
                 const float d = plt.t / 2 + lsch.Exc;
@@ -363,9 +373,7 @@ KR_CAPI void SB_88_106_FRM_5_3_A(STR_VERBINDING* vrb, int32_t zijde) {
         const float t2 = cf > 0.0f ? 0.5f * kon.b / cf : 0.0f;
         Melding(vrb, 116, 17, zijde, z.c, 3, 5, FRM_GIDS_5_3_A, kon.tf, std::max({t1, t2, cosT * pg.tf}));
 
-        float Mlas = 0, verh = 0;
-        int32_t code = 0;
-        KRVRB_Ber_MLas_Verh(vrb, zijde, &Mlas, &verh, &code);
+        const auto [verh, code] = LasMoment(vrb, zijde);
         const float bw = KRVRB_BepLasFactor(10025, KRSTL_BepalingStaalsoort(kon.fyd_kwal));
         const float tanT = std::tan(theta);
         const float d5 = 2 * (5 * pg.tf + pg.tw);
@@ -424,9 +432,7 @@ KR_CAPI void SB_88_106_FRM_5_3_B(STR_VERBINDING* vrb, int32_t zijde) {
         }
         const float hf = kon.h * fyc;
         Melding(vrb, 127, 16, zijde, z.t, 3, 5, FRM_GIDS_5_3_B, kon.tw, std::max(hf > 0.0f ? F / hf : 0.0f, pg.tw));
-        float Mlas = 0, verh = 0;
-        int32_t code = 0;
-        KRVRB_Ber_MLas_Verh(vrb, zijde, &Mlas, &verh, &code);
+        const auto [verh, code] = LasMoment(vrb, zijde);
         int32_t sub = 25;
         const float aw1 = hf > 0.0f ? bw * F / (hf * std::sqrt(2.0f)) : 0.0f;
         const float aw2 = MtgLasConsoleLijf(vrb, zijde, z.t - 1, verh, 1.0f, 1, &sub);
@@ -518,9 +524,7 @@ KR_CAPI void SB_88_106_FRM_5_4_A(STR_VERBINDING* vrb, int32_t zijde) {
             t2 = cf > 0.0f ? std::fabs(std::cos(theta - phi)) * kon.h / cf : 0.0f;
         }
         Melding(vrb, 132, 16, zijde, z.c, 3, 5, FRM_GIDS_5_4_A, kon.tw, std::max({t1, t2, pg.tw}));
-        float Mlas = 0, verh = 0;
-        int32_t code = 0;
-        KRVRB_Ber_MLas_Verh(vrb, zijde, &Mlas, &verh, &code);
+        const auto [verh, code] = LasMoment(vrb, zijde);
         int32_t sub = 25;
         const float a1 = kon.l > 0.0f ? r * B * pg.tf / (1.65f * kon.l) : 0.0f;
         const float a2 = MtgLasConsoleLijf(vrb, zijde, z.c - 1, verh, 1.0f, 0, &sub);
@@ -561,9 +565,7 @@ KR_CAPI void SB_88_106_FRM_5_4_B(STR_VERBINDING* vrb, int32_t zijde) {
             Melding(vrb, 127, 16, zijde, z.t, 3, 5, FRM_GIDS_5_4_B, kon.tw, tr);
             const float noemer = kon.tw * fyc / std::sqrt(3.0f);
             Melding(vrb, 128, 16, zijde, z.t, 24, 5, FRM_GIDS_5_4_B, kon.l, noemer > 0.0f ? F / noemer : GEEN);
-            float Mlas = 0, verh = 0;
-            int32_t code = 0;
-            KRVRB_Ber_MLas_Verh(vrb, zijde, &Mlas, &verh, &code);
+            const auto [verh, code] = LasMoment(vrb, zijde);
             int32_t sub = 25;
             const float a1 = bw * tr * std::sqrt(2.0f) / 2;
             const float a2 = MtgLasConsoleLijf(vrb, zijde, z.t - 1, verh, 1.0f, 0, &sub);

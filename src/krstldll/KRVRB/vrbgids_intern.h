@@ -32,6 +32,17 @@ float MinLas(const STR_VERBINDING* vrb, int32_t zijde, float verhouding, float b
 void Melding(STR_VERBINDING* vrb, int32_t melding, int32_t onderdeel, int32_t zijde, int32_t bovOnd, int32_t sub,
              int32_t prioriteit, int32_t formule, float waarde, float minimum);
 
+// The ratio of the weld design moment of the side to the beam's moment resistance and the code of
+// its governing situation.
+struct LasVerhouding {
+    float verh = 0.0f;
+    int32_t code = 0;
+};
+LasVerhouding LasMoment(STR_VERBINDING* vrb, int32_t zijde);
+
+// The class-1 width-to-thickness limit of an outstand in compression, 9 epsilon.
+float KlasseGrens(const STR_VERBINDING* vrb, float fy);
+
 void Onbekend(const char* tekst);
 void Assert(const char* expressie, const char* tekst);
 

@@ -25,18 +25,6 @@ using namespace vrbgids;
 
 namespace {
 
-struct Las {
-    float verh = 0.0f;
-    int32_t code = 0;
-};
-
-Las LasMoment(STR_VERBINDING* vrb, int32_t zijde) {
-    Las l;
-    float M = 0.0f;
-    KRVRB_Ber_MLas_Verh(vrb, zijde, &M, &l.verh, &l.code);
-    return l;
-}
-
 // min(plate width, member width) / member width.
 float BreedteFactor(float plaat, float lid) { return lid > 0.0f ? std::min(plaat, lid) / lid : 1.0f; }
 
@@ -51,13 +39,6 @@ const STR_BOUTRIJGEGEVENS* Rij(const STR_VERBINDING* vrb, int32_t zijde, int32_t
     const STR_VERBINDING_TUSRES* tus = vrb->pTusRes.get();
     if (!tus || rij < 1 || rij > VRB_MAX_BOUTRIJEN) return nullptr;
     return &tus->brg[rij - 1][plaat][0][zijde - 2];
-}
-
-// The class-1 width-to-thickness limit of an outstand in compression.
-float KlasseGrens(const STR_VERBINDING* vrb, float fy) {
-    float g1 = 0, g2 = 0, g3 = 0;
-    KRSTL_BepalingKlasseGrenzenVoorDruk(fy, KRSTL_IsBrandBerekeningActief(&vrb->inv.ig), &g1, &g2, &g3);
-    return g1;
 }
 
 // 5.6 A for the compression-side stiffener (afdekplaat false) or the cover plate.
@@ -97,7 +78,7 @@ void Drukzijde(STR_VERBINDING* vrb, int32_t zijde, bool afdekplaat) {
         const float noemer = sch.t * fyp / std::sqrt(3.0f);
         Melding(vrb, 140, 13, zijde, c, 24, 5, FRM_GIDS_5_6_A, sch.l, noemer > 0.0f ? F / noemer : GEEN);
     }
-    const Las las = LasMoment(vrb, zijde);
+    const LasVerhouding las = LasMoment(vrb, zijde);
     const float tw = ProfAfm_tw(vrb, 0);
     const float bf = afdekplaat ? BreedteFactor(inv.afd.b, B) : BreedteFactor(2 * sch.b + tw, B);
     const STR_LASGEGEVENS& lw = afdekplaat ? inv.afd.las_w : sch.las_w;
@@ -118,7 +99,7 @@ KR_CAPI void SB_88_106_FRM_5_1(STR_VERBINDING* vrb, int32_t zijde) {
         const STR_KOP_PLAAT& plt = inv.plt[j];
         const STR_PROFIEL_GEG& pg = inv.pg[zijde - 1];
         const Deel plaat = Plaat(plt.fyd_kwal, plt.fyd_reken, plt.t);
-        const Las las = LasMoment(vrb, zijde);
+        const LasVerhouding las = LasMoment(vrb, zijde);
 
         float sigma = 0.0f, tau = 0.0f;
         KRVRB_SigmaTauLas(vrb, zijde, las.verh, 1.0f, &sigma, &tau);
@@ -169,7 +150,7 @@ KR_CAPI void SB_88_106_FRM_5_2_A(STR_VERBINDING* vrb, int32_t zijde) {
         const float fverh = kp ? kp->FVerh : 0.0f;
         const float treq = afd.fyd_reken > 0.0f ? fverh * F / (b * afd.fyd_reken) : 0.0f;
         KRVRB_SetStatus(vrb, 112, 12, zijde, 0, 0, 0, 3, 4, FRM_GIDS_5_2_A, afd.t, treq, GEEN);
-        const Las las = LasMoment(vrb, zijde);
+        const LasVerhouding las = LasMoment(vrb, zijde);
         const Deel plaat = Plaat(afd.fyd_kwal, afd.fyd_reken, afd.t);
         const float bf = BreedteFactor(afd.b, Bc);
         const float aw = MinLas(vrb, zijde, las.verh, bf, plaat, Lid(vrb, 0, ProfAfm_tw(vrb, 0)), afd.las_w.LasVormReken, 4);
@@ -223,7 +204,7 @@ KR_CAPI void SB_88_106_FRM_5_5(STR_VERBINDING* vrb, int32_t zijde) {
         const float noemer = fys / std::sqrt(3.0f) * sch.t;
         const float lmax = KRVRB_BepMaxSchotLengte(ProfAfm_H(vrb, 0), ProfAfm_tf(vrb, 0), sch.Hoek, sch.t);
         Melding(vrb, 137, 13, zijde, t, 24, 5, frm, sch.l, std::min(noemer > 0.0f ? Ft / noemer : GEEN, lmax));
-        const Las las = LasMoment(vrb, zijde);
+        const LasVerhouding las = LasMoment(vrb, zijde);
         const float bf = BreedteFactor(2 * sch.b + ProfAfm_tw(vrb, 0), ProfAfm_B(vrb, 0));
         const float a = MinLas(vrb, zijde, las.verh, bf, Plaat(sch.fyd_kwal, fys, sch.t), Lid(vrb, 0, ProfAfm_tf(vrb, 0)),
                                sch.las_f.LasVormReken, 5);

@@ -84,6 +84,7 @@ KR_CAPI void KRVRB_PassingsControle(STR_VERBINDING* vrb, int32_t a) {
         const int32_t m = inv.pa[k].Methode;
         if (m == 2) return;
         if (m == 4) {
+            // A method without bolt rows of its own: reported, nothing to fit.
             Assert("Unknown connection method");
             return;
         }
@@ -136,7 +137,6 @@ KR_CAPI void KRVRB_PassingsControle(STR_VERBINDING* vrb, int32_t a) {
                     const float s = p == 1 && (btp.BoutSoort == 6 || btp.BoutSoort == 7) ? btg.DBNom / 2
                                                                                           : btg.SleutelRuimte / 2;
                     const float B = p == 1 ? Bc : Bp, Bander = p == 1 ? Bp : Bc;
-                    const STR_PLAATS_FLENZEN* plf = nullptr;
                     int i = 0;
                     for (int q = 1; q <= VRB_MAX_VERSTERKINGEN; ++q)
                         if (vrb->plf[q - 1][p - 1][j].Plaats >= y && y >= vrb->plf[q][p - 1][j].Plaats) {
@@ -146,9 +146,7 @@ KR_CAPI void KRVRB_PassingsControle(STR_VERBINDING* vrb, int32_t a) {
                     if (i == 0) continue;
                     b.binnen = true;
                     const STR_PLAATS_LIJVEN& web = vrb->pll[i - 1][p - 1][j];
-                    plf = &vrb->plf[0][p - 1][j];
                     auto Plf = [&](int q) -> const STR_PLAATS_FLENZEN& { return vrb->plf[q][p - 1][j]; };
-                    (void)plf;
 
                     // Inner zone beside the gauge.
                     float z = 0;
@@ -165,7 +163,8 @@ KR_CAPI void KRVRB_PassingsControle(STR_VERBINDING* vrb, int32_t a) {
                         }
                     }
 
-                    // Clearances of the row.
+                    // Clearances of the row. A rectangular hollow member k keeps the straight rooms
+                    // to its flanges: the rooms to its corners are not computed here.
                     float lijf = 0.001f;
                     if (l == 0) {
                         if (IVormig(tk)) lijf = g / 2 - web.t / 2 - web.r;
