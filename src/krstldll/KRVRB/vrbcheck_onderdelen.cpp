@@ -12,6 +12,7 @@
 #include "vrbafmetingen.h"
 #include "vrbstatus.h"
 #include "vrbstruct.h"
+#include "vrbtekengeometrie.h"
 
 namespace {
 
@@ -95,6 +96,29 @@ KR_CAPI void KRVRB_CheckKolomschot(STR_VERBINDING* vrb, int32_t i, int32_t* resu
         const STR_SCHOT& s = vrb->inv.sch[i - 1];
         if (!Compleet({s.b, s.t, s.l, s.fyd_kwal, s.fyd_reken}) || !Compleet(s.las_f) || !Compleet(s.las_w))
             Fout(vrb, result, 13, 0, i);
+        // The level of the stiffener against the mean level of the beams' flanges at the column.
+        const STR_VERBINDING_INVOER& inv = vrb->inv;
+        float y[2] = {0.0f, 0.0f};
+        for (int k = 0; k < 2; ++k) {
+            const STR_PROFIEL_ALG& pa = inv.pa[k + 1];
+            if (pa.Keuze != 1) continue;
+            const double alfa = pa.Hoek * M_PI / 180.0;
+            float X = 0.0f;
+            if (inv.alg.VerbType <= 6) Vrb_BepAfstandHartTotLiggereind(vrb, k + 2, k + 1, &X, nullptr, nullptr);
+            const float t = inv.plt[k].Keuze == 1 && inv.plt[k].h > 1 ? inv.plt[k].t : 0.0f;
+            y[k] = static_cast<float>((X - t - inv.pg[0].h / 2) * std::sin(alfa) / std::cos(alfa) + pa.Exc);
+        }
+        if (inv.pa[1].Keuze != 1) y[0] = y[1];
+        else if (inv.pa[2].Keuze != 1) y[1] = y[0];
+        const float gem = (y[0] + y[1]) / 2;
+        if (i == 1 && gem > s.Exc) {
+            *result = 374;
+            KRVRB_SetStatus(vrb, 374, 13, 0, 1, 0, 0, 0, 10, 0, s.Exc, gem, -1e15f);
+        }
+        if (i == 2 && s.Exc > gem) {
+            *result = 375;
+            KRVRB_SetStatus(vrb, 375, 13, 0, 2, 0, 0, 0, 10, 0, s.Exc, 1e15f, gem);
+        }
     });
 }
 

@@ -15,8 +15,10 @@
 #include "kr_guard.h"
 #include "vrbcheck.h"
 #include "vrbconfiguraties.h"
+#include "vrbgids.h"
 #include "vrbmom.h"
 #include "vrbniveaus.h"
+#include "vrbpassing.h"
 #include "vrbstatus.h"
 #include "vrbstijf.h"
 #include "vrbstruct.h"
@@ -56,6 +58,8 @@ VRB_REKENFUNCTIES Standaard() {
     f.ControleAanwezigheidSchotjeEnAfdekplaat = KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat;
     f.ControleAanwezigheidOnderlegplaten = KRVRB_ControleAanwezigheidOnderlegplaten;
     f.ControlePositieOpdikplaat = KRVRB_ControlePositieOpdikplaat;
+    f.ControleVersterkingen = KRVRB_ControleVersterkingen;
+    f.PassingsControle = KRVRB_PassingsControle;
     return f;
 }
 
@@ -128,7 +132,11 @@ void MomentZijdeAfronding(STR_VERBINDING* vrb, int32_t s) {
             ROEP(ControleVersterkingen, vrb, s);
             if (vrb->rsm[j].M_vud > 0.001f) ROEP(BepStijfheid, vrb, s);
             ROEP(RotatieCapaciteit, vrb, s);
-        } else if (m != 2 && m != 3 && (m < 5 || m > 7)) {
+        } else if (m == 2) {
+            // A welded side has its welds and reinforcements checked and its stiffness computed too.
+            ROEP(ControleVersterkingen, vrb, s);
+            if (vrb->rsm[j].M_vud > 0.001f) ROEP(BepStijfheid, vrb, s);
+        } else if (m != 3 && (m < 5 || m > 7)) {
             Waarschuw("Unknown connection method");
         }
     }

@@ -12,6 +12,7 @@
 #include "kr_guard.h"
 #include "vrbbout.h"
 #include "vrbkolomlijf.h"
+#include "vrbafmetingen.h"
 #include "vrbmomhulp.h"
 #include "vrbrijkrachten.h"
 #include "vrbstatus.h"
@@ -90,6 +91,11 @@ KR_CAPI void KRVRB_BepTrekCapLiggerlijf(STR_VERBINDING* vrb, int32_t zijde) {
         const int32_t m = vrb->inv.pa[zijde - 1].Methode;
         if (m >= 1 && m <= 3) EN3_P18_6_2_6_8_BepalingCapaciteitTrekLiggerlijf(vrb, zijde);
         else TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
+        // A welded beam whose section the member checks left without a class got no resistance from
+        // the steel library: Mc,Rd / (h - tf) with the beam's moment resistance of the gross section.
+        STR_RES_BEZWMECH& F = vrb->rsm[zijde - 2].FtdLijfEP;
+        const float hf = ProfAfm_H(vrb, zijde - 1) - vrb->inv.pg[zijde - 1].tf;
+        if (m == 2 && F.Fcap < 0.001f && hf > 0.0f) F.Fcap = Vrb_MomentCapaciteit(vrb, zijde - 1) / hf;
     });
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct STR_VERBINDING;
+struct STR_PROFIEL_GEG;
 
 // Sentinel of a component or limit that does not apply.
 constexpr float VRB_GEEN_LIMIET = 1e15f;
@@ -12,6 +13,8 @@ constexpr float VRB_GEEN_LIMIET = 1e15f;
 float Vrb_MomentCapaciteit(STR_VERBINDING* vrb, int32_t i);
 // The shear area of member i (0-based) for shear along the web (EN 1993-1-1 6.2.6(3)).
 float Vrb_Afschuifoppervlak(STR_VERBINDING* vrb, int32_t i);
+// The same from the gross section alone.
+float Vrb_AfschuifoppervlakBruto(const STR_PROFIEL_GEG& p);
 // The normal force of beam side a square to the column, 0 when it enters through the interaction
 // check only (positive in compression).
 float Vrb_NormaalkrachtZijde(const STR_VERBINDING* vrb, int32_t zijde);

@@ -186,6 +186,16 @@ KR_CAPI void EN3_P18_6_3_2(STR_VERBINDING* vrb, int32_t zijde, float* k, float* 
     });
 }
 
+void Vrb_StijfheidNormaalkrachtToets(STR_VERBINDING* vrb, int32_t zijde) {
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    const float NEd = inv.kra_cur.kra[zijde - 1].fN;
+    const STR_PROFIEL_GEG& pb = inv.pg[zijde - 1];
+    const float fy = KRSTL_Bep_fyd_afh_van_t(inv.mg[zijde - 1].fyd_kwaliteit, KRSTL_ProfAfm_Tmtg_VRB(&pb, 0), 0);
+    const float Npl = EN3_P11_6_2_4_DrukCapDrsn123(pb.a, fy, inv.mg[zijde - 1].Gamma_M0);
+    if (std::fabs(NEd) > 0.05f * Npl)
+        KRVRB_SetStatus(vrb, 254, 10, zijde, 0, 0, 0, 32, 1, FRM_6_3_N_GRENS, std::fabs(NEd), -1e15f, 0.05f * Npl);
+}
+
 KR_CAPI void EN3_P18_6_3_1(STR_VERBINDING* vrb, int32_t zijde) {
     KrGuardVoid([&] {
         if (!Zijde(vrb, zijde)) return;
@@ -195,12 +205,7 @@ KR_CAPI void EN3_P18_6_3_1(STR_VERBINDING* vrb, int32_t zijde) {
         const float Mstored = vrb->rsm[s].M_vud;
         const float MjRd = std::max(Mstored, 0.01f);
         const int32_t methode = inv.pa[zijde - 1].Methode;
-        const float NEd = inv.kra_cur.kra[zijde - 1].fN;
-        const STR_PROFIEL_GEG& pb = inv.pg[zijde - 1];
-        const float fy = KRSTL_Bep_fyd_afh_van_t(inv.mg[zijde - 1].fyd_kwaliteit, KRSTL_ProfAfm_Tmtg_VRB(&pb, 0), 0);
-        const float Npl = EN3_P11_6_2_4_DrukCapDrsn123(pb.a, fy, inv.mg[zijde - 1].Gamma_M0);
-        if (std::fabs(NEd) > 0.05f * Npl)
-            KRVRB_SetStatus(vrb, 254, 10, zijde, 0, 0, 0, 32, 1, FRM_6_3_N_GRENS, std::fabs(NEd), -1e15f, 0.05f * Npl);
+        Vrb_StijfheidNormaalkrachtToets(vrb, zijde);
         float k[22];
         for (float& x : k) x = VRB_GEEN_LIMIET;
         float z = 0.001f, keq = 0.0f;
@@ -256,8 +261,7 @@ KR_CAPI void KRVRB_BepStijfheid(STR_VERBINDING* vrb, int32_t zijde) {
         if (vrb->rsm[s].M_vud < 0.001f) return;
         switch (vrb->inv.pa[zijde - 1].Methode) {
             case 1: case 2: EN3_P18_6_3_1(vrb, zijde); break;
-            // The base-plate stiffness rule (6.3.4) is not part of this library yet.
-            case 3: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method"); break;
+            case 3: EN3_P18_6_3_4(vrb, zijde); break;
             default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method"); break;
         }
     });

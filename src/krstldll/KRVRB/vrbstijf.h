@@ -35,6 +35,20 @@ KR_CAPI float EN3_P18_6_3_3_1_h3(STR_VERBINDING* vrb, int32_t zijde, const float
 // above 5 % of the plastic resistance of the beam.
 KR_CAPI void EN3_P18_6_3_1(STR_VERBINDING* vrb, int32_t zijde);
 
+// 6.3.4: the stiffness of a base plate into rst[s] (Tables 6.11 and 6.12); the same status 254.
+KR_CAPI void EN3_P18_6_3_4(STR_VERBINDING* vrb, int32_t zijde);
+// Table 6.11 for a base plate: k13 (concrete with grout), k14 (1e15), k15 (plate in bending under
+// tension) and k16 (anchor bolts) into k.
+KR_CAPI void EN3_P18_6_3_4_Tabel_6_11_voetplaat(STR_VERBINDING* vrb, int32_t zijde, float Ec, float E, float lc,
+                                                float bc, float tp, float As, float Lb, float* k);
+// Table 6.12: the base-plate stiffness from the tension and compression levers and stiffnesses.
+KR_CAPI float EN3_P18_6_3_4_Tabel_6_12(float MjRd, float NEd, float mu, float E, float zT, float zC, float kT,
+                                       float kC);
+// Internal: the compressed length and area of the concrete under a base plate.
+void BepDrukzoneVoetplaat(const STR_VERBINDING* vrb, int32_t zijde, float* lengte, float* oppervlak);
+// Internal: status 254 when |N,Ed| of the beam exceeds 5 % of its plastic resistance.
+void Vrb_StijfheidNormaalkrachtToets(STR_VERBINDING* vrb, int32_t zijde);
+
 // ---- the stiffness step of a side ------------------------------------------------------------------
 // Clears rst[s] and computes the stiffness when M_vud >= 0.001.
 KR_CAPI void KRVRB_BepStijfheid(STR_VERBINDING* vrb, int32_t zijde);

@@ -1,0 +1,118 @@
+// Whole connections through the calculation driver with the calculations of the library: the
+// bolted extended end plate and the welded joint of the moment fixture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "vrb_moment.h"
+#include "vrbmain.h"
+#include "vrbstatus.h"
+#include "vrbtoets.h"
+
+namespace vrbtest {
+namespace {
+
+class EindTest : public MomentTest {
+protected:
+    void SetUp() override {
+        MomentTest::SetUp();
+        KRVRB_HerstelRekenFuncties();
+    }
+
+    // The fixture's joint as the driver gets it: one run, the beam moment 100 kNm with the tension
+    // at the top, a shear of 90 kN.
+    STR_VERBINDING* Knoop(int32_t methode) {
+        STR_VERBINDING* vrb = Verbinding(1);
+        if (!vrb) return nullptr;
+        STR_VERBINDING_INVOER& inv = vrb->inv;
+        inv.pa[1].Methode = methode;
+        inv.alg.EStaal = 210000;
+        inv.alg.fyd = 235;
+        inv.alg.BoutRijKrachtVerdelingMoment = 2;
+        inv.alg.DoorgaandProfiel = 1;
+        inv.alg.KlassKonstr = 2;  // braced frame
+        inv.alg.KolomKlassifikatie = 2;  // column held against sway
+        inv.alg.RekenModel = 1;
+        inv.pg[0].i[0] = 1.826e8f;
+        inv.pg[1].i[0] = 2.313e8f;
+        std::strcpy(inv.pa[0].Profiel, "HE300A");
+        std::strcpy(inv.pa[1].Profiel, "IPE400");
+        for (int i = 0; i < 2; ++i) {
+            inv.pg[i].geladen = 1;
+            inv.pg4[i] = inv.pg[i];
+        }
+        vrb->kop.eKoppelMode = 1;
+        inv.kra_cur.kra[1].fM[0] = 100e6f;
+        inv.kra_cur.kra[1].fD[1] = 90000;
+        inv.plt[0].las_f = {8, 3, 3};
+        inv.plt[0].las_w = {5, 3, 3};
+        inv.btp[0][0].db = 20;
+        if (methode == 2) inv.plt[0].Keuze = 0;
+        return vrb;
+    }
+
+    static int16_t Blokkerend(const STR_VERBINDING* vrb) {
+        int16_t pos = 0;
+        KRVRB_GetMinError(vrb, VRB_PRIORITEIT_BLOKKEREND, &pos);
+        return pos;
+    }
+};
+
+// The extended end plate of the hand computation in the moment tests (EN 1993-1-8): row 3 212008 N
+// (end plate, mode 2), column web buckling limits the sum to 390806 N, row 2 178798 N, row 1 none,
+// criterion 15, Mj,Rd = 151.769e6 Nmm; Sj,ini = 5.04399e10 Nmm/rad, at Mj,Rd Sj,ini / 1.5^2.7.
+TEST_F(EindTest, BoltedExtendedEndPlate) {
+    STR_VERBINDING* vrb = Knoop(1);
+    ASSERT_NE(vrb, nullptr);
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    const int16_t fout = Blokkerend(vrb);
+    ASSERT_EQ(fout, 0) << "message " << vrb->stat[fout > 0 ? fout - 1 : 0].Melding << " part "
+                       << vrb->stat[fout > 0 ? fout - 1 : 0].Onderdeel;
+    EXPECT_EQ(vrb->inv.pa[1].eMomentRichting, -1);
+    const STR_RES_MOMENT& rsm = vrb->rsm[0];
+    EXPECT_NEAR(rsm.M_vud, 151.769e6, 151.769e6 * 0.01);
+    EXPECT_EQ(rsm.MaatgKrit, 15);
+    EXPECT_NEAR(rsm.FTD[2], 212008, 212008 * 0.01);
+    EXPECT_NEAR(rsm.FTD[1], 178798, 178798 * 0.01);
+    EXPECT_NEAR(vrb->rst[0].C_vd[2], 5.04399e10, 5.04399e10 * 0.01);
+    EXPECT_NEAR(vrb->rst[0].C_vd[0], 5.04399e10 / std::pow(1.5, 2.7), 5.04399e10 * 0.01);
+    // The welds were designed for the moment of the side.
+    EXPECT_GT(rsm.Mlas, 0.0f);
+    int16_t pos = 0;
+    KRVRB_ZoekStatus(vrb, 1, 131, 18, 2, -1, -1, -1, -1, -1, -1, &pos);
+    EXPECT_GT(pos, 0) << "the flange weld of the end plate was checked";
+}
+
+// The same joint welded (flange welds a 8): the beam flanges 386.5 apart. By hand (EN 1993-1-8):
+// - column web in compression, 6.2.6.2: beff = 13.5 + 2 sqrt 2 x 8 + 5 (14 + 27) = 241.127, omega1
+//   with 241.127 x 8.5 / 3725 = 0.55023: 0.847097, Fc,wc = 0.847097 x 241.127 x 8.5 x 235 = 408008;
+//   lambda_p = 0.932 sqrt(241.127 x 208 x 235 / (210000 x 8.5^2)) = 0.821440, rho 0.920974: 375765;
+// - column web in tension, 6.2.6.3(3): for a welded joint the same width as in compression, 408008;
+// - column flange, 6.2.6.4.3: beff = tw + 2 r + 7 k tfc = 160.5: 160.5 x 13.5 x 235 = 509186;
+// - the beam web of a welded joint: Wpl fy / 386.5 = 794683;
+// so the web buckling governs (criterion 15): Mj,Rd = 375765 x 386.5 = 145.233e6 Nmm.
+TEST_F(EindTest, WeldedJoint) {
+    STR_VERBINDING* vrb = Knoop(2);
+    ASSERT_NE(vrb, nullptr);
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    const int16_t fout = Blokkerend(vrb);
+    ASSERT_EQ(fout, 0) << "message " << vrb->stat[fout > 0 ? fout - 1 : 0].Melding << " part "
+                       << vrb->stat[fout > 0 ? fout - 1 : 0].Onderdeel;
+    const STR_RES_MOMENT& rsm = vrb->rsm[0];
+    EXPECT_NEAR(rsm.h[0], 386.5, 0.01);
+    EXPECT_NEAR(rsm.FtdLijfDP.Fcap, 408008, 408008 * 0.01);
+    EXPECT_NEAR(rsm.FtdFlensDP.Fcap, 509186, 509186 * 0.01);
+    EXPECT_NEAR(rsm.FtdLijfEP.Fcap, 794683, 794683 * 0.01);
+    // The beam flange comes from the member check of the beam section; it does not govern.
+    EXPECT_GT(rsm.FddLijfEP.Fcap, 375765);
+    EXPECT_NEAR(rsm.FddLijfDP.Fcap, 408008, 408008 * 0.01);
+    EXPECT_NEAR(rsm.FplLijfDP.Fcap, 375765, 375765 * 0.01);
+    EXPECT_EQ(rsm.MaatgKrit, 15);
+    EXPECT_NEAR(rsm.M_vud, 145.233e6, 145.233e6 * 0.01);
+    EXPECT_GT(vrb->rst[0].C_vd[2], 0.0f) << "a welded side has its stiffness too";
+    EXPECT_GT(rsm.Mlas, 0.0f);
+}
+
+}  // namespace
+}  // namespace vrbtest
