@@ -14,6 +14,7 @@
 #include "vrbanker.h"
 #include "kr_guard.h"
 #include "vrbcheck.h"
+#include "vrbdwarsaanvullend.h"
 #include "vrbconfiguraties.h"
 #include "vrbmom.h"
 #include "vrbniveaus.h"
@@ -22,6 +23,7 @@
 #include "vrbstruct.h"
 #include "vrbtoets.h"
 #include "vrbutil.h"
+#include "vrbverbandberekening.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ VRB_REKENFUNCTIES Standaard() {
     f.ControleAanwezigheidSchotjeEnAfdekplaat = KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat;
     f.ControleAanwezigheidOnderlegplaten = KRVRB_ControleAanwezigheidOnderlegplaten;
     f.ControlePositieOpdikplaat = KRVRB_ControlePositieOpdikplaat;
+    f.CapaciteitenDwarskrachtVerbinding = KRVRB_BepCapaciteitenDwarskrachtVerbinding;
+    f.BerekeningDwarskrachtVerbinding = KRVRB_BerekeningDwarskrachtVerbinding;
+    f.BerekeningStabiliteitsverband = KRVRB_BerekeningVerband;
     return f;
 }
 
