@@ -107,8 +107,9 @@ protected:
         for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i)
             if (vrb->stat[i].Prioriteit >= 10) {
                 const auto& s = vrb->stat[i];
-                ADD_FAILURE() << s.Melding << " part " << s.Onderdeel << " side " << s.Zijde << " sub " << s.SubOnderdeel
-                              << " place " << s.ePlek << " value " << s.Waarde << " " << s.Min << ".." << s.Max;
+                ADD_FAILURE() << s.Melding << " part " << s.Onderdeel << " side " << s.Zijde << " sub "
+                              << s.SubOnderdeel << " place " << s.ePlek << " value " << s.Waarde << " " << s.Min
+                              << ".." << s.Max;
                 return s.Melding;
             }
         return 0;
@@ -322,6 +323,96 @@ TEST_F(DwarsVerbindingTest, FinPlateOnTubeColumn) {
     ASSERT_GE(m, 0);
     EXPECT_NEAR(vrb->stat[m].Min, 200.0f / 30, 0.01);  // limits are kept to two decimals
     EXPECT_EQ(vrb->stat[m].Prioriteit, 0);
+}
+
+TEST_F(DwarsVerbindingTest, RulesAtATubeColumn) {
+    // Grade of the tube column and gauge limits max(90, 0.3 B) .. 140; an end plate of 6 < 8 mm.
+    const struct {
+        float fy, B;
+        int32_t melding, prioriteit;
+        float gaugeMin;
+    } gevallen[] = {{235, 250, 280, 5, 90}, {355, 250, 0, 0, 90}, {420, 400, 287, 1, 120}, {460, 400, 287, 1, 120}};
+    for (const auto& g : gevallen) {
+        STR_VERBINDING* vrb = Kopplaat();
+        ASSERT_NE(vrb, nullptr);
+        auto& k = vrb->inv.pg[0];
+        k = {};
+        k.type = 12;
+        k.h = k.b = g.B;
+        k.tw = k.tf = 10;
+        k.r = 15;
+        k.a = 4 * g.B * 10;
+        vrb->inv.mg[0].fyd_kwaliteit = g.fy;
+        vrb->inv.plt[0].t = 6;
+        KRVRB_BerekeningDwarskracht_Aanvullend(vrb, 2);
+        for (int32_t code : {280, 287}) {
+            const int m = Melding(vrb, code);
+            if (code == g.melding) {
+                ASSERT_GE(m, 0) << g.fy;
+                EXPECT_EQ(vrb->stat[m].Prioriteit, g.prioriteit) << g.fy;
+            } else {
+                EXPECT_LT(m, 0) << g.fy << " " << code;
+            }
+        }
+        // The gauge of 90 stands only outside its limits (negative priority).
+        const int gauge = Melding(vrb, 348);
+        if (g.gaugeMin > 90) {
+            ASSERT_GE(gauge, 0);
+            EXPECT_FLOAT_EQ(vrb->stat[gauge].Min, g.gaugeMin);
+            EXPECT_FLOAT_EQ(vrb->stat[gauge].Max, 140);
+            EXPECT_EQ(vrb->stat[gauge].Prioriteit, 2);
+        } else {
+            EXPECT_LT(gauge, 0);
+        }
+        bool dun = false;
+        for (int i = 0; i < vrb->nstat; ++i)
+            dun = dun || (vrb->stat[i].Melding == 274 && vrb->stat[i].Formule == 46226 && vrb->stat[i].Prioriteit == 2);
+        EXPECT_TRUE(dun) << g.fy;
+        // The tube-face checks are written: punching, shear along the bolts and bearing.
+        for (int kk : {12, 13, 15, 16}) EXPECT_EQ(vrb->ucd[kk][0].TabelNummer, 46226) << kk;
+        Vrij(vrb);
+    }
+}
+
+TEST_F(DwarsVerbindingTest, DuctilityRuleGivesOneMessage) {
+    // BMS 124 for M20 8.8: 0.36 20 sqrt(800 / 235) = 13.284 for plate and column flange (S235).
+    // Plate 20 and flange 14 both exceed 1.01 13.284 = 13.417; 1.01 20 / 13.284 = 1.521 is not below
+    // 14 / 13.284 = 1.054, so the column flange gets the message.
+    for (float t : {20.0f, 10.0f}) {
+        STR_VERBINDING* vrb = Kopplaat();
+        ASSERT_NE(vrb, nullptr);
+        vrb->inv.plt[0].t = t;
+        KRVRB_BerekeningDwarskracht_Aanvullend(vrb, 2);
+        int n = 0, m = -1;
+        for (int i = 0; i < vrb->nstat; ++i)
+            if (vrb->stat[i].Formule == 46215) {
+                ++n;
+                m = i;
+            }
+        EXPECT_EQ(n, t > 15 ? 1 : 0) << t;
+        if (m >= 0) {
+            EXPECT_EQ(vrb->stat[m].Melding, 275);
+            EXPECT_EQ(vrb->stat[m].Onderdeel, 1);
+            EXPECT_NEAR(vrb->stat[m].Max, 13.284f, 0.02f);  // limits are kept rounded
+        }
+        Vrij(vrb);
+    }
+}
+
+TEST_F(DwarsVerbindingTest, UnknownMethodAndSideAreSkipped) {
+    STR_VERBINDING* vrb = Finplaat();
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.pa[1].Methode = 3;
+    KRVRB_BerekeningDwarskracht_Tabellen(vrb, 2);
+    EXPECT_EQ(Warnings("Unknown connection method"), 13) << "one warning a step";
+    vrb->inv.pa[1].Methode = 7;
+    for (int32_t a : {1, 4}) {
+        KRVRB_BerekeningDwarskracht_Tabellen(vrb, a);
+        KRVRB_BerekeningDwarskracht_Aanvullend(vrb, a);
+    }
+    for (const auto& rij : vrb->ucd)
+        for (const auto& u : rij) EXPECT_EQ(u.TabelNummer, 0);
+    EXPECT_EQ(vrb->nstat, 0);
 }
 
 // A flat bar 80 x 10 (S235) bolted with two M16 8.8 bolts (d0 18) to a gusset 200 x 10:

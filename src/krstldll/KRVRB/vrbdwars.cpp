@@ -271,7 +271,8 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_2(STR_VERBINDING* vrb, int32_t zijde) {
         BoutcheckLiggerlijf(vrb, zijde, 0, 46202, 87, 1, true,
                             [&](const STR_BOUTRIJGEGEVENS& b, int32_t i, const Krachten&) {
                                 KRVRB_SetStatus(vrb, 286, 20, zijde, 0, 1, i + 1, 32, -5, 0, 0, -1e15f, b.F_tud);
-                                return KRVRB_MaxDwarskrachtOpBout(vrb->inv.btp[1][zijde - 2].BoutSoort, 0, b.F_tud, b.F_vud);
+                                const int32_t soort = vrb->inv.btp[1][zijde - 2].BoutSoort;
+                                return KRVRB_MaxDwarskrachtOpBout(soort, 0, b.F_tud, b.F_vud);
                             });
     });
 }

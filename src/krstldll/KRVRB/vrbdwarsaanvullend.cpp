@@ -25,7 +25,8 @@ using namespace vrbdwars;
 
 namespace {
 
-// gamma_M5 of Table 2.1 (joints of hollow sections).
+// gamma_M5 of Table 2.1 (joints of hollow sections), read here from the table itself; 1.0 when the
+// table gives none.
 float GammaM5() {
     float g[7] = {};
     NA3_P18_2_2_h2_Tabel_2_1_Gamma_M(0, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]);
@@ -113,6 +114,7 @@ void DiktesKopplaat(const DwarsZijde& z) {
 void DiktesFinplaat(const DwarsZijde& z) {
     const auto& inv = z.inv();
     const auto& plt = inv.plt[z.s];
+    // A plate without height or strength asks for no thickness (guards a division by zero).
     float tmin = plt.h > 0 && plt.fyd_kwal > 0 ? std::fabs(z.kr.N) / (plt.h * plt.fyd_kwal / z.gM0) : 0.0f;
     const bool druk = KRVRB_BelastingInProfiel(z.vrb, z.a) == 1;
     if (druk) {
@@ -243,9 +245,9 @@ float RestSpanning(const DwarsZijde& z, const float* sigmaPerFlens, bool metFlen
         const float sigma = metFlensSpanning ? rsm.SigmaNdFlens[k] : sigmaPerFlens[k];
         const int lid = k == 0 ? 3 : 0;
         const float bt = 2 * inv.pg[0].b * inv.pg[0].tf;
-        const float tau = bt > 0 ? std::fabs(inv.kra_cur.kra[lid].fD[1]) / bt : 0.0f;
-        const float f =
-            std::fabs(sigma / 2 + std::sqrt(std::max(0.0f, 4 * z.fyc * z.fyc - 3 * sigma * sigma - 12 * tau * tau)) / 2);
+        const float tau = bt > 0 ? std::fabs(inv.kra_cur.kra[lid].fD[1]) / bt : 0.0f;  // guards a division by zero
+        const float rest = std::max(0.0f, 4 * z.fyc * z.fyc - 3 * sigma * sigma - 12 * tau * tau);
+        const float f = std::fabs(sigma / 2 + std::sqrt(rest) / 2);
         fred = std::min(fred, f);
     }
     return fred;
@@ -272,6 +274,7 @@ void Flensplaat(const DwarsZijde& z) {
     const float Y = (d - c) / 2;
     const float halfN = std::fabs(0.5f * z.kr.N);
     const float M = halfN * (d - Y);
+    // A flange plate without width or strength asks for nothing (guards a division by zero).
     const float treq = bfp > 0 && fyfp > 0 ? std::sqrt(4 * M / (bfp * fyfp / z.gM0)) : 0.0f;
     z.Status(274, 61, 0, 3, 5, 46218, tfp, treq, 1e15f);
     const float fred = RestSpanning(z, nullptr, true);
@@ -332,7 +335,8 @@ KR_CAPI void KRVRB_BerekeningDwarskracht_Aanvullend(STR_VERBINDING* vrb, int32_t
     });
 }
 
-// The table checks give the resistances and unity checks of the side.
+// The driver's two steps of a shear side are the table checks and then the detailing and
+// column-face checks.
 KR_CAPI void KRVRB_BepCapaciteitenDwarskrachtVerbinding(STR_VERBINDING* vrb, int32_t zijde) {
     KRVRB_BerekeningDwarskracht_Tabellen(vrb, zijde);
 }

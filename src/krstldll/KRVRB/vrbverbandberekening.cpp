@@ -50,7 +50,8 @@ float FuStaaf(const STR_VERBINDING* vrb, float t) { return KRSTL_Bep_ftd_afh_van
 
 // The resistances of one bolt on one plate into its bolt-row record; returns the bearing
 // resistance before the clearance rule.
-float BoutCapaciteit(const STR_VERBINDING* vrb, STR_BOUTRIJGEGEVENS& R, float e1, float p1, float e2, float fyd,
+float Vrb_Verband_BepBoutCapaciteit(const STR_VERBINDING* vrb, STR_BOUTRIJGEGEVENS& R, float e1, float p1, float e2,
+                                    float fyd,
                      float t, float gM2, bool eindBout) {
     const STR_BOUTEN_PLAAT& P = vrb->inv.btp[0][0];
     const STR_BOUT_GEGEVENS& B = vrb->inv.btg[0][0];
@@ -67,7 +68,8 @@ float BoutCapaciteit(const STR_VERBINDING* vrb, STR_BOUTRIJGEGEVENS& R, float e1
 }
 
 // Table 3.3 placement of the bolts in one plate (0 gusset, 1 member).
-void ToetsBoutplaatsing(STR_VERBINDING* vrb, int32_t plaat, float e1, float s1, float e2a, float e2b, float fyd,
+void Vrb_Verband_ToetsBoutplaatsing(STR_VERBINDING* vrb, int32_t plaat, float e1, float s1, float e2a, float e2b,
+                                    float fyd,
                         float t, int32_t belasting, uint8_t brand) {
     const STR_BOUTEN_PLAAT& P = vrb->inv.btp[0][0];
     const float fy = KRSTL_Bep_fyd_afh_van_t(fyd, t, 0);
@@ -158,8 +160,12 @@ KR_CAPI void KRVRB_Verband_Bep_Ncud_bij_ABruto(STR_VERBINDING* vrb, float* Ncud,
     });
 }
 
-KR_CAPI float KRVRB_BepHoekstaalBeta2(float fS1, float fDgnom) { return EN3_P11_3_10_3_h2_Tabel_3_8_Beta2(fS1, fDgnom); }
-KR_CAPI float KRVRB_BepHoekstaalBeta3(float fS1, float fDgnom) { return EN3_P11_3_10_3_h2_Tabel_3_8_Beta3(fS1, fDgnom); }
+KR_CAPI float KRVRB_BepHoekstaalBeta2(float fS1, float fDgnom) {
+    return EN3_P11_3_10_3_h2_Tabel_3_8_Beta2(fS1, fDgnom);
+}
+KR_CAPI float KRVRB_BepHoekstaalBeta3(float fS1, float fDgnom) {
+    return EN3_P11_3_10_3_h2_Tabel_3_8_Beta3(fS1, fDgnom);
+}
 
 KR_CAPI void KRVRB_BepTrekCap_Hoekstaal_1zijdig_1bout(STR_VERBINDING* vrb, float* Ntud, int32_t* Kriterium,
                                                       int32_t* Formule) {
@@ -217,6 +223,7 @@ KR_CAPI void KRVRB_Verband_BepAfschuifCap(const STR_VERBINDING* vrb, int32_t pla
                                           int32_t* Kriterium, int32_t* Formule) {
     KrGuardVoid([&] {
         const STR_VERBINDING_TUSRES* t = vrb->pTusRes.get();
+        // A plate outside 0..1 has no bolt record.
         const float Fv = t && plaat >= 0 && plaat <= 1 ? t->brg[0][plaat][0][0].F_vud : 0.0f;
         *Capaciteit = AantalBouten(vrb) * Fv * KRVRB_factorLangeVerb(vrb);
         *Kriterium = 83;
@@ -248,8 +255,8 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
         const bool druk = N < 0;
         const int32_t belasting = druk ? 1 : 2;
         // 3. Placement of the bolts.
-        ToetsBoutplaatsing(vrb, 0, e1g, s1, bg / 2, bg / 2, inv.pa[0].fyd, tg, belasting, brand);
-        ToetsBoutplaatsing(vrb, 1, e1m, s1, e2m, wm - e2m, inv.pa[1].fyd, tm, belasting, brand);
+        Vrb_Verband_ToetsBoutplaatsing(vrb, 0, e1g, s1, bg / 2, bg / 2, inv.pa[0].fyd, tg, belasting, brand);
+        Vrb_Verband_ToetsBoutplaatsing(vrb, 1, e1m, s1, e2m, wm - e2m, inv.pa[1].fyd, tm, belasting, brand);
         // 4.
         const float gM2 = GammaM2();
         // 5. The member section.
@@ -257,9 +264,11 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
         const int16_t type = inv.pg[1].type;
         if (!druk) {
             if (type == kHoekstaal) {
-                if (n >= 3) KRVRB_BepTrekCap_Hoekstaal_1zijdig_3bouten(vrb, &rs.Ntud[0], &rs.Ntud_Kriterium[0], &rs.Formule[0]);
-                else if (n == 2) KRVRB_BepTrekCap_Hoekstaal_1zijdig_2bouten(vrb, &rs.Ntud[0], &rs.Ntud_Kriterium[0], &rs.Formule[0]);
-                else if (n == 1) KRVRB_BepTrekCap_Hoekstaal_1zijdig_1bout(vrb, &rs.Ntud[0], &rs.Ntud_Kriterium[0], &rs.Formule[0]);
+                float* N0 = &rs.Ntud[0];
+                int32_t *k0 = &rs.Ntud_Kriterium[0], *f0 = &rs.Formule[0];
+                if (n >= 3) KRVRB_BepTrekCap_Hoekstaal_1zijdig_3bouten(vrb, N0, k0, f0);
+                else if (n == 2) KRVRB_BepTrekCap_Hoekstaal_1zijdig_2bouten(vrb, N0, k0, f0);
+                else if (n == 1) KRVRB_BepTrekCap_Hoekstaal_1zijdig_1bout(vrb, N0, k0, f0);
             } else if (type == kStrip) {
                 if (inv.alg.PlastischScharnierAanwezig == 1 && !KRVRB_Verband_ToetsVervCap(vrb)) {
                     KRVRB_SetStatus(vrb, 256, 92, 2, 0, -1, 0, 0, 10, 44412, 0, -1e15f, 1e15f);
@@ -287,7 +296,7 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
             for (int32_t k = 0; k < n; ++k) {
                 STR_BOUTRIJGEGEVENS& R = tus->brg[k][s][0][0];
                 const bool eind = (k == 0 && !druk) || (k == n - 1 && druk);
-                const float FbRd = BoutCapaciteit(vrb, R, e1, s1, e2, fyd, t, gM2, eind);
+                const float FbRd = Vrb_Verband_BepBoutCapaciteit(vrb, R, e1, s1, e2, fyd, t, gM2, eind);
                 somFcud += R.F_cud;
                 if (FbRd > R.F_cud)
                     KRVRB_SetStatus(vrb, 357, s + 1, 0, 0, 0, 0, 0, 1, 44310, FbRd / 1000, 1e15f, R.F_cud / 1000);
@@ -295,8 +304,10 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
             float F1 = 0;
             int32_t frm1 = 0;
             bool eenBout = false;
+            // Only a bolt that is there has a row record to compare with (n = 0 keeps the bearing sum).
             if (type == kStrip && n <= 1) {
-                KRVRB_BepOverlapteVerbEenBoutCap(t, inv.btg[0][0].DBNom, KRSTL_Bep_ftd_afh_van_t(fyd, t), gM2, &F1, &frm1);
+                const float fu = KRSTL_Bep_ftd_afh_van_t(fyd, t);
+                KRVRB_BepOverlapteVerbEenBoutCap(t, inv.btg[0][0].DBNom, fu, gM2, &F1, &frm1);
                 eenBout = n == 1 && tus->brg[0][s][0][0].F_cud > F1;
             }
             if (eenBout) {
