@@ -1,4 +1,5 @@
 #include "vrbdwars.h"
+#include "vrbdwars_hulp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,23 +12,15 @@
 #include "kr_guard.h"
 #include "plat_krprf.h"
 #include "vrbbout.h"
+#include "vrbmom.h"
 #include "vrbniveaus.h"
 #include "vrbstatus.h"
 #include "vrbstruct.h"
 #include "vrbutil.h"
 
-namespace {
-
-constexpr int32_t kWebhoeken = 5, kKopplaat = 6, kFinplaat = 7;
+namespace vrbdwars {
 
 void Zacht(const char* tekst) { TT_WarningMessage("FALSE", __FILE__, __LINE__, tekst); }
-
-bool GeldigeZijde(int32_t a) { return a == 2 || a == 3; }
-
-// Forces of a side perpendicular to (N) and along (V) the column face, with their limits.
-struct Krachten {
-    float N = 0, V = 0, Nlim = 0, Vlim = 0;
-};
 
 Krachten KrachtenZijde(const STR_VERBINDING* vrb, int32_t a) {
     Krachten k;
@@ -49,26 +42,6 @@ float NEffectief(const STR_VERBINDING* vrb, int32_t a, const Krachten& k) {
     const float Nopp = KolomIGedraaid(vrb) ? KRVRB_Dwarskracht_KrachtTegenoverLigger(vrb, a, 0, k.N, 0) : 0.0f;
     return Nopp < -k.Nlim ? std::min(k.N, Nopp) : k.N;
 }
-
-// Writes ucd[k][s] when its unity check is the largest of this call.
-struct Record {
-    float besteUC = -0.001f;
-    void Schrijf(STR_VERBINDING* vrb, int32_t k, int32_t s, int32_t tabel, int32_t criterium, float Vsd, float Fsd,
-                 float Fud, float UC) {
-        if (UC <= besteUC) return;
-        besteUC = UC;
-        auto& u = vrb->ucd[k][s];
-        u.TabelNummer = tabel;
-        u.DwarskrachtCriterium = k;
-        u.BezwijkCriterium = criterium;
-        u.Vsd = Vsd;
-        u.Fsd_som = Fsd;
-        u.Fud_som = Fud;
-        u.UC = UC;
-    }
-};
-
-float Uc(float F, float R) { return R > 0.001f ? std::fabs(std::min(F / R, 999.0f)) : 999.0f; }
 
 // Row forces F_sd,i at the beam-web bolts (place 1) of Tables 4.2, 4.4 and 4.6; `halveren` gives
 // each of two web angles half the row force.
@@ -170,7 +143,9 @@ void SchrijfKolom(STR_VERBINDING* vrb, int32_t a, int32_t k, int32_t tabel, int3
     r.Schrijf(vrb, k, s, tabel, criterium, Vsd, fs, fu, uc);
 }
 
-}  // namespace
+}  // namespace vrbdwars
+
+using namespace vrbdwars;
 
 KR_CAPI int32_t KRVRB_Dwarskracht_AantalBoutenPerRij(int32_t methode, int32_t nBtRij, int32_t plek) {
     if (plek == 1) return nBtRij;
@@ -296,7 +271,8 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_2(STR_VERBINDING* vrb, int32_t zijde) {
         BoutcheckLiggerlijf(vrb, zijde, 0, 46202, 87, 1, true,
                             [&](const STR_BOUTRIJGEGEVENS& b, int32_t i, const Krachten&) {
                                 KRVRB_SetStatus(vrb, 286, 20, zijde, 0, 1, i + 1, 32, -5, 0, 0, -1e15f, b.F_tud);
-                                return EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht(0, b.F_tud, b.F_vud);
+                                const int32_t soort = vrb->inv.btp[1][zijde - 2].BoutSoort;
+                                return KRVRB_MaxDwarskrachtOpBout(soort, 0, b.F_tud, b.F_vud);
                             });
     });
 }

@@ -14,6 +14,7 @@
 #include "vrbanker.h"
 #include "kr_guard.h"
 #include "vrbcheck.h"
+#include "vrbdwarsaanvullend.h"
 #include "vrbconfiguraties.h"
 #include "vrbgids.h"
 #include "vrbmom.h"
@@ -24,6 +25,7 @@
 #include "vrbstruct.h"
 #include "vrbtoets.h"
 #include "vrbutil.h"
+#include "vrbverbandberekening.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ VRB_REKENFUNCTIES Standaard() {
     f.ControlePositieOpdikplaat = KRVRB_ControlePositieOpdikplaat;
     f.ControleVersterkingen = KRVRB_ControleVersterkingen;
     f.PassingsControle = KRVRB_PassingsControle;
+    f.CapaciteitenDwarskrachtVerbinding = KRVRB_BepCapaciteitenDwarskrachtVerbinding;
+    f.BerekeningDwarskrachtVerbinding = KRVRB_BerekeningDwarskrachtVerbinding;
+    f.BerekeningStabiliteitsverband = KRVRB_BerekeningVerband;
     return f;
 }
 
