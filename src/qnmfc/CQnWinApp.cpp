@@ -111,12 +111,8 @@ bool CQnWinApp::StartUp(UINT resourceId, FrameFactory makeFrame) {
         m_strFrameworkRegistryKey = "Quarnel Veduredari Dazarora";
         m_strProfileName = group;
     }
-    // The kit keeps its window states below the framework's registry key and profile, or below
-    // the host's key when the framework has none of its own.
-    if (!m_strFrameworkRegistryKey.IsEmpty())
-        SetRegistryRoot("Software\\" + m_strFrameworkRegistryKey + "\\" + m_strProfileName + "\\");
-    else
-        SetRegistryRoot(info->GetRegistryKey() + "\\");
+    // The kit keeps its window states below the application's registry key.
+    SetRegistryRoot(info->GetRegistryKey() + "\\");
     LoadStdProfileSettings(GetRecentFileCount());
     try {
         info->ReadSettings();

@@ -125,7 +125,12 @@ CString CBCGPFrameWnd::GetTitle() const {
     return text;
 }
 
-void CBCGPFrameWnd::OnClose() { DestroyWindow(); }
+void CBCGPFrameWnd::OnClose() {
+    // The kit keeps the window state of the application's frame as it closes.
+    if (auto* workspace = dynamic_cast<CBCGPWorkspace*>(AfxGetApp()); workspace && AfxGetMainWnd() == this)
+        workspace->SaveState(nullptr, this);
+    DestroyWindow();
+}
 
 // ---- workspace state --------------------------------------------------------------------------
 

@@ -24,6 +24,8 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCSTR defaultExtension, LPCSTR fi
         std::string list = filter;
         for (char& c : list)
             if (c == '|') c = '\0';
+        // The list always ends in two zeros, also when the filter has no "||" of its own.
+        list.append(2, '\0');
         m_strFilter = CString(list.data(), static_cast<int>(list.size()));
         m_ofn.lpstrFilter = m_strFilter.GetString();
     }
