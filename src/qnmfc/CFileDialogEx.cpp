@@ -29,6 +29,7 @@ INT_PTR CFileDialogEx::DoModal() {
     const bool disabled = parent && ::IsWindowEnabled(parent);
     if (disabled) ::EnableWindow(parent, FALSE);
 
+    // The headless dialogs call no hook, so none is set up.
     m_ofnEx = m_ofn;
     m_ofnEx.lStructSize = kFileDialogStructSize;
     const BOOL chosen = m_bOpenFileDialog ? GetOpenFileNameA(&m_ofnEx) : GetSaveFileNameA(&m_ofnEx);

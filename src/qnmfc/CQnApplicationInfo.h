@@ -6,19 +6,14 @@
 #include <cstdint>
 
 #include "plat_krlib.h"
+#include "plat_bcg_frame.h"
 #include "plat_win32_wnd.h"
 
 // Language numbers that cross library boundaries.
 enum : int { QN_TAAL_NL = 278, QN_TAAL_EN = 279, QN_TAAL_DE = 280, QN_TAAL_FR = 281 };
 
-struct QN_WINDOWPLACEMENT {
-    UINT length;
-    UINT flags;
-    UINT showCmd;
-    POINT ptMinPosition;
-    POINT ptMaxPosition;
-    RECT rcNormalPosition;
-};
+// The placement of the main window, as the kit's frame gives it.
+using QN_WINDOWPLACEMENT = WINDOWPLACEMENT;
 
 class CQnApplicationInfo {
 public:

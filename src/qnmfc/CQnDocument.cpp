@@ -76,6 +76,7 @@ bool CQnDocument::OnOpenDocument(const CString& path) {
 }
 
 bool CQnDocument::OnNewDocument() {
+    // The class library's new-document step: the contents, the path and the modified flag cleared.
     DeleteContents();
     modified_ = false;
     path_.Empty();
@@ -130,6 +131,7 @@ void CQnDocument::SetTitle(const CString& title) {
 }
 
 void CQnDocument::SetModifiedFlag(bool modified) {
+    // The package family is that of the application information.
     CQnApplicationInfo* info = QnGetAppInfo();
     if (info && IsPackageFamily(info->GetProductFamily()) && !KRLIB_GetQuarnTestAuto())
         if (CQnMainFrame* frame = QnMainFrame()) frame->SetStatusPaneText(34000, modified ? "*" : "");
@@ -184,7 +186,8 @@ bool CQnDocument::DoSave(const CString& path, bool replace) {
     if (name.IsEmpty()) {
         const CQnDocTemplate* docTemplate = app ? app->GetDocTemplate() : nullptr;
         if (!docTemplate) return false;
-        // The proposal: the path from where the current project path occurs in it.
+        // The proposal: the path from where the current project path occurs in it; the whole
+        // path when that path is empty or does not occur in it.
         const int at = path_.Find(info->GetCurrentProjectPath());
         CString proposed = info->GetCurrentProjectPath().IsEmpty() || at < 0 ? path_ : path_.Mid(at);
         if (proposed.IsEmpty() && replace) proposed = title_;

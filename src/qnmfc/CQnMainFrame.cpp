@@ -59,14 +59,7 @@ void CQnMainFrame::OnClose() {
         if (CQnApplicationInfo* info = QnGetAppInfo()) {
             WINDOWPLACEMENT p{};
             GetWindowPlacement(&p);
-            QN_WINDOWPLACEMENT q{};
-            q.length = sizeof q;
-            q.flags = p.flags;
-            q.showCmd = p.showCmd;
-            q.ptMinPosition = p.ptMinPosition;
-            q.ptMaxPosition = p.ptMaxPosition;
-            q.rcNormalPosition = p.rcNormalPosition;
-            info->SetMainWindowPlacement(q);
+            info->SetMainWindowPlacement(p);
         }
     }
     SetFocus();

@@ -327,6 +327,31 @@ TEST_F(FrameDocumentTest, FrameNeedsApplicationInformation) {
     app.m_pMainWnd = nullptr;
 }
 
+TEST_F(FrameDocumentTest, PreferredSizeOnlyForAFrameWithoutFixedSize) {
+    CQnWinApp app;
+    struct Case {
+        bool fixed;
+        int width, height;
+        LONG expectWidth, expectHeight;
+    };
+    // The frame is made 800 x 600. 400 x 300: 440 < 800, so it shrinks to 400 x 300; 750 x 560:
+    // 825 and 616 are not below 800 and 600, so it keeps its size.
+    const Case cases[] = {{true, 400, 300, 800, 600}, {false, 400, 300, 400, 300}, {false, 750, 560, 800, 600},
+                          {false, 0, 300, 800, 600}};
+    for (const Case& c : cases) {
+        Frame frame;
+        frame.m_bFixedSize = c.fixed;
+        frame.m_nPreferredWidth = c.width;
+        frame.m_nPreferredHeight = c.height;
+        ASSERT_TRUE(frame.Create(""));
+        RECT r{};
+        frame.GetWindowRect(&r);
+        EXPECT_EQ(r.right - r.left, c.expectWidth) << c.fixed << " " << c.width;
+        EXPECT_EQ(r.bottom - r.top, c.expectHeight) << c.fixed << " " << c.width;
+        app.m_pMainWnd = nullptr;
+    }
+}
+
 TEST_F(FrameDocumentTest, TitleAndCommandsFollowTheMode) {
     CQnWinApp app;
     Frame frame;
