@@ -83,6 +83,7 @@ BOOL CQnMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
         default: break;
     }
     if (id >= 34000 && id <= 34006) return TRUE;  // the status panes: no action
+    // The help topic 32930 and the output settings 34099 are not handled here yet.
     return CBCGPFrameWnd::OnCommand(wParam, lParam);
 }
 
