@@ -10,6 +10,7 @@
 #include "QnString.h"
 #include "QuarnTestDirs.h"
 #include "QuarnTestFolders.h"
+#include "plat_krgrf.h"
 
 namespace {
 
@@ -272,4 +273,23 @@ void QnWriteOriginalLocation(bool keep, const char* path, const char* settingsFi
     std::string buffer(value.GetString());
     QN_SettingPrivStr(1, "TimedBackup", "OrigineleLocatie", "", buffer.data(), value.GetLength() + 1, settingsFile);
     QN_SettingFlushIniOrXmlFile(settingsFile);
+}
+
+// ---- report pages ---------------------------------------------------------------------------
+
+void CQnApplicationInfo::SetPagePrefix(const CString& text) {
+    // The library writes at most 19 characters and the end into the 20-character field.
+    krg_GetBladPrefix(text.GetString(), m_szPagePrefix, 1);
+    m_szPagePrefix[sizeof m_szPagePrefix - 1] = '\0';
+}
+
+void PrintMetAttribuut(CKrgPagina* page, const char* text, const char* attribute) {
+    // The text is printed as it stands: a "%" in an already filled line is no conversion.
+    if (!attribute || !*attribute) {
+        krg_Printf(page, "%s", text ? text : "");
+        return;
+    }
+    krg_SetAttrib(page, attribute);
+    krg_Printf(page, "%s", text ? text : "");
+    krg_SetAttrib(page, nullptr);
 }

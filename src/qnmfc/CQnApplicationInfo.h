@@ -6,19 +6,14 @@
 #include <cstdint>
 
 #include "plat_krlib.h"
+#include "plat_bcg_frame.h"
 #include "plat_win32_wnd.h"
 
 // Language numbers that cross library boundaries.
 enum : int { QN_TAAL_NL = 278, QN_TAAL_EN = 279, QN_TAAL_DE = 280, QN_TAAL_FR = 281 };
 
-struct QN_WINDOWPLACEMENT {
-    UINT length;
-    UINT flags;
-    UINT showCmd;
-    POINT ptMinPosition;
-    POINT ptMaxPosition;
-    RECT rcNormalPosition;
-};
+// The placement of the main window, as the kit's frame gives it.
+using QN_WINDOWPLACEMENT = WINDOWPLACEMENT;
 
 class CQnApplicationInfo {
 public:
@@ -130,6 +125,9 @@ public:
     bool IsTemporaryFile(const CString& path) const;
     void RememberFolder(const CString& path);
     void SetTemplateFolderFromPath(const CString& path);
+    // The graphics library makes the page prefix of the text (and keeps it for its pages).
+    void SetPagePrefix(const CString& text);
+    CString GetPagePrefix() const { return CString(m_szPagePrefix); }
 
     // Fields in the order the libraries use them (the host's own are its business).
     CString m_strRegistryKey;
@@ -179,6 +177,9 @@ bool QnTestRun_IsSecondFlag();
 CString QnReadOriginalLocation(const char* settingsFile);
 void QnWriteOriginalLocation(bool keep, const char* path, const char* settingsFile);
 int QnLanguageToKrlibCode(int language);
+class CKrgPagina;
+// Prints the text on the report page, with the character attribute when one is given.
+void PrintMetAttribuut(CKrgPagina* page, const char* text, const char* attribute);
 int QnKrlibCodeToLanguage(int code);
 
 // The library's application information (one per module); null until the host hands it over.

@@ -10,6 +10,7 @@
 #include "QnFile.h"
 #include "QnFolders.h"
 #include "QnLibServices.h"
+#include "plat_krlib_about.h"
 #include "plat_krlib_alginst.h"
 #include "plat_krlib_shell.h"
 #include "plat_krprf.h"
@@ -66,6 +67,8 @@ CQnWinApp::CQnWinApp(bool noThemeCommands) : m_bNoThemeCommands(noThemeCommands 
 
 CQnWinApp::~CQnWinApp() {
     ReleaseFileLock();
+    if (m_pMainWnd == m_pOwnedFrame) m_pMainWnd = nullptr;
+    delete m_pOwnedFrame;
     delete m_pRecentFileList;
     m_pRecentFileList = nullptr;
 }
@@ -96,7 +99,7 @@ CString CQnWinApp::GetRegistryBase(const char* kind) const {
 
 // ---- start-up -------------------------------------------------------------------------------
 
-bool CQnWinApp::StartUp(UINT resourceId) {
+bool CQnWinApp::StartUp(UINT resourceId, FrameFactory makeFrame) {
     InitInstance();
     m_nResourceId = resourceId;
     CQnApplicationInfo* info = QnGetAppInfo();
@@ -108,10 +111,12 @@ bool CQnWinApp::StartUp(UINT resourceId) {
         m_strFrameworkRegistryKey = "Quarnel Veduredari Dazarora";
         m_strProfileName = group;
     }
+    // The kit keeps its window states below the application's registry key.
+    SetRegistryRoot(info->GetRegistryKey() + "\\");
     LoadStdProfileSettings(GetRecentFileCount());
     try {
         info->ReadSettings();
-        m_strWorkspaceBase = GetRegistryBase("Current");
+        SetRegistryBase(GetRegistryBase("Current"));
         OnRegistryBaseSet();
         m_strHelpFilePath = info->GetHelpFilePath();
     } catch (CQnException* e) {
@@ -132,10 +137,28 @@ bool CQnWinApp::StartUp(UINT resourceId) {
     ParseCommandLine(cmd);
     RecoverTemporaryFile(cmd);
     TakeWordLinkNames(cmd);
-    if (m_nRestoreWindowState == 0) m_nShowCommand = 1;  // SW_SHOWNORMAL
+    if (m_nRestoreWindowState == 0) {
+        m_nShowCommand = SW_SHOWNORMAL;
+    } else if (!LoadState(nullptr, nullptr)) {
+        m_nShowCommand = SW_MAXIMIZE;  // shown maximised
+        m_nFirstRun = 1;
+    }
     OnAfterShowState();
     OnBeforeShellCommand(cmd);
     m_lastCommandLine = cmd;
+    // The shell command makes the main frame before it opens a file.
+    if (makeFrame && !AfxGetMainWnd()) {
+        delete m_pOwnedFrame;
+        m_pOwnedFrame = makeFrame();
+        if (!m_pOwnedFrame || !m_pOwnedFrame->Create("")) {
+            delete m_pOwnedFrame;
+            m_pOwnedFrame = nullptr;
+            m_pMainWnd = nullptr;
+            return false;
+        }
+        // The kit's frame takes its stored layout as it is made.
+        if (!m_nFirstRun && m_nRestoreWindowState) LoadState(nullptr, m_pOwnedFrame);
+    }
     if (cmd.m_nShellCommand == CCommandLineInfo::FileOpen && m_pCurrentDocument) {
         if (!OpenDocumentFile(cmd.m_strFileName)) {
             if (!QN_FileExists(cmd.m_strFileName)) {
@@ -150,8 +173,41 @@ bool CQnWinApp::StartUp(UINT resourceId) {
             return false;
         }
     }
-    if (!OnMainWindowReady(AfxGetMainWnd())) return false;
+    SetFileFilterFromTemplate(m_pDocTemplate);
+    CWnd* main = AfxGetMainWnd();
+    if (!OnMainWindowReady(main)) return false;
+    if (main) {
+        main->ShowWindow(m_nShowCommand);
+        if (auto* frame = dynamic_cast<CBCGPFrameWnd*>(main); frame && m_nFirstRun) {
+            SetRegistryBase(GetRegistryBase("Default"));
+            SaveState(nullptr, frame);
+            SetRegistryBase(GetRegistryBase("Current"));
+        }
+    }
     return true;
+}
+
+void CQnWinApp::SetFileFilterFromTemplate(const CQnDocTemplate* docTemplate) {
+    CQnApplicationInfo* info = QnGetAppInfo();
+    if (!info || !docTemplate || !info->GetFileFilter().IsEmpty()) return;
+    info->SetFileFilter(docTemplate->filterName + "|*" + docTemplate->filterExt + "|");
+}
+
+// ---- About box ------------------------------------------------------------------------------
+
+void CQnWinApp::OnAppAbout() {
+    CQnApplicationInfo* info = QnGetAppInfo();
+    if (!info) return;
+    // The texts live until the box has closed.
+    const CString help = info->GetHelpFilePath(), product = KRLIB_GetProductName(), host = info->GetText(3),
+                  firm = info->GetUserFirm();
+    auto text = [](const CString& t) { return reinterpret_cast<intptr_t>(t.GetString()); };
+    // The icon of the document resource: the stand-in's resources carry no icons.
+    const intptr_t icon = 0;
+    const KRLIB_ABOUTINFO record = {{m_nKrlibLanguageCode, info->GetAboutNumber1(), info->GetAboutNumber2(), -1,
+                                     info->GetAboutNumber3(), 1, text(help), text(product), 0, text(host), 0, icon, 0,
+                                     0, 0, text(firm), info->GetProductFamily(), info->GetAboutNumber4()}};
+    ShowDlgAbout(AfxGetInstanceHandle(), AfxGetResourceHandle(), &record);
 }
 
 bool CQnWinApp::LoadLanguageLibrary(int language, float scale, const CString& nameTemplate, const CString& textA,

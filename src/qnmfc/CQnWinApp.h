@@ -8,6 +8,8 @@
 
 #include "CQnApplicationInfo.h"
 #include "CQnCommandLineInfo.h"
+#include "CQnDocument.h"
+#include "CQnMainFrame.h"
 #include "CQuarnTest.h"
 #include "plat_bcg.h"
 #include "plat_mfc_app.h"
@@ -36,34 +38,6 @@ public:
     void WriteList() override;
 };
 
-// The document the application opens and saves; derived documents read and write the contents.
-class CQnDocument {
-public:
-    virtual ~CQnDocument() = default;
-    virtual bool ReadContents(const CString& path) = 0;
-    virtual bool WriteContents(const CString& path) = 0;
-    // Opens the file: an empty file is refused; this process's temporary file is deleted once read.
-    virtual bool OnOpenDocument(const CString& path);
-    // Saves under the path (empty: the document's own) and takes it as its path when replace is set.
-    virtual bool DoSave(const CString& path, bool replace);
-    // True when the caller may go on (closing, opening another file).
-    virtual bool SaveModified();
-    void SetModifiedFlag(bool modified) { modified_ = modified; }
-    bool IsModified() const { return modified_; }
-    const CString& GetPathName() const { return path_; }
-    void SetPathName(const CString& path) { path_ = path; }
-    // The document's own decision on a save question's No; the application closes documents.
-    virtual void OnCloseDocument() { closed_ = true; }
-    bool IsClosed() const { return closed_; }
-    bool notBusy = true;
-
-private:
-    bool SaveToFile(const CString& path);
-    CString path_;
-    bool modified_ = false;
-    bool closed_ = false;
-};
-
 class CQnWinApp : public CBCGPWinApp {
 public:
     explicit CQnWinApp(bool noThemeCommands = false);
@@ -79,8 +53,10 @@ public:
     virtual int ParseCommandLine(CQnCommandLineInfo& info);
     virtual void RecoverTemporaryFile(CQnCommandLineInfo& info);
     virtual bool OnMainWindowReady(CWnd*) { return true; }
-    // The start-up of a one-document program (headless: without document template and windows).
-    virtual bool StartUp(UINT resourceId);
+    // The main frame the start-up makes (headless, a making function stands for its class).
+    using FrameFactory = CQnMainFrame* (*)();
+    // The start-up of a one-document program (headless: no OLE, document or view classes).
+    virtual bool StartUp(UINT resourceId, FrameFactory makeFrame = nullptr);
     virtual void OnAfterShowState() {}
     virtual bool OnLanguageLoaded() { return true; }
     virtual int GetRecentFileCount() { return 9; }
@@ -97,6 +73,16 @@ public:
     virtual CString OnUpdateFileSave();
     virtual bool OnUpdateFileSaveAs();
     virtual void ClearRecentFilesForWordLink(int = 0);
+    // Command 57601: the open dialog; the template: the open dialog in the template folder.
+    virtual void OnFileOpen();
+    virtual void OpenTemplate();
+    // Command 57664: the About box of the general services library.
+    void OnAppAbout();
+    void SetDocumentTitle(CQnDocument* document, const CString& title);
+    // The document template's filter strings (headless: registered by the deriving application).
+    void SetDocTemplate(const CQnDocTemplate* docTemplate) { m_pDocTemplate = docTemplate; }
+    const CQnDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    void SetFileFilterFromTemplate(const CQnDocTemplate* docTemplate);
     virtual void OnRegistryBaseSet() {}
     virtual void BeginTestRun();
     virtual void EndTestRun();
@@ -148,7 +134,6 @@ public:
     CString m_strHelpFilePath;
     CString m_strFrameworkRegistryKey;
     CString m_strProfileName;
-    CString m_strWorkspaceBase;
     int m_nPreviewPages = 0;
     int m_nShowCommand = 1;  // SW_SHOWNORMAL
     CQnCommandLineInfo m_lastCommandLine;
@@ -160,5 +145,7 @@ private:
     CQnDocument* m_pCurrentDocument = nullptr;
     CQuarnTest m_test;
     CQnRecentFileList* m_pRecentFileList = nullptr;
+    const CQnDocTemplate* m_pDocTemplate = nullptr;
+    CQnMainFrame* m_pOwnedFrame = nullptr;  // the frame the start-up made
     std::vector<std::pair<UINT, int>> m_themeCommands;
 };

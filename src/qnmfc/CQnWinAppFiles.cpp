@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CCPPath.h"
+#include "CFileDialogEx.h"
 #include "CQnException.h"
 #include "CQnWinApp.h"
 #include "QnFile.h"
@@ -43,8 +44,6 @@ CString LockNameOf(const CString& path) {
 }
 
 HWND HwndOf(CWnd* window) { return window ? window->GetSafeHwnd() : nullptr; }
-
-CQnWinApp* App() { return dynamic_cast<CQnWinApp*>(AfxGetApp()); }
 
 // A case-ignoring match of a name against a pattern with "*".
 bool Matches(const std::string& name, const std::string& pattern) {
@@ -113,19 +112,54 @@ CQnDocument* CQnWinApp::OpenDocumentFile(const CString& path) {
         e->Delete();
     }
     if (opened && info && !info->IsTemplateMode()) {
-        CString home = path;
-        // A recovered working file takes back the home location of its project.
-        const BYTE* verbs = KRLIB_GetShellVerbs();
-        if (info->IsTemporaryFile(path) && !info->IsTestRun() && !(verbs && verbs[15])) {
-            home = QnReadOriginalLocation(GetProgramXmlFile());
-            if (home.IsEmpty()) home = info->GetUntitledName();
+        // One document serves every file: a recovered working file takes back the home
+        // location of its project, as a newly made document would.
+        const CString home = doc->RestoreTemporaryFile(path);
+        if (home == path) {
+            info->RememberFolder(path);
+            doc->SetPathName(path, true);
+        } else {
+            doc->SetPathName(home, true);
         }
-        info->RememberFolder(home);
-        doc->SetPathName(home);
-        info->SetCurrentProjectPath(home);
-        AddToRecentFileList(home);
+        SetDocumentTitle(doc, doc->GetPathName());
+        info->SetCurrentProjectPath(doc->GetPathName());
     }
     return doc;
+}
+
+void CQnWinApp::SetDocumentTitle(CQnDocument* document, const CString& title) {
+    if (document) document->SetTitle(title);
+}
+
+void CQnWinApp::OnFileOpen() {
+    CQnApplicationInfo* info = QnGetAppInfo();
+    if (!info) return;
+    const CString filter = info->GetFileFilter().IsEmpty() ? CString("*.*") : info->GetFileFilter();
+    CFileDialogEx dialog(TRUE, "", "", 0x8180C, filter, nullptr);
+    const CString start = info->IsTemplateMode() ? info->GetTemplateFolder() : info->GetProjectFolder();
+    dialog.m_ofn.lpstrInitialDir = start.GetString();
+    if (dialog.DoModal() != IDOK) return;
+    const CString chosen = dialog.GetPathName();
+    OpenDocumentFile(chosen);
+    if (!info->IsTemplateMode()) info->RememberFolder(chosen);
+}
+
+void CQnWinApp::OpenTemplate() {
+    CQnApplicationInfo* info = QnGetAppInfo();
+    if (!info) return;
+    const CString projectFolder = info->GetProjectFolder();
+    CString templateFolder = info->GetTemplateFolder();
+    if (!templateFolder.IsEmpty() && templateFolder.GetAt(templateFolder.GetLength() - 1) != '\\' &&
+        templateFolder.GetAt(templateFolder.GetLength() - 1) != '/')
+        templateFolder += "\\";
+    const CString name = templateFolder + info->GetUntitledName();
+    info->SetTemplateMode(true);
+    OnFileOpen();
+    info->SetTemplateMode(false);
+    if (m_pCurrentDocument) m_pCurrentDocument->SetPathName(m_pCurrentDocument->GetPathName(), false);
+    if (m_pCurrentDocument) m_pCurrentDocument->SetTitle(name);
+    // The kept project folder, given as a folder path, puts the project folder back.
+    info->RememberFolder(projectFolder);
 }
 
 CQnDocument* CQnWinApp::ReopenDocumentFile(const CString& path) {
@@ -343,78 +377,4 @@ int CQnWinApp::RestartForLanguage() {
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
     return 1;
-}
-
-// ---- document -------------------------------------------------------------------------------
-
-bool CQnDocument::OnOpenDocument(const CString& path) {
-    notBusy = false;
-    if (QN_FileSize(path) == 0) {
-        notBusy = true;
-        CString message;
-        message.Format(GetResTekst(KRLIB_GetTxtLib(), "QNMFC_FOUTMELDINGEN_APPLICATIE", 6), path.GetString());
-        AfxThrowQnException(3, message, 6);
-    }
-    CQnApplicationInfo* info = QnGetAppInfo();
-    if (info) info->RememberFolder(path);
-    const bool ok = ReadContents(path);
-    if (ok && info && info->IsTemporaryFile(path)) DeleteFileA(path);
-    notBusy = true;
-    return ok;
-}
-
-bool CQnDocument::SaveToFile(const CString& path) {
-    notBusy = false;
-    // The contents go to a neighbour first and replace the file only once written whole, so
-    // that a failed write never costs the file that was there before.
-    const CString work = path + ".~sav";
-    bool ok = WriteContents(work);
-    if (ok) {
-        std::error_code ec;
-        fs::rename(win32::HostPath(work), win32::HostPath(path), ec);
-        ok = !ec;
-    }
-    if (!ok) DeleteFileA(work);
-    notBusy = true;
-    return ok;
-}
-
-bool CQnDocument::DoSave(const CString& path, bool replace) {
-    CQnApplicationInfo* info = QnGetAppInfo();
-    CQnWinApp* app = App();
-    if (!info) return false;
-    CString name = path;
-    if (info->IsWordLink()) name = info->GetWordProjectFile();
-    if (info->MakesBackup() && !name.IsEmpty()) QN_BackupFile(name, 2);
-    // No save dialog headless: a save under a new name ends as a cancelled dialog does.
-    if (name.IsEmpty()) return false;
-    if (!SaveToFile(name)) return false;
-    if (replace) {
-        path_ = name;
-        info->SetCurrentProjectPath(name);
-        if (app && !info->IsTemplateMode()) app->AddToRecentFileList(name);
-    }
-    modified_ = false;
-    return true;
-}
-
-bool CQnDocument::SaveModified() {
-    CQnApplicationInfo* info = QnGetAppInfo();
-    if (!info) return false;
-    if (info->IsWordLink()) {
-        DoSave(info->GetWordProjectFile(), true);
-        return true;
-    }
-    const BYTE* verbs = KRLIB_GetShellVerbs();
-    if (!info->IsTestRun() && !(verbs && verbs[2]) && modified_) {
-        CString title = CCPPath(path_, false, false).GetFileName();
-        if (title.IsEmpty()) title = GetResTekst(KRLIB_GetTxtLib(), "IDTXT_BESTANDAFHANDELING", 0);
-        CString text;
-        text.Format(GetResTekst(KRLIB_GetTxtLib(), "IDTXT_BESTANDAFHANDELING", 1), title.GetString());
-        const int answer = MessageBoxProduct(nullptr, text, info->GetAppTitle(), MB_YESNOCANCEL);
-        if (answer == IDCANCEL) return false;
-        if (answer == IDYES) return DoSave(path_, true);
-        modified_ = false;
-    }
-    return true;
 }

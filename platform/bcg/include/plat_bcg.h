@@ -31,9 +31,21 @@ BCGP_VISUAL_THEME BCGPGetCurrentVisualTheme();
 // Set by an application's ExitInstance; the kit's window code reads it.
 extern bool g_bBCGPAppExiting;
 
+class CBCGPFrameWnd;
+
 class CBCGPWorkspace {
 public:
     virtual ~CBCGPWorkspace() = default;
+    // Window states live in the registry below root + base ("Software\\<key>\\<profile>\\" + base).
+    void SetRegistryRoot(const char* root) { m_strRegistryRoot = root; }
+    void SetRegistryBase(const char* base) { m_strRegistryBase = base; }
+    CString GetRegistryBase() const { return m_strRegistryBase; }
+    // The frame's bars (shown or not) and placement; Load fails when no state was saved there.
+    BOOL SaveState(const char* section, CBCGPFrameWnd* frame);
+    BOOL LoadState(const char* section, CBCGPFrameWnd* frame);
+
+private:
+    CString m_strRegistryRoot, m_strRegistryBase;
 };
 
 class CBCGPWinApp : public CWinApp, public CBCGPWorkspace {
