@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "QnSjabloon.h"
+
 namespace {
 
 constexpr int kFamilyWithoutScale = 21;
@@ -26,15 +28,7 @@ void CCfgUitvoer_RegisterTemplate() {
     t.cx = 420;
     t.cy = 360;
     auto add = [&](const char* cls, int id, DWORD style, int x, int y, int cx, int cy) {
-        win32::DialogControl c;
-        c.className = cls;
-        c.id = id;
-        c.style = WS_CHILD | WS_VISIBLE | style;
-        c.x = x;
-        c.y = y;
-        c.cx = cx;
-        c.cy = cy;
-        t.controls.push_back(c);
+        t.controls.push_back(QnSjabloonItem(cls, id, style, x, y, cx, cy));
     };
     int y = 10;
     for (int id : {CCfgUitvoer::kFont1, CCfgUitvoer::kFont2, CCfgUitvoer::kFont3}) {
@@ -100,6 +94,7 @@ void CCfgUitvoer::DoDataExchange(CDataExchange* dx) {
     DDX_Radio(dx, kNumbering, m_nNumbering);
 }
 
+// No help key: the foundation has no help-topic lookup or help viewer, so WM_HELP is left to the default.
 BOOL CCfgUitvoer::OnInitDialog() {
     if (!ScaleShown()) {
         for (int id : {static_cast<int>(kScaleLabel), static_cast<int>(kScale)})

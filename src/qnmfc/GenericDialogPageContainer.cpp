@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GetAppTxtInstance.h"
+#include "QnSjabloon.h"
 
 namespace {
 
@@ -35,22 +36,11 @@ void GenericDialogPage_RegisterTemplates() {
         page.cx = 400;
         page.cy = 34;
         page.style = WS_CHILD;
-        auto item = [](const char* cls, int id, DWORD style, int x, int y, int cx, int cy) {
-            win32::DialogControl c;
-            c.className = cls;
-            c.id = id;
-            c.style = WS_CHILD | WS_VISIBLE | style;
-            c.x = x;
-            c.y = y;
-            c.cx = cx;
-            c.cy = cy;
-            return c;
-        };
         page.controls = {
-            item("Static", GenericDialogPage::kFirstPageHidden, 0, 0, 0, 400, 2),  // the line above the strip
-            item("Button", GenericDialogPage::kCaptionButton, BS_PUSHBUTTON, 2, 3, 16, 16),
-            item("Static", GenericDialogPage::kCaptionText, 0, 24, 5, 370, 14),
-            item("Static", GenericDialogPage::kPlaceholder, 0, 0, 24, 400, 10),
+            QnSjabloonItem("Static", GenericDialogPage::kFirstPageHidden, 0, 0, 0, 400, 2),  // the line above the strip
+            QnSjabloonItem("Button", GenericDialogPage::kCaptionButton, BS_PUSHBUTTON, 2, 3, 16, 16),
+            QnSjabloonItem("Static", GenericDialogPage::kCaptionText, 0, 24, 5, 370, 14),
+            QnSjabloonItem("Static", GenericDialogPage::kPlaceholder, 0, 0, 24, 400, 10),
         };
         win32::RegisterDialogTemplate(MAKEINTRESOURCE(GenericDialogPage::kTemplate), std::move(page));
     }

@@ -52,18 +52,21 @@ void DDX_Radio(CDataExchange* dx, int firstId, int& value) {
     }
 }
 
-void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum) {
+namespace {
+template <class T>
+void MinMax(CDataExchange* dx, T value, T minimum, T maximum, UINT textId, const char* format) {
     if (!dx->m_bSaveAndValidate || dx->m_bFailed || (value >= minimum && value <= maximum)) return;
     char low[32], high[32];
-    std::snprintf(low, sizeof low, "%d", minimum);
-    std::snprintf(high, sizeof high, "%d", maximum);
-    RangeMessage(dx, kIntRangeText, low, high);
+    std::snprintf(low, sizeof low, format, minimum);
+    std::snprintf(high, sizeof high, format, maximum);
+    RangeMessage(dx, textId, low, high);
+}
+}  // namespace
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum) {
+    MinMax(dx, value, minimum, maximum, kIntRangeText, "%d");
 }
 
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double minimum, double maximum) {
-    if (!dx->m_bSaveAndValidate || dx->m_bFailed || (value >= minimum && value <= maximum)) return;
-    char low[32], high[32];
-    std::snprintf(low, sizeof low, "%g", minimum);
-    std::snprintf(high, sizeof high, "%g", maximum);
-    RangeMessage(dx, kRealRangeText, low, high);
+    MinMax(dx, value, minimum, maximum, kRealRangeText, "%g");
 }
