@@ -25,9 +25,25 @@ class CBCGPButton : public CWnd {
 public:
     void EnableDoubleClickAsClick(BOOL enable) { m_bDoubleClickAsClick = enable; }
     BOOL IsDoubleClickAsClick() const { return m_bDoubleClickAsClick; }
+    // A check button keeps a check state that each click toggles.
+    void EnableCheckButton(BOOL enable = TRUE);
+    BOOL IsCheckButton() const { return m_bCheckButton; }
+    // The image, and the one shown while the button is checked.
+    void SetImages(HANDLE image, HANDLE checkedImage) {
+        m_hImage = image;
+        m_hCheckedImage = checkedImage;
+    }
+    HANDLE GetImage(BOOL checked) const { return checked ? m_hCheckedImage : m_hImage; }
+    // Sized to its image (16 by 16) with a margin of 2 pixels; without an image it keeps its size.
+    void SizeToContent();
+    BOOL m_bNoBorders = FALSE;
+    BOOL m_bImageCentred = FALSE;
 
 private:
     BOOL m_bDoubleClickAsClick = TRUE;
+    BOOL m_bCheckButton = FALSE;
+    HANDLE m_hImage = nullptr;
+    HANDLE m_hCheckedImage = nullptr;
 };
 
 class CBCGPTreeCtrl : public CWnd {
@@ -96,18 +112,44 @@ private:
     int active_ = -1;
 };
 
-// A dialog whose client area scrolls over a larger content.
+// A dialog whose client area scrolls over a larger content. The scroll range of each direction
+// is the content less the client area, at least 0; a range above 0 shows that scroll bar (its
+// window style bit). Scrolling moves the child windows, so that their rectangles show the view.
 class CBCGPScrollDialog : public CBCGPDialog {
     KR_DECLARE_DYNAMIC(CBCGPScrollDialog)
 public:
     CBCGPScrollDialog() = default;
     explicit CBCGPScrollDialog(UINT templateId, CWnd* parent = nullptr) : CBCGPDialog(templateId, parent) {}
-    void SetScrollSizes(SIZE total) { m_sizeTotal = total; }
+    void SetScrollSizes(SIZE total) {
+        m_sizeTotal = total;
+        RecalcScrollBars();
+    }
     SIZE GetTotalSize() const { return m_sizeTotal; }
     POINT GetScrollPosition() const { return m_ptScroll; }
-    void ScrollToPosition(POINT p) { m_ptScroll = p; }
+    // Both positions, each kept inside its range.
+    void ScrollToPosition(POINT p);
+    int GetScrollRange(int bar) const { return m_nRange[bar == SB_VERT ? 1 : 0]; }
+    void SetScrollRange(int bar, int range) { m_nRange[bar == SB_VERT ? 1 : 0] = range < 0 ? 0 : range; }
+    int GetScrollPos(int bar) const { return bar == SB_VERT ? m_ptScroll.y : m_ptScroll.x; }
+    // Scrolls the content; answers the old position.
+    int SetScrollPos(int bar, int pos);
+    // The ranges from the content size and the client area, then the bars.
+    void RecalcScrollBars();
+    // Shows the bars whose range is above 0, hides the others, keeps the positions in range.
+    void UpdateScrollBars();
+    // One line of the bars in pixels; a wheel notch scrolls three lines.
+    static constexpr int kLinePixels = 16;
+
+    BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    virtual void OnVScroll(UINT code, UINT pos);
+    virtual BOOL OnMouseWheel(UINT flags, short delta, POINT point);
+
+    SIZE m_sizeTotal{0, 0};  // the content
+
+protected:
+    void OnSize(UINT type, int cx, int cy) override;
 
 private:
-    SIZE m_sizeTotal{0, 0};
     POINT m_ptScroll{0, 0};
+    int m_nRange[2] = {0, 0};
 };

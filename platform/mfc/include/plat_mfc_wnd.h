@@ -83,6 +83,11 @@ public:
     virtual LRESULT DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
     // The current message to the procedure the window had before.
     LRESULT Default();
+    // Pre-translation of a queued message before it is dispatched: TRUE when the window took it.
+    virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
+    // Offers the message to the pre-translation of every window from its target up to the stop
+    // window (included); TRUE as soon as one takes it.
+    static BOOL WalkPreTranslateTree(HWND stop, MSG* msg);
 
     HWND m_hWnd = nullptr;
     WNDPROC m_pfnSuper = nullptr;
@@ -118,6 +123,12 @@ void DDX_Text(CDataExchange* dx, int id, CString& value);
 void DDX_Text(CDataExchange* dx, int id, int& value);
 void DDX_Text(CDataExchange* dx, int id, double& value);
 void DDX_Check(CDataExchange* dx, int id, int& value);
+// The index of the checked button of the radio group that begins with the item (-1 none).
+void DDX_Radio(CDataExchange* dx, int firstId, int& value);
+// Range checks after a field's exchange: out of range, the class library's range message is shown
+// and the exchange fails.
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum);
+void DDV_MinMaxDouble(CDataExchange* dx, double value, double minimum, double maximum);
 
 class CDialog : public CWnd {
 public:

@@ -570,3 +570,4 @@ void ResetForTests();
 
 // ---- controls, dialogs and modal loops -----------------------------------------------------
 #include "plat_win32_wnd.h"
+#include "plat_win32_input.h"

@@ -6,6 +6,7 @@ namespace win32 {
 HGLOBAL HandleForView(const void* data, size_t size);
 void ResetMessageBoxes();
 void ResetWindows();
+void ResetInput();
 void ResetGlobalMemory();
 void ResetSystem();
 }  // namespace win32

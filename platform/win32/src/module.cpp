@@ -98,7 +98,7 @@ std::string Unescape(const std::string& s) {
 
 // Folders of the standard resource types carry their type's name.
 std::string FolderTypeKey(const std::string& folder) {
-    static const std::map<std::string, int> standard = {{"DIALOG", 5}, {"STRING", 6}, {"RCDATA", 10}};
+    static const std::map<std::string, int> standard = {{"DIALOG", 5}, {"STRING", 6}, {"RCDATA", 10}, {"GROUP_ICON", 14}};
     auto it = standard.find(Upper(folder));
     return it != standard.end() ? "#" + std::to_string(it->second) : KeyOf(folder.c_str());
 }
@@ -369,6 +369,7 @@ namespace win32 {
 void ResetForTests() {
     ResetMessageBoxes();
     ResetWindows();
+    ResetInput();
     ResetGlobalMemory();
     ResetSystem();
     ResetFolderPickers();
