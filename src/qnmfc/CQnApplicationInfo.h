@@ -92,9 +92,6 @@ public:
     void SetReportScale(float v) { m_fReportScale = v; }
     int GetReportFontValueA() const { return m_nReportFontA; }
     int GetReportFontValueB() const { return m_nReportFontB; }
-    // The page prefix of the reports, at most 20 characters.
-    void SetPagePrefix(const char* prefix) { std::snprintf(m_szPagePrefix, sizeof m_szPagePrefix, "%s", prefix ? prefix : ""); }
-    const char* GetPagePrefix() const { return m_szPagePrefix; }
 
     // The user firm, or the fixed firm text in automatic test runs.
     CString GetUserFirm() const;
