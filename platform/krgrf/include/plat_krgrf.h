@@ -62,7 +62,7 @@ struct KrgPaginaActie {
     MoveTo = 1, LineTo = 2, PrintVrij = 3, Regel = 4, SkipLine = 5, Onderstreep = 6, NieuwBlad = 7,
     Font = 8, Attrib = 9, FigStart = 10, FigEnd = 11, Cirkel = 12, Boog = 13, Ellips = 14, TekstUit = 15,
     Symbool = 16, Pen = 17, TabelCel = 18, TabelPrint = 19, Dib = 20, Geweigerd = 21, TabelGeg = 22,
-    Blok = 23, Clip = 24, KopRoutine = 25
+    Blok = 23, Clip = 24, KopRoutine = 25, Veelhoek = 26
   };
   KrgPaginaActie(Soort s = MoveTo, float px = 0.0f, float py = 0.0f, int32_t n = 0) : soort(s), x(px), y(py), aantal(n) {}
   Soort soort;
@@ -300,6 +300,9 @@ void krg_SelectPen(CKrgPagina* pagina, int32_t stijl, float breedte, COLORREF kl
 void krg_SelectOldPen(CKrgPagina* pagina);
 void krg_SelectBrush(CKrgPagina* pagina, COLORREF kleur);  // the brush the symbols and fills use
 int32_t krg_PolyPolyFill(CKrgPagina* pagina, const char* vorm, float x, float y, float hoek, float schaal);
+// Rings of model points (x0, y0, x1, y1, ...; `ringPunten` points each) filled together in the
+// brush colour (alternate filling), without an outline. Recorded with the point count.
+int32_t krg_VulVeelhoeken(CKrgPagina* pagina, const float* xy, const int32_t* ringPunten, int32_t ringen);
 void krg_ClipRgnSet(CKrgPagina* pagina, float x0, float y0, float breedte, float hoogte);
 void krg_ClipRgnEnd(CKrgPagina* pagina);
 void krg_Text_Afm(CKrgPagina* pagina, const char* tekst, int32_t lengte, float hoek, float* breedte, float* hoogte);
