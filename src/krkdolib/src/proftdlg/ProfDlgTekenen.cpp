@@ -271,7 +271,9 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
                 krg_SelectBrush(p, ProfielVulKleur(65));
                 krg_VulVeelhoeken(p, xy.data(), tel.data(), 1);
             }
-            if (deel.vulling == 0) {
+            if (deel.vulling == 0 && KRPRF_IsStaalBetonProfiel(soort)) {
+                // The opening of a filled section keeps its concrete: no dialog colour over it.
+            } else if (deel.vulling == 0) {
                 krg_SelectBrush(p, GetDialogColour());
                 krg_VulVeelhoeken(p, xy.data(), tel.data(), static_cast<int32_t>(tel.size()));
             } else {
@@ -288,7 +290,20 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
                     Lijn(p, a.x, a.y, b.x, b.y);
                 }
         }
-        if (e->Soort == 40 || e->Soort == 41) TekenWapening(p, e, o, schaal);
+        if (e->Soort == 40 || e->Soort == 41) {
+            // The bar layout is about the section's centre; the library's contour has its top at
+            // z = 0, so the bars take the centre of the drawn points as their origin.
+            double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+            for (int i = 0; i < n; ++i)
+                minX = std::min(minX, punten[i].y), maxX = std::max(maxX, punten[i].y),
+                minY = std::min(minY, punten[i].z), maxY = std::max(maxY, punten[i].z);
+            POINT midden = o;
+            if (n > 0) {
+                midden.x = static_cast<LONG>(o.x + (minX + maxX) / 2 * schaal);
+                midden.y = static_cast<LONG>(o.y - (minY + maxY) / 2 * schaal);
+            }
+            TekenWapening(p, e, midden, schaal);
+        }
     } else {
         ProfDlg_ZetStatus(dialog, "PROFTDLG_ALG_DIV", 3);
     }
@@ -320,11 +335,14 @@ void ProfDlg_Figuur(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRec
 
 int ProfDlg_SchrijfFiguurPng(const ProfielKeuzeRecord* e, int breedte, int hoogte, const char* pad, CKrgPagina* p) {
     if (!p || breedte <= 0 || hoogte <= 0) return 0;
+    if (GetDialogColour() == 0) InitDialogColours();  // a figure drawn outside the dialog
     krg_InitthDC(p, "", "", 0, 0, 2, 0, 0);
     krg_Init(p, nullptr, 1u, 0);
     krg_Init_Page(p);
     // One model unit per pixel, 4 pixels per mm on the figure page.
     const float mmB = breedte / 4.0f, mmH = hoogte / 4.0f;
+    p->bladBreedte = mmB;  // the screen figure covers exactly the control
+    p->bladHoogte = mmH;
     if (!krg_Init_Fig(p, 0, 0, mmB, mmH, 0, 0, static_cast<float>(-hoogte), static_cast<float>(breedte), 0, 1, 1)) return 0;
     krg_SelectPen(p, 0, 0.0f, 0x000000, 0);
     ProfDlgFiguur fig{p, breedte, hoogte};
