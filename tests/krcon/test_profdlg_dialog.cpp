@@ -380,6 +380,15 @@ TEST_F(ProfDlgFiguurTest, FilledBoxWithBarsAndTube) {
     CKrgPagina q;
     ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&box, 240, 240, nullptr, &q), 1);
     EXPECT_EQ(Tel(q, KrgPaginaActie::Ellips), 0);
+    // A concrete rectangle 300 x 500 (shape 0) drawn from its parametric contour: one part.
+    ProfielKeuzeRecord rh = Profiel(2, "B*H 300*500", 0.3, 0.5, 0);
+    rh.MatNr = 2;
+    CKrgPagina s;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, Pad("rechthoek.png").c_str(), &s), 1);
+    EXPECT_EQ(Tel(s, KrgPaginaActie::Veelhoek), 1);
+    COLORREF k = 0, t = 0;
+    ProfDlg_MateriaalKleuren(&rh, &k, &t);
+    EXPECT_EQ(k, 0xC0C0C0u);  // concrete: colour class 65
     ProfielKeuzeRecord buis = Profiel(11, "B219.1/10", 0.2191, 0.2191);
     buis.MatNr = 1;
     CKrgPagina r;
