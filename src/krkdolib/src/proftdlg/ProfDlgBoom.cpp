@@ -246,6 +246,7 @@ void ProfDlg_SelecteerBoomItem(HWND) {
     ProfDlg_Dialoog().f3Start = l ? l->current + 1 : 1;
 }
 
+// A reduced form: the Dividared parameter checks and the composed-profile error texts are not made.
 void ProfDlg_NaamIngetypt(HWND dialog) {
     ProfDlgToestand& t = ProfDlg_Toestand();
     HWND edit = dialog ? GetDlgItem(dialog, IDC_PROFDLG_NAAM) : nullptr;
@@ -302,10 +303,10 @@ void ProfDlg_PasBronToe(HWND dialog, int index, int shift) {
             w.Soort = static_cast<uint16_t>(item.soort);
             w.VormType = 0;
         } else {
+            const bool nieuw = w.Soort != 2 || w.VormType != item.soort;
             w.Soort = 2;
             w.VormType = static_cast<int16_t>(item.soort);
-            if (w.Breedte <= 0) w.Breedte = 0.3;
-            if (w.Hoogte <= 0) w.Hoogte = 0.5;
+            if (nieuw) ProfDlg_VulStartwaarden(t.detailPagina, &w, item.groep);
             ProfDlg_MaakRechthoekNaam();
         }
     } else if (item.groep == 5 || item.groep == 6 || item.groep == 12 || item.groep == 17 || item.groep == 20) {
@@ -413,6 +414,7 @@ void ProfDlg_Uitklappen(HWND dialog, int breed) {
     if (pagina1) SetDlgItemTextA(pagina1, IDC_PROFDLG_UITKLAPPEN, breed ? "<<" : ">>");
     if (t.detailPagina && t.breed && !ProfDlg_VerlaatControle(pagina1)) return;
     HWND host = dialog ? Host(dialog) : nullptr;
+    // The window takes the width; the tab control is not resized in the headless layout.
     if (host) {
         RECT r;
         GetWindowRect(host, &r);
@@ -717,6 +719,7 @@ int ProfDlg_HostCommando(HWND, int id, HWND, int, int* doorgaan) {
     } else if (id == IDCANCEL) {
         *doorgaan = 0;  // the dialog stays open: it closes through its close box or 13014
     } else if (id == VARDLG_HELP) {
+        // No help viewer here: the topic is not opened, the engine stops.
         *doorgaan = 0;
         return 0;
     }

@@ -52,7 +52,8 @@ void Lijn(CKrgPagina* p, double x0, double y0, double x1, double y1) {
     krg_LineTo(p, static_cast<float>(x1), static_cast<float>(-y1));
 }
 
-// Hatch lines of one style clipped to the rings (alternate rule), every 6 pixels.
+// Hatch lines of one style clipped to the rings (alternate rule), every 6 pixels: the graphics
+// library has no hatch brush, so the hatching is drawn as lines.
 void Arceer(CKrgPagina* p, const std::vector<std::vector<Punt>>& ringen, int stijl) {
     // Directions of the Windows hatch codes: 0 horizontal, 1 vertical, 2 forward diagonal, 3
     // backward diagonal, 4 cross, 5 diagonal cross.
