@@ -2,6 +2,7 @@
 // member's lists (each list a KrGlobalArray of these records).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Byte-packed: the steel engine, the modules and the profile dialog read the same layout.
@@ -73,6 +74,11 @@ struct ProfielKeuzeRecord {
     double Deltabeam[13];    // b, b1, b2, h, tb, tw, tt, EI, MRd_u, MRd_o, VRd, FyStaal, FckBeton
 };
 #pragma pack(pop)
+// 64 fields without gaps: the layout the engine, the modules and the dialog share.
+static_assert(sizeof(ProfielKeuzeRecord) == 870);
+static_assert(offsetof(ProfielKeuzeRecord, MatNr) == 196 && offsetof(ProfielKeuzeRecord, Naam) == 282);
+static_assert(offsetof(ProfielKeuzeRecord, DelenPtr) == 390 && offsetof(ProfielKeuzeRecord, PlaatBreedte) == 450);
+static_assert(offsetof(ProfielKeuzeRecord, Dividared) == 514 && offsetof(ProfielKeuzeRecord, Deltabeam) == 766);
 
 #pragma pack(push, 4)
 struct MateriaalKeuzeRecord {

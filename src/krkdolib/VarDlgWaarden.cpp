@@ -34,23 +34,34 @@ bool IsReal(int32_t type) { return type == VARDLG_DOUBLE || type == VARDLG_FLOAT
 bool HasUnits(const QnVarBinding* b) { return (b->flags & VARDLG_EENHEID) == VARDLG_EENHEID && b->unit != 0; }
 bool OwnName(const QnVarBinding* b) { return (b->flags & VARDLG_EIGEN_NAAM) == VARDLG_EIGEN_NAAM; }
 
+// Variables may lie in byte-packed records: they are read and written through copies.
+template <class T>
+T Lees(const void* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <class T>
+void Schrijf(void* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
 long IntOf(const QnVarBinding* b) {
     if (!b->variable) return 0;
-    return b->type == VARDLG_SHORT ? *static_cast<int16_t*>(b->variable) : *static_cast<int32_t*>(b->variable);
+    return b->type == VARDLG_SHORT ? Lees<int16_t>(b->variable) : Lees<int32_t>(b->variable);
 }
 
 void SetInt(QnVarBinding* b, long v) {
     if (!b->variable) return;
     if (b->type == VARDLG_SHORT)
-        *static_cast<int16_t*>(b->variable) = static_cast<int16_t>(v);
+        Schrijf(b->variable, static_cast<int16_t>(v));
     else
-        *static_cast<int32_t*>(b->variable) = static_cast<int32_t>(v);
+        Schrijf(b->variable, static_cast<int32_t>(v));
 }
 
 double RealOf(const QnVarBinding* b) {
     if (!b->variable) return 0;
-    return b->type == VARDLG_DOUBLE ? *static_cast<double*>(b->variable)
-                                    : static_cast<double>(*static_cast<float*>(b->variable));
+    return b->type == VARDLG_DOUBLE ? Lees<double>(b->variable) : static_cast<double>(Lees<float>(b->variable));
 }
 
 std::string WindowText(HWND control, int size) {
@@ -187,9 +198,9 @@ void VarDlg_ParseValue(const char* text, QnVarBinding* b) {
                 v = static_cast<double>(f / static_cast<float>(b->factor));
             }
             if (b->type == VARDLG_DOUBLE)
-                *static_cast<double*>(b->variable) = v;
+                Schrijf(b->variable, v);
             else
-                *static_cast<float*>(b->variable) = static_cast<float>(v);
+                Schrijf(b->variable, static_cast<float>(v));
             return;
         }
         case VARDLG_TEXT: {

@@ -304,6 +304,9 @@ int32_t krg_PolyPolyFill(CKrgPagina* pagina, const char* vorm, float x, float y,
 // (x, y); filled with the brush when asked, else its outline. Recorded as Veelhoek (aantal: n).
 int32_t krg_PolyFillPunten(CKrgPagina* pagina, const float* punten, int32_t n, float x, float y, float hoek,
                            float schaal, int32_t vullen);
+// Rings of model points (x0, y0, x1, y1, ...; `ringPunten` points each) filled together in the
+// brush colour (alternate filling), without an outline. Recorded with the point count.
+int32_t krg_VulVeelhoeken(CKrgPagina* pagina, const float* xy, const int32_t* ringPunten, int32_t ringen);
 void krg_ClipRgnSet(CKrgPagina* pagina, float x0, float y0, float breedte, float hoogte);
 void krg_ClipRgnEnd(CKrgPagina* pagina);
 void krg_Text_Afm(CKrgPagina* pagina, const char* tekst, int32_t lengte, float hoek, float* breedte, float* hoogte);

@@ -440,6 +440,37 @@ void krg_SelectBrush(CKrgPagina* p, COLORREF kleur) {
   M(p).kwastKleur = kleur;
 }
 
+int32_t krg_VulVeelhoeken(CKrgPagina* p, const float* xy, const int32_t* ringPunten, int32_t ringen) {
+  if (!p || !xy || !ringPunten || ringen <= 0) return 0;
+  int32_t totaal = 0;
+  for (int32_t r = 0; r < ringen; ++r) totaal += ringPunten[r] > 0 ? ringPunten[r] : 0;
+  Record(p, KrgPaginaActie::Veelhoek, xy[0], xy[1], 0.0f, "");
+  p->acties.back().aantal = totaal;
+  if (!Open(p)) return 1;
+  KrgItem it;
+  it.soort = KrgItem::Polygoon;
+  const float* q = xy;
+  for (int32_t r = 0; r < ringen; ++r) {
+    std::vector<float> ring;
+    for (int32_t i = 0; i < ringPunten[r]; ++i, q += 2) {
+      float px, py;
+      NaarPapier(p, q[0], q[1], px, py);
+      ring.push_back(px);
+      ring.push_back(py);
+      krg_AddPointMinMax(p, q[0], q[1]);
+    }
+    if (!ring.empty()) it.ringen.push_back(ring);
+  }
+  it.gevuld = true;
+  it.vulKleur = M(p).kwast ? M(p).kwastKleur : RGB(160, 160, 160);
+  it.omtrek = false;
+  krg::ItemFiguur(p, it);
+  it.penStijl = 5;  // filled only: the caller draws the outline
+  krg::ZorgVoorBlad(p);
+  krg::M(p).bladen.back().items.push_back(std::move(it));
+  return 1;
+}
+
 int32_t krg_PolyPolyFill(CKrgPagina* p, const char* vorm, float x, float y, float hoek, float schaal) {
   try {
     if (!p || !vorm) return 0;

@@ -4,6 +4,7 @@
 
 #include "plat_addr32.h"
 #include "plat_krlib.h"
+#include "ProfDlg.h"
 
 namespace {
 ProfDlgToestand gToestand{};
@@ -12,6 +13,7 @@ ProfDlgToestand gToestand{};
 ProfDlgToestand& ProfDlg_Toestand() { return gToestand; }
 
 void ProfDlg_ToestandReset() {
+    ProfDlg_DialoogReset();
     if (gToestand.delen.data) win32::ReleaseAddressSlot(gToestand.delen.data);
     KrGlobalArray_Free(&gToestand.delen);
     gToestand = ProfDlgToestand{};

@@ -1,0 +1,820 @@
+// The profile dialog's tree of entries and sources, applying a source or a typed name to the
+// working entry, the commands of the dialog and of page 1, the layout switch, the detail pages
+// with their set-up and enable rules, and the window classes.
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "EditClass.h"
+#include "KrConRekModel.h"
+#include "ProfDlg.h"
+#include "ProfDlgControle.h"
+#include "ProfDlgGrootheden.h"
+#include "ProfDlgRegels.h"
+#include "ProfDlgToestand.h"
+#include "ProfDlgVensters.h"
+#include "ProfRec.h"
+#include "QnControls.h"
+#include "QnWinServices.h"
+#include "VarDlg.h"
+#include "VarDlgWaarden.h"
+#include "plat_krlib.h"
+
+namespace {
+
+CProfielenDlg* gHuidig = nullptr;
+
+const char kTxt[] = "PROFTDLG_TXT";
+
+ProfielKeuzeRecord* Entry(int i) {
+    KrGlobalArray* l = ProfDlg_Toestand().profielen;
+    if (!l || !l->data || i < 0 || i >= l->count) return nullptr;
+    return static_cast<ProfielKeuzeRecord*>(l->data) + i;
+}
+
+void VoegItem(int niveau, int bron, int groep, int soort, const char* tekst, int sjabloon) {
+    ProfDlgBoomItem it{};
+    it.niveau = niveau;
+    it.bron = bron;
+    it.groep = groep;
+    it.soort = soort;
+    std::snprintf(it.tekst, sizeof it.tekst, "%s", tekst ? tekst : "");
+    it.sjabloon = sjabloon;
+    it.beeld = niveau == 1 ? (groep == 1 ? 20 : groep - 1) : ProfDlg_BeeldIndex(groep, soort, soort);
+    ProfDlg_Dialoog().items.push_back(it);
+}
+
+std::string T(const char* groep, int n) { return GetResTekst(KRLIB_GetTxtLib(), groep, n); }
+
+// The database types of one group, in name order.
+void LeesProfieltypen() {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    int32_t aantal = 0;
+    STRUCTPROFIELTYPELIJST* lijst = KRPRF_GetProfielTypenLijst(&aantal);
+    if (!lijst) return;
+    struct Type {
+        int groep, soort;
+        std::string naam;
+    };
+    std::vector<Type> typen;
+    for (int i = 0; i < aantal; ++i) {
+        const KRPRF_TYPE soort = lijst[i].m_e2Type;
+        if (soort == 50 || soort == 52) continue;  // Dividared and Deltabeam need package family 2
+        int groep = KRPRF_GetMatFromPrfType(soort);
+        if (groep == 0) groep = 20;
+        if (t.pakketFamilie == 5 && groep != 1) continue;
+        char naam[64] = {0};
+        std::snprintf(naam, sizeof naam, "%s", lijst[i].m_szTypeNaam);
+        char vertaald[64] = {0};
+        std::snprintf(vertaald, sizeof vertaald, "%s", naam);
+        KRPRF_VertaalProfielTypeNaam(soort, vertaald, sizeof vertaald);
+        std::string tekst = std::strcmp(vertaald, "?") == 0 || !vertaald[0] ? naam : vertaald;
+        if (groep == 2 && (soort == 97 || soort == 98 || soort == 99)) tekst = " " + tekst;
+        typen.push_back({groep, soort, tekst});
+    }
+    KRPRF_FreeData(lijst);
+    std::stable_sort(typen.begin(), typen.end(), [](const Type& a, const Type& b) { return a.naam < b.naam; });
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    for (int g = 1; g <= 20; ++g) {
+        // Under the group item, or at the end for a group the tree does not hold yet.
+        auto pos = std::find_if(d.items.begin(), d.items.end(),
+                                [&](const ProfDlgBoomItem& i) { return i.niveau == 1 && i.groep == g && i.bron == 1; });
+        std::vector<ProfDlgBoomItem> nieuw;
+        for (const Type& ty : typen) {
+            if (ty.groep != g) continue;
+            ProfDlgBoomItem it{};
+            it.niveau = g == 20 ? 2 : 3;
+            it.bron = 2;
+            it.groep = g;
+            it.soort = ty.soort;
+            std::snprintf(it.tekst, sizeof it.tekst, "%s", ty.naam.c_str());
+            it.sjabloon = ProfDlg_Sjabloon(g, ty.soort, 0, false);
+            it.beeld = ProfDlg_BeeldIndex(g, ty.soort, 0);
+            nieuw.push_back(it);
+        }
+        if (nieuw.empty()) continue;
+        if (pos == d.items.end()) continue;
+        auto na = pos + 1;
+        while (na != d.items.end() && na->niveau > 1) ++na;
+        d.items.insert(na, nieuw.begin(), nieuw.end());
+    }
+}
+
+// The profile names of a database type: items under the type (level 3 of a level-2 type, or
+// level 4 beneath a level-3 type; the headless tree keeps them in the array).
+void LeesProfielen() {
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    std::vector<ProfDlgBoomItem> uit;
+    for (const ProfDlgBoomItem& it : d.items) {
+        uit.push_back(it);
+        if (it.bron != 2) continue;
+        int32_t aantal = 0;
+        STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijst(static_cast<KRPRF_TYPE>(it.soort), KRPRF_DBS_BEIDE, &aantal);
+        for (int i = 0; lijst && i < aantal; ++i) {
+            ProfDlgBoomItem p = it;
+            p.niveau = it.niveau + 1;
+            p.bron = 3;
+            std::snprintf(p.tekst, sizeof p.tekst, "%s", lijst[i].m_szNaam);
+            uit.push_back(p);
+        }
+        if (lijst) KRPRF_FreeData(lijst);
+    }
+    d.items.swap(uit);
+}
+
+HWND Host(HWND dialog) {
+    HWND h = dialog;
+    while (h && GetParent(h) && !VarDlg_TabDefOf(h)) h = GetParent(h);
+    QnVarTabDef* def = dialog ? VarDlg_TabDefOf(dialog) : nullptr;
+    return def && def->host ? def->host->GetSafeHwnd() : h;
+}
+
+}  // namespace
+
+CProfielenDlg* ProfDlg_Huidig() { return gHuidig; }
+HWND ProfDlg_DetailPagina() { return ProfDlg_Toestand().detailPagina; }
+
+void ProfDlg_LijstItem(int i, ProfDlgBoomItem* item) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    const KrGlobalArray* l = t.profielen;
+    const ProfielKeuzeRecord* e = l && i == l->current ? &t.werk : Entry(i);
+    *item = ProfDlgBoomItem{};
+    item->niveau = 1;
+    item->bron = 0;
+    if (!e) return;
+    std::snprintf(item->tekst, sizeof item->tekst, "%d:%s", i + 1, e->Naam);
+    int groep = ProfDlg_MateriaalSoort(e, t.materialen);
+    if (e->Soort == 89) groep = 20;
+    if (e->Soort == 96) groep = 17;
+    if (groep == 0 || e->Soort == 0) {
+        const int s = e->Soort;
+        groep = (s == 0 || s == 89) ? 20
+                : (s == 1 || s == 2 || s == 13 || s == 97 || s == 98 || s == 99) ? 2
+                : (s == 40 || s == 41) ? 12
+                : s == 96 ? 17
+                : s == 151 ? 6
+                : KRPRF_IsDamwandProfiel(static_cast<KRPRF_TYPE>(s)) ? 5
+                : 1;
+    }
+    if (KRPRF_IsStaalBetonProfiel(static_cast<KRPRF_TYPE>(e->Soort))) groep = 12;
+    item->groep = groep;
+    item->soort = e->Soort;
+    if (groep == 2 || groep == 11) {
+        if (e->Soort == 1 || e->Soort == 2) item->soort = e->VormType;
+        if (t.pakketFamilie != 23 && e->Omschrijving[0] && e->Omschrijving[0] != ' ')
+            std::snprintf(item->tekst, sizeof item->tekst, "%d:%s - %s", i + 1, e->Naam, e->Omschrijving);
+    } else if (groep == 3 || (groep >= 7 && groep <= 10)) {
+        item->soort = e->VormType;
+    }
+    item->sjabloon = ProfDlg_Sjabloon(groep, e->Soort, e->VormType, true);
+    item->beeld = ProfDlg_BeeldIndex(groep, e->Soort, e->VormType);
+}
+
+void ProfDlg_ItemsLijstBijwerken() {
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    const KrGlobalArray* l = ProfDlg_Toestand().profielen;
+    const int n = l ? l->count : 0;
+    // Items 1 .. n belong to the list entries; the sources follow from the second root.
+    auto bronnen = std::find_if(d.items.begin(), d.items.end(), [](const ProfDlgBoomItem& i) { return i.niveau == 0 && i.bron == 1; });
+    std::vector<ProfDlgBoomItem> rest(bronnen, d.items.end());
+    ProfDlgBoomItem wortel{};
+    if (!d.items.empty() && d.items[0].niveau == 0) wortel = d.items[0];
+    d.items.clear();
+    d.items.push_back(wortel);
+    for (int i = 0; i < n; ++i) {
+        ProfDlgBoomItem it;
+        ProfDlg_LijstItem(i, &it);
+        d.items.push_back(it);
+    }
+    d.items.insert(d.items.end(), rest.begin(), rest.end());
+}
+
+void ProfDlg_Bouwboom() {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    d.items.clear();
+    VoegItem(0, 0, 0, 0, T(kTxt, 0).c_str(), 0);
+    if (!ProfDlg_IsAlleenLezen()) {
+        VoegItem(0, 1, 0, 0, T(kTxt, 2).c_str(), 0);
+        const int f = t.pakketFamilie;
+        auto groep = [&](int g) { VoegItem(1, 1, g, 0, T("PROF_GROEPEN", g - 1).c_str(), 0); };
+        auto vormen = [&](int g, int niveau, int sjabloon, bool omlaag) {
+            for (int k = 0; k <= 26; ++k) {
+                const int v = omlaag ? 26 - k : k;
+                if (f == 6 && v != 26 && v != 0) continue;
+                VoegItem(niveau, 1, g, v, T("PROFTDLG_VORMEN", v).c_str(), sjabloon);
+            }
+        };
+        if (f == 23) {
+            groep(2);
+            vormen(2, 2, 13802, false);
+        } else {
+            groep(1);
+            VoegItem(2, 1, 1, 0, T(kTxt, 107).c_str(), 0);
+            if (f == 6)
+                VoegItem(3, 1, 1, 0, T("PROFTDLG_VORMEN", 0).c_str(), 13507);
+            else
+                vormen(1, 3, 13507, true);
+            groep(2);
+            vormen(2, 2, ProfDlg_Sjabloon(2, 2, 0, true), false);
+            if (f == 1) VoegItem(2, 1, 2, 27, T("PROFTDLG_VORMEN", 27).c_str(), 13808);
+            groep(3);
+            vormen(3, 2, 13507, false);
+            groep(5);
+            groep(6);
+            if (f == 2) groep(12);
+            groep(4);
+            groep(20);
+            LeesProfieltypen();
+            LeesProfielen();
+        }
+    }
+    ProfDlg_ItemsLijstBijwerken();
+}
+
+int ProfDlg_VindItem(const char* tekst) {
+    const ProfDlgDialoog& d = ProfDlg_Dialoog();
+    for (size_t i = 0; i < d.items.size(); ++i)
+        if (strcasecmp(d.items[i].tekst, tekst) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+void ProfDlg_SelecteerBoomItem(HWND) {
+    const KrGlobalArray* l = ProfDlg_Toestand().profielen;
+    ProfDlg_Dialoog().f3Start = l ? l->current + 1 : 1;
+}
+
+// A reduced form: the Dividared parameter checks and the composed-profile error texts are not made.
+void ProfDlg_NaamIngetypt(HWND dialog) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    HWND edit = dialog ? GetDlgItem(dialog, IDC_PROFDLG_NAAM) : nullptr;
+    if (!edit || !SendMessageA(edit, EM_GETMODIFY, 0, 0)) return;
+    char naam[64] = {0};
+    GetWindowTextA(edit, naam, sizeof naam);
+    std::snprintf(t.werk.Naam, sizeof t.werk.Naam, "%s", naam);
+    SendMessageA(edit, EM_SETMODIFY, 0, 0);
+    ProfRec_VanProfielNaam(t.werk.Naam, &t.werk, t.materialen, t.profielen, t.opties, t.pakketFamilie,
+                           &ProfDlg_Dialoog().filter, KrCon_NormBeton());
+    if (!KRPRF_IsBetonDrs(static_cast<KRPRF_TYPE>(t.werk.Soort))) {
+        t.werk.ElemType = 1;
+        t.werk.Omschrijving[0] = 0;
+    }
+    if (t.werk.Soort == 0) {
+        const bool bekend = KRPRF_BepaalProfielTypeUitNaam(naam) != 0;
+        MessageResText(dialog, KRLIB_GetTxtLib(), bekend ? "PROFTDLG_NAAMERR1" : "PROFTDLG_NAAMERR2",
+                       MB_OK | MB_ICONEXCLAMATION, naam);
+    }
+    ProfDlg_BepaalRekenBreedte();
+    ProfDlg_ItemsLijstBijwerken();
+}
+
+void ProfDlg_PasBronToe(HWND dialog, int index, int shift) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    if (index < 0 || static_cast<size_t>(index) >= d.items.size()) return;
+    const ProfDlgBoomItem item = d.items[static_cast<size_t>(index)];
+    KrGlobalArray* l = t.profielen;
+    if (!l) return;
+    if (shift) {
+        if (l->count >= l->limit) {
+            MessageResText(dialog, KRLIB_GetTxtLib(), "PROFTDLG_MAXDIM", MB_OK | MB_ICONEXCLAMATION, l->limit);
+            ProfDlg_SelecteerProfiel(dialog, l->count - 1, 1, 1, 1);
+            return;
+        }
+        ProfDlg_BewaarWerkProfiel(dialog);
+        if (!ProfDlg_VerlaatControle(dialog)) return;
+        if (l->count >= l->capacity && !KrGlobalArray_Resize(l, l->count + 5, 0)) return;
+        ProfDlg_SelecteerProfiel(dialog, l->count, 0, 1, 1);
+    }
+    ProfielKeuzeRecord& w = t.werk;
+    const uint16_t oudSoort = w.Soort;
+    std::snprintf(w.Naam, sizeof w.Naam, "%.47s", item.tekst);
+    int matSoort = item.groep;
+    const bool staalVorm = item.sjabloon == 13507 || item.sjabloon == 13801;
+    if ((item.groep == 1 || item.groep == 3 || item.groep == 16) && !staalVorm) {
+        w.Omschrijving[0] = 0;
+        const KRPRF_TYPE s = KRPRF_BepaalProfielTypeUitNaam(w.Naam);
+        if (KRPRF_IsGeintegreerdProfiel(s)) matSoort = 16;
+        w.ElemType = 1;
+    } else if (item.groep == 2 || item.groep == 11 || staalVorm) {
+        if (item.soort == 97 || item.soort == 98 || item.soort == 99) {
+            w.Soort = static_cast<uint16_t>(item.soort);
+            w.VormType = 0;
+        } else {
+            const bool nieuw = w.Soort != 2 || w.VormType != item.soort;
+            w.Soort = 2;
+            w.VormType = static_cast<int16_t>(item.soort);
+            if (nieuw) ProfDlg_VulStartwaarden(t.detailPagina, &w, item.groep);
+            ProfDlg_MaakRechthoekNaam();
+        }
+    } else if (item.groep == 5 || item.groep == 6 || item.groep == 12 || item.groep == 17 || item.groep == 20) {
+        w.VormType = 0;
+        w.ElemType = 1;
+        w.Omschrijving[0] = 0;
+        matSoort = item.groep == 12 ? 1 : item.groep;
+    } else if (item.groep >= 7 && item.groep <= 10) {
+        w.VormType = 0;
+        if (w.ElemType != 4 && w.ElemType != 5) w.ElemType = 5;
+        w.Omschrijving[0] = 0;
+    }
+    if (matSoort == 16) matSoort = 1;
+    // Fills the entry from its name; the material follows the kind the name gives.
+    if (w.Soort != 2 || item.bron != 1) {
+        ProfRec_VanProfielNaam(w.Naam, &w, t.materialen, l, t.opties, t.pakketFamilie, &d.filter, KrCon_NormBeton());
+    } else {
+        const int m = MatLijst_MateriaalVoorProfiel(t.materialen, l, &w, t.pakketFamilie, t.opties, w.MatNr - 1,
+                                                    &d.filter, KrCon_NormBeton());
+        if (m >= 0) w.MatNr = static_cast<int16_t>(m + 1);
+        ProfDlg_Grootheden(t.detailPagina, &w);
+    }
+    const int16_t heeft = ProfDlg_MateriaalSoort(&w, t.materialen);
+    if (matSoort != 20 && heeft != matSoort && !(matSoort == 2 && heeft == 11)) {
+        const int m = MatLijst_MateriaalVoorProfiel(t.materialen, l, &w, t.pakketFamilie, t.opties, -1, &d.filter,
+                                                    KrCon_NormBeton());
+        if (m >= 0) w.MatNr = static_cast<int16_t>(m + 1);
+    }
+    ProfDlg_BepaalRekenBreedte();
+    if (oudSoort != w.Soort && t.detailPagina)
+        ProfDlg_VulMateriaalLijstVoorProfiel(GetDlgItem(t.detailPagina, IDC_PROFDLG_MATNR), &w, t.materialen);
+    ProfDlg_BewaarWerkProfiel(dialog);
+    ProfDlg_ItemsLijstBijwerken();
+    ProfDlgBoomItem eigen;
+    ProfDlg_LijstItem(l->current, &eigen);
+    if (dialog) {
+        ProfDlg_ToonDetail(dialog, eigen.sjabloon);
+        ProfDlg_ZetBeschikbaarheid(dialog, l->current + 1);
+        ProfDlg_Vernieuw(dialog);
+        SetDlgItemTextA(dialog, IDC_PROFDLG_NAAM, w.Naam);
+        SendDlgItemMessageA(dialog, IDC_PROFDLG_NAAM, EM_SETMODIFY, 0, 0);
+    }
+    if (w.Soort == 97 && w.HoogteDruklaag < 0.01) w.HoogteDruklaag = 0.15;
+    if (w.Soort != 97 && w.Soort != 98 && w.Soort != 99) ProfDlg_ControleerAfmetingen(dialog);
+}
+
+void ProfDlg_GaNaarNummer(HWND dialog, int n) {
+    KrGlobalArray* l = ProfDlg_Toestand().profielen;
+    if (!l) return;
+    if (n > l->limit) {
+        MessageResText(dialog, KRLIB_GetTxtLib(), "PROFTDLG_MAXDIM", MB_OK | MB_ICONEXCLAMATION, l->limit);
+        n = l->limit;
+    }
+    n = std::clamp(n, 1, std::max(1, static_cast<int>(l->count)));
+    ProfDlg_SelecteerProfiel(dialog, n - 1, 1, 1, 1);
+}
+
+int ProfDlg_BoomMelding(HWND dialog, const ProfDlgBoomMelding* m) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    if (!m || m->item < 0 || static_cast<size_t>(m->item) >= d.items.size()) return 0;
+    const ProfDlgBoomItem& item = d.items[static_cast<size_t>(m->item)];
+    KrGlobalArray* l = t.profielen;
+    if (m->hdr.code == static_cast<UINT>(PROFDLG_TVN_KEYDOWN)) {
+        if (item.bron != 0 || item.niveau == 0 || !l) return 1;
+        const int index = m->item - 1;
+        const HMODULE lib = KRLIB_GetTxtLib();
+        if (m->toets == PROFDLG_VK_DELETE) {
+            if (MessageResText(dialog, lib, "PROFTDLG_DEL", MB_YESNO | MB_ICONQUESTION, item.tekst) == IDYES)
+                ProfDlg_VerwijderProfiel(dialog, index);
+        } else if (m->toets == PROFDLG_VK_INSERT) {
+            if (l->count < l->limit) {
+                if (MessageResText(dialog, lib, "PROFTDLG_INS", MB_YESNO | MB_ICONQUESTION, item.tekst) == IDYES)
+                    ProfDlg_VoegProfielIn(dialog, index);
+            } else {
+                MessageResText(dialog, lib, "PROFTDLG_MAXDIM", MB_OK | MB_ICONEXCLAMATION, l->limit);
+            }
+        }
+        return 1;
+    }
+    if (m->hdr.code != static_cast<UINT>(TVN_SELCHANGEDA)) return 0;
+    KRPRF_KillProfielDataBuffer();
+    if (item.bron == 0) {
+        if (item.niveau == 0) return 1;
+        ProfDlg_NaamIngetypt(dialog);
+        if (ProfDlg_VerlaatControle(dialog)) ProfDlg_SelecteerProfiel(dialog, m->item - 1, 1, 1, 0);
+        return 1;
+    }
+    if (item.sjabloon != 0 && item.sjabloon != 13813) {
+        ProfDlg_PasBronToe(dialog, m->item, m->shift);
+        return 1;
+    }
+    if (item.niveau == 1 && item.groep == 20 && t.detailPagina) {
+        ProfDlg_VulMateriaalLijst(GetDlgItem(t.detailPagina, IDC_PROFDLG_MATNR), ~((1u << 0) | (1u << 17)), -1);
+        ProfDlg_Vernieuw(dialog);
+    }
+    return 1;
+}
+
+void ProfDlg_Uitklappen(HWND dialog, int breed) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    if (static_cast<int>(t.breed) == breed) return;
+    HWND pagina1 = d.venster;
+    if (pagina1) SetDlgItemTextA(pagina1, IDC_PROFDLG_UITKLAPPEN, breed ? "<<" : ">>");
+    if (t.detailPagina && t.breed && !ProfDlg_VerlaatControle(pagina1)) return;
+    HWND host = dialog ? Host(dialog) : nullptr;
+    // The window takes the width; the tab control is not resized in the headless layout.
+    if (host) {
+        RECT r;
+        GetWindowRect(host, &r);
+        const int b = breed ? d.breedBreedte : d.smalBreedte;
+        if (b > 0) MoveWindow(host, r.left, r.top, b, r.bottom - r.top, TRUE);
+    }
+    t.breed = breed != 0;
+}
+
+void ProfDlg_ToonDetail(HWND dialog, int sjabloon) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    if (!dialog) return;
+    if (sjabloon == d.sjabloon && t.detailPagina) return;
+    if (t.detailPagina) {
+        HWND oud = t.detailPagina;
+        DestroyDialogWindow(oud);
+        t.detailPagina = nullptr;
+        if (gHuidig) gHuidig->m_detail = nullptr;
+    }
+    d.sjabloon = sjabloon;
+    if (!sjabloon || !win32::FindDialogTemplate(MAKEINTRESOURCE(sjabloon))) return;
+    auto* pagina = new CProfielenSubDlg(static_cast<UINT>(sjabloon), dialog);
+    if (!pagina->CreateModeless()) {
+        delete pagina;
+        return;
+    }
+    if (gHuidig) gHuidig->m_detail = pagina;
+}
+
+void ProfDlg_DetailInit(HWND p) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    HWND P = GetParent(p);
+    if (P) AppDataProp_Set(p, AppDataProp_Get(GetParent(P) ? GetParent(P) : P));
+    t.detailPagina = p;
+    const HMODULE lib = KRLIB_GetTxtLib();
+    if (HWND c = GetDlgItem(p, 13032)) Combo_VulUitResTeksten(c, lib, "STF_TYPE_TREKDRUK", FALSE, 0);
+    if (HWND c = GetDlgItem(p, 13746)) {
+        Combo_VulUitResTeksten(c, lib, "PROF_REFERENTIE", FALSE, 0);
+        const LPARAM data[3] = {0, 2, 1};
+        for (int i = 0; i < 3; ++i) SendMessageA(c, CB_SETITEMDATA, static_cast<WPARAM>(i), data[i]);
+    }
+    ProfDlg_VulMateriaalLijstVoorProfiel(GetDlgItem(p, IDC_PROFDLG_MATNR), &t.werk, t.materialen);
+    const int s = d.sjabloon;
+    if (s == 13802 || s == 13805 || s == 13812 || s == 13814)
+        ProfDlg_VulMateriaalLijstVoorProfiel(GetDlgItem(p, IDC_PROFDLG_DRUKLAAGMAT), &t.werk, t.materialen);
+    if (s == 13810 || s == 13811) {
+        ProfDlg_VulMateriaalLijst(GetDlgItem(p, 13066), 0x4, d.prodMethode);
+        Combo_VulUitLijst(p, 13065, "220;400;500");
+        Combo_VulUitLijst(p, IDC_PROFDLG_DIAMHOOFD, "8;10;12;16;20;25;32;40");
+        if (s == 13810) {
+            Combo_VulUitLijst(p, IDC_PROFDLG_HOOFDWAP, "0;4");
+            Combo_VulUitLijst(p, IDC_PROFDLG_FLANKWAP, "0;4;8;12");
+            Combo_VulUitLijst(p, IDC_PROFDLG_DIAMFLANK, "8;10;12;16;20;25;32;40");
+            if (t.werk.AantalHoofdwap > 4) t.werk.AantalHoofdwap = 4;
+        } else {
+            Combo_VulUitLijst(p, IDC_PROFDLG_HOOFDWAP, "0;4;6;8;10;12;14;16");
+        }
+    }
+    ProfDlg_VulReferentieLijst(p);
+    d.vernieuwen = 1;
+    VarDlg_FillControls(p, ProfDlg_Bindingen());
+    d.vernieuwen = 0;
+    InvalidateRect(GetDlgItem(p, IDC_PROFDLG_FIGUUR), nullptr, TRUE);
+    ProfDlg_ZetBeschikbaarheid(P, -1);
+}
+
+int ProfDlg_DetailDestroy(HWND p) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    HWND P = GetParent(p);
+    QnVarTabDef* def = P ? VarDlg_TabDefOf(P) : nullptr;
+    if (def && !def->closing) {
+        def->valid = VarDlg_ReadPage(p, ProfDlg_Bindingen());
+        ProfDlg_BewaarWerkProfiel(P);
+    }
+    AppDataProp_Remove(p);
+    if (t.detailPagina == p) t.detailPagina = nullptr;
+    return 1;
+}
+
+void ProfDlg_ZetBeschikbaarheid(HWND dialog, int) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    const ProfielKeuzeRecord& w = t.werk;
+    const KRPRF_TYPE soort = static_cast<KRPRF_TYPE>(w.Soort);
+    const KRPRF_TYPE naamSoort = KRPRF_GetType(w.Naam, nullptr);
+    ProfDlg_BepaalRichtingKeuzes(naamSoort);
+    HWND p = t.detailPagina;
+    auto zet = [&](HWND venster, int id, bool aan) {
+        if (venster && GetDlgItem(venster, id)) VarDlg_SetEnableState(venster, id, ProfDlg_Bindingen(), aan ? 1 : 2);
+    };
+    auto toon = [&](HWND venster, int id, bool zichtbaar) {
+        if (HWND c = venster ? GetDlgItem(venster, id) : nullptr) ShowWindow(c, zichtbaar ? SW_SHOW : SW_HIDE);
+    };
+    const bool kokerBuis = KRPRF_IsKokerProfiel(soort) || KRPRF_IsRondeBuisProfiel(soort);
+    if (ProfDlg_IsAlleenLezen()) {
+        if (dialog) VarDlg_ApplyEnableStates(dialog, ProfDlg_Bindingen());
+        if (p) VarDlg_ApplyEnableStates(p, ProfDlg_Bindingen());
+        toon(p, 13939, w.Soort == 49);
+        toon(p, 13740, kokerBuis || KRPRF_IsDamwandProfiel(soort));
+        toon(p, 13741, kokerBuis || KRPRF_IsDamwandProfiel(soort));
+        return;
+    }
+    const bool stapel = w.Soort == 2 && w.VormType == 27;
+    zet(dialog, IDC_PROFDLG_NAAM, !stapel);
+    if (!p) return;
+    const bool balk = KRPRF_IsBalkProfiel(soort);
+    PROFGEG g;
+    const bool mis = ProfRec_LeesWaarden(&w, &g) != 0;
+    const bool vrij = mis && (w.Soort == 0 || KRPRF_IsDamwandProfiel(soort) || KRPRF_IsDakPlaatProfiel(soort));
+    const int16_t ms = ProfDlg_MateriaalSoort(&w, t.materialen);
+    const bool betonBalk = (balk || w.Soort == 97 || w.Soort == 98 || w.Soort == 99) &&
+                           (t.opties & PROFDLG_BETON_BITS) && w.MatNr >= 1 && (ms == 2 || ms == 11);
+    const bool elders = betonBalk && d.referentieGebruikt && d.referentieBeschikbaar &&
+                        w.ReferentieIndex != (t.profielen ? t.profielen->current : 0);
+    const int f = t.pakketFamilie;
+    const bool druklaagBeton = (f == 4 || f == 23) && betonBalk && (balk || w.Soort == 97 || w.Soort == 98) &&
+                               w.HoogteDruklaag > 0.000999;
+    const bool damwand = KRPRF_IsDamwandProfiel(soort);
+    zet(p, IDC_PROFDLG_BREEDTE, vrij || (balk && w.VormType != 26) || w.Soort == 97 || w.Soort == 98);
+    zet(p, IDC_PROFDLG_HOOGTE, vrij || balk || w.Soort == 97 || w.Soort == 98);
+    const int maten[4] = {IDC_PROFDLG_B1, IDC_PROFDLG_H1, IDC_PROFDLG_B2, IDC_PROFDLG_H2};
+    for (int k = 0; k < 4; ++k) zet(p, maten[k], balk && ProfDlg_MaatBestaat(w.VormType, k));
+    const bool richting = (KRPRF_IsProfKenmerk_I_Vormig(naamSoort) && KRPRF_IsProfKenmerk_DubbelSymmetrisch(naamSoort)) ||
+                          w.Soort == 9 || w.Soort == 10 || KRPRF_IsKokerProfiel(soort) || KRPRF_IsProfKenmerk_U_Vormig(soort);
+    zet(p, 13034, richting);
+    zet(p, 13038, richting);
+    for (int k = 0; k < 4; ++k) zet(p, 13954 + k, t.richtingKnop[k]);
+    zet(p, IDC_PROFDLG_MATNR, !elders);
+    zet(p, 13032, !(f == 1 || f == 2 || f == 5 || f == 6 || f == 23 || elders));
+    zet(p, IDC_PROFDLG_ELEMTYPE, betonBalk && f != 23 && !elders);
+    zet(p, IDC_PROFDLG_OMSCHRIJVING, !(f == 1 || f == 23) || w.Soort == 97);
+    zet(p, IDC_PROFDLG_A, vrij);
+    zet(p, IDC_PROFDLG_IY, vrij);
+    zet(p, 13023, vrij);
+    zet(p, 13030, f == 4 && (vrij || w.Soort == 89));
+    zet(p, 13025, f != 23);
+    zet(p, IDC_PROFDLG_DRUKLAAGMAT, druklaagBeton && !elders);
+    zet(p, 13799, f == 6);
+    zet(p, 13712, damwand && mis);
+    zet(p, 13713, damwand && f == 6);
+    zet(p, 13714, damwand && f == 6);
+    zet(p, IDC_PROFDLG_EXC, w.ExcAuto == 0);
+    const bool geint = KRPRF_IsGeintegreerdProfiel(soort);
+    zet(p, 13717, geint);
+    zet(p, 13718, geint && d.randligger);
+    zet(p, 13719, geint && d.randligger);
+    zet(p, 13740, kokerBuis);
+    zet(p, 13741, kokerBuis);
+    toon(p, 13939, w.Soort == 49);
+    zet(p, 13939, w.Soort == 49);
+    toon(p, 13740, kokerBuis || damwand);
+    toon(p, 13741, kokerBuis || damwand);
+    zet(p, IDC_PROFDLG_HM, d.eigenHm != 0);
+    zet(p, IDC_PROFDLG_REFGEBRUIKT, d.referentieBeschikbaar || d.referentieGebruikt);
+    zet(p, IDC_PROFDLG_REFKEUZE, d.referentieBeschikbaar && d.referentieGebruikt);
+    zet(p, 13061, stapel || druklaagBeton);
+    zet(p, IDC_PROFDLG_DRUKLAAG, betonBalk && !(f == 1 || f == 2 || f == 5));
+    zet(p, IDC_PROFDLG_WAPPERC, w.WapKeuze == 1);
+    zet(p, IDC_PROFDLG_HOOFDWAP, w.WapKeuze == 0);
+    zet(p, IDC_PROFDLG_FLANKWAP, w.WapKeuze == 0);
+    zet(p, IDC_PROFDLG_DIAMHOOFD, w.WapKeuze == 0 && w.AantalHoofdwap >= 1);
+    zet(p, IDC_PROFDLG_DIAMFLANK, w.WapKeuze == 0 && w.AantalFlankwap >= 1);
+    if (naamSoort == 50) {
+        int32_t ankerrails = 0;
+        std::memcpy(&ankerrails, w.Dividared + offsetof(STRUCTPROFIELEXTRA_KP_DIVIDARED, eAnkerrails), sizeof ankerrails);
+        zet(p, 13959, ankerrails >= 1);
+    }
+    if (naamSoort == 52)
+        for (int k = 0; k < 7; ++k) zet(p, 13971 + k, false);
+    zet(p, 13960, f == 4 && betonBalk && (w.ElemType == 3 || w.ElemType == 6));
+    toon(dialog, IDC_PROFDLG_STDMAT, f != 6);
+}
+
+void ProfDlg_ToonReferentieVelden(HWND page) {
+    for (int id : {static_cast<int>(IDC_PROFDLG_REFGEBRUIKT), static_cast<int>(IDC_PROFDLG_MATNR), 13032, static_cast<int>(IDC_PROFDLG_ELEMTYPE), static_cast<int>(IDC_PROFDLG_DRUKLAAGMAT)})
+        if (HWND c = page ? GetDlgItem(page, id) : nullptr) VarDlg_VariableToControl(c, VarDlg_FindBinding(id, ProfDlg_Bindingen()));
+    ProfDlg_SelecteerReferentie(page);
+}
+
+int ProfDlg_Vernieuw(HWND dialog) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    d.vernieuwen = 1;
+    if (dialog) VarDlg_FillControls(dialog, ProfDlg_Bindingen());
+    if (t.detailPagina) VarDlg_FillControls(t.detailPagina, ProfDlg_Bindingen());
+    d.vernieuwen = 0;
+    if (t.detailPagina) InvalidateRect(GetDlgItem(t.detailPagina, IDC_PROFDLG_FIGUUR), nullptr, TRUE);
+    ProfDlg_BepaalVolgVlaggen();
+    const int keuze = ProfDlg_VulReferentieLijst(t.detailPagina);
+    if (t.werk.HoogteDruklaag > 0.001) {
+        if (HWND c = t.detailPagina ? GetDlgItem(t.detailPagina, IDC_PROFDLG_DRUKLAAGMAT) : nullptr)
+            VarDlg_VariableToControl(c, VarDlg_FindBinding(IDC_PROFDLG_DRUKLAAGMAT, ProfDlg_Bindingen()));
+        return 0;
+    }
+    return keuze;
+}
+
+void ProfDlg_VernieuwDoorsnedeWaarden(HWND page) {
+    for (int id : {13027, 13030, 13028, 13025, 13023, 13024, 13026, 13743, 13799})
+        if (HWND c = page ? GetDlgItem(page, id) : nullptr) VarDlg_VariableToControl(c, VarDlg_FindBinding(id, ProfDlg_Bindingen()));
+}
+
+// ---- page 1 and the host -------------------------------------------------------------------
+
+void ProfDlg_Pagina1Start(HWND page) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    d.venster = page;
+    t.detailPagina = nullptr;
+    d.sjabloon = 0;
+    KrGlobalArray* l = t.profielen;
+    if (HWND c = GetDlgItem(page, IDC_PROFDLG_NUMMER)) {
+        SendMessageA(c, CB_RESETCONTENT, 0, 0);
+        for (int i = 0; l && i < l->count; ++i) {
+            char n[16];
+            std::snprintf(n, sizeof n, "%d", i + 1);
+            SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n));
+        }
+    }
+    const int f = t.pakketFamilie;
+    if (f == 4 || f == 1 || f == 23) {
+        SetDlgItemTextA(page, 13711, GetResTekst(KRLIB_GetTxtLib(), kTxt, f == 4 ? 103 : 100));
+        const BOOL aan = f == 4 && !ProfDlg_IsAlleenLezen();
+        for (int id : {13711, 13089, static_cast<int>(IDC_PROFDLG_PICTOGRAM)}) EnableDlgItem(page, id, aan);
+    }
+    RECT r{}, pr{};
+    if (HWND c = GetDlgItem(page, 13932)) {
+        GetWindowRect(c, &r);
+        GetWindowRect(Host(page), &pr);
+        d.smalBreedte = r.left - pr.left + 5;
+    }
+    ProfDlg_SelecteerBoomItem(page);
+    if (l) {
+        ProfDlgBoomItem it;
+        ProfDlg_LijstItem(l->current, &it);
+        ProfDlg_ToonDetail(page, it.sjabloon);
+    }
+    ProfDlg_Vernieuw(page);
+    ProfDlg_ZetBeschikbaarheid(page, -1);
+}
+
+int ProfDlg_Pagina1Validatie(HWND page) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    if (page && page == t.detailPagina) return 1;
+    HWND dialog = ProfDlg_Dialoog().venster ? ProfDlg_Dialoog().venster : page;
+    ProfDlg_NaamIngetypt(dialog);
+    if (!ProfDlg_VerlaatControle(dialog)) return 0;
+    ProfDlg_BewaarWerkProfiel(dialog);
+    return 1;
+}
+
+int ProfDlg_Pagina1Commando(HWND page, int id, HWND control, int code) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    KrGlobalArray* l = t.profielen;
+    switch (id) {
+        case IDC_PROFDLG_INVOEGEN:
+            if (code == BN_CLICKED && l) ProfDlg_VoegProfielIn(page, l->current);
+            break;
+        case IDC_PROFDLG_TOEVOEGEN:
+            if (code == BN_CLICKED && l) ProfDlg_VoegProfielIn(page, l->count);
+            break;
+        case IDC_PROFDLG_VERWIJDEREN:
+            if (code == BN_CLICKED && l) ProfDlg_VerwijderProfiel(page, l->current);
+            break;
+        case IDC_PROFDLG_NUMMER:
+            if (code == CBN_SELCHANGE && !d.vernieuwen) {
+                const int sel = static_cast<int>(SendMessageA(control, CB_GETCURSEL, 0, 0));
+                if (ProfDlg_VerlaatControle(page))
+                    ProfDlg_GaNaarNummer(page, sel + 1);
+                else if (l)
+                    SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(l->current), 0);
+            }
+            break;
+        case IDC_PROFDLG_UITKLAPPEN:
+            if (code == BN_CLICKED) ProfDlg_Uitklappen(page, t.breed ? 0 : 1);
+            break;
+        case IDC_PROFDLG_SLUITEN:
+            if (code == BN_CLICKED) EndDialogEx(Host(page), IDC_PROFDLG_SLUITEN);
+            break;
+        case IDC_PROFDLG_NAAM:
+            if (code == EN_CHANGE && !d.vernieuwen) {
+                d.naamGetypt = 1;
+                GetWindowTextA(control, t.werk.Naam, sizeof t.werk.Naam);
+            } else if (code == EN_KILLFOCUS && d.naamGetypt) {
+                ProfDlg_NaamIngetypt(page);
+                if (!d.vernieuwen) ProfDlg_Uitklappen(page, 1);
+            }
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
+int ProfDlg_HostCommando(HWND, int id, HWND, int, int* doorgaan) {
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    if (id == IDOK) {
+        *doorgaan = ProfDlg_Pagina1Validatie(d.venster);
+    } else if (id == IDCANCEL) {
+        *doorgaan = 0;  // the dialog stays open: it closes through its close box or 13014
+    } else if (id == VARDLG_HELP) {
+        // No help viewer here: the topic is not opened, the engine stops.
+        *doorgaan = 0;
+        return 0;
+    }
+    return 1;
+}
+
+int ProfDlg_HostMelding(HWND, int, NMHDR* header, int* doorgaan) {
+    if (header && header->code == static_cast<UINT>(TCN_SELCHANGING)) ProfDlg_BewaarWerkProfiel(ProfDlg_Dialoog().venster);
+    if (doorgaan) *doorgaan = 1;
+    return 0;
+}
+
+void ProfDlg_NaAanmaken(HWND host) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    RECT r;
+    GetWindowRect(host, &r);
+    d.breedBreedte = r.right - r.left;
+    if (QnVarTabDef* def = VarDlg_TabDefOf(host)) {
+        RECT tab{}, client{};
+        if (HWND tw = GetDlgItem(host, def->tabId); tw && GetChildRect(tw, host, &tab)) {
+            GetClientRect(host, &client);
+            d.rechterMarge = client.right - tab.right;
+        }
+    }
+    if (HWND page = VarDlg_GetShownPage(host)) AppDataProp_Set(page, AppDataProp_Get(host));
+    if (!t.breed) {
+        t.breed = true;
+        ProfDlg_Uitklappen(host, 0);
+    }
+    if (ProfDlg_IsAlleenLezen()) {
+        for (int id : {13965, 13966, 13967, 13935, 13936})
+            if (HWND c = win32::FindDescendant(host, id)) EnableWindow(c, FALSE);
+    }
+}
+
+// ---- window classes ------------------------------------------------------------------------
+
+namespace {
+void SubInit(HWND p) { ProfDlg_DetailInit(p); }
+int SubCommando(HWND p, int id, HWND c, int code, int*) { return ProfDlg_DetailCommand(p, id, c, code); }
+int SubWeg(HWND p) { return ProfDlg_DetailDestroy(p); }
+}  // namespace
+
+CProfielenSubDlg::CProfielenSubDlg(UINT templateId, HWND parent)
+    : CQnWin32Dialog(templateId, parent, SubInit, SubCommando, nullptr, SubWeg) {}
+
+BOOL CProfielenSubDlg::OnInitDialog() {
+    if (HWND f = ::GetDlgItem(m_hWnd, IDC_PROFDLG_FIGUUR)) figuur.Attach(f);
+    return CQnWin32Dialog::OnInitDialog();
+}
+
+void CProfielenSubDlg::OnDestroy() {
+    if (figuur.GetSafeHwnd()) figuur.Detach();
+    CQnWin32Dialog::OnDestroy();
+}
+
+void CProfielenSubDlg::PostNcDestroy() {
+    CQnWin32Dialog::PostNcDestroy();
+    if (gHuidig && gHuidig->m_detail == this) gHuidig->m_detail = nullptr;
+    delete this;
+}
+
+CProfielenDlg::CProfielenDlg(QnVarTabDef* def, CWnd* parent) : CQnvarDialog(def, 13500, parent, FALSE, FALSE) {
+    gHuidig = this;
+}
+
+CProfielenDlg::~CProfielenDlg() {
+    if (gHuidig == this) gHuidig = nullptr;
+}
+
+BOOL CProfielenDlg::OnInitDialog() {
+    SetWindowLongPtrA(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_pDef));
+    CQnvarDialog::OnInitDialog();
+    return TRUE;
+}
+
+BOOL CProfielenDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == IDOK) return FALSE;  // Enter does not close the dialog
+    return CQnvarDialog::OnCommand(wParam, lParam);
+}
+
+void CProfielenDlg::OnClose() { DestroyWindow(); }
+
+int ProfDlg_SelecteerToolboxKnop(ProfDlgToolbox* tb, int commando, int zenden) {
+    if (!tb) return 0;
+    const std::vector<std::vector<int>> paginas = tb->paginas;  // walks a copy of the page list
+    int gevonden = -1, knop = -1;
+    for (size_t p = 0; p < paginas.size() && gevonden < 0; ++p) {
+        auto it = std::find(paginas[p].begin(), paginas[p].end(), commando);
+        if (it != paginas[p].end()) gevonden = static_cast<int>(p), knop = static_cast<int>(it - paginas[p].begin());
+    }
+    if (gevonden < 0) return 0;
+    tb->geselecteerd.assign(paginas.size(), -1);
+    tb->geselecteerd[static_cast<size_t>(gevonden)] = knop;
+    if (zenden && tb->venster) SendMessageA(tb->venster, WM_COMMAND, MAKEWPARAM(commando, 0), 0);
+    return 1;
+}

@@ -1,0 +1,354 @@
+// Generated names of the profile dialog (rectangles, turned strips, Dividared drawing names), the
+// design width of floor elements, the eccentricity limit and the reactions of the detail page's
+// controls.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "EditClass.h"
+#include "KrConRekModel.h"
+#include "ProfDlg.h"
+#include "ProfDlgControle.h"
+#include "ProfDlgGrootheden.h"
+#include "ProfDlgRegels.h"
+#include "ProfDlgToestand.h"
+#include "ProfRec.h"
+#include "QnWinServices.h"
+#include "VarDlg.h"
+#include "VarDlgWaarden.h"
+#include "plat_krlib.h"
+
+namespace {
+
+void Kopieer(char* doel, size_t grootte, const std::string& s) { std::snprintf(doel, grootte, "%s", s.c_str()); }
+
+void Herschrijf(HWND venster, int id) {
+    if (!venster) return;
+    HWND c = GetDlgItem(venster, id);
+    QnVarBinding* b = VarDlg_FindBinding(id, ProfDlg_Bindingen());
+    if (c && b) VarDlg_VariableToControl(c, b);
+}
+
+void Lees(HWND venster, int id) {
+    HWND c = venster ? GetDlgItem(venster, id) : nullptr;
+    QnVarBinding* b = VarDlg_FindBinding(id, ProfDlg_Bindingen());
+    if (c && b) VarDlg_ControlToVariable(c, b);
+}
+
+HWND Dialoogvenster(HWND page) {
+    HWND d = ProfDlg_Dialoog().venster;
+    return d ? d : (page ? GetParent(page) : nullptr);
+}
+
+bool Gewijzigd(HWND control) { return control && SendMessageA(control, EM_GETMODIFY, 0, 0) != 0; }
+void WisGewijzigd(HWND control) {
+    if (control) SendMessageA(control, EM_SETMODIFY, 0, 0);
+}
+
+void HerbouwUitNaam() {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfRec_VanProfielNaam(t.werk.Naam, &t.werk, t.materialen, t.profielen, t.opties, t.pakketFamilie,
+                           &ProfDlg_Dialoog().filter, KrCon_NormBeton());
+}
+
+void Hertitel(HWND dialog) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlg_ItemsLijstBijwerken();
+    (void)dialog;
+    (void)t;
+}
+
+void Richtingwissel(HWND page, int n) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    HWND dialog = Dialoogvenster(page);
+    ProfDlg_Dialoog().richting = n;
+    KRPRF_ZetProfielRichtingInProfielnaam(t.werk.Naam, 48, n, static_cast<KRPRF_TYPE>(t.werk.Soort));
+    HerbouwUitNaam();
+    ProfDlg_BepaalRekenBreedte();
+    ProfDlg_Vernieuw(dialog);
+    Hertitel(dialog);
+    if (page) InvalidateRect(GetDlgItem(page, IDC_PROFDLG_FIGUUR), nullptr, TRUE);
+}
+
+}  // namespace
+
+void ProfDlg_MaakRechthoekNaam() {
+    ProfielKeuzeRecord& w = ProfDlg_Toestand().werk;
+    char b[32], h[32];
+    // With the separator but not shortened: the name keeps its one decimal ("300.0").
+    SprintfDec(b, sizeof b, "%.1lf", w.Breedte * 1000.0);
+    SprintfDec(h, sizeof h, "%.1lf", w.Hoogte * 1000.0);
+    Kopieer(w.Naam, sizeof w.Naam, std::string("B*H ") + b + "*" + h);
+}
+
+void ProfDlg_MaakStripNaam(ProfielKeuzeRecord* e) {
+    if (!e || e->Soort != 15) return;
+    const int richting = KRPRF_BepaalProfielRichtingUitProfielnaam(e->Naam);
+    if (richting != 1 && richting != 3) return;
+    const std::string naam(e->Naam, strnlen(e->Naam, sizeof e->Naam));
+    const size_t p = naam.find('P');
+    if (p == std::string::npos) return;  // no "P": the name stays as it is
+    const size_t scheiding = naam.find_first_of("*xX/", p + 1);
+    if (scheiding == std::string::npos) return;
+    const std::string eerste = naam.substr(p + 1, scheiding - p - 1);
+    size_t eind = naam.find('Z', scheiding + 1);
+    if (eind == std::string::npos) eind = naam.size();
+    std::string tweede = naam.substr(scheiding + 1, eind - scheiding - 1);
+    while (!tweede.empty() && (tweede.back() == ' ' || tweede.back() == '(')) tweede.pop_back();
+    // A dimension text that is missing or longer than 5 characters leaves the name unchanged.
+    if (eerste.empty() || tweede.empty() || eerste.size() > 5 || tweede.size() > 5) return;
+    char nieuw[64];
+    std::snprintf(nieuw, sizeof nieuw, "STRIP%sx%s", tweede.c_str(), eerste.c_str());
+    Kopieer(e->Naam, sizeof e->Naam, nieuw);
+    Kopieer(e->TypeTekst, sizeof e->TypeTekst, nieuw);
+    e->Breedte = static_cast<float>(std::atoi(tweede.c_str())) / 1000.0f;
+    e->Hoogte = static_cast<float>(std::atoi(eerste.c_str())) / 1000.0f;
+    e->PlaatBreedte = static_cast<float>(e->Breedte);
+    e->BreedteKopie = e->Breedte;
+}
+
+void ProfDlg_DividaredTekenNaam(char* tekst, int grootte) {
+    if (!tekst || grootte <= 0) return;
+    STRUCTPROFIELEXTRA_KP_DIVIDARED data{};
+    int32_t fout = 0;
+    if (!KRPRF_KP_Dividared_GetData(tekst, &data, &fout)) return;
+    CString naam = KRPRF_MakeProfNameDividared(&data, 1, 0, 0);
+    std::snprintf(tekst, static_cast<size_t>(grootte), "%s$", naam.GetString());
+}
+
+void ProfDlg_BepaalRekenBreedte() {
+    ProfielKeuzeRecord& w = ProfDlg_Toestand().werk;
+    if (w.Soort != 97 && w.Soort != 98) {
+        w.RekenBreedte = w.BreedteKopie = w.Breedte;
+        return;
+    }
+    if (w.ElemType != 3 && w.ElemType != 6) w.ElemType = 3;
+    const double plaat = w.PlaatBreedte;
+    const double afgerond = std::floor((plaat + 0.005) / 0.01 + 0.5) * 0.01;
+    if (std::fabs(w.RekenBreedte - 1.0) > 0.001) {
+        w.Breedte = plaat;
+        w.RekenBreedte = afgerond;
+    }
+    const double cm = std::trunc(plaat * 100.0 + 1e-5) / 100.0;
+    w.BreedteKopie = std::fabs(plaat - cm) <= 0.001 ? plaat : afgerond;
+}
+
+int ProfDlg_ExcentriciteitGrens(HWND page) {
+    ProfielKeuzeRecord& w = ProfDlg_Toestand().werk;
+    const double exc = w.Exc, b = w.Breedte, ys = w.Ys;  // copies: the record is packed
+    if (!(exc > b / 2 + 1e-5 || exc < -b / 2 - 1e-5)) return 0;
+    w.Exc = exc < -ys ? -ys : exc > b - ys ? b - ys : exc;
+    Herschrijf(page, IDC_PROFDLG_EXC);
+    const KrGlobalArray* lijst = ProfDlg_Toestand().profielen;
+    MessageResText(Dialoogvenster(page), KRLIB_GetTxtLib(), "PROF_EXCERR1", MB_OK | MB_ICONEXCLAMATION,
+                   lijst ? lijst->current + 1 : 1);
+    return 1;
+}
+
+int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    ProfielKeuzeRecord& w = t.werk;
+    HWND dialog = Dialoogvenster(page);
+    const bool R = d.vernieuwen != 0;
+    ProfDlg_ElemTypeVoorModus(w.ElemType, t.pakketFamilie);
+    t.laatsteValidatie = VarDlg_ValidateControl(page, id, control, code);
+    auto figuur = [&] {
+        if (page) InvalidateRect(GetDlgItem(page, IDC_PROFDLG_FIGUUR), nullptr, TRUE);
+    };
+    switch (id) {
+        case IDC_PROFDLG_BREEDTE:
+        case IDC_PROFDLG_HOOGTE:
+            if (code == EN_CHANGE && !R) {
+                const KRPRF_TYPE naamSoort = KRPRF_BepaalProfielTypeUitNaam(w.Naam);
+                if (!KRPRF_IsBalkProfiel(naamSoort) || !KRPRF_IsBalkProfiel(static_cast<KRPRF_TYPE>(w.Soort))) break;
+                if (strncasecmp(w.Naam, d.bewaard.Naam, sizeof w.Naam) != 0 && w.Hoogte == d.bewaard.Hoogte &&
+                    w.Breedte == d.bewaard.Breedte)
+                    ProfDlg_NaamIngetypt(dialog);
+                Lees(page, id);
+                ProfDlg_MaakRechthoekNaam();
+                Herschrijf(dialog, IDC_PROFDLG_NAAM);
+                ProfDlg_BepaalRekenBreedte();
+                Hertitel(dialog);
+                figuur();
+                ProfDlg_ControleerAfmetingen(dialog);
+            } else if (code == EN_KILLFOCUS) {
+                if ((w.Soort == 97 || w.Soort == 98) && Gewijzigd(control)) {
+                    Lees(page, id);
+                    if (w.HoogteZonderDruklaag > w.Hoogte) {
+                        w.Hoogte = w.HoogteZonderDruklaag;
+                        Herschrijf(page, IDC_PROFDLG_HOOGTE);
+                        if (w.HoogteDruklaag > 0) w.HoogteDruklaag = 0;
+                        Herschrijf(page, IDC_PROFDLG_DRUKLAAG);
+                        MessageResText(dialog, KRLIB_GetTxtLib(), "PROFTDLG_H_ERR1", MB_OK | MB_ICONEXCLAMATION);
+                    } else {
+                        w.HoogteDruklaag = w.Hoogte - w.HoogteZonderDruklaag;
+                        Herschrijf(page, IDC_PROFDLG_DRUKLAAG);
+                    }
+                    figuur();
+                    ProfDlg_ControleerAfmetingen(dialog);
+                    ProfDlg_ZetBeschikbaarheid(dialog, -1);
+                }
+                ProfDlg_BewaarWerkProfiel(dialog);
+                WisGewijzigd(control);
+            }
+            break;
+        case IDC_PROFDLG_MATNR:
+            if (code == CBN_SELCHANGE) {
+                Lees(page, id);
+                ProfDlg_BewaarWerkProfiel(dialog);
+                ProfDlg_ZetBeschikbaarheid(dialog, -1);
+            }
+            break;
+        case IDC_PROFDLG_B1:
+        case IDC_PROFDLG_H1:
+        case IDC_PROFDLG_B2:
+        case IDC_PROFDLG_H2: {
+            const bool eerste = id == IDC_PROFDLG_B1 || id == IDC_PROFDLG_H1;
+            if (code == EN_SETFOCUS && eerste) {
+                ProfDlg_BepaalVolgVlaggen();
+                break;
+            }
+            if (code == EN_CHANGE && eerste) {
+                const bool volgt = id == IDC_PROFDLG_H1 ? t.h2VolgtH1 : t.b2VolgtB1;
+                if (volgt && page) {
+                    char tekst[80] = {0};
+                    GetWindowTextA(control, tekst, sizeof tekst);
+                    SetDlgItemTextA(page, id == IDC_PROFDLG_H1 ? IDC_PROFDLG_H2 : IDC_PROFDLG_B2, tekst);
+                }
+            }
+            if (code == EN_KILLFOCUS && eerste && Gewijzigd(control)) ProfDlg_BewaarWerkProfiel(dialog);
+            if (code == EN_CHANGE && !R) {
+                Lees(page, id);
+                if (eerste) {
+                    Lees(page, id == IDC_PROFDLG_H1 ? IDC_PROFDLG_H2 : IDC_PROFDLG_B2);
+                }
+                figuur();
+                ProfDlg_ControleerAfmetingen(dialog);
+                ProfDlg_BepaalVolgVlaggen();
+            } else if (code == EN_KILLFOCUS && !eerste && Gewijzigd(control)) {
+                ProfDlg_BewaarWerkProfiel(dialog);
+                WisGewijzigd(control);
+            }
+            break;
+        }
+        case IDC_PROFDLG_EXC:
+            if (code == EN_KILLFOCUS) {
+                Lees(page, id);
+                figuur();
+                ProfDlg_ExcentriciteitGrens(page);
+            }
+            break;
+        case IDC_PROFDLG_A:
+        case IDC_PROFDLG_IY:
+            if (code == EN_KILLFOCUS && Gewijzigd(control)) {
+                Lees(page, id);
+                if (id == IDC_PROFDLG_A) w.AGemiddeld = w.A;
+                if (id == IDC_PROFDLG_IY) w.Iz = 0;
+                ProfDlg_ControleerDoorsnede(dialog);
+                WisGewijzigd(control);
+            }
+            break;
+        case IDC_PROFDLG_EXCAUTO:
+            if (code == BN_CLICKED) {
+                Lees(page, id);
+                if (w.ExcAuto) {
+                    w.Exc = w.Breedte / 2 - w.Ys;
+                    Herschrijf(page, IDC_PROFDLG_EXC);
+                }
+                ProfDlg_Grootheden(page, &w);
+                ProfDlg_ZetBeschikbaarheid(dialog, -1);
+            }
+            break;
+        case IDC_PROFDLG_EIGENHM:
+            if (code == BN_CLICKED && !R) {
+                Lees(page, id);
+                if (!d.eigenHm && ProfDlg_Hm(&w)) Herschrijf(page, IDC_PROFDLG_HM);
+                ProfDlg_ZetBeschikbaarheid(dialog, -1);
+            }
+            break;
+        case IDC_PROFDLG_WAPPERC:
+        case 13755:
+            if (code == EN_KILLFOCUS) {
+                Lees(page, id);
+                ProfDlg_Samengesteld(dialog, &w);
+                ProfDlg_VernieuwDoorsnedeWaarden(page);
+                figuur();
+            }
+            break;
+        case IDC_PROFDLG_HOOFDWAP:
+        case IDC_PROFDLG_DIAMHOOFD:
+        case IDC_PROFDLG_FLANKWAP:
+        case IDC_PROFDLG_DIAMFLANK:
+        case 13065:
+        case 13066:
+        case 13103:
+        case 13754:
+            if (((id == 13103 || id == 13754) ? code == BN_CLICKED : code == CBN_SELCHANGE) && !R) {
+                Lees(page, id);
+                ProfDlg_Samengesteld(dialog, &w);
+                ProfDlg_ZetBeschikbaarheid(dialog, -1);
+                ProfDlg_VernieuwDoorsnedeWaarden(page);
+                figuur();
+            }
+            break;
+        case IDC_PROFDLG_OMSCHRIJVING:
+            if (code == EN_CHANGE) {
+                Lees(page, id);
+                Hertitel(dialog);
+            }
+            break;
+        case IDC_PROFDLG_DRUKLAAGMAT:
+        case 13746:
+            if (code == CBN_SELCHANGE) {
+                Lees(page, id);
+                ProfDlg_BewaarWerkProfiel(dialog);
+            }
+            break;
+        case IDC_PROFDLG_ELEMTYPE:
+            if (code == CBN_SELCHANGE) Lees(page, id);
+            break;
+        case 13034:
+            if (code == BN_CLICKED && !R) {
+                const int r = ProfDlg_BepaalRichting(&w);
+                if (r == 0 || r == 2) Richtingwissel(page, 1);
+            }
+            break;
+        case 13038:
+            if (code == BN_CLICKED && !R) {
+                const int r = ProfDlg_BepaalRichting(&w);
+                const int n = KRPRF_BepaalProfielRichtingUitProfielnaam(w.Naam);
+                if ((r == 1 || r == 3) && (n == 1 || n == 3)) {
+                    int32_t oud = 0;
+                    KRPRF_Strip_Rich(w.Naam, &oud, 0);
+                    d.richting = 0;
+                    HerbouwUitNaam();
+                    ProfDlg_BepaalRekenBreedte();
+                    ProfDlg_Vernieuw(dialog);
+                    figuur();
+                }
+            }
+            break;
+        case 13954:
+        case 13955:
+        case 13956:
+        case 13957:
+            if (code == BN_CLICKED && !R && ProfDlg_BepaalRichting(&w) != id - 13954) Richtingwissel(page, id - 13954);
+            break;
+        default:
+            break;
+    }
+    if (t.pakketFamilie == 6 && dialog) {
+        char status[20] = {0};
+        GetDlgItemTextA(dialog, IDC_PROFDLG_STATUS, status, sizeof status);
+        if (!status[0]) {
+            if (w.StrookVerhoogd == 1)
+                ProfDlg_ZetStatus(dialog, "PROFTDLG_TXT", 104);
+            else
+                ProfDlg_ZetStatus(dialog, nullptr, 0);
+        }
+    }
+    return 1;
+}

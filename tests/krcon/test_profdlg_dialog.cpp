@@ -1,0 +1,415 @@
+// The profile dialog: generated names, the design width of floor elements, the eccentricity
+// limit, the list editing with its references, the entry on empty lists and in view-only mode,
+// the tree of sources, a scripted session on the dialog, and the section figures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "DecimaalTeken.h"
+#include "ProfDlg.h"
+#include "ProfDlgVensters.h"
+#include "VarDlg.h"
+#include "VarDlgWaarden.h"
+#include "krdialog.h"
+#include "plat_krgrf.h"
+#include "profdlg_test.h"
+
+namespace {
+
+using namespace profdlgtest;
+using namespace win32;
+
+class ProfDlgDialog : public profdlgtest::Test {
+protected:
+    void SetUp() override {
+        profdlgtest::Test::SetUp();
+        DecimalSeparator_Reset();
+        VarDlg_ResetState();
+        RegisterDialogTemplate(MAKEINTRESOURCE(13500), krtest::Template({krtest::Tab(13301, 5, 5, 600, 400)}, false));
+        std::vector<DialogControl> p1{Boom(), krtest::Edit(IDC_PROFDLG_NAAM), krtest::Combo(IDC_PROFDLG_NUMMER, false),
+                                      krtest::Static(IDC_PROFDLG_STATUS), krtest::Static(13711), krtest::Edit(13089),
+                                      krtest::Static(13932, "")};
+        for (int id : {13965, 13966, 13967, 13015, 13014, 13013, 13935, 13936}) p1.push_back(krtest::Button(id, ""));
+        p1.back().x = 300;
+        RegisterDialogTemplate(MAKEINTRESOURCE(13503), krtest::Template(p1, false, true));
+        RegisterDialogTemplate(MAKEINTRESOURCE(13645), krtest::Template({}, false, true));
+        std::vector<DialogControl> detail{krtest::Static(IDC_PROFDLG_FIGUUR), krtest::Combo(IDC_PROFDLG_MATNR, false),
+                                          krtest::Combo(13032, false), krtest::CheckBox(IDC_PROFDLG_EXCAUTO),
+                                          krtest::CheckBox(IDC_PROFDLG_EIGENHM)};
+        for (int id : {13017, 13018, 13027, 13028, 13030, 13023, 13024, 13025, 13026, 13743})
+            detail.push_back(krtest::Edit(id));
+        RegisterDialogTemplate(MAKEINTRESOURCE(13506), krtest::Template(detail, false, true));
+        for (int id : {13039, 13022, 13041, 13035}) detail.push_back(krtest::Edit(id));
+        RegisterDialogTemplate(MAKEINTRESOURCE(13507), krtest::Template(detail, false, true));
+    }
+    void TearDown() override {
+        VarDlg_ResetState();
+        profdlgtest::Test::TearDown();
+    }
+    static DialogControl Boom() {
+        DialogControl c = krtest::Static(IDC_PROFDLG_BOOM);
+        c.className = "SysTreeView32";
+        return c;
+    }
+    // The headless tree: a selection or key of the item with that text (blanks ignored).
+    static void Boom(HWND host, const char* tekst, int code, int toets = 0) {
+        std::string zoek;
+        for (const char* c = tekst; *c; ++c)
+            if (*c != ' ') zoek += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+        const auto& items = ProfDlg_Dialoog().items;
+        for (size_t i = 0; i < items.size(); ++i) {
+            std::string t;
+            for (const char* c = items[i].tekst; *c; ++c)
+                if (*c != ' ') t += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+            if (t != zoek) continue;
+            ProfDlgBoomMelding m{};
+            m.hdr.code = static_cast<UINT>(code);
+            m.item = static_cast<int32_t>(i);
+            m.toets = toets;
+            ProfDlg_BoomMelding(ProfDlg_Dialoog().venster ? ProfDlg_Dialoog().venster : host, &m);
+            return;
+        }
+        ADD_FAILURE() << "no tree item " << tekst;
+    }
+    static HWND Pagina1() { return ProfDlg_Dialoog().venster; }
+    static void Klik(int id) {
+        HWND p = Pagina1();
+        SendMessageA(p, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(p, id)));
+    }
+    ProfielKeuzeRecord& Werk() { return ProfDlg_Toestand().werk; }
+};
+
+// ---- names, widths and the eccentricity ----------------------------------------------------
+
+TEST_F(ProfDlgDialog, RectangleNameUsesTheDecimalSeparator) {
+    Werk().Breedte = 0.3;
+    Werk().Hoogte = 0.4;
+    win32::SetProfileStringForTests("Intl", "sDecimal", ".");
+    DecimalSeparator_Reset();
+    ProfDlg_MaakRechthoekNaam();
+    EXPECT_STREQ(Werk().Naam, "B*H 300.0*400.0");  // 0.3 m and 0.4 m in mm with one decimal
+    win32::SetProfileStringForTests("Intl", "sDecimal", ",");
+    DecimalSeparator_Reset();
+    ProfDlg_MaakRechthoekNaam();
+    EXPECT_STREQ(Werk().Naam, "B*H 300,0*400,0");
+    win32::SetProfileStringForTests("Intl", "sDecimal", ".");
+    DecimalSeparator_Reset();
+}
+
+TEST_F(ProfDlgDialog, TurnedStripSwapsItsDimensions) {
+    ProfielKeuzeRecord e = Profiel(15, "STRIP10x200Z");
+    ProfDlg_MaakStripNaam(&e);
+    EXPECT_STREQ(e.Naam, "STRIP200x10");
+    EXPECT_STREQ(e.TypeTekst, "STRIP200x10");
+    EXPECT_NEAR(V(e.Breedte), 0.2, 1e-7);  // 200 mm / 1000 in single precision
+    EXPECT_NEAR(V(e.Hoogte), 0.01, 1e-7);
+    EXPECT_FLOAT_EQ(V(e.PlaatBreedte), 0.2f);
+    // Not turned, or no second dimension: the name stays.
+    for (const char* naam : {"STRIP10x200", "STRIP10Z"}) {
+        ProfielKeuzeRecord f = Profiel(15, naam);
+        ProfDlg_MaakStripNaam(&f);
+        EXPECT_STREQ(f.Naam, naam);
+    }
+}
+
+TEST_F(ProfDlgDialog, DesignWidthOfFloorElements) {
+    struct Geval {
+        uint16_t soort;
+        double reken;
+        float plaat;
+        double breedte, verwachtReken, verwachtBreedte, verwachtKopie;
+    };
+    // 1.2 m plate: floor((1.2 + 0.005) / 0.01 + 0.5) * 0.01 = floor(121.0) * 0.01 = 1.21.
+    // 1.2f is 1.2000000477: within 0.001 of 120 cm, so the copy is the plate width itself.
+    // Per metre (1.0): Breedte stays. Other kinds: both widths follow Breedte.
+    const Geval gevallen[] = {{97, 1.2, 1.2f, 0.6, 1.21, 1.2f, 1.2f},
+                              {98, 1.0, 1.2f, 0.6, 1.0, 0.6, 1.2f},
+                              {2, 0.0, 0.0f, 0.3, 0.3, 0.3, 0.3}};
+    for (const Geval& g : gevallen) {
+        Werk() = Profiel(g.soort, "", g.breedte, 0.2);
+        Werk().RekenBreedte = g.reken;
+        Werk().PlaatBreedte = g.plaat;
+        ProfDlg_BepaalRekenBreedte();
+        EXPECT_NEAR(V(Werk().RekenBreedte), g.verwachtReken, 1e-9) << g.soort;
+        EXPECT_NEAR(V(Werk().Breedte), g.verwachtBreedte, 1e-7) << g.soort;
+        EXPECT_NEAR(V(Werk().BreedteKopie), g.verwachtKopie, 1e-7) << g.soort;
+    }
+    EXPECT_EQ(V(Werk().ElemType), 0);  // kind 2 keeps its element type; 97 and 98 were given 3
+}
+
+TEST_F(ProfDlgDialog, EccentricityBeyondHalfTheWidthIsClamped) {
+    Werk() = Profiel(4, "IPE300", 0.3, 0.3);
+    Werk().Ys = 0.15;
+    Werk().Exc = 0.2;
+    EXPECT_EQ(ProfDlg_ExcentriciteitGrens(nullptr), 1);
+    EXPECT_DOUBLE_EQ(V(Werk().Exc), 0.15);  // clamped to Breedte - Ys = 0.15
+    ASSERT_EQ(Boxes().size(), 1u);
+    Werk().Exc = 0.1;  // within b/2 = 0.15
+    EXPECT_EQ(ProfDlg_ExcentriciteitGrens(nullptr), 0);
+    EXPECT_DOUBLE_EQ(V(Werk().Exc), 0.1);
+    EXPECT_EQ(Boxes().size(), 1u);
+}
+
+// ---- list editing --------------------------------------------------------------------------
+
+TEST_F(ProfDlgDialog, InsertAndDeleteShiftTheReferences) {
+    Lijst<ProfielKeuzeRecord> l;
+    l.records = {Profiel(4, "IPE200"), Profiel(4, "IPE300"), Profiel(0), Profiel(0)};
+    l.records[0].ReferentieIndex = 0;
+    l.records[1].ReferentieIndex = 1;
+    KrGlobalArray* a = l.Koppel(0);
+    a->count = 2;
+    a->limit = 4;
+    ProfDlg_Toestand().profielen = a;
+    ProfDlg_SelecteerProfiel(nullptr, 0, 0, 0, 0);
+    // Inserting at 0 of two: both move up, the new entry is a copy of the old entry 0 and refers
+    // to itself, every other reference grows by one.
+    ASSERT_EQ(ProfDlg_VoegProfielIn(nullptr, 0), 1);
+    ASSERT_EQ(a->count, 3);
+    EXPECT_STREQ(l.records[0].Naam, "IPE200");
+    EXPECT_STREQ(l.records[1].Naam, "IPE200");
+    EXPECT_STREQ(l.records[2].Naam, "IPE300");
+    EXPECT_EQ(V(l.records[0].ReferentieIndex), 0);
+    EXPECT_EQ(V(l.records[1].ReferentieIndex), 1);
+    EXPECT_EQ(V(l.records[2].ReferentieIndex), 2);
+    // Deleting the last of three while it is current: index 1 becomes current, the references
+    // at or above the deleted index fall by one.
+    ProfDlg_SelecteerProfiel(nullptr, 2, 0, 0, 0);
+    ProfDlg_VerwijderProfiel(nullptr, 2);
+    EXPECT_EQ(a->count, 2);
+    EXPECT_EQ(a->current, 1);
+    EXPECT_EQ(l.records[2].Naam[0], 0);
+    // At the limit an insert is refused with the limit in the message.
+    a->limit = 2;
+    EXPECT_EQ(ProfDlg_VoegProfielIn(nullptr, 0), 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("2"), std::string::npos);
+    ProfDlg_Toestand().profielen = nullptr;
+}
+
+TEST_F(ProfDlgDialog, EqualityIgnoresTrailingBlanksAndSmallDifferences) {
+    ProfielKeuzeRecord a = Profiel(4, "IPE300", 0.15, 0.3), b = a;
+    ProfDlg_Toestand().werk = a;
+    std::memcpy(&ProfDlg_Dialoog().bewaard, &a, sizeof a);
+    std::snprintf(ProfDlg_Toestand().werk.Naam, 48, "ipe300   ");
+    EXPECT_EQ(ProfDlg_IsGewijzigd(), 0);  // trailing blanks and case do not count
+    b.Hoogte = 0.30029;                   // within 0.1 % of 0.3
+    EXPECT_EQ(ProfRec_IsGelijk(&a, &b), 1);
+    b.Hoogte = 0.3004;  // 0.13 % off
+    EXPECT_EQ(ProfRec_IsGelijk(&a, &b), 0);
+}
+
+// ---- the entry -----------------------------------------------------------------------------
+
+TEST_F(ProfDlgDialog, EmptyListGetsOneEntryAndViewOnlyRestoresTheEnableStates) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("S235", 1)};
+    Lijst<ProfielKeuzeRecord> l;
+    l.records.resize(3);
+    std::memset(l.records.data(), 0, l.records.size() * sizeof(ProfielKeuzeRecord));
+    KrGlobalArray* a = l.Koppel(-4);
+    a->count = 0;
+    QnVarBinding* b = ProfDlg_Bindingen();
+    const int wy = VarDlg_FindBindingIndex(13712, b), naam = VarDlg_FindBindingIndex(13021, b);
+    ASSERT_GE(wy, 0);
+    EXPECT_EQ(b[wy].enable, 2);
+    EXPECT_EQ(b[naam].enable, 1);
+    ScriptModalLoop({ActCall([&](HWND host) {
+        // View only: every binding starts disabled.
+        EXPECT_EQ(ProfDlg_Bindingen()[naam].enable, 2);
+        EXPECT_FALSE(krtest::Enabled(host, IDC_PROFDLG_INVOEGEN));
+        EXPECT_FALSE(krtest::Enabled(host, IDC_PROFDLG_VERWIJDEREN));
+    }), ActClick(IDC_PROFDLG_SLUITEN)});
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2 | PROFDLG_ALLEEN_LEZEN, 5, 0, m.Koppel(), a, nullptr, nullptr, nullptr, 0, 0), 0);
+    ASSERT_EQ(a->count, 1);
+    EXPECT_EQ(a->current, 0);  // -4 clamped to 0
+    EXPECT_EQ(V(l.records[0].ExcAuto), 1);
+    EXPECT_EQ(V(l.records[0].hmAuto), 1);
+    EXPECT_FLOAT_EQ(V(l.records[0].PlaatBreedte), 2.4f);
+    // The binding table has its own states again once the window is gone.
+    EXPECT_EQ(b[wy].enable, 2);
+    EXPECT_EQ(b[naam].enable, 1);
+    // View only reads no profile types: the tree holds its first root only (and the entry).
+    for (const ProfDlgBoomItem& it : ProfDlg_Dialoog().items) EXPECT_EQ(it.bron, 0);
+}
+
+TEST_F(ProfDlgDialog, TreeOffersNoDividaredOrDeltabeamAndFamilyFiveOnlySteel) {
+    ProfDlg_Toestand().pakketFamilie = 5;
+    ProfDlg_Bouwboom();
+    bool hea = false;
+    for (const ProfDlgBoomItem& it : ProfDlg_Dialoog().items) {
+        if (it.bron < 2) continue;
+        EXPECT_EQ(it.groep, 1) << it.tekst;
+        EXPECT_NE(it.soort, 50);
+        EXPECT_NE(it.soort, 52);
+        if (it.soort == 6) hea = true;
+    }
+    EXPECT_TRUE(hea);
+    // The stacked shape is offered in package family 1 only.
+    EXPECT_EQ(ProfDlg_VindItem(Tekst("PROFTDLG_VORMEN", 27).c_str()), -1);
+    ProfDlg_Toestand().pakketFamilie = 1;
+    ProfDlg_Bouwboom();
+    EXPECT_GE(ProfDlg_VindItem(Tekst("PROFTDLG_VORMEN", 27).c_str()), 0);
+}
+
+// ---- a scripted session --------------------------------------------------------------------
+
+TEST_F(ProfDlgDialog, ScriptedSessionChoosesTypesInsertsDeletesAndApplies) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("S235", 1, 210000, 235)};
+    m.records.resize(5);
+    KrGlobalArray* mat = m.Koppel();
+    mat->count = 1;
+    Lijst<ProfielKeuzeRecord> l;
+    l.records.resize(6);
+    std::memset(l.records.data(), 0, l.records.size() * sizeof(ProfielKeuzeRecord));
+    KrGlobalArray* a = l.Koppel(0);
+    a->count = 0;
+    a->limit = 6;
+    ScriptModalLoop({
+        ActCall([&](HWND host) { Boom(host, "HEA 200", TVN_SELCHANGEDA); }),
+        ActCall([&](HWND) {
+            EXPECT_STREQ(Werk().Naam, "HEA200");
+            EXPECT_EQ(ProfDlg_Dialoog().sjabloon, 13506);
+        }),
+        ActClick(IDC_PROFDLG_TOEVOEGEN),
+        ActCall([&](HWND host) { Boom(host, Tekst("PROFTDLG_VORMEN", 0).c_str(), TVN_SELCHANGEDA); }),
+        ActSetText(IDC_PROFDLG_BREEDTE, "300"),
+        ActSetText(IDC_PROFDLG_HOOGTE, "400"),
+        ActFocus(IDC_PROFDLG_NAAM),
+        ActCall([&](HWND) {
+            EXPECT_EQ(a->count, 2);
+            EXPECT_EQ(ProfDlg_Dialoog().sjabloon, 13507);
+            EXPECT_STREQ(Werk().Naam, "B*H 300.0*400.0");
+        }),
+        // Insert before entry 1, then delete it again: the entries and references shift back.
+        ActCall([&](HWND) { ProfDlg_SelecteerProfiel(Pagina1(), 0, 1, 1, 1); }),
+        ActClick(IDC_PROFDLG_INVOEGEN),
+        ActCall([&](HWND) {
+            EXPECT_EQ(a->count, 3);
+            EXPECT_STREQ(l.records[1].Naam, "HEA200");
+            EXPECT_STREQ(l.records[2].Naam, "B*H 300.0*400.0");
+            EXPECT_EQ(V(l.records[2].ReferentieIndex), 2);
+        }),
+        ActClick(IDC_PROFDLG_VERWIJDEREN),
+        ActCall([&](HWND) {
+            EXPECT_EQ(a->count, 2);
+            EXPECT_EQ(V(l.records[1].ReferentieIndex), 1);
+        }),
+        ActClick(IDC_PROFDLG_SLUITEN),
+    });
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, mat, a, nullptr, nullptr, nullptr, 0, 0), 0);
+    ASSERT_EQ(a->count, 2);
+    const ProfielKeuzeRecord& hea = l.records[0];
+    EXPECT_STREQ(hea.Naam, "HEA200");
+    EXPECT_EQ(V(hea.Soort), 6);
+    // HE 200 A (EN 10365): h 190 mm, b 200 mm, A 53.83 cm2, Iy 3692 cm4, Iz 1336 cm4.
+    EXPECT_NEAR(V(hea.Hoogte), 0.190, 1e-6);
+    EXPECT_NEAR(V(hea.Breedte), 0.200, 1e-6);
+    EXPECT_NEAR(V(hea.A), 53.83e-4, 0.01e-4);
+    EXPECT_NEAR(V(hea.Iy), 3692e-8, 1e-8);
+    EXPECT_NEAR(V(hea.Iz), 1336e-8, 1e-8);
+    EXPECT_EQ(V(hea.MatNr), 1);  // the steel of the list
+    const ProfielKeuzeRecord& rh = l.records[1];
+    EXPECT_EQ(V(rh.Soort), 2);
+    EXPECT_EQ(V(rh.VormType), 0);
+    EXPECT_NEAR(V(rh.Breedte), 0.3, 1e-9);
+    EXPECT_NEAR(V(rh.Hoogte), 0.4, 1e-9);
+    EXPECT_NEAR(V(rh.A), 0.12, 1e-7);  // 0.3 x 0.4 (single-precision contour sums)
+    EXPECT_EQ(V(rh.MatNr), 1);  // the steel of the list
+}
+
+// ---- section figures -----------------------------------------------------------------------
+
+class ProfDlgFiguurTest : public profdlgtest::Test {
+protected:
+    static std::string Pad(const char* naam) {
+        std::filesystem::create_directories("profdlg_figuren");
+        return std::string("profdlg_figuren/") + naam;
+    }
+    static int Tel(const CKrgPagina& p, KrgPaginaActie::Soort s) {
+        int n = 0;
+        for (const KrgPaginaActie& a : p.acties) n += a.soort == s;
+        return n;
+    }
+};
+
+TEST_F(ProfDlgFiguurTest, HeaIsOneFilledOutlineInTheSteelColour) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("S235", 1)};
+    ProfDlg_Toestand().materialen = m.Koppel();
+    ProfielKeuzeRecord e = Profiel(6, "HEA200", 0.2, 0.19);
+    e.MatNr = 1;
+    CKrgPagina p;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&e, 240, 240, Pad("hea200.png").c_str(), &p), 1);
+    EXPECT_EQ(Tel(p, KrgPaginaActie::Veelhoek), 1);  // one part, filled once
+    EXPECT_GT(Tel(p, KrgPaginaActie::LineTo), 12);   // the outline with the root radii, and hatching
+    EXPECT_TRUE(std::filesystem::exists(Pad("hea200.png")));
+    // The section fills the taller side: 190 mm high, 200 mm wide into 238 x 238 pixels.
+    double minX = 1e9, maxX = -1e9;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::LineTo) minX = std::min<double>(minX, a.x), maxX = std::max<double>(maxX, a.x);
+    EXPECT_NEAR(maxX - minX, 238.0, 2.0);
+    COLORREF k = 0, t = 0;
+    ProfDlg_MateriaalKleuren(&e, &k, &t);
+    EXPECT_EQ(k, 0xFFE0C0u);  // steel: colour class 64
+    ProfDlg_Toestand().materialen = nullptr;
+}
+
+TEST_F(ProfDlgFiguurTest, FilledBoxWithBarsAndTube) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("S355", 1), Materiaal("C30/37", 2)};
+    ProfDlg_Toestand().materialen = m.Koppel();
+    ProfielKeuzeRecord box = Profiel(40, "CC-K300/300/10", 0.3, 0.3);
+    box.MatNr = 1;
+    box.tf = 0.01;
+    box.Dekking = 30;
+    box.WapKeuze = 0;
+    box.AantalHoofdwap = 4;
+    box.DiamHoofdwap = 25;
+    box.AantalFlankwap = 4;
+    box.DiamFlankwap = 16;
+    CKrgPagina p;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&box, 240, 240, Pad("koker_staven.png").c_str(), &p), 1);
+    EXPECT_EQ(Tel(p, KrgPaginaActie::Ellips), 8);  // 4 corner bars and 4 side bars
+    // With reinforcement by percentage no bars are drawn.
+    box.WapKeuze = 1;
+    CKrgPagina q;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&box, 240, 240, nullptr, &q), 1);
+    EXPECT_EQ(Tel(q, KrgPaginaActie::Ellips), 0);
+    // A concrete rectangle 300 x 500 (shape 0) drawn from its parametric contour: one part.
+    ProfielKeuzeRecord rh = Profiel(2, "B*H 300*500", 0.3, 0.5, 0);
+    rh.MatNr = 2;
+    CKrgPagina s;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, Pad("rechthoek.png").c_str(), &s), 1);
+    EXPECT_EQ(Tel(s, KrgPaginaActie::Veelhoek), 1);
+    COLORREF k = 0, t = 0;
+    ProfDlg_MateriaalKleuren(&rh, &k, &t);
+    EXPECT_EQ(k, 0xC0C0C0u);  // concrete: colour class 65
+    ProfielKeuzeRecord buis = Profiel(11, "B219.1/10", 0.2191, 0.2191);
+    buis.MatNr = 1;
+    CKrgPagina r;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&buis, 240, 240, Pad("buis.png").c_str(), &r), 1);
+    EXPECT_GE(Tel(r, KrgPaginaActie::Veelhoek), 1);
+    ProfDlg_Toestand().materialen = nullptr;
+}
+
+TEST_F(ProfDlgFiguurTest, ZeroSizeDrawsAtScaleOneAndToolboxWithoutTheCommandIsLeftAlone) {
+    ProfielKeuzeRecord e = Profiel(0);
+    CKrgPagina p;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&e, 100, 100, nullptr, &p), 1);
+    EXPECT_EQ(Tel(p, KrgPaginaActie::Veelhoek), 0);
+    ProfDlgToolbox tb;
+    tb.paginas = {{1, 2}, {21200, 5}};
+    tb.geselecteerd = {0, -1};
+    EXPECT_EQ(ProfDlg_SelecteerToolboxKnop(&tb, 777, 1), 0);
+    EXPECT_EQ(tb.geselecteerd[0], 0);
+    EXPECT_EQ(ProfDlg_SelecteerToolboxKnop(&tb, 21200, 0), 1);
+    EXPECT_EQ(tb.geselecteerd[0], -1);
+    EXPECT_EQ(tb.geselecteerd[1], 0);
+}
+
+}  // namespace
