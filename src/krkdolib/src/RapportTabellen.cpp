@@ -37,7 +37,7 @@ int RijVanItem(int) { return 0; }
 // another item of the model.
 int Rij(const STR_REK_MODEL* m, const ProcesStaal_Combinatie* c, const int32_t* selectie, int i) {
     const int rij = RijVanItem(i);
-    if (rij < 0 || (selectie && !selectie[rij])) return -1;
+    if (rij < 0 || (selectie && !selectie[rij])) return -1;  // without flags every row is selected
     const int item = c[rij].modelIndex;
     // An item index outside the model's table selects no row.
     if (!m->volgorde || item < 0 || item >= m->aantallen->nElementen) return -1;
