@@ -14,6 +14,7 @@ struct Cache {
     std::vector<MatKwaliteit> records;
     int16_t norm = 0;
     STR_PRFDBS_ZOEKFILTER filter{-1, -1, 1};
+    int16_t sorteerNorm = 0;
 };
 
 Cache& State() {
@@ -68,9 +69,15 @@ void Laad(int16_t norm, const STR_PRFDBS_ZOEKFILTER* filter) {
 
 }  // namespace
 
-const MatKwaliteit* MatCache_ZoekNaam(int16_t norm, const char* naam, const STR_PRFDBS_ZOEKFILTER* filter) {
+// Reloads when the cache is empty or holds another code or filter.
+void MaakGeldig(int16_t norm, const STR_PRFDBS_ZOEKFILTER* filter) {
     Cache& c = State();
     if (c.records.empty() || c.norm != norm || !KRPRF_IsIdenticalFilter(&c.filter, filter)) Laad(norm, filter);
+}
+
+const MatKwaliteit* MatCache_ZoekNaam(int16_t norm, const char* naam, const STR_PRFDBS_ZOEKFILTER* filter) {
+    Cache& c = State();
+    MaakGeldig(norm, filter);
     if (!naam) return nullptr;
     for (const MatKwaliteit& k : c.records)
         if (NaamGelijk(k.szNaam, naam)) return &k;
@@ -83,3 +90,22 @@ void MatCache_Wis() {
     c.norm = 0;
     c.filter = STR_PRFDBS_ZOEKFILTER{-1, -1, 1};
 }
+
+const MatKwaliteit* MatCache_GetIndex(int16_t norm, int positie, const STR_PRFDBS_ZOEKFILTER* filter) {
+    Cache& c = State();
+    MaakGeldig(norm, filter);
+    if (positie < 0 || static_cast<size_t>(positie) >= c.records.size()) return nullptr;
+    return &c.records[static_cast<size_t>(positie)];
+}
+
+int MatCache_ZoekIndex(const char* naam) {
+    const Cache& c = State();
+    if (!naam) return -1;
+    for (size_t i = 0; i < c.records.size(); ++i)
+        if (NaamGelijk(c.records[i].szNaam, naam)) return static_cast<int>(i);
+    return -1;
+}
+
+void MatCache_SetSorteerNorm(int16_t norm) { State().sorteerNorm = norm; }
+
+int16_t MatCache_GetSorteerNorm() { return State().sorteerNorm != 0 ? State().sorteerNorm : 2; }

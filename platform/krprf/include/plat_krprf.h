@@ -857,4 +857,7 @@ namespace krprf {
 void ResetForTests();
 // Folder of the shipped data files.
 std::string DataFolder();
+// The number of quality lists asked for (KRPRF_GetMaterialenKwaliteitLijst) since the start of
+// the process: tests see by it how often a caller went to the database.
+int32_t AantalKwaliteitLijstVragen();
 }  // namespace krprf

@@ -9,6 +9,7 @@ using namespace krprf;
 namespace {
 
 const char* kNormEurocode = "Eurocode EN";
+int32_t gLijstVragen = 0;  // quality-list queries since the start of the process
 
 std::string Tekst(const char* s) { return s ? Trim(s) : std::string(); }
 
@@ -90,6 +91,7 @@ bool KRPRF_IsIdenticalFilter(const STR_PRFDBS_ZOEKFILTER* a, const STR_PRFDBS_ZO
 STRUCTMATERIAALLIJST* KRPRF_GetMaterialenKwaliteitLijst(const char* szMateriaalSoort, const char* szNorm,
                                                         const STR_PRFDBS_ZOEKFILTER* filter, int32_t* aantal) {
     if (aantal) *aantal = 0;
+    ++gLijstVragen;
     if (!DbBeschikbaar()) return nullptr;
     std::string soortTekst = Tekst(szMateriaalSoort), norm = Tekst(szNorm);
     KRMAT_TYPE soort = soortTekst.empty() ? MAT_GEEN : SoortVanTekst(soortTekst);
@@ -196,3 +198,5 @@ const char* KRPRF_TotaleMateriaalNaam(int16_t e2MatType, int16_t e2SubType) {
 }
 
 }  // extern "C"
+
+int32_t krprf::AantalKwaliteitLijstVragen() { return gLijstVragen; }

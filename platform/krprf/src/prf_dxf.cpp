@@ -1,0 +1,116 @@
+// Section contours from a DXF drawing (dxflib): every closed polyline is a ring; a ring inside
+// an odd number of other rings is an opening. Lengths in mm ($INSUNITS cm and m are scaled).
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+#include <cmath>
+#include <vector>
+
+#include "plat_krprf_dxf.h"
+#include "prf_intern.h"
+
+namespace {
+
+struct Punt {
+    double y, z;
+};
+
+class Lezer : public DL_CreationAdapter {
+public:
+    std::vector<std::vector<Punt>> ringen;
+    bool boog = false;  // a vertex with a bulge (an arc segment)
+    double schaal = 1.0;
+
+    void setVariableInt(const std::string& key, int value, int) override {
+        if (key == "$INSUNITS") schaal = value == 5 ? 10.0 : value == 6 ? 1000.0 : 1.0;
+    }
+    void addPolyline(const DL_PolylineData& d) override {
+        gesloten_ = (d.flags & 1) != 0;
+        open_ = true;
+        huidig_.clear();
+    }
+    void addVertex(const DL_VertexData& d) override {
+        if (!open_) return;
+        if (std::fabs(d.bulge) > 1e-12) boog = true;
+        huidig_.push_back({d.x, d.y});
+        // A light-weight polyline announces its vertex count; it has no end record.
+        if (lwAantal_ > 0 && static_cast<int>(huidig_.size()) == lwAantal_) Sluit();
+    }
+    void endSequence() override { Sluit(); }
+    void addLine(const DL_LineData&) override { los = true; }
+    void addArc(const DL_ArcData&) override { los = true; }
+    void addCircle(const DL_CircleData&) override { los = true; }
+    void setLwAantal(int n) { lwAantal_ = n; }
+    bool los = false;  // lines, arcs or circles, which form no closed ring here
+
+private:
+    void Sluit() {
+        if (!open_) return;
+        open_ = false;
+        lwAantal_ = 0;
+        if (gesloten_ && huidig_.size() >= 3) ringen.push_back(huidig_);
+        huidig_.clear();
+    }
+    std::vector<Punt> huidig_;
+    bool gesloten_ = false, open_ = false;
+    int lwAantal_ = 0;
+};
+
+// The light-weight polyline reports its vertices without an end: the adapter closes it after
+// the announced count.
+class LwLezer : public Lezer {
+public:
+    void addPolyline(const DL_PolylineData& d) override {
+        Lezer::addPolyline(d);
+        setLwAantal(static_cast<int>(d.number));
+    }
+};
+
+bool Binnen(const Punt& p, const std::vector<Punt>& r) {
+    bool in = false;
+    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
+        if ((r[i].z > p.z) != (r[j].z > p.z) &&
+            p.y < (r[j].y - r[i].y) * (p.z - r[i].z) / (r[j].z - r[i].z) + r[i].y)
+            in = !in;
+    }
+    return in;
+}
+
+}  // namespace
+
+extern "C" int32_t KRPRF_DxfLeesVorm(const char* pad, STR_PRF_VPROFIELVORM* vorm) {
+    try {
+        if (!vorm) return KRPRF_ONGELDIG;
+        vorm->nPunten = 0, vorm->pPunten = nullptr, vorm->nContouren = 0;
+        if (!pad || !*pad) return KRPRF_ONGELDIG;
+        LwLezer lezer;
+        DL_Dxf dxf;
+        if (!dxf.in(win32::HostPath(pad), &lezer)) return KRPRF_DB_FOUT;
+        if (lezer.boog) return KRPRF_ONGELDIG;  // arc segments are not taken as straight edges
+        if (lezer.ringen.empty()) return KRPRF_ONBEKEND;
+        size_t n = 0;
+        for (const auto& r : lezer.ringen) n += r.size();
+        if (n > 32767) return KRPRF_ONGELDIG;
+        auto* p = static_cast<STR_PRF_VPUNT*>(
+            KRLIB_calloc("STR_PRF_VPUNT", n, sizeof(STR_PRF_VPUNT), __FILE__, __LINE__));
+        if (!p) return KRPRF_ONGELDIG;
+        size_t k = 0;
+        for (size_t i = 0; i < lezer.ringen.size(); ++i) {
+            const auto& r = lezer.ringen[i];
+            int diepte = 0;
+            for (size_t j = 0; j < lezer.ringen.size(); ++j)
+                if (j != i && Binnen(r.front(), lezer.ringen[j])) ++diepte;
+            for (size_t q = 0; q < r.size(); ++q, ++k) {
+                p[k].iSoort = q == 0 ? (diepte % 2 ? 2 : 1) : 0;
+                p[k].y = r[q].y * lezer.schaal;
+                p[k].z = r[q].z * lezer.schaal;
+            }
+        }
+        vorm->nPunten = static_cast<int16_t>(n);
+        vorm->pPunten = p;
+        vorm->nContouren = static_cast<int32_t>(lezer.ringen.size());
+        return KRPRF_OK;
+    } catch (...) {
+        return KRPRF_DB_FOUT;
+    }
+}
