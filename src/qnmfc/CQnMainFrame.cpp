@@ -1,6 +1,7 @@
 #include "CQnMainFrame.h"
 
 #include "CCPPath.h"
+#include "CCfgUitvoer.h"
 #include "CQnApplicationInfo.h"
 #include "CQnProjectFile.h"
 #include "CQnWinApp.h"
@@ -74,6 +75,11 @@ BOOL CQnMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
         case 57666:
         case 57670: OnHelpIndex(); return TRUE;
         case 32936: ResetLayout(); return TRUE;
+        case 34099: {
+            CCfgUitvoer uitvoer(nullptr);  // the output settings, modal without a parent
+            uitvoer.DoModal();
+            return TRUE;
+        }
         case AFX_IDW_TOOLBAR:
         case kSecondToolbar: {
             CQnBcgToolbar& bar = id == AFX_IDW_TOOLBAR ? m_wndToolBar : m_wndToolBar2;
@@ -83,7 +89,7 @@ BOOL CQnMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
         default: break;
     }
     if (id >= 34000 && id <= 34006) return TRUE;  // the status panes: no action
-    // The help topic 32930 and the output settings 34099 are not handled here yet.
+    // The help topic 32930 is not handled here: its lookup lives in the module library.
     return CBCGPFrameWnd::OnCommand(wParam, lParam);
 }
 

@@ -381,6 +381,15 @@ TEST_F(FrameDocumentTest, TitleAndCommandsFollowTheMode) {
     CQnCmdUI other;
     other.id = 12345;
     EXPECT_FALSE(frame.OnUpdateCommand(other));
+    // The output settings open modally and keep the values when cancelled.
+    info.SetReportScale(100.0f);
+    bool geopend = false;
+    win32::ScriptModalLoop({win32::DialogAction{win32::DialogAction::Call, 0, "", 0,
+                                                [&](HWND dlg) { geopend = win32::FindDescendant(dlg, 34106) != nullptr; }},
+                            win32::ActEscape()});
+    frame.SendMessage(WM_COMMAND, 34099, 0);
+    EXPECT_TRUE(geopend);
+    EXPECT_EQ(info.GetReportScale(), 100.0f);
     // Help index through the general services' help.
     frame.SendMessage(WM_COMMAND, 57670, 0);
     ASSERT_EQ(krlib::RecordedHelpCalls().size(), 1u);

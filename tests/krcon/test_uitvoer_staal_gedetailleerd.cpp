@@ -337,6 +337,24 @@ protected:
     StaalToetsOpties opties{};
 };
 
+// The lateral-torsional buckling chapter of a member checked in fire shows the library's values in
+// fire: its heading and a line say so, so that M_b,Rd is read as M_b,fi,t,Rd.
+TEST_F(IpeKolomLigger, TheBucklingChapterInFireSaysItsValuesAreInFire) {
+    for (int brand = 0; brand < 2; ++brand) {
+        s.IG.belcombtype = brand ? 6 : 1;
+        s.IG.bIsBrandBerekening = static_cast<decltype(s.IG.bIsBrandBerekening)>(brand);
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        const int geweigerd = krg_AantalGeweigerdeFormaten();
+        UitvoerStaal_Gedetailleerd(&p, nullptr, nullptr, 0, &s, &opties, nullptr, 0, 0);
+        EXPECT_EQ(krg_AantalGeweigerdeFormaten(), geweigerd);
+        const std::string t = Tekst(p);
+        ASSERT_NE(t.find("Kipstabiliteit"), std::string::npos) << brand;
+        EXPECT_EQ(t.find("Kipstabiliteit bij brand") != std::string::npos, brand == 1) << t;
+        EXPECT_EQ(t.find("M_b,Rd is M_b,fi,t,Rd") != std::string::npos, brand == 1) << t;
+    }
+}
+
 TEST_F(IpeKolomLigger, ChaptersInOrderWithTheLibrarysValues) {
     CKrgPagina p;
     krg_StartRapport(&p, "");

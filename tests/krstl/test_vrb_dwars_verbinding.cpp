@@ -9,6 +9,7 @@
 #include "vrbdwarsaanvullend.h"
 #include "vrbdwarstabellen.h"
 #include "vrbmain.h"
+#include "vrbniveaus.h"
 #include "vrbstruct.h"
 #include "vrbverbandberekening.h"
 
@@ -231,6 +232,34 @@ TEST_F(DwarsVerbindingTest, EndPlateByHand) {
     // No beam-web bolt checks for an end plate.
     for (int k : {0, 2, 4, 6, 10, 11}) EXPECT_EQ(u[k][0].TabelNummer, 0) << k;
     EXPECT_EQ(Maatgevend(vrb), 8);
+}
+
+// Web angles 150 x 150 x 10 (S235, fu 360), one bolt a row in each angle at the column, the bolt
+// line 40 from the heel. Block tearing of one angle leg: Anv = (140 + 45 - 2.5 22) 10 = 1300,
+// Ant = (110 - 11) 10 = 990: 0.5 360 990 / 1.25 + 235 1300 / sqrt 3 = 142560 + 176380.5 =
+// 318940.5, for the two angles 637881. The gross shear of the two legs, 235 / sqrt 3 2 hc 10, is
+// smaller and governs; it does not double with the two bolts a row (that would be 4 hc t).
+TEST_F(DwarsVerbindingTest, WebAngleGrossShearCountsTheTwoLegsOnce) {
+    STR_VERBINDING* vrb = Basis(5);
+    ASSERT_NE(vrb, nullptr);
+    auto& hk = vrb->inv.hk_lf[0];
+    hk.Keuze = 1;
+    hk.KeuzeKorteBeenKops = 0;
+    hk.L = 230;
+    hk.pg.b = hk.pg.h = 150;
+    hk.pg.tw = 10;
+    hk.mg.fyd_kwaliteit = 235;
+    hk.mg.ftd = 360;
+    Bouten(vrb, 0, 1, 0, 40);
+    const float hc = KRVRB_BepHoogteVerbindingsmiddel(vrb, 2);
+    ASSERT_GT(hc, 185.0f);
+    const double gross = 235.0 / std::sqrt(3.0) * 2 * hc * 10;
+    ASSERT_LT(gross, 637881.0);
+    KRVRB_Dwarskracht_T_4_9(vrb, 2);
+    const auto& u = vrb->ucd[7][0];
+    EXPECT_EQ(u.TabelNummer, 46209);
+    EXPECT_NEAR(u.Fud_som, gross, 2);
+    EXPECT_NEAR(u.UC, 150000 / gross, 1e-4);
 }
 
 TEST_F(DwarsVerbindingTest, TensionOnTheColumnBoltsOpensTheTensionChecks) {

@@ -177,6 +177,46 @@ TEST_F(MomentVerbindingTest, HaunchWebsLimitTheShearOfTheBoltGroup) {
     EXPECT_EQ(vrb->rsv[0].Fvud_Kriterium, 54);
 }
 
+// A base plate (connection type 1): two rows of two M20 anchors (As 245, fyb 640, fub 800),
+// bearing in the plate ample (1e6 a bolt). EN 1993-1-8 6.2.2(7): alpha_bc = 0.44 - 0.0003 640 =
+// 0.248; F2,vb,Rd = 0.248 800 (2 2 245) / 1.25 = 155,545.6 N for the group, the anchor shear that
+// governs (criterion 111 without friction). With a compressive force of 500 kN, 6.2.2(6) adds
+// Ff,Rd = 0.2 500,000 = 100,000 N and the code becomes 113.
+TEST_F(MomentVerbindingTest, BasePlateShearTakesTheAnchorsAndTheFriction) {
+    STR_VERBINDING* vrb = Gebout();
+    ASSERT_NE(vrb, nullptr);
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    inv.alg.VerbType = 1;
+    inv.btp[0][0].NRij = 2;
+    inv.btp[0][0].NBtRij = 2;
+    STR_BOUT_GEGEVENS& b = inv.btg[0][0];
+    b.A_b_s = 245;
+    b.F_y_b_d = 640;
+    b.F_t_b_d = 800;
+    for (int r = 0; r < 2; ++r) vrb->pTusRes.get()->brg[r][1][0][0].F_cud = 1e6f;
+    inv.kra_cur.kra[1].fN = 0;
+    inv.kra_cur.kra[1].fD[1] = 0;
+    inv.pa[1].Hoek = 0;
+    KRVRB_BepAfschCapLiggerlijfBouten(vrb, 2);
+    const STR_RES_DWARSKRACHT& r = vrb->rsv[0];
+    const double anker = 0.248 * 800 * (2 * 2 * 245) / 1.25;
+    EXPECT_EQ(r.FcudPlaat[0][0], 1e15f) << "no column flange under a base plate";
+    EXPECT_NEAR(r.FvudBouten[0], anker, 1.0);
+    EXPECT_NEAR(r.FvudVoorspanning[4], anker, 1.0);
+    EXPECT_EQ(r.FvudVoorspanning[5], 111.0f);
+    EXPECT_EQ(r.FvudVoorspanning[8], 0.0f);
+    EXPECT_EQ(r.FvudVoorspanning[9], 0.0f);
+    EXPECT_NEAR(r.Fvud, anker, 1.0);
+    EXPECT_EQ(r.Fvud_Kriterium, 111);
+    EXPECT_EQ(r.Artikel, 44317);  // the anchor criterion of 6.2.2(7) governs over bearing
+    inv.kra_cur.kra[1].fN = 500000;
+    KRVRB_BepAfschCapLiggerlijfBouten(vrb, 2);
+    EXPECT_NEAR(vrb->rsv[0].FvudVoorspanning[8], 100000.0, 0.5);
+    EXPECT_EQ(vrb->rsv[0].FvudVoorspanning[9], 112.0f);
+    EXPECT_NEAR(vrb->rsv[0].Fvud, anker + 100000.0, 1.0);
+    EXPECT_EQ(vrb->rsv[0].Fvud_Kriterium, 113);
+}
+
 TEST_F(MomentVerbindingTest, WeldedSideTakesTheSmallestComponent) {
     STR_VERBINDING* vrb = Verbinding(1);
     ASSERT_NE(vrb, nullptr);

@@ -1078,9 +1078,12 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
     Vrij(p, c == 0 ? 9 + (laatste ? 1 : 0) : (detail ? 12 + (laatste ? 1 : 0) : 8));
     const bool gegeven = IsSoortBelastingOpgegeven(K.soortBelasting) != 0;
     Teksten t(20156u);
+    // In fire the library's values of this chapter are those in fire: the heading and a line say so.
+    const bool brand = KRSTL_IsBrandBerekeningActief(IG) != 0;
     if (c == 1) {
-        SectieKop(p, t(1));
+        SectieKop(p, Fmt(t(1), brand ? " " + t(95) : std::string()));
         krg_PrintUnderLine(p);
+        if (brand) Regel(p, t(96));
         const int soortTekst = K.soortBelasting == 4 ? 92 : K.soortBelasting == 5 ? 93 : K.soortBelasting == 6 ? 94 : 0;
         Regel(p, t(2), K.gaffelLengte / 1000.0, soortTekst ? t(soortTekst) : std::string());
         if (!gegeven) {
@@ -1092,6 +1095,7 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
         }
     }
     if (c == 0) {
+        if (brand) Regel(p, t(96));
         KipMaatgevendDeel(K, T, p, t, start, eind, c);
         Regel(p, t(86), "");
     } else {

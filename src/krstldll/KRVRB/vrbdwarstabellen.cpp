@@ -156,7 +156,8 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_9(STR_VERBINDING* vrb, int32_t zijde) {
                                            std::fabs(hc - vLaatst), L2, btp.v[0], kr.V, 0, kant)
                                     .R;
         const float gM0 = KRSTL_Bep_Gamma_M0();
-        const float Rg = m == kWebhoeken ? n * (d.fy / gM0) / kWortel3 * 2 * hc * d.t
+        // The gross shear of the two angle legs does not grow with the bolts per row (no factor n).
+        const float Rg = m == kWebhoeken ? (d.fy / gM0) / kWortel3 * 2 * hc * d.t
                                          : (plt.fyd_reken / gM0) / kWortel3 * 2 * plt.h * plt.t;
         const float R = std::min(Rblok, Rg);
         Record r;

@@ -5,6 +5,7 @@
 
 #include "EN3P18_3.h"
 #include "EN3P18_5.h"
+#include "EN3P18_62.h"
 #include "EN3P18_626.h"
 #include "StlCapaciteit.h"
 #include "TTAssert.h"
@@ -607,6 +608,28 @@ KR_CAPI void KRVRB_BepAfschCapLiggerlijfBouten(STR_VERBINDING* vrb, int32_t zijd
             F[2 + p] = geen ? VRB_GEEN_LIMIET : static_cast<float>(afsch);
         }
         rsv.FvudBouten[0] = std::min(F[2], F[3]);
+        // Base plates (type 1): the friction under the column's normal force and the anchor shear.
+        const bool voetplaat = type == 1;
+        float N = 0.0f, V = 0.0f;
+        const STR_KRACHTEN_PER_DRSN& kr = inv.kra_cur.kra[zijde - 1];
+        KRVRB_ConvertForces(zijde, inv.pa[zijde - 1].Hoek, kr.fN, kr.fD[1], &N, &V);
+        const float wrijving = voetplaat ? EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd(N) : 0.0f;
+        float* const ankers = &rsv.FvudVoorspanning[4];
+        float* const wrijf = &rsv.FvudVoorspanning[8];
+        wrijf[0] = wrijving;
+        wrijf[1] = wrijving > 0.0f ? 112.0f : 0.0f;
+        float ankerA = 0.0f, ankerB = 0.0f;
+        if (voetplaat) {
+            float gM0 = 0, gM1k4 = 0, gM1 = 0, gM2 = 0;
+            KRSTL_Bep_Gamma_M_factoren(&gM0, &gM1k4, &gM1, &gM2);
+            const STR_BOUT_GEGEVENS& b = inv.btg[0][s];
+            double stuik = 0.0;
+            for (int r = 0; r < n; ++r) stuik += nb * t->brg[r][1][0][s].F_cud;
+            const float A = static_cast<float>(nb) * b.A_b_s * static_cast<float>(n);
+            ankers[0] = EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd(
+                static_cast<float>(stuik), b.F_y_b_d, gM2, b.F_t_b_d, methode, A, &ankerA, &ankerB);
+            ankers[1] = 111.0f;
+        }
         // The haunch webs limit the beam-web shear at the bolts: their resistance h tw fy / sqrt 3
         // is the limit, where adding it to "no limit" would leave none.
         double console = 0.0;
@@ -619,6 +642,7 @@ KR_CAPI void KRVRB_BepAfschCapLiggerlijfBouten(STR_VERBINDING* vrb, int32_t zijd
         }
         rsv.FvudLiggerLijf[0] = metConsole ? static_cast<float>(console) : VRB_GEEN_LIMIET;
         rsv.FvudVoorspanning[0] = VRB_GEEN_LIMIET;
+        if (voetplaat) rsv.FvudBouten[0] = ankers[0];
         F[0] = rsv.FcudPlaat[0][0];
         F[1] = rsv.FcudPlaat[1][0];
         F[2] = rsv.FvudBouten[0];
@@ -630,12 +654,27 @@ KR_CAPI void KRVRB_BepAfschCapLiggerlijfBouten(STR_VERBINDING* vrb, int32_t zijd
         rsv.Fvud = F[k];
         rsv.Fvud_Kriterium = 51 + k;
         rsv.Fvud_M_0 = 0.0f;
+        if (voetplaat) {
+            // Friction adds to the governing resistance; the codes of a base plate.
+            if (wrijving <= 0.001f) {
+                if (rsv.Fvud_Kriterium == 52) rsv.Fvud_Kriterium = 57;
+                else if (rsv.Fvud_Kriterium == 53) rsv.Fvud_Kriterium = 111;
+            } else {
+                rsv.Fvud_Kriterium = rsv.FvudBouten[0] <= rsv.FcudPlaat[0][0] ? 113 : 114;
+            }
+            rsv.Fvud += wrijving;
+        }
         if (rsv.Fvud_Kriterium == 54) {
             rsv.Norm = rsv.Artikel = rsv.Formule = 0;
         } else {
             rsv.Norm = 43018;
             rsv.Formule = 0;
-            rsv.Artikel = (rsv.Fvud_Kriterium == 51 || rsv.Fvud_Kriterium == 52) ? 44310 : 44311;
+            if (voetplaat) {
+                rsv.Artikel = ankerB < ankerA ? 44317 : 44312;
+                if (ankerB < ankerA) rsv.Formule = 44502;
+            } else {
+                rsv.Artikel = (rsv.Fvud_Kriterium == 51 || rsv.Fvud_Kriterium == 52) ? 44310 : 44311;
+            }
         }
     });
 }

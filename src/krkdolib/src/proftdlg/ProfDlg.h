@@ -215,10 +215,6 @@ void ProfDlg_Figuur(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRec
 int ProfDlg_SchrijfFiguurPng(const ProfielKeuzeRecord* entry, int breedte, int hoogte, const char* pad,
                              CKrgPagina* pagina);
 
-// ---- services of neighbouring parts (temporary forms may stand in) ---------------------------
-int32_t ProfRec_VanProfielNaam(const char* naam, ProfielKeuzeRecord* rec, KrGlobalArray* materialen,
-                               KrGlobalArray* profielen, int32_t rekenTypen, int32_t pakketFamilie,
-                               const STR_PRFDBS_ZOEKFILTER* filter, int16_t normVariant);
-int32_t MatLijst_MateriaalVoorProfiel(KrGlobalArray* materialen, KrGlobalArray* profielen, ProfielKeuzeRecord* rec,
-                                      int32_t pakketFamilie, int32_t rekenTypen, int32_t huidig,
-                                      const STR_PRFDBS_ZOEKFILTER* filter, int16_t normVariant);
+// The record filling from a profile name and the material choice for a profile.
+#include "MatLijst.h"
+#include "ProfVul.h"
