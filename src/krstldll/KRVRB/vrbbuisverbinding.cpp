@@ -1,0 +1,542 @@
+#include "vrbbuisverbinding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "EN3P18_3.h"
+#include "EN3P18_7.h"
+#include "KRSTL.h"
+#include "NA3.h"
+#include "StlAlloc.h"
+#include "StlCapaciteit.h"
+#include "StlProfMat.h"
+#include "TTAssert.h"
+#include "kr_guard.h"
+#include "vrbafmetingen.h"
+#include "vrbbuisgap.h"
+#include "vrbstatus.h"
+#include "vrbstruct.h"
+
+namespace {
+
+constexpr int16_t kCHS = 11, kRHS = 12;
+constexpr int32_t kTY = 11, kX = 12, kKgap = 15, kKovl = 16;
+constexpr float kGeen = 1e15f;
+
+// The code variant: true for the Eurocode variants; the older code false; another a warning.
+bool Eurocode() {
+    const int n = KRSTL_Norm();
+    if (n >= NT_EC_NL && n <= NT_EC_CEN) return true;
+    if (n != NT_TGB && n != NT_GEEN) TT_WARNING("Unknown Eurocode NA");
+    return false;
+}
+
+int Prf(int i) { return i == 4 ? 0 : i; }  // member 4 (chord side B) uses the chord's profile
+
+float SinHoek(const STR_VERBINDING* v, int i) {
+    return std::sin(v->inv.pa[i].Hoek * float(std::numbers::pi) / 180.0f);
+}
+
+float Fy(const STR_VERBINDING* v, int i, float t) {
+    return KRSTL_Bep_fyd_afh_van_t(v->inv.pa[i].fyd, t, v->inv.pg[Prf(i)].keuze_fymd);
+}
+
+int32_t Rond(const STR_VERBINDING* v, int i) { return v->inv.pg[Prf(i)].type == kCHS ? 1 : 0; }
+
+// The joint's working copy of the member forces, for one calculation.
+struct Knoop {
+    STR_VERBINDING* vrb;
+    STR_KRACHTEN_PER_DRSN kr[5];
+    float N(int i) const { return kr[i].fN; }
+};
+
+// Brace force sign: +1 tension, -1 compression, 0 unloaded; exactly +-0.1 is none of these (2).
+int Teken(float n) {
+    if (n > 0.1f) return 1;
+    if (n < -0.1f) return -1;
+    if (std::fabs(n) < 0.1f) return 0;
+    return 2;
+}
+
+void Voeg(STR_VERBINDING* v, int staaf, float N, int32_t c, int32_t f) { KRVRB_BuisVerb_Add_NiudCap(v, staaf, N, c, f); }
+
+}  // namespace
+
+KR_CAPI float KRVRB_BepGammaModelBuisverbinding() {
+    return KrGuard(1.0f, [] {
+        if (!Eurocode()) return 1.0f;
+        float g[7] = {};
+        NA3_P18_2_2_h2_Tabel_2_1_Gamma_M(0, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]);
+        return g[4];
+    });
+}
+
+KR_CAPI float KRVRB_BuisVerb_Bep_MinHoek() { return Eurocode() ? EN3_P18_7_1_2_h3_Bep_MinHoek() : 0.0f; }
+KR_CAPI float KRVRB_BuisVerb_Bep_tmin() { return Eurocode() ? EN3_P18_7_1_1_h5_Bep_tmin() : 999.0f; }
+KR_CAPI float KRVRB_BuisVerb_Bep_tmax() { return Eurocode() ? EN3_P18_7_1_1_h6_Bep_tmax() : 0.0f; }
+KR_CAPI int32_t KRVRB_BuisVerb_Bep_MaxDrsnKlasse() { return Eurocode() ? EN3_P18_7_1_2_h2_Bep_MaxDrsnKlasse() : 3; }
+KR_CAPI float KRVRB_BuisVerb_Bep_MinGap(float t1, float t2) {
+    return Eurocode() ? EN3_P18_7_1_2_h5_Bep_MinGap(t1, t2) : 0.0f;
+}
+
+KR_CAPI int32_t KRVRB_BuisVerb_MeldingKlasse(float maxKlasse) {
+    if (maxKlasse < 0 || maxKlasse > 4.001f) return 0;
+    return int(maxKlasse + 0.01f) == 1 ? 203 : 205;
+}
+
+KR_CAPI void KRVRB_BuisVerb_Add_NiudCap(STR_VERBINDING* vrb, int32_t staaf, float cap, int32_t criterium,
+                                        int32_t formule) {
+    KrGuardVoid([&] {
+        if (!vrb || staaf < 0 || staaf > 4) return;
+        STR_RES_NORMAALKRACHT& r = vrb->rsn[staaf];
+        // A full list takes no entry at all (writing at index Aantal = 4 would run past the list).
+        if (r.Aantal < 0 || r.Aantal > 3) return;
+        r.Ntud[r.Aantal] = cap;
+        r.Ntud_Kriterium[r.Aantal] = criterium;
+        r.Formule[r.Aantal] = formule;
+        ++r.Aantal;
+    });
+}
+
+KR_CAPI float KRVRB_BuisVerb_ZoekCap(const STR_VERBINDING* vrb, int32_t staaf, int32_t criterium) {
+    return KrGuard(0.0f, [&] {
+        if (!vrb || staaf < 0 || staaf > 4) return criterium ? 0.0f : kGeen;
+        const STR_RES_NORMAALKRACHT& r = vrb->rsn[staaf];
+        const int n = std::clamp<int>(r.Aantal, 0, 4);
+        float min = kGeen;
+        for (int j = 0; j < n; ++j) {
+            if (criterium != 0 && r.Ntud_Kriterium[j] == criterium) return r.Ntud[j];
+            min = std::min(min, r.Ntud[j]);
+        }
+        return criterium ? 0.0f : min;
+    });
+}
+
+KR_CAPI void KRVRB_BuisVerb_ToetsGrens(STR_VERBINDING* vrb, int32_t meldingOnder, int32_t meldingBoven, int32_t zijde,
+                                       int32_t onderdeel, int32_t formule, double waarde, double min, double max) {
+    KrGuardVoid([&] {
+        int32_t prio = 10;
+        if ((meldingBoven == 203 || meldingBoven == 205) && waarde <= max + 1.001) prio = 5;
+        int32_t m = 0;
+        if (waarde < min) m = meldingOnder;
+        else if (waarde > max) m = meldingBoven;
+        if (m == 0) return;
+        KRVRB_SetStatusBuisVerb(vrb, m, onderdeel, zijde, 0, prio, formule, float(waarde), float(min), float(max));
+    });
+}
+
+namespace {
+
+Knoop g_knoop{};  // the working copy of one calculation (single-threaded, as the member checks)
+
+float Nverh(Knoop& kn) {
+    STR_VERBINDING* v = kn.vrb;
+    const float fy0 = Fy(v, 0, v->inv.pg[0].tf);
+    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
+    const float A0 = v->inv.pg[0].a;
+    const int gov = std::fabs(kn.N(0)) <= std::fabs(kn.N(4)) ? 4 : 0;
+    v->bw[0].iStaaf[0] = gov;
+    v->bw[0].iStaaf[4] = gov == 4 ? 0 : 4;
+    float s = kn.N(gov);
+    if (v->inv.pg[0].type == kCHS) {
+        for (int i = 1; i <= v->ba.iAantalWandstaven; ++i) {
+            const float c = std::fabs(std::cos(v->inv.pa[i].Hoek * float(std::numbers::pi) / 180.0f) * kn.N(i));
+            s = kn.N(gov) > 0 ? s - c : s + c;
+        }
+    }
+    if (A0 <= 0 || !Eurocode()) return 0.0f;
+    return EN3_P18_1_5_h5_Bep_n_of_np(s / A0, fy0, gM5);
+}
+
+void SubKnoop(STR_VERBINDING* v, int k, int32_t soort, int a, int b = 0) {
+    v->bw[k].eVerbType = soort;
+    v->bw[k].iStaaf[1] = a;
+    v->bw[k].iStaaf[2] = b;
+}
+
+void InitKNGap(Knoop& kn) {
+    STR_VERBINDING* v = kn.vrb;
+    v->ba.fBeta = (ProfAfm_B(v, 1) + ProfAfm_B(v, 2) + ProfAfm_H(v, 1) + ProfAfm_H(v, 2)) / (4 * ProfAfm_B(v, 0));
+    const int s1 = Teken(kn.N(1)), s2 = Teken(kn.N(2));
+    if ((s1 == 0 && s2 == 0) || (s1 == 1 && s2 == 1) || (s1 == -1 && s2 == -1)) {
+        v->ba.iAantalSubKnopen = 2;
+        SubKnoop(v, 1, kX, 1);
+        SubKnoop(v, 2, kX, 2);
+        const bool trek = kn.N(1) > 0.1f;
+        KRVRB_SetStatusBuisVerb(v, 354, 0, 0, 32, 5, 0, kn.N(2), trek ? 0.1f : -1e15f, trek ? 1e15f : -0.1f);
+    }
+    if (s1 == -1 && s2 == 1) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kKgap, 1, 2); }
+    if (s1 == 1 && s2 == -1) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kKgap, 2, 1); }
+    if (std::fabs(kn.N(1)) > 0.1f && s2 == 0) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kX, 1); }
+    if (s1 == 0 && std::fabs(kn.N(2)) > 0.1f) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kX, 2); }
+}
+
+void BreedtesRHS(STR_VERBINDING* v, int k) {
+    const float b0 = ProfAfm_B(v, 0), t0 = v->inv.pg[0].tf, fy0 = Fy(v, 0, t0);
+    auto zet = [&](int i) {
+        if (i < 1 || i > 3) return;
+        const float ti = v->inv.pg[i].tf;
+        if (!Eurocode()) return;
+        v->bw[k].fBeffStaaf[i - 1] =
+            EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff(b0, t0, fy0, ProfAfm_B(v, i), ti, Fy(v, i, ti));
+        v->bw[k].fBepStaaf[i - 1] = EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep(b0, t0, ProfAfm_B(v, i));
+    };
+    const int32_t soort = v->bw[k].eVerbType;
+    if (soort == kTY || soort == kX) zet(v->bw[k].iStaaf[1]);
+    else if (soort == kKgap) { zet(v->bw[k].iStaaf[1]); zet(v->bw[k].iStaaf[2]); }
+}
+
+}  // namespace
+
+KR_CAPI void KRVRB_InitBuisVerbinding(STR_VERBINDING* vrb) {
+    KrGuardVoid([&] {
+        Knoop& kn = g_knoop;
+        kn.vrb = vrb;
+        const int32_t type = vrb->inv.alg.VerbType;
+        if (type == 11 || type == 12) vrb->ba.iAantalWandstaven = 1;
+        else if (type == 13) vrb->ba.iAantalWandstaven = 2;
+        else if (type == 14) vrb->ba.iAantalWandstaven = 3;
+        else TT_WARNING("Unknown connection type");
+        for (int i = 0; i < 5; ++i) kn.kr[i] = vrb->inv.kra_cur.kra[i];
+        const float t0 = vrb->inv.pg[0].tf;
+        vrb->ba.fGamma = t0 > 0 ? ProfAfm_B(vrb, 0) / (2 * t0) : 0.0f;
+        vrb->ba.fNverh = Nverh(kn);
+        const bool rhs = vrb->inv.pg[0].type == kRHS;
+        if (rhs) {
+            vrb->ba.eAllesVierkant = 1;
+            for (int i = 0; i <= vrb->ba.iAantalWandstaven; ++i)
+                if (std::fabs(ProfAfm_H(vrb, i) - ProfAfm_B(vrb, i)) > 0.1f) vrb->ba.eAllesVierkant = 0;
+        }
+        if (type == 11 || type == 12) {
+            vrb->ba.fBeta = ProfAfm_B(vrb, 1) / ProfAfm_B(vrb, 0);
+            vrb->ba.iAantalSubKnopen = 1;
+            SubKnoop(vrb, 1, type, 1);
+        } else if (type == 13) {
+            const float g = KRVRB_BuisVerb_Bep_Gap(vrb, 1, 2);
+            vrb->bw[1].fGap = vrb->bw[2].fGap = g;
+            // Overlap joints are not computed yet: no sub-node, so no resistances and no unity check.
+            if (g >= 0) InitKNGap(kn);
+        } else if (type == 14) {
+            // The sub-nodes of a KT joint are not built yet: no sub-node.
+        } else {
+            TT_WARNING("Unknown connection type");
+        }
+        const int nk = std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3);
+        if (vrb->inv.pg[0].type != kCHS) {
+            for (int k = 1; k <= nk; ++k) {
+                if (vrb->bw[k].eVerbType == kKovl || !Eurocode()) continue;
+                const float tf0 = vrb->inv.pg[0].tf;
+                const float fy0 = KRSTL_Bep_fyd_afh_van_t(vrb->inv.pa[0].fyd, vrb->inv.pg[0].tw,
+                                                          vrb->inv.pg[0].keuze_fymd);
+                vrb->bw[k].fAlpha = EN3_P18_7_5_2_1_Tabel_7_12_en_7_21_Bep_alpha(vrb->inv.pg[1].type, tf0,
+                                                                                vrb->bw[k].fGap);
+                // Only the hollow-section chord's shear area is built (the I/H chord's is not yet).
+                vrb->bw[k].fAv = EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av(ProfAfm_H(vrb, 0), ProfAfm_B(vrb, 0), tf0,
+                                                                   vrb->bw[k].fAlpha);
+                vrb->bw[k].fFvud = fy0 * vrb->bw[k].fAv / std::sqrt(3.0f);
+            }
+        }
+        for (int k = 1; k <= 3; ++k) {
+            for (int j = 0; j < 3; ++j) vrb->bw[k].fBeffStaaf[j] = vrb->bw[k].fBepStaaf[j] = vrb->bw[k].fBmStaaf[j] = 0;
+            vrb->bw[k].fBeffStfOverlappend = vrb->bw[k].fBeffStfOverlapt = 0;
+        }
+        if (rhs)
+            for (int k = 1; k <= nk; ++k) BreedtesRHS(vrb, k);
+    });
+}
+
+namespace {
+
+struct Grens {
+    float min = -kGeen, max = kGeen;
+    int32_t klasse = 0, art = 0;
+};
+
+Grens RhsRange(const STR_VERBINDING* v, int32_t soort, int32_t groep, int32_t item, int32_t sub, int16_t type) {
+    Grens g;
+    if (!Eurocode()) return g;  // the older code has no limits (the joint is stopped by message 206)
+    EN3_P18_7_5_2_1_Tabel_7_8_RHS_Range(soort, 1, groep, item, sub, type, ProfAfm_B(v, 0), v->inv.pg[0].tf,
+                                        v->ba.fBeta, &g.min, &g.max, &g.klasse, &g.art);
+    return g;
+}
+
+Grens ShsRange(int32_t soort, int32_t sel, int16_t type) {
+    Grens g;
+    if (!Eurocode()) return g;
+    EN3_P18_7_5_2_1_Tabel_7_9_SHS_Range(soort, sel, type, 0, &g.min, &g.max, &g.art);
+    return g;
+}
+
+void Toets(STR_VERBINDING* v, const Grens& g, int32_t onder, int32_t boven, int32_t deel, float w) {
+    if (g.klasse) boven = KRVRB_BuisVerb_MeldingKlasse(g.max);
+    KRVRB_BuisVerb_ToetsGrens(v, onder, boven, 0, deel, g.art, w, g.min, g.max);
+}
+
+int32_t SoortVoorSHS(const STR_VERBINDING* v, int k) { return v->bw[k].eVerbType; }
+
+void GeldigheidSHS(STR_VERBINDING* v, int k) {
+    const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tf;
+    const int32_t soort = SoortVoorSHS(v, k);
+    const int16_t tc = v->inv.pg[0].type;
+    Toets(v, ShsRange(soort, 2, tc), 214, 213, 1, b0 / t0);
+    Toets(v, ShsRange(soort, 3, tc), 216, 215, 1, h0 / b0);
+    const int od = v->bw[k].iStfOverlapt;
+    const int n = v->ba.iAantalWandstaven;
+    for (int i = 1; i <= n; ++i) {
+        if (i == od) continue;
+        const int16_t ti = v->inv.pg[i].type;
+        const float bi = ProfAfm_B(v, i);
+        KRVRB_BuisVerb_ToetsGrens(v, 232, 233, 0, i + 1, 0, bi / b0, -kGeen, 1.0);
+        if (soort == kTY || soort == kX) {
+            Toets(v, ShsRange(soort, 1, ti), 232, 233, i + 1, bi / b0);
+        } else if (soort == kKgap) {
+            const int j = od ? od : (i == 1 ? std::min(n, 3) : 1);
+            Toets(v, ShsRange(soort, 1, ti), 226, 225, i + 1, (bi + ProfAfm_B(v, j)) / (2 * bi));
+        } else if (soort != kKovl) {
+            TT_WARNING("Unknown connection type");
+        }
+        Toets(v, ShsRange(soort, 3, ti), 228, 227, i + 1, ProfAfm_H(v, i) / bi);
+    }
+}
+
+void GeldigheidRHS(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tf;
+    const float c0 = float(v->inv.pg[0].default_klasse);
+    const int32_t soort = v->bw[k].eVerbType;
+    Toets(v, RhsRange(v, soort, 4, 1, 1, 0), 216, 215, 1, h0 / b0);
+    for (int item : {1, 2}) {
+        const Grens g = RhsRange(v, soort, 5, item, 1, 0);
+        Toets(v, g, 334, 212, 1, b0 / t0);
+        Toets(v, g, 214, 213, 1, h0 / t0);
+        Toets(v, RhsRange(v, soort, 5, item, 2, 0), 0, 0, 1, c0);
+    }
+    Toets(v, RhsRange(v, soort, 5, 3, 1, 0), 0, 0, 1, c0);
+    for (int i = 1; i <= v->ba.iAantalWandstaven; ++i) {
+        const int16_t ti = v->inv.pg[i].type;
+        const float bi = ProfAfm_B(v, i), hi = ProfAfm_H(v, i), t = v->inv.pg[i].tw;
+        const int32_t mo = ti == kCHS ? 230 : 232, mb = ti == kCHS ? 231 : 233;
+        KRVRB_BuisVerb_ToetsGrens(v, 232, 233, 0, i + 1, 0, bi / b0, -kGeen, 1.0);
+        const int reeks[5][3] = {{1, 1, 0}, {1, 2, 1}, {1, 2, 2}, {1, 3, 0}, {1, 4, 0}};
+        for (const auto& r : reeks) {
+            Grens g = RhsRange(v, soort, r[0], r[1], r[2], ti);
+            g.klasse = 0;  // these rows are width ratios
+            Toets(v, g, mo, mb, i + 1, bi / b0);
+        }
+        const float ci = float(v->inv.pg[i].default_klasse);
+        if (kn.N(i) >= 0) {
+            Toets(v, RhsRange(v, soort, 3, 1, 1, ti), 336, 221, i + 1, bi / t);
+            Toets(v, RhsRange(v, soort, 3, 2, 1, ti), 336, 221, i + 1, hi / t);
+        } else {
+            const Grens g = RhsRange(v, soort, 2, 1, 1, ti);
+            Toets(v, g, 335, 222, i + 1, hi / t);
+            Toets(v, g, 336, 221, i + 1, bi / t);
+            for (const auto& r : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 1}})
+                Toets(v, RhsRange(v, soort, 2, r.first, r.second, ti), 0, 0, i + 1, ci);
+        }
+        Grens g = RhsRange(v, soort, 4, 1, 1, ti);
+        g.min -= 0.001f;
+        g.max += 0.001f;
+        Toets(v, g, 228, 227, i + 1, hi / bi);
+    }
+    const bool ovAlsX = soort == kX && v->inv.alg.VerbType == 13 && v->bw[k].fGap < 0;
+    if (soort == kKgap || (soort == kX && v->inv.alg.VerbType != 12 && !ovAlsX)) {
+        const Grens g = RhsRange(v, kKgap, 6, 2, 1, 0);
+        const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+        const float gmin = std::max(g.min * b0, KRVRB_BuisVerb_Bep_MinGap(v->inv.pg[a].tf, v->inv.pg[b].tf));
+        KRVRB_SetStatusBuisVerb(v, 241, 10, a + 1, 24, -5, g.art, v->bw[k].fGap, gmin, kGeen);
+        KRVRB_SetStatusBuisVerb(v, 240, 10, a + 1, 24, -5, g.art, v->bw[k].fGap, -kGeen, g.max * b0);
+    }
+    // The overlap ranges (kinds 12 as overlap and 16) are not built with the overlap joints.
+}
+
+bool Blokkeert(const STR_VERBINDING* v) {
+    int16_t pos = 0;
+    KRVRB_GetMinError(v, VRB_PRIORITEIT_BLOKKEREND, &pos);
+    return pos > 0;
+}
+
+}  // namespace
+
+KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k) {
+    KrGuardVoid([&] {
+        if (k < 1 || k > 3) return;
+        Knoop& kn = g_knoop;
+        kn.vrb = vrb;
+        const float m = KRVRB_BuisVerb_Bep_MinHoek(), tmin = KRVRB_BuisVerb_Bep_tmin(), tmax = KRVRB_BuisVerb_Bep_tmax();
+        const float maxKl = float(KRVRB_BuisVerb_Bep_MaxDrsnKlasse());
+        for (int i = 0; i <= 4; ++i) {
+            const int p = Prf(i);
+            if (vrb->inv.pg[p].geladen != 1 || vrb->inv.kra_cur.kra[i].fN >= 0) continue;
+            KRVRB_BuisVerb_ToetsGrens(vrb, 0, maxKl <= 1.0f ? 203 : 205, 0, i + 1, 0, vrb->inv.pg[p].default_klasse,
+                                      -kGeen, maxKl);
+        }
+        for (int i = 0; i <= vrb->ba.iAantalWandstaven; ++i)
+            KRVRB_BuisVerb_ToetsGrens(vrb, 206, 207, 0, i + 1, 0, vrb->inv.pg[i].tw, tmin, tmax);
+        for (int i = 0; i <= 2; ++i)
+            for (int j = i + 1; j <= 3; ++j) {
+                if (!vrb->inv.pa[i].Keuze || !vrb->inv.pa[j].Keuze) continue;
+                const float h = std::fmod(std::fabs(vrb->inv.pa[j].Hoek - vrb->inv.pa[i].Hoek), 180.0f);
+                const int32_t mld = i == 0 ? 244 : 245;
+                KRVRB_BuisVerb_ToetsGrens(vrb, mld, mld, 0, i + 1, 0, h, m, 180 - m);
+            }
+        const int32_t soort = vrb->bw[k].eVerbType;
+        if (soort == kKgap) {
+            const int a = vrb->bw[k].iStaaf[1], b = vrb->bw[k].iStaaf[2];
+            KRVRB_SetStatusBuisVerb(vrb, 241, 10, a + 1, 24, -5, 0, vrb->bw[k].fGap,
+                                    KRVRB_BuisVerb_Bep_MinGap(vrb->inv.pg[a].tf, vrb->inv.pg[b].tf), kGeen);
+        } else if (soort != kTY && soort != kX) {
+            // Overlap sub-nodes are not formed yet; another kind is unknown.
+            TT_WARNING("Unknown connection type");
+        }
+        if (vrb->inv.pg[0].type == kRHS) {
+            if (vrb->ba.eAllesVierkant == 1) {
+                const int16_t n = vrb->nstat;
+                GeldigheidSHS(vrb, k);
+                if (Blokkeert(vrb)) {
+                    vrb->bw[k].eTabelVierkant = 0;
+                    vrb->nstat = n;
+                } else {
+                    vrb->bw[k].eTabelVierkant = 1;
+                }
+            }
+            GeldigheidRHS(kn, k);
+        } else {
+            // Only the rectangular chord's ranges are built; circular and I/H chords are not yet.
+            TT_WARNING("Unknown section type");
+        }
+    });
+}
+
+namespace {
+
+// K gap joint on a rectangular chord: Table 7.10 when the square tables apply, else Table 7.12.
+void CapaciteitRHS_KGap(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    if (!Eurocode()) {
+        // The older code: every failure mode leaves a capacity of 0 (criterion 0, formula 0).
+        for (int i : {v->bw[k].iStaaf[1], v->bw[k].iStaaf[2]}) Voeg(v, i, 0, 0, 0);
+        return;
+    }
+    const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
+    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
+    const float beta = v->ba.fBeta, gamma = v->ba.fGamma, n = v->ba.fNverh;
+    const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+    float N = 0;
+    int32_t c = 0, f = 0;
+    if (v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1) {
+        const float kn_ = EN3_P18_7_5_2_1_Tabel_7_10_kn(n, beta);
+        for (int i : {a, b}) {
+            EN3_P18_7_5_2_1_Tabel_7_10_KNgap_ChordFaceFailure(b0, t0, ProfAfm_B(v, 1), ProfAfm_B(v, 2), SinHoek(v, i),
+                                                              fy0, gM5, gamma, kn_, Rond(v, i), &N, &c, &f);
+            Voeg(v, i, N, c, f);
+        }
+        return;
+    }
+    const STR_BUISVERBINDING_WANDSTAVEN& w = v->bw[k];
+    const float V1 = std::sin((180.0f - v->inv.pa[1].Hoek) * float(std::numbers::pi) / 180.0f) * std::fabs(kn.N(1));
+    const float V2 = SinHoek(v, 2) * std::fabs(kn.N(2));
+    for (auto [koord, V] : {std::pair{0, V1}, std::pair{4, V2}}) {
+        const float fy = KRSTL_Bep_fyd_afh_van_t(v->inv.pa[koord].fyd, t0, v->inv.pg[0].keuze_fymd);
+        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordShear_chord(v->inv.pg[0].a, w.fAv, fy, gM5, V, w.fFvud, &N, &c, &f);
+        Voeg(v, koord, N, c, f);
+    }
+    const float kn_ = EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(n, beta);
+    for (int i : {a, b}) {
+        const float s = SinHoek(v, i), hi = ProfAfm_H(v, i), bi = ProfAfm_B(v, i), ti = v->inv.pg[i].tw;
+        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure(b0, t0, ProfAfm_H(v, a), ProfAfm_H(v, b), ProfAfm_B(v, a),
+                                                          ProfAfm_B(v, b), s, fy0, gM5, gamma, kn_, Rond(v, a), &N, &c,
+                                                          &f);
+        Voeg(v, i, N, c, f);
+        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordShear_brace(fy0, w.fAv, gM5, s, &N, &c, &f);
+        Voeg(v, i, N, c, f);
+        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_BraceFailure(hi, bi, ti, w.fBeffStaaf[i - 1], Fy(v, i, ti), gM5, Rond(v, i),
+                                                      &N, &c, &f);
+        Voeg(v, i, N, c, f);
+        EN3_P18_7_5_2_1_Tabel_7_12_PunchingShear(t0, fy0, gM5, s, hi, bi, w.fBepStaaf[i - 1], beta, gamma, &N, &c, &f);
+        Voeg(v, i, N, c, f);
+    }
+    (void)h0;
+}
+
+void ToetsSubKnoop(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    // Only the K gap joint on a rectangular chord is computed yet; other chords and kinds give no
+    // capacities, so their braces get the unity check of an empty list.
+    if (v->inv.pg[0].type == kRHS && v->bw[k].eVerbType == kKgap) CapaciteitRHS_KGap(kn, k);
+}
+
+void UnityChecks(STR_VERBINDING* v) {
+    for (int i = 0; i <= 4; ++i) {
+        if (v->inv.pa[i].Keuze != 1) continue;
+        STR_RES_NORMAALKRACHT& r = v->rsn[i];
+        float Nrd = 0;
+        const int n = std::clamp<int>(r.Aantal, 0, 4);
+        if (n >= 1) {
+            int best = 0;
+            for (int j = 1; j < n; ++j)
+                if (r.Ntud[j] < r.Ntud[best]) best = j;
+            r.Maatgevende = int16_t(best + 1);
+            Nrd = r.Ntud[best];
+        }
+        const float N = std::fabs(v->inv.kra_cur.kra[i].fN);
+        float uc;
+        if (Nrd > 1e-6f) uc = std::min(N / Nrd, 999.0f);
+        else uc = N <= KRSTL_NGrensWaarde(v->inv.pg[Prf(i)].a) ? 0.0f : 999.0f;
+        v->ucn[i].UC = uc;
+    }
+}
+
+// Gives the members their input yield strength back on every way out of the calculation, also
+// when a step throws, so the user's input is never left changed.
+struct FydTerug {
+    STR_VERBINDING* v;
+    float fyd[5];
+    bool aanwezig[5];
+    explicit FydTerug(STR_VERBINDING* vrb) : v(vrb) {
+        for (int i = 0; i < 5; ++i) {
+            aanwezig[i] = v->inv.pa[i].Keuze != 0;
+            fyd[i] = v->inv.pa[i].fyd;
+        }
+    }
+    ~FydTerug() {
+        for (int i = 0; i < 5; ++i)
+            if (aanwezig[i]) v->inv.pa[i].fyd = fyd[i];
+    }
+};
+
+}  // namespace
+
+KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
+    KrGuardVoid([&] {
+        FydTerug terug(vrb);
+        for (int i = 0; i < 5; ++i) {
+            if (!vrb->inv.pa[i].Keuze) continue;
+            const int p = Prf(i);
+            if (i < 4 && vrb->inv.pg[p].keuze_fymd == 1) {
+                if (Eurocode()) vrb->inv.mg[i].fymd = vrb->inv.mg[i].fyd_kwaliteit;
+                vrb->inv.pa[i].fyd = vrb->inv.mg[i].fymd;
+            }
+            if (i == 4) vrb->inv.pa[4].fyd = vrb->inv.pa[0].fyd;
+            const float fy = KRSTL_Bep_fyd_afh_van_t(vrb->inv.pa[i].fyd, vrb->inv.pg[p].tf, vrb->inv.pg[p].keuze_fymd);
+            // The section records exist only in a record with its heap parts, five of them.
+            STR_DOORSN_STAALSTAAF* dg = vrb->inv.ig.DG.get();
+            if (dg && i < int(KRSTL_Dg_Count(&vrb->inv.ig.DG))) {
+                dg[i].fMG_fyd = dg[i].fMG_sigma_plooi = fy;
+                dg[i].fMG_tau_plooi = KRSTL_Bep_Tauyd(fy);
+            }
+        }
+        // The classes are taken as they stand in the profile data (default_klasse); the member
+        // check that derives them is not run here yet.
+        KRVRB_InitBuisVerbinding(vrb);
+        Knoop& kn = g_knoop;
+        const int nk = std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3);
+        for (int k = 1; k <= nk; ++k) {
+            KRVRB_BuisVerb_ControleSubKnoop(vrb, k);
+            if (Blokkeert(vrb)) return;
+            ToetsSubKnoop(kn, k);
+        }
+        UnityChecks(vrb);
+    });
+}

@@ -1,0 +1,155 @@
+// The lattice-joint calculation of hollow sections: a K gap joint of square sections computed
+// through the joint (EN 1993-1-8 Tables 7.10 and 7.12 by hand), the Table 7.8 range check that
+// refuses a joint, and the capacity list.
+#include <cmath>
+
+#include "plat_krlib.h"
+#include "vrb_test.h"
+#include "vrbbuisverbinding.h"
+#include "vrbstatus.h"
+#include "vrbstruct.h"
+
+namespace {
+
+class BuisVerbTest : public vrbtest::VrbTest {
+protected:
+    void SetUp() override {
+        vrbtest::VrbTest::SetUp();
+        KRLIB_SetNormStaal(2);
+    }
+    void TearDown() override {
+        KRLIB_SetNormStaal(2);
+        vrbtest::VrbTest::TearDown();
+    }
+
+    static void Buis(STR_VERBINDING* v, int i, float h, float b, float t) {
+        STR_PROFIEL_GEG& p = v->inv.pg[i];
+        p.geladen = 1;
+        p.type = 12;
+        p.h = h;
+        p.b = b;
+        p.tw = p.tf = t;
+        p.a = h * b - (h - 2 * t) * (b - 2 * t);
+        p.default_klasse = 1;
+    }
+
+    // Chord SHS 150 x t0 (both ends), braces SHS 90 x 5 at 45 and 135 degrees with e = 10, S355;
+    // brace 1 compressed, brace 2 in tension, 300 kN each.
+    static std::unique_ptr<STR_VERBINDING> KKnoop(float t0 = 8) {
+        auto v = Kaal(13);
+        Buis(v.get(), 0, 150, 150, t0);
+        Buis(v.get(), 1, 90, 90, 5);
+        Buis(v.get(), 2, 90, 90, 5);
+        for (int i : {0, 1, 2, 4}) {
+            v->inv.pa[i].Keuze = 1;
+            v->inv.pa[i].fyd = 355;
+        }
+        v->inv.pa[1].Hoek = 45;
+        v->inv.pa[2].Hoek = 135;
+        v->inv.pa[1].Exc = v->inv.pa[2].Exc = 10;
+        v->inv.kra_cur.kra[1].fN = -300000;
+        v->inv.kra_cur.kra[2].fN = 300000;
+        return v;
+    }
+
+    static int16_t Zoek(const STR_VERBINDING* v, int32_t melding) {
+        int16_t pos = 0;
+        KRVRB_ZoekStatus(v, 1, melding, -1, -1, -1, -1, -1, -1, -1, -1, &pos);
+        return pos;
+    }
+};
+
+TEST_F(BuisVerbTest, KGapJointOfSquareSectionsThroughTheCalculation) {
+    auto v = KKnoop();
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    // Gap (75 + 10) / tan 45 - 45 / sin 45, twice: 2 (85 - 63.6396) = 42.72 >= t1 + t2 and within
+    // Table 7.8's 0.5 (1 - beta) b0 .. 1.5 (1 - beta) b0 = 30 .. 90 (beta = 360 / 600 = 0.6).
+    EXPECT_EQ(v->ba.iAantalSubKnopen, 1);
+    EXPECT_EQ(v->bw[1].eVerbType, 15);
+    EXPECT_EQ(v->bw[1].iStaaf[1], 1) << "the compressed brace first";
+    EXPECT_EQ(v->bw[1].iStaaf[2], 2);
+    EXPECT_NEAR(v->bw[1].fGap, 42.7208f, 1e-3);
+    EXPECT_EQ(v->bw[1].eTabelVierkant, 1) << "all square and within Table 7.9";
+    EXPECT_EQ(Zoek(v.get(), 241), 0);
+    // Table 7.10 chord face, n = 0 so kn = 1: 8.9 sqrt(9.375) 355 64 / sin 45 (90 + 90) / 300
+    // = 525351.8 for each brace (sin 135 = sin 45); the only failure mode of the square tables.
+    for (int i : {1, 2}) {
+        ASSERT_EQ(v->rsn[i].Aantal, 1) << i;
+        EXPECT_NEAR(v->rsn[i].Ntud[0], 525351.8f, 2.0f) << i;
+        EXPECT_EQ(v->rsn[i].Maatgevende, 1);
+        // UC = 300000 / 525351.8 = 0.57105.
+        EXPECT_NEAR(v->ucn[i].UC, 0.57105f, 1e-4) << i;
+    }
+    EXPECT_FLOAT_EQ(v->ucn[0].UC, 0) << "an unloaded chord with no capacity";
+}
+
+TEST_F(BuisVerbTest, NotAllSquareUsesTheRectangularTables) {
+    auto v = KKnoop();
+    v->inv.pg[2].h = 90.2f;  // brace 2 no longer square: Table 7.12
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    ASSERT_EQ(v->rsn[1].Aantal, 4);
+    // Chord face, Table 7.12: 8.9 sqrt(9.375) 355 64 / sin 45 (90 + 90 + 90 + 90.2) / 600 = 525643.7.
+    EXPECT_NEAR(v->rsn[1].Ntud[0], 525643.7f, 2.0f);
+    // Brace failure: beff = 10 / 18.75 (355 8) / (355 5) 90 = 76.8;
+    // 355 5 (2 90 - 4 5 + 90 + 76.8) = 580070.
+    EXPECT_NEAR(v->rsn[1].Ntud[2], 580070.0f, 1.0f);
+    EXPECT_EQ(v->rsn[1].Maatgevende, 1);
+    // UC = 300000 / 525643.7 = 0.57073.
+    EXPECT_NEAR(v->ucn[1].UC, 0.57073f, 1e-4);
+}
+
+TEST_F(BuisVerbTest, Table78RefusesASlenderChord) {
+    auto v = KKnoop(4);
+    v->inv.pa[4].fyd = 235;  // the calculation works with the chord's own, then gives this back
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    // b0 / t0 = 150 / 4 = 37.5 > 35 (Table 7.8, K gap joint): message 212, blocking.
+    const int16_t pos = Zoek(v.get(), 212);
+    ASSERT_GT(pos, 0);
+    const STR_VRB_STATUS& s = v->stat[pos - 1];
+    EXPECT_EQ(s.Prioriteit, 10);
+    EXPECT_EQ(s.Formule, 44357);
+    EXPECT_NEAR(s.Waarde, 37.5f, 0.01f);
+    EXPECT_NEAR(s.Max, 35.0f, 0.01f);
+    EXPECT_GT(Zoek(v.get(), 213), 0) << "h0 / t0 = 37.5 too";
+    EXPECT_EQ(v->rsn[1].Aantal, 0) << "no resistances after a blocking message";
+    EXPECT_FLOAT_EQ(v->ucn[1].UC, 0);
+    EXPECT_FLOAT_EQ(v->inv.pa[4].fyd, 235) << "the input yield strength is given back";
+}
+
+TEST_F(BuisVerbTest, CapacityListHoldsFourAndFindsTheSmallest) {
+    auto v = Kaal(13);
+    EXPECT_FLOAT_EQ(KRVRB_BuisVerb_ZoekCap(v.get(), 1, 0), 1e15f) << "empty list";
+    const float cap[5] = {40, 30, 50, 35, 10};
+    for (int j = 0; j < 5; ++j) KRVRB_BuisVerb_Add_NiudCap(v.get(), 1, cap[j], 60 + j, 1000 + j);
+    EXPECT_EQ(v->rsn[1].Aantal, 4);
+    EXPECT_FLOAT_EQ(KRVRB_BuisVerb_ZoekCap(v.get(), 1, 0), 30) << "the fifth (10) is dropped";
+    EXPECT_FLOAT_EQ(KRVRB_BuisVerb_ZoekCap(v.get(), 1, 62), 50);
+    EXPECT_FLOAT_EQ(KRVRB_BuisVerb_ZoekCap(v.get(), 1, 99), 0);
+    KRVRB_BuisVerb_Add_NiudCap(v.get(), 5, 1, 1, 1);  // no such member: ignored
+}
+
+TEST_F(BuisVerbTest, LimitsByCodeVariant) {
+    struct Geval {
+        int norm;
+        float minHoek, tmin, tmax, gap45;
+        int32_t klasse;
+    };
+    // Clause 7.1: 30 degrees, 2.5 .. 25 mm, gap t1 + t2, class 2; the older code has no tube rules.
+    for (const Geval& g : {Geval{2, 30, 2.5f, 25, 9, 2}, Geval{4, 30, 2.5f, 25, 9, 2}, Geval{1, 0, 999, 0, 0, 3}}) {
+        KRLIB_SetNormStaal(g.norm);
+        EXPECT_FLOAT_EQ(KRVRB_BuisVerb_Bep_MinHoek(), g.minHoek) << g.norm;
+        EXPECT_FLOAT_EQ(KRVRB_BuisVerb_Bep_tmin(), g.tmin) << g.norm;
+        EXPECT_FLOAT_EQ(KRVRB_BuisVerb_Bep_tmax(), g.tmax) << g.norm;
+        EXPECT_FLOAT_EQ(KRVRB_BuisVerb_Bep_MinGap(4, 5), g.gap45) << g.norm;
+        EXPECT_EQ(KRVRB_BuisVerb_Bep_MaxDrsnKlasse(), g.klasse) << g.norm;
+    }
+    KRLIB_SetNormStaal(1);
+    EXPECT_FLOAT_EQ(KRVRB_BepGammaModelBuisverbinding(), 1.0f);
+    KRLIB_SetNormStaal(2);
+    EXPECT_FLOAT_EQ(KRVRB_BepGammaModelBuisverbinding(), 1.0f) << "Dutch annex gamma_M5";
+    EXPECT_EQ(KRVRB_BuisVerb_MeldingKlasse(1), 203);
+    EXPECT_EQ(KRVRB_BuisVerb_MeldingKlasse(2), 205);
+    EXPECT_EQ(KRVRB_BuisVerb_MeldingKlasse(5), 0);
+}
+
+}  // namespace
