@@ -152,4 +152,38 @@ TEST_F(BuisVerbTest, LimitsByCodeVariant) {
     EXPECT_EQ(KRVRB_BuisVerb_MeldingKlasse(5), 0);
 }
 
+TEST_F(BuisVerbTest, ThreeBraceJointNeverWritesAFifthCapacity) {
+    auto v = Kaal(14);
+    Buis(v.get(), 0, 150, 150, 8);
+    const float hoek[4] = {0, 45, 135, 90};
+    const float N[4] = {0, -300000, 200000, -100000};
+    for (int i = 0; i <= 3; ++i) {
+        if (i) Buis(v.get(), i, 90, 90, 5);
+        v->inv.pa[i].Keuze = 1;
+        v->inv.pa[i].fyd = 355;
+        v->inv.pa[i].Hoek = hoek[i];
+        v->inv.kra_cur.kra[i].fN = N[i];
+    }
+    v->ba.fGamma = 9.375f;
+    v->ba.fBeta = 0.6f;
+    const float vol[4] = {600000, 700000, 800000, 650000};
+    v->rsn[1].Aantal = 4;
+    for (int j = 0; j < 4; ++j) v->rsn[1].Ntud[j] = vol[j];
+    v->ucn[1].UC = 0.9f;
+    EN3_P18_7_Tabel_7_6_Tabel_7_15(v.get());
+    // Table 7.15 with Table 7.12's chord face: 8.9 sqrt(9.375) 355 64 / sin 45 (270 + 270) / 900
+    // = 525351.8; compression (300000 sin 45 + 100000) / (525351.8 sin 45) = 312132 / 371477.6
+    // = 0.84024 does not exceed 0.9: nothing written.
+    EXPECT_FLOAT_EQ(v->ucn[1].UC, 0.9f);
+    EXPECT_FLOAT_EQ(v->rsn[1].Ntud[2], 800000);
+    v->ucn[1].UC = 0.5f;
+    EN3_P18_7_Tabel_7_6_Tabel_7_15(v.get());
+    EXPECT_NEAR(v->ucn[1].UC, 0.84024f, 1e-4) << "brace 1 has the largest force";
+    EXPECT_EQ(v->rsn[1].Aantal, 4) << "the full list takes no fifth entry";
+    EXPECT_EQ(v->rsn[1].Maatgevende, 3) << "it replaces the largest capacity";
+    EXPECT_NEAR(v->rsn[1].Ntud[2], 525351.8f, 2.0f);
+    EXPECT_EQ(v->rsn[1].Ntud_Kriterium[2], 73);
+    EXPECT_FLOAT_EQ(v->rsn[1].Ntud[0], 600000);
+}
+
 }  // namespace

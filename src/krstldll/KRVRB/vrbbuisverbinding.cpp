@@ -540,3 +540,62 @@ KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
         UnityChecks(vrb);
     });
 }
+
+KR_CAPI void EN3_P18_7_Tabel_7_6_Tabel_7_15(STR_VERBINDING* vrb) {
+    KrGuardVoid([&] {
+        float bsom = 0, hsom = 0, s[4] = {};
+        for (int i = 1; i <= 3; ++i) {
+            bsom += ProfAfm_B(vrb, i);
+            hsom += ProfAfm_H(vrb, i);
+            s[i] = SinHoek(vrb, i);
+        }
+        const float t0 = vrb->inv.pg[0].tw, fy0 = Fy(vrb, 0, t0);
+        const float gM5 = KRVRB_BepGammaModelBuisverbinding(), gamma = vrb->ba.fGamma;
+        const bool ec = Eurocode();
+        float N1 = 0;
+        int32_t c = 0, f = 0;
+        if (vrb->inv.pg[0].type == kCHS) {
+            float gap = -kGeen;
+            for (int k = 1; k <= std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3); ++k) gap = std::max(gap, vrb->bw[k].fGap);
+            const float kp = ec ? EN3_P18_7_4_2_Tabel_7_2_kp(vrb->ba.fNverh) : 0.0f;
+            const float kg = ec ? EN3_P18_7_4_2_Tabel_7_2_kg(gamma, gap, t0) : 0.0f;
+            EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1_via_Tabel_7_6(ProfAfm_H(vrb, 0), t0, bsom, s[1], fy0, gM5,
+                                                                             kg, kp, &N1, &c, &f);
+        } else {
+            const float kn = ec ? EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(vrb->ba.fNverh, vrb->ba.fBeta) : 0.0f;
+            EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure_via_Tabel_7_15(ProfAfm_B(vrb, 0), t0, bsom, hsom, s[1],
+                                                                             fy0, gM5, gamma, kn, &N1, &c, &f);
+        }
+        float druk = 0, trek = 0, maxN = 0;
+        int q = 0;
+        for (int i = 1; i <= 3; ++i) {
+            const float n = vrb->inv.kra_cur.kra[i].fN;
+            druk += std::fabs(std::min(n, 0.0f)) * s[i];
+            trek += std::max(n, 0.0f) * s[i];
+            if (std::fabs(n) > maxN) {
+                maxN = std::fabs(n);
+                q = i;
+            }
+        }
+        const float noemer = N1 * s[1];
+        if (q == 0 || std::fabs(noemer) <= 1e-15f) return;  // no force, or no capacity to divide by
+        const float uc = std::max(druk, trek) / noemer;
+        if (uc <= vrb->ucn[q].UC + 1e-5f) return;
+        STR_RES_NORMAALKRACHT& r = vrb->rsn[q];
+        int j = std::clamp<int>(r.Aantal, 0, 4);
+        if (j == 4) {
+            // A full list never takes a fifth entry: the result replaces its largest capacity,
+            // which governs least.
+            j = 0;
+            for (int m = 1; m < 4; ++m)
+                if (r.Ntud[m] > r.Ntud[j]) j = m;
+        } else {
+            r.Aantal = int16_t(j + 1);
+        }
+        r.Maatgevende = int16_t(j + 1);
+        r.Ntud[j] = N1;
+        r.Ntud_Kriterium[j] = 73;
+        r.Formule[j] = f;
+        vrb->ucn[q].UC = uc;
+    });
+}

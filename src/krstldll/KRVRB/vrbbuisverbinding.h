@@ -35,3 +35,5 @@ KR_CAPI void KRVRB_InitBuisVerbinding(STR_VERBINDING* vrb);
 KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k);
 // The whole calculation of a joint.
 KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb);
+// Tables 7.6 and 7.15: the chord face of a three-brace K/N joint on a circular or rectangular chord.
+KR_CAPI void EN3_P18_7_Tabel_7_6_Tabel_7_15(STR_VERBINDING* vrb);
