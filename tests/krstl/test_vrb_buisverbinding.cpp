@@ -186,4 +186,37 @@ TEST_F(BuisVerbTest, ThreeBraceJointNeverWritesAFifthCapacity) {
     EXPECT_FLOAT_EQ(v->rsn[1].Ntud[0], 600000);
 }
 
+TEST_F(BuisVerbTest, BraceAnglesOfTheInput) {
+    struct Geval {
+        int32_t type;
+        float t1, t2;
+        int32_t melding;
+        float min, max;
+    };
+    // T joint at 29 degrees: below the 30 of clause 7.1.2, the absolute limit (244, 30 .. none).
+    // K joint with brace 2 at 100 and brace 1 at 120: closer than 30 degrees (245, 30 .. 90).
+    for (const Geval& g : {Geval{11, 29, 0, 244, 30, 1e15f}, Geval{13, 120, 100, 245, 30, 90}}) {
+        auto v = Kaal(g.type);
+        v->inv.pa[1].Keuze = 1;
+        v->inv.pa[1].Hoek = g.t1;
+        if (g.type == 13) {
+            v->inv.pa[2].Keuze = 1;
+            v->inv.pa[2].Hoek = g.t2;
+        }
+        KRVRB_InvoerControleBuisverbinding(v.get());
+        ASSERT_EQ(v->nstat, 1) << g.type;
+        EXPECT_EQ(v->stat[0].Melding, g.melding);
+        EXPECT_EQ(v->stat[0].Prioriteit, 10);
+        EXPECT_NEAR(v->stat[0].Min, g.min, 0.01f);
+        if (g.max < 1e14f) {
+            EXPECT_NEAR(v->stat[0].Max, g.max, 0.01f);
+        }
+    }
+    auto v = Kaal(11);
+    v->inv.pa[1].Keuze = 1;
+    v->inv.pa[1].Hoek = 30;
+    KRVRB_InvoerControleBuisverbinding(v.get());
+    EXPECT_EQ(v->nstat, 0) << "30 degrees is allowed";
+}
+
 }  // namespace

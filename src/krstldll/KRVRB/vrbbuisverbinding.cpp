@@ -59,7 +59,9 @@ int Teken(float n) {
     return 2;
 }
 
-void Voeg(STR_VERBINDING* v, int staaf, float N, int32_t c, int32_t f) { KRVRB_BuisVerb_Add_NiudCap(v, staaf, N, c, f); }
+void Voeg(STR_VERBINDING* v, int staaf, float N, int32_t c, int32_t f) {
+    KRVRB_BuisVerb_Add_NiudCap(v, staaf, N, c, f);
+}
 
 }  // namespace
 
@@ -364,7 +366,8 @@ KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k) {
         if (k < 1 || k > 3) return;
         Knoop& kn = g_knoop;
         kn.vrb = vrb;
-        const float m = KRVRB_BuisVerb_Bep_MinHoek(), tmin = KRVRB_BuisVerb_Bep_tmin(), tmax = KRVRB_BuisVerb_Bep_tmax();
+        const float m = KRVRB_BuisVerb_Bep_MinHoek();
+        const float tmin = KRVRB_BuisVerb_Bep_tmin(), tmax = KRVRB_BuisVerb_Bep_tmax();
         const float maxKl = float(KRVRB_BuisVerb_Bep_MaxDrsnKlasse());
         for (int i = 0; i <= 4; ++i) {
             const int p = Prf(i);
@@ -556,11 +559,12 @@ KR_CAPI void EN3_P18_7_Tabel_7_6_Tabel_7_15(STR_VERBINDING* vrb) {
         int32_t c = 0, f = 0;
         if (vrb->inv.pg[0].type == kCHS) {
             float gap = -kGeen;
-            for (int k = 1; k <= std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3); ++k) gap = std::max(gap, vrb->bw[k].fGap);
+            for (int k = 1; k <= std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3); ++k)
+                gap = std::max(gap, vrb->bw[k].fGap);
             const float kp = ec ? EN3_P18_7_4_2_Tabel_7_2_kp(vrb->ba.fNverh) : 0.0f;
             const float kg = ec ? EN3_P18_7_4_2_Tabel_7_2_kg(gamma, gap, t0) : 0.0f;
-            EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1_via_Tabel_7_6(ProfAfm_H(vrb, 0), t0, bsom, s[1], fy0, gM5,
-                                                                             kg, kp, &N1, &c, &f);
+            EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1_via_Tabel_7_6(ProfAfm_H(vrb, 0), t0, bsom, s[1], fy0,
+                                                                             gM5, kg, kp, &N1, &c, &f);
         } else {
             const float kn = ec ? EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(vrb->ba.fNverh, vrb->ba.fBeta) : 0.0f;
             EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure_via_Tabel_7_15(ProfAfm_B(vrb, 0), t0, bsom, hsom, s[1],
@@ -597,5 +601,35 @@ KR_CAPI void EN3_P18_7_Tabel_7_6_Tabel_7_15(STR_VERBINDING* vrb) {
         r.Ntud_Kriterium[j] = 73;
         r.Formule[j] = f;
         vrb->ucn[q].UC = uc;
+    });
+}
+
+KR_CAPI void KRVRB_InvoerControleBuisverbindingHoekCheck(STR_VERBINDING* vrb, int32_t staaf, double hoek, double min,
+                                                         double max) {
+    KrGuardVoid([&] {
+        const double m = KRVRB_BuisVerb_Bep_MinHoek();
+        // 244: the absolute limits of the standard; 245: the spacing to a neighbouring brace.
+        if (hoek < min && min <= m)
+            KRVRB_SetStatusBuisVerb(vrb, 244, staaf + 1, 0, 0, -10, 44381, float(hoek), float(min), kGeen);
+        else if (hoek > max && max >= 180 - m)
+            KRVRB_SetStatusBuisVerb(vrb, 244, staaf + 1, 0, 0, -10, 44381, float(hoek), -kGeen, float(max));
+        else
+            KRVRB_SetStatusBuisVerb(vrb, 245, staaf + 1, 0, 0, -10, 44381, float(hoek), float(min), float(max));
+    });
+}
+
+KR_CAPI void KRVRB_InvoerControleBuisverbinding(STR_VERBINDING* vrb) {
+    KrGuardVoid([&] {
+        const double m = KRVRB_BuisVerb_Bep_MinHoek();
+        const double t1 = vrb->inv.pa[1].Hoek, t2 = vrb->inv.pa[2].Hoek, t3 = vrb->inv.pa[3].Hoek;
+        if (!vrb->inv.pa[2].Keuze) {
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 1, t1, m, 180 - m);
+        } else if (!vrb->inv.pa[3].Keuze) {
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 1, t1, m, 180 - m);
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 2, t2, m, t1 - m);
+        } else {
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 1, t1, t3 + m, 180 - m);
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 2, t2, m, t3 - m);
+        }
     });
 }

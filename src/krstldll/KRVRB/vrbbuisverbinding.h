@@ -37,3 +37,7 @@ KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k);
 KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb);
 // Tables 7.6 and 7.15: the chord face of a three-brace K/N joint on a circular or rectangular chord.
 KR_CAPI void EN3_P18_7_Tabel_7_6_Tabel_7_15(STR_VERBINDING* vrb);
+// The brace angles of the input, before any calculation (messages 244 and 245).
+KR_CAPI void KRVRB_InvoerControleBuisverbinding(STR_VERBINDING* vrb);
+KR_CAPI void KRVRB_InvoerControleBuisverbindingHoekCheck(STR_VERBINDING* vrb, int32_t staaf, double hoek, double min,
+                                                         double max);
