@@ -31,6 +31,7 @@ protected:
         p.tw = p.tf = t;
         p.a = h * b - (h - 2 * t) * (b - 2 * t);
         p.default_klasse = 1;
+        v->inv.mg[i].Gamma_M0 = 1.0f;
     }
 
     // Chord SHS 150 x t0 (both ends), braces SHS 90 x 5 at 45 and 135 degrees with e = 10, S355;
@@ -80,7 +81,13 @@ TEST_F(BuisVerbTest, KGapJointOfSquareSectionsThroughTheCalculation) {
         // UC = 300000 / 525351.8 = 0.57105.
         EXPECT_NEAR(v->ucn[i].UC, 0.57105f, 1e-4) << i;
     }
-    EXPECT_FLOAT_EQ(v->ucn[0].UC, 0) << "an unloaded chord with no capacity";
+    // Chord ends in tension (N = 0): A fy / gamma_M0 = (150^2 - 134^2) 355 = 4544 355 = 1613120.
+    for (int i : {0, 4}) {
+        ASSERT_EQ(v->rsn[i].Aantal, 1) << i;
+        EXPECT_NEAR(v->rsn[i].Ntud[0], 1613120.0f, 1.0f) << i;
+        EXPECT_EQ(v->rsn[i].Ntud_Kriterium[0], 62);
+        EXPECT_FLOAT_EQ(v->ucn[i].UC, 0);
+    }
 }
 
 TEST_F(BuisVerbTest, NotAllSquareUsesTheRectangularTables) {
@@ -88,6 +95,7 @@ TEST_F(BuisVerbTest, NotAllSquareUsesTheRectangularTables) {
     v->inv.pg[2].h = 90.2f;  // brace 2 no longer square: Table 7.12
     KRVRB_BerekeningBuisVerbinding(v.get());
     ASSERT_EQ(v->rsn[1].Aantal, 4);
+    EXPECT_EQ(v->rsn[0].Aantal, 2) << "chord shear in the gap and the section";
     // Chord face, Table 7.12: 8.9 sqrt(9.375) 355 64 / sin 45 (90 + 90 + 90 + 90.2) / 600 = 525643.7.
     EXPECT_NEAR(v->rsn[1].Ntud[0], 525643.7f, 2.0f);
     // Brace failure: beff = 10 / 18.75 (355 8) / (355 5) 90 = 76.8;

@@ -405,10 +405,8 @@ KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k) {
                 }
             }
             GeldigheidRHS(kn, k);
-        } else {
-            // Only the rectangular chord's ranges are built; circular and I/H chords are not yet.
-            TT_WARNING("Unknown section type");
         }
+        // The ranges of circular and I/H chords are not built yet; such chords get no resistances.
     });
 }
 
@@ -463,11 +461,35 @@ void CapaciteitRHS_KGap(Knoop& kn, int k) {
     (void)h0;
 }
 
+// Cross-section resistance of chord end i (0 or 4) in tension or compression.
+void ToetsDrsn(Knoop& kn, int i) {
+    STR_VERBINDING* v = kn.vrb;
+    const int p = Prf(i);
+    const STR_PROFIEL_GEG& pg = v->inv.pg[p];
+    const float fy = Fy(v, i, pg.tf), gM0 = v->inv.mg[p].Gamma_M0;
+    // A record without its section records uses the class and yield stress of the profile data.
+    const STR_DOORSN_STAALSTAAF* dg = v->inv.ig.DG.get();
+    const bool metDG = dg && i < int(KRSTL_Dg_Count(&v->inv.ig.DG));
+    const int32_t klasse = metDG ? dg[i].ePG_Klasse : pg.default_klasse;
+    float N = 0;
+    int32_t f = 0;
+    if (kn.N(i) >= 0)
+        KRSTL_BepTrekCapDrsn(&pg, &v->inv.ig, klasse, pg.a, fy, gM0, &N, &f);
+    else
+        KRSTL_BepDrukCapDrsn(klasse, pg.a, fy, gM0, v->inv.pg4[p].a, metDG ? dg[i].fMG_sigma_plooi : fy,
+                             v->inv.mg[p].Gamma_M1_Klasse_4, &N, &f);
+    Voeg(v, i, N, 62, f);
+}
+
 void ToetsSubKnoop(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
     // Only the K gap joint on a rectangular chord is computed yet; other chords and kinds give no
     // capacities, so their braces get the unity check of an empty list.
     if (v->inv.pg[0].type == kRHS && v->bw[k].eVerbType == kKgap) CapaciteitRHS_KGap(kn, k);
+    if (k == 1) {
+        ToetsDrsn(kn, 0);
+        ToetsDrsn(kn, 4);
+    }
 }
 
 void UnityChecks(STR_VERBINDING* v) {
