@@ -32,6 +32,7 @@ protected:
         p.a = h * b - (h - 2 * t) * (b - 2 * t);
         p.default_klasse = 1;
         v->inv.mg[i].Gamma_M0 = 1.0f;
+        v->inv.mg[i].fyd_kwaliteit = 355;
     }
 
     // Chord SHS 150 x t0 (both ends), braces SHS 90 x 5 at 45 and 135 degrees with e = 10, S355;
@@ -81,6 +82,10 @@ TEST_F(BuisVerbTest, KGapJointOfSquareSectionsThroughTheCalculation) {
         // UC = 300000 / 525351.8 = 0.57105.
         EXPECT_NEAR(v->ucn[i].UC, 0.57105f, 1e-4) << i;
     }
+    // Full-strength fillet weld of a 5 mm S355 brace on an S355 chord (EN 1993-1-8 4.5.3 with
+    // 7.1.1(4), fu 490 of EN 1993-1-1 Table 3.1, beta_w 0.9, gamma_M2 1.25, gamma_M0 1.0):
+    // a = sqrt 2 (355 0.9 1.25) / (490 1.0) 5 = 1.41421 0.81505 5 = 5.763.
+    EXPECT_NEAR(v->inv.pa[1].MinKeeldikte, 5.763f, 0.002f);
     // Chord ends in tension (N = 0): A fy / gamma_M0 = (150^2 - 134^2) 355 = 4544 355 = 1613120.
     for (int i : {0, 4}) {
         ASSERT_EQ(v->rsn[i].Aantal, 1) << i;
@@ -225,6 +230,32 @@ TEST_F(BuisVerbTest, BraceAnglesOfTheInput) {
     v->inv.pa[1].Hoek = 30;
     KRVRB_InvoerControleBuisverbinding(v.get());
     EXPECT_EQ(v->nstat, 0) << "30 degrees is allowed";
+}
+
+TEST_F(BuisVerbTest, SubNodesOfAKGapJointByTheBraceForces) {
+    struct Geval {
+        float N1, N2;
+        int32_t knopen, soort, a, b;
+        bool melding354;
+    };
+    // Opposite forces: one K gap sub-node with the compressed brace first; equal signs or one
+    // brace unloaded: X sub-nodes, the equal signs with message 354.
+    const Geval gevallen[] = {{-100, 100, 1, 15, 1, 2, false},
+                              {100, -100, 1, 15, 2, 1, false},
+                              {-100, -100, 2, 12, 1, 0, true},
+                              {100, 0, 1, 12, 1, 0, false},
+                              {0, -100, 1, 12, 2, 0, false}};
+    for (const Geval& g : gevallen) {
+        auto v = KKnoop();
+        v->inv.kra_cur.kra[1].fN = g.N1;
+        v->inv.kra_cur.kra[2].fN = g.N2;
+        KRVRB_InitBuisVerbinding(v.get());
+        EXPECT_EQ(v->ba.iAantalSubKnopen, g.knopen) << g.N1 << " " << g.N2;
+        EXPECT_EQ(v->bw[1].eVerbType, g.soort) << g.N1 << " " << g.N2;
+        EXPECT_EQ(v->bw[1].iStaaf[1], g.a) << g.N1 << " " << g.N2;
+        EXPECT_EQ(v->bw[1].iStaaf[2], g.b) << g.N1 << " " << g.N2;
+        EXPECT_EQ(Zoek(v.get(), 354) > 0, g.melding354) << g.N1 << " " << g.N2;
+    }
 }
 
 }  // namespace

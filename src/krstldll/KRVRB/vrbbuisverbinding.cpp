@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "EN3P18.h"
 #include "EN3P18_3.h"
 #include "EN3P18_7.h"
 #include "KRSTL.h"
@@ -15,6 +16,7 @@
 #include "kr_guard.h"
 #include "vrbafmetingen.h"
 #include "vrbbuisgap.h"
+#include "vrblas.h"
 #include "vrbstatus.h"
 #include "vrbstruct.h"
 
@@ -175,10 +177,10 @@ void InitKNGap(Knoop& kn) {
 }
 
 void BreedtesRHS(STR_VERBINDING* v, int k) {
-    const float b0 = ProfAfm_B(v, 0), t0 = v->inv.pg[0].tf, fy0 = Fy(v, 0, t0);
+    const float b0 = ProfAfm_B(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
     auto zet = [&](int i) {
         if (i < 1 || i > 3) return;
-        const float ti = v->inv.pg[i].tf;
+        const float ti = v->inv.pg[i].tw;
         if (!Eurocode()) return;
         v->bw[k].fBeffStaaf[i - 1] =
             EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff(b0, t0, fy0, ProfAfm_B(v, i), ti, Fy(v, i, ti));
@@ -555,6 +557,17 @@ KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
         // The classes are taken as they stand in the profile data (default_klasse); the member
         // check that derives them is not run here yet.
         KRVRB_InitBuisVerbinding(vrb);
+        // Weld throats of the braces, by the weaker of the brace and the chord (EN 1993-1-8 4.5.3).
+        const float fyRand = vrb->inv.pg[0].geladen == 1 ? vrb->inv.mg[0].fyd_kwaliteit : kGeen;
+        for (int i = 1; i <= std::clamp<int>(vrb->ba.iAantalWandstaven, 0, 3); ++i) {
+            if (vrb->inv.pg[i].geladen != 1) continue;
+            STR_MATERIAAL_GEG& mg = vrb->inv.mg[i];
+            mg.staalsoort = KRSTL_BepalingStaalsoort(mg.fyd_kwaliteit);
+            const int32_t zwakst = mg.fyd_kwaliteit > fyRand ? KRSTL_BepalingStaalsoort(fyRand) : mg.staalsoort;
+            const float a = Eurocode() ? EN3_P18_4_5_3_MinLasDikte_BuisVerb(mg.staalsoort, vrb->inv.pg[i].tf, zwakst)
+                                       : 9999.0f;
+            vrb->inv.pa[i].MinKeeldikte = std::max(a, KRVRB_BepAbsMinLasAfmeting());
+        }
         Knoop& kn = g_knoop;
         const int nk = std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3);
         for (int k = 1; k <= nk; ++k) {
