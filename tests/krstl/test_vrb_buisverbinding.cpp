@@ -258,4 +258,47 @@ TEST_F(BuisVerbTest, SubNodesOfAKGapJointByTheBraceForces) {
     }
 }
 
+TEST_F(BuisVerbTest, TJointOnACircularChord) {
+    // Chord CHS 168.3 x t0, brace CHS 88.9 x 5 square to it, S355, brace compressed 200 kN.
+    auto maak = [](float t0) {
+        auto v = Kaal(11);
+        const float d[2] = {168.3f, 88.9f}, t[2] = {t0, 5};
+        for (int i : {0, 1}) {
+            Buis(v.get(), i, d[i], d[i], t[i]);
+            v->inv.pg[i].type = 11;
+            v->inv.pg[i].a = 3.14159265f * (d[i] - t[i]) * t[i];
+        }
+        for (int i : {0, 1, 4}) {
+            v->inv.pa[i].Keuze = 1;
+            v->inv.pa[i].fyd = 355;
+        }
+        v->inv.pa[1].Hoek = 90;
+        v->inv.kra_cur.kra[1].fN = -200000;
+        return v;
+    };
+    auto v = maak(8);
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    ASSERT_EQ(v->rsn[1].Aantal, 2);
+    // Table 7.2 chord face, n = 0 so kp = 1: gamma^0.2 kp fy0 t0^2 / sin 90 (2.8 + 14.2 beta^2)
+    // with gamma = 168.3 / 16 = 10.519, beta = 88.9 / 168.3 = 0.52822: 1.60103 22720 6.76209 = 245969.7.
+    EXPECT_NEAR(v->rsn[1].Ntud[0], 245969.7f, 2.0f);
+    // Punching shear (d1 <= d0 - 2 t0): fy0 / sqrt 3 t0 pi d1 (1 + 1) / 2 = 457940.8.
+    EXPECT_NEAR(v->rsn[1].Ntud[1], 457940.8f, 3.0f);
+    // UC = 200000 / 245969.7 = 0.81311.
+    EXPECT_NEAR(v->ucn[1].UC, 0.81311f, 1e-4);
+    // Table 7.1: d0 / t0 = 168.3 / 3 = 56.1 above 50 refuses the joint with message 211.
+    v = maak(3);
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    const int16_t pos = Zoek(v.get(), 211);
+    ASSERT_GT(pos, 0);
+    EXPECT_EQ(v->stat[pos - 1].Prioriteit, 10);
+    EXPECT_EQ(v->stat[pos - 1].Formule, 44350);
+    EXPECT_EQ(v->rsn[1].Aantal, 0);
+    float lo = 0, hi = 0;
+    int32_t klasse = 0, art = 0;
+    EN3_P18_7_4_1_Tabel_7_1_CHS_Range(1, 2, 1, 0, 0, &lo, &hi, &klasse, &art);
+    EXPECT_FLOAT_EQ(hi, 2);
+    EXPECT_EQ(klasse, 1) << "quantity 2 row 1: at most class 2";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "EN3P18.h"
 #include "EN3P18_3.h"
+#include "EN3P18_5.h"
 #include "EN3P18_7.h"
 #include "KRSTL.h"
 #include "NA3.h"
@@ -355,6 +356,33 @@ void GeldigheidRHS(Knoop& kn, int k) {
     // The overlap ranges (kinds 12 as overlap and 16) are not built with the overlap joints.
 }
 
+void GeldigheidCHS(STR_VERBINDING* v, int k) {
+    const float d0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, c0 = float(v->inv.pg[0].default_klasse);
+    const int32_t soort = v->bw[k].eVerbType;
+    const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+    const float ta = a >= 1 ? v->inv.pg[a].tf : 0, tb = b >= 1 ? v->inv.pg[b].tf : 0;
+    auto reeks = [&](int32_t sel, int32_t sub) {
+        Grens g;
+        if (Eurocode()) EN3_P18_7_4_1_Tabel_7_1_CHS_Range(1, sel, sub, ta, tb, &g.min, &g.max, &g.klasse, &g.art);
+        return g;
+    };
+    const int n = std::min<int>(v->ba.iAantalWandstaven, 3);
+    float emin = -kGeen, emax = kGeen;
+    if (Eurocode()) EN3_P18_5_1_5_frm_5_1b(d0, &emin, &emax);
+    for (int i = 1; i <= n; ++i) KRVRB_BuisVerb_ToetsGrens(v, 239, 238, 0, i + 1, 0, v->inv.pa[i].Exc, emin, emax);
+    const int32_t x = soort == kX ? 3 : 2;
+    for (int i = 1; i <= n; ++i) {
+        const float di = ProfAfm_H(v, i), ti = v->inv.pg[i].tw;
+        Toets(v, reeks(1, 0), 230, 231, i + 1, di / d0);
+        Toets(v, reeks(x, 1), 0, 0, i + 1, c0);
+        Toets(v, reeks(x, 2), 210, 211, i + 1, d0 / t0);
+        Toets(v, reeks(4, 1), 0, 0, i + 1, float(v->inv.pg[i].default_klasse));
+        Toets(v, reeks(4, 2), 209, 220, i + 1, di / ti);
+        if (soort == kKovl) Toets(v, reeks(5, 0), 243, 242, i + 1, v->bw[k].fOvPerc);
+        if (soort == kKgap) Toets(v, reeks(6, 0), 241, 240, i + 1, v->bw[k].fGap);
+    }
+}
+
 bool Blokkeert(const STR_VERBINDING* v) {
     int16_t pos = 0;
     KRVRB_GetMinError(v, VRB_PRIORITEIT_BLOKKEREND, &pos);
@@ -407,8 +435,10 @@ KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k) {
                 }
             }
             GeldigheidRHS(kn, k);
+        } else if (vrb->inv.pg[0].type == kCHS) {
+            GeldigheidCHS(vrb, k);
         }
-        // The ranges of circular and I/H chords are not built yet; such chords get no resistances.
+        // The ranges of I/H chords are not built yet; such chords get no resistances.
     });
 }
 
@@ -483,11 +513,54 @@ void ToetsDrsn(Knoop& kn, int i) {
     Voeg(v, i, N, 62, f);
 }
 
+// Circular chord, Table 7.2: T/Y, X and K gap joints.
+void CapaciteitCHS(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    const int32_t soort = v->bw[k].eVerbType;
+    const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+    if (!Eurocode()) {
+        for (int i : {a, b})
+            if (i >= 1) Voeg(v, i, 0, 0, 0);
+        return;
+    }
+    const float d0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
+    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
+    const float kp = EN3_P18_7_4_2_Tabel_7_2_kp(v->ba.fNverh);
+    float N = 0;
+    int32_t c = 0, f = 0;
+    auto pons = [&](int i) {
+        EN3_P18_7_4_2_Tabel_7_2_PunchingShear(d0, t0, ProfAfm_H(v, i), SinHoek(v, i), fy0, gM5, &N, &c, &f);
+        Voeg(v, i, N, c, f);
+    };
+    if (soort == kTY) {
+        EN3_P18_7_4_2_Tabel_7_2_TY_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, v->ba.fGamma, v->ba.fBeta, kp, &N,
+                                                    &c, &f);
+        Voeg(v, a, N, c, f);
+        pons(a);
+    } else if (soort == kX) {
+        EN3_P18_7_4_2_Tabel_7_2_X_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, v->ba.fBeta, kp, &N, &c, &f);
+        Voeg(v, a, N, c, f);
+        pons(a);
+    } else if (soort == kKgap) {
+        const float kg = EN3_P18_7_4_2_Tabel_7_2_kg(v->ba.fGamma, v->bw[k].fGap, t0);
+        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1(d0, t0, ProfAfm_H(v, a), SinHoek(v, a), fy0, gM5, kg, kp,
+                                                           &N, &c, &f);
+        Voeg(v, a, N, c, f);
+        pons(a);
+        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval2(d0, t0, ProfAfm_H(v, b), SinHoek(v, b), fy0, gM5, kg, kp,
+                                                           &N, &c, &f);
+        Voeg(v, b, N, c, f);
+        pons(b);
+    }
+}
+
 void ToetsSubKnoop(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
-    // Only the K gap joint on a rectangular chord is computed yet; other chords and kinds give no
-    // capacities, so their braces get the unity check of an empty list.
+    // Computed yet: the K gap joint on a rectangular chord and the T/Y, X and K gap joints on a
+    // circular chord; other chords and kinds give no capacities, so their braces get the unity
+    // check of an empty list.
     if (v->inv.pg[0].type == kRHS && v->bw[k].eVerbType == kKgap) CapaciteitRHS_KGap(kn, k);
+    if (v->inv.pg[0].type == kCHS) CapaciteitCHS(kn, k);
     if (k == 1) {
         ToetsDrsn(kn, 0);
         ToetsDrsn(kn, 4);
@@ -576,6 +649,39 @@ KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
             ToetsSubKnoop(kn, k);
         }
         UnityChecks(vrb);
+    });
+}
+
+KR_CAPI void EN3_P18_7_4_1_Tabel_7_1_CHS_Range(int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij, float t1,
+                                               float t2, float* ondergrens, float* bovengrens, int32_t* bKlasse,
+                                               int32_t* iArt) {
+    KrGuardVoid([&] {
+        float lo = -kGeen, hi = kGeen;
+        int32_t klasse = 0;
+        switch (grootheid) {
+            case 1: lo = 0.2f, hi = 1.0f; break;
+            case 2:
+            case 3:
+            case 4:
+                if (rij == 1) {
+                    hi = 2.0f;  // cross-section class 2
+                    klasse = 1;
+                } else {
+                    if (grootheid != 4) lo = 10.0f;
+                    hi = grootheid == 3 ? 40.0f : 50.0f;
+                }
+                break;
+            case 5:
+                lo = EN3_P18_7_1_2_h6_Bep_MinOvlPerc();
+                hi = EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(bVerborgenNaadGelast);
+                break;
+            case 6: lo = KRVRB_BuisVerb_Bep_MinGap(t1, t2); break;
+            default: break;
+        }
+        if (ondergrens) *ondergrens = lo;
+        if (bovengrens) *bovengrens = hi;
+        if (bKlasse) *bKlasse = klasse;
+        if (iArt) *iArt = 44350;
     });
 }
 

@@ -41,3 +41,7 @@ KR_CAPI void EN3_P18_7_Tabel_7_6_Tabel_7_15(STR_VERBINDING* vrb);
 KR_CAPI void KRVRB_InvoerControleBuisverbinding(STR_VERBINDING* vrb);
 KR_CAPI void KRVRB_InvoerControleBuisverbindingHoekCheck(STR_VERBINDING* vrb, int32_t staaf, double hoek, double min,
                                                          double max);
+// Table 7.1: ranges of validity of joints on circular chords (article 44350).
+KR_CAPI void EN3_P18_7_4_1_Tabel_7_1_CHS_Range(int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij, float t1,
+                                               float t2, float* ondergrens, float* bovengrens, int32_t* bKlasse,
+                                               int32_t* iArt);
