@@ -301,4 +301,25 @@ TEST_F(BuisVerbTest, TJointOnACircularChord) {
     EXPECT_EQ(klasse, 1) << "quantity 2 row 1: at most class 2";
 }
 
+TEST_F(BuisVerbTest, TJointOfSquareSections) {
+    // Chord SHS 150 x 8, brace SHS 90 x 5 square to it, S355, brace compressed 100 kN.
+    auto v = Kaal(11);
+    Buis(v.get(), 0, 150, 150, 8);
+    Buis(v.get(), 1, 90, 90, 5);
+    for (int i : {0, 1, 4}) {
+        v->inv.pa[i].Keuze = 1;
+        v->inv.pa[i].fyd = 355;
+    }
+    v->inv.pa[1].Hoek = 90;
+    v->inv.kra_cur.kra[1].fN = -100000;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    EXPECT_EQ(v->bw[1].eTabelVierkant, 1);
+    ASSERT_EQ(v->rsn[1].Aantal, 1);
+    // Table 7.10, beta = 0.6, kn = 1: fy0 t0^2 / ((1 - beta) sin 90) (2 beta / sin 90 + 4 sqrt(1 - beta))
+    // = 355 64 / 0.4 (1.2 + 2.529822) = 56800 3.729822 = 211853.9.
+    EXPECT_NEAR(v->rsn[1].Ntud[0], 211853.9f, 2.0f);
+    // UC = 100000 / 211853.9 = 0.47202.
+    EXPECT_NEAR(v->ucn[1].UC, 0.47202f, 1e-4);
+}
+
 }  // namespace

@@ -554,12 +554,41 @@ void CapaciteitCHS(Knoop& kn, int k) {
     }
 }
 
+// T/Y or X joint on a rectangular chord: Table 7.10 when the square tables apply, else Table 7.11
+// for beta up to 0.85. The side-wall, interpolation, brace and punching modes for larger beta are
+// not built yet: such a brace gets no capacity (the unity check of an empty list).
+void CapaciteitRHS_TYX(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    const int a = v->bw[k].iStaaf[1];
+    const float beta = v->ba.fBeta;
+    const bool vierkant = v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1;
+    if (!vierkant && beta > 0.8501f) return;
+    if (!Eurocode()) {
+        Voeg(v, a, 0, 0, 0);
+        return;
+    }
+    const float t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0), gM5 = KRVRB_BepGammaModelBuisverbinding();
+    float N = 0;
+    int32_t c = 0, f = 0;
+    if (vierkant)
+        EN3_P18_7_5_2_1_Tabel_7_10_TYX_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, beta,
+                                                        EN3_P18_7_5_2_1_Tabel_7_10_kn(v->ba.fNverh, beta),
+                                                        Rond(v, a), &N, &c, &f);
+    else
+        EN3_P18_7_5_2_1_Tabel_7_11_TYX_ChordFaceFailure_beta_max_0_85(
+            t0, SinHoek(v, a), fy0, gM5, beta, EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(v->ba.fNverh, beta),
+            ProfAfm_H(v, a) / ProfAfm_B(v, 0), Rond(v, a), &N, &c, &f);
+    Voeg(v, a, N, c, f);
+}
+
 void ToetsSubKnoop(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
-    // Computed yet: the K gap joint on a rectangular chord and the T/Y, X and K gap joints on a
-    // circular chord; other chords and kinds give no capacities, so their braces get the unity
+    // Computed yet: the K gap and (beta up to 0.85) T/Y and X joints on a rectangular chord and
+    // the T/Y, X and K gap joints on a circular chord; other chords and kinds give no capacities, so their braces get the unity
     // check of an empty list.
     if (v->inv.pg[0].type == kRHS && v->bw[k].eVerbType == kKgap) CapaciteitRHS_KGap(kn, k);
+    if (v->inv.pg[0].type == kRHS && (v->bw[k].eVerbType == kTY || v->bw[k].eVerbType == kX))
+        CapaciteitRHS_TYX(kn, k);
     if (v->inv.pg[0].type == kCHS) CapaciteitCHS(kn, k);
     if (k == 1) {
         ToetsDrsn(kn, 0);
