@@ -584,8 +584,8 @@ void CapaciteitRHS_TYX(Knoop& kn, int k) {
 void ToetsSubKnoop(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
     // Computed yet: the K gap and (beta up to 0.85) T/Y and X joints on a rectangular chord and
-    // the T/Y, X and K gap joints on a circular chord; other chords and kinds give no capacities, so their braces get the unity
-    // check of an empty list.
+    // the T/Y, X and K gap joints on a circular chord; other chords and kinds give no capacities,
+    // so their braces get the unity check of an empty list.
     if (v->inv.pg[0].type == kRHS && v->bw[k].eVerbType == kKgap) CapaciteitRHS_KGap(kn, k);
     if (v->inv.pg[0].type == kRHS && (v->bw[k].eVerbType == kTY || v->bw[k].eVerbType == kX))
         CapaciteitRHS_TYX(kn, k);
