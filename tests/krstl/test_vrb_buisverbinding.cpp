@@ -322,4 +322,16 @@ TEST_F(BuisVerbTest, TJointOfSquareSections) {
     EXPECT_NEAR(v->ucn[1].UC, 0.47202f, 1e-4);
 }
 
+TEST_F(BuisVerbTest, OlderCodeHasNoTubeRules) {
+    auto v = KKnoop();
+    KRLIB_SetNormStaal(1);
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    // Least wall thickness 999: every member gets message 206 with priority 10, so nothing is computed.
+    const int16_t pos = Zoek(v.get(), 206);
+    ASSERT_GT(pos, 0);
+    EXPECT_EQ(v->stat[pos - 1].Prioriteit, 10);
+    EXPECT_EQ(v->rsn[1].Aantal, 0);
+    EXPECT_EQ(v->rsn[0].Aantal, 0);
+}
+
 }  // namespace
