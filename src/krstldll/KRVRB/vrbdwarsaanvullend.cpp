@@ -5,7 +5,6 @@
 
 #include "EN3P18_7.h"
 #include "KRSTL.h"
-#include "NA3.h"
 #include "StlCapaciteit.h"
 #include "StlProfMat.h"
 #include "kr_guard.h"
@@ -17,6 +16,7 @@
 #include "vrbdwarsregels.h"
 #include "vrbdwarstabellen.h"
 #include "vrbniveaus.h"
+#include "vrbbuisverbinding.h"
 #include "vrbstatus.h"
 #include "vrbstruct.h"
 #include "vrbutil.h"
@@ -24,14 +24,6 @@
 using namespace vrbdwars;
 
 namespace {
-
-// gamma_M5 of Table 2.1 (joints of hollow sections), read here from the table itself; 1.0 when the
-// table gives none.
-float GammaM5() {
-    float g[7] = {};
-    NA3_P18_2_2_h2_Tabel_2_1_Gamma_M(0, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]);
-    return g[4] > 0 ? g[4] : 1.0f;
-}
 
 // Class 1 limit c/t of an outstand in compression.
 float KlasseGrens1(const STR_VERBINDING* vrb, float fy) {
@@ -221,7 +213,8 @@ void KolomvlakFinplaat(const DwarsZijde& z) {
     const float t1 = plt.t, h1 = plt.h, r0 = ProfAfm_r(z.vrb, 0);
     const float b0 = z.rhs ? ProfAfm_B(z.vrb, 0) : inv.pg[0].h;
     const float t0 = z.rhs ? ProfAfm_tf(z.vrb, 0) : inv.pg[0].tf;
-    const float R1 = float(EN3_P18_7_5_2_1_Tabel_7_13_ChordFaceFailure(1.0, z.fyc, t0, h1, b0, t1, GammaM5()));
+    const float R1 = float(EN3_P18_7_5_2_1_Tabel_7_13_ChordFaceFailure(1.0, z.fyc, t0, h1, b0, t1,
+                                                                       KRVRB_BepGammaModelBuisverbinding()));
     float R2 = 1e15f;
     const int32_t type = inv.alg.VerbType;
     if (type == 2 || type == 5) {

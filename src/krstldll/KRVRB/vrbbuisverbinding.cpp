@@ -1,0 +1,805 @@
+#include "vrbbuisverbinding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "EN3P18.h"
+#include "EN3P18_3.h"
+#include "EN3P18_5.h"
+#include "EN3P18_7.h"
+#include "KRSTL.h"
+#include "NA3.h"
+#include "StlAlloc.h"
+#include "StlCapaciteit.h"
+#include "StlProfMat.h"
+#include "TTAssert.h"
+#include "kr_guard.h"
+#include "vrbafmetingen.h"
+#include "vrbbuisgap.h"
+#include "vrblas.h"
+#include "vrbstatus.h"
+#include "vrbstruct.h"
+
+namespace {
+
+constexpr int16_t kCHS = 11, kRHS = 12;
+constexpr int32_t kTY = 11, kX = 12, kKgap = 15, kKovl = 16;
+constexpr float kGeen = 1e15f;
+
+// The code variant: true for the Eurocode variants; the older code false; another a warning.
+bool Eurocode() {
+    const int n = KRSTL_Norm();
+    if (n >= NT_EC_NL && n <= NT_EC_CEN) return true;
+    if (n != NT_TGB && n != NT_GEEN) TT_WARNING("Unknown Eurocode NA");
+    return false;
+}
+
+int Prf(int i) { return i == 4 ? 0 : i; }  // member 4 (chord side B) uses the chord's profile
+
+float SinHoek(const STR_VERBINDING* v, int i) {
+    return std::sin(v->inv.pa[i].Hoek * float(std::numbers::pi) / 180.0f);
+}
+
+float Fy(const STR_VERBINDING* v, int i, float t) {
+    return KRSTL_Bep_fyd_afh_van_t(v->inv.pa[i].fyd, t, v->inv.pg[Prf(i)].keuze_fymd);
+}
+
+int32_t Rond(const STR_VERBINDING* v, int i) { return v->inv.pg[Prf(i)].type == kCHS ? 1 : 0; }
+
+// The joint's working copy of the member forces, for one calculation.
+struct Knoop {
+    STR_VERBINDING* vrb;
+    STR_KRACHTEN_PER_DRSN kr[5];
+    float N(int i) const { return kr[i].fN; }
+};
+
+// Brace force sign: +1 tension, -1 compression, 0 unloaded; exactly +-0.1 is none of these (2).
+int Teken(float n) {
+    if (n > 0.1f) return 1;
+    if (n < -0.1f) return -1;
+    if (std::fabs(n) < 0.1f) return 0;
+    return 2;
+}
+
+void Voeg(STR_VERBINDING* v, int staaf, float N, int32_t c, int32_t f) {
+    KRVRB_BuisVerb_Add_NiudCap(v, staaf, N, c, f);
+}
+
+}  // namespace
+
+KR_CAPI float KRVRB_BepGammaModelBuisverbinding() {
+    return KrGuard(1.0f, [] {
+        if (!Eurocode()) return 1.0f;
+        float g[7] = {};
+        NA3_P18_2_2_h2_Tabel_2_1_Gamma_M(0, &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6]);
+        return g[4];
+    });
+}
+
+KR_CAPI float KRVRB_BuisVerb_Bep_MinHoek() { return Eurocode() ? EN3_P18_7_1_2_h3_Bep_MinHoek() : 0.0f; }
+KR_CAPI float KRVRB_BuisVerb_Bep_tmin() { return Eurocode() ? EN3_P18_7_1_1_h5_Bep_tmin() : 999.0f; }
+KR_CAPI float KRVRB_BuisVerb_Bep_tmax() { return Eurocode() ? EN3_P18_7_1_1_h6_Bep_tmax() : 0.0f; }
+KR_CAPI int32_t KRVRB_BuisVerb_Bep_MaxDrsnKlasse() { return Eurocode() ? EN3_P18_7_1_2_h2_Bep_MaxDrsnKlasse() : 3; }
+KR_CAPI float KRVRB_BuisVerb_Bep_MinGap(float t1, float t2) {
+    return Eurocode() ? EN3_P18_7_1_2_h5_Bep_MinGap(t1, t2) : 0.0f;
+}
+
+KR_CAPI int32_t KRVRB_BuisVerb_MeldingKlasse(float maxKlasse) {
+    if (maxKlasse < 0 || maxKlasse > 4.001f) return 0;
+    return int(maxKlasse + 0.01f) == 1 ? 203 : 205;
+}
+
+KR_CAPI void KRVRB_BuisVerb_Add_NiudCap(STR_VERBINDING* vrb, int32_t staaf, float cap, int32_t criterium,
+                                        int32_t formule) {
+    KrGuardVoid([&] {
+        if (!vrb || staaf < 0 || staaf > 4) return;
+        STR_RES_NORMAALKRACHT& r = vrb->rsn[staaf];
+        // A full list takes no entry at all (writing at index Aantal = 4 would run past the list).
+        if (r.Aantal < 0 || r.Aantal > 3) return;
+        r.Ntud[r.Aantal] = cap;
+        r.Ntud_Kriterium[r.Aantal] = criterium;
+        r.Formule[r.Aantal] = formule;
+        ++r.Aantal;
+    });
+}
+
+KR_CAPI float KRVRB_BuisVerb_ZoekCap(const STR_VERBINDING* vrb, int32_t staaf, int32_t criterium) {
+    return KrGuard(0.0f, [&] {
+        if (!vrb || staaf < 0 || staaf > 4) return criterium ? 0.0f : kGeen;
+        const STR_RES_NORMAALKRACHT& r = vrb->rsn[staaf];
+        const int n = std::clamp<int>(r.Aantal, 0, 4);
+        float min = kGeen;
+        for (int j = 0; j < n; ++j) {
+            if (criterium != 0 && r.Ntud_Kriterium[j] == criterium) return r.Ntud[j];
+            min = std::min(min, r.Ntud[j]);
+        }
+        return criterium ? 0.0f : min;
+    });
+}
+
+KR_CAPI void KRVRB_BuisVerb_ToetsGrens(STR_VERBINDING* vrb, int32_t meldingOnder, int32_t meldingBoven, int32_t zijde,
+                                       int32_t onderdeel, int32_t formule, double waarde, double min, double max) {
+    KrGuardVoid([&] {
+        int32_t prio = 10;
+        if ((meldingBoven == 203 || meldingBoven == 205) && waarde <= max + 1.001) prio = 5;
+        int32_t m = 0;
+        if (waarde < min) m = meldingOnder;
+        else if (waarde > max) m = meldingBoven;
+        if (m == 0) return;
+        KRVRB_SetStatusBuisVerb(vrb, m, onderdeel, zijde, 0, prio, formule, float(waarde), float(min), float(max));
+    });
+}
+
+namespace {
+
+Knoop g_knoop{};  // the working copy of one calculation (single-threaded, as the member checks)
+
+float Nverh(Knoop& kn) {
+    STR_VERBINDING* v = kn.vrb;
+    const float fy0 = Fy(v, 0, v->inv.pg[0].tf);
+    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
+    const float A0 = v->inv.pg[0].a;
+    const int gov = std::fabs(kn.N(0)) <= std::fabs(kn.N(4)) ? 4 : 0;
+    v->bw[0].iStaaf[0] = gov;
+    v->bw[0].iStaaf[4] = gov == 4 ? 0 : 4;
+    float s = kn.N(gov);
+    if (v->inv.pg[0].type == kCHS) {
+        for (int i = 1; i <= v->ba.iAantalWandstaven; ++i) {
+            const float c = std::fabs(std::cos(v->inv.pa[i].Hoek * float(std::numbers::pi) / 180.0f) * kn.N(i));
+            s = kn.N(gov) > 0 ? s - c : s + c;
+        }
+    }
+    if (A0 <= 0 || !Eurocode()) return 0.0f;
+    return EN3_P18_1_5_h5_Bep_n_of_np(s / A0, fy0, gM5);
+}
+
+void SubKnoop(STR_VERBINDING* v, int k, int32_t soort, int a, int b = 0) {
+    v->bw[k].eVerbType = soort;
+    v->bw[k].iStaaf[1] = a;
+    v->bw[k].iStaaf[2] = b;
+}
+
+void InitKNGap(Knoop& kn) {
+    STR_VERBINDING* v = kn.vrb;
+    v->ba.fBeta = (ProfAfm_B(v, 1) + ProfAfm_B(v, 2) + ProfAfm_H(v, 1) + ProfAfm_H(v, 2)) / (4 * ProfAfm_B(v, 0));
+    const int s1 = Teken(kn.N(1)), s2 = Teken(kn.N(2));
+    if ((s1 == 0 && s2 == 0) || (s1 == 1 && s2 == 1) || (s1 == -1 && s2 == -1)) {
+        v->ba.iAantalSubKnopen = 2;
+        SubKnoop(v, 1, kX, 1);
+        SubKnoop(v, 2, kX, 2);
+        const bool trek = kn.N(1) > 0.1f;
+        KRVRB_SetStatusBuisVerb(v, 354, 0, 0, 32, 5, 0, kn.N(2), trek ? 0.1f : -1e15f, trek ? 1e15f : -0.1f);
+    }
+    if (s1 == -1 && s2 == 1) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kKgap, 1, 2); }
+    if (s1 == 1 && s2 == -1) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kKgap, 2, 1); }
+    if (std::fabs(kn.N(1)) > 0.1f && s2 == 0) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kX, 1); }
+    if (s1 == 0 && std::fabs(kn.N(2)) > 0.1f) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kX, 2); }
+}
+
+void BreedtesRHS(STR_VERBINDING* v, int k) {
+    const float b0 = ProfAfm_B(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
+    auto zet = [&](int i) {
+        if (i < 1 || i > 3) return;
+        const float ti = v->inv.pg[i].tw;
+        if (!Eurocode()) return;
+        v->bw[k].fBeffStaaf[i - 1] =
+            EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff(b0, t0, fy0, ProfAfm_B(v, i), ti, Fy(v, i, ti));
+        v->bw[k].fBepStaaf[i - 1] = EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep(b0, t0, ProfAfm_B(v, i));
+    };
+    const int32_t soort = v->bw[k].eVerbType;
+    if (soort == kTY || soort == kX) zet(v->bw[k].iStaaf[1]);
+    else if (soort == kKgap) { zet(v->bw[k].iStaaf[1]); zet(v->bw[k].iStaaf[2]); }
+}
+
+}  // namespace
+
+KR_CAPI void KRVRB_InitBuisVerbinding(STR_VERBINDING* vrb) {
+    KrGuardVoid([&] {
+        Knoop& kn = g_knoop;
+        kn.vrb = vrb;
+        const int32_t type = vrb->inv.alg.VerbType;
+        if (type == 11 || type == 12) vrb->ba.iAantalWandstaven = 1;
+        else if (type == 13) vrb->ba.iAantalWandstaven = 2;
+        else if (type == 14) vrb->ba.iAantalWandstaven = 3;
+        else TT_WARNING("Unknown connection type");
+        for (int i = 0; i < 5; ++i) kn.kr[i] = vrb->inv.kra_cur.kra[i];
+        const float t0 = vrb->inv.pg[0].tf;
+        vrb->ba.fGamma = t0 > 0 ? ProfAfm_B(vrb, 0) / (2 * t0) : 0.0f;
+        vrb->ba.fNverh = Nverh(kn);
+        const bool rhs = vrb->inv.pg[0].type == kRHS;
+        if (rhs) {
+            vrb->ba.eAllesVierkant = 1;
+            for (int i = 0; i <= vrb->ba.iAantalWandstaven; ++i)
+                if (std::fabs(ProfAfm_H(vrb, i) - ProfAfm_B(vrb, i)) > 0.1f) vrb->ba.eAllesVierkant = 0;
+        }
+        if (type == 11 || type == 12) {
+            vrb->ba.fBeta = ProfAfm_B(vrb, 1) / ProfAfm_B(vrb, 0);
+            vrb->ba.iAantalSubKnopen = 1;
+            SubKnoop(vrb, 1, type, 1);
+        } else if (type == 13) {
+            const float g = KRVRB_BuisVerb_Bep_Gap(vrb, 1, 2);
+            vrb->bw[1].fGap = vrb->bw[2].fGap = g;
+            // Overlap joints are not computed yet: no sub-node, so no resistances and no unity check.
+            if (g >= 0) InitKNGap(kn);
+        } else if (type == 14) {
+            // The sub-nodes of a KT joint are not built yet: no sub-node.
+        } else {
+            TT_WARNING("Unknown connection type");
+        }
+        const int nk = std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3);
+        if (vrb->inv.pg[0].type != kCHS) {
+            for (int k = 1; k <= nk; ++k) {
+                if (vrb->bw[k].eVerbType == kKovl || !Eurocode()) continue;
+                const float tf0 = vrb->inv.pg[0].tf;
+                const float fy0 = KRSTL_Bep_fyd_afh_van_t(vrb->inv.pa[0].fyd, vrb->inv.pg[0].tw,
+                                                          vrb->inv.pg[0].keuze_fymd);
+                vrb->bw[k].fAlpha = EN3_P18_7_5_2_1_Tabel_7_12_en_7_21_Bep_alpha(vrb->inv.pg[1].type, tf0,
+                                                                                vrb->bw[k].fGap);
+                // Only the hollow-section chord's shear area is built (the I/H chord's is not yet).
+                vrb->bw[k].fAv = EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av(ProfAfm_H(vrb, 0), ProfAfm_B(vrb, 0), tf0,
+                                                                   vrb->bw[k].fAlpha);
+                vrb->bw[k].fFvud = fy0 * vrb->bw[k].fAv / std::sqrt(3.0f);
+            }
+        }
+        for (int k = 1; k <= 3; ++k) {
+            for (int j = 0; j < 3; ++j) vrb->bw[k].fBeffStaaf[j] = vrb->bw[k].fBepStaaf[j] = vrb->bw[k].fBmStaaf[j] = 0;
+            vrb->bw[k].fBeffStfOverlappend = vrb->bw[k].fBeffStfOverlapt = 0;
+        }
+        if (rhs)
+            for (int k = 1; k <= nk; ++k) BreedtesRHS(vrb, k);
+    });
+}
+
+namespace {
+
+struct Grens {
+    float min = -kGeen, max = kGeen;
+    int32_t klasse = 0, art = 0;
+};
+
+Grens RhsRange(const STR_VERBINDING* v, int32_t soort, int32_t groep, int32_t item, int32_t sub, int16_t type) {
+    Grens g;
+    if (!Eurocode()) return g;  // the older code has no limits (the joint is stopped by message 206)
+    EN3_P18_7_5_2_1_Tabel_7_8_RHS_Range(soort, 1, groep, item, sub, type, ProfAfm_B(v, 0), v->inv.pg[0].tf,
+                                        v->ba.fBeta, &g.min, &g.max, &g.klasse, &g.art);
+    return g;
+}
+
+Grens ShsRange(int32_t soort, int32_t sel, int16_t type) {
+    Grens g;
+    if (!Eurocode()) return g;
+    EN3_P18_7_5_2_1_Tabel_7_9_SHS_Range(soort, sel, type, 0, &g.min, &g.max, &g.art);
+    return g;
+}
+
+void Toets(STR_VERBINDING* v, const Grens& g, int32_t onder, int32_t boven, int32_t deel, float w) {
+    if (g.klasse) boven = KRVRB_BuisVerb_MeldingKlasse(g.max);
+    KRVRB_BuisVerb_ToetsGrens(v, onder, boven, 0, deel, g.art, w, g.min, g.max);
+}
+
+int32_t SoortVoorSHS(const STR_VERBINDING* v, int k) { return v->bw[k].eVerbType; }
+
+void GeldigheidSHS(STR_VERBINDING* v, int k) {
+    const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tf;
+    const int32_t soort = SoortVoorSHS(v, k);
+    const int16_t tc = v->inv.pg[0].type;
+    Toets(v, ShsRange(soort, 2, tc), 214, 213, 1, b0 / t0);
+    Toets(v, ShsRange(soort, 3, tc), 216, 215, 1, h0 / b0);
+    const int od = v->bw[k].iStfOverlapt;
+    const int n = v->ba.iAantalWandstaven;
+    for (int i = 1; i <= n; ++i) {
+        if (i == od) continue;
+        const int16_t ti = v->inv.pg[i].type;
+        const float bi = ProfAfm_B(v, i);
+        KRVRB_BuisVerb_ToetsGrens(v, 232, 233, 0, i + 1, 0, bi / b0, -kGeen, 1.0);
+        if (soort == kTY || soort == kX) {
+            Toets(v, ShsRange(soort, 1, ti), 232, 233, i + 1, bi / b0);
+        } else if (soort == kKgap) {
+            const int j = od ? od : (i == 1 ? std::min(n, 3) : 1);
+            Toets(v, ShsRange(soort, 1, ti), 226, 225, i + 1, (bi + ProfAfm_B(v, j)) / (2 * bi));
+        } else if (soort != kKovl) {
+            TT_WARNING("Unknown connection type");
+        }
+        Toets(v, ShsRange(soort, 3, ti), 228, 227, i + 1, ProfAfm_H(v, i) / bi);
+    }
+}
+
+void GeldigheidRHS(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tf;
+    const float c0 = float(v->inv.pg[0].default_klasse);
+    const int32_t soort = v->bw[k].eVerbType;
+    Toets(v, RhsRange(v, soort, 4, 1, 1, 0), 216, 215, 1, h0 / b0);
+    for (int item : {1, 2}) {
+        const Grens g = RhsRange(v, soort, 5, item, 1, 0);
+        Toets(v, g, 334, 212, 1, b0 / t0);
+        Toets(v, g, 214, 213, 1, h0 / t0);
+        Toets(v, RhsRange(v, soort, 5, item, 2, 0), 0, 0, 1, c0);
+    }
+    Toets(v, RhsRange(v, soort, 5, 3, 1, 0), 0, 0, 1, c0);
+    for (int i = 1; i <= v->ba.iAantalWandstaven; ++i) {
+        const int16_t ti = v->inv.pg[i].type;
+        const float bi = ProfAfm_B(v, i), hi = ProfAfm_H(v, i), t = v->inv.pg[i].tw;
+        const int32_t mo = ti == kCHS ? 230 : 232, mb = ti == kCHS ? 231 : 233;
+        KRVRB_BuisVerb_ToetsGrens(v, 232, 233, 0, i + 1, 0, bi / b0, -kGeen, 1.0);
+        const int reeks[5][3] = {{1, 1, 0}, {1, 2, 1}, {1, 2, 2}, {1, 3, 0}, {1, 4, 0}};
+        for (const auto& r : reeks) {
+            Grens g = RhsRange(v, soort, r[0], r[1], r[2], ti);
+            g.klasse = 0;  // these rows are width ratios
+            Toets(v, g, mo, mb, i + 1, bi / b0);
+        }
+        const float ci = float(v->inv.pg[i].default_klasse);
+        if (kn.N(i) >= 0) {
+            Toets(v, RhsRange(v, soort, 3, 1, 1, ti), 336, 221, i + 1, bi / t);
+            Toets(v, RhsRange(v, soort, 3, 2, 1, ti), 336, 221, i + 1, hi / t);
+        } else {
+            const Grens g = RhsRange(v, soort, 2, 1, 1, ti);
+            Toets(v, g, 335, 222, i + 1, hi / t);
+            Toets(v, g, 336, 221, i + 1, bi / t);
+            for (const auto& r : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 1}})
+                Toets(v, RhsRange(v, soort, 2, r.first, r.second, ti), 0, 0, i + 1, ci);
+        }
+        Grens g = RhsRange(v, soort, 4, 1, 1, ti);
+        g.min -= 0.001f;
+        g.max += 0.001f;
+        Toets(v, g, 228, 227, i + 1, hi / bi);
+    }
+    const bool ovAlsX = soort == kX && v->inv.alg.VerbType == 13 && v->bw[k].fGap < 0;
+    if (soort == kKgap || (soort == kX && v->inv.alg.VerbType != 12 && !ovAlsX)) {
+        const Grens g = RhsRange(v, kKgap, 6, 2, 1, 0);
+        const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+        const float gmin = std::max(g.min * b0, KRVRB_BuisVerb_Bep_MinGap(v->inv.pg[a].tf, v->inv.pg[b].tf));
+        KRVRB_SetStatusBuisVerb(v, 241, 10, a + 1, 24, -5, g.art, v->bw[k].fGap, gmin, kGeen);
+        KRVRB_SetStatusBuisVerb(v, 240, 10, a + 1, 24, -5, g.art, v->bw[k].fGap, -kGeen, g.max * b0);
+    }
+    // The overlap ranges (kinds 12 as overlap and 16) are not built with the overlap joints.
+}
+
+void GeldigheidCHS(STR_VERBINDING* v, int k) {
+    const float d0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, c0 = float(v->inv.pg[0].default_klasse);
+    const int32_t soort = v->bw[k].eVerbType;
+    const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+    const float ta = a >= 1 ? v->inv.pg[a].tf : 0, tb = b >= 1 ? v->inv.pg[b].tf : 0;
+    auto reeks = [&](int32_t sel, int32_t sub) {
+        Grens g;
+        if (Eurocode()) EN3_P18_7_4_1_Tabel_7_1_CHS_Range(1, sel, sub, ta, tb, &g.min, &g.max, &g.klasse, &g.art);
+        return g;
+    };
+    const int n = std::min<int>(v->ba.iAantalWandstaven, 3);
+    float emin = -kGeen, emax = kGeen;
+    if (Eurocode()) EN3_P18_5_1_5_frm_5_1b(d0, &emin, &emax);
+    for (int i = 1; i <= n; ++i) KRVRB_BuisVerb_ToetsGrens(v, 239, 238, 0, i + 1, 0, v->inv.pa[i].Exc, emin, emax);
+    const int32_t x = soort == kX ? 3 : 2;
+    for (int i = 1; i <= n; ++i) {
+        const float di = ProfAfm_H(v, i), ti = v->inv.pg[i].tw;
+        Toets(v, reeks(1, 0), 230, 231, i + 1, di / d0);
+        Toets(v, reeks(x, 1), 0, 0, i + 1, c0);
+        Toets(v, reeks(x, 2), 210, 211, i + 1, d0 / t0);
+        Toets(v, reeks(4, 1), 0, 0, i + 1, float(v->inv.pg[i].default_klasse));
+        Toets(v, reeks(4, 2), 209, 220, i + 1, di / ti);
+        if (soort == kKovl) Toets(v, reeks(5, 0), 243, 242, i + 1, v->bw[k].fOvPerc);
+        if (soort == kKgap) Toets(v, reeks(6, 0), 241, 240, i + 1, v->bw[k].fGap);
+    }
+}
+
+bool Blokkeert(const STR_VERBINDING* v) {
+    int16_t pos = 0;
+    KRVRB_GetMinError(v, VRB_PRIORITEIT_BLOKKEREND, &pos);
+    return pos > 0;
+}
+
+}  // namespace
+
+KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k) {
+    KrGuardVoid([&] {
+        if (k < 1 || k > 3) return;
+        Knoop& kn = g_knoop;
+        kn.vrb = vrb;
+        const float m = KRVRB_BuisVerb_Bep_MinHoek();
+        const float tmin = KRVRB_BuisVerb_Bep_tmin(), tmax = KRVRB_BuisVerb_Bep_tmax();
+        const float maxKl = float(KRVRB_BuisVerb_Bep_MaxDrsnKlasse());
+        for (int i = 0; i <= 4; ++i) {
+            const int p = Prf(i);
+            if (vrb->inv.pg[p].geladen != 1 || vrb->inv.kra_cur.kra[i].fN >= 0) continue;
+            KRVRB_BuisVerb_ToetsGrens(vrb, 0, maxKl <= 1.0f ? 203 : 205, 0, i + 1, 0, vrb->inv.pg[p].default_klasse,
+                                      -kGeen, maxKl);
+        }
+        for (int i = 0; i <= vrb->ba.iAantalWandstaven; ++i)
+            KRVRB_BuisVerb_ToetsGrens(vrb, 206, 207, 0, i + 1, 0, vrb->inv.pg[i].tw, tmin, tmax);
+        for (int i = 0; i <= 2; ++i)
+            for (int j = i + 1; j <= 3; ++j) {
+                if (!vrb->inv.pa[i].Keuze || !vrb->inv.pa[j].Keuze) continue;
+                const float h = std::fmod(std::fabs(vrb->inv.pa[j].Hoek - vrb->inv.pa[i].Hoek), 180.0f);
+                const int32_t mld = i == 0 ? 244 : 245;
+                KRVRB_BuisVerb_ToetsGrens(vrb, mld, mld, 0, i + 1, 0, h, m, 180 - m);
+            }
+        const int32_t soort = vrb->bw[k].eVerbType;
+        if (soort == kKgap) {
+            const int a = vrb->bw[k].iStaaf[1], b = vrb->bw[k].iStaaf[2];
+            KRVRB_SetStatusBuisVerb(vrb, 241, 10, a + 1, 24, -5, 0, vrb->bw[k].fGap,
+                                    KRVRB_BuisVerb_Bep_MinGap(vrb->inv.pg[a].tf, vrb->inv.pg[b].tf), kGeen);
+        } else if (soort != kTY && soort != kX) {
+            // Overlap sub-nodes are not formed yet; another kind is unknown.
+            TT_WARNING("Unknown connection type");
+        }
+        if (vrb->inv.pg[0].type == kRHS) {
+            if (vrb->ba.eAllesVierkant == 1) {
+                const int16_t n = vrb->nstat;
+                GeldigheidSHS(vrb, k);
+                if (Blokkeert(vrb)) {
+                    vrb->bw[k].eTabelVierkant = 0;
+                    vrb->nstat = n;
+                } else {
+                    vrb->bw[k].eTabelVierkant = 1;
+                }
+            }
+            GeldigheidRHS(kn, k);
+        } else if (vrb->inv.pg[0].type == kCHS) {
+            GeldigheidCHS(vrb, k);
+        }
+        // The ranges of I/H chords are not built yet; such chords get no resistances.
+    });
+}
+
+namespace {
+
+// K gap joint on a rectangular chord: Table 7.10 when the square tables apply, else Table 7.12.
+void CapaciteitRHS_KGap(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    if (!Eurocode()) {
+        // The older code: every failure mode leaves a capacity of 0 (criterion 0, formula 0).
+        for (int i : {v->bw[k].iStaaf[1], v->bw[k].iStaaf[2]}) Voeg(v, i, 0, 0, 0);
+        return;
+    }
+    const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
+    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
+    const float beta = v->ba.fBeta, gamma = v->ba.fGamma, n = v->ba.fNverh;
+    const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+    float N = 0;
+    int32_t c = 0, f = 0;
+    if (v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1) {
+        const float kn_ = EN3_P18_7_5_2_1_Tabel_7_10_kn(n, beta);
+        for (int i : {a, b}) {
+            EN3_P18_7_5_2_1_Tabel_7_10_KNgap_ChordFaceFailure(b0, t0, ProfAfm_B(v, 1), ProfAfm_B(v, 2), SinHoek(v, i),
+                                                              fy0, gM5, gamma, kn_, Rond(v, i), &N, &c, &f);
+            Voeg(v, i, N, c, f);
+        }
+        return;
+    }
+    const STR_BUISVERBINDING_WANDSTAVEN& w = v->bw[k];
+    const float V1 = std::sin((180.0f - v->inv.pa[1].Hoek) * float(std::numbers::pi) / 180.0f) * std::fabs(kn.N(1));
+    const float V2 = SinHoek(v, 2) * std::fabs(kn.N(2));
+    for (auto [koord, V] : {std::pair{0, V1}, std::pair{4, V2}}) {
+        const float fy = KRSTL_Bep_fyd_afh_van_t(v->inv.pa[koord].fyd, t0, v->inv.pg[0].keuze_fymd);
+        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordShear_chord(v->inv.pg[0].a, w.fAv, fy, gM5, V, w.fFvud, &N, &c, &f);
+        Voeg(v, koord, N, c, f);
+    }
+    const float kn_ = EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(n, beta);
+    for (int i : {a, b}) {
+        const float s = SinHoek(v, i), hi = ProfAfm_H(v, i), bi = ProfAfm_B(v, i), ti = v->inv.pg[i].tw;
+        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure(b0, t0, ProfAfm_H(v, a), ProfAfm_H(v, b), ProfAfm_B(v, a),
+                                                          ProfAfm_B(v, b), s, fy0, gM5, gamma, kn_, Rond(v, a), &N, &c,
+                                                          &f);
+        Voeg(v, i, N, c, f);
+        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordShear_brace(fy0, w.fAv, gM5, s, &N, &c, &f);
+        Voeg(v, i, N, c, f);
+        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_BraceFailure(hi, bi, ti, w.fBeffStaaf[i - 1], Fy(v, i, ti), gM5, Rond(v, i),
+                                                      &N, &c, &f);
+        Voeg(v, i, N, c, f);
+        EN3_P18_7_5_2_1_Tabel_7_12_PunchingShear(t0, fy0, gM5, s, hi, bi, w.fBepStaaf[i - 1], beta, gamma, &N, &c, &f);
+        Voeg(v, i, N, c, f);
+    }
+    (void)h0;
+}
+
+// Cross-section resistance of chord end i (0 or 4) in tension or compression.
+void ToetsDrsn(Knoop& kn, int i) {
+    STR_VERBINDING* v = kn.vrb;
+    const int p = Prf(i);
+    const STR_PROFIEL_GEG& pg = v->inv.pg[p];
+    const float fy = Fy(v, i, pg.tf), gM0 = v->inv.mg[p].Gamma_M0;
+    // A record without its section records uses the class and yield stress of the profile data.
+    const STR_DOORSN_STAALSTAAF* dg = v->inv.ig.DG.get();
+    const bool metDG = dg && i < int(KRSTL_Dg_Count(&v->inv.ig.DG));
+    const int32_t klasse = metDG ? dg[i].ePG_Klasse : pg.default_klasse;
+    float N = 0;
+    int32_t f = 0;
+    if (kn.N(i) >= 0)
+        KRSTL_BepTrekCapDrsn(&pg, &v->inv.ig, klasse, pg.a, fy, gM0, &N, &f);
+    else
+        KRSTL_BepDrukCapDrsn(klasse, pg.a, fy, gM0, v->inv.pg4[p].a, metDG ? dg[i].fMG_sigma_plooi : fy,
+                             v->inv.mg[p].Gamma_M1_Klasse_4, &N, &f);
+    Voeg(v, i, N, 62, f);
+}
+
+// Circular chord, Table 7.2: T/Y, X and K gap joints.
+void CapaciteitCHS(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    const int32_t soort = v->bw[k].eVerbType;
+    const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+    if (!Eurocode()) {
+        for (int i : {a, b})
+            if (i >= 1) Voeg(v, i, 0, 0, 0);
+        return;
+    }
+    const float d0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
+    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
+    const float kp = EN3_P18_7_4_2_Tabel_7_2_kp(v->ba.fNverh);
+    float N = 0;
+    int32_t c = 0, f = 0;
+    auto pons = [&](int i) {
+        EN3_P18_7_4_2_Tabel_7_2_PunchingShear(d0, t0, ProfAfm_H(v, i), SinHoek(v, i), fy0, gM5, &N, &c, &f);
+        Voeg(v, i, N, c, f);
+    };
+    if (soort == kTY) {
+        EN3_P18_7_4_2_Tabel_7_2_TY_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, v->ba.fGamma, v->ba.fBeta, kp, &N,
+                                                    &c, &f);
+        Voeg(v, a, N, c, f);
+        pons(a);
+    } else if (soort == kX) {
+        EN3_P18_7_4_2_Tabel_7_2_X_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, v->ba.fBeta, kp, &N, &c, &f);
+        Voeg(v, a, N, c, f);
+        pons(a);
+    } else if (soort == kKgap) {
+        const float kg = EN3_P18_7_4_2_Tabel_7_2_kg(v->ba.fGamma, v->bw[k].fGap, t0);
+        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1(d0, t0, ProfAfm_H(v, a), SinHoek(v, a), fy0, gM5, kg, kp,
+                                                           &N, &c, &f);
+        Voeg(v, a, N, c, f);
+        pons(a);
+        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval2(d0, t0, ProfAfm_H(v, b), SinHoek(v, b), fy0, gM5, kg, kp,
+                                                           &N, &c, &f);
+        Voeg(v, b, N, c, f);
+        pons(b);
+    }
+}
+
+// T/Y or X joint on a rectangular chord: Table 7.10 when the square tables apply, else Table 7.11
+// for beta up to 0.85. The side-wall, interpolation, brace and punching modes for larger beta are
+// not built yet: such a brace gets no capacity (the unity check of an empty list).
+void CapaciteitRHS_TYX(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    const int a = v->bw[k].iStaaf[1];
+    const float beta = v->ba.fBeta;
+    const bool vierkant = v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1;
+    if (!vierkant && beta > 0.8501f) return;
+    if (!Eurocode()) {
+        Voeg(v, a, 0, 0, 0);
+        return;
+    }
+    const float t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0), gM5 = KRVRB_BepGammaModelBuisverbinding();
+    float N = 0;
+    int32_t c = 0, f = 0;
+    if (vierkant)
+        EN3_P18_7_5_2_1_Tabel_7_10_TYX_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, beta,
+                                                        EN3_P18_7_5_2_1_Tabel_7_10_kn(v->ba.fNverh, beta),
+                                                        Rond(v, a), &N, &c, &f);
+    else
+        EN3_P18_7_5_2_1_Tabel_7_11_TYX_ChordFaceFailure_beta_max_0_85(
+            t0, SinHoek(v, a), fy0, gM5, beta, EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(v->ba.fNverh, beta),
+            ProfAfm_H(v, a) / ProfAfm_B(v, 0), Rond(v, a), &N, &c, &f);
+    Voeg(v, a, N, c, f);
+}
+
+void ToetsSubKnoop(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    // Computed yet: the K gap and (beta up to 0.85) T/Y and X joints on a rectangular chord and
+    // the T/Y, X and K gap joints on a circular chord; other chords and kinds give no capacities,
+    // so their braces get the unity check of an empty list.
+    if (v->inv.pg[0].type == kRHS && v->bw[k].eVerbType == kKgap) CapaciteitRHS_KGap(kn, k);
+    if (v->inv.pg[0].type == kRHS && (v->bw[k].eVerbType == kTY || v->bw[k].eVerbType == kX))
+        CapaciteitRHS_TYX(kn, k);
+    if (v->inv.pg[0].type == kCHS) CapaciteitCHS(kn, k);
+    if (k == 1) {
+        ToetsDrsn(kn, 0);
+        ToetsDrsn(kn, 4);
+    }
+}
+
+void UnityChecks(STR_VERBINDING* v) {
+    for (int i = 0; i <= 4; ++i) {
+        if (v->inv.pa[i].Keuze != 1) continue;
+        STR_RES_NORMAALKRACHT& r = v->rsn[i];
+        float Nrd = 0;
+        const int n = std::clamp<int>(r.Aantal, 0, 4);
+        if (n >= 1) {
+            int best = 0;
+            for (int j = 1; j < n; ++j)
+                if (r.Ntud[j] < r.Ntud[best]) best = j;
+            r.Maatgevende = int16_t(best + 1);
+            Nrd = r.Ntud[best];
+        }
+        const float N = std::fabs(v->inv.kra_cur.kra[i].fN);
+        float uc;
+        if (Nrd > 1e-6f) uc = std::min(N / Nrd, 999.0f);
+        else uc = N <= KRSTL_NGrensWaarde(v->inv.pg[Prf(i)].a) ? 0.0f : 999.0f;
+        v->ucn[i].UC = uc;
+    }
+}
+
+// Gives the members their input yield strength back on every way out of the calculation, also
+// when a step throws, so the user's input is never left changed.
+struct FydTerug {
+    STR_VERBINDING* v;
+    float fyd[5];
+    bool aanwezig[5];
+    explicit FydTerug(STR_VERBINDING* vrb) : v(vrb) {
+        for (int i = 0; i < 5; ++i) {
+            aanwezig[i] = v->inv.pa[i].Keuze != 0;
+            fyd[i] = v->inv.pa[i].fyd;
+        }
+    }
+    ~FydTerug() {
+        for (int i = 0; i < 5; ++i)
+            if (aanwezig[i]) v->inv.pa[i].fyd = fyd[i];
+    }
+};
+
+}  // namespace
+
+KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
+    KrGuardVoid([&] {
+        FydTerug terug(vrb);
+        for (int i = 0; i < 5; ++i) {
+            if (!vrb->inv.pa[i].Keuze) continue;
+            const int p = Prf(i);
+            if (i < 4 && vrb->inv.pg[p].keuze_fymd == 1) {
+                if (Eurocode()) vrb->inv.mg[i].fymd = vrb->inv.mg[i].fyd_kwaliteit;
+                vrb->inv.pa[i].fyd = vrb->inv.mg[i].fymd;
+            }
+            if (i == 4) vrb->inv.pa[4].fyd = vrb->inv.pa[0].fyd;
+            const float fy = KRSTL_Bep_fyd_afh_van_t(vrb->inv.pa[i].fyd, vrb->inv.pg[p].tf, vrb->inv.pg[p].keuze_fymd);
+            // The section records exist only in a record with its heap parts, five of them.
+            STR_DOORSN_STAALSTAAF* dg = vrb->inv.ig.DG.get();
+            if (dg && i < int(KRSTL_Dg_Count(&vrb->inv.ig.DG))) {
+                dg[i].fMG_fyd = dg[i].fMG_sigma_plooi = fy;
+                dg[i].fMG_tau_plooi = KRSTL_Bep_Tauyd(fy);
+            }
+        }
+        // The classes are taken as they stand in the profile data (default_klasse); the member
+        // check that derives them is not run here yet.
+        KRVRB_InitBuisVerbinding(vrb);
+        // Weld throats of the braces, by the weaker of the brace and the chord (EN 1993-1-8 4.5.3).
+        const float fyRand = vrb->inv.pg[0].geladen == 1 ? vrb->inv.mg[0].fyd_kwaliteit : kGeen;
+        for (int i = 1; i <= std::clamp<int>(vrb->ba.iAantalWandstaven, 0, 3); ++i) {
+            if (vrb->inv.pg[i].geladen != 1) continue;
+            STR_MATERIAAL_GEG& mg = vrb->inv.mg[i];
+            mg.staalsoort = KRSTL_BepalingStaalsoort(mg.fyd_kwaliteit);
+            const int32_t zwakst = mg.fyd_kwaliteit > fyRand ? KRSTL_BepalingStaalsoort(fyRand) : mg.staalsoort;
+            const float a = Eurocode() ? EN3_P18_4_5_3_MinLasDikte_BuisVerb(mg.staalsoort, vrb->inv.pg[i].tf, zwakst)
+                                       : 9999.0f;
+            vrb->inv.pa[i].MinKeeldikte = std::max(a, KRVRB_BepAbsMinLasAfmeting());
+        }
+        Knoop& kn = g_knoop;
+        const int nk = std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3);
+        for (int k = 1; k <= nk; ++k) {
+            KRVRB_BuisVerb_ControleSubKnoop(vrb, k);
+            if (Blokkeert(vrb)) return;
+            ToetsSubKnoop(kn, k);
+        }
+        UnityChecks(vrb);
+    });
+}
+
+KR_CAPI void EN3_P18_7_4_1_Tabel_7_1_CHS_Range(int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij, float t1,
+                                               float t2, float* ondergrens, float* bovengrens, int32_t* bKlasse,
+                                               int32_t* iArt) {
+    KrGuardVoid([&] {
+        float lo = -kGeen, hi = kGeen;
+        int32_t klasse = 0;
+        switch (grootheid) {
+            case 1: lo = 0.2f, hi = 1.0f; break;
+            case 2:
+            case 3:
+            case 4:
+                if (rij == 1) {
+                    hi = 2.0f;  // cross-section class 2
+                    klasse = 1;
+                } else {
+                    if (grootheid != 4) lo = 10.0f;
+                    hi = grootheid == 3 ? 40.0f : 50.0f;
+                }
+                break;
+            case 5:
+                lo = EN3_P18_7_1_2_h6_Bep_MinOvlPerc();
+                hi = EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(bVerborgenNaadGelast);
+                break;
+            case 6: lo = KRVRB_BuisVerb_Bep_MinGap(t1, t2); break;
+            default: break;
+        }
+        if (ondergrens) *ondergrens = lo;
+        if (bovengrens) *bovengrens = hi;
+        if (bKlasse) *bKlasse = klasse;
+        if (iArt) *iArt = 44350;
+    });
+}
+
+KR_CAPI void EN3_P18_7_Tabel_7_6_Tabel_7_15(STR_VERBINDING* vrb) {
+    KrGuardVoid([&] {
+        float bsom = 0, hsom = 0, s[4] = {};
+        for (int i = 1; i <= 3; ++i) {
+            bsom += ProfAfm_B(vrb, i);
+            hsom += ProfAfm_H(vrb, i);
+            s[i] = SinHoek(vrb, i);
+        }
+        const float t0 = vrb->inv.pg[0].tw, fy0 = Fy(vrb, 0, t0);
+        const float gM5 = KRVRB_BepGammaModelBuisverbinding(), gamma = vrb->ba.fGamma;
+        const bool ec = Eurocode();
+        float N1 = 0;
+        int32_t c = 0, f = 0;
+        if (vrb->inv.pg[0].type == kCHS) {
+            float gap = -kGeen;
+            for (int k = 1; k <= std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3); ++k)
+                gap = std::max(gap, vrb->bw[k].fGap);
+            const float kp = ec ? EN3_P18_7_4_2_Tabel_7_2_kp(vrb->ba.fNverh) : 0.0f;
+            const float kg = ec ? EN3_P18_7_4_2_Tabel_7_2_kg(gamma, gap, t0) : 0.0f;
+            EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1_via_Tabel_7_6(ProfAfm_H(vrb, 0), t0, bsom, s[1], fy0,
+                                                                             gM5, kg, kp, &N1, &c, &f);
+        } else {
+            const float kn = ec ? EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(vrb->ba.fNverh, vrb->ba.fBeta) : 0.0f;
+            EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure_via_Tabel_7_15(ProfAfm_B(vrb, 0), t0, bsom, hsom, s[1],
+                                                                             fy0, gM5, gamma, kn, &N1, &c, &f);
+        }
+        float druk = 0, trek = 0, maxN = 0;
+        int q = 0;
+        for (int i = 1; i <= 3; ++i) {
+            const float n = vrb->inv.kra_cur.kra[i].fN;
+            druk += std::fabs(std::min(n, 0.0f)) * s[i];
+            trek += std::max(n, 0.0f) * s[i];
+            if (std::fabs(n) > maxN) {
+                maxN = std::fabs(n);
+                q = i;
+            }
+        }
+        const float noemer = N1 * s[1];
+        if (q == 0 || std::fabs(noemer) <= 1e-15f) return;  // no force, or no capacity to divide by
+        const float uc = std::max(druk, trek) / noemer;
+        if (uc <= vrb->ucn[q].UC + 1e-5f) return;
+        STR_RES_NORMAALKRACHT& r = vrb->rsn[q];
+        int j = std::clamp<int>(r.Aantal, 0, 4);
+        if (j == 4) {
+            // A full list never takes a fifth entry: the result replaces its largest capacity,
+            // which governs least.
+            j = 0;
+            for (int m = 1; m < 4; ++m)
+                if (r.Ntud[m] > r.Ntud[j]) j = m;
+        } else {
+            r.Aantal = int16_t(j + 1);
+        }
+        r.Maatgevende = int16_t(j + 1);
+        r.Ntud[j] = N1;
+        r.Ntud_Kriterium[j] = 73;
+        r.Formule[j] = f;
+        vrb->ucn[q].UC = uc;
+    });
+}
+
+KR_CAPI void KRVRB_InvoerControleBuisverbindingHoekCheck(STR_VERBINDING* vrb, int32_t staaf, double hoek, double min,
+                                                         double max) {
+    KrGuardVoid([&] {
+        const double m = KRVRB_BuisVerb_Bep_MinHoek();
+        // 244: the absolute limits of the standard; 245: the spacing to a neighbouring brace.
+        if (hoek < min && min <= m)
+            KRVRB_SetStatusBuisVerb(vrb, 244, staaf + 1, 0, 0, -10, 44381, float(hoek), float(min), kGeen);
+        else if (hoek > max && max >= 180 - m)
+            KRVRB_SetStatusBuisVerb(vrb, 244, staaf + 1, 0, 0, -10, 44381, float(hoek), -kGeen, float(max));
+        else
+            KRVRB_SetStatusBuisVerb(vrb, 245, staaf + 1, 0, 0, -10, 44381, float(hoek), float(min), float(max));
+    });
+}
+
+KR_CAPI void KRVRB_InvoerControleBuisverbinding(STR_VERBINDING* vrb) {
+    KrGuardVoid([&] {
+        const double m = KRVRB_BuisVerb_Bep_MinHoek();
+        const double t1 = vrb->inv.pa[1].Hoek, t2 = vrb->inv.pa[2].Hoek, t3 = vrb->inv.pa[3].Hoek;
+        if (!vrb->inv.pa[2].Keuze) {
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 1, t1, m, 180 - m);
+        } else if (!vrb->inv.pa[3].Keuze) {
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 1, t1, m, 180 - m);
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 2, t2, m, t1 - m);
+        } else {
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 1, t1, t3 + m, 180 - m);
+            KRVRB_InvoerControleBuisverbindingHoekCheck(vrb, 2, t2, m, t3 - m);
+        }
+    });
+}
