@@ -144,3 +144,57 @@ TEST(VoetplaatVijfhoek, CentroidsAndPanelCoefficient) {
 
 }  // namespace
 }  // namespace vrbtest
+
+namespace vrbtest {
+namespace {
+
+class VoetplaatSpreidingTest : public VoetplaatDrukzoneTest {
+protected:
+    STR_VERBINDING* Poer(int32_t iteratief) {
+        STR_VERBINDING* vrb = Voet();
+        if (!vrb) return nullptr;
+        vrb->inv.prg.PoerLengte = 400;
+        vrb->inv.prg.PoerBreedte = 400;
+        vrb->inv.prg.PoerDikte = 800;
+        vrb->inv.prg.IndrukprentIteratief = iteratief;
+        vrb->rvt.fb_d = 20.0f / 1.5f;
+        return vrb;
+    }
+};
+
+// Without iteration (overhangs and start c 0) and with a moment: one evaluation on the loaded
+// flange tf x b = 10 x 200 of the HE 200 A on a 400 x 400 x 800 block: along the height no edge
+// room (b2 = 10), across it 100 aside (d2 = min(200 + 800, 200 + 200, 600) = 400), kb = sqrt(2);
+// fjd = 2/3 x 1.41421 x 13.3333 = 12.5708; c = 20 sqrt(235 / (3 x 12.5708)) = 49.9255.
+TEST_F(VoetplaatSpreidingTest, OneEvaluationWithoutIteration) {
+    STR_VERBINDING* vrb = Poer(0);
+    ASSERT_NE(vrb, nullptr);
+    float c = 0, L = 400, B = 400;
+    KRVRB_Voetplaat_BepSpreidingsbreedte(vrb, 2, 0, 1, 400, 400, 20, 235, 1.0f, 0, 0, 0, 0, &c, &L, &B);
+    EXPECT_NEAR(vrb->rvt.kb, 1.41421f, 1e-5f);
+    EXPECT_NEAR(vrb->rvt.fjud, 12.5708f, 1e-3f);
+    EXPECT_NEAR(c, 49.9255f, 1e-3f);
+    EXPECT_EQ(vrb->rvt.ls, c);
+    EXPECT_NEAR(L, 10.0f, 1e-6f);
+    EXPECT_NEAR(B, 200.0f, 1e-6f);
+}
+
+// Only compression with iteration from c = max(105, 100): the first evaluation takes the whole
+// plate (kb 1 on a block as large as the plate, c 59.37), later ones the part areas with kb <= 3.
+// At convergence c agrees within 0.05 with t sqrt(fy / (3 fjd gamma_M0)) of its own fjd = 2/3 kb fcd,
+// and the flange prints spread into the 45.6 of free block along the height, so 1 < kb <= 3.
+TEST_F(VoetplaatSpreidingTest, OnlyCompressionConverges) {
+    STR_VERBINDING* vrb = Poer(1);
+    ASSERT_NE(vrb, nullptr);
+    float c = 105, L = 400, B = 400;
+    KRVRB_Voetplaat_BepSpreidingsbreedte(vrb, 2, 1, 1, 400, 400, 20, 235, 1.0f, 105, 105, 105, 100, &c, &L, &B);
+    const STR_RES_VOETPLAAT& r = vrb->rvt;
+    EXPECT_GT(r.kb, 1.0f);
+    EXPECT_LE(r.kb, 3.0f);
+    EXPECT_NEAR(r.fjud, 2.0f / 3 * r.kb * 20 / 1.5f, 1e-4f);
+    EXPECT_NEAR(c, 20 * std::sqrt(235 / (3 * r.fjud)), 0.05f);
+    EXPECT_LT(c, 59.3717f);  // a higher fjd than with kb 1 gives a smaller c
+}
+
+}  // namespace
+}  // namespace vrbtest

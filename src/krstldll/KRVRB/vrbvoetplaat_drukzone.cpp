@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "EN3P18_62.h"
 #include "TTAssert.h"
@@ -10,6 +11,7 @@
 #include "plat_krbet.h"
 #include "plat_krprf.h"
 #include "vrbafmetingen.h"
+#include "vrbstatus.h"
 #include "vrbstruct.h"
 
 namespace {
@@ -99,6 +101,116 @@ KR_CAPI void KRVRB_Voetplaat_BepIndrukkingsprent(STR_VERBINDING* vrb, int32_t zi
         } else {
             const float W = std::min(plt.b, B + 2 * rvt.ls_lijf);
             rvt.BreedteBeton[1] = alleen_druk ? (W - B) + 2 * std::min(tw + rvt.ls_lijf, B / 2) : 0.1f;
+        }
+    });
+}
+
+namespace {
+
+// Loaded and distribution areas under a tube column for only compression.
+void OppervlakkenKoker(const STR_VERBINDING* vrb, int32_t zijde, float plaat_h, float plaat_b, float boven,
+                       float onder, float zij, float c, double* Ac0, double* Ac1) {
+    const STR_PROFIEL_GEG& pg = vrb->inv.pg[zijde - 1];
+    const STR_POERGEGEVENS& prg = vrb->inv.prg;
+    float W = pg.b, H = pg.h;
+    if (pg.type == PRF_RONDE_BUIS) W = H = std::sqrt(std::numbers::pi_v<float>) * pg.h / 2;
+    const float L = std::min(plaat_b, W + 2 * c);
+    const float O = std::min(plaat_h, H + std::min(c, boven) + std::min(c, onder));
+    const float w0 = std::max(0.0f, W - 2 * (pg.tw + c)), h0 = std::max(0.0f, H - 2 * (pg.tf + c));
+    float a1 = 0, b1 = 0;
+    KRVRB_Voetplaat_kb_a1b1(L, O, (prg.PoerBreedte - plaat_b) / 2 + std::max(0.0f, zij - c),
+                            (prg.PoerLengte - plaat_h) / 2 + std::max(c, std::min(boven, onder)) - c, prg.PoerDikte,
+                            &a1, &b1);
+    const float t1 = std::max(0.0f, 2 * (pg.b - pg.tw) - a1);
+    const float t2r = 2 * (pg.h - pg.tf) - b1 + std::min({c, boven, onder}) - c;
+    const float t2 = t2r >= 0 ? t2r : 0.0f;
+    *Ac0 = static_cast<double>(L) * O - static_cast<double>(w0) * h0;
+    *Ac1 = static_cast<double>(a1) * b1 - static_cast<double>(t1) * t2;
+}
+
+// Loaded and distribution areas under an I-section column for only compression.
+void OppervlakkenIProfiel(const STR_VERBINDING* vrb, int32_t zijde, int32_t lijf_telt, float plaat_h, float plaat_b,
+                          float boven, float onder, float c, double* Ac0, double* Ac1) {
+    const STR_PROFIEL_GEG& pg = vrb->inv.pg[zijde - 1];
+    const STR_POERGEGEVENS& prg = vrb->inv.prg;
+    const float H = ProfAfm_H(vrb, zijde - 1), B = ProfAfm_B(vrb, zijde - 1);
+    const float hw = (H - 2 * pg.tf) / 2;
+    const float Bf = std::min(plaat_b, B + 2 * c);
+    const float Lt = std::min(c, boven) + pg.tf + std::min(c, hw);
+    const float Lb = std::min(c, onder) + pg.tf + std::min(c, hw);
+    float a1t = 0, b1t = 0, a1b = 0, b1b = 0;
+    const float rand_b = (prg.PoerBreedte - plaat_b) / 2, rand_h = (prg.PoerLengte - plaat_h) / 2;
+    KRVRB_Voetplaat_kb_a1b1(Bf, Lt, rand_b, rand_h + boven - std::min(c, boven), prg.PoerDikte, &a1t, &b1t);
+    KRVRB_Voetplaat_kb_a1b1(Bf, Lb, rand_b, rand_h + onder - std::min(c, onder), prg.PoerDikte, &a1b, &b1b);
+    a1t = std::min(a1t, prg.PoerBreedte);
+    a1b = std::min(a1b, prg.PoerBreedte);
+    b1t = std::min(b1t, prg.PoerLengte / 2 + (boven - onder) / 2);
+    b1b = std::min(b1b, prg.PoerLengte / 2 - (boven - onder) / 2);
+    // A zero loaded size leaves no spread; the scale factors then stay 1 instead of dividing by zero.
+    const double sw = Bf > 0 ? std::min(a1t, a1b) / Bf : 1.0;
+    const double sl = Lt > 0 && Lb > 0 ? std::min(b1t / Lt, b1b / Lb) : 1.0;
+    double Bw = 0, K = 0, I = 0;
+    if (lijf_telt) {
+        Bw = std::min(plaat_b, 2 * c + pg.tw);
+        K = std::max(0.0f, H - 2 * (pg.tf + c));
+        I = std::max(0.0, (Lt + Lb) / 2.0 + K - (Lt * sl + Lb * sl) / 2);
+    }
+    *Ac0 = static_cast<double>(Bf) * Lt + Bw * K + static_cast<double>(Bf) * Lb;
+    *Ac1 = (Bf * sw) * (Lt * sl) + (Bw * sw) * I + (Bf * sw) * (Lb * sl);
+}
+
+float BepKb(STR_VERBINDING* vrb, int32_t zijde, bool eerste, int32_t alleen_druk, int32_t lijf_telt, float plaat_h,
+            float plaat_b, float boven, float onder, float g, float zij, float c, float* Lp, float* Bp) {
+    const STR_PROFIEL_GEG& pg = vrb->inv.pg[zijde - 1];
+    const STR_POERGEGEVENS& prg = vrb->inv.prg;
+    if (alleen_druk && !eerste) {
+        double Ac0 = 0, Ac1 = 0;
+        if (pg.type == PRF_RONDE_BUIS || pg.type == PRF_KOKER_BUIS)
+            OppervlakkenKoker(vrb, zijde, plaat_h, plaat_b, boven, onder, zij, c, &Ac0, &Ac1);
+        else
+            OppervlakkenIProfiel(vrb, zijde, lijf_telt, plaat_h, plaat_b, boven, onder, c, &Ac0, &Ac1);
+        // No loaded area gives no concentration: kb 1 instead of a division by zero.
+        if (!(Ac0 > 0) || !(Ac1 > 0)) return 1.0f;
+        return static_cast<float>(std::min(std::sqrt(Ac1 / Ac0), 3.0));
+    }
+    if (!alleen_druk) {
+        const float B = pg.type == PRF_RONDE_BUIS ? std::sqrt(std::numbers::pi_v<float>) * pg.h / 2
+                                                   : ProfAfm_B(vrb, zijde - 1);
+        *Lp = std::min(g, c) + pg.tf + c;
+        *Bp = std::min(plaat_b, B + 2 * c);
+    }
+    return KRVRB_Voetplaat_kb(*Lp, *Bp, (prg.PoerLengte - plaat_h + 2 * g - c - std::min(g, c)) / 2,
+                              (prg.PoerBreedte - *Bp) / 2, prg.PoerDikte);
+}
+
+}  // namespace
+
+KR_CAPI void KRVRB_Voetplaat_BepSpreidingsbreedte(STR_VERBINDING* vrb, int32_t zijde, int32_t alleen_druk,
+                                                  int32_t lijf_telt, float plaat_h, float plaat_b, float t, float fp,
+                                                  float gamma_M0, float boven, float onder, float maatgevend,
+                                                  float zij, float* c, float* lengte, float* breedte) {
+    KrGuardVoid([&] {
+        if (!vrb || !c || !lengte || !breedte || zijde < 2 || zijde > 3) return;
+        STR_RES_VOETPLAAT& rvt = vrb->rvt;
+        float c_vorig = *c;
+        for (int n = 0;; ++n) {
+            rvt.kb = BepKb(vrb, zijde, n == 0, alleen_druk, lijf_telt, plaat_h, plaat_b, boven, onder, maatgevend,
+                           zij, c_vorig, lengte, breedte);
+            rvt.fjud = KRVRB_Voetplaat_fjud(rvt.kb, rvt.fb_d);
+            // fp is fy; gamma_M0 divides it here, as in c = t sqrt(fy / (3 fjd gamma_M0)).
+            const float c_nieuw = KRVRB_Voetplaat_ls(gamma_M0 > 0 ? fp / gamma_M0 : fp, rvt.fjud, t);
+            if (std::fabs(c_vorig - c_nieuw) < 0.05f || vrb->inv.prg.IndrukprentIteratief == 0) {
+                rvt.ls = *c = c_nieuw;
+                return;
+            }
+            if (n <= 99) {
+                c_vorig = c_nieuw;
+                continue;
+            }
+            // No message box from the calculation library: the status message carries the warning.
+            KRVRB_SetStatus(vrb, 341, 41, 0, 0, 0, 0, 0, 5, 44328, 0.0f, 1e15f, -1e15f);
+            rvt.ls = *c = c_nieuw;
+            return;
         }
     });
 }

@@ -27,3 +27,10 @@ KR_CAPI double KRVRB_z_vijfhoek(double a, double b, double c, double d);
 // the overhangs boven, onder and zij, each already limited to c.
 KR_CAPI void KRVRB_Voetplaat_BepIndrukkingsprent(STR_VERBINDING* vrb, int32_t zijde, int32_t alleen_druk,
                                                  int32_t lijf_telt, float boven, float onder, float zij);
+// The additional bearing width c by iteration (EN 1993-1-8 6.2.5(4) with kb of EN 1992-1-1 6.7(2)):
+// writes rvt.kb, rvt.fjud and rvt.ls; *c holds the start value and gets the result, *lengte and
+// *breedte the loaded length and width (the plate at the first call).
+KR_CAPI void KRVRB_Voetplaat_BepSpreidingsbreedte(STR_VERBINDING* vrb, int32_t zijde, int32_t alleen_druk,
+                                                  int32_t lijf_telt, float plaat_h, float plaat_b, float t, float fp,
+                                                  float gamma_M0, float boven, float onder, float maatgevend,
+                                                  float zij, float* c, float* lengte, float* breedte);
