@@ -198,3 +198,45 @@ TEST_F(VoetplaatSpreidingTest, OnlyCompressionConverges) {
 
 }  // namespace
 }  // namespace vrbtest
+
+namespace vrbtest {
+namespace {
+
+// Lever arm over stacked part areas, eps_c3 1.75, eps_cu 3.5 per mille, so the plateau reaches half of x.
+// One rectangle 400 x 300, x = 100: plateau 50 at 25 (area 50 sigma) and a triangle 50 at 66.667
+// (area 25 sigma): z = (1250 + 1666.67) / 75 = 38.889.
+// Parts 20 x 300, 100 x 10, 20 x 300 and x = 60: plateau 30 over the whole first part (centroid 10)
+// and 10 into the second; the second's 40 in the zone have 10 plateau and 30 linear, centroid
+// (20 x 15 + 50) / 25 = 14 below its top, 34 from the edge: z = (10 x 6000 + 34 x 400) / 6400 = 11.5.
+TEST(VoetplaatHefboom, CompressionResultant) {
+    const double s = 13.333;
+    EXPECT_NEAR(KRVRB_Voetplaat_z(100, 0.00175, 0.0035, s, 0, 400, 0, 0, 300, 0, 0), 38.8889, 1e-4);
+    EXPECT_NEAR(KRVRB_Voetplaat_z(60, 0.00175, 0.0035, s, 0, 20, 100, 20, 300, 10, 300), 11.5, 1e-9);
+    EXPECT_EQ(KRVRB_Voetplaat_z(60, 0.00175, -0.001, s, 0, 20, 100, 20, 300, 10, 300), 0.0);
+}
+
+// A tube of 200 x 10 with c 50: ring from Do = 300 to Di = 300 - 20 - 200 = 80,
+// A = pi (150^2 - 40^2) = 65659.29 on a 400 x 400 plate (edges 200 away, no clipping). On a plate 260
+// wide the side edges lie 130 from the centre: each cuts 150^2 acos(130/150) - 130 sqrt(150^2 - 130^2)
+// = 2023.77, leaving 61611.74.
+TEST_F(VoetplaatDrukzoneTest, RingUnderCircularTube) {
+    STR_VERBINDING* vrb = Voet();
+    ASSERT_NE(vrb, nullptr);
+    STR_PROFIEL_GEG& pg = vrb->inv.pg[1];
+    pg.type = 11;
+    pg.h = pg.b = pg.d = 200;
+    pg.tw = pg.tf = 10;
+    vrb->rvt.ls_lijf = 50;
+    float Do = 0, Di = 0;
+    int32_t af = -1;
+    EXPECT_NEAR(KRVRB_Voetplaat_RondeBuis_DrukOppervlak(vrb, &Do, &Di, &af), 65659.29, 0.01);
+    EXPECT_EQ(Do, 300.0f);
+    EXPECT_EQ(Di, 80.0f);
+    EXPECT_EQ(af, 0);
+    vrb->inv.plt[0].b = 260;
+    EXPECT_NEAR(KRVRB_Voetplaat_RondeBuis_DrukOppervlak(vrb, &Do, &Di, &af), 61611.74, 0.01);
+    EXPECT_EQ(af, 1);
+}
+
+}  // namespace
+}  // namespace vrbtest

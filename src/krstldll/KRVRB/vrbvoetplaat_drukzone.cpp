@@ -214,3 +214,77 @@ KR_CAPI void KRVRB_Voetplaat_BepSpreidingsbreedte(STR_VERBINDING* vrb, int32_t z
         }
     });
 }
+
+KR_CAPI double KRVRB_Voetplaat_z(double x, double eps_c3, double eps_extreem, double sigma_extreem,
+                                 double sigma_eind, double H0, double H1, double H2, double B0, double B1, double B2) {
+    return KrGuard(0.0, [&] {
+        if (eps_extreem < 0) return 0.0;
+        const double H[4] = {H0, H1, H2, 0.0}, Bd[3] = {B0, B1, B2};
+        double y[5] = {0, 0, 0, 0, 0};
+        for (int i = 0; i < 4; ++i) y[i + 1] = y[i] + H[i];
+        int n = 0;
+        for (double som = 0; n < 4 && som < x + 0.001; ++n) som += H[n];
+        double xp = 0;
+        int np = 0;
+        if (eps_c3 < eps_extreem) {
+            xp = (eps_extreem - eps_c3) * x / eps_extreem;
+            for (double som = 0; np < 4 && som < xp; ++np) som += H[np];
+        }
+        double sigma[5] = {0, 0, 0, 0, 0};
+        for (int i = 0; i < 4; ++i) {
+            if (i == 0 || i < np) {
+                sigma[i] = sigma_extreem;
+            } else if (i < n) {
+                // Without a linear branch (x = xp) the stress stays at the edge value.
+                sigma[i] = x - xp > 1e-12 ? sigma_extreem - (y[i] - xp) * (sigma_extreem - sigma_eind) / (x - xp)
+                                          : sigma_extreem;
+            }
+        }
+        double teller = 0, noemer = 0;
+        for (int i = 0; i < std::min(n, 3); ++i) {
+            const bool laatste = i == n - 1;
+            const double w = laatste ? x - y[i] : H[i];
+            double l;
+            if (!laatste)
+                l = i + 1 < np ? 0.0 : i + 1 > np ? H[i] : y[i + 1] - xp;
+            else
+                l = i + 1 == np ? x - xp : w;
+            const double zi = KRVRB_z_vijfhoek(w, l, sigma[i], sigma[i + 1]);
+            teller += (zi + y[i]) * w * Bd[i];
+            noemer += w * Bd[i];
+        }
+        return std::fabs(noemer) < 0.001 ? 0.0 : teller / noemer;
+    });
+}
+
+KR_CAPI double KRVRB_Voetplaat_RondeBuis_DrukOppervlak(const STR_VERBINDING* vrb, float* Do, float* Di,
+                                                      int32_t* afgesneden) {
+    return KrGuard(0.0, [&] {
+        if (Do) *Do = 0;
+        if (Di) *Di = 0;
+        if (afgesneden) *afgesneden = 0;
+        if (!vrb) return 0.0;
+        const STR_PROFIEL_GEG& pg = vrb->inv.pg[1];
+        const STR_KOP_PLAAT& plt = vrb->inv.plt[0];
+        const double R0 = pg.d / 2.0, c = vrb->rvt.ls_lijf;
+        const double Ru = R0 + c;
+        const double Dbin = std::max(0.0, 2 * Ru - 2.0 * pg.tw - 4 * c);
+        double A = std::numbers::pi * (Ru * Ru - Dbin * Dbin / 4);
+        const double cosh = std::cos(vrb->inv.pa[1].Hoek * std::numbers::pi / 180.0);
+        // A column square to the plate's axis has no finite half-height; the tube radius stands in.
+        const double Rh = std::fabs(cosh) > 1e-6 ? R0 / cosh : R0;
+        const double ec = vrb->inv.pa[1].Exc;
+        const double r[4] = {plt.b / 2.0, plt.b / 2.0, R0 + (ec - Rh - (plt.Exc - plt.h / 2.0)),
+                             R0 + (plt.h / 2.0 + plt.Exc - (Rh + ec))};
+        for (double ri : r) {
+            if (ri >= Ru) continue;
+            // An edge beyond the centre cuts at most the whole circle: the distance is held at -Ru.
+            const double rr = std::max(ri, -Ru);
+            A -= Ru * Ru * std::acos(rr / Ru) - rr * std::sqrt(std::max(0.0, Ru * Ru - rr * rr));
+            if (afgesneden) *afgesneden = 1;
+        }
+        if (Do) *Do = static_cast<float>(2 * Ru);
+        if (Di) *Di = static_cast<float>(Dbin);
+        return A;
+    });
+}

@@ -34,3 +34,11 @@ KR_CAPI void KRVRB_Voetplaat_BepSpreidingsbreedte(STR_VERBINDING* vrb, int32_t z
                                                   int32_t lijf_telt, float plaat_h, float plaat_b, float t, float fp,
                                                   float gamma_M0, float boven, float onder, float maatgevend,
                                                   float zij, float* c, float* lengte, float* breedte);
+// Depth of the compression resultant below the compressed edge for a zone depth x over up to three
+// stacked part areas (heights H0..H2, widths B0..B2), with the plateau from eps_c3 on.
+KR_CAPI double KRVRB_Voetplaat_z(double x, double eps_c3, double eps_extreem, double sigma_extreem,
+                                 double sigma_eind, double H0, double H1, double H2, double B0, double B1, double B2);
+// The ring-shaped bearing area under a circular tube of side `zijde`, less the segments beyond the
+// plate edges; the outer and inner diameters and whether a plate edge clips the ring.
+KR_CAPI double KRVRB_Voetplaat_RondeBuis_DrukOppervlak(const STR_VERBINDING* vrb, float* Do, float* Di,
+                                                      int32_t* afgesneden);
