@@ -62,3 +62,24 @@ TEST(En1992_4Staal, PullOutOfRoundHead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Blow-out of the head of 35 on M20 at c1 = 100 in cracked C25/30: 8.7 x 100 x sqrt(647.953) x 5
+// = 8.7 x 100 x 25.4549 x 5 = 110,729 N.
+// Concrete edge of an anchor d 20, lf 100 at c1 100, cracked C25/30: alpha = 0.1, beta =
+// 0.1 x 0.2^0.2 = 0.072478; V0 = 1.7 x 20^0.1 x 100^0.072478 x 5 x 100^1.5
+// = 1.7 x 1.34928 x 1.39623 x 5 x 1000 = 16,013.2 N.
+TEST(En1992_4Staal, BlowOutAndConcreteEdge) {
+    const double Ah = EN2_P4_7_2_1_5_Berekenen_A_h_rond(35, 20);
+    EXPECT_NEAR(EN2_P4_7_2_1_8_Berekenen_N_0_Rk_cb(EN2_P4_7_2_1_8_Bepalen_k_5(1), 100, Ah, 25), 110728.9, 0.1);
+    EXPECT_DOUBLE_EQ(EN2_P4_7_2_1_8_Bepalen_k_5(0), 12.2);
+    const double a = EN2_P4_7_2_2_5_Berekenen_alpha(100, 100), b = EN2_P4_7_2_2_5_Berekenen_beta(20, 100);
+    EXPECT_NEAR(a, 0.1, 1e-12);
+    EXPECT_NEAR(b, 0.0724780, 1e-7);
+    EXPECT_NEAR(EN2_P4_7_2_2_5_Berekenen_V_0_Rk_c(EN2_P4_7_2_2_5_Bepalen_k_9(1), 20, a, 100, b, 25, 100), 16013.2, 0.1);
+    EXPECT_DOUBLE_EQ(EN2_P4_7_2_2_5_Bepalen_k_9(0), 2.4);
+    EXPECT_EQ(EN2_P4_7_2_2_5_Berekenen_V_0_Rk_c(1.7, 20, a, 100, b, 25, 0), 0.0);
+}
+
+}  // namespace

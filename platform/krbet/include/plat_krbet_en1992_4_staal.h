@@ -26,4 +26,17 @@ double EN2_P4_7_2_1_5_Formule_7_11_Bepalen_k_2(uint8_t gescheurd);
 // Formula (7.11): N_Rk,p = k2 A_h f_ck.
 double EN2_P4_7_2_1_5_Formule_7_11_Berekenen_N_Rk_p(double k2, double A_h, double f_ck);
 
+// 7.2.1.8: blow-out k5 = 8.7 in cracked concrete, 12.2 in non-cracked concrete.
+double EN2_P4_7_2_1_8_Bepalen_k_5(uint8_t gescheurd);
+// 7.2.1.8: N0_Rk,cb = k5 c1 sqrt(A_h) sqrt(f_ck) of one anchor near an edge.
+double EN2_P4_7_2_1_8_Berekenen_N_0_Rk_cb(double k5, double c1, double A_h, double f_ck);
+// 7.2.2.5: concrete edge failure k9 = 1.7 in cracked concrete, 2.4 in non-cracked concrete.
+double EN2_P4_7_2_2_5_Bepalen_k_9(uint8_t gescheurd);
+// 7.2.2.5: alpha = 0.1 (l_f / c1)^0.5 and beta = 0.1 (d_nom / c1)^0.2; 0 without an edge distance.
+double EN2_P4_7_2_2_5_Berekenen_alpha(double l_f, double c1);
+double EN2_P4_7_2_2_5_Berekenen_beta(double d_nom, double c1);
+// 7.2.2.5: V0_Rk,c = k9 d_nom^alpha l_f^beta sqrt(f_ck) c1^1.5.
+double EN2_P4_7_2_2_5_Berekenen_V_0_Rk_c(double k9, double d_nom, double alpha, double l_f, double beta, double f_ck,
+                                         double c1);
+
 }  // extern "C"

@@ -1,5 +1,6 @@
 // EN 1992-4: steel failure, pull-out and the steel partial factors of Table 4.1.
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "plat_krbet_en1992_4_staal.h"
@@ -37,6 +38,28 @@ double EN2_P4_7_2_1_5_Formule_7_11_Bepalen_k_2(uint8_t gescheurd) { return gesch
 
 double EN2_P4_7_2_1_5_Formule_7_11_Berekenen_N_Rk_p(double k2, double A_h, double f_ck) {
     return k2 * A_h * f_ck;
+}
+
+double EN2_P4_7_2_1_8_Bepalen_k_5(uint8_t gescheurd) { return gescheurd ? 8.7 : 12.2; }
+
+double EN2_P4_7_2_1_8_Berekenen_N_0_Rk_cb(double k5, double c1, double A_h, double f_ck) {
+    return k5 * c1 * std::sqrt(std::max(A_h, 0.0)) * std::sqrt(std::max(f_ck, 0.0));
+}
+
+double EN2_P4_7_2_2_5_Bepalen_k_9(uint8_t gescheurd) { return gescheurd ? 1.7 : 2.4; }
+
+double EN2_P4_7_2_2_5_Berekenen_alpha(double l_f, double c1) {
+    return c1 > 0.0 && l_f > 0.0 ? 0.1 * std::sqrt(l_f / c1) : 0.0;
+}
+
+double EN2_P4_7_2_2_5_Berekenen_beta(double d_nom, double c1) {
+    return c1 > 0.0 && d_nom > 0.0 ? 0.1 * std::pow(d_nom / c1, 0.2) : 0.0;
+}
+
+double EN2_P4_7_2_2_5_Berekenen_V_0_Rk_c(double k9, double d_nom, double alpha, double l_f, double beta, double f_ck,
+                                         double c1) {
+    if (d_nom <= 0.0 || l_f <= 0.0 || c1 <= 0.0 || f_ck <= 0.0) return 0.0;
+    return k9 * std::pow(d_nom, alpha) * std::pow(l_f, beta) * std::sqrt(f_ck) * std::pow(c1, 1.5);
 }
 
 }  // extern "C"
