@@ -24,6 +24,31 @@ function(kr_precompile target)
   endif()
 endfunction()
 
+# Unity build (KR_UNITY, on in the ci preset): a target's sources are compiled in batches of
+# KR_UNITY_BATCH files, which saves the per-file start-up (headers, the precompiled header) of a
+# sanitizer build. Only the sources listed in cmake/unity-sources.txt with the SHA-1 of their
+# present contents share batches: scripts/unity-check lists those whose file-local names meet no
+# other file's of the same target (a same-named helper would otherwise silently become an overload
+# of another). A source added or edited since the check is compiled on its own.
+option(KR_UNITY "Compile each target's sources in batches" OFF)
+set(KR_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unity-sources.txt)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-sources.txt KR_UNITY_SOURCES REGEX "^[0-9a-f]+ ")
+function(kr_unity target)
+  if(NOT KR_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KR_UNITY_BATCH})
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+    file(SHA1 ${src} hash)
+    if(NOT "${hash} ${rel}" IN_LIST KR_UNITY_SOURCES)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # kr_platform_library(<name> [LINKS <lib>...]): a stand-in library under platform/<name>.
 # Stand-ins are shared libraries with default visibility: they play outside libraries, and their
 # process-wide state must exist once per process, whichever deliverable calls them.
@@ -37,6 +62,7 @@ function(kr_platform_library name)
   target_include_directories(${name} PUBLIC ${dir}/include)
   target_link_libraries(${name} PUBLIC ${KR_LINKS})
   kr_precompile(${name})
+  kr_unity(${name})
 endfunction()
 
 # kr_deliverable(<name> DIRS <dir>... [INCLUDES <dir>...] [LINKS <lib>...]): one of the six
@@ -50,6 +76,7 @@ function(kr_deliverable name)
   target_link_libraries(${name}_obj PUBLIC ${KR_LINKS})
   target_compile_definitions(${name}_obj PRIVATE KR_BUILDING_${name})
   kr_precompile(${name}_obj)
+  kr_unity(${name}_obj)
   add_library(${name} SHARED)
   target_link_libraries(${name} PUBLIC ${name}_obj)
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,-Bsymbolic)
@@ -65,6 +92,7 @@ function(kr_test name)
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE krtest_support ${KR_LINKS} GTest::gtest_main GTest::gmock)
   kr_precompile(test_${name} <gtest/gtest.h> <gmock/gmock.h>)
+  kr_unity(test_${name})
   # One ctest entry per executable: its tests run in one process (they must pass that way), which
   # keeps the run short; `test_<name> --gtest_filter=...` runs single tests.
   add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
