@@ -17,22 +17,22 @@ constexpr int kHost = 900, kPlaceholder = 1254, kEdit = 100, kCombo = 200, kList
 constexpr int kChild[3] = {9001, 9002, 9003};
 constexpr int kWidth[3] = {300, 350, 200}, kHeight[3] = {100, 150, 80};
 
-struct PageSpec {
+struct PaginaDef {
     const char* caption;
     uint8_t flags;
 };
 
 class ModuleContainer : public GenericDialogPageContainer {
 public:
-    ModuleContainer(CWnd* parent, std::vector<PageSpec> specs, bool* deleted)
-        : GenericDialogPageContainer(parent), specs_(std::move(specs)), deleted_(deleted) {}
+    ModuleContainer(CWnd* parent, std::vector<PaginaDef> paginas, bool* deleted)
+        : GenericDialogPageContainer(parent), paginas_(std::move(paginas)), deleted_(deleted) {}
     ~ModuleContainer() override {
         if (deleted_) *deleted_ = true;
     }
     BOOL OnInitDialog() override {
         GenericDialogPageContainer::OnInitDialog();
-        for (size_t i = 0; i < specs_.size(); ++i)
-            AddPage(&children[i], kChild[i], specs_[i].caption, this, specs_[i].flags);
+        for (size_t i = 0; i < paginas_.size(); ++i)
+            AddPage(&children[i], kChild[i], paginas_[i].caption, this, paginas_[i].flags);
         return TRUE;
     }
     std::array<CDialog, 3> children;
@@ -41,7 +41,7 @@ protected:
     void PostNcDestroy() override { delete this; }
 
 private:
-    std::vector<PageSpec> specs_;
+    std::vector<PaginaDef> paginas_;
     bool* deleted_;
 };
 
@@ -73,8 +73,8 @@ protected:
         if (IsWindow(hostDlg.m_hWnd)) hostDlg.DestroyWindow();
         krtest::Test::TearDown();
     }
-    ModuleContainer* Make(std::vector<PageSpec> specs, int placeholder = kPlaceholder) {
-        auto* c = new ModuleContainer(&hostDlg, std::move(specs), &deleted);
+    ModuleContainer* Make(std::vector<PaginaDef> paginas, int placeholder = kPlaceholder) {
+        auto* c = new ModuleContainer(&hostDlg, std::move(paginas), &deleted);
         EXPECT_TRUE(c->Create(static_cast<UINT>(placeholder), &hostDlg));
         return c;
     }

@@ -146,7 +146,7 @@ std::string Sleutel(const std::string& naam);
 // Production method of a tube or box name (0 not a hollow section).
 int32_t ProdMethodeUitNaam(const std::string& naam);
 
-// ---- special profiles (prf_speciaal.cpp) ----------------------------------------------------
+// ---- special profiles (prf_bijzonder.cpp) ----------------------------------------------------
 struct IntLigNaam {
     KRPRF_TYPE type = PRF_GEEN;
     double d1 = 0, bu1 = 0, bu2 = 0, tu = 0;  // IFB: tee height; SFB: parent height; THQ: h
