@@ -47,6 +47,7 @@ bool TEST_KRBET_Bundels(Telling& t) {
     for (const BundelGeval& c : kBundelGevallen)
         r &= t.Geval(Rel(c.verwacht, KRBET_BepaalFictieveKenmiddellijnBijBundels(c.phi, c.n, c.vert)),
                      Wat("FictieveKenmiddellijnBijBundels", c.phi, c.n, c.vert));
+    if (KRLIB_GetNormBeton() == KRBET_NT_EC_NL) r &= TEST_KRBET_Bundels_Indeling(t);
     return r;
 }
 

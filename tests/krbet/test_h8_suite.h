@@ -72,6 +72,8 @@ bool TEST_KRBET_Hulpfuncties(Telling& t);
 bool TEST_KRBET_Brand(Telling& t);
 bool TEST_KRBET_Boorpaal(Telling& t);
 bool TEST_KRBET_Bundels(Telling& t);
+// The bundle arrangements from reinforcement texts (Dutch annex only); checks, not counted cases.
+bool TEST_KRBET_Bundels_Indeling(Telling& t);
 
 // The test of one suite function under a code variant: every case passes, the function returns
 // true and runs the number of cases the variant asks (n2 under variant 2, n4 under 4).

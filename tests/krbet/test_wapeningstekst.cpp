@@ -84,14 +84,14 @@ TEST_F(Wapeningstekst, TekstNaarStaven) {
     }
 }
 
-// Hand computation: "2x12+1x16" is 2 x 113.10 + 201.06 = 427.26 mm2, the smaller diameter first;
+// Hand computation: "1x16 + 2x12" is 2 x 113.10 + 201.06 = 427.26 mm2, the groups in the text's order;
 // a third diameter does not fit a combination, and a bare area is only read in kind 6.
 TEST_F(Wapeningstekst, CombinatieUitTekst) {
     WapComb c{};
     ASSERT_EQ(KRBET_wapstr2WapComb("1x16 + 2x12", 2, 1000.0, 0.0, &c), 1);
-    EXPECT_EQ(double(c.Groep[0].diam), 12.0);
-    EXPECT_EQ(double(c.Groep[0].n), 2.0);
-    EXPECT_EQ(double(c.Groep[1].diam), 16.0);
+    EXPECT_EQ(double(c.Groep[0].diam), 16.0);
+    EXPECT_EQ(double(c.Groep[1].diam), 12.0);
+    EXPECT_EQ(double(c.Groep[1].n), 2.0);
     EXPECT_NEAR(c.As, 427.2566, 0.0001);
     EXPECT_EQ(KRBET_wapstr2WapComb("2x12+1x16+1x20", 2, 1000.0, 0.0, &c), 0);
     EXPECT_EQ(c.As, 0.0);

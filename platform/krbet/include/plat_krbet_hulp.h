@@ -147,6 +147,13 @@ BOOL KRBET_IsWapCombGelijk(const WapComb* a, const WapComb* b);
 // kind 6, with the area.
 int32_t KRBET_str2diam(const char* szWapening, int32_t eSoort, double dBreedte, WAPGROEP* Groepen, int32_t nMax,
                        double dReserve, double* dOppervlak, double* dHartOpHart);
+// Bars in bundles, EN 1992-1-1 8.9.1: pairs bars of Deel with the other bars of the layer Totaal
+// until the layer fits the width b - 2 (c + phi_st) with clear distance dAfstand; sets the bundle
+// marks of Totaal and *Resultaat (0 fits, 1 does not). Returns *Resultaat.
+int32_t KRBET_wap_bundel(WapComb* Totaal, const WapComb* Deel, int32_t iReserve1, int32_t iReserve2, int32_t iKeuze,
+                         int32_t iReserve3, int32_t iReserve4, int32_t eOngelijkeDiameters, double dBreedte,
+                         double dBeugeldiameter, double dDekking, double dAfstand, double dAfstandLagen,
+                         int32_t* Resultaat);
 
 // ---- punching reinforcement (EN 1992-1-1 6.4.5, 9.4.3) -------------------------------------------
 

@@ -336,6 +336,9 @@ static_assert(sizeof(WAPGROEP) == 28);
 struct WapComb {
     WAPGROEP Groep[2];
     double As;
+    // The bars of this combination less those of another, diameter by diameter (never below 0
+    // bars); the groups keep their bundle marks, the area follows the bars left.
+    WapComb operator-(const WapComb& deel) const;
 };
 static_assert(sizeof(WapComb) == 64);
 

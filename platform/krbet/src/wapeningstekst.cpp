@@ -143,8 +143,8 @@ bool VoegToe(const WAPGROEP* groepen, int n, WapComb& c, int& aantal) {
     return true;
 }
 
+// The groups keep the order of the text: the bundle marks of a layer belong to its groups as written.
 void Sluit(WapComb& c, int aantal) {
-    if (aantal == 2 && c.Groep[1].diam < c.Groep[0].diam) std::swap(c.Groep[0], c.Groep[1]);
     c.As = 0.0;
     for (int i = 0; i < aantal; ++i) c.As += Oppervlak(c.Groep[i]);
 }
