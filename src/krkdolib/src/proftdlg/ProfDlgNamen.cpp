@@ -60,6 +60,36 @@ void Hertitel(HWND dialog) {
     (void)t;
 }
 
+// The detail page of the working entry's template, set up again after its name or kind changed.
+void Opmaak(HWND dialog) {
+    const ProfDlgToestand& t = ProfDlg_Toestand();
+    const ProfielKeuzeRecord& w = t.werk;
+    const int groep = ProfDlg_MateriaalSoort(&w, t.materialen);
+    ProfDlg_ToonDetail(dialog, ProfDlg_Sjabloon(groep, w.Soort, w.VormType, true));
+}
+
+// After a change of the compression layer: the picture, the dimension check and the enable rules;
+// in package families 4 and 23 a layer's material must be concrete (kind 2).
+void DruklaagStap(HWND page, HWND dialog) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfielKeuzeRecord& w = t.werk;
+    if (page) InvalidateRect(GetDlgItem(page, IDC_PROFDLG_FIGUUR), nullptr, TRUE);
+    ProfDlg_ControleerAfmetingen(dialog);
+    ProfDlg_ZetBeschikbaarheid(dialog, -1);
+    if ((t.pakketFamilie != 4 && t.pakketFamilie != 23) || !(w.HoogteDruklaag > 0)) return;
+    const MateriaalKeuzeRecord* m = ProfDlg_Materiaal(t.materialen, w.DruklaagMatNr);
+    if (m && m->MatSoort == 2 && w.DruklaagMatNr >= 1) return;
+    const int n = t.materialen ? t.materialen->count : 0;
+    for (int i = 1; i <= n; ++i) {
+        const MateriaalKeuzeRecord* k = ProfDlg_Materiaal(t.materialen, i);
+        if (k && k->MatSoort == 2) {
+            w.DruklaagMatNr = static_cast<int16_t>(i);
+            Herschrijf(page, IDC_PROFDLG_DRUKLAAGMAT);
+            break;
+        }
+    }
+}
+
 void Richtingwissel(HWND page, int n) {
     ProfDlgToestand& t = ProfDlg_Toestand();
     HWND dialog = Dialoogvenster(page);
@@ -67,6 +97,7 @@ void Richtingwissel(HWND page, int n) {
     KRPRF_ZetProfielRichtingInProfielnaam(t.werk.Naam, 48, n, static_cast<KRPRF_TYPE>(t.werk.Soort));
     HerbouwUitNaam();
     ProfDlg_BepaalRekenBreedte();
+    Opmaak(dialog);
     ProfDlg_Vernieuw(dialog);
     Hertitel(dialog);
     if (page) InvalidateRect(GetDlgItem(page, IDC_PROFDLG_FIGUUR), nullptr, TRUE);
@@ -182,17 +213,125 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                         Herschrijf(page, IDC_PROFDLG_HOOGTE);
                         if (w.HoogteDruklaag > 0) w.HoogteDruklaag = 0;
                         Herschrijf(page, IDC_PROFDLG_DRUKLAAG);
+                        DruklaagStap(page, dialog);
                         MessageResText(dialog, KRLIB_GetTxtLib(), "PROFTDLG_H_ERR1", MB_OK | MB_ICONEXCLAMATION);
                     } else {
                         w.HoogteDruklaag = w.Hoogte - w.HoogteZonderDruklaag;
                         Herschrijf(page, IDC_PROFDLG_DRUKLAAG);
+                        DruklaagStap(page, dialog);
                     }
-                    figuur();
-                    ProfDlg_ControleerAfmetingen(dialog);
-                    ProfDlg_ZetBeschikbaarheid(dialog, -1);
                 }
                 ProfDlg_BewaarWerkProfiel(dialog);
                 WisGewijzigd(control);
+            }
+            break;
+        case IDC_PROFDLG_DRUKLAAG:
+            if (R) break;
+            if (code == EN_CHANGE) {
+                Lees(page, id);
+                ProfDlg_ZetBeschikbaarheid(dialog, -1);
+            } else if (code == EN_KILLFOCUS) {
+                Lees(page, id);
+                DruklaagStap(page, dialog);
+                ProfDlg_BewaarWerkProfiel(dialog);
+            }
+            break;
+        case IDC_PROFDLG_VERBONDEN:
+            if (code == BN_CLICKED && !R) {
+                Lees(page, id);
+                HerbouwUitNaam();
+                Opmaak(dialog);
+                ProfDlg_Vernieuw(dialog);
+            }
+            break;
+        case 13799:
+            if (code == EN_KILLFOCUS && Gewijzigd(control)) {
+                const KRPRF_TYPE soort = static_cast<KRPRF_TYPE>(w.Soort);
+                if (KRPRF_IsDamwandProfiel(soort) || KRPRF_IsDakPlaatProfiel(soort)) break;
+                Lees(page, id);
+                if (KRPRF_IsBalkProfiel(soort)) {
+                    Herschrijf(dialog, IDC_PROFDLG_NAAM);
+                    ProfDlg_Vernieuw(dialog);
+                    ProfDlg_BewaarWerkProfiel(dialog);
+                } else {
+                    HerbouwUitNaam();
+                    Opmaak(dialog);
+                    ProfDlg_Vernieuw(dialog);
+                }
+            }
+            break;
+        case 13717:
+        case 13718:
+        case 13719:
+            if (code == BN_CLICKED && !R) {
+                Lees(page, id);
+                if (d.randligger == 1 && d.randType == 0) d.randType = 1;
+                ProfDlg_IntligRandligger(dialog, &w, d.randligger, d.randType);
+                HerbouwUitNaam();
+                Opmaak(dialog);
+                ProfDlg_Vernieuw(dialog);
+                ProfDlg_ZetBeschikbaarheid(dialog, -1);
+            }
+            break;
+        case IDC_PROFDLG_BU1:
+        case IDC_PROFDLG_BU2:
+            if (code == EN_KILLFOCUS) {
+                Lees(page, id);
+                const QnVarBinding* b = VarDlg_FindBinding(id, ProfDlg_Bindingen());
+                const double minimum = b ? b->minimum : 45.0;
+                for (double& bu : d.bu)
+                    if (bu < minimum) bu = minimum;
+                double naam1 = 0, naam2 = 0;
+                int32_t fout = 0;
+                const int vlag = ProfRec_IsRandligNaamType(&w, &naam1, &naam2, &fout);
+                if (vlag == 0 && (std::fabs(d.bu[0] - naam1) > 0.001 || std::fabs(d.bu[1] - naam2) > 0.001) &&
+                    KRPRF_Intlig_SetName_OnderplaatBreedte(w.Naam, 48, d.bu[0], d.bu[1])) {
+                    Herschrijf(dialog, IDC_PROFDLG_NAAM);
+                    HerbouwUitNaam();
+                    Opmaak(dialog);
+                    ProfDlg_Vernieuw(dialog);
+                    ProfDlg_ZetBeschikbaarheid(dialog, -1);
+                }
+            }
+            break;
+        case 13740:
+        case 13741:
+            if (code == BN_CLICKED && !R) {
+                Lees(page, id);
+                if (ProfRec_WijzigBuisKokerNaam(&w, id == 13740 ? 1 : 2)) {
+                    HerbouwUitNaam();
+                    Opmaak(dialog);
+                    ProfDlg_Vernieuw(dialog);
+                    Hertitel(dialog);
+                }
+            }
+            break;
+        case IDC_PROFDLG_REFGEBRUIKT:
+            if (code == BN_CLICKED && !R) {
+                Lees(page, id);
+                if (page)
+                    EnableWindow(GetDlgItem(page, IDC_PROFDLG_REFKEUZE),
+                                 d.referentieGebruikt && d.referentieBeschikbaar);
+                const KrGlobalArray* lijst = t.profielen;
+                if (d.referentieGebruikt && !ProfDlg_ReferentieCheck(dialog, lijst ? lijst->current : 0)) {
+                    d.referentieGebruikt = 0;
+                    d.referentieKeuze = -1;
+                    Herschrijf(page, IDC_PROFDLG_REFGEBRUIKT);
+                    Herschrijf(page, IDC_PROFDLG_REFKEUZE);
+                    if (page) EnableWindow(GetDlgItem(page, IDC_PROFDLG_REFKEUZE), FALSE);
+                    break;
+                }
+                ProfDlg_NeemReferentie(page);
+                ProfDlg_ToonReferentieVelden(page);
+                ProfDlg_ZetBeschikbaarheid(dialog, -1);
+            }
+            break;
+        case IDC_PROFDLG_REFKEUZE:
+            if (code == CBN_SELCHANGE) {
+                Lees(page, id);
+                ProfDlg_NeemReferentie(page);
+                ProfDlg_ToonReferentieVelden(page);
+                ProfDlg_ZetBeschikbaarheid(dialog, -1);
             }
             break;
         case IDC_PROFDLG_MATNR:
@@ -265,8 +404,8 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
         case IDC_PROFDLG_EIGENHM:
             if (code == BN_CLICKED && !R) {
                 Lees(page, id);
+                if (page) EnableWindow(GetDlgItem(page, IDC_PROFDLG_HM), d.eigenHm ? TRUE : FALSE);
                 if (!d.eigenHm && ProfDlg_Hm(&w)) Herschrijf(page, IDC_PROFDLG_HM);
-                ProfDlg_ZetBeschikbaarheid(dialog, -1);
             }
             break;
         case IDC_PROFDLG_WAPPERC:
