@@ -63,3 +63,51 @@ TEST_F(ProfDlgReacties, ACompressionLayerTakesTheFirstConcreteInFamiliesFourAnd2
 }
 
 }  // namespace
+
+namespace {
+
+ProfDlgBoomItem Item(int niveau, int bron, const char* tekst) {
+    ProfDlgBoomItem it{};
+    it.niveau = niveau;
+    it.bron = bron;
+    std::snprintf(it.tekst, sizeof it.tekst, "%s", tekst);
+    return it;
+}
+
+// Items: the root, the three list entries (their tree texts are not their names), the second root
+// and two sources. The search compares list entries by name, other items by text, and wraps.
+TEST_F(ProfDlgReacties, F3FindsTheNextItemOfTheCurrentNameAndWraps) {
+    Lijst<ProfielKeuzeRecord> l;
+    l.records = {Profiel(PRF_HEA, "HEA200"), Profiel(PRF_IPE, "IPE300"), Profiel(PRF_HEA, "hea200")};
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    t.profielen = l.Koppel(0);
+    t.werk = l.records[0];
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    d.items = {Item(0, 0, "Profielen"), Item(1, 0, "1: HEA200"), Item(1, 0, "2: IPE300"), Item(1, 0, "3: hea200"),
+               Item(0, 1, "Nieuw"),     Item(2, 1, "IPE300"),    Item(3, 1, "HEA200")};
+    ProfDlg_SelecteerBoomItem(nullptr);  // the search starts after the current entry (item 1)
+    const int gevonden[] = {3, 6, 1, 3};
+    for (int verwacht : gevonden) {
+        EXPECT_EQ(ProfDlg_ZoekVolgende(nullptr), verwacht);
+        EXPECT_EQ(d.eersteZichtbaar, verwacht);
+    }
+    // The F3 key on the tree runs the same search.
+    ProfDlgBoomMelding m{};
+    m.hdr.code = static_cast<UINT>(PROFDLG_TVN_KEYDOWN);
+    m.item = 2;
+    m.toets = PROFDLG_VK_F3;
+    ProfDlg_BoomMelding(nullptr, &m);
+    EXPECT_EQ(d.eersteZichtbaar, 6);
+    // A name no other item has: the search comes back to its start and changes nothing.
+    t.werk = l.records[1];
+    d.f3Start = 2;
+    d.eersteZichtbaar = 0;
+    d.items[5] = Item(2, 1, "IPE 300");
+    EXPECT_EQ(ProfDlg_ZoekVolgende(nullptr), -1);
+    EXPECT_EQ(d.eersteZichtbaar, 0);
+    EXPECT_EQ(d.f3Start, 2);
+    t.profielen = nullptr;
+    d.items.clear();
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MatCache.h"
+#include "ProfDlg.h"
 #include "QnFolders.h"
 #include "StdMatDlg.h"
 #include "StdMateriaal.h"
@@ -114,6 +115,17 @@ TEST_F(StdMaterialenDlg, AMissingSlotSelectsByPrefixSearchAfterTheFirstItem) {
     // the first one (C12/15) and selects the second class of the sorted list, C16/20.
     EXPECT_EQ(keuze[0], "C16/20");
     EXPECT_EQ(keuze[1], "S355");
+}
+
+// The profile dialog's command 13936 opens this dialog and lets the engine go on.
+TEST_F(StdMaterialenDlg, TheProfileDialogsCommandOpensIt) {
+    materiaaltest::Thuis home;
+    bool getoond = false;
+    win32::ScriptModalLoop({win32::ActCall([&](HWND d) { getoond = GetDlgItem(d, kBeton) != nullptr; })});
+    int doorgaan = 1;
+    EXPECT_EQ(ProfDlg_HostCommando(nullptr, 13936, nullptr, 0, &doorgaan), 1);
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(doorgaan, 1);
 }
 
 TEST_F(StdMaterialenDlg, ShowingAnswersOne) {

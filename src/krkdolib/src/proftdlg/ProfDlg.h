@@ -116,6 +116,7 @@ struct ProfDlgDialoog {
     int32_t naamGetypt;
     std::vector<ProfDlgBoomItem> items;
     int32_t f3Start;
+    int32_t eersteZichtbaar;  // item shown first in the tree (the F3 search scrolls to it)
     HWND venster;    // the open dialog window
     HWND modeless;   // the open modeless dialog
     int32_t sjabloon;  // template of the shown detail page, 0 none
@@ -190,6 +191,10 @@ int ProfDlg_VindItem(const char* tekst);  // first item whose text equals (case-
 void ProfDlg_PasBronToe(HWND dialog, int item, int shift);
 void ProfDlg_NaamIngetypt(HWND dialog);
 int ProfDlg_BoomMelding(HWND dialog, const ProfDlgBoomMelding* melding);
+// F3: the next tree item after the last one found whose text is the working entry's name (list
+// entries by their names), wrapping to item 1; it is scrolled to the top of the tree and the index
+// returned, -1 when none.
+int ProfDlg_ZoekVolgende(HWND dialog);
 void ProfDlg_Uitklappen(HWND dialog, int breed);
 void ProfDlg_Pagina1Start(HWND page);
 int ProfDlg_Pagina1Validatie(HWND page);

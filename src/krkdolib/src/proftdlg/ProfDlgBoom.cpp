@@ -18,6 +18,7 @@
 #include "ProfRec.h"
 #include "QnControls.h"
 #include "QnWinServices.h"
+#include "StdMatDlg.h"
 #include "VarDlg.h"
 #include "VarDlgWaarden.h"
 #include "plat_krlib.h"
@@ -364,6 +365,34 @@ void ProfDlg_GaNaarNummer(HWND dialog, int n) {
     ProfDlg_SelecteerProfiel(dialog, n - 1, 1, 1, 1);
 }
 
+int ProfDlg_ZoekVolgende(HWND) {
+    const ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    const int n = static_cast<int>(d.items.size());
+    if (n < 2) return -1;
+    const KrGlobalArray* l = t.profielen;
+    const int lijst = l ? l->count : 0;
+    const std::string naam(t.werk.Naam, strnlen(t.werk.Naam, sizeof t.werk.Naam));
+    // The search starts after the item found last (or the current entry's) and ends on it.
+    const int start = d.f3Start >= 1 && d.f3Start < n ? d.f3Start : n - 1;
+    auto volgende = [n](int i) { return i + 1 < n ? i + 1 : 1; };
+    for (int i = volgende(start); i != start; i = volgende(i)) {
+        const ProfDlgBoomItem& it = d.items[static_cast<size_t>(i)];
+        std::string tekst = it.tekst;
+        if (it.bron == 0 && i <= lijst && l->data) {
+            const ProfielKeuzeRecord* e = static_cast<const ProfielKeuzeRecord*>(l->data) + (i - 1);
+            tekst.assign(e->Naam, strnlen(e->Naam, sizeof e->Naam));
+        }
+        if (strcasecmp(tekst.c_str(), naam.c_str()) == 0) {
+            // The headless tree keeps its first visible item; the selection does not move.
+            d.eersteZichtbaar = i;
+            d.f3Start = i;
+            return i;
+        }
+    }
+    return -1;
+}
+
 int ProfDlg_BoomMelding(HWND dialog, const ProfDlgBoomMelding* m) {
     ProfDlgToestand& t = ProfDlg_Toestand();
     ProfDlgDialoog& d = ProfDlg_Dialoog();
@@ -371,6 +400,10 @@ int ProfDlg_BoomMelding(HWND dialog, const ProfDlgBoomMelding* m) {
     const ProfDlgBoomItem& item = d.items[static_cast<size_t>(m->item)];
     KrGlobalArray* l = t.profielen;
     if (m->hdr.code == static_cast<UINT>(PROFDLG_TVN_KEYDOWN)) {
+        if (m->toets == PROFDLG_VK_F3) {
+            ProfDlg_ZoekVolgende(dialog);
+            return 1;
+        }
         if (item.bron != 0 || item.niveau == 0 || !l) return 1;
         const int index = m->item - 1;
         const HMODULE lib = KRLIB_GetTxtLib();
@@ -722,7 +755,11 @@ int ProfDlg_HostCommando(HWND, int id, HWND, int, int* doorgaan) {
         // No help viewer here: the topic is not opened, the engine stops.
         *doorgaan = 0;
         return 0;
+    } else if (id == IDC_PROFDLG_STDMAT) {
+        ToonStandaardMaterialenDlg();
     }
+    // The DXF import (13935) needs the profile library's file dialog, which the headless window
+    // layer does not have: the command passes on unanswered.
     return 1;
 }
 

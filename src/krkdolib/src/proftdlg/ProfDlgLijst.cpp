@@ -129,7 +129,7 @@ void ProfDlg_DialoogReset() {
     gDialoog.bu[0] = gDialoog.bu[1] = 0;
     std::memset(gDialoog.extraWoorden, 0, sizeof gDialoog.extraWoorden);
     gDialoog.bezig = gDialoog.vernieuwen = gDialoog.naamGetypt = 0;
-    gDialoog.f3Start = 0;
+    gDialoog.f3Start = gDialoog.eersteZichtbaar = 0;
     gDialoog.venster = gDialoog.modeless = nullptr;
     gDialoog.sjabloon = 0;
     gDialoog.helpIds[0] = gDialoog.helpIds[1] = 0;
