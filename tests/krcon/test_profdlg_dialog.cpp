@@ -389,6 +389,23 @@ TEST_F(ProfDlgFiguurTest, FilledBoxWithBarsAndTube) {
     COLORREF k = 0, t = 0;
     ProfDlg_MateriaalKleuren(&rh, &k, &t);
     EXPECT_EQ(k, 0xC0C0C0u);  // concrete: colour class 65
+    // As a floor element with a compression layer of 70 mm the rectangle is drawn in two parts:
+    // the layer from 500/2 - 70 = 180 mm above the centre, and the rest; the 10 mm rule
+    // (500 - 10 > 70) lets it split, and a steel material or no layer draws one part.
+    rh.ElemType = 3;
+    rh.HoogteDruklaag = 0.07;
+    CKrgPagina d;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, Pad("rechthoek_druklaag.png").c_str(), &d), 1);
+    EXPECT_EQ(Tel(d, KrgPaginaActie::Veelhoek), 2);
+    rh.HoogteDruklaag = 0.0005;
+    CKrgPagina d0;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, nullptr, &d0), 1);
+    EXPECT_EQ(Tel(d0, KrgPaginaActie::Veelhoek), 1);
+    rh.HoogteDruklaag = 0.07;
+    rh.MatNr = 1;
+    CKrgPagina d1;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, nullptr, &d1), 1);
+    EXPECT_EQ(Tel(d1, KrgPaginaActie::Veelhoek), 1);
     ProfielKeuzeRecord buis = Profiel(11, "B219.1/10", 0.2191, 0.2191);
     buis.MatNr = 1;
     CKrgPagina r;

@@ -11,6 +11,7 @@
 #include "EditClass.h"
 #include "KleurHls.h"
 #include "ProfDlg.h"
+#include "ProfDlgRegels.h"
 #include "ProfDlgToestand.h"
 #include "ProfRec.h"
 #include "StaalBeton.h"
@@ -206,8 +207,36 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
             const double h = e->Hoogte * 1000, b = e->Breedte * 1000;
             if (KRUTL_CreateContour(e->VormType, h, b, e->Maten[1] * 1000, e->Maten[0] * 1000, e->Maten[3] * 1000,
                                     e->Maten[2] * 1000, 0.0, h / 2, 0.0, nullptr, nullptr, &c, &nc) == 1 && c) {
-                for (int i = 0; i < nc; ++i) voeg(c[i].y, c[i].z, i == 0);
-                delen.push_back({n, 1});
+                // A concrete element with a compression layer: the contour split at the layer's
+                // underside, the layer first, each part hatched in its turn.
+                const double druklaag = e->HoogteDruklaag * 1000;
+                ::Contour *eerste = nullptr, *tweede = nullptr;
+                int n1 = 0, n2 = 0;
+                const bool gesplitst = e->HoogteDruklaag >= 0.001 && h - 10 > druklaag &&
+                                       ProfRec_IsBetonElement(e, ProfDlg_Toestand().materialen) &&
+                                       KRUTL_SplitContour(c, nc, h / 2 - druklaag, &eerste, &n1, &tweede, &n2, TRUE) &&
+                                       n1 > 2 && n2 > 2;
+                if (gesplitst) {
+                    auto midden = [](const ::Contour* q, int m) {
+                        double z = 0;
+                        for (int i = 0; i < m; ++i) z += q[i].z;
+                        return z / m;
+                    };
+                    const bool eersteBoven = midden(eerste, n1) >= midden(tweede, n2);
+                    const ::Contour* boven = eersteBoven ? eerste : tweede;
+                    const ::Contour* onder = eersteBoven ? tweede : eerste;
+                    const int nb = eersteBoven ? n1 : n2, no = eersteBoven ? n2 : n1;
+                    for (int i = 0; i < nb; ++i) voeg(boven[i].y, boven[i].z, i == 0);
+                    delen.push_back({n, 1});
+                    const int start = n;
+                    for (int i = 0; i < no; ++i) voeg(onder[i].y, onder[i].z, i == 0);
+                    delen.push_back({n - start, 1});
+                } else {
+                    for (int i = 0; i < nc; ++i) voeg(c[i].y, c[i].z, i == 0);
+                    delen.push_back({n, 1});
+                }
+                if (eerste) KRLIB_Free("Contour", &eerste, sizeof(::Contour), __FILE__, __LINE__);
+                if (tweede) KRLIB_Free("Contour", &tweede, sizeof(::Contour), __FILE__, __LINE__);
                 KRLIB_Free("Contour", &c, sizeof(::Contour), __FILE__, __LINE__);
             }
             schaal /= 1000.0;
