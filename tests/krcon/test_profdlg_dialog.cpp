@@ -9,8 +9,10 @@
 #include <string>
 
 #include "DecimaalTeken.h"
+#include "EditClass.h"
 #include "ProfDlg.h"
 #include "ProfDlgVensters.h"
+#include "ProfVul.h"
 #include "VarDlg.h"
 #include "VarDlgWaarden.h"
 #include "krdialog.h"
@@ -411,6 +413,31 @@ TEST_F(ProfDlgFiguurTest, FilledBoxWithBarsAndTube) {
     CKrgPagina r;
     ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&buis, 240, 240, Pad("buis.png").c_str(), &r), 1);
     EXPECT_GE(Tel(r, KrgPaginaActie::Veelhoek), 1);
+    ProfDlg_Toestand().materialen = nullptr;
+}
+
+// A Dividared 200*12-300*20-500*15: the section, then five web openings in the background colour
+// (bands of dhw / 9 = 180 / 9 = 20 mm from the bottom plate up, every other band) and two lines
+// of half the top width (150 mm) under the top plate and on the bottom plate.
+TEST_F(ProfDlgFiguurTest, DividaredShowsItsWebOpeningsAndPlateLines) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("S355", 1)};
+    ProfDlg_Toestand().materialen = m.Koppel();
+    ProfielKeuzeRecord e;
+    std::memset(&e, 0, sizeof e);
+    const STR_PRFDBS_ZOEKFILTER f{-1, -1, 1};
+    ASSERT_EQ(ProfRec_VanProfielNaam("Dividared 200*12-300*20-500*15", &e, nullptr, nullptr, 0, 5, &f, 2), 0);
+    ASSERT_EQ(V(e.Soort), 50);
+    e.MatNr = 1;
+    CKrgPagina p;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&e, 240, 240, Pad("dividared.png").c_str(), &p), 1);
+    int openingen = 0;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& i : b.items)
+            if (i.soort == KrgItem::Polygoon && i.gevuld && i.vulKleur == GetDialogColour() && i.ringen.size() == 1 &&
+                i.ringen[0].size() == 8)
+                ++openingen;
+    EXPECT_EQ(openingen, 5);
     ProfDlg_Toestand().materialen = nullptr;
 }
 

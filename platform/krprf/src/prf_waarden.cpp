@@ -217,16 +217,23 @@ void KRPRF_ProfDim(STR_PROFIELWAARDEN* w, int32_t eEenheid) {
 
 void KRPRF_ProfDim_Extra2m(STRUCTPROFIELEXTRA* extra) {
     if (!extra) return;
+    // The blocks' doubles lie 4-aligned in the packed records: scaled member by member, never
+    // through pointers to them.
     auto& k = extra->KP_Dividared;
-    for (double* v : {&k.dh_vloer, &k.dtw, &k.dbo, &k.dto, &k.dbu, &k.dtu, &k.dar, &k.dz, &k.dBreedteSlobgatFlens,
-                      &k.dLengteSlobgatFlens, &k.dHohSlobgatFlens, &k.dBreedteSlobgatLijf, &k.dLengteSlobgatLijf,
-                      &k.dHohSlobgatLijf, &k.dPositieCentrumSlobgatLijfVanafOnderplaat, &k.dLasdikteLijfBoven,
-                      &k.dLasdikteLijfOnder, &k.dLasdikteSchotBoven, &k.dLasdikteSchotOnder, &k.dLasdikteSchotZijkant,
-                      &k.dhw, &k.dHoogteSchot, &k.dDikteSchot})
-        *v *= 0.001;
+#define KR_MM_NAAR_M(v) (v) = (v) * 0.001
+    KR_MM_NAAR_M(k.dh_vloer); KR_MM_NAAR_M(k.dtw); KR_MM_NAAR_M(k.dbo); KR_MM_NAAR_M(k.dto);
+    KR_MM_NAAR_M(k.dbu); KR_MM_NAAR_M(k.dtu); KR_MM_NAAR_M(k.dar); KR_MM_NAAR_M(k.dz);
+    KR_MM_NAAR_M(k.dBreedteSlobgatFlens); KR_MM_NAAR_M(k.dLengteSlobgatFlens); KR_MM_NAAR_M(k.dHohSlobgatFlens);
+    KR_MM_NAAR_M(k.dBreedteSlobgatLijf); KR_MM_NAAR_M(k.dLengteSlobgatLijf); KR_MM_NAAR_M(k.dHohSlobgatLijf);
+    KR_MM_NAAR_M(k.dPositieCentrumSlobgatLijfVanafOnderplaat); KR_MM_NAAR_M(k.dLasdikteLijfBoven);
+    KR_MM_NAAR_M(k.dLasdikteLijfOnder); KR_MM_NAAR_M(k.dLasdikteSchotBoven); KR_MM_NAAR_M(k.dLasdikteSchotOnder);
+    KR_MM_NAAR_M(k.dLasdikteSchotZijkant); KR_MM_NAAR_M(k.dhw); KR_MM_NAAR_M(k.dHoogteSchot);
+    KR_MM_NAAR_M(k.dDikteSchot);
     for (float& d : k.fBetonStaalDiameters) d *= 0.001f;
     auto& t = extra->DeltaBeam;
-    for (double* v : {&t.B, &t.b1, &t.b2, &t.h, &t.tb, &t.tw, &t.tt}) *v *= 0.001;
+    KR_MM_NAAR_M(t.B); KR_MM_NAAR_M(t.b1); KR_MM_NAAR_M(t.b2); KR_MM_NAAR_M(t.h); KR_MM_NAAR_M(t.tb);
+    KR_MM_NAAR_M(t.tw); KR_MM_NAAR_M(t.tt);
+#undef KR_MM_NAAR_M
 }
 
 int32_t KRPRF_GetProfielData(const char* szProfiel, STRUCTPROFIEL* profiel) {

@@ -215,6 +215,8 @@ void ProfDlg_MateriaalKleuren(const ProfielKeuzeRecord* entry, COLORREF* kleur, 
 void ProfDlg_BepaalTekenOorsprong(const STR_PRF_VPUNT* punten, int aantal, double schaal, int breedte, int hoogte,
                                   POINT* oorsprong);
 void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRecord* entry, double schaal);
+// The web openings and the plate lines of a Dividared (kind 50) about the origin, scale in px/mm.
+void ProfDlg_TekenDividaredDetails(const ProfielKeuzeRecord* entry, const ProfDlgFiguur& fig, POINT origin, double schaal);
 void ProfDlg_Figuur(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRecord* entry);
 // Draws the working entry into a new figure of `breedte` x `hoogte` pixels and writes it as PNG.
 int ProfDlg_SchrijfFiguurPng(const ProfielKeuzeRecord* entry, int breedte, int hoogte, const char* pad,

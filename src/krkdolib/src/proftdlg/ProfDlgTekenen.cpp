@@ -129,6 +129,31 @@ void TekenWapening(CKrgPagina* p, const ProfielKeuzeRecord* e, POINT o, double s
 
 }  // namespace
 
+void ProfDlg_TekenDividaredDetails(const ProfielKeuzeRecord* e, const ProfDlgFiguur& fig, POINT o, double s) {
+    CKrgPagina* p = fig.pagina;
+    if (!p || !e) return;
+    STRUCTPROFIELEXTRA_KP_DIVIDARED d;
+    std::memcpy(&d, e->Dividared, sizeof d);
+    const double dtw = d.dtw * 1000, dtu = d.dtu * 1000, dhw = d.dhw * 1000, vloer = d.dh_vloer * 1000;
+    const double w = d.dz * 1000 - 2 * dtw, T = vloer + dtu;
+    // The web openings: five bands of a ninth of the web height, filled in the background.
+    krg_SelectBrush(p, GetDialogColour());
+    const double x0 = o.x + dtw * s, x1 = o.x + (w / 2 + dtw) * s + 1;
+    for (int k = 0; k <= 8; k += 2) {
+        const double r = (dtu - T) + k * dhw / 9;
+        const double y0 = o.y - r * s, y1 = o.y - (dhw / 9 + r) * s + 1;
+        float xy[8] = {static_cast<float>(x0), static_cast<float>(-y0), static_cast<float>(x1), static_cast<float>(-y0),
+                       static_cast<float>(x1), static_cast<float>(-y1), static_cast<float>(x0), static_cast<float>(-y1)};
+        int32_t vier = 4;
+        krg_VulVeelhoeken(p, xy, &vier, 1);
+    }
+    krg_SelectBrush(p, 0xFFFFFFFFu);
+    // The underside of the top plate and the top of the bottom plate over half the top width.
+    const double half = d.dbo * 1000 / 2 * s;
+    Lijn(p, o.x, o.y + d.dto * 1000 * s, o.x + half, o.y + d.dto * 1000 * s);
+    Lijn(p, o.x, o.y + vloer * s, o.x + half, o.y + vloer * s);
+}
+
 int ProfDlg_KleurKlasse(int soort) {
     switch (soort) {
         case 1: case 5: case 6: case 12: case 16: return 64;
@@ -334,6 +359,7 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
             }
             TekenWapening(p, e, midden, schaal);
         }
+        if (e->Soort == 50) ProfDlg_TekenDividaredDetails(e, fig, o, schaal);
     } else {
         ProfDlg_ZetStatus(dialog, "PROFTDLG_ALG_DIV", 3);
     }
