@@ -32,6 +32,8 @@ void StaalKnik_PrintKop(CKrgPagina* pagina, unsigned groep, const char* titel, i
     krg_PrintSkipLine(pagina, 1);
 }
 
+// Taken from the direction the name gives, as the member set-up takes it: the profile library
+// has no separate index by name and package family.
 int StaalKnik_AsIndex(const char* naam) {
     const int32_t r = KRPRF_BepaalProfielRichtingUitProfielnaam(naam);
     return r == KRPRF_RICHTING_Z || r == KRPRF_RICHTING_Z270 ? 1 : 0;

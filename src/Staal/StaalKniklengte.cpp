@@ -84,7 +84,7 @@ void StaalKniklengte_Bereken(STR_STAAL_KNIKLENGTE* r) {
 void StaalKniklengte_PrintInvoer(CKrgPagina* pagina, const STR_STAAL_KNIKLENGTE* r, const char* titel) {
     if (!pagina || !r) return;
     StaalKnik_PrintKop(pagina, kTeksten, titel, 15016, 10, 1);
-    krg_Sel_font(pagina, kVasteBreedte);
+    krg_Sel_font(pagina, kVasteBreedte);  // the block's columns are character columns
     char naam[49] = {};
     std::memcpy(naam, r->profiel, 48);
     krg_Printf(pagina, "%s %11s", StaalKnik_Tekst(kTeksten, 2).c_str(), naam);
@@ -105,7 +105,7 @@ void StaalKniklengte_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KNIKLEN
     if (!pagina || !r) return;
     const int32_t keep[2] = {r->status ? 9 : 6, 0};
     krg_PrintVrij(pagina, keep, 2, 0.0f, nullptr, nullptr, 0);
-    krg_Sel_font(pagina, kVasteBreedte);
+    krg_Sel_font(pagina, kVasteBreedte);  // the block's columns are character columns
     krg_PrintSkipLine(pagina, 1);
     krg_PrintLine(pagina, StaalKnik_Tekst(kTeksten, 9).c_str(), -1);
     krg_PrintSkipLine(pagina, 1);
@@ -164,7 +164,8 @@ struct LijstOpruimen {
     }
 } gLijstOpruimen;
 
-// Copies a host record into the module's copy; the copy keeps its own message list.
+// Copies a host record into the module's copy. The copy keeps its own message list: the host's
+// record carries the header of the list it was last given, whose block the module may have grown.
 void NeemRecordOver(const STR_STAAL_KNIKLENGTE& bron) {
     const StaalMeldingLijst eigen = gRecord.meldingen;
     gRecord = bron;

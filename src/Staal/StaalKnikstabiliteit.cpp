@@ -46,7 +46,8 @@ void Kopieer24(char* doel, const char* tekst) {
 
 std::string T(int n) { return StaalKnik_Tekst(kTeksten, n); }
 
-// Blanks as wide as the label, then the value's column: "CCCCCCCC" when it is above the mark.
+// Blanks as wide as the label (in place of a blank text of the collection, so the mask follows
+// the label's real width), then the value's column: "CCCCCCCC" when it is above the mark.
 std::string MaskerKolom(const std::string& label, float uc) {
     return std::string(label.size(), ' ') + (uc > kMasker ? "CCCCCCCC" : "        ");
 }
@@ -217,7 +218,7 @@ void StaalKnikstabiliteit_PrintInvoer(CKrgPagina* pagina, const STR_STAAL_KNIKST
     if (!pagina || !r) return;
     const bool ongeschoord = r->lengte < r->knikY || std::fabs(r->normaalkracht) < std::fabs(r->aanpendelend);
     StaalKnik_PrintKop(pagina, kTeksten, titel, 15017, 14, ongeschoord ? 1 : 31);
-    krg_Sel_font(pagina, kVasteBreedte);
+    krg_Sel_font(pagina, kVasteBreedte);  // the block's columns are character columns
     const std::string naam = Naam(r->profiel);
     const auto d = [](float v) { return static_cast<double>(v); };
 
@@ -257,7 +258,7 @@ void StaalKnikstabiliteit_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KN
     if (!pagina || !r) return;
     const int32_t keep[2] = {r->status ? 9 : 6, 0};
     krg_PrintVrij(pagina, keep, 2, 0.0f, nullptr, nullptr, 0);
-    krg_Sel_font(pagina, kVasteBreedte);
+    krg_Sel_font(pagina, kVasteBreedte);  // the block's columns are character columns
     const auto d = [](float v) { return static_cast<double>(v); };
     krg_PrintSkipLine(pagina, 1);
     krg_PrintLine(pagina, T(18).c_str(), -1);
@@ -338,7 +339,8 @@ struct LijstOpruimen {
     }
 } gLijstOpruimen;
 
-// Copies a host record into the module's copy; the copy keeps its own message list.
+// Copies a host record into the module's copy. The copy keeps its own message list: the host's
+// record carries the header of the list it was last given, whose block the module may have grown.
 void NeemRecordOver(const STR_STAAL_KNIKSTABILITEIT& bron) {
     const StaalMeldingLijst eigen = gRecord.meldingen;
     gRecord = bron;
