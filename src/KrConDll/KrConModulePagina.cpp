@@ -52,14 +52,6 @@ LRESULT RUzKon_ChildDialog::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam
     return CQnvarChildDialog::DefWindowProc(msg, wParam, lParam);
 }
 
-BOOL RUzKon_ChildDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const HWND h = m_hWnd;
-    if (m_pProc && h) m_pProc(h, WM_COMMAND, wParam, lParam);
-    // The procedure may have closed the page.
-    if (!::IsWindow(h) || CWnd::FromHandlePermanent(h) != this) return TRUE;
-    return CQnvarChildDialog::OnCommand(wParam, lParam);
-}
-
 void RUzKon_ChildDialog::OnPaint() {
     CQnvarChildDialog::OnPaint();
     if (!m_hWnd) return;

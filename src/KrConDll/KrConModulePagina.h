@@ -55,8 +55,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // The page's framework takes every command: the module's procedure hears it first.
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
     void PostNcDestroy() override;
 };
