@@ -56,7 +56,7 @@ TEST(KnikModulesHost, TheExamplesRunToAPdfReport) {
         {"kniklengte", {"HEA200", "5.00", "0.00684", "0.2122      0.2122", "3.33"}},
         // HE 200 A S235, 4 m both ways: chi_y 0.878, chi_z 0.628 (test_staal_knikstabiliteit); with
         // end moments the member is checked by 6.3.3.
-        {"knikstabiliteit", {"HEA200", "235", "-300.00", "0.878", "0.628", "Art. 6.3.3", "LET OP:"}},
+        {"knikstabiliteit", {"HEA200", "Gewalst", "235", "-300.00", "0.878", "0.628", "Art. 6.3.3", "LET OP:"}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.module);
