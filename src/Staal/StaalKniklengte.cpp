@@ -16,6 +16,7 @@
 #include "kr_guard.h"
 #include "plat_krlib.h"
 #include "NA3.h"
+#include "StaalKnikModule.h"
 #include "StaalKnikRapport.h"
 #include "StaalStaaf.h"
 #include "StlStaal.h"
@@ -147,32 +148,9 @@ const Getal kGetallen[] = {
     {IDC_KL_PARAMETER_EIND, &STR_STAAL_KNIKLENGTE::parameterEind, "%11.4e"},
 };
 
-// The module's state: the copy of the host's record, its page, the host part and data of the
-// last creation, and the module's message list.
-STR_STAAL_KNIKLENGTE gRecord{};
-HWND gPagina = nullptr;
-KrConHostPart* gDeel = nullptr;
-void* gHostData = nullptr;
-QnVarTabDef gDef{};
+StaalKnikModule<STR_STAAL_KNIKLENGTE> gModule;
 
-// The module's message list goes when the library is unloaded.
-struct LijstOpruimen {
-    ~LijstOpruimen() {
-        KrGlobalArray lijst = StaalMeldingLijst_Lees(gRecord.meldingen);
-        KrGlobalArray_Free(&lijst);
-        gRecord.meldingen = StaalMeldingLijst{};
-    }
-} gLijstOpruimen;
-
-// Copies a host record into the module's copy. The copy keeps its own message list: the host's
-// record carries the header of the list it was last given, whose block the module may have grown.
-void NeemRecordOver(const STR_STAAL_KNIKLENGTE& bron) {
-    const StaalMeldingLijst eigen = gRecord.meldingen;
-    gRecord = bron;
-    gRecord.meldingen = eigen;
-}
-
-HWND MeldingRegel() { return gDeel ? gDeel->MeldingRegel() : nullptr; }
+HWND MeldingRegel() { return gModule.MeldingRegel(); }
 
 void RegistreerSjabloon() {
     win32::DialogTemplate t;
@@ -214,7 +192,7 @@ int LeesInvoer(HWND pagina, STR_STAAL_KNIKLENGTE* r) {
 }
 
 void InitDialoog(HWND pagina) {
-    STR_STAAL_KNIKLENGTE& r = gRecord;
+    STR_STAAL_KNIKLENGTE& r = gModule.record;
     r.profiel[sizeof r.profiel - 1] = '\0';
     ZetProfielnaamEnProductieMethode(pagina, IDC_KL_PROFIEL, IDC_KL_METHODE, r.profiel, &r.gewalstGelast, &r.warmKoud);
     for (const Getal& g : kGetallen) ZetGetal(pagina, g.control, g.formaat, r.*g.veld);
@@ -222,7 +200,7 @@ void InitDialoog(HWND pagina) {
 }
 
 void OnCommand(HWND pagina, int id, int code, HWND control) {
-    STR_STAAL_KNIKLENGTE& r = gRecord;
+    STR_STAAL_KNIKLENGTE& r = gModule.record;
     InvoerGewijzigd(pagina, id, control, code, 0);
     if (code == EN_KILLFOCUS &&
         !ValideerDialoogItem(pagina, StaalKniklengte_ValidatieTabel, id, kRijen, MeldingRegel()))
@@ -262,45 +240,23 @@ HWND StaalKniklengte_CreateDialog(KrConHostPart* deel, void* hostData, STR_STAAL
     return KrGuard(HWND{}, [&]() -> HWND {
         if (pagina) *pagina = nullptr;
         if (!deel || !record) return nullptr;
-        NeemRecordOver(*record);
-        gDeel = deel;
-        gHostData = hostData;
         RegistreerSjabloon();
-        HWND p = nullptr;
-        HWND container = KrCon_MaakModulePagina(deel, KRLIB_GetTxtLib(), &gDef, kSjabloon, DialoogProc, nullptr, &p);
-        gPagina = p;
-        if (pagina) *pagina = p;
-        if (p) {
-            SetFocus(GetDlgItem(p, IDC_KL_PROFIEL));
-            SendDlgItemMessageA(p, IDC_KL_PROFIEL, EM_SETSEL, 0, -1);
-        }
-        return container;
+        return gModule.Maak(deel, hostData, *record, pagina, kSjabloon, DialoogProc, IDC_KL_PROFIEL);
     });
 }
 
 int32_t StaalKniklengte_CheckInputAndGetData(STR_STAAL_KNIKLENGTE* record) {
-    return KrGuard(int32_t{0}, [&]() -> int32_t {
-        if (!record || !gPagina || !IsWindow(gPagina)) return 0;
-        if (!LeesInvoer(gPagina, &gRecord)) return 0;
-        *record = gRecord;
-        return 1;
-    });
+    return KrGuard(int32_t{0}, [&]() -> int32_t { return gModule.Controleer(record, LeesInvoer); });
 }
 
 int32_t StaalKniklengte_CalculateAndPrint(CKrgPagina* pagina, void* hostData, const char* titel,
                                           STR_STAAL_KNIKLENGTE* record) {
-    return KrGuard(int32_t{1}, [&]() -> int32_t {
-        if (!record) return 1;
-        NeemRecordOver(*record);
-        StaalKniklengte_Bereken(&gRecord);
-        const KrGlobalArray lijst = StaalMeldingLijst_Lees(gRecord.meldingen);
-        HWND dlg = gPagina && IsWindow(gPagina) ? gPagina : nullptr;
-        ToonMeldingenInDialoog(dlg, gHostData, pagina, titel, KRKON_LIJST_MODULE, gRecord.status, &lijst);
-        if (!pagina) return 1;
-        StaalKniklengte_PrintInvoer(pagina, &gRecord, titel);
-        if (!TestRun_ZonderResultaten()) StaalKniklengte_PrintResultaten(pagina, &gRecord, hostData);
-        return 1;
+    KrGuardVoid([&] {
+        if (record)
+            gModule.RekenEnPrint(pagina, hostData, titel, *record, StaalKniklengte_Bereken, StaalKniklengte_PrintInvoer,
+                                 StaalKniklengte_PrintResultaten);
     });
+    return 1;
 }
 
-HWND StaalKniklengte_Pagina() { return gPagina && IsWindow(gPagina) ? gPagina : nullptr; }
+HWND StaalKniklengte_Pagina() { return gModule.Pagina(); }

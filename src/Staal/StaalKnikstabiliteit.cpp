@@ -18,6 +18,7 @@
 #include "kr_guard.h"
 #include "plat_krlib.h"
 #include "KrConTeksten.h"
+#include "StaalKnikModule.h"
 #include "StaalKnikRapport.h"
 #include "StaalStaaf.h"
 #include "StlKipBelasting.h"
@@ -324,30 +325,9 @@ const Getal kGetallen[] = {
     {IDC_KS_FACTOR, &STR_STAAL_KNIKSTABILITEIT::belastingFactor},
 };
 
-STR_STAAL_KNIKSTABILITEIT gRecord{};
-HWND gPagina = nullptr;
-KrConHostPart* gDeel = nullptr;
-void* gHostData = nullptr;
-QnVarTabDef gDef{};
+StaalKnikModule<STR_STAAL_KNIKSTABILITEIT> gModule;
 
-// The module's message list goes when the library is unloaded.
-struct LijstOpruimen {
-    ~LijstOpruimen() {
-        KrGlobalArray lijst = StaalMeldingLijst_Lees(gRecord.meldingen);
-        KrGlobalArray_Free(&lijst);
-        gRecord.meldingen = StaalMeldingLijst{};
-    }
-} gLijstOpruimen;
-
-// Copies a host record into the module's copy. The copy keeps its own message list: the host's
-// record carries the header of the list it was last given, whose block the module may have grown.
-void NeemRecordOver(const STR_STAAL_KNIKSTABILITEIT& bron) {
-    const StaalMeldingLijst eigen = gRecord.meldingen;
-    gRecord = bron;
-    gRecord.meldingen = eigen;
-}
-
-HWND MeldingRegel() { return gDeel ? gDeel->MeldingRegel() : nullptr; }
+HWND MeldingRegel() { return gModule.MeldingRegel(); }
 
 void RegistreerSjabloon() {
     win32::DialogTemplate t;
@@ -379,7 +359,7 @@ float LeesGetal(HWND pagina, int control) {
 }
 
 void ToonKnikgevallen(HWND pagina) {
-    STR_STAAL_KNIKSTABILITEIT r = gRecord;
+    STR_STAAL_KNIKSTABILITEIT r = gModule.record;
     char naam[48] = "";
     GetDlgItemTextA(pagina, IDC_KS_PROFIEL, naam, sizeof naam);
     std::memcpy(r.profiel, naam, sizeof r.profiel);
@@ -411,7 +391,7 @@ int LeesInvoer(HWND pagina, STR_STAAL_KNIKSTABILITEIT* r) {
 }
 
 void InitDialoog(HWND pagina) {
-    STR_STAAL_KNIKSTABILITEIT& r = gRecord;
+    STR_STAAL_KNIKSTABILITEIT& r = gModule.record;
     r.profiel[sizeof r.profiel - 1] = '\0';
     StaalKnikstabiliteit_VerdeelKniklengtes(&r);
     ZetProfielnaamEnProductieMethode(pagina, IDC_KS_PROFIEL, IDC_KS_METHODE, r.profiel, &r.gewalstGelast, &r.warmKoud);
@@ -429,7 +409,7 @@ void InitDialoog(HWND pagina) {
 }
 
 void OnCommand(HWND pagina, int id, int code, HWND control) {
-    STR_STAAL_KNIKSTABILITEIT& r = gRecord;
+    STR_STAAL_KNIKSTABILITEIT& r = gModule.record;
     InvoerGewijzigd(pagina, id, control, code, 0);
     if (code == EN_KILLFOCUS &&
         !ValideerDialoogItem(pagina, StaalKnikstabiliteit_ValidatieTabel, id, kRijen, MeldingRegel()))
@@ -467,50 +447,27 @@ void DialoogProc(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-HWND StaalKnikstabiliteit_CreateDialog(KrConHostPart* deel, void* hostData, STR_STAAL_KNIKSTABILITEIT* record,
-                                       HWND* pagina) {
+HWND StaalKnikstabiliteit_CreateDialog(KrConHostPart* deel, void* hostData, STR_STAAL_KNIKSTABILITEIT* record, HWND* pagina) {
     return KrGuard(HWND{}, [&]() -> HWND {
         if (pagina) *pagina = nullptr;
         if (!deel || !record) return nullptr;
-        NeemRecordOver(*record);
-        gDeel = deel;
-        gHostData = hostData;
         RegistreerSjabloon();
-        HWND p = nullptr;
-        HWND container = KrCon_MaakModulePagina(deel, KRLIB_GetTxtLib(), &gDef, kSjabloon, DialoogProc, nullptr, &p);
-        gPagina = p;
-        if (pagina) *pagina = p;
-        if (p) {
-            SetFocus(GetDlgItem(p, IDC_KS_PROFIEL));
-            SendDlgItemMessageA(p, IDC_KS_PROFIEL, EM_SETSEL, 0, -1);
-        }
-        return container;
+        return gModule.Maak(deel, hostData, *record, pagina, kSjabloon, DialoogProc, IDC_KS_PROFIEL);
     });
 }
 
 int32_t StaalKnikstabiliteit_CheckInputAndGetData(STR_STAAL_KNIKSTABILITEIT* record) {
-    return KrGuard(int32_t{0}, [&]() -> int32_t {
-        if (!record || !gPagina || !IsWindow(gPagina)) return 0;
-        if (!LeesInvoer(gPagina, &gRecord)) return 0;
-        *record = gRecord;
-        return 1;
-    });
+    return KrGuard(int32_t{0}, [&]() -> int32_t { return gModule.Controleer(record, LeesInvoer); });
 }
 
 int32_t StaalKnikstabiliteit_CalculateAndPrint(CKrgPagina* pagina, void* hostData, const char* titel,
                                                STR_STAAL_KNIKSTABILITEIT* record) {
-    return KrGuard(int32_t{1}, [&]() -> int32_t {
-        if (!record) return 1;
-        NeemRecordOver(*record);
-        StaalKnikstabiliteit_Bereken(&gRecord);
-        const KrGlobalArray lijst = StaalMeldingLijst_Lees(gRecord.meldingen);
-        HWND dlg = gPagina && IsWindow(gPagina) ? gPagina : nullptr;
-        ToonMeldingenInDialoog(dlg, gHostData, pagina, titel, KRKON_LIJST_MODULE, gRecord.status, &lijst);
-        if (!pagina) return 1;
-        StaalKnikstabiliteit_PrintInvoer(pagina, &gRecord, titel);
-        if (!TestRun_ZonderResultaten()) StaalKnikstabiliteit_PrintResultaten(pagina, &gRecord, hostData);
-        return 1;
+    KrGuardVoid([&] {
+        if (record)
+            gModule.RekenEnPrint(pagina, hostData, titel, *record, StaalKnikstabiliteit_Bereken, StaalKnikstabiliteit_PrintInvoer,
+                                 StaalKnikstabiliteit_PrintResultaten);
     });
+    return 1;
 }
 
-HWND StaalKnikstabiliteit_Pagina() { return gPagina && IsWindow(gPagina) ? gPagina : nullptr; }
+HWND StaalKnikstabiliteit_Pagina() { return gModule.Pagina(); }

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "KrConApp.h"
-#include "KrConModulePagina.h"
 #include "StaalKniklengte.h"
-#include "krdialog.h"
 #include "krtest.h"
+#include "staal_knik_test_support.h"
 #include "plat_krgrf.h"
 
 namespace {
@@ -145,50 +143,15 @@ TEST_F(KniklengteTest, LargeParametersArePrintedWithAnExponent) {
     }
 }
 
-class Deel : public KrConHostPart {
-public:
-    explicit Deel(CWnd* host) : host_(host) {}
-    CWnd* HostVenster() override { return host_; }
-    void ZetModuleObject(void* o) override { object = o; }
-    HWND MeldingRegel() override { return nullptr; }
-    void* object = nullptr;
-
-private:
-    CWnd* host_;
-};
-
-// A value typed into a field: its text, then the notifications the page hears.
-void Typ(HWND pagina, int id, const char* tekst) {
-    HWND control = GetDlgItem(pagina, id);
-    SetWindowTextA(control, tekst);
-    SendMessageA(control, EM_SETMODIFY, TRUE, 0);
-    for (int code : {EN_CHANGE, EN_KILLFOCUS})
-        SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));
-}
-
-class KniklengtePaginaTest : public krtest::Test {
-protected:
-    void SetUp() override {
-        krtest::Test::SetUp();
-        auto host = krtest::Template({krtest::Edit(RUzKon_ScrollDialog::kPlaatshouder, 5, 5, 400, 300, "Static")}, false);
-        win32::RegisterDialogTemplate(MAKEINTRESOURCE(9200), host);
-        ASSERT_TRUE(hostDlg.Create(9200, nullptr));
-    }
-    void TearDown() override {
-        delete static_cast<RUzKon_ScrollDialog*>(deel.object);
-        if (IsWindow(hostDlg.m_hWnd)) hostDlg.DestroyWindow();
-        krtest::Test::TearDown();
-    }
-    CDialog hostDlg;
-    Deel deel{&hostDlg};
-};
+using KniklengtePaginaTest = knik_test::PaginaTest<krtest::Test>;
+using knik_test::Typ;
 
 // Typing a restraint parameter switches to given parameters; typing a moment switches back.
 TEST_F(KniklengtePaginaTest, TypingSwitchesTheMethod) {
     STR_STAAL_KNIKLENGTE r = Record("HE200A");
     r.parameterBegin = r.parameterEind = 1.0f;
     HWND pagina = nullptr;
-    ASSERT_NE(StaalKniklengte_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    ASSERT_NE(StaalKniklengte_CreateDialog(&this->deel, nullptr, &r, &pagina), nullptr);
     ASSERT_NE(pagina, nullptr);
     Typ(pagina, 204, "2.5");
     ASSERT_EQ(StaalKniklengte_CheckInputAndGetData(&r), 1);
@@ -204,7 +167,7 @@ TEST_F(KniklengtePaginaTest, TypingSwitchesTheMethod) {
 TEST_F(KniklengtePaginaTest, RefusedInputLeavesTheRecord) {
     STR_STAAL_KNIKLENGTE r = Record("HE200A");
     HWND pagina = nullptr;
-    ASSERT_NE(StaalKniklengte_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    ASSERT_NE(StaalKniklengte_CreateDialog(&this->deel, nullptr, &r, &pagina), nullptr);
     Typ(pagina, 202, "0.04");
     EXPECT_EQ(StaalKniklengte_CheckInputAndGetData(&r), 0);
     EXPECT_FLOAT_EQ(r.lengte, 5.0f);

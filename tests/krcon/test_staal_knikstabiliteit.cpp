@@ -6,13 +6,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "KrConApp.h"
-#include "KrConModulePagina.h"
 #include "KrGlobalArray.h"
 #include "StaalKnikstabiliteit.h"
-#include "krdialog.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
+#include "staal_knik_test_support.h"
 
 namespace {
 
@@ -150,34 +148,7 @@ TEST_F(KnikstabiliteitTest, UnityChecksAboveTheMarkAreMasked) {
     EXPECT_EQ(regel->tekst.substr(24, 8), "   1.005");  // 1.004999 printed as 1.005, not marked
 }
 
-class Deel : public KrConHostPart {
-public:
-    explicit Deel(CWnd* host) : host_(host) {}
-    CWnd* HostVenster() override { return host_; }
-    void ZetModuleObject(void* o) override { object = o; }
-    HWND MeldingRegel() override { return nullptr; }
-    void* object = nullptr;
-
-private:
-    CWnd* host_;
-};
-
-class KnikstabiliteitPaginaTest : public KnikstabiliteitTest {
-protected:
-    void SetUp() override {
-        KnikstabiliteitTest::SetUp();
-        auto host = krtest::Template({krtest::Edit(RUzKon_ScrollDialog::kPlaatshouder, 5, 5, 400, 300, "Static")}, false);
-        win32::RegisterDialogTemplate(MAKEINTRESOURCE(9201), host);
-        ASSERT_TRUE(hostDlg.Create(9201, nullptr));
-    }
-    void TearDown() override {
-        delete static_cast<RUzKon_ScrollDialog*>(deel.object);
-        if (IsWindow(hostDlg.m_hWnd)) hostDlg.DestroyWindow();
-        KnikstabiliteitTest::TearDown();
-    }
-    CDialog hostDlg;
-    Deel deel{&hostDlg};
-};
+using KnikstabiliteitPaginaTest = knik_test::PaginaTest<KnikstabiliteitTest>;
 
 // The explanation lines: the unbraced direction is sway when its buckling length exceeds the
 // system length; they follow a change of the length when it loses the focus.
@@ -185,13 +156,11 @@ TEST_F(KnikstabiliteitPaginaTest, ExplanationLinesFollowTheLengths) {
     STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
     r.knikOngeschoord = 8.0f;
     HWND pagina = nullptr;
-    ASSERT_NE(StaalKnikstabiliteit_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    ASSERT_NE(StaalKnikstabiliteit_CreateDialog(&this->deel, nullptr, &r, &pagina), nullptr);
     ASSERT_NE(pagina, nullptr);
     EXPECT_EQ(krtest::Text(pagina, IDC_KS_UITLEG1), "Kniklengte ongeschoord: ongeschoord, knik om de y-as");
     EXPECT_EQ(krtest::Text(pagina, IDC_KS_UITLEG2), "Kniklengte geschoord: geschoord, knik om de z-as");
-    HWND lengte = GetDlgItem(pagina, IDC_KS_KNIK_ONGESCHOORD);
-    SetWindowTextA(lengte, "4.00");
-    SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(IDC_KS_KNIK_ONGESCHOORD, EN_KILLFOCUS), reinterpret_cast<LPARAM>(lengte));
+    knik_test::Typ(pagina, IDC_KS_KNIK_ONGESCHOORD, "4.00");
     EXPECT_EQ(krtest::Text(pagina, IDC_KS_UITLEG1), "Kniklengte ongeschoord: geschoord, knik om de y-as");
 }
 
