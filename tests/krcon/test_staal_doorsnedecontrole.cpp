@@ -14,6 +14,7 @@
 #include <string>
 
 #include "KrConApp.h"
+#include "KrConMeldingen.h"
 #include "KrConModulePagina.h"
 #include "StaalDoorsnedeControle.h"
 #include "krtest.h"
@@ -181,11 +182,61 @@ TEST_F(DoorsnedeControleTest, AProfileTheModuleRefusesGivesStatus75AndNoChecks) 
     EXPECT_FLOAT_EQ(r.ucBuiging[0], 0.0f);
 }
 
+TEST_F(DoorsnedeControleTest, AMissingYieldStrengthGivesStatus121WithTheSteelMessage) {
+    // The steel library's input check answers 37 (a yield strength below 1): status 121 of kind 4 and
+    // the message {3, 203, 0, 37} in the module list.
+    STR_STAAL_DOORSNEDECONTROLE r0 = Record("IPE300", 10, 10, 10, 10);
+    r0.fyd = 0.5f;  // below the 1 N/mm2 the input check asks
+    Berekend b(r0);
+    EXPECT_EQ(b.r.status, 121);
+    EXPECT_EQ(b.r.statusSoort, 4);
+    const KrGlobalArray lijst = StaalMeldingLijst_Lees(b.r.meldingen);
+    ASSERT_EQ(lijst.count, 1);
+    const KRKON_MELDING& m = static_cast<const KRKON_MELDING*>(lijst.data)[0];
+    EXPECT_EQ(m.soort, 3);
+    EXPECT_EQ(m.code, 203);
+    EXPECT_EQ(m.parameter, 37);
+}
+
 // The text of a report row and the attribute mask it was printed with.
 const KrgPaginaActie* Rij(const CKrgPagina& p, const char* begin) {
     for (const KrgPaginaActie& a : p.acties)
         if (a.soort == KrgPaginaActie::Regel && a.tekst.rfind(begin, 0) == 0) return &a;
     return nullptr;
+}
+
+TEST_F(DoorsnedeControleTest, TheClassAndStressLinesNameTheGoverningValuesWhenTheyDiffer) {
+    struct Geval {
+        int klasse;
+        float spanning;
+        const char* klasseRegel;
+        const char* spanningRegel;
+    };
+    // "%s%10d" and "%s%10.0f" alone, or followed by text 24 and the governing value.
+    const Geval gevallen[] = {
+        {1, 235.0f, "         1", "       235"},
+        {3, 235.0f, "         1 maatgevend 3", "       235"},
+        {1, 215.5f, "         1", "       235 maatgevend 215.5"},
+    };
+    for (const Geval& g : gevallen) {
+        STR_STAAL_DOORSNEDECONTROLE r = Record("IPE300", 0, 0, 0, 0);
+        r.maatgevendeKlasse = g.klasse;
+        r.maatgevendeSpanning = g.spanning;
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        StaalDoorsnedeControle_PrintInvoer(&p, r, nullptr);
+        bool klasse = false, spanning = false;
+        for (const KrgPaginaActie& a : p.acties) {
+            if (a.soort != KrgPaginaActie::Regel) continue;
+            const size_t dp = a.tekst.find(':');
+            if (dp == std::string::npos) continue;
+            const std::string rest = a.tekst.substr(dp + 1);
+            if (a.tekst.rfind("Minimale doorsnedeklasse", 0) == 0) klasse = rest == g.klasseRegel;
+            if (a.tekst.rfind("Staalsoort", 0) == 0) spanning = rest == g.spanningRegel;
+        }
+        EXPECT_TRUE(klasse) << g.klasseRegel;
+        EXPECT_TRUE(spanning) << g.spanningRegel;
+    }
 }
 
 TEST_F(DoorsnedeControleTest, UnityChecksAbove1004999AreMarked) {

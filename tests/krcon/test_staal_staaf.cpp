@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "ProfDlg.h"
+#include "ProfDlgToestand.h"
 #include "StaalModuleInvoer.h"
 #include "StaalStaaf.h"
 #include "StlKipBelasting.h"
@@ -132,6 +134,15 @@ TEST_F(StaalStaafTest, AnUnknownResultModeTouchesNothing) {
     EXPECT_EQ(blok.IG.nDrsn, 99);
 }
 
+TEST_F(StaalStaafTest, ARefusedInputCheckLeavesItsCodeAsTheOnlyEntry) {
+    ASSERT_EQ(Vul(1000.0f, 0.0f), 1);
+    blok.KR.lknik[0] = 5.0f;  // below the 9.9 mm the input check asks: code 22
+    StaalStaaf_Toets(blok);
+    ASSERT_EQ(blok.nuc, 1);
+    EXPECT_TRUE(KRSTL_IsStaalWarning(blok.UC[0].eTypeMelding));
+    EXPECT_EQ(blok.UC[0].eMelding, 22);
+}
+
 TEST_F(StaalStaafTest, FreeingNullsEveryArray) {
     ASSERT_EQ(Vul(1000.0f, 0.0f), 1);
     StaalStaaf_Toets(blok);
@@ -181,6 +192,55 @@ TEST(StaalSoortTabel, AGradeWithinOneIsChosenElseASixthIsAdded) {
     EXPECT_STREQ(StaalSoortTabel[5].naam, "S356");
     EXPECT_DOUBLE_EQ(StaalSoortTabel[5].fy, 356.0);
     EXPECT_EQ(StaalSoortTabel[5].vlag, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class StaalProfielDialoogTest : public krtest::Test {
+protected:
+    void SetUp() override {
+        krtest::Test::SetUp();
+        krprf::ResetForTests();
+        ProfDlg_ToestandReset();
+    }
+    void TearDown() override {
+        ProfDlg_ToestandReset();
+        krprf::ResetForTests();
+        krtest::Test::TearDown();
+    }
+};
+
+TEST_F(StaalProfielDialoogTest, TheChosenGradeAndProductionMethodComeBack) {
+    struct Geval {
+        const char* naam;
+        float fyd;
+        float fydUit;
+        int gewalst, warmKoud;
+    };
+    // The dialog closes with its default button: the name stays. fyd 356 is no table grade: "S356"
+    // is added, and its number is the new fyd; a cold-formed box takes its method from the name;
+    // B*H keeps rolled 1 and the fyd it had.
+    const Geval gevallen[] = {
+        {"IPE300", 356.0f, 356.0f, 1, -1},
+        {"IPE300", 355.5f, 355.0f, 1, -1},
+        {"K100/100/5CF", 235.0f, 235.0f, 1, 2},
+        {"B*H100*200", 300.0f, 300.0f, 1, -1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        char naam[48];
+        std::snprintf(naam, sizeof naam, "%s", g.naam);
+        float fyd = g.fyd;
+        int16_t vlag = 0;
+        int32_t gewalst = 0, warmKoud = -1;
+        ToonStaalProfielDialoog(naam, sizeof naam, &fyd, &vlag, &gewalst, &warmKoud, 2);
+        EXPECT_STREQ(naam, g.naam);
+        EXPECT_FLOAT_EQ(fyd, g.fydUit);
+        EXPECT_EQ(gewalst, g.gewalst);
+        EXPECT_EQ(warmKoud, g.warmKoud);
+    }
 }
 
 }  // namespace
