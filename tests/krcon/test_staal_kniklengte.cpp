@@ -125,6 +125,20 @@ TEST_F(KniklengteTest, RefusedProfilesGiveStatus75) {
     }
 }
 
+// Without a page the calculation export still reports, with the status after "LET OP:", and
+// leaves the host's record as it was.
+TEST_F(KniklengteTest, CalculateAndPrintReportsTheStatus) {
+    STR_STAAL_KNIKLENGTE r = Record("HE200A");
+    r.profielVlag = 0;
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, "test");
+    EXPECT_EQ(StaalKniklengte_CalculateAndPrint(&pagina, nullptr, nullptr, &r), 1);
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> regels = Regels(pagina);
+    EXPECT_TRUE(Bevat(regels, "LET OP:"));
+    EXPECT_TRUE(Bevat(regels, "De staaf kon niet worden getoetst."));
+}
+
 // Parameters of 10000 and more are printed with an exponent, smaller ones fixed.
 TEST_F(KniklengteTest, LargeParametersArePrintedWithAnExponent) {
     struct Geval {
