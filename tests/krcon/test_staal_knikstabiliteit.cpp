@@ -1,0 +1,167 @@
+// The buckling stability module: flexural buckling of a column by EN 1993-1-1 6.3.1 through the
+// steel library, the assignment of the two buckling lengths to the profile's axes, and the
+// statuses of a column without compression and of a leaning load less compressive than N.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "KrGlobalArray.h"
+#include "StaalKnikstabiliteit.h"
+#include "krtest.h"
+#include "plat_krgrf.h"
+#include "staal_knik_test_support.h"
+
+namespace {
+
+STR_STAAL_KNIKSTABILITEIT Record(const char* profiel) {
+    STR_STAAL_KNIKSTABILITEIT r{};
+    std::strncpy(r.profiel, profiel, sizeof r.profiel - 1);
+    r.profielVlag = 1;
+    r.klasse = 1;
+    r.gewalstGelast = 1;
+    r.fyd = 235.0f;
+    r.lengte = 4.0f;
+    r.knikOngeschoord = 4.0f;
+    r.knikGeschoord = 4.0f;
+    r.chiLT = 1.0f;
+    r.normaalkracht = -300.0f;
+    r.aanpendelend = -300.0f;
+    r.belastingFactor = 1.0f;
+    return r;
+}
+
+class KnikstabiliteitTest : public krtest::Test {
+protected:
+    // Calculates and frees the record's message list afterwards.
+    void Bereken(STR_STAAL_KNIKSTABILITEIT& r) {
+        StaalKnikstabiliteit_Bereken(&r);
+        KrGlobalArray lijst = StaalMeldingLijst_Lees(r.meldingen);
+        aantalMeldingen = lijst.count;
+        KrGlobalArray_Free(&lijst);
+        r.meldingen = StaalMeldingLijst{};
+    }
+    int aantalMeldingen = 0;
+};
+
+// Hand computation, EN 1993-1-1 6.3.1 with gamma_M1 = 1.0 (Dutch annex). HE 200 A S235 (published:
+// A = 53.83 cm2, Iy = 3692 cm4, Iz = 1336 cm4, so iy = 82.82 mm, iz = 49.82 mm), Lcr = 4000 mm
+// about both axes, N = 300 kN, no moments.
+//   lambda1 = pi sqrt(210000/235) = 93.91
+//   y (curve b, h/b = 0.95 <= 1.2, tf <= 100: alpha 0.34): lambda_y = 4000/82.82/93.91 = 0.5143,
+//     Phi = 0.5 (1 + 0.34 (0.5143 - 0.2) + 0.5143^2) = 0.6857, chi_y = 1/(Phi + sqrt(Phi^2 - 0.5143^2)) = 0.8778
+//   z (curve c: alpha 0.49): lambda_z = 4000/49.82/93.91 = 0.8550,
+//     Phi = 0.5 (1 + 0.49 (0.8550 - 0.2) + 0.8550^2) = 1.0259, chi_z = 0.6277
+//   Nb,z,Rd = 0.6277 * 5383 * 235 = 794.1 kN, uc = 300 / 794.1 = 0.3778 (formula 6.46 about z)
+//   Nb,y,Rd = 0.8778 * 5383 * 235 = 1110.5 kN, uc = 0.2702
+// Torsional buckling needs the elastic torsional buckling force, which this module does not
+// give: the steel library reports it unchecked (status 71).
+// The profile library computes the section from its geometry: 0.5 % covers the difference.
+TEST_F(KnikstabiliteitTest, FlexuralBucklingAgainstHandComputation) {
+    STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
+    Bereken(r);
+    EXPECT_EQ(r.status, 71);
+    EXPECT_NEAR(r.omegaAs, 0.8778, 0.8778 * 0.005);
+    EXPECT_NEAR(r.omegaAnder, 0.6277, 0.6277 * 0.005);
+    EXPECT_NEAR(r.ucStabiliteitZ, 0.3778, 0.3778 * 0.005);
+    EXPECT_NEAR(300.0 / r.ucStabiliteitZ, 794.1, 794.1 * 0.005);  // Nb,z,Rd [kN]
+    EXPECT_NEAR(r.ucStabiliteit, 0.2702, 0.2702 * 0.005);
+    EXPECT_NEAR(300.0 / r.ucStabiliteit, 1110.5, 1110.5 * 0.005);  // Nb,y,Rd [kN]
+    EXPECT_STREQ(std::string(r.artikel, strnlen(r.artikel, 24)).c_str(), "Art. 6.3.1: knik");
+    EXPECT_FLOAT_EQ(r.ucMaatgevend, 0.0f);  // the stability checks govern
+    EXPECT_EQ(r.klasseMaatgevend, 1);
+    EXPECT_FLOAT_EQ(r.fydMaatgevend, 235.0f);
+}
+
+// With a load factor the forces are factored: 150 kN times 2 gives the same checks.
+TEST_F(KnikstabiliteitTest, LoadFactorScalesTheForces) {
+    STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
+    r.normaalkracht = r.aanpendelend = -150.0f;
+    r.belastingFactor = 2.0f;
+    Bereken(r);
+    EXPECT_NEAR(r.ucStabiliteitZ, 0.3778, 0.3778 * 0.005);
+}
+
+// The unbraced length goes to the axis of the profile's index: y for an I-section, so a longer
+// unbraced length lowers chi about y (the first result) and leaves chi about z.
+TEST_F(KnikstabiliteitTest, UnbracedLengthGoesToTheProfilesAxis) {
+    STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
+    r.knikOngeschoord = 8.0f;
+    Bereken(r);
+    EXPECT_FLOAT_EQ(r.knikY, 8.0f);
+    EXPECT_FLOAT_EQ(r.knikZ, 4.0f);
+    // lambda_y = 8000/82.82/93.91 = 1.0286, Phi = 0.5 (1 + 0.34 * 0.8286 + 1.0580) = 1.1699,
+    // chi_y = 1/(1.1699 + sqrt(1.3686 - 1.0580)) = 0.5790
+    EXPECT_NEAR(r.omegaAs, 0.5790, 0.5790 * 0.005);
+    EXPECT_NEAR(r.omegaAnder, 0.6277, 0.6277 * 0.005);
+}
+
+// A profile turned a quarter (axis index 1) takes the unbraced length about z.
+TEST_F(KnikstabiliteitTest, ATurnedProfileSwapsTheLengths) {
+    STR_STAAL_KNIKSTABILITEIT r = Record("HE200AZ");
+    r.knikOngeschoord = 8.0f;
+    StaalKnikstabiliteit_VerdeelKniklengtes(&r);
+    EXPECT_FLOAT_EQ(r.knikY, 4.0f);
+    EXPECT_FLOAT_EQ(r.knikZ, 8.0f);
+}
+
+TEST_F(KnikstabiliteitTest, StatusesOfTheColumn) {
+    struct Geval {
+        float N, aanpendelend;
+        int32_t status;
+    };
+    const Geval gevallen[] = {
+        {0.0f, 0.0f, 112},        // no compression: no buckling check
+        {-300.0f, -100.0f, 111},  // leaning load less compressive than N
+        {-300.0f, -600.0f, 71},   // torsional buckling not checked (no critical force given)
+    };
+    for (const Geval& g : gevallen) {
+        STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
+        r.normaalkracht = g.N;
+        r.aanpendelend = g.aanpendelend;
+        Bereken(r);
+        EXPECT_EQ(r.status, g.status) << g.N << " " << g.aanpendelend;
+    }
+}
+
+TEST_F(KnikstabiliteitTest, UnknownProfileGivesStatus75) {
+    STR_STAAL_KNIKSTABILITEIT r = Record("HE999Q");
+    Bereken(r);
+    EXPECT_EQ(r.status, 75);
+    EXPECT_EQ(r.statusSoort, 4);
+}
+
+// A unity check above 1.004999 is marked in its column of the line; 1.004999 itself is not.
+TEST_F(KnikstabiliteitTest, UnityChecksAboveTheMarkAreMasked) {
+    STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
+    r.ucStabiliteit = 1.004999f;
+    r.ucStabiliteitZ = 1.005f;
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, "test");
+    StaalKnikstabiliteit_PrintResultaten(&pagina, &r, nullptr);
+    const KrgPaginaActie* regel = nullptr;
+    for (const KrgPaginaActie& a : pagina.acties)
+        if (a.soort == KrgPaginaActie::Regel && a.tekst.find("1.005") != std::string::npos) regel = &a;
+    ASSERT_NE(regel, nullptr);
+    // label (24) + value (8) + blank + label (30) + value (8): only the second value's column.
+    EXPECT_EQ(regel->attrib, std::string(24 + 8 + 1 + 30, ' ') + "CCCCCCCC");
+    EXPECT_EQ(regel->tekst.substr(24, 8), "   1.005");  // 1.004999 printed as 1.005, not marked
+}
+
+using KnikstabiliteitPaginaTest = knik_test::PaginaTest<KnikstabiliteitTest>;
+
+// The explanation lines: the unbraced direction is sway when its buckling length exceeds the
+// system length; they follow a change of the length when it loses the focus.
+TEST_F(KnikstabiliteitPaginaTest, ExplanationLinesFollowTheLengths) {
+    STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
+    r.knikOngeschoord = 8.0f;
+    HWND pagina = nullptr;
+    ASSERT_NE(StaalKnikstabiliteit_CreateDialog(&this->deel, nullptr, &r, &pagina), nullptr);
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(krtest::Text(pagina, IDC_KS_UITLEG1), "Kniklengte ongeschoord: ongeschoord, knik om de y-as");
+    EXPECT_EQ(krtest::Text(pagina, IDC_KS_UITLEG2), "Kniklengte geschoord: geschoord, knik om de z-as");
+    knik_test::Typ(pagina, IDC_KS_KNIK_ONGESCHOORD, "4.00");
+    EXPECT_EQ(krtest::Text(pagina, IDC_KS_UITLEG1), "Kniklengte ongeschoord: geschoord, knik om de y-as");
+}
+
+}  // namespace
