@@ -1,0 +1,257 @@
+// Hollow-section lattice joints through the calculation driver, and the joint kinds beyond the K
+// gap joint (overlap, wide brace, KT patterns), against EN 1993-1-8 chapter 7 by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "plat_krlib.h"
+#include "vrb_test.h"
+#include "vrbbuis_knopen.h"
+#include "vrbbuisverbinding.h"
+#include "vrbcheck.h"
+#include "vrbmain.h"
+#include "vrbstatus.h"
+#include "vrbstruct.h"
+
+namespace vrbtest {
+namespace {
+
+class BuisEindTest : public VrbTest {
+protected:
+    void SetUp() override {
+        VrbTest::SetUp();
+        KRLIB_SetNormStaal(2);
+        KRVRB_HerstelRekenFuncties();
+    }
+    void TearDown() override {
+        KRLIB_SetNormStaal(2);
+        VrbTest::TearDown();
+    }
+
+    // A rectangular hollow section with square corners, S355, class 1.
+    static void Buis(STR_VERBINDING* v, int i, float h, float b, float t) {
+        STR_PROFIEL_GEG& p = v->inv.pg[i];
+        p.geladen = 1;
+        p.type = 12;
+        p.gewalst = 1;
+        p.h = h;
+        p.b = b;
+        p.tw = p.tf = t;
+        p.a = h * b - (h - 2 * t) * (b - 2 * t);
+        // I = (b h^3 - (b - 2t)(h - 2t)^3) / 12, W = 2 I / h, Wpl = (b h^2 - (b - 2t)(h - 2t)^2) / 4.
+        const float bi = b - 2 * t, hi = h - 2 * t;
+        p.i[0] = p.i[1] = (b * h * h * h - bi * hi * hi * hi) / 12;
+        p.w[0] = p.w[1] = p.wn[0] = p.wn[1] = 2 * p.i[0] / h;
+        p.wpl[0] = p.wpl[1] = (b * h * h - bi * hi * hi) / 4;
+        p.default_klasse = 1;
+        std::snprintf(v->inv.pa[i].Profiel, sizeof v->inv.pa[i].Profiel, "K%g/%g/%gHF", h, b, t);
+        v->inv.pg4[i] = p;
+        v->inv.mg[i].Gamma_M0 = 1.0f;
+        v->inv.mg[i].fyd_kwaliteit = 355;
+        v->inv.mg[i].e_modulus = 210000;
+        v->inv.pa[i].Keuze = 1;
+        v->inv.pa[i].fyd = 355;
+    }
+
+    // Chord SHS 150 x 8 (both ends), braces SHS 90 x 5 at 135 and 45 degrees with e, S355.
+    static void KKnoop(STR_VERBINDING* v, float e) {
+        Buis(v, 0, 150, 150, 8);
+        Buis(v, 1, 90, 90, 5);
+        Buis(v, 2, 90, 90, 5);
+        std::strcpy(v->inv.pa[4].Profiel, v->inv.pa[0].Profiel);
+        v->inv.pa[4].Keuze = 1;
+        v->inv.pa[4].fyd = 355;
+        v->inv.pa[1].Hoek = 135;
+        v->inv.pa[2].Hoek = 45;
+        v->inv.pa[1].Exc = v->inv.pa[2].Exc = e;
+    }
+
+    static int16_t Zoek(const STR_VERBINDING* v, int32_t melding) {
+        int16_t pos = 0;
+        KRVRB_ZoekStatus(v, 1, melding, -1, -1, -1, -1, -1, -1, -1, -1, &pos);
+        return pos;
+    }
+};
+
+// The K gap joint of the calculation tests, now from the connection record through the driver
+// (the input counts compression positive; the driver turns the sign for the joint calculation).
+// Gap 2 ((75 + 10) / tan 45 - 45 / sin 45) = 42.72; beta = 360 / 600 = 0.6; all square, so
+// Table 7.10: chord face 8.9 sqrt(9.375) x 355 x 8^2 / sin 45 x (90 + 90) / 300 = 525351.8 N for
+// each brace, UC = 300000 / 525351.8 = 0.57105; chord ends A fy = 4544 x 355 = 1613120 N.
+TEST_F(BuisEindTest, KGapJointOfSquareSectionsThroughTheDriver) {
+    STR_VERBINDING* v = Record(13);
+    ASSERT_NE(v, nullptr);
+    KKnoop(v, 10);
+    STR_ALGEMEEN& alg = v->inv.alg;
+    alg.DoorgaandProfiel = 1;
+    alg.KlassKonstr = 2;
+    alg.KolomKlassifikatie = 2;
+    alg.RekenModel = 1;
+    alg.fyd = 355;
+    alg.EStaal = 210000;
+    v->inv.kra_cur.kra[1].fN = 300000;   // brace 1 in compression
+    v->inv.kra_cur.kra[2].fN = -300000;  // brace 2 in tension
+    KRVRB_BerekeningVerbinding(v, nullptr, 0, 0);
+    EXPECT_EQ(Zoek(v, 277), 0) << "a hollow chord is admitted";
+    int16_t fout = 0;
+    KRVRB_GetMinError(v, VRB_PRIORITEIT_BLOKKEREND, &fout);
+    ASSERT_EQ(fout, 0) << v->stat[fout > 0 ? fout - 1 : 0].Melding;
+    EXPECT_EQ(v->bw[1].eVerbType, 15);
+    EXPECT_EQ(v->bw[1].iStaaf[1], 1) << "the compressed brace first";
+    EXPECT_NEAR(v->bw[1].fGap, 42.7208f, 1e-3);
+    for (int i : {1, 2}) {
+        ASSERT_EQ(v->rsn[i].Aantal, 1) << i;
+        EXPECT_NEAR(v->rsn[i].Ntud[0], 525351.8f, 2.0f) << i;
+        EXPECT_NEAR(v->ucn[i].UC, 0.57105f, 1e-4) << i;
+    }
+    EXPECT_NEAR(v->rsn[0].Ntud[0], 1613120.0f, 1.0f);
+    EXPECT_EQ(v->inv.kra_cur.kra[1].fN, 300000.0f) << "the input forces are given back unchanged";
+    EXPECT_EQ(v->inv.pg[1].default_klasse, 1) << "SHS 90 x 5: c / t = (90 - 15) / 5 = 15, class 1";
+}
+
+// The status service stores part codes 1 to 5 of a tube joint as 81 to 85 (KRVRB_SetStatus).
+TEST_F(BuisEindTest, PartCodesOfTubeJointsAreShiftedBy80) {
+    auto v = Kaal(13);
+    for (int32_t deel : {1, 5, 6}) KRVRB_SetStatusBuisVerb(v.get(), 206, deel, 0, 0, 10, 0, 2, 2.5f, 25);
+    ASSERT_EQ(v->nstat, 3);
+    EXPECT_EQ(v->stat[0].Onderdeel, 81);
+    EXPECT_EQ(v->stat[1].Onderdeel, 85);
+    EXPECT_EQ(v->stat[2].Onderdeel, 6) << "other part codes stay";
+}
+
+// A hollow chord is admitted, an I-section chord only as IPE or HE, braces only hollow.
+TEST_F(BuisEindTest, AdmissibleChordsAndBraces) {
+    EXPECT_EQ(KRVRB_IsProfielToegestaan(13, "K150/150/8HF", 0, 0, 0, 1), 1);
+    EXPECT_EQ(KRVRB_IsProfielToegestaan(13, "K150/150/8HF", 0, 0, 0, 5), 1);
+    EXPECT_EQ(KRVRB_IsProfielToegestaan(13, "HEA200", 0, 0, 0, 1), 1);
+    EXPECT_EQ(KRVRB_IsProfielToegestaan(13, "HEA200", 0, 0, 0, 2), 0);
+    EXPECT_EQ(KRVRB_IsProfielToegestaan(13, "K90/90/5HF", 0, 0, 0, 2), 1);
+}
+
+// The same braces with e = -30: gap 2 (45 - 63.640) = -37.279, an overlap of 100 x 37.279 /
+// (90 / sin 45) = 29.29 % (25 to 50: Table 7.10's first overlap row). Brace 1 overlaps brace 2:
+// beff = 10 / (150 / 8) x (355 x 8) / (355 x 5) x 90 = 76.8, be,ov = 10 / (90 / 5) x 90 = 50;
+// Ni,Rd = 355 x 5 (76.8 + 50 + 2 x 90 x 29.29 / 50 - 4 x 5) = 376729; the overlapped brace
+// Nj,Rd = Ni,Rd (Aj fyj) / (Ai fyi) = 376729 (criterion 72). UC = 300000 / 376729 = 0.79633.
+TEST_F(BuisEindTest, KOverlapJointOfSquareSections) {
+    auto v = Kaal(13);
+    KKnoop(v.get(), -30);
+    v->inv.kra_cur.kra[1].fN = -300000;
+    v->inv.kra_cur.kra[2].fN = 300000;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    ASSERT_EQ(v->ba.iAantalSubKnopen, 1);
+    const STR_BUISVERBINDING_WANDSTAVEN& w = v->bw[1];
+    EXPECT_EQ(w.eVerbType, 16);
+    EXPECT_EQ(w.iStfOverlappend, 1);
+    EXPECT_EQ(w.iStfOverlapt, 2);
+    EXPECT_NEAR(w.fGap, -37.279f, 1e-3);
+    EXPECT_NEAR(w.fOvPerc, 29.289f, 1e-3);
+    EXPECT_NEAR(w.fBeffStfOverlappend, 76.8f, 1e-3);
+    EXPECT_NEAR(w.fBeffStfOverlapt, 50.0f, 1e-3);
+    ASSERT_EQ(v->rsn[1].Aantal, 1);
+    EXPECT_NEAR(v->rsn[1].Ntud[0], 376729.0f, 2.0f);
+    ASSERT_EQ(v->rsn[2].Aantal, 1);
+    EXPECT_NEAR(v->rsn[2].Ntud[0], 376729.0f, 2.0f);
+    EXPECT_EQ(v->rsn[2].Ntud_Kriterium[0], 72);
+    EXPECT_NEAR(v->ucn[1].UC, 0.79633f, 1e-4);
+    EXPECT_EQ(Zoek(v.get(), 342), 0) << "below 60 %";
+    // An overlapping brace without force: the other brace as an X joint.
+    v->inv.kra_cur.kra[1].fN = 0;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    EXPECT_EQ(v->bw[1].eVerbType, 12);
+    EXPECT_EQ(v->bw[1].iStaaf[1], 2);
+}
+
+// A T joint on an RHS chord 200 x 150 x 8 (chord in tension, so kn = 1 and fb = fy0) with a brace
+// SHS 132 x 6 at 90 degrees: beta = 132 / 150 = 0.88, eta = 0.88, gamma = 9.375, Table 7.11:
+// - side wall (beta 1.0): 355 x 8 (2 x 132 + 10 x 8) = 976960;
+// - chord face at beta 0.85: 355 x 64 / 0.15 (2 x 0.88 + 4 sqrt 0.15) = 501232;
+// - interpolated at 0.88: 501232 + 0.2 (976960 - 501232) = 596378 (criterion 69, governs);
+// - brace: beff = 10 / 18.75 x (355 x 8) / (355 x 6) x 132 = 93.867, 355 x 6 (264 - 24 +
+//   2 x 93.867) = 911072;
+// - punching (0.85 <= 0.88 <= 1 - 1 / 9.375): be,p = 70.4, 355 x 8 / sqrt 3 (264 + 140.8) = 663740.
+// UC = 300000 / 596378 = 0.50304.
+TEST_F(BuisEindTest, WideBraceOnARectangularChord) {
+    auto v = Kaal(11);
+    Buis(v.get(), 0, 200, 150, 8);
+    Buis(v.get(), 1, 132, 132, 6);
+    v->inv.pa[4].Keuze = 1;
+    v->inv.pa[4].fyd = 355;
+    v->inv.pa[1].Hoek = 90;
+    v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = 100000;
+    v->inv.kra_cur.kra[1].fN = -300000;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    int16_t fout = 0;
+    KRVRB_GetMinError(v.get(), VRB_PRIORITEIT_BLOKKEREND, &fout);
+    ASSERT_EQ(fout, 0) << v->stat[fout > 0 ? fout - 1 : 0].Melding;
+    EXPECT_NEAR(v->ba.fBeta, 0.88f, 1e-6);
+    const STR_RES_NORMAALKRACHT& r = v->rsn[1];
+    ASSERT_EQ(r.Aantal, 4);
+    EXPECT_NEAR(r.Ntud[0], 976960.0f, 2.0f);
+    EXPECT_NEAR(r.Ntud[1], 596378.0f, 2.0f);
+    EXPECT_EQ(r.Ntud_Kriterium[1], 69);
+    EXPECT_NEAR(r.Ntud[2], 911072.0f, 2.0f);
+    EXPECT_NEAR(r.Ntud[3], 663740.0f, 2.0f);
+    EXPECT_EQ(r.Maatgevende, 2);
+    EXPECT_NEAR(v->ucn[1].UC, 0.50304f, 1e-4);
+    // At beta 0.85 only the chord face (the switch lies at 0.8501).
+    Buis(v.get(), 1, 127.5f, 127.5f, 6);
+    v->rsn[1] = {};
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    EXPECT_EQ(v->rsn[1].Aantal, 1);
+}
+
+// The sub-nodes of a KT joint by the pattern of the brace forces (+ tension, - compression,
+// 0 unloaded), braces 1 and 2 at 135 and 45 degrees, brace 3 at 90 in the middle, all with
+// positive gaps to brace 3.
+TEST_F(BuisEindTest, KTJointSubNodes) {
+    struct Geval {
+        float N1, N2, N3;
+        int aantal;
+        int32_t soort[3];
+        int a[3], b[3];
+    };
+    const Geval gevallen[] = {
+        {-1e5f, -1e5f, 1e5f, 2, {15, 15, 0}, {1, 2, 0}, {3, 3, 0}},
+        {1e5f, 1e5f, -1e5f, 2, {15, 15, 0}, {3, 3, 0}, {1, 2, 0}},
+        {-1e5f, 1e5f, 1e5f, 3, {15, 12, 12}, {1, 2, 3}, {3, 0, 0}},
+        {-1e5f, 1e5f, 0, 1, {15, 0, 0}, {1, 0, 0}, {2, 0, 0}},
+        {1e5f, 1e5f, 1e5f, 3, {12, 12, 12}, {1, 2, 3}, {0, 0, 0}},
+        {0, 0, -1e5f, 1, {12, 0, 0}, {3, 0, 0}, {0, 0, 0}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.N1 << " " << g.N2 << " " << g.N3);
+        auto v = Kaal(14);
+        KKnoop(v.get(), 60);
+        Buis(v.get(), 3, 90, 90, 5);
+        v->inv.pa[3].Hoek = 90;
+        v->inv.pa[3].Exc = 60;
+        v->inv.kra_cur.kra[1].fN = g.N1;
+        v->inv.kra_cur.kra[2].fN = g.N2;
+        v->inv.kra_cur.kra[3].fN = g.N3;
+        KRVRB_InitBuisVerbinding(v.get());
+        ASSERT_EQ(v->ba.iAantalSubKnopen, g.aantal);
+        for (int k = 1; k <= g.aantal; ++k) {
+            EXPECT_EQ(v->bw[k].eVerbType, g.soort[k - 1]) << k;
+            EXPECT_EQ(v->bw[k].iStaaf[1], g.a[k - 1]) << k;
+            if (g.soort[k - 1] == 15) EXPECT_EQ(v->bw[k].iStaaf[2], g.b[k - 1]) << k;
+        }
+    }
+}
+
+// The overlap percentage stays within 0 to 100; a gap of 0 gives 0 %.
+TEST_F(BuisEindTest, OverlapPercentageIsClamped) {
+    auto v = Kaal(13);
+    KKnoop(v.get(), 0);
+    v->bw[1].iStfOverlappend = 1;
+    for (auto [gap, pct] : {std::pair{0.0f, 0.0f}, std::pair{-63.6396f, 50.0f}, std::pair{-500.0f, 100.0f},
+                            std::pair{10.0f, 0.0f}}) {
+        v->bw[1].fGap = gap;
+        EXPECT_NEAR(KRVRB_BuisVerb_Bep_Overlap(v.get(), 1), pct, 1e-3) << gap;
+    }
+}
+
+}  // namespace
+}  // namespace vrbtest
