@@ -241,6 +241,48 @@ TEST_F(BuisEindTest, KTJointSubNodes) {
     }
 }
 
+// A T joint on an I-section chord HE 200 A (h 190, b 200, tw 6.5, tf 10, r 18; S355) with an SHS
+// 100 x 5 brace at 90 degrees, Table 7.21:
+// - chord web yielding: bw = min(100 / 1 + 5 (10 + 18), 2 x 5 + 10 (10 + 18)) = 240,
+//   355 x 6.5 x 240 = 553800;
+// - brace failure: peff = min(6.5 + 2 x 18 + 7 x 10 x 355 / 355, 100 + 100 - 2 x 5) = 112.5,
+//   2 x 355 x 5 x 112.5 = 399375 (governs); UC = 200000 / 399375 = 0.50078.
+TEST_F(BuisEindTest, TJointOnAnISectionChord) {
+    auto v = Kaal(11);
+    STR_PROFIEL_GEG& c = v->inv.pg[0];
+    c.geladen = 1;
+    c.type = 6;  // HEA
+    c.gewalst = 1;
+    c.h = 190;
+    c.b = 200;
+    c.tw = 6.5f;
+    c.tf = 10;
+    c.r = 18;
+    c.a = 5383;
+    c.default_klasse = 1;
+    v->inv.pg4[0] = c;
+    v->inv.mg[0].Gamma_M0 = 1.0f;
+    v->inv.mg[0].fyd_kwaliteit = 355;
+    for (int i : {0, 4}) {
+        v->inv.pa[i].Keuze = 1;
+        v->inv.pa[i].fyd = 355;
+    }
+    Buis(v.get(), 1, 100, 100, 5);
+    v->inv.pa[1].Hoek = 90;
+    v->inv.kra_cur.kra[1].fN = -200000;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    int16_t fout = 0;
+    KRVRB_GetMinError(v.get(), VRB_PRIORITEIT_BLOKKEREND, &fout);
+    ASSERT_EQ(fout, 0) << v->stat[fout > 0 ? fout - 1 : 0].Melding;
+    EXPECT_NEAR(v->bw[1].fBmStaaf[0], 240.0f, 1e-3);
+    EXPECT_NEAR(v->bw[1].fBeffStaaf[0], 112.5f, 1e-3);
+    const STR_RES_NORMAALKRACHT& r = v->rsn[1];
+    ASSERT_EQ(r.Aantal, 2);
+    EXPECT_NEAR(r.Ntud[0], 553800.0f, 1.0f);
+    EXPECT_NEAR(r.Ntud[1], 399375.0f, 1.0f);
+    EXPECT_NEAR(v->ucn[1].UC, 0.50078f, 1e-4);
+}
+
 // The overlap percentage stays within 0 to 100; a gap of 0 gives 0 %.
 TEST_F(BuisEindTest, OverlapPercentageIsClamped) {
     auto v = Kaal(13);

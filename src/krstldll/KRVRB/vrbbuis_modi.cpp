@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EN3P18_3.h"
+#include "EN3P18_5.h"
 #include "EN3P18_7.h"
 #include "kr_guard.h"
 #include "krutl.h"
@@ -370,5 +372,260 @@ KR_CAPI void KRVRB_I_H_KNovl_BenuttGrdOverlapteWandstf(STR_VERBINDING* vrb, int3
                                                        const STR_KRACHTEN_PER_DRSN* /*kopie*/) {
     KrGuardVoid([&] {
         if (vrb && Sub(k)) Benutting(vrb, k, true);
+    });
+}
+
+// ---- factors, limits and ranges ----
+
+KR_CAPI float KRVRB_BuisVerb_Bep_MinOvlPerc() {
+    return KrGuard(100.0f, [] { return Eurocode() ? EN3_P18_7_1_2_h6_Bep_MinOvlPerc() : 100.0f; });
+}
+
+KR_CAPI float KRVRB_BuisVerb_Bep_n_of_np(float Sigma0Ed, float fy0, float GammaMj) {
+    return KrGuard(0.0f, [&] { return Eurocode() ? EN3_P18_1_5_h5_Bep_n_of_np(Sigma0Ed, fy0, GammaMj) : 0.0f; });
+}
+
+KR_CAPI float KRVRB_CHS_Bep_fNr(float fNr) {
+    return KrGuard(0.0f, [&] { return Eurocode() ? EN3_P18_7_4_2_Tabel_7_2_kp(fNr) : 0.0f; });
+}
+
+KR_CAPI float KRVRB_CHS_Bep_fn_gamma_gr(float fGamma, float gap, float t0) {
+    return KrGuard(0.0f, [&] { return Eurocode() ? EN3_P18_7_4_2_Tabel_7_2_kg(fGamma, gap, t0) : 0.0f; });
+}
+
+KR_CAPI float KRVRB_SHS_Bep_fN(float fN, float fBeta) {
+    return KrGuard(0.0f, [&] { return Eurocode() ? EN3_P18_7_5_2_1_Tabel_7_10_kn(fN, fBeta) : 0.0f; });
+}
+
+KR_CAPI float KRVRB_RHS_Bep_fN(float fNr, float fBeta) {
+    return KrGuard(0.0f, [&] { return Eurocode() ? EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(fNr, fBeta) : 0.0f; });
+}
+
+KR_CAPI void KRVRB_BuisVerb_GrensExcRandstaaf(float h0, int32_t iFrmNr, float* fExcMin, float* fExcMax) {
+    KrGuardVoid([&] {
+        if (!Eurocode()) return;
+        if (iFrmNr == 1) EN3_P18_5_1_5_frm_5_1a(h0, fExcMin, fExcMax);
+        else EN3_P18_5_1_5_frm_5_1b(h0, fExcMin, fExcMax);
+    });
+}
+
+KR_CAPI void KRVRB_BuisVerb_VoldoetOverlapping(float ti, float fyi, float tj, float fyj, int32_t* bOverlappingOk,
+                                               int32_t* iArt) {
+    KrGuardVoid([&] {
+        if (Eurocode()) EN3_P18_7_1_2_h7_VoldoetOverlapping(ti, fyi, tj, fyj, bOverlappingOk, iArt);
+    });
+}
+
+KR_CAPI void KRVRB_CHS_Range(int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij, float t1, float t2,
+                             float* ondergrens, float* bovengrens, int32_t* bKlasse, int32_t* iArt) {
+    KrGuardVoid([&] {
+        if (Eurocode())
+            EN3_P18_7_4_1_Tabel_7_1_CHS_Range(bVerborgenNaadGelast, grootheid, rij, t1, t2, ondergrens, bovengrens,
+                                              bKlasse, iArt);
+    });
+}
+
+KR_CAPI void KRVRB_SHS_Range(int32_t eVerbType, int32_t grootheid, int16_t ePrfTypeWandstaaf, float ongebruikt,
+                             float* ondergrens, float* bovengrens, int32_t* iArt) {
+    KrGuardVoid([&] {
+        if (Eurocode())
+            EN3_P18_7_5_2_1_Tabel_7_9_SHS_Range(eVerbType, grootheid, ePrfTypeWandstaaf, ongebruikt, ondergrens,
+                                                bovengrens, iArt);
+    });
+}
+
+KR_CAPI void KRVRB_RHS_Range(int32_t eVerbType, int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij,
+                             int32_t soort, int16_t ePrfTypeWandstaaf, float b0, float t0, float beta, float* ondergrens,
+                             float* bovengrens, int32_t* bKlasse, int32_t* iArt) {
+    KrGuardVoid([&] {
+        if (Eurocode())
+            EN3_P18_7_5_2_1_Tabel_7_8_RHS_Range(eVerbType, bVerborgenNaadGelast, grootheid, rij, soort,
+                                                ePrfTypeWandstaaf, b0, t0, beta, ondergrens, bovengrens, bKlasse, iArt);
+    });
+}
+
+KR_CAPI void KRVRB_H_I_Range(int32_t eVerbType, int32_t bIsRondeBuis, int32_t bVerborgenNaadGelast, int32_t grootheid,
+                             int32_t rij, float* ondergrens, float* bovengrens, int32_t* bKlasse, int32_t* iArt) {
+    KrGuardVoid([&] {
+        if (Eurocode())
+            EN3_P18_7_6_Tabel_7_20_H_I_Range(eVerbType, bIsRondeBuis, bVerborgenNaadGelast, grootheid, rij, ondergrens,
+                                             bovengrens, bKlasse, iArt);
+    });
+}
+
+// ---- widths and shear areas ----
+
+KR_CAPI float KRVRB_RHS_Bep_bep(const STR_VERBINDING* vrb, int32_t i) {
+    return KrGuard(0.0f, [&] {
+        if (!vrb || !Staaf(i) || !Eurocode()) return 0.0f;
+        return EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep(ProfAfm_B(vrb, 0), T0(vrb), ProfAfm_B(vrb, i));
+    });
+}
+
+KR_CAPI float KRVRB_RHS_Bep_beff(const STR_VERBINDING* vrb, int32_t i) {
+    return KrGuard(0.0f, [&] {
+        if (!vrb || !Staaf(i) || !Eurocode()) return 0.0f;
+        return EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff(ProfAfm_B(vrb, 0), T0(vrb), Fy0(vrb), ProfAfm_B(vrb, i),
+                                                       Ti(vrb, i), Fyi(vrb, i));
+    });
+}
+
+KR_CAPI float KRVRB_BuisVerb_Bep_alpha_tbv_Av(const STR_VERBINDING* vrb, int32_t k) {
+    return KrGuard(0.0f, [&] {
+        if (!vrb || !Sub(k) || !Eurocode()) return 0.0f;
+        return EN3_P18_7_5_2_1_Tabel_7_12_en_7_21_Bep_alpha(vrb->inv.pg[1].type, vrb->inv.pg[0].tf, vrb->bw[k].fGap);
+    });
+}
+
+KR_CAPI float KRVRB_BuisVerb_Bep_Av(const STR_VERBINDING* vrb, int32_t k) {
+    return KrGuard(0.0f, [&] {
+        if (!vrb || !Sub(k) || !Eurocode()) return 0.0f;
+        const STR_PROFIEL_GEG& c = vrb->inv.pg[0];
+        const float alpha = KRVRB_BuisVerb_Bep_alpha_tbv_Av(vrb, k);
+        return KRVRB_BuisVerb_IsIH(vrb)
+                   ? EN3_P18_7_5_2_1_Tabel_7_21_Bep_Av(c.a, ProfAfm_B(vrb, 0), c.tw, c.tf, c.r, alpha)
+                   : EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av(ProfAfm_H(vrb, 0), ProfAfm_B(vrb, 0), c.tf, alpha);
+    });
+}
+
+// ---- circular chord ----
+
+namespace {
+
+float D(const STR_VERBINDING* v, int i) { return ProfAfm_H(v, i); }
+float Kp(const STR_VERBINDING* v) { return KRVRB_CHS_Bep_fNr(v->ba.fNverh); }
+float Kg(const STR_VERBINDING* v, int k) { return KRVRB_CHS_Bep_fn_gamma_gr(v->ba.fGamma, v->bw[k].fGap, T0(v)); }
+
+}  // namespace
+
+KR_CAPI void KRVRB_CHS_TY_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i) {
+    KrGuardVoid([&] {
+        if (!vrb || !Staaf(i)) return;
+        Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+                 EN3_P18_7_4_2_Tabel_7_2_TY_ChordFaceFailure(T0(vrb), SinHoek(vrb, i), Fy0(vrb), GM5(), vrb->ba.fGamma,
+                                                             vrb->ba.fBeta, Kp(vrb), N, c, f);
+             }));
+    });
+}
+
+KR_CAPI void KRVRB_CHS_X_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i) {
+    KrGuardVoid([&] {
+        if (!vrb || !Staaf(i)) return;
+        Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+                 EN3_P18_7_4_2_Tabel_7_2_X_ChordFaceFailure(T0(vrb), SinHoek(vrb, i), Fy0(vrb), GM5(), vrb->ba.fBeta,
+                                                            Kp(vrb), N, c, f);
+             }));
+    });
+}
+
+namespace {
+
+// Case 1 takes brace a of the sub-node, case 2 brace b; the capacity goes to member i.
+void ChsKN(STR_VERBINDING* v, int i, int k, bool geval1) {
+    const int j = v->bw[k].iStaaf[geval1 ? 1 : 2];
+    if (!Staaf(i) || !Staaf(j)) return;
+    Voeg(v, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+             if (geval1)
+                 EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1(D(v, 0), T0(v), D(v, j), SinHoek(v, j), Fy0(v),
+                                                                    GM5(), Kg(v, k), Kp(v), N, c, f);
+             else
+                 EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval2(D(v, 0), T0(v), D(v, j), SinHoek(v, j), Fy0(v),
+                                                                    GM5(), Kg(v, k), Kp(v), N, c, f);
+         }));
+}
+
+}  // namespace
+
+KR_CAPI void KRVRB_CHS_KN_ChordFaceFailure_geval1(STR_VERBINDING* vrb, int32_t i, int32_t k) {
+    KrGuardVoid([&] {
+        if (vrb && Sub(k)) ChsKN(vrb, i, k, true);
+    });
+}
+
+KR_CAPI void KRVRB_CHS_KN_ChordFaceFailure_geval2(STR_VERBINDING* vrb, int32_t i, int32_t k) {
+    KrGuardVoid([&] {
+        if (vrb && Sub(k)) ChsKN(vrb, i, k, false);
+    });
+}
+
+KR_CAPI void KRVRB_CHS_PunchingShear(STR_VERBINDING* vrb, int32_t i) {
+    KrGuardVoid([&] {
+        if (!vrb || !Staaf(i)) return;
+        Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+                 EN3_P18_7_4_2_Tabel_7_2_PunchingShear(D(vrb, 0), T0(vrb), D(vrb, i), SinHoek(vrb, i), Fy0(vrb), GM5(),
+                                                       N, c, f);
+             }));
+    });
+}
+
+// ---- rectangular chord, K gap joints and the square tables ----
+
+KR_CAPI void KRVRB_SHS_TYX_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i) {
+    KrGuardVoid([&] {
+        if (!vrb || !Staaf(i)) return;
+        Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+                 const float beta = vrb->ba.fBeta;
+                 EN3_P18_7_5_2_1_Tabel_7_10_TYX_ChordFaceFailure(T0(vrb), SinHoek(vrb, i), Fy0(vrb), GM5(), beta,
+                                                                 KRVRB_SHS_Bep_fN(vrb->ba.fNverh, beta), Rond(vrb, i),
+                                                                 N, c, f);
+             }));
+    });
+}
+
+KR_CAPI void KRVRB_SHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i) {
+    KrGuardVoid([&] {
+        if (!vrb || !Staaf(i)) return;
+        Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+                 EN3_P18_7_5_2_1_Tabel_7_10_KNgap_ChordFaceFailure(
+                     ProfAfm_B(vrb, 0), T0(vrb), ProfAfm_B(vrb, 1), ProfAfm_B(vrb, 2), SinHoek(vrb, i), Fy0(vrb), GM5(),
+                     vrb->ba.fGamma, KRVRB_SHS_Bep_fN(vrb->ba.fNverh, vrb->ba.fBeta), Rond(vrb, i), N, c, f);
+             }));
+    });
+}
+
+KR_CAPI void KRVRB_RHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i, int32_t k) {
+    KrGuardVoid([&] {
+        if (!vrb || !Sub(k) || !Staaf(i)) return;
+        const int a = vrb->bw[k].iStaaf[1], b = vrb->bw[k].iStaaf[2];
+        if (!Staaf(a) || !Staaf(b)) return;
+        Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+                 EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure(
+                     ProfAfm_B(vrb, 0), T0(vrb), ProfAfm_H(vrb, a), ProfAfm_H(vrb, b), ProfAfm_B(vrb, a),
+                     ProfAfm_B(vrb, b), SinHoek(vrb, i), Fy0(vrb), GM5(), vrb->ba.fGamma,
+                     KRVRB_RHS_Bep_fN(vrb->ba.fNverh, vrb->ba.fBeta), Rond(vrb, a), N, c, f);
+             }));
+    });
+}
+
+KR_CAPI void KRVRB_RHS_KNgap_ChordShear_chord(STR_VERBINDING* vrb, int32_t i, int32_t k, float V) {
+    KrGuardVoid([&] {
+        if (!vrb || !Sub(k) || (i != 0 && i != 4)) return;
+        Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+                 const float fy = KRSTL_Bep_fyd_afh_van_t(vrb->inv.pa[i].fyd, T0(vrb), vrb->inv.pg[0].keuze_fymd);
+                 EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordShear_chord(vrb->inv.pg[0].a, vrb->bw[k].fAv, fy, GM5(), V,
+                                                                   vrb->bw[k].fFvud, N, c, f);
+             }));
+    });
+}
+
+KR_CAPI void KRVRB_RHS_KNgap_BraceFailure(STR_VERBINDING* vrb, int32_t i, int32_t k) {
+    KrGuardVoid([&] {
+        if (!vrb || !Sub(k) || !Staaf(i)) return;
+        Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+                 EN3_P18_7_5_2_1_Tabel_7_12_KNgap_BraceFailure(ProfAfm_H(vrb, i), ProfAfm_B(vrb, i), Ti(vrb, i),
+                                                               Beff(vrb, k, i), Fyi(vrb, i), GM5(), Rond(vrb, i), N, c,
+                                                               f);
+             }));
+    });
+}
+
+KR_CAPI void KRVRB_RHS_KNgap_PunchingShear(STR_VERBINDING* vrb, int32_t i, int32_t k) {
+    KrGuardVoid([&] {
+        if (!vrb || !Sub(k) || !Staaf(i)) return;
+        Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
+                 EN3_P18_7_5_2_1_Tabel_7_12_PunchingShear(T0(vrb), Fy0(vrb), GM5(), SinHoek(vrb, i), ProfAfm_H(vrb, i),
+                                                          ProfAfm_B(vrb, i), Bep(vrb, k, i), vrb->ba.fBeta,
+                                                          vrb->ba.fGamma, N, c, f);
+             }));
     });
 }

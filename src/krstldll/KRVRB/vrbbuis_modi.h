@@ -50,3 +50,45 @@ KR_CAPI void KRVRB_I_H_KNovl_BenuttGrdOverlapteWandstf(STR_VERBINDING* vrb, int3
 
 // The chord is I-shaped and doubly symmetric.
 bool KRVRB_BuisVerb_IsIH(const STR_VERBINDING* vrb);
+
+// ---- factors, limits and ranges by code variant (the older code: the defaults named) ----
+KR_CAPI float KRVRB_BuisVerb_Bep_MinOvlPerc();  // 100 for the older code
+KR_CAPI float KRVRB_BuisVerb_Bep_n_of_np(float Sigma0Ed, float fy0, float GammaMj);
+KR_CAPI float KRVRB_CHS_Bep_fNr(float fNr);
+KR_CAPI float KRVRB_CHS_Bep_fn_gamma_gr(float fGamma, float gap, float t0);
+KR_CAPI float KRVRB_SHS_Bep_fN(float fN, float fBeta);
+KR_CAPI float KRVRB_RHS_Bep_fN(float fNr, float fBeta);
+// Eccentricity limits of the chord by formula 5.1a (iFrmNr 1) or 5.1b; the older code sets none.
+KR_CAPI void KRVRB_BuisVerb_GrensExcRandstaaf(float h0, int32_t iFrmNr, float* fExcMin, float* fExcMax);
+KR_CAPI void KRVRB_BuisVerb_VoldoetOverlapping(float ti, float fyi, float tj, float fyj, int32_t* bOverlappingOk,
+                                               int32_t* iArt);
+KR_CAPI void KRVRB_CHS_Range(int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij, float t1, float t2,
+                             float* ondergrens, float* bovengrens, int32_t* bKlasse, int32_t* iArt);
+KR_CAPI void KRVRB_SHS_Range(int32_t eVerbType, int32_t grootheid, int16_t ePrfTypeWandstaaf, float ongebruikt,
+                             float* ondergrens, float* bovengrens, int32_t* iArt);
+KR_CAPI void KRVRB_RHS_Range(int32_t eVerbType, int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij,
+                             int32_t soort, int16_t ePrfTypeWandstaaf, float b0, float t0, float beta, float* ondergrens,
+                             float* bovengrens, int32_t* bKlasse, int32_t* iArt);
+KR_CAPI void KRVRB_H_I_Range(int32_t eVerbType, int32_t bIsRondeBuis, int32_t bVerborgenNaadGelast, int32_t grootheid,
+                             int32_t rij, float* ondergrens, float* bovengrens, int32_t* bKlasse, int32_t* iArt);
+
+// ---- widths and shear areas of a sub-node ----
+KR_CAPI float KRVRB_RHS_Bep_bep(const STR_VERBINDING* vrb, int32_t i);
+KR_CAPI float KRVRB_RHS_Bep_beff(const STR_VERBINDING* vrb, int32_t i);
+KR_CAPI float KRVRB_BuisVerb_Bep_alpha_tbv_Av(const STR_VERBINDING* vrb, int32_t k);
+KR_CAPI float KRVRB_BuisVerb_Bep_Av(const STR_VERBINDING* vrb, int32_t k);
+
+// ---- circular chord, Table 7.2 ----
+KR_CAPI void KRVRB_CHS_TY_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i);
+KR_CAPI void KRVRB_CHS_X_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i);
+KR_CAPI void KRVRB_CHS_KN_ChordFaceFailure_geval1(STR_VERBINDING* vrb, int32_t i, int32_t k);
+KR_CAPI void KRVRB_CHS_KN_ChordFaceFailure_geval2(STR_VERBINDING* vrb, int32_t i, int32_t k);
+KR_CAPI void KRVRB_CHS_PunchingShear(STR_VERBINDING* vrb, int32_t i);
+
+// ---- rectangular chord, K gap joints and the square tables ----
+KR_CAPI void KRVRB_SHS_TYX_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i);
+KR_CAPI void KRVRB_SHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i);
+KR_CAPI void KRVRB_RHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i, int32_t k);
+KR_CAPI void KRVRB_RHS_KNgap_ChordShear_chord(STR_VERBINDING* vrb, int32_t i, int32_t k, float V);
+KR_CAPI void KRVRB_RHS_KNgap_BraceFailure(STR_VERBINDING* vrb, int32_t i, int32_t k);
+KR_CAPI void KRVRB_RHS_KNgap_PunchingShear(STR_VERBINDING* vrb, int32_t i, int32_t k);

@@ -146,23 +146,16 @@ void InitKNGap(Knoop& kn) {
 }
 
 void BreedtesRHS(STR_VERBINDING* v, int k) {
-    const float b0 = ProfAfm_B(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
     auto zet = [&](int i) {
         if (i < 1 || i > 3) return;
-        const float ti = v->inv.pg[i].tw;
-        if (!Eurocode()) return;
-        v->bw[k].fBeffStaaf[i - 1] =
-            EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff(b0, t0, fy0, ProfAfm_B(v, i), ti, Fy(v, i, ti));
-        v->bw[k].fBepStaaf[i - 1] = EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep(b0, t0, ProfAfm_B(v, i));
+        v->bw[k].fBeffStaaf[i - 1] = KRVRB_RHS_Bep_beff(v, i);
+        v->bw[k].fBepStaaf[i - 1] = KRVRB_RHS_Bep_bep(v, i);
     };
     const int32_t soort = v->bw[k].eVerbType;
     if (soort == kTY || soort == kX) zet(v->bw[k].iStaaf[1]);
     else if (soort == kKgap) { zet(v->bw[k].iStaaf[1]); zet(v->bw[k].iStaaf[2]); }
     else if (soort == kKovl) {
-        const int ov = v->bw[k].iStfOverlappend;
-        if (Staaf(ov) && Eurocode())
-            v->bw[k].fBeffStfOverlappend = EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff(
-                b0, t0, fy0, ProfAfm_B(v, ov), v->inv.pg[ov].tw, Fy(v, ov, v->inv.pg[ov].tw));
+        v->bw[k].fBeffStfOverlappend = KRVRB_RHS_Bep_beff(v, v->bw[k].iStfOverlappend);
         v->bw[k].fBeffStfOverlapt = KRVRB_BuisVerb_KNovl_Bep_beov(v, k);
     } else {
         TT_WARNING("Unknown connection type");
@@ -222,18 +215,11 @@ KR_CAPI void KRVRB_InitBuisVerbinding(STR_VERBINDING* vrb) {
         const int nk = std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3);
         if (vrb->inv.pg[0].type != kCHS) {
             for (int k = 1; k <= nk; ++k) {
-                if (vrb->bw[k].eVerbType == kKovl || !Eurocode()) continue;
-                const float tf0 = vrb->inv.pg[0].tf;
+                if (vrb->bw[k].eVerbType == kKovl) continue;
                 const float fy0 = KRSTL_Bep_fyd_afh_van_t(vrb->inv.pa[0].fyd, vrb->inv.pg[0].tw,
                                                           vrb->inv.pg[0].keuze_fymd);
-                vrb->bw[k].fAlpha = EN3_P18_7_5_2_1_Tabel_7_12_en_7_21_Bep_alpha(vrb->inv.pg[1].type, tf0,
-                                                                                vrb->bw[k].fGap);
-                const STR_PROFIEL_GEG& c = vrb->inv.pg[0];
-                vrb->bw[k].fAv = KRVRB_BuisVerb_IsIH(vrb)
-                                     ? EN3_P18_7_5_2_1_Tabel_7_21_Bep_Av(c.a, ProfAfm_B(vrb, 0), c.tw, tf0, c.r,
-                                                                         vrb->bw[k].fAlpha)
-                                     : EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av(ProfAfm_H(vrb, 0), ProfAfm_B(vrb, 0), tf0,
-                                                                         vrb->bw[k].fAlpha);
+                vrb->bw[k].fAlpha = KRVRB_BuisVerb_Bep_alpha_tbv_Av(vrb, k);
+                vrb->bw[k].fAv = KRVRB_BuisVerb_Bep_Av(vrb, k);
                 vrb->bw[k].fFvud = fy0 * vrb->bw[k].fAv / std::sqrt(3.0f);
             }
         }
@@ -526,49 +512,21 @@ std::pair<float, float> GapKrachten(const Knoop& kn) {
 // K gap joint on a rectangular chord: Table 7.10 when the square tables apply, else Table 7.12.
 void CapaciteitRHS_KGap(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
-    if (!Eurocode()) {
-        // The older code: every failure mode leaves a capacity of 0 (criterion 0, formula 0).
-        for (int i : {v->bw[k].iStaaf[1], v->bw[k].iStaaf[2]}) Voeg(v, i, 0, 0, 0);
-        return;
-    }
-    const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
-    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
-    const float beta = v->ba.fBeta, gamma = v->ba.fGamma, n = v->ba.fNverh;
     const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
-    float N = 0;
-    int32_t c = 0, f = 0;
     if (v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1) {
-        const float kn_ = EN3_P18_7_5_2_1_Tabel_7_10_kn(n, beta);
-        for (int i : {a, b}) {
-            EN3_P18_7_5_2_1_Tabel_7_10_KNgap_ChordFaceFailure(b0, t0, ProfAfm_B(v, 1), ProfAfm_B(v, 2), SinHoek(v, i),
-                                                              fy0, gM5, gamma, kn_, Rond(v, i), &N, &c, &f);
-            Voeg(v, i, N, c, f);
-        }
+        KRVRB_SHS_KNgap_ChordFaceFailure(v, a);
+        KRVRB_SHS_KNgap_ChordFaceFailure(v, b);
         return;
     }
-    const STR_BUISVERBINDING_WANDSTAVEN& w = v->bw[k];
     const auto [V1, V2] = GapKrachten(kn);
-    for (auto [koord, V] : {std::pair{0, V1}, std::pair{4, V2}}) {
-        const float fy = KRSTL_Bep_fyd_afh_van_t(v->inv.pa[koord].fyd, t0, v->inv.pg[0].keuze_fymd);
-        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordShear_chord(v->inv.pg[0].a, w.fAv, fy, gM5, V, w.fFvud, &N, &c, &f);
-        Voeg(v, koord, N, c, f);
-    }
-    const float kn_ = EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(n, beta);
+    KRVRB_RHS_KNgap_ChordShear_chord(v, 0, k, V1);
+    KRVRB_RHS_KNgap_ChordShear_chord(v, 4, k, V2);
     for (int i : {a, b}) {
-        const float s = SinHoek(v, i), hi = ProfAfm_H(v, i), bi = ProfAfm_B(v, i), ti = v->inv.pg[i].tw;
-        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure(b0, t0, ProfAfm_H(v, a), ProfAfm_H(v, b), ProfAfm_B(v, a),
-                                                          ProfAfm_B(v, b), s, fy0, gM5, gamma, kn_, Rond(v, a), &N, &c,
-                                                          &f);
-        Voeg(v, i, N, c, f);
-        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordShear_brace(fy0, w.fAv, gM5, s, &N, &c, &f);
-        Voeg(v, i, N, c, f);
-        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_BraceFailure(hi, bi, ti, w.fBeffStaaf[i - 1], Fy(v, i, ti), gM5, Rond(v, i),
-                                                      &N, &c, &f);
-        Voeg(v, i, N, c, f);
-        EN3_P18_7_5_2_1_Tabel_7_12_PunchingShear(t0, fy0, gM5, s, hi, bi, w.fBepStaaf[i - 1], beta, gamma, &N, &c, &f);
-        Voeg(v, i, N, c, f);
+        KRVRB_RHS_KNgap_ChordFaceFailure(v, i, k);
+        KRVRB_RHS_KNgap_ChordShear_brace(v, i, k);
+        KRVRB_RHS_KNgap_BraceFailure(v, i, k);
+        KRVRB_RHS_KNgap_PunchingShear(v, i, k);
     }
-    (void)h0;
 }
 
 // Cross-section resistance of chord end i (0 or 4) in tension or compression.
@@ -591,56 +549,30 @@ void ToetsDrsn(Knoop& kn, int i) {
     Voeg(v, i, N, 62, f);
 }
 
-// Circular chord, Table 7.2: T/Y, X and K gap joints.
+// Circular chord, Table 7.2: T/Y, X, K gap and K overlap joints.
 void CapaciteitCHS(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
     const int32_t soort = v->bw[k].eVerbType;
     const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
-    if (!Eurocode()) {
-        for (int i : {a, b})
-            if (i >= 1) Voeg(v, i, 0, 0, 0);
-        return;
-    }
-    const float d0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
-    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
-    const float kp = EN3_P18_7_4_2_Tabel_7_2_kp(v->ba.fNverh);
-    float N = 0;
-    int32_t c = 0, f = 0;
-    auto pons = [&](int i) {
-        EN3_P18_7_4_2_Tabel_7_2_PunchingShear(d0, t0, ProfAfm_H(v, i), SinHoek(v, i), fy0, gM5, &N, &c, &f);
-        Voeg(v, i, N, c, f);
-    };
     if (soort == kTY) {
-        EN3_P18_7_4_2_Tabel_7_2_TY_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, v->ba.fGamma, v->ba.fBeta, kp, &N,
-                                                    &c, &f);
-        Voeg(v, a, N, c, f);
-        pons(a);
+        KRVRB_CHS_TY_ChordFaceFailure(v, a);
+        KRVRB_CHS_PunchingShear(v, a);
     } else if (soort == kX) {
-        EN3_P18_7_4_2_Tabel_7_2_X_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, v->ba.fBeta, kp, &N, &c, &f);
-        Voeg(v, a, N, c, f);
-        pons(a);
+        KRVRB_CHS_X_ChordFaceFailure(v, a);
+        KRVRB_CHS_PunchingShear(v, a);
     } else if (soort == kKgap) {
-        const float kg = EN3_P18_7_4_2_Tabel_7_2_kg(v->ba.fGamma, v->bw[k].fGap, t0);
-        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1(d0, t0, ProfAfm_H(v, a), SinHoek(v, a), fy0, gM5, kg, kp,
-                                                           &N, &c, &f);
-        Voeg(v, a, N, c, f);
-        pons(a);
-        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval2(d0, t0, ProfAfm_H(v, b), SinHoek(v, b), fy0, gM5, kg, kp,
-                                                           &N, &c, &f);
-        Voeg(v, b, N, c, f);
-        pons(b);
+        KRVRB_CHS_KN_ChordFaceFailure_geval1(v, a, k);
+        KRVRB_CHS_PunchingShear(v, a);
+        KRVRB_CHS_KN_ChordFaceFailure_geval2(v, b, k);
+        KRVRB_CHS_PunchingShear(v, b);
     } else if (soort == kKovl) {
         const int ov = v->bw[k].iStfOverlappend, od = v->bw[k].iStfOverlapt;
         v->bw[k].iStaaf[1] = ov;
         v->bw[k].iStaaf[2] = od;
-        if (!Staaf(ov) || !Staaf(od)) return;
-        const float kg = EN3_P18_7_4_2_Tabel_7_2_kg(v->ba.fGamma, v->bw[k].fGap, t0);
-        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1(d0, t0, ProfAfm_H(v, ov), SinHoek(v, ov), fy0, gM5, kg,
-                                                           kp, &N, &c, &f);
-        Voeg(v, ov, N, c, f);
-        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval2(d0, t0, ProfAfm_H(v, od), SinHoek(v, od), fy0, gM5, kg,
-                                                           kp, &N, &c, &f);
-        Voeg(v, od, N, c, f);
+        KRVRB_CHS_KN_ChordFaceFailure_geval1(v, ov, k);
+        KRVRB_CHS_KN_ChordFaceFailure_geval2(v, od, k);
+    } else {
+        TT_WARNING("Unknown connection type");
     }
 }
 
@@ -652,16 +584,7 @@ void CapaciteitRHS_TYX(Knoop& kn, int k) {
     if (!Staaf(a)) return;
     const float beta = v->ba.fBeta, gamma = v->ba.fGamma;
     if (v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1) {
-        float N = 0;
-        int32_t c = 0, f = 0;
-        if (Eurocode()) {
-            const float t0 = v->inv.pg[0].tw;
-            EN3_P18_7_5_2_1_Tabel_7_10_TYX_ChordFaceFailure(t0, SinHoek(v, a), Fy(v, 0, t0),
-                                                            KRVRB_BepGammaModelBuisverbinding(), beta,
-                                                            EN3_P18_7_5_2_1_Tabel_7_10_kn(v->ba.fNverh, beta),
-                                                            Rond(v, a), &N, &c, &f);
-        }
-        Voeg(v, a, N, c, f);
+        KRVRB_SHS_TYX_ChordFaceFailure(v, a);
         return;
     }
     if (beta <= 0.8501f) {
