@@ -203,6 +203,39 @@ TEST_F(BuisEindTest, WideBraceOnARectangularChord) {
     EXPECT_EQ(v->rsn[1].Aantal, 1);
 }
 
+// The same chord and brace as an X joint at 45 degrees: cos 45 = 0.7071 > h1 / h0 = 0.66, so the
+// chord shear of Table 7.11 takes the side wall's place when it is smaller:
+// - side wall: 355 x 8 / sin 45 (2 x 132 / sin 45 + 10 x 8) = 1820829;
+// - chord shear: Av = (2 x 200 + 1 x 150) 8 = 4400 (alpha 1 without a gap),
+//   355 x 4400 / (sqrt 3 sin 45) = 1275368, the smaller;
+// - chord face at 0.85: 355 x 64 / (0.15 sin 45) (2 x 0.88 / sin 45 + 4 sqrt 0.15) = 865010, the
+//   interpolation at 0.88 with the side wall: 865010 + 0.2 (1820829 - 865010) = 1056173;
+// - brace failure 911072 (as at 90 degrees, governs); punching 355 x 8 / (sqrt 3 sin 45)
+//   (2 x 132 / sin 45 + 2 x 70.4) = 1192242. UC = 300000 / 911072 = 0.32928.
+TEST_F(BuisEindTest, WideBraceOfAnXJointTakesTheChordShear) {
+    auto v = Kaal(12);
+    Buis(v.get(), 0, 200, 150, 8);
+    Buis(v.get(), 1, 132, 132, 6);
+    v->inv.pa[4].Keuze = 1;
+    v->inv.pa[4].fyd = 355;
+    v->inv.pa[1].Hoek = 45;
+    v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = 100000;
+    v->inv.kra_cur.kra[1].fN = -300000;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    int16_t fout = 0;
+    KRVRB_GetMinError(v.get(), VRB_PRIORITEIT_BLOKKEREND, &fout);
+    ASSERT_EQ(fout, 0) << v->stat[fout > 0 ? fout - 1 : 0].Melding;
+    const STR_RES_NORMAALKRACHT& r = v->rsn[1];
+    ASSERT_EQ(r.Aantal, 4);
+    EXPECT_NEAR(r.Ntud[0], 1275368.0f, 3.0f);
+    EXPECT_EQ(r.Ntud_Kriterium[0], 63) << "chord shear";
+    EXPECT_NEAR(r.Ntud[1], 1056173.0f, 3.0f);
+    EXPECT_NEAR(r.Ntud[2], 911072.0f, 2.0f);
+    EXPECT_NEAR(r.Ntud[3], 1192242.0f, 3.0f);
+    EXPECT_EQ(r.Maatgevende, 3);
+    EXPECT_NEAR(v->ucn[1].UC, 0.32928f, 1e-4);
+}
+
 // The sub-nodes of a KT joint by the pattern of the brace forces (+ tension, - compression,
 // 0 unloaded), braces 1 and 2 at 135 and 45 degrees, brace 3 at 90 in the middle, all with
 // positive gaps to brace 3.
@@ -236,7 +269,9 @@ TEST_F(BuisEindTest, KTJointSubNodes) {
         for (int k = 1; k <= g.aantal; ++k) {
             EXPECT_EQ(v->bw[k].eVerbType, g.soort[k - 1]) << k;
             EXPECT_EQ(v->bw[k].iStaaf[1], g.a[k - 1]) << k;
-            if (g.soort[k - 1] == 15) EXPECT_EQ(v->bw[k].iStaaf[2], g.b[k - 1]) << k;
+            if (g.soort[k - 1] == 15) {
+                EXPECT_EQ(v->bw[k].iStaaf[2], g.b[k - 1]) << k;
+            }
         }
     }
 }

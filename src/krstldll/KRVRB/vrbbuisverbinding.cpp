@@ -740,6 +740,15 @@ struct FydTerug {
 
 }  // namespace
 
+KR_CAPI void KRVRB_BuisVerb_ToetsDrsn(STR_VERBINDING* vrb, int32_t i) {
+    KrGuardVoid([&] {
+        if (!vrb || (i != 0 && i != 4)) return;
+        Knoop& kn = Werk();
+        kn.vrb = vrb;
+        ToetsDrsn(kn, i);
+    });
+}
+
 KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
     KrGuardVoid([&] {
         FydTerug terug(vrb);
