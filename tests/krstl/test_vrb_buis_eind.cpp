@@ -111,14 +111,14 @@ TEST_F(BuisEindTest, KGapJointOfSquareSectionsThroughTheDriver) {
     EXPECT_EQ(v->inv.pg[1].default_klasse, 1) << "SHS 90 x 5: c / t = (90 - 15) / 5 = 15, class 1";
 }
 
-// The status service stores part codes 1 to 5 of a tube joint as 81 to 85 (KRVRB_SetStatus).
-TEST_F(BuisEindTest, PartCodesOfTubeJointsAreShiftedBy80) {
+// The status service stores the member codes 1 to 5 of a tube joint as 81 to 85 (KRVRB_SetStatus).
+TEST_F(BuisEindTest, MemberCodesOfTubeJointsAreShiftedBy80) {
     auto v = Kaal(13);
     for (int32_t deel : {1, 5, 6}) KRVRB_SetStatusBuisVerb(v.get(), 206, deel, 0, 0, 10, 0, 2, 2.5f, 25);
     ASSERT_EQ(v->nstat, 3);
     EXPECT_EQ(v->stat[0].Onderdeel, 81);
     EXPECT_EQ(v->stat[1].Onderdeel, 85);
-    EXPECT_EQ(v->stat[2].Onderdeel, 6) << "other part codes stay";
+    EXPECT_EQ(v->stat[2].Onderdeel, 6) << "other codes stay";
 }
 
 // A hollow chord is admitted, an I-section chord only as IPE or HE, braces only hollow.
