@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <cstring>
 
@@ -68,6 +69,27 @@ protected:
         v->inv.pa[1].Exc = v->inv.pa[2].Exc = e;
     }
 
+    // Chord RHS 200 x 150 x 8 in tension (100 kN), brace SHS 132 x 6 at `hoek` compressed by
+    // 300 kN, calculated.
+    static std::unique_ptr<STR_VERBINDING> BredeStaaf(int32_t type, float hoek) {
+        auto v = Kaal(type);
+        Buis(v.get(), 0, 200, 150, 8);
+        Buis(v.get(), 1, 132, 132, 6);
+        v->inv.pa[4].Keuze = 1;
+        v->inv.pa[4].fyd = 355;
+        v->inv.pa[1].Hoek = hoek;
+        v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = 100000;
+        v->inv.kra_cur.kra[1].fN = -300000;
+        KRVRB_BerekeningBuisVerbinding(v.get());
+        return v;
+    }
+
+    static int16_t Blokkerend(const STR_VERBINDING* v) {
+        int16_t pos = 0;
+        KRVRB_GetMinError(v, VRB_PRIORITEIT_BLOKKEREND, &pos);
+        return pos;
+    }
+
     static int16_t Zoek(const STR_VERBINDING* v, int32_t melding) {
         int16_t pos = 0;
         KRVRB_ZoekStatus(v, 1, melding, -1, -1, -1, -1, -1, -1, -1, -1, &pos);
@@ -95,9 +117,7 @@ TEST_F(BuisEindTest, KGapJointOfSquareSectionsThroughTheDriver) {
     v->inv.kra_cur.kra[2].fN = -300000;  // brace 2 in tension
     KRVRB_BerekeningVerbinding(v, nullptr, 0, 0);
     EXPECT_EQ(Zoek(v, 277), 0) << "a hollow chord is admitted";
-    int16_t fout = 0;
-    KRVRB_GetMinError(v, VRB_PRIORITEIT_BLOKKEREND, &fout);
-    ASSERT_EQ(fout, 0) << v->stat[fout > 0 ? fout - 1 : 0].Melding;
+    ASSERT_EQ(Blokkerend(v), 0) << v->stat[Blokkerend(v) - 1].Melding;
     EXPECT_EQ(v->bw[1].eVerbType, 15);
     EXPECT_EQ(v->bw[1].iStaaf[1], 1) << "the compressed brace first";
     EXPECT_NEAR(v->bw[1].fGap, 42.7208f, 1e-3);
@@ -174,18 +194,8 @@ TEST_F(BuisEindTest, KOverlapJointOfSquareSections) {
 // - punching (0.85 <= 0.88 <= 1 - 1 / 9.375): be,p = 70.4, 355 x 8 / sqrt 3 (264 + 140.8) = 663740.
 // UC = 300000 / 596378 = 0.50304.
 TEST_F(BuisEindTest, WideBraceOnARectangularChord) {
-    auto v = Kaal(11);
-    Buis(v.get(), 0, 200, 150, 8);
-    Buis(v.get(), 1, 132, 132, 6);
-    v->inv.pa[4].Keuze = 1;
-    v->inv.pa[4].fyd = 355;
-    v->inv.pa[1].Hoek = 90;
-    v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = 100000;
-    v->inv.kra_cur.kra[1].fN = -300000;
-    KRVRB_BerekeningBuisVerbinding(v.get());
-    int16_t fout = 0;
-    KRVRB_GetMinError(v.get(), VRB_PRIORITEIT_BLOKKEREND, &fout);
-    ASSERT_EQ(fout, 0) << v->stat[fout > 0 ? fout - 1 : 0].Melding;
+    auto v = BredeStaaf(11, 90);
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
     EXPECT_NEAR(v->ba.fBeta, 0.88f, 1e-6);
     const STR_RES_NORMAALKRACHT& r = v->rsn[1];
     ASSERT_EQ(r.Aantal, 4);
@@ -213,18 +223,8 @@ TEST_F(BuisEindTest, WideBraceOnARectangularChord) {
 // - brace failure 911072 (as at 90 degrees, governs); punching 355 x 8 / (sqrt 3 sin 45)
 //   (2 x 132 / sin 45 + 2 x 70.4) = 1192242. UC = 300000 / 911072 = 0.32928.
 TEST_F(BuisEindTest, WideBraceOfAnXJointTakesTheChordShear) {
-    auto v = Kaal(12);
-    Buis(v.get(), 0, 200, 150, 8);
-    Buis(v.get(), 1, 132, 132, 6);
-    v->inv.pa[4].Keuze = 1;
-    v->inv.pa[4].fyd = 355;
-    v->inv.pa[1].Hoek = 45;
-    v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = 100000;
-    v->inv.kra_cur.kra[1].fN = -300000;
-    KRVRB_BerekeningBuisVerbinding(v.get());
-    int16_t fout = 0;
-    KRVRB_GetMinError(v.get(), VRB_PRIORITEIT_BLOKKEREND, &fout);
-    ASSERT_EQ(fout, 0) << v->stat[fout > 0 ? fout - 1 : 0].Melding;
+    auto v = BredeStaaf(12, 45);
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
     const STR_RES_NORMAALKRACHT& r = v->rsn[1];
     ASSERT_EQ(r.Aantal, 4);
     EXPECT_NEAR(r.Ntud[0], 1275368.0f, 3.0f);
@@ -306,9 +306,7 @@ TEST_F(BuisEindTest, TJointOnAnISectionChord) {
     v->inv.pa[1].Hoek = 90;
     v->inv.kra_cur.kra[1].fN = -200000;
     KRVRB_BerekeningBuisVerbinding(v.get());
-    int16_t fout = 0;
-    KRVRB_GetMinError(v.get(), VRB_PRIORITEIT_BLOKKEREND, &fout);
-    ASSERT_EQ(fout, 0) << v->stat[fout > 0 ? fout - 1 : 0].Melding;
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
     EXPECT_NEAR(v->bw[1].fBmStaaf[0], 240.0f, 1e-3);
     EXPECT_NEAR(v->bw[1].fBeffStaaf[0], 112.5f, 1e-3);
     const STR_RES_NORMAALKRACHT& r = v->rsn[1];
@@ -316,6 +314,38 @@ TEST_F(BuisEindTest, TJointOnAnISectionChord) {
     EXPECT_NEAR(r.Ntud[0], 553800.0f, 1.0f);
     EXPECT_NEAR(r.Ntud[1], 399375.0f, 1.0f);
     EXPECT_NEAR(v->ucn[1].UC, 0.50078f, 1e-4);
+}
+
+// A K overlap joint of circular sections: chord CHS 168.3 x 8, braces CHS 88.9 x 5 at 135 and 45
+// degrees with e = -40, S355. Gap 2 ((84.15 - 40) / tan 45 - 44.45 / sin 45) = -37.424, overlap
+// 100 x 37.424 / (88.9 / sin 45) = 29.77 %. Table 7.2 with the overlap as a negative gap:
+// gamma = 168.3 / 16 = 10.519, kg = gamma^0.2 (1 + 0.024 gamma^1.2 / (1 + exp(0.5 (-37.424) / 8
+// - 1.33))) = 2.23200; the chord without force and the braces' components make np < 0, kp = 1;
+// N1,Rd = 2.232 x 355 x 8^2 / sin 45 (1.8 + 10.2 x 88.9 / 168.3) = 515487 for brace 1 (case 1)
+// and, with the same sines, for brace 2 (case 2). UC = 300000 / 515487 = 0.58197.
+TEST_F(BuisEindTest, KOverlapJointOfCircularSections) {
+    auto v = Kaal(13);
+    KKnoop(v.get(), -40);
+    for (int i = 0; i < 3; ++i) {
+        STR_PROFIEL_GEG& p = v->inv.pg[i];
+        const float d = i == 0 ? 168.3f : 88.9f, t = i == 0 ? 8.0f : 5.0f;
+        p.type = 11;
+        p.h = p.b = d;
+        p.tw = p.tf = t;
+        p.a = float(std::numbers::pi) / 4 * (d * d - (d - 2 * t) * (d - 2 * t));
+        v->inv.pg4[i] = p;
+    }
+    v->inv.kra_cur.kra[1].fN = -300000;
+    v->inv.kra_cur.kra[2].fN = 300000;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
+    EXPECT_EQ(v->bw[1].eVerbType, 16);
+    EXPECT_NEAR(v->bw[1].fOvPerc, 29.767f, 1e-3);
+    for (int i : {1, 2}) {
+        ASSERT_EQ(v->rsn[i].Aantal, 1) << i;
+        EXPECT_NEAR(v->rsn[i].Ntud[0], 515487.0f, 3.0f) << i;
+        EXPECT_NEAR(v->ucn[i].UC, 0.58197f, 1e-4) << i;
+    }
 }
 
 // The overlap percentage stays within 0 to 100; a gap of 0 gives 0 %.

@@ -40,31 +40,18 @@ void K(STR_VERBINDING* v, int k, int x, int y, float g) {
     else Overlapt(v, k, x == 3 ? y : x, 3);
 }
 
-// Sub-node 2 of brace a against brace 3: overlap, or two X sub-nodes (a and 3) with a gap.
-void TweedeOfDrie(STR_VERBINDING* v, int a) {
+// Brace a against brace 3 from sub-node k on: one overlap sub-node (k in all), or X sub-nodes of
+// a and of 3 with a gap (k + 1 in all).
+void OverlapOfX(STR_VERBINDING* v, int k, int a) {
     const float g = Gap(v, a, 3);
-    v->bw[2].fGap = g;
+    v->bw[k].fGap = g;
     if (g < 0) {
-        Overlapt(v, 2, a, 3);
-        v->ba.iAantalSubKnopen = 2;
+        Overlapt(v, k, a, 3);
+        v->ba.iAantalSubKnopen = k;
     } else {
-        SubKnoop(v, 2, kX, a);
-        SubKnoop(v, 3, kX, 3);
-        v->ba.iAantalSubKnopen = 3;
-    }
-}
-
-// Brace a on 3 with one overlap sub-node, or X sub-nodes of a and 3.
-void EenOfTwee(STR_VERBINDING* v, int a) {
-    const float g = Gap(v, a, 3);
-    v->bw[1].fGap = g;
-    if (g < 0) {
-        Overlapt(v, 1, a, 3);
-        v->ba.iAantalSubKnopen = 1;
-    } else {
-        SubKnoop(v, 1, kX, a);
-        SubKnoop(v, 2, kX, 3);
-        v->ba.iAantalSubKnopen = 2;
+        SubKnoop(v, k, kX, a);
+        SubKnoop(v, k + 1, kX, 3);
+        v->ba.iAantalSubKnopen = k + 1;
     }
 }
 
@@ -138,7 +125,7 @@ void KRVRB_BuisVerb_Init_KT(STR_VERBINDING* vrb) {
     } else if (is(-1, 1, 1)) {
         kn.kr[3].fN += SinHoek(v, 2) * kn.N(2);
         K(v, 1, 1, 3, Gap(v, 1, 3));
-        TweedeOfDrie(v, 2);
+        OverlapOfX(v, 2, 2);
     } else if (is(-1, 1, 0) || is(1, -1, 0)) {
         const int a = P(v, 1, 1), b = P(v, 2, 2);
         n = 2;
@@ -151,28 +138,28 @@ void KRVRB_BuisVerb_Init_KT(STR_VERBINDING* vrb) {
     } else if (is(-1, 1, -1)) {
         kn.kr[3].fN += SinHoek(v, 1) * kn.N(1);
         K(v, 1, 3, 2, Gap(v, 2, 3));
-        TweedeOfDrie(v, 1);
+        OverlapOfX(v, 2, 1);
     } else if (is(-1, 0, 1)) {
         n = 1;
         K(v, 1, 1, 3, Gap(v, 1, 3));
     } else if (is(-1, 0, -1) || is(1, 0, 1)) {
-        EenOfTwee(v, 1);
+        OverlapOfX(v, 1, 1);
     } else if (is(0, -1, 1)) {
         n = 1;
         K(v, 1, 2, 3, Gap(v, 2, 3));
     } else if (is(0, -1, -1) || is(0, 1, 1)) {
-        EenOfTwee(v, 2);
+        OverlapOfX(v, 1, 2);
     } else if (is(0, 1, -1)) {
         n = 1;
         K(v, 1, 3, 2, Gap(v, 3, 2));
     } else if (is(1, -1, 1)) {
         kn.kr[3].fN += SinHoek(v, 1) * kn.N(1);
         K(v, 1, 2, 3, Gap(v, 2, 3));
-        TweedeOfDrie(v, 1);
+        OverlapOfX(v, 2, 1);
     } else if (is(1, -1, -1)) {
         kn.kr[3].fN += SinHoek(v, 2) * kn.N(2);
         K(v, 1, 3, 1, Gap(v, 1, 3));
-        TweedeOfDrie(v, 2);
+        OverlapOfX(v, 2, 2);
     } else if (is(1, 1, -1)) {
         n = 2;
         K(v, 1, 3, 1, Gap(v, 3, 1));

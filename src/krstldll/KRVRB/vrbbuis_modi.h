@@ -64,6 +64,7 @@ KR_CAPI void KRVRB_BuisVerb_VoldoetOverlapping(float ti, float fyi, float tj, fl
                                                int32_t* iArt);
 KR_CAPI void KRVRB_CHS_Range(int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij, float t1, float t2,
                              float* ondergrens, float* bovengrens, int32_t* bKlasse, int32_t* iArt);
+// Table 7.9 sets no class limits, so this range has no class flag.
 KR_CAPI void KRVRB_SHS_Range(int32_t eVerbType, int32_t grootheid, int16_t ePrfTypeWandstaaf, float ongebruikt,
                              float* ondergrens, float* bovengrens, int32_t* iArt);
 KR_CAPI void KRVRB_RHS_Range(int32_t eVerbType, int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij,

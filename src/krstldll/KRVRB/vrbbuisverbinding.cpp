@@ -360,7 +360,7 @@ void GeldigheidRHS(Knoop& kn, int k) {
     }
 }
 
-// I or H chord, Table 7.20.
+// I or H chord, Table 7.20; a ratio over a zero size counts as 0 (no division by zero).
 void GeldigheidIH(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
     const STR_PROFIEL_GEG& c = v->inv.pg[0];
@@ -469,6 +469,7 @@ KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k) {
             const int ov = vrb->bw[k].iStfOverlappend, od = vrb->bw[k].iStfOverlapt;
             if (Staaf(ov) && Staaf(od)) {
                 const STR_PROFIEL_GEG &pov = vrb->inv.pg[ov], &pod = vrb->inv.pg[od];
+                // Ratios only of walls and strengths above 0 (no division by zero).
                 if (pod.tw > 0) KRVRB_BuisVerb_ToetsGrens(vrb, 333, 237, 0, ov + 1, 0, pov.tw / pod.tw, 0, 1);
                 const float fov = Fy(vrb, ov, pov.tf), fod = Fy(vrb, od, pod.tf);
                 int32_t ok = 1, art = 0;
@@ -791,6 +792,7 @@ KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
         UnityChecks(vrb);
         const int16_t rand = vrb->inv.pg[0].type;
         if (vrb->inv.alg.VerbType == 14 && (rand == kCHS || rand == kRHS)) EN3_P18_7_Tabel_7_6_Tabel_7_15(vrb);
+        // The overlap limits exist only in the Eurocode variants (the older code stops at 206).
         if (vrb->inv.alg.VerbType == 13 && Eurocode()) {
             const float lim0 = EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(0), lim1 = EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(1);
             for (int k = 1; k <= nk; ++k)
