@@ -348,6 +348,38 @@ TEST_F(BuisEindTest, KOverlapJointOfCircularSections) {
     }
 }
 
+// A KT joint of square sections: the chord and braces 1 and 2 of the K joint, brace 3 (SHS 90 x 5)
+// at 90 degrees between them, e = 64: gaps to brace 3 (75 + 64) / tan 45 - 45 / sin 45 - 45 =
+// 30.36 (within 0.5 (1 - 0.6) 150 = 30 .. 90). Forces -250, -250, +250 kN: two K gap sub-nodes
+// (1, 3) and (2, 3). Table 7.10: 8.9 sqrt(9.375) 355 x 64 (90 + 90) / 300 = 371479.6, divided by
+// sin 45 for braces 1 and 2 (525351.8), by sin 90 for brace 3 (371479.6, from both sub-nodes).
+// Table 7.15: N1,Rd = 8.9 sqrt(9.375) 355 x 64 / sin 45 (3 x 90 + 3 x 90) / 900 = 525351.8;
+// compression 2 x 250000 sin 45 / (525351.8 sin 45) = 0.95174 against tension 250000 / 371479.6
+// = 0.67299: brace 1 (the first of the largest forces) gets 0.95174 with criterion 73.
+TEST_F(BuisEindTest, KTJointOfSquareSections) {
+    auto v = Kaal(14);
+    KKnoop(v.get(), 64);
+    Buis(v.get(), 3, 90, 90, 5);
+    v->inv.pa[3].Hoek = 90;
+    v->inv.pa[3].Exc = 64;
+    v->inv.kra_cur.kra[1].fN = v->inv.kra_cur.kra[2].fN = -250000;
+    v->inv.kra_cur.kra[3].fN = 250000;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
+    ASSERT_EQ(v->ba.iAantalSubKnopen, 2);
+    EXPECT_NEAR(v->bw[1].fGap, 30.36f, 0.01f);
+    ASSERT_EQ(v->rsn[3].Aantal, 2);
+    for (int j = 0; j < 2; ++j) EXPECT_NEAR(v->rsn[3].Ntud[j], 371479.6f, 2.0f) << j;
+    EXPECT_NEAR(v->ucn[3].UC, 0.67299f, 1e-4);
+    EXPECT_NEAR(v->ucn[2].UC, 250000 / 525351.8f, 1e-4);
+    ASSERT_EQ(v->rsn[1].Aantal, 2);
+    EXPECT_NEAR(v->rsn[1].Ntud[0], 525351.8f, 2.0f);
+    EXPECT_EQ(v->rsn[1].Ntud_Kriterium[1], 73);
+    EXPECT_NEAR(v->rsn[1].Ntud[1], 525351.8f, 2.0f);
+    EXPECT_EQ(v->rsn[1].Maatgevende, 2);
+    EXPECT_NEAR(v->ucn[1].UC, 0.95174f, 1e-4);
+}
+
 // The overlap percentage stays within 0 to 100; a gap of 0 gives 0 %.
 TEST_F(BuisEindTest, OverlapPercentageIsClamped) {
     auto v = Kaal(13);
