@@ -84,6 +84,28 @@ protected:
         return v;
     }
 
+    // An HE 200 A chord (h 190, b 200, tw 6.5, tf 10, r 18, A 5383), S355, class 1, both ends.
+    static void HEA200(STR_VERBINDING* v) {
+        STR_PROFIEL_GEG& c = v->inv.pg[0];
+        c.geladen = 1;
+        c.type = 6;  // HEA
+        c.gewalst = 1;
+        c.h = 190;
+        c.b = 200;
+        c.tw = 6.5f;
+        c.tf = 10;
+        c.r = 18;
+        c.a = 5383;
+        c.default_klasse = 1;
+        v->inv.pg4[0] = c;
+        v->inv.mg[0].Gamma_M0 = 1.0f;
+        v->inv.mg[0].fyd_kwaliteit = 355;
+        for (int i : {0, 4}) {
+            v->inv.pa[i].Keuze = 1;
+            v->inv.pa[i].fyd = 355;
+        }
+    }
+
     static int16_t Blokkerend(const STR_VERBINDING* v) {
         int16_t pos = 0;
         KRVRB_GetMinError(v, VRB_PRIORITEIT_BLOKKEREND, &pos);
@@ -284,24 +306,7 @@ TEST_F(BuisEindTest, KTJointSubNodes) {
 //   2 x 355 x 5 x 112.5 = 399375 (governs); UC = 200000 / 399375 = 0.50078.
 TEST_F(BuisEindTest, TJointOnAnISectionChord) {
     auto v = Kaal(11);
-    STR_PROFIEL_GEG& c = v->inv.pg[0];
-    c.geladen = 1;
-    c.type = 6;  // HEA
-    c.gewalst = 1;
-    c.h = 190;
-    c.b = 200;
-    c.tw = 6.5f;
-    c.tf = 10;
-    c.r = 18;
-    c.a = 5383;
-    c.default_klasse = 1;
-    v->inv.pg4[0] = c;
-    v->inv.mg[0].Gamma_M0 = 1.0f;
-    v->inv.mg[0].fyd_kwaliteit = 355;
-    for (int i : {0, 4}) {
-        v->inv.pa[i].Keuze = 1;
-        v->inv.pa[i].fyd = 355;
-    }
+    HEA200(v.get());
     Buis(v.get(), 1, 100, 100, 5);
     v->inv.pa[1].Hoek = 90;
     v->inv.kra_cur.kra[1].fN = -200000;
@@ -378,6 +383,40 @@ TEST_F(BuisEindTest, KTJointOfSquareSections) {
     EXPECT_NEAR(v->rsn[1].Ntud[1], 525351.8f, 2.0f);
     EXPECT_EQ(v->rsn[1].Maatgevende, 2);
     EXPECT_NEAR(v->ucn[1].UC, 0.95174f, 1e-4);
+}
+
+// A K gap joint on the HE 200 A chord with SHS 90 x 5 braces at 135 and 45 degrees, e = 0, S355,
+// Table 7.21: gap 2 (95 - 45 / sin 45) = 62.72; alpha = (1 + 4 62.72^2 / (3 x 10^2))^-0.5 =
+// 0.13678, Av = 5383 - (2 - 0.13678) 200 x 10 + (6.5 + 2 x 18) 10 = 2081.56;
+// - web stability: bw = min(90 / sin 45 + 5 (10 + 18), 2 x 5 + 10 (10 + 18)) = 267.28,
+//   355 x 6.5 x 267.28 / sin 45 = 872212;
+// - chord shear of a brace: 355 x 2081.56 / (sqrt 3 sin 45) = 603352 (governs);
+// - brace failure is not needed (g / tf 6.27 <= 20 - 28 x 0.45, beta 0.45 <= 1 - 0.03 x 10, equal
+//   widths);
+// - the chord in the gap, V = 200000 sin 45 = 141421 against Vpl = 355 x 2081.56 / sqrt 3 =
+//   426635: (5383 - 2081.56) 355 + 2081.56 x 355 sqrt(1 - 0.33148^2) = 1869186.
+// UC = 200000 / 603352 = 0.33148.
+TEST_F(BuisEindTest, KGapJointOnAnISectionChord) {
+    auto v = Kaal(13);
+    KKnoop(v.get(), 0);
+    HEA200(v.get());
+    v->inv.kra_cur.kra[1].fN = -200000;
+    v->inv.kra_cur.kra[2].fN = 200000;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
+    const STR_BUISVERBINDING_WANDSTAVEN& w = v->bw[1];
+    EXPECT_EQ(w.eVerbType, 15);
+    EXPECT_NEAR(w.fGap, 62.7208f, 1e-3);
+    EXPECT_NEAR(w.fAv, 2081.56f, 0.01f);
+    EXPECT_EQ(w.iControleerBeff, 0);
+    for (int i : {1, 2}) {
+        const STR_RES_NORMAALKRACHT& r = v->rsn[i];
+        ASSERT_EQ(r.Aantal, 2) << i;
+        EXPECT_NEAR(r.Ntud[0], 872212.0f, 3.0f) << i;
+        EXPECT_NEAR(r.Ntud[1], 603352.0f, 3.0f) << i;
+        EXPECT_NEAR(v->ucn[i].UC, 0.33148f, 1e-4) << i;
+    }
+    EXPECT_NEAR(v->rsn[0].Ntud[0], 1869186.0f, 5.0f);
 }
 
 // The overlap percentage stays within 0 to 100; a gap of 0 gives 0 %.
