@@ -5,59 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "vrb_moment.h"
-#include "vrbmain.h"
-#include "vrbstatus.h"
+#include "vrb_eind.h"
 #include "vrbtoets.h"
 
 namespace vrbtest {
 namespace {
-
-class EindTest : public MomentTest {
-protected:
-    void SetUp() override {
-        MomentTest::SetUp();
-        KRVRB_HerstelRekenFuncties();
-    }
-
-    // The fixture's joint as the driver gets it: one run, the beam moment 100 kNm with the tension
-    // at the top, a shear of 90 kN.
-    STR_VERBINDING* Knoop(int32_t methode) {
-        STR_VERBINDING* vrb = Verbinding(1);
-        if (!vrb) return nullptr;
-        STR_VERBINDING_INVOER& inv = vrb->inv;
-        inv.pa[1].Methode = methode;
-        inv.alg.EStaal = 210000;
-        inv.alg.fyd = 235;
-        inv.alg.BoutRijKrachtVerdelingMoment = 2;
-        inv.alg.DoorgaandProfiel = 1;
-        inv.alg.KlassKonstr = 2;  // braced frame
-        inv.alg.KolomKlassifikatie = 2;  // column held against sway
-        inv.alg.RekenModel = 1;
-        inv.pg[0].i[0] = 1.826e8f;
-        inv.pg[1].i[0] = 2.313e8f;
-        std::strcpy(inv.pa[0].Profiel, "HE300A");
-        std::strcpy(inv.pa[1].Profiel, "IPE400");
-        for (int i = 0; i < 2; ++i) {
-            inv.pg[i].geladen = 1;
-            inv.pg4[i] = inv.pg[i];
-        }
-        vrb->kop.eKoppelMode = 1;
-        inv.kra_cur.kra[1].fM[0] = 100e6f;
-        inv.kra_cur.kra[1].fD[1] = 90000;
-        inv.plt[0].las_f = {8, 3, 3};
-        inv.plt[0].las_w = {5, 3, 3};
-        inv.btp[0][0].db = 20;
-        if (methode == 2) inv.plt[0].Keuze = 0;
-        return vrb;
-    }
-
-    static int16_t Blokkerend(const STR_VERBINDING* vrb) {
-        int16_t pos = 0;
-        KRVRB_GetMinError(vrb, VRB_PRIORITEIT_BLOKKEREND, &pos);
-        return pos;
-    }
-};
 
 // The extended end plate of the hand computation in the moment tests (EN 1993-1-8): row 3 212008 N
 // (end plate, mode 2), column web buckling limits the sum to 390806 N, row 2 178798 N, row 1 none,

@@ -11,56 +11,31 @@
 #include "KRSTL.h"
 #include "NA3.h"
 #include "StlAlloc.h"
+#include "StlDrsnKlasse.h"
 #include "StlCapaciteit.h"
 #include "StlProfMat.h"
 #include "TTAssert.h"
 #include "kr_guard.h"
 #include "vrbafmetingen.h"
+#include "vrbbuis_intern.h"
+#include "vrbbuis_knopen.h"
+#include "vrbbuis_modi.h"
 #include "vrbbuisgap.h"
 #include "vrblas.h"
 #include "vrbstatus.h"
 #include "vrbstruct.h"
+#include "vrbutil.h"
+
+namespace vrbbuis {
+Knoop& Werk() {
+    static Knoop knoop{};
+    return knoop;
+}
+}  // namespace vrbbuis
 
 namespace {
 
-constexpr int16_t kCHS = 11, kRHS = 12;
-constexpr int32_t kTY = 11, kX = 12, kKgap = 15, kKovl = 16;
-constexpr float kGeen = 1e15f;
-
-// The code variant: true for the Eurocode variants; the older code false; another a warning.
-bool Eurocode() {
-    const int n = KRSTL_Norm();
-    if (n >= NT_EC_NL && n <= NT_EC_CEN) return true;
-    if (n != NT_TGB && n != NT_GEEN) TT_WARNING("Unknown Eurocode NA");
-    return false;
-}
-
-int Prf(int i) { return i == 4 ? 0 : i; }  // member 4 (chord side B) uses the chord's profile
-
-float SinHoek(const STR_VERBINDING* v, int i) {
-    return std::sin(v->inv.pa[i].Hoek * float(std::numbers::pi) / 180.0f);
-}
-
-float Fy(const STR_VERBINDING* v, int i, float t) {
-    return KRSTL_Bep_fyd_afh_van_t(v->inv.pa[i].fyd, t, v->inv.pg[Prf(i)].keuze_fymd);
-}
-
-int32_t Rond(const STR_VERBINDING* v, int i) { return v->inv.pg[Prf(i)].type == kCHS ? 1 : 0; }
-
-// The joint's working copy of the member forces, for one calculation.
-struct Knoop {
-    STR_VERBINDING* vrb;
-    STR_KRACHTEN_PER_DRSN kr[5];
-    float N(int i) const { return kr[i].fN; }
-};
-
-// Brace force sign: +1 tension, -1 compression, 0 unloaded; exactly +-0.1 is none of these (2).
-int Teken(float n) {
-    if (n > 0.1f) return 1;
-    if (n < -0.1f) return -1;
-    if (std::fabs(n) < 0.1f) return 0;
-    return 2;
-}
+using namespace vrbbuis;
 
 void Voeg(STR_VERBINDING* v, int staaf, float N, int32_t c, int32_t f) {
     KRVRB_BuisVerb_Add_NiudCap(v, staaf, N, c, f);
@@ -133,7 +108,6 @@ KR_CAPI void KRVRB_BuisVerb_ToetsGrens(STR_VERBINDING* vrb, int32_t meldingOnder
 
 namespace {
 
-Knoop g_knoop{};  // the working copy of one calculation (single-threaded, as the member checks)
 
 float Nverh(Knoop& kn) {
     STR_VERBINDING* v = kn.vrb;
@@ -154,12 +128,6 @@ float Nverh(Knoop& kn) {
     return EN3_P18_1_5_h5_Bep_n_of_np(s / A0, fy0, gM5);
 }
 
-void SubKnoop(STR_VERBINDING* v, int k, int32_t soort, int a, int b = 0) {
-    v->bw[k].eVerbType = soort;
-    v->bw[k].iStaaf[1] = a;
-    v->bw[k].iStaaf[2] = b;
-}
-
 void InitKNGap(Knoop& kn) {
     STR_VERBINDING* v = kn.vrb;
     v->ba.fBeta = (ProfAfm_B(v, 1) + ProfAfm_B(v, 2) + ProfAfm_H(v, 1) + ProfAfm_H(v, 2)) / (4 * ProfAfm_B(v, 0));
@@ -178,25 +146,42 @@ void InitKNGap(Knoop& kn) {
 }
 
 void BreedtesRHS(STR_VERBINDING* v, int k) {
-    const float b0 = ProfAfm_B(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
     auto zet = [&](int i) {
         if (i < 1 || i > 3) return;
-        const float ti = v->inv.pg[i].tw;
-        if (!Eurocode()) return;
-        v->bw[k].fBeffStaaf[i - 1] =
-            EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_beff(b0, t0, fy0, ProfAfm_B(v, i), ti, Fy(v, i, ti));
-        v->bw[k].fBepStaaf[i - 1] = EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep(b0, t0, ProfAfm_B(v, i));
+        v->bw[k].fBeffStaaf[i - 1] = KRVRB_RHS_Bep_beff(v, i);
+        v->bw[k].fBepStaaf[i - 1] = KRVRB_RHS_Bep_bep(v, i);
     };
     const int32_t soort = v->bw[k].eVerbType;
     if (soort == kTY || soort == kX) zet(v->bw[k].iStaaf[1]);
     else if (soort == kKgap) { zet(v->bw[k].iStaaf[1]); zet(v->bw[k].iStaaf[2]); }
+    else if (soort == kKovl) {
+        v->bw[k].fBeffStfOverlappend = KRVRB_RHS_Bep_beff(v, v->bw[k].iStfOverlappend);
+        v->bw[k].fBeffStfOverlapt = KRVRB_BuisVerb_KNovl_Bep_beov(v, k);
+    } else {
+        TT_WARNING("Unknown connection type");
+    }
+}
+
+void BreedtesIH(STR_VERBINDING* v, int k) {
+    STR_BUISVERBINDING_WANDSTAVEN& w = v->bw[k];
+    auto zet = [&](int i) {
+        if (!Staaf(i)) return;
+        w.fBmStaaf[i - 1] = KRVRB_H_I_Bep_bw(v, i);
+        w.fBeffStaaf[i - 1] = KRVRB_H_I_Bep_beff(v, i, w.eVerbType);
+    };
+    if (w.eVerbType == kTY || w.eVerbType == kX) zet(w.iStaaf[1]);
+    else if (w.eVerbType == kKgap) { zet(w.iStaaf[1]); zet(w.iStaaf[2]); }
+    else if (w.eVerbType == kKovl) {
+        w.fBeffStfOverlappend = KRVRB_H_I_Bep_beff(v, w.iStfOverlappend, kKovl);
+        w.fBeffStfOverlapt = KRVRB_BuisVerb_KNovl_Bep_beov(v, k);
+    }
 }
 
 }  // namespace
 
 KR_CAPI void KRVRB_InitBuisVerbinding(STR_VERBINDING* vrb) {
     KrGuardVoid([&] {
-        Knoop& kn = g_knoop;
+        Knoop& kn = Werk();
         kn.vrb = vrb;
         const int32_t type = vrb->inv.alg.VerbType;
         if (type == 11 || type == 12) vrb->ba.iAantalWandstaven = 1;
@@ -220,34 +205,39 @@ KR_CAPI void KRVRB_InitBuisVerbinding(STR_VERBINDING* vrb) {
         } else if (type == 13) {
             const float g = KRVRB_BuisVerb_Bep_Gap(vrb, 1, 2);
             vrb->bw[1].fGap = vrb->bw[2].fGap = g;
-            // Overlap joints are not computed yet: no sub-node, so no resistances and no unity check.
             if (g >= 0) InitKNGap(kn);
+            else KRVRB_BuisVerb_Init_KN_Overlap(vrb);
         } else if (type == 14) {
-            // The sub-nodes of a KT joint are not built yet: no sub-node.
+            KRVRB_BuisVerb_Init_KT(vrb);
         } else {
             TT_WARNING("Unknown connection type");
         }
         const int nk = std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3);
         if (vrb->inv.pg[0].type != kCHS) {
             for (int k = 1; k <= nk; ++k) {
-                if (vrb->bw[k].eVerbType == kKovl || !Eurocode()) continue;
-                const float tf0 = vrb->inv.pg[0].tf;
+                if (vrb->bw[k].eVerbType == kKovl) continue;
                 const float fy0 = KRSTL_Bep_fyd_afh_van_t(vrb->inv.pa[0].fyd, vrb->inv.pg[0].tw,
                                                           vrb->inv.pg[0].keuze_fymd);
-                vrb->bw[k].fAlpha = EN3_P18_7_5_2_1_Tabel_7_12_en_7_21_Bep_alpha(vrb->inv.pg[1].type, tf0,
-                                                                                vrb->bw[k].fGap);
-                // Only the hollow-section chord's shear area is built (the I/H chord's is not yet).
-                vrb->bw[k].fAv = EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av(ProfAfm_H(vrb, 0), ProfAfm_B(vrb, 0), tf0,
-                                                                   vrb->bw[k].fAlpha);
+                vrb->bw[k].fAlpha = KRVRB_BuisVerb_Bep_alpha_tbv_Av(vrb, k);
+                vrb->bw[k].fAv = KRVRB_BuisVerb_Bep_Av(vrb, k);
                 vrb->bw[k].fFvud = fy0 * vrb->bw[k].fAv / std::sqrt(3.0f);
             }
+        }
+        for (int k = 1; k <= nk; ++k) {
+            const int32_t soort = vrb->bw[k].eVerbType;
+            if (rhs && (soort == kTY || soort == kX)) vrb->bw[k].fFkd = KRVRB_RHS_Bep_fb(vrb, k);
+            if (KRVRB_BuisVerb_IsIH(vrb) && soort == kKgap)
+                vrb->bw[k].iControleerBeff = int16_t(KRVRB_I_H_IsToetsBraceFailureNodig(vrb, k));
         }
         for (int k = 1; k <= 3; ++k) {
             for (int j = 0; j < 3; ++j) vrb->bw[k].fBeffStaaf[j] = vrb->bw[k].fBepStaaf[j] = vrb->bw[k].fBmStaaf[j] = 0;
             vrb->bw[k].fBeffStfOverlappend = vrb->bw[k].fBeffStfOverlapt = 0;
         }
-        if (rhs)
-            for (int k = 1; k <= nk; ++k) BreedtesRHS(vrb, k);
+        for (int k = 1; k <= nk; ++k) {
+            if (rhs) BreedtesRHS(vrb, k);
+            else if (KRVRB_BuisVerb_IsIH(vrb)) BreedtesIH(vrb, k);
+            else if (vrb->inv.pg[0].type != kCHS) TT_WARNING("Unknown section type");
+        }
     });
 }
 
@@ -353,7 +343,63 @@ void GeldigheidRHS(Knoop& kn, int k) {
         KRVRB_SetStatusBuisVerb(v, 241, 10, a + 1, 24, -5, g.art, v->bw[k].fGap, gmin, kGeen);
         KRVRB_SetStatusBuisVerb(v, 240, 10, a + 1, 24, -5, g.art, v->bw[k].fGap, -kGeen, g.max * b0);
     }
-    // The overlap ranges (kinds 12 as overlap and 16) are not built with the overlap joints.
+    if (ovAlsX || soort == kKovl) {
+        const int ov = v->bw[k].iStfOverlappend, od = v->bw[k].iStfOverlapt;
+        if (Staaf(ov) && Staaf(od)) {
+            const Grens p = RhsRange(v, kKovl, 6, 3, 1, 0);
+            const float pr = v->bw[k].fOvPerc;
+            if (pr < p.min) KRVRB_SetStatusBuisVerb(v, 243, ov + 1, 0, 0, -1, p.art, pr, p.min, kGeen);
+            if (pr > p.max) KRVRB_SetStatusBuisVerb(v, 242, ov + 1, 0, 0, -1, p.art, pr, -kGeen, p.max);
+            const Grens r = RhsRange(v, kKovl, 6, 3, 2, 0);
+            const float bod = ProfAfm_B(v, od), w = bod > 0 ? ProfAfm_B(v, ov) / bod : 0.0f;
+            if (r.min > 0) {
+                if (w < r.min) KRVRB_SetStatusBuisVerb(v, 235, ov + 1, 0, 0, -1, r.art, w, r.min, kGeen);
+                if (w > 1 / r.min) KRVRB_SetStatusBuisVerb(v, 291, ov + 1, 0, 0, -1, r.art, w, -kGeen, 1 / r.min);
+            }
+        }
+    }
+}
+
+// I or H chord, Table 7.20; a ratio over a zero size counts as 0 (no division by zero).
+void GeldigheidIH(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    const STR_PROFIEL_GEG& c = v->inv.pg[0];
+    const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), c0 = float(c.default_klasse);
+    const int32_t soort = v->bw[k].eVerbType;
+    auto reeks = [&](int32_t kind, int32_t rond, int32_t groep, int32_t item) {
+        Grens g;
+        if (Eurocode()) EN3_P18_7_6_Tabel_7_20_H_I_Range(kind, rond, 1, groep, item, &g.min, &g.max, &g.klasse, &g.art);
+        return g;
+    };
+    Toets(v, reeks(soort, 0, 5, 0), 0, 0, 1, c0);
+    Toets(v, reeks(soort, 0, 1, 1), 0, 0, 1, c0);
+    Toets(v, reeks(soort, 0, 1, 2), 340, 218, 1, h0 - 2 * (c.tf + c.r));
+    const int n = std::clamp<int>(v->ba.iAantalWandstaven, 0, 3);
+    for (int i = 1; i <= n; ++i) {
+        const STR_PROFIEL_GEG& p = v->inv.pg[i];
+        const int32_t rond = Rond(v, i);
+        const float bi = ProfAfm_B(v, i), hi = ProfAfm_H(v, i);
+        KRVRB_BuisVerb_ToetsGrens(v, 232, 233, 0, i + 1, 0, b0 > 0 ? bi / b0 : 0, -kGeen, 1.0);
+        Toets(v, reeks(soort, rond, 4, 1), 228, 227, i + 1, bi > 0 ? hi / bi : 0);
+        if (kn.N(i) < 0) Toets(v, reeks(soort, rond, 2, 1), 0, 0, i + 1, float(p.default_klasse));
+        if (p.type == kRHS) {
+            Toets(v, reeks(soort, rond, 2, 2), 335, 222, i + 1, p.tw > 0 ? hi / p.tw : 0);
+            Toets(v, reeks(soort, rond, 2, 3), 336, 221, i + 1, p.tw > 0 ? bi / p.tw : 0);
+        } else if (p.type == kCHS) {
+            Toets(v, reeks(soort, rond, 2, 4), 209, 220, i + 1, p.tw > 0 ? hi / p.tw : 0);
+        } else {
+            TT_WARNING("Unknown section type");
+        }
+    }
+    for (int i = 1; i < n; ++i) {
+        const Grens g = reeks(soort, Rond(v, i), 6, 1);
+        if (g.min <= 0) continue;
+        for (int j = i + 1; j <= n; ++j) {
+            const float bj = ProfAfm_B(v, j);
+            if (bj > 0) KRVRB_BuisVerb_ToetsGrens(v, 235, 291, 0, i + 1, g.art, ProfAfm_B(v, i) / bj, g.min, 1 / g.min);
+        }
+    }
+    if (soort == kKovl) Toets(v, reeks(kKovl, 0, 0, 1), 243, 242, v->bw[k].iStfOverlappend, v->bw[k].fOvPerc);
 }
 
 void GeldigheidCHS(STR_VERBINDING* v, int k) {
@@ -394,7 +440,7 @@ bool Blokkeert(const STR_VERBINDING* v) {
 KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k) {
     KrGuardVoid([&] {
         if (k < 1 || k > 3) return;
-        Knoop& kn = g_knoop;
+        Knoop& kn = Werk();
         kn.vrb = vrb;
         const float m = KRVRB_BuisVerb_Bep_MinHoek();
         const float tmin = KRVRB_BuisVerb_Bep_tmin(), tmax = KRVRB_BuisVerb_Bep_tmax();
@@ -419,8 +465,19 @@ KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k) {
             const int a = vrb->bw[k].iStaaf[1], b = vrb->bw[k].iStaaf[2];
             KRVRB_SetStatusBuisVerb(vrb, 241, 10, a + 1, 24, -5, 0, vrb->bw[k].fGap,
                                     KRVRB_BuisVerb_Bep_MinGap(vrb->inv.pg[a].tf, vrb->inv.pg[b].tf), kGeen);
+        } else if (soort == kKovl) {
+            const int ov = vrb->bw[k].iStfOverlappend, od = vrb->bw[k].iStfOverlapt;
+            if (Staaf(ov) && Staaf(od)) {
+                const STR_PROFIEL_GEG &pov = vrb->inv.pg[ov], &pod = vrb->inv.pg[od];
+                // Ratios only of walls and strengths above 0 (no division by zero).
+                if (pod.tw > 0) KRVRB_BuisVerb_ToetsGrens(vrb, 333, 237, 0, ov + 1, 0, pov.tw / pod.tw, 0, 1);
+                const float fov = Fy(vrb, ov, pov.tf), fod = Fy(vrb, od, pod.tf);
+                int32_t ok = 1, art = 0;
+                if (Eurocode()) EN3_P18_7_1_2_h7_VoldoetOverlapping(pov.tf, fov, pod.tf, fod, &ok, &art);
+                if (!ok && fov > 0 && fod > 0)
+                    KRVRB_SetStatusBuisVerb(vrb, 204, ov, 0, 0, 5, art, pov.tf / fov, 0, pod.tf / fod);
+            }
         } else if (soort != kTY && soort != kX) {
-            // Overlap sub-nodes are not formed yet; another kind is unknown.
             TT_WARNING("Unknown connection type");
         }
         if (vrb->inv.pg[0].type == kRHS) {
@@ -437,60 +494,40 @@ KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k) {
             GeldigheidRHS(kn, k);
         } else if (vrb->inv.pg[0].type == kCHS) {
             GeldigheidCHS(vrb, k);
+        } else if (KRVRB_BuisVerb_IsIH(vrb)) {
+            GeldigheidIH(kn, k);
+        } else {
+            TT_WARNING("Unknown section type");
         }
-        // The ranges of I/H chords are not built yet; such chords get no resistances.
     });
 }
 
 namespace {
 
+// The shear forces in the gap of a K joint from braces 1 and 2.
+std::pair<float, float> GapKrachten(const Knoop& kn) {
+    const STR_VERBINDING* v = kn.vrb;
+    return {std::sin(Rad(180.0f - v->inv.pa[1].Hoek)) * std::fabs(kn.N(1)), SinHoek(v, 2) * std::fabs(kn.N(2))};
+}
+
 // K gap joint on a rectangular chord: Table 7.10 when the square tables apply, else Table 7.12.
 void CapaciteitRHS_KGap(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
-    if (!Eurocode()) {
-        // The older code: every failure mode leaves a capacity of 0 (criterion 0, formula 0).
-        for (int i : {v->bw[k].iStaaf[1], v->bw[k].iStaaf[2]}) Voeg(v, i, 0, 0, 0);
-        return;
-    }
-    const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
-    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
-    const float beta = v->ba.fBeta, gamma = v->ba.fGamma, n = v->ba.fNverh;
     const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
-    float N = 0;
-    int32_t c = 0, f = 0;
     if (v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1) {
-        const float kn_ = EN3_P18_7_5_2_1_Tabel_7_10_kn(n, beta);
-        for (int i : {a, b}) {
-            EN3_P18_7_5_2_1_Tabel_7_10_KNgap_ChordFaceFailure(b0, t0, ProfAfm_B(v, 1), ProfAfm_B(v, 2), SinHoek(v, i),
-                                                              fy0, gM5, gamma, kn_, Rond(v, i), &N, &c, &f);
-            Voeg(v, i, N, c, f);
-        }
+        KRVRB_SHS_KNgap_ChordFaceFailure(v, a);
+        KRVRB_SHS_KNgap_ChordFaceFailure(v, b);
         return;
     }
-    const STR_BUISVERBINDING_WANDSTAVEN& w = v->bw[k];
-    const float V1 = std::sin((180.0f - v->inv.pa[1].Hoek) * float(std::numbers::pi) / 180.0f) * std::fabs(kn.N(1));
-    const float V2 = SinHoek(v, 2) * std::fabs(kn.N(2));
-    for (auto [koord, V] : {std::pair{0, V1}, std::pair{4, V2}}) {
-        const float fy = KRSTL_Bep_fyd_afh_van_t(v->inv.pa[koord].fyd, t0, v->inv.pg[0].keuze_fymd);
-        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordShear_chord(v->inv.pg[0].a, w.fAv, fy, gM5, V, w.fFvud, &N, &c, &f);
-        Voeg(v, koord, N, c, f);
-    }
-    const float kn_ = EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(n, beta);
+    const auto [V1, V2] = GapKrachten(kn);
+    KRVRB_RHS_KNgap_ChordShear_chord(v, 0, k, V1);
+    KRVRB_RHS_KNgap_ChordShear_chord(v, 4, k, V2);
     for (int i : {a, b}) {
-        const float s = SinHoek(v, i), hi = ProfAfm_H(v, i), bi = ProfAfm_B(v, i), ti = v->inv.pg[i].tw;
-        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure(b0, t0, ProfAfm_H(v, a), ProfAfm_H(v, b), ProfAfm_B(v, a),
-                                                          ProfAfm_B(v, b), s, fy0, gM5, gamma, kn_, Rond(v, a), &N, &c,
-                                                          &f);
-        Voeg(v, i, N, c, f);
-        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordShear_brace(fy0, w.fAv, gM5, s, &N, &c, &f);
-        Voeg(v, i, N, c, f);
-        EN3_P18_7_5_2_1_Tabel_7_12_KNgap_BraceFailure(hi, bi, ti, w.fBeffStaaf[i - 1], Fy(v, i, ti), gM5, Rond(v, i),
-                                                      &N, &c, &f);
-        Voeg(v, i, N, c, f);
-        EN3_P18_7_5_2_1_Tabel_7_12_PunchingShear(t0, fy0, gM5, s, hi, bi, w.fBepStaaf[i - 1], beta, gamma, &N, &c, &f);
-        Voeg(v, i, N, c, f);
+        KRVRB_RHS_KNgap_ChordFaceFailure(v, i, k);
+        KRVRB_RHS_KNgap_ChordShear_brace(v, i, k);
+        KRVRB_RHS_KNgap_BraceFailure(v, i, k);
+        KRVRB_RHS_KNgap_PunchingShear(v, i, k);
     }
-    (void)h0;
 }
 
 // Cross-section resistance of chord end i (0 or 4) in tension or compression.
@@ -513,83 +550,114 @@ void ToetsDrsn(Knoop& kn, int i) {
     Voeg(v, i, N, 62, f);
 }
 
-// Circular chord, Table 7.2: T/Y, X and K gap joints.
+// Circular chord, Table 7.2: T/Y, X, K gap and K overlap joints.
 void CapaciteitCHS(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
     const int32_t soort = v->bw[k].eVerbType;
     const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
-    if (!Eurocode()) {
-        for (int i : {a, b})
-            if (i >= 1) Voeg(v, i, 0, 0, 0);
-        return;
-    }
-    const float d0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0);
-    const float gM5 = KRVRB_BepGammaModelBuisverbinding();
-    const float kp = EN3_P18_7_4_2_Tabel_7_2_kp(v->ba.fNverh);
-    float N = 0;
-    int32_t c = 0, f = 0;
-    auto pons = [&](int i) {
-        EN3_P18_7_4_2_Tabel_7_2_PunchingShear(d0, t0, ProfAfm_H(v, i), SinHoek(v, i), fy0, gM5, &N, &c, &f);
-        Voeg(v, i, N, c, f);
-    };
     if (soort == kTY) {
-        EN3_P18_7_4_2_Tabel_7_2_TY_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, v->ba.fGamma, v->ba.fBeta, kp, &N,
-                                                    &c, &f);
-        Voeg(v, a, N, c, f);
-        pons(a);
+        KRVRB_CHS_TY_ChordFaceFailure(v, a);
+        KRVRB_CHS_PunchingShear(v, a);
     } else if (soort == kX) {
-        EN3_P18_7_4_2_Tabel_7_2_X_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, v->ba.fBeta, kp, &N, &c, &f);
-        Voeg(v, a, N, c, f);
-        pons(a);
+        KRVRB_CHS_X_ChordFaceFailure(v, a);
+        KRVRB_CHS_PunchingShear(v, a);
     } else if (soort == kKgap) {
-        const float kg = EN3_P18_7_4_2_Tabel_7_2_kg(v->ba.fGamma, v->bw[k].fGap, t0);
-        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1(d0, t0, ProfAfm_H(v, a), SinHoek(v, a), fy0, gM5, kg, kp,
-                                                           &N, &c, &f);
-        Voeg(v, a, N, c, f);
-        pons(a);
-        EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval2(d0, t0, ProfAfm_H(v, b), SinHoek(v, b), fy0, gM5, kg, kp,
-                                                           &N, &c, &f);
-        Voeg(v, b, N, c, f);
-        pons(b);
+        KRVRB_CHS_KN_ChordFaceFailure_geval1(v, a, k);
+        KRVRB_CHS_PunchingShear(v, a);
+        KRVRB_CHS_KN_ChordFaceFailure_geval2(v, b, k);
+        KRVRB_CHS_PunchingShear(v, b);
+    } else if (soort == kKovl) {
+        const int ov = v->bw[k].iStfOverlappend, od = v->bw[k].iStfOverlapt;
+        v->bw[k].iStaaf[1] = ov;
+        v->bw[k].iStaaf[2] = od;
+        KRVRB_CHS_KN_ChordFaceFailure_geval1(v, ov, k);
+        KRVRB_CHS_KN_ChordFaceFailure_geval2(v, od, k);
+    } else {
+        TT_WARNING("Unknown connection type");
     }
 }
 
-// T/Y or X joint on a rectangular chord: Table 7.10 when the square tables apply, else Table 7.11
-// for beta up to 0.85. The side-wall, interpolation, brace and punching modes for larger beta are
-// not built yet: such a brace gets no capacity (the unity check of an empty list).
+// T/Y or X joint on a rectangular chord: Table 7.10 when the square tables apply, Table 7.11
+// for beta up to 0.85, else side wall, interpolated chord face, brace and punching shear.
 void CapaciteitRHS_TYX(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
     const int a = v->bw[k].iStaaf[1];
-    const float beta = v->ba.fBeta;
-    const bool vierkant = v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1;
-    if (!vierkant && beta > 0.8501f) return;
-    if (!Eurocode()) {
-        Voeg(v, a, 0, 0, 0);
+    if (!Staaf(a)) return;
+    const float beta = v->ba.fBeta, gamma = v->ba.fGamma;
+    if (v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1) {
+        KRVRB_SHS_TYX_ChordFaceFailure(v, a);
         return;
     }
-    const float t0 = v->inv.pg[0].tw, fy0 = Fy(v, 0, t0), gM5 = KRVRB_BepGammaModelBuisverbinding();
-    float N = 0;
-    int32_t c = 0, f = 0;
-    if (vierkant)
-        EN3_P18_7_5_2_1_Tabel_7_10_TYX_ChordFaceFailure(t0, SinHoek(v, a), fy0, gM5, beta,
-                                                        EN3_P18_7_5_2_1_Tabel_7_10_kn(v->ba.fNverh, beta),
-                                                        Rond(v, a), &N, &c, &f);
-    else
-        EN3_P18_7_5_2_1_Tabel_7_11_TYX_ChordFaceFailure_beta_max_0_85(
-            t0, SinHoek(v, a), fy0, gM5, beta, EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(v->ba.fNverh, beta),
-            ProfAfm_H(v, a) / ProfAfm_B(v, 0), Rond(v, a), &N, &c, &f);
-    Voeg(v, a, N, c, f);
+    if (beta <= 0.8501f) {
+        KRVRB_RHS_TYX_ChordFaceFailure_beta_max_0_85(v, a, beta);
+        return;
+    }
+    KRVRB_RHS_TYX_ChordSideWallBuckling_beta_1_00(v, a, k);
+    const int n = KRSTL_Norm();
+    if (n >= NT_EC_NL && n <= NT_EC_CEN) {
+        const float h0 = ProfAfm_H(v, 0);
+        if (v->inv.alg.VerbType == 12 && h0 > 0 && std::cos(Rad(v->inv.pa[1].Hoek)) > ProfAfm_H(v, 1) / h0)
+            KRVRB_RHS_X_ChordShear_Min(v, a, k);
+    } else if (n != NT_TGB && n != NT_GEEN) {
+        TT_WARNING("Unknown Eurocode NA");
+    }
+    if (beta > 0.85f && beta < 1.0f) KRVRB_RHS_TYX_Interpolatie(v, a, k);
+    KRVRB_RHS_TYX_BraceFailure(v, a, k);
+    if (beta >= 0.8499f && gamma > 0 && beta <= 1 - 1 / gamma + 0.0001f) KRVRB_RHS_TYX_PunchingShear(v, a, k);
+}
+
+// Overlap joint on a rectangular chord (Table 7.10), by the overlap.
+void CapaciteitRHS_KOvl(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    const int ov = v->bw[k].iStfOverlappend;
+    const float p = v->bw[k].fOvPerc;
+    if (p >= 80) KRVRB_SHS_KNovl_BraceFailure_80_100(v, ov, k);
+    else if (p >= 50) KRVRB_SHS_KNovl_BraceFailure_50_80(v, ov, k);
+    else KRVRB_SHS_KNovl_BraceFailure_25_50(v, ov, k, kn.kr);
+    KRVRB_SHS_KNovl_BenuttGrdOverlapteWandstf(v, k, kn.kr);
+}
+
+// I or H chord, Table 7.21.
+void CapaciteitIH(Knoop& kn, int k) {
+    STR_VERBINDING* v = kn.vrb;
+    const STR_BUISVERBINDING_WANDSTAVEN& w = v->bw[k];
+    if (w.eVerbType == kTY || w.eVerbType == kX) {
+        KRVRB_I_H_TYX_ChordWebYielding(v, k);
+        KRVRB_I_H_TYX_BraceFailure(v, k);
+    } else if (w.eVerbType == kKgap) {
+        const auto [V1, V2] = GapKrachten(kn);
+        KRVRB_I_H_KNgap_ChordShear_chord(v, k, 0, V1);
+        KRVRB_I_H_KNgap_ChordShear_chord(v, k, 4, V2);
+        for (int i : {w.iStaaf[1], w.iStaaf[2]}) {
+            KRVRB_I_H_KNgap_ChordWebStability(v, i, k);
+            KRVRB_I_H_KNgap_ChordShear_brace(v, i, k);
+            if (w.iControleerBeff != 0) KRVRB_I_H_KNgap_BraceFailure(v, i, k);
+        }
+    } else if (w.eVerbType == kKovl) {
+        if (w.fOvPerc >= 80) KRVRB_I_H_KNovl_BraceFailure_80_100(v, k, w.iStfOverlappend);
+        else if (w.fOvPerc >= 50) KRVRB_I_H_KNovl_BraceFailure_50_80(v, k, w.iStfOverlappend);
+        else KRVRB_I_H_KNovl_BraceFailure_25_50(v, k, w.iStfOverlappend);
+        KRVRB_I_H_KNovl_BenuttGrdOverlapteWandstf(v, k, kn.kr);
+    } else {
+        TT_WARNING("Unknown connection type");
+    }
 }
 
 void ToetsSubKnoop(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
-    // Computed yet: the K gap and (beta up to 0.85) T/Y and X joints on a rectangular chord and
-    // the T/Y, X and K gap joints on a circular chord; other chords and kinds give no capacities,
-    // so their braces get the unity check of an empty list.
-    if (v->inv.pg[0].type == kRHS && v->bw[k].eVerbType == kKgap) CapaciteitRHS_KGap(kn, k);
-    if (v->inv.pg[0].type == kRHS && (v->bw[k].eVerbType == kTY || v->bw[k].eVerbType == kX))
-        CapaciteitRHS_TYX(kn, k);
-    if (v->inv.pg[0].type == kCHS) CapaciteitCHS(kn, k);
+    const int32_t soort = v->bw[k].eVerbType;
+    if (v->inv.pg[0].type == kCHS) {
+        CapaciteitCHS(kn, k);
+    } else if (v->inv.pg[0].type == kRHS) {
+        if (soort == kTY || soort == kX) CapaciteitRHS_TYX(kn, k);
+        else if (soort == kKgap) CapaciteitRHS_KGap(kn, k);
+        else if (soort == kKovl) CapaciteitRHS_KOvl(kn, k);
+        else TT_WARNING("Unknown connection type");
+    } else if (KRVRB_BuisVerb_IsIH(v)) {
+        CapaciteitIH(kn, k);
+    } else {
+        TT_WARNING("Unknown section type");
+    }
     if (k == 1) {
         ToetsDrsn(kn, 0);
         ToetsDrsn(kn, 4);
@@ -617,6 +685,42 @@ void UnityChecks(STR_VERBINDING* v) {
     }
 }
 
+// The cross-section classes of the members, each in bending by a tenth of its elastic moment;
+// false when the force arrays cannot be had (no result then).
+bool Klassen(STR_VERBINDING* v) {
+    STR_INVOER_GEG& ig = v->inv.ig;
+    STR_DOORSN_STAALSTAAF* dg = ig.DG.get();
+    // A record without its five section records keeps the classes of its profile data.
+    if (!dg || KRSTL_Dg_Count(&ig.DG) < 5 || ig.nDrsn < 5) return true;
+    STR_STL_ALGEMEEN sa;
+    KRSTL_Init_Alg(&sa);
+    Vrb_VulInvoerGegKlassificatie(v);
+    STR_KRACHTEN kr;
+    KRSTL_Init_Kr(&sa, &kr, nullptr);
+    // The load-kind array is not allocated: the class function does not read it.
+    if (!KRSTL_Malloc_Kr_D(5, &kr.KR_D)) return false;
+    for (int i = 0; i <= 4; ++i) {
+        const int p = Prf(i);
+        STR_PROFIEL_GEG& pg = v->inv.pg[p];
+        if (pg.geladen != 1) continue;
+        kr.KR_D[i].nsd = 0;
+        kr.KR_D[i].vsd[1] = 0;
+        kr.KR_D[i].msd[0] = 0.1f * pg.w[0] * KRVRB_GetFyd(v->inv.mg, &ig, p);
+        int32_t klasse = 0;
+        int16_t mtg = 0;
+        KRSTL_Bep_DoorsnedeKlasse(v->inv.pg, v->inv.pg4, v->inv.mg, int16_t(p), int16_t(p), &ig, &kr, int16_t(i + 1),
+                                  int16_t(i + 1), 2, &klasse, &mtg);
+        pg.default_klasse = klasse;
+        dg[i].ePG_Klasse = klasse;
+        if (klasse < 1 || klasse > 4)
+            TT_AssertFailed("pVRB->inv.ig.DG[iDrsnKeuze - 1].ePG_Klasse > DRSN_KLASSE_ONBEKEND && "
+                            "pVRB->inv.ig.DG[iDrsnKeuze - 1].ePG_Klasse <= DRSN_PLOOIGEVOELIG",
+                            __FILE__, __LINE__, "Class");
+    }
+    KRSTL_Free_Kr_D(&kr.KR_D);
+    return true;
+}
+
 // Gives the members their input yield strength back on every way out of the calculation, also
 // when a step throws, so the user's input is never left changed.
 struct FydTerug {
@@ -637,6 +741,15 @@ struct FydTerug {
 
 }  // namespace
 
+KR_CAPI void KRVRB_BuisVerb_ToetsDrsn(STR_VERBINDING* vrb, int32_t i) {
+    KrGuardVoid([&] {
+        if (!vrb || (i != 0 && i != 4)) return;
+        Knoop& kn = Werk();
+        kn.vrb = vrb;
+        ToetsDrsn(kn, i);
+    });
+}
+
 KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
     KrGuardVoid([&] {
         FydTerug terug(vrb);
@@ -656,8 +769,7 @@ KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
                 dg[i].fMG_tau_plooi = KRSTL_Bep_Tauyd(fy);
             }
         }
-        // The classes are taken as they stand in the profile data (default_klasse); the member
-        // check that derives them is not run here yet.
+        if (!Klassen(vrb)) return;
         KRVRB_InitBuisVerbinding(vrb);
         // Weld throats of the braces, by the weaker of the brace and the chord (EN 1993-1-8 4.5.3).
         const float fyRand = vrb->inv.pg[0].geladen == 1 ? vrb->inv.mg[0].fyd_kwaliteit : kGeen;
@@ -670,7 +782,7 @@ KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
                                        : 9999.0f;
             vrb->inv.pa[i].MinKeeldikte = std::max(a, KRVRB_BepAbsMinLasAfmeting());
         }
-        Knoop& kn = g_knoop;
+        Knoop& kn = Werk();
         const int nk = std::clamp<int>(vrb->ba.iAantalSubKnopen, 0, 3);
         for (int k = 1; k <= nk; ++k) {
             KRVRB_BuisVerb_ControleSubKnoop(vrb, k);
@@ -678,6 +790,16 @@ KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
             ToetsSubKnoop(kn, k);
         }
         UnityChecks(vrb);
+        const int16_t rand = vrb->inv.pg[0].type;
+        if (vrb->inv.alg.VerbType == 14 && (rand == kCHS || rand == kRHS)) EN3_P18_7_Tabel_7_6_Tabel_7_15(vrb);
+        // The overlap limits exist only in the Eurocode variants (the older code stops at 206).
+        if (vrb->inv.alg.VerbType == 13 && Eurocode()) {
+            const float lim0 = EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(0), lim1 = EN3_P18_7_1_2_h6_Bep_MaxOvlPerc(1);
+            for (int k = 1; k <= nk; ++k)
+                if (vrb->bw[k].eVerbType == kKovl && vrb->bw[k].fOvPerc > lim0)
+                    KRVRB_SetStatusBuisVerb(vrb, 342, vrb->bw[k].iStfOverlappend, 0, 0, 5, 44381, vrb->bw[k].fOvPerc,
+                                            lim0, lim1);
+        }
     });
 }
 

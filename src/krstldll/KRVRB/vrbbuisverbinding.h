@@ -33,6 +33,8 @@ KR_CAPI void KRVRB_BuisVerb_ToetsGrens(STR_VERBINDING* vrb, int32_t meldingOnder
 KR_CAPI void KRVRB_InitBuisVerbinding(STR_VERBINDING* vrb);
 // Validity checks of sub-node k (1 to 3).
 KR_CAPI void KRVRB_BuisVerb_ControleSubKnoop(STR_VERBINDING* vrb, int32_t k);
+// Cross-section resistance of chord end i (0 or 4) under its force of the working copy.
+KR_CAPI void KRVRB_BuisVerb_ToetsDrsn(STR_VERBINDING* vrb, int32_t i);
 // The whole calculation of a joint.
 KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb);
 // Tables 7.6 and 7.15: the chord face of a three-brace K/N joint on a circular or rectangular chord.

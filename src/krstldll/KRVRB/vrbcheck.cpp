@@ -32,8 +32,10 @@ bool TypeToegestaan(int32_t type, KRPRF_TYPE soort, bool zwakkeAs, bool gelijkbe
     }
     if (type >= 11 && type <= 14) {
         if (positie == 1 || positie == 5) {
+            // A hollow chord first: the group query answers for tubes too, which refused every one.
+            if (buisOfKoker) return true;
             if (k9 && ds && !zwakkeAs) return soort == 4 || soort == 6 || soort == 7 || soort == 8;
-            return buisOfKoker;
+            return false;
         }
         return positie >= 2 && positie <= 4 && buisOfKoker;
     }

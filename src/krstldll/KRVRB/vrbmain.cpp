@@ -12,6 +12,7 @@
 #include "chkverst.h"
 #include "consist.h"
 #include "vrbanker.h"
+#include "vrbbuisverbinding.h"
 #include "kr_guard.h"
 #include "vrbcheck.h"
 #include "vrbdwarsaanvullend.h"
@@ -62,6 +63,8 @@ VRB_REKENFUNCTIES Standaard() {
     f.ControlePositieOpdikplaat = KRVRB_ControlePositieOpdikplaat;
     f.ControleVersterkingen = KRVRB_ControleVersterkingen;
     f.PassingsControle = KRVRB_PassingsControle;
+    f.BerekeningBuisverbinding = KRVRB_BerekeningBuisVerbinding;
+    f.InvoerControleBuisverbinding = KRVRB_InvoerControleBuisverbinding;
     f.CapaciteitenDwarskrachtVerbinding = KRVRB_BepCapaciteitenDwarskrachtVerbinding;
     f.BerekeningDwarskrachtVerbinding = KRVRB_BerekeningDwarskrachtVerbinding;
     f.BerekeningStabiliteitsverband = KRVRB_BerekeningVerband;

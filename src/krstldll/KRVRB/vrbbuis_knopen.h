@@ -1,0 +1,15 @@
+// Sub-nodes of hollow-section lattice joints with an overlap and of KT joints (three braces).
+#pragma once
+
+#include <cstdint>
+
+#include "kr_export.h"
+
+struct STR_VERBINDING;
+
+// Overlap of sub-node k in per cent of the overlapping brace's footprint, 0 to 100.
+KR_CAPI float KRVRB_BuisVerb_Bep_Overlap(const STR_VERBINDING* vrb, int32_t k);
+// A K or N joint whose braces overlap: one sub-node, overlap or X (an unloaded overlapping brace).
+void KRVRB_BuisVerb_Init_KN_Overlap(STR_VERBINDING* vrb);
+// A KT joint: the sub-nodes by the pattern of the three brace forces.
+void KRVRB_BuisVerb_Init_KT(STR_VERBINDING* vrb);
