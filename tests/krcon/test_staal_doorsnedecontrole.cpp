@@ -139,6 +139,25 @@ TEST_F(DoorsnedeControleTest, AnUnknownProfileIsRefusedWithStatus75) {
     EXPECT_NE(Boxes().back().text.find("De staaf kon niet worden getoetst."), std::string::npos);
 }
 
+TEST_F(DoorsnedeControleTest, TheProfileButtonTakesTheTypedGradeThroughTheDialog) {
+    // A typed grade of 300 is no item of the list: the dialog's grade table gets "S300", which
+    // comes back as fyd 300 and stays the combo's text; the class is selected again.
+    STR_STAAL_DOORSNEDECONTROLE r = Record("IPE300", 10, 10, 10, 10);
+    r.klasse = 2;
+    HWND pagina = Maak(r);
+    ASSERT_NE(pagina, nullptr);
+    SendDlgItemMessageA(pagina, IDC_DC_STAALSOORT, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SetDlgItemTextA(pagina, IDC_DC_STAALSOORT, "300");
+    SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(IDC_DC_PROFIELKNOP, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(pagina, IDC_DC_PROFIELKNOP)));
+    EXPECT_FLOAT_EQ(StaalDoorsnedeControle_Record().fyd, 300.0f);
+    EXPECT_STREQ(StaalDoorsnedeControle_Record().profielNaam, "IPE300");
+    char tekst[32] = {};
+    GetDlgItemTextA(pagina, IDC_DC_STAALSOORT, tekst, sizeof tekst);
+    EXPECT_STREQ(tekst, "300");
+    EXPECT_EQ(SendDlgItemMessageA(pagina, IDC_DC_KLASSE, CB_GETCURSEL, 0, 0), 1);
+}
+
 TEST_F(DoorsnedeControleTest, UnityChecksOfAnIpe300AgainstTheHandComputation) {
     // IPE 300 (EN 10365): A = 5381 mm2, b = 150, tf = 10.7, tw = 7.1, r = 15, Wpl,y = 628.4e3 mm3.
     // Mc,Rd = Wpl fy / gM0 = 628.4e3 x 235 / 1.0 = 147.67 kNm;
