@@ -91,11 +91,16 @@ private:
     CWnd* venster_;
 };
 
-// The boxes the module showed since the last call, on the error stream.
+// The boxes the module showed since the last call, on the error stream; a box that repeats the
+// one before it (a field checked on leaving it and again by the check) is told once.
 void MeldingenDoorgeven(size_t& gezien) {
+    static std::string vorige;
     const auto& boxen = win32::RecordedMessageBoxes();
-    for (; gezien < boxen.size(); ++gezien)
-        Fout(Formaat(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str()));
+    for (; gezien < boxen.size(); ++gezien) {
+        const std::string m = Formaat(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str());
+        if (m != vorige) Fout(m);
+        vorige = m;
+    }
 }
 
 struct Regel {
