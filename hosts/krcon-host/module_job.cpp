@@ -161,6 +161,8 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
                     Fout(Formaat(TXT_NIET_IN_LIJST, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
                     return false;
                 }
+                // Typing into the combo's edit field leaves no item selected.
+                SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
                 SetWindowTextA(control, r.waarde.c_str());
                 melden(CBN_EDITCHANGE);
             } else {

@@ -326,17 +326,19 @@ TEST(DoorsnedeControleHost, TheExampleRunsToAPdfReport) {
     EXPECT_NE(tekst.find("0.287"), std::string::npos) << tekst;  // 100 / 348.4
 }
 
-TEST(DoorsnedeControleHost, TheProductionMethodComboFollowsTheProfile) {
+TEST(DoorsnedeControleHost, TheComboFieldsTakeTheirChoices) {
     struct Geval {
         const char* invoer;
         const char* verwacht;
     };
     // The page hears the name leave the field: a box section gets the hot/cold list, and cold-formed
-    // renames it; an I-section keeps rolled/welded.
+    // renames it; an I-section keeps rolled/welded. A typed grade is the design yield strength:
+    // 100 kNm / (628.4e3 mm3 x 300 N/mm2) = 0.530.
     const Geval gevallen[] = {
         {"profiel = K100/100/5\nproductiemethode = Koudgevormd\nmoment_1 = 10\n", "K100/100/5CF"},
         {"profiel = K100/100/5\nproductiemethode = Koudgevormd\nmoment_1 = 10\n", "Koudgevormd"},
         {"profiel = HEA200\nproductiemethode = Gelast\nmoment_1 = 10\n", "Gelast"},
+        {"staalsoort = 300\nmoment_1 = 100\n", "0.530"},
     };
     const std::string invoer = (std::filesystem::temp_directory_path() / "krcon_dc_methode.txt").string();
     for (const Geval& g : gevallen) {
@@ -359,6 +361,7 @@ TEST(DoorsnedeControleHost, RefusedInputGetsTheModulesMessageAndNoReport) {
         {"belastingfactor = 10.01\n", "Belastingfactor"},
         {"kleur = rood\n", "geen invoerveld"},
         {"klasse = 7\n", "keuzelijst"},
+        {"staalsoort = 0\n", "Kies de juiste staalsoort of een afwijkende rekenwaarde vloeispanning"},
     };
     const auto map = std::filesystem::temp_directory_path();
     for (const Geval& g : gevallen) {
