@@ -303,6 +303,7 @@ void StaalDoorsnedeControle_PrintInvoer(CKrgPagina* p, const STR_STAAL_DOORSNEDE
         krg_Printf(p, "%s", Tekst(1));
         krg_PrintSkipLine(p, 1);
     }
+    krg_Sel_font(p, 7);  // the block's columns are character columns: a fixed-width font
     krg_Printf(p, "%s %9s", Tekst(2), r.profielNaam);
     if (r.maatgevendeKlasse == r.klasse)
         krg_Printf(p, "%s%10d", Tekst(4), static_cast<int>(r.klasse));
@@ -327,12 +328,14 @@ void StaalDoorsnedeControle_PrintInvoer(CKrgPagina* p, const STR_STAAL_DOORSNEDE
     krg_Printf(p, "%s%10.2f%10.2f", Tekst(7), static_cast<double>(r.N[0]), static_cast<double>(r.N[1]));
     krg_Printf(p, "%s%10.2f%10.2f", Tekst(8), static_cast<double>(r.V[0]), static_cast<double>(r.V[1]));
     krg_Printf(p, "%s%10.2f%10.2f", Tekst(9), static_cast<double>(r.M[0]), static_cast<double>(r.M[1]));
+    krg_Sel_font(p, 2);
 }
 
 void StaalDoorsnedeControle_PrintResultaten(CKrgPagina* p, void* hostData, STR_STAAL_DOORSNEDECONTROLE& r) {
     const int32_t keep[2] = {r.status != 0 ? 11 : 8, 0};
     krg_PrintVrij(p, keep, 1, 0.0f, nullptr, nullptr, 0);
     krg_PrintSkipLine(p, 1);
+    krg_Sel_font(p, 7);  // the block's columns are character columns: a fixed-width font
     krg_Printf(p, "%s", Tekst(10));
     krg_PrintSkipLine(p, 1);
     const float* rijen[4] = {r.ucNormaalkracht, r.ucBuiging, r.ucDwarskracht, r.ucInteractie};
@@ -360,6 +363,7 @@ void StaalDoorsnedeControle_PrintResultaten(CKrgPagina* p, void* hostData, STR_S
         krg_Printf(p, "%s %.3f  %s, %s: %s", Tekst(15), static_cast<double>(mtg), rij, Tekst(16 + mtgPunt),
                    Tekst(mtg > 1.004999f ? 19 : 18));
     }
+    krg_Sel_font(p, 2);
     KrGlobalArray lijst = StaalMeldingLijst_Lees(r.meldingen);
     HWND pagina = M().pagina && IsWindow(M().pagina) ? M().pagina : nullptr;
     ToonEnPrintMeldingen(pagina, hostData, p, KRKON_LIJST_MODULE, r.status, &lijst);
