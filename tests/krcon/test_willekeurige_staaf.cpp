@@ -433,3 +433,54 @@ TEST_F(WillekeurigeStaafTest, SinglePassHandsTheLateralTorsionalResultsToTheCall
 }
 
 }  // namespace
+
+namespace {
+
+// ---- options, the optimise flag ---------------------------------------------------------------------
+
+TEST_F(WillekeurigeStaafTest, OptionsFollowTheMemberKindAndTheReport) {
+    struct Geval {
+        int staafSoort, rapport;
+        int16_t soort, s14, s15, s16, s68;
+    };
+    // StaalToetsOpties_Init: switch 1 = the kind, 14 to 19 = 1, 68 and 69 = 1; kind 2 clears 14, 16,
+    // 68 and 69; without report and single pass every switch stays 0
+    const Geval gevallen[] = {{1, 1, 1, 1, 1, 1, 1}, {2, 1, 2, 0, 1, 0, 0}, {1, 0, 0, 0, 0, 0, 0}};
+    for (const Geval& g : gevallen) {
+        STR_STAAL_WILLEKEURIGESTAAF r = BalkKolom();
+        r.staafSoort = g.staafSoort;
+        CKrgPagina pagina;
+        ASSERT_EQ(StaalWillekeurigeStaaf_Bereken(nullptr, TextLib(), &pagina, "", &r, g.rapport, 0, nullptr), 1);
+        const StaalToetsOpties* o = ProcesStaal_Toestand().opties;
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->schakelaar[1], g.soort) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[14], g.s14) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[15], g.s15) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[16], g.s16) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[68], g.s68) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[69], g.s68) << g.staafSoort << g.rapport;
+        if (!g.rapport)
+            for (int16_t s : o->schakelaar) EXPECT_EQ(s, 0);
+    }
+}
+
+TEST_F(WillekeurigeStaafTest, TheOptimiseFlagIsTheOneOfTheRecordCalculated) {
+    // No profile type: every calculation stops at once, so an optimisation leaves its first
+    // candidate's name in the record and a plain calculation leaves the name alone.
+    STR_STAAL_WILLEKEURIGESTAAF werk = Ipe400();
+    werk.profielType = 0;
+    werk.optimaliseren = 1;
+    StaalWillekeurigeStaaf_Toestand().werk = werk;  // the dialog's copy asks for an optimisation
+    STR_STAAL_WILLEKEURIGESTAAF host = werk;
+    host.optimaliseren = 0;
+    EXPECT_EQ(StaalWillekeurigeStaaf_CalculateAndOutput(nullptr, TextLib(), "", &host), 0);
+    EXPECT_STREQ(host.profielNaam, "IPE400");
+
+    StaalWillekeurigeStaaf_Toestand().werk.optimaliseren = 0;
+    host.optimaliseren = 1;  // the host's record asks for it
+    EXPECT_EQ(StaalWillekeurigeStaaf_CalculateAndOutput(nullptr, TextLib(), "", &host), 0);
+    EXPECT_STRNE(host.profielNaam, "IPE400");
+    EXPECT_FALSE(KRLIB_GetOptimalisatieBezig());
+}
+
+}  // namespace
