@@ -484,3 +484,49 @@ TEST_F(WillekeurigeStaafTest, TheOptimiseFlagIsTheOneOfTheRecordCalculated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KernelRunTest, AnAbortIsReportedWithoutAnAbortWindow) {
+    Knoop(0, 0, kRigid, kRigid, 0);
+    Knoop(6, 0, 0, kRigid, 0);
+    Staaf(1, 2);
+    Steun(1, 1);
+    Steun(1, 3);
+    Steun(2, 3);
+    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+    Q(1, 0, 10.0);
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    SetHuidigRekModel(model);
+    AbortNow();
+    const size_t voor = Boxes().size();
+    EXPECT_EQ(StaalWillekeurigeStaaf_RunKernel(nullptr, 0, 1, nullptr, nullptr, 1), 0);
+    ASSERT_EQ(Boxes().size(), voor + 1);
+    EXPECT_EQ(Boxes().back().caption, "Raamwerkberekening");
+    EXPECT_NE(Boxes().back().text.find("afgebroken"), std::string::npos);
+    EXPECT_EQ(HuidigRekModel(), nullptr);
+    model = nullptr;  // freed by the reset of the failed run
+}
+
+TEST_F(WillekeurigeStaafTest, ADirectionLetterTurnsTheProfileTheOtherWay) {
+    // "IPE400Z" lies on its weak axis in the plane: pass 0 uses Iz, pass 1 takes the letter off
+    // and uses Iy (published: Iy 23130 cm4, Iz 1318 cm4).
+    STR_STAAL_WILLEKEURIGESTAAF r = Ipe400();
+    std::strcpy(r.profielNaam, "IPE400Z");
+    ASSERT_EQ(StaalWillekeurigeStaaf_BouwModel(TextLib(), &model, &r, 0), 0);
+    EXPECT_NEAR(model->profielen[0].I, 1.318e-5, 0.01 * 1.318e-5);
+    Rek_FreeModel(&model);
+    ASSERT_EQ(StaalWillekeurigeStaaf_BouwModel(TextLib(), &model, &r, 1), 0);
+    EXPECT_NEAR(model->profielen[0].I, 2.313e-4, 0.01 * 2.313e-4);
+}
+
+TEST_F(WillekeurigeStaafTest, AnAbortedCalculationSaysSo) {
+    STR_STAAL_WILLEKEURIGESTAAF r = BalkKolom();
+    AbortNow();
+    EXPECT_EQ(StaalWillekeurigeStaaf_CalculateAndOutput(nullptr, TextLib(), "", &r), 0);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().caption, "Waarschuwing");
+    EXPECT_EQ(HuidigRekModel(), nullptr);
+}
+
+}  // namespace
