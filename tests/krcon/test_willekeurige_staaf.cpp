@@ -87,6 +87,22 @@ protected:
         StaalWillekeurigeStaaf_ResetVoorTests();
         RekSolveTest::TearDown();
     }
+    // One member of 6 m under 10 kN/m in load case 1, on a pin and a roller or on nothing; the
+    // model made the current one.
+    void Staaf6(bool gesteund) {
+        Knoop(0, 0, gesteund ? kRigid : 0, gesteund ? kRigid : 0, 0);
+        Knoop(6, 0, 0, gesteund ? kRigid : 0, 0);
+        Staaf(1, 2);
+        if (gesteund) {
+            Steun(1, 1);
+            Steun(1, 3);
+            Steun(2, 3);
+        }
+        ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+        Q(1, 0, 10.0);
+        ASSERT_EQ(Rek_AllocResults(model), 0);
+        SetHuidigRekModel(model);
+    }
 };
 
 TEST_F(KernelRunTest, TwoEqualSpansUnderAUniformLoad) {
@@ -125,14 +141,7 @@ TEST_F(KernelRunTest, TwoEqualSpansUnderAUniformLoad) {
 }
 
 TEST_F(KernelRunTest, AnUnstableModelIsReportedAndTheModelReset) {
-    // A member without supports.
-    Knoop(0, 0);
-    Knoop(6, 0);
-    Staaf(1, 2);
-    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
-    Q(1, 0, 10.0);
-    ASSERT_EQ(Rek_AllocResults(model), 0);
-    SetHuidigRekModel(model);
+    Staaf6(false);  // a member without supports
     const size_t voor = Boxes().size();
     EXPECT_EQ(StaalWillekeurigeStaaf_RunKernel(nullptr, 0, 1, nullptr, nullptr, 1), 0);
     EXPECT_EQ(HuidigRekModel(), nullptr);
@@ -488,16 +497,7 @@ TEST_F(WillekeurigeStaafTest, TheOptimiseFlagIsTheOneOfTheRecordCalculated) {
 namespace {
 
 TEST_F(KernelRunTest, AnAbortIsReportedWithoutAnAbortWindow) {
-    Knoop(0, 0, kRigid, kRigid, 0);
-    Knoop(6, 0, 0, kRigid, 0);
-    Staaf(1, 2);
-    Steun(1, 1);
-    Steun(1, 3);
-    Steun(2, 3);
-    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
-    Q(1, 0, 10.0);
-    ASSERT_EQ(Rek_AllocResults(model), 0);
-    SetHuidigRekModel(model);
+    Staaf6(true);
     AbortNow();
     const size_t voor = Boxes().size();
     EXPECT_EQ(StaalWillekeurigeStaaf_RunKernel(nullptr, 0, 1, nullptr, nullptr, 1), 0);
