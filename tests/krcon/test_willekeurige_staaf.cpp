@@ -530,3 +530,30 @@ TEST_F(WillekeurigeStaafTest, AnAbortedCalculationSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WillekeurigeStaafTest, TheOptimisationKeepsTheIpeNearestBelowOne) {
+    // 6 m in S235 under a uniform moment of 200 kNm, restrained every metre on both flanges (no
+    // lateral-torsional buckling: chi_LT = 1). By the published plastic moduli: IPE 330 (804.3 cm3)
+    // 200e6 / (804.3e3 x 235) = 1.058 fails, IPE 360 (1019 cm3) 0.835 passes, IPE 400 (1307 cm3)
+    // 0.651 lies further below 1.
+    STR_STAAL_WILLEKEURIGESTAAF r = Ipe400();
+    std::strcpy(r.profielNaam, "IPE200");
+    r.fy = 235.0f;
+    r.optimaliseren = 1;
+    std::strcpy(r.kipsteunenBoven, "1;1;1;1;1;1");
+    std::strcpy(r.kipsteunenOnder, "1;1;1;1;1;1");
+    r.momentLinksPermanent[0] = 200.0f;
+    r.momentRechtsPermanent[0] = -200.0f;
+    r.gammaG1 = r.gammaG2 = 1.0f;
+    r.gammaQ1 = r.gammaQ2 = r.psi1 = 0.0f;
+    CKrgPagina pagina;
+    ASSERT_EQ(StaalWillekeurigeStaaf_CalculateAndOutput(&pagina, TextLib(), "Ligger", &r), 1);
+    EXPECT_STREQ(r.profielNaam, "IPE360");
+    const double uc = 200e6 / (1019e3 * 235.0);
+    EXPECT_NEAR(r.ucEerste, uc, 0.01 * uc);
+    EXPECT_FALSE(KRLIB_GetOptimalisatieBezig());
+}
+
+}  // namespace
