@@ -117,7 +117,8 @@ bool VulStaalGegevens(STR_REK_MODEL* model, const STR_STAAL_WILLEKEURIGESTAAF* r
     Zet<int16_t>(p, 14, 2);
     std::strcpy(staaf->naam, "1");  // 3. the name the buckling data give it
     staaf->reserve3 = -1;
-    // 3. Buckling data per axis y (0) then z (1).
+    // 3. Buckling data per axis y (0) then z (1), into the engine's record, which keeps each
+    // quantity for both axes together rather than the axes one after the other.
     auto* knik = Eerste<StaalKnikGegevens>(t.lijsten.knikGegevens);
     if (!knik) return false;
     *knik = StaalKnikGegevens{};
@@ -183,6 +184,8 @@ bool RunCombinatie(HWND venster, STR_REK_MODEL* model, int nGevallen, int combin
 // The results of the engine's governing block for the calling module.
 void ResultaatNaarAanroeper(StaalWillekeurigeStaafAanroeper* a) {
     ProcesStaalToestand& e = ProcesStaal_Toestand();
+    // The engine frees its working block after every check: the governing check's saved copy
+    // holds the block's values.
     const STR_STAAL* R = e.nBewaard > 0 && e.bewaard && e.bewaard[0] ? e.bewaard[0] : &e.staal;
     // 1.
     for (int i = 0; R->UC && i < R->nuc; ++i) {
