@@ -10,5 +10,7 @@
 #include "plat_krbet_h67.h"
 #include "plat_krbet_h812.h"
 #include "plat_krbet_hulp.h"
+#include "plat_krbet_mnk.h"
 #include "plat_krbet_records.h"
 #include "plat_krbet_samengesteld.h"
+#include "plat_krbet_verankering.h"
