@@ -1,0 +1,325 @@
+// Column base plates run end to end through the connection driver: the bearing zone of
+// EN 1993-1-8 6.2.5 with the iteration of c, the print of 6.2.8, the moment resistance from the
+// stress-strain diagrams, plate bending, the messages and the anchorage; and the moment capacity
+// routine on its own.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "plat_krlib.h"
+#include "vrb_moment.h"
+#include "vrbmain.h"
+#include "vrbstruct.h"
+#include "vrbvoetplaat.h"
+#include "vrbvoetplaat_mu.h"
+
+namespace {
+
+// A column (HE 300 A, or an RHS 200 x 200 x 10) on a 500 x 400 x 25 S235 plate, two rows of two
+// M20 8.8 anchors at 50 and 450 from the lower plate edge, 200 apart across; grout 30 thick,
+// C25/30 foundation 1000 x 900 x 800 with the plate in its middle; N = 200 kN compression and
+// M = 60 kNm with the compression at the upper plate edge.
+class VoetplaatTest : public vrbtest::MomentTest {
+protected:
+    void SetUp() override {
+        vrbtest::MomentTest::SetUp();
+        KRVRB_HerstelRekenFuncties();
+        KRLIB_SetNormBeton(2);
+    }
+
+    STR_VERBINDING* Voet(bool koker) {
+        STR_VERBINDING* vrb = Record(1);
+        if (!vrb) return nullptr;
+        STR_VERBINDING_INVOER& inv = vrb->inv;
+        auto& alg = inv.alg;
+        alg.DoorgaandProfiel = 1;
+        alg.KlassKonstr = 1;
+        alg.KolomKlassifikatie = 1;
+        alg.RekenModel = 1;
+        alg.BoutRijKrachtVerdelingMoment = 2;
+        alg.EStaal = 210000;
+        vrb->kop.eKoppelMode = 1;
+        Zijde(vrb, 2, 3);
+        STR_PROFIEL_ALG& pa = inv.pa[1];
+        pa.eMomentRichting = 1;
+        pa.L = 4000;
+        STR_PROFIEL_GEG& pg = inv.pg[1];
+        if (koker) {
+            std::strcpy(pa.Profiel, "K200/200/10");
+            pg = {};
+            pg.type = 12;
+            pg.gewalst = 1;
+            pg.h = pg.b = 200;
+            pg.tw = pg.tf = 10;
+            pg.r = 15;
+            pg.a = 7400;
+            pg.w[0] = pg.w[1] = 4.4e5f;
+            pg.i[0] = pg.i[1] = 4.4e7f;
+        } else {
+            std::strcpy(pa.Profiel, "HEA300");
+            Kolom(pg);
+            pg.i[0] = 1.826e8f;
+        }
+        pg.geladen = 1;
+        inv.pg4[1] = pg;
+        inv.mg[1].fyd_kwaliteit = 235;
+        inv.mg[1].e_modulus = 210000;
+        inv.mg[1].ftd = 360;
+        inv.mg[1].Gamma_M0 = 1.0f;
+        STR_KOP_PLAAT& plt = inv.plt[0];
+        plt.Keuze = 1;
+        plt.h = 500;
+        plt.b = 400;
+        plt.t = 25;
+        plt.Exc = 0;
+        plt.fyd_kwal = plt.fyd_reken = 235;
+        plt.las_f.a = 8;
+        plt.las_f.LasVormUitv = 3;
+        plt.las_w.a = 5;
+        plt.las_w.LasVormUitv = 3;
+        STR_POERGEGEVENS& prg = inv.prg;
+        prg.EVoeg = 30000;
+        prg.EBeton = 31000;
+        prg.VoegLengte = 500;
+        prg.VoegBreedte = 400;
+        prg.VoegDikte = 30;
+        prg.VoegHelling = 0;
+        prg.VoegSterkteKubus = 30;
+        prg.VoegSterkteCilinder = 25;
+        prg.BetonSterkteKubus = 30;
+        prg.BetonSterkteCilinder = 25;
+        prg.PoerDikte = 800;
+        prg.PoerLengte = 1000;
+        prg.PoerBreedte = 900;
+        prg.KeuzeIndrukkingsPrent = 1;
+        prg.IndrukprentIteratief = 1;
+        prg.AnkerType = 2;  // the user's values, which the calculation must leave as they are
+        prg.Schuifnok = 1;
+        STR_BOUTEN_PLAAT& b = inv.btp[0][0];
+        b.NRij = 2;
+        b.NBtRij = 2;
+        b.Hoh = 200;
+        b.v[0] = 50;
+        b.v[1] = 450;
+        b.db = 20;
+        b.BoutKwal = 8.8f;
+        b.BoutSoort = 1;
+        b.GeroldOfGesneden = 1;
+        b.TypeAnker = 0;
+        b.Lengte = 400;
+        b.FactorAnkerAanhechting = 2.0f;
+        b.FactorAnkerVergroting = 1.7f;
+        STR_BOUT_GEGEVENS& g = inv.btg[0][0];
+        g.DBNom = 20;
+        g.DGNom = 22;
+        g.DKopIn = g.DMoerIn = 30;
+        g.DKopOm = g.DMoerOm = 34.6f;
+        g.TKop = 13;
+        g.TMoer = 16;
+        g.A_b = 314.16f;
+        g.A_b_s = 245;
+        g.F_y_b_d = 640;
+        g.F_t_b_d = 800;
+        g.GammaModel = 1.25f;
+        inv.kra_cur.kra[1].fN = 200e3f;
+        inv.kra_cur.kra[1].fM[0] = -60e6f;
+        return vrb;
+    }
+
+    static int Melding(const STR_VERBINDING* vrb, int32_t code) {
+        for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i)
+            if (vrb->stat[i].Melding == code) return i;
+        return -1;
+    }
+    static int Blokkerend(const STR_VERBINDING* vrb) {
+        for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i)
+            if (vrb->stat[i].Prioriteit >= 10) {
+                const auto& s = vrb->stat[i];
+                ADD_FAILURE() << s.Melding << " part " << s.Onderdeel << " sub " << s.SubOnderdeel << " value "
+                              << s.Waarde << " " << s.Min << ".." << s.Max;
+                return s.Melding;
+            }
+        return 0;
+    }
+};
+
+// HE 300 A. The plain (unreinforced) foundation has alpha_cc 0.8 (EN 1992-1-1 12.3.1), so
+// fcd = 0.8 x 25 / 1.5 = 13.333. EN 1993-1-8 6.2.5 with kb of EN 1992-1-1 6.7(2), beta_j 2/3: the
+// loaded area is (min(g, c) + tf + c) by min(400, 300 + 2c) with g = (500 - 290)/2 = 105, edge
+// distances (1000 - 500 + 2g - c - min(g, c))/2 and (900 - Bp)/2, depth 800; kb = sqrt(3 x 900 /
+// Bp) here; then c = t sqrt(fy / (3 fjd gamma_M0)), t = 25, fy = 235 (6.2.5(4)):
+//   start c = max(105, 50) = 105: Bp 400, kb 2.59808, fjd = 2/3 kb fcd = 23.0940, c 46.0430;
+//   c 46.0430: Bp 392.086, kb 2.62417, fjd 23.3259, c 45.8136;
+//   c 45.8136: kb 2.62570, fjd 23.3396, c 45.8001 (change 0.013 < 0.05: converged).
+// Both overhangs (105) exceed c, so c stands. The print of 6.2.8 (Figure 6.4) as three parts:
+// flanges (14 + 2c) = 105.600 by (300 + 2c) = 391.600, the web part 290 - 28 - 2c = 170.400 by 0.1.
+// Anchors: Ft,Rd = 0.9 x 800 x 245 / 1.25 = 141,120 N (Table 3.4), ft_s = 576 N/mm2. Ultimate state
+// with the compression at the upper edge: the lower row (2 anchors, 200 from the axis) yields,
+// T = 282,240 N; C = T + N = 482,240 N on the flange print with the parabola-rectangle block of
+// fcd = fjd (alpha 17/21, beta 99/238): x = 482,240 / (0.80952 x 23.3396 x 391.600) = 65.18 <
+// 105.60; anchor strain 0.0035 (390.80 - 65.18) / 65.18 = 0.0175 (yielded, below 0.12);
+// Mu = T x 200 + C (190.800 - 0.41597 x 65.18) = 135.385e6 Nmm about the column axis.
+// Plate bending at the print (18.124): m = sigma l^2 / 2 with l = c and sigma the edge stress under
+// the design load, t = sqrt(6 m / 235); Mud = 25^2 x 235 / 4 = 36,719 Nmm/mm.
+TEST_F(VoetplaatTest, IColumnUnderNormalForceAndMoment) {
+    STR_VERBINDING* vrb = Voet(false);
+    ASSERT_NE(vrb, nullptr);
+    const float r_invoer = vrb->inv.pg[1].r;
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    ASSERT_EQ(Blokkerend(vrb), 0);
+    const STR_RES_VOETPLAAT& r = vrb->rvt;
+    EXPECT_NEAR(r.fb_d, 13.3333f, 1e-3f);
+    EXPECT_NEAR(r.kb, 2.62570f, 2e-4f);
+    EXPECT_NEAR(r.fjud, 23.3396f, 2e-3f);
+    EXPECT_NEAR(r.ls, 45.8001f, 2e-3f);
+    EXPECT_EQ(r.nBeton, 3);
+    EXPECT_NEAR(r.HoogteBeton[0], 105.600f, 5e-3f);
+    EXPECT_NEAR(r.HoogteBeton[1], 170.400f, 5e-3f);
+    EXPECT_NEAR(r.BreedteBeton[0], 391.600f, 5e-3f);
+    EXPECT_NEAR(r.ft_s, 576.0f, 1e-2f);
+    const STR_RES_MOMENT& rsm = vrb->rsm[0];
+    EXPECT_NEAR(rsm.M_vud, 135.385e6f, 0.003f * 135.385e6f);
+    // Under the design load (60 kNm) the lower row carries tension, the upper one none.
+    EXPECT_GT(rsm.FTD[0], 0.0f);
+    EXPECT_EQ(rsm.FTD[1], 0.0f);
+    EXPECT_GT(r.RekDExtrVezel, 0.0f);
+    EXPECT_LE(r.SpanningDBeton, r.fjud * 1.0001f);
+    // Plate bending: message 173 (the print side governs), t = c sqrt(3 sigma / 235).
+    const int i173 = Melding(vrb, 173);
+    ASSERT_GE(i173, 0);
+    EXPECT_NEAR(vrb->stat[i173].Min, 45.8001f * std::sqrt(3 * r.SpanningDBeton / 235), 0.05f);
+    EXPECT_NEAR(vrb->ucm.Msd[0], r.SpanningDBeton * 45.8001f * 45.8001f / 2, 1.0f);
+    EXPECT_EQ(vrb->stat[i173].Waarde, 25.0f);
+    EXPECT_NEAR(vrb->ucm.Mud[0], 36718.75f, 0.5f);
+    EXPECT_EQ(vrb->ucm.Art[0], 44328);
+    // No resistance message: the design moment lies within the resistance.
+    EXPECT_LT(Melding(vrb, 182), 0);
+    EXPECT_LT(Melding(vrb, 185), 0);
+    // The anchorage of the straight anchors: message 193 with the present length 400.
+    const int i193 = Melding(vrb, 193);
+    ASSERT_GE(i193, 0);
+    EXPECT_EQ(vrb->stat[i193].Waarde, 400.0f);
+    EXPECT_EQ(vrb->ucm.Art[2], 28440);
+    // The user's input record keeps its values.
+    EXPECT_EQ(vrb->inv.prg.AnkerType, 2);
+    EXPECT_EQ(vrb->inv.prg.Schuifnok, 1);
+    EXPECT_EQ(vrb->inv.pg[1].r, r_invoer);
+}
+
+// RHS 200 x 200 x 10 on the same plate, its anchors 300 apart (beside the tube walls):
+// g = (500 - 200)/2 = 150, side 100, start c = 150:
+//   c 150: Lp 310, Bp 400, kb 2.42467, fjd 21.5526, c 47.6610;
+//   c 47.6610: Bp 295.322, kb = sqrt(3 x 900 / 295.322) = 3.024 -> 3, fjd 26.6667, c 42.8478;
+//   c 42.8478: kb 3, c 42.8478 (converged).
+// Print: bands (10 + 2c) = 95.696 by (200 + 2c) = 285.696. T = 282,240 N, C = 482,240 N,
+// x = 482,240 / (0.80952 x 26.6667 x 285.696) = 78.19 < 95.70; anchor strain 0.0035 (342.85 -
+// 78.19) / 78.19 = 0.0118; Mu = 282,240 x 200 + 482,240 (142.848 - 0.41597 x 78.19) = 109.650e6 Nmm.
+TEST_F(VoetplaatTest, RectangularTubeColumnUnderNormalForceAndMoment) {
+    STR_VERBINDING* vrb = Voet(true);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.btp[0][0].Hoh = 300;
+    // The fit check has no room rule for bolts beside a rectangular hollow member in a plate yet (it
+    // reports a room of 0.001 and blocks); the base plate is checked here without it.
+    KRVRB_RekenFuncties().PassingsControle = nullptr;
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    ASSERT_EQ(Blokkerend(vrb), 0);
+    const STR_RES_VOETPLAAT& r = vrb->rvt;
+    EXPECT_NEAR(r.kb, 3.0f, 1e-5f);
+    EXPECT_NEAR(r.fjud, 26.6667f, 2e-3f);
+    EXPECT_NEAR(r.ls, 42.8478f, 2e-3f);
+    EXPECT_NEAR(r.HoogteBeton[0], 95.696f, 5e-3f);
+    EXPECT_NEAR(r.BreedteBeton[0], 285.696f, 5e-3f);
+    EXPECT_NEAR(vrb->rsm[0].M_vud, 109.650e6f, 0.003f * 109.650e6f);
+    EXPECT_GE(Melding(vrb, 173) >= 0 ? 1 : Melding(vrb, 174) >= 0 ? 1 : 0, 1);
+    // The tube's corner radius is the user's again after the calculation.
+    EXPECT_EQ(vrb->inv.pg[1].r, 15.0f);
+}
+
+// A design moment beyond the resistance: message 182 with the resistance as its maximum.
+TEST_F(VoetplaatTest, MomentBeyondResistance) {
+    STR_VERBINDING* vrb = Voet(false);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.kra_cur.kra[1].fM[0] = -200e6f;
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    const int i = Melding(vrb, 182);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(vrb->stat[i].Prioriteit, 9);
+    EXPECT_NEAR(vrb->stat[i].Max, 135.385e6f, 0.003f * 135.385e6f);
+    EXPECT_NEAR(vrb->ucm.Uc[1], 200.0f / 135.385f, 0.005f);
+}
+
+// Four anchors a row pass as two bars a row, each with two anchors' area: T = 4 x 245 x 576 =
+// 564,480 N, C = 764,480 N, x = 764,480 / (0.80952 x 23.3396 x 391.600) = 103.32 < 105.60,
+// Mu = 564,480 x 200 + 764,480 (190.800 - 0.41597 x 103.32) = 225.902e6 Nmm.
+TEST_F(VoetplaatTest, FourAnchorsARow) {
+    STR_VERBINDING* vrb = Voet(false);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.btp[0][0].NBtRij = 4;
+    vrb->inv.btp[0][0].HohBuiten = 340;
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    ASSERT_EQ(Blokkerend(vrb), 0);
+    EXPECT_NEAR(vrb->rsm[0].M_vud, 225.902e6f, 0.003f * 225.902e6f);
+}
+
+// The routine on its own, for the flange prints of an HE 300 A with c = 40.696 (95.392 by 381.392,
+// web 180.608 by 0.1) and fjd = 2/3 x 2.66053 x 16.6667 = 29.5614: by the hand computation of the
+// I-column test, x = 482,240 / (0.80952 x 29.5614 x 381.392) = 52.84 and Mu_a = 282,240 x 200 +
+// 482,240 (185.696 - 0.41597 x 52.84) = 135.399e6 Nmm. The print is symmetric about the column
+// axis, so Mu_b = -Mu_a; without a Eurocode variant there are no materials and nothing is analysed (result 0,
+// which the calculation reports as code 185).
+class VoetplaatMuTest : public VoetplaatTest {};
+
+TEST_F(VoetplaatMuTest, SymmetricPrintAndNoMaterials) {
+    const double staven[8] = {100, 200, -100, 200, 100, -200, -100, -200};
+    double Mu_a = 0, Mu_b = 0, wl = 0, we = 0, x = 0, u26 = 0, u27 = 0;
+    int32_t status = 9, nv = 0;
+    VRB_VOETPLAAT_VEZEL vz[12] = {};
+    VRB_VOETPLAAT_OPPERVLAKKEN kopie{};
+    const double B0 = 381.392, H0 = 95.392, H1 = 180.608, in = (B0 - 0.1) / 2;
+    auto roep = [&](double N, double M) {
+        return Bepaal_Mu_voetplaat(30, 16.6667f, 2.66053, 576, 210000, 0.12, VRB_PRENT_I, 2 * H0 + H1, B0, H0, in,
+                                   H0, in, 0, staven, 4, 245, N, M, &Mu_a, &Mu_b, &wl, &we, &status, &x, &u26, &u27,
+                                   vz, 12, &nv, 1, 0, &kopie);
+    };
+    ASSERT_EQ(roep(-200e3, 60e6), 1);
+    EXPECT_NEAR(Mu_a, 135.40e6, 0.003 * 135.40e6);
+    EXPECT_NEAR(Mu_b, -Mu_a, 1e-4 * Mu_a);
+    EXPECT_EQ(status, 0);
+    // Two concrete fibres, the four bars and, since no anchor lies within the print's extent
+    // (185.7 from the axis against 200), the two thin bars at its edges.
+    EXPECT_EQ(nv, 8);
+    ASSERT_EQ(kopie.n, 1);
+    Bepaal_Mu_voetplaat_VrijKopie(&kopie);
+    // Beyond the resistance: status 1 and no fibres.
+    ASSERT_EQ(roep(-200e3, 150e6), 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(nv, 0);
+    Bepaal_Mu_voetplaat_VrijKopie(&kopie);
+    // A fibre list too small for the bars: result 0, nothing written beyond it.
+    VRB_VOETPLAAT_VEZEL klein[3] = {};
+    EXPECT_EQ(Bepaal_Mu_voetplaat(30, 16.6667f, 2.66053, 576, 210000, 0.12, VRB_PRENT_I, 2 * H0 + H1, B0, H0, in, H0,
+                                  in, 0, staven, 4, 245, -200e3, 60e6, &Mu_a, &Mu_b, &wl, &we, &status, &x, &u26,
+                                  &u27, klein, 3, &nv, 1, 0, &kopie),
+              0);
+    Bepaal_Mu_voetplaat_VrijKopie(&kopie);
+    KRLIB_SetNormBeton(1);
+    EXPECT_EQ(roep(-200e3, 60e6), 0);
+    EXPECT_EQ(Mu_a, 0.0);
+    Bepaal_Mu_voetplaat_VrijKopie(&kopie);
+}
+
+// Under the older Dutch codes the whole calculation ends with code 185 (message 185, priority 9)
+// and plate bending is skipped.
+TEST_F(VoetplaatTest, OlderCodesGiveCode185) {
+    KRLIB_SetNormBeton(1);
+    STR_VERBINDING* vrb = Voet(false);
+    ASSERT_NE(vrb, nullptr);
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    const int i = Melding(vrb, 185);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(vrb->stat[i].Prioriteit, 9);
+    EXPECT_LT(Melding(vrb, 173), 0);
+    EXPECT_LT(Melding(vrb, 174), 0);
+}
+
+}  // namespace
