@@ -11,6 +11,7 @@
 #include "vrbmain.h"
 #include "vrbstruct.h"
 #include "vrbvoetplaat.h"
+#include "vrbvoetplaat_ankers.h"
 #include "vrbvoetplaat_mu.h"
 
 namespace {
@@ -320,6 +321,79 @@ TEST_F(VoetplaatTest, OlderCodesGiveCode185) {
     EXPECT_EQ(vrb->stat[i].Prioriteit, 9);
     EXPECT_LT(Melding(vrb, 173), 0);
     EXPECT_LT(Melding(vrb, 174), 0);
+}
+
+// The anchors of the I-column base as headed fasteners to EN 1992-4 (type 4): hef 200, a round
+// head of 50, cracked C25/30, V = 50 kN. The grout lies centred on the 1000 long foundation, so
+// the rows at 50 and 450 lie 700 and 300 from its upper edge; side distance (900 - 200)/2 = 350.
+// Under the design load only the lower row (700 from the upper edge, 300 from the lower) pulls.
+// Cone (7.2.1.4): scr,N = 600, ccr,N = 300; no edge closer than 300, so h'ef = 200;
+//   Ac,N = (300 + 300) (2 x 300 + 200) = 480,000, A0c,N = 360,000, psi_s,N = 0.7 + 0.3 x 300/300 = 1,
+//   psi_re,N = 0.5 + 200/200 -> 1, psi_ec,N = 1 (one row); N0Rk,c = 7.7 sqrt(25) 200^1.5 = 108,894.4 N
+//   (7.2); NRk,c = 108,894.4 x 480/360 = 145,192.6 N (7.1); NRd,c = / 1.5 = 96,795.1 N (Table 4.1).
+// Pull-out (7.11): Ah = pi/4 (50^2 - 20^2) = 1649.34, NRk,p = 7.5 x 1649.34 x 25 = 309,250.5 N.
+// Splitting: 300 < 1.2 x 400 needs a check by 7.2.1.7(2) b) 1), but in cracked concrete it is left
+//   to the reinforcement of (7.22) (b) 2)): not applied. Blow-out: every c1 (300, 350) > 0.5 hef.
+// Pry-out (7.39) with both rows: Ac,N = (300 + 400 + 300) x 800 = 800,000, NRk,c = 241,987.7 N,
+//   VRk,cp = 2 x 241,987.7 = 483,975.3 N, VRd,cp = 322,650.2 N.
+// Edge (7.2.2.5), V > 0 toward the lower edge: c1 = 300, lf = min(200, 240) = 200, alpha = 0.1
+//   (200/300)^0.5 = 0.081650, beta = 0.1 (20/300)^0.2 = 0.058181, V0Rk,c = 1.7 x 20^alpha x
+//   200^beta x sqrt(25) x 300^1.5 = 76,772.5 N (7.41); Ac,V = (350 + 350 ... limited to 450 each:
+//   350 + 200 + 350) x min(800, 450) = 405,000 = A0c,V = 4.5 x 300^2; psi_s,V = 0.7 + 0.3 x 350/450 =
+//   0.93333, psi_h,V = 1; VRk,c = 71,654.4 N, VRd,c = 47,769.6 N (governs the shear: 50,000/47,769.6).
+TEST_F(VoetplaatTest, AnchorChecksToEN1992_4) {
+    STR_VERBINDING* vrb = Voet(false);
+    ASSERT_NE(vrb, nullptr);
+    STR_BOUTEN_PLAAT& b = vrb->inv.btp[0][0];
+    b.TypeAnker = 4;
+    b.Lengte = 200;
+    b.dh = 50;
+    b.VormAnkerplaat = 1;
+    b.c_cr_sp = 400;
+    b.h_min = 400;
+    b.ToestandBetonpoer = 0;
+    vrb->inv.kra_cur.kra[1].fD[1] = 50e3f;
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    ASSERT_EQ(Blokkerend(vrb), 0);
+    const STR_UNITY_CHECK_ANKERS& u = vrb->uca;
+    const STR_ANKERGROEP& g = vrb->rsa;
+    EXPECT_FALSE(g.bOvergeslagen);
+    EXPECT_TRUE(g.bLaatsteRijVrij);
+    EXPECT_FALSE(g.bEersteRijVrij);
+    EXPECT_EQ(g.nRijTrek, 1);
+    EXPECT_DOUBLE_EQ(g.AfstandRand[0], 300.0);
+    EXPECT_DOUBLE_EQ(g.AfstandRand[1], 700.0);
+    EXPECT_DOUBLE_EQ(g.c_zij, 350.0);
+    EXPECT_NEAR(g.Kegel_Ac_N, 480000.0, 1e-6);
+    EXPECT_NEAR(g.Kegel_N0_Rk_c, 108894.4, 0.1);
+    EXPECT_TRUE(u.Getoetst[1]);
+    EXPECT_NEAR(u.Rk[1], 145192.6f, 0.5f);
+    EXPECT_NEAR(u.Rd[1], 96795.1f, 0.5f);
+    // The action of the cone is the tension of the pulling row.
+    EXPECT_NEAR(u.Ed[1], vrb->rsm[0].FTD[0], 0.5f);
+    EXPECT_NEAR(u.Uc[1], u.Ed[1] / u.Rd[1], 1e-5f);
+    EXPECT_NEAR(u.Rk[2], 309250.5f, 1.0f);
+    EXPECT_NEAR(u.Ed[2], vrb->rsm[0].FTD[0] / 2, 0.5f);
+    EXPECT_FALSE(u.Getoetst[3]);
+    EXPECT_EQ(g.Splijt_VerificatieMelding, 1);
+    for (int s = 4; s <= 7; ++s) EXPECT_FALSE(u.Getoetst[s]) << s;
+    EXPECT_NEAR(u.Rk[8], 483975.3f, 1.0f);
+    EXPECT_NEAR(u.Rd[8], 322650.2f, 1.0f);
+    EXPECT_EQ(u.Ed[8], 50000.0f);
+    EXPECT_NEAR(g.Rand_V0_Rk_c, 76772.5, 0.5);
+    EXPECT_NEAR(u.Rk[9], 71654.4f, 0.5f);
+    EXPECT_NEAR(u.Rd[9], 47769.6f, 0.5f);
+    // Governing: the cone (its Uc above the pull-out's) and the concrete edge; 7.2.3.
+    EXPECT_EQ(u.MaatgTrek, 1);
+    EXPECT_EQ(u.MaatgAfschuiving, 9);
+    const double bN = u.Uc[1], bV = 50000 / 47769.575;
+    EXPECT_NEAR(u.Beta_V, bV, 1e-4);
+    EXPECT_NEAR(u.Uc_Interactie1, std::pow(bN, 1.5) + std::pow(bV, 1.5), 1e-4);
+    EXPECT_NEAR(u.Uc_Interactie2, (bN + bV) / 1.2, 1e-4);
+    EXPECT_EQ(u.Frm_Interactie1, 28445);
+    EXPECT_EQ(u.Frm_Interactie2, 28446);
+    // No anchorage length for fasteners.
+    EXPECT_LT(Melding(vrb, 193), 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "vrbstijf.h"
 #include "vrbstruct.h"
 #include "vrbutil.h"
+#include "vrbvoetplaat_ankers.h"
 #include "vrbvoetplaat_beton.h"
 #include "vrbvoetplaat_drukzone.h"
 #include "vrbvoetplaat_mu.h"
@@ -64,8 +65,8 @@ struct Vorm {
 
 // State of one calculation shared by its steps.
 struct Voet {
-    STR_VERBINDING* vrb;
-    int32_t a;
+    STR_VERBINDING* vrb = nullptr;
+    int32_t a = 2;
     bool alleenDruk = false, lijfTelt = true, rondeBuis = false;
     float boven = 0, onder = 0, zij = 0;      // overhangs limited to c
     float fp = 0, fpd = 0, eps_c3 = 0;
@@ -398,7 +399,9 @@ int32_t Bereken(STR_VERBINDING* vrb, int32_t a) {
     const STR_PROFIEL_GEG& pg = inv.pg[a - 1];
     const STR_KOP_PLAAT& plt = inv.plt[a - 2];
     const auto& kra = inv.kra_cur.kra[a - 1];
-    Voet v{vrb, a};
+    Voet v;
+    v.vrb = vrb;
+    v.a = a;
     v.rondeBuis = pg.type == PRF_RONDE_BUIS;
     // 1, 2. Limits and flags.
     const float Mlim = std::min(KRSTL_MGrensWaarde(pg.w[0]), KRSTL_MGrensWaarde(pg.w[1]));
@@ -449,8 +452,9 @@ int32_t Bereken(STR_VERBINDING* vrb, int32_t a) {
     if (v.gelukt) KRVRB_Voetplaat_ToetsPlaatbuiging(vrb, a, v.fpd, plt.b, plt.t, 1, v.boven, v.onder);
     UnityChecks(v);
     MeldCapaciteit(v);
-    // 19. Anchorage; the EN 1992-4 checks of fasteners are not part of this calculation.
-    if (Btp(v).TypeAnker != 4) Verankering(v);
+    // 19. Anchorage, or the EN 1992-4 checks of fasteners.
+    if (Btp(v).TypeAnker == 4) return KRVRB_Voetplaat_ToetsAnkersEN1992_4(vrb);
+    Verankering(v);
     return 0;
 }
 
