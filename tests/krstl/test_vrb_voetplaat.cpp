@@ -12,6 +12,7 @@
 #include "vrbstruct.h"
 #include "vrbvoetplaat.h"
 #include "vrbvoetplaat_ankers.h"
+#include "vrbverband_minbreedte.h"
 #include "vrbvoetplaat_mu.h"
 
 namespace {
@@ -394,6 +395,35 @@ TEST_F(VoetplaatTest, AnchorChecksToEN1992_4) {
     EXPECT_EQ(u.Frm_Interactie2, 28446);
     // No anchorage length for fasteners.
     EXPECT_LT(Melding(vrb, 193), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The least gusset width of a bracing connection, a gusset plate 10 thick of S235 (fy 235, fu 360),
+// holes 18, gamma_M0 1.0 and gamma_M2 1.25: in tension (N = 100 kN) 18 + 100,000 / (0.9 x 1000 x
+// 360 / 1.25) x 100 = 18 + 38.580 = 56.580; in compression 100,000 / (10 x 235) = 42.553; 9999 when
+// the plate's data are not loaded.
+class VerbandBreedteTest : public vrbtest::VrbTest {};
+
+TEST_F(VerbandBreedteTest, LeastGussetWidth) {
+    STR_VERBINDING* vrb = Record(21);
+    ASSERT_NE(vrb, nullptr);
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    EXPECT_EQ(KRVRB_Verband_BepMinBreedte(vrb), 9999.0f);
+    STR_PROFIEL_GEG& pg = inv.pg[0];
+    pg.type = 15;  // strip
+    pg.geladen = 1;
+    pg.h = 10;  // a strip without direction: thickness h, width b
+    pg.b = 200;
+    inv.pa[0].fyd = 235;
+    inv.mg[1].Gamma_M2 = 1.25f;
+    inv.btg[0][0].DGNom = 18;
+    inv.kra_cur.kra[1].fN = 100e3f;
+    EXPECT_NEAR(KRVRB_Verband_BepMinBreedte(vrb), 56.580f, 0.01f);
+    inv.kra_cur.kra[1].fN = -100e3f;
+    EXPECT_NEAR(KRVRB_Verband_BepMinBreedte(vrb), 42.553f, 0.01f);
 }
 
 }  // namespace
