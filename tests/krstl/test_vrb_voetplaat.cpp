@@ -202,6 +202,20 @@ TEST_F(VoetplaatTest, IColumnUnderNormalForceAndMoment) {
     ASSERT_GE(i193, 0);
     EXPECT_EQ(vrb->stat[i193].Waarde, 400.0f);
     EXPECT_EQ(vrb->ucm.Art[2], 28440);
+    // EN 1992-1-1 8.4 for the anchors (plain foundation, alpha_ct 0.8 of 12.3.1): fctd = 0.8 x 0.7 x
+    // 0.3 x 25^(2/3) / 1.5 = 0.95761, fbd = 2.25 fctd / 2.0 (the anchors' bond factor) = 1.07731;
+    // sigma_sd = min(640, 1.7 x FTD / (2 x 245)); lb,rqd = 20/4 sigma_sd / fbd (8.3); clear spacing
+    // min(400, 200) - 20 = 180, so cd = min(90, 340, 290) = 90 and alpha2 = 1 - 0.15 (90 - 20)/20 ->
+    // 0.7; lbd = max(0.7 lb,rqd, 0.3 lb,rqd, 10 x 20, 100) (8.4, 8.6); Uc = lbd / 400.
+    const STR_BOUTEN_PLAAT& b = vrb->inv.btp[0][0];
+    const double sigma = std::min(640.0, 1.7 * rsm.FTD[0] / 490.0);
+    const double lbrqd = 5 * sigma / (2.25 * 0.8 * 0.7 * 0.3 * std::pow(25.0, 2.0 / 3.0) / 1.5 / 2.0);
+    const double lbd = std::max({0.7 * lbrqd, 200.0});
+    EXPECT_NEAR(b.sigma_sd, sigma, 0.01);
+    EXPECT_NEAR(b.Lbrqd, lbrqd, 0.05);
+    EXPECT_NEAR(b.alpha2, 0.7f, 1e-6f);
+    EXPECT_NEAR(b.Lbrqd_aanh, lbd, 0.05);
+    EXPECT_NEAR(vrb->ucm.Uc[2], lbd / 400, 1e-4);
     // The user's input record keeps its values.
     EXPECT_EQ(vrb->inv.prg.AnkerType, 2);
     EXPECT_EQ(vrb->inv.prg.Schuifnok, 1);
@@ -308,6 +322,28 @@ TEST_F(VoetplaatMuTest, SymmetricPrintAndNoMaterials) {
     EXPECT_EQ(roep(-200e3, 60e6), 0);
     EXPECT_EQ(Mu_a, 0.0);
     Bepaal_Mu_voetplaat_VrijKopie(&kopie);
+}
+
+// A ring print under a circular tube (shape 29) of outer diameter 400 and ring width 60, not
+// clipped by the plate (insets and heights 200): symmetric about the axis, so Mu_b = -Mu_a; a ring
+// wider than half the diameter keeps an opening of diameter 1 and still gives a result.
+TEST_F(VoetplaatMuTest, RingPrint) {
+    const double staven[8] = {100, 200, -100, 200, 100, -200, -100, -200};
+    double Mu_a = 0, Mu_b = 0, wl = 0, we = 0, x = 0, u26 = 0, u27 = 0;
+    int32_t status = 9, nv = 0;
+    VRB_VOETPLAAT_VEZEL vz[12] = {};
+    VRB_VOETPLAAT_OPPERVLAKKEN kopie{};
+    for (double ring : {60.0, 250.0}) {
+        ASSERT_EQ(Bepaal_Mu_voetplaat(30, 16.6667f, 2.0, 576, 210000, 0.12, VRB_PRENT_RING, 400, 400, 200, 200, 200,
+                                      200, ring, staven, 4, 245, -200e3, 10e6, &Mu_a, &Mu_b, &wl, &we, &status, &x,
+                                      &u26, &u27, vz, 12, &nv, 1, 0, &kopie),
+                  1)
+            << ring;
+        EXPECT_GT(Mu_a, 0.0);
+        EXPECT_NEAR(Mu_b, -Mu_a, 2e-3 * Mu_a) << ring;
+        EXPECT_EQ(kopie.n, 2);
+        Bepaal_Mu_voetplaat_VrijKopie(&kopie);
+    }
 }
 
 // Under the older Dutch codes the whole calculation ends with code 185 (message 185, priority 9)
