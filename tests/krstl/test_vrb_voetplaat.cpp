@@ -127,22 +127,6 @@ protected:
         inv.kra_cur.kra[1].fM[0] = -60e6f;
         return vrb;
     }
-
-    static int Melding(const STR_VERBINDING* vrb, int32_t code) {
-        for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i)
-            if (vrb->stat[i].Melding == code) return i;
-        return -1;
-    }
-    static int Blokkerend(const STR_VERBINDING* vrb) {
-        for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i)
-            if (vrb->stat[i].Prioriteit >= 10) {
-                const auto& s = vrb->stat[i];
-                ADD_FAILURE() << s.Melding << " part " << s.Onderdeel << " sub " << s.SubOnderdeel << " value "
-                              << s.Waarde << " " << s.Min << ".." << s.Max;
-                return s.Melding;
-            }
-        return 0;
-    }
 };
 
 // HE 300 A. The plain (unreinforced) foundation has alpha_cc 0.8 (EN 1992-1-1 12.3.1), so
@@ -369,7 +353,7 @@ TEST_F(VoetplaatTest, OlderCodesGiveCode185) {
 //   psi_re,N = 0.5 + 200/200 -> 1, psi_ec,N = 1 (one row); N0Rk,c = 7.7 sqrt(25) 200^1.5 = 108,894.4 N
 //   (7.2); NRk,c = 108,894.4 x 480/360 = 145,192.6 N (7.1); NRd,c = / 1.5 = 96,795.1 N (Table 4.1).
 // Pull-out (7.11): Ah = pi/4 (50^2 - 20^2) = 1649.34, NRk,p = 7.5 x 1649.34 x 25 = 309,250.5 N.
-// Splitting: 300 < 1.2 x 400 needs a check by 7.2.1.7(2) b) 1), but in cracked concrete it is left
+// Splitting: 300 < 1.4 x 400 needs a check by 7.2.1.7(2) b) 1), but in cracked concrete it is left
 //   to the reinforcement of (7.22) (b) 2)): not applied. Blow-out: every c1 (300, 350) > 0.5 hef.
 // Pry-out (7.39) with both rows: Ac,N = (300 + 400 + 300) x 800 = 800,000, NRk,c = 241,987.7 N,
 //   VRk,cp = 2 x 241,987.7 = 483,975.3 N, VRd,cp = 322,650.2 N.

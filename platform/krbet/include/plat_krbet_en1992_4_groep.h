@@ -37,7 +37,8 @@ double EN2_P4_7_2_1_4_Formule_7_3_Berekenen_A_c_N(double c_boven, const double* 
 double EN2_P4_7_2_1_4_Formule_7_4_Berekenen_c_min(double c_boven, double c_onder, double c_zij, double lengte,
                                                   const double* afstanden, int32_t n, int32_t nt);
 
-// (7.11) for a headed anchor: the bearing area of the head Ah (round: pi/4 (dh^2 - d^2), square
+// (7.11) for a headed anchor (named apart from the (k2, Ah, fck) form of the same formula, which
+// already carries the formula's own name): the bearing area of the head Ah (round: pi/4 (dh^2 - d^2), square
 // dh^2 - pi d^2 / 4), k2 (7.5 cracked, 10.5 non-cracked) into waarde, and N_Rk,p = k2 Ah fck.
 double EN2_P4_7_2_1_5_Formule_7_11_Berekenen_N_Rk_p_Kop(uint8_t gescheurd, uint8_t rond, double fck, double d,
                                                         double d_nom, double th, double dh, double* waarde,
@@ -47,8 +48,8 @@ double EN2_P4_7_2_1_Table_7_1_N_Rd_p(double N_Rk_p, double gamma_Mp);
 
 // 7.2.1.7: scr,sp = 2 ccr,sp.
 double EN2_P4_7_2_1_7_Bepalen_s_cr_sp(double c_cr_sp);
-// 7.2.1.7(2) b) 1): the check is needed unless every edge distance is at least 1.2 ccr,sp and the
-// member at least hmin deep.
+// 7.2.1.7(2) b) 1): the check is needed unless every edge distance is at least 1.4 ccr,sp (the
+// limit of a group; 1.2 ccr,sp holds for a single fastener only) and the member at least hmin deep.
 uint8_t EN2_P4_7_2_1_7_IsVerificatieNodigVolgens_2_b_1(double c_min, double c_cr_sp, double h, double h_min);
 // 7.2.1.7(2) b) 2): in cracked concrete the check may be left to reinforcement of (7.22)
 // As,re = 0.5 sum NEd / (fyk,re / gamma_Ms,re) (into waarde, melding 1): then not needed; in

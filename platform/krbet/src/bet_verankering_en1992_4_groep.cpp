@@ -94,7 +94,7 @@ double EN2_P4_7_2_1_Table_7_1_N_Rd_p(double N_Rk_p, double gamma_Mp) { return ga
 double EN2_P4_7_2_1_7_Bepalen_s_cr_sp(double c_cr_sp) { return 2 * c_cr_sp; }
 
 uint8_t EN2_P4_7_2_1_7_IsVerificatieNodigVolgens_2_b_1(double c_min, double c_cr_sp, double h, double h_min) {
-    return c_min >= 1.2 * c_cr_sp && h >= h_min ? 0 : 1;
+    return c_min >= 1.4 * c_cr_sp && h >= h_min ? 0 : 1;
 }
 
 uint8_t EN2_P4_7_2_1_7_IsVerificatieNodigVolgens_2_b_2(const double* krachten, int32_t n, double fyk_re,

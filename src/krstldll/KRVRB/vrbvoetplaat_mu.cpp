@@ -113,7 +113,8 @@ void ZetContour(OPPERVLAK& o, KRBET_MATERIAAL* m, int32_t vorm, Contour* c, int 
     o.Contour = reinterpret_cast<STR_PRF_CONTOURPUNT*>(c);
 }
 
-// A circle of a diameter about the origin, clockwise; null when memory runs out.
+// A circle of a diameter about the origin, clockwise, as a polygon of 72 points (the contour
+// builder has no circle shape); null when memory runs out.
 Contour* Cirkel(double D) {
     Contour* c = Alloc<Contour>("Contour", kCirkelPunten);
     if (!c) return nullptr;
