@@ -447,3 +447,38 @@ TEST_F(VerbandBreedteTest, LeastGussetWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two anchor rows at 50 and 350 on a 400 long plate under a circular tube, 300 apart across: the
+// rows lie symmetrically (400 - 350 - 50 = 0) with the row distance equal to the distance within a
+// row, so the pattern is doubly symmetric; 200 across, or an eccentric plate, is not.
+class VoetplaatPatroonTest : public vrbtest::VrbTest {};
+
+TEST_F(VoetplaatPatroonTest, CircularTubeAnchorPattern) {
+    STR_VERBINDING* vrb = Record(1);
+    ASSERT_NE(vrb, nullptr);
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    Zijde(vrb, 2, 3);
+    inv.pg[1].type = 11;
+    inv.pg[1].h = inv.pg[1].d = 219.1f;
+    inv.plt[0].Keuze = 1;
+    inv.plt[0].h = inv.plt[0].b = 400;
+    STR_BOUTEN_PLAAT& b = inv.btp[0][0];
+    b.NRij = 2;
+    b.NBtRij = 2;
+    b.v[0] = 50;
+    b.v[1] = 350;
+    b.Hoh = 300;
+    EXPECT_EQ(KRVRB_Voetplaat_RondeBuis_IsAnkerPatroonDubbelSymmetrisch(vrb, 2), 1);
+    b.Hoh = 200;
+    EXPECT_EQ(KRVRB_Voetplaat_RondeBuis_IsAnkerPatroonDubbelSymmetrisch(vrb, 2), 0);
+    b.Hoh = 300;
+    inv.plt[0].Exc = 20;
+    EXPECT_EQ(KRVRB_Voetplaat_RondeBuis_IsAnkerPatroonDubbelSymmetrisch(vrb, 2), 0);
+    inv.plt[0].Exc = 0;
+    inv.pg[1].type = 12;
+    EXPECT_EQ(KRVRB_Voetplaat_RondeBuis_IsAnkerPatroonDubbelSymmetrisch(vrb, 2), 0);
+}
+
+}  // namespace
