@@ -165,6 +165,8 @@ TEST_F(VoetplaatTest, IColumnUnderNormalForceAndMoment) {
     EXPECT_NEAR(r.ft_s, 576.0f, 1e-2f);
     const STR_RES_MOMENT& rsm = vrb->rsm[0];
     EXPECT_NEAR(rsm.M_vud, 135.385e6f, 0.003f * 135.385e6f);
+    // The second pass (at 0.99 Mu) gave the state for the rotational stiffness of 6.3.4.
+    EXPECT_GT(vrb->rst[0].C_vd[2], 0.0f);
     // Under the design load (60 kNm) the lower row carries tension, the upper one none.
     EXPECT_GT(rsm.FTD[0], 0.0f);
     EXPECT_EQ(rsm.FTD[1], 0.0f);
