@@ -99,22 +99,6 @@ protected:
         Bouten(vrb, 0, 2, 90, 0);
         return vrb;
     }
-    static int Melding(const STR_VERBINDING* vrb, int32_t code) {
-        for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i)
-            if (vrb->stat[i].Melding == code) return i;
-        return -1;
-    }
-    static int Blokkerend(const STR_VERBINDING* vrb) {
-        for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i)
-            if (vrb->stat[i].Prioriteit >= 10) {
-                const auto& s = vrb->stat[i];
-                ADD_FAILURE() << s.Melding << " part " << s.Onderdeel << " side " << s.Zijde << " sub "
-                              << s.SubOnderdeel << " place " << s.ePlek << " value " << s.Waarde << " " << s.Min
-                              << ".." << s.Max;
-                return s.Melding;
-            }
-        return 0;
-    }
     // The governing unity check of the side and its entry.
     static int Maatgevend(const STR_VERBINDING* vrb) {
         int k = 0;

@@ -2,6 +2,7 @@
 // leak check of the steel library fixture.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -44,6 +45,25 @@ protected:
         std::memset(static_cast<void*>(vrb.get()), 0, sizeof *vrb);
         vrb->inv.alg.VerbType = type;
         return vrb;
+    }
+
+    // The position of the first status message of a code, -1 when none stands.
+    static int Melding(const STR_VERBINDING* vrb, int32_t code) {
+        for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i)
+            if (vrb->stat[i].Melding == code) return i;
+        return -1;
+    }
+    // The code of the first blocking message (reported as a failure), 0 when none stands.
+    static int Blokkerend(const STR_VERBINDING* vrb) {
+        for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i)
+            if (vrb->stat[i].Prioriteit >= 10) {
+                const auto& s = vrb->stat[i];
+                ADD_FAILURE() << s.Melding << " part " << s.Onderdeel << " side " << s.Zijde << " sub "
+                              << s.SubOnderdeel << " place " << s.ePlek << " value " << s.Waarde << " " << s.Min
+                              << ".." << s.Max;
+                return s.Melding;
+            }
+        return 0;
     }
 
     // Beam side s (2 or 3) present with method m.

@@ -5,10 +5,13 @@
 #pragma once
 
 #include "plat_krbet_en1992_4.h"
+#include "plat_krbet_en1992_4_groep.h"
 #include "plat_krbet_en1992_4_staal.h"
 #include "plat_krbet_en2.h"
 #include "plat_krbet_h67.h"
 #include "plat_krbet_h812.h"
 #include "plat_krbet_hulp.h"
+#include "plat_krbet_mnk.h"
 #include "plat_krbet_records.h"
 #include "plat_krbet_samengesteld.h"
+#include "plat_krbet_verankering.h"

@@ -171,6 +171,7 @@ struct KRBET_MATERIAAL {
     // reinforcing steel
     int32_t eStaalSoort;   // 1-based number of the steel grade (1 B400A .. 10 the user's own)
     double fyk, fyd, Es, eps_uk, eps_ud, gamma_s, k;
+    const struct STR_SIGMAEPSDIAGRAM* Diagram;  // a steel's own stress-strain diagram, or null
 };
 // The handle of a material: a 32-bit slot, as the records hold it.
 typedef Ptr32<KRBET_MATERIAAL> KRBET_HMATERIAAL;

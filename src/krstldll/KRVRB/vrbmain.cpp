@@ -27,6 +27,7 @@
 #include "vrbtoets.h"
 #include "vrbutil.h"
 #include "vrbverbandberekening.h"
+#include "vrbvoetplaat.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ VRB_REKENFUNCTIES Standaard() {
     f.CapaciteitenDwarskrachtVerbinding = KRVRB_BepCapaciteitenDwarskrachtVerbinding;
     f.BerekeningDwarskrachtVerbinding = KRVRB_BerekeningDwarskrachtVerbinding;
     f.BerekeningStabiliteitsverband = KRVRB_BerekeningVerband;
+    // The base plate's result (a message position) is read by the driver from the status list.
+    f.BerekeningVoetplaat = [](STR_VERBINDING* v, int32_t zijde) { KRVRB_BerekeningVoetplaat(v, zijde); };
     return f;
 }
 
