@@ -5,6 +5,7 @@
 #include "KrConDllApp.h"
 #include "KrConLaadObjecten.h"
 #include "krtest.h"
+#include "plat_krprf.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ TEST_F(LaadObjecten, ThereAfterLoadGoneAfterUnload) {
     EXPECT_EQ(KrCon_KleinRecord(0), nullptr);
     EXPECT_EQ(KrCon_RegeleindeTekst(), nullptr);
     KrConDll_Laden();
+    // The unload closed the profile database; the tests after this one start from a database
+    // that was never opened, as at the start of the process.
+    krprf::ResetForTests();
     ASSERT_NE(KrCon_DllApp(), nullptr);
     VerwachtNaLaden();
 }

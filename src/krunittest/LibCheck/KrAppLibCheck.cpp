@@ -194,6 +194,7 @@ int KRAPP_CheckLibVersie(HWND, char* melding, int grootte, int schrijven, const 
 int KRAPP_LibCheck_SetEntry(structQnCheckDllEnLib* record, int groep, const char* naam, int nummer, int met,
                             int zonder) {
     if (!record || !record->tabel) return 1;
+    // A number outside the table or a negative count would write past the table: refused.
     if (nummer < 0 || nummer >= KRAPP_AANTAL_BIBLIOTHEKEN || met < 0) return 0;
     structQnCheckDllEnLib_SingleEntry& e = record->tabel[nummer];
     std::snprintf(e.naam, sizeof e.naam, "%.11s", naam ? naam : "");
