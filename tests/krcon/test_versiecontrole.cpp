@@ -162,6 +162,19 @@ TEST_F(VersieControle, OneLibraryVerdicts) {
     EXPECT_STREQ(tekst, "1,5,2,5");
 }
 
+TEST_F(VersieControle, TextToNumber) {
+    const struct {
+        const char* tekst;
+        int komma, uitslag;
+        double waarde;
+    } gevallen[] = {{"12,5 ", 1, 1, 12.5}, {"12,5 ", 0, 0, 12.0}, {"", 1, 1, 0.0}, {" 3.25", 0, 1, 3.25}, {"1,5,", 1, 0, 1.5}};
+    for (const auto& g : gevallen) {
+        double d = -1.0;
+        EXPECT_EQ(KRUTL_StrToDouble(g.tekst, &d, g.komma), g.uitslag) << g.tekst;
+        EXPECT_DOUBLE_EQ(d, g.waarde) << g.tekst;
+    }
+}
+
 TEST_F(VersieControle, TheLibraryTable) {
     SchrijfActueel();
     const structQnCheckDllEnLib_SingleEntry* t = record_.tabel;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -282,6 +283,20 @@ int KRAPP_Check_DLL_en_LIB(HWND venster, const char* titel, int major, int minor
     LaatsteMelding() = melding;
     if (som > 0 && !stil) QnMessageBoxRegular(nullptr, melding, pad, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     return som;
+}
+
+int KRUTL_StrToDouble(const char* tekst, double* uit, int decimaleKomma) {
+    if (!tekst || !uit) return 0;
+    std::string kopie = tekst;
+    while (!kopie.empty() && kopie.back() == ' ') kopie.pop_back();
+    if (decimaleKomma) {
+        const size_t komma = kopie.find(',');
+        if (komma != std::string::npos) kopie[komma] = '.';
+    }
+    char* einde = nullptr;
+    const double waarde = std::strtod(kopie.c_str(), &einde);
+    *uit = waarde;
+    return einde && *einde == '\0' ? 1 : 0;
 }
 
 structQnCheckDllEnLib* KrCon_CheckDllEnLibRecord() {

@@ -52,6 +52,10 @@ int KRAPP_LibCheck_SetEntry(structQnCheckDllEnLib* record, int groep, const char
                             int zonder);
 void KRAPP_LibCheck_Free(structQnCheckDllEnLib* record);
 
+// 1 when the whole text (trailing blanks cut; with the flag its first ',' read as '.') is a number;
+// the number read from its start is stored in both cases. No copy of the text: 0, out untouched.
+int KRUTL_StrToDouble(const char* tekst, double* uit, int decimaleKomma);
+
 // The ini file of releases; a missing file makes the check answer -1 without a message.
 const char* KRAPP_CheckDllEnLibIni();
 void KRAPP_SetCheckDllEnLibIni(const char* pad);
