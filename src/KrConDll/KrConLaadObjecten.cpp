@@ -1,10 +1,17 @@
 #include "KrConLaadObjecten.h"
 
+#include <cstring>
 #include <memory>
+
+#include "ProcesStaalWaarden.h"
 
 namespace {
 
+static_assert(sizeof(ProfielKeuzeRecord::Dividared) == sizeof(STRUCTPROFIELEXTRA_KP_DIVIDARED));
+static_assert(sizeof(ProfielKeuzeRecord::Deltabeam) == sizeof(STRUCTPROFIELEXTRA_DELTABEAM));
+
 struct LaadObjecten {
+    ProfielKeuzeRecord staalProfielDialoog;
     KrConKleinRecord kleineRecords[KRCON_AANTAL_KLEINE_RECORDS];
     KrGlobalArray kleineLijst;
     std::unique_ptr<CQnRct> regeleinde;
@@ -20,6 +27,14 @@ std::unique_ptr<LaadObjecten>& Objecten() {
 void KrCon_MaakLaadObjecten() {
     if (Objecten()) return;
     auto o = std::make_unique<LaadObjecten>();
+    // The profile dialog record first, then the neighbours' records, as the library makes them.
+    std::memset(&o->staalProfielDialoog, 0, sizeof o->staalProfielDialoog);
+    STRUCTPROFIELEXTRA_KP_DIVIDARED dividared;
+    DividaredExtra_Init(&dividared);
+    std::memcpy(o->staalProfielDialoog.Dividared, &dividared, sizeof o->staalProfielDialoog.Dividared);
+    STRUCTPROFIELEXTRA_DELTABEAM deltabeam;
+    DeltabeamExtra_Init(&deltabeam);
+    std::memcpy(o->staalProfielDialoog.Deltabeam, &deltabeam, sizeof o->staalProfielDialoog.Deltabeam);
     for (KrConKleinRecord& r : o->kleineRecords) r = KrConKleinRecord{0, -1, 0, -1};
     // Over the fixed buffer: count 0, capacity and limit 100, current 0, no block of its own.
     o->kleineLijst = KrGlobalArray{};
@@ -39,6 +54,8 @@ void KrCon_VrijLaadObjecten() {
     o->kleineLijst = KrGlobalArray{};
     o.reset();
 }
+
+ProfielKeuzeRecord* KrCon_StaalProfielDialoogRecord() { return Objecten() ? &Objecten()->staalProfielDialoog : nullptr; }
 
 KrGlobalArray* KrCon_KleineRecords() { return Objecten() ? &Objecten()->kleineLijst : nullptr; }
 

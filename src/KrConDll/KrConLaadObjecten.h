@@ -6,6 +6,7 @@
 
 #include "CQnRct.h"
 #include "KrGlobalArray.h"
+#include "ProfielKeuzeRecord.h"
 
 inline constexpr int KRCON_AANTAL_KLEINE_RECORDS = 100;
 
@@ -20,6 +21,10 @@ void KrCon_MaakLaadObjecten();
 // Releases them in reverse order.
 void KrCon_VrijLaadObjecten();
 
+// The record that the steel modules fill and hand to the profile dialog: zero but for the
+// Dividared weld throats 4, 5, 5, 6, 15 and the Deltabeam grades 355 and 25; null when the objects
+// are not made.
+ProfielKeuzeRecord* KrCon_StaalProfielDialoogRecord();
 // The array over the 100 small records (count 0, capacity and limit 100 after load); null when
 // the objects are not made.
 KrGlobalArray* KrCon_KleineRecords();
