@@ -133,6 +133,47 @@ TEST_F(LoadGeneratorTemplates, ASessionThroughTheFivePages) {
     EXPECT_NE(a.paginaWijzigingen & BGEN_WIJZ_SNEEUW, 0u);
 }
 
+TEST_F(LoadGeneratorTemplates, EnableAndShowRulesPerCodeVariant) {
+    // With building loads, wind from the left and snow chosen; sk n from the reference period.
+    const struct {
+        int16_t code;
+        int pagina, id;
+        bool aan, zichtbaar;
+    } gevallen[] = {
+        {1, 0, 31791, false, true},  {2, 0, 31791, true, true},   {4, 0, 31791, true, true},
+        {1, 1, 1121, false, true},   {2, 1, 1121, true, true},    {3, 1, 1121, true, true},
+        {2, 1, 1129, true, true},    {3, 1, 1129, true, false},   {4, 1, 1150, true, false},
+        {2, 2, 1070, true, true},    {4, 2, 1070, false, true},   {4, 2, 1017, true, true},
+        {2, 2, 1017, false, true},   {2, 2, 1033, false, true},   {2, 4, 1075, false, false},
+        {3, 4, 1075, true, true},    {4, 4, 1075, false, true},   {3, 4, 1077, false, true},
+        {2, 4, 1077, false, false},  {2, 4, 1079, true, true},    {2, 4, 1081, false, true},
+        {3, 4, 31787, false, true},
+    };
+    for (const auto& g : gevallen) {
+        KRLIB_SetNormBeton(g.code);
+        KRLIB_SetNormLast(g.code);
+        BGen_Reset();
+        BGenAlgemeen& a = *BGen_GetAlgemeen();
+        a.gebouwBelastingen = 1;
+        a.windLinks = 1;
+        a.sneeuw = 1;
+        QnVarTabDef* def = BGen_TabDef();
+        def->instance = TextLib();
+        def->initialPage = g.pagina;
+        bool aan = !g.aan, zichtbaar = !g.zichtbaar;
+        CQnvarDialog dlg(def, 8304, nullptr, FALSE, FALSE);
+        krtest::RunModal(dlg, {ActCall([&](HWND h) {
+                             HWND c = GetDlgItem(Pagina(h), g.id);
+                             ASSERT_NE(c, nullptr);
+                             aan = IsWindowEnabled(c) != FALSE;
+                             zichtbaar = (GetWindowLongA(c, GWL_STYLE) & WS_VISIBLE) != 0;
+                         }),
+                         ActEscape()});
+        EXPECT_EQ(aan, g.aan) << g.code << " " << g.id;
+        EXPECT_EQ(zichtbaar, g.zichtbaar) << g.code << " " << g.id;
+    }
+}
+
 TEST_F(LoadGeneratorTemplates, TheOnePageVariantShowsTheGeneralPage) {
     BGen_GetAlgemeen()->belastingBreedte = 5.5f;
     QnVarTabDef* def = BGen_TabDefEenPagina();
