@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "KrAppLibCheck.h"
+#include "KrConLaadObjecten.h"
 #include "KrKdoLib.h"
 #include "KRSTL.h"
 #include "QnFile.h"
@@ -35,7 +37,7 @@ int RUzConDllApp::ExitInstance() {
 
 RUzConDllApp* KrCon_DllApp() { return gApp; }
 
-int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void*) {
+int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void* record) {
     const int v = vlag ? 1 : 0;
     // The chain in its fixed order; the hooks of the outside libraries that have no stand-in
     // (input viewer, general services, graphics, loads, concrete, cover classes, timber) and of
@@ -49,26 +51,29 @@ int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void*) {
     Init_of_Exit_KRIO(aanroeper, v);
     Init_of_Exit_KRMET(aanroeper, vlag);
     Init_of_Exit_KRSTL(aanroeper, vlag);
+    // At unload the library table of the release check goes.
+    if (!vlag) KRAPP_LibCheck_Free(static_cast<structQnCheckDllEnLib*>(record));
     return 1;
 }
 
-void KrConDll_Init_of_Exit(int vlag) { KRAPP_Init_of_Exit("KRCONDLL", vlag, nullptr); }
+void KrConDll_Init_of_Exit(int vlag) { KRAPP_Init_of_Exit("KRCONDLL", vlag, KrCon_CheckDllEnLibRecord()); }
 
-int KrCon_CheckDllEnLib(HWND) {
-    // The version check compares the libraries with the package's ini file of releases; that
-    // table belongs to the self-test framework, which is not built yet: the check does not run.
-    return -1;
+int KrCon_CheckDllEnLib(HWND venster) {
+    return KRAPP_Check_DLL_en_LIB(venster, "Quarnel Tessel", 6, 74, 0, KrCon_AppInfoIsTestRun() ? 1 : 0,
+                                  KrCon_CheckDllEnLibRecord());
 }
 
 void KrConDll_Laden() {
     if (gApp) return;
     gApp = new RUzConDllApp();
+    KrCon_MaakLaadObjecten();
     gApp->InitInstance();
 }
 
 void KrConDll_Ontladen() {
     if (!gApp) return;
     gApp->ExitInstance();
+    KrCon_VrijLaadObjecten();
     delete gApp;
     gApp = nullptr;
 }

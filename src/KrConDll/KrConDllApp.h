@@ -25,13 +25,16 @@ public:
 RUzConDllApp* KrCon_DllApp();
 
 // The init and exit hooks of every in-house library for the caller, in their fixed order
-// (flag 1 at load, 0 at unload); always 1.
+// (flag 1 at load, 0 at unload); at unload the library table of the release check record goes
+// too. Always 1.
 int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void* record);
 // The chain for the caller "KRCONDLL".
 void KrConDll_Init_of_Exit(int vlag);
-// The library version check for the program "Quarnel Tessel" 6.74; -1 when it did not run.
+// The library version check for the program "Quarnel Tessel" 6.74 (silent in an automatic test
+// run) on the library's own record; -1 when it did not run.
 int KrCon_CheckDllEnLib(HWND venster);
 
-// The load and unload steps of the library (the loader's hooks call them; tests too).
+// The load and unload steps of the library (the loader's hooks call them; tests too): the
+// application object and the load-time objects.
 void KrConDll_Laden();
 void KrConDll_Ontladen();

@@ -411,8 +411,9 @@ void krg_TextOut(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning
   const float dx = hor == 1 ? -w / 2 : hor == 2 ? -w : 0.0f;
   const float dy = ver == 1 ? 0.35f * em : ver == 2 ? 0.75f * em : ver == 3 ? -0.2f * em : 0.0f;  // downwards
   const double a = it.hoek * kPi / 180.0;
-  it.x = static_cast<float>(px + dx * std::cos(a) - dy * std::sin(a));
-  it.y = static_cast<float>(py - dx * std::sin(a) - dy * std::cos(a));
+  // Paper y runs downwards: the baseline moves down the text's own downward direction by dy.
+  it.x = static_cast<float>(px + dx * std::cos(a) + dy * std::sin(a));
+  it.y = static_cast<float>(py - dx * std::sin(a) + dy * std::cos(a));
   it.anker = it.x;
   Voeg(p, it);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "BelGenIntern.h"
+#include "BelGenSjablonen.h"
 #include "EditClass.h"
 #include "KrConRekModel.h"
 #include "NormTekst.h"
@@ -217,8 +218,15 @@ void BGen_ShowTerrainFactors(HWND page) {
     BGen_SetNum(page, 1041, w.zmin, "%.3f");
 }
 
-QnVarTabDef* BGen_TabDef() { return &gTab; }
-QnVarTabDef* BGen_TabDefEenPagina() { return &gTabEen; }
+// The opener gets the definitions with their templates registered.
+QnVarTabDef* BGen_TabDef() {
+    BGen_RegisterTemplates();
+    return &gTab;
+}
+QnVarTabDef* BGen_TabDefEenPagina() {
+    BGen_RegisterTemplates();
+    return &gTabEen;
+}
 QnVarBinding* BGen_Velden() { return gVelden; }
 QnVarExtra* BGen_VeldExtra() { return gExtra; }
 QnVarBinding* BGen_RhoGroep() { return gRho; }

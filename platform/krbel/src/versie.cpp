@@ -1,0 +1,4 @@
+#include "plat_krbel_versie.h"
+
+float Rel_Info_KRBEL() { return 4.37f; }
+int KRBEL_MSVS_CheckVersie() { return 17; }
