@@ -67,8 +67,10 @@ int BouwStaafModel(STR_REK_MODEL* model, int soort, double lengte, const int opl
         }
         if (Last(g.eindLastBegin) && !staaf(9, g.eindLastBegin, 0.0, 0.0, 0.0)) return 3;
         if (Last(g.eindLastEind) && !staaf(9, g.eindLastEind, 0.0, lengte, 0.0)) return 3;
-        if (Last(g.verdeeldeLast) && !staaf(10, g.verdeeldeLast, g.verdeeldeLast, 0.0, lengte)) return 3;
-        if (Last(g.verdeeldeLast2) && !staaf(22, g.verdeeldeLast2, g.verdeeldeLast2, 0.0, lengte)) return 3;
+        // The kernel reads a distributed load's second position as the distance before the end:
+        // 0 and 0 cover the whole member (0 and the length would cover none of it).
+        if (Last(g.verdeeldeLast) && !staaf(10, g.verdeeldeLast, g.verdeeldeLast, 0.0, 0.0)) return 3;
+        if (Last(g.verdeeldeLast2) && !staaf(22, g.verdeeldeLast2, g.verdeeldeLast2, 0.0, 0.0)) return 3;
         if (Last(g.puntLast) && !staaf(wand ? 17 : 11, g.puntLast, 0.0, g.puntLastPositie, 0.0)) return 3;
     }
     for (int j = 0; j < aantalCombinaties; ++j) {

@@ -182,7 +182,8 @@ StaalWillekeurigeStaafToestand& StaalWillekeurigeStaaf_Toestand();
 // Where the input pages and the report plug in (null entries are skipped). The pages, the full
 // input check and the report parts are made by the input and report code of the module.
 struct StaalWillekeurigeStaafKoppeling {
-    // Makes the structure page or the load page for the container (template 22229 or 22230).
+    // Makes the structure page or the load page for the container (template 22229 or 22230); the
+    // container owns the object and deletes it when it goes.
     CDialog* (*maakPagina)(StaalWillekeurigeStaaf_Main_Class* container, int sjabloon) = nullptr;
     // The full input check of both pages, reading everything back into the working copy; 1 passes.
     int (*controleerInvoer)() = nullptr;
