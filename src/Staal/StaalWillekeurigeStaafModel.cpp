@@ -103,6 +103,10 @@ int StaalWillekeurigeStaaf_BouwModel(HMODULE tekst, STR_REK_MODEL** slot, const 
     const int16_t norm = KRLIB_GetNormStaal();
     // 3.
     if (!BouwStaafMateriaal(model, materiaal, norm, kwaliteit)) return 3;
+    // The profile library gives moduli in N/mm2; the kernel computes in kN and m (kN/m2).
+    STR_REK_MATERIAAL& m = model->materialen[model->aantallen->nMaterialen - 1];
+    m.E *= 1000.0;
+    m.E2 *= 1000.0;
     // 4.
     char naam[48];
     std::memcpy(naam, r->profielNaam, sizeof naam);
@@ -125,10 +129,13 @@ int StaalWillekeurigeStaaf_BouwModel(HMODULE tekst, STR_REK_MODEL** slot, const 
     STAAFMODEL_BELASTINGGEVAL gevallen[2]{};
     Naam(gevallen[0].naam, sizeof gevallen[0].naam, tekst, kGroepGevallen, 0, 1);
     Naam(gevallen[1].naam, sizeof gevallen[1].naam, tekst, kGroepGevallen, 1, 2);
-    const float perm[] = {-r->normaalPermanent,    r->aanpendelendPermanent[v], r->momentLinksPermanent[v],
+    // The axial force goes in unnegated: the member model applies minus it at the second node,
+    // where the kernel's x axis points away from the member, so a positive (compressive) value
+    // pushes the member together. Negated as well it would pull: compression checked as tension.
+    const float perm[] = {r->normaalPermanent,    r->aanpendelendPermanent[v], r->momentLinksPermanent[v],
                           r->momentRechtsPermanent[v], r->qPermanent[v],         r->fPermanent[v],
                           r->wringPermanent};
-    const float var[] = {-r->normaalVeranderlijk,    r->aanpendelendVeranderlijk[v], r->momentLinksVeranderlijk[v],
+    const float var[] = {r->normaalVeranderlijk,    r->aanpendelendVeranderlijk[v], r->momentLinksVeranderlijk[v],
                          r->momentRechtsVeranderlijk[v], r->qVeranderlijk[v],         r->fVeranderlijk[v],
                          r->wringVeranderlijk};
     const float* bron[2] = {perm, var};
@@ -191,7 +198,7 @@ int StaalWillekeurigeStaaf_RunKernel(HWND venster, int, int set, const StaalWill
         int c = 0;
         Rek_SolveEx(model, &c, 1.6, 1.0, tabel, d, set, TraceInit, TraceVolgende, TraceStaaf, TraceKnoop, TraceTemp,
                     TraceReductie, TraceReductie, h.start, h.einde, h.gevalStart, h.gevalEinde, h.slagStart,
-                    h.slagEinde, nullptr, vlag, resultaat, &vergelijking, 0);
+                    h.slagEinde, static_cast<void* const*>(resultaat), 0, nullptr, &vergelijking, vlag);
         code = c;
         if (IsProcAborted()) code = 10002;
     }

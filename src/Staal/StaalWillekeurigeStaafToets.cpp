@@ -366,7 +366,9 @@ int StaalWillekeurigeStaaf_Bereken(HWND venster, HMODULE tekst, CKrgPagina* pagi
         } else if (STR_REK_MODEL* model = t.modellen[0]) {
             // 3.4
             model->huidigeSelectie = -10;
-            if (eenGang) model->aantallen->nBelastingGevallen = model->aantallen->nCombinaties = 1;
+            // Single pass: the first combination alone. The load cases stay: the combination's
+            // factors name the second one, and the kernel reads its case arrays by them.
+            if (eenGang) model->aantallen->nCombinaties = 1;
             const int nGevallen = model->aantallen->nBelastingGevallen;
             const int nCombinaties = model->aantallen->nCombinaties;
             ProcesStaal_InitGang();

@@ -14,6 +14,7 @@
 #include "ProcesStaalRecords.h"
 #include "RekResultaatVragen.h"
 #include "StaalWillekeurigeStaaf.h"
+#include "plat_krgrf.h"
 #include "proces_staal_support.h"
 #include "rek_solve_support.h"
 
@@ -267,6 +268,168 @@ TEST_F(WillekeurigeStaafTest, NoProfileTypeNoCalculation) {
     const size_t voor = Boxes().size();
     EXPECT_EQ(StaalWillekeurigeStaaf_Bereken(nullptr, TextLib(), nullptr, "", &r, 1, 0, nullptr), 0);
     EXPECT_EQ(Boxes().size(), voor);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- an IPE 400 S355 beam-column checked per combination ------------------------------------------
+
+// Hand computation to EN 1993-1-1 with the Dutch annex (gamma_M0 = gamma_M1 = 1.0) of the IPE 400
+// (h 400, b 180, tw 8.6, tf 13.5, r 21; tables: It 51.08 cm4) of the record above, S355 (tf 13.5
+// below 16: fy 355), 6 m, braced, fork supports, no lateral restraints: N = 300 kN compression with
+// end moments of 100 kNm that bend it uniformly.
+constexpr double PI = 3.14159265358979323846, E = 210000.0, G = E / 2.6;
+constexpr double h = 400, b = 180, tw = 8.6, tf = 13.5, rw = 21, fy = 355, L = 6000, NEd = 300e3, MEd = 100e6;
+constexpr double It = 51.08e4;
+// A root fillet of radius r: area (1 - pi/4) r^2, centroid (10 - 3 pi) / (12 - 3 pi) r from its
+// straight sides, own second moment (1 - 5 pi / 16) r^4 - A c^2.
+const double CW = (10.0 - 3.0 * PI) / (12.0 - 3.0 * PI);
+const double Aw = (1.0 - PI / 4.0) * rw * rw;
+const double Iw0 = (1.0 - 5.0 * PI / 16.0) * std::pow(rw, 4) - Aw * (CW * rw) * (CW * rw);
+const double A = 2 * b * tf + (h - 2 * tf) * tw + 4 * Aw;                                     // 8446 mm2
+const double Wpl = b * tf * (h - tf) + tw * (h - 2 * tf) * (h - 2 * tf) / 4 + 4 * Aw * (h / 2 - tf - CW * rw);  // 1307e3 mm3
+const double Iy = (b * h * h * h - (b - tw) * std::pow(h - 2 * tf, 3)) / 12 +
+                  4 * (Iw0 + Aw * std::pow(h / 2 - tf - CW * rw, 2));                          // 23130e4 mm4
+const double Iz = (2 * tf * b * b * b + (h - 2 * tf) * tw * tw * tw) / 12 + 4 * (Iw0 + Aw * std::pow(tw / 2 + CW * rw, 2));  // 1318e4 mm4
+
+double Chi(double lambda, double alpha) {
+    const double phi = 0.5 * (1 + alpha * (lambda - 0.2) + lambda * lambda);
+    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda)));
+}
+double LambdaRel(double I) { return L / std::sqrt(I / A) / (PI * std::sqrt(E / fy)); }
+
+struct Hand {
+    double Npl = A * fy, Mpl = Wpl * fy;  // Mc,Rd: class 1 (web c / tw = 38.5 below 396 eps / (13 alpha - 1) = 43)
+    // NB.NB.2: s = h / 2 sqrt(E Iz / (G It)); uniform moment: C1 = 1.0, no C2 term; lg = lk = L.
+    double s = h / 2 * std::sqrt(E * Iz / (G * It));
+    double Mcr = PI * std::sqrt(1 + PI * PI * s * s / (L * L)) / L * std::sqrt(E * Iz * G * It);  // 233 kNm
+    double lambdaLT = std::sqrt(Mpl / Mcr);                                                        // 1.41
+    // 6.3.2.3, rolled, h / b = 2.2 above 2: curve c (0.49); lambda_LT,0 = 0.4, beta = 0.75; kc = 1
+    double chiLT() const {
+        const double phi = 0.5 * (1 + 0.49 * (lambdaLT - 0.4) + 0.75 * lambdaLT * lambdaLT);
+        return std::min({1.0, 1 / (phi + std::sqrt(phi * phi - 0.75 * lambdaLT * lambdaLT)), 1 / (lambdaLT * lambdaLT)});
+    }
+    double MbRd() const { return chiLT() * Mpl; }  // 197 kNm
+    // flexural buckling, h / b above 1.2: curve a about y, b about z
+    double ly = LambdaRel(Iy), lz = LambdaRel(Iz);  // 0.475, 1.99
+    double Ny = Chi(ly, 0.21) * Npl, Nz = Chi(lz, 0.34) * Npl;
+    // Annex B, Table B.2 (sensitive to torsional deformation), Table B.3 uniform moment: Cmy = CmLT = 1
+    double kyy = 1 + std::min(ly - 0.2, 0.8) * NEd / Ny;
+    double kzy = 1 - 0.1 * std::min(lz, 1.0) * NEd / ((1.0 - 0.25) * Nz);
+    double uc661() const { return NEd / Ny + kyy * MEd / MbRd(); }  // 0.63
+    double uc662() const { return NEd / Nz + kzy * MEd / MbRd(); }  // 0.95
+};
+
+STR_STAAL_WILLEKEURIGESTAAF BalkKolom() {
+    STR_STAAL_WILLEKEURIGESTAAF r = Ipe400();
+    r.normaalPermanent = static_cast<float>(NEd / 1000);
+    // the left end moment turns the member one way, the right end moment the other
+    r.momentLinksPermanent[0] = static_cast<float>(MEd / 1e6);
+    r.momentRechtsPermanent[0] = static_cast<float>(-MEd / 1e6);
+    // both fundamental combinations: the permanent load alone, factor 1
+    r.gammaG1 = r.gammaG2 = 1.0f;
+    r.gammaQ1 = r.gammaQ2 = 0.0f;
+    r.psi1 = 0.0f;
+    return r;
+}
+
+struct Vangst {
+    int aantal = 0;
+    std::vector<STR_UNITY_CHECK> uc;
+    STR_TUSRES_KIP_EN_KNIKKIP kip{};
+    float chiLT = 0, nsd = 0, msd = 0, k_int[4]{};
+};
+Vangst gVangst;
+decltype(ProcesStaalRapport::gedetailleerd) gRapport = nullptr;
+// The engine's detailed member report, with the checked record read on the way.
+void Vang(CKrgPagina* pagina, STR_REK_MODEL* model, const KrGlobalArray* profielen, const KrGlobalArray* staven,
+          STR_STAAL* R, int staaf, const StaalToetsOpties* opties, float w1, float w2) {
+    Vangst& v = gVangst;
+    ++v.aantal;
+    v.uc.assign(R->UC, R->UC + R->nuc);
+    v.kip = R->RES.kip_knikkip[0];
+    v.chiLT = R->KR.kip_knikkip[0].chi_LT;
+    v.nsd = R->KR.KR_D[R->IG.nDrsn / 2].nsd;
+    v.msd = R->KR.KR_D[R->IG.nDrsn / 2].msd[0];
+    for (int i = 0; i < 4; ++i) v.k_int[i] = R->RES.k_int[i];
+    if (gRapport) gRapport(pagina, model, profielen, staven, R, staaf, opties, w1, w2);
+}
+
+float Uc(const std::vector<STR_UNITY_CHECK>& lijst, int32_t artikel, int32_t formule = 0) {
+    float u = -1.0f;
+    for (const STR_UNITY_CHECK& e : lijst)
+        if (e.eTypeMelding == 0 && e.artikel == artikel && (formule == 0 || e.formule == formule)) u = std::max(u, +e.uc);
+    return u;
+}
+
+constexpr int32_t ART_6_2_9 = 43271, ART_6_3_1 = 43281, ART_6_3_2 = 43286, ART_6_3_3 = 43288;
+constexpr int32_t FRM_6_46_Y = 44450, FRM_6_46_Z = 44451, FRM_6_61 = 44462, FRM_6_62 = 44464;
+
+TEST_F(WillekeurigeStaafTest, Ipe400BeamColumnCheckedPerCombination) {
+    const Hand H;
+    STR_STAAL_WILLEKEURIGESTAAF r = BalkKolom();
+    std::memset(reinterpret_cast<char*>(&r) + 432, 0x5A, 468 - 432);  // cleared by the calculation
+    gRapport = ProcesStaal_Rapport().gedetailleerd;
+    ProcesStaal_Rapport().gedetailleerd = Vang;
+    gVangst = Vangst{};
+    CKrgPagina pagina;
+    const int ok = StaalWillekeurigeStaaf_Bereken(nullptr, TextLib(), &pagina, "Ligger", &r, 1, 0, nullptr);
+    ProcesStaal_Rapport().gedetailleerd = gRapport;
+    ASSERT_EQ(ok, 1);
+    // the two fundamental combinations were checked
+    EXPECT_EQ(gVangst.aantal, 2);
+    const Vangst& v = gVangst;
+    EXPECT_NEAR(v.nsd, -NEd, 1e-3 * NEd) << "compression";
+    EXPECT_NEAR(std::fabs(v.msd), MEd, 1e-3 * MEd);
+    // Mc,Rd: N below 0.25 Npl and below 0.5 hw tw fy, so 6.2.9 keeps Mpl: 100 / 464 = 0.216
+    EXPECT_NEAR(Uc(v.uc, ART_6_2_9), MEd / H.Mpl, 0.005 * MEd / H.Mpl);
+    EXPECT_NEAR(v.kip.Mcr, H.Mcr, 0.005 * H.Mcr);
+    EXPECT_NEAR(v.chiLT, H.chiLT(), 0.005 * H.chiLT());  // 0.425
+    EXPECT_NEAR(v.kip.MbRd, H.MbRd(), 0.005 * H.MbRd());
+    EXPECT_NEAR(Uc(v.uc, ART_6_3_2), MEd / H.MbRd(), 0.005 * MEd / H.MbRd());  // 0.507
+    EXPECT_NEAR(Uc(v.uc, ART_6_3_1, FRM_6_46_Y), NEd / H.Ny, 0.005 * NEd / H.Ny);  // 0.107
+    EXPECT_NEAR(Uc(v.uc, ART_6_3_1, FRM_6_46_Z), NEd / H.Nz, 0.005 * NEd / H.Nz);  // 0.473
+    EXPECT_NEAR(v.k_int[0], H.kyy, 0.005 * H.kyy);
+    EXPECT_NEAR(v.k_int[2], H.kzy, 0.005 * H.kzy);
+    EXPECT_NEAR(Uc(v.uc, ART_6_3_3, FRM_6_61), H.uc661(), 0.005 * H.uc661());
+    EXPECT_NEAR(Uc(v.uc, ART_6_3_3, FRM_6_62), H.uc662(), 0.005 * H.uc662());
+    // the record: the governing unity check (6.62), the largest section check and the largest
+    // stability check; the message fields and reserved bytes from 432 on are cleared
+    EXPECT_NEAR(r.ucEerste, H.uc662(), 0.005 * H.uc662());
+    EXPECT_NEAR(r.ucTweede, MEd / H.Mpl, 0.005 * MEd / H.Mpl);
+    EXPECT_NEAR(r.ucVerder, MEd / H.MbRd(), 0.005 * MEd / H.MbRd());
+    EXPECT_EQ(r.meldingNummer, 0);
+    EXPECT_EQ(r.meldingSoort, 0);
+    for (uint8_t c : r.gereserveerd440) EXPECT_EQ(c, 0);
+    EXPECT_EQ(r.staafSoort, 1);  // the member kind after the cleared bytes stays
+    // the engine's report reached the page
+    EXPECT_FALSE(pagina.acties.empty());
+    // everything of the calculation is given back
+    EXPECT_EQ(StaalWillekeurigeStaaf_ResultaatRij(0), nullptr);
+    EXPECT_EQ(HuidigRekModel(), nullptr);
+}
+
+TEST_F(WillekeurigeStaafTest, SinglePassHandsTheLateralTorsionalResultsToTheCaller) {
+    const Hand H;
+    STR_STAAL_WILLEKEURIGESTAAF r = BalkKolom();
+    KrGlobalArray meldingen{};
+    StaalWillekeurigeStaafAanroeper a;
+    a.meldingen = &meldingen;
+    a.klasse = 1;
+    a.fyd = 355.0f;
+    ASSERT_EQ(StaalWillekeurigeStaaf_Bereken(nullptr, TextLib(), nullptr, "", &r, 1, 1, &a), 1);
+    EXPECT_NEAR(a.Mcr, H.Mcr / 1e6, 0.005 * H.Mcr / 1e6);  // kNm
+    EXPECT_NEAR(a.chi_LT, H.chiLT(), 0.005 * H.chiLT());
+    EXPECT_NEAR(a.MbRd, H.MbRd() / 1e6, 0.005 * H.MbRd() / 1e6);
+    EXPECT_NEAR(a.C1, 1.0, 1e-6);
+    EXPECT_NEAR(a.lkip, 6.0, 1e-4);  // m
+    EXPECT_NEAR(a.uc, H.uc662(), 0.005 * H.uc662());
+    EXPECT_EQ(a.mtgKlasse, 1);
+    EXPECT_FLOAT_EQ(a.mtgSpanning, 355.0f);
+    EXPECT_EQ(a.ierrkip, 0);
+    KrGlobalArray_Free(&meldingen);
 }
 
 }  // namespace

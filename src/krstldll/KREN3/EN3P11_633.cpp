@@ -118,7 +118,9 @@ float KRSTL_MomentUitAanpBel(const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* P
     if (!KR || (as != AS_Y && as != AS_Z)) return 0.0f;
     const float N_lean = KR->aanp_bel[as - 1];
     const float Nc = std::max(-ncsd, 0.0f);
-    if (Nc + 1e-4f > -N_lean) return 0.0f;
+    // Compared in double: in float 1e-4 vanishes beside a force of some kN, so a member without
+    // leaning load (the total equal to its own compression) took a leaning moment.
+    if (static_cast<double>(Nc) + 1e-4 > -static_cast<double>(N_lean)) return 0.0f;
     auto* pg = const_cast<STR_PROFIEL_GEG*>(PG);
     auto* pg4 = const_cast<STR_PROFIEL_GEG*>(PG4);
     auto* mg = const_cast<STR_MATERIAAL_GEG*>(MG);
