@@ -27,6 +27,9 @@ namespace {
 constexpr double kNul = 2.22e-16;
 constexpr COLORREF kBlauw = 0xFF0000;  // blue in Windows colour order
 constexpr int kPakketFamilie = 5;
+// The column-aligned lines of the report part are printed in the fixed-width font, as the
+// engine prints its tables; headings in font 3.
+constexpr int kVasteFont = 7;
 
 // Texts of the language library that the Parts quote.
 enum : int { TXT_IN_HET_VLAK = 66101, TXT_UIT_HET_VLAK = 66102, TXT_PERMANENT = 66103, TXT_VERANDERLIJK = 66104 };
@@ -163,6 +166,19 @@ void TekenPaneel(CKrgPagina* p, const STR_STAAL_WILLEKEURIGESTAAF* r, Paneel d, 
     krg_Set_Schaal(p, 0.0f);
 }
 
+// The resistances of the cross-section for the input class (plastic for classes 1 and 2, elastic
+// for class 3), so that the report states them beside the checks' unity checks; a class-4
+// section has effective properties per combination and gets no line here.
+void PrintWeerstanden(CKrgPagina* p, HMODULE tekst, const char* naam, int klasse, float fy, float gM0) {
+    STRUCTPROFIEL d{};
+    klasse = std::max(klasse, 1);
+    if (klasse > 3 || !(gM0 > 0.0f) || KRPRF_GetProfielData(naam, &d) != 0) return;
+    const double f = fy / gM0;
+    const double Wy = klasse <= 2 ? d.m_Wpl_y : d.m_W_y, Wz = klasse <= 2 ? d.m_Wpl_z : d.m_W_z;
+    krg_Printf(p, Tekst(tekst, 39).c_str(), klasse, d.m_A * f / 1e3, d.m_Av_z * f / std::sqrt(3.0) / 1e3);
+    krg_Printf(p, Tekst(tekst, 40).c_str(), Wy * f / 1e6, Wz * f / 1e6);
+}
+
 }  // namespace
 
 void StaalWillekeurigeStaaf_TekenProfielSchets(CKrgPagina* p, const char* naam, float x, float y, float breedte,
@@ -237,6 +253,7 @@ void StaalWillekeurigeStaaf_UitvoerInvoer(CKrgPagina* p, HMODULE tekst, STR_STAA
     if (!p || !r) return;
     auto T = [&](int n) { return Tekst(tekst, n); };
     Reserveer(p, 10, 1);
+    krg_Sel_font(p, kVasteFont);
     char naam[49];
     std::memcpy(naam, r->profielNaam, 48);
     naam[48] = '\0';
@@ -253,6 +270,7 @@ void StaalWillekeurigeStaaf_UitvoerInvoer(CKrgPagina* p, HMODULE tekst, STR_STAA
     krg_SetAttrib(p, T(38).c_str());
     krg_Printf(p, T(37).c_str(), static_cast<int>(r->klasse), static_cast<double>(gM0), static_cast<double>(gM1));
     krg_SetAttrib(p, "");
+    PrintWeerstanden(p, tekst, naam, r->klasse, r->fy, gM0);
 
     char boven[49], onder[49];
     std::memcpy(boven, r->kipsteunenBoven, 48);
@@ -272,7 +290,7 @@ void StaalWillekeurigeStaaf_UitvoerInvoer(CKrgPagina* p, HMODULE tekst, STR_STAA
         krg_Printf(p, T(1).c_str());
         krg_SetAttrib(p, "");
         krg_PrintUnderLine(p);
-        krg_Sel_font(p, 2);
+        krg_Sel_font(p, kVasteFont);
         krg_Printf(p, T(7).c_str());
         krg_Printf(p, T(8).c_str());
         const float in1y[2] = {r->mphiInvoer[0][0], r->mphiInvoer[1][0]}, in1z[2] = {r->mphiInvoer[0][1], r->mphiInvoer[1][1]};
@@ -298,7 +316,7 @@ void StaalWillekeurigeStaaf_UitvoerInvoer(CKrgPagina* p, HMODULE tekst, STR_STAA
     krg_Sel_font(p, 3);
     krg_Printf(p, T(16).c_str());
     krg_PrintUnderLine(p);
-    krg_Sel_font(p, 2);
+    krg_Sel_font(p, kVasteFont);
     krg_Printf(p, T(17).c_str());
     krg_Printf(p, T(18).c_str());
     auto d = [](float f) { return static_cast<double>(f); };
@@ -324,6 +342,7 @@ void StaalWillekeurigeStaaf_UitvoerInvoer(CKrgPagina* p, HMODULE tekst, STR_STAA
     krg_Printf(p, T(31).c_str(), d(r->psiBruikbaarheid));
     krg_SetAttrib(p, "");
 
+    krg_Sel_font(p, 2);
     if (staafSoort == 1) {
         const float breedte = PaginaBreedte(p);
         Reserveer(p, 16, 0);
