@@ -29,6 +29,8 @@ namespace {
 constexpr int kTeksten = 16010;
 constexpr int kStatusNietGetoetst = 75;
 constexpr int kAfgebroken = 153;
+// The column-aligned lines in the fixed-width font, as the steel reports print their tables.
+constexpr int kVasteFont = 7;
 
 enum : int {
     TXT_WAARSCHUWING = 66105,
@@ -345,6 +347,7 @@ void StaalKipstabiliteit_PrintInvoer(CKrgPagina* p, const STR_STAAL_KIPSTABILITE
         krg_PrintSkipLine(p, 1);
     }
     const std::string naam = Naam(r->profielNaam);
+    krg_Sel_font(p, kVasteFont);
     krg_Printf(p, "%s%10s", Tekst(2), naam);
     if (r->mtgKlasse != 0 && r->mtgKlasse != r->klasse)
         krg_Printf(p, "%s%10d %s %d", Tekst(4), static_cast<int>(r->klasse), Tekst(24), static_cast<int>(r->mtgKlasse));
@@ -365,6 +368,7 @@ void StaalKipstabiliteit_PrintInvoer(CKrgPagina* p, const STR_STAAL_KIPSTABILITE
     krg_Printf(p, f, Tekst(11), static_cast<double>(r->lengte), Tekst(12), static_cast<double>(r->ongesteund));
     krg_Printf(p, f, Tekst(13), static_cast<double>(r->aangrijpplaats), Tekst(14),
                static_cast<double>(r->belastingFactor));
+    krg_Sel_font(p, 2);
 }
 
 void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT* r, void* hostData) {
@@ -374,9 +378,11 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
     krg_PrintLine(p, Tekst(15).c_str(), -1);
     krg_PrintSkipLine(p, 1);
     if (r->status != kStatusNietGetoetst) {
+        krg_Sel_font(p, kVasteFont);
         const std::string voorwaarde = r->VoorwaardeKip ? StringTekst(r->VoorwaardeKip) : std::string("-");
         auto d = [](float v) { return static_cast<double>(v); };
-        krg_Printf(p, "%s%10.2f    %-23s  %8s", Tekst(33), d(r->l1), Tekst(34), voorwaarde);
+        // The condition and table texts of the string table are long: such a line runs on below.
+        krg_PrintfAutoWrap(p, "%s%10.2f    %-23s  %8s", Tekst(33), d(r->l1), Tekst(34), voorwaarde);
         krg_Printf(p, "%s%10.2f    %-23s%10.3f", Tekst(28), d(r->lkip), Tekst(31), d(r->Msd_kip_mtg));
         krg_Printf(p, "%s%10.3f    %-23s%10.3f", Tekst(16), d(r->C1), Tekst(17), d(r->C2));
         krg_Printf(p, "%s%10.3f    %-23s%10.3f", Tekst(18), d(r->C), Tekst(19), d(r->k_red));
@@ -393,7 +399,7 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
                 tabel = buf;
             }
             if (tabel.empty()) krg_Printf(p, "%s%10.3f", Tekst(41), d(r->Beta));
-            else krg_Printf(p, "%s%10.3f    %-23s%s", Tekst(41), d(r->Beta), Tekst(44), tabel);
+            else krg_PrintfAutoWrap(p, "%s%10.3f    %-23s%s", Tekst(41), d(r->Beta), Tekst(44), tabel);
             switch (r->Tabel) {
                 case 44478: break;
                 case 44479:
@@ -402,17 +408,12 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
                     break;
                 case 44481: {
                     krg_Printf(p, "%s%10.3f    %-23s%10.3f", Tekst(42), d(r->Aster), Tekst(43), d(r->Bster));
-                    char mcr[32];
-                    std::snprintf(mcr, sizeof mcr, "%10.3f", d(r->Mcr));
-                    krg_Printf(p, "%s%10.3f    %-23s%10.10s", Tekst(46), d(r->Mcr), std::string(), std::string(mcr));
-                    break;
+                    [[fallthrough]];
                 }
-                default: {
-                    char mcr[32];
-                    std::snprintf(mcr, sizeof mcr, "%10.3f", d(r->Mcr));
-                    krg_Printf(p, "%s%10.3f    %-23s%10.10s", Tekst(46), d(r->Mcr), std::string(), std::string(mcr));
+                default:
+                    // The line names text 46 and Mcr only: its right-hand column stays empty.
+                    krg_Printf(p, "%s%10.3f    %-23s%10.10s", Tekst(46), d(r->Mcr), std::string(), std::string());
                     break;
-                }
             }
             if (r->kromme_kip >= 0) {
                 const char* kromme = KRSTL_GetKromme(r->kromme_kip);
@@ -428,6 +429,7 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
         }
         krg_Printf(p, "%s%10.3f    %-23s%10.3f", Tekst(40), d(r->chi_LT), Tekst(21), d(r->uc));
         krg_SetAttrib(p, "");
+        krg_Sel_font(p, 2);
     }
     Meldingen meldingen(r);
     ToonEnPrintMeldingen(M().pagina, hostData, p, KRKON_LIJST_MODULE, r->status, &meldingen.lijst);

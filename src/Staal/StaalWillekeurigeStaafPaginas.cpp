@@ -114,10 +114,11 @@ void ToonKniklengten(HWND p) {
 // Recompute of both axes after a profile or length change.
 void HerberekenBeideAssen(int toonAs) {
     HWND p = Geometrie();
-    W().mphiOverschreven[0] = 0;
     if (p) LeesRadioKnoppen(p);
-    StaalWillekeurigeStaaf_BepaalKniklengteMphi(0);
-    StaalWillekeurigeStaaf_BepaalKniklengteMphi(1);
+    // Both override flags go with the recompute, not the y flag alone: a kept z override would
+    // keep restraint values of the profile or length before the change.
+    StaalWillekeurigeStaaf_HerberekenKniklengtes(
+        &W(), [](STR_STAAL_WILLEKEURIGESTAAF*, int as) { return StaalWillekeurigeStaaf_BepaalKniklengteMphi(as); });
     if (StaalWillekeurigeStaafGeometrie* g = GeometriePagina()) g->ToonMphiRij(toonAs);
     if (p) ToonKniklengten(p);
 }
@@ -892,6 +893,14 @@ int StaalWillekeurigeStaaf_ControleerInvoer() {
         Melding(g, TXT_PLAST_BUITEN, TXT_WAARSCHUWING);
         r.fAfstand[0] = std::min(r.fAfstand[0], r.lengte);
         r.fAfstand[1] = std::min(r.fAfstand[1], r.lengte);
+        // The load page shows the limited distances, else its own check below would refuse the
+        // old ones (beyond its maximum L) and the member could not be stored.
+        if (b) {
+            ZetGetal(b, SWS_AFSTAND_IN, r.fAfstand[0], "%7.2f");
+            ZetGetal(b, SWS_AFSTAND_UIT, r.fAfstand[1], "%7.2f");
+            ZetGetal(b, SWS_AFSTAND_IN_TOON, r.fAfstand[0], "%7.2f");
+            ZetGetal(b, SWS_AFSTAND_UIT_TOON, r.fAfstand[1], "%7.2f");
+        }
     }
     r.optimaliseren = IsDlgButtonChecked(g, SWS_OPTIMALISEREN) ? 1 : 0;
     r.lengte = LeesGetal(g, SWS_LENGTE, r.lengte);
@@ -938,11 +947,18 @@ CDialog* MaakPagina(StaalWillekeurigeStaaf_Main_Class* container, int sjabloon) 
     else if (sjabloon == SWS_BELASTING_SJABLOON) d = new StaalWillekeurigeStaafBelasting(container);
     return d;
 }
-const bool kGekoppeld = [] {
+}  // namespace
+
+void StaalWillekeurigeStaaf_KoppelPaginas() {
     StaalWillekeurigeStaafKoppeling& k = StaalWillekeurigeStaaf_Koppeling();
     k.maakPagina = MaakPagina;
     k.controleerInvoer = StaalWillekeurigeStaaf_ControleerInvoer;
     k.controleerTypeNaam = StaalWillekeurigeStaaf_ControleerTypeNaam;
+}
+
+namespace {
+const bool kGekoppeld = [] {
+    StaalWillekeurigeStaaf_KoppelPaginas();
     return true;
 }();
 }  // namespace

@@ -155,3 +155,5 @@ int StaalWillekeurigeStaaf_ControleerTypeNaam(char* typeNaam, int grootte, const
 double StaalWillekeurigeStaaf_RangWaarde(const char* naam);
 // Load factors of the reliability class into the record's four factor fields.
 void StaalWillekeurigeStaaf_BepaalFactoren(STR_STAAL_WILLEKEURIGESTAAF* record);
+// The pages' entries of the module (made at load; tests make them again after a module reset).
+void StaalWillekeurigeStaaf_KoppelPaginas();

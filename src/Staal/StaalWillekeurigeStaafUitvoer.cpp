@@ -423,9 +423,10 @@ int StaalWillekeurigeStaaf_TekenKrachten(CKrgPagina* p, STR_REK_MODEL* model, co
         krg_SelectOldPen(p);
         krg_Init_Ass(p, 0.0f, 0.0f, 0.0f);
     }
-    // The platform's placement codes: units horizontal (0 left, 1 centre, 2 right), tens
-    // vertical; the kinds' own codes (-3, 9, -2, 10, -1, 11) are mapped onto them.
-    const int plaatsing[6] = {30, 20, 31, 21, 32, 22};
+    // The value at its point of the force line, inside the diagram: the platform's placement
+    // codes (units horizontal 0 left, 1 centre, 2 right; tens vertical 2 top, 3 bottom) in place
+    // of the kinds' own codes (-3, 9, -2, 10, -1, 11).
+    const int plaatsing[6] = {20, 30, 21, 31, 22, 32};
     const int nGroepen = Rek_GroupCount(model);
     for (int s = 0; s < nStaven && s < nGroepen; ++s) {
         const double lengte = model->staven[s].lengte;
@@ -435,7 +436,7 @@ int StaalWillekeurigeStaaf_TekenKrachten(CKrgPagina* p, STR_REK_MODEL* model, co
             const bool binnen = xp > 0.01 && xp < lengte - 0.1;
             const bool schrijf = (k == 0 && v > 0.1) || (k == 1 && v < -0.1) || (k == 2 && v > 0.1 && binnen) ||
                                  (k == 3 && v < -0.1 && binnen) || (k == 4 && v > 0.1) || (k == 5 && v < -0.1);
-            if (schrijf) Label(p, static_cast<float>(xp), 0.0f, plaatsing[k], "%.1lf", v);
+            if (schrijf) Label(p, static_cast<float>(xp), static_cast<float>(v * schaal), plaatsing[k], "%.1lf", v);
         }
     }
     krg_Set_Schaal(p, 0.0f);
@@ -485,11 +486,15 @@ void StaalWillekeurigeStaaf_UitvoerKrachten(CKrgPagina* p, HMODULE tekst, STR_ST
 }
 
 // The input pages' load figure and the driver's report through the module's plug-in entries.
-namespace {
-const bool kGekoppeld = [] {
+void StaalWillekeurigeStaaf_KoppelUitvoer() {
     StaalWillekeurigeStaafKoppeling& k = StaalWillekeurigeStaaf_Koppeling();
     k.uitvoerInvoer = StaalWillekeurigeStaaf_UitvoerInvoer;
     k.uitvoerKrachten = StaalWillekeurigeStaaf_UitvoerKrachten;
+}
+
+namespace {
+const bool kGekoppeld = [] {
+    StaalWillekeurigeStaaf_KoppelUitvoer();
     return true;
 }();
 }  // namespace

@@ -39,3 +39,5 @@ void StaalWillekeurigeStaaf_TekenBelastingen(CKrgPagina* pagina, const STR_STAAL
 // turned a quarter turn when the name carries a direction of kind 1 or 3.
 void StaalWillekeurigeStaaf_TekenProfielSchets(CKrgPagina* pagina, const char* naam, float x, float y, float breedte,
                                                float hoogte);
+// The report's entries of the module (made at load; tests make them again after a module reset).
+void StaalWillekeurigeStaaf_KoppelUitvoer();
