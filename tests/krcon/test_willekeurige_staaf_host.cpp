@@ -112,6 +112,30 @@ TEST_F(HostModuleTest, TheIpe400BeamColumnReportCarriesTheHandComputedResistance
     EXPECT_NEAR(Getal(t, R"(M_y,Ed = ([0-9.]+) kNm)"), 180.0, 0.1);
 }
 
+// IPE 300, S235, L = 5 m without lateral restraint, equal end moments of 50 kNm: a uniform
+// moment, beta = 1, table NB.NB.1: C1 = 1.0; load at the centroid.
+// Section (published: h 300, b 150, tw 7.1, tf 10.7): I_z = 603.8e4, I_t = 20.12e4 mm4,
+// W_pl,y = 628.4e3 mm3; E = 210000, G = 80769 N/mm2, gamma_M1 = 1.0.
+//   s = 150 sqrt(E Iz / G It) = 150 sqrt(1.26798e12 / 1.62507e10) = 1325.0 mm
+//   C = C1 pi sqrt(1 + pi^2 (1325.0 / 5000)^2) = pi x 1.30119 = 4.088
+//   Mcr = C / L sqrt(E Iz G It) = 4.088 / 5000 x 1.43546e11 = 117.36 kNm
+//   lambda_LT = sqrt(147.67 / 117.36) = 1.122; h/b = 2: curve b, alpha_LT = 0.34 (6.57):
+//   phi = 0.5 (1 + 0.34 x 0.7217 + 0.75 x 1.2583) = 1.0946; chi_LT = 1 / (1.0946 + 0.5043) = 0.625
+//   (k_c = 1 for a uniform moment: no 6.58 correction); Mb,Rd = 0.6254 x 147.67 = 92.36 kNm;
+//   unity check 50 / 92.36 = 0.541
+TEST_F(HostModuleTest, TheLateralTorsionalBucklingModuleReportsTheHandComputedUniformMomentCase) {
+    int rc = -1;
+    const std::string t = Rapport("kipstabiliteit", "kipstabiliteit_eindmomenten.txt", &rc);
+    ASSERT_FALSE(t.empty());
+    EXPECT_NEAR(Getal(t, R"(C1\s+([0-9.]+))"), 1.0, 0.0005);
+    EXPECT_NEAR(Getal(t, R"(\bC\s+([0-9.]+)\s+k_red)"), 4.088, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(\bS\s+([0-9.]+))"), 1325.0, 0.5);
+    EXPECT_NEAR(Getal(t, R"(lambda_LT,rel\s+([0-9.]+))"), 1.122, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(Mb,Rd \[kNm\]\s+([0-9.]+))"), 92.36, 0.05);
+    EXPECT_NEAR(Getal(t, R"(chi_LT\s+([0-9.]+))"), 0.625, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(Unity check\s+([0-9.]+))"), 0.541, 0.0015);
+}
+
 // A value outside its page limit is refused: nothing is calculated and the job says so.
 TEST_F(HostModuleTest, ALoadApplicationPointOutsideItsLimitsIsRefusedByThePage) {
     const std::string map = ::testing::TempDir();
