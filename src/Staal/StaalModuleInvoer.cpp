@@ -182,8 +182,9 @@ int LeesProfielType(HWND pagina, int control) {
 // ---- production method, class and grade --------------------------------------------------------
 
 void Combo_VulProductieMethode(HWND pagina, int control, int hol) {
+    // Items 1 and 2 of the lists, so that the selection + 1 is the choice.
     Combo_VulUitResTeksten(Item(pagina, control), KRLIB_GetTxtLib(),
-                           hol ? "KRPRF_STAAL_PRODMETHODE_WARM_OF_KOUD" : "KRPRF_STAAL_GEWALST_OF_GELAST", FALSE, 0);
+                           hol ? "KRPRF_STAAL_PRODMETHODE_WARM_OF_KOUD" : "KRPRF_STAAL_GEWALST_OF_GELAST", FALSE, 1);
 }
 
 void Combo_SelecteerProductieMethode(HWND pagina, int control, int hol, int gewalstGelast, int warmKoud) {

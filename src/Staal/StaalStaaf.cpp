@@ -101,7 +101,7 @@ void StaalStaaf_BepaalSnedeBereik(STR_INVOER_GEG& ig) {
 
 namespace {
 
-// The bending axis of the profile from its name: 0 the strong axis, 1 the weak one.
+// The axis index of the profile from its name (the direction the name gives): 0 strong, 1 weak.
 int AsIndexUitNaam(const char* naam) {
     const int32_t r = KRPRF_BepaalProfielRichtingUitProfielnaam(naam);
     return r == KRPRF_RICHTING_Z || r == KRPRF_RICHTING_Z270 ? 1 : 0;
