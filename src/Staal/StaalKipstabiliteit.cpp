@@ -190,7 +190,7 @@ int StaalKipstabiliteit_OnCommand(HWND pagina, int control, int code, HWND venst
         if (!ValideerDialoogItem(pagina, StaalKipstabiliteit_ValidatieTabel, control, 8, MeldingRegel())) return 0;
         // The grade must be one of the code's steel grades.
         float fyd = r->fyd;
-        if (control == KIP_STAALSOORT && LeesStaalsoort(pagina, KIP_STAALSOORT, &fyd)) {
+        if (LeesStaalsoort(pagina, KIP_STAALSOORT, &fyd)) {
             char norm[32] = "", kwaliteit[32];
             KRPRF_GetNormNaam(KrCon_NormBeton(), norm, sizeof norm);
             std::snprintf(kwaliteit, sizeof kwaliteit, "S%3.0lf", static_cast<double>(fyd));
@@ -431,6 +431,8 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
         krg_SetAttrib(p, "");
         krg_Sel_font(p, 2);
     }
+    // The messages are printed with status 75 as well: the report then says why the beam was not
+    // checked instead of ending at the heading.
     Meldingen meldingen(r);
     ToonEnPrintMeldingen(M().pagina, hostData, p, KRKON_LIJST_MODULE, r->status, &meldingen.lijst);
 }
