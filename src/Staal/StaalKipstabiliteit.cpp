@@ -18,6 +18,7 @@
 #include "QnWinServices.h"
 #include "kr_guard.h"
 #include "StaalWillekeurigeStaaf.h"
+#include "StaalWillekeurigeStaafUitvoer.h"
 #include "StlCapaciteit.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -53,12 +54,6 @@ Module& M() {
 std::string Tekst(int n) {
     const char* t = GetResTekst(KRLIB_GetTxtLib(), kTeksten, n);
     return t ? t : "";
-}
-
-std::string StringTekst(int id) {
-    char buf[512] = "";
-    if (LoadStringA(KRLIB_GetTxtLib(), static_cast<UINT>(id), buf, sizeof buf) <= 0) buf[0] = '\0';
-    return buf;
 }
 
 std::string Naam(const char (&naam)[48]) { return std::string(naam, strnlen(naam, sizeof naam)); }
@@ -197,9 +192,9 @@ int StaalKipstabiliteit_OnCommand(HWND pagina, int control, int code, HWND venst
             STRUCTMATERIAAL mat{};
             if (KRPRF_GetMateriaalData("Staal", norm, kwaliteit, &mat) != 0) {
                 char melding[256];
-                std::snprintf(melding, sizeof melding, StringTekst(TXT_STAALKWALITEIT).c_str(), kwaliteit);
+                std::snprintf(melding, sizeof melding, StaalWillekeurigeStaaf_StringTekst(TXT_STAALKWALITEIT).c_str(), kwaliteit);
                 if (HWND regel = MeldingRegel()) SetVensterTekst(regel, melding, true);
-                else QnMessageBoxRegular(pagina, melding, StringTekst(TXT_WAARSCHUWING).c_str(), MB_OK);
+                else QnMessageBoxRegular(pagina, melding, StaalWillekeurigeStaaf_StringTekst(TXT_WAARSCHUWING).c_str(), MB_OK);
                 ::SetFocus(GetDlgItem(pagina, KIP_STAALSOORT));
                 return 0;
             }
@@ -323,7 +318,7 @@ void StaalKipstabiliteit_Bereken(STR_STAAL_KIPSTABILITEIT* r, const char* titel)
     if (IsProcAborted()) {
         char t[1000] = "";
         KRKON_GetMeldingTekst(nullptr, KRKON_LIJST_MODULE, kAfgebroken, 0, t, sizeof t);
-        QnMessageBoxRegular(hoofd ? hoofd->m_hWnd : nullptr, t, StringTekst(TXT_WAARSCHUWING).c_str(), MB_OK);
+        QnMessageBoxRegular(hoofd ? hoofd->m_hWnd : nullptr, t, StaalWillekeurigeStaaf_StringTekst(TXT_WAARSCHUWING).c_str(), MB_OK);
     }
 }
 
@@ -340,7 +335,7 @@ void StaalKipstabiliteit_PrintInvoer(CKrgPagina* p, const STR_STAAL_KIPSTABILITE
         krg_PrintUnderLine(p);
         krg_Sel_font(p, 2);
     } else {
-        krg_SetTabelGeg1(p, StringTekst(TXT_INVOER).c_str(), 15012);
+        krg_SetTabelGeg1(p, StaalWillekeurigeStaaf_StringTekst(TXT_INVOER).c_str(), 15012);
         krg_Sel_font(p, 2);
         krg_PrintSkipLine(p, 1);
         krg_PrintLine(p, Tekst(1).c_str(), -1);
@@ -379,7 +374,7 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
     krg_PrintSkipLine(p, 1);
     if (r->status != kStatusNietGetoetst) {
         krg_Sel_font(p, kVasteFont);
-        const std::string voorwaarde = r->VoorwaardeKip ? StringTekst(r->VoorwaardeKip) : std::string("-");
+        const std::string voorwaarde = r->VoorwaardeKip ? StaalWillekeurigeStaaf_StringTekst(r->VoorwaardeKip) : std::string("-");
         auto d = [](float v) { return static_cast<double>(v); };
         // The condition and table texts of the string table are long: such a line runs on below.
         krg_PrintfAutoWrap(p, "%s%10.2f    %-23s  %8s", Tekst(33), d(r->l1), Tekst(34), voorwaarde);
@@ -388,7 +383,7 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
         krg_Printf(p, "%s%10.3f    %-23s%10.3f", Tekst(18), d(r->C), Tekst(19), d(r->k_red));
         if (r->status != 123) {
             krg_PrintVrij(p, std::array<int32_t, 2>{5, 0}.data(), 2, 0.0f, nullptr, nullptr, 0);
-            const std::string tabelNaam = r->Tabel ? StringTekst(r->Tabel) : std::string();
+            const std::string tabelNaam = r->Tabel ? StaalWillekeurigeStaaf_StringTekst(r->Tabel) : std::string();
             std::string tabel;
             char buf[512];
             if (r->Tabel == 44478 || r->Tabel == 44481) {

@@ -48,19 +48,13 @@ enum : int {
     TXT_Z_AS = 66119,
 };
 
-std::string StringTekst(int id) {
-    char buf[512] = "";
-    if (LoadStringA(KRLIB_GetTxtLib(), static_cast<UINT>(id), buf, sizeof buf) <= 0) buf[0] = '\0';
-    return buf;
-}
-
 StaalWillekeurigeStaafToestand& T() { return StaalWillekeurigeStaaf_Toestand(); }
 STR_STAAL_WILLEKEURIGESTAAF& W() { return T().werk; }
 
 void Melding(HWND ouder, int tekst, int titel, const char* arg = nullptr) {
     char buf[512];
-    std::snprintf(buf, sizeof buf, StringTekst(tekst).c_str(), arg ? arg : "");
-    QnMessageBoxRegular(ouder, buf, StringTekst(titel).c_str(), MB_OK);
+    std::snprintf(buf, sizeof buf, StaalWillekeurigeStaaf_StringTekst(tekst).c_str(), arg ? arg : "");
+    QnMessageBoxRegular(ouder, buf, StaalWillekeurigeStaaf_StringTekst(titel).c_str(), MB_OK);
 }
 
 void ZetGetal(HWND pagina, int control, float waarde, const char* formaat) {
@@ -615,7 +609,7 @@ BOOL StaalWillekeurigeStaafGeometrie::OnInitDialog() {
     for (int as = 0; as < 2; ++as) {
         m_pMphi[as] = new StaalWillekeurigeStaafMphi(this, m_pTabs);
         m_pMphi[as]->Create(SWS_MPHI_SJABLOON, m_pTabs);
-        m_pTabs->AddTab(m_pMphi[as], StringTekst(as ? TXT_Z_AS : TXT_Y_AS).c_str());
+        m_pTabs->AddTab(m_pMphi[as], StaalWillekeurigeStaaf_StringTekst(as ? TXT_Z_AS : TXT_Y_AS).c_str());
     }
     m_pTabs->SetActiveTab(0);
     VernieuwFiguur(m_hWnd, SWS_PROFIELFIGUUR);

@@ -39,12 +39,6 @@ std::string Tekst(HMODULE tekst, int n) {
     return t ? t : "";
 }
 
-std::string StringTekst(int id) {
-    char buf[256] = "";
-    if (LoadStringA(KRLIB_GetTxtLib(), static_cast<UINT>(id), buf, sizeof buf) <= 0) buf[0] = '\0';
-    return buf;
-}
-
 void Reserveer(CKrgPagina* p, int regels, int kop) {
     const int32_t keep[2] = {regels, kop};
     krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
@@ -122,7 +116,7 @@ void TekenPaneel(CKrgPagina* p, const STR_STAAL_WILLEKEURIGESTAAF* r, Paneel d, 
     const float q = d.permanent ? r->qPermanent[v] : r->qVeranderlijk[v];
     const float F = d.permanent ? r->fPermanent[v] : r->fVeranderlijk[v];
     const float a = std::clamp(r->fAfstand[v], 0.0f, L);
-    const std::string naam = StringTekst(d.permanent ? TXT_PERMANENT : TXT_VERANDERLIJK);
+    const std::string naam = StaalWillekeurigeStaaf_StringTekst(d.permanent ? TXT_PERMANENT : TXT_VERANDERLIJK);
     krg_TextOut(p, xMin, L / 3.0f, 0.0f, 20, naam.c_str(), -1);
 
     const float s = L / 20.0f;  // symbol size
@@ -180,6 +174,12 @@ void PrintWeerstanden(CKrgPagina* p, HMODULE tekst, const char* naam, int klasse
 }
 
 }  // namespace
+
+std::string StaalWillekeurigeStaaf_StringTekst(int id) {
+    char buf[512] = "";
+    if (LoadStringA(KRLIB_GetTxtLib(), static_cast<UINT>(id), buf, sizeof buf) <= 0) buf[0] = '\0';
+    return buf;
+}
 
 void StaalWillekeurigeStaaf_TekenProfielSchets(CKrgPagina* p, const char* naam, float x, float y, float breedte,
                                                float hoogte) {
@@ -239,7 +239,7 @@ void StaalWillekeurigeStaaf_TekenBelastingen(CKrgPagina* p, const STR_STAAL_WILL
     }
     // The plane names at the bottom left of each half (a world window of the whole area in mm).
     if (krg_Init_Fig(p, x, y, breedte, hoogte, 0, 0.0f, 0.0f, breedte, hoogte, 1, 0)) {
-        const std::string in = StringTekst(TXT_IN_HET_VLAK), uit = StringTekst(TXT_UIT_HET_VLAK);
+        const std::string in = StaalWillekeurigeStaaf_StringTekst(TXT_IN_HET_VLAK), uit = StaalWillekeurigeStaaf_StringTekst(TXT_UIT_HET_VLAK);
         krg_TextOut(p, 3.0f, 3.0f, 0.0f, 0, in.c_str(), -1);
         krg_TextOut(p, pb + 3.0f, 3.0f, 0.0f, 0, uit.c_str(), -1);
         krg_Set_Schaal(p, 0.0f);

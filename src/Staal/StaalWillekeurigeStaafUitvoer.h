@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "plat_win32.h"
 
@@ -41,3 +42,5 @@ void StaalWillekeurigeStaaf_TekenProfielSchets(CKrgPagina* pagina, const char* n
                                                float hoogte);
 // The report's entries of the module (made at load; tests make them again after a module reset).
 void StaalWillekeurigeStaaf_KoppelUitvoer();
+// A text of the language library's string table ("" when it has none).
+std::string StaalWillekeurigeStaaf_StringTekst(int id);
