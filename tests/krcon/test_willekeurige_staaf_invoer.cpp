@@ -12,6 +12,7 @@
 #include "StaalWillekeurigeStaafPaginas.h"
 #include "StaalWillekeurigeStaafUitvoer.h"
 #include "krtest.h"
+#include "plat_bcg_wnd.h"
 #include "plat_mfc.h"
 
 namespace {
@@ -168,6 +169,40 @@ TEST_F(InvoerTest, APointLoadBeyondTheLengthIsPutAtTheEndWithAWarning) {
     EXPECT_FLOAT_EQ(uit.fAfstand[0], 6.0f);
     ASSERT_EQ(Boxes().size(), boxen + 1);
     EXPECT_NE(Boxes().back().text.find("P-last wordt nu op het einde geplaatst"), std::string::npos);
+}
+
+TEST_F(InvoerTest, TypingAProfileOfAnotherTypeSwitchesTheTypeCombo) {
+    Open(Begin());
+    HWND g = Geometrie();
+    const LRESULT typeVoor = SendDlgItemMessageA(g, SWS_PROFIELTYPE, CB_GETCURSEL, 0, 0);
+    HWND combo = GetDlgItem(g, SWS_PROFIEL);
+    SetWindowTextA(combo, "HEA200");
+    SendMessageA(g, WM_COMMAND, MAKEWPARAM(SWS_PROFIEL, CBN_EDITCHANGE), reinterpret_cast<LPARAM>(combo));
+    SendMessageA(g, WM_COMMAND, MAKEWPARAM(SWS_PROFIEL, CBN_KILLFOCUS), reinterpret_cast<LPARAM>(combo));
+    const STR_STAAL_WILLEKEURIGESTAAF& w = StaalWillekeurigeStaaf_Toestand().werk;
+    EXPECT_STREQ(w.profielNaam, "HEA200");
+    EXPECT_NE(w.profielType, 1);  // no longer the IPE type of the start record
+    EXPECT_NE(SendDlgItemMessageA(g, SWS_PROFIELTYPE, CB_GETCURSEL, 0, 0), typeVoor);
+    // the profile list now holds the profiles of the new type
+    EXPECT_NE(SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("HEA300")), CB_ERR);
+}
+
+TEST_F(InvoerTest, TheMphiBoxOfAnAxisBringsItsTabForwardAndClearsItsOverride) {
+    STR_STAAL_WILLEKEURIGESTAAF r = Begin();
+    r.mphiOverschreven[1] = 1;
+    Open(r);
+    HWND g = Geometrie();
+    CheckDlgButton(g, SWS_MPHI_Z, BST_CHECKED);
+    SendMessageA(g, WM_COMMAND, MAKEWPARAM(SWS_MPHI_Z, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(g, SWS_MPHI_Z)));
+    const STR_STAAL_WILLEKEURIGESTAAF& w = StaalWillekeurigeStaaf_Toestand().werk;
+    EXPECT_EQ(w.mphi[1], 1);
+    EXPECT_EQ(w.mphiOverschreven[1], 0);
+    auto* geo = static_cast<StaalWillekeurigeStaafGeometrie*>(StaalWillekeurigeStaaf_Toestand().container->m_pGeometrie);
+    ASSERT_NE(geo->m_pTabs, nullptr);
+    EXPECT_EQ(geo->m_pTabs->GetActiveTab(), 1);  // "Z-as"
+    // the z buckling length is now the method's: its edit is disabled
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(g, SWS_KNIK_Z)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g, SWS_KNIK_Y)));
 }
 
 }  // namespace
