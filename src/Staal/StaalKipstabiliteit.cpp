@@ -190,6 +190,8 @@ int StaalKipstabiliteit_OnCommand(HWND pagina, int control, int code, HWND venst
             KRPRF_GetNormNaam(KrCon_NormBeton(), norm, sizeof norm);
             std::snprintf(kwaliteit, sizeof kwaliteit, "S%3.0lf", static_cast<double>(fyd));
             STRUCTMATERIAAL mat{};
+            // The profile library's answer decides: a grade it does not know for the code is
+            // refused (no second look-up through the frame kernel's grade table).
             if (KRPRF_GetMateriaalData("Staal", norm, kwaliteit, &mat) != 0) {
                 char melding[256];
                 std::snprintf(melding, sizeof melding, StaalWillekeurigeStaaf_StringTekst(TXT_STAALKWALITEIT).c_str(), kwaliteit);

@@ -139,6 +139,7 @@ void VulProfielLijst(HWND p, const char* typeNaamIn) {
     HWND combo = GetDlgItem(p, SWS_PROFIEL);
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     int32_t aantal = 0;
+    // The profile library lists the profiles of a type by type number (in its own order).
     STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijst(KRPRF_GetProfielTypeFromProfTypeNaam(typeNaam), 0, &aantal);
     for (int i = 0; lijst && i < aantal; ++i)
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lijst[i].m_szNaam));
@@ -541,7 +542,8 @@ void StaalWillekeurigeStaaf_RegistreerSjablonen() {
 // ---- the figures ----------------------------------------------------------------------------------
 
 namespace {
-// A screen page over the control's client area.
+// A screen page over the control's client area (headless: the page records the drawing in place
+// of painting the control's device context).
 template <class F>
 void TekenOpScherm(CWnd* control, F&& teken) {
     RECT rc{};
@@ -557,6 +559,7 @@ void TekenOpScherm(CWnd* control, F&& teken) {
 
 void StaalWillekeurigeStaafInvoerProfielFiguur::Teken(CKrgPagina* p, float b, float h) {
     const std::string naam = Naam(W().profielNaam);
+    // The profile library draws no profile into an area: the module's own sketch of the section.
     StaalWillekeurigeStaaf_TekenProfielSchets(p, naam.c_str(), 4.0f, 4.0f, b - 8.0f, h - 8.0f);
     if (!krg_Init_Fig(p, 0.0f, 0.0f, b, h, 0, 0.0f, 0.0f, b, h, 1, 1)) return;
     krg_SelectPen(p, 0, 0.1f, 0xFF0000, 0);
@@ -802,9 +805,11 @@ int StaalWillekeurigeStaaf_BepaalKniklengteMphi(int as) {
     naam[47] = '\0';
     int32_t richting = 0;
     KRPRF_Strip_Rich(naam, &richting, 0);
-    // The Dutch-annex M-phi buckling length, from the end moments and rotations or, after the
-    // user overwrote them, from the two restraint parameters; I of the axis from the profile
-    // (the axis turned with the profile's direction letter).
+    // The Dutch-annex M-phi buckling length straight from the steel library (in place of the
+    // buckling-length module's calculation, with E = 210000 N/mm2), from the end moments and
+    // rotations or, after the user overwrote them, from the two restraint parameters; I of the
+    // axis from the profile (the axis turned with the profile's direction letter). An unknown
+    // profile is reported in a box.
     STR_PROFIELWAARDEN w{};
     if (KRPRF_GetProfWaarden(naam, &w, nullptr, 3, 1, 0) != 0) {
         Melding(Geometrie(), TXT_PROFIEL_ONBEKEND, TXT_DOORSNEDE_STABILITEIT, naam);
@@ -856,8 +861,9 @@ double StaalWillekeurigeStaaf_RangWaarde(const char* naam) {
 }
 
 void StaalWillekeurigeStaaf_BepaalFactoren(STR_STAAL_WILLEKEURIGESTAAF* r) {
-    // The loads library's default factors of the class: formula 6.10a (gamma_G) for the first
-    // fundamental combination, 6.10b (xi gamma_G) for the second, gamma_Q for both.
+    // The loads library's default factors of the class (it has no routine for a beam on two
+    // supports): formula 6.10a (gamma_G) for the first fundamental combination, 6.10b
+    // (xi gamma_G) for the second, gamma_Q for both.
     double m = 1.0, xiG = 1.0, gG = 1.0, gunstig = 1.0, gQ = 1.0;
     GetDefaultBelastingFactoren(r->betrouwbaarheidsklasse, &m, &xiG, &gG, &gunstig, &gQ);
     r->gammaG1 = static_cast<float>(gG);

@@ -155,7 +155,7 @@ void TekenPaneel(CKrgPagina* p, const STR_STAAL_WILLEKEURIGESTAAF* r, Paneel d, 
         const float tip = richting < 0.0f ? L + 0.2f * L / 7.0f : L + 0.2f * L / 7.0f + lengte;
         Fig_Lijn(p, staart, 0.0f, tip, 0.0f);
         Fig_PijlPunt(p, {tip, 0.0f}, richting < 0.0f ? -90.0f : 90.0f, lengte, nullptr);
-        Label(p, L + 0.2f * L / 7.0f + 0.5f * lengte, s, 31, "%.1f", N);
+        Label(p, L + 0.2f * L / 7.0f + lengte, -0.5f * s, 22, "%.1f", N);
     }
     krg_Set_Schaal(p, 0.0f);
 }
@@ -229,6 +229,7 @@ void StaalWillekeurigeStaaf_TekenBelastingen(CKrgPagina* p, const STR_STAAL_WILL
         x += 12.0f;
         breedte -= 18.0f;
     }
+    // The page draws its texts without a background (no background mode to set).
     const float pb = breedte / 2.0f, ph = (hoogte - 4.0f) / 2.0f;
     if (!(pb > 0.0f) || !(ph > 0.0f)) return;
     const Paneel panelen[4] = {{0, 1}, {0, 0}, {1, 1}, {1, 0}};
