@@ -7,6 +7,7 @@
 #include "QnFile.h"
 #include "QnLibServices.h"
 #include "RekModel.h"
+#include "StaalWillekeurigeStaaf.h"
 #include "kr_guard.h"
 #include "kren6.h"
 #include "krutl.h"
@@ -27,8 +28,7 @@ BOOL RUzConDllApp::InitInstance() { return CQnWinApp::InitInstance(); }
 
 int RUzConDllApp::ExitInstance() {
     m_bExiting = 1;
-    // The arbitrary steel member's record lists are freed by that module's own exit, not built
-    // in this library yet.
+    StaalWillekeurigeStaaf_Afsluiten();
     KrCon_WisAppInfo();
     return CQnWinApp::ExitInstance();
 }

@@ -117,7 +117,8 @@ bool VulStaalGegevens(STR_REK_MODEL* model, const STR_STAAL_WILLEKEURIGESTAAF* r
     Zet<int16_t>(p, 14, 2);
     std::strcpy(staaf->naam, "1");  // 3. the name the buckling data give it
     staaf->reserve3 = -1;
-    // 3. Buckling data per axis y (0) then z (1).
+    // 3. Buckling data per axis y (0) then z (1), into the engine's record, which keeps each
+    // quantity for both axes together rather than the axes one after the other.
     auto* knik = Eerste<StaalKnikGegevens>(t.lijsten.knikGegevens);
     if (!knik) return false;
     *knik = StaalKnikGegevens{};
@@ -169,7 +170,12 @@ bool Afgebroken() { return IsProcAborted() != 0; }
 // The kernel run of one combination with the engine's check hooks.
 bool RunCombinatie(HWND venster, STR_REK_MODEL* model, int nGevallen, int combinatie) {
     const StaalWillekeurigeStaafHaken haken = StaalWillekeurigeStaaf_ToetsHaken();
-    if (!StaalWillekeurigeStaaf_RunKernel(venster, 0, nGevallen + combinatie, &haken, nullptr, 1)) return false;
+    if (!StaalWillekeurigeStaaf_RunKernel(venster, 0, nGevallen + combinatie, &haken, nullptr, 1)) {
+        // The failed run has freed the model: the module's slot lets go of it too.
+        for (STR_REK_MODEL*& m : T().modellen)
+            if (m == model) m = nullptr;
+        return false;
+    }
     Rek_UpdateMemberResults(model, 0, Rek_UseResultKindB(0));
     Pgres_Update(6, 1);
     return true;
@@ -178,6 +184,8 @@ bool RunCombinatie(HWND venster, STR_REK_MODEL* model, int nGevallen, int combin
 // The results of the engine's governing block for the calling module.
 void ResultaatNaarAanroeper(StaalWillekeurigeStaafAanroeper* a) {
     ProcesStaalToestand& e = ProcesStaal_Toestand();
+    // The engine frees its working block after every check: the governing check's saved copy
+    // holds the block's values.
     const STR_STAAL* R = e.nBewaard > 0 && e.bewaard && e.bewaard[0] ? e.bewaard[0] : &e.staal;
     // 1.
     for (int i = 0; R->UC && i < R->nuc; ++i) {
@@ -305,7 +313,6 @@ int StaalWillekeurigeStaaf_Toets(HWND venster, CKrgPagina* pagina, STR_STAAL_WIL
     for (int c = eerste; c <= laatste && !mislukt && !Afgebroken(); ++c) {
         const int soort = model->combinaties[c - 1].type;
         if (KRBEL_IsCombTypeOnmiddellijk(norm, soort) || soort == 3 || soort < laagste || soort > hoogste) continue;
-        // The kernel run may clear the model on failure: take it again for the next run.
         if (!RunCombinatie(venster, model, nGevallen, c)) mislukt = true;
     }
     // 9.
@@ -424,13 +431,14 @@ int StaalWillekeurigeStaaf_OptimaliseerProfiel(HWND venster, HMODULE tekst, CKrg
     std::memcpy(besteNaam, r->profielNaam, sizeof besteNaam);
     besteNaam[sizeof besteNaam - 1] = 0;
     const int32_t rich = KRPRF_GetRichtingUitNaam(r->profielNaam, 5);
-    // 2. - 3. The candidates are the profiles of the record's type, listed by the profile library.
+    // 2. - 3. The profile library lists by type number, so the candidates are the profiles of the
+    // record's type as it stands, without the round trip through the type's name.
     int32_t n = 0;
     STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijst(static_cast<KRPRF_TYPE>(r->profielType), 0, &n);
     std::vector<std::string> kandidaten;
     for (int i = 0; lijst && i < n; ++i) kandidaten.emplace_back(lijst[i].m_szNaam);
     if (lijst) KRPRF_FreeData(lijst);
-    // 4.
+    // 4. The general services here have no progress set-up calls: the bar only advances.
     KRLIB_SetOptimalisatieBezig(true);
     double beste = 1e10, besteR = 1e10;
     // 5.

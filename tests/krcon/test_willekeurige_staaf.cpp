@@ -87,6 +87,22 @@ protected:
         StaalWillekeurigeStaaf_ResetVoorTests();
         RekSolveTest::TearDown();
     }
+    // One member of 6 m under 10 kN/m in load case 1, on a pin and a roller or on nothing; the
+    // model made the current one.
+    void Staaf6(bool gesteund) {
+        Knoop(0, 0, gesteund ? kRigid : 0, gesteund ? kRigid : 0, 0);
+        Knoop(6, 0, 0, gesteund ? kRigid : 0, 0);
+        Staaf(1, 2);
+        if (gesteund) {
+            Steun(1, 1);
+            Steun(1, 3);
+            Steun(2, 3);
+        }
+        ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
+        Q(1, 0, 10.0);
+        ASSERT_EQ(Rek_AllocResults(model), 0);
+        SetHuidigRekModel(model);
+    }
 };
 
 TEST_F(KernelRunTest, TwoEqualSpansUnderAUniformLoad) {
@@ -125,14 +141,7 @@ TEST_F(KernelRunTest, TwoEqualSpansUnderAUniformLoad) {
 }
 
 TEST_F(KernelRunTest, AnUnstableModelIsReportedAndTheModelReset) {
-    // A member without supports.
-    Knoop(0, 0);
-    Knoop(6, 0);
-    Staaf(1, 2);
-    ASSERT_EQ(Rek_AddLoadCase(model, "q", 0), 1);
-    Q(1, 0, 10.0);
-    ASSERT_EQ(Rek_AllocResults(model), 0);
-    SetHuidigRekModel(model);
+    Staaf6(false);  // a member without supports
     const size_t voor = Boxes().size();
     EXPECT_EQ(StaalWillekeurigeStaaf_RunKernel(nullptr, 0, 1, nullptr, nullptr, 1), 0);
     EXPECT_EQ(HuidigRekModel(), nullptr);
@@ -430,6 +439,121 @@ TEST_F(WillekeurigeStaafTest, SinglePassHandsTheLateralTorsionalResultsToTheCall
     EXPECT_FLOAT_EQ(a.mtgSpanning, 355.0f);
     EXPECT_EQ(a.ierrkip, 0);
     KrGlobalArray_Free(&meldingen);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- options, the optimise flag ---------------------------------------------------------------------
+
+TEST_F(WillekeurigeStaafTest, OptionsFollowTheMemberKindAndTheReport) {
+    struct Geval {
+        int staafSoort, rapport;
+        int16_t soort, s14, s15, s16, s68;
+    };
+    // StaalToetsOpties_Init: switch 1 = the kind, 14 to 19 = 1, 68 and 69 = 1; kind 2 clears 14, 16,
+    // 68 and 69; without report and single pass every switch stays 0
+    const Geval gevallen[] = {{1, 1, 1, 1, 1, 1, 1}, {2, 1, 2, 0, 1, 0, 0}, {1, 0, 0, 0, 0, 0, 0}};
+    for (const Geval& g : gevallen) {
+        STR_STAAL_WILLEKEURIGESTAAF r = BalkKolom();
+        r.staafSoort = g.staafSoort;
+        CKrgPagina pagina;
+        ASSERT_EQ(StaalWillekeurigeStaaf_Bereken(nullptr, TextLib(), &pagina, "", &r, g.rapport, 0, nullptr), 1);
+        const StaalToetsOpties* o = ProcesStaal_Toestand().opties;
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->schakelaar[1], g.soort) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[14], g.s14) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[15], g.s15) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[16], g.s16) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[68], g.s68) << g.staafSoort << g.rapport;
+        EXPECT_EQ(o->schakelaar[69], g.s68) << g.staafSoort << g.rapport;
+        if (!g.rapport)
+            for (int16_t s : o->schakelaar) EXPECT_EQ(s, 0);
+    }
+}
+
+TEST_F(WillekeurigeStaafTest, TheOptimiseFlagIsTheOneOfTheRecordCalculated) {
+    // No profile type: every calculation stops at once, so an optimisation leaves its first
+    // candidate's name in the record and a plain calculation leaves the name alone.
+    STR_STAAL_WILLEKEURIGESTAAF werk = Ipe400();
+    werk.profielType = 0;
+    werk.optimaliseren = 1;
+    StaalWillekeurigeStaaf_Toestand().werk = werk;  // the dialog's copy asks for an optimisation
+    STR_STAAL_WILLEKEURIGESTAAF host = werk;
+    host.optimaliseren = 0;
+    EXPECT_EQ(StaalWillekeurigeStaaf_CalculateAndOutput(nullptr, TextLib(), "", &host), 0);
+    EXPECT_STREQ(host.profielNaam, "IPE400");
+
+    StaalWillekeurigeStaaf_Toestand().werk.optimaliseren = 0;
+    host.optimaliseren = 1;  // the host's record asks for it
+    EXPECT_EQ(StaalWillekeurigeStaaf_CalculateAndOutput(nullptr, TextLib(), "", &host), 0);
+    EXPECT_STRNE(host.profielNaam, "IPE400");
+    EXPECT_FALSE(KRLIB_GetOptimalisatieBezig());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KernelRunTest, AnAbortIsReportedWithoutAnAbortWindow) {
+    Staaf6(true);
+    AbortNow();
+    const size_t voor = Boxes().size();
+    EXPECT_EQ(StaalWillekeurigeStaaf_RunKernel(nullptr, 0, 1, nullptr, nullptr, 1), 0);
+    ASSERT_EQ(Boxes().size(), voor + 1);
+    EXPECT_EQ(Boxes().back().caption, "Raamwerkberekening");
+    EXPECT_NE(Boxes().back().text.find("afgebroken"), std::string::npos);
+    EXPECT_EQ(HuidigRekModel(), nullptr);
+    model = nullptr;  // freed by the reset of the failed run
+}
+
+TEST_F(WillekeurigeStaafTest, ADirectionLetterTurnsTheProfileTheOtherWay) {
+    // "IPE400Z" lies on its weak axis in the plane: pass 0 uses Iz, pass 1 takes the letter off
+    // and uses Iy (published: Iy 23130 cm4, Iz 1318 cm4).
+    STR_STAAL_WILLEKEURIGESTAAF r = Ipe400();
+    std::strcpy(r.profielNaam, "IPE400Z");
+    ASSERT_EQ(StaalWillekeurigeStaaf_BouwModel(TextLib(), &model, &r, 0), 0);
+    EXPECT_NEAR(model->profielen[0].I, 1.318e-5, 0.01 * 1.318e-5);
+    Rek_FreeModel(&model);
+    ASSERT_EQ(StaalWillekeurigeStaaf_BouwModel(TextLib(), &model, &r, 1), 0);
+    EXPECT_NEAR(model->profielen[0].I, 2.313e-4, 0.01 * 2.313e-4);
+}
+
+TEST_F(WillekeurigeStaafTest, AnAbortedCalculationSaysSo) {
+    STR_STAAL_WILLEKEURIGESTAAF r = BalkKolom();
+    AbortNow();
+    EXPECT_EQ(StaalWillekeurigeStaaf_CalculateAndOutput(nullptr, TextLib(), "", &r), 0);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().caption, "Waarschuwing");
+    EXPECT_EQ(HuidigRekModel(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WillekeurigeStaafTest, TheOptimisationKeepsTheIpeNearestBelowOne) {
+    // 6 m in S235 under a uniform moment of 200 kNm, restrained every metre on both flanges (no
+    // lateral-torsional buckling: chi_LT = 1). By the published plastic moduli: IPE 330 (804.3 cm3)
+    // 200e6 / (804.3e3 x 235) = 1.058 fails, IPE 360 (1019 cm3) 0.835 passes, IPE 400 (1307 cm3)
+    // 0.651 lies further below 1.
+    STR_STAAL_WILLEKEURIGESTAAF r = Ipe400();
+    std::strcpy(r.profielNaam, "IPE200");
+    r.fy = 235.0f;
+    r.optimaliseren = 1;
+    std::strcpy(r.kipsteunenBoven, "1;1;1;1;1;1");
+    std::strcpy(r.kipsteunenOnder, "1;1;1;1;1;1");
+    r.momentLinksPermanent[0] = 200.0f;
+    r.momentRechtsPermanent[0] = -200.0f;
+    r.gammaG1 = r.gammaG2 = 1.0f;
+    r.gammaQ1 = r.gammaQ2 = r.psi1 = 0.0f;
+    CKrgPagina pagina;
+    ASSERT_EQ(StaalWillekeurigeStaaf_CalculateAndOutput(&pagina, TextLib(), "Ligger", &r), 1);
+    EXPECT_STREQ(r.profielNaam, "IPE360");
+    const double uc = 200e6 / (1019e3 * 235.0);
+    EXPECT_NEAR(r.ucEerste, uc, 0.01 * uc);
+    EXPECT_FALSE(KRLIB_GetOptimalisatieBezig());
 }
 
 }  // namespace
