@@ -227,6 +227,7 @@ void Combo_SelecteerGetal(HWND pagina, int control, int getal) {
 void Combo_SelecteerStaalsoort(HWND pagina, int control, float fyd) {
     char tekst[32];
     std::snprintf(tekst, sizeof tekst, "%.0lf", static_cast<double>(fyd));
+    // Cleared first, so that a grade without an item shows its own text rather than the old item.
     SendDlgItemMessageA(pagina, control, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SendDlgItemMessageA(pagina, control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(tekst));
     if (ComboKeuze(pagina, control) < 0 && ComboAantal(pagina, control) > 0) SetDlgItemTextA(pagina, control, tekst);

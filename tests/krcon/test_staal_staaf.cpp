@@ -57,6 +57,22 @@ TEST_F(StaalStaafTest, TwoRestraintSpacingsGiveThreeEntries) {
     EXPECT_EQ(Kip().aantal_delen[1], 1);
 }
 
+TEST_F(StaalStaafTest, ThePartMomentsFollowTheMomentLine) {
+    // L 6000, D 3000: parts of 0, 3000 and 3000 mm under M = 10 + 10 x / 6000 kNm (end moments 10
+    // and 20, no load): part 1 from 10 to 15 with 12.5 at its middle, part 2 from 15 to 20.
+    ASSERT_EQ(Vul(6000.0f, 3000.0f), 1);
+    const STR_KRACHT_KIP_EN_KNIKKIP& k = Kip();
+    EXPECT_NEAR(k.kip_msd_li[0][1], 10e6f, 1.0f);
+    EXPECT_NEAR(k.kip_msd_re[0][1], 15e6f, 1.0f);
+    EXPECT_NEAR(k.kip_msd_mi[0][1], 12.5e6f, 1.0f);
+    EXPECT_NEAR(k.kip_msd_li[0][2], 15e6f, 1.0f);
+    EXPECT_NEAR(k.kip_msd_re[0][2], 20e6f, 1.0f);
+    EXPECT_NEAR(k.kip_msd_mi[0][2], 17.5e6f, 1.0f);
+    // The bottom flange: one part over the whole member.
+    EXPECT_NEAR(k.kip_msd_li[1][0], 10e6f, 1.0f);
+    EXPECT_NEAR(k.kip_msd_re[1][0], 20e6f, 1.0f);
+}
+
 TEST_F(StaalStaafTest, ARemainderBelowOneThousandthOfDJoinsTheLastEntry) {
     // L/D = 2.0005: n = ceil(2.9995) = 3; the last entry 6001.5 - 3000 = 1.0005 D.
     ASSERT_EQ(Vul(6001.5f, 3000.0f), 1);
