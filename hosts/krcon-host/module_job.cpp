@@ -138,16 +138,20 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
 // Puts one value into its field as a user would: the text, then the notification the page hears.
 bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad) {
     HWND control = GetDlgItem(pagina, v.control);
+    // A page inside a page container: the control among the container's descendants, its
+    // notifications to the page that holds it.
+    if (!control) control = win32::FindDescendant(pagina, v.control);
     if (!control) {
         Fout(Formaat(TXT_GEEN_PAGINA, v.control));
         return false;
     }
+    HWND ouder = GetParent(control);
     const auto melden = [&](int wat) {
-        SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(v.control, wat), reinterpret_cast<LPARAM>(control));
+        SendMessageA(ouder, WM_COMMAND, MAKEWPARAM(v.control, wat), reinterpret_cast<LPARAM>(control));
     };
     switch (v.soort) {
         case ModuleVeldSoort::Tekst:
-            SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(v.control, EN_SETFOCUS), reinterpret_cast<LPARAM>(control));
+            melden(EN_SETFOCUS);
             SetWindowTextA(control, r.waarde.c_str());
             SendMessageA(control, EM_SETMODIFY, TRUE, 0);
             melden(EN_CHANGE);
@@ -312,7 +316,7 @@ int Module_Job(const std::vector<std::string>& argumenten) {
         // The container belongs to the host part: destroyed with the host window.
         CWnd* c = static_cast<CWnd*>(deel.object_);
         if (IsWindow(c->m_hWnd)) c->DestroyWindow();
-        delete c;
+        if (!module->zelfOpruimend) delete c;
     }
     einde(venster->m_hWnd);
     venster->DestroyWindow();

@@ -32,6 +32,7 @@ struct ModuleDefinitie {
     size_t recordGrootte;      // bytes of the host-owned module record
     void (*beginRecord)(void* record);  // the host's new record (null: all zero)
     std::vector<ModuleVeld> velden;
+    bool zelfOpruimend = false;  // the container deletes itself when its window goes
 };
 
 // Adds a module to the host's list; answers true (for a static initialiser).

@@ -145,7 +145,7 @@ protected:
 // fcd = fjd (alpha 17/21, beta 99/238): x = 482,240 / (0.80952 x 23.3396 x 391.600) = 65.18 <
 // 105.60; anchor strain 0.0035 (390.80 - 65.18) / 65.18 = 0.0175 (yielded, below 0.12);
 // Mu = T x 200 + C (190.800 - 0.41597 x 65.18) = 135.385e6 Nmm about the column axis.
-// Plate bending at the print (18.124): m = sigma l^2 / 2 with l = c and sigma the edge stress under
+// Plate bending at the print: m = sigma l^2 / 2 with l = c and sigma the edge stress under
 // the design load, t = sqrt(6 m / 235); Mud = 25^2 x 235 / 4 = 36,719 Nmm/mm.
 TEST_F(VoetplaatTest, IColumnUnderNormalForceAndMoment) {
     STR_VERBINDING* vrb = Voet(false);

@@ -1,0 +1,150 @@
+// End to end through the host: the arbitrary steel member and the lateral-torsional buckling
+// module typed into their pages by krcon-host's module job, calculated, and their PDF reports
+// read back as text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "krtest.h"
+
+namespace {
+
+std::string Map(const std::string& pad) { return pad.substr(0, pad.find_last_of('/')); }
+
+std::string HostProgramma() {
+    char buf[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? Map(std::string(buf, static_cast<size_t>(n))) + "/krcon-host" : std::string();
+}
+
+std::string Voorbeeld(const std::string& naam) {
+    // tests/fixtures -> the repository's resources/examples
+    return Map(Map(krtest::FixturePath("x"))) + "/../resources/examples/" + naam;
+}
+
+bool Heeft(const char* programma) {
+    return std::system((std::string("command -v ") + programma + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+std::string Lees(const std::string& pad) {
+    std::ifstream f(pad);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the module job with the example and answers the PDF's text (empty when it failed).
+std::string Rapport(const std::string& module, const std::string& voorbeeld, int* rc) {
+    const std::string map = ::testing::TempDir();
+    const std::string pdf = map + "/" + module + ".pdf", tekst = map + "/" + module + ".txt";
+    std::remove(pdf.c_str());
+    const std::string opdracht = HostProgramma() + " module " + module + " " + Voorbeeld(voorbeeld) + " --pdf " + pdf +
+                                 " > " + map + "/" + module + ".uit 2>&1";
+    *rc = std::system(opdracht.c_str());
+    if (std::system(("pdftotext -layout " + pdf + " " + tekst).c_str()) != 0) return "";
+    return Lees(tekst);
+}
+
+// The first number after the pattern (a regular expression whose first group is the number).
+double Getal(const std::string& tekst, const std::string& patroon) {
+    std::smatch m;
+    if (!std::regex_search(tekst, m, std::regex(patroon))) return std::nan("");
+    return std::stod(m[1].str());
+}
+
+class HostModuleTest : public krtest::Test {
+protected:
+    void SetUp() override {
+        krtest::Test::SetUp();
+        if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        ASSERT_EQ(access(HostProgramma().c_str(), X_OK), 0) << HostProgramma();
+    }
+};
+
+// IPE 400, S355, L = 6 m, fork supports, braced, laterally unrestrained between the ends;
+// N_Ed = 300 kN, q = 40 kN/m at the centroid: M_y,Ed = 40 x 6^2 / 8 = 180 kNm.
+// Section (profile database from the published dimensions h 400, b 180, tw 8.6, tf 13.5, r 21):
+// A = 8446 mm2, W_pl,y = 1307e3 mm3, I_y = 23130e4, I_z = 1318e4, I_t = 51.08e4 mm4.
+// gamma_M0 = gamma_M1 = 1.0 (NEN-EN 1993-1-1 NB); E = 210000, G = 80769 N/mm2.
+//   Mc,y,Rd = 1307e3 x 355 = 464.0 kNm
+//   Mcr (NB.NB.2 with table NB.NB.1: C1 = 1.13, C2 = 0.45, load at the centroid so the C2 term
+//     drops out): s = h/2 sqrt(E Iz / G It) = 200 sqrt(2.7678e12 / 4.1257e10) = 1638.1 mm;
+//     C = C1 pi sqrt(1 + pi^2 s^2 / L^2) = 1.13 pi sqrt(1.73567) = 4.677;
+//     Mcr = C / L sqrt(E Iz G It) = 4.677 / 6000 x 3.3792e11 = 263.4 kNm
+//   lambda_LT = sqrt(464.0 / 263.4) = 1.327; rolled I, h/b = 2.22 > 2: curve c, alpha_LT = 0.49,
+//     6.57 with lambda_LT,0 = 0.4, beta = 0.75: phi_LT = 0.5 (1 + 0.49 x 0.927 + 0.75 x 1.7615)
+//     = 1.3877; chi_LT = 1 / (1.3877 + sqrt(1.9258 - 1.3211)) = 0.462
+//   6.58, k_c = 0.94 (table 6.6, uniform load): f = 1 - 0.5 x 0.06 x (1 - 2 x 0.527^2) = 0.9867;
+//     chi_LT,mod = 0.462 / 0.9867 = 0.468;  Mb,Rd = 0.468 x 464.0 = 217.2 kNm
+//   Flexural buckling, L_cr = 6 m: Ncr,y = pi^2 E Iy / L^2 = 13317 kN, lambda_y = 0.475, curve a:
+//     chi_y = 0.932; Ncr,z = 758.8 kN, lambda_z = 1.988, curve b: chi_z = 0.212
+//     N_Rk = 8446 x 355 = 2998 kN: N/(chi_y N_Rk) = 0.1074, N/(chi_z N_Rk) = 0.4725
+//   Annex B (uniform load, M_h = 0): C_my = C_mLT = 0.95;
+//     k_yy = 0.95 (1 + 0.275 x 0.1074) = 0.978; k_zy = 1 - 0.1 / (0.95 - 0.25) x 0.4725 = 0.932
+//     (lambda_z >= 1: the lower bound of B.2 governs)
+//   6.61: 0.1074 + 0.978 x 180 / 217.2 = 0.918;  6.62: 0.4725 + 0.932 x 180 / 217.2 = 1.245
+TEST_F(HostModuleTest, TheIpe400BeamColumnReportCarriesTheHandComputedResistancesAndChecks) {
+    int rc = -1;
+    const std::string t = Rapport("willekeurigestaaf", "willekeurigestaaf_ipe400_geschoord.txt", &rc);
+    ASSERT_FALSE(t.empty());
+    EXPECT_NEAR(Getal(t, R"(Mc,y,Rd = ([0-9.]+) kNm)"), 464.0, 0.5);
+    EXPECT_NEAR(Getal(t, R"(M_cr = ([0-9.]+) kNm)"), 263.4, 0.5);
+    EXPECT_NEAR(Getal(t, R"(S = ([0-9.]+))"), 1638.1, 1.0);
+    EXPECT_NEAR(Getal(t, R"(lambda_LT,rel = ([0-9.]+))"), 1.327, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(chi_LT = ([0-9.]+))"), 0.462, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(chi_LT,mod = ([0-9.]+))"), 0.468, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(M_b,Rd = ([0-9.]+) kNm)"), 217.2, 0.3);
+    EXPECT_NEAR(Getal(t, R"(chi = ([0-9.]+)\s+kromme b)"), 0.932, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(kromme b, chi = ([0-9.]+))"), 0.212, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(kyy = ([0-9.]+))"), 0.978, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(kzy = ([0-9.]+))"), 0.932, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(eerste\s+[0-9.]+\s+\+[0-9.]+\s+\+[0-9.]+\s+([0-9.]+))"), 0.918, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(tweede\s+[0-9.]+\s+\+[0-9.]+\s+\+[0-9.]+\s+([0-9.]+))"), 1.245, 0.0015);
+    // the design forces: N_Ed and M_y,Ed as typed
+    EXPECT_NEAR(Getal(t, R"(My,max\s+(-?[0-9.]+))"), -300.0, 0.1);
+    EXPECT_NEAR(Getal(t, R"(M_y,Ed = ([0-9.]+) kNm)"), 180.0, 0.1);
+}
+
+// IPE 300, S235, L = 5 m without lateral restraint, equal end moments of 50 kNm: a uniform
+// moment, beta = 1, table NB.NB.1: C1 = 1.0; load at the centroid.
+// Section (published: h 300, b 150, tw 7.1, tf 10.7): I_z = 603.8e4, I_t = 20.12e4 mm4,
+// W_pl,y = 628.4e3 mm3; E = 210000, G = 80769 N/mm2, gamma_M1 = 1.0.
+//   s = 150 sqrt(E Iz / G It) = 150 sqrt(1.26798e12 / 1.62507e10) = 1325.0 mm
+//   C = C1 pi sqrt(1 + pi^2 (1325.0 / 5000)^2) = pi x 1.30119 = 4.088
+//   Mcr = C / L sqrt(E Iz G It) = 4.088 / 5000 x 1.43546e11 = 117.36 kNm
+//   lambda_LT = sqrt(147.67 / 117.36) = 1.122; h/b = 2: curve b, alpha_LT = 0.34 (6.57):
+//   phi = 0.5 (1 + 0.34 x 0.7217 + 0.75 x 1.2583) = 1.0946; chi_LT = 1 / (1.0946 + 0.5043) = 0.625
+//   (k_c = 1 for a uniform moment: no 6.58 correction); Mb,Rd = 0.6254 x 147.67 = 92.36 kNm;
+//   unity check 50 / 92.36 = 0.541
+TEST_F(HostModuleTest, TheLateralTorsionalBucklingModuleReportsTheHandComputedUniformMomentCase) {
+    int rc = -1;
+    const std::string t = Rapport("kipstabiliteit", "kipstabiliteit_eindmomenten.txt", &rc);
+    ASSERT_FALSE(t.empty());
+    EXPECT_NEAR(Getal(t, R"(C1\s+([0-9.]+))"), 1.0, 0.0005);
+    EXPECT_NEAR(Getal(t, R"(\bC\s+([0-9.]+)\s+k_red)"), 4.088, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(\bS\s+([0-9.]+))"), 1325.0, 0.5);
+    EXPECT_NEAR(Getal(t, R"(lambda_LT,rel\s+([0-9.]+))"), 1.122, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(Mb,Rd \[kNm\]\s+([0-9.]+))"), 92.36, 0.05);
+    EXPECT_NEAR(Getal(t, R"(chi_LT\s+([0-9.]+))"), 0.625, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(Unity check\s+([0-9.]+))"), 0.541, 0.0015);
+}
+
+// A value outside its page limit is refused: nothing is calculated and the job says so.
+TEST_F(HostModuleTest, ALoadApplicationPointOutsideItsLimitsIsRefusedByThePage) {
+    const std::string map = ::testing::TempDir();
+    const std::string invoer = map + "/kip_buiten.txt";
+    std::ofstream(invoer) << "profiel = IPE300\naangrijpplaats = 1.11\n";
+    const std::string uit = map + "/kip_buiten.uit";
+    const int rc = std::system((HostProgramma() + " module kipstabiliteit " + invoer + " > " + uit + " 2>&1").c_str());
+    EXPECT_NE(rc, 0);
+    EXPECT_NE(Lees(uit).find("Aangrijpplaats"), std::string::npos) << Lees(uit);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The arbitrary steel member's own report part: which planes get force figures, the input block
+// with its partial factors, and the parts a member kind other than 1 leaves out.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "StaalWillekeurigeStaaf.h"
+#include "StaalWillekeurigeStaafUitvoer.h"
+#include "krtest.h"
+#include "plat_krgrf.h"
+
+namespace {
+
+STR_STAAL_WILLEKEURIGESTAAF Record() {
+    STR_STAAL_WILLEKEURIGESTAAF r{};
+    std::strcpy(r.profielNaam, "IPE400");
+    r.fy = 355.0f;
+    r.klasse = 1;
+    r.gewalstGelast = 1;
+    r.lengte = 6.0f;
+    std::strcpy(r.kipsteunenBoven, "6.000");
+    std::strcpy(r.kipsteunenOnder, "6.000");
+    r.eindKeuze[0] = r.eindKeuze[1] = 2;
+    r.kniklengte[0] = r.kniklengte[1] = 6.0f;
+    r.profielType = 1;
+    r.aangrijpplaats = 0.5f;
+    return r;
+}
+
+struct VlakGeval {
+    const char* naam;
+    void (*zet)(STR_STAAL_WILLEKEURIGESTAAF&);
+    bool in, uit;
+};
+
+class VlakBelastTest : public krtest::Test, public ::testing::WithParamInterface<VlakGeval> {};
+
+TEST_P(VlakBelastTest, OnlyBendingLoadsWithinTheSpanCount) {
+    STR_STAAL_WILLEKEURIGESTAAF r = Record();
+    GetParam().zet(r);
+    EXPECT_EQ(StaalWillekeurigeStaaf_VlakBelast(&r, 0), GetParam().in) << GetParam().naam;
+    EXPECT_EQ(StaalWillekeurigeStaaf_VlakBelast(&r, 1), GetParam().uit) << GetParam().naam;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, VlakBelastTest,
+    ::testing::Values(
+        VlakGeval{"nothing", [](STR_STAAL_WILLEKEURIGESTAAF&) {}, false, false},
+        VlakGeval{"axial force, leaning load and torsion only",
+                  [](STR_STAAL_WILLEKEURIGESTAAF& r) {
+                      r.normaalPermanent = 100.0f;
+                      r.aanpendelendVeranderlijk[0] = 50.0f;
+                      r.wringPermanent = 2.0f;
+                  },
+                  false, false},
+        VlakGeval{"point load at the left end", [](STR_STAAL_WILLEKEURIGESTAAF& r) { r.fPermanent[0] = 10.0f; }, false,
+                  false},
+        VlakGeval{"point load at the right end",
+                  [](STR_STAAL_WILLEKEURIGESTAAF& r) {
+                      r.fVeranderlijk[1] = 10.0f;
+                      r.fAfstand[1] = 6.0f;
+                  },
+                  false, false},
+        VlakGeval{"point load inside the span",
+                  [](STR_STAAL_WILLEKEURIGESTAAF& r) {
+                      r.fVeranderlijk[1] = -10.0f;
+                      r.fAfstand[1] = 2.0f;
+                  },
+                  false, true},
+        VlakGeval{"right end moment out of plane",
+                  [](STR_STAAL_WILLEKEURIGESTAAF& r) { r.momentRechtsVeranderlijk[1] = 5.0f; }, false, true},
+        VlakGeval{"uniform load in plane", [](STR_STAAL_WILLEKEURIGESTAAF& r) { r.qPermanent[0] = 1e-3f; }, true,
+                  false}));
+
+std::string Tekst(const CKrgPagina& p) {
+    std::string t;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
+    return t;
+}
+int Aantal(const CKrgPagina& p, KrgPaginaActie::Soort s) {
+    int n = 0;
+    for (const KrgPaginaActie& a : p.acties) n += a.soort == s;
+    return n;
+}
+
+class UitvoerInvoerTest : public krtest::Test {};
+
+TEST_F(UitvoerInvoerTest, TheInputBlockNamesProfileGradeClassAndTheDutchPartialFactors) {
+    STR_STAAL_WILLEKEURIGESTAAF r = Record();
+    r.qPermanent[0] = 40.0f;
+    r.normaalPermanent = 300.0f;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    StaalWillekeurigeStaaf_UitvoerInvoer(&p, TextLib(), &r, 1);
+    const std::string t = Tekst(p);
+    EXPECT_NE(t.find("IPE400"), std::string::npos) << t;
+    EXPECT_NE(t.find("fy = 355"), std::string::npos) << t;
+    // NEN-EN 1993-1-1 NB 6.1(1): gamma_M0 = gamma_M1 = 1.00
+    EXPECT_NE(t.find("gM0 = 1.00  gM1 = 1.00"), std::string::npos) << t;
+    // the uniform load and the axial force in their columns ("%12.2f")
+    EXPECT_NE(t.find("       40.00"), std::string::npos) << t;
+    EXPECT_NE(t.find("      300.00"), std::string::npos) << t;
+    // the load application point: 0.5 x h = 200 mm for IPE 400 (h = 400 mm)
+    EXPECT_NE(t.find("200.0 mm (0.50 x h)"), std::string::npos) << t;
+    // kind 1: the load diagram of 70 mm
+    EXPECT_EQ(Aantal(p, KrgPaginaActie::FigStart), 1);
+}
+
+TEST_F(UitvoerInvoerTest, AnotherMemberKindLeavesOutTheMphiTableTheLoadDiagramAndTheForceFigures) {
+    STR_STAAL_WILLEKEURIGESTAAF r = Record();
+    r.qPermanent[0] = 40.0f;
+    r.mphi[0] = 1;
+    r.mphiInvoer[0][0] = 12.0f;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    StaalWillekeurigeStaaf_UitvoerInvoer(&p, TextLib(), &r, 2);
+    StaalWillekeurigeStaaf_UitvoerKrachten(&p, TextLib(), &r, 2, 2, 4);
+    EXPECT_EQ(Aantal(p, KrgPaginaActie::FigStart), 0);
+    EXPECT_EQ(Tekst(p).find("12.00"), std::string::npos);
+    CKrgPagina q;
+    krg_StartRapport(&q, "");
+    StaalWillekeurigeStaaf_UitvoerInvoer(&q, TextLib(), &r, 1);
+    EXPECT_NE(Tekst(q).find("      12.00"), std::string::npos);  // "%11.2f" of the first M-phi input
+}
+
+TEST_F(UitvoerInvoerTest, TheLoadDiagramLabelsEachNonZeroLoadWithOneDecimal) {
+    STR_STAAL_WILLEKEURIGESTAAF r = Record();
+    r.qPermanent[0] = 12.34f;
+    r.fVeranderlijk[1] = -7.0f;
+    r.fAfstand[1] = 2.0f;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    ASSERT_EQ(krg_FigStart(&p, 70.0f), 1);
+    StaalWillekeurigeStaaf_TekenBelastingen(&p, &r, 180.0f, 70.0f, p.margeLinks, p.figY, 0);
+    krg_FigEnd(&p);
+    int q = 0, f = 0, naam = 0;
+    for (const KrgPaginaActie& a : p.acties) {
+        if (a.soort != KrgPaginaActie::TekstUit) continue;
+        q += a.tekst == "12.3";
+        f += a.tekst == "-7.0";
+        naam += a.tekst == "Permanent" || a.tekst == "Veranderlijk";
+    }
+    EXPECT_EQ(q, 1);
+    EXPECT_EQ(f, 1);
+    EXPECT_EQ(naam, 4);  // four panels
+}
+
+}  // namespace
