@@ -404,6 +404,9 @@ int StaalWillekeurigeStaaf_Bereken(HWND venster, HMODULE tekst, CKrgPagina* pagi
     SetHuidigRekModel(nullptr);
     ProcesStaal_SetGang(0);
     StaalWillekeurigeStaaf_VrijResultaten();
+    // The engine's input tables go with the run: a host that ends without unloading the library
+    // (the process end skips its unload steps) would otherwise lose them.
+    ProcesStaal_VrijLijsten(&t.instellingen, &t.lijsten);
     // 5.
     return ok && !Afgebroken() ? 1 : 0;
 }
