@@ -10,6 +10,7 @@
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "module_host.h"
+#include "module_job.h"
 #include "raamwerk.h"
 #include "shell_start.h"
 #include "staal.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
         {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal},
         {"staalrapport", "detailed report of one steel member: krcon-host staalrapport <file> [--xml FILE]",
          StaalRapport, true},
+        {"module", "run a calculation module on an input file: krcon-host module <name> <file>", Module_Job, true},
         {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
     };
     std::string name = argc > 1 ? argv[1] : "versions";

@@ -1,0 +1,313 @@
+#include "module_job.h"
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "CQnApplicationInfo.h"
+#include "KrConApp.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_mfc.h"
+#include "plat_win32.h"
+
+namespace {
+
+// Texts of the module job (strings/host_module.tsv).
+enum Tekst : UINT {
+    TXT_GEBRUIK = 62201,
+    TXT_ONBEKENDE_MODULE = 62202,
+    TXT_BESTAND = 62203,
+    TXT_REGEL = 62204,
+    TXT_ONBEKEND_VELD = 62205,
+    TXT_NIET_IN_LIJST = 62206,
+    TXT_JA_NEE = 62207,
+    TXT_EXPORT = 62208,
+    TXT_GEEN_PAGINA = 62209,
+    TXT_GEWEIGERD = 62210,
+    TXT_MELDING = 62211,
+    TXT_SCHRIJVEN = 62212,
+    TXT_MODULES = 62213,
+};
+
+std::string Formaat(UINT id, ...) {
+    char sjabloon[512] = {};
+    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
+    char buf[2048] = {};
+    va_list args;
+    va_start(args, id);
+    std::vsnprintf(buf, sizeof buf, sjabloon, args);
+    va_end(args);
+    return buf;
+}
+
+void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
+
+std::vector<ModuleDefinitie>& Lijst() {
+    static std::vector<ModuleDefinitie> lijst;
+    return lijst;
+}
+
+std::string Trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+// The host window: a headless dialog holding the placeholder of the module window.
+constexpr const char* kHostSjabloon = "KRCONHOST_MODULEVENSTER";
+constexpr int kPlaatshouder = 1254;
+
+void RegistreerHostSjabloon() {
+    if (win32::FindDialogTemplate(kHostSjabloon)) return;
+    win32::DialogTemplate t;
+    t.cx = 640;
+    t.cy = 900;
+    t.style = 0;
+    win32::DialogControl c;
+    c.className = "Static";
+    c.id = kPlaatshouder;
+    c.x = 0;
+    c.y = 0;
+    c.cx = 640;
+    c.cy = 900;
+    t.controls.push_back(c);
+    win32::RegisterDialogTemplate(kHostSjabloon, t);
+}
+
+// The host part object handed to the create export.
+class HostDeel : public KrConHostPart {
+public:
+    explicit HostDeel(CWnd* venster) : venster_(venster) {}
+    CWnd* HostVenster() override { return venster_; }
+    void ZetModuleObject(void* object) override { object_ = object; }
+    HWND MeldingRegel() override { return nullptr; }
+    void* object_ = nullptr;
+
+private:
+    CWnd* venster_;
+};
+
+// The boxes the module showed since the last call, on the error stream.
+void MeldingenDoorgeven(size_t& gezien) {
+    const auto& boxen = win32::RecordedMessageBoxes();
+    for (; gezien < boxen.size(); ++gezien)
+        Fout(Formaat(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str()));
+}
+
+struct Regel {
+    int nr;
+    std::string veld, waarde;
+};
+
+bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Regel>& regels) {
+    std::ifstream f(pad);
+    if (!f) {
+        Fout(Formaat(TXT_BESTAND, pad.c_str()));
+        return false;
+    }
+    std::string regel;
+    for (int nr = 1; std::getline(f, regel); ++nr) {
+        regel = Trim(regel.substr(0, regel.find('#')));
+        if (regel.empty()) continue;
+        const size_t is = regel.find('=');
+        if (is == std::string::npos) {
+            Fout(Formaat(TXT_REGEL, nr, pad.c_str()));
+            return false;
+        }
+        Regel r{nr, Trim(regel.substr(0, is)), win32::Utf8ToCp1252(Trim(regel.substr(is + 1)))};
+        bool bekend = false;
+        for (const ModuleVeld& v : m.velden) bekend = bekend || r.veld == v.naam;
+        if (!bekend) {
+            Fout(Formaat(TXT_ONBEKEND_VELD, nr, pad.c_str(), r.veld.c_str(), m.naam));
+            return false;
+        }
+        regels.push_back(r);
+    }
+    return true;
+}
+
+// Puts one value into its field as a user would: the text, then the notification the page hears.
+bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad) {
+    HWND control = GetDlgItem(pagina, v.control);
+    if (!control) {
+        Fout(Formaat(TXT_GEEN_PAGINA, v.control));
+        return false;
+    }
+    const auto melden = [&](int wat) {
+        SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(v.control, wat), reinterpret_cast<LPARAM>(control));
+    };
+    switch (v.soort) {
+        case ModuleVeldSoort::Tekst:
+            SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(v.control, EN_SETFOCUS), reinterpret_cast<LPARAM>(control));
+            SetWindowTextA(control, r.waarde.c_str());
+            SendMessageA(control, EM_SETMODIFY, TRUE, 0);
+            melden(EN_CHANGE);
+            melden(EN_KILLFOCUS);
+            return true;
+        case ModuleVeldSoort::ComboTekst: {
+            const LRESULT i =
+                SendMessageA(control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(r.waarde.c_str()));
+            if (i == CB_ERR) {
+                if ((GetWindowLongA(control, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST) {
+                    Fout(Formaat(TXT_NIET_IN_LIJST, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
+                    return false;
+                }
+                SetWindowTextA(control, r.waarde.c_str());
+                melden(CBN_EDITCHANGE);
+            } else {
+                melden(CBN_SELCHANGE);
+            }
+            melden(CBN_KILLFOCUS);
+            return true;
+        }
+        case ModuleVeldSoort::Vinkje: {
+            const bool ja = r.waarde == "ja" || r.waarde == "1";
+            if (!ja && r.waarde != "nee" && r.waarde != "0") {
+                Fout(Formaat(TXT_JA_NEE, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
+                return false;
+            }
+            SendMessageA(control, BM_SETCHECK, ja ? BST_CHECKED : BST_UNCHECKED, 0);
+            melden(BN_CLICKED);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class F>
+F Functie(HMODULE m, const char* naam) {
+    F f = m ? reinterpret_cast<F>(GetProcAddress(m, naam)) : nullptr;
+    if (!f) Fout(Formaat(TXT_EXPORT, naam));
+    return f;
+}
+
+}  // namespace
+
+bool Module_Registreer(const ModuleDefinitie& module) {
+    Lijst().push_back(module);
+    return true;
+}
+
+const std::vector<ModuleDefinitie>& Module_Lijst() { return Lijst(); }
+
+int Module_Job(const std::vector<std::string>& argumenten) {
+    std::vector<std::string> args;
+    std::string pdf, txt;
+    for (size_t i = 0; i < argumenten.size(); ++i) {
+        if ((argumenten[i] == "--pdf" || argumenten[i] == "--txt") && i + 1 < argumenten.size()) {
+            (argumenten[i] == "--pdf" ? pdf : txt) = argumenten[i + 1];
+            ++i;
+        } else {
+            args.push_back(argumenten[i]);
+        }
+    }
+    std::string namen;
+    for (const ModuleDefinitie& m : Lijst()) namen += std::string(namen.empty() ? "" : ", ") + m.naam;
+    if (args.size() != 2) {
+        Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
+        return 2;
+    }
+    const ModuleDefinitie* module = nullptr;
+    for (const ModuleDefinitie& m : Lijst())
+        if (args[0] == m.naam) module = &m;
+    if (!module) {
+        Fout(Formaat(TXT_ONBEKENDE_MODULE, args[0].c_str(), namen.c_str()));
+        return 2;
+    }
+    std::vector<Regel> regels;
+    if (!LeesInvoer(args[1], *module, regels)) return 2;
+
+    // The library, started as the package host starts it.
+    HMODULE bibliotheek = LoadLibraryA("krcon");
+    using Init = int32_t (*)(HWND, HINSTANCE, void*, int32_t);
+    using InitApp = int32_t (*)(HINSTANCE, CQnApplicationInfo*, void*);
+    using Einde = int32_t (*)(HWND);
+    using Maak = HWND (*)(KrConHostPart*, void*, void*, HWND*);
+    using Controle = int32_t (*)(void*);
+    using Reken = int32_t (*)(CKrgPagina*, void*, const char*, void*);
+    auto init = Functie<Init>(bibliotheek, "KrConInit");
+    auto initApp = Functie<InitApp>(bibliotheek, "KrCon_InitApp");
+    auto einde = Functie<Einde>(bibliotheek, "KrConEnd");
+    auto maak = Functie<Maak>(bibliotheek, module->maakExport);
+    auto controle = Functie<Controle>(bibliotheek, module->controleExport);
+    auto reken = Functie<Reken>(bibliotheek, module->rekenExport);
+    if (!init || !initApp || !einde || !maak || !controle || !reken) {
+        if (bibliotheek) FreeLibrary(bibliotheek);
+        return 2;
+    }
+    static CQnApplicationInfo info;
+    info.m_strAppTitle = "krcon-host";
+    HINSTANCE tekst = KRLIB_GetTxtLib();
+    RegistreerHostSjabloon();
+    auto venster = std::make_unique<CDialog>();
+    if (!venster->Create(kHostSjabloon, nullptr)) {
+        FreeLibrary(bibliotheek);
+        return 2;
+    }
+    init(venster->m_hWnd, tekst, nullptr, 1);
+    initApp(tekst, &info, nullptr);
+
+    // The host's record, the module's page, the user's input.
+    std::vector<uint8_t> record(module->recordGrootte, 0);
+    if (module->beginRecord) module->beginRecord(record.data());
+    HostDeel deel(venster.get());
+    void* hostData = tekst;
+    size_t gezien = win32::RecordedMessageBoxes().size();
+    HWND pagina = nullptr;
+    HWND container = maak(&deel, hostData, record.data(), &pagina);
+    int rc = 0;
+    if (!container || !pagina) {
+        Fout(Formaat(TXT_GEEN_PAGINA, 0));
+        rc = 2;
+    }
+    for (const Regel& r : regels) {
+        if (rc != 0) break;
+        for (const ModuleVeld& v : module->velden)
+            if (r.veld == v.naam && !VulVeld(pagina, v, r, args[1])) rc = 1;
+    }
+    MeldingenDoorgeven(gezien);
+    // Nothing is calculated on input the page refuses.
+    if (rc == 0 && controle(record.data()) != 1) {
+        MeldingenDoorgeven(gezien);
+        Fout(Formaat(TXT_GEWEIGERD, module->naam));
+        rc = 1;
+    }
+    if (rc == 0) {
+        CKrgPagina rapport;
+        krg_StartRapport(&rapport, "");
+        reken(&rapport, hostData, nullptr, record.data());
+        MeldingenDoorgeven(gezien);
+        const std::string tekstPad = txt.empty() ? std::string() : txt;
+        if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
+            Fout(Formaat(TXT_SCHRIJVEN, pdf.c_str()));
+            rc = 2;
+        }
+        // The text report goes to the file when one is given, and always to the output.
+        char tijdelijk[] = "/tmp/krcon-host-moduleXXXXXX";
+        const int fd = tekstPad.empty() ? mkstemp(tijdelijk) : -1;
+        if (fd >= 0) close(fd);
+        const std::string pad = tekstPad.empty() ? std::string(tijdelijk) : tekstPad;
+        if (!krg_SchrijfTekst(&rapport, pad.c_str())) {
+            Fout(Formaat(TXT_SCHRIJVEN, pad.c_str()));
+            rc = 2;
+        } else {
+            std::ifstream in(pad);
+            std::string lijn;
+            while (std::getline(in, lijn)) std::printf("%s\n", lijn.c_str());
+        }
+        if (tekstPad.empty()) std::remove(tijdelijk);
+    }
+    if (deel.object_) {
+        // The container belongs to the host part: destroyed with the host window.
+        CWnd* c = static_cast<CWnd*>(deel.object_);
+        if (IsWindow(c->m_hWnd)) c->DestroyWindow();
+        delete c;
+    }
+    einde(venster->m_hWnd);
+    venster->DestroyWindow();
+    return rc;
+}

@@ -1,0 +1,42 @@
+// The module job of the host (krcon-host module <name> <input> [--pdf FILE] [--txt FILE]): the
+// module's page made in a headless host window as the calculation-package host makes it, the
+// user's input typed into the page's fields, the module's check and calculation exports, and
+// the report written through the graphics library's renderers.
+//
+// A module registers itself from its own file (module_<name>.cpp) with its field table:
+//   static const bool geregistreerd = Module_Registreer({...});
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// How the host puts a value into a field of the page.
+enum class ModuleVeldSoort {
+    Tekst,       // an edit field: the text as typed, then the field loses the focus
+    ComboTekst,  // a combo: the item that starts with the text (a combo with an edit takes any text)
+    Vinkje,      // a check box: ja/nee, 1/0
+};
+
+struct ModuleVeld {
+    const char* naam;  // the field name in the input file
+    int control;       // the control of the page
+    ModuleVeldSoort soort;
+};
+
+struct ModuleDefinitie {
+    const char* naam;          // the module name of the command line
+    const char* maakExport;    // <Module>_CreateDialog
+    const char* controleExport;  // <Module>_CheckInputAndGetData
+    const char* rekenExport;   // <Module>_CalculateAndOutput or _CalculateAndPrint
+    size_t recordGrootte;      // bytes of the host-owned module record
+    void (*beginRecord)(void* record);  // the host's new record (null: all zero)
+    std::vector<ModuleVeld> velden;
+};
+
+// Adds a module to the host's list; answers true (for a static initialiser).
+bool Module_Registreer(const ModuleDefinitie& module);
+const std::vector<ModuleDefinitie>& Module_Lijst();
+
+// The job: 0 done, 1 input refused by the module, 2 a host error (arguments, file, library).
+int Module_Job(const std::vector<std::string>& args);

@@ -1,0 +1,84 @@
+// The single-member steel check shared by the cross-section, buckling-length and buckling-
+// stability modules: one simply supported span of given length, profile, grade and end forces
+// set up in the steel library's calculation block, checked by the library, and freed again.
+#pragma once
+
+#include <cstdint>
+
+#include "StlStaal.h"
+
+// The profile input record of the steel modules (84 bytes).
+#pragma pack(push, 4)
+struct StaalProfielInvoer {
+    char naam[48];
+    int32_t geladen;          // 1
+    int32_t klasse;           // minimum cross-section class
+    int32_t gewalstGelast;    // rolled or welded
+    int32_t warmKoud;         // hot-finished or cold-formed (hollow sections)
+    int32_t staalsoort;       // STLSRT grade
+    float fy;                 // N/mm2
+    float e_modulus;          // N/mm2
+    float soortelijkGewicht;  // N/mm3
+    float poisson;
+};
+#pragma pack(pop)
+static_assert(sizeof(StaalProfielInvoer) == 84);
+
+// Zeroes the record, copies the name (48 characters) and sets the five flags to 1, fy 235,
+// E 210000, the density 7.85e-5 and Poisson's ratio 0.3.
+void StaalKip_InitProfielInvoer(StaalProfielInvoer* invoer, const char* naam);
+// Fills PG, PG4 and MG (entry 0) from the record through the steel library; ok = its result.
+void StaalKip_BepProfielGegevens(StaalProfielInvoer* invoer, STR_PROFIEL_GEG* pg, STR_PROFIEL_GEG* pg4,
+                                 STR_MATERIAAL_GEG* mg, int32_t* ok);
+
+// Section indices of the member model (0-based).
+constexpr int DRSN_BEGIN = 0;
+constexpr int DRSN_EINDE = 11;
+
+// Section kinds (eSoortPos).
+constexpr int32_t STAAF_POS_BEGIN = 0x81;
+constexpr int32_t STAAF_POS_EINDE = 0x82;
+constexpr int32_t STAAF_POS_MIDDEN = 0x88;
+constexpr int32_t STAAF_POS_OVERIG = 0x80;
+
+// The mid-span section and the extra section of the last set-up; -1 before the first.
+extern int iDrsnMidden;
+extern int iDrsnExtreem;
+
+// Fills the zeroed block for one member (lengths mm, forces N, moments N.mm, q N/mm, P N).
+// 1 when the block is complete; 0 on an allocation failure, a profile type the module code
+// refuses, or profile data not found. The caller frees the block with StaalStaaf_Vrijgeven.
+int StaalStaaf_VulRekenblok(StaalProfielInvoer* invoer, STR_STAAL* blok, float L, float M_begin, float V_begin,
+                            float N_begin, float M_midden, float M_extreem, float x_extreem, float M_einde,
+                            float V_einde, float N_einde, float q, float P, char* naam, int naamGrootte,
+                            int klasse, int gewalstGelast, int warmKoud, float fyd, float lknik_y, float lknik_z,
+                            int klassifikatie_y, int klassifikatie_z, float aanpBel_y, float aanpBel_z, float D,
+                            float aangrijp, int moduleCode);
+// The input check, then (when it passes) the strength and stability check into the block's
+// unity-check list; a refused input leaves one warning carrying the input-check code.
+void StaalStaaf_Toets(STR_STAAL& blok);
+// Frees SG, DG, KR_D, BEL_D, UC, PG, PG4 and MG; each pointer becomes null.
+void StaalStaaf_Vrijgeven(STR_STAAL& blok);
+// The moments of the lateral-torsional buckling parts (called by the set-up).
+void StaalStaaf_VulKipMomenten(STR_STAAL& blok, STR_PROFIEL_GEG* pg, STR_INVOER_GEG* ig,
+                               STR_STAALKRACHTEN_PER_DRSN* krd, STR_KRACHTEN* kr);
+// Appends one section (DG grown to the count rounded up to a multiple of 10); 0 when the
+// allocation fails.
+int StaalStaaf_VoegDoorsnedeToe(float x, int32_t soort, int16_t& aantal, Ptr32<STR_DOORSN_STAALSTAAF>& dg);
+// The first and last section of every member from the member numbers of the sections.
+void StaalStaaf_BepaalSnedeBereik(STR_INVOER_GEG& ig);
+
+// The bending moment at x of a simply supported span: uniform load q, mid-span point load P,
+// end moments (the left one given with the opposite sign).
+double MomentInVeld(double q, double P, double M_links, double M_rechts, double L, double x);
+// The same passed through the engine's governing-value rule (clamped at 1e31, tiny values 0)
+// with the normal-force, shear and moment thresholds.
+double MomentInVeld_Begrensd(double q, double P, double M_links, double M_rechts, double L, double x, float N_grens,
+                             float V_grens, float M_grens);
+double MomentGelijkmatigeLast(double q, double L, double x);
+double MomentPuntlastMidden(double P, double L, double x);
+double MomentEindmomentLinks(double M, double L, double x);
+double MomentEindmomentRechts(double M, double L, double x);
+
+// Tests: the section indices back to -1.
+void StaalStaaf_ResetVoorTests();
