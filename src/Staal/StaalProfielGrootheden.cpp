@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int kTeksten = 16016;
-constexpr int kTitelSleutel = 15014;
+constexpr int kGrhTeksten = 16016;
+constexpr int kGrhSleutel = 15014;
 constexpr int kPunten = 1000;  // points per span at which the deflection is evaluated
 constexpr double kPi = 3.14159265358979323846;
 
-const char* T(int n) { return StaalModuleTekst(kTeksten, n); }
+const char* Tg(int n) { return StaalModuleTekst(kGrhTeksten, n); }
 
 // Moment and deflection of span j (length L, load q, support moments Ma, Mb) at x.
 double Moment(double L, double q, double Ma, double Mb, double x) {
@@ -81,26 +81,9 @@ Eis EisVanRichting(const STR_STAAL_PROFIELGROOTHEDEN& r, int n, const double* L,
     return eis;
 }
 
-void Titel(CKrgPagina* pagina, const char* onderdeel) {
-    if (onderdeel) {
-        krg_SetTabelGeg1(pagina, onderdeel, kTitelSleutel);
-        krg_PrintSkipLine(pagina, 1);
-        krg_Sel_font(pagina, 3);
-        krg_Printf(pagina, "%s", onderdeel);
-        krg_PrintUnderLine(pagina);
-        krg_Sel_font(pagina, 2);
-    } else {
-        krg_SetTabelGeg1(pagina, "Invoer", kTitelSleutel);
-        krg_Sel_font(pagina, 2);
-        krg_PrintSkipLine(pagina, 1);
-        krg_Printf(pagina, "%s", T(1));
-        krg_PrintSkipLine(pagina, 1);
-    }
-}
-
 void Kop(CKrgPagina* pagina, int tekst) {
     krg_Sel_font(pagina, 4);
-    krg_Printf(pagina, "%s", T(tekst));
+    krg_Printf(pagina, "%s", Tg(tekst));
     krg_Sel_font(pagina, 2);
 }
 
@@ -162,7 +145,9 @@ void StaalBepalingProfielgrootheden_Rekenhart(STR_STAAL_PROFIELGROOTHEDEN* r) {
     char naam[48];
     float Iy, Iz, Wy, Wz;
     int32_t niet = 1;
-    const int16_t type = StaalProfielTypeUitRecNaam(r->profielType);
+    char typeNaam[sizeof r->profielType + 1] = {};
+    std::memcpy(typeNaam, r->profielType, sizeof r->profielType);
+    const int16_t type = StaalProfielTypeUitRecNaam(typeNaam);
     if (type > 0)
         StaalProfielKeuze_Zoek(r->nodig1[0], r->nodig1[1], r->nodig2[0], r->nodig2[1], type, naam, &Iy, &Iz, &Wy, &Wz,
                                &niet);
@@ -171,59 +156,61 @@ void StaalBepalingProfielgrootheden_Rekenhart(STR_STAAL_PROFIELGROOTHEDEN* r) {
 
 void StaalBepalingProfielgrootheden_PrintInvoer(CKrgPagina* pagina, const char* onderdeel,
                                                 const STR_STAAL_PROFIELGROOTHEDEN* r) {
-    krg_PrintVrij(pagina, 20);
-    Titel(pagina, onderdeel);
-    krg_Printf(pagina, "%s", T(0));
+    StaalModule_Reserveer(pagina, 20);
+    StaalModule_PrintTitel(pagina, onderdeel, kGrhSleutel, Tg(1));
+    krg_Printf(pagina, "%s", Tg(0));
     Kop(pagina, 31);
-    krg_Printf(pagina, "%s", T(2));
-    krg_Printf(pagina, "%s %7.0f %7.0f", T(3), D(r->toelSpanningY), D(r->toelSpanningZ));
-    krg_Printf(pagina, "%s %7.3f %7.3f", T(4), D(r->toelDoorbuigingY), D(r->toelDoorbuigingZ));
-    krg_Printf(pagina, "%s %7.3f %7.3f", T(5), D(r->toelBijkY), D(r->toelBijkZ));
-    krg_Printf(pagina, "%s %12.2f", T(6), D(r->hoek));
-    krg_Printf(pagina, "%s %12.0f", T(7), D(r->eModulus));
+    krg_Printf(pagina, "%s", Tg(2));
+    krg_Printf(pagina, "%s %7.0f %7.0f", Tg(3), D(r->toelSpanningY), D(r->toelSpanningZ));
+    krg_Printf(pagina, "%s %7.3f %7.3f", Tg(4), D(r->toelDoorbuigingY), D(r->toelDoorbuigingZ));
+    krg_Printf(pagina, "%s %7.3f %7.3f", Tg(5), D(r->toelBijkY), D(r->toelBijkZ));
+    krg_Printf(pagina, "%s %12.2f", Tg(6), D(r->hoek));
+    krg_Printf(pagina, "%s %12.0f", Tg(7), D(r->eModulus));
 
-    krg_Printf(pagina, "%s", T(0));
+    krg_Printf(pagina, "%s", Tg(0));
     Kop(pagina, 23);
     std::string masker;
-    const KrgArg m1[] = {{KrgArg::Str, 0, 0.0, T(0)}, {KrgArg::Str, 0, 0.0, "HHF"}, {KrgArg::Str, 0, 0.0, ""},
+    const KrgArg m1[] = {{KrgArg::Str, 0, 0.0, Tg(0)}, {KrgArg::Str, 0, 0.0, "HHF"}, {KrgArg::Str, 0, 0.0, ""},
                          {KrgArg::Str, 0, 0.0, "HHF"}, {KrgArg::Str, 0, 0.0, ""}};
     krg_Formatteer(masker, "%s %3s %1.2s       %3s %1.2s", m1, 5);
     krg_SetAttrib(pagina, masker.c_str());
-    krg_Printf(pagina, "%s %s %1.2f   %s %1.2f", T(24), T(25), D(r->gammaG_a), T(26), D(r->gammaQ_a));
-    krg_Printf(pagina, "%s %s %1.2f   %s %1.2f", T(27), T(28), D(r->gammaG_b), T(29), D(r->gammaQ_b));
+    krg_Printf(pagina, "%s %s %1.2f   %s %1.2f", Tg(24), Tg(25), D(r->gammaG_a), Tg(26), D(r->gammaQ_a));
+    krg_Printf(pagina, "%s %s %1.2f   %s %1.2f", Tg(27), Tg(28), D(r->gammaG_b), Tg(29), D(r->gammaQ_b));
     krg_SetAttrib(pagina, "");
 
-    krg_Printf(pagina, "%s", T(0));
+    krg_Printf(pagina, "%s", Tg(0));
     Kop(pagina, 32);
-    const KrgArg m2[] = {{KrgArg::Str, 0, 0.0, T(33)}, {KrgArg::Str, 0, 0.0, "   HF  "}};
+    const KrgArg m2[] = {{KrgArg::Str, 0, 0.0, Tg(33)}, {KrgArg::Str, 0, 0.0, "   HF  "}};
     krg_Formatteer(masker, "%s%s", m2, 2);
     krg_SetAttrib(pagina, masker.c_str());
-    krg_Printf(pagina, "%s%s", T(8), T(34));
+    krg_Printf(pagina, "%s%s", Tg(8), Tg(34));
     krg_SetAttrib(pagina, "");
-    krg_Printf(pagina, "%s %9.2f %9.2f %9.2f", T(9), D(r->lengte[0]), D(r->lengte[1]), D(r->lengte[2]));
-    krg_Printf(pagina, "%s %9.2f %9.2f %9.2f", T(10), D(r->qPerm[0]), D(r->qPerm[1]), D(r->qPerm[2]));
-    krg_Printf(pagina, "%s %9.2f %9.2f %9.2f %7.2f", T(11), D(r->qVer[0]), D(r->qVer[1]), D(r->qVer[2]), D(r->psi0));
-    krg_Printf(pagina, "%s %9.2f %9.2f %9.2f %7.2f", T(12), D(r->qWind[0]), D(r->qWind[1]), D(r->qWind[2]),
+    krg_Printf(pagina, "%s %9.2f %9.2f %9.2f", Tg(9), D(r->lengte[0]), D(r->lengte[1]), D(r->lengte[2]));
+    krg_Printf(pagina, "%s %9.2f %9.2f %9.2f", Tg(10), D(r->qPerm[0]), D(r->qPerm[1]), D(r->qPerm[2]));
+    krg_Printf(pagina, "%s %9.2f %9.2f %9.2f %7.2f", Tg(11), D(r->qVer[0]), D(r->qVer[1]), D(r->qVer[2]), D(r->psi0));
+    krg_Printf(pagina, "%s %9.2f %9.2f %9.2f %7.2f", Tg(12), D(r->qWind[0]), D(r->qWind[1]), D(r->qWind[2]),
                D(r->psi0Wind));
 }
 
 void StaalBepalingProfielgrootheden_PrintResultaten(CKrgPagina* pagina, HWND page, void* hostData,
                                                     const STR_STAAL_PROFIELGROOTHEDEN* r) {
-    krg_PrintVrij(pagina, r->status ? 10 : 7);
+    StaalModule_Reserveer(pagina, r->status ? 10 : 7);
     krg_PrintSkipLine(pagina, 1);
     krg_Sel_font(pagina, 4);
-    krg_Printf(pagina, "%s", T(13));
+    krg_Printf(pagina, "%s", Tg(13));
     krg_Sel_font(pagina, 2);
     krg_PrintUnderLine(pagina);
-    krg_Printf(pagina, "%s", T(2));
+    krg_Printf(pagina, "%s", Tg(2));
+    char type[sizeof r->profielType + 1] = {};
+    std::memcpy(type, r->profielType, sizeof r->profielType);  // a host record's name may lack its end
     if (r->status) {
-        krg_Printf(pagina, "%s %s", T(22), r->profielType);
+        krg_Printf(pagina, "%s %s", Tg(22), type);
     } else {
-        krg_Printf(pagina, "%s %s", T(16), r->profielType);
-        krg_Printf(pagina, "%s %7.2e %7.2e", T(17), D(r->nodig1[0]), D(r->nodig1[1]));
-        krg_Printf(pagina, "%s %7.2e %7.2e", T(18), D(r->nodig2[0]), D(r->nodig2[1]));
-        krg_Printf(pagina, "%s", T(20));
-        krg_Printf(pagina, "%s", T(21));
+        krg_Printf(pagina, "%s %s", Tg(16), type);
+        krg_Printf(pagina, "%s %7.2e %7.2e", Tg(17), D(r->nodig1[0]), D(r->nodig1[1]));
+        krg_Printf(pagina, "%s %7.2e %7.2e", Tg(18), D(r->nodig2[0]), D(r->nodig2[1]));
+        krg_Printf(pagina, "%s", Tg(20));
+        krg_Printf(pagina, "%s", Tg(21));
     }
     ToonEnPrintMeldingen(page, hostData, pagina, KRKON_LIJST_MODULE, r->status, nullptr);
 }

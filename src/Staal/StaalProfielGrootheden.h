@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kr_export.h"
 #include "plat_win32.h"
 
 class CKrgPagina;
+class KrConHostPart;
 
 #pragma pack(push, 4)
 struct STR_STAAL_PROFIELGROOTHEDEN {
@@ -66,3 +68,49 @@ void StaalBepalingProfielgrootheden_PrintInvoer(CKrgPagina* pagina, const char* 
                                                 const STR_STAAL_PROFIELGROOTHEDEN* r);
 void StaalBepalingProfielgrootheden_PrintResultaten(CKrgPagina* pagina, HWND page, void* hostData,
                                                     const STR_STAAL_PROFIELGROOTHEDEN* r);
+
+// Controls of the page (template 22213).
+enum : int {
+    STAAL_PG_SJABLOON = 22213,
+    IDC_PG_SPANNING_Y = 115,
+    IDC_PG_DOORBUIGING_Y = 116,
+    IDC_PG_SPANNING_Z = 117,
+    IDC_PG_DOORBUIGING_Z = 118,
+    IDC_PG_EMODULUS = 119,
+    IDC_PG_BIJK_Y = 120,
+    IDC_PG_HOEK = 121,
+    IDC_PG_PERM_1 = 122,
+    IDC_PG_PERM_3 = 123,
+    IDC_PG_VER_1 = 125,
+    IDC_PG_VER_3 = 126,
+    IDC_PG_WIND_1 = 128,
+    IDC_PG_WIND_3 = 129,
+    IDC_PG_LENGTE_1 = 131,
+    IDC_PG_LENGTE_3 = 132,
+    IDC_PG_BIJK_Z = 134,
+    IDC_PG_PERM_2 = 135,
+    IDC_PG_VER_2 = 136,
+    IDC_PG_WIND_2 = 137,
+    IDC_PG_LENGTE_2 = 138,
+    IDC_PG_TYPE = 1316,
+    IDC_PG_GAMMA_G_A = 2011,
+    IDC_PG_GAMMA_Q_A = 2012,
+    IDC_PG_GAMMA_G_B = 2013,
+    IDC_PG_GAMMA_Q_B = 2014,
+    IDC_PG_REDUCTIE = 21115,
+    IDC_PG_KLASSE = 31791,
+};
+
+extern "C" {
+KR_CAPI HWND StaalBepalingProfielgrootheden_CreateDialog(KrConHostPart* deel, void* hostData,
+                                                         STR_STAAL_PROFIELGROOTHEDEN* record, HWND* pagina);
+KR_CAPI int32_t StaalBepalingProfielgrootheden_CheckInputAndGetData(STR_STAAL_PROFIELGROOTHEDEN* record);
+KR_CAPI int32_t StaalBepalingProfielgrootheden_CalculateAndOutput(CKrgPagina* uitvoer, void* hostData,
+                                                                  const char* titel,
+                                                                  STR_STAAL_PROFIELGROOTHEDEN* record);
+}
+// The module's static record copy (tests).
+STR_STAAL_PROFIELGROOTHEDEN& StaalBepalingProfielgrootheden_Record();
+// The two factor pairs of a beam on two supports for the reliability class: the pair of the
+// combination that governs permanent load G and variable load Q.
+void StaalBelastingFactorenLigger(int klasse, double G, double Q, float* gammaG, float* gammaQ);

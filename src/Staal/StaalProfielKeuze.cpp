@@ -21,9 +21,31 @@ void KopieerNaam(char* doel, int grootte, const char* bron, int max) {
     doel[n] = '\0';
 }
 
-const char* T(int n) { return StaalModuleTekst(kTeksten, n); }
+const char* T(int n) { return StaalModuleTekst(kTeksten, n); }  // texts of the report
 
 }  // namespace
+
+void StaalModule_Reserveer(CKrgPagina* pagina, int regels) {
+    const int32_t keep[2] = {regels, 0};
+    krg_PrintVrij(pagina, keep, 1, 0.0f, nullptr, nullptr, 0);
+}
+
+void StaalModule_PrintTitel(CKrgPagina* pagina, const char* onderdeel, int sleutel, const char* tekst1) {
+    if (onderdeel) {
+        krg_SetTabelGeg1(pagina, onderdeel, sleutel);
+        krg_PrintSkipLine(pagina, 1);
+        krg_Sel_font(pagina, 3);
+        krg_Printf(pagina, "%s", onderdeel);
+        krg_PrintUnderLine(pagina);
+        krg_Sel_font(pagina, 2);
+    } else {
+        krg_SetTabelGeg1(pagina, "Invoer", sleutel);
+        krg_Sel_font(pagina, 2);
+        krg_PrintSkipLine(pagina, 1);
+        krg_Printf(pagina, "%s", tekst1);
+        krg_PrintSkipLine(pagina, 1);
+    }
+}
 
 const char* StaalModuleTekst(int groep, int n) {
     const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), groep, n);
@@ -91,21 +113,8 @@ void StaalProfielKeuze_Bereken(STR_STAAL_PROFIELKEUZE* r) {
 }
 
 void StaalProfielKeuze_PrintInvoer(CKrgPagina* pagina, const char* onderdeel, const STR_STAAL_PROFIELKEUZE* r) {
-    krg_PrintVrij(pagina, 6);
-    if (onderdeel) {
-        krg_SetTabelGeg1(pagina, onderdeel, kTitelSleutel);
-        krg_PrintSkipLine(pagina, 1);
-        krg_Sel_font(pagina, 3);
-        krg_Printf(pagina, "%s", onderdeel);
-        krg_PrintUnderLine(pagina);
-        krg_Sel_font(pagina, 2);
-    } else {
-        krg_SetTabelGeg1(pagina, "Invoer", kTitelSleutel);
-        krg_Sel_font(pagina, 2);
-        krg_PrintSkipLine(pagina, 1);
-        krg_Printf(pagina, "%s", T(1));
-        krg_PrintSkipLine(pagina, 1);
-    }
+    StaalModule_Reserveer(pagina, 6);
+    StaalModule_PrintTitel(pagina, onderdeel, kTitelSleutel, T(1));
     krg_Printf(pagina, "%s", T(2));
     krg_Printf(pagina, "%s %7.2e %7.2e", T(3), static_cast<double>(r->Iy_nodig), static_cast<double>(r->Iz_nodig));
     krg_Printf(pagina, "%s %7.2e %7.2e", T(4), static_cast<double>(r->Wy_nodig), static_cast<double>(r->Wz_nodig));
@@ -115,7 +124,7 @@ void StaalProfielKeuze_PrintInvoer(CKrgPagina* pagina, const char* onderdeel, co
 }
 
 void StaalProfielKeuze_PrintResultaten(CKrgPagina* pagina, HWND page, void* hostData, const STR_STAAL_PROFIELKEUZE* r) {
-    krg_PrintVrij(pagina, 8);
+    StaalModule_Reserveer(pagina, 8);
     krg_PrintSkipLine(pagina, 1);
     krg_Printf(pagina, "%s", T(6));
     krg_PrintSkipLine(pagina, 1);
@@ -125,34 +134,4 @@ void StaalProfielKeuze_PrintResultaten(CKrgPagina* pagina, HWND page, void* host
     krg_Printf(pagina, "%s %7.2e %7.2e", T(4), static_cast<double>(r->Wy), static_cast<double>(r->Wz));
     const KrGlobalArray lijst = StaalMeldingLijst_Lees(r->meldingen);
     ToonEnPrintMeldingen(page, hostData, pagina, KRKON_LIJST_MODULE, r->status, &lijst);
-}
-
-KrGlobalArray StaalMeldingLijst_Lees(const StaalMeldingLijst& l) {
-    KrGlobalArray a{};
-    a.data = l.data.get();
-    a.count = a.data ? l.count : 0;
-    a.capacity = a.data ? l.capacity : 0;
-    a.limit = l.limit;
-    a.recordSize = l.recordSize;
-    a.current = l.current;
-    a.block = a.data ? l.block : 0;
-    return a;
-}
-
-void StaalMeldingLijst_Schrijf(StaalMeldingLijst& l, const KrGlobalArray& a) {
-    l.data = a.data;
-    l.count = a.count;
-    l.capacity = a.capacity;
-    l.limit = a.limit;
-    l.recordSize = a.recordSize;
-    l.current = a.current;
-    l.block = a.block;
-}
-
-void StaalMeldingLijst_Vrij(StaalMeldingLijst& l) {
-    KrGlobalArray a = StaalMeldingLijst_Lees(l);
-    if (a.block) win32::ReleaseAddressSlot(a.data);
-    KrGlobalArray_Free(&a);
-    StaalMeldingLijst_Schrijf(l, a);
-    l.data = nullptr;
 }

@@ -5,26 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "KrGlobalArray.h"
+#include "StaalModuleInvoer.h"
 #include "kr_export.h"
-#include "plat_addr32.h"
 #include "plat_win32.h"
 
 class CKrgPagina;
 class KrConHostPart;
 
 #pragma pack(push, 4)
-// A module message list as a host record holds it: the list header in its 32-bit form.
-struct StaalMeldingLijst {
-    Ptr32<void> data;
-    int32_t count;
-    int32_t capacity;
-    int32_t limit;
-    int32_t recordSize;
-    int32_t current;
-    HGLOBAL block;
-};
-
 struct STR_STAAL_PROFIELKEUZE {
     int32_t gelezen;           // 0 after the page was read
     char reserve1[260];
@@ -41,7 +29,6 @@ struct STR_STAAL_PROFIELKEUZE {
     char reserve4[2];
 };
 #pragma pack(pop)
-static_assert(sizeof(StaalMeldingLijst) == 28);
 static_assert(sizeof(STR_STAAL_PROFIELKEUZE) == 412);
 static_assert(offsetof(STR_STAAL_PROFIELKEUZE, Iy_nodig) == 264 && offsetof(STR_STAAL_PROFIELKEUZE, Wz_nodig) == 276);
 static_assert(offsetof(STR_STAAL_PROFIELKEUZE, Iy) == 308 && offsetof(STR_STAAL_PROFIELKEUZE, Wz) == 320);
@@ -64,11 +51,29 @@ void StaalProfielKeuze_PrintResultaten(CKrgPagina* pagina, HWND page, void* host
 void StaalProfielTypeRecNaam(int16_t profielType, char* naam, int grootte);
 int16_t StaalProfielTypeUitRecNaam(const char* naam);
 
+// The report blocks of the modules: keep the next lines together; the part title (or the
+// heading "Invoer" with text 1 of the block) under its table key.
+void StaalModule_Reserveer(CKrgPagina* pagina, int regels);
+void StaalModule_PrintTitel(CKrgPagina* pagina, const char* onderdeel, int sleutel, const char* tekst1);
 // Text n of a numbered text group of the language library ("" when it has none).
 const char* StaalModuleTekst(int groep, int n);
 
-// The header of a record's message list as a list the module library takes, and back.
-KrGlobalArray StaalMeldingLijst_Lees(const StaalMeldingLijst& lijst);
-void StaalMeldingLijst_Schrijf(StaalMeldingLijst& lijst, const KrGlobalArray& a);
-// Frees the list's block and empties it.
-void StaalMeldingLijst_Vrij(StaalMeldingLijst& lijst);
+// Controls of the page (template 22208).
+enum : int {
+    STAAL_PK_SJABLOON = 22208,
+    IDC_PK_IY = 546,
+    IDC_PK_WY = 547,
+    IDC_PK_IZ = 548,
+    IDC_PK_WZ = 549,
+    IDC_PK_TYPE = 1316,
+};
+
+extern "C" {
+KR_CAPI HWND StaalProfielKeuze_CreateDialog(KrConHostPart* deel, void* hostData, STR_STAAL_PROFIELKEUZE* record,
+                                            HWND* pagina);
+KR_CAPI int32_t StaalProfielKeuze_CheckInputAndGetData(STR_STAAL_PROFIELKEUZE* record);
+KR_CAPI int32_t StaalProfielKeuze_CalculateAndOutput(CKrgPagina* uitvoer, void* hostData, const char* titel,
+                                                     STR_STAAL_PROFIELKEUZE* record);
+}
+// The module's static record copy (tests).
+STR_STAAL_PROFIELKEUZE& StaalProfielKeuze_Record();
