@@ -90,8 +90,11 @@ TEST_F(StaalProfielPaginas, ProfielkeuzeLeestDeEisenEnWeigertEenNegatieveWaarde)
     Typ(IDC_PK_IZ, "-1");
     STR_STAAL_PROFIELKEUZE ongewijzigd{};
     ongewijzigd.Iz_nodig = 7.0f;
+    win32::ClearRecordedMessageBoxes();
     EXPECT_EQ(StaalProfielKeuze_CheckInputAndGetData(&ongewijzigd), 0);
     EXPECT_EQ(ongewijzigd.Iz_nodig, 7.0f);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().caption, "Traagheidsmoment Z");
 }
 
 TEST_F(StaalProfielPaginas, ProfielgroothedenKlasseEnGrenzen) {
@@ -136,11 +139,17 @@ TEST_F(StaalProfielPaginas, ProfielgroothedenKlasseEnGrenzen) {
     ASSERT_EQ(StaalBepalingProfielgrootheden_CheckInputAndGetData(&uit), 1);
     EXPECT_FLOAT_EQ(uit.lengte[2], -0.1f);
     Typ(IDC_PG_LENGTE_1, "0.05");
+    win32::ClearRecordedMessageBoxes();
     EXPECT_EQ(StaalBepalingProfielgrootheden_CheckInputAndGetData(&uit), 0);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().caption, "Lengte 1");
     Typ(IDC_PG_LENGTE_1, "6");
 
-    // The last factor is not checked by the page read (only when it loses the focus).
+    // The last factor is refused when it loses the focus, but not by the page read.
+    win32::ClearRecordedMessageBoxes();
     Typ(IDC_PG_GAMMA_Q_B, "12");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].caption, "Q-ver. factor");
     ASSERT_EQ(StaalBepalingProfielgrootheden_CheckInputAndGetData(&uit), 1);
     EXPECT_FLOAT_EQ(uit.gammaQ_b, 12.0f);
 }
