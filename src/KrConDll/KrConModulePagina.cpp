@@ -47,6 +47,13 @@ BOOL RUzKon_ChildDialog::OnInitDialog() {
     return r;
 }
 
+BOOL RUzKon_ChildDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    HWND h = m_hWnd;
+    if (m_pProc && h) m_pProc(h, WM_COMMAND, wParam, lParam);
+    if (!IsWindow(h) || CWnd::FromHandlePermanent(h) != this) return TRUE;  // the procedure closed the page
+    return CQnvarChildDialog::OnCommand(wParam, lParam);
+}
+
 LRESULT RUzKon_ChildDialog::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (m_pProc && m_hWnd) m_pProc(m_hWnd, msg, wParam, lParam);
     return CQnvarChildDialog::DefWindowProc(msg, wParam, lParam);

@@ -55,6 +55,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The page framework answers every command itself; the module's procedure hears it first.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
     void PostNcDestroy() override;
 };

@@ -361,7 +361,8 @@ void StaalDoorsnedeControle_PrintResultaten(CKrgPagina* p, void* hostData, STR_S
                    Tekst(mtg > 1.004999f ? 19 : 18));
     }
     KrGlobalArray lijst = StaalMeldingLijst_Lees(r.meldingen);
-    ToonEnPrintMeldingen(M().pagina, hostData, p, KRKON_LIJST_MODULE, r.status, &lijst);
+    HWND pagina = M().pagina && IsWindow(M().pagina) ? M().pagina : nullptr;
+    ToonEnPrintMeldingen(pagina, hostData, p, KRKON_LIJST_MODULE, r.status, &lijst);
 }
 
 // ---- exports -------------------------------------------------------------------------------------
@@ -412,9 +413,15 @@ int32_t StaalDoorsnedeControle_CalculateAndOutput(CKrgPagina* uitvoer, void* hos
         KrGlobalArray lijst = StaalMeldingLijst_Lees(m.record.meldingen);
         HWND pagina = m.pagina && IsWindow(m.pagina) ? m.pagina : nullptr;
         ToonMeldingenInDialoog(pagina, m.hostData, uitvoer, titel, KRKON_LIJST_MODULE, m.record.status, &lijst);
-        if (!uitvoer) return;
-        StaalDoorsnedeControle_PrintInvoer(uitvoer, m.record, titel);
-        if (!TestRun_ZonderResultaten()) StaalDoorsnedeControle_PrintResultaten(uitvoer, hostData, m.record);
+        if (uitvoer) {
+            StaalDoorsnedeControle_PrintInvoer(uitvoer, m.record, titel);
+            if (!TestRun_ZonderResultaten()) StaalDoorsnedeControle_PrintResultaten(uitvoer, hostData, m.record);
+        }
+        // The messages are shown and printed: their block is freed rather than kept unreachable
+        // behind the record's 32-bit slot until the process ends.
+        lijst = StaalMeldingLijst_Lees(m.record.meldingen);
+        KrGlobalArray_Free(&lijst);
+        StaalMeldingLijst_Schrijf(m.record.meldingen, lijst);
     });
     return 1;
 }

@@ -182,8 +182,9 @@ int LeesProfielType(HWND pagina, int control) {
 // ---- production method, class and grade --------------------------------------------------------
 
 void Combo_VulProductieMethode(HWND pagina, int control, int hol) {
+    // Items 1 and 2 of the lists, so that the selection + 1 is the choice.
     Combo_VulUitResTeksten(Item(pagina, control), KRLIB_GetTxtLib(),
-                           hol ? "KRPRF_STAAL_PRODMETHODE_WARM_OF_KOUD" : "KRPRF_STAAL_GEWALST_OF_GELAST", FALSE, 0);
+                           hol ? "KRPRF_STAAL_PRODMETHODE_WARM_OF_KOUD" : "KRPRF_STAAL_GEWALST_OF_GELAST", FALSE, 1);
 }
 
 void Combo_SelecteerProductieMethode(HWND pagina, int control, int hol, int gewalstGelast, int warmKoud) {
@@ -226,6 +227,7 @@ void Combo_SelecteerGetal(HWND pagina, int control, int getal) {
 void Combo_SelecteerStaalsoort(HWND pagina, int control, float fyd) {
     char tekst[32];
     std::snprintf(tekst, sizeof tekst, "%.0lf", static_cast<double>(fyd));
+    // Cleared first, so that a grade without an item shows its own text rather than the old item.
     SendDlgItemMessageA(pagina, control, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SendDlgItemMessageA(pagina, control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(tekst));
     if (ComboKeuze(pagina, control) < 0 && ComboAantal(pagina, control) > 0) SetDlgItemTextA(pagina, control, tekst);

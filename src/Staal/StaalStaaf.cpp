@@ -101,7 +101,7 @@ void StaalStaaf_BepaalSnedeBereik(STR_INVOER_GEG& ig) {
 
 namespace {
 
-// The bending axis of the profile from its name: 0 the strong axis, 1 the weak one.
+// The axis index of the profile from its name (the direction the name gives): 0 strong, 1 weak.
 int AsIndexUitNaam(const char* naam) {
     const int32_t r = KRPRF_BepaalProfielRichtingUitProfielnaam(naam);
     return r == KRPRF_RICHTING_Z || r == KRPRF_RICHTING_Z270 ? 1 : 0;
@@ -181,6 +181,8 @@ int StaalStaaf_VulRekenblok(StaalProfielInvoer* invoer, STR_STAAL* blok, float L
             kip.kip_longest[0][0] = 0.0f;
             for (int p = 1; p <= n - 2; ++p) kip.kip_longest[0][p] = D;
             if (n >= 2) kip.kip_longest[0][n - 1] = L - static_cast<float>(n - 2) * D;
+            // A spacing of 1000 L or more leaves one part: the member (L + D would overrun it).
+            if (n == 1) kip.kip_longest[0][0] = L;
         } else {
             kip.kipsteun_mode[0] = 3;
             kip.kip_longest[0][0] = D;
@@ -398,7 +400,14 @@ void StaalStaaf_VulKipMomenten(STR_STAAL& blok, STR_PROFIEL_GEG* pg, STR_INVOER_
         bool extreemGezet = false;
         for (int p = 0; p < delen; ++p) {
             const float lengte = KRSTL_Kip_Get_Longest(kr, s, p, m);
-            if (lengte < 0.0001f) continue;
+            if (lengte < 0.0001f) {
+                // A part of no length (the leading 0 of a restraint list) hands its moment on, so
+                // that the next part starts from the moment where it starts.
+                if (p + 1 < KIP_MAX_DELEN)
+                    kip.kip_msd_li[s][p + 1] =
+                        gedraaid ? a * xp * xp + b * xp + c : static_cast<float>(momentVeld(xp / 1000.0));
+                continue;
+            }
             xVorig = xp;
             xp += lengte;
             laatste = p;
