@@ -86,8 +86,12 @@ TEST_F(StaalProfielPaginas, ProfielkeuzeLeestDeEisenEnWeigertEenNegatieveWaarde)
     EXPECT_FLOAT_EQ(uit.Wy_nodig, 2.0e5f);
     EXPECT_EQ(uit.profielType, PRF_HEA);
 
-    // Lower limit 0: -1 is refused by the page read and the host's record stays as it was.
+    // Lower limit 0: -1 is refused when the field loses the focus, and by the page read, which
+    // leaves the host's record as it was.
+    win32::ClearRecordedMessageBoxes();
     Typ(IDC_PK_IZ, "-1");
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().caption, "Traagheidsmoment Z");
     STR_STAAL_PROFIELKEUZE ongewijzigd{};
     ongewijzigd.Iz_nodig = 7.0f;
     win32::ClearRecordedMessageBoxes();
