@@ -176,7 +176,7 @@ void StaalBepalingProfielgrootheden_PrintInvoer(CKrgPagina* pagina, const char* 
     krg_SetAttrib(pagina, masker.c_str());
     krg_Printf(pagina, "%s %s %1.2f   %s %1.2f", Tg(24), Tg(25), D(r->gammaG_a), Tg(26), D(r->gammaQ_a));
     krg_Printf(pagina, "%s %s %1.2f   %s %1.2f", Tg(27), Tg(28), D(r->gammaG_b), Tg(29), D(r->gammaQ_b));
-    krg_SetAttrib(pagina, "");
+    krg_SetAttrib(pagina, "");  // cleared, so that the mask does not run on into the next lines
 
     krg_Printf(pagina, "%s", Tg(0));
     Kop(pagina, 32);
@@ -184,7 +184,7 @@ void StaalBepalingProfielgrootheden_PrintInvoer(CKrgPagina* pagina, const char* 
     krg_Formatteer(masker, "%s%s", m2, 2);
     krg_SetAttrib(pagina, masker.c_str());
     krg_Printf(pagina, "%s%s", Tg(8), Tg(34));
-    krg_SetAttrib(pagina, "");
+    krg_SetAttrib(pagina, "");  // cleared, so that the mask does not run on into the next lines
     krg_Printf(pagina, "%s %9.2f %9.2f %9.2f", Tg(9), D(r->lengte[0]), D(r->lengte[1]), D(r->lengte[2]));
     krg_Printf(pagina, "%s %9.2f %9.2f %9.2f", Tg(10), D(r->qPerm[0]), D(r->qPerm[1]), D(r->qPerm[2]));
     krg_Printf(pagina, "%s %9.2f %9.2f %9.2f %7.2f", Tg(11), D(r->qVer[0]), D(r->qVer[1]), D(r->qVer[2]), D(r->psi0));

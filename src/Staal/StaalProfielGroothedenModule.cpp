@@ -265,6 +265,8 @@ void NeemRecordOver(const STR_STAAL_PROFIELGROOTHEDEN& bron) { M().record = bron
 
 }  // namespace
 
+// In place of the loads library's factor query for a beam on two supports, which the stand-in
+// loads library does not offer: the same choice from the module library's default factors.
 void StaalBelastingFactorenLigger(int klasse, double G, double Q, float* gammaG, float* gammaQ) {
     // f1: xi gammaG of (6.10b), f2: gammaG of (6.10a), f4: gammaQ.
     double f1 = 0, f2 = 0, f3 = 0, f4 = 0, psi0 = 1.0;

@@ -75,6 +75,7 @@ void StaalProfielKeuze_Zoek(double Iy_nodig, double Iz_nodig, double Wy_nodig, d
     *nietGevonden = 1;
     double besteA = 1e15;
 
+    // The profile library's list of types (KRPRF_GetProfielTypenLijst is its name for it).
     int32_t nTypen = 0;
     STRUCTPROFIELTYPELIJST* typen = KRPRF_GetProfielTypenLijst(&nTypen);
     if (!typen) return;

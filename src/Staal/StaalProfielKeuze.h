@@ -47,7 +47,8 @@ void StaalProfielKeuze_PrintInvoer(CKrgPagina* pagina, const char* onderdeel, co
 void StaalProfielKeuze_PrintResultaten(CKrgPagina* pagina, HWND page, void* hostData, const STR_STAAL_PROFIELKEUZE* r);
 
 // The record name of a profile type (the database's kind text, "IPE", "HEA"), and back; ""
-// and 0 when the library has none.
+// and 0 when the library has none. Made here from the profile library's kind texts, which
+// offers no record-name query of its own.
 void StaalProfielTypeRecNaam(int16_t profielType, char* naam, int grootte);
 int16_t StaalProfielTypeUitRecNaam(const char* naam);
 
