@@ -91,11 +91,16 @@ private:
     CWnd* venster_;
 };
 
-// The boxes the module showed since the last call, on the error stream.
+// The boxes the module showed since the last call, on the error stream; a box that repeats the
+// one before it (a field checked on leaving it and again by the check) is told once.
 void MeldingenDoorgeven(size_t& gezien) {
+    static std::string vorige;
     const auto& boxen = win32::RecordedMessageBoxes();
-    for (; gezien < boxen.size(); ++gezien)
-        Fout(Formaat(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str()));
+    for (; gezien < boxen.size(); ++gezien) {
+        const std::string m = Formaat(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str());
+        if (m != vorige) Fout(m);
+        vorige = m;
+    }
 }
 
 struct Regel {
@@ -156,6 +161,8 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
                     Fout(Formaat(TXT_NIET_IN_LIJST, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
                     return false;
                 }
+                // Typing into the combo's edit field leaves no item selected.
+                SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
                 SetWindowTextA(control, r.waarde.c_str());
                 melden(CBN_EDITCHANGE);
             } else {

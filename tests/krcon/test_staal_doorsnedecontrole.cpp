@@ -139,6 +139,25 @@ TEST_F(DoorsnedeControleTest, AnUnknownProfileIsRefusedWithStatus75) {
     EXPECT_NE(Boxes().back().text.find("De staaf kon niet worden getoetst."), std::string::npos);
 }
 
+TEST_F(DoorsnedeControleTest, TheProfileButtonTakesTheTypedGradeThroughTheDialog) {
+    // A typed grade of 300 is no item of the list: the dialog's grade table gets "S300", which
+    // comes back as fyd 300 and stays the combo's text; the class is selected again.
+    STR_STAAL_DOORSNEDECONTROLE r = Record("IPE300", 10, 10, 10, 10);
+    r.klasse = 2;
+    HWND pagina = Maak(r);
+    ASSERT_NE(pagina, nullptr);
+    SendDlgItemMessageA(pagina, IDC_DC_STAALSOORT, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SetDlgItemTextA(pagina, IDC_DC_STAALSOORT, "300");
+    SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(IDC_DC_PROFIELKNOP, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(pagina, IDC_DC_PROFIELKNOP)));
+    EXPECT_FLOAT_EQ(StaalDoorsnedeControle_Record().fyd, 300.0f);
+    EXPECT_STREQ(StaalDoorsnedeControle_Record().profielNaam, "IPE300");
+    char tekst[32] = {};
+    GetDlgItemTextA(pagina, IDC_DC_STAALSOORT, tekst, sizeof tekst);
+    EXPECT_STREQ(tekst, "300");
+    EXPECT_EQ(SendDlgItemMessageA(pagina, IDC_DC_KLASSE, CB_GETCURSEL, 0, 0), 1);
+}
+
 TEST_F(DoorsnedeControleTest, UnityChecksOfAnIpe300AgainstTheHandComputation) {
     // IPE 300 (EN 10365): A = 5381 mm2, b = 150, tf = 10.7, tw = 7.1, r = 15, Wpl,y = 628.4e3 mm3.
     // Mc,Rd = Wpl fy / gM0 = 628.4e3 x 235 / 1.0 = 147.67 kNm;
@@ -307,17 +326,19 @@ TEST(DoorsnedeControleHost, TheExampleRunsToAPdfReport) {
     EXPECT_NE(tekst.find("0.287"), std::string::npos) << tekst;  // 100 / 348.4
 }
 
-TEST(DoorsnedeControleHost, TheProductionMethodComboFollowsTheProfile) {
+TEST(DoorsnedeControleHost, TheComboFieldsTakeTheirChoices) {
     struct Geval {
         const char* invoer;
         const char* verwacht;
     };
     // The page hears the name leave the field: a box section gets the hot/cold list, and cold-formed
-    // renames it; an I-section keeps rolled/welded.
+    // renames it; an I-section keeps rolled/welded. A typed grade is the design yield strength:
+    // 100 kNm / (628.4e3 mm3 x 300 N/mm2) = 0.530.
     const Geval gevallen[] = {
         {"profiel = K100/100/5\nproductiemethode = Koudgevormd\nmoment_1 = 10\n", "K100/100/5CF"},
         {"profiel = K100/100/5\nproductiemethode = Koudgevormd\nmoment_1 = 10\n", "Koudgevormd"},
         {"profiel = HEA200\nproductiemethode = Gelast\nmoment_1 = 10\n", "Gelast"},
+        {"staalsoort = 300\nmoment_1 = 100\n", "0.530"},
     };
     const std::string invoer = (std::filesystem::temp_directory_path() / "krcon_dc_methode.txt").string();
     for (const Geval& g : gevallen) {
@@ -340,6 +361,7 @@ TEST(DoorsnedeControleHost, RefusedInputGetsTheModulesMessageAndNoReport) {
         {"belastingfactor = 10.01\n", "Belastingfactor"},
         {"kleur = rood\n", "geen invoerveld"},
         {"klasse = 7\n", "keuzelijst"},
+        {"staalsoort = 0\n", "Kies de juiste staalsoort of een afwijkende rekenwaarde vloeispanning"},
     };
     const auto map = std::filesystem::temp_directory_path();
     for (const Geval& g : gevallen) {
