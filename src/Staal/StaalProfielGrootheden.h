@@ -1,0 +1,116 @@
+// The section properties module: the second moments of area and section moduli a steel profile
+// of a chosen type must have for a beam of one to three spans under permanent, variable and wind
+// line loads at an angle, to meet allowable stresses and deflections, and whether a profile of
+// that type meets them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "kr_export.h"
+#include "plat_win32.h"
+
+class CKrgPagina;
+class KrConHostPart;
+
+#pragma pack(push, 4)
+struct STR_STAAL_PROFIELGROOTHEDEN {
+    int32_t gelezen;                           // 1 after the page was read
+    float toelSpanningY, toelSpanningZ;        // allowable bending stress about y and z [N/mm2] (115, 117)
+    float toelDoorbuigingY, toelDoorbuigingZ;  // allowable final deflection, fraction of the span (116, 118)
+    float toelBijkY, toelBijkZ;                // allowable additional deflection, fraction of the span (120, 134)
+    float hoek;                                // angle of the loads to the z axis [degrees] (121)
+    float eModulus;                            // [N/mm2] (119)
+    float lengte[3];                           // spans [m] (131, 138, 132); 0 or less: no span
+    float qPerm[3];                            // permanent line loads [kN/m] (122, 135, 123)
+    char kern1[4];
+    float qVer[3];                             // variable line loads (125, 136, 126)
+    char kern2[12];
+    float qWind[3];                            // wind line loads (128, 137, 129)
+    char kern3[4];
+    float nodig1[2];                           // result: required Iy, Iz [mm4]
+    float nodig2[2];                           // result: required Wy, Wz [mm3]
+    int32_t status;                            // 0 a profile of the type meets them
+    int32_t velden;                            // the number of spans taken into account
+    char profielType[48];                      // record name of the profile type
+    float gammaG_a, gammaQ_a;                  // first combination (2011, 2012)
+    float gammaG_b, gammaQ_b;                  // second combination (2013, 2014)
+    float psi0;                                // load reduction factor of the variable loads (21115)
+    int32_t betrouwbaarheidsklasse;            // combo 31791 index + 1; 4 factors by hand
+    float psi0Wind, w204;                      // 0 after the page was read
+    char reserve[24];
+};
+#pragma pack(pop)
+static_assert(sizeof(STR_STAAL_PROFIELGROOTHEDEN) == 232);
+static_assert(offsetof(STR_STAAL_PROFIELGROOTHEDEN, eModulus) == 32 && offsetof(STR_STAAL_PROFIELGROOTHEDEN, qPerm) == 48);
+static_assert(offsetof(STR_STAAL_PROFIELGROOTHEDEN, qVer) == 64 && offsetof(STR_STAAL_PROFIELGROOTHEDEN, qWind) == 88);
+static_assert(offsetof(STR_STAAL_PROFIELGROOTHEDEN, nodig1) == 104 && offsetof(STR_STAAL_PROFIELGROOTHEDEN, status) == 120);
+static_assert(offsetof(STR_STAAL_PROFIELGROOTHEDEN, profielType) == 128 &&
+              offsetof(STR_STAAL_PROFIELGROOTHEDEN, gammaG_a) == 176);
+static_assert(offsetof(STR_STAAL_PROFIELGROOTHEDEN, psi0) == 192 && offsetof(STR_STAAL_PROFIELGROOTHEDEN, psi0Wind) == 200);
+static_assert(offsetof(STR_STAAL_PROFIELGROOTHEDEN, reserve) == 208);
+
+// A continuous beam of 1 to 3 spans (lengths mm) on hinged supports with one uniform line load
+// per span (N/mm): the support moments (0 .. n, N.mm, sagging positive), the largest bending
+// moment in magnitude over the beam and the largest deflection in magnitude per span (mm).
+struct LiggerResultaat {
+    double steunMoment[4];
+    double maxMoment;
+    double doorbuiging[3];
+};
+LiggerResultaat StaalLigger_Analyse(int velden, const double* lengte, const double* q, double EI);
+
+// The calculation core: the required pairs, the number of spans, and status 0 when a profile of
+// the record's type meets them, else 28.
+void StaalBepalingProfielgrootheden_Rekenhart(STR_STAAL_PROFIELGROOTHEDEN* r);
+
+void StaalBepalingProfielgrootheden_PrintInvoer(CKrgPagina* pagina, const char* onderdeel,
+                                                const STR_STAAL_PROFIELGROOTHEDEN* r);
+void StaalBepalingProfielgrootheden_PrintResultaten(CKrgPagina* pagina, HWND page, void* hostData,
+                                                    const STR_STAAL_PROFIELGROOTHEDEN* r);
+
+// Controls of the page (template 22213).
+enum : int {
+    STAAL_PG_SJABLOON = 22213,
+    IDC_PG_SPANNING_Y = 115,
+    IDC_PG_DOORBUIGING_Y = 116,
+    IDC_PG_SPANNING_Z = 117,
+    IDC_PG_DOORBUIGING_Z = 118,
+    IDC_PG_EMODULUS = 119,
+    IDC_PG_BIJK_Y = 120,
+    IDC_PG_HOEK = 121,
+    IDC_PG_PERM_1 = 122,
+    IDC_PG_PERM_3 = 123,
+    IDC_PG_VER_1 = 125,
+    IDC_PG_VER_3 = 126,
+    IDC_PG_WIND_1 = 128,
+    IDC_PG_WIND_3 = 129,
+    IDC_PG_LENGTE_1 = 131,
+    IDC_PG_LENGTE_3 = 132,
+    IDC_PG_BIJK_Z = 134,
+    IDC_PG_PERM_2 = 135,
+    IDC_PG_VER_2 = 136,
+    IDC_PG_WIND_2 = 137,
+    IDC_PG_LENGTE_2 = 138,
+    IDC_PG_TYPE = 1316,
+    IDC_PG_GAMMA_G_A = 2011,
+    IDC_PG_GAMMA_Q_A = 2012,
+    IDC_PG_GAMMA_G_B = 2013,
+    IDC_PG_GAMMA_Q_B = 2014,
+    IDC_PG_REDUCTIE = 21115,
+    IDC_PG_KLASSE = 31791,
+};
+
+extern "C" {
+KR_CAPI HWND StaalBepalingProfielgrootheden_CreateDialog(KrConHostPart* deel, void* hostData,
+                                                         STR_STAAL_PROFIELGROOTHEDEN* record, HWND* pagina);
+KR_CAPI int32_t StaalBepalingProfielgrootheden_CheckInputAndGetData(STR_STAAL_PROFIELGROOTHEDEN* record);
+KR_CAPI int32_t StaalBepalingProfielgrootheden_CalculateAndOutput(CKrgPagina* uitvoer, void* hostData,
+                                                                  const char* titel,
+                                                                  STR_STAAL_PROFIELGROOTHEDEN* record);
+}
+// The module's static record copy (tests).
+STR_STAAL_PROFIELGROOTHEDEN& StaalBepalingProfielgrootheden_Record();
+// The two factor pairs of a beam on two supports for the reliability class: the pair of the
+// combination that governs permanent load G and variable load Q.
+void StaalBelastingFactorenLigger(int klasse, double G, double Q, float* gammaG, float* gammaQ);

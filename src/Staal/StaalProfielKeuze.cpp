@@ -1,0 +1,138 @@
+#include "StaalProfielKeuze.h"
+
+#include <cstring>
+
+#include "KrConFiguren.h"
+#include "KrConMeldingen.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_krprf.h"
+
+namespace {
+
+constexpr int kTeksten = 16013;
+constexpr int kTitelSleutel = 15015;
+
+void KopieerNaam(char* doel, int grootte, const char* bron, int max) {
+    if (!doel || grootte <= 0) return;
+    size_t n = bron ? strnlen(bron, static_cast<size_t>(max)) : 0;
+    if (n > static_cast<size_t>(grootte - 1)) n = static_cast<size_t>(grootte - 1);
+    if (n) std::memcpy(doel, bron, n);
+    doel[n] = '\0';
+}
+
+const char* T(int n) { return StaalModuleTekst(kTeksten, n); }  // texts of the report
+
+}  // namespace
+
+void StaalModule_Reserveer(CKrgPagina* pagina, int regels) {
+    const int32_t keep[2] = {regels, 0};
+    krg_PrintVrij(pagina, keep, 1, 0.0f, nullptr, nullptr, 0);
+}
+
+void StaalModule_PrintTitel(CKrgPagina* pagina, const char* onderdeel, int sleutel, const char* tekst1) {
+    if (onderdeel) {
+        krg_SetTabelGeg1(pagina, onderdeel, sleutel);
+        krg_PrintSkipLine(pagina, 1);
+        krg_Sel_font(pagina, 3);
+        krg_Printf(pagina, "%s", onderdeel);
+        krg_PrintUnderLine(pagina);
+        krg_Sel_font(pagina, 2);
+    } else {
+        krg_SetTabelGeg1(pagina, "Invoer", sleutel);
+        krg_Sel_font(pagina, 2);
+        krg_PrintSkipLine(pagina, 1);
+        krg_Printf(pagina, "%s", tekst1);
+        krg_PrintSkipLine(pagina, 1);
+    }
+}
+
+const char* StaalModuleTekst(int groep, int n) {
+    const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), groep, n);
+    return t ? t : "";
+}
+
+void StaalProfielTypeRecNaam(int16_t profielType, char* naam, int grootte) {
+    if (!naam || grootte <= 0) return;
+    naam[0] = '\0';
+    if (profielType <= 0) return;
+    const CString prefix = KRPRF_BepaalProfielNaamUitType(profielType);
+    KopieerNaam(naam, grootte, static_cast<const char*>(prefix), grootte);
+    // The database's kind text where it differs from the name prefix ("Koker", "Hoekstaal").
+    if (KRPRF_GetProfielTypeFromProfTypeNaam(naam) != profielType) KRPRF_VertaalProfielTypeNaam(profielType, naam, grootte);
+}
+
+int16_t StaalProfielTypeUitRecNaam(const char* naam) {
+    if (!naam || !*naam) return 0;
+    const int16_t t = KRPRF_GetProfielTypeFromProfTypeNaam(naam);
+    return t != 0 ? t : KRPRF_BepaalProfielTypeUitNaam(naam);
+}
+
+void StaalProfielKeuze_Zoek(double Iy_nodig, double Iz_nodig, double Wy_nodig, double Wz_nodig, int16_t profielType,
+                            char* naam, float* Iy, float* Iz, float* Wy, float* Wz, int32_t* nietGevonden) {
+    naam[0] = '\0';
+    *Iy = *Iz = *Wy = *Wz = 0.0f;
+    *nietGevonden = 1;
+    double besteA = 1e15;
+
+    // The profile library's list of types (KRPRF_GetProfielTypenLijst is its name for it).
+    int32_t nTypen = 0;
+    STRUCTPROFIELTYPELIJST* typen = KRPRF_GetProfielTypenLijst(&nTypen);
+    if (!typen) return;
+    bool bekend = false;
+    for (int32_t i = 0; i < nTypen; ++i)
+        if (typen[i].m_e2Type == profielType) bekend = true;
+    KRPRF_FreeData(typen);
+    if (!bekend) return;
+
+    // The profile library lists the profiles of a type by its number, in database order.
+    int32_t n = 0;
+    STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijst(profielType, KRPRF_DBS_BEIDE, &n);
+    if (!lijst) return;
+    for (int32_t i = 0; i < n; ++i) {
+        STR_PROFIELWAARDEN w{};
+        if (KRPRF_GetProfWaarden(lijst[i].m_szNaam, &w, nullptr, KRPRF_DBS_BEIDE, 0, 1) != 0) continue;
+        KRPRF_ProfDim(&w, KRPRF_DIM_MM);
+        if (Iy_nodig <= w.Iy && Iz_nodig <= w.Iz && Wy_nodig <= w.Wy && Wz_nodig <= w.Wz && w.a < besteA) {
+            KopieerNaam(naam, 25, lijst[i].m_szNaam, 24);
+            *Iy = w.Iy;
+            *Iz = w.Iz;
+            *Wy = w.Wy;
+            *Wz = w.Wz;
+            besteA = w.a;
+            *nietGevonden = 0;
+        }
+    }
+    KRPRF_FreeData(lijst);
+}
+
+void StaalProfielKeuze_Bereken(STR_STAAL_PROFIELKEUZE* r) {
+    int32_t niet = 1;
+    StaalProfielKeuze_Zoek(r->Iy_nodig, r->Iz_nodig, r->Wy_nodig, r->Wz_nodig, r->profielType, r->profiel, &r->Iy,
+                           &r->Iz, &r->Wy, &r->Wz, &niet);
+    r->status = niet ? STAAL_PROFIELKEUZE_GEEN : 0;
+}
+
+void StaalProfielKeuze_PrintInvoer(CKrgPagina* pagina, const char* onderdeel, const STR_STAAL_PROFIELKEUZE* r) {
+    StaalModule_Reserveer(pagina, 6);
+    StaalModule_PrintTitel(pagina, onderdeel, kTitelSleutel, T(1));
+    krg_Printf(pagina, "%s", T(2));
+    krg_Printf(pagina, "%s %7.2e %7.2e", T(3), static_cast<double>(r->Iy_nodig), static_cast<double>(r->Iz_nodig));
+    krg_Printf(pagina, "%s %7.2e %7.2e", T(4), static_cast<double>(r->Wy_nodig), static_cast<double>(r->Wz_nodig));
+    char type[48];
+    StaalProfielTypeRecNaam(r->profielType, type, sizeof type);
+    krg_Printf(pagina, "%s %s", T(5), type);
+}
+
+void StaalProfielKeuze_PrintResultaten(CKrgPagina* pagina, HWND page, void* hostData, const STR_STAAL_PROFIELKEUZE* r) {
+    StaalModule_Reserveer(pagina, 8);
+    krg_PrintSkipLine(pagina, 1);
+    krg_Printf(pagina, "%s", T(6));
+    krg_PrintSkipLine(pagina, 1);
+    krg_Printf(pagina, "%s%s", T(7), r->profiel);
+    krg_Printf(pagina, "%s", T(2));
+    krg_Printf(pagina, "%s %7.2e %7.2e", T(3), static_cast<double>(r->Iy), static_cast<double>(r->Iz));
+    krg_Printf(pagina, "%s %7.2e %7.2e", T(4), static_cast<double>(r->Wy), static_cast<double>(r->Wz));
+    const KrGlobalArray lijst = StaalMeldingLijst_Lees(r->meldingen);
+    ToonEnPrintMeldingen(page, hostData, pagina, KRKON_LIJST_MODULE, r->status, &lijst);
+}
