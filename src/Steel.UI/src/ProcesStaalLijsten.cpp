@@ -35,7 +35,8 @@ KrGlobalArray* NieuweTabel() {
 // Table allocation of one kind: the record made when missing, its limit the count, room for it.
 template <class T>
 int AllocTabel(KrGlobalArray** tabel, int n) {
-    if (*tabel) return 1;
+    // A table emptied by ProcesStaal_VrijLijsten gets its room again.
+    if (*tabel) return (*tabel)->capacity > 0 ? 1 : ProcesStaal_TabelRuimte(*tabel, n, static_cast<int>(sizeof(T)));
     KrGlobalArray* t = NieuweTabel();
     if (!t) return 0;
     *tabel = t;
