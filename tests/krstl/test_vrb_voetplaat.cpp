@@ -220,10 +220,10 @@ TEST_F(VoetplaatTest, RectangularTubeColumnUnderNormalForceAndMoment) {
     STR_VERBINDING* vrb = Voet(true);
     ASSERT_NE(vrb, nullptr);
     vrb->inv.btp[0][0].Hoh = 300;
-    // The fit check has no room rule for bolts beside a rectangular hollow member in a plate yet (it
-    // reports a room of 0.001 and blocks); the base plate is checked here without it.
-    KRVRB_RekenFuncties().PassingsControle = nullptr;
+    // With the fit check: the anchors stand 300 / 2 - 200 / 2 - sqrt 2 a_w from the toe of the
+    // tube's weld, room enough for their nuts.
     KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    EXPECT_LT(Melding(vrb, 101), 0);
     ASSERT_EQ(Blokkerend(vrb), 0);
     const STR_RES_VOETPLAAT& r = vrb->rvt;
     EXPECT_NEAR(r.kb, 3.0f, 1e-5f);
@@ -235,6 +235,12 @@ TEST_F(VoetplaatTest, RectangularTubeColumnUnderNormalForceAndMoment) {
     EXPECT_GE(Melding(vrb, 173) >= 0 ? 1 : Melding(vrb, 174) >= 0 ? 1 : 0, 1);
     // The tube's corner radius is the user's again after the calculation.
     EXPECT_EQ(vrb->inv.pg[1].r, 15.0f);
+    // Anchors 210 apart stand 210 / 2 - 200 / 2 = 5 mm from the tube wall, inside its weld: refused.
+    STR_VERBINDING* dicht = Voet(true);
+    ASSERT_NE(dicht, nullptr);
+    dicht->inv.btp[0][0].Hoh = 210;
+    KRVRB_BerekeningVerbinding(dicht, nullptr, 0, 0);
+    EXPECT_GE(Melding(dicht, 101), 0);
 }
 
 // A design moment beyond the resistance: message 182 with the resistance as its maximum.

@@ -169,6 +169,9 @@ KR_CAPI void KRVRB_PassingsControle(STR_VERBINDING* vrb, int32_t a) {
                     if (l == 0) {
                         if (IVormig(tk)) lijf = g / 2 - web.t / 2 - web.r;
                         else if (tk == 12 && p == 1) lijf = g / 2 - ProfAfm_B(vrb, k) / 2 - web.r;
+                        // Beside a rectangular hollow member welded to the plate: the room to the toe
+                        // of its fillet weld (as the inner zone above counts it).
+                        else if (tk == 12) lijf = g / 2 - ProfAfm_B(vrb, k) / 2 - WORTEL2 * aw;
                         else Assert("Unknown section type");
                     } else if (m == 5) {
                         lijf = btp.AfstandTotHoek - hk.pg.tw - hk.pg.r;
