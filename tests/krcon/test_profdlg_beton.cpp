@@ -12,7 +12,9 @@
 #include "ProfDlg.h"
 #include "ProfDlgBeton.h"
 #include "VarDlg.h"
+#include "VarDlgWaarden.h"
 #include "krdialog.h"
+#include "plat_krlib.h"
 #include "profdlg_test.h"
 
 namespace {
@@ -88,6 +90,14 @@ protected:
         l.records[0].DruklaagMatNr = 1;
         l.records[0].StafTypeTrekDruk = 3;
         l.records[1].ReferentieIndex = 0;
+    }
+    // The lists in the dialog's state, without a window.
+    static KrGlobalArray* InToestand(Lijst<MateriaalKeuzeRecord>& m, Lijst<ProfielKeuzeRecord>& l, int count) {
+        KrGlobalArray* a = l.Koppel(0);
+        a->count = count;
+        ProfDlg_Toestand().materialen = m.Koppel();
+        ProfDlg_Toestand().profielen = a;
+        return a;
     }
 };
 
@@ -201,10 +211,7 @@ TEST_F(ProfDlgBeton, ListGrowsToIndexPlusFiveAndIsIgnoredWithoutTheConcreteBits)
     Lijst<ProfielKeuzeRecord> l;
     Lijsten(m, l);
     l.records[2] = l.records[1];
-    KrGlobalArray* a = l.Koppel(0);
-    a->count = 3;
-    ProfDlg_Toestand().materialen = m.Koppel();
-    ProfDlg_Toestand().profielen = a;
+    KrGlobalArray* a = InToestand(m, l, 3);
     Partners p(2);
     p.Zet(0, 1, 0.25, 0, 0, 1, 5);
     p.Zet(1, 1, 0.35, 0, 0, 0, 0);
@@ -227,6 +234,76 @@ TEST_F(ProfDlgBeton, ListGrowsToIndexPlusFiveAndIsIgnoredWithoutTheConcreteBits)
     EXPECT_EQ(p.array.count, 2);
     EXPECT_DOUBLE_EQ(p[1].WerkHoogte, 0.35);
     EXPECT_EQ(p[1].Lijst68.count, 0);
+}
+
+TEST_F(ProfDlgBeton, ChangeTestAndSpecialMaterialMark) {
+    Lijst<MateriaalKeuzeRecord> m;
+    Lijst<ProfielKeuzeRecord> l;
+    Lijsten(m, l);
+    m.records.push_back(Materiaal("Speciaal", 8));
+    InToestand(m, l, 2);
+    Partners p(2);
+    p.Zet(0, 0, 0.0, 0, 0, 0, 0);
+    p.Zet(1, 0, 0.0, 0, 0, 0, 0);
+    ProfDlg_Dialoog().partners = &p.array;
+    // The switches count as a change with option 0x01 only.
+    for (int opties : {0x01, 0x20}) {
+        ProfDlg_Toestand().opties = opties;
+        ASSERT_EQ(ProfDlg_SelecteerProfiel(nullptr, 0, 0, 0, 0), 1);
+        EXPECT_EQ(ProfDlg_IsGewijzigd(), 0);
+        ProfDlg_WerkBeton().Schakelaars[1] = 1;
+        EXPECT_EQ(ProfDlg_IsGewijzigd(), opties == 0x01 ? 1 : 0) << opties;
+    }
+    // Committing an entry of a material of kind 8 marks its record; kind 2 does not.
+    ProfDlg_Toestand().werk.MatNr = 2;
+    ProfDlg_BewaarWerkProfiel(nullptr);
+    EXPECT_EQ(p[0].BijzonderMateriaal, 1);
+    EXPECT_EQ(p[0].Schakelaars[1], 1);
+    EXPECT_EQ(p[1].BijzonderMateriaal, 0);
+    ProfDlg_Dialoog().partners = nullptr;
+    ProfDlg_Toestand().profielen = ProfDlg_Toestand().materialen = nullptr;
+}
+
+TEST_F(ProfDlgBeton, FailingConcreteLibraryShowsNothing) {
+    Lijst<MateriaalKeuzeRecord> m;
+    Lijst<ProfielKeuzeRecord> l;
+    Lijsten(m, l);
+    KrGlobalArray* a = l.Koppel(0);
+    a->count = 2;
+    Partners p(2);
+    p.Zet(0, 0, 0.0, 0, 0, 0, 0);
+    // Code variant 0 is none the concrete library starts with: no window is made (a window
+    // would run the scripted close), the range messages are on again.
+    KRLIB_SetNormBeton(0);
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 0x01, 1, 0, m.Koppel(), a, &p.array, nullptr, nullptr, 0, 0), 0);
+    KRLIB_SetNormBeton(2);
+    EXPECT_EQ(ProfDlg_Dialoog().venster, nullptr);
+    EXPECT_TRUE(ProfDlg_Dialoog().items.empty());  // the tree was not built
+    EXPECT_TRUE(VarDlg_GetRangeMessages());
+    EXPECT_EQ(ProfDlg_WerkBeton().Lijst68.count, 0);
+}
+
+TEST_F(ProfDlgBeton, InsertIntoAFullOwnedListGrowsIt) {
+    // A list that owns its block, full at two entries: inserting grows it (2 + 5 records).
+    KrGlobalArray lijst{};
+    lijst.recordSize = sizeof(ProfielKeuzeRecord);
+    lijst.limit = 10;
+    ASSERT_EQ(KrGlobalArray_Resize(&lijst, 2, 0), 0);
+    auto* e = static_cast<ProfielKeuzeRecord*>(lijst.data);
+    e[0] = Profiel(4, "IPE200");
+    e[1] = Profiel(4, "IPE300");
+    e[1].ReferentieIndex = 1;
+    lijst.count = 2;
+    ProfDlg_Toestand().profielen = &lijst;
+    ProfDlg_SelecteerProfiel(nullptr, 1, 0, 0, 0);
+    ASSERT_EQ(ProfDlg_VoegProfielIn(nullptr, 1), 1);
+    EXPECT_EQ(lijst.capacity, 7);
+    ASSERT_EQ(lijst.count, 3);
+    e = static_cast<ProfielKeuzeRecord*>(lijst.data);
+    EXPECT_STREQ(e[0].Naam, "IPE200");
+    EXPECT_STREQ(e[2].Naam, "IPE300");
+    ProfDlg_Toestand().profielen = nullptr;
+    KrGlobalArray_Free(&lijst);
 }
 
 }  // namespace

@@ -258,6 +258,7 @@ int ProfDlg_SelecteerProfiel(HWND dialog, int a, int eerstBewaren, int bijwerken
                               (oudMasker & ProfDlg_ToegestaneMateriaalSoorten(&w, t.materialen)) == 0;
     d.prodMethode = methode;
     if ((t.opties & PROFDLG_BETON_BITS) && d.partners) {
+        // KrGlobalArray_Resize answers 0 when the list has grown.
         if (a >= d.partners->capacity && KrGlobalArray_Resize(d.partners, a + 5, 0) != 0) return 0;
         d.partners->current = a;
         // The working copy takes the entry's record (a new entry keeps the copy it has).
