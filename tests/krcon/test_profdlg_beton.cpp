@@ -177,7 +177,15 @@ TEST_F(ProfDlgBeton, HeightEditSetsTheDefaultOfTheWorkingRecord) {
     p.Zet(1, 0, 0.0, 0, 0, 0, 0);
     ScriptModalLoop({
         ActSetText(IDC_PROFDLG_HOOGTE, "600"),
-        ActFocus(IDC_PROFDLG_BREEDTE),
+        ActFocus(IDC_PROFDLG_NUMMER),
+        ActCall([&](HWND) {
+            ASSERT_NEAR(V(ProfDlg_Toestand().werk.Hoogte), 0.6, 1e-9);
+            EXPECT_NEAR(ProfDlg_WerkBeton().WerkHoogte, 0.18, 1e-12);  // 0.3 x 0.6 m
+            ProfDlg_WerkBeton().WerkHoogte = 0.0;
+        }),
+        // A typed name that loses the focus sets the default again.
+        ActSetText(IDC_PROFDLG_NAAM, "B*H 300.0*600.0"),
+        ActFocus(IDC_PROFDLG_NUMMER),
         ActCall([&](HWND) {
             ASSERT_NEAR(V(ProfDlg_Toestand().werk.Hoogte), 0.6, 1e-9);
             EXPECT_NEAR(ProfDlg_WerkBeton().WerkHoogte, 0.18, 1e-12);  // 0.3 x 0.6 m
