@@ -329,7 +329,7 @@ int ShowProfileDialog(HWND parent, int initialPage, int options, int pakketFamil
     t.materialen = materials;
     t.profielen = profiles;
     d.partners = companions && ProfDlg_IsBetonModus() ? companions : nullptr;
-    ProfDlg_BetonWerkVrij();
+    ProfDlg_BetonWerkVrij();  // the work lists start empty; lists still held are freed, not dropped
     d.materiaalExtra = materialExtra;
     if (searchFilter) KRPRF_CopyZoekFilter(&d.filter, searchFilter);
     if (profiles) {
