@@ -10,6 +10,7 @@
 #include "EditClass.h"
 #include "KrConRekModel.h"
 #include "ProfDlg.h"
+#include "ProfDlgBeton.h"
 #include "ProfDlgControle.h"
 #include "ProfDlgGrootheden.h"
 #include "ProfDlgRegels.h"
@@ -286,7 +287,7 @@ void ProfDlg_PasBronToe(HWND dialog, int index, int shift) {
         }
         ProfDlg_BewaarWerkProfiel(dialog);
         if (!ProfDlg_VerlaatControle(dialog)) return;
-        if (l->count >= l->capacity && !KrGlobalArray_Resize(l, l->count + 5, 0)) return;
+        if (l->count >= l->capacity && KrGlobalArray_Resize(l, l->count + 5, 0) != 0) return;
         ProfDlg_SelecteerProfiel(dialog, l->count, 0, 1, 1);
     }
     ProfielKeuzeRecord& w = t.werk;
@@ -736,7 +737,10 @@ int ProfDlg_Pagina1Commando(HWND page, int id, HWND control, int code) {
                 GetWindowTextA(control, t.werk.Naam, sizeof t.werk.Naam);
             } else if (code == EN_KILLFOCUS && d.naamGetypt) {
                 ProfDlg_NaamIngetypt(page);
-                if (!d.vernieuwen) ProfDlg_Uitklappen(page, 1);
+                if (!d.vernieuwen) {
+                    ProfDlg_ZetBetonStandaard();
+                    ProfDlg_Uitklappen(page, 1);
+                }
             }
             break;
         default:

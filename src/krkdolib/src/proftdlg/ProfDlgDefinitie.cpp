@@ -7,11 +7,13 @@
 #include "KrConAntwoorden.h"
 #include "KrConRekModel.h"
 #include "ProfDlg.h"
+#include "ProfDlgBeton.h"
 #include "ProfDlgToestand.h"
 #include "ProfDlgVensters.h"
 #include "QnWinServices.h"
 #include "VarDlg.h"
 #include "VarDlgWaarden.h"
+#include "plat_krbet_hulp.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -288,6 +290,19 @@ int ProfDlg_BeeldIndex(int groep, int soort, int vormType) {
     }
 }
 
+namespace {
+
+// The enable states that view-only mode changed are given back.
+void HerstelEnable() {
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    if (!d.enableBewaard) return;
+    QnVarBinding* bind = ProfDlg_Bindingen();
+    for (int i = 0; i < kProfDlgBindingen; ++i) bind[i].enable = d.bewaardeEnable[i];
+    d.enableBewaard = 0;
+}
+
+}  // namespace
+
 int ShowProfileDialog(HWND parent, int initialPage, int options, int pakketFamilie, int modeless,
                       KrGlobalArray* materials, KrGlobalArray* profiles, KrGlobalArray* companions,
                       KrGlobalArray* materialExtra, STR_PRFDBS_ZOEKFILTER* searchFilter, int page1HelpId,
@@ -314,6 +329,7 @@ int ShowProfileDialog(HWND parent, int initialPage, int options, int pakketFamil
     t.materialen = materials;
     t.profielen = profiles;
     d.partners = companions && ProfDlg_IsBetonModus() ? companions : nullptr;
+    ProfDlg_BetonWerkVrij();  // the work lists start empty; lists still held are freed, not dropped
     d.materiaalExtra = materialExtra;
     if (searchFilter) KRPRF_CopyZoekFilter(&d.filter, searchFilter);
     if (profiles) {
@@ -334,6 +350,18 @@ int ShowProfileDialog(HWND parent, int initialPage, int options, int pakketFamil
     VarDlg_SetRangeMessages(false);
     gTab.initialPage = initialPage;
     QnVarTabDef* def = ProfDlg_TabDef();
+    if (d.partners) {
+        auto* info = static_cast<STR_BETON_DLL_INFO*>(KRLIB_GetNormFnPointer(2));
+        if (!Init_Beton_Dlls(parent, KrCon_NormBeton(), info)) {
+            // Nothing is shown; the library's switches and enable states are given back as the
+            // closing of a shown dialog would (they would stay changed otherwise).
+            VarDlg_SetRangeMessages(true);
+            HerstelEnable();
+            ProfDlg_BetonWerkVrij();
+            return 0;
+        }
+        if (profiles) ProfDlg_SelecteerProfiel(nullptr, profiles->current, 0, 0, 0);
+    }
     ProfDlg_Bouwboom();
     def->modeless = modeless ? modeless : 0;
     CProfielenDlg* dlg = new CProfielenDlg(def, parent ? CWnd::FromHandle(parent) : nullptr);
@@ -355,13 +383,11 @@ int ShowProfileDialog(HWND parent, int initialPage, int options, int pakketFamil
 void ProfDlg_OpDestroy(HWND host) {
     ProfDlgToestand& t = ProfDlg_Toestand();
     ProfDlgDialoog& d = ProfDlg_Dialoog();
+    ProfDlg_BetonSluit();
     VarDlg_SetRangeMessages(true);
     if (HWND page = VarDlg_GetShownPage(host)) AppDataProp_Remove(page);
-    if (d.enableBewaard) {
-        QnVarBinding* bind = ProfDlg_Bindingen();
-        for (int i = 0; i < kProfDlgBindingen; ++i) bind[i].enable = d.bewaardeEnable[i];
-        d.enableBewaard = 0;
-    }
+    HerstelEnable();
+    ProfDlg_BetonWerkVrij();
     d.venster = nullptr;
     if (d.modeless == host) d.modeless = nullptr;
     t.detailPagina = nullptr;

@@ -10,6 +10,7 @@
 #include "GestapeldProfiel.h"
 #include "KrConRekModel.h"
 #include "ProfDlg.h"
+#include "ProfDlgBeton.h"
 #include "ProfDlgControle.h"
 #include "ProfDlgGrootheden.h"
 #include "ProfDlgRegels.h"
@@ -102,6 +103,10 @@ bool HeeftBoom(HWND dialog) {
 
 }  // namespace
 
+void ProfDlg_NeemReferentieVelden(ProfielKeuzeRecord* doel, const ProfielKeuzeRecord* bron) {
+    NeemReferentieVelden(doel, bron);
+}
+
 ProfDlgDialoog& ProfDlg_Dialoog() { return gDialoog; }
 
 void ProfDlg_DialoogReset() {
@@ -118,6 +123,7 @@ void ProfDlg_DialoogReset() {
     std::memset(gDialoog.extra, 0, sizeof gDialoog.extra);
     std::memset(gDialoog.bewaardeExtra, 0, sizeof gDialoog.bewaardeExtra);
     gDialoog.partners = gDialoog.materiaalExtra = nullptr;
+    ProfDlg_BetonWerkVrij();
     gDialoog.filter = STR_PRFDBS_ZOEKFILTER{};
     gDialoog.getoondNummer = 0;
     gDialoog.bijschrift[0] = 0;
@@ -198,7 +204,7 @@ int ProfDlg_IsGewijzigd() {
     QN_TrimRight(t.werk.Naam);
     if (!ProfRec_IsGelijk(&d.bewaard, &t.werk)) return 1;
     if ((t.opties & 0x10) && std::memcmp(d.bewaardeExtra, d.extra, sizeof d.extra) != 0) return 1;
-    return 0;
+    return ProfDlg_BetonGewijzigd();
 }
 
 int ProfDlg_SelecteerProfiel(HWND dialog, int a, int eerstBewaren, int bijwerken, int boomItem) {
@@ -252,12 +258,15 @@ int ProfDlg_SelecteerProfiel(HWND dialog, int a, int eerstBewaren, int bijwerken
                               (oudMasker & ProfDlg_ToegestaneMateriaalSoorten(&w, t.materialen)) == 0;
     d.prodMethode = methode;
     if ((t.opties & PROFDLG_BETON_BITS) && d.partners) {
-        if (a >= d.partners->capacity && !KrGlobalArray_Resize(d.partners, a + 5, 0)) return 0;
+        // KrGlobalArray_Resize answers 0 when the list has grown.
+        if (a >= d.partners->capacity && KrGlobalArray_Resize(d.partners, a + 5, 0) != 0) return 0;
         d.partners->current = a;
+        // The working copy takes the entry's record (a new entry keeps the copy it has).
+        ProfDlg_BetonLaad(a);
     }
     if ((t.opties & 0x10) && d.materiaalExtra) {
         const int m = w.MatNr < 1 ? 0 : w.MatNr - 1;
-        if (m >= d.materiaalExtra->capacity && !KrGlobalArray_Resize(d.materiaalExtra, m + 5, 0)) return 0;
+        if (m >= d.materiaalExtra->capacity && KrGlobalArray_Resize(d.materiaalExtra, m + 5, 0) != 0) return 0;
         if (m < d.materiaalExtra->count)
             std::memcpy(d.extra, static_cast<uint8_t*>(d.materiaalExtra->data) + m * 90, sizeof d.extra);
     }
@@ -294,6 +303,7 @@ void ProfDlg_BewaarWerkProfiel(HWND dialog) {
     if (huidig >= lijst->capacity) return;  // no slot for the entry: the list keeps what it has
     const bool beton = ProfRec_IsBetonElement(&w, t.materialen);
     if (!Familie1of23() || !beton) w.ReferentieIndex = huidig;
+    ProfDlg_MarkeerBijzonderMateriaal(ProfDlg_MateriaalSoort(&w, t.materialen));
     // An empty material combo reads back as -1: the entry keeps the number it had.
     if (w.MatNr < 0) w.MatNr = d.bewaard.MatNr >= 0 ? d.bewaard.MatNr : 0;
     w.hmAuto = d.eigenHm ? 0 : 1;
@@ -335,6 +345,7 @@ void ProfDlg_BewaarWerkProfiel(HWND dialog) {
         std::memcpy(doel, &w, sizeof w);
     }
     lijst->count = std::max(lijst->count, huidig + 1);
+    ProfDlg_BetonBewaar();
     BewaarToestand();
 }
 
@@ -375,8 +386,9 @@ int ProfDlg_VoegProfielIn(HWND dialog, int a) {
         MessageResText(dialog, KRLIB_GetTxtLib(), "PROFTDLG_MAXDIM", MB_OK | MB_ICONEXCLAMATION, lijst->limit);
         return 0;
     }
-    if (lijst->count >= lijst->capacity && !KrGlobalArray_Resize(lijst, lijst->count + 5, 0)) return 0;
+    if (lijst->count >= lijst->capacity && KrGlobalArray_Resize(lijst, lijst->count + 5, 0) != 0) return 0;
     a = std::clamp(a, 0, static_cast<int>(lijst->count));
+    if (!ProfDlg_BetonVoegIn(a, lijst->count)) return 0;
     auto* e = static_cast<ProfielKeuzeRecord*>(lijst->data);
     if (a < lijst->count) {
         std::memmove(e + a + 1, e + a, static_cast<size_t>(lijst->count - a) * sizeof *e);
@@ -402,6 +414,7 @@ void ProfDlg_VerwijderProfiel(HWND dialog, int a) {
     if (!lijst || a < 0 || a >= lijst->count) return;
     if (!ProfDlg_ReferentieCheck(dialog, a)) return;
     auto* e = static_cast<ProfielKeuzeRecord*>(lijst->data);
+    ProfDlg_BetonVerwijder(a);
     VrijDelen(&e[a]);
     std::memmove(e + a, e + a + 1, static_cast<size_t>(lijst->count - a - 1) * sizeof *e);
     lijst->count -= 1;

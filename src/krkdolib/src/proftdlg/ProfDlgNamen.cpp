@@ -10,6 +10,7 @@
 #include "EditClass.h"
 #include "KrConRekModel.h"
 #include "ProfDlg.h"
+#include "ProfDlgBeton.h"
 #include "ProfDlgControle.h"
 #include "ProfDlgGrootheden.h"
 #include "ProfDlgRegels.h"
@@ -221,6 +222,7 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                         DruklaagStap(page, dialog);
                     }
                 }
+                ProfDlg_ZetBetonStandaard();
                 ProfDlg_BewaarWerkProfiel(dialog);
                 WisGewijzigd(control);
             }
