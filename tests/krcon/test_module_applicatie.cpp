@@ -14,6 +14,7 @@
 #include "QnLibServices.h"
 #include "CombinatieLijst.h"
 #include "krtest.h"
+#include "plat_krprf.h"
 #include "plat_win32.h"
 
 namespace {
@@ -76,6 +77,7 @@ TEST_F(ApplicatieTest, ExitLetsGoOfTheHostsObjectsAndUnloadSignsOff) {
     EXPECT_TRUE(Aanmeldingen().empty());  // signing off writes nothing
     DebugPrint_SetSwitch(0);
     KrConApp_ResetVoorTests();
+    krprf::ResetForTests();  // the exit closed the profile database: the tests after it open it again
 }
 
 TEST_F(ApplicatieTest, ThemeGoesToTheApplicationObject) {

@@ -328,9 +328,11 @@ TEST_F(ProfDlgDialog, ScriptedSessionChoosesTypesInsertsDeletesAndApplies) {
 
 class ProfDlgFiguurTest : public profdlgtest::Test {
 protected:
+    // In the test process's own temporary folder, not in the folder it runs from.
     static std::string Pad(const char* naam) {
-        std::filesystem::create_directories("profdlg_figuren");
-        return std::string("profdlg_figuren/") + naam;
+        const std::filesystem::path map = std::filesystem::temp_directory_path() / "profdlg_figuren";
+        std::filesystem::create_directories(map);
+        return (map / naam).string();
     }
     static int Tel(const CKrgPagina& p, KrgPaginaActie::Soort s) {
         int n = 0;
