@@ -424,10 +424,10 @@ int StaalWillekeurigeStaaf_TekenKrachten(CKrgPagina* p, STR_REK_MODEL* model, co
         krg_SelectOldPen(p);
         krg_Init_Ass(p, 0.0f, 0.0f, 0.0f);
     }
-    // The value at its point of the force line, inside the diagram: the platform's placement
-    // codes (units horizontal 0 left, 1 centre, 2 right; tens vertical 2 top, 3 bottom) in place
-    // of the kinds' own codes (-3, 9, -2, 10, -1, 11).
-    const int plaatsing[6] = {20, 30, 21, 31, 22, 32};
+    // The value at its point of the force line, outside the diagram beside the line: the platform's
+    // placement codes (units horizontal 0 left, 1 centre, 2 right; tens vertical 2 text below the
+    // point, 3 text above it) in place of the kinds' own codes (-3, 9, -2, 10, -1, 11).
+    const int plaatsing[6] = {30, 20, 31, 21, 32, 22};
     const int nGroepen = Rek_GroupCount(model);
     for (int s = 0; s < nStaven && s < nGroepen; ++s) {
         const double lengte = model->staven[s].lengte;

@@ -112,6 +112,53 @@ TEST_F(HostModuleTest, TheIpe400BeamColumnReportCarriesTheHandComputedResistance
     EXPECT_NEAR(Getal(t, R"(M_y,Ed = ([0-9.]+) kNm)"), 180.0, 0.1);
 }
 
+// IPE 300 S235, 7.2 m, purlins on the top flange every 2.4 m, downward loads on the top flange
+// (1.0 h): combination 1 (6.10a) q = 1.35 x 6 + 1.5 x 0.5 x 9 = 14.85 kN/m, F = 1.5 x 0.5 x 15 =
+// 11.25 kN at 2.4 m. R_A = 14.85 x 3.6 + 11.25 x 4.8 / 7.2 = 60.96 kN, R_B = 57.21 kN;
+//   M(2.4) = 60.96 x 2.4 - 14.85 x 2.4^2 / 2 = 103.53 kNm, M(4.8) = 57.21 x 2.4 - 42.77 = 94.53 kNm,
+//   M_max = 110.2 kNm at 3.347 m, in the middle part: it governs, l_kip = 2.4 m (not 7.2 m);
+//   beta = 94.53 / 103.53 = 0.913; the part carries the equivalent uniform load of the moment
+//   line, q = 8 x 110.2 / 7.2^2 = 17.0 kN/m, so B* = 8 M / (8 M + q l^2) with the larger end
+//   moment: 828.2 / (828.2 + 17.0 x 2.4^2) = 0.894.
+//   The same part under its end moments alone (NB.NB.1 row 0: C1 = 1.75 - 1.05 x 0.913 + 0.3 x
+//   0.913^2 = 1.0414) has Mcr = 1.0414 x pi / 2400 sqrt(1 + pi^2 (1325 / 2400)^2) x 1.43547e11 =
+//   391.7 kNm; its load on the top flange can only lower that.
+TEST_F(HostModuleTest, TheTopFlangeRestraintsOfTheExampleBeamMakeItsPartsOf2_4m) {
+    int rc = -1;
+    const std::string t = Rapport("willekeurigestaaf", "willekeurigestaaf_ligger_kipsteunen.txt", &rc);
+    ASSERT_FALSE(t.empty());
+    EXPECT_NE(t.find("Effectieve kipsteunen bovenflens: 3*2.4"), std::string::npos);
+    EXPECT_NEAR(Getal(t, R"(Kiplengte l_kip = ([0-9.]+) m)"), 2.4, 1e-6);
+    EXPECT_NEAR(Getal(t, R"(momentverhouding beta = ([0-9.]+))"), 0.913, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(B\* = ([0-9.]+))"), 0.894, 0.0015);
+    const double Mcr = Getal(t, R"(M_cr = ([0-9.]+) kNm)");
+    EXPECT_LT(Mcr, 391.7);
+    EXPECT_GT(Mcr, 0.9 * 391.7);
+}
+
+// The report prints a combination heading only with the member check under it.
+TEST_F(HostModuleTest, EveryCombinationHeadingOfTheReportHasItsMemberCheckUnderIt) {
+    int rc = -1;
+    const std::string t = Rapport("willekeurigestaaf", "willekeurigestaaf_ipe400_geschoord.txt", &rc);
+    ASSERT_FALSE(t.empty());
+    std::istringstream regels(t);
+    std::string regel, kop;
+    int koppen = 0;
+    while (std::getline(regels, regel)) {
+        if (regel.find_first_not_of(' ') == std::string::npos || regel.find("Blad ") != std::string::npos) continue;
+        if (!kop.empty()) {
+            EXPECT_NE(regel.find("Toetsing staalstaaf"), std::string::npos) << kop << " is followed by: " << regel;
+            kop.clear();
+        }
+        if (std::regex_match(regel, std::regex(R"(\s*Belastingcombinatie \d+\s*)"))) {
+            kop = regel;
+            ++koppen;
+        }
+    }
+    EXPECT_TRUE(kop.empty()) << kop << " ends the report";
+    EXPECT_EQ(koppen, 2);  // the two fundamental combinations; the serviceability ones print no check
+}
+
 // IPE 300, S235, L = 5 m without lateral restraint, equal end moments of 50 kNm: a uniform
 // moment, beta = 1, table NB.NB.1: C1 = 1.0; load at the centroid.
 // Section (published: h 300, b 150, tw 7.1, tf 10.7): I_z = 603.8e4, I_t = 20.12e4 mm4,
