@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "krtest.h"
 
@@ -157,6 +158,45 @@ TEST_F(HostModuleTest, EveryCombinationHeadingOfTheReportHasItsMemberCheckUnderI
     }
     EXPECT_TRUE(kop.empty()) << kop << " ends the report";
     EXPECT_EQ(koppen, 2);  // the two fundamental combinations; the serviceability ones print no check
+}
+
+struct Woord {
+    double x0, y0, x1, y1;
+    std::string tekst;
+};
+// The words of page 2 (the force figures) with their boxes, in PDF points from the top left.
+std::vector<Woord> WoordenBlad2(const std::string& voorbeeld) {
+    const std::string map = ::testing::TempDir(), pdf = map + "/labels.pdf", html = map + "/labels.html";
+    std::remove(pdf.c_str());
+    std::system((HostProgramma() + " module willekeurigestaaf " + Voorbeeld(voorbeeld) + " --pdf " + pdf + " > " + map +
+                 "/labels.uit 2>&1").c_str());
+    std::system(("pdftotext -bbox -f 2 -l 2 " + pdf + " " + html).c_str());
+    std::vector<Woord> w;
+    const std::string t = Lees(html);
+    const std::regex e(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto i = std::sregex_iterator(t.begin(), t.end(), e); i != std::sregex_iterator(); ++i)
+        w.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), std::stod((*i)[4]), (*i)[5]});
+    return w;
+}
+const Woord* Zoek(const std::vector<Woord>& w, const std::string& tekst) {
+    for (const Woord& x : w)
+        if (x.tekst == tekst) return &x;
+    return nullptr;
+}
+
+// The values of the force figures stand at their own end and clear of each other: the restrained
+// beam's shear is -61.0 kN at its start (R_A = 60.96 kN, the point load near it) and 57.2 kN at
+// its end; the unbraced example's span maximum of the moment lies near its end value.
+TEST_F(HostModuleTest, TheForceFigureValuesStandAtTheirEndsAndClearOfEachOther) {
+    const std::vector<Woord> ligger = WoordenBlad2("willekeurigestaaf_ligger_kipsteunen.txt");
+    const Woord *begin = Zoek(ligger, "-61.0"), *eind = Zoek(ligger, "57.2");
+    ASSERT_TRUE(begin && eind);
+    EXPECT_LT(begin->x1, eind->x0);
+    const std::vector<Woord> kolom = WoordenBlad2("willekeurigestaaf_ongeschoord.txt");
+    const Woord *veld = Zoek(kolom, "15.1"), *rand = Zoek(kolom, "15.0");
+    ASSERT_TRUE(veld && rand);
+    const bool raken = veld->x0 < rand->x1 && rand->x0 < veld->x1 && veld->y0 < rand->y1 && rand->y0 < veld->y1;
+    EXPECT_FALSE(raken);
 }
 
 // IPE 300, S235, L = 5 m without lateral restraint, equal end moments of 50 kNm: a uniform

@@ -167,8 +167,9 @@ int ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag) {
         s.rapportGestart = true;
     }
     // 7.
-    // A detailed report prints only the member check of types 1 and 6 (in fire): no heading without it.
-    const bool inhoud = soort == 2 || type == 1 || (type == 6 && ProcesStaal_BrandInstellingen().actief);
+    // A detailed report prints nothing for the deflection and saving kinds: no heading without content.
+    const bool leeg = type == 2 || type == 3 || type == 7 || type == 8 || (type == 6 && !ProcesStaal_BrandInstellingen().actief);
+    const bool inhoud = soort == 2 || !leeg;
     if (s.pagina && modus != 2 && inhoud) {
         // The heading goes with the first block of the member check (18 lines), not alone at a page foot.
         if (soort != 2) krg_NumberOfRegularLinesToKeepTogether(s.pagina, 20);
