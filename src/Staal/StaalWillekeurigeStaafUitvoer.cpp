@@ -432,8 +432,9 @@ int StaalWillekeurigeStaaf_TekenKrachten(CKrgPagina* p, STR_REK_MODEL* model, co
     for (int s = 0; s < nStaven && s < nGroepen; ++s) {
         const double lengte = model->staven[s].lengte;
         // The group keeps its largest and smallest end value without their end: each goes to the
-        // end whose value it is in size (a tie keeps the kind's own end).
-        double eind[2] = {-1.0, -1.0};
+        // end whose value it is (a tie keeps the kind's own end).
+        double eind[2] = {0.0, 0.0};
+        bool eindBekend[2] = {false, false};
         STR_REK_SELECTIE* sel = nullptr;
         int twee = 0;
         if (Rek_SelectMembersOfKind(model, s, s, 1, resultaatSoort, 1, &twee, &sel) == 0 && sel) {
@@ -441,7 +442,9 @@ int StaalWillekeurigeStaaf_TekenKrachten(CKrgPagina* p, STR_REK_MODEL* model, co
             const int c = component == REK_LIJN_MOMENT ? 1 : 0;
             for (int e = 0; e < 2; ++e) {
                 double f[12] = {};
-                if (Rek_ForcesAt(model, sel, xs[e], f) == 0) eind[e] = std::max(std::fabs(f[c]), std::fabs(f[c + 6]));
+                if (Rek_ForcesAt(model, sel, xs[e], f) != 0) continue;
+                eind[e] = std::fabs(f[c]) > std::fabs(f[c + 6]) ? f[c] : f[c + 6];
+                eindBekend[e] = true;
             }
         }
         Rek_FreeSelection(sel);
@@ -452,8 +455,8 @@ int StaalWillekeurigeStaaf_TekenKrachten(CKrgPagina* p, STR_REK_MODEL* model, co
             const bool schrijf = (k == 0 && v > 0.1) || (k == 1 && v < -0.1) || (k == 2 && v > 0.1 && binnen) ||
                                  (k == 3 && v < -0.1 && binnen) || (k == 4 && v > 0.1) || (k == 5 && v < -0.1);
             if (!schrijf) continue;
-            if ((k < 2 || k > 3) && eind[0] >= 0.0 && eind[1] >= 0.0) {
-                const double d0 = std::fabs(std::fabs(v) - eind[0]), d1 = std::fabs(std::fabs(v) - eind[1]);
+            if ((k < 2 || k > 3) && eindBekend[0] && eindBekend[1]) {
+                const double d0 = std::fabs(v - eind[0]), d1 = std::fabs(v - eind[1]);
                 if (d0 + 1e-6 < d1) xp = 0.0;
                 else if (d1 + 1e-6 < d0) xp = lengte;
             }

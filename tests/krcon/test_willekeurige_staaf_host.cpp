@@ -110,7 +110,7 @@ TEST_F(HostModuleTest, TheIpe400BeamColumnReportCarriesTheHandComputedResistance
     EXPECT_NEAR(Getal(t, R"(tweede\s+[0-9.]+\s+\+[0-9.]+\s+\+[0-9.]+\s+([0-9.]+))"), 1.245, 0.0015);
     // the design forces: N_Ed and M_y,Ed as typed
     EXPECT_NEAR(Getal(t, R"(My,max\s+(-?[0-9.]+))"), -300.0, 0.1);
-    EXPECT_NEAR(Getal(t, R"(M_y,Ed = ([0-9.]+) kNm)"), 180.0, 0.1);
+    EXPECT_NEAR(Getal(t, R"(M_y,Ed = (-?[0-9.]+) kNm)"), -180.0, 0.1);  // sagging: the top flange in compression
 }
 
 // IPE 300 S235, 7.2 m, purlins on the top flange every 2.4 m, downward loads on the top flange
@@ -186,12 +186,18 @@ const Woord* Zoek(const std::vector<Woord>& w, const std::string& tekst) {
 
 // The values of the force figures stand at their own end and clear of each other: the restrained
 // beam's shear is -61.0 kN at its start (R_A = 60.96 kN, the point load near it) and 57.2 kN at
-// its end; the unbraced example's span maximum of the moment lies near its end value.
+// its end; the braced beam's shear is antisymmetric; the unbraced example's span maximum of the
+// moment lies near its end value.
 TEST_F(HostModuleTest, TheForceFigureValuesStandAtTheirEndsAndClearOfEachOther) {
     const std::vector<Woord> ligger = WoordenBlad2("willekeurigestaaf_ligger_kipsteunen.txt");
     const Woord *begin = Zoek(ligger, "-61.0"), *eind = Zoek(ligger, "57.2");
     ASSERT_TRUE(begin && eind);
     EXPECT_LT(begin->x1, eind->x0);
+    // the braced IPE 400 under its downward 40 kN/m: V = -120 kN at the start, +120 kN at the end
+    const std::vector<Woord> balk = WoordenBlad2("willekeurigestaaf_ipe400_geschoord.txt");
+    const Woord *min120 = Zoek(balk, "-120.0"), *plus120 = Zoek(balk, "120.0");
+    ASSERT_TRUE(min120 && plus120);
+    EXPECT_LT(min120->x1, plus120->x0);
     const std::vector<Woord> kolom = WoordenBlad2("willekeurigestaaf_ongeschoord.txt");
     const Woord *veld = Zoek(kolom, "15.1"), *rand = Zoek(kolom, "15.0");
     ASSERT_TRUE(veld && rand);
