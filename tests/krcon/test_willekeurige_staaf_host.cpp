@@ -135,6 +135,12 @@ TEST_F(HostModuleTest, TheTopFlangeRestraintsOfTheExampleBeamMakeItsPartsOf2_4m)
     const double Mcr = Getal(t, R"(M_cr = ([0-9.]+) kNm)");
     EXPECT_LT(Mcr, 391.7);
     EXPECT_GT(Mcr, 0.9 * 391.7);
+    // a correction for the moment distribution is printed only with its 6.58 line under it
+    for (size_t i = t.find("Correctie voor de momentenverdeling"); i != std::string::npos;
+         i = t.find("Correctie voor de momentenverdeling", i + 1)) {
+        const size_t volgende = t.find_first_not_of(" \n", t.find('\n', i));
+        EXPECT_EQ(t.compare(volgende, 12, "Formule 6.58"), 0) << t.substr(i, 200);
+    }
 }
 
 // The report prints a combination heading only with the member check under it.
