@@ -424,20 +424,47 @@ int StaalWillekeurigeStaaf_TekenKrachten(CKrgPagina* p, STR_REK_MODEL* model, co
         krg_SelectOldPen(p);
         krg_Init_Ass(p, 0.0f, 0.0f, 0.0f);
     }
-    // The value at its point of the force line, inside the diagram: the platform's placement
-    // codes (units horizontal 0 left, 1 centre, 2 right; tens vertical 2 top, 3 bottom) in place
-    // of the kinds' own codes (-3, 9, -2, 10, -1, 11).
-    const int plaatsing[6] = {20, 30, 21, 31, 22, 32};
+    // The value at its point of the force line, outside the diagram beside the line: the platform's
+    // placement codes (units horizontal 0 text right of the point, 1 centred, 2 left of it; tens
+    // vertical 1 centred, 2 text below the point, 3 above it) in place of the kinds' own codes
+    // (-3, 9, -2, 10, -1, 11).
     const int nGroepen = Rek_GroupCount(model);
     for (int s = 0; s < nStaven && s < nGroepen; ++s) {
         const double lengte = model->staven[s].lengte;
+        // The group keeps its largest and smallest end value without their end: each goes to the
+        // end whose value it is (a tie keeps the kind's own end).
+        double eind[2] = {0.0, 0.0};
+        bool eindBekend[2] = {false, false};
+        STR_REK_SELECTIE* sel = nullptr;
+        int twee = 0;
+        if (Rek_SelectMembersOfKind(model, s, s, 1, resultaatSoort, 1, &twee, &sel) == 0 && sel) {
+            const double xs[2] = {0.0, Rek_SelectionLength(model, sel)};
+            const int c = component == REK_LIJN_MOMENT ? 1 : 0;
+            for (int e = 0; e < 2; ++e) {
+                double f[12] = {};
+                if (Rek_ForcesAt(model, sel, xs[e], f) != 0) continue;
+                eind[e] = std::fabs(f[c]) > std::fabs(f[c + 6]) ? f[c] : f[c + 6];
+                eindBekend[e] = true;
+            }
+        }
+        Rek_FreeSelection(sel);
         for (int k = 0; k < 6; ++k) {
             double xp = 0.0;
             const double v = StaalWillekeurigeStaaf_KrachtWaarde(model, s, component, k, &xp);
             const bool binnen = xp > 0.01 && xp < lengte - 0.1;
             const bool schrijf = (k == 0 && v > 0.1) || (k == 1 && v < -0.1) || (k == 2 && v > 0.1 && binnen) ||
                                  (k == 3 && v < -0.1 && binnen) || (k == 4 && v > 0.1) || (k == 5 && v < -0.1);
-            if (schrijf) Label(p, static_cast<float>(xp), static_cast<float>(v * schaal), plaatsing[k], "%.1lf", v);
+            if (!schrijf) continue;
+            if ((k < 2 || k > 3) && eindBekend[0] && eindBekend[1]) {
+                const double d0 = std::fabs(v - eind[0]), d1 = std::fabs(v - eind[1]);
+                if (d0 + 1e-6 < d1) xp = 0.0;
+                else if (d1 + 1e-6 < d0) xp = lengte;
+            }
+            // An end value stands outside the diagram beside its end ordinate, a span value above
+            // (positive) or below (negative) its point, so that neither meets the line or the other.
+            const int plaatsing = xp <= 0.01 ? 12 : xp >= lengte - 0.1 ? 10 : v > 0.0 ? 31 : 21;
+            const double opzij = plaatsing == 12 ? -0.02 * L : plaatsing == 10 ? 0.02 * L : 0.0;
+            Label(p, static_cast<float>(xp + opzij), static_cast<float>(v * schaal), plaatsing, "%.1lf", v);
         }
     }
     krg_Set_Schaal(p, 0.0f);

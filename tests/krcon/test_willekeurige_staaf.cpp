@@ -441,6 +441,44 @@ TEST_F(WillekeurigeStaafTest, SinglePassHandsTheLateralTorsionalResultsToTheCall
     KrGlobalArray_Free(&meldingen);
 }
 
+// IPE 300 S235 of 7.2 m with its top flange held every 2.4 m, bent uniformly by end moments of
+// 100 kNm that compress the top flange: each part between restraints is a part of 2.4 m.
+// Published section: h 300, Iz 603.8e4, It 20.12e4, Wpl,y 628.4e3; E 210000, G = E / 2.6.
+//   s = h/2 sqrt(E Iz / G It) = 150 sqrt(2.6 x 30.010) = 1325.0 mm
+//   uniform moment: C1 = 1.0 (table NB.NB.1, beta = 1), no C2 term; l_kip = 2.4 m, l_g = 7.2 m:
+//   Mcr = C / l_g sqrt(E Iz G It) = pi / 2400 sqrt(1 + pi^2 (1325.0 / 2400)^2) x 1.43547e11 = 376.2 kNm
+//   Mc,Rd = 628.4e3 x 235 = 147.67 kNm; lambda_LT = sqrt(147.67 / 376.2) = 0.6265
+//   (M_Ed / Mcr = 0.266 above lambda_LT,0^2 = 0.16: 6.3.2.2(4) does not apply)
+//   h / b = 2: curve b, alpha_LT 0.34, 6.57 with lambda_LT,0 = 0.4, beta = 0.75:
+//   phi = 0.5 (1 + 0.34 x 0.2265 + 0.75 x 0.3926) = 0.6857; chi_LT = 1 / (0.6857 + sqrt(0.4702 - 0.2944))
+//   = 0.905 (k_c = 1: no 6.58 correction); Mb,Rd = 0.905 x 147.67 = 133.6 kNm
+TEST_F(WillekeurigeStaafTest, RestraintsOfTheCompressedFlangeGiveThePartsBetweenThem) {
+    STR_STAAL_WILLEKEURIGESTAAF r = Ipe400();
+    std::strcpy(r.profielNaam, "IPE300");
+    r.fy = 235.0f;
+    r.lengte = 7.2f;
+    std::strcpy(r.kipsteunenBoven, "2.4;2.4;2.4");
+    std::strcpy(r.kipsteunenOnder, "7.200");
+    r.kniklengte[0] = 7.2f;
+    r.kniklengte[1] = 2.4f;
+    r.momentLinksPermanent[0] = 100.0f;  // the same turning as the beam-column above: the top flange in compression
+    r.momentRechtsPermanent[0] = -100.0f;
+    r.gammaG1 = r.gammaG2 = 1.0f;
+    r.gammaQ1 = r.gammaQ2 = 0.0f;
+    KrGlobalArray meldingen{};
+    StaalWillekeurigeStaafAanroeper a;
+    a.meldingen = &meldingen;
+    a.klasse = 1;
+    a.fyd = 235.0f;
+    ASSERT_EQ(StaalWillekeurigeStaaf_Bereken(nullptr, TextLib(), nullptr, "", &r, 1, 1, &a), 1);
+    EXPECT_NEAR(a.lkip, 2.4, 1e-4);  // m
+    EXPECT_NEAR(a.C1, 1.0, 1e-4);
+    EXPECT_NEAR(a.Mcr, 376.2, 0.4);     // kNm
+    EXPECT_NEAR(a.chi_LT, 0.905, 0.0015);
+    EXPECT_NEAR(a.MbRd, 133.6, 0.2);    // kNm
+    KrGlobalArray_Free(&meldingen);
+}
+
 }  // namespace
 
 namespace {

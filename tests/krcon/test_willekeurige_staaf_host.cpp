@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "krtest.h"
 
@@ -109,7 +110,105 @@ TEST_F(HostModuleTest, TheIpe400BeamColumnReportCarriesTheHandComputedResistance
     EXPECT_NEAR(Getal(t, R"(tweede\s+[0-9.]+\s+\+[0-9.]+\s+\+[0-9.]+\s+([0-9.]+))"), 1.245, 0.0015);
     // the design forces: N_Ed and M_y,Ed as typed
     EXPECT_NEAR(Getal(t, R"(My,max\s+(-?[0-9.]+))"), -300.0, 0.1);
-    EXPECT_NEAR(Getal(t, R"(M_y,Ed = ([0-9.]+) kNm)"), 180.0, 0.1);
+    EXPECT_NEAR(Getal(t, R"(M_y,Ed = (-?[0-9.]+) kNm)"), -180.0, 0.1);  // sagging: the top flange in compression
+}
+
+// IPE 300 S235, 7.2 m, purlins on the top flange every 2.4 m, downward loads on the top flange
+// (1.0 h): combination 1 (6.10a) q = 1.35 x 6 + 1.5 x 0.5 x 9 = 14.85 kN/m, F = 1.5 x 0.5 x 15 =
+// 11.25 kN at 2.4 m. R_A = 14.85 x 3.6 + 11.25 x 4.8 / 7.2 = 60.96 kN, R_B = 57.21 kN;
+//   M(2.4) = 60.96 x 2.4 - 14.85 x 2.4^2 / 2 = 103.53 kNm, M(4.8) = 57.21 x 2.4 - 42.77 = 94.53 kNm,
+//   M_max = 110.2 kNm at 3.347 m, in the middle part: it governs, l_kip = 2.4 m (not 7.2 m);
+//   beta = 94.53 / 103.53 = 0.913; the part carries the equivalent uniform load of the moment
+//   line, q = 8 x 110.2 / 7.2^2 = 17.0 kN/m, so B* = 8 M / (8 M + q l^2) with the larger end
+//   moment: 828.2 / (828.2 + 17.0 x 2.4^2) = 0.894.
+//   The same part under its end moments alone (NB.NB.1 row 0: C1 = 1.75 - 1.05 x 0.913 + 0.3 x
+//   0.913^2 = 1.0414) has Mcr = 1.0414 x pi / 2400 sqrt(1 + pi^2 (1325 / 2400)^2) x 1.43547e11 =
+//   391.7 kNm; its load on the top flange can only lower that.
+TEST_F(HostModuleTest, TheTopFlangeRestraintsOfTheExampleBeamMakeItsPartsOf2_4m) {
+    int rc = -1;
+    const std::string t = Rapport("willekeurigestaaf", "willekeurigestaaf_ligger_kipsteunen.txt", &rc);
+    ASSERT_FALSE(t.empty());
+    EXPECT_NE(t.find("Effectieve kipsteunen bovenflens: 3*2.4"), std::string::npos);
+    EXPECT_NEAR(Getal(t, R"(Kiplengte l_kip = ([0-9.]+) m)"), 2.4, 1e-6);
+    EXPECT_NEAR(Getal(t, R"(momentverhouding beta = ([0-9.]+))"), 0.913, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(B\* = ([0-9.]+))"), 0.894, 0.0015);
+    const double Mcr = Getal(t, R"(M_cr = ([0-9.]+) kNm)");
+    EXPECT_LT(Mcr, 391.7);
+    EXPECT_GT(Mcr, 0.9 * 391.7);
+    // a correction for the moment distribution is printed only with its 6.58 line under it
+    for (size_t i = t.find("Correctie voor de momentenverdeling"); i != std::string::npos;
+         i = t.find("Correctie voor de momentenverdeling", i + 1)) {
+        const size_t volgende = t.find_first_not_of(" \n", t.find('\n', i));
+        EXPECT_EQ(t.compare(volgende, 12, "Formule 6.58"), 0) << t.substr(i, 200);
+    }
+}
+
+// The report prints a combination heading only with the member check under it.
+TEST_F(HostModuleTest, EveryCombinationHeadingOfTheReportHasItsMemberCheckUnderIt) {
+    int rc = -1;
+    const std::string t = Rapport("willekeurigestaaf", "willekeurigestaaf_ipe400_geschoord.txt", &rc);
+    ASSERT_FALSE(t.empty());
+    std::istringstream regels(t);
+    std::string regel, kop;
+    int koppen = 0;
+    while (std::getline(regels, regel)) {
+        if (regel.find_first_not_of(' ') == std::string::npos || regel.find("Blad ") != std::string::npos) continue;
+        if (!kop.empty()) {
+            EXPECT_NE(regel.find("Toetsing staalstaaf"), std::string::npos) << kop << " is followed by: " << regel;
+            kop.clear();
+        }
+        if (std::regex_match(regel, std::regex(R"(\s*Belastingcombinatie \d+\s*)"))) {
+            kop = regel;
+            ++koppen;
+        }
+    }
+    EXPECT_TRUE(kop.empty()) << kop << " ends the report";
+    EXPECT_EQ(koppen, 2);  // the two fundamental combinations; the serviceability ones print no check
+}
+
+struct Woord {
+    double x0, y0, x1, y1;
+    std::string tekst;
+};
+// The words of page 2 (the force figures) with their boxes, in PDF points from the top left.
+std::vector<Woord> WoordenBlad2(const std::string& voorbeeld) {
+    const std::string map = ::testing::TempDir(), pdf = map + "/labels.pdf", html = map + "/labels.html";
+    std::remove(pdf.c_str());
+    std::system((HostProgramma() + " module willekeurigestaaf " + Voorbeeld(voorbeeld) + " --pdf " + pdf + " > " + map +
+                 "/labels.uit 2>&1").c_str());
+    std::system(("pdftotext -bbox -f 2 -l 2 " + pdf + " " + html).c_str());
+    std::vector<Woord> w;
+    const std::string t = Lees(html);
+    const std::regex e(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto i = std::sregex_iterator(t.begin(), t.end(), e); i != std::sregex_iterator(); ++i)
+        w.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), std::stod((*i)[4]), (*i)[5]});
+    return w;
+}
+const Woord* Zoek(const std::vector<Woord>& w, const std::string& tekst) {
+    for (const Woord& x : w)
+        if (x.tekst == tekst) return &x;
+    return nullptr;
+}
+
+// The values of the force figures stand at their own end and clear of each other: the restrained
+// beam's shear is -61.0 kN at its start (R_A = 60.96 kN, the point load near it) and 57.2 kN at
+// its end; the braced beam's shear is antisymmetric; the unbraced example's span maximum of the
+// moment lies near its end value.
+TEST_F(HostModuleTest, TheForceFigureValuesStandAtTheirEndsAndClearOfEachOther) {
+    const std::vector<Woord> ligger = WoordenBlad2("willekeurigestaaf_ligger_kipsteunen.txt");
+    const Woord *begin = Zoek(ligger, "-61.0"), *eind = Zoek(ligger, "57.2");
+    ASSERT_TRUE(begin && eind);
+    EXPECT_LT(begin->x1, eind->x0);
+    // the braced IPE 400 under its downward 40 kN/m: V = -120 kN at the start, +120 kN at the end
+    const std::vector<Woord> balk = WoordenBlad2("willekeurigestaaf_ipe400_geschoord.txt");
+    const Woord *min120 = Zoek(balk, "-120.0"), *plus120 = Zoek(balk, "120.0");
+    ASSERT_TRUE(min120 && plus120);
+    EXPECT_LT(min120->x1, plus120->x0);
+    const std::vector<Woord> kolom = WoordenBlad2("willekeurigestaaf_ongeschoord.txt");
+    const Woord *veld = Zoek(kolom, "15.1"), *rand = Zoek(kolom, "15.0");
+    ASSERT_TRUE(veld && rand);
+    const bool raken = veld->x0 < rand->x1 && rand->x0 < veld->x1 && veld->y0 < rand->y1 && rand->y0 < veld->y1;
+    EXPECT_FALSE(raken);
 }
 
 // IPE 300, S235, L = 5 m without lateral restraint, equal end moments of 50 kNm: a uniform

@@ -22,6 +22,7 @@
 #include "UitvoerStaalKlein.h"
 #include "kr_guard.h"
 #include "krmbx.h"
+#include "plat_krgrf.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -166,7 +167,12 @@ int ToetsCombinatie(STR_REK_MODEL* model, int geval, int slag) {
         s.rapportGestart = true;
     }
     // 7.
-    if (s.pagina && modus != 2) {
+    // A detailed report prints nothing for the deflection and saving kinds: no heading without content.
+    const bool leeg = type == 2 || type == 3 || type == 7 || type == 8 || (type == 6 && !ProcesStaal_BrandInstellingen().actief);
+    const bool inhoud = soort == 2 || !leeg;
+    if (s.pagina && modus != 2 && inhoud) {
+        // The heading goes with the first block of the member check (18 lines), not alone at a page foot.
+        if (soort != 2) krg_NumberOfRegularLinesToKeepTogether(s.pagina, 20);
         CQnRct teksten(20322u, Genummerd());
         char kop[80];
         if (nummer < 0) std::snprintf(kop, sizeof kop, teksten.GetTekst(5).GetString(), -nummer);

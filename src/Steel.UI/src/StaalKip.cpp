@@ -14,6 +14,7 @@
 #include "StlKipBelasting.h"
 #include "StlKipSteunen.h"
 #include "StlProfMat.h"
+#include "StlTypen.h"
 #include "krutl.h"
 #include "StlUnityCheck.h"
 #include "plat_krlib.h"
@@ -222,7 +223,8 @@ void StaalKip_DeelLasten(STR_REK_MODEL* model, STR_STAAL* R, const StaalDrempels
         }
     }
     (void)L;
-    KRSTL_Bep_Kip_q_en_P_voor_delen(&R->IG, &KR, 0, set);
+    // The library reads direction 0 from qsd[1]; this engine keeps the loads of msd[0] in qsd[0] (direction 2).
+    KRSTL_Bep_Kip_q_en_P_voor_delen(&R->IG, &KR, AS_Z, set);
 }
 
 void StaalKip_qBelasting(STR_STAAL* R, const StaalDrempels& d, int belastingSoort) {

@@ -1147,11 +1147,7 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
             krg_NumberOfRegularLinesToKeepTogether(p, 2);
             const std::string frm = Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
             Regel(p, t(17), kromme, lam, frm, chi);
-            if (!(fred < 1e-4)) {
-                Attr(p, t(26));
-                Regel(p, t(27));
-                Attr(p);
-            }
+            // f_red = 1 corrects nothing: its heading would stand without a line under it, so it is left out.
         } else {
             krg_NumberOfRegularLinesToKeepTogether(p, 3);
             const std::string f1 = Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
