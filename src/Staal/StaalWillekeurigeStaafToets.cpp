@@ -332,6 +332,7 @@ int StaalWillekeurigeStaaf_Bereken(HWND venster, HMODULE tekst, CKrgPagina* pagi
     // 1.
     if (!r || r->profielType == 0) return 0;
     // 2.
+    // The settings are made when the library loads; a library already unloaded calculates nothing.
     StaalToetsInstellingen* instellingen = KrCon_StaalToetsInstellingen();
     if (!instellingen) return 0;
     StaalToetsInstellingen_InitSoort(instellingen, 5);

@@ -129,22 +129,9 @@ TEST(StaalToetsInstellingenSoort, KindTwoDiffersFromKindFiveInTwoFields) {
     EXPECT_EQ(s.profielGroepen, nullptr);
 }
 
-class LaadObjectenProfielDialoog : public krtest::Test {
-protected:
-    void SetUp() override {
-        krtest::Test::SetUp();
-        krprf::ResetForTests();
-        ProfDlg_ToestandReset();
-    }
-    void TearDown() override {
-        ProfDlg_ToestandReset();
-        krprf::ResetForTests();
-        krtest::Test::TearDown();
-    }
-};
-
 // The steel modules' profile dialog fills the record made at load; a new load makes it anew.
-TEST_F(LaadObjectenProfielDialoog, TheDialogFillsTheLoadRecord) {
+TEST_F(LaadObjecten, TheProfileDialogFillsTheLoadRecord) {
+    ProfDlg_ToestandReset();
     char naam[48];
     std::snprintf(naam, sizeof naam, "%s", "IPE300");
     float fyd = 235.0f;
@@ -157,6 +144,7 @@ TEST_F(LaadObjectenProfielDialoog, TheDialogFillsTheLoadRecord) {
     KrConDll_Ontladen();
     KrConDll_Laden();
     krprf::ResetForTests();
+    ProfDlg_ToestandReset();
     VerwachtNaLaden();
 }
 
