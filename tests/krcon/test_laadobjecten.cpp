@@ -91,6 +91,10 @@ void VerwachtNaLaden() {
 
 TEST_F(LaadObjecten, ThereAfterLoadGoneAfterUnload) {
     ASSERT_NE(KrCon_DllApp(), nullptr);  // the library is loaded in this process
+    // Other tests fill the objects (the profile dialog, the profile-type combos): a load of its own.
+    KrConDll_Ontladen();
+    KrConDll_Laden();
+    krprf::ResetForTests();
     VerwachtNaLaden();
     ProfielTypenLijst.push_back(str_ProfielTypenLijst{6, "HEA"});
     KrConDll_Ontladen();
