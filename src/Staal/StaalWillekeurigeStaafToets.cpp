@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "KrConLaadObjecten.h"
 #include "KrConMeldingen.h"
 #include "KrConOnderdelen.h"
-#include "KrConLaadObjecten.h"
 #include "KrConRekModel.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalCombinatie.h"
