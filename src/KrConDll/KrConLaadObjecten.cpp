@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "ProcesStaalWaarden.h"
+#include "StaalModuleInvoer.h"
+#include "StaalToetsInstellingenSoort.h"
 
 namespace {
 
@@ -11,6 +13,7 @@ static_assert(sizeof(ProfielKeuzeRecord::Dividared) == sizeof(STRUCTPROFIELEXTRA
 static_assert(sizeof(ProfielKeuzeRecord::Deltabeam) == sizeof(STRUCTPROFIELEXTRA_DELTABEAM));
 
 struct LaadObjecten {
+    StaalToetsInstellingen staalToets{};
     ProfielKeuzeRecord staalProfielDialoog;
     KrConKleinRecord kleineRecords[KRCON_AANTAL_KLEINE_RECORDS];
     KrGlobalArray kleineLijst;
@@ -27,14 +30,11 @@ std::unique_ptr<LaadObjecten>& Objecten() {
 void KrCon_MaakLaadObjecten() {
     if (Objecten()) return;
     auto o = std::make_unique<LaadObjecten>();
-    // The profile dialog record first, then the neighbours' records, as the library makes them.
-    std::memset(&o->staalProfielDialoog, 0, sizeof o->staalProfielDialoog);
-    STRUCTPROFIELEXTRA_KP_DIVIDARED dividared;
-    DividaredExtra_Init(&dividared);
-    std::memcpy(o->staalProfielDialoog.Dividared, &dividared, sizeof o->staalProfielDialoog.Dividared);
-    STRUCTPROFIELEXTRA_DELTABEAM deltabeam;
-    DeltabeamExtra_Init(&deltabeam);
-    std::memcpy(o->staalProfielDialoog.Deltabeam, &deltabeam, sizeof o->staalProfielDialoog.Deltabeam);
+    // The library's own objects in their order (check settings, profile-type list, profile dialog
+    // record), then the neighbours' records, as the library makes them.
+    StaalToetsInstellingen_InitSoort(&o->staalToets, 5);
+    ProfielTypenLijst.clear();
+    KrCon_StaalProfielDialoogRecord_Init(&o->staalProfielDialoog);
     for (KrConKleinRecord& r : o->kleineRecords) r = KrConKleinRecord{0, -1, 0, -1};
     // Over the fixed buffer: count 0, capacity and limit 100, current 0, no block of its own.
     o->kleineLijst = KrGlobalArray{};
@@ -52,8 +52,22 @@ void KrCon_VrijLaadObjecten() {
     if (!o) return;
     o->regeleinde.reset();  // made last, released first
     o->kleineLijst = KrGlobalArray{};
+    std::vector<str_ProfielTypenLijst>().swap(ProfielTypenLijst);  // emptied and its room given back
     o.reset();
 }
+
+void KrCon_StaalProfielDialoogRecord_Init(ProfielKeuzeRecord* r) {
+    if (!r) return;
+    std::memset(r, 0, sizeof *r);
+    STRUCTPROFIELEXTRA_KP_DIVIDARED dividared;
+    DividaredExtra_Init(&dividared);
+    std::memcpy(r->Dividared, &dividared, sizeof r->Dividared);
+    STRUCTPROFIELEXTRA_DELTABEAM deltabeam;
+    DeltabeamExtra_Init(&deltabeam);
+    std::memcpy(r->Deltabeam, &deltabeam, sizeof r->Deltabeam);
+}
+
+StaalToetsInstellingen* KrCon_StaalToetsInstellingen() { return Objecten() ? &Objecten()->staalToets : nullptr; }
 
 ProfielKeuzeRecord* KrCon_StaalProfielDialoogRecord() { return Objecten() ? &Objecten()->staalProfielDialoog : nullptr; }
 

@@ -1,11 +1,14 @@
 // Library-wide objects that are made when the library loads and released when it unloads, for
-// owners elsewhere in the library (the frame kernel and the steel verification engine).
+// owners elsewhere in the library (the steel modules, the frame kernel and the steel verification
+// engine). The steel modules' profile-type list (ProfielTypenLijst) is emptied at load and
+// released at unload here too.
 #pragma once
 
 #include <cstdint>
 
 #include "CQnRct.h"
 #include "KrGlobalArray.h"
+#include "ProcesStaalRecords.h"
 #include "ProfielKeuzeRecord.h"
 
 inline constexpr int KRCON_AANTAL_KLEINE_RECORDS = 100;
@@ -21,6 +24,11 @@ void KrCon_MaakLaadObjecten();
 // Releases them in reverse order.
 void KrCon_VrijLaadObjecten();
 
+// The arbitrary steel member's check settings, built for member kind 5; null when the objects are
+// not made.
+StaalToetsInstellingen* KrCon_StaalToetsInstellingen();
+// Clears a profile dialog record and gives it the defaults of the load-time one.
+void KrCon_StaalProfielDialoogRecord_Init(ProfielKeuzeRecord* record);
 // The record that the steel modules fill and hand to the profile dialog: zero but for the
 // Dividared weld throats 4, 5, 5, 6, 15 and the Deltabeam grades 355 and 25; null when the objects
 // are not made.

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "KrConAntwoorden.h"
+#include "KrConLaadObjecten.h"
 #include "KrConMeldingen.h"
 #include "KrConRekModel.h"
 #include "ProfDlg.h"
@@ -354,8 +355,12 @@ void ToonStaalProfielDialoog(char* naam, int grootte, float* fyd, int16_t* profi
     mat.recordSize = sizeof(MateriaalKeuzeRecord);
     mat.current = StaalSoortGekozen;
 
-    // 2. The profile record from the name, and the dialog.
-    ProfielKeuzeRecord profiel{};
+    // 2. The profile record from the name, and the dialog: the record made at load, which keeps
+    // what the last call left in it (a library not loaded gets one with the same defaults).
+    ProfielKeuzeRecord eigen;
+    ProfielKeuzeRecord* gedeeld = KrCon_StaalProfielDialoogRecord();
+    if (!gedeeld) KrCon_StaalProfielDialoogRecord_Init(&eigen);
+    ProfielKeuzeRecord& profiel = gedeeld ? *gedeeld : eigen;
     ProfRec_VanProfielNaam(naam, &profiel, &mat, nullptr, 2, KrCon_PakketFamilie(), nullptr,
                            static_cast<int16_t>(codeVariant));
     profiel.MatNr = static_cast<int16_t>(StaalSoortGekozen + 1);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "KrConLaadObjecten.h"
 #include "KrConMeldingen.h"
 #include "KrConOnderdelen.h"
 #include "KrConRekModel.h"
@@ -25,6 +26,7 @@
 #include "RekResultaten.h"
 #include "StaalProfielVerwijzing.h"
 #include "StaalRekSelectie.h"
+#include "StaalToetsInstellingenSoort.h"
 #include "StaalWillekeurigeStaaf.h"
 #include "StlAlloc.h"
 #include "StlKipBelasting.h"
@@ -36,8 +38,8 @@
 
 namespace {
 
+// The check settings are the record made when the library loads (KrCon_StaalToetsInstellingen).
 struct ToetsToestand {
-    StaalToetsInstellingen instellingen{};
     StaalModelLijsten lijsten{};
     StaalToetsOpties opties{};
     STR_REK_MODEL* modellen[2] = {nullptr, nullptr};  // model slot 0 (in plane) and 1 (out of plane)
@@ -74,28 +76,11 @@ void Zet(uint8_t* p, size_t offset, V v) {
     std::memcpy(p + offset, &v, sizeof v);
 }
 
-// The settings of the member kind, before the engine's defaults go on top. The engine's record
-// holds no place for the byte field 5 (1), the float 3.0 of field 6 and fields 16 to 25.
-void InitSoort(StaalToetsInstellingen* s, int soort) {
-    s->staafSoort = 1;
-    s->knikSchakelaar = -1;
-    s->schakelaars[0] = soort == 2 ? 1 : 0;
-    s->schakelaars[1] = s->schakelaars[2] = 0;
-    s->tweedeOrdeFactor = soort == 2 ? 1.1f : 1.0f;
-    s->stabiliteitsSchakelaar = 1;
-    s->schakelaars2[0] = 1;
-    s->schakelaars2[1] = 2;
-    s->grens = 300.0f;
-    s->reserveWaarde = 0.0f;
-    s->frmNB33 = 0;
-    s->schakelaar = 0;
-    s->profielGroepen = nullptr;
-}
-
 // Fills the engine's tables from the record (all into the first entry).
 bool VulStaalGegevens(STR_REK_MODEL* model, const STR_STAAL_WILLEKEURIGESTAAF* r) {
     ToetsToestand& t = T();
-    StaalToetsInstellingen& s = t.instellingen;
+    if (!KrCon_StaalToetsInstellingen()) return false;
+    StaalToetsInstellingen& s = *KrCon_StaalToetsInstellingen();
     // 1.
     StaalToetsInstellingen_Init(&s);
     if (!s.profielGroepen) s.profielGroepen = StaalProfielVerwijzingen();
@@ -294,7 +279,7 @@ int StaalWillekeurigeStaaf_Toets(HWND venster, CKrgPagina* pagina, STR_STAAL_WIL
         }
     }
     // 4.
-    if (!ProcesStaal_Start(model, &t.instellingen, &t.lijsten, &t.opties, pagina, 0)) return 0;
+    if (!ProcesStaal_Start(model, KrCon_StaalToetsInstellingen(), &t.lijsten, &t.opties, pagina, 0)) return 0;
     Rek_WisSelectie(model);
     // 5.
     bool mislukt = false;
@@ -347,7 +332,10 @@ int StaalWillekeurigeStaaf_Bereken(HWND venster, HMODULE tekst, CKrgPagina* pagi
     // 1.
     if (!r || r->profielType == 0) return 0;
     // 2.
-    InitSoort(&t.instellingen, 5);
+    // The settings are made when the library loads; a library already unloaded calculates nothing.
+    StaalToetsInstellingen* instellingen = KrCon_StaalToetsInstellingen();
+    if (!instellingen) return 0;
+    StaalToetsInstellingen_InitSoort(instellingen, 5);
     bool ok = false;
     // 3.
     const int gangen[2] = {1, 0};
@@ -406,7 +394,7 @@ int StaalWillekeurigeStaaf_Bereken(HWND venster, HMODULE tekst, CKrgPagina* pagi
     StaalWillekeurigeStaaf_VrijResultaten();
     // The engine's input tables go with the run: a host that ends without unloading the library
     // (the process end skips its unload steps) would otherwise lose them.
-    ProcesStaal_VrijLijsten(&t.instellingen, &t.lijsten);
+    ProcesStaal_VrijLijsten(instellingen, &t.lijsten);
     // 5.
     return ok && !Afgebroken() ? 1 : 0;
 }
@@ -472,12 +460,18 @@ int StaalWillekeurigeStaaf_OptimaliseerProfiel(HWND venster, HMODULE tekst, CKrg
 
 void StaalWillekeurigeStaaf_Afsluiten() {
     ToetsToestand& t = T();
-    ProcesStaal_VrijLijsten(&t.instellingen, &t.lijsten);
+    ProcesStaal_VrijLijsten(KrCon_StaalToetsInstellingen(), &t.lijsten);
 }
 
 void StaalWillekeurigeStaaf_ToetsResetVoorTests() {
     ToetsToestand& t = T();
-    ProcesStaal_VrijLijsten(&t.instellingen, &t.lijsten);
+    StaalToetsInstellingen* s = KrCon_StaalToetsInstellingen();
+    ProcesStaal_VrijLijsten(s, &t.lijsten);
     for (STR_REK_MODEL*& m : t.modellen) Rek_FreeModel(&m);
     t = ToetsToestand{};
+    // The settings as the load made them, without the tables of earlier runs.
+    if (s) {
+        *s = StaalToetsInstellingen{};
+        StaalToetsInstellingen_InitSoort(s, 5);
+    }
 }

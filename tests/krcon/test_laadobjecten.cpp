@@ -2,11 +2,15 @@
 // state, gone after unload, made again by the next load.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "KrConDllApp.h"
 #include "KrConLaadObjecten.h"
+#include "ProfDlgToestand.h"
+#include "StaalModuleInvoer.h"
+#include "StaalToetsInstellingenSoort.h"
 #include "krtest.h"
 #include "plat_krprf.h"
 
@@ -14,7 +18,33 @@ namespace {
 
 using LaadObjecten = krtest::Test;
 
+// The check settings of member kind 5 (kind 2 in brackets where it differs): 1, -1, the byte 0 (1),
+// two bytes 0, the second-order factor 1.0 (1.1), then 1, 1, 2, 300.0, 0, the byte 0, 0, and no
+// profile-group list or tables.
+void VerwachtInstellingen(const StaalToetsInstellingen& s, int soort) {
+    EXPECT_EQ(s.staafSoort, 1);
+    EXPECT_EQ(s.knikSchakelaar, -1);
+    EXPECT_EQ(s.schakelaars[0], soort == 2 ? 1 : 0);
+    EXPECT_EQ(s.schakelaars[1], 0);
+    EXPECT_EQ(s.schakelaars[2], 0);
+    EXPECT_EQ(s.tweedeOrdeFactor, soort == 2 ? 1.1f : 1.0f);
+    EXPECT_EQ(s.stabiliteitsSchakelaar, 1);
+    EXPECT_EQ(s.schakelaars2[0], 1);
+    EXPECT_EQ(s.schakelaars2[1], 2);
+    EXPECT_EQ(s.grens, 300.0f);
+    EXPECT_EQ(s.reserveWaarde, 0.0f);
+    EXPECT_EQ(s.frmNB33, 0);
+    EXPECT_EQ(s.schakelaar, 0);
+    EXPECT_EQ(s.profielGroepen, nullptr);
+    for (const KrGlobalArray* t : {s.krachtVerlopen, s.wringGegevens, s.opleggingen, s.aandelen, s.tabel6, s.tabel7})
+        EXPECT_EQ(t, nullptr);
+}
+
 void VerwachtNaLaden() {
+    const StaalToetsInstellingen* instellingen = KrCon_StaalToetsInstellingen();
+    ASSERT_NE(instellingen, nullptr);
+    VerwachtInstellingen(*instellingen, 5);
+    EXPECT_TRUE(ProfielTypenLijst.empty());
     const KrGlobalArray* lijst = KrCon_KleineRecords();
     ASSERT_NE(lijst, nullptr);
     // Over the fixed buffer of 100 records: count 0, capacity and limit 100.
@@ -61,9 +91,18 @@ void VerwachtNaLaden() {
 
 TEST_F(LaadObjecten, ThereAfterLoadGoneAfterUnload) {
     ASSERT_NE(KrCon_DllApp(), nullptr);  // the library is loaded in this process
+    // Other tests fill the objects (the profile dialog, the profile-type combos): a load of its own.
+    KrConDll_Ontladen();
+    KrConDll_Laden();
+    krprf::ResetForTests();
     VerwachtNaLaden();
+    ProfielTypenLijst.push_back(str_ProfielTypenLijst{6, "HEA"});
     KrConDll_Ontladen();
     EXPECT_EQ(KrCon_DllApp(), nullptr);
+    EXPECT_EQ(KrCon_StaalToetsInstellingen(), nullptr);
+    // The profile-type list is emptied and its room given back.
+    EXPECT_TRUE(ProfielTypenLijst.empty());
+    EXPECT_EQ(ProfielTypenLijst.capacity(), 0u);
     EXPECT_EQ(KrCon_KleineRecords(), nullptr);
     EXPECT_EQ(KrCon_KleinRecord(0), nullptr);
     EXPECT_EQ(KrCon_RegeleindeTekst(), nullptr);
@@ -73,6 +112,43 @@ TEST_F(LaadObjecten, ThereAfterLoadGoneAfterUnload) {
     // that was never opened, as at the start of the process.
     krprf::ResetForTests();
     ASSERT_NE(KrCon_DllApp(), nullptr);
+    VerwachtNaLaden();
+}
+
+// Kind 2 sets the byte 1 and the second-order factor 1.1; kind 5 neither. A record that holds the
+// engine's tables keeps them; the profile-group list is cleared.
+TEST(StaalToetsInstellingenSoort, KindTwoDiffersFromKindFiveInTwoFields) {
+    for (int soort : {2, 5}) {
+        SCOPED_TRACE(soort);
+        StaalToetsInstellingen s{};
+        StaalToetsInstellingen_InitSoort(&s, soort);
+        VerwachtInstellingen(s, soort);
+    }
+    KrGlobalArray tabel{}, groepen{};
+    StaalToetsInstellingen s{};
+    s.krachtVerlopen = &tabel;
+    s.profielGroepen = &groepen;
+    StaalToetsInstellingen_InitSoort(&s, 5);
+    EXPECT_EQ(s.krachtVerlopen, &tabel);
+    EXPECT_EQ(s.profielGroepen, nullptr);
+}
+
+// The steel modules' profile dialog fills the record made at load; a new load makes it anew.
+TEST_F(LaadObjecten, TheProfileDialogFillsTheLoadRecord) {
+    ProfDlg_ToestandReset();
+    char naam[48];
+    std::snprintf(naam, sizeof naam, "%s", "IPE300");
+    float fyd = 235.0f;
+    int16_t vlag = 0;
+    int32_t gewalst = 0, warmKoud = -1;
+    ToonStaalProfielDialoog(naam, sizeof naam, &fyd, &vlag, &gewalst, &warmKoud, 2);
+    ASSERT_NE(KrCon_StaalProfielDialoogRecord(), nullptr);
+    EXPECT_STREQ(KrCon_StaalProfielDialoogRecord()->Naam, "IPE300");
+    EXPECT_EQ(KrCon_StaalProfielDialoogRecord()->MatNr, 1);  // S235, the first grade
+    KrConDll_Ontladen();
+    KrConDll_Laden();
+    krprf::ResetForTests();
+    ProfDlg_ToestandReset();
     VerwachtNaLaden();
 }
 

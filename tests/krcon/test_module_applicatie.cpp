@@ -14,6 +14,7 @@
 #include "QnLibServices.h"
 #include "CombinatieLijst.h"
 #include "krtest.h"
+#include "plat_krlib_gebruiker.h"
 #include "plat_krprf.h"
 #include "plat_win32.h"
 
@@ -94,6 +95,10 @@ TEST_F(ApplicatieTest, BottomFlangeMenuTakesItsTextFromList20704) {
     EXPECT_FALSE(menu.items[0].second.empty());  // text 5 of the list is there
 }
 
-TEST_F(ApplicatieTest, VersionCheckDoesNotRunWithoutItsTable) { EXPECT_EQ(KrCon_CheckDllEnLib(nullptr), -1); }
+// The release check runs only above user level 3: at level 1 it answers -1.
+TEST_F(ApplicatieTest, VersionCheckAnswersMinusOneForUserLevelOne) {
+    ASSERT_EQ(KRLIB_GetQNUserLevel(), 1);
+    EXPECT_EQ(KrCon_CheckDllEnLib(nullptr), -1);
+}
 
 }  // namespace
