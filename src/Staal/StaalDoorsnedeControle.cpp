@@ -1,4 +1,5 @@
 #include "StaalDoorsnedeControle.h"
+#include "StaalModuleStaat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +32,7 @@ constexpr int kAantalRijen = 7;
 // Captions of the validation rows (strings/staal_modules.tsv).
 constexpr UINT TXT_CAPTION_EERSTE = 61211;
 
-struct Module {
-    STR_STAAL_DOORSNEDECONTROLE record{};
-    HWND pagina = nullptr;
-    KrConHostPart* deel = nullptr;
-    void* hostData = nullptr;
-    QnVarTabDef def{};
-};
+using Module = StaalModuleStaat<STR_STAAL_DOORSNEDECONTROLE>;
 Module& M() {
     static Module m;
     return m;
@@ -65,7 +60,7 @@ const KRVALIDATE* ValidatieTabel() {
     return tabel;
 }
 
-HWND MeldingRegel() { return M().deel ? M().deel->MeldingRegel() : nullptr; }
+HWND MeldingRegel() { return M().MeldingRegel(); }
 
 std::string Tekst(int n) {
     const char* t = GetResTekst(KRLIB_GetTxtLib(), kTekstGroep, n);
@@ -192,13 +187,6 @@ void DialoogProc(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam) {
 
 // Copies a host record into the module's copy; the message list stays the module's own block (a
 // host record carries no list of its own, and the copy's block would otherwise be lost).
-void NeemRecordOver(const STR_STAAL_DOORSNEDECONTROLE& bron) {
-    STR_STAAL_DOORSNEDECONTROLE& r = M().record;
-    const StaalMeldingLijst eigen = r.meldingen;
-    r = bron;
-    r.meldingen = eigen;
-}
-
 }  // namespace
 
 STR_STAAL_DOORSNEDECONTROLE& StaalDoorsnedeControle_Record() { return M().record; }
@@ -365,7 +353,7 @@ void StaalDoorsnedeControle_PrintResultaten(CKrgPagina* p, void* hostData, STR_S
     }
     krg_Sel_font(p, 2);
     KrGlobalArray lijst = StaalMeldingLijst_Lees(r.meldingen);
-    HWND pagina = M().pagina && IsWindow(M().pagina) ? M().pagina : nullptr;
+    HWND pagina = M().Pagina();
     ToonEnPrintMeldingen(pagina, hostData, p, KRKON_LIJST_MODULE, r.status, &lijst);
 }
 
@@ -376,34 +364,15 @@ HWND StaalDoorsnedeControle_CreateDialog(KrConHostPart* deel, void* hostData, ST
     return KrGuard(static_cast<HWND>(nullptr), [&]() -> HWND {
         if (pagina) *pagina = nullptr;
         if (!deel || !record) return nullptr;
-        Module& m = M();
-        NeemRecordOver(*record);
-        m.deel = deel;
-        m.hostData = hostData;
-        m.pagina = nullptr;
         RegistreerSjabloon();
-        HWND p = nullptr;
-        HWND container = KrCon_MaakModulePagina(deel, KRLIB_GetTxtLib(), &m.def, STAAL_DC_SJABLOON, DialoogProc,
-                                                nullptr, &p);
-        m.pagina = p;
-        if (p) {
-            HWND naam = GetDlgItem(p, IDC_DC_PROFIEL);
-            SetFocus(naam);
-            SendMessageA(naam, EM_SETSEL, 0, -1);
-        }
-        if (pagina) *pagina = p;
-        return container;
+        return M().Maak(deel, hostData, *record, pagina, STAAL_DC_SJABLOON, DialoogProc, IDC_DC_PROFIEL);
     });
 }
 
 int32_t StaalDoorsnedeControle_CheckInputAndGetData(STR_STAAL_DOORSNEDECONTROLE* record) {
     return KrGuard(int32_t{0}, [&]() -> int32_t {
-        Module& m = M();
         // Without a page there is nothing to read.
-        if (!record || !m.pagina || !IsWindow(m.pagina)) return 0;
-        if (!LeesInvoer(m.pagina, m.record)) return 0;
-        *record = m.record;
-        return 1;
+        return M().Controleer(record, [](HWND p, STR_STAAL_DOORSNEDECONTROLE* r) { return LeesInvoer(p, *r); });
     });
 }
 
@@ -412,11 +381,10 @@ int32_t StaalDoorsnedeControle_CalculateAndOutput(CKrgPagina* uitvoer, void* hos
     KrGuardVoid([&] {
         if (!record) return;
         Module& m = M();
-        NeemRecordOver(*record);
+        m.NeemOver(*record);
         StaalDoorsnedeControle_Bereken(m.record);
         KrGlobalArray lijst = StaalMeldingLijst_Lees(m.record.meldingen);
-        HWND pagina = m.pagina && IsWindow(m.pagina) ? m.pagina : nullptr;
-        ToonMeldingenInDialoog(pagina, m.hostData, uitvoer, titel, KRKON_LIJST_MODULE, m.record.status, &lijst);
+        ToonMeldingenInDialoog(m.Pagina(), m.hostData, uitvoer, titel, KRKON_LIJST_MODULE, m.record.status, &lijst);
         if (uitvoer) {
             StaalDoorsnedeControle_PrintInvoer(uitvoer, m.record, titel);
             if (!TestRun_ZonderResultaten()) StaalDoorsnedeControle_PrintResultaten(uitvoer, hostData, m.record);

@@ -16,7 +16,7 @@
 #include "kr_guard.h"
 #include "plat_krlib.h"
 #include "NA3.h"
-#include "StaalKnikModule.h"
+#include "StaalModuleStaat.h"
 #include "StaalKnikRapport.h"
 #include "StaalStaaf.h"
 #include "StlStaal.h"
@@ -148,7 +148,7 @@ const Getal kGetallen[] = {
     {IDC_KL_PARAMETER_EIND, &STR_STAAL_KNIKLENGTE::parameterEind, "%11.4e"},
 };
 
-StaalKnikModule<STR_STAAL_KNIKLENGTE> gModule;
+StaalModuleStaat<STR_STAAL_KNIKLENGTE> gModule;
 
 HWND MeldingRegel() { return gModule.MeldingRegel(); }
 

@@ -18,7 +18,7 @@
 #include "kr_guard.h"
 #include "plat_krlib.h"
 #include "KrConTeksten.h"
-#include "StaalKnikModule.h"
+#include "StaalModuleStaat.h"
 #include "StaalKnikRapport.h"
 #include "StaalStaaf.h"
 #include "StlKipBelasting.h"
@@ -325,7 +325,7 @@ const Getal kGetallen[] = {
     {IDC_KS_FACTOR, &STR_STAAL_KNIKSTABILITEIT::belastingFactor},
 };
 
-StaalKnikModule<STR_STAAL_KNIKSTABILITEIT> gModule;
+StaalModuleStaat<STR_STAAL_KNIKSTABILITEIT> gModule;
 
 HWND MeldingRegel() { return gModule.MeldingRegel(); }
 

@@ -1,4 +1,5 @@
 // The profile choice module's page and exports.
+#include "StaalModuleStaat.h"
 #include "StaalProfielKeuze.h"
 
 #include <cstdio>
@@ -42,19 +43,13 @@ const KRVALIDATE* Validatie() {
     return tabel;
 }
 
-struct Module {
-    STR_STAAL_PROFIELKEUZE record{};
-    HWND pagina = nullptr;
-    KrConHostPart* deel = nullptr;
-    void* hostData = nullptr;
-    QnVarTabDef def{};
-};
+using Module = StaalModuleStaat<STR_STAAL_PROFIELKEUZE>;
 Module& M() {
     static Module m;
     return m;
 }
 
-HWND MeldingRegel() { return M().deel ? M().deel->MeldingRegel() : nullptr; }
+HWND MeldingRegel() { return M().MeldingRegel(); }
 
 // The page template: the four requirements and the profile-type combo.
 void RegistreerSjabloon() {
@@ -126,13 +121,6 @@ void DialoogProc(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam) {
 }
 
 // Copies a host record into the module's copy; the message list stays the module's own block.
-void NeemRecordOver(const STR_STAAL_PROFIELKEUZE& bron) {
-    STR_STAAL_PROFIELKEUZE& r = M().record;
-    const StaalMeldingLijst eigen = r.meldingen;
-    r = bron;
-    r.meldingen = eigen;
-}
-
 }  // namespace
 
 STR_STAAL_PROFIELKEUZE& StaalProfielKeuze_Record() { return M().record; }
@@ -143,33 +131,15 @@ HWND StaalProfielKeuze_CreateDialog(KrConHostPart* deel, void* hostData, STR_STA
     return KrGuard(static_cast<HWND>(nullptr), [&]() -> HWND {
         if (pagina) *pagina = nullptr;
         if (!deel || !record) return nullptr;
-        Module& m = M();
-        NeemRecordOver(*record);
-        m.deel = deel;
-        m.hostData = hostData;
         RegistreerSjabloon();
-        HWND p = nullptr;
-        HWND venster = KrCon_MaakModulePagina(deel, KRLIB_GetTxtLib(), &m.def, STAAL_PK_SJABLOON, DialoogProc,
-                                              nullptr, &p);
-        m.pagina = p;
-        if (p) {
-            HWND focus = GetDlgItem(p, IDC_PK_IY);
-            SetFocus(focus);
-            SendMessageA(focus, EM_SETSEL, 0, -1);
-        }
-        if (pagina) *pagina = p;
-        return venster;
+        return M().Maak(deel, hostData, *record, pagina, STAAL_PK_SJABLOON, DialoogProc, IDC_PK_IY);
     });
 }
 
 int32_t StaalProfielKeuze_CheckInputAndGetData(STR_STAAL_PROFIELKEUZE* record) {
     return KrGuard(int32_t{0}, [&]() -> int32_t {
-        Module& m = M();
         // Without a page there is nothing to read.
-        if (!record || !m.pagina || !IsWindow(m.pagina)) return 0;
-        if (!LeesInvoer(m.pagina, m.record)) return 0;
-        *record = m.record;
-        return 1;
+        return M().Controleer(record, [](HWND p, STR_STAAL_PROFIELKEUZE* r) { return LeesInvoer(p, *r); });
     });
 }
 
@@ -178,10 +148,10 @@ int32_t StaalProfielKeuze_CalculateAndOutput(CKrgPagina* uitvoer, void* hostData
     return KrGuard(int32_t{1}, [&]() -> int32_t {
         if (!record) return 1;
         Module& m = M();
-        NeemRecordOver(*record);
+        m.NeemOver(*record);
         StaalProfielKeuze_Bereken(&m.record);
         const KrGlobalArray lijst = StaalMeldingLijst_Lees(m.record.meldingen);
-        HWND pagina = m.pagina && IsWindow(m.pagina) ? m.pagina : nullptr;
+        HWND pagina = m.Pagina();
         ToonMeldingenInDialoog(pagina, m.hostData, uitvoer, titel, KRKON_LIJST_MODULE, m.record.status, &lijst);
         if (uitvoer) {
             StaalProfielKeuze_PrintInvoer(uitvoer, titel, &m.record);

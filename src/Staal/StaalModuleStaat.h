@@ -1,4 +1,4 @@
-// The state and the export steps that the buckling length and buckling stability modules share:
+// The state and the export steps that the single-member steel modules share:
 // the module's copy of the host's record with its own message list, its page, and the host part
 // and data of the last creation.
 #pragma once
@@ -14,7 +14,7 @@
 class CKrgPagina;
 
 template <class R>
-struct StaalKnikModule {
+struct StaalModuleStaat {
     R record{};
     HWND pagina = nullptr;
     KrConHostPart* deel = nullptr;
@@ -22,7 +22,7 @@ struct StaalKnikModule {
     QnVarTabDef def{};
 
     // The module's message list goes when the library is unloaded.
-    ~StaalKnikModule() {
+    ~StaalModuleStaat() {
         KrGlobalArray lijst = StaalMeldingLijst_Lees(record.meldingen);
         KrGlobalArray_Free(&lijst);
     }
