@@ -1,5 +1,7 @@
 #include "KrConLaadObjecten.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -18,7 +20,29 @@ struct LaadObjecten {
     KrConKleinRecord kleineRecords[KRCON_AANTAL_KLEINE_RECORDS];
     KrGlobalArray kleineLijst;
     std::unique_ptr<CQnRct> regeleinde;
+    KrConProfielDialoogStaat profielDialoogStaat{};
+    HANDLE mutex = nullptr;
 };
+
+void MaakProfielDialoogStaat(KrConProfielDialoogStaat* s) {
+    *s = KrConProfielDialoogStaat{};
+    s->Soort = 2;
+    s->Hoogte = 0.3;
+    s->Breedte = 0.4;
+    const double beton[6] = {500, 31.5, 50, 4, 0.0325, 2.0};
+    std::copy(beton, beton + 6, s->Beton);
+    const int32_t beugels[4] = {500, 8, 50, 1};
+    std::copy(beugels, beugels + 4, s->Beugels);
+    std::snprintf(s->BeugelAfstanden, sizeof s->BeugelAfstanden, "%s", "300;150;100;75;60;50");
+    const int32_t beugelKeuzes[3] = {2, 1, 1};
+    std::copy(beugelKeuzes, beugelKeuzes + 3, s->BeugelKeuzes);
+    for (KrConBetonZijde& z : s->Zijden) {
+        z = KrConBetonZijde{12.0, 2, {50, 50}, 1001, 1, {35, 35, 30}, 1, 6.0, 48, "10;12;16", 50, {1, 2}, 48, "2x12"};
+    }
+    KrGlobalArray_Init68(&s->Lijst68, 65000);
+    KrGlobalArray_Init56(&s->Lijst56, 65000);
+    KrGlobalArray_Init130(&s->Lijst130, 65000);
+}
 
 std::unique_ptr<LaadObjecten>& Objecten() {
     static std::unique_ptr<LaadObjecten> o;
@@ -44,13 +68,19 @@ void KrCon_MaakLaadObjecten() {
     o->kleineLijst.limit = KRCON_AANTAL_KLEINE_RECORDS;
     o->kleineLijst.recordSize = static_cast<int32_t>(sizeof(KrConKleinRecord));
     o->regeleinde = std::make_unique<CQnRct>(QnRct_DefaultOptions());
+    MaakProfielDialoogStaat(&o->profielDialoogStaat);
+    o->mutex = CreateMutexA(nullptr, FALSE, nullptr);
     Objecten() = std::move(o);
 }
 
 void KrCon_VrijLaadObjecten() {
     std::unique_ptr<LaadObjecten>& o = Objecten();
     if (!o) return;
-    o->regeleinde.reset();  // made last, released first
+    // In reverse order of making.
+    if (o->mutex) CloseHandle(o->mutex);
+    for (KrGlobalArray* l : {&o->profielDialoogStaat.Lijst130, &o->profielDialoogStaat.Lijst56, &o->profielDialoogStaat.Lijst68})
+        KrGlobalArray_Free(l);
+    o->regeleinde.reset();
     o->kleineLijst = KrGlobalArray{};
     std::vector<str_ProfielTypenLijst>().swap(ProfielTypenLijst);  // emptied and its room given back
     o.reset();
@@ -79,3 +109,7 @@ KrConKleinRecord* KrCon_KleinRecord(int i) {
 }
 
 CQnRct* KrCon_RegeleindeTekst() { return Objecten() ? Objecten()->regeleinde.get() : nullptr; }
+
+KrConProfielDialoogStaat* KrCon_ProfielDialoogStaat() { return Objecten() ? &Objecten()->profielDialoogStaat : nullptr; }
+
+HANDLE KrCon_FrameworkMutex() { return Objecten() ? Objecten()->mutex : nullptr; }

@@ -87,6 +87,38 @@ void VerwachtNaLaden() {
     const CQnRct* tekst = KrCon_RegeleindeTekst();
     ASSERT_NE(tekst, nullptr);
     EXPECT_FALSE(tekst->IsGeladen());
+    // The profile dialog's concrete state: its defaults in member order, three empty lists.
+    const KrConProfielDialoogStaat* st = KrCon_ProfielDialoogStaat();
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->Soort, 2);
+    EXPECT_EQ(st->Hoogte, 0.3);
+    EXPECT_EQ(st->Breedte, 0.4);
+    EXPECT_EQ(std::vector<double>(st->Beton, st->Beton + 6), (std::vector<double>{500, 31.5, 50, 4, 0.0325, 2.0}));
+    EXPECT_EQ(std::vector<int>(st->Beugels, st->Beugels + 4), (std::vector<int>{500, 8, 50, 1}));
+    EXPECT_STREQ(st->BeugelAfstanden, "300;150;100;75;60;50");
+    EXPECT_EQ(std::vector<int>(st->BeugelKeuzes, st->BeugelKeuzes + 3), (std::vector<int>{2, 1, 1}));
+    for (const KrConBetonZijde& z : st->Zijden) {
+        const std::vector<double> getallen{z.Diameter,     double(z.Aantal),   double(z.Waarden[0]), double(z.Waarden[1]),
+                                           double(z.Code), double(z.Keuze),    double(z.Dekkingen[0]), double(z.Dekkingen[1]),
+                                           double(z.Dekkingen[2]), double(z.Keuze2), z.Waarde, double(z.Breedte),
+                                           double(z.Afstand), double(z.Keuzes[0]), double(z.Keuzes[1]), double(z.Breedte2)};
+        EXPECT_EQ(getallen, (std::vector<double>{12.0, 2, 50, 50, 1001, 1, 35, 35, 30, 1, 6.0, 48, 50, 1, 2, 48}));
+        EXPECT_STREQ(z.Diameters, "10;12;16");
+        EXPECT_STREQ(z.Staven, "2x12");
+    }
+    const std::pair<const KrGlobalArray*, int> lijsten[] = {{&st->Lijst68, 68}, {&st->Lijst56, 56}, {&st->Lijst130, 130}};
+    for (const auto& [l, grootte] : lijsten) {
+        EXPECT_EQ(l->count, 0) << grootte;
+        EXPECT_EQ(l->data, nullptr) << grootte;
+        EXPECT_EQ(l->limit, 65000) << grootte;
+        EXPECT_EQ(l->recordSize, grootte);
+    }
+    // The framework mutex is not owned: this thread takes it and gives it back.
+    HANDLE mutex = KrCon_FrameworkMutex();
+    ASSERT_NE(mutex, nullptr);
+    EXPECT_EQ(WaitForSingleObject(mutex, 0), WAIT_OBJECT_0);
+    EXPECT_TRUE(ReleaseMutex(mutex));
+    EXPECT_FALSE(ReleaseMutex(mutex));
 }
 
 TEST_F(LaadObjecten, ThereAfterLoadGoneAfterUnload) {
@@ -107,6 +139,8 @@ TEST_F(LaadObjecten, ThereAfterLoadGoneAfterUnload) {
     EXPECT_EQ(KrCon_KleinRecord(0), nullptr);
     EXPECT_EQ(KrCon_RegeleindeTekst(), nullptr);
     EXPECT_EQ(KrCon_StaalProfielDialoogRecord(), nullptr);
+    EXPECT_EQ(KrCon_ProfielDialoogStaat(), nullptr);
+    EXPECT_EQ(KrCon_FrameworkMutex(), nullptr);
     KrConDll_Laden();
     // The unload closed the profile database; the tests after this one start from a database
     // that was never opened, as at the start of the process.

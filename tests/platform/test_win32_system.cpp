@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "krtest.h"
 #include "krtest_home.h"
@@ -74,6 +75,27 @@ TEST_F(SystemTest, ANamedSemaphoreExcludesOtherProcesses) {
     EXPECT_EQ(krtest::RunInNewProcess("NamedLockChildProcess.TriesTheLock"), 10);
     CloseHandle(again);
     CloseHandle(mine);
+}
+
+// A mutex of the process: its owner takes it again and must give it back as often; only
+// unnamed mutexes are made.
+TEST_F(SystemTest, AnUnnamedMutexCountsItsOwnersTakes) {
+    HANDLE m = CreateMutexA(nullptr, TRUE, nullptr);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(WaitForSingleObject(m, 0), WAIT_OBJECT_0);
+    // Held here, another thread neither takes nor gives it back.
+    std::thread([m] {
+        EXPECT_EQ(WaitForSingleObject(m, 1), WAIT_TIMEOUT);
+        EXPECT_FALSE(ReleaseMutex(m));
+    }).join();
+    EXPECT_TRUE(ReleaseMutex(m));
+    EXPECT_TRUE(ReleaseMutex(m));
+    EXPECT_FALSE(ReleaseMutex(m));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_OWNER));
+    std::thread([m] { EXPECT_EQ(WaitForSingleObject(m, 0), WAIT_OBJECT_0); }).join();
+    EXPECT_TRUE(CloseHandle(m));
+    EXPECT_EQ(CreateMutexA(nullptr, FALSE, "QnNaam"), nullptr);
+    EXPECT_EQ(ReleaseMutex(nullptr), FALSE);
 }
 
 TEST_F(SystemTest, TheProcessListHoldsThisProcessWithItsProgramName) {

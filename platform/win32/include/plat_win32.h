@@ -414,6 +414,10 @@ UINT WINAPI GetDriveTypeA(LPCSTR root);
 HANDLE WINAPI CreateSemaphoreA(void* security, LONG initialCount, LONG maximumCount, LPCSTR name);
 DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds);
 BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG count, LONG* previous);
+// Mutexes of this process only (no caller shares one by name): the owning thread may take one
+// again, and gives it back as often as it took it.
+HANDLE WINAPI CreateMutexA(void* security, BOOL initialOwner, LPCSTR name);
+BOOL WINAPI ReleaseMutex(HANDLE mutex);
 
 // Processes: the process list is read from /proc; the executable name is the name of the
 // program file the process runs.
@@ -547,6 +551,7 @@ void WINAPI SetLastError(DWORD code);
 #define ERROR_GEN_FAILURE 31
 #define ERROR_NEGATIVE_SEEK 131
 #define ERROR_TOO_MANY_POSTS 298
+#define ERROR_NOT_OWNER 288
 // The system's text of an error code (FORMAT_MESSAGE_FROM_SYSTEM into the caller's buffer).
 #define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200u
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000u

@@ -31,6 +31,11 @@ struct SemaphoreObject : KernelObject {
     std::shared_ptr<SemaphoreState> state;
 };
 
+struct MutexObject : KernelObject {
+    std::thread::id owner;
+    LONG taken = 0;  // times the owner took it
+};
+
 std::map<std::string, std::weak_ptr<SemaphoreState>>& Named() {
     static std::map<std::string, std::weak_ptr<SemaphoreState>> named;
     return named;
@@ -118,6 +123,16 @@ HANDLE WINAPI CreateSemaphoreA(void*, LONG initialCount, LONG maximumCount, LPCS
 
 DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds) {
     if (DWORD r = 0; win32::WachtOpProces(object, milliseconds, &r)) return r;
+    if (auto* m = win32::ObjectOf<win32::MutexObject>(object)) {
+        // Single-threaded: a mutex held by another thread is never given back while waiting.
+        if (m->taken > 0 && m->owner != std::this_thread::get_id()) {
+            if (milliseconds) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds == INFINITE ? 0 : milliseconds));
+            return WAIT_TIMEOUT;
+        }
+        m->owner = std::this_thread::get_id();
+        ++m->taken;
+        return WAIT_OBJECT_0;
+    }
     auto* sem = win32::ObjectOf<win32::SemaphoreObject>(object);
     if (!sem) {
         SetLastError(ERROR_INVALID_HANDLE);
@@ -155,5 +170,34 @@ BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG count, LONG* previous) {
     if (previous) *previous = s.count;
     s.count += count;
     if (s.count == s.maximum) win32::DropLock(s);
+    return TRUE;
+}
+
+HANDLE WINAPI CreateMutexA(void*, BOOL initialOwner, LPCSTR name) {
+    // Only unnamed mutexes are made: a name would have to reach other processes.
+    if (name && *name) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto obj = std::make_unique<win32::MutexObject>();
+    if (initialOwner) {
+        obj->owner = std::this_thread::get_id();
+        obj->taken = 1;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return win32::NewHandle(std::move(obj));
+}
+
+BOOL WINAPI ReleaseMutex(HANDLE mutex) {
+    auto* m = win32::ObjectOf<win32::MutexObject>(mutex);
+    if (!m) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (m->taken == 0 || m->owner != std::this_thread::get_id()) {
+        SetLastError(ERROR_NOT_OWNER);
+        return FALSE;
+    }
+    --m->taken;
     return TRUE;
 }
