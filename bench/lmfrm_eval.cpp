@@ -5,15 +5,18 @@
 // table, parses and evaluates. muparser is measured as SetExpr + Eval (parse and evaluate, the
 // variables bound once) and, for reference, as Eval alone on a parsed expression. The
 // Compare benchmarks time both in batches side by side and report the ratio
-// lmfrm / muparser (parse + evaluate); below 1 means that ours is faster.
+// lmfrm / muparser (parse + evaluate); below 1 means that ours is faster. The EvaluationAlone
+// benchmarks time the evaluation of a parsed formula beside muparser's Eval the same way.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "Expression.h"
@@ -182,36 +185,37 @@ void BM_TableSize(benchmark::State& state) {
     state.SetLabel(kTafelFormule);
 }
 
-// Evaluation alone of the parsed formula over the 50-variable table, beside muparser's Eval of
-// its parsed expression; the ratio is ours / muparser.
-void BM_EvaluationAlone(benchmark::State& state) {
+// A caller's records as the exports hand them to the expression: a name index and the records.
+struct Records {
+    std::vector<FORMUL_VARIABELE> rows;
+    CNameIndex index;
+    std::vector<unsigned char> used;
+    CRecordTable table;
+
+    explicit Records(std::vector<FORMUL_VARIABELE> records) : rows(std::move(records)), used(rows.size(), 0) {
+        for (size_t i = 0; i < rows.size(); ++i) index[rows[i].name] = static_cast<int>(i);
+        table = {&index, reinterpret_cast<const unsigned char*>(rows.data()), sizeof(FORMUL_VARIABELE),
+                 sizeof rows[0].name, used.data()};
+    }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+};
+
+// Evaluation alone of a parsed formula beside muparser's Eval of its parsed expression, in
+// alternating batches, once both agree; the ratio is ours / muparser.
+void TimeEvaluation(benchmark::State& state, const char* formula, const Records& records, mu::ParserBase& mu) {
     using Clock = std::chrono::steady_clock;
     constexpr int kBatch = 256;
-    auto groot = GroteTafel(50);
-    // the table as the exports hand it to the expression: a name index and the records
-    CNameIndex index;
-    for (size_t i = 0; i < groot.size(); ++i) index[groot[i].name] = static_cast<int>(i);
-    std::vector<unsigned char> used(groot.size(), 0);
-    CRecordTable table;
-    table.index = &index;
-    table.records = reinterpret_cast<const unsigned char*>(groot.data());
-    table.stride = sizeof(FORMUL_VARIABELE);
-    table.nameSize = sizeof groot[0].name;
-    table.used = used.data();
     CExpression e;
-    e.SetRecordTable(&table);
-    if (e.Parse(kTafelFormule) >= 0) {
+    e.SetRecordTable(&records.table);
+    if (e.Parse(formula) >= 0) {
         state.SkipWithError("the formula does not parse");
         return;
     }
-    std::vector<double> values;
-    for (const auto& r : groot) values.push_back(r.value);
-    mu::Parser mu;
-    for (size_t i = 0; i < groot.size(); ++i) mu.DefineVar(groot[i].name, &values[i]);
-    mu.DefineFun("sin", SinDeg);
-    mu.SetExpr(kTafelFormule);
+    mu.SetExpr(formula);
     double ours = 0.0, theirs = 0.0, x = 0.0;
-    if (e.Evaluate(x) != 0 || std::fabs(x - mu.Eval()) > 1e-12 * std::fabs(x)) {
+    const double y = mu.Eval();
+    if (e.Evaluate(x) & FRM_STATUS_CODE_MASK || std::fabs(x - y) > 1e-12 * std::max(1.0, std::fabs(y))) {
         state.SkipWithError("the evaluators disagree on the formula");
         return;
     }
@@ -231,13 +235,32 @@ void BM_EvaluationAlone(benchmark::State& state) {
     state.counters["lmfrm_ns"] = ours / calls;
     state.counters["muparser_ns"] = theirs / calls;
     state.counters["ratio"] = theirs > 0 ? ours / theirs : 0.0;
-    state.SetLabel(kTafelFormule);
+    state.SetLabel(formula);
+}
+
+// The table formula over the 50-variable table.
+void BM_EvaluationAlone(benchmark::State& state) {
+    Records groot(GroteTafel(50));
+    std::vector<double> values;
+    for (const auto& r : groot.rows) values.push_back(r.value);
+    mu::Parser mu;
+    for (size_t i = 0; i < groot.rows.size(); ++i) mu.DefineVar(groot.rows[i].name, &values[i]);
+    mu.DefineFun("sin", SinDeg);
+    TimeEvaluation(state, kTafelFormule, groot, mu);
+}
+
+// The quantity formulas over their table.
+void BM_EvaluationAloneFormulas(benchmark::State& state) {
+    Records table(Table());
+    MuParser mu;
+    TimeEvaluation(state, kFormulas[state.range(0)], table, mu.parser);
 }
 
 }  // namespace
 
 BENCHMARK(BM_TableSize);
 BENCHMARK(BM_EvaluationAlone);
+BENCHMARK(BM_EvaluationAloneFormulas)->DenseRange(0, kFormulaCount - 1);
 BENCHMARK(BM_Lmfrm_EvaluatorEx)->DenseRange(0, kFormulaCount - 1);
 BENCHMARK(BM_Muparser_SetExprEval)->DenseRange(0, kFormulaCount - 1);
 BENCHMARK(BM_Muparser_EvalOnly)->DenseRange(0, kFormulaCount - 1);

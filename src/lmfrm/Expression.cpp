@@ -2,20 +2,39 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string_view>
 
+// A node of the parsed tree; the nodes lie in one array and name their children by index.
 struct CExpression::Node {
-    NodePtr left;
-    NodePtr right;
+    int left = kNoNode;
+    int right = kNoNode;
     uint8_t op = 0;
     bool percentage = false;
     double value = 0.0;  // constant
-    std::string name;    // variable, as written in the formula
-    int index = -1;      // its record in the caller's table, -1 when there is none
+    int name = 0;        // variable: where its name stands in the formula text
+    int nameLength = 0;
+    int index = -1;      // variable: its record in the caller's table, -1 when there is none
     int depth = 1;
 };
+
+// A step of the compiled program: what it does (StepOp, below) and the operand it carries.
+struct CExpression::Step {
+    double value = 0.0;       // constant operand
+    int32_t index = -1;       // variable operand: its record in the caller's table, -1 for none
+    int32_t name = 0;         // variable operand: where its name stands in the formula text
+    int32_t nameLength = 0;
+    uint8_t op = 0;
+    bool percentage = false;  // constant operand
+
+    Operand Constant() const { return {value, percentage}; }
+};
+
+CExpression::CExpression() = default;
+CExpression::~CExpression() = default;
 
 namespace {
 
@@ -25,7 +44,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 struct FunctionName {
-    const char* name;
+    std::string_view name;
     uint8_t op;
 };
 
@@ -50,19 +69,18 @@ double ToDouble(const std::string& text) {
     return value;
 }
 
-uint8_t FunctionCode(const std::string& name) {
-    std::string upper(name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (const FunctionName& f : kFunctions)
-        if (upper == f.name) return f.op;
+// The function of a name, compared in upper case; 0 for none.
+uint8_t FunctionCode(std::string_view name) {
+    for (const FunctionName& f : kFunctions) {
+        if (f.name.size() != name.size()) continue;
+        size_t i = 0;
+        while (i < name.size() && (name[i] >= 'a' && name[i] <= 'z' ? name[i] - 'a' + 'A' : name[i]) == f.name[i]) ++i;
+        if (i == name.size()) return f.op;
+    }
     return 0;
 }
 
 }  // namespace
-
-CExpression::CExpression() = default;
-CExpression::~CExpression() = default;
 
 // ---- parser ------------------------------------------------------------------------------
 
@@ -84,117 +102,127 @@ struct Leave {
 };
 }  // namespace
 
-CExpression::NodePtr CExpression::Binary(uint8_t op, NodePtr left, NodePtr right) {
-    int depth = 1 + std::max(left ? left->depth : 0, right ? right->depth : 0);
-    if (depth > kMaxDepth) return nullptr;
-    auto node = std::make_unique<Node>();
-    node->op = op;
-    node->left = std::move(left);
-    node->right = std::move(right);
-    node->depth = depth;
-    return node;
+int CExpression::NewNode(uint8_t op) {
+    nodes_.emplace_back().op = op;
+    return static_cast<int>(nodes_.size() - 1);
+}
+
+int CExpression::Binary(uint8_t op, int left, int right) {
+    int depth = 1 + std::max(left != kNoNode ? nodes_[left].depth : 0, right != kNoNode ? nodes_[right].depth : 0);
+    if (depth > kMaxDepth) return kNoNode;
+    int id = NewNode(op);
+    Node& node = nodes_[id];
+    node.left = left;
+    node.right = right;
+    node.depth = depth;
+    return id;
 }
 
 int CExpression::Parse(const char* text) {
-    root_.reset();
+    program_.clear();
+    variables_ = 0;
+    nodes_.clear();
     formula_ = text ? text : "";
     std::replace(formula_.begin(), formula_.end(), ',', '.');
     formula_.append(2, '\0');
+    nodes_.reserve(formula_.size() / 2 + 1);  // about as many nodes as a formula usually has
     pos_ = 0;
     nesting_ = 0;
-    NodePtr root = ParseExpression();
-    if (!root) return pos_;
-    Skip();
-    if (Cur() != '\0') return pos_;
-    root_ = std::move(root);
+    int root = ParseExpression();
+    if (root != kNoNode) {
+        Skip();
+        if (Cur() != '\0') root = kNoNode;
+    }
+    if (root == kNoNode) return pos_;
+    Build(root);
     return -1;
 }
 
 // expression = term { (+ | -) term }
-CExpression::NodePtr CExpression::ParseExpression() {
-    NodePtr left = ParseTerm();
-    while (left && (Cur() == '+' || Cur() == '-')) {
+int CExpression::ParseExpression() {
+    int left = ParseTerm();
+    while (left != kNoNode && (Cur() == '+' || Cur() == '-')) {
         uint8_t op = static_cast<uint8_t>(Cur());
         ++pos_;
-        NodePtr right = ParseTerm();
-        if (!right) return nullptr;
-        left = Binary(op, std::move(left), std::move(right));
+        int right = ParseTerm();
+        if (right == kNoNode) return kNoNode;
+        left = Binary(op, left, right);
     }
     return left;
 }
 
 // term = power { (* | /) power }
-CExpression::NodePtr CExpression::ParseTerm() {
-    NodePtr left = ParsePower();
-    while (left && (Cur() == '*' || Cur() == '/')) {
+int CExpression::ParseTerm() {
+    int left = ParsePower();
+    while (left != kNoNode && (Cur() == '*' || Cur() == '/')) {
         uint8_t op = static_cast<uint8_t>(Cur());
         ++pos_;
-        NodePtr right = ParsePower();
-        if (!right) return nullptr;
-        left = Binary(op, std::move(left), std::move(right));
+        int right = ParsePower();
+        if (right == kNoNode) return kNoNode;
+        left = Binary(op, left, right);
     }
     return left;
 }
 
 // power = comparison { ^ comparison }, left-associative
-CExpression::NodePtr CExpression::ParsePower() {
-    NodePtr left = ParseComparison();
-    while (left && Cur() == '^') {
+int CExpression::ParsePower() {
+    int left = ParseComparison();
+    while (left != kNoNode && Cur() == '^') {
         ++pos_;
-        NodePtr right = ParseComparison();
-        if (!right) return nullptr;
-        left = Binary('^', std::move(left), std::move(right));
+        int right = ParseComparison();
+        if (right == kNoNode) return kNoNode;
+        left = Binary('^', left, right);
     }
     return left;
 }
 
 // comparison = unary { (< | >) unary }
-CExpression::NodePtr CExpression::ParseComparison() {
-    NodePtr left = ParseUnary();
-    while (left && (Cur() == '<' || Cur() == '>')) {
+int CExpression::ParseComparison() {
+    int left = ParseUnary();
+    while (left != kNoNode && (Cur() == '<' || Cur() == '>')) {
         uint8_t op = static_cast<uint8_t>(Cur());
         ++pos_;
-        NodePtr right = ParseUnary();
-        if (!right) return nullptr;
-        left = Binary(op, std::move(left), std::move(right));
+        int right = ParseUnary();
+        if (right == kNoNode) return kNoNode;
+        left = Binary(op, left, right);
     }
     return left;
 }
 
 // unary = ! unary | primary
-CExpression::NodePtr CExpression::ParseUnary() {
+int CExpression::ParseUnary() {
     if (Cur() != '!') return ParsePrimary();
     ++pos_;
     Leave leave{nesting_};
-    if (!Enter()) return nullptr;
-    NodePtr operand = ParseUnary();
-    if (!operand) return nullptr;
-    return Binary('!', nullptr, std::move(operand));
+    if (!Enter()) return kNoNode;
+    int operand = ParseUnary();
+    if (operand == kNoNode) return kNoNode;
+    return Binary('!', kNoNode, operand);
 }
 
 // primary = ( expression ) | "|" expression "|" | operand
-CExpression::NodePtr CExpression::ParsePrimary() {
+int CExpression::ParsePrimary() {
     Skip();
     if (Cur() != '(' && Cur() != '|') return ParseOperand();
     char open = Cur();
     ++pos_;
     Leave leave{nesting_};
-    if (!Enter()) return nullptr;
-    NodePtr inner = ParseExpression();
-    if (!inner) return nullptr;
+    if (!Enter()) return kNoNode;
+    int inner = ParseExpression();
+    if (inner == kNoNode) return kNoNode;
     if (open == '(') {
-        if (Cur() != ')') return nullptr;
+        if (Cur() != ')') return kNoNode;
         ++pos_;
         Skip();
         return inner;
     }
-    if (Cur() != '|') return nullptr;
+    if (Cur() != '|') return kNoNode;
     ++pos_;  // nothing is skipped after the closing bar
-    return Binary('|', std::move(inner), nullptr);
+    return Binary('|', inner, kNoNode);
 }
 
 // A number after its sign: digits with at most one point, then an optional exponent.
-CExpression::NodePtr CExpression::ParseNumber(bool negative) {
+int CExpression::ParseNumber(bool negative) {
     std::string digits;
     bool point = false;
     while (IsDigit(Cur()) || (Cur() == '.' && !point)) {
@@ -214,19 +242,18 @@ CExpression::NodePtr CExpression::ParseNumber(bool negative) {
         }
     }
     double value = ToDouble(digits);
-    auto node = std::make_unique<Node>();
-    node->op = OP_CONSTANT;
-    node->value = negative ? -value : value;
+    int id = NewNode(OP_CONSTANT);
+    nodes_[id].value = negative ? -value : value;
     Skip();
     if (Cur() == '%') {
-        node->percentage = true;
+        nodes_[id].percentage = true;
         ++pos_;
         Skip();
     }
-    return node;
+    return id;
 }
 
-CExpression::NodePtr CExpression::ParseOperand() {
+int CExpression::ParseOperand() {
     Skip();
     char sign = 0;
     if (Cur() == '-' || Cur() == '+') {
@@ -238,51 +265,51 @@ CExpression::NodePtr CExpression::ParseOperand() {
     if (sign) {
         // The sign applies to the whole following term: -a*b is -1 * (a*b).
         Leave leave{nesting_};
-        if (!Enter()) return nullptr;
-        NodePtr term = ParseTerm();
-        if (!term) return nullptr;
-        auto factor = std::make_unique<Node>();
-        factor->op = OP_CONSTANT;
-        factor->value = sign == '-' ? -1.0 : 1.0;
-        return Binary('*', std::move(factor), std::move(term));
+        if (!Enter()) return kNoNode;
+        int term = ParseTerm();
+        if (term == kNoNode) return kNoNode;
+        int factor = NewNode(OP_CONSTANT);
+        nodes_[factor].value = sign == '-' ? -1.0 : 1.0;
+        return Binary('*', factor, term);
     }
     if (!IsLetter(Cur())) {
         Skip();
-        return nullptr;
+        return kNoNode;
     }
-    std::string name;
-    while (IsLetter(Cur()) || IsDigit(Cur())) name += formula_[static_cast<size_t>(pos_++)];
+    const int begin = pos_;
+    while (IsLetter(Cur()) || IsDigit(Cur())) ++pos_;
+    const std::string_view name(formula_.data() + begin, static_cast<size_t>(pos_ - begin));
     if (uint8_t op = FunctionCode(name)) {
         Leave leave{nesting_};
-        if (!Enter()) return nullptr;
-        NodePtr argument = ParsePrimary();
-        if (!argument) return nullptr;
-        if (argument->percentage && op != OP_INT && op != OP_RND && op != OP_ABS) {
+        if (!Enter()) return kNoNode;
+        int argument = ParsePrimary();
+        if (argument == kNoNode) return kNoNode;
+        if (nodes_[argument].percentage && op != OP_INT && op != OP_RND && op != OP_ABS) {
             pos_ = std::max(pos_ - 2, 0);
-            return nullptr;
+            return kNoNode;
         }
         Skip();
-        return Binary(op, std::move(argument), nullptr);
+        return Binary(op, argument, kNoNode);
     }
     if (!map_ && !table_) {
         code_ = 4;
         AppendName(name);
         ++lookups_;
         Skip();
-        return nullptr;
+        return kNoNode;
     }
-    auto node = std::make_unique<Node>();
-    node->op = OP_VARIABLE;
+    int id = NewNode(OP_VARIABLE);
     if (table_ && table_->index) {
-        auto it = table_->index->find(name);
-        if (it != table_->index->end()) node->index = it->second;
+        auto it = table_->index->find(std::string(name));
+        if (it != table_->index->end()) nodes_[id].index = it->second;
     }
-    node->name = std::move(name);
+    nodes_[id].name = begin;
+    nodes_[id].nameLength = pos_ - begin;
     Skip();
-    return node;
+    return id;
 }
 
-void CExpression::AppendName(const std::string& name) {
+void CExpression::AppendName(std::string_view name) {
     if (!names_ || namesSize_ <= 0) return;
     size_t length = strnlen(names_, static_cast<size_t>(namesSize_));
     if (length + name.size() + 1 >= static_cast<size_t>(namesSize_)) return;  // does not fit: dropped
@@ -291,197 +318,481 @@ void CExpression::AppendName(const std::string& name) {
     names_[length + name.size()] = '\0';
 }
 
-// ---- evaluation --------------------------------------------------------------------------
-
-int CExpression::Evaluate(double& value) {
-    code_ = 0;
-    value = 0.0;
-    if (!root_) return -1;
-    value = Eval(*root_);
-    return code_ | (root_->percentage ? 0x20000 : 0);
-}
-
-double CExpression::Eval(Node& node) {
-    switch (node.op) {
-        case 0:
-            code_ = 10;
-            return 0.0;
-        case OP_CONSTANT:
-            return node.value;
-        case OP_VARIABLE: {
-            node.percentage = false;
-            if (table_) return EvalRecord(node);
-            if (!map_) {
-                code_ = 4;
-                return 0.0;
-            }
-            ++lookups_;
-            auto it = map_->find(node.name);
-            if (it == map_->end()) {
-                code_ = 4;
-                AppendName(node.name);
-                return 0.0;
-            }
-            CValue& v = *it->second;
-            v.used = true;
-            if (!v.valid) {
-                code_ = 32;
-                return 0.0;
-            }
-            node.percentage = v.percentage;
-            return v.GetValue();
-        }
-        case '!': {
-            double r = Eval(*node.right);
-            if (node.right->percentage) code_ = 64;
-            node.percentage = false;
-            return r == 0.0 ? 1.0 : 0.0;
-        }
-        case '|': {
-            double l = Eval(*node.left);
-            node.percentage = node.left->percentage;
-            return std::fabs(l);
-        }
-        case '^': {
-            double r = Eval(*node.right);
-            double l = Eval(*node.left);
-            if (node.right->percentage) code_ = 64;
-            node.percentage = node.left->percentage;
-            return std::pow(l, r);
-        }
-        default:
-            break;
-    }
-    if (node.op >= OP_SIN) return EvalFunction(node);
-
-    double l = Eval(*node.left);
-    double r = Eval(*node.right);
-    bool lp = node.left->percentage;
-    bool rp = node.right->percentage;
-    node.percentage = false;
-    switch (node.op) {
-        case '+':
-        case '-': {
-            double sign = node.op == '+' ? 1.0 : -1.0;
-            if (lp && rp) {
-                node.percentage = true;
-                return l + sign * r;
-            }
-            if (lp) {
-                code_ = 64;
-                return 0.0;
-            }
-            if (rp) return l * (100.0 + sign * r) / 100.0;
-            return l + sign * r;
-        }
-        case '*':
-            node.percentage = lp;
-            return rp ? l * r / 100.0 : l * r;
-        case '/':
-            node.percentage = lp;
-            if (r == 0.0) {
-                code_ = 1;
-                return l / -0.001;
-            }
-            if (rp) r /= 100.0;
-            return l / r;
-        case '<':
-        case '>':
-            if (lp != rp) code_ = 64;
-            return (node.op == '<' ? l < r : l > r) ? 1.0 : 0.0;
-        default:
-            code_ = 10;
-            return 0.0;
-    }
-}
-
-// A variable of the caller's record table, by the index the parser found for its name.
-double CExpression::EvalRecord(Node& node) {
-    ++lookups_;
-    if (node.index < 0) {
-        code_ = 4;
-        AppendName(node.name);
-        return 0.0;
-    }
-    const unsigned char* r = table_->records + static_cast<size_t>(node.index) * table_->stride + table_->nameSize;
-    double value;
-    int32_t valid, percentage;
-    std::memcpy(&value, r, sizeof value);
-    std::memcpy(&valid, r + 8, sizeof valid);
-    std::memcpy(&percentage, r + 16, sizeof percentage);
-    if (table_->used) table_->used[node.index] = 1;
-    if (valid == 0) {
-        code_ = 32;
-        return 0.0;
-    }
-    node.percentage = percentage != 0;
-    return value;
-}
+// ---- program -----------------------------------------------------------------------------
+//
+// The tree is compiled into a postfix program that visits the nodes in the order of a
+// recursive evaluation (children left before right, the exponent and the second argument of
+// the arc tangent first), so that every code, name and used flag is written in the same order.
+// A constant or variable operand travels in its operator's step where that order allows; an
+// operator whose operands are all constants and that sets no code is computed once, here, by
+// the same operations.
 
 namespace {
+
+using Operand = CExpression::Operand;
+
+// Forms of a binary step, by the order in which its operands are evaluated: both on the
+// stack (the first below the second), or one or both of them in the step.
+constexpr uint8_t F_STACK = 0;              // first and second on the stack
+constexpr uint8_t F_SECOND_CONSTANT = 1;    // first on the stack
+constexpr uint8_t F_FIRST_CONSTANT = 2;     // second on the stack
+constexpr uint8_t F_SECOND_VARIABLE = 3;    // first on the stack
+constexpr uint8_t F_VARIABLE_CONSTANT = 4;  // first a variable, second a constant
+constexpr uint8_t F_CONSTANT_VARIABLE = 5;  // first a constant, second a variable
+constexpr uint8_t kBinaryForms = 6;
+// Forms of a one-operand step: its operand on the stack, or a variable of the step.
+constexpr uint8_t F_OPERAND_STACK = 0;
+constexpr uint8_t F_OPERAND_VARIABLE = 1;
+constexpr uint8_t kUnaryForms = 2;
+
+enum StepOp : uint8_t {
+    S_PUSH,         // a constant
+    S_VARIABLE,     // a variable
+    S_NO_OPERATOR,  // 0 with code 10
+    // binary operators, each followed by its other forms
+    S_ADD,
+    S_SUB = S_ADD + kBinaryForms,
+    S_MUL = S_SUB + kBinaryForms,
+    S_DIV = S_MUL + kBinaryForms,
+    S_LESS = S_DIV + kBinaryForms,
+    S_GREATER = S_LESS + kBinaryForms,
+    S_POW = S_GREATER + kBinaryForms,    // the exponent first
+    S_ATAN2 = S_POW + kBinaryForms,      // the second argument first
+    // one-operand operators, each followed by its variable form
+    S_NOT = S_ATAN2 + kBinaryForms,
+    S_BAR = S_NOT + kUnaryForms,
+    S_SIN = S_BAR + kUnaryForms,
+    S_COS = S_SIN + kUnaryForms,
+    S_EXP = S_COS + kUnaryForms,
+    S_SQRT = S_EXP + kUnaryForms,
+    S_LOG = S_SQRT + kUnaryForms,
+    S_TAN = S_LOG + kUnaryForms,
+    S_COTAN = S_TAN + kUnaryForms,
+    S_ASIN = S_COTAN + kUnaryForms,
+    S_ACOS = S_ASIN + kUnaryForms,
+    S_ATAN = S_ACOS + kUnaryForms,
+    S_INT = S_ATAN + kUnaryForms,
+    S_RND = S_INT + kUnaryForms,
+    S_ABS = S_RND + kUnaryForms,
+    S_END = S_ABS + kUnaryForms,  // the end of the program
+    kStepOps
+};
+static_assert(kStepOps <= 256);
+
 // Truncation toward zero to a 32-bit integer; false when the value has none.
 bool ToInt32(double x, double& out) {
     if (!(x > -2147483649.0 && x < 2147483648.0)) return false;
     out = static_cast<double>(static_cast<int32_t>(x));
     return true;
 }
+
+template <uint8_t Op>
+inline Operand Binary(Operand l, Operand r, int& code) {
+    // Of two operands that are not a number, a sum or difference carries the right one and a
+    // product the left one (made quiet by adding 0), whichever way the machine orders them.
+    if constexpr (Op == S_ADD || Op == S_SUB) {
+        const double sign = Op == S_ADD ? 1.0 : -1.0;
+        if (l.percentage && r.percentage) return {std::isnan(r.value) ? r.value + 0.0 : l.value + sign * r.value, true};
+        if (l.percentage) {
+            code = 64;
+            return {0.0, false};
+        }
+        if (std::isnan(r.value)) return {r.value + 0.0, false};
+        if (r.percentage) return {l.value * (100.0 + sign * r.value) / 100.0, false};
+        return {l.value + sign * r.value, false};
+    } else if constexpr (Op == S_MUL) {
+        if (std::isnan(l.value)) return {l.value + 0.0, l.percentage};
+        return {r.percentage ? l.value * r.value / 100.0 : l.value * r.value, l.percentage};
+    } else if constexpr (Op == S_DIV) {
+        if (r.value == 0.0) {
+            code = 1;
+            return {l.value / -0.001, l.percentage};
+        }
+        return {l.value / (r.percentage ? r.value / 100.0 : r.value), l.percentage};
+    } else if constexpr (Op == S_LESS || Op == S_GREATER) {
+        if (l.percentage != r.percentage) code = 64;
+        return {(Op == S_LESS ? l.value < r.value : l.value > r.value) ? 1.0 : 0.0, false};
+    } else if constexpr (Op == S_POW) {
+        if (r.percentage) code = 64;
+        return {std::pow(l.value, r.value), l.percentage};
+    } else {
+        static_assert(Op == S_ATAN2);
+        if (l.percentage) code = 64;
+        return {std::atan2(l.value, r.value) / kDegree, false};
+    }
+}
+
+// A binary operator on its operands in the order of evaluation.
+template <uint8_t Op>
+inline Operand Ordered(Operand first, Operand second, int& code) {
+    if constexpr (Op == S_POW || Op == S_ATAN2)
+        return Binary<Op>(second, first, code);
+    else
+        return Binary<Op>(first, second, code);
+}
+
+template <uint8_t Op>
+inline Operand Unary(Operand x, int& code) {
+    if constexpr (Op == S_NOT) {
+        if (x.percentage) code = 64;
+        return {x.value == 0.0 ? 1.0 : 0.0, false};
+    } else if constexpr (Op == S_BAR || Op == S_ABS) {
+        return {std::fabs(x.value), x.percentage};
+    } else if constexpr (Op == S_INT || Op == S_RND) {
+        double v = 0.0;
+        if (!ToInt32(Op == S_RND ? x.value + 0.5 : x.value, v)) {
+            code = 8;  // no 32-bit integer: outside the domain
+            return {0.0, x.percentage};
+        }
+        return {v, x.percentage};
+    } else {
+        double v = 0.0;
+        if constexpr (Op == S_SIN) v = std::sin(x.value * kDegree);
+        if constexpr (Op == S_COS) v = std::cos(x.value * kDegree);
+        if constexpr (Op == S_TAN) v = std::tan(x.value * kDegree);
+        if constexpr (Op == S_COTAN) v = 1.0 / std::tan(x.value * kDegree);
+        if constexpr (Op == S_EXP) v = std::exp(x.value);
+        if constexpr (Op == S_ATAN) v = std::atan(x.value) / kDegree;
+        if constexpr (Op == S_LOG) {
+            if (x.value <= 0.0)
+                code = 8;
+            else
+                v = std::log(x.value);
+        }
+        if constexpr (Op == S_SQRT) {
+            if (x.value < 0.0)
+                code = 8;
+            else
+                v = std::sqrt(x.value);
+        }
+        if constexpr (Op == S_ASIN || Op == S_ACOS) {
+            if (std::fabs(x.value) > 1.0)
+                code = 8;
+            else
+                v = (Op == S_ASIN ? std::asin(x.value) : std::acos(x.value)) / kDegree;
+        }
+        if (x.percentage) code = 64;
+        return {v, false};
+    }
+}
+
+// An operator applied to constants while compiling: operands in the order of evaluation.
+Operand Fold(uint8_t op, Operand first, Operand second, int& code) {
+    switch (op) {
+        case S_ADD: return Ordered<S_ADD>(first, second, code);
+        case S_SUB: return Ordered<S_SUB>(first, second, code);
+        case S_MUL: return Ordered<S_MUL>(first, second, code);
+        case S_DIV: return Ordered<S_DIV>(first, second, code);
+        case S_LESS: return Ordered<S_LESS>(first, second, code);
+        case S_GREATER: return Ordered<S_GREATER>(first, second, code);
+        case S_POW: return Ordered<S_POW>(first, second, code);
+        case S_ATAN2: return Ordered<S_ATAN2>(first, second, code);
+        case S_NOT: return Unary<S_NOT>(first, code);
+        case S_BAR: return Unary<S_BAR>(first, code);
+        case S_SIN: return Unary<S_SIN>(first, code);
+        case S_COS: return Unary<S_COS>(first, code);
+        case S_EXP: return Unary<S_EXP>(first, code);
+        case S_SQRT: return Unary<S_SQRT>(first, code);
+        case S_LOG: return Unary<S_LOG>(first, code);
+        case S_TAN: return Unary<S_TAN>(first, code);
+        case S_COTAN: return Unary<S_COTAN>(first, code);
+        case S_ASIN: return Unary<S_ASIN>(first, code);
+        case S_ACOS: return Unary<S_ACOS>(first, code);
+        case S_ATAN: return Unary<S_ATAN>(first, code);
+        case S_INT: return Unary<S_INT>(first, code);
+        case S_RND: return Unary<S_RND>(first, code);
+        case S_ABS: return Unary<S_ABS>(first, code);
+        default: code = 10; return {0.0, false};
+    }
+}
+
+// Step of a tree operator, 0 for none.
+uint8_t StepOf(uint8_t op) {
+    switch (op) {
+        case '+': return S_ADD;
+        case '-': return S_SUB;
+        case '*': return S_MUL;
+        case '/': return S_DIV;
+        case '<': return S_LESS;
+        case '>': return S_GREATER;
+        case '^': return S_POW;
+        case CExpression::OP_ATAN2: return S_ATAN2;
+        case '!': return S_NOT;
+        case '|': return S_BAR;
+        case CExpression::OP_SIN: return S_SIN;
+        case CExpression::OP_COS: return S_COS;
+        case CExpression::OP_EXP: return S_EXP;
+        case CExpression::OP_SQRT: return S_SQRT;
+        case CExpression::OP_LOG: return S_LOG;
+        case CExpression::OP_TAN: return S_TAN;
+        case CExpression::OP_COTAN: return S_COTAN;
+        case CExpression::OP_ASIN: return S_ASIN;
+        case CExpression::OP_ACOS: return S_ACOS;
+        case CExpression::OP_ATAN: return S_ATAN;
+        case CExpression::OP_INT: return S_INT;
+        case CExpression::OP_RND: return S_RND;
+        case CExpression::OP_ABS: return S_ABS;
+        default: return 0;
+    }
+}
+
+// How far a step moves the top of the value stack.
+int StackEffect(uint8_t op) {
+    if (op == S_END) return 0;
+    if (op < S_ADD) return 1;
+    if (op < S_NOT) {
+        switch ((op - S_ADD) % kBinaryForms) {
+            case F_STACK: return -1;
+            case F_VARIABLE_CONSTANT:
+            case F_CONSTANT_VARIABLE: return 1;
+            default: return 0;
+        }
+    }
+    return (op - S_NOT) % kUnaryForms == F_OPERAND_VARIABLE ? 1 : 0;
+}
+
 }  // namespace
 
-double CExpression::EvalFunction(Node& node) {
-    double right = 0.0;
-    if (node.op == OP_ATAN2) right = Eval(*node.right);
-    double x = Eval(*node.left);
-    bool pct = node.left->percentage;
-    node.percentage = false;
-    double v = 0.0;
-    switch (node.op) {
-        case OP_INT:
-        case OP_RND:
-            node.percentage = pct;
-            if (!ToInt32(node.op == OP_RND ? x + 0.5 : x, v)) {
-                code_ = 8;  // no 32-bit integer: outside the domain
-                return 0.0;
-            }
-            return v;
-        case OP_ABS:
-            node.percentage = pct;
-            return std::fabs(x);
-        case OP_SIN: v = std::sin(x * kDegree); break;
-        case OP_COS: v = std::cos(x * kDegree); break;
-        case OP_TAN: v = std::tan(x * kDegree); break;
-        case OP_COTAN: v = 1.0 / std::tan(x * kDegree); break;
-        case OP_EXP: v = std::exp(x); break;
-        case OP_LOG:
-            if (x <= 0.0) {
-                code_ = 8;
-                v = 0.0;
-            } else {
-                v = std::log(x);
-            }
-            break;
-        case OP_SQRT:
-            if (x < 0.0) {
-                code_ = 8;
-                v = 0.0;
-            } else {
-                v = std::sqrt(x);
-            }
-            break;
-        case OP_ASIN:
-        case OP_ACOS:
-            if (std::fabs(x) > 1.0) {
-                code_ = 8;
-                v = 0.0;
-            } else {
-                v = (node.op == OP_ASIN ? std::asin(x) : std::acos(x)) / kDegree;
-            }
-            break;
-        case OP_ATAN: v = std::atan(x) / kDegree; break;
-        case OP_ATAN2: v = std::atan2(x, right) / kDegree; break;
-        default:
-            code_ = 10;
-            return 0.0;
+
+void CExpression::Emit(uint8_t op, const Operand* constant, const Step* variable) {
+    Step& step = program_.emplace_back();
+    if (variable) step = *variable;
+    step.op = op;
+    if (constant) {
+        step.value = constant->value;
+        step.percentage = constant->percentage;
     }
-    if (pct) code_ = 64;
-    return v;
+}
+
+// An operator on constants, operands in the order of evaluation, emitted as its value when it
+// sets no code.
+bool CExpression::EmitFolded(uint8_t op, Operand first, Operand second) {
+    int code = 0;
+    const Operand folded = Fold(op, first, second, code);
+    if (code != 0) return false;
+    Emit(S_PUSH, &folded);
+    return true;
+}
+
+// Takes back the steps from start when they are one constant, or one variable.
+bool CExpression::PopConstant(size_t start, Operand& constant) {
+    if (program_.size() != start + 1 || program_.back().op != S_PUSH) return false;
+    constant = program_.back().Constant();
+    program_.pop_back();
+    return true;
+}
+bool CExpression::PopVariable(size_t start, Step& variable) {
+    if (program_.size() != start + 1 || program_.back().op != S_VARIABLE) return false;
+    variable = program_.back();
+    program_.pop_back();
+    return true;
+}
+
+void CExpression::Compile(const Node& node) {
+    const uint8_t step = StepOf(node.op);
+    const size_t start = program_.size();
+    Operand a{}, b{};
+    Step variable;
+    if (node.op == OP_CONSTANT) {
+        a = {node.value, node.percentage};
+        Emit(S_PUSH, &a);
+    } else if (node.op == OP_VARIABLE) {
+        variable.index = node.index;
+        variable.name = node.name;
+        variable.nameLength = node.nameLength;
+        ++variables_;
+        Emit(S_VARIABLE, nullptr, &variable);
+    } else if (step >= S_NOT) {
+        Compile(nodes_[static_cast<size_t>(step == S_NOT ? node.right : node.left)]);
+        if (PopConstant(start, a)) {
+            if (EmitFolded(step, a, a)) return;
+            Emit(S_PUSH, &a);
+            Emit(step);
+        } else if (PopVariable(start, variable)) {
+            Emit(step + F_OPERAND_VARIABLE, nullptr, &variable);
+        } else {
+            Emit(step);
+        }
+    } else if (step != 0) {
+        const bool rightFirst = step == S_POW || step == S_ATAN2;
+        Compile(nodes_[static_cast<size_t>(rightFirst ? node.right : node.left)]);
+        const bool firstConstant = PopConstant(start, a);
+        const size_t middle = program_.size();
+        Compile(nodes_[static_cast<size_t>(rightFirst ? node.left : node.right)]);
+        const bool secondConstant = PopConstant(middle, b);
+        if (firstConstant && secondConstant) {
+            if (EmitFolded(step, a, b)) return;
+            Emit(S_PUSH, &a);
+            Emit(step + F_SECOND_CONSTANT, &b);
+        } else if (secondConstant) {
+            // a first operand that is one variable is read by the step itself
+            if (PopVariable(start, variable))
+                Emit(step + F_VARIABLE_CONSTANT, &b, &variable);
+            else
+                Emit(step + F_SECOND_CONSTANT, &b);
+        } else if (PopVariable(middle, variable)) {
+            if (firstConstant)
+                Emit(step + F_CONSTANT_VARIABLE, &a, &variable);
+            else
+                Emit(step + F_SECOND_VARIABLE, nullptr, &variable);
+        } else if (firstConstant) {
+            Emit(step + F_FIRST_CONSTANT, &a);
+        } else {
+            Emit(step);
+        }
+    } else {
+        Emit(S_NO_OPERATOR);  // a node without operator
+    }
+}
+
+// The program of the parsed tree, ended, and the deepest its value stack grows.
+void CExpression::Build(int root) {
+    program_.reserve(nodes_.size() + 1);
+    Compile(nodes_[static_cast<size_t>(root)]);
+    Emit(S_END);
+    nodes_.clear();
+    int depth = 0, deepest = 0;
+    for (const Step& s : program_) {
+        depth += StackEffect(s.op);
+        deepest = std::max(deepest, depth);
+    }
+    depth_ = static_cast<size_t>(deepest);
+    if (depth_ > kLocalStack) stack_.resize(depth_);
+}
+
+// ---- evaluation --------------------------------------------------------------------------
+
+// A variable without a record found at parse time: by name in the name table.
+CExpression::Operand CExpression::Variable(const Step& step, int& code) {
+    const std::string_view name(formula_.data() + step.name, static_cast<size_t>(step.nameLength));
+    if (table_) {
+        code = 4;
+        AppendName(name);
+        return {0.0, false};
+    }
+    if (!map_) {
+        code = 4;
+        return {0.0, false};
+    }
+    auto it = map_->find(std::string(name));
+    if (it == map_->end()) {
+        code = 4;
+        AppendName(name);
+        return {0.0, false};
+    }
+    CValue& v = *it->second;
+    v.used = true;
+    if (!v.valid) {
+        code = 32;
+        return {0.0, false};
+    }
+    const bool percentage = v.percentage;
+    return {v.GetValue(), percentage};
+}
+
+int CExpression::Evaluate(double& value) {
+    code_ = 0;
+    value = 0.0;
+    if (program_.empty()) return -1;
+    int code = 0;
+    // every variable is looked up once, in the table or the name table when there is one
+    if (table_ || map_) lookups_ += variables_;
+    // the table's fields held apart, so that the stores of the used flags need not reload them
+    const unsigned char* fields = table_ ? table_->records + table_->nameSize : nullptr;
+    const size_t stride = table_ ? table_->stride : 0;
+    unsigned char* const used = table_ ? table_->used : nullptr;
+    // a record index the parser found, read while there is a table, lies below this bound
+    const uint32_t records = table_ ? uint32_t{INT32_MAX} + 1 : 0;
+    // the variable operand of a step: a record of the caller's table by the index the parser
+    // found for its name, else by its name
+    auto variable = [&](const Step& s) __attribute__((always_inline)) -> Operand {
+        if (static_cast<uint32_t>(s.index) >= records) return Variable(s, code);
+        const unsigned char* r = fields + static_cast<size_t>(s.index) * stride;
+        double v;
+        int32_t valid, percentage;
+        std::memcpy(&v, r, sizeof v);
+        std::memcpy(&valid, r + 8, sizeof valid);
+        std::memcpy(&percentage, r + 16, sizeof percentage);
+        if (used) used[s.index] = 1;
+        if (valid == 0) {
+            code = 32;
+            return {0.0, false};
+        }
+        return {v, percentage != 0};
+    };
+    Operand local[kLocalStack];
+    Operand* top = depth_ > kLocalStack ? stack_.data() : local;  // one past the top operand
+    for (const Step* step = program_.data();; ++step) {
+        const Step& s = *step;
+        switch (s.op) {
+// The forms of one binary and of one one-operand step.
+#define KR_BINARY_STEP(OP)                                                                       \
+    case OP + F_STACK:                                                                           \
+        top[-2] = Ordered<OP>(top[-2], top[-1], code);                                           \
+        --top;                                                                                   \
+        break;                                                                                   \
+    case OP + F_SECOND_CONSTANT: top[-1] = Ordered<OP>(top[-1], s.Constant(), code); break;     \
+    case OP + F_FIRST_CONSTANT: top[-1] = Ordered<OP>(s.Constant(), top[-1], code); break;      \
+    case OP + F_SECOND_VARIABLE: {                                                               \
+        const Operand second = variable(s);                                                      \
+        top[-1] = Ordered<OP>(top[-1], second, code);                                            \
+        break;                                                                                   \
+    }                                                                                            \
+    case OP + F_VARIABLE_CONSTANT: {                                                             \
+        const Operand first = variable(s);                                                       \
+        *top++ = Ordered<OP>(first, s.Constant(), code);                                         \
+        break;                                                                                   \
+    }                                                                                            \
+    case OP + F_CONSTANT_VARIABLE: {                                                             \
+        const Operand second = variable(s);                                                      \
+        *top++ = Ordered<OP>(s.Constant(), second, code);                                        \
+        break;                                                                                   \
+    }
+#define KR_UNARY_STEP(OP)                                                                        \
+    case OP + F_OPERAND_STACK: top[-1] = Unary<OP>(top[-1], code); break;                        \
+    case OP + F_OPERAND_VARIABLE: {                                                              \
+        const Operand x = variable(s);                                                           \
+        *top++ = Unary<OP>(x, code);                                                             \
+        break;                                                                                   \
+    }
+            case S_END: goto end;
+            case S_PUSH: *top++ = s.Constant(); break;
+            case S_VARIABLE: *top++ = variable(s); break;
+            case S_NO_OPERATOR:
+                code = 10;
+                *top++ = {0.0, false};
+                break;
+            KR_BINARY_STEP(S_ADD)
+            KR_BINARY_STEP(S_SUB)
+            KR_BINARY_STEP(S_MUL)
+            KR_BINARY_STEP(S_DIV)
+            KR_BINARY_STEP(S_LESS)
+            KR_BINARY_STEP(S_GREATER)
+            KR_BINARY_STEP(S_POW)
+            KR_BINARY_STEP(S_ATAN2)
+            KR_UNARY_STEP(S_NOT)
+            KR_UNARY_STEP(S_BAR)
+            KR_UNARY_STEP(S_SIN)
+            KR_UNARY_STEP(S_COS)
+            KR_UNARY_STEP(S_EXP)
+            KR_UNARY_STEP(S_SQRT)
+            KR_UNARY_STEP(S_LOG)
+            KR_UNARY_STEP(S_TAN)
+            KR_UNARY_STEP(S_COTAN)
+            KR_UNARY_STEP(S_ASIN)
+            KR_UNARY_STEP(S_ACOS)
+            KR_UNARY_STEP(S_ATAN)
+            KR_UNARY_STEP(S_INT)
+            KR_UNARY_STEP(S_RND)
+            KR_UNARY_STEP(S_ABS)
+#undef KR_BINARY_STEP
+#undef KR_UNARY_STEP
+            default: __builtin_unreachable();  // the program holds only the steps above
+        }
+    }
+end:
+    code_ = code;
+    const Operand result = top[-1];
+    value = result.value;
+    return code | (result.percentage ? 0x20000 : 0);
 }

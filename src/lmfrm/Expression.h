@@ -1,11 +1,14 @@
 // Expression tree of a formula: a recursive-descent parser and its evaluation over a table of
-// named values. Angles are in degrees; numbers and values may be percentages.
+// named values. Angles are in degrees; numbers and values may be percentages. The parsed tree is
+// compiled into a flat postfix program, which evaluation runs over a small value stack.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "plat_mfc.h"
 
@@ -89,46 +92,62 @@ public:
     // Parses text (a decimal comma reads as a point). -1 on success, else the position at
     // which parsing stopped.
     int Parse(const char* text);
-    // Evaluates the last parsed tree: the result code, plus 0x20000 for a percentage result;
-    // -1 (value 0) without a parsed tree.
+    // Evaluates the last parsed formula: the result code, plus 0x20000 for a percentage result;
+    // -1 (value 0) without a parsed formula.
     int Evaluate(double& value);
 
     int Code() const { return code_; }
     int LookupCount() const { return lookups_; }
 
     // Deepest tree and deepest nesting a formula may have: deeper formulas are refused at the
-    // position where the limit is passed, so that parsing and evaluation stay within the stack.
+    // position where the limit is passed, so that parsing and compiling stay within the stack.
     static constexpr int kMaxDepth = 1000;
 
     struct Node;
+    // A value as evaluation carries it: the number and whether it is a percentage.
+    struct Operand {
+        double value;
+        bool percentage;
+    };
 
 private:
-    using NodePtr = std::unique_ptr<Node>;
+    struct Step;
+    static constexpr int kNoNode = -1;  // no node: the parse failed
 
     char At(int pos) const;
     char Cur() const { return At(pos_); }
     void Skip();
-    NodePtr Binary(uint8_t op, NodePtr left, NodePtr right);
-    NodePtr ParseExpression();
-    NodePtr ParseTerm();
-    NodePtr ParsePower();
-    NodePtr ParseComparison();
-    NodePtr ParseUnary();
-    NodePtr ParsePrimary();
-    NodePtr ParseOperand();
-    NodePtr ParseNumber(bool negative);
+    int NewNode(uint8_t op);
+    int Binary(uint8_t op, int left, int right);
+    int ParseExpression();
+    int ParseTerm();
+    int ParsePower();
+    int ParseComparison();
+    int ParseUnary();
+    int ParsePrimary();
+    int ParseOperand();
+    int ParseNumber(bool negative);
     bool Enter();
-    void AppendName(const std::string& name);
-    double Eval(Node& node);
-    double EvalFunction(Node& node);
-    double EvalRecord(Node& node);
+    void AppendName(std::string_view name);
+    void Build(int root);
+    void Compile(const Node& node);
+    void Emit(uint8_t op, const Operand* constant = nullptr, const Step* variable = nullptr);
+    bool EmitFolded(uint8_t op, Operand first, Operand second);
+    bool PopConstant(size_t start, Operand& constant);
+    bool PopVariable(size_t start, Step& variable);
+    Operand Variable(const Step& step, int& code);
 
     int code_ = 0;
     CValueMap* map_ = nullptr;
     const CRecordTable* table_ = nullptr;
     std::string formula_;
     int pos_ = 0;
-    NodePtr root_;
+    std::vector<Node> nodes_;             // the tree while it is parsed and compiled
+    std::vector<Step> program_;           // empty without a parsed formula
+    int variables_ = 0;                   // variable operands of the program
+    size_t depth_ = 0;                    // deepest the program's value stack grows
+    static constexpr size_t kLocalStack = 32;
+    std::vector<Operand> stack_;          // value stack of a program deeper than kLocalStack
     char* names_ = nullptr;
     int namesSize_ = 0;
     int lookups_ = 0;

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "Expression.h"
+#include "lmfrm.h"
 
 namespace {
 
@@ -23,6 +26,20 @@ protected:
         v->valid = valid;
         v->percentage = percentage;
         map_[name] = std::move(v);
+        FORMUL_VARIABELE r{};
+        std::strncpy(r.name, name, sizeof r.name - 1);
+        r.value = value;
+        r.valid = valid;
+        r.percentage = percentage;
+        index_[name] = static_cast<int>(records_.size());
+        records_.push_back(r);
+    }
+    // The same variables as the caller's records, the way the exports pass them.
+    CRecordTable& Records() {
+        used_.assign(records_.size(), 0);
+        table_ = {&index_, reinterpret_cast<const unsigned char*>(records_.data()), sizeof(FORMUL_VARIABELE),
+                  sizeof records_[0].name, used_.data()};
+        return table_;
     }
     // Parses with the table; -1 on success.
     int Parse(CExpression& e, const char* text, char* names = nullptr, int size = 0) {
@@ -31,6 +48,10 @@ protected:
         return e.Parse(text);
     }
     CValueMap map_;
+    std::vector<FORMUL_VARIABELE> records_;
+    CNameIndex index_;
+    std::vector<unsigned char> used_;
+    CRecordTable table_;
 };
 
 struct EvalCase {
@@ -101,6 +122,142 @@ TEST_F(ExpressionTest, EvaluatesOperatorsPercentagesAndFunctions) {
         double value = -1;
         EXPECT_EQ(e.Evaluate(value), c.result) << c.formula;
         EXPECT_NEAR(value, c.value, 1e-12 * std::max(1.0, std::fabs(c.value))) << c.formula;
+    }
+}
+
+// Constants and variables in every place an operator can find them, the exponent and the arc
+// tangent's second argument evaluated first: exact values, over the name table and over records,
+// evaluated twice.
+TEST_F(ExpressionTest, EveryOperandPlaceGivesTheExactValue) {
+    const EvalCase cases[] = {
+        {"(a+1)*(a+2)", 12, 0},
+        {"a*3", 6, 0},
+        {"10/(a+3)", 2, 0},
+        {"(a+1)*a", 6, 0},
+        {"a/4", 0.5, 0},
+        {"5-a", 3, 0},
+        {"a-5", -3, 0},
+        {"a*a*a", 8, 0},
+        {"a^3", 8, 0},
+        {"3^a", 9, 0},
+        {"(a+1)^a", 9, 0},
+        {"a^(a+1)", 8, 0},
+        {"(a+1)^2", 9, 0},
+        {"2^(a+1)", 8, 0},
+        {"a^a", 4, 0},
+        {"a<3", 1, 0},
+        {"3<a", 0, 0},
+        {"(a+1)>a", 1, 0},
+        {"!a", 0, 0},
+        {"!(a-2)", 1, 0},
+        {"ABS a", 2, 0},
+        {"|a-5|", 3, 0},
+        {"INT p", 10, 0x20000},
+        {"200 + b", 220, 0},
+        {"b + 200", 0, 64},
+        {"b + p", 20, 0x20000},
+        {"p - b", 0, 0x20000},
+        {"(a+198) - b", 180, 0},
+        {"b*2", 20, 0x20000},
+        {"50/b", 500, 0},
+        {"a*b", 0.2, 0},
+        {"b^2", 100, 0x20000},
+        {"2^b", 1024, 64},
+        {"a < b", 1, 64},
+        {"-a", -2, 0},
+        {"-(a*3)+1", -5, 0},
+        {"2*3+4", 10, 0},  // constants alone
+        {"2^10%", 1024, 64},
+        {"1/0 + a", -998, 1},
+        {"a/0", -2000, 1},
+        {"a/(a-2)", -2000, 1},
+        {"c*2", 0, 32},
+        {"c/0", -0.0, 1},  // the last failing node: the division after its operands
+        {"LOG 0 + c", 0, 32},
+        {"c + LOG 0", 0, 8},
+        {"c ^ b", 0, 64},
+        {"b ^ c", 1, 32 | 0x20000},  // the exponent first: 10^0, its code stays
+        {"SQRT(a+2)", 2, 0},
+        {"SQRT(a-6)", 0, 8},
+        {"INT(a*2e9)", 0, 8},
+        {"RND(a/4)", 1, 0},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const EvalCase& c : cases) {
+            CExpression e;
+            if (pass == 0) {
+                ASSERT_EQ(Parse(e, c.formula), -1) << c.formula;
+            } else {
+                e.SetRecordTable(&Records());
+                ASSERT_EQ(e.Parse(c.formula), -1) << c.formula;
+            }
+            for (int i = 0; i < 2; ++i) {
+                double value = -1;
+                EXPECT_EQ(e.Evaluate(value), c.result) << c.formula << " pass " << pass;
+                EXPECT_EQ(value, c.value) << c.formula << " pass " << pass;
+            }
+        }
+    }
+}
+
+TEST_F(ExpressionTest, NamesAndUsedFlagsComeInTheOrderOfEvaluation) {
+    char names[32] = "";
+    CExpression e;
+    ASSERT_EQ(Parse(e, "x^y + z*2 + w", names, sizeof names), -1);
+    double value = 0;
+    EXPECT_EQ(e.Evaluate(value), 4);
+    EXPECT_STREQ(names, "y,x,z,w");  // the exponent before its base
+    EXPECT_EQ(e.LookupCount(), 4);
+
+    CExpression f;
+    f.SetRecordTable(&Records());
+    f.SetNamesBuffer(names, sizeof names);
+    names[0] = '\0';
+    ASSERT_EQ(f.Parse("2^x * a + c - sin(y)"), -1);
+    EXPECT_EQ(f.Evaluate(value), 4);
+    EXPECT_STREQ(names, "x,y");
+    EXPECT_EQ(f.LookupCount(), 4);
+    EXPECT_EQ(used_, (std::vector<unsigned char>{1, 0, 0, 1}));  // a and c
+}
+
+TEST_F(ExpressionTest, ASquareIsThePowerFunctionsSquare) {
+    Add("x", 22.111, true, false);
+    CExpression e;
+    ASSERT_EQ(Parse(e, "x^2"), -1);
+    double value = 0;
+    EXPECT_EQ(e.Evaluate(value), 0);
+    EXPECT_EQ(value, 488.896321);  // 22.111 squared; the product x * x rounds to the next double up
+}
+
+// Of two operands that are not a number, a sum or difference carries the right one, a product
+// the left one.
+TEST_F(ExpressionTest, NotANumberOperandsComeThroughAsTheyDid) {
+    auto nan = [](uint64_t bits) {
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        return x;
+    };
+    auto bits = [](double x) {
+        uint64_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    Add("m", nan(0x7FF8000000000001), true, false);
+    Add("n", nan(0xFFF8000000000002), true, false);
+    const struct {
+        const char* formula;
+        uint64_t bits;
+    } cases[] = {
+        {"m + n", 0xFFF8000000000002}, {"m - n", 0xFFF8000000000002}, {"n - m", 0x7FF8000000000001},
+        {"m * n", 0x7FF8000000000001}, {"n * m", 0xFFF8000000000002}, {"m / n", 0x7FF8000000000001},
+        {"m - 1", 0x7FF8000000000001}, {"1 - n", 0xFFF8000000000002},
+    };
+    for (const auto& c : cases) {
+        CExpression e;
+        ASSERT_EQ(Parse(e, c.formula), -1) << c.formula;
+        double value = 0;
+        EXPECT_EQ(e.Evaluate(value), 0) << c.formula;
+        EXPECT_EQ(bits(value), c.bits) << c.formula;
     }
 }
 
@@ -183,6 +340,14 @@ TEST_F(ExpressionTest, DeepFormulasAreRefusedNotOverflowed) {
     ASSERT_EQ(Parse(e, chain(500).c_str()), -1);
     EXPECT_EQ(e.Evaluate(value), 0);
     EXPECT_EQ(value, 501);
+
+    // right-nested: every variable waits on the stack for the sum to its right
+    std::string sum;
+    for (int i = 0; i < 500; ++i) sum += "a+(";
+    sum += "a" + std::string(500, ')');
+    ASSERT_EQ(Parse(e, sum.c_str()), -1);
+    EXPECT_EQ(e.Evaluate(value), 0);
+    EXPECT_EQ(value, 1002);
 
     EXPECT_GE(Parse(e, nested(200000).c_str()), 0);
     EXPECT_GE(Parse(e, chain(200000).c_str()), 0);
