@@ -466,7 +466,9 @@ TEST(RekSpecialPositions, ACrossingIsRuledOutOnlyWhereTheMomentStaysClearOfZero)
         const bool uitgesloten =
             Rek_CoursePolynomial(r, 3, 2, 0.0, &p) && Rek_NoTargetCrossing(r, p, 3, 2, van, tot, &teken);
         EXPECT_EQ(uitgesloten, g.uitgesloten);
-        if (uitgesloten) EXPECT_EQ(teken, g.teken);
+        if (uitgesloten) {
+            EXPECT_EQ(teken, g.teken);
+        }
         if (g.afschuiving < 0) continue;  // the search of a bedded record samples its own way
         const std::vector<double> k = Kruisingen(r, van, tot);
         ASSERT_EQ(k.size(), g.kruisingen.size());
