@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <memory>
+#include <vector>
 
 #include "PtrArray.h"
 #include "RekCodes.h"
@@ -187,6 +188,19 @@ struct Bewaard {
     std::unique_ptr<double[]> voor, na;  // not initialised: always written before they are read
 };
 
+// The work system of the run's iterations: whole blocks of rows, as Rek_BandAlloc lays them out.
+struct WerkSysteem {
+    int N = 0, B = 0;
+    std::unique_ptr<double[]> opslag;
+    std::vector<double*> rijen;
+    std::vector<void*> blokken;
+};
+
+WerkSysteem& WerkVanRun() {
+    static WerkSysteem w;
+    return w;
+}
+
 Bewaard& Laatste() {
     static Bewaard b;
     return b;
@@ -232,4 +246,33 @@ int Rek_BandFactorKept(double** rows, int N, int B, int* equation) {
     return rc;
 }
 
-void Rek_BandForgetKept() { Laatste() = Bewaard{}; }
+int Rek_BandWork(double*** rows, void*** blocks, int N, int B) {
+    WerkSysteem& w = WerkVanRun();
+    if (!(w.opslag && w.N == N && w.B == B)) {
+        w = WerkSysteem{};
+        if (N <= 0 || B <= 0) return REK_GEHEUGEN;
+        const int R = RijenPerBlok(N, B);
+        const int n = (N - 1) / R + 1;
+        const size_t Bs = static_cast<size_t>(B);
+        try {
+            w.opslag.reset(new double[static_cast<size_t>(n) * R * Bs]());
+            w.rijen.resize(static_cast<size_t>(N));
+            w.blokken.resize(static_cast<size_t>(n));
+        } catch (const std::bad_alloc&) {
+            w = WerkSysteem{};
+            return REK_GEHEUGEN;
+        }
+        for (int i = 0; i < N; ++i) w.rijen[static_cast<size_t>(i)] = w.opslag.get() + static_cast<size_t>(i) * Bs;
+        for (int i = 0; i < n; ++i) w.blokken[static_cast<size_t>(i)] = w.opslag.get() + static_cast<size_t>(i) * R * Bs;
+        w.N = N;
+        w.B = B;
+    }
+    *rows = w.rijen.data();
+    *blocks = w.blokken.data();
+    return REK_OK;
+}
+
+void Rek_BandForgetKept() {
+    Laatste() = Bewaard{};
+    WerkVanRun() = WerkSysteem{};
+}

@@ -34,16 +34,13 @@ bool IsToestandStaaf(const STR_REK_STAAFWERK* w) {
     return (w->vlaggen & REK_WERK_BEDDING) || w->staafSoort == REK_STAAF_TREK || w->staafSoort == REK_STAAF_DRUK;
 }
 
-// The working storage of one call, freed on every way out.
+// The working storage of one call; its band system is the run's (kept with the factors, so
+// that the cases of a run do not make it again).
 struct Werk {
     double** rijen = nullptr;
     void** blokken = nullptr;
-    int nBlokken = 0;
     std::vector<double> v;
     std::vector<double> steun;
-    ~Werk() {
-        if (rijen) Rek_BandFree(&rijen, &blokken, nBlokken);
-    }
 };
 
 }  // namespace
@@ -89,7 +86,7 @@ int Rek_SolveNonlinear(void* const* referentie, double* f, int N, int B, int gev
     const int nStaven = aantallen->nElementen;
     const int gevalNummer = geval + 1;
     Werk wk;
-    if (!gemeld || Rek_BandAlloc(&wk.rijen, &wk.blokken, &wk.nBlokken, N, B) != 0) return REK_GEHEUGEN;
+    if (!gemeld || Rek_BandWork(&wk.rijen, &wk.blokken, N, B) != 0) return REK_GEHEUGEN;
     try {
         wk.v.assign(static_cast<size_t>(N), 0.0);
         wk.steun.assign(static_cast<size_t>(std::max(1, aantallen->nOpleggingen)), 0.0);

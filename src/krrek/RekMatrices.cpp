@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "RekCodes.h"
 #include "RekElement.h"
@@ -139,7 +141,47 @@ void Rek_EndOffsetMatrix(const STR_REK_STAAFWERK* w, int einde, double E[9], int
     E[5] = -dx;
 }
 
+namespace {
+
+// The last transformation of each member with what it was made from: a member whose matrix,
+// rotation and end offsets are the same bits as last time takes the same result again (a linear
+// model transforms the same member matrix for every case of a run).
+struct Transformatie {
+    bool geldig = false;
+    int schakelaar = 0, heeftExc = 0;
+    double K[36], R[9], exc[4], Kg[36];
+};
+
+std::vector<Transformatie>& Transformaties() {
+    static std::vector<Transformatie> t;
+    return t;
+}
+
+bool ZelfdeInvoer(const Transformatie& t, const double K[36], const double R[9], const STR_REK_STAAFWERK* w,
+                  int schakelaar) {
+    return t.geldig && t.schakelaar == schakelaar && t.heeftExc == w->heeftExc &&
+           std::memcmp(t.K, K, sizeof t.K) == 0 && std::memcmp(t.R, R, sizeof t.R) == 0 &&
+           (!w->heeftExc || std::memcmp(t.exc, w->exc, sizeof t.exc) == 0);
+}
+
+}  // namespace
+
+void Rek_ForgetTransforms() { std::vector<Transformatie>().swap(Transformaties()); }
+
 void Rek_TransformMatrix(double K[36], const double R[9], STR_REK_STAAFWERK* w, int schakelaar) {
+    std::vector<Transformatie>& lijst = Transformaties();
+    const size_t staaf = w->staaf > 0 ? static_cast<size_t>(w->staaf) : 0;
+    if (staaf < lijst.size() && ZelfdeInvoer(lijst[staaf], K, R, w, schakelaar)) {
+        std::memcpy(K, lijst[staaf].Kg, sizeof lijst[staaf].Kg);
+        std::memcpy(w->Kg, K, sizeof w->Kg);
+        return;
+    }
+    Transformatie t;
+    t.schakelaar = schakelaar;
+    t.heeftExc = w->heeftExc;
+    std::memcpy(t.K, K, sizeof t.K);
+    std::memcpy(t.R, R, sizeof t.R);
+    std::memcpy(t.exc, w->exc, sizeof t.exc);
     double T[36], Tt[36], X[36];
     BlokDiag(R, R, T);
     Transpose6(T, Tt);
@@ -155,6 +197,16 @@ void Rek_TransformMatrix(double K[36], const double R[9], STR_REK_STAAFWERK* w, 
         Mul6(X, E, K);
     }
     std::memcpy(w->Kg, K, sizeof w->Kg);
+    if (staaf >= lijst.size()) {
+        try {
+            lijst.resize(staaf + 1);
+        } catch (const std::bad_alloc&) {
+            return;  // no room to keep it: transformed every time
+        }
+    }
+    std::memcpy(t.Kg, K, sizeof t.Kg);
+    t.geldig = true;
+    lijst[staaf] = t;
 }
 
 int Rek_MemberMatrix(const STR_REK_MODEL* model, int /*notRead*/, double K[36], STR_REK_STAAFWERK* w, int staaf,

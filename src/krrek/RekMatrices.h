@@ -23,6 +23,8 @@ double* Rek_AngleRotation(double R[9], double hoekGraden, int schakelaar);
 void Rek_EndOffsetMatrix(const STR_REK_STAAFWERK* werk, int einde, double E[9], int schakelaar);
 // K_g = T K T^T, then E^T K_g E with end offsets; also stored in the work record.
 void Rek_TransformMatrix(double K[36], const double R[9], STR_REK_STAAFWERK* werk, int schakelaar);
+// Releases what Rek_TransformMatrix keeps of its last transformations.
+void Rek_ForgetTransforms();
 
 // ---- member matrix -------------------------------------------------------------------------
 // The member matrix in own axes. With vasteVeren all end springs count as rigid. Returns 0, or

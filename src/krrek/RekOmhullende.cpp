@@ -63,9 +63,9 @@ void ZetLijn(STR_REK_VERLOOP& r, int q, double xa, double va, double xe, double 
 
 bool Getabuleerd(const STR_REK_VERLOOP* set, int cap) { return Aantal(set, cap) > 0 && Rek_IsTabulated(set[0]); }
 
-// The crossings of zero of the governing quantity of a difference record between a and b.
-std::vector<double> Kruisingen(const STR_REK_VERLOOP& verschil, int type, int rij, double a, double b) {
-    std::vector<double> uit;
+// The crossings of zero of the governing quantity of a difference record between a and b,
+// added to uit.
+void Kruisingen(const STR_REK_VERLOOP& verschil, int type, int rij, double a, double b, std::vector<double>& uit) {
     STR_REK_VERLOOP r[2];
     r[0] = verschil;
     r[1] = STR_REK_VERLOOP{};
@@ -81,7 +81,6 @@ std::vector<double> Kruisingen(const STR_REK_VERLOOP& verschil, int type, int ri
         x = std::max(xx, x) + 0.001;
     }
     Rek_ForgetValuesAt();  // the position list now belongs to this record
-    return uit;
 }
 
 void Kopieer(STR_REK_VERLOOP& naar, const STR_REK_VERLOOP& van, double start) {
@@ -119,20 +118,36 @@ void VoegSamen(STR_REK_VERLOOP* set, int cap, int geval) {
 // Course merge of one record R into one set (dir -1 minimum, +1 maximum).
 int VoegRecordToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP& R, int type, int rij, int dir) {
     const int nC = KREXT_GET_N_VERGL(type);
-    for (int j = 0; j < Aantal(set, cap); ++j) {
+    // kept from call to call: only their length is new
+    static std::vector<double> grenzen;
+    static std::vector<std::pair<double, double>> delen;
+    int nSet = Aantal(set, cap);  // counted again after every split
+    for (int j = 0; j < nSet; ++j) {
         const STR_REK_VERLOOP S = set[j];
         const double a = std::max(Start(S), Start(R)), b = std::min(Einde(S), Einde(R));
         if (!(b - a > 0.001)) continue;
         STR_REK_VERLOOP D = S;
         for (int k = 0; k < nC; ++k) D.d[kRekC0 + k] = R.d[kRekC0 + k] - S.d[kRekC0 + k];
         D.d[kRekTemperatuur] = R.d[kRekTemperatuur] - S.d[kRekTemperatuur];
-        std::vector<double> grenzen = {a};
-        for (double c : Kruisingen(D, type, rij, a, b)) grenzen.push_back(c);
+        // Most differences stay clear of 0 over the overlap: then the search, which would find
+        // no crossing, is left out, and (for the difference of the two records themselves) the
+        // side that governs is known without the values at the midpoint.
+        RekVeelterm veelterm;
+        const bool tweeRecords = !Rek_IsTabulated(R) && !Rek_IsTabulated(S) &&
+                                 Rek_DifferencePolynomial(R, S, type, rij, &veelterm);
+        int teken = 0;
+        grenzen.assign(1, a);
+        if ((tweeRecords || Rek_CoursePolynomial(D, type, rij, 0.0, &veelterm)) &&
+            Rek_NoTargetCrossing(D, veelterm, type, rij, a + 0.001, b - 0.001, &teken))
+            Rek_ForgetValuesAt();  // as the search does
+        else
+            Kruisingen(D, type, rij, a, b, grenzen);
         grenzen.push_back(b);
-        std::vector<std::pair<double, double>> delen;
+        if (!tweeRecords) teken = 0;
+        delen.clear();
         for (size_t p = 0; p + 1 < grenzen.size(); ++p) {
             const double m = (grenzen[p] + grenzen[p + 1]) / 2;
-            const double verschil = Fysisch(R, type, rij, m) - Fysisch(S, type, rij, m);
+            const double verschil = teken != 0 ? Teken(type, rij) * teken : Fysisch(R, type, rij, m) - Fysisch(S, type, rij, m);
             if (dir < 0 ? verschil < 0 : verschil > 0) delen.push_back({grenzen[p], grenzen[p + 1]});
         }
         int stukken = 1;
@@ -150,6 +165,7 @@ int VoegRecordToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP& R, int t
             }
             Kopieer(set[deel], R, Start(set[deel]));
         }
+        if (!delen.empty()) nSet = Aantal(set, cap);
         j += stukken - 1;
     }
     return 0;

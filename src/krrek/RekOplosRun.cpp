@@ -12,6 +12,7 @@
 #include "RekGevalResultaten.h"
 #include "RekGroepDoorbuiging.h"
 #include "RekIteratie.h"
+#include "RekMatrices.h"
 #include "RekOplossen.h"
 #include "RekOpslag.h"
 #include "RekResultaten.h"
@@ -64,6 +65,7 @@ struct Run {
         if (K) Rek_BandFree(&K, &KBlokken, nKBlokken);
         if (ref) Rek_BandFree(&ref, &refBlokken, nRefBlokken);
         Rek_BandForgetKept();
+        Rek_ForgetTransforms();
         Vrij(vector, "RekLastVector");
         if (werk) {
             model->werk = werk;

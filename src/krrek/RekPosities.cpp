@@ -160,7 +160,232 @@ bool VerwerkOrde(const STR_REK_VERLOOP* r, int nI, int type, int k, double t) {
     return true;
 }
 
+// The divisor of the value of order N, as Rek_IntervalValue takes it.
+double Deler(const STR_REK_VERLOOP& r, int type, int N) {
+    double deler = 1.0;
+    if (type == 2 || type == 3) {
+        if (N >= 3) deler = r.d[kRekEI];
+    } else if (N == 2) {
+        deler = r.d[kRekStijfheid];
+    }
+    return deler != 0.0 ? deler : 1.0;
+}
+
+bool IsGebed(const STR_REK_VERLOOP& r, int type) { return (type == 2 || type == 3) && r.d[kRekAfschuiving] < 0; }
+
+// Adds the terms of order `orde` of record r, less those of record s when given, each divided by
+// noemer. The sizes take the constants and the temperature term apart, so that they also cover
+// the rounding of constants formed as differences; the products with the reciprocal differ from
+// the kernel's quotients by a few units of 1e-16 of the terms, well within the rounding bound.
+template <int orde>
+void Termen(RekVeelterm* p, const STR_REK_VERLOOP& r, const STR_REK_VERLOOP* s, int type, double noemer) {
+    static const double kPerFaculteit[6] = {1.0, 1.0, 1.0 / 2, 1.0 / 6, 1.0 / 24, 1.0 / 120};
+    const double per = 1.0 / noemer, grootte = std::fabs(per);
+    const double* c = r.d + kRekC0;
+    const double* cs = s ? s->d + kRekC0 : nullptr;
+    const double T = r.d[kRekTemperatuur], Ts = s ? s->d[kRekTemperatuur] : 0.0;
+    // the temperature term goes with constant 4 (orders 3 and 4 of types up to 3) and with
+    // constant 3 (stretching from order 2)
+    const bool metT4 = orde >= 3 && type <= 3, metT3 = orde >= 2 && type == 1;
+#pragma GCC unroll 6
+    for (int i = 1; i <= orde + 2; ++i) {
+        double e = c[i - 1], m = std::fabs(c[i - 1]);
+        if (cs) {
+            e -= cs[i - 1];
+            m += std::fabs(cs[i - 1]);
+        }
+        if ((i == 4 && metT4) || (i == 3 && metT3)) {
+            e -= T - Ts;
+            m += std::fabs(T) + std::fabs(Ts);
+        }
+        const int k = orde + 2 - i;
+        p->a[k] += e * kPerFaculteit[k] * per;
+        p->g[k] += m * kPerFaculteit[k] * grootte;
+    }
+}
+
+void Termen(RekVeelterm* p, const STR_REK_VERLOOP& r, const STR_REK_VERLOOP* s, int type, int orde, double noemer) {
+    switch (orde) {
+        case 0: Termen<0>(p, r, s, type, noemer); break;
+        case 1: Termen<1>(p, r, s, type, noemer); break;
+        case 2: Termen<2>(p, r, s, type, noemer); break;
+        case 3: Termen<3>(p, r, s, type, noemer); break;
+        default: Termen<4>(p, r, s, type, noemer); break;
+    }
+}
+
+// The value of order N of record r, less that of record s when given (the same divisor and
+// shear stiffness).
+void VoegWaardeToe(RekVeelterm* p, const STR_REK_VERLOOP& r, const STR_REK_VERLOOP* s, int type, int N) {
+    const double deler = Deler(r, type, N);
+    const double nullen = s ? 2.0 : 1.0;  // evaluations whose small values may be zeroed
+    Termen(p, r, s, type, N, deler);
+    // a value below 1e-15 before the division is returned as 0
+    p->absoluut += nullen * 1e-15 / std::fabs(deler);
+    const double S = r.d[kRekAfschuiving];
+    if (N == 4 && S > 0.0) {
+        // the shear deflection: minus (M(x) - c3) / S
+        Termen(p, r, s, type, 2, -S);
+        const double c3 = r.d[kRekC0 + 3] - (s ? s->d[kRekC0 + 3] : 0.0);
+        p->a[0] += c3 / S;
+        p->g[0] += (std::fabs(r.d[kRekC0 + 3]) + (s ? std::fabs(s->d[kRekC0 + 3]) : 0.0)) / S;
+        p->absoluut += nullen * 1e-15 / S;
+    }
+}
+
+void Graad(RekVeelterm* p) {
+    p->graad = 0;
+    for (int k = 0; k < 6; ++k)
+        if (p->g[k] != 0.0) p->graad = k;
+}
+
+// binom(i, k) / binom(n, k): the Bernstein coefficient i of degree n takes this share of the
+// coefficient of t^k.
+struct BernsteinDelen {
+    double r[6][6][6] = {};
+    BernsteinDelen() {
+        double c[6][6] = {};
+        for (int i = 0; i < 6; ++i) {
+            c[i][0] = 1.0;
+            for (int k = 1; k <= i; ++k) c[i][k] = c[i - 1][k - 1] + (k < i ? c[i - 1][k] : 0.0);
+        }
+        for (int n = 0; n < 6; ++n)
+            for (int i = 0; i <= n; ++i)
+                for (int k = 0; k <= i; ++k) r[n][i][k] = c[i][k] / c[n][k];
+    }
+};
+const BernsteinDelen kDelen;
+
+// Smallest and largest Bernstein coefficient of degree n of the polynomial over [lo, lo + w]
+// (lo and w in the polynomial's own variable), and the magnitude of its terms there.
+template <int n>
+void Bernstein(const RekVeelterm& p, double lo, double w, double* mn, double* mx, double* grootte) {
+    const double X = std::fabs(lo) + std::fabs(w);
+    // the polynomial in t over [0, 1], x = lo + w t: shifted to lo, then scaled by w^k
+    double t[n + 1];
+    double g = 0.0, macht = 1.0;
+#pragma GCC unroll 6
+    for (int k = 0; k <= n; ++k) {
+        t[k] = p.a[k];
+        g += p.g[k] * macht;
+        macht *= X;
+    }
+#pragma GCC unroll 6
+    for (int i = 0; i < n; ++i)
+#pragma GCC unroll 6
+        for (int k = n - 1; k >= i; --k) t[k] += lo * t[k + 1];
+    double wm = w;
+#pragma GCC unroll 6
+    for (int k = 1; k <= n; ++k) {
+        t[k] *= wm;
+        wm *= w;
+    }
+    double a = t[0], b = t[0];
+#pragma GCC unroll 6
+    for (int i = 1; i <= n; ++i) {
+        double c = 0.0;
+#pragma GCC unroll 6
+        for (int k = 0; k <= i; ++k) c += kDelen.r[n][i][k] * t[k];
+        a = std::min(a, c);
+        b = std::max(b, c);
+    }
+    *mn = a;
+    *mx = b;
+    *grootte = g;
+}
+
+// Bounds of the polynomial's value, as the kernel evaluates it, over [x0, x1] (member
+// coordinates): the smallest and largest of its Bernstein coefficients on the interval, widened
+// by a bound of the rounding of the kernel's evaluation and of this one. Both stay far below
+// 1e-11 of the magnitude of the terms over the interval (a few units of 1e-16 per operation of
+// a polynomial of degree 5; no intermediate value exceeds that magnitude).
+bool Omsluit(const RekVeelterm& p, double x0, double x1, double* laag, double* hoog) {
+    const double lo = x0 - p.oorsprong, w = x1 - x0;
+    double mn = 0.0, mx = 0.0, grootte = 0.0;
+    switch (p.graad) {
+        case 0: Bernstein<0>(p, lo, w, &mn, &mx, &grootte); break;
+        case 1: Bernstein<1>(p, lo, w, &mn, &mx, &grootte); break;
+        case 2: Bernstein<2>(p, lo, w, &mn, &mx, &grootte); break;
+        case 3: Bernstein<3>(p, lo, w, &mn, &mx, &grootte); break;
+        case 4: Bernstein<4>(p, lo, w, &mn, &mx, &grootte); break;
+        default: Bernstein<5>(p, lo, w, &mn, &mx, &grootte); break;
+    }
+    const double marge = 1e-11 * grootte + 2 * p.absoluut;
+    *laag = mn - marge;
+    *hoog = mx + marge;
+    return std::isfinite(*laag) && std::isfinite(*hoog);
+}
+
+// Whether teken x the value stays above drempel over [x0, x1] can be shown, the interval halved
+// up to diepte times where the bounds of the whole do not decide.
+bool Boven(const RekVeelterm& p, double x0, double x1, double teken, double drempel, int diepte) {
+    double laag = 0.0, hoog = 0.0;
+    if (!Omsluit(p, x0, x1, &laag, &hoog)) return false;
+    const double onder = teken > 0 ? laag : -hoog, boven = teken > 0 ? hoog : -laag;
+    if (onder > drempel) return true;
+    if (!(boven > drempel) || diepte == 0) return false;
+    const double m = (x0 + x1) / 2;
+    return Boven(p, x0, m, teken, drempel, diepte - 1) && Boven(p, m, x1, teken, drempel, diepte - 1);
+}
+
 }  // namespace
+
+bool Rek_CoursePolynomial(const STR_REK_VERLOOP& r, int type, int N, double doel, RekVeelterm* p) {
+    *p = RekVeelterm{};
+    if (N < 0 || N > 4 || IsGebed(r, type)) return false;
+    VoegWaardeToe(p, r, nullptr, type, N);
+    p->a[0] -= doel;
+    p->g[0] += std::fabs(doel);
+    Graad(p);
+    p->oorsprong = r.d[2];
+    return true;
+}
+
+bool Rek_DifferencePolynomial(const STR_REK_VERLOOP& r, const STR_REK_VERLOOP& s, int type, int N, RekVeelterm* p) {
+    *p = RekVeelterm{};
+    if (N < 0 || N > 4 || IsGebed(r, type) || IsGebed(s, type)) return false;
+    // the same divisor, shear stiffness and offset: both values, and the value of the record of
+    // the difference, are evaluated alike
+    if (Deler(r, type, N) != Deler(s, type, N) || r.d[2] != s.d[2] ||
+        (N == 4 && r.d[kRekAfschuiving] != s.d[kRekAfschuiving]))
+        return false;
+    VoegWaardeToe(p, r, &s, type, N);
+    Graad(p);
+    p->oorsprong = r.d[2];
+    return true;
+}
+
+bool Rek_NoTargetCrossing(const STR_REK_VERLOOP& r, const RekVeelterm& p, int type, int N, double van, double tot,
+                          int* teken) {
+    *teken = 0;
+    if (!(van < tot)) return true;  // no position lies strictly between them
+    // Every position the search looks at lies within the record: its base list is the record's
+    // start and end, every later position lies between two earlier ones. The intervals are
+    // widened against the rounding of those positions.
+    const double a = Start(r), b = Einde(r);
+    const double ruimte = 1e-9 * (1.0 + std::fabs(a) + std::fabs(b));
+    const double f = Tolerantie(type, N);
+    // Between van and tot every sample is further than f from 0 on one side, so none there is
+    // taken for a zero; and nowhere in the record is a sample further than f from 0 on the other
+    // side, so no two samples that count change sign (a zero near the ends is left to them).
+    double laag = 0.0, hoog = 0.0;
+    if (!Omsluit(p, a - ruimte, b + ruimte, &laag, &hoog)) return false;
+    int t = 0;
+    if (laag > f || hoog < -f) {
+        t = laag > f ? 1 : -1;  // the whole record at once
+    } else if (laag > -f || hoog < f) {
+        // the whole record's bounds keep clear of -f (or f): so do those of its ends
+        t = laag > -f ? 1 : -1;
+        if (!Boven(p, van - ruimte, tot + ruimte, t, f, 3)) return false;
+    } else {
+        t = laag + hoog > 0 ? 1 : -1;
+        if (!(Boven(p, van - ruimte, tot + ruimte, t, f, 3) && Boven(p, a - ruimte, van + ruimte, t, -f, 3) &&
+              Boven(p, tot - ruimte, b + ruimte, t, -f, 3)))
+            return false;
+    }
+    *teken = t;
+    return true;
+}
 
 void Rek_SortByPosition(const double* posities, int32_t* index, int n) {
     for (int i = 0; i < n; ++i) index[i] = i + 1;

@@ -20,6 +20,32 @@ int Rek_NextSpecialPosition(const STR_REK_VERLOOP* r, int n, int nIntervallen, i
 // is none.
 int Rek_NextTablePosition(double* x, int soort, int type, int orde, double doel, const STR_REK_VERLOOP* r, int n,
                           int* index, int* fout);
+// The value of order N of a non-bedded course record as Rek_IntervalValue evaluates it, as a
+// polynomial in the member coordinate less the record's run offset: a[k] the coefficient of its
+// power k (up to graad), g[k] the size of the terms that make it up, absoluut what the kernel's
+// zeroing of values below 1e-15 may take off. Its bounds cover the rounding of the kernel's
+// evaluation.
+struct RekVeelterm {
+    double a[6] = {}, g[6] = {};
+    int graad = 0;
+    double absoluut = 0.0;
+    double oorsprong = 0.0;
+};
+// The polynomial of record r minus the target; false for a bedded record or an order outside
+// 0..4.
+bool Rek_CoursePolynomial(const STR_REK_VERLOOP& r, int type, int N, double doel, RekVeelterm* p);
+// The polynomial of r minus s for two records whose values the kernel divides alike and takes
+// from the same offset (false otherwise, or when one is bedded). Its sizes cover both records:
+// its bounds hold for the difference of the kernel's two values, and for the kernel's value of
+// the record s with the constants of r less those of s.
+bool Rek_DifferencePolynomial(const STR_REK_VERLOOP& r, const STR_REK_VERLOOP& s, int type, int N, RekVeelterm* p);
+// True when the search of kind 2 (target crossings) on the single course record r, whose value
+// of order N minus the target p bounds, provably finds no crossing strictly between van and
+// tot: there the value stays further from 0 than the search's tolerance on one side (*teken,
+// +1 or -1; 0 when no position lies between them), and nowhere in the record does it go that
+// far to the other side. False when that cannot be shown.
+bool Rek_NoTargetCrossing(const STR_REK_VERLOOP& r, const RekVeelterm& p, int type, int N, double van, double tot,
+                          int* teken);
 // Where the value of the record (values at f and g given minus the target) reaches the target
 // between f and g; 1 when searched, 0 when the values are too large to search.
 int Rek_RegulaFalsi(const STR_REK_VERLOOP& r, int orde, int type, double vf, double vg, double doel, double f, double g,

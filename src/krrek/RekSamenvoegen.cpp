@@ -42,11 +42,11 @@ STR_REK_VERLOOP* Kopie(const STR_REK_VERLOOP* r, int n) {
 
 void VrijArray(STR_REK_VERLOOP*& r) { KRLIB_Free("STR_REK_VERLOOP", &r, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__); }
 
-// Kopie of the n records into the old array when that has the length of the copy (its closing
-// record cleared), otherwise into a new one with the old freed; null when out of memory.
-STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, const STR_REK_VERLOOP* r, int n) {
-    const size_t lengte = sizeof(STR_REK_VERLOOP) * (static_cast<size_t>(n) + 1);
-    if (oud && KRLIB_msize(oud) == lengte) {
+// Kopie of the n records into the old array when that held n records before its closing record
+// (oudAantal, counted up to that record), otherwise into a new one with the old freed; null when
+// out of memory. An array holds its records and the closing record, nothing behind it is read.
+STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, int oudAantal, const STR_REK_VERLOOP* r, int n) {
+    if (oud && oudAantal == n && n < kRekMaxVerloop) {
         STR_REK_VERLOOP* k = oud;
         oud = nullptr;
         if (n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
@@ -186,11 +186,13 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                         std::memset(static_cast<void*>(buffer.data() + static_cast<size_t>(h) * kHelft), 0,
                                     sizeof(STR_REK_VERLOOP) * static_cast<size_t>(vuil[h]));
                     const bool eersteKeer = !minimum && !maximum;
-                    if (minimum) std::memcpy(static_cast<void*>(buffer.data()), minimum, sizeof(STR_REK_VERLOOP) * Aantal(minimum));
-                    if (maximum)
-                        std::memcpy(static_cast<void*>(buffer.data() + kHelft), maximum, sizeof(STR_REK_VERLOOP) * Aantal(maximum));
                     // the old arrays are taken again when the new sets have their length
                     STR_REK_VERLOOP* oud[2] = {minimum, maximum};
+                    const int oudAantal[2] = {Aantal(minimum), Aantal(maximum)};
+                    for (int h = 0; h < 2; ++h)
+                        if (oud[h])
+                            std::memcpy(static_cast<void*>(buffer.data() + static_cast<size_t>(h) * kHelft), oud[h],
+                                        sizeof(STR_REK_VERLOOP) * static_cast<size_t>(oudAantal[h]));
                     minimum = maximum = nullptr;
                     const int rij = w < 4 ? w + 1 : w - 3;
                     const int tabuleren = kind5 || (v.type == 3 && eersteKeer && Gebed(c));
@@ -202,7 +204,7 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                         const int k = Aantal(set);
                         vuil[h] = VuilDeel(set, k);
                         MerkGeval(set, k, id);
-                        STR_REK_VERLOOP* kopie = Hergebruik(oud[h], set, k);
+                        STR_REK_VERLOOP* kopie = Hergebruik(oud[h], oudAantal[h], set, k);
                         if (!kopie) {
                             VrijArray(oud[0]);
                             VrijArray(oud[1]);

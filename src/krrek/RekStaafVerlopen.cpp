@@ -60,6 +60,54 @@ void Leeg(RekVerloopTabel t, int n) {
     for (int s = 0; s < n; ++s) KRLIB_Free("STR_REK_VERLOOP", &t[s], sizeof(STR_REK_VERLOOP), __FILE__, __LINE__);
 }
 
+// The courses of the previous case, taken out of the two tables: a member whose new course has
+// the length of its old one gets the old array filled again in place of a new one; whatever is
+// left over is freed at the end.
+class VorigeVerlopen {
+public:
+    // Takes the arrays out of the tables (the tables are empty afterwards, as after Leeg).
+    void Neem(RekVerloopTabel* tabellen[2], int nStaven) {
+        try {
+            for (int t = 0; t < 2; ++t) {
+                oud_[t].assign(*tabellen[t], *tabellen[t] + nStaven);
+                std::fill(*tabellen[t], *tabellen[t] + nStaven, nullptr);
+            }
+        } catch (const std::bad_alloc&) {
+            for (int t = 0; t < 2; ++t) {
+                Leeg(oud_[t].data(), static_cast<int>(oud_[t].size()));  // what was taken already
+                oud_[t].clear();
+                Leeg(*tabellen[t], nStaven);
+            }
+        }
+    }
+    // An array of n records for the course of member i in table t, the last of them the closing
+    // record: the old one when that had as many up to its closing record, else a new one (null
+    // when out of memory). Its contents are to be written in full.
+    STR_REK_VERLOOP* Array(int t, int i, size_t n) {
+        STR_REK_VERLOOP** oud = static_cast<size_t>(i) < oud_[t].size() ? &oud_[t][static_cast<size_t>(i)] : nullptr;
+        if (oud && *oud && MetAfsluiting(*oud) == n) {
+            STR_REK_VERLOOP* r = *oud;
+            *oud = nullptr;
+            return r;
+        }
+        if (oud) KRLIB_Free("STR_REK_VERLOOP", oud, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__);
+        return static_cast<STR_REK_VERLOOP*>(KRLIB_calloc("STR_REK_VERLOOP", n, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));
+    }
+    // The records of an array up to and with its closing record, 0 when none is met before
+    // the longest course.
+    static size_t MetAfsluiting(const STR_REK_VERLOOP* r) {
+        size_t k = 0;
+        while (k < static_cast<size_t>(kRekMaxVerloop) && r[k].staaf != 0) ++k;
+        return k < static_cast<size_t>(kRekMaxVerloop) ? k + 1 : 0;
+    }
+    ~VorigeVerlopen() {
+        for (auto& v : oud_) Leeg(v.data(), static_cast<int>(v.size()));
+    }
+
+private:
+    std::vector<STR_REK_VERLOOP*> oud_[2];
+};
+
 }  // namespace
 
 void Rek_SetRunSelection(void* const* selectie, int nStaven) {
@@ -291,18 +339,18 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
         return REK_GEHEUGEN;
     }
     RekVerloopTabel* tabellen[2] = {&m->verloopBuig, &m->verloopAxiaal};
-    for (RekVerloopTabel* t : tabellen) {
-        if (!*t) {
-            *t = static_cast<RekVerloopTabel>(KRLIB_calloc("RekVerloopTabel", static_cast<size_t>(std::max(1, nStaven)),
-                                                           sizeof(STR_REK_VERLOOP*), __FILE__, __LINE__));
-            if (!*t) {
-                opruimen();
-                return REK_GEHEUGEN;
-            }
-        } else {
-            Leeg(*t, nStaven);
+    VorigeVerlopen vorige;
+    for (int t = 0; t < 2; ++t) {
+        if (*tabellen[t]) continue;
+        *tabellen[t] = static_cast<RekVerloopTabel>(KRLIB_calloc(
+            "RekVerloopTabel", static_cast<size_t>(std::max(1, nStaven)), sizeof(STR_REK_VERLOOP*), __FILE__, __LINE__));
+        if (!*tabellen[t]) {
+            if (t == 1) Leeg(*tabellen[0], nStaven);  // the bending table was emptied before
+            opruimen();
+            return REK_GEHEUGEN;
         }
     }
+    vorige.Neem(tabellen, nStaven);
 
     // 2. Self-weight of the case: per load case (index) the two factors times the factors that
     //    the load vector applies.
@@ -334,12 +382,12 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
         if (w->afwezig) {
             // placeholder courses of one interval
             for (int t = 0; t < 2; ++t) {
-                STR_REK_VERLOOP* r = static_cast<STR_REK_VERLOOP*>(
-                    KRLIB_calloc("STR_REK_VERLOOP", 2, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));
+                STR_REK_VERLOOP* r = vorige.Array(t, i, 2);
                 if (!r) {
                     opruimen();
                     return REK_GEHEUGEN;
                 }
+                r[0] = r[1] = STR_REK_VERLOOP{};
                 r[0].geval[0] = r[0].geval[1] = r[0].geval[2] = 1;
                 r[0].vergelijking = t == 0 ? buigType : axiaalType;
                 r[0].staaf = i + 1;
@@ -545,8 +593,7 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
             const int n = Rek_CourseCount(buffer.data());
             for (int k = 0; k < n; ++k) buffer[static_cast<size_t>(k)].interval = k + 1;
             buffer[static_cast<size_t>(n)] = STR_REK_VERLOOP{};
-            STR_REK_VERLOOP* kopie = static_cast<STR_REK_VERLOOP*>(
-                KRLIB_calloc("STR_REK_VERLOOP", static_cast<size_t>(n) + 1, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));
+            STR_REK_VERLOOP* kopie = vorige.Array(t, i, static_cast<size_t>(n) + 1);
             if (!kopie) {
                 opruimen();
                 return REK_GEHEUGEN;

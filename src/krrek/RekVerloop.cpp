@@ -125,6 +125,16 @@ void SorteerEnVoegSamen(std::vector<double>& p) {
 
 double Shear(double E, double nu) { return E / (2 * (1 + nu)); }
 
+// c[0] X^(n-1) + c[1] X^(n-2) + ... + c[n-1] X^0 with e3 and e4 in place of c[2] and c[3], summed
+// term after term; n is fixed so that the loop is unrolled
+template <int n>
+double TermSom(const double* c, double e3, double e4, const double* Xp) {
+    double som = 0.0;
+#pragma GCC unroll 6
+    for (int i = 0; i < n; ++i) som += (i == 2 ? e3 : i == 3 ? e4 : c[i]) * Xp[n - 1 - i];
+    return som;
+}
+
 }  // namespace
 
 int KREXT_GET_N_VERGL(int type) {
@@ -137,12 +147,18 @@ double Rek_CourseValue(const STR_REK_VERLOOP& r, int orde, int type, double x, d
     if (orde < 0 || orde > 4) return 0.0;
     const double* Xp = X(x);
     const double T = r.d[kRekTemperatuur];
-    double som = 0.0;
-    for (int i = 1; i <= orde + 2; ++i) {
-        double e = r.d[kRekC0 + i - 1];
-        if (i == 4 && orde >= 3 && type <= 3) e -= T;
-        if (i == 3 && orde >= 2 && type == 1) e -= T;
-        som += e * Xp[orde + 2 - i];
+    // the sum of e(i) X(orde + 2 - i) for i = 1 .. orde + 2, term after term
+    const double* c = r.d + kRekC0;
+    double e3 = c[2], e4 = c[3];
+    if (orde >= 2 && type == 1) e3 -= T;
+    if (orde >= 3 && type <= 3) e4 -= T;
+    double som;
+    switch (orde) {
+        case 0: som = TermSom<2>(c, e3, e4, Xp); break;
+        case 1: som = TermSom<3>(c, e3, e4, Xp); break;
+        case 2: som = TermSom<4>(c, e3, e4, Xp); break;
+        case 3: som = TermSom<5>(c, e3, e4, Xp); break;
+        default: som = TermSom<6>(c, e3, e4, Xp); break;
     }
     if (!(std::fabs(som) > 1e-15)) return 0.0;
     return deler != 0.0 ? som / deler : som;
@@ -175,9 +191,11 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
     if (type < 1 || type > 4) return 0;
 
     // 1. Work arrays; the interval load table once the intervals are known.
-    Werk w;
+    static Werk w;  // kept from member to member: its arrays are filled again in full
+    w.capaciteit = w.nIntervallen = 0;
+    w.posities.clear();
     try {
-        w.segmenten.resize(static_cast<size_t>(std::max(1, s.nDelen)));
+        w.segmenten.assign(static_cast<size_t>(std::max(1, s.nDelen)), Segment{});
         w.posities.reserve(16);
     } catch (const std::bad_alloc&) {
         *fout = REK_VERLOOP_GEHEUGEN;

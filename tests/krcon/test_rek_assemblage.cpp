@@ -89,6 +89,46 @@ TEST(RekRotation, RigidEndOffsetsLeaveRigidBodyMotionFree) {
     EXPECT_EQ(std::memcmp(w.Kg, K, sizeof K), 0);
 }
 
+TEST(RekRotation, ATransformAfterAnotherOfTheSameMemberFollowsItsOwnInput) {
+    // The same member transformed again, each time with one input changed: every result equals
+    // that of a member transformed for the first time.
+    const auto knopen = Nodes({{0, 0}, {4, 3}, {3, -4}});
+    const double springs[6] = {1e15, 1e15, 1e15, 1e15, 1e15, 1e15};
+    double K0[36];
+    Rek_ElementStiffness6(5.0, 0.01, 1e-4, 0, 0, 0.3, 0, kE, 0, springs, K0);
+    auto Transform = [&](int staaf, int eind, int heeftExc, double dz, double schaal, int schakelaar) {
+        STR_REK_STAAFWERK w = Member(1, eind);
+        w.staaf = staaf;
+        w.heeftExc = heeftExc;
+        w.exc[1] = w.exc[3] = dz;
+        double K[36], R[9];
+        for (int i = 0; i < 36; ++i) K[i] = K0[i] * schaal;
+        Rek_MemberRotation(R, &w, knopen.data(), schakelaar);
+        Rek_TransformMatrix(K, R, &w, schakelaar);
+        EXPECT_EQ(std::memcmp(w.Kg, K, sizeof K), 0);
+        return std::vector<double>(K, K + 36);
+    };
+    struct Invoer { int eind, heeftExc; double dz, schaal; int schakelaar; };
+    const Invoer reeks[] = {{2, 0, 0.0, 1.0, 0}, {2, 0, 0.0, 1.0, 0}, {3, 0, 0.0, 1.0, 0}, {3, 1, 0.5, 1.0, 0},
+                            {3, 1, 0.25, 1.0, 0}, {3, 0, 0.25, 1.0, 0}, {3, 0, 0.25, 2.0, 0}, {3, 0, 0.25, 2.0, 1}};
+    std::vector<std::vector<double>> eerst;
+    for (const Invoer& v : reeks) eerst.push_back(Transform(0, v.eind, v.heeftExc, v.dz, v.schaal, v.schakelaar));
+    Rek_ForgetTransforms();
+    // now every input on a member of its own, transformed once
+    for (size_t i = 0; i < eerst.size(); ++i) {
+        const Invoer& v = reeks[i];
+        const std::vector<double> vers = Transform(static_cast<int>(100 + i), v.eind, v.heeftExc, v.dz, v.schaal,
+                                                   v.schakelaar);
+        EXPECT_EQ(std::memcmp(vers.data(), eerst[i].data(), 36 * sizeof(double)), 0) << i;
+    }
+    EXPECT_NE(std::memcmp(eerst[1].data(), eerst[2].data(), 36 * sizeof(double)), 0);
+    EXPECT_NE(std::memcmp(eerst[3].data(), eerst[4].data(), 36 * sizeof(double)), 0);
+    EXPECT_NE(std::memcmp(eerst[4].data(), eerst[5].data(), 36 * sizeof(double)), 0);
+    EXPECT_NE(std::memcmp(eerst[5].data(), eerst[6].data(), 36 * sizeof(double)), 0);
+    EXPECT_NE(std::memcmp(eerst[6].data(), eerst[7].data(), 36 * sizeof(double)), 0);
+    Rek_ForgetTransforms();
+}
+
 class RekAssemblyTest : public RekTest {
 protected:
     void SetUp() override {

@@ -2,6 +2,7 @@
 // an elastic foundation, values at a position and special positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "RekBeddingVerloop.h"
 #include "RekPosities.h"
 #include "RekVerloop.h"
+#include "RekWaarden.h"
 #include "rek_test_support.h"
 
 namespace {
@@ -403,6 +405,90 @@ TEST_F(RekCourseTest, SpecialPositionsAlongAMember) {
     Rek_MemberValuesAt(&x, 2, 3, 2, vraag, gev, doel, &n, 1, 1, 0, 0, r, 3, w, &fout);
     EXPECT_EQ(fout, 0);
     EXPECT_NEAR(Bending(0, x, 2), doel, 1e-5);
+}
+
+// The crossings of zero of the moment of one record strictly between van and tot, found the way
+// the envelope merge walks the search of kind 2.
+std::vector<double> Kruisingen(const STR_REK_VERLOOP& r, double van, double tot) {
+    STR_REK_VERLOOP rr[2] = {r, STR_REK_VERLOOP{}};
+    std::vector<double> uit;
+    double x = van;
+    for (int stap = 0; stap < 100 && x < tot; ++stap) {
+        int gevonden = 0, klasse = 0, fout = 0;
+        double xx = x;
+        Rek_NextSpecialPosition(rr, 1, 1, stap == 0, REK_ZOEK_DOEL, 3, 2, 0.0, &gevonden, &xx, &klasse, &fout);
+        if (fout || !gevonden) break;
+        if (xx > van && xx < tot) uit.push_back(xx);
+        x = std::max(xx, x) + 0.001;
+    }
+    Rek_ForgetValuesAt();
+    return uit;
+}
+
+// One bending record of 4 m with M(x) = c1 x^2 / 2 + c2 x + c3.
+STR_REK_VERLOOP MomentRecord(double c1, double c2, double c3, double afschuiving = 0.0) {
+    STR_REK_VERLOOP r{};
+    r.staaf = 1;
+    r.vergelijking = 3;
+    r.d[1] = 4.0;
+    r.d[kRekC0 + 1] = c1;
+    r.d[kRekC0 + 2] = c2;
+    r.d[kRekC0 + 3] = c3;
+    r.d[kRekEI] = kEI;
+    r.d[kRekAfschuiving] = afschuiving;
+    return r;
+}
+
+TEST(RekSpecialPositions, ACrossingIsRuledOutOnlyWhereTheMomentStaysClearOfZero) {
+    // the search's tolerance of a moment is 1e-4
+    struct Geval {
+        const char* naam;
+        double c1, c2, c3, afschuiving;
+        bool uitgesloten;
+        int teken;
+        std::vector<double> kruisingen;
+    };
+    const Geval gevallen[] = {
+        {"constant 5", 0, 0, 5, 0, true, 1, {}},
+        {"falling through 0 at mid-span", 0, -1, 2, 0, false, 0, {2.0}},
+        {"reaching 0 at the record end, outside the window", 0, -1, 4, 0, true, 1, {}},
+        {"touching 0 at mid-span", 2, -4, 4, 0, false, 0, {2.0}},
+        {"just clear of the tolerance", 0, 0, -1.5e-4, 0, true, -1, {}},
+        {"within the tolerance", 0, 0, 0.5e-4, 0, false, 0, {}},
+        {"on an elastic foundation", 0, 0, 5, -1.0, false, 0, {}},
+    };
+    const double van = 0.001, tot = 3.999;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const STR_REK_VERLOOP r = MomentRecord(g.c1, g.c2, g.c3, g.afschuiving);
+        RekVeelterm p;
+        int teken = 7;
+        const bool uitgesloten =
+            Rek_CoursePolynomial(r, 3, 2, 0.0, &p) && Rek_NoTargetCrossing(r, p, 3, 2, van, tot, &teken);
+        EXPECT_EQ(uitgesloten, g.uitgesloten);
+        if (uitgesloten) {
+            EXPECT_EQ(teken, g.teken);
+        }
+        if (g.afschuiving < 0) continue;  // the search of a bedded record samples its own way
+        const std::vector<double> k = Kruisingen(r, van, tot);
+        ASSERT_EQ(k.size(), g.kruisingen.size());
+        for (size_t i = 0; i < k.size(); ++i) EXPECT_NEAR(k[i], g.kruisingen[i], 1e-6);
+    }
+    RekVeelterm p;
+    int teken = 7;
+    const STR_REK_VERLOOP r = MomentRecord(0, 0, 5);
+    ASSERT_TRUE(Rek_CoursePolynomial(r, 3, 2, 0.0, &p));
+    EXPECT_TRUE(Rek_NoTargetCrossing(r, p, 3, 2, 2.0, 2.0, &teken));  // nothing lies strictly between
+    EXPECT_EQ(teken, 0);
+    // the difference of two records: 5 less 2 + x / 2 stays above 1 over the record; a record of
+    // another stiffness is not taken for the deflection, where the stiffness divides
+    STR_REK_VERLOOP s = MomentRecord(0, 0.5, 2);
+    ASSERT_TRUE(Rek_DifferencePolynomial(r, s, 3, 2, &p));
+    EXPECT_TRUE(Rek_NoTargetCrossing(s, p, 3, 2, van, tot, &teken));
+    EXPECT_EQ(teken, 1);
+    s.d[kRekEI] = 2 * kEI;
+    EXPECT_TRUE(Rek_DifferencePolynomial(r, s, 3, 2, &p));
+    EXPECT_FALSE(Rek_DifferencePolynomial(r, s, 3, 4, &p));
 }
 
 TEST_F(RekCourseTest, DivisionPointsOfLoadsCloseToTheEnds) {
