@@ -57,6 +57,24 @@ TEST_F(ProfMatLookupTest, ProfileMaterialAndSectionAtASection) {
     EXPECT_EQ(KRSTL_GetProfMatIndices(nullptr, 1, &p, &m, &d, 1), 0);
 }
 
+TEST_F(ProfMatLookupTest, TheCountsFollowTheArraysAsTheyAreResized) {
+    Member(2, 3);
+    int16_t p = -1, m = -1, d = -1;
+    EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 5, &p, &m, &d, 1), 4);
+    // Fewer sections allocated than the record counts: section 5 cannot be read.
+    ASSERT_TRUE(KRSTL_Malloc_Dg(4, &ig.DG));
+    EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 5, &p, &m, &d, 1), 0);
+    ASSERT_TRUE(KRSTL_Malloc_Dg(6, &ig.DG));
+    ig.DG[4].iStaafVolgNr = 2;  // the grown elements come zeroed
+    EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 5, &p, &m, &d, 1), 4);
+    EXPECT_EQ(p, 1);
+    // One member allocated: the section of the second member has none.
+    ASSERT_TRUE(KRSTL_Malloc_Sg(1, &ig.SG));
+    EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 5, &p, &m, &d, 1), 0);
+    EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 2, &p, &m, &d, 1), 1);
+    EXPECT_EQ(p, 0);
+}
+
 TEST_F(ProfMatLookupTest, GoverningSectionOfTheMember) {
     Member(2, 3);
     ig.SG[0].iProfMin = 2;  // the second member's profile governs buckling

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "plat_addr32.h"
 
 namespace {
@@ -52,6 +54,15 @@ TEST(AddressSlots, APointerFieldOfFourBytes) {
     EXPECT_EQ(copy.p.get(), &value);
     win32::ReleaseAddressSlot(&value);
     EXPECT_EQ(copy.p.get(), nullptr);
+}
+
+TEST(AddressSlots, HandlesResolveWhileTheTableGrows) {
+    std::vector<int> values(5000);
+    std::vector<uint32_t> handles;
+    for (int& v : values) handles.push_back(win32::AddressSlot(&v));  // the table grows many times
+    for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(win32::AddressOfSlot(handles[i]), &values[i]);
+    for (int& v : values) win32::ReleaseAddressSlot(&v);
+    for (uint32_t h : handles) EXPECT_EQ(win32::AddressOfSlot(h), nullptr);
 }
 
 }  // namespace

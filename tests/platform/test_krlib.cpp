@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "krtest.h"
 
@@ -40,6 +41,27 @@ TEST_F(KrlibTest, MsizeIsTheRequestedSizeAfterCallocAndRealloc) {
     KRLIB_Free("STR_REC", &p, sizeof(Rec), __FILE__, __LINE__);
     EXPECT_EQ(p, nullptr);
     EXPECT_EQ(KRLIB_msize(nullptr), 0u);
+}
+
+TEST_F(KrlibTest, SizeLookupsInPlaceFollowEveryChangeOfTheBlocks) {
+    std::vector<void*> blocks;
+    for (size_t n = 1; n <= 200; ++n) {  // more blocks than size hints: entries are shared and replaced
+        blocks.push_back(KRLIB_calloc("STR_REC", n, 8, __FILE__, __LINE__));
+        ASSERT_NE(blocks.back(), nullptr);
+    }
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        EXPECT_EQ(krlib::BlockSize(blocks[i]), 8 * (i + 1));
+        EXPECT_EQ(krlib::BlockSize(blocks[i]), KRLIB_msize(blocks[i]));
+    }
+    const void* gone = blocks[7];
+    KRLIB_Free("STR_REC", &blocks[7], 8, __FILE__, __LINE__);
+    EXPECT_EQ(krlib::BlockSize(gone), 0u) << "a freed block has no size";
+    blocks[9] = KRLIB_realloc("STR_REC", blocks[9], 2, 8, __FILE__, __LINE__);  // shrinks, often in place
+    EXPECT_EQ(krlib::BlockSize(blocks[9]), 16u);
+    int local = 0;
+    EXPECT_EQ(krlib::BlockSize(&local), 0u);
+    EXPECT_EQ(krlib::BlockSize(nullptr), 0u);
+    for (void*& b : blocks) KRLIB_Free("STR_REC", &b, 8, __FILE__, __LINE__);
 }
 
 TEST_F(KrlibTest, FailingReallocLeavesTheBlockUntouched) {

@@ -298,6 +298,25 @@ bool IsSafeFormatText(const char* text);
 // Folder that holds resources/ (taal/, data/): $KR_RESOURCES, else the source tree's.
 std::string ResourceRoot();
 
+// The sizes of blocks given out or asked for lately, one entry per address class. An entry
+// always names a live block with its exact size (the allocator sets and clears the entries as
+// blocks come and go), so that a size lookup that finds its block here needs no call.
+struct SizeHint {
+    const void* block;
+    size_t bytes;
+};
+inline constexpr size_t kSizeHints = 64;
+extern SizeHint gSizeHints[kSizeHints];
+// Counts every change of the live blocks (a block given out, resized or freed): a result read
+// from block sizes may be kept while the count stays the same.
+extern uint64_t gBlockChanges;
+inline size_t SizeHintSlot(const void* p) { return (reinterpret_cast<uintptr_t>(p) >> 4) & (kSizeHints - 1); }
+// KRLIB_msize, answered in place when the block is in the size hints.
+inline size_t BlockSize(const void* block) {
+    const SizeHint& h = gSizeHints[SizeHintSlot(block)];
+    return block && h.block == block ? h.bytes : KRLIB_msize(block);
+}
+
 // Tracked blocks that are still live, one line each: "tag (n bytes, element e) file:line".
 std::string LeakReport();
 size_t LiveBlockCount();

@@ -12,6 +12,10 @@
 #include "plat_krlib.h"
 
 namespace krlib {
+
+SizeHint gSizeHints[kSizeHints] = {};
+uint64_t gBlockChanges = 0;
+
 namespace {
 
 // The bookkeeping of one block. Tag and file point into the interned texts of the state, so
@@ -56,21 +60,22 @@ private:
     const std::string* hints_[kHints] = {};
 };
 
+// Every entry of the size hints is a live block with its size: set when a block is entered or
+// its size looked up, cleared when the block leaves.
+void RememberSize(const void* p, size_t bytes) { gSizeHints[SizeHintSlot(p)] = SizeHint{p, bytes}; }
+void ForgetSize(const void* p) {
+    SizeHint& h = gSizeHints[SizeHintSlot(p)];
+    if (h.block == p) h = SizeHint{};
+}
+
 // The live blocks by address: open addressing with linear probing in a power-of-two table at
 // most half full, so that finding a block's size takes a hash and a probe or two.
 class BlockIndex {
 public:
     Block* Find(const void* p) {
         if (!p || keys_.empty()) return nullptr;
-        // The counts of the records ask for a few blocks many times, in turn: a slot remembered
-        // per address class is checked first, and holds while the slot still has this address.
-        size_t& hint = hints_[Hint(p)];
-        if (hint < keys_.size() && keys_[hint] == p) return &blocks_[hint];
         for (size_t i = Home(p);; i = (i + 1) & mask_) {
-            if (keys_[i] == p) {
-                hint = i;
-                return &blocks_[i];
-            }
+            if (keys_[i] == p) return &blocks_[i];
             if (!keys_[i]) return nullptr;
         }
     }
@@ -82,11 +87,15 @@ public:
         size_t i = Home(p);
         while (keys_[i] && keys_[i] != p) i = (i + 1) & mask_;
         blocks_[i] = b;
+        RememberSize(p, b.bytes);
+        ++gBlockChanges;
         if (keys_[i]) return;
         keys_[i] = p;
         ++count_;
     }
     void Erase(const void* p) {
+        ForgetSize(p);
+        ++gBlockChanges;
         if (keys_.empty()) return;
         size_t i = Home(p);
         while (keys_[i] != p) {
@@ -120,7 +129,6 @@ private:
         x ^= x >> 33;
         return static_cast<size_t>(x) & mask_;
     }
-    static size_t Hint(const void* p) { return (reinterpret_cast<uintptr_t>(p) >> 4) & (kHints - 1); }
     void Grow() {
         const size_t n = std::max<size_t>(64, 2 * keys_.size());
         std::vector<const void*> keys(n, nullptr);
@@ -140,8 +148,6 @@ private:
     std::vector<Block> blocks_;
     size_t mask_ = 0;
     size_t count_ = 0;
-    static constexpr size_t kHints = 16;
-    size_t hints_[kHints] = {};  // a slot per address class, only a hint: checked before use
 };
 
 // The live blocks are asked for on every size lookup: a constant-initialised index, so that a
@@ -289,6 +295,10 @@ void KRLIB_Free(const char* tag, void* addressOfPointer, size_t, const char* fil
 
 size_t KRLIB_msize(const void* block) {
     if (!block) return 0;
+    const krlib::SizeHint& h = krlib::gSizeHints[krlib::SizeHintSlot(block)];
+    if (h.block == block) return h.bytes;
     const krlib::Block* b = krlib::gBlocks.Find(block);
-    return b ? b->bytes : 0;
+    if (!b) return 0;
+    krlib::RememberSize(block, b->bytes);
+    return b->bytes;
 }

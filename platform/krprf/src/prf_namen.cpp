@@ -3,11 +3,26 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "prf_intern.h"
 
 namespace krprf {
 namespace {
+
+// Names are read again and again (every lookup of a profile by name reads its kind and its
+// normal form): a result that follows from the text alone is kept per text as given.
+template <class V>
+using PerTekst = std::unordered_map<std::string, V>;
+template <class V, class F>
+V Onthouden(PerTekst<V>& kept, const std::string& naam, F bereken) {
+    auto it = kept.find(naam);
+    if (it != kept.end()) return it->second;
+    V r = bereken(naam);
+    if (kept.size() >= 4096) kept.clear();
+    kept.emplace(naam, r);
+    return r;
+}
 
 struct KindTekst {
     const char* tekst;
@@ -222,7 +237,23 @@ KRPRF_TYPE Damwand(const std::string& nb) {
 
 }  // namespace
 
+namespace {
+
+// The direction of a name and the name without its mark.
+std::pair<int32_t, std::string> RichtingUitTekst(const std::string& naam);
+
+}  // namespace
+
 int32_t RichtingUitNaam(const std::string& naam, std::string* zonder) {
+    static PerTekst<std::pair<int32_t, std::string>> richtingen;
+    auto r = Onthouden(richtingen, naam, RichtingUitTekst);
+    if (zonder) *zonder = std::move(r.second);
+    return r.first;
+}
+
+namespace {
+
+std::pair<int32_t, std::string> RichtingUitTekst(const std::string& naam) {
     std::string s = Trim(naam), u = Upper(s);
     struct Merk {
         const char* tekst;
@@ -230,10 +261,8 @@ int32_t RichtingUitNaam(const std::string& naam, std::string* zonder) {
     };
     for (const Merk& m : {Merk{"(90)", 1}, Merk{"(180)", 2}, Merk{"(270)", 3}, Merk{"(0)", 0}}) {
         size_t n = std::strlen(m.tekst);
-        if (u.size() > n && u.compare(u.size() - n, n, m.tekst) == 0) {
-            if (zonder) *zonder = Trim(s.substr(0, s.size() - n));
-            return m.richting;
-        }
+        if (u.size() > n && u.compare(u.size() - n, n, m.tekst) == 0)
+            return {m.richting, Trim(s.substr(0, s.size() - n))};
     }
     if (u.size() >= 2 && u.back() == 'Z') {
         std::string kern = ZonderSpaties(u.substr(0, u.size() - 1));
@@ -243,16 +272,24 @@ int32_t RichtingUitNaam(const std::string& naam, std::string* zonder) {
         bool suffix = kern.size() >= 2 && (kern.compare(kern.size() - 2, 2, "HF") == 0 ||
                                            kern.compare(kern.size() - 2, 2, "CF") == 0) &&
                       kern.size() > 2 && IsCijfer(kern[kern.size() - 3]);
-        if (IsCijfer(vorig) || he || suffix) {
-            if (zonder) *zonder = Trim(s.substr(0, s.size() - 1));
-            return 1;
-        }
+        if (IsCijfer(vorig) || he || suffix) return {1, Trim(s.substr(0, s.size() - 1))};
     }
-    if (zonder) *zonder = s;
-    return 0;
+    return {0, s};
 }
 
+KRPRF_TYPE KindUitVormTekst(const std::string& naam, Lezing lezing);
+
+}  // namespace
+
 KRPRF_TYPE KindUitVorm(const std::string& naam, Lezing lezing) {
+    static PerTekst<KRPRF_TYPE> kinden[2];  // per reading
+    return Onthouden(kinden[lezing == Lezing::Type ? 1 : 0], naam,
+                     [lezing](const std::string& n) { return KindUitVormTekst(n, lezing); });
+}
+
+namespace {
+
+KRPRF_TYPE KindUitVormTekst(const std::string& naam, Lezing lezing) {
     std::string basis;
     RichtingUitNaam(naam, &basis);
     std::string u = Upper(Enkelvoudig(basis));
@@ -292,6 +329,8 @@ KRPRF_TYPE KindUitVorm(const std::string& naam, Lezing lezing) {
     if (BegintMetGetal(nb, "DR") || BegintMetGetal(nb, "D")) return PRF_DELTABEAM;
     return PRF_GEEN;
 }
+
+}  // namespace
 
 namespace {
 
@@ -367,7 +406,29 @@ std::string MetOuder(const std::string& nb) {
 
 }  // namespace
 
+namespace {
+
+std::string NormaliseerTekst(const std::string& naam);
+
+}  // namespace
+
 std::string Normaliseer(const std::string& naam) {
+    static PerTekst<std::string> namen;
+    return Onthouden(namen, naam, NormaliseerTekst);
+}
+
+std::string Sleutel(const std::string& naam) {
+    static PerTekst<std::string> namen;
+    return Onthouden(namen, naam, [](const std::string& n) {
+        std::string basis;
+        RichtingUitNaam(Normaliseer(n), &basis);
+        return Upper(ZonderSpaties(basis));
+    });
+}
+
+namespace {
+
+std::string NormaliseerTekst(const std::string& naam) {
     std::string s = Enkelvoudig(naam);
     std::string basis;
     int32_t richting = RichtingUitNaam(s, &basis);
@@ -413,11 +474,7 @@ std::string Normaliseer(const std::string& naam) {
     return r + merk;
 }
 
-std::string Sleutel(const std::string& naam) {
-    std::string basis;
-    RichtingUitNaam(Normaliseer(naam), &basis);
-    return Upper(ZonderSpaties(basis));
-}
+}  // namespace
 
 int32_t ProdMethodeUitNaam(const std::string& naam) {
     std::string basis;

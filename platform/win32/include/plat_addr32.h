@@ -9,11 +9,38 @@
 
 namespace win32 {
 
+// A handle is the slot index in the low 24 bits and the slot's generation in the high 8 bits,
+// so that a handle of a released block does not resolve to a later block in the same slot.
+inline constexpr uint32_t kAddressSlotIndexBits = 24;
+inline constexpr uint32_t kAddressSlotIndexMask = (1u << kAddressSlotIndexBits) - 1;
+
+// One slot: the handle it is given out under (0 while it is free) and its address.
+struct AddressSlotEntry {
+    const void* address = nullptr;
+    uint32_t handle = 0;
+    uint8_t generation = 0;  // of the next handle of this slot
+};
+// The slots as the table last published them; read on every access through a handle, so the
+// lookup below is done in place.
+struct AddressSlotTable {
+    const AddressSlotEntry* entries;
+    uint32_t count;
+    // Counts every change of a handle's address: an address read through a handle may be kept
+    // while the count stays the same.
+    uint64_t changes;
+};
+extern AddressSlotTable gAddressSlots;
+
 // The handle of an address; the same address gives the same handle while it is registered.
 // Null gives 0.
 uint32_t AddressSlot(const void* address);
 // The address behind a handle; null for 0, an unknown handle or a released one.
-void* AddressOfSlot(uint32_t handle);
+inline void* AddressOfSlot(uint32_t handle) {
+    const uint32_t index = handle & kAddressSlotIndexMask;
+    if (index == 0 || index >= gAddressSlots.count) return nullptr;
+    const AddressSlotEntry& s = gAddressSlots.entries[index];
+    return s.handle == handle ? const_cast<void*>(s.address) : nullptr;
+}
 // A registered block moved (it was reallocated): its handle now stands for the new address.
 // Returns the handle (registering the new address when the old one was not registered).
 uint32_t MoveAddressSlot(const void* from, const void* to);

@@ -6,20 +6,18 @@
 namespace win32 {
 namespace {
 
-// A handle is the slot index in the low 24 bits and the slot's generation in the high 8 bits,
-// so that a handle of a released block does not resolve to a later block in the same slot.
-constexpr uint32_t kIndexBits = 24;
-constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
+constexpr uint32_t kIndexMask = kAddressSlotIndexMask;
 
-struct Slot {
-    const void* address = nullptr;
-    uint8_t generation = 0;
-    bool used = false;
-};
+using Slot = AddressSlotEntry;
 
-// The slots are read on every access through a handle: a constant-initialised table, so that a
-// lookup passes no guard of a function-local static. Index 0 is never given out.
+// The slots, shown to the readers of handles through gAddressSlots. Index 0 is never given out.
 constinit std::vector<Slot> gSlots;
+
+// After the slots grew: the readers see the new array.
+void Publish() {
+    gAddressSlots.entries = gSlots.data();
+    gAddressSlots.count = static_cast<uint32_t>(gSlots.size());
+}
 
 struct Table {
     std::vector<uint32_t> freeIndices;
@@ -31,13 +29,15 @@ Table& State() {
     return table;
 }
 
-uint32_t HandleOf(uint32_t index, const Slot& s) { return index | (static_cast<uint32_t>(s.generation) << kIndexBits); }
+uint32_t HandleOf(uint32_t index, const Slot& s) {
+    return index | (static_cast<uint32_t>(s.generation) << kAddressSlotIndexBits);
+}
 
 Slot* Find(uint32_t handle) {
     uint32_t index = handle & kIndexMask;
     if (index == 0 || index >= gSlots.size()) return nullptr;
     Slot& s = gSlots[index];
-    if (!s.used || HandleOf(index, s) != handle) return nullptr;
+    if (s.handle != handle) return nullptr;  // a free slot has handle 0
     return &s;
 }
 
@@ -52,27 +52,25 @@ uint32_t Register(const void* address) {
         if (gSlots.size() > kIndexMask) return 0;  // table full: no handle
         index = static_cast<uint32_t>(gSlots.size());
         gSlots.emplace_back();
+        Publish();
     }
     Slot& s = gSlots[index];
     s.address = address;
-    s.used = true;
-    uint32_t handle = HandleOf(index, s);
-    t.byAddress[address] = handle;
-    return handle;
+    s.handle = HandleOf(index, s);
+    ++gAddressSlots.changes;
+    t.byAddress[address] = s.handle;
+    return s.handle;
 }
 
 }  // namespace
+
+AddressSlotTable gAddressSlots = {};
 
 uint32_t AddressSlot(const void* address) {
     if (!address) return 0;
     auto& t = State();
     auto it = t.byAddress.find(address);
     return it != t.byAddress.end() ? it->second : Register(address);
-}
-
-void* AddressOfSlot(uint32_t handle) {
-    Slot* s = Find(handle);
-    return s ? const_cast<void*>(s->address) : nullptr;
 }
 
 uint32_t MoveAddressSlot(const void* from, const void* to) {
@@ -88,6 +86,7 @@ uint32_t MoveAddressSlot(const void* from, const void* to) {
     t.byAddress.erase(it);
     ReleaseAddressSlot(to);  // a stale registration of the new address gives way
     Find(handle)->address = to;
+    ++gAddressSlots.changes;
     t.byAddress[to] = handle;
     return handle;
 }
@@ -101,9 +100,10 @@ void ReleaseAddressSlot(const void* address) {
     t.byAddress.erase(it);
     Slot* s = Find(handle);
     if (!s) return;
-    s->used = false;
+    s->handle = 0;
     s->address = nullptr;
     ++s->generation;
+    ++gAddressSlots.changes;
     t.freeIndices.push_back(handle & kIndexMask);
 }
 

@@ -2,7 +2,7 @@
 
 #include "StlCapaciteit.h"
 #include "StlGeldig.h"
-#include "StlProfMat.h"
+#include "StlProfMatIndices.h"
 #include "plat_krprf.h"
 #include "stlbrand.h"
 
@@ -10,11 +10,12 @@ namespace stl62 {
 
 namespace {
 
-Snede Vul(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
-          int16_t nr, int16_t iProf, int16_t iMat, int16_t iDrsn) {
+inline Snede Vul(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
+                 const KRSTL_StaafTabellen& t, STR_KRACHTEN* KR, int16_t nr, int16_t iProf, int16_t iMat,
+                 int16_t iDrsn) {
     Snede sn;
-    STR_DOORSN_STAALSTAAF* DG = IG->DG;
-    const int nDrsn = KRSTL_Begrensd(DG, IG->nDrsn);
+    STR_DOORSN_STAALSTAAF* DG = t.DG;
+    const int nDrsn = t.nDrsnBegrensd;
     if (nr < 1 || nr > nDrsn || iDrsn < 0 || iDrsn >= nDrsn) return sn;
     if (!KRSTL_GeldigeIndex(PG, iProf) || !KRSTL_GeldigeIndex(MG, iMat)) return sn;
     sn.s = nr;
@@ -40,17 +41,20 @@ Snede Vul(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_
 Snede Lees(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
            int16_t s) {
     if (!IG || s < 1) return Snede{};
+    // the arrays resolved once for the indices and the section
+    const KRSTL_StaafTabellen t = KRSTL_Bep_StaafTabellen(IG);
     int16_t iProf = 0, iMat = 0, iDrsn = 0;
-    KRSTL_GetProfMatIndices(IG, s, &iProf, &iMat, &iDrsn, 1);
-    return Vul(PG, PG4, MG, IG, KR, s, iProf, iMat, iDrsn);
+    KRSTL_ProfMatIndices(IG, t, s, &iProf, &iMat, &iDrsn, 1);
+    return Vul(PG, PG4, MG, IG, t, KR, s, iProf, iMat, iDrsn);
 }
 
 Snede LeesMaatgevend(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
                      STR_KRACHTEN* KR) {
     if (!IG) return Snede{};
+    const KRSTL_StaafTabellen t = KRSTL_Bep_StaafTabellen(IG);
     int16_t iProf = 0, iMat = 0, iDrsn = 0;
-    KRSTL_GetProfMatIndices(IG, 0, &iProf, &iMat, &iDrsn, 1);
-    return Vul(PG, PG4, MG, IG, KR, static_cast<int16_t>(iDrsn + 1), iProf, iMat, iDrsn);
+    KRSTL_ProfMatIndices(IG, t, 0, &iProf, &iMat, &iDrsn, 1);
+    return Vul(PG, PG4, MG, IG, t, KR, static_cast<int16_t>(iDrsn + 1), iProf, iMat, iDrsn);
 }
 
 float N0(const STR_PROFIEL_GEG* P) { return KRSTL_NGrensWaarde(P->a); }

@@ -69,7 +69,7 @@ void FreeBlock(const char* tag, P* pp, int line) {
 
 template <class T>
 int16_t CountOf(const T* p) {
-    return p ? static_cast<int16_t>(KRLIB_msize(p) / sizeof(T)) : 0;
+    return p ? static_cast<int16_t>(krlib::BlockSize(p) / sizeof(T)) : 0;
 }
 
 template <class T, class P>

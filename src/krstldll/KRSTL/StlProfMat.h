@@ -68,6 +68,18 @@ KR_CAPI int16_t KRSTL_GetProfMatIndices(const STR_INVOER_GEG* IG, int16_t iDrsn,
 // 0-based index of the section with the governing class among the sections of profile iProf.
 KR_CAPI int16_t KRSTL_GetMtgDrsnKlassePerProfiel(const STR_INVOER_GEG* IG, int16_t iProf, int32_t verlopend,
                                                  int32_t zonderSchot);
+// The member and section arrays of IG resolved once, with the counts that can be read from them
+// (the record's counts, never beyond an array of the library's allocator), for callers that ask
+// for the indices of many sections.
+struct KRSTL_StaafTabellen {
+    const STR_STAVEN_GEG* SG = nullptr;
+    STR_DOORSN_STAALSTAAF* DG = nullptr;
+    int16_t nStaven = 0;        // members that can be read
+    int16_t nDrsn = 0;          // sections that can be read
+    int16_t nDrsnBegrensd = 0;  // KRSTL_Begrensd(DG, nDrsn of IG): 0 without sections
+};
+// KRSTL_Bep_StaafTabellen, and KRSTL_GetProfMatIndices and KRSTL_GetMtgDrsnKlassePerProfiel on
+// the arrays of a KRSTL_StaafTabellen, are inline in StlProfMatIndices.h.
 // Section kind of the 0-based section: 0 no bulkhead, 1 bulkhead in the first half, 2 in the
 // second half of the sections.
 KR_CAPI int16_t KRSTL_GetDrsnTypeOpDoorsnede(const STR_INVOER_GEG* IG, int16_t iDrsn);
