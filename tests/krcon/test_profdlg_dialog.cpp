@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "VarDlg.h"
 #include "VarDlgWaarden.h"
 #include "krdialog.h"
+#include "plat_krlib_about.h"
 #include "plat_krgrf.h"
 #include "profdlg_test.h"
 
@@ -324,6 +326,106 @@ TEST_F(ProfDlgDialog, ScriptedSessionChoosesTypesInsertsDeletesAndApplies) {
     EXPECT_EQ(V(rh.MatNr), 1);  // the steel of the list
 }
 
+// The image list of the tree: five strips of 22 x 22 images whose bases the items take (group 1
+// the first image of 13118, group g the image g - 1 of 13117, the shapes parent 40056 + 1, a
+// steel kind its number in 13118), and the icon of button 13013. Help on page 1 opens the
+// dialog's topic and stops the engine.
+TEST_F(ProfDlgDialog, ImageListIconAndHelpOfPageOne) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("S235", 1)};
+    Lijst<ProfielKeuzeRecord> l;
+    l.records = {Profiel(6, "HEA200", 0.2, 0.19)};
+    l.records[0].MatNr = 1;
+    krlib::ResetAboutAndHelp();
+    const ProfDlgBeeldenlijst& b = ProfDlg_Dialoog().beelden;
+    ScriptModalLoop({ActCall([&](HWND host) {
+                         EXPECT_EQ(b.gemaakt, 1);
+                         EXPECT_EQ(b.breedte, 22);
+                         EXPECT_EQ(b.groei, 10);
+                         const int basis[5] = {0, 23, 76, 104, 132};  // 23, 53, 28, 28 and 28 images
+                         for (int k = 0; k < 5; ++k) EXPECT_EQ(b.basis[k], basis[k]) << k;
+                         EXPECT_EQ(b.aantal, 160);
+                         EXPECT_NE(b.pictogram, nullptr);
+                         EXPECT_EQ(b.knopPictogram, 1);
+                         EXPECT_EQ(b.boomHeeftLijst, 1);
+                         const auto& items = ProfDlg_Dialoog().items;
+                         auto beeld = [&](const std::string& tekst, int groep) {
+                             for (const ProfDlgBoomItem& it : items)
+                                 if (it.bron != 0 && it.groep == groep && tekst == it.tekst) return it.beeld;
+                             return -1;
+                         };
+                         EXPECT_EQ(beeld(Tekst("PROF_GROEPEN", 0), 1), 23);
+                         EXPECT_EQ(beeld(Tekst("PROF_GROEPEN", 1), 2), 1);
+                         EXPECT_EQ(beeld(Tekst("PROFTDLG_TXT", 107), 1), 105);
+                         EXPECT_EQ(beeld("HEA", 1), 29);          // kind 6 + 23
+                         EXPECT_EQ(items[1].beeld, 29);            // the list entry HEA200
+                         SendMessageA(host, WM_COMMAND, MAKEWPARAM(VARDLG_HELP, BN_CLICKED), 0);
+                         ASSERT_EQ(krlib::RecordedHelpCalls().size(), 1u);
+                         EXPECT_EQ(krlib::RecordedHelpCalls()[0].id, 1u);  // the topic of "ProfDlg"
+                         EXPECT_EQ(krlib::RecordedHelpCalls()[0].command, 1u);
+                         EXPECT_TRUE(IsWindow(host));
+                     }),
+                     ActClick(IDC_PROFDLG_SLUITEN)});
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, m.Koppel(), l.Koppel(), nullptr, nullptr, nullptr, 0, 0), 0);
+    EXPECT_EQ(b.gemaakt, 0);  // destroyed with the window
+    EXPECT_EQ(b.pictogram, nullptr);
+}
+
+// The Dividared page: the anchor-rail and bar counts of the name in combos 13958 and 13959; a
+// choice rewrites the name and the bars are offered only with anchor rails.
+TEST_F(ProfDlgDialog, DividaredCombosRewriteTheReinforcementPartOfTheName) {
+    std::vector<DialogControl> dv{krtest::Static(IDC_PROFDLG_FIGUUR), krtest::Combo(IDC_PROFDLG_MATNR, false),
+                                  krtest::Combo(13958, true), krtest::Combo(13959, true)};
+    RegisterDialogTemplate(MAKEINTRESOURCE(13815), krtest::Template(dv, false, true));
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("S355", 1)};
+    KrGlobalArray* mat = m.Koppel();
+    Lijst<ProfielKeuzeRecord> l;
+    l.records.resize(1);
+    std::memset(l.records.data(), 0, sizeof(ProfielKeuzeRecord));
+    const STR_PRFDBS_ZOEKFILTER f{-1, -1, 1};
+    ASSERT_EQ(ProfRec_VanProfielNaam("Dividared 250*12-300*25-500*20 a=1/0/0", &l.records[0], nullptr, nullptr, 0, 5, &f, 2),
+              0);
+    ASSERT_EQ(V(l.records[0].Soort), 50);
+    l.records[0].MatNr = 1;
+    KrGlobalArray* a = l.Koppel();
+    auto detail = [] { return ProfDlg_DetailPagina(); };
+    ScriptModalLoop({
+        ActCall([&](HWND) {
+            ASSERT_EQ(ProfDlg_Dialoog().sjabloon, 13815);
+            EXPECT_EQ(SendDlgItemMessageA(detail(), 13958, CB_GETCOUNT, 0, 0), 3);  // "0", "1", "2"
+            EXPECT_EQ(krtest::Selection(detail(), 13958), 1);
+            EXPECT_EQ(krtest::Selection(detail(), 13959), 0);
+            EXPECT_TRUE(krtest::Enabled(detail(), 13959));
+        }),
+        ActSelect(13959, 2),
+        ActCall([&](HWND) { EXPECT_STREQ(Werk().Naam, "Dividared 250*12-300*25-500*20 a=1/2/0"); }),
+        ActSelect(13958, 0),
+        ActCall([&](HWND) {
+            EXPECT_STREQ(Werk().Naam, "Dividared 250*12-300*25-500*20 a=0/2/0");
+            EXPECT_FALSE(krtest::Enabled(detail(), 13959));  // no anchor rails
+            EXPECT_EQ(V(Werk().Soort), 50);
+        }),
+        ActClick(IDC_PROFDLG_SLUITEN),
+    });
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, mat, a, nullptr, nullptr, nullptr, 0, 0), 0);
+    EXPECT_STREQ(l.records[0].Naam, "Dividared 250*12-300*25-500*20 a=0/2/0");
+    // A typed Dividared name with a malformed reinforcement part is refused.
+    ProfDlg_ToestandReset();
+    HWND dlg = Dialoog();
+    HWND naam = win32::CreateHeadlessWindow("Edit", "", dlg, nullptr, IDC_PROFDLG_NAAM);
+    ProfDlg_Toestand().materialen = mat;
+    SetWindowTextA(naam, "Dividared 250*12-300*25-500*20 a=1/2");
+    SendMessageA(naam, EM_SETMODIFY, TRUE, 0);
+    const size_t voor = Boxes().size();
+    ProfDlg_NaamIngetypt(dlg);
+    EXPECT_EQ(V(Werk().Soort), 0);
+    ASSERT_EQ(Boxes().size(), voor + 1);
+    EXPECT_NE(Boxes().back().text.find("Dividared 250*12-300*25-500*20 a=1/2"), std::string::npos);
+    ProfDlg_Toestand().materialen = nullptr;
+    DestroyWindow(dlg);
+}
+
 // ---- section figures -----------------------------------------------------------------------
 
 class ProfDlgFiguurTest : public profdlgtest::Test {
@@ -456,6 +558,107 @@ TEST_F(ProfDlgFiguurTest, ZeroSizeDrawsAtScaleOneAndToolboxWithoutTheCommandIsLe
     EXPECT_EQ(ProfDlg_SelecteerToolboxKnop(&tb, 21200, 0), 1);
     EXPECT_EQ(tb.geselecteerd[0], -1);
     EXPECT_EQ(tb.geselecteerd[1], 0);
+}
+
+// Package family 4: beside a concrete rectangle 300 x 500 (its outline from the library, centred)
+// the axes at (238 + 25, 238 + 20) with their labels and the load point at the top centre moved
+// by Exc: 476 px/m, (119 - trunc(0.05 x 476), 119 - trunc(0.25 x 476)) = (96, 0).
+TEST_F(ProfDlgFiguurTest, FamilyFourDrawsTheAxesAndTheLoadPoint) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("C30/37", 2), Materiaal("C24", 3)};
+    ProfDlg_Toestand().materialen = m.Koppel();
+    ProfDlg_Toestand().pakketFamilie = 4;
+    ProfielKeuzeRecord rh = Profiel(2, "B*H 300*500", 0.3, 0.5, 0);
+    rh.MatNr = 1;
+    rh.Exc = 0.05;
+    CKrgPagina p;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, Pad("assen.png").c_str(), &p), 1);
+    std::vector<const KrgPaginaActie*> cirkels, teksten;
+    for (const KrgPaginaActie& a : p.acties) {
+        if (a.soort == KrgPaginaActie::Cirkel) cirkels.push_back(&a);
+        if (a.soort == KrgPaginaActie::TekstUit) teksten.push_back(&a);
+    }
+    ASSERT_EQ(cirkels.size(), 2u);
+    EXPECT_FLOAT_EQ(cirkels[0]->x, 263.0f);
+    EXPECT_FLOAT_EQ(cirkels[0]->y, -258.0f);
+    EXPECT_FLOAT_EQ(cirkels[0]->waarde, 7.0f);
+    EXPECT_FLOAT_EQ(cirkels[1]->x, 96.0f);
+    EXPECT_FLOAT_EQ(cirkels[1]->y, 0.0f);
+    EXPECT_FLOAT_EQ(cirkels[1]->waarde, 5.0f);
+    ASSERT_EQ(teksten.size(), 2u);
+    EXPECT_EQ(teksten[0]->tekst, "Z");
+    EXPECT_FLOAT_EQ(teksten[0]->y, -223.0f);  // 10 pixels above the end of the 25-pixel line
+    EXPECT_EQ(teksten[1]->tekst, "Y");
+    EXPECT_FLOAT_EQ(teksten[1]->x, 228.0f);
+    EXPECT_EQ(Tel(p, KrgPaginaActie::Veelhoek), 3);  // the section and the two arrow heads
+    // The section itself spans 0.3 x 476 = 142.8 px about the centre 120.
+    double minX = 1e9, maxX = -1e9;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::LineTo && a.x < 200) minX = std::min<double>(minX, a.x), maxX = std::max<double>(maxX, a.x);
+    EXPECT_NEAR(minX, 120 - 71.4, 1.0);
+    EXPECT_NEAR(maxX, 120 + 71.4, 1.0);
+    // A timber section draws no axes; outside family 4 neither.
+    rh.MatNr = 2;
+    CKrgPagina q;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, nullptr, &q), 1);
+    EXPECT_EQ(Tel(q, KrgPaginaActie::Cirkel), 0);
+    rh.MatNr = 1;
+    ProfDlg_Toestand().pakketFamilie = 5;
+    CKrgPagina r;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, nullptr, &r), 1);
+    EXPECT_EQ(Tel(r, KrgPaginaActie::Cirkel), 0);
+    ProfDlg_Toestand().materialen = nullptr;
+}
+
+// A Deltabeam has a stored picture: 200 x 100 pixels in a figure of 251 x 126 is drawn unscaled
+// (1.25 becomes 1), centred, in a one-pixel frame. Without the file there is no picture.
+TEST_F(ProfDlgFiguurTest, StoredPictureIsDrawnUnscaledInItsFrame) {
+    const std::filesystem::path map = std::filesystem::path(Pad("")) / "plaatjes";
+    std::filesystem::create_directories(map / "bitmaps");
+    {
+        // A 24-bit BMP of 200 x 100 grey pixels (rows of 600 bytes).
+        std::vector<uint8_t> bmp(54 + 600 * 100, 0x80);
+        auto zet32 = [&](size_t o, uint32_t v) {
+            for (int k = 0; k < 4; ++k) bmp[o + k] = static_cast<uint8_t>(v >> (8 * k));
+        };
+        std::memset(bmp.data(), 0, 54);
+        bmp[0] = 'B', bmp[1] = 'M';
+        zet32(2, static_cast<uint32_t>(bmp.size()));
+        zet32(10, 54);
+        zet32(14, 40);
+        zet32(18, 200);
+        zet32(22, 100);
+        bmp[26] = 1, bmp[28] = 24;
+        std::FILE* uit = std::fopen((map / "bitmaps" / "D.bmp").string().c_str(), "wb");
+        ASSERT_NE(uit, nullptr);
+        std::fwrite(bmp.data(), 1, bmp.size(), uit);
+        std::fclose(uit);
+    }
+    krlib::QuarnTestParsRecord& test = KRLIB_GetQuarnTestPars()->rec;
+    const krlib::QuarnTestParsRecord was = test;
+    test.bAuto = 1;
+    std::snprintf(test.szTestsDir, sizeof test.szTestsDir, "%s", map.string().c_str());
+    ProfielKeuzeRecord e = Profiel(0, "D26-400-8");
+    CKrgPagina p;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&e, 251, 126, Pad("plaatje.png").c_str(), &p), 1);
+    EXPECT_EQ(V(e.Soort), 52);  // the kind of the name
+    int beelden = 0;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& i : b.items)
+            if (i.soort == KrgItem::Beeld) {
+                ++beelden;
+                EXPECT_EQ(i.beeldB, 200);
+                EXPECT_NEAR(i.x2 - i.x, 200 * 25.4 / 96, 1e-3);  // unscaled
+            }
+    EXPECT_EQ(beelden, 1);
+    EXPECT_EQ(Tel(p, KrgPaginaActie::LineTo), 4);  // the frame
+    std::filesystem::remove(map / "bitmaps" / "D.bmp");
+    ProfDlg_VrijPlaatje();
+    CKrgPagina q;
+    ProfielKeuzeRecord f = Profiel(0, "D26-400-8");
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&f, 251, 126, nullptr, &q), 1);
+    EXPECT_EQ(Tel(q, KrgPaginaActie::LineTo), 0);
+    test = was;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ProfielKeuzeRecord.h"
 #include "VarTabDef.h"
 #include "plat_krprf.h"
+#include "plat_krprf_figuur.h"
 #include "plat_win32.h"
 
 class CKrgPagina;
@@ -87,6 +88,19 @@ struct ProfDlgBoomMelding {
 #define PROFDLG_VK_INSERT 0x2D
 #define PROFDLG_VK_F3 0x72
 
+// The tree's image list of 22 x 22 images and the icon of button 13013. The window layer has no
+// image lists: the record keeps what the item rules rely on (the strips and their image bases).
+inline constexpr int kProfDlgBeeldStroken = 5;  // bitmaps 13117, 13118, 13119, 40056, 40057
+struct ProfDlgBeeldenlijst {
+    int32_t gemaakt;
+    int32_t breedte, hoogte, beginGrootte, groei;
+    int32_t aantal;                         // images in the list
+    int32_t basis[kProfDlgBeeldStroken];    // index of the first image of each strip
+    HANDLE pictogram;                       // icon 13115 (16 x 16), null when not found
+    int32_t boomHeeftLijst;                 // the tree was given the list (page-1 start)
+    int32_t knopPictogram;                  // button 13013 was given the icon (page-1 start)
+};
+
 // The dialog's own state beside ProfDlg_Toestand().
 struct ProfDlgDialoog {
     ProfielKeuzeRecord bewaard;  // the working entry as it was loaded or committed
@@ -124,6 +138,7 @@ struct ProfDlgDialoog {
     int32_t breedBreedte, smalBreedte, rechterMarge;
     int32_t bewaardeEnable[kProfDlgBindingen];  // enable states before view-only mode
     int32_t enableBewaard;
+    ProfDlgBeeldenlijst beelden;
 };
 
 ProfDlgDialoog& ProfDlg_Dialoog();
@@ -138,6 +153,11 @@ bool ProfDlg_IsBetonModus();
 // The detail template for a list entry (lijst) or a database type item of the group and kind.
 int ProfDlg_Sjabloon(int groep, int soort, int vormType, bool lijst);
 int ProfDlg_BeeldIndex(int groep, int soort, int vormType);
+// Image base of strip k (0 to 4, bitmaps 13117, 13118, 13119, 40056, 40057 in that order).
+int ProfDlg_BeeldBasis(int k);
+// The image list with its five strips and the icon (ShowProfileDialog); destroyed when the window goes.
+void ProfDlg_MaakBeelden();
+void ProfDlg_VrijBeelden();
 
 // ---- entry ---------------------------------------------------------------------------------
 int ShowProfileDialog(HWND parent, int initialPage, int options, int pakketFamilie, int modeless,
@@ -167,6 +187,12 @@ void ProfDlg_MaakRechthoekNaam();
 void ProfDlg_MaakStripNaam(ProfielKeuzeRecord* entry);
 void ProfDlg_DividaredTekenNaam(char* tekst, int grootte);
 void ProfDlg_BepaalRekenBreedte();
+// The anchor-rail and bar switches of the entry's Dividared block from the reinforcement part of
+// its name; the profile library's count of parameters (0 none, 3 or 6, -1 a malformed part).
+int ProfDlg_DividaredAantallenUitNaam(ProfielKeuzeRecord* entry);
+// The edge-beam switches (13717, 13718/13719) and the bottom-plate widths Bu1, Bu2 of the dialog
+// from the name of an integrated entry; other entries clear them.
+void ProfDlg_RandliggerUitNaam(const ProfielKeuzeRecord* entry);
 // Clamps Exc of the working entry; 1 when it had to be clamped (the message is shown).
 int ProfDlg_ExcentriciteitGrens(HWND page);
 int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code);
@@ -212,15 +238,19 @@ struct ProfDlgFiguur {
 };
 int ProfDlg_KleurKlasse(int materiaalSoort);
 void ProfDlg_MateriaalKleuren(const ProfielKeuzeRecord* entry, COLORREF* kleur, COLORREF* tweede);
-void ProfDlg_BepaalTekenOorsprong(const STR_PRF_VPUNT* punten, int aantal, double schaal, int breedte, int hoogte,
+void ProfDlg_BepaalTekenOorsprong(const STR_F_DSNO* punten, int aantal, double schaal, int breedte, int hoogte,
                                   POINT* oorsprong);
 void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRecord* entry, double schaal);
 // The web openings and the plate lines of a Dividared (kind 50) about the origin, scale in px/mm.
 void ProfDlg_TekenDividaredDetails(const ProfielKeuzeRecord* entry, const ProfDlgFiguur& fig, POINT origin, double schaal);
-void ProfDlg_Figuur(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRecord* entry);
-// Draws the working entry into a new figure of `breedte` x `hoogte` pixels and writes it as PNG.
-int ProfDlg_SchrijfFiguurPng(const ProfielKeuzeRecord* entry, int breedte, int hoogte, const char* pad,
-                             CKrgPagina* pagina);
+// The stored picture of an entry without a drawable contour; its kind is set to the one the
+// profile library gives for its name. 0 when there is no picture.
+int ProfDlg_TekenBitmap(HWND venster, const ProfDlgFiguur& fig, ProfielKeuzeRecord* entry);
+// Releases the loaded picture and forgets the name last drawn.
+void ProfDlg_VrijPlaatje();
+void ProfDlg_Figuur(HWND dialog, const ProfDlgFiguur& fig, ProfielKeuzeRecord* entry);
+// Draws the entry into a new figure of `breedte` x `hoogte` pixels and writes it as PNG.
+int ProfDlg_SchrijfFiguurPng(ProfielKeuzeRecord* entry, int breedte, int hoogte, const char* pad, CKrgPagina* pagina);
 
 // The record filling from a profile name and the material choice for a profile.
 #include "MatLijst.h"

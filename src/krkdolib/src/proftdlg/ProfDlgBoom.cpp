@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EditClass.h"
+#include "KrConApp.h"
 #include "KrConRekModel.h"
 #include "ProfDlg.h"
 #include "ProfDlgBeton.h"
@@ -18,11 +19,13 @@
 #include "ProfDlgVensters.h"
 #include "ProfRec.h"
 #include "QnControls.h"
+#include "QnString.h"
 #include "QnWinServices.h"
 #include "StdMatDlg.h"
 #include "VarDlg.h"
 #include "VarDlgWaarden.h"
 #include "plat_krlib.h"
+#include "plat_krlib_about.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ ProfielKeuzeRecord* Entry(int i) {
     return static_cast<ProfielKeuzeRecord*>(l->data) + i;
 }
 
-void VoegItem(int niveau, int bron, int groep, int soort, const char* tekst, int sjabloon) {
+void VoegItem(int niveau, int bron, int groep, int soort, const char* tekst, int sjabloon, int beeld = -1) {
     ProfDlgBoomItem it{};
     it.niveau = niveau;
     it.bron = bron;
@@ -44,7 +47,12 @@ void VoegItem(int niveau, int bron, int groep, int soort, const char* tekst, int
     it.soort = soort;
     std::snprintf(it.tekst, sizeof it.tekst, "%s", tekst ? tekst : "");
     it.sjabloon = sjabloon;
-    it.beeld = niveau == 1 ? (groep == 1 ? 20 : groep - 1) : ProfDlg_BeeldIndex(groep, soort, soort);
+    if (beeld >= 0)
+        it.beeld = beeld;
+    else if (niveau == 1)
+        it.beeld = groep == 1 ? ProfDlg_BeeldBasis(1) : ProfDlg_BeeldBasis(0) + groep - 1;
+    else
+        it.beeld = ProfDlg_BeeldIndex(groep, soort, soort);
     ProfDlg_Dialoog().items.push_back(it);
 }
 
@@ -73,6 +81,8 @@ void LeesProfieltypen() {
         std::snprintf(vertaald, sizeof vertaald, "%s", naam);
         KRPRF_VertaalProfielTypeNaam(soort, vertaald, sizeof vertaald);
         std::string tekst = std::strcmp(vertaald, "?") == 0 || !vertaald[0] ? naam : vertaald;
+        if ((groep == 1 && soort == 90) || (groep == 3 && soort == 91))
+            tekst = KRPRF_GetProfielTypeRecNaam(soort).GetString();
         if (groep == 2 && (soort == 97 || soort == 98 || soort == 99)) tekst = " " + tekst;
         typen.push_back({groep, soort, tekst});
     }
@@ -214,7 +224,7 @@ void ProfDlg_Bouwboom() {
             vormen(2, 2, 13802, false);
         } else {
             groep(1);
-            VoegItem(2, 1, 1, 0, T(kTxt, 107).c_str(), 0);
+            VoegItem(2, 1, 1, 0, T(kTxt, 107).c_str(), 0, ProfDlg_BeeldBasis(3) + 1);
             if (f == 6)
                 VoegItem(3, 1, 1, 0, T("PROFTDLG_VORMEN", 0).c_str(), 13507);
             else
@@ -248,7 +258,6 @@ void ProfDlg_SelecteerBoomItem(HWND) {
     ProfDlg_Dialoog().f3Start = l ? l->current + 1 : 1;
 }
 
-// A reduced form: the Dividared parameter checks and the composed-profile error texts are not made.
 void ProfDlg_NaamIngetypt(HWND dialog) {
     ProfDlgToestand& t = ProfDlg_Toestand();
     HWND edit = dialog ? GetDlgItem(dialog, IDC_PROFDLG_NAAM) : nullptr;
@@ -259,15 +268,29 @@ void ProfDlg_NaamIngetypt(HWND dialog) {
     SendMessageA(edit, EM_SETMODIFY, 0, 0);
     ProfRec_VanProfielNaam(t.werk.Naam, &t.werk, t.materialen, t.profielen, t.opties, t.pakketFamilie,
                            &ProfDlg_Dialoog().filter, KrCon_NormBeton());
+    if (t.werk.Soort == 50) {
+        // A name without the reinforcement part counts as one without reinforcement: the
+        // library's Dividared names carry the part only for counts above 0.
+        const int n = ProfDlg_DividaredAantallenUitNaam(&t.werk);
+        if (n != 0 && n != 3 && n != 6) t.werk.Soort = 0;
+    }
     if (!KRPRF_IsBetonDrs(static_cast<KRPRF_TYPE>(t.werk.Soort))) {
         t.werk.ElemType = 1;
         t.werk.Omschrijving[0] = 0;
     }
     if (t.werk.Soort == 0) {
-        const bool bekend = KRPRF_BepaalProfielTypeUitNaam(naam) != 0;
-        MessageResText(dialog, KRLIB_GetTxtLib(), bekend ? "PROFTDLG_NAAMERR1" : "PROFTDLG_NAAMERR2",
-                       MB_OK | MB_ICONEXCLAMATION, naam);
+        const HMODULE lib = KRLIB_GetTxtLib();
+        const KRPRF_TYPE soort = KRPRF_BepaalProfielTypeUitNaam(naam);
+        if (soort == 50) {
+            MessageResText(dialog, lib, "PROFTDLG_NAAMERR_DIVIDARED", MB_OK | MB_ICONEXCLAMATION, naam);
+        } else if (soort != 0 && !KRPRF_IsSamengesteldStaalProfiel(soort)) {
+            MessageResText(dialog, lib, "PROFTDLG_NAAMERR1", MB_OK | MB_ICONEXCLAMATION, naam);
+        } else {
+            const std::string reden = T("PROFTDLG_SAMENGEST_ERR", KRPRF_GetSamenGesteldProfielFout(naam));
+            MessageResText(dialog, lib, "PROFTDLG_NAAMERR2", MB_OK | MB_ICONEXCLAMATION, naam, reden.c_str());
+        }
     }
+    ProfDlg_RandliggerUitNaam(&t.werk);
     ProfDlg_BepaalRekenBreedte();
     ProfDlg_ItemsLijstBijwerken();
 }
@@ -292,7 +315,10 @@ void ProfDlg_PasBronToe(HWND dialog, int index, int shift) {
     }
     ProfielKeuzeRecord& w = t.werk;
     const uint16_t oudSoort = w.Soort;
-    std::snprintf(w.Naam, sizeof w.Naam, "%.47s", item.tekst);
+    char naam[sizeof w.Naam] = {0};
+    std::snprintf(naam, sizeof naam, "%.47s", item.tekst);
+    if (item.sjabloon == 13806) KRPRF_Intlig_ChkRandtypeName(naam, sizeof naam);
+    std::memcpy(w.Naam, naam, sizeof w.Naam);
     int matSoort = item.groep;
     const bool staalVorm = item.sjabloon == 13507 || item.sjabloon == 13801;
     if ((item.groep == 1 || item.groep == 3 || item.groep == 16) && !staalVorm) {
@@ -337,6 +363,7 @@ void ProfDlg_PasBronToe(HWND dialog, int index, int shift) {
                                                     KrCon_NormBeton());
         if (m >= 0) w.MatNr = static_cast<int16_t>(m + 1);
     }
+    ProfDlg_RandliggerUitNaam(&w);
     ProfDlg_BepaalRekenBreedte();
     if (oudSoort != w.Soort && t.detailPagina)
         ProfDlg_VulMateriaalLijstVoorProfiel(GetDlgItem(t.detailPagina, IDC_PROFDLG_MATNR), &w, t.materialen);
@@ -448,12 +475,19 @@ void ProfDlg_Uitklappen(HWND dialog, int breed) {
     if (pagina1) SetDlgItemTextA(pagina1, IDC_PROFDLG_UITKLAPPEN, breed ? "<<" : ">>");
     if (t.detailPagina && t.breed && !ProfDlg_VerlaatControle(pagina1)) return;
     HWND host = dialog ? Host(dialog) : nullptr;
-    // The window takes the width; the tab control is not resized in the headless layout.
     if (host) {
         RECT r;
         GetWindowRect(host, &r);
         const int b = breed ? d.breedBreedte : d.smalBreedte;
         if (b > 0) MoveWindow(host, r.left, r.top, b, r.bottom - r.top, TRUE);
+        // The tab control keeps the right margin measured after creation.
+        const QnVarTabDef* def = VarDlg_TabDefOf(host);
+        HWND tab = def ? GetDlgItem(host, def->tabId) : nullptr;
+        RECT tr{}, cr{};
+        if (b > 0 && tab && GetChildRect(tab, host, &tr) && GetClientRect(host, &cr)) {
+            const int w = std::max(0, static_cast<int>(cr.right - d.rechterMarge - tr.left));
+            MoveWindow(tab, tr.left, tr.top, w, tr.bottom - tr.top, TRUE);
+        }
     }
     t.breed = breed != 0;
 }
@@ -508,6 +542,36 @@ void ProfDlg_DetailInit(HWND p) {
         } else {
             Combo_VulUitLijst(p, IDC_PROFDLG_HOOFDWAP, "0;4;6;8;10;12;14;16");
         }
+    }
+    const bool elemType = s == 13507 || s == 13802 || s == 13805 || s == 13807 || s == 13808 || s == 13812 ||
+                          s == 13814;
+    if (elemType && GetDlgItem(p, IDC_PROFDLG_ELEMTYPE)) {
+        const bool vier = t.pakketFamilie == 1 || t.pakketFamilie == 4;
+        const LPARAM codes14[] = {0, 2, 3, 6}, codes[] = {0, 2, 3, 4, 5};
+        const LPARAM* c = vier ? codes14 : codes;
+        const int n = vier ? 4 : 5;
+        std::string lijst;
+        for (int k = 0; k < n; ++k) lijst += (k ? ";" : "") + T("ELEM_TYPE", static_cast<int>(c[k]));
+        Combo_VulUitLijstMetTeksten(p, IDC_PROFDLG_ELEMTYPE, lijst.c_str(), c, n);
+    }
+    if ((s == 13802 || s == 13805 || s == 13808 || s == 13812 || s == 13814) && GetDlgItem(p, 13061)) {
+        HWND c = GetDlgItem(p, 13061);
+        SendMessageA(c, CB_RESETCONTENT, 0, 0);
+        std::vector<char> tekst;
+        const std::string t5 = T("PROFTDLG_ALG_DIV", 5);
+        tekst.assign(t5.begin(), t5.end());
+        tekst.push_back(0);
+        char* delen[16] = {nullptr};
+        const int n = QN_Tokenize(tekst.data(), ";,", delen, 15);
+        for (int k = 10; k < 14 && k < n; ++k) {
+            const LRESULT i = SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(delen[k]));
+            if (i >= 0) SendMessageA(c, CB_SETITEMDATA, static_cast<WPARAM>(i), 11 + (k - 10));
+        }
+    }
+    if (s == 13815) {
+        ProfDlg_DividaredAantallenUitNaam(&t.werk);
+        Combo_VulUitLijst(p, 13958, "0;1;2");
+        Combo_VulUitLijst(p, 13959, "0;1;2");
     }
     ProfDlg_VulReferentieLijst(p);
     d.vernieuwen = 1;
@@ -661,6 +725,8 @@ void ProfDlg_Pagina1Start(HWND page) {
     d.venster = page;
     t.detailPagina = nullptr;
     d.sjabloon = 0;
+    // The window layer has no button images: the icon is recorded as given to button 13013.
+    if (GetDlgItem(page, IDC_PROFDLG_PICTOGRAM)) d.beelden.knopPictogram = d.beelden.pictogram != nullptr;
     KrGlobalArray* l = t.profielen;
     if (HWND c = GetDlgItem(page, IDC_PROFDLG_NUMMER)) {
         SendMessageA(c, CB_RESETCONTENT, 0, 0);
@@ -682,6 +748,8 @@ void ProfDlg_Pagina1Start(HWND page) {
         GetWindowRect(Host(page), &pr);
         d.smalBreedte = r.left - pr.left + 5;
     }
+    // The headless tree is the item array: it takes the image list by its record.
+    if (GetDlgItem(page, IDC_PROFDLG_BOOM)) d.beelden.boomHeeftLijst = d.beelden.gemaakt;
     ProfDlg_SelecteerBoomItem(page);
     if (l) {
         ProfDlgBoomItem it;
@@ -749,16 +817,20 @@ int ProfDlg_Pagina1Commando(HWND page, int id, HWND control, int code) {
     return 1;
 }
 
-int ProfDlg_HostCommando(HWND, int id, HWND, int, int* doorgaan) {
+int ProfDlg_HostCommando(HWND host, int id, HWND, int, int* doorgaan) {
     ProfDlgDialoog& d = ProfDlg_Dialoog();
     if (id == IDOK) {
         *doorgaan = ProfDlg_Pagina1Validatie(d.venster);
     } else if (id == IDCANCEL) {
         *doorgaan = 0;  // the dialog stays open: it closes through its close box or 13014
     } else if (id == VARDLG_HELP) {
-        // No help viewer here: the topic is not opened, the engine stops.
-        *doorgaan = 0;
-        return 0;
+        const QnVarTabDef* def = host ? VarDlg_TabDefOf(host) : nullptr;
+        if (!def || def->shownPage == 0) {
+            QnWinHelpMFC(static_cast<DWORD>(KrCon_FindHelpId("ProfDlg")), 1);
+            *doorgaan = 0;
+            return 0;
+        }
+        *doorgaan = 1;  // page 2 opens its own help id
     } else if (id == IDC_PROFDLG_STDMAT) {
         ToonStandaardMaterialenDlg();
     }

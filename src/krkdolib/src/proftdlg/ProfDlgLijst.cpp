@@ -142,6 +142,8 @@ void ProfDlg_DialoogReset() {
     gDialoog.breedBreedte = gDialoog.smalBreedte = gDialoog.rechterMarge = 0;
     std::memset(gDialoog.bewaardeEnable, 0, sizeof gDialoog.bewaardeEnable);
     gDialoog.enableBewaard = 0;
+    ProfDlg_VrijBeelden();
+    ProfDlg_VrijPlaatje();
 }
 
 int ProfRec_IsGelijk(const ProfielKeuzeRecord* a, const ProfielKeuzeRecord* b) {
@@ -233,6 +235,7 @@ int ProfDlg_SelecteerProfiel(HWND dialog, int a, int eerstBewaren, int bijwerken
             w.DelenAantal = d.delenAantal;
             w.DelenPtr = static_cast<int32_t>(win32::AddressSlot(d.delen));
         }
+        if (w.Soort == 50) ProfDlg_DividaredAantallenUitNaam(&w);
     } else if (a > 0) {
         w.hmAuto = 1;
         w.ReferentieIndex = a;
@@ -246,6 +249,7 @@ int ProfDlg_SelecteerProfiel(HWND dialog, int a, int eerstBewaren, int bijwerken
         w.DiversKeuze = ProfDlg_StandaardKlasseCode(KrCon_NormBeton());
         d.delenAantal = 0;
     }
+    ProfDlg_RandliggerUitNaam(&w);  // the edge-beam switches of 13717 to 13719 follow the loaded name
     if (d.referentieGebruikt) {
         if (const ProfielKeuzeRecord* bron = Entry(lijst, w.ReferentieIndex); bron && w.ReferentieIndex < count)
             NeemReferentieVelden(&w, bron);

@@ -2,6 +2,7 @@
 // design width of floor elements, the eccentricity limit and the reactions of the detail page's
 // controls.
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,6 +151,29 @@ void ProfDlg_DividaredTekenNaam(char* tekst, int grootte) {
     std::snprintf(tekst, static_cast<size_t>(grootte), "%s$", naam.GetString());
 }
 
+int ProfDlg_DividaredAantallenUitNaam(ProfielKeuzeRecord* e) {
+    if (!e) return 0;
+    char naam[sizeof e->Naam + 1] = {0};
+    std::memcpy(naam, e->Naam, sizeof e->Naam);
+    STRUCTPROFIELEXTRA_KP_DIVIDARED dv;
+    static_assert(sizeof dv == sizeof e->Dividared);
+    std::memcpy(&dv, e->Dividared, sizeof dv);
+    const int n = KRPRF_KP_Dividared_AantallenVersterkingenUitParameters(naam, &dv);
+    std::memcpy(e->Dividared, &dv, sizeof dv);
+    return n;
+}
+
+void ProfDlg_RandliggerUitNaam(const ProfielKeuzeRecord* e) {
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    d.randligger = d.randType = 0;
+    d.bu[0] = d.bu[1] = 0;
+    if (!e || !KRPRF_IsGeintegreerdProfiel(static_cast<KRPRF_TYPE>(e->Soort))) return;
+    int32_t fout = 0;
+    const int type = ProfRec_IsRandligNaamType(e, &d.bu[0], &d.bu[1], &fout);
+    d.randligger = type != 0;
+    d.randType = type == 1 || type == 2 ? type : 0;
+}
+
 void ProfDlg_BepaalRekenBreedte() {
     ProfielKeuzeRecord& w = ProfDlg_Toestand().werk;
     if (w.Soort != 97 && w.Soort != 98) {
@@ -238,6 +262,31 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                 ProfDlg_BewaarWerkProfiel(dialog);
             }
             break;
+        case 13958:
+        case 13959:
+            if (code == CBN_SELCHANGE && !R) {
+                Lees(page, id);
+                STRUCTPROFIELEXTRA_KP_DIVIDARED dv;
+                std::memcpy(&dv, w.Dividared, sizeof dv);
+                // The entry keeps the block in metres; the library's names are in millimetres.
+                dv.dh_vloer = dv.dh_vloer * 1000.0, dv.dtw = dv.dtw * 1000.0, dv.dbo = dv.dbo * 1000.0;
+                dv.dto = dv.dto * 1000.0, dv.dbu = dv.dbu * 1000.0, dv.dtu = dv.dtu * 1000.0;
+                dv.dHoogteSchot = dv.dHoogteSchot * 1000.0, dv.dDikteSchot = dv.dDikteSchot * 1000.0;
+                const CString naam = KRPRF_MakeProfNameDividared(&dv, 0, 0, 0);
+                std::snprintf(w.Naam, sizeof w.Naam, "%.47s", naam.GetString());
+                HerbouwUitNaam();
+                Opmaak(dialog);
+                ProfDlg_DividaredAantallenUitNaam(&w);
+                ProfDlg_Vernieuw(dialog);
+                int32_t ankerrails = 0;
+                std::memcpy(&ankerrails, w.Dividared + offsetof(STRUCTPROFIELEXTRA_KP_DIVIDARED, eAnkerrails),
+                            sizeof ankerrails);
+                if (HWND p = ProfDlg_DetailPagina(); p && GetDlgItem(p, 13959))
+                    VarDlg_SetEnableState(p, 13959, ProfDlg_Bindingen(), ankerrails >= 1 ? 1 : 2);
+                const KrGlobalArray* lijst = t.profielen;
+                ProfDlg_VernieuwBoomItem(lijst ? lijst->current : 0, dialog);
+            }
+            break;
         case IDC_PROFDLG_VERBONDEN:
             if (code == BN_CLICKED && !R) {
                 Lees(page, id);
@@ -269,6 +318,9 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                 Lees(page, id);
                 if (d.randligger == 1 && d.randType == 0) d.randType = 1;
                 ProfDlg_IntligRandligger(dialog, &w, d.randligger, d.randType);
+                ProfDlg_RandliggerUitNaam(&w);  // Bu1 and Bu2 as the rewritten name has them
+                Herschrijf(page, IDC_PROFDLG_BU1);
+                Herschrijf(page, IDC_PROFDLG_BU2);
                 HerbouwUitNaam();
                 Opmaak(dialog);
                 ProfDlg_Vernieuw(dialog);

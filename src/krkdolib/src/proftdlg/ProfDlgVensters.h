@@ -7,6 +7,8 @@
 #include "VarDlg.h"
 #include "plat_bcg.h"
 
+class CKrgPagina;
+
 class CGenFiguur : public CBCGPStatic {
 public:
     ~CGenFiguur() override = default;
@@ -15,8 +17,8 @@ public:
 class CProfielFiguur : public CGenFiguur {
 public:
     ~CProfielFiguur() override = default;
-    // Draws the working entry into the figure page of the control (the paint hook).
-    void Teken();
+    // The paint hook: draws the working entry at the control's size onto the page.
+    void Teken(CKrgPagina* pagina);
 };
 
 class CProfielenSubDlg : public CQnWin32Dialog {
