@@ -59,7 +59,7 @@ protected:
         return c;
     }
     // The headless tree: a selection or key of the item with that text (blanks ignored).
-    static void Boom(HWND host, const char* tekst, int code, int toets = 0) {
+    static void Boom(HWND host, const char* tekst, int code, int toets = 0, int shift = 0) {
         std::string zoek;
         for (const char* c = tekst; *c; ++c)
             if (*c != ' ') zoek += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
@@ -73,6 +73,7 @@ protected:
             m.hdr.code = static_cast<UINT>(code);
             m.item = static_cast<int32_t>(i);
             m.toets = toets;
+            m.shift = shift;
             ProfDlg_BoomMelding(ProfDlg_Dialoog().venster ? ProfDlg_Dialoog().venster : host, &m);
             return;
         }
@@ -84,6 +85,25 @@ protected:
         SendMessageA(p, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(p, id)));
     }
     ProfielKeuzeRecord& Werk() { return ProfDlg_Toestand().werk; }
+    // A session's lists: one steel grade (room for five) and an empty profile list of six.
+    struct Sessielijsten {
+        Lijst<MateriaalKeuzeRecord> m;
+        Lijst<ProfielKeuzeRecord> l;
+        KrGlobalArray* mat = nullptr;
+        KrGlobalArray* a = nullptr;
+        Sessielijsten() {
+            m.records = {Materiaal("S235", 1, 210000, 235)};
+            m.records.resize(5);
+            mat = m.Koppel();
+            mat->count = 1;
+            l.records.resize(6);
+            std::memset(l.records.data(), 0, l.records.size() * sizeof(ProfielKeuzeRecord));
+            a = l.Koppel(0);
+            a->count = 0;
+            a->limit = 6;
+        }
+        Sessielijsten(const Sessielijsten&) = delete;
+    };
 };
 
 // ---- names, widths and the eccentricity ----------------------------------------------------
@@ -259,20 +279,139 @@ TEST_F(ProfDlgDialog, TreeOffersNoDividaredOrDeltabeamAndFamilyFiveOnlySteel) {
     EXPECT_GE(ProfDlg_VindItem(Tekst("PROFTDLG_VORMEN", 27).c_str()), 0);
 }
 
+// Package family 2: a composite column for each steel type of list kind 11 (the round tube) as
+// kind 41 under "CC-K", of list kind 12 (the box) as kind 40 under "CC-B", in group 12; their
+// profiles carry the "CC-" prefix. Other families have none.
+TEST_F(ProfDlgDialog, FamilyTwoFilesTheCompositeColumnsInGroupTwelve) {
+    ProfDlg_Toestand().pakketFamilie = 2;
+    ProfDlg_Bouwboom();
+    const auto& items = ProfDlg_Dialoog().items;
+    struct Rij {
+        const char* ouder;
+        int lijstSoort, soort, sjabloon;
+        const char* voorvoegsel;
+    };
+    for (const Rij& r : {Rij{"CC-K", 11, 41, 13811, "CC-B"}, Rij{"CC-B", 12, 40, 13810, "CC-K"}}) {
+        const int o = ProfDlg_VindItem(r.ouder);
+        ASSERT_GE(o, 0) << r.ouder;
+        const ProfDlgBoomItem& ouder = items[static_cast<size_t>(o)];
+        EXPECT_EQ(ouder.niveau, 2);
+        EXPECT_EQ(ouder.groep, 12);
+        EXPECT_EQ(ouder.sjabloon, 0);  // choosing the parent applies nothing
+        // The group item above it is group 12.
+        int g = o - 1;
+        while (g > 0 && items[static_cast<size_t>(g)].niveau > 1) --g;
+        EXPECT_EQ(items[static_cast<size_t>(g)].groep, 12);
+        ASSERT_LT(static_cast<size_t>(o + 2), items.size());
+        const ProfDlgBoomItem& type = items[static_cast<size_t>(o + 1)];
+        EXPECT_EQ(type.niveau, 3);
+        EXPECT_EQ(type.groep, 12);
+        EXPECT_EQ(type.soort, r.soort);
+        EXPECT_EQ(type.sjabloon, r.sjabloon);
+        EXPECT_EQ(std::string(type.tekst), "CC-" + Tekst("KRPRF_PROFIELTYPEN", r.lijstSoort));
+        const ProfDlgBoomItem& profiel = items[static_cast<size_t>(o + 2)];
+        EXPECT_EQ(profiel.niveau, 4);
+        EXPECT_EQ(std::string(profiel.tekst).rfind(r.voorvoegsel, 0), 0u) << profiel.tekst;
+        EXPECT_EQ(KRPRF_BepaalProfielTypeUitNaam(profiel.tekst), r.soort) << profiel.tekst;
+    }
+    ProfDlg_Toestand().pakketFamilie = 5;
+    ProfDlg_Bouwboom();
+    EXPECT_EQ(ProfDlg_VindItem("CC-K"), -1);
+}
+
+// A typed name is applied only while the first tab page is shown. It is normalised and given the
+// mark of its direction; the entry keeps its material unless the integration status changes; a
+// composite column whose section cannot be formed gets back the name it was loaded with.
+TEST_F(ProfDlgDialog, TypedNameOnPageOneKeepsTheMaterialAndTheChecksMayRefuseIt) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("C30/37", 2, 33000, 30), Materiaal("S355", 1, 210000, 355)};
+    m.records[0].KruipFactor = 1.5;
+    ProfDlg_Toestand().materialen = m.Koppel();
+    HWND dlg = Dialoog();
+    HWND naam = win32::CreateHeadlessWindow("Edit", "", dlg, nullptr, IDC_PROFDLG_NAAM);
+    auto typ = [&](const char* tekst) {
+        SetWindowTextA(naam, tekst);
+        SendMessageA(naam, EM_SETMODIFY, TRUE, 0);
+        ProfDlg_NaamIngetypt(dlg);
+    };
+    QnVarTabDef def{};
+    def.shownPage = 1;
+    SetWindowLongPtrA(dlg, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&def));
+    Werk() = Profiel(2, "B*H 300*400", 0.3, 0.4);
+    Werk().MatNr = 1;
+    typ("IPE300");
+    EXPECT_STREQ(Werk().Naam, "B*H 300*400");  // page 2 is shown: nothing happens
+    def.shownPage = 0;
+    typ("IPE300");
+    EXPECT_EQ(V(Werk().Soort), 4);
+    EXPECT_EQ(V(Werk().MatNr), 1);  // not integrated before or after: the concrete stays
+    typ("IFB150-500*10+HEB300");
+    EXPECT_EQ(V(Werk().Soort), 18);
+    EXPECT_EQ(V(Werk().MatNr), 2);  // integrated now: the material is chosen again, steel
+    typ("HEA200Z");
+    EXPECT_STREQ(Werk().Naam, "HEA200(90)");  // the weak axis, in the library's own mark
+    EXPECT_EQ(ProfDlg_Dialoog().richting, 1);
+    // A box of 100 mm cannot hold four bars of 40 mm with 30 mm cover: the loaded name comes back.
+    Werk() = Profiel(40, "CC-K300/300/10", 0.3, 0.3);
+    Werk().MatNr = 2, Werk().BetonMatNr = 1, Werk().Wapeningsstaal = 500, Werk().Dekking = 30;
+    Werk().AantalHoofdwap = 4, Werk().DiamHoofdwap = 40;
+    std::memcpy(&ProfDlg_Dialoog().bewaard, &Werk(), sizeof Werk());
+    typ("CC-K300/300/12.5");
+    EXPECT_STREQ(Werk().Naam, "CC-K300/300/12.5");  // accepted
+    typ("CC-K100/100/5");
+    EXPECT_STREQ(Werk().Naam, "CC-K300/300/10");
+    EXPECT_EQ(V(Werk().Soort), 40);
+    EXPECT_NEAR(V(Werk().Breedte), 0.3, 1e-9);
+    char tekst[64] = {0};
+    GetWindowTextA(naam, tekst, sizeof tekst);
+    EXPECT_STREQ(tekst, "CC-K300/300/10");
+    SetWindowLongPtrA(dlg, GWLP_USERDATA, 0);
+    ProfDlg_Toestand().materialen = nullptr;
+    DestroyWindow(dlg);
+}
+
+// The reinforcement consistency: entries that take their reinforcement from the current one must
+// be of its kind; an entry that takes it from another must be of that one's kind.
+TEST_F(ProfDlgDialog, ReinforcementConsistencyListsTheEntriesOfAnotherKind) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("C30/37", 2)};
+    ProfDlg_Toestand().materialen = m.Koppel();
+    Lijst<ProfielKeuzeRecord> l;
+    for (uint16_t soort : {2, 97, 2, 97}) {
+        l.records.push_back(Profiel(soort, "x", 0.3, 0.4));
+        l.records.back().MatNr = 1;
+        l.records.back().ElemType = 2;
+        l.records.back().ReferentieIndex = 0;
+    }
+    KrGlobalArray* a = l.Koppel(0);
+    ProfDlg_Toestand().profielen = a;
+    ProfDlg_Toestand().werk = l.records[0];
+    EXPECT_EQ(ProfDlg_WapeningConsistentie(nullptr), 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("2,4 "), std::string::npos) << Boxes()[0].text;  // the kind-97 entries
+    EXPECT_NE(Boxes()[0].text.find("profiel 1"), std::string::npos) << Boxes()[0].text;
+    // Entry 2 (kind 97) refers to entry 1 (kind 2).
+    a->current = 1;
+    ProfDlg_Toestand().werk = l.records[1];
+    EXPECT_EQ(ProfDlg_WapeningConsistentie(nullptr), 0);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_NE(Boxes()[1].text.find("Profiel 2 neemt de wapening over van profiel 1 (x)"), std::string::npos)
+        << Boxes()[1].text;
+    // Entry 3 is of entry 1's kind.
+    a->current = 2;
+    ProfDlg_Toestand().werk = l.records[2];
+    EXPECT_EQ(ProfDlg_WapeningConsistentie(nullptr), 1);
+    EXPECT_EQ(Boxes().size(), 2u);
+    ProfDlg_Toestand().profielen = nullptr;
+    ProfDlg_Toestand().materialen = nullptr;
+}
+
 // ---- a scripted session --------------------------------------------------------------------
 
 TEST_F(ProfDlgDialog, ScriptedSessionChoosesTypesInsertsDeletesAndApplies) {
-    Lijst<MateriaalKeuzeRecord> m;
-    m.records = {Materiaal("S235", 1, 210000, 235)};
-    m.records.resize(5);
-    KrGlobalArray* mat = m.Koppel();
-    mat->count = 1;
-    Lijst<ProfielKeuzeRecord> l;
-    l.records.resize(6);
-    std::memset(l.records.data(), 0, l.records.size() * sizeof(ProfielKeuzeRecord));
-    KrGlobalArray* a = l.Koppel(0);
-    a->count = 0;
-    a->limit = 6;
+    Sessielijsten s;
+    Lijst<ProfielKeuzeRecord>& l = s.l;
+    KrGlobalArray *mat = s.mat, *a = s.a;
     ScriptModalLoop({
         ActCall([&](HWND host) { Boom(host, "HEA 200", TVN_SELCHANGEDA); }),
         ActCall([&](HWND) {
@@ -326,6 +465,71 @@ TEST_F(ProfDlgDialog, ScriptedSessionChoosesTypesInsertsDeletesAndApplies) {
     EXPECT_EQ(V(rh.MatNr), 1);  // the steel of the list
 }
 
+// Applying sources: Shift adds the source as a new entry (its number joins combo 60001); a
+// concrete shape takes a concrete material, appended to a list that holds only steel; a floor
+// element gets a compression layer of 0.15 m and its template switches to the wide layout.
+TEST_F(ProfDlgDialog, ApplyingASourceAddsWithShiftAndTakesTheMaterialOfItsGroup) {
+    Sessielijsten s;
+    Lijst<ProfielKeuzeRecord>& l = s.l;
+    Lijst<MateriaalKeuzeRecord>& m = s.m;
+    KrGlobalArray *mat = s.mat, *a = s.a;
+    mat->limit = 5;
+    auto kies = [](auto past) {
+        const auto& items = ProfDlg_Dialoog().items;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (past(items[i])) {
+                ProfDlgBoomMelding melding{};
+                melding.hdr.code = static_cast<UINT>(TVN_SELCHANGEDA);
+                melding.item = static_cast<int32_t>(i);
+                ProfDlg_BoomMelding(ProfDlg_Dialoog().venster, &melding);
+                return;
+            }
+        ADD_FAILURE() << "no such tree item";
+    };
+    ScriptModalLoop({
+        ActCall([&](HWND host) { Boom(host, "HEA 200", TVN_SELCHANGEDA); }),
+        ActCall([&](HWND host) { Boom(host, "IPE 300", TVN_SELCHANGEDA, 0, 1); }),
+        ActCall([&](HWND) {
+            EXPECT_EQ(a->count, 2);
+            EXPECT_EQ(a->current, 1);
+            EXPECT_STREQ(l.records[0].Naam, "HEA200");
+            EXPECT_STREQ(Werk().Naam, "IPE300");
+            EXPECT_EQ(SendDlgItemMessageA(Pagina1(), IDC_PROFDLG_NUMMER, CB_GETCOUNT, 0, 0), 2);
+            EXPECT_EQ(krtest::Selection(Pagina1(), IDC_PROFDLG_NUMMER), 1);
+        }),
+        // The concrete rectangle (group 2, shape 0).
+        ActCall([&](HWND) { kies([](const ProfDlgBoomItem& i) { return i.bron == 1 && i.groep == 2 && i.niveau == 2 && i.soort == 0; }); }),
+        ActCall([&](HWND) {
+            EXPECT_EQ(V(Werk().Soort), 2);
+            EXPECT_EQ(mat->count, 2);
+            EXPECT_EQ(V(Werk().MatNr), 2);
+            EXPECT_EQ(m.records[1].MatSoort, 2);
+        }),
+        ActClick(IDC_PROFDLG_UITKLAPPEN),
+        ActCall([&](HWND) { EXPECT_FALSE(ProfDlg_Toestand().breed); }),
+        // A hollow-core slab item (the profile library lists no floor elements: it reads them
+        // from their names), as a database item of group 2 would carry it.
+        ActCall([&](HWND) {
+            ProfDlgBoomItem it{};
+            it.niveau = 3, it.bron = 3, it.groep = 2, it.soort = 97;
+            std::snprintf(it.tekst, sizeof it.tekst, "KPL200/1200/6/150");
+            it.sjabloon = ProfDlg_Sjabloon(2, 97, 0, false);
+            ProfDlg_Dialoog().items.push_back(it);
+            kies([](const ProfDlgBoomItem& i) { return i.bron == 3 && i.groep == 2 && i.soort == 97; });
+        }),
+        ActCall([&](HWND) {
+            EXPECT_EQ(V(Werk().Soort), 97);
+            EXPECT_NEAR(V(Werk().HoogteDruklaag), 0.15, 1e-12);
+            EXPECT_EQ(ProfDlg_Dialoog().sjabloon, 13814);
+            EXPECT_TRUE(ProfDlg_Toestand().breed);
+            EXPECT_EQ(V(Werk().MatNr), 2);  // the concrete of the list
+        }),
+        ActClick(IDC_PROFDLG_SLUITEN),
+    });
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, mat, a, nullptr, nullptr, nullptr, 0, 0), 0);
+    EXPECT_EQ(a->count, 2);
+}
+
 // The image list of the tree: five strips of 22 x 22 images whose bases the items take (group 1
 // the first image of 13118, group g the image g - 1 of 13117, the shapes parent 40056 + 1, a
 // steel kind its number in 13118), and the icon of button 13013. Help on page 1 opens the
@@ -347,8 +551,13 @@ TEST_F(ProfDlgDialog, ImageListIconAndHelpOfPageOne) {
                          EXPECT_EQ(b.aantal, 160);
                          EXPECT_NE(b.pictogram, nullptr);
                          EXPECT_EQ(b.knopPictogram, 1);
+                         for (int k = 0; k < 3; ++k) EXPECT_EQ(b.beeldKnop[k], 1) << 13965 + k;
                          EXPECT_EQ(b.boomHeeftLijst, 1);
+                         EXPECT_EQ(ProfDlg_Dialoog().open, host);
                          const auto& items = ProfDlg_Dialoog().items;
+                         // Every item is in the tree, at its place in the array; the entry is selected.
+                         for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].handle, static_cast<int>(i + 1));
+                         EXPECT_EQ(ProfDlg_Dialoog().geselecteerd, 1);
                          auto beeld = [&](const std::string& tekst, int groep) {
                              for (const ProfDlgBoomItem& it : items)
                                  if (it.bron != 0 && it.groep == groep && tekst == it.tekst) return it.beeld;
@@ -369,6 +578,7 @@ TEST_F(ProfDlgDialog, ImageListIconAndHelpOfPageOne) {
     EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, m.Koppel(), l.Koppel(), nullptr, nullptr, nullptr, 0, 0), 0);
     EXPECT_EQ(b.gemaakt, 0);  // destroyed with the window
     EXPECT_EQ(b.pictogram, nullptr);
+    EXPECT_EQ(ProfDlg_Dialoog().open, nullptr);
 }
 
 // The Dividared page: the anchor-rail and bar counts of the name in combos 13958 and 13959; a

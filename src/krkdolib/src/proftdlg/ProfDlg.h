@@ -99,6 +99,10 @@ struct ProfDlgBeeldenlijst {
     HANDLE pictogram;                       // icon 13115 (16 x 16), null when not found
     int32_t boomHeeftLijst;                 // the tree was given the list (page-1 start)
     int32_t knopPictogram;                  // button 13013 was given the icon (page-1 start)
+    // Buttons 13965, 13966, 13967 (insert, append, delete) set up as image buttons at page-1
+    // start. No image is named for them and the window layer draws no buttons: the record keeps
+    // only that each one is an image button.
+    int32_t beeldKnop[3];
 };
 
 // The dialog's own state beside ProfDlg_Toestand().
@@ -131,7 +135,9 @@ struct ProfDlgDialoog {
     std::vector<ProfDlgBoomItem> items;
     int32_t f3Start;
     int32_t eersteZichtbaar;  // item shown first in the tree (the F3 search scrolls to it)
-    HWND venster;    // the open dialog window
+    int32_t geselecteerd;     // the selected tree item (page-1 start and the entry switching), -1 none
+    HWND venster;    // page 1 of the open dialog, through which the callbacks reach the dialog
+    HWND open;       // the open profile dialog window (after-create until destroy)
     HWND modeless;   // the open modeless dialog
     int32_t sjabloon;  // template of the shown detail page, 0 none
     int32_t helpIds[2];
@@ -181,8 +187,16 @@ void ProfDlg_SelecteerBoomItem(HWND dialog);
 void ProfDlg_VernieuwBoomItem(int index, HWND dialog);
 // 1 when the listing of entries that refer to entry `index` allows a change or deletion.
 int ProfDlg_ReferentieCheck(HWND dialog, int index);
+// The reinforcement consistency of the working entry: the concrete elements that take their
+// reinforcement from it, or the entry it takes its own from, must be of its kind (and stacked
+// profiles of its part count). 1 when consistent; otherwise the message is shown and 0.
+int ProfDlg_WapeningConsistentie(HWND dialog);
 
 // ---- names and reactions -------------------------------------------------------------------
+// The working entry filled again from its name (the dialog's lists, options, filter and code).
+void ProfDlg_HerbouwUitNaam();
+// Control `id` of the window written again from its bound variable (nothing without the control).
+void ProfDlg_Herschrijf(HWND venster, int id);
 void ProfDlg_MaakRechthoekNaam();
 void ProfDlg_MaakStripNaam(ProfielKeuzeRecord* entry);
 void ProfDlg_DividaredTekenNaam(char* tekst, int grootte);

@@ -427,7 +427,7 @@ void ProfDlg_OpDestroy(HWND host) {
     if (HWND page = VarDlg_GetShownPage(host)) AppDataProp_Remove(page);
     HerstelEnable();
     ProfDlg_BetonWerkVrij();
-    d.venster = nullptr;
+    d.venster = d.open = nullptr;
     if (d.modeless == host) d.modeless = nullptr;
     t.detailPagina = nullptr;
     d.sjabloon = 0;
