@@ -691,6 +691,19 @@ TEST_F(ProfDlgFiguurTest, FilledBoxWithBarsAndTube) {
     CKrgPagina p;
     ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&box, 240, 240, Pad("koker_staven.png").c_str(), &p), 1);
     EXPECT_EQ(Tel(p, KrgPaginaActie::Ellips), 8);  // 4 corner bars and 4 side bars
+    // The box fills the drawing area of 238 pixels from its top row down; the clip region lies 2
+    // pixels outside that area on every side, given on the sheet in mm (25.4 / 96 a pixel).
+    double boven = -1e9;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::LineTo) boven = std::max<double>(boven, a.y);
+    EXPECT_NEAR(boven, 0.0, 1e-3);
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Clip) {
+            EXPECT_NEAR(a.x, -2 * 25.4 / 96, 1e-5);
+            EXPECT_NEAR(a.y, -2 * 25.4 / 96, 1e-5);
+            EXPECT_NEAR(a.waarde, 242 * 25.4 / 96, 1e-4);
+        }
+    EXPECT_EQ(Tel(p, KrgPaginaActie::Clip), 1);
     // With reinforcement by percentage no bars are drawn.
     box.WapKeuze = 1;
     CKrgPagina q;

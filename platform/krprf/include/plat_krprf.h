@@ -815,7 +815,8 @@ int32_t KRPRF_VullenContour(const char* szAanroeper, const STR_PRF_VPUNT* punten
                             STR_PRF_OPPERV* opperv, double* ymin, double* ymax, double* zmin, double* zmax);
 void KRPRF_Copy_CC_from_DSN(STR_PRF_CONTOURPUNT* contourPunt, const STR_PRF_VPUNT* punt);
 // The point list of a named profile (0 on success, 600 when unknown); freed with
-// KRPRF_FreeVProfielVorm.
+// KRPRF_FreeVProfielVorm. precisie is a level: each step gives four segments per quarter circle
+// (the profile dialog asks 2, 3 for round profiles, and 1 for a shape of too many points).
 int32_t KRPRF_GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFIELEXTRA* extra,
                                         STR_PRF_VPROFIELVORM* vorm, int32_t precisie);
 int32_t GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFIELEXTRA* extra, STR_PRF_VPROFIELVORM* vorm,

@@ -211,7 +211,9 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
     int n = 0;
     std::vector<Deel> delen;
     POINT o{fig.breedte / 2 + 1, fig.hoogte / 2 + 1};
-    krg_ClipRgnSet(p, -2.0f, 2.0f, static_cast<float>(fig.breedte + 4), static_cast<float>(fig.hoogte + 4));
+    // The clip region is given on the sheet, in mm from the figure's top left corner (y down).
+    krg_ClipRgnSet(p, static_cast<float>(-2 * kMmPerPixel), static_cast<float>(-2 * kMmPerPixel),
+                   static_cast<float>((fig.breedte + 4) * kMmPerPixel), static_cast<float>((fig.hoogte + 4) * kMmPerPixel));
     const KRPRF_TYPE soort = static_cast<KRPRF_TYPE>(e->Soort);
     auto voeg = [&](double x, double y) {
         if (n >= kMaxPunten) return;
