@@ -246,6 +246,8 @@ TEST_F(ProfDlgDialog, EmptyListGetsOneEntryAndViewOnlyRestoresTheEnableStates) {
         EXPECT_EQ(ProfDlg_Bindingen()[naam].enable, 2);
         EXPECT_FALSE(krtest::Enabled(host, IDC_PROFDLG_INVOEGEN));
         EXPECT_FALSE(krtest::Enabled(host, IDC_PROFDLG_VERWIJDEREN));
+        // The family label, its edit and button 13013 too, in package family 5 as well.
+        for (int id : {13711, 13089, static_cast<int>(IDC_PROFDLG_PICTOGRAM)}) EXPECT_FALSE(krtest::Enabled(host, id)) << id;
     }), ActClick(IDC_PROFDLG_SLUITEN)});
     EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2 | PROFDLG_ALLEEN_LEZEN, 5, 0, m.Koppel(), a, nullptr, nullptr, nullptr, 0, 0), 0);
     ASSERT_EQ(a->count, 1);
@@ -575,10 +577,17 @@ TEST_F(ProfDlgDialog, ImageListIconAndHelpOfPageOne) {
                          EXPECT_TRUE(IsWindow(host));
                      }),
                      ActClick(IDC_PROFDLG_SLUITEN)});
+    // The host's toolbox gets command 21200 selected when the dialog closes.
+    ProfDlgToolbox tb;
+    tb.paginas = {{1, 2}, {7, 21200}};
+    tb.geselecteerd = {1, -1};
+    ProfDlg_ZetHostToolbox(&tb);
     EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, m.Koppel(), l.Koppel(), nullptr, nullptr, nullptr, 0, 0), 0);
+    ProfDlg_ZetHostToolbox(nullptr);
     EXPECT_EQ(b.gemaakt, 0);  // destroyed with the window
     EXPECT_EQ(b.pictogram, nullptr);
     EXPECT_EQ(ProfDlg_Dialoog().open, nullptr);
+    EXPECT_EQ(tb.geselecteerd, (std::vector<int>{-1, 1}));
 }
 
 // The Dividared page: the anchor-rail and bar counts of the name in combos 13958 and 13959; a

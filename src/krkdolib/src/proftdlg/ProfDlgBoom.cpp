@@ -1107,6 +1107,17 @@ BOOL CProfielenDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CProfielenDlg::OnClose() { DestroyWindow(); }
 
+namespace {
+ProfDlgToolbox* gHostToolbox = nullptr;
+}  // namespace
+
+void ProfDlg_ZetHostToolbox(ProfDlgToolbox* toolbox) { gHostToolbox = toolbox; }
+
+void CProfielenDlg::OnDestroy() {
+    CQnvarDialog::OnDestroy();
+    if (gHostToolbox) ProfDlg_SelecteerToolboxKnop(gHostToolbox, 21200, 1);
+}
+
 int ProfDlg_SelecteerToolboxKnop(ProfDlgToolbox* tb, int commando, int zenden) {
     if (!tb) return 0;
     const std::vector<std::vector<int>> paginas = tb->paginas;  // walks a copy of the page list

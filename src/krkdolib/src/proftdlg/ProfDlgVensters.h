@@ -44,6 +44,7 @@ public:
 
 protected:
     void OnClose() override;
+    void OnDestroy() override;
 };
 
 // The process's current profile dialog.
@@ -58,3 +59,6 @@ struct ProfDlgToolbox {
 // Selects the command's button (and none on the other pages); 1 when a page held it. With
 // `zenden` the command is sent to the toolbox's window.
 int ProfDlg_SelecteerToolboxKnop(ProfDlgToolbox* toolbox, int commando, int zenden);
+// The toolbox of the host's main frame, when the main window is such a frame (this library has
+// none of its own: a host sets it). The closing profile dialog selects and sends command 21200.
+void ProfDlg_ZetHostToolbox(ProfDlgToolbox* toolbox);
