@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "VarDlg.h"
 #include "VarDlgWaarden.h"
 #include "krdialog.h"
+#include "plat_krlib_about.h"
 #include "plat_krgrf.h"
 #include "profdlg_test.h"
 
@@ -57,7 +59,7 @@ protected:
         return c;
     }
     // The headless tree: a selection or key of the item with that text (blanks ignored).
-    static void Boom(HWND host, const char* tekst, int code, int toets = 0) {
+    static void Boom(HWND host, const char* tekst, int code, int toets = 0, int shift = 0) {
         std::string zoek;
         for (const char* c = tekst; *c; ++c)
             if (*c != ' ') zoek += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
@@ -71,6 +73,7 @@ protected:
             m.hdr.code = static_cast<UINT>(code);
             m.item = static_cast<int32_t>(i);
             m.toets = toets;
+            m.shift = shift;
             ProfDlg_BoomMelding(ProfDlg_Dialoog().venster ? ProfDlg_Dialoog().venster : host, &m);
             return;
         }
@@ -82,6 +85,25 @@ protected:
         SendMessageA(p, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(p, id)));
     }
     ProfielKeuzeRecord& Werk() { return ProfDlg_Toestand().werk; }
+    // A session's lists: one steel grade (room for five) and an empty profile list of six.
+    struct Sessielijsten {
+        Lijst<MateriaalKeuzeRecord> m;
+        Lijst<ProfielKeuzeRecord> l;
+        KrGlobalArray* mat = nullptr;
+        KrGlobalArray* a = nullptr;
+        Sessielijsten() {
+            m.records = {Materiaal("S235", 1, 210000, 235)};
+            m.records.resize(5);
+            mat = m.Koppel();
+            mat->count = 1;
+            l.records.resize(6);
+            std::memset(l.records.data(), 0, l.records.size() * sizeof(ProfielKeuzeRecord));
+            a = l.Koppel(0);
+            a->count = 0;
+            a->limit = 6;
+        }
+        Sessielijsten(const Sessielijsten&) = delete;
+    };
 };
 
 // ---- names, widths and the eccentricity ----------------------------------------------------
@@ -224,6 +246,8 @@ TEST_F(ProfDlgDialog, EmptyListGetsOneEntryAndViewOnlyRestoresTheEnableStates) {
         EXPECT_EQ(ProfDlg_Bindingen()[naam].enable, 2);
         EXPECT_FALSE(krtest::Enabled(host, IDC_PROFDLG_INVOEGEN));
         EXPECT_FALSE(krtest::Enabled(host, IDC_PROFDLG_VERWIJDEREN));
+        // The family label, its edit and button 13013 too, in package family 5 as well.
+        for (int id : {13711, 13089, static_cast<int>(IDC_PROFDLG_PICTOGRAM)}) EXPECT_FALSE(krtest::Enabled(host, id)) << id;
     }), ActClick(IDC_PROFDLG_SLUITEN)});
     EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2 | PROFDLG_ALLEEN_LEZEN, 5, 0, m.Koppel(), a, nullptr, nullptr, nullptr, 0, 0), 0);
     ASSERT_EQ(a->count, 1);
@@ -257,20 +281,139 @@ TEST_F(ProfDlgDialog, TreeOffersNoDividaredOrDeltabeamAndFamilyFiveOnlySteel) {
     EXPECT_GE(ProfDlg_VindItem(Tekst("PROFTDLG_VORMEN", 27).c_str()), 0);
 }
 
+// Package family 2: a composite column for each steel type of list kind 11 (the round tube) as
+// kind 41 under "CC-K", of list kind 12 (the box) as kind 40 under "CC-B", in group 12; their
+// profiles carry the "CC-" prefix. Other families have none.
+TEST_F(ProfDlgDialog, FamilyTwoFilesTheCompositeColumnsInGroupTwelve) {
+    ProfDlg_Toestand().pakketFamilie = 2;
+    ProfDlg_Bouwboom();
+    const auto& items = ProfDlg_Dialoog().items;
+    struct Rij {
+        const char* ouder;
+        int lijstSoort, soort, sjabloon;
+        const char* voorvoegsel;
+    };
+    for (const Rij& r : {Rij{"CC-K", 11, 41, 13811, "CC-B"}, Rij{"CC-B", 12, 40, 13810, "CC-K"}}) {
+        const int o = ProfDlg_VindItem(r.ouder);
+        ASSERT_GE(o, 0) << r.ouder;
+        const ProfDlgBoomItem& ouder = items[static_cast<size_t>(o)];
+        EXPECT_EQ(ouder.niveau, 2);
+        EXPECT_EQ(ouder.groep, 12);
+        EXPECT_EQ(ouder.sjabloon, 0);  // choosing the parent applies nothing
+        // The group item above it is group 12.
+        int g = o - 1;
+        while (g > 0 && items[static_cast<size_t>(g)].niveau > 1) --g;
+        EXPECT_EQ(items[static_cast<size_t>(g)].groep, 12);
+        ASSERT_LT(static_cast<size_t>(o + 2), items.size());
+        const ProfDlgBoomItem& type = items[static_cast<size_t>(o + 1)];
+        EXPECT_EQ(type.niveau, 3);
+        EXPECT_EQ(type.groep, 12);
+        EXPECT_EQ(type.soort, r.soort);
+        EXPECT_EQ(type.sjabloon, r.sjabloon);
+        EXPECT_EQ(std::string(type.tekst), "CC-" + Tekst("KRPRF_PROFIELTYPEN", r.lijstSoort));
+        const ProfDlgBoomItem& profiel = items[static_cast<size_t>(o + 2)];
+        EXPECT_EQ(profiel.niveau, 4);
+        EXPECT_EQ(std::string(profiel.tekst).rfind(r.voorvoegsel, 0), 0u) << profiel.tekst;
+        EXPECT_EQ(KRPRF_BepaalProfielTypeUitNaam(profiel.tekst), r.soort) << profiel.tekst;
+    }
+    ProfDlg_Toestand().pakketFamilie = 5;
+    ProfDlg_Bouwboom();
+    EXPECT_EQ(ProfDlg_VindItem("CC-K"), -1);
+}
+
+// A typed name is applied only while the first tab page is shown. It is normalised and given the
+// mark of its direction; the entry keeps its material unless the integration status changes; a
+// composite column whose section cannot be formed gets back the name it was loaded with.
+TEST_F(ProfDlgDialog, TypedNameOnPageOneKeepsTheMaterialAndTheChecksMayRefuseIt) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("C30/37", 2, 33000, 30), Materiaal("S355", 1, 210000, 355)};
+    m.records[0].KruipFactor = 1.5;
+    ProfDlg_Toestand().materialen = m.Koppel();
+    HWND dlg = Dialoog();
+    HWND naam = win32::CreateHeadlessWindow("Edit", "", dlg, nullptr, IDC_PROFDLG_NAAM);
+    auto typ = [&](const char* tekst) {
+        SetWindowTextA(naam, tekst);
+        SendMessageA(naam, EM_SETMODIFY, TRUE, 0);
+        ProfDlg_NaamIngetypt(dlg);
+    };
+    QnVarTabDef def{};
+    def.shownPage = 1;
+    SetWindowLongPtrA(dlg, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&def));
+    Werk() = Profiel(2, "B*H 300*400", 0.3, 0.4);
+    Werk().MatNr = 1;
+    typ("IPE300");
+    EXPECT_STREQ(Werk().Naam, "B*H 300*400");  // page 2 is shown: nothing happens
+    def.shownPage = 0;
+    typ("IPE300");
+    EXPECT_EQ(V(Werk().Soort), 4);
+    EXPECT_EQ(V(Werk().MatNr), 1);  // not integrated before or after: the concrete stays
+    typ("IFB150-500*10+HEB300");
+    EXPECT_EQ(V(Werk().Soort), 18);
+    EXPECT_EQ(V(Werk().MatNr), 2);  // integrated now: the material is chosen again, steel
+    typ("HEA200Z");
+    EXPECT_STREQ(Werk().Naam, "HEA200(90)");  // the weak axis, in the library's own mark
+    EXPECT_EQ(ProfDlg_Dialoog().richting, 1);
+    // A box of 100 mm cannot hold four bars of 40 mm with 30 mm cover: the loaded name comes back.
+    Werk() = Profiel(40, "CC-K300/300/10", 0.3, 0.3);
+    Werk().MatNr = 2, Werk().BetonMatNr = 1, Werk().Wapeningsstaal = 500, Werk().Dekking = 30;
+    Werk().AantalHoofdwap = 4, Werk().DiamHoofdwap = 40;
+    std::memcpy(&ProfDlg_Dialoog().bewaard, &Werk(), sizeof Werk());
+    typ("CC-K300/300/12.5");
+    EXPECT_STREQ(Werk().Naam, "CC-K300/300/12.5");  // accepted
+    typ("CC-K100/100/5");
+    EXPECT_STREQ(Werk().Naam, "CC-K300/300/10");
+    EXPECT_EQ(V(Werk().Soort), 40);
+    EXPECT_NEAR(V(Werk().Breedte), 0.3, 1e-9);
+    char tekst[64] = {0};
+    GetWindowTextA(naam, tekst, sizeof tekst);
+    EXPECT_STREQ(tekst, "CC-K300/300/10");
+    SetWindowLongPtrA(dlg, GWLP_USERDATA, 0);
+    ProfDlg_Toestand().materialen = nullptr;
+    DestroyWindow(dlg);
+}
+
+// The reinforcement consistency: entries that take their reinforcement from the current one must
+// be of its kind; an entry that takes it from another must be of that one's kind.
+TEST_F(ProfDlgDialog, ReinforcementConsistencyListsTheEntriesOfAnotherKind) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("C30/37", 2)};
+    ProfDlg_Toestand().materialen = m.Koppel();
+    Lijst<ProfielKeuzeRecord> l;
+    for (uint16_t soort : {2, 97, 2, 97}) {
+        l.records.push_back(Profiel(soort, "x", 0.3, 0.4));
+        l.records.back().MatNr = 1;
+        l.records.back().ElemType = 2;
+        l.records.back().ReferentieIndex = 0;
+    }
+    KrGlobalArray* a = l.Koppel(0);
+    ProfDlg_Toestand().profielen = a;
+    ProfDlg_Toestand().werk = l.records[0];
+    EXPECT_EQ(ProfDlg_WapeningConsistentie(nullptr), 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("2,4 "), std::string::npos) << Boxes()[0].text;  // the kind-97 entries
+    EXPECT_NE(Boxes()[0].text.find("profiel 1"), std::string::npos) << Boxes()[0].text;
+    // Entry 2 (kind 97) refers to entry 1 (kind 2).
+    a->current = 1;
+    ProfDlg_Toestand().werk = l.records[1];
+    EXPECT_EQ(ProfDlg_WapeningConsistentie(nullptr), 0);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_NE(Boxes()[1].text.find("Profiel 2 neemt de wapening over van profiel 1 (x)"), std::string::npos)
+        << Boxes()[1].text;
+    // Entry 3 is of entry 1's kind.
+    a->current = 2;
+    ProfDlg_Toestand().werk = l.records[2];
+    EXPECT_EQ(ProfDlg_WapeningConsistentie(nullptr), 1);
+    EXPECT_EQ(Boxes().size(), 2u);
+    ProfDlg_Toestand().profielen = nullptr;
+    ProfDlg_Toestand().materialen = nullptr;
+}
+
 // ---- a scripted session --------------------------------------------------------------------
 
 TEST_F(ProfDlgDialog, ScriptedSessionChoosesTypesInsertsDeletesAndApplies) {
-    Lijst<MateriaalKeuzeRecord> m;
-    m.records = {Materiaal("S235", 1, 210000, 235)};
-    m.records.resize(5);
-    KrGlobalArray* mat = m.Koppel();
-    mat->count = 1;
-    Lijst<ProfielKeuzeRecord> l;
-    l.records.resize(6);
-    std::memset(l.records.data(), 0, l.records.size() * sizeof(ProfielKeuzeRecord));
-    KrGlobalArray* a = l.Koppel(0);
-    a->count = 0;
-    a->limit = 6;
+    Sessielijsten s;
+    Lijst<ProfielKeuzeRecord>& l = s.l;
+    KrGlobalArray *mat = s.mat, *a = s.a;
     ScriptModalLoop({
         ActCall([&](HWND host) { Boom(host, "HEA 200", TVN_SELCHANGEDA); }),
         ActCall([&](HWND) {
@@ -322,6 +465,184 @@ TEST_F(ProfDlgDialog, ScriptedSessionChoosesTypesInsertsDeletesAndApplies) {
     EXPECT_NEAR(V(rh.Hoogte), 0.4, 1e-9);
     EXPECT_NEAR(V(rh.A), 0.12, 1e-7);  // 0.3 x 0.4 (single-precision contour sums)
     EXPECT_EQ(V(rh.MatNr), 1);  // the steel of the list
+}
+
+// Applying sources: Shift adds the source as a new entry (its number joins combo 60001); a
+// concrete shape takes a concrete material, appended to a list that holds only steel; a floor
+// element gets a compression layer of 0.15 m and its template switches to the wide layout.
+TEST_F(ProfDlgDialog, ApplyingASourceAddsWithShiftAndTakesTheMaterialOfItsGroup) {
+    Sessielijsten s;
+    Lijst<ProfielKeuzeRecord>& l = s.l;
+    Lijst<MateriaalKeuzeRecord>& m = s.m;
+    KrGlobalArray *mat = s.mat, *a = s.a;
+    mat->limit = 5;
+    auto kies = [](auto past) {
+        const auto& items = ProfDlg_Dialoog().items;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (past(items[i])) {
+                ProfDlgBoomMelding melding{};
+                melding.hdr.code = static_cast<UINT>(TVN_SELCHANGEDA);
+                melding.item = static_cast<int32_t>(i);
+                ProfDlg_BoomMelding(ProfDlg_Dialoog().venster, &melding);
+                return;
+            }
+        ADD_FAILURE() << "no such tree item";
+    };
+    ScriptModalLoop({
+        ActCall([&](HWND host) { Boom(host, "HEA 200", TVN_SELCHANGEDA); }),
+        ActCall([&](HWND host) { Boom(host, "IPE 300", TVN_SELCHANGEDA, 0, 1); }),
+        ActCall([&](HWND) {
+            EXPECT_EQ(a->count, 2);
+            EXPECT_EQ(a->current, 1);
+            EXPECT_STREQ(l.records[0].Naam, "HEA200");
+            EXPECT_STREQ(Werk().Naam, "IPE300");
+            EXPECT_EQ(SendDlgItemMessageA(Pagina1(), IDC_PROFDLG_NUMMER, CB_GETCOUNT, 0, 0), 2);
+            EXPECT_EQ(krtest::Selection(Pagina1(), IDC_PROFDLG_NUMMER), 1);
+        }),
+        // The concrete rectangle (group 2, shape 0).
+        ActCall([&](HWND) { kies([](const ProfDlgBoomItem& i) { return i.bron == 1 && i.groep == 2 && i.niveau == 2 && i.soort == 0; }); }),
+        ActCall([&](HWND) {
+            EXPECT_EQ(V(Werk().Soort), 2);
+            EXPECT_EQ(mat->count, 2);
+            EXPECT_EQ(V(Werk().MatNr), 2);
+            EXPECT_EQ(m.records[1].MatSoort, 2);
+        }),
+        ActClick(IDC_PROFDLG_UITKLAPPEN),
+        ActCall([&](HWND) { EXPECT_FALSE(ProfDlg_Toestand().breed); }),
+        // A hollow-core slab item (the profile library lists no floor elements: it reads them
+        // from their names), as a database item of group 2 would carry it.
+        ActCall([&](HWND) {
+            ProfDlgBoomItem it{};
+            it.niveau = 3, it.bron = 3, it.groep = 2, it.soort = 97;
+            std::snprintf(it.tekst, sizeof it.tekst, "KPL200/1200/6/150");
+            it.sjabloon = ProfDlg_Sjabloon(2, 97, 0, false);
+            ProfDlg_Dialoog().items.push_back(it);
+            kies([](const ProfDlgBoomItem& i) { return i.bron == 3 && i.groep == 2 && i.soort == 97; });
+        }),
+        ActCall([&](HWND) {
+            EXPECT_EQ(V(Werk().Soort), 97);
+            EXPECT_NEAR(V(Werk().HoogteDruklaag), 0.15, 1e-12);
+            EXPECT_EQ(ProfDlg_Dialoog().sjabloon, 13814);
+            EXPECT_TRUE(ProfDlg_Toestand().breed);
+            EXPECT_EQ(V(Werk().MatNr), 2);  // the concrete of the list
+        }),
+        ActClick(IDC_PROFDLG_SLUITEN),
+    });
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, mat, a, nullptr, nullptr, nullptr, 0, 0), 0);
+    EXPECT_EQ(a->count, 2);
+}
+
+// The image list of the tree: five strips of 22 x 22 images whose bases the items take (group 1
+// the first image of 13118, group g the image g - 1 of 13117, the shapes parent 40056 + 1, a
+// steel kind its number in 13118), and the icon of button 13013. Help on page 1 opens the
+// dialog's topic and stops the engine.
+TEST_F(ProfDlgDialog, ImageListIconAndHelpOfPageOne) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("S235", 1)};
+    Lijst<ProfielKeuzeRecord> l;
+    l.records = {Profiel(6, "HEA200", 0.2, 0.19)};
+    l.records[0].MatNr = 1;
+    krlib::ResetAboutAndHelp();
+    const ProfDlgBeeldenlijst& b = ProfDlg_Dialoog().beelden;
+    ScriptModalLoop({ActCall([&](HWND host) {
+                         EXPECT_EQ(b.gemaakt, 1);
+                         EXPECT_EQ(b.breedte, 22);
+                         EXPECT_EQ(b.groei, 10);
+                         const int basis[5] = {0, 23, 76, 104, 132};  // 23, 53, 28, 28 and 28 images
+                         for (int k = 0; k < 5; ++k) EXPECT_EQ(b.basis[k], basis[k]) << k;
+                         EXPECT_EQ(b.aantal, 160);
+                         EXPECT_NE(b.pictogram, nullptr);
+                         EXPECT_EQ(b.knopPictogram, 1);
+                         for (int k = 0; k < 3; ++k) EXPECT_EQ(b.beeldKnop[k], 1) << 13965 + k;
+                         EXPECT_EQ(b.boomHeeftLijst, 1);
+                         EXPECT_EQ(ProfDlg_Dialoog().open, host);
+                         const auto& items = ProfDlg_Dialoog().items;
+                         // Every item is in the tree, at its place in the array; the entry is selected.
+                         for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].handle, static_cast<int>(i + 1));
+                         EXPECT_EQ(ProfDlg_Dialoog().geselecteerd, 1);
+                         auto beeld = [&](const std::string& tekst, int groep) {
+                             for (const ProfDlgBoomItem& it : items)
+                                 if (it.bron != 0 && it.groep == groep && tekst == it.tekst) return it.beeld;
+                             return -1;
+                         };
+                         EXPECT_EQ(beeld(Tekst("PROF_GROEPEN", 0), 1), 23);
+                         EXPECT_EQ(beeld(Tekst("PROF_GROEPEN", 1), 2), 1);
+                         EXPECT_EQ(beeld(Tekst("PROFTDLG_TXT", 107), 1), 105);
+                         EXPECT_EQ(beeld("HEA", 1), 29);          // kind 6 + 23
+                         EXPECT_EQ(items[1].beeld, 29);            // the list entry HEA200
+                         SendMessageA(host, WM_COMMAND, MAKEWPARAM(VARDLG_HELP, BN_CLICKED), 0);
+                         ASSERT_EQ(krlib::RecordedHelpCalls().size(), 1u);
+                         EXPECT_EQ(krlib::RecordedHelpCalls()[0].id, 1u);  // the topic of "ProfDlg"
+                         EXPECT_EQ(krlib::RecordedHelpCalls()[0].command, 1u);
+                         EXPECT_TRUE(IsWindow(host));
+                     }),
+                     ActClick(IDC_PROFDLG_SLUITEN)});
+    // The host's toolbox gets command 21200 selected when the dialog closes.
+    ProfDlgToolbox tb;
+    tb.paginas = {{1, 2}, {7, 21200}};
+    tb.geselecteerd = {1, -1};
+    ProfDlg_ZetHostToolbox(&tb);
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, m.Koppel(), l.Koppel(), nullptr, nullptr, nullptr, 0, 0), 0);
+    ProfDlg_ZetHostToolbox(nullptr);
+    EXPECT_EQ(b.gemaakt, 0);  // destroyed with the window
+    EXPECT_EQ(b.pictogram, nullptr);
+    EXPECT_EQ(ProfDlg_Dialoog().open, nullptr);
+    EXPECT_EQ(tb.geselecteerd, (std::vector<int>{-1, 1}));
+}
+
+// The Dividared page: the anchor-rail and bar counts of the name in combos 13958 and 13959; a
+// choice rewrites the name and the bars are offered only with anchor rails.
+TEST_F(ProfDlgDialog, DividaredCombosRewriteTheReinforcementPartOfTheName) {
+    std::vector<DialogControl> dv{krtest::Static(IDC_PROFDLG_FIGUUR), krtest::Combo(IDC_PROFDLG_MATNR, false),
+                                  krtest::Combo(13958, true), krtest::Combo(13959, true)};
+    RegisterDialogTemplate(MAKEINTRESOURCE(13815), krtest::Template(dv, false, true));
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("S355", 1)};
+    KrGlobalArray* mat = m.Koppel();
+    Lijst<ProfielKeuzeRecord> l;
+    l.records.resize(1);
+    std::memset(l.records.data(), 0, sizeof(ProfielKeuzeRecord));
+    const STR_PRFDBS_ZOEKFILTER f{-1, -1, 1};
+    ASSERT_EQ(ProfRec_VanProfielNaam("Dividared 250*12-300*25-500*20 a=1/0/0", &l.records[0], nullptr, nullptr, 0, 5, &f, 2),
+              0);
+    ASSERT_EQ(V(l.records[0].Soort), 50);
+    l.records[0].MatNr = 1;
+    KrGlobalArray* a = l.Koppel();
+    auto detail = [] { return ProfDlg_DetailPagina(); };
+    ScriptModalLoop({
+        ActCall([&](HWND) {
+            ASSERT_EQ(ProfDlg_Dialoog().sjabloon, 13815);
+            EXPECT_EQ(SendDlgItemMessageA(detail(), 13958, CB_GETCOUNT, 0, 0), 3);  // "0", "1", "2"
+            EXPECT_EQ(krtest::Selection(detail(), 13958), 1);
+            EXPECT_EQ(krtest::Selection(detail(), 13959), 0);
+            EXPECT_TRUE(krtest::Enabled(detail(), 13959));
+        }),
+        ActSelect(13959, 2),
+        ActCall([&](HWND) { EXPECT_STREQ(Werk().Naam, "Dividared 250*12-300*25-500*20 a=1/2/0"); }),
+        ActSelect(13958, 0),
+        ActCall([&](HWND) {
+            EXPECT_STREQ(Werk().Naam, "Dividared 250*12-300*25-500*20 a=0/2/0");
+            EXPECT_FALSE(krtest::Enabled(detail(), 13959));  // no anchor rails
+            EXPECT_EQ(V(Werk().Soort), 50);
+        }),
+        ActClick(IDC_PROFDLG_SLUITEN),
+    });
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, mat, a, nullptr, nullptr, nullptr, 0, 0), 0);
+    EXPECT_STREQ(l.records[0].Naam, "Dividared 250*12-300*25-500*20 a=0/2/0");
+    // A typed Dividared name with a malformed reinforcement part is refused.
+    ProfDlg_ToestandReset();
+    HWND dlg = Dialoog();
+    HWND naam = win32::CreateHeadlessWindow("Edit", "", dlg, nullptr, IDC_PROFDLG_NAAM);
+    ProfDlg_Toestand().materialen = mat;
+    SetWindowTextA(naam, "Dividared 250*12-300*25-500*20 a=1/2");
+    SendMessageA(naam, EM_SETMODIFY, TRUE, 0);
+    const size_t voor = Boxes().size();
+    ProfDlg_NaamIngetypt(dlg);
+    EXPECT_EQ(V(Werk().Soort), 0);
+    ASSERT_EQ(Boxes().size(), voor + 1);
+    EXPECT_NE(Boxes().back().text.find("Dividared 250*12-300*25-500*20 a=1/2"), std::string::npos);
+    ProfDlg_Toestand().materialen = nullptr;
+    DestroyWindow(dlg);
 }
 
 // ---- section figures -----------------------------------------------------------------------
@@ -379,6 +700,19 @@ TEST_F(ProfDlgFiguurTest, FilledBoxWithBarsAndTube) {
     CKrgPagina p;
     ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&box, 240, 240, Pad("koker_staven.png").c_str(), &p), 1);
     EXPECT_EQ(Tel(p, KrgPaginaActie::Ellips), 8);  // 4 corner bars and 4 side bars
+    // The box fills the drawing area of 238 pixels from its top row down; the clip region lies 2
+    // pixels outside that area on every side, given on the sheet in mm (25.4 / 96 a pixel).
+    double boven = -1e9;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::LineTo) boven = std::max<double>(boven, a.y);
+    EXPECT_NEAR(boven, 0.0, 1e-3);
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Clip) {
+            EXPECT_NEAR(a.x, -2 * 25.4 / 96, 1e-5);
+            EXPECT_NEAR(a.y, -2 * 25.4 / 96, 1e-5);
+            EXPECT_NEAR(a.waarde, 242 * 25.4 / 96, 1e-4);
+        }
+    EXPECT_EQ(Tel(p, KrgPaginaActie::Clip), 1);
     // With reinforcement by percentage no bars are drawn.
     box.WapKeuze = 1;
     CKrgPagina q;
@@ -456,6 +790,107 @@ TEST_F(ProfDlgFiguurTest, ZeroSizeDrawsAtScaleOneAndToolboxWithoutTheCommandIsLe
     EXPECT_EQ(ProfDlg_SelecteerToolboxKnop(&tb, 21200, 0), 1);
     EXPECT_EQ(tb.geselecteerd[0], -1);
     EXPECT_EQ(tb.geselecteerd[1], 0);
+}
+
+// Package family 4: beside a concrete rectangle 300 x 500 (its outline from the library, centred)
+// the axes at (238 + 25, 238 + 20) with their labels and the load point at the top centre moved
+// by Exc: 476 px/m, (119 - trunc(0.05 x 476), 119 - trunc(0.25 x 476)) = (96, 0).
+TEST_F(ProfDlgFiguurTest, FamilyFourDrawsTheAxesAndTheLoadPoint) {
+    Lijst<MateriaalKeuzeRecord> m;
+    m.records = {Materiaal("C30/37", 2), Materiaal("C24", 3)};
+    ProfDlg_Toestand().materialen = m.Koppel();
+    ProfDlg_Toestand().pakketFamilie = 4;
+    ProfielKeuzeRecord rh = Profiel(2, "B*H 300*500", 0.3, 0.5, 0);
+    rh.MatNr = 1;
+    rh.Exc = 0.05;
+    CKrgPagina p;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, Pad("assen.png").c_str(), &p), 1);
+    std::vector<const KrgPaginaActie*> cirkels, teksten;
+    for (const KrgPaginaActie& a : p.acties) {
+        if (a.soort == KrgPaginaActie::Cirkel) cirkels.push_back(&a);
+        if (a.soort == KrgPaginaActie::TekstUit) teksten.push_back(&a);
+    }
+    ASSERT_EQ(cirkels.size(), 2u);
+    EXPECT_FLOAT_EQ(cirkels[0]->x, 263.0f);
+    EXPECT_FLOAT_EQ(cirkels[0]->y, -258.0f);
+    EXPECT_FLOAT_EQ(cirkels[0]->waarde, 7.0f);
+    EXPECT_FLOAT_EQ(cirkels[1]->x, 96.0f);
+    EXPECT_FLOAT_EQ(cirkels[1]->y, 0.0f);
+    EXPECT_FLOAT_EQ(cirkels[1]->waarde, 5.0f);
+    ASSERT_EQ(teksten.size(), 2u);
+    EXPECT_EQ(teksten[0]->tekst, "Z");
+    EXPECT_FLOAT_EQ(teksten[0]->y, -223.0f);  // 10 pixels above the end of the 25-pixel line
+    EXPECT_EQ(teksten[1]->tekst, "Y");
+    EXPECT_FLOAT_EQ(teksten[1]->x, 228.0f);
+    EXPECT_EQ(Tel(p, KrgPaginaActie::Veelhoek), 3);  // the section and the two arrow heads
+    // The section itself spans 0.3 x 476 = 142.8 px about the centre 120.
+    double minX = 1e9, maxX = -1e9;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::LineTo && a.x < 200) minX = std::min<double>(minX, a.x), maxX = std::max<double>(maxX, a.x);
+    EXPECT_NEAR(minX, 120 - 71.4, 1.0);
+    EXPECT_NEAR(maxX, 120 + 71.4, 1.0);
+    // A timber section draws no axes; outside family 4 neither.
+    rh.MatNr = 2;
+    CKrgPagina q;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, nullptr, &q), 1);
+    EXPECT_EQ(Tel(q, KrgPaginaActie::Cirkel), 0);
+    rh.MatNr = 1;
+    ProfDlg_Toestand().pakketFamilie = 5;
+    CKrgPagina r;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&rh, 240, 240, nullptr, &r), 1);
+    EXPECT_EQ(Tel(r, KrgPaginaActie::Cirkel), 0);
+    ProfDlg_Toestand().materialen = nullptr;
+}
+
+// A Deltabeam has a stored picture: 200 x 100 pixels in a figure of 251 x 126 is drawn unscaled
+// (1.25 becomes 1), centred, in a one-pixel frame. Without the file there is no picture.
+TEST_F(ProfDlgFiguurTest, StoredPictureIsDrawnUnscaledInItsFrame) {
+    const std::filesystem::path map = std::filesystem::path(Pad("")) / "plaatjes";
+    std::filesystem::create_directories(map / "bitmaps");
+    {
+        // A 24-bit BMP of 200 x 100 grey pixels (rows of 600 bytes).
+        std::vector<uint8_t> bmp(54 + 600 * 100, 0x80);
+        auto zet32 = [&](size_t o, uint32_t v) {
+            for (int k = 0; k < 4; ++k) bmp[o + k] = static_cast<uint8_t>(v >> (8 * k));
+        };
+        std::memset(bmp.data(), 0, 54);
+        bmp[0] = 'B', bmp[1] = 'M';
+        zet32(2, static_cast<uint32_t>(bmp.size()));
+        zet32(10, 54);
+        zet32(14, 40);
+        zet32(18, 200);
+        zet32(22, 100);
+        bmp[26] = 1, bmp[28] = 24;
+        std::FILE* uit = std::fopen((map / "bitmaps" / "D.bmp").string().c_str(), "wb");
+        ASSERT_NE(uit, nullptr);
+        std::fwrite(bmp.data(), 1, bmp.size(), uit);
+        std::fclose(uit);
+    }
+    krlib::QuarnTestParsRecord& test = KRLIB_GetQuarnTestPars()->rec;
+    const krlib::QuarnTestParsRecord was = test;
+    test.bAuto = 1;
+    std::snprintf(test.szTestsDir, sizeof test.szTestsDir, "%s", map.string().c_str());
+    ProfielKeuzeRecord e = Profiel(0, "D26-400-8");
+    CKrgPagina p;
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&e, 251, 126, Pad("plaatje.png").c_str(), &p), 1);
+    EXPECT_EQ(V(e.Soort), 52);  // the kind of the name
+    int beelden = 0;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& i : b.items)
+            if (i.soort == KrgItem::Beeld) {
+                ++beelden;
+                EXPECT_EQ(i.beeldB, 200);
+                EXPECT_NEAR(i.x2 - i.x, 200 * 25.4 / 96, 1e-3);  // unscaled
+            }
+    EXPECT_EQ(beelden, 1);
+    EXPECT_EQ(Tel(p, KrgPaginaActie::LineTo), 4);  // the frame
+    std::filesystem::remove(map / "bitmaps" / "D.bmp");
+    ProfDlg_VrijPlaatje();
+    CKrgPagina q;
+    ProfielKeuzeRecord f = Profiel(0, "D26-400-8");
+    ASSERT_EQ(ProfDlg_SchrijfFiguurPng(&f, 251, 126, nullptr, &q), 1);
+    EXPECT_EQ(Tel(q, KrgPaginaActie::LineTo), 0);
+    test = was;
 }
 
 }  // namespace

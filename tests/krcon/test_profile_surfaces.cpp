@@ -116,10 +116,11 @@ TEST_F(ProfileSurfaces, FloorElementWithItsCompressionLayer) {
     EXPECT_NEAR(V(v.A), 0.144 + 0.5 * 0.12, 1e-9);
     EXPECT_NEAR(V(v.AGemiddeld), 0.144 + 0.12, 1e-9);
 
-    // A hollow-core slab: its channels are polygons of the shape's precision 2 (8 sides).
+    // A hollow-core slab: its channels are polygons of the shape's precision 2 (32 sides, each
+    // of area 16 sin(pi / 16) r^2).
     ProfielKeuzeRecord k = Profiel(97, "KPL200/1200/6/150", 1.2, 0.2);
     ASSERT_EQ(ProfDlg_ContourEigenschappen(&k, &mats.array), 1);
-    EXPECT_NEAR(V(k.A), (240000 - 6 * 2 * std::sqrt(2.0) * 75 * 75) / 1e6, 1e-6);
+    EXPECT_NEAR(V(k.A), (240000 - 6 * 16 * std::sin(3.14159265358979 / 16) * 75 * 75) / 1e6, 1e-6);
     // A name the library does not know gives no surfaces, and no section values.
     ProfielKeuzeRecord x = Profiel(97, "XYZ", 1.2, 0.2);
     ASSERT_EQ(Maak(x, x, &mats.array, 0, 0, 0, 0, 0), 1);

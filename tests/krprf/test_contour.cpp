@@ -226,6 +226,15 @@ TEST_F(PrfContour, OutlinesOfNamedProfilesHaveTheirAreaAndAreFreed) {
     EXPECT_EQ(v.nPunten, 0);
     EXPECT_EQ(GetVProfielVormVanProfiel(nullptr, nullptr, &v, 16), KRPRF_ONBEKEND);
     EXPECT_EQ(KRPRF_GetVProfielVormVanProfiel("IPE300", nullptr, nullptr, 16), KRPRF_ONGELDIG);
+    // The precision is a level of four segments a quarter circle: a tube at the section figure's
+    // level 3 has 48 points on each of its two circles, at level 1 sixteen.
+    for (const auto& [niveau, punten] : {std::pair{3, 96}, std::pair{1, 32}}) {
+        STR_PRF_VPROFIELVORM buis{};
+        ASSERT_EQ(KRPRF_GetVProfielVormVanProfiel("B219.1/10", nullptr, &buis, niveau), 0);
+        EXPECT_EQ(buis.nContouren, 2);
+        EXPECT_EQ(buis.nPunten, punten) << niveau;
+        KRPRF_FreeVProfielVorm(&buis);
+    }
     EXPECT_EQ(vooraf, krlib::LiveBlockCount());
 }
 

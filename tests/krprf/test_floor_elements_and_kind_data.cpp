@@ -97,4 +97,28 @@ TEST_F(FloorElements, BottomPlateWidthsInTheName) {
     EXPECT_STREQ(ander, "HEB300");
 }
 
+// In an edge beam the narrower half of the bottom plate ends flush with the top: it becomes half
+// the top width (the HEB300 flange, 300; for a THQ the top 240 + 2 x 5 over the webs plus 1.8 x 5,
+// 259), the wider half stays.
+TEST_F(FloorElements, EdgeBeamNameTakesHalfTheTopWidth) {
+    struct Geval {
+        const char* naam;
+        int32_t herschreven;
+        const char* nieuw;
+    } gevallen[] = {
+        {"IFB150-100/250*10+HEB300", 1, "IFB150-150/250*10+HEB300"},
+        {"IFB150-250/100*10+HEB300", 1, "IFB150-250/150*10+HEB300"},
+        {"IFB150-150/250*10+HEB300", 0, "IFB150-150/250*10+HEB300"},  // already so
+        {"IFB150-500*10+HEB300", 0, "IFB150-500*10+HEB300"},          // symmetric
+        {"THQ150*5-240*15-100/300*10", 1, "THQ150*5-240*15-129.5/300*10"},
+        {"HEB300", 0, "HEB300"},
+    };
+    for (const Geval& g : gevallen) {
+        char naam[48];
+        std::strcpy(naam, g.naam);
+        EXPECT_EQ(KRPRF_Intlig_ChkRandtypeName(naam, sizeof naam), g.herschreven) << g.naam;
+        EXPECT_STREQ(naam, g.nieuw);
+    }
+}
+
 }  // namespace

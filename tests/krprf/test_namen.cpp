@@ -213,4 +213,46 @@ TEST_F(PrfNamen, NumbersAndPrefixesOfNames) {
     EXPECT_FALSE(KRPRF_WijzigBuisKokerNaam_WarmOfKoud(n, 48, 2));
 }
 
+// The reinforcement part of a Dividared name: three or six counts, rails first, bars second.
+TEST_F(PrfNamen, DividaredReinforcementCountsInTheName) {
+    STRUCTPROFIELEXTRA_KP_DIVIDARED d{};
+    EXPECT_EQ(KRPRF_KP_Dividared_AantallenVersterkingenUitParameters("Dividared 250*12-300*25-500*20 a=1/2/0", &d), 3);
+    EXPECT_EQ(d.eAnkerrails, 1);
+    EXPECT_EQ(d.eWapeningstaven, 2);
+    EXPECT_EQ(KRPRF_KP_Dividared_AantallenVersterkingenUitParameters("Dividared H400/22/40 A=2/0/0/1/1/1", &d), 6);
+    EXPECT_EQ(d.eAnkerrails, 2);
+    EXPECT_EQ(d.eWapeningstaven, 0);
+    // Two counts, a count of 3 or no number: refused, the switches 0.
+    for (const char* fout : {"Dividared H400/22/40 a=1/2", "Dividared H400/22/40 a=3/0/0", "Dividared H400/22/40 a=1//0"}) {
+        d.eAnkerrails = d.eWapeningstaven = 1;
+        EXPECT_EQ(KRPRF_KP_Dividared_AantallenVersterkingenUitParameters(fout, &d), -1) << fout;
+        EXPECT_EQ(d.eAnkerrails, 0);
+        EXPECT_EQ(d.eWapeningstaven, 0);
+    }
+    d.eAnkerrails = 2;
+    EXPECT_EQ(KRPRF_KP_Dividared_AantallenVersterkingenUitParameters("Dividared H400/22/40", &d), 0);
+    EXPECT_EQ(d.eAnkerrails, 0);
+    // The name of the data carries the counts when either is above 0, and is still a Dividared.
+    int32_t err = 0;
+    ASSERT_EQ(KRPRF_KP_Dividared_GetData("Dividared 250*12-300*25-500*20", &d, &err), 1);
+    EXPECT_STREQ(KRPRF_MakeProfNameDividared(&d, 0, 0, 0).GetString(), "Dividared 250*12-300*25-500*20");
+    d.eAnkerrails = 1;
+    d.eWapeningstaven = 2;
+    const CString naam = KRPRF_MakeProfNameDividared(&d, 0, 0, 0);
+    EXPECT_STREQ(naam.GetString(), "Dividared 250*12-300*25-500*20 a=1/2/0");
+    EXPECT_EQ(KRPRF_GetType(naam.GetString(), nullptr), 50);
+}
+
+TEST_F(PrfNamen, RecordNameOfAKindAndWhyANameIsNoComposedProfile) {
+    EXPECT_STREQ(KRPRF_GetProfielTypeRecNaam(6).GetString(), "HEA");     // a kind text of the database
+    EXPECT_STREQ(KRPRF_GetProfielTypeRecNaam(12).GetString(), "Koker");  // "K" is none: the kind's text
+    EXPECT_STREQ(KRPRF_GetProfielTypeRecNaam(0).GetString(), "");
+    EXPECT_EQ(KRPRF_GetSamenGesteldProfielFout("2*IPE100"), KRPRF_SAMENGESTELD_OK);
+    EXPECT_EQ(KRPRF_GetSamenGesteldProfielFout("IPE100"), KRPRF_SAMENGESTELD_GEEN_VORM);
+    EXPECT_EQ(KRPRF_GetSamenGesteldProfielFout("2*IPE999"), KRPRF_SAMENGESTELD_DEEL1);
+    EXPECT_EQ(KRPRF_GetSamenGesteldProfielFout("999999*IPE100"), KRPRF_SAMENGESTELD_AANTAL);
+    EXPECT_EQ(KRPRF_GetSamenGesteldProfielFout("2*IPE100+99999*200*10"), KRPRF_SAMENGESTELD_DEEL2);
+    EXPECT_EQ(KRPRF_GetSamenGesteldProfielFout(nullptr), KRPRF_SAMENGESTELD_GEEN_VORM);
+}
+
 }  // namespace

@@ -572,6 +572,13 @@ KRPRF_STATUS KRPRF_ConvertDoubleToText(char* szString, int32_t lenstring, double
 bool KRPRF_IsGelastIvormigProfiel(const char* szProfNaam);
 bool KRPRF_IsSamenGesteldProf(const char* omschrijving);
 bool KRPRF_GetSamenGesteldProfielType(const char* szProfiel, SAMENGESTELD_PROFIEL_DATA* data);
+// Why a name is no composed profile (KRPRF_SAMENGESTELD_*): 0 when it is one.
+int32_t KRPRF_GetSamenGesteldProfielFout(const char* szProfiel);
+constexpr int32_t KRPRF_SAMENGESTELD_OK = 0;
+constexpr int32_t KRPRF_SAMENGESTELD_GEEN_VORM = 1;   // not of the form "n" kind ["+" ...]
+constexpr int32_t KRPRF_SAMENGESTELD_AANTAL = 2;      // the count of the parts is too large
+constexpr int32_t KRPRF_SAMENGESTELD_DEEL1 = 3;       // the profile of the parts is unknown
+constexpr int32_t KRPRF_SAMENGESTELD_DEEL2 = 4;       // the plates after "+" lack count, width or thickness
 bool KRPRF_IsGelijkbenigProfiel(const char* szProfielNaam);
 // "Stijf", "Steif", "Stiff", "Rigid" in any letter case, in package family 2 only.
 bool KRPRF_IsStijfProfiel(const char* szProfiel);
@@ -664,6 +671,12 @@ double KRPRF_Intlig_Dikte_Onderplaat(const char* profiel);
 // SFB or THQ ("bu*tu" when they are equal, else "bu1/bu2*tu"); 1 when the name was rewritten, 0
 // for another name or a buffer that is too small (the name then stays).
 int32_t KRPRF_Intlig_SetName_OnderplaatBreedte(char* profiel, int32_t dimProfiel, double bu1, double bu2);
+// The edge-beam check of an integrated beam's name (IFB, SFB, THQ): in an edge beam (bottom-plate
+// halves of unequal width) the narrower half ends flush with the top plate, so it becomes half
+// the top width (for a THQ the top width over its webs plus 1.8 web thicknesses); the wider half
+// stays. 1 when the name was rewritten; 0 for a symmetric plate, a name that already has that
+// form, another name, or a buffer that is too small (the name then stays).
+int32_t KRPRF_Intlig_ChkRandtypeName(char* profiel, int32_t dimProfiel);
 // Plate sizes and outline (y = 0 on the centre line; z = 0 at the top face of a THQ and a
 // Dividared, at the top face of the bottom plate of an IFB, at the mid-height of the standard
 // profile of an SFB) of the named beam; the outline is written only when the buffer holds it.
@@ -708,6 +721,15 @@ int32_t KRPRF_KP_Dividared_GetBetonStaalDiameters(int32_t max, float* diameters,
 // The plate form of a Dividared name behind the prefix; the part from the separator on is dropped.
 int32_t KRPRF_KP_Dividared_GetSimpeleAfmetingen(const char* szProfiel, const char* szVoorvoegsel,
                                                 const char* szScheiding, char* szUit, int32_t dimUit);
+// The reinforcement part " a=" of a Dividared name holds the counts of its reinforcements: three
+// or six whole numbers separated by "/", the first the number of anchor rails, the second the
+// number of reinforcing bars (each 0 to 2); the further counts are not stored in the data
+// ("Dividared 250*12-300*25-500*20 a=1/2/0"). Sets eAnkerrails and eWapeningstaven of the data
+// from the part (both 0 without one) and answers the number of counts in it: 0 without a part,
+// 3 or 6, or -1 for a part with another number of counts or a rail or bar count outside 0 to 2
+// (the switches then 0).
+int32_t KRPRF_KP_Dividared_AantallenVersterkingenUitParameters(const char* szProfiel,
+                                                               STRUCTPROFIELEXTRA_KP_DIVIDARED* data);
 // Deltabeam product data of a name; 1 when found.
 int32_t KRPRF_DeltaBeam_GetData(const char* szProfiel, STRUCTPROFIELEXTRA_DELTABEAM* data);
 
@@ -793,7 +815,8 @@ int32_t KRPRF_VullenContour(const char* szAanroeper, const STR_PRF_VPUNT* punten
                             STR_PRF_OPPERV* opperv, double* ymin, double* ymax, double* zmin, double* zmax);
 void KRPRF_Copy_CC_from_DSN(STR_PRF_CONTOURPUNT* contourPunt, const STR_PRF_VPUNT* punt);
 // The point list of a named profile (0 on success, 600 when unknown); freed with
-// KRPRF_FreeVProfielVorm.
+// KRPRF_FreeVProfielVorm. precisie is a level: each step gives four segments per quarter circle
+// (the profile dialog asks 2, 3 for round profiles, and 1 for a shape of too many points).
 int32_t KRPRF_GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFIELEXTRA* extra,
                                         STR_PRF_VPROFIELVORM* vorm, int32_t precisie);
 int32_t GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFIELEXTRA* extra, STR_PRF_VPROFIELVORM* vorm,
@@ -832,9 +855,15 @@ void KRPRF_FreeData(void* data);
 
 // Name prefix of a kind ("IPE", "K", "RAAT-HEA", "DIVIDARED").
 CString KRPRF_BepaalProfielNaamUitType(KRPRF_TYPE ePrfType);
-// The name of Dividared data: "Dividared h*tw-bo*to-bu*tu" with "+hs*ts" when bMetSchot.
-CString KRPRF_MakeProfNameDividared(const STRUCTPROFIELEXTRA_KP_DIVIDARED* data, int32_t bMetSchot,
-                                    int32_t bMetAnkerrails, int32_t bMetWapening);
+// The name of Dividared data: "Dividared h*tw-bo*to-bu*tu" with "+hs*ts" when bMetSchot, then
+// the reinforcement part " a=r/w/0" with the rail and bar counts of the data when either is
+// above 0. The two further switches are accepted and not read.
+CString KRPRF_MakeProfNameDividared(const STRUCTPROFIELEXTRA_KP_DIVIDARED* data, int32_t bMetSchot, int32_t,
+                                    int32_t);
+// The record name of a profile kind, as the kind lists show it: the kind's name prefix when the
+// database knows it as a kind text ("IPE", "HEA"), else the kind's text in the library's
+// language ("Koker" for kind 12); empty for a kind below 1 or a kind with neither.
+CString KRPRF_GetProfielTypeRecNaam(KRPRF_TYPE ePrfType);
 // A short form of a name for the reports: Dividared names in their plate form, without the
 // reinforcement parts; other names trimmed.
 CString KRPRF_GetSimplifiedName(const char* szProfiel);

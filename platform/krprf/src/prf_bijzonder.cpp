@@ -756,6 +756,20 @@ int32_t KRPRF_Intlig_SetName_OnderplaatBreedte(char* profiel, int32_t dimProfiel
     return 1;
 }
 
+int32_t KRPRF_Intlig_ChkRandtypeName(char* profiel, int32_t dimProfiel) {
+    if (!profiel || dimProfiel <= 0) return 0;
+    const std::string naam(profiel, strnlen(profiel, static_cast<size_t>(dimProfiel)));
+    IntLigNaam n;
+    Platen p;
+    if (!LeesIntLig(naam, n) || !PlatenVan(naam, p) || std::fabs(n.bu1 - n.bu2) < 1e-6) return 0;
+    // The top width as the dialog's edge-beam widths take it.
+    const double rand = (p.bo + (n.type == PRF_THQ ? 1.8 * n.tw : 0.0)) / 2;
+    double bu1 = n.bu1, bu2 = n.bu2;
+    (bu1 < bu2 ? bu1 : bu2) = rand;
+    if (std::fabs(bu1 - n.bu1) < 1e-6 && std::fabs(bu2 - n.bu2) < 1e-6) return 0;
+    return KRPRF_Intlig_SetName_OnderplaatBreedte(profiel, dimProfiel, bu1, bu2);
+}
+
 double KRPRF_Intlig_Breedte_Bovenplaat(const char* profiel) {
     Platen p;
     return PlatenVan(profiel ? profiel : "", p) ? p.bo : 0;
@@ -836,6 +850,29 @@ void KRPRF_KP_Dividared_ber(STR_PROFIELWAARDEN* waarden, const STRUCTPROFIELEXTR
     KRPRF_ProfDim(waarden, eEenheid);
 }
 
+int32_t KRPRF_KP_Dividared_AantallenVersterkingenUitParameters(const char* szProfiel,
+                                                               STRUCTPROFIELEXTRA_KP_DIVIDARED* data) {
+    if (data) data->eAnkerrails = data->eWapeningstaven = 0;
+    const std::string naam = Upper(szProfiel ? szProfiel : "");
+    const size_t p = naam.find("A=");
+    if (p == std::string::npos) return 0;
+    // The counts run up to a blank or the next part; each is a whole number.
+    const size_t eind = naam.find_first_of(" $", p + 2);
+    const std::string deel = naam.substr(p + 2, eind == std::string::npos ? std::string::npos : eind - p - 2);
+    std::vector<int> tellen;
+    size_t begin = 0;
+    while (begin <= deel.size()) {
+        const size_t streep = std::min(deel.find('/', begin), deel.size());
+        const std::string getal = Trim(deel.substr(begin, streep - begin));
+        if (getal.empty() || getal.size() > 3 || getal.find_first_not_of("0123456789") != std::string::npos) return -1;
+        tellen.push_back(std::stoi(getal));
+        begin = streep + 1;
+    }
+    if ((tellen.size() != 3 && tellen.size() != 6) || tellen[0] > 2 || tellen[1] > 2) return -1;
+    if (data) data->eAnkerrails = tellen[0], data->eWapeningstaven = tellen[1];
+    return static_cast<int32_t>(tellen.size());
+}
+
 int32_t KRPRF_DeltaBeam_GetData(const char* szProfiel, STRUCTPROFIELEXTRA_DELTABEAM* data) {
     const Profiel* p = DbBeschikbaar() ? Zoek(szProfiel ? szProfiel : "") : nullptr;
     if (!p || p->familie != Familie::Deltabeam || !data) return 0;
@@ -855,6 +892,8 @@ CString KRPRF_MakeProfNameDividared(const STRUCTPROFIELEXTRA_KP_DIVIDARED* data,
         double hs = data->dHoogteSchot > 0 ? data->dHoogteSchot : data->dh_vloer - data->dto;
         s += "+" + Getal(hs, 1) + "*" + Getal(data->dDikteSchot, 1);
     }
+    if (data->eAnkerrails > 0 || data->eWapeningstaven > 0)
+        s += " a=" + std::to_string(data->eAnkerrails) + "/" + std::to_string(data->eWapeningstaven) + "/0";
     return CString(s);
 }
 

@@ -183,8 +183,9 @@ int32_t KRPRF_GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFI
     if (!vorm) return KRPRF_ONGELDIG;
     vorm->nPunten = 0, vorm->pPunten = nullptr, vorm->nContouren = 0;
     Vorm v;
+    // A level of at most 64 (256 segments a quarter circle) keeps the point count in range.
     if (!VormVanNaam(szProfiel ? std::string(szProfiel, strnlen(szProfiel, MAX_PROFLEN - 1)) : "",
-                     std::max(1, precisie), v))
+                     4 * std::clamp(precisie, 1, 64), v))
         return KRPRF_ONBEKEND;
     int32_t n = Aantal(v);
     if (n > 32767) return KRPRF_ONGELDIG;

@@ -733,3 +733,13 @@ CString KRPRF_BepaalProfielNaamUitType(KRPRF_TYPE ePrfType) {
         if (n.type == ePrfType) return CString(n.naam);
     return CString();
 }
+
+CString KRPRF_GetProfielTypeRecNaam(KRPRF_TYPE ePrfType) {
+    if (ePrfType <= 0) return CString();
+    const CString prefix = KRPRF_BepaalProfielNaamUitType(ePrfType);
+    if (KRPRF_GetProfielTypeFromProfTypeNaam(prefix.GetString()) == ePrfType) return prefix;
+    char tekst[MAX_PROFLEN];
+    Kopieer(tekst, sizeof tekst, prefix.str());
+    KRPRF_VertaalProfielTypeNaam(ePrfType, tekst, sizeof tekst);
+    return CString(tekst);
+}

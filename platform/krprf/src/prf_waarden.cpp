@@ -345,22 +345,25 @@ void KRPRF_Wx(void* staalProfiel) {
     Schrijf(staalProfiel, o + 20, static_cast<float>(bel));
 }
 
-bool KRPRF_GetSamenGesteldProfielType(const char* szProfiel, SAMENGESTELD_PROFIEL_DATA* data) {
-    if (!data || !szProfiel) return false;
+}  // extern "C"
+
+namespace {
+
+int32_t SamenGesteld(const char* szProfiel, SAMENGESTELD_PROFIEL_DATA* data) {
     std::string u = Upper(ZonderSpaties(szProfiel));
     KRPRF_TYPE t = KindUitVorm(u, Lezing::Naam);
-    if (!KRPRF_IsSamengesteldStaalProfiel(t)) return false;
+    if (!KRPRF_IsSamengesteldStaalProfiel(t)) return KRPRF_SAMENGESTELD_GEEN_VORM;
     size_t i = 0;
     while (i < u.size() && IsCijfer(u[i])) ++i;
     std::string rest = u.substr(i + 1);
     size_t plus = rest.find('+');
     std::string deel1 = Normaliseer(rest.substr(0, plus));
     KRPRF_TYPE t1 = KRPRF_GetType(deel1.c_str(), nullptr);
-    if (t1 == PRF_GEEN) return false;
+    if (t1 == PRF_GEEN) return KRPRF_SAMENGESTELD_DEEL1;
     // The counts of the parts are 16-bit: a count that does not fit is no composite name (a typed
     // "889777" would overflow the number it is read into).
     const long long n1 = i > 0 && i <= 5 ? std::atoll(u.substr(0, i).c_str()) : (i == 0 ? 0 : INT16_MAX + 1LL);
-    if (n1 > INT16_MAX) return false;
+    if (n1 > INT16_MAX) return KRPRF_SAMENGESTELD_AANTAL;
     data->e2SamenType = t;
     data->nDeel1 = static_cast<int16_t>(n1);
     Kopieer(data->szDeel1, sizeof data->szDeel1, deel1);
@@ -370,13 +373,26 @@ bool KRPRF_GetSamenGesteldProfielType(const char* szProfiel, SAMENGESTELD_PROFIE
     data->e2TypeDeel2 = PRF_GEEN;
     if (plus != std::string::npos) {
         auto g = Getallen(rest.substr(plus + 1));
-        if (g.size() < 3 || !(g[0] >= INT16_MIN && g[0] <= INT16_MAX)) return false;  // 16-bit count
+        if (g.size() < 3 || !(g[0] >= INT16_MIN && g[0] <= INT16_MAX)) return KRPRF_SAMENGESTELD_DEEL2;  // 16-bit count
         data->nDeel2 = static_cast<int16_t>(g[0]);
         data->dBreedteDeel2 = g[1], data->dDikteDeel2 = g[2];
         Kopieer(data->szDeel2, sizeof data->szDeel2, "STRIP" + Getal(g[1], 1) + "*" + Getal(g[2], 1));
         data->e2TypeDeel2 = PRF_STRIP;
     }
-    return true;
+    return KRPRF_SAMENGESTELD_OK;
+}
+
+}  // namespace
+
+extern "C" {
+
+bool KRPRF_GetSamenGesteldProfielType(const char* szProfiel, SAMENGESTELD_PROFIEL_DATA* data) {
+    return data && szProfiel && SamenGesteld(szProfiel, data) == KRPRF_SAMENGESTELD_OK;
+}
+
+int32_t KRPRF_GetSamenGesteldProfielFout(const char* szProfiel) {
+    SAMENGESTELD_PROFIEL_DATA data{};
+    return szProfiel ? SamenGesteld(szProfiel, &data) : KRPRF_SAMENGESTELD_GEEN_VORM;
 }
 
 }  // extern "C"

@@ -12,6 +12,7 @@
 #include "ProfielKeuzeRecord.h"
 #include "VarTabDef.h"
 #include "plat_krprf.h"
+#include "plat_krprf_figuur.h"
 #include "plat_win32.h"
 
 class CKrgPagina;
@@ -87,6 +88,23 @@ struct ProfDlgBoomMelding {
 #define PROFDLG_VK_INSERT 0x2D
 #define PROFDLG_VK_F3 0x72
 
+// The tree's image list of 22 x 22 images and the icon of button 13013. The window layer has no
+// image lists: the record keeps what the item rules rely on (the strips and their image bases).
+inline constexpr int kProfDlgBeeldStroken = 5;  // bitmaps 13117, 13118, 13119, 40056, 40057
+struct ProfDlgBeeldenlijst {
+    int32_t gemaakt;
+    int32_t breedte, hoogte, beginGrootte, groei;
+    int32_t aantal;                         // images in the list
+    int32_t basis[kProfDlgBeeldStroken];    // index of the first image of each strip
+    HANDLE pictogram;                       // icon 13115 (16 x 16), null when not found
+    int32_t boomHeeftLijst;                 // the tree was given the list (page-1 start)
+    int32_t knopPictogram;                  // button 13013 was given the icon (page-1 start)
+    // Buttons 13965, 13966, 13967 (insert, append, delete) set up as image buttons at page-1
+    // start. No image is named for them and the window layer draws no buttons: the record keeps
+    // only that each one is an image button.
+    int32_t beeldKnop[3];
+};
+
 // The dialog's own state beside ProfDlg_Toestand().
 struct ProfDlgDialoog {
     ProfielKeuzeRecord bewaard;  // the working entry as it was loaded or committed
@@ -117,13 +135,16 @@ struct ProfDlgDialoog {
     std::vector<ProfDlgBoomItem> items;
     int32_t f3Start;
     int32_t eersteZichtbaar;  // item shown first in the tree (the F3 search scrolls to it)
-    HWND venster;    // the open dialog window
+    int32_t geselecteerd;     // the selected tree item (page-1 start and the entry switching), -1 none
+    HWND venster;    // page 1 of the open dialog, through which the callbacks reach the dialog
+    HWND open;       // the open profile dialog window (after-create until destroy)
     HWND modeless;   // the open modeless dialog
     int32_t sjabloon;  // template of the shown detail page, 0 none
     int32_t helpIds[2];
     int32_t breedBreedte, smalBreedte, rechterMarge;
     int32_t bewaardeEnable[kProfDlgBindingen];  // enable states before view-only mode
     int32_t enableBewaard;
+    ProfDlgBeeldenlijst beelden;
 };
 
 ProfDlgDialoog& ProfDlg_Dialoog();
@@ -138,6 +159,11 @@ bool ProfDlg_IsBetonModus();
 // The detail template for a list entry (lijst) or a database type item of the group and kind.
 int ProfDlg_Sjabloon(int groep, int soort, int vormType, bool lijst);
 int ProfDlg_BeeldIndex(int groep, int soort, int vormType);
+// Image base of strip k (0 to 4, bitmaps 13117, 13118, 13119, 40056, 40057 in that order).
+int ProfDlg_BeeldBasis(int k);
+// The image list with its five strips and the icon (ShowProfileDialog); destroyed when the window goes.
+void ProfDlg_MaakBeelden();
+void ProfDlg_VrijBeelden();
 
 // ---- entry ---------------------------------------------------------------------------------
 int ShowProfileDialog(HWND parent, int initialPage, int options, int pakketFamilie, int modeless,
@@ -161,12 +187,26 @@ void ProfDlg_SelecteerBoomItem(HWND dialog);
 void ProfDlg_VernieuwBoomItem(int index, HWND dialog);
 // 1 when the listing of entries that refer to entry `index` allows a change or deletion.
 int ProfDlg_ReferentieCheck(HWND dialog, int index);
+// The reinforcement consistency of the working entry: the concrete elements that take their
+// reinforcement from it, or the entry it takes its own from, must be of its kind (and stacked
+// profiles of its part count). 1 when consistent; otherwise the message is shown and 0.
+int ProfDlg_WapeningConsistentie(HWND dialog);
 
 // ---- names and reactions -------------------------------------------------------------------
+// The working entry filled again from its name (the dialog's lists, options, filter and code).
+void ProfDlg_HerbouwUitNaam();
+// Control `id` of the window written again from its bound variable (nothing without the control).
+void ProfDlg_Herschrijf(HWND venster, int id);
 void ProfDlg_MaakRechthoekNaam();
 void ProfDlg_MaakStripNaam(ProfielKeuzeRecord* entry);
 void ProfDlg_DividaredTekenNaam(char* tekst, int grootte);
 void ProfDlg_BepaalRekenBreedte();
+// The anchor-rail and bar switches of the entry's Dividared block from the reinforcement part of
+// its name; the profile library's count of parameters (0 none, 3 or 6, -1 a malformed part).
+int ProfDlg_DividaredAantallenUitNaam(ProfielKeuzeRecord* entry);
+// The edge-beam switches (13717, 13718/13719) and the bottom-plate widths Bu1, Bu2 of the dialog
+// from the name of an integrated entry; other entries clear them.
+void ProfDlg_RandliggerUitNaam(const ProfielKeuzeRecord* entry);
 // Clamps Exc of the working entry; 1 when it had to be clamped (the message is shown).
 int ProfDlg_ExcentriciteitGrens(HWND page);
 int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code);
@@ -212,15 +252,19 @@ struct ProfDlgFiguur {
 };
 int ProfDlg_KleurKlasse(int materiaalSoort);
 void ProfDlg_MateriaalKleuren(const ProfielKeuzeRecord* entry, COLORREF* kleur, COLORREF* tweede);
-void ProfDlg_BepaalTekenOorsprong(const STR_PRF_VPUNT* punten, int aantal, double schaal, int breedte, int hoogte,
+void ProfDlg_BepaalTekenOorsprong(const STR_F_DSNO* punten, int aantal, double schaal, int breedte, int hoogte,
                                   POINT* oorsprong);
 void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRecord* entry, double schaal);
 // The web openings and the plate lines of a Dividared (kind 50) about the origin, scale in px/mm.
 void ProfDlg_TekenDividaredDetails(const ProfielKeuzeRecord* entry, const ProfDlgFiguur& fig, POINT origin, double schaal);
-void ProfDlg_Figuur(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRecord* entry);
-// Draws the working entry into a new figure of `breedte` x `hoogte` pixels and writes it as PNG.
-int ProfDlg_SchrijfFiguurPng(const ProfielKeuzeRecord* entry, int breedte, int hoogte, const char* pad,
-                             CKrgPagina* pagina);
+// The stored picture of an entry without a drawable contour; its kind is set to the one the
+// profile library gives for its name. 0 when there is no picture.
+int ProfDlg_TekenBitmap(HWND venster, const ProfDlgFiguur& fig, ProfielKeuzeRecord* entry);
+// Releases the loaded picture and forgets the name last drawn.
+void ProfDlg_VrijPlaatje();
+void ProfDlg_Figuur(HWND dialog, const ProfDlgFiguur& fig, ProfielKeuzeRecord* entry);
+// Draws the entry into a new figure of `breedte` x `hoogte` pixels and writes it as PNG.
+int ProfDlg_SchrijfFiguurPng(ProfielKeuzeRecord* entry, int breedte, int hoogte, const char* pad, CKrgPagina* pagina);
 
 // The record filling from a profile name and the material choice for a profile.
 #include "MatLijst.h"

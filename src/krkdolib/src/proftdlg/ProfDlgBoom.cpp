@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EditClass.h"
+#include "KrConApp.h"
 #include "KrConRekModel.h"
 #include "ProfDlg.h"
 #include "ProfDlgBeton.h"
@@ -18,11 +19,13 @@
 #include "ProfDlgVensters.h"
 #include "ProfRec.h"
 #include "QnControls.h"
+#include "QnString.h"
 #include "QnWinServices.h"
 #include "StdMatDlg.h"
 #include "VarDlg.h"
 #include "VarDlgWaarden.h"
 #include "plat_krlib.h"
+#include "plat_krlib_about.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ ProfielKeuzeRecord* Entry(int i) {
     return static_cast<ProfielKeuzeRecord*>(l->data) + i;
 }
 
-void VoegItem(int niveau, int bron, int groep, int soort, const char* tekst, int sjabloon) {
+void VoegItem(int niveau, int bron, int groep, int soort, const char* tekst, int sjabloon, int beeld = -1) {
     ProfDlgBoomItem it{};
     it.niveau = niveau;
     it.bron = bron;
@@ -44,11 +47,62 @@ void VoegItem(int niveau, int bron, int groep, int soort, const char* tekst, int
     it.soort = soort;
     std::snprintf(it.tekst, sizeof it.tekst, "%s", tekst ? tekst : "");
     it.sjabloon = sjabloon;
-    it.beeld = niveau == 1 ? (groep == 1 ? 20 : groep - 1) : ProfDlg_BeeldIndex(groep, soort, soort);
+    if (beeld >= 0)
+        it.beeld = beeld;
+    else if (niveau == 1)
+        it.beeld = groep == 1 ? ProfDlg_BeeldBasis(1) : ProfDlg_BeeldBasis(0) + groep - 1;
+    else
+        it.beeld = ProfDlg_BeeldIndex(groep, soort, soort);
     ProfDlg_Dialoog().items.push_back(it);
 }
 
 std::string T(const char* groep, int n) { return GetResTekst(KRLIB_GetTxtLib(), groep, n); }
+
+struct Type {
+    int groep, soort;
+    std::string naam;
+};
+
+// Composite columns (package family 2): each steel type of list kind 11 as "CC-" + its name of
+// kind 41 under "CC-K", of list kind 12 as kind 40 under "CC-B", in group 12. The two parents
+// are made at the end of group 12 (the database holds no types of their own for them); they
+// carry no template, so choosing one changes nothing.
+void VoegSamengesteldToe(const std::vector<Type>& typen) {
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    auto groep = std::find_if(d.items.begin(), d.items.end(),
+                              [](const ProfDlgBoomItem& i) { return i.niveau == 1 && i.groep == 12 && i.bron == 1; });
+    if (groep == d.items.end()) return;
+    auto na = groep + 1;
+    while (na != d.items.end() && na->niveau > 1) ++na;
+    std::vector<ProfDlgBoomItem> nieuw;
+    const struct {
+        const char* ouder;
+        int ouderSoort, lijstSoort, soort;
+    } rijen[2] = {{"CC-K", 40, 11, 41}, {"CC-B", 41, 12, 40}};
+    for (const auto& r : rijen) {
+        ProfDlgBoomItem ouder{};
+        ouder.niveau = 2;
+        ouder.bron = 1;
+        ouder.groep = 12;
+        ouder.soort = r.ouderSoort;
+        std::snprintf(ouder.tekst, sizeof ouder.tekst, "%s", r.ouder);
+        ouder.beeld = ProfDlg_BeeldIndex(12, r.ouderSoort, 0);
+        nieuw.push_back(ouder);
+        for (const Type& ty : typen) {
+            if (ty.groep != 1 || ty.soort != r.lijstSoort) continue;
+            ProfDlgBoomItem it{};
+            it.niveau = 3;
+            it.bron = 2;
+            it.groep = 12;
+            it.soort = r.soort;
+            std::snprintf(it.tekst, sizeof it.tekst, "CC-%s", ty.naam.c_str());
+            it.sjabloon = ProfDlg_Sjabloon(12, r.soort, 0, false);
+            it.beeld = ProfDlg_BeeldIndex(12, r.soort, 0);
+            nieuw.push_back(it);
+        }
+    }
+    d.items.insert(na, nieuw.begin(), nieuw.end());
+}
 
 // The database types of one group, in name order.
 void LeesProfieltypen() {
@@ -56,10 +110,6 @@ void LeesProfieltypen() {
     int32_t aantal = 0;
     STRUCTPROFIELTYPELIJST* lijst = KRPRF_GetProfielTypenLijst(&aantal);
     if (!lijst) return;
-    struct Type {
-        int groep, soort;
-        std::string naam;
-    };
     std::vector<Type> typen;
     for (int i = 0; i < aantal; ++i) {
         const KRPRF_TYPE soort = lijst[i].m_e2Type;
@@ -73,6 +123,8 @@ void LeesProfieltypen() {
         std::snprintf(vertaald, sizeof vertaald, "%s", naam);
         KRPRF_VertaalProfielTypeNaam(soort, vertaald, sizeof vertaald);
         std::string tekst = std::strcmp(vertaald, "?") == 0 || !vertaald[0] ? naam : vertaald;
+        if ((groep == 1 && soort == 90) || (groep == 3 && soort == 91))
+            tekst = KRPRF_GetProfielTypeRecNaam(soort).GetString();
         if (groep == 2 && (soort == 97 || soort == 98 || soort == 99)) tekst = " " + tekst;
         typen.push_back({groep, soort, tekst});
     }
@@ -102,6 +154,7 @@ void LeesProfieltypen() {
         while (na != d.items.end() && na->niveau > 1) ++na;
         d.items.insert(na, nieuw.begin(), nieuw.end());
     }
+    if (t.pakketFamilie == 2) VoegSamengesteldToe(typen);
 }
 
 // The profile names of a database type: items under the type (level 3 of a level-2 type, or
@@ -112,18 +165,48 @@ void LeesProfielen() {
     for (const ProfDlgBoomItem& it : d.items) {
         uit.push_back(it);
         if (it.bron != 2) continue;
+        // A composite type lists the profiles of the steel type it was made from, named "CC-" +
+        // the profile's name (the composite section functions read the name behind that prefix).
+        const bool samengesteld = it.groep == 12 && (it.soort == 40 || it.soort == 41);
+        const int soort = samengesteld ? (it.soort == 41 ? 11 : 12) : it.soort;
         int32_t aantal = 0;
-        STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijst(static_cast<KRPRF_TYPE>(it.soort), KRPRF_DBS_BEIDE, &aantal);
+        STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijst(static_cast<KRPRF_TYPE>(soort), KRPRF_DBS_BEIDE, &aantal);
         for (int i = 0; lijst && i < aantal; ++i) {
             ProfDlgBoomItem p = it;
             p.niveau = it.niveau + 1;
             p.bron = 3;
-            std::snprintf(p.tekst, sizeof p.tekst, "%s", lijst[i].m_szNaam);
+            std::snprintf(p.tekst, sizeof p.tekst, "%s%s", samengesteld ? "CC-" : "", lijst[i].m_szNaam);
             uit.push_back(p);
         }
         if (lijst) KRPRF_FreeData(lijst);
     }
     d.items.swap(uit);
+}
+
+// The shown detail page is destroyed (its destroy callback reads it back and commits).
+void VerwijderDetail() {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    if (t.detailPagina) {
+        HWND oud = t.detailPagina;
+        DestroyDialogWindow(oud);
+        t.detailPagina = nullptr;
+        if (gHuidig) gHuidig->m_detail = nullptr;
+    }
+    d.sjabloon = 0;
+}
+
+// The item of entry `index` in combo 60001 of page 1 is written again ("%d") and selected; an
+// entry beyond the combo's items (one just appended) is added.
+void ZetNummer(HWND pagina1, int index) {
+    HWND c = pagina1 ? GetDlgItem(pagina1, IDC_PROFDLG_NUMMER) : nullptr;
+    if (!c || index < 0) return;
+    char n[16];
+    std::snprintf(n, sizeof n, "%d", index + 1);
+    const int aantal = static_cast<int>(SendMessageA(c, CB_GETCOUNT, 0, 0));
+    if (index < aantal) SendMessageA(c, CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    SendMessageA(c, CB_INSERTSTRING, static_cast<WPARAM>(std::min(index, aantal)), reinterpret_cast<LPARAM>(n));
+    SendMessageA(c, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 HWND Host(HWND dialog) {
@@ -214,7 +297,7 @@ void ProfDlg_Bouwboom() {
             vormen(2, 2, 13802, false);
         } else {
             groep(1);
-            VoegItem(2, 1, 1, 0, T(kTxt, 107).c_str(), 0);
+            VoegItem(2, 1, 1, 0, T(kTxt, 107).c_str(), 0, ProfDlg_BeeldBasis(3) + 1);
             if (f == 6)
                 VoegItem(3, 1, 1, 0, T("PROFTDLG_VORMEN", 0).c_str(), 13507);
             else
@@ -245,29 +328,90 @@ int ProfDlg_VindItem(const char* tekst) {
 
 void ProfDlg_SelecteerBoomItem(HWND) {
     const KrGlobalArray* l = ProfDlg_Toestand().profielen;
-    ProfDlg_Dialoog().f3Start = l ? l->current + 1 : 1;
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    d.f3Start = l ? l->current + 1 : 1;
+    d.geselecteerd = static_cast<size_t>(d.f3Start) < d.items.size() ? d.f3Start : -1;
 }
 
-// A reduced form: the Dividared parameter checks and the composed-profile error texts are not made.
 void ProfDlg_NaamIngetypt(HWND dialog) {
     ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
     HWND edit = dialog ? GetDlgItem(dialog, IDC_PROFDLG_NAAM) : nullptr;
     if (!edit || !SendMessageA(edit, EM_GETMODIFY, 0, 0)) return;
+    // Only while the first tab page is shown; a window without a tab definition is its own page.
+    if (const QnVarTabDef* def = VarDlg_TabDefOf(Host(dialog)); def && def->shownPage != 0) return;
     char naam[64] = {0};
     GetWindowTextA(edit, naam, sizeof naam);
-    std::snprintf(t.werk.Naam, sizeof t.werk.Naam, "%s", naam);
     SendMessageA(edit, EM_SETMODIFY, 0, 0);
-    ProfRec_VanProfielNaam(t.werk.Naam, &t.werk, t.materialen, t.profielen, t.opties, t.pakketFamilie,
-                           &ProfDlg_Dialoog().filter, KrCon_NormBeton());
-    if (!KRPRF_IsBetonDrs(static_cast<KRPRF_TYPE>(t.werk.Soort))) {
-        t.werk.ElemType = 1;
-        t.werk.Omschrijving[0] = 0;
+    ProfielKeuzeRecord& w = t.werk;
+    const KRPRF_TYPE oudSoort = static_cast<KRPRF_TYPE>(w.Soort);
+    const int16_t matNr = w.MatNr;
+    char buf[MAX_PROFLEN + 1] = {0};
+    std::snprintf(buf, sizeof buf, "%.47s", naam);
+    STRUCTPROFIELEXTRA extra;
+    ProfRec_VulProfielExtra(&w, &extra);
+    const KRPRF_TYPE gevonden = KRPRF_GetType(buf, &extra);
+    if (gevonden > 0) {
+        KRPRF_ProfielNormalize(buf, sizeof buf, &extra);
+        const KRPRF_TYPE soort = KRPRF_GetType(buf, &extra);
+        const int richting = KRPRF_BepaalProfielRichtingUitProfielnaam(buf);
+        // Kinds that take no direction letter keep the mark they were typed with (a turned strip
+        // is known by its "Z"); the others get the mark of their direction.
+        if (KRPRF_IsLetterZToegestaan(soort)) KRPRF_ZetProfielRichtingInProfielnaam(buf, MAX_PROFLEN, richting, soort);
+        d.richting = richting;
     }
-    if (t.werk.Soort == 0) {
-        const bool bekend = KRPRF_BepaalProfielTypeUitNaam(naam) != 0;
-        MessageResText(dialog, KRLIB_GetTxtLib(), bekend ? "PROFTDLG_NAAMERR1" : "PROFTDLG_NAAMERR2",
-                       MB_OK | MB_ICONEXCLAMATION, naam);
+    std::snprintf(w.Naam, sizeof w.Naam, "%.47s", buf);
+    // A name the library does not accept is filled as well: the entry becomes kind 0 (or a kind
+    // the library holds no values for), which the messages below report.
+    ProfDlg_HerbouwUitNaam();
+    // The fill from a name chooses no material in this library (no host model): the entry keeps
+    // its own, and picks one again only when its integration status changed.
+    w.MatNr = matNr;
+    if (gevonden > 0 && KRPRF_IsGeintegreerdProfiel(static_cast<KRPRF_TYPE>(w.Soort)) != KRPRF_IsGeintegreerdProfiel(oudSoort)) {
+        const int m = MatLijst_MateriaalVoorProfiel(t.materialen, t.profielen, &w, t.pakketFamilie, t.opties, -1,
+                                                    &d.filter, KrCon_NormBeton());
+        if (m >= 0) w.MatNr = static_cast<int16_t>(m + 1);
     }
+    if (w.Soort == 50) {
+        // A name without the reinforcement part counts as one without reinforcement: the
+        // library's Dividared names carry the part only for counts above 0.
+        const int n = ProfDlg_DividaredAantallenUitNaam(&w);
+        if (n != 0 && n != 3 && n != 6) w.Soort = 0;
+    }
+    if (!KRPRF_IsBetonDrs(static_cast<KRPRF_TYPE>(w.Soort))) {
+        w.ElemType = 1;
+        w.Omschrijving[0] = 0;
+    }
+    if (w.Soort == 0) {
+        const HMODULE lib = KRLIB_GetTxtLib();
+        const KRPRF_TYPE soort = KRPRF_BepaalProfielTypeUitNaam(naam);
+        if (soort == 50) {
+            MessageResText(dialog, lib, "PROFTDLG_NAAMERR_DIVIDARED", MB_OK | MB_ICONEXCLAMATION, naam);
+        } else if (soort != 0 && !KRPRF_IsSamengesteldStaalProfiel(soort)) {
+            MessageResText(dialog, lib, "PROFTDLG_NAAMERR1", MB_OK | MB_ICONEXCLAMATION, naam);
+        } else {
+            const std::string reden = T("PROFTDLG_SAMENGEST_ERR", KRPRF_GetSamenGesteldProfielFout(naam));
+            MessageResText(dialog, lib, "PROFTDLG_NAAMERR2", MB_OK | MB_ICONEXCLAMATION, naam, reden.c_str());
+        }
+    }
+    // The section checks of the typed entry: an integrated beam whose name gives no plates, and a
+    // composite column whose section cannot be formed, refuse the name.
+    bool geweigerd = false;
+    if (ProfRec_IsGeintegreerd(&w)) {
+        int32_t fout = KRPRF_ERR_GEINT_OK;
+        ProfRec_IsRandligNaamType(&w, nullptr, nullptr, &fout);
+        geweigerd = fout != KRPRF_ERR_GEINT_OK;
+    }
+    if (!geweigerd && KRPRF_IsStaalBetonProfiel(static_cast<KRPRF_TYPE>(w.Soort))) geweigerd = !ProfDlg_Samengesteld(dialog, &w);
+    if (geweigerd) {
+        std::memcpy(w.Naam, d.bewaard.Naam, sizeof w.Naam);
+        // The values follow the name again (they were filled from the refused one).
+        ProfDlg_HerbouwUitNaam();
+        w.MatNr = matNr;
+        SetWindowTextA(edit, w.Naam);
+        SendMessageA(edit, EM_SETMODIFY, 0, 0);
+    }
+    ProfDlg_RandliggerUitNaam(&w);
     ProfDlg_BepaalRekenBreedte();
     ProfDlg_ItemsLijstBijwerken();
 }
@@ -279,28 +423,48 @@ void ProfDlg_PasBronToe(HWND dialog, int index, int shift) {
     const ProfDlgBoomItem item = d.items[static_cast<size_t>(index)];
     KrGlobalArray* l = t.profielen;
     if (!l) return;
+    // 1. A new template: the shown page goes first (it reads its controls back and commits).
+    if (item.sjabloon != d.sjabloon) VerwijderDetail();
     if (shift) {
         if (l->count >= l->limit) {
             MessageResText(dialog, KRLIB_GetTxtLib(), "PROFTDLG_MAXDIM", MB_OK | MB_ICONEXCLAMATION, l->limit);
             ProfDlg_SelecteerProfiel(dialog, l->count - 1, 1, 1, 1);
-            return;
+            return;  // the source was to be added: the last entry is not overwritten by it
         }
         ProfDlg_BewaarWerkProfiel(dialog);
-        if (!ProfDlg_VerlaatControle(dialog)) return;
+        if (!ProfDlg_VerlaatControle(dialog)) return;  // nothing is added, the entry stays as it is
         if (l->count >= l->capacity && KrGlobalArray_Resize(l, l->count + 5, 0) != 0) return;
         ProfDlg_SelecteerProfiel(dialog, l->count, 0, 1, 1);
     }
     ProfielKeuzeRecord& w = t.werk;
-    const uint16_t oudSoort = w.Soort;
-    std::snprintf(w.Naam, sizeof w.Naam, "%.47s", item.tekst);
+    const ProfielKeuzeRecord oud = w;
+    const int oudAantalMat = t.materialen ? t.materialen->count : 0;
+    // 2. An integrated edge beam takes the edge-beam form of its name.
+    char naam[sizeof w.Naam] = {0};
+    std::snprintf(naam, sizeof naam, "%.47s", item.tekst);
+    if (item.sjabloon == 13806) KRPRF_Intlig_ChkRandtypeName(naam, sizeof naam);
+    // 3. The name, the number in combo 60001, the production method and the kind.
+    std::memcpy(w.Naam, naam, sizeof w.Naam);
+    ZetNummer(d.venster, l->current);
+    int32_t gewalst = 0, methode = 0;
+    KRPRF_GetDefaultProdMethode(w.Naam, &gewalst, &methode);
+    d.prodMethode = methode;
+    STRUCTPROFIELEXTRA extra;
+    ProfRec_VulProfielExtra(&w, &extra);
+    const KRPRF_TYPE soort = KRPRF_GetType(w.Naam, &extra);
+    // 4. By the item's group, which gives the material kind the entry needs.
     int matSoort = item.groep;
-    const bool staalVorm = item.sjabloon == 13507 || item.sjabloon == 13801;
-    if ((item.groep == 1 || item.groep == 3 || item.groep == 16) && !staalVorm) {
+    bool opnieuw = false;
+    const bool staal = item.groep == 1 || item.groep == 3 || item.groep == 16;
+    const bool staalVorm = staal && (item.sjabloon == 13507 || item.sjabloon == 13801);
+    if (staal) {
         w.Omschrijving[0] = 0;
-        const KRPRF_TYPE s = KRPRF_BepaalProfielTypeUitNaam(w.Naam);
-        if (KRPRF_IsGeintegreerdProfiel(s)) matSoort = 16;
-        w.ElemType = 1;
-    } else if (item.groep == 2 || item.groep == 11 || staalVorm) {
+        const bool geint = KRPRF_IsGeintegreerdProfiel(soort);
+        matSoort = geint ? 16 : item.groep;
+        opnieuw = geint != KRPRF_IsGeintegreerdProfiel(static_cast<KRPRF_TYPE>(oud.Soort));
+        if (!staalVorm) w.ElemType = 1;
+    }
+    if (item.groep == 2 || item.groep == 11 || staalVorm) {
         if (item.soort == 97 || item.soort == 98 || item.soort == 99) {
             w.Soort = static_cast<uint16_t>(item.soort);
             w.VormType = 0;
@@ -311,48 +475,90 @@ void ProfDlg_PasBronToe(HWND dialog, int index, int shift) {
             if (nieuw) ProfDlg_VulStartwaarden(t.detailPagina, &w, item.groep);
             ProfDlg_MaakRechthoekNaam();
         }
+        if (d.venster) SetDlgItemTextA(d.venster, IDC_PROFDLG_NAAM, w.Naam);
     } else if (item.groep == 5 || item.groep == 6 || item.groep == 12 || item.groep == 17 || item.groep == 20) {
         w.VormType = 0;
         w.ElemType = 1;
         w.Omschrijving[0] = 0;
-        matSoort = item.groep == 12 ? 1 : item.groep;
+        // Group 20 needs the kind of the material chosen in combo 13019, whose variable is MatNr
+        // (a page that went in step 1 read it back).
+        matSoort = item.groep == 12 ? 1 : item.groep == 20 ? ProfDlg_MateriaalSoort(&w, t.materialen) : item.groep;
     } else if (item.groep >= 7 && item.groep <= 10) {
         w.VormType = 0;
         if (w.ElemType != 4 && w.ElemType != 5) w.ElemType = 5;
         w.Omschrijving[0] = 0;
     }
     if (matSoort == 16) matSoort = 1;
-    // Fills the entry from its name; the material follows the kind the name gives.
-    if (w.Soort != 2 || item.bron != 1) {
+    // 5. The fill from the name, then the material. The fill chooses no material in this
+    // library (no host model), so the material is settled after it and the entry's own is kept.
+    const int16_t matNr = w.MatNr;
+    const bool vorm = w.Soort == 2 && item.bron == 1;  // a shape: its name carries free dimensions
+    if (!vorm) {
         ProfRec_VanProfielNaam(w.Naam, &w, t.materialen, l, t.opties, t.pakketFamilie, &d.filter, KrCon_NormBeton());
-    } else {
-        const int m = MatLijst_MateriaalVoorProfiel(t.materialen, l, &w, t.pakketFamilie, t.opties, w.MatNr - 1,
-                                                    &d.filter, KrCon_NormBeton());
-        if (m >= 0) w.MatNr = static_cast<int16_t>(m + 1);
-        ProfDlg_Grootheden(t.detailPagina, &w);
+        w.MatNr = matNr;
     }
-    const int16_t heeft = ProfDlg_MateriaalSoort(&w, t.materialen);
-    if (matSoort != 20 && heeft != matSoort && !(matSoort == 2 && heeft == 11)) {
+    if (opnieuw) {
         const int m = MatLijst_MateriaalVoorProfiel(t.materialen, l, &w, t.pakketFamilie, t.opties, -1, &d.filter,
                                                     KrCon_NormBeton());
         if (m >= 0) w.MatNr = static_cast<int16_t>(m + 1);
     }
-    ProfDlg_BepaalRekenBreedte();
-    if (oudSoort != w.Soort && t.detailPagina)
-        ProfDlg_VulMateriaalLijstVoorProfiel(GetDlgItem(t.detailPagina, IDC_PROFDLG_MATNR), &w, t.materialen);
-    ProfDlg_BewaarWerkProfiel(dialog);
-    ProfDlg_ItemsLijstBijwerken();
-    ProfDlgBoomItem eigen;
-    ProfDlg_LijstItem(l->current, &eigen);
-    if (dialog) {
-        ProfDlg_ToonDetail(dialog, eigen.sjabloon);
-        ProfDlg_ZetBeschikbaarheid(dialog, l->current + 1);
-        ProfDlg_Vernieuw(dialog);
-        SetDlgItemTextA(dialog, IDC_PROFDLG_NAAM, w.Naam);
-        SendDlgItemMessageA(dialog, IDC_PROFDLG_NAAM, EM_SETMODIFY, 0, 0);
+    if (matSoort > 0 && t.materialen) {
+        // The entry's material is kept when it is of the kind; otherwise one is found or appended.
+        const int m = MatLijst_ZoekOfMaak(t.materialen, l, &w, t.pakketFamilie, t.opties, matSoort, &d.filter,
+                                          KrCon_NormBeton(), 0);
+        if (m >= 0) w.MatNr = static_cast<int16_t>(m + 1);
     }
-    if (w.Soort == 97 && w.HoogteDruklaag < 0.01) w.HoogteDruklaag = 0.15;
-    if (w.Soort != 97 && w.Soort != 98 && w.Soort != 99) ProfDlg_ControleerAfmetingen(dialog);
+    if (vorm) ProfDlg_Grootheden(t.detailPagina, &w);
+    ProfDlg_RandliggerUitNaam(&w);
+    ProfDlg_BepaalRekenBreedte();
+    // 6. The material combos of the shown page for a changed kind, material count or shape.
+    const int aantalMat = t.materialen ? t.materialen->count : 0;
+    if ((w.Soort != oud.Soort || aantalMat != oudAantalMat || w.VormType != oud.VormType) && t.detailPagina) {
+        HWND p = t.detailPagina;
+        ProfDlg_VulMateriaalLijstVoorProfiel(GetDlgItem(p, IDC_PROFDLG_MATNR), &w, t.materialen);
+        const int s = d.sjabloon;
+        if (s == 13802 || s == 13805 || s == 13812 || s == 13814)
+            ProfDlg_VulMateriaalLijstVoorProfiel(GetDlgItem(p, IDC_PROFDLG_DRUKLAAGMAT), &w, t.materialen);
+        if (s == 13810 || s == 13811) ProfDlg_VulMateriaalLijst(GetDlgItem(p, 13066), 0x4, d.prodMethode);
+    }
+    // 7. The entry's tree item, the reinforcement and edge-beam checks, the enable rules, the
+    // commit, the page of the item's template, the layout and the refresh.
+    ProfDlg_ItemsLijstBijwerken();
+    if (static_cast<size_t>(l->current + 1) < d.items.size()) {
+        ProfDlgBoomItem& eigen = d.items[static_cast<size_t>(l->current + 1)];
+        eigen.sjabloon = item.sjabloon;
+        eigen.tekst[57] = 0;
+    }
+    ProfDlg_WapeningConsistentie(dialog);
+    if (ProfRec_IsGeintegreerd(&w)) {
+        ProfDlg_IntligRandligger(dialog, &w, d.randligger, d.randType);
+        ProfDlg_RandliggerUitNaam(&w);
+    }
+    ProfDlg_ZetBeschikbaarheid(dialog, index);
+    ProfDlg_BewaarWerkProfiel(dialog);
+    if (dialog) {
+        ProfDlg_ToonDetail(dialog, item.sjabloon);
+        switch (item.sjabloon) {
+            case 13507: case 13801: case 13802: case 13805: case 13807: case 13808: case 13812: case 13814:
+                ProfDlg_Uitklappen(dialog, 1);
+                break;
+            default:
+                break;
+        }
+        ProfDlg_Vernieuw(dialog);
+        SendDlgItemMessageA(d.venster ? d.venster : dialog, IDC_PROFDLG_NAAM, EM_SETMODIFY, 0, 0);
+    }
+    // 8. Floor elements and the dimension check.
+    if (w.Soort == 97 || w.Soort == 98 || w.Soort == 99) {
+        if (w.Soort == 97 && w.HoogteDruklaag < 0.01) {
+            w.HoogteDruklaag = 0.15;
+            ProfDlg_Grootheden(t.detailPagina, &w);
+            ProfDlg_Herschrijf(t.detailPagina, IDC_PROFDLG_DRUKLAAG);
+        }
+        if (w.ElemType < 2) ProfDlg_Herschrijf(t.detailPagina, IDC_PROFDLG_ELEMTYPE);
+    } else {
+        ProfDlg_ControleerAfmetingen(dialog);
+    }
 }
 
 void ProfDlg_GaNaarNummer(HWND dialog, int n) {
@@ -448,12 +654,19 @@ void ProfDlg_Uitklappen(HWND dialog, int breed) {
     if (pagina1) SetDlgItemTextA(pagina1, IDC_PROFDLG_UITKLAPPEN, breed ? "<<" : ">>");
     if (t.detailPagina && t.breed && !ProfDlg_VerlaatControle(pagina1)) return;
     HWND host = dialog ? Host(dialog) : nullptr;
-    // The window takes the width; the tab control is not resized in the headless layout.
     if (host) {
         RECT r;
         GetWindowRect(host, &r);
         const int b = breed ? d.breedBreedte : d.smalBreedte;
         if (b > 0) MoveWindow(host, r.left, r.top, b, r.bottom - r.top, TRUE);
+        // The tab control keeps the right margin measured after creation.
+        const QnVarTabDef* def = VarDlg_TabDefOf(host);
+        HWND tab = def ? GetDlgItem(host, def->tabId) : nullptr;
+        RECT tr{}, cr{};
+        if (b > 0 && tab && GetChildRect(tab, host, &tr) && GetClientRect(host, &cr)) {
+            const int w = std::max(0, static_cast<int>(cr.right - d.rechterMarge - tr.left));
+            MoveWindow(tab, tr.left, tr.top, w, tr.bottom - tr.top, TRUE);
+        }
     }
     t.breed = breed != 0;
 }
@@ -463,12 +676,7 @@ void ProfDlg_ToonDetail(HWND dialog, int sjabloon) {
     ProfDlgDialoog& d = ProfDlg_Dialoog();
     if (!dialog) return;
     if (sjabloon == d.sjabloon && t.detailPagina) return;
-    if (t.detailPagina) {
-        HWND oud = t.detailPagina;
-        DestroyDialogWindow(oud);
-        t.detailPagina = nullptr;
-        if (gHuidig) gHuidig->m_detail = nullptr;
-    }
+    VerwijderDetail();
     d.sjabloon = sjabloon;
     if (!sjabloon || !win32::FindDialogTemplate(MAKEINTRESOURCE(sjabloon))) return;
     auto* pagina = new CProfielenSubDlg(static_cast<UINT>(sjabloon), dialog);
@@ -508,6 +716,36 @@ void ProfDlg_DetailInit(HWND p) {
         } else {
             Combo_VulUitLijst(p, IDC_PROFDLG_HOOFDWAP, "0;4;6;8;10;12;14;16");
         }
+    }
+    const bool elemType = s == 13507 || s == 13802 || s == 13805 || s == 13807 || s == 13808 || s == 13812 ||
+                          s == 13814;
+    if (elemType && GetDlgItem(p, IDC_PROFDLG_ELEMTYPE)) {
+        const bool vier = t.pakketFamilie == 1 || t.pakketFamilie == 4;
+        const LPARAM codes14[] = {0, 2, 3, 6}, codes[] = {0, 2, 3, 4, 5};
+        const LPARAM* c = vier ? codes14 : codes;
+        const int n = vier ? 4 : 5;
+        std::string lijst;
+        for (int k = 0; k < n; ++k) lijst += (k ? ";" : "") + T("ELEM_TYPE", static_cast<int>(c[k]));
+        Combo_VulUitLijstMetTeksten(p, IDC_PROFDLG_ELEMTYPE, lijst.c_str(), c, n);
+    }
+    if ((s == 13802 || s == 13805 || s == 13808 || s == 13812 || s == 13814) && GetDlgItem(p, 13061)) {
+        HWND c = GetDlgItem(p, 13061);
+        SendMessageA(c, CB_RESETCONTENT, 0, 0);
+        std::vector<char> tekst;
+        const std::string t5 = T("PROFTDLG_ALG_DIV", 5);
+        tekst.assign(t5.begin(), t5.end());
+        tekst.push_back(0);
+        char* delen[16] = {nullptr};
+        const int n = QN_Tokenize(tekst.data(), ";,", delen, 15);
+        for (int k = 10; k < 14 && k < n; ++k) {
+            const LRESULT i = SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(delen[k]));
+            if (i >= 0) SendMessageA(c, CB_SETITEMDATA, static_cast<WPARAM>(i), 11 + (k - 10));
+        }
+    }
+    if (s == 13815) {
+        ProfDlg_DividaredAantallenUitNaam(&t.werk);
+        Combo_VulUitLijst(p, 13958, "0;1;2");
+        Combo_VulUitLijst(p, 13959, "0;1;2");
     }
     ProfDlg_VulReferentieLijst(p);
     d.vernieuwen = 1;
@@ -661,6 +899,10 @@ void ProfDlg_Pagina1Start(HWND page) {
     d.venster = page;
     t.detailPagina = nullptr;
     d.sjabloon = 0;
+    // The window layer has no button images: the icon is recorded as given to button 13013, and
+    // the insert, append and delete buttons as set up as image buttons.
+    if (GetDlgItem(page, IDC_PROFDLG_PICTOGRAM)) d.beelden.knopPictogram = d.beelden.pictogram != nullptr;
+    for (int k = 0; k < 3; ++k) d.beelden.beeldKnop[k] = GetDlgItem(page, IDC_PROFDLG_INVOEGEN + k) != nullptr;
     KrGlobalArray* l = t.profielen;
     if (HWND c = GetDlgItem(page, IDC_PROFDLG_NUMMER)) {
         SendMessageA(c, CB_RESETCONTENT, 0, 0);
@@ -671,9 +913,11 @@ void ProfDlg_Pagina1Start(HWND page) {
         }
     }
     const int f = t.pakketFamilie;
-    if (f == 4 || f == 1 || f == 23) {
-        SetDlgItemTextA(page, 13711, GetResTekst(KRLIB_GetTxtLib(), kTxt, f == 4 ? 103 : 100));
-        const BOOL aan = f == 4 && !ProfDlg_IsAlleenLezen();
+    const bool alleenLezen = ProfDlg_IsAlleenLezen();
+    if (f == 4 || f == 1 || f == 23) SetDlgItemTextA(page, 13711, GetResTekst(KRLIB_GetTxtLib(), kTxt, f == 4 ? 103 : 100));
+    // View only disables the three in every package family; the others keep the template's states.
+    if (f == 4 || f == 1 || f == 23 || alleenLezen) {
+        const BOOL aan = f == 4 && !alleenLezen;
         for (int id : {13711, 13089, static_cast<int>(IDC_PROFDLG_PICTOGRAM)}) EnableDlgItem(page, id, aan);
     }
     RECT r{}, pr{};
@@ -682,7 +926,20 @@ void ProfDlg_Pagina1Start(HWND page) {
         GetWindowRect(Host(page), &pr);
         d.smalBreedte = r.left - pr.left + 5;
     }
+    // The headless tree is the item array: it takes the image list by its record, and each item is
+    // inserted at its place in the array (the last item of a lower level before it is its parent).
+    if (GetDlgItem(page, IDC_PROFDLG_BOOM)) {
+        d.beelden.boomHeeftLijst = d.beelden.gemaakt;
+        for (size_t i = 0; i < d.items.size(); ++i) d.items[i].handle = static_cast<int32_t>(i + 1);
+    }
     ProfDlg_SelecteerBoomItem(page);
+    if (f == 23) {
+        // The first source item after the second root; selecting it from here applies nothing.
+        auto wortel = std::find_if(d.items.begin(), d.items.end(),
+                                   [](const ProfDlgBoomItem& i) { return i.niveau == 0 && i.bron == 1; });
+        const auto na = wortel == d.items.end() ? wortel : wortel + 1;
+        d.geselecteerd = na == d.items.end() ? -1 : static_cast<int32_t>(na - d.items.begin());
+    }
     if (l) {
         ProfDlgBoomItem it;
         ProfDlg_LijstItem(l->current, &it);
@@ -749,16 +1006,20 @@ int ProfDlg_Pagina1Commando(HWND page, int id, HWND control, int code) {
     return 1;
 }
 
-int ProfDlg_HostCommando(HWND, int id, HWND, int, int* doorgaan) {
+int ProfDlg_HostCommando(HWND host, int id, HWND, int, int* doorgaan) {
     ProfDlgDialoog& d = ProfDlg_Dialoog();
     if (id == IDOK) {
         *doorgaan = ProfDlg_Pagina1Validatie(d.venster);
     } else if (id == IDCANCEL) {
         *doorgaan = 0;  // the dialog stays open: it closes through its close box or 13014
     } else if (id == VARDLG_HELP) {
-        // No help viewer here: the topic is not opened, the engine stops.
-        *doorgaan = 0;
-        return 0;
+        const QnVarTabDef* def = host ? VarDlg_TabDefOf(host) : nullptr;
+        if (!def || def->shownPage == 0) {
+            QnWinHelpMFC(static_cast<DWORD>(KrCon_FindHelpId("ProfDlg")), 1);
+            *doorgaan = 0;
+            return 0;
+        }
+        *doorgaan = 1;  // page 2 opens its own help id
     } else if (id == IDC_PROFDLG_STDMAT) {
         ToonStandaardMaterialenDlg();
     }
@@ -776,6 +1037,7 @@ int ProfDlg_HostMelding(HWND, int, NMHDR* header, int* doorgaan) {
 void ProfDlg_NaAanmaken(HWND host) {
     ProfDlgToestand& t = ProfDlg_Toestand();
     ProfDlgDialoog& d = ProfDlg_Dialoog();
+    d.open = host;
     RECT r;
     GetWindowRect(host, &r);
     d.breedBreedte = r.right - r.left;
@@ -844,6 +1106,17 @@ BOOL CProfielenDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CProfielenDlg::OnClose() { DestroyWindow(); }
+
+namespace {
+ProfDlgToolbox* gHostToolbox = nullptr;
+}  // namespace
+
+void ProfDlg_ZetHostToolbox(ProfDlgToolbox* toolbox) { gHostToolbox = toolbox; }
+
+void CProfielenDlg::OnDestroy() {
+    CQnvarDialog::OnDestroy();
+    if (gHostToolbox) ProfDlg_SelecteerToolboxKnop(gHostToolbox, 21200, 1);
+}
 
 int ProfDlg_SelecteerToolboxKnop(ProfDlgToolbox* tb, int commando, int zenden) {
     if (!tb) return 0;

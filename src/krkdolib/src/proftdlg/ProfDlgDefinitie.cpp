@@ -253,9 +253,46 @@ int ProfDlg_Sjabloon(int groep, int soort, int vormType, bool lijst) {
     }
 }
 
+namespace {
+
+// The bitmaps do not ship with the text library: each strip is given the number of images that
+// the item rules address in it (13117 the fixed indices up to 22, 13118 the kinds up to 52, the
+// other three the shapes 0 to 27), in the order 13117, 13118, 13119, 40056, 40057.
+constexpr int kStrookBeelden[kProfDlgBeeldStroken] = {23, 53, 28, 28, 28};
+
+int VasteBasis(int k) {
+    int b = 0;
+    for (int i = 0; i < k; ++i) b += kStrookBeelden[i];
+    return b;
+}
+
+}  // namespace
+
+int ProfDlg_BeeldBasis(int k) {
+    if (k < 0 || k >= kProfDlgBeeldStroken) return 0;
+    const ProfDlgBeeldenlijst& l = ProfDlg_Dialoog().beelden;
+    return l.gemaakt ? l.basis[k] : VasteBasis(k);
+}
+
+void ProfDlg_MaakBeelden() {
+    ProfDlgBeeldenlijst& l = ProfDlg_Dialoog().beelden;
+    ProfDlg_VrijBeelden();
+    l.gemaakt = 1;
+    l.breedte = l.hoogte = 22;
+    l.beginGrootte = l.groei = 10;
+    l.aantal = 0;
+    for (int k = 0; k < kProfDlgBeeldStroken; ++k) {
+        l.basis[k] = l.aantal;
+        l.aantal += kStrookBeelden[k];
+    }
+    l.pictogram = LoadImageA(KRLIB_GetTxtLib(), MAKEINTRESOURCE(13115), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR);
+}
+
+void ProfDlg_VrijBeelden() { ProfDlg_Dialoog().beelden = ProfDlgBeeldenlijst{}; }
+
 int ProfDlg_BeeldIndex(int groep, int soort, int vormType) {
-    // Bases of the five image strips in the order they are added (10 images each here).
-    const int B13117 = 0, B13118 = 20, B13119 = 40, B40056 = 60, B40057 = 90;
+    const int B13118 = ProfDlg_BeeldBasis(1), B13119 = ProfDlg_BeeldBasis(2), B40056 = ProfDlg_BeeldBasis(3),
+              B40057 = ProfDlg_BeeldBasis(4);
     switch (groep) {
         case 1:
         case 16:
@@ -285,7 +322,6 @@ int ProfDlg_BeeldIndex(int groep, int soort, int vormType) {
         case 17:
             return 22;
         default:
-            (void)B13117;
             return 0;
     }
 }
@@ -350,6 +386,7 @@ int ShowProfileDialog(HWND parent, int initialPage, int options, int pakketFamil
     VarDlg_SetRangeMessages(false);
     gTab.initialPage = initialPage;
     QnVarTabDef* def = ProfDlg_TabDef();
+    ProfDlg_MaakBeelden();
     if (d.partners) {
         auto* info = static_cast<STR_BETON_DLL_INFO*>(KRLIB_GetNormFnPointer(2));
         if (!Init_Beton_Dlls(parent, KrCon_NormBeton(), info)) {
@@ -358,6 +395,7 @@ int ShowProfileDialog(HWND parent, int initialPage, int options, int pakketFamil
             VarDlg_SetRangeMessages(true);
             HerstelEnable();
             ProfDlg_BetonWerkVrij();
+            ProfDlg_VrijBeelden();  // and the image list made for the window that is not shown
             return 0;
         }
         if (profiles) ProfDlg_SelecteerProfiel(nullptr, profiles->current, 0, 0, 0);
@@ -384,12 +422,14 @@ void ProfDlg_OpDestroy(HWND host) {
     ProfDlgToestand& t = ProfDlg_Toestand();
     ProfDlgDialoog& d = ProfDlg_Dialoog();
     ProfDlg_BetonSluit();
+    ProfDlg_VrijBeelden();
     VarDlg_SetRangeMessages(true);
     if (HWND page = VarDlg_GetShownPage(host)) AppDataProp_Remove(page);
     HerstelEnable();
     ProfDlg_BetonWerkVrij();
-    d.venster = nullptr;
+    d.venster = d.open = nullptr;
     if (d.modeless == host) d.modeless = nullptr;
     t.detailPagina = nullptr;
     d.sjabloon = 0;
+    ProfDlg_VrijPlaatje();
 }

@@ -91,6 +91,18 @@ void NeemReferentieVelden(ProfielKeuzeRecord* w, const ProfielKeuzeRecord* bron)
 
 bool IsStapel(const ProfielKeuzeRecord* e) { return e->Soort == 2 && e->VormType == 27; }
 
+// A list of entry numbers: the number is added behind the separator; once the list has passed
+// `grens` characters ",..." ends it and the answer is false.
+bool VoegNummerToe(std::string& lijst, int nummer, size_t grens, const char* scheiding) {
+    if (lijst.size() > grens) {
+        lijst += ",...";
+        return false;
+    }
+    if (!lijst.empty()) lijst += scheiding;
+    lijst += std::to_string(nummer);
+    return true;
+}
+
 bool Familie1of23() {
     const int f = ProfDlg_Toestand().pakketFamilie;
     return f == 1 || f == 23;
@@ -136,12 +148,15 @@ void ProfDlg_DialoogReset() {
     std::memset(gDialoog.extraWoorden, 0, sizeof gDialoog.extraWoorden);
     gDialoog.bezig = gDialoog.vernieuwen = gDialoog.naamGetypt = 0;
     gDialoog.f3Start = gDialoog.eersteZichtbaar = 0;
-    gDialoog.venster = gDialoog.modeless = nullptr;
+    gDialoog.geselecteerd = -1;
+    gDialoog.venster = gDialoog.open = gDialoog.modeless = nullptr;
     gDialoog.sjabloon = 0;
     gDialoog.helpIds[0] = gDialoog.helpIds[1] = 0;
     gDialoog.breedBreedte = gDialoog.smalBreedte = gDialoog.rechterMarge = 0;
     std::memset(gDialoog.bewaardeEnable, 0, sizeof gDialoog.bewaardeEnable);
     gDialoog.enableBewaard = 0;
+    ProfDlg_VrijBeelden();
+    ProfDlg_VrijPlaatje();
 }
 
 int ProfRec_IsGelijk(const ProfielKeuzeRecord* a, const ProfielKeuzeRecord* b) {
@@ -233,6 +248,7 @@ int ProfDlg_SelecteerProfiel(HWND dialog, int a, int eerstBewaren, int bijwerken
             w.DelenAantal = d.delenAantal;
             w.DelenPtr = static_cast<int32_t>(win32::AddressSlot(d.delen));
         }
+        if (w.Soort == 50) ProfDlg_DividaredAantallenUitNaam(&w);
     } else if (a > 0) {
         w.hmAuto = 1;
         w.ReferentieIndex = a;
@@ -246,6 +262,7 @@ int ProfDlg_SelecteerProfiel(HWND dialog, int a, int eerstBewaren, int bijwerken
         w.DiversKeuze = ProfDlg_StandaardKlasseCode(KrCon_NormBeton());
         d.delenAantal = 0;
     }
+    ProfDlg_RandliggerUitNaam(&w);  // the edge-beam switches of 13717 to 13719 follow the loaded name
     if (d.referentieGebruikt) {
         if (const ProfielKeuzeRecord* bron = Entry(lijst, w.ReferentieIndex); bron && w.ReferentieIndex < count)
             NeemReferentieVelden(&w, bron);
@@ -359,12 +376,7 @@ int ProfDlg_ReferentieCheck(HWND dialog, int index) {
         const ProfielKeuzeRecord* e = Entry(lijst, i);
         // Only concrete elements take values from the entry they refer to; others just shift.
         if (e->ReferentieIndex != index || !ProfRec_IsBetonElement(e, t.materialen)) continue;
-        if (nummers.size() > 1014) {
-            nummers += ",...";
-            break;
-        }
-        if (!nummers.empty()) nummers += ", ";
-        nummers += std::to_string(i + 1);
+        if (!VoegNummerToe(nummers, i + 1, 1014, ", ")) break;
     }
     if (nummers.empty()) return 1;
     std::string tekst;
@@ -372,6 +384,39 @@ int ProfDlg_ReferentieCheck(HWND dialog, int index) {
     for (int n = 1; n < GetResTekstAantal(lib, "PROF_WAPVERWERR"); ++n) tekst += std::string(GetResTekst(lib, "PROF_WAPVERWERR", n)) + "\n";
     tekst += nummers;
     MessageBoxProduct(dialog, tekst.c_str(), GetResTekst(lib, "PROF_WAPVERWERR", 0), MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+}
+
+int ProfDlg_WapeningConsistentie(HWND dialog) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    KrGlobalArray* lijst = t.profielen;
+    if (!lijst || !lijst->data) return 1;
+    const ProfielKeuzeRecord& w = t.werk;
+    const int huidig = lijst->current;
+    // Another kind, or both stacked with another part count.
+    auto anders = [](const ProfielKeuzeRecord& a, const ProfielKeuzeRecord& b) {
+        return a.Soort != b.Soort || (IsStapel(&a) && IsStapel(&b) && a.DelenAantal != b.DelenAantal);
+    };
+    const HMODULE lib = KRLIB_GetTxtLib();
+    if (w.ReferentieIndex == huidig) {
+        std::string nummers;
+        for (int i = 0; i < lijst->count; ++i) {
+            const ProfielKeuzeRecord* e = Entry(lijst, i);
+            if (i == huidig || !e || e->ReferentieIndex != huidig || !ProfRec_IsBetonElement(e, t.materialen) ||
+                !anders(*e, w))
+                continue;
+            if (!VoegNummerToe(nummers, i + 1, 70, ",")) break;
+        }
+        if (nummers.empty()) return 1;
+        MessageResText(dialog, lib, "PROF_WAPVERWERR3", MB_OK | MB_ICONEXCLAMATION, nummers.c_str(), huidig + 1);
+        return 0;
+    }
+    const int a = w.ReferentieIndex;
+    const ProfielKeuzeRecord* bron = a >= 0 && a < lijst->count ? Entry(lijst, a) : nullptr;
+    if (!bron || !anders(w, *bron)) return 1;
+    char naam[sizeof bron->Naam + 1] = {0};
+    std::memcpy(naam, bron->Naam, sizeof bron->Naam);
+    MessageResText(dialog, lib, "PROF_WAPVERWERR2", MB_OK | MB_ICONEXCLAMATION, huidig + 1, a + 1, naam);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // design width of floor elements, the eccentricity limit and the reactions of the detail page's
 // controls.
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,13 +26,6 @@ namespace {
 
 void Kopieer(char* doel, size_t grootte, const std::string& s) { std::snprintf(doel, grootte, "%s", s.c_str()); }
 
-void Herschrijf(HWND venster, int id) {
-    if (!venster) return;
-    HWND c = GetDlgItem(venster, id);
-    QnVarBinding* b = VarDlg_FindBinding(id, ProfDlg_Bindingen());
-    if (c && b) VarDlg_VariableToControl(c, b);
-}
-
 void Lees(HWND venster, int id) {
     HWND c = venster ? GetDlgItem(venster, id) : nullptr;
     QnVarBinding* b = VarDlg_FindBinding(id, ProfDlg_Bindingen());
@@ -46,12 +40,6 @@ HWND Dialoogvenster(HWND page) {
 bool Gewijzigd(HWND control) { return control && SendMessageA(control, EM_GETMODIFY, 0, 0) != 0; }
 void WisGewijzigd(HWND control) {
     if (control) SendMessageA(control, EM_SETMODIFY, 0, 0);
-}
-
-void HerbouwUitNaam() {
-    ProfDlgToestand& t = ProfDlg_Toestand();
-    ProfRec_VanProfielNaam(t.werk.Naam, &t.werk, t.materialen, t.profielen, t.opties, t.pakketFamilie,
-                           &ProfDlg_Dialoog().filter, KrCon_NormBeton());
 }
 
 void Hertitel(HWND dialog) {
@@ -85,7 +73,7 @@ void DruklaagStap(HWND page, HWND dialog) {
         const MateriaalKeuzeRecord* k = ProfDlg_Materiaal(t.materialen, i);
         if (k && k->MatSoort == 2) {
             w.DruklaagMatNr = static_cast<int16_t>(i);
-            Herschrijf(page, IDC_PROFDLG_DRUKLAAGMAT);
+            ProfDlg_Herschrijf(page, IDC_PROFDLG_DRUKLAAGMAT);
             break;
         }
     }
@@ -96,7 +84,7 @@ void Richtingwissel(HWND page, int n) {
     HWND dialog = Dialoogvenster(page);
     ProfDlg_Dialoog().richting = n;
     KRPRF_ZetProfielRichtingInProfielnaam(t.werk.Naam, 48, n, static_cast<KRPRF_TYPE>(t.werk.Soort));
-    HerbouwUitNaam();
+    ProfDlg_HerbouwUitNaam();
     ProfDlg_BepaalRekenBreedte();
     Opmaak(dialog);
     ProfDlg_Vernieuw(dialog);
@@ -105,6 +93,19 @@ void Richtingwissel(HWND page, int n) {
 }
 
 }  // namespace
+
+void ProfDlg_Herschrijf(HWND venster, int id) {
+    if (!venster) return;
+    HWND c = GetDlgItem(venster, id);
+    QnVarBinding* b = VarDlg_FindBinding(id, ProfDlg_Bindingen());
+    if (c && b) VarDlg_VariableToControl(c, b);
+}
+
+void ProfDlg_HerbouwUitNaam() {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfRec_VanProfielNaam(t.werk.Naam, &t.werk, t.materialen, t.profielen, t.opties, t.pakketFamilie,
+                           &ProfDlg_Dialoog().filter, KrCon_NormBeton());
+}
 
 void ProfDlg_MaakRechthoekNaam() {
     ProfielKeuzeRecord& w = ProfDlg_Toestand().werk;
@@ -150,6 +151,29 @@ void ProfDlg_DividaredTekenNaam(char* tekst, int grootte) {
     std::snprintf(tekst, static_cast<size_t>(grootte), "%s$", naam.GetString());
 }
 
+int ProfDlg_DividaredAantallenUitNaam(ProfielKeuzeRecord* e) {
+    if (!e) return 0;
+    char naam[sizeof e->Naam + 1] = {0};
+    std::memcpy(naam, e->Naam, sizeof e->Naam);
+    STRUCTPROFIELEXTRA_KP_DIVIDARED dv;
+    static_assert(sizeof dv == sizeof e->Dividared);
+    std::memcpy(&dv, e->Dividared, sizeof dv);
+    const int n = KRPRF_KP_Dividared_AantallenVersterkingenUitParameters(naam, &dv);
+    std::memcpy(e->Dividared, &dv, sizeof dv);
+    return n;
+}
+
+void ProfDlg_RandliggerUitNaam(const ProfielKeuzeRecord* e) {
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    d.randligger = d.randType = 0;
+    d.bu[0] = d.bu[1] = 0;
+    if (!e || !KRPRF_IsGeintegreerdProfiel(static_cast<KRPRF_TYPE>(e->Soort))) return;
+    int32_t fout = 0;
+    const int type = ProfRec_IsRandligNaamType(e, &d.bu[0], &d.bu[1], &fout);
+    d.randligger = type != 0;
+    d.randType = type == 1 || type == 2 ? type : 0;
+}
+
 void ProfDlg_BepaalRekenBreedte() {
     ProfielKeuzeRecord& w = ProfDlg_Toestand().werk;
     if (w.Soort != 97 && w.Soort != 98) {
@@ -172,7 +196,7 @@ int ProfDlg_ExcentriciteitGrens(HWND page) {
     const double exc = w.Exc, b = w.Breedte, ys = w.Ys;  // copies: the record is packed
     if (!(exc > b / 2 + 1e-5 || exc < -b / 2 - 1e-5)) return 0;
     w.Exc = exc < -ys ? -ys : exc > b - ys ? b - ys : exc;
-    Herschrijf(page, IDC_PROFDLG_EXC);
+    ProfDlg_Herschrijf(page, IDC_PROFDLG_EXC);
     const KrGlobalArray* lijst = ProfDlg_Toestand().profielen;
     MessageResText(Dialoogvenster(page), KRLIB_GetTxtLib(), "PROF_EXCERR1", MB_OK | MB_ICONEXCLAMATION,
                    lijst ? lijst->current + 1 : 1);
@@ -201,7 +225,7 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                     ProfDlg_NaamIngetypt(dialog);
                 Lees(page, id);
                 ProfDlg_MaakRechthoekNaam();
-                Herschrijf(dialog, IDC_PROFDLG_NAAM);
+                ProfDlg_Herschrijf(dialog, IDC_PROFDLG_NAAM);
                 ProfDlg_BepaalRekenBreedte();
                 Hertitel(dialog);
                 figuur();
@@ -211,14 +235,14 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                     Lees(page, id);
                     if (w.HoogteZonderDruklaag > w.Hoogte) {
                         w.Hoogte = w.HoogteZonderDruklaag;
-                        Herschrijf(page, IDC_PROFDLG_HOOGTE);
+                        ProfDlg_Herschrijf(page, IDC_PROFDLG_HOOGTE);
                         if (w.HoogteDruklaag > 0) w.HoogteDruklaag = 0;
-                        Herschrijf(page, IDC_PROFDLG_DRUKLAAG);
+                        ProfDlg_Herschrijf(page, IDC_PROFDLG_DRUKLAAG);
                         DruklaagStap(page, dialog);
                         MessageResText(dialog, KRLIB_GetTxtLib(), "PROFTDLG_H_ERR1", MB_OK | MB_ICONEXCLAMATION);
                     } else {
                         w.HoogteDruklaag = w.Hoogte - w.HoogteZonderDruklaag;
-                        Herschrijf(page, IDC_PROFDLG_DRUKLAAG);
+                        ProfDlg_Herschrijf(page, IDC_PROFDLG_DRUKLAAG);
                         DruklaagStap(page, dialog);
                     }
                 }
@@ -238,10 +262,35 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                 ProfDlg_BewaarWerkProfiel(dialog);
             }
             break;
+        case 13958:
+        case 13959:
+            if (code == CBN_SELCHANGE && !R) {
+                Lees(page, id);
+                STRUCTPROFIELEXTRA_KP_DIVIDARED dv;
+                std::memcpy(&dv, w.Dividared, sizeof dv);
+                // The entry keeps the block in metres; the library's names are in millimetres.
+                dv.dh_vloer = dv.dh_vloer * 1000.0, dv.dtw = dv.dtw * 1000.0, dv.dbo = dv.dbo * 1000.0;
+                dv.dto = dv.dto * 1000.0, dv.dbu = dv.dbu * 1000.0, dv.dtu = dv.dtu * 1000.0;
+                dv.dHoogteSchot = dv.dHoogteSchot * 1000.0, dv.dDikteSchot = dv.dDikteSchot * 1000.0;
+                const CString naam = KRPRF_MakeProfNameDividared(&dv, 0, 0, 0);
+                std::snprintf(w.Naam, sizeof w.Naam, "%.47s", naam.GetString());
+                ProfDlg_HerbouwUitNaam();
+                Opmaak(dialog);
+                ProfDlg_DividaredAantallenUitNaam(&w);
+                ProfDlg_Vernieuw(dialog);
+                int32_t ankerrails = 0;
+                std::memcpy(&ankerrails, w.Dividared + offsetof(STRUCTPROFIELEXTRA_KP_DIVIDARED, eAnkerrails),
+                            sizeof ankerrails);
+                if (HWND p = ProfDlg_DetailPagina(); p && GetDlgItem(p, 13959))
+                    VarDlg_SetEnableState(p, 13959, ProfDlg_Bindingen(), ankerrails >= 1 ? 1 : 2);
+                const KrGlobalArray* lijst = t.profielen;
+                ProfDlg_VernieuwBoomItem(lijst ? lijst->current : 0, dialog);
+            }
+            break;
         case IDC_PROFDLG_VERBONDEN:
             if (code == BN_CLICKED && !R) {
                 Lees(page, id);
-                HerbouwUitNaam();
+                ProfDlg_HerbouwUitNaam();
                 Opmaak(dialog);
                 ProfDlg_Vernieuw(dialog);
             }
@@ -252,11 +301,11 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                 if (KRPRF_IsDamwandProfiel(soort) || KRPRF_IsDakPlaatProfiel(soort)) break;
                 Lees(page, id);
                 if (KRPRF_IsBalkProfiel(soort)) {
-                    Herschrijf(dialog, IDC_PROFDLG_NAAM);
+                    ProfDlg_Herschrijf(dialog, IDC_PROFDLG_NAAM);
                     ProfDlg_Vernieuw(dialog);
                     ProfDlg_BewaarWerkProfiel(dialog);
                 } else {
-                    HerbouwUitNaam();
+                    ProfDlg_HerbouwUitNaam();
                     Opmaak(dialog);
                     ProfDlg_Vernieuw(dialog);
                 }
@@ -269,7 +318,10 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                 Lees(page, id);
                 if (d.randligger == 1 && d.randType == 0) d.randType = 1;
                 ProfDlg_IntligRandligger(dialog, &w, d.randligger, d.randType);
-                HerbouwUitNaam();
+                ProfDlg_RandliggerUitNaam(&w);  // Bu1 and Bu2 as the rewritten name has them
+                ProfDlg_Herschrijf(page, IDC_PROFDLG_BU1);
+                ProfDlg_Herschrijf(page, IDC_PROFDLG_BU2);
+                ProfDlg_HerbouwUitNaam();
                 Opmaak(dialog);
                 ProfDlg_Vernieuw(dialog);
                 ProfDlg_ZetBeschikbaarheid(dialog, -1);
@@ -288,8 +340,8 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                 const int vlag = ProfRec_IsRandligNaamType(&w, &naam1, &naam2, &fout);
                 if (vlag == 0 && (std::fabs(d.bu[0] - naam1) > 0.001 || std::fabs(d.bu[1] - naam2) > 0.001) &&
                     KRPRF_Intlig_SetName_OnderplaatBreedte(w.Naam, 48, d.bu[0], d.bu[1])) {
-                    Herschrijf(dialog, IDC_PROFDLG_NAAM);
-                    HerbouwUitNaam();
+                    ProfDlg_Herschrijf(dialog, IDC_PROFDLG_NAAM);
+                    ProfDlg_HerbouwUitNaam();
                     Opmaak(dialog);
                     ProfDlg_Vernieuw(dialog);
                     ProfDlg_ZetBeschikbaarheid(dialog, -1);
@@ -301,7 +353,7 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
             if (code == BN_CLICKED && !R) {
                 Lees(page, id);
                 if (ProfRec_WijzigBuisKokerNaam(&w, id == 13740 ? 1 : 2)) {
-                    HerbouwUitNaam();
+                    ProfDlg_HerbouwUitNaam();
                     Opmaak(dialog);
                     ProfDlg_Vernieuw(dialog);
                     Hertitel(dialog);
@@ -318,8 +370,8 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                 if (d.referentieGebruikt && !ProfDlg_ReferentieCheck(dialog, lijst ? lijst->current : 0)) {
                     d.referentieGebruikt = 0;
                     d.referentieKeuze = -1;
-                    Herschrijf(page, IDC_PROFDLG_REFGEBRUIKT);
-                    Herschrijf(page, IDC_PROFDLG_REFKEUZE);
+                    ProfDlg_Herschrijf(page, IDC_PROFDLG_REFGEBRUIKT);
+                    ProfDlg_Herschrijf(page, IDC_PROFDLG_REFKEUZE);
                     if (page) EnableWindow(GetDlgItem(page, IDC_PROFDLG_REFKEUZE), FALSE);
                     break;
                 }
@@ -397,7 +449,7 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                 Lees(page, id);
                 if (w.ExcAuto) {
                     w.Exc = w.Breedte / 2 - w.Ys;
-                    Herschrijf(page, IDC_PROFDLG_EXC);
+                    ProfDlg_Herschrijf(page, IDC_PROFDLG_EXC);
                 }
                 ProfDlg_Grootheden(page, &w);
                 ProfDlg_ZetBeschikbaarheid(dialog, -1);
@@ -407,7 +459,7 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
             if (code == BN_CLICKED && !R) {
                 Lees(page, id);
                 if (page) EnableWindow(GetDlgItem(page, IDC_PROFDLG_HM), d.eigenHm ? TRUE : FALSE);
-                if (!d.eigenHm && ProfDlg_Hm(&w)) Herschrijf(page, IDC_PROFDLG_HM);
+                if (!d.eigenHm && ProfDlg_Hm(&w)) ProfDlg_Herschrijf(page, IDC_PROFDLG_HM);
             }
             break;
         case IDC_PROFDLG_WAPPERC:
@@ -465,7 +517,7 @@ int ProfDlg_DetailCommand(HWND page, int id, HWND control, int code) {
                     int32_t oud = 0;
                     KRPRF_Strip_Rich(w.Naam, &oud, 0);
                     d.richting = 0;
-                    HerbouwUitNaam();
+                    ProfDlg_HerbouwUitNaam();
                     ProfDlg_BepaalRekenBreedte();
                     ProfDlg_Vernieuw(dialog);
                     figuur();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "EditClass.h"
@@ -13,18 +14,22 @@
 #include "ProfDlg.h"
 #include "ProfDlgRegels.h"
 #include "ProfDlgToestand.h"
+#include "ProfDlgVensters.h"
 #include "ProfRec.h"
+#include "QnFile.h"
 #include "StaalBeton.h"
 #include "contour.h"
 #include "GestapeldProfiel.h"
 #include "OppervlakProfiel.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
+#include "plat_krprf_figuur.h"
 
 namespace {
 
 constexpr int kMaxPunten = 1024;
 constexpr int kMaxRingen = 28;
+constexpr double kMmPerPixel = 25.4 / 96.0;
 
 // Fill colour of a colour class of the section drawing of the member modules.
 COLORREF ProfielVulKleur(int klasse) {
@@ -175,7 +180,7 @@ void ProfDlg_MateriaalKleuren(const ProfielKeuzeRecord* e, COLORREF* kleur, COLO
     if (tweede) *tweede = KleurHlsNaarRgb(h, l2, s);
 }
 
-void ProfDlg_BepaalTekenOorsprong(const STR_PRF_VPUNT* punten, int aantal, double schaal, int breedte, int hoogte,
+void ProfDlg_BepaalTekenOorsprong(const STR_F_DSNO* punten, int aantal, double schaal, int breedte, int hoogte,
                                   POINT* o) {
     if (!o) return;
     if (!punten || aantal <= 0) {
@@ -185,9 +190,9 @@ void ProfDlg_BepaalTekenOorsprong(const STR_PRF_VPUNT* punten, int aantal, doubl
     }
     double minX = 1e30, maxX = -1e30, minY = 1e30;
     for (int i = 0; i < aantal; ++i) {
-        minX = std::min(minX, punten[i].y);
-        maxX = std::max(maxX, punten[i].y);
-        minY = std::min(minY, punten[i].z);
+        minX = std::min<double>(minX, punten[i].x);
+        maxX = std::max<double>(maxX, punten[i].x);
+        minY = std::min<double>(minY, punten[i].y);
     }
     o->x = static_cast<LONG>((breedte - (minX + maxX) * schaal) / 2);
     o->y = static_cast<LONG>(hoogte + minY * schaal);
@@ -195,53 +200,58 @@ void ProfDlg_BepaalTekenOorsprong(const STR_PRF_VPUNT* punten, int aantal, doubl
 
 void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRecord* e, double schaal) {
     CKrgPagina* p = fig.pagina;
-    if (!p || !e || e->Soort < 1) return;
-    auto* punten = static_cast<STR_PRF_VPUNT*>(
-        KRLIB_calloc("STR_F_DSNO", kMaxPunten, sizeof(STR_PRF_VPUNT), __FILE__, __LINE__));
+    if (!p || !e) return;
+    auto* punten = static_cast<STR_F_DSNO*>(
+        KRLIB_calloc("STR_F_DSNO", kMaxPunten, sizeof(STR_F_DSNO), __FILE__, __LINE__));
     if (!punten) return;
+    if (e->Soort < 1) {
+        KRLIB_Free("STR_F_DSNO", &punten, sizeof(STR_F_DSNO), __FILE__, __LINE__);
+        return;
+    }
     int n = 0;
     std::vector<Deel> delen;
     POINT o{fig.breedte / 2 + 1, fig.hoogte / 2 + 1};
-    krg_ClipRgnSet(p, -2.0f, 2.0f, static_cast<float>(fig.breedte + 4), static_cast<float>(fig.hoogte + 4));
+    // The clip region is given on the sheet, in mm from the figure's top left corner (y down).
+    krg_ClipRgnSet(p, static_cast<float>(-2 * kMmPerPixel), static_cast<float>(-2 * kMmPerPixel),
+                   static_cast<float>((fig.breedte + 4) * kMmPerPixel), static_cast<float>((fig.hoogte + 4) * kMmPerPixel));
     const KRPRF_TYPE soort = static_cast<KRPRF_TYPE>(e->Soort);
-    auto voeg = [&](double y, double z, int eerste) {
+    auto voeg = [&](double x, double y) {
         if (n >= kMaxPunten) return;
-        punten[n].iSoort = eerste;
-        punten[n].y = y;
-        punten[n].z = z;
-        ++n;
+        KRPRF_Copy_DSN_from_Point(&punten[n++], static_cast<float>(x), static_cast<float>(y), 0, 1);
     };
     bool oorsprong = false;
     if (KRPRF_IsBalkProfiel(soort)) {
+        bool klaar = false;
         if (e->VormType == 27) {
             GESTAPELD_PROF prof = ProfRec_Delen(e);
             Opperv* s = nullptr;
             if (prof.nG_Opperv > 0 && KRUTL_ContourGestapeldProfiel(&prof, 1.0, &s) && s) {
                 for (int k = 0; k < prof.nG_Opperv; ++k) {
                     const int start = n;
-                    for (int i = 0; i < s[k].n_Contour; ++i) voeg(s[k].Contour[i].y / 1000, s[k].Contour[i].z / 1000, i == 0);
+                    for (int i = 0; i < s[k].n_Contour; ++i) voeg(s[k].Contour[i].y / 1000, s[k].Contour[i].z / 1000);
                     delen.push_back({n - start, prof.G_Opperv[k].druklaag ? 2 : 1});
                 }
                 KRUTL_FreeOpperv(s, prof.nG_Opperv);
             }
-            oorsprong = true;
-        } else {
-            // The shape generator of the contour services draws the parametric shape (in mm).
+            oorsprong = klaar = true;
+        } else if (e->HoogteDruklaag >= 0.001 && ProfRec_IsBetonElement(e, ProfDlg_Toestand().materialen)) {
+            // A concrete element with a compression layer: the contour of its shape, split at the
+            // underside of the layer, the layer first (in mm).
             ::Contour* c = nullptr;
             int nc = 0;
-            const double h = e->Hoogte * 1000, b = e->Breedte * 1000;
+            const double h = e->Hoogte * 1000, b = e->Breedte * 1000, druklaag = e->HoogteDruklaag * 1000;
+            // The circle's contour is built about its centre already: it takes no shift of half the height.
+            const double dz = e->VormType == 26 ? 0.0 : h / 2;
             if (KRUTL_CreateContour(e->VormType, h, b, e->Maten[1] * 1000, e->Maten[0] * 1000, e->Maten[3] * 1000,
-                                    e->Maten[2] * 1000, 0.0, h / 2, 0.0, nullptr, nullptr, &c, &nc) == 1 && c) {
-                // A concrete element with a compression layer: the contour split at the layer's
-                // underside, the layer first, each part hatched in its turn.
-                const double druklaag = e->HoogteDruklaag * 1000;
+                                    e->Maten[2] * 1000, 0.0, dz, 0.0, nullptr, nullptr, &c, &nc) == 1 && c) {
                 ::Contour *eerste = nullptr, *tweede = nullptr;
                 int n1 = 0, n2 = 0;
-                const bool gesplitst = e->HoogteDruklaag >= 0.001 && h - 10 > druklaag &&
-                                       ProfRec_IsBetonElement(e, ProfDlg_Toestand().materialen) &&
-                                       KRUTL_SplitContour(c, nc, h / 2 - druklaag, &eerste, &n1, &tweede, &n2, TRUE) &&
-                                       n1 > 2 && n2 > 2;
-                if (gesplitst) {
+                if (!(h - 10 > druklaag)) {
+                    for (int i = 0; i < nc; ++i) voeg(c[i].y, c[i].z);  // too thin a rest: one part
+                    delen.push_back({n, 1});
+                    klaar = true;
+                } else if (KRUTL_SplitContour(c, nc, h / 2 - druklaag, &eerste, &n1, &tweede, &n2, TRUE) && n1 > 2 &&
+                           n2 > 2) {
                     auto midden = [](const ::Contour* q, int m) {
                         double z = 0;
                         for (int i = 0; i < m; ++i) z += q[i].z;
@@ -251,21 +261,27 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
                     const ::Contour* boven = eersteBoven ? eerste : tweede;
                     const ::Contour* onder = eersteBoven ? tweede : eerste;
                     const int nb = eersteBoven ? n1 : n2, no = eersteBoven ? n2 : n1;
-                    for (int i = 0; i < nb; ++i) voeg(boven[i].y, boven[i].z, i == 0);
+                    for (int i = 0; i < nb; ++i) voeg(boven[i].y, boven[i].z);
                     delen.push_back({n, 1});
                     const int start = n;
-                    for (int i = 0; i < no; ++i) voeg(onder[i].y, onder[i].z, i == 0);
+                    for (int i = 0; i < no; ++i) voeg(onder[i].y, onder[i].z);
                     delen.push_back({n - start, 1});
-                } else {
-                    for (int i = 0; i < nc; ++i) voeg(c[i].y, c[i].z, i == 0);
-                    delen.push_back({n, 1});
+                    klaar = true;
                 }
                 if (eerste) KRLIB_Free("Contour", &eerste, sizeof(::Contour), __FILE__, __LINE__);
                 if (tweede) KRLIB_Free("Contour", &tweede, sizeof(::Contour), __FILE__, __LINE__);
                 KRLIB_Free("Contour", &c, sizeof(::Contour), __FILE__, __LINE__);
             }
-            schaal /= 1000.0;
-            oorsprong = true;
+            if (klaar) schaal /= 1000.0;
+        }
+        if (!klaar) {
+            // The profile library generates the shape about its centre, in metres.
+            STRUCTPROFIELEXTRA extra;
+            ProfRec_VulProfielExtra(e, &extra);
+            n = KRPRF_GenBetonDrs(&extra, e->VormType, static_cast<float>(e->Hoogte), static_cast<float>(e->Breedte),
+                                  static_cast<float>(e->Maten[0]), static_cast<float>(e->Maten[1]),
+                                  static_cast<float>(e->Maten[2]), static_cast<float>(e->Maten[3]), punten, kMaxPunten);
+            delen.assign(n > 0 ? 1 : 0, Deel{n, 1});
         }
     } else {
         char naam[64] = {0};
@@ -280,12 +296,18 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
             KRPRF_FreeVProfielVorm(&vorm);
             r = KRPRF_GetVProfielVormVanProfiel(naam, &extra, &vorm, 1);
         }
-        if (r == 0 && vorm.nPunten <= kMaxPunten) {
-            for (int i = 0; i < vorm.nPunten; ++i) {
-                const STR_PRF_VPUNT& q = vorm.pPunten[i];
-                if (i == 0 || q.iSoort > 0) delen.push_back({0, q.iSoort == 2 ? 0 : 1});
-                voeg(q.y, q.z, i == 0 || q.iSoort > 0);
-                delen.back().aantal++;
+        if (r == 0) {
+            const int voor = vorm.nPunten;
+            const bool druklaag = (e->Soort == 97 || e->Soort == 98) && e->HoogteDruklaag > 0.001 &&
+                                  KRPRF_AddVormDruklaag(&vorm, e->HoogteZonderDruklaag * 1000, e->HoogteDruklaag * 1000);
+            if (vorm.nPunten <= kMaxPunten) {
+                for (int i = 0; i < vorm.nPunten; ++i) {
+                    const STR_PRF_VPUNT& q = vorm.pPunten[i];
+                    if (i == 0 || q.iSoort > 0)
+                        delen.push_back({0, druklaag && i >= voor ? 2 : q.iSoort == 2 ? 0 : 1});
+                    voeg(q.y, q.z);
+                    delen.back().aantal++;
+                }
             }
         }
         KRPRF_FreeVProfielVorm(&vorm);
@@ -303,7 +325,7 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
             auto bij = [](Punt u, Punt v) { return std::fabs(u.x - v.x) < 1e-5 && std::fabs(u.y - v.y) < 1e-5; };
             std::vector<std::vector<Punt>> ringen(1);
             for (int i = start; i < start + deel.aantal; ++i) {
-                const Punt q{o.x + punten[i].y * schaal, o.y - punten[i].z * schaal};
+                const Punt q{o.x + punten[i].x * schaal, o.y - punten[i].y * schaal};
                 std::vector<Punt>& r = ringen.back();
                 if (!r.empty() && bij(q, r.back())) continue;
                 if (r.size() > 1 && bij(q, r.front())) {
@@ -350,8 +372,8 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
             // z = 0, so the bars take the centre of the drawn points as their origin.
             double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
             for (int i = 0; i < n; ++i)
-                minX = std::min(minX, punten[i].y), maxX = std::max(maxX, punten[i].y),
-                minY = std::min(minY, punten[i].z), maxY = std::max(maxY, punten[i].z);
+                minX = std::min<double>(minX, punten[i].x), maxX = std::max<double>(maxX, punten[i].x),
+                minY = std::min<double>(minY, punten[i].y), maxY = std::max<double>(maxY, punten[i].y);
             POINT midden = o;
             if (n > 0) {
                 midden.x = static_cast<LONG>(o.x + (minX + maxX) / 2 * schaal);
@@ -364,44 +386,195 @@ void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const Profiel
         ProfDlg_ZetStatus(dialog, "PROFTDLG_ALG_DIV", 3);
     }
     krg_ClipRgnEnd(p);
-    KRLIB_Free("STR_F_DSNO", &punten, sizeof(STR_PRF_VPUNT), __FILE__, __LINE__);
+    KRLIB_Free("STR_F_DSNO", &punten, sizeof(STR_F_DSNO), __FILE__, __LINE__);
 }
 
-void ProfDlg_Figuur(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRecord* e) {
+// ---- the stored picture ----------------------------------------------------------------------
+
+namespace {
+
+struct Plaatje {
+    char naam[49];  // the name last drawn
+    int32_t geladen;
+    char bestand[260];  // the file of the loaded picture
+    KRG_DIB dib;
+};
+Plaatje gPlaatje{};
+
+// A picture file into one movable block (a BMP file of at most 16 MiB); 0 when it cannot be read.
+HGLOBAL LeesBestand(const char* pad) {
+    std::ifstream in(win32::HostPath(pad), std::ios::binary | std::ios::ate);
+    if (!in) return 0;
+    const std::streamoff grootte = in.tellg();
+    if (grootte <= 0 || grootte > (16 << 20)) return 0;
+    HGLOBAL blok = GlobalAlloc(GMEM_MOVEABLE, static_cast<size_t>(grootte));
+    void* data = blok ? GlobalLock(blok) : nullptr;
+    if (!data) {
+        if (blok) GlobalFree(blok);
+        return 0;
+    }
+    in.seekg(0);
+    const bool ok = static_cast<bool>(in.read(static_cast<char*>(data), grootte));
+    GlobalUnlock(blok);
+    if (!ok) {
+        GlobalFree(blok);
+        return 0;
+    }
+    return blok;
+}
+
+}  // namespace
+
+void ProfDlg_VrijPlaatje() {
+    krg_FreeDib(&gPlaatje.dib);
+    gPlaatje = Plaatje{};
+}
+
+int ProfDlg_TekenBitmap(HWND venster, const ProfDlgFiguur& fig, ProfielKeuzeRecord* e) {
+    Plaatje& c = gPlaatje;
+    if (!e || !fig.pagina) return 0;
+    if (strncasecmp(e->Naam, c.naam, sizeof e->Naam) != 0) {
+        e->Soort = static_cast<uint16_t>(std::max<int>(0, KRPRF_GetType(e->Naam, nullptr)));
+        char bestand[260] = {0};
+        const krlib::QuarnTestPars* pars = KRLIB_GetQuarnTestPars();
+        if (!KRPRF_GetBitmapFileName(pars ? &pars->rec : nullptr, e->Naam, static_cast<KRPRF_TYPE>(e->Soort), bestand,
+                                     sizeof bestand) ||
+            !QN_FileExists(bestand))
+            return 0;
+        if (strcasecmp(bestand, c.bestand) != 0) {
+            krg_FreeDib(&c.dib);
+            c.bestand[0] = '\0';
+            if (HGLOBAL blok = LeesBestand(bestand)) {
+                if (krg_InitDIB_structure(&c.dib, KRLIB_GetTxtLib(), blok, blok) && krg_InitDIB(&c.dib, venster))
+                    std::snprintf(c.bestand, sizeof c.bestand, "%s", bestand);
+                else
+                    krg_FreeDib(&c.dib);  // a file that is no picture: nothing is kept
+            }
+        }
+        std::snprintf(c.naam, sizeof c.naam, "%s", e->Naam);
+        c.geladen = 1;
+    }
+    int32_t pb = 0, ph = 0;
+    if (!krg_DibInfo(&c.dib, &pb, &ph) || pb <= 0 || ph <= 0) return c.geladen;
+    const double cb = fig.breedte - 1, ch = fig.hoogte - 1;
+    double schaal = std::min(ch / ph, cb / pb);
+    if (schaal > 1 && schaal < 1.49) schaal = 1;
+    double b = pb, h = ph;
+    CKrgPagina* p = fig.pagina;
+    if (std::fabs(schaal - 1) <= 0.01) {
+        krg_AppPaint(p, &c.dib);
+    } else {
+        b = std::ceil(pb * schaal - 0.5);
+        h = std::ceil(ph * schaal - 0.5);
+        krg_PrintDIB(p, &c.dib, static_cast<float>((fig.breedte - b) / 2 * kMmPerPixel), 0.0f,
+                     static_cast<float>(b * kMmPerPixel), static_cast<float>(h * kMmPerPixel));
+    }
+    // A frame of one pixel about the picture.
+    const double x0 = std::floor((fig.breedte - b) / 2) - 1, y0 = -1, x1 = x0 + b + 1, y1 = h;
+    Lijn(p, x0, y0, x1, y0);
+    Lijn(p, x1, y0, x1, y1);
+    Lijn(p, x1, y1, x0, y1);
+    Lijn(p, x0, y1, x0, y0);
+    return 1;
+}
+
+namespace {
+
+// The modules' figure check of an entry: the module library has no such hook, so it is answered
+// here as its core does (a timber section draws no axes).
+bool FiguurZonderAssen(const ProfielKeuzeRecord* e) { return ProfDlg_MateriaalSoort(e, ProfDlg_Toestand().materialen) == 3; }
+
+void Veelhoek(CKrgPagina* p, double x, double y, const double (&punten)[4][2]) {
+    float xy[8];
+    for (int i = 0; i < 4; ++i) xy[2 * i] = static_cast<float>(x + punten[i][0]), xy[2 * i + 1] = static_cast<float>(-(y + punten[i][1]));
+    int32_t vier = 4;
+    krg_VulVeelhoeken(p, xy, &vier, 1);
+    for (int i = 0; i < 4; ++i)
+        Lijn(p, x + punten[i][0], y + punten[i][1], x + punten[(i + 1) % 4][0], y + punten[(i + 1) % 4][1]);
+}
+
+void Kruis(CKrgPagina* p, double x, double y, double a, bool diagonaal) {
+    if (diagonaal) {
+        Lijn(p, x - a, y - a, x + a, y + a);
+        Lijn(p, x - a, y + a, x + a, y - a);
+    } else {
+        Lijn(p, x - a, y, x + a, y);
+        Lijn(p, x, y - a, x, y + a);
+    }
+}
+
+// The axes below right of the drawing area and the point where the load acts (package family 4).
+void TekenAssen(CKrgPagina* p, const ProfielKeuzeRecord* e, double b, double h, double schaal) {
+    krg_SelectBrush(p, 0x000000);
+    const double x = b + 25, y = h + 20;
+    Lijn(p, x, y, x, y - 25);
+    const double pijlZ[4][2] = {{0, 0}, {5, 0}, {0, -5}, {-5, 0}};
+    Veelhoek(p, x, y - 25, pijlZ);
+    krg_TextOut(p, static_cast<float>(x), static_cast<float>(-(y - 35)), 0.0f, 31, "Z", 1);
+    Lijn(p, x, y, x - 25, y);
+    const double pijlY[4][2] = {{0, 0}, {0, 5}, {-5, 0}, {0, -5}};
+    Veelhoek(p, x - 25, y, pijlY);
+    krg_TextOut(p, static_cast<float>(x - 35), static_cast<float>(-y), 0.0f, 2, "Y", 1);
+    krg_SelectBrush(p, 0xFFFFFFFFu);
+    krg_Cir(p, static_cast<float>(x), static_cast<float>(-y), 7.0f);
+    Kruis(p, x, y, 5, true);
+    const double ref = e->Referentie == 0 ? e->Hoogte / 2 : e->Referentie == 1 ? -e->Hoogte / 2 : 0.0;
+    const double lx = std::trunc(b / 2) - std::trunc(e->Exc * schaal), ly = std::trunc(h / 2) - std::trunc(ref * schaal);
+    krg_Cir(p, static_cast<float>(lx), static_cast<float>(-ly), 5.0f);
+    Kruis(p, lx, ly, 10, false);
+}
+
+}  // namespace
+
+void ProfDlg_Figuur(HWND dialog, const ProfDlgFiguur& fig, ProfielKeuzeRecord* e) {
     if (!e) return;
     const KRPRF_TYPE soort = static_cast<KRPRF_TYPE>(e->Soort);
-    if (e->Soort < 1 || KRPRF_IsDamwandProfiel(soort) || KRPRF_IsDakPlaatProfiel(soort) || KRPRF_IsDeltabeamProfiel(soort))
-        return;  // these show the library's stored picture
+    if (e->Soort < 1 || KRPRF_IsDamwandProfiel(soort) || KRPRF_IsDakPlaatProfiel(soort) || KRPRF_IsDeltabeamProfiel(soort)) {
+        ProfDlg_TekenBitmap(dialog, fig, e);
+        return;
+    }
     double d = (e->Soort == 97 || e->Soort == 98) ? e->PlaatBreedte : e->Breedte, h = e->Hoogte;
     const double b = fig.breedte - 2, hh = fig.hoogte - 2;
     double schaal = 1.0;
+    const ProfDlgToestand& t = ProfDlg_Toestand();
+    const bool assen = t.pakketFamilie == 4 && KRPRF_IsBalkProfiel(soort);
     if (d > 1e-5 && h > 1e-5) {
         const int r = KRPRF_BepaalProfielRichtingUitProfielnaam(e->Naam);
         if (r == 1 || r == 3) std::swap(d, h);
         schaal = std::min(b / d, hh / h);
-        const ProfDlgToestand& t = ProfDlg_Toestand();
-        if (t.pakketFamilie == 4 && KRPRF_IsBalkProfiel(soort) && std::fabs(e->Exc) > (b - 20) / 2 / schaal)
-            schaal = (b - 20) / (2 * std::fabs(e->Exc));
+        if (assen && std::fabs(e->Exc) > (b - 20) / 2 / schaal) schaal = (b - 20) / (2 * std::fabs(e->Exc));
     }
     ProfDlgFiguur binnen = fig;
     binnen.breedte = static_cast<int32_t>(b);
     binnen.hoogte = static_cast<int32_t>(hh);
     ProfDlg_TekenDoorsnede(dialog, binnen, e, schaal);
+    if (assen && !FiguurZonderAssen(e)) TekenAssen(fig.pagina, e, b, hh, schaal);
 }
 
-int ProfDlg_SchrijfFiguurPng(const ProfielKeuzeRecord* e, int breedte, int hoogte, const char* pad, CKrgPagina* p) {
+void CProfielFiguur::Teken(CKrgPagina* pagina) {
+    RECT r{};
+    if (!m_hWnd || !::GetClientRect(m_hWnd, &r)) return;
+    const ProfDlgFiguur fig{pagina, r.right - r.left, r.bottom - r.top};
+    ProfDlg_Figuur(ProfDlg_Dialoog().venster, fig, &ProfDlg_Toestand().werk);
+}
+
+int ProfDlg_SchrijfFiguurPng(ProfielKeuzeRecord* e, int breedte, int hoogte, const char* pad, CKrgPagina* p) {
     if (!p || breedte <= 0 || hoogte <= 0) return 0;
     if (GetDialogColour() == 0) InitDialogColours();  // a figure drawn outside the dialog
     krg_InitthDC(p, "", "", 0, 0, 2, 0, 0);
     krg_Init(p, nullptr, 1u, 0);
     krg_Init_Page(p);
-    // One model unit per pixel, 4 pixels per mm on the figure page.
-    const float mmB = breedte / 4.0f, mmH = hoogte / 4.0f;
-    p->bladBreedte = mmB;  // the screen figure covers exactly the control
+    // The figure control draws into its parent's area: in package family 4 its axes lie below and
+    // right of the control, so the page takes that margin along.
+    const int rand = ProfDlg_Toestand().pakketFamilie == 4 ? 40 : 0;
+    const int b = breedte + rand, h = hoogte + rand;
+    // One model unit per pixel, a pixel at 96 per inch (as unscaled pictures are drawn).
+    const float mmB = static_cast<float>(b * kMmPerPixel), mmH = static_cast<float>(h * kMmPerPixel);
+    p->bladBreedte = mmB;  // the screen figure covers exactly the control (and its margin)
     p->bladHoogte = mmH;
-    if (!krg_Init_Fig(p, 0, 0, mmB, mmH, 0, 0, static_cast<float>(-hoogte), static_cast<float>(breedte), 0, 1, 1)) return 0;
+    if (!krg_Init_Fig(p, 0, 0, mmB, mmH, 0, 0, static_cast<float>(-h), static_cast<float>(b), 0, 1, 1)) return 0;
     krg_SelectPen(p, 0, 0.0f, 0x000000, 0);
     ProfDlgFiguur fig{p, breedte, hoogte};
     ProfDlg_Figuur(nullptr, fig, e);
-    return pad ? krg_SchrijfFiguurPng(p, 0, pad, 101.6f) : 1;
+    return pad ? krg_SchrijfFiguurPng(p, 0, pad, 96.0f) : 1;
 }

@@ -7,6 +7,8 @@
 #include "VarDlg.h"
 #include "plat_bcg.h"
 
+class CKrgPagina;
+
 class CGenFiguur : public CBCGPStatic {
 public:
     ~CGenFiguur() override = default;
@@ -15,8 +17,8 @@ public:
 class CProfielFiguur : public CGenFiguur {
 public:
     ~CProfielFiguur() override = default;
-    // Draws the working entry into the figure page of the control (the paint hook).
-    void Teken();
+    // The paint hook: draws the working entry at the control's size onto the page.
+    void Teken(CKrgPagina* pagina);
 };
 
 class CProfielenSubDlg : public CQnWin32Dialog {
@@ -42,6 +44,7 @@ public:
 
 protected:
     void OnClose() override;
+    void OnDestroy() override;
 };
 
 // The process's current profile dialog.
@@ -56,3 +59,6 @@ struct ProfDlgToolbox {
 // Selects the command's button (and none on the other pages); 1 when a page held it. With
 // `zenden` the command is sent to the toolbox's window.
 int ProfDlg_SelecteerToolboxKnop(ProfDlgToolbox* toolbox, int commando, int zenden);
+// The toolbox of the host's main frame, when the main window is such a frame (this library has
+// none of its own: a host sets it). The closing profile dialog selects and sends command 21200.
+void ProfDlg_ZetHostToolbox(ProfDlgToolbox* toolbox);
