@@ -19,6 +19,7 @@
 #include "krdialog.h"
 #include "plat_krlib_about.h"
 #include "plat_krgrf.h"
+#include "plat_krprf_dxf.h"
 #include "profdlg_test.h"
 
 namespace {
@@ -103,6 +104,16 @@ protected:
             a->limit = 6;
         }
         Sessielijsten(const Sessielijsten&) = delete;
+    };
+    // One steel grade and one entry, an HEA200 of that steel.
+    struct HeaLijsten {
+        Lijst<MateriaalKeuzeRecord> m;
+        Lijst<ProfielKeuzeRecord> l;
+        HeaLijsten() {
+            m.records = {Materiaal("S235", 1)};
+            l.records = {Profiel(6, "HEA200", 0.2, 0.19)};
+            l.records[0].MatNr = 1;
+        }
     };
 };
 
@@ -246,6 +257,7 @@ TEST_F(ProfDlgDialog, EmptyListGetsOneEntryAndViewOnlyRestoresTheEnableStates) {
         EXPECT_EQ(ProfDlg_Bindingen()[naam].enable, 2);
         EXPECT_FALSE(krtest::Enabled(host, IDC_PROFDLG_INVOEGEN));
         EXPECT_FALSE(krtest::Enabled(host, IDC_PROFDLG_VERWIJDEREN));
+        EXPECT_FALSE(krtest::Enabled(host, IDC_PROFDLG_DXF));
         // The family label, its edit and button 13013 too, in package family 5 as well.
         for (int id : {13711, 13089, static_cast<int>(IDC_PROFDLG_PICTOGRAM)}) EXPECT_FALSE(krtest::Enabled(host, id)) << id;
     }), ActClick(IDC_PROFDLG_SLUITEN)});
@@ -532,16 +544,177 @@ TEST_F(ProfDlgDialog, ApplyingASourceAddsWithShiftAndTakesTheMaterialOfItsGroup)
     EXPECT_EQ(a->count, 2);
 }
 
+// ---- the DXF import ------------------------------------------------------------------------
+
+// The drawing of the fixture is a rectangle 1200 mm wide and 200 mm high: A = 0.24 m2,
+// Iy = 1.2 x 0.2^3 / 12 = 8e-4 m4, Iz = 0.2 x 1.2^3 / 12 = 0.0288 m4.
+const std::string kRechthoek = "dxf/rechthoek_1200x200.dxf";
+
+// A user section (kind 89) of the drawing, with concrete asked for and no group: an item of
+// group 20 at level 2; the entry takes the name, the section of the drawing and a concrete
+// appended to a list of steel; the page of its template (the one shown) shows it; the engine
+// goes on.
+TEST_F(ProfDlgDialog, DxfImportBecomesATreeItemAndTheEntry) {
+    Sessielijsten s;
+    krprf::ScriptDxfImportAnswers({{"plaat dxf", krtest::FixturePath(kRechthoek), 89, MAT_BETON, 0}});
+    ScriptModalLoop({
+        ActCall([&](HWND host) {
+            ASSERT_EQ(ProfDlg_Dialoog().sjabloon, 13506);  // the page of the new empty entry
+            int doorgaan = 1;
+            EXPECT_EQ(ProfDlg_HostCommando(host, IDC_PROFDLG_DXF, nullptr, BN_CLICKED, &doorgaan), 1);
+            EXPECT_EQ(doorgaan, 1);
+            const auto& items = ProfDlg_Dialoog().items;
+            const int i = ProfDlg_VindItem("plaat dxf");
+            ASSERT_GT(i, 0);
+            const ProfDlgBoomItem& it = items[static_cast<size_t>(i)];
+            EXPECT_EQ(it.niveau, 2);
+            EXPECT_EQ(it.groep, 20);
+            EXPECT_EQ(it.soort, 89);
+            EXPECT_EQ(it.sjabloon, 13506);
+            EXPECT_EQ(it.handle, i + 1);  // in the rebuilt tree
+            int ouder = i - 1;
+            while (ouder > 0 && items[static_cast<size_t>(ouder)].niveau >= 2) --ouder;
+            EXPECT_EQ(items[static_cast<size_t>(ouder)].niveau, 1);
+            EXPECT_EQ(items[static_cast<size_t>(ouder)].groep, 20);
+            const ProfielKeuzeRecord& w = Werk();
+            EXPECT_STREQ(w.Naam, "plaat dxf");
+            EXPECT_EQ(V(w.Soort), 89);
+            EXPECT_NEAR(V(w.A), 0.24, 1e-7);
+            EXPECT_NEAR(V(w.Iy), 8e-4, 1e-10);
+            EXPECT_NEAR(V(w.Iz), 0.0288, 1e-8);
+            EXPECT_NEAR(V(w.Hoogte), 0.2, 1e-9);
+            EXPECT_NEAR(V(w.Breedte), 1.2, 1e-9);
+            EXPECT_EQ(s.mat->count, 2);
+            EXPECT_EQ(s.m.records[1].MatSoort, 2);
+            EXPECT_EQ(V(w.MatNr), 2);
+            // The page was kept: its material combo was filled again and it shows the section.
+            HWND p = ProfDlg_DetailPagina();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(SendDlgItemMessageA(p, IDC_PROFDLG_MATNR, CB_GETCOUNT, 0, 0), 2);
+            EXPECT_EQ(krtest::Text(p, IDC_PROFDLG_HOOGTE), "200");
+            EXPECT_EQ(krtest::Text(p, IDC_PROFDLG_A), "2.4e+5");
+        }),
+        ActClick(IDC_PROFDLG_SLUITEN),
+    });
+    EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, s.mat, s.a, nullptr, nullptr, nullptr, 0, 0), 0);
+    ASSERT_EQ(s.a->count, 1);
+    EXPECT_STREQ(s.l.records[0].Naam, "plaat dxf");
+    EXPECT_EQ(V(s.l.records[0].Soort), 89);
+    EXPECT_EQ(V(s.l.records[0].MatNr), 2);
+    EXPECT_NEAR(V(s.l.records[0].A), 0.24, 1e-7);
+}
+
+// A floor element with a compression layer (kind 97) in group 2: in package family 4 it gets a
+// layer of 0.15 m, which its height takes (0.2 + 0.15 m), and keeps it when the entry is
+// committed; in family 5 it gets none. hm = 2A / (2 (plate width + height)) = 0.48 / 2.8 before
+// the layer is added. The page of template 13814 replaces the shown one.
+TEST_F(ProfDlgDialog, DxfFloorElementGetsTheCompressionLayerInFamilyFour) {
+    std::vector<DialogControl> vloer{krtest::Static(IDC_PROFDLG_FIGUUR), krtest::Combo(IDC_PROFDLG_MATNR, false),
+                                     krtest::Combo(IDC_PROFDLG_DRUKLAAGMAT, false), krtest::Edit(IDC_PROFDLG_DRUKLAAG),
+                                     krtest::Edit(IDC_PROFDLG_BREEDTE), krtest::Edit(IDC_PROFDLG_HOOGTE)};
+    RegisterDialogTemplate(MAKEINTRESOURCE(13814), krtest::Template(vloer, false, true));
+    struct Geval {
+        int familie;
+        double druklaag;
+    };
+    for (const Geval g : {Geval{4, 0.15}, Geval{5, 0.0}}) {
+        SCOPED_TRACE(g.familie);
+        Sessielijsten s;
+        krprf::ScriptDxfImportAnswers({{"vloer dxf", krtest::FixturePath(kRechthoek), 97, MAT_BETON, 2}});
+        ScriptModalLoop({
+            ActCall([&](HWND host) {
+                int doorgaan = 1;
+                ProfDlg_HostCommando(host, IDC_PROFDLG_DXF, nullptr, BN_CLICKED, &doorgaan);
+                const int i = ProfDlg_VindItem("vloer dxf");
+                ASSERT_GT(i, 0);
+                EXPECT_EQ(ProfDlg_Dialoog().items[static_cast<size_t>(i)].groep, 2);
+                EXPECT_EQ(ProfDlg_Dialoog().items[static_cast<size_t>(i)].sjabloon, 13814);
+                const ProfielKeuzeRecord& w = Werk();
+                EXPECT_EQ(V(w.Soort), 97);
+                EXPECT_NEAR(V(w.HoogteDruklaag), g.druklaag, 1e-12);
+                EXPECT_NEAR(V(w.Hoogte), 0.2 + g.druklaag, 1e-9);
+                EXPECT_NEAR(V(w.hm), 0.48 / 2.8, 1e-7);
+                EXPECT_EQ(s.m.records[V(w.MatNr) - 1].MatSoort, 2);
+                EXPECT_EQ(ProfDlg_Dialoog().sjabloon, 13814);
+                ASSERT_NE(ProfDlg_DetailPagina(), nullptr);
+                // The layer's combo offers the concrete only, not the steel of the list.
+                EXPECT_EQ(SendDlgItemMessageA(ProfDlg_DetailPagina(), IDC_PROFDLG_DRUKLAAGMAT, CB_GETCOUNT, 0, 0), 1);
+            }),
+            ActClick(IDC_PROFDLG_SLUITEN),
+        });
+        EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, g.familie, 0, s.mat, s.a, nullptr, nullptr, nullptr, 0, 0), 0);
+        EXPECT_NEAR(V(s.l.records[0].Hoogte), 0.2 + g.druklaag, 1e-9);
+        EXPECT_NEAR(V(s.l.records[0].HoogteZonderDruklaag), 0.2, 1e-9);
+    }
+}
+
+// A group the tree does not hold (package family 23 has group 2 only) gets its group item at the
+// end of the tree, with the imported item under it.
+TEST_F(ProfDlgDialog, DxfImportOfAGroupTheTreeLacksAddsTheGroup) {
+    Sessielijsten s;
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    t.pakketFamilie = 23;
+    t.profielen = s.a;
+    t.materialen = s.mat;
+    s.a->count = 1;
+    ProfDlg_Bouwboom();
+    krprf::ScriptDxfImportAnswers({{"stijf dxf", krtest::FixturePath(kRechthoek), 96, MAT_STIJF, 17}});
+    ProfDlg_DxfImport(nullptr);
+    const auto& items = ProfDlg_Dialoog().items;
+    ASSERT_GE(items.size(), 2u);
+    const ProfDlgBoomItem& groep = items[items.size() - 2];
+    EXPECT_EQ(groep.niveau, 1);
+    EXPECT_EQ(groep.groep, 17);
+    EXPECT_EQ(std::string(groep.tekst), Tekst("PROF_GROEPEN", 16));
+    EXPECT_STREQ(items.back().tekst, "stijf dxf");
+    EXPECT_EQ(items.back().niveau, 2);
+    EXPECT_EQ(V(Werk().Soort), 96);
+    EXPECT_EQ(s.m.records[V(Werk().MatNr) - 1].MatSoort, MAT_STIJF);
+    t.profielen = nullptr;
+    t.materialen = nullptr;
+}
+
+// A cancelled dialog, and a drawing the library cannot read, change nothing: the entry, the
+// tree, the materials and the shown page stay as they were.
+TEST_F(ProfDlgDialog, CancelledDxfImportChangesNothing) {
+    HeaLijsten s;
+    auto& m = s.m;
+    auto& l = s.l;
+    for (const bool onleesbaar : {false, true}) {
+        SCOPED_TRACE(onleesbaar);
+        if (onleesbaar) krprf::ScriptDxfImportAnswers({{"plaat dxf", "/geen/map/plaat.dxf", 89, MAT_BETON, 0}});
+        ScriptModalLoop({
+            ActCall([&](HWND host) {
+                const ProfielKeuzeRecord voor = Werk();
+                const size_t items = ProfDlg_Dialoog().items.size();
+                const int sjabloon = ProfDlg_Dialoog().sjabloon;
+                HWND pagina = ProfDlg_DetailPagina();
+                int doorgaan = 1;
+                EXPECT_EQ(ProfDlg_HostCommando(host, IDC_PROFDLG_DXF, nullptr, BN_CLICKED, &doorgaan), 1);
+                EXPECT_EQ(doorgaan, 1);
+                EXPECT_EQ(std::memcmp(&voor, &Werk(), sizeof voor), 0);
+                EXPECT_EQ(ProfDlg_Dialoog().items.size(), items);
+                EXPECT_EQ(ProfDlg_Dialoog().sjabloon, sjabloon);
+                EXPECT_EQ(ProfDlg_DetailPagina(), pagina);
+                ASSERT_FALSE(krprf::RecordedDxfImports().empty());
+                EXPECT_EQ(krprf::RecordedDxfImports().back().status, onleesbaar ? KRPRF_DB_FOUT : KRPRF_OK);
+            }),
+            ActClick(IDC_PROFDLG_SLUITEN),
+        });
+        EXPECT_EQ(ShowProfileDialog(nullptr, 0, 2, 5, 0, m.Koppel(), l.Koppel(), nullptr, nullptr, nullptr, 0, 0), 0);
+        EXPECT_EQ(m.array.count, 1);
+        EXPECT_STREQ(l.records[0].Naam, "HEA200");
+    }
+}
+
 // The image list of the tree: five strips of 22 x 22 images whose bases the items take (group 1
 // the first image of 13118, group g the image g - 1 of 13117, the shapes parent 40056 + 1, a
 // steel kind its number in 13118), and the icon of button 13013. Help on page 1 opens the
 // dialog's topic and stops the engine.
 TEST_F(ProfDlgDialog, ImageListIconAndHelpOfPageOne) {
-    Lijst<MateriaalKeuzeRecord> m;
-    m.records = {Materiaal("S235", 1)};
-    Lijst<ProfielKeuzeRecord> l;
-    l.records = {Profiel(6, "HEA200", 0.2, 0.19)};
-    l.records[0].MatNr = 1;
+    HeaLijsten s;
+    auto& m = s.m;
+    auto& l = s.l;
     krlib::ResetAboutAndHelp();
     const ProfDlgBeeldenlijst& b = ProfDlg_Dialoog().beelden;
     ScriptModalLoop({ActCall([&](HWND host) {

@@ -882,7 +882,7 @@ constexpr int KRPRF_STAALPROFIEL_A_GEMIDDELD = 368;
 
 namespace krprf {
 // Puts the process-wide state back to its start values (the database stays read): never opened,
-// report status off, buffer empty, user version 2.
+// report status off, buffer empty, user version 2, no imported sections, no DXF import script.
 void ResetForTests();
 // Folder of the shipped data files.
 std::string DataFolder();

@@ -573,9 +573,20 @@ const Doorsnede& WaardenVan(const Profiel& p) {
         }
         case Familie::Strip: d = SectieRechthoek(m[0], m[1]); break;
         case Familie::Deltabeam: d = SectieDeltabeam(p.delta, nullptr, PRECISIE_WAARDEN); break;
+        case Familie::Contour: {
+            VulUitVorm(d, p.contour);
+            double ymin = 1e300, ymax = -1e300, zmin = 1e300, zmax = -1e300;
+            for (const auto& deel : p.contour.delen)
+                for (const Pt& q : deel)
+                    ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y), zmin = std::min(zmin, q.z), zmax = std::max(zmax, q.z);
+            d.h = zmax - zmin, d.b = ymax - ymin;
+            d.mts = p.mts;
+            // A drawn outline gives no torsion constant: It stays 0, as for the floor elements.
+            break;
+        }
     }
     d.type = p.type;
-    d.db = KRPRF_DBS_PAKKET;
+    d.db = p.familie == Familie::Contour ? KRPRF_DBS_GEBRUIKER : KRPRF_DBS_PAKKET;
     d.record = p.record;
     d.SGmean = 78.5;
     p.waarden = std::make_unique<Doorsnede>(d);
@@ -600,6 +611,7 @@ Vorm VormVan(const Profiel& p, int prec) {
         }
         case Familie::Strip: return VormRechthoek(m[0], m[1]);
         case Familie::Deltabeam: return VormDeltabeam(p.delta);
+        case Familie::Contour: return p.contour;
     }
     return {};
 }

@@ -431,11 +431,30 @@ std::string DataFolder() { return (fs::path(krlib::ResourceRoot()) / "data" / "k
 
 const Database& Db() { return Laad(); }
 
+namespace {
+// Sections imported from drawings, by key; they live for the process, beside the database.
+std::unordered_map<std::string, std::unique_ptr<Profiel>>& Geimporteerd() {
+    static std::unordered_map<std::string, std::unique_ptr<Profiel>> g;
+    return g;
+}
+}  // namespace
+
 const Profiel* Zoek(const std::string& naam) {
     const Database& db = Db();
-    auto it = db.index.find(Sleutel(naam));
-    return it == db.index.end() ? nullptr : &db.profielen[it->second];
+    const std::string k = Sleutel(naam);
+    if (auto it = db.index.find(k); it != db.index.end()) return &db.profielen[it->second];
+    const auto& g = Geimporteerd();
+    auto it = g.find(k);
+    return it == g.end() ? nullptr : it->second.get();
 }
+
+void RegistreerImport(Profiel p) {
+    p.record = -1;
+    const std::string k = Sleutel(p.naam);
+    Geimporteerd()[k] = std::make_unique<Profiel>(std::move(p));
+}
+
+bool IsGeimporteerd(const std::string& naam) { return Geimporteerd().count(Sleutel(naam)) != 0; }
 
 bool DbBeschikbaar() {
     if (T().open == Open::Nooit) KRPRF_Opendb(nullptr, nullptr, 0);
@@ -456,7 +475,12 @@ HMODULE TaalModule() {
     return m;
 }
 
-void ResetForTests() { T() = Toestand{}; KRPRF_KillProfielDataBuffer(); }
+void ResetForTests() {
+    T() = Toestand{};
+    KRPRF_KillProfielDataBuffer();
+    Geimporteerd().clear();
+    ResetDxfImport();
+}
 
 }  // namespace krprf
 

@@ -1,9 +1,12 @@
 // Section contours from a DXF drawing (dxflib): every closed polyline is a ring; a ring inside
 // an odd number of other rings is an opening. Lengths in mm ($INSUNITS cm and m are scaled).
+// The headless DXF import dialog keeps the contour of its drawing under the name it answers.
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <vector>
 
 #include "plat_krprf_dxf.h"
@@ -76,7 +79,105 @@ bool Binnen(const Punt& p, const std::vector<Punt>& r) {
     return in;
 }
 
+struct ImportDialogen {
+    std::deque<krprf::DxfImportAnswer> script;
+    std::vector<krprf::DxfImportRecord> recorded;
+};
+
+ImportDialogen& Dialogen() {
+    static ImportDialogen d;
+    return d;
+}
+
+// The points of a drawing as a shape: outer parts counter-clockwise, openings clockwise.
+krprf::Vorm VormUitPunten(const STR_PRF_VPROFIELVORM& v) {
+    krprf::Vorm vorm;
+    std::vector<bool> opening;
+    for (int i = 0; i < v.nPunten; ++i) {
+        const STR_PRF_VPUNT& p = v.pPunten[i];
+        if (i == 0 || p.iSoort != 0) {
+            vorm.delen.emplace_back();
+            opening.push_back(p.iSoort == 2);
+        }
+        vorm.delen.back().push_back({p.y, p.z});
+    }
+    for (size_t k = 0; k < vorm.delen.size(); ++k) {
+        const krprf::Poly& r = vorm.delen[k];
+        double a = 0;
+        for (size_t i = 0; i < r.size(); ++i) a += r[i].y * r[(i + 1) % r.size()].z - r[(i + 1) % r.size()].y * r[i].z;
+        if ((a < 0) != opening[k]) vorm.delen[k] = krprf::Omgekeerd(r);
+    }
+    return vorm;
+}
+
+// The section of a scripted answer: none without a drawing; else the drawing's contour kept
+// under the name. The status of a refusal.
+KRPRF_STATUS Importeer(const krprf::DxfImportAnswer& a, const std::string& naam) {
+    if (!krprf::DbBeschikbaar()) return KRPRF_DB_NIET_OPEN;
+    if (naam.size() > MAX_PROFLEN - 1) return KRPRF_ONGELDIG;
+    if (a.bestand.empty()) return KRPRF_OK;
+    if (a.soort <= PRF_GEEN) return KRPRF_ONGELDIG;
+    // A name of the database or of the name grammar would find that section, not the drawing's.
+    if (KRPRF_GetType(naam.c_str(), nullptr) != PRF_GEEN && !krprf::IsGeimporteerd(naam)) return KRPRF_ONGELDIG;
+    STR_PRF_VPROFIELVORM punten{};
+    const KRPRF_STATUS s = KRPRF_DxfLeesVorm(a.bestand.c_str(), &punten);
+    if (s != KRPRF_OK) return s;
+    krprf::Profiel p;
+    p.naam = naam;
+    p.type = a.soort;
+    p.familie = krprf::Familie::Contour;
+    p.contour = VormUitPunten(punten);
+    p.mts = a.matSoort;
+    KRPRF_FreeVProfielVorm(&punten);
+    krprf::RegistreerImport(std::move(p));
+    KRPRF_KillProfielDataBuffer();  // values read before under this name go
+    return KRPRF_OK;
+}
+
 }  // namespace
+
+namespace krprf {
+
+void ScriptDxfImportAnswers(std::vector<DxfImportAnswer> answers) {
+    Dialogen().script.assign(answers.begin(), answers.end());
+}
+
+const std::vector<DxfImportRecord>& RecordedDxfImports() { return Dialogen().recorded; }
+
+void ResetDxfImport() { Dialogen() = ImportDialogen{}; }
+
+}  // namespace krprf
+
+extern "C" int32_t KRPRF_DxfImportDlg(HWND hwndOwner, STR_PRF_DXFIMPORT* import) {
+    try {
+        if (!import) return IDCANCEL;
+        std::memset(import, 0, sizeof *import);
+        ImportDialogen& d = Dialogen();
+        krprf::DxfImportRecord r;
+        r.owner = hwndOwner;
+        if (!d.script.empty()) {
+            r.answer = d.script.front();
+            d.script.pop_front();
+        }
+        const std::string naam = krprf::Trim(r.answer.naam);
+        if (!naam.empty()) {
+            r.status = Importeer(r.answer, naam);
+            r.chosen = r.status == KRPRF_OK;
+        }
+        import->eStatus = r.status;
+        if (r.chosen) {
+            import->eSoort = r.answer.soort;
+            import->eMatSoort = r.answer.matSoort;
+            import->iGroep = r.answer.groep;
+            krprf::Kopieer(import->szNaam, sizeof import->szNaam, krprf::Normaliseer(naam));
+        }
+        d.recorded.push_back(r);
+        return r.chosen ? IDOK : IDCANCEL;
+    } catch (...) {
+        if (import) std::memset(import, 0, sizeof *import), import->eStatus = KRPRF_ONGELDIG;
+        return IDCANCEL;
+    }
+}
 
 extern "C" int32_t KRPRF_DxfLeesVorm(const char* pad, STR_PRF_VPROFIELVORM* vorm) {
     try {

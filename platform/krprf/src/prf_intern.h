@@ -169,7 +169,8 @@ Doorsnede SectieDividared(const STRUCTPROFIELEXTRA_KP_DIVIDARED& data, Vorm* vor
 Doorsnede SectieDeltabeam(const STRUCTPROFIELEXTRA_DELTABEAM& data, Vorm* vorm, int precisie);
 
 // ---- database (prf_database.cpp) ------------------------------------------------------------
-enum class Familie { I, ITaps, U, L, T, TUitI, Buis, Koker, Strip, Deltabeam };
+// Contour: a section imported from a drawing, its values from its outline.
+enum class Familie { I, ITaps, U, L, T, TUitI, Buis, Koker, Strip, Deltabeam, Contour };
 struct Profiel {
     std::string naam;
     KRPRF_TYPE type = PRF_GEEN;
@@ -177,6 +178,8 @@ struct Profiel {
     double m[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int32_t record = 0;
     STRUCTPROFIELEXTRA_DELTABEAM delta;
+    Vorm contour;                // Familie::Contour
+    KRMAT_TYPE mts = MAT_STAAL;  // Familie::Contour: the material kind it was imported with
     mutable std::unique_ptr<Doorsnede> waarden;  // computed on first use
 };
 struct Materiaal {
@@ -209,8 +212,13 @@ struct Database {
 };
 // The database, read on first use.
 const Database& Db();
-// A database profile by name (canonical key), or null.
+// A database profile by name (canonical key), else a section imported for the process, or null.
 const Profiel* Zoek(const std::string& naam);
+// Keeps an imported section under its name for the process (replacing an earlier import).
+void RegistreerImport(Profiel p);
+bool IsGeimporteerd(const std::string& naam);
+// Forgets the script and the record of the DXF import dialog.
+void ResetDxfImport();
 const Doorsnede& WaardenVan(const Profiel& p);
 Vorm VormVan(const Profiel& p, int precisie);
 // Values of a name: a database profile (eDBS 1 or 3) or a name with its own dimensions; the

@@ -230,6 +230,9 @@ void ProfDlg_ItemsLijstBijwerken();
 int ProfDlg_VindItem(const char* tekst);  // first item whose text equals (case-insensitive), -1 none
 void ProfDlg_PasBronToe(HWND dialog, int item, int shift);
 void ProfDlg_NaamIngetypt(HWND dialog);
+// Command 13935: a section imported through the profile library's DXF import dialog becomes a
+// tree item of its kind and the working entry; a cancelled dialog changes nothing.
+void ProfDlg_DxfImport(HWND dialog);
 int ProfDlg_BoomMelding(HWND dialog, const ProfDlgBoomMelding* melding);
 // F3: the next tree item after the last one found whose text is the working entry's name (list
 // entries by their names), wrapping to item 1; it is scrolled to the top of the tree and the index

@@ -26,6 +26,7 @@
 #include "VarDlgWaarden.h"
 #include "plat_krlib.h"
 #include "plat_krlib_about.h"
+#include "plat_krprf_dxf.h"
 
 namespace {
 
@@ -58,6 +59,26 @@ void VoegItem(int niveau, int bron, int groep, int soort, const char* tekst, int
 
 std::string T(const char* groep, int n) { return GetResTekst(KRLIB_GetTxtLib(), groep, n); }
 
+// The place after the last item below the group item of group g of the second root; the end of
+// the array when the tree holds no item of the group (*gevonden false).
+std::vector<ProfDlgBoomItem>::iterator NaGroep(int g, bool* gevonden = nullptr) {
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    auto groep = std::find_if(d.items.begin(), d.items.end(),
+                              [g](const ProfDlgBoomItem& i) { return i.niveau == 1 && i.groep == g && i.bron == 1; });
+    if (gevonden) *gevonden = groep != d.items.end();
+    if (groep == d.items.end()) return groep;
+    auto na = groep + 1;
+    while (na != d.items.end() && na->niveau > 1) ++na;
+    return na;
+}
+
+// The headless tree takes every item of the array at its place (the last item of a lower level
+// before an item is its parent).
+void VulBoom() {
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    for (size_t i = 0; i < d.items.size(); ++i) d.items[i].handle = static_cast<int32_t>(i + 1);
+}
+
 struct Type {
     int groep, soort;
     std::string naam;
@@ -69,11 +90,9 @@ struct Type {
 // carry no template, so choosing one changes nothing.
 void VoegSamengesteldToe(const std::vector<Type>& typen) {
     ProfDlgDialoog& d = ProfDlg_Dialoog();
-    auto groep = std::find_if(d.items.begin(), d.items.end(),
-                              [](const ProfDlgBoomItem& i) { return i.niveau == 1 && i.groep == 12 && i.bron == 1; });
-    if (groep == d.items.end()) return;
-    auto na = groep + 1;
-    while (na != d.items.end() && na->niveau > 1) ++na;
+    bool gevonden = false;
+    const auto na = NaGroep(12, &gevonden);
+    if (!gevonden) return;
     std::vector<ProfDlgBoomItem> nieuw;
     const struct {
         const char* ouder;
@@ -132,9 +151,6 @@ void LeesProfieltypen() {
     std::stable_sort(typen.begin(), typen.end(), [](const Type& a, const Type& b) { return a.naam < b.naam; });
     ProfDlgDialoog& d = ProfDlg_Dialoog();
     for (int g = 1; g <= 20; ++g) {
-        // Under the group item, or at the end for a group the tree does not hold yet.
-        auto pos = std::find_if(d.items.begin(), d.items.end(),
-                                [&](const ProfDlgBoomItem& i) { return i.niveau == 1 && i.groep == g && i.bron == 1; });
         std::vector<ProfDlgBoomItem> nieuw;
         for (const Type& ty : typen) {
             if (ty.groep != g) continue;
@@ -149,10 +165,10 @@ void LeesProfieltypen() {
             nieuw.push_back(it);
         }
         if (nieuw.empty()) continue;
-        if (pos == d.items.end()) continue;
-        auto na = pos + 1;
-        while (na != d.items.end() && na->niveau > 1) ++na;
-        d.items.insert(na, nieuw.begin(), nieuw.end());
+        // Under the group item; a group the tree does not hold gets none of its types.
+        bool gevonden = false;
+        const auto na = NaGroep(g, &gevonden);
+        if (gevonden) d.items.insert(na, nieuw.begin(), nieuw.end());
     }
     if (t.pakketFamilie == 2) VoegSamengesteldToe(typen);
 }
@@ -561,6 +577,72 @@ void ProfDlg_PasBronToe(HWND dialog, int index, int shift) {
     }
 }
 
+void ProfDlg_DxfImport(HWND dialog) {
+    ProfDlgToestand& t = ProfDlg_Toestand();
+    ProfDlgDialoog& d = ProfDlg_Dialoog();
+    KrGlobalArray* l = t.profielen;
+    if (!l) return;
+    STR_PRF_DXFIMPORT imp;
+    if (KRPRF_DxfImportDlg(dialog ? Host(dialog) : nullptr, &imp) != IDOK) return;  // nothing changes
+    // The name as a tree item of its kind, at level 2 under its group (20 when none is given; a
+    // number outside the tree's groups 1 to 20 counts as none).
+    ProfDlgBoomItem it{};
+    it.niveau = 2;
+    it.bron = 3;
+    it.groep = imp.iGroep >= 1 && imp.iGroep <= 20 ? imp.iGroep : 20;
+    it.soort = imp.eSoort;
+    std::snprintf(it.tekst, sizeof it.tekst, "%.47s", imp.szNaam);
+    it.sjabloon = ProfDlg_Sjabloon(it.groep, it.soort, 0, false);
+    it.beeld = ProfDlg_BeeldIndex(it.groep, it.soort, 0);
+    bool gevonden = false;
+    const auto na = NaGroep(it.groep, &gevonden);
+    // A group the tree does not hold (family 23 has group 2 only; 17 has no item) gets its group
+    // item at the end of the tree, so that the imported item hangs under its own group.
+    if (!gevonden) VoegItem(1, 1, it.groep, 0, T("PROF_GROEPEN", it.groep - 1).c_str(), 0);
+    d.items.insert(gevonden ? na : d.items.end(), it);
+    // The tree rebuilt: the list entries and every item again.
+    ProfDlg_ItemsLijstBijwerken();
+    VulBoom();
+    // The shown page of another template goes before the entry is filled: its destruction reads
+    // its controls back into the working entry, which would overwrite the imported values.
+    if (it.sjabloon != d.sjabloon) VerwijderDetail();
+    // The entry from the name. The fill chooses no material in this library (no host model): the
+    // entry keeps its own for the choice below, which keeps it when it is of the kind.
+    ProfielKeuzeRecord& w = t.werk;
+    std::snprintf(w.Naam, sizeof w.Naam, "%.47s", imp.szNaam);
+    const int16_t matNr = w.MatNr;
+    ProfDlg_HerbouwUitNaam();
+    w.MatNr = matNr;
+    // Material kind 0 asks for no material (as a source of group 20 whose combo holds none).
+    if (imp.eMatSoort > 0 && t.materialen) {
+        const int m = MatLijst_ZoekOfMaak(t.materialen, l, &w, t.pakketFamilie, t.opties, imp.eMatSoort, &d.filter,
+                                          KrCon_NormBeton(), 0);
+        if (m >= 0) w.MatNr = static_cast<int16_t>(m + 1);
+    }
+    if (HWND p = t.detailPagina) {
+        ProfDlg_VulMateriaalLijstVoorProfiel(GetDlgItem(p, IDC_PROFDLG_MATNR), &w, t.materialen);
+        ProfDlg_VulMateriaalLijstVoorProfiel(GetDlgItem(p, IDC_PROFDLG_DRUKLAAGMAT), &w, t.materialen);
+    }
+    d.richting = ProfDlg_BepaalRichting(&w);
+    if (w.Soort == 97) {
+        if ((t.pakketFamilie == 4 || t.pakketFamilie == 23) && w.HoogteDruklaag < 0.01) w.HoogteDruklaag = 0.15;
+        ProfDlg_Hm(&w);
+    }
+    // The height without the layer is kept with it: the quantities of a floor element make the
+    // height from it again, and it would still hold the previous entry's.
+    w.HoogteZonderDruklaag = w.Hoogte;
+    w.Hoogte += w.HoogteDruklaag;
+    if (!dialog) return;
+    const bool behouden = t.detailPagina && d.sjabloon == it.sjabloon;
+    ProfDlg_ToonDetail(dialog, it.sjabloon);
+    // A page kept for an equal template still shows the previous entry (and would read it back):
+    // it is filled from the imported one and its enable rules run, as a new page's are.
+    if (behouden) {
+        ProfDlg_Vernieuw(dialog);
+        ProfDlg_ZetBeschikbaarheid(dialog, -1);
+    }
+}
+
 void ProfDlg_GaNaarNummer(HWND dialog, int n) {
     KrGlobalArray* l = ProfDlg_Toestand().profielen;
     if (!l) return;
@@ -930,7 +1012,7 @@ void ProfDlg_Pagina1Start(HWND page) {
     // inserted at its place in the array (the last item of a lower level before it is its parent).
     if (GetDlgItem(page, IDC_PROFDLG_BOOM)) {
         d.beelden.boomHeeftLijst = d.beelden.gemaakt;
-        for (size_t i = 0; i < d.items.size(); ++i) d.items[i].handle = static_cast<int32_t>(i + 1);
+        VulBoom();
     }
     ProfDlg_SelecteerBoomItem(page);
     if (f == 23) {
@@ -1022,9 +1104,9 @@ int ProfDlg_HostCommando(HWND host, int id, HWND, int, int* doorgaan) {
         *doorgaan = 1;  // page 2 opens its own help id
     } else if (id == IDC_PROFDLG_STDMAT) {
         ToonStandaardMaterialenDlg();
+    } else if (id == IDC_PROFDLG_DXF) {
+        ProfDlg_DxfImport(d.venster ? d.venster : host);
     }
-    // The DXF import (13935) needs the profile library's file dialog, which the headless window
-    // layer does not have: the command passes on unanswered.
     return 1;
 }
 
