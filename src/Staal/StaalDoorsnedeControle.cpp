@@ -185,8 +185,6 @@ void DialoogProc(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// Copies a host record into the module's copy; the message list stays the module's own block (a
-// host record carries no list of its own, and the copy's block would otherwise be lost).
 }  // namespace
 
 STR_STAAL_DOORSNEDECONTROLE& StaalDoorsnedeControle_Record() { return M().record; }

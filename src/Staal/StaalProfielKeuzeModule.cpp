@@ -120,7 +120,6 @@ void DialoogProc(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// Copies a host record into the module's copy; the message list stays the module's own block.
 }  // namespace
 
 STR_STAAL_PROFIELKEUZE& StaalProfielKeuze_Record() { return M().record; }

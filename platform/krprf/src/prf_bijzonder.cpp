@@ -574,12 +574,8 @@ const Doorsnede& WaardenVan(const Profiel& p) {
         case Familie::Strip: d = SectieRechthoek(m[0], m[1]); break;
         case Familie::Deltabeam: d = SectieDeltabeam(p.delta, nullptr, PRECISIE_WAARDEN); break;
         case Familie::Contour: {
-            VulUitVorm(d, p.contour);
-            double ymin = 1e300, ymax = -1e300, zmin = 1e300, zmax = -1e300;
-            for (const auto& deel : p.contour.delen)
-                for (const Pt& q : deel)
-                    ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y), zmin = std::min(zmin, q.z), zmax = std::max(zmax, q.z);
-            d.h = zmax - zmin, d.b = ymax - ymin;
+            const Eigenschappen e = VulUitVorm(d, p.contour);
+            d.h = e.zmax - e.zmin, d.b = e.ymax - e.ymin;
             d.mts = p.mts;
             // A drawn outline gives no torsion constant: It stays 0, as for the floor elements.
             break;

@@ -17,16 +17,6 @@ int32_t Aantal(const Vorm& v) {
     return static_cast<int32_t>(n);
 }
 
-double Oppervlak(const Poly& p) {  // shoelace, counter-clockwise positive
-    double a = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        const Pt& q = p[i];
-        const Pt& r = p[(i + 1) % p.size()];
-        a += q.y * r.z - r.y * q.z;
-    }
-    return a / 2;
-}
-
 // Writes a shape into a point buffer: each part starts with kind 1 (outer) or 2 (opening).
 bool Schrijf(const Vorm& v, STR_PRF_VPUNT* punten, int32_t capaciteit, int32_t* nPunten) {
     int32_t n = Aantal(v);

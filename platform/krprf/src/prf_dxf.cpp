@@ -101,12 +101,8 @@ krprf::Vorm VormUitPunten(const STR_PRF_VPROFIELVORM& v) {
         }
         vorm.delen.back().push_back({p.y, p.z});
     }
-    for (size_t k = 0; k < vorm.delen.size(); ++k) {
-        const krprf::Poly& r = vorm.delen[k];
-        double a = 0;
-        for (size_t i = 0; i < r.size(); ++i) a += r[i].y * r[(i + 1) % r.size()].z - r[(i + 1) % r.size()].y * r[i].z;
-        if ((a < 0) != opening[k]) vorm.delen[k] = krprf::Omgekeerd(r);
-    }
+    for (size_t k = 0; k < vorm.delen.size(); ++k)
+        if ((krprf::Oppervlak(vorm.delen[k]) < 0) != opening[k]) vorm.delen[k] = krprf::Omgekeerd(vorm.delen[k]);
     return vorm;
 }
 

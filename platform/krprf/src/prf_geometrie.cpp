@@ -151,6 +151,16 @@ void Verschuif(Vorm& v, double dy, double dz) {
         for (auto& q : p) q.y += dy, q.z += dz;
 }
 
+double Oppervlak(const Poly& p) {
+    double a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Pt& q = p[i];
+        const Pt& r = p[(i + 1) % p.size()];
+        a += q.y * r.z - r.y * q.z;
+    }
+    return a / 2;
+}
+
 Eigenschappen Bereken(const Vorm& v) {
     Eigenschappen e;
     Integralen in;
@@ -186,7 +196,7 @@ Eigenschappen Bereken(const Vorm& v) {
     return e;
 }
 
-void VulUitVorm(Doorsnede& d, const Vorm& v) {
+Eigenschappen VulUitVorm(Doorsnede& d, const Vorm& v) {
     Eigenschappen e = Bereken(v);
     d.A = e.A;
     if (d.Agem <= 0) d.Agem = e.A;
@@ -210,6 +220,7 @@ void VulUitVorm(Doorsnede& d, const Vorm& v) {
     d.Averf = e.omtrek;
     d.yh = e.yh - e.ymin;
     d.zh = e.zh - e.zmin;
+    return e;
 }
 
 }  // namespace krprf

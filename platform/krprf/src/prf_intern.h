@@ -66,6 +66,8 @@ Poly Cirkel(double yc, double zc, double straal, int precisie, bool tegenKlok);
 Poly Rechthoek(double y0, double z0, double y1, double z1);  // counter-clockwise
 Poly Omgekeerd(Poly p);
 void Verschuif(Vorm& v, double dy, double dz);
+// The signed area of a closed outline (shoelace): positive counter-clockwise.
+double Oppervlak(const Poly& p);
 
 struct Eigenschappen {
     double A = 0, yc = 0, zc = 0;
@@ -98,8 +100,8 @@ struct Doorsnede {
     KRMAT_TYPE mts = MAT_STAAL;
 };
 // Fills the geometric values of d from the shape (area, centroid, moments, moduli, halving
-// lines, perimeter).
-void VulUitVorm(Doorsnede& d, const Vorm& v);
+// lines, perimeter); answers the properties they come from (with the extents of the shape).
+Eigenschappen VulUitVorm(Doorsnede& d, const Vorm& v);
 void NaarWaarden(const Doorsnede& d, STR_PROFIELWAARDEN* w, bool gedraaid);
 void NaarProfiel(const Doorsnede& d, STRUCTPROFIEL* p, bool gedraaid);
 

@@ -195,6 +195,9 @@ int ProfDlg_WapeningConsistentie(HWND dialog);
 // ---- names and reactions -------------------------------------------------------------------
 // The working entry filled again from its name (the dialog's lists, options, filter and code).
 void ProfDlg_HerbouwUitNaam();
+// The same, the entry keeping its material: the fill from a name chooses no material in this
+// library (no host model), so the callers settle the material after it.
+void ProfDlg_HerbouwUitNaamMetEigenMateriaal();
 // Control `id` of the window written again from its bound variable (nothing without the control).
 void ProfDlg_Herschrijf(HWND venster, int id);
 void ProfDlg_MaakRechthoekNaam();

@@ -379,10 +379,8 @@ void ProfDlg_NaamIngetypt(HWND dialog) {
     std::snprintf(w.Naam, sizeof w.Naam, "%.47s", buf);
     // A name the library does not accept is filled as well: the entry becomes kind 0 (or a kind
     // the library holds no values for), which the messages below report.
-    ProfDlg_HerbouwUitNaam();
-    // The fill from a name chooses no material in this library (no host model): the entry keeps
-    // its own, and picks one again only when its integration status changed.
-    w.MatNr = matNr;
+    // The entry keeps its material, and picks one again only when its integration status changed.
+    ProfDlg_HerbouwUitNaamMetEigenMateriaal();
     if (gevonden > 0 && KRPRF_IsGeintegreerdProfiel(static_cast<KRPRF_TYPE>(w.Soort)) != KRPRF_IsGeintegreerdProfiel(oudSoort)) {
         const int m = MatLijst_MateriaalVoorProfiel(t.materialen, t.profielen, &w, t.pakketFamilie, t.opties, -1,
                                                     &d.filter, KrCon_NormBeton());
@@ -505,14 +503,9 @@ void ProfDlg_PasBronToe(HWND dialog, int index, int shift) {
         w.Omschrijving[0] = 0;
     }
     if (matSoort == 16) matSoort = 1;
-    // 5. The fill from the name, then the material. The fill chooses no material in this
-    // library (no host model), so the material is settled after it and the entry's own is kept.
-    const int16_t matNr = w.MatNr;
+    // 5. The fill from the name, then the material.
     const bool vorm = w.Soort == 2 && item.bron == 1;  // a shape: its name carries free dimensions
-    if (!vorm) {
-        ProfRec_VanProfielNaam(w.Naam, &w, t.materialen, l, t.opties, t.pakketFamilie, &d.filter, KrCon_NormBeton());
-        w.MatNr = matNr;
-    }
+    if (!vorm) ProfDlg_HerbouwUitNaamMetEigenMateriaal();
     if (opnieuw) {
         const int m = MatLijst_MateriaalVoorProfiel(t.materialen, l, &w, t.pakketFamilie, t.opties, -1, &d.filter,
                                                     KrCon_NormBeton());
@@ -606,13 +599,11 @@ void ProfDlg_DxfImport(HWND dialog) {
     // The shown page of another template goes before the entry is filled: its destruction reads
     // its controls back into the working entry, which would overwrite the imported values.
     if (it.sjabloon != d.sjabloon) VerwijderDetail();
-    // The entry from the name. The fill chooses no material in this library (no host model): the
-    // entry keeps its own for the choice below, which keeps it when it is of the kind.
+    // The entry from the name; it keeps its material for the choice below, which keeps it when
+    // it is of the kind.
     ProfielKeuzeRecord& w = t.werk;
     std::snprintf(w.Naam, sizeof w.Naam, "%.47s", imp.szNaam);
-    const int16_t matNr = w.MatNr;
-    ProfDlg_HerbouwUitNaam();
-    w.MatNr = matNr;
+    ProfDlg_HerbouwUitNaamMetEigenMateriaal();
     // Material kind 0 asks for no material (as a source of group 20 whose combo holds none).
     if (imp.eMatSoort > 0 && t.materialen) {
         const int m = MatLijst_ZoekOfMaak(t.materialen, l, &w, t.pakketFamilie, t.opties, imp.eMatSoort, &d.filter,

@@ -107,6 +107,13 @@ void ProfDlg_HerbouwUitNaam() {
                            &ProfDlg_Dialoog().filter, KrCon_NormBeton());
 }
 
+void ProfDlg_HerbouwUitNaamMetEigenMateriaal() {
+    ProfielKeuzeRecord& w = ProfDlg_Toestand().werk;
+    const int16_t matNr = w.MatNr;
+    ProfDlg_HerbouwUitNaam();
+    w.MatNr = matNr;
+}
+
 void ProfDlg_MaakRechthoekNaam() {
     ProfielKeuzeRecord& w = ProfDlg_Toestand().werk;
     char b[32], h[32];

@@ -200,14 +200,10 @@ void ProfDlg_BepaalTekenOorsprong(const STR_F_DSNO* punten, int aantal, double s
 
 void ProfDlg_TekenDoorsnede(HWND dialog, const ProfDlgFiguur& fig, const ProfielKeuzeRecord* e, double schaal) {
     CKrgPagina* p = fig.pagina;
-    if (!p || !e) return;
+    if (!p || !e || e->Soort < 1) return;
     auto* punten = static_cast<STR_F_DSNO*>(
         KRLIB_calloc("STR_F_DSNO", kMaxPunten, sizeof(STR_F_DSNO), __FILE__, __LINE__));
     if (!punten) return;
-    if (e->Soort < 1) {
-        KRLIB_Free("STR_F_DSNO", &punten, sizeof(STR_F_DSNO), __FILE__, __LINE__);
-        return;
-    }
     int n = 0;
     std::vector<Deel> delen;
     POINT o{fig.breedte / 2 + 1, fig.hoogte / 2 + 1};
