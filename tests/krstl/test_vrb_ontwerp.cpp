@@ -361,3 +361,76 @@ TEST_F(OntwerpRegelTest, BoltLength) {
 
 }  // namespace
 }  // namespace vrbtest
+
+namespace vrbtest {
+namespace {
+
+class OntwerpStapTest : public OntwerpRegelTest {};
+
+// The column top of a type 2 joint with the right beam only (IPE 300, 150 above the centre), its
+// plate top at 50 + 500 / 2 = 300 and no cover plate. The second bolted end-plate method has its
+// plate top like the first (no warning, top 300); with the bevel and a beam at 10 degrees on a
+// column 300 deep the top drops by 150 x tan 10 = 26.45 and the cut angle is 10.
+TEST_F(OntwerpStapTest, ColumnTop) {
+    const std::string bestand = BoutBestand();
+    STR_ONTWERPGEGEVENS o{0.55f, 1.5f, 0.4f, 1.1f};
+    struct Geval {
+        int32_t methode;
+        float hoek;
+        int32_t afschuinen;
+        float top, snij;
+    } gevallen[] = {{1, 0, 0, 300, 0}, {3, 0, 0, 300, 0}, {1, 10, 1, 300 - 26.4490f, 10}, {1, 10, 0, 300, 0}};
+    for (const Geval& g : gevallen) {
+        STR_VERBINDING* vrb = Knie(300, 150, 7.1f, 10.7f);
+        vrb->inv.pg[0].h = 300;
+        vrb->inv.pa[1].Methode = g.methode;
+        vrb->inv.pa[1].Hoek = g.hoek;
+        vrb->inv.plt[0] = {1, 500, 160, 15, 50, 235, 235, {}, {}};
+        Vrb_OntwerpKolomKop(nullptr, vrb, &o, 1, 1, 0, g.afschuinen, bestand.c_str());
+        EXPECT_NEAR(vrb->inv.pa[3].L, g.top, 1e-3) << g.methode << " " << g.hoek;
+        EXPECT_NEAR(vrb->inv.pa[3].SnijHoek, g.snij, 1e-4);
+        EXPECT_EQ(vrb->inv.afd.Keuze, 0);
+    }
+    EXPECT_EQ(Warnings("Unknown connection method"), 0);
+}
+
+// An end plate of S355 whose thickness comes out at 45 (column flange 42): its design strength is
+// that of a plate of 45, 335 N/mm2 (EN 1993-1-1 Table 3.1, 40 < t <= 80), not that of t = 0.1
+// (355). The bolts asked, 1.5 x 42 = 63, lie above the list: M36, and the box says so.
+TEST_F(OntwerpStapTest, EndPlateStrengthAtItsThickness) {
+    const std::string bestand = BoutBestand();
+    STR_ONTWERPGEGEVENS o{0.55f, 1.5f, 0.4f, 1.1f};
+    STR_ONTWERPTYPE t{};
+    STR_VERBINDING* vrb = Knie(300, 150, 7.1f, 10.7f);
+    vrb->inv.alg.VerbType = 4;
+    vrb->inv.alg.fyd = 355;
+    vrb->inv.pg[0].tf = 42;
+    KRVRB_Ontwerp_Kopplaat(nullptr, vrb, &o, &t, 2, 0, 0, 0, 1, bestand.c_str(), &std_);
+    const STR_KOP_PLAAT& plt = vrb->inv.plt[0];
+    EXPECT_FLOAT_EQ(plt.t, 45);
+    EXPECT_FLOAT_EQ(plt.fyd_kwal, 355);
+    EXPECT_FLOAT_EQ(plt.fyd_reken, 335);
+    EXPECT_EQ(plt.Keuze, 1);
+    EXPECT_FLOAT_EQ(vrb->inv.btp[0][0].db, 36);
+    EXPECT_FLOAT_EQ(vrb->inv.btg[0][0].DBNom, 36);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("63.0"), std::string::npos) << Boxes()[0].text;
+}
+
+// A tube joint passes the profile check and is not designed: its plates and bolts stay.
+TEST_F(OntwerpStapTest, TubeJointIsNotDesigned) {
+    STR_VERBINDING* vrb = Nieuw(11, 2);
+    ASSERT_NE(vrb, nullptr);
+    const STR_VERBINDING_INVOER voor = vrb->inv;
+    STR_ONTWERPGEGEVENS o{0.55f, 1.5f, 0.4f, 1.1f};
+    STR_ONTWERPTYPE t{};
+    t.VerbindingsMethode[0] = t.VerbindingsMethode[1] = 2;
+    const std::string bestand = BoutBestand();
+    EXPECT_EQ(KRVRB_Ontwerp_Verbinding(nullptr, vrb, &o, &t, &std_, bestand.c_str(), 0), 0);
+    EXPECT_EQ(std::memcmp(&voor.plt, &vrb->inv.plt, sizeof voor.plt), 0);
+    EXPECT_EQ(std::memcmp(&voor.btp, &vrb->inv.btp, sizeof voor.btp), 0);
+    EXPECT_EQ(std::memcmp(&voor.kon, &vrb->inv.kon, sizeof voor.kon), 0);
+}
+
+}  // namespace
+}  // namespace vrbtest
