@@ -434,3 +434,59 @@ TEST_F(OntwerpStapTest, TubeJointIsNotDesigned) {
 
 }  // namespace
 }  // namespace vrbtest
+
+namespace vrbtest {
+namespace {
+
+// The console step on an IPE 400 flush end plate at an HE 300 A (panel 235 / sqrt 3 x 290 x 8.5 =
+// 334,445 N). A moment of 150.5 kNm asks a lever arm of 150.5e6 / 334,445 = 450: extra 450 - 0.9 x
+// 400 = 90, 90 / 400 = 0.225 up to 0.3, so c = 120; with no bottom console asked, one of kind 2 is
+// forced at ratio 0.3 and angle 30, 0.3 x 400 = 120 high, and one box says so.
+TEST_F(OntwerpStapTest, ConsoleForcedByTheLeverArm) {
+    const std::string bestand = BoutBestand();
+    STR_ONTWERPGEGEVENS o{0.55f, 1.5f, 0.4f, 1.1f};
+    STR_ONTWERPTYPE t{};
+    t.KonsoleHoogteVerh[1][0] = 1;
+    STR_VERBINDING* vrb = Knie(400, 180, 8.6f, 13.5f);
+    vrb->inv.alg.VerbType = 4;
+    vrb->inv.mg[0].fyd_kwaliteit = 235;
+    vrb->inv.plt[0] = {1, 700, 200, 20, -150, 235, 235, {}, {}};
+    vrb->inv.kra_cur.kra[1].fM[0] = 150.5e6f;
+    Vrb_OntwerpConsoles(nullptr, vrb, &o, &t, bestand.c_str());
+    EXPECT_EQ(t.Konsole[1][0], 2);
+    EXPECT_EQ(t.KonsoleHoek[1][0], 30);
+    EXPECT_NEAR(t.KonsoleHoogteVerh[1][0], 0.3f, 1e-5);
+    EXPECT_EQ(vrb->inv.kon[1][0].Keuze, 2);
+    EXPECT_FLOAT_EQ(vrb->inv.kon[1][0].h, 120);
+    EXPECT_EQ(vrb->inv.kon[0][0].Keuze, 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].caption, "Console toegepast");
+}
+
+// Anchors of a base plate 400 x 400 under a CHS 219.1: two rows at g and 400 - g with
+// g = max(e2 min, (0.5 sqrt(400^2 + 400^2) - 219.1 / 2) / 2) = (282.84 - 109.55) / 2 = 86.65, the
+// gauge 400 - 2 g = 226.7.
+TEST_F(OntwerpStapTest, AnchorsUnderACircularTube) {
+    const std::string bestand = BoutBestand();
+    STR_ONTWERPGEGEVENS o{0.55f, 1.5f, 0.4f, 1.1f};
+    STR_VERBINDING* vrb = Record(1);
+    vrb->inv.alg.fyd = 235;
+    Zijde(vrb, 2, 3);
+    STR_PROFIEL_GEG& pg = vrb->inv.pg[1];
+    pg.type = PRF_BUIS;
+    pg.h = pg.b = 219.1f;
+    pg.tw = pg.tf = 8;
+    vrb->inv.plt[0] = {1, 400, 400, 20, 0, 235, 235, {}, {}};
+    Vrb_OntwerpBoutPatroonKopplaat(nullptr, vrb, &o, nullptr, 1, 2, bestand.c_str(), &std_);
+    const STR_BOUTEN_PLAAT& b = vrb->inv.btp[0][0];
+    EXPECT_EQ(b.BoutSoort, 3);
+    ASSERT_EQ(b.NRij, 2);
+    EXPECT_EQ(b.NBtRij, 2);
+    EXPECT_NEAR(b.v[0], 86.65, 0.01);
+    EXPECT_NEAR(b.v[1], 313.35, 0.01);
+    EXPECT_NEAR(b.Hoh, 226.7, 0.02);
+    EXPECT_FLOAT_EQ(b.Lengte, 400);  // the anchor as long as the plate is high
+}
+
+}  // namespace
+}  // namespace vrbtest
