@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "VrbOntwerp.h"
 #include "vrb_file_test.h"
+#include "vrbafmetingen.h"
 #include "vrbniveaus.h"
 
 namespace vrbtest {
@@ -133,23 +137,26 @@ TEST_F(OntwerpRegelTest, WeldRule) {
 // Rows over a free length: start 0 length 400, pitch 60 to 150: n = trunc(399/150) + 2 = 4,
 // t = 400/3 = 133.3 down to 130, the middle pair at 200 -+ 65: 5, 135, 265, 395. Start 100 length
 // 300: n = 3, t = 150, the middle row at 250: 400, 250, 100. Length 100 with a pitch minimum of 60
-// (2 x 60 >= 100): one row at 50, 0 or 100 by the mode.
+// (2 x 60 >= 100): one row at 50, 0 or 100 by the mode. Without pitch limits (a joint without a
+// continuous member) the rows stand at both ends.
 TEST_F(OntwerpRegelTest, RowDistribution) {
     struct Geval {
         float start, lengte;
         int32_t mode;
         std::vector<float> rijen;
+        float pMin = 60, pMax = 150;
     } gevallen[] = {
         {0, 400, 0, {5, 135, 265, 395}},
         {100, 300, 0, {400, 250, 100}},
         {0, 100, 0, {50}},
         {0, 100, -1, {0}},
         {0, 100, 1, {100}},
+        {0, 100, 0, {0, 100}, 0, 0},
     };
     for (const Geval& g : gevallen) {
         float rijen[10] = {};
         int16_t n = -1;
-        Vrb_VerdeelBoutrijen(nullptr, g.start, g.lengte, 5, g.mode, 60, 150, rijen, &n, 0);
+        Vrb_VerdeelBoutrijen(nullptr, g.start, g.lengte, 5, g.mode, g.pMin, g.pMax, rijen, &n, 0);
         ASSERT_EQ(n, static_cast<int16_t>(g.rijen.size())) << g.start << " " << g.lengte;
         for (size_t i = 0; i < g.rijen.size(); ++i) EXPECT_FLOAT_EQ(rijen[i], g.rijen[i]) << i;
     }
@@ -486,6 +493,95 @@ TEST_F(OntwerpStapTest, AnchorsUnderACircularTube) {
     EXPECT_NEAR(b.v[1], 313.35, 0.01);
     EXPECT_NEAR(b.Hoh, 226.7, 0.02);
     EXPECT_FLOAT_EQ(b.Lengte, 400);  // the anchor as long as the plate is high
+}
+
+}  // namespace
+}  // namespace vrbtest
+
+namespace vrbtest {
+namespace {
+
+// Backing plate behind the HE 300 A flange at an IPE 300 (r 15) with its plate from 200 above the
+// centre: thickness the nearest of 12, 15, 20 (a flange of 13 gives 12, 13.5 gives 15); bottom at
+// -(150 - 10.7 - 15) = -124.3, so h = 324.3 down to 320 and Exc = (200 - 124.3) / 2 = 37.85;
+// b = (300 - 8.5 - 2 x 27) / 2 = 118.75 up to 120.
+TEST_F(OntwerpStapTest, BackingPlate) {
+    const std::string f = Lijst("PLAATDIKTEN", "12\n15\n20\n");
+    for (auto [tf, t] : {std::pair{13.0f, 12.0f}, std::pair{13.5f, 15.0f}}) {
+        STR_VERBINDING* vrb = Knie(300, 150, 7.1f, 10.7f);
+        vrb->inv.pg[0].tf = tf;
+        vrb->inv.plt[0] = {1, 400, 160, 15, 0, 235, 235, {}, {}};
+        KRVRB_Ontwerp_Onderlegplaat(nullptr, vrb, 2, 1, f.c_str());
+        const STR_ONDERLEGPLAAT& olp = vrb->inv.olp[0];
+        EXPECT_FLOAT_EQ(olp.t, t) << tf;
+        EXPECT_FLOAT_EQ(olp.h, 320);
+        EXPECT_NEAR(olp.Exc, 37.85, 1e-3);
+        EXPECT_FLOAT_EQ(olp.b, 120);
+        EXPECT_FLOAT_EQ(olp.fyd_kwal, 235);
+    }
+}
+
+}  // namespace
+}  // namespace vrbtest
+
+namespace vrbtest {
+namespace {
+
+// A symmetric cross joint stays symmetric only when both sides are asked for alike; the top
+// consoles of a continuous column are cleared from the design type.
+TEST_F(OntwerpStapTest, SymmetryFlagAndTopConsoles) {
+    const std::string bestand = BoutBestand();
+    STR_ONTWERPGEGEVENS o{0.55f, 1.5f, 0.4f, 1.1f};
+    for (auto [rechts, links, symmetrisch] : {std::tuple{1, 1, 1}, std::tuple{0, 1, 0}}) {
+        STR_VERBINDING* vrb = Nieuw(6, 1);
+        ASSERT_NE(vrb, nullptr);
+        ASSERT_EQ(KRVRB_IsTypeOfVerbinding(vrb, 6, 2), 1);
+        vrb->inv.alg.Symmetrisch = 1;
+        STR_ONTWERPTYPE t{};
+        t.VerbindingsMethode[0] = t.VerbindingsMethode[1] = 1;
+        t.Kopplaat[0] = rechts;
+        t.Kopplaat[1] = links;
+        t.Konsole[0][0] = t.Konsole[0][1] = 1;
+        EXPECT_EQ(KRVRB_Ontwerp_Verbinding(nullptr, vrb, &o, &t, &std_, bestand.c_str(), 0), 0);
+        EXPECT_EQ(vrb->inv.alg.Symmetrisch, symmetrisch) << rechts << links;
+        EXPECT_EQ(t.Konsole[0][0], 0);
+        EXPECT_EQ(t.Konsole[0][1], 0);
+        EXPECT_EQ(vrb->inv.kon[0][0].Keuze, 0);
+        EXPECT_EQ(vrb->inv.plt[0].Keuze, 1);
+        EXPECT_EQ(vrb->inv.plt[1].Keuze, 1);
+        EXPECT_GT(vrb->inv.btp[0][0].NRij, 0);
+    }
+}
+
+}  // namespace
+}  // namespace vrbtest
+
+namespace vrbtest {
+namespace {
+
+// Two beams bolted plate to plate (type 3) share one pattern: the plates get the same edges, the
+// shallower right beam (IPE 360 against IPE 400) is designed and its rows are copied to the left
+// at the same levels.
+TEST_F(OntwerpStapTest, SinglePatternOfTwoBeams) {
+    const std::string bestand = BoutBestand();
+    STR_ONTWERPGEGEVENS o{0.55f, 1.5f, 0.4f, 1.1f};
+    const int g = KRVRB_GetVerbInitGroep(3) - 1;
+    std::strcpy(std_.Std[g][1].Profiel, "IPE360");
+    std::strcpy(std_.Std[g][2].Profiel, "IPE400");
+    STR_VERBINDING* vrb = Nieuw(3, 1);
+    ASSERT_NE(vrb, nullptr);
+    ASSERT_LT(ProfAfm_H(vrb, 1), ProfAfm_H(vrb, 2));
+    STR_ONTWERPTYPE t{};
+    t.VerbindingsMethode[0] = t.VerbindingsMethode[1] = 1;
+    t.Kopplaat[0] = t.Kopplaat[1] = 3;
+    EXPECT_EQ(KRVRB_Ontwerp_Verbinding(nullptr, vrb, &o, &t, &std_, bestand.c_str(), 0), 0);
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    EXPECT_FLOAT_EQ(KRVRB_BepBovenkantPlaat(vrb, 2), KRVRB_BepBovenkantPlaat(vrb, 3));
+    EXPECT_FLOAT_EQ(KRVRB_BepOnderkantPlaat(vrb, 2), KRVRB_BepOnderkantPlaat(vrb, 3));
+    ASSERT_GT(inv.btp[0][0].NRij, 0);
+    ASSERT_EQ(inv.btp[0][1].NRij, inv.btp[0][0].NRij);
+    for (int r = 0; r < inv.btp[0][0].NRij; ++r) EXPECT_FLOAT_EQ(inv.btp[0][1].v[r], inv.btp[0][0].v[r]) << r;
+    EXPECT_FLOAT_EQ(inv.btp[0][1].Hoh, inv.btp[0][0].Hoh);
 }
 
 }  // namespace

@@ -248,12 +248,16 @@ void Vrb_VerdeelBoutrijen(HWND venster, float start, float lengte, float stap, i
         *aantal = 1;
         return;
     }
-    int n = 0;
-    if (kleinereSteek) {
-        n = static_cast<int>((m - 1) / (0.75 * pMax)) + 2;
-    } else {
-        n = static_cast<int>((m - 1) / pMax) + 2;
-        if (static_cast<int>(m / pMin) < n - 1) --n;
+    // Without pitch limits (no continuous member) the rows go to both ends of the length.
+    auto deel = [](double a, double b) { return b > 1e-6 ? static_cast<int>(std::min(a / b, 1e6)) : -1; };
+    int n = 2;
+    if (pMax > 1e-6) {
+        if (kleinereSteek) {
+            n = deel(m - 1, 0.75 * pMax) + 2;
+        } else {
+            n = deel(m - 1, pMax) + 2;
+            if (pMin > 1e-6 && deel(m, pMin) < n - 1) --n;
+        }
     }
     if (n > VRB_MAX_BOUTRIJEN) {
         MessageResText(venster, KRLIB_GetTxtLib(), "TXT_VRB_ONTWERPEN_MAX_BOUTRIJEN_BEREIKT",
@@ -267,7 +271,7 @@ void Vrb_VerdeelBoutrijen(HWND venster, float start, float lengte, float stap, i
         return;
     }
     double t = Neer(m / (n - 1), stap);
-    if (t > pMax) t -= Op((n - 1) * (t - pMax), stap);
+    if (pMax > 1e-6 && t > pMax) t -= Op((n - 1) * (t - pMax), stap);
     if (n % 2 == 1) {
         const int k = (n + 1) / 2 - 1;
         const double mid = Nabij(midden, stap);

@@ -38,7 +38,7 @@ KR_CAPI void KRVRB_Ontwerp_Console(HWND venster, STR_VERBINDING* vrb, const STR_
             KRVRB_Init_Console(&k);
             return;
         }
-        if (!type) return;
+        if (!type) return;  // the angle and ratio come from the design type
         const STR_PROFIEL_ALG& pa = inv.pa[zijde - 1];
         const STR_PROFIEL_GEG& pg = inv.pg[zijde - 1];
         const double hv = Hv(vrb, zijde);

@@ -400,6 +400,7 @@ KR_CAPI void KRVRB_Handle_Ontwerp_Flensplaten(HWND venster, STR_VERBINDING* vrb,
             const STR_PROFIEL_GEG& kol = inv.pg[0];
             const double c = kol.h - 2 * kol.tf - 2 * kol.r;
             const double g = KRVRB_BepAfstand_DoorgProfiel_EindProfiel(vrb, a, 0);
+            // A gap beyond the root radius leaves no rounding to add (no root of a negative).
             const double onder = 2 * g * kol.r - g * g;
             const double e = c + 2 * std::sqrt(std::max(0.0, onder));
             if (ProfAfm_B(vrb, a - 1) > e) KRVRB_Ontwerp_Flensplaat(venster, vrb, o, a, t->FlensPlaat[s], bestand);
