@@ -128,6 +128,25 @@ TEST_F(OntwerpBerekeningTest, FinPlate) {
     Voldoet(vrb);
 }
 
+// Web angles, V 50 kN: 0.6 x 400 = 240 long, the gap max(400 / 80, 5) = 5. The angle is chosen for
+// M22 on the column (1.5 x 14 = 21) and M12 in the web (1.5 x 8.6 = 12.9, nearer to 12): a leg of
+// (22 + 2) x 2.4 + 2.1 x 8.6 = 75.66 or more; the bolt pattern then takes 1.5 x the web, M12, on
+// both locations.
+TEST_F(OntwerpBerekeningTest, WebAngles) {
+    STR_VERBINDING* vrb = Nieuwe(4, 5);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.kra_cur.kra[1].fD[1] = 50000;
+    OntwerpEnReken(vrb, Type(5, 0));
+    const STR_HOEKSTAAL& hk = vrb->inv.hk_lf[0];
+    EXPECT_EQ(hk.Keuze, 1);
+    EXPECT_FLOAT_EQ(hk.L, 240);
+    EXPECT_FLOAT_EQ(vrb->inv.pa[1].Speling, 5);
+    EXPECT_FLOAT_EQ(vrb->inv.btp[0][0].db, 12);
+    EXPECT_FLOAT_EQ(vrb->inv.btp[1][0].db, 12);
+    EXPECT_GE(hk.pg.b, 75.66f);
+    Voldoet(vrb);
+}
+
 // Base plate under an HE 300 A, N -300 kN and M 20 kNm, extended at both ends, with its grout and
 // block.
 TEST_F(OntwerpBerekeningTest, BasePlate) {
