@@ -847,6 +847,9 @@ const char* KRPRF_TotaleMateriaalNaam(int16_t e2MatType, int16_t e2SubType);
 // ---- lists --------------------------------------------------------------------------------
 // The profiles of a kind (0 for all), in database order; freed with KRPRF_FreeData.
 STRUCTPROFIELLIJST* KRPRF_GetProfielenLijst(KRPRF_TYPE ePrfType, int32_t eDBS, int32_t* aantal);
+// The profiles of one kind (PRF_HOEK: the equal and unequal angles) of the package database, in
+// database order; null and a count of 0 for a kind without profiles. Freed with KRPRF_FreeData.
+STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstViaPrfType(KRPRF_TYPE ePrfType, int32_t* aantal);
 // The kinds of the open database with their kind text and count.
 STRUCTPROFIELTYPELIJST* KRPRF_GetProfielTypenLijst(int32_t* aantal);
 void KRPRF_FreeData(void* data);
