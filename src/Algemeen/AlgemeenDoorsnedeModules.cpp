@@ -453,12 +453,42 @@ void Print2(CKrgPagina* p, const char* titel, const STR_ALG_2STRIPPEN& r, bool r
     krg_Printf(p, "%s %-7.2e", T2(14), D(r.Wboven));
 }
 
+void SjabloonGek() {
+    RegistreerSjabloon(ALG_GEKOPPELD_SJABLOON,
+                       {IDC_GEK_I1, IDC_GEK_A1, IDC_GEK_Z1, IDC_GEK_I2, IDC_GEK_A2, IDC_GEK_Z2, IDC_GEK_H});
+}
+void SjabloonKok() { RegistreerSjabloon(ALG_KOKER_SJABLOON, {IDC_KOK_H, IDC_KOK_B, IDC_KOK_TF, IDC_KOK_TW}); }
+void SjabloonGes() {
+    if (win32::FindDialogTemplate(MAKEINTRESOURCE(ALG_GESTAPELD_SJABLOON))) return;
+    win32::DialogTemplate t;
+    t.cx = 420;
+    t.cy = 260;
+    t.style = WS_CHILD;
+    for (int rij = 0; rij < kGesRijen; ++rij)
+        for (int k = 0; k < 3; ++k)
+            t.controls.push_back(QnSjabloonItem("Edit", GesControl(rij, k), 0, 20 + 60 * k, 190 - 20 * rij, 55, 14));
+    t.controls.push_back(QnSjabloonItem("Static", 1254, 0, 220, 10, 190, 190));
+    t.controls.push_back(QnSjabloonItem("Static", KRKON_MELDINGREGEL, 0, 10, 215, 400, 30));
+    win32::RegisterDialogTemplate(MAKEINTRESOURCE(ALG_GESTAPELD_SJABLOON), std::move(t));
+}
+void Sjabloon4() {
+    RegistreerSjabloon(ALG_4STRIPPEN_SJABLOON, {IDC_4S_H, IDC_4S_TF, IDC_4S_A, IDC_4S_SY, IDC_4S_IY, IDC_4S_T, IDC_4S_B},
+                       IDC_4S_NAAM);
+}
+void Sjabloon2() {
+    RegistreerSjabloon(ALG_2STRIPPEN_SJABLOON,
+                       {IDC_2S_H, IDC_2S_TF, IDC_2S_A, IDC_2S_IY, IDC_2S_T_ONDER, IDC_2S_B_ONDER, IDC_2S_T_STRIP,
+                        IDC_2S_B_STRIP},
+                       IDC_2S_NAAM);
+}
+
 template <class R>
 HWND Maak(KrConHostPart* deel, void* tekst, R* record, HWND* pagina, int sjabloon, RUzKonDialoogProc proc,
-          int eerste) {
+          int eerste, void (*registreer)()) {
     return KrGuard(static_cast<HWND>(nullptr), [&]() -> HWND {
         if (pagina) *pagina = nullptr;
         if (!deel || !record) return nullptr;
+        registreer();
         return Staat<R>().Maak(deel, tekst, *record, pagina, sjabloon, proc, eerste);
     });
 }
@@ -495,11 +525,8 @@ extern "C" {
 
 // ---- two coupled parts -----------------------------------------------------------------------------
 
-HWND Algemeen2ProfielenGekoppeld_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GEKOPPELD* record,
-                                              HWND* pagina) {
-    RegistreerSjabloon(ALG_GEKOPPELD_SJABLOON, {IDC_GEK_I1, IDC_GEK_A1, IDC_GEK_Z1, IDC_GEK_I2, IDC_GEK_A2, IDC_GEK_Z2,
-                                                IDC_GEK_H});
-    return Maak(deel, tekst, record, pagina, ALG_GEKOPPELD_SJABLOON, ProcGek, IDC_GEK_I1);
+HWND Algemeen2ProfielenGekoppeld_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GEKOPPELD* record, HWND* pagina) {
+    return Maak(deel, tekst, record, pagina, ALG_GEKOPPELD_SJABLOON, ProcGek, IDC_GEK_I1, SjabloonGek);
 }
 
 int32_t Algemeen2ProfielenGekoppeld_CheckInputAndGetData(STR_ALG_GEKOPPELD* record) {
@@ -522,8 +549,7 @@ int32_t Algemeen2ProfielenGekoppeld_CalculateAndOutput(CKrgPagina* uitvoer, void
 // ---- built-up box --------------------------------------------------------------------------------------
 
 HWND AlgemeenSamengesteldeKoker_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_KOKER* record, HWND* pagina) {
-    RegistreerSjabloon(ALG_KOKER_SJABLOON, {IDC_KOK_H, IDC_KOK_B, IDC_KOK_TF, IDC_KOK_TW});
-    return Maak(deel, tekst, record, pagina, ALG_KOKER_SJABLOON, ProcKok, IDC_KOK_H);
+    return Maak(deel, tekst, record, pagina, ALG_KOKER_SJABLOON, ProcKok, IDC_KOK_H, SjabloonKok);
 }
 
 int32_t AlgemeenSamengesteldeKoker_CheckInputAndGetData(STR_ALG_KOKER* record) {
@@ -547,19 +573,7 @@ int32_t AlgemeenSamengesteldeKoker_CalculateAndOutput(CKrgPagina* uitvoer, void*
 // ---- stacked layers ----------------------------------------------------------------------------------
 
 HWND AlgemeenGestapeldProfiel_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GESTAPELD* record, HWND* pagina) {
-    if (!win32::FindDialogTemplate(MAKEINTRESOURCE(ALG_GESTAPELD_SJABLOON))) {
-        win32::DialogTemplate t;
-        t.cx = 420;
-        t.cy = 260;
-        t.style = WS_CHILD;
-        for (int rij = 0; rij < kGesRijen; ++rij)
-            for (int k = 0; k < 3; ++k)
-                t.controls.push_back(QnSjabloonItem("Edit", GesControl(rij, k), 0, 20 + 60 * k, 190 - 20 * rij, 55, 14));
-        t.controls.push_back(QnSjabloonItem("Static", 1254, 0, 220, 10, 190, 190));
-        t.controls.push_back(QnSjabloonItem("Static", KRKON_MELDINGREGEL, 0, 10, 215, 400, 30));
-        win32::RegisterDialogTemplate(MAKEINTRESOURCE(ALG_GESTAPELD_SJABLOON), std::move(t));
-    }
-    return Maak(deel, tekst, record, pagina, ALG_GESTAPELD_SJABLOON, ProcGes, IDC_GES_EERSTE);
+    return Maak(deel, tekst, record, pagina, ALG_GESTAPELD_SJABLOON, ProcGes, IDC_GES_EERSTE, SjabloonGes);
 }
 
 int32_t AlgemeenGestapeldProfiel_CheckInputAndGetData(STR_ALG_GESTAPELD* record) {
@@ -584,11 +598,8 @@ int32_t AlgemeenGestapeldProfiel_CalculateAndOutput(CKrgPagina* uitvoer, void* t
 
 // ---- I-profile with four strips ---------------------------------------------------------------------------
 
-HWND AlgemeenIProfielMet4Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_4STRIPPEN* record,
-                                               HWND* pagina) {
-    RegistreerSjabloon(ALG_4STRIPPEN_SJABLOON, {IDC_4S_H, IDC_4S_TF, IDC_4S_A, IDC_4S_SY, IDC_4S_IY, IDC_4S_T, IDC_4S_B},
-                       IDC_4S_NAAM);
-    return Maak(deel, tekst, record, pagina, ALG_4STRIPPEN_SJABLOON, Proc4, IDC_4S_NAAM);
+HWND AlgemeenIProfielMet4Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_4STRIPPEN* record, HWND* pagina) {
+    return Maak(deel, tekst, record, pagina, ALG_4STRIPPEN_SJABLOON, Proc4, IDC_4S_NAAM, Sjabloon4);
 }
 
 int32_t AlgemeenIProfielMet4Strippen_CheckInputAndGetData(STR_ALG_4STRIPPEN* record) {
@@ -610,13 +621,8 @@ int32_t AlgemeenIProfielMet4Strippen_CalculateAndOutput(CKrgPagina* uitvoer, voi
 
 // ---- I-profile with two strips ------------------------------------------------------------------------------
 
-HWND AlgemeenIProfielMet2Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_2STRIPPEN* record,
-                                               HWND* pagina) {
-    RegistreerSjabloon(ALG_2STRIPPEN_SJABLOON,
-                       {IDC_2S_H, IDC_2S_TF, IDC_2S_A, IDC_2S_IY, IDC_2S_T_ONDER, IDC_2S_B_ONDER, IDC_2S_T_STRIP,
-                        IDC_2S_B_STRIP},
-                       IDC_2S_NAAM);
-    return Maak(deel, tekst, record, pagina, ALG_2STRIPPEN_SJABLOON, Proc2, IDC_2S_NAAM);
+HWND AlgemeenIProfielMet2Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_2STRIPPEN* record, HWND* pagina) {
+    return Maak(deel, tekst, record, pagina, ALG_2STRIPPEN_SJABLOON, Proc2, IDC_2S_NAAM, Sjabloon2);
 }
 
 int32_t AlgemeenIProfielMet2Strippen_CheckInputAndGetData(STR_ALG_2STRIPPEN* record) {
