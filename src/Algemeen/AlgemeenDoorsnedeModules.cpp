@@ -45,7 +45,6 @@ void RegistreerSjabloon(int sjabloon, std::initializer_list<int> edits, int naam
         y += 20;
     }
     t.controls.push_back(QnSjabloonItem("Static", 1254, 0, 250, 10, 160, 160));
-    t.controls.push_back(QnSjabloonItem("Static", KRKON_MELDINGREGEL, 0, 10, y + 10, 400, 30));
     win32::RegisterDialogTemplate(MAKEINTRESOURCE(sjabloon), std::move(t));
 }
 
@@ -468,12 +467,11 @@ void SjabloonGes() {
         for (int k = 0; k < 3; ++k)
             t.controls.push_back(QnSjabloonItem("Edit", GesControl(rij, k), 0, 20 + 60 * k, 190 - 20 * rij, 55, 14));
     t.controls.push_back(QnSjabloonItem("Static", 1254, 0, 220, 10, 190, 190));
-    t.controls.push_back(QnSjabloonItem("Static", KRKON_MELDINGREGEL, 0, 10, 215, 400, 30));
     win32::RegisterDialogTemplate(MAKEINTRESOURCE(ALG_GESTAPELD_SJABLOON), std::move(t));
 }
 void Sjabloon4() {
-    RegistreerSjabloon(ALG_4STRIPPEN_SJABLOON, {IDC_4S_H, IDC_4S_TF, IDC_4S_A, IDC_4S_SY, IDC_4S_IY, IDC_4S_T, IDC_4S_B},
-                       IDC_4S_NAAM);
+    RegistreerSjabloon(ALG_4STRIPPEN_SJABLOON,
+                       {IDC_4S_H, IDC_4S_TF, IDC_4S_A, IDC_4S_SY, IDC_4S_IY, IDC_4S_T, IDC_4S_B}, IDC_4S_NAAM);
 }
 void Sjabloon2() {
     RegistreerSjabloon(ALG_2STRIPPEN_SJABLOON,
@@ -510,7 +508,9 @@ int Algemeen2ProfielenGekoppeld_Bereken(HWND pagina, STR_ALG_GEKOPPELD* r) {
 }
 
 int AlgemeenSamengesteldeKoker_Bereken(HWND pagina, STR_ALG_KOKER* r) {
-    const UINT fout = 2.0f * r->tf > r->H ? UINT{TXT_ALG_KOKER_HOOGTE} : r->tw > r->B ? UINT{TXT_ALG_KOKER_BREEDTE} : 0u;
+    const UINT fout = 2.0f * r->tf > r->H ? UINT{TXT_ALG_KOKER_HOOGTE}
+                      : r->tw > r->B       ? UINT{TXT_ALG_KOKER_BREEDTE}
+                                           : 0u;
     if (fout) {
         Alg_Melding(pagina, fout, TXT_ALG_INVOERFOUT);
         r->I = r->W = r->i = r->A = r->S = 0.0f;
@@ -525,7 +525,8 @@ extern "C" {
 
 // ---- two coupled parts -----------------------------------------------------------------------------
 
-HWND Algemeen2ProfielenGekoppeld_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GEKOPPELD* record, HWND* pagina) {
+HWND Algemeen2ProfielenGekoppeld_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GEKOPPELD* record,
+                                               HWND* pagina) {
     return Maak(deel, tekst, record, pagina, ALG_GEKOPPELD_SJABLOON, ProcGek, IDC_GEK_I1, SjabloonGek);
 }
 
@@ -598,7 +599,8 @@ int32_t AlgemeenGestapeldProfiel_CalculateAndOutput(CKrgPagina* uitvoer, void* t
 
 // ---- I-profile with four strips ---------------------------------------------------------------------------
 
-HWND AlgemeenIProfielMet4Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_4STRIPPEN* record, HWND* pagina) {
+HWND AlgemeenIProfielMet4Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_4STRIPPEN* record,
+                                               HWND* pagina) {
     return Maak(deel, tekst, record, pagina, ALG_4STRIPPEN_SJABLOON, Proc4, IDC_4S_NAAM, Sjabloon4);
 }
 
@@ -621,7 +623,8 @@ int32_t AlgemeenIProfielMet4Strippen_CalculateAndOutput(CKrgPagina* uitvoer, voi
 
 // ---- I-profile with two strips ------------------------------------------------------------------------------
 
-HWND AlgemeenIProfielMet2Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_2STRIPPEN* record, HWND* pagina) {
+HWND AlgemeenIProfielMet2Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_2STRIPPEN* record,
+                                               HWND* pagina) {
     return Maak(deel, tekst, record, pagina, ALG_2STRIPPEN_SJABLOON, Proc2, IDC_2S_NAAM, Sjabloon2);
 }
 

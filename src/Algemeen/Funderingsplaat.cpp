@@ -5,7 +5,9 @@
 
 float Moment_GelijkmatigeLast(float q, float x) { return q * x * x / 2.0f; }
 
-float Moment_DeelLast(float q, float x, float c) { return Moment_GelijkmatigeLast(q, x) - Moment_GelijkmatigeLast(q, x - c); }
+float Moment_DeelLast(float q, float x, float c) {
+    return Moment_GelijkmatigeLast(q, x) - Moment_GelijkmatigeLast(q, x - c);
+}
 
 FunderingsplaatRand Funderingsplaat_KantelRand(bool nabij, float B, float e, float Gs, float Gp, float Gk, float D,
                                                float Tk, float Nd, float Hd, float Md) {

@@ -85,7 +85,6 @@ void RegistreerSjabloon() {
     for (int i = 0; i < kInvoer; ++i)
         t.controls.push_back(QnSjabloonItem("Edit", kVelden[i].control, 0, 150, 10 + 20 * i, 70, 14));
     t.controls.push_back(QnSjabloonItem("Static", 1254, 0, 240, 10, 150, 150));
-    t.controls.push_back(QnSjabloonItem("Static", KRKON_MELDINGREGEL, 0, 10, 280, 380, 30));
     win32::RegisterDialogTemplate(MAKEINTRESOURCE(FUND_SJABLOON), std::move(t));
 }
 
@@ -159,7 +158,8 @@ void TekenFiguur(CKrgPagina* p, const STR_FUNDERINGSPLAAT* r) {
 void Funderingsplaat_PrintInvoer(CKrgPagina* p, const char* titel, const STR_FUNDERINGSPLAAT* r) {
     Alg_Reserveer(p, 13, 1);
     Alg_PrintKop(p, titel, kSleutel, T(1));
-    krg_Printf(p, "%s %-7d * %-7d * %-7d", T(2), static_cast<int>(r->B), static_cast<int>(r->L), static_cast<int>(r->t));
+    krg_Printf(p, "%s %-7d * %-7d * %-7d", T(2), static_cast<int>(r->B), static_cast<int>(r->L),
+               static_cast<int>(r->t));
     krg_Printf(p, "%s %-7d * %-7d", T(3), static_cast<int>(r->bc), static_cast<int>(r->hc));
     const struct {
         int tekst;
@@ -220,6 +220,9 @@ int32_t AlgemeenFunderingsplaat_CalculateAndOutput(CKrgPagina* uitvoer, void* te
         Funderingsplaat_Rekenhart(&m.record);
         if (!ToonMeldingenInDialoog(m.Pagina(), tekst, uitvoer, titel, KRKON_LIJST_MODULE, m.record.code, nullptr))
             return 0;
+        // A column outside the slab or below its top is an input error: the step fails and prints
+        // nothing, rather than a report with the weights the record held from before.
+        if (m.record.code == FUND_CODE_KOLOM_BUITEN || m.record.code == FUND_CODE_KOLOM_LAAG) return 0;
         if (!uitvoer) return 1;
         Funderingsplaat_PrintInvoer(uitvoer, titel, &m.record);
         if (!TestRun_ZonderResultaten()) Funderingsplaat_PrintResultaten(uitvoer, m.Pagina(), tekst, &m.record);

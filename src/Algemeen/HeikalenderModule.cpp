@@ -75,7 +75,6 @@ void RegistreerSjabloon() {
         t.controls.push_back(QnSjabloonItem("Static", labels[i], 0, 250, 100 + 20 * i, 90, 14));
         t.controls.push_back(QnSjabloonItem("Edit", rechts[i], 0, 345, 100 + 20 * i, 60, 14));
     }
-    t.controls.push_back(QnSjabloonItem("Static", KRKON_MELDINGREGEL, 0, 10, y + 30, 400, 30));
     win32::RegisterDialogTemplate(MAKEINTRESOURCE(HEI_SJABLOON), std::move(t));
 }
 
@@ -142,7 +141,8 @@ int LeesInvoer(HWND p, STR_HEIKALENDER* r) {
     Heiblok blok;
     const int gevonden = Heikalender_ZoekHeiblok(Heikalender_Bestand().c_str(), naam, &blok);
     if (gevonden <= 0) {
-        Alg_Melding(p, gevonden < 0 ? TXT_ALG_GEEN_HEIBLOKBESTAND : TXT_ALG_HEIBLOK_NIET_GEVONDEN, TXT_ALG_WAARSCHUWING);
+        Alg_Melding(p, gevonden < 0 ? TXT_ALG_GEEN_HEIBLOKBESTAND : TXT_ALG_HEIBLOK_NIET_GEVONDEN,
+                    TXT_ALG_WAARSCHUWING);
         return 0;
     }
     r->valgewicht = blok.valgewicht;

@@ -248,6 +248,19 @@ TEST_F(FunderingsplaatModule, PaginaNaarRapport) {
     EXPECT_EQ(host.drukNabij, 0.0f);
 }
 
+TEST_F(FunderingsplaatModule, KolomBuitenDePlaatDruktGeenOudeGewichten) {
+    // e = 900: 200 + 900 > 1000, the column leaves the slab. The weights block would print the
+    // weights the record held (here 111 kN of soil); the step fails and prints nothing instead.
+    STR_FUNDERINGSPLAAT host = Plaat();
+    host.e = 900;
+    host.gewichten = 1;
+    host.Ggrond = 111;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    EXPECT_EQ(AlgemeenFunderingsplaat_CalculateAndOutput(&p, nullptr, nullptr, &host), 0);
+    for (const KrgPaginaActie& a : p.acties) EXPECT_NE(a.soort, KrgPaginaActie::Regel) << a.tekst;
+}
+
 TEST_F(FunderingsplaatModule, BuitenBereikWeigertDePaginaEnLaatHetRecordStaan) {
     STR_FUNDERINGSPLAAT host = Plaat();
     ASSERT_NE(AlgemeenFunderingsplaat_CreateDialog(&deel, nullptr, &host, &pagina), nullptr);

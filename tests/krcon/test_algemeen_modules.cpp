@@ -1,6 +1,7 @@
-// The general section modules, the pile-driving record and the steel beam selection through their exports and cores: the
-// refusals of the pages, the calculation steps' input errors, the profile values of the strip
-// modules, the hammer table and the driving formula against hand computations.
+// The general section modules, the pile-driving record and the steel beam selection through
+// their exports and cores: the refusals of the pages, the calculation steps' input errors, the
+// profile values of the strip modules, the hammer table and the driving formula against hand
+// computations.
 #include <gtest/gtest.h>
 
 #include <cmath>
