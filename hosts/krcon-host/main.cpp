@@ -15,6 +15,7 @@
 #include "shell_start.h"
 #include "staal.h"
 #include "staalrapport.h"
+#include "verbinding.h"
 #include "plat_win32.h"
 
 namespace {
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
         {"staalrapport", "detailed report of one steel member: krcon-host staalrapport <file> [--xml FILE]",
          StaalRapport, true},
         {"module", "run a calculation module on an input file: krcon-host module <name> <file>", Module_Job, true},
+        {"verbinding", "calculate a connection file and print its report: krcon-host verbinding <file>",
+         Verbinding_Job, true},
         {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
     };
     std::string name = argc > 1 ? argv[1] : "versions";
