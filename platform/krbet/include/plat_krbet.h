@@ -7,6 +7,7 @@
 #include "plat_krbet_en1992_4.h"
 #include "plat_krbet_en1992_4_groep.h"
 #include "plat_krbet_en1992_4_staal.h"
+#include "plat_krbet_afschuiving.h"
 #include "plat_krbet_buiging.h"
 #include "plat_krbet_en2.h"
 #include "plat_krbet_h67.h"

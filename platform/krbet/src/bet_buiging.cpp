@@ -15,7 +15,7 @@
 
 using namespace krbet;
 
-namespace {
+namespace krbet {
 
 // Level of the layer of a face: the upper of the two given levels is face 0's, whichever order
 // the caller gave them in; a section without levels takes 0.1 h from its edges.
@@ -34,11 +34,6 @@ int TrekZijde(double M) { return M >= 0.0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1; }
 double Fyd(const KRBET_MATERIAAL* s) { return s->fyd; }
 
 // The ultimate state in a bending direction: MRd and the strain plane.
-struct Bezwijk {
-    bool ok = false;
-    double M = 0, eps0 = 0, kappa = 0, x = 0;
-};
-
 Bezwijk Uiterst(const Doorsnede& s, double N, double teken) {
     Bezwijk b;
     if (!s.Grenskromming(N, teken, b.kappa, b.eps0)) return b;
@@ -78,12 +73,6 @@ const KRBET_MATERIAAL* EersteBeton(const BETONDRSN* d) {
 
 // The bars of the tension face of a direction (by face code, else by position beyond the
 // centroid): area, centroid level, largest diameter, largest centre distance, steel.
-struct TrekStaven {
-    double A = 0, y = 0, diam = 0, hohMax = 0;
-    const KRBET_MATERIAAL* staal = nullptr;
-    int n = 0;
-};
-
 TrekStaven TrekWapening(const BETONDRSN* d, int zijde) {
     TrekStaven t;
     const LANGSWAPENING* b = d->LangsWapening;
@@ -122,6 +111,10 @@ double Koorde(const BETONDRSN* d, double y) {
     }
     return b;
 }
+
+}  // namespace krbet
+
+namespace {
 
 // The crack state of 7.3.4 under N, M (elastic cracked section, stabilised crack pattern).
 struct Scheur {

@@ -131,6 +131,18 @@ public:
             }
     }
 
+    // The resultant of the compressive forces (concrete and bars): force (negative) and level.
+    void Drukresultante(double eps0, double kappa, double& F, double& y) const {
+        F = 0;
+        double Fy = 0;
+        for (const auto* lijst : {&vezels_, &staven_})
+            for (const Vezel& v : *lijst) {
+                const double f = Spanning(v.m, Rek(eps0, kappa, v.y)) * v.A;
+                if (f < 0) F += f, Fy += f * v.y;
+            }
+        y = F < 0 ? Fy / F : 0.0;
+    }
+
     // The strain plane's use of its limits: 1 when the concrete reaches eps_cu2 at an edge or a
     // bar its ultimate strain.
     double Benutting(double eps0, double kappa) const {
@@ -206,5 +218,27 @@ private:
     const KRBET_MATERIAAL* beton_ = nullptr;
     std::vector<Vezel> vezels_, staven_;
 };
+
+// The ultimate state in a bending direction: MRd and the strain plane.
+struct Bezwijk {
+    bool ok = false;
+    double M = 0, eps0 = 0, kappa = 0, x = 0;
+};
+
+// The bars of a face: area, centroid level, largest diameter, largest centre distance, steel.
+struct TrekStaven {
+    double A = 0, y = 0, diam = 0, hohMax = 0;
+    const KRBET_MATERIAAL* staal = nullptr;
+    int n = 0;
+};
+
+// Helpers of the member rules (bet_buiging.cpp).
+double LaagNiveau(const BETONDRSN* d, int zijde);
+int TrekZijde(double M);
+Bezwijk Uiterst(const Doorsnede& s, double N, double teken);
+bool Elastisch(const Doorsnede& s, double N, double M, double& eps0, double& kappa);
+const KRBET_MATERIAAL* EersteBeton(const BETONDRSN* d);
+TrekStaven TrekWapening(const BETONDRSN* d, int zijde);
+double Koorde(const BETONDRSN* d, double y);
 
 }  // namespace krbet
