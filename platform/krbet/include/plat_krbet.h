@@ -9,6 +9,7 @@
 #include "plat_krbet_en1992_4_staal.h"
 #include "plat_krbet_afschuiving.h"
 #include "plat_krbet_buiging.h"
+#include "plat_krbet_dekking.h"
 #include "plat_krbet_en2.h"
 #include "plat_krbet_h67.h"
 #include "plat_krbet_h812.h"
