@@ -93,3 +93,37 @@ TEST_F(Afschuiving, MinimumEnAfstanden) {
 }
 
 }  // namespace
+
+#include "plat_krbet_torsie.h"
+
+namespace {
+
+// Torsion 20 kNm with shear 100 kN at theta 45 on the beam 300 x 500 (d = 460, a = 40):
+// t_ef = 150000/1600 = 93.75 (>= 2 a = 80), A_k = 206.25 * 406.25 = 83789, u_k = 1225;
+// A_t = 20e6/(2 * 83789 * 434.78) = 0.27450 per leg, A_sl = 20e6 * 1225/(2 * 83789 * 434.78) = 336.3;
+// TRd,max = 2 * 0.528 * 20 * 83789 * 93.75 * 0.5 = 82.95 kNm; A_v = 100e3/(414 * 434.78) = 0.55556;
+// VRd,max = 300 * 414 * 0.528 * 20 * 0.5 = 655.8 kN; 20/82.95 + 100/655.8 = 0.394 <= 1.
+// At 70 kNm: 70/82.95 + 0.1525 = 0.996; at 72 kNm 1.02 > 1 (6.29).
+TEST_F(Afschuiving, TorsieEnDwarskracht) {
+    Balk balk(300, 500, 30, 0.0, krbet_test::DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    double Av = 0, At = 0, th = 0, Asl = 0, Tmax = 0, Vmax = 0;
+    int32_t code = -1;
+    ASSERT_EQ(KRBET_bep_a_dwkwrgwap(20.0, 500.0, 1, 0.0, 1, 5000, 99999.0, 99999.0, 0, balk.drsn(), 300, 500, 20e6,
+                                    100e3, 0.0, -1e6, 45.0, 90.0, 0.0, 2, 8, 1, 0, 1, 0.0, &Av, &At, &th, &Asl, &Tmax,
+                                    &Vmax, &code),
+              1);
+    EXPECT_NEAR(At, 0.27450, 1e-4);
+    EXPECT_NEAR(Asl, 336.3, 0.2);
+    EXPECT_NEAR(Tmax / 1e6, 82.95, 0.02);
+    EXPECT_NEAR(Av, 0.55556, 1e-4);
+    EXPECT_NEAR(Vmax / 1e3, 655.8, 0.1);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(KRBET_bep_a_dwkwrgwap(20.0, 500.0, 1, 0.0, 1, 5000, 99999.0, 99999.0, 0, balk.drsn(), 300, 500, 72e6,
+                                    100e3, 0.0, -1e6, 45.0, 90.0, 0.0, 2, 8, 1, 0, 1, 0.0, &Av, &At, &th, &Asl, &Tmax,
+                                    &Vmax, &code),
+              1);
+    EXPECT_EQ(code, 1);
+}
+
+}  // namespace

@@ -2,11 +2,14 @@
 // 4.4N, (4.1), (4.2)) per code variant, the exposure classes, the lists and the dialogs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "krtest.h"
 #include "plat_krbet.h"
 #include "plat_krdlg.h"
+#include "plat_krgrf.h"
 
 namespace {
 
@@ -150,6 +153,32 @@ TEST_F(Dekking, Dialogen) {
     EXPECT_EQ(ShowMinimumDekking(&d, 0, 5, nullptr, nullptr, 77), 0);
     ASSERT_EQ(krdlg::RecordedDialogen().size(), 5u);
     EXPECT_EQ(krdlg::RecordedDialogen()[3].iHelpId, 77);
+}
+
+// The cover table and the message list on a report page: the lines carry the values above
+// (XC3, S4, bars 20: cmin 25, cnom 30 under the Dutch annex).
+TEST_F(Dekking, Afdruk) {
+    KRLIB_SetNormBeton(2);
+    STR_MINIMUMDEKKING zijden[2] = {};
+    ASSERT_EQ(InitMinimumDekkingBetgeg(&zijden[0], 0, MIL_XC3, 8, 16, 50, 0, 0, 0, 30, "C30/37", 20, 0, 0), 1);
+    ASSERT_EQ(InitMinimumDekkingBetgeg(&zijden[1], 0, MIL_XD1, 8, 16, 50, 0, 0, 0, 30, "C30/37", 20, 0, 0), 1);
+    CKrgPagina p;
+    EN_PrintDekking(&p, nullptr, 5, 2, nullptr, zijden, 2, 0, 1);
+    KRBET_MELDINGEN lijst{};
+    KRBET_AddMeldingA(&lijst, {1, 143}, 6, -1, 0, 650.0, 400.0, 600.0, 0, KRBET_GEEN_WAARDE, "");
+    KRBET_PrintMeldingen(&p, 0, 0, &lijst);
+    KRBET_FreeMeldingen(&lijst);
+    std::string alles;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) alles += a.tekst + "\n";
+    EXPECT_NE(alles.find("Zijde 1: milieuklasse XC3, constructieklasse S4"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("cmin = 25 mm, cnom = 30 mm"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("Zijde 2: milieuklasse XD1"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("minimale dekking van de zijde 35 mm, nominale dekking 40 mm"), std::string::npos) << alles;
+    EXPECT_NE(alles.find("De vloeigrens 650 N/mm\xB2"), std::string::npos) << alles;
+    if (const char* pdf = std::getenv("KRDLG_TEST_PDF")) {
+        EXPECT_EQ(krg_SchrijfPdf(&p, pdf), 1);
+    }
 }
 
 }  // namespace

@@ -18,4 +18,5 @@
 #include "plat_krbet_mnk.h"
 #include "plat_krbet_records.h"
 #include "plat_krbet_samengesteld.h"
+#include "plat_krbet_staalnamen.h"
 #include "plat_krbet_verankering.h"

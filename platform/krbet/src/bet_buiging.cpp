@@ -177,6 +177,18 @@ public:
     // The moment (N kept) at which the crack width reaches wmax, by bisection on a factor on M.
     double GrensMoment(double N, double M, double wmax, bool vorming) const {
         const double M1 = std::fabs(M) > 1.0 ? M : (M >= 0 ? 1e6 : -1e6);
+        if (std::fabs(N) < 1e-6 && !vorming) {
+            // Without a normal force the cracked section is linear: sigma_s grows with M while
+            // sr,max and rho_p,eff stay, so wmax = sr,max max(sigma_s - C, 0.6 sigma_s)/Es gives
+            // the steel stress, and M follows in proportion.
+            const Scheur r = Bereken(N, M1, false);
+            if (!r.ok || !(r.sigma_s > 0) || !(r.sr_max > 0) || !(r.rho > 0)) return 0.0;
+            const double Es = t_.staal->Es, ae = EN2_P11_7_3_4_alpha_e(Es, beton_->Ecm);
+            const double C = EN2_P11_7_3_4_kt(MNK_LANGDUREND) * beton_->fctm / r.rho * (1.0 + ae * r.rho);
+            const double sa = wmax * Es / r.sr_max + C, sb = wmax * Es / (0.6 * r.sr_max);
+            const double sw = sa >= 2.5 * C ? sa : sb;
+            return M1 * sw / r.sigma_s;
+        }
         double lo = 0, hi = 1;
         for (int i = 0;; ++i) {
             const Scheur r = Bereken(N, hi * M1, vorming);
@@ -218,18 +230,25 @@ void Dekkingen(const double* Dekking, const double* Waarde, int32_t nLagen, doub
 extern "C" {
 
 double KRBET_Bepaal_Breedte(const BETONDRSN* d, double y, int32_t) {
-    if (!d) return 0.0;
-    return Koorde(d, y);
+    try {
+        return d ? Koorde(d, y) : 0.0;
+    } catch (const std::exception&) {
+        return 0.0;
+    }
 }
 
 int32_t KRBET_Bepaal_Nuttige_Hoogte(const BETONDRSN* d, int32_t, double richting, double* dd) {
     Zet(dd, 0.0);
     if (!d || !d->bGrootheden) return 0;
-    const int zijde = richting >= 0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1;
-    const TrekStaven t = TrekWapening(d, zijde);
-    const double y = t.A > 0 ? t.y : LaagNiveau(d, zijde);
-    Zet(dd, zijde == WAP_ZIJDE_0 ? y - d->ymin : d->ymax - y);
-    return 1;
+    try {
+        const int zijde = richting >= 0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1;
+        const TrekStaven t = TrekWapening(d, zijde);
+        const double y = t.A > 0 ? t.y : LaagNiveau(d, zijde);
+        Zet(dd, zijde == WAP_ZIJDE_0 ? y - d->ymin : d->ymax - y);
+        return 1;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 int32_t KRBET_GetLaagNrFromZijdeAndLaagTeller(int32_t zijde, int32_t teller) {

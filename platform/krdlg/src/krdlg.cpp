@@ -273,7 +273,7 @@ void EN_PrintDekking(CKrgPagina* p, HMODULE taal, int32_t, int16_t norm, const v
     }
 }
 
-int32_t KRDLGDLL_VulBetonstaalWapeningCombo(HWND combo, int16_t norm, int32_t eigen) {
+int32_t KRDLGDLL_VulBetonstaalWapeningCombo(HWND combo, int16_t norm, int32_t eigen) try {
     if (!combo) return 0;
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     if (norm < KRBET_NT_EC_NL || norm > KRBET_NT_EC_CEN) return 0;
@@ -286,13 +286,17 @@ int32_t KRDLGDLL_VulBetonstaalWapeningCombo(HWND combo, int16_t norm, int32_t ei
         ++n;
     }
     return n;
+} catch (const std::exception&) {
+    return 0;
 }
 
-int32_t KRDLGDLL_VulMilieuklasseCombo(HWND combo, int16_t) {
+int32_t KRDLGDLL_VulMilieuklasseCombo(HWND combo, int16_t) try {
     if (!combo) return 0;
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     for (const char* k : kKlassen) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(k));
     return static_cast<int32_t>(std::size(kKlassen));
+} catch (const std::exception&) {
+    return 0;
 }
 
 int32_t ShowMilieuKlassenEx(STR_MILIEUGEGEVENS* data, HWND w, HINSTANCE, int32_t soort, STR_MINIMUMDEKKING*) {
