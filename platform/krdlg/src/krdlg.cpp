@@ -259,7 +259,9 @@ void EN_PrintDekking(CKrgPagina* p, HMODULE taal, int32_t, int16_t norm, const v
             std::snprintf(buf, sizeof buf, Tekst(taal, 1), paar * n + i + 1, klasse, z.eStructuurKlasse);
             regel(buf);
             const STR_MINDEKKING_STAAF& h = z.Staaf[0];
-            std::snprintf(buf, sizeof buf, Tekst(taal, 2), h.cmin_b, h.cmin_dur, h.cnom - h.cmin, h.cmin, h.cnom);
+            std::snprintf(buf, sizeof buf, Tekst(taal, 2), h.cmin_b, h.cmin_dur, h.cnom - h.cmin);
+            regel(buf);
+            std::snprintf(buf, sizeof buf, Tekst(taal, 5), h.cmin, h.cnom);
             regel(buf);
             if (z.Staaf[1].Diameter > 0) {
                 const STR_MINDEKKING_STAAF& b = z.Staaf[1];
