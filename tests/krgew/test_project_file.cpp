@@ -231,20 +231,29 @@ TEST_F(ProjectFile, HeaderDefaultsOfVersion2) {
     EXPECT_EQ(h.Project, "Project");
 }
 
-TEST_F(ProjectFile, Version3TextPartUnderTheOldCode) {
-    Bytes f;
-    f.S("KrCon3a").I(3);
-    f.I(1).S("Kop").S("Hal").S("Spant").I(2);  // header: Norm 2 stored, but below version 7 it is 1
-    f.I(1).I(3).I(1).S("Toelichting").S("Vrije tekst");
-    ASSERT_EQ(Read(f.b), -1);
-    ASSERT_EQ(doc_->Onderdelen().GetSize(), 1);
-    auto* t = dynamic_cast<CConTekst*>(Part(0));
-    ASSERT_NE(t, nullptr);
-    EXPECT_STREQ(t->Omschrijving, "Toelichting");
-    EXPECT_EQ(t->Tekst, "Vrije tekst");
-    // Old code: the note is shown and the header takes the initial code (2 by default).
-    EXPECT_EQ(doc_->GetNorm(), 2);
-    EXPECT_FALSE(Boxes().empty());
+TEST_F(ProjectFile, Version3AndKrCon3UnderTheOldCode) {
+    // Version 3: Norm 2 is stored, but below version 7 it becomes 1. "KrCon3" (version 1): no
+    // version, no Norm. Both are old-code projects: the note is shown, the text part is kept and
+    // the header takes the initial code (2 by default).
+    for (bool krcon3 : {false, true}) {
+        win32::ClearRecordedMessageBoxes();
+        Bytes f;
+        if (krcon3)
+            f.S("KrCon3").I(1).S("Kop").S("Hal").S("Spant");
+        else
+            f.S("KrCon3a").I(3).I(1).S("Kop").S("Hal").S("Spant").I(2);
+        f.I(1).I(3).I(1).S("Toelichting").S("Vrije tekst");
+        ASSERT_EQ(Read(f.b), -1) << krcon3;
+        EXPECT_EQ(doc_->GetVersieNummer(), krcon3 ? 1 : 3);
+        ASSERT_EQ(doc_->Onderdelen().GetSize(), 1);
+        auto* t = dynamic_cast<CConTekst*>(Part(0));
+        ASSERT_NE(t, nullptr);
+        EXPECT_STREQ(t->Omschrijving, "Toelichting");
+        EXPECT_EQ(t->Tekst, "Vrije tekst");
+        EXPECT_EQ(doc_->Header().Project, "Hal");
+        EXPECT_EQ(doc_->GetNorm(), 2);
+        EXPECT_EQ(Boxes().size(), 1u);
+    }
 }
 
 TEST_F(ProjectFile, Version8FiftyWeightCalculations) {
@@ -569,6 +578,29 @@ TEST_F(ProjectFile, DamagedFilesAreRefused) {
     Bytes kort = header(48);
     kort.I(1).I(3);
     EXPECT_EQ(Read(kort.b), 100);
+}
+
+TEST_F(ProjectFile, BucklingStressNoteBelowVersion31) {
+    // A buckling-stress part of version 31 whose name turns to capitals with the direction mark
+    // "(90)" (direction 1): the note once, after the marker; not in automated test runs.
+    for (bool auto_ : {false, true}) {
+        KRLIB_SetQuarnTestAuto(auto_);
+        win32::ClearRecordedMessageBoxes();
+        Bytes f;
+        f.S("KrCon3a").I(31).S("x");
+        f.I(1).S("").S("P").S("O").I(2).S("").S("kN/m/rad").I(1).I(3).I(2).I(50).S("5").I(2).Eor();
+        std::vector<uint8_t> rec(240, 0);
+        std::memcpy(rec.data() + 112, "hea200(90)", 10);
+        f.I(1).I(17).I(1).S("Kolom").I(240).Raw(rec.data(), 240).Eor();
+        ASSERT_EQ(Read(f.b), -1);
+        auto* k = dynamic_cast<StaalKnikstabiliteit_Class*>(Part(0));
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(std::string(k->ProfielNaam()).substr(0, 6), "HEA200");
+        size_t n = 0;
+        for (const auto& b : Boxes()) n += b.text.find("Bepaling knikspanning") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(n, auto_ ? 0u : 1u);
+    }
+    KRLIB_SetQuarnTestAuto(false);
 }
 
 }  // namespace
