@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "CQnArchive.h"
+#include "KrGewFramework.h"
 #include "QnString.h"
 #include "kr_guard.h"
 #include "plat_krlib.h"
 #include "plat_krlib_alginst.h"
 
-void VertaalTekst(HINSTANCE module, char* text, int size, const char* list);
 
 namespace {
 
@@ -33,6 +33,21 @@ void Overslaan(CQnArchive& ar, int n) {
         if (done <= 0) return;
         n -= done;
     }
+}
+
+// Bytes left in the file under the archive.
+uint64_t Rest(CQnArchive& ar) {
+    CFile* f = ar.GetArchive()->GetFile();
+    if (!f) return 0;
+    const uint64_t length = f->GetLength(), at = f->GetPosition();
+    return at < length ? length - at : 0;
+}
+
+// A count of elements that each take at least `each` stored bytes must fit in the rest of the file.
+bool Past(CQnArchive& ar, int n, int64_t each) {
+    if (n < 0) return false;
+    if (n == 0) return true;
+    return each > 0 && static_cast<uint64_t>(n) <= Rest(ar) / static_cast<uint64_t>(each);
 }
 
 uint8_t* Locked(HGLOBAL h) { return h ? static_cast<uint8_t*>(GlobalLock(h)) : nullptr; }
@@ -82,9 +97,7 @@ bool Array(CQnArchive& ar, BEL_ARRAY& a, int size) {
     Int(ar, stored);
     if (ar.IsStoring()) return Bytes(ar, a.p.get(), a.n * size);
     // A count the rest of the file cannot hold is as damaged as a negative one.
-    const uint64_t left = ar.GetArchive()->GetFile() ? ar.GetArchive()->GetFile()->GetLength() : 0;
-    if (n < 0 || stored < 0 || (stored > 0 && static_cast<uint64_t>(n) > left / static_cast<uint64_t>(stored) + 1))
-        return false;
+    if (stored < 0 || !Past(ar, n, stored)) return false;
     if (!Maat(a, n, size)) return false;
     a.n = n;
     uint8_t* p = a.p.get();
@@ -100,12 +113,11 @@ bool Array(CQnArchive& ar, BEL_ARRAY& a, int size) {
 }
 
 bool Lees(CQnArchive& ar, BEL_GEWICHTBER* r) {
-    const uint64_t file = ar.GetArchive()->GetFile() ? ar.GetArchive()->GetFile()->GetLength() : 0;
     // Step 1: the index records with their layers.
     int n = 0, stored = 0;
     Int(ar, n);
     Int(ar, stored);
-    if (n < 0 || stored < 0 || static_cast<uint64_t>(n) > file) return false;
+    if (stored < 0 || !Past(ar, n, int64_t{stored} + 8)) return false;
     for (int i = 0; r->Index.p.get() && i < r->Index.n; ++i) {
         Lagen l{r->Index.p.get() + static_cast<size_t>(i) * kBelIndexGrootte};
         if (HGLOBAL h = static_cast<HGLOBAL>(l.Get(6))) {
@@ -124,7 +136,7 @@ bool Lees(CQnArchive& ar, BEL_GEWICHTBER* r) {
         int m = 0, ls = 0;
         Int(ar, m);
         Int(ar, ls);
-        if (m < 0 || ls < 0 || static_cast<uint64_t>(m) > file) return false;
+        if (ls < 0 || !Past(ar, m, ls)) return false;
         Lagen l{rec};
         if (m > 0) {
             HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<size_t>(m) * kBelIndexDeel);
@@ -151,7 +163,7 @@ bool Lees(CQnArchive& ar, BEL_GEWICHTBER* r) {
     Int(ar, n);
     Int(ar, kop);
     Int(ar, regel);
-    if (n < 0 || kop < 0 || regel < 0 || static_cast<uint64_t>(n) > file) return false;
+    if (kop < 0 || regel < 0 || !Past(ar, n, int64_t{kop} + 4)) return false;
     if (!Maat(r->Last, n, kBelLastGrootte)) return false;
     r->Last.n = n;
     for (int i = 0; i < n; ++i) {

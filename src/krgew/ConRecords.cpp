@@ -267,7 +267,11 @@ CConGewichtsberekening::~CConGewichtsberekening() { KRGEW_Free(&Gewicht); }
 
 void CConGewichtsberekening::SerializeBody(CQnArchiveGew& ar) {
     CConData::Serialize(ar);
-    KRGEW_Serialize(ar, &Gewicht);
+    // A weight block that cannot be read leaves the rest of the file unaligned: the read stops.
+    if (!KRGEW_Serialize(ar, &Gewicht) && ar.IsLoading()) {
+        ConData_Melding(4);
+        AfxThrowQnException(0, "", 0);
+    }
     if (ar.IsLoading()) {
         char titel[sizeof Omschrijving + 1] = {};
         std::memcpy(titel, Omschrijving, sizeof Omschrijving);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "KrGewFramework.h"
 #include "KrGlobalArray.h"
 #include "QnString.h"
 #include "RUzConBasisDoc.h"

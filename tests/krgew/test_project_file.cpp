@@ -10,6 +10,7 @@
 
 #include "CQnException.h"
 #include "ConRecords.h"
+#include "KrGewFramework.h"
 #include "RUzConBasisDoc.h"
 #include "RunLength.h"
 #include "krtest.h"
@@ -557,6 +558,11 @@ TEST_F(ProjectFile, DamagedFilesAreRefused) {
         cases.push_back({"unknown type", b});
     }
     {
+        Bytes b;  // a weight calculation whose load count the file cannot hold
+        b.I(1).I(32).I(1).S("G").I(0).I(88).I(0).I(24).I(0).I(40).I(0).I(40).I(0).I(44).I(0).I(200).I(100000).I(176).I(160);
+        cases.push_back({"weight loads", b});
+    }
+    {
         Bytes b;  // a part count the file cannot hold
         b.I(2000000);
         cases.push_back({"count", b});
@@ -601,6 +607,17 @@ TEST_F(ProjectFile, BucklingStressNoteBelowVersion31) {
         EXPECT_EQ(n, auto_ ? 0u : 1u);
     }
     KRLIB_SetQuarnTestAuto(false);
+}
+
+TEST_F(ProjectFile, GlobalArrayCopyIntoAFixedBuffer) {
+    // A fixed caller buffer of capacity 3 from a source of 5 elements: 3 copied, count 3.
+    int32_t bron[5] = {1, 2, 3, 4, 5}, doel[3] = {};
+    KrGlobalArray s{bron, 5, 5, 100, 4, 2, 0}, d{doel, 0, 3, 0, 0, 0, 0};
+    EXPECT_EQ(KrGlobalArray_Copy(&d, &s), 1);
+    EXPECT_EQ(d.count, 3);
+    EXPECT_EQ(d.current, 2);
+    EXPECT_EQ(doel[2], 3);
+    EXPECT_EQ(KrGlobalArray_Copy(&d, &d), 0);
 }
 
 }  // namespace
