@@ -11,6 +11,7 @@
 #include "plat_krlib.h"
 #include "module_host.h"
 #include "module_job.h"
+#include "project.h"
 #include "raamwerk.h"
 #include "shell_start.h"
 #include "staal.h"
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
         {"module", "run a calculation module on an input file: krcon-host module <name> <file>", Module_Job, true},
         {"verbinding", "calculate a connection file and print its report: krcon-host verbinding <file>",
          Verbinding_Job, true},
+        {"project", "list, save or report a project file, or make one: krcon-host project <file> [--opslaan F] [--rapport F]",
+         Project_Job, true},
         {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
     };
     std::string name = argc > 1 ? argv[1] : "versions";

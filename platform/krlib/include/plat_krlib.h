@@ -67,6 +67,9 @@ bool KRLIB_GetOptimalisatieBezig();
 void KRLIB_SetOptimalisatieBezig(bool busy);
 bool KRLIB_AreQuestionsAllowed();
 
+// The operating-system description ("Linux 6.1.0 x86_64") into the buffer, cut to size - 1.
+void KRLIB_GetOsVersionInfo(char* buffer, int size);
+
 // ---- language library -------------------------------------------------------------------
 // Language codes: 0 Dutch, 4 German, 5 English (2 French).
 void KRLIB_SetTaal(int language, HINSTANCE module);
