@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CQnTmpStr.h"
+#include "BelBiebDialogen.h"
 #include "QnFolders.h"
 #include "kr_guard.h"
 #include "krmbx.h"
@@ -61,6 +62,42 @@ void CAppBelastingBieb::SluitVerzoek(HWND dialoog) {
 }
 
 void CAppBelastingBieb::Help() { QnWinHelpMFC(0, 1); }
+
+namespace {
+BEL_INDEX_RECORD IndexRecord(const CBelasting& last) {
+    BEL_INDEX_RECORD r{};
+    BelZetTekst(r.label, last.GetOmschrijving());
+    BelZetTekst(r.group, last.m_strGroep);
+    BelZetTekst(r.indexName, last.m_strCode);
+    r.value = last.m_fTotaal;
+    return r;
+}
+}  // namespace
+
+bool CAppBelastingBieb::NeemLastOver(const CBelasting& last) {
+    if (!m_hBiebDialoog) return true;
+    const BEL_INDEX_RECORD r = IndexRecord(last);
+    if (!SendToHost(1, &r, sizeof r, m_hBiebDialoog)) return false;
+    StuurProjectLasten();
+    return true;
+}
+
+bool CAppBelastingBieb::StuurProjectLasten() {
+    SendToHost(0, nullptr, 0, m_hBiebDialoog);
+    for (int g = 0; g < m_project.GetAantalGroepen(); ++g) {
+        CBelastingGroep& groep = m_project.GetGroep(g);
+        for (int l = 0; l < groep.GetAantal(); ++l) {
+            if (groep.GetLast(l).m_delen.empty()) continue;
+            const BEL_INDEX_RECORD r = IndexRecord(groep.GetLast(l));
+            if (!SendToHost(2, &r, sizeof r, m_hBiebDialoog)) {
+                m_project.SetGewijzigd(false);
+                return false;
+            }
+        }
+    }
+    m_project.SetGewijzigd(false);
+    return true;
+}
 
 void CAppBelastingBieb::MeldIndexVerwijderd(const char* code) {
     if (!m_hHost || !code) return;

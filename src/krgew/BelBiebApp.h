@@ -31,6 +31,10 @@ public:
     // Tells the host that the dialog asks to be closed, then saves the library when modified.
     void SluitVerzoek(HWND dialoog);
     void Help();
+    // Hands a load to the host (kind 1), then the project's loads (kind 0, then kind 2 each);
+    // false when the host refuses the load.
+    bool NeemLastOver(const CBelasting& last);
+    bool StuurProjectLasten();
     // A removed project load that had a code (the host drops its index).
     void MeldIndexVerwijderd(const char* code);
     // Clears the tree element table, unless a tree still shows nodes on it.

@@ -11,6 +11,9 @@ public:
     CDlgGewBasis(UINT templateId, CWnd* parent);
     ~CDlgGewBasis() override;
 
+    // A dialog made with new deletes itself after its final message.
+    void m_bZelfVerwijderenAan() { m_bZelfVerwijderen = true; }
+
     virtual void WijsLastToe(HBELITEM) {}
     virtual void WijsSelectieToe() {}
     virtual void BoomGewijzigd() {}

@@ -3,6 +3,7 @@
 // of the tree, with the drop rules left to a derived tree.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,10 +72,14 @@ public:
     void Expand(HBELITEM item, bool expand) {
         if (item) item->expanded = expand;
     }
+    // Selects the node; a change is told to the selection handler (the tree notification).
     bool SelectItem(HBELITEM item) {
+        HBELITEM oud = m_selected;
         m_selected = item;
+        if (oud != item && m_bijSelectie) m_bijSelectie(oud, item);
         return true;
     }
+    std::function<void(HBELITEM, HBELITEM)> m_bijSelectie;
     HBELITEM GetSelectedItem() const { return m_selected; }
     int GetCount() const { return static_cast<int>(m_items.size()); }
     bool Contains(HBELITEM item) const;
