@@ -4,6 +4,7 @@
 
 #include "CQnTmpStr.h"
 #include "BelBiebDialogen.h"
+#include "BelToekennen.h"
 #include "QnFolders.h"
 #include "kr_guard.h"
 #include "krmbx.h"
@@ -26,6 +27,8 @@ CAppBelastingBieb& BelBiebApp() {
 void BelBiebApp_Reset() {
     App().reset();
     BelTreeElements().clear();
+    BelToekenGegevens().clear();
+    BelBieb_Rechthoeken() = BelBiebRechthoeken{};
 }
 
 CString KrgewTekst(int n) { return CString(GetResTekst(KRLIB_GetTxtLib(), "KRGEW_INVOER_MELDINGEN", n)); }
