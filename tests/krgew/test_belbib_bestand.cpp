@@ -6,6 +6,7 @@
 
 #include "BelBiebApp.h"
 #include "Bibliotheek.h"
+#include "QnFolders.h"
 #include "QnTextFile.h"
 #include "krtest.h"
 #include "plat_krlib_alginst.h"
@@ -265,6 +266,28 @@ TEST_F(BelBibBestand, TranslationLowersTheTextButKeepsKNm) {
     EXPECT_STREQ(bieb_.GetBasisMateriaalGroep(0).m_strNaam, "BETON");
     EXPECT_STREQ(bieb_.GetBasisMateriaalGroep(0).GetMateriaal(0).m_strOmschrijving, "beton gewapend 25 kN/m3");
     krlib::SetProgramXmlFile("");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BelBibBestand, StartUpRemovesDuplicatesAndAskSaveWritesTheLibrary) {
+    const std::string map = win32::HostPath(QN_GetBibliotheekDirBelasting());
+    fs::create_directories(map);
+    const std::string pad = (fs::path(map) / "KrBelBib.dat").string();
+    Schrijf(pad, "[kN/m3],B,Beton,24,0\r\n[kN/m3],B,Beton,24,0\r\n");
+    EXPECT_EQ(KRGEW_InitBelastingBieb(nullptr), 1);
+    CBibliotheek& bieb = BelBiebApp().m_bibliotheek;
+    EXPECT_TRUE(bieb.IsGewijzigd());
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("1 dubbele"), std::string::npos) << Boxes()[0].text;
+    AnswerBoxes({IDYES});
+    EXPECT_EQ(KRGEW_AskSaveBelBib(), 1);
+    EXPECT_FALSE(bieb.IsGewijzigd());
+    EXPECT_EQ(Lees(pad).find("24,0\r\n[kN/m3]"), std::string::npos);  // the duplicate is gone
+    std::error_code ec;
+    fs::remove(pad, ec);
 }
 
 }  // namespace
