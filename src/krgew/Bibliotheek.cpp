@@ -1,5 +1,6 @@
 #include "Bibliotheek.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -215,6 +216,8 @@ void CBibliotheek::LeesBestand() {
                 veld(omschrijving);
                 omschrijving = tekst(omschrijving);
                 reeel(kNm2);
+                // A total is kept in single precision: a value beyond it would be written as inf.
+                if (std::fabs(kNm2) > FLT_MAX) AfxThrowFileException(CFileException::badSeek, -1, m_strPad);
                 geheel(gebruikt);
                 geheel(afbeelding);
                 CBelasting& b = lg.GetLast(lg.VoegLastToe(omschrijving, "", 21));
