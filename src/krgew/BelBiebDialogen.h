@@ -1,0 +1,120 @@
+// The load-library dialog, the new-weight-calculation dialog and the thickness dialog, and the
+// two grids of the load-library dialog (the parts of a load, the loads of a group).
+#pragma once
+
+#include "BelModel.h"
+#include "DlgGewBasis.h"
+#include "TreeBelastingBieb.h"
+#include "kr_export.h"
+
+// The index record a load is handed to the host in (116 bytes).
+#pragma pack(push, 4)
+struct BEL_INDEX_RECORD {
+    char label[48];
+    char group[36];
+    char indexName[8];
+    float value;
+    int32_t subCount;
+    uint32_t subPointer;
+    uint32_t subHandle;
+    uint8_t own[8];
+};
+#pragma pack(pop)
+static_assert(sizeof(BEL_INDEX_RECORD) == 116);
+
+// Registers the templates 18102, 19010 and 18152 (once).
+void BelBieb_RegisterTemplates();
+
+class CNewGewBer : public CBCGPDialog {
+public:
+    explicit CNewGewBer(CWnd* owner);
+    void VoorFrameProgramma();
+    void VoorConversie();
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+    int m_nEerste = 1;
+    int m_nTweede = 1;
+    int m_nKeuze = 1;
+    int m_nDerde = 0;
+    bool m_bFrameProgramma = false;
+    bool m_bConversie = false;
+};
+
+class CDialogDiktes : public CBCGPDialog {
+public:
+    CDialogDiktes(CBelasting& last, CWnd* owner);
+    CBelasting& GetBelasting() { return m_last; }
+    void OnOK() override;
+    BOOL OnCmdMsg(UINT id, int code) override;
+
+private:
+    CBelasting& m_last;
+};
+
+// The parts of the shown load; shows its total and code on the current dialog.
+class CLastGrid : public CWnd {
+public:
+    void ToonLast(CProjectBelastingen* eigenaar, const char* groep, const char* last, HBELITEM item);
+    void Vernieuw(int, int) { ++m_nVernieuwd; }
+    CProjectBelastingen* m_pEigenaar = nullptr;
+    CString m_strGroep, m_strLast;
+    int m_nVernieuwd = 0;
+};
+
+// The loads of the shown group.
+class CGridBelastingGroep : public CWnd {
+public:
+    void ZetGroep(CProjectBelastingen* eigenaar, const char* groep) {
+        m_pEigenaar = eigenaar;
+        m_strGroep = groep;
+    }
+    void ToonGroep(HBELITEM) { ShowWindow(SW_SHOW); }
+    CProjectBelastingen* m_pEigenaar = nullptr;
+    CString m_strGroep;
+};
+
+class CDialogBelastingBieb : public CDlgGewBasis {
+public:
+    explicit CDialogBelastingBieb(CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    BOOL OnCmdMsg(UINT id, int code) override;
+    void OnOK() override {}
+    void OnCancel() override;
+
+    void WijsLastToe(HBELITEM item) override;
+    void WijsSelectieToe() override;
+    void BoomGewijzigd() override;
+    void VernieuwLastGrid() override { m_lastGrid.Vernieuw(0, 0); }
+    void ToonWaarde(double waarde) override;
+    void ToonTekst(const char* tekst) override;
+    void ToonStavenSelectie(const char* tekst) override;
+    void ToonHint(bool tonen, const char* tekst) override;
+
+    void VulBoom();
+    void WisselGrootte();
+    void PasGrootteToe();
+    void OnSelectieGewijzigd(HBELITEM oud, HBELITEM nieuw);
+
+    CTreeBelastingBieb m_boom;
+    CLastGrid m_lastGrid;
+    CGridBelastingGroep m_groepGrid;
+    CString m_strIngeklapt, m_strUitgeklapt, m_strStavenSelectie;
+    bool m_bUitgeklapt = false;
+    bool m_bVerticaal = true;
+    int m_nReferentie = 19001;
+    int m_nWisselKnop = 19002;
+};
+
+// The three rectangles of collapsing, fixed by the first dialog of the process.
+struct BelBiebRechthoeken {
+    bool gezet = false;
+    RECT vol{}, verkleind{}, strook{};
+};
+BelBiebRechthoeken& BelBieb_Rechthoeken();
+
+KR_CAPI HWND KRGEW_ShowBelastingBieb(const RECT* rect);
+KR_CAPI void KRGEW_HideBelastingBieb();
+KR_CAPI void KRGEW_SetStavenSelectie(const char* tekst);
+KR_CAPI void KRGEW_WijsToeAanStaaf();

@@ -1,0 +1,116 @@
+// The framework tree of the weight library, headless: nodes with text, images, state and item
+// data; recursive copying of a node with its subtree; dragging a node onto another node or out
+// of the tree, with the drop rules left to a derived tree.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "plat_mfc.h"
+
+struct BelTreeItem {
+    CString text;
+    int image = 0;
+    int selectedImage = 0;
+    UINT state = 0;
+    LPARAM data = 0;
+    bool expanded = false;
+    BelTreeItem* parent = nullptr;
+    std::vector<BelTreeItem*> children;
+};
+using HBELITEM = BelTreeItem*;
+
+#ifndef VK_SHIFT
+#define VK_SHIFT 0x10
+#endif
+#ifndef VK_INSERT
+#define VK_INSERT 0x2D
+#endif
+#ifndef VK_DELETE
+#define VK_DELETE 0x2E
+#endif
+
+class CQnTreeCtrl : public CWnd {
+public:
+    // Insertion markers.
+    static HBELITEM const ROOT;
+    static HBELITEM const FIRST;
+    static HBELITEM const LAST;
+
+    CQnTreeCtrl() = default;
+    ~CQnTreeCtrl() override = default;
+
+    // The drop-target rule: the node when the dragged node may be dropped on it, else none.
+    virtual HBELITEM IsDropTarget(HBELITEM target) { return target; }
+    // Called for every node CopySubtree copied, parents before children.
+    virtual void CopyModelForNode(HBELITEM, HBELITEM) {}
+    virtual void DropOutside(HBELITEM) {}
+    virtual bool CanDropOutside(POINT, HBELITEM) { return false; }
+
+    HBELITEM InsertItem(const char* text, int image, int selectedImage, HBELITEM parent = ROOT, HBELITEM after = LAST);
+    // Deletes the node with its subtree (the tree only).
+    bool DeleteItem(HBELITEM item);
+    void DeleteAllItems();
+    HBELITEM GetRootItem() const { return m_roots.empty() ? nullptr : m_roots.front(); }
+    HBELITEM GetParentItem(HBELITEM item) const { return item ? item->parent : nullptr; }
+    HBELITEM GetChildItem(HBELITEM item) const;
+    HBELITEM GetNextSiblingItem(HBELITEM item) const;
+    HBELITEM GetPrevSiblingItem(HBELITEM item) const;
+    bool ItemHasChildren(HBELITEM item) const { return item && !item->children.empty(); }
+    CString GetItemText(HBELITEM item) const { return item ? item->text : CString(); }
+    void SetItemText(HBELITEM item, const char* text) {
+        if (item) item->text = text;
+    }
+    LPARAM GetItemData(HBELITEM item) const { return item ? item->data : 0; }
+    void SetItemData(HBELITEM item, LPARAM data) {
+        if (item) item->data = data;
+    }
+    void SetItemImage(HBELITEM item, int image, int selectedImage) {
+        if (item) item->image = image, item->selectedImage = selectedImage;
+    }
+    void Expand(HBELITEM item, bool expand) {
+        if (item) item->expanded = expand;
+    }
+    // Selects the node; a change is told to the selection handler (the tree notification).
+    bool SelectItem(HBELITEM item) {
+        HBELITEM oud = m_selected;
+        m_selected = item;
+        if (oud != item && m_bijSelectie) m_bijSelectie(oud, item);
+        return true;
+    }
+    std::function<void(HBELITEM, HBELITEM)> m_bijSelectie;
+    HBELITEM GetSelectedItem() const { return m_selected; }
+    int GetCount() const { return static_cast<int>(m_items.size()); }
+    bool Contains(HBELITEM item) const;
+
+    // Copies the node (text, images, item data, state) and then its children as last children
+    // of the copy; returns the copy.
+    HBELITEM CopySubtree(HBELITEM item, HBELITEM parent, HBELITEM after);
+    void ExpandAll(bool expand);
+
+    // Dragging, played by tests: a drag starts on any node with a parent.
+    bool BeginDrag(HBELITEM item);
+    HBELITEM GetDragItem() const { return m_drag; }
+    // Whether a drop on the node would be taken (the drop and no-drop cursor).
+    bool DragOver(HBELITEM target);
+    // Release over a node: copies the dragged node as last child of an accepted target, and with
+    // Shift held removes the dragged node. Returns the copy, or none.
+    HBELITEM EndDrag(HBELITEM target, bool shift);
+    // Release outside the tree at the screen point.
+    bool EndDragOutside(POINT point);
+
+protected:
+    // With Shift held the dragged node leaves its place; the tree base only removes the node.
+    virtual void RemoveMovedNode(HBELITEM item) { DeleteItem(item); }
+
+private:
+    std::vector<HBELITEM>& Siblings(HBELITEM parent);
+    const std::vector<HBELITEM>* SiblingsOf(HBELITEM item) const;
+    void Forget(HBELITEM item);
+
+    std::vector<std::unique_ptr<BelTreeItem>> m_items;
+    std::vector<HBELITEM> m_roots;
+    HBELITEM m_selected = nullptr;
+    HBELITEM m_drag = nullptr;
+};
