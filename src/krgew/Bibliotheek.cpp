@@ -7,6 +7,7 @@
 
 #include "BelBiebApp.h"
 #include "CQnTmpStr.h"
+#include "KrGewFramework.h"
 #include "QnString.h"
 #include "QnTextFile.h"
 #include "krmbx.h"
@@ -16,48 +17,6 @@
 namespace {
 
 constexpr const char* KOP_DELEN = "kenmerk,groep,omschrijving,kN/m2,gebruikt,groep,basismateriaal,kN/m3,dikte";
-
-// The word list of the load library: entries "Dutch;German;English"; the first other-language
-// word found in the text (ignoring case) is replaced by the current language's word, keeping
-// whether the text was in capitals and whether it began with one.
-void VertaalMetLijst(HMODULE module, char* tekst, int grootte, const char* lijst) {
-    const int taal = KRLIB_GetTaal();
-    const int kolom = taal == 0 ? 0 : taal == 4 ? 1 : taal == 5 ? 2 : -1;
-    if (kolom < 0) return;
-    const char* items[100];
-    void* handle = nullptr;
-    const int n = GetResTeksten(module, lijst, items, 100, &handle);
-    for (int i = 0; i < n; ++i) {
-        std::vector<std::string> woorden;
-        std::string regel(items[i] ? items[i] : "");
-        size_t pos = 0;
-        while (pos <= regel.size() && woorden.size() < 5) {
-            size_t eind = regel.find(';', pos);
-            if (eind == std::string::npos) eind = regel.size();
-            if (eind > pos) woorden.push_back(regel.substr(pos, eind - pos));
-            pos = eind + 1;
-        }
-        if (static_cast<int>(woorden.size()) <= kolom) continue;
-        for (int w = 0; w < static_cast<int>(woorden.size()); ++w) {
-            if (w == kolom || !QN_InStrNoCase(1, tekst, woorden[static_cast<size_t>(w)].c_str())) continue;
-            CString voor(tekst);
-            CString hoofd(voor);
-            hoofd.MakeUpper();
-            const bool alles = hoofd == voor;
-            const bool eerste = !voor.IsEmpty() && std::isupper(static_cast<unsigned char>(voor[0]));
-            QN_ReplaceFirstNoCase(tekst, grootte, woorden[static_cast<size_t>(w)].c_str(),
-                                  woorden[static_cast<size_t>(kolom)].c_str());
-            if (alles) {
-                for (char* p = tekst; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
-            } else if (*tekst) {
-                *tekst = static_cast<char>(eerste ? std::toupper(static_cast<unsigned char>(*tekst))
-                                                  : std::tolower(static_cast<unsigned char>(*tekst)));
-            }
-            break;
-        }
-    }
-    if (handle) FreeResTeksten(handle);
-}
 
 }  // namespace
 
@@ -70,7 +29,7 @@ const CString& VertaalBiblTekst(HMODULE tekstBibliotheek, const char* tekst) {
     if (std::strlen(tekst) >= sizeof buffer) return vertaald;
     std::strcpy(buffer, tekst);
     for (char* p = buffer; *p; ++p) *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
-    VertaalMetLijst(tekstBibliotheek, buffer, sizeof buffer, "IDTXT_KRGEW_VERTAALTEKSTEN_BIBL");
+    VertaalTekst(tekstBibliotheek, buffer, sizeof buffer, "IDTXT_KRGEW_VERTAALTEKSTEN_BIBL");
     QN_ReplaceFirst(buffer, sizeof buffer, "kn/m", "kN/m");
     vertaald = buffer;
     return vertaald;
