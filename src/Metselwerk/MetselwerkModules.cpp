@@ -7,6 +7,7 @@
 
 #include "KrConApp.h"
 #include "KrConBelastingFactoren.h"
+#include "CombinatieLijst.h"
 #include "KrConOnderdelen.h"
 #include "Metselwerk.h"
 #include "MetselwerkPaginas.h"
@@ -172,6 +173,8 @@ void Metselwerk_ResetVoorTests() {
     delete Metselwerk_OpleggingContainer();
     Metselwerk_WandContainer() = nullptr;
     Metselwerk_OpleggingContainer() = nullptr;
+    // The frame model of a calculation leaves its combinations in the global list.
+    KrGlobalArray_Clear(GetGlobaleCombinatieLijst());
 }
 
 extern "C" {

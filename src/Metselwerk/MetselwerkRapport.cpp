@@ -93,7 +93,7 @@ public:
             ok_ = krg_TableDefineCells(&tab_) != 0;
         }
         if (!ok_) return;
-        if (kop) krg_TableDefineHeader(&tab_, 1, t(s, 1), t(s, 0), "", 3);
+        if (kop) krg_TableDefineHeader(&tab_, 1, t(s, 1), "", "", 3);
         else krg_TableDefineHeader(&tab_, 0, "", "", "", 3);
         krg_TableDefineSubHeader(&tab_, 0, "", "");
         krg_TableCell_Text(&tab_, 0, 0, "%s", t(s, 0), hoek);
@@ -377,6 +377,7 @@ void MetselwerkKnikstabiliteit_PrintRapport(CKrgPagina* p, HMODULE tekst, const 
     Regel(p, t, 3, 11, gunstig.c_str());
     krg_PrintSkipLine(p, 2);
     MetselwerkKnikstabiliteit_TekenFiguur(p, tekst, &r.afm, r.belasting, 1, 4);
+    krg_PrintSkipLine(p, 2);  // the labels below the supports
     // 7. load combinations
     const double p3 = r.belasting[2].psi0, p4 = r.belasting[3].psi0;
     Vrij(p, r.gunstig_permanent == 1 ? 9 : 6);
