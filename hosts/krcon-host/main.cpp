@@ -11,10 +11,12 @@
 #include "plat_krlib.h"
 #include "module_host.h"
 #include "module_job.h"
+#include "project.h"
 #include "raamwerk.h"
 #include "shell_start.h"
 #include "staal.h"
 #include "staalrapport.h"
+#include "verbinding.h"
 #include "plat_win32.h"
 
 namespace {
@@ -164,6 +166,10 @@ int main(int argc, char** argv) {
         {"staalrapport", "detailed report of one steel member: krcon-host staalrapport <file> [--xml FILE]",
          StaalRapport, true},
         {"module", "run a calculation module on an input file: krcon-host module <name> <file>", Module_Job, true},
+        {"verbinding", "calculate a connection file and print its report: krcon-host verbinding <file>",
+         Verbinding_Job, true},
+        {"project", "list, save or report a project file, or make one: krcon-host project <file> [--opslaan F] [--rapport F]",
+         Project_Job, true},
         {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
     };
     std::string name = argc > 1 ? argv[1] : "versions";

@@ -205,6 +205,12 @@ bool Module_Registreer(const ModuleDefinitie& module) {
 
 const std::vector<ModuleDefinitie>& Module_Lijst() { return Lijst(); }
 
+const ModuleDefinitie* Module_Zoek(const std::string& naam) {
+    for (const ModuleDefinitie& m : Lijst())
+        if (naam == m.naam) return &m;
+    return nullptr;
+}
+
 int Module_Job(const std::vector<std::string>& argumenten) {
     std::vector<std::string> args;
     std::string pdf, txt;
@@ -222,76 +228,18 @@ int Module_Job(const std::vector<std::string>& argumenten) {
         Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
         return 2;
     }
-    const ModuleDefinitie* module = nullptr;
-    for (const ModuleDefinitie& m : Lijst())
-        if (args[0] == m.naam) module = &m;
+    const ModuleDefinitie* module = Module_Zoek(args[0]);
     if (!module) {
         Fout(Formaat(TXT_ONBEKENDE_MODULE, args[0].c_str(), namen.c_str()));
         return 2;
     }
-    std::vector<Regel> regels;
-    if (!LeesInvoer(args[1], *module, regels)) return 2;
-
-    // The library, started as the package host starts it.
-    HMODULE bibliotheek = LoadLibraryA("krcon");
-    using Init = int32_t (*)(HWND, HINSTANCE, void*, int32_t);
-    using InitApp = int32_t (*)(HINSTANCE, CQnApplicationInfo*, void*);
-    using Einde = int32_t (*)(HWND);
-    using Maak = HWND (*)(KrConHostPart*, void*, void*, HWND*);
-    using Controle = int32_t (*)(void*);
-    using Reken = int32_t (*)(CKrgPagina*, void*, const char*, void*);
-    auto init = Functie<Init>(bibliotheek, "KrConInit");
-    auto initApp = Functie<InitApp>(bibliotheek, "KrCon_InitApp");
-    auto einde = Functie<Einde>(bibliotheek, "KrConEnd");
-    auto maak = Functie<Maak>(bibliotheek, module->maakExport);
-    auto controle = Functie<Controle>(bibliotheek, module->controleExport);
-    auto reken = Functie<Reken>(bibliotheek, module->rekenExport);
-    if (!init || !initApp || !einde || !maak || !controle || !reken) {
-        if (bibliotheek) FreeLibrary(bibliotheek);
-        return 2;
-    }
-    static CQnApplicationInfo info;
-    info.m_strAppTitle = "krcon-host";
-    HINSTANCE tekst = KRLIB_GetTxtLib();
-    RegistreerHostSjabloon();
-    auto venster = std::make_unique<CDialog>();
-    if (!venster->Create(kHostSjabloon, nullptr)) {
-        FreeLibrary(bibliotheek);
-        return 2;
-    }
-    init(venster->m_hWnd, tekst, nullptr, 1);
-    initApp(tekst, &info, nullptr);
-
-    // The host's record, the module's page, the user's input.
     std::vector<uint8_t> record(module->recordGrootte, 0);
     if (module->beginRecord) module->beginRecord(record.data());
-    HostDeel deel(venster.get());
-    void* hostData = tekst;
-    size_t gezien = win32::RecordedMessageBoxes().size();
-    HWND pagina = nullptr;
-    HWND container = maak(&deel, hostData, record.data(), &pagina);
-    int rc = 0;
-    if (!container || !pagina) {
-        Fout(Formaat(TXT_GEEN_PAGINA, 0));
-        rc = 2;
-    }
-    for (const Regel& r : regels) {
-        if (rc != 0) break;
-        for (const ModuleVeld& v : module->velden)
-            if (r.veld == v.naam && !VulVeld(pagina, v, r, args[1])) rc = 1;
-    }
-    MeldingenDoorgeven(gezien);
-    // Nothing is calculated on input the page refuses.
-    if (rc == 0 && controle(record.data()) != 1) {
-        MeldingenDoorgeven(gezien);
-        Fout(Formaat(TXT_GEWEIGERD, module->naam));
-        rc = 1;
-    }
+    CKrgPagina rapport;
+    krg_StartRapport(&rapport, "");
+    ModuleBibliotheek bibliotheek;
+    int rc = bibliotheek.Gestart() ? bibliotheek.Draai(*module, args[1], record, &rapport) : 2;
     if (rc == 0) {
-        CKrgPagina rapport;
-        krg_StartRapport(&rapport, "");
-        reken(&rapport, hostData, nullptr, record.data());
-        MeldingenDoorgeven(gezien);
         const std::string tekstPad = txt.empty() ? std::string() : txt;
         if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
             Fout(Formaat(TXT_SCHRIJVEN, pdf.c_str()));
@@ -312,13 +260,98 @@ int Module_Job(const std::vector<std::string>& argumenten) {
         }
         if (tekstPad.empty()) std::remove(tijdelijk);
     }
+    return rc;
+}
+
+struct ModuleBibliotheek::Staat {
+    HMODULE bibliotheek = nullptr;
+    int32_t (*einde)(HWND) = nullptr;
+    std::unique_ptr<CDialog> venster;
+    HINSTANCE tekst = nullptr;
+};
+
+ModuleBibliotheek::ModuleBibliotheek() : staat_(std::make_unique<Staat>()) {
+    HMODULE bibliotheek = LoadLibraryA("krcon");
+    using Init = int32_t (*)(HWND, HINSTANCE, void*, int32_t);
+    using InitApp = int32_t (*)(HINSTANCE, CQnApplicationInfo*, void*);
+    using Einde = int32_t (*)(HWND);
+    auto init = Functie<Init>(bibliotheek, "KrConInit");
+    auto initApp = Functie<InitApp>(bibliotheek, "KrCon_InitApp");
+    auto einde = Functie<Einde>(bibliotheek, "KrConEnd");
+    if (!init || !initApp || !einde) {
+        if (bibliotheek) FreeLibrary(bibliotheek);
+        return;
+    }
+    static CQnApplicationInfo info;
+    info.m_strAppTitle = "krcon-host";
+    staat_->tekst = KRLIB_GetTxtLib();
+    RegistreerHostSjabloon();
+    staat_->venster = std::make_unique<CDialog>();
+    if (!staat_->venster->Create(kHostSjabloon, nullptr)) {
+        staat_->venster.reset();
+        FreeLibrary(bibliotheek);
+        return;
+    }
+    init(staat_->venster->m_hWnd, staat_->tekst, nullptr, 1);
+    initApp(staat_->tekst, &info, nullptr);
+    staat_->bibliotheek = bibliotheek;
+    staat_->einde = einde;
+}
+
+ModuleBibliotheek::~ModuleBibliotheek() {
+    if (!staat_->bibliotheek) return;
+    staat_->einde(staat_->venster->m_hWnd);
+    staat_->venster->DestroyWindow();
+}
+
+bool ModuleBibliotheek::Gestart() const { return staat_->bibliotheek != nullptr; }
+
+int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer, std::vector<uint8_t>& record,
+                             CKrgPagina* rapport) {
+    const ModuleDefinitie* module = &m;
+    std::vector<Regel> regels;
+    if (!invoer.empty() && !LeesInvoer(invoer, *module, regels)) return 2;
+    if (!Gestart() || record.size() != module->recordGrootte) return 2;
+    using Maak = HWND (*)(KrConHostPart*, void*, void*, HWND*);
+    using Controle = int32_t (*)(void*);
+    using Reken = int32_t (*)(CKrgPagina*, void*, const char*, void*);
+    auto maak = Functie<Maak>(staat_->bibliotheek, module->maakExport);
+    auto controle = Functie<Controle>(staat_->bibliotheek, module->controleExport);
+    auto reken = Functie<Reken>(staat_->bibliotheek, module->rekenExport);
+    if (!maak || !controle || !reken) return 2;
+
+    // The module's page on the host's record, the user's input.
+    HostDeel deel(staat_->venster.get());
+    void* hostData = staat_->tekst;
+    size_t gezien = win32::RecordedMessageBoxes().size();
+    HWND pagina = nullptr;
+    HWND container = maak(&deel, hostData, record.data(), &pagina);
+    int rc = 0;
+    if (!container || !pagina) {
+        Fout(Formaat(TXT_GEEN_PAGINA, 0));
+        rc = 2;
+    }
+    for (const Regel& r : regels) {
+        if (rc != 0) break;
+        for (const ModuleVeld& v : module->velden)
+            if (r.veld == v.naam && !VulVeld(pagina, v, r, invoer)) rc = 1;
+    }
+    MeldingenDoorgeven(gezien);
+    // Nothing is calculated on input the page refuses.
+    if (rc == 0 && controle(record.data()) != 1) {
+        MeldingenDoorgeven(gezien);
+        Fout(Formaat(TXT_GEWEIGERD, module->naam));
+        rc = 1;
+    }
+    if (rc == 0 && rapport) {
+        reken(rapport, hostData, nullptr, record.data());
+        MeldingenDoorgeven(gezien);
+    }
     if (deel.object_) {
         // The container belongs to the host part: destroyed with the host window.
         CWnd* c = static_cast<CWnd*>(deel.object_);
         if (IsWindow(c->m_hWnd)) c->DestroyWindow();
         if (!module->zelfOpruimend) delete c;
     }
-    einde(venster->m_hWnd);
-    venster->DestroyWindow();
     return rc;
 }

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,29 @@ struct ModuleDefinitie {
 // Adds a module to the host's list; answers true (for a static initialiser).
 bool Module_Registreer(const ModuleDefinitie& module);
 const std::vector<ModuleDefinitie>& Module_Lijst();
+
+class CKrgPagina;
+// The module of that name, or none.
+const ModuleDefinitie* Module_Zoek(const std::string& naam);
+// The calculation-module library started as the package host starts it (once, for any number of
+// parts), and ended when this goes.
+class ModuleBibliotheek {
+public:
+    ModuleBibliotheek();
+    ~ModuleBibliotheek();
+    ModuleBibliotheek(const ModuleBibliotheek&) = delete;
+    ModuleBibliotheek& operator=(const ModuleBibliotheek&) = delete;
+    bool Gestart() const;
+    // One record through its module: the module's page made on the record, the fields of the
+    // input file typed into it (none when the path is empty), the check, and with a report page
+    // the calculation written into it. 0 done, 1 refused, 2 a host error.
+    int Draai(const ModuleDefinitie& module, const std::string& invoer, std::vector<uint8_t>& record,
+              CKrgPagina* rapport);
+
+private:
+    struct Staat;
+    std::unique_ptr<Staat> staat_;
+};
 
 // The job: 0 done, 1 input refused by the module, 2 a host error (arguments, file, library).
 int Module_Job(const std::vector<std::string>& args);

@@ -151,8 +151,7 @@ BOOL CTekstDlg::OnInitDialog() {
 }
 
 BOOL CTekstDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (InvoerGewijzigd)
-        InvoerGewijzigd(m_hWnd, LOWORD(wParam), reinterpret_cast<HWND>(lParam), static_cast<SHORT>(HIWORD(wParam)), 0);
+    InvoerGewijzigd(m_hWnd, LOWORD(wParam), reinterpret_cast<HWND>(lParam), static_cast<SHORT>(HIWORD(wParam)), 0);
     return CBCGPDialog::OnCommand(wParam, lParam);
 }
 

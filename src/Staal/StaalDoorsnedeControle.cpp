@@ -50,9 +50,7 @@ const KRVALIDATE* ValidatieTabel() {
             r.controlId = controls[i];
             std::snprintf(r.onder, sizeof r.onder, "%s", i < 6 ? "-999999" : "0.01");
             std::snprintf(r.boven, sizeof r.boven, "%s", i < 6 ? "999999" : "10");
-            char caption[64] = {};
-            LoadStringA(KRLIB_GetTxtLib(), TXT_CAPTION_EERSTE + static_cast<UINT>(i), caption, sizeof caption);
-            std::snprintf(r.caption, sizeof r.caption, "%s", caption);
+            LoadStringA(KRLIB_GetTxtLib(), TXT_CAPTION_EERSTE + static_cast<UINT>(i), r.caption, sizeof r.caption);
             r.type = -1;
         }
         gevuld = true;

@@ -111,6 +111,3 @@ KR_CAPI int32_t StaalBepalingProfielgrootheden_CalculateAndOutput(CKrgPagina* ui
 }
 // The module's static record copy (tests).
 STR_STAAL_PROFIELGROOTHEDEN& StaalBepalingProfielgrootheden_Record();
-// The two factor pairs of a beam on two supports for the reliability class: the pair of the
-// combination that governs permanent load G and variable load Q.
-void StaalBelastingFactorenLigger(int klasse, double G, double Q, float* gammaG, float* gammaQ);

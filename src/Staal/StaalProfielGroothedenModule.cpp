@@ -17,6 +17,7 @@
 #include "StaalProfielKeuze.h"
 #include "kr_guard.h"
 #include "plat_krbel_belasting.h"
+#include "plat_krbel_lasten.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
@@ -168,8 +169,8 @@ int PasKlasseToe(HWND pagina, STR_STAAL_PROFIELGROOTHEDEN& r) {
     }
     if (klasse < 1) klasse = 2;
     SendDlgItemMessageA(pagina, IDC_PG_KLASSE, CB_SETCURSEL, static_cast<WPARAM>(klasse - 1), 0);
-    StaalBelastingFactorenLigger(klasse, 10.0, 0.0, &r.gammaG_a, &r.gammaQ_a);
-    StaalBelastingFactorenLigger(klasse, 0.0, 10.0, &r.gammaG_b, &r.gammaQ_b);
+    KRBEL_BepaalBelastingFactorenLiggerOpTweeSteunpunten(klasse, 10.0, 0.0, &r.gammaG_a, &r.gammaQ_a);
+    KRBEL_BepaalBelastingFactorenLiggerOpTweeSteunpunten(klasse, 0.0, 10.0, &r.gammaG_b, &r.gammaQ_b);
     ToonFactoren(pagina, r);
     return 1;
 }
@@ -264,18 +265,6 @@ void PaginaCommando(HWND pagina, int id, int code, HWND control) {
 void NeemRecordOver(const STR_STAAL_PROFIELGROOTHEDEN& bron) { M().record = bron; }
 
 }  // namespace
-
-// In place of the loads library's factor query for a beam on two supports, which the stand-in
-// loads library does not offer: the same choice from the module library's default factors.
-void StaalBelastingFactorenLigger(int klasse, double G, double Q, float* gammaG, float* gammaQ) {
-    // f1: xi gammaG of (6.10b), f2: gammaG of (6.10a), f4: gammaQ.
-    double f1 = 0, f2 = 0, f3 = 0, f4 = 0, psi0 = 1.0;
-    GetDefaultBelastingFactoren(klasse, nullptr, &f1, &f2, &f3, &f4);
-    KRBEL_BepaalBelastingReductieFactoren(0, &psi0, nullptr, nullptr);
-    const double a = f2 * G + f4 * psi0 * Q, b = f1 * G + f4 * Q;
-    *gammaG = static_cast<float>(a >= b ? f2 : f1);
-    *gammaQ = static_cast<float>(f4);
-}
 
 StaalBepalingProfielgrootheden_ScrollDialog_Class::~StaalBepalingProfielgrootheden_ScrollDialog_Class() {
     if (m_pPagina) {

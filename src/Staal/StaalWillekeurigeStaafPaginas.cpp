@@ -21,6 +21,7 @@
 #include "StaalModuleInvoer.h"
 #include "StaalWillekeurigeStaaf.h"
 #include "StaalWillekeurigeStaafUitvoer.h"
+#include "plat_krbel_lasten.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_krprf.h"
@@ -861,15 +862,16 @@ double StaalWillekeurigeStaaf_RangWaarde(const char* naam) {
 }
 
 void StaalWillekeurigeStaaf_BepaalFactoren(STR_STAAL_WILLEKEURIGESTAAF* r) {
-    // The loads library's default factors of the class (it has no routine for a beam on two
-    // supports): formula 6.10a (gamma_G) for the first fundamental combination, 6.10b
-    // (xi gamma_G) for the second, gamma_Q for both.
-    double m = 1.0, xiG = 1.0, gG = 1.0, gunstig = 1.0, gQ = 1.0;
-    GetDefaultBelastingFactoren(r->betrouwbaarheidsklasse, &m, &xiG, &gG, &gunstig, &gQ);
-    r->gammaG1 = static_cast<float>(gG);
-    r->gammaQ1 = static_cast<float>(gQ);
-    r->gammaG2 = static_cast<float>(xiG);
-    r->gammaQ2 = static_cast<float>(gQ);
+    // The factors of a beam on two supports: a permanent load alone gives those of (6.10a), a
+    // variable load alone those of (6.10b).
+    float gG = 1.0f, gQ = 1.0f;
+    KRBEL_BepaalBelastingFactorenLiggerOpTweeSteunpunten(r->betrouwbaarheidsklasse, 10.0, 0.0, &gG, &gQ);
+    r->gammaG1 = gG;
+    r->gammaQ1 = gQ;
+    gG = gQ = 1.0f;
+    KRBEL_BepaalBelastingFactorenLiggerOpTweeSteunpunten(r->betrouwbaarheidsklasse, 0.0, 10.0, &gG, &gQ);
+    r->gammaG2 = gG;
+    r->gammaQ2 = gQ;
 }
 
 int StaalWillekeurigeStaaf_ControleerInvoer() {

@@ -193,7 +193,7 @@ void Rek_TekenKrachtLijn(CKrgPagina* pagina, STR_REK_MODEL* m, int staaf, int se
             lengte <= 0.1250009983778 ? 1 : static_cast<int>(lengte * 1.000001 / stap) + 1;
         for (int k = 0; k <= stappen; ++k) {
             const double x = begin + lengte * k / stappen;
-            double v[2];
+            double v[2] = {0.0, 0.0};
             const int sets = Waarden(r, n, type, grootheid, x + rec.d[2], v);
             if (sets == 0) continue;
             double xt = x;

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "KrConRekModel.h"
 #include "RekBand.h"
 #include "RekCodes.h"
 #include "RekGevalResultaten.h"
@@ -20,6 +21,7 @@
 #include "RekSelectie.h"
 #include "RekTeksten.h"
 #include "RekGeheugen.h"
+#include "plat_krbel_lasten.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -105,8 +107,7 @@ int Rek_CombinationInMode(int mode, int type) {
     if (mode == -24) return type == 4 || type == 7;
     if (mode == -16) return type == 6;
     if (mode == -15) return type == 5;
-    // Mode -3 keeps the types that may form an envelope; the loads library stand-in has no such
-    // test, so every type is kept.
+    if (mode == -3) return KRBEL_IsCombinatieMetMogelijkeOmhullende(KrCon_NormBeton(), type) ? 1 : 0;
     return 1;
 }
 

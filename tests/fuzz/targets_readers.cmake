@@ -24,3 +24,6 @@ foreach(job staal raamwerk)
                              ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL ${CMAKE_SOURCE_DIR}/src/common)
   add_dependencies(fuzz_host_${job} krmbx lmfrm krmet krstl krgew krcon)
 endforeach()
+
+# The project file: the weight library's document and record classes.
+kr_fuzz(project fuzz_project.cpp LINKS krgew_obj)

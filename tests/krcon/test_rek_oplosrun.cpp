@@ -7,6 +7,7 @@
 
 #include "RekOplosRun.h"
 #include "RekOplossen.h"
+#include "plat_krlib.h"
 #include "rek_solve_support.h"
 
 namespace {
@@ -121,6 +122,13 @@ TEST_F(RekRunTest, ModesSelectTheirCases) {
     const int behouden[][3] = {{-4, 1, 1}, {-4, 2, 0}, {-22, 2, 1}, {-24, 4, 1}, {-24, 7, 1}, {-24, 5, 0},
                                {-16, 6, 1}, {-15, 5, 1}, {-57, 7, 1}, {-57, 6, 0}, {-1, 9, 1}, {3, 4, 1}};
     for (const auto& b : behouden) EXPECT_EQ(Rek_CombinationInMode(b[0], b[1]), b[2]) << b[0] << " " << b[1];
+    // Mode -3 keeps what the loads library lets form an envelope: under the Eurocode variants
+    // every type but the instantaneous deflection (7), under the older Dutch codes 1 to 3.
+    KRLIB_SetNormBeton(2);
+    for (int t = 0; t <= 9; ++t) EXPECT_EQ(Rek_CombinationInMode(-3, t), t >= 1 && t <= 8 && t != 7) << t;
+    KRLIB_SetNormBeton(1);
+    EXPECT_EQ(Rek_CombinationInMode(-3, 3), 1);
+    EXPECT_EQ(Rek_CombinationInMode(-3, 4), 0);
 }
 
 TEST_F(RekRunTest, PassesGoOnWhileTheNextPassCallbackAllows) {

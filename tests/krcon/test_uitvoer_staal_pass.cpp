@@ -100,7 +100,9 @@ protected:
         ASSERT_TRUE(ProcesStaal_Start(model, &inst, &lijsten, &opties, &pagina, 0));
     }
     int Solve() {
-        if (!tabel) EXPECT_EQ(Rek_RenumberNodes(model, &tabel, &d), 0);
+        if (!tabel) {
+            EXPECT_EQ(Rek_RenumberNodes(model, &tabel, &d), 0);
+        }
         int code = 0, eq = 0;
         return Rek_SolveEx(model, &code, 1.6, 1.0, tabel, d, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                            nullptr, ProcesStaal_Voorbereiden, ProcesStaal_Afsluiten, ProcesStaal_VoorBelastingGeval,

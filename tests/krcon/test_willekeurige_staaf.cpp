@@ -506,8 +506,9 @@ TEST_F(WillekeurigeStaafTest, OptionsFollowTheMemberKindAndTheReport) {
         EXPECT_EQ(o->schakelaar[16], g.s16) << g.staafSoort << g.rapport;
         EXPECT_EQ(o->schakelaar[68], g.s68) << g.staafSoort << g.rapport;
         EXPECT_EQ(o->schakelaar[69], g.s68) << g.staafSoort << g.rapport;
-        if (!g.rapport)
+        if (!g.rapport) {
             for (int16_t s : o->schakelaar) EXPECT_EQ(s, 0);
+        }
     }
 }
 

@@ -31,6 +31,8 @@ void* Nieuw(std::size_t n, bool gooi = true) {
 
 }  // namespace
 
+// The replaced global forms allocate with malloc, so free is their matching release.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) { return Nieuw(n); }
 void* operator new[](std::size_t n) { return Nieuw(n); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Nieuw(n, false); }

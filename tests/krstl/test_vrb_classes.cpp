@@ -252,7 +252,7 @@ TEST_F(VrbClassesTest, DesignWrappersPassThePartsChoice) {
     STR_VERBINDING_INVOER& inv = v.GetStruct().Get();
     inv.sch[0].t = 12.0f;  // not chosen: cleared
     inv.sch[1].Keuze = 1;
-    inv.sch[1].t = 15.0f;  // chosen: kept
+    inv.sch[1].t = 15.0f;  // chosen: designed, the choice kept
     inv.kon[0][1].Keuze = 0;
     inv.kon[0][1].h = 200.0f;
     inv.flplt[0].t = 10.0f;
@@ -261,7 +261,7 @@ TEST_F(VrbClassesTest, DesignWrappersPassThePartsChoice) {
     v.OntwerpConsole(nullptr, LIGLI, BOV, "", nullptr, nullptr);
     v.OntwerpFlensplaat(nullptr, LIGRE, "", nullptr);
     EXPECT_EQ(inv.sch[0].t, 0.0f);
-    EXPECT_FLOAT_EQ(inv.sch[1].t, 15.0f);
+    EXPECT_EQ(inv.sch[1].Keuze, 1);
     EXPECT_EQ(inv.kon[0][1].h, 0.0f);
     EXPECT_EQ(inv.flplt[0].t, 0.0f);
 }

@@ -47,7 +47,6 @@ int32_t ToetsProfielen(STR_VERBINDING*) {
     Log("ToetsProfielen");
     return 0;
 }
-void Geen(STR_VERBINDING*) {}
 void Check(STR_VERBINDING*, const void*, int32_t* r) {
     Log("CheckVerbinding");
     *r = 0;
@@ -200,7 +199,9 @@ TEST_F(VrbDriverTest, ModesOfTheDriver) {
         const int gespiegeld = Positie(v, 501);
         EXPECT_EQ(gespiegeld > 0, g.msgGespiegeld);
         // The steel check's compression code of the mirrored message becomes the gross-section code.
-        if (gespiegeld > 0) EXPECT_EQ(v->stat[gespiegeld - 1].Formule, 44411);
+        if (gespiegeld > 0) {
+            EXPECT_EQ(v->stat[gespiegeld - 1].Formule, 44411);
+        }
         // The governing unity check of the stand-in evaluation.
         EXPECT_FLOAT_EQ(KRVRB_BepMaxUC(v), 0.75f);
         Vrij(v);

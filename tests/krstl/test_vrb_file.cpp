@@ -32,11 +32,15 @@ void VergelijkOpgeslagen(const STR_VERBINDING& a, const STR_VERBINDING& b) {
     const STR_VERBINDING_INVOER& y = b.inv;
     EXPECT_TRUE(Gelijk(x.alg, y.alg));
     EXPECT_TRUE(Gelijk(x.prj, y.prj));
-    if (x.alg.VerbType == 1) EXPECT_TRUE(Gelijk(x.prg, y.prg));
+    if (x.alg.VerbType == 1) {
+        EXPECT_TRUE(Gelijk(x.prg, y.prg));
+    }
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(x.pa[i].Keuze, y.pa[i].Keuze) << i;
-        if (x.pa[i].Keuze) EXPECT_TRUE(Gelijk(x.pa[i], y.pa[i])) << "member " << i + 1 << " " << x.pa[i].Profiel
-                                                                  << " / " << y.pa[i].Profiel;
+        if (x.pa[i].Keuze) {
+            EXPECT_TRUE(Gelijk(x.pa[i], y.pa[i])) << "member " << i + 1 << " " << x.pa[i].Profiel << " / "
+                                                  << y.pa[i].Profiel;
+        }
     }
     for (int i = 0; i <= KRVRB_GetLaatstePgTeller(x.alg.VerbType); ++i) {
         if (!x.pa[i].Keuze) continue;
@@ -220,7 +224,9 @@ TEST_P(ResultaatTest, TheFileGivesItsResultCode) {
     }
     const std::string voor = g.tekst ? Lees(pad) : std::string();
     EXPECT_EQ(Io(g.mode, pad, vrb, std::string(g.naam) == "gekoppeld" ? 1 : 0), g.verwacht) << g.naam;
-    if (g.mode == 1) EXPECT_EQ(g.tekst ? Lees(pad) : std::string(), voor) << "the target is untouched";
+    if (g.mode == 1) {
+        EXPECT_EQ(g.tekst ? Lees(pad) : std::string(), voor) << "the target is untouched";
+    }
 }
 
 // -1 a missing file; -2 not a connection file, or counts the record cannot hold; -3 a version

@@ -41,7 +41,9 @@ TEST_F(PassingTest, GaugeLeavesRoomForTheWrench) {
         EXPECT_EQ(p2->Waarde, 120.0f);
         EXPECT_NEAR(p2->Min, g.minimum, 1e-3);
         EXPECT_EQ(p2->Prioriteit == 10, g.blokkeert);
-        if (g.blokkeert) EXPECT_EQ(p2->Formule, 41810);
+        if (g.blokkeert) {
+            EXPECT_EQ(p2->Formule, 41810);
+        }
     }
 }
 

@@ -75,7 +75,9 @@ TEST_F(VrbVersterkingTest, BackingPlateWidthAndLength) {
         EXPECT_NEAR(breedte->Min, 115.75f, 0.1f);  // the status list rounds its limits
         const STR_VRB_STATUS* lengte = Zoek(v, 118);
         EXPECT_EQ(lengte != nullptr, g.lang);
-        if (lengte) EXPECT_EQ(lengte->Rij, 2);  // the only row with both entries in use
+        if (lengte) {
+            EXPECT_EQ(lengte->Rij, 2);  // the only row with both entries in use
+        }
         // The plate goes to the covered row only when no position message stands against it.
         const STR_BOUTRIJGEGEVENS& rij = v->pTusRes.get()->brg[1][0][0][0];
         EXPECT_EQ(rij.OnderlegPlaat, g.lang ? 0 : 1);

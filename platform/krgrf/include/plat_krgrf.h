@@ -258,7 +258,11 @@ void krg_SkipToNextPage(CKrgPagina* pagina, float fractie);
 void krg_SetTabelGeg1(CKrgPagina* pagina, const char* tekst, int32_t sleutel);
 // Formats one line from already typed arguments (the krg_Printf template below fills them).
 int32_t krg_PrintfArgs(CKrgPagina* pagina, int32_t omloop, const char* formaat, const KrgArg* args, int32_t n);
-int32_t krg_AantalGeweigerdeFormaten(void);  // refused templates since the start of the process
+int32_t krg_AantalGeweigerdeFormaten(void);
+// A text wrapped into character columns: the first line holds at most kolomEinde characters,
+// further lines start with kolomStart blanks; lines break after one of the break characters.
+int32_t krg_PrintfAutoWrapKolom(CKrgPagina* pagina, const char* tekst, int32_t optie, const char* breekTekens,
+                                int32_t kolomStart, int32_t kolomEinde);  // refused templates since the start of the process
 
 // ---- tables ----------------------------------------------------------------------------------
 int32_t krg_TableDefine(int32_t rijen, int32_t kolommen, int32_t kopRijen, KRG_TABEL* tabel, int32_t raster);
@@ -390,6 +394,17 @@ template <class... A>
 int32_t krg_PrintfAutoWrap(CKrgPagina* pagina, const char* formaat, const A&... args) {
   const KrgArg a[] = {krg_detail::Arg(args)..., KrgArg{KrgArg::Int}};
   return krg_PrintfArgs(pagina, 1, formaat, a, static_cast<int32_t>(sizeof...(A)));
+}
+// The form with wrapping columns: the format takes the one text; the lines break after one of the
+// break characters, within kolomEinde characters, and further lines are indented to kolomStart.
+bool krg_Formatteer(std::string& uit, const char* formaat, const KrgArg* args, int32_t n);
+inline int32_t krg_PrintfAutoWrap(CKrgPagina* pagina, const char* formaat, const char* tekst, int32_t optie,
+                                  const char* breekTekens, int32_t kolomStart, int32_t kolomEinde) {
+  KrgArg a{KrgArg::Str};
+  a.s = tekst ? tekst : "";
+  std::string regel;
+  if (!krg_Formatteer(regel, formaat, &a, 1)) return krg_PrintfArgs(pagina, 0, formaat, &a, 1);
+  return krg_PrintfAutoWrapKolom(pagina, regel.c_str(), optie, breekTekens, kolomStart, kolomEinde);
 }
 // Formats into a text (the table cells and the figure labels use it): false on a mismatch.
 bool krg_Formatteer(std::string& uit, const char* formaat, const KrgArg* args, int32_t n);

@@ -1,5 +1,6 @@
 // Typed formatting of the language library's printf templates: every conversion is checked against
 // the type of the argument it takes; a template that does not fit its arguments is refused.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -179,6 +180,42 @@ int32_t krg_PrintfArgs(CKrgPagina* pagina, int32_t omloop, const char* formaat, 
       if (eind == std::string::npos) break;
       begin = eind + 1;
       if (begin >= regel.size()) break;
+    }
+    return 1;
+  } catch (...) {
+    return krg::Uitzondering(pagina);
+  }
+}
+
+int32_t krg_PrintfAutoWrapKolom(CKrgPagina* pagina, const char* tekst, int32_t optie, const char* breekTekens,
+                                int32_t kolomStart, int32_t kolomEinde) {
+  (void)optie;
+  try {
+    if (!pagina || !tekst) return 0;
+    const std::string breek = breekTekens ? breekTekens : " ";
+    const size_t start = static_cast<size_t>(std::clamp(kolomStart, 0, 200));
+    const size_t eind = static_cast<size_t>(std::clamp(kolomEinde, static_cast<int32_t>(start) + 1, 400));
+    std::string rest = tekst;
+    bool eerste = true;
+    while (!rest.empty()) {
+      const size_t ruimte = eerste ? eind : eind - start;
+      size_t pas = rest.size();
+      if (pas > ruimte) {
+        // The last break character within the room ends the line (a blank is dropped, a path
+        // separator stays at the end); without one the line is cut at the room.
+        pas = ruimte;
+        for (size_t i = ruimte; i > 0; --i)
+          if (breek.find(rest[i - 1]) != std::string::npos) {
+            pas = i;
+            break;
+          }
+      }
+      std::string regel = rest.substr(0, pas);
+      while (!regel.empty() && regel.back() == ' ') regel.pop_back();
+      krg::Regel(pagina, (eerste ? std::string() : std::string(start, ' ')) + regel, 0.0f, 0, 0);
+      rest = rest.substr(pas);
+      while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+      eerste = false;
     }
     return 1;
   } catch (...) {

@@ -35,6 +35,8 @@ struct KrgPaginaModel {
   std::vector<KrgFiguur> figuren;
   std::vector<KrgInhoud> inhoud;
   std::string attrib;               // sticky attribute mask
+  // Column layout of krg_SetAttrib ("|12|30r"): tab stops in characters, r right-aligned there.
+  std::vector<std::pair<int32_t, bool>> kolommen;
   int32_t laatsteRegel = -1;        // item of the last printed line on the current sheet
   float laatsteBasis = 0.0f;        // its baseline
   bool inKop = false;               // a head routine is running

@@ -137,10 +137,59 @@ void Regel(CKrgPagina* p, const std::string& tekst, float x, int32_t uitlijning,
   KrgPaginaModel& m = M(p);
   const float h = RegelHoogte(p->font);
   if (p->printY + h > Onderkant(p) + 1e-3f) NieuwBlad(p);
-  KrgItem t = TekstItem(p, tekst, p->margeLinks + x, uitlijning, p->printY + h * 0.78f);
+  const size_t tab = tekst.find('\t');
+  KrgItem t = TekstItem(p, tekst.substr(0, tab), p->margeLinks + x, uitlijning, p->printY + h * 0.78f);
   t.tekstKolom = tekstKolom;
   KrgBlad& b = m.bladen.back();
   b.items.push_back(t);
+  if (tab != std::string::npos) {
+    // Tabs move the pieces to the stops of the column layout; beyond its stops a piece follows
+    // the one before it after one character.
+    const float cw = TekenKarakterMm();
+    // A mask with tabs holds one mask per column; else it runs along the whole text.
+    const bool kolomMaskers = m.attrib.find('\t') != std::string::npos;
+    auto kolomMasker = [&](size_t k) {
+      size_t b = 0;
+      for (size_t i = 0; i < k && b != std::string::npos; ++i) {
+        b = m.attrib.find('\t', b);
+        if (b != std::string::npos) ++b;
+      }
+      if (b == std::string::npos) return std::string();
+      const size_t e = m.attrib.find('\t', b);
+      return m.attrib.substr(b, e == std::string::npos ? std::string::npos : e - b);
+    };
+    if (kolomMaskers) {
+      b.items.back().attrib = kolomMasker(0);
+      t.attrib = b.items.back().attrib;
+    }
+    float vorigEind = t.x + Breedte(t.font, t.grootte, t.tekst, t.attrib);
+    int32_t vorigKolom = std::max(0, tekstKolom) + static_cast<int32_t>(t.tekst.size());
+    size_t begin = tab + 1;
+    for (size_t k = 0; begin <= tekst.size(); ++k) {
+      const size_t eind = tekst.find('\t', begin);
+      const std::string deel = tekst.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
+      const std::string masker = kolomMaskers ? kolomMasker(k + 1)
+                                 : begin < m.attrib.size() ? m.attrib.substr(begin) : std::string();
+      const int32_t n = static_cast<int32_t>(deel.size());
+      int32_t kolom = vorigKolom + 1;
+      bool rechts = false;
+      if (k < m.kolommen.size()) {
+        kolom = m.kolommen[k].first;
+        rechts = m.kolommen[k].second;
+      }
+      const float anker = rechts ? p->margeLinks + static_cast<float>(kolom) * cw
+                                 : std::max(p->margeLinks + static_cast<float>(kolom) * cw,
+                                            vorigEind + (k < m.kolommen.size() ? 0.5f : 1.0f) * cw);
+      KrgItem d = TekstItem(p, deel, anker, rechts ? 2 : 0, t.y);
+      d.attrib = masker;
+      d.tekstKolom = rechts ? std::max(0, kolom - n) : kolom;
+      b.items.push_back(d);
+      vorigEind = rechts ? anker : anker + Breedte(d.font, d.grootte, d.tekst, d.attrib);
+      vorigKolom = rechts ? kolom : kolom + n;
+      if (eind == std::string::npos) break;
+      begin = eind + 1;
+    }
+  }
   m.laatsteRegel = static_cast<int32_t>(b.items.size()) - 1;
   m.laatsteBasis = t.y;
   p->printY += h;
@@ -301,7 +350,27 @@ void krg_Sel_font(CKrgPagina* p, int32_t font) {
 
 void krg_SetAttrib(CKrgPagina* p, const char* masker) {
   if (!p) return;
-  M(p).attrib = masker ? masker : "";
+  KrgPaginaModel& m = M(p);
+  if (masker && masker[0] == '|') {
+    // A column layout: "|12|30r|45" sets tab stops (characters from the margin, r: right-aligned).
+    m.kolommen.clear();
+    const char* c = masker;
+    while (*c == '|') {
+      ++c;
+      int32_t v = 0;
+      bool cijfer = false;
+      while (*c >= '0' && *c <= '9' && v < 1000) v = v * 10 + (*c++ - '0'), cijfer = true;
+      const bool r = *c == 'r' || *c == 'R';
+      if (r) ++c;
+      if (cijfer) m.kolommen.emplace_back(v, r);
+      while (*c && *c != '|' && *c != '#') ++c;
+    }
+    // After '#' the attributes of the columns, one mask per column separated by tabs.
+    m.attrib = *c == '#' ? std::string(c + 1) : std::string();
+  } else {
+    m.attrib = masker ? masker : "";
+    if (m.attrib.empty()) m.kolommen.clear();
+  }
   KrgPaginaActie a{KrgPaginaActie::Attrib};
   Actie(p, a);
 }

@@ -67,6 +67,9 @@ bool KRLIB_GetOptimalisatieBezig();
 void KRLIB_SetOptimalisatieBezig(bool busy);
 bool KRLIB_AreQuestionsAllowed();
 
+// The operating-system description ("Linux 6.1.0 x86_64") into the buffer, cut to size - 1.
+void KRLIB_GetOsVersionInfo(char* buffer, int size);
+
 // ---- language library -------------------------------------------------------------------
 // Language codes: 0 Dutch, 4 German, 5 English (2 French).
 void KRLIB_SetTaal(int language, HINSTANCE module);
@@ -199,6 +202,21 @@ BOOL KRLIB_GetComputerUserName(char* buffer, int size);
 // the build came from (with a trailing separator) while it exists, else empty.
 const char* KRLIB_GetQNUserNameShort();
 const char* KRLIB_GetQNUserSourceBaseDir(const char* shortName);
+
+// ---- glossary list of the reports -------------------------------------------------------
+// An ordered list of item ids (each the id of a multi-line text): with `uniek` set an id that is
+// listed already is not added again (answer 0).
+int32_t KRLIB_AddVerklarendeWoordenlijstItem(int32_t id, int32_t uniek);
+int32_t KRLIB_GetVerklarendeWoordenlijstCount();
+int32_t KRLIB_GetVerklarendeWoordenlijstItem(int32_t i);  // 0 outside the list
+void KRLIB_FreeVerklarendeWoordenlijstItems();
+
+// Splits the text in place at every separator character into at most `max` pieces (pointers into
+// the text); the number of pieces. A text without separators is one piece.
+int32_t KRLIB_SplitTxt(char* tekst, const char* scheiders, char** stukken, int32_t max);
+// A message box with the named text of the text library: its first line the caption, the rest
+// the message. 1 when the text is missing; else the answer (the default answer in test runs).
+int32_t KRLIB_ResMessageBox(HWND eigenaar, HMODULE tekstbib, const char* naam, UINT type);
 
 // ---- command line -----------------------------------------------------------------------
 // One byte flag per shell verb (32 verbs); not 0 when the verb was on the command line.

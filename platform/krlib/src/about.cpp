@@ -1,3 +1,6 @@
+#include <sys/utsname.h>
+#include <cstdio>
+#include <string>
 #include "plat_krlib_about.h"
 
 namespace {
@@ -34,3 +37,10 @@ const std::vector<AboutRecord>& RecordedAboutBoxes() { return State().about; }
 const std::vector<HelpCall>& RecordedHelpCalls() { return State().help; }
 void ResetAboutAndHelp() { State() = AboutState{}; }
 }  // namespace krlib
+
+extern "C" void KRLIB_GetOsVersionInfo(char* buffer, int size) {
+    if (!buffer || size <= 0) return;
+    struct utsname u {};
+    std::string text = uname(&u) == 0 ? std::string(u.sysname) + " " + u.release + " " + u.machine : "Linux";
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", text.c_str());
+}

@@ -18,4 +18,5 @@ void ResetHost();
 void ResetProgress();
 void ResetMechMeldingen();
 void ResetShell();
+void ResetWoordenlijst();
 }  // namespace krlib

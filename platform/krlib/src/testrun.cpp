@@ -72,6 +72,7 @@ void ResetForTests() {
     ResetProgress();
     ResetMechMeldingen();
     ResetShell();
+    ResetWoordenlijst();
     // The message-box library's switches; its product name lives as long as the process.
     KrMbx_SetQuarnTestAuto(0);
     ForceMessageBoxOnOff(0);

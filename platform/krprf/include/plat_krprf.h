@@ -630,6 +630,11 @@ void KRPRF_GetDefaultProdMethode(const char* szProfiel, int32_t* eGewalst, int32
 int32_t KRPRF_GetDefaultGewalstOfGelast(const char* szProfName);
 int32_t KRPRF_GetDefaultStaalProdMethode(const char* szProfiel);
 int32_t KRPRF_ConvertProductieMethode(int32_t eGewalst, int32_t eProductieMethode);
+// Checks the rolled/welded field (1, 2) and, for a hollow section, the hot/cold field (1, 2)
+// of a record against the profile name and puts the name's default in a field that does not
+// fit; 1 when a field was changed.
+int32_t KRPRF_CheckProductieWijzeBijProfielnaam(const char* szProfiel, KRPRF_TYPE ePrfType, int32_t bHol,
+                                                int32_t* eGewalst, int32_t* eProductieMethode, int32_t bHol2);
 // Renames a hollow section to its hot-finished (1) or cold-formed (2) variant; true when changed.
 bool KRPRF_WijzigBuisKokerNaam_WarmOfKoud(char* szProfiel, int32_t dimProfiel, int32_t eProductieMethode);
 int32_t KRPRF_GetDamwandVorm(KRPRF_TYPE ePrfType);
@@ -847,6 +852,9 @@ const char* KRPRF_TotaleMateriaalNaam(int16_t e2MatType, int16_t e2SubType);
 // ---- lists --------------------------------------------------------------------------------
 // The profiles of a kind (0 for all), in database order; freed with KRPRF_FreeData.
 STRUCTPROFIELLIJST* KRPRF_GetProfielenLijst(KRPRF_TYPE ePrfType, int32_t eDBS, int32_t* aantal);
+// The profiles of one kind (PRF_HOEK: the equal and unequal angles) of the package database, in
+// database order; null and a count of 0 for a kind without profiles. Freed with KRPRF_FreeData.
+STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstViaPrfType(KRPRF_TYPE ePrfType, int32_t* aantal);
 // The kinds of the open database with their kind text and count.
 STRUCTPROFIELTYPELIJST* KRPRF_GetProfielTypenLijst(int32_t* aantal);
 void KRPRF_FreeData(void* data);

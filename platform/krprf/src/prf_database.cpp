@@ -579,6 +579,12 @@ STRUCTPROFIELLIJST* KRPRF_GetProfielenLijst(KRPRF_TYPE ePrfType, int32_t eDBS, i
     return lijst;
 }
 
+STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstViaPrfType(KRPRF_TYPE ePrfType, int32_t* aantal) {
+    if (aantal) *aantal = 0;
+    if (ePrfType == PRF_GEEN) return nullptr;
+    return KRPRF_GetProfielenLijst(ePrfType, KRPRF_DBS_PAKKET, aantal);
+}
+
 STRUCTPROFIELTYPELIJST* KRPRF_GetProfielTypenLijst(int32_t* aantal) {
     if (aantal) *aantal = 0;
     if (!DbBeschikbaar()) return nullptr;

@@ -333,4 +333,21 @@ bool KRPRF_IsDamwandGevoeligVoorSlotverschuivingOfScheveBuiging(KRPRF_TYPE k) {
     return r && r->vorm == KRPRF_DMW_U;
 }
 
+int32_t KRPRF_CheckProductieWijzeBijProfielnaam(const char* szProfiel, KRPRF_TYPE, int32_t bHol, int32_t* eGewalst,
+                                                int32_t* eProductieMethode, int32_t) {
+    if (!szProfiel) return 0;
+    int32_t changed = 0;
+    if (eGewalst && *eGewalst != KRPRF_GEWALST && *eGewalst != KRPRF_GELAST) {
+        *eGewalst = KRPRF_GetDefaultGewalstOfGelast(szProfiel);
+        changed = 1;
+    }
+    if (bHol && eProductieMethode && *eProductieMethode != KRPRF_PRODMETH_WARM &&
+        *eProductieMethode != KRPRF_PRODMETH_KOUD) {
+        const int32_t prod = KRPRF_GetBuisKokerProdMethodeUitNaam(szProfiel);
+        *eProductieMethode = prod == KRPRF_PRODMETH_KOUD ? KRPRF_PRODMETH_KOUD : KRPRF_PRODMETH_WARM;
+        changed = 1;
+    }
+    return changed;
+}
+
 }  // extern "C"

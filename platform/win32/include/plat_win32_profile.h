@@ -11,3 +11,8 @@ DWORD WINAPI GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR default
 // Sets the key of the section, adding the section, the key or the file when missing; FALSE when
 // the file cannot be written.
 BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
+// Copies the entries of the section ("key=value" as written, comments and blank lines left out),
+// each closed by a zero and the whole list by a second zero; a list that does not fit is cut
+// after the last whole entry. Answers the characters copied without the final zero (size - 2 when
+// cut); 0 for a missing file or section.
+DWORD WINAPI GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR file);

@@ -100,3 +100,33 @@ BOOL WINAPI WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value,
     for (const std::string& r : regels) uit << r << "\r\n";
     return uit.good() ? TRUE : FALSE;
 }
+
+DWORD WINAPI GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR file) {
+    if (!buffer || size == 0) return 0;
+    buffer[0] = '\0';
+    if (size == 1 || !file || !section) return 0;
+    buffer[1] = '\0';
+    DWORD n = 0;
+    bool binnen = false, vol = false;
+    for (const std::string& regel : Regels(win32::HostPath(file))) {
+        std::string naam;
+        if (Sectie(regel, &naam)) {
+            if (binnen) break;
+            binnen = Gelijk(naam, section);
+            continue;
+        }
+        if (!binnen) continue;
+        const std::string t = Trim(regel);
+        if (t.empty() || t[0] == ';') continue;
+        // An entry and its zero must leave room for the closing zero.
+        if (n + t.size() + 2 > size) {
+            vol = true;
+            break;
+        }
+        std::memcpy(buffer + n, t.data(), t.size());
+        n += static_cast<DWORD>(t.size());
+        buffer[n++] = '\0';
+    }
+    buffer[n] = '\0';
+    return vol ? size - 2 : n;
+}

@@ -532,7 +532,7 @@ void UitvoerStaal_DoorbuigingVeld(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
     const RijSet twee{D->kombnr2, D->syskombnr2, D->u_eind2, D->u_tot2, D->faktor_eind2, D->eMtgTypeToetsing_eind2};
     // The block prints the record as the check left it: the combination numbers it shows when
     // the record has none are kept in the block, not written into the record.
-    int16_t kombnr = D->kombnr, syskombnr = D->syskombnr;
+    int16_t kombnr = D->kombnr;
     const bool xml = p->soort == 10 && p->archief;
     for (int stap = 0; stap < 2; ++stap) {
         RijSet rs;
@@ -558,7 +558,7 @@ void UitvoerStaal_DoorbuigingVeld(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
             krg_PrintSkipLine(p, 1);
             Attr(p);
             krg_Sel_font(p, 3);
-            if (kombnr == 0) kombnr = rs.kombnr, syskombnr = rs.syskombnr;
+            if (kombnr == 0) kombnr = rs.kombnr;
             const std::string H = rs.kombnr == kombnr || rs.kombnr == 0
                                       ? Fmt(t(58), "", std::abs(kombnr))
                                       : Fmt(t(59), "", std::abs(kombnr), std::abs(rs.kombnr));

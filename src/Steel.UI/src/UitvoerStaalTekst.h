@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "CQnRct.h"
 #include "plat_krgrf.h"
@@ -46,9 +47,6 @@ std::string Fmt(const std::string& formaat, const A&... args) {
     return uit;
 }
 
-inline std::string Kort(std::string s, size_t n) {
-    if (s.size() > n) s.resize(n);
-    return s;
-}
+inline std::string Kort(const std::string& s, size_t n) { return std::string(std::string_view(s).substr(0, n)); }
 
 }  // namespace uitvoerstaal

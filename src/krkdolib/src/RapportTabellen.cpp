@@ -173,9 +173,9 @@ void PrintStaafEinden(CKrgPagina* p, STR_REK_MODEL* m, const ProcesStaal_StaafEi
                 kol1[k] = Formaat(t(13), e.waarde[k] / 1000.0);
                 kol2[k] = Formaat(t(14), e.waarde2[k] / 1000.0);
             }
-            kol1[k] = kol1[k].substr(0, 25);
-            kol2[k] = kol2[k].substr(0, 25);
-            merk[k] = e.voetnoot[k] == 2 ? "*" : " ";
+            if (kol1[k].size() > 25) kol1[k].erase(25);
+            if (kol2[k].size() > 25) kol2[k].erase(25);
+            merk[k].assign(1, e.voetnoot[k] == 2 ? '*' : ' ');
             voetnoot = voetnoot || e.voetnoot[k] == 2;
             soort[k] = soorten(e.eindSoort[k]);
         }

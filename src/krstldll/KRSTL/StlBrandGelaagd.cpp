@@ -39,8 +39,8 @@ double RijTemperatuur(const STR_BRAND_GELAAGDE_TEMP_TABELRIJ& rij, int punt, int
 }
 
 void KopieerNaam(char (&doel)[48], const char* bron) {
-    std::strncpy(doel, bron, sizeof doel - 1);
-    doel[sizeof doel - 1] = '\0';
+    std::memset(doel, 0, sizeof doel);
+    std::memcpy(doel, bron, strnlen(bron, sizeof doel - 1));
 }
 
 }  // namespace

@@ -288,7 +288,9 @@ int ProfDlg_SelecteerProfiel(HWND dialog, int a, int eerstBewaren, int bijwerken
             std::memcpy(d.extra, static_cast<uint8_t*>(d.materiaalExtra->data) + m * 90, sizeof d.extra);
     }
     d.getoondNummer = a + 1;
-    std::snprintf(d.bijschrift, sizeof d.bijschrift, "%d:%s", a + 1, a < count ? Entry(lijst, a)->Naam : w.Naam);
+    // A long name is cut to the caption's width.
+    if (std::snprintf(d.bijschrift, sizeof d.bijschrift, "%d:%s", a + 1, a < count ? Entry(lijst, a)->Naam : w.Naam) < 0)
+        d.bijschrift[0] = '\0';
     if (lijst) lijst->current = a;
     BewaarToestand();
     if (vulMateriaal && t.detailPagina)

@@ -1,0 +1,60 @@
+// The pile-driving record module in the host's module job.
+#include <cstring>
+#include <string>
+
+#include "Heikalender.h"
+#include "QnFile.h"
+#include "QnFolders.h"
+#include "module_job.h"
+#include "plat_krlib.h"
+
+namespace {
+
+// A new record as the host makes one: a timber pile of 12 m, 0.25 m across, efficiency 0.7,
+// safety 2; material values of timber, concrete and steel piles. The host puts the shipped
+// hammer table into the package's user folder when it is not there, as the installation does.
+void BeginRecord(void* p) {
+    auto* r = static_cast<STR_HEIKALENDER*>(p);
+    std::memset(r, 0, sizeof *r);
+    r->sg_hout = 10.0f, r->emod_hout = 10000.0f, r->m_hout = 0.5f;
+    r->sg_beton1 = 25.0f, r->emod_beton1 = 30000.0f, r->m_beton1 = 0.4f;
+    r->sg_beton2 = 25.0f, r->emod_beton2 = 35000.0f, r->m_beton2 = 0.4f;
+    r->sg_staal = 78.5f, r->emod_staal = 210000.0f, r->m_staal = 0.5f;
+    r->factor_g = 1.0f;
+    r->paaltype = 1;
+    r->lengte_paal = 12.0f;
+    r->schacht = 0.25f;
+    r->nuttig_effect = 0.7f;
+    r->veiligheid = 2.0f;
+    const std::string bron = krlib::ResourceRoot() + "/data/";
+    QN_CopyFile("QNHKLNDR.DAT", bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
+}
+
+[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+    "heikalender",
+    "AlgemeenHeikalender_CreateDialog",
+    "AlgemeenHeikalender_CheckInputAndGetData",
+    "AlgemeenHeikalender_CalculateAndOutput",
+    sizeof(STR_HEIKALENDER),
+    BeginRecord,
+    {
+        {"paal_hout", IDC_HEI_HOUT, ModuleVeldSoort::Vinkje},
+        {"paal_beton", IDC_HEI_BETON1, ModuleVeldSoort::Vinkje},
+        {"paal_beton_2", IDC_HEI_BETON2, ModuleVeldSoort::Vinkje},
+        {"paal_staal", IDC_HEI_STAAL, ModuleVeldSoort::Vinkje},
+        {"factor_m", IDC_HEI_M, ModuleVeldSoort::Tekst},
+        {"emod", IDC_HEI_EMOD, ModuleVeldSoort::Tekst},
+        {"sg", IDC_HEI_SG, ModuleVeldSoort::Tekst},
+        {"lengte_paal", IDC_HEI_LENGTE_PAAL, ModuleVeldSoort::Tekst},
+        {"schacht", IDC_HEI_SCHACHT, ModuleVeldSoort::Tekst},
+        {"wanddikte", IDC_HEI_WANDDIKTE, ModuleVeldSoort::Tekst},
+        {"lengte_voet", IDC_HEI_LENGTE_VOET, ModuleVeldSoort::Tekst},
+        {"voet", IDC_HEI_VOET, ModuleVeldSoort::Tekst},
+        {"nuttig_effect", IDC_HEI_NUTTIG_EFFECT, ModuleVeldSoort::Tekst},
+        {"veiligheid", IDC_HEI_VEILIGHEID, ModuleVeldSoort::Tekst},
+        {"factor_g", IDC_HEI_FACTOR_G, ModuleVeldSoort::Tekst},
+        {"heiblok", IDC_HEI_HEIBLOK, ModuleVeldSoort::ComboTekst},
+    },
+});
+
+}  // namespace

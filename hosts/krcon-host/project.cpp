@@ -1,0 +1,286 @@
+#include "project.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "CQnException.h"
+#include "ConRecords.h"
+#include "RUzConBasisDoc.h"
+#include "module_job.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_mfc.h"
+#include "plat_win32.h"
+
+namespace {
+
+// Texts of the project job (strings/host_project.tsv).
+enum Tekst : UINT {
+    TXT_GEBRUIK = 62301,
+    TXT_GEWEIGERD = 62302,
+    TXT_KOP = 62303,
+    TXT_REGEL = 62304,
+    TXT_KOLOMMEN = 62305,
+    TXT_TGB = 62306,
+    TXT_EUROCODE = 62307,
+    TXT_NIET_GESCHREVEN = 62308,
+    TXT_GESCHREVEN = 62309,
+    TXT_GEEN_PAAR = 62310,
+    TXT_DEEL_GEWEIGERD = 62311,
+    TXT_INHOUD = 62312,
+    TXT_INHOUD_REGEL = 62313,
+    TXT_INHOUD_GEEN = 62314,
+    TXT_MELDING = 62315,
+    TXT_RAPPORT_NIET = 62316,
+    TXT_RAPPORT_KOP = 62317,
+    TXT_SOORT = 62320,  // + type code 0 to 36, 37 unknown
+};
+
+std::string Formaat(UINT id, ...) {
+    char sjabloon[512] = {};
+    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
+    char buf[2048] = {};
+    va_list args;
+    va_start(args, id);
+    std::vsnprintf(buf, sizeof buf, sjabloon, args);
+    va_end(args);
+    return buf;
+}
+
+void Uit(const std::string& cp1252) { std::printf("%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
+void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
+
+// The boxes the library showed since the last call, on the error stream.
+void Meldingen(size_t& gezien) {
+    const auto& boxen = win32::RecordedMessageBoxes();
+    for (; gezien < boxen.size(); ++gezien) Fout(Formaat(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str()));
+}
+
+std::string Soort(int type) { return Formaat(TXT_SOORT + static_cast<UINT>(type >= 0 && type <= 36 ? type : 37)); }
+
+std::string Variant(NORM_TYPE norm) { return norm == 1 ? Formaat(TXT_TGB) : Formaat(TXT_EUROCODE, norm); }
+
+// The module of the host's module job for a steel part.
+const char* ModuleVan(int type) {
+    switch (type) {
+        case 12: return "kipstabiliteit";
+        case 13: return "doorsnedecontrole";
+        case 14: return "profielgrootheden";
+        case 15: return "profielkeuze";
+        case 16: return "kniklengte";
+        case 17: return "knikstabiliteit";
+        case 36: return "willekeurigestaaf";
+        default: return nullptr;
+    }
+}
+
+int TypeVan(const std::string& module) {
+    for (int t : {12, 13, 14, 15, 16, 17, 36})
+        if (module == ModuleVan(t)) return t;
+    return -1;
+}
+
+// Reads the file into the document; false (with the library's messages) when it is refused.
+bool Lees(RUzConBasisDoc& doc, const std::string& pad) {
+    size_t gezien = win32::RecordedMessageBoxes().size();
+    bool ok = false;
+    try {
+        ok = doc.ReadContents(pad.c_str());
+    } catch (CException* e) {
+        e->Delete();
+        ok = false;
+    }
+    Meldingen(gezien);
+    if (!ok) Fout(Formaat(TXT_GEWEIGERD, pad.c_str()));
+    return ok;
+}
+
+// Writes the document next to the file and puts it in place once written whole.
+bool Schrijf(RUzConBasisDoc& doc, const std::string& pad) {
+    const std::string werk = pad + ".~sav";
+    bool ok = false;
+    try {
+        ok = doc.WriteContents(werk.c_str());
+    } catch (CException* e) {
+        e->Delete();
+        ok = false;
+    }
+    std::error_code ec;
+    if (ok) std::filesystem::rename(werk, pad, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(werk, ec);
+        Fout(Formaat(TXT_NIET_GESCHREVEN, pad.c_str()));
+        return false;
+    }
+    Uit(Formaat(TXT_GESCHREVEN, pad.c_str(), doc.GetVersieNummer(), doc.Onderdelen().GetSize()));
+    return true;
+}
+
+void Lijst(RUzConBasisDoc& doc) {
+    CConAlgemeen& h = doc.Header();
+    Uit(Formaat(TXT_KOP, h.Project.GetString(), h.Onderdeel.GetString(), Variant(h.Norm).c_str(), doc.GetVersieNummer(),
+                doc.Onderdelen().GetSize()));
+    Uit(Formaat(TXT_KOLOMMEN));
+    for (int i = 0; i < doc.Onderdelen().GetSize(); ++i) {
+        const CConData* p = doc.Onderdelen().GetAt(i);
+        char titel[41] = {};
+        std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
+        Uit(Formaat(TXT_REGEL, i + 1, Soort(p->TypeBerekening).c_str(), titel, Variant(h.Norm).c_str()));
+    }
+}
+
+// The record of a steel part as the module takes it: a copy, without the module's run-time array.
+std::vector<uint8_t> Invoer(const CConData* p) {
+    const auto* s = dynamic_cast<const CConStaalData*>(p);
+    if (!s) return {};
+    std::vector<uint8_t> r(s->Invoer(), s->Invoer() + s->InvoerGrootte());
+    if (s->GlobalArrayOffset() >= 0) std::memset(r.data() + s->GlobalArrayOffset(), 0, 28);
+    return r;
+}
+
+int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::string& project, const std::string& pdf, const std::string& txt) {
+    // First each part on a page of its own, to know where it starts in the whole report.
+    const int n = doc.Onderdelen().GetSize();
+    std::vector<int> bladen(static_cast<size_t>(n), 0);
+    int rc = 0;
+    for (int i = 0; i < n; ++i) {
+        const CConData* p = doc.Onderdelen().GetAt(i);
+        const ModuleDefinitie* m = ModuleVan(p->TypeBerekening) ? Module_Zoek(ModuleVan(p->TypeBerekening)) : nullptr;
+        if (!m) continue;
+        std::vector<uint8_t> record = Invoer(p);
+        CKrgPagina los;
+        krg_StartRapport(&los, "");
+        const int r = bibliotheek.Draai(*m, "", record, &los);
+        if (r != 0) {
+            char titel[41] = {};
+            std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
+            Fout(Formaat(TXT_DEEL_GEWEIGERD, i + 1, titel));
+            rc = std::max(rc, r);
+            continue;
+        }
+        bladen[static_cast<size_t>(i)] = static_cast<int>(los.Bladen().size());
+    }
+    CKrgPagina rapport;
+    const std::string naam = std::filesystem::path(project).filename().string();
+    krg_StartRapport(&rapport, Formaat(TXT_RAPPORT_KOP, naam.c_str()).c_str());
+    krg_Sel_font(&rapport, 3);
+    krg_PrintLine(&rapport, Formaat(TXT_INHOUD).c_str(), -1);
+    krg_PrintUnderLine(&rapport);
+    krg_Sel_font(&rapport, 7);
+    int blad = 2;
+    for (int i = 0; i < n; ++i) {
+        const CConData* p = doc.Onderdelen().GetAt(i);
+        char titel[41] = {};
+        std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
+        const std::string soort = Soort(p->TypeBerekening);
+        const int b = bladen[static_cast<size_t>(i)];
+        krg_PrintLine(&rapport,
+                      (b > 0 ? Formaat(TXT_INHOUD_REGEL, i + 1, soort.c_str(), titel, blad)
+                             : Formaat(TXT_INHOUD_GEEN, i + 1, soort.c_str(), titel))
+                          .c_str(),
+                      -1);
+        blad += b;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (bladen[static_cast<size_t>(i)] == 0) continue;
+        const CConData* p = doc.Onderdelen().GetAt(i);
+        std::vector<uint8_t> record = Invoer(p);
+        krg_SkipToNextPage(&rapport, 0.0f);
+        bibliotheek.Draai(*Module_Zoek(ModuleVan(p->TypeBerekening)), "", record, &rapport);
+    }
+    if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
+        Fout(Formaat(TXT_RAPPORT_NIET, pdf.c_str()));
+        return 2;
+    }
+    if (!txt.empty() && !krg_SchrijfTekst(&rapport, txt.c_str())) {
+        Fout(Formaat(TXT_RAPPORT_NIET, txt.c_str()));
+        return 2;
+    }
+    return rc;
+}
+
+int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vector<std::string>& paren) {
+    RUzConBasisDoc* doc = new RUzConBasisDoc();
+    std::unique_ptr<RUzConBasisDoc> eigen(doc);
+    doc->Header().Project = std::filesystem::path(pad).stem().string().c_str();
+    doc->Header().Norm = 2;
+    int rc = 0;
+    for (const std::string& paar : paren) {
+        const size_t is = paar.find('=');
+        const std::string naam = is == std::string::npos ? paar : paar.substr(0, is);
+        const ModuleDefinitie* m = Module_Zoek(naam);
+        const int type = TypeVan(naam);
+        if (is == std::string::npos || !m || type < 0) {
+            Fout(Formaat(TXT_GEEN_PAAR, paar.c_str()));
+            return 2;
+        }
+        const std::string invoer = paar.substr(is + 1);
+        std::vector<uint8_t> record(m->recordGrootte, 0);
+        if (m->beginRecord) m->beginRecord(record.data());
+        const int r = bibliotheek.Draai(*m, invoer, record, nullptr);
+        if (r != 0) return r;
+        auto* part = dynamic_cast<CConStaalData*>(CreateConData(type, 2));
+        if (!part || part->InvoerGrootte() != static_cast<int>(record.size())) {
+            delete part;
+            return 2;
+        }
+        std::memcpy(part->Invoer(), record.data(), record.size());
+        // The module's run-time array is the module's, not the project's.
+        part->WisGlobalArray();
+        const std::string titel = std::filesystem::path(invoer).stem().string();
+        std::snprintf(part->Omschrijving, sizeof part->Omschrijving, "%s", titel.c_str());
+        doc->VoegToe(part);
+    }
+    if (!Schrijf(*doc, pad)) rc = 2;
+    return rc;
+}
+
+}  // namespace
+
+int Project_Job(const std::vector<std::string>& args) {
+    std::string namen;
+    for (const ModuleDefinitie& m : Module_Lijst())
+        if (TypeVan(m.naam) >= 0) namen += std::string(namen.empty() ? "" : ", ") + m.naam;
+    // The record classes reach the document through the library's application part.
+    RUzConBasisApp app(1);
+    if (!args.empty() && args[0] == "--maak") {
+        if (args.size() < 3) {
+            Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
+            return 2;
+        }
+        ModuleBibliotheek bibliotheek;
+        if (!bibliotheek.Gestart()) return 2;
+        return Maak(bibliotheek, args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    }
+    std::string bestand, opslaan, pdf, txt;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const bool waarde = i + 1 < args.size();
+        if ((args[i] == "--opslaan" || args[i] == "--rapport" || args[i] == "--pdf" || args[i] == "--txt") && waarde) {
+            (args[i] == "--opslaan" ? opslaan : args[i] == "--txt" ? txt : pdf) = args[i + 1];
+            ++i;
+        } else if (bestand.empty() && args[i][0] != '-') {
+            bestand = args[i];
+        } else {
+            Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
+            return 2;
+        }
+    }
+    if (bestand.empty()) {
+        Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
+        return 2;
+    }
+    auto* doc = new RUzConBasisDoc();
+    std::unique_ptr<RUzConBasisDoc> eigen(doc);
+    if (!Lees(*doc, bestand)) return 1;
+    Lijst(*doc);
+    int rc = 0;
+    if (!pdf.empty() || !txt.empty()) {
+        ModuleBibliotheek bibliotheek;
+        rc = bibliotheek.Gestart() ? Rapport(bibliotheek, *doc, bestand, pdf, txt) : 2;
+    }
+    if (!opslaan.empty() && !Schrijf(*doc, opslaan)) rc = 2;
+    return rc;
+}

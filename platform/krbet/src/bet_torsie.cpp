@@ -1,0 +1,50 @@
+// Torsion with shear, EN 1992-1-1 6.3.2 with 6.2.3.
+#include <algorithm>
+#include <cmath>
+
+#include "krbet_intern.h"
+#include "plat_krbet_buiging.h"
+#include "plat_krbet_h67.h"
+#include "plat_krbet_torsie.h"
+
+using namespace krbet;
+
+extern "C" {
+
+int32_t KRBET_bep_a_dwkwrgwap(double fcd, double fyk, int32_t, double, int32_t, double, double, double, int32_t,
+                              BETONDRSN* d, double bw, double h, double TEd, double VEd, double NEd, double MEd,
+                              double theta, double alpha, double, int32_t, double, int32_t, int32_t, int32_t, double,
+                              double* A_v, double* A_t, double* theta_uit, double* A_sl, double* TRd_max,
+                              double* VRd_max, int32_t* code) {
+    Zet(A_v, 0.0), Zet(A_t, 0.0), Zet(theta_uit, theta), Zet(A_sl, 0.0), Zet(TRd_max, 0.0), Zet(VRd_max, 0.0),
+        Zet(code, 0);
+    if (!d || !d->bGrootheden || bw <= 0 || h <= 0 || !(fcd > 0) || !(fyk > 0) || !(theta > 0)) return 0;
+    double dd = 0;
+    KRBET_Bepaal_Nuttige_Hoogte(d, 0, MEd >= 0 ? 1.0 : -1.0, &dd);
+    if (dd <= 0) return 0;
+    double gc = 1.5, gs = 1.15, gp = 1.1;
+    EN2_P11_NA_2_4_2_4_tabel_2_1N(ONTWERP_BLIJVEND, &gc, &gs, &gp);
+    double acc = 1.0, act = 1.0;
+    KRBET_Bepaling_Alpha_cc_en_ct(TOESLAG_NORMAAL, KRBET_JA, &acc, &act);
+    const double fck = fcd * gc / (acc > 0 ? acc : 1.0), fywd = fyk / gs;
+    const double A = bw * h, u = 2.0 * (bw + h);
+    const double tef = std::min(std::max(A / u, 2.0 * (h - dd)), std::min(bw, h) / 2.0);
+    const double Ak = (bw - tef) * (h - tef), uk = 2.0 * ((bw - tef) + (h - tef));
+    const double th = theta * kPi / 180.0, al = alpha * kPi / 180.0;
+    const double cot = 1.0 / std::tan(th), cota = std::fabs(alpha - 90.0) < 1e-9 ? 0.0 : 1.0 / std::tan(al);
+    const double nu1 = 0.6 * (1.0 - fck / 250.0);
+    const double scp = d->Ac > 0 ? std::max(-NEd / d->Ac, 0.0) : 0.0;
+    const double acw = EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(scp > 0 ? 1.0 : 0.0, scp, fcd);
+    const double z = 0.9 * dd;
+    const double T = std::fabs(TEd), V = std::fabs(VEd);
+    const double Tmax = 2.0 * nu1 * acw * fcd * Ak * tef * std::sin(th) * std::cos(th);  // (6.30)
+    const double Vmax = EN2_P11_NA_6_2_3_frm_6_14_FRd_max(acw, bw, z, nu1, fcd, theta, alpha);
+    Zet(A_t, T / (2.0 * Ak * fywd * cot));                                 // (6.28), per leg
+    Zet(A_sl, T * uk * cot / (2.0 * Ak * fywd));                           // (6.28)
+    Zet(A_v, V / (z * fywd * (cot + cota) * std::sin(al)));                // (6.13)
+    Zet(TRd_max, Tmax), Zet(VRd_max, Vmax);
+    if (Tmax > 0 && Vmax > 0 && T / Tmax + V / Vmax > 1.0) Zet(code, 1);   // (6.29)
+    return 1;
+}
+
+}  // extern "C"

@@ -1,0 +1,649 @@
+// The pages, calculation steps and reports of the five general section modules.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "AlgemeenDoorsneden.h"
+#include "AlgemeenModule.h"
+#include "AlgemeenTeksten.h"
+#include "DoorsnedeGrootheden.h"
+#include "KrConFiguren.h"
+#include "KrConMeldingen.h"
+#include "QnSjabloon.h"
+#include "StaalModuleInvoer.h"
+#include "kr_guard.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_krprf.h"
+
+namespace {
+
+double D(float v) { return static_cast<double>(v); }
+
+template <class R>
+struct Veld {
+    int control;
+    float R::*waarde;
+    const char* formaat;
+};
+
+void RegistreerSjabloon(int sjabloon, std::initializer_list<int> edits, int naamControl = 0) {
+    if (win32::FindDialogTemplate(MAKEINTRESOURCE(sjabloon))) return;
+    win32::DialogTemplate t;
+    t.cx = 420;
+    t.cy = 360;
+    t.style = WS_CHILD;
+    int y = 10;
+    if (naamControl) {
+        t.controls.push_back(QnSjabloonItem("Edit", naamControl, 0, 150, y, 90, 14));
+        y += 20;
+    }
+    for (int id : edits) {
+        t.controls.push_back(QnSjabloonItem("Edit", id, 0, 150, y, 70, 14));
+        y += 20;
+    }
+    t.controls.push_back(QnSjabloonItem("Static", 1254, 0, 250, 10, 160, 160));
+    win32::RegisterDialogTemplate(MAKEINTRESOURCE(sjabloon), std::move(t));
+}
+
+template <class R, size_t N>
+void Toon(HWND pagina, const R& r, const Veld<R> (&velden)[N]) {
+    for (const Veld<R>& v : velden) Alg_Zet(pagina, v.control, r.*v.waarde, v.formaat);
+}
+template <class R, size_t N>
+void Lees(HWND pagina, R& r, const Veld<R> (&velden)[N]) {
+    for (const Veld<R>& v : velden) r.*v.waarde = Alg_Lees(pagina, v.control);
+}
+
+// The two lines of a report block: the keep-together request and, for an input block, the part
+// heading.
+void InvoerKop(CKrgPagina* p, int regels, const char* titel, int groep, int sleutel) {
+    Alg_Reserveer(p, regels, 1);
+    Alg_PrintKop(p, titel, sleutel, Alg_Tekst(groep, 1));
+}
+void ResultaatKop(CKrgPagina* p, int regels, int groep, int kop) {
+    Alg_Reserveer(p, regels, 0);
+    krg_PrintSkipLine(p, 1);
+    krg_Printf(p, "%s", Alg_Tekst(groep, kop));
+    krg_PrintSkipLine(p, 1);
+}
+
+template <class R>
+AlgemeenModuleStaat<R>& Staat() {
+    static AlgemeenModuleStaat<R> m;
+    return m;
+}
+
+// ---- two coupled parts ------------------------------------------------------------------------
+
+constexpr int kGekGroep = 16030;
+const Veld<STR_ALG_GEKOPPELD> kGekVelden[] = {
+    {IDC_GEK_I1, &STR_ALG_GEKOPPELD::I1, "%7.2e"}, {IDC_GEK_A1, &STR_ALG_GEKOPPELD::A1, "%4.2f"},
+    {IDC_GEK_I2, &STR_ALG_GEKOPPELD::I2, "%7.2e"}, {IDC_GEK_A2, &STR_ALG_GEKOPPELD::A2, "%4.2f"},
+    {IDC_GEK_Z1, &STR_ALG_GEKOPPELD::z1, "%4.2f"}, {IDC_GEK_Z2, &STR_ALG_GEKOPPELD::z2, "%4.2f"},
+    {IDC_GEK_H, &STR_ALG_GEKOPPELD::H, "%4.2f"},
+};
+const KRVALIDATE* GekValidatie() {
+    static KRVALIDATE tabel[7];
+    static bool gevuld = false;
+    if (!gevuld) {
+        static const AlgBereik b[7] = {
+            {IDC_GEK_I1, "1", "1e10", TXT_ALG_TRAAGHEID_1}, {IDC_GEK_A1, "1", "1e5", TXT_ALG_OPPERVLAKTE_1},
+            {IDC_GEK_I2, "1", "1e10", TXT_ALG_TRAAGHEID_2}, {IDC_GEK_A2, "1", "1e5", TXT_ALG_OPPERVLAKTE_2},
+            {IDC_GEK_Z1, "0", "2000", TXT_ALG_AFSTAND_1},   {IDC_GEK_Z2, "0", "2000", TXT_ALG_AFSTAND_2},
+            {IDC_GEK_H, "0", "2000", TXT_ALG_TOTALE_HOOGTE},
+        };
+        Alg_VulValidatie(tabel, b, 7);
+        gevuld = true;
+    }
+    return tabel;
+}
+
+// ---- built-up box ------------------------------------------------------------------------------
+
+constexpr int kKokGroep = 16031;
+const Veld<STR_ALG_KOKER> kKokVelden[] = {
+    {IDC_KOK_H, &STR_ALG_KOKER::H, "%6.1f"},
+    {IDC_KOK_B, &STR_ALG_KOKER::B, "%6.1f"},
+    {IDC_KOK_TF, &STR_ALG_KOKER::tf, "%6.1f"},
+    {IDC_KOK_TW, &STR_ALG_KOKER::tw, "%6.1f"},
+};
+const KRVALIDATE* KokValidatie() {
+    static KRVALIDATE tabel[4];
+    static bool gevuld = false;
+    if (!gevuld) {
+        static const AlgBereik b[4] = {
+            {IDC_KOK_H, "1", "9999", TXT_ALG_TOTALE_HOOGTE},
+            {IDC_KOK_B, "1", "9999", TXT_ALG_BREEDTE_FLENS},
+            {IDC_KOK_TF, "1", "999", TXT_ALG_DIKTE_FLENS},
+            {IDC_KOK_TW, "1", "999", TXT_ALG_DIKTE_LIJFPLATEN},
+        };
+        Alg_VulValidatie(tabel, b, 4);
+        gevuld = true;
+    }
+    return tabel;
+}
+
+// ---- stacked layers ----------------------------------------------------------------------------
+
+constexpr int kGesGroep = 16032;
+constexpr int kGesRijen = 9;
+int32_t gGestapeldCode = 0;  // the core's code of the last calculation step
+
+int GesControl(int rij, int kolom) { return IDC_GES_EERSTE + 3 * rij + kolom; }
+float& GesWaarde(STR_ALG_GESTAPELD& r, int rij, int kolom) {
+    return kolom == 0 ? r.bOnder[rij] : kolom == 1 ? r.bBoven[rij] : r.h[rij];
+}
+const KRVALIDATE& GesValidatie(int kolom) {
+    static KRVALIDATE tabel[3];
+    static bool gevuld = false;
+    if (!gevuld) {
+        static const AlgBereik b[3] = {{0, "0", "9999", TXT_ALG_BREEDTE_ONDER},
+                                       {0, "0", "9999", TXT_ALG_BREEDTE_BOVEN},
+                                       {0, "0", "9999", TXT_ALG_HOOGTE}};
+        Alg_VulValidatie(tabel, b, 3);
+        gevuld = true;
+    }
+    return tabel[kolom];
+}
+
+// ---- I-profiles with strips ----------------------------------------------------------------------
+
+constexpr int k4sGroep = 16033;
+constexpr int k2sGroep = 16034;
+
+const Veld<STR_ALG_4STRIPPEN> k4sProfiel[] = {
+    {IDC_4S_H, &STR_ALG_4STRIPPEN::h, "%4.2f"},   {IDC_4S_TF, &STR_ALG_4STRIPPEN::tf, "%4.2f"},
+    {IDC_4S_A, &STR_ALG_4STRIPPEN::A, "%7.2e"},   {IDC_4S_SY, &STR_ALG_4STRIPPEN::Sy, "%7.2e"},
+    {IDC_4S_IY, &STR_ALG_4STRIPPEN::Iy, "%7.2e"},
+};
+const Veld<STR_ALG_4STRIPPEN> k4sStrip[] = {
+    {IDC_4S_T, &STR_ALG_4STRIPPEN::t, "%4.2f"},
+    {IDC_4S_B, &STR_ALG_4STRIPPEN::b, "%4.2f"},
+};
+const Veld<STR_ALG_2STRIPPEN> k2sProfiel[] = {
+    {IDC_2S_H, &STR_ALG_2STRIPPEN::h, "%4.2f"},
+    {IDC_2S_TF, &STR_ALG_2STRIPPEN::tf, "%4.2f"},
+    {IDC_2S_A, &STR_ALG_2STRIPPEN::A, "%4.2f"},
+    {IDC_2S_IY, &STR_ALG_2STRIPPEN::Iy, "%7.2e"},
+};
+const Veld<STR_ALG_2STRIPPEN> k2sStrip[] = {
+    {IDC_2S_T_ONDER, &STR_ALG_2STRIPPEN::tOnder, "%4.2f"},
+    {IDC_2S_B_ONDER, &STR_ALG_2STRIPPEN::bOnder, "%4.2f"},
+    {IDC_2S_T_STRIP, &STR_ALG_2STRIPPEN::tStrip, "%4.2f"},
+    {IDC_2S_B_STRIP, &STR_ALG_2STRIPPEN::bStrip, "%4.2f"},
+};
+
+const KRVALIDATE* StripValidatie(bool vier) {
+    static KRVALIDATE tabel4[2], tabel2[4];
+    static bool gevuld = false;
+    if (!gevuld) {
+        static const AlgBereik b4[2] = {{IDC_4S_T, "0", "1000", TXT_ALG_DIKTE_STRIP},
+                                        {IDC_4S_B, "0", "10000", TXT_ALG_BREEDTE_STRIP}};
+        static const AlgBereik b2[4] = {{IDC_2S_T_ONDER, "0", "1000", TXT_ALG_DIKTE_ONDERSTRIP},
+                                        {IDC_2S_B_ONDER, "0", "10000", TXT_ALG_BREEDTE_ONDERSTRIP},
+                                        {IDC_2S_T_STRIP, "0", "1000", TXT_ALG_DIKTE_STRIPPEN},
+                                        {IDC_2S_B_STRIP, "0", "10000", TXT_ALG_BREEDTE_STRIPPEN}};
+        Alg_VulValidatie(tabel4, b4, 2);
+        Alg_VulValidatie(tabel2, b2, 4);
+        gevuld = true;
+    }
+    return vier ? tabel4 : tabel2;
+}
+
+// The profile of the name control from the profile library, in mm; false when it is unknown.
+bool ProfielOpzoeken(HWND pagina, int naamControl, char* naam, STR_PROFIELWAARDEN* w) {
+    NormaliseerProfielnaamVeld(pagina, naamControl, naam, 48);
+    std::memset(w, 0, sizeof *w);
+    STRUCTPROFIELEXTRA extra{};
+    if (KRPRF_GetProfWaarden(naam, w, &extra, KRPRF_DBS_BEIDE, 0, 1) != 0) {
+        std::memset(w, 0, sizeof *w);
+        return false;
+    }
+    KRPRF_ProfDim(w, 1);
+    return true;
+}
+
+// The profile values into their controls; Sy (four strips) as half the plastic modulus of a
+// doubly symmetric profile.
+void ToonProfiel4(HWND pagina, const STR_PROFIELWAARDEN& w) {
+    Alg_Zet(pagina, IDC_4S_H, w.h, "%4.2f");
+    Alg_Zet(pagina, IDC_4S_TF, w.tf, "%4.2f");
+    Alg_Zet(pagina, IDC_4S_A, w.a, "%7.2e");
+    Alg_Zet(pagina, IDC_4S_IY, w.Iy, "%7.2e");
+    if (KRPRF_IsProfKenmerk_DubbelSymmetrisch(static_cast<KRPRF_TYPE>(w.tstype)) == 1)
+        Alg_Zet(pagina, IDC_4S_SY, w.Wyp / 2.0f, "%7.2e");
+}
+void ToonProfiel2(HWND pagina, const STR_PROFIELWAARDEN& w) {
+    Alg_Zet(pagina, IDC_2S_H, w.h, "%4.2f");
+    Alg_Zet(pagina, IDC_2S_TF, w.tf, "%4.2f");
+    Alg_Zet(pagina, IDC_2S_A, w.a, "%7.2e");
+    Alg_Zet(pagina, IDC_2S_IY, w.Iy, "%7.2e");
+}
+
+void OnbekendProfiel(HWND pagina, const char* naam) {
+    MessageBoxA(pagina, naam, Alg_String(TXT_ALG_ONBEKEND_PROFIEL), MB_OK | MB_ICONEXCLAMATION);
+}
+
+int Lees4(HWND pagina, STR_ALG_4STRIPPEN* r) {
+    char naam[48] = {};
+    STR_PROFIELWAARDEN w;
+    if (!ProfielOpzoeken(pagina, IDC_4S_NAAM, naam, &w)) {
+        OnbekendProfiel(pagina, naam);
+        return 0;
+    }
+    ToonProfiel4(pagina, w);
+    std::snprintf(r->profiel, sizeof r->profiel, "%s", naam);
+    if (!ValideerDialoogItems(pagina, StripValidatie(true), 0, 1, nullptr)) return 0;
+    Lees(pagina, *r, k4sProfiel);
+    Lees(pagina, *r, k4sStrip);
+    return 1;
+}
+
+int Lees2(HWND pagina, STR_ALG_2STRIPPEN* r) {
+    char naam[48] = {};
+    STR_PROFIELWAARDEN w;
+    if (!ProfielOpzoeken(pagina, IDC_2S_NAAM, naam, &w)) {
+        OnbekendProfiel(pagina, naam);
+        return 0;
+    }
+    ToonProfiel2(pagina, w);
+    std::snprintf(r->profiel, sizeof r->profiel, "%s", naam);
+    if (!ValideerDialoogItems(pagina, StripValidatie(false), 0, 3, nullptr)) return 0;
+    Lees(pagina, *r, k2sProfiel);
+    Lees(pagina, *r, k2sStrip);
+    return 1;
+}
+
+int LeesGek(HWND pagina, STR_ALG_GEKOPPELD* r) {
+    if (!ValideerDialoogItems(pagina, GekValidatie(), 0, 6, nullptr)) return 0;
+    Lees(pagina, *r, kGekVelden);
+    return 1;
+}
+
+int LeesKok(HWND pagina, STR_ALG_KOKER* r) {
+    if (!ValideerDialoogItems(pagina, KokValidatie(), 0, 3, nullptr)) return 0;
+    Lees(pagina, *r, kKokVelden);
+    return 1;
+}
+
+int LeesGes(HWND pagina, STR_ALG_GESTAPELD* r) {
+    for (int rij = 0; rij < kGesRijen; ++rij)
+        for (int k = 0; k < 3; ++k) {
+            const int c = GesControl(rij, k);
+            if (!ValideerDialoogItemTekst(pagina, c, &GesValidatie(k), nullptr)) {
+                SetFocus(GetDlgItem(pagina, c));
+                return 0;
+            }
+        }
+    for (int rij = 0; rij < kGesRijen; ++rij)
+        for (int k = 0; k < 3; ++k) GesWaarde(*r, rij, k) = Alg_Lees(pagina, GesControl(rij, k));
+    return 1;
+}
+
+// ---- dialog procedures ---------------------------------------------------------------------------
+
+template <class R>
+void Procedure(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam, void (*init)(HWND),
+               void (*commando)(HWND, int, int)) {
+    AlgemeenModuleStaat<R>& m = Staat<R>();
+    if (bericht == WM_INITDIALOG) {
+        m.pagina = pagina;
+        init(pagina);
+    } else if (bericht == WM_COMMAND) {
+        InvoerGewijzigd(pagina, LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam), 0);
+        if (commando) commando(pagina, LOWORD(wParam), HIWORD(wParam));
+    } else if (bericht == WM_DESTROY && m.pagina == pagina) {
+        m.pagina = nullptr;
+    }
+}
+
+void InitGek(HWND p) {
+    Toon(p, Staat<STR_ALG_GEKOPPELD>().record, kGekVelden);
+    LeesGek(p, &Staat<STR_ALG_GEKOPPELD>().record);
+}
+void InitKok(HWND p) {
+    Toon(p, Staat<STR_ALG_KOKER>().record, kKokVelden);
+    LeesKok(p, &Staat<STR_ALG_KOKER>().record);
+}
+void InitGes(HWND p) {
+    STR_ALG_GESTAPELD& r = Staat<STR_ALG_GESTAPELD>().record;
+    for (int rij = 0; rij < kGesRijen; ++rij)
+        for (int k = 0; k < 3; ++k) Alg_Zet(p, GesControl(rij, k), GesWaarde(r, rij, k), "%7.2f");
+    LeesGes(p, &r);
+}
+void Init4(HWND p) {
+    STR_ALG_4STRIPPEN& r = Staat<STR_ALG_4STRIPPEN>().record;
+    Toon(p, r, k4sProfiel);
+    Toon(p, r, k4sStrip);
+    char naam[49] = {};
+    std::memcpy(naam, r.profiel, sizeof r.profiel);
+    SetDlgItemTextA(p, IDC_4S_NAAM, naam);
+    Lees4(p, &r);
+}
+void Init2(HWND p) {
+    STR_ALG_2STRIPPEN& r = Staat<STR_ALG_2STRIPPEN>().record;
+    Toon(p, r, k2sProfiel);
+    Toon(p, r, k2sStrip);
+    char naam[49] = {};
+    std::memcpy(naam, r.profiel, sizeof r.profiel);
+    SetDlgItemTextA(p, IDC_2S_NAAM, naam);
+    Lees2(p, &r);
+}
+
+// The profile values follow the name when it loses the focus (0 for an unknown name, no message).
+void Commando4(HWND p, int id, int code) {
+    if (id != IDC_4S_NAAM || code != EN_KILLFOCUS) return;
+    char naam[48];
+    STR_PROFIELWAARDEN w;
+    ProfielOpzoeken(p, IDC_4S_NAAM, naam, &w);
+    ToonProfiel4(p, w);
+    if (w.h == 0.0f) Alg_Zet(p, IDC_4S_SY, 0.0f, "%7.2e");
+}
+void Commando2(HWND p, int id, int code) {
+    if (id != IDC_2S_NAAM || code != EN_KILLFOCUS) return;
+    char naam[48];
+    STR_PROFIELWAARDEN w;
+    ProfielOpzoeken(p, IDC_2S_NAAM, naam, &w);
+    ToonProfiel2(p, w);
+}
+
+void ProcGek(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_GEKOPPELD>(p, b, w, l, InitGek, nullptr); }
+void ProcKok(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_KOKER>(p, b, w, l, InitKok, nullptr); }
+void ProcGes(HWND p, UINT b, WPARAM w, LPARAM l) {
+    // The page holds nine rows; the core reads ten layers, the tenth as the record keeps it.
+    Staat<STR_ALG_GESTAPELD>().record.n = 10;
+    Procedure<STR_ALG_GESTAPELD>(p, b, w, l, InitGes, nullptr);
+}
+void Proc4(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_4STRIPPEN>(p, b, w, l, Init4, Commando4); }
+void Proc2(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_2STRIPPEN>(p, b, w, l, Init2, Commando2); }
+
+// ---- reports -------------------------------------------------------------------------------------
+
+const char* TGek(int n) { return Alg_Tekst(kGekGroep, n); }
+const char* TKok(int n) { return Alg_Tekst(kKokGroep, n); }
+const char* TGes(int n) { return Alg_Tekst(kGesGroep, n); }
+const char* T4(int n) { return Alg_Tekst(k4sGroep, n); }
+const char* T2(int n) { return Alg_Tekst(k2sGroep, n); }
+
+void PrintGek(CKrgPagina* p, const char* titel, const STR_ALG_GEKOPPELD& r, bool resultaten) {
+    InvoerKop(p, 7, titel, kGekGroep, 15005);
+    krg_Printf(p, " %s", TGek(2));
+    krg_Printf(p, "%s %9.2e   %9.2e", TGek(3), D(r.I1), D(r.I2));
+    krg_Printf(p, "%s %9.2f   %9.2f", TGek(4), D(r.A1), D(r.A2));
+    krg_Printf(p, "%s %9.2f   %9.2f", TGek(5), D(r.z1), D(r.z2));
+    krg_Printf(p, "%s %9.2f", TGek(6), D(r.H));
+    if (!resultaten) return;
+    ResultaatKop(p, 7, kGekGroep, 7);
+    krg_Printf(p, "%s %9.2f   %-30s %9.2e", TGek(8), D(r.zc), TGek(9), D(r.Wboven));
+    krg_Printf(p, "%s %9.2f   %-30s %9.2e", TGek(10), D(r.a1), TGek(11), D(r.Wonder));
+    krg_Printf(p, "%s %9.2f   %-30s %9.2f", TGek(12), D(r.a2), TGek(13), D(r.A));
+    krg_Printf(p, "%s %9.2e   %-30s %9.2f", TGek(14), D(r.I), TGek(15), D(r.i));
+}
+
+void PrintKok(CKrgPagina* p, HWND pagina, void* tekst, const char* titel, const STR_ALG_KOKER& r, bool resultaten) {
+    InvoerKop(p, 6, titel, kKokGroep, 15006);
+    krg_Printf(p, "%s %9.2f", TKok(2), D(r.H));
+    krg_Printf(p, "%s %9.2f", TKok(3), D(r.B));
+    krg_Printf(p, "%s %9.2f", TKok(4), D(r.tf));
+    krg_Printf(p, "%s %9.2f", TKok(5), D(r.tw));
+    if (!resultaten) return;
+    ResultaatKop(p, r.code != 0 ? 12 : 9, kKokGroep, 6);
+    krg_Printf(p, "%s %9.2e", TKok(7), D(r.I));
+    krg_Printf(p, "%s %9.2e", TKok(8), D(r.W));
+    krg_Printf(p, "%s %9.2f", TKok(9), D(r.i));
+    krg_Printf(p, "%s %9.2f", TKok(10), D(r.A));
+    krg_Printf(p, "%s %9.2e", TKok(11), D(r.S));
+    ToonEnPrintMeldingen(pagina, tekst, p, KRKON_LIJST_MODULE, r.code, nullptr);
+}
+
+void PrintGes(CKrgPagina* p, const char* titel, const STR_ALG_GESTAPELD& r) {
+    InvoerKop(p, 12, titel, kGesGroep, 15007);
+    krg_Printf(p, "%s", TGes(2));
+    for (int rij = 0; rij < kGesRijen; ++rij)
+        if (r.bOnder[rij] > 0.0f && r.bBoven[rij] > 0.0f && r.h[rij] > 0.0f)
+            krg_Printf(p, "%4d %10.2f %10.2f %10.2f", rij + 1, D(r.bOnder[rij]), D(r.bBoven[rij]), D(r.h[rij]));
+    ResultaatKop(p, 8, kGesGroep, 3);
+    krg_Printf(p, "%s %9.2e   %-30s %9.2f", TGes(4), D(r.A), TGes(5), D(r.H));
+    krg_Printf(p, "%s %9.2f   %-30s %9.2e", TGes(6), D(r.i), TGes(7), D(r.S));
+    krg_Printf(p, "%s %9.2e   %-30s %9.2e", TGes(8), D(r.I), TGes(9), D(r.zc));
+    krg_Printf(p, "%s %9.2e   %-30s %9.2e", TGes(10), D(r.Wboven), TGes(11), D(r.Wonder));
+}
+
+void Print4(CKrgPagina* p, const char* titel, const STR_ALG_4STRIPPEN& r, bool resultaten) {
+    char naam[49] = {};
+    std::memcpy(naam, r.profiel, sizeof r.profiel);
+    InvoerKop(p, 10, titel, k4sGroep, 15008);
+    krg_Printf(p, "%s %10s", T4(2), naam);
+    krg_Printf(p, "%s %10.2f", T4(3), D(r.h));
+    krg_Printf(p, "%s %10.2f", T4(4), D(r.tf));
+    krg_Printf(p, "%s %10.2e", T4(5), D(r.A));
+    krg_Printf(p, "%s %10.2e", T4(6), D(r.Sy));
+    krg_Printf(p, "%s %10.2e", T4(7), D(r.Iy));
+    krg_Printf(p, "%s %10.2f", T4(8), D(r.t));
+    krg_Printf(p, "%s %10.2f", T4(9), D(r.b));
+    if (!resultaten) return;
+    ResultaatKop(p, 8, k4sGroep, 10);
+    krg_Printf(p, "%s %10.2e", T4(7), D(r.Ires));
+    krg_Printf(p, "%s %10.2e", T4(11), D(r.W));
+    krg_Printf(p, "%s %10.2e", T4(6), D(r.S));
+    krg_Printf(p, "%s %10.2e", T4(5), D(r.Ares));
+}
+
+void Print2(CKrgPagina* p, const char* titel, const STR_ALG_2STRIPPEN& r, bool resultaten) {
+    char naam[49] = {};
+    std::memcpy(naam, r.profiel, sizeof r.profiel);
+    InvoerKop(p, 11, titel, k2sGroep, 15009);
+    krg_Printf(p, "%s %10s", T2(2), naam);
+    krg_Printf(p, "%s %10.2f", T2(3), D(r.h));
+    krg_Printf(p, "%s %10.2f", T2(4), D(r.tf));
+    krg_Printf(p, "%s %10.2e", T2(5), D(r.A));
+    krg_Printf(p, "%s %10.2e", T2(6), D(r.Iy));
+    krg_Printf(p, "%s %10.2f", T2(7), D(r.tStrip));
+    krg_Printf(p, "%s %10.2f", T2(8), D(r.bStrip));
+    krg_Printf(p, "%s %10.2f", T2(9), D(r.tOnder));
+    krg_Printf(p, "%s %10.2f", T2(10), D(r.bOnder));
+    if (!resultaten) return;
+    ResultaatKop(p, 7, k2sGroep, 11);
+    krg_Printf(p, "%s %-7.2e", T2(12), D(r.I));
+    krg_Printf(p, "%s %-7.2e", T2(13), D(r.Wonder));
+    krg_Printf(p, "%s %-7.2e", T2(14), D(r.Wboven));
+}
+
+void SjabloonGek() {
+    RegistreerSjabloon(ALG_GEKOPPELD_SJABLOON,
+                       {IDC_GEK_I1, IDC_GEK_A1, IDC_GEK_Z1, IDC_GEK_I2, IDC_GEK_A2, IDC_GEK_Z2, IDC_GEK_H});
+}
+void SjabloonKok() { RegistreerSjabloon(ALG_KOKER_SJABLOON, {IDC_KOK_H, IDC_KOK_B, IDC_KOK_TF, IDC_KOK_TW}); }
+void SjabloonGes() {
+    if (win32::FindDialogTemplate(MAKEINTRESOURCE(ALG_GESTAPELD_SJABLOON))) return;
+    win32::DialogTemplate t;
+    t.cx = 420;
+    t.cy = 260;
+    t.style = WS_CHILD;
+    for (int rij = 0; rij < kGesRijen; ++rij)
+        for (int k = 0; k < 3; ++k)
+            t.controls.push_back(QnSjabloonItem("Edit", GesControl(rij, k), 0, 20 + 60 * k, 190 - 20 * rij, 55, 14));
+    t.controls.push_back(QnSjabloonItem("Static", 1254, 0, 220, 10, 190, 190));
+    win32::RegisterDialogTemplate(MAKEINTRESOURCE(ALG_GESTAPELD_SJABLOON), std::move(t));
+}
+void Sjabloon4() {
+    RegistreerSjabloon(ALG_4STRIPPEN_SJABLOON,
+                       {IDC_4S_H, IDC_4S_TF, IDC_4S_A, IDC_4S_SY, IDC_4S_IY, IDC_4S_T, IDC_4S_B}, IDC_4S_NAAM);
+}
+void Sjabloon2() {
+    RegistreerSjabloon(ALG_2STRIPPEN_SJABLOON,
+                       {IDC_2S_H, IDC_2S_TF, IDC_2S_A, IDC_2S_IY, IDC_2S_T_ONDER, IDC_2S_B_ONDER, IDC_2S_T_STRIP,
+                        IDC_2S_B_STRIP},
+                       IDC_2S_NAAM);
+}
+
+template <class R>
+HWND Maak(KrConHostPart* deel, void* tekst, R* record, HWND* pagina, int sjabloon, RUzKonDialoogProc proc,
+          int eerste, void (*registreer)()) {
+    return KrGuard(static_cast<HWND>(nullptr), [&]() -> HWND {
+        if (pagina) *pagina = nullptr;
+        if (!deel || !record) return nullptr;
+        registreer();
+        return Staat<R>().Maak(deel, tekst, *record, pagina, sjabloon, proc, eerste);
+    });
+}
+
+}  // namespace
+
+// An input the core cannot take is refused with its message box; the step then fails, so that
+// no results of an earlier calculation are printed as if they were this input's.
+int Algemeen2ProfielenGekoppeld_Bereken(HWND pagina, STR_ALG_GEKOPPELD* r) {
+    for (float v : {r->I1, r->A1, r->I2, r->A2, r->z1, r->z2, r->H})
+        if (!(v >= 0.01f)) {
+            Alg_Melding(pagina, TXT_ALG_GEKOPPELD_NUL, TXT_ALG_INVOERFOUT);
+            r->zc = r->a1 = r->a2 = r->I = r->Wboven = r->Wonder = r->A = r->i = 0.0f;
+            return 0;
+        }
+    Gekoppeld_Grootheden(r->H, r->I1, r->A1, r->I2, r->A2, r->z1, r->z2, &r->zc, &r->a1, &r->a2, &r->I, &r->Wboven,
+                         &r->Wonder, &r->A, &r->i);
+    return 1;
+}
+
+int AlgemeenSamengesteldeKoker_Bereken(HWND pagina, STR_ALG_KOKER* r) {
+    const UINT fout = 2.0f * r->tf > r->H ? UINT{TXT_ALG_KOKER_HOOGTE}
+                      : r->tw > r->B       ? UINT{TXT_ALG_KOKER_BREEDTE}
+                                           : 0u;
+    if (fout) {
+        Alg_Melding(pagina, fout, TXT_ALG_INVOERFOUT);
+        r->I = r->W = r->i = r->A = r->S = 0.0f;
+        r->code = 0;
+        return 0;
+    }
+    r->code = Koker_Grootheden(r->H, r->B, r->tf, r->tw, &r->I, &r->W, &r->i, &r->A, &r->S);
+    return 1;
+}
+
+extern "C" {
+
+// ---- two coupled parts -----------------------------------------------------------------------------
+
+HWND Algemeen2ProfielenGekoppeld_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GEKOPPELD* record,
+                                               HWND* pagina) {
+    return Maak(deel, tekst, record, pagina, ALG_GEKOPPELD_SJABLOON, ProcGek, IDC_GEK_I1, SjabloonGek);
+}
+
+int32_t Algemeen2ProfielenGekoppeld_CheckInputAndGetData(STR_ALG_GEKOPPELD* record) {
+    return KrGuard(int32_t{0}, [&] { return Staat<STR_ALG_GEKOPPELD>().Controleer(record, LeesGek); });
+}
+
+int32_t Algemeen2ProfielenGekoppeld_CalculateAndOutput(CKrgPagina* uitvoer, void* tekst, const char* titel,
+                                                       STR_ALG_GEKOPPELD* record) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!record) return 0;
+        auto& m = Staat<STR_ALG_GEKOPPELD>();
+        std::memcpy(&m.record, record, sizeof *record);
+        (void)tekst;
+        if (!Algemeen2ProfielenGekoppeld_Bereken(m.Pagina(), &m.record)) return 0;
+        if (uitvoer) PrintGek(uitvoer, titel, m.record, !TestRun_ZonderResultaten());
+        return 1;
+    });
+}
+
+// ---- built-up box --------------------------------------------------------------------------------------
+
+HWND AlgemeenSamengesteldeKoker_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_KOKER* record, HWND* pagina) {
+    return Maak(deel, tekst, record, pagina, ALG_KOKER_SJABLOON, ProcKok, IDC_KOK_H, SjabloonKok);
+}
+
+int32_t AlgemeenSamengesteldeKoker_CheckInputAndGetData(STR_ALG_KOKER* record) {
+    return KrGuard(int32_t{0}, [&] { return Staat<STR_ALG_KOKER>().Controleer(record, LeesKok); });
+}
+
+int32_t AlgemeenSamengesteldeKoker_CalculateAndOutput(CKrgPagina* uitvoer, void* tekst, const char* titel,
+                                                      STR_ALG_KOKER* record) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!record) return 0;
+        auto& m = Staat<STR_ALG_KOKER>();
+        std::memcpy(&m.record, record, sizeof *record);
+        if (!AlgemeenSamengesteldeKoker_Bereken(m.Pagina(), &m.record)) return 0;
+        if (!ToonMeldingenInDialoog(m.Pagina(), tekst, uitvoer, titel, KRKON_LIJST_MODULE, m.record.code, nullptr))
+            return 0;
+        if (uitvoer) PrintKok(uitvoer, m.Pagina(), tekst, titel, m.record, !TestRun_ZonderResultaten());
+        return 1;
+    });
+}
+
+// ---- stacked layers ----------------------------------------------------------------------------------
+
+HWND AlgemeenGestapeldProfiel_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GESTAPELD* record, HWND* pagina) {
+    return Maak(deel, tekst, record, pagina, ALG_GESTAPELD_SJABLOON, ProcGes, IDC_GES_EERSTE, SjabloonGes);
+}
+
+int32_t AlgemeenGestapeldProfiel_CheckInputAndGetData(STR_ALG_GESTAPELD* record) {
+    return KrGuard(int32_t{0}, [&] { return Staat<STR_ALG_GESTAPELD>().Controleer(record, LeesGes); });
+}
+
+int32_t AlgemeenGestapeldProfiel_CalculateAndOutput(CKrgPagina* uitvoer, void* tekst, const char* titel,
+                                                    STR_ALG_GESTAPELD* record) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!record) return 0;
+        auto& m = Staat<STR_ALG_GESTAPELD>();
+        std::memcpy(&m.record, record, sizeof *record);
+        STR_ALG_GESTAPELD& r = m.record;
+        gGestapeldCode = Gestapeld_Grootheden(r.n, r.bOnder, r.bBoven, r.h, &r.A, &r.H, &r.zc, &r.I, &r.Wonder,
+                                              &r.Wboven, &r.i, &r.S);
+        if (!ToonMeldingenInDialoog(m.Pagina(), tekst, uitvoer, titel, KRKON_LIJST_MODULE, gGestapeldCode, nullptr))
+            return 0;
+        if (uitvoer) PrintGes(uitvoer, titel, r);
+        return 1;
+    });
+}
+
+// ---- I-profile with four strips ---------------------------------------------------------------------------
+
+HWND AlgemeenIProfielMet4Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_4STRIPPEN* record,
+                                               HWND* pagina) {
+    return Maak(deel, tekst, record, pagina, ALG_4STRIPPEN_SJABLOON, Proc4, IDC_4S_NAAM, Sjabloon4);
+}
+
+int32_t AlgemeenIProfielMet4Strippen_CheckInputAndGetData(STR_ALG_4STRIPPEN* record) {
+    return KrGuard(int32_t{0}, [&] { return Staat<STR_ALG_4STRIPPEN>().Controleer(record, Lees4); });
+}
+
+int32_t AlgemeenIProfielMet4Strippen_CalculateAndOutput(CKrgPagina* uitvoer, void*, const char* titel,
+                                                        STR_ALG_4STRIPPEN* record) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!record) return 0;
+        auto& m = Staat<STR_ALG_4STRIPPEN>();
+        std::memcpy(&m.record, record, sizeof *record);
+        STR_ALG_4STRIPPEN& r = m.record;
+        IProfielMet4Strippen_Grootheden(r.h, r.tf, r.A, r.Sy, r.Iy, r.t, r.b, &r.Ires, &r.W, &r.S, &r.Ares);
+        if (uitvoer) Print4(uitvoer, titel, r, !TestRun_ZonderResultaten());
+        return 1;
+    });
+}
+
+// ---- I-profile with two strips ------------------------------------------------------------------------------
+
+HWND AlgemeenIProfielMet2Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_2STRIPPEN* record,
+                                               HWND* pagina) {
+    return Maak(deel, tekst, record, pagina, ALG_2STRIPPEN_SJABLOON, Proc2, IDC_2S_NAAM, Sjabloon2);
+}
+
+int32_t AlgemeenIProfielMet2Strippen_CheckInputAndGetData(STR_ALG_2STRIPPEN* record) {
+    return KrGuard(int32_t{0}, [&] { return Staat<STR_ALG_2STRIPPEN>().Controleer(record, Lees2); });
+}
+
+int32_t AlgemeenIProfielMet2Strippen_CalculateAndOutput(CKrgPagina* uitvoer, void*, const char* titel,
+                                                        STR_ALG_2STRIPPEN* record) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!record) return 0;
+        auto& m = Staat<STR_ALG_2STRIPPEN>();
+        std::memcpy(&m.record, record, sizeof *record);
+        STR_ALG_2STRIPPEN& r = m.record;
+        IProfielMet2Strippen_Grootheden(r.h, r.tf, r.A, r.Iy, r.tOnder, r.bOnder, r.tStrip, r.bStrip, &r.I, &r.Wonder,
+                                        &r.Wboven);
+        if (uitvoer) Print2(uitvoer, titel, r, !TestRun_ZonderResultaten());
+        return 1;
+    });
+}
+
+}  // extern "C"

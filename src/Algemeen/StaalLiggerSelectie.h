@@ -1,0 +1,28 @@
+// The lightest I-shaped steel profile of a series for a beam of one to three continuous spans
+// under permanent and two variable line loads resolved by a slope angle, within the stress and
+// deflection limits of the section-properties module's record.
+#pragma once
+
+#include <cstdint>
+
+#include "StaalProfielGrootheden.h"
+#include "plat_krprf.h"
+
+struct StaalLiggerUitkomst {
+    float sigmaY, sigmaZ;  // largest bending stresses [N/mm2]
+    float u1y, u1z;        // first deflection measure per axis (fraction of the span)
+    float u2y, u2z;        // second deflection measure
+};
+
+// The selection on the record: the chosen profile's name, Iy, Iz, Wy and Wz, code 0; code 28
+// when the series is not I-shaped, has no list or no profile meets the limits.
+void StaalBepalingProfielgrootheden_KiesProfiel(STR_STAAL_PROFIELGROOTHEDEN* r);
+// One profile (values in mm) for n spans (mm) and the loads per span [kN/m].
+StaalLiggerUitkomst StaalBepalingProfielgrootheden_BerekenProfiel(const STR_STAAL_PROFIELGROOTHEDEN* r, int n,
+                                                                  const float* spans, const float* G, const float* Q1,
+                                                                  const float* Q2, const STR_PROFIELWAARDEN* profiel);
+int StaalBepalingProfielgrootheden_Voldoet(const STR_STAAL_PROFIELGROOTHEDEN* r, const StaalLiggerUitkomst& u);
+// The two deflection measures of an axis from the characteristic, third and permanent cases.
+void StaalBepalingProfielgrootheden_Doorbuigingen(int n, const float* spans, const float* uk, const float* u3,
+                                                  const float* ug, float* u1, float* u2);
+float MaxAbsMoment(int n, const float* steun, const float* veld);

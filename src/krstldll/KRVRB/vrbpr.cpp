@@ -1,0 +1,701 @@
+// The connection report driver, the page services of its tables, the project block with the list
+// of applied standards, the forces table and the appendices.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "NormTabel.h"
+#include "NormTekst.h"
+#include "QnFile.h"
+#include "QnFolders.h"
+#include "QnString.h"
+#include "TTAssert.h"
+#include "kr_guard.h"
+#include "plat_krlib.h"
+#include "plat_krlib_voortgang.h"
+#include "vrbconfiguraties.h"
+#include "vrbdebugtabellen.h"
+#include "vrbpr.h"
+#include "vrbstatus.h"
+#include "vrbutil.h"
+
+// ---- shared helpers -------------------------------------------------------------------------
+
+namespace vrbpr {
+
+std::string FormatArgs(const char* formaat, const KrgArg* args, int32_t n, size_t max) {
+    std::string uit;
+    if (!formaat) return uit;
+    if (!krg_Formatteer(uit, formaat, args, n)) {
+        TT_AssertFailed("format matches its arguments", __FILE__, __LINE__, "TT_ASSERT");
+        uit.clear();
+    }
+    if (uit.size() > max) uit.resize(max);
+    return uit;
+}
+
+void Regel(CKrgPagina* p, const std::string& tekst) { krg_Printf(p, "%s", tekst.c_str()); }
+
+std::string Cut(std::string s, size_t max) {
+    if (s.size() > max) s.resize(max);
+    return s;
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+CString Groep(int32_t groep, int32_t n) { return CString(GetResTekst(KRLIB_GetTxtLib(), MAKEINTRESOURCE(groep), n)); }
+
+std::string Str(HMODULE module, int32_t id, size_t max) {
+    if (id <= 0) return std::string();
+    char buf[1024] = {};
+    LoadStringA(module, static_cast<UINT>(id), buf, static_cast<int>(std::min<size_t>(max + 1, sizeof buf)));
+    return std::string(buf, strnlen(buf, sizeof buf));
+}
+
+std::string StrSpecial(HMODULE module, int32_t id, size_t max) {
+    char buf[1024] = {};
+    LoadStringSpecial(module, id, buf, static_cast<int32_t>(std::min<size_t>(max + 1, sizeof buf)));
+    return std::string(buf, strnlen(buf, sizeof buf));
+}
+
+void Vrij(CKrgPagina* p, int32_t regels, int32_t kop, int32_t modus) {
+    const int32_t keep[2] = {regels, kop};
+    krg_PrintVrij(p, keep, modus, 0.0f, nullptr, nullptr, 0);
+}
+
+}  // namespace vrbpr
+
+using namespace vrbpr;
+
+// ---- page services ----------------------------------------------------------------------------
+
+void Vrb_PrintBlokStart(CKrgPagina* p, const STR_VERBINDING*, int32_t regels, float hoogte, int32_t) {
+    if (!p) return;
+    krg_Sel_font(p, 2);
+    const int32_t keep[2] = {regels, 0};
+    krg_PrintVrij(p, keep, 2, hoogte, nullptr, nullptr, 0);
+    krg_PrintSkipLine(p, 1);
+    // The page keeps its text background transparent: there is no device context on paper.
+}
+
+void Vrb_PrintBelastingKop(CKrgPagina* p, const STR_VERBINDING* vrb, CString tekst) {
+    if (!p || !vrb) return;
+    std::string regel;
+    if (vrb->kop.KnoopNr != 0) {
+        const std::string iteratie =
+            vrb->inv.alg.RekenModel == 3 ? Cut(Fmt(Vrb_FmtIteratie(), static_cast<int32_t>(vrb->kop.IteratieNr)), 14) : "";
+        int16_t fouten = 0;
+        KRVRB_BepAantalVanStatus(vrb, 6, 10, &fouten);
+        regel = Cut(Fmt(fouten > 0 ? Vrb_FmtKnoopMetFouten() : Vrb_FmtKnoopZonderFouten(),
+                        static_cast<int32_t>(vrb->kop.KnoopNr), static_cast<int32_t>(vrb->kop.BelKomb),
+                        static_cast<int32_t>(vrb->kop.BelSit), iteratie),
+                    79);
+    } else if (vrb->inv.KrachtenBC.nBC > 1) {
+        regel = Cut(Fmt(Vrb_FmtCombinaties(), static_cast<int32_t>(vrb->kop.BelKomb), tekst.IsEmpty() ? "" : " ",
+                        tekst.GetString()),
+                    79);
+    } else {
+        if (tekst.IsEmpty()) return;
+        regel = tekst.str();
+    }
+    krg_PrintRight(p, regel.c_str(), -1);
+}
+
+void Vrb_PrintTekstGroepArgs(CKrgPagina* p, int32_t g, const KrgArg* args, int32_t n) {
+    if (!p) return;
+    HMODULE m = KRLIB_GetTxtLib();
+    const int aantal = GetResTekstAantal(m, MAKEINTRESOURCE(g));
+    const bool attrib = aantal > 0 && std::strcmp(GetResTekst(m, MAKEINTRESOURCE(g), 0), "!ATTRIBUTES") == 0;
+    const int regels = attrib ? (aantal - 1) / 2 : aantal;
+    Vrij(p, regels, 0, 2);
+    std::string samen;
+    for (int i = attrib ? 2 : 0; i < aantal; i += attrib ? 2 : 1) {
+        samen += GetResTekst(m, MAKEINTRESOURCE(g), i);
+        samen += "~";
+    }
+    samen = Cut(samen, 1023);
+    std::vector<char> tekst;
+    const std::string gevuld = FormatArgs(samen.c_str(), args, n, 1023);
+    tekst.assign(gevuld.begin(), gevuld.end());
+    tekst.push_back('\0');
+    char* stukken[40] = {};
+    const int32_t k = KRLIB_SplitTxt(tekst.data(), "~", stukken, 40);
+    for (int32_t i = 0; i + 1 < k; ++i) {
+        // A filled-in piece is printed as text: a '%' in a value is no conversion.
+        if (attrib) {
+            const std::string a = GetResTekst(m, MAKEINTRESOURCE(g), 2 * i + 1);
+            krg_SetAttrib(p, a.empty() ? "" : a.c_str() + 1);
+            krg_Printf(p, "%s", stukken[i][0] ? stukken[i] + 1 : stukken[i]);
+        } else {
+            krg_Printf(p, "%s", stukken[i]);
+        }
+    }
+    krg_SetAttrib(p, "");
+}
+
+int32_t Vrb_MaakKolomRegels(const char* tekst, int32_t ks, int32_t ke, std::string* regels) {
+    constexpr int32_t MAXKOLOM = 90;
+    if (ks < 1 || ks >= MAXKOLOM)
+        TT_AssertFailed("kolom_start > 0 && kolom_start < MAXKOLOM", __FILE__, __LINE__, "TT_ASSERT");
+    if (ke <= ks || ke >= MAXKOLOM)
+        TT_AssertFailed("kolom_einde > kolom_start && kolom_einde < MAXKOLOM", __FILE__, __LINE__, "TT_ASSERT");
+    if (!tekst || !*tekst) return 0;
+    // Columns outside the line are brought into it, so that no piece reaches beyond its text.
+    ks = std::clamp(ks, 1, MAXKOLOM - 2);
+    ke = std::clamp(ke, ks + 1, MAXKOLOM - 1);
+    const std::string t = tekst;
+    if (static_cast<int32_t>(t.size()) <= ke) {
+        regels[0] = t;
+        return 1;
+    }
+    const size_t w = static_cast<size_t>(ke - ks);
+    size_t pos = static_cast<size_t>(ks - 1);
+    int32_t n = 0;
+    auto begin = [&](int32_t i) { return i == 0 ? t.substr(0, static_cast<size_t>(ks - 1)) : std::string(static_cast<size_t>(ks - 1), ' '); };
+    while (pos < t.size() && t.size() - pos >= w && n < 6) {
+        size_t eind = std::string::npos;
+        for (size_t i = std::min(pos + w, t.size() - 1); i > pos; --i)
+            if (t[i] == ' ') {
+                eind = i;
+                break;
+            }
+        std::string stuk = eind == std::string::npos ? t.substr(pos, 1) : t.substr(pos, eind - pos);
+        regels[n] = begin(n) + stuk;
+        ++n;
+        pos = eind == std::string::npos ? pos + 1 : eind + 1;
+    }
+    if (pos < t.size() && n < 6) {
+        regels[n] = begin(n) + t.substr(pos);
+        ++n;
+    }
+    if (n == 6) {
+        std::string& r = regels[5];
+        for (int32_t i = ke - 3; i < ke; ++i)
+            if (i >= 0 && static_cast<size_t>(i) < r.size()) r[static_cast<size_t>(i)] = '.';
+    }
+    return n;
+}
+
+void Vrb_PrintKolomTekst(CKrgPagina* p, const char* tekst, int32_t ks, int32_t ke) {
+    std::string regels[6];
+    const int32_t n = Vrb_MaakKolomRegels(tekst, ks, ke, regels);
+    if (!p || n == 0) return;
+    Vrij(p, n, 0, 2);
+    for (int32_t i = 0; i < n; ++i) krg_Printf(p, "%s", regels[i].c_str());
+}
+
+void Vrb_PrintfNietLeeg(CKrgPagina* p, const char* formaat, const char* tekst) {
+    if (!p || !tekst) return;
+    bool leeg = true;
+    for (const char* c = tekst; *c; ++c)
+        if (*c != ' ') leeg = false;
+    if (leeg) return;
+    Regel(p, Fmt(formaat, tekst));
+}
+
+int32_t Vrb_NormTekstId() { return 43018; }
+
+bool Vrb_IsVervolgStaaf(const STR_VERBINDING* vrb, int32_t i) {
+    switch (KRVRB_GetVerbGroep(vrb->inv.alg.VerbType)) {
+        case 1: return i == 3;
+        case 2: return i == 4;
+        case 3: return false;
+        default: TT_AssertFailed("FALSE", __FILE__, __LINE__, "TT_ASSERT"); return false;
+    }
+}
+
+int32_t Vrb_NeemAfbreekVerzoek(int32_t* verzoek) {
+    if (!verzoek) return 0;
+    const int32_t v = *verzoek;
+    *verzoek = 0;
+    return v;
+}
+
+bool Vrb_IsAfgebroken(CKrgPagina* p) {
+    if (!p) return true;
+    if (KRLIB_PROGRESSMESSAGE* r = KRLIB_GetProgressMessagePointer()) {
+        if (Vrb_NeemAfbreekVerzoek(&r->stopVerzoek) != 0) p->afgebroken = 1;
+    } else if (IsProcAborted()) {
+        p->afgebroken = 1;
+    }
+    return p->afgebroken != 0 || p->gestopt != 0;
+}
+
+void Vrb_WerkAfbrekenBij(CKrgPagina* p) {
+    if (p && IsProcAborted()) p->afgebroken = 1;
+}
+
+// ---- driver -------------------------------------------------------------------------------------
+
+int32_t KRVRB_UitvoerVerbinding(int32_t t1, int32_t t2, const char* bestand, CKrgPagina* p, HMODULE module,
+                                HWND venster, const STR_ALGEMENE_INSTELLINGEN* alg, const STR_UITVOER_INSTELLINGEN* u,
+                                const STR_DXF_INFO* dxf, int32_t projectOptie, STR_VERBINDING* vrb, int32_t volledig,
+                                int32_t invoerModus, int32_t nieuwBladInvoer, int32_t nieuwBladBerekening,
+                                float figuurHoogte, const char* knoopTekst, void* stijlen, int32_t t3) {
+    return KrGuard<int32_t>(0, [&] {
+        KRVRB_UitvoerVerbindingInvoerGegevens(t1, t2, bestand, p, module, alg, u, dxf, projectOptie, vrb, invoerModus,
+                                              nieuwBladInvoer, figuurHoogte, knoopTekst, stijlen, t3);
+        KRVRB_UitvoerVerbindingBerekening(p, module, venster, alg, u, vrb, volledig, nieuwBladBerekening);
+        return KRVRB_UitvoerVerbindingBijlagen(p, module, u, vrb, volledig);
+    });
+}
+
+// ---- project block and the list of applied standards -------------------------------------------
+
+int32_t Normenlijst_TelRijen(int16_t norm, int32_t soort, int32_t subSoort) {
+    int32_t n = 0;
+    for (const NormTabelRegel& r : NormTabel)
+        if (r.family == norm && r.group == soort && r.part == subSoort) ++n;
+    return n;
+}
+
+void Normenlijst_VoegToe(int16_t norm, int32_t soort, int32_t subSoort, int32_t max, STR_NORMLIJST_REGEL* lijst,
+                         int32_t* aantal) {
+    if (!lijst || !aantal) return;
+    if (*aantal < 0 || *aantal > max) *aantal = 0;
+    if (*aantal == 0) std::memset(static_cast<void*>(lijst), 0, sizeof(STR_NORMLIJST_REGEL) * static_cast<size_t>(std::max(0, max)));
+    if (norm < 0 || norm > 4 || soort < 0 || soort > 20 || subSoort < -1 || subSoort > 21) return;
+    auto voeg = [&](int16_t v) {
+        if (subSoort == -1) {
+            if (*aantal + 1 >= max) return;
+            STR_NORMLIJST_REGEL& r = lijst[(*aantal)++];
+            r = STR_NORMLIJST_REGEL{};
+            r.Norm = v, r.Soort = soort, r.SubSoort = -1, r.Index = 1;
+            return;
+        }
+        for (int32_t i = 0; i < *aantal; ++i)
+            if (lijst[i].Norm == v && lijst[i].Soort == soort && lijst[i].SubSoort == subSoort) return;
+        const int32_t n = Normenlijst_TelRijen(v, soort, subSoort);
+        if (n == 0 || *aantal + n >= max) return;
+        for (int32_t i = 1; i <= n; ++i) {
+            STR_NORMLIJST_REGEL& r = lijst[(*aantal)++];
+            r = STR_NORMLIJST_REGEL{};
+            r.Norm = v, r.Soort = soort, r.SubSoort = subSoort, r.Index = i;
+        }
+    };
+    voeg(norm);
+    if (norm == 2 && subSoort >= 0 && soort >= 8) voeg(1);
+}
+
+void Vrb_VoegNormTekstToe(int16_t norm, int32_t soort, const char* tekst, int32_t max, STR_NORMLIJST_REGEL* lijst,
+                          int32_t* aantal) {
+    if (!lijst || !aantal) return;
+    const int32_t voor = *aantal < 0 || *aantal > max ? 0 : *aantal;
+    Normenlijst_VoegToe(norm, soort, -1, max, lijst, aantal);
+    if (*aantal <= voor) return;
+    char buf[120];
+    std::snprintf(buf, sizeof buf, "%s", tekst ? tekst : "");
+    QN_Trim(buf);
+    std::snprintf(lijst[*aantal - 1].Naam, sizeof lijst[0].Naam, "%s", buf);
+}
+
+int32_t Vrb_BouwToegepasteNormen(HMODULE, const STR_VERBINDING* vrb, STR_NORMLIJST_REGEL* lijst) {
+    int32_t n = 0;
+    std::memset(static_cast<void*>(lijst), 0, sizeof(STR_NORMLIJST_REGEL) * VRB_MAX_NORMLIJST);
+    const int16_t v = vrb->inv.alg.Norm;
+    if (v == 0) return 0;
+    const int32_t type = vrb->inv.alg.VerbType;
+    if (KRVRB_IsTypeOfVerbinding(vrb, 7, 0)) Normenlijst_VoegToe(v, 2, 1, VRB_MAX_NORMLIJST, lijst, &n);
+    Normenlijst_VoegToe(v, 3, 1, VRB_MAX_NORMLIJST, lijst, &n);
+    Normenlijst_VoegToe(v, 3, 11, VRB_MAX_NORMLIJST, lijst, &n);
+    if ((type >= 11 && type <= 14) || type == 21 || type == 22 || type == 1) return n;
+    if (type >= 2 && type <= 6) {
+        bool dwars;
+        if (KRVRB_BepAantalLiggers(type) < 2) dwars = KRVRB_IsDwarskrachtVerbinding(vrb) != 0;
+        else
+            dwars = (vrb->inv.pa[1].Keuze == 1 && KRVRB_IsDwarskrachtMethode(vrb->inv.pa[1].Methode)) ||
+                    (vrb->inv.pa[2].Keuze == 1 && KRVRB_IsDwarskrachtMethode(vrb->inv.pa[2].Methode));
+        if (dwars) {
+            Vrb_VoegNormTekstToe(v, 3, Groep(45100, 13), VRB_MAX_NORMLIJST, lijst, &n);
+            Vrb_VoegNormTekstToe(v, 3, Groep(45100, 14), VRB_MAX_NORMLIJST, lijst, &n);
+            if (vrb->inv.pg[0].type == 12) Vrb_VoegNormTekstToe(v, 3, Groep(45100, 17), VRB_MAX_NORMLIJST, lijst, &n);
+        }
+        if (KRVRB_IsTypeOfVerbinding(vrb, 5, 0)) {
+            Vrb_VoegNormTekstToe(v, 3, Groep(45100, 15), VRB_MAX_NORMLIJST, lijst, &n);
+            Vrb_VoegNormTekstToe(v, 3, Groep(45100, 16), VRB_MAX_NORMLIJST, lijst, &n);
+        }
+    } else {
+        TT_AssertFailed("FALSE", __FILE__, __LINE__, "TT_ASSERT");
+    }
+    return n;
+}
+
+void Vrb_PrintNormenLijst(CKrgPagina* p, HMODULE module, int16_t v, STR_NORMLIJST_REGEL* lijst, int32_t aantal,
+                          int32_t) {
+    if (!p || aantal <= 0 || !module || !lijst) return;
+    aantal = std::min(aantal, VRB_MAX_NORMLIJST);
+    if (!KRLIB_GetQuarnTestAuto() &&
+        QN_SettingGetInt("Quarnel-konfiguratie", "LijstToegepasteNormenAfdrukken", 1, QN_GetQnWinXml()) == 0)
+        return;
+    const char* l0[10] = {};
+    const char* l1[25] = {};
+    const char* l2[10] = {};
+    void *h0 = nullptr, *h1 = nullptr, *h2 = nullptr;
+    const int n0 = GetResTeksten(module, 19000, l0, 10, &h0);
+    const int n1 = GetResTeksten(module, 19001, l1, 25, &h1);
+    const int n2 = GetResTeksten(module, 19002, l2, 10, &h2);
+    if (n0 >= 3 && n1 >= 21 && n2 >= 4) {
+        for (int32_t i = 0; i < aantal; ++i) {
+            STR_NORMLIJST_REGEL& r = lijst[i];
+            if (r.Naam[0]) continue;
+            char naam[70] = {}, uitgave[28] = {}, bijlage[32] = {};
+            ZoekTabelTeksten(r.Norm, r.Soort, r.SubSoort, r.Index, naam, sizeof naam, uitgave, sizeof uitgave, bijlage,
+                             sizeof bijlage);
+            std::snprintf(r.Naam, sizeof r.Naam, "%s", naam);
+            std::snprintf(r.Uitgave, sizeof r.Uitgave, "%s", uitgave);
+            std::snprintf(r.Bijlage, sizeof r.Bijlage, "%s", bijlage);
+        }
+        const int32_t keep[2] = {aantal + 1, 0};
+        krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 1);
+        krg_PrintSkipLine(p, 1);
+        krg_SetAttrib(p, "");
+        krg_Sel_font(p, 3);
+        Regel(p, Fmt(l0[0], v >= 0 && v < n2 ? l2[v] : ""));
+        krg_Sel_font(p, 2);
+        krg_SetAttrib(p, "");
+        krg_PrintUnderLine(p);
+        krg_SetAttrib(p, GetResTekst(module, MAKEINTRESOURCE(45100), 23));
+        for (int32_t soort = 0; soort <= 20; ++soort) {
+            const STR_NORMLIJST_REGEL* vorige = nullptr;
+            for (int32_t i = 0; i < aantal; ++i) {
+                const STR_NORMLIJST_REGEL& r = lijst[i];
+                if (r.Soort != soort) continue;
+                if (vorige && std::strcmp(vorige->Naam, r.Naam) == 0 && std::strcmp(vorige->Uitgave, r.Uitgave) == 0 &&
+                    std::strcmp(vorige->Bijlage, r.Bijlage) == 0)
+                    continue;
+                const std::string label = vorige ? "" : Cut(soort < n1 ? l1[soort] : "", 29);
+                if (r.Uitgave[0] || r.Bijlage[0]) Regel(p, Fmt(l0[2], label, r.Naam, r.Uitgave, r.Bijlage));
+                else Regel(p, Fmt(l0[1], label, r.Naam));
+                vorige = &r;
+            }
+        }
+        krg_SetAttrib(p, "");
+    }
+    FreeResTeksten(h0);
+    FreeResTeksten(h1);
+    FreeResTeksten(h2);
+    Vrb_WerkAfbrekenBij(p);
+}
+
+void Vrb_PrintToegepasteNormen(CKrgPagina* p, HMODULE module, int32_t soort, const STR_VERBINDING* vrb) {
+    if (soort == 1) {
+        krg_SetAttrib(p, "");
+        return;
+    }
+    std::vector<STR_NORMLIJST_REGEL> lijst(VRB_MAX_NORMLIJST);
+    const int32_t n = Vrb_BouwToegepasteNormen(module, vrb, lijst.data());
+    Vrb_PrintNormenLijst(p, module, vrb->inv.alg.Norm, lijst.data(), n, soort);
+    krg_SetAttrib(p, "");
+}
+
+void Vrb_PrintProjectGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t optie,
+                              const char* bestand) {
+    if (!p || !vrb) return;
+    auto head = [&](int i) { return std::string(vrb->inv.prj.Head[i], strnlen(vrb->inv.prj.Head[i], 68)); };
+    if (!(optie == 0 && p->soort == 7)) krg_PrintSkipLine(p, 1);
+    const std::string naam = head(0), nummer = head(4);
+    std::string titel;
+    if (!nummer.empty() && !naam.empty()) titel = nummer + " - " + naam;
+    else titel = !naam.empty() ? naam : nummer;
+    titel = Cut(titel, 99);
+    krg_SetAttrib(p, GetResTekst(module, MAKEINTRESOURCE(45100), 23));
+    Vrb_PrintfNietLeeg(p, Groep(45100, 1), titel.c_str());
+    Vrb_PrintfNietLeeg(p, Groep(45100, 2), head(1).c_str());
+    Vrb_PrintfNietLeeg(p, Groep(45100, 21), head(6).c_str());
+    Vrb_PrintfNietLeeg(p, Groep(45100, 22), head(7).c_str());
+    Vrb_PrintfNietLeeg(p, Groep(45100, 3), head(2).c_str());
+    Vrb_PrintfNietLeeg(p, Groep(45100, 4), head(3).c_str());
+    if (bestand && *bestand) {
+        const BYTE* verbs = KRLIB_GetShellVerbs();
+        if (p->soort == 5 || KRLIB_GetQuarnTestAuto() || (verbs && verbs[15])) {
+            std::string kort = QN_FileNamePart(bestand);
+            for (char& c : kort) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            Regel(p, Fmt(Groep(45100, 8), kort));
+        } else {
+            const std::string t = Cut(Fmt(Groep(45100, 8), bestand), 279);
+            krg_PrintfAutoWrap(p, "%s", t.c_str(), 0, " \\", 12, 73);
+        }
+        krg_PrintSkipLine(p, 1);
+    }
+    krg_SetAttrib(p, "");
+    Vrb_PrintToegepasteNormen(p, module, p->soort, vrb);
+    krg_SetAttrib(p, "");
+}
+
+// ---- forces table -----------------------------------------------------------------------------
+
+void Vrb_SplitsSteunpuntMoment(double M, double V, double Mst, double* f, double* Mv, double* Vv) {
+    double factor = 1.0;
+    if (std::fabs(M) > 0.001) {
+        const double rest = std::fabs(M) - std::fabs(Mst);
+        // Equal moments make the factor infinite: the beam part then prints as zero.
+        factor = std::fabs(rest) < 1e-12 ? HUGE_VAL : std::fabs(Mst) / rest + 1.0;
+    }
+    if (f) *f = factor;
+    if (Mv) *Mv = std::isinf(factor) ? 0.0 : M / factor;
+    if (Vv) *Vv = std::isinf(factor) ? 0.0 : V / factor;
+}
+
+void Vrb_PrintKrachtenTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
+    if (!p || !vrb) return;
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const int32_t type = inv.alg.VerbType;
+    const bool gekoppeld = inv.alg.KlassKonstr != 2 && vrb->kop.KnoopNr != 0;
+    Vrb_PrintBlokStart(p, vrb, 5, 0.0f, 47708);
+    krg_Sel_font(p, 3);
+    Regel(p, Groep(45109, 1).str());
+    krg_Sel_font(p, 2);
+    krg_SetAttrib(p, Groep(45109, 21));
+    const bool buis = (type >= 11 && type <= 14) || type == 21 || type == 22;
+    Vrb_PrintBelastingKop(p, vrb, CString());
+    if (buis) {
+        krg_PrintAt(p, 0.0f, Groep(45109, 12), -1);
+    } else if (gekoppeld) {
+        krg_Printf(p, "%s", "");
+        krg_PrintAt(p, 0.0f, Groep(45109, 3), -1);
+    } else {
+        krg_PrintAt(p, 0.0f, Groep(45109, 2), -1);
+    }
+    krg_PrintUnderLine(p);
+    auto naam = [&](int32_t id) { return StrSpecial(module, id, 79); };
+    auto buisRij = [&](int i, int32_t id) {
+        const double N = inv.kra_cur.kra[i].fN;
+        Regel(p, Fmt(Groep(45109, 18), naam(id), N / 1000.0, Groep(45109, N > 0 ? 19 : 20)));
+    };
+    if (type == 13 || type == 14) {
+        buisRij(0, 47461);
+        for (int i = 1; i <= 3; ++i)
+            if (inv.pa[i].Keuze == 1) buisRij(i, 47461 + i);
+        buisRij(4, 47465);
+    } else if (type == 11 || type == 12) {
+        buisRij(0, 47461);
+        buisRij(1, 47466);
+        buisRij(4, 47465);
+    } else if (type == 21 || type == 22) {
+        buisRij(1, 47472);
+    } else if (type >= 1 && type <= 6) {
+        const bool schuin = (inv.pa[1].Keuze == 1 && std::fabs(inv.pa[1].Hoek) >= 1.0f) ||
+                            (inv.pa[2].Keuze == 1 && std::fabs(inv.pa[2].Hoek) >= 1.0f);
+        for (int gang = 1; gang <= (schuin ? 2 : 1); ++gang) {
+            static const int kVolgorde1[4] = {4, 1, 3, 2};
+            static const int kVolgorde2[2] = {3, 2};
+            const int* volgorde = gang == 1 ? kVolgorde1 : kVolgorde2;
+            const int n = gang == 1 ? 4 : 2;
+            if (gang == 2) krg_PrintSkipLine(p, 1);
+            bool eerste = true;
+            for (int k = 0; k < n; ++k) {
+                const int pos = volgorde[k];
+                if (inv.pa[pos - 1].Keuze != 1) continue;
+                if (pos == 4 && !KRVRB_IsBovenProfielAanwezig(type)) continue;
+                Vrij(p, 1, 0, 2);
+                const STR_KRACHTEN_PER_DRSN& kr = inv.kra_cur.kra[pos - 1];
+                double N = kr.fN, V = kr.fD[1];
+                const double M = kr.fM[0], Mst = kr.fMst[0];
+                if (std::fabs(kr.fN) >= 1e10)
+                    TT_AssertFailed("fabs(pVRB->inv.kra_cur.kra[ipZijde].fN) < 1e10", __FILE__, __LINE__, "TT_ASSERT");
+                if (gang == 2) {
+                    float H = 0, W = 0;
+                    KRVRB_ConvertForces(pos, inv.pa[pos - 1].Hoek, kr.fN, kr.fD[1], &H, &W);
+                    N = H, V = W;
+                }
+                const std::string nm = naam(47250 + pos);
+                std::string label;
+                if (gang == 2) label = eerste ? Groep(45109, 15).str() : "";
+                else if (!gekoppeld) label = eerste && schuin ? Groep(45109, 14).str() : "";
+                if (gekoppeld) {
+                    double f, Mv, Vv;
+                    Vrb_SplitsSteunpuntMoment(M, kr.fD[1], Mst, &f, &Mv, &Vv);
+                    if (gang == 1)
+                        Regel(p, Fmt(Groep(45109, 9), nm, N / 1000, Vv / 1000, Mv / 1e6, Mst / 1e6, (kr.fD[1] - Vv) / 1000));
+                    else
+                        Regel(p, Fmt(Groep(45109, 4), nm, N / 1000, V / 1000, Mv / 1e6, label));
+                } else {
+                    Regel(p, Fmt(Groep(45109, 4), nm, N / 1000, V / 1000, M / 1e6, label));
+                }
+                eerste = false;
+            }
+        }
+    }
+    krg_SetAttrib(p, "");
+}
+
+// ---- appendices --------------------------------------------------------------------------------
+
+void KRVRB_VerklWoordenLijst_ID_lijst_Eurocode(const STR_UITVOER_INSTELLINGEN* u, int32_t voetplaat) {
+    KrGuardVoid([&] {
+        if (!u || u->VerklWoordenlijst == 0) return;
+        auto voeg = [](int32_t id) { KRLIB_AddVerklarendeWoordenlijstItem(id, 1); };
+        if (u->Geometrie) {
+            if (u->BasisGegevens) voeg(47741);
+            if (u->Profielen) voeg(47762);
+            if (u->ProfielGegevens) voeg(47763);
+            if (u->Platen) {
+                voeg(47705);
+                if (voetplaat) voeg(47726);
+            }
+            if (u->Bouten) voeg(47706);
+            if (u->BoutGegevens) voeg(47764);
+            if (u->Krachten) voeg(47708);
+        }
+        if (u->Resultaten) {
+            if (u->BezwijkKrachten) voeg(47775);
+            if (u->TussBoutrijKrachten) voeg(47711), voeg(47712), voeg(47740);
+            if (u->BoutrijKrachten) voeg(47774);
+            if (voetplaat && u->Drukzone) voeg(47765);
+            if (voetplaat && u->Trekzone) voeg(47728);
+            if (u->TussStijfheden) voeg(47772);
+            if (u->Stijfheden) voeg(47773);
+        }
+        if (u->Toetsingen) {
+            if (u->ToetsVerbinding) voeg(47766);
+            if (u->ToetsProfielen) voeg(47767);
+            if (u->MomentKlassifikatie) voeg(47768);
+            if (u->StijfheidsKlassifikatie) voeg(47769);
+            if (u->M_Phi_diagram) voeg(47770);
+        }
+        if (u->Meldingen && (u->Fouten || u->Waarschuwingen || u->Kontroles)) voeg(47771);
+    });
+}
+
+void KRVRB_ToegepasteArt_ID_lijst(const STR_UITVOER_INSTELLINGEN* u) {
+    KrGuardVoid([&] {
+        if (!u || u->LijstToegepasteArt == 0) return;
+        KRLIB_AddVerklarendeWoordenlijstItem(47729, 1);
+        KRLIB_AddVerklarendeWoordenlijstItem(47735, 1);
+        switch (KRLIB_GetNormStaal()) {
+            case 2: KRLIB_AddVerklarendeWoordenlijstItem(47738, 1); break;
+            case 3: KRLIB_AddVerklarendeWoordenlijstItem(47736, 1); break;
+            case 4: KRLIB_AddVerklarendeWoordenlijstItem(47737, 1); break;
+            default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown Eurocode NA"); break;
+        }
+        KRLIB_AddVerklarendeWoordenlijstItem(47733, 1);
+        KRLIB_AddVerklarendeWoordenlijstItem(47734, 1);
+    });
+}
+
+namespace {
+// The running caption of an item: 0 none (skipped), -1 unchanged, else the caption's id.
+int32_t BijschriftId(int32_t id) {
+    if (id == 47736 || id == 47737) return 0;
+    static const int32_t k57[] = {47705, 47706, 47708, 47711, 47712, 47726, 47728, 47741, 47762, 47764, 47765,
+                                  20501, 20502, 20504, 20508, 20518, 20522};
+    for (int32_t k : k57)
+        if (k == id) return 47757;
+    if ((id >= 47767 && id <= 47775) || (id >= 20510 && id <= 20512) || (id >= 20524 && id <= 20531) ||
+        (id >= 20640 && id <= 20642))
+        return 47757;
+    if (id == 47729 || id == 47733 || id == 47734 || id == 47735 || id == 47738 || (id >= 20601 && id <= 20604) ||
+        (id >= 20612 && id <= 20615))
+        return 47759;
+    return -1;
+}
+}  // namespace
+
+void Vrb_VerklaringCommando(CKrgPagina* p, const char* regel) {
+    if (!p || !regel || std::strlen(regel) < 2) return;
+    if (regel[1] != 'V' && regel[1] != 'v') return;
+    int n = 1;
+    if (std::sscanf(regel + 2, "%d", &n) != 1) n = 1;
+    const int32_t keep[2] = {n, 0};
+    krg_PrintVrij(p, keep, 1, 0.0f, nullptr, nullptr, 0);
+}
+
+void Vrb_PrintVerklaringItem(CKrgPagina* p, HMODULE module, int16_t id, int16_t norm) {
+    const char* lijnen[1024] = {};
+    void* h = nullptr;
+    const int n = GetResTeksten(module, id, lijnen, 1024, &h);
+    if (n <= 0 || !lijnen[0]) {
+        FreeResTeksten(h);
+        return;
+    }
+    std::vector<std::string> kopie(lijnen, lijnen + n);
+    std::vector<char*> ptr;
+    for (auto& s : kopie) ptr.push_back(s.data());
+    NormText_PostProcess(ptr.data(), n, norm);
+    std::vector<std::string> r;
+    for (int i = 0; i < n; ++i) r.emplace_back(ptr[static_cast<size_t>(i)] ? ptr[static_cast<size_t>(i)] : "");
+    FreeResTeksten(h);
+    size_t i = 0;
+    if (r[0][0] == '#') {
+        while (i < r.size() && !r[i].empty() && r[i][0] == '#') Vrb_VerklaringCommando(p, r[i++].c_str());
+    } else {
+        const int32_t keep[2] = {n + 1, 1};
+        krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
+    }
+    if (i >= r.size()) return;
+    krg_PrintSkipLine(p, 1);
+    krg_Sel_font(p, 3);
+    if (!r[i].empty() && r[i][0] == '^') krg_SetAttrib(p, r[i++].c_str() + 1);
+    if (i < r.size()) krg_Printf(p, "%s", r[i++].c_str());  // the title is text, not a format
+    krg_PrintUnderLine(p);
+    krg_Sel_font(p, 2);
+    krg_SetAttrib(p, "");
+    for (; i < r.size(); ++i) {
+        const std::string& l = r[i];
+        if (!l.empty() && l[0] == '#') {
+            Vrb_VerklaringCommando(p, l.c_str());
+            continue;
+        }
+        const int32_t keep[2] = {1, 1};
+        krg_PrintVrij(p, keep, 1, 0.0f, nullptr, nullptr, 0);
+        if (!l.empty() && l[0] == '^') {
+            krg_SetAttrib(p, l.c_str() + 1);
+        } else {
+            krg_PrintLine(p, l.c_str(), -1);
+            krg_SetAttrib(p, "");
+        }
+    }
+}
+
+void KRVRB_AfdVerklWL(CKrgPagina* p) {
+    KrGuardVoid([&] {
+        HMODULE module = KRLIB_GetTxtLib();
+        const int32_t n = KRLIB_GetVerklarendeWoordenlijstCount();
+        if (!p || n < 2) return;
+        krg_SkipToNextPage(p, 0.25f);
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t id = KRLIB_GetVerklarendeWoordenlijstItem(i);
+            const int32_t b = BijschriftId(id);
+            if (b == 0) continue;
+            if (b > 0) krg_SetTabelGeg1(p, Str(module, b, 39).c_str(), b);
+            Vrb_PrintVerklaringItem(p, module, static_cast<int16_t>(id), KRLIB_GetNormStaal());
+        }
+    });
+}
+
+int32_t KRVRB_UitvoerVerbindingBijlagen(CKrgPagina* p, HMODULE module, const STR_UITVOER_INSTELLINGEN* u,
+                                        const STR_VERBINDING* vrb, int32_t volledig) {
+    return KrGuard<int32_t>(0, [&] {
+        if (!p || !u || !vrb) return 0;
+        if (p->soort != 6 && volledig == 1) {
+            if (QN_SettingGetCurrentFamilie() == 3) {
+                KRLIB_FreeVerklarendeWoordenlijstItems();
+                if (u->VerklWoordenlijst == 1 && !Vrb_IsAfgebroken(p)) {
+                    KRVRB_VerklWoordenLijst_ID_lijst_Eurocode(u, vrb->inv.alg.VerbType == 1);
+                    Vrb_WerkAfbrekenBij(p);
+                }
+                if (u->LijstToegepasteArt == 1 && !Vrb_IsAfgebroken(p)) KRVRB_ToegepasteArt_ID_lijst(u);
+                KRVRB_AfdVerklWL(p);
+                KRLIB_FreeVerklarendeWoordenlijstItems();
+            }
+            if (u->Debug != 0) {
+                Pr_Test_BRG(p, module, vrb);
+                Pr_Test_RSM(p, module, vrb);
+            }
+        }
+        const STR_VERBINDING_TUSRES* tus = vrb->pTusRes.get();
+        if (p->soort == 5 && tus && tus->Checks.nChecksToBeReported > 0) {
+            krg_PrintSkipLine(p, 1);
+            krg_Printf(p, "#fouten gevonden n.a.v. controle juiste posities versterkingen: %d",
+                       static_cast<int32_t>(tus->Checks.nChecksToBeReported));
+        }
+        return 0;
+    });
+}

@@ -1,0 +1,211 @@
+// Member rules on a section work record: the message list, section queries, reinforcement design,
+// resisting moment, crack width and curvatures, against hand computations of a beam 300 x 500 in
+// C30/37 with B500B (fcd = 20, fyd = 434.78, Ecm = 32837, fctm = 2.8965 N/mm2).
+//
+// Sign: a positive moment puts face 0 (the upper face) in tension, so the sagging moment of a
+// beam with bottom bars is negative here.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "krbet_test.h"
+#include "test_balk.h"
+
+namespace {
+
+using krbet_test::Balk;
+using krbet_test::DrieStaven20;
+
+class Buiging : public krtest::Test {
+protected:
+    void SetUp() override {
+        krtest::Test::SetUp();
+        KRLIB_SetNormBeton(2);
+    }
+};
+
+TEST_F(Buiging, MeldingenLijst) {
+    KRBET_MELDINGEN lijst{};
+    EXPECT_EQ(KRBET_AddMeldingA(&lijst, {1, 143}, 6, -1, 0, 650.0, 400.0, 600.0, 0, KRBET_GEEN_WAARDE, ""), 1);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(KRBET_AddMeldingC(&lijst, {1, 132}, 1, -1, "Bij r8-150", 150, 120, 0), 1);
+    EXPECT_EQ(KRBET_AddMeldingC(&lijst, {2, 26}, 5, -1, "", 0, 0, 0), 1);
+    int32_t a = -1, b = -1, c = -1;
+    EXPECT_EQ(KRBET_GetAantalMeldingen(&lijst, &a, &b, &c), 1);
+    EXPECT_EQ(a, 20);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 1);
+    char tekst[300];
+    ASSERT_EQ(KRBET_FormatMelding(&lijst.Melding.get()[0], tekst, sizeof tekst), 1);
+    EXPECT_STREQ(tekst, "De vloeigrens 650 N/mm\xB2 ligt buiten de grenzen 400 tot 600 N/mm\xB2.");  // CP1252 inside
+    ASSERT_EQ(KRBET_FormatMelding(&lijst.Melding.get()[1], tekst, sizeof tekst), 1);
+    EXPECT_EQ(std::string(tekst).rfind("Bij r8-150: ", 0), 0u) << tekst;
+    // The answers that stop a calculation are errors; the bar-text message keeps its placeholder.
+    EXPECT_EQ(KRBET_GetMeldingPrio({4, 1006}), 6);
+    EXPECT_EQ(KRBET_GetMeldingPrio({4, 1007}), 1);
+    ASSERT_EQ(KRBET_GetMeldingTekst({1, 4}, tekst, sizeof tekst), 1);
+    EXPECT_NE(std::strstr(tekst, "$LOC"), nullptr);
+    EXPECT_EQ(KRBET_GetMeldingTekst({1, 99999}, tekst, sizeof tekst), 0);
+    KRBET_FreeMeldingen(&lijst);
+    EXPECT_EQ(lijst.nAantal, 0);
+    EXPECT_EQ(KRBET_GetAantalMeldingen(&lijst, &a, &b, &c), 0);
+}
+
+TEST_F(Buiging, DoorsnedeVragen) {
+    Balk balk(300, 500, 30, 0.0, DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    EXPECT_NEAR(KRBET_Bepaal_Breedte(balk.drsn(), -250, 0), 300.0, 1e-9);
+    EXPECT_NEAR(KRBET_Bepaal_Breedte(balk.drsn(), 10, 0), 0.0, 1e-9);
+    double d = 0;
+    ASSERT_EQ(KRBET_Bepaal_Nuttige_Hoogte(balk.drsn(), 0, -1.0, &d), 1);
+    EXPECT_NEAR(d, 460.0, 1e-9);  // bottom bars, compressed top edge
+    ASSERT_EQ(KRBET_Bepaal_Nuttige_Hoogte(balk.drsn(), 0, 1.0, &d), 1);
+    EXPECT_NEAR(d, 460.0, 1e-9);  // no top bars: the top layer level -40 from the bottom edge -500
+    // The bottom bars lie within hc,ef = 100 of the bottom edge: 3 x 314.16.
+    EXPECT_NEAR(KRBET_Bepaal_Aanwezige_Trekwapening(balk.drsn(), BUIGING_NEG, 100.0), 942.48, 0.01);
+    EXPECT_NEAR(KRBET_Bepaal_Aanwezige_Trekwapening(balk.drsn(), BUIGING_POS, 100.0), 0.0, 1e-9);
+    EXPECT_EQ(KRBET_GetLaagNrFromZijdeAndLaagTeller(1, 2), 3);
+    EXPECT_EQ(KRBET_GetLaagNrFromZijdeAndLaagTeller(0, 1), 0);
+    EXPECT_EQ(KRBET_GetLaagNrFromZijdeAndLaagTeller(2, 1), -1);
+}
+
+// Required areas of the beam for M in Nmm (bars at d = 460 and a2 = 40).
+// Parabola-rectangle block: alpha = 1 - (2/3.5)/3 = 0.80952, k2 = 0.41597.
+// 150 kNm: 0.41597 * 0.80952 * 6000 x2 - 0.80952 * 6000 * 460 x + 150e6 = 0 -> x = 71.80,
+//   As = 0.80952 * 300 * 20 * 71.80 / 434.78 = 802.1 mm2 (As,min = 0.26 * 2.8965/500 * 300 * 460 = 207.9).
+// 10 kNm: the area for strength (below 50 mm2) is below As,min = 207.9 -> 1016.
+// Balanced x = 3.5/(3.5 + 2.174) * 460 = 283.75, Mbal = 471.31 kNm, Abal = 3169.9;
+// 600 kNm: A2 = (600 - 471.31)e6 / (434.78 * 420) = 704.7, As = 3874.7 -> 1007;
+// 800 kNm: A2 = 1800, As = 4970, together above 0.04 Ac = 6000 -> 1006.
+struct WapeningRij {
+    double M, A_onder, A_boven;
+    int32_t code;
+};
+
+TEST_F(Buiging, BerekenWapening) {
+    Balk balk(300, 500, 30, 0.0, {}, -40, -460);
+    ASSERT_TRUE(balk.ok());
+    const WapeningRij rijen[] = {
+        {-150e6, 802.07, 0.0, KRBET_ANTW_OK},
+        {-10e6, 207.85, 0.0, KRBET_ANTW_MINIMUMWAPENING}, {-600e6, 3874.7, 704.7, KRBET_ANTW_DRUKWAPENING},
+        {-800e6, 0.0, 0.0, KRBET_ANTW_NIET_BEREKENBAAR},  {150e6, 0.0, 802.07, KRBET_ANTW_OK},
+    };
+    for (const WapeningRij& r : rijen) {
+        double A0 = -1, A1 = -1, x = 0, z = 0;
+        int32_t code = -1;
+        ASSERT_EQ(KRBET_Bereken_Wapening(balk.drsn(), 0.0, r.M, 0, 0, r.M, r.M, 0, balk.staal(), 1, 0, 999999.0,
+                                         999999.0, 999999.0, 0.0, &A0, &A1, 0, 0, 0, 0.0, &x, &z, &code),
+                  1)
+            << r.M;
+        EXPECT_EQ(code, r.code) << r.M;
+        EXPECT_NEAR(A1, r.A_onder, std::max(0.003 * r.A_onder, 0.5)) << r.M;
+        EXPECT_NEAR(A0, r.A_boven, std::max(0.003 * r.A_boven, 0.5)) << r.M;
+    }
+    // Pure tension 500 kN: both layers at the same distance from the centroid, 250e3/434.78 each.
+    double A0 = 0, A1 = 0;
+    int32_t code = -1;
+    ASSERT_EQ(KRBET_Bereken_Wapening(balk.drsn(), 500e3, 0.0, 0, 0, 0, 0, 0, balk.staal(), 1, 0, 0, 0, 0, 0, &A0, &A1,
+                                     0, 0, 0, 0.0, nullptr, nullptr, &code),
+              1);
+    EXPECT_NEAR(A0, 575.0, 0.1);
+    EXPECT_NEAR(A1, 575.0, 0.1);
+}
+
+// MRd of 3 bars of 20 (942.48 mm2) at d = 460: x = 942.48 * 434.78 / (0.80952 * 300 * 20) = 84.37,
+// eps_s = 3.5e-3 (460 - 84.37)/84.37 = 0.0156 (yields), MRd = 409.77e3 (460 - 0.41597 * 84.37)
+// = 174.12 kNm. The other direction has no tension bars: code 1012.
+TEST_F(Buiging, OpneembaarMoment) {
+    Balk balk(300, 500, 30, 0.0, DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    double MRd = 0;
+    int32_t code = -1;
+    ASSERT_EQ(KRBET_Bepaal_Opneembaar_Moment(balk.drsn(), 0.0, -150e6, 1, 0, 0.0, 99999.0, 0.0, 0.0, 0, &MRd, 0, 1, 0,
+                                             0, 0.0, 0, 0, &code),
+              1);
+    EXPECT_NEAR(MRd / 1e6, -174.12, 0.4);
+    EXPECT_EQ(code, KRBET_ANTW_OK);
+    ASSERT_EQ(KRBET_Bepaal_Opneembaar_Moment(balk.drsn(), 0.0, 150e6, 1, 0, 0.0, 99999.0, 0.0, 0.0, 0, &MRd, 0, 1, 0, 0,
+                                             0.0, 0, 0, &code),
+              1);
+    EXPECT_EQ(code, KRBET_ANTW_GEEN_TREKWAPENING);
+}
+
+// Crack width of 3 bars of 20 under 100 kNm, c = 30, n = Es/Ecm = 6.0908 (no creep):
+// cracked x from 150 x2 = n As (460 - x): x = 114.92, z = 460 - x/3 = 421.69,
+// sigma_s = 100e6 / (942.48 * 421.69) = 251.6; hc,ef = min(2.5 * 40, (500 - 114.92)/3, 250) = 100,
+// rho = 942.48 / 30000 = 0.031416; (7.9) kt 0.4: (251.6 - 0.4 * 2.8965/0.031416 (1 + 6.0908 * 0.031416))
+// / 2e5 = 1.0384e-3; (7.11) sr,max = 3.4 * 30 + 0.8 * 0.5 * 0.425 * 20 / 0.031416 = 210.23;
+// (7.8) wk = 0.2183 mm. XC3 with the Dutch annex, kx 1: wmax 0.3; wk reaches 0.3 at sigma_s =
+// 0.3 * 2e5 / 210.23 + 43.94 = 329.34, that is at M = 329.34 * 942.48 * 421.69 = 130.89 kNm.
+TEST_F(Buiging, Scheurwijdte) {
+    Balk balk(300, 500, 30, 0.0, DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    const double dekking[2] = {30.0, 0.0}, waarde[2] = {0.0, 0.0};
+    double wk = 0, wmax = 0, ss = 0, sr = 0, de = 0, Mw = 0, rho = 0;
+    int32_t code = -1;
+    ASSERT_EQ(KRBET_Scheur_Volledig(balk.drsn(), MIL_XC3, dekking, waarde, 1, 0.0, -100e6, 1, &wk, &wmax, &ss, &sr, &de,
+                                    &Mw, &rho, &code, 0),
+              1);
+    EXPECT_NEAR(ss, 251.61, 0.3);
+    EXPECT_NEAR(rho, 0.031416, 1e-5);
+    EXPECT_NEAR(sr, 210.23, 0.1);
+    EXPECT_NEAR(wk, 0.2183, 0.0005);
+    EXPECT_NEAR(wmax, 0.3, 1e-12);
+    EXPECT_NEAR(Mw / 1e6, -130.89, 0.2);
+    EXPECT_EQ(code, KRBET_ANTW_OK);
+    // Beyond the limit moment: the check by the limit moment answers 1008.
+    int32_t over = -1;
+    ASSERT_EQ(KRBET_Bepaal_Scheurwijdte(balk.drsn(), MIL_XC3, dekking, waarde, 1, 0.0, -140e6, &wk, &wmax, &Mw, &over,
+                                        &code),
+              1);
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(code, KRBET_ANTW_SCHEUR_OVERSCHREDEN);
+}
+
+// wmax: recommended Table 7.1N 0.3 for XD1; the Dutch annex 0.2 kx, kx = cnom/cmin,dur = 40/30.
+TEST_F(Buiging, WmaxPerVariant) {
+    KRLIB_SetNormBeton(4);
+    EXPECT_NEAR(KRBET_Bepaal_wmax(MIL_XD1, 40, 30), 0.3, 1e-12);
+    EXPECT_NEAR(KRBET_Bepaal_wmax(MIL_XC1, 40, 30), 0.4, 1e-12);
+    KRLIB_SetNormBeton(2);
+    EXPECT_NEAR(KRBET_Bepaal_wmax(MIL_XD1, 40, 30), 0.2 * 40 / 30, 1e-12);
+    EXPECT_NEAR(KRBET_Bepaal_wmax(MIL_XC3, 70, 25), 0.6, 1e-12);  // kx at most 2
+}
+
+// Curvatures of 3 bars of 20 under 100 kNm short-term (n = 6.0908): uncracked transformed section
+// 155740 mm2, centroid 257.74 below the top, I = 3.3688e9 -> kappa_I = 100e6/(32837 * 3.3688e9) =
+// 9.040e-7; Mcr = 2.8965 * 3.3688e9 / 242.26 = 40.28 kNm; cracked I = 300 * 114.92^3/3 + 5740.4 *
+// 345.08^2 = 8.3534e8 -> kappa_II = 3.6457e-6; zeta = 1 - (40.28/100)^2 = 0.83777;
+// kappa = 0.83777 * 3.6457e-6 + 0.16223 * 9.040e-7 = 3.2009e-6 (all negative: sagging).
+TEST_F(Buiging, Stijfheid) {
+    Balk balk(300, 500, 30, 0.0, DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    double r[12] = {};
+    ASSERT_EQ(KRBET_Bepaal_Stijfheid(balk.drsn(), 0.0, -100e6, 0.0, 0.0, 0.0, 0.0, 0.0, -100e6, 1, &r[0], &r[1], &r[2],
+                                     &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9], &r[10], &r[11]),
+              1);
+    EXPECT_NEAR(r[0], -9.040e-7, 0.003e-7);
+    EXPECT_NEAR(r[2], -3.6457e-6, 0.003e-6);
+    EXPECT_NEAR(r[6] / 1e6, 40.28, 0.05);
+    EXPECT_NEAR(r[7], 0.83777, 0.0005);
+    EXPECT_NEAR(r[1], -3.2009e-6, 0.003e-6);
+}
+
+// Detailing rules: Table 7.3N at 240 N/mm2 and 0.3 mm gives 200 mm; slabs min(2 h, 250);
+// the clear distance of 3 bars of 20 in 300 with cover 30 and stirrups 8: (300 - 76 - 60)/2 = 82.
+TEST_F(Buiging, Detaillering) {
+    EXPECT_NEAR(KRBET_max_hoh(0, 1000, 500, 20, 240, 0.3), 200.0, 1e-9);
+    EXPECT_NEAR(KRBET_max_hoh(0, 1000, 500, 20, 260, 0.4), 225.0, 1e-9);
+    EXPECT_NEAR(KRBET_max_hoh(1, 1000, 100, 10, 0, 0), 200.0, 1e-9);
+    WapComb c{};
+    c.Groep[0].n = 3, c.Groep[0].diam = 20;
+    EXPECT_NEAR(KRBET_wap_bepaal_tussen_hoh(&c, 300, 30, 8, 0), 82.0, 1e-9);
+    double hmin = 0, bmin = 0;
+    int32_t klein = -1, soort = -1;
+    // Dutch annex 9.2.1(1): b >= max(100, 2.5 * 32) = 100.
+    EXPECT_EQ(KRBET_Minimale_Afmeting(500, 90, 1.0, 0, 0, 32, &hmin, &bmin, &klein, &soort), KRBET_OK);
+    EXPECT_NEAR(bmin, 100.0, 1e-9);
+    EXPECT_EQ(klein, 1);
+    EXPECT_EQ(soort, 1);
+}
+
+}  // namespace

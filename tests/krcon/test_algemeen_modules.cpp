@@ -1,0 +1,361 @@
+// The general section modules, the pile-driving record and the steel beam selection through
+// their exports and cores: the refusals of the pages, the calculation steps' input errors, the
+// profile values of the strip modules, the hammer table and the driving formula against hand
+// computations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "AlgemeenDoorsneden.h"
+#include "Heikalender.h"
+#include "StaalLiggerSelectie.h"
+#include "KrConApp.h"
+#include "KrConModulePagina.h"
+#include "krdialog.h"
+#include "krtest.h"
+#include "plat_krgrf.h"
+#include "plat_win32.h"
+
+namespace {
+
+constexpr int kHost = 9202;
+
+class Deel : public KrConHostPart {
+public:
+    explicit Deel(CWnd* host) : host_(host) {}
+    CWnd* HostVenster() override { return host_; }
+    void ZetModuleObject(void* o) override { object = o; }
+    HWND MeldingRegel() override { return nullptr; }
+    void* object = nullptr;
+
+private:
+    CWnd* host_;
+};
+
+class AlgemeenModules : public krtest::Test {
+protected:
+    void SetUp() override {
+        krtest::Test::SetUp();
+        win32::RegisterDialogTemplate(MAKEINTRESOURCE(kHost),
+                                      krtest::Template({krtest::Edit(1254, 0, 0, 600, 800, "Static")}, false));
+        ASSERT_TRUE(hostDlg.Create(kHost, nullptr));
+        win32::ClearRecordedMessageBoxes();
+    }
+    void TearDown() override {
+        Sluit();
+        if (IsWindow(hostDlg.m_hWnd)) hostDlg.DestroyWindow();
+        KrConApp_ResetVoorTests();
+        krtest::Test::TearDown();
+    }
+    void Sluit() {
+        if (auto* c = static_cast<CWnd*>(deel.object)) {
+            if (IsWindow(c->m_hWnd)) c->DestroyWindow();
+            delete c;
+        }
+        deel.object = nullptr;
+    }
+    void Typ(int control, const char* tekst) {
+        HWND c = GetDlgItem(pagina, control);
+        ASSERT_NE(c, nullptr) << control;
+        SetWindowTextA(c, tekst);
+        SendMessageA(c, EM_SETMODIFY, TRUE, 0);
+        SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(control, EN_KILLFOCUS), reinterpret_cast<LPARAM>(c));
+    }
+    std::string LaatsteMelding() {
+        const auto& b = win32::RecordedMessageBoxes();
+        return b.empty() ? std::string() : b.back().caption + ": " + b.back().text;
+    }
+    static std::string Regels(const CKrgPagina& p) {
+        std::string t;
+        for (const KrgPaginaActie& a : p.acties)
+            if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
+        return t;
+    }
+    CDialog hostDlg;
+    Deel deel{&hostDlg};
+    HWND pagina = nullptr;
+};
+
+// ---- section modules -------------------------------------------------------------------------------
+
+TEST_F(AlgemeenModules, KokerMetTeDikkeFlenzenDruktGeenOudeResultaten) {
+    STR_ALG_KOKER r{};
+    r.H = 20, r.B = 100, r.tf = 15, r.tw = 8;
+    r.I = 12345;  // a result of an earlier calculation
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    EXPECT_EQ(AlgemeenSamengesteldeKoker_CalculateAndOutput(&p, nullptr, nullptr, &r), 0);
+    EXPECT_EQ(LaatsteMelding(), "invoerfout: Hoogte is kleiner dan 2x Flens");
+    EXPECT_EQ(Regels(p), "");
+    // Web plates wider than the flange.
+    r.tf = 10, r.tw = 120;
+    EXPECT_EQ(AlgemeenSamengesteldeKoker_CalculateAndOutput(&p, nullptr, nullptr, &r), 0);
+    EXPECT_EQ(LaatsteMelding(), "invoerfout: Breedte is kleiner dan lijfplaten");
+    // tf = H/2 and tw = B pass both checks: the two flanges alone, I = 2*(100*10^3/12 + 1000*5^2).
+    r.tw = 100;
+    EXPECT_EQ(AlgemeenSamengesteldeKoker_CalculateAndOutput(&p, nullptr, nullptr, &r), 1);
+    EXPECT_NE(Regels(p).find("6.67e+04"), std::string::npos) << Regels(p);
+}
+
+TEST_F(AlgemeenModules, GekoppeldMetEenWaardeNulRekentNiet) {
+    STR_ALG_GEKOPPELD r{};
+    r.H = 100, r.I1 = r.I2 = 1000, r.A1 = r.A2 = 10, r.z1 = 0.0f, r.z2 = 100;
+    r.I = 777;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    EXPECT_EQ(Algemeen2ProfielenGekoppeld_CalculateAndOutput(&p, nullptr, nullptr, &r), 0);
+    EXPECT_EQ(LaatsteMelding(), "invoerfout: Minimaal 1 van de invoerwaarden is <= 0");
+    EXPECT_EQ(Regels(p), "");
+}
+
+TEST_F(AlgemeenModules, KokerBuitenBereikLaatHetRecordStaan) {
+    STR_ALG_KOKER r{};
+    r.H = 200, r.B = 100, r.tf = 10, r.tw = 10;
+    ASSERT_NE(AlgemeenSamengesteldeKoker_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    Typ(IDC_KOK_TF, "1000");  // 1 .. 999
+    EXPECT_EQ(AlgemeenSamengesteldeKoker_CheckInputAndGetData(&r), 0);
+    EXPECT_EQ(r.tf, 10.0f);
+    Typ(IDC_KOK_TF, "12");
+    EXPECT_EQ(AlgemeenSamengesteldeKoker_CheckInputAndGetData(&r), 1);
+    EXPECT_EQ(r.tf, 12.0f);
+}
+
+TEST_F(AlgemeenModules, StripModulesNemenDeProfielwaardenVanDeBibliotheek) {
+    // IPE 300 (EN 10365): h 300, tf 10.7, A = 53.81 cm2, Iy = 8356 cm4, Wpl,y = 628.4 cm3, so
+    // Sy = Wpl,y/2 = 314.2e3 mm3.
+    STR_ALG_4STRIPPEN r{};
+    std::strcpy(r.profiel, "ipe 300");
+    r.t = 10, r.b = 100;
+    ASSERT_NE(AlgemeenIProfielMet4Strippen_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    ASSERT_EQ(AlgemeenIProfielMet4Strippen_CheckInputAndGetData(&r), 1);
+    EXPECT_STREQ(r.profiel, "IPE300");
+    EXPECT_NEAR(r.h, 300.0f, 0.01);
+    EXPECT_NEAR(r.tf, 10.7f, 0.01);
+    EXPECT_NEAR(r.A, 5381.0f, 0.005 * 5381);
+    EXPECT_NEAR(r.Iy, 83.56e6f, 0.005 * 83.56e6);
+    EXPECT_NEAR(r.Sy, 314.2e3f, 0.005 * 314.2e3);
+    Sluit();
+
+    // An unknown name: the box with the name, and the page is refused.
+    STR_ALG_2STRIPPEN s{};
+    std::strcpy(s.profiel, "IPE300");
+    ASSERT_NE(AlgemeenIProfielMet2Strippen_CreateDialog(&deel, nullptr, &s, &pagina), nullptr);
+    Typ(IDC_2S_NAAM, "XYZ999");
+    char t[32] = {};
+    GetDlgItemTextA(pagina, IDC_2S_H, t, sizeof t);
+    EXPECT_STREQ(t, "0.00");  // leaving the field shows zeros, without a message
+    win32::ClearRecordedMessageBoxes();
+    EXPECT_EQ(AlgemeenIProfielMet2Strippen_CheckInputAndGetData(&s), 0);
+    EXPECT_EQ(LaatsteMelding(), "Onbekend Profiel: XYZ999");
+    EXPECT_STREQ(s.profiel, "IPE300");
+}
+
+TEST_F(AlgemeenModules, GestapeldWeigertEenNegatieveBreedteMetDeFocusErop) {
+    STR_ALG_GESTAPELD r{};
+    r.bOnder[0] = r.bBoven[0] = 100, r.h[0] = 200;
+    ASSERT_NE(AlgemeenGestapeldProfiel_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    Typ(IDC_GES_EERSTE + 4, "-5");  // top width of row 2
+    EXPECT_EQ(AlgemeenGestapeldProfiel_CheckInputAndGetData(&r), 0);
+    EXPECT_EQ(GetFocus(), GetDlgItem(pagina, IDC_GES_EERSTE + 4));
+    Typ(IDC_GES_EERSTE + 4, "0");
+    ASSERT_EQ(AlgemeenGestapeldProfiel_CheckInputAndGetData(&r), 1);
+    EXPECT_EQ(r.n, 10);  // the page sets the layer count to ten
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    ASSERT_EQ(AlgemeenGestapeldProfiel_CalculateAndOutput(&p, nullptr, nullptr, &r), 1);
+    // One layer 100 x 200: A = 2.00e4 mm2, I = 100*200^3/12 = 6.67e7 mm4.
+    const std::string t = Regels(p);
+    EXPECT_NE(t.find("2.00e+04"), std::string::npos) << t;
+    EXPECT_NE(t.find("6.67e+07"), std::string::npos) << t;
+}
+
+// ---- the hammer table ---------------------------------------------------------------------------------
+
+class Heiblokken : public AlgemeenModules {
+protected:
+    void Schrijf(const std::string& pad, const std::string& inhoud) {
+        const std::string host = win32::HostPath(pad.c_str());
+        std::filesystem::create_directories(std::filesystem::path(host).parent_path());
+        std::ofstream(host, std::ios::binary) << inhoud;
+    }
+    std::string Tabel() {
+        return "kop 1\nkop 2\nkop 3\n"
+               "HB220 40 100 diesel\n"
+               "HB22 21,6 55.0 diesel_met_lange_naam\n" +
+               std::string(76, 'x') + "    HB77 10 10 stuk\n" +
+               "HB30 29.4 75\n"
+               "STOP\n"
+               "HB80 80 80\n";
+    }
+};
+
+TEST_F(Heiblokken, NaamHeelEnTeLangeRegelGeweigerd) {
+    const std::string pad = Heikalender_Bestand();
+    Schrijf(pad, Tabel());
+    Heiblok b;
+    // The whole name: HB22 is not the earlier HB220 that it begins.
+    ASSERT_EQ(Heikalender_ZoekHeiblok(pad.c_str(), "HB22", &b), 1);
+    EXPECT_EQ(b.valgewicht, 21.6f);
+    EXPECT_EQ(b.energie, 55.0f);
+    EXPECT_EQ(b.soort, "diesel_met_");  // cut to 11 characters
+    EXPECT_EQ(Heikalender_ZoekHeiblok(pad.c_str(), "HB2", &b), 0);
+    // The tail of an over-long line is no hammer; nothing after STOP is read.
+    EXPECT_EQ(Heikalender_ZoekHeiblok(pad.c_str(), "HB77", &b), 0);
+    EXPECT_EQ(Heikalender_ZoekHeiblok(pad.c_str(), "HB80", &b), 0);
+    std::vector<Heiblok> lijst;
+    ASSERT_EQ(Heikalender_LeesHeiblokken(pad.c_str(), &lijst), 0);
+    ASSERT_EQ(lijst.size(), 3u);
+    EXPECT_EQ(lijst[2].naam, "HB30");
+    EXPECT_EQ(Heikalender_ZoekHeiblok("/geen/map/QNHKLNDR.DAT", "HB22", &b), -1);
+}
+
+TEST_F(Heiblokken, PaginaZoektHetHeiblokEnDruktDeKalender) {
+    Schrijf(Heikalender_Bestand(), "a\nb\nc\nVB30 30 30 valblok\nHB22 21.6 55 diesel\n");  // no STOP
+    STR_HEIKALENDER r{};
+    r.sg_hout = 10, r.emod_hout = 10000, r.m_hout = 0.5f, r.factor_g = 1, r.paaltype = 1;
+    r.lengte_paal = 12, r.schacht = 0.25f, r.nuttig_effect = 0.7f, r.veiligheid = 2;
+    std::strcpy(r.heiblok, "ONBEKEND");
+    ASSERT_NE(AlgemeenHeikalender_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    // Without a match the first entry is selected.
+    char t[16] = {};
+    GetDlgItemTextA(pagina, IDC_HEI_HEIBLOK, t, sizeof t);
+    EXPECT_STREQ(t, "VB30");
+    ASSERT_EQ(AlgemeenHeikalender_CheckInputAndGetData(&r), 1);
+    EXPECT_EQ(r.valgewicht, 30.0f);
+    EXPECT_STREQ(r.heiblok_soort, "valblok");
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    ASSERT_EQ(AlgemeenHeikalender_CalculateAndOutput(&p, nullptr, nullptr, &r), 1);
+    // The timber pile of the formula test below: R1 = 36, R2 = ..., 30 lines of four.
+    const std::string regels = Regels(p);
+    EXPECT_NE(regels.find("  1   36 "), std::string::npos) << regels;
+    EXPECT_NE(regels.find("120  413"), std::string::npos) << regels;
+    EXPECT_EQ(r.draagvermogen[0], 0.0f);  // the host's record is not changed
+
+    // A hammer that is not in the file refuses the page.
+    SendDlgItemMessageA(pagina, IDC_HEI_HEIBLOK, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SetDlgItemTextA(pagina, IDC_HEI_HEIBLOK, "HB2");
+    EXPECT_EQ(AlgemeenHeikalender_CheckInputAndGetData(&r), 0);
+    EXPECT_EQ(LaatsteMelding(), "Waarschuwing: Heiblok niet gevonden in bestand (QNHKLNDR.DAT)");
+}
+
+// ---- the driving formula ----------------------------------------------------------------------------
+
+STR_HEIKALENDER Paal(int type) {
+    STR_HEIKALENDER r{};
+    r.sg_hout = 10, r.emod_hout = 10000, r.m_hout = 0.5f;
+    r.sg_beton1 = r.sg_beton2 = 25, r.emod_beton1 = r.emod_beton2 = 30000, r.m_beton1 = r.m_beton2 = 0.4f;
+    r.sg_staal = 78.5f, r.emod_staal = 210000, r.m_staal = 0.5f;
+    r.factor_g = 1;
+    r.paaltype = type;
+    r.lengte_paal = 12, r.schacht = 0.25f;
+    r.valgewicht = 30, r.energie = 30, r.nuttig_effect = 0.7f, r.veiligheid = 2;
+    return r;
+}
+
+TEST(AlgemeenHeikalender, DraagvermogenVolgensHandberekening) {
+    // Timber pile 12 m, 250 mm: A = pi*250^2/4 = 49087 mm2, w = A*12000*10e-6 = 5890.5 N;
+    // W = 30000 N > w m: K = (W + w)/(m^2 w + W) = 35890.5/31472.6 = 1.14037;
+    // a = 4*12000*30e6*0.7/(10000*49087*1.14037) = 1800.71 mm2; EA/2L = 20453.1 N/mm;
+    // R_n = 20453.1*(sqrt(s^2 + a) - s)/2/1000 with s = 250/n: R1 = 36.569, R10 = 248.009,
+    // R120 (s = 2.0833) = 413.178 kN.
+    STR_HEIKALENDER r = Paal(1);
+    Heikalender_Bereken(&r);
+    EXPECT_EQ(r.melding, 0);
+    EXPECT_NEAR(r.draagvermogen[0], 36.5686, 1e-3);
+    EXPECT_NEAR(r.draagvermogen[9], 248.009, 1e-2);
+    EXPECT_NEAR(r.draagvermogen[119], 413.178, 2e-2);
+    EXPECT_EQ(r.energie_uit, 30.0f);
+    EXPECT_NEAR(r.energie_netto, 21.0f, 1e-5);
+
+    // Concrete 400 x 400, 20 m, under a light ram 12.5 kN, 30 kNm: w = 20000*400^2*25e-6
+    // = 80000 N > W/m, so K = (W + w)^2/(w W (m + 1)^2) = 92500^2/(80000*12500*1.96) = 4.36543;
+    // a = 4*20000*30e6*0.7/(30000*160000*4.36543) = 80.175 mm2; R1 = 9.618, R120 = 426.594 kN.
+    r = Paal(2);
+    r.lengte_paal = 20, r.schacht = 0.4f, r.valgewicht = 12.5f;
+    Heikalender_Bereken(&r);
+    EXPECT_EQ(r.melding, 0);
+    EXPECT_NEAR(r.draagvermogen[0], 9.61795, 1e-3);
+    EXPECT_NEAR(r.draagvermogen[119], 426.594, 2e-2);
+}
+
+TEST(AlgemeenHeikalender, InconsistentePaalGeeftMeldingEnNullen) {
+    const struct {
+        const char* wat;
+        int type;
+        float lengteVoet, voet, wanddikte, emod;
+        int32_t melding, ernst;
+    } gevallen[] = {
+        {"voet langer dan paal", 2, 13, 0.4f, 0, 30000, HEI_MELDING_VOET_LANG, 4},
+        {"voet kleiner dan schacht", 3, 1, 0.2f, 0, 30000, HEI_MELDING_VOET_KLEIN, 5},
+        {"buis van 3.9 mm", 4, 0, 0, 0.0039f, 210000, HEI_MELDING_WANDDIKTE, 5},
+        {"buis dikker dan D/4", 4, 0, 0, 0.0626f, 210000, HEI_MELDING_WANDDIKTE, 5},
+        {"geen Emod", 1, 0, 0, 0, 0, HEI_MELDING_MATERIAAL, 1},
+        {"onbekend paaltype", 5, 0, 0, 0, 10000, HEI_MELDING_MATERIAAL, 1},
+    };
+    for (const auto& g : gevallen) {
+        STR_HEIKALENDER r = Paal(g.type);
+        r.lengte_voet = g.lengteVoet, r.voet = g.voet, r.wanddikte = g.wanddikte;
+        r.emod_hout = r.emod_beton1 = r.emod_beton2 = r.emod_staal = g.emod;
+        r.draagvermogen[5] = 99;
+        Heikalender_Bereken(&r);
+        EXPECT_EQ(r.melding, g.melding) << g.wat;
+        EXPECT_EQ(r.melding_ernst, g.ernst) << g.wat;
+        EXPECT_EQ(r.draagvermogen[5] + r.energie_netto, 0.0f) << g.wat;
+    }
+    // A tip of 1e-6 m (0.001 mm) skips the tip-size check.
+    STR_HEIKALENDER r = Paal(2);
+    r.lengte_voet = 1e-6f, r.voet = 0;
+    Heikalender_Bereken(&r);
+    EXPECT_EQ(r.melding, 0);
+}
+
+}  // namespace
+
+// ---- steel beam selection ------------------------------------------------------------------------------
+
+namespace {
+
+STR_STAAL_PROFIELGROOTHEDEN Ligger(const char* serie) {
+    STR_STAAL_PROFIELGROOTHEDEN r{};
+    r.toelSpanningY = r.toelSpanningZ = 235;
+    r.toelDoorbuigingY = r.toelDoorbuigingZ = r.toelBijkY = r.toelBijkZ = 1;  // no deflection limit
+    r.eModulus = 210000;
+    r.lengte[0] = 6;
+    r.qPerm[0] = 5;
+    const float aanwezig = 1;
+    std::memcpy(r.kern1, &aanwezig, sizeof aanwezig);
+    r.gammaG_a = r.gammaG_b = r.gammaQ_a = r.gammaQ_b = r.psi0 = r.psi0Wind = 1;
+    std::snprintf(r.profielType, sizeof r.profielType, "%s", serie);
+    return r;
+}
+
+TEST_F(AlgemeenModules, LichtsteIProfielVanDeSerie) {
+    // One span of 6 m under 5 kN/m, all factors 1, no slope: M = 5*6^2/8 = 22.5 kNm, so
+    // W >= 22.5e6/235 = 95745 mm3: IPE 140 (Wy 77.3e3, EN 10365) fails, IPE 160 (Wy 108.7e3,
+    // Iy 869.3e4) is the lightest that holds. An empty name searches the IPE series too.
+    for (const char* serie : {"IPE", "", "IPE300"}) {
+        STR_STAAL_PROFIELGROOTHEDEN r = Ligger(serie);
+        StaalBepalingProfielgrootheden_KiesProfiel(&r);
+        EXPECT_EQ(r.status, 0) << serie;
+        EXPECT_STREQ(r.profielType, "IPE160") << serie;
+        EXPECT_NEAR(r.nodig2[0], 108.7e3f, 0.01 * 108.7e3) << serie;
+        EXPECT_NEAR(r.nodig1[0], 869.3e4f, 0.01 * 869.3e4) << serie;
+    }
+    // Limits no profile meets, and a series that is not I-shaped: code 28, name kept, results 0.
+    for (const char* serie : {"IPE", "UNP"}) {
+        STR_STAAL_PROFIELGROOTHEDEN r = Ligger(serie);
+        if (std::string(serie) == "IPE") r.toelSpanningY = 0.001f;
+        StaalBepalingProfielgrootheden_KiesProfiel(&r);
+        EXPECT_EQ(r.status, 28) << serie;
+        EXPECT_STREQ(r.profielType, serie);
+        EXPECT_EQ(r.nodig2[0] + r.nodig1[0], 0.0f);
+    }
+}
+
+}  // namespace
