@@ -215,17 +215,6 @@ void MetselwerkKnikstabiliteit_TekenFiguur(CKrgPagina* pagina, HMODULE tekst, co
                                            const STR_METSELWERK_BELASTING* belasting, int eerste, int laatste);
 void MetselwerkOplegging_TekenFiguur(CKrgPagina* pagina, HMODULE tekst, const Str_Metsel_Afm* afm);
 
-// Library helpers the stand-in platform lacks. The sub-rubric index of loaded texts: an item
-// "[s]" (s 0 to max - 1) starts sub-rubric s and index[s] becomes the position of the item after
-// it (-1 when the texts lack it); answers the number found. GSR: the position of item i of
-// sub-rubric s, -1 outside the index. The factors on G (f1) and Q (f2) of a beam on two supports
-// in reliability class 1 to 3; FALSE with 0 for another class.
-namespace metselwerk {
-int SubRubrieken(const char* const* texts, int count, int* index, int max);
-int GSR(const int* index, int max, int s, int i);
-BOOL BelastingFactorenLiggerOpTweeSteunpunten(int32_t klasse, double G, double Q, double* f1, double* f2);
-}  // namespace metselwerk
-
 // Tests: the page containers released and the state cleared.
 void Metselwerk_ResetVoorTests();
 

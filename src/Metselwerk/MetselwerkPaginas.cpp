@@ -10,6 +10,7 @@
 #include "QnSjabloon.h"
 #include "krmbx.h"
 #include "plat_krbel_belasting.h"
+#include "plat_krbel_lasten.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 
@@ -424,7 +425,10 @@ const double kCelMin[8] = {-9999, 0, -9999, -9999, -9999, -999, 0, -99999};
 
 // Factors 1 and 2 of the class (1 to 3) for a beam with only permanent or only variable load.
 void KlasseFactoren(int klasse, double G, double Q, double* f1, double* f2) {
-    metselwerk::BelastingFactorenLiggerOpTweeSteunpunten(klasse, G, Q, f1, f2);
+    float a = 0.0f, b = 0.0f;
+    if (!KRBEL_BepaalBelastingFactorenLiggerOpTweeSteunpunten(klasse, G, Q, &a, &b)) a = b = 0.0f;
+    *f1 = a;
+    *f2 = b;
 }
 
 }  // namespace

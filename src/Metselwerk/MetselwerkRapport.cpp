@@ -21,9 +21,9 @@ constexpr double kWaarschuwing = 1.004999;
 class RapportTeksten {
 public:
     RapportTeksten(HMODULE m, int groep, int capaciteit, int rubrieken)
-        : t_(static_cast<size_t>(capaciteit), nullptr), index_(static_cast<size_t>(rubrieken), -1) {
+        : t_(static_cast<size_t>(capaciteit), nullptr), index_(KRLIB_MAX_SUBRUBRIEKEN, -1) {
         n_ = GetResTeksten(m, groep, t_.data(), capaciteit, &handle_);
-        metselwerk::SubRubrieken(t_.data(), n_, index_.data(), rubrieken);
+        KRLIB_GetResSubRubrieken(t_.data(), n_, index_.data(), rubrieken);
     }
     ~RapportTeksten() {
         if (handle_) FreeResTeksten(handle_);
@@ -31,7 +31,7 @@ public:
     bool Geladen(int minimum) const { return n_ >= minimum && handle_; }
     // Text (s, i); "" when the group has none.
     const char* operator()(int s, int i) const {
-        const int k = metselwerk::GSR(index_.data(), static_cast<int>(index_.size()), s, i);
+        const int k = KRLIB_GSR(index_.data(), s, i);
         return k >= 0 && k < n_ && t_[static_cast<size_t>(k)] ? t_[static_cast<size_t>(k)] : "";
     }
     // Text (s, i) through the mask conversion (a copy: the conversion keeps one buffer).
