@@ -150,7 +150,8 @@ bool GroepEenvoudig(Context& c) {
     int eerste = 0, laatste = 0;
     if (In(code, kUitlegBovOnd)) {
         if (!BovOndBereik(c.s().BovOnd, &eerste, &laatste)) return false;
-        for (int bo = eerste; bo <= laatste; ++bo) ToonUitleg(code);
+        if (c.uitlegInPas)
+            for (int bo = eerste; bo <= laatste; ++bo) ToonUitleg(code);
         return true;
     }
     if (In(code, kUitlegGroep)) {
