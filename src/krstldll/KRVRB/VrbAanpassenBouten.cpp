@@ -29,7 +29,7 @@ struct Bout {
     }
 };
 
-float BepGrensAfronding(const STR_VRB_STATUS& s, float stap) {
+float Vrb_BepGrensAfronding(const STR_VRB_STATUS& s, float stap) {
     if (s.Min > s.Max) {
         QnMessageBoxAfx(Vrb_GetFrmMeldingTekst(46), MB_OK | MB_ICONEXCLAMATION, 0);
         return 0;
@@ -40,7 +40,7 @@ float BepGrensAfronding(const STR_VRB_STATUS& s, float stap) {
 }
 
 // New gauge and two rows centred on the plate.
-void ZetAnkerHoh(Bout& bt, float wijziging, float stap) {
+void Vrb_ZetAnkerHoh(Bout& bt, float wijziging, float stap) {
     const float oud = bt.b.Hoh;
     const float h = bt.c.vrb->inv.plt[bt.c.z()].h;
     bt.b.Hoh = Op(oud + wijziging, stap);
@@ -50,7 +50,7 @@ void ZetAnkerHoh(Bout& bt, float wijziging, float stap) {
     if (wijziging != 0) bt.Melding(20, 34, oud, bt.b.Hoh);
 }
 
-void VergrootHohOfHoekafstand(Bout& bt) {
+void Vrb_VergrootHohOfHoekafstand(Bout& bt) {
     const STR_VRB_STATUS& s = bt.c.s();
     if (bt.methode == 5 || bt.methode == 7) {
         const float oud = bt.b.AfstandTotHoek;
@@ -59,7 +59,7 @@ void VergrootHohOfHoekafstand(Bout& bt) {
     } else if (bt.methode == 1 || bt.methode == 3 || bt.methode == 6) {
         const float d = Neer(s.Min - s.Waarde, 2.5);
         if (bt.BuisAnkers()) {
-            ZetAnkerHoh(bt, 2 * d, bt.Stap(5, 1));
+            Vrb_ZetAnkerHoh(bt, 2 * d, bt.Stap(5, 1));
         } else {
             const float oud = bt.b.Hoh;
             bt.b.Hoh = Op(oud + 2 * d, bt.Stap(5, 1));
@@ -68,7 +68,7 @@ void VergrootHohOfHoekafstand(Bout& bt) {
     }
 }
 
-void VerschuifBoutrij(Bout& bt, bool omlaag) {
+void Vrb_VerschuifBoutrij(Bout& bt, bool omlaag) {
     Context& c = bt.c;
     const STR_VRB_STATUS s = c.s();
     if (c.vrb->inv.afd.Keuze != 0 && s.Onderdeel == 21 && (omlaag || s.Rij == bt.b.NRij)) {
@@ -97,13 +97,16 @@ void VerschuifBoutrij(Bout& bt, bool omlaag) {
     }
 }
 
-void AanpassenRandafstandEindrij(Bout& bt) {
+void Vrb_VerschuifBoutrijOmlaag(Bout& bt) { Vrb_VerschuifBoutrij(bt, true); }
+void Vrb_VerschuifBoutrijOmhoog(Bout& bt) { Vrb_VerschuifBoutrij(bt, false); }
+
+void Vrb_AanpassenRandafstandEindrij(Bout& bt) {
     Context& c = bt.c;
     const STR_VRB_STATUS& s = c.s();
     const int n = std::min<int>(bt.b.NRij, VRB_MAX_BOUTRIJEN);
     if (s.Rij != 1 && (s.Rij != n || n < 1)) return;
     if (bt.BuisAnkers()) {
-        ZetAnkerHoh(bt, 2 * BepGrensAfronding(s, 5), 5);
+        Vrb_ZetAnkerHoh(bt, 2 * Vrb_BepGrensAfronding(s, 5), 5);
         return;
     }
     CString oud, nieuw;
@@ -121,10 +124,10 @@ void AanpassenRandafstandEindrij(Bout& bt) {
     if (g) *c.gewijzigd = 1;
 }
 
-void AanpassenHoekafstand(Bout& bt) {
+void Vrb_AanpassenHoekafstand(Bout& bt) {
     const STR_VRB_STATUS& s = bt.c.s();
     if (bt.BuisAnkers()) {
-        ZetAnkerHoh(bt, 2 * BepGrensAfronding(s, 5), 5);
+        Vrb_ZetAnkerHoh(bt, 2 * Vrb_BepGrensAfronding(s, 5), 5);
         return;
     }
     const float stap = bt.Stap(5, 1);
@@ -140,7 +143,7 @@ void VerwijderRij(STR_BOUTEN_PLAAT& b, int i) {
     b.NRij = static_cast<int16_t>(n - 1);
 }
 
-void AanpassenRijafstand(Bout& bt) {
+void Vrb_AanpassenRijafstand(Bout& bt) {
     Context& c = bt.c;
     const STR_VRB_STATUS s = c.s();
     STR_BOUTEN_PLAAT& b = bt.b;
@@ -208,7 +211,7 @@ void AanpassenRijafstand(Bout& bt) {
     bt.Melding(20, 35, voor, b.v[r]);
 }
 
-int32_t BepHohAanpasWijze(const Context& c, float breedte, float beschikbaar, float vlak) {
+int32_t Vrb_BepHohAanpasWijze(const Context& c, float breedte, float beschikbaar, float vlak) {
     const STR_VRB_STATUS& s = c.s();
     const bool ruimte = beschikbaar >= breedte + 5;
     int32_t wijze = 0;
@@ -228,7 +231,7 @@ int32_t BepHohAanpasWijze(const Context& c, float breedte, float beschikbaar, fl
     return wijze;
 }
 
-void AanpassenHoh(Bout& bt) {
+void Vrb_AanpassenHoh(Bout& bt) {
     Context& c = bt.c;
     STR_VRB_STATUS& s = c.s();
     const STR_VERBINDING* vrb = c.vrb;
@@ -245,7 +248,7 @@ void AanpassenHoh(Bout& bt) {
     const float vlak = (vrb->inv.pg[0].type == 12 && vrb->inv.alg.VerbType != 3)
                            ? ProfAfm_B(vrb, 0) - 2 * ProfAfm_tw(vrb, 0) - 2 * ProfAfm_r(vrb, 0)
                            : 9999.0f;
-    const int32_t wijze = BepHohAanpasWijze(c, breedte, beschikbaar, vlak);
+    const int32_t wijze = Vrb_BepHohAanpasWijze(c, breedte, beschikbaar, vlak);
     if (wijze == 4) {
         QnMessageBoxAfx(Vrb_GetFrmMeldingTekst(61), MB_OK | MB_ICONEXCLAMATION, 0);
         return;
@@ -307,7 +310,7 @@ bool GroepBouten(Context& c) {
     const int32_t code = c.s().Melding;
     switch (code) {
         case 20: case 59: case 60:
-            if (c.uitlegInPas) ToonUitleg(code);
+            if (c.uitlegInPas) Vrb_ToonAanpasUitleg(code);
             return true;
         case 101: case 103: case 104: case 107: case 108: case 347: case 348: break;
         default: return false;
@@ -315,13 +318,13 @@ bool GroepBouten(Context& c) {
     if (!PlekGeldig(c.s().ePlek)) return true;
     Bout bt{c, c.vrb->inv.btp[c.s().ePlek][c.z()], c.vrb->inv.pa[c.zijde - 1].Methode};
     switch (code) {
-        case 101: VergrootHohOfHoekafstand(bt); break;
-        case 103: VerschuifBoutrij(bt, true); break;
-        case 104: VerschuifBoutrij(bt, false); break;
-        case 107: AanpassenRandafstandEindrij(bt); break;
-        case 108: AanpassenHoekafstand(bt); break;
-        case 347: AanpassenRijafstand(bt); break;
-        case 348: AanpassenHoh(bt); break;
+        case 101: Vrb_VergrootHohOfHoekafstand(bt); break;
+        case 103: Vrb_VerschuifBoutrijOmlaag(bt); break;
+        case 104: Vrb_VerschuifBoutrijOmhoog(bt); break;
+        case 107: Vrb_AanpassenRandafstandEindrij(bt); break;
+        case 108: Vrb_AanpassenHoekafstand(bt); break;
+        case 347: Vrb_AanpassenRijafstand(bt); break;
+        case 348: Vrb_AanpassenHoh(bt); break;
         default: break;
     }
     return true;

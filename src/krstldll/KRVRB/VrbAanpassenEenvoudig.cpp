@@ -95,6 +95,10 @@ bool In(int32_t code, const int16_t (&lijst)[N]) {
     return false;
 }
 
+int32_t Vrb_BepRichting(const STR_VERBINDING* vrb, int32_t index) {
+    return vrb->stat[index].Waarde > vrb->stat[index].Max ? -1 : 1;
+}
+
 const Regel* ZoekRegel(int32_t code) {
     for (const Regel& r : kRegels)
         for (int16_t c : r.codes)
@@ -102,7 +106,7 @@ const Regel* ZoekRegel(int32_t code) {
     return nullptr;
 }
 
-void ConsoleFlens(Context& c, float* veld, int bo, int32_t* gewijzigd) {
+void Vrb_AanpassenConsoleFlensDikte(Context& c, float* veld, int bo, int32_t* gewijzigd) {
     CString oud, nieuw;
     Vrb_BrengBinnenGrenzen(veld, 1, c.vrb, c.index, &oud, &nieuw, gewijzigd);
     if (!*gewijzigd) return;
@@ -138,7 +142,7 @@ void Pas(Context& c, const Regel& r, int bo) {
             // Changed only when the limit rule changed the level, so that a caller's loop ends.
             Vrb_BrengBinnenGrenzen(veld, r.stap, c.vrb, c.index, &oud, &nieuw, &g);
             break;
-        case Soort::ConsoleFlens: ConsoleFlens(c, veld, bo, &g); break;
+        case Soort::ConsoleFlens: Vrb_AanpassenConsoleFlensDikte(c, veld, bo, &g); break;
     }
     if (g) *c.gewijzigd = 1;
 }
@@ -149,13 +153,13 @@ bool GroepEenvoudig(Context& c) {
     const int32_t code = c.s().Melding;
     int eerste = 0, laatste = 0;
     if (In(code, kUitlegBovOnd)) {
-        if (!BovOndBereik(c.s().BovOnd, &eerste, &laatste)) return false;
+        if (!Vrb_BepBovOndBereik(c.s().BovOnd, &eerste, &laatste)) return false;
         if (c.uitlegInPas)
-            for (int bo = eerste; bo <= laatste; ++bo) ToonUitleg(code);
+            for (int bo = eerste; bo <= laatste; ++bo) Vrb_ToonAanpasUitleg(code);
         return true;
     }
     if (In(code, kUitlegGroep)) {
-        if (c.uitlegInPas) ToonUitleg(code);
+        if (c.uitlegInPas) Vrb_ToonAanpasUitleg(code);
         return true;
     }
     const Regel* r = ZoekRegel(code);
@@ -163,7 +167,7 @@ bool GroepEenvoudig(Context& c) {
     switch (r->index) {
         case Index::BovOndZijde:
         case Index::BovOnd:
-            if (!BovOndBereik(c.s().BovOnd, &eerste, &laatste)) return false;
+            if (!Vrb_BepBovOndBereik(c.s().BovOnd, &eerste, &laatste)) return false;
             for (int bo = eerste; bo <= laatste; ++bo) Pas(c, *r, bo);
             return true;
         case Index::PlekZijde:
@@ -174,7 +178,7 @@ bool GroepEenvoudig(Context& c) {
     }
 }
 
-void AanpassenPlaatdikteBijOnderdeel(Context& c) {
+void Vrb_AanpassenPlaatdikteBijOnderdeel(Context& c) {
     const int32_t deel = c.s().Onderdeel;
     float* veld = nullptr;
     if (deel == 18 || deel == 57 || deel == 58)
@@ -182,10 +186,10 @@ void AanpassenPlaatdikteBijOnderdeel(Context& c) {
     else if (deel == 61)
         veld = &c.vrb->inv.flplt[c.z()].t;
     if (!veld) {
-        GeenAanpassing(c);
+        Vrb_GeenAanpassing(c);
         return;
     }
-    const int32_t richting = c.s().Waarde > c.s().Max ? -1 : 1;
+    const int32_t richting = Vrb_BepRichting(c.vrb, c.index);
     CString oud, nieuw;
     int32_t g = 0;
     Vrb_AanpassenPlaatdikte(veld, 1, richting, c.vrb, c.index, deel, 3, c.venster, c.bestand, c.melden, &oud, &nieuw,
@@ -193,7 +197,7 @@ void AanpassenPlaatdikteBijOnderdeel(Context& c) {
     if (g) *c.gewijzigd = 1;
 }
 
-void AanpassenLasBijOnderdeel(Context& c) {
+void Vrb_AanpassenLasBijOnderdeel(Context& c) {
     const int32_t deel = c.s().Onderdeel, sub = c.s().SubOnderdeel;
     const bool kop = deel == 18 || deel == 57 || deel == 58;
     float* veld = nullptr;
@@ -204,7 +208,7 @@ void AanpassenLasBijOnderdeel(Context& c) {
     else if (sub == 5 && deel == 61)
         veld = &c.vrb->inv.flplt[c.z()].las_f.a;
     if (!veld) {
-        GeenAanpassing(c);
+        Vrb_GeenAanpassing(c);
         return;
     }
     CString oud, nieuw;

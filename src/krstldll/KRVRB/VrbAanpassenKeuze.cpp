@@ -44,7 +44,7 @@ CString MetGetal(const CString& formaat, int32_t getal) {
     return CString(buffer);
 }
 
-void BepZijdeBereik(const STR_VERBINDING* vrb, const STR_VRB_STATUS& s, int32_t* eerste, int32_t* laatste) {
+void Vrb_BepZijdeBereik(const STR_VERBINDING* vrb, const STR_VRB_STATUS& s, int32_t* eerste, int32_t* laatste) {
     if (s.Zijde == 5) {
         *eerste = 2;
         *laatste = (vrb->inv.alg.Symmetrisch == 1 && KRVRB_IsTypeOfVerbinding(vrb, 6, 0) == 1) ? 2 : 3;
@@ -55,7 +55,7 @@ void BepZijdeBereik(const STR_VERBINDING* vrb, const STR_VRB_STATUS& s, int32_t*
     }
 }
 
-void ZetOptie(STR_VERBINDING* vrb, int32_t code) {
+void Vrb_ZetOptie(STR_VERBINDING* vrb, int32_t code) {
     STR_ALGEMEEN& alg = vrb->inv.alg;
     switch (code) {
         case 262: alg.KlassKonstr = 1; break;
@@ -70,16 +70,16 @@ int32_t OptieCode(const STR_VRB_STATUS& s) { return static_cast<int32_t>(s.Waard
 
 bool IsMeldOptie(int32_t code) { return code == 260 || code == 261 || code == 264 || code == 265; }
 
-void OptieMetMelding(Context& c, int32_t code) {
+void Vrb_AanpassenOptieMetMelding(Context& c, int32_t code) {
     if (c.melden == 1) {
         char buffer[1024] = {};
         LoadStringA(KRLIB_GetTxtLib(), 47780 + static_cast<UINT>(code), buffer, sizeof buffer);
         QnMessageBoxAfx(buffer, MB_OK | MB_ICONEXCLAMATION, 0);
     }
-    ZetOptie(c.vrb, code);
+    Vrb_ZetOptie(c.vrb, code);
 }
 
-void HerontwerpOnderdeel(Context& c) {
+void Vrb_HerontwerpOnderdeel(Context& c) {
     const int32_t deel = c.s().Onderdeel;
     switch (deel) {
         case 20: case 21: case 22: case 30: case 31: case 32: case 59:
@@ -89,7 +89,7 @@ void HerontwerpOnderdeel(Context& c) {
         case 98: {
             const int32_t code = OptieCode(c.s());
             if (IsMeldOptie(code)) {
-                OptieMetMelding(c, code);
+                Vrb_AanpassenOptieMetMelding(c, code);
             } else if (c.melden == 1) {
                 char buffer[1024];
                 std::snprintf(buffer, sizeof buffer, static_cast<const char*>(Vrb_GetFrmMeldingTekst(43)),
@@ -107,9 +107,9 @@ void HerontwerpOnderdeel(Context& c) {
     }
 }
 
-void HerontwerpAfdekplaatOfSchotten(Context& c) {
+void Vrb_HerontwerpAfdekplaatOfSchotten(Context& c) {
     int eerste = 0, laatste = -1;
-    if (!BovOndBereik(c.s().BovOnd, &eerste, &laatste)) return;
+    if (!Vrb_BepBovOndBereik(c.s().BovOnd, &eerste, &laatste)) return;
     const float las = c.ontwerp ? c.ontwerp->Las_T_Faktor : 0.0f;
     const int32_t type = c.vrb->inv.alg.VerbType;
     for (int bo = eerste; bo <= laatste; ++bo) {
@@ -125,7 +125,7 @@ void HerontwerpAfdekplaatOfSchotten(Context& c) {
     }
 }
 
-void HerontwerpHoekstaal(Context& c) {
+void Vrb_HerontwerpHoekstaal(Context& c) {
     if (c.s().Onderdeel != 55) {
         if (c.melden == 1) QnMessageBoxAfx(Vrb_GetFrmMeldingTekst(60), MB_OK | MB_ICONEXCLAMATION, 0);
         return;
@@ -138,15 +138,15 @@ void HerontwerpHoekstaal(Context& c) {
 void NaGroepen(Context& c) {
     const int32_t code = c.s().Melding;
     switch (code) {
-        case 111: HerontwerpOnderdeel(c); return;
-        case 161: AanpassenPlaatrandBijFlens(c); return;
-        case 164: AanpassenLengteBovenkolom(c); return;
-        case 260: case 261: case 264: case 265: OptieMetMelding(c, OptieCode(c.s())); return;
+        case 111: Vrb_HerontwerpOnderdeel(c); return;
+        case 161: Vrb_AanpassenPlaatrandBijFlens(c); return;
+        case 164: Vrb_AanpassenLengteBovenkolom(c); return;
+        case 260: case 261: case 264: case 265: Vrb_AanpassenOptieMetMelding(c, OptieCode(c.s())); return;
         case 262: {
             // The frame classification that this code sets is a change of the connection and is
             // reported as one.
             const int32_t oud = c.vrb->inv.alg.KlassKonstr;
-            ZetOptie(c.vrb, code);
+            Vrb_ZetOptie(c.vrb, code);
             if (oud != c.vrb->inv.alg.KlassKonstr) {
                 *c.gewijzigd = 1;
                 *c.melding = Vrb_MaakAanpasMeldingUitStatus(c.vrb, c.index, MetGetal("%d", oud),
@@ -154,20 +154,20 @@ void NaGroepen(Context& c) {
             }
             return;
         }
-        case 263: ZetOptie(c.vrb, code); return;
-        case 266: HerontwerpAfdekplaatOfSchotten(c); return;
-        case 270: GeenAanpassing(c); return;
-        case 274: AanpassenPlaatdikteBijOnderdeel(c); return;
-        case 275: HerontwerpHoekstaal(c); return;
-        case 276: AanpassenLasBijOnderdeel(c); return;
-        case 281: AanpassenLengteSymmetrisch(c); return;
+        case 263: Vrb_ZetOptie(c.vrb, code); return;
+        case 266: Vrb_HerontwerpAfdekplaatOfSchotten(c); return;
+        case 270: Vrb_GeenAanpassing(c); return;
+        case 274: Vrb_AanpassenPlaatdikteBijOnderdeel(c); return;
+        case 275: Vrb_HerontwerpHoekstaal(c); return;
+        case 276: Vrb_AanpassenLasBijOnderdeel(c); return;
+        case 281: Vrb_AanpassenLengteSymmetrisch(c); return;
         default: break;
     }
     if (IsUitlegCode(code)) {
-        if (c.eerstePas) ToonUitleg(code);
+        if (c.eerstePas) Vrb_ToonAanpasUitleg(code);
         return;
     }
-    GeenAanpassing(c);
+    Vrb_GeenAanpassing(c);
 }
 
 void AanpassenWaarde(Context& c) {
@@ -185,7 +185,7 @@ void AanpassenWaarde(Context& c) {
     if (s.Prioriteit <= 0) return;
 
     int32_t eerste = 2, laatste = 2;
-    BepZijdeBereik(vrb, s, &eerste, &laatste);
+    Vrb_BepZijdeBereik(vrb, s, &eerste, &laatste);
     for (int32_t zijde = eerste; zijde <= laatste; ++zijde) {
         c.zijde = zijde;
         c.eerstePas = zijde == eerste;
@@ -193,7 +193,7 @@ void AanpassenWaarde(Context& c) {
         *c.gewijzigd = 0;
         if (GroepRanden(c) || GroepBouten(c) || GroepEenvoudig(c)) continue;
         if (IsAlleenUitleg(s.Melding)) {
-            ToonUitleg(s.Melding);
+            Vrb_ToonAanpasUitleg(s.Melding);
             continue;
         }
         NaGroepen(c);

@@ -91,23 +91,32 @@ void Opdikplaat(Context& c, bool bovenEerst) {
     Melding(c, 11, h0, p.h);
 }
 
+void Vrb_AanpassenBovenkantVerbindingsmiddel(Context& c) { Verbindingsmiddel(c, true); }
+void Vrb_AanpassenOnderkantVerbindingsmiddel(Context& c) { Verbindingsmiddel(c, false); }
+void Vrb_AanpassenBovenkantHoekstaal(Context& c) { Hoekstaal(c, true); }
+void Vrb_AanpassenOnderkantHoekstaal(Context& c) { Hoekstaal(c, false); }
+void Vrb_AanpassenBovenkantOnderlegplaat(Context& c) { Onderlegplaat(c, true); }
+void Vrb_AanpassenOnderkantOnderlegplaat(Context& c) { Onderlegplaat(c, false); }
+void Vrb_AanpassenOpdikplaatBoven(Context& c) { Opdikplaat(c, true); }
+void Vrb_AanpassenOpdikplaatOnder(Context& c) { Opdikplaat(c, false); }
+
 }  // namespace
 
 bool GroepRanden(Context& c) {
     switch (c.s().Melding) {
-        case 120: Verbindingsmiddel(c, true); return true;
-        case 121: Verbindingsmiddel(c, false); return true;
-        case 272: Hoekstaal(c, true); return true;
-        case 273: Hoekstaal(c, false); return true;
-        case 118: Onderlegplaat(c, true); return true;
-        case 119: Onderlegplaat(c, false); return true;
-        case 149: case 150: case 367: case 368: Opdikplaat(c, true); return true;
-        case 148: case 151: case 366: case 369: Opdikplaat(c, false); return true;
+        case 120: Vrb_AanpassenBovenkantVerbindingsmiddel(c); return true;
+        case 121: Vrb_AanpassenOnderkantVerbindingsmiddel(c); return true;
+        case 272: Vrb_AanpassenBovenkantHoekstaal(c); return true;
+        case 273: Vrb_AanpassenOnderkantHoekstaal(c); return true;
+        case 118: Vrb_AanpassenBovenkantOnderlegplaat(c); return true;
+        case 119: Vrb_AanpassenOnderkantOnderlegplaat(c); return true;
+        case 149: case 150: case 367: case 368: Vrb_AanpassenOpdikplaatBoven(c); return true;
+        case 148: case 151: case 366: case 369: Vrb_AanpassenOpdikplaatOnder(c); return true;
         default: return false;
     }
 }
 
-bool AanpassenPlaatrandBijFlens(Context& c) {
+bool Vrb_AanpassenPlaatrandBijFlens(Context& c) {
     const STR_VRB_STATUS& s = c.s();
     if (s.BovOnd != 1 && s.BovOnd != 2) return false;
     if (!PlekGeldig(s.ePlek)) return false;
@@ -140,7 +149,7 @@ bool AanpassenPlaatrandBijFlens(Context& c) {
     return true;
 }
 
-bool AanpassenLengteBovenkolom(Context& c) {
+bool Vrb_AanpassenLengteBovenkolom(Context& c) {
     float v = c.s().Waarde;
     CString to, tn;
     int32_t g = 0;
@@ -154,11 +163,11 @@ bool AanpassenLengteBovenkolom(Context& c) {
     return true;
 }
 
-bool AanpassenLengteSymmetrisch(Context& c) {
+bool Vrb_AanpassenLengteSymmetrisch(Context& c) {
     const int32_t deel = c.s().Onderdeel;
     float* veld = deel == 55 ? &c.vrb->inv.hk_lf[c.z()].L : deel == 58 ? &c.vrb->inv.plt[c.z()].h : nullptr;
     if (!veld) {
-        GeenAanpassing(c);
+        Vrb_GeenAanpassing(c);
         return true;
     }
     const float oud = *veld;

@@ -153,7 +153,7 @@ void Vrb_AanpassenPlaatdikte(float* waarde, float stap, int32_t richting, STR_VE
 
 namespace vrbaanpassen {
 
-bool BovOndBereik(int32_t bovOnd, int* eerste, int* laatste) {
+bool Vrb_BepBovOndBereik(int32_t bovOnd, int* eerste, int* laatste) {
     switch (bovOnd) {
         case 0: *eerste = 0; *laatste = 1; return true;
         case 1: *eerste = 0; *laatste = 0; return true;
@@ -162,7 +162,7 @@ bool BovOndBereik(int32_t bovOnd, int* eerste, int* laatste) {
     }
 }
 
-void ToonUitleg(int32_t code) {
+void Vrb_ToonAanpasUitleg(int32_t code) {
     CString uitleg = LaadString(kUitleg + static_cast<UINT>(code));
     CString tekst;
     if (uitleg.IsEmpty() || uitleg.Find("<Kloon>") >= 0) tekst = LaadString(kMeldingTekst + static_cast<UINT>(code));
@@ -173,7 +173,7 @@ void ToonUitleg(int32_t code) {
     QnMessageBoxAfx(uitleg, MB_OK | MB_ICONINFORMATION, 0);
 }
 
-void GeenAanpassing(const Context& c) {
+void Vrb_GeenAanpassing(const Context& c) {
     if (c.melden != 1) return;
     CString code;
     code.Format("%d", c.s().Melding);

@@ -43,11 +43,11 @@ inline CString Tekst2(float w) {
 }
 
 // The passes of BovOnd: 0 both (top 0, bottom 1), 1 top, 2 bottom; false for any other value.
-bool BovOndBereik(int32_t bovOnd, int* eerste, int* laatste);
+bool Vrb_BepBovOndBereik(int32_t bovOnd, int* eerste, int* laatste);
 // The explanation of a message code, with the information icon.
-void ToonUitleg(int32_t code);
+void Vrb_ToonAanpasUitleg(int32_t code);
 // Item 45 with the code when the report flag is 1; nothing changes.
-void GeenAanpassing(const Context& c);
+void Vrb_GeenAanpassing(const Context& c);
 // A bolt location of the message that the record holds; warns and answers false otherwise.
 bool PlekGeldig(int32_t plek);
 // A 1-based row that the pattern holds; warns and answers false otherwise.
@@ -59,10 +59,10 @@ bool GroepRanden(Context& c);
 bool GroepBouten(Context& c);
 bool GroepEenvoudig(Context& c);
 // The codes after the groups.
-bool AanpassenPlaatrandBijFlens(Context& c);
-bool AanpassenLengteBovenkolom(Context& c);
-bool AanpassenLengteSymmetrisch(Context& c);
-void AanpassenPlaatdikteBijOnderdeel(Context& c);
-void AanpassenLasBijOnderdeel(Context& c);
+bool Vrb_AanpassenPlaatrandBijFlens(Context& c);
+bool Vrb_AanpassenLengteBovenkolom(Context& c);
+bool Vrb_AanpassenLengteSymmetrisch(Context& c);
+void Vrb_AanpassenPlaatdikteBijOnderdeel(Context& c);
+void Vrb_AanpassenLasBijOnderdeel(Context& c);
 
 }  // namespace vrbaanpassen
