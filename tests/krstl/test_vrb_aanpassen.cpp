@@ -155,6 +155,7 @@ TEST_F(AanpassenTest, PriorityGateAndRefusedIndexes) {
     // Indexes outside the list: refused, nothing read or changed.
     EXPECT_EQ(Pas(vrb, 2), 0);
     EXPECT_EQ(Pas(vrb, -1), 0);
+    EXPECT_EQ(Warnings("Status message index out of range"), 2);
     EXPECT_FLOAT_EQ(vrb->inv.plt[0].las_f.a, 3);
     // Priority 0: nothing at all.
     vrb->stat[1].Prioriteit = 0;
@@ -174,6 +175,8 @@ TEST_F(AanpassenTest, PriorityGateAndRefusedIndexes) {
     EXPECT_EQ(Pas(b), 0);
     EXPECT_EQ(b->inv.btp[0][0].NRij, 3);
     EXPECT_FLOAT_EQ(b->inv.btp[0][0].v[1], 100);
+    EXPECT_EQ(Warnings("Bolt location of the status message out of range"), 1);
+    EXPECT_EQ(Warnings("Bolt row of the status message out of range"), 2);
 }
 
 TEST_F(AanpassenTest, OptionCodesAndSidePasses) {

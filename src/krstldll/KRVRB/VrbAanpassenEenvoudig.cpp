@@ -1,6 +1,5 @@
 // The simple adjusters: each brings one field of the connection within the limits of the message.
 #include <array>
-#include <initializer_list>
 
 #include "VrbAanpassen_intern.h"
 #include "VrbOntwerp.h"
@@ -83,11 +82,6 @@ constexpr int16_t kUitlegBovOnd[] = {16, 17, 46, 62, 13, 53, 54, 358, 359};
 constexpr int16_t kUitlegGroep[] = {14, 11, 169, 170, 252, 15, 55, 56, 19, 30, 41, 42, 178, 179, 181, 182, 185, 187,
                                     343, 344, 373};
 
-bool In(int32_t code, std::initializer_list<int16_t> lijst) {
-    for (int16_t c : lijst)
-        if (c == code) return true;
-    return false;
-}
 template <size_t N>
 bool In(int32_t code, const int16_t (&lijst)[N]) {
     for (int16_t c : lijst)
