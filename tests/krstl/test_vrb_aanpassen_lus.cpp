@@ -54,6 +54,7 @@ TEST_F(AanpassenLusTest, CalculateAdjustCalculateEnds) {
         if (!gewijzigd) break;  // the message stays as the reason
         EXPECT_FALSE(melding.IsEmpty()) << "round " << ronde;
     }
+    EXPECT_GT(ronde, 0) << "the spoilt welds must fail the first calculation";
     EXPECT_LT(ronde, 12);
     EXPECT_EQ(fouten, 0) << "left: message " << (fouten ? vrb->stat[fouten - 1].Melding : 0);
     EXPECT_GT(vrb->inv.plt[0].las_f.a, 3.0f);
