@@ -293,7 +293,11 @@ void Vrb_VoegNormTekstToe(int16_t norm, int32_t soort, const char* tekst, int32_
     char buf[120];
     std::snprintf(buf, sizeof buf, "%s", tekst ? tekst : "");
     QN_Trim(buf);
-    std::snprintf(lijst[*aantal - 1].Naam, sizeof lijst[0].Naam, "%s", buf);
+    // A name longer than the list's field is cut to it.
+    char* naam = lijst[*aantal - 1].Naam;
+    const size_t n = std::min(std::strlen(buf), sizeof lijst[0].Naam - 1);
+    std::memcpy(naam, buf, n);
+    naam[n] = '\0';
 }
 
 int32_t Vrb_BouwToegepasteNormen(HMODULE, const STR_VERBINDING* vrb, STR_NORMLIJST_REGEL* lijst) {
