@@ -128,4 +128,36 @@ TEST(EindigeGetallenHost, TheHostRefusesANonFiniteNumberNamingTheFileLineAndKey)
     }
 }
 
+// ---- the thermal program's result -------------------------------------------------------------
+
+TEST(EindigeGetallenThermisch, AResultMustBeAFiniteNumberInItsRange) {
+    struct Geval {
+        const char* inhoud;
+        const char* fout;  // "line: word" of the refusal
+    };
+    // N_fi,Rd in N up to 1e9, the slenderness up to 100, neither negative.
+    const Geval gevallen[] = {
+        {"inf 0.25\n", "1: inf"},     {"1234.5 nan\n", "1: nan"},   {"1e400 0.25\n", "1: 1e400"},
+        {"1234.5\n-0.1\n", "2: -0.1"}, {"-5 0.25\n", "1: -5"},        {"1234.5 1e3\n", "1: 1e3"},
+        {"2e9 0.25\n", "1: 2e9"},      {"\n1234.5x 0.2\n", "2: 1234.5x"},
+    };
+    const std::string pad = (fs::temp_directory_path() / "krcon_pot.res").string();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.inhoud);
+        std::ofstream(pad, std::ios::binary) << g.inhoud;
+        double a = -1, b = -1;
+        EXPECT_EQ(CompositeFire_ReadResult(pad.c_str(), &a, &b), 0);
+        EXPECT_EQ(a, 0);
+        // a refused second value does not pass the applicability limit
+        EXPECT_GT(b, StaalBeton_GrensTweedeResultaat());
+        EXPECT_EQ(std::string(CompositeFire_ReadError()), pad + ":" + g.fout);
+    }
+    std::ofstream(pad, std::ios::binary) << "4441000.0\r\n0.4500\r\n";
+    double a = -1, b = -1;
+    EXPECT_EQ(CompositeFire_ReadResult(pad.c_str(), &a, &b), 1);
+    EXPECT_DOUBLE_EQ(a, 4441000.0);
+    EXPECT_DOUBLE_EQ(b, 0.45);
+    EXPECT_STREQ(CompositeFire_ReadError(), "");
+}
+
 }  // namespace
