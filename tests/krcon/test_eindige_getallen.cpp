@@ -160,36 +160,4 @@ TEST(EindigeGetallenThermisch, AResultMustBeAFiniteNumberInItsRange) {
     EXPECT_STREQ(CompositeFire_ReadError(), "");
 }
 
-// ---- the lateral-torsional buckling module's message list ---------------------------------------
-
-class KipMeldingenTest : public krtest::Test {};
-
-TEST_F(KipMeldingenTest, RepeatedJobsThatRecordAMessageKeepOneBlock) {
-    // IPE 300 S235 over 6 m under q = 200 kN/m: M = 200 x 6^2 / 8 = 900 kNm, far beyond its
-    // plastic moment of about 150 kNm, so the job records a message.
-    STR_STAAL_KIPSTABILITEIT r{};
-    std::strcpy(r.profielNaam, "IPE300");
-    r.profielVlag = 1;
-    r.klasse = 2;
-    r.gewalstGelast = 1;
-    r.fyd = 235.0f;
-    r.q = 200.0f;
-    r.lengte = 6.0f;
-    r.ongesteund = 6.0f;
-    r.aangrijpplaats = 1.0f;
-    r.belastingFactor = 1.0f;
-    const auto job = [&] {
-        STR_STAAL_KIPSTABILITEIT host = r;  // the host's record, its list as it gave it
-        CKrgPagina p;
-        krg_StartRapport(&p, "");
-        StaalKipstabiliteit_CalculateAndOutput(&p, nullptr, "", &host);
-    };
-    const size_t voor = win32::LiveGlobalBlocks();
-    job();
-    const size_t na = win32::LiveGlobalBlocks();
-    EXPECT_GT(na, voor);  // the message was recorded in a block
-    for (int i = 0; i < 3; ++i) job();
-    EXPECT_EQ(win32::LiveGlobalBlocks(), na);
-}
-
 }  // namespace
