@@ -16,11 +16,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KrConRekModel.h"
@@ -125,6 +128,24 @@ private:
         if (n >= 1 && n <= static_cast<int>(aantal)) return true;
         return Fout(std::string("unknown ") + wat + " " + std::to_string(n));
     }
+    // The numbers of an item in order, each word read whole: the first `nodig` must be there
+    // (else the refusal `ontbreekt`), the rest may be left out. A word that is no finite number
+    // is refused naming its field.
+    bool Getallen(std::istringstream& s, std::initializer_list<std::pair<double*, const char*>> velden, size_t nodig,
+                  const char* ontbreekt) {
+        size_t i = 0;
+        for (const auto& [v, naam] : velden) {
+            std::string w;
+            if (!(s >> w)) return i < nodig ? Fout(ontbreekt) : true;
+            char* eind = nullptr;
+            const double d = std::strtod(w.c_str(), &eind);
+            if (eind == w.c_str() || *eind != '\0' || !std::isfinite(d))
+                return Fout(std::string(naam) + ": '" + w + "' is not a finite number");
+            *v = d;
+            ++i;
+        }
+        return true;
+    }
     bool Einde(std::istringstream& s) {
         std::string rest;
         if (s >> rest) return Fout("unexpected '" + rest + "'");
@@ -136,7 +157,7 @@ private:
             if (!Volgnummer(s, r.knopen.size(), "node")) return false;
             Knoop k{};
             std::string steun = "vrij";
-            if (!(s >> k.x >> k.z)) return Fout("node: x and z expected");
+            if (!Getallen(s, {{&k.x, "node x"}, {&k.z, "node z"}}, 2, "node: x and z expected")) return false;
             s >> steun;
             if (!Steun(steun, k.k)) return Fout("unknown support '" + steun + "'");
             r.knopen.push_back(k);
@@ -158,14 +179,17 @@ private:
             if (!Volgnummer(s, r.gevallen.size(), "load case")) return false;
             Geval g{"", 0.0};
             if (!(s >> g.naam)) return Fout("load case: name expected");
-            s >> g.eigenGewicht;
+            if (!Getallen(s, {{&g.eigenGewicht, "load case self-weight"}}, 0, "")) return false;
             r.gevallen.push_back(g);
             return Einde(s);
         }
         if (soort == "knooplast") {
             KnoopLast l{};
-            if (!(s >> l.geval >> l.knoop >> l.f[0] >> l.f[1])) return Fout("node load: case, node, Fx and Fz expected");
-            s >> l.f[2];
+            const char* ontbreekt = "node load: case, node, Fx and Fz expected";
+            if (!(s >> l.geval >> l.knoop)) return Fout(ontbreekt);
+            if (!Getallen(s, {{&l.f[0], "node load Fx"}, {&l.f[1], "node load Fz"}, {&l.f[2], "node load M"}}, 2,
+                          ontbreekt))
+                return false;
             if (!Bestaat(l.geval, r.gevallen.size(), "load case") || !Bestaat(l.knoop, r.knopen.size(), "node"))
                 return false;
             r.knoopLasten.push_back(l);
@@ -174,9 +198,13 @@ private:
         if (soort == "staaflast") {
             StaafLast l{};
             std::string code;
-            if (!(s >> l.geval >> l.staaf >> code >> l.v1)) return Fout("member load: case, member, code and value expected");
+            const char* ontbreekt = "member load: case, member, code and value expected";
+            if (!(s >> l.geval >> l.staaf >> code)) return Fout(ontbreekt);
+            if (!Getallen(s, {{&l.v1, "member load value"}}, 1, ontbreekt)) return false;
             l.v2 = l.v1;
-            s >> l.v2 >> l.a >> l.b;
+            if (!Getallen(s, {{&l.v2, "member load second value"}, {&l.a, "member load a"}, {&l.b, "member load b"}}, 0,
+                          ""))
+                return false;
             if (!Bestaat(l.geval, r.gevallen.size(), "load case") || !Bestaat(l.staaf, r.staven.size(), "member"))
                 return false;
             l.soort = LastSoort(code);
@@ -193,7 +221,7 @@ private:
                 int g = 0;
                 double f = 0.0;
                 char rest = 0;
-                if (std::sscanf(factor.c_str(), "%d:%lf%c", &g, &f, &rest) != 2)
+                if (std::sscanf(factor.c_str(), "%d:%lf%c", &g, &f, &rest) != 2 || !std::isfinite(f))
                     return Fout("combination factor '" + factor + "': <case>:<factor> expected");
                 if (!Bestaat(g, r.gevallen.size(), "load case")) return false;
                 c.factoren.push_back({g, f});

@@ -1,5 +1,6 @@
 #include "KrConValideer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,8 @@ int ValideerGetalNotatie(HWND dialoog, char* tekst, const KRVALIDATE* item) {
         Str_NaarPunt(tekst);
         float v = 0.0f;
         velden = std::sscanf(tekst, "%f", &v);
+        // nan, inf and values beyond the float range are no numbers of a page
+        if (velden == 1 && !std::isfinite(v)) velden = 0;
     } else {
         return 0;
     }

@@ -17,6 +17,7 @@
 #include "QnSjabloon.h"
 #include "QnWinServices.h"
 #include "kr_guard.h"
+#include "StaalModuleStaat.h"
 #include "StaalWillekeurigeStaaf.h"
 #include "StaalWillekeurigeStaafUitvoer.h"
 #include "StlCapaciteit.h"
@@ -39,11 +40,8 @@ enum : int {
     TXT_INVOER = 66120,
 };
 
-struct Module {
-    STR_STAAL_KIPSTABILITEIT record{};
-    HWND pagina = nullptr;
-    KrConHostPart* deel = nullptr;
-    void* hostData = nullptr;
+// The record copy keeps its own message list (`NeemOver`), freed when the library goes.
+struct Module : StaalModuleStaat<STR_STAAL_KIPSTABILITEIT> {
     STR_STAAL_WILLEKEURIGESTAAF staaf{};
 };
 Module& M() {
@@ -442,7 +440,7 @@ HWND StaalKipstabiliteit_CreateDialog(KrConHostPart* deel, void* hostData, STR_S
         if (pagina) *pagina = nullptr;
         if (!deel || !record) return nullptr;
         Module& m = M();
-        m.record = *record;
+        m.NeemOver(*record);
         m.deel = deel;
         m.hostData = hostData;
         StaalKipstabiliteit_RegistreerSjabloon();
@@ -473,7 +471,7 @@ int32_t StaalKipstabiliteit_CalculateAndOutput(CKrgPagina* pagina, void* hostDat
     return KrGuard(1, [&]() -> int32_t {
         if (!record) return 1;
         Module& m = M();
-        m.record = *record;
+        m.NeemOver(*record);
         StaalKipstabiliteit_Bereken(&m.record, titel);
         {
             Meldingen meldingen(&m.record);

@@ -194,6 +194,47 @@ TEST_F(GeneratorTest, Version2RowCapacityAndFailures) {
     EXPECT_EQ(KRSTL_Brand_V2_LoadStandardIsoDataInp(), 0);
 }
 
+TEST_F(GeneratorTest, ANonFiniteOrTooLargeNumberFailsTheSourceNamingItsLine) {
+    // nan, inf and 1e39 (above the float range, 3.4e38, the database stores) in a number field.
+    const std::string rij = "M\t100\t30\tkolom\tI-vormig profiel\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\tE\tx\n";
+    const auto met = [&](size_t veld, const char* waarde) {
+        std::vector<std::string> v = {"M", "100", "30", "kolom", "I-vormig profiel", "1", "1", "1", "1",
+                                      "1", "1", "1", "1", "1", "1", "E", "x"};
+        v[veld] = waarde;
+        std::string r;
+        for (size_t i = 0; i < v.size(); ++i) r += (i ? "\t" : "") + v[i];
+        return r + "\n";
+    };
+    struct Geval {
+        int versie;
+        const char* bestand;
+        std::string inhoud;
+        const char* melding;
+    };
+    const Geval gevallen[] = {
+        {2, "m.txt", std::string("! c\n") + kKop + met(1, "nan"), "Regel 3 van "},     // section factor
+        {2, "m.txt", kKop + rij + met(2, "inf"), "Regel 3 van "},                      // required time
+        {2, "m.txt", kKop + met(7, "1e39"), "Regel 2 van "},                           // a thickness
+        {2, "m.txt", kKop + met(14, "-Infinity"), "Regel 2 van "},
+        {2, "m.txt", "350\tnan\t450\n" + rij, "Regel 1 van "},                         // a temperature
+        {1, "v1/Insulation.txt", "7,Plaat,2030,2,800,1e39\n", "Regel 1 van "},
+        {1, "v1/InsulationData.txt", "7,20,0.02,200,0.10\n7,nan,0.02,200,0.10\n", "Regel 2 van "},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.inhoud);
+        win32::ClearRecordedMessageBoxes();
+        if (g.versie == 1) {
+            Schrijf("v1/Insulation.txt", "7,Plaat,2030,2,800,1200\n");
+            Schrijf("v1/InsulationData.txt", "7,20,0.02,200,0.10\n");
+        }
+        Schrijf(g.bestand, g.inhoud);
+        EXPECT_EQ(g.versie == 1 ? KRSTL_Brand_V1_CreateIsoFiles() : KRSTL_Brand_V2_CreateIsoFiles(), 0);
+        EXPECT_EQ(Foutmeldingen(g.melding), 1);
+        EXPECT_EQ(Foutmeldingen("is geen eindig getal"), 1);
+        fs::remove(bron_ + g.bestand);
+    }
+}
+
 // The shipped databases are what the generators make from the shipped sample sources. With
 // KR_ISOLATIE_SCHRIJF set the made files replace the shipped ones.
 TEST_F(GeneratorTest, ShippedSampleDatabasesComeFromTheirSources) {

@@ -13,6 +13,7 @@ enum IsoTekst : int {
     ISO_TEKST_FILE_NIET_OPEN = 6,  // standard output: a generator source cannot be opened
     ISO_TEKST_GEHEUGEN = 7,      // standard output: the generator table cannot grow
     ISO_TEKST_TE_LANG = 8,       // a text of a generator source longer than its field
+    ISO_TEKST_NIET_EINDIG = 9,   // a number of a generator source that is nan, inf or too large
 };
 
 // The text (empty when the language library lacks it).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -102,6 +103,17 @@ std::vector<std::string> Velden(std::string regel) {
 
 enum class Lezing { Ok, Gestopt, Fout };
 
+// False, with the message naming the line, when a number field reads as nan, inf or a value
+// beyond the float range the database stores.
+bool Eindig(const std::string& pad, int nr, std::initializer_list<std::string> velden) {
+    for (const std::string& veld : velden)
+        if (isotekst::NietEindig(veld)) {
+            KRSTL_IsoMelding(ISO_TEKST_NIET_EINDIG, nr, pad.c_str(), isotekst::Trim(veld).c_str());
+            return false;
+        }
+    return true;
+}
+
 Lezing LeesMaterialen(const std::string& pad) {
     std::FILE* f = std::fopen(win32::HostPath(pad.c_str()).c_str(), "r");
     if (!f) {
@@ -118,6 +130,10 @@ Lezing LeesMaterialen(const std::string& pad) {
         for (size_t i = 0; i < v.size(); ++i) DebugPrint("split item 1: %d %s\n", static_cast<int>(i), v[i].c_str());
         Materiaal m;
         if (v.size() < 6 || !isotekst::StrToInt(v[0], m.id)) continue;
+        if (!Eindig(pad, nr, {v[4], v[5]})) {
+            l = Lezing::Fout;
+            break;
+        }
         if (!isotekst::StrToInt(v[3], m.soort) || !isotekst::StrToDouble(v[4], m.rho) ||
             !isotekst::StrToDouble(v[5], m.c)) {
             l = Lezing::Gestopt;  // a value that is no number ends this file
@@ -144,6 +160,10 @@ Lezing LeesData(const std::string& pad) {
         for (size_t i = 0; i < v.size(); ++i) DebugPrint("split item 2: %d %s\n", static_cast<int>(i), v[i].c_str());
         DataRegel d{};
         if (v.size() < 5 || !isotekst::StrToInt(v[0], d.id)) continue;
+        if (!Eindig(pad, nr, {v[1], v[2], v[3], v[4]})) {
+            l = Lezing::Fout;
+            break;
+        }
         if (!isotekst::StrToDouble(v[1], d.krit_temp) || !isotekst::StrToDouble(v[2], d.dikte) ||
             !isotekst::StrToDouble(v[3], d.prof_fakt) || !isotekst::StrToDouble(v[4], d.lambda)) {
             l = Lezing::Gestopt;
@@ -258,7 +278,9 @@ Inp LeesInp(const std::string& pad, int index) {
     m.id = 1001 + index;
     bool inData = false, fout = false, weiger = false;
     std::string regel;
+    int nr = 0;
     while (!fout && !weiger && isotekst::LeesRegel(f, regel)) {
+        ++nr;
         if (!regel.empty() && regel[0] == '!') continue;
         std::fprintf(err, "%s\n", regel.c_str());
         DebugPrint("buff: %s\n", regel.c_str());
@@ -267,6 +289,11 @@ Inp LeesInp(const std::string& pad, int index) {
             float a, b, c, d;
             if (std::sscanf(regel.c_str(), "%f %f %f %f", &a, &b, &c, &d) != 4) {
                 fout = true;
+                break;
+            }
+            if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d)) {
+                KRSTL_IsoMelding(ISO_TEKST_NIET_EINDIG, nr, pad.c_str(), isotekst::Trim(regel).c_str());
+                weiger = true;
                 break;
             }
             if (!NieuweData({m.id, a, b, c, d})) weiger = true;
@@ -280,10 +307,12 @@ Inp LeesInp(const std::string& pad, int index) {
             int soort = 0;
             if (!isotekst::StrToInt(Kolom(regel, 17), soort)) fout = true;
             m.soort = soort == 1 ? 1 : soort == 193 ? 2 : soort == 196 ? 3 : 0;
-        } else if (Begint(regel, "mat_rho")) {
-            if (!isotekst::StrToDouble(Kolom(regel, 25), m.rho)) fout = true;
-        } else if (Begint(regel, "mat_cp")) {
-            if (!isotekst::StrToDouble(Kolom(regel, 25), m.c)) fout = true;
+        } else if (Begint(regel, "mat_rho") || Begint(regel, "mat_cp")) {
+            if (!Eindig(pad, nr, {Kolom(regel, 25)})) {
+                weiger = true;
+                break;
+            }
+            if (!isotekst::StrToDouble(Kolom(regel, 25), Begint(regel, "mat_rho") ? m.rho : m.c)) fout = true;
         }
     }
     std::fclose(f);

@@ -131,13 +131,23 @@ KR_CAPI int32_t KRSTL_Brand_V2_LoadIsoData(const char* pad) {
         QN_SettingStartINI("KRSTL", ini.c_str());
         bool kop = true, ok = true;
         std::string regel;
+        int nr = 0;
+        // A number field that reads as nan, inf or beyond the float range fails the file.
+        const auto eindig = [&](const std::string& veld) {
+            if (!isotekst::NietEindig(veld)) return true;
+            KRSTL_IsoMelding(ISO_TEKST_NIET_EINDIG, nr, bron.c_str(), isotekst::Trim(veld).c_str());
+            ok = false;
+            return false;
+        };
         while (ok && isotekst::LeesRegel(f, regel)) {
+            ++nr;
             if (!regel.empty() && regel[0] == '!') continue;
             if (kop) {
                 // The critical temperatures; reading stops at the first field that is no number.
                 kop = false;
                 const std::vector<std::string> v = isotekst::Splits(regel, "\t");
                 for (size_t i = 0; i < v.size() && i < kTemperaturen; ++i) {
+                    if (!eindig(v[i])) break;
                     double temp = 0.0;
                     if (v[i].size() > kMaxKopVeld || !isotekst::StrToDouble(v[i], temp)) break;
                     t.temperaturen.push_back(temp);
@@ -151,6 +161,9 @@ KR_CAPI int32_t KRSTL_Brand_V2_LoadIsoData(const char* pad) {
             if (v.size() < kVelden) continue;
             Rij r;
             r.naam = isotekst::Trim(v[0]);
+            if (!eindig(v[1]) || !eindig(v[2]) || !eindig(v[14])) break;
+            for (int k = 0; k < kTemperaturen && ok; ++k) eindig(v[5 + static_cast<size_t>(k)]);
+            if (!ok) break;
             if (!isotekst::StrToDouble(v[1], r.P)) continue;
             if (!isotekst::StrToDouble(v[2], r.eis) || !isotekst::StrToDouble(v[14], r.getal)) break;
             if (r.naam.size() > kMaxNaam) {

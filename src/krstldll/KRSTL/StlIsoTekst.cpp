@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -44,15 +46,28 @@ bool StrToInt(const std::string& tekst, int& waarde) {
     return true;
 }
 
-bool StrToDouble(const std::string& tekst, double& waarde) {
+namespace {
+
+// 1 a number, 0 none, -1 a number that is nan, inf or beyond the float range of the database.
+int LeesGetal(const std::string& tekst, double& waarde) {
     std::string t = ZonderStaart(tekst);
     std::replace(t.begin(), t.end(), ',', '.');
-    if (t.empty()) return false;
+    if (t.empty()) return 0;
     char* eind = nullptr;
     const double v = std::strtod(t.c_str(), &eind);
-    if (*eind != '\0' || eind == t.c_str()) return false;
+    if (*eind != '\0' || eind == t.c_str()) return 0;
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return -1;
     waarde = v;
-    return true;
+    return 1;
+}
+
+}  // namespace
+
+bool StrToDouble(const std::string& tekst, double& waarde) { return LeesGetal(tekst, waarde) == 1; }
+
+bool NietEindig(const std::string& tekst) {
+    double v = 0.0;
+    return LeesGetal(tekst, v) < 0;
 }
 
 std::string Trim(const std::string& tekst) {

@@ -13,8 +13,11 @@ namespace isotekst {
 bool LeesRegel(std::FILE* f, std::string& regel, size_t grootte = 256);
 // The whole text, without trailing blanks (and carriage returns), as a decimal integer.
 bool StrToInt(const std::string& tekst, int& waarde);
-// The whole text, without trailing blanks, as a number; a decimal comma counts as a point.
+// The whole text, without trailing blanks, as a number; a decimal comma counts as a point. False
+// also for nan, inf and values beyond the float range the database stores.
 bool StrToDouble(const std::string& tekst, double& waarde);
+// True when the text reads whole as nan, inf or a value beyond the float range: a number to refuse.
+bool NietEindig(const std::string& tekst);
 // Blanks (and carriage returns) removed at both ends.
 std::string Trim(const std::string& tekst);
 // The text split at every separator character; empty fields are kept.

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -32,6 +34,8 @@ struct Toestand {
     std::unique_ptr<RunExternalProgramState> run;
     // Records whose program could not be ended: never freed, never used again.
     std::vector<std::unique_ptr<RunExternalProgramState>> achtergelaten;
+    // "file:line: word" of the last result refused, else empty.
+    std::string leesFout;
 };
 Toestand& T() {
     static Toestand t;
@@ -190,22 +194,52 @@ int CompositeFire_RunThermal(const char* programma) {
 }
 
 int CompositeFire_ReadResult(const char* pad, double* eerste, double* tweede) {
-    double a = 0, b = 0;
+    Toestand& t = T();
+    t.leesFout.clear();
     if (eerste) *eerste = 0;
     if (tweede) *tweede = 0;
     FILE* f = pad ? std::fopen(pad, "r") : nullptr;
     if (!f) return 0;
-    const int n = std::fscanf(f, "%lf %lf", &a, &b);
+    // The first two blank-separated words with the line each stands on; the file is a line or two.
+    std::string woord[2];
+    int regel[2] = {0, 0}, n = 0, nr = 1;
+    for (int c; n < 2 && (c = std::fgetc(f)) != EOF;) {
+        if (c == '\n') ++nr;
+        if (std::isspace(c)) {
+            if (!woord[n].empty()) ++n;
+            continue;
+        }
+        if (woord[n].empty()) regel[n] = nr;
+        if (woord[n].size() < 64) woord[n] += static_cast<char>(c);
+    }
+    if (n < 2 && !woord[n].empty()) ++n;
     std::fclose(f);
+    // N_fi,Rd in N and the relative slenderness in fire. A filled section of at most 400 mm with
+    // S460 and C40 carries at most about 0.16 m2 x 500 MPa = 80 MN cold, so 1e9 N leaves ample room;
+    // a slenderness above 100 is no column. Anything else is no answer of the program.
+    const double grens[2] = {1e9, 100.0};
+    double v[2] = {0, 0};
+    for (int i = 0; i < n; ++i) {
+        char* eind = nullptr;
+        v[i] = std::strtod(woord[i].c_str(), &eind);
+        if (eind == woord[i].c_str() || *eind != '\0' || !std::isfinite(v[i]) || v[i] < 0.0 || v[i] > grens[i]) {
+            t.leesFout = std::string(pad) + ":" + std::to_string(regel[i]) + ": " + woord[i];
+            // a refused value must not pass the limit of the second result as 0 would
+            if (tweede) *tweede = 2 * StaalBeton_GrensTweedeResultaat();
+            return 0;
+        }
+    }
     if (n == 2) {
-        if (eerste) *eerste = a;
-        if (tweede) *tweede = b;
+        if (eerste) *eerste = v[0];
+        if (tweede) *tweede = v[1];
         return 1;
     }
     // One number is no result: its second value must not pass as 0, so the method is refused.
     if (n == 1 && tweede) *tweede = 2 * StaalBeton_GrensTweedeResultaat();
     return 0;
 }
+
+const char* CompositeFire_ReadError() { return T().leesFout.c_str(); }
 
 void CompositeFire_SetPauze(void (*pauze)(uint32_t ms)) { T().pauze = pauze ? pauze : Slaap; }
 

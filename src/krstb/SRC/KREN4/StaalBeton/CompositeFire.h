@@ -35,8 +35,11 @@ int CompositeFire_ClearFile(const char* pad);
 // Runs the program in the work folder: 0, 5271, 5274 or 5272 (still running after the wait).
 int CompositeFire_RunThermal(const char* programma);
 // Reads the two values of pot.res; 1 when both were read, else 0 (both 0; a file with one number
-// is refused with a second value above the limit of the second result).
+// is refused with a second value above the limit of the second result). A value that is not a
+// finite number in its range is refused the same way.
 int CompositeFire_ReadResult(const char* pad, double* eerste, double* tweede);
+// "file:line: value" of the value the last read refused; empty when it refused none.
+const char* CompositeFire_ReadError();
 
 // Test support: the pause between two polls (default a real sleep), and the reset of the
 // library's state (paths, the pause, and a program still running is ended).
