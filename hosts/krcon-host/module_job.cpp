@@ -234,10 +234,11 @@ int Module_Job(const std::vector<std::string>& argumenten) {
         return 2;
     }
     std::vector<uint8_t> record(module->recordGrootte, 0);
-    if (module->beginRecord) module->beginRecord(record.data());
     CKrgPagina rapport;
     krg_StartRapport(&rapport, "");
     ModuleBibliotheek bibliotheek;
+    // The new record after the library's start, so that the package folders it may use are set.
+    if (module->beginRecord) module->beginRecord(record.data());
     int rc = bibliotheek.Gestart() ? bibliotheek.Draai(*module, args[1], record, &rapport) : 2;
     if (rc == 0) {
         const std::string tekstPad = txt.empty() ? std::string() : txt;

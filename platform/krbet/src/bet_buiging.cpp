@@ -82,9 +82,10 @@ TrekStaven TrekWapening(const BETONDRSN* d, int zijde) {
         if (b[i].eZijde != zijde || !(b[i].A > 0)) continue;
         const double A = b[i].A * (b[i].dFactorOppervlak > 0 ? b[i].dFactorOppervlak : 1.0);
         t.A += A, Ay += A * b[i].y;
-        t.diam = std::max(t.diam, b[i].diam);
+        const double diam = b[i].diam;  // a 4-aligned member: read by value
+        t.diam = std::max(t.diam, diam);
         if (!t.staal) t.staal = b[i].Staal;
-        xs.push_back(b[i].x);
+        xs.push_back(static_cast<double>(b[i].x));  // by value: the member is 4-aligned
         ++t.n;
     }
     if (t.A > 0) t.y = Ay / t.A;
@@ -130,7 +131,7 @@ public:
         zijde_ = TrekZijde(M);
         t_ = TrekWapening(d, zijde_);
         geldig_ = beton_ && t_.A > 0 && t_.staal && t_.staal->Es > 0 && s_.Geldig();
-        if (geldig_) s_.ZetElastisch(true, beton_->Ecm / (1.0 + std::max(beton_->phi, 0.0)), false);
+        if (geldig_) s_.ZetElastisch(true, beton_->Ecm / (1.0 + std::max(static_cast<double>(beton_->phi), 0.0)), false);
     }
     bool Geldig() const { return geldig_; }
     const TrekStaven& Trek() const { return t_; }
@@ -291,7 +292,7 @@ double KRBET_wap_bepaal_tussen_hoh(const WapComb* c, double breedte, double dekk
     double n = 0, som = 0, dmax = 0;
     for (const WAPGROEP& g : c->Groep) {
         if (g.n <= 0 || g.diam <= 0) continue;
-        n += g.n, som += g.n * g.diam, dmax = std::max(dmax, g.diam);
+        n += g.n, som += g.n * g.diam, dmax = std::max(dmax, static_cast<double>(g.diam));
     }
     if (type == 1) return n > 0 ? breedte / n - dmax : 9999.0;
     if (n < 2.0 - 1e-9) return 9999.0;
@@ -450,7 +451,7 @@ int32_t KRBET_Bepaal_Opneembaar_Moment(BETONDRSN* d, double N, double M, int32_t
             const LANGSWAPENING* b = d->LangsWapening;
             double yb = tr.y;
             for (int32_t i = 0; i < d->nLangsWapening; ++i)
-                if (b[i].eZijde == t && b[i].A > 0) yb = t == WAP_ZIJDE_0 ? std::max(yb, b[i].y) : std::min(yb, b[i].y);
+                if (b[i].eZijde == t && b[i].A > 0) yb = t == WAP_ZIJDE_0 ? std::max(yb, static_cast<double>(b[i].y)) : std::min(yb, static_cast<double>(b[i].y));
             const double eps = s.Rek(u.eps0, u.kappa, yb);
             const double dd = t == WAP_ZIJDE_0 ? tr.y - d->ymin : d->ymax - tr.y;
             const double fck = s.Beton()->fck;
@@ -548,7 +549,7 @@ int32_t KRBET_Bepaal_Stijfheid(BETONDRSN* d, double N1, double M1, double, doubl
         if (!beton || !(beton->Ecm > 0)) return 0;
         Doorsnede s(d);
         if (!s.Geldig()) return 0;
-        const double Ekort = beton->Ecm, Elang = beton->Ecm / (1.0 + std::max(beton->phi, 0.0));
+        const double Ekort = beton->Ecm, Elang = beton->Ecm / (1.0 + std::max(static_cast<double>(beton->phi), 0.0));
         struct Staat {
             double kI = 0, kII = 0, k = 0, zeta = 0, Mcr = 0;
         };

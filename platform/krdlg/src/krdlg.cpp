@@ -326,7 +326,7 @@ int32_t ShowMinimumDekking(STR_MINIMUMDEKKING* d, int32_t, int32_t, HWND w, HINS
             const double eigen[2] = {a->c_hechting_hoofd, a->c_hechting_beugel};
             for (int i = 0; i < 2; ++i) {
                 d->Staaf[i].bEigenHechting = eigen[i] > 0 ? 1 : 0;
-                d->Staaf[i].c_hechting = eigen[i] > 0 ? eigen[i] : d->Staaf[i].Diameter;
+                d->Staaf[i].c_hechting = eigen[i] > 0 ? eigen[i] : static_cast<double>(d->Staaf[i].Diameter);
             }
             EN2_MINIMUMDEKKING k{};
             EN_min_dekking_inv_2_str(d, &k);

@@ -9,6 +9,7 @@
 #include "VrbOntwerp.h"
 #include "krmbx.h"
 #include "vrblasmaat.h"
+#include "vrbpr.h"
 #include "vrbstatus.h"
 
 using namespace vrbaanpassen;
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kBron = "src/krstldll/KRVRB/VrbAanpassenWaarde";
 constexpr UINT kOnderdeelNaam = 47380;
-constexpr UINT kSubOnderdeelNaam = 47500;
 constexpr UINT kMeldingTekst = 47780;
 constexpr UINT kUitleg = 63000;
 
@@ -46,8 +46,15 @@ CString Vul(const CString& tekst, std::initializer_list<CString> delen) {
     return CString(uit.c_str());
 }
 
-// The sub-part name. The double-weld form does not change the name yet.
-CString SubOnderdeelNaam(int32_t sub, int32_t /*dubbel*/) { return LaadString(kSubOnderdeelNaam + sub); }
+// The sub-part name, in its double-weld form where the weld is double.
+CString SubOnderdeelNaam(int32_t sub, int32_t dubbel) {
+    CString tekst, masker;
+    KRVRB_GetTekst_SubOnderdeel(KRLIB_GetTxtLib(), sub, dubbel, 1, tekst, masker);
+    return tekst;
+}
+
+// The part name, its code words replaced as in the report.
+CString OnderdeelNaam(int32_t onderdeel) { return LoadStringSpecialCString(KRLIB_GetTxtLib(), kOnderdeelNaam + onderdeel); }
 
 bool IndexGeldig(const STR_VERBINDING* vrb, int32_t index) {
     return vrb && index >= 0 && index < Vrb_AantalStatus(vrb);
@@ -82,14 +89,14 @@ float Vrb_KiesStap(float groot, float klein, float min, float max) { return groo
 
 CString Vrb_MaakAanpasMelding(int32_t onderdeel, int32_t subOnderdeel, const CString& oud, const CString& nieuw) {
     return Vul(Vrb_GetFrmMeldingTekst(41),
-               {LaadString(kOnderdeelNaam + onderdeel), SubOnderdeelNaam(subOnderdeel, 0), oud, nieuw});
+               {OnderdeelNaam(onderdeel), SubOnderdeelNaam(subOnderdeel, 0), oud, nieuw});
 }
 
 CString Vrb_MaakAanpasMeldingUitStatus(const STR_VERBINDING* vrb, int32_t index, const CString& oud,
                                        const CString& nieuw) {
     if (!IndexGeldig(vrb, index)) return CString();
     const STR_VRB_STATUS& s = vrb->stat[index];
-    return Vul(Vrb_GetFrmMeldingTekst(41), {LaadString(kOnderdeelNaam + s.Onderdeel),
+    return Vul(Vrb_GetFrmMeldingTekst(41), {OnderdeelNaam(s.Onderdeel),
                                             SubOnderdeelNaam(s.SubOnderdeel, KRVRB_IsLasDubbel(vrb, &s)), oud, nieuw});
 }
 

@@ -61,7 +61,7 @@ void ExtraZoneRuimte(const STR_VERBINDING* vrb, int32_t a, int pass, int k, doub
     const int s = a - 2;
     const STR_PLAATS_FLENZEN& f = vrb->plf[k][pass][s];
     const double sleutel = inv.btg[0][s].SleutelRuimte, K = 2 * sleutel;
-    const double phi = Rad(inv.pa[a - 1].Hoek), phiO = Rad(inv.pa[ipGetAndereZijde(a) - 1].Hoek);
+    const double phi = Rad(inv.pa[a - 1].Hoek), phiO = Rad(inv.pa[ipGetAndereZijde(a - 1)].Hoek);
     const bool type3 = inv.alg.VerbType == 3;
     *boven = *onder = 0;
     if (f.FlensType == 2) {
