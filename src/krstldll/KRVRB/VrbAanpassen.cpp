@@ -37,49 +37,44 @@ void Vrb_VerschuifBoutrijen(STR_VERBINDING* vrb, int32_t zijde, int32_t eerste, 
     }
 }
 
-void Vrb_PasHoogtePlaatAan(HWND venster, STR_VERBINDING* vrb, int32_t zijde, int32_t plek, float hoogte,
-                           int32_t mode) {
-    if (!vrb || (zijde != 2 && zijde != 3)) return;
-    STR_KOP_PLAAT& plt = vrb->inv.plt[zijde - 2];
-    const float h0 = plt.h;
+namespace {
+
+// A fastener's height or length changed by mode: 0 keeps the top, 1 (the middle) is not offered,
+// 2 keeps the bottom and moves the bolt rows from van to tot with it.
+void PasMaatAan(HWND venster, STR_VERBINDING* vrb, int32_t zijde, float& maat, float& exc, float nieuw, int32_t mode,
+                int32_t van, int32_t tot) {
+    const float oud = maat;
     switch (mode) {
         case 0:
-            plt.h = hoogte;
-            plt.Exc -= (h0 - hoogte) / 2;
+            maat = nieuw;
+            exc -= (oud - nieuw) / 2;
             break;
         case 1:
             MessageResText(venster, KRLIB_GetTxtLib(), "TXT_VRB_MELDING_AANPASSEN_MIDDEN_NIET_BESCHIKBAAR",
                            MB_OK | MB_ICONEXCLAMATION);
             break;
         case 2:
-            plt.h = hoogte;
-            plt.Exc += (h0 - hoogte) / 2;
-            Vrb_VerschuifBoutrijen(vrb, zijde, plek, plek, h0 - hoogte);
+            maat = nieuw;
+            exc += (oud - nieuw) / 2;
+            Vrb_VerschuifBoutrijen(vrb, zijde, van, tot, oud - nieuw);
             break;
         default: break;
     }
 }
 
+}  // namespace
+
+void Vrb_PasHoogtePlaatAan(HWND venster, STR_VERBINDING* vrb, int32_t zijde, int32_t plek, float hoogte,
+                           int32_t mode) {
+    if (!vrb || (zijde != 2 && zijde != 3)) return;
+    STR_KOP_PLAAT& plt = vrb->inv.plt[zijde - 2];
+    PasMaatAan(venster, vrb, zijde, plt.h, plt.Exc, hoogte, mode, plek, plek);
+}
+
 void Vrb_PasLengteHoekstaalAan(HWND venster, STR_VERBINDING* vrb, int32_t zijde, float lengte, int32_t mode) {
     if (!vrb || (zijde != 2 && zijde != 3)) return;
     STR_HOEKSTAAL& hk = vrb->inv.hk_lf[zijde - 2];
-    const float l0 = hk.L;
-    switch (mode) {
-        case 0:
-            hk.L = lengte;
-            hk.Exc -= (l0 - lengte) / 2;
-            break;
-        case 1:
-            MessageResText(venster, KRLIB_GetTxtLib(), "TXT_VRB_MELDING_AANPASSEN_MIDDEN_NIET_BESCHIKBAAR",
-                           MB_OK | MB_ICONEXCLAMATION);
-            break;
-        case 2:
-            hk.L = lengte;
-            hk.Exc += (l0 - lengte) / 2;
-            Vrb_VerschuifBoutrijen(vrb, zijde, 0, 1, l0 - lengte);
-            break;
-        default: break;
-    }
+    PasMaatAan(venster, vrb, zijde, hk.L, hk.Exc, lengte, mode, 0, 1);
 }
 
 void Vrb_PasHoogteVerbindingsmiddelAan(HWND venster, STR_VERBINDING* vrb, int32_t zijde, int32_t plek, float hoogte,
