@@ -227,6 +227,55 @@ TEST_F(AanpassenTest, FastenerHeightsAndLevelledTops) {
     EXPECT_FLOAT_EQ(t->inv.plt[1].h, 207);
 }
 
+// Rows copied to the other beam at the same level, silently: the source plate runs from -150 to
+// 250, the target from -150 to 150 (height 300), so the offset is 0 and a row at 320 falls off.
+TEST_F(AanpassenTest, RowsCopiedSilentlyDropOffTheTarget) {
+    struct Case {
+        float excDoel;
+        std::initializer_list<float> rijen;
+        int16_t over;
+        int32_t weg;
+    };
+    const Case cases[] = {
+        {0, {50, 100, 150, 250, 320}, 4, 1},   // the fifth row 20 mm above the target's top
+        {500, {50, 100, 150, 250, 320}, 0, 1}, // target bottom at 350: offset -500, every row off
+        {0, {}, 0, 0},                         // no rows: the target gets none
+    };
+    for (const Case& c : cases) {
+        STR_VERBINDING* vrb = Met(0, 0, 0, 0);
+        vrb->inv.alg.VerbType = 3;
+        vrb->inv.pa[2] = vrb->inv.pa[1];
+        vrb->inv.plt[0].h = 400;
+        vrb->inv.plt[0].Exc = 50;
+        vrb->inv.plt[1].h = 300;
+        vrb->inv.plt[1].Exc = c.excDoel;
+        Rijen(vrb->inv.btp[0][0], c.rijen);
+        Rijen(vrb->inv.btp[0][1], {10, 20});
+        int32_t weg = -1;
+        Vrb_ZetBoutrijenGelijk(0, 1, 0, 0, vrb, &weg);
+        EXPECT_EQ(weg, c.weg) << c.excDoel;
+        EXPECT_EQ(vrb->inv.btp[0][0].NRij, c.over);
+        EXPECT_EQ(vrb->inv.btp[0][1].NRij, c.over);
+        for (int r = 0; r < c.over; ++r) EXPECT_FLOAT_EQ(vrb->inv.btp[0][1].v[r], vrb->inv.btp[0][0].v[r]);
+    }
+    // The export copies the bolt data as well and gives the same flag (type 5 with end plates has
+    // no single rows through the column, so the rows of the source stay).
+    STR_VERBINDING* vrb = Met(0, 0, 0, 0);
+    vrb->inv.alg.VerbType = 5;
+    vrb->inv.pa[2] = vrb->inv.pa[1];
+    vrb->inv.plt[0].h = vrb->inv.plt[1].h = 300;
+    vrb->inv.plt[1].Exc = 40;  // target bottom -110: offset -40
+    Rijen(vrb->inv.btp[0][0], {30, 150, 250});
+    vrb->inv.btg[0][0].DBNom = 20;
+    int32_t weg = -1;
+    KRVRB_MaakEnkeleBoutrijBoutPatroonGelijk(0, 1, vrb, &weg);
+    EXPECT_EQ(weg, 1);  // 30 - 40 < 0
+    EXPECT_FLOAT_EQ(vrb->inv.btg[0][1].DBNom, 20);
+    ASSERT_EQ(vrb->inv.btp[0][1].NRij, 2);
+    EXPECT_FLOAT_EQ(vrb->inv.btp[0][1].v[0], 110);
+    EXPECT_FLOAT_EQ(vrb->inv.btp[0][1].v[1], 210);
+}
+
 // Row spacing: t = 300 - 100 = 200 between rows 2 and 3.
 TEST_F(AanpassenTest, RowSpacingMovesAddsOrRemovesARow) {
     struct Case {

@@ -1,13 +1,16 @@
 #include "VrbAanpassen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "QnWinServices.h"
 #include "TTAssert.h"
+#include "kr_guard.h"
 #include "krutl.h"
 #include "plat_krlib.h"
 #include "vrbniveaus.h"
 #include "vrbstruct.h"
+#include "vrbutil.h"
 
 namespace {
 
@@ -39,8 +42,8 @@ void Vrb_VerschuifBoutrijen(STR_VERBINDING* vrb, int32_t zijde, int32_t eerste, 
 
 namespace {
 
-// A fastener's height or length changed by mode: 0 keeps the top, 1 (the middle) is not offered,
-// 2 keeps the bottom and moves the bolt rows from van to tot with it.
+// A fastener's height or length changed by mode: 0 keeps the bottom, 1 (the middle) is not offered,
+// 2 keeps the top and moves the bolt rows of locations van to tot so they keep their level.
 void PasMaatAan(HWND venster, STR_VERBINDING* vrb, int32_t zijde, float& maat, float& exc, float nieuw, int32_t mode,
                 int32_t van, int32_t tot) {
     const float oud = maat;
@@ -127,4 +130,36 @@ void Vrb_ZetBoutrijenGelijkMetMelding(HWND venster, STR_VERBINDING* vrb, int32_t
         VerwijderGemarkeerd(vrb->inv.btp[l][0]);
         VerwijderGemarkeerd(vrb->inv.btp[l][1]);
     }
+}
+
+void Vrb_ZetBoutrijenGelijk(int32_t a, int32_t b, int32_t eerste, int32_t laatste, STR_VERBINDING* vrb,
+                            int32_t* weg) {
+    if (weg) *weg = 0;  // cleared once: a row dropped at the first location is still reported after the second
+    if (!vrb || a == b || (a != 0 && a != 1) || (b != 0 && b != 1)) return;
+    const float verschil =
+        std::floor(KRVRB_BepOnderkantPlaat(vrb, a + 2) - KRVRB_BepOnderkantPlaat(vrb, b + 2) + 0.5f);
+    const float hb = KRVRB_BepHoogteVerbindingsmiddel(vrb, b + 2);
+    for (int l = std::max(eerste, 0); l <= std::min(laatste, 1); ++l) {
+        STR_BOUTEN_PLAAT& bron = vrb->inv.btp[l][a];
+        STR_BOUTEN_PLAAT& doel = vrb->inv.btp[l][b];
+        const int16_t n = Rijen(bron);
+        for (int r = 0; r < n; ++r) doel.v[r] = bron.v[r] + verschil;
+        doel.NRij = n;
+        for (int r = 0; r < n; ++r) {
+            if (doel.v[r] >= 0 && doel.v[r] <= hb) continue;
+            doel.v[r] = bron.v[r] = kWeg;
+            if (weg) *weg = 1;
+        }
+        VerwijderGemarkeerd(bron);
+        VerwijderGemarkeerd(doel);
+    }
+}
+
+KR_CAPI void KRVRB_MaakEnkeleBoutrijBoutPatroonGelijk(int32_t bron, int32_t doel, STR_VERBINDING* vrb, int32_t* weg) {
+    KrGuardVoid([&] {
+        if (weg) *weg = 0;
+        if (!vrb || bron == doel || (bron != 0 && bron != 1) || (doel != 0 && doel != 1)) return;
+        Vrb_KopieerOnderdeelZijde(bron, doel, 20, 0, 0, vrb);
+        Vrb_ZetBoutrijenGelijk(bron, doel, 0, 0, vrb, weg);
+    });
 }

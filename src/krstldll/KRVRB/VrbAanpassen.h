@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "kr_export.h"
 #include "plat_win32.h"
 
 struct STR_VERBINDING;
@@ -22,3 +23,9 @@ void Vrb_MaakPlaatRandenGelijk(HWND venster, STR_VERBINDING* vrb);
 // Rows of side `bron` onto side `doel` at the same level; rows that fall off the target are
 // dropped on both sides, each with a message.
 void Vrb_ZetBoutrijenGelijkMetMelding(HWND venster, STR_VERBINDING* vrb, int32_t bron, int32_t doel);
+// The same on beams a and b (0 the right, 1 the left beam) for locations eerste..laatste without a
+// message: *weg becomes 1 when rows were dropped.
+void Vrb_ZetBoutrijenGelijk(int32_t a, int32_t b, int32_t eerste, int32_t laatste, STR_VERBINDING* vrb,
+                            int32_t* weg);
+// The whole bolt part of beam bron onto beam doel, rows at the same level; *weg as above.
+KR_CAPI void KRVRB_MaakEnkeleBoutrijBoutPatroonGelijk(int32_t bron, int32_t doel, STR_VERBINDING* vrb, int32_t* weg);

@@ -223,9 +223,30 @@ void Vrb_KopieerOnderdeelNaarAndereZijde(STR_VERBINDING* vrb, int32_t van, int32
                 inv.btp[l][b] = inv.btp[l][a];
                 inv.btg[l][b] = inv.btg[l][a];
             }
+            inv.pa[naar - 1].eOffsetPlek = pa.eOffsetPlek;
+            inv.pa[naar - 1].nPlek = pa.nPlek;
             KRVRB_UpdateEnkeleBoutrijenBijDoorgaandProfiel(vrb, b);
             break;
         }
+        case 55: KopieerHoekstaal(inv.hk_lf[b], inv.hk_lf[a]); break;
+        case 61: inv.flplt[b] = inv.flplt[a]; break;
+        default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection part"); break;
+    }
+}
+
+void Vrb_KopieerOnderdeelZijde(int32_t a, int32_t b, int32_t onderdeel, int32_t eerste, int32_t laatste,
+                               STR_VERBINDING* vrb) {
+    if (!vrb || a == b || (a != 0 && a != 1) || (b != 0 && b != 1)) return;
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    switch (onderdeel) {
+        case 18: case 19: case 57: case 58: inv.plt[b] = inv.plt[a]; break;
+        case 20: case 21: case 22: case 30: case 31: case 32:
+            for (int l = std::max(eerste, 0); l <= std::min(laatste, 1); ++l) {
+                inv.btp[l][b] = inv.btp[l][a];
+                inv.btg[l][b] = inv.btg[l][a];
+            }
+            KRVRB_UpdateEnkeleBoutrijenBijDoorgaandProfiel(vrb, a);
+            break;
         case 55: KopieerHoekstaal(inv.hk_lf[b], inv.hk_lf[a]); break;
         case 61: inv.flplt[b] = inv.flplt[a]; break;
         default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection part"); break;

@@ -83,5 +83,9 @@ KR_CAPI int32_t KRVRB_IsGelijkBinnenTolerantie(float a, float b, float tol);
 void Vrb_VulInvoerGegKlassificatie(STR_VERBINDING* vrb);
 // Copies part `onderdeel` of beam side `van` onto beam side `naar` (sides 2 and 3).
 void Vrb_KopieerOnderdeelNaarAndereZijde(STR_VERBINDING* vrb, int32_t van, int32_t naar, int32_t onderdeel);
+// One part of beam a onto beam b (0-based); for the bolt parts the locations eerste..laatste,
+// after which the single rows at the continuous member of beam a are brought up to date.
+void Vrb_KopieerOnderdeelZijde(int32_t a, int32_t b, int32_t onderdeel, int32_t eerste, int32_t laatste,
+                               STR_VERBINDING* vrb);
 // Zeroes a block of the record family (the records are plain binary layouts).
 void Vrb_Wis(void* blok, size_t grootte);
