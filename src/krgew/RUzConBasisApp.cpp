@@ -98,3 +98,33 @@ int KrGlobalArray_Copy(KrGlobalArray* target, const KrGlobalArray* source) {
     target->count = n;
     return 1;
 }
+
+void QnWnd_GetRect(RECT* rect, HWND wnd, int kind) {
+    if (!rect) return;
+    *rect = RECT{};
+    if (!wnd) return;
+    // A rectangle through ClientToScreen/ScreenToClient of its corners; a mirrored window gives
+    // left beyond right, which is swapped back.
+    auto omzetten = [wnd](RECT& r, BOOL(WINAPI * f)(HWND, POINT*)) {
+        POINT a{r.left, r.top}, b{r.right, r.bottom};
+        f(wnd, &a);
+        f(wnd, &b);
+        r = RECT{a.x, a.y, b.x, b.y};
+        if (GetWindowLongA(wnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) std::swap(r.left, r.right);
+    };
+    switch (kind) {
+        case 1:
+            GetClientRect(wnd, rect);
+            omzetten(*rect, ClientToScreen);
+            break;
+        case 2: GetWindowRect(wnd, rect); break;
+        case 3:
+            GetWindowRect(wnd, rect);
+            omzetten(*rect, ScreenToClient);
+            break;
+        case 4:
+            if (HWND eerste = GetWindow(wnd, GW_CHILD)) GetWindowRect(eerste, rect);
+            break;
+        default: GetClientRect(wnd, rect); break;
+    }
+}

@@ -27,3 +27,7 @@ endforeach()
 
 # The project file: the weight library's document and record classes.
 kr_fuzz(project fuzz_project.cpp LINKS krgew_obj)
+
+# The hammer file of the pile-driving record.
+kr_fuzz(heikalender fuzz_heikalender.cpp LINKS krcon_obj krlib krprf win32 ${CMAKE_DL_LIBS})
+target_include_directories(fuzz_heikalender PRIVATE ${CMAKE_SOURCE_DIR}/src/Algemeen)

@@ -620,4 +620,29 @@ TEST_F(ProjectFile, GlobalArrayCopyIntoAFixedBuffer) {
     EXPECT_EQ(KrGlobalArray_Copy(&d, &d), 0);
 }
 
+// A window at (100, 50) of 400 x 300 with children at (10, 20) of 80 x 30 and (200, 0).
+TEST(Framework, WindowRectanglesByKind) {
+    auto gelijk = [](const RECT& r, RECT v) {
+        return r.left == v.left && r.top == v.top && r.right == v.right && r.bottom == v.bottom;
+    };
+    for (DWORD ex : {DWORD{0}, DWORD{WS_EX_LAYOUTRTL}}) {
+        HWND w = CreateWindowExA(ex, "Static", "", WS_VISIBLE, 100, 50, 400, 300, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(w, nullptr);
+        CreateWindowExA(0, "Static", "", WS_CHILD, 10, 20, 80, 30, w, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+        CreateWindowExA(0, "Static", "", WS_CHILD, 200, 0, 50, 50, w, reinterpret_cast<HMENU>(2), nullptr, nullptr);
+        RECT r;
+        QnWnd_GetRect(&r, w, 1);
+        EXPECT_TRUE(gelijk(r, {100, 50, 500, 350})) << ex;  // a mirrored window's corners swapped back
+        QnWnd_GetRect(&r, w, 2);
+        EXPECT_TRUE(gelijk(r, {100, 50, 500, 350})) << ex;
+        QnWnd_GetRect(&r, w, 3);
+        EXPECT_TRUE(gelijk(r, {0, 0, 400, 300})) << ex;
+        QnWnd_GetRect(&r, w, 4);
+        EXPECT_TRUE(gelijk(r, {110, 70, 190, 100})) << ex;  // the first child created
+        QnWnd_GetRect(&r, w, 0);
+        EXPECT_TRUE(gelijk(r, {0, 0, 400, 300})) << ex;
+        DestroyWindow(w);
+    }
+}
+
 }  // namespace

@@ -178,6 +178,15 @@ typedef WORD ATOM;
 #define GWL_WNDPROC GWLP_WNDPROC
 #define GWL_ID (-12)
 #define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define WS_EX_LAYOUTRTL 0x00400000L
+
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
 #define GWLP_USERDATA (-21)
 #define GWL_USERDATA GWLP_USERDATA
 #define DWLP_MSGRESULT 0
@@ -264,10 +273,14 @@ BOOL WINAPI IsWindowVisible(HWND wnd);
 BOOL WINAPI IsZoomed(HWND wnd);
 BOOL WINAPI IsIconic(HWND wnd);
 BOOL WINAPI IsChild(HWND parent, HWND wnd);
+// GW_CHILD: the child at the top of the Z order; GW_HWNDFIRST/LAST/NEXT/PREV among the window's
+// siblings (windows of the same parent), GW_OWNER the owner of a top-level window.
+HWND WINAPI GetWindow(HWND wnd, UINT command);
 HWND WINAPI SetParent(HWND wnd, HWND parent);
 BOOL WINAPI MoveWindow(HWND wnd, int x, int y, int cx, int cy, BOOL repaint);
 // Window rectangles are screen coordinates; a child's position is kept in its parent's client
-// coordinates, and a window has no frame (its client area is its whole rectangle).
+// coordinates, and a window has no frame (its client area is its whole rectangle). A window with
+// WS_EX_LAYOUTRTL counts its client x from its right edge.
 BOOL WINAPI GetWindowRect(HWND wnd, RECT* rect);
 BOOL WINAPI GetClientRect(HWND wnd, RECT* rect);
 BOOL WINAPI ScreenToClient(HWND wnd, POINT* point);

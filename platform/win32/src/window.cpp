@@ -29,6 +29,7 @@ struct Window {
     bool child = false;
     bool destroying = false;
     DWORD style = 0;
+    DWORD exStyle = 0;
     std::map<std::string, HANDLE> props;
     LONG_PTR userData = 0;
     LONG_PTR dlgWords[3] = {0, 0, 0};  // message result, dialog procedure, user word
@@ -770,11 +771,12 @@ BOOL WINAPI GetClassInfoA(HINSTANCE, LPCSTR className, WNDCLASSA* wc) {
     return TRUE;
 }
 
-HWND WINAPI CreateWindowExA(DWORD, LPCSTR className, LPCSTR text, DWORD style, int x, int y, int cx, int cy,
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR text, DWORD style, int x, int y, int cx, int cy,
                             HWND parent, HMENU idOrMenu, HINSTANCE, LPVOID param) {
     if (!className || IS_INTRESOURCE(className) || !win32::FindClass(className)) return nullptr;
     int id = (style & WS_CHILD) ? static_cast<int>(reinterpret_cast<INT_PTR>(idOrMenu)) : 0;
     Window* w = win32::NewWindow(className, text, parent, id, style);
+    w->exStyle = exStyle;
     w->x = x;
     w->y = y;
     w->cx = cx;
@@ -859,6 +861,33 @@ BOOL WINAPI IsWindow(HWND wnd) { return Find(wnd) ? TRUE : FALSE; }
 HWND WINAPI GetParent(HWND wnd) {
     Window* w = Find(wnd);
     return w ? w->parent : nullptr;
+}
+
+HWND WINAPI GetWindow(HWND wnd, UINT command) {
+    Window* w = Find(wnd);
+    if (!w) return nullptr;
+    auto& z = win32::State().zorder;
+    if (command == GW_OWNER) return w->child ? nullptr : w->parent;
+    // Children lie in Z order as created (the first created on top, the dialog's tab order); the
+    // list keeps the newest window at its front.
+    if (command == GW_CHILD) {
+        for (auto c = z.rbegin(); c != z.rend(); ++c)
+            if ((*c)->child && (*c)->parent == wnd) return win32::H(c->get());
+        return nullptr;
+    }
+    // Siblings in Z order, top first.
+    std::vector<Window*> broers;
+    for (auto& c : z)
+        if (c->child == w->child && (!w->child || c->parent == w->parent)) broers.push_back(c.get());
+    if (w->child) std::reverse(broers.begin(), broers.end());
+    auto it = std::find(broers.begin(), broers.end(), w);
+    switch (command) {
+        case GW_HWNDFIRST: return broers.empty() ? nullptr : win32::H(broers.front());
+        case GW_HWNDLAST: return broers.empty() ? nullptr : win32::H(broers.back());
+        case GW_HWNDNEXT: return it == broers.end() || it + 1 == broers.end() ? nullptr : win32::H(*(it + 1));
+        case GW_HWNDPREV: return it == broers.end() || it == broers.begin() ? nullptr : win32::H(*(it - 1));
+        default: return nullptr;
+    }
 }
 
 HWND WINAPI SetParent(HWND wnd, HWND parent) {
@@ -1043,7 +1072,7 @@ BOOL WINAPI ScreenToClient(HWND wnd, POINT* point) {
     Window* w = Find(wnd);
     if (!w || !point) return FALSE;
     POINT o = win32::Origin(w);
-    point->x -= o.x;
+    point->x = (w->exStyle & WS_EX_LAYOUTRTL) ? o.x + w->cx - point->x : point->x - o.x;
     point->y -= o.y;
     return TRUE;
 }
@@ -1052,7 +1081,7 @@ BOOL WINAPI ClientToScreen(HWND wnd, POINT* point) {
     Window* w = Find(wnd);
     if (!w || !point) return FALSE;
     POINT o = win32::Origin(w);
-    point->x += o.x;
+    point->x = (w->exStyle & WS_EX_LAYOUTRTL) ? o.x + w->cx - point->x : point->x + o.x;
     point->y += o.y;
     return TRUE;
 }
@@ -1097,6 +1126,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND wnd, int index) {
             if (!w->enabled) st |= WS_DISABLED;
             return static_cast<LONG_PTR>(st);
         }
+        case GWL_EXSTYLE: return static_cast<LONG_PTR>(w->exStyle);
         case GWLP_USERDATA: return w->userData;
         case DWLP_MSGRESULT: return w->isDialog ? w->dlgWords[0] : 0;
         case DWLP_DLGPROC: return w->isDialog ? w->dlgWords[1] : 0;
@@ -1120,6 +1150,7 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND wnd, int index, LONG_PTR value) {
             w->visible = (w->style & WS_VISIBLE) != 0;
             w->enabled = (w->style & WS_DISABLED) == 0;
             break;
+        case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
         case GWLP_USERDATA: w->userData = value; break;
         case DWLP_MSGRESULT:
         case DWLP_DLGPROC:
