@@ -36,6 +36,7 @@ int Doorloop(const char* pad, F&& bezoek) {
     std::string regel;
     for (int nr = 0; std::getline(f, regel); ++nr) {
         if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+        regel.resize(std::strlen(regel.c_str()));  // a line is a C text: it ends at a NUL byte
         if (nr < kKopRegels) continue;
         if (regel.compare(0, 4, "STOP") == 0) break;
         // A line longer than the buffer is no hammer line, and neither are its pieces.
