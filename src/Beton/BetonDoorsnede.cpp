@@ -320,6 +320,20 @@ int32_t LangswapeningPlaatsen(void*, const STR_BETON_DOORSNEDE* g, const STR_BET
     return 1;
 }
 
+bool BetonDoorsnede_VloeigrensBinnenGrenzen(int16_t variant, double fyk, double* fykMin, double* fykMax) {
+    double hoog = 0, laag = 0, laagToeg = 0;
+    if (variant == 2 || variant == 4) {
+        EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(&hoog, &laag, &laagToeg);
+    } else if (fyk != 0.0) {
+        // The older code's reinforcing steels range from FeB 220 to FeB 500 (limits 0 would refuse every grade).
+        laag = 220.0;
+        hoog = 500.0;
+    }
+    *fykMin = laag;
+    *fykMax = hoog;
+    return fyk >= laag && fyk <= hoog;
+}
+
 int32_t BetonDoorsnedeOpbouwen(int32_t moduleNummer, int32_t ontwerp, const STR_BETON_DOORSNEDE* g,
                                STR_BETON_WAPENING* w, double materiaalConstante, BETONDRSN* drsn,
                                KRBET_HMATERIAAL* beton, KRBET_HMATERIAAL* staal, KRBET_MELDINGEN* meldingen) {
@@ -357,19 +371,9 @@ int32_t BetonDoorsnedeOpbouwen(int32_t moduleNummer, int32_t ontwerp, const STR_
         return 0;
     }
     // Step 5: the yield strength within the limits of the code.
-    double fykMax = 0, fykMin = 0, fykMinToeg = 0;
-    const int16_t variant = KRLIB_GetNormBeton();
     const double fyk = w->StaalKwaliteit;
-    bool binnen = true;
-    if (variant == 2 || variant == 4) {
-        EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(&fykMax, &fykMin, &fykMinToeg);
-        binnen = fyk >= fykMin && fyk <= fykMax;
-    } else if (fyk != 0.0) {
-        // The older code's reinforcing steels range from FeB 220 to FeB 500 (limits 0 would refuse every grade).
-        fykMin = 220.0;
-        fykMax = 500.0;
-        binnen = fyk >= fykMin && fyk <= fykMax;
-    }
+    double fykMin = 0, fykMax = 0;
+    const bool binnen = BetonDoorsnede_VloeigrensBinnenGrenzen(KRLIB_GetNormBeton(), fyk, &fykMin, &fykMax);
     if (!binnen) {
         Melding(meldingen, 1, 143, 6, -1, fyk, fykMin, fykMax);
         vrijAlles();
@@ -439,7 +443,7 @@ int32_t BetonDoorsnedeOpbouwen(int32_t moduleNummer, int32_t ontwerp, const STR_
         KRBET_Minimale_Afmeting(h, a[3], 1.0, g->ElementType, 0, static_cast<double>(w->GrootsteKorrel), &hmin, &bmin,
                                 &teKlein, &wat);
         if (teKlein == 1) KRBET_AddMeldingC(meldingen, {2, 26}, 5, -1, "", 0, 0, 0);
-        if (variant == 2) {
+        if (KRLIB_GetNormBeton() == 2) {
             if (wat == 1 && bmin > a[3]) KRBET_AddMeldingC(meldingen, {2, 75}, 5, -1, "", 0, 0, 0);
             if (wat == 2 && hmin > h) KRBET_AddMeldingC(meldingen, {2, 76}, 5, -1, "", 0, 0, 0);
         }

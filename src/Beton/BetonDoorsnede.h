@@ -15,6 +15,8 @@ int32_t BetonElementType_NaarKrbetSoort(int32_t elementType);
 // Shape code and six dimensions (mm) into the profile part of a work record, in metres.
 void BetonProfiel_Zet(uint8_t* profiel, int16_t vorm, const double afmeting[6]);
 
+// The yield strength against the limits of the code variant (EN 1992-1-1 Annex C, or the older code's).
+bool BetonDoorsnede_VloeigrensBinnenGrenzen(int16_t variant, double fyk, double* fykMin, double* fykMax);
 int32_t BetonDoorsnedeOpbouwen(int32_t moduleNummer, int32_t ontwerp, const STR_BETON_DOORSNEDE* g,
                                STR_BETON_WAPENING* w, double materiaalConstante, BETONDRSN* drsn,
                                KRBET_HMATERIAAL* beton, KRBET_HMATERIAAL* staal, KRBET_MELDINGEN* meldingen);

@@ -245,20 +245,26 @@ TEST_F(Beton, GegevenWapeningLeegOfOnleesbaar) {
 }
 
 // Under the older code the yield strength is checked against FeB 220 to FeB 500, not refused for
-// any value (the limits 0 would refuse every steel); 0 passes as before.
-TEST_F(Beton, VloeigrensOudeNorm) {
-    KRLIB_SetNormBeton(1);
+// any value (the limits 0 would refuse every steel); 0 passes as before. The Eurocode variants take
+// Annex C (400 to 600 N/mm2).
+TEST_F(Beton, VloeigrensGrenzen) {
     struct Geval {
+        int16_t variant;
         double fyk;
-        bool geweigerd;
-    } gevallen[] = {{500.0, false}, {220.0, false}, {600.0, true}, {0.0, false}};
+        bool binnen;
+    } gevallen[] = {{1, 500.0, true}, {1, 220.0, true}, {1, 600.0, false}, {1, 0.0, true},
+                    {2, 500.0, true}, {2, 650.0, false}, {2, 0.0, false}};
     for (const Geval& g : gevallen) {
-        auto r = Balk(300, 500, "3x20");
-        r->WapeningGegevens.StaalKwaliteit = g.fyk;
-        Opbouw o(r.get(), 0);
-        EXPECT_EQ(HeeftMelding(r->KrkonbMeldingen, 1, 143), g.geweigerd) << g.fyk;
-        KRBET_FreeMeldingen(&r->KrkonbMeldingen);
+        double laag = 0, hoog = 0;
+        EXPECT_EQ(BetonDoorsnede_VloeigrensBinnenGrenzen(g.variant, g.fyk, &laag, &hoog), g.binnen) << g.fyk;
     }
+    // Through the build: a Eurocode record of 650 N/mm2 stops with {1, 143}.
+    auto r = Balk(300, 500, "3x20");
+    r->WapeningGegevens.StaalKwaliteit = 650.0;
+    Opbouw o(r.get(), 0);
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_TRUE(HeeftMelding(r->KrkonbMeldingen, 1, 143));
+    KRBET_FreeMeldingen(&r->KrkonbMeldingen);
 }
 
 // ---- bending ---------------------------------------------------------------------------------------------
