@@ -373,6 +373,23 @@ TEST_F(BetonBuiging, OntwerpVolgensHandberekening) {
     EXPECT_EQ(static_cast<double>(leeg->BuigResultaten.Rij[0][1].AsUGT), 0.0);
 }
 
+// The crack step runs when the service moment opens the tension edge: under NEser = -1000 kN the
+// edge of 300 x 500 stays closed up to |N| W/A = 1e6 * 12.5e6 / 150e3 = 83.3 kNm, so 20 kNm records
+// no crack finding and 100 kNm does (the moment compared with a moment, not with half the height).
+TEST_F(BetonBuiging, ScheurstapAlleenAlsDeRandOpengaat) {
+    auto r = Balk(300, 500, "", "");
+    records.push_back(r.get());
+    r->TypeBetonBerekening = BETON_BUIGING_ONTWERP;
+    r->KeuzeOntwerpen = 1;
+    Rij(r.get(), 0, -200, -100, -1000, -20);
+    Rij(r.get(), 1, -200, -100, -1000, -100);
+    ASSERT_EQ(Bereken(r.get()), 1);
+    const STR_BUIG_ZIJDE_RESULTAAT& dicht = r->BuigResultaten.Rij[0][1];
+    const STR_BUIG_ZIJDE_RESULTAAT& open = r->BuigResultaten.Rij[1][1];
+    EXPECT_FALSE(HeeftCode(dicht, 135) || HeeftCode(dicht, 13));
+    EXPECT_TRUE(HeeftCode(open, 135) || HeeftCode(open, 13));
+}
+
 // ---- the module through its exports -----------------------------------------------------------------
 
 class Deel : public KrConHostPart {
