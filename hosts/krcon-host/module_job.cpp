@@ -326,7 +326,9 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
     void* hostData = staat_->tekst;
     size_t gezien = win32::RecordedMessageBoxes().size();
     HWND pagina = nullptr;
-    HWND container = maak(&deel, hostData, record.data(), &pagina);
+    HWND container = module->maakAanroep ? module->maakAanroep(reinterpret_cast<ModuleExport>(maak), &deel, hostData,
+                                                               record.data(), &pagina)
+                                         : maak(&deel, hostData, record.data(), &pagina);
     int rc = 0;
     if (!container || !pagina) {
         Fout(Formaat(TXT_GEEN_PAGINA, 0));

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "plat_win32.h"
+
 // How the host puts a value into a field of the page.
 enum class ModuleVeldSoort {
     Tekst,       // an edit field: the text as typed, then the field loses the focus
@@ -26,6 +28,12 @@ struct ModuleVeld {
     ModuleVeldSoort soort;
 };
 
+class KrConHostPart;
+// A module family whose create export has its own arguments: the host calls it through this
+// (the export, the host part, the text library, the record, the page out).
+using ModuleExport = void (*)();
+using ModuleMaakAanroep = HWND (*)(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina);
+
 struct ModuleDefinitie {
     const char* naam;          // the module name of the command line
     const char* maakExport;    // <Module>_CreateDialog
@@ -35,6 +43,7 @@ struct ModuleDefinitie {
     void (*beginRecord)(void* record);  // the host's new record (null: all zero)
     std::vector<ModuleVeld> velden;
     bool zelfOpruimend = false;  // the container deletes itself when its window goes
+    ModuleMaakAanroep maakAanroep = nullptr;  // null: <Module>_CreateDialog's own arguments
 };
 
 // Adds a module to the host's list; answers true (for a static initialiser).

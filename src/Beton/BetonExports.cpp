@@ -1,0 +1,215 @@
+// The concrete module exports of the bending family: the page container, the input read back from
+// the pages, and the calculation with its report.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "BetonBuiging.h"
+#include "BetonConversie.h"
+#include "BetonDoorsnede.h"
+#include "BetonUitvoer.h"
+#include "KrConApp.h"
+#include "KrConOnderdelen.h"
+#include "RUzConBetonDlg.h"
+#include "kr_guard.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+
+namespace {
+
+// The refusal of a field, with the module's message.
+bool Weiger(HWND owner, const char* veld, const char* waarde) {
+    char tekst[400];
+    std::snprintf(tekst, sizeof tekst, BetonInvoerTekst(11), veld, waarde);
+    MessageBoxA(owner, tekst, BetonInvoerTekst(10), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool Getal(HWND owner, const CString& tekst, const char* veld, double* uit) {
+    if (BetonLeesGetal(tekst, uit) && std::isfinite(*uit)) return true;
+    return Weiger(owner, veld, tekst);
+}
+
+std::string Veld(int n, int extra = -1) {
+    char b[200];
+    if (extra < 0) return BetonInvoerTekst(n);
+    std::snprintf(b, sizeof b, BetonInvoerTekst(n), extra);
+    return b;
+}
+
+// The pages into a copy of the record; false (copy unfinished) at the first field that is refused.
+bool LeesPaginas(RUzConBetonDlg* c, Str_Beton_HoofdWap* r) {
+    HWND owner = c->m_hWnd;
+    const CBetonGeometriePagina& g = *c->m_pGeometrie;
+    STR_BETON_DOORSNEDE& d = r->Geometrie;
+    for (int i = 0; i < 6; ++i) {
+        double v = 0;
+        if (!Getal(owner, g.m_afmeting[i], Veld(20, i + 1).c_str(), &v)) return false;
+        d.Afmeting[i] = std::trunc(v);
+    }
+    double waarde1 = 0, waarde2 = 0;
+    const int16_t variant = KRLIB_GetNormBeton();
+    if (KrCon_Str2BetonKwaliteit(variant, g.m_kwaliteit, &waarde1, &waarde2) != 1)
+        return Weiger(owner, Veld(21).c_str(), g.m_kwaliteit);
+    std::memset(d.BetonKwaliteit, 0, sizeof d.BetonKwaliteit);
+    Beton_KopieerTekst(d.BetonKwaliteit, sizeof d.BetonKwaliteit, g.m_kwaliteit);
+    d.BetonSterkte = IsEurocodeBeton(variant) ? waarde1 : waarde2;
+    d.ElementType = g.m_elementType < 0 ? 0 : g.m_elementType;
+    d.DoorsnedeVorm = static_cast<int16_t>(g.m_vorm);
+
+    const CBetonWapeningPagina& p = *c->m_pWapening;
+    r->KeuzeOntwerpen = p.m_ontwerpen;
+    STR_BETON_WAPENING& w = r->WapeningGegevens;
+    double fyk = 0, eps = 0, beugel = 0, korrel = 0;
+    if (!Getal(owner, p.m_fyk, Veld(32).c_str(), &fyk) || !Getal(owner, p.m_eps, Veld(33).c_str(), &eps) ||
+        !Getal(owner, p.m_beugel, Veld(30).c_str(), &beugel) || !Getal(owner, p.m_korrel, Veld(31).c_str(), &korrel))
+        return false;
+    LeesBetonStaal(p.m_staalSoort, fyk, eps / 100.0, &w);
+    w.Beugeldiameter = beugel;
+    w.GrootsteKorrel = korrel;
+    for (int f = 0; f < 2; ++f) {
+        const CBetonWapeningPagina::Zijde& z = p.m_zijde[f];
+        STR_BETON_ZIJDE& s = w.Zijden[f];
+        double dekking = 0, sleuf = 0, diameter = 0, verdeel = 0, afwerking = 0;
+        if (!Getal(owner, z.dekking, Veld(40 + 10 * f + ZIJDE_DEKKING).c_str(), &dekking) ||
+            !Getal(owner, z.sleuf, Veld(40 + 10 * f + ZIJDE_SLEUF).c_str(), &sleuf) ||
+            !Getal(owner, z.diameter, Veld(40 + 10 * f + ZIJDE_DIAMETER).c_str(), &diameter) ||
+            !Getal(owner, z.verdeel, Veld(40 + 10 * f + ZIJDE_VERDEEL).c_str(), &verdeel) ||
+            !Getal(owner, z.afwerking, Veld(40 + 10 * f + ZIJDE_AFWERKING).c_str(), &afwerking))
+            return false;
+        s.Milieu = 1000 + (z.milieu < 0 ? 1 : z.milieu);
+        s.Dekking = dekking;
+        s.StortSleuf = sleuf;
+        s.GeschatteDiameter = diameter;
+        s.DiameterVerdeelWapening = verdeel;
+        s.Afwerking = static_cast<int32_t>(afwerking);
+        s.MinimumWapeningScheurbeheersing_7_3_2 = z.min732;
+        std::memset(s.Wapening, 0, sizeof s.Wapening);
+        Beton_KopieerTekst(s.Wapening, sizeof s.Wapening, z.wapening);
+    }
+
+    const CBetonBelastingMNPagina& b = *c->m_pBelastingMN;
+    r->Belasting.BelastingOptie = b.m_optie;
+    // The grid's rows: up to the last row with a value, at most 15.
+    int rijen = 0;
+    for (int i = 0; i < BETON_MAX_BELASTINGEN; ++i)
+        for (int k = 0; k < 4; ++k)
+            if (!b.m_cel[i][k].IsEmpty()) rijen = i + 1;
+    r->Belasting.AantalBelastingen = rijen;
+    for (int i = 0; i < rijen; ++i) {
+        double v[4] = {};
+        for (int k = 0; k < 4; ++k) {
+            char veld[200];
+            std::snprintf(veld, sizeof veld, BetonInvoerTekst(60), BetonInvoerTekst(61 + k), i + 1);
+            if (!Getal(owner, b.m_cel[i][k], veld, &v[k])) return false;
+        }
+        STR_BETON_BELASTING_MN& rij = r->Belasting.BelastingRijen[i];
+        rij.NEd = v[0];
+        rij.MEd = v[1];
+        rij.NEser = v[2];
+        rij.MEser = v[3];
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+KR_EXPORT HWND KrKonb(KrConHostPart* deel, HINSTANCE tekst, void* record) {
+    return KrGuard(static_cast<HWND>(nullptr), [&]() -> HWND {
+        if (!deel || !record) return nullptr;
+        AfxSetResourceHandle(tekst);
+        int32_t nummer = 0;
+        std::memcpy(&nummer, record, sizeof nummer);
+        RUzConBetonDlg* c = BetonContainer();
+        if (c && !::IsWindow(c->m_hWnd)) c = nullptr;
+        if (!c) {
+            c = new RUzConBetonDlg(nummer, deel->HostVenster());
+            ZetBetonContainer(c);
+            KopieerInvoerNaarBetonDlg(c, record);
+            if (!c->Maak()) {
+                ZetBetonContainer(nullptr);
+                delete c;
+                return nullptr;
+            }
+        } else {
+            // A later part shows its own record, not the first part's input.
+            KopieerInvoerNaarBetonDlg(c, record);
+            if (c->m_nModule != nummer) {
+                c->m_nModule = nummer;
+                c->BouwPaginas();
+            } else {
+                c->LaadPaginas();
+            }
+        }
+        deel->ZetModuleObject(c);
+        return c->m_hWnd;
+    });
+}
+
+KR_EXPORT int32_t Krkonb1_Getdata(Str_Beton_HoofdWap* r) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        RUzConBetonDlg* c = BetonContainer();
+        if (!r || !c || !::IsWindow(c->m_hWnd)) return 0;
+        // The pages must be the bending module's before they are read.
+        if ((c->m_nModule != BETON_BUIGING_ONTWERP && c->m_nModule != BETON_BUIGING_CONTROLE) || !c->m_pGeometrie ||
+            !c->m_pWapening || !c->m_pBelastingMN) {
+            char t[200];
+            std::snprintf(t, sizeof t, BetonInvoerTekst(13), c->m_nModule);
+            MessageBoxA(c->m_hWnd, t, BetonInvoerTekst(10), MB_OK | MB_ICONEXCLAMATION);
+            return 0;
+        }
+        if (!c->Vastleggen()) return 0;
+        // Read into a copy: a refused field leaves the host's record as it was.
+        auto* kopie = static_cast<Str_Beton_HoofdWap*>(
+            KRLIB_calloc("Str_Beton_HoofdWap", 1, sizeof(Str_Beton_HoofdWap), __FILE__, __LINE__));
+        if (!kopie) return 0;
+        std::memcpy(kopie, r, sizeof *kopie);
+        const bool ok = LeesPaginas(c, kopie);
+        if (ok) {
+            std::memcpy(r, kopie, sizeof *r);
+            std::memcpy(&c->m_Buiging, r, sizeof *r);
+        }
+        KRLIB_Free("Str_Beton_HoofdWap", &kopie, sizeof(Str_Beton_HoofdWap), __FILE__, __LINE__);
+        return ok ? 1 : 0;
+    });
+}
+
+KR_EXPORT int32_t Krkonb1_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel, Str_Beton_HoofdWap* r) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!r) return 0;
+        AfxSetResourceHandle(tekst);
+        // Only a bending record is calculated here.
+        if (r->TypeBetonBerekening != BETON_BUIGING_ONTWERP && r->TypeBetonBerekening != BETON_BUIGING_CONTROLE)
+            return 0;
+        auto* drsn = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
+        if (!drsn) return 0;
+        BuigingBerekenen(r, drsn);
+        if (pagina) {
+            PrintOnderdeelKop(pagina, titel ? titel : BetonUitvoerTekst(1), 10, 1, 0.0f, 15024);
+            BetonUitvoer_Buiging(pagina, tekst, r, drsn);
+        }
+        BetonWerkrecords_Vrijgeven(drsn, 1);
+        KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);
+        return 1;
+    });
+}
+
+KR_EXPORT int32_t Krkonb4_Getdata() {
+    return KrGuard(int32_t{1}, [&]() -> int32_t {
+        RUzConBetonDlg* c = BetonContainer();
+        if (c && ::IsWindow(c->m_hWnd) && c->m_nModule == BETON_PLATEN) c->Vastleggen();
+        return 1;
+    });
+}
+
+KR_EXPORT int32_t Krkonb4_Uitvoer(CKrgPagina* pagina, HINSTANCE, const char* titel) {
+    return KrGuard(int32_t{1}, [&]() -> int32_t {
+        if (pagina) PrintOnderdeelKop(pagina, titel ? titel : "", 1, 1, 0.0f, 0);
+        return 1;
+    });
+}
+
+}  // extern "C"
