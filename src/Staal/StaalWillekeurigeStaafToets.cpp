@@ -304,7 +304,9 @@ int StaalWillekeurigeStaaf_Toets(HWND venster, CKrgPagina* pagina, STR_STAAL_WIL
     if (eenGang && aanroeper && !mislukt) ResultaatNaarAanroeper(aanroeper);
     // 10.
     const bool* f = t.combinatieSoort;
-    if (!mislukt && (f[0] || f[1] || f[2])) ProcesStaal_Einde(mislukt || Afgebroken(), model, f[0], f[1], f[2]);
+    // A failed run ends the engine too, so that its buffers and page do not outlive the run; its model is gone.
+    if (mislukt || f[0] || f[1] || f[2])
+        ProcesStaal_Einde(mislukt || Afgebroken(), mislukt ? nullptr : model, f[0], f[1], f[2]);
     // 11.
     if (!mislukt) {
         const StaalToetsResultaat* m = ProcesStaal_MaatgevendeToetsing(5, -3, -2);

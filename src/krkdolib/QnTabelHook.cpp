@@ -1,6 +1,7 @@
 #include "QnTabelHook.h"
 
 #include "QnTabel.h"
+#include "kr_guard.h"
 
 namespace {
 // Set while the hook works (the confirmation may show a message box).
@@ -9,9 +10,8 @@ bool g_hookBusy = false;
 bool IsButtonDown(WPARAM msg) {
     return msg == WM_NCLBUTTONDOWN || msg == WM_NCRBUTTONDOWN || msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN;
 }
-}  // namespace
 
-LRESULT CALLBACK QnTabelMouseHook(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT TabelMuisHaak(int code, WPARAM wParam, LPARAM lParam) {
     if (g_hookBusy || code < 0) return CallNextHookEx(nullptr, code, wParam, lParam);
     const auto* data = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
     if (IsButtonDown(wParam) && data) {
@@ -34,4 +34,18 @@ LRESULT CALLBACK QnTabelMouseHook(int code, WPARAM wParam, LPARAM lParam) {
     }
     g_hookBusy = false;
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK QnTabelMouseHook(int code, WPARAM wParam, LPARAM lParam) {
+    // Nothing leaves the hook: after a failure the flag is cleared, so the hook keeps working.
+    LRESULT r = 0;
+    if (KrGuard(false, [&] {
+            r = TabelMuisHaak(code, wParam, lParam);
+            return true;
+        }))
+        return r;
+    g_hookBusy = false;
+    return 0;
 }

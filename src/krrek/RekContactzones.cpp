@@ -256,22 +256,9 @@ void Rek_BeddedMemberCourse(STR_REK_MODEL* model, int geval, int staaf, STR_REK_
     }
 
     // 4. The bending course.
-    const double dx = knopen[1].x - knopen[0].x, dz = knopen[1].z - knopen[0].z;
-    s.lengte = std::sqrt(dx * dx + dz * dz);
-    if (knopen[1].x < knopen[0].x) s.hoekOmAs = 180.0;
-    RekVerloopStaaf invoer{};
-    invoer.knopen[0] = &knopen[0];
-    invoer.knopen[1] = &knopen[1];
-    invoer.staaf = &s;
-    invoer.delen = delen.data();
-    invoer.nDelen = static_cast<int>(delen.size());
-    invoer.profielen = m->profielen;
-    invoer.materialen = m->materialen;
-    invoer.lasten = lasten.data();
-    invoer.nLasten = static_cast<int>(lasten.size());
-    invoer.verplaatsing[0] = &verpl[0];
-    invoer.verplaatsing[1] = &verpl[1];
-    invoer.krachten = &krachten;
+    const RekVerloopStaaf invoer =
+        Rek_StaafVerloopInvoer(m, knopen, s, delen.data(), static_cast<int>(delen.size()), lasten.data(),
+                               static_cast<int>(lasten.size()), verpl, &krachten, true);
     std::vector<STR_REK_VERLOOP> buffer(static_cast<size_t>(kRekMaxVerloop) + 1, STR_REK_VERLOOP{});
     int fout = 0;
     Rek_MemberForceCourse(geval, staaf + 1, REK_BUIGING_Z, invoer, buffer.data(), kRekMaxVerloop, &fout);

@@ -539,24 +539,12 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
 
         // 7. The two courses, bending first.
         const double dx = knopen[1].x - knopen[0].x, dy = knopen[1].y - knopen[0].y, dz = knopen[1].z - knopen[0].z;
-        s.lengte = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (!schakelaar && knopen[1].x < knopen[0].x) s.hoekOmAs = 180.0;
-        RekVerloopStaaf invoer{};
-        invoer.knopen[0] = &knopen[0];
-        invoer.knopen[1] = &knopen[1];
-        invoer.staaf = &s;
-        invoer.delen = delen.data();
-        invoer.nDelen = static_cast<int>(delen.size());
-        invoer.profielen = m->profielen;
-        invoer.materialen = m->materialen;
-        invoer.lasten = lijst.data();
-        invoer.nLasten = static_cast<int>(lijst.size());
+        RekVerloopStaaf invoer =
+            Rek_StaafVerloopInvoer(m, knopen, s, delen.data(), static_cast<int>(delen.size()), lijst.data(),
+                                   static_cast<int>(lijst.size()), verpl, &krachten, !schakelaar);
         invoer.temperaturen = temp;
         invoer.nTemperaturen = nTemp;
         invoer.excentriciteit = nullptr;
-        invoer.verplaatsing[0] = &verpl[0];
-        invoer.verplaatsing[1] = &verpl[1];
-        invoer.krachten = &krachten;
         for (int t = 0; t < 2; ++t) {
             const int type = t == 0 ? buigType : axiaalType;
             int fout = 0;

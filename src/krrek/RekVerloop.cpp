@@ -664,6 +664,30 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
 
 }  // namespace
 
+RekVerloopStaaf Rek_StaafVerloopInvoer(const STR_REK_MODEL* model, const STR_REK_KNOOP* knopen, STR_REK_STAAF& staaf,
+                                       const STR_REK_STAAFDEEL* delen, int nDelen,
+                                       const STR_REK_STAAFBELASTING* lasten, int nLasten,
+                                       const STR_REK_KNOOPRESULTAAT* verplaatsing,
+                                       const STR_REK_STAAFRESULTAAT* krachten, bool draai) {
+    const double dx = knopen[1].x - knopen[0].x, dy = knopen[1].y - knopen[0].y, dz = knopen[1].z - knopen[0].z;
+    staaf.lengte = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (draai && knopen[1].x < knopen[0].x) staaf.hoekOmAs = 180.0;
+    RekVerloopStaaf invoer{};
+    invoer.knopen[0] = &knopen[0];
+    invoer.knopen[1] = &knopen[1];
+    invoer.staaf = &staaf;
+    invoer.delen = delen;
+    invoer.nDelen = nDelen;
+    invoer.profielen = model->profielen;
+    invoer.materialen = model->materialen;
+    invoer.lasten = lasten;
+    invoer.nLasten = nLasten;
+    invoer.verplaatsing[0] = &verplaatsing[0];
+    invoer.verplaatsing[1] = &verplaatsing[1];
+    invoer.krachten = krachten;
+    return invoer;
+}
+
 int Rek_MemberForceCourse(int geval, int staaf, int type, const RekVerloopStaaf& s, STR_REK_VERLOOP* uit,
                           int capaciteit, int* fout) {
     int vuil = -1;

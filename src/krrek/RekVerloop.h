@@ -56,6 +56,15 @@ struct RekVerloopStaaf {
     const STR_REK_STAAFRESULTAAT* krachten;
 };
 
+// The course input of a member for both its callers: the end nodes, the parts, the loads, the end
+// displacements and forces of the model; the member's length from the three components of its
+// axis, and with `draai` the member running against the x axis turned (180 degrees about its axis).
+RekVerloopStaaf Rek_StaafVerloopInvoer(const STR_REK_MODEL* model, const STR_REK_KNOOP* knopen, STR_REK_STAAF& staaf,
+                                       const STR_REK_STAAFDEEL* delen, int nDelen,
+                                       const STR_REK_STAAFBELASTING* lasten, int nLasten,
+                                       const STR_REK_KNOOPRESULTAAT* verplaatsing,
+                                       const STR_REK_STAAFRESULTAAT* krachten, bool draai);
+
 // 4 for types 1 and 4, 6 for types 2 and 3, 0 otherwise.
 int KREXT_GET_N_VERGL(int type);
 

@@ -286,6 +286,29 @@ TEST_F(UcTest, DetailPointsAndWeldsGoIntoTheirSlots) {
     EXPECT_EQ(d->Las[0].eLas, -1);
 }
 
+// A unity-check array of the caller's own (not from the allocator) takes its detail points and welds
+// as well: only a null list, a number below 1 or a slot out of range is refused.
+TEST_F(UcTest, DetailsGoIntoACallerOwnedArray) {
+    STR_UNITY_CHECK eigen[3]{};
+    STR_UNITY_CHECK_DETAIL_PUNT punt{};
+    punt.ePunt = 3;
+    punt.sigma_vgl = 180.0f;
+    KRSTL_Next_Toetsing_Detail_Punt(3, eigen, &punt);
+    STR_UNITY_CHECK_DETAIL_LAS las{};
+    las.eLas = 1;
+    las.uc_1 = 0.7f;
+    KRSTL_Next_Toetsing_Detail_Las(3, eigen, &las);
+    KRSTL_Next_Toetsing_Detail_Punt(0, eigen, &punt);
+    EXPECT_FALSE(eigen[0].pDetail);
+    EXPECT_FALSE(eigen[1].pDetail);
+    STR_UNITY_CHECK_DETAIL_DOORSNEDES* d = eigen[2].pDetail;
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->Punt[3].sigma_vgl, 180.0f);
+    EXPECT_EQ(d->Punt[0].ePunt, -1);
+    EXPECT_FLOAT_EQ(d->Las[1].uc_1, 0.7f);
+    KRSTL_Free_Uc_Detail(&eigen[2].pDetail);
+}
+
 TEST_F(UcTest, ErrorRecordHoldsTenCodesAtTheirHighestSeverity) {
     STR_FOUT_WAARSCHUWING err;
     KRSTL_Init_Err(&err);

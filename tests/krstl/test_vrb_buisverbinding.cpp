@@ -258,6 +258,48 @@ TEST_F(BuisVerbTest, SubNodesOfAKGapJointByTheBraceForces) {
     }
 }
 
+// Message 354 of two braces with forces of one sign: the limits give the range of N2 that would be
+// opposite to N1, so N2 lies outside them and the warning keeps its priority 5. N1 = -100 (at most
+// 0.1): N2 should lie in (0.1, 1e15); N1 = 100: in (-1e15, -0.1).
+TEST_F(BuisVerbTest, Message354GivesTheOppositeRangeOfTheSecondBrace) {
+    const struct {
+        float N1, N2, min, max;
+    } gevallen[] = {{-100, -100, 0.1f, 1e15f}, {100, 100, -1e15f, -0.1f}};
+    for (const auto& g : gevallen) {
+        auto v = KKnoop();
+        v->inv.kra_cur.kra[1].fN = g.N1;
+        v->inv.kra_cur.kra[2].fN = g.N2;
+        KRVRB_InitBuisVerbinding(v.get());
+        const int16_t p = Zoek(v.get(), 354);
+        ASSERT_GT(p, 0) << g.N1;
+        const STR_VRB_STATUS& st = v->stat[p - 1];
+        EXPECT_EQ(st.Prioriteit, 5) << g.N1;
+        EXPECT_FLOAT_EQ(st.Waarde, g.N2) << g.N1;
+        EXPECT_NEAR(st.Min, g.min, std::fabs(g.min) * 1e-6 + 0.01) << g.N1;
+        EXPECT_NEAR(st.Max, g.max, std::fabs(g.max) * 1e-6 + 0.01) << g.N1;
+    }
+}
+
+// The yield strength of a member with its own fymd comes from the grade for the Eurocode variants,
+// stays for the older codes and warns "Unknown Eurocode NA" for any other variant (here 0).
+TEST_F(BuisVerbTest, FymdByTheCodeVariant) {
+    const struct {
+        int16_t norm;
+        float fymd;
+        int waarschuwingen;
+    } gevallen[] = {{2, 355, 0}, {1, 300, 0}, {0, 300, 1}};
+    for (const auto& g : gevallen) {
+        KRLIB_SetNormStaal(g.norm);
+        auto v = KKnoop();
+        v->inv.pg[1].keuze_fymd = 1;
+        v->inv.mg[1].fymd = 300;
+        const int voor = Warnings("Unknown Eurocode NA");
+        KRVRB_BuisVerb_Init_fymd(v->inv.pg, v->inv.pg4, v->inv.mg, 0, 1);
+        EXPECT_FLOAT_EQ(v->inv.mg[1].fymd, g.fymd) << g.norm;
+        EXPECT_EQ(Warnings("Unknown Eurocode NA") - voor, g.waarschuwingen) << g.norm;
+    }
+}
+
 TEST_F(BuisVerbTest, TJointOnACircularChord) {
     // Chord CHS 168.3 x t0, brace CHS 88.9 x 5 square to it, S355, brace compressed 200 kN.
     auto maak = [](float t0) {

@@ -218,6 +218,57 @@ TEST_F(DwarsVerbindingTest, EndPlateByHand) {
     EXPECT_EQ(Maatgevend(vrb), 8);
 }
 
+// The fin plate 160 wide with two bolt lines at a gauge p2 = 60 (M20, d0 22, the first line 50
+// from the weld), three rows of two bolts under V = 150 kN: a row takes 50000, each bolt 25000.
+TEST_F(DwarsVerbindingTest, FinPlateWithTwoBoltLines) {
+    STR_VERBINDING* vrb = Finplaat();
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.plt[0].b = 160;
+    Bouten(vrb, 1, 2, 60, 50);
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    ASSERT_EQ(Blokkerend(vrb), 0);
+    const auto& u = vrb->ucd;
+    // Table 3.4 k1 in the plate: min(2.8 110/22 - 1.7, 1.4 60/22 - 1.7, 2.5) = 2.11818 (not 2.5).
+    const STR_VERBINDING_TUSRES* tus = vrb->pTusRes.get();
+    ASSERT_NE(tus, nullptr);
+    EXPECT_NEAR(static_cast<double>(tus->brg[0][1][1][0].k1), 2.11818, 1e-4);
+    // and in the beam web (e2 = 40: 2.8 40/22 - 1.7 = 3.39): 2.11818 as well.
+    EXPECT_NEAR(static_cast<double>(tus->brg[1][0][1][0].k1), 2.11818, 1e-4);
+    // Table 4.2: the row force 50000 against 2 x 94080 = 188160; UC 0.26573 (each bolt 25000).
+    EXPECT_NEAR(u[0][0].Fsd_som, 50000, 0.1);
+    EXPECT_NEAR(u[0][0].Fud_som, 188160, 1);
+    EXPECT_NEAR(u[0][0].UC, 0.26573, 1e-4);
+    // Table 4.4, bearing in the plate, end row alpha_b = 45/66 = 0.68182:
+    // 2.11818 0.68182 360 20 10 / 1.25 = 83186.8 a bolt, 166373.6 a row; UC 50000 / 166373.6 = 0.30053.
+    EXPECT_NEAR(u[2][0].Fud_som, 166373.6, 2);
+    EXPECT_NEAR(u[2][0].UC, 0.30053, 1e-4);
+    // Table 4.6, bearing in the beam web, alpha_b = 70/66 - 1/4 = 0.81061:
+    // 2.11818 0.81061 360 20 8.6 / 1.25 = 85053.9 a bolt, 170107.7 a row; UC 0.29393.
+    EXPECT_NEAR(u[4][0].Fud_som, 170107.7, 3);
+    EXPECT_NEAR(u[4][0].UC, 0.29393, 1e-4);
+}
+
+// Five rows of two bolts at a pitch of 60 in a fin plate 310 high, V alone: summed over the group
+// (mode 2) the bolts carry 10 F_v,Rd = 10 x 94080 = 940800 against V = 150000; UC 0.15944.
+TEST_F(DwarsVerbindingTest, FinPlateGroupOfTenBoltsCarriesTenBoltResistances) {
+    STR_VERBINDING* vrb = Finplaat();
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.plt[0].b = 160;
+    vrb->inv.plt[0].h = 310;
+    Bouten(vrb, 1, 2, 60, 50);
+    auto& b = vrb->inv.btp[1][0];
+    b.NRij = 5;
+    for (int r = 0; r < 5; ++r) b.v[r] = 35.0f + 60.0f * r;
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    ASSERT_EQ(Blokkerend(vrb), 0);
+    vrb->inv.alg.BoutRijKrachtVerdelingDwarskracht = 2;
+    KRVRB_Dwarskracht_T_4_2(vrb, 2);
+    const auto& u = vrb->ucd[0][0];
+    EXPECT_NEAR(u.Fsd_som, 150000, 1);
+    EXPECT_NEAR(u.Fud_som, 940800, 5);
+    EXPECT_NEAR(u.UC, 0.15944, 1e-4);
+}
+
 // Web angles 150 x 150 x 10 (S235, fu 360), one bolt a row in each angle at the column, the bolt
 // line 40 from the heel. Block tearing of one angle leg: Anv = (140 + 45 - 2.5 22) 10 = 1300,
 // Ant = (110 - 11) 10 = 990: 0.5 360 990 / 1.25 + 235 1300 / sqrt 3 = 142560 + 176380.5 =

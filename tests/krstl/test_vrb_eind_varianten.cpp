@@ -2,6 +2,8 @@
 // fixture, each through the calculation driver against a hand computation of EN 1993-1-8.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "vrb_eind.h"
 
 namespace vrbtest {
@@ -134,6 +136,85 @@ TEST_F(EindVariantTest, ColumnStiffenersMoveTheGoverningComponent) {
     EXPECT_NEAR(rsm.M_vud, 168.75e6, 168.75e6 * 0.01);
     // Without the stiffeners the same joint stops at the column web buckling (151.77 kNm).
     EXPECT_GT(rsm.M_vud, 151.77e6 * 1.05);
+}
+
+// Phase 1 checks the positions of the reinforcements of a beam-to-column joint (tension at the top,
+// the compression point at the centre of the bottom flange, -193.25):
+// - extended plate, a doubler plate 200 high for the compression zone, centred on the node: its
+//   bottom edge -100 does not reach below the zone (-193.25 - bef / 2): message 148;
+// - extended plate, a backing plate 100 high at -100 (from -150 to -50) does not cover the tension
+//   rows (its top edge must lie at least at the row at 350 + 2 d - 220 = 170): message 118;
+// - extended plate, a bottom stiffener at -230, below the compression zone -193.25 +- 2 tf =
+//   -220.25 .. -166.25: message 143;
+// - flush plate (no row above the beam), a cover plate on a column that runs 400 above the node,
+//   no stiffener at the top flange: the column top lies above the beam top 200 + 10 tfb 135 - t/2 5
+//   = 330: message 146.
+TEST_F(EindVariantTest, PhaseOneChecksThePositionsOfTheReinforcements) {
+    struct Geval {
+        const char* deel;
+        void (*zet)(STR_VERBINDING_INVOER&);
+        int32_t melding;
+        int kopplaat = 1;
+    } gevallen[] = {
+        {"doubler plate",
+         [](STR_VERBINDING_INVOER& inv) {
+             STR_OPDIKPLAAT& o = inv.opd;
+             o.Keuze = o.KeuzeDrukzone = 1;
+             o.b = 200;
+             o.h = 200;
+             o.t = 8;
+             o.Exc = 0;
+             o.fyd_kwal = o.fyd_reken = 235;
+             o.las = {5, 3, 3};
+         },
+         148},
+        {"backing plate",
+         [](STR_VERBINDING_INVOER& inv) {
+             STR_ONDERLEGPLAAT& o = inv.olp[0];
+             o.Keuze = 1;
+             o.b = 110;
+             o.h = 100;
+             o.t = 10;
+             o.Exc = -100;
+             o.fyd_kwal = o.fyd_reken = 235;
+         },
+         118},
+        {"stiffener",
+         [](STR_VERBINDING_INVOER& inv) {
+             STR_SCHOT& c = inv.sch[1];
+             c.Keuze = 1;
+             c.b = 140;
+             c.t = 12;
+             c.l = 262;
+             c.Exc = -230;
+             c.fyd_kwal = c.fyd_reken = 235;
+             c.las_f = c.las_w = {6, 3, 3};
+         },
+         143},
+        {"cover plate",
+         [](STR_VERBINDING_INVOER& inv) {
+             inv.pa[3].L = 400;
+             STR_AFDEKPLAAT& c = inv.afd;
+             c.Keuze = c.BovOnd = 1;
+             c.b = 300;
+             c.t = 10;
+             c.l = 310;  // at least 290 + 2 sqrt 2 x 5 = 304.1
+             c.fyd_kwal = c.fyd_reken = 235;
+             c.las_f = c.las_w = {5, 3, 3};
+         },
+         146, 2},
+    };
+    for (const Geval& g : gevallen) {
+        STR_VERBINDING* vrb = Knoop(1, g.kopplaat);
+        ASSERT_NE(vrb, nullptr);
+        g.zet(vrb->inv);
+        KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+        std::string lijst;
+        for (int i = 0; i < vrb->nstat && i < VRB_MAX_STATUS; ++i)
+            lijst += " " + std::to_string(vrb->stat[i].Melding) + "/" + std::to_string(vrb->stat[i].Prioriteit);
+        EXPECT_GE(Melding(vrb, g.melding), 0) << g.deel << ":" << lijst;
+        Vrij(vrb);
+    }
 }
 
 }  // namespace

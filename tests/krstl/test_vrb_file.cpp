@@ -5,6 +5,7 @@
 #include "plat_krlib.h"
 #include "vrb_file_test.h"
 #include "vrbfile_vrb_file.h"
+#include "vrbvoetplaat_beton.h"
 #include "vrbutil.h"
 #include "Verbinding.h"
 #include <cctype>
@@ -395,6 +396,33 @@ TEST_F(VrbFileTest, ACoupledConnectionLeavesOutCombinationsAndOutputSettings) {
     STR_VERBINDING* b = Record();
     EXPECT_EQ(Io(0, Pad("v.vrb"), b, 1, 4), 0);
     EXPECT_EQ(b->inv.alg.Norm, 4);
+}
+
+// A base-plate file of the Dutch annex read after a file of the older codes: both the steel and the
+// concrete library take the file's variant, so the base plate's plain concrete foundation has fcd =
+// alpha_cc,pl fck / gamma_c = 0.8 x 25 / 1.5 = 13.333 (EN 1992-1-1 12.3.1); left at the older codes
+// the concrete library makes no material and fcd stays 0.
+TEST_F(VrbFileTest, AFileOfTheDutchAnnexAfterOneOfTheOlderCodesTakesItsConcrete) {
+    STR_VERBINDING* oud = Nieuw(1, 1);
+    oud->inv.alg.Norm = 1;
+    ASSERT_EQ(Io(1, Pad("oud.vrb"), oud, 0, 1), 0);
+    STR_VERBINDING* nieuw = Nieuw(1, 1);
+    nieuw->inv.prg.BetonSterkteCilinder = 25;
+    ASSERT_EQ(Io(1, Pad("nieuw.vrb"), nieuw, 0, 2), 0);
+
+    STR_VERBINDING* a = Record();
+    ASSERT_EQ(Io(0, Pad("oud.vrb"), a, 0, 2), 0);
+    EXPECT_EQ(KRLIB_GetNormBeton(), 1);
+    STR_VERBINDING* b = Record();
+    ASSERT_EQ(Io(0, Pad("nieuw.vrb"), b, 0, 2), 0);
+    EXPECT_EQ(KRLIB_GetNormStaal(), 2);
+    EXPECT_EQ(KRLIB_GetNormBeton(), 2);
+    ASSERT_FLOAT_EQ(b->inv.prg.BetonSterkteCilinder, 25.0f);
+    ASSERT_EQ(b->inv.prg.PoerGewapend, 0);
+    float fcd = 0;
+    KRVRB_BepBetonDrukSterkte(b->inv.prg.BetonSterkteKubus, b->inv.prg.BetonSterkteCilinder, 0,
+                              b->inv.prg.PoerGewapend, &fcd);
+    EXPECT_NEAR(fcd, 13.333, 1e-3);
 }
 
 // ---- no lost data ----------------------------------------------------------------------------

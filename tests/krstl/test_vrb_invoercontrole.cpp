@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vrb_moment.h"
+#include "plat_krprf.h"
 #include "vrbcheck.h"
 #include "vrbstatus.h"
 
@@ -391,6 +392,64 @@ TEST_F(VrbInvoerTest, BeamTurnedAboutItsMinorAxis) {
     int16_t pos = 0;
     KRVRB_ZoekStatus(v, 1, 271, 1, 1, -1, -1, -1, -1, -1, -1, &pos);
     EXPECT_GT(pos, 0);
+}
+
+// The admissible profile kinds of the beam-and-column types. Characteristic 9 (answer 9) belongs to
+// the I-sections (IPE 4, HEA 6); a box K300/200/20 (12) answers its own group 12, a tube 15. By the
+// table: type 1 position 2: DS and ((K9 and major) or kind 11, 12); types 2 to 6 position 2, 3: K9,
+// DS and major; position 1, 4: that, or (kind 12 or K9 and DS) with both beam methods shear or none;
+// position 5 and a beam method 4: never.
+TEST_F(VrbInvoerTest, AdmissibleProfileKindsOfTheBeamAndColumnTypes) {
+    struct Soort {
+        int16_t soort;
+        int32_t zwak;
+        int voet;       // type 1, position 2
+        int balk;       // types 2 to 6, positions 2 and 3
+        int kolomMom;   // positions 1 and 4 with a bolted or welded beam (method 1, 2, 3)
+        int kolomDwk;   // positions 1 and 4 with both beams shear (5, 6, 7) or none (-1, 0)
+    } soorten[] = {
+        {PRF_IPE, 0, 1, 1, 1, 1},   {PRF_IPE, 1, 0, 0, 0, 1},   {PRF_HEA, 0, 1, 1, 1, 1},
+        {PRF_HEA, 1, 0, 0, 0, 1},   {PRF_KOKER, 0, 1, 0, 0, 1}, {PRF_KOKER, 1, 1, 0, 0, 1},
+        {PRF_BUIS, 0, 1, 0, 0, 0},  {PRF_BUIS, 1, 1, 0, 0, 0},  {PRF_HOEK, 0, 0, 0, 0, 0},
+        {PRF_HOEK, 1, 0, 0, 0, 0},  {PRF_STRIP, 0, 0, 0, 0, 0}, {PRF_STRIP, 1, 0, 0, 0, 0},
+    };
+    const int32_t dwk[] = {-1, 0, 5, 6, 7}, mom[] = {1, 2, 3};
+    for (const Soort& s : soorten) {
+        for (int32_t p = 1; p <= 5; ++p)
+            EXPECT_EQ(KRVRB_IsProfielTypeToegestaan(1, s.soort, s.zwak, 0, 1, 0, p), p == 2 ? s.voet : 0)
+                << s.soort << " " << s.zwak << " type 1 position " << p;
+        for (int32_t type = 2; type <= 6; ++type) {
+            for (int32_t m2 : dwk)
+                for (int32_t m3 : dwk) {
+                    for (int32_t p : {1, 4})
+                        EXPECT_EQ(KRVRB_IsProfielTypeToegestaan(type, s.soort, s.zwak, 0, m2, m3, p), s.kolomDwk)
+                            << s.soort << " " << s.zwak << " type " << type << " " << m2 << "/" << m3 << " p" << p;
+                    for (int32_t p : {2, 3})
+                        EXPECT_EQ(KRVRB_IsProfielTypeToegestaan(type, s.soort, s.zwak, 0, m2, m3, p), s.balk)
+                            << s.soort << " " << s.zwak << " type " << type << " " << m2 << "/" << m3 << " p" << p;
+                }
+            for (int32_t m : mom)
+                for (int32_t ander : {0, 5, m}) {
+                    for (int32_t p : {1, 4}) {
+                        EXPECT_EQ(KRVRB_IsProfielTypeToegestaan(type, s.soort, s.zwak, 0, m, ander, p), s.kolomMom)
+                            << s.soort << " " << s.zwak << " type " << type << " method " << m << " p" << p;
+                        EXPECT_EQ(KRVRB_IsProfielTypeToegestaan(type, s.soort, s.zwak, 0, ander, m, p), s.kolomMom)
+                            << s.soort << " " << s.zwak << " type " << type << " method " << m << " p" << p;
+                    }
+                    for (int32_t p : {2, 3})
+                        EXPECT_EQ(KRVRB_IsProfielTypeToegestaan(type, s.soort, s.zwak, 0, m, ander, p), s.balk)
+                            << s.soort << " " << s.zwak << " type " << type << " method " << m << " p" << p;
+                }
+            for (int32_t p = 1; p <= 5; ++p) {
+                EXPECT_EQ(KRVRB_IsProfielTypeToegestaan(type, s.soort, s.zwak, 0, 4, 0, p), 0) << "method 4";
+                EXPECT_EQ(KRVRB_IsProfielTypeToegestaan(type, s.soort, s.zwak, 0, 0, 4, p), 0) << "method 4";
+            }
+            EXPECT_EQ(KRVRB_IsProfielTypeToegestaan(type, s.soort, s.zwak, 0, 1, 0, 5), 0) << "position 5";
+        }
+    }
+    // By name: the box K300/200/20 is refused as the beam of a type 2 knee, the IPE 400 admitted.
+    EXPECT_EQ(KRVRB_IsProfielToegestaan(2, "K300/200/20", 0, 1, 0, 2), 0);
+    EXPECT_EQ(KRVRB_IsProfielToegestaan(2, "IPE400", 0, 1, 0, 2), 1);
 }
 
 TEST_F(VrbInvoerTest, CompleteKneePassesTheMemberChecks) {

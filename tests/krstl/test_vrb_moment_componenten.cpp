@@ -89,6 +89,74 @@ TEST_F(MomentComponentenTest, ColumnWebInTensionAtAWeldedFlange) {
     EXPECT_EQ(vrb->rsm[0].FtdLijfDP.frm, FRM_6_2_6_3);
 }
 
+// The bolted side, row by row (EN 1993-1-8 Table 6.11): k3 = 0.7 l_c twc / dc, k4 = 0.9 l_c tfc^3 /
+// m^3 with l_c the smallest length of the row in the column flange, alone or in a group, and k5 =
+// 0.9 l_p tp^3 / mp^3 with l_p the smallest in the end plate. dc 208, twc 8.5, tfc 14, m 20, tp 20,
+// mp 30; k10 = 1.6 x 245 / (6.5 + 14 + 20 + 8) = 8.08247; keff = 1 / (1/k3 + 1/k4 + 1/k5 + 1/k10),
+// z = sum keff h^2 / sum keff h, k_eq = sum keff h / z, k[i] = sum ki h / z.
+TEST_F(MomentComponentenTest, BoltedSideStiffnessTakesTheSmallestLengthsOfEachPlate) {
+    struct Rijlengtes {
+        int rij;
+        float kolom[8], kop[8];  // cp, nc, group cp, group nc, semi-end cp (2), semi-end nc (2)
+        float h;
+    };
+    auto zet = [](STR_BOUTRIJGEGEVENS& R, const float* l, float m) {
+        R.LokatieType = 2;
+        R.Lef = 100;
+        R.m1 = m;
+        R.l_eff_cp = l[0];
+        R.l_eff_nc = l[1];
+        R.l_eff_in_grp_cp = l[2];
+        R.l_eff_in_grp_nc = l[3];
+        R.l_eff_in_grp_cp_semi_eind[0] = l[4];
+        R.l_eff_in_grp_cp_semi_eind[1] = l[5];
+        R.l_eff_in_grp_nc_semi_eind[0] = l[6];
+        R.l_eff_in_grp_nc_semi_eind[1] = l[7];
+    };
+    struct Geval {
+        int kopplaat;
+        Rijlengtes rijen[2];
+        double z, keq, k3, k4, k5;
+    } gevallen[] = {
+        // Extended: row 2 l_c = 130 (group end), l_p = 210 (alone, a flange above it); row 3 above
+        // the flange l_c = 140 (group end), l_p = 110 (0.5 bp). Row 2: k3 3.71875, k4 40.131, k5 56.0,
+        // keff 2.29670; row 3: k3 4.00481, k4 43.218, k5 29.3333, keff 2.32205; h 323.25, 443.25:
+        // z = 392.964, k_eq = 4.50844, k3 = 7.57630, k4 = 81.7599, k5 = 79.1522.
+        {1,
+         {{2, {260, 240, 0, 0, 0, 0, 130, 150}, {250, 210, 0, 0, 0, 0, 0, 0}, 323.25f},
+          {3, {260, 240, 0, 0, 0, 160, 0, 140}, {190, 110, 0, 0, 0, 0, 0, 0}, 443.25f}},
+         392.964, 4.50844, 7.57630, 81.7599, 79.1522},
+        // Flush, the two rows a group in both plates: row 1 l_c = 170, l_p = 175; row 2 l_c = 150,
+        // l_p = 150. Row 1: k3 4.86298, k4 52.479, k5 46.6667, keff 2.70385; row 2: k3 4.29087,
+        // k4 46.305, k5 40.0, keff 2.47909; h 63.25, 303.25: z = 258.772, k_eq = 3.56608,
+        // k3 = 6.21701, k4 = 67.0911, k5 = 58.2817.
+        {2,
+         {{1, {260, 240, 200, 190, 180, 0, 170, 0}, {250, 230, 0, 0, 185, 0, 175, 0}, 63.25f},
+          {2, {260, 240, 200, 190, 0, 160, 0, 150}, {240, 220, 0, 0, 0, 160, 0, 150}, 303.25f}},
+         258.772, 3.56608, 6.21701, 67.0911, 58.2817},
+    };
+    for (const Geval& g : gevallen) {
+        STR_VERBINDING* vrb = Verbinding(g.kopplaat);
+        ASSERT_NE(vrb, nullptr);
+        vrb->inv.pa[1].Methode = 1;
+        for (const Rijlengtes& r : g.rijen) {
+            zet(Rij(vrb, r.rij, 1), r.kolom, 20);
+            zet(Rij(vrb, r.rij, 2), r.kop, 30);
+            vrb->rsm[0].FTD[r.rij - 1] = 1000;
+            vrb->rsm[0].h[r.rij - 1] = r.h;
+        }
+        float k[22];
+        for (float& x : k) x = 1e15f;
+        float z = 0, keq = 0;
+        EN3_P18_6_3_2(vrb, 2, k, &z, &keq);
+        EXPECT_NEAR(z, g.z, g.z * 1e-5) << g.kopplaat;
+        EXPECT_NEAR(keq, g.keq, g.keq * 1e-5) << g.kopplaat;
+        EXPECT_NEAR(k[3], g.k3, g.k3 * 1e-5) << g.kopplaat;
+        EXPECT_NEAR(k[4], g.k4, g.k4 * 1e-5) << g.kopplaat;
+        EXPECT_NEAR(k[5], g.k5, g.k5 * 1e-5) << g.kopplaat;
+    }
+}
+
 TEST_F(MomentComponentenTest, WeldedSideStiffness) {
     STR_VERBINDING* vrb = Verbinding(1);
     ASSERT_NE(vrb, nullptr);

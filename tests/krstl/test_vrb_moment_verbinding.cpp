@@ -60,16 +60,18 @@ protected:
 // - So row 3 keeps 212008, row 2 takes 390806 - 212008 = 178798 (its own resistance and that of
 //   the column-flange group 2-3, 424232 - 212008, are larger), row 1 none; criterion 15.
 //   Mj,Rd = 212008 x 443.25 + 178798 x 323.25 = 151.769e6 Nmm.
-// - Stiffness (6.3), rows 2 and 3; dc = 208; Lb = 13 / 2 + 14 + 20 + 16 / 2 = 48.5, k10 = 1.6 x 245
-//   / 48.5 = 8.08247. Row 3: leff 110: k4 = 0.9 x 110 x 14^3 / 34.15^3 = 6.82103, k5 = 0.9 x 110 x
-//   20^3 / 40.949^3 = 11.5344, k3 = 0.7 x 249.1 x 8.5 / 208 = 7.12578 (the row alone, mode 2
-//   length), keff 2.01060. Row 2 (first row below the flange: m 50.043, m2 47.449, e 50, so
-//   lambda1 0.500, lambda2 0.474 and alpha 5.71 from Figure 6.11): leff = alpha m = 285.86,
-//   k4 = 17.726, k5 = 0.9 x 285.86 x 20^3 / 50.043^3 = 16.423, k3 = 0.7 x 369.1 x 8.5 / 208 =
-//   10.558 (the column-flange group governs the row), keff 2.97849. z_eq = (2.0106 x 443.25^2 +
-//   2.97849 x 323.25^2) / (2.0106 x 443.25 + 2.97849 x 323.25) = 380.93, k_eq = 1854.0 / 380.93 =
-//   4.86697; k1 = 0.38 x 3725 / 380.93 = 3.71587; k2 = 0.7 x 269.814 x 8.5 / 208 = 7.71823.
-//   Sj,ini = 210000 x 380.93^2 / (1/3.71587 + 1/7.71823 + 1/4.86697) = 5.04399e10 Nmm/rad.
+// - Stiffness (6.3, Table 6.11), rows 2 and 3; dc = 208; Lb = 13 / 2 + 14 + 20 + 16 / 2 = 48.5,
+//   k10 = 1.6 x 245 / 48.5 = 8.08247. k3 and k4 take the smallest length of the row in the column
+//   flange, alone or in a group: alone 2 pi m = 214.57 and 4m + 1.25e = 249.1, as an end row of the
+//   group 2-3 (p 120, Table 6.4) 2m + 0.625e + p/2 = 184.55 for both rows (row 2 in the group 1-2-3
+//   p = 190, in 1-2 254.55). k5 the smallest in the end plate. Row 3: k3 = 0.7 x 184.55 x 8.5 / 208
+//   = 5.27919, k4 = 0.9 x 184.55 x 14^3 / 34.15^3 = 11.4438, k5 = 0.9 x 110 x 20^3 / 40.949^3 =
+//   11.5344, keff 2.05242. Row 2 (first row below the flange: m 50.043, e 50, alpha m = 285.86; as
+//   the end row of the end-plate group 1-2, p 260: p/2 + alpha m - (2m + 0.625e) = 284.524): k3 and
+//   k4 as row 3, k5 = 0.9 x 284.524 x 20^3 / 50.043^3 = 16.3464, keff 2.16588. z_eq = (2.05242 x
+//   443.25^2 + 2.16588 x 323.25^2) / (2.05242 x 443.25 + 2.16588 x 323.25) = 391.06, k_eq = 4.11662;
+//   k1 = 0.38 x 3725 / 391.06 = 3.61963; k2 = 0.7 x 269.814 x 8.5 / 208 = 7.71824.
+//   Sj,ini = 210000 x 391.06^2 / (1/3.61963 + 1/7.71824 + 1/4.11662) = 4.95031e10 Nmm/rad.
 TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
     STR_VERBINDING* vrb = Gebout();
     ASSERT_NE(vrb, nullptr);
@@ -89,12 +91,12 @@ TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
 
     KRVRB_BepStijfheid(vrb, 2);
     const STR_RES_STIJFHEID& rst = vrb->rst[0];
-    EXPECT_NEAR(rst.Rij[0].h, 380.93, 380.93 * 0.01);
-    EXPECT_NEAR(rst.k_eq, 4.86697, 4.86697 * 0.01);
-    EXPECT_NEAR(rst.Rij[0].K[1], 3.71587, 3.71587 * 0.01);
+    EXPECT_NEAR(rst.Rij[0].h, 391.06, 391.06 * 0.005);
+    EXPECT_NEAR(rst.k_eq, 4.11662, 4.11662 * 0.005);
+    EXPECT_NEAR(rst.Rij[0].K[1], 3.61963, 3.61963 * 0.005);
     EXPECT_NEAR(rst.Rij[0].K[2], 7.71823, 7.71823 * 0.01);
-    EXPECT_NEAR(rst.C_vd[2], 5.04399e10, 5.04399e10 * 0.01);
-    EXPECT_NEAR(rst.C_vd[0], 5.04399e10 / std::pow(1.5, 2.7), 5.04399e10 * 0.01);
+    EXPECT_NEAR(rst.C_vd[2], 4.95031e10, 4.95031e10 * 0.005);
+    EXPECT_NEAR(rst.C_vd[0], 4.95031e10 / std::pow(1.5, 2.7), 4.95031e10 * 0.005);
     EXPECT_EQ(rst.MaatgKrit[0], 1) << "the panel in shear is the most flexible";
 
     // Rotation capacity: web buckling gives capacity.
@@ -116,6 +118,26 @@ TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(rsm.Fvzsd[i], 30000, 1) << i;
     EXPECT_GT(rsm.UcMaxBoutrij[2], rsm.UcMaxBoutrij[1]);
     EXPECT_LT(rsm.UcMaxBoutrij[2], 1.0f);
+}
+
+// The extended plate 35 thick with its top row at 490 (ex = 30, mx = 70 - 0.8 sqrt 2 x 8 = 60.949).
+// Column flange T-stub of row 3 (m 34.15, e 90, Table 6.4 nc 4m + 1.25e = 249.1): emin is measured
+// across the flange, min((220 - 120)/2, 90) = 50, so n = min(50, 1.25 m) = 42.69 and mode 2 =
+// (2 x 0.25 x 249.1 x 14^2 x 235 + 42.69 x 282240) / 76.84 = 231461 (with ex = 30 as emin it would
+// be 221418); mode 1 4 x 0.25 x 214.57 x 196 x 235 / 34.15 = 289404. End plate (leff 110 = bp/2):
+// mode 2 (2 x 0.25 x 110 x 35^2 x 235 + 30 x 282240) / 90.949 = 267186. Row 3 takes 231461.
+TEST_F(MomentVerbindingTest, ColumnFlangeOfAnExtendedRowMeasuresEminAcrossTheFlange) {
+    STR_VERBINDING* vrb = Verbinding(1);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.alg.BoutRijKrachtVerdelingMoment = VRB_VERDELING_PLASTISCH;
+    vrb->inv.btp[0][0].v[2] = 490;
+    vrb->inv.plt[0].t = 35;
+    Geometrie(vrb);
+    KRVRB_BerekeningHIMoment_Stap2_Fase1(vrb, 2);
+    KRVRB_BerekeningHIMoment_Stap2_Fase2a(vrb);
+    EXPECT_NEAR(Rij(vrb, 3, 1).Ftd, 231461, 231461 * 1e-3);
+    EXPECT_NEAR(Rij(vrb, 3, 2).Ftd, 267186, 267186 * 1e-3);
+    EXPECT_NEAR(vrb->rsm[0].FTD[2], 231461, 231461 * 1e-3);
 }
 
 TEST_F(MomentVerbindingTest, AnUnknownDistributionIsReportedAndStops) {

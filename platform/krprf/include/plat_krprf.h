@@ -217,7 +217,7 @@ constexpr int32_t KRPRF_KENMERK_TORSIEKNIK = 31;  // torsional buckling applies
 constexpr int32_t KRPRF_KENMERK_TORSIEKNIK_TOETS = 32;
 // Group codes (answer to KRPRF_KENMERK_GROEP). 0: none (sheet piles, roof sheets, unknown).
 constexpr int16_t KRPRF_GROEP_GEEN = 0;
-constexpr int16_t KRPRF_GROEP_I = 1;
+constexpr int16_t KRPRF_GROEP_I = 9;  // the kinds with characteristic 9: rolled and welded I-sections
 constexpr int16_t KRPRF_GROEP_BALK = 2;
 constexpr int16_t KRPRF_GROEP_U = 5;
 constexpr int16_t KRPRF_GROEP_L = 10;

@@ -8,6 +8,7 @@
 
 #include "StlBrandTeksten.h"
 #include "StlIsoBestand.h"
+#include "StlIsoData_V1.h"
 #include "StlIsoWrappers.h"
 #include "kr_guard.h"
 #include "plat_krlib.h"
@@ -471,11 +472,8 @@ KR_CAPI void KRSTL_Brand_V2_FreeIsoData(STR_ISOGEGEVENS_V1_en_V2** iso) {
     });
 }
 
-KR_CAPI void KRSTL_Brand_V2_FreeIsoList(STR_ISOGEGEVENS_V1_en_V2** lijst) {
-    KrGuardVoid([&] {
-        if (lijst) Vrij(kTagIsoGegevens, *lijst);
-    });
-}
+// A list of records without their levels is freed alike in both versions.
+KR_CAPI void KRSTL_Brand_V2_FreeIsoList(STR_ISOGEGEVENS_V1_en_V2** lijst) { KRSTL_Brand_V1_FreeIsoList(lijst); }
 
 KR_CAPI void KRSTL_Brand_V2_FreeIsoDataArray(int32_t* n, STR_ISOGEGEVENS_V1_en_V2** lijst) {
     KrGuardVoid([&] {

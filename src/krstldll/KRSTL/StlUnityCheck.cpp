@@ -178,10 +178,13 @@ KR_CAPI int32_t KRSTL_Next_Warning_met_TusRes(int16_t* pn, STR_UNITY_CHECK** pli
 
 namespace {
 
-// The detail block of entry nr (1-based), created when missing; null when the entry does not
-// exist in the list's allocation.
+// The detail block of entry nr (1-based), created when missing; null for a null list, a number
+// below 1 or one beyond a list of the allocator.
 STR_UNITY_CHECK_DETAIL_DOORSNEDES* Detail(int32_t nr, STR_UNITY_CHECK* list) {
-    if (!list || nr < 1 || nr > KRSTL_Uc_Count(&list)) return nullptr;
+    if (!list || nr < 1) return nullptr;
+    // A list of the allocator is held to its count; a caller-owned array is taken as the caller gives it.
+    const int16_t n = KRSTL_Uc_Count(&list);
+    if (n > 0 && nr > n) return nullptr;
     STR_UNITY_CHECK& e = list[nr - 1];
     if (!e.pDetail && !KRSTL_Malloc_Uc_Detail(&e.pDetail)) return nullptr;
     return e.pDetail;

@@ -104,7 +104,12 @@ float HartAfstandDwars(const STR_VERBINDING* vrb, int32_t zijde, int32_t plek) {
         case 1:
         case 3:
         case 6: return btp.Hoh;
-        case 5: return plek == 0 ? 2.0f * btp.AfstandTotHoek + ProfAfm_tw(vrb, zijde - 1) : kGeenGrens;
+        case 5:
+            if (plek == 0) return 2.0f * btp.AfstandTotHoek + ProfAfm_tw(vrb, zijde - 1);
+            [[fallthrough]];
+        case 7:
+            // EN 1993-1-8 Table 3.4 k1: two bolt lines at the beam web have the gauge p2 between them.
+            return btp.NBtRij >= 2 ? btp.Hoh : kGeenGrens;
         default: return kGeenGrens;
     }
 }

@@ -136,8 +136,9 @@ void InitKNGap(Knoop& kn) {
         v->ba.iAantalSubKnopen = 2;
         SubKnoop(v, 1, kX, 1);
         SubKnoop(v, 2, kX, 2);
-        const bool trek = kn.N(1) > 0.1f;
-        KRVRB_SetStatusBuisVerb(v, 354, 0, 0, 32, 5, 0, kn.N(2), trek ? 0.1f : -1e15f, trek ? 1e15f : -0.1f);
+        // The limits give the brace force N2 opposite to N1 that would make it a K joint.
+        const bool druk = kn.N(1) <= 0.1f;
+        KRVRB_SetStatusBuisVerb(v, 354, 0, 0, 32, 5, 0, kn.N(2), druk ? 0.1f : -1e15f, druk ? 1e15f : -0.1f);
     }
     if (s1 == -1 && s2 == 1) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kKgap, 1, 2); }
     if (s1 == 1 && s2 == -1) { v->ba.iAantalSubKnopen = 1; SubKnoop(v, 1, kKgap, 2, 1); }
@@ -750,6 +751,14 @@ KR_CAPI void KRVRB_BuisVerb_ToetsDrsn(STR_VERBINDING* vrb, int32_t i) {
     });
 }
 
+void KRVRB_BuisVerb_Init_fymd(const STR_PROFIEL_GEG* /*pg*/, const STR_PROFIEL_GEG* /*pg4*/, STR_MATERIAAL_GEG* mg,
+                              int32_t /*ongebruikt*/, int32_t i) {
+    if (!mg || i < 0 || i > 3) return;
+    const int n = KRSTL_Norm();
+    if (n >= NT_EC_NL && n <= NT_EC_CEN) mg[i].fymd = mg[i].fyd_kwaliteit;
+    else if (n != NT_TGB) TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown Eurocode NA");
+}
+
 KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
     KrGuardVoid([&] {
         FydTerug terug(vrb);
@@ -757,7 +766,7 @@ KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb) {
             if (!vrb->inv.pa[i].Keuze) continue;
             const int p = Prf(i);
             if (i < 4 && vrb->inv.pg[p].keuze_fymd == 1) {
-                if (Eurocode()) vrb->inv.mg[i].fymd = vrb->inv.mg[i].fyd_kwaliteit;
+                KRVRB_BuisVerb_Init_fymd(vrb->inv.pg, vrb->inv.pg4, vrb->inv.mg, 0, i);
                 vrb->inv.pa[i].fyd = vrb->inv.mg[i].fymd;
             }
             if (i == 4) vrb->inv.pa[4].fyd = vrb->inv.pa[0].fyd;

@@ -7,7 +7,12 @@
 #include "kr_export.h"
 
 struct STR_VERBINDING;
+struct STR_PROFIEL_GEG;
+struct STR_MATERIAAL_GEG;
 
+// The own yield strength fymd of member i from its grade (Eurocode variants); internal.
+void KRVRB_BuisVerb_Init_fymd(const STR_PROFIEL_GEG* pg, const STR_PROFIEL_GEG* pg4, STR_MATERIAAL_GEG* mg,
+                              int32_t ongebruikt, int32_t i);
 // gamma_M5 of Table 2.1; 1.0 for the older code.
 KR_CAPI float KRVRB_BepGammaModelBuisverbinding();
 // Limits of clause 7.1 by code variant.

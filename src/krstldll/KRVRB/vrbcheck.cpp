@@ -16,7 +16,8 @@ bool BijDwkOfNvt(int32_t m) {
 
 bool TypeToegestaan(int32_t type, KRPRF_TYPE soort, bool zwakkeAs, bool gelijkbenig, int32_t m2, int32_t m3,
                     int32_t positie) {
-    bool k9 = KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_GROEP) != 0;
+    // Characteristic 9 is had when the query answers 9; a box (12) or a tube (15) answers its own group.
+    const bool k9 = KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_GROEP) == KRPRF_GROEP_I;
     bool ds = KRPRF_IsProfKenmerk_DubbelSymmetrisch(soort) != 0;
     bool buisOfKoker = soort == PRF_BUIS || soort == PRF_KOKER;
     if (type == 1) return positie == 2 && ds && ((k9 && !zwakkeAs) || buisOfKoker);

@@ -38,7 +38,8 @@ KR_CAPI void KRVRB_CheckProfiel(STR_VERBINDING* vrb, int32_t positie, int32_t* r
             return;
         }
         const KRPRF_TYPE soort = KRPRF_TYPE(pg.type);
-        const bool K9 = KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_GROEP) != 0;
+        // Characteristic 9 is had when the query answers 9; a box (12) or a tube (15) answers its own group.
+        const bool K9 = KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_GROEP) == KRPRF_GROEP_I;
         const bool Z = inv.pa[k].eIsZ == 1;
         const bool S = KRVRB_IsDwarskrachtVerbinding(vrb) != 0;
         const int32_t type = inv.alg.VerbType;

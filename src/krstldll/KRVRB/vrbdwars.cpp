@@ -60,17 +60,20 @@ int32_t RijkrachtenLiggerlijf(const STR_VERBINDING* vrb, int32_t a, const Kracht
     const float Neff = NEffectief(vrb, a, k);
     const float v = std::fabs(k.V) / nRij;
     for (int32_t i = 0; i < nRij; ++i) {
-        float f;
+        // The force of the whole row, its normal-force share n times that of one bolt.
+        float rij;
         if (m == kFinplaat) {
             // The fin plate takes the eccentricity moment itself: only shear and normal force.
-            const float h = n > 0 ? std::fabs(k.N) / (nRij * n) : 0.0f;
-            f = std::sqrt(v * v + h * h);
+            const float h = std::fabs(k.N) / nRij;
+            rij = std::sqrt(v * v + h * h);
         } else {
-            const float h = std::fabs(k.V) * e1 * std::fabs(d[i]) / S + KRVRB_Dwarskracht_NormaalkrachtPerBout(vrb, a, 1, Neff);
-            f = std::sqrt(v * v + h * h);
-            if (halveren) f /= 2;
+            const float h = std::fabs(k.V) * e1 * std::fabs(d[i]) / S +
+                            n * KRVRB_Dwarskracht_NormaalkrachtPerBout(vrb, a, 1, Neff);
+            rij = std::sqrt(v * v + h * h);
+            if (halveren) rij /= 2;
         }
-        Fsd[i] = n * f;
+        // EN 1993-1-8 3.7: the n bolts of a row share its force (f_i / n each), F_sd,i is the row force.
+        Fsd[i] = rij;
     }
     return nRij;
 }

@@ -16,6 +16,7 @@
 #include "StlProfMat.h"
 #include "TTAssert.h"
 #include "kr_guard.h"
+#include "plat_krbet_hulp.h"
 #include "plat_krlib.h"
 #include "plat_krprf.h"
 #include "vrballoc.h"
@@ -833,11 +834,13 @@ int32_t IoVerbinding(HMODULE tekstbib, int32_t mode, int16_t norm, const char* d
     STR_ALGEMEEN& alg = vrb->inv.alg;
     if (gek) {
         alg.Norm = norm < 2 ? 2 : norm;
-    } else if (alg.Norm != norm || KRLIB_GetNormStaal() != norm) {
+    } else if (alg.Norm != norm || KRLIB_GetNormStaal() != norm || KRLIB_GetNormBeton() != norm) {
+        // The concrete variant counts too: a file read before may have left the concrete library at its own.
         // A write keeps the heap data: freeing them would drop the load combinations it stores.
         if (!schrijven) KRVRB_FreeData(vrb, VRB_SIZE_VERBINDING);
-        // The steel library does not link the concrete library here: only the steel code is selected.
-        if (!Init_Staal_Dlls(GetFocus(), alg.Norm, static_cast<STR_STAAL_DLL_INFO*>(KRLIB_GetNormFnPointer(3)))) {
+        // The steel library and then the concrete library, so that a base plate takes the variant's concrete.
+        if (!Init_Staal_Dlls(GetFocus(), alg.Norm, static_cast<STR_STAAL_DLL_INFO*>(KRLIB_GetNormFnPointer(3))) ||
+            !Init_Beton_Dlls(GetFocus(), alg.Norm, static_cast<STR_BETON_DLL_INFO*>(KRLIB_GetNormFnPointer(2)))) {
             Sluit(pad, false);
             return -99;
         }

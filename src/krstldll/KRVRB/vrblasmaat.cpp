@@ -75,16 +75,18 @@ KR_CAPI void KRVRB_BepMaxLasLengteEff_Tvorm(int16_t profielType, int32_t gewalst
 }
 
 KR_CAPI int32_t KRVRB_IsTolerantieLashoekTestRelevant(int32_t methode, int32_t zijde) {
-    switch (methode) {
-        case 1:
-        case 2: return (zijde == 2 || zijde == 3) ? 1 : 0;
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7: return 0;
-        default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method"); return 0;
-    }
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        switch (methode) {
+            case 1:
+            case 2: return (zijde == 2 || zijde == 3) ? 1 : 0;
+            case 3:
+            case 4:
+            case 5:
+            case 6:
+            case 7: return 0;
+            default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method"); return 0;
+        }
+    });
 }
 
 void KRVRB_BepMinLasAfmetingTweePlaten(const STR_VERBINDING* vrb, int32_t zijde, float verhouding, int32_t opSterkte,

@@ -1,5 +1,7 @@
 #include "vrbmom.h"
 
+#include "chkverst.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -322,10 +324,12 @@ KR_CAPI int32_t KRVRB_BerekeningHIMoment_Stap2_Fase1(STR_VERBINDING* vrb, int32_
     return KrGuard(int32_t{0}, [&]() -> int32_t {
         if (!Zijde(vrb, zijde)) return 0;
         if (!(AantalMomentVast(vrb) == 1 || zijde == 2)) return 0;
-        // The position checks of the web plate, backing plates, stiffeners and cover plate run in
-        // the driver before this phase.
         for (int a = 2; a <= 3; ++a) {
             if (vrb->inv.pa[a - 1].Keuze != 1) continue;
+            // The positions of the web doubler plate, the backing plates, the stiffeners and the cover plate.
+            KRVRB_ControlePositieOpdikplaat(vrb, a);
+            KRVRB_ControleAanwezigheidOnderlegplaten(vrb, a);
+            KRVRB_ControleAanwezigheidSchotjeEnAfdekplaat(vrb, a);
             switch (vrb->inv.pa[a - 1].Methode) {
                 case 1: case 3: KRVRB_BepBoutrijGeometrie(vrb, a); break;
                 case 2: case 5: case 6: case 7: break;

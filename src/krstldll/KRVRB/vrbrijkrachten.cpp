@@ -69,12 +69,21 @@ bool VoegInactieveRijToe(KrGlobalArray* l, int rij0) {
     return true;
 }
 
-bool IsLijfRij(STR_VERBINDING* vrb, int s, int rij) {
+// The T-stub of a row or group; kfc is carried for the callers and not passed on.
+void KRVRB_BepTStubCapaciteit(STR_VERBINDING* vrb, float t, float fy, float tbp, float fybp, float g0, float m, float e,
+                              float dw, float lcp, float lnc, float Bt, float /*kfc*/, int32_t methode, int32_t plek,
+                              int32_t zijde, int32_t plaat, float* n, float* F, int32_t* frm, int32_t* mech,
+                              float* leff) {
+    EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(vrb, t, fy, tbp, fybp, g0, m, e, dw, lcp, lnc, Bt, methode, plek, zijde, plaat, n,
+                                      F, frm, mech, leff);
+}
+
+bool KRVRB_IsLijfRij(STR_VERBINDING* vrb, int s, int rij) {
     const int32_t t = Rec(vrb, rij, 2, s).LijfType;
     return t == 1 || t == 2 || t == 3;
 }
 
-void LijfGegevensRij(STR_VERBINDING* vrb, int32_t zijde, int rij, float* fy, float* tw, float* a) {
+void KRVRB_BepLijfGegevensRij(STR_VERBINDING* vrb, int32_t zijde, int rij, float* fy, float* tw, float* a) {
     *fy = *tw = *a = 0.0f;
     const int s = zijde - 2;
     const STR_BOUTRIJGEGEVENS& R = Rec(vrb, rij, 2, s);
@@ -92,7 +101,7 @@ void LijfGegevensRij(STR_VERBINDING* vrb, int32_t zijde, int rij, float* fy, flo
     }
 }
 
-float DwarskrachtAandeelRij(STR_VERBINDING* vrb, int32_t zijde, int rij) {
+float KRVRB_BepDwarskrachtAandeelRij(STR_VERBINDING* vrb, int32_t zijde, int rij) {
     const int n = Rijen(vrb, zijde);
     int32_t start = 1, eind = n, stap = 1;
     KRVRB_BepBoutRijLoopVariabelen(vrb->inv.pa[zijde - 1].eMomentRichting, static_cast<int16_t>(n), 2, &start, &eind,
@@ -174,9 +183,9 @@ KR_CAPI void KRVRB_BepBoutrijOfGroepCapaciteit_Overig(STR_VERBINDING* vrb, int32
                                     beta, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &F, nullptr);
             (pass == 0 ? Rq.Lef_TrekKolomlijf : g.Lef_TrekKolomlijf) = Le;
             (pass == 0 ? Rq.Ftd_TrekKolomlijf : g.Ftd_TrekKolomlijf) = F;
-        } else if ((code == 21 || code == 110) && plaat == 2 && IsLijfRij(vrb, s, q)) {
+        } else if ((code == 21 || code == 110) && plaat == 2 && KRVRB_IsLijfRij(vrb, s, q)) {
             float fy = 0, tw = 0, a = 0;
-            LijfGegevensRij(vrb, zijde, q, &fy, &tw, &a);
+            KRVRB_BepLijfGegevensRij(vrb, zijde, q, &fy, &tw, &a);
             if (code == 21) {
                 const float g0 = vrb->inv.mg[zijde - 1].Gamma_M0 > 0.0f ? vrb->inv.mg[zijde - 1].Gamma_M0 : 1.0f;
                 const float F = EN3_P18_6_2_6_8_h1_frm_6_22(Le, tw, fy, g0);
@@ -193,7 +202,7 @@ KR_CAPI void KRVRB_BepBoutrijOfGroepCapaciteit_Overig(STR_VERBINDING* vrb, int32
                 float fyn = 0.0f, fu = 0.0f;
                 int32_t art = 0;
                 EN3_P11_3_2_1_h1(10025, soort, tw, &fyn, &fu, &art);
-                const float V = DwarskrachtAandeelRij(vrb, zijde, q);
+                const float V = KRVRB_BepDwarskrachtAandeelRij(vrb, zijde, q);
                 const float F = std::max(static_cast<float>(EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(
                                              a, Le, V, fu, bw, g2, alpha)),
                                          0.001f);
@@ -241,6 +250,10 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
         int walk[10];
         for (int k = 0, r = start; k < n; ++k, r += stap) walk[k] = r;
         auto E = [&](int q) {
+            // EN 1993-1-8 6.2.4.1(2), Figure 6.8: at the column flange emin is measured across the flange, also
+            // for a row on the extension, whose end-plate e is the vertical edge distance ex.
+            const float nk = Rec(vrb, q, 1, s).n;
+            if (plaat == 1 && Rec(vrb, q, 2, s).LokatieType == 1 && nk > 0.0f) return nk;
             const float ep = Rec(vrb, q, 2, s).e;
             if (type == 1) return ep;
             if (type == 3) return std::min(ep, Rec(vrb, q, 2, 1 - s).e);
@@ -292,8 +305,8 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
                     }
                     float nn = 0.0f, F = 0.0f, leff = 0.0f;
                     int32_t frm = 0, mech = 0;
-                    EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(vrb, t, fy, tbp, fybp, g0, Rq.m1, E(q), dw, std::max(lcp, 0.0f),
-                                                      std::max(lnc, 0.0f), Bt, inv.alg.eAlternatieveMethodeTstub, 0,
+                    KRVRB_BepTStubCapaciteit(vrb, t, fy, tbp, fybp, g0, Rq.m1, E(q), dw, std::max(lcp, 0.0f),
+                                                      std::max(lnc, 0.0f), Bt, vrb->rsm[s].kfc, inv.alg.eAlternatieveMethodeTstub, 0,
                                                       zijde, plaat, &nn, &F, &frm, &mech, &leff);
                     if (!VoegBezwijkMechToe(vrb, l, zijde, plaat, q, r, pass, leff, F, mech)) return 0;
                     if (pass == 0) {
@@ -318,7 +331,7 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
                     const int codes1[1] = {11};
                     const int codes2[2] = {21, 110};
                     const int* codes = plaat == 1 ? codes1 : codes2;
-                    const int nc = plaat == 1 ? 1 : (IsLijfRij(vrb, s, q) ? 2 : 0);
+                    const int nc = plaat == 1 ? 1 : (KRVRB_IsLijfRij(vrb, s, q) ? 2 : 0);
                     for (int c = 0; c < nc; ++c) {
                         KRVRB_BepBoutrijOfGroepCapaciteit_Overig(vrb, zijde, plaat, 0, q - 1, r - 1, pass, codes[c], beta);
                         const STR_BOUTGROEPRESULTATEN& g = Rr.bgr[q - 1];

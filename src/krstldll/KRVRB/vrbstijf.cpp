@@ -37,21 +37,36 @@ bool Verstijfd(STR_VERBINDING* vrb, int32_t zijde, int32_t flens) {
            KRVRB_IsVersterkingAanwezig(vrb, VRB_VERST_AFDEKPLAAT, zijde, flens, 0) == 1;
 }
 
+// The smallest effective length of a row in one plate, alone or as part of a group (0 when none).
+float KleinsteLengte(const STR_BOUTRIJGEGEVENS& R) {
+    const float l[8] = {R.l_eff_cp, R.l_eff_nc, R.l_eff_in_grp_cp, R.l_eff_in_grp_nc,
+                        R.l_eff_in_grp_cp_semi_eind[0], R.l_eff_in_grp_cp_semi_eind[1],
+                        R.l_eff_in_grp_nc_semi_eind[0], R.l_eff_in_grp_nc_semi_eind[1]};
+    float k = 0.0f;
+    for (float x : l)
+        if (x > 0.0f && (k == 0.0f || x < k)) k = x;
+    return k;
+}
+
 }  // namespace
 
 KR_CAPI float EN3_P18_6_3_1_h6_Tabel_6_8(int32_t eMethode) {
-    switch (eMethode) {
-        case 1: case 2: case 3: return 2.7f;
-        case 4: return 3.1f;
-        default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method"); return 0.0f;
-    }
+    return KrGuard(0.0f, [&] {
+        switch (eMethode) {
+            case 1: case 2: case 3: return 2.7f;
+            case 4: return 3.1f;
+            default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method"); return 0.0f;
+        }
+    });
 }
 
 KR_CAPI float EN3_P18_6_3_1_h6(int32_t eMethode, float M_j_Ed, float M_j_Rd) {
-    if (M_j_Ed <= 0.6666667f * M_j_Rd) return 1.0f;
-    if (M_j_Ed <= M_j_Rd)
-        return static_cast<float>(std::pow(1.5 * M_j_Ed / M_j_Rd, EN3_P18_6_3_1_h6_Tabel_6_8(eMethode)));
-    return 0.0f;
+    return KrGuard(0.0f, [&] {
+        if (M_j_Ed <= 0.6666667f * M_j_Rd) return 1.0f;
+        if (M_j_Ed <= M_j_Rd)
+            return static_cast<float>(std::pow(1.5 * M_j_Ed / M_j_Rd, EN3_P18_6_3_1_h6_Tabel_6_8(eMethode)));
+        return 0.0f;
+    });
 }
 
 KR_CAPI float EN3_P18_6_3_3_1_h3(STR_VERBINDING* vrb, int32_t zijde, const float* keff) {
@@ -111,8 +126,6 @@ KR_CAPI void EN3_P18_6_3_2(STR_VERBINDING* vrb, int32_t zijde, float* k, float* 
             zz = std::fabs(rsm.PlaatsDrukPuntBoven - rsm.PlaatsDrukPuntOnder);
         } else {
             STR_VERBINDING_TUSRES* t = vrb->pTusRes.get();
-            float leff[10] = {};
-            KRVRB_MaatgevendVloeilijnPatroon(vrb, s, leff);
             float k3[10], k4[10], k5[10], k10[10], keff[10] = {};
             for (int r = 0; r < 10; ++r) k3[r] = k4[r] = k5[r] = k10[r] = VRB_GEEN_LIMIET;
             double s3 = 0, s4 = 0, s5 = 0, s10 = 0;
@@ -129,13 +142,16 @@ KR_CAPI void EN3_P18_6_3_2(STR_VERBINDING* vrb, int32_t zijde, float* k, float* 
                     k4[r] = VRB_GEEN_LIMIET;
                     k3[r] = VRB_GEEN_LIMIET;
                 } else {
+                    // EN 1993-1-8 Table 6.11 k3, k4: the smallest l_eff of the row in the column flange, alone or in a group.
+                    const float lc = KleinsteLengte(kf);
                     const float m = std::max(kf.m1, 0.001f);
-                    k4[r] = 0.9f * leff[r] * tfc * tfc * tfc / (m * m * m);
-                    const float beff = kf.MtgBoutRijOfBoutGroep ? kf.Lef_grp : kf.Lef;
-                    k3[r] = 0.7f * beff * (pc.tw + dt) / dc;
+                    k4[r] = 0.9f * lc * tfc * tfc * tfc / (m * m * m);
+                    k3[r] = 0.7f * lc * (pc.tw + dt) / dc;
                 }
+                // EN 1993-1-8 Table 6.11 k5: the smallest l_eff of the row in the end plate, alone or in a group.
+                const float lp = KleinsteLengte(kp);
                 const float mp = std::max(kp.m1, 0.001f), tp = inv.plt[s].t;
-                k5[r] = 0.9f * leff[r] * tp * tp * tp / (mp * mp * mp);
+                k5[r] = 0.9f * lp * tp * tp * tp / (mp * mp * mp);
                 switch (methode) {
                     case 1: case 3: {
                         float Lb = 0.0f;

@@ -46,6 +46,8 @@ public:
         vrb_->inv.prg.AnkersVoorafIngestort = vooraf_;
         vrb_->inv.prg.AnkerType = type_;
         vrb_->inv.prg.Schuifnok = nok_;
+        // Also the corner radius that a rectangular tube column gets as -1e8 for the calculation: left
+        // in the record, the profile data would be stored, shown and printed with that marker.
         vrb_->inv.pg[m_].r = r_;
     }
     InvoerHerstel(const InvoerHerstel&) = delete;
