@@ -18,7 +18,11 @@ constexpr int32_t G_TUS = 45113, G_BEZW = 45112, G_VERBAND = 45111;
 std::string FormuleKort(HMODULE module, int32_t id) {
     char buf[80] = {};
     Vrb_LoadStringKortNorm(module, id, buf, sizeof buf, 1);
-    return std::string(buf);
+    // The column holds the table reference only ("Tabel 7.2"); the criterion column names the check.
+    std::string s(buf);
+    const size_t cut = s.find_first_of(",:");
+    if (cut != std::string::npos) s.erase(cut);
+    return s;
 }
 
 std::string Kriterium(HMODULE module, int32_t code) { return StrSpecial(module, 46940 + code, 79); }
