@@ -265,10 +265,17 @@ TEST_F(RapportTest, SupportMomentSplit) {
     EXPECT_DOUBLE_EQ(V, 40000);
     Vrb_SplitsSteunpuntMoment(0.0005, 50000, 20e6, &f, &M, &V);
     EXPECT_DOUBLE_EQ(f, 1.0);
-    // Equal moments: M' and V' print as 0.
-    Vrb_SplitsSteunpuntMoment(30e6, 50000, -30e6, &f, &M, &V);
-    EXPECT_DOUBLE_EQ(M, 0.0);
-    EXPECT_DOUBLE_EQ(V, 0.0);
+    // |Mst| >= |M| would give f = infinite (equal) or 20 / (30 - 50) + 1 = 0 and below
+    // (larger): the split is refused, f = 1 and the beam keeps M and V.
+    struct Geval {
+        double M, Mst;
+    };
+    for (const Geval g : {Geval{30e6, -30e6}, Geval{30e6, 50e6}, Geval{-30e6, 45e6}}) {
+        Vrb_SplitsSteunpuntMoment(g.M, 50000, g.Mst, &f, &M, &V);
+        EXPECT_DOUBLE_EQ(f, 1.0) << g.Mst;
+        EXPECT_DOUBLE_EQ(M, g.M) << g.Mst;
+        EXPECT_DOUBLE_EQ(V, 50000) << g.Mst;
+    }
 }
 
 struct SoortGeval {

@@ -70,6 +70,20 @@ void Vrij(CKrgPagina* p, int32_t regels, int32_t kop, int32_t modus) {
     krg_PrintVrij(p, keep, modus, 0.0f, nullptr, nullptr, 0);
 }
 
+std::string T(int32_t groep, int32_t n) { return Groep(groep, n).str(); }
+
+void Attr(CKrgPagina* p, const std::string& masker) { krg_SetAttrib(p, masker.c_str()); }
+
+void Reset(CKrgPagina* p) { krg_SetAttrib(p, ""); }
+
+std::string Frm(HMODULE module, int32_t id) {
+    if (id <= 0) return std::string();
+    std::string t = QN_LoadString(module, id, 0).str();
+    // The Dutch edition's prefix stays behind when the standard's name is removed.
+    if (t.rfind("NEN-", 0) == 0) t.erase(0, t.find_first_not_of(' ', 4) == std::string::npos ? t.size() : t.find_first_not_of(' ', 4));
+    return t;
+}
+
 }  // namespace vrbpr
 
 using namespace vrbpr;
@@ -439,12 +453,14 @@ void Vrb_SplitsSteunpuntMoment(double M, double V, double Mst, double* f, double
     double factor = 1.0;
     if (std::fabs(M) > 0.001) {
         const double rest = std::fabs(M) - std::fabs(Mst);
-        // Equal moments make the factor infinite: the beam part then prints as zero.
-        factor = std::fabs(rest) < 1e-12 ? HUGE_VAL : std::fabs(Mst) / rest + 1.0;
+        // A support moment as large as the moment itself would give an infinite or negative
+        // factor: the split is refused and the beam keeps the whole moment and shear.
+        if (rest <= 0.0) TT_AssertFailed("fabs(Mst) < fabs(M)", __FILE__, __LINE__, "TT_ASSERT");
+        else factor = std::fabs(Mst) / rest + 1.0;
     }
     if (f) *f = factor;
-    if (Mv) *Mv = std::isinf(factor) ? 0.0 : M / factor;
-    if (Vv) *Vv = std::isinf(factor) ? 0.0 : V / factor;
+    if (Mv) *Mv = M / factor;
+    if (Vv) *Vv = V / factor;
 }
 
 void Vrb_PrintKrachtenTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
@@ -587,7 +603,9 @@ void KRVRB_ToegepasteArt_ID_lijst(const STR_UITVOER_INSTELLINGEN* u) {
 namespace {
 // The running caption of an item: 0 none (skipped), -1 unchanged, else the caption's id.
 int32_t BijschriftId(int32_t id) {
-    if (id == 47736 || id == 47737) return 0;
+    // The national-annex articles of the Belgian annex and of the recommended values print
+    // under the caption of the applied articles, as the Dutch annex's do.
+    if (id == 47736 || id == 47737) return 47759;
     static const int32_t k57[] = {47705, 47706, 47708, 47711, 47712, 47726, 47728, 47741, 47762, 47764, 47765,
                                   20501, 20502, 20504, 20508, 20518, 20522};
     for (int32_t k : k57)

@@ -209,4 +209,86 @@ CString Groep(int32_t groep, int32_t n);
 std::string Str(HMODULE module, int32_t id, size_t max = 999);         // plain string
 std::string StrSpecial(HMODULE module, int32_t id, size_t max = 999);  // code words replaced
 void Vrij(CKrgPagina* p, int32_t regels, int32_t kop, int32_t modus);
+// Text n of a text group as a string; the attributes set to such a text, or reset.
+std::string T(int32_t groep, int32_t n);
+void Attr(CKrgPagina* p, const std::string& masker);
+void Reset(CKrgPagina* p);
+// The formula or article text of a text id with the standard's name removed (empty for id < 1).
+std::string Frm(HMODULE module, int32_t id);
+// Stored N and Nmm as printed kN and kNm (by value: record fields may lie 4-aligned).
+inline double kN(double v) { return v / 1000.0; }
+inline double kNm(double v) { return v / 1000000.0; }
+// A unity check that counts as exceeded.
+inline bool Overschreden(double uc) { return uc > 1.004999; }
+// Prints the format of a text group with the arguments as one line ("%s").
+template <class... A>
+void Print(CKrgPagina* p, int32_t groep, int32_t n, const A&... args) {
+    Regel(p, Fmt(Groep(groep, n), args...));
+}
 }  // namespace vrbpr
+
+// ---- calculation section tables --------------------------------------------------------------
+
+void Vrb_PrintBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t s);
+void Vrb_PrintConsoleComponent(CKrgPagina* p, HMODULE module, const STR_RES_BEZWMECH& c, int32_t g, int32_t groep,
+                               const std::string& extra);
+// The formula text of shear item i (0 to 4) of the component table.
+int32_t Vrb_DwkItemFormuleTekst(int32_t i);
+double Vrb_NEff(double n, double m1);
+void Vrb_PrintTStukken(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELLINGEN* alg, const STR_VERBINDING* vrb,
+                       int32_t s);
+void Vrb_PrintTStukKop(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t s, int32_t k, int32_t groep);
+void Vrb_PrintLijfLasComponenten(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELLINGEN* alg,
+                                 const STR_VERBINDING* vrb, int32_t s);
+void Vrb_PrintBoutrijKrachten(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELLINGEN* alg,
+                              const STR_VERBINDING* vrb, int32_t s);
+void Vrb_PrintActueleBoutrijKrachten(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELLINGEN* alg,
+                                     const STR_VERBINDING* vrb, int32_t s);
+// The consistency mark of a sum against the joint's value and resistance (1 % either way).
+bool Vrb_SomAfwijkend(double som, double waarde, double weerstand);
+void Vrb_PrintStijfheidZijde(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t staaf, int32_t s,
+                             const STR_UITVOER_INSTELLINGEN* u);
+void Vrb_PrintStijfheidComponenten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t staaf, int32_t s,
+                                   int32_t j);
+void Vrb_PrintStijfheden(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t s);
+
+void Vrb_PrintToetsVerbinding(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb);
+void Vrb_PrintToetsMomentZijde(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t pz);
+void Vrb_BepNormaalkrachtVlaggen(const STR_VERBINDING* vrb, int32_t* normaal, int32_t* art44315);
+void Vrb_PrintToetsMomentRegels(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t pz, int32_t groep,
+                                int32_t d, int32_t art44315, int32_t laatste);
+void Vrb_PrintToetsConsolesnede(CKrgPagina* p, const STR_VERBINDING* vrb, HMODULE module);
+void Vrb_PrintToetsVoetplaat(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t groep, int32_t d,
+                             int32_t ankerSoort);
+void Vrb_PrintToetsVerankering(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t groep, int32_t d,
+                               int32_t s);
+void Vrb_PrintToetsAnkers(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t groep);
+// The unity check E / R of the anchor table: 999 with R 0 and E not 0, 0 with both 0.
+double Vrb_AnkerUc(double E, double R);
+void Vrb_PrintDwkBoutrijen(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t pz);
+void Vrb_PrintToetsDwarskrachtZijde(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t pz);
+// The table text of a shear check: parentheses dropped, a long text with a blank at 6 cut to 5.
+std::string Vrb_DwkTabelTekst(const char* tekst);
+void Vrb_PrintToetsProfielen(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb);
+void Vrb_PrintMomentKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBINDING* vrb);
+void Vrb_PrintStijfheidsKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBINDING* vrb);
+void Vrb_KnipPolylijn(float* X, float* Y, int32_t n, float xmax, float ymax);
+void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t modus, float pen, STR_VERBINDING* vrb, int32_t pz,
+                          int32_t resultaten);
+
+void Vrb_PrintDrukzone(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb);
+// The moment sign of the tension-zone table: -1, 0 or +1.
+int32_t Vrb_TrekzoneMomentTeken(double M);
+void Vrb_PrintTrekzone(CKrgPagina* p, const STR_VERBINDING* vrb);
+void Vrb_PrintVerankeringslengte(CKrgPagina* p, const STR_VERBINDING* vrb);
+void Vrb_PrintAnkerToetsen(CKrgPagina* p, const STR_VERBINDING* vrb);
+// The limit edge distance of the concrete edge check: max(10 h_ef, 60 d_nom).
+double Vrb_AnkerRandGrens(double hef, double dnom);
+
+void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELLINGEN* alg,
+                                   const STR_VERBINDING* vrb);
+void Vrb_PrintWaardeRegel(CKrgPagina* p, int32_t groep, int32_t a, int32_t b, const char* formaat, double x);
+void Vrb_PrintBuisAfschuiving(const STR_VERBINDING* vrb, CKrgPagina* p, int32_t n, int32_t groep);
+void Vrb_PrintBuisBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb);
+void Vrb_PrintVerbandTussenresultaten(CKrgPagina* p, const STR_VERBINDING* vrb);
+void Vrb_PrintVerbandBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb);

@@ -12,6 +12,7 @@
 #include "TTAssert.h"
 #include "kr_guard.h"
 #include "plat_krlib.h"
+#include "vrbanker.h"
 #include "vrbconfiguraties.h"
 #include "vrblasmaat.h"
 #include "vrbpr.h"
@@ -96,8 +97,89 @@ int32_t KRVRB_UitvoerVerbindingBerekening(CKrgPagina* p, HMODULE module, HWND ve
             Vrb_WerkAfbrekenBij(p);
         }
         if (volledig != 1) return 0;
-        // The result and check tables of the connection kinds print through their own tables;
-        // those that are on this branch are called here in the order of the section.
+        const bool toetsen = u->Toetsingen == 1 && (u->ToetsVerbinding == 1 || u->ToetsProfielen == 1 ||
+                                                    u->MomentKlassifikatie == 1 || u->StijfheidsKlassifikatie == 1 ||
+                                                    u->M_Phi_diagram == 1);
+        auto vrij = [&](int16_t schakelaar) { return schakelaar == 1 && !Vrb_IsAfgebroken(p); };
+        auto bij = [&] { Vrb_WerkAfbrekenBij(p); };
+        auto telFouten = [&] {
+            fouten = 0;
+            KRVRB_BepAantalVanStatus(vrb, 6, 10, &fouten);
+        };
+        const int32_t type = vrb->inv.alg.VerbType;
+        if (u->Resultaten != 0) {
+            if (type >= 11 && type <= 14) {
+                if (vrij(u->Tussenresultaten)) Vrb_PrintBuisTussenresultaten(p, module, alg, vrb), bij();
+                if (vrij(u->BezwijkKrachten)) {
+                    telFouten();
+                    if (fouten == 0) Vrb_PrintBuisBezwijkKrachten(p, module, vrb);
+                    bij();
+                }
+            } else if (type == 21 || type == 22) {
+                if (vrij(u->Tussenresultaten)) Vrb_PrintVerbandTussenresultaten(p, vrb), bij();
+                if (vrij(u->BezwijkKrachten)) {
+                    telFouten();
+                    if (fouten == 0) Vrb_PrintVerbandBezwijkKrachten(p, module, vrb);
+                    bij();
+                }
+            } else if (type == 1) {
+                if (vrij(u->Drukzone)) Vrb_PrintDrukzone(p, module, vrb), bij();
+                if (vrij(u->Trekzone) && fouten == 0) Vrb_PrintTrekzone(p, vrb), bij();
+                if (vrij(u->Verankeringslengte)) {
+                    const int32_t soort = KRVRB_BepAnkerType(vrb->inv.btp[0][0].TypeAnker);
+                    if (soort > 0) {
+                        if (soort == 4) Vrb_PrintAnkerToetsen(p, vrb);
+                        else Vrb_PrintVerankeringslengte(p, vrb);
+                    }
+                    bij();
+                }
+                for (int g = 0; g < 2; ++g)
+                    if (vrb->inv.pa[g + 1].Keuze == 1 && fouten == 0) Vrb_PrintStijfheidZijde(p, module, vrb, g + 1, g, u);
+            } else if (type >= 2 && type <= 6) {
+                for (int pz = 2; pz <= 3; ++pz) {
+                    const STR_PROFIEL_ALG& pa = vrb->inv.pa[pz - 1];
+                    if (pa.Keuze != 1) continue;
+                    const int32_t s = pz - 2;
+                    if (KRVRB_IsDwarskrachtMethode(pa.Methode)) {
+                        if (vrij(u->TussBoutrijKrachten) && fouten == 0) Vrb_PrintDwkBoutrijen(p, module, vrb, pz);
+                        continue;
+                    }
+                    if (fouten != 0) continue;
+                    if (vrij(u->BezwijkKrachten)) Vrb_PrintBezwijkKrachten(p, module, vrb, s), bij();
+                    if (vrij(u->TussBoutrijKrachten)) {
+                        Vrb_PrintTStukken(p, module, alg, vrb, s);
+                        bij();
+                        Vrb_PrintLijfLasComponenten(p, module, alg, vrb, s);
+                        bij();
+                    }
+                    if (vrij(u->BoutrijKrachten)) {
+                        Vrb_PrintBoutrijKrachten(p, module, alg, vrb, s);
+                        bij();
+                        if (vrb->inv.alg.KeuzeActueleBoutrijkrachtenGebruiken == 1) {
+                            Vrb_PrintActueleBoutrijKrachten(p, module, alg, vrb, s);
+                            bij();
+                        }
+                    }
+                    Vrb_PrintStijfheidZijde(p, module, vrb, pz - 1, s, u);
+                }
+            }
+        }
+        if (u->Toetsingen != 0 && fouten == 0 && toetsen && !Vrb_IsAfgebroken(p) && type >= 1 && type <= 6) {
+            if (vrij(u->ToetsVerbinding)) Vrb_PrintToetsVerbinding(p, module, vrb), bij();
+            if (vrij(u->ToetsProfielen)) Vrb_PrintToetsProfielen(p, module, vrb), bij();
+            if (vrij(u->MomentKlassifikatie)) Vrb_PrintMomentKlassifikatie(p, module, vrb), bij();
+            if (vrij(u->StijfheidsKlassifikatie)) Vrb_PrintStijfheidsKlassifikatie(p, module, vrb), bij();
+            if (vrij(u->M_Phi_diagram)) {
+                bool getekend = false;
+                for (int pz = 2; pz <= 3; ++pz) {
+                    if (vrb->inv.pa[pz - 1].Keuze != 1 || !(vrb->rsm[pz - 2].M_vud > 0.001f)) continue;
+                    Vrb_PrintMPhiDiagram(p, module, 0, u->DefaultPenDikte, vrb, pz, volledig);
+                    bij();
+                    getekend = true;
+                }
+                if (getekend) krg_FigEnd(p);
+            }
+        }
         if (u->Meldingen != 0 && (meldingen || fouten > 0) && !Vrb_IsAfgebroken(p)) {
             Vrb_PrintMeldingenOverzicht(p, venster, module, alg, u, vrb);
             Vrb_WerkAfbrekenBij(p);

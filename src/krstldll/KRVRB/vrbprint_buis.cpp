@@ -1,0 +1,264 @@
+// The result tables of hollow-section lattice joints and of bracing connections: the intermediate
+// results (ratios, effective widths, gap or overlap, chord shear; net area and bearing factors of
+// the brace end) and the failure loads per member with the governing criterion.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "plat_krlib.h"
+#include "vrbpr.h"
+#include "vrbverbandberekening.h"
+
+using namespace vrbpr;
+
+namespace {
+
+constexpr int32_t G_TUS = 45113, G_BEZW = 45112, G_VERBAND = 45111;
+
+std::string FormuleKort(HMODULE module, int32_t id) {
+    char buf[80] = {};
+    Vrb_LoadStringKortNorm(module, id, buf, sizeof buf, 1);
+    // The column holds the table reference only ("Tabel 7.2"); the criterion column names the check.
+    std::string s(buf);
+    const size_t cut = s.find_first_of(",:");
+    if (cut != std::string::npos) s.erase(cut);
+    return s;
+}
+
+std::string Kriterium(HMODULE module, int32_t code) { return StrSpecial(module, 46940 + code, 79); }
+
+void Breedten(CKrgPagina* p, int32_t g, const STR_BUISVERBINDING_WANDSTAVEN& b, int32_t j, bool derdeAlleenNietNul) {
+    j = std::clamp(j, 0, 2);
+    const double beff = b.fBeffStaaf[j], bep = b.fBepStaaf[j], bm = b.fBmStaaf[j];
+    if (!derdeAlleenNietNul) {
+        if (std::fabs(beff) > 0.001) Vrb_PrintWaardeRegel(p, g, 24, 47, "%4.1f", beff);
+        if (std::fabs(bep) > 0.001) Vrb_PrintWaardeRegel(p, g, 24, 27, "%4.1f", bep);
+    } else {
+        Vrb_PrintWaardeRegel(p, g, 24, 47, "%4.1f", beff);
+        Vrb_PrintWaardeRegel(p, g, 24, 27, "%4.1f", bep);
+    }
+    if (std::fabs(bm) > 0.001) Vrb_PrintWaardeRegel(p, g, 24, 46, "%4.1f", bm);
+}
+
+}  // namespace
+
+void Vrb_PrintWaardeRegel(CKrgPagina* p, int32_t g, int32_t a, int32_t b, const char* formaat, double x) {
+    if (a < 0) krg_SetAttrib(p, nullptr);
+    else Attr(p, T(g, a));
+    if (b >= 0) Regel(p, T(g, b));
+    Reset(p);
+    const std::string t = Cut(Fmt(formaat, x), 79);
+    krg_PrintRight(p, t.c_str(), -1);
+}
+
+void Vrb_PrintBuisAfschuiving(const STR_VERBINDING* vrb, CKrgPagina* p, int32_t n, int32_t g) {
+    if (!vrb || n < 1 || n > 3) return;
+    const STR_BUISVERBINDING_WANDSTAVEN& b = vrb->bw[n];
+    if (!(b.fFvud > 0.0f)) return;
+    Vrij(p, 3, 0, 2);
+    Vrb_PrintWaardeRegel(p, g, 48, 49, "%8.3f", b.fAlpha);
+    Vrb_PrintWaardeRegel(p, g, 50, 51, "%8.1f", b.fAv);
+    Vrb_PrintWaardeRegel(p, g, 52, 53, "%8.1f", kN(b.fFvud));
+}
+
+void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELLINGEN*,
+                                   const STR_VERBINDING* vrb) {
+    if (!p || !vrb) return;
+    const int32_t g = G_TUS;
+    const STR_BUISVERBINDING_ALG& ba = vrb->ba;
+    const int32_t rand = vrb->inv.pg[0].type;
+    Vrb_PrintBlokStart(p, vrb, 7, 0.0f, 47711);
+    krg_Sel_font(p, 3);
+    Regel(p, T(g, 13));
+    krg_Sel_font(p, 2);
+    Vrb_PrintBelastingKop(p, vrb, CString());
+    krg_PrintUnderLine(p);
+    if (ba.fBeta != 0.0f) Vrb_PrintWaardeRegel(p, g, -1, 14, "%4.2f", ba.fBeta);
+    Vrb_PrintWaardeRegel(p, g, -1, 15, "%5.2f", ba.fGamma);
+    if (rand == 11 || rand == 12) Vrb_PrintWaardeRegel(p, g, 17, 45, "%4.2f", ba.fNverh);
+    const int32_t nSub = std::clamp(ba.iAantalSubKnopen, 0, 3);
+    auto breedtenEnkel = [&](const STR_BUISVERBINDING_WANDSTAVEN& b) {
+        if (rand == 12) Vrb_PrintWaardeRegel(p, g, 24, 29, "%4.1f", b.fFkd);
+        Breedten(p, g, b, b.iStaaf[1] - 1, false);
+    };
+    if (nSub == 1) {
+        const STR_BUISVERBINDING_WANDSTAVEN& b = vrb->bw[1];
+        switch (b.eVerbType) {
+            case 11:
+            case 12:
+                Vrij(p, 4, 0, 2);
+                breedtenEnkel(b);
+                break;
+            case 15:
+                Vrb_PrintWaardeRegel(p, g, -1, 22, "%5.1f", b.fGap);
+                if (rand != 11) {
+                    for (int i = 1; i <= 2; ++i) {
+                        Vrij(p, 4, 0, 2);
+                        krg_PrintSkipLine(p, 1);
+                        Regel(p, StrSpecial(module, 47461 + i, 79));
+                        Breedten(p, g, b, i - 1, true);
+                    }
+                }
+                break;
+            case 16:
+                Vrij(p, 3, 0, 2);
+                Vrb_PrintWaardeRegel(p, g, -1, 23, "%4.1f", b.fOvPerc);
+                if (b.fOvPerc <= 80.0f) Vrb_PrintWaardeRegel(p, g, 24, 47, "%4.1f", b.fBeffStfOverlappend);
+                Vrb_PrintWaardeRegel(p, g, 24, 26, "%4.1f", b.fBeffStfOverlapt);
+                break;
+            default: break;
+        }
+        Vrb_PrintBuisAfschuiving(vrb, p, 1, g);
+    } else {
+        for (int n = 1; n <= nSub; ++n) {
+            const STR_BUISVERBINDING_WANDSTAVEN& b = vrb->bw[n];
+            Vrb_PrintBlokStart(p, vrb, 7, 0.0f, 47711);
+            krg_Sel_font(p, 3);
+            std::string label;
+            if (b.iStfOverlappend < 1 || b.iStfOverlapt < 1)
+                label = b.iStaaf[2] != 0 ? Fmt("%1d-%1d", b.iStaaf[1], b.iStaaf[2]) : Fmt("%1d", b.iStaaf[1]);
+            else
+                label = Fmt("%1d-%1d", b.iStfOverlappend, b.iStfOverlapt);
+            Print(p, g, 20, label);
+            krg_Sel_font(p, 2);
+            Vrb_PrintBelastingKop(p, vrb, CString());
+            krg_PrintUnderLine(p);
+            Regel(p, T(g, 21));
+            krg_PrintRight(p, Str(module, 47200 + b.eVerbType, 79).c_str(), -1);
+            switch (b.eVerbType) {
+                case 11:
+                case 12: breedtenEnkel(b); break;
+                case 15:
+                    Vrb_PrintWaardeRegel(p, g, -1, 22, "%5.1f", b.fGap);
+                    if (rand != 11) {
+                        for (int i = 1; i <= 2; ++i) {
+                            krg_PrintSkipLine(p, 1);
+                            Regel(p, StrSpecial(module, 47461 + i, 79));
+                            Breedten(p, g, b, i - 1, true);
+                        }
+                    }
+                    break;
+                case 16:
+                    Vrb_PrintWaardeRegel(p, g, -1, 23, "%4.1f", b.fOvPerc);
+                    if (rand != 11) {
+                        if (b.fOvPerc <= 80.0f) Vrb_PrintWaardeRegel(p, g, 24, 47, "%4.1f", b.fBeffStfOverlappend);
+                        Vrb_PrintWaardeRegel(p, g, 24, 26, "%4.1f", b.fBeffStfOverlapt);
+                    }
+                    break;
+                default: break;
+            }
+            Vrb_PrintBuisAfschuiving(vrb, p, n, g);
+        }
+    }
+    Reset(p);
+}
+
+namespace {
+void StaafBlok(CKrgPagina* p, HMODULE module, int32_t g, const STR_RES_NORMAALKRACHT& r, const std::string& label,
+               double uc) {
+    if (r.Aantal <= 0) return;
+    const int32_t n = std::min<int32_t>(r.Aantal, 4);
+    const int32_t i = std::clamp<int32_t>(r.Maatgevende, 1, n);
+    const bool over = Overschreden(uc);
+    if (over) Attr(p, T(g, 39));
+    Print(p, g, 37, label, kN(r.Ntud[i - 1]), Kriterium(module, r.Ntud_Kriterium[i - 1]),
+          FormuleKort(module, r.Formule[i - 1]), uc);
+    if (over) Attr(p, T(g, 35));
+    for (int c = 1; c <= n; ++c) {
+        if (c == i || !(r.Ntud[c - 1] < 9.9e14f)) continue;
+        Print(p, g, 38, kN(r.Ntud[c - 1]), Kriterium(module, r.Ntud_Kriterium[c - 1]), FormuleKort(module, r.Formule[c - 1]));
+    }
+}
+}  // namespace
+
+void Vrb_PrintBuisBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
+    if (!p || !vrb) return;
+    const int32_t g = G_BEZW;
+    const int32_t type = vrb->inv.alg.VerbType;
+    Vrb_PrintBlokStart(p, vrb, 13, 0.0f, 47775);
+    krg_Sel_font(p, 3);
+    Regel(p, T(g, 1));
+    krg_Sel_font(p, 2);
+    Vrb_PrintBelastingKop(p, vrb, CString());
+    Attr(p, T(g, 35));
+    Regel(p, T(g, 32));
+    krg_PrintUnderLine(p);
+    auto blok = [&](int k, int32_t id) { StaafBlok(p, module, g, vrb->rsn[k], StrSpecial(module, id, 79), vrb->ucn[k].UC); };
+    blok(0, 47461);
+    if (type == 11 || type == 12) blok(1, 47466);
+    if (type == 13 || type == 14)
+        for (int k = 1; k <= 3; ++k)
+            if (vrb->inv.pa[k].Keuze == 1) blok(k, 47461 + k);
+    blok(4, 47465);
+    Reset(p);
+}
+
+void Vrb_PrintVerbandTussenresultaten(CKrgPagina* p, const STR_VERBINDING* vrb) {
+    if (!p || !vrb) return;
+    const int32_t g = G_VERBAND;
+    const STR_PROFIEL_GEG& pg = vrb->inv.pg[1];
+    const double t = pg.type == 15 ? Vrb_BepStripDikte(pg) : pg.tf;
+    const int32_t n = std::clamp<int32_t>(vrb->inv.btp[0][0].NRij, 0, VRB_MAX_BOUTRIJEN);
+    const STR_VERBINDING_TUSRES* tus = vrb->pTusRes.get();
+    Vrb_PrintBlokStart(p, vrb, 7, 0.0f, 47711);
+    krg_Sel_font(p, 3);
+    Regel(p, T(g, 0));
+    krg_Sel_font(p, 2);
+    krg_PrintAt(p, 0.0f, T(g, 1).c_str(), -1);
+    Vrb_PrintBelastingKop(p, vrb, CString());
+    krg_PrintUnderLine(p);
+    Print(p, g, 2, static_cast<double>(pg.a) - t * vrb->inv.btg[0][0].DGNom);
+    const double beta = vrb->ba.fBeta;
+    if (pg.type == 10 && n == 2) Attr(p, T(g, 3)), Print(p, g, 4, beta);
+    if (pg.type == 10 && n == 3) Attr(p, T(g, 3)), Print(p, g, 5, beta);
+    Attr(p, T(g, 6));
+    if (tus && n > 0) {
+        // The force with the members' normal forces reversed, read without changing the record.
+        const double N = -static_cast<double>(vrb->inv.kra_cur.kra[1].fN);
+        const int eind = N >= 0.0 ? 0 : n - 1;
+        double E1 = 0, E0 = 0, I1 = 0, I0 = 0;
+        for (int r = 0; r < n; ++r) {
+            const double a1 = tus->brg[r][1][0][0].alpha_b, a0 = tus->brg[r][0][0][0].alpha_b;
+            if (r == eind) E1 = a1, E0 = a0;
+            else I1 = a1, I0 = a0;
+        }
+        Print(p, g, 7, E1, E0);
+        if (I1 > 0.001 || I0 > 0.001) Print(p, g, 8, I1, I0);
+        Attr(p, T(g, 11));
+        Print(p, g, 9, static_cast<double>(tus->brg[0][1][0][0].k1), static_cast<double>(tus->brg[0][0][0][0].k1));
+        Attr(p, T(g, 12));
+        const STR_BOUTRIJGEGEVENS& b = tus->brg[0][1][0][0];
+        const double av = b.alpha_v, a2 = b.alpha_v_red_2, a3 = b.alpha_v_red_3;
+        Print(p, g, 13, av * a2 * a3, Fmt(Groep(g, 14), av, a2, a3));
+    }
+    krg_SetAttrib(p, nullptr);
+}
+
+void Vrb_PrintVerbandBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
+    if (!p || !vrb) return;
+    const int32_t g = G_BEZW;
+    Vrb_PrintBlokStart(p, vrb, 13, 0.0f, 47775);
+    krg_Sel_font(p, 3);
+    Regel(p, T(g, 1));
+    krg_Sel_font(p, 2);
+    Vrb_PrintBelastingKop(p, vrb, CString());
+    Attr(p, T(g, 40));
+    Regel(p, T(g, 30));
+    krg_PrintUnderLine(p);
+    const STR_RES_NORMAALKRACHT& r = vrb->rsn[1];
+    if (r.Aantal > 0) {
+        const int32_t n = std::min<int32_t>(r.Aantal, 4);
+        const int32_t i = std::clamp<int32_t>(r.Maatgevende, 1, n);
+        const double uc = vrb->ucn[1].UC;
+        const bool over = Overschreden(uc);
+        if (over) Attr(p, T(g, 42));
+        Print(p, g, 43, Kriterium(module, r.Ntud_Kriterium[i - 1]), kN(r.Ntud[i - 1]), FormuleKort(module, r.Formule[i - 1]),
+              uc);
+        if (over) Attr(p, T(g, 40));
+        for (int c = 1; c <= n; ++c) {
+            if (c == i || !(r.Ntud[c - 1] < 9.9e14f)) continue;
+            Print(p, g, 44, Kriterium(module, r.Ntud_Kriterium[c - 1]), kN(r.Ntud[c - 1]), FormuleKort(module, r.Formule[c - 1]));
+        }
+    }
+    Reset(p);
+}

@@ -1,0 +1,235 @@
+// The calculation section of the connection report: the result and check tables of the extended
+// end plate of the fixture end to end, with values against a hand computation to EN 1993-1-8,
+// and the rules of the tables (unity-check marks, n_eff, clipping, anchor limits, sums).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "vrb_eind.h"
+#include "vrbinstellingen.h"
+#include "vrbpr.h"
+
+namespace vrbtest {
+namespace {
+
+class BerekeningTest : public EindTest {
+protected:
+    void SetUp() override {
+        EindTest::SetUp();
+        Vrb_InitUitvoerInstellingen(&uitv_);
+        alg_.BoutOrientatie = 1;
+        KRLIB_SetCurrentFamilie(3);
+    }
+
+    STR_VERBINDING* Berekend() {
+        STR_VERBINDING* vrb = Knoop(1, 1);
+        if (!vrb) return nullptr;
+        vrb->inv.alg.Norm = 2;
+        std::strcpy(vrb->inv.alg.Naam, "V1");
+        vrb->inv.pa[0].fyd = vrb->inv.pa[1].fyd = 235;
+        KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+        return vrb;
+    }
+
+    std::vector<std::string> Rapport(CKrgPagina& p, STR_VERBINDING* vrb) {
+        krg_StartRapport(&p, "Verbinding V1");
+        KRVRB_UitvoerVerbinding(0, 0, "V1.vrb", &p, TextLib(), nullptr, &alg_, &uitv_, &dxf_, 0, vrb, 1, 0, 0, 0, 80.0f,
+                                "", nullptr, 0);
+        std::vector<std::string> r;
+        for (const KrgPaginaActie& a : p.acties)
+            if (a.soort == KrgPaginaActie::Regel) r.push_back(a.tekst);
+        return r;
+    }
+    static const std::string* Regel(const std::vector<std::string>& r, const std::string& s) {
+        for (const std::string& t : r)
+            if (t.find(s) != std::string::npos) return &t;
+        return nullptr;
+    }
+
+    STR_UITVOER_INSTELLINGEN uitv_{};
+    STR_ALGEMENE_INSTELLINGEN alg_{};
+    STR_DXF_INFO dxf_{};
+};
+
+// HE300A column, IPE400 beam on an extended end plate, M 100 kNm, V 90 kN. Every table of a
+// bolted moment side is printed, and the values that EN 1993-1-8 gives by hand:
+// - web panel 6.2.6.1: A_vc = A - 2 b t_f + (t_w + 2 r) t_f = 11250 - 8400 + 62.5 * 14 = 3725 mm²,
+//   V_wp,Rd = 0.9 * 235 * 3725 / sqrt(3) = 454.9 kN;
+// - moment classification 5.2.3: M_pl,Rd = W_pl f_y = 1.307e6 * 235 = 307.1 kNm;
+// - the design moment 100.0 kNm against M_j,Rd in the joint check of 6.2.7.1.
+// With KRVRB_RAPPORT_PDF set the report is also written there as PDF.
+TEST_F(BerekeningTest, ExtendedEndPlatePrintsEveryTable) {
+    STR_VERBINDING* vrb = Berekend();
+    ASSERT_NE(vrb, nullptr);
+    ASSERT_GT(vrb->rsm[0].M_vud, 1e6f);
+    const int32_t geweigerd = krg_AantalGeweigerdeFormaten();
+    CKrgPagina p;
+    const std::vector<std::string> r = Rapport(p, vrb);
+    for (const char* titel : {"Bezwijkkrachten van de componenten", "T-stukken van de kolomflens", "T-stukken van de kopplaat",
+                              "Lijf- en lascomponenten per boutrij", "Boutrijkrachten", "Stijfheidscomponenten",
+                              "Rotatiestijfheid van de verbinding", "Toetsing van de verbinding",
+                              "Toetsing van de profielen", "Momentklassificatie", "Stijfheidsklassificatie",
+                              "Moment-rotatiediagram"})
+        EXPECT_NE(Regel(r, titel), nullptr) << titel;
+    EXPECT_EQ(krg_AantalGeweigerdeFormaten(), geweigerd);
+    const std::string* paneel = Regel(r, "V_wp,Ed");
+    ASSERT_NE(paneel, nullptr);
+    EXPECT_NE(paneel->find("\t454.9\t"), std::string::npos) << *paneel;
+    const std::string* klas = Regel(r, "Rechter ligger\t");
+    ASSERT_NE(klas, nullptr);
+    bool mpl = false;
+    for (const std::string& t : r)
+        if (t.rfind("Rechter ligger\t", 0) == 0 && t.find("\t307.1\t") != std::string::npos) mpl = true;
+    EXPECT_TRUE(mpl);
+    bool moment = false;
+    for (const std::string& t : r)
+        if (t.find("\t100.0\t") != std::string::npos && t.find("6.2.7") != std::string::npos) moment = true;
+    EXPECT_TRUE(moment);
+    // Each shear resistance of the side carries its own clause: bearing F_b,Rd, bolt shear F_v,Rd
+    // (table 3.4), not the formula of the column web in shear.
+    const std::string* stuik = Regel(r, "  Stuik in de kolomflens\t");
+    const std::string* bouten = Regel(r, "  Afschuiving van de bouten\t");
+    ASSERT_NE(stuik, nullptr);
+    ASSERT_NE(bouten, nullptr);
+    EXPECT_NE(stuik->find("F_b,Rd"), std::string::npos) << *stuik;
+    EXPECT_NE(bouten->find("F_v,Rd"), std::string::npos) << *bouten;
+    // Member checks name the beam by its position, with the code word replaced.
+    EXPECT_NE(Regel(r, "Rechter ligger\tIPE400\t"), nullptr);
+    EXPECT_EQ(Regel(r, "@lig@"), nullptr);
+    // The figure: one area, the boundary in red and the joint's points in blue.
+    int fig = 0, rood = 0, blauw = 0;
+    for (const KrgPaginaActie& a : p.acties) {
+        if (a.soort == KrgPaginaActie::FigStart) ++fig;
+    }
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items) {
+            if (it.soort == KrgItem::Lijn && it.kleur == 255u) ++rood;
+            if (it.soort == KrgItem::Lijn && it.kleur == 255u * 65536u) ++blauw;
+        }
+    EXPECT_EQ(fig, 2);  // the connection figure and the moment-rotation figure
+    EXPECT_GT(rood, 0);
+    EXPECT_GT(blauw, 0);
+    if (const char* pdf = std::getenv("KRVRB_RAPPORT_PDF")) {
+        EXPECT_EQ(krg_SchrijfPdf(&p, pdf), 1);
+    }
+}
+
+// An error message suppresses the result and check tables; the overview is printed.
+TEST_F(BerekeningTest, ErrorMessageSuppressesTheTables) {
+    STR_VERBINDING* vrb = Berekend();
+    ASSERT_NE(vrb, nullptr);
+    STR_VRB_STATUS& s = vrb->stat[vrb->nstat++];
+    s = STR_VRB_STATUS{};
+    s.Melding = 5;
+    s.Prioriteit = 8;
+    CKrgPagina p;
+    const std::vector<std::string> r = Rapport(p, vrb);
+    // Neither component rows nor joint checks (the glossary may still name the tables).
+    EXPECT_EQ(Regel(r, "@Kol@lijf op afschuiving"), nullptr);
+    EXPECT_EQ(Regel(r, "Kolomlijf op afschuiving\t"), nullptr);
+    EXPECT_EQ(Regel(r, "V_wp,Ed = "), nullptr);
+    EXPECT_EQ(Regel(r, "T-stukken van de kopplaat"), nullptr);
+    EXPECT_NE(Regel(r, "Fouten"), nullptr);
+}
+
+// The applied articles of the Belgian annex (variant 3) and of the recommended values (4) are
+// printed, under the caption of the applied articles, as the Dutch annex's are (variant 2).
+TEST_F(BerekeningTest, NationalAnnexArticlesOfEveryVariantPrint) {
+    STR_VERBINDING* vrb = Berekend();
+    ASSERT_NE(vrb, nullptr);
+    uitv_.VerklWoordenlijst = 1;
+    uitv_.LijstToegepasteArt = 1;
+    struct Geval {
+        int16_t variant;
+        const char* titel;
+    };
+    for (const Geval g : {Geval{2, "Nederlandse nationale bijlage"}, Geval{3, "Belgische nationale bijlage"},
+                          Geval{4, "aanbevolen waarden"}}) {
+        KRLIB_SetNormStaal(g.variant);
+        CKrgPagina p;
+        const std::vector<std::string> r = Rapport(p, vrb);
+        EXPECT_NE(Regel(r, g.titel), nullptr) << g.variant;
+    }
+    KRLIB_SetNormStaal(2);
+}
+
+// ---- rules of the tables -----------------------------------------------------------------------
+
+// A unity check of 1.004999 is within the limit, 1.005 exceeds it.
+TEST(VrbRapportRegels, UnityCheckLimit) {
+    EXPECT_FALSE(vrbpr::Overschreden(1.004999));
+    EXPECT_TRUE(vrbpr::Overschreden(1.005));
+}
+
+// n_eff = min(n, 1.25 m): n 40, m 30 gives 37.5; n 35, m 30 gives 35.
+TEST(VrbRapportRegels, EffectiveEdgeDistance) {
+    EXPECT_DOUBLE_EQ(Vrb_NEff(40, 30), 37.5);
+    EXPECT_DOUBLE_EQ(Vrb_NEff(35, 30), 35.0);
+}
+
+// The concrete edge check is unnecessary beyond max(10 h_ef, 60 d_nom): h_ef 100, d_nom 20 give
+// max(1000, 1200) = 1200; h_ef 150, d_nom 20 give 1500.
+TEST(VrbRapportRegels, ConcreteEdgeLimit) {
+    EXPECT_DOUBLE_EQ(Vrb_AnkerRandGrens(100, 20), 1200.0);
+    EXPECT_DOUBLE_EQ(Vrb_AnkerRandGrens(150, 20), 1500.0);
+}
+
+// E / R; a resistance of 0 with an action gives 999, with none 0.
+TEST(VrbRapportRegels, AnchorUnityCheck) {
+    EXPECT_DOUBLE_EQ(Vrb_AnkerUc(30e3, 60e3), 0.5);
+    EXPECT_DOUBLE_EQ(Vrb_AnkerUc(30e3, 0.0), 999.0);
+    EXPECT_DOUBLE_EQ(Vrb_AnkerUc(0.0, 0.0), 0.0);
+}
+
+// The moment sign of the tension zone: moments within 1e5 Nmm either way are no moment, also a
+// small positive one (it was taken as negative).
+TEST(VrbRapportRegels, TensionZoneMomentSign) {
+    struct Geval {
+        double M;
+        int32_t s;
+    };
+    for (const Geval g : {Geval{-2e5, -1}, Geval{-1e5, 0}, Geval{-5e4, 0}, Geval{0, 0}, Geval{5e4, 0}, Geval{1e5, 0},
+                          Geval{2e5, 1}})
+        EXPECT_EQ(Vrb_TrekzoneMomentTeken(g.M), g.s) << g.M;
+}
+
+// A point at x 0.30 beyond the window 0.25 is drawn on the edge: from (0.1, 0.5) to (0.3, 0.9)
+// y at 0.25 is 0.5 + 0.4 * 0.15 / 0.2 = 0.8; then a point at y 1.5 above 1.3 on the segment
+// from (0.25, 0.8) to (0.25, 1.5) stays at x 0.25.
+TEST(VrbRapportRegels, PolylineClipping) {
+    float x[4] = {0.0f, 0.1f, 0.3f, 0.25f}, y[4] = {0.0f, 0.5f, 0.9f, 1.5f};
+    Vrb_KnipPolylijn(x, y, 4, 0.25f, 1.3f);
+    EXPECT_FLOAT_EQ(x[0], 0.0f);
+    EXPECT_FLOAT_EQ(y[0], 0.0f);
+    EXPECT_FLOAT_EQ(x[2], 0.25f);
+    EXPECT_NEAR(y[2], 0.8f, 1e-6f);
+    EXPECT_FLOAT_EQ(x[3], 0.25f);
+    EXPECT_FLOAT_EQ(y[3], 1.3f);
+}
+
+// Table texts of the shear checks: parentheses dropped; a text longer than 7 with a blank at
+// its sixth place cut to five characters.
+TEST(VrbRapportRegels, ShearTableText) {
+    EXPECT_EQ(Vrb_DwkTabelTekst("(3.4)"), "3.4");
+    EXPECT_EQ(Vrb_DwkTabelTekst("Tabel 3.4"), "Tabel");
+    EXPECT_EQ(Vrb_DwkTabelTekst("3.4"), "3.4");
+}
+
+// Sums of the actual bolt-row forces against a joint moment of 100 kNm and a resistance of
+// 200 kNm: 101.5 and 98.9 are marked, 100.9 is not; above the resistance is marked too.
+TEST(VrbRapportRegels, ActualForceSumMarks) {
+    EXPECT_TRUE(Vrb_SomAfwijkend(101.5, 100, 200));
+    EXPECT_FALSE(Vrb_SomAfwijkend(100.9, 100, 200));
+    EXPECT_TRUE(Vrb_SomAfwijkend(98.9, 100, 200));
+    EXPECT_TRUE(Vrb_SomAfwijkend(100.5, 100, 99));
+}
+
+
+}  // namespace
+}  // namespace vrbtest
