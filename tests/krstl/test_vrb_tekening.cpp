@@ -259,6 +259,20 @@ TEST(VrbLegenda, PlateLabelsAndLetters) {
     EXPECT_STREQ(b, "c");
 }
 
+// Size and description texts longer than their fields are cut to them, never written past.
+TEST(VrbLegenda, LongTextsAreCutToTheirFields) {
+    VrbLegenda l{};
+    const std::string lang(60, 'x');
+    char letter[2];
+    Vrb_LegendaRegel(lang.c_str(), lang.c_str(), 2, 18, 0, &l, letter, sizeof letter, 1);
+    EXPECT_EQ(std::string(l.regel[0].naam), std::string(29, 'x'));
+    EXPECT_EQ(std::string(l.regel[0].omschrijving), std::string(42, 'x'));
+    EXPECT_STREQ(letter, "a");
+    // A plate of absurd size still fits its 30 characters.
+    Vrb_PlaatLabel(nullptr, nullptr, 2, 18, 0, 0, 0, 0, 0, 2e9f, 12345.6f, 2e9f, "", &l);
+    EXPECT_LT(std::strlen(l.regel[1].naam), 30u);
+}
+
 TEST(VrbLegenda, TwentiethPartIsAQuestionMark) {
     VrbLegenda l{};
     char letter[4];

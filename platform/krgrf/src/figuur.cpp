@@ -538,7 +538,9 @@ void krg_Text_Afm(CKrgPagina* p, const char* tekst, int32_t lengte, float hoek, 
   if (p && tekst) {
     const std::string t = Deel(tekst, lengte);
     const int32_t f = p->font;
-    const float g = (f == 0 || f == 1) && M(p).figFont[f] > 0.0f ? M(p).figFont[f] : Font(f).grootte;
+    float g = (f == 0 || f == 1) && M(p).figFont[f] > 0.0f ? M(p).figFont[f] : Font(f).grootte;
+    // A DXF text size in force measures as krg_TextOut writes it.
+    if (M(p).txtGrootte > 0.0f && Open(p)) g = M(p).txtGrootte * SchaalMm(p) * 72.0f / 25.4f;
     b = Breedte(f, g, t, M(p).attrib);
     h = g * 25.4f / 72.0f;
     // In a figure the sizes are model units.

@@ -140,12 +140,12 @@ const char* Vrb_PlaatLabel(CKrgPagina* dc, const STR_LOKASS* la, int32_t verbTyp
                            const char* omschrijving, VrbLegenda* legenda) {
     static char letter[4];
     char naam[30];
+    // Cut to a whole number within the range of an int (a larger value is not a plate size).
+    auto heel = [](float v) { return static_cast<int>(std::clamp(v, -2.0e9f, 2.0e9f)); };
     if (std::fabs(std::fmod(dikte, 1.0f)) < 0.01f)
-        std::snprintf(naam, sizeof naam, "%dx%d-%d", static_cast<int>(breedte), static_cast<int>(lengte),
-                      static_cast<int>(dikte));
+        std::snprintf(naam, sizeof naam, "%dx%d-%d", heel(breedte), heel(lengte), heel(dikte));
     else
-        std::snprintf(naam, sizeof naam, "%dx%d-%.1f", static_cast<int>(breedte), static_cast<int>(lengte),
-                      static_cast<double>(dikte));
+        std::snprintf(naam, sizeof naam, "%dx%d-%.1f", heel(breedte), heel(lengte), static_cast<double>(dikte));
     Vrb_LegendaRegel(naam, omschrijving, verbType, soort, subSoort, legenda, letter, sizeof letter, 1);
     if (dc && la) {
         float fx, fy;

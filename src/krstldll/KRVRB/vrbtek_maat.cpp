@@ -91,7 +91,10 @@ void Vrb_TekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* 
         krg_Wyz_Font_Afm(dc, 1, 1.3f, &b1, &r1);
         krg_DestroySchuinFont(dc);
     }
-    krg_TextOut(dc, x, y, hoek, Krg(uitlijning), tekst, -1);
+    // Code 10: the text would read upside down along its line; it is turned half round and set
+    // on the same side of the line.
+    if (uitlijning == 10) krg_TextOut(dc, x, y, hoek + 180.0f, Krg(-2), tekst, -1);
+    else krg_TextOut(dc, x, y, hoek, Krg(uitlijning), tekst, -1);
     if (groot) {
         krg_Restore_Font_Afm(dc, 0, b0, &r0);
         krg_Restore_Font_Afm(dc, 1, b1, &r1);
