@@ -3,6 +3,7 @@
 // prints its report as the connection program does (krcon-host verbinding <file> [--pdf F]
 // [--txt F]). Exit code 0 satisfied, 1 the file refused, 2 an error message of the calculation.
 #include "verbinding.h"
+#include "verbinding_tekening.h"
 
 #include <cstdio>
 #include <string>
@@ -23,10 +24,10 @@ F Export(HMODULE m, const char* naam) {
 }  // namespace
 
 int Verbinding_Job(const std::vector<std::string>& args) {
-    std::string bestand, pdf, txt;
+    std::string bestand, pdf, txt, tekening;
     for (size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--pdf" || args[i] == "--txt") && i + 1 < args.size()) {
-            (args[i] == "--pdf" ? pdf : txt) = args[i + 1];
+        if ((args[i] == "--pdf" || args[i] == "--txt" || args[i] == "--tekening") && i + 1 < args.size()) {
+            (args[i] == "--pdf" ? pdf : args[i] == "--txt" ? txt : tekening) = args[i + 1];
             ++i;
         } else if (bestand.empty()) {
             bestand = args[i];
@@ -115,6 +116,7 @@ int Verbinding_Job(const std::vector<std::string>& args) {
                     rc == 2 ? ", met fouten" : "");
         if (!pdf.empty() && !krg_SchrijfPdf(&pagina, pdf.c_str())) rc = 1;
         if (!txt.empty() && !krg_SchrijfTekst(&pagina, txt.c_str())) rc = 1;
+        if (!tekening.empty() && Verbinding_Tekening(m, vrb, tekening) != 0) rc = 1;
     }
     free_(&vrb);
     FreeLibrary(m);

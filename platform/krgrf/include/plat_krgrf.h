@@ -52,7 +52,9 @@ struct KRG_thDC {
   char koptekst[80];                  // heading text printed at the top of every sheet
   char tekst1[80];                    // the two texts of the host's drawing settings
   char tekst2[80];
-  char reserve[1276 - 352];
+  float klipXmin, klipYmin, klipXmax, klipYmax;  // clip window of the current figure, model units
+  uint32_t vlaggen;                   // flags word of the drawing (bit 0: a drawing pass is running)
+  char reserve[1276 - 372];
 };
 #pragma pack(pop)
 
@@ -127,6 +129,12 @@ struct KrgInhoud {
   int32_t blad = 0;
 };
 
+#pragma pack(push, 4)
+struct KRG_PUNT {
+  int32_t x, y;
+};
+#pragma pack(pop)
+
 struct KrgPaginaModel;  // layout state (pages, tables, figures in progress)
 
 // The report page: the context record, the call record and the laid-out sheets. The constructor
@@ -141,6 +149,9 @@ class CKrgPagina : public KRG_thDC {
   std::vector<KrgPaginaActie> acties;
   float penX = 0.0f;
   float penY = 0.0f;
+  uint32_t tekstKleur = 0xFFFFFFFFu;  // colour of figure texts; all bits set: the pen's colour
+  // Closed outlines drawn in XOR mode on the screen (device units); drawing one again removes it.
+  std::vector<std::vector<KRG_PUNT>> xorLijnen;
   int32_t vrijeRegels = 0;   // empty lines printed so far
   CQnArchive* archief = nullptr;  // the XML archive of a kind-10 page (native pointer, beside the record)
 
@@ -174,9 +185,6 @@ struct KRG_TABEL {
   uint32_t handle;            // internal table, 0 when not defined
 };
 
-struct KRG_PUNT {
-  int32_t x, y;
-};
 struct KRG_RECHTHOEK {
   int32_t left, top, right, bottom;
 };
@@ -288,6 +296,9 @@ void krg_Set_Schaal(CKrgPagina* pagina, float schaal);
 int32_t krg_FigEnd(CKrgPagina* pagina);  // 0 when the report must stop
 int32_t krg_X(CKrgPagina* pagina, float x);  // device units: 0.1 mm from the paper's left edge
 int32_t krg_Y(CKrgPagina* pagina, float y);  // 0.1 mm from the paper's top edge
+// Device position of a model point (through the axes), unrounded: 0.1 mm from the paper's edges.
+float krg_Xf(CKrgPagina* pagina, float x, float y);
+float krg_Yf(CKrgPagina* pagina, float x, float y);
 void krg_AddPointMinMax(CKrgPagina* pagina, float x, float y);
 void krg_Init_Ass(CKrgPagina* pagina, float x, float y, float hoek);
 void krg_Move_Ass(CKrgPagina* pagina, float dx, float dy, float hoek);
@@ -330,6 +341,9 @@ int32_t krg_PtInRegion(KRG_HRGN regio, int32_t x, int32_t y);
 int32_t krg_GetRgnBox(KRG_HRGN regio, KRG_RECHTHOEK* box);
 int32_t krg_GetRgnCoord(KRG_HRGN regio, KRG_PUNT* punten, int32_t capaciteit, int32_t extra);
 int32_t krg_DeleteObjectRegion(KRG_HRGN regio);
+// A closed dotted outline through device points in XOR mode: the same outline twice leaves the
+// screen as it was.
+void krg_XorLijnen(CKrgPagina* pagina, const KRG_PUNT* punten, int32_t aantal, COLORREF kleur);
 
 // ---- pictures ----------------------------------------------------------------------------------
 int32_t krg_InitDIB_structure(KRG_DIB* dib, HINSTANCE bibliotheek, HGLOBAL info, HGLOBAL bits);
@@ -347,6 +361,7 @@ int32_t krg_SchrijfPdf(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfTekst(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfPng(CKrgPagina* pagina, int32_t blad, const char* pad, float dpi);
 int32_t krg_SchrijfFiguurPng(CKrgPagina* pagina, int32_t figuur, const char* pad, float dpi);
+// One figure, or with figuur -1 every figure of the page, each through its own map.
 int32_t krg_SchrijfDxf(CKrgPagina* pagina, int32_t figuur, const char* pad);
 // Width in mm of a text in a font (and attribute mask), from the metrics of the rendering font.
 float krg_TekstBreedteMm(int32_t font, float grootte, const char* tekst, const char* attrib);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "krg_intern.h"
 
@@ -51,21 +52,30 @@ DL_Attributes Attr(const KrgItem& it) {
 
 extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad) {
   try {
-    if (!p || !pad || figuur < 0 || figuur >= static_cast<int32_t>(p->Figuren().size())) return 0;
-    const KrgFiguur& f = p->Figuren()[static_cast<size_t>(figuur)];
-    if (f.blad < 1 || f.blad > static_cast<int32_t>(p->Bladen().size())) return 0;
-    const KrgBlad& blad = p->Bladen()[static_cast<size_t>(f.blad) - 1];
+    const int32_t nFig = p ? static_cast<int32_t>(p->Figuren().size()) : 0;
+    if (!p || !pad || figuur < -1 || figuur >= nFig || nFig == 0) return 0;
+    // The items to write: those of the figure, or of every figure, on the sheets they landed on.
+    std::vector<const KrgItem*> items;
+    for (int32_t i = 0; i < nFig; ++i) {
+      if (figuur >= 0 && i != figuur) continue;
+      const KrgFiguur& f = p->Figuren()[static_cast<size_t>(i)];
+      if (f.blad < 1 || f.blad > static_cast<int32_t>(p->Bladen().size())) continue;
+      for (const KrgItem& it : p->Bladen()[static_cast<size_t>(f.blad) - 1].items)
+        if (it.figuur == i) items.push_back(&it);
+    }
+    if (figuur >= 0 && items.empty()) {
+      const KrgFiguur& f = p->Figuren()[static_cast<size_t>(figuur)];
+      if (f.blad < 1 || f.blad > static_cast<int32_t>(p->Bladen().size())) return 0;
+    }
     std::set<std::string> lagen = {"0"}, blokken, stijlen;
-    for (const KrgItem& it : blad.items) {
-      if (it.figuur != figuur) continue;
-      if (!it.laag.empty()) lagen.insert(it.laag);
-      if (it.soort == KrgItem::Blok) blokken.insert(it.tekst);
-      if (it.soort == KrgItem::Tekst && !it.stijl.empty()) stijlen.insert(it.stijl);
+    for (const KrgItem* it : items) {
+      if (!it->laag.empty()) lagen.insert(it->laag);
+      if (it->soort == KrgItem::Blok) blokken.insert(it->tekst);
+      if (it->soort == KrgItem::Tekst && !it->stijl.empty()) stijlen.insert(it->stijl);
     }
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> dw(dxf.out(pad, DL_Codes::AC1015));
     if (!dw) return 0;
-    const Naar n{f};
     dxf.writeHeader(*dw);
     dw->sectionEnd();
     dw->sectionTables();
@@ -112,8 +122,9 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
     }
     dw->sectionEnd();
     dw->sectionEntities();
-    for (const KrgItem& it : blad.items) {
-      if (it.figuur != figuur) continue;
+    for (const KrgItem* ip : items) {
+      const KrgItem& it = *ip;
+      const Naar n{p->Figuren()[static_cast<size_t>(it.figuur)]};
       const DL_Attributes a = Attr(it);
       switch (it.soort) {
         case KrgItem::Lijn:

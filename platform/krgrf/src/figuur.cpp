@@ -29,7 +29,8 @@ std::map<uint32_t, Beeld>& Beelden() {
 }
 uint32_t volgendeRegio = 1, volgendBeeld = 1;
 
-bool Open(CKrgPagina* p) { return p && (p->inFiguur || p->scherm) && p->figSchaal > 0.0f; }
+// A DXF context (kind 6) draws without a report figure, like a screen drawing.
+bool Open(CKrgPagina* p) { return p && (p->inFiguur || p->scherm || p->soort == 6) && p->figSchaal > 0.0f; }
 
 // Graphics axes applied to a model point.
 void Assen(CKrgPagina* p, float x, float y, double& ax, double& ay) {
@@ -182,7 +183,7 @@ void NaarPapier(CKrgPagina* p, float x, float y, float& px, float& py) {
 void ItemFiguur(CKrgPagina* p, KrgItem& it) {
   KrgPaginaModel& m = M(p);
   it.figuur = m.figuur;
-  it.kleur = m.pen.kleur;
+  it.kleur = it.soort == KrgItem::Tekst && p->tekstKleur != 0xFFFFFFFFu ? p->tekstKleur : m.pen.kleur;
   it.penBreedte = m.pen.breedte;
   it.penStijl = m.pen.stijl;
   if (it.laag.empty()) it.laag = it.soort == KrgItem::Tekst ? m.txtLaag : m.dxfLaag;
@@ -273,6 +274,7 @@ int32_t krg_Init_Fig(CKrgPagina* p, float x0, float y0, float b, float h, int32_
   p->figSchaal = p->schaal = 1.0f / sc;
   p->wereldX0 = xmin;
   p->wereldY0 = ymin;
+  p->klipXmin = xmin, p->klipYmin = ymin, p->klipXmax = xmax, p->klipYmax = ymax;
   KrgFiguur& f = m.figuren[static_cast<size_t>(m.figuur)];
   f.schaal = p->figSchaal;
   f.wx0 = xmin - (ax - f.x) * p->figSchaal;
@@ -306,6 +308,18 @@ int32_t krg_X(CKrgPagina* p, float x) {
   double ax, ay;
   Assen(p, x, 0.0f, ax, ay);
   return static_cast<int32_t>(std::lround(px * 10.0f));
+}
+float krg_Xf(CKrgPagina* p, float x, float y) {
+  if (!p) return 0.0f;
+  float px, py;
+  NaarPapier(p, x, y, px, py);
+  return px * 10.0f;
+}
+float krg_Yf(CKrgPagina* p, float x, float y) {
+  if (!p) return 0.0f;
+  float px, py;
+  NaarPapier(p, x, y, px, py);
+  return py * 10.0f;
 }
 int32_t krg_Y(CKrgPagina* p, float y) {
   if (!p) return 0;
@@ -404,6 +418,7 @@ void krg_TextOut(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning
   it.grootte = (f == 0 || f == 1) && m.figFont[f] > 0.0f ? m.figFont[f] : Font(f).grootte;
   if (m.txtGrootte > 0.0f) it.grootte = m.txtGrootte * SchaalMm(p) * 72.0f / 25.4f;
   it.hoek = hoek + static_cast<float>(m.asHoek);
+  if (p->tekstKleur != 0xFFFFFFFFu) it.kleur = p->tekstKleur;
   float px, py;
   NaarPapier(p, x, y, px, py);
   const float w = Breedte(it.font, it.grootte, t, it.attrib), em = it.grootte * 25.4f / 72.0f;
@@ -523,7 +538,9 @@ void krg_Text_Afm(CKrgPagina* p, const char* tekst, int32_t lengte, float hoek, 
   if (p && tekst) {
     const std::string t = Deel(tekst, lengte);
     const int32_t f = p->font;
-    const float g = (f == 0 || f == 1) && M(p).figFont[f] > 0.0f ? M(p).figFont[f] : Font(f).grootte;
+    float g = (f == 0 || f == 1) && M(p).figFont[f] > 0.0f ? M(p).figFont[f] : Font(f).grootte;
+    // A DXF text size in force measures as krg_TextOut writes it.
+    if (M(p).txtGrootte > 0.0f && Open(p)) g = M(p).txtGrootte * SchaalMm(p) * 72.0f / 25.4f;
     b = Breedte(f, g, t, M(p).attrib);
     h = g * 25.4f / 72.0f;
     // In a figure the sizes are model units.
@@ -641,6 +658,22 @@ int32_t krg_GetRgnCoord(KRG_HRGN regio, KRG_PUNT* punten, int32_t capaciteit, in
 }
 
 int32_t krg_DeleteObjectRegion(KRG_HRGN regio) { return Regios().erase(regio) ? 1 : 0; }
+
+void krg_XorLijnen(CKrgPagina* p, const KRG_PUNT* punten, int32_t aantal, COLORREF) {
+  if (!p || !punten || aantal < 1) return;
+  try {
+    std::vector<KRG_PUNT> v(punten, punten + aantal);
+    auto gelijk = [&](const std::vector<KRG_PUNT>& w) {
+      return w.size() == v.size() &&
+             std::equal(w.begin(), w.end(), v.begin(), [](const KRG_PUNT& a, const KRG_PUNT& b) { return a.x == b.x && a.y == b.y; });
+    };
+    auto i = std::find_if(p->xorLijnen.begin(), p->xorLijnen.end(), gelijk);
+    if (i != p->xorLijnen.end()) p->xorLijnen.erase(i);
+    else p->xorLijnen.push_back(std::move(v));
+  } catch (...) {
+    krg::Uitzondering(p);
+  }
+}
 
 int32_t krg_InitDIB_structure(KRG_DIB* dib, HINSTANCE, HGLOBAL info, HGLOBAL bits) {
   if (!dib) return 0;

@@ -827,6 +827,10 @@ int32_t KRPRF_GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFI
 int32_t GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFIELEXTRA* extra, STR_PRF_VPROFIELVORM* vorm,
                                   int32_t precisie);
 void KRPRF_FreeVProfielVorm(STR_PRF_VPROFIELVORM* vorm);
+// The outer contour of a named profile as float pairs (y, z), at most `maximum` points; 1 on
+// success, 0 (no points) for a profile the library does not know.
+int32_t KRPRF_GetProfDoorsnede(const char* szProfiel, STRUCTPROFIELEXTRA* extra, float* punten, int32_t maximum,
+                               int32_t* aantal, int32_t precisie);
 
 // ---- materials ----------------------------------------------------------------------------
 // Name of a code variant in the database: 1 "NEN", 2 to 4 "Eurocode EN".

@@ -1,0 +1,75 @@
+// The drawing of a connection for the connection job: as DXF (1:1 in millimetres, with its title
+// block and parts legend), or on an A4 page as PDF or PNG, through the steel library's drawing.
+#include "verbinding_tekening.h"
+
+#include <cstdio>
+#include <string>
+
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "vrbinstellingen.h"
+#include "vrbstruct.h"
+#include "vrbtek.h"
+
+namespace {
+
+bool Eindigt(const std::string& s, const char* e) {
+    const std::string t = e;
+    if (s.size() < t.size()) return false;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - t.size() + i])) != t[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad) {
+    using Teken = int32_t (*)(CKrgPagina*, HMODULE, int32_t, int32_t, int32_t, const STR_UITVOER_INSTELLINGEN*,
+                              STR_DXF_INFO*, const STR_ALGEMENE_INSTELLINGEN*, STR_VERBINDING*, float, float, float,
+                              float, float, int32_t, float, float, float, float, VrbZoomData**, const VrbStijl*,
+                              int32_t, int32_t);
+    using Dxf = void (*)(int32_t, const char*, STR_DXF_INFO*);
+    auto teken = reinterpret_cast<Teken>(GetProcAddress(m, "KRVRB_TekenVerbinding"));
+    auto dxfInstel = reinterpret_cast<Dxf>(GetProcAddress(m, "KRVRB_IO_DxfInstel"));
+    const bool dxf = Eindigt(pad, ".dxf"), png = Eindigt(pad, ".png"), pdf = Eindigt(pad, ".pdf");
+    if (!teken || !dxfInstel || !(dxf || png || pdf)) {
+        std::fprintf(stderr, "krcon-host: a drawing is written as .dxf, .png or .pdf\n");
+        return 1;
+    }
+    STR_DXF_INFO d{};
+    dxfInstel(0, (krlib::ResourceRoot() + "/data/krvrb_dxf.ini").c_str(), &d);
+    STR_ALGEMENE_INSTELLINGEN alg{};
+    alg.BoutTekenMode = 2;
+    STR_UITVOER_INSTELLINGEN u = vrb->UitvoerInstellingenUitvoer;
+    u.Geometrie = u.ProjectGegevens = u.Stramienlijnen = u.Maatvoering = u.Teksten = 1;
+    if (!(u.DefaultPenDikte > 0.0f)) u.DefaultPenDikte = 0.25f;
+    CKrgPagina p;
+    VrbZoomData* z = nullptr;
+    int32_t ok = 0;
+    const std::string naam(vrb->inv.alg.Naam, strnlen(vrb->inv.alg.Naam, sizeof vrb->inv.alg.Naam));
+    if (dxf) {
+        // A DXF context: no paper; the views are laid out 1:1 on a sheet large enough to hold them.
+        p.soort = 6;
+        p.bladBreedte = p.bruikbareBreedte = 4000.0f;
+        p.bladHoogte = p.bruikbareHoogte = 4000.0f;
+        ok = teken(&p, KRLIB_GetTxtLib(), 0, 0, 0, &u, &d, &alg, vrb, 0, 0, 4000.0f, 4000.0f, 100.0f, 0, 0, 0, 0, 1.0f,
+                   &z, nullptr, 0, 0);
+        if (ok) ok = krg_SchrijfDxf(&p, -1, pad.c_str());
+    } else {
+        krg_StartRapport(&p, naam.c_str());
+        const float h = 170.0f;
+        krg_FigStart(&p, h);
+        const float b = p.bruikbareBreedte;
+        ok = teken(&p, KRLIB_GetTxtLib(), 0, 0, 0, &u, &d, &alg, vrb, p.margeLinks, p.figY, b, h,
+                   std::min(b, h) / 50.0f, 0, 0, 0, 0, 1.0f, &z, nullptr, 0, 1);
+        if (p.inFiguur) krg_FigEnd(&p);
+        if (ok) ok = pdf ? krg_SchrijfPdf(&p, pad.c_str()) : krg_SchrijfPng(&p, 1, pad.c_str(), 150.0f);
+    }
+    std::free(z);
+    if (!ok) {
+        std::fprintf(stderr, "krcon-host: the drawing %s could not be written\n", pad.c_str());
+        return 1;
+    }
+    std::printf("tekening %s: %s\n", naam.c_str(), pad.c_str());
+    return 0;
+}

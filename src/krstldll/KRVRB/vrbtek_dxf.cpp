@@ -1,0 +1,248 @@
+// The output-document pieces of the connection drawing: the DXF element classes (layer, text layer,
+// font, text size), the DXF title block, and the parts legend filled by the drawers and printed
+// under the figure.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "plat_krlib.h"
+#include "vrbinstellingen.h"
+#include "vrbpr.h"
+#include "vrbstruct.h"
+#include "vrbtek.h"
+
+namespace {
+
+VrbLegenda& Legenda() {
+    static VrbLegenda l{};
+    return l;
+}
+
+std::string Veld(const char* s, size_t n) { return std::string(s, strnlen(s, n)); }
+
+const char* kAlfabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// A text of the language library's collection, with its tabs as blanks (figure texts have no tabs).
+std::string GroepTekst(HMODULE bib, int32_t groep, int32_t n) {
+    std::string t = GetResTekst(bib, MAKEINTRESOURCE(groep), n);
+    std::replace(t.begin(), t.end(), '\t', ' ');
+    return t;
+}
+
+}  // namespace
+
+std::string Vrb_Formatteer(const char* formaat, const KrgArg* args, int32_t n) {
+    std::string uit;
+    if (!formaat) return uit;
+    if (!krg_Formatteer(uit, formaat, args, n)) return formaat;
+    return uit;
+}
+
+void Vrb_DxfKlasse(CKrgPagina* dc, int32_t font, const STR_DXF_INFO* dxf, int32_t n) {
+    if (!dc || !dxf || n < 1 || n > VRB_DXF_KLASSEN) return;
+    const int32_t k = n - 1;
+    krg_SetDxfFont(dc, Veld(dxf->Font[k], 32).c_str(), font);
+    krg_SetTxtLayer(dc, Veld(dxf->TxtLaag[k], 32).c_str());
+    krg_SetTxtSize(dc, dxf->TxtAfm[k] * dxf->Schaal);
+    krg_SetDxfLayer(dc, Veld(dxf->LijnLaag[k], 32).c_str());
+    krg_Init_Ass(dc, 0, 0, 0);
+}
+
+void Vrb_TitelBlok(CKrgPagina* dc, int32_t font, const STR_VERBINDING* vrb, const STR_DXF_INFO* dxf,
+                   const VrbZoomData* z, VrbTekenPass* P) {
+    if (!dc || !vrb || !dxf || !z) return;
+    const float* pap = z->pap;
+    Vrb_InitFigCel(dc, pap[1] + dxf->xPos, pap[7] + dxf->yPos, pap[4], pap[10], -z->br[0], -z->ho[1], z->br[1],
+                   z->ho[0]);
+    Vrb_DxfKlasse(dc, font, dxf, 1);
+    const float x = -z->br[0];
+    float y = 1.1f * -z->ho[1];
+    if (vrb->inv.alg.DoorgaandProfiel != 1 && vrb->inv.pa[2].Keuze) y = 1.1f * (-z->ho[1] - 2 * z->di[1]);
+    float b = 0, hoogte = 0;
+    krg_Text_Afm(dc, kAlfabet, -1, 0.0f, &b, &hoogte);
+    const float h = hoogte / dxf->Schaal, stap = 2 * dxf->Schaal * h;
+    HMODULE bib = KRLIB_GetTxtLib();
+    float laatste = y;
+    for (int32_t i = 0; i < 6; ++i) {
+        std::string r;
+        KrgArg a{KrgArg::Str};
+        if (i == 0) {
+            const std::string naam = Veld(vrb->inv.alg.Naam, sizeof vrb->inv.alg.Naam);
+            a.s = naam.c_str();
+            r = Vrb_Formatteer(GroepTekst(bib, 45100, 0).c_str(), &a, 1);
+        } else if (i <= 4) {
+            const std::string head = Veld(vrb->inv.prj.Head[i - 1], 68);
+            a.s = head.c_str();
+            r = Vrb_Formatteer(GroepTekst(bib, 45100, i).c_str(), &a, 1);
+        } else {
+            a.soort = KrgArg::Dbl;
+            a.d = dxf->Schaal;
+            r = Vrb_Formatteer(GroepTekst(bib, 45100, 5).c_str(), &a, 1);
+        }
+        laatste = y - (i + 1) * stap;
+        krg_TextOut(dc, x, laatste, 0.0f, Vrb_KrgUitlijning(3), r.c_str(), -1);
+    }
+    if (P) P->w[23].f = laatste;
+}
+
+VrbLegenda* Vrb_GetLegenda() { return &Legenda(); }
+
+const char* Vrb_LegendaRegel(const char* naam, const char* omschrijving, int32_t verbType, int32_t soort,
+                             int32_t subSoort, VrbLegenda* l, char* letter, int32_t ruimte, int32_t aantal) {
+    static char vraag[2] = "?";
+    if (!l) return vraag;
+    char S[30] = {}, D[43] = {};
+    std::snprintf(S, sizeof S, "%s", naam ? naam : "");
+    std::snprintf(D, sizeof D, "%s", omschrijving ? omschrijving : "");
+    const int32_t n = std::clamp(l->aantal, 0, VRB_LEGENDA_MAX);
+    const char* antwoord = nullptr;
+    for (int32_t i = 0; i < n; ++i) {
+        VrbLegendaRegel& r = l->regel[i];
+        if (r.soort == 30 || (r.soort == 20 && verbType != 3)) continue;
+        if (r.soort != soort || std::strncmp(r.naam, S, sizeof S) != 0 || std::strncmp(r.omschrijving, D, sizeof D) != 0)
+            continue;
+        if (!(verbType == 3 && r.soort == 20 && r.subSoort != subSoort)) r.aantal += aantal;
+        antwoord = r.letter;
+        break;
+    }
+    if (!antwoord) {
+        if (n >= VRB_LEGENDA_MAX) {
+            antwoord = vraag;
+        } else {
+            VrbLegendaRegel& r = l->regel[n];
+            r = VrbLegendaRegel{};
+            r.letter[0] = static_cast<char>('a' + n);
+            std::memcpy(r.naam, S, sizeof r.naam);
+            std::memcpy(r.omschrijving, D, sizeof r.omschrijving);
+            r.soort = soort;
+            r.subSoort = subSoort;
+            r.aantal = aantal;
+            l->aantal = n + 1;
+            antwoord = r.letter;
+        }
+    }
+    if (letter && ruimte > 0) {
+        // The letter field holds one character and no end: copy the character, then end the text.
+        const int32_t len = antwoord == vraag ? 1 : static_cast<int32_t>(strnlen(antwoord, 2));
+        const int32_t m = std::min(len, ruimte - 1);
+        std::memcpy(letter, antwoord, static_cast<size_t>(m));
+        letter[m] = 0;
+        return letter;
+    }
+    return antwoord;
+}
+
+const char* Vrb_PlaatLabel(CKrgPagina* dc, const STR_LOKASS* la, int32_t verbType, int32_t soort, int32_t subSoort,
+                           float x, float y, float, float, float breedte, float dikte, float lengte,
+                           const char* omschrijving, VrbLegenda* legenda) {
+    static char letter[4];
+    char naam[30];
+    // Cut to a whole number within the range of an int (a larger value is not a plate size).
+    auto heel = [](float v) { return static_cast<int>(std::clamp(v, -2.0e9f, 2.0e9f)); };
+    if (std::fabs(std::fmod(dikte, 1.0f)) < 0.01f)
+        std::snprintf(naam, sizeof naam, "%dx%d-%d", heel(breedte), heel(lengte), heel(dikte));
+    else
+        std::snprintf(naam, sizeof naam, "%dx%d-%.1f", heel(breedte), heel(lengte), static_cast<double>(dikte));
+    Vrb_LegendaRegel(naam, omschrijving, verbType, soort, subSoort, legenda, letter, sizeof letter, 1);
+    if (dc && la) {
+        float fx, fy;
+        Vrb_LokNaarFig(la, x, y, &fx, &fy);
+        krg_MoveTo(dc, fx, fy);
+        if (dc->soort != VRB_UIT_SCHERM) krg_TextOut(dc, fx, fy, 0.0f, Vrb_KrgUitlijning(1), letter, -1);
+    }
+    return letter;
+}
+
+void Vrb_SoortTekst(HMODULE bib, const VrbLegendaRegel* r, char* buffer, int32_t ruimte) {
+    if (!buffer || ruimte < 1) return;
+    buffer[0] = 0;
+    if (!r) return;
+    char t[256] = {};
+    LoadStringSpecial(bib, 47380 + r->soort, t, sizeof t);
+    std::string s = t;
+    if (r->soort == 14) {
+        char extra[20] = {};
+        if (r->subSoort == 2 || r->subSoort == 3) {
+            char e[256] = {};
+            LoadStringSpecial(bib, r->subSoort == 2 ? 47382 : 47383, e, sizeof e);
+            std::snprintf(extra, sizeof extra, "%.19s", e);
+            for (char* c = extra; *c; ++c) *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+            if (const size_t n = std::strlen(extra))
+                extra[n - 1] = static_cast<char>(std::toupper(static_cast<unsigned char>(extra[n - 1])));
+        }
+        s += " ";
+        s += extra;
+    }
+    std::snprintf(buffer, static_cast<size_t>(ruimte), "%s", s.c_str());
+}
+
+void Vrb_PrintLegenda(CKrgPagina* dc, HMODULE bib, const VrbZoomData* z, int32_t font, const STR_DXF_INFO* dxf,
+                      const VrbLegenda* l, const VrbTekenPass* P) {
+    if (!dc || !l || l->aantal < 1) return;
+    const int32_t n = std::min(l->aantal, VRB_LEGENDA_MAX);
+    std::vector<std::string> soort(static_cast<size_t>(n));
+    size_t M1 = 0, M2 = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        char t[256];
+        Vrb_SoortTekst(bib, &l->regel[i], t, sizeof t);
+        soort[static_cast<size_t>(i)] = t;
+        M1 = std::max(M1, std::strlen(t));
+        M2 = std::max(M2, strnlen(l->regel[i].naam, sizeof l->regel[i].naam));
+    }
+    std::string kop[6];
+    for (int32_t i = 1; i <= 5; ++i) kop[i] = GroepTekst(bib, 45140, i);
+    if (dc->soort == VRB_UIT_DXF && dxf && z) {
+        // Below the title block, in the main view's world frame (DXF is drawn 1:1).
+        const float* pap = z->pap;
+        Vrb_InitFigCel(dc, pap[1] + dxf->xPos, pap[7] + dxf->yPos, pap[4], pap[10], -z->br[0], -z->ho[1], z->br[1],
+                       z->ho[0]);
+        Vrb_DxfKlasse(dc, font, dxf, 1);
+        float b = 0, hoogte = 0;
+        krg_Text_Afm(dc, kAlfabet, -1, 0.0f, &b, &hoogte);
+        const float c = 2 * b / 26, h = 2 * hoogte;
+        const float x0 = -z->br[0];
+        float y = (P ? P->w[23].f : dxf->yPos) - 3 * h;
+        const float kol[5] = {x0, x0 + 2 * c, x0 + (2 + M1 + 1) * c, x0 + (2 + M1 + 1 + M2 + 1) * c,
+                              x0 + (2 + M1 + 1 + M2 + 1 + 7) * c};
+        krg_TextOut(dc, x0, y, 0.0f, Vrb_KrgUitlijning(3), kop[1].c_str(), -1);
+        y -= h;
+        for (int32_t k = 0; k < 4; ++k) krg_TextOut(dc, kol[k + 1], y, 0.0f, Vrb_KrgUitlijning(3), kop[k + 2].c_str(), -1);
+        for (int32_t i = 0; i < n; ++i) {
+            y -= h;
+            const VrbLegendaRegel& r = l->regel[i];
+            char letter[2] = {r.letter[0], 0};
+            char aantal[16];
+            std::snprintf(aantal, sizeof aantal, "%d", static_cast<int>(r.aantal));
+            krg_TextOut(dc, kol[0], y, 0.0f, Vrb_KrgUitlijning(3), letter, -1);
+            krg_TextOut(dc, kol[1], y, 0.0f, Vrb_KrgUitlijning(3), soort[static_cast<size_t>(i)].c_str(), -1);
+            krg_TextOut(dc, kol[2], y, 0.0f, Vrb_KrgUitlijning(3), Veld(r.naam, sizeof r.naam).c_str(), -1);
+            krg_TextOut(dc, kol[3], y, 0.0f, Vrb_KrgUitlijning(3), aantal, -1);
+            krg_TextOut(dc, kol[4], y, 0.0f, Vrb_KrgUitlijning(3), Veld(r.omschrijving, sizeof r.omschrijving).c_str(), -1);
+        }
+    } else {
+        krg_FigEnd(dc);
+        const int32_t keep[2] = {n + 2, 0};
+        krg_PrintVrij(dc, keep, 1, 0.0f, nullptr, nullptr, 0);
+        char w1[16], w2[16];
+        std::snprintf(w1, sizeof w1, "%d.%d", static_cast<int>(M1 + 2), static_cast<int>(M1 + 2));
+        std::snprintf(w2, sizeof w2, "%d.%d", static_cast<int>(M2 + 2), static_cast<int>(M2 + 2));
+        const std::string fmt = std::string("%s %-") + w1 + "s %-" + w2 + "s %6s %s";
+        krg_Sel_font(dc, 3);
+        krg_Printf(dc, "%s", kop[1].c_str());
+        krg_Sel_font(dc, 2);
+        krg_Printf(dc, fmt.c_str(), " ", kop[2].c_str(), kop[3].c_str(), kop[4].c_str(), kop[5].c_str());
+        krg_PrintUnderLine(dc);
+        for (int32_t i = 0; i < n; ++i) {
+            const VrbLegendaRegel& r = l->regel[i];
+            char letter[2] = {r.letter[0], 0};
+            char aantal[16];
+            std::snprintf(aantal, sizeof aantal, "%6d", static_cast<int>(r.aantal));
+            krg_Printf(dc, fmt.c_str(), letter, soort[static_cast<size_t>(i)].c_str(), Veld(r.naam, sizeof r.naam).c_str(),
+                       aantal, Veld(r.omschrijving, sizeof r.omschrijving).c_str());
+        }
+    }
+    if (IsProcAborted()) dc->afgebroken = 1;
+}
