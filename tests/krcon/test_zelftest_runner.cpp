@@ -58,6 +58,10 @@ protected:
         std::snprintf(rec.szResultsDir, sizeof rec.szResultsDir, "%s/uit/", home_.Root().c_str());
         ASSERT_EQ(KRAPP_LibCheck_Alloc(&record_), 1);
         gTijdens = {};
+        // The settings file of test runs is there (its absence is reported in a box).
+        KRLIB_SetQuarnTestAuto(1);
+        krtest::WriteTextFile(QN_GetQuarTestIni(), "");
+        KRLIB_SetQuarnTestAuto(0);
     }
     void TearDown() override {
         KRAPP_SetUnitTestSuite("KRUTL", nullptr);
@@ -101,6 +105,7 @@ TEST_F(ZelftestRunner, AnAutomaticRunWritesItsReportsAndCountsTheCoverage) {
     ASSERT_TRUE(KRAPP_SetUnitTestSuite("KRUTL", SuiteKrutl));
     EXPECT_FALSE(KRAPP_SetUnitTestSuite("KRINV", SuiteKrutl));  // a library without a suite
     ForceMessageBoxOnOff(1);
+    KRLIB_SetQuarnTestAuto(1);  // an automated test run of the host
     EXPECT_EQ(Run(), 1);
     // Flags, boxes and the abort dialog during the run, and after it.
     EXPECT_EQ(gTijdens.unit, 1);
@@ -109,7 +114,7 @@ TEST_F(ZelftestRunner, AnAutomaticRunWritesItsReportsAndCountsTheCoverage) {
     EXPECT_TRUE(gTijdens.dialoog);
     EXPECT_EQ(gTijdens.titel, "Unit Testing");
     EXPECT_EQ(KRLIB_GetQuarnTestUnit(), 0);
-    EXPECT_EQ(KRLIB_GetQuarnTestAuto(), 0);
+    EXPECT_EQ(KRLIB_GetQuarnTestAuto(), 1);
     EXPECT_EQ(isMessageBoxOn(), 1);
     EXPECT_FALSE(krlib::AbortDialog().shown);
     EXPECT_TRUE(Boxes().empty());  // an automatic run shows nothing, also not its failures
@@ -135,7 +140,7 @@ TEST_F(ZelftestRunner, AnAutomaticRunWritesItsReportsAndCountsTheCoverage) {
     EXPECT_NE(details.find("Overzicht KRUTL-functies ZONDER UNIT-tests\r\n" + std::string(59, '-') +
                            "\r\n   1 -    0    0 \r\n   2 -    1    0 Rel_Info_UTL\r\n"),
               std::string::npos);
-    EXPECT_NE(details.find("  55 -   57    0 BepaalLijnLengte3D\r\n"), std::string::npos);  // 58 numbers, 2 ran
+    EXPECT_NE(details.find("  56 -   57    0 BepaalLijnLengte3D\r\n"), std::string::npos);  // numbers 0 to 57, 2 ran
     EXPECT_NE(details.find("Overzicht KRPRF-functies MET UNIT-tests\r\n" + std::string(59, '-') + "\r\n" +
                            std::string(59, '-') + "\r\nAantal calls = 0  \r\n"),
               std::string::npos);
