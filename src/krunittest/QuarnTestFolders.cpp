@@ -57,19 +57,19 @@ namespace {
 constexpr UINT kTxtMapFout = 83101;      // %s: the folder
 constexpr UINT kTxtMapFoutTitel = 83102;
 
-std::string Tekst(UINT id) {
+std::string MapTekst(UINT id) {
     char buf[400] = "";
     if (LoadStringA(KRLIB_GetTxtLib(), id, buf, sizeof buf) <= 0) buf[0] = '\0';
     return buf;
 }
 
-std::string Sectie(const char* name) {
+std::string SchemaSectie(const char* name) {
     char sectie[80];
     std::snprintf(sectie, sizeof sectie, "UnitTesting_%.49s", name ? name : "");
     return sectie;
 }
 
-struct tm Nu() {
+struct tm SchemaNu() {
     std::time_t t = std::time(nullptr);
     struct tm nu {};
     localtime_r(&t, &nu);
@@ -93,10 +93,10 @@ void QuarnTest_GetUnitTestDir(const krlib::QuarnTestPars* pars, char* buffer, in
         for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     } else if (!KRLIB_GetQuarnTestAuto()) {
         char tekst[460];
-        const std::string format = Tekst(kTxtMapFout);
+        const std::string format = MapTekst(kTxtMapFout);
         if (krlib::IsSafeFormatText(format.c_str())) std::snprintf(tekst, sizeof tekst, format.c_str(), folder.c_str());
         else std::snprintf(tekst, sizeof tekst, "%s", folder.c_str());
-        QnMessageBoxRegular(nullptr, tekst, Tekst(kTxtMapFoutTitel).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        QnMessageBoxRegular(nullptr, tekst, MapTekst(kTxtMapFoutTitel).c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
     Copy(buffer, size, folder);
 }
@@ -112,7 +112,7 @@ int QuarnTest_UnitTestHours(const char* lastRunTime, const struct tm& now) {
 }
 
 int QuarnTest_IsUnitTestDueAt(const char* name, const struct tm& now) {
-    const std::string sectie = Sectie(name);
+    const std::string sectie = SchemaSectie(name);
     const char* ini = QN_GetQuarTestIni();
     const int interval = QN_SettingGetInt(sectie.c_str(), "TestHoursInterval", 24, ini);
     const int fouten = QN_SettingGetInt(sectie.c_str(), "LastRunErrorCount", 0, ini);
@@ -122,7 +122,7 @@ int QuarnTest_IsUnitTestDueAt(const char* name, const struct tm& now) {
 }
 
 void QuarnTest_StoreUnitTestRunAt(const char* name, int failures, const struct tm& now) {
-    const std::string sectie = Sectie(name);
+    const std::string sectie = SchemaSectie(name);
     const char* ini = QN_GetQuarTestIni();
     char tijd[64];
     std::snprintf(tijd, sizeof tijd, "%4.4d-%2.2d-%2.2d/%2.2d:%2.2d.%2.2d", now.tm_year, now.tm_mon + 1, now.tm_mday,
@@ -132,5 +132,5 @@ void QuarnTest_StoreUnitTestRunAt(const char* name, int failures, const struct t
     QN_SettingFlushIniOrXmlFile(ini);
 }
 
-int QuarnTest_IsUnitTestDue(const char* name) { return QuarnTest_IsUnitTestDueAt(name, Nu()); }
-void QuarnTest_StoreUnitTestRun(const char* name, int failures) { QuarnTest_StoreUnitTestRunAt(name, failures, Nu()); }
+int QuarnTest_IsUnitTestDue(const char* name) { return QuarnTest_IsUnitTestDueAt(name, SchemaNu()); }
+void QuarnTest_StoreUnitTestRun(const char* name, int failures) { QuarnTest_StoreUnitTestRunAt(name, failures, SchemaNu()); }

@@ -28,7 +28,7 @@ enum : UINT {
 
 const char kStreep61[] = "-------------------------------------------------------------";
 
-std::string Tekst(UINT id) {
+std::string LogTekst(UINT id) {
     char buf[400] = "";
     if (LoadStringA(KRLIB_GetTxtLib(), id, buf, sizeof buf) <= 0) buf[0] = '\0';
     return buf;
@@ -38,7 +38,7 @@ std::string Tekst(UINT id) {
 // format is written as it stands.
 template <class T>
 std::string Formatteer(UINT id, T waarde, size_t grootte) {
-    const std::string format = Tekst(id);
+    const std::string format = LogTekst(id);
     std::string uit(grootte, '\0');
     if (krlib::IsSafeFormatText(format.c_str()))
         std::snprintf(uit.data(), grootte, format.c_str(), waarde);
@@ -50,21 +50,21 @@ std::string Formatteer(UINT id, T waarde, size_t grootte) {
 
 int gOudeSchakelaar = 0;  // one slot for the whole library
 
-void Schrijf(HANDLE h, const std::string& tekst) {
+void LogSchrijf(HANDLE h, const std::string& tekst) {
     if (!h || h == INVALID_HANDLE_VALUE || tekst.empty()) return;
     QN_WriteFile(h, tekst.data(), static_cast<DWORD>(tekst.size()), nullptr);
 }
 
 // A line formatted into at most grootte - 1 characters, with CR LF.
-void Regel(HANDLE h, size_t grootte, const char* format, ...) __attribute__((format(printf, 3, 4)));
-void Regel(HANDLE h, size_t grootte, const char* format, ...) {
+void LogRegel(HANDLE h, size_t grootte, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void LogRegel(HANDLE h, size_t grootte, const char* format, ...) {
     std::string buf(grootte, '\0');
     va_list ap;
     va_start(ap, format);
     std::vsnprintf(buf.data(), grootte, format, ap);
     va_end(ap);
     buf.resize(std::strlen(buf.c_str()));
-    Schrijf(h, buf + "\r\n");
+    LogSchrijf(h, buf + "\r\n");
 }
 
 HANDLE MaakLog(const char* pad) {
@@ -161,11 +161,11 @@ void TestLog_MakeLogPath(const char* format, int16_t variant, char* out, int siz
 
 void TestLog_HtmlHead(HANDLE file) {
     for (const char* r : {"<html>", "<head>", "<title>", "</title>", "</head>", "<body>", "<pre>"})
-        Schrijf(file, std::string(r) + "\r\n");
+        LogSchrijf(file, std::string(r) + "\r\n");
 }
 
 void TestLog_HtmlTail(HANDLE file) {
-    for (const char* r : {"</pre>", "</body>", "</html>"}) Schrijf(file, std::string(r) + "\r\n");
+    for (const char* r : {"</pre>", "</body>", "</html>"}) LogSchrijf(file, std::string(r) + "\r\n");
 }
 
 void TestLog_Open(TestLog* log, const char* path, int* schakelaar) {
@@ -180,9 +180,9 @@ void TestLog_Open(TestLog* log, const char* path, int* schakelaar) {
     if (log->log == INVALID_HANDLE_VALUE) return;
     TestLog_HtmlHead(log->log);
     const std::string naam = LogNaam(log);
-    Regel(log->log, 200, "%s", kStreep61);
-    Schrijf(log->log, Formatteer(TXT_LOGFILE, naam.c_str(), 200) + "\r\n");
-    Regel(log->log, 200, "%s", kStreep61);
+    LogRegel(log->log, 200, "%s", kStreep61);
+    LogSchrijf(log->log, Formatteer(TXT_LOGFILE, naam.c_str(), 200) + "\r\n");
+    LogRegel(log->log, 200, "%s", kStreep61);
     log->aantalOK = 0;
     log->aantalFAIL = 0;
 }
@@ -193,7 +193,7 @@ void TestLog_WriteLine(TestLog* log, const char* text) {
         log->log = MaakLog(log->logPad);
         if (log->log == INVALID_HANDLE_VALUE) return;
     }
-    Regel(log->log, 1000, "%s", text ? text : "");
+    LogRegel(log->log, 1000, "%s", text ? text : "");
 }
 
 void TestLog_BeginTest(TestLog* log, const char* name, int variant) {
@@ -390,13 +390,13 @@ void TestLog_Summary(TestLog* log, int* schakelaar) {
     if (!log) return;
     const std::string naam = LogNaam(log);
     HANDLE h = log->log;
-    Regel(h, 200, "%s", kStreep61);
-    Schrijf(h, Formatteer(TXT_SAMENVATTING, naam.c_str(), 200) + "\r\n");
-    Schrijf(h, Formatteer(TXT_AANTAL_GOED, static_cast<int>(log->aantalOK), 200) + "\r\n");
-    Schrijf(h, Formatteer(TXT_AANTAL_FOUT, static_cast<int>(log->aantalFAIL), 200) + "\r\n");
-    Schrijf(h, Formatteer(TXT_TOTAAL, static_cast<int>(log->aantalOK + log->aantalFAIL), 200) + "\r\n");
-    Regel(h, 200, "%s", kStreep61);
-    Schrijf(h, Tekst(log->aantalFAIL == 0 ? TXT_CONCLUSIE_GOED : TXT_CONCLUSIE_FOUT));
+    LogRegel(h, 200, "%s", kStreep61);
+    LogSchrijf(h, Formatteer(TXT_SAMENVATTING, naam.c_str(), 200) + "\r\n");
+    LogSchrijf(h, Formatteer(TXT_AANTAL_GOED, static_cast<int>(log->aantalOK), 200) + "\r\n");
+    LogSchrijf(h, Formatteer(TXT_AANTAL_FOUT, static_cast<int>(log->aantalFAIL), 200) + "\r\n");
+    LogSchrijf(h, Formatteer(TXT_TOTAAL, static_cast<int>(log->aantalOK + log->aantalFAIL), 200) + "\r\n");
+    LogRegel(h, 200, "%s", kStreep61);
+    LogSchrijf(h, LogTekst(log->aantalFAIL == 0 ? TXT_CONCLUSIE_GOED : TXT_CONCLUSIE_FOUT));
     TestLog_HtmlTail(h);
     log->totaalOK += log->aantalOK;
     log->totaalFAIL += TestLog_NonNegative(log->aantalFAIL);

@@ -23,46 +23,46 @@
 namespace {
 
 enum : UINT {
-    TXT_MAP_FOUT_TITEL = 83102,
-    TXT_CONCLUSIE_GOED = 83115,
-    TXT_ABORT_TITEL = 83120,
-    TXT_ABORT_TEKST = 83121,
-    TXT_FOUTEN_GEVONDEN = 83122,  // %d %s
-    TXT_FOUTEN_TITEL = 83123,
-    TXT_SCHRIJFFOUT = 83124,      // %s
-    TXT_KOP_LOG = 83126,          // %s
-    TXT_OK = 83127,               // %5d
-    TXT_FAIL = 83128,             // %5d
-    TXT_CONCLUSIE_FOUT = 83130,
-    TXT_MET_FOUTEN_TITEL = 83131,
-    TXT_MET_FOUTEN_VRAAG = 83132,  // %s
-    TXT_NIET_TONEN = 83133,        // %s
-    TXT_KOP_DETAILS = 83135,       // %s
-    TXT_KOP_SAMENVATTING = 83136,  // %s
-    TXT_TEST_OVERZICHT = 83137,
-    TXT_LET_OP = 83138,
-    TXT_ZONDER_FOUTEN_TITEL = 83139,
-    TXT_ZONDER_FOUTEN_VRAAG = 83140,  // %s
-    TXT_MET_TESTS = 83141,            // %s
-    TXT_AANTAL_GEMIDDELD = 83142,     // %d %.2f
-    TXT_AANTAL = 83143,               // %d
-    TXT_ZONDER_TESTS = 83144,         // %s
-    TXT_GEGENEREERD = 83145,
-    TXT_GEGENEREERD_KOP = 83146,
-    TXT_TOTALEN = 83147,              // %s
-    TXT_PERCENTAGES = 83148,
-    TXT_PERCENTAGES_KOP1 = 83149,
-    TXT_PERCENTAGES_KOP2 = 83150,
-    TXT_TOTALEN2 = 83151,             // %s %s
-    TXT_AFWEZIG = 83152,              // %s
+    VTXT_MAP_FOUT_TITEL = 83102,
+    VTXT_CONCLUSIE_GOED = 83115,
+    VTXT_ABORT_TITEL = 83120,
+    VTXT_ABORT_TEKST = 83121,
+    VTXT_FOUTEN_GEVONDEN = 83122,  // %d %s
+    VTXT_FOUTEN_TITEL = 83123,
+    VTXT_SCHRIJFFOUT = 83124,      // %s
+    VTXT_KOP_LOG = 83126,          // %s
+    VTXT_OK = 83127,               // %5d
+    VTXT_FAIL = 83128,             // %5d
+    VTXT_CONCLUSIE_FOUT = 83130,
+    VTXT_MET_FOUTEN_TITEL = 83131,
+    VTXT_MET_FOUTEN_VRAAG = 83132,  // %s
+    VTXT_NIET_TONEN = 83133,        // %s
+    VTXT_KOP_DETAILS = 83135,       // %s
+    VTXT_KOP_SAMENVATTING = 83136,  // %s
+    VTXT_TEST_OVERZICHT = 83137,
+    VTXT_LET_OP = 83138,
+    VTXT_ZONDER_FOUTEN_TITEL = 83139,
+    VTXT_ZONDER_FOUTEN_VRAAG = 83140,  // %s
+    VTXT_MET_TESTS = 83141,            // %s
+    VTXT_AANTAL_GEMIDDELD = 83142,     // %d %.2f
+    VTXT_AANTAL = 83143,               // %d
+    VTXT_ZONDER_TESTS = 83144,         // %s
+    VTXT_GEGENEREERD = 83145,
+    VTXT_GEGENEREERD_KOP = 83146,
+    VTXT_TOTALEN = 83147,              // %s
+    VTXT_PERCENTAGES = 83148,
+    VTXT_PERCENTAGES_KOP1 = 83149,
+    VTXT_PERCENTAGES_KOP2 = 83150,
+    VTXT_TOTALEN2 = 83151,             // %s %s
+    VTXT_AFWEZIG = 83152,              // %s
 };
 
-const std::string kStreep59(59, '-');
-const std::string kStreep61(61, '-');
-const std::string kStreep65(65, '-');
-const std::string kStreep67(67, '-');
+const std::string kVerslagStreep59(59, '-');
+const std::string kVerslagStreep61(61, '-');
+const std::string kVerslagStreep65(65, '-');
+const std::string kVerslagStreep67(67, '-');
 
-std::string Tekst(UINT id) {
+std::string VerslagTekst(UINT id) {
     char buf[1024] = "";
     if (LoadStringA(KRLIB_GetTxtLib(), id, buf, sizeof buf) <= 0) buf[0] = '\0';
     return buf;
@@ -70,8 +70,8 @@ std::string Tekst(UINT id) {
 
 // A text of the language library as a format, into at most grootte - 1 characters; a text that is
 // no safe format is taken as it stands.
-std::string TekstF(UINT id, size_t grootte, ...) {
-    const std::string format = Tekst(id);
+std::string VerslagTekstF(UINT id, size_t grootte, ...) {
+    const std::string format = VerslagTekst(id);
     if (!krlib::IsSafeFormatText(format.c_str())) return format.substr(0, grootte - 1);
     std::string uit(grootte, '\0');
     va_list ap;
@@ -82,15 +82,15 @@ std::string TekstF(UINT id, size_t grootte, ...) {
     return uit;
 }
 
-void Schrijf(HANDLE h, const std::string& tekst) {
+void VerslagSchrijf(HANDLE h, const std::string& tekst) {
     if (QN_IsValidHandle(h) && !tekst.empty()) QN_WriteFile(h, tekst.data(), static_cast<DWORD>(tekst.size()), nullptr);
 }
 // One line, cut to grootte - 1 characters, with CR LF.
-void Regel(HANDLE h, const std::string& tekst, size_t grootte = 200) {
-    Schrijf(h, tekst.substr(0, grootte - 1) + "\r\n");
+void VerslagRegel(HANDLE h, const std::string& tekst, size_t grootte = 200) {
+    VerslagSchrijf(h, tekst.substr(0, grootte - 1) + "\r\n");
 }
-std::string F(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string F(const char* format, ...) {
+std::string VF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string VF(const char* format, ...) {
     char buf[400];
     va_list ap;
     va_start(ap, format);
@@ -99,11 +99,11 @@ std::string F(const char* format, ...) {
     return buf;
 }
 
-HANDLE Maak(const char* pad) { return QN_OpenFile(pad, nullptr, QN_OPEN_CREATE | 0x40); }
+HANDLE MaakVerslag(const char* pad) { return QN_OpenFile(pad, nullptr, QN_OPEN_CREATE | 0x40); }
 
 void SchrijfFout(const char* pad, int automatic) {
     if (automatic) return;
-    QnMessageBoxRegular(nullptr, TekstF(TXT_SCHRIJFFOUT, 400, pad).c_str(), Tekst(TXT_MAP_FOUT_TITEL).c_str(),
+    QnMessageBoxRegular(nullptr, VerslagTekstF(VTXT_SCHRIJFFOUT, 400, pad).c_str(), VerslagTekst(VTXT_MAP_FOUT_TITEL).c_str(),
                         MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -111,7 +111,7 @@ void SchrijfFout(const char* pad, int automatic) {
 void Toon(HWND window, const char* pad) {
     HINSTANCE r = ShellExecuteA(window, "open", pad, nullptr, nullptr, 1);
     if (reinterpret_cast<intptr_t>(r) > 32) return;
-    QN_ShowLastError(window, Tekst(TXT_ABORT_TITEL).c_str(), TekstF(TXT_NIET_TONEN, 400, pad).c_str());
+    QN_ShowLastError(window, VerslagTekst(VTXT_ABORT_TITEL).c_str(), VerslagTekstF(VTXT_NIET_TONEN, 400, pad).c_str());
 }
 
 struct Suite {
@@ -138,12 +138,12 @@ void Voortgang(HWND voortgang, const char* tekst) {
 }
 
 // The libraries of the two report tables: group, name, library number, with, without.
-struct Rij {
+struct VerslagRij {
     int groep;
     const char* naam;
     int nummer, met, zonder;
 };
-constexpr Rij kGegenereerd[] = {
+constexpr VerslagRij kGegenereerd[] = {
     {0, "KRPRF", 0, 140, 113},  {0, "KRUTL", 1, 57, 34},     {0, "KRKDOLIB", 2, 4, 1},  {0, "KRREK", 4, 10, 0},
     {0, "KRIO", 3, 10, 11},     {0, "LMFRM", 10, 4, 4},      {0, "QNMFC", 11, 5, 0},    {0, "KRLIB", 12, 58, 14},
     {1, "KRBEL", 14, 194, 37},  {1, "KRGEW", 15, 11, 4},     {2, "KRBET", 16, 356, 361}, {2, "KRBET_UI", 17, 2, 0},
@@ -151,7 +151,7 @@ constexpr Rij kGegenereerd[] = {
     {5, "KRHOUT", 24, 216, 51}, {6, "KRMET", 26, 60, 8},     {7, "KRGEO", 27, 485, 25}, {7, "KRGEO_UI", 28, 2, 0},
 };
 // The coverage table adds KRHT (number 25, which has no row in the library table).
-constexpr Rij kPercentages[] = {
+constexpr VerslagRij kPercentages[] = {
     {0, "KRPRF", 0, 0, 0},    {0, "KRUTL", 1, 0, 0},    {0, "KRKDOLIB", 2, 0, 0}, {0, "KRREK", 4, 0, 0},
     {0, "KRIO", 3, 0, 0},     {0, "LMFRM", 10, 0, 0},   {0, "QNMFC", 11, 0, 0},   {0, "KRLIB", 12, 0, 0},
     {1, "KRBEL", 14, 0, 0},   {1, "KRGEW", 15, 0, 0},   {2, "KRBET", 16, 0, 0},   {2, "KRBET_UI", 17, 0, 0},
@@ -232,47 +232,47 @@ void KRAPP_Unit_Test_Details(HANDLE file, TestLog* log, int bibliotheek, const c
         const char* f = KRAPP_FunctieNaam(bibliotheek, i);
         return f ? f : "";
     };
-    Regel(file, "\r\n\r\n" + kStreep59);
-    Regel(file, TekstF(TXT_MET_TESTS, 200, kaal));
-    Regel(file, kStreep59);
+    VerslagRegel(file, "\r\n\r\n" + kVerslagStreep59);
+    VerslagRegel(file, VerslagTekstF(VTXT_MET_TESTS, 200, kaal));
+    VerslagRegel(file, kVerslagStreep59);
     int k = 0, som = 0;
     for (int i = 0; i <= n; ++i)
         if (activiteit[i] > 0) {
             ++k;
             som += activiteit[i];
-            Regel(file, F("%4d - %4d %4d %s", k, i, static_cast<int>(activiteit[i]), functie(i)));
+            VerslagRegel(file, VF("%4d - %4d %4d %s", k, i, static_cast<int>(activiteit[i]), functie(i)));
         }
-    Regel(file, kStreep59);
+    VerslagRegel(file, kVerslagStreep59);
     if (k > 0)
-        Regel(file, TekstF(TXT_AANTAL_GEMIDDELD, 200, k,
+        VerslagRegel(file, VerslagTekstF(VTXT_AANTAL_GEMIDDELD, 200, k,
                            static_cast<double>(static_cast<float>(som) / static_cast<float>(k))));
     else
-        Regel(file, TekstF(TXT_AANTAL, 200, k));
-    Regel(file, "\r\n\r\n" + kStreep59);
-    Regel(file, TekstF(TXT_ZONDER_TESTS, 200, kaal));
-    Regel(file, kStreep59);
+        VerslagRegel(file, VerslagTekstF(VTXT_AANTAL, 200, k));
+    VerslagRegel(file, "\r\n\r\n" + kVerslagStreep59);
+    VerslagRegel(file, VerslagTekstF(VTXT_ZONDER_TESTS, 200, kaal));
+    VerslagRegel(file, kVerslagStreep59);
     k = 0;
     for (int i = 0; i <= n; ++i)
-        if (activiteit[i] == 0) Regel(file, F("%4d - %4d %4d %s", ++k, i, 0, functie(i)));
-    Regel(file, kStreep59);
+        if (activiteit[i] == 0) VerslagRegel(file, VF("%4d - %4d %4d %s", ++k, i, 0, functie(i)));
+    VerslagRegel(file, kVerslagStreep59);
 }
 
 void KRAPP_Unit_Test_GegenereerdRegel(HANDLE file, structQnCheckDllEnLib*, int groep, const char* naam, int,
                                       int met, int zonder) {
-    Regel(file, F(" %d  %8.8s  %s", groep, naam ? naam : "", KRAPP_FormatPercentage(1, 0, met, zonder)));
+    VerslagRegel(file, VF(" %d  %8.8s  %s", groep, naam ? naam : "", KRAPP_FormatPercentage(1, 0, met, zonder)));
 }
 
 void KRAPP_Unit_Test_Gegenereerd(HANDLE file, TestLog*, structQnCheckDllEnLib* record) {
     if (!record) return;
-    Regel(file, "\r\n\r\n" + kStreep59);
-    Regel(file, Tekst(TXT_GEGENEREERD));
-    Regel(file, kStreep59);
-    Regel(file, Tekst(TXT_GEGENEREERD_KOP));
-    Regel(file, kStreep59);
-    for (const Rij& r : kGegenereerd)
+    VerslagRegel(file, "\r\n\r\n" + kVerslagStreep59);
+    VerslagRegel(file, VerslagTekst(VTXT_GEGENEREERD));
+    VerslagRegel(file, kVerslagStreep59);
+    VerslagRegel(file, VerslagTekst(VTXT_GEGENEREERD_KOP));
+    VerslagRegel(file, kVerslagStreep59);
+    for (const VerslagRij& r : kGegenereerd)
         KRAPP_Unit_Test_GegenereerdRegel(file, record, r.groep, r.naam, r.nummer, r.met, r.zonder);
-    Regel(file, kStreep59);
-    Regel(file, TekstF(TXT_TOTALEN, 200,
+    VerslagRegel(file, kVerslagStreep59);
+    VerslagRegel(file, VerslagTekstF(VTXT_TOTALEN, 200,
                        KRAPP_FormatPercentage(1, 0, KRAPP_TotaalMet(record), KRAPP_TotaalZonder(record))));
 }
 
@@ -282,7 +282,7 @@ void KRAPP_Unit_Test_PercentageRegel(HANDLE file, TestLog*, structQnCheckDllEnLi
     if (!e || e->wel == 0) return;
     const std::string a = KRAPP_FormatPercentage(1, e->zonder, e->wel, e->niet);
     const std::string b = KRAPP_FormatPercentage(0, e->zonder, e->wel, e->niet);
-    Regel(file, F(" %d  %-8.8s  %s  %s", groep, naam ? naam : "", a.c_str(), b.c_str()));
+    VerslagRegel(file, VF(" %d  %-8.8s  %s  %s", groep, naam ? naam : "", a.c_str(), b.c_str()));
 }
 
 void KRAPP_Unit_Test_Percentages(HANDLE file, TestLog* log, structQnCheckDllEnLib* record) {
@@ -296,17 +296,17 @@ void KRAPP_Unit_Test_Percentages(HANDLE file, TestLog* log, structQnCheckDllEnLi
         wel += e.wel;
         niet += e.niet;
     }
-    Regel(file, "\r\n\r\n" + kStreep67);
-    Regel(file, Tekst(TXT_PERCENTAGES));
-    Regel(file, Tekst(TXT_PERCENTAGES_KOP1));
-    Regel(file, Tekst(TXT_PERCENTAGES_KOP2));
-    Regel(file, kStreep67);
-    for (const Rij& r : kPercentages) KRAPP_Unit_Test_PercentageRegel(file, log, record, r.groep, r.naam, r.nummer);
-    Regel(file, kStreep67);
+    VerslagRegel(file, "\r\n\r\n" + kVerslagStreep67);
+    VerslagRegel(file, VerslagTekst(VTXT_PERCENTAGES));
+    VerslagRegel(file, VerslagTekst(VTXT_PERCENTAGES_KOP1));
+    VerslagRegel(file, VerslagTekst(VTXT_PERCENTAGES_KOP2));
+    VerslagRegel(file, kVerslagStreep67);
+    for (const VerslagRij& r : kPercentages) KRAPP_Unit_Test_PercentageRegel(file, log, record, r.groep, r.naam, r.nummer);
+    VerslagRegel(file, kVerslagStreep67);
     const std::string a = KRAPP_FormatPercentage(1, zonder, wel, niet);
     const std::string b = KRAPP_FormatPercentage(0, zonder, wel, niet);
-    Regel(file, TekstF(TXT_TOTALEN2, 200, a.c_str(), b.c_str()));
-    Regel(file, kStreep67);
+    VerslagRegel(file, VerslagTekstF(VTXT_TOTALEN2, 200, a.c_str(), b.c_str()));
+    VerslagRegel(file, kVerslagStreep67);
 }
 
 void KRAPP_Unit_Test_Main(HWND window, const char* pakket, char* map, int grootte, TestLog* log,
@@ -321,18 +321,18 @@ void KRAPP_Unit_Test_Main(HWND window, const char* pakket, char* map, int groott
         std::snprintf(logPad, sizeof logPad, "%s", samenvatting.c_str());
         QN_ReplaceFirst(logPad, sizeof logPad, ".res", ".log");
         if (!automatic &&
-            QnMessageBoxRegular(window, TekstF(TXT_MET_FOUTEN_VRAAG, 1200, logPad).c_str(),
-                                Tekst(TXT_MET_FOUTEN_TITEL).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            QnMessageBoxRegular(window, VerslagTekstF(VTXT_MET_FOUTEN_VRAAG, 1200, logPad).c_str(),
+                                VerslagTekst(VTXT_MET_FOUTEN_TITEL).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES)
             Toon(window, logPad);
     }
     OutputDebugStringA((samenvatting + "\n").c_str());
 
-    HANDLE h = Maak(details.c_str());
+    HANDLE h = MaakVerslag(details.c_str());
     if (!QN_IsValidHandle(h)) return SchrijfFout(details.c_str(), automatic);
     TestLog_HtmlHead(h);
-    Regel(h, kStreep65);
-    Regel(h, TekstF(TXT_KOP_DETAILS, 200, p.c_str()));
-    Regel(h, kStreep65);
+    VerslagRegel(h, kVerslagStreep65);
+    VerslagRegel(h, VerslagTekstF(VTXT_KOP_DETAILS, 200, p.c_str()));
+    VerslagRegel(h, kVerslagStreep65);
     for (int i = 0; i < KRAPP_AANTAL_BIBLIOTHEKEN; ++i) {
         structQnCheckDllEnLib_SingleEntry& e = record->tabel[i];
         if (e.activiteit && KRAPP_HeeftFunctieTabel(i)) KRAPP_Unit_Test_Details(h, log, i, e.naam, e.met, e.activiteit);
@@ -340,25 +340,25 @@ void KRAPP_Unit_Test_Main(HWND window, const char* pakket, char* map, int groott
     TestLog_HtmlTail(h);
     QN_CloseFile(h);
 
-    h = Maak(samenvatting.c_str());
+    h = MaakVerslag(samenvatting.c_str());
     if (!QN_IsValidHandle(h)) return SchrijfFout(samenvatting.c_str(), automatic);
     TestLog_HtmlHead(h);
-    Regel(h, kStreep65);
-    Regel(h, TekstF(TXT_KOP_SAMENVATTING, 200, p.c_str()));
-    Regel(h, kStreep65);
-    Regel(h, Tekst(TXT_TEST_OVERZICHT));
-    Regel(h, TekstF(TXT_OK, 200, static_cast<int>(log->totaalOK)));
-    if (log->totaalFAIL > 0) Regel(h, TekstF(TXT_FAIL, 200, static_cast<int>(log->totaalFAIL)));
-    Regel(h, kStreep65);
+    VerslagRegel(h, kVerslagStreep65);
+    VerslagRegel(h, VerslagTekstF(VTXT_KOP_SAMENVATTING, 200, p.c_str()));
+    VerslagRegel(h, kVerslagStreep65);
+    VerslagRegel(h, VerslagTekst(VTXT_TEST_OVERZICHT));
+    VerslagRegel(h, VerslagTekstF(VTXT_OK, 200, static_cast<int>(log->totaalOK)));
+    if (log->totaalFAIL > 0) VerslagRegel(h, VerslagTekstF(VTXT_FAIL, 200, static_cast<int>(log->totaalFAIL)));
+    VerslagRegel(h, kVerslagStreep65);
     KRAPP_Unit_Test_Gegenereerd(h, log, record);
     KRAPP_Unit_Test_Percentages(h, log, record);
-    if (log->totaalFAIL > 0) Regel(h, Tekst(TXT_LET_OP));
+    if (log->totaalFAIL > 0) VerslagRegel(h, VerslagTekst(VTXT_LET_OP));
     TestLog_HtmlTail(h);
     QN_CloseFile(h);
 
     if (log->totaalFAIL != 0 || KRLIB_GetQuarnTestAuto() || automatic) return;
-    if (QnMessageBoxRegular(window, TekstF(TXT_ZONDER_FOUTEN_VRAAG, 1200, samenvatting.c_str()).c_str(),
-                            Tekst(TXT_ZONDER_FOUTEN_TITEL).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (QnMessageBoxRegular(window, VerslagTekstF(VTXT_ZONDER_FOUTEN_VRAAG, 1200, samenvatting.c_str()).c_str(),
+                            VerslagTekst(VTXT_ZONDER_FOUTEN_TITEL).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES)
         Toon(window, samenvatting.c_str());
 }
 
@@ -370,19 +370,19 @@ void KRAPP_Unit_Test_Verslag(HWND window, TestLog* log, structQnCheckDllEnLib* r
     char pad[520];
     std::snprintf(pad, sizeof pad, "%s%s%s%s", map, "unittest_", pakket ? pakket : "", ".log.htm");
     OutputDebugStringA((std::string(pad) + "\n").c_str());
-    HANDLE h = Maak(pad);
+    HANDLE h = MaakVerslag(pad);
     if (!QN_IsValidHandle(h)) return SchrijfFout(pad, automatic);
     TestLog_HtmlHead(h);
-    Regel(h, kStreep61, 360);
-    Regel(h, TekstF(TXT_KOP_LOG, 360, pakket ? pakket : ""), 360);
-    Regel(h, kStreep61, 360);
-    Regel(h, kStreep61, 360);
-    Regel(h, TekstF(TXT_OK, 360, static_cast<int>(log->totaalOK)), 360);
-    if (log->totaalFAIL > 0) Regel(h, TekstF(TXT_FAIL, 360, static_cast<int>(log->totaalFAIL)), 360);
+    VerslagRegel(h, kVerslagStreep61, 360);
+    VerslagRegel(h, VerslagTekstF(VTXT_KOP_LOG, 360, pakket ? pakket : ""), 360);
+    VerslagRegel(h, kVerslagStreep61, 360);
+    VerslagRegel(h, kVerslagStreep61, 360);
+    VerslagRegel(h, VerslagTekstF(VTXT_OK, 360, static_cast<int>(log->totaalOK)), 360);
+    if (log->totaalFAIL > 0) VerslagRegel(h, VerslagTekstF(VTXT_FAIL, 360, static_cast<int>(log->totaalFAIL)), 360);
     // The libraries whose suite is not there are named, so that an empty run does not pass unseen.
-    for (const std::string& naam : Afwezig()) Regel(h, TekstF(TXT_AFWEZIG, 360, naam.c_str()), 360);
-    Regel(h, kStreep61, 360);
-    Schrijf(h, Tekst(log->totaalFAIL == 0 ? TXT_CONCLUSIE_GOED : TXT_CONCLUSIE_FOUT));
+    for (const std::string& naam : Afwezig()) VerslagRegel(h, VerslagTekstF(VTXT_AFWEZIG, 360, naam.c_str()), 360);
+    VerslagRegel(h, kVerslagStreep61, 360);
+    VerslagSchrijf(h, VerslagTekst(log->totaalFAIL == 0 ? VTXT_CONCLUSIE_GOED : VTXT_CONCLUSIE_FOUT));
     TestLog_HtmlTail(h);
     QN_CloseFile(h);
     KRAPP_Unit_Test_Main(window, pakket, map, sizeof map, log, record, log->totaalFAIL != 0 ? 1 : 0, automatic);
@@ -409,7 +409,7 @@ int KRAPP_Unit_Test_Run(const char* pakket, HWND window, int automatic, HINSTANC
     ForceMessageBoxOnOff(0);
     KRLIB_SetQuarnTestUnit(1);
     KRLIB_SetQuarnTestAuto(1);
-    InstallAbortDlgProc(resource, window, Tekst(TXT_ABORT_TITEL).c_str(), Tekst(TXT_ABORT_TEKST).c_str());
+    InstallAbortDlgProc(resource, window, VerslagTekst(VTXT_ABORT_TITEL).c_str(), VerslagTekst(VTXT_ABORT_TEKST).c_str());
     if (window) SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Voortgang(voortgang, "...");
     TestLog* log = KRAPP_GetTestLog();
@@ -431,8 +431,8 @@ int KRAPP_Unit_Test_Run(const char* pakket, HWND window, int automatic, HINSTANC
     KRLIB_SetQuarnTestAuto(autoVoor);
     QuarnTest_StoreUnitTestRun(pakket, fouten);
     if (fouten > 0 && !automatic) {
-        const std::string tekst = TekstF(TXT_FOUTEN_GEVONDEN, 2048, fouten, QN_GetWerkDirProces());
-        QnMessageBoxRegular(nullptr, tekst.c_str(), Tekst(TXT_FOUTEN_TITEL).c_str(),
+        const std::string tekst = VerslagTekstF(VTXT_FOUTEN_GEVONDEN, 2048, fouten, QN_GetWerkDirProces());
+        QnMessageBoxRegular(nullptr, tekst.c_str(), VerslagTekst(VTXT_FOUTEN_TITEL).c_str(),
                             MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     }
     DeInstallAbortDlgProc();
