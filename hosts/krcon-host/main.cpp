@@ -19,6 +19,8 @@
 #include "verbinding.h"
 #include "plat_win32.h"
 
+int Zelftest_Job(const std::vector<std::string>& args);
+
 namespace {
 
 struct Library {
@@ -171,6 +173,7 @@ int main(int argc, char** argv) {
         {"project", "list, save or report a project file, or make one: krcon-host project <file> [--opslaan F] [--rapport F]",
          Project_Job, true},
         {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
+        {"zelftest", "run the built-in self-test: krcon-host zelftest [<tests folder>] [--map DIR]", Zelftest_Job},
     };
     std::string name = argc > 1 ? argv[1] : "versions";
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);

@@ -66,6 +66,15 @@ void* KRLIB_GetQuarnTestRefOutputHandle();
 bool KRLIB_GetOptimalisatieBezig();
 void KRLIB_SetOptimalisatieBezig(bool busy);
 bool KRLIB_AreQuestionsAllowed();
+// The unit-test flag: on while the built-in self-test runs (off at start).
+void KRLIB_SetQuarnTestUnit(int on);
+int KRLIB_GetQuarnTestUnit();
+// The overwrite mode of the test parameters' record (-1 keeps results in the work folder).
+int KRLIB_GetQuarnTestOverwriteMode();
+// The abort dialog of a long run (headless: its title and text are kept, see krlib::AbortDialog).
+// TRUE when it was installed; a second install replaces the first.
+BOOL InstallAbortDlgProc(HINSTANCE module, HWND owner, const char* title, const char* text);
+void DeInstallAbortDlgProc();
 
 // The operating-system description ("Linux 6.1.0 x86_64") into the buffer, cut to size - 1.
 void KRLIB_GetOsVersionInfo(char* buffer, int size);
@@ -202,6 +211,14 @@ BOOL KRLIB_GetComputerUserName(char* buffer, int size);
 // the build came from (with a trailing separator) while it exists, else empty.
 const char* KRLIB_GetQNUserNameShort();
 const char* KRLIB_GetQNUserSourceBaseDir(const char* shortName);
+// The same folder for a user given by login name, into the buffer (cut to size - 1); FALSE when
+// it is empty.
+BOOL KRLIB_GetUser_SrcBaseDir(const char* user, char* buffer, int size);
+// The program's name (code 0; other codes give the same here): the name a host set, else the
+// file name of the running program without its extension.
+const char* KRLIB_GetAppName(int code);
+// The base name of a product family ("Tessel" for family 5); "" for an unknown one.
+const char* KRLIB_FamilyBaseName(int family);
 
 // ---- glossary list of the reports -------------------------------------------------------
 // An ordered list of item ids (each the id of a multi-line text): with `uniek` set an id that is
@@ -355,6 +372,15 @@ void SetPrgRunDirForTests(const std::string& folder);
 void SetWorkMap(bool perProcess, const std::string& pakketId);
 void SetQNUserSourceBaseDir(const std::string& folder);
 void SetShellVerb(int verb, bool on);
+// The program name KRLIB_GetAppName reports (empty: the running program's).
+void SetAppName(const std::string& name);
+// The abort dialog as installed: shown, its owner, title and text.
+struct AbortDialogState {
+    bool shown = false;
+    HWND owner = nullptr;
+    std::string title, text;
+};
+const AbortDialogState& AbortDialog();
 // Drops every settings file from memory without writing it.
 void DiscardSettingsFiles();
 // The next `count` writes of settings files fail as a file that may not be written does.

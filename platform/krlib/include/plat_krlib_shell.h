@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plat_krlib.h"
@@ -27,6 +28,10 @@ const char* KRLIB_QuarnTest_GetIniFile();
 // Hands the visual theme to the library's own windows.
 void KRLIB_SetBcgStyle(int theme);
 int KRLIB_GetBcgStyle();
+// The shell's verbs on a file. Headless: no program is started; the request is kept (see
+// krlib::ShellRequests). Above 32 when the file exists, else 2 (file not found, also the last error).
+HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
+                        const char* folder, int show);
 }
 
 // Opens the named language library (its last letter before the extension selects the language:
@@ -39,4 +44,6 @@ namespace krlib {
 void SetCommandLine(const std::vector<std::string>& arguments);
 void SetAltQnUserDat(const std::string& file);
 void SetQuarnTestIniFile(const std::string& file);
+// The verb and file of every ShellExecuteA since the reset.
+const std::vector<std::pair<std::string, std::string>>& ShellRequests();
 }  // namespace krlib

@@ -29,6 +29,7 @@ struct HostState {
     CQnProjectFile projectFile;
     // Answers handed out as pointers stay valid until the next call.
     std::string prgDirAnswer, runDirAnswer, userAnswer, sourceAnswer;
+    std::string appName, appNameAnswer;
 };
 
 HostState& State() {
@@ -59,6 +60,7 @@ void SetShellVerb(int verb, bool on) {
     if (verb >= 0 && verb < 32) State().shellVerbs[verb] = on ? 1 : 0;
 }
 
+void SetAppName(const std::string& name) { State().appName = name; }
 void ResetHost() { State() = HostState{}; }
 
 }  // namespace krlib
@@ -132,3 +134,25 @@ const char* KRLIB_GetQNUserSourceBaseDir(const char*) {
 
 BYTE* KRLIB_GetShellVerbs() { return krlib::State().shellVerbs; }
 CQnProjectFile* KRLIB_GetShellVerbsProjectFile() { return &krlib::State().projectFile; }
+
+BOOL KRLIB_GetUser_SrcBaseDir(const char* user, char* buffer, int size) {
+    if (!buffer || size <= 0) return FALSE;
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", KRLIB_GetQNUserSourceBaseDir(user));
+    return buffer[0] ? TRUE : FALSE;
+}
+
+const char* KRLIB_GetAppName(int) {
+    auto& s = krlib::State();
+    if (!s.appName.empty()) return s.appName.c_str();
+    std::error_code ec;
+    s.appNameAnswer = fs::read_symlink("/proc/self/exe", ec).stem().string();
+    return s.appNameAnswer.c_str();
+}
+
+const char* KRLIB_FamilyBaseName(int family) {
+    switch (family) {
+        case 3: return "Juncta";
+        case 5: return "Tessel";
+        default: return "";
+    }
+}

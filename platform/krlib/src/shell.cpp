@@ -13,6 +13,7 @@ struct ShellState {
     std::string altQnUserDat;
     std::string testIniFile;
     int theme = 0;
+    std::vector<std::pair<std::string, std::string>> requests;
 };
 ShellState& State() {
     static ShellState state;
@@ -24,6 +25,7 @@ void SetCommandLine(const std::vector<std::string>& arguments) { State().argumen
 void SetAltQnUserDat(const std::string& file) { State().altQnUserDat = file; }
 void SetQuarnTestIniFile(const std::string& file) { State().testIniFile = file; }
 void ResetShell() { State() = ShellState{}; }
+const std::vector<std::pair<std::string, std::string>>& ShellRequests() { return State().requests; }
 
 }  // namespace krlib
 
@@ -77,4 +79,11 @@ HMODULE KRLIB_OpenTaalDll(HINSTANCE, const char* name, const char*, const char*,
     }
     KRLIB_SetTaal(code, nullptr);
     return KRLIB_OpenTaalDll();
+}
+
+HINSTANCE ShellExecuteA(HWND, const char* verb, const char* file, const char*, const char*, int) {
+    krlib::State().requests.emplace_back(verb ? verb : "", file ? file : "");
+    if (file && PathFileExistsA(file)) return reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(42));
+    SetLastError(2);
+    return reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(2));
 }

@@ -15,6 +15,7 @@ struct TestRunState {
     bool optimising = false;
     bool aborted = false;
     int family = 1;
+    bool unitTest = false;
 };
 TestRunState& State() {
     static TestRunState state;
@@ -98,6 +99,10 @@ void AbortNow() { krlib::State().aborted = true; }
 
 bool KRLIB_GetOptimalisatieBezig() { return krlib::State().optimising; }
 void KRLIB_SetOptimalisatieBezig(bool busy) { krlib::State().optimising = busy; }
+
+void KRLIB_SetQuarnTestUnit(int on) { krlib::State().unitTest = on != 0; }
+int KRLIB_GetQuarnTestUnit() { return krlib::State().unitTest ? 1 : 0; }
+int KRLIB_GetQuarnTestOverwriteMode() { return krlib::State().pars.rec.nOverwrite; }
 
 // Questions to the user are allowed outside automatic test runs.
 bool KRLIB_AreQuestionsAllowed() { return !KRLIB_GetQuarnTestAuto(); }

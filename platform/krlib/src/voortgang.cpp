@@ -14,6 +14,7 @@ struct Voortgang {
     int id = 0;
     int stappen = 0;
     KRLIB_PROGRESSMESSAGE* record = nullptr;
+    AbortDialogState dialoog;
 };
 
 Voortgang& State() {
@@ -28,6 +29,7 @@ int AbortMessageId() { return State().id; }
 int ProgressSteps() { return State().stappen; }
 void ResetProgress() { State() = Voortgang{}; }
 void SetProgressMessagePointer(KRLIB_PROGRESSMESSAGE* record) { State().record = record; }
+const AbortDialogState& AbortDialog() { return State().dialoog; }
 
 }  // namespace krlib
 
@@ -43,3 +45,14 @@ void Pgres_Update(int step, int /*flag*/) { krlib::State().stappen += step; }
 KRLIB_PROGRESSMESSAGE* KRLIB_GetProgressMessagePointer() { return krlib::State().record; }
 
 HWND GetAbortHwndOrFocus() { return GetFocus(); }
+
+BOOL InstallAbortDlgProc(HINSTANCE, HWND owner, const char* title, const char* text) {
+    auto& d = krlib::State().dialoog;
+    d.shown = true;
+    d.owner = owner;
+    d.title = title ? title : "";
+    d.text = text ? text : "";
+    return TRUE;
+}
+
+void DeInstallAbortDlgProc() { krlib::State().dialoog = krlib::AbortDialogState{}; }

@@ -1,0 +1,96 @@
+// The self-test job: runs the calculation-module library's built-in self-test as an automatic
+// test run and writes its HTML logs and reports.
+//
+//   krcon-host zelftest [<tests folder>] [--map DIR]
+//
+// The tests folder (default resources/examples/zelftest/unit_testing/) must have "unit_testing"
+// in its path, as every automatic self-test run asks. It holds the release file of the library
+// check (qn_check_dll_en_lib.ini); the job checks the libraries against a copy of it in the
+// output folder, which builds the library table that the coverage reports count with. The logs go
+// to DIR (made when missing), else to the unit-testing folder of the process work folder.
+// Exit 0 when every compare passed, 2 when a test failed, 1 when the run was refused or could not
+// start.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "KrAppLibCheck.h"
+#include "KrConDllApp.h"
+#include "QuarnTestFolders.h"
+#include "TestLog.h"
+#include "UnitTestMain.h"
+#include "plat_krlib.h"
+#include "plat_krlib_gebruiker.h"
+
+namespace fs = std::filesystem;
+
+int Zelftest_Job(const std::vector<std::string>& args) {
+    std::string tests, map;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--map") {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "krcon-host zelftest: --map needs a folder\n");
+                return 1;
+            }
+            map = args[++i];
+        } else if (tests.empty()) {
+            tests = args[i];
+        } else {
+            std::fprintf(stderr, "krcon-host zelftest: unexpected argument '%s'\n", args[i].c_str());
+            return 1;
+        }
+    }
+    if (tests.empty()) tests = krlib::ResourceRoot() + "/examples/zelftest/unit_testing/";
+    std::error_code ec;
+    if (!fs::is_directory(tests, ec)) {
+        std::fprintf(stderr, "krcon-host zelftest: tests folder %s does not exist\n", tests.c_str());
+        return 1;
+    }
+    if (!map.empty()) {
+        fs::create_directories(map, ec);
+        if (!fs::is_directory(map, ec)) {
+            std::fprintf(stderr, "krcon-host zelftest: cannot make folder %s\n", map.c_str());
+            return 1;
+        }
+        map = fs::absolute(map, ec).string();
+        if (map.back() != '/') map += '/';
+    }
+
+    // A developer's automatic test run: the tests folder, and the results folder when given.
+    KRLIB_SetQNUserLevel(9);
+    krlib::QuarnTestPars* pars = KRLIB_GetQuarnTestPars();
+    const std::string testsAbs = fs::absolute(tests, ec).string();
+    QuarnTest_SetDir(pars->rec.szTestsDir, sizeof pars->rec.szTestsDir, testsAbs.c_str());
+    QuarnTest_SetDir(pars->rec.szResultsDir, sizeof pars->rec.szResultsDir, map.c_str());
+    pars->rec.bAuto = 1;
+    pars->rec.nOverwrite = map.empty() ? -1 : 1;
+    KRLIB_SetQuarnTestAuto(1);
+
+    char uit[260] = "";
+    QuarnTest_GetUnitTestDir(pars, uit, sizeof uit);
+    const std::string uitMap = win32::HostPath(uit);
+    const fs::path ini = fs::path(tests) / "qn_check_dll_en_lib.ini";
+    const fs::path kopie = fs::path(uitMap) / "qn_check_dll_en_lib.ini";
+    if (fs::exists(ini, ec)) {
+        fs::copy_file(ini, kopie, fs::copy_options::overwrite_existing, ec);
+        KRAPP_SetCheckDllEnLibIni(kopie.string().c_str());
+        const int check = KrCon_CheckDllEnLib(nullptr);
+        std::printf("Bibliotheekcontrole: %d%s\n", check, check < 0 ? " (niet uitgevoerd)" : "");
+    } else {
+        std::printf("Bibliotheekcontrole: geen %s; de dekking wordt niet geteld\n", ini.string().c_str());
+    }
+
+    const int fouten = KRCONDLL_Unit_Test_Main(nullptr, 1);
+    if (fouten < 0) {
+        std::fprintf(stderr, "krcon-host zelftest: the self-test was refused (tests folder %s)\n", testsAbs.c_str());
+        return 1;
+    }
+    const TestLog* log = KRAPP_GetTestLog();
+    std::printf("Zelftest KRCON: OK %d, FAIL %d\n", static_cast<int>(log->totaalOK), static_cast<int>(log->totaalFAIL));
+    for (const std::string& naam : KRAPP_UnitTestAfwezig()) std::printf("  geen testreeks: %s\n", naam.c_str());
+    std::printf("Verslagen in %s:\n", uitMap.c_str());
+    for (const char* f : {"unittest_KRCON.log.htm", "unittest_KRCON_details.res.htm", "unittest_KRCON.res.htm"})
+        if (fs::exists(fs::path(uitMap) / f, ec)) std::printf("  %s\n", f);
+    return fouten == 0 ? 0 : 2;
+}
