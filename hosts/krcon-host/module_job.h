@@ -26,6 +26,13 @@ struct ModuleVeld {
     ModuleVeldSoort soort;
 };
 
+class CKrgPagina;
+// The calculation export as the host calls it; a module whose export takes more arguments
+// registers a call that adds them.
+using ModuleReken = int32_t (*)(CKrgPagina* rapport, void* hostData, const char* titel, void* record);
+using ModuleRekenAanroep = int32_t (*)(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel,
+                                       void* record);
+
 struct ModuleDefinitie {
     const char* naam;          // the module name of the command line
     const char* maakExport;    // <Module>_CreateDialog
@@ -35,6 +42,7 @@ struct ModuleDefinitie {
     void (*beginRecord)(void* record);  // the host's new record (null: all zero)
     std::vector<ModuleVeld> velden;
     bool zelfOpruimend = false;  // the container deletes itself when its window goes
+    ModuleRekenAanroep rekenAanroep = nullptr;  // null: the export is called with the four arguments
 };
 
 // Adds a module to the host's list; answers true (for a static initialiser).
