@@ -15,6 +15,7 @@
 #include "HoutAfmetingen.h"
 #include "HoutMateriaal.h"
 #include "HoutMaximaleBelastingModule.h"
+#include "HoutModulePatroon.h"
 #include "HoutProfielKeuze.h"
 #include "HoutProfielgrootheden.h"
 #include "Hout_Dialog.h"
@@ -493,3 +494,81 @@ TEST_F(Hout, MaximaleBelastingBereiktHetRecordEnLaatDePaginaStaan) {
 }
 
 }  // namespace
+
+// ---- the calling pattern of the table-driven modules ----------------------------------------------
+
+namespace {
+
+#pragma pack(push, 4)
+struct ProefRecord {
+    int32_t Referentieperiode;
+    int32_t Uitvoerkeuze;
+    int32_t Ontwerpen;
+    int32_t Breedte;
+    int32_t Berekend;  // 1 by the calculation, 2 by the design pass
+};
+#pragma pack(pop)
+
+struct ProefContainer {
+    using Record = ProefRecord;
+    static ProefContainer*& Open() {
+        static ProefContainer* open = nullptr;
+        return open;
+    }
+    static int& Gedrukt() {
+        static int n = 0;
+        return n;
+    }
+    ProefRecord m_Record{};
+    int32_t m_Uitvoerkeuze = 0;
+    bool weigeren = false, annuleren = false, b = false, h = false, naOntwerp = false;
+    bool ControleerInvoer() { return !weigeren; }
+    bool OntwerpBreedteGevinkt() const { return b; }
+    bool OntwerpHoogteGevinkt() const { return h; }
+    void Bereken() { m_Record.Berekend = 1; }
+    bool Ontwerp(bool breedte, bool) {
+        if (annuleren) return false;
+        if (breedte) m_Record.Breedte = 75;
+        m_Record.Berekend = 2;
+        return true;
+    }
+    void NaOntwerp() { naOntwerp = true; }
+    static void Uitvoer(CKrgPagina*, const char*, const ProefRecord*, const int32_t*) { ++Gedrukt(); }
+};
+
+using Patroon = HoutModulePatroon<ProefContainer>;
+
+}  // namespace
+
+TEST_F(Hout, PatroonControleEnOntwerp) {
+    ProefRecord host{};
+    host.Uitvoerkeuze = 7;
+    EXPECT_EQ(Patroon::CheckInputAndGetData(&host), 0);  // no window
+    ProefContainer open;
+    ProefContainer::Open() = &open;
+    open.m_Record.Uitvoerkeuze = 3;
+    open.b = open.h = true;
+    ASSERT_EQ(Patroon::CheckInputAndGetData(&host), 1);
+    EXPECT_EQ(host.Uitvoerkeuze, 7);  // the host's selection survives the copy
+    EXPECT_EQ(host.Ontwerpen, 3);
+    // Design not permitted: the windowless container calculates.
+    ProefContainer::Gedrukt() = 0;
+    ASSERT_EQ(Patroon::CalculateAndOutput(nullptr, nullptr, &host, 0, 50), 1);
+    EXPECT_EQ(host.Berekend, 1);
+    EXPECT_EQ(host.Referentieperiode, 50);
+    EXPECT_EQ(ProefContainer::Gedrukt(), 1);
+    // Permitted: the open window's design pass, its record printed.
+    ASSERT_EQ(Patroon::CalculateAndOutput(nullptr, nullptr, &host, 1, 50), 1);
+    EXPECT_EQ(host.Berekend, 2);
+    EXPECT_EQ(host.Breedte, 75);
+    EXPECT_TRUE(open.naOntwerp);
+    // Cancelled: failure, nothing printed, the new reference period in the host's record.
+    open.annuleren = true;
+    host.Berekend = 0;
+    host.Ontwerpen = 3;  // the printed record was the open window's, whose request is 0
+    EXPECT_EQ(Patroon::CalculateAndOutput(nullptr, nullptr, &host, 1, 100), 0);
+    EXPECT_EQ(host.Berekend, 0);
+    EXPECT_EQ(host.Referentieperiode, 100);
+    EXPECT_EQ(ProefContainer::Gedrukt(), 2);
+    ProefContainer::Open() = nullptr;
+}
