@@ -347,7 +347,10 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         rc = 1;
     }
     if (rc == 0 && rapport) {
-        reken(rapport, hostData, nullptr, record.data());
+        if (module->rekenAanroep)
+            module->rekenAanroep(reken, rapport, hostData, nullptr, record.data());
+        else
+            reken(rapport, hostData, nullptr, record.data());
         MeldingenDoorgeven(gezien);
     }
     if (deel.object_) {

@@ -33,6 +33,12 @@ class KrConHostPart;
 // (the export, the host part, the text library, the record, the page out).
 using ModuleExport = void (*)();
 using ModuleMaakAanroep = HWND (*)(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina);
+class CKrgPagina;
+// The calculation export as the host calls it; a module whose export takes more arguments
+// registers a call that adds them.
+using ModuleReken = int32_t (*)(CKrgPagina* rapport, void* hostData, const char* titel, void* record);
+using ModuleRekenAanroep = int32_t (*)(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel,
+                                       void* record);
 
 struct ModuleDefinitie {
     const char* naam;          // the module name of the command line
@@ -44,6 +50,7 @@ struct ModuleDefinitie {
     std::vector<ModuleVeld> velden;
     bool zelfOpruimend = false;  // the container deletes itself when its window goes
     ModuleMaakAanroep maakAanroep = nullptr;  // null: <Module>_CreateDialog's own arguments
+    ModuleRekenAanroep rekenAanroep = nullptr;  // null: the export is called with the four arguments
 };
 
 // Adds a module to the host's list; answers true (for a static initialiser).

@@ -1,0 +1,232 @@
+#include "HoutMaximaleBelastingModule.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "EditClass.h"
+#include "HoutAfmetingen.h"
+#include "HoutPrint.h"
+#include "HoutTeksten.h"
+#include "KrConApp.h"
+#include "KrConFiguren.h"
+#include "KrConMeldingen.h"
+#include "KrConModulePagina.h"
+#include "KrConValideer.h"
+#include "QnSjabloon.h"
+#include "QnString.h"
+#include "kr_guard.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+
+namespace {
+
+using R = STR_HOUT_MAXIMALEBELASTING;
+
+struct Staat {
+    R record{};
+    int32_t breedtes[HOUT_AFM_AANTAL_BREEDTES] = {};
+    int32_t hoogtes[HOUT_AFM_AANTAL_HOOGTES] = {};
+    void* tekstBibliotheek = nullptr;
+    HWND pagina = nullptr;
+    QnVarTabDef def{};
+    HWND Pagina() const { return pagina && IsWindow(pagina) ? pagina : nullptr; }
+};
+Staat& S() {
+    static Staat s;
+    return s;
+}
+
+struct Veld {
+    int control;
+    float R::*waarde;
+    const char* formaat;
+};
+// In the order of filling and reading.
+const Veld kVelden[] = {
+    {IDC_HOUT_MB_EMODULUS, &R::E, "%4.1e"},
+    {IDC_HOUT_MB_TOELSPANNING, &R::f, "%4.2f"},
+    {IDC_HOUT_MB_TOELDOORBUIGING, &R::doorbuigingsgrens, "%4.4f"},
+    {IDC_HOUT_MB_MAX, &R::overspanningTot, "%4.2f"},
+    {IDC_HOUT_MB_MIN, &R::overspanningVan, "%4.2f"},
+    {IDC_HOUT_MB_STAP, &R::overspanningStap, "%4.2f"},
+};
+
+const KRVALIDATE* Validatie() {
+    static KRVALIDATE tabel[7];
+    static bool gevuld = false;
+    if (!gevuld) {
+        struct Rij {
+            int control;
+            const char* onder;
+            const char* boven;
+            int32_t soort;
+        };
+        static const Rij rijen[7] = {
+            {IDC_HOUT_MB_EMODULUS, "100", "1e8", -2},     {IDC_HOUT_MB_TOELSPANNING, "1", "9999", -1},
+            {IDC_HOUT_MB_TOELDOORBUIGING, "0", "9999", -1}, {IDC_HOUT_MB_MAX, "0.1", "99.99", -1},
+            {IDC_HOUT_MB_MIN, "0.1", "99.99", -1},        {IDC_HOUT_MB_STAP, "0.1", "99.99", -1},
+            {IDC_HOUT_MB_BREEDTE, "10", "1000", 2},
+        };
+        for (int i = 0; i < 7; ++i) {
+            KRVALIDATE& v = tabel[i];
+            std::memset(&v, 0, sizeof v);
+            v.controlId = rijen[i].control;
+            std::snprintf(v.onder, sizeof v.onder, "%s", rijen[i].onder);
+            std::snprintf(v.boven, sizeof v.boven, "%s", rijen[i].boven);
+            std::snprintf(v.caption, sizeof v.caption, "%s", Hout_String(HOUT_TXT_MB_EERSTE + static_cast<UINT>(i)));
+            v.type = rijen[i].soort;
+        }
+        gevuld = true;
+    }
+    return tabel;
+}
+
+void RegistreerSjabloon() {
+    if (win32::FindDialogTemplate(MAKEINTRESOURCE(HOUT_MB_SJABLOON))) return;
+    win32::DialogTemplate t;
+    t.cx = 360;
+    t.cy = 170;
+    t.style = WS_CHILD;
+    int y = 10;
+    for (int c = IDC_HOUT_MB_BREEDTE; c <= IDC_HOUT_MB_MAX; ++c) {
+        t.controls.push_back(QnSjabloonItem("Edit", c, 0, 150, y, 70, 14));
+        y += 20;
+    }
+    win32::RegisterDialogTemplate(MAKEINTRESOURCE(HOUT_MB_SJABLOON), std::move(t));
+}
+
+int LeesInvoer(HWND p, R* r) {
+    if (!ValideerDialoogItems(p, Validatie(), 0, 6, nullptr)) return 0;
+    for (const Veld& v : kVelden) {
+        float w = 0;
+        GetDlgItemFloat(p, v.control, &w);
+        r->*v.waarde = w;
+    }
+    int32_t b = 0;
+    GetDlgItemLong(p, IDC_HOUT_MB_BREEDTE, &b);
+    r->breedte = b;
+    return 1;
+}
+
+void Vul(HWND p) {
+    R& r = S().record;
+    for (const Veld& v : kVelden) SetDlgItemFloatF(p, v.control, r.*v.waarde, v.formaat);
+    SetDlgItemLong(p, IDC_HOUT_MB_BREEDTE, r.breedte);
+    LeesInvoer(p, &r);
+}
+
+void DialoogProc(HWND p, UINT bericht, WPARAM wParam, LPARAM lParam) {
+    if (bericht == WM_INITDIALOG) {
+        S().pagina = p;
+        Vul(p);
+    } else if (bericht == WM_COMMAND) {
+        InvoerGewijzigd(p, LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam), 0);
+    } else if (bericht == WM_DESTROY && S().pagina == p) {
+        S().pagina = nullptr;
+    }
+}
+
+const char* T(int n) { return Hout_Tekst(HOUT_GROEP_MAXBELASTING, n); }
+double D(float v) { return static_cast<double>(v); }
+
+}  // namespace
+
+void HoutMaximaleBelasting_PrintInvoer(CKrgPagina* p, const char* kop, const R* r) {
+    Hout_Reserveer(p, 6);
+    if (kop) {
+        krg_SetTabelGeg1(p, kop, HOUT_TABEL_MAXBELASTING);
+        krg_PrintSkipLine(p, 1);
+        krg_Sel_font(p, 3);
+        krg_PrintLine(p, kop, -1);
+        krg_PrintUnderLine(p);
+        krg_Sel_font(p, 2);
+    } else {
+        krg_SetTabelGeg1(p, Hout_String(HOUT_TXT_INVOER), HOUT_TABEL_MAXBELASTING);
+        krg_Sel_font(p, 2);
+        krg_PrintSkipLine(p, 1);
+        Hout_Printf(p, false, "%s", T(1));
+        krg_PrintSkipLine(p, 1);
+    }
+    Hout_Printf(p, false, "%s %7d %-30s %9.2e", T(2), r->breedte, T(3), D(r->E));
+    Hout_Printf(p, false, "%s %7.2f %-30s %9.3f", T(4), D(r->f), T(5), D(r->doorbuigingsgrens));
+    Hout_Printf(p, false, "%s %7.2f %-30s %9.2f", T(6), D(r->overspanningVan), T(7), D(r->overspanningTot));
+    Hout_Printf(p, false, "%s %7.2f", T(8), D(r->overspanningStap));
+}
+
+void HoutMaximaleBelasting_PrintResultaten(CKrgPagina* p, const R* r) {
+    Hout_Reserveer(p, r->code != 0 ? 17 : 14);
+    krg_PrintSkipLine(p, 1);
+    Hout_Printf(p, false, "%s", T(9));
+    krg_PrintSkipLine(p, 1);
+    Hout_Printf(p, false, "%s", T(10));
+    const float* L = r->overspanningen;
+    Hout_Printf(p, false, "%-6s %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", T(11), D(L[0]), D(L[1]), D(L[2]),
+               D(L[3]), D(L[4]), D(L[5]), D(L[6]), D(L[7]), D(L[8]));
+    krg_PrintSkipLine(p, 1);
+    for (int m = 0; m < 7; ++m) {
+        double q[9];
+        for (int i = 0; i < 9; ++i) q[i] = D(r->tabel[i][m]);
+        Hout_Printf(p, false, "%6d %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", r->hoogtes[m], q[0], q[1], q[2],
+                   q[3], q[4], q[5], q[6], q[7], q[8]);
+    }
+    if (r->code != 0) ToonEnPrintMeldingen(nullptr, S().tekstBibliotheek, p, HOUT_LIJST_MELDINGEN, r->code, nullptr);
+}
+
+extern "C" {
+
+HWND HoutMaximaleBelasting_CreateDialog(KrConHostPart* deel, void* tekstBibliotheek, R* record, HWND* pagina) {
+    return KrGuard(static_cast<HWND>(nullptr), [&]() -> HWND {
+        if (pagina) *pagina = nullptr;
+        if (!deel || !record) return nullptr;
+        Staat& s = S();
+        s.record = *record;
+        s.tekstBibliotheek = tekstBibliotheek;
+        RegistreerSjabloon();
+        s.pagina = nullptr;
+        HWND p = nullptr;
+        HWND container =
+            KrCon_MaakModulePagina(deel, KRLIB_GetTxtLib(), &s.def, HOUT_MB_SJABLOON, DialoogProc, nullptr, &p);
+        s.pagina = p;
+        if (p) {
+            SetFocus(GetDlgItem(p, IDC_HOUT_MB_BREEDTE));
+            SendDlgItemMessageA(p, IDC_HOUT_MB_BREEDTE, EM_SETSEL, 0, -1);
+        }
+        if (pagina) *pagina = p;
+        return container;
+    });
+}
+
+int32_t HoutMaximaleBelasting_Getdata(R* record) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        Staat& s = S();
+        if (!record || !s.Pagina()) return 0;
+        if (!LeesInvoer(s.pagina, &s.record)) return 0;
+        std::memcpy(record, &s.record, sizeof *record);
+        return 1;
+    });
+}
+
+int32_t HoutMaximaleBelasting_Uitvoer(CKrgPagina* uitvoer, void* /*tekstBibliotheek*/, const char* kop, R* record) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!record) return 0;
+        Staat& s = S();
+        // The table is made on a copy: the page's working record keeps what the user typed.
+        R r;
+        std::memcpy(&r, record, sizeof r);
+        LeesHoutAfmetingen(HoutAfmetingen_Map().c_str(), s.breedtes, s.hoogtes);
+        HoutMaximaleBelasting_BepaalTabel(HOUT_AFM_BREEDTES, HOUT_AFM_HOOGTES,
+                                          reinterpret_cast<const int32_t(*)[HOUT_MAX_BREEDTES]>(s.breedtes),
+                                          reinterpret_cast<const int32_t(*)[HOUT_MAX_HOOGTES][HOUT_MAX_BREEDTES]>(s.hoogtes),
+                                          &r);
+        ToonMeldingenInDialoog(s.Pagina(), s.tekstBibliotheek, uitvoer, kop, HOUT_LIJST_MELDINGEN, r.code, nullptr);
+        if (uitvoer) {
+            HoutMaximaleBelasting_PrintInvoer(uitvoer, kop, &r);
+            if (!TestRun_ZonderResultaten()) HoutMaximaleBelasting_PrintResultaten(uitvoer, &r);
+        }
+        // The table reaches the host's record.
+        std::memcpy(record, &r, sizeof r);
+        return 1;
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,10 @@
+// Report lines of the timber modules with Greek letters and subscripts: in a formatted line "~x"
+// prints x as a Greek letter and "`x" prints x as a subscript, "^x" as a
+// superscript; a failing check prints bold.
+#pragma once
+
+class CKrgPagina;
+
+void Hout_Printf(CKrgPagina* pagina, bool vet, const char* formaat, ...) __attribute__((format(printf, 3, 4)));
+// Keeps the next lines together; true when a new page was started.
+bool Hout_Reserveer(CKrgPagina* pagina, int regels);

@@ -1,0 +1,36 @@
+// The timber modules' texts: string-table numbers (strings/hout_modules.tsv) and the numbered
+// text groups of the language library.
+#pragma once
+
+#include "plat_win32.h"
+
+enum HoutTekst : UINT {
+    HOUT_TXT_CONVERSIE = 67501,        // "Let op: Sterkteklasse %s is geconverteerd naar %s\n"
+    HOUT_TXT_OPSLAAN_FOUT = 67502,     // "Error %d bij opslaan van bestand '%s'"
+    HOUT_TXT_BESTANDSFOUT = 67503,     // "Bestandsfout"
+    HOUT_TXT_FOUTMELDING = 67504,      // "Foutmelding"
+    HOUT_TXT_INVOER = 67505,           // "Invoer"
+    HOUT_TXT_TE_VEEL = 67506,          // a size table whose counts exceed its places
+    HOUT_TXT_PK_IY = 67510,            // range messages of the profile choice page
+    HOUT_TXT_PK_IZ = 67511,
+    HOUT_TXT_PK_WY = 67512,
+    HOUT_TXT_PK_WZ = 67513,
+    HOUT_TXT_KLASSE_ZONDER_DATA = 67514,  // a strength class without data
+    HOUT_TXT_PG_EERSTE = 67520,        // 67520..67546: labels of the section-properties page's rows
+    HOUT_TXT_MB_EERSTE = 67560,        // 67560..67566: labels of the maximum-load page's rows
+};
+
+// Text groups: size choice and profile choice (16021), maximum load (16022), section properties
+// (16029), module messages (15000); report table numbers.
+constexpr int HOUT_GROEP_AFMETINGEN = 16021;
+constexpr int HOUT_GROEP_MAXBELASTING = 16022;
+constexpr int HOUT_GROEP_PROFIELGROOTHEDEN = 16029;
+constexpr int HOUT_LIJST_MELDINGEN = 15000;
+constexpr int HOUT_TABEL_PROFIELGROOTHEDEN = 15018;
+constexpr int HOUT_TABEL_PROFIELKEUZE = 15019;
+constexpr int HOUT_TABEL_MAXBELASTING = 15020;
+
+// A string of the language library's string table ("" when missing); a small ring of buffers.
+const char* Hout_String(UINT id);
+// Item n of a numbered text group ("" when missing).
+const char* Hout_Tekst(int groep, int n);
