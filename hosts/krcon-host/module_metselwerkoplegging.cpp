@@ -21,15 +21,15 @@ void BeginRecord(void* p) {
     "MetselwerkOplegging_Uitvoer_EN",
     sizeof(STR_METSELWERK_OPLEGGING),
     BeginRecord,
-    // The bearing dimensions (controls 1079 and 1080 of the geometry page) are not in the table:
-    // the material page has controls with the same numbers, which the host would reach instead.
+    // Controls 1079 and 1080 are on the material page (class, holes) and on the geometry page
+    // (the bearing's size): each field names its page by a control only that page has (1089, 1082).
     {
         {"soort_steen", 1089, ModuleVeldSoort::ComboTekst},
         {"categorie", 1078, ModuleVeldSoort::ComboTekst},
-        {"klasse_gammaM", 1079, ModuleVeldSoort::ComboTekst},
+        {"klasse_gammaM", 1079, ModuleVeldSoort::ComboTekst, 1089},
         {"soort_mortel", 1091, ModuleVeldSoort::ComboTekst},
         {"fb", 1090, ModuleVeldSoort::Tekst},
-        {"perc_gaten", 1080, ModuleVeldSoort::Tekst},
+        {"perc_gaten", 1080, ModuleVeldSoort::Tekst, 1089},
         {"fm", 1092, ModuleVeldSoort::Tekst},
         {"K", 1093, ModuleVeldSoort::Tekst},
         {"alfa", 1094, ModuleVeldSoort::Tekst},
@@ -37,6 +37,8 @@ void BeginRecord(void* p) {
         {"t", 1087, ModuleVeldSoort::Tekst},
         {"h", 1084, ModuleVeldSoort::Tekst},
         {"l", 1085, ModuleVeldSoort::Tekst},
+        {"b_oplegging", 1079, ModuleVeldSoort::Tekst, 1082},
+        {"l_oplegging", 1080, ModuleVeldSoort::Tekst, 1082},
         {"a1", 1081, ModuleVeldSoort::Tekst},
         {"a2", 1082, ModuleVeldSoort::Tekst},
         {"e_oplegging", 1088, ModuleVeldSoort::Tekst},

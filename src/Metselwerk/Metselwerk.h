@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "kr_export.h"
 #include "kren6.h"
@@ -157,6 +158,21 @@ static_assert(offsetof(STR_METSELWERK_OPLEGGING, combinatie) == 424);
 static_assert(offsetof(STR_METSELWERK_OPLEGGING, uc_max) == 696);
 static_assert(offsetof(STR_METSELWERK_OPLEGGING, tekst_max) == 712);
 static_assert(offsetof(STR_METSELWERK_OPLEGGING, meldingen) == 724);
+
+// A double output argument for a field of a packed record, whose doubles may lie at 4 mod 8: the
+// callee writes an aligned local, copied into the field at the end of the full expression.
+class MetselwerkUit {
+public:
+    explicit MetselwerkUit(void* veld) : veld_(veld) { std::memcpy(&w_, veld_, sizeof w_); }
+    ~MetselwerkUit() { std::memcpy(veld_, &w_, sizeof w_); }
+    MetselwerkUit(const MetselwerkUit&) = delete;
+    MetselwerkUit& operator=(const MetselwerkUit&) = delete;
+    operator double*() { return &w_; }
+
+private:
+    void* veld_;
+    double w_;
+};
 
 // The older-code records: byte blocks, filled and read at the offsets the conversion uses.
 constexpr size_t kKnikstabiliteitTgbGrootte = 5908;

@@ -50,16 +50,12 @@ void MetselwerkKnikstabiliteit_TekenFiguur(CKrgPagina* p, HMODULE, const Str_Met
         const float x = static_cast<float>(i) * W / static_cast<float>(n + 1) - 900.0f;
         const int boven = fxk2 ? 110 : vrij ? 0 : 10;
         const int onder = fxk2 ? 110 : vrij ? 112 : 110;
-        const char* label = "";
-        if (!scherm && i > eerste) {
-            std::snprintf(buf, sizeof buf, FiguurTekst(5), i);
-            label = buf;
-        } else if (i == eerste) {
-            label = FiguurTekst(afm->buiging_fxk2 + 1);
-        }
-        char naam[64];
-        std::snprintf(naam, sizeof naam, "%s", label);
-        Fig_OpleggingMetTekst(p, {{x, 0.0f}, {x, d}}, onder, boven, naam, "");
+        // Every strip its case below the support, the title of the figure one line lower below the
+        // first strip, so that the wide title does not run into the next strip's case.
+        char naam[64] = "", titel[64] = "";
+        if (!scherm) std::snprintf(naam, sizeof naam, FiguurTekst(5), i);
+        if (i == eerste) std::snprintf(scherm ? naam : titel, sizeof naam, "%s", FiguurTekst(afm->buiging_fxk2 + 1));
+        Fig_OpleggingMetTekst(p, {{x, 0.0f}, {x, d}}, onder, boven, naam, titel);
         const STR_METSELWERK_BELASTING& b = belasting[i - 1];
         if (std::fabs(b.q) > 0.0) {
             Waarde(buf, sizeof buf, "kN/m", b.q);
@@ -70,7 +66,10 @@ void MetselwerkKnikstabiliteit_TekenFiguur(CKrgPagina* p, HMODULE, const Str_Met
             Fig_HorizontaleKracht(p, {x, d}, 800.0f, buf);
         }
         if (!fxk2 && std::fabs(b.N) > 0.0) {
-            Waarde(buf, sizeof buf, "kN", b.N / 1000.0);
+            // The arrow points at the wall: a compression (N negative) down onto its top, a tension
+            // (a leading "-" turns the arrow) away from it; the value is printed without its sign.
+            const double N = b.N;
+            std::snprintf(buf, sizeof buf, "%s%.1f kN", N > 0.0 ? "-" : "", std::fabs(N) / 1000.0);
             Fig_VerticaleKracht(p, {x, d}, 800.0f, buf);
         }
         if (std::fabs(b.M_boven) > 0.0) {

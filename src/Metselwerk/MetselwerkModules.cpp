@@ -151,7 +151,8 @@ void MateriaalUitTgb(STR_METSELWERK_MATERIAAL& m, const void* t, int norm) {
     m.perc_gaten = Lees<double>(t, 68);
     m.categorie_steen = 1;
     m.klasse_gammaM = norm == 4 ? 5 : 3;
-    NA6_P11_3_6_1_2_NL(m.soort_steen, m.perc_gaten, m.soort_mortel, &m.K, &m.alfa, &m.beta);
+    NA6_P11_3_6_1_2_NL(m.soort_steen, m.perc_gaten, m.soort_mortel, MetselwerkUit(&m.K), MetselwerkUit(&m.alfa),
+                       MetselwerkUit(&m.beta));
 }
 
 HWND HoofdVenster() {
@@ -236,7 +237,7 @@ int32_t MetselwerkKnikstabiliteit_ConvertData(int16_t richting, int16_t norm, ST
             en->mat.soort_voeg = 0;
             en->mat.rho = Lees<double>(tgb, 20);
             EN6_P11_3_6_4(en->mat.soort_steen, en->mat.soort_mortel, en->mat.rho, en->mat.fm, 0, 0, en->mat.fb,
-                          &en->mat.fxk1, &en->mat.fxk2);
+                          MetselwerkUit(&en->mat.fxk1), MetselwerkUit(&en->mat.fxk2));
             en->mat.fxk_handmatig = 0;
             en->afm.h = Lees<double>(tgb, 116);
             en->afm.l = Lees<double>(tgb, 124);

@@ -414,9 +414,22 @@ int CelControl(int i, int k) {
 }
 // Record unit over page unit.
 double CelFactor(int k) { return k == 2 || k == 3 ? 1e6 : k == 0 || k == 4 || k == 7 ? 1000.0 : 1.0; }
-double& CelVeld(STR_METSELWERK_BELASTING& b, int k) {
-    double* v[8] = {&b.N, &b.e0, &b.M_boven, &b.M_onder, &b.H, &b.q, &b.psi0, &b.Q};
-    return *v[k];
+// Row k of a load case, by value: the packed block's doubles may lie at 4 mod 8.
+double CelWaarde(const STR_METSELWERK_BELASTING& b, int k) {
+    const double v[8] = {b.N, b.e0, b.M_boven, b.M_onder, b.H, b.q, b.psi0, b.Q};
+    return v[k >= 0 && k < 8 ? k : 0];
+}
+void ZetCel(STR_METSELWERK_BELASTING& b, int k, double w) {
+    switch (k) {
+        case 0: b.N = w; break;
+        case 1: b.e0 = w; break;
+        case 2: b.M_boven = w; break;
+        case 3: b.M_onder = w; break;
+        case 4: b.H = w; break;
+        case 5: b.q = w; break;
+        case 6: b.psi0 = w; break;
+        default: b.Q = w; break;
+    }
 }
 const int kCelBereik[8] = {T_BEREIK_KRACHT, T_BEREIK_E0, T_BEREIK_MBOVEN, T_BEREIK_MONDER,
                            T_BEREIK_KRACHT, T_BEREIK_Q, T_BEREIK_PSI, T_BEREIK_QV};
@@ -468,7 +481,7 @@ BOOL MetselwerkKnikstabiliteit_Belasting_Dialog::OnInitDialog() {
     for (int id : {1108, 1109}) Label(this, id, "Y0", "HF", 2);
     for (int id : {1115, 1151, 1155, 1164}) Label(this, id, "Qv;k", " FFF", 2);
     for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 8; ++k) m_cel[i][k] = CelVeld(m_blok.belasting[i], k) / CelFactor(k);
+        for (int k = 0; k < 8; ++k) m_cel[i][k] = CelWaarde(m_blok.belasting[i], k) / CelFactor(k);
     const int kl = m_blok.gevolgklasse - 1;
     m_klasse.m_aantal = 4;
     m_klasse.m_index = kl >= 0 && kl < 4 ? kl : -1;
@@ -486,7 +499,7 @@ BOOL MetselwerkKnikstabiliteit_Belasting_Dialog::OnInitDialog() {
 bool MetselwerkKnikstabiliteit_Belasting_Dialog::Getdata() {
     if (!UpdateData(TRUE)) return false;
     for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 8; ++k) CelVeld(m_blok.belasting[i], k) = static_cast<double>(m_cel[i][k]) * CelFactor(k);
+        for (int k = 0; k < 8; ++k) ZetCel(m_blok.belasting[i], k, static_cast<double>(m_cel[i][k]) * CelFactor(k));
     m_blok.gevolgklasse = m_klasse.m_index < 0 ? 0 : m_klasse.m_index + 1;
     m_blok.gammaG_a = m_gGa;
     m_blok.gammaG_b = m_gGb;

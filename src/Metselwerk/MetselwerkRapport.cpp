@@ -67,8 +67,9 @@ std::string Toetsnaam(int nummer) {
     return buf;
 }
 
+// The arguments by value: the records' doubles may lie at 4 mod 8 and are not bound to references.
 template <class... A>
-void Regel(CKrgPagina* p, const RapportTeksten& t, int s, int i, const A&... args) {
+void Regel(CKrgPagina* p, const RapportTeksten& t, int s, int i, A... args) {
     const std::string f = t.F(s, i);
     krg_Printf(p, f.c_str(), args...);
 }
@@ -135,7 +136,8 @@ struct Maatgevend {
 };
 
 double Uc(const STR_METSELWERK_TOETS& p, int toets) {
-    return toets == 0 ? p.uc_N : toets == 1 ? p.uc_M1 : toets == 2 ? p.uc_M2 : p.uc_V;
+    const double uc[4] = {p.uc_N, p.uc_M1, p.uc_M2, p.uc_V};
+    return uc[toets >= 0 && toets < 3 ? toets : 3];
 }
 
 Maatgevend BepaalMaatgevend(const STR_METSELWERK_KNIKSTABILITEIT& r) {
@@ -150,7 +152,7 @@ Maatgevend BepaalMaatgevend(const STR_METSELWERK_KNIKSTABILITEIT& r) {
                 }
             m.max[toets] = std::max(m.max[toets], Uc(r.toets[c].positie[m.pos[toets][c]], toets));
         }
-    for (int c = 0; c < 6; ++c) m.maxEi = std::max(m.maxEi, r.toets[c].positie[m.pos[0][c]].e_i);
+    for (int c = 0; c < 6; ++c) m.maxEi = std::max(m.maxEi, static_cast<double>(r.toets[c].positie[m.pos[0][c]].e_i));
     return m;
 }
 
@@ -174,7 +176,8 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
                     const double v[9] = {q.x / 1000.0, q.h_ef, q.e, cb.ksi, cb.e_c, q.e_init, q.e_he, q.e_i, q.Phi};
                     w = v[k];
                 } else {
-                    const double ek = m.pos[0][c] == 1 ? cb.positie[1].e_k : q.e_he;
+                    const double ek =
+                        m.pos[0][c] == 1 ? static_cast<double>(cb.positie[1].e_k) : static_cast<double>(q.e_he);
                     const double v[8] = {q.x / 1000.0, q.rho_n, q.h_ef, q.e, q.e_init, ek, q.e_i, q.Phi};
                     w = v[k];
                 }
@@ -567,8 +570,9 @@ void MetselwerkOplegging_PrintRapport(CKrgPagina* p, HMODULE tekst, STR_METSELWE
         for (int c = 0; c < 4; ++c) {
             const STR_METSELWERK_OPLEGGING_COMB& k = r.combinatie[c];
             N[c] = k.N_Ed / 1000.0;
-            sp[c] = s == 6 ? k.conc_spanning : k.N_spanning;
-            uc[c] = s == 6 ? k.uc_conc : k.uc_N;
+            const double conc[2] = {k.conc_spanning, k.uc_conc}, druk[2] = {k.N_spanning, k.uc_N};
+            sp[c] = s == 6 ? conc[0] : druk[0];
+            uc[c] = s == 6 ? conc[1] : druk[1];
         }
         Regel(p, t, s, 3, N[0], N[1], N[2], N[3]);
         krg_SetAttrib(p, t(s, 4));

@@ -168,7 +168,9 @@ namespace {
 template <class R>
 bool Sterkten(R& r) {
     const int norm = KRLIB_GetNormMetselwerk();
-    if (norm == 2) NA6_P11_3_6_1_2_NL(r.mat.soort_steen, r.mat.perc_gaten, r.mat.soort_mortel, &r.mat.K, &r.mat.alfa, &r.mat.beta);
+    if (norm == 2)
+        NA6_P11_3_6_1_2_NL(r.mat.soort_steen, r.mat.perc_gaten, r.mat.soort_mortel, MetselwerkUit(&r.mat.K),
+                           MetselwerkUit(&r.mat.alfa), MetselwerkUit(&r.mat.beta));
     r.gammaM = Metselwerk_GammaM(r.mat);
     r.fk = EN6_P11_3_6_1_2(r.mat.K, r.mat.fb, r.mat.alfa, r.mat.fm, r.mat.beta);
     r.fd = EN6_P11_2_4_1(r.fk, r.gammaM);
@@ -232,11 +234,13 @@ extern "C" int32_t MetselwerkKnikstabiliteit_Rekenhart_EN(HMODULE tekst, STR_MET
 int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
     STR_METSELWERK_KNIKSTABILITEIT& r = *rp;
     if (!Sterkten(r)) return 0;
-    Str_Metsel_Afm afm = r.afm;
+    // An 8-aligned copy: the masonry library binds the geometry's doubles to references.
+    alignas(8) Str_Metsel_Afm afm = r.afm;
     afm.b_oplegging = afm.t;
     afm.l_oplegging = afm.l;
     afm.a1 = afm.a2 = 0.0;
-    r.N_Rdc = EN6_P11_6_1_3_h2(&afm, r.fd, r.mat.perc_gaten, &r.A_b, &r.A_ef, &r.beta_conc, &r.l_efm);
+    r.N_Rdc = EN6_P11_6_1_3_h2(&afm, r.fd, r.mat.perc_gaten, MetselwerkUit(&r.A_b), MetselwerkUit(&r.A_ef),
+                               MetselwerkUit(&r.beta_conc), MetselwerkUit(&r.l_efm));
     const double t = afm.t, l = afm.l, h = afm.h;
     const double gM = r.gammaM;
     const bool vrij = afm.vrijstaand == 1;
@@ -291,15 +295,20 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             // 5. capacity reduction
             int m71 = 0, m17 = 0, m72 = 0;
             if (vrij) {
-                const double ek = EN6_P11_Bijlage_B(p.M_Ed, p.e, p.N_Ed, p.Q_d, afm.k_r, h, afm.d_c, &comb.e_c, &comb.ksi);
+                const double ek = EN6_P11_Bijlage_B(p.M_Ed, p.e, p.N_Ed, p.Q_d, afm.k_r, h, afm.d_c,
+                                                    MetselwerkUit(&comb.e_c), MetselwerkUit(&comb.ksi));
                 p.e_he = 0.0;
-                p.Phi = EN6_P11_6_1_2_2_h1_1(ek, 0.0, &afm, &p.rho_n, &p.rho2, &p.e_i, &p.e_init, &p.h_ef);
+                p.Phi = EN6_P11_6_1_2_2_h1_1(ek, 0.0, &afm, MetselwerkUit(&p.rho_n), MetselwerkUit(&p.rho2),
+                                             MetselwerkUit(&p.e_i), MetselwerkUit(&p.e_init), MetselwerkUit(&p.h_ef));
             } else if (j != 1) {
                 p.e_he = 0.0;
-                p.Phi = EN6_P11_6_1_2_2_h1_1(p.e, 0.0, &afm, &p.rho_n, &p.rho2, &p.e_i, &p.e_init, &p.h_ef);
+                p.Phi = EN6_P11_6_1_2_2_h1_1(p.e, 0.0, &afm, MetselwerkUit(&p.rho_n), MetselwerkUit(&p.rho2),
+                                             MetselwerkUit(&p.e_i), MetselwerkUit(&p.e_init), MetselwerkUit(&p.h_ef));
             } else {
-                p.Phi = EN6_P11_6_1_2_2_h1_2(p.e, 0.0, r.mat.soort_steen, r.mat.soort_mortel, r.fk, &afm, &p.rho_n,
-                                             &p.rho2, &r.E, &r.phi_inf, &p.h_ef, &p.e_init, &p.e_k, &p.e_i, &m71, &m17);
+                p.Phi = EN6_P11_6_1_2_2_h1_2(
+                    p.e, 0.0, r.mat.soort_steen, r.mat.soort_mortel, r.fk, &afm, MetselwerkUit(&p.rho_n),
+                    MetselwerkUit(&p.rho2), MetselwerkUit(&r.E), MetselwerkUit(&r.phi_inf), MetselwerkUit(&p.h_ef),
+                    MetselwerkUit(&p.e_init), MetselwerkUit(&p.e_k), MetselwerkUit(&p.e_i), &m71, &m17);
             }
             // 6. vertical resistance
             p.N_Rd = EN6_P11_6_1_2_1(p.Phi, t, r.l_efm, r.fd, r.A_ef / 1e6, r.A_ef / 1e6, &m72);
@@ -383,11 +392,16 @@ int MetselwerkOplegging_Toetsing(STR_METSELWERK_OPLEGGING* rp) {
     STR_METSELWERK_OPLEGGING& r = *rp;
     std::memset(reinterpret_cast<char*>(rp) + 280, 0, sizeof r - 280);
     if (!Sterkten(r)) return 0;
-    r.N_Rdc = EN6_P11_6_1_3_h2(&r.afm, r.fd, r.mat.perc_gaten, &r.A_b, &r.A_ef, &r.beta_conc, &r.l_efm);
+    // An 8-aligned copy: the masonry library binds the geometry's doubles to references.
+    alignas(8) const Str_Metsel_Afm afm = r.afm;
+    r.N_Rdc = EN6_P11_6_1_3_h2(&afm, r.fd, r.mat.perc_gaten, MetselwerkUit(&r.A_b), MetselwerkUit(&r.A_ef),
+                               MetselwerkUit(&r.beta_conc), MetselwerkUit(&r.l_efm));
     int m71 = 0, m17 = 0, m72 = 0;
-    r.Phi = EN6_P11_6_1_2_2_h1_2(r.afm.e_oplegging, 0.0, r.mat.soort_steen, r.mat.soort_mortel, r.fk, &r.afm, &r.rho_n,
-                                 &r.rho2, &r.E, &r.phi_inf, &r.h_ef, &r.e_init, &r.e_k, &r.e_mk, &m71, &m17);
-    r.N_Rd = EN6_P11_6_1_2_1(r.Phi, r.afm.t, r.l_efm, r.fd, r.A_ef / 1e6, r.A_ef / 1e6, &m72);
+    r.Phi = EN6_P11_6_1_2_2_h1_2(afm.e_oplegging, 0.0, r.mat.soort_steen, r.mat.soort_mortel, r.fk, &afm,
+                                 MetselwerkUit(&r.rho_n), MetselwerkUit(&r.rho2), MetselwerkUit(&r.E),
+                                 MetselwerkUit(&r.phi_inf), MetselwerkUit(&r.h_ef), MetselwerkUit(&r.e_init),
+                                 MetselwerkUit(&r.e_k), MetselwerkUit(&r.e_mk), &m71, &m17);
+    r.N_Rd = EN6_P11_6_1_2_1(r.Phi, afm.t, r.l_efm, r.fd, r.A_ef / 1e6, r.A_ef / 1e6, &m72);
     Codes(r.meldingen, &r.aantal_meldingen, {m71, m17, m72});
     const double NG = r.N_oplegging[0] + r.N_oplegging[1];
     const double N3 = r.N_oplegging[2], N4 = r.N_oplegging[3];
