@@ -380,7 +380,7 @@ void MetselwerkKnikstabiliteit_PrintRapport(CKrgPagina* p, HMODULE tekst, const 
     Regel(p, t, 3, 11, gunstig.c_str());
     krg_PrintSkipLine(p, 2);
     MetselwerkKnikstabiliteit_TekenFiguur(p, tekst, &r.afm, r.belasting, 1, 4);
-    krg_PrintSkipLine(p, 2);  // the labels below the supports
+    krg_PrintSkipLine(p, 4);  // the case labels and, a line lower, the title below the supports
     // 7. load combinations
     const double p3 = r.belasting[2].psi0, p4 = r.belasting[3].psi0;
     Vrij(p, r.gunstig_permanent == 1 ? 9 : 6);
