@@ -137,10 +137,17 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
 
 // Puts one value into its field as a user would: the text, then the notification the page hears.
 bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad) {
-    HWND control = GetDlgItem(pagina, v.control);
-    // A page inside a page container: the control among the container's descendants, its
-    // notifications to the page that holds it.
-    if (!control) control = win32::FindDescendant(pagina, v.control);
+    HWND control = nullptr;
+    if (v.pagina) {
+        HWND anker = GetDlgItem(pagina, v.pagina);
+        if (!anker) anker = win32::FindDescendant(pagina, v.pagina);
+        if (anker) control = GetDlgItem(GetParent(anker), v.control);
+    } else {
+        control = GetDlgItem(pagina, v.control);
+        // A page inside a page container: the control among the container's descendants, its
+        // notifications to the page that holds it.
+        if (!control) control = win32::FindDescendant(pagina, v.control);
+    }
     if (!control) {
         Fout(Formaat(TXT_GEEN_PAGINA, v.control));
         return false;

@@ -26,6 +26,9 @@ struct ModuleVeld {
     const char* naam;  // the field name in the input file
     int control;       // the control of the page
     ModuleVeldSoort soort;
+    // A control only the page holding the field has, for a control number that pages of one
+    // container share: the field is typed into that page (0: the first control of that number).
+    int pagina = 0;
 };
 
 class KrConHostPart;

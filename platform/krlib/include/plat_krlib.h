@@ -98,6 +98,13 @@ int GetResTekstAantal(HMODULE module, const char* group);
 // Loads up to capacity items into texts; *handle owns them until FreeResTeksten.
 int GetResTeksten(HMODULE module, const char* group, const char** texts, int capacity, void** handle);
 void FreeResTeksten(void* handle);
+// The sub-rubric index of loaded texts: a text "[s]" opens sub-rubric s (0 to max - 1), and
+// index[s] becomes the position of the text after it (-1 for a sub-rubric the texts lack).
+// Answers the number of sub-rubrics found.
+constexpr int KRLIB_MAX_SUBRUBRIEKEN = 40;
+int KRLIB_GetResSubRubrieken(const char* const* texts, int count, int* index, int max);
+// The position of text i of sub-rubric s in an index of KRLIB_MAX_SUBRUBRIEKEN entries, or -1.
+int KRLIB_GSR(const int* index, int s, int i);
 // A whole named text resource (type "QN-TEKST") as one zero-terminated text, or null; *handle
 // receives the loaded resource. The pointer stays valid while the module is open.
 const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -222,6 +223,28 @@ int GetResTeksten(HMODULE module, const char* group, const char** texts, int cap
 }
 
 void FreeResTeksten(void* handle) { delete static_cast<krlib::TextsHandle*>(handle); }
+
+int KRLIB_GetResSubRubrieken(const char* const* texts, int count, int* index, int max) {
+    if (!index || max <= 0) return 0;
+    max = std::min(max, KRLIB_MAX_SUBRUBRIEKEN);
+    for (int s = 0; s < max; ++s) index[s] = -1;
+    int gevonden = 0;
+    for (int i = 0; texts && i < count; ++i) {
+        const char* t = texts[i];
+        if (!t || t[0] != '[') continue;
+        char* eind = nullptr;
+        const long s = std::strtol(t + 1, &eind, 10);
+        if (eind == t + 1 || *eind != ']' || eind[1] != '\0' || s < 0 || s >= max) continue;
+        if (index[s] < 0) ++gevonden;
+        index[s] = i + 1;
+    }
+    return gevonden;
+}
+
+int KRLIB_GSR(const int* index, int s, int i) {
+    if (!index || s < 0 || s >= KRLIB_MAX_SUBRUBRIEKEN || index[s] < 0 || i < 0) return -1;
+    return index[s] + i;
+}
 
 const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle) {
     if (handle) *handle = 0;

@@ -1,0 +1,369 @@
+// The masonry wall-stability module: the calculation of a thin-layer calcium silicate wall
+// against a hand computation, the conversion rules, the eccentricity limit, the mended failure
+// paths, the pages and the run through the host.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "KrConApp.h"
+#include "Metselwerk.h"
+#include "MetselwerkPaginas.h"
+#include "krtest.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_mfc.h"
+
+namespace {
+
+HMODULE Tekst() { return KRLIB_GetTxtLib(); }
+// A record's double by value: its packed doubles may lie at 4 mod 8 and are not bound to references.
+double V(double w) { return w; }
+
+// 120 mm calcium silicate units (group 1, fb 20) in thin-layer mortar, Dutch annex, class 3:
+// 2700 high, 1000 long, hinged; N2 = 30 kN and N3 = 20 kN (psi0 0.4), both at e0 = 10 mm.
+STR_METSELWERK_KNIKSTABILITEIT Wand() {
+    STR_METSELWERK_KNIKSTABILITEIT r{};
+    MetselwerkKnikstabiliteit_Initdata_EN(&r, Tekst());
+    r.mat.soort_steen = 2;
+    r.mat.perc_gaten = 0.0;
+    r.mat.soort_mortel = 2;
+    r.mat.fb = 20.0;
+    r.mat.fm = 10.0;
+    r.mat.fxk1 = 0.40;
+    r.mat.fxk2 = 0.80;
+    r.afm.t = 120.0;
+    r.afm.h = 2700.0;
+    r.afm.l = 1000.0;
+    r.belasting[1].N = -30000.0;
+    r.belasting[1].e0 = 10.0;
+    r.belasting[2].N = -20000.0;
+    r.belasting[2].e0 = 10.0;
+    r.belasting[2].psi0 = 0.4;
+    return r;
+}
+
+class MetselwerkWand : public krtest::Test {
+protected:
+    void SetUp() override {
+        krtest::Test::SetUp();
+        Metselwerk_ResetVoorTests();
+    }
+    void TearDown() override {
+        Metselwerk_ResetVoorTests();
+        krtest::Test::TearDown();
+    }
+};
+
+TEST_F(MetselwerkWand, ThinLayerWallAgainstHandComputation) {
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+    // Dutch annex, thin-layer mortar, group 1: K 0.8, alpha 0.85, beta 0;
+    // fk = 0.8 x 20^0.85 = 10.2086; gammaM (category I, class 3) 1.7; fd = 6.00505.
+    EXPECT_NEAR(V(r.fk), 10.20858, 1e-4);
+    EXPECT_DOUBLE_EQ(V(r.gammaM), 1.7);
+    EXPECT_NEAR(V(r.fd), 6.005049, 1e-5);
+    // 6.10b: 1.2 x 30 + 1.5 x 20 = 66 kN; e = (1.2 x 30 x 10 + 1.5 x 20 x 10) / 66 = 10 mm.
+    const STR_METSELWERK_TOETS& onder = r.toets[1].positie[0];
+    const STR_METSELWERK_TOETS& midden = r.toets[1].positie[1];
+    EXPECT_NEAR(V(midden.N_Ed), -66000.0, 1e-3);
+    EXPECT_NEAR(V(midden.e), 10.0, 1e-9);
+    // Top and bottom: h_ef = 2700, e_init = 6, e_i = max(10 + 6, 0.05 t, max(h_ef/300, 10)) = 16;
+    // Phi_i = 1 - 2 x 16 / 120 = 0.73333.
+    EXPECT_NEAR(V(onder.h_ef), 2700.0, 1e-9);
+    EXPECT_NEAR(V(onder.e_i), 16.0, 1e-6);
+    EXPECT_NEAR(V(onder.Phi), 0.733333, 1e-6);
+    // Mid-height: h_ef/t = 22.5 below 27, no creep (message 71); e_mk = 16; Annex G with E = 700 fk:
+    // u = (22.5 - 1.67) / (19.3 - 31 x 16/120) = 1.37341; Phi_m = 0.73333 e^(-u^2/2) = 0.285567.
+    EXPECT_NEAR(V(midden.e_i), 16.0, 1e-6);
+    EXPECT_NEAR(V(midden.Phi), 0.2855672, 1e-6);
+    // N_Rd = Phi_m t fd l = 205.781 kN (A = 0.12 m2, no small-area factor); uc = 66 / 205.781.
+    EXPECT_NEAR(V(midden.N_Rd), 205781.43, 0.05);
+    EXPECT_NEAR(V(midden.uc_N), 0.3207286, 1e-6);
+    EXPECT_NEAR(V(onder.N_Rd), 528444.32, 0.05);
+    // Bending with fxk1: M_Ed,tot = |Ne| = 660 kNmm; M_Rd = (0.4/1.7 + 0.55) x 1000 x 120^2/6 =
+    // 1.88471 kNm; uc 0.350187, equal at all three positions, so the bottom governs.
+    EXPECT_NEAR(V(onder.M_Ed_totaal), 660000.0, 0.01);
+    EXPECT_NEAR(V(onder.M_Rd1), 1884705.88, 0.05);
+    EXPECT_NEAR(V(onder.uc_M1), 0.3501873, 1e-6);
+    EXPECT_EQ(r.maatgevend_comb_NM, 1);
+    EXPECT_EQ(r.maatgevend_pos_NM, 0);
+    EXPECT_EQ(midden.tekst_N, 35201);
+    // Combination 6.10a: 1.35 x 30 + 0.6 x 20 = 52.5 kN.
+    EXPECT_NEAR(V(r.toets[0].positie[1].uc_N), 52500.0 / 205781.43, 1e-6);
+    // No favourable-permanent combinations asked: 4 to 6 stay empty.
+    EXPECT_EQ(V(r.toets[3].positie[1].uc_N), 0.0);
+    EXPECT_EQ(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 71) >= 0, true);
+}
+
+TEST_F(MetselwerkWand, UnsolvedCombinationFailsInsteadOfPassingAsTension) {
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+    // The values a combination gets when the kernel could not solve it.
+    for (STR_METSELWERK_KRACHTEN& k : r.krachten[2]) {
+        k.N = 1e13;
+        k.V = 1e13;
+        k.u5 = 1e13;
+        k.u3 = 1e13;
+        k.M = 1e16;
+        k.u2 = 1e10;
+    }
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+    for (const STR_METSELWERK_TOETS& p : r.toets[2].positie) {
+        EXPECT_EQ(V(p.uc_N), 999.0);
+        EXPECT_EQ(V(p.N_Ed), 1e13);
+    }
+    EXPECT_EQ(r.maatgevend_comb_NM, 2);
+    EXPECT_GE(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 2), 0);
+}
+
+TEST_F(MetselwerkWand, UnknownMasonryCodeVariantIsRefused) {
+    KRLIB_SetNormMetselwerk(3);
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, "");
+    EXPECT_EQ(MetselwerkKnikstabiliteit_Uitvoer_EN(&pagina, Tekst(), "Wand", &r), 0);
+    EXPECT_EQ(V(r.gammaM), 0.0);
+    EXPECT_GE(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 3), 0);
+    EXPECT_EQ(V(r.toets[1].positie[1].uc_N), 0.0);  // nothing checked
+    KRLIB_SetNormMetselwerk(2);
+}
+
+TEST_F(MetselwerkWand, EccentricityLimitedToAQuarterOfTheThickness) {
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    r.afm.t = 110.0;
+    r.belasting[0].e0 = 27.5;   // at the limit: kept
+    r.belasting[1].e0 = 30.0;   // above: 27.5
+    r.belasting[2].e0 = -10.0;  // negative inside: kept
+    r.belasting[3].e0 = -40.0;  // negative beyond: limited alike, sign kept
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, "");
+    const size_t voor = win32::RecordedMessageBoxes().size();
+    MetselwerkKnikstabiliteit_Uitvoer_EN(&pagina, Tekst(), "Wand", &r);
+    EXPECT_EQ(V(r.belasting[0].e0), 27.5);
+    EXPECT_EQ(V(r.belasting[1].e0), 27.5);
+    EXPECT_EQ(V(r.belasting[2].e0), -10.0);
+    EXPECT_EQ(V(r.belasting[3].e0), -27.5);
+    const auto& boxen = win32::RecordedMessageBoxes();
+    ASSERT_EQ(boxen.size(), voor + 1);
+    EXPECT_NE(boxen.back().text.find("tussen 0 en 28 liggen"), std::string::npos);
+    EXPECT_EQ(boxen.back().caption, "Excentriciteit belastingen");
+}
+
+TEST_F(MetselwerkWand, ConversionRules) {
+    struct Geval {
+        double fm;
+        int aanduiding;
+    } gevallen[] = {{3.75, 2}, {3.74, 1}, {20.0, 7}, {2.5, 1}, {16.25, 7}, {16.24, 6}};
+    for (const Geval& g : gevallen) {
+        STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+        std::vector<uint8_t> tgb(kKnikstabiliteitTgbGrootte, 0);
+        r.mat.fm = g.fm;
+        ASSERT_EQ(MetselwerkKnikstabiliteit_ConvertData(0, 1, &r, tgb.data()), 1);
+        int32_t a = 0;
+        std::memcpy(&a, tgb.data() + 84, 4);
+        EXPECT_EQ(a, g.aanduiding) << g.fm;
+    }
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    r.mat.klasse_gammaM = 5;
+    EXPECT_EQ(MetselwerkKnikstabiliteit_ConvertData(0, 4, &r, nullptr), 0);
+    r.mat.klasse_gammaM = 3;
+    EXPECT_EQ(MetselwerkKnikstabiliteit_ConvertData(0, 4, &r, nullptr), 1);
+    EXPECT_EQ(r.mat.klasse_gammaM, 2);
+    EXPECT_EQ(MetselwerkKnikstabiliteit_ConvertData(0, 7, &r, nullptr), 0);
+    // An older record with one restrained edge: a free-standing wall with two edges.
+    std::vector<uint8_t> tgb(kKnikstabiliteitTgbGrootte, 0);
+    MetselwerkKnikstabiliteit_Initdata_TGB(tgb.data(), Tekst());
+    const int32_t een = 1;
+    std::memcpy(tgb.data() + 140, &een, 4);
+    ASSERT_EQ(MetselwerkKnikstabiliteit_ConvertData(1, 2, &r, tgb.data()), 1);
+    EXPECT_EQ(r.afm.vrijstaand, 1);
+    EXPECT_EQ(r.afm.aantal_zijden, 2);
+    EXPECT_EQ(V(r.afm.t), 100.0);
+}
+
+TEST_F(MetselwerkWand, FigureLoadArrowsPointAtTheWallAndLabelsKeepApart) {
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    r.belasting[3].N = 5000.0;  // a tension in case 4
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, "");
+    MetselwerkKnikstabiliteit_TekenFiguur(&pagina, Tekst(), &r.afm, r.belasting, 1, 4);
+    // W = max(6000, 2 x 2700) = 6000: strip i at x = 6000 i / 5 - 900; the wall top at 2700.
+    const auto kop = [&](float x) -> const KrgPaginaActie* {
+        for (const KrgPaginaActie& a : pagina.acties)
+            if (a.soort == KrgPaginaActie::Veelhoek && std::fabs(a.x - x) < 1.0f) return &a;
+        return nullptr;
+    };
+    const auto tekst = [&](const std::string& t) -> const KrgPaginaActie* {
+        for (const KrgPaginaActie& a : pagina.acties)
+            if (a.soort == KrgPaginaActie::TekstUit && a.tekst == t) return &a;
+        return nullptr;
+    };
+    // Compression of cases 2 and 3: the head's tip on the wall top, pointing down (angle 0), the
+    // value without its sign.
+    for (float x : {1500.0f, 2700.0f}) {
+        const KrgPaginaActie* k = kop(x);
+        ASSERT_NE(k, nullptr) << x;
+        EXPECT_EQ(k->kolom, 0) << x;
+        EXPECT_FLOAT_EQ(k->y, 2700.0f) << x;
+    }
+    EXPECT_NE(tekst("30.0 kN"), nullptr);
+    EXPECT_NE(tekst("20.0 kN"), nullptr);
+    EXPECT_EQ(tekst("-30.0 kN"), nullptr);
+    // The tension of case 4 points away from the wall, up.
+    const KrgPaginaActie* trek = kop(3900.0f);
+    ASSERT_NE(trek, nullptr);
+    EXPECT_EQ(trek->kolom, 180);
+    EXPECT_NE(tekst("5.0 kN"), nullptr);
+    // Every strip its case below the support on one line, the figure's title a line below them.
+    const KrgPaginaActie* titel = tekst("Belastinggevallen van de wand");
+    ASSERT_NE(titel, nullptr);
+    for (int i = 1; i <= 4; ++i) {
+        const KrgPaginaActie* bg = tekst("BG " + std::to_string(i));
+        ASSERT_NE(bg, nullptr) << i;
+        EXPECT_FLOAT_EQ(bg->x, 1200.0f * static_cast<float>(i) - 900.0f);
+        EXPECT_GT(bg->y - titel->y, 400.0f) << i;
+    }
+}
+
+// ---- pages ---------------------------------------------------------------------------------------
+
+class Deel : public KrConHostPart {
+public:
+    explicit Deel(CWnd* venster) : venster_(venster) {}
+    CWnd* HostVenster() override { return venster_; }
+    void ZetModuleObject(void* object) override { object_ = object; }
+    HWND MeldingRegel() override { return nullptr; }
+    void* object_ = nullptr;
+
+private:
+    CWnd* venster_;
+};
+
+class MetselwerkPaginas : public MetselwerkWand {
+protected:
+    void Open(STR_METSELWERK_KNIKSTABILITEIT& r) {
+        const char* kHost = "TEST_METSELWERK_HOST";
+        if (!win32::FindDialogTemplate(kHost)) {
+            win32::DialogTemplate t;
+            win32::DialogControl c;
+            c.className = "Static";
+            c.id = 1254;
+            c.cx = 640;
+            c.cy = 900;
+            t.controls.push_back(c);
+            win32::RegisterDialogTemplate(kHost, t);
+        }
+        host_ = std::make_unique<CDialog>();
+        ASSERT_TRUE(host_->Create(kHost, nullptr));
+        deel_ = std::make_unique<Deel>(host_.get());
+        ASSERT_NE(MetselwerkKnikstabiliteit_EN(deel_.get(), Tekst(), &r), nullptr);
+    }
+    void TearDown() override {
+        Metselwerk_ResetVoorTests();
+        if (host_) host_->DestroyWindow();
+        MetselwerkWand::TearDown();
+    }
+    void Typ(HWND pagina, int id, const char* tekst) {
+        HWND c = GetDlgItem(pagina, id);
+        SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(id, EN_SETFOCUS), reinterpret_cast<LPARAM>(c));
+        SetWindowTextA(c, tekst);
+        SendMessageA(c, EM_SETMODIFY, TRUE, 0);
+        SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), reinterpret_cast<LPARAM>(c));
+    }
+    std::unique_ptr<CDialog> host_;
+    std::unique_ptr<Deel> deel_;
+};
+
+TEST_F(MetselwerkPaginas, SelfWeightFromTheDimensions) {
+    STR_METSELWERK_KNIKSTABILITEIT r{};
+    MetselwerkKnikstabiliteit_Initdata_EN(&r, Tekst());
+    Open(r);
+    MetselwerkKnikstabiliteit_Dialog* c = Metselwerk_WandContainer();
+    ASSERT_TRUE(c && c->m_pBelasting->m_hWnd);
+    HWND b = c->m_pBelasting->m_hWnd;
+    CheckDlgButton(b, 1118, BST_CHECKED);
+    SendMessageA(b, WM_COMMAND, MAKEWPARAM(1118, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(b, 1118)));
+    // -(2000 x 10 / 1000) x 3 x 0.11 x 2 = -13.2 kN
+    EXPECT_NEAR(static_cast<double>(c->m_pBelasting->m_cel[0][0]), -13.2, 1e-9);
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Getdata_EN(&r), 1);
+    EXPECT_NEAR(V(r.belasting[0].N), -13200.0, 1e-6);
+    EXPECT_EQ(r.eigengewicht_auto, 1);
+    // A second call keeps the container and what its pages show.
+    STR_METSELWERK_KNIKSTABILITEIT ander = Wand();
+    EXPECT_EQ(MetselwerkKnikstabiliteit_EN(deel_.get(), Tekst(), &ander), c->m_hWnd);
+    EXPECT_EQ(V(c->m_pGeometrie->m_blok.t), 110.0);
+}
+
+TEST_F(MetselwerkPaginas, PageEccentricityKeepsItsSign) {
+    STR_METSELWERK_KNIKSTABILITEIT r{};
+    MetselwerkKnikstabiliteit_Initdata_EN(&r, Tekst());
+    r.belasting[1].e0 = -10.0;
+    r.belasting[2].e0 = -30.0;
+    Open(r);
+    MetselwerkKnikstabiliteit_Dialog* c = Metselwerk_WandContainer();
+    c->m_pBelasting->BegrensExcentriciteiten();
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Getdata_EN(&r), 1);
+    // t 110: limit 27.5; -10 stays -10 as in the calculation's own limit, -30 becomes -27.5.
+    EXPECT_EQ(V(r.belasting[1].e0), -10.0);
+    EXPECT_EQ(V(r.belasting[2].e0), -27.5);
+}
+
+TEST_F(MetselwerkPaginas, ComboExchangesValues) {
+    STR_METSELWERK_KNIKSTABILITEIT r{};
+    MetselwerkKnikstabiliteit_Initdata_EN(&r, Tekst());
+    Open(r);
+    Metselwerk_ComboClass& z = Metselwerk_WandContainer()->m_pGeometrie->m_zijden;
+    EXPECT_EQ(z.Vul(14019, 2, 3, 2, 4), 2);
+    EXPECT_EQ(z.SendMessage(CB_GETCOUNT), 3);
+    EXPECT_EQ(z.SendMessage(CB_GETITEMDATA, 2), 4);
+    EXPECT_EQ(z.GetWaarde(), 4);
+    EXPECT_EQ(z.Vul(14019, 2, 3, 2, 5), -1);
+    EXPECT_EQ(z.GetWaarde(), -1);
+}
+
+// ---- through the host ---------------------------------------------------------------------------
+
+std::string Map(const std::string& pad) { return pad.substr(0, pad.find_last_of('/')); }
+
+std::string HostProgramma() {
+    char buf[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? Map(std::string(buf, static_cast<size_t>(n))) + "/krcon-host" : std::string();
+}
+
+std::string Voorbeeld(const std::string& naam) {
+    return Map(Map(krtest::FixturePath("x"))) + "/../resources/examples/" + naam;
+}
+
+TEST(MetselwerkHost, ExampleWallThroughTheModuleJob) {
+    const std::string map = ::testing::TempDir();
+    const std::string pdf = map + "/metselwerkknikstabiliteit.pdf", uit = map + "/metselwerkknikstabiliteit.uit";
+    std::remove(pdf.c_str());
+    const int rc = std::system((HostProgramma() + " module metselwerkknikstabiliteit " +
+                                Voorbeeld("metselwerkknikstabiliteit.txt") + " --pdf " + pdf + " > " + uit + " 2>&1")
+                                   .c_str());
+    EXPECT_EQ(rc, 0);
+    std::ifstream f(uit);
+    std::stringstream s;
+    s << f.rdbuf();
+    const std::string tekst = s.str();
+    // The summary of the hand computation above: combination 2, bending with fxk1, uc 0.35.
+    EXPECT_NE(tekst.find("Maatgevende combinatie : BC 2"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Maatgevende toets      : Buiging (M)"), std::string::npos);
+    EXPECT_NE(tekst.find("Unity check            : 0.35"), std::string::npos);
+    EXPECT_NE(tekst.find("fk = 10.21 N/mm"), std::string::npos);
+    std::ifstream p(pdf);
+    EXPECT_TRUE(p.good());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The masonry concentrated-load module: defaults, a bearing on a clay brick wall against a hand
+// computation, the combinations under tension, and the run through the host.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "Metselwerk.h"
+#include "krtest.h"
+#include "plat_krlib.h"
+
+namespace {
+
+HMODULE Tekst() { return KRLIB_GetTxtLib(); }
+// A record's double by value: its packed doubles may lie at 4 mod 8 and are not bound to references.
+double V(double w) { return w; }
+
+// 100 mm clay bricks (20 % holes, fb 30) in general-purpose mortar fm 10, Dutch annex, class 3;
+// wall 2600 x 3000; bearing 100 x 150 at 500 mm from one end; N1 = 25 kN, N3 = 15 kN, psi0 0.4.
+STR_METSELWERK_OPLEGGING Oplegging() {
+    STR_METSELWERK_OPLEGGING r{};
+    MetselwerkOplegging_Initdata_EN(&r, Tekst());
+    r.mat.perc_gaten = 20.0;
+    r.mat.fb = 30.0;
+    r.mat.fm = 10.0;
+    r.afm.t = 100.0;
+    r.afm.h = 2600.0;
+    r.afm.b_oplegging = 100.0;
+    r.afm.l_oplegging = 150.0;
+    r.afm.a1 = 500.0;
+    r.afm.a2 = 2350.0;
+    r.N_oplegging[0] = -25000.0;
+    r.N_oplegging[2] = -15000.0;
+    r.psi0_3 = r.psi0_4 = 0.4;
+    return r;
+}
+
+class MetselwerkOpl : public krtest::Test {};
+
+TEST_F(MetselwerkOpl, DefaultBearingInTheMiddleOfTheWall) {
+    STR_METSELWERK_OPLEGGING r{};
+    ASSERT_EQ(MetselwerkOplegging_Initdata_EN(&r, Tekst()), 1);
+    // (3000 - 71) / 2
+    EXPECT_EQ(V(r.afm.a1), 1464.5);
+    EXPECT_EQ(V(r.afm.a2), 1464.5);
+    EXPECT_EQ(V(r.afm.b_oplegging), 80.0);
+    EXPECT_EQ(r.mat.klasse_gammaM, 3);
+}
+
+TEST_F(MetselwerkOpl, BearingAgainstHandComputation) {
+    STR_METSELWERK_OPLEGGING r = Oplegging();
+    ASSERT_EQ(MetselwerkOplegging_Toetsing(&r), 1);
+    // Dutch annex, group 1 clay, general mortar: fk = 0.6 x 30^0.65 x 10^0.25 = 9.73375; fd = fk/1.7.
+    EXPECT_NEAR(V(r.fk), 9.733747, 1e-5);
+    EXPECT_NEAR(V(r.fd), 5.725734, 1e-5);
+    // l_efm = 150 + min(500, 2600/(2 sqrt 3)) + min(2350, 750.555) = 1400.555; A_ef = 140055.5 mm2;
+    // beta = min((1 + 0.3 x 500/2600)(1.5 - 1.1 x 15000/140055.5), 1.25 + 500/5200) = 1.346154.
+    EXPECT_NEAR(V(r.l_efm), 1400.5553, 1e-3);
+    EXPECT_NEAR(V(r.beta_conc), 1.3461538, 1e-6);
+    EXPECT_NEAR(V(r.N_Rdc), 115615.78, 0.05);
+    // Mid-height: h_ef/t = 26, e_mk = max(2600/450, 5, 10) = 10; u = (26 - 1.67)/(19.3 - 3.1) = 1.50185;
+    // Phi_m = 0.8 e^(-u^2/2) = 0.259001; N_Rd = Phi_m t fd l_efm = 207.698 kN.
+    EXPECT_NEAR(V(r.e_mk), 10.0, 1e-9);
+    EXPECT_NEAR(V(r.Phi), 0.2590011, 1e-6);
+    EXPECT_NEAR(V(r.N_Rd), 207698.33, 0.05);
+    // 6.10b with N3: 1.2 x 25 + 1.5 x 15 = 52.5 kN governs the concentrated load: 52.5 / 115.616.
+    EXPECT_NEAR(V(r.combinatie[1].N_Ed), -52500.0, 1e-3);
+    EXPECT_NEAR(V(r.combinatie[1].uc_conc), 0.4540903, 1e-6);
+    EXPECT_NEAR(V(r.combinatie[1].uc_N), 0.2527705, 1e-6);
+    EXPECT_EQ(r.maatgevend_comb, 1);
+    EXPECT_NEAR(V(r.uc_max), 0.4540903, 1e-6);
+    EXPECT_EQ(r.tekst_max, 35202);
+    EXPECT_GE(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 56), 0);
+}
+
+TEST_F(MetselwerkOpl, TensionAndEmptyLoads) {
+    STR_METSELWERK_OPLEGGING r = Oplegging();
+    r.N_oplegging[0] = 10000.0;  // net upward in every combination
+    r.N_oplegging[2] = 0.0;
+    ASSERT_EQ(MetselwerkOplegging_Toetsing(&r), 1);
+    for (const STR_METSELWERK_OPLEGGING_COMB& k : r.combinatie) {
+        EXPECT_EQ(V(k.uc_conc), 0.0);
+        EXPECT_EQ(V(k.uc_N), 0.0);
+        EXPECT_EQ(k.tekst_N, 0);
+    }
+    EXPECT_GE(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 60), 0);
+    STR_METSELWERK_OPLEGGING leeg = Oplegging();
+    for (int k = 0; k < 4; ++k) leeg.N_oplegging[k] = 0.0;
+    ASSERT_EQ(MetselwerkOplegging_Toetsing(&leeg), 1);
+    EXPECT_EQ(leeg.maatgevend_comb, 0);
+    EXPECT_EQ(V(leeg.uc_max), 0.0);
+}
+
+TEST_F(MetselwerkOpl, UnknownMasonryCodeVariantIsRefused) {
+    KRLIB_SetNormMetselwerk(1);
+    STR_METSELWERK_OPLEGGING r = Oplegging();
+    EXPECT_EQ(MetselwerkOplegging_Toetsing(&r), 0);
+    EXPECT_GE(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 3), 0);
+    KRLIB_SetNormMetselwerk(2);
+}
+
+std::string Map(const std::string& pad) { return pad.substr(0, pad.find_last_of('/')); }
+
+TEST(MetselwerkOplHost, ExampleBearingThroughTheModuleJob) {
+    char buf[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    ASSERT_GT(n, 0);
+    const std::string host = Map(std::string(buf, static_cast<size_t>(n))) + "/krcon-host";
+    const std::string voorbeeld = Map(Map(krtest::FixturePath("x"))) + "/../resources/examples/metselwerkoplegging.txt";
+    const std::string uit = ::testing::TempDir() + "/metselwerkoplegging.uit";
+    const int rc = std::system((host + " module metselwerkoplegging " + voorbeeld + " > " + uit + " 2>&1").c_str());
+    EXPECT_EQ(rc, 0);
+    std::ifstream f(uit);
+    std::stringstream s;
+    s << f.rdbuf();
+    // The bearing of the hand computation above, typed into the geometry page (its controls share
+    // their numbers with the material page's): NRdc 115.6 kN, BC 2: 52.5 / 115.616 = 0.45.
+    EXPECT_NE(s.str().find("Maatgevende combinatie : BC 2"), std::string::npos) << s.str();
+    EXPECT_NE(s.str().find("Unity check            : 0.45"), std::string::npos);
+    EXPECT_NE(s.str().find("NRdc = 115.6 kN"), std::string::npos);
+    EXPECT_NE(s.str().find("Ab = 15000 mm"), std::string::npos);
+}
+
+}  // namespace
