@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "plat_krlib.h"
 #include "plat_mfc.h"
 #include "plat_win32.h"
+#include "invoer.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ enum Tekst : UINT {
     TXT_MELDING = 62211,
     TXT_SCHRIJVEN = 62212,
     TXT_MODULES = 62213,
+    TXT_TITEL = 62214,
+    TXT_NIET_BEREKEND = 62215,
 };
 
 std::string Formaat(UINT id, ...) {
@@ -51,11 +55,6 @@ std::vector<ModuleDefinitie>& Lijst() {
     return lijst;
 }
 
-std::string Trim(const std::string& s) {
-    const size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
 
 // The host window: a headless dialog holding the placeholder of the module window.
 constexpr const char* kHostSjabloon = "KRCONHOST_MODULEVENSTER";
@@ -108,31 +107,45 @@ struct Regel {
     std::string veld, waarde;
 };
 
-bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Regel>& regels) {
-    std::ifstream f(pad);
-    if (!f) {
-        Fout(Formaat(TXT_BESTAND, pad.c_str()));
-        return false;
-    }
-    std::string regel;
-    for (int nr = 1; std::getline(f, regel); ++nr) {
-        regel = Trim(regel.substr(0, regel.find('#')));
-        if (regel.empty()) continue;
-        const size_t is = regel.find('=');
-        if (is == std::string::npos) {
-            Fout(Formaat(TXT_REGEL, nr, pad.c_str()));
+// The module's fields through the host's strict reader; a number beyond any plausible input value
+// is refused before the page sees it (the page's own ranges judge the rest).
+bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Regel>& regels, RapportGegevens& kader) {
+    std::vector<std::string> velden;
+    for (const ModuleVeld& v : m.velden) velden.push_back(v.naam);
+    InvoerBestand bestand;
+    if (!Invoer_Lees(pad, velden, {}, bestand)) return false;
+    for (const InvoerRegel& r : bestand.regels) {
+        double getal = 0.0;
+        std::string reden;
+        if (Invoer_Getal(r.waarde, getal) && !Invoer_Aannemelijk(getal, Grootheid::Waarde, r.waarde, reden)) {
+            Invoer_Weiger(pad, r.nr, r.sleutel, reden);
             return false;
         }
-        Regel r{nr, Trim(regel.substr(0, is)), win32::Utf8ToCp1252(Trim(regel.substr(is + 1)))};
-        bool bekend = false;
-        for (const ModuleVeld& v : m.velden) bekend = bekend || r.veld == v.naam;
-        if (!bekend) {
-            Fout(Formaat(TXT_ONBEKEND_VELD, nr, pad.c_str(), r.veld.c_str(), m.naam));
-            return false;
-        }
-        regels.push_back(r);
+        regels.push_back({r.nr, r.sleutel, win32::Utf8ToCp1252(r.waarde)});
     }
+    kader = bestand.kader;
     return true;
+}
+
+// A report that states its verdict in words: "voldoet niet" anywhere fails it.
+RapportOordeel OordeelUitTekst(const CKrgPagina* rapport) {
+    RapportOordeel o;
+    o.soort = RapportOordeel::GeenToets;
+    o.uc = -1.0;
+    for (const KrgBlad& b : rapport->Bladen())
+        for (const KrgItem& it : b.items) {
+            if (it.soort != KrgItem::Tekst || it.laag == "#blad") continue;
+            std::string t = it.tekst;
+            for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            // "voldoet niet", or "geen ... voldoet" (no profile meets the requirements) fails.
+            const size_t v = t.find("voldoet");
+            const size_t g = t.find("geen");
+            if (t.find("voldoet niet") != std::string::npos || (v != std::string::npos && g != std::string::npos && g < v))
+                o.soort = RapportOordeel::VoldoetNiet;
+            else if (t.find("voldoet") != std::string::npos && o.soort == RapportOordeel::GeenToets)
+                o.soort = RapportOordeel::Voldoet;
+        }
+    return o;
 }
 
 // Puts one value into its field as a user would: the text, then the notification the page hears.
@@ -226,12 +239,12 @@ int Module_Job(const std::vector<std::string>& argumenten) {
     for (const ModuleDefinitie& m : Lijst()) namen += std::string(namen.empty() ? "" : ", ") + m.naam;
     if (args.size() != 2) {
         Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
-        return 2;
+        return RC_FOUT;
     }
     const ModuleDefinitie* module = Module_Zoek(args[0]);
     if (!module) {
         Fout(Formaat(TXT_ONBEKENDE_MODULE, args[0].c_str(), namen.c_str()));
-        return 2;
+        return RC_FOUT;
     }
     std::vector<uint8_t> record(module->recordGrootte, 0);
     CKrgPagina rapport;
@@ -241,27 +254,21 @@ int Module_Job(const std::vector<std::string>& argumenten) {
     if (module->beginRecord) module->beginRecord(record.data());
     int rc = bibliotheek.Gestart() ? bibliotheek.Draai(*module, args[1], record, &rapport) : 2;
     if (rc == 0) {
-        const std::string tekstPad = txt.empty() ? std::string() : txt;
+        // The verdict ends the report (and so the output, which is the report's text).
+        rc = Rapport_Oordeel(&rapport, bibliotheek.Oordeel(), nullptr);
         if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
             Fout(Formaat(TXT_SCHRIJVEN, pdf.c_str()));
-            rc = 2;
+            rc = RC_FOUT;
         }
         // The text report goes to the file when one is given, and always to the output.
-        char tijdelijk[] = "/tmp/krcon-host-moduleXXXXXX";
-        const int fd = tekstPad.empty() ? mkstemp(tijdelijk) : -1;
-        if (fd >= 0) close(fd);
-        const std::string pad = tekstPad.empty() ? std::string(tijdelijk) : tekstPad;
-        if (!krg_SchrijfTekst(&rapport, pad.c_str())) {
-            Fout(Formaat(TXT_SCHRIJVEN, pad.c_str()));
-            rc = 2;
-        } else {
-            std::ifstream in(pad);
-            std::string lijn;
-            while (std::getline(in, lijn)) std::printf("%s\n", lijn.c_str());
+        if (!Rapport_TekstUit(&rapport, txt)) {
+            Fout(Formaat(TXT_SCHRIJVEN, txt.empty() ? "-" : txt.c_str()));
+            rc = RC_FOUT;
         }
-        if (tekstPad.empty()) std::remove(tijdelijk);
+        return rc;
     }
-    return rc;
+    // Input refused by the host or the page, or a host error.
+    return RC_FOUT;
 }
 
 struct ModuleBibliotheek::Staat {
@@ -269,6 +276,7 @@ struct ModuleBibliotheek::Staat {
     int32_t (*einde)(HWND) = nullptr;
     std::unique_ptr<CDialog> venster;
     HINSTANCE tekst = nullptr;
+    RapportOordeel oordeel;
 };
 
 ModuleBibliotheek::ModuleBibliotheek() : staat_(std::make_unique<Staat>()) {
@@ -307,11 +315,15 @@ ModuleBibliotheek::~ModuleBibliotheek() {
 
 bool ModuleBibliotheek::Gestart() const { return staat_->bibliotheek != nullptr; }
 
+const RapportOordeel& ModuleBibliotheek::Oordeel() const { return staat_->oordeel; }
+
 int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer, std::vector<uint8_t>& record,
                              CKrgPagina* rapport) {
     const ModuleDefinitie* module = &m;
     std::vector<Regel> regels;
-    if (!invoer.empty() && !LeesInvoer(invoer, *module, regels)) return 2;
+    RapportGegevens kader;
+    staat_->oordeel = RapportOordeel{};
+    if (!invoer.empty() && !LeesInvoer(invoer, *module, regels, kader)) return 2;
     if (!Gestart() || record.size() != module->recordGrootte) return 2;
     using Maak = HWND (*)(KrConHostPart*, void*, void*, HWND*);
     using Controle = int32_t (*)(void*);
@@ -345,8 +357,28 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         rc = 1;
     }
     if (rc == 0 && rapport) {
-        reken(rapport, hostData, nullptr, record.data());
+        // The report frame of the input file's keys, as the package host gives every part's page.
+        if (!invoer.empty()) {
+            kader.invoer = std::filesystem::path(invoer).filename().string();
+            kader.titel = Formaat(TXT_TITEL, module->naam);
+            Rapport_Huidig() = kader;
+            Rapport_Kader(rapport, kader);
+        }
+        const int32_t berekend = reken(rapport, hostData, nullptr, record.data());
         MeldingenDoorgeven(gezien);
+        RapportOordeel& o = staat_->oordeel;
+        float uc = 0.0f;
+        const int r = module->oordeel ? module->oordeel(record.data(), &uc) : -2;
+        if (berekend == 0 || r == 0) {
+            o.soort = RapportOordeel::NietGetoetst;
+            o.reden = Formaat(TXT_NIET_BEREKEND, module->naam);
+        } else if (r == 1) {
+            o = Rapport_Uc(uc, "");
+        } else if (r == -1) {
+            o.soort = RapportOordeel::GeenToets;
+        } else {
+            o = OordeelUitTekst(rapport);
+        }
     }
     if (deel.object_) {
         // The container belongs to the host part: destroyed with the host window.

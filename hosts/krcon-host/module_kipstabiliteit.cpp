@@ -1,4 +1,5 @@
 // The lateral-torsional buckling module in the host's module job.
+#include <algorithm>
 #include <cstring>
 
 #include "StaalKipstabiliteit.h"
@@ -25,6 +26,14 @@ void BeginRecord(void* p) {
     r->kromme_kip = -1;
 }
 
+// The verdict: the governing unity check of the whole list; status 75 is a member not checked.
+int Oordeel(const void* p, float* uc) {
+    const auto* r = static_cast<const STR_STAAL_KIPSTABILITEIT*>(p);
+    if (r->status == 75) return 0;
+    *uc = r->uc;
+    return 1;
+}
+
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "kipstabiliteit",
     "StaalKipstabiliteit_CreateDialog",
@@ -46,6 +55,8 @@ void BeginRecord(void* p) {
         {"aangrijpplaats", KIP_AANGRIJP, ModuleVeldSoort::Tekst},
         {"belastingfactor", KIP_FACTOR, ModuleVeldSoort::Tekst},
     },
+    false,
+    Oordeel,
 });
 
 }  // namespace
