@@ -1,5 +1,4 @@
 // The cross-section check module in the host's module job.
-#include <algorithm>
 #include <cstring>
 
 #include "StaalDoorsnedeControle.h"
@@ -19,17 +18,6 @@ void BeginRecord(void* p) {
     r->fyd = 235.0f;
     r->belastingFactor = 1.0f;
     r->statusSoort = 1;
-}
-
-// The verdict: the largest of the cross-section checks at both points; status 75 is not checked.
-int Oordeel(const void* p, float* uc) {
-    const auto* r = static_cast<const STR_STAAL_DOORSNEDECONTROLE*>(p);
-    if (r->status == 75) return 0;
-    float m = 0.0f;
-    for (int i = 0; i < 2; ++i)
-        for (float v : {r->ucNormaalkracht[i], r->ucBuiging[i], r->ucDwarskracht[i], r->ucInteractie[i]}) m = std::max(m, v);
-    *uc = m;
-    return 1;
 }
 
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
@@ -52,8 +40,6 @@ int Oordeel(const void* p, float* uc) {
         {"moment_2", IDC_DC_M2, ModuleVeldSoort::Tekst},
         {"belastingfactor", IDC_DC_FACTOR, ModuleVeldSoort::Tekst},
     },
-    false,
-    Oordeel,
 });
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "module_job.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
+#include <cstring>
+#include <map>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -127,24 +131,62 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
     return true;
 }
 
-// A report that states its verdict in words: "voldoet niet" anywhere fails it.
+// The verdict of a report that states it in its texts: the largest unity check it prints (a
+// decimal number after "unity check", "UC" or "u.c." on the same line), failed as well when it
+// says "voldoet niet" or that no ("geen") profile "voldoet".
 RapportOordeel OordeelUitTekst(const CKrgPagina* rapport) {
     RapportOordeel o;
     o.soort = RapportOordeel::GeenToets;
     o.uc = -1.0;
-    for (const KrgBlad& b : rapport->Bladen())
-        for (const KrgItem& it : b.items) {
-            if (it.soort != KrgItem::Tekst || it.laag == "#blad") continue;
-            std::string t = it.tekst;
+    bool voldoet = false, voldoetNiet = false;
+    double grootste = -1.0;
+    for (const KrgBlad& b : rapport->Bladen()) {
+        // The texts of the sheet in lines, left to right.
+        std::map<long, std::vector<std::pair<float, std::string>>> regels;
+        for (const KrgItem& it : b.items)
+            if (it.soort == KrgItem::Tekst && it.laag != "#blad" && it.figuur < 0 && !it.tekst.empty())
+                regels[std::lround(it.y * 2.0f)].push_back({it.x, it.tekst});
+        for (auto& [y, delen] : regels) {
+            (void)y;
+            std::sort(delen.begin(), delen.end());
+            std::string t;
+            for (const auto& d : delen) t += " " + d.second;
             for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            // "voldoet niet", or "geen ... voldoet" (no profile meets the requirements) fails.
             const size_t v = t.find("voldoet");
             const size_t g = t.find("geen");
             if (t.find("voldoet niet") != std::string::npos || (v != std::string::npos && g != std::string::npos && g < v))
-                o.soort = RapportOordeel::VoldoetNiet;
-            else if (t.find("voldoet") != std::string::npos && o.soort == RapportOordeel::GeenToets)
-                o.soort = RapportOordeel::Voldoet;
+                voldoetNiet = true;
+            else if (v != std::string::npos)
+                voldoet = true;
+            for (const char* woord : {"unity check", " uc ", "u.c."})
+                for (size_t p = t.find(woord); p != std::string::npos; p = t.find(woord, p + 1)) {
+                    size_t q = p + std::strlen(woord);
+                    while (q < t.size() && !std::isdigit(static_cast<unsigned char>(t[q]))) {
+                        if (t.compare(q, 4, " uc ") == 0 || t.compare(q, 11, "unity check") == 0) break;
+                        ++q;
+                    }
+                    size_t e = q;
+                    while (e < t.size() && std::isdigit(static_cast<unsigned char>(t[e]))) ++e;
+                    if (e == q || e + 1 >= t.size() || (t[e] != '.' && t[e] != ',') ||
+                        !std::isdigit(static_cast<unsigned char>(t[e + 1])))
+                        continue;
+                    ++e;
+                    while (e < t.size() && std::isdigit(static_cast<unsigned char>(t[e]))) ++e;
+                    std::string getal = t.substr(q, e - q);
+                    for (char& c : getal)
+                        if (c == ',') c = '.';
+                    grootste = std::max(grootste, std::strtod(getal.c_str(), nullptr));
+                }
         }
+    }
+    if (grootste >= 0.0) {
+        o = Rapport_Uc(grootste, "");
+        if (voldoetNiet) o.soort = RapportOordeel::VoldoetNiet;
+    } else if (voldoetNiet) {
+        o.soort = RapportOordeel::VoldoetNiet;
+    } else if (voldoet) {
+        o.soort = RapportOordeel::Voldoet;
+    }
     return o;
 }
 

@@ -1,5 +1,4 @@
 // The lateral-torsional buckling module in the host's module job.
-#include <algorithm>
 #include <cstring>
 
 #include "StaalKipstabiliteit.h"
@@ -26,14 +25,6 @@ void BeginRecord(void* p) {
     r->kromme_kip = -1;
 }
 
-// The verdict: the governing unity check of the whole list; status 75 is a member not checked.
-int Oordeel(const void* p, float* uc) {
-    const auto* r = static_cast<const STR_STAAL_KIPSTABILITEIT*>(p);
-    if (r->status == 75) return 0;
-    *uc = r->uc;
-    return 1;
-}
-
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "kipstabiliteit",
     "StaalKipstabiliteit_CreateDialog",
@@ -55,8 +46,6 @@ int Oordeel(const void* p, float* uc) {
         {"aangrijpplaats", KIP_AANGRIJP, ModuleVeldSoort::Tekst},
         {"belastingfactor", KIP_FACTOR, ModuleVeldSoort::Tekst},
     },
-    false,
-    Oordeel,
 });
 
 }  // namespace

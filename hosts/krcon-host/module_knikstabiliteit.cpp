@@ -1,5 +1,4 @@
 // The buckling stability module in the host's module job.
-#include <algorithm>
 #include <cstring>
 
 #include "StaalKnikstabiliteit.h"
@@ -25,14 +24,6 @@ void BeginRecord(void* p) {
     r->statusSoort = 1;
 }
 
-// The verdict: the largest stability check or the governing check above them; status 75 is not checked.
-int Oordeel(const void* p, float* uc) {
-    const auto* r = static_cast<const STR_STAAL_KNIKSTABILITEIT*>(p);
-    if (r->status == 75) return 0;
-    *uc = std::max({r->ucStabiliteit, r->ucStabiliteitZ, r->ucMaatgevend});
-    return 1;
-}
-
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "knikstabiliteit",
     "StaalKnikstabiliteit_CreateDialog",
@@ -56,8 +47,6 @@ int Oordeel(const void* p, float* uc) {
         {"aanpendelende_belasting", IDC_KS_AANPENDELEND, ModuleVeldSoort::Tekst},
         {"belastingfactor", IDC_KS_FACTOR, ModuleVeldSoort::Tekst},
     },
-    false,
-    Oordeel,
 });
 
 }  // namespace
