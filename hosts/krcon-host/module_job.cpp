@@ -134,17 +134,19 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
 // The verdict of a report that states it in its texts: the largest unity check it prints (a
 // decimal number after "unity check", "UC" or "u.c." on the same line), failed as well when it
 // says "voldoet niet" or that no ("geen") profile "voldoet".
-RapportOordeel OordeelUitTekst(const CKrgPagina* rapport) {
+// Only what the part printed counts: from item `item` of sheet `blad` on.
+RapportOordeel OordeelUitTekst(const CKrgPagina* rapport, size_t blad, size_t item) {
     RapportOordeel o;
     o.soort = RapportOordeel::GeenToets;
     o.uc = -1.0;
     bool voldoet = false, voldoetNiet = false;
     double grootste = -1.0;
-    for (const KrgBlad& b : rapport->Bladen()) {
+    for (size_t bi = blad; bi < rapport->Bladen().size(); ++bi) {
+        const KrgBlad& b = rapport->Bladen()[bi];
         // The texts of the sheet in lines, left to right.
         std::map<long, std::vector<std::pair<float, std::string>>> regels;
-        for (const KrgItem& it : b.items)
-            if (it.soort == KrgItem::Tekst && it.laag != "#blad" && it.figuur < 0 && !it.tekst.empty())
+        for (size_t ii = bi == blad ? item : 0; ii < b.items.size(); ++ii)
+            if (const KrgItem& it = b.items[ii]; it.soort == KrgItem::Tekst && it.laag != "#blad" && it.figuur < 0 && !it.tekst.empty())
                 regels[std::lround(it.y * 2.0f)].push_back({it.x, it.tekst});
         for (auto& [y, delen] : regels) {
             (void)y;
@@ -406,6 +408,8 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             Rapport_Huidig() = kader;
             Rapport_Kader(rapport, kader);
         }
+        const size_t blad = rapport->Bladen().empty() ? 0 : rapport->Bladen().size() - 1;
+        const size_t item = rapport->Bladen().empty() ? 0 : rapport->Bladen().back().items.size();
         const int32_t berekend = reken(rapport, hostData, nullptr, record.data());
         MeldingenDoorgeven(gezien);
         RapportOordeel& o = staat_->oordeel;
@@ -419,7 +423,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         } else if (r == -1) {
             o.soort = RapportOordeel::GeenToets;
         } else {
-            o = OordeelUitTekst(rapport);
+            o = OordeelUitTekst(rapport, blad, item);
         }
     }
     if (deel.object_) {
