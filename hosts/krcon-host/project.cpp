@@ -249,7 +249,7 @@ int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vect
         std::vector<uint8_t> record(m->recordGrootte, 0);
         if (m->beginRecord) m->beginRecord(record.data());
         const int r = bibliotheek.Draai(*m, invoer, record, nullptr);
-        if (r != 0) return r;
+        if (r != 0) return RC_FOUT;
         auto* part = dynamic_cast<CConStaalData*>(CreateConData(type, 2));
         if (!part || part->InvoerGrootte() != static_cast<int>(record.size())) {
             delete part;

@@ -111,7 +111,8 @@ void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g) {
         const std::string t = win32::Utf8ToCp1252(utf8);
         return t.find_first_not_of(' ') == std::string::npos ? Formaat(TXT_LEEG) : t;
     };
-    const std::string datum = g.datum.empty() ? Vandaag() : win32::Utf8ToCp1252(g.datum);
+    const std::string datum =
+        g.datum.find_first_not_of(' ') == std::string::npos ? Vandaag() : win32::Utf8ToCp1252(g.datum);
     const std::string links[4] = {
         g.titel,
         Formaat(TXT_PROJECT, tekst(g.project).c_str()),
