@@ -1,7 +1,9 @@
 // Command-line host: loads the libraries the way the calculation-package host does and calls
 // their exports. Each job is a subcommand.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 #include <functional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "module_job.h"
 #include "project.h"
 #include "raamwerk.h"
+#include "rapportkader.h"
 #include "shell_start.h"
 #include "staal.h"
 #include "staalrapport.h"
@@ -23,20 +26,8 @@ int Zelftest_Job(const std::vector<std::string>& args);
 
 namespace {
 
-struct Library {
-    const char* file;
-    const char* release;
-    const char* toolset;
-};
-
-const Library kLibraries[] = {
-    {"krmbx", "KrMbx_RelInfo", "KrMbx_MSVS_CheckVersie"},
-    {"lmfrm", "Rel_Info_LMFRM", "LMFRM_MSVS_CheckVersie"},
-    {"krmet", "Rel_Info_KRMET", "KRMET_MSVS_CheckVersie"},
-    {"krstl", "Rel_Info_KRSTL", "KRSTL_MSVS_CheckVersie"},
-    {"krgew", "Rel_Info_KRGEW", "KRGEW_MSVS_CheckVersie"},
-    {"krcon", "Rel_Info_KRCONDLL", "KRCONDLL_MSVS_CheckVersie"},
-};
+using Library = HostBibliotheek;
+const auto& kLibraries = kHostBibliotheken;
 
 // Prints release and toolset generation of every library; fails when one is missing or its
 // toolset generation is not 17.
@@ -78,6 +69,10 @@ int Help(const std::vector<Command>& commands) {
     std::printf("  %-10s %s\n", "--help", "this text");
     std::printf("\noptions of every job:\n  %-10s %s\n  %-10s %s\n", "--pdf FILE", "also write the report as PDF",
                 "--txt FILE", "also write the report as UTF-8 text");
+    std::printf("\nexit codes:\n  0  every check satisfied (or the job has nothing to check)\n"
+                "  1  input refused or an error (file, library, arguments)\n"
+                "  2  calculated, and a check is not satisfied\n"
+                "  3  not checked: the calculation refused the input\n");
     return 0;
 }
 
@@ -108,7 +103,7 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
     const int saved = dup(fileno(stdout));
     if (!buffer || saved < 0 || dup2(fileno(buffer), fileno(stdout)) < 0) {
         std::fprintf(stderr, "krcon-host: cannot capture the report\n");
-        return 2;
+        return RC_FOUT;
     }
     const int rc = c.run(args);
     std::fflush(stdout);
@@ -136,7 +131,11 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
     size_t first = 0;
     while (first < lines.size() && lines[first].empty()) ++first;
     CKrgPagina page;
-    krg_StartRapport(&page, first < lines.size() ? win32::Utf8ToCp1252(lines[first]).c_str() : "");
+    krg_StartRapport(&page, "");
+    // The report frame with the job's input-file keys; its first line is the part's title.
+    RapportGegevens frame = Rapport_Huidig();
+    if (frame.titel.empty() && first < lines.size()) frame.titel = win32::Utf8ToCp1252(lines[first]);
+    Rapport_Kader(&page, frame);
     for (size_t i = first; i < lines.size(); ++i) {
         krg_Sel_font(&page, i == first ? 3 : 7);
         const std::string line = win32::Utf8ToCp1252(lines[i]);
@@ -155,12 +154,19 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
         std::fprintf(stderr, "krcon-host: cannot write %s\n", txt.c_str());
         failed = 1;
     }
-    return rc != 0 ? rc : failed ? 2 : 0;
+    return failed ? RC_FOUT : rc;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Installed, the resources lie in share/krcon/resources beside bin/ (unless KR_RESOURCES says where).
+    if (!std::getenv("KR_RESOURCES")) {
+        std::error_code ec;
+        const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+        const std::filesystem::path bronnen = bin.parent_path() / "share" / "krcon" / "resources";
+        if (!ec && std::filesystem::is_directory(bronnen / "taal", ec)) setenv("KR_RESOURCES", bronnen.c_str(), 1);
+    }
     std::vector<Command> commands = {
         {"versions", "load every library and print its release and toolset generation", Versions},
         {"raamwerk", "solve a frame file and print reactions, end forces and extremes", Raamwerk_Job},
@@ -179,7 +185,7 @@ int main(int argc, char** argv) {
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);
     std::vector<std::string> args(argv + (argc > 1 ? 2 : 1), argv + argc);
     std::string pdf, txt;
-    if (!ReportOptions(args, pdf, txt)) return 2;
+    if (!ReportOptions(args, pdf, txt)) return RC_FOUT;
     for (const Command& c : commands)
         if (name == c.name) {
             if (!Shell_StartHost(argc, argv)) KRLIB_OpenTaalDll();
@@ -193,5 +199,5 @@ int main(int argc, char** argv) {
             return c.run(args);
         }
     std::fprintf(stderr, "krcon-host: unknown command '%s' (see --help)\n", name.c_str());
-    return 2;
+    return RC_FOUT;
 }

@@ -18,6 +18,9 @@ void Gekoppeld(void* p) {
     r->z2 = 195;
 }
 
+// The module computes section values: nothing to check.
+int Oordeel(const void*, float*) { return -1; }
+
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "gekoppeld",
     "Algemeen2ProfielenGekoppeld_CreateDialog",
@@ -34,6 +37,8 @@ void Gekoppeld(void* p) {
         {"z2", IDC_GEK_Z2, ModuleVeldSoort::Tekst},
         {"hoogte", IDC_GEK_H, ModuleVeldSoort::Tekst},
     },
+    false,
+    Oordeel,
 });
 
 }  // namespace

@@ -22,6 +22,9 @@ std::vector<ModuleVeld> GestapeldVelden() {
     return v;
 }
 
+// The module computes section values: nothing to check.
+int Oordeel(const void*, float*) { return -1; }
+
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "gestapeld",
     "AlgemeenGestapeldProfiel_CreateDialog",
@@ -30,6 +33,8 @@ std::vector<ModuleVeld> GestapeldVelden() {
     sizeof(STR_ALG_GESTAPELD),
     Gestapeld,
     GestapeldVelden(),
+    false,
+    Oordeel,
 });
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "module_job.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
+#include <cstring>
+#include <map>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <unistd.h>
@@ -13,6 +18,7 @@
 #include "plat_krlib.h"
 #include "plat_mfc.h"
 #include "plat_win32.h"
+#include "invoer.h"
 
 namespace {
 
@@ -31,6 +37,8 @@ enum Tekst : UINT {
     TXT_MELDING = 62211,
     TXT_SCHRIJVEN = 62212,
     TXT_MODULES = 62213,
+    TXT_TITEL = 62214,
+    TXT_NIET_BEREKEND = 62215,
 };
 
 std::string Formaat(UINT id, ...) {
@@ -51,11 +59,6 @@ std::vector<ModuleDefinitie>& Lijst() {
     return lijst;
 }
 
-std::string Trim(const std::string& s) {
-    const size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
 
 // The host window: a headless dialog holding the placeholder of the module window.
 constexpr const char* kHostSjabloon = "KRCONHOST_MODULEVENSTER";
@@ -108,31 +111,85 @@ struct Regel {
     std::string veld, waarde;
 };
 
-bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Regel>& regels) {
-    std::ifstream f(pad);
-    if (!f) {
-        Fout(Formaat(TXT_BESTAND, pad.c_str()));
-        return false;
-    }
-    std::string regel;
-    for (int nr = 1; std::getline(f, regel); ++nr) {
-        regel = Trim(regel.substr(0, regel.find('#')));
-        if (regel.empty()) continue;
-        const size_t is = regel.find('=');
-        if (is == std::string::npos) {
-            Fout(Formaat(TXT_REGEL, nr, pad.c_str()));
+// The module's fields through the host's strict reader; a number beyond any plausible input value
+// is refused before the page sees it (the page's own ranges judge the rest).
+bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Regel>& regels, RapportGegevens& kader) {
+    std::vector<std::string> velden;
+    for (const ModuleVeld& v : m.velden) velden.push_back(v.naam);
+    InvoerBestand bestand;
+    if (!Invoer_Lees(pad, velden, {}, bestand)) return false;
+    for (const InvoerRegel& r : bestand.regels) {
+        double getal = 0.0;
+        std::string reden;
+        if (Invoer_Getal(r.waarde, getal) && !Invoer_Aannemelijk(getal, Grootheid::Waarde, r.waarde, reden)) {
+            Invoer_Weiger(pad, r.nr, r.sleutel, reden);
             return false;
         }
-        Regel r{nr, Trim(regel.substr(0, is)), win32::Utf8ToCp1252(Trim(regel.substr(is + 1)))};
-        bool bekend = false;
-        for (const ModuleVeld& v : m.velden) bekend = bekend || r.veld == v.naam;
-        if (!bekend) {
-            Fout(Formaat(TXT_ONBEKEND_VELD, nr, pad.c_str(), r.veld.c_str(), m.naam));
-            return false;
-        }
-        regels.push_back(r);
+        regels.push_back({r.nr, r.sleutel, win32::Utf8ToCp1252(r.waarde)});
     }
+    kader = bestand.kader;
     return true;
+}
+
+// The verdict of a report that states it in its texts: the largest unity check it prints (a
+// decimal number after "unity check", "UC" or "u.c." on the same line), failed as well when it
+// says "voldoet niet" or that no ("geen") profile "voldoet".
+// Only what the part printed counts: from item `item` of sheet `blad` on.
+RapportOordeel OordeelUitTekst(const CKrgPagina* rapport, size_t blad, size_t item) {
+    RapportOordeel o;
+    o.soort = RapportOordeel::GeenToets;
+    o.uc = -1.0;
+    bool voldoet = false, voldoetNiet = false;
+    double grootste = -1.0;
+    for (size_t bi = blad; bi < rapport->Bladen().size(); ++bi) {
+        const KrgBlad& b = rapport->Bladen()[bi];
+        // The texts of the sheet in lines, left to right.
+        std::map<long, std::vector<std::pair<float, std::string>>> regels;
+        for (size_t ii = bi == blad ? item : 0; ii < b.items.size(); ++ii)
+            if (const KrgItem& it = b.items[ii]; it.soort == KrgItem::Tekst && it.laag != "#blad" && it.figuur < 0 && !it.tekst.empty())
+                regels[std::lround(it.y * 2.0f)].push_back({it.x, it.tekst});
+        for (auto& [y, delen] : regels) {
+            (void)y;
+            std::sort(delen.begin(), delen.end());
+            std::string t;
+            for (const auto& d : delen) t += " " + d.second;
+            for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const size_t v = t.find("voldoet");
+            const size_t g = t.find("geen");
+            if (t.find("voldoet niet") != std::string::npos || (v != std::string::npos && g != std::string::npos && g < v))
+                voldoetNiet = true;
+            else if (v != std::string::npos)
+                voldoet = true;
+            for (const char* woord : {"unity check", " uc ", "u.c."})
+                for (size_t p = t.find(woord); p != std::string::npos; p = t.find(woord, p + 1)) {
+                    size_t q = p + std::strlen(woord);
+                    while (q < t.size() && !std::isdigit(static_cast<unsigned char>(t[q]))) {
+                        if (t.compare(q, 4, " uc ") == 0 || t.compare(q, 11, "unity check") == 0) break;
+                        ++q;
+                    }
+                    size_t e = q;
+                    while (e < t.size() && std::isdigit(static_cast<unsigned char>(t[e]))) ++e;
+                    if (e == q || e + 1 >= t.size() || (t[e] != '.' && t[e] != ',') ||
+                        !std::isdigit(static_cast<unsigned char>(t[e + 1])))
+                        continue;
+                    ++e;
+                    while (e < t.size() && std::isdigit(static_cast<unsigned char>(t[e]))) ++e;
+                    std::string getal = t.substr(q, e - q);
+                    for (char& c : getal)
+                        if (c == ',') c = '.';
+                    grootste = std::max(grootste, std::strtod(getal.c_str(), nullptr));
+                }
+        }
+    }
+    if (grootste >= 0.0) {
+        o = Rapport_Uc(grootste, "");
+        if (voldoetNiet) o.soort = RapportOordeel::VoldoetNiet;
+    } else if (voldoetNiet) {
+        o.soort = RapportOordeel::VoldoetNiet;
+    } else if (voldoet) {
+        o.soort = RapportOordeel::Voldoet;
+    }
+    return o;
 }
 
 // Puts one value into its field as a user would: the text, then the notification the page hears.
@@ -233,12 +290,12 @@ int Module_Job(const std::vector<std::string>& argumenten) {
     for (const ModuleDefinitie& m : Lijst()) namen += std::string(namen.empty() ? "" : ", ") + m.naam;
     if (args.size() != 2) {
         Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
-        return 2;
+        return RC_FOUT;
     }
     const ModuleDefinitie* module = Module_Zoek(args[0]);
     if (!module) {
         Fout(Formaat(TXT_ONBEKENDE_MODULE, args[0].c_str(), namen.c_str()));
-        return 2;
+        return RC_FOUT;
     }
     std::vector<uint8_t> record(module->recordGrootte, 0);
     CKrgPagina rapport;
@@ -248,27 +305,21 @@ int Module_Job(const std::vector<std::string>& argumenten) {
     if (module->beginRecord) module->beginRecord(record.data());
     int rc = bibliotheek.Gestart() ? bibliotheek.Draai(*module, args[1], record, &rapport) : 2;
     if (rc == 0) {
-        const std::string tekstPad = txt.empty() ? std::string() : txt;
+        // The verdict ends the report (and so the output, which is the report's text).
+        rc = Rapport_Oordeel(&rapport, bibliotheek.Oordeel(), nullptr);
         if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
             Fout(Formaat(TXT_SCHRIJVEN, pdf.c_str()));
-            rc = 2;
+            rc = RC_FOUT;
         }
         // The text report goes to the file when one is given, and always to the output.
-        char tijdelijk[] = "/tmp/krcon-host-moduleXXXXXX";
-        const int fd = tekstPad.empty() ? mkstemp(tijdelijk) : -1;
-        if (fd >= 0) close(fd);
-        const std::string pad = tekstPad.empty() ? std::string(tijdelijk) : tekstPad;
-        if (!krg_SchrijfTekst(&rapport, pad.c_str())) {
-            Fout(Formaat(TXT_SCHRIJVEN, pad.c_str()));
-            rc = 2;
-        } else {
-            std::ifstream in(pad);
-            std::string lijn;
-            while (std::getline(in, lijn)) std::printf("%s\n", lijn.c_str());
+        if (!Rapport_TekstUit(&rapport, txt)) {
+            Fout(Formaat(TXT_SCHRIJVEN, txt.empty() ? "-" : txt.c_str()));
+            rc = RC_FOUT;
         }
-        if (tekstPad.empty()) std::remove(tijdelijk);
+        return rc;
     }
-    return rc;
+    // Input refused by the host or the page, or a host error.
+    return RC_FOUT;
 }
 
 struct ModuleBibliotheek::Staat {
@@ -276,6 +327,7 @@ struct ModuleBibliotheek::Staat {
     int32_t (*einde)(HWND) = nullptr;
     std::unique_ptr<CDialog> venster;
     HINSTANCE tekst = nullptr;
+    RapportOordeel oordeel;
 };
 
 ModuleBibliotheek::ModuleBibliotheek() : staat_(std::make_unique<Staat>()) {
@@ -314,11 +366,15 @@ ModuleBibliotheek::~ModuleBibliotheek() {
 
 bool ModuleBibliotheek::Gestart() const { return staat_->bibliotheek != nullptr; }
 
+const RapportOordeel& ModuleBibliotheek::Oordeel() const { return staat_->oordeel; }
+
 int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer, std::vector<uint8_t>& record,
                              CKrgPagina* rapport) {
     const ModuleDefinitie* module = &m;
     std::vector<Regel> regels;
-    if (!invoer.empty() && !LeesInvoer(invoer, *module, regels)) return 2;
+    RapportGegevens kader;
+    staat_->oordeel = RapportOordeel{};
+    if (!invoer.empty() && !LeesInvoer(invoer, *module, regels, kader)) return 2;
     if (!Gestart() || record.size() != module->recordGrootte) return 2;
     using Maak = HWND (*)(KrConHostPart*, void*, void*, HWND*);
     using Controle = int32_t (*)(void*);
@@ -354,11 +410,32 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         rc = 1;
     }
     if (rc == 0 && rapport) {
-        if (module->rekenAanroep)
-            module->rekenAanroep(reken, rapport, hostData, nullptr, record.data());
-        else
-            reken(rapport, hostData, nullptr, record.data());
+        // The report frame of the input file's keys, as the package host gives every part's page.
+        if (!invoer.empty()) {
+            kader.invoer = std::filesystem::path(invoer).filename().string();
+            kader.titel = Formaat(TXT_TITEL, module->naam);
+            Rapport_Huidig() = kader;
+            Rapport_Kader(rapport, kader);
+        }
+        const size_t blad = rapport->Bladen().empty() ? 0 : rapport->Bladen().size() - 1;
+        const size_t item = rapport->Bladen().empty() ? 0 : rapport->Bladen().back().items.size();
+        const int32_t berekend = module->rekenAanroep
+                                     ? module->rekenAanroep(reken, rapport, hostData, nullptr, record.data())
+                                     : reken(rapport, hostData, nullptr, record.data());
         MeldingenDoorgeven(gezien);
+        RapportOordeel& o = staat_->oordeel;
+        float uc = 0.0f;
+        const int r = module->oordeel ? module->oordeel(record.data(), &uc) : -2;
+        if (berekend == 0 || r == 0) {
+            o.soort = RapportOordeel::NietGetoetst;
+            o.reden = Formaat(TXT_NIET_BEREKEND, module->naam);
+        } else if (r == 1) {
+            o = Rapport_Uc(uc, "");
+        } else if (r == -1) {
+            o.soort = RapportOordeel::GeenToets;
+        } else {
+            o = OordeelUitTekst(rapport, blad, item);
+        }
     }
     if (deel.object_) {
         // The container belongs to the host part: destroyed with the host window.

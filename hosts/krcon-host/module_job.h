@@ -54,6 +54,9 @@ struct ModuleDefinitie {
     bool zelfOpruimend = false;  // the container deletes itself when its window goes
     ModuleMaakAanroep maakAanroep = nullptr;  // null: <Module>_CreateDialog's own arguments
     ModuleRekenAanroep rekenAanroep = nullptr;  // null: the export is called with the four arguments
+    // The verdict from the record after the calculation: 1 with the governing unity check, 0 not
+    // checked, -1 the module checks nothing. Null: the host reads it from the report's texts.
+    int (*oordeel)(const void* record, float* uc) = nullptr;
 };
 
 // Adds a module to the host's list; answers true (for a static initialiser).
@@ -61,6 +64,7 @@ bool Module_Registreer(const ModuleDefinitie& module);
 const std::vector<ModuleDefinitie>& Module_Lijst();
 
 class CKrgPagina;
+#include "rapportkader.h"
 // The module of that name, or none.
 const ModuleDefinitie* Module_Zoek(const std::string& naam);
 // The calculation-module library started as the package host starts it (once, for any number of
@@ -77,11 +81,13 @@ public:
     // the calculation written into it. 0 done, 1 refused, 2 a host error.
     int Draai(const ModuleDefinitie& module, const std::string& invoer, std::vector<uint8_t>& record,
               CKrgPagina* rapport);
+    // The verdict of the last Draai that calculated (not checked when it refused).
+    const RapportOordeel& Oordeel() const;
 
 private:
     struct Staat;
     std::unique_ptr<Staat> staat_;
 };
 
-// The job: 0 done, 1 input refused by the module, 2 a host error (arguments, file, library).
+// The job: 0 satisfied, 1 input refused or a host error, 2 a check not satisfied, 3 not checked.
 int Module_Job(const std::vector<std::string>& args);

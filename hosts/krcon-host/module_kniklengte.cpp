@@ -22,6 +22,9 @@ void BeginRecord(void* p) {
     r->statusSoort = 1;
 }
 
+// The module computes buckling lengths: nothing to check.
+int Oordeel(const void*, float*) { return -1; }
+
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "kniklengte",
     "StaalKniklengte_CreateDialog",
@@ -40,6 +43,8 @@ void BeginRecord(void* p) {
         {"inklemming_begin", IDC_KL_PARAMETER_BEGIN, ModuleVeldSoort::Tekst},
         {"inklemming_eind", IDC_KL_PARAMETER_EIND, ModuleVeldSoort::Tekst},
     },
+    false,
+    Oordeel,
 });
 
 }  // namespace

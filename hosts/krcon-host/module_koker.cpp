@@ -13,6 +13,9 @@ void Koker(void* p) {
     r->H = 200, r->B = 100, r->tf = 10, r->tw = 10;
 }
 
+// The module computes section values: nothing to check.
+int Oordeel(const void*, float*) { return -1; }
+
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "koker",
     "AlgemeenSamengesteldeKoker_CreateDialog",
@@ -26,6 +29,8 @@ void Koker(void* p) {
         {"flensdikte", IDC_KOK_TF, ModuleVeldSoort::Tekst},
         {"lijfplaten", IDC_KOK_TW, ModuleVeldSoort::Tekst},
     },
+    false,
+    Oordeel,
 });
 
 }  // namespace

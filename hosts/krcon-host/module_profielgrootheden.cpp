@@ -21,6 +21,9 @@ void BeginRecord(void* p) {
     std::strcpy(r->profielType, "HEA");
 }
 
+// The module computes the required section values: nothing to check.
+int Oordeel(const void*, float*) { return -1; }
+
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "profielgrootheden",
     "StaalBepalingProfielgrootheden_CreateDialog",
@@ -57,6 +60,8 @@ void BeginRecord(void* p) {
         {"reductiefactor", IDC_PG_REDUCTIE, ModuleVeldSoort::Tekst},
         {"profieltype", IDC_PG_TYPE, ModuleVeldSoort::ComboTekst},
     },
+    false,
+    Oordeel,
 });
 
 }  // namespace

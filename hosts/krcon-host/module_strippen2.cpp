@@ -13,6 +13,9 @@ void Strippen2(void* p) {
     std::snprintf(r->profiel, sizeof r->profiel, "%s", "IPE300");
 }
 
+// The module computes section values: nothing to check.
+int Oordeel(const void*, float*) { return -1; }
+
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "strippen2",
     "AlgemeenIProfielMet2Strippen_CreateDialog",
@@ -27,6 +30,8 @@ void Strippen2(void* p) {
         {"dikte_strippen", IDC_2S_T_STRIP, ModuleVeldSoort::Tekst},
         {"breedte_strippen", IDC_2S_B_STRIP, ModuleVeldSoort::Tekst},
     },
+    false,
+    Oordeel,
 });
 
 }  // namespace

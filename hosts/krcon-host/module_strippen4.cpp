@@ -13,6 +13,9 @@ void Strippen4(void* p) {
     std::snprintf(r->profiel, sizeof r->profiel, "%s", "IPE300");
 }
 
+// The module computes section values: nothing to check.
+int Oordeel(const void*, float*) { return -1; }
+
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
     "strippen4",
     "AlgemeenIProfielMet4Strippen_CreateDialog",
@@ -25,6 +28,8 @@ void Strippen4(void* p) {
         {"dikte", IDC_4S_T, ModuleVeldSoort::Tekst},
         {"breedte", IDC_4S_B, ModuleVeldSoort::Tekst},
     },
+    false,
+    Oordeel,
 });
 
 }  // namespace

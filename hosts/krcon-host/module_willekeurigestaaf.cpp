@@ -1,5 +1,6 @@
 // The arbitrary steel member in the host's module job: the fields of its structure page, its
 // M-phi pages and its load page.
+#include <algorithm>
 #include <cstring>
 
 #include "StaalWillekeurigeStaaf.h"
@@ -37,6 +38,13 @@ void BeginRecord(void* p) {
     r->toelEind = 0.004f;
     r->profielType = 1;
     r->staafSoort = 1;
+}
+
+// The verdict: the largest unity check of the first, second and further checks.
+int Oordeel(const void* p, float* uc) {
+    const auto* r = static_cast<const STR_STAAL_WILLEKEURIGESTAAF*>(p);
+    *uc = std::max({r->ucEerste, r->ucTweede, r->ucVerder});
+    return 1;
 }
 
 [[maybe_unused]] const bool geregistreerd = Module_Registreer({
@@ -98,6 +106,7 @@ void BeginRecord(void* p) {
         {"zeeg", SWS_ZEEG, ModuleVeldSoort::Tekst},
     },
     true,  // the page container deletes itself with its window
+    Oordeel,
 });
 
 }  // namespace

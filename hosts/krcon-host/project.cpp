@@ -10,6 +10,7 @@
 #include "ConRecords.h"
 #include "RUzConBasisDoc.h"
 #include "module_job.h"
+#include "rapportkader.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_mfc.h"
@@ -141,9 +142,26 @@ std::vector<uint8_t> Invoer(const CConData* p) {
     return r;
 }
 
+// The report frame of the project's header record, with the title of the part (or of the whole).
+RapportGegevens Kader(RUzConBasisDoc& doc, const std::string& project, const std::string& titel) {
+    CConAlgemeen& h = doc.Header();
+    RapportGegevens g;
+    g.project = win32::Cp1252ToUtf8(h.Project.GetString());
+    g.datum = win32::Cp1252ToUtf8(h.Datum.GetString());
+    g.titel = titel;
+    g.invoer = std::filesystem::path(project).filename().string();
+    return g;
+}
+
 int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::string& project, const std::string& pdf, const std::string& txt) {
     // First each part on a page of its own, to know where it starts in the whole report.
     const int n = doc.Onderdelen().GetSize();
+    const auto titelVan = [&](int i) {
+        const CConData* p = doc.Onderdelen().GetAt(i);
+        char titel[41] = {};
+        std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
+        return Soort(p->TypeBerekening) + ": " + titel;
+    };
     std::vector<int> bladen(static_cast<size_t>(n), 0);
     int rc = 0;
     for (int i = 0; i < n; ++i) {
@@ -153,12 +171,14 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         std::vector<uint8_t> record = Invoer(p);
         CKrgPagina los;
         krg_StartRapport(&los, "");
+        Rapport_Kader(&los, Kader(doc, project, titelVan(i)));
         const int r = bibliotheek.Draai(*m, "", record, &los);
+        if (r == 0) Rapport_Oordeel(&los, bibliotheek.Oordeel(), nullptr);
         if (r != 0) {
             char titel[41] = {};
             std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
             Fout(Formaat(TXT_DEEL_GEWEIGERD, i + 1, titel));
-            rc = std::max(rc, r);
+            rc = RC_FOUT;
             continue;
         }
         bladen[static_cast<size_t>(i)] = static_cast<int>(los.Bladen().size());
@@ -166,6 +186,7 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
     CKrgPagina rapport;
     const std::string naam = std::filesystem::path(project).filename().string();
     krg_StartRapport(&rapport, Formaat(TXT_RAPPORT_KOP, naam.c_str()).c_str());
+    Rapport_Kader(&rapport, Kader(doc, project, Formaat(TXT_RAPPORT_KOP, naam.c_str())));
     krg_Sel_font(&rapport, 3);
     krg_PrintLine(&rapport, Formaat(TXT_INHOUD).c_str(), -1);
     krg_PrintUnderLine(&rapport);
@@ -188,16 +209,23 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         if (bladen[static_cast<size_t>(i)] == 0) continue;
         const CConData* p = doc.Onderdelen().GetAt(i);
         std::vector<uint8_t> record = Invoer(p);
+        // Each part's sheets carry its title in the head.
+        Rapport_Kader(&rapport, Kader(doc, project, titelVan(i)));
         krg_SkipToNextPage(&rapport, 0.0f);
         bibliotheek.Draai(*Module_Zoek(ModuleVan(p->TypeBerekening)), "", record, &rapport);
+        // The part's verdict ends its report and stands on the console; the worst decides the job.
+        std::printf("%3d  ", i + 1);
+        const int oordeel = Rapport_Oordeel(&rapport, bibliotheek.Oordeel(), stdout);
+        if (rc == 0 && oordeel != 0) rc = oordeel;
+        else if (oordeel == RC_VOLDOET_NIET && rc == RC_NIET_GETOETST) rc = oordeel;
     }
     if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
         Fout(Formaat(TXT_RAPPORT_NIET, pdf.c_str()));
-        return 2;
+        return RC_FOUT;
     }
     if (!txt.empty() && !krg_SchrijfTekst(&rapport, txt.c_str())) {
         Fout(Formaat(TXT_RAPPORT_NIET, txt.c_str()));
-        return 2;
+        return RC_FOUT;
     }
     return rc;
 }
@@ -215,17 +243,17 @@ int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vect
         const int type = TypeVan(naam);
         if (is == std::string::npos || !m || type < 0) {
             Fout(Formaat(TXT_GEEN_PAAR, paar.c_str()));
-            return 2;
+            return RC_FOUT;
         }
         const std::string invoer = paar.substr(is + 1);
         std::vector<uint8_t> record(m->recordGrootte, 0);
         if (m->beginRecord) m->beginRecord(record.data());
         const int r = bibliotheek.Draai(*m, invoer, record, nullptr);
-        if (r != 0) return r;
+        if (r != 0) return RC_FOUT;
         auto* part = dynamic_cast<CConStaalData*>(CreateConData(type, 2));
         if (!part || part->InvoerGrootte() != static_cast<int>(record.size())) {
             delete part;
-            return 2;
+            return RC_FOUT;
         }
         std::memcpy(part->Invoer(), record.data(), record.size());
         // The module's run-time array is the module's, not the project's.
@@ -234,7 +262,7 @@ int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vect
         std::snprintf(part->Omschrijving, sizeof part->Omschrijving, "%s", titel.c_str());
         doc->VoegToe(part);
     }
-    if (!Schrijf(*doc, pad)) rc = 2;
+    if (!Schrijf(*doc, pad)) rc = RC_FOUT;
     return rc;
 }
 
@@ -249,10 +277,10 @@ int Project_Job(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "--maak") {
         if (args.size() < 3) {
             Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
-            return 2;
+            return RC_FOUT;
         }
         ModuleBibliotheek bibliotheek;
-        if (!bibliotheek.Gestart()) return 2;
+        if (!bibliotheek.Gestart()) return RC_FOUT;
         return Maak(bibliotheek, args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     }
     std::string bestand, opslaan, pdf, txt;
@@ -265,12 +293,12 @@ int Project_Job(const std::vector<std::string>& args) {
             bestand = args[i];
         } else {
             Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
-            return 2;
+            return RC_FOUT;
         }
     }
     if (bestand.empty()) {
         Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
-        return 2;
+        return RC_FOUT;
     }
     auto* doc = new RUzConBasisDoc();
     std::unique_ptr<RUzConBasisDoc> eigen(doc);
@@ -279,8 +307,8 @@ int Project_Job(const std::vector<std::string>& args) {
     int rc = 0;
     if (!pdf.empty() || !txt.empty()) {
         ModuleBibliotheek bibliotheek;
-        rc = bibliotheek.Gestart() ? Rapport(bibliotheek, *doc, bestand, pdf, txt) : 2;
+        rc = bibliotheek.Gestart() ? Rapport(bibliotheek, *doc, bestand, pdf, txt) : RC_FOUT;
     }
-    if (!opslaan.empty() && !Schrijf(*doc, opslaan)) rc = 2;
+    if (!opslaan.empty() && !Schrijf(*doc, opslaan)) rc = RC_FOUT;
     return rc;
 }

@@ -2,7 +2,9 @@
 // building interface, solves every load case and combination and prints the reactions, the
 // member end forces and the largest moment and deflection of each member.
 //
-// Frame file: one item per line, '#' starts a comment; numbers in metres, kN and kNm.
+// Frame file: one item per line, '#' starts a comment; numbers in metres, kN and kNm, with a
+// decimal point or comma; item words without case; `project = ...` and the other report-frame
+// keys may stand among the items.
 //   knoop <n> <x> <z> [vast|scharnier|rol|rolx|vrij]          nodes numbered 1, 2, ... in order
 //   staaf <n> <begin node> <end node> <profile> [<steel grade>] members numbered 1, 2, ... in order
 //   geval <n> <name> [<self-weight factor>]                    load cases numbered 1, 2, ...
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <map>
@@ -32,8 +35,53 @@
 #include "RekOplossen.h"
 #include "RekResultaatVragen.h"
 #include "WarningList.h"
+#include "invoer.h"
+#include "plat_krlib.h"
+#include "plat_win32.h"
+#include "rapportkader.h"
 
 namespace {
+
+// Texts of the frame job (strings/host_raamwerk.tsv).
+enum Tekst : unsigned {
+    TXT_TE_KLEIN = 62671,
+    TXT_VOLGNUMMER = 62672,
+    TXT_BESTAAT_NIET = 62673,
+    TXT_GEEN_GETAL = 62674,
+    TXT_ONVERWACHT = 62675,
+    TXT_STEUN = 62676,
+    TXT_STAAF_VELDEN = 62677,
+    TXT_STAAF_KORT = 62678,
+    TXT_NAAM = 62679,
+    TXT_LASTCODE = 62680,
+    TXT_FACTOR = 62681,
+    TXT_GEEN_FACTOREN = 62682,
+    TXT_ITEM_NAAST = 62683,
+    TXT_ITEM = 62684,
+    TXT_KNOOP_VELDEN = 62685,
+    TXT_KNOOPLAST_VELDEN = 62686,
+    TXT_STAAFLAST_VELDEN = 62687,
+    TXT_COMBINATIE_VELDEN = 62688,
+    TXT_KOP = 62689,
+    TXT_GEVAL = 62690,
+    TXT_COMBINATIE = 62691,
+    TXT_REACTIES = 62692,
+    TXT_REACTIE = 62693,
+    TXT_EINDEN = 62694,
+    TXT_EINDE = 62695,
+    TXT_UITERSTEN = 62696,
+    TXT_UITERSTE = 62697,
+    TXT_MELDING = 62698,
+    TXT_NIET_OPGELOST = 62699,
+    TXT_TITEL = 62669,
+    TXT_BOUW = 62668,
+    TXT_WOORD_KNOOP = 62660,
+    TXT_WOORD_STAAF = 62661,
+    TXT_WOORD_GEVAL = 62662,
+    TXT_WOORD_COMBINATIE = 62663,
+};
+const std::string T(unsigned id) { return Invoer_Tekst(id); }
+void Uit(const std::string& cp1252) { std::fputs(win32::Cp1252ToUtf8(cp1252).c_str(), stdout); }
 
 struct Knoop {
     double x, z;
@@ -93,104 +141,118 @@ class Lezer {
 public:
     explicit Lezer(const std::string& bestand) : bestand_(bestand) {}
 
-    bool Lees(Raamwerk& r) {
-        std::ifstream in(bestand_);
-        if (!in) return Fout("cannot be read");
-        std::string regel;
-        while (std::getline(in, regel)) {
+    bool Lees(Raamwerk& r, InvoerBestand& kader) {
+        std::vector<std::string> regels;
+        if (!Invoer_Regels(bestand_, regels)) return Fout(Invoer_Tekst(62471));
+        for (const std::string& r0 : regels) {
             ++nummer_;
+            std::string regel = r0;
             const size_t hekje = regel.find('#');
             if (hekje != std::string::npos) regel.erase(hekje);
+            const int k = Invoer_KaderRegel(bestand_, nummer_, regel, kader);
+            if (k < 0) return false;
+            if (k > 0) continue;
             std::istringstream s(regel);
             std::string soort;
             if (!(s >> soort)) continue;
+            for (char& c : soort) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            item_ = soort;
             if (!Item(soort, s, r)) return false;
         }
-        if (r.knopen.size() < 2 || r.staven.empty() || r.gevallen.empty())
-            return Fout("needs at least two nodes, one member and one load case", false);
+        if (r.knopen.size() < 2 || r.staven.empty() || r.gevallen.empty()) {
+            nummer_ = 0;
+            item_ = "-";
+            return Fout(T(TXT_TE_KLEIN));
+        }
         return true;
     }
-    const std::string& Melding() const { return melding_; }
 
 private:
-    bool Fout(const std::string& tekst, bool metRegel = true) {
-        melding_ = bestand_ + (metRegel ? ":" + std::to_string(nummer_) : std::string()) + ": " + tekst;
+    // The refusal on standard error: file, line, item and the text (CP1252).
+    bool Fout(const std::string& tekst) {
+        Invoer_Weiger(bestand_, nummer_, item_.empty() ? "-" : item_, tekst);
         return false;
     }
     // The next item is number n of its kind (1, 2, ... in order).
-    bool Volgnummer(std::istringstream& s, size_t aantal, const char* wat) {
+    bool Volgnummer(std::istringstream& s, size_t aantal, unsigned wat) {
         int n = 0;
         if (!(s >> n) || n != static_cast<int>(aantal) + 1)
-            return Fout(std::string(wat) + " " + std::to_string(aantal + 1) + " expected here");
+            return Fout(Invoer_Tekst(TXT_VOLGNUMMER, T(wat).c_str(), static_cast<int>(aantal) + 1));
         return true;
     }
-    bool Bestaat(int n, size_t aantal, const char* wat) {
+    bool Bestaat(int n, size_t aantal, unsigned wat) {
         if (n >= 1 && n <= static_cast<int>(aantal)) return true;
-        return Fout(std::string("unknown ") + wat + " " + std::to_string(n));
+        return Fout(Invoer_Tekst(TXT_BESTAAT_NIET, T(wat).c_str(), n));
     }
     // The numbers of an item in order, each word read whole: the first `nodig` must be there
     // (else the refusal `ontbreekt`), the rest may be left out. A word that is no finite number
     // is refused naming its field.
-    bool Getallen(std::istringstream& s, std::initializer_list<std::pair<double*, const char*>> velden, size_t nodig,
-                  const char* ontbreekt) {
+    struct Veld {
+        double* v;
+        const char* naam;
+        Grootheid soort;
+    };
+    bool Getallen(std::istringstream& s, std::initializer_list<Veld> velden, size_t nodig, unsigned ontbreekt) {
         size_t i = 0;
-        for (const auto& [v, naam] : velden) {
+        for (const Veld& veld : velden) {
             std::string w;
-            if (!(s >> w)) return i < nodig ? Fout(ontbreekt) : true;
-            char* eind = nullptr;
-            const double d = std::strtod(w.c_str(), &eind);
-            if (eind == w.c_str() || *eind != '\0' || !std::isfinite(d))
-                return Fout(std::string(naam) + ": '" + w + "' is not a finite number");
-            *v = d;
+            if (!(s >> w)) return i < nodig ? Fout(T(ontbreekt)) : true;
+            double d = 0.0;
+            if (!Invoer_Getal(w, d)) return Fout(Invoer_Tekst(TXT_GEEN_GETAL, w.c_str(), veld.naam));
+            std::string reden;
+            if (!Invoer_Aannemelijk(d, veld.soort, w, reden)) return Fout(reden);
+            *veld.v = d;
             ++i;
         }
         return true;
     }
     bool Einde(std::istringstream& s) {
         std::string rest;
-        if (s >> rest) return Fout("unexpected '" + rest + "'");
+        if (s >> rest) return Fout(Invoer_Tekst(TXT_ONVERWACHT, rest.c_str()));
         return true;
     }
 
     bool Item(const std::string& soort, std::istringstream& s, Raamwerk& r) {
+        using G = Grootheid;
         if (soort == "knoop") {
-            if (!Volgnummer(s, r.knopen.size(), "node")) return false;
+            if (!Volgnummer(s, r.knopen.size(), TXT_WOORD_KNOOP)) return false;
             Knoop k{};
             std::string steun = "vrij";
-            if (!Getallen(s, {{&k.x, "node x"}, {&k.z, "node z"}}, 2, "node: x and z expected")) return false;
+            if (!Getallen(s, {{&k.x, "x", G::CoordinaatM}, {&k.z, "z", G::CoordinaatM}}, 2, TXT_KNOOP_VELDEN)) return false;
             s >> steun;
-            if (!Steun(steun, k.k)) return Fout("unknown support '" + steun + "'");
+            for (char& c : steun) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (!Steun(steun, k.k)) return Fout(Invoer_Tekst(TXT_STEUN, steun.c_str()));
             r.knopen.push_back(k);
             return Einde(s);
         }
         if (soort == "staaf") {
-            if (!Volgnummer(s, r.staven.size(), "member")) return false;
+            if (!Volgnummer(s, r.staven.size(), TXT_WOORD_STAAF)) return false;
             Staaf st{};
             st.kwaliteit = "S235";
-            if (!(s >> st.begin >> st.eind >> st.profiel)) return Fout("member: begin node, end node and profile expected");
+            if (!(s >> st.begin >> st.eind >> st.profiel)) return Fout(T(TXT_STAAF_VELDEN));
             s >> st.kwaliteit;
-            if (!Bestaat(st.begin, r.knopen.size(), "node") || !Bestaat(st.eind, r.knopen.size(), "node")) return false;
+            if (!Bestaat(st.begin, r.knopen.size(), TXT_WOORD_KNOOP) || !Bestaat(st.eind, r.knopen.size(), TXT_WOORD_KNOOP))
+                return false;
             const Knoop &a = r.knopen[st.begin - 1], &b = r.knopen[st.eind - 1];
-            if (std::hypot(b.x - a.x, b.z - a.z) < 1e-6) return Fout("member of zero length");
+            if (std::hypot(b.x - a.x, b.z - a.z) < 1e-3) return Fout(T(TXT_STAAF_KORT));
             r.staven.push_back(st);
             return Einde(s);
         }
         if (soort == "geval") {
-            if (!Volgnummer(s, r.gevallen.size(), "load case")) return false;
+            if (!Volgnummer(s, r.gevallen.size(), TXT_WOORD_GEVAL)) return false;
             Geval g{"", 0.0};
-            if (!(s >> g.naam)) return Fout("load case: name expected");
-            if (!Getallen(s, {{&g.eigenGewicht, "load case self-weight"}}, 0, "")) return false;
+            if (!(s >> g.naam)) return Fout(T(TXT_NAAM));
+            if (!Getallen(s, {{&g.eigenGewicht, "eigen gewicht", G::Waarde}}, 0, TXT_NAAM)) return false;
             r.gevallen.push_back(g);
             return Einde(s);
         }
         if (soort == "knooplast") {
             KnoopLast l{};
-            const char* ontbreekt = "node load: case, node, Fx and Fz expected";
-            if (!(s >> l.geval >> l.knoop)) return Fout(ontbreekt);
-            if (!Getallen(s, {{&l.f[0], "node load Fx"}, {&l.f[1], "node load Fz"}, {&l.f[2], "node load M"}}, 2,
-                          ontbreekt))
+            if (!(s >> l.geval >> l.knoop)) return Fout(T(TXT_KNOOPLAST_VELDEN));
+            if (!Getallen(s, {{&l.f[0], "Fx", G::KrachtKN}, {&l.f[1], "Fz", G::KrachtKN}, {&l.f[2], "M", G::MomentKNm}}, 2,
+                          TXT_KNOOPLAST_VELDEN))
                 return false;
-            if (!Bestaat(l.geval, r.gevallen.size(), "load case") || !Bestaat(l.knoop, r.knopen.size(), "node"))
+            if (!Bestaat(l.geval, r.gevallen.size(), TXT_WOORD_GEVAL) || !Bestaat(l.knoop, r.knopen.size(), TXT_WOORD_KNOOP))
                 return false;
             r.knoopLasten.push_back(l);
             return Einde(s);
@@ -198,49 +260,56 @@ private:
         if (soort == "staaflast") {
             StaafLast l{};
             std::string code;
-            const char* ontbreekt = "member load: case, member, code and value expected";
-            if (!(s >> l.geval >> l.staaf >> code)) return Fout(ontbreekt);
-            if (!Getallen(s, {{&l.v1, "member load value"}}, 1, ontbreekt)) return false;
+            if (!(s >> l.geval >> l.staaf >> code)) return Fout(T(TXT_STAAFLAST_VELDEN));
+            if (!Getallen(s, {{&l.v1, "v1", G::KrachtKN}}, 1, TXT_STAAFLAST_VELDEN)) return false;
             l.v2 = l.v1;
-            if (!Getallen(s, {{&l.v2, "member load second value"}, {&l.a, "member load a"}, {&l.b, "member load b"}}, 0,
-                          ""))
+            if (!Getallen(s, {{&l.v2, "v2", G::KrachtKN}, {&l.a, "a", G::CoordinaatM}, {&l.b, "b", G::CoordinaatM}}, 0,
+                          TXT_STAAFLAST_VELDEN))
                 return false;
-            if (!Bestaat(l.geval, r.gevallen.size(), "load case") || !Bestaat(l.staaf, r.staven.size(), "member"))
+            if (!Bestaat(l.geval, r.gevallen.size(), TXT_WOORD_GEVAL) || !Bestaat(l.staaf, r.staven.size(), TXT_WOORD_STAAF))
                 return false;
+            for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             l.soort = LastSoort(code);
-            if (!l.soort) return Fout("unknown load code '" + code + "'");
+            if (!l.soort) return Fout(Invoer_Tekst(TXT_LASTCODE, code.c_str()));
             r.staafLasten.push_back(l);
             return Einde(s);
         }
         if (soort == "combinatie") {
-            if (!Volgnummer(s, r.combinaties.size(), "combination")) return false;
+            if (!Volgnummer(s, r.combinaties.size(), TXT_WOORD_COMBINATIE)) return false;
             Combinatie c{};
-            if (!(s >> c.naam >> c.type)) return Fout("combination: name and type expected");
+            if (!(s >> c.naam >> c.type)) return Fout(T(TXT_COMBINATIE_VELDEN));
             std::string factor;
             while (s >> factor) {
                 int g = 0;
                 double f = 0.0;
-                char rest = 0;
-                if (std::sscanf(factor.c_str(), "%d:%lf%c", &g, &f, &rest) != 2 || !std::isfinite(f))
-                    return Fout("combination factor '" + factor + "': <case>:<factor> expected");
-                if (!Bestaat(g, r.gevallen.size(), "load case")) return false;
+                const size_t dp = factor.find(':');
+                char* eind = nullptr;
+                const long gl = dp == std::string::npos ? 0 : std::strtol(factor.c_str(), &eind, 10);
+                std::string reden;
+                if (dp == std::string::npos || eind != factor.c_str() + dp || !Invoer_Getal(factor.substr(dp + 1), f) ||
+                    !Invoer_Aannemelijk(f, Grootheid::Waarde, factor, reden))
+                    return Fout(Invoer_Tekst(TXT_FACTOR, factor.c_str()));
+                g = static_cast<int>(gl);
+                if (!Bestaat(g, r.gevallen.size(), TXT_WOORD_GEVAL)) return false;
                 c.factoren.push_back({g, f});
             }
-            if (c.factoren.empty()) return Fout("combination without factors");
+            if (c.factoren.empty()) return Fout(T(TXT_GEEN_FACTOREN));
             r.combinaties.push_back(c);
             return true;
         }
-        return Fout("unknown item '" + soort + "'");
+        const std::string naaste =
+            Invoer_Naaste(soort, {"knoop", "staaf", "geval", "knooplast", "staaflast", "combinatie"});
+        return Fout(naaste.empty() ? Invoer_Tekst(TXT_ITEM, soort.c_str()) : Invoer_Tekst(TXT_ITEM_NAAST, soort.c_str(), naaste.c_str()));
     }
 
     std::string bestand_;
     int nummer_ = 0;
-    std::string melding_;
+    std::string item_;
 };
 
 // Builds the model in the order of the building interface. Empty when built, else the refusal.
 std::string Bouw(const Raamwerk& r, STR_REK_MODEL** slot) {
-    if (Rek_CreateModel(slot) != 0) return "out of memory";
+    if (Rek_CreateModel(slot) != 0) return T(62664);
     STR_REK_MODEL* m = *slot;
     // materials, one per steel grade, and profiles, one per profile and grade
     std::vector<std::string> kwaliteiten;
@@ -250,7 +319,7 @@ std::string Bouw(const Raamwerk& r, STR_REK_MODEL** slot) {
         size_t k = 0;
         while (k < kwaliteiten.size() && kwaliteiten[k] != s.kwaliteit) ++k;
         if (k == kwaliteiten.size()) {
-            if (!Rek_AddMaterial(m, "Staal", 2, s.kwaliteit.c_str(), 0.0)) return "unknown steel grade " + s.kwaliteit;
+            if (!Rek_AddMaterial(m, "Staal", 2, s.kwaliteit.c_str(), 0.0)) return Invoer_Tekst(62665, s.kwaliteit.c_str());
             kwaliteiten.push_back(s.kwaliteit);
         }
         staafMateriaal.push_back(static_cast<int>(k) + 1);
@@ -258,7 +327,7 @@ std::string Bouw(const Raamwerk& r, STR_REK_MODEL** slot) {
         while (p < profielen.size() && profielen[p] != std::pair{s.profiel, s.kwaliteit}) ++p;
         if (p == profielen.size()) {
             if (!Rek_AddProfile(m, s.profiel.c_str(), "Staal", 2, s.kwaliteit.c_str()))
-                return "unknown profile " + s.profiel;
+                return Invoer_Tekst(62666, s.profiel.c_str());
             profielen.push_back({s.profiel, s.kwaliteit});
         }
         staafProfiel.push_back(static_cast<int>(p) + 1);
@@ -269,12 +338,12 @@ std::string Bouw(const Raamwerk& r, STR_REK_MODEL** slot) {
         m->materialen[i].E2 *= 1000.0;
     }
     for (const Knoop& k : r.knopen)
-        if (!Rek_AddNode(m, k.x, k.z, k.k[0], k.k[1], k.k[2], 0, 0, 0, 0, 0)) return "out of memory";
+        if (!Rek_AddNode(m, k.x, k.z, k.k[0], k.k[1], k.k[2], 0, 0, 0, 0, 0)) return T(62664);
     for (size_t i = 0; i < r.staven.size(); ++i) {
         const Staaf& s = r.staven[i];
         const Knoop &a = r.knopen[s.begin - 1], &b = r.knopen[s.eind - 1];
         const double L = std::hypot(b.x - a.x, b.z - a.z);
-        if (!Rek_AddMember(m, s.begin, s.eind, staafProfiel[i], staafMateriaal[i], L)) return "out of memory";
+        if (!Rek_AddMember(m, s.begin, s.eind, staafProfiel[i], staafMateriaal[i], L)) return T(62664);
         // the building interface chains its members: the file's end nodes are written here
         m->staven[i].beginKnoop = s.begin;
         m->staven[i].eindKnoop = s.eind;
@@ -282,54 +351,54 @@ std::string Bouw(const Raamwerk& r, STR_REK_MODEL** slot) {
         m->groepen[i]->eindKnoop = s.eind;
     }
     for (const Geval& g : r.gevallen)
-        if (!Rek_AddLoadCase(m, g.naam.c_str(), g.eigenGewicht)) return "out of memory";
+        if (!Rek_AddLoadCase(m, g.naam.c_str(), g.eigenGewicht)) return T(62664);
     for (size_t g = 1; g <= r.gevallen.size(); ++g) {
         for (const StaafLast& l : r.staafLasten)
             if (l.geval == static_cast<int>(g) &&
                 !Rek_AddMemberLoad(m, l.geval, l.staaf, l.soort, l.v1, l.v2, l.a, l.b, 1.0))
-                return "out of memory";
+                return T(62664);
         static const int kKnoopSoort[3] = {17, 23, 21};  // Fx, Fz, My
         for (const KnoopLast& l : r.knoopLasten)
             for (int d = 0; d < 3; ++d)
                 if (l.geval == static_cast<int>(g) && !Rek_AddNodeLoad(m, l.geval, l.knoop, kKnoopSoort[d], l.f[d], 1.0))
-                    return "out of memory";
+                    return T(62664);
     }
     for (size_t c = 0; c < r.combinaties.size(); ++c) {
-        if (!Rek_AddCombination(m, r.combinaties[c].naam.c_str(), r.combinaties[c].type)) return "out of memory";
+        if (!Rek_AddCombination(m, r.combinaties[c].naam.c_str(), r.combinaties[c].type)) return T(62664);
         for (const auto& [g, f] : r.combinaties[c].factoren)
-            if (!Rek_AddCombinationFactor(m, static_cast<int>(c) + 1, g, f)) return "out of memory";
+            if (!Rek_AddCombinationFactor(m, static_cast<int>(c) + 1, g, f)) return T(62664);
     }
-    if (Rek_AllocResults(m) != 0) return "the model is incomplete";
+    if (Rek_AllocResults(m) != 0) return T(62667);
     return std::string();
 }
 
 void Print(STR_REK_MODEL* m, const Raamwerk& r, int geval) {
     const int nL = static_cast<int>(r.gevallen.size());
     if (geval <= nL)
-        std::printf("\nLoad case %d: %s\n", geval, r.gevallen[geval - 1].naam.c_str());
+        Uit("\n" + Invoer_Tekst(TXT_GEVAL, geval, r.gevallen[geval - 1].naam.c_str()) + "\n");
     else
-        std::printf("\nCombination %d: %s (type %d)\n", geval - nL, r.combinaties[geval - nL - 1].naam.c_str(),
-                    r.combinaties[geval - nL - 1].type);
-    std::printf("  %-10s %12s %12s %12s\n", "reactions", "Rx [kN]", "Rz [kN]", "My [kNm]");
+        Uit("\n" + Invoer_Tekst(TXT_COMBINATIE, geval - nL, r.combinaties[geval - nL - 1].naam.c_str(),
+                                 r.combinaties[geval - nL - 1].type) + "\n");
+    Uit(T(TXT_REACTIES) + "\n");
     for (size_t k = 0; k < r.knopen.size(); ++k) {
         const Knoop& kn = r.knopen[k];
         if (kn.k[0] == 0 && kn.k[1] == 0 && kn.k[2] == 0) continue;
         const STR_REK_KNOOPRESULTAAT& res = m->knoopRes[1][k];
-        std::printf("  node %-5zu %12.3f %12.3f %12.3f\n", k + 1, +res.u[0], +res.u[2], +res.u[4]);
+        Uit(Invoer_Tekst(TXT_REACTIE, static_cast<int>(k + 1), +res.u[0], +res.u[2], +res.u[4]) + "\n");
     }
-    std::printf("  %-10s %10s %10s %10s %10s %10s %10s\n", "end forces", "N1 [kN]", "V1 [kN]", "M1 [kNm]", "N2 [kN]",
-                "V2 [kN]", "M2 [kNm]");
+    Uit(T(TXT_EINDEN) + "\n");
     for (size_t s = 0; s < r.staven.size(); ++s) {
         const STR_REK_STAAFRESULTAAT& res = m->staafRes[s];
-        std::printf("  member %-3zu %10.3f %10.3f %10.3f %10.3f %10.3f %10.3f\n", s + 1, +res.begin[0], +res.begin[2],
-                    +res.begin[4], +res.eind[0], +res.eind[2], +res.eind[4]);
+        Uit(Invoer_Tekst(TXT_EINDE, static_cast<int>(s + 1), +res.begin[0], +res.begin[2], +res.begin[4], +res.eind[0],
+                         +res.eind[2], +res.eind[4]) +
+            "\n");
     }
-    std::printf("  %-10s %12s %8s %12s %8s\n", "extremes", "M [kNm]", "x [m]", "w [mm]", "x [m]");
+    Uit(T(TXT_UITERSTEN) + "\n");
     for (size_t s = 1; s <= r.staven.size(); ++s) {
         const int i = static_cast<int>(s);
         const double M = Rek_ResultAt(m, geval, i, i, -1.0, 1, 2), xM = Rek_ResultAt(m, geval, i, i, -2.0, 1, 2);
         const double w = Rek_ResultAt(m, geval, i, i, -1.0, 3, 2), xw = Rek_ResultAt(m, geval, i, i, -2.0, 3, 2);
-        std::printf("  member %-3zu %12.3f %8.3f %12.3f %8.3f\n", s, M, xM, w * 1000.0, xw);
+        Uit(Invoer_Tekst(TXT_UITERSTE, i, M, xM, w * 1000.0, xw) + "\n");
     }
 }
 
@@ -338,36 +407,44 @@ void Print(STR_REK_MODEL* m, const Raamwerk& r, int geval) {
 int Raamwerk_Job(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: krcon-host raamwerk <frame file>\n");
-        return 2;
+        return RC_FOUT;
     }
     Raamwerk r;
     Lezer lezer(args[0]);
-    if (!lezer.Lees(r)) {
-        std::fprintf(stderr, "krcon-host raamwerk: %s\n", lezer.Melding().c_str());
-        return 2;
-    }
+    InvoerBestand kader;
+    if (!lezer.Lees(r, kader)) return RC_FOUT;
+    Rapport_Huidig() = kader.kader;
+    Rapport_Huidig().invoer = std::filesystem::path(args[0]).filename().string();
+    Rapport_Huidig().titel = Invoer_Tekst(TXT_TITEL, Rapport_Huidig().invoer.c_str());
     SetRekModelSlot(2);
     STR_REK_MODEL* model = nullptr;
     const std::string fout = Bouw(r, &model);
     if (!fout.empty()) {
-        std::fprintf(stderr, "krcon-host raamwerk: %s: %s\n", args[0].c_str(), fout.c_str());
+        Invoer_Weiger(args[0], 0, "-", Invoer_Tekst(TXT_BOUW, fout.c_str()));
         Rek_FreeModel(&model);
-        return 2;
+        return RC_FOUT;
     }
-    std::printf("Frame %s: %zu nodes, %zu members, %zu load cases, %zu combination(s)\n", args[0].c_str(),
-                r.knopen.size(), r.staven.size(), r.gevallen.size(), r.combinaties.size());
+    Uit(Invoer_Tekst(TXT_KOP, Rapport_Huidig().invoer.c_str(), static_cast<int>(r.knopen.size()),
+                     static_cast<int>(r.staven.size()), static_cast<int>(r.gevallen.size()),
+                     static_cast<int>(r.combinaties.size())) +
+        "\n");
     const int n = static_cast<int>(r.gevallen.size() + r.combinaties.size());
     int rc = 0;
     for (int geval = 1; geval <= n && rc == 0; ++geval) {
         rc = Rek_Solve(model, geval, 1, nullptr);
         if (rc != 0) {
-            std::fprintf(stderr, "krcon-host raamwerk: case %d not solved (kernel code %d)\n", geval, rc);
+            Invoer_Weiger(args[0], 0, "-", Invoer_Tekst(TXT_NIET_OPGELOST, geval, rc));
             break;
         }
         Print(model, r, geval);
     }
     for (int i = 0; i < WarningList_Count(); ++i)
-        std::printf("warning: %s\n", WarningList_FullText(i).GetString());
+        Uit(Invoer_Tekst(TXT_MELDING, WarningList_FullText(i).GetString()) + "\n");
     Rek_FreeModel(&model);
-    return rc == 0 ? 0 : 1;
+    if (rc != 0) return RC_FOUT;
+    // The frame is solved; its members are not checked by this job.
+    RapportOordeel o;
+    o.soort = RapportOordeel::GeenToets;
+    std::printf("\n");
+    return Rapport_Oordeel(nullptr, o, stdout);
 }

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -43,6 +44,8 @@
 #include "plat_krlib.h"
 #include "plat_krprf.h"
 #include "plat_win32.h"
+#include "invoer.h"
+#include "rapportkader.h"
 
 namespace {
 
@@ -87,6 +90,11 @@ enum Tekst : UINT {
     TXT_EENHEDEN = 62137,
     TXT_MOMENTCOEFFICIENTEN = 62138,
     TXT_TE_VEEL_DOORSNEDEN = 62139,  // strings/host_staal_grenzen.tsv
+    TXT_BUITEN_STAAF = 62140,
+    TXT_VERLOOP = 62141,
+    TXT_INVOER_KRACHTEN = 62142,
+    TXT_INVOER_KOLOMMEN = 62143,
+    TXT_INVOER_REGEL = 62144,
 };
 constexpr int MELDINGEN = 40015;
 
@@ -257,12 +265,6 @@ bool Getal(const std::string& tekst, double& waarde) {
     return true;
 }
 
-bool Getal(const std::string& tekst, float& waarde) {
-    double v = 0.0;
-    if (!Getal(tekst, v) || std::fabs(v) > 1e30) return false;
-    waarde = static_cast<float>(v);
-    return true;
-}
 
 // A whole number, read whole.
 template <class T>
@@ -325,40 +327,91 @@ bool KipsteunTekstInMeter(const std::string& mm, std::string& m) {
     return m.size() < sizeof(STR_KRACHTEN::szKipsteunenBovenInvoer);
 }
 
-bool LeesInvoer(const std::string& pad, Invoer& in) {
-    std::ifstream f(pad);
-    if (!f) {
-        Print(Formaat(TXT_BESTAND, pad.c_str()) + "\n");
-        return false;
+// The keys of the input file; the sections may be given more than once.
+const std::vector<std::string> kSleutels = {"profiel",   "staal",           "lengte",     "code",
+                                            "kniklengte", "geschoord",      "kniklengte_torsie",
+                                            "ncr_t",      "ncr_tf",         "oplegging",  "kipsteunen",
+                                            "kipsteunen_onder", "belasting_z", "doorsnede"};
+
+// The forces along the member must agree with the given sections: between two sections the
+// moment changes by the area of the shear diagram, which lies between the end shears times the
+// distance when the shear keeps its sign, and within the larger end shear times the distance
+// when it changes sign; one sign convention (dM/dx = V or -V) holds for the whole member. A
+// tolerance of 2 % and 0.05 kNm covers rounded input. Returns the index of the section that ends
+// the first interval that contradicts, or 0.
+size_t Tegenstrijdig(const std::vector<Doorsnede>& ds, float Doorsnede::*V, float Doorsnede::*M) {
+    for (const int teken : {1, -1}) {
+        size_t fout = 0;
+        for (size_t i = 1; i < ds.size() && fout == 0; ++i) {
+            const Doorsnede &a = ds[i - 1], &b = ds[i];
+            const double dx = (static_cast<double>(b.x) - a.x) / 1000.0;  // m
+            const double va = a.*V / 1e3, vb = b.*V / 1e3;                 // kN
+            const double dM = teken * (static_cast<double>(b.*M) - a.*M) / 1e6;  // kNm
+            const double hoog = std::max(std::fabs(va), std::fabs(vb)) * dx;
+            const double tol = 0.02 * hoog + 0.05 + 0.005 * std::max(std::fabs(a.*M), std::fabs(b.*M)) / 1e6;
+            bool goed = std::fabs(dM) <= hoog + tol;
+            if (goed && va * vb > 0.0) {
+                // The shear keeps its sign: so does the change of the moment, by at least the lower end shear.
+                const double laag = std::min(std::fabs(va), std::fabs(vb)) * dx;
+                goed = dM * (va > 0.0 ? 1.0 : -1.0) >= laag - tol;
+            }
+            if (!goed) fout = i;
+        }
+        if (fout == 0) return 0;
+        if (teken == -1) return fout;
     }
-    std::string regel;
+    return 0;
+}
+
+bool LeesInvoer(const std::string& pad, Invoer& in) {
+    std::vector<std::string> sleutels = kSleutels;
+    for (const std::string& s : Staal_ExtraSleutels) sleutels.push_back(s);
+    InvoerBestand bestand;
+    if (!Invoer_Lees(pad, sleutels, {"doorsnede"}, bestand)) return false;
+    Staal_Kader() = bestand.kader;
     int nr = 0;
-    const auto fout = [&](UINT wat) {
-        Print(Formaat(TXT_REGEL, nr, pad.c_str(), Tekst(wat).c_str()) + "\n");
-        return false;
-    };
     std::string sleutel, waarde;
-    // A refusal that names the key and its value.
-    const auto geenGetal = [&](UINT wat) {
-        Print(Formaat(wat, nr, pad.c_str(), sleutel.c_str(), waarde.c_str()) + "\n");
+    const auto fout = [&](UINT wat) {
+        Invoer_Weiger(pad, nr, sleutel, Tekst(wat));
         return false;
     };
-    // The numbers of a key: exactly `n` of them, each read whole.
-    const auto getallen = [&](float* v, size_t n) {
-        const std::vector<std::string> w = Woorden(waarde);
-        if (w.size() != n) return false;
-        for (size_t i = 0; i < n; ++i)
-            if (!Getal(w[i], v[i])) return false;
-        return true;
+    // A refusal that names the value.
+    const auto geenGetal = [&](UINT wat) {
+        Invoer_Weiger(pad, nr, sleutel, Formaat(wat, win32::Utf8ToCp1252(waarde).c_str()));
+        return false;
     };
-    while (std::getline(f, regel)) {
-        ++nr;
-        regel = Trim(regel.substr(0, regel.find('#')));
-        if (regel.empty()) continue;
-        const size_t is = regel.find('=');
-        if (is == std::string::npos) return fout(TXT_SLEUTEL);
-        sleutel = Trim(regel.substr(0, is));
-        waarde = Trim(regel.substr(is + 1));
+    const auto buiten = [&](const std::string& reden) {
+        Invoer_Weiger(pad, nr, sleutel, reden);
+        return false;
+    };
+    // The numbers of a key: exactly `n` of them, each read whole and plausible for its quantity.
+    // 0: refused as no number (printed by the caller), 1 read, -1 refused as implausible (printed).
+    const auto getallen = [&](float* v, size_t n, const Grootheid* soort) {
+        const std::vector<std::string> w = Woorden(waarde);
+        if (w.size() != n) return 0;
+        for (size_t i = 0; i < n; ++i) {
+            double d = 0.0;
+            if (!Invoer_Getal(w[i], d)) return 0;
+            std::string reden;
+            if (!Invoer_Aannemelijk(d, soort[i], w[i], reden)) {
+                buiten(reden);
+                return -1;
+            }
+            v[i] = static_cast<float>(d);
+        }
+        return 1;
+    };
+    const auto lees = [&](float* v, size_t n, std::initializer_list<Grootheid> soorten) {
+        const int r = getallen(v, n, soorten.begin());
+        if (r == 0) geenGetal(TXT_GETAL);
+        return r == 1;
+    };
+    std::vector<int> doorsnedeRegels;
+    int lengteRegel = 0;
+    for (const InvoerRegel& r : bestand.regels) {
+        nr = r.nr;
+        sleutel = r.sleutel;
+        waarde = r.waarde;
         const std::vector<std::string> w = Woorden(waarde);
         if (sleutel == "profiel") {
             in.profiel = waarde;
@@ -367,12 +420,13 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             if (Staalsoort(waarde, fy) == 0) return fout(TXT_WAARDE);
             in.staal = waarde;
         } else if (sleutel == "lengte") {
-            if (!getallen(&in.lengte, 1) || in.lengte <= 0.0f) return geenGetal(TXT_GETAL);
+            if (!lees(&in.lengte, 1, {Grootheid::LengteMm})) return false;
+            lengteRegel = nr;
         } else if (sleutel == "code") {
             if (w.size() != 1 || !Geheel(w[0], in.code)) return geenGetal(TXT_GETAL);
             if (in.code != 2 && in.code != 4) return fout(TXT_WAARDE);
         } else if (sleutel == "kniklengte") {
-            if (!getallen(in.knik, 2) || in.knik[0] < 0.0f || in.knik[1] < 0.0f) return geenGetal(TXT_GETAL);
+            if (!lees(in.knik, 2, {Grootheid::LengteMmOf0, Grootheid::LengteMmOf0})) return false;
         } else if (sleutel == "geschoord") {
             if (w.size() != 2) return geenGetal(TXT_JA_NEE);
             for (int a = 0; a < 2; ++a) {
@@ -380,10 +434,11 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
                 in.geschoord[a] = w[a] == "ja";
             }
         } else if (sleutel == "kniklengte_torsie") {
-            if (!getallen(&in.knikTorsie, 1) || in.knikTorsie <= 0.0f) return geenGetal(TXT_GETAL);
+            if (!lees(&in.knikTorsie, 1, {Grootheid::LengteMm})) return false;
         } else if (sleutel == "ncr_t" || sleutel == "ncr_tf") {
             float& ncr = sleutel == "ncr_t" ? in.ncrT : in.ncrTF;
-            if (!getallen(&ncr, 1) || ncr <= 0.0f) return geenGetal(TXT_GETAL);
+            if (!lees(&ncr, 1, {Grootheid::KrachtKN})) return false;
+            if (ncr <= 0.0f) return geenGetal(TXT_GETAL);
             ncr *= 1e3f;  // kN to N
         } else if (sleutel == "oplegging") {
             if (w.size() != 2 || !Geheel(w[0], in.oplegging[0]) || !Geheel(w[1], in.oplegging[1]))
@@ -393,20 +448,54 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             in.kipsteunen[z] = waarde;
             if (!KipsteunTekstInMeter(waarde, in.kipsteunenM[z])) return geenGetal(TXT_KIPSTEUN_TEKST);
         } else if (sleutel == "belasting_z") {
-            if (!getallen(&in.qz, 1)) return geenGetal(TXT_GETAL);  // kN/m = N/mm
+            if (!lees(&in.qz, 1, {Grootheid::LastKNm})) return false;  // kN/m = N/mm
         } else if (sleutel == "doorsnede") {
             float v[7];
             if (w.size() != 7) return fout(TXT_DOORSNEDE_WAARDEN);
-            if (!getallen(v, 7)) return geenGetal(TXT_GETAL);
+            using G = Grootheid;
+            if (!lees(v, 7, {G::PlaatsMm, G::KrachtKN, G::KrachtKN, G::KrachtKN, G::MomentKNm, G::MomentKNm, G::MomentKNm}))
+                return false;
             in.doorsneden.push_back({v[0], v[1] * 1e3f, v[2] * 1e3f, v[3] * 1e3f, v[4] * 1e6f, v[5] * 1e6f, v[6] * 1e6f});
+            doorsnedeRegels.push_back(nr);
         } else {
             const int extra = Staal_ExtraSleutel ? Staal_ExtraSleutel(sleutel, waarde) : 0;
             if (extra < 0) return geenGetal(TXT_GETAL);
             if (extra == 0) return fout(TXT_SLEUTEL);
         }
     }
-    std::sort(in.doorsneden.begin(), in.doorsneden.end(),
-              [](const Doorsnede& a, const Doorsnede& b) { return a.x < b.x; });
+    // Inconsistent input: a section beyond the member, forces that contradict the sections.
+    for (size_t i = 0; i < in.doorsneden.size(); ++i)
+        if (in.doorsneden[i].x > in.lengte + 0.5f) {
+            nr = doorsnedeRegels[i];
+            sleutel = "doorsnede";
+            Invoer_Weiger(pad, nr, sleutel,
+                          Formaat(TXT_BUITEN_STAAF, static_cast<double>(in.doorsneden[i].x), static_cast<double>(in.lengte),
+                                  lengteRegel));
+            return false;
+        }
+    std::vector<size_t> volgorde(in.doorsneden.size());
+    for (size_t i = 0; i < volgorde.size(); ++i) volgorde[i] = i;
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [&](size_t a, size_t b) { return in.doorsneden[a].x < in.doorsneden[b].x; });
+    std::vector<Doorsnede> gesorteerd;
+    for (size_t i : volgorde) gesorteerd.push_back(in.doorsneden[i]);
+    in.doorsneden = gesorteerd;
+    const struct {
+        float Doorsnede::*V;
+        float Doorsnede::*M;
+        const char* v;
+        const char* m;
+    } paren[] = {{&Doorsnede::Vz, &Doorsnede::My, "Vz", "My"}, {&Doorsnede::Vy, &Doorsnede::Mz, "Vy", "Mz"}};
+    for (const auto& p : paren) {
+        const size_t i = Tegenstrijdig(in.doorsneden, p.V, p.M);
+        if (i == 0) continue;
+        const Doorsnede &a = in.doorsneden[i - 1], &b = in.doorsneden[i];
+        Invoer_Weiger(pad, doorsnedeRegels[volgorde[i]], "doorsnede",
+                      Formaat(TXT_VERLOOP, p.m, static_cast<double>(a.x), static_cast<double>(b.x),
+                              static_cast<double>(b.*p.M - a.*p.M) / 1e6, p.v, static_cast<double>(a.*p.V) / 1e3,
+                              static_cast<double>(b.*p.V) / 1e3, doorsnedeRegels[volgorde[i - 1]]));
+        return false;
+    }
     return true;
 }
 
@@ -490,10 +579,20 @@ void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
     Print(Tekst(TXT_LIJST) + "\n");
     if (s.nuc == 0) Print("  " + Tekst(TXT_GEEN) + "\n");
     int32_t vorigeNorm = -1;  // the standard is printed where it changes
+    // Sections at the same place (the standard sections of the largest moments and mid-span often
+    // coincide) are one section of the list: a check they share is listed once.
+    std::vector<std::string> gezien;
     for (int16_t i = 0; i < s.nuc; ++i) {
         const STR_UNITY_CHECK& e = s.UC[i];
         const bool melding = lib.IsStaalWarning(e.eTypeMelding) != 0;
         if (melding && e.eMelding == 0) continue;  // a message the driver neutralised
+        char sleutel[160];
+        const double x = e.plaats > 0 ? static_cast<double>(s.IG.DG[e.plaats - 1].xPos) : -1.0;
+        std::snprintf(sleutel, sizeof sleutel, "%.0f|%d|%d|%d|%d|%.4f", std::round(2.0 * x), static_cast<int>(e.eTypeMelding),
+                      static_cast<int>(e.eMelding), static_cast<int>(e.artikel), static_cast<int>(e.formule),
+                      static_cast<double>(e.uc));
+        if (std::find(gezien.begin(), gezien.end(), sleutel) != gezien.end()) continue;
+        gezien.push_back(sleutel);
         const std::string plaats =
             e.plaats > 0 ? Formaat(TXT_DOORSNEDE, e.plaats, static_cast<double>(s.IG.DG[e.plaats - 1].xPos))
                          : Tekst(TXT_HELE_STAAF);
@@ -522,16 +621,28 @@ void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
 
 void (*Staal_NaToets)(STR_STAAL* staal) = nullptr;
 int (*Staal_ExtraSleutel)(const std::string& sleutel, const std::string& waarde) = nullptr;
+std::vector<std::string> Staal_ExtraSleutels;
+bool Staal_PrintOordeel = true;
+
+RapportGegevens& Staal_Kader() { return Rapport_Huidig(); }
+RapportOordeel& Staal_Uitslag() {
+    static RapportOordeel o;
+    return o;
+}
 
 int Staal(const std::vector<std::string>& args) {
+    Staal_Uitslag() = RapportOordeel{};
+    Staal_Kader() = RapportGegevens{};
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: krcon-host staal <file>\n");
-        return 2;
+        return RC_FOUT;
     }
     Invoer in;
-    if (!LeesInvoer(args[0], in)) return 2;
+    if (!LeesInvoer(args[0], in)) return RC_FOUT;
+    Staal_Kader().invoer = std::filesystem::path(args[0]).filename().string();
+    Staal_Kader().titel = Tekst(TXT_TITEL);
     Staalbibliotheek lib;
-    if (!lib.Laad()) return 2;
+    if (!lib.Laad()) return RC_FOUT;
     KRLIB_SetNormStaal(in.code);
     KRLIB_SetNormLast(in.code);
 
@@ -544,7 +655,7 @@ int Staal(const std::vector<std::string>& args) {
         Print(Formaat(TXT_TE_VEEL_DOORSNEDEN, args[0].c_str(), static_cast<int>(ds.size()),
                       static_cast<int>(std::numeric_limits<int16_t>::max())) +
               "\n");
-        return 2;
+        return RC_FOUT;
     }
     const int16_t n = static_cast<int16_t>(ds.size());
 
@@ -647,6 +758,13 @@ int Staal(const std::vector<std::string>& args) {
     Print(Formaat(TXT_STAAF, in.profiel.c_str(), in.staal.c_str(), static_cast<double>(in.lengte),
                   Tekst(in.code == 2 ? TXT_NL : TXT_CEN).c_str()) +
           "\n\n");
+    // The input forces as read (sorted by place).
+    Print(Tekst(TXT_INVOER_KRACHTEN) + "\n" + Tekst(TXT_INVOER_KOLOMMEN) + "\n");
+    for (const Doorsnede& d : in.doorsneden)
+        Print(Formaat(TXT_INVOER_REGEL, static_cast<double>(d.x), d.N / 1e3, d.Vy / 1e3, d.Vz / 1e3, d.My / 1e6, d.Mz / 1e6,
+                      d.Mx / 1e6) +
+              "\n");
+    Print("\n");
     if (geladen) PrintAannamen(in, s, torsie);
     int rc = 0;
     if (!geladen) {
@@ -663,7 +781,10 @@ int Staal(const std::vector<std::string>& args) {
     if (!rc && code != 0) {
         const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, code);
         Print(Formaat(TXT_AFGEWEZEN, code, t ? t : "") + "\n");
-        rc = 1;
+        // The library refused to check the member: not checked.
+        Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
+        Staal_Uitslag().reden = Formaat(TXT_AFGEWEZEN, code, t ? t : "");
+        rc = RC_NIET_GETOETST;
     } else if (!rc) {
         lib.Toets_Sterkte_Stab(&s.SA, &s.BG, s.PG, s.PG4, s.MG, &s.IG, &s.KR, &s.BEL, &s.RES, &s.nuc, &s.UC);
         float uc = 0.0f;
@@ -677,6 +798,8 @@ int Staal(const std::vector<std::string>& args) {
                 ? Formaat(TXT_DOORSNEDE, e->plaats, static_cast<double>(s.IG.DG[e->plaats - 1].xPos))
                 : Tekst(TXT_HELE_STAAF);
         Print(Formaat(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
+        Staal_Uitslag() = Rapport_Uc(uc, plaats);
+        if (index <= 0) Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
         // The moment factors of Annex B, when the interaction of 6.3.3 was made.
         if (s.RES.Cm[0] != 0.0f || s.RES.Cm[1] != 0.0f || s.RES.Cm[2] != 0.0f)
             Print(Formaat(TXT_MOMENTCOEFFICIENTEN, static_cast<double>(s.RES.Cm[0]), static_cast<double>(s.RES.Cm[1]),
@@ -688,5 +811,8 @@ int Staal(const std::vector<std::string>& args) {
     }
     lib.Free_Pg_till_Mg(&s);
     lib.Free_Sg_till_Uc(&s);
-    return rc;
+    if (rc == RC_FOUT) return rc;
+    if (!Staal_PrintOordeel) return Staal_Uitslag().soort == RapportOordeel::VoldoetNiet ? RC_VOLDOET_NIET : rc;
+    Print("\n");
+    return Rapport_Oordeel(nullptr, Staal_Uitslag(), stdout);
 }

@@ -12,3 +12,14 @@ extern void (*Staal_NaToets)(STR_STAAL* staal);
 // Asked for a key the steel job does not know (a job built on it reads its own keys): 1 taken,
 // -1 a value that is refused, 0 not a key of the job.
 extern int (*Staal_ExtraSleutel)(const std::string& sleutel, const std::string& waarde);
+// The names of those keys, so that the strict reader accepts them.
+extern std::vector<std::string> Staal_ExtraSleutels;
+
+struct RapportGegevens;
+struct RapportOordeel;
+// The report-frame keys of the file read last (with its name and the part's title).
+RapportGegevens& Staal_Kader();
+// The verdict of the last check: the governing unity check, or not checked.
+RapportOordeel& Staal_Uitslag();
+// When false, the job leaves the verdict to its caller (the detailed report states its own).
+extern bool Staal_PrintOordeel;

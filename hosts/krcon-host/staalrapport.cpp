@@ -17,10 +17,27 @@
 #include "plat_krlib_xml.h"
 #include "plat_win32.h"
 #include "staal.h"
+#include "rapportkader.h"
+#include "StlUnityCheck.h"
+#include <cstdarg>
 
 namespace {
 
 constexpr UINT TXT_KOPTEKST = 62150;
+constexpr UINT TXT_GEEN_BRAND = 62151;
+constexpr UINT TXT_IN_BRAND = 62152;
+constexpr UINT TXT_BRAND_NIET_BEREKEND = 62153;
+
+std::string Tekst(UINT id, ...) {
+    char sjabloon[512] = {};
+    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
+    char buf[1024] = {};
+    va_list args;
+    va_start(args, id);
+    std::vsnprintf(buf, sizeof buf, sjabloon, args);
+    va_end(args);
+    return buf;
+}
 
 CKrgPagina* g_pagina = nullptr;
 CKrgPagina* g_xml = nullptr;
@@ -68,17 +85,32 @@ int BrandSleutel(const std::string& sleutel, const std::string& waarde) {
     return 1;
 }
 
+// The verdict of the fire check (when the member was checked in fire).
+RapportOordeel g_brandOordeel;
+
 void NaToets(STR_STAAL* s) {
+    // The report frame, now that the input file's keys are known.
+    if (g_pagina) Rapport_Kader(g_pagina, Staal_Kader());
     // The host's one check is combination 1 of the fundamental type; with fire input it is the
     // same member in the accidental fire combination, checked again in fire by the engine.
     if (s->IG.bgk == 0) s->IG.bgk = -1;
     if (g_brand.actief) {
         if (g_brand.verhitting == 0) g_brand.verhitting = 4;
         ProcesStaal_BrandInstellingen() = g_brand;
+        g_brandOordeel = RapportOordeel{};
         if (!ProcesStaal_ToetsInBrand(s)) {
-            std::fprintf(stderr, "krcon-host: the member cannot be checked in fire (no section factor or duration)\n");
+            g_brandOordeel.reden = Tekst(TXT_GEEN_BRAND);
             return;
         }
+        // The verdict in fire is the governing check of the fire list, which replaced the cold one.
+        float uc = 0.0f;
+        int16_t index = 0;
+        KRSTL_Bep_Maatg_Unity(s->nuc, s->UC, &uc, &index);
+        const StaalBrandResultaat& b = ProcesStaal_BrandResultaat();
+        if (index > 0 && KRSTL_IsBerekeningOk(s->nuc, s->UC))
+            g_brandOordeel = Rapport_Uc(uc, Tekst(TXT_IN_BRAND, static_cast<double>(b.theta_a)));
+        else
+            g_brandOordeel.reden = Tekst(TXT_BRAND_NIET_BEREKEND);
     }
     if (g_pagina) UitvoerStaal_Gedetailleerd(g_pagina, nullptr, nullptr, 0, s, &g_opties, nullptr, 0, 0);
     if (g_xml) UitvoerStaal_Gedetailleerd(g_xml, nullptr, nullptr, 0, s, &g_opties, nullptr, 0, 0);
@@ -96,12 +128,12 @@ int StaalRapport(const std::vector<std::string>& args) {
             bestand = a;
         } else {
             std::fprintf(stderr, "usage: krcon-host staalrapport <file> [--pdf FILE] [--txt FILE] [--xml FILE]\n");
-            return 2;
+            return RC_FOUT;
         }
     }
     if (bestand.empty()) {
         std::fprintf(stderr, "usage: krcon-host staalrapport <file> [--pdf FILE] [--txt FILE] [--xml FILE]\n");
-        return 2;
+        return RC_FOUT;
     }
     char kop[256] = {};
     LoadStringA(KRLIB_GetTxtLib(), TXT_KOPTEKST, kop, sizeof kop);
@@ -120,19 +152,37 @@ int StaalRapport(const std::vector<std::string>& args) {
     g_pagina = &pagina;
     Staal_NaToets = NaToets;
     Staal_ExtraSleutel = BrandSleutel;
+    Staal_ExtraSleutels = {"brand_duur", "brand_verhitting", "brand_temperatuur", "brand_kniklengte"};
+    Staal_PrintOordeel = false;
     g_brand = StaalBrandInstellingen{};
-    const int rc = Staal({bestand});
+    g_brandOordeel = RapportOordeel{};
+    int rc = Staal({bestand});
     Staal_NaToets = nullptr;
     Staal_ExtraSleutel = nullptr;
+    Staal_ExtraSleutels.clear();
+    Staal_PrintOordeel = true;
     ProcesStaal_BrandInstellingen() = StaalBrandInstellingen{};
     g_pagina = g_xml = nullptr;
+    if (rc == RC_FOUT) {
+        delete archief;
+        if (wortel) XML::DeleteXML(wortel);
+        return rc;
+    }
+    // The verdict ends the report and the output: in fire the fire check's (a member that fails
+    // in fire is never summarised by its cold check).
+    const RapportOordeel oordeel = g_brand.actief ? g_brandOordeel : Staal_Uitslag();
+    Rapport_Kader(&pagina, Staal_Kader());  // a report without the engine's pages still has its frame
+    std::printf("\n");
+    rc = Rapport_Oordeel(&pagina, oordeel, nullptr);
+    // The detailed report on the output too, and in its files.
+    std::printf("\n");
     int fout = 0;
-    if (!pdf.empty() && !krg_SchrijfPdf(&pagina, pdf.c_str())) {
-        std::fprintf(stderr, "krcon-host: cannot write %s\n", pdf.c_str());
+    if (!Rapport_TekstUit(&pagina, txt)) {
+        std::fprintf(stderr, "krcon-host: cannot write %s\n", txt.empty() ? "the report text" : txt.c_str());
         fout = 1;
     }
-    if (!txt.empty() && !krg_SchrijfTekst(&pagina, txt.c_str())) {
-        std::fprintf(stderr, "krcon-host: cannot write %s\n", txt.c_str());
+    if (!pdf.empty() && !krg_SchrijfPdf(&pagina, pdf.c_str())) {
+        std::fprintf(stderr, "krcon-host: cannot write %s\n", pdf.c_str());
         fout = 1;
     }
     if (wortel && !XML::SaveXML(wortel, xml.c_str())) {
@@ -141,5 +191,5 @@ int StaalRapport(const std::vector<std::string>& args) {
     }
     delete archief;
     if (wortel) XML::DeleteXML(wortel);
-    return rc != 0 ? rc : fout ? 2 : 0;
+    return fout ? RC_FOUT : rc;
 }

@@ -5,6 +5,10 @@
 #include "verbinding.h"
 #include "verbinding_tekening.h"
 
+#include <filesystem>
+
+#include "rapportkader.h"
+
 #include <cstdio>
 #include <string>
 
@@ -96,6 +100,21 @@ int Verbinding_Job(const std::vector<std::string>& args) {
         CKrgPagina pagina;
         const std::string naam(vrb->inv.alg.Naam, strnlen(vrb->inv.alg.Naam, sizeof vrb->inv.alg.Naam));
         krg_StartRapport(&pagina, naam.c_str());
+        // The report frame from the file's project record (lines: 0 project, 3 date, 4 number,
+        // 6 engineer, 7 client).
+        const auto kop = [&](int i) {
+            const char* h = vrb->inv.prj.Head[i];
+            return win32::Cp1252ToUtf8(std::string(h, strnlen(h, sizeof vrb->inv.prj.Head[i])));
+        };
+        RapportGegevens kader;
+        kader.project = kop(0);
+        kader.datum = kop(3);
+        kader.projectnummer = kop(4);
+        kader.constructeur = kop(6);
+        kader.opdrachtgever = kop(7);
+        kader.titel = naam;
+        kader.invoer = std::filesystem::path(bestand).filename().string();
+        Rapport_Kader(&pagina, kader);
         STR_ALGEMENE_INSTELLINGEN alg{};
         alg.BoutOrientatie = 1;
         STR_DXF_INFO dxf{};
@@ -114,6 +133,11 @@ int Verbinding_Job(const std::vector<std::string>& args) {
             if (vrb->stat[i].Prioriteit >= 6) rc = 2;
         std::printf("verbinding %s: %d meldingen%s\n", naam.c_str(), static_cast<int>(vrb->nstat),
                     rc == 2 ? ", met fouten" : "");
+        // The verdict: an error of priority 6 or more is a check the connection does not satisfy.
+        RapportOordeel o;
+        o.soort = rc == 2 ? RapportOordeel::VoldoetNiet : RapportOordeel::Voldoet;
+        o.uc = -1.0;
+        rc = Rapport_Oordeel(&pagina, o, stdout);
         if (!pdf.empty() && !krg_SchrijfPdf(&pagina, pdf.c_str())) rc = 1;
         if (!txt.empty() && !krg_SchrijfTekst(&pagina, txt.c_str())) rc = 1;
         if (!tekening.empty() && Verbinding_Tekening(m, vrb, tekening) != 0) rc = 1;

@@ -95,14 +95,15 @@ TEST(EindigeGetallenHost, TheHostRefusesANonFiniteNumberNamingTheFileLineAndKey)
     const Geval gevallen[] = {
         {"module knikstabiliteit", "belastingfactor = nan\n", 1, "Verkeerde invoer: nan"},
         {"module knikstabiliteit", "belastingfactor = 1e400\n", 1, "Verkeerde invoer: 1e400"},
-        {"staal", "profiel = IPE300\nlengte = inf\n", -1, "Regel 3 van %s: lengte = \"inf\""},
-        {"raamwerk", "knoop 1 0 0\nknoop 2 0 nan\n", 2, "%s:3: node z: 'nan' is not a finite number"},
-        {"raamwerk", "knoop 1 0 0\nknoop 2 0 4\ngeval 1 G\nknooplast 1 2 1 0 inf\n", 2,
-         "%s:5: node load M: 'inf' is not a finite number"},
-        {"raamwerk", "knoop 1 0 0\nknoop 2 0 4\ngeval 1 G 1e400\n", 2,
-         "%s:4: load case self-weight: '1e400' is not a finite number"},
-        {"raamwerk", "knoop 1 0 0\nknoop 2 0 4\ngeval 1 G\ncombinatie 1 C 1 1:nan\n", 2,
-         "%s:5: combination factor '1:nan'"},
+        // The host's refusals name file, line and key, in Dutch, with exit code 1 (input refused).
+        {"staal", "profiel = IPE300\nlengte = inf\n", -1, "%s:3: lengte: \"inf\" is geen getal"},
+        {"raamwerk", "knoop 1 0 0\nknoop 2 0 nan\n", 1, "%s:3: knoop: \"nan\" is geen eindig getal (z)"},
+        {"raamwerk", "knoop 1 0 0\nknoop 2 0 4\ngeval 1 G\nknooplast 1 2 1 0 inf\n", 1,
+         "%s:5: knooplast: \"inf\" is geen eindig getal (M)"},
+        {"raamwerk", "knoop 1 0 0\nknoop 2 0 4\ngeval 1 G 1e400\n", 1,
+         "%s:4: geval: \"1e400\" is geen eindig getal (eigen gewicht)"},
+        {"raamwerk", "knoop 1 0 0\nknoop 2 0 4\ngeval 1 G\ncombinatie 1 C 1 1:nan\n", 1,
+         "%s:5: combinatie: factor \"1:nan\""},
     };
     const fs::path map = fs::temp_directory_path();
     for (const Geval& g : gevallen) {

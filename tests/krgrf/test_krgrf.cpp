@@ -280,6 +280,40 @@ TEST_F(Krgrf, PageLabelsCountTheSheets) {
   EXPECT_NE(t.find('\f'), std::string::npos);
 }
 
+// The report frame: two head rows and a foot on every sheet; the text starts below the rows
+// (15 + 2 x 4.2 + 4 = 27.4 mm) and ends above the foot band (297 - 15 - 9 = 273 mm), so a sheet
+// holds floor((273 - 27.4) / 4.5861) = 53 body lines and 60 lines take two sheets.
+TEST_F(Krgrf, ReportFrameOnEverySheet) {
+  krg_SetPaginaNummeringInstelling(2);
+  const char* links[] = {"Ligger L1", "Project: Zuid"};
+  const char* rechts[] = {"Invoer: l1.txt", "Datum: 17-12-2026"};
+  ASSERT_EQ(krg_SetRapportKader(&p, links, rechts, 2, "bibliotheken 1.00"), 1);
+  ASSERT_EQ(krg_SetPdfInfo(&p, "Ligger L1", "J. de Vries", "Zuid"), 1);
+  krg_PrintLine(&p, "regel", -1);
+  EXPECT_NEAR(p.printY, 27.4f + kRegel, 1e-3);
+  for (int i = 1; i < 60; ++i) krg_PrintLine(&p, "regel", -1);
+  ASSERT_EQ(p.Bladen().size(), 2u);
+  const std::string txt = Pad("kader.txt");
+  ASSERT_EQ(krg_SchrijfTekst(&p, txt.c_str()), 1);
+  const std::string t = Lees(txt);
+  const size_t blad2 = t.find('\f');
+  ASSERT_NE(blad2, std::string::npos);
+  for (const std::string& deel : {t.substr(0, blad2), t.substr(blad2)}) {
+    EXPECT_NE(deel.find("Ligger L1"), std::string::npos) << deel;
+    EXPECT_NE(deel.find("Datum: 17-12-2026"), std::string::npos) << deel;
+    EXPECT_NE(deel.find("bibliotheken 1.00"), std::string::npos) << deel;
+  }
+  EXPECT_NE(t.find("Blad 1 van 2"), std::string::npos);
+  EXPECT_NE(t.substr(blad2).find("Blad 2 van 2"), std::string::npos);
+  // 53 lines on the first sheet, the other 7 on the second.
+  size_t regels = 0;
+  for (size_t i = t.find("regel"); i < blad2; i = t.find("regel", i + 1)) ++regels;
+  EXPECT_EQ(regels, 53u);
+  const std::string pdf = Pad("kader.pdf");
+  ASSERT_EQ(krg_SchrijfPdf(&p, pdf.c_str()), 1);
+  EXPECT_NE(Lees(pdf).find("J. de Vries"), std::string::npos);  // the author in the document information
+}
+
 TEST_F(Krgrf, FirstPageNumberAndMarginsComeFromTheSettings) {
   KRG_INSTELLINGEN s;
   krg_Init_Instellingen(&s);

@@ -161,6 +161,7 @@ class CKrgPagina : public KRG_thDC {
   const std::vector<KrgFiguur>& Figuren() const;
   const std::vector<KrgInhoud>& Inhoud() const;
   KrgPaginaModel& Model();
+  const KrgPaginaModel& Model() const;
 
  private:
   std::unique_ptr<KrgPaginaModel> model_;
@@ -357,6 +358,14 @@ void krg_FreeDib(KRG_DIB* dib);
 // ---- host side: open a report, write it out -----------------------------------------------
 // Makes the page a printing A4 report with the heading text; returns 1.
 int32_t krg_StartRapport(CKrgPagina* pagina, const char* koptekst);
+// The report frame: on every sheet begun after the call, `regels` head rows (a left and a right
+// text each, CP1252; null is empty) above a rule in place of the one-line heading, and a foot
+// line below a rule with the foot text on the left and the page label on the right. 0 regels
+// and no foot text take the frame off again. Returns 1.
+int32_t krg_SetRapportKader(CKrgPagina* pagina, const char* const* links, const char* const* rechts, int32_t regels,
+                            const char* voet);
+// The document information of the PDF (title, author, subject; CP1252). Returns 1.
+int32_t krg_SetPdfInfo(CKrgPagina* pagina, const char* titel, const char* auteur, const char* onderwerp);
 int32_t krg_SchrijfPdf(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfTekst(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfPng(CKrgPagina* pagina, int32_t blad, const char* pad, float dpi);

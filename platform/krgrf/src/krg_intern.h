@@ -53,6 +53,12 @@ struct KrgPaginaModel {
   float txtGrootte = 0.0f;              // DXF text size, model units (0: from the font)
   float areaX = 0, areaY = 0, areaB = 0, areaH = 0;  // drawing area of krg_Init_Fig, mm
   float xmin = 0, ymax = 0;             // world window corner at the area's top-left
+  // Report frame (krg_SetRapportKader): head rows of a left and a right text above a rule, a foot
+  // line with the page label on the right; taken by every sheet begun after it is set.
+  bool kader = false;
+  std::vector<std::pair<std::string, std::string>> kopRegels;
+  std::string voet;
+  std::string pdfTitel, pdfAuteur, pdfOnderwerp;  // PDF document information (CP1252)
 };
 
 namespace krg {

@@ -22,6 +22,24 @@ Globaal& G() {
 }
 
 constexpr float kKopHoogte = 10.0f;  // heading band at the top of every sheet, mm
+constexpr float kKaderRegel = 4.2f;  // a head row of the report frame, mm
+constexpr float kVoetHoogte = 9.0f;  // foot band of the report frame, mm
+constexpr float kKaderGrootte = 8.0f;  // font size of the frame's texts, pt
+
+// A frame text: font 2 at the frame's size (font 3 bold for the first row), aligned to the anchor.
+KrgItem KaderTekst(const std::string& tekst, float anker, float y, int32_t uitlijning, int32_t font) {
+  KrgItem t;
+  t.font = font;
+  t.grootte = kKaderGrootte;
+  t.tekst = tekst;
+  t.anker = anker;
+  t.uitlijning = uitlijning;
+  t.y = y;
+  const float w = krg::Breedte(font, kKaderGrootte, tekst, "");
+  t.x = uitlijning == 2 ? anker - w : anker;
+  t.tekstKolom = uitlijning == 2 ? -2 : 0;
+  return t;
+}
 
 void ZetGeometrie(CKrgPagina* p) {
   const KRG_INSTELLINGEN& s = G().inst;
@@ -61,6 +79,7 @@ const std::vector<KrgBlad>& CKrgPagina::Bladen() const { return model_->bladen; 
 const std::vector<KrgFiguur>& CKrgPagina::Figuren() const { return model_->figuren; }
 const std::vector<KrgInhoud>& CKrgPagina::Inhoud() const { return model_->inhoud; }
 KrgPaginaModel& CKrgPagina::Model() { return *model_; }
+const KrgPaginaModel& CKrgPagina::Model() const { return *model_; }
 
 namespace krg {
 
@@ -79,13 +98,61 @@ std::string Tekst(unsigned id) {
   return buf;
 }
 
-float BovenkantTekst(const CKrgPagina* p) { return p->margeBoven + kKopHoogte; }
-float Onderkant(const CKrgPagina* p) { return p->bladHoogte - p->margeOnder; }
+float BovenkantTekst(const CKrgPagina* p) {
+  const KrgPaginaModel& m = p->Model();
+  if (m.kader) return p->margeBoven + kKaderRegel * static_cast<float>(m.kopRegels.size()) + 4.0f;
+  return p->margeBoven + kKopHoogte;
+}
+float Onderkant(const CKrgPagina* p) {
+  return p->bladHoogte - p->margeOnder - (p->Model().kader ? kVoetHoogte : 0.0f);
+}
 
 void NieuwBlad(CKrgPagina* p) {
   KrgPaginaModel& m = M(p);
   KrgBlad b;
   b.nummer = G().inst.eersteBladNummer + static_cast<int32_t>(m.bladen.size());
+  if (m.kader) {
+    // The report frame: head rows, a rule; a rule above the foot, its text and the page label.
+    const float links = p->margeLinks, rechts = p->bladBreedte - p->margeRechts;
+    for (size_t i = 0; i < m.kopRegels.size(); ++i) {
+      const float y = p->margeBoven + 3.2f + kKaderRegel * static_cast<float>(i);
+      const int32_t font = i == 0 ? 3 : 2;
+      const std::string& r = m.kopRegels[i].second;
+      std::string l = m.kopRegels[i].first;
+      // The left text leaves room for the right one.
+      const float ruimte = rechts - links - (r.empty() ? 0.0f : Breedte(2, kKaderGrootte, r, "") + 4.0f);
+      while (l.size() > 1 && Breedte(font, kKaderGrootte, l, "") > ruimte) l.pop_back();
+      if (!l.empty()) b.items.push_back(KaderTekst(l, links, y, 0, font));
+      if (!r.empty()) b.items.push_back(KaderTekst(r, rechts, y, 2, 2));
+    }
+    KrgItem lijn;
+    lijn.soort = KrgItem::Lijn;
+    lijn.x = links;
+    lijn.x2 = rechts;
+    lijn.y = lijn.y2 = p->margeBoven + kKaderRegel * static_cast<float>(m.kopRegels.size()) + 1.0f;
+    lijn.penBreedte = 0.3f;
+    b.items.push_back(lijn);
+    const float onder = p->bladHoogte - p->margeOnder;
+    lijn.y = lijn.y2 = onder - kVoetHoogte + 3.0f;
+    lijn.penBreedte = 0.2f;
+    b.items.push_back(lijn);
+    std::string voet = m.voet;
+    while (voet.size() > 1 && Breedte(2, kKaderGrootte, voet, "") > rechts - links - 35.0f) voet.pop_back();
+    if (!voet.empty()) b.items.push_back(KaderTekst(voet, links, onder - 1.5f, 0, 2));
+    KrgItem label = KaderTekst("", rechts, onder - 1.5f, 2, 2);
+    label.laag = "#blad";
+    b.items.push_back(label);
+    m.bladen.push_back(std::move(b));
+    p->bladNummer = static_cast<int32_t>(m.bladen.size());
+    p->printY = BovenkantTekst(p);
+    m.laatsteRegel = -1;
+    if (p->bladNummer > 1) {
+      KrgPaginaActie a{KrgPaginaActie::NieuwBlad};
+      a.aantal = p->bladNummer;
+      Actie(p, a);
+    }
+    return;
+  }
   // Heading: the report's heading text on the left, the page label on the right, a rule below.
   const float basis = p->margeBoven + 4.0f;
   if (p->koptekst[0]) {
@@ -241,7 +308,7 @@ void Afronden(CKrgPagina* p) {
         else SoftAssert("page label template", f.c_str());
       }
       it.tekst = buf;
-      it.x = it.anker - Breedte(it.font, it.grootte, it.tekst, "");
+      it.x = it.anker - Breedte(it.font, it.grootte, it.tekst, "");  // the item's own size: frame labels are smaller
       it.tekstKolom = -2;  // right-aligned to the text line
     }
 }
@@ -338,6 +405,43 @@ int32_t krg_StartRapport(CKrgPagina* p, const char* koptekst) {
   ZetGeometrie(p);
   std::snprintf(p->koptekst, sizeof p->koptekst, "%s", koptekst ? koptekst : "");
   return 1;
+}
+
+int32_t krg_SetRapportKader(CKrgPagina* p, const char* const* links, const char* const* rechts, int32_t regels,
+                            const char* voet) {
+  if (!p) return 0;
+  try {
+    KrgPaginaModel& m = M(p);
+    m.kopRegels.clear();
+    for (int32_t i = 0; i < std::clamp(regels, 0, 12); ++i)
+      m.kopRegels.emplace_back(links && links[i] ? links[i] : "", rechts && rechts[i] ? rechts[i] : "");
+    m.voet = voet ? voet : "";
+    m.kader = !m.kopRegels.empty() || !m.voet.empty();
+    // A sheet already begun and still empty takes the frame as well.
+    if (!m.bladen.empty() && m.laatsteRegel < 0 && m.figuur < 0 &&
+        std::none_of(m.bladen.back().items.begin(), m.bladen.back().items.end(),
+                     [](const KrgItem& it) { return it.soort == KrgItem::Tekst && it.laag != "#blad" && it.tekst.empty(); }) &&
+        m.bladen.back().items.size() <= 4 + 2 * m.kopRegels.size() + 3) {
+      m.bladen.pop_back();
+      NieuwBlad(p);
+    }
+    return 1;
+  } catch (...) {
+    return Uitzondering(p);
+  }
+}
+
+int32_t krg_SetPdfInfo(CKrgPagina* p, const char* titel, const char* auteur, const char* onderwerp) {
+  if (!p) return 0;
+  try {
+    KrgPaginaModel& m = M(p);
+    m.pdfTitel = titel ? titel : "";
+    m.pdfAuteur = auteur ? auteur : "";
+    m.pdfOnderwerp = onderwerp ? onderwerp : "";
+    return 1;
+  } catch (...) {
+    return Uitzondering(p);
+  }
 }
 
 void krg_Sel_font(CKrgPagina* p, int32_t font) {

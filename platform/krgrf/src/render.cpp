@@ -187,6 +187,11 @@ int32_t krg_SchrijfPdf(CKrgPagina* p, const char* pad) {
       cairo_surface_destroy(s);
       return 0;
     }
+    const KrgPaginaModel& m = p->Model();
+    if (!m.pdfTitel.empty()) cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, krg::Utf8(m.pdfTitel).c_str());
+    if (!m.pdfAuteur.empty()) cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_AUTHOR, krg::Utf8(m.pdfAuteur).c_str());
+    if (!m.pdfOnderwerp.empty())
+      cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_SUBJECT, krg::Utf8(m.pdfOnderwerp).c_str());
     cairo_t* cr = cairo_create(s);
     cairo_scale(cr, pt, pt);
     for (const KrgBlad& b : p->Bladen()) {

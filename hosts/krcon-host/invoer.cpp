@@ -1,0 +1,198 @@
+#include "invoer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "DecimaalTeken.h"
+#include "plat_krlib.h"
+#include "plat_win32.h"
+
+namespace {
+
+// Texts of the input reader (strings/host_invoer.tsv).
+enum Tekst : UINT {
+    TXT_WEIGER = 62470,
+    TXT_NIET_TE_LEZEN = 62471,
+    TXT_GEEN_SLEUTEL = 62472,
+    TXT_TWEEMAAL = 62473,
+    TXT_ONBEKEND_NAAST = 62474,
+    TXT_ONBEKEND = 62475,
+    TXT_LENGTE = 62476,
+    TXT_PLAATS = 62477,
+    TXT_COORDINAAT = 62478,
+    TXT_KRACHT = 62479,
+    TXT_MOMENT = 62480,
+    TXT_LAST = 62481,
+    TXT_WAARDE = 62482,
+    TXT_LENGTE_OF_0 = 62483,
+};
+
+std::string Trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+std::string Klein(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+size_t Afstand(const std::string& a, const std::string& b) {
+    std::vector<size_t> vorige(b.size() + 1), rij(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) vorige[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        rij[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j)
+            rij[j] = std::min({vorige[j] + 1, rij[j - 1] + 1, vorige[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        std::swap(vorige, rij);
+    }
+    return vorige[b.size()];
+}
+
+}  // namespace
+
+std::string Invoer_Tekst(unsigned id, ...) {
+    char sjabloon[512] = {};
+    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
+    char buf[2048] = {};
+    va_list args;
+    va_start(args, id);
+    std::vsnprintf(buf, sizeof buf, sjabloon, args);
+    va_end(args);
+    return buf;
+}
+
+void Invoer_Weiger(const std::string& pad, int nr, const std::string& sleutel, const std::string& tekst) {
+    const std::string t = Invoer_Tekst(TXT_WEIGER, pad.c_str(), nr, win32::Utf8ToCp1252(sleutel).c_str(), tekst.c_str());
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(t).c_str());
+}
+
+bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels) {
+    std::ifstream f(pad, std::ios::binary);
+    if (!f) return false;
+    std::string regel;
+    for (bool eerste = true; std::getline(f, regel); eerste = false) {
+        if (eerste && regel.compare(0, 3, "\xEF\xBB\xBF") == 0) regel.erase(0, 3);
+        if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+        regels.push_back(regel);
+    }
+    return !f.bad();
+}
+
+std::string Invoer_Naaste(const std::string& sleutel, const std::vector<std::string>& sleutels) {
+    const std::string k = Klein(sleutel);
+    std::vector<std::pair<size_t, std::string>> kandidaten;
+    for (const std::string& s : sleutels) {
+        const size_t d = Afstand(k, Klein(s));
+        // Near: a few edits, or the one contains the other.
+        const bool deel = k.size() >= 3 && (Klein(s).find(k) != std::string::npos || k.find(Klein(s)) != std::string::npos);
+        if (d <= std::max<size_t>(2, k.size() / 3) || deel) kandidaten.push_back({deel ? std::min<size_t>(d, 1) : d, s});
+    }
+    std::stable_sort(kandidaten.begin(), kandidaten.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string uit;
+    for (size_t i = 0; i < kandidaten.size() && i < 3; ++i) uit += (i ? ", " : "") + kandidaten[i].second;
+    return uit;
+}
+
+int Invoer_KaderRegel(const std::string& pad, int nr, const std::string& regel, InvoerBestand& uit) {
+    const size_t is = regel.find('=');
+    if (is == std::string::npos) return 0;
+    const std::string sleutel = Klein(Trim(regel.substr(0, is)));
+    if (!Rapport_IsKaderSleutel(sleutel)) return 0;
+    if (!Rapport_ZetSleutel(uit.kader, sleutel, Trim(regel.substr(is + 1)))) {
+        Invoer_Weiger(pad, nr, sleutel, Invoer_Tekst(TXT_TWEEMAAL));
+        return -1;
+    }
+    return 1;
+}
+
+bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutels,
+                 const std::vector<std::string>& herhaalbaar, InvoerBestand& uit) {
+    uit.pad = pad;
+    std::vector<std::string> regels;
+    if (!Invoer_Regels(pad, regels)) {
+        Invoer_Weiger(pad, 0, "-", Invoer_Tekst(TXT_NIET_TE_LEZEN));
+        return false;
+    }
+    std::map<std::string, int> gezien;  // key (lower case) -> its line
+    std::vector<std::string> alle = sleutels;
+    for (const char* s : {"project", "projectnummer", "opdrachtgever", "constructeur", "controleur", "datum"})
+        alle.push_back(s);
+    for (size_t i = 0; i < regels.size(); ++i) {
+        const int nr = static_cast<int>(i) + 1;
+        const std::string regel = Trim(regels[i].substr(0, regels[i].find('#')));
+        if (regel.empty()) continue;
+        const size_t is = regel.find('=');
+        const std::string sleutel = Trim(regel.substr(0, is));
+        if (is == std::string::npos || sleutel.empty()) {
+            Invoer_Weiger(pad, nr, sleutel.empty() ? "-" : sleutel, Invoer_Tekst(TXT_GEEN_SLEUTEL));
+            return false;
+        }
+        const std::string klein = Klein(sleutel);
+        const std::string waarde = Trim(regel.substr(is + 1));
+        const auto eigen = std::find_if(sleutels.begin(), sleutels.end(),
+                                        [&](const std::string& s) { return Klein(s) == klein; });
+        const bool kader = Rapport_IsKaderSleutel(klein);
+        if (eigen == sleutels.end() && !kader) {
+            const std::string naaste = Invoer_Naaste(sleutel, alle);
+            Invoer_Weiger(pad, nr, sleutel,
+                          naaste.empty() ? Invoer_Tekst(TXT_ONBEKEND) : Invoer_Tekst(TXT_ONBEKEND_NAAST, naaste.c_str()));
+            return false;
+        }
+        const bool herhaal = std::any_of(herhaalbaar.begin(), herhaalbaar.end(),
+                                         [&](const std::string& s) { return Klein(s) == klein; });
+        if (!herhaal) {
+            auto [it, nieuw] = gezien.emplace(klein, nr);
+            if (!nieuw) {
+                Invoer_Weiger(pad, nr, sleutel, Invoer_Tekst(TXT_TWEEMAAL, it->second));
+                return false;
+            }
+        }
+        if (kader && eigen == sleutels.end()) {
+            Rapport_ZetSleutel(uit.kader, klein, waarde);
+            continue;
+        }
+        uit.regels.push_back({nr, *eigen, waarde});
+    }
+    return true;
+}
+
+bool Invoer_Getal(const std::string& tekst, double& waarde) {
+    if (tekst.empty() || tekst.size() >= 64 || tekst.find_first_not_of(FloatInvoerTekens()) != std::string::npos ||
+        tekst.find(' ') != std::string::npos)
+        return false;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s", tekst.c_str());
+    Str_NaarPunt(buf);
+    char* eind = nullptr;
+    const double v = std::strtod(buf, &eind);
+    if (eind == buf || *eind != '\0' || !std::isfinite(v)) return false;
+    waarde = v;
+    return true;
+}
+
+bool Invoer_Aannemelijk(double v, Grootheid g, const std::string& tekst, std::string& reden) {
+    const double a = std::fabs(v);
+    bool ok = true;
+    UINT id = TXT_WAARDE;
+    switch (g) {
+        case Grootheid::LengteMm: ok = v >= 1.0 && v <= 1e6; id = TXT_LENGTE; break;
+        case Grootheid::LengteMmOf0: ok = v == 0.0 || (v >= 1.0 && v <= 1e6); id = TXT_LENGTE_OF_0; break;
+        case Grootheid::PlaatsMm: ok = v >= 0.0 && v <= 1e6; id = TXT_PLAATS; break;
+        case Grootheid::CoordinaatM: ok = a <= 1000.0; id = TXT_COORDINAAT; break;
+        case Grootheid::KrachtKN: ok = a <= 1e6; id = TXT_KRACHT; break;
+        case Grootheid::MomentKNm: ok = a <= 1e6; id = TXT_MOMENT; break;
+        case Grootheid::LastKNm: ok = a <= 1e6; id = TXT_LAST; break;
+        case Grootheid::Waarde: ok = a <= 1e15; id = TXT_WAARDE; break;
+    }
+    if (!ok) reden = Invoer_Tekst(id, win32::Utf8ToCp1252(tekst).c_str());
+    return ok;
+}

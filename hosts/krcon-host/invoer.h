@@ -1,0 +1,63 @@
+// The host's strict reading of input files, shared by every job: a UTF-8 byte-order mark is
+// skipped, '#' starts a comment, keys are matched without case, a key given twice or a key that
+// is not a field of the job is refused (with the nearest valid keys), numbers follow the system's
+// decimal rules (a point or a comma) and must lie in the plausible range of their quantity. Every
+// refusal goes to standard error as "<file>:<line>: <key>: <text>". The report-frame keys
+// (project, projectnummer, opdrachtgever, constructeur, controleur, datum) are taken by the
+// reader for every job.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rapportkader.h"
+
+struct InvoerRegel {
+    int nr = 0;
+    std::string sleutel;  // the job's own spelling of the key
+    std::string waarde;   // as written (UTF-8), blanks trimmed
+};
+
+struct InvoerBestand {
+    std::string pad;
+    std::vector<InvoerRegel> regels;  // the job's keys in file order
+    RapportGegevens kader;            // the report-frame keys
+};
+
+// The lines of a file without a byte-order mark and line ends; false when it cannot be read.
+bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels);
+
+// Reads the `key = value` lines of a job. `sleutels` are its keys, `herhaalbaar` those that may
+// be given more than once. False after the refusal was printed.
+bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutels,
+                 const std::vector<std::string>& herhaalbaar, InvoerBestand& uit);
+
+// A line of another format that holds a report-frame key (`project = ...`): 1 taken, 0 no such
+// line, -1 refused (printed).
+int Invoer_KaderRegel(const std::string& pad, int nr, const std::string& regel, InvoerBestand& uit);
+
+// The refusal on standard error; the text is CP1252 (the language library's).
+void Invoer_Weiger(const std::string& pad, int nr, const std::string& sleutel, const std::string& tekst);
+// A text of the language library, formatted (CP1252).
+std::string Invoer_Tekst(unsigned id, ...);
+
+// The nearest keys to an unknown one (at most three, by edit distance), separated by ", ";
+// empty when none is near.
+std::string Invoer_Naaste(const std::string& sleutel, const std::vector<std::string>& sleutels);
+
+// A number by the system's decimal rules, read whole; false when it is none or not finite.
+bool Invoer_Getal(const std::string& tekst, double& waarde);
+
+// The plausible ranges of the quantities of the input.
+enum class Grootheid {
+    LengteMm,      // 1 mm to 1,000 m
+    LengteMmOf0,   // 0 (not given) or 1 mm to 1,000 m
+    PlaatsMm,      // a place along a member: 0 to 1,000 m
+    CoordinaatM,   // a node coordinate: at most 1,000 m from the origin
+    KrachtKN,      // at most 10^6 kN
+    MomentKNm,     // at most 10^6 kNm
+    LastKNm,       // a distributed load: at most 10^6 kN/m
+    Waarde,        // any input value: at most 10^15
+};
+// True when the value lies in its range; else the refusal text (CP1252) names the range.
+bool Invoer_Aannemelijk(double waarde, Grootheid g, const std::string& tekst, std::string& reden);

@@ -1,0 +1,209 @@
+#include "rapportkader.h"
+
+#include <cstdarg>
+#include <ctime>
+#include <fstream>
+#include <unistd.h>
+
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_win32.h"
+
+namespace {
+
+// Texts of the report frame (strings/host_rapport.tsv).
+enum Tekst : UINT {
+    TXT_PROJECT = 62570,
+    TXT_PROJECTNUMMER = 62571,
+    TXT_OPDRACHTGEVER = 62572,
+    TXT_DATUM = 62573,
+    TXT_CONSTRUCTEUR = 62574,
+    TXT_INVOER = 62575,
+    TXT_VOET = 62576,
+    TXT_LEEG = 62577,
+    TXT_OORDEEL_UC = 62580,
+    TXT_VOLDOET = 62581,
+    TXT_VOLDOET_NIET = 62582,
+    TXT_NIET_GETOETST = 62583,
+    TXT_GEEN_TOETS = 62584,
+    TXT_ONDERWERP = 62585,
+    TXT_AUTEUR = 62586,
+    TXT_OORDEEL_TEKST = 62587,
+};
+
+std::string Formaat(UINT id, ...) {
+    char sjabloon[512] = {};
+    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
+    char buf[1024] = {};
+    va_list args;
+    va_start(args, id);
+    std::vsnprintf(buf, sizeof buf, sjabloon, args);
+    va_end(args);
+    return buf;
+}
+
+const char* const kSleutels[] = {"project", "projectnummer", "opdrachtgever", "constructeur", "controleur", "datum"};
+
+std::string* Veld(RapportGegevens& g, const std::string& sleutel) {
+    std::string* velden[] = {&g.project, &g.projectnummer, &g.opdrachtgever, &g.constructeur, &g.controleur, &g.datum};
+    for (size_t i = 0; i < 6; ++i)
+        if (sleutel == kSleutels[i]) return velden[i];
+    return nullptr;
+}
+
+std::string Vandaag() {
+    const std::time_t nu = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&nu, &t);
+    char buf[16] = {};
+    std::strftime(buf, sizeof buf, "%d-%m-%Y", &t);
+    return buf;
+}
+
+}  // namespace
+
+const HostBibliotheek kHostBibliotheken[6] = {
+    {"krmbx", "KrMbx_RelInfo", "KrMbx_MSVS_CheckVersie"},
+    {"lmfrm", "Rel_Info_LMFRM", "LMFRM_MSVS_CheckVersie"},
+    {"krmet", "Rel_Info_KRMET", "KRMET_MSVS_CheckVersie"},
+    {"krstl", "Rel_Info_KRSTL", "KRSTL_MSVS_CheckVersie"},
+    {"krgew", "Rel_Info_KRGEW", "KRGEW_MSVS_CheckVersie"},
+    {"krcon", "Rel_Info_KRCONDLL", "KRCONDLL_MSVS_CheckVersie"},
+};
+
+RapportGegevens& Rapport_Huidig() {
+    static RapportGegevens g;
+    return g;
+}
+
+bool Rapport_IsKaderSleutel(const std::string& sleutel) {
+    for (const char* s : kSleutels)
+        if (sleutel == s) return true;
+    return false;
+}
+
+bool Rapport_ZetSleutel(RapportGegevens& g, const std::string& sleutel, const std::string& waarde) {
+    std::string* v = Veld(g, sleutel);
+    if (!v || !v->empty()) return false;
+    *v = waarde.empty() ? std::string(" ") : waarde;  // given, even when empty
+    return true;
+}
+
+std::string Rapport_Releases() {
+    std::string uit;
+    for (const HostBibliotheek& b : kHostBibliotheken) {
+        HMODULE m = LoadLibraryA(b.file);
+        auto release = m ? reinterpret_cast<float (*)()>(GetProcAddress(m, b.release)) : nullptr;
+        char buf[48];
+        if (release)
+            std::snprintf(buf, sizeof buf, "%s %.2f", b.file, static_cast<double>(release()));
+        else
+            std::snprintf(buf, sizeof buf, "%s -", b.file);
+        if (m) FreeLibrary(m);
+        uit += (uit.empty() ? "" : ", ") + std::string(buf);
+    }
+    return uit;
+}
+
+void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g) {
+    if (!pagina) return;
+    const auto tekst = [](const std::string& utf8) {
+        const std::string t = win32::Utf8ToCp1252(utf8);
+        return t.find_first_not_of(' ') == std::string::npos ? Formaat(TXT_LEEG) : t;
+    };
+    const std::string datum =
+        g.datum.find_first_not_of(' ') == std::string::npos ? Vandaag() : win32::Utf8ToCp1252(g.datum);
+    const std::string links[4] = {
+        g.titel,
+        Formaat(TXT_PROJECT, tekst(g.project).c_str()),
+        Formaat(TXT_OPDRACHTGEVER, tekst(g.opdrachtgever).c_str()),
+        Formaat(TXT_CONSTRUCTEUR, tekst(g.constructeur).c_str(), tekst(g.controleur).c_str()),
+    };
+    const std::string rechts[4] = {
+        Formaat(TXT_INVOER, tekst(g.invoer).c_str()),
+        Formaat(TXT_PROJECTNUMMER, tekst(g.projectnummer).c_str()),
+        Formaat(TXT_DATUM, datum.c_str()),
+        "",
+    };
+    const char* l[4];
+    const char* r[4];
+    for (int i = 0; i < 4; ++i) {
+        l[i] = links[i].c_str();
+        r[i] = rechts[i].c_str();
+    }
+    // Page numbering "Blad n van m", as the output settings give it to the graphics library.
+    krg_SetPaginaNummeringInstelling(2);
+    const std::string voet = Formaat(TXT_VOET, Rapport_Releases().c_str());
+    krg_SetRapportKader(pagina, l, r, 4, voet.c_str());
+    const std::string auteur = g.constructeur.find_first_not_of(' ') == std::string::npos
+                                   ? Formaat(TXT_AUTEUR)
+                                   : win32::Utf8ToCp1252(g.constructeur);
+    const std::string onderwerp = Formaat(TXT_ONDERWERP, tekst(g.project).c_str(), tekst(g.projectnummer).c_str());
+    krg_SetPdfInfo(pagina, g.titel.c_str(), auteur.c_str(), onderwerp.c_str());
+}
+
+bool Rapport_TekstUit(CKrgPagina* pagina, const std::string& txt) {
+    char tijdelijk[] = "/tmp/krcon-host-rapportXXXXXX";
+    const int fd = txt.empty() ? mkstemp(tijdelijk) : -1;
+    if (txt.empty() && fd < 0) return false;
+    if (fd >= 0) close(fd);
+    const std::string pad = txt.empty() ? std::string(tijdelijk) : txt;
+    const bool ok = krg_SchrijfTekst(pagina, pad.c_str()) != 0;
+    if (ok) {
+        std::ifstream in(pad);
+        std::string lijn;
+        std::fflush(stdout);
+        while (std::getline(in, lijn)) std::printf("%s\n", lijn.c_str());
+        std::fflush(stdout);
+    }
+    if (txt.empty()) std::remove(tijdelijk);
+    return ok;
+}
+
+RapportOordeel Rapport_Uc(double uc, const std::string& plaats) {
+    RapportOordeel o;
+    o.soort = uc <= 1.0 ? RapportOordeel::Voldoet : RapportOordeel::VoldoetNiet;
+    o.uc = uc;
+    o.plaats = plaats;
+    return o;
+}
+
+int Rapport_Oordeel(CKrgPagina* pagina, const RapportOordeel& o, FILE* console) {
+    std::string regel;
+    int rc = RC_VOLDOET;
+    switch (o.soort) {
+        case RapportOordeel::Voldoet:
+        case RapportOordeel::VoldoetNiet: {
+            const bool ok = o.soort == RapportOordeel::Voldoet;
+            const std::string wat = Formaat(ok ? TXT_VOLDOET : TXT_VOLDOET_NIET);
+            regel = o.uc < 0.0 ? Formaat(TXT_OORDEEL_TEKST, wat.c_str())
+                               : Formaat(TXT_OORDEEL_UC, o.uc, o.plaats.empty() ? "" : (", " + o.plaats).c_str(), wat.c_str());
+            rc = ok ? RC_VOLDOET : RC_VOLDOET_NIET;
+            break;
+        }
+        case RapportOordeel::NietGetoetst:
+            regel = Formaat(TXT_NIET_GETOETST, o.reden.empty() ? "" : (": " + o.reden).c_str());
+            rc = RC_NIET_GETOETST;
+            break;
+        case RapportOordeel::GeenToets:
+            regel = Formaat(TXT_GEEN_TOETS);
+            break;
+    }
+    if (pagina) {
+        const int32_t font = pagina->font;
+        const int32_t samen[2] = {3, 0};
+        krg_PrintVrij(pagina, samen, 1, 0.0f, nullptr, nullptr, 0);
+        krg_Sel_font(pagina, 2);
+        krg_SetAttrib(pagina, "");
+        krg_PrintSkipLine(pagina, 1);
+        krg_Sel_font(pagina, 3);
+        krg_PrintLine(pagina, regel.c_str(), -1);
+        krg_PrintUnderLine(pagina);
+        krg_Sel_font(pagina, font);
+    }
+    if (console) {
+        std::fprintf(console, "%s\n", win32::Cp1252ToUtf8(regel).c_str());
+        std::fflush(console);
+    }
+    return rc;
+}

@@ -1,0 +1,62 @@
+// The report frame the host gives every part's report, as the package host does: a head with the
+// project, its number, client, engineer and checker, date, the part's title and the input file on
+// every sheet, a foot with the libraries' releases and "Blad n van m" (the graphics library's page
+// numbering), the PDF's document information; and the verdict that ends every report and the
+// console output, with the job's exit code.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+class CKrgPagina;
+
+// The deliverables the host loads, with their release and toolset exports.
+struct HostBibliotheek {
+    const char* file;
+    const char* release;
+    const char* toolset;
+};
+extern const HostBibliotheek kHostBibliotheken[6];
+
+struct RapportGegevens {
+    // From the input file's keys or the project file's header (UTF-8 as written).
+    std::string project, projectnummer, opdrachtgever, constructeur, controleur, datum;
+    std::string titel;   // the part's title (CP1252, from the language library)
+    std::string invoer;  // the input file's name
+};
+
+// The frame data of the job that runs (its input file's keys), for the host's report page.
+RapportGegevens& Rapport_Huidig();
+
+// True for a report-frame key (lower case).
+bool Rapport_IsKaderSleutel(const std::string& sleutel);
+// Stores a frame key's value; false when it was given already.
+bool Rapport_ZetSleutel(RapportGegevens& g, const std::string& sleutel, const std::string& waarde);
+
+// "krmbx 1.00, lmfrm 1.00, ...": the release of every library (`Rel_Info_*`).
+std::string Rapport_Releases();
+
+// The frame on the page (set before anything is printed) and the graphics library's page
+// numbering "Blad n van m".
+void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g);
+
+// The page as text on standard output, and in the file when one is given; false when the text
+// cannot be written.
+bool Rapport_TekstUit(CKrgPagina* pagina, const std::string& txt);
+
+// Exit codes of every job.
+enum RapportCode { RC_VOLDOET = 0, RC_FOUT = 1, RC_VOLDOET_NIET = 2, RC_NIET_GETOETST = 3 };
+
+struct RapportOordeel {
+    enum Soort { Voldoet, VoldoetNiet, NietGetoetst, GeenToets } soort = NietGetoetst;
+    double uc = 0.0;     // governing unity check (Voldoet, VoldoetNiet)
+    std::string plaats;  // where it governs (CP1252), may be empty
+    std::string reden;   // why it was not checked (CP1252), may be empty
+};
+
+// The verdict from a governing unity check: above 1 fails.
+RapportOordeel Rapport_Uc(double uc, const std::string& plaats);
+
+// Prints the verdict at the end of the page (when given) and on the console (UTF-8); returns the
+// job's exit code: 0 satisfied or nothing to check, 2 not satisfied, 3 not checked.
+int Rapport_Oordeel(CKrgPagina* pagina, const RapportOordeel& o, FILE* console);
