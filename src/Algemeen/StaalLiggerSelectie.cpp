@@ -102,7 +102,7 @@ int StaalBepalingProfielgrootheden_Voldoet(const STR_STAAL_PROFIELGROOTHEDEN* r,
            u.u1z <= r->toelBijkZ && u.u2y <= r->toelDoorbuigingY && u.u2z <= r->toelDoorbuigingZ;
 }
 
-void StaalBepalingProfielgrootheden_KiesProfiel(STR_STAAL_PROFIELGROOTHEDEN* r) {
+void StaalBepalingProfielgrootheden_Rekenhart(STR_STAAL_PROFIELGROOTHEDEN* r) {
     float L[3];
     for (int i = 0; i < 3; ++i) L[i] = r->lengte[i] * 1000.0f;
     const Lasten l = LeesLasten(*r);

@@ -16,7 +16,7 @@ struct StaalLiggerUitkomst {
 
 // The selection on the record: the chosen profile's name, Iy, Iz, Wy and Wz, code 0; code 28
 // when the series is not I-shaped, has no list or no profile meets the limits.
-void StaalBepalingProfielgrootheden_KiesProfiel(STR_STAAL_PROFIELGROOTHEDEN* r);
+void StaalBepalingProfielgrootheden_Rekenhart(STR_STAAL_PROFIELGROOTHEDEN* r);
 // One profile (values in mm) for n spans (mm) and the loads per span [kN/m].
 StaalLiggerUitkomst StaalBepalingProfielgrootheden_BerekenProfiel(const STR_STAAL_PROFIELGROOTHEDEN* r, int n,
                                                                   const float* spans, const float* G, const float* Q1,

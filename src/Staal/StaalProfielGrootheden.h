@@ -1,7 +1,7 @@
-// The section properties module: the second moments of area and section moduli a steel profile
-// of a chosen type must have for a beam of one to three spans under permanent, variable and wind
-// line loads at an angle, to meet allowable stresses and deflections, and whether a profile of
-// that type meets them.
+// The section properties module: the lightest I-profile of a chosen series that carries a beam of
+// one to three spans under permanent, variable and wind line loads at an angle within allowable
+// stresses and deflections, with its second moments of area and section moduli. The calculation
+// core is StaalBepalingProfielgrootheden_Rekenhart (StaalLiggerSelectie.h).
 #pragma once
 
 #include <cstddef>
@@ -23,16 +23,16 @@ struct STR_STAAL_PROFIELGROOTHEDEN {
     float eModulus;                            // [N/mm2] (119)
     float lengte[3];                           // spans [m] (131, 138, 132); 0 or less: no span
     float qPerm[3];                            // permanent line loads [kN/m] (122, 135, 123)
-    char kern1[4];
+    char kern1[4];                             // presence of the permanent loads (counts from 0.01)
     float qVer[3];                             // variable line loads (125, 136, 126)
-    char kern2[12];
+    char kern2[12];                            // presence of the variable loads, unused, factor f
     float qWind[3];                            // wind line loads (128, 137, 129)
-    char kern3[4];
-    float nodig1[2];                           // result: required Iy, Iz [mm4]
-    float nodig2[2];                           // result: required Wy, Wz [mm3]
-    int32_t status;                            // 0 a profile of the type meets them
-    int32_t velden;                            // the number of spans taken into account
-    char profielType[48];                      // record name of the profile type
+    char kern3[4];                             // presence of the wind loads
+    float nodig1[2];                           // result: Iy, Iz of the chosen profile [mm4]
+    float nodig2[2];                           // result: Wy, Wz of the chosen profile [mm3]
+    int32_t status;                            // 0 a profile was found, else message 28
+    int32_t velden;                            // set to 0 by the calculation
+    char profielType[48];                      // series or one of its profiles; on exit the chosen one
     float gammaG_a, gammaQ_a;                  // first combination (2011, 2012)
     float gammaG_b, gammaQ_b;                  // second combination (2013, 2014)
     float psi0;                                // load reduction factor of the variable loads (21115)
@@ -49,20 +49,6 @@ static_assert(offsetof(STR_STAAL_PROFIELGROOTHEDEN, profielType) == 128 &&
               offsetof(STR_STAAL_PROFIELGROOTHEDEN, gammaG_a) == 176);
 static_assert(offsetof(STR_STAAL_PROFIELGROOTHEDEN, psi0) == 192 && offsetof(STR_STAAL_PROFIELGROOTHEDEN, psi0Wind) == 200);
 static_assert(offsetof(STR_STAAL_PROFIELGROOTHEDEN, reserve) == 208);
-
-// A continuous beam of 1 to 3 spans (lengths mm) on hinged supports with one uniform line load
-// per span (N/mm): the support moments (0 .. n, N.mm, sagging positive), the largest bending
-// moment in magnitude over the beam and the largest deflection in magnitude per span (mm).
-struct LiggerResultaat {
-    double steunMoment[4];
-    double maxMoment;
-    double doorbuiging[3];
-};
-LiggerResultaat StaalLigger_Analyse(int velden, const double* lengte, const double* q, double EI);
-
-// The calculation core: the required pairs, the number of spans, and status 0 when a profile of
-// the record's type meets them, else 28.
-void StaalBepalingProfielgrootheden_Rekenhart(STR_STAAL_PROFIELGROOTHEDEN* r);
 
 void StaalBepalingProfielgrootheden_PrintInvoer(CKrgPagina* pagina, const char* onderdeel,
                                                 const STR_STAAL_PROFIELGROOTHEDEN* r);

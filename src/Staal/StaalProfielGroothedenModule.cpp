@@ -12,6 +12,7 @@
 #include "KrConModulePagina.h"
 #include "KrConValideer.h"
 #include "QnSjabloon.h"
+#include "StaalLiggerSelectie.h"
 #include "StaalModuleInvoer.h"
 #include "StaalProfielGrootheden.h"
 #include "StaalProfielKeuze.h"
@@ -264,6 +265,15 @@ void PaginaCommando(HWND pagina, int id, int code, HWND control) {
 // Copies a host record into the module's copy.
 void NeemRecordOver(const STR_STAAL_PROFIELGROOTHEDEN& bron) { M().record = bron; }
 
+// The page has no fields for the presence values of the load groups, and the core counts a
+// group's loads only from a presence of 0.01: the loads the page shows always count.
+void ZetLastenAanwezig(STR_STAAL_PROFIELGROOTHEDEN& r) {
+    const float aanwezig = 1.0f;
+    std::memcpy(r.kern1, &aanwezig, sizeof aanwezig);
+    std::memcpy(r.kern2, &aanwezig, sizeof aanwezig);
+    std::memcpy(r.kern3, &aanwezig, sizeof aanwezig);
+}
+
 }  // namespace
 
 StaalBepalingProfielgrootheden_ScrollDialog_Class::~StaalBepalingProfielgrootheden_ScrollDialog_Class() {
@@ -335,6 +345,7 @@ int32_t StaalBepalingProfielgrootheden_CalculateAndOutput(CKrgPagina* uitvoer, v
         if (!record) return;
         Module& m = M();
         NeemRecordOver(*record);
+        ZetLastenAanwezig(m.record);
         StaalBepalingProfielgrootheden_Rekenhart(&m.record);
         HWND pagina = m.pagina && IsWindow(m.pagina) ? m.pagina : nullptr;
         ToonMeldingenInDialoog(pagina, m.hostData, uitvoer, titel, KRKON_LIJST_MODULE, m.record.status, nullptr);

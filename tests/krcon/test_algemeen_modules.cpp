@@ -341,7 +341,7 @@ TEST_F(AlgemeenModules, LichtsteIProfielVanDeSerie) {
     // Iy 869.3e4) is the lightest that holds. An empty name searches the IPE series too.
     for (const char* serie : {"IPE", "", "IPE300"}) {
         STR_STAAL_PROFIELGROOTHEDEN r = Ligger(serie);
-        StaalBepalingProfielgrootheden_KiesProfiel(&r);
+        StaalBepalingProfielgrootheden_Rekenhart(&r);
         EXPECT_EQ(r.status, 0) << serie;
         EXPECT_STREQ(r.profielType, "IPE160") << serie;
         EXPECT_NEAR(r.nodig2[0], 108.7e3f, 0.01 * 108.7e3) << serie;
@@ -351,7 +351,7 @@ TEST_F(AlgemeenModules, LichtsteIProfielVanDeSerie) {
     for (const char* serie : {"IPE", "UNP"}) {
         STR_STAAL_PROFIELGROOTHEDEN r = Ligger(serie);
         if (std::string(serie) == "IPE") r.toelSpanningY = 0.001f;
-        StaalBepalingProfielgrootheden_KiesProfiel(&r);
+        StaalBepalingProfielgrootheden_Rekenhart(&r);
         EXPECT_EQ(r.status, 28) << serie;
         EXPECT_STREQ(r.profielType, serie);
         EXPECT_EQ(r.nodig2[0] + r.nodig1[0], 0.0f);
