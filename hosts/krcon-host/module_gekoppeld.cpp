@@ -38,6 +38,8 @@ int Oordeel(const void*, float*) { return -1; }
         {"hoogte", IDC_GEK_H, ModuleVeldSoort::Tekst},
     },
     false,
+    nullptr,
+    nullptr,
     Oordeel,
 });
 

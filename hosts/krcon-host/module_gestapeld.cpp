@@ -34,6 +34,8 @@ int Oordeel(const void*, float*) { return -1; }
     Gestapeld,
     GestapeldVelden(),
     false,
+    nullptr,
+    nullptr,
     Oordeel,
 });
 

@@ -80,6 +80,7 @@ int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char
         {"ontwerp_hoogte", IDC_HOUT_PG_ONTWERP_H, ModuleVeldSoort::Vinkje},
     },
     false,
+    nullptr,
     Reken,
 });
 

@@ -44,6 +44,8 @@ int Oordeel(const void*, float*) { return -1; }
         {"inklemming_eind", IDC_KL_PARAMETER_EIND, ModuleVeldSoort::Tekst},
     },
     false,
+    nullptr,
+    nullptr,
     Oordeel,
 });
 

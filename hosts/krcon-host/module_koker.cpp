@@ -30,6 +30,8 @@ int Oordeel(const void*, float*) { return -1; }
         {"lijfplaten", IDC_KOK_TW, ModuleVeldSoort::Tekst},
     },
     false,
+    nullptr,
+    nullptr,
     Oordeel,
 });
 

@@ -61,6 +61,8 @@ int Oordeel(const void*, float*) { return -1; }
         {"profieltype", IDC_PG_TYPE, ModuleVeldSoort::ComboTekst},
     },
     false,
+    nullptr,
+    nullptr,
     Oordeel,
 });
 

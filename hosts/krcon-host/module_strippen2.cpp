@@ -31,6 +31,8 @@ int Oordeel(const void*, float*) { return -1; }
         {"breedte_strippen", IDC_2S_B_STRIP, ModuleVeldSoort::Tekst},
     },
     false,
+    nullptr,
+    nullptr,
     Oordeel,
 });
 

@@ -29,6 +29,8 @@ int Oordeel(const void*, float*) { return -1; }
         {"breedte", IDC_4S_B, ModuleVeldSoort::Tekst},
     },
     false,
+    nullptr,
+    nullptr,
     Oordeel,
 });
 

@@ -106,6 +106,8 @@ int Oordeel(const void* p, float* uc) {
         {"zeeg", SWS_ZEEG, ModuleVeldSoort::Tekst},
     },
     true,  // the page container deletes itself with its window
+    nullptr,
+    nullptr,
     Oordeel,
 });
 
