@@ -132,7 +132,7 @@ double GrootsteStaafAfstand(int32_t zijde, const BETONDRSN* drsn) {
     const LANGSWAPENING* s = drsn->LangsWapening;
     std::vector<double> x;
     for (int32_t i = 0; s && i < drsn->nLangsWapening; ++i)
-        if (s[i].eZijde == zijde) x.push_back(s[i].x);
+        if (s[i].eZijde == zijde) x.push_back(static_cast<double>(s[i].x));  // a copy: the record is 4-aligned
     if (x.size() < 2) return 0.0;
     std::sort(x.begin(), x.end());
     double grootste = 0;

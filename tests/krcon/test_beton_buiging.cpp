@@ -278,16 +278,16 @@ protected:
         KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);
         return rc;
     }
-    void TearDown() override {
-        for (auto* r : records) KRBET_FreeMeldingen(&r->KrkonbMeldingen);
-        Beton::TearDown();
-    }
-    std::vector<Str_Beton_HoofdWap*> records;
+    // Frees the record's message list before the record itself goes (declared after it).
+    struct Vrij {
+        Str_Beton_HoofdWap* r;
+        ~Vrij() { KRBET_FreeMeldingen(&r->KrkonbMeldingen); }
+    };
 };
 
 TEST_F(BetonBuiging, RijenBegrensdEnCode36) {
     auto r = Balk(300, 500, "3x20");
-    records.push_back(r.get());
+    const Vrij vrij_r{r.get()};
     r->Belasting.AantalBelastingen = 20;
     Rij(r.get(), 0, 0, 10, 0, 12);
     ASSERT_EQ(Bereken(r.get()), 1);
@@ -298,7 +298,7 @@ TEST_F(BetonBuiging, RijenBegrensdEnCode36) {
 
 TEST_F(BetonBuiging, TenHoogsteVierCodesPerZijde) {
     auto r = Balk(300, 500, "3x20");
-    records.push_back(r.get());
+    const Vrij vrij_r{r.get()};
     for (int i = 0; i < 5; ++i) BuigMelding(r.get(), 0, 1, 100 + i, 1, 0, 0, 0);
     EXPECT_EQ(r->BuigResultaten.Rij[0][1].AantalCodes, 4);
     EXPECT_EQ(r->BuigResultaten.Rij[0][1].Codes[3], 103);
@@ -320,7 +320,7 @@ TEST_F(BetonBuiging, TenHoogsteVierCodesPerZijde) {
 //   MEser = -80 kNm: sigma_s = 218.75, eps = 0.8694e-3, wk = 0.2089 mm.
 TEST_F(BetonBuiging, ControleVolgensHandberekening) {
     auto r = Balk(300, 500, "3x20");
-    records.push_back(r.get());
+    const Vrij vrij_r{r.get()};
     Rij(r.get(), 0, 0, -150, 0, -100);
     Rij(r.get(), 1, 0, -120, 0, -80);
     Rij(r.get(), 2, -200, -100, -150, -70);
@@ -351,7 +351,7 @@ TEST_F(BetonBuiging, ControleVolgensHandberekening) {
 // (above As,min = 0.26 * 2.8965/500 * 300 * 452 = 204.2).
 TEST_F(BetonBuiging, OntwerpVolgensHandberekening) {
     auto r = Balk(300, 500, "", "");
-    records.push_back(r.get());
+    const Vrij vrij_r{r.get()};
     r->TypeBetonBerekening = BETON_BUIGING_ONTWERP;
     r->KeuzeOntwerpen = 1;
     Rij(r.get(), 0, 0, -150, 0, -100);
@@ -367,7 +367,7 @@ TEST_F(BetonBuiging, OntwerpVolgensHandberekening) {
     }
     // Rows of zeros are skipped.
     auto leeg = Balk(300, 500, "", "");
-    records.push_back(leeg.get());
+    const Vrij vrij_leeg{leeg.get()};
     leeg->KeuzeOntwerpen = 1;
     ASSERT_EQ(Bereken(leeg.get()), 1);
     EXPECT_EQ(static_cast<double>(leeg->BuigResultaten.Rij[0][1].AsUGT), 0.0);
@@ -378,7 +378,7 @@ TEST_F(BetonBuiging, OntwerpVolgensHandberekening) {
 // no crack finding and 100 kNm does (the moment compared with a moment, not with half the height).
 TEST_F(BetonBuiging, ScheurstapAlleenAlsDeRandOpengaat) {
     auto r = Balk(300, 500, "", "");
-    records.push_back(r.get());
+    const Vrij vrij_r{r.get()};
     r->TypeBetonBerekening = BETON_BUIGING_ONTWERP;
     r->KeuzeOntwerpen = 1;
     Rij(r.get(), 0, -200, -100, -1000, -20);

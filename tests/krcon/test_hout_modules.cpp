@@ -177,7 +177,12 @@ TEST_F(Hout, HaalOpMetBereik) {
     EXPECT_EQ(b, 1000.0);
     // Empty reads as 0, below the minimum of 1.
     SetDlgItemTextA(p.m_hWnd, 230, "");
-    EXPECT_THROW(p.HaalDoubleOp(b, 230), CQnException*);
+    try {
+        p.HaalDoubleOp(b, 230);
+        ADD_FAILURE() << "an empty field below the minimum is refused";
+    } catch (CQnException* e) {
+        e->Delete();
+    }
     int32_t n = 0;
     SetDlgItemTextA(p.m_hWnd, 231, "12,9");
     p.HaalIntOp(n, 231);
