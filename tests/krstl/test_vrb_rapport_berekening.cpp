@@ -159,6 +159,45 @@ TEST_F(BerekeningTest, NationalAnnexArticlesOfEveryVariantPrint) {
     KRLIB_SetNormStaal(2);
 }
 
+// Every glossary item the report can add (all switches on, with and without a base plate, each
+// steel code variant) and every item a table names has a text with a title: a missing text
+// leaves its table unexplained in the glossary.
+TEST_F(BerekeningTest, EveryGlossaryItemHasAText) {
+    STR_UITVOER_INSTELLINGEN u{};
+    u.VerklWoordenlijst = u.LijstToegepasteArt = 1;
+    u.Geometrie = u.BasisGegevens = u.Profielen = u.ProfielGegevens = u.Platen = u.Bouten = u.BoutGegevens =
+        u.Krachten = 1;
+    u.Resultaten = u.BezwijkKrachten = u.TussBoutrijKrachten = u.BoutrijKrachten = u.Drukzone = u.Trekzone =
+        u.TussStijfheden = u.Stijfheden = 1;
+    u.Toetsingen = u.ToetsVerbinding = u.ToetsProfielen = u.MomentKlassifikatie = u.StijfheidsKlassifikatie =
+        u.M_Phi_diagram = 1;
+    u.Meldingen = u.Fouten = 1;
+    std::vector<int32_t> ids = {47761, 47776};  // named by the bolt-row force and anchorage tables
+    for (int16_t variant : {2, 3, 4}) {
+        KRLIB_SetNormStaal(variant);
+        for (int32_t voetplaat : {0, 1}) {
+            KRLIB_FreeVerklarendeWoordenlijstItems();
+            KRVRB_VerklWoordenLijst_ID_lijst_Eurocode(&u, voetplaat);
+            KRVRB_ToegepasteArt_ID_lijst(&u);
+            for (int32_t i = 0; i < KRLIB_GetVerklarendeWoordenlijstCount(); ++i)
+                ids.push_back(KRLIB_GetVerklarendeWoordenlijstItem(i));
+        }
+    }
+    KRLIB_FreeVerklarendeWoordenlijstItems();
+    KRLIB_SetNormStaal(2);
+    EXPECT_GE(ids.size(), 30u);
+    for (int32_t id : ids) {
+        const char* lijnen[1024] = {};
+        void* h = nullptr;
+        const int n = GetResTeksten(TextLib(), id, lijnen, 1024, &h);
+        EXPECT_GE(n, 2) << id;  // a title and at least one line of explanation
+        if (n > 0) {
+            EXPECT_GT(std::strlen(lijnen[0]), 0u) << id;
+        }
+        FreeResTeksten(h);
+    }
+}
+
 // ---- rules of the tables -----------------------------------------------------------------------
 
 // A unity check of 1.004999 is within the limit, 1.005 exceeds it.
