@@ -162,7 +162,7 @@ TEST_F(HeKolomBrand, BucklingInFireAt500DegreesByHand) {
     EXPECT_LT(brand, t.find("Sterkte en stabiliteit"));
     EXPECT_EQ(t.find("Knikstabiliteit"), std::string::npos);
     EXPECT_NE(t.find("500 \xb0" "C (opgegeven)"), std::string::npos) << t;  // the page holds CP1252
-    EXPECT_NE(t.find("k_y,theta = 0.780   k_E,theta = 0.600"), std::string::npos) << t;
+    EXPECT_NE(t.find("k_y,\xA4q = 0.780   k_E,\xA4q = 0.600"), std::string::npos) << t;
     EXPECT_NE(t.find("0.529"), std::string::npos);
     char b2[64];
     std::snprintf(b2, sizeof b2, "%.3f", static_cast<double>(s.RES.omega_buc[1]));
@@ -319,7 +319,7 @@ TEST_F(BrandTest, TheFilledBoxBlockWithTheCompositeValuesAndTheProfileLeftAsItWa
     EXPECT_NE(t.find("Koker 300.0 x 300.0 x 10.0 mm"), std::string::npos) << t;
     EXPECT_NE(t.find("C30/37"), std::string::npos);
     EXPECT_NE(t.find("4 hoekstaven diameter 20 mm"), std::string::npos) << t;
-    EXPECT_NE(t.find("gamma_a = 1.00  gamma_c = 1.50  gamma_s = 1.15"), std::string::npos) << t;
+    EXPECT_NE(t.find("\xA4g_a = 1.00  \xA4g_c = 1.50  \xA4g_s = 1.15"), std::string::npos) << t;
     EXPECT_NE(t.find("f_yd =  355.0"), std::string::npos) << t;
     EXPECT_NE(t.find("f_cd =   20.0"), std::string::npos) << t;
     EXPECT_NE(t.find("E_c,eff =    13200"), std::string::npos) << t;

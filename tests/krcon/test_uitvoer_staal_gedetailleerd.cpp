@@ -385,7 +385,7 @@ TEST_F(IpeKolomLigger, ChaptersInOrderWithTheLibrarysValues) {
     EXPECT_NEAR(s.RES.f_euler[0] / 1e3, 4811.0, 1.0);
     EXPECT_NE(t.find("4811."), std::string::npos);
     EXPECT_NE(t.find("0.513"), std::string::npos);
-    EXPECT_NE(t.find("kromme a, chi = 0.920"), std::string::npos);
+    EXPECT_NE(t.find("kromme a, \xA4" "c = 0.920"), std::string::npos);
     EXPECT_NE(t.find("1163."), std::string::npos);
     // the printed values are the library's
     char b[64];

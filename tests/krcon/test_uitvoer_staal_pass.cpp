@@ -170,7 +170,7 @@ TEST_F(RapportPassTest, AFireCombinationIsCheckedInFireWhenTheFireSettingsAskFor
     const size_t brand = t.find("Brandwerendheid");
     ASSERT_NE(brand, std::string::npos) << t;
     EXPECT_GT(brand, t.find("belastingcombinatie 2"));
-    EXPECT_NE(t.find("k_y,theta = 0.780   k_E,theta = 0.600"), std::string::npos) << t;
+    EXPECT_NE(t.find("k_y,\xA4q = 0.780   k_E,\xA4q = 0.600"), std::string::npos) << t;
     // M = q L^2 / 8 = 10 x 36 / 8 = 45 kNm in both reports
     EXPECT_GE(Aantal(t, "-45.0"), 2u) << t;
 }

@@ -102,12 +102,12 @@ TEST_F(HostModuleTest, TheIpe400BeamColumnReportCarriesTheHandComputedResistance
     EXPECT_NEAR(Getal(t, R"(Mc,y,Rd = ([0-9.]+) kNm)"), 464.0, 0.5);
     EXPECT_NEAR(Getal(t, R"(M_cr = ([0-9.]+) kNm)"), 263.4, 0.5);
     EXPECT_NEAR(Getal(t, R"(S = ([0-9.]+))"), 1638.1, 1.0);
-    EXPECT_NEAR(Getal(t, R"(lambda_LT,rel = ([0-9.]+))"), 1.327, 0.0015);
-    EXPECT_NEAR(Getal(t, R"(chi_LT = ([0-9.]+))"), 0.462, 0.0015);
-    EXPECT_NEAR(Getal(t, R"(chi_LT,mod = ([0-9.]+))"), 0.468, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(λ_LT,rel = ([0-9.]+))"), 1.327, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(χ_LT = ([0-9.]+))"), 0.462, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(χ_LT,mod = ([0-9.]+))"), 0.468, 0.0015);
     EXPECT_NEAR(Getal(t, R"(M_b,Rd = ([0-9.]+) kNm)"), 217.2, 0.3);
-    EXPECT_NEAR(Getal(t, R"(chi = ([0-9.]+)\s+kromme b)"), 0.932, 0.0015);
-    EXPECT_NEAR(Getal(t, R"(kromme b, chi = ([0-9.]+))"), 0.212, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(χ = ([0-9.]+)\s+kromme b)"), 0.932, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(kromme b, χ = ([0-9.]+))"), 0.212, 0.0015);
     EXPECT_NEAR(Getal(t, R"(kyy = ([0-9.]+))"), 0.978, 0.0015);
     EXPECT_NEAR(Getal(t, R"(kzy = ([0-9.]+))"), 0.932, 0.0015);
     EXPECT_NEAR(Getal(t, R"(eerste\s+[0-9.]+\s+\+[0-9.]+\s+\+[0-9.]+\s+([0-9.]+))"), 0.918, 0.0015);
@@ -134,7 +134,7 @@ TEST_F(HostModuleTest, TheTopFlangeRestraintsOfTheExampleBeamMakeItsPartsOf2_4m)
     ASSERT_FALSE(t.empty());
     EXPECT_NE(t.find("Effectieve kipsteunen bovenflens: 3*2.4"), std::string::npos);
     EXPECT_NEAR(Getal(t, R"(Kiplengte l_kip = ([0-9.]+) m)"), 2.4, 1e-6);
-    EXPECT_NEAR(Getal(t, R"(momentverhouding beta = ([0-9.]+))"), 0.913, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(momentverhouding β = ([0-9.]+))"), 0.913, 0.0015);
     EXPECT_NEAR(Getal(t, R"(B\* = ([0-9.]+))"), 0.894, 0.0015);
     const double Mcr = Getal(t, R"(M_cr = ([0-9.]+) kNm)");
     EXPECT_LT(Mcr, 391.7);
@@ -233,9 +233,9 @@ TEST_F(HostModuleTest, TheLateralTorsionalBucklingModuleReportsTheHandComputedUn
     EXPECT_NEAR(Getal(t, R"(C1\s+([0-9.]+))"), 1.0, 0.0005);
     EXPECT_NEAR(Getal(t, R"(\bC\s+([0-9.]+)\s+k_red)"), 4.088, 0.0015);
     EXPECT_NEAR(Getal(t, R"(\bS\s+([0-9.]+))"), 1325.0, 0.5);
-    EXPECT_NEAR(Getal(t, R"(lambda_LT,rel\s+([0-9.]+))"), 1.122, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(λ_LT,rel\s+([0-9.]+))"), 1.122, 0.0015);
     EXPECT_NEAR(Getal(t, R"(Mb,Rd \[kNm\]\s+([0-9.]+))"), 92.36, 0.05);
-    EXPECT_NEAR(Getal(t, R"(chi_LT\s+([0-9.]+))"), 0.625, 0.0015);
+    EXPECT_NEAR(Getal(t, R"(χ_LT\s+([0-9.]+))"), 0.625, 0.0015);
     EXPECT_NEAR(Getal(t, R"(Unity check\s+([0-9.]+))"), 0.541, 0.0015);
 }
 

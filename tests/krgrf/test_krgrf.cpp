@@ -265,6 +265,27 @@ TEST_F(Krgrf, MeasuredWidthMatchesThePdf) {
   EXPECT_NEAR(xMax - xMin, mm * 72.0 / 25.4, 0.02 * mm * 72.0 / 25.4);
 }
 
+// A language text is UTF-8 in the repo and CP1252 once loaded; Greek letters and superscript 4 are
+// written there as the sign byte and a Symbol-layout letter or a digit, mm² as the CP1252 byte.
+TEST_F(Krgrf, SymbolsOfALanguageTextReachThePdfAndTheText) {
+  if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const std::string sjabloon = win32::Utf8ToCp1252("¤c_LT = %.2f; A = %.0f mm²; I = %.0f mm¤4; ¤s ¤l ¤m ¤e");
+  ASSERT_EQ(sjabloon.find('?'), std::string::npos);
+  krg_Printf(&p, sjabloon.c_str(), 0.85, 5380.0, 8.356e7);
+  krg_PrintLine(&p, "\xA4 blijft, x\xA4_2 onder, a\xA4", -1);  // a lone sign byte prints as itself
+  const std::string verwacht = "χ_LT = 0.85; A = 5380 mm²; I = 83560000 mm⁴; σ λ μ ε";
+  const std::string pdf = Pad("symbolen.pdf"), txt = Pad("symbolen.txt");
+  ASSERT_EQ(krg_SchrijfPdf(&p, pdf.c_str()), 1);
+  ASSERT_EQ(krg_SchrijfTekst(&p, txt.c_str()), 1);
+  const std::string uitPdf = Uitvoer("pdftotext -layout " + pdf + " -");
+  EXPECT_NE(uitPdf.find(verwacht), std::string::npos) << uitPdf;
+  const std::string uitTxt = Lees(txt);
+  EXPECT_NE(uitTxt.find(verwacht + "\n"), std::string::npos) << uitTxt;  // one column per sign
+  EXPECT_NE(uitTxt.find("¤ blijft, x₂ onder, a¤"), std::string::npos) << uitTxt;
+  // One sign is as wide as the letter it stands for.
+  EXPECT_NEAR(krg_TekstBreedteMm(2, 0.0f, "\xA4s", ""), krg_TekstBreedteMm(6, 10.0f, "s", ""), 1e-4);
+}
+
 TEST_F(Krgrf, PageLabelsCountTheSheets) {
   krg_SetPaginaNummeringInstelling(2);
   char prefix[20];

@@ -25,12 +25,13 @@ struct Naar {
 // Text of a DXF file of code page 1252: the CP1252 bytes as they are, a Greek letter (or sign)
 // of the Symbol layout as its \U+ escape.
 std::string DxfTekst(const KrgItem& it) {
-  std::string uit;
-  for (size_t i = 0; i < it.tekst.size(); ++i) {
+  std::string uit, u;
+  for (size_t i = 0; i < it.tekst.size();) {
     const unsigned char c = static_cast<unsigned char>(it.tekst[i]);
     const bool grieks = it.font == 6 || (i < it.attrib.size() && it.attrib[i] == 'H');
-    const std::string u = grieks ? krg::NaarUtf8(c, true) : std::string();
-    if (u.size() >= 2 && u != krg::NaarUtf8(c, false)) {
+    const size_t n = krg::Teken(it.tekst, i, grieks, u);
+    i += n;
+    if (u.size() >= 2 && (n > 1 || u != krg::NaarUtf8(c, false))) {
       uint32_t cp = u.size() == 2 ? ((u[0] & 0x1Fu) << 6) | (u[1] & 0x3Fu)
                                   : ((u[0] & 0x0Fu) << 12) | ((u[1] & 0x3Fu) << 6) | (u[2] & 0x3Fu);
       char buf[12];

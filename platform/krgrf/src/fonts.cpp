@@ -98,14 +98,48 @@ std::string NaarUtf8(unsigned char c, bool grieks) {
   return win32::Cp1252ToUtf8(std::string(1, static_cast<char>(c)));
 }
 
-std::string Utf8(const std::string& cp1252) { return win32::Cp1252ToUtf8(cp1252); }
+// CP1252 has no Greek letters and no superscript 4 to 9: the language texts write them as the sign
+// byte 0xA4 followed by the letter of the Symbol layout ("\xA4c" is chi), by a digit (superscript) or
+// by '_' and a digit (subscript). The pair is one printed sign; a lone sign byte prints as itself.
+size_t Teken(const std::string& t, size_t i, bool grieks, std::string& utf8) {
+  const unsigned char c = static_cast<unsigned char>(t[i]);
+  if (c == kSymboolTeken && i + 1 < t.size()) {
+    const unsigned char v = static_cast<unsigned char>(t[i + 1]);
+    static const char* boven[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    static const char* onder[10] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    if (v >= '0' && v <= '9') {
+      utf8 = boven[v - '0'];
+      return 2;
+    }
+    if (v == '_' && i + 2 < t.size() && t[i + 2] >= '0' && t[i + 2] <= '9') {
+      utf8 = onder[t[i + 2] - '0'];
+      return 3;
+    }
+    if ((v >= 'a' && v <= 'z') || (v >= 'A' && v <= 'Z')) {
+      utf8 = GriekseLetter(v);
+      return 2;
+    }
+  }
+  utf8 = NaarUtf8(c, grieks);
+  return 1;
+}
+
+std::string Utf8(const std::string& cp1252) {
+  std::string uit, u;
+  for (size_t i = 0; i < cp1252.size();) {
+    i += Teken(cp1252, i, false, u);
+    uit += u;
+  }
+  return uit;
+}
 
 std::vector<KrgRun> Runs(int32_t font, const std::string& tekst, const std::string& attrib) {
   std::vector<KrgRun> uit;
   const KrgFont f = Font(font);
   const bool heelGrieks = font == 6;
   char vorige = 0;
-  for (size_t i = 0; i < tekst.size(); ++i) {
+  std::string u;
+  for (size_t i = 0; i < tekst.size();) {
     const char a = i < attrib.size() ? attrib[i] : ' ';
     if (uit.empty() || a != vorige) {
       KrgRun r;
@@ -117,7 +151,8 @@ std::vector<KrgRun> Runs(int32_t font, const std::string& tekst, const std::stri
       uit.push_back(r);
       vorige = a;
     }
-    uit.back().utf8 += NaarUtf8(static_cast<unsigned char>(tekst[i]), heelGrieks || a == 'H');
+    i += Teken(tekst, i, heelGrieks || a == 'H', u);
+    uit.back().utf8 += u;
   }
   return uit;
 }

@@ -257,9 +257,9 @@ int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
         if (gevuld > 0 && k < gevuld) k = gevuld + 1;
         if (r.size() < k + it.tekst.size()) r.resize(k + it.tekst.size(), " ");
         const bool grieks = it.font == 6;
-        for (size_t i = 0; i < it.tekst.size(); ++i)
-          r[k + i] = krg::NaarUtf8(static_cast<unsigned char>(it.tekst[i]),
-                                   grieks || (i < it.attrib.size() && it.attrib[i] == 'H'));
+        size_t kk = k;
+        for (size_t i = 0; i < it.tekst.size(); ++kk)
+          i += krg::Teken(it.tekst, i, grieks || (i < it.attrib.size() && it.attrib[i] == 'H'), r[kk]);
       }
       for (auto& [y, r] : regels) {
         (void)y;
