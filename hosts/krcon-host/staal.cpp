@@ -623,6 +623,7 @@ void (*Staal_NaToets)(STR_STAAL* staal) = nullptr;
 int (*Staal_ExtraSleutel)(const std::string& sleutel, const std::string& waarde) = nullptr;
 std::vector<std::string> Staal_ExtraSleutels;
 bool Staal_PrintOordeel = true;
+bool Staal_PrintMaatgevend = true;
 
 RapportGegevens& Staal_Kader() { return Rapport_Huidig(); }
 RapportOordeel& Staal_Uitslag() {
@@ -797,7 +798,7 @@ int Staal(const std::vector<std::string>& args) {
             e && e->plaats > 0
                 ? Formaat(TXT_DOORSNEDE, e->plaats, static_cast<double>(s.IG.DG[e->plaats - 1].xPos))
                 : Tekst(TXT_HELE_STAAF);
-        Print(Formaat(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
+        if (Staal_PrintMaatgevend) Print(Formaat(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
         Staal_Uitslag() = Rapport_Uc(uc, plaats);
         if (index <= 0) Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
         // The moment factors of Annex B, when the interaction of 6.3.3 was made.

@@ -23,3 +23,5 @@ RapportGegevens& Staal_Kader();
 RapportOordeel& Staal_Uitslag();
 // When false, the job leaves the verdict to its caller (the detailed report states its own).
 extern bool Staal_PrintOordeel;
+// Whether the console names the cold governing check (not in fire, where the fire check governs).
+extern bool Staal_PrintMaatgevend;

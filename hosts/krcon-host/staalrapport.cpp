@@ -82,6 +82,7 @@ int BrandSleutel(const std::string& sleutel, const std::string& waarde) {
         return 0;
     }
     g_brand.actief = 1;
+    Staal_PrintMaatgevend = false;  // in fire the console's governing check is the fire one
     return 1;
 }
 
@@ -161,6 +162,7 @@ int StaalRapport(const std::vector<std::string>& args) {
     Staal_ExtraSleutel = nullptr;
     Staal_ExtraSleutels.clear();
     Staal_PrintOordeel = true;
+    Staal_PrintMaatgevend = true;
     ProcesStaal_BrandInstellingen() = StaalBrandInstellingen{};
     g_pagina = g_xml = nullptr;
     if (rc == RC_FOUT) {
