@@ -249,23 +249,6 @@ std::string Trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
-// A number of the input by the system's decimal rules: a point, a comma or the Windows separator
-// as the decimal mark; only the characters of a number field, and the whole text read.
-bool Getal(const std::string& tekst, double& waarde) {
-    if (tekst.empty() || tekst.size() >= 64 || tekst.find_first_not_of(FloatInvoerTekens()) != std::string::npos ||
-        tekst.find(' ') != std::string::npos)
-        return false;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s", tekst.c_str());
-    Str_NaarPunt(buf);
-    char* eind = nullptr;
-    const double v = std::strtod(buf, &eind);
-    if (eind == buf || *eind != '\0' || !std::isfinite(v)) return false;
-    waarde = v;
-    return true;
-}
-
-
 // A whole number, read whole.
 template <class T>
 bool Geheel(const std::string& tekst, T& waarde) {
@@ -291,7 +274,7 @@ std::vector<std::string> Woorden(const std::string& waarde) {
 bool KipsteunTekstInMeter(const std::string& mm, std::string& m) {
     const auto meter = [](const std::string& d, std::string& uit) {
         double v = 0.0;
-        if (!Getal(d, v) || v < 0.0) return false;
+        if (!Invoer_Getal(d, v) || v < 0.0) return false;
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.6g", v / 1000.0);
         uit += buf;
