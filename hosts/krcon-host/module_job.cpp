@@ -39,6 +39,8 @@ enum Tekst : UINT {
     TXT_MODULES = 62213,
     TXT_TITEL = 62214,
     TXT_NIET_BEREKEND = 62215,
+    TXT_TE_LANG = 62216,
+    TXT_GEEN_GETAL = 62122,
 };
 
 std::string Formaat(UINT id, ...) {
@@ -249,8 +251,51 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
             melden(BN_CLICKED);
             return true;
         }
+        default: break;  // a record field is not typed into the page
     }
     return false;
+}
+
+bool IsRecordVeld(const ModuleVeld& v) {
+    return v.soort == ModuleVeldSoort::RecordGetal || v.soort == ModuleVeldSoort::RecordGeheel ||
+           v.soort == ModuleVeldSoort::RecordFloat || v.soort == ModuleVeldSoort::RecordTekst;
+}
+
+// A value straight into the record, checked against the field's room and kind.
+bool VulRecordVeld(std::vector<uint8_t>& record, const ModuleVeld& v, const Regel& r, const std::string& pad) {
+    const size_t plaats = static_cast<size_t>(v.control < 0 ? 0 : v.control);
+    const size_t grootte = v.soort == ModuleVeldSoort::RecordGetal    ? sizeof(double)
+                           : v.soort == ModuleVeldSoort::RecordTekst ? static_cast<size_t>(v.pagina > 0 ? v.pagina : 0)
+                                                                       : sizeof(int32_t);
+    if (v.control < 0 || grootte == 0 || plaats + grootte > record.size()) {
+        Fout(Formaat(TXT_GEEN_PAGINA, v.control));
+        return false;
+    }
+    if (v.soort == ModuleVeldSoort::RecordTekst) {
+        if (r.waarde.size() >= grootte) {
+            Invoer_Weiger(pad, r.nr, r.veld, Invoer_Tekst(TXT_TE_LANG, static_cast<int>(grootte - 1)));
+            return false;
+        }
+        std::memset(record.data() + plaats, 0, grootte);
+        std::memcpy(record.data() + plaats, r.waarde.data(), r.waarde.size());
+        return true;
+    }
+    double getal = 0.0;
+    if (!Invoer_Getal(r.waarde, getal) || (v.soort == ModuleVeldSoort::RecordGeheel &&
+                                           (getal != std::trunc(getal) || std::fabs(getal) > 2.0e9))) {
+        Invoer_Weiger(pad, r.nr, r.veld, Invoer_Tekst(TXT_GEEN_GETAL, r.waarde.c_str()));
+        return false;
+    }
+    if (v.soort == ModuleVeldSoort::RecordGetal) {
+        std::memcpy(record.data() + plaats, &getal, sizeof getal);
+    } else if (v.soort == ModuleVeldSoort::RecordFloat) {
+        const float f = static_cast<float>(getal);
+        std::memcpy(record.data() + plaats, &f, sizeof f);
+    } else {
+        const int32_t n = static_cast<int32_t>(getal);
+        std::memcpy(record.data() + plaats, &n, sizeof n);
+    }
+    return true;
 }
 
 template <class F>
@@ -380,9 +425,13 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
     using Controle = int32_t (*)(void*);
     using Reken = int32_t (*)(CKrgPagina*, void*, const char*, void*);
     auto maak = Functie<Maak>(staat_->bibliotheek, module->maakExport);
-    auto controle = Functie<Controle>(staat_->bibliotheek, module->controleExport);
+    auto controle = module->controleExport ? Functie<Controle>(staat_->bibliotheek, module->controleExport) : nullptr;
     auto reken = Functie<Reken>(staat_->bibliotheek, module->rekenExport);
-    if (!maak || !controle || !reken) return 2;
+    if (!maak || (module->controleExport && !controle) || !reken) return 2;
+    // The record's own fields before the page is made on it.
+    for (const Regel& r : regels)
+        for (const ModuleVeld& v : module->velden)
+            if (r.veld == v.naam && IsRecordVeld(v) && !VulRecordVeld(record, v, r, invoer)) return 1;
 
     // The module's page on the host's record, the user's input.
     HostDeel deel(staat_->venster.get());
@@ -400,11 +449,11 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
     for (const Regel& r : regels) {
         if (rc != 0) break;
         for (const ModuleVeld& v : module->velden)
-            if (r.veld == v.naam && !VulVeld(pagina, v, r, invoer)) rc = 1;
+            if (r.veld == v.naam && !IsRecordVeld(v) && !VulVeld(pagina, v, r, invoer)) rc = 1;
     }
     MeldingenDoorgeven(gezien);
     // Nothing is calculated on input the page refuses.
-    if (rc == 0 && controle(record.data()) != 1) {
+    if (rc == 0 && controle && controle(record.data()) != 1) {
         MeldingenDoorgeven(gezien);
         Fout(Formaat(TXT_GEWEIGERD, module->naam));
         rc = 1;

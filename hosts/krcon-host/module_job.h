@@ -20,6 +20,12 @@ enum class ModuleVeldSoort {
     Tekst,       // an edit field: the text as typed, then the field loses the focus
     ComboTekst,  // a combo: the item that starts with the text (a combo with an edit takes any text)
     Vinkje,      // a check box: ja/nee, 1/0
+    // A field of the record itself, for a module whose values the host sets before the page is
+    // made: `control` is the byte offset in the record, `pagina` a text's capacity (terminator in).
+    RecordGetal,   // a double
+    RecordGeheel,  // an int32, whole
+    RecordFloat,   // a float
+    RecordTekst,   // a char array
 };
 
 struct ModuleVeld {
@@ -46,7 +52,7 @@ using ModuleRekenAanroep = int32_t (*)(ModuleReken reken, CKrgPagina* rapport, v
 struct ModuleDefinitie {
     const char* naam;          // the module name of the command line
     const char* maakExport;    // <Module>_CreateDialog
-    const char* controleExport;  // <Module>_CheckInputAndGetData
+    const char* controleExport;  // <Module>_CheckInputAndGetData (null: the page is not read back)
     const char* rekenExport;   // <Module>_CalculateAndOutput or _CalculateAndPrint
     size_t recordGrootte;      // bytes of the host-owned module record
     void (*beginRecord)(void* record);  // the host's new record (null: all zero)

@@ -228,4 +228,9 @@ double KRBET_Bepaal_Relaxatie_Verlies(double karakteristiekeWaardeTreksterkteVoo
 double KRBET_BepaalFictieveKenmiddellijnBijBundels(double dPhi, int32_t nStavenInBundel,
                                                    int32_t eVertDrukStavenOfInOverlap);
 
+// The design compressive strength fcd of a concrete material, and the characteristic yield
+// strength fyk of a reinforcing steel; 0 for a null handle or another kind of material.
+double Bepaal_fd_ck(const KRBET_MATERIAAL* Beton);
+double Bepaal_fyk(const KRBET_MATERIAAL* Staal);
+
 }  // extern "C"

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "plat_krbet_afschuiving.h"
 #include "plat_krbet_records.h"
 
 extern "C" {
@@ -25,5 +26,33 @@ int32_t KRBET_bep_a_dwkwrgwap(double fcd, double fyk, int32_t i1, double d1, int
                               double dBeugel, int32_t eHefboom, int32_t i4, int32_t i5, double d2, double* A_v,
                               double* A_t, double* theta_uit, double* A_sl, double* TRd_max, double* VRd_max,
                               int32_t* code);
+
+// The resistances and utilisations of a chosen stirrup layout under TEd and VEd, 6.3.2 with 6.2:
+// arguments as KRBET_bep_a_dwkwrgwap up to the stirrup diameter, then the lever-arm kind and the
+// tension bars' area Asl; outs: VRd,c (6.2.a/b, N), VRd,max (6.14, N), TRd,c = 2 A_k t_ef fctd
+// (6.26 with the cracking stress fctd, Nmm), TRd,max (6.30, Nmm), the interaction TEd/TRd,max +
+// VEd/VRd,max (6.29), the stirrups' utilisation (A_v/legs + A_t) s/A(diameter) (0 without legs
+// or spacing), and the code: 5 when the interaction exceeds 1, else 0. 1, or 0 as
+// KRBET_bep_a_dwkwrgwap.
+int32_t KRBET_bep_a_dwkwrgtau(double fcd, double fyk, int32_t i1, double d1, int32_t i2, double L, double L2,
+                              double L3, int32_t i3, BETONDRSN* Doorsnede, double bw, double h, double TEd, double VEd,
+                              double NEd, double MEd, double theta, double alpha, double s, int32_t nSneden,
+                              double dBeugel, int32_t eHefboom, double Asl, double* VRd_c, double* VRd_max,
+                              double* TRd_c, double* TRd_max, double* uc_interactie, double* uc_beugels,
+                              int32_t* code);
+// 6.3.2 with the Dutch annex: the torsion resistance of a rectangle bw x h with given
+// reinforcement, TRd = min(TRd,max (6.30), 2 A_k fywd (Asw/s) cot theta (closed links, (6.28)),
+// 2 A_k fyd sum Asl tan theta / u_k (longitudinal bars, (6.28))). Arguments: section, bw, NEd,
+// TEd, MEd, VEd (kept), a real (kept), the section's shape (kept), alpha, theta, t_ef (0: A/u,
+// not below twice the bar distance h - d), a factor on the reinforcement (1), the outer
+// circumference u (0: 2 (bw + h)), a real (kept), the closed links (half the legs), the lever-arm
+// kind (kept), Asw/s of one leg (mm2/mm), sum Asl (mm2); outs TRd, TRd,max (Nmm), A_k, u_k, the
+// longitudinal area TEd needs (mm2); the lever-arm record (z = 0.9 d written) and the kind used.
+// 1, or 0 without section, depth or materials.
+int32_t EN2_P11_NA_6_3_2(BETONDRSN* Doorsnede, double bw, double NEd, double TEd, double MEd, double VEd, double d1,
+                         int32_t eVorm, double alpha, double theta, double t_ef, double factor, double u, double d2,
+                         int32_t nBeugels, int32_t eHefboom, double Asw_s, double Asl, double* TRd, double* TRd_max,
+                         double* A_k, double* u_k, double* Asl_nodig, KRBET_HEFBOOM* Hefboom,
+                         int32_t* eHefboomGebruikt);
 
 }  // extern "C"

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bet_snede.h"
 #include "krbet_intern.h"
 #include "plat_krbet_buiging.h"
 #include "plat_krbet_h67.h"
+#include "plat_krbet_afschuiving.h"
 #include "plat_krbet_torsie.h"
 
 using namespace krbet;
@@ -44,6 +46,71 @@ int32_t KRBET_bep_a_dwkwrgwap(double fcd, double fyk, int32_t, double, int32_t, 
     Zet(A_v, V / (z * fywd * (cot + cota) * std::sin(al)));                // (6.13)
     Zet(TRd_max, Tmax), Zet(VRd_max, Vmax);
     if (Tmax > 0 && Vmax > 0 && T / Tmax + V / Vmax > 1.0) Zet(code, 1);   // (6.29)
+    return 1;
+}
+
+int32_t KRBET_bep_a_dwkwrgtau(double fcd, double fyk, int32_t i1, double d1, int32_t i2, double L, double L2,
+                              double L3, int32_t i3, BETONDRSN* d, double bw, double h, double TEd, double VEd,
+                              double NEd, double MEd, double theta, double alpha, double s, int32_t n, double phi,
+                              int32_t eHefboom, double Asl, double* VRd_c, double* VRd_max, double* TRd_c,
+                              double* TRd_max, double* ucTV, double* ucS, int32_t* code) {
+    Zet(VRd_c, 0.0), Zet(VRd_max, 0.0), Zet(TRd_c, 0.0), Zet(TRd_max, 0.0), Zet(ucTV, 0.0), Zet(ucS, 0.0),
+        Zet(code, 0);
+    double Av = 0, At = 0, th = theta, Al = 0, Tmax = 0, Vmax = 0;
+    int32_t c = 0;
+    if (!KRBET_bep_a_dwkwrgwap(fcd, fyk, i1, d1, i2, L, L2, L3, i3, d, bw, h, TEd, VEd, NEd, MEd, theta, alpha, s, n,
+                               phi, eHefboom, 0, 0, 0.0, &Av, &At, &th, &Al, &Tmax, &Vmax, &c))
+        return 0;
+    double dd = 0;
+    KRBET_Bepaal_Nuttige_Hoogte(d, 0, MEd >= 0 ? 1.0 : -1.0, &dd);
+    const KRBET_MATERIAAL* beton = d->MateriaalDwarskrachtBeton;
+    if (!beton || beton->eSoort != KRBET_MAT_BETON) beton = EersteBeton(d);
+    const double fctd = beton ? beton->fctd : 0.0;
+    const double A = bw * h, u = 2.0 * (bw + h);
+    const double tef = std::min(std::max(A / u, 2.0 * (h - dd)), std::min(bw, h) / 2.0);
+    const double Ak = (bw - tef) * (h - tef);
+    double tau1 = 0, Vc = 0;
+    int32_t cc = 0;
+    KRBET_tau_opneembaar_beton(fcd, d, bw, NEd, MEd, 0.0, Asl, 0.0, &tau1, &cc, &Vc);
+    const double T = std::fabs(TEd), V = std::fabs(VEd);
+    const double uc = (Tmax > 0 ? T / Tmax : 0.0) + (Vmax > 0 ? V / Vmax : 0.0);
+    Zet(VRd_c, Vc), Zet(VRd_max, Vmax), Zet(TRd_c, 2.0 * Ak * tef * fctd), Zet(TRd_max, Tmax), Zet(ucTV, uc);
+    const double Aphi = kPi / 4.0 * phi * phi;
+    if (n > 0 && s > 0 && Aphi > 0) Zet(ucS, (Av / n + At) * s / Aphi);
+    if (uc > 1.0) Zet(code, 5);
+    return 1;
+}
+
+int32_t EN2_P11_NA_6_3_2(BETONDRSN* d, double bw, double NEd, double TEd, double MEd, double, double, int32_t,
+                         double alpha, double theta, double t_ef, double factor, double u, double, int32_t,
+                         int32_t eHefboom, double Asw_s, double Asl, double* TRd, double* TRd_max, double* A_k,
+                         double* u_k, double* Asl_nodig, KRBET_HEFBOOM* hb, int32_t* gebruikt) {
+    Zet(TRd, 0.0), Zet(TRd_max, 0.0), Zet(A_k, 0.0), Zet(u_k, 0.0), Zet(Asl_nodig, 0.0), Zet(gebruikt, eHefboom);
+    if (!d || !d->bGrootheden || bw <= 0 || !(theta > 0)) return 0;
+    const KRBET_MATERIAAL* beton = d->MateriaalDwarskrachtBeton;
+    if (!beton || beton->eSoort != KRBET_MAT_BETON) beton = EersteBeton(d);
+    const KRBET_MATERIAAL* staal = d->MateriaalDwarskrachtBetonStaal;
+    if (!beton || !staal || !(staal->fyd > 0)) return 0;
+    double dd = 0;
+    KRBET_Bepaal_Nuttige_Hoogte(d, 0, MEd >= 0 ? 1.0 : -1.0, &dd);
+    const double h = d->h > 0 ? d->h : 0.0;
+    if (dd <= 0 || h <= 0) return 0;
+    const double A = bw * h, uu = u > 0 ? u : 2.0 * (bw + h);
+    const double tef = std::min(t_ef > 0 ? t_ef : std::max(A / uu, 2.0 * (h - dd)), std::min(bw, h) / 2.0);
+    const double Ak = (bw - tef) * (h - tef), uk = 2.0 * ((bw - tef) + (h - tef));
+    const double th = theta * kPi / 180.0, cot = 1.0 / std::tan(th);
+    const double nu1 = 0.6 * (1.0 - beton->fck / 250.0);
+    const double scp = d->Ac > 0 ? std::max(-NEd / d->Ac, 0.0) : 0.0;
+    const double acw = EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(scp > 0 ? 1.0 : 0.0, scp, beton->fcd);
+    const double Tmax = 2.0 * nu1 * acw * beton->fcd * Ak * tef * std::sin(th) * std::cos(th);  // (6.30)
+    const double f = factor > 0 ? factor : 1.0;
+    const double Tw = 2.0 * Ak * staal->fyd * Asw_s * f * cot;    // (6.28), links
+    const double Tl = 2.0 * Ak * staal->fyd * Asl * f / (uk * cot);  // (6.28), longitudinal bars
+    Zet(TRd, std::min({Tmax, Tw, Tl})), Zet(TRd_max, Tmax), Zet(A_k, Ak), Zet(u_k, uk);
+    Zet(Asl_nodig, std::fabs(TEd) * uk * cot / (2.0 * Ak * staal->fyd));
+    if (hb) hb->z = 0.9 * dd, hb->d = dd;
+    (void)alpha;
+    Zet(gebruikt, KRBET_HEFBOOM_09D);
     return 1;
 }
 

@@ -168,3 +168,11 @@ int32_t KRBET_GetWapPosFromLaagNr(int32_t nr) { return nr >= 0 && nr <= 3 ? (nr 
 int32_t KRBET_GetWapZijdeFromLaagNr(int32_t nr) { return nr >= 0 && nr <= 3 ? nr % 2 : -1; }
 
 }  // extern "C"
+
+extern "C" {
+
+double Bepaal_fd_ck(const KRBET_MATERIAAL* m) { return m && m->eSoort == KRBET_MAT_BETON ? m->fcd : 0.0; }
+
+double Bepaal_fyk(const KRBET_MATERIAAL* m) { return m && m->eSoort == KRBET_MAT_BETONSTAAL ? m->fyk : 0.0; }
+
+}  // extern "C"

@@ -1,0 +1,221 @@
+#include "BetonBalkon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "BetonConversie.h"
+#include "BetonDoorsnede.h"
+#include "BetonModules.h"
+#include "KrConOnderdelen.h"
+#include "kr_export.h"
+#include "kr_guard.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+
+namespace {
+
+double Getal(const STR_BETON_BALKONPLAAT* r, size_t plaats) {
+    double v = 0;
+    std::memcpy(&v, reinterpret_cast<const uint8_t*>(r) + plaats, sizeof v);
+    return v;
+}
+
+std::string Tekst(const char (&t)[20]) { return std::string(t, strnlen(t, sizeof t)); }
+
+double Kleinste(std::initializer_list<double> v) { return *std::min_element(v.begin(), v.end()); }
+
+}  // namespace
+
+int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
+    if (!r) return 0;
+    STR_BALKON_RESULTATEN& res = *BalkonResultaten(r);
+    KRBET_FreeMeldingen(&res.Meldingen);
+    std::memset(&res, 0, sizeof res);
+    KRBET_MELDINGEN* meld = &res.Meldingen;
+    StrookMateriaal mat{};
+    mat.sterkte = r->BetonSterkte;
+    std::memcpy(mat.kwaliteit, r->BetonKwaliteit, sizeof mat.kwaliteit);
+    mat.spanrekBeton = r->TypeSpanRekBeton, mat.staalSoort = r->StaalSoort, mat.spanrekStaal = r->TypeSpanRekStaal;
+    mat.fyk = r->StaalKwaliteit, mat.eps = r->Eps_uk_Waarde, mat.korrel = r->GrootsteKorrel;
+    for (int f = 0; f < 2; ++f) {
+        mat.dekking[f] = r->Dekking[f], mat.minDekking[f] = r->MinDekking[f], mat.milieu[f] = r->MilieuGegevens[f].Milieu;
+        mat.minDekkingBlok[f] = &r->MinDekkingGegevens[f];
+    }
+    mat.verdeel = r->LaagHoofdwapening == 1 ? 0.0 : static_cast<double>(r->DiameterVerdeelWapening);
+    using Deel = StrookDeel;
+    const double h = r->Geometrie[0], b = r->Geometrie[1], hBal = r->Geometrie[2], hGev = r->Geometrie[3];
+    const double L = r->Geometrie[4], wBal = r->Geometrie[5], wGev = r->Geometrie[6];
+    const double SG = r->SG_Beton, kruip = r->KruipFactor;
+    const double* B = r->Belasting;
+    const double P = B[0] * 1000.0, lGev = B[1], lBal = B[2], p = B[3], q = B[4], g1 = B[5], g2 = B[6];
+    const double gQ1 = B[7], trans = B[8], psi = B[9], extra = B[10], gQ2 = B[11];
+    const double g0 = SG * h / 1000.0;
+    const bool buitenlaag = r->LaagHoofdwapening == 1;
+    const double offset = buitenlaag ? 0.0 : static_cast<double>(r->DiameterVerdeelWapening);
+    const int32_t milieu = r->MilieuGegevens[1].Milieu;
+    const std::string T1 = Tekst(r->WapeningEindfase), T2 = Tekst(r->WapeningBalustrade), T3 = Tekst(r->WapeningGevel);
+    const std::string T4 = Tekst(r->WapeningTransport);
+    const double c0 = r->Dekking[0], c1 = r->Dekking[1];
+    const double L8 = -L * L / 8.0;
+    // The crack check's cover pair and minimum-cover pair of the bottom face.
+    const auto scheur = [&](Deel& d, double M, double hoofd, STR_STROOK_SCHEUR* blok) {
+        const double dekking[2] = {c1, c1 + (buitenlaag ? hoofd : static_cast<double>(r->DiameterVerdeelWapening))};
+        const double a = Getal(r, 1176), bb = Getal(r, 1324);
+        const double waarde[2] = {buitenlaag ? bb : a, buitenlaag ? a : bb};
+        StrookScheur(d.drsn, M, milieu, dekking, waarde, 2, blok, meld);
+    };
+    const auto niveaus = [&](Deel& d, double hoogte, double phiBoven, double phiOnder) {
+        KRBET_Set_Drsn_Pos_LangsWapening(d.drsn, -c0 - offset - phiBoven / 2.0, c1 - hoogte + offset + phiOnder / 2.0);
+    };
+    // 1 to 3. Transport stage.
+    {
+        Deel d(mat, h, 1000.0, 1);
+        const WapComb c4 = StrookStaven(T4, 1000.0);
+        const int zijde = r->ZijdeTransportWapening == 0 ? 0 : 1;
+        d.Staaf(zijde, T4, StrookGrootsteDiameter(c4));
+        if (!d.Bouw(kruip, meld)) return 0;
+        double M = (trans + g0) * std::max(g1, g2) * (-1.0 / 8.0) * std::pow(0.75 * L, 2.0);
+        if (r->ZijdeTransportWapening == 0) M = -M;
+        niveaus(d, h, zijde == 0 ? StrookGrootsteDiameter(c4) : 0.0, zijde == 1 ? StrookGrootsteDiameter(c4) : 0.0);
+        res.Transport.Aanwezig = c4.As;
+        StrookWapening(d.drsn, M, d.m.staal.get(), &res.Transport, meld);
+    }
+    const double g = extra + g0;
+    // 4. Final stage.
+    {
+        Deel d(mat, h, 1000.0, 1);
+        const WapComb c = StrookStaven(T1, 1000.0);
+        d.Staaf(1, T1, StrookGrootsteDiameter(c));
+        if (!d.Bouw(kruip, meld)) return 1;
+        niveaus(d, h, 0.0, StrookGrootsteDiameter(c));
+        const double M = Kleinste({(q * gQ1 * psi + g * g1) * L8, g * g1 * L8 - P * gQ1 * psi * L / 4.0,
+                                   (q * gQ2 + g * g2) * L8, g * g2 * L8 - P * gQ2 * L / 4.0});
+        res.Eindfase.Aanwezig = c.As;
+        StrookWapening(d.drsn, M, d.m.staal.get(), &res.Eindfase, meld);
+        const double Ms = std::min((q + g) * L8, g * L8 - P * L / 4.0);
+        scheur(d, Ms, StrookGrootsteDiameter(c), &res.EindfaseScheur);
+    }
+    // 5. Deflection over the slab width with the bars of the slab and both beams.
+    {
+        WapComb som{};
+        const WapComb cs[3] = {StrookStaven(T1, b), StrookStaven(T2, wBal), StrookStaven(T3, wGev)};
+        double n[2] = {}, diam[2] = {};
+        int groepen = 0;
+        for (const WapComb& c : cs)
+            for (const WAPGROEP& gr : c.Groep) {
+                if (!(gr.diam > 0.0) || !(gr.n > 0.0)) continue;
+                int j = 0;
+                while (j < groepen && std::fabs(diam[j] - gr.diam) > 1e-9) ++j;
+                if (j == groepen) {
+                    // At most two diameter groups: a third diameter is dropped.
+                    if (groepen == 2) continue;
+                    diam[groepen++] = gr.diam;
+                }
+                n[j] += gr.n;
+            }
+        (void)som;
+        char tekst[40] = {};
+        if (groepen > 0) std::snprintf(tekst, sizeof tekst, "%6.4fx%2.0f", n[0], diam[0]);
+        if (groepen > 1) std::snprintf(tekst + std::strlen(tekst), sizeof tekst - std::strlen(tekst), "+ %6.3fx%2.0f", n[1], diam[1]);
+        Deel d(mat, h, b, 1);
+        d.Staaf(1, tekst, std::max(diam[0], diam[1]));
+        if (!d.Bouw(kruip, meld)) return 1;
+        niveaus(d, h, 0.0, std::max(diam[0], diam[1]));
+        const double qb = q * b / 1000.0, gb = g0 * b / 1000.0 + extra * b / 1000.0 + lGev + lBal;
+        double tabel[10][3];
+        for (int i = 0; i < 10; ++i) {
+            const double x = i * L / 10.0, v = x * x - L * x;
+            tabel[i][0] = (qb + gb) / 2.0 * v;
+            tabel[i][1] = gb / 2.0 * v;
+            tabel[i][2] = (0.6 * psi * qb + gb) / 2.0 * v;
+        }
+        double d1 = 0, d2 = 0;
+        StrookDoorbuiging(d.drsn, tabel, L, 10, &d1, &d2);
+        res.Doorbuiging[0] = d2;
+        res.Doorbuiging[1] = L * 0.004;
+        res.Doorbuiging[2] = d2 - d1;
+        res.Doorbuiging[3] = L * 0.003;
+    }
+    // 6, 7. The edge beams.
+    for (int balk = 0; balk < 2; ++balk) {
+        const bool bal = balk == 0;
+        const double w = bal ? wBal : wGev, hb = bal ? hBal : hGev;
+        const std::string tekst = T1 + " + " + (bal ? T2 : T3);
+        Deel d(mat, hb, w, 0);
+        const WapComb c = StrookStaven(tekst, w);
+        d.Staaf(1, tekst, StrookGrootsteDiameter(c));
+        if (!d.Bouw(kruip, meld)) return 1;
+        const double qe = w * q / 1000.0;
+        const double ge = SG * hb * w / 1e6 + w * extra / 1000.0 + (bal ? lBal : lGev);
+        const double Mp = bal ? p * 1000.0 * L / 4.0 - (p / 2.0) * 500.0 * 500.0 : 0.0;
+        double M = Kleinste({(qe * gQ1 * psi + ge * g1) * L8, (qe * gQ2 + ge * g2) * L8, ge * g1 * L8 - P * gQ1 * psi * L / 4.0,
+                             ge * g2 * L8 - P * gQ2 * L / 4.0});
+        double Ms = std::min((qe + ge) * L8, ge * L8 - P * L / 4.0);
+        if (bal) {
+            M = std::min({M, ge * g1 * L8 - Mp * gQ1 * psi, ge * g2 * L8 - Mp * gQ2});
+            Ms = std::min(Ms, ge * L8 - Mp);
+        }
+        STR_STROOK_WAPENING& wap = bal ? res.Balustrade : res.Gevel;
+        wap.Aanwezig = c.As;
+        StrookWapening(d.drsn, M, d.m.staal.get(), &wap, meld);
+        scheur(d, Ms, StrookGrootsteDiameter(c), bal ? &res.BalustradeScheur : &res.GevelScheur);
+    }
+    return 1;
+}
+
+void BetonUitvoer_Balkonplaat(CKrgPagina* p, HINSTANCE, const STR_BETON_BALKONPLAAT* r) {
+    if (!p || !r) return;
+    const char* (*T)(int) = BetonModuleTekst;
+    const STR_BALKON_RESULTATEN& res = *BalkonResultaten(r);
+    BetonKop(p, T(1));
+    krg_Printf(p, T(501), static_cast<double>(r->Geometrie[0]), static_cast<double>(r->Geometrie[1]),
+               static_cast<double>(r->Geometrie[4]), r->BetonKwaliteit);
+    krg_Printf(p, T(502), static_cast<double>(r->Belasting[4]), static_cast<double>(r->Belasting[10]),
+               static_cast<double>(r->Belasting[0]), static_cast<double>(r->Belasting[8]));
+    BetonKop(p, T(10));
+    double uc = 0.0;
+    const struct {
+        int tekst;
+        const STR_STROOK_WAPENING* w;
+        const STR_STROOK_SCHEUR* s;
+    } delen[] = {{503, &res.Transport, nullptr},
+                 {504, &res.Eindfase, &res.EindfaseScheur},
+                 {505, &res.Balustrade, &res.BalustradeScheur},
+                 {506, &res.Gevel, &res.GevelScheur}};
+    for (const auto& d : delen) {
+        const double nodig = d.w->Nodig, aanwezig = d.w->Aanwezig;
+        krg_Printf(p, T(507), T(d.tekst), static_cast<double>(d.w->M), nodig, aanwezig);
+        if (aanwezig > 0.0) uc = std::max(uc, nodig / aanwezig);
+        if (d.s) {
+            const double wk = d.s->Resultaat[0], wmax = d.s->Resultaat[1];
+            krg_Printf(p, T(508), static_cast<double>(d.s->M), wk, wmax);
+            if (wmax > 0.0) uc = std::max(uc, wk / wmax);
+        }
+    }
+    const double d2 = res.Doorbuiging[0], l1 = res.Doorbuiging[1], dd = res.Doorbuiging[2], l2 = res.Doorbuiging[3];
+    krg_Printf(p, T(509), std::fabs(d2), l1, std::fabs(dd), l2);
+    if (l1 > 0.0) uc = std::max({uc, std::fabs(d2) / l1, l2 > 0.0 ? std::fabs(dd) / l2 : 0.0});
+    krg_Printf(p, T(315), uc, T(uc <= 1.004999 ? 316 : 317));
+    KRBET_PrintMeldingen(p, 0, 0, &res.Meldingen);
+}
+
+extern "C" {
+
+KR_EXPORT int32_t Krkonb8_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel, STR_BETON_BALKONPLAAT* r) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!r) return 0;
+        AfxSetResourceHandle(tekst);
+        if (!BalkonBerekenen(r)) return 0;
+        if (pagina) {
+            PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(500), 1, 1, 0.0f, 0);
+            BetonUitvoer_Balkonplaat(pagina, tekst, r);
+        }
+        return 1;
+    });
+}
+
+}  // extern "C"

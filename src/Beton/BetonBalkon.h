@@ -1,0 +1,50 @@
+// The balcony-slab calculation of module 9 (served by the Krkonb8_ exports): the slab in its
+// transport and final stage, its deflection and the balustrade and facade edge beams, each as a
+// section of the beam family through the slab-strip steps.
+#pragma once
+
+#include <cstdint>
+
+#include "BetonInvoer.h"
+#include "BetonStroken.h"
+#include "plat_win32.h"
+
+class CKrgPagina;
+
+#pragma pack(push, 4)
+// The result area (448 bytes from 1,608).
+struct STR_BALKON_RESULTATEN {
+    STR_STROOK_WAPENING Transport;       // 1608
+    int32_t Reserve1[2];
+    STR_STROOK_WAPENING Eindfase;        // 1648
+    int32_t Reserve2[2];
+    STR_STROOK_SCHEUR EindfaseScheur;    // 1688
+    int32_t Reserve3[2];
+    double Doorbuiging[4];               // 1768: d2, L x 0.004, d2 - d1, L x 0.003
+    STR_STROOK_WAPENING Balustrade;      // 1800
+    int32_t Reserve4[2];
+    STR_STROOK_SCHEUR BalustradeScheur;  // 1840
+    int32_t Reserve5[2];
+    STR_STROOK_WAPENING Gevel;           // 1920
+    int32_t Reserve6[2];
+    STR_STROOK_SCHEUR GevelScheur;       // 1960
+    int32_t Reserve7[2];
+    KRBET_MELDINGEN Meldingen;           // 2040
+};
+#pragma pack(pop)
+static_assert(sizeof(STR_BALKON_RESULTATEN) == 448);
+static_assert(offsetof(STR_BALKON_RESULTATEN, Eindfase) == 40 && offsetof(STR_BALKON_RESULTATEN, EindfaseScheur) == 80);
+static_assert(offsetof(STR_BALKON_RESULTATEN, Doorbuiging) == 160 && offsetof(STR_BALKON_RESULTATEN, Balustrade) == 192);
+static_assert(offsetof(STR_BALKON_RESULTATEN, BalustradeScheur) == 232 && offsetof(STR_BALKON_RESULTATEN, Gevel) == 312);
+static_assert(offsetof(STR_BALKON_RESULTATEN, GevelScheur) == 352 && offsetof(STR_BALKON_RESULTATEN, Meldingen) == 432);
+
+inline STR_BALKON_RESULTATEN* BalkonResultaten(STR_BETON_BALKONPLAAT* r) {
+    return reinterpret_cast<STR_BALKON_RESULTATEN*>(r->Resultaten);
+}
+inline const STR_BALKON_RESULTATEN* BalkonResultaten(const STR_BETON_BALKONPLAAT* r) {
+    return reinterpret_cast<const STR_BALKON_RESULTATEN*>(r->Resultaten);
+}
+
+// 0 when the first section build fails, else 1.
+int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r);
+void BetonUitvoer_Balkonplaat(CKrgPagina* pagina, HINSTANCE tekst, const STR_BETON_BALKONPLAAT* r);

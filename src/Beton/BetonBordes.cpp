@@ -1,0 +1,246 @@
+#include "BetonBordes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "BetonConversie.h"
+#include "BetonModules.h"
+#include "KrConOnderdelen.h"
+#include "kr_export.h"
+#include "kr_guard.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+
+namespace {
+
+double Getal(const STR_BETON_BORDESPLAAT* r, size_t plaats) {
+    double v = 0;
+    std::memcpy(&v, reinterpret_cast<const uint8_t*>(r) + plaats, sizeof v);
+    return v;
+}
+
+std::string Tekst(const char (&t)[20]) { return std::string(t, strnlen(t, sizeof t)); }
+
+double Kleinste(std::initializer_list<double> v) { return *std::min_element(v.begin(), v.end()); }
+double Grootste(std::initializer_list<double> v) { return *std::max_element(v.begin(), v.end()); }
+
+}  // namespace
+
+int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
+    if (!r) return 0;
+    STR_BORDES_RESULTATEN& res = *BordesResultaten(r);
+    KRBET_FreeMeldingen(&res.Meldingen);
+    std::memset(&res, 0, sizeof res);
+    KRBET_MELDINGEN* meld = &res.Meldingen;
+    const bool buitenlaag = r->LaagHoofdwapening == 1;
+    StrookMateriaal mat{};
+    mat.sterkte = r->BetonSterkte;
+    std::memcpy(mat.kwaliteit, r->BetonKwaliteit, sizeof mat.kwaliteit);
+    mat.spanrekBeton = r->TypeSpanRekBeton, mat.staalSoort = r->StaalSoort, mat.spanrekStaal = r->TypeSpanRekStaal;
+    mat.fyk = r->StaalKwaliteit, mat.eps = r->Eps_uk_Waarde, mat.korrel = r->GrootsteKorrel;
+    for (int f = 0; f < 2; ++f) {
+        mat.dekking[f] = r->Dekking, mat.minDekking[f] = r->MinDekking, mat.milieu[f] = r->MilieuGegevens.Milieu;
+        mat.minDekkingBlok[f] = &r->MinDekkingGegevens;
+    }
+    mat.verdeel = buitenlaag ? 0.0 : static_cast<double>(r->DiameterVerdeelWapening);
+    const double* G = r->Geometrie;
+    const double aantrede = G[0], boomB = G[1], trapB = G[3], boomH = G[4], neusH = G[5], tBordes = G[6];
+    const double tTrap = G[7], neusD = G[8], L = G[9], Lh = G[10], optrede = G[11], Ltrap = G[12], wb = G[13];
+    const double* B = r->Belasting;
+    const double extra = B[0], P = B[1] * 1000.0, q = B[2], P2 = B[3], trans = B[4], g1 = B[5], g2 = B[6];
+    const double gQ1 = B[7], psi = B[8], gQ2 = B[9];
+    const double SG = r->SG_Beton, kruip = r->KruipFactor;
+    const double offset = mat.verdeel;
+    const double c = r->Dekking;
+    const int32_t milieu = r->MilieuGegevens.Milieu;
+    const double alpha = aantrede > 0.0 ? std::atan(optrede / aantrede) : 0.0;
+    const auto niveaus = [&](StrookDeel& d, double hoogte, double phiOnder) {
+        KRBET_Set_Drsn_Pos_LangsWapening(d.drsn, -c - offset, c - hoogte + offset + phiOnder / 2.0);
+    };
+    const auto scheur = [&](StrookDeel& d, double M, double hoofd, STR_STROOK_SCHEUR* blok) {
+        const double dekking[2] = {c, c + (buitenlaag ? hoofd : static_cast<double>(r->DiameterVerdeelWapening))};
+        const double a = Getal(r, 688), b = Getal(r, 836);
+        const double waarde[2] = {buitenlaag ? b : a, buitenlaag ? a : b};
+        StrookScheur(d.drsn, M, milieu, dekking, waarde, 2, blok, meld);
+    };
+    // The ultimate and serviceability moments of a span Ls with g, q, P and P2 (step 2).
+    const auto ugt = [&](double g, double qq, double Ls, double Pp, double P2p) {
+        const double L8 = -Ls * Ls / 8.0;
+        return Kleinste({(qq * gQ1 * psi + g * g1) * L8, g * g1 * L8 - Pp * gQ1 * psi * Ls / 4.0, (qq * gQ2 + g * g2) * L8,
+                         g * g2 * L8 - Pp * gQ2 * Ls / 4.0, g * g1 * L8 - P2p * (gQ1 * psi / 4.0) * 1000.0 * (Ls - 500.0),
+                         g * g2 * L8 - P2p * (gQ2 / 4.0) * 1000.0 * (Ls - 500.0)});
+    };
+    const auto bgt = [&](double g, double qq, double Ls, double Pp) {
+        const double L8 = -Ls * Ls / 8.0;
+        return std::min((qq + g) * L8, g * L8 - Pp * Ls / 4.0);
+    };
+    const auto deel = [&](double hoogte, double breedte, int32_t element, const std::string& tekst,
+                          STR_STROOK_WAPENING* wap, double M, double* hoofd) -> StrookDeel* {
+        auto* d = new StrookDeel(mat, hoogte, breedte, element);
+        const WapComb cb = StrookStaven(tekst, breedte);
+        d->Staaf(1, tekst, StrookGrootsteDiameter(cb));
+        if (!d->Bouw(kruip, meld)) {
+            delete d;
+            return nullptr;
+        }
+        niveaus(*d, hoogte, StrookGrootsteDiameter(cb));
+        if (hoofd) *hoofd = StrookGrootsteDiameter(cb);
+        wap->Aanwezig = cb.As;
+        StrookWapening(d->drsn, M, d->m.staal.get(), wap, meld);
+        return d;
+    };
+    const double g0 = SG * tBordes / 1000.0;
+    // 1. Landing, transport stage.
+    {
+        const double M = (trans + g0) * std::max(g1, g2) * (-1.0 / 8.0) * std::pow(0.75 * L, 2.0);
+        std::unique_ptr<StrookDeel> d(deel(tBordes, 1000.0, 1, Tekst(r->WapeningTransport), &res.Transport, M, nullptr));
+        if (!d) return 0;
+    }
+    // 2. Landing, final stage.
+    const double g = extra + g0;
+    {
+        double hoofd = 0;
+        std::unique_ptr<StrookDeel> d(
+            deel(tBordes, 1000.0, 1, Tekst(r->WapeningEindfase), &res.Eindfase, ugt(g, q, L, P, P2), &hoofd));
+        if (!d) return 1;
+        scheur(*d, bgt(g, q, L, P), hoofd, &res.EindfaseScheur);
+    }
+    // 3. The strip beam with the flight's loads on its end zones.
+    const double gfl = SG * tTrap / 1000.0 / (std::cos(alpha) > 0.0 ? std::cos(alpha) : 1.0) + SG * optrede / 2000.0;
+    const double gf = gfl * Lh / 2000.0, qf = q * Lh / 2000.0;
+    {
+        const double qb = wb * q / 1000.0, gb = SG * tBordes * wb / 1e6 + wb * extra / 1000.0;
+        const double L8 = -L * L / 8.0;
+        const auto Mz = [&](double last) { return EindzoneVeldmoment(L, trapB, last, L / 2.0); };
+        const double M = Kleinste({(qb * gQ1 * psi + gb * g1) * L8 - Mz(qf * gQ1 * psi + gf * g1),
+                                   (qb * gQ2 + gb * g2) * L8 - Mz(qf * gQ2 + gf * g2),
+                                   gb * g1 * L8 - P * gQ1 * psi * L / 4.0 - Mz(gf * g1),
+                                   gb * g2 * L8 - P * gQ2 * L / 4.0 - Mz(gf * g2)});
+        double hoofd = 0;
+        const std::string tekst = Tekst(r->WapeningEindfase) + " + " + Tekst(r->WapeningStrook);
+        std::unique_ptr<StrookDeel> d(deel(tBordes, wb, 0, tekst, &res.Strook, M, &hoofd));
+        if (!d) return 1;
+        const double Ms = std::min((qb + gb) * L8 - Mz(qf + gf), gb * L8 - P * L / 4.0 - Mz(gf));
+        scheur(*d, Ms, hoofd, &res.StrookScheur);
+        double tabel[10][3];
+        const double lasten[3][2] = {{qb + gb, qf + gf}, {gb, gf}, {0.6 * psi * qb + gb, 0.6 * psi * qf + gf}};
+        for (int i = 0; i < 10; ++i) {
+            const double x = i * L / 10.0;
+            for (int k = 0; k < 3; ++k)
+                tabel[i][k] = lasten[k][0] / 2.0 * (x * x - L * x) - EindzoneVeldmoment(L, trapB, lasten[k][1], x);
+        }
+        double d1 = 0, d2 = 0;
+        StrookDoorbuiging(d->drsn, tabel, L, 10, &d1, &d2);
+        res.StrookDoorbuiging[0] = d2, res.StrookDoorbuiging[1] = L * 0.004;
+        res.StrookDoorbuiging[2] = d2 - d1, res.StrookDoorbuiging[3] = L * 0.003;
+    }
+    // 4. The flight: a slab strip of 1,000 or a stringer carrying half the flight width.
+    const bool plaatTrap = r->GeometrieOptie[0] == 0;
+    const double breedte = plaatTrap ? 1000.0 : boomB, hoogte = plaatTrap ? tTrap : boomH;
+    const double deelBreedte = plaatTrap ? 1000.0 : trapB / 2.0;
+    const double gt = gfl * deelBreedte / 1000.0 + extra * deelBreedte / 1000.0, qt = q * deelBreedte / 1000.0;
+    {
+        const double M = (std::cos(alpha) * gt + trans * deelBreedte / 1000.0) * std::max(g1, g2) * (-1.0 / 8.0) *
+                         std::pow(0.75 * Ltrap, 2.0);
+        std::unique_ptr<StrookDeel> d(deel(hoogte, breedte, plaatTrap ? 1 : 0,
+                                           Tekst(plaatTrap ? r->WapeningTrapTransport : r->WapeningBoomBoven),
+                                           &res.TrapTransport, M, nullptr));
+        if (!d) return 1;
+    }
+    {
+        double hoofd = 0;
+        std::unique_ptr<StrookDeel> d(deel(hoogte, breedte, plaatTrap ? 1 : 0,
+                                           Tekst(plaatTrap ? r->WapeningTrapEindfase : r->WapeningBoomOnder),
+                                           &res.TrapEindfase, ugt(gt, qt, Lh, P, P2), &hoofd));
+        if (!d) return 1;
+        scheur(*d, bgt(gt, qt, Lh, P), hoofd, &res.TrapScheur);
+        double tabel[10][3];
+        for (int i = 0; i < 10; ++i) {
+            const double x = i * Ltrap / 10.0, v = x * x - Ltrap * x;
+            tabel[i][0] = (qt + gt) / 2.0 * v;
+            tabel[i][1] = gt / 2.0 * v;
+            tabel[i][2] = (0.6 * psi * qt + gt) / 2.0 * v;
+        }
+        double d1 = 0, d2 = 0;
+        StrookDoorbuiging(d->drsn, tabel, Ltrap, 10, &d1, &d2);
+        res.TrapDoorbuiging[0] = d2, res.TrapDoorbuiging[1] = Ltrap * 0.004;
+        res.TrapDoorbuiging[2] = d2 - d1, res.TrapDoorbuiging[3] = Ltrap * 0.003;
+    }
+    const double V = Grootste({gt * g1 * Lh / 2.0, (qt * gQ1 * psi + gt * g1) * Lh / 2.0, (qt * gQ2 + gt * g2) * Lh / 2.0,
+                               gt * g2 * Lh / 2.0, gQ1 * psi * P / 2.0 + gt * g1 * Lh / 2.0,
+                               gQ2 * P / 2.0 + gt * g2 * Lh / 2.0, P2 * gQ1 * psi * 1000.0 + gt * g1 * Lh / 2.0,
+                               P2 * gQ2 * 1000.0 + gt * g2 * Lh / 2.0});
+    // 5. The nose.
+    {
+        const double w = buitenlaag ? 500.0 : 1000.0;
+        double M = (neusD - 10.0) * V * BORDES_NEUSFACTOR;
+        std::unique_ptr<StrookDeel> d(deel(neusH, w, 1, Tekst(r->WapeningNeus), &res.Neus, M, nullptr));
+        if (!d) return 1;
+        M /= BORDES_NEUSFACTOR;
+        double tau = 0, tauC = 0, uit = 0;
+        int32_t code = 0;
+        KRBET_tau_optredend(d->drsn, M, w, V, &tau);
+        KRBET_tau_opneembaar_beton(r->BetonSterkte, d->drsn, w, 1.0, M, 0.0, 0.0, tau, &tauC, &code, &uit);
+        res.NeusKracht = V / 1000.0;
+        res.NeusTau = tau;
+        res.NeusTauBeton = tauC;
+    }
+    return 1;
+}
+
+void BetonUitvoer_Bordes(CKrgPagina* p, HINSTANCE, const STR_BETON_BORDESPLAAT* r) {
+    if (!p || !r) return;
+    const char* (*T)(int) = BetonModuleTekst;
+    const STR_BORDES_RESULTATEN& res = *BordesResultaten(r);
+    BetonKop(p, T(1));
+    krg_Printf(p, T(601), static_cast<double>(r->Geometrie[9]), static_cast<double>(r->Geometrie[6]),
+               static_cast<double>(r->Geometrie[10]), static_cast<double>(r->Geometrie[7]), r->BetonKwaliteit);
+    BetonKop(p, T(10));
+    double uc = 0.0;
+    const struct {
+        int tekst;
+        const STR_STROOK_WAPENING* w;
+        const STR_STROOK_SCHEUR* s;
+    } delen[] = {{602, &res.Transport, nullptr},       {603, &res.Eindfase, &res.EindfaseScheur},
+                 {604, &res.Strook, &res.StrookScheur}, {605, &res.TrapTransport, nullptr},
+                 {606, &res.TrapEindfase, &res.TrapScheur}, {607, &res.Neus, nullptr}};
+    for (const auto& d : delen) {
+        const double nodig = d.w->Nodig, aanwezig = d.w->Aanwezig;
+        krg_Printf(p, T(507), T(d.tekst), static_cast<double>(d.w->M), nodig, aanwezig);
+        if (aanwezig > 0.0) uc = std::max(uc, nodig / aanwezig);
+        if (d.s) {
+            const double wk = d.s->Resultaat[0], wmax = d.s->Resultaat[1];
+            krg_Printf(p, T(508), static_cast<double>(d.s->M), wk, wmax);
+            if (wmax > 0.0) uc = std::max(uc, wk / wmax);
+        }
+    }
+    for (const double* db : {res.StrookDoorbuiging, res.TrapDoorbuiging}) {
+        krg_Printf(p, T(509), std::fabs(db[0]), db[1], std::fabs(db[2]), db[3]);
+        if (db[1] > 0.0) uc = std::max({uc, std::fabs(db[0]) / db[1], db[3] > 0.0 ? std::fabs(db[2]) / db[3] : 0.0});
+    }
+    const double V = res.NeusKracht, tau = res.NeusTau, tauC = res.NeusTauBeton;
+    krg_Printf(p, T(608), V, tau, tauC);
+    if (tauC > 0.0) uc = std::max(uc, tau / tauC);
+    krg_Printf(p, T(315), uc, T(uc <= 1.004999 ? 316 : 317));
+    KRBET_PrintMeldingen(p, 0, 0, &res.Meldingen);
+}
+
+extern "C" {
+
+KR_EXPORT int32_t Krkonb9_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel, STR_BETON_BORDESPLAAT* r) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!r) return 0;
+        AfxSetResourceHandle(tekst);
+        if (!BordesBerekenen(r)) return 0;
+        if (pagina) {
+            PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(600), 1, 1, 0.0f, 0);
+            BetonUitvoer_Bordes(pagina, tekst, r);
+        }
+        return 1;
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,55 @@
+// The shear calculation of module 2: the stirrups of a beam (or the concrete alone of a slab) to
+// EN 1992-1-1 6.2 with the Dutch annex, per candidate stirrup diameter and per spacing option.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "BetonInvoer.h"
+#include "plat_krbet.h"
+#include "plat_win32.h"
+
+class CKrgPagina;
+
+#pragma pack(push, 4)
+// The result area of the shear record (record offsets 3,272 to 4,335).
+struct STR_DWARS_RESULTATEN {
+    double Afstand[6];         // spacing per option (mm); 0 ends the list
+    int32_t MaxSneden[10];     // per candidate: the largest leg count over its options
+    int32_t Sneden[10][6];     // legs of candidate i, option k
+    double VRd[10][6];         // VRd of candidate i, option k (kN): VRd,s, not below VRd,c
+    double z[10];              // lever arm (mm)
+    double VRdc[10];           // kN
+    double Grens2[10];         // tau2 bw d (kN)
+    KRBET_MELDINGEN Meldingen;
+};
+#pragma pack(pop)
+static_assert(sizeof(STR_DWARS_RESULTATEN) == 4336 - 3272);
+static_assert(offsetof(STR_DWARS_RESULTATEN, MaxSneden) == 3320 - 3272 &&
+              offsetof(STR_DWARS_RESULTATEN, Sneden) == 3360 - 3272);
+static_assert(offsetof(STR_DWARS_RESULTATEN, VRd) == 3600 - 3272 && offsetof(STR_DWARS_RESULTATEN, z) == 4080 - 3272);
+static_assert(offsetof(STR_DWARS_RESULTATEN, VRdc) == 4160 - 3272 &&
+              offsetof(STR_DWARS_RESULTATEN, Grens2) == 4240 - 3272);
+static_assert(offsetof(STR_DWARS_RESULTATEN, Meldingen) == 4320 - 3272);
+
+inline STR_DWARS_RESULTATEN* DwarsResultaten(Str_Beton_DwarsWap* r) {
+    return reinterpret_cast<STR_DWARS_RESULTATEN*>(r->Resultaten);
+}
+inline const STR_DWARS_RESULTATEN* DwarsResultaten(const Str_Beton_DwarsWap* r) {
+    return reinterpret_cast<const STR_DWARS_RESULTATEN*>(r->Resultaten);
+}
+
+// The candidate stirrup diameters: the listed ones and the user's own (entry 9) appended when
+// selected. Returns the number of candidates (at most 10); sets ExtraAantal.
+int32_t BeugelLijstAanvullen(STR_BETON_BEUGELS* b, int32_t staafTekstSoort);
+// The candidate whose results the report prints: the smallest selected diameter of the completed
+// list (0 when none is selected); the list itself into `lijst` when given.
+int32_t DwarsRapportKandidaat(const STR_BETON_BEUGELS& invoer, int32_t elementType, STR_BETON_BEUGELS* lijst);
+
+// The shear calculation on the host's record and ten work records: 0 when a section build fails,
+// else 1. Only the result area (with its message list) of the record is written.
+int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* r, BETONDRSN* drsn);
+
+// The shear report.
+void BetonUitvoer_Dwarskracht(CKrgPagina* pagina, HINSTANCE tekst, const Str_Beton_DwarsWap* r, const BETONDRSN* drsn);
+

@@ -1,0 +1,274 @@
+#include "BetonPons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "BetonModules.h"
+#include "KrConOnderdelen.h"
+#include "kr_export.h"
+#include "kr_guard.h"
+#include "krutl.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+
+static_assert(PONS_RESULTAATBLOK + PONS_BLOK <= PONS_DEUVELS_PER_RIJ);
+static_assert(PONS_ARTIKELCODE + 25 <= offsetof(Str_Beton_Pons_Deuvels, Tussenresultaten));
+
+namespace {
+
+uint8_t* Bytes(Str_Beton_Pons_Deuvels* r) { return reinterpret_cast<uint8_t*>(r); }
+const uint8_t* Bytes(const Str_Beton_Pons_Deuvels* r) { return reinterpret_cast<const uint8_t*>(r); }
+
+void ZetGetal(Str_Beton_Pons_Deuvels* r, size_t plaats, double v) { std::memcpy(Bytes(r) + plaats, &v, sizeof v); }
+void ZetGeheel(Str_Beton_Pons_Deuvels* r, size_t plaats, int32_t v) { std::memcpy(Bytes(r) + plaats, &v, sizeof v); }
+
+double Rij(const Str_Beton_Pons_Deuvels* r, size_t veld, int k) {
+    return PonsGetal(r, PONS_RESULTAATBLOK + veld + PONS_RIJ * static_cast<size_t>(k));
+}
+int32_t RijCode(const Str_Beton_Pons_Deuvels* r, int k) {
+    return PonsGeheel(r, PONS_RESULTAATBLOK + PONS_RIJ_CODE + PONS_RIJ * static_cast<size_t>(k));
+}
+
+double Op(double v) { return std::ceil(v - 1e-9); }
+
+// The dowel supplier's letter of a diameter (0 when the diameter has no article).
+char Leverancier(double diameter) {
+    static const struct {
+        int d;
+        char letter;
+    } kTabel[] = {{10, 'A'}, {12, 'B'}, {14, 'C'}, {16, 'D'}, {20, 'E'}, {22, 'F'}, {25, 'G'}, {28, 'H'}};
+    for (const auto& t : kTabel)
+        if (std::fabs(diameter - t.d) < 1e-9) return t.letter;
+    return 0;
+}
+
+void Deuvels(Str_Beton_Pons_Deuvels* r) {
+    KRBET_MELDINGEN* meld = PonsMeldingen(r);
+    int32_t o = 0, w = 0, f = 0;
+    KRBET_GetAantalMeldingen(meld, &o, &w, &f);
+    if (f > 0) return;
+    const double diam = PonsGetal(r, 464), dekking = r->DeuvelWaarde;
+    const double sr = r->RadialeAfstand;
+    const double c1 = r->C1;
+    const double Adeuvel = KRUTL_OppervlakCirkel(diam);
+    // 1. The rows with an area, and their depth.
+    int n = 0;
+    while (n < PONS_RIJEN && Rij(r, PONS_RIJ_OPPERVLAK, n) != 0.0) ++n;
+    double dp = n > 0 ? Rij(r, PONS_RIJ_AFSTAND, n - 1) : 0.0;
+    if (dp == 0.0) dp = r->Dikte;
+    const double buiten = PonsGetal(r, PONS_RESULTAATBLOK + PONS_BUITENSTRAAL);
+    const double A0 = Rij(r, PONS_RIJ_OPPERVLAK, 0);
+    // 2. Rails by the perimeter, dowels by the area.
+    const int32_t rails = r->DeuvelOptie2[1];
+    const double nOmtrek = dp > 0.0 ? Op(((c1 / 2.0 + buiten) - 1.5 * dp) * 2.0 * krutl::kPi / (2.0 * dp)) : 0.0;
+    const double nOpp = Adeuvel > 0.0 ? Op(A0 * sr / Adeuvel) : 0.0;
+    int32_t perRail = static_cast<int32_t>(std::clamp(std::max(nOmtrek, nOpp), 0.0, 1e6));
+    ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), perRail);
+    if (rails < perRail) BetonMeldingA(meld, 41, 1);
+    // 3. Row 0.
+    double eerste = 0.0, aantal = 0.0;
+    if (rails > 0) {
+        if (A0 * sr <= 0.0) {
+            eerste = dp / 2.0;
+        } else {
+            perRail = std::max(perRail, static_cast<int32_t>(std::clamp(Op(A0 * sr / Adeuvel), 0.0, 1e6)));
+            ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), perRail);
+            const double s = std::min(0.75 * dp, sr);
+            eerste = dp / 2.0;
+            aantal = s > 0.0 ? std::max(Op((buiten - dp / 2.0 - 1.5 * dp) / s + 1.0), 0.0) : 0.0;
+            ZetGetal(r, PONS_DEUVELS_PER_RIJ, rails * aantal);
+        }
+    }
+    // 4. Lengths.
+    if (aantal > 0.0) {
+        ZetGetal(r, PONS_DEUVELLENGTE, PonsDeuvelLengte(dp - dekking));
+        ZetGetal(r, PONS_RAILLENGTE, PonsRailLengte(std::max((aantal - 1.0) * sr + eerste + 75.0, dp + 75.0)));
+    }
+    // 5. An edge or corner column: one more dowel per rail.
+    if (r->GeometrieOptie1 == 1 || r->GeometrieOptie1 == 2) {
+        perRail = PonsGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2)) + 1;
+        ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), perRail);
+        if (perRail > rails) BetonMeldingA(meld, 41, 1);
+    }
+    // 6. The article code.
+    const char letter = Leverancier(diam);
+    if (letter) {
+        char code[25] = {};
+        std::snprintf(code, sizeof code, "%c%d-%04d-%04d", letter, static_cast<int>(aantal),
+                      static_cast<int>(PonsGetal(r, PONS_DEUVELLENGTE)), static_cast<int>(PonsGetal(r, PONS_RAILLENGTE)));
+        std::memcpy(Bytes(r) + PONS_ARTIKELCODE, code, sizeof code);
+    }
+}
+
+}  // namespace
+
+KRBET_MELDINGEN* PonsMeldingen(Str_Beton_Pons_Deuvels* r) {
+    return reinterpret_cast<KRBET_MELDINGEN*>(Bytes(r) + PONS_MELDINGEN);
+}
+const KRBET_MELDINGEN* PonsMeldingen(const Str_Beton_Pons_Deuvels* r) {
+    return reinterpret_cast<const KRBET_MELDINGEN*>(Bytes(r) + PONS_MELDINGEN);
+}
+
+double PonsGetal(const Str_Beton_Pons_Deuvels* r, size_t plaats) {
+    double v = 0;
+    std::memcpy(&v, Bytes(r) + plaats, sizeof v);
+    return v;
+}
+
+int32_t PonsGeheel(const Str_Beton_Pons_Deuvels* r, size_t plaats) {
+    int32_t v = 0;
+    std::memcpy(&v, Bytes(r) + plaats, sizeof v);
+    return v;
+}
+
+EN2_PONS_WAARDEN PonsWaarden(const Str_Beton_Pons_Deuvels* r) {
+    EN2_PONS_WAARDEN w{};
+    std::memcpy(reinterpret_cast<uint8_t*>(&w) + 4, Bytes(r) + PONS_RESULTAATBLOK + 4, sizeof w - 4);
+    return w;
+}
+
+double PonsDeuvelLengte(double lengte) {
+    double l = std::floor(lengte + 1e-9);
+    const int laatste = static_cast<int>(std::fmod(l, 10.0));
+    if (laatste == 5) return l;
+    if (laatste < 5) l -= 5.0;
+    return std::floor(l / 5.0) * 5.0;
+}
+
+double PonsRailLengte(double lengte) {
+    double l = std::ceil(lengte / 5.0 - 1e-9) * 5.0;
+    if (std::fmod(l, 10.0) == 0.0) l += 5.0;
+    return l;
+}
+
+int32_t PonsBerekenen(Str_Beton_Pons_Deuvels* r) {
+    if (!r) return 0;
+    KRBET_MELDINGEN* meld = PonsMeldingen(r);
+    // 1. The geometry.
+    if (r->C1 < 50.0 || (!r->GeometrieOptie[0] && r->C2 < 50.0)) {
+        BetonMeldingA(meld, 137, 6);
+        return 1;
+    }
+    if (r->Dikte < 50.0) {
+        BetonMeldingA(meld, 138, 6);
+        return 1;
+    }
+    // 2. The materials.
+    BetonMaterialen m;
+    if (!KRBET_Create_BetonStaal(r->StaalSoort, static_cast<double>(r->StaalKwaliteit),
+                                 static_cast<double>(r->Eps_uk_Waarde), r->Optie312, 0, 0, &m.staal, 0) ||
+        !m.staal.get())
+        return 0;
+    KRBET_Create_Beton(r->BetonSterkte, r->GeometrieOptie[1], 0, 0.0, 0, 0, 0, 1, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 2,
+                       &m.beton);
+    // 3. The core: ratios above the code's maximum are dropped.
+    const double rhoMax = EN2_P11_NA_9_2_1_1_h3_maxRho();
+    for (double* rho : {&r->Ratio[0], &r->Ratio[1], &r->RatioLagen[0], &r->RatioLagen[1]})
+        if (*rho > rhoMax) *rho = 0.0;
+    const double C1 = std::trunc(r->C1), C2 = std::trunc(r->C2), h = std::trunc(r->Dikte);
+    double kop1 = std::trunc(r->GeometrieWaarde[0]), kop2 = std::trunc(r->GeometrieWaarde[1]);
+    double kopH = std::trunc(r->GeometrieWaarde[2]);
+    const double kopHoogte = r->GeometrieWaarde[2];
+    int32_t kop = kopHoogte > 0.001 && (static_cast<double>(r->GeometrieWaarde[0]) > 0.001 ||
+                                        static_cast<double>(r->GeometrieWaarde[1]) > 0.001);
+    if (!kop) kop1 = kop2 = kopH = 0.0;
+    const double rand1 = std::trunc(std::max(static_cast<double>(r->RandAfstand1), 0.0));
+    const double rand2 = std::trunc(std::max(static_cast<double>(r->RandAfstand2), 0.0));
+    const auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+    EN2_P11_6_4_Pons(m.beton.get(), m.staal.get(), r->GeometrieOptie1, r->GeometrieOptie[0], r->GeometrieOptie[2],
+                     r->GeometrieOptie[3], C1, C2, h, h, kop1, kop2, kopH, r->Optie272 ? 1 : 0, r->Waarde280, kop,
+                     r->GeometrieOptie2, rand1, rand2, r->Hoek, r->Ratio[0], r->Ratio[1], r->RatioLagen[0],
+                     r->RatioLagen[1], f(r->Waarde264 * 1000.0), 0.0, 0.0, f(r->Waarde288[0] * 1e6),
+                     f(r->Waarde288[1] * 1e6), f(r->Waarde288[2] / 1000.0), static_cast<double>(2.4e-5f),
+                     Bytes(r) + PONS_RESULTAATBLOK, meld);
+    // 4, 5. The codes into messages.
+    const size_t overall = PONS_RESULTAATBLOK + PONS_CODE;
+    if (PonsGeheel(r, overall) == PONS_NIET_BEREKEND) {
+        BetonMeldingA(meld, 40, 6);
+        ZetGeheel(r, overall, 40);
+    }
+    for (int k = 0; k < PONS_RIJEN; ++k) {
+        const size_t plaats = PONS_RESULTAATBLOK + PONS_RIJ_CODE + PONS_RIJ * static_cast<size_t>(k);
+        const int32_t code = RijCode(r, k);
+        if (code == 0) continue;
+        int32_t nieuw = 0, klasse = 0;
+        switch (code) {
+            case PONS_NIET_BEREKEND: nieuw = 40, klasse = 6; break;
+            case PONS_GEEN_WAPENING: nieuw = 42, klasse = 0; break;
+            case PONS_WAPENING_NODIG: nieuw = 43, klasse = 1; break;
+            case PONS_BOVEN_MAXIMUM: nieuw = 49, klasse = 6; break;
+            default: break;
+        }
+        ZetGeheel(r, plaats, nieuw);
+        if (nieuw) BetonMeldingA(meld, nieuw, klasse);
+    }
+    // 6. The dowels.
+    if (PonsGetal(r, 464) > 0.0) Deuvels(r);
+    return 1;
+}
+
+void BetonUitvoer_Pons(CKrgPagina* p, HINSTANCE, const Str_Beton_Pons_Deuvels* r) {
+    if (!p || !r) return;
+    const char* (*T)(int) = BetonModuleTekst;
+    const EN2_PONS_WAARDEN w = PonsWaarden(r);
+    BetonKop(p, T(1));
+    const bool rond = r->GeometrieOptie[0] != 0;
+    if (rond)
+        krg_Printf(p, T(302), static_cast<double>(r->C1), T(310 + std::clamp<int32_t>(r->GeometrieOptie1, 0, 2)));
+    else
+        krg_Printf(p, T(301), static_cast<double>(r->C1), static_cast<double>(r->C2),
+                   T(310 + std::clamp<int32_t>(r->GeometrieOptie1, 0, 2)));
+    krg_Printf(p, T(303), static_cast<double>(r->Dikte), w.d, r->BetonKwaliteit, static_cast<double>(r->BetonSterkte));
+    krg_Printf(p, T(304), static_cast<double>(r->Ratio[0]), static_cast<double>(r->Ratio[1]),
+               static_cast<double>(r->Waarde264), static_cast<double>(r->Waarde288[0]),
+               static_cast<double>(r->Waarde288[1]));
+    BetonKop(p, T(10));
+    BetonRegel(p, T(305));
+    krg_Printf(p, T(306), w.beta);
+    krg_Printf(p, T(307), w.u0, w.vEd0, w.vRd_max);
+    krg_Printf(p, T(308), w.u1, w.vEd, w.k, w.rho_l * 100.0, w.vRd_c);
+    const double uc = w.vRd_c > 0.0 ? w.vEd / w.vRd_c : 0.0;
+    const int32_t code = PonsGeheel(r, PONS_RESULTAATBLOK + PONS_RIJ_CODE);
+    if (code == 43) {
+        krg_Printf(p, T(309), w.Asw_sr, w.u_out, PonsGetal(r, PONS_RESULTAATBLOK + PONS_BUITENSTRAAL));
+        krg_Printf(p, T(315), std::max(w.vEd / std::max(w.vRd_cs_max, 1e-9), w.vEd0 / std::max(w.vRd_max, 1e-9)),
+                   T(std::max(w.vEd / std::max(w.vRd_cs_max, 1e-9), w.vEd0 / std::max(w.vRd_max, 1e-9)) <= 1.004999
+                         ? 316
+                         : 317));
+    } else if (code == 42) {
+        krg_Printf(p, T(315), std::max(uc, w.vEd0 / std::max(w.vRd_max, 1e-9)), T(316));
+    } else if (code == 49) {
+        krg_Printf(p, T(315), std::max(uc, w.vEd0 / std::max(w.vRd_max, 1e-9)), T(317));
+    }
+    const double diam = PonsGetal(r, 464);
+    if (diam > 0.0) {
+        char artikel[26] = {};
+        std::memcpy(artikel, reinterpret_cast<const uint8_t*>(r) + PONS_ARTIKELCODE, 25);
+        krg_Printf(p, T(318), diam, r->DeuvelOptie2[0], r->DeuvelOptie2[1], PonsGetal(r, PONS_DEUVELLENGTE),
+                   PonsGetal(r, PONS_RAILLENGTE), artikel[0] ? artikel : "-");
+    }
+    KRBET_PrintMeldingen(p, 0, 0, PonsMeldingen(r));
+}
+
+extern "C" {
+
+KR_EXPORT int32_t Krkonb5Eurocode_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel,
+                                          Str_Beton_Pons_Deuvels* r) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!r) return 0;
+        AfxSetResourceHandle(tekst);
+        // The results of an earlier run go: the list released, the area cleared.
+        KRBET_FreeMeldingen(PonsMeldingen(r));
+        std::memset(r->Resultaten, 0, sizeof r->Resultaten);
+        if (!PonsBerekenen(r)) return 0;
+        if (pagina) {
+            PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(300), 1, 1, 0.0f, 149000);
+            BetonUitvoer_Pons(pagina, tekst, r);
+        }
+        return 1;
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,35 @@
+// The punching calculation of module 5 (Eurocode form): the checks before the concrete library's
+// punching rule, the translation of its codes into messages and the layout of punching dowels.
+#pragma once
+
+#include <cstdint>
+
+#include "BetonInvoer.h"
+#include "plat_krbet.h"
+#include "plat_win32.h"
+
+class CKrgPagina;
+
+// Record offsets of the results this module reads and writes.
+constexpr size_t PONS_MELDINGEN = 488;
+constexpr size_t PONS_RESULTAATBLOK = 500;
+constexpr size_t PONS_DEUVELS_PER_RIJ = 3960;  // doubles, one per row
+constexpr size_t PONS_DEUVELLENGTE = 4080;
+constexpr size_t PONS_RAILLENGTE = 4088;
+constexpr size_t PONS_ARTIKELCODE = 4096;      // char[25]
+
+KRBET_MELDINGEN* PonsMeldingen(Str_Beton_Pons_Deuvels* r);
+const KRBET_MELDINGEN* PonsMeldingen(const Str_Beton_Pons_Deuvels* r);
+// A double or int of the record at an offset.
+double PonsGetal(const Str_Beton_Pons_Deuvels* r, size_t plaats);
+int32_t PonsGeheel(const Str_Beton_Pons_Deuvels* r, size_t plaats);
+// The values of the check (the start of the result block).
+EN2_PONS_WAARDEN PonsWaarden(const Str_Beton_Pons_Deuvels* r);
+
+// 0 when the steel cannot be made, else 1 (also after a geometry message).
+int32_t PonsBerekenen(Str_Beton_Pons_Deuvels* r);
+// The dowel and rail lengths (whole mm) of the dowel layout.
+double PonsDeuvelLengte(double lengte);
+double PonsRailLengte(double lengte);
+
+void BetonUitvoer_Pons(CKrgPagina* pagina, HINSTANCE tekst, const Str_Beton_Pons_Deuvels* r);

@@ -1,0 +1,84 @@
+// The steps the balcony-slab and stair-landing calculations share for each strip or beam: the
+// reinforcement for a design moment, the crack width for a serviceability moment, the deflection
+// from the stiffness along a span, and the span moment of a load on the two end zones.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "BetonInvoer.h"
+#include "plat_krbet.h"
+
+#pragma pack(push, 4)
+struct STR_STROOK_WAPENING {
+    double M;          // kNm
+    double Nodig;      // mm2
+    double Aanwezig;   // mm2, set by the caller
+    int32_t Melding;   // 11 when message 11 was added
+    int32_t Reserve;
+};
+struct STR_STROOK_SCHEUR {
+    double M;          // kNm
+    double Resultaat[2];
+    int32_t Type;      // crack-calculation type in force (1 = full crack pattern)
+    int32_t Reserve1;
+    double Volledig[2];  // sixth and fifth result of the full rule
+    double Overig[2];    // fourth and third result
+    int32_t Melding;     // 13 when message 13 was added
+    int32_t Reserve2;
+};
+#pragma pack(pop)
+static_assert(sizeof(STR_STROOK_WAPENING) == 32 && offsetof(STR_STROOK_WAPENING, Melding) == 24);
+static_assert(offsetof(STR_STROOK_SCHEUR, Type) == 24 && offsetof(STR_STROOK_SCHEUR, Volledig) == 32);
+static_assert(offsetof(STR_STROOK_SCHEUR, Overig) == 48 && offsetof(STR_STROOK_SCHEUR, Melding) == 64);
+
+// The result of the reinforcement rule (0 = failure).
+int32_t StrookWapening(BETONDRSN* drsn, double M, KRBET_MATERIAAL* staal, STR_STROOK_WAPENING* blok,
+                       KRBET_MELDINGEN* meldingen);
+// 0 when the crack type cannot be read or the rule fails, else the rule's result.
+int32_t StrookScheur(BETONDRSN* drsn, double M, int32_t milieu, const double dekking[2], const double waarde[2],
+                     int32_t soort, STR_STROOK_SCHEUR* blok, KRBET_MELDINGEN* meldingen);
+// The two deflections of a moment table (n points of M1, M2, M3) over the span L.
+void StrookDoorbuiging(BETONDRSN* drsn, const double (*momenten)[3], double L, int32_t n, double* d1, double* d2);
+// The deflection of largest size (sign kept) of the curvatures in a table of n + 1 rows of five
+// doubles (curvature, segment area, area moment, rotation, deflection) over the span L.
+double KrommingIntegreren(double (*tabel)[5], double L, int32_t n);
+// The moment at x of a simply supported span L with a uniform load q on its two end zones of
+// length a.
+double EindzoneVeldmoment(double L, double a, double q, double x);
+
+// What the parts of a balcony or landing share: the concrete, the steel, the covers of faces 0
+// and 1 with their environment and minimum-cover blocks, and the layer offset.
+struct StrookMateriaal {
+    double sterkte;
+    char kwaliteit[20];
+    int32_t spanrekBeton, staalSoort, spanrekStaal;
+    double fyk, eps, korrel;
+    double dekking[2], minDekking[2];
+    int32_t milieu[2];
+    const STR_MINIMUMDEKKING* minDekkingBlok[2];
+    double verdeel;
+};
+
+// One part as a local bending record (a check of its given bars on a rectangle of the height and
+// width), its work record and materials, released when it goes.
+struct StrookDeel {
+    std::unique_ptr<Str_Beton_HoofdWap> lok;
+    BETONDRSN* drsn = nullptr;
+    struct Mat {
+        KRBET_HMATERIAAL beton{}, staal{};
+    } m;
+    StrookDeel(const StrookMateriaal& mat, double hoogte, double breedte, int32_t element);
+    ~StrookDeel();
+    // The bars of a face and their diameter.
+    void Staaf(int zijde, const std::string& tekst, double diameter);
+    bool Bouw(double kruip, KRBET_MELDINGEN* meldingen);
+    StrookDeel(const StrookDeel&) = delete;
+    StrookDeel& operator=(const StrookDeel&) = delete;
+};
+
+// The bars of a text over a width (the floor's bar-text kind), and their larger diameter.
+WapComb StrookStaven(const std::string& tekst, double breedte);
+double StrookGrootsteDiameter(const WapComb& c);

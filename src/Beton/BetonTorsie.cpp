@@ -1,0 +1,365 @@
+// The torsion design core follows EN 1992-1-1 6.3.2 for the thin-walled closed section of the
+// rectangle (t_ef = A/u, A_k, u_k): stirrups per leg A_t = TEd/(2 A_k fywd cot theta) added to the
+// shear share A_v/legs, TRd,max of (6.30) in the interaction (6.29), the longitudinal bars
+// TEd u_k cot theta/(2 A_k fyd).
+#include "BetonTorsie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "BetonDoorsnede.h"
+#include "BetonDwarskracht.h"
+#include <string>
+#include "BetonModules.h"
+#include "KrConOnderdelen.h"
+#include "kr_export.h"
+#include "kr_guard.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+
+namespace {
+
+constexpr double kEps52 = 2.220446049250313e-16;
+
+double F(double v) { return static_cast<double>(static_cast<float>(v)); }
+int32_t TekstSoort(int32_t t) { return t >= 0 && t <= 3 ? BetonElementType_NaarStaafTekstSoort(t) : 0; }
+
+// The shear-torsion work record.
+struct Dwkwr {
+    double fcd, fs, bw, h, staaf, phi, dekking, Asl;
+    double a, dFactor, b, c, VEd, TEd, MEd, sMin, L, x, NEd;
+    bool ontwerp;
+    double sVoorgeschreven = 0.0;
+    // results
+    double V = 0, M = 0, T = 0, VRdc = 0, VRdmax = 0, TRdc = 0, TRdmax = 0, ucTV = 0, ucS = 0;
+    double Av = 0, At = 0, Asl_t = 0, rho = 0, TRd = 0, slMax = 0;
+    double s = 0, theta = 45, d = 0, z = 0;
+    int32_t sneden = 0, status = 0, code = 0, teWeinig = 0;
+    bool torsie = false;
+};
+
+int32_t MapCode(int32_t c) {
+    switch (c) {
+        case 1: return 142;
+        case 2: return 145;
+        case 3: return 133;
+        case 4: return 134;
+        default: return 0;
+    }
+}
+
+void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* staal, int32_t hefboom,
+          int32_t* gebruikt, KRBET_MELDINGEN* meld, bool plaat) {
+    const STR_BETON_BEUGELS& b = r.Beugels;
+    // 1. Design values.
+    const double V = F(k.VEd * 1000.0), N = F(k.NEd * 1000.0), T = F(k.TEd * 1e6);
+    const double L = F(k.L * 1000.0), x = F(k.x * 1000.0);
+    const double q = k.c * k.b * r.LaatsteWaarde + k.dFactor * k.a;
+    const double Vx = V - q * x, Mx = x * V + k.MEd * 1e6 - q * x * x / 2.0;
+    k.status = 1, k.code = 0, k.teWeinig = 0;
+    const double phi = k.phi;
+    const double a = phi + k.dekking + k.staaf / 2.0;
+    k.d = k.h - a;
+    k.torsie = std::fabs(T) > 0.0;
+    if (L < x) {
+        k.code = 66, k.status = 18;
+        return;
+    }
+    // 2. Limits.
+    const double Ac = drsn->Ac;
+    const double scp = Ac > 0 ? std::max(-N / Ac, 0.0) : 0.0;
+    double t1 = 0, t2 = 0;
+    KRBET_bepaal_tau_max(k.fcd, 1, 0.0, 1, L, 99999.0, 99999.0, 0, drsn, k.bw, k.h, 90.0, k.theta, hefboom, scp, Mx,
+                         0.0, 0, 0.0, &t1, &t2, &k.VRdmax, gebruikt);
+    double slMax = 0, sb = 0, stMax = 0;
+    KRBET_bep_max_hoh_bgl(k.h, k.bw, a, 0, 90.0, 45.0, 0, 0.0, 0.0, 9999.0, &slMax, &sb, &stMax);
+    KRBET_bep_max_hoh_bgl(k.h, k.bw, a, 1, 90.0, 45.0, 0, 0.0, Vx, k.VRdmax, &slMax, &sb, &stMax);
+    // 3. Legs.
+    int32_t sneden = b.AantalBeugelSneden;
+    if (!plaat) {
+        int32_t n = 1;
+        double s = 0;
+        KRBET_UI_BepaalAantalSneden(k.bw, k.dekking, phi, stMax, 1, &n, &s);
+        if (k.ontwerp)
+            sneden = n;
+        else if (sneden < n)
+            k.teWeinig = 16;
+    } else {
+        sneden = 0;
+    }
+    k.sneden = sneden;
+    // 4. Minimum shear reinforcement.
+    const double fyk = Bepaal_fyk(staal);
+    double rhoW = 0, o1 = 0, o2 = 0, rho = 0, arr[8] = {};
+    KRBET_BepaalMinimumDwarskrachtWapening(0, k.fcd, fyk, &rhoW, k.bw, 1000.0, 90.0, &o1, &o2, &rho, arr);
+    k.rho = rho;
+    const double Aphi = KRBET_WapOpp(phi);
+    if (!k.ontwerp && k.sVoorgeschreven > 0.0 && sneden * Aphi / k.sVoorgeschreven * 1000.0 < rho - 0.1)
+        BetonMeldingA(meld, 145, 1, sneden * Aphi / k.sVoorgeschreven * 1000.0, 99999.0, rho);
+    const double deler = sneden * Aphi;
+    const double qq = std::fabs(deler) < 1e-15 ? 9999.0 : rho / deler;
+    const double sMinWap = std::fabs(qq) < 1e-15 ? 300.0 : 1000.0 / qq;
+    if (!plaat && b.MinBeugelAfstand > sMinWap) BetonMeldingA(meld, 132, 1, b.MinBeugelAfstand, sMinWap, 0.0);
+    const bool minMaatgevend = k.ontwerp && sMinWap < slMax;
+    slMax = std::min(slMax, sMinWap);
+    // 5. Needed areas.
+    double th = k.theta, Al = 0, Tmax = 0, Vmax = 0;
+    int32_t c = 0;
+    KRBET_bep_a_dwkwrgwap(k.fcd, fyk, 1, 0.0, 1, L, 99999.0, 99999.0, 0, drsn, k.bw, k.h, std::fabs(T), std::fabs(Vx),
+                          N, Mx, k.theta, 90.0, 0.0, sneden, phi, hefboom, 0, 1, 0.0, &k.Av, &k.At, &th, &Al, &Tmax,
+                          &Vmax, &c);
+    k.code = MapCode(c);
+    k.Asl_t = Al;
+    if (k.At > kEps52) {
+        KRBET_bep_max_hoh_bgl_wri(k.h, k.bw, a, 1, k.At, 90.0, 45.0, 0, 0.0, Vx, k.VRdmax, &slMax, &sb, &stMax);
+        slMax = std::min(slMax, sMinWap);
+    }
+    k.slMax = slMax;
+    // 6. The spacing.
+    double s = slMax;
+    if (!plaat && k.ontwerp && k.Av + k.At > 0.0) {
+        if (sneden <= 0) {
+            k.code = 133;
+        } else {
+            // Per leg: the torsion share and the shear share spread over the legs.
+            s = 1.0 / (k.At / Aphi + k.Av / (sneden * Aphi));
+            s = std::min(s, slMax);
+            s = static_cast<double>(static_cast<float>(std::floor(s / 10.0) * 10.0));
+        }
+        if (minMaatgevend) BetonMeldingA(meld, 144, 0, s, rho, phi);
+    } else if (!plaat && !k.ontwerp && k.sVoorgeschreven > 0.0) {
+        const double nodig = sneden > 0 ? 1.0 / (k.At / Aphi + k.Av / (sneden * Aphi)) : 0.0;
+        if (k.Av + k.At > 0.0 && nodig < k.sVoorgeschreven)
+            BetonMeldingA(meld, std::fabs(T) > 1e-6 ? 168 : 133, 0, k.sVoorgeschreven, nodig, phi);
+        s = k.sVoorgeschreven;
+    }
+    if (!plaat && s < b.MinBeugelAfstand) k.code = 130;
+    k.s = s;
+    k.theta = th;
+    // 7. Stresses and utilisations at the chosen spacing.
+    int32_t c7 = 0;
+    KRBET_bep_a_dwkwrgtau(k.fcd, fyk, 1, 0.0, 1, L, 99999.0, 99999.0, 0, drsn, k.bw, k.h, std::fabs(T), std::fabs(Vx),
+                          N, Mx, k.theta, 90.0, s, sneden, phi, hefboom, k.Asl, &k.VRdc, &k.VRdmax, &k.TRdc, &k.TRdmax,
+                          &k.ucTV, &k.ucS, &c7);
+    k.V = BetonKilo(Vx), k.M = BetonMega(Mx), k.T = T;
+    if (k.ucTV > 1.0 || c7 == 5) k.code = 150, k.status = 1;
+    // 8. Prescribed stirrups: the torsion resistance they give.
+    if (!k.ontwerp && k.sVoorgeschreven > 0.0 && sneden > 0) {
+        double Ak = 0, uk = 0, nodig = 0, TRdmax = 0, u = 0;
+        EN2_P11_6_3_2_h1_u(k.bw, k.h, &u);
+        KRBET_HEFBOOM hb{0, 0, k.h, k.h - 25.0, 99999.0, 99999.0, 0.0, 0.0, 0};
+        int32_t g = hefboom;
+        EN2_P11_NA_6_3_2(drsn, k.bw, N, T, Mx, std::fabs(Vx), 0.0, 0, 90.0, k.theta, 0.0, 1.0, u, 0.0, sneden / 2,
+                         hefboom, Aphi / k.sVoorgeschreven, drsn->As, &k.TRd, &TRdmax, &Ak, &uk, &nodig, &hb, &g);
+        if (KRLIB_GetNormBeton() == 2 && EN2_P11_5_3_1_h3_Is_Gedrongen(k.h, L)) BetonMeldingA(meld, 165, 0);
+    }
+}
+
+}  // namespace
+
+extern "C" void KRBET_UI_BepaalAantalSneden(double b, double c, double phi, double s_max, int32_t stap, int32_t* n,
+                                            double* s) {
+    if (!n || !s) return;
+    if (stap < 1) stap = 1;
+    // At most as many legs as a 1 mm spacing gives: a spacing limit of 0 ends too.
+    const int32_t grens = static_cast<int32_t>(std::clamp(b, 2.0, 10000.0));
+    do {
+        *n += stap;
+        *s = *n == 1 ? b : (b - 2.0 * c - phi) / (*n - 1);
+    } while (*s > s_max && *n < grens);
+}
+
+int32_t TorsieRapportKandidaat(const Str_Beton_Torsiewap* r) {
+    STR_BETON_BEUGELS b;
+    std::memcpy(&b, &r->Beugels, sizeof b);
+    b.ExtraAantal = 0;
+    return DwarsRapportKandidaat(b, r->Geometrie.ElementType, nullptr);
+}
+
+int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
+    if (!host || !drsn) return 0;
+    for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(host, i)->Meldingen);
+    // The calculation works on its own copy; the result area, the bar areas and the messages
+    // go back.
+    auto kopie = std::make_unique<Str_Beton_Torsiewap>();
+    std::memcpy(kopie.get(), host, sizeof *host);
+    Str_Beton_Torsiewap& r = *kopie;
+    struct Terug {
+        Str_Beton_Torsiewap* host;
+        const Str_Beton_Torsiewap* r;
+        ~Terug() {
+            std::memcpy(host->Resultaten, r->Resultaten, sizeof host->Resultaten);
+            std::memcpy(host->WapeningGegevens.WapeningsOppervlakte, r->WapeningGegevens.WapeningsOppervlakte,
+                        2 * sizeof(double));
+        }
+    } terug{host, &r};
+    STR_BETON_BEUGELS& b = r.Beugels;
+    const STR_BETON_DOORSNEDE& g = r.Geometrie;
+    STR_BETON_WAPENING& w = r.WapeningGegevens;
+    const bool plaat = IsPlaat(g);
+    const int32_t tekstSoort = TekstSoort(g.ElementType);
+    int32_t n = 1;
+    b.ExtraAantal = 0;
+    if (plaat)
+        b.Theta = static_cast<float>(KRBET_GetDefaultTheta(static_cast<int16_t>(KRLIB_GetNormBeton() & 0xFFFF)));
+    else
+        n = BeugelLijstAanvullen(&b, tekstSoort);
+    std::memset(r.Resultaten, 0, sizeof r.Resultaten);
+    KRBET_MELDINGEN* meld = &TorsieKandidaat(&r, 0)->Meldingen;
+    const int32_t klein = KleinsteDiameterIndex(b);
+    if ((!plaat && klein < 0) || g.DoorsnedeVorm == 15) {
+        BetonMaterialen m;
+        BetonDoorsnedeOpbouwen(BETON_TORSIE, 0, &g, &w, 2.7, &drsn[klein < 0 ? 0 : klein], &m.beton, &m.staal, meld);
+        if (g.DoorsnedeVorm == 15)
+            for (int i = 0; i < 10; ++i) BetonMeldingA(&TorsieKandidaat(&r, i)->Meldingen, 18, 10);
+        return 1;
+    }
+    const double h = g.Afmeting[0];
+    for (int32_t i = n - 1; i >= 0; --i) {
+        STR_TORSIE_KANDIDAAT& uit = *TorsieKandidaat(&r, i);
+        double phiZ[2];
+        for (int f = 0; f < 2; ++f) {
+            const STR_BETON_ZIJDE& z = w.Zijden[f];
+            phiZ[f] = plaat ? (z.MinDekkingGegevens.eLaagModus != 2 ? static_cast<double>(z.DiameterVerdeelWapening) : 0.0)
+                            : static_cast<double>(b.BeugelDiameters[i]);
+        }
+        const double phi = plaat ? 0.0 : phiZ[0];
+        if (!plaat && (phi < 1.0 || !b.BeugelGeselecteerd[i])) continue;
+        const double c0 = w.Zijden[0].Dekking, c1 = w.Zijden[1].Dekking;
+        const double y1 = -(c0 + phiZ[0] + static_cast<double>(w.Zijden[0].GeschatteDiameter) / 2.0);
+        const double y2 = c1 - h + phiZ[1] + static_cast<double>(w.Zijden[1].GeschatteDiameter) / 2.0;
+        w.Beugeldiameter = phi;
+        BetonMaterialen m;
+        BETONDRSN* d = &drsn[i];
+        if (BetonDoorsnedeOpbouwen(BETON_TORSIE, 0, &g, &w, 2.7, d, &m.beton, &m.staal, meld) != 1) return 0;
+        const double bw = WebBreedte(d);
+        const double b1 = KRBET_Bepaal_Breedte(d, y1, 0), b2 = KRBET_Bepaal_Breedte(d, y2, 0);
+        WapComb boven{}, onder{};
+        char t0[41] = {}, t1[41] = {};
+        std::memcpy(t0, w.Zijden[0].Wapening, 40);
+        std::memcpy(t1, w.Zijden[1].Wapening, 40);
+        KRBET_wapstr2WapComb(t1, tekstSoort, b2, 0.0, &onder);
+        KRBET_wapstr2WapComb(t0, tekstSoort, b1, 0.0, &boven);
+        const double Aboven = boven.As, Aonder = onder.As;
+        w.WapeningsOppervlakte[0] = Aboven;
+        w.WapeningsOppervlakte[1] = Aonder;
+        double MEd = r.TorsieWaarden[1];
+        if (std::fabs(MEd) <= 1e-10) {
+            if (std::fabs(Aboven - Aonder) >= 1.0)
+                MEd = Aboven > Aonder ? 0.1 : -0.1;
+            else
+                MEd = c0 > c1 ? 0.1 : -0.1;
+        }
+        const bool bovenTrek = MEd > 0.0;
+        const WapComb& trek = bovenTrek ? boven : onder;
+        const double Asl = bovenTrek ? Aboven : Aonder;
+        if (std::fabs(Asl) < kEps52) BetonMeldingA(meld, 5, 10);
+        const double fcd = Bepaal_fd_ck(m.beton.get());
+        const double fs = m.staal.get() ? static_cast<double>(m.staal->fyd) : 0.0;
+        int32_t o = 0, ww = 0, fout = 0;
+        KRBET_GetAantalMeldingen(meld, &o, &ww, &fout);
+        if (fout > 0) continue;
+        Dwkwr k{};
+        k.fcd = fcd, k.fs = fs, k.bw = bw, k.h = h;
+        k.staaf = std::max(trek.Groep[0].diam, trek.Groep[1].diam);
+        k.phi = phi, k.dekking = bovenTrek ? c0 : c1, k.Asl = Asl;
+        k.a = r.TorsieWaarden[4], k.b = r.TorsieWaarden[5], k.L = r.TorsieWaarden[6], k.x = r.TorsieWaarden[7];
+        k.c = r.TorsieWaarden[8], k.dFactor = r.TorsieWaarden[9];
+        k.VEd = r.TorsieWaarden[3], k.TEd = r.TorsieWaarden[2], k.MEd = MEd, k.NEd = r.TorsieWaarden[0];
+        k.sMin = plaat ? 1e12 : static_cast<double>(b.MinBeugelAfstand);
+        k.theta = b.Theta;
+        k.ontwerp = !(b.BerekeningsType == 1 && !plaat);
+        if (!k.ontwerp) {
+            char tekst[26] = {};
+            std::memcpy(tekst, b.Wapening, 25);
+            if (const char* streep = std::strchr(tekst, '-')) {
+                const std::string links(tekst, static_cast<size_t>(streep - tekst));
+                k.phi = std::atof(links.c_str()) > 0 ? std::atof(links.c_str()) : k.phi;
+                k.sVoorgeschreven = std::atof(streep + 1);
+            }
+        }
+        KRBET_Bepaal_Drsn_Grootheden(d, 6, 2, 0, 0);
+        int32_t gebruikt = b.TypeInwendigeHefboomsArm;
+        Kern(r, k, d, m.staal.get(), b.TypeInwendigeHefboomsArm, &gebruikt, meld, plaat);
+        uit.Status = k.status, uit.Code = k.code, uit.TeWeinig = k.teWeinig == 16 ? 151 : 0;
+        if (k.code == 3 || k.code == 4 || k.code == 66) continue;
+        const double waarden[16] = {k.V, k.M, BetonKilo(k.VRdc), BetonKilo(k.VRdmax), BetonMega(k.TRdc),
+                                    BetonMega(k.TRdmax), BetonKilo(std::fabs(k.V * 1000.0)), BetonMega(k.T), k.ucTV,
+                                    k.ucS, k.Av * 1000.0, k.At * 1000.0, k.Asl_t, k.rho, BetonMega(k.TRd), k.slMax};
+        std::memcpy(uit.Waarde, waarden, sizeof waarden);
+        uit.Afstand = k.s;
+        uit.TV[0] = BetonMega(k.T);
+        uit.TV[1] = std::fabs(k.V);
+        const double aanwezig = d->As;
+        uit.Factor = aanwezig > 0.0 ? k.Asl_t / aanwezig : 0.0;
+        uit.N_Bgls_Drsn = k.sneden;
+        uit.z = 0.9 * k.d;
+        uit.Vlag[0] = k.torsie ? 1 : 0;
+        uit.d = k.d;
+        uit.theta = k.theta;
+        if (b.BerekeningsType == 0) BetonMeldingA(meld, 46, 0);
+        if (gebruikt != b.TypeInwendigeHefboomsArm) BetonMeldingA(meld, gebruikt == 1 ? 47 : 48, 0);
+    }
+    return 1;
+}
+
+void BetonUitvoer_Torsie(CKrgPagina* p, HINSTANCE, const Str_Beton_Torsiewap* r, const BETONDRSN*) {
+    if (!p || !r) return;
+    const char* (*T)(int) = BetonModuleTekst;
+    const STR_BETON_DOORSNEDE& g = r->Geometrie;
+    const STR_BETON_WAPENING& w = r->WapeningGegevens;
+    BetonMaterialen m;
+    BetonReportMaterialen(g, w, &m);
+    BetonKop(p, T(1));
+    krg_Printf(p, T(2), static_cast<double>(g.Afmeting[3]), static_cast<double>(g.Afmeting[0]),
+               T(190 + std::clamp<int32_t>(g.ElementType, 0, 3)));
+    BetonPrintMaterialen(p, g, w, m);
+    krg_Printf(p, T(201), static_cast<double>(r->TorsieWaarden[0]), static_cast<double>(r->TorsieWaarden[1]),
+               static_cast<double>(r->TorsieWaarden[2]), static_cast<double>(r->TorsieWaarden[3]));
+    BetonKop(p, T(10));
+    BetonRegel(p, T(202));
+    const int32_t i = TorsieRapportKandidaat(r);
+    STR_BETON_BEUGELS lijst;
+    DwarsRapportKandidaat(r->Beugels, g.ElementType, &lijst);
+    const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r, i);
+    if (k.Status == 1) {
+        krg_Printf(p, T(203), static_cast<double>(IsPlaat(g) ? 0 : lijst.BeugelDiameters[i]), static_cast<double>(k.d),
+                   static_cast<double>(k.theta));
+        krg_Printf(p, T(204), static_cast<double>(k.Waarde[0]), static_cast<double>(k.Waarde[1]),
+                   static_cast<double>(k.Waarde[7]));
+        krg_Printf(p, T(205), static_cast<double>(k.Waarde[5]), static_cast<double>(k.Waarde[4]),
+                   static_cast<double>(k.Waarde[3]), static_cast<double>(k.Waarde[2]));
+        krg_Printf(p, T(206), static_cast<double>(k.Waarde[10]), static_cast<double>(k.Waarde[11]),
+                   static_cast<double>(k.Waarde[12]));
+        krg_Printf(p, T(207), static_cast<double>(k.Afstand), k.N_Bgls_Drsn);
+        const double uc = std::max(static_cast<double>(k.Waarde[8]), static_cast<double>(k.Waarde[9]));
+        krg_Printf(p, T(315), uc, T(uc <= 1.004999 && k.Code != 150 ? 316 : 317));
+    } else {
+        BetonRegel(p, T(208));
+    }
+    KRBET_PrintMeldingen(p, 0, 0, &TorsieKandidaat(r, 0)->Meldingen);
+}
+
+extern "C" {
+
+KR_EXPORT int32_t Krkonb3_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel, Str_Beton_Torsiewap* r) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!r || r->TypeBetonBerekening != BETON_TORSIE) return 0;
+        AfxSetResourceHandle(tekst);
+        auto* drsn = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 10, sizeof(BETONDRSN), __FILE__, __LINE__));
+        if (!drsn) return 0;
+        const int32_t ok = TorsieBerekenen(r, drsn);
+        if (ok && pagina) {
+            PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(200), 1, 1, 0.0f, 15026);
+            BetonUitvoer_Torsie(pagina, tekst, r, &drsn[TorsieRapportKandidaat(r)]);
+        }
+        BetonWerkrecords_Vrijgeven(drsn, 10);
+        KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);
+        return ok;
+    });
+}
+
+}  // extern "C"

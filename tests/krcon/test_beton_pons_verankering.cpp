@@ -1,0 +1,150 @@
+// The concrete punching and anchorage-length modules against hand computations to EN 1992-1-1
+// 6.4 and 8.4 with the Dutch annex, the dowel lengths and the handling of the input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "BetonConversie.h"
+#include "BetonPons.h"
+#include "BetonVerankering.h"
+#include "krtest.h"
+#include "plat_krlib.h"
+
+extern "C" {
+int32_t Krkonb5Eurocode_Initdata(Str_Beton_Pons_Deuvels* r);
+int32_t Krkonb7_Initdata(Str_Beton_Verank_Input* r);
+}
+
+namespace {
+
+class PonsVerankering : public krtest::Test {
+protected:
+    void SetUp() override {
+        krtest::Test::SetUp();
+        KRLIB_SetNormBeton(2);
+    }
+};
+
+// An interior column 400 x 400 in a slab of 250 (d = 210) in C30/37, rho 0.8 % both ways, VEd
+// 600 kN, beta given 1.15 (Figure 6.21N).
+std::unique_ptr<Str_Beton_Pons_Deuvels> Kolom() {
+    auto r = std::make_unique<Str_Beton_Pons_Deuvels>();
+    std::memset(r.get(), 0, sizeof *r);
+    Krkonb5Eurocode_Initdata(r.get());
+    r->BetonSterkte = 30.0;
+    r->C1 = r->C2 = 400.0;
+    r->Dikte = 250.0;
+    r->Ratio[0] = r->Ratio[1] = 0.8;
+    r->RatioLagen[0] = r->RatioLagen[1] = 0.0;
+    r->Waarde264 = 600.0;
+    r->Optie272 = 1;
+    r->Waarde280 = 1.15;
+    r->RadialeAfstand = 150.0;
+    r->StaalSoort = 5;
+    r->StaalKwaliteit = 500.0;
+    r->Eps_uk_Waarde = 0.05;
+    return r;
+}
+
+bool HeeftMelding(const KRBET_MELDINGEN* l, int32_t code) {
+    const KRBET_MELDING* m = l->Melding;
+    for (int32_t i = 0; m && i < l->nAantal; ++i)
+        if (m[i].Id.iCode == code) return true;
+    return false;
+}
+
+// u1 = 4 x 400 + 4 pi 210 = 4238.9 mm; vEd = 1.15 x 600e3/(4238.9 x 210) = 0.7751 N/mm2;
+// k = 1 + sqrt(200/210) = 1.9759; vRd,c = 0.12 k (100 x 0.008 x 30)^(1/3) = 0.6839 (vmin 0.532);
+// at the face u0 = 1600: vEd = 2.054 against vRd,max = 0.4 x 0.528 x 20 = 4.224; reinforcement:
+// fywd,ef = 250 + 0.25 x 210 = 302.5, Asw/sr = (0.7751 - 0.75 x 0.6839) 4238.9/(1.5 x 302.5)
+// = 2.449 mm2/mm; u_out,ef = 1.15 x 600e3/(0.6839 x 210) = 4804 mm.
+TEST_F(PonsVerankering, MiddenkolomTegenHandberekening) {
+    auto r = Kolom();
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    const EN2_PONS_WAARDEN w = PonsWaarden(r.get());
+    EXPECT_NEAR(w.u1, 4238.94, 0.01);
+    EXPECT_NEAR(w.vEd, 0.77513, 1e-4);
+    EXPECT_NEAR(w.vRd_c, 0.68394, 1e-4);
+    EXPECT_NEAR(w.vEd0, 2.05357, 1e-4);
+    EXPECT_NEAR(w.vRd_max, 4.224, 1e-6);
+    EXPECT_NEAR(w.Asw_sr, 2.4492, 1e-3);
+    EXPECT_NEAR(w.u_out, 4804.1, 0.5);
+    EXPECT_EQ(PonsGeheel(r.get(), PONS_RESULTAATBLOK + PONS_RIJ_CODE), 43);
+    EXPECT_TRUE(HeeftMelding(PonsMeldingen(r.get()), 43));
+    KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+}
+
+// A ratio above the code's 4 % is dropped from the record; a head of 0.5 mm height is no head;
+// a column below 50 mm gives message 137 and nothing else.
+TEST_F(PonsVerankering, InvoerRandgevallen) {
+    auto r = Kolom();
+    r->Ratio[1] = 5.0;
+    r->GeometrieWaarde[0] = 300.0;
+    r->GeometrieWaarde[2] = 0.5;
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    const double rho = r->Ratio[1];
+    EXPECT_EQ(rho, 0.0);
+    // No head: u1 as of the bare column.
+    EXPECT_NEAR(PonsWaarden(r.get()).u1, 4238.94, 0.01);
+    KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+    auto klein = Kolom();
+    klein->C1 = 40.0;
+    ASSERT_EQ(PonsBerekenen(klein.get()), 1);
+    EXPECT_TRUE(HeeftMelding(PonsMeldingen(klein.get()), 137));
+    EXPECT_EQ(PonsWaarden(klein.get()).u1, 0.0);
+    KRBET_FreeMeldingen(PonsMeldingen(klein.get()));
+}
+
+// The dowel length keeps a last digit 5 and otherwise goes down to 5 (below 5 first lowered by
+// 5); the rail length goes up to 5 and a multiple of 10 gets 5 more.
+TEST_F(PonsVerankering, DeuvelEnRailLengte) {
+    const double deuvel[][2] = {{215, 215}, {212, 205}, {218, 215}};
+    for (const auto& g : deuvel) EXPECT_EQ(PonsDeuvelLengte(g[0]), g[1]) << g[0];
+    const double rail[][2] = {{480, 485}, {483, 485}, {485, 485}};
+    for (const auto& g : rail) EXPECT_EQ(PonsRailLengte(g[0]), g[1]) << g[0];
+}
+
+// A bar of 16 mm in C30/37 at sigma_sd = 435, straight, in tension, cover 25, clear spacing 100:
+// fctd = 0.7 x 0.3 x 30^(2/3)/1.5 = 1.3517; fbd = 2.25 eta1 fctd = 3.041 (good) or 2.129 (poor,
+// eta1 0.7); lb,rqd = 16/4 x 435/fbd = 572.1 or 817.3; cd = min(50, 25) = 25, alpha2 = 1 - 0.15
+// (25 - 16)/16 = 0.9156; lbd = 523.9 and 748.4 mm (lb,min 171.6 and 245.2 lower).
+TEST_F(PonsVerankering, VerankeringslengteGoedEnMatig) {
+    const struct {
+        int32_t aanhechting;
+        double fbd, lbrqd, lbd;
+    } gevallen[] = {{0, 3.0413, 572.13, 523.85}, {1, 2.1289, 817.32, 748.36}};
+    for (const auto& g : gevallen) {
+        Str_Beton_Verank_Input r{};
+        Krkonb7_Initdata(&r);
+        r.BetonSterkte = 30.0;
+        r.StaalSoort = 5;
+        r.StaalKwaliteit = 500.0;
+        r.Eps_uk_Waarde = 0.05;
+        r.Diameter = 16.0;
+        r.Staalspanning = -435.0;  // the magnitude counts
+        r.Optie60 = g.aanhechting;
+        r.Optie68 = 2;
+        r.Optie140 = 1;
+        r.Dekking = 25.0;
+        r.Waarde128 = 100.0;
+        r.FactorK = 0.0;
+        ASSERT_EQ(VerankeringBerekenen(&r), 1);
+        const EN2_VERANKERING_COEF c = VerankeringResultaat(&r);
+        EXPECT_NEAR(c.fbd, g.fbd, 1e-3);
+        EXPECT_NEAR(c.lb_rqd, g.lbrqd, 0.05);
+        EXPECT_NEAR(c.alpha2, 0.915625, 1e-9);
+        EXPECT_NEAR(c.lbd, g.lbd, 0.05);
+    }
+    // The user's own steel with yield strength 0 is refused and the previous result stays.
+    Str_Beton_Verank_Input r{};
+    Krkonb7_Initdata(&r);
+    r.StaalSoort = 10;
+    r.StaalKwaliteit = 0.0;
+    r.Resultaten[20] = 7;
+    EXPECT_EQ(VerankeringBerekenen(&r), 0);
+    EXPECT_EQ(r.Resultaten[20], 7);
+}
+
+}  // namespace

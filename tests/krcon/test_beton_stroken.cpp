@@ -1,0 +1,110 @@
+// The slab-strip steps of the balcony and landing calculations: the end-zone span moment and the
+// integration of curvatures into a deflection.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "BetonBalkon.h"
+#include "BetonBordes.h"
+#include "BetonStroken.h"
+#include "krtest.h"
+#include "plat_krlib.h"
+
+namespace {
+
+// L = 3000, a = 1000, q = 10: at x = 500 q a x - q x2/2 = 5e6 - 1.25e6 = 3.75e6; at x = 1500 the
+// constant q a2/2 = 5e6; the same at x = 2500 by symmetry; with 2a > L nothing.
+TEST(BetonStroken, EindzoneVeldmoment) {
+    const struct {
+        double a, x, M;
+    } gevallen[] = {{1000, 500, 3.75e6}, {1000, 1500, 5.0e6}, {1000, 2500, 3.75e6}, {1600, 500, 0.0}, {1600, 1500, 0.0}};
+    for (const auto& g : gevallen) EXPECT_DOUBLE_EQ(EindzoneVeldmoment(3000.0, g.a, 10.0, g.x), g.M) << g.a << " " << g.x;
+}
+
+// A constant curvature k over 4 segments of a = L/4 (k_-1 = 0): areas k a/2, k a, k a, k a;
+// moments of area about the far support a2 k (3.5/2 + 2.5 + 1.5 + 0.5) = 6.25 k a2; rotation at
+// the start -6.25 k a2/L = -1.5625 k a; deflections: row 1 (-1.5625 - 1.0625)/2 k a2 = -1.3125,
+// row 2 -1.875, row 3 -1.4375, row 4 0: the largest is -1.875 k a2 at midspan.
+TEST(BetonStroken, KrommingIntegreren) {
+    double t[5][5] = {};
+    for (int i = 0; i < 4; ++i) t[i][0] = 1e-6;
+    const double L = 4000.0, a = 1000.0;
+    EXPECT_NEAR(KrommingIntegreren(t, L, 4), -1.875e-6 * a * a, 1e-12);
+    EXPECT_NEAR(t[4][4], 0.0, 1e-12);  // back to zero at the far support
+}
+
+class Platen : public krtest::Test {
+protected:
+    void SetUp() override {
+        krtest::Test::SetUp();
+        KRLIB_SetNormBeton(2);
+    }
+};
+
+void Tekst(char (&t)[20], const char* s) { std::strncpy(t, s, sizeof t - 1); }
+
+// A balcony of 200 on 3000 in C30/37: g = 25 x 0.2 + 1.0 = 6.0, q = 2.5 kN/m2; the final stage's
+// most negative combination (2.5 x 1.5 + 6.0 x 1.2)(-3000^2/8) = -12.319 kNm (against (2.5 x 1.5
+// x 0.25 + 6.0 x 1.35) = 9.04 for 6.10a); serviceability (2.5 + 6.0)(-1.125e6) = -9.5625 kNm.
+TEST_F(Platen, BalkonEindfase) {
+    auto r = std::make_unique<STR_BETON_BALKONPLAAT>();
+    std::memset(r.get(), 0, sizeof *r);
+    r->TypeBetonBerekening = BETON_BALKON;
+    const double geometrie[7] = {200.0, 1200.0, 300.0, 300.0, 3000.0, 150.0, 150.0};
+    std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
+    Tekst(r->BetonKwaliteit, "C30/37");
+    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 1;
+    r->StaalKwaliteit = 500.0, r->Eps_uk_Waarde = 0.05, r->TypeSpanRekBeton = SPANREK_PARABOOL;
+    r->Dekking[0] = r->Dekking[1] = 25.0;
+    r->MilieuGegevens[0].Milieu = r->MilieuGegevens[1].Milieu = MIL_XC3;
+    r->GrootsteKorrel = 16.0, r->KruipFactor = 2.7, r->DiameterVerdeelWapening = 8.0;
+    Tekst(r->WapeningEindfase, "10-150");
+    Tekst(r->WapeningBalustrade, "2x12");
+    Tekst(r->WapeningGevel, "2x12");
+    Tekst(r->WapeningTransport, "8-200");
+    const double belasting[12] = {0.0, 0.0, 0.0, 0.0, 2.5, 1.35, 1.2, 1.5, 1.0, 0.25, 1.0, 1.5};
+    std::memcpy(r->Belasting, belasting, sizeof belasting);
+    ASSERT_EQ(BalkonBerekenen(r.get()), 1);
+    const STR_BALKON_RESULTATEN& res = *BalkonResultaten(r.get());
+    const double M = res.Eindfase.M, Ms = res.EindfaseScheur.M, A = res.Eindfase.Aanwezig;
+    EXPECT_NEAR(M, -12.31875, 1e-5);
+    EXPECT_NEAR(Ms, -9.5625, 1e-5);
+    EXPECT_NEAR(A, 1000.0 / 150.0 * 78.54, 0.1);  // 10-150 over 1000 mm
+    KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
+}
+
+// The landing's nose: the flight's support force with the flight slab's weight per plan area
+// 25 x 0.18/cos(atan(180/250)) + 25 x 0.18/2 + 1.0 = 8.795 kN/m2: (4.0 x 1.5 + 8.795 x 1.2) x
+// 2500/2 = 20,692.6 N governs; the nose moment (100 - 10) x 20,692.6 x 1.924778761061947 =
+// 3.58458 kNm.
+TEST_F(Platen, BordesNeus) {
+    auto r = std::make_unique<STR_BETON_BORDESPLAAT>();
+    std::memset(r.get(), 0, sizeof *r);
+    r->TypeBetonBerekening = BETON_BORDES;
+    const double geometrie[14] = {250, 200, 0, 1200, 400, 200, 200, 180, 100, 2700, 2500, 180, 3000, 400};
+    std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
+    Tekst(r->BetonKwaliteit, "C30/37");
+    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 1;
+    r->StaalKwaliteit = 500.0, r->Eps_uk_Waarde = 0.05, r->TypeSpanRekBeton = SPANREK_PARABOOL;
+    r->Dekking = 25.0, r->MilieuGegevens.Milieu = MIL_XC1, r->GrootsteKorrel = 16.0, r->KruipFactor = 2.7;
+    r->DiameterVerdeelWapening = 8.0;
+    Tekst(r->WapeningEindfase, "10-150");
+    Tekst(r->WapeningTransport, "8-200");
+    Tekst(r->WapeningStrook, "3x16");
+    Tekst(r->WapeningNeus, "8-150");
+    Tekst(r->WapeningTrapEindfase, "10-150");
+    Tekst(r->WapeningTrapTransport, "8-200");
+    const double belasting[10] = {1.0, 0.0, 4.0, 0.0, 1.0, 1.35, 1.2, 1.5, 0.4, 1.5};
+    std::memcpy(r->Belasting, belasting, sizeof belasting);
+    ASSERT_EQ(BordesBerekenen(r.get()), 1);
+    const STR_BORDES_RESULTATEN& res = *BordesResultaten(r.get());
+    const double V = res.NeusKracht, M = res.Neus.M;
+    EXPECT_NEAR(V, 20.6926, 1e-4);
+    EXPECT_NEAR(M, 3.58458, 1e-4);
+    EXPECT_DOUBLE_EQ(BORDES_NEUSFACTOR, 1.924778761061947);
+    KRBET_FreeMeldingen(&BordesResultaten(r.get())->Meldingen);
+}
+
+}  // namespace
