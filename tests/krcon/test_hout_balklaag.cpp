@@ -264,6 +264,23 @@ TEST_F(Balklaag, FiguurBreedte) {
     EXPECT_LT(xmax, -0.095f * 14000 + 1.25f * 14000);
 }
 
+TEST_F(Balklaag, UitgebreidRapport) {
+    auto r = Voorbeeld();
+    r->Uitvoerkeuze = 1;
+    r->PuntlastVlak = 5;  // any other value than 0 and 1: 500 x 500 mm
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, "");
+    ASSERT_EQ(HoutBalklaag_CalculateAndOutput(&pagina, KRLIB_GetTxtLib(), nullptr, r.get(), 0, 50), 1);
+    const std::string t = Regels(pagina);
+    EXPECT_NE(t.find("0.50 x 0.50 m"), std::string::npos) << t;
+    EXPECT_NE(t.find("Toetsing per belastingcombinatie"), std::string::npos) << t;
+    EXPECT_NE(t.find("Doorbuigingen per belastinggeval"), std::string::npos) << t;
+    // The rows of all five combinations in the detailed part and the three in the summary.
+    size_t n = 0;
+    for (size_t i = t.find("u.c. = "); i != std::string::npos; i = t.find("u.c. = ", i + 1)) ++n;
+    EXPECT_EQ(n, 5u * 3u + 3u) << t;
+}
+
 // ---- mends ----------------------------------------------------------------------------------------------
 
 TEST_F(Balklaag, GeenActieveCombinatie) {
