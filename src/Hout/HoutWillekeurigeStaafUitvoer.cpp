@@ -34,6 +34,14 @@ std::string Formule(int32_t nummer) {
     return b;
 }
 
+// The reference of a factor line: the formula text up to its colon ("Formule (6.21)"); the
+// factor tables have room for the reference, the check lines print the whole text.
+std::string Kort(int32_t nummer) {
+    std::string t = Formule(nummer);
+    const size_t d = t.find(':');
+    return d == std::string::npos ? t : t.substr(0, d);
+}
+
 struct Rapport {
     CKrgPagina* p;
     bool uitgebreid;
@@ -96,7 +104,7 @@ void TekenGeval(CKrgPagina* p, const R& r, float x0, double q, double F, double 
 
 // The bending block of the stability section.
 void Kipblok(const Rapport& u, const R& r, int kop, int kopHoud, const char* s1, const char* s2, bool gebogen) {
-    const auto ref = [&](int k) { return Formule(r.FormuleTekstenStabiliteit[k - 1]); };
+    const auto ref = [&](int k) { return Kort(r.FormuleTekstenStabiliteit[k - 1]); };
     if (!gebogen) {
         u.Houd(2);
         u.Regel(135, -1, T(133));
@@ -112,7 +120,7 @@ void Kipblok(const Rapport& u, const R& r, int kop, int kopHoud, const char* s1,
         if (u.uitgebreid) {
             u.Houd(3);
             u.Regel(135, -1, T(item));
-            u.Regel(127, 142, "smy,crit", "[N/mm²]", static_cast<double>(r.SigmaMyCrit[i]), ref(8).c_str(), s1, "   [mm]",
+            u.Regel(127, 142, "smy,crit", "[N/mm\xB2]", static_cast<double>(r.SigmaMyCrit[i]), ref(8).c_str(), s1, "   [mm]",
                     static_cast<double>(r.LefY[i]), ref(11).c_str());
             u.Regel(127, 142, s2, "    [-]", static_cast<double>(r.LambdaRelMy[i]), ref(10).c_str(), "kcrit,y",
                     "    [-]", static_cast<double>(r.KcritY[i]), ref(9).c_str());
@@ -125,7 +133,7 @@ void Kipblok(const Rapport& u, const R& r, int kop, int kopHoud, const char* s1,
 }
 
 void KnikRegels(const Rapport& u, const R& r, bool alle) {
-    const auto ref = [&](int k) { return Formule(r.FormuleTekstenStabiliteit[k - 1]); };
+    const auto ref = [&](int k) { return Kort(r.FormuleTekstenStabiliteit[k - 1]); };
     if (alle) {
         u.Regel(127, 128, "ly", "    [-]", static_cast<double>(r.LambdaY), ref(12).c_str(), "lrel,y", "    [-]",
                 static_cast<double>(r.LambdaRelY), ref(2).c_str());
@@ -236,10 +244,10 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
         u.Houd(4);
         u.Skip();
         u.Titel(122);
-        u.Regel(123, 143, "kh   ", "    [-]", static_cast<double>(r.KhEen), Formule(r.FormuleTekstenSterkte[2]).c_str());
+        u.Regel(123, 143, "kh   ", "    [-]", static_cast<double>(r.KhEen), Kort(r.FormuleTekstenSterkte[2]).c_str());
         u.Regel(123, 143, "kh(m)", "    [-]", static_cast<double>(r.KhBuiging),
-                Formule(r.FormuleTekstenSterkte[1]).c_str());
-        u.Regel(123, 143, "kh(t)", "    [-]", static_cast<double>(r.KhTrek), Formule(r.FormuleTekstenSterkte[1]).c_str());
+                Kort(r.FormuleTekstenSterkte[1]).c_str());
+        u.Regel(123, 143, "kh(t)", "    [-]", static_cast<double>(r.KhTrek), Kort(r.FormuleTekstenSterkte[1]).c_str());
     }
     // Stability.
     u.Houd(9);
