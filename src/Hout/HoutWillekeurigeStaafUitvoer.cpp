@@ -34,8 +34,8 @@ std::string Formule(int32_t nummer) {
     return b;
 }
 
-// The reference of a factor line: the formula text up to its colon ("Formule (6.21)"); the
-// factor tables have room for the reference, the check lines print the whole text.
+// The reference of a report line: the formula text up to its colon ("Art. 6.3.2, formule (6.23)");
+// the whole text runs past the right margin of the page.
 std::string Kort(int32_t nummer) {
     std::string t = Formule(nummer);
     const size_t d = t.find(':');
@@ -149,7 +149,7 @@ void KnikRegels(const Rapport& u, const R& r, bool alle) {
 
 void UcRegel(const Rapport& u, const char* naam, double uc, int32_t code) {
     u.Houd(1);
-    u.Regel(140, 141, naam, uc, Formule(code).c_str());
+    u.Regel(140, 141, naam, uc, Kort(code).c_str());
 }
 
 }  // namespace
@@ -209,14 +209,15 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
     u.Regel(35, 38, static_cast<double>(r.NormaalkrachtPermanent), static_cast<double>(r.NormaalkrachtVeranderlijk));
     u.Regel(36, 38, static_cast<double>(r.MomentLinksPermanent), static_cast<double>(r.MomentLinksVeranderlijk));
     u.Regel(37, 38, static_cast<double>(r.MomentRechtsPermanent), static_cast<double>(r.MomentRechtsVeranderlijk));
-    // 5. The figure window: x from -0.095 X to X, y from -142.5 to 1500 (the module core's
-    // figure start takes the window as a start and an extent).
+    // 5. The figure window: X by 1500 from (-0.095 X, -142.5), times the scale 1.25 (the module
+    // core's figure start takes the window as a start, an extent and the scale), which holds the
+    // variable case ending at 4500 + 2 L.
     {
         const float W = static_cast<float>(std::max(r.SysteemLengte, 4000));
         const float X = 2.0f * W + 3000.0f;
         const int32_t keep[2] = {1, 1};
         krg_PrintVrij(p, keep, 2, 30.0f, nullptr, nullptr, 0);
-        if (Fig_Start(p, 0.0f, 1.095f * X, -0.095f * X, 1642.5f, -142.5f, 30.0f, 1.0f)) {
+        if (Fig_Start(p, 0.0f, X, -0.095f * X, 1500.0f, -142.5f, 30.0f, 1.25f)) {
             const float L = static_cast<float>(r.SysteemLengte);
             TekenGeval(p, r, 1500.0f, r.QLastPermanent, r.PuntlastPermanent, r.NormaalkrachtPermanent,
                        r.MomentLinksPermanent, r.MomentRechtsPermanent);
@@ -296,7 +297,7 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
         if (!u.Houd(8)) u.Skip();
         u.Font(4);
         const double ucM = r.UCMaatgevend[c];
-        u.Regel(kTitels[c], ucM > kTolerantie ? 59 : -1, Formule(r.CodeMaatgevend[c]).c_str(), ucM);
+        u.Regel(kTitels[c], ucM > kTolerantie ? 59 : -1, Kort(r.CodeMaatgevend[c]).c_str(), ucM);
         u.Onder();
         u.Font(2);
         const double N = r.NormaalkrachtD[c];
@@ -307,7 +308,7 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
         u.Regel(69, 68, static_cast<double>(r.Fmd[c]), static_cast<double>(r.Fc0d[c]),
                 static_cast<int>(r.BEffectief[c]));
         u.Regel(152, 153, static_cast<double>(r.Ft0d[c]), static_cast<double>(r.Fvd[c]), static_cast<double>(r.Kmod[c]),
-                Formule(r.FormuleTekstenSterkte[3]).c_str());
+                Kort(r.FormuleTekstenSterkte[3]).c_str());
         if (!u.uitgebreid) continue;
         const double k = r.KcritY[c], sMy = r.SigmaMy[c], sN = r.SigmaNTeken[c];
         u.Tekst(136, 137);
@@ -325,7 +326,7 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
             UcRegel(u, "u.c. Afschuiving", r.UCAfschuiving[c], r.CodeAfschuiving[c]);
         if (0.999 < k && k < 1.001 && std::fabs(N) < 0.1) {
             u.Houd(1);
-            u.Regel(147, 151, "u.c. Kipstabiliteit", Formule(r.CodeDruk[c]).c_str());
+            u.Regel(147, 151, "u.c. Kipstabiliteit", Kort(r.CodeDruk[c]).c_str());
         }
         const int32_t ck = r.CodeKip[c];
         if (N != 0.0 && (ck == 54006 || ck == 54017)) {
