@@ -324,13 +324,16 @@ TEST_F(Handberekening, PointLoadShareAndSectionModuleLoads) {
 TEST_F(Handberekening, FormulaTextsOfTheChecks) {
     int32_t k[4], b[8], s[5];
     KRHOUT_Bepaal_EN5Formules_StabiliteitsToetsing_Kip(HOUT_GEZAAGD, 11, &k[0], &k[1], &k[2], &k[3]);
-    EXPECT_EQ(k[0], 54130);
-    EXPECT_EQ(k[1], 54131);
-    EXPECT_EQ(k[2], 54134);
-    EXPECT_EQ(k[3], 54017);
+    // In the roles the reports give them: kcrit (6.34), lambda_rel,m (6.30), l_ef (Table 6.1),
+    // sigma_m,crit (6.31).
+    EXPECT_EQ(k[0], 54134);
+    EXPECT_EQ(k[1], 54130);
+    EXPECT_EQ(k[2], 54191);
+    EXPECT_EQ(k[3], 54131);
     KRHOUT_Bepaal_EN5Formules_StabiliteitsToetsing_Knik(HOUT_GEZAAGD, 11, &b[0], &b[1], &b[2], &b[3], &b[4], &b[5],
                                                         &b[6], &b[7]);
-    const int32_t knik[] = {54129, 54121, 54122, 54127, 54128, 54125, 54126, 54015};
+    // beta_c, kc,y, kc,z, ky, kz, lambda_rel,y, lambda_rel,z, the slenderness.
+    const int32_t knik[] = {54129, 54125, 54126, 54127, 54128, 54121, 54122, 54100};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(b[i], knik[i]) << i;
     KRHOUT_Bepaal_EN5Formules_OntwerpSterkte(HOUT_GEZAAGD, 11, &s[0], &s[1], &s[2], &s[3], &s[4]);
     EXPECT_EQ(s[0], 54214);

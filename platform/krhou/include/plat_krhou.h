@@ -121,6 +121,8 @@ constexpr int32_t HOUT_TEKST_FORMULE_3 = 54300;
 constexpr int32_t HOUT_TEKST_TABEL_2_3 = 54293;  // gamma_M
 constexpr int32_t HOUT_TEKST_TABEL_3_1 = 54391;  // kmod
 constexpr int32_t HOUT_TEKST_TABEL_3_2 = 54392;  // kdef
+constexpr int32_t HOUT_TEKST_TABEL_6_1 = 54191;  // l_ef of lateral torsional buckling
+constexpr int32_t HOUT_TEKST_SLANKHEID = 54100;  // 6.3.2 slenderness lambda = l / i
 
 // ---- records ---------------------------------------------------------------------------------
 
@@ -508,9 +510,9 @@ void KRHOUT_Toets_EN5_6_3_3_LateralTorsionalStability_Kip(double dFc0d, double d
                                                           int32_t* iFormule, int32_t* iFormuleLambda,
                                                           int32_t* iFormuleKcrit, double* dFmydRed, double* dFmzdRed,
                                                           double* dUcY, double* dUcZ);
-// Text numbers of the stability formulas: lateral torsional stability (6.30), (6.31), (6.34),
-// (6.33); column stability (6.29), (6.21), (6.22), (6.27), (6.28),
-// (6.25), (6.26), (6.23); design strengths (2.14), (3.1) or (3.2), the same for tension,
+// Text numbers of the stability formulas: lateral torsional stability (6.34), (6.30), Table 6.1,
+// (6.31); column stability (6.29), (6.25), (6.26), (6.27), (6.28), (6.21), (6.22), the
+// slenderness of 6.3.2; design strengths (2.14), (3.1) or (3.2), the same for tension,
 // Table 3.1, Table 2.3.
 void KRHOUT_Bepaal_EN5Formules_StabiliteitsToetsing_Kip(int32_t nFabricage, int32_t nSterkteKlasse, int32_t* iF1,
                                                         int32_t* iF2, int32_t* iF3, int32_t* iF4);

@@ -233,23 +233,26 @@ void KRHOUT_Toets_EN5_6_3_3_LateralTorsionalStability_Kip(double dFc0d, double d
 
 void KRHOUT_Bepaal_EN5Formules_StabiliteitsToetsing_Kip(int32_t, int32_t, int32_t* iF1, int32_t* iF2, int32_t* iF3,
                                                         int32_t* iF4) {
-    Zet(iF1, HOUT_TEKST_FORMULE_6 + 30);
-    Zet(iF2, HOUT_TEKST_FORMULE_6 + 31);
-    Zet(iF3, HOUT_TEKST_FORMULE_6 + 34);
-    Zet(iF4, FRM_6_33);
+    // The reports take the outputs as kcrit, lambda_rel,m, l_ef and sigma_m,crit.
+    Zet(iF1, HOUT_TEKST_FORMULE_6 + 34);
+    Zet(iF2, HOUT_TEKST_FORMULE_6 + 30);
+    Zet(iF3, HOUT_TEKST_TABEL_6_1);
+    Zet(iF4, HOUT_TEKST_FORMULE_6 + 31);
 }
 
 void KRHOUT_Bepaal_EN5Formules_StabiliteitsToetsing_Knik(int32_t, int32_t, int32_t* iB1, int32_t* iB2, int32_t* iB3,
                                                          int32_t* iB4, int32_t* iB5, int32_t* iB6, int32_t* iB7,
                                                          int32_t* iB8) {
+    // The reports take the outputs as beta_c, kc,y, kc,z, ky, kz, lambda_rel,y, lambda_rel,z and
+    // the slenderness.
     Zet(iB1, HOUT_TEKST_FORMULE_6 + 29);
-    Zet(iB2, HOUT_TEKST_FORMULE_6 + 21);
-    Zet(iB3, HOUT_TEKST_FORMULE_6 + 22);
+    Zet(iB2, HOUT_TEKST_FORMULE_6 + 25);
+    Zet(iB3, HOUT_TEKST_FORMULE_6 + 26);
     Zet(iB4, HOUT_TEKST_FORMULE_6 + 27);
     Zet(iB5, HOUT_TEKST_FORMULE_6 + 28);
-    Zet(iB6, HOUT_TEKST_FORMULE_6 + 25);
-    Zet(iB7, HOUT_TEKST_FORMULE_6 + 26);
-    Zet(iB8, FRM_6_23);
+    Zet(iB6, HOUT_TEKST_FORMULE_6 + 21);
+    Zet(iB7, HOUT_TEKST_FORMULE_6 + 22);
+    Zet(iB8, HOUT_TEKST_SLANKHEID);
 }
 
 void KRHOUT_Bepaal_EN5Formules_OntwerpSterkte(int32_t nFabricage, int32_t nSterkteKlasse, int32_t* iF1, int32_t* iF2,
