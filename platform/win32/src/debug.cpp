@@ -2,12 +2,17 @@
 #include <cstdlib>
 
 #include "plat_win32.h"
+#include "plat_win32_debug.h"
 
 namespace win32 {
 namespace {
 std::string& Sink() {
     static std::string sink;
     return sink;
+}
+size_t& Calls() {
+    static size_t calls = 0;
+    return calls;
 }
 DWORD& LastError() {
     static DWORD code = 0;
@@ -16,12 +21,17 @@ DWORD& LastError() {
 }  // namespace
 
 const std::string& DebugOutput() { return Sink(); }
-void ClearDebugOutput() { Sink().clear(); }
+size_t DebugOutputCalls() { return Calls(); }
+void ClearDebugOutput() {
+    Sink().clear();
+    Calls() = 0;
+}
 
 }  // namespace win32
 
 void WINAPI OutputDebugStringA(LPCSTR text) {
     if (!text) return;
+    ++win32::Calls();
     win32::Sink() += text;
     // KR_DEBUG_STDERR=1 mirrors the debugger output to standard error, in UTF-8.
     static const bool mirror = [] {

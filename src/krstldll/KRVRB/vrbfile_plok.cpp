@@ -3,9 +3,23 @@
 #include <cstring>
 
 #include "QnFile.h"
+#include "../dumps/StructDumps.h"
 #include "kr_guard.h"
+#include "plat_krlib.h"
 
 namespace {
+
+// Traces of the force file during automatic test runs.
+void TraceRegel(const char* label, const char* waarde, const char* omschr) {
+    if (!KRLIB_GetQuarnTestAuto()) return;
+    StructDump_Context ctx{0, 0};
+    StructDump_String(&ctx, label, waarde, omschr);
+}
+void TraceHeader(const STR_HEADERRESULTATEN_PLOK_V2* header, const char* omschr) {
+    if (!KRLIB_GetQuarnTestAuto()) return;
+    StructDump_Context ctx{0, 0};
+    StructDump_STR_HEADERRESULTATEN_PLOK_V2(&ctx, omschr, header, omschr);
+}
 
 // The length of an open file, the file pointer left where it was; -1 when it cannot be told.
 int64_t Lengte(HANDLE h) {
@@ -54,13 +68,16 @@ KR_CAPI HANDLE KRVRB_IO_Plok_OpenKraFile(int32_t soort, const char* pad) {
         if (soort < 0 || soort > 2) return nullptr;
         if (!pad) return INVALID_HANDLE_VALUE;
         OFSTRUCT info{};
-        return QN_OpenFile(pad, &info, kModus[soort]);
+        HANDLE h = QN_OpenFile(pad, &info, kModus[soort]);
+        TraceRegel("szKraFile", pad, "KRVRB_IO_Plok_OpenKraFile");
+        return h;
     });
 }
 
 KR_CAPI void KRVRB_IO_Plok_CloseKraFile(HANDLE bestand) {
     KrGuardVoid([&] {
         if (bestand && bestand != INVALID_HANDLE_VALUE) CloseHandle(bestand);
+        TraceRegel("CloseKraFile", "-", "KRVRB_IO_Plok_CloseKraFile");
     });
 }
 
@@ -70,9 +87,13 @@ KR_CAPI int32_t KRVRB_IO_Plok_Record_Krachten_Init(int32_t schrijven, HANDLE bes
         if (!header) return -1;
         if (schrijven) {
             QN_Seek(bestand, 0, FILE_BEGIN);
-            return QN_WriteFile(bestand, header, sizeof *header, nullptr) == sizeof *header ? 0 : -1;
+            const int32_t rc = QN_WriteFile(bestand, header, sizeof *header, nullptr) == sizeof *header ? 0 : -1;
+            TraceHeader(header, "FSAVE");
+            return rc;
         }
-        return LeesHeader(bestand, header);
+        const int32_t rc = LeesHeader(bestand, header);
+        TraceHeader(header, "FLOAD");
+        return rc;
     });
 }
 
