@@ -69,10 +69,11 @@ void CAppBelastingBieb::Help() { QnWinHelpMFC(0, 1); }
 namespace {
 BEL_INDEX_RECORD IndexRecord(const CBelasting& last) {
     BEL_INDEX_RECORD r{};
-    BelZetTekst(r.label, last.GetOmschrijving());
-    BelZetTekst(r.group, last.m_strGroep);
-    BelZetTekst(r.indexName, last.m_strCode);
-    r.value = last.m_fTotaal;
+    BelZetTekst(r.Naam, last.GetOmschrijving());
+    BelZetTekst(r.Groep, last.m_strGroep);
+    BelZetTekst(r.Kenmerk, last.m_strCode);
+    r.Belasting = last.m_fTotaal;
+    r.Afbeelding = last.m_nAfbeelding;
     return r;
 }
 }  // namespace

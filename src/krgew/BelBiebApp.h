@@ -39,6 +39,8 @@ public:
     void MeldIndexVerwijderd(const char* code);
     // Clears the tree element table, unless a tree still shows nodes on it.
     bool WisTreeElements();
+    // Makes the resource module current and stores the language; a null module is refused.
+    void SetResources(HINSTANCE module, HINSTANCE resource, const char* taal);
 
     CBibliotheek m_bibliotheek;
     CProjectBelastingen m_project{true};
@@ -49,6 +51,7 @@ public:
     int m_nOpenBomen = 0;
     int (*m_pResultatenVerouderd)(int) = nullptr;
     bool m_bExitGedaan = false;
+    CString m_strTaal;
 };
 
 CAppBelastingBieb& BelBiebApp();

@@ -44,7 +44,7 @@ void CBelasting::NeemWaardenOver(const CBelasting& other) {
 
 bool CBelasting::HeeftDeelZonderWaarde() const {
     for (const auto& d : m_delen)
-        if (d.m_dKNm2 == 0.0) return true;
+        if (d.m_fBelasting == 0.0) return true;
     return false;
 }
 
@@ -53,8 +53,8 @@ bool CBelasting::IsGelijk(const CBelasting& other) const {
     for (size_t i = 0; i < m_delen.size(); ++i) {
         const CDeelLast& a = m_delen[i];
         const CDeelLast& b = other.m_delen[i];
-        if (a.m_strBasisMateriaal != b.m_strBasisMateriaal || a.m_dKNm2 != b.m_dKNm2 || a.m_dKNm3 != b.m_dKNm3 ||
-            a.m_dDikte != b.m_dDikte)
+        if (a.m_strBasisMateriaal != b.m_strBasisMateriaal || a.m_fBelasting != b.m_fBelasting || a.m_fVolumeGewicht != b.m_fVolumeGewicht ||
+            a.m_fDikte != b.m_fDikte)
             return false;
     }
     return true;
@@ -62,19 +62,19 @@ bool CBelasting::IsGelijk(const CBelasting& other) const {
 
 void CBelasting::ZetDikte(int deel, double dikte) {
     CDeelLast& d = GetDeel(deel);
-    d.m_dDikte = dikte;
-    d.m_dKNm2 = dikte * d.m_dKNm3;
+    d.m_fDikte = dikte;
+    d.m_fBelasting = dikte * d.m_fVolumeGewicht;
     HerberekenTotaal();
 }
 
 void CBelasting::HerberekenTotaal() {
     double som = 0.0;
     for (const auto& d : m_delen) {
-        if (d.m_dKNm2 == 0.0) {
+        if (d.m_fBelasting == 0.0) {
             som = 0.0;
             break;
         }
-        som += d.m_dKNm2;
+        som += d.m_fBelasting;
     }
     m_fTotaal = static_cast<float>(som);
 }
@@ -166,88 +166,27 @@ bool CProjectBelastingen::IsLoadCodeTaken(const char* code, const char* naam) co
         for (const auto& l : g.m_lasten)
             if (l.m_strCode == code) return true;
     if (!naam || !*naam) return false;
-    for (const auto& vg : m_belvar.m_variabeleGroepen)
-        for (const auto& v : vg.m_variabelen)
-            if (std::strncmp(v.name, naam, sizeof v.name) == 0) return true;
-    for (const auto& l : m_belvar.m_lasten)
-        if (std::strncmp(l.m_last.code, naam, sizeof l.m_last.code) == 0) return true;
-    return false;
+    return Variabelen.IsCodeInUse(naam);
 }
 
-bool CProjectBelastingen::HasWeightGroup(const char* naam) const {
-    for (const auto& g : m_belvar.m_groepen)
-        if (std::strncmp(g.name, naam, sizeof g.name) == 0) return true;
-    return false;
-}
-
-int CProjectBelastingen::AddWeightGroup(const char* naam) {
-    BEL_GROEP g{};
-    BelZetTekst(g.name, naam);
-    m_belvar.m_groepen.push_back(g);
-    return static_cast<int>(m_belvar.m_groepen.size()) - 1;
-}
-
+bool CProjectBelastingen::HasWeightGroup(const char* naam) const { return Variabelen.ContainsBelGroep(naam); }
+int CProjectBelastingen::AddWeightGroup(const char* naam) { return Variabelen.AddBelGroep(naam); }
 void CProjectBelastingen::RemoveWeightGroup(int i) {
-    if (i < 0 || i >= static_cast<int>(m_belvar.m_groepen.size())) return;
-    m_belvar.m_groepen.erase(m_belvar.m_groepen.begin() + i);
-    RenumberElements(6, i);
+    if (i >= 0 && i < static_cast<int>(Variabelen.m_Groepen.size())) Variabelen.RemoveBelGroepAt(i);
 }
-
-int CProjectBelastingen::FindPart(const char* naam) const {
-    for (size_t i = 0; i < m_belvar.m_onderdelen.size(); ++i)
-        if (std::strncmp(m_belvar.m_onderdelen[i].name, naam, sizeof(BEL_ONDERDEEL::name)) == 0)
-            return static_cast<int>(i);
-    return -1;
-}
-
-int CProjectBelastingen::AddPart(const char* naam) {
-    BEL_ONDERDEEL o{};
-    BelZetTekst(o.name, naam);
-    m_belvar.m_onderdelen.push_back(o);
-    return static_cast<int>(m_belvar.m_onderdelen.size()) - 1;
-}
-
+int CProjectBelastingen::FindPart(const char* naam) const { return Variabelen.FindBelOnderdeel(naam); }
+int CProjectBelastingen::AddPart(const char* naam) { return Variabelen.AddBelOnderdeel(naam); }
 void CProjectBelastingen::RemovePart(int i) {
-    if (i < 0 || i >= static_cast<int>(m_belvar.m_onderdelen.size())) return;
-    m_belvar.m_onderdelen.erase(m_belvar.m_onderdelen.begin() + i);
-    RenumberElements(7, i);
+    if (i >= 0 && i < static_cast<int>(Variabelen.m_Onderdelen.size())) Variabelen.RemoveBelOnderdeelAt(i);
 }
-
-int CProjectBelastingen::AddVariableGroup(const char* naam) {
-    CVar v;
-    BelZetTekst(v.m_szNaam, naam);
-    m_belvar.m_variabeleGroepen.push_back(v);
-    return static_cast<int>(m_belvar.m_variabeleGroepen.size()) - 1;
-}
-
+int CProjectBelastingen::AddVariableGroup(const char* naam) { return Variabelen.AddVarGroep(naam); }
 void CProjectBelastingen::RemoveVariableGroup(int i) {
-    if (i < 0 || i >= static_cast<int>(m_belvar.m_variabeleGroepen.size())) return;
-    m_belvar.m_variabeleGroepen.erase(m_belvar.m_variabeleGroepen.begin() + i);
-    RenumberElements(8, i);
+    if (i >= 0 && i < static_cast<int>(Variabelen.m_VarGroepen.size())) Variabelen.RemoveVarGroepAt(i);
 }
-
-bool CProjectBelastingen::HasWeightLoad(const char* naam) const {
-    for (const auto& l : m_belvar.m_lasten)
-        if (std::strncmp(l.m_szNaam, naam, sizeof l.m_szNaam) == 0) return true;
-    return false;
-}
-
-int CProjectBelastingen::AddWeightLoad(const char* naam) {
-    CLast l;
-    BelZetTekst(l.m_szNaam, naam);
-    const size_t n = std::strlen(naam);
-    if (n < 8 && std::isalpha(static_cast<unsigned char>(naam[0])))
-        BelZetTekst(l.m_last.code, naam);
-    else
-        BelZetTekst(l.m_last.description, naam);
-    m_belvar.m_lasten.push_back(l);
-    return static_cast<int>(m_belvar.m_lasten.size()) - 1;
-}
-
+bool CProjectBelastingen::HasWeightLoad(const char* naam) const { return Variabelen.ContainsRekenLast(naam); }
+int CProjectBelastingen::AddWeightLoad(const char* naam) { return Variabelen.AddRekenLast(naam); }
 void CProjectBelastingen::RemoveWeightLoad(int i) {
-    if (i < 0 || i >= static_cast<int>(m_belvar.m_lasten.size())) return;
-    m_belvar.m_lasten.erase(m_belvar.m_lasten.begin() + i);
-    RenumberElements(9, i);
+    if (i >= 0 && i < static_cast<int>(Variabelen.m_Lasten.size())) Variabelen.RemoveRekenLastAt(i);
 }
 
 void IncrementName(CString& naam) {
@@ -290,5 +229,5 @@ int BelAppendTreeElement(const BEL_TREE_ELEMENT& element) {
 
 void RenumberElements(int kind, int removed) {
     for (auto& e : BelTreeElements())
-        if (e.kind == kind && e.index > removed) --e.index;
+        if (e.Soort == kind && e.Index > removed) --e.Index;
 }

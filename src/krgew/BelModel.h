@@ -7,68 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "BelGewichtBer.h"
 #include "plat_mfc.h"
-
-// ---- records of the weight calculation ---------------------------------------------------
-#pragma pack(push, 4)
-struct BEL_TREE_ELEMENT {
-    int32_t depth;
-    int32_t kind;
-    int32_t index;
-    int32_t extra;
-    int32_t record;
-    int32_t position;
-};
-static_assert(sizeof(BEL_TREE_ELEMENT) == 24);
-
-struct BEL_GROEP {
-    char name[36];
-    uint8_t own[4];
-};
-struct BEL_ONDERDEEL {
-    char name[36];
-    uint8_t own[4];
-};
-static_assert(sizeof(BEL_GROEP) == 40 && sizeof(BEL_ONDERDEEL) == 40);
-
-struct tagBEL_VAR {
-    char name[8];
-    char description[36];
-    char formula[36];
-    double value;
-    char missing[36];
-    char filled[36];
-    int32_t status;
-    uint8_t own[36];
-};
-static_assert(sizeof(tagBEL_VAR) == 200 && offsetof(tagBEL_VAR, value) == 80 && offsetof(tagBEL_VAR, status) == 160);
-
-inline constexpr int BEL_MAX_RIJEN = 13;
-struct BEL_LASTRIJ {
-    char formula[36];
-    double value;
-    char missing[36];
-    char filled[36];
-    int32_t status;
-};
-static_assert(sizeof(BEL_LASTRIJ) == 120);
-struct BEL_LAST {
-    char code[8];
-    char description[36];
-    double total;
-    int32_t totalStatus;
-    int32_t rowCount;
-    BEL_LASTRIJ rows[BEL_MAX_RIJEN];
-    int32_t loadType;
-    int32_t unitChoice;
-    char extraFormula1[36];
-    double extraValue1;
-    char extraFormula2[36];
-    double extraValue2;
-    uint8_t own[68];
-};
-static_assert(sizeof(BEL_LAST) == 1784 && offsetof(BEL_LAST, total) == 44 && offsetof(BEL_LAST, rows) == 60);
-#pragma pack(pop)
 
 // Copies a text into a fixed field, cut to the field and always terminated.
 void BelZetTekst(char* field, size_t size, const char* text);
@@ -82,7 +22,7 @@ class CBasisMateriaal {
 public:
     CString m_strOmschrijving;
     CString m_strGroep;
-    double m_dKNm3 = 24.0;
+    float m_fVolumeGewicht = 24.0f;
     int m_nGebruikt = 0;
 };
 
@@ -103,9 +43,9 @@ public:
     CString m_strGroep;
     CString m_strBasisMateriaal;
     CString m_strBasisMateriaalGroep;
-    double m_dKNm2 = 0.0;
-    double m_dKNm3 = 0.0;
-    double m_dDikte = 0.0;
+    float m_fBelasting = 0.0f;
+    float m_fVolumeGewicht = 0.0f;
+    float m_fDikte = 0.0f;
     int m_nGebruikt = 0;
     bool m_bInBibliotheek = false;
 };
@@ -161,35 +101,87 @@ public:
 };
 
 // ---- the weight calculation --------------------------------------------------------------
+// A variable group.
 class CVar {
 public:
+    virtual ~CVar() = default;
     void CopyFrom(const CVar& other) { *this = other; }
-    char m_szNaam[36] = {};
-    std::vector<tagBEL_VAR> m_variabelen;
+    char Naam[36] = {};
+    std::vector<tagBEL_VAR> Variabelen;
 };
 
+// A calculation load of up to ten rows.
 class CLast {
 public:
+    virtual ~CLast() = default;
     void CopyFrom(const CLast& other) { *this = other; }
-    char m_szNaam[36] = {};
-    BEL_LAST m_last = {};
+    int Reserve = 0;
+    char Naam[36] = {};
+    BEL_LAST Last = {};
 };
 
+// A name known at a place in the tree.
 struct CBerVar {
-    char name[8] = {};
-    char description[36] = {};
-    double value = 0.0;
-    int32_t status = 0;
+    char Naam[8] = {};
+    char Omschrijving[36] = {};
+    double Waarde = 0.0;
+    int32_t Status = 0;
 };
 
+// The weight-calculation model: load groups, parts, variable groups and calculation loads.
 class CBelvar {
 public:
-    std::vector<BEL_GROEP> m_groepen;
-    std::vector<BEL_ONDERDEEL> m_onderdelen;
-    std::vector<CVar> m_variabeleGroepen;
-    std::vector<CLast> m_lasten;
-    std::vector<CBerVar> m_variabelen;
+    virtual ~CBelvar();
+
+    int FindBelGroep(const char* naam, int start = 0) const;
+    bool ContainsBelGroep(const char* naam) const { return FindBelGroep(naam) >= 0; }
+    BEL_GROEP& GetBelGroep(int i);
+    int AddBelGroep(const char* naam);
+    BEL_GROEP& FindOrAddBelGroep(const char* naam);
+    void RemoveBelGroepAt(int i);
+    void DeleteBelGroep(const char* naam);
+
+    int FindBelOnderdeel(const char* naam, int start = 0) const;
+    bool ContainsBelOnderdeel(const char* naam) const { return FindBelOnderdeel(naam) >= 0; }
+    BEL_ONDERDEEL& GetBelOnderdeel(int i);
+    int AddBelOnderdeel(const char* naam);
+    BEL_ONDERDEEL& FindOrAddBelOnderdeel(const char* naam);
+    void RemoveBelOnderdeelAt(int i);
+    void DeleteBelOnderdeel(const char* naam);
+
+    int FindVarGroep(const char* naam, int start = 0) const;
+    bool ContainsVarGroep(const char* naam) const { return FindVarGroep(naam) >= 0; }
+    CVar& GetVarGroep(int i);
+    int AddVarGroep(const char* naam);
+    CVar& FindOrAddVarGroep(const char* naam);
+    void RemoveVarGroepAt(int i);
+    void DeleteVarGroep(const char* naam);
+
+    int FindRekenLast(const char* naam, int start = 0) const;
+    bool ContainsRekenLast(const char* naam) const { return FindRekenLast(naam) >= 0; }
+    CLast& GetRekenLast(int i);
+    int AddRekenLast(const char* naam);
+    CLast& FindOrAddRekenLast(const char* naam);
+    void RemoveRekenLastAt(int i);
+    void DeleteRekenLast(const char* naam);
+
+    // Record to model (always true) and model to record (false when an array cannot be made).
+    bool LeesRecord(const BEL_GEWICHTBER* record);
+    bool SchrijfRecord(BEL_GEWICHTBER* record) const;
+    bool IsCodeInUse(const char* code) const;
+    const char* DescribeCode(const char* code) const;
+
+    std::vector<BEL_GROEP> m_Groepen;
+    std::vector<BEL_ONDERDEEL> m_Onderdelen;
+    std::vector<CVar> m_VarGroepen;
+    std::vector<CLast> m_Lasten;
+    std::vector<CBerVar> m_BerVars;
 };
+
+// Evaluates the variables and calculation loads of a record in the order of its tree: the
+// project loads are known first (their code, value, not valid when 0); a name defined inside an
+// item's children is forgotten when the last child is done. False when the table cannot grow.
+bool BelBerekenRecord(BEL_GEWICHTBER* record);
 
 // ---- a collection of loads: the library or the project ---------------------------------
 class CProjectBelastingen {
@@ -217,21 +209,21 @@ public:
     bool HasWeightGroup(const char* naam) const;
     int AddWeightGroup(const char* naam);
     void RemoveWeightGroup(int i);
-    BEL_GROEP& WeightGroupAt(int i) { return m_belvar.m_groepen.at(static_cast<size_t>(i)); }
+    BEL_GROEP& WeightGroupAt(int i) { return Variabelen.m_Groepen.at(static_cast<size_t>(i)); }
     bool PartExists(const char* naam) const { return FindPart(naam) >= 0; }
     int FindPart(const char* naam) const;
     int AddPart(const char* naam);
     void RemovePart(int i);
-    BEL_ONDERDEEL& PartAt(int i) { return m_belvar.m_onderdelen.at(static_cast<size_t>(i)); }
+    BEL_ONDERDEEL& PartAt(int i) { return Variabelen.m_Onderdelen.at(static_cast<size_t>(i)); }
     int AddVariableGroup(const char* naam);
     void RemoveVariableGroup(int i);
-    CVar& VariableGroupAt(int i) { return m_belvar.m_variabeleGroepen.at(static_cast<size_t>(i)); }
+    CVar& VariableGroupAt(int i) { return Variabelen.m_VarGroepen.at(static_cast<size_t>(i)); }
     bool HasWeightLoad(const char* naam) const;
     int AddWeightLoad(const char* naam);
     void RemoveWeightLoad(int i);
-    CLast& WeightLoadAt(int i) { return m_belvar.m_lasten.at(static_cast<size_t>(i)); }
+    CLast& WeightLoadAt(int i) { return Variabelen.m_Lasten.at(static_cast<size_t>(i)); }
 
-    CBelvar& GetBelvar() { return m_belvar; }
+    CBelvar& GetBelvar() { return Variabelen; }
 
 protected:
     CString m_strNaam;
@@ -242,7 +234,7 @@ public:
     CString m_strCodeBasis{"Q1"};
     CString m_strLastNaamBasis{"q1"};
     std::vector<CBelastingGroep> m_groepen;
-    CBelvar m_belvar;
+    CBelvar Variabelen;
 };
 
 // The trailing number raised by one (Q9 -> Q10, x007 -> x8), or 2 appended (G -> G2).
