@@ -108,6 +108,12 @@ void CAppBelastingBieb::MeldIndexVerwijderd(const char* code) {
     SendToHost(3, code, static_cast<DWORD>(std::strlen(code) + 1), m_hBiebDialoog);
 }
 
+void CAppBelastingBieb::MeldLastGewijzigd(const CBelasting& last) {
+    if (!m_hHost || !m_hBiebDialoog) return;
+    const BEL_INDEX_RECORD r = IndexRecord(last);
+    SendToHost(3, &r, sizeof r, m_hBiebDialoog);
+}
+
 bool CAppBelastingBieb::WisTreeElements() {
     // A tree that is open keeps its item data: its elements must stay where they are.
     if (m_nOpenBomen > 0) return false;

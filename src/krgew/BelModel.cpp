@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "BelBiebApp.h"
 #include "CQnTmpStr.h"
@@ -24,6 +25,92 @@ int CBasisMateriaalGroep::VoegMateriaalToe(const char* omschrijving) {
 
 void CBasisMateriaalGroep::VerwijderMateriaal(int i) {
     if (i >= 0 && i < GetAantalMaterialen()) m_materialen.erase(m_materialen.begin() + i);
+}
+
+CBasisMateriaal& CBasisMateriaalGroep::GetAt(int i) {
+    if (i < 0 || i >= GetCount()) AfxThrowInvalidArgException();
+    return m_materialen[static_cast<size_t>(i)];
+}
+
+int CBasisMateriaalGroep::Find(const char* naam, int start) const {
+    for (int i = start < 0 ? 0 : start; i < GetCount(); ++i)
+        if (m_materialen[static_cast<size_t>(i)].m_strOmschrijving == naam) return i;
+    return -1;
+}
+
+int CBasisMateriaalGroep::Add(const char* naam) {
+    CBasisMateriaal m;
+    m.m_strOmschrijving = naam;
+    m_materialen.push_back(m);
+    return GetCount() - 1;
+}
+
+void CBasisMateriaalGroep::InsertAt(int i, const char* groep, const char* naam) {
+    if (i < 0) AfxThrowInvalidArgException();
+    CBasisMateriaal m;
+    m.m_strGroep = groep;
+    m.m_strOmschrijving = naam;
+    if (i >= GetCount()) {
+        m_materialen.resize(static_cast<size_t>(i));
+        m_materialen.push_back(m);
+    } else {
+        m_materialen.insert(m_materialen.begin() + i, m);
+    }
+}
+
+void CBasisMateriaalGroep::RemoveAt(int i) {
+    if (i < 0 || i >= GetCount()) AfxThrowInvalidArgException();
+    m_materialen.erase(m_materialen.begin() + i);
+}
+
+void CBasisMateriaalGroep::SetGewijzigd() {
+    if (m_bGewijzigd) return;
+    m_bGewijzigd = true;
+    KRGEWDLL_SetUitvoerResultatenVerouderd(1);
+}
+
+void CDeelLast::Recalculate() { m_fBelasting = m_fDikte * m_fVolumeGewicht; }
+
+bool CDeelLast::operator==(const CDeelLast& other) const {
+    return m_strBasisMateriaal == other.m_strBasisMateriaal && m_fBelasting == other.m_fBelasting &&
+           m_fVolumeGewicht == other.m_fVolumeGewicht && m_fDikte == other.m_fDikte;
+}
+
+CDeelLast& CDeelLastGroep::GetAt(int i) {
+    if (i < 0 || i >= GetCount()) AfxThrowInvalidArgException();
+    return m_delen[static_cast<size_t>(i)];
+}
+
+int CDeelLastGroep::Find(const char* naam, int start) const {
+    for (int i = start < 0 ? 0 : start; i < GetCount(); ++i)
+        if (m_delen[static_cast<size_t>(i)].m_strOmschrijving == naam) return i;
+    return -1;
+}
+
+void CDeelLastGroep::InsertAt(int i, const char* groep, const char* naam, bool gevonden) {
+    if (i < 0) AfxThrowInvalidArgException();
+    CDeelLast d;
+    d.m_strGroep = groep;
+    d.m_strOmschrijving = naam;
+    d.m_bInBibliotheek = gevonden;
+    if (i >= GetCount()) {
+        m_delen.resize(static_cast<size_t>(i));
+        m_delen.push_back(d);
+    } else {
+        m_delen.insert(m_delen.begin() + i, d);
+    }
+    SetGewijzigd();
+}
+
+void CDeelLastGroep::RemoveAt(int i) {
+    if (i < 0 || i >= GetCount()) AfxThrowInvalidArgException();
+    m_delen.erase(m_delen.begin() + i);
+}
+
+void CDeelLastGroep::SetGewijzigd() {
+    if (m_bGewijzigd) return;
+    m_bGewijzigd = true;
+    KRGEWDLL_SetUitvoerResultatenVerouderd(1);
 }
 
 int CDeelLastGroep::VoegDeelToe(const char* omschrijving, bool inBibliotheek) {
@@ -62,21 +149,29 @@ bool CBelasting::IsGelijk(const CBelasting& other) const {
 
 void CBelasting::ZetDikte(int deel, double dikte) {
     CDeelLast& d = GetDeel(deel);
-    d.m_fDikte = dikte;
-    d.m_fBelasting = dikte * d.m_fVolumeGewicht;
-    HerberekenTotaal();
+    d.m_fDikte = static_cast<float>(dikte);
+    d.Recalculate();
+    RecalculateTotal();
 }
 
-void CBelasting::HerberekenTotaal() {
-    double som = 0.0;
+void CBelasting::RecalculateTotal() {
+    float som = 0.0f;
     for (const auto& d : m_delen) {
-        if (d.m_fBelasting == 0.0) {
-            som = 0.0;
-            break;
+        // An empty layer: the total is 0 and nothing is reported.
+        if (d.m_fBelasting == 0.0f) {
+            m_fTotaal = 0.0f;
+            return;
         }
         som += d.m_fBelasting;
     }
-    m_fTotaal = static_cast<float>(som);
+    if (som == m_fTotaal) return;
+    m_fTotaal = som;
+    if (!m_strCode.IsEmpty()) BelBiebApp().MeldLastGewijzigd(*this);
+}
+
+CBelasting& CBelastingGroep::GetAt(int i) {
+    if (i < 0 || i >= GetAantal()) AfxThrowInvalidArgException();
+    return m_lasten[static_cast<size_t>(i)];
 }
 
 int CBelastingGroep::ZoekLast(const char* omschrijving, int start) const {
@@ -153,6 +248,44 @@ void CProjectBelastingen::RemoveGroup(const char* naam) {
     if (i < 0) return;
     m_groepen.erase(m_groepen.begin() + i);
     RenumberElements(1, i);
+}
+
+int CProjectBelastingen::GetLoadCount() const {
+    int n = 0;
+    for (const auto& g : m_groepen) n += g.GetAantal();
+    return n;
+}
+
+CBelastingGroep& CProjectBelastingen::GetGroup(int i) {
+    if (i < 0 || i >= GetAantalGroepen()) AfxThrowInvalidArgException();
+    return m_groepen[static_cast<size_t>(i)];
+}
+
+const char* CProjectBelastingen::DescribeCode(const char* code) const {
+    static std::string tekst;
+    for (const auto& g : m_groepen)
+        for (const auto& l : g.m_lasten)
+            if (code && l.m_strCode == code) {
+                tekst = KrgewTekst(57).str() + l.GetOmschrijving().str();
+                return tekst.c_str();
+            }
+    tekst = Variabelen.DescribeCode(code);
+    return tekst.c_str();
+}
+
+void CProjectBelastingen::CheckParts() {
+    CBibliotheek& bieb = BelBiebApp().m_bibliotheek;
+    for (auto& g : m_groepen)
+        for (auto& l : g.m_lasten)
+            for (auto& d : l.m_delen) {
+                if (!d.m_strBasisMateriaal.IsEmpty()) {
+                    d.m_bInBibliotheek = true;
+                    continue;
+                }
+                d.m_bInBibliotheek = false;
+                const int i = bieb.ZoekOnderdeelGroep(d.m_strGroep);
+                if (i >= 0 && bieb.GetOnderdeelGroep(i).Find(d.m_strOmschrijving) >= 0) d.m_bInBibliotheek = true;
+            }
 }
 
 CString CProjectBelastingen::NieuweSleutel() const {

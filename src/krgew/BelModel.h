@@ -20,6 +20,16 @@ void BelZetTekst(char (&field)[N], const char* text) {
 // ---- library entries ---------------------------------------------------------------------
 class CBasisMateriaal {
 public:
+    virtual ~CBasisMateriaal() = default;
+    const CString& GetOmschrijving() const { return m_strOmschrijving; }
+    void SetOmschrijving(const char* s) { m_strOmschrijving = s; }
+    const CString& GetGroep() const { return m_strGroep; }
+    void SetGroep(const char* s) { m_strGroep = s; }
+    float GetVolumeGewicht() const { return m_fVolumeGewicht; }
+    void SetVolumeGewicht(float v) { m_fVolumeGewicht = v; }
+    int GetGebruikt() const { return m_nGebruikt; }
+    void SetGebruikt(int n) { m_nGebruikt = n; }
+
     CString m_strOmschrijving;
     CString m_strGroep;
     float m_fVolumeGewicht = 24.0f;
@@ -28,6 +38,19 @@ public:
 
 class CBasisMateriaalGroep {
 public:
+    virtual ~CBasisMateriaalGroep() = default;
+    const CString& GetNaam() const { return m_strNaam; }
+    void SetNaam(const char* s) { m_strNaam = s; }
+    int GetCount() const { return GetAantalMaterialen(); }
+    CBasisMateriaal& GetAt(int i);
+    int Find(const char* naam, int start = 0) const;
+    int Add(const char* naam);
+    void InsertAt(int i, const char* groep, const char* naam);
+    void RemoveAt(int i);
+    bool IsGewijzigd() const { return m_bGewijzigd; }
+    void SetGewijzigd();
+
+    bool m_bGewijzigd = false;
     int GetAantalMaterialen() const { return static_cast<int>(m_materialen.size()); }
     CBasisMateriaal& GetMateriaal(int i) { return m_materialen.at(static_cast<size_t>(i)); }
     int VoegMateriaalToe(const char* omschrijving);
@@ -39,6 +62,29 @@ public:
 
 class CDeelLast {
 public:
+    virtual ~CDeelLast() = default;
+    const CString& GetOmschrijving() const { return m_strOmschrijving; }
+    void SetOmschrijving(const char* s) { m_strOmschrijving = s; }
+    const CString& GetGroep() const { return m_strGroep; }
+    void SetGroep(const char* s) { m_strGroep = s; }
+    const CString& GetBasisMateriaal() const { return m_strBasisMateriaal; }
+    void SetBasisMateriaal(const char* s) { m_strBasisMateriaal = s; }
+    const CString& GetBasisGroep() const { return m_strBasisMateriaalGroep; }
+    void SetBasisGroep(const char* s) { m_strBasisMateriaalGroep = s; }
+    float GetBelasting() const { return m_fBelasting; }
+    void SetBelasting(float v) { m_fBelasting = v; }
+    float GetVolumeGewicht() const { return m_fVolumeGewicht; }
+    void SetVolumeGewicht(float v) { m_fVolumeGewicht = v; }
+    float GetDikte() const { return m_fDikte; }
+    void SetDikte(float v) { m_fDikte = v; }
+    int GetGebruikt() const { return m_nGebruikt; }
+    void SetGebruikt(int n) { m_nGebruikt = n; }
+    bool GetGevonden() const { return m_bInBibliotheek; }
+    void SetGevonden(bool b) { m_bInBibliotheek = b; }
+    // The layer's load: thickness times volumetric weight, in single precision.
+    void Recalculate();
+    bool operator==(const CDeelLast& other) const;
+
     CString m_strOmschrijving;
     CString m_strGroep;
     CString m_strBasisMateriaal;
@@ -47,7 +93,7 @@ public:
     float m_fVolumeGewicht = 0.0f;
     float m_fDikte = 0.0f;
     int m_nGebruikt = 0;
-    bool m_bInBibliotheek = false;
+    bool m_bInBibliotheek = true;  // `Gevonden`
 };
 
 class CDeelLastGroep {
@@ -58,6 +104,17 @@ public:
     const CDeelLast& GetDeel(int i) const { return m_delen.at(static_cast<size_t>(i)); }
     int VoegDeelToe(const char* omschrijving, bool inBibliotheek);
     void WisDelen() { m_delen.clear(); }
+    const CString& GetNaam() const { return m_strNaam; }
+    void SetNaam(const char* s) { m_strNaam = s; }
+    int GetCount() const { return GetAantalDelen(); }
+    CDeelLast& GetAt(int i);
+    int Find(const char* naam, int start = 0) const;
+    int Add(const char* naam, bool gevonden) { return VoegDeelToe(naam, gevonden); }
+    void InsertAt(int i, const char* groep, const char* naam, bool gevonden);
+    void RemoveAt(int i);
+    void RemoveAll() { m_delen.clear(); }
+    bool IsGewijzigd() const { return m_bGewijzigd; }
+    void SetGewijzigd();
 
     bool m_bGewijzigd = false;
     CString m_strNaam;
@@ -75,7 +132,22 @@ public:
     bool IsGelijk(const CBelasting& other) const;
     // Thickness grid: a part's thickness, its kN/m2 as thickness x kN/m3, and the total again.
     void ZetDikte(int deel, double dikte);
-    void HerberekenTotaal();
+    void HerberekenTotaal() { RecalculateTotal(); }
+    // The single-precision sum of the parts, 0 as soon as a part is 0; a changed total of a
+    // coded load is sent to the host (code 3).
+    void RecalculateTotal();
+    bool HasZeroPart() const { return HeeftDeelZonderWaarde(); }
+    bool operator==(const CBelasting& other) const { return IsGelijk(other); }
+    const CString& GetKenmerk() const { return m_strCode; }
+    void SetKenmerk(const char* s) { m_strCode = s; }
+    const CString& GetGroep() const { return m_strGroep; }
+    void SetGroep(const char* s) { m_strGroep = s; }
+    float GetBelasting() const { return m_fTotaal; }
+    void SetBelasting(float v) { m_fTotaal = v; }
+    int GetGebruikt() const { return m_nGebruikt; }
+    void SetGebruikt(int n) { m_nGebruikt = n; }
+    int GetAfbeelding() const { return m_nAfbeelding; }
+    void SetAfbeelding(int n) { m_nAfbeelding = n; }
 
     CString m_strCode;
     CString m_strGroep;
@@ -95,6 +167,15 @@ public:
     // Removes the load of that description; false (after the message) when there is none.
     bool RemoveLoad(const char* omschrijving);
     void SetName(const char* naam) { m_strNaam = naam; }
+    const CString& GetNaam() const { return m_strNaam; }
+    void SetNaam(const char* naam) { m_strNaam = naam; }
+    int GetCount() const { return GetAantal(); }
+    CBelasting& GetAt(int i);
+    int Find(const char* naam, int start = 0) const { return ZoekLast(naam, start); }
+    bool Contains(const char* naam) const { return HasLoad(naam); }
+    CBelasting& FindOrAdd(const char* naam) { return GetLast(ZoekOfVoegLastToe(naam)); }
+    int Add(const char* naam, const char* code, int afbeelding) { return VoegLastToe(naam, code, afbeelding); }
+    void Delete(const char* naam) { RemoveLoad(naam); }
 
     CString m_strNaam;
     std::vector<CBelasting> m_lasten;
@@ -178,6 +259,13 @@ public:
     std::vector<CBerVar> m_BerVars;
 };
 
+// The project loads into the record's index array, group after group, each with its own block
+// of layers; the tree elements into its tree array. False (after the message) without memory.
+bool BelSchrijfIndex(BEL_GEWICHTBER* record, const class CProjectBelastingen& project);
+bool BelSchrijfBoom(BEL_GEWICHTBER* record, const BEL_TREE_ELEMENT* elementen, int aantal);
+// The array sized for max(n, 1) elements; false (after the message) when no block results.
+bool BelSchrijfArray(BEL_ARRAY& a, int n, int size);
+
 // Evaluates the variables and calculation loads of a record in the order of its tree: the
 // project loads are known first (their code, value, not valid when 0); a name defined inside an
 // item's children is forgotten when the last child is done. False when the table cannot grow.
@@ -225,6 +313,40 @@ public:
 
     CBelvar& GetBelvar() { return Variabelen; }
 
+    int GetGroupCount() const { return GetAantalGroepen(); }
+    int GetLoadCount() const;
+    CBelastingGroep& GetGroup(int i);
+    int FindGroup(const char* naam, int start = 0) const { return ZoekGroep(naam, start); }
+    bool ContainsGroup(const char* naam) const { return HasGroup(naam); }
+    int AddGroup(const char* naam) { return VoegGroepToe(naam); }
+    CBelastingGroep& FindOrAddGroup(const char* naam) { return GetGroep(ZoekOfVoegGroepToe(naam)); }
+    // A name that no group has changes nothing.
+    void DeleteGroup(const char* naam) { RemoveGroup(naam); }
+    void RemoveAllGroups() { m_groepen.clear(); }
+    const CString& GetLaatsteLastKenmerk() const { return m_strCodeBasis; }
+    void SetLaatsteLastKenmerk(const char* s) { m_strCodeBasis = s; }
+    const CString& GetLaatsteVariabeleKenmerk() const { return m_strLastNaamBasis; }
+    void SetLaatsteVariabeleKenmerk(const char* s) { m_strLastNaamBasis = s; }
+    CString NewLoadCode() const { return NieuweSleutel(); }
+    bool IsCodeInUse(const char* lastCode, const char* varCode) const { return IsLoadCodeTaken(lastCode, varCode); }
+    // Text 57 and the name of the first load with the code, else the model's description.
+    const char* DescribeCode(const char* code) const;
+    // Marks every part of every load found or not in the library's part groups.
+    void CheckParts();
+
+    bool ContainsBelGroep(const char* n) const { return Variabelen.ContainsBelGroep(n); }
+    int AddBelGroep(const char* n) { return Variabelen.AddBelGroep(n); }
+    void RemoveBelGroepAt(int i) { Variabelen.RemoveBelGroepAt(i); }
+    int FindBelOnderdeel(const char* n, int start = 0) const { return Variabelen.FindBelOnderdeel(n, start); }
+    bool ContainsBelOnderdeel(const char* n) const { return Variabelen.ContainsBelOnderdeel(n); }
+    int AddBelOnderdeel(const char* n) { return Variabelen.AddBelOnderdeel(n); }
+    void RemoveBelOnderdeelAt(int i) { Variabelen.RemoveBelOnderdeelAt(i); }
+    int AddVarGroep(const char* n) { return Variabelen.AddVarGroep(n); }
+    void RemoveVarGroepAt(int i) { Variabelen.RemoveVarGroepAt(i); }
+    bool ContainsRekenLast(const char* n) const { return Variabelen.ContainsRekenLast(n); }
+    int AddRekenLast(const char* n) { return Variabelen.AddRekenLast(n); }
+    void RemoveRekenLastAt(int i) { Variabelen.RemoveRekenLastAt(i); }
+
 protected:
     CString m_strNaam;
     uint8_t m_bGewijzigd = 0;
@@ -239,6 +361,8 @@ public:
 
 // The trailing number raised by one (Q9 -> Q10, x007 -> x8), or 2 appended (G -> G2).
 void IncrementName(CString& naam);
+// A code raised the same way (Q1 -> Q2, Q9 -> Q10, Q07 -> Q8, Q -> Q2).
+inline void IncrementCode(CString& code) { IncrementName(code); }
 
 // ---- the tree element table --------------------------------------------------------------
 // One table for the trees of both dialogs and the assignment list.

@@ -276,6 +276,69 @@ bool CBelvar::SchrijfRecord(BEL_GEWICHTBER* r) const {
     return true;
 }
 
+bool BelSchrijfIndex(BEL_GEWICHTBER* r, const CProjectBelastingen& project) {
+    if (!r) return false;
+    // The layer blocks the records held before go first.
+    BEL_INDEXGEG* oud = BelElementen<BEL_INDEXGEG>(r->Index);
+    for (int i = 0; oud && i < r->Index.n; ++i)
+        if (HGLOBAL h = oud[i].Onderdelen.Blok) {
+            win32::ReleaseAddressSlot(oud[i].Onderdelen.Buffer.get());
+            GlobalUnlock(h);
+            GlobalFree(h);
+            std::memset(&oud[i].Onderdelen, 0, sizeof oud[i].Onderdelen);
+        }
+    r->Index.n = 0;
+    std::vector<const CBelasting*> lasten;
+    for (const auto& g : project.m_groepen)
+        for (const auto& l : g.m_lasten) lasten.push_back(&l);
+    const int n = static_cast<int>(lasten.size());
+    if (!BelSchrijfArray(r->Index, n, kBelIndexGrootte)) return false;
+    BEL_INDEXGEG* index = BelElementen<BEL_INDEXGEG>(r->Index);
+    std::memset(index, 0, static_cast<size_t>(n > 1 ? n : 1) * sizeof(BEL_INDEXGEG));
+    for (int i = 0; i < n; ++i) {
+        const CBelasting& l = *lasten[static_cast<size_t>(i)];
+        BEL_INDEXGEG& g = index[i];
+        BelZetTekst(g.Naam, l.GetOmschrijving());
+        BelZetTekst(g.Groep, l.m_strGroep);
+        BelZetTekst(g.Kenmerk, l.m_strCode);
+        g.Belasting = l.m_fTotaal;
+        g.Afbeelding = l.m_nAfbeelding;
+        const int m = l.GetAantalDelen();
+        if (m > 0) {
+            HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<size_t>(m) * sizeof(BEL_INDEXDEEL));
+            if (!h) {
+                QnMessageBoxAfx(Tekst(TXT_GEHEUGEN).c_str(), MB_OK, 0);
+                return false;
+            }
+            auto* laag = static_cast<BEL_INDEXDEEL*>(GlobalLock(h));
+            g.Onderdelen.Buffer.handle = win32::AddressSlot(laag);
+            g.Onderdelen.Aantal = m;
+            g.Onderdelen.Capaciteit = m;
+            g.Onderdelen.ElementGrootte = kBelIndexDeel;
+            g.Onderdelen.Blok = h;
+            for (int k = 0; k < m; ++k) {
+                const CDeelLast& d = l.GetDeel(k);
+                BelZetTekst(laag[k].Omschrijving, d.m_strOmschrijving);
+                BelZetTekst(laag[k].Groep, d.m_strGroep);
+                BelZetTekst(laag[k].BasisMateriaal, d.m_strBasisMateriaal);
+                BelZetTekst(laag[k].BasisGroep, d.m_strBasisMateriaalGroep);
+                laag[k].Belasting = d.m_fBelasting;
+                laag[k].VolumeGewicht = d.m_fVolumeGewicht;
+                laag[k].Dikte = d.m_fDikte;
+            }
+        }
+        r->Index.n = i + 1;
+    }
+    return true;
+}
+
+bool BelSchrijfBoom(BEL_GEWICHTBER* r, const BEL_TREE_ELEMENT* elementen, int aantal) {
+    if (!r || aantal < 0 || !BelSchrijfArray(r->Tree, aantal, kBelTreeGrootte)) return false;
+    if (aantal > 0) std::memcpy(r->Tree.p.get(), elementen, static_cast<size_t>(aantal) * sizeof(BEL_TREE_ELEMENT));
+    r->Tree.n = aantal;
+    return true;
+}
+
 // ---- evaluation of a record ------------------------------------------------------------------
 namespace {
 
