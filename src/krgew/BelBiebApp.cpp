@@ -103,15 +103,16 @@ bool CAppBelastingBieb::StuurProjectLasten() {
     return true;
 }
 
-void CAppBelastingBieb::MeldIndexVerwijderd(const char* code) {
-    if (!m_hHost || !code) return;
-    SendToHost(3, code, static_cast<DWORD>(std::strlen(code) + 1), m_hBiebDialoog);
-}
-
 void CAppBelastingBieb::MeldLastGewijzigd(const CBelasting& last) {
     if (!m_hHost || !m_hBiebDialoog) return;
     const BEL_INDEX_RECORD r = IndexRecord(last);
     SendToHost(3, &r, sizeof r, m_hBiebDialoog);
+}
+
+void CAppBelastingBieb::MeldLastVerwijderd(const CBelasting& last) {
+    if (!m_hHost || !m_hBiebDialoog) return;
+    const BEL_INDEX_RECORD r = IndexRecord(last);
+    SendToHost(4, &r, sizeof r, m_hBiebDialoog);
 }
 
 bool CAppBelastingBieb::WisTreeElements() {

@@ -206,10 +206,10 @@ bool CBelastingGroep::RemoveLoad(const char* omschrijving) {
         QnMessageBoxRegular(CQnTmpStr(KrgewTekst(57), omschrijving).GetString(), "", MB_OK);
         return false;
     }
-    const CString code = m_lasten[static_cast<size_t>(i)].m_strCode;
+    // A coded load is reported deleted (code 4) while it still exists.
+    if (!m_lasten[static_cast<size_t>(i)].m_strCode.IsEmpty()) BelBiebApp().MeldLastVerwijderd(m_lasten[static_cast<size_t>(i)]);
     m_lasten.erase(m_lasten.begin() + i);
     RenumberElements(2, i);
-    if (!code.IsEmpty()) BelBiebApp().MeldIndexVerwijderd(code);
     return true;
 }
 

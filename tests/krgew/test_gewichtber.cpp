@@ -372,6 +372,16 @@ TEST_F(GewichtBer, ACodedLoadWhoseTotalChangesIsSentOnce) {
     bieb.GetDeel(bieb.VoegDeelToe("a", true)).SetBelasting(1.0f);
     bieb.RecalculateTotal();
     EXPECT_EQ(gCodes.size(), 1u);
+    // Deleting a coded load sends code 4; a name that is not there only shows the message.
+    CBelastingGroep g;
+    g.Add("Vloer", "Q1", 21);
+    g.Delete("Dak");
+    EXPECT_EQ(g.GetCount(), 1);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_NE(Boxes().back().text.find("Last:Dak kan niet worden gevonden"), std::string::npos);
+    g.Delete("Vloer");
+    EXPECT_EQ(g.GetCount(), 0);
+    EXPECT_EQ(gCodes.back(), 4u);
     ::DestroyWindow(host);
 }
 
