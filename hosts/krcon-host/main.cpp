@@ -23,6 +23,7 @@
 #include "plat_win32.h"
 
 int Zelftest_Job(const std::vector<std::string>& args);
+int Gewicht_Job(const std::vector<std::string>& args);
 
 namespace {
 
@@ -178,6 +179,8 @@ int main(int argc, char** argv) {
          Verbinding_Job, true},
         {"project", "list, save or report a project file, or make one: krcon-host project <file> [--opslaan F] [--rapport F]",
          Project_Job, true},
+        {"gewicht", "calculate a weight calculation from the load library and print its report: krcon-host gewicht <file>",
+         Gewicht_Job, true},
         {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
         {"zelftest", "run the built-in self-test: krcon-host zelftest [<tests folder>] [--map DIR]", Zelftest_Job},
     };

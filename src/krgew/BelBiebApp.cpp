@@ -69,10 +69,11 @@ void CAppBelastingBieb::Help() { QnWinHelpMFC(0, 1); }
 namespace {
 BEL_INDEX_RECORD IndexRecord(const CBelasting& last) {
     BEL_INDEX_RECORD r{};
-    BelZetTekst(r.label, last.GetOmschrijving());
-    BelZetTekst(r.group, last.m_strGroep);
-    BelZetTekst(r.indexName, last.m_strCode);
-    r.value = last.m_fTotaal;
+    BelZetTekst(r.Naam, last.GetOmschrijving());
+    BelZetTekst(r.Groep, last.m_strGroep);
+    BelZetTekst(r.Kenmerk, last.m_strCode);
+    r.Belasting = last.m_fTotaal;
+    r.Afbeelding = last.m_nAfbeelding;
     return r;
 }
 }  // namespace
@@ -102,9 +103,16 @@ bool CAppBelastingBieb::StuurProjectLasten() {
     return true;
 }
 
-void CAppBelastingBieb::MeldIndexVerwijderd(const char* code) {
-    if (!m_hHost || !code) return;
-    SendToHost(3, code, static_cast<DWORD>(std::strlen(code) + 1), m_hBiebDialoog);
+void CAppBelastingBieb::MeldLastGewijzigd(const CBelasting& last) {
+    if (!m_hHost || !m_hBiebDialoog) return;
+    const BEL_INDEX_RECORD r = IndexRecord(last);
+    SendToHost(3, &r, sizeof r, m_hBiebDialoog);
+}
+
+void CAppBelastingBieb::MeldLastVerwijderd(const CBelasting& last) {
+    if (!m_hHost || !m_hBiebDialoog) return;
+    const BEL_INDEX_RECORD r = IndexRecord(last);
+    SendToHost(4, &r, sizeof r, m_hBiebDialoog);
 }
 
 bool CAppBelastingBieb::WisTreeElements() {

@@ -35,10 +35,14 @@ public:
     // false when the host refuses the load.
     bool NeemLastOver(const CBelasting& last);
     bool StuurProjectLasten();
-    // A removed project load that had a code (the host drops its index).
-    void MeldIndexVerwijderd(const char* code);
+    // A coded project load whose total changed (code 3), once the library dialog was shown.
+    void MeldLastGewijzigd(const CBelasting& last);
+    // A coded project load that is about to be deleted (code 4), once the library dialog was shown.
+    void MeldLastVerwijderd(const CBelasting& last);
     // Clears the tree element table, unless a tree still shows nodes on it.
     bool WisTreeElements();
+    // Makes the resource module current and stores the language; a null module is refused.
+    void SetResources(HINSTANCE module, HINSTANCE resource, const char* taal);
 
     CBibliotheek m_bibliotheek;
     CProjectBelastingen m_project{true};
@@ -49,6 +53,7 @@ public:
     int m_nOpenBomen = 0;
     int (*m_pResultatenVerouderd)(int) = nullptr;
     bool m_bExitGedaan = false;
+    CString m_strTaal;
 };
 
 CAppBelastingBieb& BelBiebApp();

@@ -8,19 +8,7 @@
 #include "kr_export.h"
 
 // The index record a load is handed to the host in (116 bytes).
-#pragma pack(push, 4)
-struct BEL_INDEX_RECORD {
-    char label[48];
-    char group[36];
-    char indexName[8];
-    float value;
-    int32_t subCount;
-    uint32_t subPointer;
-    uint32_t subHandle;
-    uint8_t own[8];
-};
-#pragma pack(pop)
-static_assert(sizeof(BEL_INDEX_RECORD) == 116);
+using BEL_INDEX_RECORD = BEL_INDEXGEG;
 
 // Registers the templates 18102, 19010 and 18152 (once).
 void BelBieb_RegisterTemplates();

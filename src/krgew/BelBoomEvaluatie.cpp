@@ -65,10 +65,10 @@ void CTreeBelastingBieb::AppendVariablesOf(std::vector<CBerVar>& list, HBELITEM 
     CProjectBelastingen& project = BelBiebApp().m_project;
     auto voeg = [&](const char* name, const char* description, double value, int32_t status) {
         CBerVar v;
-        BelZetTekst(v.name, name);
-        BelZetTekst(v.description, description);
-        v.value = value;
-        v.status = status;
+        BelZetTekst(v.Naam, name);
+        BelZetTekst(v.Omschrijving, description);
+        v.Waarde = value;
+        v.Status = status;
         list.push_back(v);
     };
     const int index = GetNodeIndex(node);
@@ -86,17 +86,17 @@ void CTreeBelastingBieb::AppendVariablesOf(std::vector<CBerVar>& list, HBELITEM 
             return;
         }
         case VariableGroup: {
-            auto& groepen = project.GetBelvar().m_variabeleGroepen;
+            auto& groepen = project.GetBelvar().m_VarGroepen;
             if (index < 0 || static_cast<size_t>(index) >= groepen.size()) return;
-            for (const auto& v : groepen[static_cast<size_t>(index)].m_variabelen)
-                voeg(Tekst(v.name), Tekst(v.description), v.value, v.status);
+            for (const auto& v : groepen[static_cast<size_t>(index)].Variabelen)
+                voeg(Tekst(v.Naam), Tekst(v.Omschrijving), v.Waarde, v.Status);
             return;
         }
         case WeightLoad: {
-            auto& lasten = project.GetBelvar().m_lasten;
+            auto& lasten = project.GetBelvar().m_Lasten;
             if (index < 0 || static_cast<size_t>(index) >= lasten.size()) return;
-            const BEL_LAST& l = lasten[static_cast<size_t>(index)].m_last;
-            voeg(Tekst(l.code), Tekst(l.description), l.total, l.totalStatus);
+            const BEL_LAST& l = lasten[static_cast<size_t>(index)].Last;
+            voeg(Tekst(l.Kenmerk), Tekst(l.Omschrijving), l.Totaal, l.StatusRegels);
             return;
         }
         default: return;
@@ -136,37 +136,37 @@ bool CTreeBelastingBieb::EvaluateNode(HBELITEM node, BelEvalTabel& table) {
     const int index = GetNodeIndex(node);
     switch (GetNodeKind(node)) {
         case VariableGroup: {
-            auto& groepen = project.GetBelvar().m_variabeleGroepen;
+            auto& groepen = project.GetBelvar().m_VarGroepen;
             if (index < 0 || static_cast<size_t>(index) >= groepen.size()) return true;
-            auto& vars = groepen[static_cast<size_t>(index)].m_variabelen;
+            auto& vars = groepen[static_cast<size_t>(index)].Variabelen;
             const int v = static_cast<int>(vars.size());
             if (table.count + v > table.capacity && !table.Reserveer(table.count + v + 10)) return false;
             for (auto& var : vars) {
                 int32_t status = 0;
-                var.value = EvaluateFormula(var.formula, status, var.missing, var.filled, table);
-                var.status = status;
-                table.Voeg(Tekst(var.name), var.value, status);
+                var.Waarde = EvaluateFormula(var.Formule, status, var.Melding, var.Ingevuld, table);
+                var.Status = status;
+                table.Voeg(Tekst(var.Naam), var.Waarde, status);
             }
             return true;
         }
         case WeightLoad: {
-            auto& lasten = project.GetBelvar().m_lasten;
+            auto& lasten = project.GetBelvar().m_Lasten;
             if (index < 0 || static_cast<size_t>(index) >= lasten.size()) return true;
             if (table.count + 1 > table.capacity && !table.Reserveer(table.count + 10)) return false;
-            BEL_LAST& l = lasten[static_cast<size_t>(index)].m_last;
-            l.total = 0.0;
-            l.totalStatus = 0;
+            BEL_LAST& l = lasten[static_cast<size_t>(index)].Last;
+            l.Totaal = 0.0;
+            l.StatusRegels = 0;
             // A stored row count beyond the rows of the record is read no further than the rows.
-            const int rijen = l.rowCount < 0 ? 0 : l.rowCount > BEL_MAX_RIJEN ? BEL_MAX_RIJEN : l.rowCount;
+            const int rijen = l.Aantal < 0 ? 0 : l.Aantal > BEL_MAX_REGELS ? BEL_MAX_REGELS : l.Aantal;
             for (int r = 0; r < rijen; ++r) {
-                BEL_LASTRIJ& rij = l.rows[r];
+                BEL_LASTREGEL& rij = l.Regels[r];
                 int32_t status = 0;
-                rij.value = EvaluateFormula(rij.formula, status, rij.missing, rij.filled, table);
-                rij.status = status;
-                l.totalStatus |= status;
-                l.total += rij.value;
+                rij.Waarde = EvaluateFormula(rij.Formule, status, rij.Melding, rij.Ingevuld, table);
+                rij.Status = status;
+                l.StatusRegels |= status;
+                l.Totaal += rij.Waarde;
             }
-            table.Voeg(Tekst(l.code), l.total, l.totalStatus);
+            table.Voeg(Tekst(l.Kenmerk), l.Totaal, l.StatusRegels);
             return true;
         }
         default: return true;
@@ -184,7 +184,7 @@ bool CTreeBelastingBieb::EvaluateSiblings(HBELITEM first, BelEvalTabel& table) {
 }
 
 bool CTreeBelastingBieb::EvaluateAll() {
-    auto& list = BelBiebApp().m_project.GetBelvar().m_variabelen;
+    auto& list = BelBiebApp().m_project.GetBelvar().m_BerVars;
     const std::vector<CBerVar> bewaard = list;
     HBELITEM root = GetRootItem();
     HBELITEM tweede = root ? GetNextSiblingItem(GetChildItem(root)) : nullptr;
@@ -195,7 +195,7 @@ bool CTreeBelastingBieb::EvaluateAll() {
         OutOfMemoryAbort();
         return false;
     }
-    for (const auto& v : list) table.Voeg(Tekst(v.name), v.value, v.status);
+    for (const auto& v : list) table.Voeg(Tekst(v.Naam), v.Waarde, v.Status);
     // A table that could not grow stopped the evaluation: reported, not taken as done.
     const bool klaar = !tweede || EvaluateSiblings(tweede, table);
     table.Vrij();
@@ -209,7 +209,7 @@ bool CTreeBelastingBieb::EvaluateFollowing(std::vector<CBerVar>& list, HBELITEM 
         OutOfMemoryAbort();
         return false;
     }
-    for (const auto& v : list) table.Voeg(Tekst(v.name), v.value, v.status);
+    for (const auto& v : list) table.Voeg(Tekst(v.Naam), v.Waarde, v.Status);
     const bool klaar = !node || !GetNextSiblingItem(node) || EvaluateSiblings(GetNextSiblingItem(node), table);
     table.Vrij();
     return klaar;

@@ -80,7 +80,7 @@ void CTreeBelastingBieb::CopyModelForNode(HBELITEM from, HBELITEM to) {
             const CString name = NumberedFree(GetItemText(from), true, [&](const CString& n) { return ct.HasWeightGroup(n); });
             const int i = ct.AddWeightGroup(name);
             ct.WeightGroupAt(i) = record;
-            BelZetTekst(ct.WeightGroupAt(i).name, name);
+            BelZetTekst(ct.WeightGroupAt(i).Naam, name);
             ct.SetGewijzigd(true);
             SetItemText(to, name);
             element(i);
@@ -96,7 +96,7 @@ void CTreeBelastingBieb::CopyModelForNode(HBELITEM from, HBELITEM to) {
             }
             const int i = ct.AddPart(name);
             ct.PartAt(i) = record;
-            BelZetTekst(ct.PartAt(i).name, name);
+            BelZetTekst(ct.PartAt(i).Naam, name);
             ct.SetGewijzigd(true);
             SetItemText(to, name);
             element(i);
@@ -115,20 +115,20 @@ void CTreeBelastingBieb::CopyModelForNode(HBELITEM from, HBELITEM to) {
             const int i = ct.AddWeightLoad(GetItemText(from));
             CLast& kopie = ct.WeightLoadAt(i);
             kopie.CopyFrom(record);
-            CString omschrijving = Veld(kopie.m_last.description);
+            CString omschrijving = Veld(kopie.Last.Omschrijving);
             if (!omschrijving.IsEmpty()) {
                 while (ct.HasWeightLoad(omschrijving)) IncrementName(omschrijving);
-                BelZetTekst(kopie.m_szNaam, omschrijving);
-                BelZetTekst(kopie.m_last.description, omschrijving);
+                BelZetTekst(kopie.Naam, omschrijving);
+                BelZetTekst(kopie.Last.Omschrijving, omschrijving);
                 SetItemText(to, omschrijving);
             }
-            CString code = Veld(kopie.m_last.code);
+            CString code = Veld(kopie.Last.Kenmerk);
             if (!code.IsEmpty()) {
                 while (ct.IsLoadCodeTaken(code, code)) IncrementName(code);
-                BelZetTekst(kopie.m_last.code, code);
+                BelZetTekst(kopie.Last.Kenmerk, code);
             }
             if (omschrijving.IsEmpty()) {
-                BelZetTekst(kopie.m_szNaam, code);
+                BelZetTekst(kopie.Naam, code);
                 SetItemText(to, code);
             }
             ct.SetGewijzigd(true);
@@ -196,7 +196,7 @@ void CTreeBelastingBieb::AdjustModelAfterMove(HBELITEM from, HBELITEM to) {
             b.m_fTotaal = bronLast.m_fTotaal;
             b.m_delen = bronLast.m_delen;
             ct.SetGewijzigd(true);
-            if (BEL_TREE_ELEMENT* e = Element(to)) e->index = i;
+            if (BEL_TREE_ELEMENT* e = Element(to)) e->Index = i;
             if (l >= 0) {
                 // The emptied load stays, so that the positions of the others do not change.
                 CBelasting& leeg = cs.GetGroep(gs).GetLast(l);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "BelBiebApp.h"
 #include "CQnTmpStr.h"
@@ -26,6 +27,92 @@ void CBasisMateriaalGroep::VerwijderMateriaal(int i) {
     if (i >= 0 && i < GetAantalMaterialen()) m_materialen.erase(m_materialen.begin() + i);
 }
 
+CBasisMateriaal& CBasisMateriaalGroep::GetAt(int i) {
+    if (i < 0 || i >= GetCount()) AfxThrowInvalidArgException();
+    return m_materialen[static_cast<size_t>(i)];
+}
+
+int CBasisMateriaalGroep::Find(const char* naam, int start) const {
+    for (int i = start < 0 ? 0 : start; i < GetCount(); ++i)
+        if (m_materialen[static_cast<size_t>(i)].m_strOmschrijving == naam) return i;
+    return -1;
+}
+
+int CBasisMateriaalGroep::Add(const char* naam) {
+    CBasisMateriaal m;
+    m.m_strOmschrijving = naam;
+    m_materialen.push_back(m);
+    return GetCount() - 1;
+}
+
+void CBasisMateriaalGroep::InsertAt(int i, const char* groep, const char* naam) {
+    if (i < 0) AfxThrowInvalidArgException();
+    CBasisMateriaal m;
+    m.m_strGroep = groep;
+    m.m_strOmschrijving = naam;
+    if (i >= GetCount()) {
+        m_materialen.resize(static_cast<size_t>(i));
+        m_materialen.push_back(m);
+    } else {
+        m_materialen.insert(m_materialen.begin() + i, m);
+    }
+}
+
+void CBasisMateriaalGroep::RemoveAt(int i) {
+    if (i < 0 || i >= GetCount()) AfxThrowInvalidArgException();
+    m_materialen.erase(m_materialen.begin() + i);
+}
+
+void CBasisMateriaalGroep::SetGewijzigd() {
+    if (m_bGewijzigd) return;
+    m_bGewijzigd = true;
+    KRGEWDLL_SetUitvoerResultatenVerouderd(1);
+}
+
+void CDeelLast::Recalculate() { m_fBelasting = m_fDikte * m_fVolumeGewicht; }
+
+bool CDeelLast::operator==(const CDeelLast& other) const {
+    return m_strBasisMateriaal == other.m_strBasisMateriaal && m_fBelasting == other.m_fBelasting &&
+           m_fVolumeGewicht == other.m_fVolumeGewicht && m_fDikte == other.m_fDikte;
+}
+
+CDeelLast& CDeelLastGroep::GetAt(int i) {
+    if (i < 0 || i >= GetCount()) AfxThrowInvalidArgException();
+    return m_delen[static_cast<size_t>(i)];
+}
+
+int CDeelLastGroep::Find(const char* naam, int start) const {
+    for (int i = start < 0 ? 0 : start; i < GetCount(); ++i)
+        if (m_delen[static_cast<size_t>(i)].m_strOmschrijving == naam) return i;
+    return -1;
+}
+
+void CDeelLastGroep::InsertAt(int i, const char* groep, const char* naam, bool gevonden) {
+    if (i < 0) AfxThrowInvalidArgException();
+    CDeelLast d;
+    d.m_strGroep = groep;
+    d.m_strOmschrijving = naam;
+    d.m_bInBibliotheek = gevonden;
+    if (i >= GetCount()) {
+        m_delen.resize(static_cast<size_t>(i));
+        m_delen.push_back(d);
+    } else {
+        m_delen.insert(m_delen.begin() + i, d);
+    }
+    SetGewijzigd();
+}
+
+void CDeelLastGroep::RemoveAt(int i) {
+    if (i < 0 || i >= GetCount()) AfxThrowInvalidArgException();
+    m_delen.erase(m_delen.begin() + i);
+}
+
+void CDeelLastGroep::SetGewijzigd() {
+    if (m_bGewijzigd) return;
+    m_bGewijzigd = true;
+    KRGEWDLL_SetUitvoerResultatenVerouderd(1);
+}
+
 int CDeelLastGroep::VoegDeelToe(const char* omschrijving, bool inBibliotheek) {
     CDeelLast d;
     d.m_strOmschrijving = omschrijving;
@@ -44,7 +131,7 @@ void CBelasting::NeemWaardenOver(const CBelasting& other) {
 
 bool CBelasting::HeeftDeelZonderWaarde() const {
     for (const auto& d : m_delen)
-        if (d.m_dKNm2 == 0.0) return true;
+        if (d.m_fBelasting == 0.0) return true;
     return false;
 }
 
@@ -53,8 +140,8 @@ bool CBelasting::IsGelijk(const CBelasting& other) const {
     for (size_t i = 0; i < m_delen.size(); ++i) {
         const CDeelLast& a = m_delen[i];
         const CDeelLast& b = other.m_delen[i];
-        if (a.m_strBasisMateriaal != b.m_strBasisMateriaal || a.m_dKNm2 != b.m_dKNm2 || a.m_dKNm3 != b.m_dKNm3 ||
-            a.m_dDikte != b.m_dDikte)
+        if (a.m_strBasisMateriaal != b.m_strBasisMateriaal || a.m_fBelasting != b.m_fBelasting || a.m_fVolumeGewicht != b.m_fVolumeGewicht ||
+            a.m_fDikte != b.m_fDikte)
             return false;
     }
     return true;
@@ -62,21 +149,29 @@ bool CBelasting::IsGelijk(const CBelasting& other) const {
 
 void CBelasting::ZetDikte(int deel, double dikte) {
     CDeelLast& d = GetDeel(deel);
-    d.m_dDikte = dikte;
-    d.m_dKNm2 = dikte * d.m_dKNm3;
-    HerberekenTotaal();
+    d.m_fDikte = static_cast<float>(dikte);
+    d.Recalculate();
+    RecalculateTotal();
 }
 
-void CBelasting::HerberekenTotaal() {
-    double som = 0.0;
+void CBelasting::RecalculateTotal() {
+    float som = 0.0f;
     for (const auto& d : m_delen) {
-        if (d.m_dKNm2 == 0.0) {
-            som = 0.0;
-            break;
+        // An empty layer: the total is 0 and nothing is reported.
+        if (d.m_fBelasting == 0.0f) {
+            m_fTotaal = 0.0f;
+            return;
         }
-        som += d.m_dKNm2;
+        som += d.m_fBelasting;
     }
-    m_fTotaal = static_cast<float>(som);
+    if (som == m_fTotaal) return;
+    m_fTotaal = som;
+    if (!m_strCode.IsEmpty()) BelBiebApp().MeldLastGewijzigd(*this);
+}
+
+CBelasting& CBelastingGroep::GetAt(int i) {
+    if (i < 0 || i >= GetAantal()) AfxThrowInvalidArgException();
+    return m_lasten[static_cast<size_t>(i)];
 }
 
 int CBelastingGroep::ZoekLast(const char* omschrijving, int start) const {
@@ -111,10 +206,10 @@ bool CBelastingGroep::RemoveLoad(const char* omschrijving) {
         QnMessageBoxRegular(CQnTmpStr(KrgewTekst(57), omschrijving).GetString(), "", MB_OK);
         return false;
     }
-    const CString code = m_lasten[static_cast<size_t>(i)].m_strCode;
+    // A coded load is reported deleted (code 4) while it still exists.
+    if (!m_lasten[static_cast<size_t>(i)].m_strCode.IsEmpty()) BelBiebApp().MeldLastVerwijderd(m_lasten[static_cast<size_t>(i)]);
     m_lasten.erase(m_lasten.begin() + i);
     RenumberElements(2, i);
-    if (!code.IsEmpty()) BelBiebApp().MeldIndexVerwijderd(code);
     return true;
 }
 
@@ -155,6 +250,44 @@ void CProjectBelastingen::RemoveGroup(const char* naam) {
     RenumberElements(1, i);
 }
 
+int CProjectBelastingen::GetLoadCount() const {
+    int n = 0;
+    for (const auto& g : m_groepen) n += g.GetAantal();
+    return n;
+}
+
+CBelastingGroep& CProjectBelastingen::GetGroup(int i) {
+    if (i < 0 || i >= GetAantalGroepen()) AfxThrowInvalidArgException();
+    return m_groepen[static_cast<size_t>(i)];
+}
+
+const char* CProjectBelastingen::DescribeCode(const char* code) const {
+    static std::string tekst;
+    for (const auto& g : m_groepen)
+        for (const auto& l : g.m_lasten)
+            if (code && l.m_strCode == code) {
+                tekst = KrgewTekst(57).str() + l.GetOmschrijving().str();
+                return tekst.c_str();
+            }
+    tekst = Variabelen.DescribeCode(code);
+    return tekst.c_str();
+}
+
+void CProjectBelastingen::CheckParts() {
+    CBibliotheek& bieb = BelBiebApp().m_bibliotheek;
+    for (auto& g : m_groepen)
+        for (auto& l : g.m_lasten)
+            for (auto& d : l.m_delen) {
+                if (!d.m_strBasisMateriaal.IsEmpty()) {
+                    d.m_bInBibliotheek = true;
+                    continue;
+                }
+                d.m_bInBibliotheek = false;
+                const int i = bieb.ZoekOnderdeelGroep(d.m_strGroep);
+                if (i >= 0 && bieb.GetOnderdeelGroep(i).Find(d.m_strOmschrijving) >= 0) d.m_bInBibliotheek = true;
+            }
+}
+
 CString CProjectBelastingen::NieuweSleutel() const {
     CString code = m_strCodeBasis;
     while (IsLoadCodeTaken(code, code)) IncrementName(code);
@@ -166,88 +299,27 @@ bool CProjectBelastingen::IsLoadCodeTaken(const char* code, const char* naam) co
         for (const auto& l : g.m_lasten)
             if (l.m_strCode == code) return true;
     if (!naam || !*naam) return false;
-    for (const auto& vg : m_belvar.m_variabeleGroepen)
-        for (const auto& v : vg.m_variabelen)
-            if (std::strncmp(v.name, naam, sizeof v.name) == 0) return true;
-    for (const auto& l : m_belvar.m_lasten)
-        if (std::strncmp(l.m_last.code, naam, sizeof l.m_last.code) == 0) return true;
-    return false;
+    return Variabelen.IsCodeInUse(naam);
 }
 
-bool CProjectBelastingen::HasWeightGroup(const char* naam) const {
-    for (const auto& g : m_belvar.m_groepen)
-        if (std::strncmp(g.name, naam, sizeof g.name) == 0) return true;
-    return false;
-}
-
-int CProjectBelastingen::AddWeightGroup(const char* naam) {
-    BEL_GROEP g{};
-    BelZetTekst(g.name, naam);
-    m_belvar.m_groepen.push_back(g);
-    return static_cast<int>(m_belvar.m_groepen.size()) - 1;
-}
-
+bool CProjectBelastingen::HasWeightGroup(const char* naam) const { return Variabelen.ContainsBelGroep(naam); }
+int CProjectBelastingen::AddWeightGroup(const char* naam) { return Variabelen.AddBelGroep(naam); }
 void CProjectBelastingen::RemoveWeightGroup(int i) {
-    if (i < 0 || i >= static_cast<int>(m_belvar.m_groepen.size())) return;
-    m_belvar.m_groepen.erase(m_belvar.m_groepen.begin() + i);
-    RenumberElements(6, i);
+    if (i >= 0 && i < static_cast<int>(Variabelen.m_Groepen.size())) Variabelen.RemoveBelGroepAt(i);
 }
-
-int CProjectBelastingen::FindPart(const char* naam) const {
-    for (size_t i = 0; i < m_belvar.m_onderdelen.size(); ++i)
-        if (std::strncmp(m_belvar.m_onderdelen[i].name, naam, sizeof(BEL_ONDERDEEL::name)) == 0)
-            return static_cast<int>(i);
-    return -1;
-}
-
-int CProjectBelastingen::AddPart(const char* naam) {
-    BEL_ONDERDEEL o{};
-    BelZetTekst(o.name, naam);
-    m_belvar.m_onderdelen.push_back(o);
-    return static_cast<int>(m_belvar.m_onderdelen.size()) - 1;
-}
-
+int CProjectBelastingen::FindPart(const char* naam) const { return Variabelen.FindBelOnderdeel(naam); }
+int CProjectBelastingen::AddPart(const char* naam) { return Variabelen.AddBelOnderdeel(naam); }
 void CProjectBelastingen::RemovePart(int i) {
-    if (i < 0 || i >= static_cast<int>(m_belvar.m_onderdelen.size())) return;
-    m_belvar.m_onderdelen.erase(m_belvar.m_onderdelen.begin() + i);
-    RenumberElements(7, i);
+    if (i >= 0 && i < static_cast<int>(Variabelen.m_Onderdelen.size())) Variabelen.RemoveBelOnderdeelAt(i);
 }
-
-int CProjectBelastingen::AddVariableGroup(const char* naam) {
-    CVar v;
-    BelZetTekst(v.m_szNaam, naam);
-    m_belvar.m_variabeleGroepen.push_back(v);
-    return static_cast<int>(m_belvar.m_variabeleGroepen.size()) - 1;
-}
-
+int CProjectBelastingen::AddVariableGroup(const char* naam) { return Variabelen.AddVarGroep(naam); }
 void CProjectBelastingen::RemoveVariableGroup(int i) {
-    if (i < 0 || i >= static_cast<int>(m_belvar.m_variabeleGroepen.size())) return;
-    m_belvar.m_variabeleGroepen.erase(m_belvar.m_variabeleGroepen.begin() + i);
-    RenumberElements(8, i);
+    if (i >= 0 && i < static_cast<int>(Variabelen.m_VarGroepen.size())) Variabelen.RemoveVarGroepAt(i);
 }
-
-bool CProjectBelastingen::HasWeightLoad(const char* naam) const {
-    for (const auto& l : m_belvar.m_lasten)
-        if (std::strncmp(l.m_szNaam, naam, sizeof l.m_szNaam) == 0) return true;
-    return false;
-}
-
-int CProjectBelastingen::AddWeightLoad(const char* naam) {
-    CLast l;
-    BelZetTekst(l.m_szNaam, naam);
-    const size_t n = std::strlen(naam);
-    if (n < 8 && std::isalpha(static_cast<unsigned char>(naam[0])))
-        BelZetTekst(l.m_last.code, naam);
-    else
-        BelZetTekst(l.m_last.description, naam);
-    m_belvar.m_lasten.push_back(l);
-    return static_cast<int>(m_belvar.m_lasten.size()) - 1;
-}
-
+bool CProjectBelastingen::HasWeightLoad(const char* naam) const { return Variabelen.ContainsRekenLast(naam); }
+int CProjectBelastingen::AddWeightLoad(const char* naam) { return Variabelen.AddRekenLast(naam); }
 void CProjectBelastingen::RemoveWeightLoad(int i) {
-    if (i < 0 || i >= static_cast<int>(m_belvar.m_lasten.size())) return;
-    m_belvar.m_lasten.erase(m_belvar.m_lasten.begin() + i);
-    RenumberElements(9, i);
+    if (i >= 0 && i < static_cast<int>(Variabelen.m_Lasten.size())) Variabelen.RemoveRekenLastAt(i);
 }
 
 void IncrementName(CString& naam) {
@@ -290,5 +362,5 @@ int BelAppendTreeElement(const BEL_TREE_ELEMENT& element) {
 
 void RenumberElements(int kind, int removed) {
     for (auto& e : BelTreeElements())
-        if (e.kind == kind && e.index > removed) --e.index;
+        if (e.Soort == kind && e.Index > removed) --e.Index;
 }

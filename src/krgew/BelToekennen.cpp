@@ -78,7 +78,7 @@ const BelToekenGegeven* CToekennen::Gegeven(HBELITEM item) const {
 int CToekennen::Soort(HBELITEM item) const {
     const LPARAM i = m_boom.GetItemData(item);
     auto& t = BelTreeElements();
-    return item && i >= 0 && static_cast<size_t>(i) < t.size() ? t[static_cast<size_t>(i)].kind : -1;
+    return item && i >= 0 && static_cast<size_t>(i) < t.size() ? t[static_cast<size_t>(i)].Soort : -1;
 }
 
 void CToekennen::FillAssignmentTree() {
@@ -88,7 +88,7 @@ void CToekennen::FillAssignmentTree() {
     auto& t = BelTreeElements();
     for (size_t i = 0; i < t.size(); ++i) {
         // A depth outside the slots, or a slot that no node filled, hangs the node at the root.
-        const int diepte = t[i].depth;
+        const int diepte = t[i].Niveau;
         HBELITEM ouder = diepte >= 0 && diepte < 10 && slot[diepte] ? slot[diepte] : CQnTreeCtrl::ROOT;
         const CString tekst = i < BelToekenGegevens().size() ? BelToekenGegevens()[i].tekst : CString();
         HBELITEM n = m_boom.InsertItem(tekst, 0, 0, ouder, CQnTreeCtrl::LAST);
@@ -131,19 +131,19 @@ void CToekennen::OnAssignmentSelChanged(HBELITEM nieuw) {
             const CString suf = s >= 0 && s < static_cast<int>(m_suffixen.size()) ? m_suffixen[static_cast<size_t>(s)] : CString();
             return CString(CQnTmpStr("%s%s", pre.GetString(), suf.GetString()).GetString());
         };
-        if (g && Soort(nieuw) == 2 && g->index.indexName[0] && g->index.value > 0) {
-            m_strNaam = CString(g->index.indexName, static_cast<int>(strnlen(g->index.indexName, 8)));
-            m_dWaarde = g->index.value;
+        if (g && Soort(nieuw) == 2 && g->index.Kenmerk[0] && g->index.Belasting > 0) {
+            m_strNaam = CString(g->index.Kenmerk, static_cast<int>(strnlen(g->index.Kenmerk, 8)));
+            m_dWaarde = g->index.Belasting;
             m_strEenheid = eenheid(0, 1);
         }
-        if (g && Soort(nieuw) == 9 && g->last.code[0] && std::fabs(g->last.total) > 0) {
-            m_strNaam = CString(g->last.code, static_cast<int>(strnlen(g->last.code, 8)));
-            m_dWaarde = g->last.total;
-            const int s = BelEenheidSuffix(g->last.loadType, static_cast<int>(m_suffixen.size()));
-            const int p = g->last.unitChoice >= 0 && g->last.unitChoice < static_cast<int>(m_prefixen.size()) ? g->last.unitChoice : 1;
+        if (g && Soort(nieuw) == 9 && g->last.Kenmerk[0] && std::fabs(g->last.Totaal) > 0) {
+            m_strNaam = CString(g->last.Kenmerk, static_cast<int>(strnlen(g->last.Kenmerk, 8)));
+            m_dWaarde = g->last.Totaal;
+            const int s = BelEenheidSuffix(g->last.Type, static_cast<int>(m_suffixen.size()));
+            const int p = g->last.Richting >= 0 && g->last.Richting < static_cast<int>(m_prefixen.size()) ? g->last.Richting : 1;
             m_strEenheid = eenheid(p, s);
-            if (!Leeg(g->last.extraFormula1, 36)) m_strExtra1 = CQnTmpStr("%.3f", g->last.extraValue1).GetString();
-            if (!Leeg(g->last.extraFormula2, 36)) m_strExtra2 = CQnTmpStr("%.3f", g->last.extraValue2).GetString();
+            if (!Leeg(g->last.FormuleA, 36)) m_strExtra1 = CQnTmpStr("%.3f", static_cast<double>(g->last.WaardeA)).GetString();
+            if (!Leeg(g->last.FormuleB, 36)) m_strExtra2 = CQnTmpStr("%.3f", static_cast<double>(g->last.WaardeB)).GetString();
         }
     }
     if (!m_hWnd) return;

@@ -129,7 +129,7 @@ void CBibliotheek::LeesBestand() {
                 CBasisMateriaalGroep& bg = GetBasisMateriaalGroep(g);
                 CBasisMateriaal& m = bg.GetMateriaal(bg.VoegMateriaalToe(omschrijving));
                 m.m_strGroep = groep;
-                m.m_dKNm3 = kNm3;
+                m.m_fVolumeGewicht = kNm3;
                 m.m_nGebruikt = gebruikt;
             } else if (eerste == m_strDeelKenmerk) {
                 CString groep, omschrijving, bmGroep, bm;
@@ -160,9 +160,9 @@ void CBibliotheek::LeesBestand() {
                 d.m_strGroep = groep;
                 d.m_strBasisMateriaalGroep = bmGroep;
                 d.m_strBasisMateriaal = bm;
-                d.m_dDikte = dikte;
-                d.m_dKNm2 = kNm2;
-                d.m_dKNm3 = kNm3;
+                d.m_fDikte = dikte;
+                d.m_fBelasting = kNm2;
+                d.m_fVolumeGewicht = kNm3;
                 d.m_nGebruikt = gebruikt;
             } else if (eerste == m_strLastKenmerk) {
                 CString groep, omschrijving;
@@ -213,7 +213,7 @@ void CBibliotheek::VerwijderDubbeleBasisMaterialen(int& aantal) {
                 if (lijst[k].m_strGroep.IsEmpty()) continue;
                 if (lijst[j].m_strGroep == lijst[k].m_strGroep &&
                     lijst[j].m_strOmschrijving == lijst[k].m_strOmschrijving &&
-                    std::fabs(lijst[j].m_dKNm3 - lijst[k].m_dKNm3) < 1e-5 && lijst[j].m_nGebruikt == lijst[k].m_nGebruikt) {
+                    std::fabs(lijst[j].m_fVolumeGewicht - lijst[k].m_fVolumeGewicht) < 1e-5 && lijst[j].m_nGebruikt == lijst[k].m_nGebruikt) {
                     lijst[j].m_strGroep.Empty();
                     lijst[j].m_strOmschrijving.Empty();
                     break;
@@ -237,7 +237,7 @@ void CBibliotheek::VerwijderDubbeleOnderdelen(int& aantal) {
                 if (lijst[k].m_strGroep.IsEmpty()) continue;
                 if (lijst[j].m_strGroep == lijst[k].m_strGroep &&
                     lijst[j].m_strOmschrijving == lijst[k].m_strOmschrijving &&
-                    std::fabs(lijst[j].m_dKNm2 - lijst[k].m_dKNm2) < 1e-5 && lijst[j].m_nGebruikt == lijst[k].m_nGebruikt) {
+                    std::fabs(lijst[j].m_fBelasting - lijst[k].m_fBelasting) < 1e-5 && lijst[j].m_nGebruikt == lijst[k].m_nGebruikt) {
                     lijst[j].m_strGroep.Empty();
                     lijst[j].m_strOmschrijving.Empty();
                     break;
@@ -266,7 +266,7 @@ void CBibliotheek::SchrijfDeel(CQnTextFile& f, const CDeelLast& d) {
     f.WriteSeparator();
     f.WriteText(d.m_strOmschrijving);
     f.WriteSeparator();
-    f.WriteFloat(d.m_dKNm2);
+    f.WriteFloat(d.m_fBelasting);
     f.WriteSeparator();
     f.WriteInt(d.m_nGebruikt);
     if (!d.m_strBasisMateriaalGroep.IsEmpty()) {
@@ -275,9 +275,9 @@ void CBibliotheek::SchrijfDeel(CQnTextFile& f, const CDeelLast& d) {
         f.WriteSeparator();
         f.WriteText(d.m_strBasisMateriaal);
         f.WriteSeparator();
-        f.WriteFloat(d.m_dKNm3);
+        f.WriteFloat(d.m_fVolumeGewicht);
         f.WriteSeparator();
-        f.WriteFloat(d.m_dDikte);
+        f.WriteFloat(d.m_fDikte);
     }
     f.WriteLineEnd();
 }
@@ -331,7 +331,7 @@ bool CBibliotheek::SchrijfBestand() {
             f.WriteSeparator();
             f.WriteText(m.m_strOmschrijving);
             f.WriteSeparator();
-            f.WriteFloat(m.m_dKNm3);
+            f.WriteFloat(m.m_fVolumeGewicht);
             f.WriteSeparator();
             f.WriteInt(m.m_nGebruikt);
             f.WriteLineEnd();

@@ -39,6 +39,8 @@ char CQnTextFile::ReadText(CString& text, bool trimLeft, bool trimRight) {
             break;
         }
         iets = true;
+        // CR LF on disk is one line end, as a text-mode stream presents it.
+        if (c == '\r' && m_stream.peek() == static_cast<unsigned char>(m_cRegelEinde)) continue;
         if (c == m_cRegelEinde) {
             ++m_nRegel;
             end = m_cRegelEinde;

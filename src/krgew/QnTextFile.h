@@ -42,6 +42,21 @@ public:
     // Flushes and closes; false when that failed. Throws nothing.
     bool Close();
 
+    // The reader's own overloads: a field, an integer or a single-precision number read; a
+    // character, an integer, a number or a text written (separators as '_' unless allowed).
+    char Read(CString& text, bool trimLeft, bool trimRight) { return ReadText(text, trimLeft, trimRight); }
+    char Read(int& value) { return ReadInt(value); }
+    char Read(float& value) {
+        double d = 0.0;
+        const char c = ReadFloat(d);
+        value = static_cast<float>(d);
+        return c;
+    }
+    void Write(char c) { PutChar(c); }
+    void Write(int value) { WriteInt(value); }
+    void Write(float value) { WriteFloat(static_cast<double>(value)); }
+    void Write(const char* text, bool allowSeparator) { WriteText(text, allowSeparator); }
+
     int GetRegel() const { return m_nRegel; }
     const CString& GetPad() const { return m_strPad; }
 
@@ -55,6 +70,8 @@ private:
     char m_cRegelEinde = '\n';
     int m_nRegel = 1;
 };
+
+using CQnTextFileReader = CQnTextFile;
 
 // The number as the writer writes it ("%g").
 CString QnTextFile_Getal(double value);

@@ -58,12 +58,12 @@ HBELITEM CTreeBelastingBieb::InsertNode(int kind, int index, int extra, const ch
 
 int CTreeBelastingBieb::GetNodeKind(HBELITEM node) const {
     const BEL_TREE_ELEMENT* e = Element(node);
-    return e ? e->kind : -1;
+    return e ? e->Soort : -1;
 }
 
 int CTreeBelastingBieb::GetNodeIndex(HBELITEM node) const {
     const BEL_TREE_ELEMENT* e = Element(node);
-    return e ? e->index : 0;
+    return e ? e->Index : 0;
 }
 
 HBELITEM CTreeBelastingBieb::FindChildByText(HBELITEM parent, const char* text) const {
@@ -218,9 +218,9 @@ int CTreeBelastingBieb::NewWeightNode(int kind, HBELITEM parent, HBELITEM after)
         }
         case WeightPart: {
             name = KrgewTekst(18);
-            auto& parts = project.GetBelvar().m_onderdelen;
+            auto& parts = project.GetBelvar().m_Onderdelen;
             for (size_t i = 0; i < parts.size() && index < 0; ++i) {
-                CString n(CString(parts[i].name, static_cast<int>(strnlen(parts[i].name, sizeof parts[i].name))));
+                CString n(CString(parts[i].Naam, static_cast<int>(strnlen(parts[i].Naam, sizeof parts[i].Naam))));
                 if (!ContainsPartNamed(parent == ROOT ? GetRootItem() : parent, n)) {
                     name = n;
                     index = static_cast<int>(i);
@@ -329,14 +329,14 @@ bool CTreeBelastingBieb::OnEndLabelEdit(HBELITEM node, const char* text) {
         case WeightGroup: {
             if (project.HasWeightGroup(nieuw)) return weiger();
             project.SetGewijzigd(true);
-            BelZetTekst(project.WeightGroupAt(GetNodeIndex(node)).name, nieuw);
+            BelZetTekst(project.WeightGroupAt(GetNodeIndex(node)).Naam, nieuw);
             SetItemText(node, nieuw);
             return true;
         }
         case WeightPart: {
             project.SetGewijzigd(true);
             const int part = GetNodeIndex(node);
-            BelZetTekst(project.PartAt(part).name, nieuw);
+            BelZetTekst(project.PartAt(part).Naam, nieuw);
             SetItemText(node, nieuw);
             for (HBELITEM r = GetRootItem(); r; r = GetNextSiblingItem(r))
                 for (HBELITEM a = GetChildItem(r); a; a = GetNextSiblingItem(a)) {
@@ -348,12 +348,12 @@ bool CTreeBelastingBieb::OnEndLabelEdit(HBELITEM node, const char* text) {
         }
         case VariableGroup:
             project.SetGewijzigd(true);
-            BelZetTekst(project.VariableGroupAt(GetNodeIndex(node)).m_szNaam, nieuw);
+            BelZetTekst(project.VariableGroupAt(GetNodeIndex(node)).Naam, nieuw);
             SetItemText(node, nieuw);
             return true;
         case WeightLoad:
             project.SetGewijzigd(true);
-            BelZetTekst(project.WeightLoadAt(GetNodeIndex(node)).m_szNaam, nieuw);
+            BelZetTekst(project.WeightLoadAt(GetNodeIndex(node)).Naam, nieuw);
             SetItemText(node, nieuw);
             return true;
         default: return false;

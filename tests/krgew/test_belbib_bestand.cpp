@@ -136,7 +136,7 @@ TEST_F(BelBibBestand, LoadsTakeThePartsAfterTheirStartLine) {
     EXPECT_EQ(b.m_nGebruikt, 0);  // the usage read is not kept
     ASSERT_EQ(b.GetAantalDelen(), 2);
     EXPECT_STREQ(b.GetDeel(0).m_strBasisMateriaalGroep, "BETON");
-    EXPECT_DOUBLE_EQ(b.GetDeel(0).m_dDikte, 0.2);
+    EXPECT_FLOAT_EQ(b.GetDeel(0).m_fDikte, 0.2f);
     EXPECT_STREQ(b.GetDeel(1).m_strBasisMateriaal, "");
     // the parts after the last start line had no load line: dropped, nothing reported
     EXPECT_FALSE(bieb_.IsAlleenLezen());
@@ -155,8 +155,8 @@ TEST_F(BelBibBestand, LaterDuplicatesAreRemovedWithinTheDensityTolerance) {
     ASSERT_EQ(bieb_.GetAantalBasisMateriaalGroepen(), 2);
     CBasisMateriaalGroep& b = bieb_.GetBasisMateriaalGroep(0);
     ASSERT_EQ(b.GetAantalMaterialen(), 3);
-    EXPECT_DOUBLE_EQ(b.GetMateriaal(0).m_dKNm3, 24.0);  // the earlier one stays
-    EXPECT_DOUBLE_EQ(b.GetMateriaal(1).m_dKNm3, 24.0001);
+    EXPECT_FLOAT_EQ(b.GetMateriaal(0).m_fVolumeGewicht, 24.0f);  // the earlier one stays
+    EXPECT_FLOAT_EQ(b.GetMateriaal(1).m_fVolumeGewicht, 24.0001f);
     EXPECT_EQ(bieb_.GetBasisMateriaalGroep(1).GetAantalMaterialen(), 0);
     EXPECT_EQ(bieb_.GetOnderdeelGroep(0).GetAantalDelen(), 1);
 }
@@ -166,13 +166,13 @@ TEST_F(BelBibBestand, WritingMakesTheFileWithoutQuestionAndDropsLoadsWithoutPart
     const int m = bieb_.VoegBasisMateriaalGroepToe("HOUT");
     CBasisMateriaal& hout = bieb_.GetBasisMateriaalGroep(m).GetMateriaal(
         bieb_.GetBasisMateriaalGroep(m).VoegMateriaalToe("Naaldhout, C24"));
-    hout.m_dKNm3 = 4.2;
+    hout.m_fVolumeGewicht = 4.2;
     CBelastingGroep& g = bieb_.GetGroep(bieb_.VoegGroepToe("VLOEREN"));
     g.VoegLastToe("Leeg", "", 21);
     CBelasting& b = g.GetLast(g.VoegLastToe("Vloer", "", 21));
     b.VoegDeelToe("Multiplex 18 mm", true);
     b.GetDeel(0).m_strGroep = "CONSTRUCTIE";
-    b.GetDeel(0).m_dKNm2 = 0.09;
+    b.GetDeel(0).m_fBelasting = 0.09;
     b.m_fTotaal = 0.09f;
     bieb_.SetGewijzigd(true);
     ASSERT_FALSE(fs::exists(pad_));
@@ -201,7 +201,7 @@ TEST_F(BelBibBestand, TheShippedLibraryReadsWritesAndReadsBackEqual) {
     // Plain reinforced concrete weighs 25 kN/m3 (EN 1991-1-1, Table A.1: 24 plus 1 for the steel).
     const int beton = bieb_.ZoekBasisMateriaalGroep("BETON");
     ASSERT_GE(beton, 0);
-    EXPECT_DOUBLE_EQ(bieb_.GetBasisMateriaalGroep(beton).GetMateriaal(1).m_dKNm3, 25.0);
+    EXPECT_FLOAT_EQ(bieb_.GetBasisMateriaalGroep(beton).GetMateriaal(1).m_fVolumeGewicht, 25.0f);
     // The first floor: 0.20 x 25 + 0.05 x 23 + 0.01 x 18 = 5 + 1.15 + 0.18 = 6.33 kN/m2.
     CBelastingGroep& vloeren = bieb_.GetGroep(bieb_.ZoekGroep("VLOEREN"));
     EXPECT_FLOAT_EQ(vloeren.GetLast(0).m_fTotaal, 6.33f);

@@ -36,17 +36,17 @@ protected:
         const int i = P().AddVariableGroup(naam);
         for (const auto& v : vars) {
             tagBEL_VAR b{};
-            BelZetTekst(b.name, v.naam);
-            BelZetTekst(b.formula, v.formule);
-            P().VariableGroupAt(i).m_variabelen.push_back(b);
+            BelZetTekst(b.Naam, v.naam);
+            BelZetTekst(b.Formule, v.formule);
+            P().VariableGroupAt(i).Variabelen.push_back(b);
         }
         return boom_->InsertNode(VariableGroup, i, 0, naam, parent, CQnTreeCtrl::LAST);
     }
     HBELITEM GewLast(HBELITEM parent, const char* code, std::vector<const char*> rijen) {
         const int i = P().AddWeightLoad(code);
-        BEL_LAST& l = P().WeightLoadAt(i).m_last;
-        l.rowCount = static_cast<int>(rijen.size());
-        for (size_t r = 0; r < rijen.size(); ++r) BelZetTekst(l.rows[r].formula, rijen[r]);
+        BEL_LAST& l = P().WeightLoadAt(i).Last;
+        l.Aantal = static_cast<int>(rijen.size());
+        for (size_t r = 0; r < rijen.size(); ++r) BelZetTekst(l.Regels[r].Formule, rijen[r]);
         return boom_->InsertNode(WeightLoad, i, 0, code, parent, CQnTreeCtrl::LAST);
     }
     HBELITEM GewGroep(HBELITEM parent, const char* naam) {
@@ -62,15 +62,15 @@ protected:
             CBelasting& b = groep.GetLast(groep.VoegLastToe(oms, code, 21));
             b.m_fTotaal = waarde;
             b.VoegDeelToe("Laag", true);
-            b.GetDeel(0).m_dKNm2 = waarde;
+            b.GetDeel(0).m_fBelasting = waarde;
             boom_->InsertNode(Load, groep.GetAantal() - 1, 0, oms, gn, CQnTreeCtrl::LAST);
         }
         return gn;
     }
     const tagBEL_VAR& V(HBELITEM node, int i) {
-        return P().VariableGroupAt(boom_->GetNodeIndex(node)).m_variabelen.at(static_cast<size_t>(i));
+        return P().VariableGroupAt(boom_->GetNodeIndex(node)).Variabelen.at(static_cast<size_t>(i));
     }
-    const BEL_LAST& L(HBELITEM node) { return P().WeightLoadAt(boom_->GetNodeIndex(node)).m_last; }
+    const BEL_LAST& L(HBELITEM node) { return P().WeightLoadAt(boom_->GetNodeIndex(node)).Last; }
 
     CAppBelastingBieb* app_ = nullptr;
     std::unique_ptr<CTreeBelastingBieb> boom_;
@@ -87,34 +87,34 @@ TEST_F(BelBoom, FormulasSeeTheNodesBeforeThemInTreeOrder) {
     VarGroep(g1, "Binnen", {{"x", "4"}});
     HBELITEM g2 = GewGroep(proj_, "G2");
     HBELITEM na = GewLast(g2, "q3", {"x", "b+q1", "q2"});
-    P().GetBelvar().m_variabelen.push_back(CBerVar{"w", "bewaard", 7.0, 0});
+    P().GetBelvar().m_BerVars.push_back(CBerVar{"w", "bewaard", 7.0, 0});
 
     ASSERT_TRUE(boom_->EvaluateAll());
     // a = 2, b = a*3 = 6; the load Q1 of the project (6.33) doubled is 12.66
-    EXPECT_DOUBLE_EQ(V(ab, 0).value, 2.0);
-    EXPECT_DOUBLE_EQ(V(ab, 1).value, 6.0);
-    EXPECT_NEAR(V(ab, 2).value, 2 * 6.33, 1e-5);
-    EXPECT_EQ(V(ab, 2).status & FRM_STATUS_CODE_MASK, 0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(V(ab, 0).Waarde), 2.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(V(ab, 1).Waarde), 6.0);
+    EXPECT_NEAR(static_cast<double>(V(ab, 2).Waarde), 2 * 6.33, 1e-5);
+    EXPECT_EQ(V(ab, 2).Status & FRM_STATUS_CODE_MASK, 0);
     // a project load of value 0 is passed as not valid
-    EXPECT_EQ(V(ab, 3).status & FRM_STATUS_CODE_MASK, FRM_CODE_NOT_VALID);
+    EXPECT_EQ(V(ab, 3).Status & FRM_STATUS_CODE_MASK, FRM_CODE_NOT_VALID);
     // a group before the one that defines a cannot use it
-    EXPECT_EQ(V(vooraf, 0).status & FRM_STATUS_CODE_MASK, FRM_CODE_UNKNOWN_NAME);
-    EXPECT_STREQ(V(vooraf, 0).missing, "a");
-    EXPECT_NE(V(vooraf, 0).filled[0], '\0');  // names used: filled in although one was missing
-    EXPECT_EQ(V(ab, 0).filled[0], '\0');      // no names: nothing filled in
+    EXPECT_EQ(V(vooraf, 0).Status & FRM_STATUS_CODE_MASK, FRM_CODE_UNKNOWN_NAME);
+    EXPECT_STREQ(V(vooraf, 0).Melding, "a");
+    EXPECT_NE(V(vooraf, 0).Ingevuld[0], '\0');  // names used: filled in although one was missing
+    EXPECT_EQ(V(ab, 0).Ingevuld[0], '\0');      // no names: nothing filled in
     // rows 1, 2 and 3 give 6; a division by zero gives 0 with code 1, carried in the total status
-    EXPECT_DOUBLE_EQ(L(som).total, 6.0);
-    EXPECT_DOUBLE_EQ(L(nul).rows[0].value, 0.0);
-    EXPECT_EQ(L(nul).rows[0].status & FRM_STATUS_CODE_MASK, FRM_CODE_DIVISION_BY_ZERO);
-    EXPECT_DOUBLE_EQ(L(nul).total, 5.0);
-    EXPECT_EQ(L(nul).totalStatus & FRM_STATUS_CODE_MASK, FRM_CODE_DIVISION_BY_ZERO);
+    EXPECT_DOUBLE_EQ(static_cast<double>(L(som).Totaal), 6.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(L(nul).Regels[0].Waarde), 0.0);
+    EXPECT_EQ(L(nul).Regels[0].Status & FRM_STATUS_CODE_MASK, FRM_CODE_DIVISION_BY_ZERO);
+    EXPECT_DOUBLE_EQ(static_cast<double>(L(nul).Totaal), 5.0);
+    EXPECT_EQ(L(nul).StatusRegels & FRM_STATUS_CODE_MASK, FRM_CODE_DIVISION_BY_ZERO);
     // in G2: x of G1 is out of sight, b (6) and q1 (6) before G2 are seen, q2 is not valid
-    EXPECT_EQ(L(na).rows[0].status & FRM_STATUS_CODE_MASK, FRM_CODE_UNKNOWN_NAME);
-    EXPECT_DOUBLE_EQ(L(na).rows[1].value, 12.0);
-    EXPECT_EQ(L(na).rows[2].status & FRM_STATUS_CODE_MASK, FRM_CODE_NOT_VALID);
+    EXPECT_EQ(L(na).Regels[0].Status & FRM_STATUS_CODE_MASK, FRM_CODE_UNKNOWN_NAME);
+    EXPECT_DOUBLE_EQ(static_cast<double>(L(na).Regels[1].Waarde), 12.0);
+    EXPECT_EQ(L(na).Regels[2].Status & FRM_STATUS_CODE_MASK, FRM_CODE_NOT_VALID);
     // the project's variable list is what it was
-    ASSERT_EQ(P().GetBelvar().m_variabelen.size(), 1u);
-    EXPECT_STREQ(P().GetBelvar().m_variabelen[0].name, "w");
+    ASSERT_EQ(P().GetBelvar().m_BerVars.size(), 1u);
+    EXPECT_STREQ(P().GetBelvar().m_BerVars[0].Naam, "w");
 }
 
 TEST_F(BelBoom, AnEvaluationTableThatCannotGrowIsReported) {
@@ -138,14 +138,14 @@ TEST_F(BelBoom, CopiesTakeNumberedOrIncrementedNamesAndOwnRecords) {
     HBELITEM k2 = boom_->CopySelectedNode();
     EXPECT_STREQ(boom_->GetItemText(k1), "G1 (2)");
     EXPECT_STREQ(boom_->GetItemText(k2), "G1 (3)");
-    EXPECT_STREQ(P().WeightGroupAt(boom_->GetNodeIndex(k2)).name, "G1 (3)");
+    EXPECT_STREQ(P().WeightGroupAt(boom_->GetNodeIndex(k2)).Naam, "G1 (3)");
 
     HBELITEM q = GewLast(proj_, "q1", {"2"});
     boom_->SelectItem(q);
     HBELITEM qk = boom_->CopySelectedNode();
-    EXPECT_STREQ(L(qk).code, "q2");
-    EXPECT_STREQ(L(q).code, "q1");
-    EXPECT_STREQ(L(qk).rows[0].formula, "2");
+    EXPECT_STREQ(L(qk).Kenmerk, "q2");
+    EXPECT_STREQ(L(q).Kenmerk, "q1");
+    EXPECT_STREQ(L(qk).Regels[0].Formule, "2");
 
     const int deel = P().AddPart("P1");
     HBELITEM pn = boom_->InsertNode(WeightPart, deel, 0, "P1", proj_, CQnTreeCtrl::LAST);
@@ -153,7 +153,7 @@ TEST_F(BelBoom, CopiesTakeNumberedOrIncrementedNamesAndOwnRecords) {
     HBELITEM pk = boom_->CopySelectedNode();
     EXPECT_STREQ(boom_->GetItemText(pk), "P2");
     EXPECT_NE(boom_->GetNodeIndex(pk), deel);
-    EXPECT_STREQ(P().PartAt(boom_->GetNodeIndex(pk)).name, "P2");
+    EXPECT_STREQ(P().PartAt(boom_->GetNodeIndex(pk)).Naam, "P2");
 
     boom_->SelectItem(pmap_);
     win32::ClearRecordedMessageBoxes();
@@ -207,20 +207,20 @@ TEST_F(BelBoom, PartsAreSharedUntilEveryNameOccurs) {
     const int p1 = P().AddPart("Onderdeel");
     HBELITEM g = GewGroep(proj_, "G1");
     EXPECT_EQ(boom_->NewWeightNode(WeightPart, g, CQnTreeCtrl::LAST), p1);  // shared
-    EXPECT_EQ(P().GetBelvar().m_onderdelen.size(), 1u);
+    EXPECT_EQ(P().GetBelvar().m_Onderdelen.size(), 1u);
     const int p2 = boom_->NewWeightNode(WeightPart, g, CQnTreeCtrl::LAST);
     EXPECT_EQ(p2, 1);
-    EXPECT_STREQ(P().PartAt(p2).name, "Onderdeel2");
+    EXPECT_STREQ(P().PartAt(p2).Naam, "Onderdeel2");
     HBELITEM tweede = boom_->InsertNode(WeightPart, p1, 0, "Onderdeel", proj_, CQnTreeCtrl::LAST);
     // two nodes refer to p1: deleting one leaves the part
     ASSERT_TRUE(boom_->DeleteNode(tweede));
-    EXPECT_EQ(P().GetBelvar().m_onderdelen.size(), 2u);
+    EXPECT_EQ(P().GetBelvar().m_Onderdelen.size(), 2u);
     HBELITEM eerste = boom_->FindNodeOfKind(g, WeightPart, true);
     ASSERT_TRUE(boom_->DeleteNode(eerste));
-    ASSERT_EQ(P().GetBelvar().m_onderdelen.size(), 1u);
+    ASSERT_EQ(P().GetBelvar().m_Onderdelen.size(), 1u);
     // the other part node still shows its part, one position lower
     HBELITEM rest = boom_->FindNodeOfKind(g, WeightPart, true);
-    EXPECT_STREQ(P().PartAt(boom_->GetNodeIndex(rest)).name, "Onderdeel2");
+    EXPECT_STREQ(P().PartAt(boom_->GetNodeIndex(rest)).Naam, "Onderdeel2");
 }
 
 TEST_F(BelBoom, MovingTheFirstLoadUpEndsInThePreviousGroup) {
@@ -254,8 +254,8 @@ TEST_F(BelBoom, RenamesRefuseDuplicatesAndKeepTheLoadCode) {
     EXPECT_EQ(P().ZoekGroep("C"), 0);
     HBELITEM q = GewLast(proj_, "q1", {"1"});
     EXPECT_TRUE(boom_->OnEndLabelEdit(q, "Vloerlast"));
-    EXPECT_STREQ(P().WeightLoadAt(0).m_szNaam, "Vloerlast");
-    EXPECT_STREQ(L(q).code, "q1");
+    EXPECT_STREQ(P().WeightLoadAt(0).Naam, "Vloerlast");
+    EXPECT_STREQ(L(q).Kenmerk, "q1");
 }
 
 TEST_F(BelBoom, TheElementTableIsNotClearedUnderAnOpenTree) {

@@ -29,7 +29,7 @@ protected:
         CBelastingGroep& g = c.GetGroep(c.ZoekOfVoegGroepToe(groep));
         CBelasting& b = g.GetLast(g.VoegLastToe(naam, "", 21));
         b.VoegDeelToe("Laag", true);
-        b.GetDeel(0).m_dKNm2 = kNm2;
+        b.GetDeel(0).m_fBelasting = kNm2;
         b.HerberekenTotaal();
         return b;
     }
@@ -146,7 +146,7 @@ TEST_F(BelBiebDialoog, NewWeightCalculationPreparations) {
 TEST_F(BelBiebDialoog, TheThicknessDialogClosesOnlyWhenEveryPartHasALoad) {
     CBelasting last;
     last.VoegDeelToe("Beton", true);
-    last.GetDeel(0).m_dKNm3 = 25.0;
+    last.GetDeel(0).m_fVolumeGewicht = 25.0;
     {
         CDialogDiktes dlg(last, nullptr);
         const int piepjes = win32::BeepCount();
@@ -155,7 +155,7 @@ TEST_F(BelBiebDialoog, TheThicknessDialogClosesOnlyWhenEveryPartHasALoad) {
                                          win32::ActClick(IDOK)}),
                   IDOK);
         EXPECT_EQ(win32::BeepCount(), piepjes + 1);
-        EXPECT_DOUBLE_EQ(last.GetDeel(0).m_dKNm2, 5.0);
+        EXPECT_FLOAT_EQ(last.GetDeel(0).m_fBelasting, 5.0f);
         EXPECT_FLOAT_EQ(last.m_fTotaal, 5.0f);
     }
     CDialogDiktes dlg(last, nullptr);

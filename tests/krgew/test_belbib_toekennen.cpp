@@ -42,10 +42,10 @@ protected:
         BelTreeElements().push_back(BEL_TREE_ELEMENT{depth, kind, 0, 0, 0, 0});
         BelToekenGegeven g;
         g.tekst = tekst;
-        BelZetTekst(g.last.code, tekst);
-        g.last.loadType = type;
-        g.last.total = total;
-        g.last.unitChoice = 0;
+        BelZetTekst(g.last.Kenmerk, tekst);
+        g.last.Type = type;
+        g.last.Totaal = total;
+        g.last.Richting = 0;
         BelToekenGegevens().push_back(g);
     }
     HWND host_ = nullptr;
@@ -76,7 +76,7 @@ TEST_F(BelToekennenTest, APickSendsItsChainFromTheTopDownAndRefreshKeepsIt) {
         ASSERT_STREQ(dlg.m_boom.GetItemText(last), "qv");
         dlg.m_boom.SelectItem(last);
         // the unit: prefix 0 and suffix 7 of type 102
-        EXPECT_EQ(krtest::Text(d, 19011), "kar. kN/m\xB2");  // CP1252 inside the system
+        EXPECT_EQ(krtest::Text(d, 19011), "kar. kNm/m");  // a distributed moment
         EXPECT_EQ(krtest::Text(d, 19010), "qv");
         dlg.SaveSelectionPath();
         dlg.FillAssignmentTree();

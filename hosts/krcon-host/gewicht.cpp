@@ -1,0 +1,352 @@
+// The weight job: a weight calculation from an input file that names build-ups of the load
+// library (with the thicknesses of their layers), variable groups and calculation loads whose
+// rows are formulas, evaluated in the order of the calculation's tree and printed with the
+// weight library's report (krcon-host gewicht <file> [--pdf F] [--txt F]). Exit code 0 done, 1
+// the input refused or a formula that could not be evaluated.
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BelBiebApp.h"
+#include "BelGewichtBer.h"
+#include "invoer.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_win32.h"
+#include "rapportkader.h"
+
+int Gewicht_Job(const std::vector<std::string>& args);
+
+namespace {
+
+// Texts of the weight job (strings/gewicht.tsv).
+enum Tekst : unsigned {
+    TXT_GEBRUIK = 63710,
+    TXT_VELDEN = 63711,
+    TXT_GEEN_LAST = 63712,
+    TXT_GEEN_LAAG = 63713,
+    TXT_DIKTE = 63714,
+    TXT_CODE_BEZET = 63715,
+    TXT_TE_LANG = 63716,
+    TXT_GEEN_BELASTING = 63717,
+    TXT_REGELS = 63718,
+    TXT_GEEN_REGELS = 63719,
+    TXT_TYPE = 63720,
+    TXT_RICHTING = 63721,
+    TXT_FOUT = 63722,
+    TXT_PROJECTLAST = 63723,
+    TXT_REKENLAST = 63724,
+    TXT_TITEL = 63725,
+    TXT_BIBLIOTHEEK = 63726,
+    TXT_EENHEID = 63727,
+    TXT_LEEG = 63728,
+    TXT_VARIABELE = 63729,
+};
+
+// The fields of a value separated by ";", blanks trimmed.
+std::vector<std::string> Velden(const std::string& waarde) {
+    std::vector<std::string> uit;
+    size_t b = 0;
+    for (;;) {
+        const size_t e = waarde.find(';', b);
+        std::string v = waarde.substr(b, e == std::string::npos ? std::string::npos : e - b);
+        const size_t s = v.find_first_not_of(" \t"), t = v.find_last_not_of(" \t");
+        uit.push_back(s == std::string::npos ? std::string() : v.substr(s, t - s + 1));
+        if (e == std::string::npos) break;
+        b = e + 1;
+    }
+    return uit;
+}
+
+struct Job {
+    InvoerBestand in;
+    CAppBelastingBieb& app = BelBiebApp();
+    std::vector<BEL_TREE_ELEMENT> boom;
+    CBelasting* huidigeLast = nullptr;  // the project load the thickness lines belong to
+    int varGroep = -1;                  // the variable group the variable lines belong to
+    int rekenLast = -1;                 // the calculation load the row lines belong to
+    int containerNiveau = 0;            // level of the last load group (1) or part (1 or 2)
+    bool inGroep = false;
+
+    bool Weiger(const InvoerRegel& r, unsigned id, ...) {
+        char sjabloon[512] = {};
+        LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
+        char buf[1024] = {};
+        va_list a;
+        va_start(a, id);
+        std::vsnprintf(buf, sizeof buf, sjabloon, a);
+        va_end(a);
+        Invoer_Weiger(in.pad, r.nr, r.sleutel, buf);
+        return false;
+    }
+    // A text into a field of n bytes: at most n-1 characters (CP1252), else refused.
+    bool Past(const InvoerRegel& r, const std::string& utf8, size_t n, std::string& cp) {
+        cp = win32::Utf8ToCp1252(utf8);
+        if (cp.size() < n) return true;
+        return Weiger(r, TXT_TE_LANG, win32::Utf8ToCp1252(utf8).c_str(), static_cast<int>(n - 1));
+    }
+    int Niveau(int kind) const {
+        if (kind == 6) return 1;
+        if (kind == 7) return inGroep ? 2 : 1;
+        return containerNiveau + 1;
+    }
+    void Element(int kind, int index) {
+        const int niveau = Niveau(kind);
+        boom.push_back(BEL_TREE_ELEMENT{niveau, kind, index, 0, 0, 0});
+        if (kind == 6) inGroep = true;
+        if (kind == 6 || kind == 7) containerNiveau = niveau;
+    }
+
+    bool Belasting(const InvoerRegel& r);
+    bool Dikte(const InvoerRegel& r);
+    bool Variabele(const InvoerRegel& r);
+    bool Last(const InvoerRegel& r);
+    bool Regel(const InvoerRegel& r);
+    bool Lees();
+};
+
+bool Job::Belasting(const InvoerRegel& r) {
+    std::vector<std::string> v = Velden(r.waarde);
+    if (v.size() > 2 || v.back().empty()) return Weiger(r, TXT_VELDEN, "[<code>;] <belasting uit de bibliotheek>");
+    const std::string naam = win32::Utf8ToCp1252(v.back());
+    CBibliotheek& bieb = app.m_bibliotheek;
+    for (int g = 0; g < bieb.GetAantalGroepen(); ++g) {
+        CBelastingGroep& groep = bieb.GetGroep(g);
+        const int l = groep.ZoekLast(naam.c_str());
+        if (l < 0) continue;
+        CProjectBelastingen& p = app.m_project;
+        std::string code;
+        if (v.size() == 2 && !Past(r, v[0], 8, code)) return false;
+        if (code.empty()) code = p.NieuweSleutel().str();
+        if (!std::isalpha(static_cast<unsigned char>(code[0])) || p.IsLoadCodeTaken(code.c_str(), code.c_str()))
+            return Weiger(r, TXT_CODE_BEZET, code.c_str());
+        CBelastingGroep& pg = p.GetGroep(p.ZoekOfVoegGroepToe(groep.m_strNaam));
+        CBelasting& last = pg.GetLast(pg.VoegLastToe(naam.c_str(), code.c_str(), 21));
+        last.NeemWaardenOver(groep.GetLast(l));
+        huidigeLast = &last;
+        return true;
+    }
+    return Weiger(r, TXT_GEEN_LAST, naam.c_str());
+}
+
+bool Job::Dikte(const InvoerRegel& r) {
+    std::vector<std::string> v = Velden(r.waarde);
+    double mm = 0.0;
+    if (v.size() != 2 || !Invoer_Getal(v[1], mm)) return Weiger(r, TXT_VELDEN, "<laag>; <dikte in mm>");
+    if (!huidigeLast) return Weiger(r, TXT_GEEN_BELASTING);
+    if (mm < 0.0 || mm > 10000.0) return Weiger(r, TXT_DIKTE, v[1].c_str());
+    const std::string laag = win32::Utf8ToCp1252(v[0]);
+    bool gevonden = false;
+    for (int i = 0; i < huidigeLast->GetAantalDelen(); ++i) {
+        CDeelLast& d = huidigeLast->GetDeel(i);
+        if (d.m_strOmschrijving != laag.c_str() || d.m_strBasisMateriaal.IsEmpty()) continue;
+        d.SetDikte(static_cast<float>(mm / 1000.0));
+        d.Recalculate();
+        gevonden = true;
+    }
+    if (!gevonden) return Weiger(r, TXT_GEEN_LAAG, laag.c_str());
+    huidigeLast->RecalculateTotal();
+    return true;
+}
+
+bool Job::Variabele(const InvoerRegel& r) {
+    std::vector<std::string> v = Velden(r.waarde);
+    if (v.size() < 3 || v.size() > 4 || v[0].empty() || v[2].empty())
+        return Weiger(r, TXT_VELDEN, "<code>; <omschrijving>; <formule>[; <eenheid>]");
+    CBelvar& m = app.m_project.Variabelen;
+    if (varGroep < 0) {
+        varGroep = m.AddVarGroep(Invoer_Tekst(TXT_VARIABELE).c_str());
+        Element(8, varGroep);
+    }
+    std::string code, oms, formule, eenheid;
+    if (!Past(r, v[0], 8, code) || !Past(r, v[1], 36, oms) || !Past(r, v[2], 36, formule)) return false;
+    if (v.size() == 4 && !Past(r, v[3], 16, eenheid)) return false;
+    if (!std::isalpha(static_cast<unsigned char>(code[0])) || app.m_project.IsLoadCodeTaken(code.c_str(), code.c_str()))
+        return Weiger(r, TXT_CODE_BEZET, code.c_str());
+    static const char* kEenheden[] = {"", "m", "kN", "kN/m", "kN/m2", "kN/m3", "%"};
+    bool bekend = false;
+    for (const char* e : kEenheden) bekend = bekend || eenheid == e;
+    if (!bekend) return Weiger(r, TXT_EENHEID, eenheid.c_str());
+    tagBEL_VAR var{};
+    BelZetTekst(var.Naam, code.c_str());
+    BelZetTekst(var.Omschrijving, oms.c_str());
+    BelZetTekst(var.Formule, formule.c_str());
+    BelZetTekst(var.Eenheid, eenheid.c_str());
+    m.GetVarGroep(varGroep).Variabelen.push_back(var);
+    return true;
+}
+
+bool Job::Last(const InvoerRegel& r) {
+    std::vector<std::string> v = Velden(r.waarde);
+    if (v.size() < 2 || v.size() > 4 || v[0].empty())
+        return Weiger(r, TXT_VELDEN, "<code>; <omschrijving>[; <type>[; kar|ontw]]");
+    std::string code, oms;
+    if (!Past(r, v[0], 8, code) || !Past(r, v[1], 36, oms)) return false;
+    if (!std::isalpha(static_cast<unsigned char>(code[0])) || app.m_project.IsLoadCodeTaken(code.c_str(), code.c_str()))
+        return Weiger(r, TXT_CODE_BEZET, code.c_str());
+    double type = 1.0;
+    static const int kTypen[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 102, 109};
+    bool geldig = v.size() < 3;
+    if (!geldig && Invoer_Getal(v[2], type))
+        for (int t : kTypen) geldig = geldig || type == t;
+    if (!geldig) return Weiger(r, TXT_TYPE, v[2].c_str());
+    int richting = 0;
+    if (v.size() == 4) {
+        if (v[3] == "kar") richting = 0;
+        else if (v[3] == "ontw") richting = 1;
+        else return Weiger(r, TXT_RICHTING, v[3].c_str());
+    }
+    CBelvar& m = app.m_project.Variabelen;
+    rekenLast = m.AddRekenLast(code.c_str());
+    BEL_LAST& l = m.GetRekenLast(rekenLast).Last;
+    BelZetTekst(l.Kenmerk, code.c_str());
+    BelZetTekst(l.Omschrijving, oms.c_str());
+    l.Type = static_cast<int32_t>(type);
+    l.Richting = richting;
+    if (!oms.empty()) BelZetTekst(m.GetRekenLast(rekenLast).Naam, oms.c_str());
+    Element(9, rekenLast);
+    varGroep = -1;  // variables after a load start a new group
+    return true;
+}
+
+bool Job::Regel(const InvoerRegel& r) {
+    std::vector<std::string> v = Velden(r.waarde);
+    if (v.size() != 2 || v[1].empty()) return Weiger(r, TXT_VELDEN, "<omschrijving>; <formule>");
+    if (rekenLast < 0) return Weiger(r, TXT_GEEN_REGELS);
+    BEL_LAST& l = app.m_project.Variabelen.GetRekenLast(rekenLast).Last;
+    if (l.Aantal >= BEL_MAX_REGELS) return Weiger(r, TXT_REGELS, BEL_MAX_REGELS);
+    std::string oms, formule;
+    if (!Past(r, v[0], 36, oms) || !Past(r, v[1], 36, formule)) return false;
+    BelZetTekst(l.Regels[l.Aantal].Omschrijving, oms.c_str());
+    BelZetTekst(l.Regels[l.Aantal].Formule, formule.c_str());
+    ++l.Aantal;
+    return true;
+}
+
+bool Job::Lees() {
+    for (const InvoerRegel& r : in.regels) {
+        bool ok = true;
+        if (r.sleutel == "belasting") ok = Belasting(r);
+        else if (r.sleutel == "dikte") ok = Dikte(r);
+        else if (r.sleutel == "groep" || r.sleutel == "onderdeel") {
+            std::string naam;
+            if (!Past(r, r.waarde, 36, naam)) return false;
+            if (naam.empty()) return Weiger(r, TXT_LEEG);
+            CBelvar& m = app.m_project.Variabelen;
+            const bool groep = r.sleutel == "groep";
+            Element(groep ? 6 : 7, groep ? m.AddBelGroep(naam.c_str()) : m.AddBelOnderdeel(naam.c_str()));
+            varGroep = -1;
+        } else if (r.sleutel == "variabelen") {
+            std::string naam;
+            if (!Past(r, r.waarde, 36, naam)) return false;
+            if (naam.empty()) return Weiger(r, TXT_LEEG);
+            varGroep = app.m_project.Variabelen.AddVarGroep(naam.c_str());
+            Element(8, varGroep);
+        } else if (r.sleutel == "variabele") ok = Variabele(r);
+        else if (r.sleutel == "last") ok = Last(r);
+        else if (r.sleutel == "regel") ok = Regel(r);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Gewicht_Job(const std::vector<std::string>& args) {
+    std::string bestand, pdf, txt;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if ((args[i] == "--pdf" || args[i] == "--txt") && i + 1 < args.size()) {
+            (args[i] == "--pdf" ? pdf : txt) = args[i + 1];
+            ++i;
+        } else if (bestand.empty()) {
+            bestand = args[i];
+        }
+    }
+    if (bestand.empty()) {
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEBRUIK)).c_str());
+        return RC_FOUT;
+    }
+    BelBiebApp_Reset();
+    Job job;
+    const std::vector<std::string> sleutels = {"titel", "belasting", "dikte", "groep", "onderdeel",
+                                               "variabelen", "variabele", "last", "regel"};
+    if (!Invoer_Lees(bestand, sleutels, {"belasting", "dikte", "groep", "onderdeel", "variabelen", "variabele", "last", "regel"},
+                     job.in))
+        return RC_FOUT;
+    // The shipped load library, as the library folder holds it.
+    const std::string bieb = krlib::ResourceRoot() + "/data/KrBelBib.dat";
+    job.app.m_bibliotheek.SetPad(bieb.c_str());
+    job.app.m_bibliotheek.LeesBestand();
+    if (job.app.m_bibliotheek.GetAantalGroepen() == 0 || job.app.m_bibliotheek.IsAlleenLezen()) {
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_BIBLIOTHEEK, bieb.c_str())).c_str());
+        return RC_FOUT;
+    }
+    if (!job.Lees()) return RC_FOUT;
+
+    // The record as the weight-calculation dialog hands it over: project loads, tree and model.
+    BEL_GEWICHTBER rec{};
+    int rc = RC_VOLDOET;
+    if (!BelSchrijfIndex(&rec, job.app.m_project) || !job.app.m_project.Variabelen.SchrijfRecord(&rec) ||
+        !BelSchrijfBoom(&rec, job.boom.data(), static_cast<int>(job.boom.size())) || !BelBerekenRecord(&rec)) {
+        KRGEW_Free(&rec);
+        return RC_FOUT;
+    }
+    std::string titel;
+    for (const InvoerRegel& r : job.in.regels)
+        if (r.sleutel == "titel") titel = win32::Utf8ToCp1252(r.waarde);
+    if (titel.empty()) titel = Invoer_Tekst(TXT_TITEL);
+
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, titel.c_str());
+    RapportGegevens kader = job.in.kader;
+    kader.titel = titel;
+    kader.invoer = std::filesystem::path(bestand).filename().string();
+    Rapport_Huidig() = kader;
+    Rapport_Kader(&pagina, kader);
+    KRGEW_Uitvoer(&pagina, nullptr, KRLIB_GetTxtLib(), "N", titel.c_str(), &rec);
+
+    // The console: every project load and calculation load with its value; a formula that could
+    // not be evaluated is named.
+    const BEL_INDEXGEG* index = BelElementen<BEL_INDEXGEG>(rec.Index);
+    for (int i = 0; i < rec.Index.n; ++i) {
+        const std::string code(index[i].Kenmerk, strnlen(index[i].Kenmerk, 8));
+        const std::string naam(index[i].Naam, strnlen(index[i].Naam, 36));
+        std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECTLAST, code.c_str(), naam.c_str(),
+                                                             static_cast<double>(index[i].Belasting))).c_str());
+    }
+    const tagBEL_VAR* var = BelElementen<tagBEL_VAR>(rec.Var);
+    for (int i = 0; i < rec.Var.n; ++i)
+        if (var[i].Status & 0xFFFF) {
+            std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_FOUT, std::string(var[i].Naam, strnlen(var[i].Naam, 8)).c_str(),
+                                                                           std::string(var[i].Formule, strnlen(var[i].Formule, 36)).c_str())).c_str());
+            rc = RC_FOUT;
+        }
+    const BEL_LAST* last = BelElementen<BEL_LAST>(rec.Last);
+    for (int i = 0; i < rec.Last.n; ++i) {
+        const BEL_LAST& l = last[i];
+        const std::string code(l.Kenmerk, strnlen(l.Kenmerk, 8));
+        for (int k = 0; k < l.Aantal && k < BEL_MAX_REGELS; ++k)
+            if (l.Regels[k].Status & 0xFFFF) {
+                std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_FOUT, code.c_str(),
+                                                                               std::string(l.Regels[k].Formule, strnlen(l.Regels[k].Formule, 36)).c_str())).c_str());
+                rc = RC_FOUT;
+            }
+        const char* eenheid = l.Type >= 1 && l.Type <= 6 ? "kN/m" : l.Type >= 8 && l.Type <= 11 ? "kN" : l.Type == 102 ? "kNm/m" : "kNm";
+        std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_REKENLAST, code.c_str(),
+                                                             std::string(l.Omschrijving, strnlen(l.Omschrijving, 36)).c_str(),
+                                                             static_cast<double>(l.Totaal), eenheid)).c_str());
+    }
+    RapportOordeel o;
+    o.soort = RapportOordeel::GeenToets;
+    const int oordeel = Rapport_Oordeel(&pagina, o, stdout);
+    if (rc == RC_VOLDOET) rc = oordeel;
+    std::fflush(stdout);
+    if (!pdf.empty() && !krg_SchrijfPdf(&pagina, pdf.c_str())) rc = RC_FOUT;
+    if (!txt.empty() && !krg_SchrijfTekst(&pagina, txt.c_str())) rc = RC_FOUT;
+    KRGEW_Free(&rec);
+    return rc;
+}
