@@ -1,0 +1,129 @@
+// The timber purlin module in the host's module job: the fields of its general and load pages.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "HoutAfmetingen.h"
+#include "HoutGording.h"
+#include "QnFile.h"
+#include "QnFolders.h"
+#include "module_job.h"
+#include "plat_krlib.h"
+
+namespace {
+
+// A new record as the host makes one: the module's defaults for a reference period of 50 years,
+// the detailed report.
+void BeginRecord(void* p) {
+    auto* r = static_cast<STR_HOUT_GORDING*>(p);
+    std::memset(r, 0, sizeof *r);
+    HoutGording_Initdata(r, 50);
+    r->Uitvoerkeuze = 1;  // the detailed report
+    const std::string bron = krlib::ResourceRoot() + "/data/";
+    QN_CopyFile(HOUT_AFM_BESTAND, bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
+}
+
+HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {
+    using F = HWND (*)(KrConHostPart*, void*, void*);
+    HWND c = reinterpret_cast<F>(maak)(deel, tekst, record);
+    if (pagina) *pagina = c;
+    return c;
+}
+
+// Design permitted, the reference period of the record.
+int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* tekst, const char* titel, void* record) {
+    using F = int32_t (*)(CKrgPagina*, void*, const char*, void*, int32_t, int32_t);
+    const int32_t periode = static_cast<STR_HOUT_GORDING*>(record)->Referentieperiode;
+    return reinterpret_cast<F>(reinterpret_cast<void*>(reken))(rapport, tekst, titel, record, 1, periode);
+}
+
+// The governing unity check: bending with stability, shear, bearing, erection and the deflections.
+int Oordeel(const void* p, float* uc) {
+    const auto* r = static_cast<const STR_HOUT_GORDING*>(p);
+    if (r->ModuleSoort != HOUT_GORDING_MODULESOORT) return 0;
+    const auto idx = [](int i) { return i < 0 || i > 9 ? 0 : i; };
+    const HoutGordingToets& b = r->Toets[idx(r->MaatgevendBuiging)];
+    double u = std::max({static_cast<double>(b.ucBuiging), static_cast<double>(b.ucKip[1]),
+                         static_cast<double>(r->Toets[idx(r->MaatgevendAfschuiving)].ucAfschuiving),
+                         static_cast<double>(r->Toets[idx(r->MaatgevendDruk90)].ucDruk90),
+                         static_cast<double>(r->Toets[7].ucMontage)});
+    const auto ratio = [](double w, double g) { return std::fabs(g) > 0.001 ? std::fabs(w / g) : 0.0; };
+    u = std::max({u, ratio(r->WNettoMaatgevend, r->WNettoGrens), ratio(r->WEindMaatgevend, r->WEindGrens),
+                  ratio(r->WNettoMaatgevendZ, r->WNettoGrensZ), ratio(r->WEindMaatgevendZ, r->WEindGrensZ)});
+    if (r->Dakhelling > 75.0) return 0;
+    *uc = static_cast<float>(u);
+    return 1;
+}
+
+ModuleDefinitie Definitie() {
+    // 1008, 1009 and 1047 are controls of both pages: the fields name their page by a control
+    // only it has (230 general, 2011 loads).
+    ModuleDefinitie d{
+        "houtgording",
+        "HoutGording_CreateDialog",
+        "HoutGording_CheckInputAndGetData",
+        "HoutGording_CalculateAndOutput",
+        sizeof(STR_HOUT_GORDING),
+        BeginRecord,
+        {
+            {"sterkteklasse", IDC_HG_KLASSE, ModuleVeldSoort::ComboTekst, IDC_HG_BREEDTE},
+            {"beschot_sterkteklasse", IDC_HG_BESCHOTKLASSE, ModuleVeldSoort::ComboTekst, IDC_HG_BREEDTE},
+            {"klimaatklasse", IDC_HG_KLIMAAT, ModuleVeldSoort::ComboTekst},
+            {"plat_dak", IDC_HG_DAKVORM0, ModuleVeldSoort::Vinkje},
+            {"hellend_dak_twee_richtingen", IDC_HG_DAKVORM1, ModuleVeldSoort::Vinkje},
+            {"hellend_dak", IDC_HG_DAKVORM2, ModuleVeldSoort::Vinkje},
+            {"breedte", IDC_HG_BREEDTE, ModuleVeldSoort::Tekst},
+            {"hoogte", IDC_HG_HOOGTE, ModuleVeldSoort::Tekst},
+            {"ontwerp_breedte", IDC_HG_ONTWERP_B, ModuleVeldSoort::Vinkje},
+            {"ontwerp_hoogte", IDC_HG_ONTWERP_H, ModuleVeldSoort::Vinkje},
+            {"dakhelling", IDC_HG_DAKHELLING, ModuleVeldSoort::Tekst},
+            {"hart_op_hart", IDC_HG_HOH, ModuleVeldSoort::Tekst},
+            {"opleglengte", IDC_HG_OPLEGLENGTE, ModuleVeldSoort::Tekst},
+            {"overspanning", IDC_HG_OVERSPANNING, ModuleVeldSoort::Tekst},
+            {"tussensteunpunten", IDC_HG_TUSSENSTEUNPUNTEN, ModuleVeldSoort::Tekst},
+            {"beschotdikte", IDC_HG_BESCHOTDIKTE, ModuleVeldSoort::Tekst, IDC_HG_BREEDTE},
+            {"vochtig_gemonteerd", IDC_HG_KRUIP, ModuleVeldSoort::Vinkje},
+            {"kip_verhinderd", IDC_HG_KIPVERHINDERD, ModuleVeldSoort::Vinkje},
+            {"gevolgklasse", IDC_HGB_KLASSE, ModuleVeldSoort::ComboTekst},
+            {"gamma_g_610a", IDC_HGB_G610A, ModuleVeldSoort::Tekst},
+            {"gamma_q_610a", IDC_HGB_Q610A, ModuleVeldSoort::Tekst},
+            {"gamma_g_610b", IDC_HGB_G610B, ModuleVeldSoort::Tekst},
+            {"gamma_q_610b", IDC_HGB_Q610B, ModuleVeldSoort::Tekst},
+            {"eigengewicht_automatisch", IDC_HGB_EG_AUTO, ModuleVeldSoort::Vinkje},
+            {"eigengewicht", IDC_HGB_EIGENGEWICHT, ModuleVeldSoort::Tekst},
+            {"isolatie", IDC_HGB_ISOLATIE, ModuleVeldSoort::Tekst},
+            {"extra_gewicht", IDC_HGB_EXTRA, ModuleVeldSoort::Tekst},
+            {"sneeuw", IDC_HGB_SNEEUW, ModuleVeldSoort::Vinkje},
+            {"mu_automatisch", IDC_HGB_MU_AUTO, ModuleVeldSoort::Vinkje},
+            {"mu", IDC_HGB_MU, ModuleVeldSoort::Tekst},
+            {"puntlast", IDC_HGB_PUNTLAST, ModuleVeldSoort::Vinkje},
+            {"puntlast_qk", IDC_HGB_QK, ModuleVeldSoort::Tekst},
+            {"puntlast_vlak", IDC_HGB_VLAK, ModuleVeldSoort::ComboTekst},
+            {"wind", IDC_HGB_WIND, ModuleVeldSoort::Vinkje},
+            {"windgebied", IDC_HGB_WINDGEBIED, ModuleVeldSoort::ComboTekst, IDC_HGB_G610A},
+            {"terrein", IDC_HGB_TERREIN, ModuleVeldSoort::ComboTekst, IDC_HGB_G610A},
+            {"qp", IDC_HGB_QP, ModuleVeldSoort::Tekst},
+            {"gevelopening", IDC_HGB_GEVELOPENING, ModuleVeldSoort::Tekst},
+            {"gebouw_lengte", IDC_HGB_LENGTE, ModuleVeldSoort::Tekst},
+            {"gebouw_breedte", IDC_HGB_BREEDTE, ModuleVeldSoort::Tekst},
+            {"gebouw_hoogte", IDC_HGB_HOOGTE, ModuleVeldSoort::Tekst},
+            {"wateraccumulatie", IDC_HGB_WATER, ModuleVeldSoort::Vinkje},
+            {"dakopstand", IDC_HGB_DAKOPSTAND, ModuleVeldSoort::Tekst},
+            {"spuwerbreedte", IDC_HGB_SPUWER, ModuleVeldSoort::Tekst},
+            {"afvoeroppervlak", IDC_HGB_AFVOER, ModuleVeldSoort::Tekst},
+            {"gamma_water", IDC_HGB_GAMMAWATER, ModuleVeldSoort::Tekst},
+            {"dakbelasting", IDC_HGB_DAKLAST, ModuleVeldSoort::Vinkje},
+            {"montagebelasting", IDC_HGB_MONTAGE, ModuleVeldSoort::Vinkje},
+        },
+    };
+    d.zelfOpruimend = true;  // the container deletes itself when its window goes
+    d.maakAanroep = Maak;
+    d.rekenAanroep = Reken;
+    d.oordeel = Oordeel;
+    return d;
+}
+
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(Definitie());
+
+}  // namespace

@@ -1,0 +1,268 @@
+// The timber purlin: its record layout and defaults, the conversion, the coefficient table of the
+// continuous purlin, the governing-combination search, the loads and checks of a C24 purlin
+// against a hand computation, the refused water depth and the report's variants.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "HoutGording.h"
+#include "HoutTeksten.h"
+#include "KrConApp.h"
+#include "krtest.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_win32.h"
+
+namespace {
+
+constexpr int32_t kC24 = 11;
+
+class Gording : public krtest::Test {
+protected:
+    void SetUp() override {
+        krtest::Test::SetUp();
+        KRLIB_SetNormHout(2);
+        KRLIB_SetNormLast(2);
+    }
+    // The defaults of a new record, then the input of a C24 71 x 171 purlin at 30 degrees,
+    // 600 mm centres, 3.6 m span, factors of RC2 as the load page gives them (1.35 / 1.50, 1.20 / 1.50).
+    static std::unique_ptr<HoutGording_Dialog> Purlin() {
+        auto c = std::make_unique<HoutGording_Dialog>();
+        STR_HOUT_GORDING& r = c->m_Record;
+        HoutGording_Initdata(&r, 50);
+        r.Dakvorm = 1;
+        r.Dakhelling = 30;
+        r.HartOpHart = 600;
+        r.Overspanning = 3600;
+        r.SneeuwVormfactorAutomatisch = 1;
+        r.GammaG610a = 1.35;
+        r.GammaQ610a = 1.5;
+        r.GammaG610b = 1.2;
+        r.GammaQ610b = 1.5;
+        r.Qp = 0.71;
+        r.Windgebied = 2;
+        r.Terreincategorie = 2;
+        return c;
+    }
+};
+
+TEST_F(Gording, CoefficientenVanDeDoorgaandeGording) {
+    struct Rij {
+        int K;
+        double Mg, Dg1, Dg2, Vg, Mp, Dp, E1, E4;
+    };
+    // The table of the continuous purlin, rows 0 to 5 and beyond.
+    const Rij rijen[] = {
+        {0, 8000000, 76.8, 76.8, 2000, 4000000, 48, 1.0, 16},
+        {1, 8000000, 192, 109.7, 1600, 4921259.8, 66.8, 1.0417, 22.2},
+        {2, 10000000, 147.9, 101.1, 1666.666, 4703668.9, 61.9, 1.3021, 20.5},
+        {3, 9345794, 157.7, 103.4, 1639.34, 4766444.2, 63.2, 1.2195, 21.1},
+        {4, 9523810, 155.1, 102.8, 1639.34, 4748338.1, 62.9, 1.2376, 21.0},
+        {5, 9452345, 154.4, 103.0, 1639.34, 4752851.7, 63.0, 1.2315, 21.0},
+        {7, 9466667, 154.2, 102.9, 1639.34, 4752851.7, 63.0, 1.2376, 21.0},
+    };
+    for (const Rij& w : rijen) {
+        const HoutGordingCoefficienten c = HoutGording_Coefficienten(w.K);
+        EXPECT_DOUBLE_EQ(c.Mg, w.Mg) << w.K;
+        EXPECT_DOUBLE_EQ(c.Dg1, w.Dg1) << w.K;
+        EXPECT_DOUBLE_EQ(c.Dg2, w.Dg2) << w.K;
+        EXPECT_DOUBLE_EQ(c.Vg, w.Vg) << w.K;
+        EXPECT_DOUBLE_EQ(c.Mp, w.Mp) << w.K;
+        EXPECT_DOUBLE_EQ(c.Dp, w.Dp) << w.K;
+        EXPECT_DOUBLE_EQ(c.E1, w.E1) << w.K;
+        EXPECT_DOUBLE_EQ(c.E4, w.E4) << w.K;
+    }
+    // K = 0 is the simple beam: q v^2 / 8 (kNm for N/mm and mm), q v / 2, 5 q v^4 / (384 E I),
+    // F v / 4, F v^3 / (48 E I).
+    const HoutGordingCoefficienten c0 = HoutGording_Coefficienten(0);
+    EXPECT_DOUBLE_EQ(c0.Mg, 8.0 * 1e6);
+    EXPECT_DOUBLE_EQ(c0.Dg1, 384.0 / 5.0);
+    EXPECT_DOUBLE_EQ(c0.Vg, 2.0 * 1000);
+    EXPECT_DOUBLE_EQ(c0.Mp / 1000, 4.0 * 1000);
+    EXPECT_DOUBLE_EQ(c0.Dp, 48.0);
+}
+
+TEST_F(Gording, WaterVergroting) {
+    // n / (n - 1) from n = 1.0001 on: 1.0001 / 0.0001 = 10001; just below, no amplification.
+    EXPECT_NEAR(HoutGording_WaterVergroting(1.0001), 10001.0, 1e-6 * 10001.0);
+    EXPECT_DOUBLE_EQ(HoutGording_WaterVergroting(1.00009), 1.0);
+    EXPECT_DOUBLE_EQ(HoutGording_WaterVergroting(3.0), 1.5);
+}
+
+TEST_F(Gording, RecordIndelingEnStandaardwaarden) {
+    static_assert(sizeof(STR_HOUT_GORDING) == 10408);
+    STR_HOUT_GORDING r{};
+    ASSERT_EQ(HoutGording_Initdata(&r, 50), 1);
+    const double b = r.GordingBreedte, h = r.GordingHoogte, mu2 = r.DakvormfactorC2;
+    EXPECT_EQ(b, 71.0);
+    EXPECT_EQ(h, 171.0);
+    EXPECT_EQ(r.SterkteKlasse, 2);
+    EXPECT_EQ(r.Dakvorm, 1);
+    EXPECT_EQ(r.Windgebied, 1);
+    EXPECT_EQ(r.Terreincategorie, 2);
+    EXPECT_EQ(mu2, 1.2);
+    EXPECT_EQ(r.GevalActief[7], 0);
+    EXPECT_EQ(r.Referentieperiode, 50);
+    // NEN-EN 1991-1-1/NB Table 6.10: 1.5 kN on the roof covering.
+    const double qk = r.PuntlastQk;
+    EXPECT_DOUBLE_EQ(qk, 1.5);
+}
+
+TEST_F(Gording, OudeNormSlaatGeenPuntlastVanMin9999Op) {
+    KRLIB_SetNormLast(1);
+    STR_HOUT_GORDING r{};
+    HoutGording_Initdata(&r, 50);
+    const double qk = r.PuntlastQk, pw = r.WindbelastingPw;
+    EXPECT_DOUBLE_EQ(qk, 1.5);
+    EXPECT_DOUBLE_EQ(pw, 9999.0);
+    EXPECT_EQ(r.SterkteKlasse, 152);
+    EXPECT_EQ(r.Gevolgklasse, 3);
+}
+
+TEST_F(Gording, ConversieGeeftHaarEchteUitslag) {
+    STR_HOUT_GORDING bron{}, doel{};
+    HoutGording_Initdata(&bron, 50);
+    bron.GevalActief[6] = 1;
+    EXPECT_EQ(HoutGording_ConvertData(0, 4, &bron, &doel), 1);
+    EXPECT_EQ(doel.GevalActief[6], 0);
+    EXPECT_EQ(doel.SneeuwVormfactorAutomatisch, 0);
+    const double mu = doel.SneeuwVormfactor;
+    EXPECT_DOUBLE_EQ(mu, 1.2);
+    EXPECT_EQ(HoutGording_ConvertData(0, 2, &bron, &doel), 1);
+    EXPECT_EQ(doel.Windgebied, 4);
+    EXPECT_EQ(doel.Terreincategorie, 5);
+    EXPECT_EQ(HoutGording_ConvertData(0, 2, nullptr, &doel), 0);
+}
+
+TEST_F(Gording, MaatgevendeCombinatie) {
+    auto r = std::make_unique<STR_HOUT_GORDING>();
+    std::memset(r.get(), 0, sizeof *r);
+    r->ModuleSoort = HOUT_GORDING_MODULESOORT;
+    for (int i = 0; i < 10; ++i) r->GevalActief[i] = 1;
+    for (int i = 0; i < 10; ++i) r->Toets[i].ucBuiging = -0.5;
+    EXPECT_EQ(BepaalMaatgevendeCombinatie(r.get(), 1, 10), 0);
+    for (int i = 0; i < 10; ++i) r->Bgt[i].Uit2[0] = 0.0005;
+    EXPECT_EQ(BepaalMaatgevendeCombinatie(r.get(), 4, 10), 0);
+    // Ties keep the earlier index; the second stability check counts; switched-off cases do not.
+    r->Toets[3].ucBuiging = 0.7;
+    r->Toets[5].ucBuiging = 0.7;
+    r->Toets[6].ucKip[1] = 0.8;
+    r->Toets[8].ucBuiging = 0.9;
+    r->GevalActief[8] = 0;
+    EXPECT_EQ(BepaalMaatgevendeCombinatie(r.get(), 1, 10), 6);
+    r->Bgt[4].Uit2[0] = -3.0;
+    r->Bgt[2].Uit2[0] = 2.0;
+    EXPECT_EQ(BepaalMaatgevendeCombinatie(r.get(), 4, 10), 4);
+}
+
+// C24 (f_m,k 24, f_v,k 4.0, E_0,mean 11000 N/mm2) 71 x 171 mm, alpha 30 degrees, s = 0.6 m, L = 3600 mm.
+//  snow: s_k 0.7 kN/m2, mu 0.8: S = 0.7 x 0.6 x 0.8 = 0.336 kN/m, q = S cos2 30 = 0.252, p = S sin 30 cos 30 = 0.1455.
+//  permanent: (0.4 + 0.1 + 0.2) x 0.6 = 0.42 kN/m: q0 = 0.3637, p0 = 0.21.
+//  point load 1.5 kN (alpha_r = 1): F2 = 1.299, P2 = 0.75 kN.
+//  combination 2 (6.10b): MyD = 1.5 x 1.299 x 3.6 / 4 + 1.2 x 0.3637 x 3.6^2 / 8 = 1.7537 + 0.7071 = 2.4608 kNm;
+//   MzD = 1.5 x 0.75 x 3.6 / 4 + 1.2 x 0.21 x 3.6^2 / 8 = 1.0125 + 0.4082 = 1.4207 kNm;
+//   sigma_m,y,d = 2.4608e6 / 346018.5 = 7.112, sigma_m,z,d = 1.4207e6 / 143668.5 = 9.889 N/mm2;
+//   kmod 0.8 (medium-term), gamma_M 1.3: f_m,y,d = 14.769, kh,z = (150 / 71)^0.2 = 1.1614: f_m,z,d = 17.153;
+//   (6.12): 0.7 x 7.112 / 14.769 + 9.889 / 17.153 = 0.3371 + 0.5765 = 0.9136.
+//  lateral-torsional buckling of the point-load set: l_ef = 0.8 x (3600 + 2 x 100 / 3) + 2 x 171 = 3275 mm,
+//   sigma_m,crit = pi sqrt(7400 x 5.1002e6 x 462.5 x 1.5078e7) / (3275 x 346018.5) = 45.0 N/mm2,
+//   lambda_rel,m = sqrt(24 / 45.0) = 0.73 <= 0.75: k_crit = 1.
+TEST_F(Gording, C24HandBerekening) {
+    auto c = Purlin();
+    ASSERT_TRUE(c->Bereken());
+    const STR_HOUT_GORDING& r = c->m_Record;
+    EXPECT_EQ(r.ModuleSoort, 21);
+    EXPECT_EQ(r.AantalGevallen, 11);
+    const double mu = r.SneeuwVormfactor, q1 = r.Geval[1].qLoodrecht, p1 = r.Geval[1].qVlak;
+    EXPECT_NEAR(mu, 0.8, 1e-9);
+    EXPECT_NEAR(q1, 0.252, 1e-6);
+    EXPECT_NEAR(p1, 0.14549, 1e-5);
+    const double q0 = r.Geval[0].qLoodrecht, F2 = r.Geval[2].FLoodrecht, ar = r.AlphaR;
+    EXPECT_NEAR(q0, 0.36373, 1e-5);
+    EXPECT_NEAR(F2, 1.29904, 1e-5);
+    EXPECT_DOUBLE_EQ(ar, 1.0);
+    // Wind: cprob 1 at 50 years, so w = qp; the pressure line load is s net w.
+    const double w = r.Wind(0).Stuwdruk, net = r.Wind(0).CpNetto, q3 = r.Geval[3].qLoodrecht;
+    EXPECT_NEAR(w, 0.71, 1e-6);
+    EXPECT_NEAR(q3, 0.6 * net * 0.71, 1e-9);
+    EXPECT_EQ(r.MaatgevendBuiging, 2);
+    const HoutGordingToets& t = r.Toets[2];
+    const double smy = t.sigmamyd, smz = t.sigmamzd, fmy = t.fmyd, fmz = t.fmzd, uc = t.ucBuiging;
+    EXPECT_NEAR(smy, 7.112, 0.002);
+    EXPECT_NEAR(smz, 9.889, 0.002);
+    EXPECT_NEAR(fmy, 14.769, 0.001);
+    EXPECT_NEAR(fmz, 17.153, 0.002);
+    EXPECT_NEAR(uc, 0.9136, 0.0005);
+    EXPECT_STREQ(t.LabelMaatgevend, "sm;z;d");
+    const double kcrit = r.Kip3[4], lef = r.Kip3Lef[1];
+    EXPECT_NEAR(lef, 3275.3, 0.5);
+    EXPECT_DOUBLE_EQ(kcrit, 1.0);
+    const double ucKip = t.ucKip[1];
+    EXPECT_NEAR(ucKip, 0.5765, 0.0005);
+    EXPECT_TRUE(c->VoldoetAlles());
+}
+
+TEST_F(Gording, OpleggingMetTrekWordtNietGetoetst) {
+    // Wind suction on a light, steep roof lifts the purlin: the first part of the reaction of
+    // combination 8 is negative, the bearing check is not made and keeps no formula number.
+    auto c = Purlin();
+    STR_HOUT_GORDING& r = c->m_Record;
+    r.EigenGewicht = 0.05;
+    r.IsolatieGewicht = 0.0;
+    r.ExtraGewicht = 0.0;
+    r.Qp = 2.0;
+    r.Dakhelling = 10;
+    ASSERT_TRUE(c->Bereken());
+    const double s = r.Toets[8].sigc90d1, uc = r.Toets[8].ucDruk90;
+    ASSERT_LT(s, 0.0);
+    EXPECT_EQ(uc, 0.0);
+    EXPECT_EQ(r.Toets[8].codeDruk90, 0);
+}
+
+TEST_F(Gording, WaterZonderSpuwerWordtGeweigerd) {
+    auto c = Purlin();
+    STR_HOUT_GORDING& r = c->m_Record;
+    r.Dakhelling = 2;
+    r.GevalActief[6] = 1;
+    r.Spuwerbreedte = 0.0;
+    const size_t voor = win32::RecordedMessageBoxes().size();
+    EXPECT_FALSE(c->Bereken());
+    EXPECT_EQ(win32::RecordedMessageBoxes().size(), voor + 1);
+    // With an overflow the same roof is calculated.
+    r.Spuwerbreedte = 200;
+    EXPECT_TRUE(c->Bereken());
+    const double hw = r.WaterHw;
+    EXPECT_LT(hw, 1.0);
+}
+
+TEST_F(Gording, RapportVariantenPerDakvormEnHelling) {
+    for (int vorm : {0, 1, 2}) {
+        for (double helling : {30.0, 80.0}) {
+            auto c = Purlin();
+            STR_HOUT_GORDING& r = c->m_Record;
+            r.Dakvorm = vorm;
+            r.Dakhelling = vorm == 0 ? 0.0 : helling;
+            ASSERT_TRUE(c->Bereken());
+            CKrgPagina pagina;
+            const int32_t uitgebreid = 1;
+            HoutGording_Uitvoer(&pagina, "Gording", &r, &uitgebreid);
+            std::string alles;
+            for (const auto& blad : pagina.Bladen())
+                for (const auto& it : blad.items) alles += it.tekst + "\n";
+            const std::string titel = Hout_Tekst(HOUT_GROEP_GORDING, 3 + vorm);
+            EXPECT_NE(alles.find(titel), std::string::npos) << vorm;
+            const bool refused = r.Dakhelling > 75.0;
+            const std::string pitch = Hout_Tekst(HOUT_GROEP_GORDING, 211);
+            EXPECT_EQ(alles.find(pitch) != std::string::npos, refused) << vorm << " " << helling;
+            EXPECT_EQ(alles.find(Hout_Tekst(HOUT_GROEP_GORDING, 32)) != std::string::npos ||
+                          alles.find(Hout_Tekst(HOUT_GROEP_GORDING, 155)) != std::string::npos,
+                      !refused);
+            if (vorm == 0) break;
+        }
+    }
+}
+
+}  // namespace
