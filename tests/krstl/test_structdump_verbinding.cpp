@@ -85,7 +85,8 @@ TEST_F(StructDumpVerbindingTest, CalculatedEndPlateConnectionPrintsEveryMemberOn
     ASSERT_EQ(KRVRB_Load_ProfielGegevens(&inst, 1, 4, 10, vrb), 1);
     ASSERT_EQ(KRVRB_AanvullenOntbrekendeGegevens(bouten.c_str(), 0, &inst, &ontwerp, vrb), 0);
     KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
-    ASSERT_GT(vrb->rsm[0].M_vud, 0.0f) << "the end plate was calculated";
+    const float mvudWaarde = vrb->rsm[0].M_vud;  // copied out of the packed record
+    ASSERT_GT(mvudWaarde, 0.0f) << "the end plate was calculated";
 
     win32::ClearDebugOutput();
     StructDump_Context ctx{0, 0};
@@ -124,7 +125,7 @@ TEST_F(StructDumpVerbindingTest, CalculatedEndPlateConnectionPrintsEveryMemberOn
     }
     // the calculated moment capacity is in the dump, as a float with six decimals
     char mvud[64];
-    std::snprintf(mvud, sizeof mvud, "%20.6f", static_cast<double>(vrb->rsm[0].M_vud));
+    std::snprintf(mvud, sizeof mvud, "%20.6f", static_cast<double>(mvudWaarde));
     bool staat = false;
     for (const auto& l : r)
         if (l.find("M_vud") != std::string::npos && l.find(mvud) != std::string::npos) staat = true;
