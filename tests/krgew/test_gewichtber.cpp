@@ -1,11 +1,13 @@
 // The weight-calculation record: its layouts and serialized form, the model that reads and
 // writes it, the evaluation in tree order and the report; the load model's sums and codes; the
 // delimited text file under the library file.
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "BelBiebApp.h"
+#include "Bibliotheek.h"
 #include "BelGewichtBer.h"
 #include "CQnArchive.h"
 #include "ConArchief.h"
@@ -437,6 +439,23 @@ TEST_F(GewichtBer, MaterialsAndParts) {
     b.SetBasisMateriaal("Beton");
     EXPECT_FALSE(a == b);
     EXPECT_TRUE(CDeelLast{}.GetGevonden());
+}
+
+TEST_F(GewichtBer, TheShippedLibraryFitsTheRecordsFields) {
+    // Every name of a load, part, group and base material travels in a 36-byte field.
+    CBibliotheek& b = BelBiebApp().m_bibliotheek;
+    b.SetPad((std::string(std::getenv("KR_RESOURCES") ? std::getenv("KR_RESOURCES") : "resources") + "/data/KrBelBib.dat").c_str());
+    b.LeesBestand();
+    ASSERT_GT(b.GetLoadCount(), 10);
+    for (int g = 0; g < b.GetGroupCount(); ++g)
+        for (int l = 0; l < b.GetGroup(g).GetCount(); ++l) {
+            const CBelasting& last = b.GetGroup(g).GetAt(l);
+            EXPECT_LE(last.GetOmschrijving().GetLength(), 35) << last.GetOmschrijving().str();
+            for (int d = 0; d < last.GetAantalDelen(); ++d) {
+                EXPECT_LE(last.GetDeel(d).GetOmschrijving().GetLength(), 35) << last.GetDeel(d).GetOmschrijving().str();
+                EXPECT_LE(last.GetDeel(d).GetBasisMateriaal().GetLength(), 35);
+            }
+        }
 }
 
 // ---- the report ----------------------------------------------------------------------------
