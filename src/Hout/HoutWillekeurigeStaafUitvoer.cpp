@@ -213,7 +213,7 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
     // core's figure start takes the window as a start, an extent and the scale), which holds the
     // variable case ending at 4500 + 2 L.
     {
-        const float W = static_cast<float>(std::max(r.SysteemLengte, 4000));
+        const float W = static_cast<float>(std::max(static_cast<int32_t>(r.SysteemLengte), 4000));
         const float X = 2.0f * W + 3000.0f;
         const int32_t keep[2] = {1, 1};
         krg_PrintVrij(p, keep, 2, 30.0f, nullptr, nullptr, 0);

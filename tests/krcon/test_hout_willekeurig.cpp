@@ -102,18 +102,18 @@ TEST_F(HoutWillekeurig, KolomKnikNaarHandberekening) {
     r.NormaalkrachtPermanent = 20.0;
     r.NormaalkrachtVeranderlijk = 30.0;
     c.Bereken();
-    EXPECT_EQ(r.KnikLengte, 3000);
+    EXPECT_EQ(static_cast<int32_t>(r.KnikLengte), 3000);
     EXPECT_NEAR(static_cast<double>(r.LambdaRelY), 1.46850, 1e-4);
     EXPECT_NEAR(static_cast<double>(r.KcY), 0.393426, 1e-5);
     EXPECT_NEAR(static_cast<double>(r.KcZ), 0.393426, 1e-5);
     EXPECT_NEAR(static_cast<double>(r.NormaalkrachtD[1]), 69.0, 1e-9);
     EXPECT_NEAR(static_cast<double>(r.UCDruk[1]), 0.94245, 2e-4);
     EXPECT_NEAR(static_cast<double>(r.UCMaatgevend[1]), 0.94245, 2e-4);
-    EXPECT_EQ(r.CodeMaatgevend[1], FRM_6_23);
+    EXPECT_EQ(static_cast<int32_t>(r.CodeMaatgevend[1]), FRM_6_23);
     EXPECT_NEAR(static_cast<double>(r.UCMaatgevend[2]), 0.49171, 2e-4);
     // No bending, no tension: the checks not made carry no formula.
-    EXPECT_EQ(r.CodeTrek[1], 0);
-    EXPECT_EQ(r.CodeKip[1], 0);
+    EXPECT_EQ(static_cast<int32_t>(r.CodeTrek[1]), 0);
+    EXPECT_EQ(static_cast<int32_t>(r.CodeKip[1]), 0);
     EXPECT_EQ(static_cast<double>(r.UCKip[1]), 0.0);
     EXPECT_TRUE(c.Voldoet());
 }
@@ -150,7 +150,7 @@ TEST_F(HoutWillekeurig, KolomliggerKipNaarHandberekening) {
     EXPECT_NEAR(static_cast<double>(r.KcZ), 0.141888, 1e-5);
     EXPECT_NEAR(static_cast<double>(r.UCKip[1]), 0.95917, 5e-4);
     EXPECT_NEAR(static_cast<double>(r.UCMaatgevend[1]), 0.95917, 5e-4);
-    EXPECT_EQ(r.CodeMaatgevend[1], FRM_6_35);
+    EXPECT_EQ(static_cast<int32_t>(r.CodeMaatgevend[1]), FRM_6_35);
 }
 
 // Voldoet: 1.004 passes, 1.005 fails; a deflection exactly at its limit passes.
@@ -181,8 +181,8 @@ TEST_F(HoutWillekeurig, TweeRollenBlijvenInDeInvoer) {
     r.SysteemLengte = r.OngesteundeLengte = 4000;
     r.QLastPermanent = -0.5;
     c.Bereken();
-    EXPECT_EQ(r.OpleggingRechts, 0);
-    EXPECT_EQ(r.KnikLengte, 4000);
+    EXPECT_EQ(static_cast<int32_t>(r.OpleggingRechts), 0);
+    EXPECT_EQ(static_cast<int32_t>(r.KnikLengte), 4000);
     // M = 1.35 x 0.5 x 16 / 8 = 1.35 kNm in the permanent combination.
     EXPECT_NEAR(std::fabs(static_cast<double>(r.MomentD[2])), 1.35, 1e-3);
     EXPECT_LT(static_cast<double>(r.UCMaatgevend[2]), 1.0);
@@ -220,10 +220,10 @@ TEST_F(HoutWillekeurig, TrekLaatGeenDrukformule) {
     ASSERT_NE(r.CodeDruk[2], 0);
     r.NormaalkrachtPermanent = -20.0;
     c.Bereken();
-    EXPECT_EQ(r.CodeDruk[2], 0);
+    EXPECT_EQ(static_cast<int32_t>(r.CodeDruk[2]), 0);
     EXPECT_EQ(static_cast<double>(r.UCDruk[2]), 0.0);
     // N = 1.35 x -20 = -27 kN: 27000 / 12141 = 2.2239 against ft,0,d = 0.6 x 14.5 / 1.3 = 6.6923: (6.17) 0.33230.
-    EXPECT_EQ(r.CodeTrek[2], FRM_6_17);
+    EXPECT_EQ(static_cast<int32_t>(r.CodeTrek[2]), FRM_6_17);
     EXPECT_NEAR(static_cast<double>(r.UCTrek[2]), 0.33228, 2e-4);
 }
 
@@ -231,14 +231,14 @@ TEST_F(HoutWillekeurig, InitdataEnConversie) {
     R r;
     std::memset(&r, 0, sizeof r);
     EXPECT_EQ(HoutWillekeurigeStaaf_Initdata(&r, 50), 1);
-    EXPECT_EQ(r.SterkteKlasse, 2);
-    EXPECT_EQ(r.Breedte, 71);
-    EXPECT_EQ(r.Hoogte, 171);
-    EXPECT_EQ(r.SysteemLengte, 4000);
-    EXPECT_EQ(r.AfstandPuntlast, 2000);
+    EXPECT_EQ(static_cast<int32_t>(r.SterkteKlasse), 2);
+    EXPECT_EQ(static_cast<int32_t>(r.Breedte), 71);
+    EXPECT_EQ(static_cast<int32_t>(r.Hoogte), 171);
+    EXPECT_EQ(static_cast<int32_t>(r.SysteemLengte), 4000);
+    EXPECT_EQ(static_cast<int32_t>(r.AfstandPuntlast), 2000);
     EXPECT_EQ(static_cast<double>(r.Psi0), 0.4);
     EXPECT_EQ(static_cast<double>(r.PuntlastVeranderlijk), -3.0);
-    EXPECT_EQ(r.FactorSet, 2);
+    EXPECT_EQ(static_cast<int32_t>(r.FactorSet), 2);
     R d;
     std::memset(&d, 0, sizeof d);
     EXPECT_EQ(HoutWillekeurigeStaaf_ConvertData(0, 4, &r, &d), 0);
