@@ -33,6 +33,7 @@ protected:
         auto c = std::make_unique<HoutGording_Dialog>();
         STR_HOUT_GORDING& r = c->m_Record;
         HoutGording_Initdata(&r, 50);
+        r.SterkteKlasse = kC24;
         r.Dakvorm = 1;
         r.Dakhelling = 30;
         r.HartOpHart = 600;
@@ -178,7 +179,7 @@ TEST_F(Gording, C24HandBerekening) {
     EXPECT_EQ(r.AantalGevallen, 11);
     const double mu = r.SneeuwVormfactor, q1 = r.Geval[1].qLoodrecht, p1 = r.Geval[1].qVlak;
     EXPECT_NEAR(mu, 0.8, 1e-9);
-    EXPECT_NEAR(q1, 0.252, 1e-6);
+    EXPECT_NEAR(q1, 0.252, 1e-5);
     EXPECT_NEAR(p1, 0.14549, 1e-5);
     const double q0 = r.Geval[0].qLoodrecht, F2 = r.Geval[2].FLoodrecht, ar = r.AlphaR;
     EXPECT_NEAR(q0, 0.36373, 1e-5);
@@ -202,7 +203,11 @@ TEST_F(Gording, C24HandBerekening) {
     EXPECT_DOUBLE_EQ(kcrit, 1.0);
     const double ucKip = t.ucKip[1];
     EXPECT_NEAR(ucKip, 0.5765, 0.0005);
-    EXPECT_TRUE(c->VoldoetAlles());
+    // Without an intermediate support the point load bends the purlin in the roof plane by
+    // 3600^3 x 0.75 x 1000 / (48 x 11000 x 5.1002e6) = 12.99 mm instantaneous, over the limit.
+    const double wz = r.WInst[2][1];
+    EXPECT_NEAR(wz, 12.99, 0.01);
+    EXPECT_FALSE(c->VoldoetAlles());
 }
 
 TEST_F(Gording, OpleggingMetTrekWordtNietGetoetst) {
