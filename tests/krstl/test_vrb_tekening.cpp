@@ -402,7 +402,9 @@ TEST_F(VrbTekeningTest, EndPlateToDxfReadsBack) {
     EXPECT_TRUE(Bevat(d.teksten, "Project: Hal Noord"));
     // The end plate 220 wide, 520 long, 20 thick, with its welds.
     EXPECT_TRUE(Bevat(d.teksten, "220x520-20"));
-    EXPECT_TRUE(Bevat(d.teksten, "aw=5 af=8"));
+    // Welds in the drawing's form: both sides ("d"), each in its own field.
+    EXPECT_TRUE(Bevat(d.teksten, "aw=5d"));
+    EXPECT_TRUE(Bevat(d.teksten, "af=8d"));
     // The bolt-row chain: 90, 260, 120 and the plate's rest 50.
     for (const char* v : {"90", "260", "120", "50"}) EXPECT_TRUE(Bevat(d.teksten, v)) << v;
     // 1:1 in mm: the views are cut at their windows, but the main view alone is wider than the
@@ -425,7 +427,8 @@ TEST_F(VrbTekeningTest, EndPlateOnPaperWithLegend) {
     for (const KrgPaginaActie& a : p.acties)
         if (a.soort == KrgPaginaActie::Regel && a.tekst.find("220x520-20") != std::string::npos) legenda = true;
     EXPECT_TRUE(legenda);
-    EXPECT_EQ(Vrb_GetLegenda()->aantal, 1);
+    // The end plate and the bolts.
+    EXPECT_EQ(Vrb_GetLegenda()->aantal, 2);
     EXPECT_EQ(krg_AantalGeweigerdeFormaten(), 0);
 }
 
@@ -442,6 +445,7 @@ TEST_F(VrbTekeningTest, ScreenRegistersPartsOnce) {
     krg_Init_Page(&p);
     VrbTekenPass pass{};
     pass.w[2].i = 1;
+    pass.w[3].i = 1;
     ASSERT_EQ(KRVRB_TekenVerbindingWnd(&p, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, 0, 0, 160, 120, 2, 0, 0, 0, 0,
                                        1.0f, &z_, &pass, nullptr, 0, 0),
               1);
@@ -451,12 +455,12 @@ TEST_F(VrbTekeningTest, ScreenRegistersPartsOnce) {
         KRVRB_GetRegionData(i, rec);
         ++soorten[rec[0]];
     }
-    EXPECT_EQ(soorten[20], 6);  // bolts of the view along the beam
+    EXPECT_GE(soorten[20], 6);  // bolts: the six of the view along the beam, and those of the other views
     EXPECT_GE(soorten[18], 1);  // end plate
     EXPECT_GE(soorten[2], 1);   // beam
     EXPECT_EQ(krg_SchrijfPng(&p, 1, Uit("kopplaat_scherm.png").c_str(), 100.0f), 1);
-    // No legend letters on screen, but the legend still fills.
-    EXPECT_EQ(Vrb_GetLegenda()->aantal, 1);
+    // No legend letters on screen, but with the texts pass the legend still fills: plate and bolts.
+    EXPECT_EQ(Vrb_GetLegenda()->aantal, 2);
 }
 
 // A base plate (type 1): a HE200A column on a 300 x 300 plate, grout 30 and a 1000 x 1000 x 600

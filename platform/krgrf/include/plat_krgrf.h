@@ -315,6 +315,10 @@ void krg_TextOut(CKrgPagina* pagina, float x, float y, float hoek, int32_t uitli
 void krg_SelectPen(CKrgPagina* pagina, int32_t stijl, float breedte, COLORREF kleur, int32_t optie);
 void krg_SelectOldPen(CKrgPagina* pagina);
 void krg_SelectBrush(CKrgPagina* pagina, COLORREF kleur);  // the brush the symbols and fills use
+// The pen and brush in force, so that a caller can select them back: style, width (mm) and colour;
+// the brush colour, 0xFFFFFFFF when no brush is selected. Zeroes for a null context.
+void krg_GetPen(const CKrgPagina* pagina, int32_t* stijl, float* breedte, COLORREF* kleur);
+COLORREF krg_GetBrush(const CKrgPagina* pagina);
 int32_t krg_PolyPolyFill(CKrgPagina* pagina, const char* vorm, float x, float y, float hoek, float schaal);
 // A polygon of n unit points (x, y pairs) placed like a symbol: rotated by the angle, scaled, at
 // (x, y); filled with the brush when asked, else its outline. Recorded as Veelhoek (aantal: n).

@@ -450,6 +450,18 @@ void krg_SelectOldPen(CKrgPagina* p) {
   if (!p) return;
   M(p).pen = M(p).oudePen;
 }
+void krg_GetPen(const CKrgPagina* p, int32_t* stijl, float* breedte, COLORREF* kleur) {
+  KrgPen pen{0, 0.0f, 0};
+  if (p) pen = p->Model().pen;
+  if (stijl) *stijl = pen.stijl;
+  if (breedte) *breedte = pen.breedte;
+  if (kleur) *kleur = pen.kleur;
+}
+COLORREF krg_GetBrush(const CKrgPagina* p) {
+  if (!p) return 0xFFFFFFFFu;
+  const KrgPaginaModel& m = p->Model();
+  return m.kwast ? m.kwastKleur : 0xFFFFFFFFu;
+}
 void krg_SelectBrush(CKrgPagina* p, COLORREF kleur) {
   if (!p) return;
   M(p).kwast = kleur != 0xFFFFFFFFu;

@@ -20,6 +20,8 @@
 #include "vrbutil.h"
 #include "vrbverband_minbreedte.h"
 #include "vrbverbandberekening.h"
+#include "vrbtek.h"
+#include <cstdlib>
 
 using namespace vrbpr;
 
@@ -72,16 +74,19 @@ int32_t Trunc(double v) { return static_cast<int32_t>(v); }
 
 // A stand-in for the connection figure until the drawing lands: the frame of the figure area with
 // the connection's name.
-void FiguurKader(CKrgPagina* p, const STR_VERBINDING* vrb, float b, float h) {
-    krg_Init_Fig(p, 0.0f, 0.0f, b, h, 0, 0.0f, 0.0f, b, h, 1, 0);
-    krg_SelectPen(p, 0, 0.25f, 0, 0);
-    krg_MoveTo(p, 0.0f, 0.0f);
-    krg_LineTo(p, b, 0.0f);
-    krg_LineTo(p, b, h);
-    krg_LineTo(p, 0.0f, h);
-    krg_LineTo(p, 0.0f, 0.0f);
-    const std::string naam(vrb->inv.alg.Naam, strnlen(vrb->inv.alg.Naam, sizeof vrb->inv.alg.Naam));
-    krg_TextOut(p, b / 2, h / 2, 0.0f, 11, naam.c_str(), -1);
+// The connection drawing as the report's figure, in the figure area that krg_FigStart opened.
+void Figuur(CKrgPagina* p, HMODULE module, int32_t waarde1, int32_t waarde2, const STR_UITVOER_INSTELLINGEN* u,
+            const STR_DXF_INFO* dxf, const STR_ALGEMENE_INSTELLINGEN* alg, const STR_VERBINDING* vrb, float W,
+            float H, float S, const VrbStijl* stijlen, int32_t waarde3) {
+    // The drawing reads but does not keep the settings; absent ones are the defaults.
+    STR_DXF_INFO d = dxf ? *dxf : STR_DXF_INFO{};
+    STR_ALGEMENE_INSTELLINGEN g = alg ? *alg : STR_ALGEMENE_INSTELLINGEN{};
+    if (!alg) g.BoutTekenMode = 2;
+    STR_VERBINDING* v = const_cast<STR_VERBINDING*>(vrb);
+    VrbZoomData* z = nullptr;
+    KRVRB_TekenVerbinding(p, module, waarde1, waarde2, 0, u, &d, &g, v, p->margeLinks, p->figY, W, H, S, 0, 0.0f,
+                          0.0f, 0.0f, 1.0f, &z, stijlen, waarde3, Vrb_GetKleurUitvoer());
+    std::free(z);
 }
 
 }  // namespace
@@ -886,11 +891,12 @@ void Vrb_PrintBetonGegevens(CKrgPagina* p, const STR_VERBINDING* vrb) {
 
 // ---- the section --------------------------------------------------------------------------------
 
-void KRVRB_UitvoerVerbindingInvoerGegevens(int32_t, int32_t, const char* bestand, CKrgPagina* p, HMODULE module,
-                                           const STR_ALGEMENE_INSTELLINGEN* alg, const STR_UITVOER_INSTELLINGEN* u,
-                                           const STR_DXF_INFO*, int32_t projectOptie, const STR_VERBINDING* vrb,
-                                           int32_t modus, int32_t nieuwBlad, float figuurHoogte, const char* knoopTekst,
-                                           void*, int32_t) {
+void KRVRB_UitvoerVerbindingInvoerGegevens(int32_t waarde1, int32_t waarde2, const char* bestand, CKrgPagina* p,
+                                           HMODULE module, const STR_ALGEMENE_INSTELLINGEN* alg,
+                                           const STR_UITVOER_INSTELLINGEN* u, const STR_DXF_INFO* dxf,
+                                           int32_t projectOptie, const STR_VERBINDING* vrb, int32_t modus,
+                                           int32_t nieuwBlad, float figuurHoogte, const char* knoopTekst, void* stijlen,
+                                           int32_t waarde3) {
     KrGuardVoid([&] {
         if (!vrb || !u) return;
         KRVRB_GetStaticTeksten(module, vrb);
@@ -927,8 +933,10 @@ void KRVRB_UitvoerVerbindingInvoerGegevens(int32_t, int32_t, const char* bestand
             const float H = p->soort == 6 ? std::fabs(p->bladHoogte) - p->margeBoven - p->margeOnder : figuurHoogte;
             Vrb_PrintBlokStart(p, vrb, 0, figuurHoogte, 0);
             krg_FigStart(p, figuurHoogte);
-            // The connection drawing is not on this branch: the figure area gets its frame.
-            FiguurKader(p, vrb, W, H > 1.0f ? H : 1.0f);
+            float S = std::min(H, W) / 50.0f;
+            if (p->soort == 6) S = std::max({ProfAfm_H(vrb, 0), ProfAfm_H(vrb, 1), ProfAfm_H(vrb, 2)});
+            Figuur(p, module, waarde1, waarde2, u, dxf, alg, vrb, W, H > 1.0f ? H : 1.0f, S,
+                   static_cast<const VrbStijl*>(stijlen), waarde3);
             krg_FigEnd(p);
             Vrb_WerkAfbrekenBij(p);
         }

@@ -9,6 +9,7 @@
 #include "vrbinstellingen.h"
 #include "vrbstruct.h"
 #include "vrbtek.h"
+#include "vrbtek_hulp.h"
 
 namespace {
 
@@ -104,12 +105,16 @@ void HoofdAanzicht(const VrbTekenArgs& a, const STR_UITVOER_INSTELLINGEN* S, Vrb
         case 12:
         case 13:
         case 14:
-            // The chord and braces of tube joints are drawn by the member views.
+            Vrb_TekenRandstaafInZijaanzicht(a, &la);
+            Vrb_TekenWandstaafInZijaanzicht(a, &la, 1);
+            if (T >= 13) Vrb_TekenWandstaafInZijaanzicht(a, &la, 2);
+            if (T == 14) Vrb_TekenWandstaafInZijaanzicht(a, &la, 3);
             break;
         case 21:
         case 22: Vrb_TekenBraceVerband(a, &la); break;
         default: Vrb_Waarschuwing("Unknown connection type"); break;
     }
+    if (groep == 2 || groep == 3) Vrb_TekenKrachtenBuisEnVerband(a, &la);
     krg_Init_Ass(dc, 0, 0, 0);
     Raster(a, S, dc);
 }

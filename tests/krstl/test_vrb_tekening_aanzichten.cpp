@@ -1,0 +1,311 @@
+// The member views of the connection drawing: the support records (dimension record, axes guard),
+// the force number format, the bolt-label table, the toe distance of a brace, and a whole end-plate
+// joint with a haunch and stiffeners drawn on paper with its labels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "plat_krgrf.h"
+#include "vrb_eind.h"
+#include "vrbinstellingen.h"
+#include "vrbtek.h"
+#include "vrballoc.h"
+#include "vrbfile_profielgegevens.h"
+#include "vrbfile_vrb_file.h"
+#include "vrbmain.h"
+#include "vrbtek_hulp.h"
+#include "vrbutil.h"
+
+namespace vrbtest {
+namespace {
+
+TEST(VrbTekenHulp, MaatColourAndOmission) {
+    VrbTekenPass P{};
+    P.w[5].i = 29;
+    CVrbMaat m;
+    m.ZetHulpLijnen(3, 10);
+    m.Zet(120.4f, "t=%.0f", &P, 29);
+    EXPECT_STREQ(m.m_Tekst, "t=120");
+    EXPECT_EQ(m.m_Kleur, 62);
+    EXPECT_EQ(m.m_HulpLijnen, 0);  // Zet clears the flags set before it
+    m.Zet(5, "%.0f", &P, 31);
+    EXPECT_EQ(m.m_Kleur, 89);
+    // The omit flag drops a value below 0.1 from its chain; ZetMetKleur on a new record keeps it.
+    m.Zet(0.05f, "%.0f", &P, 31);
+    EXPECT_TRUE(m.IsWeggelaten());
+    CVrbMaat n;
+    n.ZetMetKleur(0.05f, "%.0f", 91);
+    EXPECT_FALSE(n.IsWeggelaten());
+    EXPECT_EQ(n.m_Kleur, 91);
+}
+
+TEST(VrbTekenHulp, AxesGuardRestoresExactly) {
+    CKrgPagina p;
+    krg_StartRapport(&p, "As");
+    krg_FigStart(&p, 100.0f);
+    krg_Init_Fig(&p, p.margeLinks, p.figY, 100, 100, 0, 0, 0, 100, 100, 1, 1);
+    krg_TextOut(&p, 0, 0, 0, 0, "a", -1);
+    {
+        CVrbAssVerplaatsing g(&p, 10, 20, 30);
+        krg_TextOut(&p, 0, 0, 0, 0, "b", -1);
+        g.Herstel();
+        g.Herstel();  // a second restore moves nothing
+    }
+    krg_TextOut(&p, 0, 0, 0, 0, "c", -1);
+    // Texts carry the axes' angle: 0, 30 while moved, and 0 again after both restores.
+    std::vector<float> hoek;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items)
+            if (it.soort == KrgItem::Tekst && (it.tekst == "a" || it.tekst == "b" || it.tekst == "c"))
+                hoek.push_back(it.hoek);
+    ASSERT_EQ(hoek.size(), 3u);
+    EXPECT_NEAR(hoek[0], 0.0f, 1e-6f);
+    EXPECT_NEAR(hoek[1], 30.0f, 1e-6f);
+    EXPECT_NEAR(hoek[2], 0.0f, 1e-6f);
+    if (p.inFiguur) krg_FigEnd(&p);
+}
+
+// A chain text in axes turned half round is itself turned back, so that it reads upright, and keeps
+// its box: the left-aligned text becomes right-aligned about the same point.
+TEST(VrbTekenHulp, TextsOfTurnedAxesReadUpright) {
+    CKrgPagina p;
+    krg_StartRapport(&p, "As");
+    krg_FigStart(&p, 100.0f);
+    krg_Init_Fig(&p, p.margeLinks, p.figY, 100, 100, 0, 0, 0, 100, 100, 1, 1);
+    {
+        CVrbAssVerplaatsing g(&p, 50, 50, 180);
+        Vrb_LeesbareTekst(&p, 180, 0, 0, 0, "om");
+        Vrb_LeesbareTekst(&p, 180, 0, 0, 1, "midden");
+    }
+    Vrb_LeesbareTekst(&p, 45, 0, 0, 0, "recht");
+    std::vector<float> hoek;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items)
+            if (it.soort == KrgItem::Tekst && (it.tekst == "om" || it.tekst == "midden" || it.tekst == "recht"))
+                hoek.push_back(std::fmod(it.hoek + 720.0f, 360.0f));
+    ASSERT_EQ(hoek.size(), 3u);
+    EXPECT_NEAR(hoek[0], 0.0f, 1e-4f);
+    EXPECT_NEAR(hoek[1], 0.0f, 1e-4f);
+    EXPECT_NEAR(hoek[2], 0.0f, 1e-4f);
+    if (p.inFiguur) krg_FigEnd(&p);
+}
+
+TEST(VrbTekenHulp, ForceFormatByMagnitude) {
+    struct Geval {
+        double w;
+        const char* formaat;
+    };
+    // |value| below 99.5 one decimal, below 1e7 none, else in exponent form.
+    const Geval gevallen[] = {{99.4, "N%5.1lf"}, {-99.4, "N%5.1lf"}, {99.5, "N%5.0lf"}, {9999999.0, "N%5.0lf"},
+                              {1e7, "N%8.3lE"}};
+    for (const Geval& g : gevallen) {
+        char b[32];
+        Vrb_KrachtFormaat(g.w, "N", b, sizeof b);
+        EXPECT_STREQ(b, g.formaat) << g.w;
+    }
+}
+
+TEST(VrbTekenHulp, BoltLabelsAtoSThenQuestionMark) {
+    std::memset(Vrb_GetLegenda(), 0, sizeof(VrbLegenda));
+    char l[4];
+    Vrb_BoutLabel("M20 8.8", "", 4, 20, 2, l, 6);
+    EXPECT_STREQ(l, "a");
+    // The same designation and kind shares the letter and adds its bolts.
+    Vrb_BoutLabel("M20 8.8", "", 4, 20, 2, l, 4);
+    EXPECT_STREQ(l, "a");
+    EXPECT_EQ(Vrb_GetLegenda()->regel[0].aantal, 10);
+    for (int i = 1; i < 19; ++i) {
+        const std::string naam = "M" + std::to_string(10 + i);
+        Vrb_BoutLabel(naam.c_str(), "", 4, 20, 2, l, 1);
+    }
+    EXPECT_STREQ(l, "s");
+    Vrb_BoutLabel("M99", "", 4, 20, 2, l, 1);
+    EXPECT_STREQ(l, "?");
+    EXPECT_EQ(Vrb_GetLegenda()->aantal, 19);
+    std::memset(Vrb_GetLegenda(), 0, sizeof(VrbLegenda));
+}
+
+class VrbAanzichtTest : public EindTest {
+protected:
+    void SetUp() override {
+        EindTest::SetUp();
+        Vrb_InitUitvoerInstellingen(&uitv_);
+        uitv_.Geometrie = uitv_.Stramienlijnen = uitv_.Maatvoering = uitv_.Teksten = 1;
+        uitv_.DefaultPenDikte = 0.25f;
+        alg_.BoutTekenMode = 2;
+        KRVRB_IO_DxfInstel(0, "", &dxf_);
+    }
+    void TearDown() override {
+        std::free(z_);
+        EindTest::TearDown();
+    }
+    int32_t Papier(CKrgPagina& p, STR_VERBINDING* vrb) {
+        krg_StartRapport(&p, "Verbinding");
+        krg_FigStart(&p, 170.0f);
+        const int32_t r = KRVRB_TekenVerbinding(&p, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, p.margeLinks, p.figY,
+                                                p.bruikbareBreedte, 170.0f, 3.4f, 0, 0, 0, 0, 1.0f, &z_, nullptr, 0, 1);
+        if (p.inFiguur) krg_FigEnd(&p);
+        return r;
+    }
+    static bool Heeft(const VrbLegenda* l, const char* deel) {
+        for (int i = 0; i < l->aantal; ++i)
+            if (std::string(l->regel[i].omschrijving, strnlen(l->regel[i].omschrijving, 43)).find(deel) != std::string::npos ||
+                std::string(l->regel[i].naam, strnlen(l->regel[i].naam, 30)).find(deel) != std::string::npos)
+                return true;
+        return false;
+    }
+    STR_UITVOER_INSTELLINGEN uitv_{};
+    STR_ALGEMENE_INSTELLINGEN alg_{};
+    STR_DXF_INFO dxf_{};
+    VrbZoomData* z_ = nullptr;
+};
+
+// Toe distance of a 45-degree brace 88.9 wide on a chord 168.3 deep without eccentricity:
+// 84.15 / tan 45 - 44.45 / sin 45 = 84.15 - 62.86 = 21.29 mm; at 135 degrees the same.
+TEST_F(VrbAanzichtTest, ToeDistanceOfABrace) {
+    STR_VERBINDING* vrb = Knoop(1, 1);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.alg.VerbType = 13;
+    vrb->inv.pg[0].h = vrb->inv.pg[0].b = 168.3f;
+    vrb->inv.pg[0].type = 11;
+    vrb->inv.pg[1].h = vrb->inv.pg[1].b = 88.9f;
+    vrb->inv.pg[1].type = 11;
+    vrb->inv.pa[1].Exc = 0;
+    for (float hoek : {45.0f, 135.0f}) {
+        vrb->inv.pa[1].Hoek = hoek;
+        EXPECT_NEAR(Vrb_BepTeenAfstand(vrb, 1), 21.29f, 0.01f) << hoek;
+    }
+}
+
+// An extended end plate with a bottom haunch (kind 2, flange 180 x 14 over 900), column stiffeners
+// and a beam stiffener, on paper: the label table holds the end plate "220x800-20", the haunch
+// flange with its three welds, the web, the beam stiffener and the bolts "M20 8.8".
+TEST_F(VrbAanzichtTest, HaunchedEndPlateOnPaperLabelsItsParts) {
+    STR_VERBINDING* vrb = Knoop(1, 1);
+    ASSERT_NE(vrb, nullptr);
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    inv.alg.Hoek = 270;
+    inv.alg.VerbType = 4;
+    inv.pa[3] = inv.pa[0];
+    inv.pa[3].L = 1000;
+    std::strcpy(inv.pg[0].naam, "HE300A");
+    std::strcpy(inv.pg[1].naam, "IPE400");
+    inv.plt[0].h = 800, inv.plt[0].b = 220, inv.plt[0].t = 20, inv.plt[0].Exc = -100;
+    inv.btp[0][0].NRij = 4;
+    inv.btp[0][0].NBtRij = 2;
+    inv.btp[0][0].BoutKwal = 8.8f;
+    const float v[4] = {90, 250, 630, 710};
+    for (int i = 0; i < 4; ++i) inv.btp[0][0].v[i] = v[i];
+    inv.btg[0][0].DBNom = 20, inv.btg[0][0].DKopOm = 34.6f, inv.btg[0][0].TKop = 13, inv.btg[0][0].TMoer = 16;
+    inv.btg[0][0].DMoerOm = 34.6f;
+    STR_KONSOLE& k = inv.kon[1][0];
+    k.Keuze = 2, k.h = 300, k.tw = 10, k.l = 900, k.b = 180, k.tf = 14;
+    k.las_we = k.las_wf = k.las_fw = {5, 1, 1};
+    k.las_fe = k.las_ff = {7, 1, 1};
+    for (int i = 0; i < 2; ++i) {
+        inv.sch[i].Keuze = 1, inv.sch[i].b = 140, inv.sch[i].t = 12, inv.sch[i].l = 262;
+        inv.sch[i].las_f = inv.sch[i].las_w = {5, 1, 1};
+    }
+    inv.sch[0].Exc = -200, inv.sch[1].Exc = 165;
+    inv.lsch[0].Keuze = 1, inv.lsch[0].b = 80, inv.lsch[0].t = 10, inv.lsch[0].l = 373, inv.lsch[0].Exc = 900;
+    inv.lsch[0].las_f = inv.lsch[0].las_w = {4, 1, 1};
+    CKrgPagina p;
+    ASSERT_EQ(Papier(p, vrb), 1);
+    const VrbLegenda* l = Vrb_GetLegenda();
+    EXPECT_TRUE(Heeft(l, "220x800-20"));
+    // Each weld of the haunch in its own field of the description.
+    for (const char* las : {"afe=7", "aff=7", "afw=5", "awe=5", "awf=5"}) EXPECT_TRUE(Heeft(l, las)) << las;
+    // The column stiffeners are labelled only when chosen.
+    EXPECT_FALSE(Heeft(l, "140x262-12"));
+    EXPECT_TRUE(Heeft(l, "80x373-10"));
+    EXPECT_TRUE(Heeft(l, "M20 8.8"));
+    EXPECT_EQ(krg_AantalGeweigerdeFormaten(), 0);
+    const char* map = std::getenv("KRVRB_TEKENING_MAP");
+    if (map) krg_SchrijfPng(&p, 1, (std::string(map) + "/console.png").c_str(), 150.0f);
+}
+
+// The shipped examples read, completed and calculated as the connection job does, then drawn on
+// paper: every view the type has holds lines, and no line leaves the figure area; with
+// KRVRB_TEKENING_MAP set the pictures are written there to be looked at.
+class VrbVoorbeeldTest : public VrbAanzichtTest {
+protected:
+    STR_VERBINDING* Lees(const char* naam) {
+        if (KRSTL_Malloc_VrbRek(1, &vrb_) != 1 || !vrb_) return nullptr;
+        STR_STANDAARD_INSTELLINGEN std{};
+        std.e2NormType = 2, std.eVerbType = 2, std.Fyd = 235, std.eKlassKonstr = 1, std.BoutKwaliteit = 8.8f;
+        std.AnkerKwaliteit = 4.6f, std.fBetonKwaliteit = 25, std.fVoegKwaliteit = 30, std.EBeton = 10000;
+        std.EVoeg = 12000;
+        STR_ONTWERPGEGEVENS ontwerp{0.4f, 1.25f, 0.5f, 1.2f};
+        const std::string bron = std::string(KR_TEST_FIXTURES) + "/../../resources/";
+        // The haunched end plate lives with the tests, the others are the shipped examples.
+        const std::string eigen = std::string(KR_TEST_FIXTURES) + "/../krstl/" + naam;
+        const std::string bouten = bron + "data/krvrbbtp.dat",
+                          pad = std::string(naam) == "verbinding_kopplaat_console.vrb" ? eigen : bron + "examples/" + naam;
+        int32_t alleenLezen = 0, reset = 0;
+        float versie = 0;
+        if (KRVRB_IO_Verbinding(nullptr, nullptr, 0, 2, pad.c_str(), bouten.c_str(), &std, &ontwerp, &alleenLezen, 0, 0,
+                                0, "", vrb_, &versie, &reset) != 0)
+            return nullptr;
+        if (KRVRB_Load_ProfielGegevens(&std, 1, 4, 10, vrb_) != 1) return nullptr;
+        if (KRVRB_AanvullenOntbrekendeGegevens(bouten.c_str(), 0, &std, &ontwerp, vrb_) != 0) return nullptr;
+        KRVRB_BerekeningVerbinding(vrb_, nullptr, 0, 0);
+        return vrb_;
+    }
+    void TearDown() override {
+        if (vrb_) KRSTL_Free_VrbRek(&vrb_);
+        VrbAanzichtTest::TearDown();
+    }
+    STR_VERBINDING* vrb_ = nullptr;
+};
+
+TEST_F(VrbVoorbeeldTest, ExamplesDrawInsideTheirFigure) {
+    const char* voorbeelden[] = {"verbinding_kopplaat_console.vrb", "verbinding_lipplaat.vrb",
+                                 "verbinding_voetplaat.vrb", "verbinding_buis_k.vrb"};
+    for (const char* naam : voorbeelden) {
+        SCOPED_TRACE(naam);
+        STR_VERBINDING* vrb = Lees(naam);
+        ASSERT_NE(vrb, nullptr);
+        CKrgPagina p;
+        ASSERT_EQ(Papier(p, vrb), 1);
+        ASSERT_FALSE(p.Figuren().empty());
+        const KrgFiguur& f = p.Figuren().front();
+        int lijnen = 0, buiten = 0;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items) {
+                if (it.soort != KrgItem::Lijn || it.figuur != 0) continue;
+                ++lijnen;
+                for (float x : {it.x, it.x2})
+                    if (x < f.x - 0.5f || x > f.x + f.b + 0.5f) ++buiten;
+                for (float y : {it.y, it.y2})
+                    if (y < f.y - 0.5f || y > f.y + f.h + 0.5f) ++buiten;
+            }
+        EXPECT_GT(lijnen, 100);
+        EXPECT_EQ(buiten, 0);
+        EXPECT_EQ(krg_AantalGeweigerdeFormaten(), 0);
+        if (const char* map = std::getenv("KRVRB_TEKENING_MAP")) {
+            const std::string basis = std::string(map) + "/" + std::string(naam).substr(0, std::strlen(naam) - 4);
+            krg_SchrijfPng(&p, 1, (basis + ".png").c_str(), 150.0f);
+            krg_SchrijfPdf(&p, (basis + ".pdf").c_str());
+        }
+        // The same connection 1:1 in mm as DXF.
+        CKrgPagina d;
+        d.soort = 6;
+        d.bladBreedte = d.bladHoogte = 4000.0f;
+        ASSERT_EQ(KRVRB_TekenVerbinding(&d, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, 0, 0, 4000, 4000, 100, 0, 0, 0,
+                                        0, 1.0f, &z_, nullptr, 0, 0),
+                  1);
+        const char* map = std::getenv("KRVRB_TEKENING_MAP");
+        const std::string dxf = (map ? std::string(map) + "/" : ::testing::TempDir()) +
+                                std::string(naam).substr(0, std::strlen(naam) - 4) + ".dxf";
+        EXPECT_EQ(krg_SchrijfDxf(&d, -1, dxf.c_str()), 1);
+        EXPECT_EQ(krg_AantalGeweigerdeFormaten(), 0);
+        KRSTL_Free_VrbRek(&vrb_);
+        vrb_ = nullptr;
+    }
+}
+
+}  // namespace
+}  // namespace vrbtest
