@@ -20,6 +20,7 @@ enum class ModuleVeldSoort {
     Tekst,       // an edit field: the text as typed, then the field loses the focus
     ComboTekst,  // a combo: the item that starts with the text (a combo with an edit takes any text)
     Vinkje,      // a check box: ja/nee, 1/0
+    Cel,         // a cell of a grid: the grid's editor opened on the cell, the text, then Enter
 };
 
 struct ModuleVeld {
@@ -29,6 +30,11 @@ struct ModuleVeld {
     // A control only the page holding the field has, for a control number that pages of one
     // container share: the field is typed into that page (0: the first control of that number).
     int pagina = 0;
+    // A field on one tab of a tab window (pagina: the tab window's control): the tab is clicked
+    // first and the field is the control of that tab's page.
+    int tab = -1;
+    // A cell of a grid (control: the grid's placeholder control): its row and column from 0.
+    int rij = -1, kolom = -1;
 };
 
 class KrConHostPart;
