@@ -35,49 +35,57 @@ HWND MaakBeton(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record
 
 std::vector<ModuleVeld> Velden() {
     std::vector<ModuleVeld> v = {
-        {"hoogte", IDC_BET_AFMETING1, ModuleVeldSoort::Tekst},
-        {"breedte", IDC_BET_AFMETING1 + 3, ModuleVeldSoort::Tekst},
-        {"afmeting2", IDC_BET_AFMETING1 + 1, ModuleVeldSoort::Tekst},
-        {"afmeting3", IDC_BET_AFMETING1 + 2, ModuleVeldSoort::Tekst},
-        {"afmeting5", IDC_BET_AFMETING1 + 4, ModuleVeldSoort::Tekst},
-        {"afmeting6", IDC_BET_AFMETING1 + 5, ModuleVeldSoort::Tekst},
-        {"doorsnedevorm", IDC_BET_VORM, ModuleVeldSoort::Tekst},
-        {"betonkwaliteit", IDC_BET_KWALITEIT, ModuleVeldSoort::ComboTekst},
-        {"element", IDC_BET_ELEMENTTYPE, ModuleVeldSoort::ComboTekst},
-        {"staalsoort", IDC_BET_STAALSOORT, ModuleVeldSoort::ComboTekst},
-        {"fyk", IDC_BET_FYK, ModuleVeldSoort::Tekst},
-        {"eps_uk", IDC_BET_EPS_UK, ModuleVeldSoort::Tekst},
-        {"beugeldiameter", IDC_BET_BEUGEL, ModuleVeldSoort::Tekst},
-        {"grootste_korrel", IDC_BET_KORREL, ModuleVeldSoort::Tekst},
-        {"belastingoptie", IDC_BET_BELASTINGOPTIE, ModuleVeldSoort::Vinkje},
+        {"hoogte", 1012, ModuleVeldSoort::Tekst},
+        {"breedte", 1063, ModuleVeldSoort::Tekst},
+        {"afmeting2", 1045, ModuleVeldSoort::Tekst},
+        {"afmeting3", 1046, ModuleVeldSoort::Tekst},
+        {"afmeting5", 1041, ModuleVeldSoort::Tekst},
+        {"afmeting6", 1042, ModuleVeldSoort::Tekst},
+        {"doorsnedevorm", 1069, ModuleVeldSoort::ComboTekst},
+        {"betonkwaliteit", 1484, ModuleVeldSoort::ComboTekst},
+        {"element", 1047, ModuleVeldSoort::ComboTekst},
+        {"staalsoort", 1003, ModuleVeldSoort::ComboTekst},
+        {"fyk", 1054, ModuleVeldSoort::Tekst},
+        {"eps_uk", 1055, ModuleVeldSoort::Tekst},
+        {"beugeldiameter", 1032, ModuleVeldSoort::ComboTekst},
+        {"grootste_korrel", 1053, ModuleVeldSoort::Tekst},
+        {"belastingoptie", 1030, ModuleVeldSoort::Vinkje},
     };
+    // The faces: each on its tab of the reinforcement page's tab window (1014).
     static const char* const kZijde[2] = {"boven", "onder"};
     static const struct {
         const char* naam;
-        int offset;
+        int control;
         ModuleVeldSoort soort;
     } kZijdeVelden[] = {
-        {"milieuklasse", ZIJDE_MILIEU, ModuleVeldSoort::ComboTekst},
-        {"dekking", ZIJDE_DEKKING, ModuleVeldSoort::Tekst},
-        {"stortsleuf", ZIJDE_SLEUF, ModuleVeldSoort::Tekst},
-        {"staafdiameter", ZIJDE_DIAMETER, ModuleVeldSoort::Tekst},
-        {"wapening", ZIJDE_WAPENING, ModuleVeldSoort::Tekst},
-        {"scheurwapening_7_3_2", ZIJDE_MIN732, ModuleVeldSoort::Vinkje},
-        {"verdeelwapening", ZIJDE_VERDEEL, ModuleVeldSoort::Tekst},
-        {"afwerking", ZIJDE_AFWERKING, ModuleVeldSoort::Tekst},
+        {"milieuklasse", 1088, ModuleVeldSoort::ComboTekst},
+        {"dekking", 1160, ModuleVeldSoort::Tekst},
+        {"dekking_hoofdwapening", 1056, ModuleVeldSoort::Tekst},
+        {"laagmodus", 1166, ModuleVeldSoort::ComboTekst},
+        {"stortsleuf", 1052, ModuleVeldSoort::Tekst},
+        {"staafdiameter", 1033, ModuleVeldSoort::ComboTekst},
+        {"wapening", 1036, ModuleVeldSoort::Tekst},
+        {"scheurwapening_7_3_2", 1156, ModuleVeldSoort::Vinkje},
+        {"verdeelwapening", 1163, ModuleVeldSoort::Tekst},
     };
     // The names live as long as the host: made once.
     static std::deque<std::string> namen;
     for (int f = 0; f < 2; ++f)
         for (const auto& z : kZijdeVelden) {
             namen.push_back(std::string(z.naam) + "_" + kZijde[f]);
-            v.push_back({namen.back().c_str(), IDC_BET_ZIJDE0 + 10 * f + z.offset, z.soort});
+            ModuleVeld veld{namen.back().c_str(), z.control, z.soort, 1014};
+            veld.tab = f;
+            v.push_back(veld);
         }
+    // The load grid in the place of its placeholder 1029: row i, columns NEd, MEd, NEser, MEser.
     static const char* const kKolom[4] = {"ned", "med", "neser", "meser"};
     for (int i = 0; i < BETON_MAX_BELASTINGEN; ++i)
         for (int c = 0; c < 4; ++c) {
             namen.push_back(std::string(kKolom[c]) + std::to_string(i + 1));
-            v.push_back({namen.back().c_str(), IDC_BET_BELASTING + 4 * i + c, ModuleVeldSoort::Tekst});
+            ModuleVeld veld{namen.back().c_str(), 1029, ModuleVeldSoort::Cel};
+            veld.rij = i;
+            veld.kolom = c;
+            v.push_back(veld);
         }
     return v;
 }

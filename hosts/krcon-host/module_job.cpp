@@ -16,6 +16,7 @@
 #include "KrConApp.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
+#include "plat_bcg_grid.h"
 #include "plat_mfc.h"
 #include "plat_win32.h"
 #include "invoer.h"
@@ -197,7 +198,21 @@ RapportOordeel OordeelUitTekst(const CKrgPagina* rapport, size_t blad, size_t it
 // Puts one value into its field as a user would: the text, then the notification the page hears.
 bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad) {
     HWND control = nullptr;
-    if (v.pagina) {
+    if (v.tab >= 0) {
+        // The tab clicked, then the field of the page that tab shows.
+        HWND tabs = win32::FindDescendant(pagina, v.pagina);
+        if (tabs && SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(v.tab), 0) == v.tab)
+            for (HWND p = GetWindow(tabs, GW_CHILD); p && !control; p = GetWindow(p, GW_HWNDNEXT))
+                if (GetWindowLongA(p, GWL_STYLE) & WS_VISIBLE) control = GetDlgItem(p, v.control);
+    } else if (v.soort == ModuleVeldSoort::Cel) {
+        // The grid stands in the place of its placeholder, in the same parent.
+        HWND anker = win32::FindDescendant(pagina, v.control);
+        for (HWND p = anker ? GetWindow(anker, GW_HWNDFIRST) : nullptr; p && !control; p = GetWindow(p, GW_HWNDNEXT)) {
+            char klasse[32] = {};
+            GetClassNameA(p, klasse, sizeof klasse);
+            if (std::strcmp(klasse, "BCGPGridCtrl") == 0) control = p;
+        }
+    } else if (v.pagina) {
         HWND anker = GetDlgItem(pagina, v.pagina);
         if (!anker) anker = win32::FindDescendant(pagina, v.pagina);
         if (anker) control = GetDlgItem(GetParent(anker), v.control);
@@ -239,6 +254,30 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
                 melden(CBN_SELCHANGE);
             }
             melden(CBN_KILLFOCUS);
+            return true;
+        }
+        case ModuleVeldSoort::Cel: {
+            // As the user: the cell made current, F2 opens its editor, the text, Enter ends it.
+            auto* grid = dynamic_cast<CBCGPGridCtrl*>(CWnd::FromHandlePermanent(control));
+            if (grid && grid->IsEditing()) {
+                SendMessageA(grid->GetInPlaceEditor(), WM_KEYDOWN, VK_ESCAPE, 0);
+                win32::PumpMessages();
+            }
+            if (grid) grid->SetCurSel(v.rij, v.kolom);
+            if (!grid || grid->GetCurRow() != v.rij || grid->GetCurColumn() != v.kolom) {
+                Fout(Formaat(TXT_GEEN_PAGINA, v.control));
+                return false;
+            }
+            SendMessageA(control, WM_KEYDOWN, VK_F2, 0);
+            HWND editor = grid->GetInPlaceEditor();
+            if (!editor) {
+                Fout(Formaat(TXT_GEEN_PAGINA, v.control));
+                return false;
+            }
+            SetWindowTextA(editor, r.waarde.c_str());
+            SendMessageA(editor, EM_SETMODIFY, TRUE, 0);
+            SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+            win32::PumpMessages();
             return true;
         }
         case ModuleVeldSoort::Vinkje: {

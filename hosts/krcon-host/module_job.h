@@ -26,6 +26,7 @@ enum class ModuleVeldSoort {
     RecordGeheel,  // an int32, whole
     RecordFloat,   // a float
     RecordTekst,   // a char array
+    Cel,         // a cell of a grid: the grid's editor opened on the cell, the text, then Enter
 };
 
 struct ModuleVeld {
@@ -35,6 +36,11 @@ struct ModuleVeld {
     // A control only the page holding the field has, for a control number that pages of one
     // container share: the field is typed into that page (0: the first control of that number).
     int pagina = 0;
+    // A field on one tab of a tab window (pagina: the tab window's control): the tab is clicked
+    // first and the field is the control of that tab's page.
+    int tab = -1;
+    // A cell of a grid (control: the grid's placeholder control): its row and column from 0.
+    int rij = -1, kolom = -1;
 };
 
 class KrConHostPart;

@@ -1,5 +1,6 @@
 // The concrete module exports of the bending family: the page container, the input read back from
 // the pages, and the calculation with its report.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -41,68 +42,60 @@ std::string Veld(int n, int extra = -1) {
 // The pages into a copy of the record; false (copy unfinished) at the first field that is refused.
 bool LeesPaginas(RUzConBetonDlg* c, Str_Beton_HoofdWap* r) {
     HWND owner = c->m_hWnd;
-    const CBetonGeometriePagina& g = *c->m_pGeometrie;
+    CBetonGeometrie& g = *c->m_pGeometrie;
     STR_BETON_DOORSNEDE& d = r->Geometrie;
-    for (int i = 0; i < 6; ++i) {
-        double v = 0;
-        if (!Getal(owner, g.m_afmeting[i], Veld(20, i + 1).c_str(), &v)) return false;
-        d.Afmeting[i] = std::trunc(v);
-    }
-    double waarde1 = 0, waarde2 = 0;
-    const int16_t variant = KRLIB_GetNormBeton();
-    if (KrCon_Str2BetonKwaliteit(variant, g.m_kwaliteit, &waarde1, &waarde2) != 1)
-        return Weiger(owner, Veld(21).c_str(), g.m_kwaliteit);
+    for (int i = 0; i < 6; ++i) d.Afmeting[i] = static_cast<double>(g.m_afmeting[i].GetValue());
+    d.BetonSterkte = g.m_dSterkte;
     std::memset(d.BetonKwaliteit, 0, sizeof d.BetonKwaliteit);
-    Beton_KopieerTekst(d.BetonKwaliteit, sizeof d.BetonKwaliteit, g.m_kwaliteit);
-    d.BetonSterkte = IsEurocodeBeton(variant) ? waarde1 : waarde2;
-    d.ElementType = g.m_elementType < 0 ? 0 : g.m_elementType;
-    d.DoorsnedeVorm = static_cast<int16_t>(g.m_vorm);
+    Beton_KopieerTekst(d.BetonKwaliteit, sizeof d.BetonKwaliteit, g.m_strKwaliteit);
+    d.ElementType = g.m_nElementType < 0 ? 0 : g.m_nElementType;
+    d.DoorsnedeVorm = g.m_nVorm;
 
-    const CBetonWapeningPagina& p = *c->m_pWapening;
-    r->KeuzeOntwerpen = p.m_ontwerpen;
+    CBetonWapening& p = *c->m_pWapening;
+    r->KeuzeOntwerpen = p.m_nOntwerp;
     STR_BETON_WAPENING& w = r->WapeningGegevens;
-    double fyk = 0, eps = 0, beugel = 0, korrel = 0;
-    if (!Getal(owner, p.m_fyk, Veld(32).c_str(), &fyk) || !Getal(owner, p.m_eps, Veld(33).c_str(), &eps) ||
-        !Getal(owner, p.m_beugel, Veld(30).c_str(), &beugel) || !Getal(owner, p.m_korrel, Veld(31).c_str(), &korrel))
-        return false;
-    LeesBetonStaal(p.m_staalSoort, fyk, eps / 100.0, &w);
+    double beugel = 0;
+    if (!Getal(owner, p.m_strBeugel, Veld(30).c_str(), &beugel)) return false;
+    LeesBetonStaal(p.m_nStaalSoort, p.m_fyk.GetValue(), p.m_epsUk.GetValue(), &w);
     w.Beugeldiameter = beugel;
-    w.GrootsteKorrel = korrel;
+    w.GrootsteKorrel = p.m_korrel.GetValue();
     for (int f = 0; f < 2; ++f) {
-        const CBetonWapeningPagina::Zijde& z = p.m_zijde[f];
+        CBetonzijde& z = *p.m_zijde[f];
         STR_BETON_ZIJDE& s = w.Zijden[f];
-        double dekking = 0, sleuf = 0, diameter = 0, verdeel = 0, afwerking = 0;
-        if (!Getal(owner, z.dekking, Veld(40 + 10 * f + ZIJDE_DEKKING).c_str(), &dekking) ||
-            !Getal(owner, z.sleuf, Veld(40 + 10 * f + ZIJDE_SLEUF).c_str(), &sleuf) ||
-            !Getal(owner, z.diameter, Veld(40 + 10 * f + ZIJDE_DIAMETER).c_str(), &diameter) ||
-            !Getal(owner, z.verdeel, Veld(40 + 10 * f + ZIJDE_VERDEEL).c_str(), &verdeel) ||
-            !Getal(owner, z.afwerking, Veld(40 + 10 * f + ZIJDE_AFWERKING).c_str(), &afwerking))
-            return false;
-        s.Milieu = 1000 + (z.milieu < 0 ? 1 : z.milieu);
-        s.Dekking = dekking;
-        s.StortSleuf = sleuf;
+        double diameter = 0;
+        if (!Getal(owner, z.GeschatteDiameter, Veld(40 + 10 * f + 3).c_str(), &diameter)) return false;
+        s.Milieu = z.Milieu;
+        s.Afwerking = z.Afwerking;
+        s.Verlaging_TGB = z.Verlaging_TGB;
+        s.MinimumWapeningScheurbeheersing_7_3_2 = z.MinimumWapeningScheurbeheersing_7_3_2;
+        s.Dekking = z.Dekking;
+        s.MinDekking = z.MinDekking;
+        s.StortSleuf = z.m_sleuf.GetValue();
         s.GeschatteDiameter = diameter;
-        s.DiameterVerdeelWapening = verdeel;
-        s.Afwerking = static_cast<int32_t>(afwerking);
-        s.MinimumWapeningScheurbeheersing_7_3_2 = z.min732;
+        s.DiameterVerdeelWapening = z.DiameterVerdeelWapening;
+        s.MilieuX0 = z.MilieuX[0], s.MilieuXC = z.MilieuX[1], s.MilieuXD = z.MilieuX[2];
+        s.MilieuXS = z.MilieuX[3], s.MilieuXF = z.MilieuX[4], s.MilieuXA = z.MilieuX[5];
+        std::memcpy(&s.MinDekkingGegevens, &z.MinDekkingGegevens, sizeof s.MinDekkingGegevens);
         std::memset(s.Wapening, 0, sizeof s.Wapening);
-        Beton_KopieerTekst(s.Wapening, sizeof s.Wapening, z.wapening);
+        Beton_KopieerTekst(s.Wapening, sizeof s.Wapening, z.Wapening);
     }
 
-    const CBetonBelastingMNPagina& b = *c->m_pBelastingMN;
-    r->Belasting.BelastingOptie = b.m_optie;
-    // The grid's rows: up to the last row with a value, at most 15.
-    int rijen = 0;
-    for (int i = 0; i < BETON_MAX_BELASTINGEN; ++i)
-        for (int k = 0; k < 4; ++k)
-            if (!b.m_cel[i][k].IsEmpty()) rijen = i + 1;
+    const CBetonBelastingMN& b = *c->m_pBelastingMN;
+    r->Belasting.BelastingOptie = b.m_nOptie;
+    const BetonBelastingGrid* grid = b.m_pGrid.get();
+    const int rijen = grid ? std::min(grid->GetRowCount(), static_cast<int>(BETON_MAX_BELASTINGEN)) : 0;
     r->Belasting.AantalBelastingen = rijen;
     for (int i = 0; i < rijen; ++i) {
         double v[4] = {};
         for (int k = 0; k < 4; ++k) {
+            const CBCGPGridItem* cel = grid->GetRow(i)->GetItem(k);
+            if (cel && cel->IsDouble()) {
+                v[k] = cel->GetDouble();
+                continue;
+            }
             char veld[200];
             std::snprintf(veld, sizeof veld, BetonInvoerTekst(60), BetonInvoerTekst(61 + k), i + 1);
-            if (!Getal(owner, b.m_cel[i][k], veld, &v[k])) return false;
+            if (!Getal(owner, cel ? cel->GetText() : CString(), veld, &v[k])) return false;
         }
         STR_BETON_BELASTING_MN& rij = r->Belasting.BelastingRijen[i];
         rij.NEd = v[0];
@@ -127,6 +120,7 @@ KR_EXPORT HWND KrKonb(KrConHostPart* deel, HINSTANCE tekst, void* record) {
         if (c && !::IsWindow(c->m_hWnd)) c = nullptr;
         if (!c) {
             c = new RUzConBetonDlg(nummer, deel->HostVenster());
+            c->m_hMeldingRegel = deel->MeldingRegel();
             ZetBetonContainer(c);
             KopieerInvoerNaarBetonDlg(c, record);
             if (!c->Maak()) {

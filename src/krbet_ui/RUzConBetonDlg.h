@@ -1,6 +1,6 @@
 // The concrete page container: one object for the whole library, holding the working copy of
 // each concrete record layout, the section work record and the input pages of the module it shows.
-// The beam modules' pages (modules 0 and 1: geometry, reinforcement, loads) are built here.
+// The pages of the beam modules (geometry, reinforcement, loads, stirrups) stand in BetonPagina*.
 #pragma once
 
 #include <cstdint>
@@ -10,86 +10,9 @@
 #include "plat_krbet.h"
 #include "plat_mfc.h"
 
-// Controls of the pages (their names in the host's input files stand in module_buiging.cpp).
-enum : int {
-    BETON_CONTAINER_SJABLOON = 1254,
-    BETON_GEOMETRIE_SJABLOON = 13101,
-    BETON_WAPENING_SJABLOON = 13102,
-    BETON_BELASTING_MN_SJABLOON = 13103,
-    // geometry
-    IDC_BET_AFMETING1 = 3101,  // .. 3106 the six dimensions
-    IDC_BET_KWALITEIT = 3110,
-    IDC_BET_ELEMENTTYPE = 3111,
-    IDC_BET_VORM = 3112,
-    // reinforcement
-    IDC_BET_STAALSOORT = 3201,
-    IDC_BET_FYK = 3202,
-    IDC_BET_EPS_UK = 3203,
-    IDC_BET_BEUGEL = 3204,
-    IDC_BET_KORREL = 3205,
-    IDC_BET_ZIJDE0 = 3210,  // face f at 3210 + 10 f, plus the offsets below
-    ZIJDE_MILIEU = 0,
-    ZIJDE_DEKKING = 1,
-    ZIJDE_SLEUF = 2,
-    ZIJDE_DIAMETER = 3,
-    ZIJDE_WAPENING = 4,
-    ZIJDE_MIN732 = 5,
-    ZIJDE_VERDEEL = 6,
-    ZIJDE_AFWERKING = 7,
-    // loads: row i, column c (NEd, MEd, NEser, MEser) at 3301 + 4 i + c
-    IDC_BET_BELASTING = 3301,
-    IDC_BET_BELASTINGOPTIE = 3370,
-};
+#include "BetonPaginas.h"
 
-class RUzConBetonDlg;
-
-// A page of the container: a child dialog from its own template.
-class CBetonPagina : public CDialog {
-public:
-    explicit CBetonPagina(RUzConBetonDlg* container) : m_pContainer(container) {}
-    RUzConBetonDlg* m_pContainer;
-    // Loads the page from the container's working record.
-    virtual void Laad() = 0;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-};
-
-class CBetonGeometriePagina : public CBetonPagina {
-public:
-    using CBetonPagina::CBetonPagina;
-    void DoDataExchange(CDataExchange* dx) override;
-    void Laad() override;
-    CString m_afmeting[6];
-    CString m_kwaliteit;
-    int m_elementType = 0;
-    int m_vorm = 0;
-};
-
-class CBetonWapeningPagina : public CBetonPagina {
-public:
-    using CBetonPagina::CBetonPagina;
-    void DoDataExchange(CDataExchange* dx) override;
-    void Laad() override;
-    int m_ontwerpen = 1;  // 1 design (module 0), 0 check (module 1)
-    int m_staalSoort = 4;
-    CString m_fyk, m_eps, m_beugel, m_korrel;
-    struct Zijde {
-        int milieu = 1;  // list index: class - 1000
-        CString dekking, sleuf, diameter, wapening, verdeel;
-        int min732 = 0;
-        CString afwerking;
-    } m_zijde[2];
-};
-
-class CBetonBelastingMNPagina : public CBetonPagina {
-public:
-    using CBetonPagina::CBetonPagina;
-    void DoDataExchange(CDataExchange* dx) override;
-    void Laad() override;
-    int m_optie = 0;
-    CString m_cel[BETON_MAX_BELASTINGEN][4];
-};
+enum : int { BETON_CONTAINER_SJABLOON = 1254 };
 
 class RUzConBetonDlg : public CDialog {
 public:
@@ -105,6 +28,16 @@ public:
     void ToonMelding(const char* tekst);
     STR_BETON_BEUGELS* BeugelBlok();
     bool IsPlaat() const;
+    // The figure repainted after an input change; FALSE without a figure to repaint.
+    BOOL HerberekenEnTeken();
+    // The geometry and reinforcement blocks of the working record of the module (null for the
+    // modules without them) and its reference period.
+    STR_BETON_DOORSNEDE* GeometrieBlok();
+    STR_BETON_WAPENING* WapeningBlok();
+    int32_t ReferentiePeriode() const;
+    // The last text of the message line, and the host's message line (null: none).
+    CString m_strMelding;
+    HWND m_hMeldingRegel = nullptr;
 
     int32_t m_nModule;
     CWnd* m_pOuder;
@@ -118,9 +51,13 @@ public:
     STR_BETON_BORDESPLAAT m_Bordes{};
     STR_BETON_BALKONPLAAT m_Balkon{};
     BETONDRSN* m_pDrsn = nullptr;
-    std::unique_ptr<CBetonGeometriePagina> m_pGeometrie;
-    std::unique_ptr<CBetonWapeningPagina> m_pWapening;
-    std::unique_ptr<CBetonBelastingMNPagina> m_pBelastingMN;
+    std::unique_ptr<CBetonGeometrie> m_pGeometrie;
+    std::unique_ptr<CBetonWapening> m_pWapening;
+    std::unique_ptr<CBetonBelastingMN> m_pBelastingMN;
+    std::unique_ptr<CBetonBelastingV> m_pBelastingV;
+    std::unique_ptr<CBetonBelastingT> m_pBelastingT;
+    std::unique_ptr<CBetonBeugels> m_pBeugels;
+    std::unique_ptr<CBetonVerankeringslengte> m_pVerankering;
     uint8_t m_bPaginasKlaar = 0;
     int32_t m_iConstructie = 0;
 

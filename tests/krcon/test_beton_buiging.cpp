@@ -430,6 +430,24 @@ protected:
         GetWindowTextA(win32::FindDescendant(container, control), b, sizeof b);
         return b;
     }
+    // A face's tab of the reinforcement page clicked.
+    void Zijde(int i) { SendMessageA(win32::FindDescendant(container, 1014), TCM_SETCURSEL, static_cast<WPARAM>(i), 0); }
+    // A cell of the load grid typed as the user types it: F2, the text, Enter.
+    void Cel(int rij, int kolom, const char* tekst) {
+        BetonBelastingGrid* g = BetonContainer()->m_pBelastingMN->m_pGrid.get();
+        ASSERT_NE(g, nullptr);
+        if (g->IsEditing()) SendMessageA(g->GetInPlaceEditor(), WM_KEYDOWN, VK_ESCAPE, 0);
+        win32::PumpMessages();
+        g->SetCurSel(rij, kolom);
+        SendMessageA(g->m_hWnd, WM_KEYDOWN, VK_F2, 0);
+        ASSERT_TRUE(g->IsEditing());
+        SetWindowTextA(g->GetInPlaceEditor(), tekst);
+        SendMessageA(g->GetInPlaceEditor(), WM_KEYDOWN, VK_RETURN, 0);
+        win32::PumpMessages();
+    }
+    std::string CelTekst(int rij, int kolom) {
+        return BetonContainer()->m_pBelastingMN->m_pGrid->GetRow(rij)->GetItem(kolom)->GetText().str();
+    }
     CDialog hostDlg;
     Deel deel{&hostDlg};
     HWND container = nullptr;
@@ -440,10 +458,15 @@ TEST_F(BetonModule, GetdataEnTerugGeeftDezelfdePagina) {
     Rij(r.get(), 0, 0, -150, 0, -100);
     container = KrKonb(&deel, TextLib(), r.get());
     ASSERT_NE(container, nullptr);
-    EXPECT_EQ(Tekst(IDC_BET_ZIJDE0 + 10 + ZIJDE_WAPENING), "3x20");
-    Typ(IDC_BET_BELASTING + 4 + 1, "-120,5");  // a decimal comma is read too
+    Zijde(1);
+    EXPECT_EQ(BetonContainer()->m_pWapening->m_nHuidigeZijde, 1);
+    char b[64] = {};
+    GetWindowTextA(GetDlgItem(BetonContainer()->m_pWapening->m_zijde[1]->m_hWnd, 1036), b, sizeof b);
+    EXPECT_STREQ(b, "3x20");
+    Cel(1, 1, "-120,5");  // a text the cell cannot hold as a double: the decimal comma is read
     ASSERT_EQ(Krkonb1_Getdata(r.get()), 1);
-    EXPECT_EQ(r->Belasting.AantalBelastingen, 2);
+    // The grid always holds 15 rows; each is copied.
+    EXPECT_EQ(r->Belasting.AantalBelastingen, 15);
     EXPECT_DOUBLE_EQ(static_cast<double>(r->Belasting.BelastingRijen[1].MEd), -120.5);
     EXPECT_DOUBLE_EQ(static_cast<double>(r->Geometrie.BetonSterkte), 30.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(r->WapeningGegevens.StaalKwaliteit), 500.0);
@@ -452,10 +475,10 @@ TEST_F(BetonModule, GetdataEnTerugGeeftDezelfdePagina) {
     std::memcpy(&kopie, r.get(), sizeof kopie);
     auto ander = Balk(250, 400, "2x16");
     ASSERT_EQ(KrKonb(&deel, TextLib(), ander.get()), container);
-    EXPECT_EQ(Tekst(IDC_BET_AFMETING1), "400");  // a second part shows its own record
+    EXPECT_EQ(Tekst(1012), "400");  // a second part shows its own record
     ASSERT_EQ(KrKonb(&deel, TextLib(), &kopie), container);
-    EXPECT_EQ(Tekst(IDC_BET_AFMETING1), "500");
-    EXPECT_EQ(Tekst(IDC_BET_BELASTING + 4 + 1), "-120.5");
+    EXPECT_EQ(Tekst(1012), "500");
+    EXPECT_EQ(CelTekst(1, 1), "-120.5");
     ASSERT_EQ(Krkonb1_Getdata(&kopie), 1);
     EXPECT_EQ(std::memcmp(&kopie.Geometrie, &r->Geometrie, sizeof kopie.Geometrie), 0);
     EXPECT_EQ(std::memcmp(&kopie.Belasting, &r->Belasting, sizeof kopie.Belasting), 0);
@@ -467,8 +490,8 @@ TEST_F(BetonModule, OngeldigeCelLaatHetRecordOngemoeid) {
     Rij(r.get(), 0, 0, -150, 0, -100);
     container = KrKonb(&deel, TextLib(), r.get());
     ASSERT_NE(container, nullptr);
-    Typ(IDC_BET_AFMETING1, "600");
-    Typ(IDC_BET_BELASTING + 4 * 2 + 3, "veel");
+    Typ(1012, "600");
+    Cel(2, 3, "veel");
     Str_Beton_HoofdWap voor;
     std::memcpy(&voor, r.get(), sizeof voor);
     EXPECT_EQ(Krkonb1_Getdata(r.get()), 0);

@@ -102,6 +102,8 @@ public:
     CWnd* GetTabWnd(int i) const { return i >= 0 && i < GetTabsNum() ? tabs_[static_cast<size_t>(i)].wnd : nullptr; }
     // Asks the parent first; FALSE when the parent refused or the tab does not exist.
     BOOL SetActiveTab(int i);
+    // A click on a tab arrives as TCM_SETCURSEL (the answer: the tab now active, -1 when refused).
+    BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     struct Tab {

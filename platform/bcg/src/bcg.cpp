@@ -117,6 +117,19 @@ void CBCGPTabWnd::AddTab(CWnd* wnd, const char* label) {
     if (active_ < 0) active_ = 0;
 }
 
+BOOL CBCGPTabWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (msg == TCM_SETCURSEL) {
+        const BOOL ok = SetActiveTab(static_cast<int>(wParam));
+        if (result) *result = ok ? active_ : -1;
+        return TRUE;
+    }
+    if (msg == TCM_GETCURSEL) {
+        if (result) *result = active_;
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(msg, wParam, lParam, result);
+}
+
 BOOL CBCGPTabWnd::SetActiveTab(int i) {
     if (i < 0 || i >= GetTabsNum()) return FALSE;
     if (i == active_) return TRUE;

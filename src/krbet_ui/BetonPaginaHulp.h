@@ -1,0 +1,42 @@
+// The list helpers of the concrete input pages: concrete grades, reinforcing steels, environment
+// classes, bar diameters and short option lists filled into combo boxes, and the selection of a
+// stored value in such a list. Also the concrete strength of a grade and the texts of the pages.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_mfc.h"
+
+void VulBetonKwaliteitCombo(CWnd* combo);
+void VulBetonstaalCombo(CWnd* combo, int32_t vlag);
+void VulMilieuklasseCombo(CWnd* combo);
+void VulDiameterCombo(CWnd* combo, int lijst);
+void VulTekstLijstCombo(CWnd* combo, int nummer, int aantal);
+void Combo_SelecteerTekst(CWnd* combo, const char* tekst);
+void Combo_SelecteerNummer(CWnd* combo, int nummer);
+void Combo_SelecteerCode(CWnd* combo, int code);
+void Combo_ToonDiameter(CWnd* combo, double waarde, double minimum, double maximum);
+
+// The strength of a concrete grade from the material table of the design code; 0 with the message
+// "BETON_KWALITEIT_ERR" 48 when the grade is unknown.
+double BetonSterkteVanKwaliteit(HWND venster, const char* kwaliteit);
+
+// A typed yield strength of a user-defined reinforcing steel against the limits of EN 1992-1-1
+// Annex C (Eurocode variants only): the limit it is replaced by, or 0 to keep the value.
+int ControleerVloeispanning(HWND venster, int16_t variant, double waarde);
+
+// Texts of the concrete pages (strings/beton_paginas.tsv).
+enum : UINT {
+    BPT_BEUGELSNEDEN_BEREIK = 58001,
+    BPT_EIGEN_DIAMETER = 58002,
+    BPT_VERDEEL_BEREIK = 58003,
+    BPT_NED = 58004,
+    BPT_MED = 58005,
+    BPT_KOLOM_NED = 58010,  // .. 58015: the columns of the load grid
+    BPT_ZIJDE_BOVEN = 58020,  // .. 58023: the faces
+    BPT_PAGINA_FIGUUR = 58030,  // .. 58034: the page titles
+    BPT_ELEMENT_BALK = 58040,  // .. 58042: the element kinds
+};
+const char* BetonPaginaTekst(UINT id);
+// Text n of a named collection of the language library ("" when missing).
+const char* BetonCollectieTekst(const char* collectie, int n);
