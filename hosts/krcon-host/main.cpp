@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Command> commands = {
         {"versions", "load every library and print its release and toolset generation", Versions},
-        {"raamwerk", "solve a frame file and print reactions, end forces and extremes", Raamwerk_Job},
+        {"raamwerk", "solve a frame file and print reactions, end forces and extremes; --toets checks its steel members", Raamwerk_Job},
         {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal},
         {"staalrapport", "detailed report of one steel member: krcon-host staalrapport <file> [--xml FILE]",
          StaalRapport, true},

@@ -14,6 +14,13 @@
 //                                                              a from the start, b (distributed
 //                                                              loads) from the end
 //   combinatie <n> <name> <type> <case>:<factor> ...           combinations numbered 1, 2, ...
+//   knik <member> <Ly> <Lz> [ja|nee] [ja|nee]                  buckling lengths about y (in the
+//                                                              plane) and z, braced or not; by
+//                                                              default the member length, braced
+//   kip <member> <top> [<bottom>]                              lateral restraints of the flanges
+//                                                              (the steel job's texts, in metres);
+//                                                              by default at the member's ends
+// With --toets every member is checked per combination by the steel verification engine.
 #include "raamwerk.h"
 
 #include <cmath>
@@ -39,6 +46,7 @@
 #include "plat_krlib.h"
 #include "plat_win32.h"
 #include "rapportkader.h"
+#include "raamwerk_toets.h"
 
 namespace {
 
@@ -79,6 +87,23 @@ enum Tekst : unsigned {
     TXT_WOORD_STAAF = 62661,
     TXT_WOORD_GEVAL = 62662,
     TXT_WOORD_COMBINATIE = 62663,
+    TXT_TOETS_KOP = 62640,
+    TXT_TOETS_STAAF = 62641,
+    TXT_TOETS_ARTIKEL = 62642,
+    TXT_TOETS_VOLDOET = 62643,
+    TXT_TOETS_VOLDOET_NIET = 62644,
+    TXT_TOETS_NIET = 62645,
+    TXT_TOETS_MAATGEVEND = 62646,
+    TXT_TOETS_MISLUKT = 62647,
+    TXT_KNIK_VELDEN = 62648,
+    TXT_KIP_VELDEN = 62649,
+    TXT_TOETS_AANNAME = 62650,
+    TXT_GESCHOORD = 62651,
+    TXT_ONGESCHOORD = 62652,
+    TXT_JA_NEE = 62653,
+    TXT_GEEN_COMBINATIE = 62654,
+    TXT_TOETS_PLAATS = 62655,
+    TXT_TOETS_HELE_STAAF = 62656,
 };
 const std::string T(unsigned id) { return Invoer_Tekst(id); }
 void Uit(const std::string& cp1252) { std::fputs(win32::Cp1252ToUtf8(cp1252).c_str(), stdout); }
@@ -90,6 +115,10 @@ struct Knoop {
 struct Staaf {
     int begin, eind;
     std::string profiel, kwaliteit;
+    // check data: buckling lengths [m] (0: the member length), braced per axis, restraint texts
+    double kniklengte[2] = {0.0, 0.0};
+    bool geschoord[2] = {true, true};
+    std::string kipBoven, kipOnder;
 };
 struct Geval {
     std::string naam;
@@ -115,6 +144,9 @@ struct Raamwerk {
     std::vector<KnoopLast> knoopLasten;
     std::vector<StaafLast> staafLasten;
     std::vector<Combinatie> combinaties;
+    // filled by the build: the model profile of every member (from 1) and every profile's fy
+    std::vector<int> staafProfiel;
+    std::vector<double> profielFy;
 };
 
 bool Steun(const std::string& s, double k[3]) {
@@ -274,6 +306,34 @@ private:
             r.staafLasten.push_back(l);
             return Einde(s);
         }
+        if (soort == "knik") {
+            int n = 0;
+            if (!(s >> n)) return Fout(T(TXT_KNIK_VELDEN));
+            if (!Bestaat(n, r.staven.size(), TXT_WOORD_STAAF)) return false;
+            Staaf& st = r.staven[static_cast<size_t>(n - 1)];
+            if (!Getallen(s, {{&st.kniklengte[0], "Ly", G::CoordinaatM}, {&st.kniklengte[1], "Lz", G::CoordinaatM}}, 2,
+                          TXT_KNIK_VELDEN))
+                return false;
+            if (st.kniklengte[0] < 0.0 || st.kniklengte[1] < 0.0) return Fout(T(TXT_KNIK_VELDEN));
+            for (bool& g : st.geschoord) {
+                std::string w;
+                if (!(s >> w)) break;
+                for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                if (w != "ja" && w != "nee") return Fout(Invoer_Tekst(TXT_JA_NEE, w.c_str()));
+                g = w == "ja";
+            }
+            return Einde(s);
+        }
+        if (soort == "kip") {
+            int n = 0;
+            if (!(s >> n)) return Fout(T(TXT_KIP_VELDEN));
+            if (!Bestaat(n, r.staven.size(), TXT_WOORD_STAAF)) return false;
+            Staaf& st = r.staven[static_cast<size_t>(n - 1)];
+            if (!(s >> st.kipBoven)) return Fout(T(TXT_KIP_VELDEN));
+            st.kipOnder = st.kipBoven;
+            s >> st.kipOnder;
+            return Einde(s);
+        }
         if (soort == "combinatie") {
             if (!Volgnummer(s, r.combinaties.size(), TXT_WOORD_COMBINATIE)) return false;
             Combinatie c{};
@@ -298,7 +358,7 @@ private:
             return true;
         }
         const std::string naaste =
-            Invoer_Naaste(soort, {"knoop", "staaf", "geval", "knooplast", "staaflast", "combinatie"});
+            Invoer_Naaste(soort, {"knoop", "staaf", "geval", "knooplast", "staaflast", "combinatie", "knik", "kip"});
         return Fout(naaste.empty() ? Invoer_Tekst(TXT_ITEM, soort.c_str()) : Invoer_Tekst(TXT_ITEM_NAAST, soort.c_str(), naaste.c_str()));
     }
 
@@ -308,7 +368,7 @@ private:
 };
 
 // Builds the model in the order of the building interface. Empty when built, else the refusal.
-std::string Bouw(const Raamwerk& r, STR_REK_MODEL** slot) {
+std::string Bouw(Raamwerk& r, STR_REK_MODEL** slot) {
     if (Rek_CreateModel(slot) != 0) return T(62664);
     STR_REK_MODEL* m = *slot;
     // materials, one per steel grade, and profiles, one per profile and grade
@@ -331,6 +391,13 @@ std::string Bouw(const Raamwerk& r, STR_REK_MODEL** slot) {
             profielen.push_back({s.profiel, s.kwaliteit});
         }
         staafProfiel.push_back(static_cast<int>(p) + 1);
+    }
+    r.staafProfiel = staafProfiel;
+    r.profielFy.clear();
+    for (const auto& pk : profielen) {
+        size_t k = 0;
+        while (k < kwaliteiten.size() && kwaliteiten[k] != pk.second) ++k;
+        r.profielFy.push_back(m->materialen[k].fy);
     }
     // the kernel computes in the units it is given: moduli in kN/m2 with metres and kN
     for (int i = 0; i < m->aantallen->nMaterialen; ++i) {
@@ -402,11 +469,99 @@ void Print(STR_REK_MODEL* m, const Raamwerk& r, int geval) {
     }
 }
 
+double Lengte(const Raamwerk& r, size_t s) {
+    const Knoop &a = r.knopen[static_cast<size_t>(r.staven[s].begin - 1)], &b = r.knopen[static_cast<size_t>(r.staven[s].eind - 1)];
+    return std::hypot(b.x - a.x, b.z - a.z);
+}
+
+std::string Meter(double v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.3f", v);
+    return t;
+}
+
+// Every member checked per combination; prints each member's governing check and returns the
+// verdict of the frame (the governing member and combination).
+RapportOordeel Toets(STR_REK_MODEL* m, const Raamwerk& r) {
+    RapportOordeel o;
+    o.soort = RapportOordeel::NietGetoetst;
+    std::vector<RaamwerkToetsStaaf> staven;
+    for (size_t i = 0; i < r.staven.size(); ++i) {
+        const Staaf& s = r.staven[i];
+        RaamwerkToetsStaaf t;
+        t.staaf = static_cast<int>(i) + 1;
+        t.profiel = r.staafProfiel[i];
+        t.lengte = Lengte(r, i);
+        for (int a = 0; a < 2; ++a) {
+            t.kniklengte[a] = s.kniklengte[a] > 0.0 ? s.kniklengte[a] : t.lengte;
+            t.geschoord[a] = s.geschoord[a];
+        }
+        t.kipBoven = s.kipBoven.empty() ? Meter(t.lengte) : s.kipBoven;
+        t.kipOnder = s.kipOnder.empty() ? Meter(t.lengte) : s.kipOnder;
+        staven.push_back(t);
+    }
+    Uit("\n" + T(TXT_TOETS_KOP) + "\n");
+    if (r.combinaties.empty()) {
+        o.reden = T(TXT_GEEN_COMBINATIE);
+        return o;
+    }
+    std::vector<RaamwerkToetsUitslag> uit;
+    const int code = Raamwerk_ToetsStaven(m, static_cast<int>(r.gevallen.size()), r.profielFy, staven, uit);
+    if (code != 0) {
+        o.reden = Invoer_Tekst(TXT_TOETS_MISLUKT, code);
+        return o;
+    }
+    int maatgevend = -1;
+    bool alles = true;
+    for (size_t i = 0; i < staven.size(); ++i) {
+        const RaamwerkToetsStaaf& t = staven[i];
+        const Staaf& s = r.staven[i];
+        const RaamwerkToetsUitslag& u = uit[i];
+        Uit(Invoer_Tekst(TXT_TOETS_AANNAME, t.staaf, s.profiel.c_str(), s.kwaliteit.c_str(), t.kniklengte[0],
+                         T(t.geschoord[0] ? TXT_GESCHOORD : TXT_ONGESCHOORD).c_str(), t.kniklengte[1],
+                         T(t.geschoord[1] ? TXT_GESCHOORD : TXT_ONGESCHOORD).c_str(), t.kipBoven.c_str(),
+                         t.kipOnder.c_str()) +
+            "\n");
+        if (!u.berekend) {
+            alles = false;
+            Uit(Invoer_Tekst(TXT_TOETS_NIET, t.staaf) + "\n");
+            continue;
+        }
+        const double uc = u.uc;
+        const std::string plaats = u.wholeMember ? T(TXT_TOETS_HELE_STAAF)
+                                                 : Invoer_Tekst(TXT_TOETS_PLAATS, static_cast<double>(u.afstand) / 1000.0);
+        Uit(Invoer_Tekst(TXT_TOETS_STAAF, uc, u.combinatie, plaats.c_str(),
+                         T(uc <= 1.0 ? TXT_TOETS_VOLDOET : TXT_TOETS_VOLDOET_NIET).c_str()) +
+            "\n");
+        for (int code2 : {u.artikel})
+            if (code2 > 0) {
+                const std::string a = T(static_cast<unsigned>(code2));
+                if (!a.empty()) Uit(Invoer_Tekst(TXT_TOETS_ARTIKEL, a.c_str()) + "\n");
+            }
+        if (maatgevend < 0 || u.uc > uit[static_cast<size_t>(maatgevend)].uc) maatgevend = static_cast<int>(i);
+    }
+    if (maatgevend < 0) return o;
+    const RaamwerkToetsUitslag& g = uit[static_cast<size_t>(maatgevend)];
+    o = Rapport_Uc(g.uc, Invoer_Tekst(TXT_TOETS_MAATGEVEND, maatgevend + 1, g.combinatie));
+    // a member the engine could not check leaves the frame not checked, unless another fails
+    if (!alles && o.soort == RapportOordeel::Voldoet) o.soort = RapportOordeel::NietGetoetst;
+    return o;
+}
+
 }  // namespace
 
-int Raamwerk_Job(const std::vector<std::string>& args) {
+int Raamwerk_Job(const std::vector<std::string>& args0) {
+    std::vector<std::string> args = args0;
+    bool toets = false;
+    for (auto it = args.begin(); it != args.end();)
+        if (*it == "--toets") {
+            toets = true;
+            it = args.erase(it);
+        } else {
+            ++it;
+        }
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: krcon-host raamwerk <frame file>\n");
+        std::fprintf(stderr, "usage: krcon-host raamwerk <frame file> [--toets]\n");
         return RC_FOUT;
     }
     Raamwerk r;
@@ -440,11 +595,11 @@ int Raamwerk_Job(const std::vector<std::string>& args) {
     }
     for (int i = 0; i < WarningList_Count(); ++i)
         Uit(Invoer_Tekst(TXT_MELDING, WarningList_FullText(i).GetString()) + "\n");
+    RapportOordeel o;
+    o.soort = RapportOordeel::GeenToets;  // solved only: the members are checked with --toets
+    if (rc == 0 && toets) o = Toets(model, r);
     Rek_FreeModel(&model);
     if (rc != 0) return RC_FOUT;
-    // The frame is solved; its members are not checked by this job.
-    RapportOordeel o;
-    o.soort = RapportOordeel::GeenToets;
     std::printf("\n");
     return Rapport_Oordeel(nullptr, o, stdout);
 }

@@ -22,7 +22,8 @@ KR_CAPI int KRLIB_Intern_BCG_MessageBox(HWND owner, LPCSTR text, LPCSTR caption,
 
 KR_CAPI int ForceMessageBoxOnOff(int value);
 KR_CAPI int isMessageBoxOn();
-KR_CAPI const CString& KRLIB_GetProductName();
+// Exported with C++ linkage: a reference to a class cannot be returned through C linkage.
+KR_EXPORT const CString& KRLIB_GetProductName();
 KR_CAPI void KRLIB_SetProductName(LPCSTR name);
 KR_CAPI void KrMbx_SetQuarnTestAuto(int value);
 KR_CAPI int KrMbx_GetQuarnTestAuto();

@@ -96,7 +96,7 @@ public:
     explicit CBCGPMessageBox(const BCGP_MSGBOXPARAMS* params);
     ~CBCGPMessageBox() override = default;
     // Shows the box modally (headless: records it and takes the responder's answer).
-    INT_PTR DoModal();
+    INT_PTR DoModal() override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -179,7 +179,10 @@ UINT CMemFile::Read(void* buffer, UINT count) {
 
 void CMemFile::Write(const void* buffer, UINT count) {
     if (count == 0) return;
-    if (pos_ + count > data_.size()) data_.resize(static_cast<size_t>(pos_ + count));
+    const size_t end = static_cast<size_t>(pos_ + count);
+    // Grow the buffer in steps of the grow size, so many small writes do not reallocate each time.
+    if (end > data_.capacity() && grow_ > 0) data_.reserve((end + grow_ - 1) / grow_ * grow_);
+    if (end > data_.size()) data_.resize(end);
     std::memcpy(data_.data() + pos_, buffer, count);
     pos_ += count;
 }

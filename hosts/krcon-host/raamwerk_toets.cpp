@@ -1,0 +1,170 @@
+// The frame job's member check through the steel member verification engine. The engine checks
+// one steel member per pass, as a module gives it: so every member of the frame gets its own
+// pass, with one profile group per model profile and the member as the engine's steel member;
+// every load combination is solved with the engine's six hooks, and the member's governing check
+// is read from the engine's summary.
+#include "raamwerk_toets.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "KrConRekModel.h"
+#include "ProcesStaal.h"
+#include "ProcesStaalCombinatie.h"
+#include "ProcesStaalLijsten.h"
+#include "ProcesStaalResultaten.h"
+#include "RekExtremen.h"
+#include "RekModel.h"
+#include "RekOplossen.h"
+#include "RekOpslag.h"
+#include "RekResultaten.h"
+#include "StaalProfielVerwijzing.h"
+#include "plat_krlib.h"
+
+namespace {
+
+template <class V>
+void Zet(uint8_t* p, size_t offset, V v) {
+    std::memcpy(p + offset, &v, sizeof v);
+}
+
+void Tekst(char* doel, size_t n, const std::string& tekst) { std::snprintf(doel, n, "%s", tekst.c_str()); }
+
+// The engine's input tables from the members; false when a table has no room.
+bool VulTabellen(STR_REK_MODEL* m, StaalToetsInstellingen& inst, StaalModelLijsten& lijsten,
+                 const std::vector<double>& fy, const RaamwerkToetsStaaf& s) {
+    const int nProf = m->aantallen->nProfielen, n = 1;
+    StaalToetsInstellingen_Init(&inst);
+    if (!ProcesStaal_AllocLijsten(&inst, &lijsten, nProf, n)) return false;
+    for (KrGlobalArray* t : {inst.krachtVerlopen, inst.wringGegevens, inst.opleggingen, inst.aandelen, lijsten.knikGegevens,
+                             lijsten.staafInvoer, lijsten.doorbuigingInstelling, lijsten.staven}) {
+        if (!t || t->capacity < n) return false;
+        std::memset(t->data, 0, static_cast<size_t>(t->recordSize) * static_cast<size_t>(n));
+        t->count = n;
+    }
+    if (!inst.profielGroepen || inst.profielGroepen->capacity < nProf) return false;
+    inst.profielGroepen->count = nProf;
+    // one group per model profile: its own grade, rolled, hot-finished, class 1 at least
+    for (int p = 0; p < nProf; ++p) {
+        auto* g = ProcesStaal_Element<StaalProfielVerwijzing>(inst.profielGroepen, p);
+        StaalProfielVerwijzing_Init(g);
+        g->fy = static_cast<size_t>(p) < fy.size() ? static_cast<float>(fy[static_cast<size_t>(p)]) : 0.0f;
+        g->gewalst = 1;
+        g->warm_koud = 1;
+        g->min_klasse = 1;
+        g->inGebruik = 1;
+        g->eersteProfiel = static_cast<int16_t>(p);
+        g->aantalProfielen = 1;
+        g->laatste = 0;
+    }
+    // the member's place in the kernel's member order
+    int plaats = -1;
+    for (int a = 0; a < m->aantallen->nElementen && plaats < 0; ++a)
+        if (std::abs(m->volgorde[a]) == s.staaf - 1) plaats = a;
+    if (plaats < 0) return false;
+    {
+        const int i = 0;
+        const float L = static_cast<float>(s.lengte);
+        // the steel member: one kernel member, named by its number
+        auto* st = ProcesStaal_Element<StaalStaafRecord>(lijsten.staven, i);
+        auto* p = reinterpret_cast<uint8_t*>(st);
+        Zet<int16_t>(p, 0, 1);
+        Zet<int16_t>(p, 2, 1);
+        st->eersteElement = static_cast<int16_t>(plaats);
+        st->aantalElementen = 1;
+        Zet<float>(p, 8, L);
+        Zet<int16_t>(p, 12, 1);
+        Zet<int16_t>(p, 14, 2);
+        std::snprintf(st->naam, sizeof st->naam, "%d", s.staaf);
+        st->reserve3 = -1;
+        // buckling: the given lengths (mm), braced (2) or sway (1) per axis
+        auto* k = ProcesStaal_Element<StaalKnikGegevens>(lijsten.knikGegevens, i);
+        for (int a = 0; a < 2; ++a) {
+            k->klassifikatie[a] = static_cast<int16_t>(s.geschoord[a] ? 2 : 1);
+            k->kniklengte[a] = static_cast<float>(s.kniklengte[a] * 1000.0);
+            k->kniklengteMethode[a] = 2;
+        }
+        // lateral-torsional restraints
+        auto* o = ProcesStaal_Element<ProcesStaal_Oplegging>(lijsten.staafInvoer, i);
+        o->lengte = L;
+        o->ongesteundeLengte = L;
+        Tekst(o->kipsteunenBoven, sizeof o->kipsteunenBoven, s.kipBoven);
+        Tekst(o->kipsteunenOnder, sizeof o->kipsteunenOnder, s.kipOnder);
+        // deflection limits of a beam field (the frame job checks no serviceability combination
+        // unless the file gives one)
+        auto* d = ProcesStaal_Element<StaalDoorbuigingInstelling>(lijsten.doorbuigingInstelling, i);
+        d->veldType = 2;
+        d->toelBijkomend = 0.003f;
+        d->toelEind = 0.004f;
+        d->toelHorVerplaatsing = 300.0f;
+    }
+    return true;
+}
+
+// One kernel run of set `set` (a combination) with the engine's hooks; the kernel's code.
+int RunMetHaken(STR_REK_MODEL* m, int set) {
+    Rek_ResetModel(m, Rek_ResetModeOfKind(set));
+    int* tabel = nullptr;
+    int d = 0, code = Rek_RenumberNodes(m, &tabel, &d);
+    if (code == 0) {
+        int c = 0, vergelijking = 0;
+        Rek_SolveEx(m, &c, 1.6, 1.0, tabel, d, set, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                    ProcesStaal_Voorbereiden, ProcesStaal_Afsluiten, ProcesStaal_VoorBelastingGeval,
+                    ProcesStaal_NaBelastingGeval, ProcesStaal_VoorSlag, ProcesStaal_ToetsCombinatie, nullptr, 0, nullptr,
+                    &vergelijking, 1);
+        code = c;
+    }
+    if (tabel) KRLIB_Free("RekHernummering", &tabel, sizeof(int), __FILE__, __LINE__);
+    if (code == 0) {
+        m->huidigeSelectie = set;
+        Rek_UpdateMemberResults(m, 0, Rek_UseResultKindB(0));
+    }
+    return code;
+}
+
+}  // namespace
+
+int Raamwerk_ToetsStaven(STR_REK_MODEL* m, int nGevallen, const std::vector<double>& fy,
+                         const std::vector<RaamwerkToetsStaaf>& staven, std::vector<RaamwerkToetsUitslag>& uit) {
+    uit.assign(staven.size(), RaamwerkToetsUitslag{});
+    if (!m) return 0;
+    StaalToetsInstellingen inst{};
+    StaalModelLijsten lijsten{};
+    int code = 0;
+    const int nComb = m->aantallen->nCombinaties;
+    for (size_t i = 0; i < staven.size() && code == 0; ++i) {
+        StaalToetsOpties opties{};
+        ProcesStaal_SetGang(0);
+        ProcesStaal_InitGang();
+        if (!VulTabellen(m, inst, lijsten, fy, staven[i])) {
+            code = 3;
+            break;
+        }
+        StaalToetsOpties_Init(&opties, 1);
+        opties.schakelaar[OPTIE_RAPPORTMODUS] = 2;  // the governing check only, no report pieces
+        m->huidigeSelectie = -10;
+        if (!ProcesStaal_Start(m, &inst, &lijsten, &opties, nullptr, 0)) {
+            code = 4;
+            break;
+        }
+        for (int c = 1; c <= nComb && code == 0; ++c) code = RunMetHaken(m, nGevallen + c);
+        const ProcesStaalToestand& e = ProcesStaal_Toestand();
+        if (code == 0 && e.samenvattingen) {
+            const StaalToetsSamenvatting& t = e.samenvattingen[0];
+            RaamwerkToetsUitslag& u = uit[i];
+            // the engine numbers a combination's check -c (its bgk)
+            u.berekend = t.eersteStaaf != 0 && t.nummer != 0;
+            u.uc = t.uc;
+            u.combinatie = t.nummer < 0 ? -t.nummer : t.nummer;
+            u.artikel = t.artikel;
+            u.norm = t.norm;
+            u.afstand = t.afstand;
+            u.wholeMember = t.snede == 0;
+        }
+        ProcesStaal_Einde(code != 0, code == 0 ? m : nullptr, true, false, false);
+    }
+    ProcesStaal_VrijLijsten(&inst, &lijsten);
+    ProcesStaal_SetGang(0);
+    return code;
+}
