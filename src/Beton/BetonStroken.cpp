@@ -162,4 +162,4 @@ WapComb StrookStaven(const std::string& tekst, double breedte) {
     return c;
 }
 
-double StrookGrootsteDiameter(const WapComb& c) { return std::max(c.Groep[0].diam, c.Groep[1].diam); }
+double StrookGrootsteDiameter(const WapComb& c) { return std::max(static_cast<double>(c.Groep[0].diam), static_cast<double>(c.Groep[1].diam)); }

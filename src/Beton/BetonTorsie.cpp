@@ -264,7 +264,7 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
         if (fout > 0) continue;
         Dwkwr k{};
         k.fcd = fcd, k.fs = fs, k.bw = bw, k.h = h;
-        k.staaf = std::max(trek.Groep[0].diam, trek.Groep[1].diam);
+        k.staaf = std::max(static_cast<double>(trek.Groep[0].diam), static_cast<double>(trek.Groep[1].diam));
         k.phi = phi, k.dekking = bovenTrek ? c0 : c1, k.Asl = Asl;
         k.a = r.TorsieWaarden[4], k.b = r.TorsieWaarden[5], k.L = r.TorsieWaarden[6], k.x = r.TorsieWaarden[7];
         k.c = r.TorsieWaarden[8], k.dFactor = r.TorsieWaarden[9];

@@ -40,6 +40,18 @@ int Laden(const std::vector<uint8_t>& bytes, BEL_GEWICHTBER& r) {
     }
 }
 
+// True when the call throws an invalid-argument exception (which is deleted).
+template <class F>
+bool GooitOngeldig(F f) {
+    try {
+        f();
+    } catch (CInvalidArgException* e) {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
+
 struct Bytes {
     std::vector<uint8_t> b;
     Bytes& I(int32_t v) {
@@ -244,7 +256,7 @@ TEST_F(GewichtBer, CollectionsCodesAndRenumbering) {
     EXPECT_EQ(BelTreeElements()[2].Index, 2);
     m.DeleteBelGroep("bestaat niet");  // nothing happens
     EXPECT_EQ(m.m_Groepen.size(), 2u);
-    EXPECT_THROW(m.GetBelGroep(2), CInvalidArgException*);
+    EXPECT_TRUE(GooitOngeldig([&] { m.GetBelGroep(2); }));
 }
 
 // A record of one project load (code P, value) and a tree of the given elements.
@@ -429,8 +441,8 @@ TEST_F(GewichtBer, MaterialsAndParts) {
     ASSERT_EQ(g.GetCount(), 6);
     EXPECT_EQ(g.GetAt(3).GetOmschrijving(), "");
     EXPECT_EQ(g.GetAt(5).GetGroep(), "BETON");
-    EXPECT_THROW(g.InsertAt(-1, "", ""), CInvalidArgException*);
-    EXPECT_THROW(g.GetAt(6), CInvalidArgException*);
+    EXPECT_TRUE(GooitOngeldig([&] { g.InsertAt(-1, "", ""); }));
+    EXPECT_TRUE(GooitOngeldig([&] { g.GetAt(6); }));
 
     CDeelLast a, b;
     a.SetOmschrijving("x");
