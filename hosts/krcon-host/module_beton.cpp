@@ -67,14 +67,24 @@ void BetonHost_BeugelVelden(std::vector<ModuleVeld>& v, size_t b, bool afstanden
     v.push_back({"controle", Plaats(b, offsetof(B, KeuzeOntwerpOfControle)), ModuleVeldSoort::RecordGeheel});
 }
 
-void BetonHost_Kop(STR_BETON_DOORSNEDE* g, STR_BETON_WAPENING* w) {
+BetonHostMateriaal BetonHost_Materiaal(const char* kwaliteit, int32_t staalSoort) {
+    BetonHostMateriaal m;
     double a = 0, b = 0;
     const int16_t variant = KRLIB_GetNormBeton();
-    if (KrCon_Str2BetonKwaliteit(variant, g->BetonKwaliteit, &a, &b) == 1) g->BetonSterkte = IsEurocodeBeton(variant) ? a : b;
-    double fyk = 0, eps = 0;
-    if (BetonstaalUitTabel(w->StaalSoort, &fyk, &eps) && fyk > 0.0) {
-        w->StaalKwaliteit = fyk;
-        w->Eps_uk_Waarde = eps;
+    if (KrCon_Str2BetonKwaliteit(variant, kwaliteit, &a, &b) == 1) {
+        m.sterkteGevonden = true;
+        m.sterkte = IsEurocodeBeton(variant) ? a : b;
+    }
+    m.staalGevonden = BetonstaalUitTabel(staalSoort, &m.fyk, &m.eps) && m.fyk > 0.0;
+    return m;
+}
+
+void BetonHost_Kop(STR_BETON_DOORSNEDE* g, STR_BETON_WAPENING* w) {
+    const BetonHostMateriaal m = BetonHost_Materiaal(g->BetonKwaliteit, w->StaalSoort);
+    if (m.sterkteGevonden) g->BetonSterkte = m.sterkte;
+    if (m.staalGevonden) {
+        w->StaalKwaliteit = m.fyk;
+        w->Eps_uk_Waarde = m.eps;
     }
 }
 

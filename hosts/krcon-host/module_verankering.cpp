@@ -21,15 +21,7 @@ void BeginRecord(void* p) {
 }
 
 int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel, void* p) {
-    auto* r = static_cast<R*>(p);
-    double a = 0, b = 0;
-    const int16_t variant = KRLIB_GetNormBeton();
-    if (KrCon_Str2BetonKwaliteit(variant, r->BetonKwaliteit, &a, &b) == 1) r->BetonSterkte = IsEurocodeBeton(variant) ? a : b;
-    double fyk = 0, eps = 0;
-    if (BetonstaalUitTabel(r->StaalSoort, &fyk, &eps)) {
-        r->StaalKwaliteit = fyk;
-        r->Eps_uk_Waarde = eps;
-    }
+    BetonHost_ZetMateriaal(static_cast<R*>(p));
     return reken(rapport, hostData, titel, p);
 }
 
