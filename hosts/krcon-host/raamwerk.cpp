@@ -533,11 +533,8 @@ RapportOordeel Toets(STR_REK_MODEL* m, const Raamwerk& r) {
         Uit(Invoer_Tekst(TXT_TOETS_STAAF, uc, u.combinatie, plaats.c_str(),
                          T(uc <= 1.0 ? TXT_TOETS_VOLDOET : TXT_TOETS_VOLDOET_NIET).c_str()) +
             "\n");
-        for (int code2 : {u.artikel})
-            if (code2 > 0) {
-                const std::string a = T(static_cast<unsigned>(code2));
-                if (!a.empty()) Uit(Invoer_Tekst(TXT_TOETS_ARTIKEL, a.c_str()) + "\n");
-            }
+        const std::string artikel = u.artikel > 0 ? T(static_cast<unsigned>(u.artikel)) : std::string();
+        if (!artikel.empty()) Uit(Invoer_Tekst(TXT_TOETS_ARTIKEL, artikel.c_str()) + "\n");
         if (maatgevend < 0 || u.uc > uit[static_cast<size_t>(maatgevend)].uc) maatgevend = static_cast<int>(i);
     }
     if (maatgevend < 0) return o;
