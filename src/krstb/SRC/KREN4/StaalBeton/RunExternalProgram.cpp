@@ -47,13 +47,17 @@ int RunExternalProgram(HWND owner, const char* program, const char* commandLine,
     s->bStopRequest = 0;
     s->nError = 0;
     Zet(s->bRunning, 1);
+    // The answer is whether the thread started: once it runs, the record is the thread's (a
+    // program that fails to start at once must not turn this answer into a failure).
+    bool gestart = true;
     try {
         std::thread(RunExternalProgram_Thread, s).detach();
     } catch (const std::system_error&) {
+        gestart = false;
         s->nError = 1;
         Zet(s->bRunning, 0);
     }
-    return s->nError == 0 ? 1 : 0;
+    return gestart ? 1 : 0;
 }
 
 int RunExternalProgram_IsRunning(const RunExternalProgramState* s) { return s ? Lees(s->bRunning) : 0; }
