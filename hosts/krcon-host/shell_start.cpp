@@ -22,11 +22,13 @@ CQnWinApp& HostApp() {
     return app;
 }
 
-// Hands the object to a library's set-up export when the library has it.
+// Hands the object to a library's set-up export when the library has it. The export is called
+// through a pointer of its own type (some answer the object they held, some nothing).
+template <typename R>
 void HandTo(const char* library, const char* exportName) {
     HMODULE m = LoadLibraryA(library);
     if (!m) return;
-    using SetAppInfo = void (*)(CQnApplicationInfo*);
+    using SetAppInfo = R (*)(CQnApplicationInfo*);
     if (auto set = reinterpret_cast<SetAppInfo>(GetProcAddress(m, exportName))) set(&HostInfo());
 }
 
@@ -42,8 +44,8 @@ bool Shell_StartHost(int argc, char** argv) {
     CQnWinApp& app = HostApp();
     app.InitInstance();
     if (!app.LoadLanguageLibrary(info.GetLanguage(), 1.0f, app.m_language.nameTemplate, "", "")) return false;
-    HandTo("krmbx", "KRMBX_SetAppInfo");
-    HandTo("krstl", "KRVRB_SetAppInfo");
-    HandTo("krcon", "KRCONDLL_SetAppInfo");
+    HandTo<void>("krmbx", "KRMBX_SetAppInfo");
+    HandTo<CQnApplicationInfo*>("krstl", "KRVRB_SetAppInfo");
+    HandTo<CQnApplicationInfo*>("krcon", "KRCONDLL_SetAppInfo");
     return true;
 }

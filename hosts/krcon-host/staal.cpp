@@ -31,6 +31,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <unordered_set>
 
 #include "DecimaalTeken.h"
 #include "STLTOETS.h"
@@ -564,7 +565,7 @@ void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
     int32_t vorigeNorm = -1;  // the standard is printed where it changes
     // Sections at the same place (the standard sections of the largest moments and mid-span often
     // coincide) are one section of the list: a check they share is listed once.
-    std::vector<std::string> gezien;
+    std::unordered_set<std::string> gezien;  // a look-up per entry, not a search of the list
     for (int16_t i = 0; i < s.nuc; ++i) {
         const STR_UNITY_CHECK& e = s.UC[i];
         const bool melding = lib.IsStaalWarning(e.eTypeMelding) != 0;
@@ -574,8 +575,7 @@ void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
         std::snprintf(sleutel, sizeof sleutel, "%.0f|%d|%d|%d|%d|%.4f", std::round(2.0 * x), static_cast<int>(e.eTypeMelding),
                       static_cast<int>(e.eMelding), static_cast<int>(e.artikel), static_cast<int>(e.formule),
                       static_cast<double>(e.uc));
-        if (std::find(gezien.begin(), gezien.end(), sleutel) != gezien.end()) continue;
-        gezien.push_back(sleutel);
+        if (!gezien.insert(sleutel).second) continue;
         const std::string plaats =
             e.plaats > 0 ? Formaat(TXT_DOORSNEDE, e.plaats, static_cast<double>(s.IG.DG[e.plaats - 1].xPos))
                          : Tekst(TXT_HELE_STAAF);

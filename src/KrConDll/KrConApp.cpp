@@ -141,6 +141,8 @@ int32_t KrConInit(HWND venster, HINSTANCE tekstBibliotheek, void*, int32_t inste
         KRLIB_SetTaal(0, tekstBibliotheek);
         QN_SetModuleHandles(nullptr, KRLIB_GetTxtLib());
         QN_CopyFile("krbelbib.dat", GetPrgDir(), QN_GetBibliotheekDirBelasting(), QN_COPY_IF_MISSING);
+        // The end closes the profile database; a later start in the same process opens it again.
+        if (!KRPRF_IsOpendb()) KRPRF_Opendb(nullptr, nullptr, 0);
         return 1;
     });
 }

@@ -145,6 +145,19 @@ TEST_F(ModuleStartTest, EndStoresTheLastCodeAndDeselectsInItsOrder) {
     EXPECT_EQ(InitNormSetting(0), 2);
 }
 
+// A host that starts and ends the library more than once in one process (a second part, a second
+// job) finds the profile database open at every start: the end closed it.
+TEST_F(ModuleStartTest, StartAndEndRepeatInOneProcess) {
+    for (int keer = 0; keer < 3; ++keer) {
+        SCOPED_TRACE(keer);
+        ASSERT_EQ(KrConInit(nullptr, KRLIB_GetTxtLib(), nullptr, 0), 1);
+        EXPECT_TRUE(KRPRF_IsOpendb());
+        EXPECT_EQ(KRPRF_GetType("HEA200", nullptr), PRF_HEA);
+        EXPECT_EQ(KrConEnd(nullptr), 1);
+        EXPECT_FALSE(KRPRF_IsOpendb());
+    }
+}
+
 TEST_F(ModuleStartTest, UnitTestFlagsOnlyInAnAutomaticTestRun) {
     KRCONDLL_SetAppInfo(&host.info);
     ASSERT_EQ(KRCONDLL_Init_Norm_Dlls(nullptr, 2), 1);

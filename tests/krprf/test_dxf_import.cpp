@@ -1,6 +1,8 @@
 // The DXF import dialog of the profile library: scripted answers, the imported contour found by
 // its name for the process, refused drawings and names, and the cancelled dialog.
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plat_krprf_dxf.h"
@@ -116,6 +118,100 @@ TEST_F(PrfDxfImport, RefusedDrawingsAndNamesAnswerCancelledWithTheStatus) {
     EXPECT_EQ(KRPRF_DxfImportDlg(nullptr, &imp), IDOK);
     EXPECT_STREQ(imp.szNaam, "KPL200/1200/6/150");
     EXPECT_EQ(imp.eSoort, 97);
+}
+
+}  // namespace
+
+namespace {
+
+// A drawing of closed light-weight polylines, each given by its corner coordinates.
+std::string LwTekening(const std::vector<std::vector<std::pair<const char*, const char*>>>& ringen) {
+    std::string t = "  0\nSECTION\n  2\nENTITIES\n";
+    for (const auto& r : ringen) {
+        t += "  0\nLWPOLYLINE\n  8\n0\n 90\n" + std::to_string(r.size()) + "\n 70\n1\n";
+        for (const auto& [y, z] : r) t += " 10\n" + std::string(y) + "\n 20\n" + std::string(z) + "\n";
+    }
+    return t + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+std::string SchrijfTekening(const std::string& naam, const std::string& inhoud) {
+    const std::string pad = ::testing::TempDir() + naam;
+    FILE* f = std::fopen(pad.c_str(), "wb");
+    std::fwrite(inhoud.data(), 1, inhoud.size(), f);
+    std::fclose(f);
+    return pad;
+}
+
+
+// Drawings that are no section are refused before anything is kept: the DXF library is not handed
+// an announced count it would allocate for, and a ring must be simple and apart from the others.
+TEST_F(PrfDxfImport, DrawingsThatAreNoSectionAreRefused) {
+    using R = std::vector<std::pair<const char*, const char*>>;
+    const R vierkant = {{"0", "0"}, {"100", "0"}, {"100", "100"}, {"0", "100"}};
+    struct Geval {
+        const char* wat;
+        std::string inhoud;
+        KRPRF_STATUS status;
+    };
+    const Geval gevallen[] = {
+        {"goed", LwTekening({vierkant}), KRPRF_OK},
+        // the closing corner drawn again, and a corner twice, are one corner
+        {"herhaald", LwTekening({{{"0", "0"}, {"100", "0"}, {"100", "0"}, {"100", "100"}, {"0", "100"}, {"0", "0"}}}),
+         KRPRF_OK},
+        // 78 bytes announcing 66,666,664 points: 2 GB for the library, refused before it reads
+        {"aangekondigd", "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n66666664\n 70\n1\n  0\nENDSEC\n  0\nEOF\n",
+         KRPRF_ONGELDIG},
+        // crossing edges, area 5000 mm2 by the shoelace sum
+        {"vlinder", LwTekening({{{"0", "0"}, {"100", "100"}, {"100", "0"}, {"0", "200"}}}), KRPRF_ONGELDIG},
+        {"rakend", LwTekening({vierkant, {{"100", "0"}, {"200", "0"}, {"200", "100"}, {"100", "100"}}}),
+         KRPRF_ONGELDIG},
+        {"hoekpunt raakt", LwTekening({vierkant, {{"100", "100"}, {"200", "100"}, {"200", "200"}}}), KRPRF_ONGELDIG},
+        {"tweemaal", LwTekening({vierkant, vierkant}), KRPRF_ONGELDIG},
+        {"terugvouw", LwTekening({{{"0", "0"}, {"100", "0"}, {"50", "0"}, {"50", "100"}}}), KRPRF_ONGELDIG},
+        {"1e39", LwTekening({{{"0", "0"}, {"1e39", "0"}, {"1e39", "100"}, {"0", "100"}}}), KRPRF_ONGELDIG},
+        {"2e6", LwTekening({{{"0", "0"}, {"2e6", "0"}, {"2e6", "100"}, {"0", "100"}}}), KRPRF_ONGELDIG},
+        {"nan", LwTekening({{{"0", "0"}, {"nan", "0"}, {"100", "100"}, {"0", "100"}}}), KRPRF_ONGELDIG},
+        {"lege waarde", LwTekening({{{"0", "0"}, {"", "0"}, {"100", "100"}, {"0", "100"}}}), KRPRF_ONGELDIG},
+        {"afgebroken", "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n", KRPRF_DB_FOUT},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const std::string pad = SchrijfTekening("dxf_geval.dxf", g.inhoud);
+        for (int keer = 0; keer < 2; ++keer) {  // a second read of one drawing gives the same answer
+            STR_PRF_VPROFIELVORM vorm{};
+            EXPECT_EQ(KRPRF_DxfLeesVorm(pad.c_str(), &vorm), g.status);
+            if (g.status == KRPRF_OK) {
+                // 100 x 100: four corners, one ring, area 10,000 mm2
+                ASSERT_EQ(vorm.nPunten, 4);
+                EXPECT_EQ(vorm.nContouren, 1);
+                EXPECT_DOUBLE_EQ(vorm.pPunten[2].y, 100.0);
+            } else {
+                EXPECT_EQ(vorm.nPunten, 0);
+                EXPECT_EQ(vorm.pPunten, nullptr);
+            }
+            KRPRF_FreeVProfielVorm(&vorm);
+        }
+    }
+    // Through the dialog the refusal keeps nothing under the name.
+    krprf::ScriptDxfImportAnswers({{"vlinder dxf", SchrijfTekening("dxf_vlinder.dxf", gevallen[3].inhoud), 99,
+                                    MAT_BETON, 0}});
+    STR_PRF_DXFIMPORT imp;
+    EXPECT_EQ(KRPRF_DxfImportDlg(nullptr, &imp), IDCANCEL);
+    EXPECT_EQ(imp.eStatus, KRPRF_ONGELDIG);
+    EXPECT_EQ(KRPRF_GetType("vlinder dxf", nullptr), PRF_GEEN);
+}
+
+// A square with a square opening that does not touch it stays a section: A = 100^2 - 50^2.
+TEST_F(PrfDxfImport, AnOpeningApartFromItsOutlineIsKept) {
+    const std::string pad = SchrijfTekening(
+        "dxf_opening.dxf", LwTekening({{{"0", "0"}, {"100", "0"}, {"100", "100"}, {"0", "100"}},
+                                       {{"25", "25"}, {"75", "25"}, {"75", "75"}, {"25", "75"}}}));
+    krprf::ScriptDxfImportAnswers({{"opening dxf", pad, 99, MAT_BETON, 0}});
+    STR_PRF_DXFIMPORT imp;
+    ASSERT_EQ(KRPRF_DxfImportDlg(nullptr, &imp), IDOK);
+    STR_PROFIELWAARDEN w;
+    ASSERT_EQ(KRPRF_GetProfWaarden(imp.szNaam, &w, nullptr, KRPRF_DBS_BEIDE, KRPRF_DIM_MM, 0), KRPRF_OK);
+    EXPECT_RELF(7500.0, w.a, 1e-6);
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_P(ResultaatTest, TheFileGivesItsResultCode) {
     }
 }
 
-// -1 a missing file; -2 not a connection file, or counts the record cannot hold; -3 a version
+// -1 a missing file; -2 not a connection file, or counts or a name the record cannot hold; -3 a version
 // below 1; -4 a target that may not be written; -5 a type outside the groups, or a coupled tube
 // joint or bracing connection. (-99 needs a code library that refuses a variant.)
 INSTANTIATE_TEST_SUITE_P(
@@ -254,6 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
         CodeGeval{"negatieve combinaties", 0,
                   "[INFO]\nType=VERBINDING\nVersie=6.55\n[ALGEMEEN]\nVerbType=2\n[BELASTINGCOMBINATIES]\nAantal=-3\n",
                   -2},
+        // the name field holds 19 characters: 20 would be cut to another name
+        CodeGeval{"naam 20", 0, "[INFO]\nType=VERBINDING\nVersie=6.55\n[ALGEMEEN]\nNaam=Kolomvoet as 12 A-BC\nVerbType=2\n",
+                  -2},
+        CodeGeval{"naam 19", 0, "[INFO]\nType=VERBINDING\nVersie=6.55\n[ALGEMEEN]\nNaam=Kolomvoet as 12 A-B\nVerbType=2\n",
+                  0},
         CodeGeval{"goed", 0, "[INFO]\nType=VERBINDING\nVersie=6.55\n[ALGEMEEN]\nVerbType=2\n", 0}),
     [](const auto& info) {
         std::string n = info.param.naam;

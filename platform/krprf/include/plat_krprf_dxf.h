@@ -19,8 +19,10 @@ struct STR_PRF_DXFIMPORT {
 extern "C" {
 // The section contour of a DXF drawing: its closed polylines as outer parts and openings (mm).
 // 0 with the points (freed by KRPRF_FreeVProfielVorm); KRPRF_DB_FOUT when the file cannot be
-// read, KRPRF_ONBEKEND without a closed polyline, KRPRF_ONGELDIG for arc segments or too many
-// points.
+// read, KRPRF_ONBEKEND without a closed polyline, KRPRF_ONGELDIG for arc segments, too many
+// points (32,767), a number that is missing or not finite, a coordinate beyond 1e6 mm, a ring that
+// crosses or touches itself or another ring, or a section whose area or second moments are not
+// positive and finite in single precision. Nothing is allocated for a refused drawing.
 int32_t KRPRF_DxfLeesVorm(const char* pad, STR_PRF_VPROFIELVORM* vorm);
 
 // The DXF import dialog: a section kind, a material kind, a group and a name, with the drawing

@@ -96,7 +96,20 @@ float FydReken(float kwal, float t) { return KRSTL_Bep_fyd_afh_van_t(kwal, t > 0
 void Algemeen(Io& io) {
     STR_ALGEMEEN& a = io.vrb->inv.alg;
     const char* s = "ALGEMEEN";
-    io.T(s, "Naam", "", a.Naam, sizeof a.Naam);
+    if (io.lees()) {
+        // A name longer than its 19 characters is refused, not cut: a cut name would be another
+        // connection's, and a cut that ends on a blank would not read back as it was written.
+        char naam[256] = "";
+        QN_SettingPrivStr(0, s, "Naam", "", naam, sizeof naam, io.f);
+        naam[sizeof naam - 1] = '\0';
+        if (std::strlen(naam) >= sizeof a.Naam) {
+            io.fout = -2;
+            return;
+        }
+        std::memcpy(a.Naam, naam, std::strlen(naam) + 1);
+    } else {
+        io.T(s, "Naam", "", a.Naam, sizeof a.Naam);
+    }
     io.I(s, "VerbType", 0, &a.VerbType);
     int32_t norm = a.Norm;
     io.I(s, "Norm", 1, &norm);
@@ -830,6 +843,11 @@ int32_t IoVerbinding(HMODULE tekstbib, int32_t mode, int16_t norm, const char* d
         return resultaat;
     }
     Algemeen(io);
+    if (io.fout) {  // nothing further is read of a refused file
+        Sluit(pad, false);
+        Leeg(vrb);
+        return io.fout;
+    }
 
     STR_ALGEMEEN& alg = vrb->inv.alg;
     if (gek) {
