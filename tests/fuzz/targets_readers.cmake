@@ -31,3 +31,9 @@ kr_fuzz(project fuzz_project.cpp LINKS krgew_obj)
 # The hammer file of the pile-driving record.
 kr_fuzz(heikalender fuzz_heikalender.cpp LINKS krcon_obj krlib krprf win32 ${CMAKE_DL_LIBS})
 target_include_directories(fuzz_heikalender PRIVATE ${CMAKE_SOURCE_DIR}/src/Algemeen)
+
+# A section contour from a DXF drawing.
+kr_fuzz(dxf_vorm fuzz_dxf_vorm.cpp LINKS krprf)
+
+# The result file of the thermal program of a filled column.
+kr_fuzz(pot_res fuzz_pot_res.cpp LINKS krstb)

@@ -2,7 +2,7 @@
 #include "StructDumps.h"
 
 namespace {
-const char* const kHwnd_STR_STAAL_DLL_INFO =
+constexpr const char* kHwnd_STR_STAAL_DLL_INFO =
     "    \?\?\? // hWnd                 -                      - HWND                 -       - //  Handle van aanroepend programma (bijv. voor MessageBox()) ";
 }  // namespace
 

@@ -2,7 +2,7 @@
 #include "StructDumps.h"
 
 namespace {
-const char* const kHwnd_STR_BETON_DLL_INFO =
+constexpr const char* kHwnd_STR_BETON_DLL_INFO =
     "    \?\?\? // hWnd                 -                      - HWND                 -       - //  Handle naar het aanroepende window ";
 }  // namespace
 

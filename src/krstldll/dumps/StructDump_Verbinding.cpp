@@ -4,7 +4,7 @@
 #include "StructDumps.h"
 
 namespace {
-const char* const kHwnd_STR_STLBET_DLL_INFO =
+constexpr const char* kHwnd_STR_STLBET_DLL_INFO =
     "    \?\?\? // hWnd                 -                      - HWND                 -       - //  "
     "Handle van aanroepend programma (bijv. voor MessageBox()) ";
 }  // namespace
