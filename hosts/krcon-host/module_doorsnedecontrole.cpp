@@ -20,7 +20,9 @@ void BeginRecord(void* p) {
     r->statusSoort = 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&StaalDoorsnedeControle_CreateDialog), decltype(&StaalDoorsnedeControle_CheckInputAndGetData),
+    decltype(&StaalDoorsnedeControle_CalculateAndOutput)>({
     "doorsnedecontrole",
     "StaalDoorsnedeControle_CreateDialog",
     "StaalDoorsnedeControle_CheckInputAndGetData",
@@ -40,6 +42,6 @@ void BeginRecord(void* p) {
         {"moment_2", IDC_DC_M2, ModuleVeldSoort::Tekst},
         {"belastingfactor", IDC_DC_FACTOR, ModuleVeldSoort::Tekst},
     },
-});
+}));
 
 }  // namespace

@@ -21,7 +21,9 @@ void BeginRecord(void* p) {
     r->gewichten = 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&AlgemeenFunderingsplaat_CreateDialog), decltype(&AlgemeenFunderingsplaat_CheckInputAndGetData),
+    decltype(&AlgemeenFunderingsplaat_CalculateAndOutput)>({
     "funderingsplaat",
     "AlgemeenFunderingsplaat_CreateDialog",
     "AlgemeenFunderingsplaat_CheckInputAndGetData",
@@ -43,6 +45,6 @@ void BeginRecord(void* p) {
         {"horizontale_kracht", IDC_FUND_H, ModuleVeldSoort::Tekst},
         {"belastingfactor", IDC_FUND_GAMMA_F, ModuleVeldSoort::Tekst},
     },
-});
+}));
 
 }  // namespace

@@ -21,7 +21,9 @@ void Gekoppeld(void* p) {
 // The module computes section values: nothing to check.
 int Oordeel(const void*, float*) { return -1; }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&Algemeen2ProfielenGekoppeld_CreateDialog), decltype(&Algemeen2ProfielenGekoppeld_CheckInputAndGetData),
+    decltype(&Algemeen2ProfielenGekoppeld_CalculateAndOutput)>({
     "gekoppeld",
     "Algemeen2ProfielenGekoppeld_CreateDialog",
     "Algemeen2ProfielenGekoppeld_CheckInputAndGetData",
@@ -41,6 +43,6 @@ int Oordeel(const void*, float*) { return -1; }
     nullptr,
     nullptr,
     Oordeel,
-});
+}));
 
 }  // namespace

@@ -25,7 +25,9 @@ std::vector<ModuleVeld> GestapeldVelden() {
 // The module computes section values: nothing to check.
 int Oordeel(const void*, float*) { return -1; }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&AlgemeenGestapeldProfiel_CreateDialog), decltype(&AlgemeenGestapeldProfiel_CheckInputAndGetData),
+    decltype(&AlgemeenGestapeldProfiel_CalculateAndOutput)>({
     "gestapeld",
     "AlgemeenGestapeldProfiel_CreateDialog",
     "AlgemeenGestapeldProfiel_CheckInputAndGetData",
@@ -37,6 +39,6 @@ int Oordeel(const void*, float*) { return -1; }
     nullptr,
     nullptr,
     Oordeel,
-});
+}));
 
 }  // namespace

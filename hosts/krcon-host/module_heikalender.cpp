@@ -30,7 +30,9 @@ void BeginRecord(void* p) {
     QN_CopyFile("QNHKLNDR.DAT", bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&AlgemeenHeikalender_CreateDialog), decltype(&AlgemeenHeikalender_CheckInputAndGetData),
+    decltype(&AlgemeenHeikalender_CalculateAndOutput)>({
     "heikalender",
     "AlgemeenHeikalender_CreateDialog",
     "AlgemeenHeikalender_CheckInputAndGetData",
@@ -55,6 +57,6 @@ void BeginRecord(void* p) {
         {"factor_g", IDC_HEI_FACTOR_G, ModuleVeldSoort::Tekst},
         {"heiblok", IDC_HEI_HEIBLOK, ModuleVeldSoort::ComboTekst},
     },
-});
+}));
 
 }  // namespace

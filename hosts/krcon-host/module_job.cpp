@@ -492,7 +492,11 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
     }
     MeldingenDoorgeven(gezien);
     // Nothing is calculated on input the page refuses.
-    if (rc == 0 && controle && controle(record.data()) != 1) {
+    const auto gecontroleerd = [&] {
+        return module->controleAanroep ? module->controleAanroep(reinterpret_cast<ModuleExport>(controle), record.data())
+                                       : controle(record.data());
+    };
+    if (rc == 0 && controle && gecontroleerd() != 1) {
         MeldingenDoorgeven(gezien);
         Fout(Formaat(TXT_GEWEIGERD, module->naam));
         rc = 1;

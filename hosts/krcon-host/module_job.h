@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "plat_win32.h"
@@ -69,7 +70,52 @@ struct ModuleDefinitie {
     // The verdict from the record after the calculation: 1 with the governing unity check, 0 not
     // checked, -1 the module checks nothing. Null: the host reads it from the report's texts.
     int (*oordeel)(const void* record, float* uc) = nullptr;
+    int32_t (*controleAanroep)(ModuleExport controle, void* record) = nullptr;  // null: with the record
 };
+
+// The exports called through pointers of their own declared types (a call through a pointer of
+// another function type is undefined): ModuleGetypt<decltype(&X_CreateDialog),
+// decltype(&X_CheckInputAndGetData), decltype(&X_CalculateAndOutput)>(definition) sets the three
+// calls from the declarations (void for a module without a check export).
+template <typename F>
+struct ModuleRoep;
+template <typename T, typename R>
+struct ModuleRoep<HWND (*)(KrConHostPart*, T, R*, HWND*)> {
+    static HWND Maak(ModuleExport f, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {
+        using E = HWND (*)(KrConHostPart*, T, R*, HWND*);
+        return reinterpret_cast<E>(f)(deel, static_cast<T>(tekst), static_cast<R*>(record), pagina);
+    }
+};
+template <typename T, typename R>
+struct ModuleRoep<HWND (*)(KrConHostPart*, T, R*)> {
+    static HWND Maak(ModuleExport f, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {
+        using E = HWND (*)(KrConHostPart*, T, R*);
+        HWND c = reinterpret_cast<E>(f)(deel, static_cast<T>(tekst), static_cast<R*>(record));
+        if (pagina) *pagina = c;
+        return c;
+    }
+};
+template <typename R>
+struct ModuleRoep<int32_t (*)(R*)> {
+    static int32_t Controle(ModuleExport f, void* record) {
+        return reinterpret_cast<int32_t (*)(R*)>(f)(static_cast<R*>(record));
+    }
+};
+template <typename T, typename R>
+struct ModuleRoep<int32_t (*)(CKrgPagina*, T, const char*, R*)> {
+    static int32_t Reken(ModuleReken f, CKrgPagina* rapport, void* tekst, const char* titel, void* record) {
+        using E = int32_t (*)(CKrgPagina*, T, const char*, R*);
+        return reinterpret_cast<E>(reinterpret_cast<ModuleExport>(f))(rapport, static_cast<T>(tekst), titel,
+                                                                      static_cast<R*>(record));
+    }
+};
+template <typename Maak, typename Controle, typename Reken>
+ModuleDefinitie ModuleGetypt(ModuleDefinitie d) {
+    d.maakAanroep = &ModuleRoep<Maak>::Maak;
+    if constexpr (!std::is_void_v<Controle>) d.controleAanroep = &ModuleRoep<Controle>::Controle;
+    d.rekenAanroep = &ModuleRoep<Reken>::Reken;
+    return d;
+}
 
 // Adds a module to the host's list; answers true (for a static initialiser).
 bool Module_Registreer(const ModuleDefinitie& module);

@@ -25,7 +25,9 @@ void BeginRecord(void* p) {
     r->kromme_kip = -1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&StaalKipstabiliteit_CreateDialog), decltype(&StaalKipstabiliteit_CheckInputAndGetData),
+    decltype(&StaalKipstabiliteit_CalculateAndOutput)>({
     "kipstabiliteit",
     "StaalKipstabiliteit_CreateDialog",
     "StaalKipstabiliteit_CheckInputAndGetData",
@@ -46,6 +48,6 @@ void BeginRecord(void* p) {
         {"aangrijpplaats", KIP_AANGRIJP, ModuleVeldSoort::Tekst},
         {"belastingfactor", KIP_FACTOR, ModuleVeldSoort::Tekst},
     },
-});
+}));
 
 }  // namespace

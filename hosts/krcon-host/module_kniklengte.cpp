@@ -25,7 +25,9 @@ void BeginRecord(void* p) {
 // The module computes buckling lengths: nothing to check.
 int Oordeel(const void*, float*) { return -1; }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&StaalKniklengte_CreateDialog), decltype(&StaalKniklengte_CheckInputAndGetData),
+    decltype(&StaalKniklengte_CalculateAndPrint)>({
     "kniklengte",
     "StaalKniklengte_CreateDialog",
     "StaalKniklengte_CheckInputAndGetData",
@@ -47,6 +49,6 @@ int Oordeel(const void*, float*) { return -1; }
     nullptr,
     nullptr,
     Oordeel,
-});
+}));
 
 }  // namespace

@@ -24,7 +24,9 @@ void BeginRecord(void* p) {
     r->statusSoort = 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&StaalKnikstabiliteit_CreateDialog), decltype(&StaalKnikstabiliteit_CheckInputAndGetData),
+    decltype(&StaalKnikstabiliteit_CalculateAndPrint)>({
     "knikstabiliteit",
     "StaalKnikstabiliteit_CreateDialog",
     "StaalKnikstabiliteit_CheckInputAndGetData",
@@ -47,6 +49,6 @@ void BeginRecord(void* p) {
         {"aanpendelende_belasting", IDC_KS_AANPENDELEND, ModuleVeldSoort::Tekst},
         {"belastingfactor", IDC_KS_FACTOR, ModuleVeldSoort::Tekst},
     },
-});
+}));
 
 }  // namespace

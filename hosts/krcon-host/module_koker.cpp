@@ -16,7 +16,9 @@ void Koker(void* p) {
 // The module computes section values: nothing to check.
 int Oordeel(const void*, float*) { return -1; }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&AlgemeenSamengesteldeKoker_CreateDialog), decltype(&AlgemeenSamengesteldeKoker_CheckInputAndGetData),
+    decltype(&AlgemeenSamengesteldeKoker_CalculateAndOutput)>({
     "koker",
     "AlgemeenSamengesteldeKoker_CreateDialog",
     "AlgemeenSamengesteldeKoker_CheckInputAndGetData",
@@ -33,6 +35,6 @@ int Oordeel(const void*, float*) { return -1; }
     nullptr,
     nullptr,
     Oordeel,
-});
+}));
 
 }  // namespace

@@ -14,7 +14,9 @@ void BeginRecord(void* p) {
     MetselwerkKnikstabiliteit_Initdata_EN(r, KRLIB_GetTxtLib());
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&MetselwerkKnikstabiliteit_HostDialog), decltype(&MetselwerkKnikstabiliteit_Getdata_EN),
+    decltype(&MetselwerkKnikstabiliteit_Uitvoer_EN)>({
     "metselwerkknikstabiliteit",
     "MetselwerkKnikstabiliteit_HostDialog",
     "MetselwerkKnikstabiliteit_Getdata_EN",
@@ -85,6 +87,6 @@ void BeginRecord(void* p) {
         {"gamma_Q_b", 2014, ModuleVeldSoort::Tekst},
     },
     true,  // the container deletes itself with its window
-});
+}));
 
 }  // namespace

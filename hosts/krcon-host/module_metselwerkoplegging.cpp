@@ -14,7 +14,9 @@ void BeginRecord(void* p) {
     MetselwerkOplegging_Initdata_EN(r, KRLIB_GetTxtLib());
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&MetselwerkOplegging_HostDialog), decltype(&MetselwerkOplegging_Getdata_EN),
+    decltype(&MetselwerkOplegging_Uitvoer_EN)>({
     "metselwerkoplegging",
     "MetselwerkOplegging_HostDialog",
     "MetselwerkOplegging_Getdata_EN",
@@ -57,6 +59,6 @@ void BeginRecord(void* p) {
         {"psi0_4", 21116, ModuleVeldSoort::Tekst},
     },
     true,  // the container deletes itself with its window
-});
+}));
 
 }  // namespace

@@ -24,7 +24,9 @@ void BeginRecord(void* p) {
 // The module computes the required section values: nothing to check.
 int Oordeel(const void*, float*) { return -1; }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&StaalBepalingProfielgrootheden_CreateDialog), decltype(&StaalBepalingProfielgrootheden_CheckInputAndGetData),
+    decltype(&StaalBepalingProfielgrootheden_CalculateAndOutput)>({
     "profielgrootheden",
     "StaalBepalingProfielgrootheden_CreateDialog",
     "StaalBepalingProfielgrootheden_CheckInputAndGetData",
@@ -64,6 +66,6 @@ int Oordeel(const void*, float*) { return -1; }
     nullptr,
     nullptr,
     Oordeel,
-});
+}));
 
 }  // namespace

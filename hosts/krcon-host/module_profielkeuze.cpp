@@ -14,7 +14,9 @@ void BeginRecord(void* p) {
     r->profielType = PRF_HEA;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&StaalProfielKeuze_CreateDialog), decltype(&StaalProfielKeuze_CheckInputAndGetData),
+    decltype(&StaalProfielKeuze_CalculateAndOutput)>({
     "profielkeuze",
     "StaalProfielKeuze_CreateDialog",
     "StaalProfielKeuze_CheckInputAndGetData",
@@ -28,6 +30,6 @@ void BeginRecord(void* p) {
         {"wy", IDC_PK_WY, ModuleVeldSoort::Tekst},
         {"wz", IDC_PK_WZ, ModuleVeldSoort::Tekst},
     },
-});
+}));
 
 }  // namespace

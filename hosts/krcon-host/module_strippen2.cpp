@@ -16,7 +16,9 @@ void Strippen2(void* p) {
 // The module computes section values: nothing to check.
 int Oordeel(const void*, float*) { return -1; }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&AlgemeenIProfielMet2Strippen_CreateDialog), decltype(&AlgemeenIProfielMet2Strippen_CheckInputAndGetData),
+    decltype(&AlgemeenIProfielMet2Strippen_CalculateAndOutput)>({
     "strippen2",
     "AlgemeenIProfielMet2Strippen_CreateDialog",
     "AlgemeenIProfielMet2Strippen_CheckInputAndGetData",
@@ -34,6 +36,6 @@ int Oordeel(const void*, float*) { return -1; }
     nullptr,
     nullptr,
     Oordeel,
-});
+}));
 
 }  // namespace

@@ -16,7 +16,9 @@ void Strippen4(void* p) {
 // The module computes section values: nothing to check.
 int Oordeel(const void*, float*) { return -1; }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&AlgemeenIProfielMet4Strippen_CreateDialog), decltype(&AlgemeenIProfielMet4Strippen_CheckInputAndGetData),
+    decltype(&AlgemeenIProfielMet4Strippen_CalculateAndOutput)>({
     "strippen4",
     "AlgemeenIProfielMet4Strippen_CreateDialog",
     "AlgemeenIProfielMet4Strippen_CheckInputAndGetData",
@@ -32,6 +34,6 @@ int Oordeel(const void*, float*) { return -1; }
     nullptr,
     nullptr,
     Oordeel,
-});
+}));
 
 }  // namespace

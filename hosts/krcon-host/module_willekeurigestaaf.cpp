@@ -47,7 +47,9 @@ int Oordeel(const void* p, float* uc) {
     return 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+    decltype(&StaalWillekeurigeStaaf_CreateDialog), decltype(&StaalWillekeurigeStaaf_CheckInputAndGetData),
+    decltype(&StaalWillekeurigeStaaf_CalculateAndOutput)>({
     "willekeurigestaaf",
     "StaalWillekeurigeStaaf_CreateDialog",
     "StaalWillekeurigeStaaf_CheckInputAndGetData",
@@ -109,6 +111,6 @@ int Oordeel(const void* p, float* uc) {
     nullptr,
     nullptr,
     Oordeel,
-});
+}));
 
 }  // namespace
