@@ -134,7 +134,10 @@ CDlgGew::CDlgGew(CWnd* parent) : CDlgGewBasis(18107, parent) {
     }
     if (CWnd* c = GetDlgItem(19017)) c->ShowWindow(SW_HIDE);
     for (const auto& b : kImageButtons)
-        if (CWnd* k = GetDlgItem(b[0])) k->SetWindowText("");
+        if (CWnd* k = GetDlgItem(b[0])) {
+            m_knopBitmap[b[0]] = b[1];
+            k->SetWindowText("");
+        }
 }
 
 CDlgGew::~CDlgGew() {

@@ -3,6 +3,8 @@
 // and the edit-mode check box with the insert and delete buttons of the page.
 #pragma once
 
+#include <map>
+
 #include "BelGewichtBer.h"
 #include "DlgGewBasis.h"
 #include "TreeBelastingBieb.h"
@@ -55,6 +57,8 @@ public:
     int m_nPageLeft = 0;
     bool m_hAccel = false;  // accelerator table 19009 loaded
     int m_nEditMode = 0;
+    // The bitmap of each image button (resource number by control).
+    std::map<int, int> m_knopBitmap;
     // The last help context shown (the general services library's help call).
     UINT m_nLaatsteHelp = 0;
 

@@ -217,6 +217,7 @@ BOOL CDropDownGridWnd::OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags
         return TRUE;
     }
     if (row >= m_nFirstDataRow && !m_bEditMode) {
+        // The row under the button became current when it went down.
         SetCurrentCell(row, 0);
         Post(kDdgKies);
         return TRUE;

@@ -292,7 +292,7 @@ BOOL CQnGrid::ProcessKeys(CWnd* sender, UINT message, UINT key, UINT repeat, UIN
     const CString remembered = GetValueRowCol(row, col);
     SetCurrentCell(row, col, GX_SCROLLINVIEW | GX_UPDATENOW);
     const bool adjacent = back ? col + 1 == oldCol : col == oldCol + 1;
-    if (!adjacent && row != oldRow) {
+    if (!adjacent) {
         ROWCOL r2 = oldRow, c2 = oldCol;
         if (FindNextCell(back ? GX_LEFT : GX_RIGHT, r2, c2) && c2 != col) {
             SetCurrentCell(r2, c2, GX_SCROLLINVIEW | GX_UPDATENOW);

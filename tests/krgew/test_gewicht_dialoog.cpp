@@ -70,15 +70,15 @@ TEST_F(DlgGewTest, AWeightCalculationTypedIntoTheVariablesGridEqualsTheHandCompu
     Rij(g1, 3, "q", "d*rho");
     Rij(g1, 4, "g", "q*1.35");
     ASSERT_EQ(g1.m_Variabelen.size(), 4u);
-    EXPECT_NEAR(g1.m_Variabelen[2].Waarde, 2.7, 1e-12);
-    EXPECT_NEAR(g1.m_Variabelen[3].Waarde, 3.645, 1e-12);
+    EXPECT_NEAR(static_cast<double>(g1.m_Variabelen[2].Waarde), 2.7, 1e-12);
+    EXPECT_NEAR(static_cast<double>(g1.m_Variabelen[3].Waarde), 3.645, 1e-12);
     EXPECT_EQ(std::string(g1.GetDisplayText(3, 4)), "2.700");
     HBELITEM groep1 = dlg_->m_tree.GetSelectedItem();
     // Group 2 after it uses q of group 1: w = q*2 = 5.4.
     CVariabeleGrid& g2 = NieuweGroep(groep1);
     Rij(g2, 1, "w", "q*2");
     ASSERT_FALSE(g2.m_Variabelen.empty());
-    EXPECT_NEAR(g2.m_Variabelen[0].Waarde, 5.4, 1e-12);
+    EXPECT_NEAR(static_cast<double>(g2.m_Variabelen[0].Waarde), 5.4, 1e-12);
     // Back to group 1: d = 0.2 makes q = 0.2 x 18 = 3.6 and, in group 2, w = 7.2.
     dlg_->m_tree.SelectItem(groep1);
     CVariabeleGrid& g = dlg_->m_pVariabeleDlg->m_Grid;
@@ -86,13 +86,13 @@ TEST_F(DlgGewTest, AWeightCalculationTypedIntoTheVariablesGridEqualsTheHandCompu
     ASSERT_TRUE(g.SetCurrentCell(1, 3));
     g.EditText("0.2");
     ASSERT_TRUE(g.SetCurrentCell(2, 3));
-    EXPECT_NEAR(g.m_Variabelen[2].Waarde, 3.6, 1e-12);
+    EXPECT_NEAR(static_cast<double>(g.m_Variabelen[2].Waarde), 3.6, 1e-12);
     dlg_->StorePages();
     const auto& groepen = BelBiebApp().m_project.GetBelvar().m_VarGroepen;
     ASSERT_EQ(groepen.size(), 2u);
-    EXPECT_NEAR(groepen[0].Variabelen[3].Waarde, 3.6 * 1.35, 1e-12);
+    EXPECT_NEAR(static_cast<double>(groepen[0].Variabelen[3].Waarde), 3.6 * 1.35, 1e-12);
     ASSERT_EQ(groepen[1].Variabelen.size(), 1u);
-    EXPECT_NEAR(groepen[1].Variabelen[0].Waarde, 7.2, 1e-12);
+    EXPECT_NEAR(static_cast<double>(groepen[1].Variabelen[0].Waarde), 7.2, 1e-12);
 }
 
 TEST_F(DlgGewTest, BadNamesAndFormulasAreRefusedOrMarked) {
@@ -240,6 +240,25 @@ TEST_F(DlgGewTest, TheSameKindKeepsItsPageAndTheEditCommandFollowsGroupAndLoadPa
     EXPECT_TRUE(dlg_->IsEditModeCommandEnabled());
     t.SelectItem(Root());
     EXPECT_FALSE(dlg_->IsEditModeCommandEnabled());
+}
+
+TEST_F(DlgGewTest, ALibraryListShowsTheEntryNumberFrom1CutAfter32Characters) {
+    Open();
+    CTreeBelastingBieb& t = dlg_->m_tree;
+    HBELITEM bieb = t.GetNextSiblingItem(Root());
+    HBELITEM materialen = t.GetChildItem(bieb);
+    t.SelectItem(materialen);
+    CMateriaalTabel* pagina = dlg_->m_pMateriaalTabel;
+    ASSERT_NE(pagina, nullptr);
+    CDropDownGridWnd& g = pagina->m_Grid;
+    g.SetRowCount(3);
+    g.SetValueRange(CGXRange(3, 1, 3, 1), "Gewapend beton met een lange omschrijving");
+    ASSERT_TRUE(g.SetCurrentCell(3, 0));
+    // Row 3 is entry 3 - 2 + 1 = 2; the text is cut to its first 32 characters.
+    const std::string verwacht = std::string(CQnTmpStr(KrgewTekst(126), 2, "Gewapend beton met een lange omschrijving").c_str()).substr(0, 32);
+    EXPECT_EQ(krtest::Text(dlg_->m_hWnd, 19233), verwacht);
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dlg_->m_hWnd, 19233)));  // the base allows no entry
+    EXPECT_EQ(g.m_nCurDataRow, 3u);
 }
 
 }  // namespace
