@@ -178,6 +178,7 @@ BOOL CQnTreeCtrl::PreTranslateMessage(MSG* msg) {
 bool CQnTreeCtrl::BeginDrag(HBELITEM item) {
     m_drag = Contains(item) && CanDrag(item) ? item : nullptr;
     m_hDropTarget = nullptr;
+    m_bOverOutside = false;
     return m_drag != nullptr;
 }
 
@@ -201,4 +202,38 @@ bool CQnTreeCtrl::EndDragOutside(POINT point) {
     if (!drag || !IsOutsideDropTarget(point, drag)) return false;
     OnDropOutside(drag);
     return true;
+}
+
+void CQnTreeCtrl::OnDragMouseMove(HBELITEM under, POINT screen) {
+    if (!m_drag) return;
+    if (!m_hCursorDrop) m_hCursorDrop = LoadCursorA(nullptr, "QnMFC_cursor_drop");
+    if (!m_hCursorNoDrop) m_hCursorNoDrop = LoadCursorA(nullptr, "QnMFC_cursor_nodrop");
+    if (under) {
+        m_hDropTarget = GetDropTarget(under);
+    } else if (IsOutsideDropTarget(screen, m_drag)) {
+        m_bOverOutside = true;
+    } else {
+        m_hDropTarget = nullptr;
+        m_bOverOutside = false;
+    }
+    m_hCursorShown = m_hDropTarget || m_bOverOutside ? m_hCursorDrop : m_hCursorNoDrop;
+}
+
+HBELITEM CQnTreeCtrl::OnDragButtonUp(bool shift) {
+    HBELITEM drag = m_drag, doel = m_hDropTarget;
+    const bool buiten = m_bOverOutside;
+    m_drag = nullptr;
+    m_hDropTarget = nullptr;
+    m_bOverOutside = false;
+    if (!drag) return nullptr;
+    if (buiten) {
+        OnDropOutside(drag);
+        return nullptr;
+    }
+    if (!doel) return nullptr;
+    doel->expanded = true;
+    HBELITEM copy = CopySubtree(drag, doel, LAST);
+    if (copy && shift) RemoveMovedNode(drag);
+    if (copy) SelectItem(copy);
+    return copy;
 }

@@ -127,6 +127,18 @@ public:
     HBELITEM EndDrag(HBELITEM target, bool shift);
     // Release outside the tree at the screen point.
     bool EndDragOutside(POINT point);
+    // The pointer moved during a drag: over a node (none: outside the nodes) at the screen
+    // point. Sets the drop target or the outside flag and the cursor.
+    void OnDragMouseMove(HBELITEM under, POINT screen);
+    // The release after OnDragMouseMove: a drop outside, a copy or move onto the drop target
+    // (Shift held), or nothing. Returns the new branch when one was made.
+    HBELITEM OnDragButtonUp(bool shift);
+    bool IsDragging() const { return m_drag != nullptr; }
+    bool m_bOverOutside = false;
+    // The cursors shown during a drag: "QnMFC_cursor_drop" and "QnMFC_cursor_nodrop".
+    HCURSOR m_hCursorDrop = nullptr;
+    HCURSOR m_hCursorNoDrop = nullptr;
+    HCURSOR m_hCursorShown = nullptr;
 
 protected:
     // With Shift held the dragged node leaves its place; the tree base only removes the node.

@@ -243,6 +243,37 @@ TEST_F(GridTest, TheTreeScrollsMoreOftenTheFurtherThePointerIsPastTheEdge) {
     }
 }
 
+// A tree that takes drops outside itself left of x = 0.
+class BuitenBoom : public CQnTreeCtrl {
+public:
+    bool IsOutsideDropTarget(POINT p, HBELITEM) override { return p.x < 0; }
+    void OnDropOutside(HBELITEM item) override { buiten = item; }
+    HBELITEM buiten = nullptr;
+};
+
+TEST_F(GridTest, ADropOutsideTheTreeGoesToTheOutsideTargetAndCopiesNothing) {
+    BuitenBoom t;
+    HBELITEM a = t.InsertItem("A", 0, 0);
+    HBELITEM b = t.InsertItem("B", 0, 0);
+    HBELITEM a1 = t.InsertItem("A1", 0, 0, a);
+    ASSERT_TRUE(t.BeginDrag(a1));
+    t.OnDragMouseMove(b, POINT{10, 10});
+    EXPECT_EQ(t.GetDropHighlight(), b);
+    t.OnDragMouseMove(nullptr, POINT{-5, 10});  // outside: the target is kept, the flag set
+    EXPECT_TRUE(t.m_bOverOutside);
+    EXPECT_EQ(t.GetDropHighlight(), b);
+    EXPECT_EQ(t.m_hCursorShown, t.m_hCursorDrop);
+    EXPECT_EQ(t.OnDragButtonUp(false), nullptr);
+    EXPECT_EQ(t.buiten, a1);
+    EXPECT_EQ(t.GetChildItem(b), nullptr);
+    ASSERT_TRUE(t.BeginDrag(a1));
+    t.OnDragMouseMove(nullptr, POINT{5, 10});  // beside the nodes, not outside: no target
+    EXPECT_EQ(t.GetDropHighlight(), nullptr);
+    EXPECT_EQ(t.m_hCursorShown, t.m_hCursorNoDrop);
+    EXPECT_EQ(t.OnDragButtonUp(true), nullptr);
+    EXPECT_TRUE(t.Contains(a1));
+}
+
 TEST_F(GridTest, EnterInAnOpenLabelEditorReachesTheEditor) {
     CQnTreeCtrl t;
     HWND editor = ::CreateWindowExA(0, "Edit", "", WS_VISIBLE, 0, 0, 10, 10, ouder_, nullptr, nullptr, nullptr);
