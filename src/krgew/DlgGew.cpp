@@ -377,7 +377,14 @@ void CDlgGew::OnInsert() {
         g.AppendRow();
         g.SetCurrentCell(std::min(r, g.GetRowCount()), 0);
     };
-    if (m_pMateriaalTabel) return opDdg(m_pMateriaalTabel->m_Grid);
+    if (m_pMateriaalTabel) {
+        CDdgBasisMateriaal& g = m_pMateriaalTabel->m_Grid;
+        const ROWCOL r = g.m_nCurDataRow;
+        if (r == 0) return;
+        g.InsertItemAt(r);
+        g.SetCurrentCell(std::min(r, g.GetRowCount()), 0);
+        return;
+    }
     if (m_pBelastOnd) return opDdg(m_pBelastOnd->m_Grid);
     if (m_pVariabeleDlg) {
         CVariabeleGrid& g = m_pVariabeleDlg->m_Grid;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BelGewichtBer.h"
+#include "BasisMateriaalLijst.h"
 #include "DropDownGrid.h"
 #include "QnTreeCtrl.h"
 #include "plat_bcg.h"
@@ -52,7 +53,7 @@ public:
 class CMateriaalTabel : public CDlgGewPagina {
 public:
     explicit CMateriaalTabel(CDlgGew* d);
-    CDropDownGridWnd m_Grid{RECT{}, nullptr, false};
+    CDdgBasisMateriaal m_Grid{RECT{}, nullptr, false};
 };
 
 class CBelastOnd : public CDlgGewPagina {
