@@ -371,12 +371,6 @@ void CDlgGew::OnInsert() {
         // The load page's grid inserts an empty part before its current part.
         return;
     }
-    auto opDdg = [](CDropDownGridWnd& g) {
-        const ROWCOL r = g.m_nCurDataRow;
-        if (r == 0) return;
-        g.AppendRow();
-        g.SetCurrentCell(std::min(r, g.GetRowCount()), 0);
-    };
     if (m_pMateriaalTabel) {
         CDdgBasisMateriaal& g = m_pMateriaalTabel->m_Grid;
         const ROWCOL r = g.m_nCurDataRow;
@@ -385,7 +379,14 @@ void CDlgGew::OnInsert() {
         g.SetCurrentCell(std::min(r, g.GetRowCount()), 0);
         return;
     }
-    if (m_pBelastOnd) return opDdg(m_pBelastOnd->m_Grid);
+    if (m_pBelastOnd) {
+        CDdgDeelLast& g = m_pBelastOnd->m_Grid;
+        const ROWCOL r = g.m_nCurDataRow;
+        if (r == 0) return;
+        g.InsertItemAt(r);
+        g.SetCurrentCell(std::min(r, g.GetRowCount()), 0);
+        return;
+    }
     if (m_pVariabeleDlg) {
         CVariabeleGrid& g = m_pVariabeleDlg->m_Grid;
         const ROWCOL r = static_cast<ROWCOL>(g.m_nHuidigeVariabele);

@@ -5,6 +5,7 @@
 
 #include "BelGewichtBer.h"
 #include "BasisMateriaalLijst.h"
+#include "OnderdeelLijst.h"
 #include "DropDownGrid.h"
 #include "QnTreeCtrl.h"
 #include "plat_bcg.h"
@@ -59,7 +60,7 @@ public:
 class CBelastOnd : public CDlgGewPagina {
 public:
     explicit CBelastOnd(CDlgGew* d);
-    CDropDownGridWnd m_Grid{RECT{}, nullptr, false};
+    CDdgDeelLast m_Grid{RECT{}, nullptr, false};
 };
 
 class CLijnLastDlg : public CDlgGewPagina {
