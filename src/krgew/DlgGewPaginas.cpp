@@ -1,5 +1,6 @@
 #include "DlgGewPaginas.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "BelBiebApp.h"
@@ -8,28 +9,74 @@
 #include "krmbx.h"
 
 void DlgGewPaginas_RegisterTemplate() {
-    if (win32::FindDialogTemplate(MAKEINTRESOURCE(CDlgGewPagina::kSjabloon))) return;
-    win32::DialogTemplate t;
-    t.cx = 400;
-    t.cy = 300;
-    t.style = WS_CHILD;
-    t.controls.push_back(QnSjabloonItem("Static", 19013, WS_BORDER | WS_TABSTOP, 0, 0, 400, 280));
-    t.controls.push_back(QnSjabloonItem("Edit", 19021, WS_BORDER | WS_TABSTOP, 0, 282, 100, 16));
-    win32::RegisterDialogTemplate(MAKEINTRESOURCE(CDlgGewPagina::kSjabloon), t);
+    auto registreer = [](UINT nummer, int plaatshouder, bool invoer) {
+        if (win32::FindDialogTemplate(MAKEINTRESOURCE(nummer))) return;
+        win32::DialogTemplate t;
+        t.cx = 400;
+        t.cy = 300;
+        t.style = WS_CHILD;
+        t.controls.push_back(QnSjabloonItem("Static", plaatshouder, WS_BORDER | WS_TABSTOP, 0, 0, 400, 280));
+        if (invoer) t.controls.push_back(QnSjabloonItem("Edit", 19021, WS_BORDER | WS_TABSTOP, 0, 282, 100, 16));
+        win32::RegisterDialogTemplate(MAKEINTRESOURCE(nummer), t);
+    };
+    registreer(CDlgGewPagina::kSjabloon, 19013, true);
+    registreer(18155, 20012, false);
+    registreer(18156, 19013, false);
+    registreer(18153, 19003, false);
 }
 
-CDlgGewPagina::CDlgGewPagina(CDlgGew* dialog, void** slot)
-    : CBCGPDialog(kSjabloon, dialog), m_pDlg(dialog), m_ppSlot(slot) {
-    Maak();
+namespace {
+// The last entry of every changed group goes when it is empty: no name and no weight.
+void VerwijderLegeLaatste(bool materialen) {
+    CBibliotheek& b = BelBiebApp().m_bibliotheek;
+    if (materialen) {
+        for (int i = 0; i < b.GetAantalBasisMateriaalGroepen(); ++i) {
+            CBasisMateriaalGroep& g = b.GetBasisMateriaalGroep(i);
+            const int n = g.GetAantalMaterialen();
+            if (!g.IsGewijzigd() || n == 0) continue;
+            const CBasisMateriaal& m = g.GetMateriaal(n - 1);
+            if (m.GetOmschrijving().IsEmpty() && m.GetVolumeGewicht() < 1e-5f) g.VerwijderMateriaal(n - 1);
+        }
+        return;
+    }
+    for (int i = 0; i < b.GetAantalOnderdeelGroepen(); ++i) {
+        CDeelLastGroep& g = b.GetOnderdeelGroep(i);
+        const int n = g.GetAantalDelen();
+        if (!g.IsGewijzigd() || n == 0) continue;
+        const CDeelLast& d = g.GetDeel(n - 1);
+        if (d.GetOmschrijving().IsEmpty() && std::fabs(d.GetVolumeGewicht()) < 1e-5f) g.RemoveAt(n - 1);
+    }
+}
+}  // namespace
+
+CDlgGewPagina::CDlgGewPagina(CDlgGew* dialog, void** slot, UINT sjabloon)
+    : CBCGPDialog(sjabloon, dialog), m_pDlg(dialog), m_ppSlot(slot) {
+    Maak(sjabloon);
 }
 
-void CDlgGewPagina::Maak() {
+void CDlgGewPagina::Maak(UINT sjabloon) {
     DlgGewPaginas_RegisterTemplate();
-    EnableVisualManagerStyle(TRUE);
-    Create(kSjabloon, m_pDlg);
+    EnableVisualManagerStyle(TRUE, FALSE);
+    Create(sjabloon, m_pDlg);
+    if (m_hWnd && m_pDlg && m_pDlg->m_hWnd) {
+        RECT r{}, w{};
+        m_pDlg->GetClientRect(&r);
+        GetWindowRect(&w);
+        POINT lt{w.left, w.top};
+        ::ScreenToClient(m_pDlg->m_hWnd, &lt);
+        MoveWindow(lt.x, lt.y, r.right - r.left, r.bottom - r.top);
+    }
 }
 
-void CDlgGewPagina::OnSize(UINT type, int cx, int cy) { CBCGPDialog::OnSize(type, cx, cy); }
+void CDlgGewPagina::OnSize(UINT type, int cx, int cy) {
+    CBCGPDialog::OnSize(type, cx, cy);
+    CWnd* grid = GridWindow();
+    if (!grid || !grid->m_hWnd || !g_pDlgGew) return;
+    RECT r{};
+    if (CWnd* p = GetParent()) p->GetClientRect(&r);
+    grid->MoveWindow(g_pDlgGew->m_nPageLeft, g_pDlgGew->m_nTreeTop, cx - g_pDlgGew->m_nPageLeft - 10,
+                     r.bottom - r.top - g_pDlgGew->m_nTreeTop - g_pDlgGew->m_nBottomMargin);
+}
 
 void CDlgGewPagina::PostNcDestroy() {
     if (m_ppSlot && *m_ppSlot == this) *m_ppSlot = nullptr;
@@ -37,14 +84,16 @@ void CDlgGewPagina::PostNcDestroy() {
 }
 
 CGroepTabel::CGroepTabel(CDlgGew* d, const char* root, const char* group, HBELITEM item)
-    : CDlgGewPagina(d, reinterpret_cast<void**>(&d->m_pGroepTabel)) {
-    Vul(root, group, item);
+    : CDlgGewPagina(d, reinterpret_cast<void**>(&d->m_pGroepTabel), 18153) {
+    SelectGroep(root, group, item);
 }
 
-void CGroepTabel::Vul(const char* root, const char* group, HBELITEM item) {
+void CGroepTabel::SelectGroep(const char* root, const char* group, HBELITEM item) {
     m_strRoot = root;
     m_strGroep = group;
     m_hItem = item;
+    CProjectBelastingen& c = BelBiebApp().KiesEigenaar(root);
+    c.ZoekOfVoegGroepToe(group);
     ++m_nGevuld;
 }
 
@@ -86,14 +135,25 @@ BOOL CLastTabel::DestroyWindow() {
     return CDlgGewPagina::DestroyWindow();
 }
 
-CMateriaalTabel::CMateriaalTabel(CDlgGew* d) : CDlgGewPagina(d, reinterpret_cast<void**>(&d->m_pMateriaalTabel)) {
+CMateriaalTabel::CMateriaalTabel(CDlgGew* d)
+    : CDlgGewPagina(d, reinterpret_cast<void**>(&d->m_pMateriaalTabel), 18155) {
+    m_Grid.SubclassDlgItem(20012, this);
+    m_Grid.OnInitialUpdate();
+}
+
+void CMateriaalTabel::PostNcDestroy() {
+    VerwijderLegeLaatste(true);
+    CDlgGewPagina::PostNcDestroy();
+}
+
+CBelastOnd::CBelastOnd(CDlgGew* d) : CDlgGewPagina(d, reinterpret_cast<void**>(&d->m_pBelastOnd), 18156) {
     m_Grid.SubclassDlgItem(19013, this);
     m_Grid.OnInitialUpdate();
 }
 
-CBelastOnd::CBelastOnd(CDlgGew* d) : CDlgGewPagina(d, reinterpret_cast<void**>(&d->m_pBelastOnd)) {
-    m_Grid.SubclassDlgItem(19013, this);
-    m_Grid.OnInitialUpdate();
+void CBelastOnd::PostNcDestroy() {
+    VerwijderLegeLaatste(false);
+    CDlgGewPagina::PostNcDestroy();
 }
 
 CLijnLastDlg::CLijnLastDlg(CDlgGew* d, int element) : CDlgGewPagina(d, reinterpret_cast<void**>(&d->m_pLijnLastDlg)) {

@@ -15,8 +15,10 @@ class CDlgGew;
 class CDlgGewPagina : public CBCGPDialog {
 public:
     // Created at once as a child of the dialog; `slot` is the dialog's pointer to this page.
-    CDlgGewPagina(CDlgGew* dialog, void** slot);
+    CDlgGewPagina(CDlgGew* dialog, void** slot, UINT sjabloon = kSjabloon);
     static constexpr UINT kSjabloon = 18158;
+    // The page's grid window, placed in the page area at every size message.
+    virtual CWnd* GridWindow() { return nullptr; }
     int m_nGevuld = 0;  // times the page was (re)filled
 
 protected:
@@ -25,14 +27,16 @@ protected:
     CDlgGew* m_pDlg;
 
 private:
-    void Maak();
+    void Maak(UINT sjabloon);
     void** m_ppSlot;
 };
 
 class CGroepTabel : public CDlgGewPagina {
 public:
     CGroepTabel(CDlgGew* d, const char* root, const char* group, HBELITEM item);
-    void Vul(const char* root, const char* group, HBELITEM item);
+    void Vul(const char* root, const char* group, HBELITEM item) { SelectGroep(root, group, item); }
+    // Keeps the names and finds the group in its collection (added when missing).
+    void SelectGroep(const char* root, const char* group, HBELITEM item);
     CString m_strRoot, m_strGroep;
     HBELITEM m_hItem = nullptr;
 };
@@ -54,13 +58,21 @@ public:
 class CMateriaalTabel : public CDlgGewPagina {
 public:
     explicit CMateriaalTabel(CDlgGew* d);
+    CWnd* GridWindow() override { return &m_Grid; }
     CDdgBasisMateriaal m_Grid{RECT{}, nullptr, false};
+
+protected:
+    void PostNcDestroy() override;
 };
 
 class CBelastOnd : public CDlgGewPagina {
 public:
     explicit CBelastOnd(CDlgGew* d);
+    CWnd* GridWindow() override { return &m_Grid; }
     CDdgDeelLast m_Grid{RECT{}, nullptr, false};
+
+protected:
+    void PostNcDestroy() override;
 };
 
 class CLijnLastDlg : public CDlgGewPagina {

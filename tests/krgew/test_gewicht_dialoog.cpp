@@ -261,4 +261,31 @@ TEST_F(DlgGewTest, ALibraryListShowsTheEntryNumberFrom1CutAfter32Characters) {
     EXPECT_EQ(g.m_nCurDataRow, 3u);
 }
 
+TEST_F(DlgGewTest, LeavingALibraryPageDropsEmptyLastEntriesOfChangedGroups) {
+    CBibliotheek& b = BelBiebApp().m_bibliotheek;
+    CBasisMateriaalGroep& steen = b.GetBasisMateriaalGroep(b.VoegBasisMateriaalGroepToe("STEEN"));
+    steen.GetMateriaal(steen.VoegMateriaalToe("Beton")).SetVolumeGewicht(24.0f);
+    for (const char* g : {"VLOER", "DAK"}) b.VoegOnderdeelGroepToe(g);
+    // A changed part group whose tab is never shown, ending in a part without name or weight.
+    CDeelLastGroep& dak = b.GetOnderdeelGroep(1);
+    dak.VoegDeelToe("Pannen", true);
+    dak.GetDeel(0).SetVolumeGewicht(0.5f);
+    dak.VoegDeelToe("", true);
+    Open();
+    CTreeBelastingBieb& t = dlg_->m_tree;
+    HBELITEM materialen = t.GetChildItem(t.GetNextSiblingItem(Root()));
+    HBELITEM onderdelen = t.GetNextSiblingItem(materialen);
+    t.SelectItem(materialen);
+    ASSERT_NE(dlg_->m_pMateriaalTabel, nullptr);
+    dlg_->m_pMateriaalTabel->m_Grid.AddItem();
+    ASSERT_EQ(steen.GetAantalMaterialen(), 2);
+    t.SelectItem(onderdelen);  // another kind: the materials page goes, and the empty row with it
+    EXPECT_EQ(dlg_->m_pMateriaalTabel, nullptr);
+    EXPECT_EQ(steen.GetAantalMaterialen(), 1);
+    ASSERT_NE(dlg_->m_pBelastOnd, nullptr);
+    t.SelectItem(Root());
+    EXPECT_EQ(dlg_->m_pBelastOnd, nullptr);
+    EXPECT_EQ(dak.GetAantalDelen(), 1);
+}
+
 }  // namespace
