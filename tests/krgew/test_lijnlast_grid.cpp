@@ -4,6 +4,8 @@
 #include <string>
 
 #include "BelBiebApp.h"
+#include "DlgGew.h"
+#include "krdialog.h"
 #include "LijnLastGrid.h"
 #include "krtest.h"
 
@@ -200,6 +202,25 @@ TEST_F(LijnLastTest, TheContextMenuNamesTheLoadRowsAndGreysWhatCannotBeDone) {
     EXPECT_EQ(std::string(m.Find(32806)->text), "Verwijder regel 2 - 3");
     EXPECT_FALSE(m.Find(32807)->grayed);
     EXPECT_FALSE(m.Find(32806)->grayed);
+}
+
+TEST_F(LijnLastTest, TheCurrentRowNamesTheDialogsInsertAndDeleteButtons) {
+    CDlgGew& dlg = *new CDlgGew(CWnd::FromHandle(ouder_));  // deletes itself when destroyed
+    ASSERT_EQ(g_pDlgGew, &dlg);
+    Vul("q1", {{"1", 1.0}, {"2", 2.0}});
+    ASSERT_TRUE(grid_.SetCurrentCell(2, 2));
+    // Texts 110 and 111 with row 2 and its description; two rows, so row 2 may go.
+    EXPECT_EQ(krtest::Text(dlg.m_hWnd, 19233), "Verwijder regel 2: regel 2");
+    EXPECT_EQ(krtest::Text(dlg.m_hWnd, 19232), "Voeg in v\xF3\xF3r 2: regel 2");
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dlg.m_hWnd, 19233)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dlg.m_hWnd, 19232)));
+    // One row only: it cannot be deleted, but a row can still go in before it.
+    Vul("q1", {{"1", 1.0}});
+    ASSERT_TRUE(grid_.SetCurrentCell(1, 2));
+    EXPECT_EQ(krtest::Text(dlg.m_hWnd, 19233), "Verwijder regel 1: regel 1");
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dlg.m_hWnd, 19233)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(dlg.m_hWnd, 19232)));
+    dlg.DestroyWindow();
 }
 
 }  // namespace
