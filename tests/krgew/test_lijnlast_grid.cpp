@@ -158,7 +158,7 @@ TEST_F(LijnLastTest, RemovingRowsClosesTheGapAndRecountsTheTotal) {
     EXPECT_STREQ(grid_.m_Last.Regels[1].Formule, "4");
     EXPECT_STREQ(grid_.m_Last.Regels[1].Omschrijving, "regel 4");
     EXPECT_EQ(grid_.m_Last.Regels[2].Formule[0], '\0');
-    EXPECT_DOUBLE_EQ(grid_.m_Last.Totaal, 5.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(grid_.m_Last.Totaal), 5.0);
     EXPECT_EQ(Tekst(3, 4), "5.000");
     CGXRange code;
     ASSERT_TRUE(grid_.GetCoveredCellsRowCol(1, 1, code));
