@@ -112,6 +112,15 @@ CDialogDiktes::CDialogDiktes(CBelasting& last, CWnd* owner) : CBCGPDialog(18152,
     EnableVisualManagerStyle(TRUE);
 }
 
+BOOL CDialogDiktes::OnInitDialog() {
+    CBCGPDialog::OnInitDialog();
+    m_grid.SetBelasting(&m_last);
+    m_grid.SubclassDlgItem(19001, this);
+    m_grid.OnInitialUpdate();
+    m_grid.Vul();
+    return TRUE;
+}
+
 void CDialogDiktes::OnOK() {
     if (m_last.HeeftDeelZonderWaarde()) {
         MessageBeep(MB_ICONEXCLAMATION);

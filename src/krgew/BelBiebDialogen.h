@@ -4,6 +4,7 @@
 
 #include "BelModel.h"
 #include "DlgGewBasis.h"
+#include "GridDiktes.h"
 #include "TreeBelastingBieb.h"
 #include "kr_export.h"
 
@@ -33,6 +34,8 @@ class CDialogDiktes : public CBCGPDialog {
 public:
     CDialogDiktes(CBelasting& last, CWnd* owner);
     CBelasting& GetBelasting() { return m_last; }
+    BOOL OnInitDialog() override;
+    CGridDiktes m_grid;
     void OnOK() override;
     BOOL OnCmdMsg(UINT id, int code) override;
 

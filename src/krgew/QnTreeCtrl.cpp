@@ -91,7 +91,7 @@ HBELITEM CQnTreeCtrl::CopySubtree(HBELITEM item, HBELITEM parent, HBELITEM after
     if (!copy) return nullptr;
     copy->data = item->data;
     copy->state = item->state;
-    CopyModelForNode(item, copy);
+    OnItemCopied(item, copy);
     // The children as they were before copying: a copy into the node's own list must not be
     // copied again.
     for (HBELITEM c : std::vector<HBELITEM>(item->children))
@@ -104,20 +104,94 @@ void CQnTreeCtrl::ExpandAll(bool expand) {
         if (!p->children.empty()) p->expanded = expand;
 }
 
+HBELITEM CQnTreeCtrl::GetDropTarget(HBELITEM item) {
+    if (!m_drag || !item || item == m_drag) return nullptr;
+    const int a = GetDepth(m_drag), b = GetDepth(item);
+    if (b > a || b < a - 1) return nullptr;
+    if (item->parent == m_drag->parent) return nullptr;
+    if (b == a) return item->parent;
+    for (HBELITEM p = m_drag->parent; p; p = p->parent)
+        if (p == item) return nullptr;
+    return item;
+}
+
+int CQnTreeCtrl::GetDepth(HBELITEM item) const {
+    int d = 0;
+    for (HBELITEM p = item ? item->parent : nullptr; p; p = p->parent) ++d;
+    return d;
+}
+
+HBELITEM CQnTreeCtrl::GetNextVisibleItem(HBELITEM item) const {
+    if (!item) return nullptr;
+    if (item->expanded && !item->children.empty()) return item->children.front();
+    for (HBELITEM n = item; n; n = n->parent)
+        if (HBELITEM s = GetNextSiblingItem(n)) return s;
+    return nullptr;
+}
+
+HBELITEM CQnTreeCtrl::GetPrevVisibleItem(HBELITEM item) const {
+    if (!item) return nullptr;
+    HBELITEM p = GetPrevSiblingItem(item);
+    if (!p) return item->parent;
+    while (p->expanded && !p->children.empty()) p = p->children.back();
+    return p;
+}
+
+bool CQnTreeCtrl::ScrollsOnTick(unsigned tick, int k) {
+    const int every = 6 - k > 0 ? 6 - k : 1;
+    return tick % static_cast<unsigned>(every) == 0;
+}
+
+int CQnTreeCtrl::OnDragTimer(POINT pointer, const RECT& client) {
+    ++m_nTimerTicks;
+    HBELITEM first = GetFirstVisibleItem();
+    if (pointer.y < client.top + 10 && first != GetRootItem()) {
+        const int k = (client.top + 10 - pointer.y) / 20;
+        if (!ScrollsOnTick(m_nTimerTicks, k)) return 0;
+        m_hFirstVisible = GetPrevVisibleItem(first);
+        m_hDropTarget = GetDropTarget(first);
+        return -1;
+    }
+    if (pointer.y > client.bottom - 10) {
+        const int k = (pointer.y - client.bottom + 10) / 20;
+        if (!ScrollsOnTick(m_nTimerTicks, k)) return 0;
+        HBELITEM last = first;
+        for (int i = 0; last && i < m_nVisibleCount - 1; ++i) last = GetNextVisibleItem(last);
+        if (HBELITEM next = GetNextVisibleItem(first)) m_hFirstVisible = next;
+        if (last) m_hDropTarget = GetDropTarget(last);
+        return 1;
+    }
+    return 0;
+}
+
+BOOL CQnTreeCtrl::PreTranslateMessage(MSG* msg) {
+    if (msg && msg->message == WM_KEYDOWN && m_hEditLabel && ::IsWindow(m_hEditLabel)) {
+        const UINT key = static_cast<UINT>(msg->wParam);
+        if (key == VK_RETURN || key == VK_ESCAPE || key == VK_DELETE || m_bCtrlHeld) {
+            ::SendMessageA(m_hEditLabel, msg->message, msg->wParam, msg->lParam);
+            return TRUE;
+        }
+    }
+    return CWnd::PreTranslateMessage(msg);
+}
+
 bool CQnTreeCtrl::BeginDrag(HBELITEM item) {
-    m_drag = Contains(item) && item->parent ? item : nullptr;
+    m_drag = Contains(item) && CanDrag(item) ? item : nullptr;
+    m_hDropTarget = nullptr;
+    m_bOverOutside = false;
     return m_drag != nullptr;
 }
 
-bool CQnTreeCtrl::DragOver(HBELITEM target) { return m_drag && target && IsDropTarget(target) != nullptr; }
+bool CQnTreeCtrl::DragOver(HBELITEM target) { return m_drag && target && GetDropTarget(target) != nullptr; }
 
 HBELITEM CQnTreeCtrl::EndDrag(HBELITEM target, bool shift) {
     HBELITEM drag = m_drag;
-    const bool genomen = drag && target && IsDropTarget(target) != nullptr;
+    HBELITEM ontvanger = drag && target ? GetDropTarget(target) : nullptr;
     m_drag = nullptr;
-    if (!genomen) return nullptr;
-    target->expanded = true;
-    HBELITEM copy = CopySubtree(drag, target, LAST);
+    m_hDropTarget = nullptr;
+    if (!ontvanger) return nullptr;
+    ontvanger->expanded = true;
+    HBELITEM copy = CopySubtree(drag, ontvanger, LAST);
     if (copy && shift) RemoveMovedNode(drag);
     return copy;
 }
@@ -125,7 +199,41 @@ HBELITEM CQnTreeCtrl::EndDrag(HBELITEM target, bool shift) {
 bool CQnTreeCtrl::EndDragOutside(POINT point) {
     HBELITEM drag = m_drag;
     m_drag = nullptr;
-    if (!drag || !CanDropOutside(point, drag)) return false;
-    DropOutside(drag);
+    if (!drag || !IsOutsideDropTarget(point, drag)) return false;
+    OnDropOutside(drag);
     return true;
+}
+
+void CQnTreeCtrl::OnDragMouseMove(HBELITEM under, POINT screen) {
+    if (!m_drag) return;
+    if (!m_hCursorDrop) m_hCursorDrop = LoadCursorA(nullptr, "QnMFC_cursor_drop");
+    if (!m_hCursorNoDrop) m_hCursorNoDrop = LoadCursorA(nullptr, "QnMFC_cursor_nodrop");
+    if (under) {
+        m_hDropTarget = GetDropTarget(under);
+    } else if (IsOutsideDropTarget(screen, m_drag)) {
+        m_bOverOutside = true;
+    } else {
+        m_hDropTarget = nullptr;
+        m_bOverOutside = false;
+    }
+    m_hCursorShown = m_hDropTarget || m_bOverOutside ? m_hCursorDrop : m_hCursorNoDrop;
+}
+
+HBELITEM CQnTreeCtrl::OnDragButtonUp(bool shift) {
+    HBELITEM drag = m_drag, doel = m_hDropTarget;
+    const bool buiten = m_bOverOutside;
+    m_drag = nullptr;
+    m_hDropTarget = nullptr;
+    m_bOverOutside = false;
+    if (!drag) return nullptr;
+    if (buiten) {
+        OnDropOutside(drag);
+        return nullptr;
+    }
+    if (!doel) return nullptr;
+    doel->expanded = true;
+    HBELITEM copy = CopySubtree(drag, doel, LAST);
+    if (copy && shift) RemoveMovedNode(drag);
+    if (copy) SelectItem(copy);
+    return copy;
 }

@@ -41,12 +41,15 @@ public:
     CQnTreeCtrl() = default;
     ~CQnTreeCtrl() override = default;
 
-    // The drop-target rule: the node when the dragged node may be dropped on it, else none.
-    virtual HBELITEM IsDropTarget(HBELITEM target) { return target; }
+    // The drop-target rule: the node that would receive the dragged branch, or none. The base
+    // rule is structural: the same depth gives the node's parent, one level up the node itself.
+    virtual HBELITEM GetDropTarget(HBELITEM target);
+    // A root node cannot be dragged.
+    virtual bool CanDrag(HBELITEM item) { return item && item->parent; }
     // Called for every node CopySubtree copied, parents before children.
-    virtual void CopyModelForNode(HBELITEM, HBELITEM) {}
-    virtual void DropOutside(HBELITEM) {}
-    virtual bool CanDropOutside(POINT, HBELITEM) { return false; }
+    virtual void OnItemCopied(HBELITEM, HBELITEM) {}
+    virtual void OnDropOutside(HBELITEM) {}
+    virtual bool IsOutsideDropTarget(POINT, HBELITEM) { return false; }
 
     HBELITEM InsertItem(const char* text, int image, int selectedImage, HBELITEM parent = ROOT, HBELITEM after = LAST);
     // Deletes the node with its subtree (the tree only).
@@ -88,6 +91,31 @@ public:
     // of the copy; returns the copy.
     HBELITEM CopySubtree(HBELITEM item, HBELITEM parent, HBELITEM after);
     void ExpandAll(bool expand);
+    HBELITEM CopyBranch(HBELITEM item, HBELITEM parent, HBELITEM after) { return CopySubtree(item, parent, after); }
+    // Number of ancestors (0 for a root).
+    int GetDepth(HBELITEM item) const;
+
+    // Auto-scroll while dragging: one timer tick with the pointer and the tree's client rectangle
+    // in screen coordinates; -1 scrolled a line up, 1 a line down, 0 nothing.
+    int OnDragTimer(POINT pointer, const RECT& client);
+    // Whether the tree scrolls on this tick when the pointer is k steps of 20 pixels past the
+    // 10-pixel edge zone.
+    static bool ScrollsOnTick(unsigned tick, int k);
+    HBELITEM GetFirstVisibleItem() const { return m_hFirstVisible ? m_hFirstVisible : GetRootItem(); }
+    void SetFirstVisibleItem(HBELITEM item) { m_hFirstVisible = item; }
+    // Rows the client area shows (16-pixel items).
+    int GetVisibleCount() const { return m_nVisibleCount; }
+    void SetVisibleCount(int n) { m_nVisibleCount = n; }
+    HBELITEM GetNextVisibleItem(HBELITEM item) const;
+    HBELITEM GetPrevVisibleItem(HBELITEM item) const;
+    HBELITEM GetDropHighlight() const { return m_hDropTarget; }
+    unsigned m_nTimerTicks = 0;
+
+    // The open label editor, when renaming; keys it needs are sent to it first.
+    void SetEditLabelWindow(HWND editor) { m_hEditLabel = editor; }
+    // Ctrl held at the key (the headless keyboard state).
+    bool m_bCtrlHeld = false;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // Dragging, played by tests: a drag starts on any node with a parent.
     bool BeginDrag(HBELITEM item);
@@ -99,6 +127,18 @@ public:
     HBELITEM EndDrag(HBELITEM target, bool shift);
     // Release outside the tree at the screen point.
     bool EndDragOutside(POINT point);
+    // The pointer moved during a drag: over a node (none: outside the nodes) at the screen
+    // point. Sets the drop target or the outside flag and the cursor.
+    void OnDragMouseMove(HBELITEM under, POINT screen);
+    // The release after OnDragMouseMove: a drop outside, a copy or move onto the drop target
+    // (Shift held), or nothing. Returns the new branch when one was made.
+    HBELITEM OnDragButtonUp(bool shift);
+    bool IsDragging() const { return m_drag != nullptr; }
+    bool m_bOverOutside = false;
+    // The cursors shown during a drag: "QnMFC_cursor_drop" and "QnMFC_cursor_nodrop".
+    HCURSOR m_hCursorDrop = nullptr;
+    HCURSOR m_hCursorNoDrop = nullptr;
+    HCURSOR m_hCursorShown = nullptr;
 
 protected:
     // With Shift held the dragged node leaves its place; the tree base only removes the node.
@@ -113,4 +153,8 @@ private:
     std::vector<HBELITEM> m_roots;
     HBELITEM m_selected = nullptr;
     HBELITEM m_drag = nullptr;
+    HBELITEM m_hFirstVisible = nullptr;
+    HBELITEM m_hDropTarget = nullptr;
+    int m_nVisibleCount = 10;
+    HWND m_hEditLabel = nullptr;
 };
