@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "KrbetUi.h"
 #include "NumList.h"
 #include "kr_guard.h"
 #include "plat_krbet.h"
@@ -35,15 +36,6 @@ void HerstelVariant(int16_t variant) {
     if (STR_BETON_DLL_INFO* info = BetonInfo()) info->e2NormType = variant;
 }
 
-// The name of a 1-based grade number under a variant.
-bool StaalNaam(int16_t variant, int32_t nummer, char* naam, int32_t size) {
-    naam[0] = '\0';
-    if (variant == 1) {
-        double f = 0, e = 0;
-        return NEN6720_6_2_T_12(KRBET_GetVbcStlSrtEnum(nummer - 1), naam, size, &f, &e) == 1;
-    }
-    return KRBET_BetonStaalOmschrijving(variant, nummer - 1, naam, size) == 1;
-}
 
 }  // namespace
 
@@ -103,19 +95,12 @@ bool BetonstaalGegevens(int16_t variant, const char* naam, int32_t* nummer, doub
 void BetonstaalConversie(int32_t n, BETON_STAAL_WERK* werk, int16_t van, int16_t naar) {
     for (int32_t i = 0; i < n; ++i) {
         BETON_STAAL_WERK& w = werk[i];
-        char bron[48], doel[48];
-        if (StaalNaam(van, w.StaalSoort, bron, sizeof bron) &&
-            KRBET_Convert_BetonStaal(bron, van, naar, doel, sizeof doel, 0) == 1) {
-            int32_t nummer = -1;
-            double fyk = 0, eps = 0;
-            if (BetonstaalGegevens(naar, doel, &nummer, &fyk, &eps)) {
-                w.StaalSoort = nummer + 1;
-                w.fyk = fyk;
-                w.eps_uk = eps;
-            }
-        }
-        if (w.fykBegrensd < 400.0 && van == 1) w.fykBegrensd = 400.0;
-        else if (w.fykBegrensd > 500.0 && van != 1) w.fykBegrensd = 500.0;
+        KrbetUiConversie c{w.StaalSoort, w.fyk, w.eps_uk, w.fykBegrensd};
+        KRBET_UI_ConverteerBetonStaal(van, naar, &c, 1);
+        w.StaalSoort = c.StaalSoort;
+        w.fyk = c.fyk;
+        w.eps_uk = c.eps_uk;
+        w.fykBegrensd = c.fykTweede;
     }
 }
 

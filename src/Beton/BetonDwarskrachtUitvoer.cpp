@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "BetonDoorsnede.h"
+#include "BetonDoorsnedeFiguur.h"
 #include "BetonDwarskracht.h"
 #include "BetonModules.h"
 #include "KrConOnderdelen.h"
@@ -16,7 +17,7 @@ const char* T(int n) { return BetonModuleTekst(n); }
 double D(double v) { return v; }
 }  // namespace
 
-void BetonUitvoer_Dwarskracht(CKrgPagina* p, HINSTANCE, const Str_Beton_DwarsWap* r, const BETONDRSN*) {
+void BetonUitvoer_Dwarskracht(CKrgPagina* p, HINSTANCE, const Str_Beton_DwarsWap* r, const BETONDRSN* drsn) {
     if (!p || !r) return;
     const STR_BETON_DOORSNEDE& g = r->Geometrie;
     const STR_BETON_WAPENING& w = r->WapeningGegevens;
@@ -29,6 +30,7 @@ void BetonUitvoer_Dwarskracht(CKrgPagina* p, HINSTANCE, const Str_Beton_DwarsWap
     BetonKop(p, T(1));
     krg_Printf(p, T(2), D(g.Afmeting[3]), D(g.Afmeting[0]), T(190 + std::clamp<int32_t>(g.ElementType, 0, 3)));
     BetonPrintMaterialen(p, g, w, m);
+    Beton_PrintDoorsnedeFiguur(p, drsn);
     const bool boven = r->BelastingOptie == 0;
     const STR_BETON_ZIJDE& trek = w.Zijden[boven ? 0 : 1];
     char wap[41] = {};

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "BetonDoorsnede.h"
+#include "BetonDoorsnedeFiguur.h"
 #include "BetonDwarskracht.h"
 #include <string>
 #include "BetonModules.h"
@@ -306,7 +307,7 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
     return 1;
 }
 
-void BetonUitvoer_Torsie(CKrgPagina* p, HINSTANCE, const Str_Beton_Torsiewap* r, const BETONDRSN*) {
+void BetonUitvoer_Torsie(CKrgPagina* p, HINSTANCE, const Str_Beton_Torsiewap* r, const BETONDRSN* drsn) {
     if (!p || !r) return;
     const char* (*T)(int) = BetonModuleTekst;
     const STR_BETON_DOORSNEDE& g = r->Geometrie;
@@ -317,6 +318,7 @@ void BetonUitvoer_Torsie(CKrgPagina* p, HINSTANCE, const Str_Beton_Torsiewap* r,
     krg_Printf(p, T(2), static_cast<double>(g.Afmeting[3]), static_cast<double>(g.Afmeting[0]),
                T(190 + std::clamp<int32_t>(g.ElementType, 0, 3)));
     BetonPrintMaterialen(p, g, w, m);
+    Beton_PrintDoorsnedeFiguur(p, drsn);
     krg_Printf(p, T(201), static_cast<double>(r->TorsieWaarden[0]), static_cast<double>(r->TorsieWaarden[1]),
                static_cast<double>(r->TorsieWaarden[2]), static_cast<double>(r->TorsieWaarden[3]));
     BetonKop(p, T(10));

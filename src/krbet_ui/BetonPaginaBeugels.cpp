@@ -58,7 +58,7 @@ void CBetonBeugels::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CBetonBeugels::OnInitDialog() {
-    m_bPlaat = m_pContainer && m_pContainer->IsPlaat();
+    m_bPlaat = m_pContainer && m_pContainer->IsDoorsnedeSoort1();
     CBetonPagina::OnInitDialog();
     UpdateData(FALSE);
     krg_ChangeFont(m_hWnd, 1136, "Symbol", 0);
@@ -72,7 +72,7 @@ BOOL CBetonBeugels::OnInitDialog() {
 }
 
 int CBetonBeugels::BewaarInRecord() {
-    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->BeugelBlok() : nullptr;
+    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->GetBeugelGegevens() : nullptr;
     if (!b) return 0;
     UpdateData(TRUE);
     b->AantalBeugelSneden = static_cast<int32_t>(std::trunc(m_sneden.GetValue()));
@@ -87,9 +87,9 @@ int CBetonBeugels::BewaarInRecord() {
 }
 
 void CBetonBeugels::LaadUitRecord() {
-    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->BeugelBlok() : nullptr;
+    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->GetBeugelGegevens() : nullptr;
     if (!b) return;
-    m_bPlaat = m_pContainer->IsPlaat();
+    m_bPlaat = m_pContainer->IsDoorsnedeSoort1();
     if (m_bPlaat)
         m_sneden.DisableRangeCheck();
     else
@@ -139,7 +139,7 @@ void CBetonBeugels::PasBeschikbaarheidAan() {
     Aan(1128, true);
     Aan(1137, !s);
     Aan(1138, !s);
-    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->BeugelBlok() : nullptr;
+    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->GetBeugelGegevens() : nullptr;
     if (IsTorsie())
         Aan(2010, false);
     else
@@ -202,7 +202,7 @@ void CBetonBeugels::ThetaVerlaten() {
 
 void CBetonBeugels::WapeningVerlaten() {
     UpdateData(TRUE);
-    if (m_pContainer) m_pContainer->ToonMelding("");
+    if (m_pContainer) m_pContainer->ToonStatusTekst("");
     const std::string tekst(m_strWapening.GetString());
     const std::string kop = tekst.substr(0, 24);
     const size_t streep = kop.find('-');
@@ -212,7 +212,7 @@ void CBetonBeugels::WapeningVerlaten() {
         const bool dGetal = KRUTL_StrToDouble(d.c_str(), &diameter, 1) == 1;
         const bool sGetal = KRUTL_StrToDouble(s.c_str(), &afstand, 1) == 1;
         if (dGetal && sGetal && !s.empty()) {
-            STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->BeugelBlok() : nullptr;
+            STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->GetBeugelGegevens() : nullptr;
             bool bekend = std::fabs(diameter - m_eigenDiameter.GetValue()) <= 1.0;
             for (int i = 0; b && i < 10 && !bekend; ++i)
                 if (std::fabs(diameter - b->BeugelDiameters[i]) <= 1.0) bekend = true;
@@ -223,11 +223,11 @@ void CBetonBeugels::WapeningVerlaten() {
         } else if (m_pContainer) {
             char b[400];
             std::snprintf(b, sizeof b, WapeningTab(1), tekst.c_str());
-            m_pContainer->ToonMelding(b);
+            m_pContainer->ToonStatusTekst(b);
         }
     }
     if (IsTorsie())
-        if (STR_BETON_BEUGELS* b = m_pContainer->BeugelBlok())
+        if (STR_BETON_BEUGELS* b = m_pContainer->GetBeugelGegevens())
             Kopieer(b->Wapening, sizeof b->Wapening, m_strWapening, 39);
 }
 
@@ -272,7 +272,7 @@ void CBetonBeugels::EigenDiameterVerlaten() {
 }
 
 void CBetonBeugels::DiametersVerlaten() {
-    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->BeugelBlok() : nullptr;
+    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->GetBeugelGegevens() : nullptr;
     if (!b) return;
     HWND lijst = Item(1087);
     size_t k = 0;
@@ -284,7 +284,7 @@ void CBetonBeugels::DiametersVerlaten() {
         }
         ++k;
     }
-    if (CBetonWapening* w = m_pContainer->m_pWapening.get(); w && w->m_hWnd) {
+    if (CBetonWapening* w = m_pContainer->m_pWapening; w && w->m_hWnd) {
         for (int z = 0; z < w->AantalZijden(); ++z) w->BepaalMinDekking(z);
         w->UpdateData(FALSE);
     }
@@ -299,7 +299,7 @@ void CBetonBeugels::Opdracht(int id, int code) {
         UpdateData(TRUE);
         m_nVoorgeschreven = id == 1127 ? 1 : 0;
         if (IsTorsie())
-            if (STR_BETON_BEUGELS* b = m_pContainer->BeugelBlok()) {
+            if (STR_BETON_BEUGELS* b = m_pContainer->GetBeugelGegevens()) {
                 b->BerekeningsType = m_nVoorgeschreven;
                 Kopieer(b->Wapening, sizeof b->Wapening, m_strWapening, 39);
             }
@@ -310,12 +310,12 @@ void CBetonBeugels::Opdracht(int id, int code) {
     } else if (id == 2007 && code == EN_KILLFOCUS) {
         BewaarInRecord();
         if (m_pContainer) {
-            m_pContainer->ToonMelding("");
+            m_pContainer->ToonStatusTekst("");
             const double v = m_minAfstand.GetValue();
             if (v < 49.99) {
                 char b[400];
                 std::snprintf(b, sizeof b, WapeningTab(2), v, 50);
-                m_pContainer->ToonMelding(b);
+                m_pContainer->ToonStatusTekst(b);
             }
         }
     } else if (id == 2011 && code == EN_KILLFOCUS) {

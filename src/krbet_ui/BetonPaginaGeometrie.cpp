@@ -255,11 +255,11 @@ void CBetonGeometrie::PasAfmetingenAan() {
 }
 
 void CBetonGeometrie::ControleerAfmetingen() {
-    if (m_pContainer) m_pContainer->ToonMelding("");
+    if (m_pContainer) m_pContainer->ToonStatusTekst("");
     auto a = [&](int i) { return static_cast<double>(m_afmeting[i].GetValue()); };
     const int n = BetonDrsn_AfmetingFout(QN_SettingGetCurrentFamilie(), m_nVorm, a(A_1063), a(A_1012), a(A_1041),
                                          a(A_1045), a(A_1042), a(A_1046), 0.0);
-    if (n >= 1 && m_pContainer) m_pContainer->ToonMelding(BetonCollectieTekst("IDTXT_GEOMETRIE_TAB_DLL", n));
+    if (n >= 1 && m_pContainer) m_pContainer->ToonStatusTekst(BetonCollectieTekst("IDTXT_GEOMETRIE_TAB_DLL", n));
 }
 
 void CBetonGeometrie::AfmetingVerlaten(int i) {
@@ -267,7 +267,7 @@ void CBetonGeometrie::AfmetingVerlaten(int i) {
         UpdateData(TRUE);
         ControleerAfmetingen();
         UpdateData(FALSE);
-        if (m_pContainer) m_pContainer->HerberekenEnTeken();
+        if (m_pContainer) m_pContainer->VernieuwWeergave();
         ::SendMessageA(Item(kAfmetingId[i]), EM_SETMODIFY, FALSE, 0);
     }
     if (i == A_1012 && m_nVorm == 26) m_afmeting[A_1063] = m_afmeting[A_1012].GetValue();
@@ -278,7 +278,7 @@ void CBetonGeometrie::ElementTypeGekozen() {
     const LRESULT s = ::SendMessageA(Item(1047), CB_GETCURSEL, 0, 0);
     if (s >= 0 && s <= 2) m_nElementType = static_cast<int>(s);
     if (!m_pContainer) return;
-    CBetonWapening* w = m_pContainer->m_pWapening.get();
+    CBetonWapening* w = m_pContainer->m_pWapening;
     if (w && w->m_hWnd) {
         for (int z = 0; z < w->AantalZijden(); ++z) {
             CBetonzijde* zijde = w->m_zijde[z].get();
@@ -292,7 +292,7 @@ void CBetonGeometrie::ElementTypeGekozen() {
         w->BepaalMinDekking(1);
         w->UpdateData(FALSE);
     }
-    if (CBetonBeugels* b = m_pContainer->m_pBeugels.get(); b && b->m_hWnd) b->ZetElementSoort(m_nElementType);
+    if (CBetonBeugels* b = m_pContainer->m_pBeugels; b && b->m_hWnd) b->ZetElementSoort(m_nElementType);
 }
 
 void CBetonGeometrie::Opdracht(int id, int code) {
@@ -302,9 +302,9 @@ void CBetonGeometrie::Opdracht(int id, int code) {
         const LRESULT s = ::SendMessageA(Item(1069), CB_GETCURSEL, 0, 0);
         if (s >= 0) m_nVorm = static_cast<int16_t>(s);
         PasAfmetingenAan();
-        if (m_pContainer) m_pContainer->HerberekenEnTeken();
+        if (m_pContainer) m_pContainer->VernieuwWeergave();
         ControleerAfmetingen();
-        if (m_pContainer) m_pContainer->HerberekenEnTeken();
+        if (m_pContainer) m_pContainer->VernieuwWeergave();
     } else if (id == 1047 && code == CBN_SELCHANGE) {
         ElementTypeGekozen();
     } else if (id == 1484 && code == CBN_KILLFOCUS) {
@@ -313,7 +313,7 @@ void CBetonGeometrie::Opdracht(int id, int code) {
     } else if (id == 1484 && code == CBN_SELCHANGE) {
         KwaliteitVernieuwen();
         if (m_pContainer && m_pContainer->m_pWapening && m_pContainer->m_pWapening->m_hWnd) {
-            CBetonWapening* w = m_pContainer->m_pWapening.get();
+            CBetonWapening* w = m_pContainer->m_pWapening;
             for (int z = 0; z < w->AantalZijden(); ++z) w->BepaalMinDekking(z);
             w->UpdateData(FALSE);
         }

@@ -134,20 +134,3 @@ double BetonSterkteVanKwaliteit(HWND venster, const char* kwaliteit) {
     return 0.0;
 }
 
-int ControleerVloeispanning(HWND venster, int16_t variant, double waarde) {
-    if (variant != 2 && variant != 4) return 0;
-    double maximum = 0, minimum = 0, aanbevolen = 0;
-    EN2_P11_Bijlage_C_C1_GrenzenBetonstaal(&maximum, &minimum, &aanbevolen);
-    HMODULE t = KRLIB_GetTxtLib();
-    if (waarde < minimum) {
-        MessageResText(venster, t, "BET_VLOEISPANNING_TE_KLEIN_ERR", MB_OK | MB_ICONEXCLAMATION, waarde, minimum);
-        return static_cast<int>(minimum);
-    }
-    if (waarde > maximum) {
-        MessageResText(venster, t, "BET_VLOEISPANNING_TE_GROOT_ERR", MB_OK | MB_ICONEXCLAMATION, waarde, maximum);
-        return static_cast<int>(maximum);
-    }
-    if (waarde < aanbevolen)
-        MessageResText(venster, t, "BET_WAARSCHUWING_VLOEISPANNING_EN2", MB_OK | MB_ICONEXCLAMATION, waarde, aanbevolen);
-    return 0;
-}

@@ -21,9 +21,6 @@ void Combo_ToonDiameter(CWnd* combo, double waarde, double minimum, double maxim
 // "BETON_KWALITEIT_ERR" 48 when the grade is unknown.
 double BetonSterkteVanKwaliteit(HWND venster, const char* kwaliteit);
 
-// A typed yield strength of a user-defined reinforcing steel against the limits of EN 1992-1-1
-// Annex C (Eurocode variants only): the limit it is replaced by, or 0 to keep the value.
-int ControleerVloeispanning(HWND venster, int16_t variant, double waarde);
 
 // Texts of the concrete pages (strings/beton_paginas.tsv).
 enum : UINT {
@@ -34,7 +31,15 @@ enum : UINT {
     BPT_MED = 58005,
     BPT_KOLOM_NED = 58010,  // .. 58015: the columns of the load grid
     BPT_ZIJDE_BOVEN = 58020,  // .. 58023: the faces
-    BPT_PAGINA_FIGUUR = 58030,  // .. 58034: the page titles
+    BPT_PAGINA_FIGUUR = 58030,  // the page titles
+    BPT_PAGINA_GEOMETRIE = 58031,
+    BPT_PAGINA_WAPENING = 58032,
+    BPT_PAGINA_BELASTINGEN = 58033,
+    BPT_PAGINA_BEUGELS = 58034,
+    BPT_PAGINA_VERANKERING = 70000,
+    BPT_PAGINA_WAPENING_BELASTINGEN = 70001,
+    BPT_PAGINA_DEUVELS = 70002,
+    BPT_PAGINA_MATERIALEN = 70003,
     BPT_ELEMENT_BALK = 58040,  // .. 58042: the element kinds
 };
 const char* BetonPaginaTekst(UINT id);

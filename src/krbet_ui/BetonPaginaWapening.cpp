@@ -13,6 +13,7 @@
 #include "BetonPaginas.h"
 #include "KrConApp.h"
 #include "KrConTabellen.h"
+#include "KrbetUi.h"
 #include "RUzConBetonDlg.h"
 #include "plat_krbet.h"
 #include "plat_krdlg.h"
@@ -213,7 +214,7 @@ void CBetonWapeningZijde::WapeningVerlaten() {
     m_pEigenaar->BeugelTekstGewijzigd();
     if (m_pEigenaar->m_nHuidigeZijde < 0) return;
     m_pEigenaar->BewaarZijde(m_pEigenaar->m_nHuidigeZijde);
-    if (m_pContainer) m_pContainer->ToonMelding("");
+    if (m_pContainer) m_pContainer->ToonStatusTekst("");
     const int32_t soort = BetonElementType_NaarStaafTekstSoort(m_pEigenaar->GeometrieElementType());
     const char* t = m_strWapening.GetString();
     bool leeg = true;
@@ -226,7 +227,7 @@ void CBetonWapeningZijde::WapeningVerlaten() {
     } else if (m_pContainer) {
         char b[400];
         std::snprintf(b, sizeof b, BetonCollectieTekst("IDTXT_WAPENING_TAB", 1), t);
-        m_pContainer->ToonMelding(b);
+        m_pContainer->ToonStatusTekst(b);
     }
     const double d0 = gelezen ? static_cast<double>(c.Groep[0].diam) : 0.0;
     const double d1 = gelezen ? static_cast<double>(c.Groep[1].diam) : 0.0;
@@ -484,7 +485,7 @@ void CBetonWapening::ZetBeugelKeuze() {
 
 double CBetonWapening::BeugelDiameterVoorDekking(bool kleinste, int zijde) {
     if (m_bPlaat && zijde >= 0 && zijde < 4) return m_zijde[zijde]->DiameterVerdeelWapening;
-    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->BeugelBlok() : nullptr;
+    STR_BETON_BEUGELS* b = m_pContainer ? m_pContainer->GetBeugelGegevens() : nullptr;
     if (Module() == BETON_TORSIE && b && b->BerekeningsType != 0) {
         WapComb c{};
         if (KRBET_wapstr2WapComb(b->Wapening, BetonElementType_NaarStaafTekstSoort(GeometrieElementType()), 1000.0, 0.0,
@@ -508,7 +509,7 @@ void CBetonWapening::BepaalMinDekking(int zijde) {
         m.Staaf[0].cmin = 999.0;
     } else {
         const STR_BETON_DOORSNEDE* g = m_pContainer->GeometrieBlok();
-        CBetonGeometrie* gp = m_pContainer->m_pGeometrie.get();
+        CBetonGeometrie* gp = m_pContainer->m_pGeometrie;
         m.ReferentiePeriode = m_pContainer->ReferentiePeriode();
         m.dg = m_korrel.GetValue();
         m.Staaf[0].Diameter = staaf;
@@ -536,18 +537,18 @@ void CBetonWapening::BepaalMinDekking(int zijde) {
 bool CBetonWapening::ControleerDekking() {
     if (m_nHuidigeZijde < 0 || !m_pContainer) return true;
     CBetonzijde& z = *m_zijde[m_nHuidigeZijde];
-    m_pContainer->ToonMelding("");
+    m_pContainer->ToonStatusTekst("");
     const double c2 = z.m_dekking2.GetValue(), min2 = z.MinDekkingGegevens.Staaf[1].cmin;
     const double c1 = z.m_dekking1.GetValue(), min1 = z.MinDekkingGegevens.Staaf[0].cmin;
     char b[400];
     if (c2 < min2 - 0.01) {
         std::snprintf(b, sizeof b, BetonCollectieTekst("IDTXT_WAPENING_TAB", 7), c2, min2);
-        m_pContainer->ToonMelding(b);
+        m_pContainer->ToonStatusTekst(b);
         return false;
     }
     if (c1 < min1 - 0.01) {
         std::snprintf(b, sizeof b, BetonCollectieTekst("IDTXT_WAPENING_TAB", 8), c1, min1);
-        m_pContainer->ToonMelding(b);
+        m_pContainer->ToonStatusTekst(b);
         return false;
     }
     return true;
@@ -561,7 +562,7 @@ bool CBetonWapening::Controleer() {
     z.m_minDekking1 = static_cast<double>(z.MinDekkingGegevens.Staaf[0].cmin);
     UpdateData(FALSE);
     if (!ControleerDekking()) return false;
-    m_pContainer->ToonMelding("");
+    m_pContainer->ToonStatusTekst("");
     if (m_bPlaat || Module() != BETON_BUIGING_CONTROLE) return true;
     const int32_t soort = BetonElementType_NaarStaafTekstSoort(GeometrieElementType());
     double totaal = 0.0;
@@ -575,7 +576,7 @@ bool CBetonWapening::Controleer() {
             std::string s = f;
             for (size_t p; (p = s.find("%%")) != std::string::npos;) s.replace(p, 2, "%");
             if (size_t p = s.find("$LOC"); p != std::string::npos) s.replace(p, 4, t.GetString());
-            m_pContainer->ToonMelding(s.c_str());
+            m_pContainer->ToonStatusTekst(s.c_str());
             return false;
         }
         totaal += c.As;
@@ -583,7 +584,7 @@ bool CBetonWapening::Controleer() {
     if (std::fabs(totaal) < kEps) {
         char f[400] = {};
         KRBET_GetMeldingTekst({1, 5}, f, sizeof f);
-        m_pContainer->ToonMelding(f);
+        m_pContainer->ToonStatusTekst(f);
         return false;
     }
     return true;
@@ -593,12 +594,12 @@ void CBetonWapening::ZetElementType(int type) {
     m_bPlaat = type == 1;
     ZetBeugelKeuze();
     if (m_nHuidigeZijde >= 0 && m_zijde[m_nHuidigeZijde]->m_hWnd) m_zijde[m_nHuidigeZijde]->PasElementSoortToe(type, m_nHuidigeZijde);
-    CBetonBeugels* b = m_pContainer ? m_pContainer->m_pBeugels.get() : nullptr;
+    CBetonBeugels* b = m_pContainer ? m_pContainer->m_pBeugels : nullptr;
     if (!m_bPlaat) {
         if (b && Module() == BETON_DWARSKRACHT) b->m_nVoorgeschreven = 0;
     } else {
         const double theta = KRBET_GetDefaultTheta(KRLIB_GetNormBeton());
-        if (STR_BETON_BEUGELS* blok = m_pContainer ? m_pContainer->BeugelBlok() : nullptr)
+        if (STR_BETON_BEUGELS* blok = m_pContainer ? m_pContainer->GetBeugelGegevens() : nullptr)
             blok->Theta = static_cast<float>(theta);
         if (b) {
             b->m_theta = theta;
@@ -614,7 +615,7 @@ void CBetonWapening::ZetElementType(int type) {
 void CBetonWapening::BeugelTekstGewijzigd() {
     if (!IsKlaar()) return;
     BewaarZijde(m_nHuidigeZijde);
-    if (m_pContainer) m_pContainer->HerberekenEnTeken();
+    if (m_pContainer) m_pContainer->VernieuwWeergave();
 }
 
 void CBetonWapening::StaalGekozen() {
@@ -663,7 +664,7 @@ void CBetonWapening::Opdracht(int id, int code) {
     } else if (id == 1054 && code == EN_KILLFOCUS) {
         const double v = m_fyk.GetValue();
         const unsigned waarde = v > 0 ? static_cast<unsigned>(v) : 0u;
-        const int correctie = ControleerVloeispanning(m_hWnd, KRLIB_GetNormBeton(), static_cast<double>(waarde));
+        const int correctie = KRBET_UI_ControleerVloeispanning(m_hWnd, KRLIB_GetNormBeton(), waarde);
         m_fyk = correctie != 0 ? static_cast<double>(correctie) : static_cast<double>(waarde);
     } else if (id == 1053 && code == EN_KILLFOCUS) {
         if (IsKlaar() && m_zijde[0]->MinDekkingGegevens.Grootte != 0) {

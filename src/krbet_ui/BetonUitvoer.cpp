@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "BetonBuiging.h"
 #include "BetonDoorsnede.h"
+#include "BetonDoorsnedeFiguur.h"
 #include "plat_krdlg.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -19,12 +21,9 @@ double D(double v) { return v; }
 
 void Regel(CKrgPagina* p, const char* s) { krg_PrintLine(p, s, static_cast<int32_t>(std::strlen(s))); }
 
-// The codes of one face of one row as a list of numbers.
-std::string Codes(const STR_BUIG_ZIJDE_RESULTAAT& z) {
-    std::string s;
-    const int n = std::clamp<int32_t>(z.AantalCodes, 0, 4);
-    for (int i = 0; i < n; ++i) s += (s.empty() ? "" : ", ") + std::to_string(z.Codes[i]);
-    return s;
+// The marker of a code behind a result.
+const char* Teken(const Str_Beton_HoofdWap* r, int rij, int zijde, int32_t code) {
+    return Beton_HeeftMeldingCode(r, rij, zijde, code) ? "*" : " ";
 }
 
 // The section rebuilt for the report's own checks (its own materials and messages).
@@ -66,6 +65,38 @@ double Oppervlak(const STR_BETON_ZIJDE& z, int32_t elementType) {
 }
 
 }  // namespace
+
+bool Beton_HeeftMeldingCode(const Str_Beton_HoofdWap* r, int rij, int zijde, int32_t code) {
+    if (!r || rij < 0 || rij >= BETON_MAX_BELASTINGEN || zijde < 0 || zijde > 1) return false;
+    const STR_BUIG_ZIJDE_RESULTAAT& z = r->BuigResultaten.Rij[rij][zijde];
+    const int n = std::clamp<int32_t>(z.AantalCodes, 0, 4);
+    for (int i = 0; i < n; ++i)
+        if (z.Codes[i] == code) return true;
+    return false;
+}
+
+void Beton_MeldingCodesTekst(const Str_Beton_HoofdWap* r, int rij, char* buffer, size_t grootte) {
+    if (!buffer || grootte == 0) return;
+    buffer[0] = '\0';
+    if (!r || rij < 0 || rij >= BETON_MAX_BELASTINGEN) return;
+    int32_t gezien[4] = {};
+    int aantal = 0;
+    std::string s;
+    for (int zijde = 0; zijde < 2; ++zijde) {
+        const STR_BUIG_ZIJDE_RESULTAAT& z = r->BuigResultaten.Rij[rij][zijde];
+        const int n = std::clamp<int32_t>(z.AantalCodes, 0, 4);
+        for (int i = 0; i < n && aantal < 4; ++i) {
+            const int32_t c = z.Codes[i];
+            if (c == 0 || std::find(gezien, gezien + aantal, c) != gezien + aantal) continue;
+            gezien[aantal++] = c;
+            char t[16];
+            std::snprintf(t, sizeof t, "%1d", c);
+            if (!s.empty()) s += ",";
+            s += t;
+        }
+    }
+    std::snprintf(buffer, grootte, "%s", s.c_str());
+}
 
 const char* BetonUitvoerTekst(int n) {
     const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), "BETONUITVOER_BUIGING", n);
@@ -111,6 +142,14 @@ void BetonUitvoer_Buiging(CKrgPagina* p, HINSTANCE tekst, Str_Beton_HoofdWap* r,
         std::memcpy(&blok[1], &hb.w->Zijden[1].MinDekkingGegevens, sizeof blok[1]);
         EN_PrintDekking(p, tekst, 0, KRLIB_GetNormBeton(), nullptr, blok, 2, 0, 0);
     }
+    // The section with its bars; in design mode the concrete only.
+    if (hb.ok || (hb.drsn && hb.drsn->nOppervlak > 0)) {
+        const int32_t n = hb.drsn->nLangsWapening;
+        LANGSWAPENING* staven = hb.drsn->LangsWapening;
+        if (ontwerp) KRBET_Set_Drsn_LangsWapening(hb.drsn, 0, nullptr, nullptr);
+        Beton_PrintDoorsnedeFiguur(p, hb.drsn);
+        if (ontwerp) KRBET_Set_Drsn_LangsWapening(hb.drsn, n, staven, nullptr);
+    }
 
     // The loads.
     const int rijen = std::clamp<int32_t>(r->Belasting.AantalBelastingen, 0, BETON_MAX_BELASTINGEN);
@@ -138,8 +177,14 @@ void BetonUitvoer_Buiging(CKrgPagina* p, HINSTANCE tekst, Str_Beton_HoofdWap* r,
     if (berekend && ontwerp) {
         Regel(p, T(14));
         for (int i = 0; i < rijen; ++i) {
+            // A row without loads is left out; the row numbers keep their place in the grid.
+            const STR_BETON_BELASTING_MN& b = r->Belasting.BelastingRijen[i];
+            if (D(b.NEd) == 0.0 && D(b.MEd) == 0.0 && D(b.NEser) == 0.0 && D(b.MEser) == 0.0) continue;
             const STR_BUIG_ZIJDE_RESULTAAT* z = r->BuigResultaten.Rij[i];
-            krg_Printf(p, T(15), i + 1, D(z[0].AsUGT), D(z[1].AsUGT), D(z[0].AsBGT), D(z[1].AsBGT));
+            char codes[20];
+            Beton_MeldingCodesTekst(r, i, codes, sizeof codes);
+            krg_Printf(p, T(15), i + 1, D(z[0].AsUGT), Teken(r, i, 0, 8), D(z[1].AsUGT), Teken(r, i, 1, 8),
+                       D(z[0].AsBGT), Teken(r, i, 0, 9), D(z[1].AsBGT), Teken(r, i, 1, 9), codes);
         }
     } else if (berekend) {
         const double As[2] = {Oppervlak(w.Zijden[0], g.ElementType), Oppervlak(w.Zijden[1], g.ElementType)};
@@ -183,12 +228,12 @@ void BetonUitvoer_Buiging(CKrgPagina* p, HINSTANCE tekst, Str_Beton_HoofdWap* r,
             krg_Printf(p, T(20), D(z[0].MRd), D(z[1].MRd), ucM, wk, wmax, ucS);
         }
     }
-    // The codes recorded per row and face.
-    for (int i = 0; i < rijen; ++i)
-        for (int f = 0; f < 2; ++f) {
-            const std::string c = Codes(r->BuigResultaten.Rij[i][f]);
-            if (!c.empty()) krg_Printf(p, T(21), i + 1, T(8 + f), c.c_str());
-        }
+    // The codes recorded per row, both faces.
+    for (int i = 0; i < rijen && !ontwerp; ++i) {
+        char codes[20];
+        Beton_MeldingCodesTekst(r, i, codes, sizeof codes);
+        if (codes[0]) krg_Printf(p, T(21), i + 1, codes);
+    }
     KRBET_PrintMeldingen(p, 0, 0, &r->KrkonbMeldingen);
 
     // The verdict.

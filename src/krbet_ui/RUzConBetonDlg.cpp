@@ -1,16 +1,19 @@
 #include "RUzConBetonDlg.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "BetonConversie.h"
+#include "BetonDoorsnede.h"
+#include "BetonPaginaHulp.h"
 #include "KrConApp.h"
 #include "KrConModulePagina.h"
+#include "QnControls.h"
 #include "QnSjabloon.h"
 #include "plat_krdlg.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
-#include "QnControls.h"
 
 #include "KrAppLibCheck.h"
 
@@ -18,7 +21,48 @@ namespace {
 
 RUzConBetonDlg*& Houder() { return reinterpret_cast<RUzConBetonDlg*&>(KrCon_DialoogSlot(SLOT_BETON)); }
 
+// A page made for the stack, kept by the container, its typed pointer set.
+template <class P, P* RUzConBetonDlg::*veld>
+CDialog* Nieuw(RUzConBetonDlg* c) {
+    auto p = std::make_unique<P>(c);
+    p->m_pContainer = c;
+    P* uit = p.get();
+    c->*veld = uit;
+    c->m_eigenPaginas.push_back(std::move(p));
+    return uit;
+}
+
+// A page without a typed pointer of its own (the container finds it with Pagina<P>()).
+template <class P>
+CDialog* NieuwPagina(RUzConBetonDlg* c) {
+    auto p = std::make_unique<P>(c);
+    p->m_pContainer = c;
+    P* uit = p.get();
+    c->m_eigenPaginas.push_back(std::move(p));
+    return uit;
+}
+
+constexpr uint32_t kBalk = BetonModuleBit(0) | BetonModuleBit(1) | BetonModuleBit(2) | BetonModuleBit(3);
+constexpr uint32_t kBuiging = BetonModuleBit(0) | BetonModuleBit(1);
+constexpr uint32_t kDwarsTorsie = BetonModuleBit(2) | BetonModuleBit(3);
+
+// The stack of every module, in stacking order (a module's pages are the lines with its bit).
+const BetonPaginaRegel kPaginas[] = {
+    {kBalk, Nieuw<CBetonGeometrie, &RUzConBetonDlg::m_pGeometrie>, SJABLOON_BETON_GEOMETRIE, BPT_PAGINA_GEOMETRIE, 0, false},
+    {kBalk, Nieuw<CBetonWapening, &RUzConBetonDlg::m_pWapening>, 0, BPT_PAGINA_WAPENING, 0, false},
+    {kBuiging, Nieuw<CBetonBelastingMN, &RUzConBetonDlg::m_pBelastingMN>, SJABLOON_BETON_BELASTING_MN, BPT_PAGINA_BELASTINGEN, 0, false},
+    {kDwarsTorsie, Nieuw<CBetonBeugels, &RUzConBetonDlg::m_pBeugels>, 0, BPT_PAGINA_BEUGELS, 0, false},
+    {BetonModuleBit(2), Nieuw<CBetonBelastingV, &RUzConBetonDlg::m_pBelastingV>, 0, BPT_PAGINA_BELASTINGEN, 0, false},
+    {BetonModuleBit(3), Nieuw<CBetonBelastingT, &RUzConBetonDlg::m_pBelastingT>, 0, BPT_PAGINA_BELASTINGEN, 0, false},
+    {BetonModuleBit(7), Nieuw<CBetonVerankeringslengte, &RUzConBetonDlg::m_pVerankering>, 0, BPT_PAGINA_VERANKERING, 1, false},
+};
+
 }  // namespace
+
+const BetonPaginaRegel* BetonPaginaTabel(int* n) {
+    *n = static_cast<int>(sizeof kPaginas / sizeof kPaginas[0]);
+    return kPaginas;
+}
 
 const char* BetonInvoerTekst(int n) {
     const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), "BETON_INVOER", n);
@@ -37,70 +81,64 @@ RUzConBetonDlg* BetonContainer() { return Houder(); }
 
 void ZetBetonContainer(RUzConBetonDlg* dlg) { Houder() = dlg; }
 
-RUzConBetonDlg::RUzConBetonDlg(int32_t moduleNummer, CWnd* ouder) : m_nModule(moduleNummer), m_pOuder(ouder) {}
+RUzConBetonDlg::RUzConBetonDlg(int32_t moduleNummer, CWnd* ouder)
+    : GenericDialogPageContainer(ouder), m_nModule(moduleNummer), m_pOuder(ouder) {}
 
 RUzConBetonDlg::~RUzConBetonDlg() {
+    VrijDoorsnede();
     if (Houder() == this) Houder() = nullptr;
 }
 
 BOOL RUzConBetonDlg::Maak() {
-    if (!win32::FindDialogTemplate(MAKEINTRESOURCE(BETON_CONTAINER_SJABLOON))) {
-        win32::DialogTemplate t;
-        t.cx = 640;
-        t.cy = 1400;
-        t.style = WS_CHILD;
-        win32::RegisterDialogTemplate(MAKEINTRESOURCE(BETON_CONTAINER_SJABLOON), std::move(t));
-    }
     BetonPaginas_RegistreerSjablonen();
-    if (!Create(MAKEINTRESOURCE(BETON_CONTAINER_SJABLOON), m_pOuder)) return FALSE;
+    return Create(BETON_CONTAINER_PLAATSHOUDER, m_pOuder);
+}
+
+BOOL RUzConBetonDlg::OnInitDialog() {
+    GenericDialogPageContainer::OnInitDialog();
     BouwPaginas();
-    return TRUE;
+    return 1;
 }
 
-namespace {
-template <class P>
-void Weg(std::unique_ptr<P>& p) {
-    if (p && p->m_hWnd && ::IsWindow(p->m_hWnd)) p->DestroyWindow();
-    p.reset();
+void RUzConBetonDlg::VrijPaginas() {
+    m_bPaginasKlaar = 0;
+    // The frames first (they hold the page windows), then the page objects.
+    for (GenericDialogPage* p : m_pages) {
+        if (p->m_hWnd && ::IsWindow(p->m_hWnd)) p->DestroyWindow();
+        delete p;
+    }
+    m_pages.clear();
+    m_nNextTop = 0;
+    for (auto& p : m_eigenPaginas)
+        if (p->m_hWnd && ::IsWindow(p->m_hWnd)) p->DestroyWindow();
+    m_eigenPaginas.clear();
+    m_paginas.clear();
+    m_pFiguur = nullptr;
+    m_pGeometrie = nullptr;
+    m_pWapening = nullptr;
+    m_pBelastingMN = nullptr;
+    m_pBelastingV = nullptr;
+    m_pBelastingT = nullptr;
+    m_pBeugels = nullptr;
+    m_pVerankering = nullptr;
 }
-
-// A page of the container: its object with the container pointer, its window from its template,
-// stacked below the pages before it (headless, the pages stand one under the other).
-template <class P>
-void Pagina(RUzConBetonDlg* c, std::unique_ptr<P>& p, int& y) {
-    p = std::make_unique<P>(c);
-    p->m_pContainer = c;
-    p->Maak(c);
-    RECT r{};
-    ::GetWindowRect(p->m_hWnd, &r);
-    const int h = r.bottom - r.top;
-    p->MoveWindow(0, y, r.right - r.left, h);
-    y += h;
-}
-}  // namespace
 
 void RUzConBetonDlg::BouwPaginas() {
-    m_bPaginasKlaar = 0;
-    Weg(m_pBeugels);
-    Weg(m_pVerankering);
-    Weg(m_pBelastingMN);
-    Weg(m_pBelastingV);
-    Weg(m_pBelastingT);
-    Weg(m_pWapening);
-    Weg(m_pGeometrie);
-    int y = 0;
-    const int m = m_nModule;
-    if (m >= BETON_BUIGING_ONTWERP && m <= BETON_TORSIE) {
-        Pagina(this, m_pGeometrie, y);
-        Pagina(this, m_pWapening, y);
-        if (m <= BETON_BUIGING_CONTROLE) Pagina(this, m_pBelastingMN, y);
-        if (m == BETON_DWARSKRACHT) Pagina(this, m_pBelastingV, y);
-        if (m == BETON_TORSIE) Pagina(this, m_pBelastingT, y);
-        if (m == BETON_DWARSKRACHT || m == BETON_TORSIE) Pagina(this, m_pBeugels, y);
-    } else if (m == BETON_VERANKERING) {
-        Pagina(this, m_pVerankering, y);
+    VrijPaginas();
+    const uint32_t bit = m_nModule >= 0 && m_nModule < 32 ? BetonModuleBit(m_nModule) : 0u;
+    for (const BetonPaginaRegel& r : kPaginas) {
+        if (!(r.modules & bit)) continue;
+        CDialog* p = r.maak(this);
+        if (!p) continue;
+        int sjabloon = r.sjabloon;
+        if (!sjabloon)
+            if (auto* b = dynamic_cast<CBetonPagina*>(p)) sjabloon = static_cast<int>(b->m_nSjabloon);
+        m_paginas.push_back(p);
+        if (r.figuur) m_pFiguur = p;
+        AddPage(p, sjabloon, BetonPaginaTekst(r.titel), this, r.vlaggen);
     }
     m_bPaginasKlaar = 1;
+    VernieuwWeergave();
 }
 
 void RUzConBetonDlg::LaadPaginas() {
@@ -110,32 +148,102 @@ void RUzConBetonDlg::LaadPaginas() {
         m_pWapening->LaadUitRecord();
         m_pWapening->VernieuwZijde(m_pWapening->m_nHuidigeZijde);
     }
-    if (m_pBelastingMN) m_pBelastingMN->Laad();
-    if (m_pBelastingV) m_pBelastingV->Laad();
-    if (m_pBelastingT) m_pBelastingT->Laad();
-    if (m_pBeugels) m_pBeugels->Laad();
-    if (m_pVerankering) m_pVerankering->Laad();
+    for (CDialog* d : m_paginas)
+        if (auto* p = dynamic_cast<CBetonPagina*>(d); p && p != m_pGeometrie && p != m_pWapening) p->Laad();
     m_bPaginasKlaar = 1;
+    VernieuwWeergave();
 }
 
 BOOL RUzConBetonDlg::Vastleggen() {
     BOOL ok = UpdateData(TRUE);
-    for (CDialog* p : {static_cast<CDialog*>(m_pGeometrie.get()), static_cast<CDialog*>(m_pWapening.get()),
-                       static_cast<CDialog*>(m_pBelastingMN.get()), static_cast<CDialog*>(m_pBelastingV.get()),
-                       static_cast<CDialog*>(m_pBelastingT.get()), static_cast<CDialog*>(m_pBeugels.get()),
-                       static_cast<CDialog*>(m_pVerankering.get())})
+    for (CDialog* p : m_paginas)
         if (p && ::IsWindow(p->m_hWnd)) ok = p->UpdateData(TRUE) && ok;
     // The face on show goes into its data copy, the others hold theirs already.
     if (m_pWapening && ::IsWindow(m_pWapening->m_hWnd)) m_pWapening->BewaarZijde(m_pWapening->m_nHuidigeZijde);
     return ok;
 }
 
-void RUzConBetonDlg::ToonMelding(const char* tekst) {
+void RUzConBetonDlg::ToonStatusTekst(const char* tekst) {
     m_strMelding = tekst ? tekst : "";
-    if (m_hMeldingRegel && ::IsWindow(m_hMeldingRegel)) SetVensterTekst(m_hMeldingRegel, m_strMelding, false);
+    if (m_hMeldingRegel && ::IsWindow(m_hMeldingRegel)) SetVensterTekst(m_hMeldingRegel, m_strMelding, true);
 }
 
-BOOL RUzConBetonDlg::HerberekenEnTeken() { return FALSE; }
+void RUzConBetonDlg::ToonStatusTekst(UINT tekstId) { ToonStatusTekst(BetonPaginaTekst(tekstId)); }
+
+void RUzConBetonDlg::VrijDoorsnede() {
+    if (m_pDrsn) {
+        BetonWerkrecords_Vrijgeven(m_pDrsn, 1);
+        KRLIB_Free("BETONDRSN", &m_pDrsn, sizeof(BETONDRSN), __FILE__, __LINE__);
+        m_pDrsn = nullptr;
+    }
+    KRBET_Delete_Materiaal(&m_hBeton);
+    KRBET_Delete_Materiaal(&m_hStaal);
+}
+
+int32_t RUzConBetonDlg::VernieuwDoorsnede() {
+    if (m_nModule < 0 || m_nModule > 4) return 0;
+    VrijDoorsnede();
+    STR_BETON_DOORSNEDE* recG = GeometrieBlok();
+    STR_BETON_WAPENING* recW = WapeningBlok();
+    if (!m_pGeometrie || !m_pWapening || !recG || !recW) return 0;
+    // The pages are read as they stand (their edits and face copies are current); no data
+    // exchange here, which would raise their range messages on every refresh. While they load,
+    // the record's own blocks are drawn.
+    const bool paginas = m_bPaginasKlaar && ::IsWindow(m_pGeometrie->m_hWnd) && ::IsWindow(m_pWapening->m_hWnd) &&
+                         m_pWapening->IsKlaar();
+    // The section of the page values: the record's blocks with the values the pages show.
+    STR_BETON_DOORSNEDE g;
+    std::memcpy(&g, recG, sizeof g);
+    auto* w = static_cast<STR_BETON_WAPENING*>(
+        KRLIB_calloc("STR_BETON_WAPENING", 1, sizeof(STR_BETON_WAPENING), __FILE__, __LINE__));
+    if (!w) return 0;
+    std::memcpy(w, recW, sizeof *w);
+    CBetonGeometrie& gp = *m_pGeometrie;
+    CBetonWapening& wp = *m_pWapening;
+    if (paginas) {
+        for (int i = 0; i < 6; ++i) g.Afmeting[i] = static_cast<double>(gp.m_afmeting[i].GetValue());
+        g.BetonSterkte = gp.m_dSterkte;
+        g.ElementType = gp.m_nElementType < 0 ? 0 : gp.m_nElementType;
+        g.DoorsnedeVorm = gp.m_nVorm;
+        LeesBetonStaal(wp.m_nStaalSoort, wp.m_fyk.GetValue(), wp.m_epsUk.GetValue(), w);
+        double beugel = 0.0;
+        if (BetonLeesGetal(wp.m_strBeugel, &beugel)) w->Beugeldiameter = beugel;
+        w->GrootsteKorrel = wp.m_korrel.GetValue();
+    }
+    for (int f = 0; f < 4 && paginas; ++f) {
+        if (!wp.m_zijde[f]) continue;
+        const CBetonzijde& z = *wp.m_zijde[f];
+        STR_BETON_ZIJDE& s = w->Zijden[f];
+        double d = 0.0;
+        if (BetonLeesGetal(z.GeschatteDiameter, &d)) s.GeschatteDiameter = d;
+        s.Dekking = z.Dekking;
+        std::memset(s.Wapening, 0, sizeof s.Wapening);
+        Beton_KopieerTekst(s.Wapening, sizeof s.Wapening, z.Wapening);
+    }
+    // Written back only when the pages are loaded, and for the beam modules.
+    if (paginas && m_nModule <= 3) {
+        recW->Beugeldiameter = w->Beugeldiameter;
+        for (int f = 0; f < 4; ++f) {
+            recW->Zijden[f].Dekking = w->Zijden[f].Dekking;
+            std::memcpy(recW->Zijden[f].Wapening, w->Zijden[f].Wapening, sizeof recW->Zijden[f].Wapening);
+        }
+    }
+    int32_t ok = 0;
+    m_pDrsn = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
+    if (m_pDrsn) {
+        KRBET_MELDINGEN meldingen{};
+        const int32_t ontwerp = m_nModule == 0 ? 1 : 0;
+        ok = BetonDoorsnedeOpbouwen(m_nModule, ontwerp, &g, w, 2.7, m_pDrsn, &m_hBeton, &m_hStaal, &meldingen);
+        KRBET_FreeMeldingen(&meldingen);
+    }
+    KRLIB_Free("STR_BETON_WAPENING", &w, sizeof(STR_BETON_WAPENING), __FILE__, __LINE__);
+    return ok;
+}
+
+void RUzConBetonDlg::VernieuwWeergave() {
+    if (m_nModule >= 0 && m_nModule <= 4) VernieuwDoorsnede();
+    if (m_pFiguur && m_pFiguur->m_hWnd && ::IsWindow(m_pFiguur->m_hWnd)) ::InvalidateRect(m_pFiguur->m_hWnd, nullptr, TRUE);
+}
 
 STR_BETON_DOORSNEDE* RUzConBetonDlg::GeometrieBlok() {
     switch (m_nModule) {
@@ -167,13 +275,13 @@ int32_t RUzConBetonDlg::ReferentiePeriode() const {
     }
 }
 
-STR_BETON_BEUGELS* RUzConBetonDlg::BeugelBlok() {
+STR_BETON_BEUGELS* RUzConBetonDlg::GetBeugelGegevens() {
     if (m_nModule == BETON_DWARSKRACHT) return &m_Dwars.Beugels;
     if (m_nModule == BETON_TORSIE) return &m_Torsie.Beugels;
     return nullptr;
 }
 
-bool RUzConBetonDlg::IsPlaat() const {
+bool RUzConBetonDlg::IsDoorsnedeSoort1() const {
     if (m_pGeometrie) return m_pGeometrie->IsPlaat();
     switch (m_nModule) {
         case 0:
@@ -186,10 +294,12 @@ bool RUzConBetonDlg::IsPlaat() const {
 
 void RUzConBetonDlg::PostNcDestroy() {
     // The window went with its host: the container goes too, and the next KrKonb makes a new one.
+    VrijDoorsnede();
+    m_eigenPaginas.clear();
+    m_paginas.clear();
     if (Houder() == this) Houder() = nullptr;
     delete this;
 }
-
 void KopieerInvoerNaarBetonDlg(RUzConBetonDlg* dlg, const void* record) {
     if (!dlg || !record) return;
     int32_t nummer = 0;

@@ -214,7 +214,7 @@ TEST_F(BetonPaginas, GeometrieVormBepaaltDeAfmetingen) {
     r->Geometrie.Afmeting[1] = 100;
     r->Geometrie.Afmeting[4] = 80;
     Maak(r.get());
-    CBetonGeometrie* g = C()->m_pGeometrie.get();
+    CBetonGeometrie* g = C()->m_pGeometrie;
     // Shape 0: only the width 1063 and the height 1012, the others 0.
     for (int id : {1041, 1045, 1042, 1046}) {
         EXPECT_FALSE(Aan(g, id)) << id;
@@ -259,7 +259,7 @@ TEST_F(BetonPaginas, OnbekendeKwaliteitGeeftSterkteNul) {
 TEST_F(BetonPaginas, ZijdenWisselenEnDeMinimaleDekking) {
     auto r = Balk();
     Maak(r.get());
-    CBetonWapening* w = C()->m_pWapening.get();
+    CBetonWapening* w = C()->m_pWapening;
     HWND tabs = GetDlgItem(w->m_hWnd, 1014);
     ASSERT_NE(tabs, nullptr);
     CBetonzijde* boven = w->m_zijde[0].get();
@@ -325,7 +325,7 @@ protected:
         r->Geometrie.Afmeting[3] = 300;
         Beton_KopieerTekst(r->Geometrie.BetonKwaliteit, 20, "C30/37");
         Maak(r.get());
-        b = C()->m_pBeugels.get();
+        b = C()->m_pBeugels;
         ASSERT_NE(b, nullptr);
     }
     size_t Tekst6() const {
@@ -349,7 +349,7 @@ TEST_F(Beugels, DrukdiagonaalTussen21_8En45Graden) {
         Typ(b, 2011, g.theta);
         EXPECT_EQ(Tekst6(), g.goed ? 0u : 1u) << g.theta;
     }
-    EXPECT_FLOAT_EQ(C()->BeugelBlok()->Theta, 46.0f);  // a refused angle stays in the field
+    EXPECT_FLOAT_EQ(C()->GetBeugelGegevens()->Theta, 46.0f);  // a refused angle stays in the field
 }
 
 TEST_F(Beugels, AfstandenTekst) {
@@ -367,7 +367,7 @@ TEST_F(Beugels, AfstandenTekst) {
 
 TEST_F(Beugels, AfstandenVoorbijTeken29WordenGetoetst) {
     // A stored text of 35 characters: the seventh number stands after character 29.
-    Beton_KopieerTekst(C()->BeugelBlok()->BeugelAfstandenTekst, 40, "100;100;100;100;100;100;100;100");
+    Beton_KopieerTekst(C()->GetBeugelGegevens()->BeugelAfstandenTekst, 40, "100;100;100;100;100;100;100;100");
     b->LaadUitRecord();
     win32::ClearRecordedMessageBoxes();
     SendMessageA(b->m_hWnd, WM_COMMAND, MAKEWPARAM(2010, EN_KILLFOCUS), 0);
@@ -394,7 +394,7 @@ TEST_F(Beugels, KleinsteAfstandOnder50) {
 }
 
 TEST_F(Beugels, DiameterlijstSlaatNullenOver) {
-    STR_BETON_BEUGELS* blok = C()->BeugelBlok();
+    STR_BETON_BEUGELS* blok = C()->GetBeugelGegevens();
     blok->AantalBeugelDiameters = 3;
     blok->BeugelDiameters[0] = 5, blok->BeugelDiameters[1] = 0, blok->BeugelDiameters[2] = 8;
     blok->BeugelGeselecteerd[0] = 0, blok->BeugelGeselecteerd[2] = 0;
@@ -408,16 +408,16 @@ TEST_F(Beugels, DiameterlijstSlaatNullenOver) {
 }
 
 TEST_F(Beugels, PlaatZetVoorgeschrevenEnTheta) {
-    Kies(C()->m_pGeometrie.get(), 1047, 1);
+    Kies(C()->m_pGeometrie, 1047, 1);
     EXPECT_EQ(b->m_nVoorgeschreven, 1);
     EXPECT_FALSE(Aan(b, 2008));
-    EXPECT_NEAR(static_cast<double>(C()->BeugelBlok()->Theta), KRBET_GetDefaultTheta(2), 1e-6);
+    EXPECT_NEAR(static_cast<double>(C()->GetBeugelGegevens()->Theta), KRBET_GetDefaultTheta(2), 1e-6);
 }
 
 // ---- the shear and torsion loads -----------------------------------------------------------
 
 TEST_F(Beugels, DwarskrachtTrekzijdeVolgtMEd) {
-    CBetonBelastingV* v = C()->m_pBelastingV.get();
+    CBetonBelastingV* v = C()->m_pBelastingV;
     ASSERT_NE(v, nullptr);
     Kies(b, 1158, 1);  // lever arm from MEd
     EXPECT_TRUE(Aan(v, 2011));
@@ -436,7 +436,7 @@ TEST_F(BetonPaginas, TorsieFactorregel124) {
     r->TypeBetonBerekening = BETON_TORSIE;
     Krkonb3_Initdata(r.get(), nullptr, "8;10");
     Maak(r.get());
-    CBetonBelastingT* t = C()->m_pBelastingT.get();
+    CBetonBelastingT* t = C()->m_pBelastingT;
     ASSERT_NE(t, nullptr);
     Kies(t, 31791, 1);  // RC2
     // G 10, Q 1: (6.10a) 1.35 x 10 + 1.5 x 0.4 x 1 = 14.1 governs (6.10b) 1.2015 x 10 + 1.5 = 13.5;
@@ -460,3 +460,71 @@ TEST_F(BetonPaginas, TorsieFactorregel124) {
 }
 
 }  // namespace
+
+// ---- the container's stack -----------------------------------------------------------------
+
+namespace {
+std::vector<std::string> Titels(const RUzConBetonDlg* c) {
+    std::vector<std::string> t;
+    for (const GenericDialogPage* p : c->m_pages) t.emplace_back(p->m_strCaption.GetString());
+    return t;
+}
+}  // namespace
+
+TEST_F(BetonPaginas, StapelPerModule) {
+    // Shear: the stirrups come before the loads; each page sits in a collapsible frame.
+    auto dwars = std::make_unique<Str_Beton_DwarsWap>();
+    std::memset(dwars.get(), 0, sizeof *dwars);
+    dwars->TypeBetonBerekening = BETON_DWARSKRACHT;
+    Krkonb2_Initdata(dwars.get(), nullptr, "8;10;12");
+    Maak(dwars.get());
+    EXPECT_EQ(Titels(C()), (std::vector<std::string>{"Geometrie", "Wapening", "Beugels", "Belastingen"}));
+    for (const GenericDialogPage* p : C()->m_pages) EXPECT_TRUE(p->IsCollapsible());
+    EXPECT_EQ(C()->GetBeugelGegevens(), &C()->m_Dwars.Beugels);
+    ASSERT_NE(C()->m_pBelastingV, nullptr);
+    EXPECT_EQ(C()->m_pBelastingMN, nullptr);
+    EXPECT_EQ(C()->Pagina<CBetonBeugels>(), C()->m_pBeugels);
+    // A beam section was built for the preview from the geometry page (500 x 300 by default
+    // of the shear initialisation is not assumed: the page's own dimensions are read back).
+    ASSERT_NE(C()->m_pDrsn, nullptr);
+    const double h = C()->m_pGeometrie->m_afmeting[0].GetValue(), b = C()->m_pGeometrie->m_afmeting[3].GetValue();
+    EXPECT_NEAR(static_cast<double>(C()->m_pDrsn->Ac), h * b, 1e-6 * h * b);
+}
+
+TEST_F(BetonPaginas, VerankeringEenPaginaZonderKnop) {
+    Str_Beton_Verank_Input v{};
+    v.TypeBetonBerekening = BETON_VERANKERING;
+    Maak(&v);
+    ASSERT_EQ(C()->m_pages.size(), 1u);
+    EXPECT_FALSE(C()->m_pages[0]->IsCollapsible());
+    EXPECT_EQ(Titels(C())[0], "Verankering");
+    EXPECT_EQ(C()->GetBeugelGegevens(), nullptr);
+    EXPECT_FALSE(C()->IsDoorsnedeSoort1());
+    EXPECT_EQ(C()->m_pDrsn, nullptr);  // no preview outside the beam modules
+}
+
+TEST_F(BetonPaginas, OnbekendeModuleLegeStapel) {
+    int32_t record[64] = {6};
+    Maak(record);
+    EXPECT_TRUE(C()->m_pages.empty());
+    EXPECT_TRUE(C()->m_paginas.empty());
+    C()->VernieuwWeergave();  // neither rebuilds nor repaints
+    EXPECT_EQ(C()->m_pDrsn, nullptr);
+}
+
+TEST_F(BetonPaginas, TweedeKrKonbToontHetNieuweRecord) {
+    auto eerste = Balk();
+    Maak(eerste.get());
+    HWND venster = container;
+    auto tweede = Balk();
+    tweede->Geometrie.Afmeting[0] = 650;
+    EXPECT_EQ(KrKonb(&deel, TextLib(), tweede.get()), venster);
+    EXPECT_EQ(static_cast<double>(C()->m_Buiging.Geometrie.Afmeting[0]), 650.0);
+    EXPECT_EQ(C()->m_pGeometrie->m_afmeting[0].GetValue(), 650);
+    // Another module number rebuilds the stack in the same window.
+    Str_Beton_Verank_Input v{};
+    v.TypeBetonBerekening = BETON_VERANKERING;
+    EXPECT_EQ(KrKonb(&deel, TextLib(), &v), venster);
+    EXPECT_EQ(Titels(C()), std::vector<std::string>{"Verankering"});
+    EXPECT_EQ(C()->m_pGeometrie, nullptr);
+}
