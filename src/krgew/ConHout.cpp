@@ -25,7 +25,7 @@ int HoutWillekeurigeStaaf_InitdataDummy(void*, int);
 int HoutGording_ConvertDataDummy(int, int, void*, void*);
 int HoutBalklaag_ConvertDataDummy(int, int, void*, void*);
 int HoutWillekeurigeStaaf_ConvertDataDummy(int, int, void*, void*);
-void GetDefaultBelastingFactoren(void*, void*, void*, void*, void*, void*);
+void GetDefaultBelastingFactoren(int32_t, double*, double*, double*, double*, double*);
 }
 
 namespace {
@@ -133,9 +133,8 @@ void GordingOud4(CConData& r, CQnArchiveGew& ar, uint8_t* p) {
     SD(p, 160, D(O, 232));
     SD(p, 168, D(O, 240));
     SD(p, 176, D(O, 248));
-    double factoren[4] = {};
-    int32_t k = klasse;
-    GetDefaultBelastingFactoren(&k, &factoren[0], &factoren[1], &factoren[2], &factoren[3], nullptr);
+    double materiaal = 0.0, factoren[4] = {};
+    GetDefaultBelastingFactoren(klasse, &materiaal, &factoren[0], &factoren[1], &factoren[2], &factoren[3]);
     SD(p, 184, factoren[3]);
     SD(p, 192, factoren[0]);
     SI(p, 240, 11);

@@ -495,4 +495,46 @@ TEST_F(ProjectModules, EveryModulePartRoundTrip) {
     }
 }
 
+TEST_F(ProjectModules, LandingOldLayoutOfVersion14And15) {
+    // The old landing layout: exposure class XC3 (1003) as an int with its details derived, the
+    // old minimum-cover record carried over; before version 15 the stress-strain types come from
+    // the header (TypeSpanRekStaal 2, TypeSpanRekBeton 3 by default) and the period is 50.
+    const auto body = [&](int versie) {
+        Bytes f;
+        f.I(1).S("Bordes").I(8).I(0);
+        if (versie >= 15) f.I(75);
+        f.I(128).I(1).I(2).I(3).I(0);
+        for (int i = 0; i < 14; ++i) f.D(100.0 + i);
+        f.I(520).D(30.0).D(25.0).S("C30/37").I(5).D(30.0).D(25.0).I(1003).I(1).D(16.0).I(0).I(0).D(1.5).D(8.0);
+        for (int i = 0; i < 8; ++i) f.S("8-150");
+        f.I(1).I(7).D(435.0).D(0.05);
+        // The old minimum-cover record as its run: class 1003, grade, fck, 3 ints, dg 16, main bar
+        // 12, stirrup 8, six ints (period 50, slab 1, layer 2, ...), three doubles, ...
+        f.I(1003).S("C30/37").D(30.0).I(0).I(0).I(0).D(16.0).D(12.0).D(8.0);
+        f.I(50).I(1).I(2).I(0).I(0).I(0).D(0).D(0).D(0).I(0).I(0).I(0).I(0).D(0).D(0).D(0).D(0).I(0);
+        f.D(0).D(0).D(0).D(0).I(0).D(0).I(0);
+        f.I(9);  // TypeSpanRekBeton
+        f.I(80);
+        for (int i = 0; i < 10; ++i) f.D(1.0 + i);
+        return ReadBody(versie, 34, 2, f.b);
+    };
+    for (int versie : {14, 15}) {
+        auto r = body(versie);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(Int(r.get(), 12), 2);
+        EXPECT_DOUBLE_EQ(Dbl(r.get(), 128), 113.0);
+        EXPECT_EQ(Int(r.get(), 136 + 80), 1003);
+        EXPECT_EQ(Int(r.get(), 136 + 56 + 4), 3);  // MilieuXC detail of XC3
+        EXPECT_EQ(Int(r.get(), 136 + 296 + 16), 1003);
+        EXPECT_EQ(Int(r.get(), 136 + 296 + 64), 2);
+        EXPECT_DOUBLE_EQ(Dbl(r.get(), 464), 16.0);  // aggregate size of the cover = GrootsteKorrel
+        EXPECT_DOUBLE_EQ(Dbl(r.get(), 1096), 10.0);
+        // Grade 5 (B500B) under code 2: 500 and 0.05 from the table.
+        EXPECT_DOUBLE_EQ(Dbl(r.get(), 416), 500.0);
+        EXPECT_EQ(Int(r.get(), 1740), versie >= 15 ? 75 : 50);
+        EXPECT_EQ(Int(r.get(), 412), versie >= 15 ? 7 : 2);
+        EXPECT_EQ(Int(r.get(), 1016), versie >= 15 ? 9 : 3);
+    }
+}
+
 }  // namespace
