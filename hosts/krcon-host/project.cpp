@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "CQnException.h"
+#include "ConModules.h"
 #include "ConRecords.h"
 #include "RUzConBasisDoc.h"
 #include "module_job.h"
@@ -64,23 +65,55 @@ std::string Soort(int type) { return Formaat(TXT_SOORT + static_cast<UINT>(type 
 
 std::string Variant(NORM_TYPE norm) { return norm == 1 ? Formaat(TXT_TGB) : Formaat(TXT_EUROCODE, norm); }
 
-// The module of the host's module job for a steel part.
+// The module of the host's module job for a part: the general, steel, timber, concrete and
+// masonry modules (the plates and module-6 parts have none; punching only in its Eurocode form).
 const char* ModuleVan(int type) {
     switch (type) {
+        case 5: return "gekoppeld";
+        case 6: return "koker";
+        case 7: return "gestapeld";
+        case 8: return "strippen4";
+        case 9: return "strippen2";
+        case 10: return "funderingsplaat";
+        case 11: return "heikalender";
         case 12: return "kipstabiliteit";
         case 13: return "doorsnedecontrole";
         case 14: return "profielgrootheden";
         case 15: return "profielkeuze";
         case 16: return "kniklengte";
         case 17: return "knikstabiliteit";
+        case 18: return "houtprofielgrootheden";
+        case 19: return "houtprofielkeuze";
+        case 20: return "houtmaximalebelasting";
+        case 21: return "houtgording";
+        case 22: return "houtbalklaag";
+        case 23: return "houtwillekeurigestaaf";
+        case 24: return "buiging";
+        case 25: return "dwarskracht";
+        case 26: return "torsie";
+        case 28: return "pons";
+        case 30: return "metselwerkoplegging";
+        case 31: return "metselwerkknikstabiliteit";
+        case 33: return "verankering";
+        case 34: return "bordes";
+        case 35: return "balkon";
         case 36: return "willekeurigestaaf";
         default: return nullptr;
     }
 }
 
+// The module of a part as the project holds it: none for an old-code punching part.
+const char* ModuleVan(const CConData* p) {
+    if (const auto* b = dynamic_cast<const CConBetonData*>(p); b && b->PonsTGB()) return nullptr;
+    if (const auto* m = dynamic_cast<const CConMetselwerkData*>(p); m && m->TGB()) return nullptr;
+    return ModuleVan(p->TypeBerekening);
+}
+
 int TypeVan(const std::string& module) {
-    for (int t : {12, 13, 14, 15, 16, 17, 36})
-        if (module == ModuleVan(t)) return t;
+    // The design module of the main reinforcement keeps its record in the bending part too.
+    if (module == "buigingontwerp") return 24;
+    for (int t = 5; t <= 36; ++t)
+        if (ModuleVan(t) && module == ModuleVan(t)) return t;
     return -1;
 }
 
@@ -133,12 +166,13 @@ void Lijst(RUzConBasisDoc& doc) {
     }
 }
 
-// The record of a steel part as the module takes it: a copy, without the module's run-time array.
+// The record of a part as the module takes it: a copy, without a steel module's run-time array.
 std::vector<uint8_t> Invoer(const CConData* p) {
+    const auto* d = dynamic_cast<const CConInvoerData*>(p);
+    if (!d) return {};
+    std::vector<uint8_t> r(d->Invoer(), d->Invoer() + d->InvoerGrootte());
     const auto* s = dynamic_cast<const CConStaalData*>(p);
-    if (!s) return {};
-    std::vector<uint8_t> r(s->Invoer(), s->Invoer() + s->InvoerGrootte());
-    if (s->GlobalArrayOffset() >= 0) std::memset(r.data() + s->GlobalArrayOffset(), 0, 28);
+    if (s && s->GlobalArrayOffset() >= 0) std::memset(r.data() + s->GlobalArrayOffset(), 0, 28);
     return r;
 }
 
@@ -166,8 +200,8 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
     int rc = 0;
     for (int i = 0; i < n; ++i) {
         const CConData* p = doc.Onderdelen().GetAt(i);
-        const ModuleDefinitie* m = ModuleVan(p->TypeBerekening) ? Module_Zoek(ModuleVan(p->TypeBerekening)) : nullptr;
-        if (!m) continue;
+        const ModuleDefinitie* m = ModuleVan(p) ? Module_Zoek(ModuleVan(p)) : nullptr;
+        if (!m || m->recordGrootte != Invoer(p).size()) continue;
         std::vector<uint8_t> record = Invoer(p);
         CKrgPagina los;
         krg_StartRapport(&los, "");
@@ -212,7 +246,7 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         // Each part's sheets carry its title in the head.
         Rapport_Kader(&rapport, Kader(doc, project, titelVan(i)));
         krg_SkipToNextPage(&rapport, 0.0f);
-        bibliotheek.Draai(*Module_Zoek(ModuleVan(p->TypeBerekening)), "", record, &rapport);
+        bibliotheek.Draai(*Module_Zoek(ModuleVan(p)), "", record, &rapport);
         // The part's verdict ends its report and stands on the console; the worst decides the job.
         std::printf("%3d  ", i + 1);
         const int oordeel = Rapport_Oordeel(&rapport, bibliotheek.Oordeel(), stdout);
@@ -250,14 +284,14 @@ int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vect
         if (m->beginRecord) m->beginRecord(record.data());
         const int r = bibliotheek.Draai(*m, invoer, record, nullptr);
         if (r != 0) return RC_FOUT;
-        auto* part = dynamic_cast<CConStaalData*>(CreateConData(type, 2));
+        auto* part = dynamic_cast<CConInvoerData*>(CreateConData(type, 2));
         if (!part || part->InvoerGrootte() != static_cast<int>(record.size())) {
             delete part;
             return RC_FOUT;
         }
         std::memcpy(part->Invoer(), record.data(), record.size());
         // The module's run-time array is the module's, not the project's.
-        part->WisGlobalArray();
+        if (auto* staal = dynamic_cast<CConStaalData*>(part)) staal->WisGlobalArray();
         const std::string titel = std::filesystem::path(invoer).stem().string();
         std::snprintf(part->Omschrijving, sizeof part->Omschrijving, "%s", titel.c_str());
         doc->VoegToe(part);

@@ -8,6 +8,7 @@
 #include "CQnException.h"
 #include "CQnRct.h"
 #include "CQnTmpStr.h"
+#include "ConModules.h"
 #include "ConRecords.h"
 #include "QnLibServices.h"
 #include "RUzConBasisDoc.h"
@@ -155,7 +156,7 @@ void CConData::SerializeEndMarker(CQnArchiveGew& ar, int version) {
 
 // ---- factory -------------------------------------------------------------------------------
 
-CConData* CreateConData(int type, NORM_TYPE) {
+CConData* CreateConData(int type, NORM_TYPE norm) {
     switch (type) {
         case 0: return new CConAlgemeen();
         case 3: return new CConTekst();
@@ -175,21 +176,30 @@ CConData* CreateConData(int type, NORM_TYPE) {
         case 17: return new StaalKnikstabiliteit_Class();
         case 32: return new CConGewichtsberekening();
         case 36: return new StaalWillekeurigeStaaf_Class();
-        default: return nullptr;  // the timber, concrete and masonry classes are not kept here yet
+        default: return CreateConDataModule(type, norm);
     }
 }
 
-void SerializeConDataBody(CQnArchiveGew& ar, int type, NORM_TYPE, CConData* record) {
+void SerializeConDataBody(CQnArchiveGew& ar, int type, NORM_TYPE norm, CConData* record) {
     if (!record || type < 0 || type == 1 || type == 2 || type > 36) return;
+    if (auto* c = dynamic_cast<CConInvoerCodeData*>(record)) return c->SerializeBody(ar, norm);
     record->SerializeBody(ar);
 }
+
+NORM_TYPE ConData_GetNorm() {
+    RUzConBasisDoc* doc = ConData_GetDoc();
+    return doc ? doc->GetNorm() : static_cast<NORM_TYPE>(2);
+}
+
+void CConInvoerCodeData::SerializeBody(CQnArchiveGew& ar) { SerializeBody(ar, ConData_GetNorm()); }
 
 CConData* CreateConDataFromArchive(CQnArchiveGew& ar, int type, NORM_TYPE norm) {
     if (type == 0) return nullptr;  // the header is no part
     CConData* record = CreateConData(type, norm);
     if (!record) return nullptr;
     try {
-        record->SerializeBody(ar);
+        SerializeConDataBody(ar, type, norm, record);
+        ConData_NaLezen(record, type, norm);
     } catch (...) {
         delete record;
         throw;

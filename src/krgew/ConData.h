@@ -93,3 +93,15 @@ public:
 protected:
     std::vector<uint8_t> invoer_;
 };
+
+// A record whose body depends on the project's design code ("Norm" of the header: 1 the old
+// Dutch codes, 2 and above the Eurocode variants); the dispatcher and the read factory pass it.
+class CConInvoerCodeData : public CConInvoerData {
+public:
+    using CConInvoerData::CConInvoerData;
+    void SerializeBody(CQnArchiveGew& ar) override;
+    virtual void SerializeBody(CQnArchiveGew& ar, NORM_TYPE code) = 0;
+};
+
+// The design code of the current document's header (2 without a document).
+NORM_TYPE ConData_GetNorm();

@@ -87,6 +87,41 @@ static_assert(offsetof(STR_MINIMUMDEKKING, Staaf) + 148 + 24 == 308);
 static_assert(offsetof(STR_MINIMUMDEKKING, Staaf) + 148 + 28 == 312);
 static_assert(offsetof(STR_MINIMUMDEKKING, Staaf) + 148 + 120 == 404);
 static_assert(offsetof(STR_MINIMUMDEKKING, Staaf) + 2 * 148 == 432);
+
+// The older minimum-cover record of a face (244 bytes), as project files of versions 13 to 15
+// hold it: class and grade, the main bar and the stirrup each with its own bond cover, the results.
+struct EN_min_dekking_inv_V1 {
+    int32_t Milieu;             // 0
+    char szKwaliteit[48];       // 4
+    double fck;                 // 52
+    int32_t eStructuurKlasse;   // 60 (result)
+    int32_t bVoorspanning;      // 64
+    int32_t bKwaliteit;         // 68
+    double dg;                  // 72
+    double DiameterHoofd;       // 80
+    double DiameterBeugel;      // 88
+    int32_t ReferentiePeriode;  // 96
+    int32_t bPlaat;             // 100
+    int32_t eLaagModus;         // 104
+    int32_t bEigenHechtingHoofd;   // 108
+    int32_t bEigenHechtingBeugel;  // 112
+    int32_t iReserve1;          // 116
+    double c_hechting_hoofd;    // 120
+    double c_hechting_beugel;   // 128
+    double cmin;                // 136 (result)
+    int32_t iReserve2[4];       // 144
+    double dReserve1[4];        // 160
+    int32_t iReserve3;          // 192
+    double dReserve2[4];        // 196
+    int32_t iReserve4;          // 228
+    double cnom;                // 232 (result)
+    int32_t iReserve5;          // 240
+};
+static_assert(sizeof(EN_min_dekking_inv_V1) == 244);
+static_assert(offsetof(EN_min_dekking_inv_V1, fck) == 52 && offsetof(EN_min_dekking_inv_V1, dg) == 72);
+static_assert(offsetof(EN_min_dekking_inv_V1, ReferentiePeriode) == 96 && offsetof(EN_min_dekking_inv_V1, c_hechting_hoofd) == 120);
+static_assert(offsetof(EN_min_dekking_inv_V1, iReserve2) == 144 && offsetof(EN_min_dekking_inv_V1, iReserve3) == 192);
+static_assert(offsetof(EN_min_dekking_inv_V1, cnom) == 232 && offsetof(EN_min_dekking_inv_V1, iReserve5) == 240);
 #pragma pack(pop)
 
 extern "C" {
@@ -129,6 +164,16 @@ int32_t EN_min_dekking_str_2_inv(const EN2_MINIMUMDEKKING* Dekking, STR_MINIMUMD
 // named from the pair index. The description, the family and the flag are kept for callers.
 void EN_PrintDekking(CKrgPagina* Pagina, HMODULE hTaal, int32_t iFamilie, int16_t e2NormType, const void* Omschrijving,
                      const STR_MINIMUMDEKKING* Zijden, int32_t nZijden, int32_t iPaar, int32_t iVlag);
+
+// The record of a face into a buffer (bOpslaan 1, 584 bytes little-endian) or from it (0): the
+// number of bytes, or 0 for a buffer too small, a null pointer or a stored record whose sizes are
+// not those of this layout (the record is then set up empty). A stored record of zeros (never set
+// up) reads back as zeros.
+int32_t EN_min_dekking_Serialize(int32_t bOpslaan, uint8_t* Buffer, int32_t size, STR_MINIMUMDEKKING* Dekking);
+// The older record of a face into the current one: class, grade, fck, dg, design life, slab
+// flag, layer mode and both bars with their bond covers; the results are not carried (they are
+// computed again). 1, or 0 for a null pointer.
+int32_t EN_min_dekking_inv_V1_2_inv_V2(const EN_min_dekking_inv_V1* Oud, STR_MINIMUMDEKKING* Nieuw);
 
 // ---- lists of the input pages ------------------------------------------------------------------------
 // The reinforcing-steel grades of a variant in the order of their numbers ("B400A" to "B600C"; with

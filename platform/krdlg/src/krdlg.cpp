@@ -166,6 +166,52 @@ int32_t KRDLGDLL_Serialize_MilieuData(int32_t opslaan, uint8_t* buf, int32_t siz
     return 28;
 }
 
+int32_t EN_min_dekking_Serialize(int32_t opslaan, uint8_t* buf, int32_t size, STR_MINIMUMDEKKING* d) {
+    if (!buf || !d || size < static_cast<int32_t>(sizeof *d)) return 0;
+    if (opslaan) {
+        std::memcpy(buf, d, sizeof *d);  // the packed layout is little-endian
+        return static_cast<int32_t>(sizeof *d);
+    }
+    STR_MINIMUMDEKKING n{};
+    std::memcpy(&n, buf, sizeof n);
+    // A record that was never set up (all zero) reads back as it was stored.
+    if (n.Grootte == 0) {
+        std::memset(d, 0, sizeof *d);
+        return static_cast<int32_t>(sizeof *d);
+    }
+    if (!Geldig(&n)) {
+        std::memset(d, 0, sizeof *d);
+        ZetOp(d);
+        return 0;
+    }
+    *d = n;
+    return static_cast<int32_t>(sizeof *d);
+}
+
+int32_t EN_min_dekking_inv_V1_2_inv_V2(const EN_min_dekking_inv_V1* o, STR_MINIMUMDEKKING* d) {
+    if (!o || !d) return 0;
+    std::memset(d, 0, sizeof *d);
+    ZetOp(d);
+    d->fck = o->fck;
+    d->Milieu = o->Milieu;
+    d->bVoorspanning = o->bVoorspanning ? 1 : 0;
+    d->bKwaliteit = o->bKwaliteit ? 1 : 0;
+    d->dg = o->dg;
+    d->ReferentiePeriode = o->ReferentiePeriode;
+    d->bPlaat = o->bPlaat ? 1 : 0;
+    d->eLaagModus = o->eLaagModus == 2 ? 2 : 1;
+    char kwaliteit[sizeof o->szKwaliteit + 1] = {};
+    std::memcpy(kwaliteit, o->szKwaliteit, sizeof o->szKwaliteit);
+    Kopieer(kwaliteit, d->szKwaliteit, sizeof d->szKwaliteit);
+    d->Staaf[0].Diameter = o->DiameterHoofd;
+    d->Staaf[0].bEigenHechting = o->bEigenHechtingHoofd ? 1 : 0;
+    d->Staaf[0].c_hechting = o->bEigenHechtingHoofd ? o->c_hechting_hoofd : o->DiameterHoofd;
+    d->Staaf[1].Diameter = o->DiameterBeugel;
+    d->Staaf[1].bEigenHechting = o->bEigenHechtingBeugel ? 1 : 0;
+    d->Staaf[1].c_hechting = o->bEigenHechtingBeugel ? o->c_hechting_beugel : o->DiameterBeugel;
+    return 1;
+}
+
 int32_t EN_min_dekking_inv_2_str(const STR_MINIMUMDEKKING* in, EN2_MINIMUMDEKKING* k) {
     if (!k) return 0;
     std::memset(k, 0, sizeof *k);

@@ -248,6 +248,14 @@ int32_t KRHOUT_BepaalSterkteKlasseUitNaam(int16_t e2NormType, const char* naam);
 // (softwood, hardwood, homogeneous or combined glulam) that is not stronger in bending, else
 // the weakest of the family. vanNorm is not used (-1). 0 for no class.
 int32_t KRHOUT_ConversieSterkteKlasse(int32_t nSterkteKlasse, int32_t vanNorm, int16_t naarNorm);
+// The class of the old numbering of the ENV 1995-1-1 pre-standard (1 C14, 2 C16, 3 C18, 4 C22,
+// 5 C24, 6 C27, 7 C30, 8 C35, 9 C40, 10 D30, 11 D35, 12 D40, 13 D50, 14 D60, 15 D70) as the
+// Eurocode class of the same designation; any other number is returned unchanged.
+int32_t KRHOUT_Conv_Ckwal_ENV_to_EN(int32_t nSterkteKlasse);
+// A glued-laminated class of EN 1194:1999 as the EN 14080:2013 class of the same designation;
+// with lijstVariant 1 (the list without the classes EN 14080 added) such a class is not taken.
+// Any other code, and a class without a namesake, is returned unchanged.
+int32_t KRHOUT_Conv_GLkwal_EN14080(int32_t nSterkteKlasse, int32_t lijstVariant);
 // The designations of the classes of a fabrication method under a code variant, in strength
 // order, as a null-terminated array; release it with KRHOUT_FreeKwaliteitenLijst. alleenEigen 0
 // adds the classes of the other code variant that have no namesake. lijstVariant 1 leaves out the

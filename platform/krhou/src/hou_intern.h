@@ -39,6 +39,10 @@ struct Klasse {
 
 // The class of a code, or null.
 const Klasse* ZoekKlasse(int32_t code);
+// The Eurocode class of a designation, or null.
+const Klasse* ZoekNaamEurocode(const char* naam);
+// The standard of the glued-laminated classes of the older Dutch code (EN 1194:1999).
+extern const char* const kEN1194Norm;
 // All classes in code order; n receives their number.
 const Klasse* AlleKlassen(int& n);
 int32_t Fabricage(const Klasse& k);

@@ -117,6 +117,10 @@ const Klasse* ZoekKlasse(int32_t code) {
     return nullptr;
 }
 
+const char* const kEN1194Norm = kEN1194;
+
+const Klasse* ZoekNaamEurocode(const char* naam) { return ZoekNaam(2, Genormaliseerd(naam)); }
+
 const Klasse* AlleKlassen(int& n) {
     n = static_cast<int>(std::size(kKlassen));
     return kKlassen;
@@ -256,5 +260,22 @@ float EN5_P11_Bepaal_UitzettingsCoefficient_NEN6760(BOOL bEvenwijdigAanVezelrich
 float KRHOUT_BepaalMaxLamelDikte() { return 27.0f; }
 
 float EN5_P11_Bepaal_MaxLamelDikte() { return KRHOUT_BepaalMaxLamelDikte(); }
+
+// The classes of the ENV 1995-1-1 pre-standard (ENV 338:1995 list) by their old numbers 1 to 15.
+int32_t KRHOUT_Conv_Ckwal_ENV_to_EN(int32_t nSterkteKlasse) {
+    static const char* const kEnv[] = {"C14", "C16", "C18", "C22", "C24", "C27", "C30", "C35",
+                                       "C40", "D30", "D35", "D40", "D50", "D60", "D70"};
+    if (nSterkteKlasse < 1 || nSterkteKlasse > static_cast<int32_t>(std::size(kEnv))) return nSterkteKlasse;
+    const krhou::Klasse* k = krhou::ZoekNaamEurocode(kEnv[nSterkteKlasse - 1]);
+    return k ? k->code : nSterkteKlasse;
+}
+
+int32_t KRHOUT_Conv_GLkwal_EN14080(int32_t nSterkteKlasse, int32_t lijstVariant) {
+    const krhou::Klasse* k = krhou::ZoekKlasse(nSterkteKlasse);
+    if (!k || std::strcmp(k->norm, krhou::kEN1194Norm) != 0) return nSterkteKlasse;
+    const krhou::Klasse* nieuw = krhou::ZoekNaamEurocode(k->naam);
+    if (!nieuw || (lijstVariant == 1 && nieuw->nieuw14080)) return nSterkteKlasse;
+    return nieuw->code;
+}
 
 }  // extern "C"
