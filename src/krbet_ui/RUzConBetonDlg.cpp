@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BetonConversie.h"
+#include "BetonPaginasPlaat.h"
 #include "KrConApp.h"
 #include "KrConModulePagina.h"
 #include "QnSjabloon.h"
@@ -100,6 +101,7 @@ void RUzConBetonDlg::BouwPaginas() {
     } else if (m == BETON_VERANKERING) {
         Pagina(this, m_pVerankering, y);
     }
+    BetonPlaatPaginas_Bouw(this, y);
     m_bPaginasKlaar = 1;
 }
 
