@@ -1,5 +1,5 @@
-// What the host's concrete modules without a page read-back share: the record fields of the
-// section head, the reinforcement faces and the stirrup block, and the completion of a record
+// What the host's concrete modules share: the fields of their input pages, the host's list of
+// stirrup diameters, and for the punching module (no page read-back) the completion of its record
 // before the calculation as the module's read-back would leave it.
 #pragma once
 
@@ -9,11 +9,6 @@
 #include "BetonInvoer.h"
 #include "module_job.h"
 
-// The fields of the section head (hoogte, breedte, betonkwaliteit, element, staalsoort, fyk,
-// beugeldiameter and per face: dekking, staafdiameter, wapening) at the offsets of a record.
-void BetonHost_KopVelden(std::vector<ModuleVeld>& v, size_t geometrie, size_t wapening, int zijden);
-// The stirrup block's fields; with `afstanden` also the spacings text.
-void BetonHost_BeugelVelden(std::vector<ModuleVeld>& v, size_t beugels, bool afstanden);
 // The strength of a grade text and the steel's values of the grade table, for a record to take
 // over (by value: the records are packed). fyk and the strain stay as given for the user's own
 // steel (no table value).
@@ -34,11 +29,14 @@ void BetonHost_ZetMateriaal(R* r) {
         r->Eps_uk_Waarde = m.eps;
     }
 }
-// The same for the section head and its reinforcement.
-void BetonHost_Kop(STR_BETON_DOORSNEDE* g, STR_BETON_WAPENING* w);
-// The listed diameters selected when positive, the own diameter (entry 9) when given; with
-// `afstanden` the spacings from the text (pieces at ";", whole numbers, at most 6).
-void BetonHost_Beugels(STR_BETON_BEUGELS* b, bool afstanden);
+// The fields of the module's input pages as the host types them (the page library's table).
+void BetonHost_PaginaVelden(std::vector<ModuleVeld>& v, int32_t module);
+// The host's list of stirrup diameters to choose from (`aantal_beugeldiameters`,
+// `beugeldiameter_1` to `_9`), written into the record before the page is made, as the package
+// host passes its diameter setting to the module's defaults.
+void BetonHost_BeugelLijstVelden(std::vector<ModuleVeld>& v, size_t beugels);
+// The listed diameters selected when positive (before the page shows the list).
+void BetonHost_BeugelLijst(STR_BETON_BEUGELS* b);
 // KrKonb as the host calls it.
 HWND BetonHost_Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina);
 
@@ -47,4 +45,6 @@ int32_t Krkonb2_Initdata(Str_Beton_DwarsWap* r, void* genegeerd, const char* dia
 int32_t Krkonb3_Initdata(Str_Beton_Torsiewap* r, void* genegeerd, const char* diameters);
 int32_t Krkonb5Eurocode_Initdata(Str_Beton_Pons_Deuvels* r);
 int32_t Krkonb7_Initdata(Str_Beton_Verank_Input* r);
+int32_t Krkonb8_Initdata(STR_BETON_BALKONPLAAT* r);
+int32_t Krkonb9_Initdata(STR_BETON_BORDESPLAAT* r);
 }

@@ -1,13 +1,9 @@
-// The shear module of the concrete family in the host's module job: the record's own fields (the
-// module's input pages are not read back here), KrKonb for the page container and
-// Krkonb2_Uitvoer. Before the calculation the host completes the record as the module's input
-// read-back does: the strength of the grade, the steel of the grade table, the selection of the
-// listed diameters and the own diameter, the spacings of the spacings text.
+// The shear module of the concrete family in the host's module job: the page container of
+// KrKonb on the host's record, the fields typed into its geometry, reinforcement, shear loads and
+// stirrups pages, Krkonb2_Getdata and Krkonb2_Uitvoer. The list of stirrup diameters to choose
+// from is the host's own (written into the record before the page is made).
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <string>
 #include <vector>
 
 #include "BetonConversie.h"
@@ -28,28 +24,22 @@ void BeginRecord(void* p) {
     r->ReferentiePeriode = 50;
 }
 
-int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel, void* p) {
-    auto* r = static_cast<R*>(p);
-    BetonHost_Kop(&r->Geometrie, &r->WapeningGegevens);
-    BetonHost_Beugels(&r->Beugels, true);
-    return reken(rapport, hostData, titel, p);
+HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {
+    BetonHost_BeugelLijst(&static_cast<R*>(record)->Beugels);
+    return BetonHost_Maak(maak, deel, tekst, record, pagina);
 }
 
 std::vector<ModuleVeld> Velden() {
     std::vector<ModuleVeld> v;
-    BetonHost_KopVelden(v, offsetof(R, Geometrie), offsetof(R, WapeningGegevens), 2);
-    BetonHost_BeugelVelden(v, offsetof(R, Beugels), true);
-    v.push_back({"ned", static_cast<int>(offsetof(R, BelastingWaarde1)), ModuleVeldSoort::RecordGetal});
-    v.push_back({"trekzijde", static_cast<int>(offsetof(R, BelastingOptie)), ModuleVeldSoort::RecordGeheel});
-    v.push_back({"med", static_cast<int>(offsetof(R, BelastingWaarde2)), ModuleVeldSoort::RecordGetal});
+    BetonHost_BeugelLijstVelden(v, offsetof(R, Beugels));
+    BetonHost_PaginaVelden(v, BETON_DWARSKRACHT);
     return v;
 }
 
 ModuleDefinitie Definitie() {
-    ModuleDefinitie d{"dwarskracht", "KrKonb", nullptr, "Krkonb2_Uitvoer", sizeof(R), BeginRecord, Velden()};
+    ModuleDefinitie d{"dwarskracht", "KrKonb", "Krkonb2_Getdata", "Krkonb2_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
-    d.maakAanroep = BetonHost_Maak;
-    d.rekenAanroep = Reken;
+    d.maakAanroep = Maak;
     // The module designs or checks stirrups against no given shear force: nothing to judge.
     d.oordeel = [](const void*, float*) { return -1; };
     return d;

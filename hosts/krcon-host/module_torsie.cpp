@@ -1,8 +1,9 @@
-// The torsion module of the concrete family in the host's module job: the record's own fields,
-// KrKonb and Krkonb3_Uitvoer, the record completed before the calculation as for shear.
+// The torsion module of the concrete family in the host's module job: the page container of
+// KrKonb, the fields typed into its geometry, reinforcement (four faces), torsion loads and
+// stirrups pages, Krkonb3_Getdata and Krkonb3_Uitvoer; the stirrup diameters to choose from as
+// for shear.
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "BetonConversie.h"
@@ -23,30 +24,22 @@ void BeginRecord(void* p) {
     r->ReferentiePeriode = 50;
 }
 
-int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel, void* p) {
-    auto* r = static_cast<R*>(p);
-    BetonHost_Kop(&r->Geometrie, &r->WapeningGegevens);
-    BetonHost_Beugels(&r->Beugels, false);
-    return reken(rapport, hostData, titel, p);
+HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {
+    BetonHost_BeugelLijst(&static_cast<R*>(record)->Beugels);
+    return BetonHost_Maak(maak, deel, tekst, record, pagina);
 }
 
 std::vector<ModuleVeld> Velden() {
     std::vector<ModuleVeld> v;
-    BetonHost_KopVelden(v, offsetof(R, Geometrie), offsetof(R, WapeningGegevens), 2);
-    BetonHost_BeugelVelden(v, offsetof(R, Beugels), false);
-    static const char* const kNamen[10] = {"ned", "med", "ted", "ved", "last_a", "last_b", "lengte", "x", "factor_c",
-                                           "factor_d"};
-    for (int i = 0; i < 10; ++i)
-        v.push_back({kNamen[i], static_cast<int>(offsetof(R, TorsieWaarden) + 8 * i), ModuleVeldSoort::RecordGetal});
-    v.push_back({"factor_e", static_cast<int>(offsetof(R, LaatsteWaarde)), ModuleVeldSoort::RecordGetal});
+    BetonHost_BeugelLijstVelden(v, offsetof(R, Beugels));
+    BetonHost_PaginaVelden(v, BETON_TORSIE);
     return v;
 }
 
 ModuleDefinitie Definitie() {
-    ModuleDefinitie d{"torsie", "KrKonb", nullptr, "Krkonb3_Uitvoer", sizeof(R), BeginRecord, Velden()};
+    ModuleDefinitie d{"torsie", "KrKonb", "Krkonb3_Getdata", "Krkonb3_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
-    d.maakAanroep = BetonHost_Maak;
-    d.rekenAanroep = Reken;
+    d.maakAanroep = Maak;
     return d;
 }
 

@@ -1,14 +1,12 @@
-// The anchorage-length module of the concrete family in the host's module job: the record's own
-// fields, KrKonb and Krkonb7_Uitvoer; before the calculation the strength of the grade and the
-// steel of the grade table, as the module's read-back leaves them.
-#include <cstddef>
+// The anchorage-length module of the concrete family in the host's module job: the page
+// container of KrKonb, the fields typed into its anchorage page, Krkonb7_Getdata and
+// Krkonb7_Uitvoer.
 #include <cstring>
 #include <vector>
 
 #include "BetonConversie.h"
 #include "module_beton.h"
 #include "module_job.h"
-#include "plat_krlib.h"
 
 namespace {
 
@@ -20,35 +18,16 @@ void BeginRecord(void* p) {
     Krkonb7_Initdata(r);
 }
 
-int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel, void* p) {
-    BetonHost_ZetMateriaal(static_cast<R*>(p));
-    return reken(rapport, hostData, titel, p);
-}
-
-int Plaats(size_t v) { return static_cast<int>(v); }
-
 std::vector<ModuleVeld> Velden() {
-    return {
-        {"betonkwaliteit", Plaats(offsetof(R, BetonKwaliteit)), ModuleVeldSoort::RecordTekst, 20},
-        {"staalsoort", Plaats(offsetof(R, StaalSoort)), ModuleVeldSoort::RecordGeheel},
-        {"diameter", Plaats(offsetof(R, Diameter)), ModuleVeldSoort::RecordGetal},
-        {"staalspanning", Plaats(offsetof(R, Staalspanning)), ModuleVeldSoort::RecordGetal},
-        {"aanhechting", Plaats(offsetof(R, Optie60)), ModuleVeldSoort::RecordGeheel},
-        {"belasting", Plaats(offsetof(R, Optie68)), ModuleVeldSoort::RecordGeheel},
-        {"dekking", Plaats(offsetof(R, Dekking)), ModuleVeldSoort::RecordGetal},
-        {"staafafstand", Plaats(offsetof(R, Waarde128)), ModuleVeldSoort::RecordGetal},
-        {"factor_k", Plaats(offsetof(R, FactorK)), ModuleVeldSoort::RecordGetal},
-        {"dwarswapening", Plaats(offsetof(R, Waarde72)), ModuleVeldSoort::RecordGetal},
-        {"verankering", Plaats(offsetof(R, Optie140)), ModuleVeldSoort::RecordGeheel},
-        {"staafsoort", Plaats(offsetof(R, Optie120)), ModuleVeldSoort::RecordGeheel},
-    };
+    std::vector<ModuleVeld> v;
+    BetonHost_PaginaVelden(v, BETON_VERANKERING);
+    return v;
 }
 
 ModuleDefinitie Definitie() {
-    ModuleDefinitie d{"verankering", "KrKonb", nullptr, "Krkonb7_Uitvoer", sizeof(R), BeginRecord, Velden()};
+    ModuleDefinitie d{"verankering", "KrKonb", "Krkonb7_Getdata", "Krkonb7_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = BetonHost_Maak;
-    d.rekenAanroep = Reken;
     d.oordeel = [](const void*, float*) { return -1; };
     return d;
 }

@@ -9,6 +9,8 @@
 #include "BetonBuiging.h"
 #include "BetonConversie.h"
 #include "BetonDoorsnede.h"
+#include "BetonGetdata.h"
+#include "BetonPaginasPlaat.h"
 #include "BetonUitvoer.h"
 #include "KrConApp.h"
 #include "KrConOnderdelen.h"
@@ -18,19 +20,6 @@
 #include "plat_krlib.h"
 
 namespace {
-
-// The refusal of a field, with the module's message.
-bool Weiger(HWND owner, const char* veld, const char* waarde) {
-    char tekst[400];
-    std::snprintf(tekst, sizeof tekst, BetonInvoerTekst(11), veld, waarde);
-    MessageBoxA(owner, tekst, BetonInvoerTekst(10), MB_OK | MB_ICONEXCLAMATION);
-    return false;
-}
-
-bool Getal(HWND owner, const CString& tekst, const char* veld, double* uit) {
-    if (BetonLeesGetal(tekst, uit) && std::isfinite(*uit)) return true;
-    return Weiger(owner, veld, tekst);
-}
 
 std::string Veld(int n, int extra = -1) {
     char b[200];
@@ -42,43 +31,8 @@ std::string Veld(int n, int extra = -1) {
 // The pages into a copy of the record; false (copy unfinished) at the first field that is refused.
 bool LeesPaginas(RUzConBetonDlg* c, Str_Beton_HoofdWap* r) {
     HWND owner = c->m_hWnd;
-    CBetonGeometrie& g = *c->m_pGeometrie;
-    STR_BETON_DOORSNEDE& d = r->Geometrie;
-    for (int i = 0; i < 6; ++i) d.Afmeting[i] = static_cast<double>(g.m_afmeting[i].GetValue());
-    d.BetonSterkte = g.m_dSterkte;
-    std::memset(d.BetonKwaliteit, 0, sizeof d.BetonKwaliteit);
-    Beton_KopieerTekst(d.BetonKwaliteit, sizeof d.BetonKwaliteit, g.m_strKwaliteit);
-    d.ElementType = g.m_nElementType < 0 ? 0 : g.m_nElementType;
-    d.DoorsnedeVorm = g.m_nVorm;
-
-    CBetonWapening& p = *c->m_pWapening;
-    r->KeuzeOntwerpen = p.m_nOntwerp;
-    STR_BETON_WAPENING& w = r->WapeningGegevens;
-    double beugel = 0;
-    if (!Getal(owner, p.m_strBeugel, Veld(30).c_str(), &beugel)) return false;
-    LeesBetonStaal(p.m_nStaalSoort, p.m_fyk.GetValue(), p.m_epsUk.GetValue(), &w);
-    w.Beugeldiameter = beugel;
-    w.GrootsteKorrel = p.m_korrel.GetValue();
-    for (int f = 0; f < 2; ++f) {
-        CBetonzijde& z = *p.m_zijde[f];
-        STR_BETON_ZIJDE& s = w.Zijden[f];
-        double diameter = 0;
-        if (!Getal(owner, z.GeschatteDiameter, Veld(40 + 10 * f + 3).c_str(), &diameter)) return false;
-        s.Milieu = z.Milieu;
-        s.Afwerking = z.Afwerking;
-        s.Verlaging_TGB = z.Verlaging_TGB;
-        s.MinimumWapeningScheurbeheersing_7_3_2 = z.MinimumWapeningScheurbeheersing_7_3_2;
-        s.Dekking = z.Dekking;
-        s.MinDekking = z.MinDekking;
-        s.StortSleuf = z.m_sleuf.GetValue();
-        s.GeschatteDiameter = diameter;
-        s.DiameterVerdeelWapening = z.DiameterVerdeelWapening;
-        s.MilieuX0 = z.MilieuX[0], s.MilieuXC = z.MilieuX[1], s.MilieuXD = z.MilieuX[2];
-        s.MilieuXS = z.MilieuX[3], s.MilieuXF = z.MilieuX[4], s.MilieuXA = z.MilieuX[5];
-        std::memcpy(&s.MinDekkingGegevens, &z.MinDekkingGegevens, sizeof s.MinDekkingGegevens);
-        std::memset(s.Wapening, 0, sizeof s.Wapening);
-        Beton_KopieerTekst(s.Wapening, sizeof s.Wapening, z.Wapening);
-    }
+    r->KeuzeOntwerpen = c->m_pWapening->m_nOntwerp;
+    if (!BetonLeesKop(c, &r->Geometrie, &r->WapeningGegevens, 2)) return false;
 
     const CBetonBelastingMN& b = *c->m_pBelastingMN;
     r->Belasting.BelastingOptie = b.m_nOptie;
@@ -95,7 +49,7 @@ bool LeesPaginas(RUzConBetonDlg* c, Str_Beton_HoofdWap* r) {
             }
             char veld[200];
             std::snprintf(veld, sizeof veld, BetonInvoerTekst(60), BetonInvoerTekst(61 + k), i + 1);
-            if (!Getal(owner, cel ? cel->GetText() : CString(), veld, &v[k])) return false;
+            if (!BetonLeesVeldGetal(owner, cel ? cel->GetText() : CString(), veld, &v[k])) return false;
         }
         STR_BETON_BELASTING_MN& rij = r->Belasting.BelastingRijen[i];
         rij.NEd = v[0];
@@ -107,6 +61,62 @@ bool LeesPaginas(RUzConBetonDlg* c, Str_Beton_HoofdWap* r) {
 }
 
 }  // namespace
+
+bool BetonLeesWeiger(HWND owner, const char* veld, const char* waarde) {
+    char tekst[400];
+    std::snprintf(tekst, sizeof tekst, BetonInvoerTekst(11), veld, waarde);
+    MessageBoxA(owner, tekst, BetonInvoerTekst(10), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool BetonLeesVeldGetal(HWND owner, const CString& tekst, const char* veld, double* uit) {
+    if (BetonLeesGetal(tekst, uit) && std::isfinite(*uit)) return true;
+    return BetonLeesWeiger(owner, veld, tekst);
+}
+
+bool BetonLeesKop(RUzConBetonDlg* c, STR_BETON_DOORSNEDE* dp, STR_BETON_WAPENING* wp, int zijden) {
+    HWND owner = c->m_hWnd;
+    CBetonGeometrie& g = *c->m_pGeometrie;
+    STR_BETON_DOORSNEDE& d = *dp;
+    for (int i = 0; i < 6; ++i) d.Afmeting[i] = static_cast<double>(g.m_afmeting[i].GetValue());
+    d.BetonSterkte = g.m_dSterkte;
+    std::memset(d.BetonKwaliteit, 0, sizeof d.BetonKwaliteit);
+    Beton_KopieerTekst(d.BetonKwaliteit, sizeof d.BetonKwaliteit, g.m_strKwaliteit);
+    d.ElementType = g.m_nElementType < 0 ? 0 : g.m_nElementType;
+    d.DoorsnedeVorm = g.m_nVorm;
+
+    CBetonWapening& p = *c->m_pWapening;
+    STR_BETON_WAPENING& w = *wp;
+    double beugel = 0;
+    if (!BetonLeesVeldGetal(owner, p.m_strBeugel, Veld(30).c_str(), &beugel)) return false;
+    LeesBetonStaal(p.m_nStaalSoort, p.m_fyk.GetValue(), p.m_epsUk.GetValue(), &w);
+    w.Beugeldiameter = beugel;
+    w.GrootsteKorrel = p.m_korrel.GetValue();
+    for (int f = 0; f < zijden && f < 4; ++f) {
+        if (!p.m_zijde[f]) continue;
+        CBetonzijde& z = *p.m_zijde[f];
+        STR_BETON_ZIJDE& s = w.Zijden[f];
+        double diameter = 0;
+        // Faces 0 and 1 have their field names in the input texts, the torsion faces 2 and 3 their own.
+        const std::string naam = f < 2 ? Veld(40 + 10 * f + 3) : BetonGetdataTekst(BGT_STAAFDIAMETER_LINKS + f - 2);
+        if (!BetonLeesVeldGetal(owner, z.GeschatteDiameter, naam.c_str(), &diameter)) return false;
+        s.Milieu = z.Milieu;
+        s.Afwerking = z.Afwerking;
+        s.Verlaging_TGB = z.Verlaging_TGB;
+        s.MinimumWapeningScheurbeheersing_7_3_2 = z.MinimumWapeningScheurbeheersing_7_3_2;
+        s.Dekking = z.Dekking;
+        s.MinDekking = z.MinDekking;
+        s.StortSleuf = z.m_sleuf.GetValue();
+        s.GeschatteDiameter = diameter;
+        s.DiameterVerdeelWapening = z.DiameterVerdeelWapening;
+        s.MilieuX0 = z.MilieuX[0], s.MilieuXC = z.MilieuX[1], s.MilieuXD = z.MilieuX[2];
+        s.MilieuXS = z.MilieuX[3], s.MilieuXF = z.MilieuX[4], s.MilieuXA = z.MilieuX[5];
+        std::memcpy(&s.MinDekkingGegevens, &z.MinDekkingGegevens, sizeof s.MinDekkingGegevens);
+        std::memset(s.Wapening, 0, sizeof s.Wapening);
+        Beton_KopieerTekst(s.Wapening, sizeof s.Wapening, z.Wapening);
+    }
+    return true;
+}
 
 extern "C" {
 
@@ -136,6 +146,7 @@ KR_EXPORT HWND KrKonb(KrConHostPart* deel, HINSTANCE tekst, void* record) {
                 c->BouwPaginas();
             } else {
                 c->LaadPaginas();
+                BetonPlaatPaginas_Laad(c);
             }
         }
         deel->ZetModuleObject(c);
@@ -194,7 +205,10 @@ KR_EXPORT int32_t Krkonb1_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const cha
 KR_EXPORT int32_t Krkonb4_Getdata() {
     return KrGuard(int32_t{1}, [&]() -> int32_t {
         RUzConBetonDlg* c = BetonContainer();
-        if (c && ::IsWindow(c->m_hWnd) && c->m_nModule == BETON_PLATEN) c->Vastleggen();
+        if (c && ::IsWindow(c->m_hWnd) && c->m_nModule == BETON_PLATEN) {
+            c->Vastleggen();
+            BetonPlaatPaginas_Vastleggen(c);
+        }
         return 1;
     });
 }

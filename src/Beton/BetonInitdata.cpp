@@ -8,6 +8,7 @@
 #include "kr_guard.h"
 #include "plat_krbet.h"
 #include "plat_krlib.h"
+#include "plat_krdlg.h"
 
 namespace {
 
@@ -343,6 +344,160 @@ KR_EXPORT int32_t Krkonb5_ConvertData_TGB_Eurocode(int16_t van, int16_t naar, St
         }
         if (!melding.empty()) QnMessageBoxAfx(melding.c_str(), MB_ICONINFORMATION, 0);
         return 1;
+    });
+}
+
+
+// ---- balcony slab (module 9, served as 8) and stair landing (module 8, served as 9) ----------
+
+KR_EXPORT int32_t Krkonb8_Initdata(STR_BETON_BALKONPLAAT* r) {
+    return KrGuard(int32_t{1}, [&]() -> int32_t {
+        if (!r) return 1;
+        r->TypeBetonBerekening = BETON_BALKON;
+        const double geometrie[7] = {220.0, 1500.0, 230.0, 210.0, 5000.0, 500.0, 500.0};
+        std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
+        r->BetonSterkte = 55.0;
+        r->SG_Beton = 25.0;
+        std::memset(r->BetonKwaliteit, 0, sizeof r->BetonKwaliteit);
+        Beton_KopieerTekst(r->BetonKwaliteit, sizeof r->BetonKwaliteit, "C45/55");
+        r->StaalSoort = 4;
+        r->Dekking[0] = 30.0, r->Dekking[1] = 25.0;
+        r->MinDekking[0] = r->MinDekking[1] = 0.0;
+        std::memset(r->MilieuGegevens, 0, sizeof r->MilieuGegevens);
+        r->MilieuGegevens[0].Milieu = 1014;
+        r->MilieuGegevens[1].Milieu = 1004;
+        r->Afwerking[0] = r->Afwerking[1] = 1;
+        r->GrootsteKorrel = 16.0;
+        r->KruipFactor = 1.8;
+        r->DiameterVerdeelWapening = 8.0;
+        r->LaagHoofdwapening = 1;
+        r->ZijdeTransportWapening = 0;
+        char* teksten[4] = {r->WapeningEindfase, r->WapeningBalustrade, r->WapeningGevel, r->WapeningTransport};
+        const char* standaard[4] = {"10-200", "1x10", "1x10", "8-200"};
+        for (int i = 0; i < 4; ++i) {
+            std::memset(teksten[i], 0, 20);
+            Beton_KopieerTekst(teksten[i], 20, standaard[i]);
+        }
+        const int16_t variant = KRLIB_GetNormBeton();
+        for (int z = 0; z < 2; ++z) {
+            int32_t code = r->MilieuGegevens[z].Milieu;
+            KrCon_ConvertMilieuKlasse(variant, &code);
+            r->MilieuGegevens[z].Milieu = code;
+            const STR_MILIEUGEGEVENS milieu = r->MilieuGegevens[z];
+            Zanter_Initdata_Mindekking(&milieu, static_cast<double>(r->DiameterVerdeelWapening),
+                                       static_cast<double>(r->GrootsteKorrel), 0.0, static_cast<double>(r->BetonSterkte),
+                                       r->BetonKwaliteit, z, 1, &r->MinDekkingGegevens[z]);
+        }
+        const bool ec = variant > 1;
+        const double belasting[12] = {3.0, 6.0, 0.5, 5.0, 3.0, ec ? 1.35 : 1.2, ec ? 1.2 : 1.35, 1.5, 1.0, 0.25, 0.0, 1.5};
+        std::memcpy(r->Belasting, belasting, sizeof belasting);
+        return 1;
+    });
+}
+
+KR_EXPORT int32_t Krkonb9_Initdata(STR_BETON_BORDESPLAAT* r) {
+    return KrGuard(int32_t{1}, [&]() -> int32_t {
+        if (!r) return 1;
+        r->TypeBetonBerekening = BETON_BORDES;
+        r->GeometrieOptie[0] = r->GeometrieOptie[1] = r->GeometrieOptie[2] = 0;
+        const double geometrie[14] = {230.0, 60.0,   1500.0, 1200.0, 250.0, 80.0,   170.0,
+                                      100.0, 100.0, 2500.0, 2000.0, 200.0, 2800.0, 500.0};
+        std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
+        r->BetonSterkte = 55.0;
+        r->SG_Beton = 25.0;
+        std::memset(r->BetonKwaliteit, 0, sizeof r->BetonKwaliteit);
+        Beton_KopieerTekst(r->BetonKwaliteit, sizeof r->BetonKwaliteit, "C45/55");
+        r->StaalSoort = 4;
+        r->Dekking = 25.0;
+        r->MinDekking = 0.0;
+        STR_MILIEUGEGEVENS milieu{};
+        KRDLGDLL_MilieuData_InitXdetails(&milieu);
+        milieu.Milieu = 1003;
+        int32_t code = milieu.Milieu;
+        KrCon_ConvertMilieuKlasse(KRLIB_GetNormBeton(), &code);
+        milieu.Milieu = code;
+        r->MilieuGegevens = milieu;
+        r->Afwerking = 1;
+        r->GrootsteKorrel = 16.0;
+        r->KruipFactor = 1.8;
+        r->DiameterVerdeelWapening = 6.0;
+        char* teksten[8] = {r->WapeningBoomBoven, r->WapeningBoomOnder, r->WapeningEindfase, r->WapeningNeus,
+                            r->WapeningStrook, r->WapeningTransport, r->WapeningTrapEindfase, r->WapeningTrapTransport};
+        const char* standaard[8] = {"1x8", "1x8", "8-200", "6-150", "3x10", "6-250", "8-200", "6-200"};
+        for (int i = 0; i < 8; ++i) {
+            std::memset(teksten[i], 0, 20);
+            Beton_KopieerTekst(teksten[i], 20, standaard[i]);
+        }
+        r->LaagHoofdwapening = 2;
+        Zanter_Initdata_Mindekking(&milieu, static_cast<double>(r->DiameterVerdeelWapening),
+                                   static_cast<double>(r->GrootsteKorrel), 0.0, static_cast<double>(r->BetonSterkte),
+                                   r->BetonKwaliteit, 0, 1, &r->MinDekkingGegevens);
+        const bool ec = KRLIB_GetNormBeton() > 1;
+        const double belasting[10] = {0.0, 3.0, 3.0, 5.0, 1.0, ec ? 1.35 : 1.2, ec ? 1.2 : 1.35, 1.5, 0.25, 1.5};
+        std::memcpy(r->Belasting, belasting, sizeof belasting);
+        return 1;
+    });
+}
+
+static void Bytes(void* doel, const void* bron, size_t van, size_t n) {
+    std::memcpy(static_cast<uint8_t*>(doel) + van, static_cast<const uint8_t*>(bron) + van, n);
+}
+
+KR_EXPORT int32_t Krkonb8_ConvertData(int16_t van, int16_t naar, const STR_BETON_BALKONPLAAT* bron,
+                                      STR_BETON_BALKONPLAAT* doel) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!bron || !doel || bron == doel) return 0;
+        doel->TypeBetonBerekening = bron->TypeBetonBerekening;
+        doel->Conversie[0] = bron->Conversie[0];
+        doel->Conversie[1] = bron->Conversie[1];
+        Bytes(doel, bron, 8, 56);
+        Bytes(doel, bron, 1512, 96);
+        doel->Belasting[7] = doel->Belasting[11];  // 1568 := the copied 1600
+        Bytes(doel, bron, 64, 1512 - 64);
+        double s = 0;
+        Sterkte(naar, doel->BetonKwaliteit, &s);
+        doel->BetonSterkte = s;
+        double fyk = doel->StaalKwaliteit, eps = doel->Eps_uk_Waarde;
+        StaalStandaard(&fyk, &eps);
+        for (int z = 0; z < 2; ++z) {
+            int32_t code = doel->MilieuGegevens[z].Milieu;
+            KrCon_ConvertMilieuKlasse(naar, &code);
+            doel->MilieuGegevens[z].Milieu = code;
+        }
+        int32_t soort = doel->StaalSoort;
+        Staal(&soort, &fyk, &eps, van, naar);
+        doel->StaalSoort = soort;
+        doel->StaalKwaliteit = fyk;
+        doel->Eps_uk_Waarde = eps;
+        return 0;
+    });
+}
+
+KR_EXPORT int32_t Krkonb9_ConvertData(int16_t van, int16_t naar, const STR_BETON_BORDESPLAAT* bron,
+                                      STR_BETON_BORDESPLAAT* doel) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (!bron || !doel || bron == doel) return 0;
+        doel->TypeBetonBerekening = bron->TypeBetonBerekening;
+        doel->Conversie[0] = bron->Conversie[0];
+        doel->Conversie[1] = bron->Conversie[1];
+        Bytes(doel, bron, 8, 128);
+        Bytes(doel, bron, 1024, 80);
+        doel->Belasting[7] = bron->Belasting[9];  // 1080 := source 1096
+        Bytes(doel, bron, 136, 1024 - 136);
+        double s = 0;
+        Sterkte(naar, doel->BetonKwaliteit, &s);
+        doel->BetonSterkte = s;
+        double fyk = doel->StaalKwaliteit, eps = doel->Eps_uk_Waarde;
+        StaalStandaard(&fyk, &eps);
+        int32_t code = doel->MilieuGegevens.Milieu;
+        KrCon_ConvertMilieuKlasse(naar, &code);
+        doel->MilieuGegevens.Milieu = code;
+        int32_t soort = doel->StaalSoort;
+        Staal(&soort, &fyk, &eps, van, naar);
+        doel->StaalSoort = soort;
+        doel->StaalKwaliteit = fyk;
+        doel->Eps_uk_Waarde = eps;
+        return 0;
     });
 }
 

@@ -7,6 +7,7 @@
 #include "BetonConversie.h"
 #include "BetonDoorsnede.h"
 #include "BetonPaginaHulp.h"
+#include "BetonPaginasPlaat.h"
 #include "KrConApp.h"
 #include "KrConModulePagina.h"
 #include "QnControls.h"
@@ -137,6 +138,10 @@ void RUzConBetonDlg::BouwPaginas() {
         if (r.figuur) m_pFiguur = p;
         AddPage(p, sjabloon, BetonPaginaTekst(r.titel), this, r.vlaggen);
     }
+    // The balcony, landing and plate pages below the stack, in their own holder.
+    int y = m_nNextTop;
+    BetonPlaatPaginas_Bouw(this, y);
+    m_nNextTop = y;
     m_bPaginasKlaar = 1;
     VernieuwWeergave();
 }
