@@ -659,7 +659,9 @@ void Rapport::ToetsenPerCombinatie() {
         if (!r.GevalActief[g]) continue;
         if (!Keep(4)) Skip();
         if (g == 4 && code == 4) continue;
-        if (!Keep(r.Dakvorm == 1 ? 6 : 4)) Skip();
+        // The block of a combination on one sheet: its shear and bending checks take two lines each,
+        // the bearing check four (keep 6 or 4 sent its bending lines to the next sheet alone).
+        if (!Keep(r.Dakvorm == 1 ? 13 : 8)) Skip();
         Afschuiving(g, T(46 + g));
         if (r.Toets[g].sigc90d1 < 0.0)
             Regel(T(206), T(44), "", static_cast<double>(r.Toets[g].sigc90d1));
