@@ -10,6 +10,9 @@
 #include "module_job.h"
 #include "plat_krlib.h"
 
+void HoutHost_KiesEersteAfmeting();
+bool HoutHost_AfmetingGekozen();
+
 namespace {
 
 // The host's new record: the module's defaults for a reference period of 50 years.
@@ -28,28 +31,33 @@ HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWN
     return c;
 }
 
-// The export takes the design permission and the reference period as well.
+// The export takes the design permission and the reference period as well. With a size to choose
+// the host's user takes the first size the size-choice list offers; when it offers none, nothing
+// is calculated.
 int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel, void* record) {
     using Volledig = int32_t (*)(CKrgPagina*, void*, const char*, STR_HOUT_BALKLAAG*, int32_t, int32_t);
     auto* r = static_cast<STR_HOUT_BALKLAAG*>(record);
-    return reinterpret_cast<Volledig>(reinterpret_cast<void (*)()>(reken))(rapport, hostData, titel, r, 1,
-                                                                          r->Referentieperiode);
+    const bool ontwerp = r->Ontwerpen != 0;
+    if (ontwerp) HoutHost_KiesEersteAfmeting();
+    const int32_t uit = reinterpret_cast<Volledig>(reinterpret_cast<void (*)()>(reken))(rapport, hostData, titel, r, 1,
+                                                                                      r->Referentieperiode);
+    return ontwerp && !HoutHost_AfmetingGekozen() ? 0 : uit;
 }
 
 // The governing unity check: strength, deflections and, when checked, the vibration criteria.
 int Oordeel(const void* p, float* uc) {
     const auto* r = static_cast<const STR_HOUT_BALKLAAG*>(p);
     double m = 0.0;
-    if (r->MaatgevendBuiging >= 0 && r->MaatgevendBuiging <= 4) m = std::max(m, r->UCBuiging[r->MaatgevendBuiging]);
+    if (r->MaatgevendBuiging >= 0 && r->MaatgevendBuiging <= 4) m = std::max(m, static_cast<double>(r->UCBuiging[r->MaatgevendBuiging]));
     if (r->MaatgevendAfschuiving >= 0 && r->MaatgevendAfschuiving <= 4)
-        m = std::max(m, r->UCAfschuiving[r->MaatgevendAfschuiving]);
-    if (r->MaatgevendDruk90 >= 0 && r->MaatgevendDruk90 <= 4) m = std::max(m, r->UCDruk90[r->MaatgevendDruk90]);
+        m = std::max(m, static_cast<double>(r->UCAfschuiving[r->MaatgevendAfschuiving]));
+    if (r->MaatgevendDruk90 >= 0 && r->MaatgevendDruk90 <= 4) m = std::max(m, static_cast<double>(r->UCDruk90[r->MaatgevendDruk90]));
     const double l = r->Overspanning;
     if (l * r->GrensBijkomend > 0.0) m = std::max(m, r->DoorbuigingBijkomend / (l * r->GrensBijkomend));
     if (l * r->GrensEind > 0.0) m = std::max(m, r->DoorbuigingEind / (l * r->GrensEind));
     if (r->TrillingControle && r->F1 > 0.0) {
-        m = std::max(m, r->UCDoorbuigingEenheidslast);
-        m = std::max(m, r->UCSnelheid);
+        m = std::max(m, static_cast<double>(r->UCDoorbuigingEenheidslast));
+        m = std::max(m, static_cast<double>(r->UCSnelheid));
     }
     *uc = static_cast<float>(m);
     return 1;

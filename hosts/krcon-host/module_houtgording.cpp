@@ -11,6 +11,9 @@
 #include "module_job.h"
 #include "plat_krlib.h"
 
+void HoutHost_KiesEersteAfmeting();
+bool HoutHost_AfmetingGekozen();
+
 namespace {
 
 // A new record as the host makes one: the module's defaults for a reference period of 50 years,
@@ -31,11 +34,16 @@ HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWN
     return c;
 }
 
-// Design permitted, the reference period of the record.
+// Design permitted, the reference period of the record. With a size to choose the host's user
+// takes the first size the size-choice list offers; when it offers none, nothing is calculated.
 int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* tekst, const char* titel, void* record) {
     using F = int32_t (*)(CKrgPagina*, void*, const char*, void*, int32_t, int32_t);
-    const int32_t periode = static_cast<STR_HOUT_GORDING*>(record)->Referentieperiode;
-    return reinterpret_cast<F>(reinterpret_cast<void*>(reken))(rapport, tekst, titel, record, 1, periode);
+    const auto* r = static_cast<const STR_HOUT_GORDING*>(record);
+    const int32_t periode = r->Referentieperiode;
+    const bool ontwerp = r->Ontwerpen != 0;
+    if (ontwerp) HoutHost_KiesEersteAfmeting();
+    const int32_t uit = reinterpret_cast<F>(reinterpret_cast<void*>(reken))(rapport, tekst, titel, record, 1, periode);
+    return ontwerp && !HoutHost_AfmetingGekozen() ? 0 : uit;
 }
 
 // The governing unity check: bending with stability, shear, bearing, erection and the deflections.

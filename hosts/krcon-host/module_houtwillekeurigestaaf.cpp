@@ -12,6 +12,9 @@
 #include "module_job.h"
 #include "plat_krlib.h"
 
+void HoutHost_KiesEersteAfmeting();
+bool HoutHost_AfmetingGekozen();
+
 namespace {
 
 // A new record as the host makes one under the Eurocode with the Dutch annex: C16 in service
@@ -52,12 +55,18 @@ HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWN
     return c;
 }
 
-// The export takes the design permission and the reference period as well.
+// The export takes the design permission and the reference period as well. With a size to choose
+// the host's user takes the first size the size-choice list offers; when it offers none, nothing
+// is calculated.
 int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel, void* record) {
     using Volledig = int32_t (*)(CKrgPagina*, void*, const char*, void*, int32_t, int32_t);
-    const int32_t periode = static_cast<const STR_HOUT_WILLEKEURIGESTAAF*>(record)->Referentieperiode;
-    return reinterpret_cast<Volledig>(reinterpret_cast<void (*)()>(reken))(rapport, hostData, titel, record, 1,
-                                                                          periode > 0 ? periode : 50);
+    const auto* r = static_cast<const STR_HOUT_WILLEKEURIGESTAAF*>(record);
+    const int32_t periode = r->Referentieperiode;
+    const bool ontwerp = r->Ontwerpen != 0;
+    if (ontwerp) HoutHost_KiesEersteAfmeting();
+    const int32_t uit = reinterpret_cast<Volledig>(reinterpret_cast<void (*)()>(reken))(rapport, hostData, titel, record,
+                                                                                      1, periode > 0 ? periode : 50);
+    return ontwerp && !HoutHost_AfmetingGekozen() ? 0 : uit;
 }
 
 // The verdict: the governing unity check of the combinations that can govern, and the two

@@ -10,6 +10,7 @@
 #include "HoutBalklaag.h"
 #include "HoutBalklaagTeksten.h"
 #include "HoutMateriaal.h"
+#include "HoutPrint.h"
 #include "HoutTeksten.h"
 #include "KrConFiguren.h"
 #include "plat_krgrf.h"
@@ -30,9 +31,12 @@ template <class... A>
 void Regel(CKrgPagina* p, int item, const char* attribuut, A... waarden) {
     std::string t = CQnTmpStr(T(item), waarden...).c_str();
     for (size_t i = t.find("\\n"); i != std::string::npos; i = t.find("\\n", i + 1)) t.replace(i, 2, "\n");
-    PrintMetAttribuut(p, t.c_str(), attribuut);
+    // A line with tabs and no attribute of its own is an input or factor line: its columns at the
+    // tab stops of item 240 (the report font is proportional).
+    if ((!attribuut || !*attribuut) && t.find('\t') != std::string::npos) attribuut = T(240);
+    Hout_PrintRegel(p, t.c_str(), attribuut);
 }
-void Tekst(CKrgPagina* p, int item, const char* attribuut) { PrintMetAttribuut(p, T(item), attribuut); }
+void Tekst(CKrgPagina* p, int item, const char* attribuut) { Hout_PrintRegel(p, T(item), attribuut); }
 
 bool Houd(CKrgPagina* p, int n) {
     const int32_t keep[2] = {n, 1};

@@ -19,6 +19,7 @@
 #include "plat_krbel.h"
 #include "plat_krbel_belasting.h"
 #include "plat_krbel_lasten.h"
+#include "plat_krgrf.h"
 #include "plat_krhou.h"
 #include "plat_krlib.h"
 
@@ -494,6 +495,8 @@ BOOL HoutGordingBelasting_Dialog::OnInitDialog() {
                    IDC_HGB_DUUR_MONTAGE})
         for (int i = 0; i < 5; ++i) Voeg(m_hWnd, id, Hout_String(T_DUUR + i), i);
     SendDlgItemMessageA(m_hWnd, IDC_HGB_VLAK, CB_SETCURSEL, 0, 0);
+    // The labels of the Greek letters.
+    for (int id : {1033, 1034, 1035, 1036, 1006, 1007}) krg_ChangeFont(m_hWnd, id, "Symbol", 0);
     return TRUE;
 }
 
@@ -573,6 +576,10 @@ void HoutGordingBelasting_Dialog::Activeringen() {
     const bool sneeuw = Aan(p, IDC_HGB_SNEEUW);
     Actief(p, IDC_HGB_MU, sneeuw && !Aan(p, IDC_HGB_MU_AUTO));
     Actief(p, IDC_HGB_MU_AUTO, sneeuw);
+    Actief(p, IDC_HGB_TEKST_SNEEUW, sneeuw);
+    Actief(p, IDC_HGB_TEKST_PUNT, Aan(p, IDC_HGB_PUNTLAST));
+    Actief(p, IDC_HGB_TEKST_DAK, Aan(p, IDC_HGB_DAKLAST));
+    Actief(p, IDC_HGB_TEKST_MONTAGE, Aan(p, IDC_HGB_MONTAGE));
     Actief(p, IDC_HGB_C1WAARDE, sneeuw && Aan(p, IDC_HGB_C1));
     Actief(p, IDC_HGB_C1OPTIE, sneeuw && Aan(p, IDC_HGB_C1));
     Actief(p, IDC_HGB_C2WAARDE, sneeuw && Aan(p, IDC_HGB_C2));
@@ -894,6 +901,9 @@ void HoutGording_RegistreerSjablonen() {
         for (int id : {IDC_HGB_DUUR_SNEEUW, IDC_HGB_DUUR_PUNT, IDC_HGB_DUUR_WIND, IDC_HGB_DUUR_DAK, IDC_HGB_DUUR_WATER,
                        IDC_HGB_DUUR_MONTAGE})
             add("ComboBox", id, lijst, 120);
+        const int labels[] = {IDC_HGB_TEKST_SNEEUW, IDC_HGB_TEKST_PUNT, IDC_HGB_TEKST_DAK, IDC_HGB_TEKST_MONTAGE, 1033, 1034,
+                              1035, 1036, 1006, 1007};
+        for (int id : labels) add("Static", id, 0);
         win32::RegisterDialogTemplate(MAKEINTRESOURCE(HOUT_GORDING_SJABLOON_BELASTING), std::move(b));
     }
 }

@@ -377,6 +377,11 @@ enum : int {
     IDC_HGB_DUUR_DAK = 1013,
     IDC_HGB_DUUR_WATER = 1011,
     IDC_HGB_DUUR_MONTAGE = 1012,
+    // labels of the dependent controls: the durations of snow, point load, roof load and erection
+    IDC_HGB_TEKST_SNEEUW = 1031,
+    IDC_HGB_TEKST_PUNT = 1037,
+    IDC_HGB_TEKST_DAK = 1038,
+    IDC_HGB_TEKST_MONTAGE = 1039,
 };
 
 // The module's own texts (strings/hout_gording.tsv).

@@ -9,6 +9,7 @@
 
 #include "CQnApplicationInfo.h"
 #include "HoutGording.h"
+#include "HoutPrint.h"
 #include "HoutTeksten.h"
 #include "KrConApp.h"
 #include "KrConFiguren.h"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr const char* kStab = "IDTXT_KEY_HoutGording_Stabiliteit_PRINT";
 constexpr const char* kPerm = "IDTXT_KEY_HoutGording_PermanenteBelastingen_PRINT";
+// Tab stops of the columns of the load and deflection tables and of the modification factors (the
+// report font is proportional: padded formats do not line up).
+constexpr int kKolommenTabel = 240;
+constexpr int kKolommenFactoren = 241;
+constexpr int kKolomInvoer = 242;
 // The name of case 10 in the loads table: item 56 is the format of the factor row of case 0.
 constexpr int kNaamGeval10 = 230;
 
@@ -53,9 +59,14 @@ struct Rapport {
         va_start(a, attribuut);
         std::vsnprintf(buf, sizeof buf, formaat, a);
         va_end(a);
-        PrintMetAttribuut(p, buf, attribuut);
+        // A "\\n" in an item starts a new line (a check too long for one line).
+        std::string t = buf;
+        for (size_t i = t.find("\\n"); i != std::string::npos; i = t.find("\\n", i + 1)) t.replace(i, 2, "\n");
+        // A line with tabs and no attribute of its own is an input line: its value at the input column.
+        if ((!attribuut || !*attribuut) && t.find('\t') != std::string::npos) attribuut = T(kKolomInvoer);
+        Hout_PrintRegel(p, t.c_str(), attribuut);
     }
-    void Tekst(int t, const char* attribuut = "") const { PrintMetAttribuut(p, T(t), attribuut); }
+    void Tekst(int t, const char* attribuut = "") const { Hout_PrintRegel(p, T(t), attribuut); }
     bool Keep(int n) {
         keep[0] = n;
         return krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0) != 0;
@@ -332,9 +343,10 @@ void Rapport::Gevallen() {
         // The record keeps b_ef = k_cr b; the row prints the factor.
         const double kcr = r.GordingBreedte > 0.0 ? t.kcr / r.GordingBreedte : 0.0;
         if (k == 2)
-            Regel(T(56 + k), "", static_cast<double>(t.kmod), kcr, kc, static_cast<double>(t.kc90Punt));
+            Regel(T(56 + k), T(kKolommenFactoren), static_cast<double>(t.kmod), kcr, kc,
+                  static_cast<double>(t.kc90Punt));
         else
-            Regel(T(56 + k), "", static_cast<double>(t.kmod), kcr, kc);
+            Regel(T(56 + k), T(kKolommenFactoren), static_cast<double>(t.kmod), kcr, kc);
     }
     if (r.GevalActief[6]) {
         Keep(4);
@@ -366,7 +378,7 @@ void Rapport::Gevallen() {
     Tekst(130);
     Font(2);
     Tekst(131, T(202));
-    Tekst(132);
+    Tekst(132, T(kKolommenTabel));
     Onder();
     Font(2);
     const auto waarde = [&](double v) {
@@ -381,7 +393,7 @@ void Rapport::Gevallen() {
         const int aan = i == 10 ? r.GevalActief10 : r.GevalActief[i];
         if (!aan || (i == 4 && code == 4)) continue;
         const HoutGordingBelastingGeval& g = r.Geval[i];
-        Regel(T(133), "", Naam(i), waarde(g.qLoodrecht).c_str(), waarde(g.FLoodrecht).c_str(),
+        Regel(T(133), T(kKolommenTabel), Naam(i), waarde(g.qLoodrecht).c_str(), waarde(g.FLoodrecht).c_str(),
               waarde(g.qVlak).c_str(), waarde(g.FVlak).c_str());
     }
     if (r.MaatgevendEind <= -1) return;
@@ -417,7 +429,7 @@ void Rapport::Gevallen() {
             } else {
                 geen = T(113);
             }
-            Regel(T(112), "", T(115 + g), geen.c_str(), t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str());
+            Regel(T(112), T(kKolommenTabel), T(115 + g), geen.c_str(), t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str());
         }
     };
     const auto uitleg = [&](bool eerst134) {
@@ -647,7 +659,9 @@ void Rapport::ToetsenPerCombinatie() {
         if (!r.GevalActief[g]) continue;
         if (!Keep(4)) Skip();
         if (g == 4 && code == 4) continue;
-        if (!Keep(r.Dakvorm == 1 ? 6 : 4)) Skip();
+        // The block of a combination on one sheet: its shear and bending checks take two lines each,
+        // the bearing check four (keep 6 or 4 sent its bending lines to the next sheet alone).
+        if (!Keep(r.Dakvorm == 1 ? 13 : 8)) Skip();
         Afschuiving(g, T(46 + g));
         if (r.Toets[g].sigc90d1 < 0.0)
             Regel(T(206), T(44), "", static_cast<double>(r.Toets[g].sigc90d1));

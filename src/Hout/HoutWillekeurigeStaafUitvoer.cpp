@@ -10,6 +10,7 @@
 #include "CQnApplicationInfo.h"
 #include "CQnTmpStr.h"
 #include "HoutMateriaal.h"
+#include "HoutPrint.h"
 #include "HoutWillekeurigeStaaf.h"
 #include "KrConFiguren.h"
 #include "plat_krgrf.h"
@@ -36,6 +37,8 @@ std::string Formule(int32_t nummer) {
 
 // The reference of a report line: the formula text up to its colon ("Art. 6.3.2, formule (6.23)");
 // the whole text runs past the right margin of the page.
+constexpr int kKolommenDoorbuiging = 240;
+
 std::string Kort(int32_t nummer) {
     std::string t = Formule(nummer);
     const size_t d = t.find(':');
@@ -50,9 +53,9 @@ struct Rapport {
     template <class... A>
     void Regel(int f, int a, A... waarden) const {
         CQnTmpStr s(CString(T(f)), waarden...);
-        PrintMetAttribuut(p, s.c_str(), a < 0 ? "" : T(a));
+        Hout_PrintRegel(p, s.c_str(), a < 0 ? "" : T(a));
     }
-    void Tekst(int t, int a = -1) const { PrintMetAttribuut(p, T(t), a < 0 ? "" : T(a)); }
+    void Tekst(int t, int a = -1) const { Hout_PrintRegel(p, T(t), a < 0 ? "" : T(a)); }
     bool Houd(int n) const {
         const int32_t keep[2] = {n, 1};
         return krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0) != 0;
@@ -294,7 +297,18 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
     static const int kTitels[3] = {60, 61, 81};
     for (int c = 0; c < 3; ++c) {
         if (!r.CombinatieActief[c]) continue;
-        if (!u.Houd(8)) u.Skip();
+        // The extended block keeps its unity-check lines with it (with keep 8 alone a shear line could
+        // stand by itself at the top of the next sheet, away from its combination).
+        int regels = 8;
+        if (u.uitgebreid) {
+            const double kc = r.KcritY[c], Nc = r.NormaalkrachtD[c];
+            regels += 2;
+            if (std::fabs(static_cast<double>(r.MomentD[c])) > 0.1 && !(0.999 < kc && std::fabs(kc) < 1.001 && Nc < 0))
+                ++regels;
+            if (std::fabs(static_cast<double>(r.DwarskrachtD[c])) > 0.1) ++regels;
+            if (0.999 < kc && kc < 1.001 && std::fabs(Nc) < 0.1) ++regels;
+        }
+        if (!u.Houd(regels)) u.Skip();
         u.Font(4);
         const double ucM = r.UCMaatgevend[c];
         u.Regel(kTitels[c], ucM > kTolerantie ? 59 : -1, Kort(r.CodeMaatgevend[c]).c_str(), ucM);
@@ -359,7 +373,9 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
             u.Tekst(104);
         }
         u.Skip();
-        u.Tekst(110);
+        // The columns of the table at tab stops (item 240): padded formats do not line up in the
+        // proportional report font.
+        u.Tekst(110, kKolommenDoorbuiging);
         u.Tekst(111, 178);
         u.Houd(2);
         const auto cel = [](double w) { return std::string(CQnTmpStr(CString(T(114)), w).c_str()); };
@@ -373,7 +389,7 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
             } else {
                 t[0] = T(113);
             }
-            u.Regel(112, -1, T(label), t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str());
+            u.Regel(112, kKolommenDoorbuiging, T(label), t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str(), t[4].c_str());
         };
         const int32_t* a = r.CombinatieActief;
         if (a[0] != 0 || (a[0] == 0 && a[1] == 0 && a[2] == 1))

@@ -281,6 +281,28 @@ TEST_F(Balklaag, UitgebreidRapport) {
     EXPECT_EQ(n, 5u * 3u + 3u) << t;
 }
 
+// The comparisons print the sign less than or equal (0xA3 of the Symbol layout, attribute H), never "<=".
+TEST_F(Balklaag, RapportVergelijktMetKleinerOfGelijk) {
+    auto r = Voorbeeld();
+    r->Uitvoerkeuze = 1;
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, "");
+    ASSERT_EQ(HoutBalklaag_CalculateAndOutput(&pagina, KRLIB_GetTxtLib(), nullptr, r.get(), 0, 50), 1);
+    int tekens = 0;
+    for (const auto& blad : pagina.Bladen())
+        for (const auto& it : blad.items) {
+            EXPECT_EQ(it.tekst.find("<="), std::string::npos) << it.tekst;
+            EXPECT_EQ(it.tekst.find('~'), std::string::npos) << it.tekst;
+            for (size_t i = 0; i < it.tekst.size(); ++i)
+                if (it.tekst[i] == '\xA3') {
+                    ++tekens;
+                    EXPECT_TRUE(i < it.attrib.size() && it.attrib[i] == 'H') << it.tekst;
+                }
+        }
+    // Bending, shear and the two deflections of every combination and of the summary at least.
+    EXPECT_GE(tekens, 10);
+}
+
 // ---- mends ----------------------------------------------------------------------------------------------
 
 TEST_F(Balklaag, GeenActieveCombinatie) {

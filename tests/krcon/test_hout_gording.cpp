@@ -7,10 +7,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HoutGording.h"
 #include "HoutTeksten.h"
 #include "KrConApp.h"
+#include "krdialog.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -48,6 +50,38 @@ protected:
         r.Terreincategorie = 2;
         return c;
     }
+};
+
+constexpr int kHost = 9273;
+
+class Deel : public KrConHostPart {
+public:
+    explicit Deel(CWnd* host) : host_(host) {}
+    CWnd* HostVenster() override { return host_; }
+    void ZetModuleObject(void* o) override { object = o; }
+    HWND MeldingRegel() override { return nullptr; }
+    void* object = nullptr;
+
+private:
+    CWnd* host_;
+};
+
+// The purlin's pages in a host window, as the package host shows them.
+class GordingPagina : public Gording {
+protected:
+    void SetUp() override {
+        Gording::SetUp();
+        win32::RegisterDialogTemplate(MAKEINTRESOURCE(kHost),
+                                      krtest::Template({krtest::Edit(1254, 0, 0, 600, 800, "Static")}, false));
+        ASSERT_TRUE(hostDlg.Create(kHost, nullptr));
+    }
+    void TearDown() override {
+        if (IsWindow(hostDlg.m_hWnd)) hostDlg.DestroyWindow();
+        KrConApp_ResetVoorTests();
+        Gording::TearDown();
+    }
+    CDialog hostDlg;
+    Deel deel{&hostDlg};
 };
 
 TEST_F(Gording, CoefficientenVanDeDoorgaandeGording) {
@@ -241,6 +275,120 @@ TEST_F(Gording, WaterZonderSpuwerWordtGeweigerd) {
     EXPECT_TRUE(c->Bereken());
     const double hw = r.WaterHw;
     EXPECT_LT(hw, 1.0);
+}
+
+// Under the Eurocode without a national annex (code variant 4) the imposed roof load is that of
+// EN 1991-1-1 Table 6.10 for category H: q_k = 0.4 kN/m2 on the roof and no concentrated load on the
+// purlin: case 5 = 0.4 x 0.6 x cos 30 = 0.20785 and 0.4 x 0.6 x sin 30 = 0.12 kN/m, case 4 nil, its
+// psi0 entry 0; no factor of the reference period (ft 1.0) on any case.
+TEST_F(Gording, CodeVariant4DakbelastingZonderPuntlast) {
+    KRLIB_SetNormHout(4);
+    KRLIB_SetNormLast(4);
+    auto c = Purlin();
+    STR_HOUT_GORDING& r = c->m_Record;
+    r.GevalActief[4] = 1;
+    ASSERT_TRUE(c->Bereken());
+    const double qk = r.DakQk, punt = r.DakQkPunt;
+    EXPECT_NEAR(qk, 0.4, 1e-12);
+    EXPECT_EQ(punt, 0.0);
+    const double q5 = r.Geval[5].qLoodrecht, p5 = r.Geval[5].qVlak, q4 = r.Geval[4].qLoodrecht,
+                 p4 = r.Geval[4].qVlak, psi = r.Geval[5].Extra;
+    EXPECT_NEAR(q5, 0.207846, 1e-6);
+    EXPECT_NEAR(p5, 0.12, 1e-9);
+    EXPECT_EQ(q4, 0.0);
+    EXPECT_EQ(p4, 0.0);
+    EXPECT_EQ(psi, 0.0);
+    for (const HoutGordingBelastingGeval& g : r.Geval) {
+        const double ft = g.ft;
+        EXPECT_EQ(ft, 1.0) << g.Nummer;
+    }
+}
+
+// A velocity pressure typed by the user (wind area III with the user's terrain, as the load page
+// stores "Eigen waarde q_p") still takes the probability factor of the reference period: for 15
+// years with K = 0.281 and n = 0.5 (NEN-EN 1991-1-4 4.2 note 4, the Dutch annex value of area III)
+// c_prob = ((1 - 0.281 ln(-ln(1 - 1/15))) / (1 - 0.281 ln(-ln 0.98)))^0.5
+//        = (1.75132 / 2.09644)^0.5 = 0.91399, so w = 0.91399^2 x 0.9 = 0.75184 kN/m2.
+TEST_F(Gording, GegevenStuwdrukMetProbabiliteitsfactor) {
+    auto c = Purlin();
+    STR_HOUT_GORDING& r = c->m_Record;
+    r.Windgebied = 3;
+    r.Terreincategorie = 5;
+    r.Qp = 0.9;
+    r.Referentieperiode = 15;
+    ASSERT_TRUE(c->Bereken());
+    const double cprob = r.Wind(0).Cprob, w = r.Wind(0).Stuwdruk, w1 = r.Wind(1).Stuwdruk;
+    EXPECT_NEAR(cprob, 0.913990, 1e-6);
+    EXPECT_NEAR(w, 0.751840, 1e-6);
+    EXPECT_NEAR(w1, 0.751840, 1e-6);
+    const double net = r.Wind(0).CpNetto, q3 = r.Geval[3].qLoodrecht;
+    EXPECT_NEAR(q3, 0.6 * net * 0.751840, 1e-6);
+}
+
+// The load page's switches enable what depends on them: snow the automatic shape factor and the
+// label of its duration, the point load, the imposed roof load and the erection load their
+// duration and its label; the shape factor is typed only while snow is on and it is not taken
+// from the pitch.
+TEST_F(GordingPagina, SchakelaarsVanDeBelastingpagina) {
+    auto r = std::make_unique<STR_HOUT_GORDING>();
+    std::memset(r.get(), 0, sizeof *r);
+    HoutGording_Initdata(r.get(), 50);
+    HWND c = HoutGording_CreateDialog(&deel, KRLIB_GetTxtLib(), r.get());
+    ASSERT_NE(c, nullptr);
+    HWND sneeuw = win32::FindDescendant(c, IDC_HGB_SNEEUW);
+    ASSERT_NE(sneeuw, nullptr);
+    HWND pagina = GetParent(sneeuw);
+    const auto aan = [&](int id) { return IsWindowEnabled(GetDlgItem(pagina, id)) != FALSE; };
+    const auto zet = [&](int id, bool v) {
+        HWND knop = GetDlgItem(pagina, id);
+        SendMessageA(knop, BM_SETCHECK, v ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(knop));
+    };
+    struct Rij {
+        int schakelaar;
+        std::vector<int> velden;
+    };
+    const Rij rijen[] = {
+        {IDC_HGB_PUNTLAST, {IDC_HGB_TEKST_PUNT, IDC_HGB_DUUR_PUNT}},
+        {IDC_HGB_DAKLAST, {IDC_HGB_TEKST_DAK, IDC_HGB_DUUR_DAK}},
+        {IDC_HGB_MONTAGE, {IDC_HGB_TEKST_MONTAGE, IDC_HGB_DUUR_MONTAGE}},
+        {IDC_HGB_SNEEUW, {IDC_HGB_TEKST_SNEEUW, IDC_HGB_MU_AUTO}},
+    };
+    for (const Rij& rij : rijen)
+        for (bool v : {false, true}) {
+            zet(rij.schakelaar, v);
+            for (int id : rij.velden) EXPECT_EQ(aan(id), v) << rij.schakelaar << " " << id;
+        }
+    zet(IDC_HGB_MU_AUTO, true);
+    EXPECT_FALSE(aan(IDC_HGB_MU));
+    zet(IDC_HGB_MU_AUTO, false);
+    EXPECT_TRUE(aan(IDC_HGB_MU));
+    zet(IDC_HGB_SNEEUW, false);
+    EXPECT_FALSE(aan(IDC_HGB_MU));
+    DestroyWindow(c);
+}
+
+// The comparisons of the report print the sign less than or equal: the byte 0xA3 of the Symbol
+// layout in the Greek font (attribute H), never "<=" nor the language text's marker "~".
+TEST_F(Gording, RapportVergelijktMetKleinerOfGelijk) {
+    auto c = Purlin();
+    ASSERT_TRUE(c->Bereken());
+    CKrgPagina pagina;
+    const int32_t uitgebreid = 1;
+    HoutGording_Uitvoer(&pagina, "Gording", &c->m_Record, &uitgebreid);
+    int tekens = 0;
+    for (const auto& blad : pagina.Bladen())
+        for (const auto& it : blad.items) {
+            EXPECT_EQ(it.tekst.find("<="), std::string::npos) << it.tekst;
+            EXPECT_EQ(it.tekst.find('~'), std::string::npos) << it.tekst;
+            for (size_t i = 0; i < it.tekst.size(); ++i)
+                if (it.tekst[i] == '\xA3') {
+                    ++tekens;
+                    EXPECT_TRUE(i < it.attrib.size() && it.attrib[i] == 'H') << it.tekst;
+                }
+        }
+    // At least the bending, shear and deflection lines of the governing checks.
+    EXPECT_GE(tekens, 3);
 }
 
 TEST_F(Gording, RapportVariantenPerDakvormEnHelling) {
