@@ -100,3 +100,17 @@ kr_host_verwacht(host.verbinding.kopplaat.rapport 2 CMD verbinding ${kr_ex}/verb
 kr_host_verwacht(host.verbinding.krachten 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
   --krachten ${kr_ex}/verbinding_krachten.kra --txt /dev/stdout
   UIT "krachtenbestand [^\n]*: 3 combinaties\ncombinatie 1 \\(knoop 12, situatie 1\\): maatgevende unity check 0\\.70[67]\ncombinatie 2 [^\n]* 0\\.88[34]\ncombinatie 3 [^\n]* 0\\.35[34]\n.*maatgevend: combinatie 2 \\(knoop 12, situatie 1\\)\nOordeel: maatgevende unity check 0\\.88[34][^\n]*\n.*-75\\.0 +84\\.9 +0\\.88")
+
+# The adjustment loop on the haunched end plate with welds too small: the report asks for 5.76 mm
+# at the lower column stiffener's flange and 4.24 mm at the beam stiffener's web; each round
+# raises one throat to the next whole millimetre, then every check passes; the adjusted file
+# written back gives the same verdict.
+kr_host_verwacht(host.verbinding.aanpassen 0 CMD verbinding ${kr_fx}/verbinding_console_lassen.vrb --aanpassen
+  UIT "aanpassing 1: [^\n]*5\\.00 gewijzigd in 6\\.00\naanpassing 2: [^\n]*4\\.00 gewijzigd in 5\\.00\naanpassen: na 2 aanpassingen voldoen alle toetsen\n.*Oordeel: [^\n]*: voldoet\n")
+kr_host_verwacht(host.verbinding.zonderaanpassen 2 CMD verbinding ${kr_fx}/verbinding_console_lassen.vrb
+  UIT "met fouten\nOordeel: [^\n]*: voldoet niet\n")
+add_test(NAME host.verbinding.aanpassen.terug COMMAND ${CMAKE_COMMAND}
+  "-DEERST=$<TARGET_FILE:krcon-host>;verbinding;${kr_fx}/verbinding_console_lassen.vrb;--aanpassen;--opslaan;${kr_vb}/aangepast.vrb"
+  "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/aangepast.vrb" -DRC=0
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/host/terug.cmake)
+set_tests_properties(host.verbinding.aanpassen.terug PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
