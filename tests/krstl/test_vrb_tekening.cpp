@@ -538,8 +538,11 @@ TEST_F(VrbTekeningTest, HostDrawingsReadBack) {
         EXPECT_FALSE(d.teksten.empty()) << f.path();
         const std::string naam = f.path().stem().string();
         const int bouten = d.inserts.count("BOUTGAT") ? d.inserts.at("BOUTGAT") : 0;
-        if (naam == "kopplaat") EXPECT_EQ(bouten, 6);
-        if (naam == "kopplaat_vlak") EXPECT_EQ(bouten, 4);
+        if (naam == "kopplaat") {
+            EXPECT_EQ(bouten, 6);
+        } else if (naam == "kopplaat_vlak") {
+            EXPECT_EQ(bouten, 4);
+        }
     }
     EXPECT_GE(bestanden, 16);
 }
