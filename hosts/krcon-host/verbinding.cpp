@@ -1,148 +1,593 @@
 // The connection job: reads a connection file (the INI sections of the connection program),
 // completes it from the bolt and plate data file and the profile library, calculates it and
-// prints its report as the connection program does (krcon-host verbinding <file> [--pdf F]
-// [--txt F]). Exit code 0 satisfied, 1 the file refused, 2 an error message of the calculation.
+// prints its report as the connection program does:
+//   krcon-host verbinding <file> [--ontwerp] [--aanpassen] [--krachten F] [--opslaan F]
+//                                [--pdf F] [--txt F] [--tekening F] [--dxf F] [--png F]
+// --ontwerp dimensions the connection first (the library's design driver, with the file's
+// [ONTWERP-TYPE] and [ONTWERP-INSTELLINGEN] sections), --aanpassen adjusts the input after each
+// failed check until every check passes or no adjuster applies, --krachten checks every record
+// of a force exchange file of the frame program and reports the governing one, --opslaan writes
+// the connection file back. Exit code 0 satisfied, 1 refused, 2 a check not satisfied.
 #include "verbinding.h"
 #include "verbinding_tekening.h"
 
-#include <filesystem>
-
-#include "rapportkader.h"
-
+#include <cmath>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "invoer.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
+#include "plat_mfc.h"
 #include "plat_win32.h"
+#include "rapportkader.h"
+#include "vrbfile_plok.h"
 #include "vrbinstellingen.h"
 #include "vrbstruct.h"
 
 namespace {
+
+// Texts of the job (resources/taal/nl/strings/host_verbinding.tsv).
+enum Tekst : unsigned {
+    TXT_BESTAAT_NIET = 75000,
+    TXT_GEEN_VERBINDING = 75001,
+    TXT_VERSIE = 75002,
+    TXT_TYPE = 75003,
+    TXT_NORM = 75004,
+    TXT_PROFIEL = 75005,
+    TXT_STATUS = 75006,
+    TXT_BOUT = 75007,
+    TXT_KRACHT = 75008,
+    TXT_GEEN_KRACHTENBESTAAND = 75009,
+    TXT_COMBINATIE = 75010,
+    TXT_MAATGEVEND = 75011,
+    TXT_ONTWERP = 75012,
+    TXT_ONTWERP_GEWEIGERD = 75013,
+    TXT_AANPASSING = 75014,
+    TXT_AANPASSEN_KLAAR = 75015,
+    TXT_AANPASSEN_STOP = 75016,
+    TXT_AANPASSEN_GRENS = 75017,
+    TXT_OPGESLAGEN = 75018,
+    TXT_OPSLAAN_MISLUKT = 75019,
+    TXT_OPTIE = 75020,
+    TXT_KRACHT_VERBINDING = 75021,
+    TXT_MET_FOUTEN = 75022,
+    TXT_GELEZEN = 75023,
+    TXT_LEEG = 75024,
+};
+
+// At most this many rounds of calculating and adjusting.
+constexpr int kMaxAanpasRondes = 25;
+
+std::string Tekst(unsigned id, ...) {
+    char sjabloon[512] = {};
+    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
+    char buf[2048] = {};
+    va_list args;
+    va_start(args, id);
+    std::vsnprintf(buf, sizeof buf, sjabloon, args);
+    va_end(args);
+    return buf;
+}
+
+void Uit(FILE* f, const std::string& cp1252) {
+    std::fflush(stdout);
+    std::fprintf(f, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str());
+}
 
 template <class F>
 F Export(HMODULE m, const char* naam) {
     return reinterpret_cast<F>(GetProcAddress(m, naam));
 }
 
+struct Bibliotheek {
+    HMODULE m = nullptr;
+    int32_t (*malloc_)(int16_t, STR_VERBINDING**) = nullptr;
+    void (*free_)(STR_VERBINDING**) = nullptr;
+    int32_t (*io)(HWND, HMODULE, int32_t, int16_t, const char*, const char*, const STR_STANDAARD_INSTELLINGEN*,
+                  const STR_ONTWERPGEGEVENS*, int32_t*, int32_t, int32_t, int32_t, const char*, STR_VERBINDING*,
+                  float*, int32_t*) = nullptr;
+    int32_t (*aanvullen)(const char*, int32_t, const STR_STANDAARD_INSTELLINGEN*, const STR_ONTWERPGEGEVENS*,
+                         STR_VERBINDING*) = nullptr;
+    int32_t (*profielen)(const STR_STANDAARD_INSTELLINGEN*, int32_t, int32_t, int32_t, STR_VERBINDING*) = nullptr;
+    void (*reken)(STR_VERBINDING*, const void*, int32_t, int32_t) = nullptr;
+    int32_t (*uitvoer)(int32_t, int32_t, const char*, CKrgPagina*, HMODULE, HWND, const STR_ALGEMENE_INSTELLINGEN*,
+                       const STR_UITVOER_INSTELLINGEN*, const STR_DXF_INFO*, int32_t, STR_VERBINDING*, int32_t, int32_t,
+                       int32_t, int32_t, float, const char*, void*, int32_t) = nullptr;
+    void (*staafGegevens)(STR_VERBINDING*, int32_t) = nullptr;
+    float (*maxUc)(const STR_VERBINDING*) = nullptr;
+    int32_t (*maxErnst)(const STR_VERBINDING*) = nullptr;
+    void (*minError)(const STR_VERBINDING*, int32_t, int16_t*) = nullptr;
+    int32_t (*ontwerpen)(HWND, STR_VERBINDING*, const STR_ONTWERPGEGEVENS*, STR_ONTWERPTYPE*,
+                         STR_STANDAARD_INSTELLINGEN*, const char*, int32_t) = nullptr;
+    void (*aanpassen)(HWND, STR_VERBINDING*, int32_t, int32_t, int32_t, const STR_ONTWERPGEGEVENS*,
+                      const STR_ONTWERPTYPE*, STR_STANDAARD_INSTELLINGEN*, const int32_t*, const char*, int32_t*,
+                      CString*) = nullptr;
+    void (*ontwerpInstel)(int32_t, const char*, STR_ONTWERPGEGEVENS*) = nullptr;
+    void (*ontwerpType)(int32_t, const char*, int32_t, STR_ONTWERPTYPE*) = nullptr;
+    int32_t (*laadTekst)(HMODULE, int32_t, char*, int32_t) = nullptr;
+    HANDLE (*plokOpen)(int32_t, const char*) = nullptr;
+    void (*plokSluit)(HANDLE) = nullptr;
+    int32_t (*plokKop)(int32_t, HANDLE, STR_HEADERRESULTATEN_PLOK_V2*) = nullptr;
+    int32_t (*plokRecord)(int32_t, HANDLE, int32_t, STR_KRACHTENRESULTATEN_PLOK*) = nullptr;
+
+    bool Laad() {
+        m = LoadLibraryA("krstl");
+        if (!m) return false;
+        malloc_ = Export<decltype(malloc_)>(m, "KRSTL_Malloc_VrbRek");
+        free_ = Export<decltype(free_)>(m, "KRSTL_Free_VrbRek");
+        io = Export<decltype(io)>(m, "KRVRB_IO_Verbinding");
+        aanvullen = Export<decltype(aanvullen)>(m, "KRVRB_AanvullenOntbrekendeGegevens");
+        profielen = Export<decltype(profielen)>(m, "KRVRB_Load_ProfielGegevens");
+        reken = Export<decltype(reken)>(m, "KRVRB_BerekeningVerbinding");
+        uitvoer = Export<decltype(uitvoer)>(m, "KRVRB_UitvoerVerbinding");
+        staafGegevens = Export<decltype(staafGegevens)>(m, "KRVRB_Init_StaafEnDrsnGeg");
+        maxUc = Export<decltype(maxUc)>(m, "KRVRB_BepMaxUC");
+        maxErnst = Export<decltype(maxErnst)>(m, "KRVRB_BepMaxErnst");
+        minError = Export<decltype(minError)>(m, "KRVRB_GetMinError");
+        ontwerpen = Export<decltype(ontwerpen)>(m, "KRVRB_Ontwerp_Verbinding");
+        aanpassen = Export<decltype(aanpassen)>(m, "KRVRB_AanpassenWaarde");
+        ontwerpInstel = Export<decltype(ontwerpInstel)>(m, "KRVRB_IO_OntwerpInstel");
+        ontwerpType = Export<decltype(ontwerpType)>(m, "KRVRB_IO_OntwerpTypeInstel");
+        laadTekst = Export<decltype(laadTekst)>(m, "LoadStringSpecial");
+        plokOpen = Export<decltype(plokOpen)>(m, "KRVRB_IO_Plok_OpenKraFile");
+        plokSluit = Export<decltype(plokSluit)>(m, "KRVRB_IO_Plok_CloseKraFile");
+        plokKop = Export<decltype(plokKop)>(m, "KRVRB_IO_Plok_Record_Krachten_Init");
+        plokRecord = Export<decltype(plokRecord)>(m, "KRVRB_IO_Plok_Record_Krachten_M_Phi");
+        return malloc_ && free_ && io && aanvullen && profielen && reken && uitvoer && staafGegevens && maxUc && maxErnst &&
+               minError && ontwerpen && aanpassen && ontwerpInstel && ontwerpType && laadTekst && plokOpen &&
+               plokSluit && plokKop && plokRecord;
+    }
+
+    // A text of the connection library's own tables (CP1252).
+    std::string LibTekst(int32_t id) const {
+        char buf[1000] = {};
+        laadTekst(KRLIB_GetTxtLib(), id, buf, sizeof buf);
+        return buf;
+    }
+};
+
+struct Opties {
+    std::string bestand, pdf, txt, krachten, opslaan;
+    std::vector<std::string> tekeningen;
+    bool ontwerp = false, aanpassen = false;
+};
+
+// The section of the connection file that a status message's part lives in.
+std::string Sectie(const STR_VRB_STATUS& s, int32_t type) {
+    const int zijde = s.Zijde == 3 ? 3 : 2;
+    char buf[48];
+    auto fmt = [&](const char* f, int n) {
+        std::snprintf(buf, sizeof buf, f, n);
+        return std::string(buf);
+    };
+    const int groep = type >= 11 && type <= 16 ? 2 : type >= 21 ? 3 : 1;
+    switch (s.Onderdeel) {
+        case 1: case 4: return groep == 1 && type != 1 ? "PROFIELALGEMEEN-1" : fmt("PROFIELALGEMEEN-%d", s.Zijde > 0 ? s.Zijde : 1);
+        case 2: case 3: return fmt("PROFIELALGEMEEN-%d", s.Onderdeel);
+        case 11: return "OPDIKPLAAT";
+        case 12: return "AFDEKPLAAT";
+        case 13: return fmt("KOLOMSCHOT-%d", s.BovOnd == 2 ? 2 : 1);
+        case 14: return fmt("LIGGERSCHOT-%d", zijde);
+        case 15: return fmt("ONDERLEGPLAAT-%d", zijde);
+        case 16: case 17: case 46: case 62:
+            std::snprintf(buf, sizeof buf, "KONSOLE-%d,%d", zijde, s.BovOnd == 1 ? 1 : 2);
+            return buf;
+        case 18: case 19: case 57: case 58: return fmt("KOPPLAAT-%d", zijde);
+        case 20: case 21: case 22: case 30: case 31: case 32: return fmt("BOUTPLAAT-%d", zijde);
+        case 24: return "PROFIELALGEMEEN-2";
+        case 25: return "PROFIELALGEMEEN-1";
+        case 41: case 42: return "POERGEGEVENS";
+        case 55: return fmt("HOEKSTAAL-%d", zijde);
+        case 61: return fmt("FLENSPLAAT-%d", zijde);
+        default:
+            if (s.Onderdeel >= 81 && s.Onderdeel <= 85) return fmt("PROFIELALGEMEEN-%d", s.Onderdeel - 80);
+            return "ALGEMEEN";
+    }
+}
+
+std::string Getal(float v) {
+    if (v < -9e14f || v > 9e14f) return "-";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.5g", static_cast<double>(v));
+    return buf;
+}
+
+// The library's status messages of at least this priority, with the file and the section and
+// dimension they concern, on standard error.
+void Meldingen(const Bibliotheek& b, const STR_VERBINDING* vrb, const std::string& bestand, int32_t minPrioriteit) {
+    for (int i = 0; i < vrb->nstat && i < VRB_MAX_STATUS; ++i) {
+        const STR_VRB_STATUS& s = vrb->stat[i];
+        if (s.Prioriteit < minPrioriteit) continue;
+        const int32_t melding = s.Melding == 302 ? s.Onderdeel : s.Melding;
+        std::string wat = s.SubOnderdeel > 0 ? b.LibTekst(47500 + s.SubOnderdeel) : "";
+        if (wat.empty() && s.Onderdeel > 0) wat = b.LibTekst(47380 + s.Onderdeel);
+        Uit(stderr, Tekst(TXT_STATUS, bestand.c_str(), Sectie(s, vrb->inv.alg.VerbType).c_str(), wat.c_str(),
+                          b.LibTekst(47780 + melding).c_str(), static_cast<int>(s.Melding),
+                          Getal(s.Waarde).c_str(), Getal(s.Min).c_str(), Getal(s.Max).c_str()));
+    }
+}
+
+int16_t EersteFout(const Bibliotheek& b, const STR_VERBINDING* vrb, int32_t minPrioriteit) {
+    int16_t n = 0;
+    b.minError(vrb, minPrioriteit, &n);
+    return n;
+}
+
+// The forces of the file must be numbers of a plausible size.
+bool KrachtenAannemelijk(const STR_VERBINDING* vrb, const std::string& bestand) {
+    static const char* const kSleutel[5] = {"N", "Dy", "Dz", "My", "Mz"};
+    for (int n = 0; n < 5; ++n) {
+        const STR_KRACHTEN_PER_DRSN& k = vrb->inv.kra_cur.kra[n];
+        const double w[5] = {k.fN, k.fD[0], k.fD[1], k.fM[0], k.fM[1]};
+        for (int j = 0; j < 5; ++j) {
+            std::string reden;
+            // N and Nmm in the file, kN and kNm in the ranges.
+            const bool moment = j >= 3;
+            char tekst[40];
+            std::snprintf(tekst, sizeof tekst, "%g %s", w[j], moment ? "Nmm" : "N");
+            if (!Invoer_Aannemelijk(w[j] / (moment ? 1e6 : 1e3), moment ? Grootheid::MomentKNm : Grootheid::KrachtKN,
+                                    tekst, reden)) {
+                Uit(stderr, Tekst(TXT_KRACHT_VERBINDING, bestand.c_str(), n + 1, kSleutel[j], reden.c_str()));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// One record of the force file into the current forces: members column, right beam, left beam,
+// upper column; KX, KY, KZ, MX, MY, MZ in kN and kNm become N, Dy, Dz, torsion (not used), My, Mz
+// in N and Nmm. False (printed) when a value is no plausible force.
+bool RecordNaarKrachten(const STR_KRACHTENRESULTATEN_PLOK& r, int i, const std::string& bestand, STR_VERBINDING* vrb) {
+    static const char* const kNaam[6] = {"KX", "KY", "KZ", "MX", "MY", "MZ"};
+    double w[4][6];
+    for (int m = 0; m < 4; ++m)
+        for (int k = 0; k < 6; ++k) {
+            w[m][k] = static_cast<double>(r.KRA[m][k]);
+            std::string reden;
+            char tekst[40];
+            std::snprintf(tekst, sizeof tekst, "%g %s", w[m][k], k >= 3 ? "kNm" : "kN");
+            if (!Invoer_Aannemelijk(w[m][k], k >= 3 ? Grootheid::MomentKNm : Grootheid::KrachtKN, tekst, reden)) {
+                Uit(stderr, Tekst(TXT_KRACHT, bestand.c_str(), i, m + 1, kNaam[k], reden.c_str()));
+                return false;
+            }
+        }
+    for (int m = 0; m < 4; ++m) {
+        STR_KRACHTEN_PER_DRSN& k = vrb->inv.kra_cur.kra[m];
+        k.fN = static_cast<float>(w[m][0] * 1e3);
+        k.fD[0] = static_cast<float>(w[m][1] * 1e3);
+        k.fD[1] = static_cast<float>(w[m][2] * 1e3);
+        k.fM[0] = static_cast<float>(w[m][4] * 1e6);
+        k.fM[1] = static_cast<float>(w[m][5] * 1e6);
+        k.fM[2] = 0.0f;
+    }
+    for (int j = 0; j < 2; ++j) {
+        const double mc = static_cast<double>(r.KRA_MC[j][4]);
+        vrb->inv.kra_cur.kra_Mc[j].fM[0] = std::isfinite(mc) && std::fabs(mc) <= 1e6 ? static_cast<float>(mc * 1e6) : 0.0f;
+    }
+    vrb->kop.KnoopNr = r.Knp;
+    for (int m = 0; m < 4; ++m) vrb->kop.StaafNr[m] = r.Stf[m];
+    vrb->kop.BelKomb = r.KombNr;
+    vrb->kop.BelSit = r.BelSitNr;
+    vrb->kop.eBelCombType = r.BelCombType;
+    vrb->kop.IteratieNr = r.IteratieNr;
+    std::snprintf(vrb->inv.kra_cur.szBC_Omschrijving, sizeof vrb->inv.kra_cur.szBC_Omschrijving, "BC %d",
+                  static_cast<int>(r.KombNr));
+    return true;
+}
+
+// The records of a force file; false (printed) when the file or a record is refused.
+bool LeesKrachten(const Bibliotheek& b, const std::string& pad, std::vector<STR_KRACHTENRESULTATEN_PLOK>& uit) {
+    HANDLE h = b.plokOpen(0, pad.c_str());
+    if (h == INVALID_HANDLE_VALUE || !h) {
+        Uit(stderr, Tekst(TXT_BESTAAT_NIET, pad.c_str()));
+        return false;
+    }
+    STR_HEADERRESULTATEN_PLOK_V2 kop{};
+    bool ok = b.plokKop(0, h, &kop) == 0;
+    if (ok && kop.NRec < 1) {
+        Uit(stderr, Tekst(TXT_LEEG, pad.c_str()));
+        ok = false;
+    } else if (!ok) {
+        Uit(stderr, Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
+                          static_cast<int>(kop.NRec)));
+    }
+    for (int32_t i = 1; ok && i <= kop.NRec; ++i) {
+        STR_KRACHTENRESULTATEN_PLOK r{};
+        if (b.plokRecord(0, h, i, &r) != VRB_PLOK_RECLEN) {
+            Uit(stderr, Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
+                              static_cast<int>(kop.NRec)));
+            ok = false;
+        } else {
+            uit.push_back(r);
+        }
+    }
+    b.plokSluit(h);
+    return ok;
+}
+
+class Job {
+public:
+    Job(const Bibliotheek& b, const Opties& o, STR_VERBINDING* vrb) : b_(b), o_(o), vrb_(vrb) {
+        std_.e2NormType = 2;
+        std_.eVerbType = 2;
+        std_.Fyd = 235.0f;
+        std_.eKlassKonstr = 1;
+        std_.BoutKwaliteit = 8.8f;
+        std_.AnkerKwaliteit = 4.6f;
+        std_.fBetonKwaliteit = 25.0f;
+        std_.fVoegKwaliteit = 30.0f;
+        std_.EBeton = 10000.0f;
+        std_.EVoeg = 12000.0f;
+        bouten_ = krlib::ResourceRoot() + "/data/krvrbbtp.dat";
+    }
+
+    int Run();
+
+private:
+    bool Lees();
+    bool Vul(bool ontwerpVolgt);
+    bool Ontwerp();
+    // Calculates the connection, for every record of the force file when one is given (the
+    // governing record stays in the record). False when a record's forces are refused.
+    bool Toets(bool melden);
+    bool Aanpassen();
+    int Rapport();
+
+    const Bibliotheek& b_;
+    const Opties& o_;
+    STR_VERBINDING* vrb_;
+    STR_STANDAARD_INSTELLINGEN std_{};
+    // The standard design factors of the connection program.
+    STR_ONTWERPGEGEVENS ontwerp_{0.4f, 1.25f, 0.5f, 1.2f};
+    STR_ONTWERPTYPE type_{};
+    std::string bouten_;
+    std::vector<STR_KRACHTENRESULTATEN_PLOK> records_;
+    int maatgevend_ = -1;
+};
+
+bool Job::Lees() {
+    int32_t alleenLezen = 0, normReset = 0;
+    float versie = 0.0f;
+    const int32_t r = b_.io(nullptr, nullptr, 0, 2, o_.bestand.c_str(), bouten_.c_str(), &std_, &ontwerp_,
+                            &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
+    const char* f = o_.bestand.c_str();
+    switch (r) {
+        case 0: return true;
+        case -1: Uit(stderr, Tekst(TXT_BESTAAT_NIET, f)); return false;
+        case -2: Uit(stderr, Tekst(TXT_GEEN_VERBINDING, f)); return false;
+        case -3: Uit(stderr, Tekst(TXT_VERSIE, f, static_cast<double>(versie))); return false;
+        case -5: Uit(stderr, Tekst(TXT_TYPE, f, static_cast<int>(vrb_->inv.alg.VerbType))); return false;
+        default: Uit(stderr, Tekst(TXT_NORM, f, static_cast<int>(r))); return false;
+    }
+}
+
+// Profile and bolt data; with a design to follow, missing bolts are the design's to choose.
+bool Job::Vul(bool ontwerpVolgt) {
+    for (int n = 1; n <= 4; ++n) {
+        if (b_.profielen(&std_, n, n, 10, vrb_) == 1) continue;
+        const char* p = vrb_->inv.pa[n - 1].Profiel;
+        Uit(stderr, Tekst(TXT_PROFIEL, o_.bestand.c_str(), n, std::string(p, strnlen(p, sizeof vrb_->inv.pa[n - 1].Profiel)).c_str()));
+        return false;
+    }
+    const int32_t r = b_.aanvullen(bouten_.c_str(), 0, &std_, &ontwerp_, vrb_);
+    if (r != 0 && !ontwerpVolgt) {
+        Uit(stderr, Tekst(TXT_BOUT, o_.bestand.c_str(), static_cast<int>(r)));
+        return false;
+    }
+    // The member-check data of the members, as the connection program fills them after loading.
+    b_.staafGegevens(vrb_, VRB_SIZE_VERBINDING);
+    return true;
+}
+
+bool Job::Ontwerp() {
+    // The parts to design and the design factors from the connection file's own sections (the
+    // settings-file sections of the connection program), the method of each beam from its member.
+    const char* f = o_.bestand.c_str();
+    QN_SettingStartINI("", f);
+    b_.ontwerpType(0, f, 0, &type_);
+    b_.ontwerpInstel(0, f, &ontwerp_);
+    QN_SettingEndINI(f);
+    for (int s = 0; s < 2; ++s)
+        if (vrb_->inv.pa[s + 1].Keuze == 1 && vrb_->inv.pa[s + 1].Methode > 0)
+            type_.VerbindingsMethode[s] = vrb_->inv.pa[s + 1].Methode;
+    const int32_t r = b_.ontwerpen(nullptr, vrb_, &ontwerp_, &type_, &std_, bouten_.c_str(), 0);
+    if (r != 0) {
+        Uit(stderr, Tekst(TXT_ONTWERP_GEWEIGERD, f, static_cast<int>(r), b_.LibTekst(47780 + r).c_str()));
+        return false;
+    }
+    if (!Vul(false)) return false;
+    Uit(stdout, Tekst(TXT_ONTWERP, vrb_->inv.alg.Naam));
+    return true;
+}
+
+bool Job::Toets(bool melden) {
+    if (records_.empty()) {
+        b_.reken(vrb_, nullptr, 0, 0);
+        return true;
+    }
+    int beste = -1;
+    int32_t besteErnst = -1;
+    float besteUc = -1.0f;
+    for (size_t i = 0; i < records_.size(); ++i) {
+        if (!RecordNaarKrachten(records_[i], static_cast<int>(i) + 1, o_.krachten, vrb_)) return false;
+        b_.reken(vrb_, nullptr, 0, 0);
+        const float uc = b_.maxUc(vrb_);
+        const int32_t ernst = b_.maxErnst(vrb_) >= 6 ? 1 : 0;
+        if (melden)
+            Uit(stdout, Tekst(TXT_COMBINATIE, static_cast<int>(records_[i].KombNr), static_cast<int>(records_[i].Knp),
+                              static_cast<int>(records_[i].BelSitNr), static_cast<double>(uc),
+                              ernst ? Tekst(TXT_MET_FOUTEN).c_str() : ""));
+        if (ernst > besteErnst || (ernst == besteErnst && uc > besteUc)) {
+            beste = static_cast<int>(i);
+            besteErnst = ernst;
+            besteUc = uc;
+        }
+    }
+    maatgevend_ = beste;
+    RecordNaarKrachten(records_[static_cast<size_t>(beste)], beste + 1, o_.krachten, vrb_);
+    b_.reken(vrb_, nullptr, 0, 0);
+    return true;
+}
+
+bool Job::Aanpassen() {
+    int32_t programma = 0;
+    for (int ronde = 0; ronde < kMaxAanpasRondes; ++ronde) {
+        if (!Toets(false)) return false;
+        const int16_t n = EersteFout(b_, vrb_, 6);
+        if (n == 0) {
+            Uit(stdout, Tekst(TXT_AANPASSEN_KLAAR, ronde));
+            return true;
+        }
+        int32_t gewijzigd = 0;
+        CString melding;
+        b_.aanpassen(nullptr, vrb_, n - 1, 0, ronde, &ontwerp_, &type_, &std_, &programma, bouten_.c_str(), &gewijzigd,
+                     &melding);
+        if (!gewijzigd) {
+            Uit(stdout, Tekst(TXT_AANPASSEN_STOP, static_cast<int>(vrb_->stat[n - 1].Melding),
+                              b_.LibTekst(47780 + vrb_->stat[n - 1].Melding).c_str()));
+            return true;
+        }
+        Uit(stdout, Tekst(TXT_AANPASSING, ronde + 1, melding.GetString()));
+        // The adjusted values are completed as after reading (bolt data of a new diameter).
+        b_.aanvullen(bouten_.c_str(), 0, &std_, &ontwerp_, vrb_);
+    }
+    Uit(stdout, Tekst(TXT_AANPASSEN_GRENS, kMaxAanpasRondes));
+    return true;
+}
+
+int Job::Rapport() {
+    CKrgPagina pagina;
+    const std::string naam(vrb_->inv.alg.Naam, strnlen(vrb_->inv.alg.Naam, sizeof vrb_->inv.alg.Naam));
+    krg_StartRapport(&pagina, naam.c_str());
+    // The report frame from the file's project record (lines: 0 project, 3 date, 4 number,
+    // 6 engineer, 7 client).
+    const auto kop = [&](int i) {
+        const char* h = vrb_->inv.prj.Head[i];
+        return win32::Cp1252ToUtf8(std::string(h, strnlen(h, sizeof vrb_->inv.prj.Head[i])));
+    };
+    RapportGegevens kader;
+    kader.project = kop(0);
+    kader.datum = kop(3);
+    kader.projectnummer = kop(4);
+    kader.constructeur = kop(6);
+    kader.opdrachtgever = kop(7);
+    kader.titel = naam;
+    kader.invoer = std::filesystem::path(o_.bestand).filename().string();
+    Rapport_Kader(&pagina, kader);
+    STR_ALGEMENE_INSTELLINGEN alg{};
+    alg.BoutOrientatie = 1;
+    STR_DXF_INFO dxf{};
+    // The report with its appendices: glossary and list of applied articles.
+    STR_UITVOER_INSTELLINGEN uitv = vrb_->UitvoerInstellingenUitvoer;
+    uitv.VerklWoordenlijst = 1;
+    uitv.LijstToegepasteArt = 1;
+    // The appendices belong to the Eurocode family of programs.
+    const int familie = QN_SettingGetCurrentFamilie();
+    KRLIB_SetCurrentFamilie(3);
+    const float figuur = vrb_->UitvoerInstellingenUitvoer.FiguurHoogte > 1 ? vrb_->UitvoerInstellingenUitvoer.FiguurHoogte : 80.0f;
+    b_.uitvoer(0, 0, o_.bestand.c_str(), &pagina, KRLIB_GetTxtLib(), nullptr, &alg, &uitv, &dxf, 0, vrb_, 1, 0, 0, 0,
+               figuur, "", nullptr, 0);
+    KRLIB_SetCurrentFamilie(familie);
+    const bool fouten = b_.maxErnst(vrb_) >= 6;
+    std::printf("verbinding %s: %d meldingen%s\n", naam.c_str(), static_cast<int>(vrb_->nstat), fouten ? ", met fouten" : "");
+    if (maatgevend_ >= 0) {
+        const auto& r = records_[static_cast<size_t>(maatgevend_)];
+        Uit(stdout, Tekst(TXT_MAATGEVEND, static_cast<int>(r.KombNr), static_cast<int>(r.Knp), static_cast<int>(r.BelSitNr)));
+    }
+    // The verdict: the governing unity check of the connection, and an error of priority 6 or
+    // more is a check the connection does not satisfy.
+    const float uc = b_.maxUc(vrb_);
+    RapportOordeel o = Rapport_Uc(uc >= 0.0f ? static_cast<double>(uc) : 0.0, "");
+    if (fouten) o.soort = RapportOordeel::VoldoetNiet;
+    int rc = Rapport_Oordeel(&pagina, o, stdout);
+    if (!o_.pdf.empty() && !krg_SchrijfPdf(&pagina, o_.pdf.c_str())) rc = 1;
+    if (!o_.txt.empty() && !krg_SchrijfTekst(&pagina, o_.txt.c_str())) rc = 1;
+    for (const std::string& t : o_.tekeningen)
+        if (Verbinding_Tekening(b_.m, vrb_, t) != 0) rc = 1;
+    return rc;
+}
+
+int Job::Run() {
+    if (!Lees()) return 1;
+    if (!Vul(o_.ontwerp)) return 1;
+    if (!KrachtenAannemelijk(vrb_, o_.bestand)) return 1;
+    if (!o_.krachten.empty()) {
+        if (!LeesKrachten(b_, o_.krachten, records_)) return 1;
+        Uit(stdout, Tekst(TXT_GELEZEN, o_.krachten.c_str(), static_cast<int>(records_.size())));
+    }
+    if (o_.ontwerp && !Ontwerp()) return 1;
+    if (o_.aanpassen && !Aanpassen()) return 1;
+    if (!Toets(true)) return 1;
+    // Input the calculation refused: the blocking messages with their file and field; the report
+    // and the drawing still show the connection with its messages.
+    const bool geweigerd = EersteFout(b_, vrb_, 10) != 0;
+    if (geweigerd) Meldingen(b_, vrb_, o_.bestand, 10);
+    if (!o_.opslaan.empty()) {
+        int32_t alleenLezen = 0, normReset = 0;
+        float versie = 0.0f;
+        const int32_t r = b_.io(nullptr, nullptr, 1, 2, o_.opslaan.c_str(), bouten_.c_str(), &std_, &ontwerp_,
+                                &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
+        if (r != 0) {
+            Uit(stderr, Tekst(TXT_OPSLAAN_MISLUKT, o_.opslaan.c_str(), static_cast<int>(r)));
+            return 1;
+        }
+        Uit(stdout, Tekst(TXT_OPGESLAGEN, o_.opslaan.c_str()));
+    }
+    const int rc = Rapport();
+    return geweigerd ? 1 : rc;
+}
+
 }  // namespace
 
 int Verbinding_Job(const std::vector<std::string>& args) {
-    std::string bestand, pdf, txt, tekening;
+    Opties o;
     for (size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--pdf" || args[i] == "--txt" || args[i] == "--tekening") && i + 1 < args.size()) {
-            (args[i] == "--pdf" ? pdf : args[i] == "--txt" ? txt : tekening) = args[i + 1];
-            ++i;
-        } else if (bestand.empty()) {
-            bestand = args[i];
+        const std::string& a = args[i];
+        const bool waarde = i + 1 < args.size();
+        if (a == "--ontwerp") {
+            o.ontwerp = true;
+        } else if (a == "--aanpassen") {
+            o.aanpassen = true;
+        } else if (waarde && (a == "--pdf" || a == "--txt" || a == "--krachten" || a == "--opslaan")) {
+            (a == "--pdf" ? o.pdf : a == "--txt" ? o.txt : a == "--krachten" ? o.krachten : o.opslaan) = args[++i];
+        } else if (waarde && (a == "--tekening" || a == "--dxf" || a == "--png")) {
+            // The drawing's renderer follows the file's extension, whichever of the three names it.
+            o.tekeningen.push_back(args[++i]);
+        } else if (a.rfind("--", 0) == 0 || !o.bestand.empty()) {
+            Uit(stderr, Tekst(TXT_OPTIE, a.c_str()));
+            return 1;
+        } else {
+            o.bestand = a;
         }
     }
-    if (bestand.empty()) {
+    if (o.bestand.empty()) {
         std::fprintf(stderr, "krcon-host: verbinding needs a connection file\n");
         return 1;
     }
-    HMODULE m = LoadLibraryA("krstl");
-    if (!m) {
-        std::fprintf(stderr, "krcon-host: the steel library is not loaded\n");
-        return 1;
-    }
-    auto malloc_ = Export<int32_t (*)(int16_t, STR_VERBINDING**)>(m, "KRSTL_Malloc_VrbRek");
-    auto free_ = Export<void (*)(STR_VERBINDING**)>(m, "KRSTL_Free_VrbRek");
-    auto io = Export<int32_t (*)(HWND, HMODULE, int32_t, int16_t, const char*, const char*,
-                                 const STR_STANDAARD_INSTELLINGEN*, const STR_ONTWERPGEGEVENS*, int32_t*, int32_t,
-                                 int32_t, int32_t, const char*, STR_VERBINDING*, float*, int32_t*)>(m, "KRVRB_IO_Verbinding");
-    auto aanvullen = Export<int32_t (*)(const char*, int32_t, const STR_STANDAARD_INSTELLINGEN*,
-                                        const STR_ONTWERPGEGEVENS*, STR_VERBINDING*)>(m, "KRVRB_AanvullenOntbrekendeGegevens");
-    auto profielen = Export<int32_t (*)(const STR_STANDAARD_INSTELLINGEN*, int32_t, int32_t, int32_t, STR_VERBINDING*)>(
-        m, "KRVRB_Load_ProfielGegevens");
-    auto reken = Export<void (*)(STR_VERBINDING*, const void*, int32_t, int32_t)>(m, "KRVRB_BerekeningVerbinding");
-    auto uitvoer = Export<int32_t (*)(int32_t, int32_t, const char*, CKrgPagina*, HMODULE, HWND,
-                                      const STR_ALGEMENE_INSTELLINGEN*, const STR_UITVOER_INSTELLINGEN*,
-                                      const STR_DXF_INFO*, int32_t, STR_VERBINDING*, int32_t, int32_t, int32_t, int32_t,
-                                      float, const char*, void*, int32_t)>(m, "KRVRB_UitvoerVerbinding");
-    if (!malloc_ || !free_ || !io || !aanvullen || !profielen || !reken || !uitvoer) {
-        std::fprintf(stderr, "krcon-host: an export of the connection library is missing\n");
+    Bibliotheek b;
+    if (!b.Laad()) {
+        std::fprintf(stderr, "krcon-host: the steel library or an export of its connections is missing\n");
+        if (b.m) FreeLibrary(b.m);
         return 1;
     }
     STR_VERBINDING* vrb = nullptr;
-    if (malloc_(1, &vrb) != 1 || !vrb) {
+    if (b.malloc_(1, &vrb) != 1 || !vrb) {
         std::fprintf(stderr, "krcon-host: no memory for the connection\n");
+        FreeLibrary(b.m);
         return 1;
     }
-    // The standard settings of a new connection of the connection program.
-    STR_STANDAARD_INSTELLINGEN std{};
-    std.e2NormType = 2;
-    std.eVerbType = 2;
-    std.Fyd = 235.0f;
-    std.eKlassKonstr = 1;
-    std.BoutKwaliteit = 8.8f;
-    std.AnkerKwaliteit = 4.6f;
-    std.fBetonKwaliteit = 25.0f;
-    std.fVoegKwaliteit = 30.0f;
-    std.EBeton = 10000.0f;
-    std.EVoeg = 12000.0f;
-    STR_ONTWERPGEGEVENS ontwerp{0.4f, 1.25f, 0.5f, 1.2f};
-    const std::string bouten = krlib::ResourceRoot() + "/data/krvrbbtp.dat";
-    int32_t alleenLezen = 0, normReset = 0;
-    float versie = 0.0f;
-    int rc = 0;
-    const int32_t gelezen = io(nullptr, nullptr, 0, 2, bestand.c_str(), bouten.c_str(), &std, &ontwerp, &alleenLezen, 0,
-                               0, 0, "", vrb, &versie, &normReset);
-    if (gelezen != 0) {
-        std::fprintf(stderr, "krcon-host: %s is not a connection file that can be read (%d)\n", bestand.c_str(),
-                     static_cast<int>(gelezen));
-        rc = 1;
-    } else if (profielen(&std, 1, 4, 10, vrb) != 1 || aanvullen(bouten.c_str(), 0, &std, &ontwerp, vrb) != 0) {
-        std::fprintf(stderr, "krcon-host: a profile or bolt of %s is not known\n", bestand.c_str());
-        rc = 1;
-    } else {
-        reken(vrb, nullptr, 0, 0);
-        CKrgPagina pagina;
-        const std::string naam(vrb->inv.alg.Naam, strnlen(vrb->inv.alg.Naam, sizeof vrb->inv.alg.Naam));
-        krg_StartRapport(&pagina, naam.c_str());
-        // The report frame from the file's project record (lines: 0 project, 3 date, 4 number,
-        // 6 engineer, 7 client).
-        const auto kop = [&](int i) {
-            const char* h = vrb->inv.prj.Head[i];
-            return win32::Cp1252ToUtf8(std::string(h, strnlen(h, sizeof vrb->inv.prj.Head[i])));
-        };
-        RapportGegevens kader;
-        kader.project = kop(0);
-        kader.datum = kop(3);
-        kader.projectnummer = kop(4);
-        kader.constructeur = kop(6);
-        kader.opdrachtgever = kop(7);
-        kader.titel = naam;
-        kader.invoer = std::filesystem::path(bestand).filename().string();
-        Rapport_Kader(&pagina, kader);
-        STR_ALGEMENE_INSTELLINGEN alg{};
-        alg.BoutOrientatie = 1;
-        STR_DXF_INFO dxf{};
-        // The report with its appendices: glossary and list of applied articles.
-        STR_UITVOER_INSTELLINGEN uitv = vrb->UitvoerInstellingenUitvoer;
-        uitv.VerklWoordenlijst = 1;
-        uitv.LijstToegepasteArt = 1;
-        // The appendices belong to the Eurocode family of programs.
-        const int familie = QN_SettingGetCurrentFamilie();
-        KRLIB_SetCurrentFamilie(3);
-        uitvoer(0, 0, bestand.c_str(), &pagina, KRLIB_GetTxtLib(), nullptr, &alg, &uitv, &dxf,
-                0, vrb, 1, 0, 0, 0, vrb->UitvoerInstellingenUitvoer.FiguurHoogte > 1 ? vrb->UitvoerInstellingenUitvoer.FiguurHoogte : 80.0f,
-                "", nullptr, 0);
-        KRLIB_SetCurrentFamilie(familie);
-        for (int i = 0; i < vrb->nstat && i < VRB_MAX_STATUS; ++i)
-            if (vrb->stat[i].Prioriteit >= 6) rc = 2;
-        std::printf("verbinding %s: %d meldingen%s\n", naam.c_str(), static_cast<int>(vrb->nstat),
-                    rc == 2 ? ", met fouten" : "");
-        // The verdict: an error of priority 6 or more is a check the connection does not satisfy.
-        RapportOordeel o;
-        o.soort = rc == 2 ? RapportOordeel::VoldoetNiet : RapportOordeel::Voldoet;
-        o.uc = -1.0;
-        rc = Rapport_Oordeel(&pagina, o, stdout);
-        if (!pdf.empty() && !krg_SchrijfPdf(&pagina, pdf.c_str())) rc = 1;
-        if (!txt.empty() && !krg_SchrijfTekst(&pagina, txt.c_str())) rc = 1;
-        if (!tekening.empty() && Verbinding_Tekening(m, vrb, tekening) != 0) rc = 1;
+    int rc = 1;
+    {
+        Job job(b, o, vrb);
+        rc = job.Run();
     }
-    free_(&vrb);
-    FreeLibrary(m);
+    b.free_(&vrb);
+    FreeLibrary(b.m);
     return rc;
 }

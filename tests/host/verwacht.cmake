@@ -1,6 +1,7 @@
 # Runs one host job and checks what it gives: its exit code (RC), a pattern of its output and
 # error stream (UIT) and a pattern it must not hold (NIET), and of the PDF it wrote (PDF): the first page's text (EERSTE), the last
-# page's (LAATSTE, where @M@ stands for the page count), the document information (INFO).
+# page's (LAATSTE, where @M@ stands for the page count), the text of all pages (ALLES), the document
+# information (INFO).
 #   cmake -DCMD="prog;arg;..." -DRC=0 [-DUIT=re] [-DPDF=file -DEERSTE=re -DLAATSTE=re -DINFO=re] -P verwacht.cmake
 if(PDF)
   file(REMOVE "${PDF}")
@@ -35,5 +36,11 @@ if(PDF)
   string(REPLACE "@M@" "${m}" LAATSTE "${LAATSTE}")
   if(DEFINED LAATSTE AND NOT laatste MATCHES "${LAATSTE}")
     message(FATAL_ERROR "last page (${m}) does not match '${LAATSTE}':\n${laatste}")
+  endif()
+  if(DEFINED ALLES)
+    execute_process(COMMAND pdftotext -layout "${PDF}" - OUTPUT_VARIABLE alles_tekst)
+    if(NOT alles_tekst MATCHES "${ALLES}")
+      message(FATAL_ERROR "the document does not match '${ALLES}':\n${alles_tekst}")
+    endif()
   endif()
 endif()

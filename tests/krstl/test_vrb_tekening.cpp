@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -518,6 +519,32 @@ TEST_F(VrbTekeningTest, BracingGussetDxf) {
     EXPECT_EQ(d.inserts.count("BOUTGAT") ? d.inserts.at("BOUTGAT") : 0, 3);
     EXPECT_TRUE(Bevat(d.teksten, "L70x7"));
     EXPECT_EQ(krg_SchrijfFiguurPng(&p, 0, Uit("verband.png").c_str(), 20.0f), 1);
+}
+
+// The drawings the connection job wrote of the shipped examples (in the folder that the host
+// tests pass in KRVRB_HOST_DXF_MAP) read back with dxflib: every one has the outline layer and
+// entities on it; the end plates show one bolt block per bolt of the view along the beam: 3 rows
+// of 2 on the extended plate, 2 rows of 2 on the flush one.
+TEST_F(VrbTekeningTest, HostDrawingsReadBack) {
+    const char* map = std::getenv("KRVRB_HOST_DXF_MAP");
+    if (!map) GTEST_SKIP() << "run from the host tests, after the connection job";
+    int bestanden = 0;
+    for (const auto& f : std::filesystem::directory_iterator(map)) {
+        if (f.path().extension() != ".dxf") continue;
+        ++bestanden;
+        const DxfInhoud d = Lees(f.path().string());
+        EXPECT_EQ(d.lagen.count("PROF35"), 1u) << f.path();
+        EXPECT_GT(d.perLaag.count("PROF35") ? d.perLaag.at("PROF35") : 0, 4) << f.path();
+        EXPECT_FALSE(d.teksten.empty()) << f.path();
+        const std::string naam = f.path().stem().string();
+        const int bouten = d.inserts.count("BOUTGAT") ? d.inserts.at("BOUTGAT") : 0;
+        if (naam == "kopplaat") {
+            EXPECT_EQ(bouten, 6);
+        } else if (naam == "kopplaat_vlak") {
+            EXPECT_EQ(bouten, 4);
+        }
+    }
+    EXPECT_GE(bestanden, 16);
 }
 
 }  // namespace

@@ -159,6 +159,9 @@ KR_CAPI void KRVRB_ToetsDwarskracht(STR_VERBINDING* vrb, int32_t zijde) {
         const int m = zijde - 1, j = zijde - 2;
         if (vrb->inv.pa[m].Keuze != 1) return;
         const int n = GebruikteSlots(vrb, m);
+        // A welded side has no bolt group and so no bolt-group shear resistance; its web welds
+        // take the shear and are checked with the welds (not a unity check of 999).
+        if (vrb->inv.pa[m].Methode == 2 && !(vrb->rsv[j].Fvud > 1e-4f)) return;
         float uc = 999.0f;
         if (vrb->rsv[j].Fvud > 1e-4f) {
             float Nc = 0, Vc = 0;

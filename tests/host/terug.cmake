@@ -1,0 +1,15 @@
+# Runs a job that writes a file (EERST), then the job on the written file (DAN): both must end
+# with the same exit code (RC) and the same verdict line.
+#   cmake -DEERST="prog;arg;..." -DDAN="prog;arg;..." -DRC=0 -P terug.cmake
+execute_process(COMMAND ${EERST} RESULT_VARIABLE rc1 OUTPUT_VARIABLE uit1 ERROR_VARIABLE fout1)
+message("${uit1}${fout1}")
+execute_process(COMMAND ${DAN} RESULT_VARIABLE rc2 OUTPUT_VARIABLE uit2 ERROR_VARIABLE fout2)
+message("${uit2}${fout2}")
+if(NOT "${rc1}" STREQUAL "${RC}" OR NOT "${rc2}" STREQUAL "${RC}")
+  message(FATAL_ERROR "exit codes ${rc1} and ${rc2}, expected ${RC}")
+endif()
+string(REGEX MATCH "Oordeel:[^\n]*" o1 "${uit1}")
+string(REGEX MATCH "Oordeel:[^\n]*" o2 "${uit2}")
+if(o1 STREQUAL "" OR NOT o1 STREQUAL o2)
+  message(FATAL_ERROR "the verdict differs: '${o1}' and '${o2}'")
+endif()

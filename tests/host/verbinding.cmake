@@ -1,0 +1,116 @@
+# The connection job on every shipped connection: the report as PDF, the drawing as PNG and DXF,
+# and a verdict that passes.
+set(kr_vb ${CMAKE_BINARY_DIR}/verbinding)
+file(MAKE_DIRECTORY ${kr_vb})
+# The extended end plate (100 kNm on 85.2 kNm) and the base plate (its anchors) of the first
+# examples fail their checks and say so.
+foreach(v kopplaat kopplaat_vlak console gelast stuik lipplaat hoekstaal eindplaat knoopplaat
+          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat)
+  set(rc 0)
+  set(oordeel "voldoet")
+  if(v STREQUAL "kopplaat" OR v STREQUAL "voetplaat")
+    set(rc 2)
+    set(oordeel "voldoet niet")
+  endif()
+  kr_host_verwacht(host.verbinding.voorbeeld.${v} ${rc}
+    CMD verbinding ${kr_ex}/verbinding_${v}.vrb --pdf ${kr_vb}/${v}.pdf --png ${kr_vb}/${v}.png --dxf ${kr_vb}/${v}.dxf
+    PDF ${kr_vb}/${v}.pdf
+    UIT "Oordeel: [^\n]*: ${oordeel}\n.*tekening [^\n]*\\.png\n.*tekening [^\n]*\\.dxf\n"
+    LAATSTE "Blad @M@ van @M@")
+endforeach()
+
+# Bad input: the file and the field named, exit code 1.
+kr_host_verwacht(host.verbinding.geentype 1 CMD verbinding ${kr_fx}/verbinding_geen_type.vrb
+  UIT "verbinding_geen_type\\.vrb: \\[INFO\\] Type: ")
+kr_host_verwacht(host.verbinding.geenbestand 1 CMD verbinding ${kr_fx}/bestaat_niet.vrb
+  UIT "bestaat_niet\\.vrb: het bestand bestaat niet")
+kr_host_verwacht(host.verbinding.profiel 1 CMD verbinding ${kr_fx}/verbinding_onbekend_profiel.vrb
+  UIT "verbinding_onbekend_profiel\\.vrb: \\[PROFIELALGEMEEN-2\\] Profiel: \"IPE999\"")
+kr_host_verwacht(host.verbinding.kracht 1 CMD verbinding ${kr_fx}/verbinding_kracht_onzin.vrb
+  UIT "verbinding_kracht_onzin\\.vrb: \\[KRACHTEN-2\\] My: ")
+kr_host_verwacht(host.verbinding.zonderbouten 1 CMD verbinding ${kr_fx}/verbinding_zonder_bouten.vrb
+  UIT "verbinding_zonder_bouten\\.vrb: \\[BOUTPLAAT-2\\] ")
+kr_host_verwacht(host.verbinding.optie 1 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --onbekend
+  UIT "onbekende optie[^\n]*--onbekend")
+kr_host_verwacht(host.verbinding.krachten.kort 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
+  --krachten ${kr_fx}/verbinding_krachten_kort.kra UIT "verbinding_krachten_kort\\.kra: geen krachtenbestand")
+kr_host_verwacht(host.verbinding.krachten.nan 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
+  --krachten ${kr_fx}/verbinding_krachten_nan.kra UIT "verbinding_krachten_nan\\.kra: record 2, staaf 2, MY: ")
+
+# The design driver on a file with only members and forces: every check passes, and the written
+# connection file gives the same verdict when read again.
+kr_host_verwacht(host.verbinding.ontwerp 0 CMD verbinding ${kr_ex}/verbinding_ontwerp.vrb --ontwerp
+  --pdf ${kr_vb}/ontwerp.pdf --png ${kr_vb}/ontwerp.png PDF ${kr_vb}/ontwerp.pdf
+  UIT "ontwerp O1: .*Oordeel: [^\n]*: voldoet\n")
+add_test(NAME host.verbinding.ontwerp.terug COMMAND ${CMAKE_COMMAND}
+  "-DEERST=$<TARGET_FILE:krcon-host>;verbinding;${kr_ex}/verbinding_ontwerp.vrb;--ontwerp;--opslaan;${kr_vb}/ontwerp_opgeslagen.vrb"
+  "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/ontwerp_opgeslagen.vrb" -DRC=0
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/host/terug.cmake)
+set_tests_properties(host.verbinding.ontwerp.terug PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+
+# The drawings of the examples read back with dxflib.
+foreach(v kopplaat kopplaat_vlak console gelast stuik lipplaat hoekstaal eindplaat knoopplaat
+          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat)
+  set_tests_properties(host.verbinding.voorbeeld.${v} PROPERTIES FIXTURES_SETUP verbinding_voorbeelden)
+endforeach()
+add_test(NAME host.verbinding.dxf COMMAND test_krstl --gtest_filter=VrbTekeningTest.HostDrawingsReadBack)
+set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding_voorbeelden
+  ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR};KRVRB_HOST_DXF_MAP=${kr_vb}")
+
+# The flush end plate of verbinding_kopplaat_vlak.vrb by hand to EN 1993-1-8 6.2 and 6.3 (T-stubs
+# by the standard method of Table 6.2). HE 300 A column S235 (tw 8.5, tf 14, r 27, Avc 3725,
+# dc 208), IPE 400 beam (tw 8.6, tf 13.5), plate 440 x 220 x 20 reaching 20 beyond both flanges,
+# M20 8.8 at gauge 120 in rows 90 and 350 above the plate bottom: Ft,Rd = 0.9 x 800 x 245 / 1.25 =
+# 141.1 kN, 282.2 kN a row; lever arms to the bottom flange's centre (20 + 6.75): 323.25 and 63.25.
+# - Column flange (Table 6.4): m = (120 - 8.5)/2 - 0.8 x 27 = 34.15, e = 90, emin = (220 - 120)/2 =
+#   50, n = min(50, 1.25 m) = 42.69; a row alone: 2 pi m = 214.6, 4 m + 1.25 e = 249.1. Mode 1
+#   4 x 0.25 x 214.6 x 14^2 x 235 / 34.15 = 289.4 kN, mode 2 (2 x 0.25 x 249.1 x 196 x 235 + 42.69 x
+#   282.24) / 76.84 = 231.5 kN, mode 3 282.2 kN: 231.5 kN. Both rows as a group (p 260): 2 (2 m +
+#   0.625 e + p/2) = 509.1, mode 2 (0.5 x 509.1 x 196 x 235 + 42.69 x 564.48) / 76.84 = 466.2 kN.
+# - End plate, the row below the tension flange (Table 6.6): m = (120 - 8.6)/2 - 0.8 x 5 sqrt 2 =
+#   50.04, m2 = 406.5 - 350 - 0.8 x 8 sqrt 2 = 47.45, e = 50: lambda1 = 0.500, lambda2 = 0.474,
+#   alpha = 5.71 (Figure 6.11), alpha m = 285.9 below 2 pi m = 314.4. Mode 1 4 x 0.25 x 285.9 x
+#   20^2 x 235 / 50.04 = 537.0 kN, mode 2 (2 x 0.25 x 285.9 x 400 x 235 + 50 x 282.24) / 100.04 =
+#   275.4 kN: 275.4 kN; beam web in tension 285.9 x 8.6 x 235 = 577.7 kN.
+# - Compression: column web beff = 13.5 + (8 sqrt 2 + 20) + 20 + 5 (14 + 27) = 269.8, omega =
+#   1 / sqrt(1 + 1.3 (269.8 x 8.5 / 3725)^2) = 0.818, Fc,wc = 441.1 kN; buckling lambda_p = 0.932
+#   sqrt(269.8 x 208 x 235 / (210000 x 8.5^2)) = 0.869, rho = 0.886: 390.8 kN; the web panel 0.9 x
+#   235 x 3725 / sqrt 3 = 454.9 kN, the beam flange 1307e3 x 235 / 386.5 = 794.7 kN.
+# - Top row 231.5 kN (column flange, mode 2), bottom row 390.8 - 231.5 = 159.3 kN (column web
+#   buckling); Mj,Rd = 231.46 x 323.25 + 159.35 x 63.25 = 84.9 kNm, so M_j,Ed 60 kNm gives 0.71.
+# - Sj,ini (Table 6.11, both rows): k3 = 0.7 x 214.6 x 8.5 / 208 = 6.14, k4 = 0.9 x 214.6 x 14^3 /
+#   34.15^3 = 13.31; k5 = 0.9 l tp^3 / m^3 with the smallest l of the row alone or in the group:
+#   top row p/2 + alpha m - (2 m + 0.625 e) = 284.5, 16.35; bottom row 2 m + 0.625 e + p/2 = 261.3,
+#   15.01; k10 = 1.6 x 245 / (13/2 + 14 + 20 + 16/2) = 8.08; keff 2.364 and 2.334, z_eq = 281.2,
+#   k_eq = 3.243; k1 = 0.38 x 3725 / 281.2 = 5.03, k2 = 0.7 x 269.8 x 8.5 / 208 = 7.72: Sj,ini =
+#   210000 x 281.2^2 / (1/5.03 + 1/7.72 + 1/3.243) = 26.08e9 Nmm/rad = 26080 kNm/rad (the report's
+#   line at M = Mj,Rd / 1.5; the library takes Avc as 3728, so 26000 to 26199 is accepted).
+kr_host_verwacht(host.verbinding.vlak.handberekening 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
+  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bez231\\.5[^\n]*\n1 [^\n]*231\\.5[^\n]*\n2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bez275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +159\\.[345] +63 [^\n]*\n1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +390\\.[89] +M_j,Rd +84\\.9.*\n1\\.50 +56\\.6 +281 +26[01][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +84\\.9 +0\\.71")
+
+# The extended end plate's report shows Mj,Rd, the stiffness, the bolt-row forces, the components
+# with their articles and the governing unity check (100 / 85.2 = 1.17: the connection fails).
+kr_host_verwacht(host.verbinding.kopplaat.rapport 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --pdf ${kr_vb}/kopplaat_rapport.pdf
+  PDF ${kr_vb}/kopplaat_rapport.pdf
+  ALLES "Bezwijkkrachten van de componenten.*art\\. 6\\.2\\.6\\.7.*T-stukken van de kolomflens.*Tabel 6\\.2.*Boutrijkrachten.*M_j,Rd +85\\.2.*Rotatiestijfheid van de verbinding.*S_j.*art\\. 6\\.2\\.7\\.1: [^\n]*85\\.2 +1\\.17"
+  UIT "Oordeel: maatgevende unity check 1\\.17[0-9][^\n]*: voldoet niet\n")
+
+# The force exchange file: three combinations of the flush end plate, M_Ed 60, 75 and 30 kNm
+# against Mj,Rd 84.9 kNm (above): 0.707, 0.883 and 0.353; the second governs.
+kr_host_verwacht(host.verbinding.krachten 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
+  --krachten ${kr_ex}/verbinding_krachten.kra --txt /dev/stdout
+  UIT "krachtenbestand [^\n]*: 3 combinaties\ncombinatie 1 \\(knoop 12, situatie 1\\): maatgevende unity check 0\\.70[67]\ncombinatie 2 [^\n]* 0\\.88[34]\ncombinatie 3 [^\n]* 0\\.35[34]\n.*maatgevend: combinatie 2 \\(knoop 12, situatie 1\\)\nOordeel: maatgevende unity check 0\\.88[34][^\n]*\n.*-75\\.0 +84\\.9 +0\\.88")
+
+# The adjustment loop on the haunched end plate with welds too small: the report asks for 5.76 mm
+# at the lower column stiffener's flange and 4.24 mm at the beam stiffener's web; each round
+# raises one throat to the next whole millimetre, then every check passes; the adjusted file
+# written back gives the same verdict.
+kr_host_verwacht(host.verbinding.aanpassen 0 CMD verbinding ${kr_fx}/verbinding_console_lassen.vrb --aanpassen
+  UIT "aanpassing 1: [^\n]*5\\.00 gewijzigd in 6\\.00\naanpassing 2: [^\n]*4\\.00 gewijzigd in 5\\.00\naanpassen: na 2 aanpassingen voldoen alle toetsen\n.*Oordeel: [^\n]*: voldoet\n")
+kr_host_verwacht(host.verbinding.zonderaanpassen 2 CMD verbinding ${kr_fx}/verbinding_console_lassen.vrb
+  UIT "met fouten\nOordeel: [^\n]*: voldoet niet\n")
+add_test(NAME host.verbinding.aanpassen.terug COMMAND ${CMAKE_COMMAND}
+  "-DEERST=$<TARGET_FILE:krcon-host>;verbinding;${kr_fx}/verbinding_console_lassen.vrb;--aanpassen;--opslaan;${kr_vb}/aangepast.vrb"
+  "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/aangepast.vrb" -DRC=0
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/host/terug.cmake)
+set_tests_properties(host.verbinding.aanpassen.terug PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
