@@ -55,6 +55,14 @@ TEST_F(GeometrieLastWrappers, GeometryAndLoads) {
         {"EN1_P12_3_1_h7_Phi", [](TestLog* l, bool f) { return Test_EN1_P12_3_1_h7_Phi(l, W(f, 1.0), TOL); }},
         // Table 5.2 of EN 1991-1-3: mu1 = 0.8 for 0 <= alpha <= 30 degrees.
         {"EN1_P13_T5_2", [](TestLog* l, bool f) { return Test_EN1_P13_T5_2(l, 20.0, W(f, 0.8), TOL); }},
+        // Table 5.2, both faces of a roof of 20 degrees: mu1 = 0.8 and 0.8.
+        {"EN1_P13_T5_2_Mu1_Mu2",
+         [](TestLog* l, bool f) { return Test_EN1_P13_T5_2_Mu1_Mu2(l, 20.0, W(f, 0.8), 0.8, TOL); }},
+        // Table 5.2, multi-span roof: mu1(20) = 0.8, mu2 = 0.8 + 0.8 x 15 / 30 = 1.2 at a mean pitch of 15.
+        {"EN1_P13_7_2_h7_8",
+         [](TestLog* l, bool f) { return Test_EN1_P13_7_2_h7_8(l, 15.0, 20.0, W(f, 0.8), 1.2, TOL); }},
+        // Table 5.1: the exposure coefficient of a roof that is not windswept is 1.0.
+        {"EN1_P13_5_2_h7", [](TestLog* l, bool f) { return Test_EN1_P13_5_2_h7(l, FALSE, 0.8, W(f, 1.0), TOL); }},
         // 7.2.1 of EN 1991-1-4: the external coefficients for 1 m2 and 10 m2 areas.
         {"EN1_P14_7_2_1_waarde_1_m2",
          [](TestLog* l, bool f) { return Test_EN1_P14_7_2_1_waarde_1_m2(l, W(f, 1.0), TOL); }},
@@ -137,9 +145,116 @@ TEST_F(BetonWrappers, PunchingDetailingPrestressAndFire) {
         // (5.47), (5.48): 1.05 x 1000 = 1050 and 0.95 x 1000 = 950.
         {"EN2_P11_5_10_9_h1",
          [](TestLog* l, bool f) { return Test_EN2_P11_5_10_9_h1(l, 1.05, 0.95, 1000.0, W(f, 1050.0), 950.0, TOL); }},
+        // Dutch annex 9.2.2 and 9.3.1.1: the least diameter of stirrups and of slab bars, 5 mm.
+        {"EN2_P11_NA_9_2_2_h9", [](TestLog* l, bool f) { return Test_EN2_P11_NA_9_2_2_h9(l, W(f, 5.0), TOL); }},
+        {"EN2_P11_NA_9_3_1_1_h5", [](TestLog* l, bool f) { return Test_EN2_P11_NA_9_3_1_1_h5(l, W(f, 5.0), TOL); }},
+        // 5.10.9(1) note with the annex: r_sup = r_inf = 1.0.
+        {"EN2_P11_NA_5_10_9_Opm", [](TestLog* l, bool f) { return Test_EN2_P11_NA_5_10_9_Opm(l, W(f, 1.0), 1.0, TOL); }},
+        // 3.1.6(1), (2) with the annex: alpha_cc = alpha_ct = 1.0.
+        {"EN2_P11_NA_3_1_6",
+         [](TestLog* l, bool f) { return Test_EN2_P11_NA_3_1_6(l, W(f, 1.0), 1.0, KRBET_OK, TOL); }},
         // EN 1992-1-2 2.3(2): gamma_M,fi = 1.0 for thermal and mechanical properties.
         {"EN2_P12_NA_2_3_Gamma_M_fi",
          [](TestLog* l, bool f) { return Test_EN2_P12_NA_2_3_Gamma_M_fi(l, W(f, 1.0), 1.0, TOL); }},
+    });
+}
+
+TEST_F(BetonWrappers, SectionsSlendernessAndMembers) {
+    Draai({
+        // (3.23): (1.6 - h / 1000) fctm = 1.4 x 2.9 = 4.06 >= fctm, so fctm,fl = 4.06.
+        {"EN2_P11_3_1_8_Bep_fctm_fl",
+         [](TestLog* l, bool f) { return Test_EN2_P11_3_1_8_Bep_fctm_fl(l, 200.0, 2.9, W(f, 4.06), 4.06, TOL); }},
+        // 3.2.7(3), 3.3.6(4): density of reinforcing and prestressing steel 7850 kg/m3.
+        {"EN2_P11_3_2_7_h3_SM_betonstaal",
+         [](TestLog* l, bool f) { return Test_EN2_P11_3_2_7_h3_SM_betonstaal(l, W(f, 7850.0), TOL); }},
+        {"EN2_P11_3_3_6_h4_SM_voorspanstaal",
+         [](TestLog* l, bool f) { return Test_EN2_P11_3_3_6_h4_SM_voorspanstaal(l, W(f, 7850.0), TOL); }},
+        // (5.32): M0e = 0.6 M02 + 0.4 M01 = 60 + 16 = 76 >= 0.4 M02 = 40.
+        {"EN2_P11_5_8_8_2_frm_5_32_Meq",
+         [](TestLog* l, bool f) { return Test_EN2_P11_5_8_8_2_frm_5_32_Meq(l, 40.0, 100.0, W(f, 76.0), TOL); }},
+        // 5.10.3(2): Pm0 = Pmax - Delta_P_i = 1000 - 100 = 900.
+        {"EN2_P11_5_10_3_h2",
+         [](TestLog* l, bool f) { return Test_EN2_P11_5_10_3_h2(l, 1000.0, 100.0, W(f, 900.0), TOL); }},
+        // 6.2.3: sigma_cp = NEd / Ac = 100000 / 100000 = 1.0 N/mm2.
+        {"EN2_P11_NA_6_2_3_sigma_cp",
+         [](TestLog* l, bool f) { return Test_EN2_P11_NA_6_2_3_sigma_cp(l, 100000.0, 100000.0, W(f, 1.0), TOL); }},
+        // 6.3.2(1): u = 2 (bw + h) = 2 x (300 + 500) = 1600 mm.
+        {"EN2_P11_6_3_2_h1_u",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_3_2_h1_u(l, 300.0, 500.0, W(f, 1600.0), TOL); }},
+        // 6.4.2(1): the basic control perimeter lies at 2 d = 400 mm.
+        {"EN2_P11_6_4_2_h1_eerste_u1",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_4_2_h1_eerste_u1(l, 200.0, W(f, 400.0), TOL); }},
+        // (6.41): c1^2/2 + c1 c2 + 4 c2 d + 16 d^2 + 2 pi d c1 = 80000 + 160000 + 320000 + 640000
+        // + 502655 = 1702655 mm2 for c1 = c2 = 400, d = 200.
+        {"EN2_P11_6_4_3_h3_frm_6_41_W1",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_4_3_h3_frm_6_41_W1(l, 400.0, 400.0, 200.0, W(f, 1702655.0), TOL); }},
+        // 8.9.1(1): diameter ratio of bundled bars at most 1.7.
+        {"EN2_P11_8_9_1_h1_diameterVerhouding",
+         [](TestLog* l, bool f) { return Test_EN2_P11_8_9_1_h1_diameterVerhouding(l, W(f, 1.7), TOL); }},
+        // 9.3.2(5): transverse spacing of links in slabs 1.5 d = 300 mm.
+        {"EN2_P11_9_3_2_h5", [](TestLog* l, bool f) { return Test_EN2_P11_9_3_2_h5(l, 200.0, W(f, 300.0), TOL); }},
+        // 9.6.1: a wall is at least 4 times as long as it is thick.
+        {"EN2_P11_9_6_1_h1", [](TestLog* l, bool f) { return Test_EN2_P11_9_6_1_h1(l, W(f, 4.0), TOL); }},
+        // 9.6.2(3): vertical bar spacing min(3 h, 400) = min(600, 400) = 400 mm.
+        {"EN2_P11_9_6_2_h3", [](TestLog* l, bool f) { return Test_EN2_P11_9_6_2_h3(l, 200.0, W(f, 400.0), TOL); }},
+        // (12.10): eta fcd,pl b hw (1 - 2 e / hw) = 10 x 1000 x 200 x 0.8 = 1.6e6 N.
+        {"EN2_P11_12_6_1_h3",
+         [](TestLog* l, bool f) { return Test_EN2_P11_12_6_1_h3(l, 10.0, 1000.0, 200.0, 20.0, W(f, 1.6e6), TOL); }},
+    });
+}
+
+TEST_F(BetonWrappers, ShearAndPunching) {
+    Draai({
+        // 6.1(2): fyd = fyk / gamma_s = 500 / 1.15 = 434.783 N/mm2.
+        {"EN2_P11_6_1_h2_Max_Spanning",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_1_h2_Max_Spanning(l, W(f, 434.783), TOL); }},
+        // tau = Vd / (bw d) = 100000 / (250 x 400) = 1.0 N/mm2, and back: 1.0 x 250 x 400 = 100000 N.
+        {"EN2_P11_6_2",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_2(l, 100000.0, 250.0, 400.0, W(f, 1.0), TOL); }},
+        {"EN2_P11_6_2_b",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_2_b(l, 1.0, 250.0, 400.0, W(f, 100000.0), TOL); }},
+        // (6.2.a): CRd,c eta1 k (100 rho fck)^(1/3) bw d = 0.12 x 1.70711 x 30^(1/3) x 100000 = 63652.7 N.
+        {"EN2_P11_6_2_2_h1_frm_6_2_a",
+         [](TestLog* l, bool f) {
+             return Test_EN2_P11_6_2_2_h1_frm_6_2_a(l, 0.12, 1.0, 1.70711, 0.01, 30.0, 0.15, 0.0, 250.0, 400.0,
+                                                    W(f, 63652.7), TOL);
+         }},
+        // (6.2.b): (vmin + k1 sigma_cp) bw d = (0.4 + 0.15) x 100000 = 55000 N.
+        {"EN2_P11_6_2_2_h1_frm_6_2_b",
+         [](TestLog* l, bool f) {
+             return Test_EN2_P11_6_2_2_h1_frm_6_2_b(l, 0.4, 0.15, 1.0, 250.0, 400.0, W(f, 55000.0), TOL);
+         }},
+        // (6.52): the share of the reinforcement vRd,cs - 0.75 vRd,c = 1.0 - 0.45 = 0.55.
+        {"EN2_P11_6_4_5_v_Rd_s", [](TestLog* l, bool f) { return Test_EN2_P11_6_4_5_v_Rd_s(l, 1.0, 0.6, W(f, 0.55), TOL); }},
+        // (6.54): u_out,ef = beta VEd / (vRd,c d) = 1.15 x 500000 / (0.6 x 200) = 4791.67 mm.
+        {"EN2_P11_6_4_5_u_out_ef",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_4_5_u_out_ef(l, 1.15, 500000.0, 0.6, 200.0, W(f, 4791.67), TOL); }},
+        // (6.42): 1 + 0.6 pi e / (D + 4 d) = 1 + 0.6 pi x 100 / 1200 = 1.15708.
+        {"EN2_P11_6_4_3_h3_frm_6_42_beta",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_4_3_h3_frm_6_42_beta(l, 100.0, 400.0, 200.0, W(f, 1.15708), TOL); }},
+        // (6.39): 1 + k MEd / VEd u1 / W1 = 1 + 0.6 x 200 x 4000 / 2e6 = 1.24.
+        {"EN2_P11_6_4_3_h3_frm_6_39_beta",
+         [](TestLog* l, bool f) {
+             return Test_EN2_P11_6_4_3_h3_frm_6_39_beta(l, 0.6, 1.0e8, 5.0e5, 4000.0, 2.0e6, W(f, 1.24), TOL);
+         }},
+        // Table 6.1: k = 0.60 for c1 / c2 = 1.0.
+        {"EN2_P11_6_4_3_h3_T_6_1", [](TestLog* l, bool f) { return Test_EN2_P11_6_4_3_h3_T_6_1(l, 1.0, W(f, 0.60), TOL); }},
+        // 6.4.2(4): c1 = c2 = pi D / 4 = 314.159 mm for D = 400.
+        {"EN2_P11_6_4_2_BepRondeKolom_c1_c2",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_4_2_BepRondeKolom_c1_c2(l, 400.0, W(f, 314.159), 314.159, TOL); }},
+        // (6.33): 2 d + lH + 0.5 c = 400 + 100 + 200 = 700 mm; (6.36) the same sum.
+        {"EN2_P11_6_4_2_h8_frm_6_33",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_4_2_h8_frm_6_33(l, 100.0, 200.0, 400.0, W(f, 700.0), TOL); }},
+        {"EN2_P11_6_4_2_h11_frm_6_36",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_4_2_h11_frm_6_36(l, 100.0, 200.0, 400.0, W(f, 700.0), TOL); }},
+        // (6.35): 2 d + 0.69 l1 = 400 + 414 = 814 mm.
+        {"EN2_P11_6_4_2_h8_frm_6_35",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_4_2_h8_frm_6_35(l, 200.0, 600.0, W(f, 814.0), TOL); }},
+        // Figure 6.17: l1 = c1 + 2 lH1 = 400 + 200 = 600 mm.
+        {"EN2_P11_6_4_2_h8_Bep_l1",
+         [](TestLog* l, bool f) { return Test_EN2_P11_6_4_2_h8_Bep_l1(l, 400.0, 100.0, W(f, 600.0), TOL); }},
+        // 6.8.2(2): equivalent diameter of a bundle 1.6 sqrt(Ap) = 1.6 x 10 = 16 mm.
+        {"EN2_P11_6_8_2_h2", [](TestLog* l, bool f) { return Test_EN2_P11_6_8_2_h2(l, 12.5, 100.0, W(f, 16.0), TOL); }},
     });
 }
 

@@ -1,6 +1,7 @@
 // The steel wrappers, family by family, each run with one hand-computed case (the formula in the
 // case's comment) and once with a wrong expected value.
 #include "EN10025.h"
+#include "EN3P12.h"
 #include "StlTypen.h"
 #include "wrapper_gevallen.h"
 
@@ -114,6 +115,28 @@ TEST_F(StaalWrappers, ResistanceAndStability) {
         // fy / sqrt(3) = 235 / 1.73205 = 135.677 N/mm2.
         {"EN3_P11_6_2_6_h2_max_schuifsp",
          [](TestLog* l, bool f) { return Test_EN3_P11_6_2_6_h2_max_schuifsp(l, 235.0f, W(f, 135.677f), TOL); }},
+        // (6.11), class 4 by its buckling stress: A sigma / gamma_M0 = 5000 x 200 / 1.0 = 1e6 N.
+        {"EN3_P11_6_2_4_DrukCapDrsn4Sp",
+         [](TestLog* l, bool f) { return Test_EN3_P11_6_2_4_DrukCapDrsn4Sp(l, 5000.0f, 200.0f, 1.0f, W(f, 1.0e6f), TOL); }},
+        // 6.2.5(4) (6.16): (A fy / gamma_M0) / (0.9 Anet fu / gamma_M2)
+        // = 235000 / (0.9 x 800 x 360 / 1.25) = 235000 / 207360 = 1.13329.
+        {"EN3_P11_6_2_5_h4_frm_6_16",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_6_2_5_h4_frm_6_16(l, 1000.0f, 235.0f, 1.0f, 800.0f, 360.0f, 1.25f, W(f, 1.13329f), TOL);
+         }},
+        // (6.47), class 1: chi A fy / gamma_M1 = 0.5 x 5000 x 235 / 1.0 = 587500 N.
+        {"EN3_P11_6_3_1_1_h3_Cap",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_6_3_1_1_h3_Cap(l, DRSN_KLASSE_1, 0.5f, 5000.0f, 5000.0f, 235.0f, 235.0f, 1.0f,
+                                                W(f, 587500.0f), TOL);
+         }},
+        // The buckling length is the system length: 5000 mm.
+        {"EN3_P11_6_3_1_3_Lcr", [](TestLog* l, bool f) { return Test_EN3_P11_6_3_1_3_Lcr(l, 5000.0f, W(f, 5000.0f), TOL); }},
+        // Table B.1, class 1: k_yz = 0.6 k_zz = 0.6 x 0.9 = 0.54; k_zy = 0.6 k_yy = 0.6 x 1.0.
+        {"EN3_P11_Bijlage_B_Tabel_B_1_k_yz",
+         [](TestLog* l, bool f) { return Test_EN3_P11_Bijlage_B_Tabel_B_1_k_yz(l, DRSN_KLASSE_1, 0.9f, W(f, 0.54f), TOL); }},
+        {"EN3_P11_Bijlage_B_Tabel_B_1_k_zy",
+         [](TestLog* l, bool f) { return Test_EN3_P11_Bijlage_B_Tabel_B_1_k_zy(l, DRSN_KLASSE_1, 1.0f, W(f, 0.6f), TOL); }},
         // 6.3.1.2(1), curve b (alpha 0.34), lambda 1.0: Phi = 0.5 (1 + 0.34 x 0.8 + 1) = 1.136,
         // chi = 1 / (1.136 + sqrt(1.136^2 - 1)) = 0.59702.
         {"EN3_P11_6_3_1_2_h1_hulpfactor_phi",
@@ -190,6 +213,9 @@ TEST_F(StaalWrappers, Fire) {
         // (4.8): ky MRd gamma_M0 / gamma_M,fi = 0.78 x 1e8 = 7.8e7 Nmm.
         {"EN3_P12_4_2_3_3_h1_MomCap12",
          [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h1_MomCap12(l, 0.78f, 1.0e8f, 1.0f, 1.0f, W(f, 7.8e7), TOL); }},
+        // 4.2.3.3(7): kappa1 = 0.70 for an unprotected beam heated on three sides under a slab.
+        {"EN3_P12_4_2_3_3_h7_Kappa1",
+         [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h7_Kappa1(l, 0, BRAND_VERHIT_3_ZIJDIG, W(f, 0.70), TOL); }},
         // 4.2.3.3(8): kappa2 = 1.0 at a support of a statically determinate beam.
         {"EN3_P12_4_2_3_3_h8_Kappa2",
          [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h8_Kappa2(l, 1, W(f, 1.0), TOL); }},
