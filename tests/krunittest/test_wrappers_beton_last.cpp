@@ -258,4 +258,34 @@ TEST_F(BetonWrappers, ShearAndPunching) {
     });
 }
 
+TEST_F(BetonWrappers, CrackingDeformationAndDetailing) {
+    Draai({
+        // 3.1.2: fck = 55 N/mm2 lies above 50, high-strength concrete.
+        {"EN2_P11_IsHogeSterkteBeton",
+         [](TestLog* l, bool f) { return Test_EN2_P11_IsHogeSterkteBeton(l, 55.0, W(f, KRBET_JA), TOL); }},
+        // (7.5): xi1 = sqrt(xi phi_s / phi_p) = sqrt(0.5 x 16 / 12.5) = 0.8.
+        {"EN2_P11_7_3_2_ksi1", [](TestLog* l, bool f) { return Test_EN2_P11_7_3_2_ksi1(l, 0.5, 16.0, 12.5, W(f, 0.8), TOL); }},
+        // 7.3.2(2): k = 1.0 at 300 mm, 0.65 at 800 mm; at 550 mm 1.0 - 0.35 x 250 / 500 = 0.825.
+        {"EN2_P11_7_3_2_Bepaal_k",
+         [](TestLog* l, bool f) { return Test_EN2_P11_7_3_2_Bepaal_k(l, 550.0, KRBET_NEE, 0.0, W(f, 0.825), TOL); }},
+        // (7.18): zeta alpha_II + (1 - zeta) alpha_I = 0.6 x 3 + 0.4 x 1 = 2.2.
+        {"EN2_P11_7_4_3_h3_formule_7_18",
+         [](TestLog* l, bool f) { return Test_EN2_P11_7_4_3_h3_formule_7_18(l, 0.6, 1.0, 3.0, W(f, 2.2), TOL); }},
+        // (7.19): zeta = 1 - beta (sigma_sr / sigma_s)^2 = 1 - 0.5 x 0.25 = 0.875.
+        {"EN2_P11_7_4_3_h3_formule_7_19",
+         [](TestLog* l, bool f) { return Test_EN2_P11_7_4_3_h3_formule_7_19(l, 0.5, 200.0, 100.0, W(f, 0.875), TOL); }},
+        // (9.4) for the area: Asw = rho_w s bw sin alpha = 0.002 x 200 x 250 = 100 mm2.
+        {"EN2_P11_9_2_2_h5_frm_9_4_reverse",
+         [](TestLog* l, bool f) { return Test_EN2_P11_9_2_2_h5_frm_9_4_reverse(l, 0.002, 200.0, 250.0, 90.0, W(f, 100.0), TOL); }},
+        // 9.3.1.1(3): slab bar spacing min(2 h, 250) = min(400, 250) = 250 mm.
+        {"EN2_P11_9_3_1_1_h3", [](TestLog* l, bool f) { return Test_EN2_P11_9_3_1_1_h3(l, 200.0, W(f, 250.0), TOL); }},
+        // 9.4.3(1): radial spacing of punching reinforcement at most 0.75 d = 150 mm; k d = 1.5 x 200 = 300 mm.
+        {"EN2_P11_9_4_3_Sr_Max", [](TestLog* l, bool f) { return Test_EN2_P11_9_4_3_Sr_Max(l, 200.0, W(f, 150.0), TOL); }},
+        {"EN2_P11_9_4_3_Afstand_kd",
+         [](TestLog* l, bool f) { return Test_EN2_P11_9_4_3_Afstand_kd(l, 1.5, 200.0, W(f, 300.0), TOL); }},
+        // 9.5.1: a column's larger side is at most 4 times the smaller.
+        {"EN2_P11_9_5_1_h1", [](TestLog* l, bool f) { return Test_EN2_P11_9_5_1_h1(l, W(f, 4.0), TOL); }},
+    });
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // case's comment) and once with a wrong expected value.
 #include "EN10025.h"
 #include "EN3P12.h"
+#include "EN3P15_5.h"
 #include "StlTypen.h"
 #include "wrapper_gevallen.h"
 
@@ -21,6 +22,13 @@ TEST_F(StaalWrappers, MaterialAndClassification) {
              return Test_EN10025_2_Tabel_7(l, STLSPEC_EN10025, STLSRT_S_355, 10.0f, W(f, 355.0f), 470.0f,
                                            ART_EN10025_2_TABEL_7, true, TOL);
          }},
+        // 3.2.6(1): E = 210000, G = E / (2 (1 + 0.3)) = 80769.23 N/mm2, nu = 0.3,
+        // alpha = 12e-6 per K, rho = 7850 kg/m3.
+        {"EN3_P11_3_2_6_h1",
+         [](TestLog* l, bool f) { return Test_EN3_P11_3_2_6_h1(l, W(f, 210000.0f), 80769.23f, 0.3f, 12.0e-6f, 7850.0f, TOL); }},
+        // Table 3.8: p1 = 2.5 d0 gives beta3 = 0.5.
+        {"EN3_P11_3_10_3_h2_Tabel_3_8_Beta3",
+         [](TestLog* l, bool f) { return Test_EN3_P11_3_10_3_h2_Tabel_3_8_Beta3(l, 55.0f, 22.0f, W(f, 0.5f), TOL); }},
         // 3.2.6(1): G = E / (2 (1 + nu)) = 210000 / 2.6 = 80769.23.
         {"EN3_P11_3_2_6_h1_Gmod",
          [](TestLog* l, bool f) { return Test_EN3_P11_3_2_6_h1_Gmod(l, 210000.0f, 0.3f, W(f, 80769.23f), TOL); }},
@@ -222,6 +230,9 @@ TEST_F(StaalWrappers, Fire) {
         // (4.22) at mu0 = 0.6: 39.19 ln(1 / (0.9674 x 0.6^3.833) - 1) + 482 = 554.28 C.
         {"EN3_P12_4_2_4_h2_frm_4_22",
          [](TestLog* l, bool f) { return Test_EN3_P12_4_2_4_h2_frm_4_22(l, 0.6, W(f, 554.28), TOL); }},
+        // 4.2.3.6 note 2: the critical temperature of class 4 sections, 350 C.
+        {"EN3_P12_4_2_3_6_h1_note_2",
+         [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_6_h1_note_2(l, W(f, 350.0), TOL); }},
         // Table D.1 at 20 C: kb = kw = 1.0.
         {"EN3_P12_Bijlage_D_1_Tabel_D_1_kb_Theta",
          [](TestLog* l, bool f) { return Test_EN3_P12_Bijlage_D_1_Tabel_D_1_kb_Theta(l, 20.0, W(f, 1.0), TOL); }},
@@ -276,6 +287,32 @@ TEST_F(StaalWrappers, PlatesAndBolts) {
              return Test_EN3_P18_3_6_1_h1_Tabel_3_4_InteractieToets(l, 70560.0f, 141120.0f, 47040.0f, 94080.0f,
                                                                      W(f, 0.85714f), TOL);
          }},
+        // Table 4.2 (EN 1993-1-5), outstand with its supported edge in compression, psi = 1:
+        // k_sigma = 0.578 / (1 + 0.34) = 0.43134.
+        {"EN3_P15_4_4_h2_kSigma_Extern",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P15_4_4_h2_kSigma_Extern(l, SITPLT_UITSTEKEND_DRUK_STEUNRAND, 1.0f, W(f, 0.43134f), TOL);
+         }},
+        // 1.5(5): n = sigma0,Ed / (fy0 / gamma_M5) = 100 / 355 = 0.28169 for a compressive stress of 100.
+        {"EN3_P18_1_5_h5_Bep_n_of_np",
+         [](TestLog* l, bool f) { return Test_EN3_P18_1_5_h5_Bep_n_of_np(l, -100.0f, 355.0f, 1.0f, W(f, 0.28169f), TOL); }},
+        // 3.6.1(12): beta_p = 9 d / (8 d + 3 tp) = 180 / 190 = 0.94737 for d = 20, tp = 10.
+        {"EN3_P18_3_6_1_h12_beta_p",
+         [](TestLog* l, bool f) { return Test_EN3_P18_3_6_1_h12_beta_p(l, 20.0f, 10.0f, W(f, 0.94737f), TOL); }},
+        // Table 3.4: Bp,Rd = 0.6 pi dm tp fu / gamma_M2 = 0.6 pi x 32.4 x 10 x 360 / 1.25 = 175889 N.
+        {"EN3_P18_3_6_1_h1_Tabel_3_4_BpRd",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_3_6_1_h1_Tabel_3_4_BpRd(l, 32.4f, 10.0f, 360.0f, 1.25f, 1.0f, W(f, 175889.0f), TOL);
+         }},
+        // Table 3.4: the shear a bolt takes beside its tension, (1 - Ft / (1.4 Ft,Rd)) Fv,Rd
+        // = (1 - 70560 / 197568) x 94080 = 60480 N.
+        {"EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_3_6_1_h1_Tabel_3_4_MaxDwarskracht(l, 70560.0f, 141120.0f, 94080.0f, W(f, 60480.0f), TOL);
+         }},
+        // Table 3.4: alpha_v = 0.6 for grade 8.8 sheared through the thread.
+        {"EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v",
+         [](TestLog* l, bool f) { return Test_EN3_P18_3_6_1_h1_Tabel_3_4_alpha_v(l, 8.8f, FALSE, W(f, 0.6f), TOL); }},
         // 3.8(1): beta_Lf = 1 - (Lj - 15 d) / (200 d) = 1 - (500 - 300) / 4000 = 0.95.
         {"EN3_P18_3_8", [](TestLog* l, bool f) { return Test_EN3_P18_3_8(l, 20.0f, 500.0f, W(f, 0.95f), TOL); }},
     });
@@ -288,6 +325,15 @@ TEST_F(StaalWrappers, WeldsAndComponents) {
          [](TestLog* l, bool f) {
              return Test_EN3_P18_4_5_3_2_h6_Tabel_4_1(l, STLSPEC_EN10025, STLSRT_S_355, W(f, 0.9f), TOL);
          }},
+        // (4.6b): k = (tf / tp) (fyf / fyp) = 0.5 x 1.0 <= 1 for tf = 10, tp = 20, equal grades.
+        {"EN3_P18_4_10_h2_frm_4_6b_factor_k",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_4_10_h2_frm_4_6b_factor_k(l, 10.0f, 235.0f, 20.0f, 235.0f, W(f, 0.5f), TOL);
+         }},
+        // 4.5.1(2): a fillet weld is at least max(30, 6 a) = 36 mm long for a = 6 mm.
+        {"EN3_P18_4_5_1_h2", [](TestLog* l, bool f) { return Test_EN3_P18_4_5_1_h2(l, 6.0f, W(f, 36.0f), TOL); }},
+        // 6.2.5(7): fjd = beta_j kj fcd = 2/3 x 1.5 x 20 = 20 N/mm2.
+        {"EN3_P18_6_2_5_h7", [](TestLog* l, bool f) { return Test_EN3_P18_6_2_5_h7(l, 1.5f, 20.0f, W(f, 20.0f), TOL); }},
         // 4.5.2(2): the least throat thickness is 3 mm.
         {"EN3_P18_4_5_2_h2", [](TestLog* l, bool f) { return Test_EN3_P18_4_5_2_h2(l, W(f, 3.0f), TOL); }},
         // Table 6.2 mode 3: Ft,3,Rd = sum Ft,Rd = 282240 N.
@@ -339,6 +385,21 @@ TEST_F(StaalWrappers, HollowSectionJoints) {
         // 7.1.2(6): overlap at least 25 %.
         {"EN3_P18_7_1_2_h6_Bep_MinOvlPerc",
          [](TestLog* l, bool f) { return Test_EN3_P18_7_1_2_h6_Bep_MinOvlPerc(l, W(f, 25.0f), TOL); }},
+        // Table 7.2: kp = 1 - 0.3 np (1 + np) = 1 - 0.3 x 0.5 x 1.5 = 0.775 for a chord in compression.
+        {"EN3_P18_7_4_2_Tabel_7_2_kp",
+         [](TestLog* l, bool f) { return Test_EN3_P18_7_4_2_Tabel_7_2_kp(l, 0.5f, W(f, 0.775f), TOL); }},
+        // Table 7.2: kg = gamma^0.2 (1 + 0.024 gamma^1.2 / (1 + exp(0.5 g / t0 - 1.33)))
+        // = 1.82056 x (1 + 0.87387 / 1.43605) = 2.92842 for gamma 20, g = t0 = 10.
+        {"EN3_P18_7_4_2_Tabel_7_2_kg",
+         [](TestLog* l, bool f) { return Test_EN3_P18_7_4_2_Tabel_7_2_kg(l, 20.0f, 10.0f, 10.0f, W(f, 2.92842f), TOL); }},
+        // Table 7.12: Av = (2 h0 + alpha b0) t0 = (400 + 50) x 10 = 4500 mm2.
+        {"EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_7_5_2_1_Tabel_7_12_Bep_Av(l, 200.0f, 100.0f, 10.0f, 0.5f, W(f, 4500.0f), TOL);
+         }},
+        // Table 7.21: bw = hi / sin + 5 (tf0 + r0) = 100 + 110 = 210 <= 2 ti + 10 (tf0 + r0) = 236 mm.
+        {"EN3_P18_7_6_Tabel_7_21_Bep_bw",
+         [](TestLog* l, bool f) { return Test_EN3_P18_7_6_Tabel_7_21_Bep_bw(l, 10.0f, 12.0f, 100.0f, 8.0f, 1.0f, W(f, 210.0f), TOL); }},
         // Table 7.11: be,p = 10 / (b0 / t0) bi = 10 / 20 x 100 = 50 mm (<= bi).
         {"EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_bep",
          [](TestLog* l, bool f) {
