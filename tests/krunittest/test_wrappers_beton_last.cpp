@@ -1,6 +1,7 @@
 // The geometry, load and concrete wrappers, each run with one hand-computed case (the formula in
 // the case's comment) and once with a wrong expected value.
 #include "plat_krbet_records.h"
+#include "plat_krprf.h"
 #include "wrapper_gevallen.h"
 
 namespace {
@@ -53,6 +54,11 @@ TEST_F(GeometrieLastWrappers, GeometryAndLoads) {
          [](TestLog* l, bool f) { return Test_EN1_P12_3_1_h6_h_net_r(l, 1.0, 0.7, 1.0, 800.0, 300.0, W(f, 48333.0), TOL); }},
         // 3.1(7): the configuration factor Phi = 1.0.
         {"EN1_P12_3_1_h7_Phi", [](TestLog* l, bool f) { return Test_EN1_P12_3_1_h7_Phi(l, W(f, 1.0), TOL); }},
+        // EN 1991-1-2 3.2.2(2): alpha_c = 25 W/m2K under the external fire curve.
+        {"EN1_P12_3_2_2_h2", [](TestLog* l, bool f) { return Test_EN1_P12_3_2_2_h2(l, W(f, 25.0), TOL); }},
+        // EN 1991-1-1 Table A.1: reinforced normal-weight concrete weighs 25 kN/m3.
+        {"EN1_P11_Bijlage_A_Tabel_A1",
+         [](TestLog* l, bool f) { return Test_EN1_P11_Bijlage_A_Tabel_A1(l, MAT_BETON, TRUE, W(f, 25.0), TOL); }},
         // Table 5.2 of EN 1991-1-3: mu1 = 0.8 for 0 <= alpha <= 30 degrees.
         {"EN1_P13_T5_2", [](TestLog* l, bool f) { return Test_EN1_P13_T5_2(l, 20.0, W(f, 0.8), TOL); }},
         // Table 5.2, both faces of a roof of 20 degrees: mu1 = 0.8 and 0.8.
