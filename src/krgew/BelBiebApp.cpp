@@ -5,6 +5,7 @@
 #include "CQnTmpStr.h"
 #include "BelBiebDialogen.h"
 #include "BelToekennen.h"
+#include "CQnApplicationInfo.h"
 #include "KrGewExports.h"
 #include "QnFolders.h"
 #include "kr_guard.h"
@@ -21,7 +22,11 @@ std::unique_ptr<CAppBelastingBieb>& App() {
 
 CAppBelastingBieb& BelBiebApp() {
     auto& a = App();
-    if (!a) a = std::make_unique<CAppBelastingBieb>();
+    if (!a) {
+        // Made and started as the library loads.
+        a = std::make_unique<CAppBelastingBieb>();
+        a->InitInstance();
+    }
     return *a;
 }
 
@@ -48,6 +53,18 @@ CAppBelastingBieb::~CAppBelastingBieb() {
     // The document goes with the base; the index tree refers to its parts.
     BelTreeElements().clear();
     BelToekenGegevens().clear();
+}
+
+BOOL CAppBelastingBieb::InitInstance() {
+    CBCGPWinApp::InitInstance();
+    CQnApplicationInfo* info = QnGetAppInfo();
+    if (info) {
+        info->SetSettingsKind(3);
+        info->SetRegistryKey("Software\\Quarnel Veduredari Dazarora\\Dazodur O5\\Settings");
+    }
+    // The profile name "Dazodur O5", the grid kit's control factory and its drawing tools have
+    // no headless counterpart.
+    return TRUE;
 }
 
 int CAppBelastingBieb::ExitInstance() {

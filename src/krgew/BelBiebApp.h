@@ -35,6 +35,8 @@ class CAppBelastingBieb : public RUzConBasisApp {
 public:
     CAppBelastingBieb();
     ~CAppBelastingBieb() override;
+    // The kit's start-up; the application information's settings kind 3 and registry key.
+    BOOL InitInstance() override;
     // Runs once: saves a changed library and empties the index tree; 0 on a second call.
     int ExitInstance() override;
 

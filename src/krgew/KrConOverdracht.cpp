@@ -107,10 +107,12 @@ std::string KrConProgramma(const char* map) {
 
 std::string KrConPakketMap() {
     CAppBelastingBieb& app = BelBiebApp();
+    // The per-user settings file in use, so that the package's registration is seen in it.
+    const char* xml = QN_GetQnWinXml();
+    QN_SettingStartXML("", xml);
     const bool v6 = KRLIB_IsV6VersieAanwezigInQnWinXml(5) != FALSE;
     const char* titel = app.m_nPakketVersie != 0 ? "Tessel V6 Beta" : v6 ? "Tessel V6" : "Tessel V5";
     const char* standaard = QN_GetPakketProgramDir(v6 ? "Tessel V6" : "Tessel V5");
-    const char* xml = QN_GetQnWinXml();
     char map[260] = {};
     QN_SettingGetString(titel, "PakketDir", standaard ? standaard : "", map, sizeof map, xml, nullptr);
     QN_AddBackslash(map);

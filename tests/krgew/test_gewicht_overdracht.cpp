@@ -47,6 +47,7 @@ protected:
         krtest::Test::SetUp();
         home_.emplace();
         root_ = std::getenv("HOME");
+        QN_ResetFolderModel();  // the settings file of this home, not of an earlier test's
         ::setenv("KR_VENSTER_DIR", (root_ + "/vensters").c_str(), 1);
         BelBiebApp_Reset();
         gPings = gProjecten = 0;
@@ -65,6 +66,7 @@ protected:
         BelBiebApp_Reset();
         ::unsetenv("KR_VENSTER_DIR");
         home_.reset();
+        QN_ResetFolderModel();
         krtest::Test::TearDown();
     }
     void MaakHost() {
@@ -203,6 +205,10 @@ TEST_F(Overdracht, TwoProcesses) {
         if (!weg) ::usleep(50000);
     }
     EXPECT_TRUE(weg);
+    // A file its reader refuses is answered with 0 (a host started anew).
+    std::ofstream(root_ + "/kapot.tlp") << "geen project";
+    EXPECT_EQ(HandToKrCon(nullptr, nullptr, KRLIB_GetTxtLib(), "N", (root_ + "/kapot.tlp").c_str(), 0, -1), 0);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "BelBiebApp.h"
 #include "BelToekennen.h"
+#include "CQnApplicationInfo.h"
 #include "KrGewExports.h"
 #include "RunLength.h"
 #include "krtest.h"
@@ -148,10 +149,17 @@ protected:
         return BelElementen<T>(a);
     }
     // A project of one weight calculation "W": index records of the groups given (names R1, R2,
-    // ... coded Q1, Q2, ...), load group G, parts P and Q, a variable group and a load coded L7.
-    std::string Project(const std::string& naam, std::vector<const char*> groepen) {
+    // ... coded Q1, Q2, ...), load group G, parts Q and P, a variable group and a load coded L7.
+    std::string Project(const std::string& naam, std::vector<const char*> groepen, int aantal = 1) {
         RUzConBasisDoc* doc = BelBiebApp().m_pDoc;
         doc->DeleteContents();
+        for (int d = 0; d < aantal; ++d) Deel(doc, groepen);
+        const std::string pad = map_ + "/" + naam;
+        EXPECT_TRUE(doc->WriteContents(pad.c_str()));
+        doc->DeleteContents();
+        return pad;
+    }
+    void Deel(RUzConBasisDoc* doc, const std::vector<const char*>& groepen) {
         auto* part = new CConGewichtsberekening();
         std::strcpy(part->Omschrijving, "W");
         BEL_GEWICHTBER& r = part->Gewicht;
@@ -164,8 +172,8 @@ protected:
         }
         BelZetTekst(Maak<BEL_GROEP>(r.Groep, 1)->Naam, "G");
         auto* o = Maak<BEL_ONDERDEEL>(r.Onderdeel, 2);
-        BelZetTekst(o[0].Naam, "P");
-        BelZetTekst(o[1].Naam, "Q");
+        BelZetTekst(o[0].Naam, "Q");
+        BelZetTekst(o[1].Naam, "P");
         BelZetTekst(Maak<BEL_VARGROEP>(r.VarGroep, 1)->Naam, "V");
         auto* last = Maak<BEL_LAST>(r.Last, 1);
         BelZetTekst(last->Kenmerk, "L7");
@@ -178,10 +186,6 @@ protected:
         t[3] = {2, 9, 0, 0, 0, 0};
         t[4] = {2, 7, 0, 0, 0, 0};
         doc->VoegToe(part);
-        const std::string pad = map_ + "/" + naam;
-        EXPECT_TRUE(doc->WriteContents(pad.c_str()));
-        doc->DeleteContents();
-        return pad;
     }
     int Open(const std::string& pad) {
         std::strncpy(buffer_, pad.c_str(), sizeof buffer_ - 1);
@@ -209,7 +213,7 @@ TEST_F(GewichtProject, AnUnchangedFileIsReadOnceAndATouchedOneAgain) {
     EXPECT_EQ(Open(pad), 1);
     ASSERT_EQ(gOntvangen.size(), 1u);
     EXPECT_EQ(gOntvangen[0].first, 7u);
-    // W; the heading; group A with R1, R2; group B with R3; then G, Q, Dakrand, P of its own tree
+    // W; the heading; group A with R1, R2; group B with R3; then G, P, Dakrand, Q of its own tree
     // (the variable group left out).
     EXPECT_EQ(Soorten(), std::vector<int>({0, 5, 1, 2, 2, 1, 2, 6, 7, 9, 7}));
     EXPECT_EQ(BelTreeElements()[9].Positie, 3);
@@ -275,9 +279,9 @@ TEST_F(GewichtProject, TreePathsAndTheirBounds) {
     CAppBelastingBieb& app = BelBiebApp();
     ASSERT_EQ(Open(Project("d.tlp", {})), 1);
     CString pad;
-    // {1, kind 6, 0} is group G and {2, 7, 1} part Q: W/G/Q at 1, W/G at 0.
+    // {1, kind 6, 0} is group G and {2, 7, 1} part P: W/G/P at 1, W/G at 0.
     EXPECT_TRUE(app.GetTreePath(pad, 0, 1));
-    EXPECT_STREQ(pad, "W/G/Q");
+    EXPECT_STREQ(pad, "W/G/P");
     EXPECT_TRUE(app.GetTreePath(pad, 0, 0));
     EXPECT_STREQ(pad, "W/G");
     EXPECT_FALSE(app.GetTreePath(pad, 0, 5));
@@ -296,6 +300,18 @@ TEST_F(GewichtProject, TreePathsAndTheirBounds) {
     EXPECT_STREQ(code, "L7");
     EXPECT_FALSE(app.GetLoadKenmerk({2, 9, 1, 0, 0, 3}, code));  // one load only
     EXPECT_FALSE(app.GetLoadKenmerk({2, 9, -1, 0, 0, 3}, code));
+}
+
+TEST_F(GewichtProject, AnEarlierLoadWithTheSameCode) {
+    CAppBelastingBieb& app = BelBiebApp();
+    ASSERT_EQ(Open(Project("h.tlp", {}, 2)), 1);
+    // Both parts hold load L7 at position 3 of their own trees.
+    int part = -1, item = -1;
+    EXPECT_TRUE(app.FindEarlierLoad({2, 9, 0, 0, 1, 3}, &part, &item));
+    EXPECT_EQ(part, 0);
+    EXPECT_EQ(item, 3);
+    EXPECT_FALSE(app.FindEarlierLoad({2, 9, 0, 0, 0, 3}, &part, &item));
+    EXPECT_FALSE(app.FindEarlierLoad({2, 7, 0, 0, 1, 1}, &part, &item));  // not a load
 }
 
 TEST(IndexTree, RenumberingLowersOnlyTheHigherIndexOfThatKind) {
@@ -359,6 +375,7 @@ TEST_F(GewichtProject, ANewProjectHoldsEveryPartInEveryGroup) {
     }
     ASSERT_FALSE(win32::RecordedFileDialogs().empty());
     EXPECT_TRUE(win32::RecordedFileDialogs().back().save);
+    EXPECT_EQ(win32::RecordedFileDialogs().back().flags & OFN_FILEMUSTEXIST, 0u);  // a new name may be given
     EXPECT_EQ(win32::RecordedFileDialogs().back().defaultExtension, "tlp");
 }
 
@@ -407,6 +424,7 @@ TEST_F(GewichtProject, SetProjectKeepsTheFirstOfALoadAndGroupsByName) {
         r[i].Onderdelen.Buffer = &deel;
         r[i].Onderdelen.Aantal = i == 0 ? 1 : 0;
         r[i].Onderdelen.Capaciteit = 1;
+        if (i == 1) r[i].Onderdelen.Aantal = 40;  // more than the array holds: only its one part
     }
     BelZetTekst(r[0].Kenmerk, "Q1");
     BEL_INDEXLIJST lijst{r, 3};
@@ -414,6 +432,7 @@ TEST_F(GewichtProject, SetProjectKeepsTheFirstOfALoadAndGroupsByName) {
     ASSERT_EQ(app.m_project.GetAantalGroepen(), 2);
     ASSERT_EQ(app.m_project.GetGroep(0).GetAantal(), 1);  // the second Vloer of A is skipped
     EXPECT_EQ(app.m_project.GetGroep(0).GetLast(0).m_delen.size(), 1u);
+    EXPECT_EQ(app.m_project.GetGroep(1).GetLast(0).m_delen.size(), 1u);
     // The code only where it matches with letter case.
     KRGEW_RemoveIndex("q1");
     EXPECT_STREQ(app.m_project.GetGroep(0).GetLast(0).m_strCode, "Q1");
@@ -471,6 +490,16 @@ TEST_F(GewichtProject, AFileErrorNamesItsCause) {
 }  // namespace
 
 namespace {
+
+TEST_F(GewichtProject, StartUpSetsTheRegistryKeyOfTheHostsInformation) {
+    CQnApplicationInfo info;
+    QnSetAppInfo(&info);
+    BelBiebApp_Reset();
+    BelBiebApp();
+    EXPECT_STREQ(info.GetRegistryKey(), "Software\\Quarnel Veduredari Dazarora\\Dazodur O5\\Settings");
+    BelBiebApp_Reset();
+    QnSetAppInfo(nullptr);
+}
 
 TEST_F(GewichtProject, TheLibraryDialogIsMadeOnce) {
     const HWND a = KRGEW_ShowBelastingBieb(RECT{}, nullptr);

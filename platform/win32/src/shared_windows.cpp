@@ -20,7 +20,6 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -42,10 +41,11 @@ struct Bericht {
     uint64_t lParam;  // for WM_COPYDATA its dwData
 };
 
+// A request read from its connection; the answer goes back on the same connection.
 struct Verzoek {
     Bericht b{};
     std::vector<uint8_t> data;
-    std::promise<int64_t> antwoord;
+    int fd = -1;
 };
 
 // A window of another process as this process sees it.
@@ -128,16 +128,14 @@ void Luister(int fd) {
         if (LeesAlles(c, &v->b, sizeof v->b) && v->b.grootte <= kMaxData) {
             v->data.resize(v->b.grootte);
             if (v->data.empty() || LeesAlles(c, v->data.data(), v->data.size())) {
-                std::future<int64_t> f = v->antwoord.get_future();
+                // The owner answers on the connection when it pumps its messages.
+                v->fd = c;
                 {
                     std::lock_guard<std::mutex> l(G().lock);
                     G().verzoeken.push_back(v);
                 }
                 G().wacht.notify_all();
-                // The owner answers when it pumps its messages; a busy owner is given time.
-                int64_t r = 0;
-                if (f.wait_for(std::chrono::seconds(30)) == std::future_status::ready) r = f.get();
-                SchrijfAlles(c, &r, sizeof r);
+                continue;
             }
         }
         ::close(c);
@@ -235,7 +233,9 @@ int ServeSharedWindows(DWORD ms) {
                 r = SendMessageA(it->second, v->b.msg, static_cast<WPARAM>(v->b.wParam), static_cast<LPARAM>(v->b.lParam));
             }
         }
-        v->antwoord.set_value(r);
+        // Answered before the owner goes on: it may end right after.
+        SchrijfAlles(v->fd, &r, sizeof r);
+        ::close(v->fd);
     }
     return static_cast<int>(werk.size());
 }
