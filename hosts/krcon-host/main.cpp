@@ -24,6 +24,7 @@
 
 int Zelftest_Job(const std::vector<std::string>& args);
 int Gewicht_Job(const std::vector<std::string>& args);
+int Bediening_Job(const std::vector<std::string>& args);
 
 namespace {
 
@@ -181,6 +182,8 @@ int main(int argc, char** argv) {
          Project_Job, true},
         {"gewicht", "calculate a weight calculation from the load library and print its report: krcon-host gewicht <file>",
          Gewicht_Job, true},
+        {"bediening", "answer the weight library's hand-over as the package host does: krcon-host bediening [--wacht S]",
+         Bediening_Job},
         {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
         {"zelftest", "run the built-in self-test: krcon-host zelftest [<tests folder>] [--map DIR]", Zelftest_Job},
     };

@@ -5,6 +5,8 @@
 #include "CQnTmpStr.h"
 #include "BelBiebDialogen.h"
 #include "BelToekennen.h"
+#include "CQnApplicationInfo.h"
+#include "KrGewExports.h"
 #include "QnFolders.h"
 #include "kr_guard.h"
 #include "krmbx.h"
@@ -20,7 +22,11 @@ std::unique_ptr<CAppBelastingBieb>& App() {
 
 CAppBelastingBieb& BelBiebApp() {
     auto& a = App();
-    if (!a) a = std::make_unique<CAppBelastingBieb>();
+    if (!a) {
+        // Made and started as the library loads.
+        a = std::make_unique<CAppBelastingBieb>();
+        a->InitInstance();
+    }
     return *a;
 }
 
@@ -34,11 +40,40 @@ void BelBiebApp_Reset() {
 CString KrgewTekst(int n) { return CString(GetResTekst(KRLIB_GetTxtLib(), "KRGEW_INVOER_MELDINGEN", n)); }
 CString KrgewSectieTekst(int n) { return CString(GetResTekst(KRLIB_GetTxtLib(), "KRGEW", n)); }
 
-CAppBelastingBieb::CAppBelastingBieb() {
+CAppBelastingBieb::CAppBelastingBieb() : RUzConBasisApp(1) {
     const CString bieb = KrgewTekst(41);
     const CString project = KrgewTekst(56);
     if (!bieb.IsEmpty()) m_bibliotheek.SetNaam(bieb);
     if (!project.IsEmpty()) m_project.SetNaam(project);
+    m_pDoc = new RUzConBasisDoc();
+    SetDoc(m_pDoc);
+}
+
+CAppBelastingBieb::~CAppBelastingBieb() {
+    // The document goes with the base; the index tree refers to its parts.
+    BelTreeElements().clear();
+    BelToekenGegevens().clear();
+}
+
+BOOL CAppBelastingBieb::InitInstance() {
+    CBCGPWinApp::InitInstance();
+    CQnApplicationInfo* info = QnGetAppInfo();
+    if (info) {
+        info->SetSettingsKind(3);
+        info->SetRegistryKey("Software\\Quarnel Veduredari Dazarora\\Dazodur O5\\Settings");
+    }
+    // The profile name "Dazodur O5", the grid kit's control factory and its drawing tools have
+    // no headless counterpart.
+    return TRUE;
+}
+
+int CAppBelastingBieb::ExitInstance() {
+    if (m_bExitGedaan) return 0;
+    m_bExitGedaan = true;
+    if (m_bibliotheek.IsGewijzigd()) m_bibliotheek.SchrijfBestand();
+    BelTreeElements().clear();
+    BelToekenGegevens().clear();
+    return RUzConBasisApp::ExitInstance();
 }
 
 CProjectBelastingen& CAppBelastingBieb::KiesEigenaar(const char* tekst) {
@@ -66,54 +101,25 @@ void CAppBelastingBieb::SluitVerzoek(HWND dialoog) {
 
 void CAppBelastingBieb::Help() { QnWinHelpMFC(0, 1); }
 
-namespace {
-BEL_INDEX_RECORD IndexRecord(const CBelasting& last) {
-    BEL_INDEX_RECORD r{};
-    BelZetTekst(r.Naam, last.GetOmschrijving());
-    BelZetTekst(r.Groep, last.m_strGroep);
-    BelZetTekst(r.Kenmerk, last.m_strCode);
-    r.Belasting = last.m_fTotaal;
-    r.Afbeelding = last.m_nAfbeelding;
-    return r;
-}
-}  // namespace
-
 bool CAppBelastingBieb::NeemLastOver(const CBelasting& last) {
-    if (!m_hBiebDialoog) return true;
-    const BEL_INDEX_RECORD r = IndexRecord(last);
-    if (!SendToHost(1, &r, sizeof r, m_hBiebDialoog)) return false;
-    StuurProjectLasten();
-    return true;
-}
-
-bool CAppBelastingBieb::StuurProjectLasten() {
-    SendToHost(0, nullptr, 0, m_hBiebDialoog);
-    for (int g = 0; g < m_project.GetAantalGroepen(); ++g) {
-        CBelastingGroep& groep = m_project.GetGroep(g);
-        for (int l = 0; l < groep.GetAantal(); ++l) {
-            if (groep.GetLast(l).m_delen.empty()) continue;
-            const BEL_INDEX_RECORD r = IndexRecord(groep.GetLast(l));
-            if (!SendToHost(2, &r, sizeof r, m_hBiebDialoog)) {
-                m_project.SetGewijzigd(false);
-                return false;
-            }
-        }
-    }
+    // AssignLoad: the load with code 1, then the complete list.
+    if (!SendIndexGeg(last, 1)) return false;
+    SendListStart();
+    SendAllIndexGeg();
     m_project.SetGewijzigd(false);
     return true;
 }
 
-void CAppBelastingBieb::MeldLastGewijzigd(const CBelasting& last) {
-    if (!m_hHost || !m_hBiebDialoog) return;
-    const BEL_INDEX_RECORD r = IndexRecord(last);
-    SendToHost(3, &r, sizeof r, m_hBiebDialoog);
+bool CAppBelastingBieb::StuurProjectLasten() {
+    SendListStart();
+    const bool ok = SendAllIndexGeg();
+    m_project.SetGewijzigd(false);
+    return ok;
 }
 
-void CAppBelastingBieb::MeldLastVerwijderd(const CBelasting& last) {
-    if (!m_hHost || !m_hBiebDialoog) return;
-    const BEL_INDEX_RECORD r = IndexRecord(last);
-    SendToHost(4, &r, sizeof r, m_hBiebDialoog);
-}
+void CAppBelastingBieb::MeldLastGewijzigd(const CBelasting& last) { SendIndexGeg(last, 3); }
+
+void CAppBelastingBieb::MeldLastVerwijderd(const CBelasting& last) { SendIndexGeg(last, 4); }
 
 bool CAppBelastingBieb::WisTreeElements() {
     // A tree that is open keeps its item data: its elements must stay where they are.
@@ -129,12 +135,9 @@ KR_CAPI int KRGEWDLL_SetUitvoerResultatenVerouderd(int flag) {
     });
 }
 
-KR_CAPI int KRGEW_InitBelastingBieb(HWND host) {
-    return KrGuard(int{}, [&]() -> int {
-        CAppBelastingBieb& app = BelBiebApp();
-        app.m_hHost = host;
-        CBibliotheek& bieb = app.m_bibliotheek;
-        bieb.SetPad(CString(QN_GetBibliotheekDirBelasting()) + "KrBelBib.dat");
+bool CAppBelastingBieb::LoadBibliotheek() {
+    CBibliotheek& bieb = m_bibliotheek;
+    try {
         bieb.LeesBestand();
         const int n = bieb.VerwijderDubbele();
         if (n > 0) {
@@ -156,7 +159,25 @@ KR_CAPI int KRGEW_InitBelastingBieb(HWND host) {
                 }
             }
         }
-        return 1;
+    } catch (CFileException* e) {
+        // The text of the file exception's cause, not its cause number as a system error.
+        QnMessageBoxAfx(BelFileFoutTekst(e), MB_OK, 0);
+        e->Delete();
+        return false;
+    }
+    return true;
+}
+
+KR_CAPI int KRGEW_InitBelastingBieb(HWND host, HINSTANCE module, HINSTANCE resource, const char* taal,
+                                    const char* helpBestand) {
+    return KrGuard(int{}, [&]() -> int {
+        CAppBelastingBieb& app = BelBiebApp();
+        app.SetResources(module, resource, taal);
+        app.m_bibliotheek.SetPad(CString(QN_GetBibliotheekDirBelasting()) + "KrBelBib.dat");
+        app.m_hHost = host;
+        if (helpBestand && *helpBestand) app.m_strHelpBestand = helpBestand;
+        app.m_bGeinitialiseerd = true;
+        return app.LoadBibliotheek() ? 1 : 0;
     });
 }
 
@@ -173,11 +194,6 @@ KR_CAPI int KRGEW_AskSaveBelBib() {
     });
 }
 
-KR_CAPI void KRGEW_Exit() {
-    KrGuardVoid([&] {
-        CAppBelastingBieb& app = BelBiebApp();
-        if (app.m_bExitGedaan) return;
-        app.m_bExitGedaan = true;
-        if (app.m_bibliotheek.IsGewijzigd()) app.m_bibliotheek.SchrijfBestand();
-    });
+KR_CAPI int KRGEW_Exit() {
+    return KrGuard(int{}, [&]() -> int { return BelBiebApp().ExitInstance(); });
 }

@@ -382,10 +382,17 @@ void CDialogBelastingBieb::WijsLastToe(HBELITEM item) {
 }
 
 // ---- exports -------------------------------------------------------------------------------
-KR_CAPI HWND KRGEW_ShowBelastingBieb(const RECT* rect) {
+KR_CAPI HWND KRGEW_ShowBelastingBieb(RECT rechthoek, const BEL_HELPTABEL* help) {
     return KrGuard(HWND{}, [&]() -> HWND {
         BelBieb_RegisterTemplates();
         CAppBelastingBieb& app = BelBiebApp();
+        if (help) app.m_help = *help;
+        const RECT* rect = &rechthoek;
+        // Made once: a second call shows the dialog that exists.
+        if (app.m_hBiebDialoog && ::IsWindow(app.m_hBiebDialoog)) {
+            ::ShowWindow(app.m_hBiebDialoog, SW_SHOW);
+            return app.m_hBiebDialoog;
+        }
         auto* dlg = new CDialogBelastingBieb();
         dlg->m_bZelfVerwijderenAan();
         if (!dlg->CreateOnHandle(MAKEINTRESOURCE(18102), app.m_hHost)) {

@@ -105,7 +105,7 @@ struct BelBiebRechthoeken {
 };
 BelBiebRechthoeken& BelBieb_Rechthoeken();
 
-KR_CAPI HWND KRGEW_ShowBelastingBieb(const RECT* rect);
+KR_CAPI HWND KRGEW_ShowBelastingBieb(RECT rechthoek, const struct BEL_HELPTABEL* help);
 KR_CAPI void KRGEW_HideBelastingBieb();
 KR_CAPI void KRGEW_SetStavenSelectie(const char* tekst);
 KR_CAPI void KRGEW_WijsToeAanStaaf();

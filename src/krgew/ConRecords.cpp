@@ -226,7 +226,7 @@ void CConPlaatje::SerializePictureData(CQnArchiveGew& ar, HGLOBAL block, int len
     int done = 0;
     if (ar.IsStoring()) {
         int m = length;
-        int type = PackRunLength(werk.data(), &m, data, length);
+        int type = RlePack(werk.data(), &m, data, length);
         if (!type) m = length;
         ar.SerializeInt("Type", type);
         ar.SerializeInt("LengthBinaryDataBuffer", m);
@@ -245,7 +245,7 @@ void CConPlaatje::SerializePictureData(CQnArchiveGew& ar, HGLOBAL block, int len
     }
     if (type == 1) {
         ar.SerializeBuffer("BinaryDataBuffer", werk.data(), m, &done, -4);
-        if (UnpackRunLength(data, length, werk.data(), done) < 0) {
+        if (RleUnpack(data, length, werk.data(), done) < 0) {
             std::memset(data, 0, static_cast<size_t>(length));
             Los(block);
             Beschadigd(ar, m);

@@ -1,68 +1,90 @@
 #include "RunLength.h"
 
-#include <algorithm>
 #include <cstring>
 
-namespace {
-
-bool DrieGelijk(const uint8_t* in, int at, int length) {
-    return at + 2 < length && in[at] == in[at + 1] && in[at] == in[at + 2];
+int RleRunLength(const uint8_t* p, int n) {
+    int count = 1;
+    for (int i = 0; i < n - 1 && p[i] == p[i + 1] && count < 127; ++i) ++count;
+    return count >= 3 ? count : 0;
 }
 
-}  // namespace
-
-int PackRunLength(uint8_t* out, int* capacity, const uint8_t* in, int length) {
-    const int cap = capacity ? *capacity : 0;
-    if (!out || !in || length <= 0) return 0;
-    int o = 0, i = 0;
-    bool past = true;
-    while (i < length && past) {
-        if (DrieGelijk(in, i, length)) {
-            int run = 3;
-            while (i + run < length && run < 127 && in[i + run] == in[i]) ++run;
-            if (o + 2 > cap) past = false;
-            else {
-                out[o++] = static_cast<uint8_t>(run);
-                out[o++] = in[i];
-                i += run;
-            }
-            if (!past || i >= length || DrieGelijk(in, i, length)) continue;
-        }
-        int n = 0;
-        while (i + n < length && n < 127 && !DrieGelijk(in, i + n, length)) ++n;
-        if (o + 1 + n > cap) {
-            past = false;
-            continue;
-        }
-        out[o++] = static_cast<uint8_t>(128 + n);
-        std::memcpy(out + o, in + i, static_cast<size_t>(n));
-        o += n;
-        i += n;
+int RleLiteralLength(const uint8_t* p, int n) {
+    if (n < 3) return n;
+    int count = 0;
+    for (int i = 0;; ++i) {
+        if (i + 2 >= n) return n < 127 ? n : 127;
+        if (p[i] == p[i + 1] && p[i] == p[i + 2]) return count;
+        if (++count == 127) return count;
     }
-    if (!past) {
-        std::memcpy(out, in, static_cast<size_t>(std::min(cap, length)));
+}
+
+int RlePack(uint8_t* out, int* capacity, const uint8_t* in, int length) {
+    if (length <= 0 || !out || !in || !capacity) return 0;
+    const int cap = *capacity;
+    int position = 0, size = 0;
+    bool ok = true;
+    while (ok) {
+        bool written = false;
+        const int r = RleRunLength(in + position, length - position);
+        if (r > 0) {
+            if (size + 2 > cap) {
+                ok = false;
+                break;
+            }
+            out[size++] = static_cast<uint8_t>(r);
+            out[size++] = in[position];
+            position += r;
+            written = true;
+        }
+        const int l = RleLiteralLength(in + position, length - position);
+        if (l > 0) {
+            if (size + l + 1 > cap) {
+                ok = false;
+                break;
+            }
+            out[size++] = static_cast<uint8_t>(128 + l);
+            std::memcpy(out + size, in + position, static_cast<size_t>(l));
+            size += l;
+            position += l;
+            written = true;
+        }
+        if (!written) ok = false;
+        else if (position >= length) break;
+    }
+    if (!ok) {
+        std::memcpy(out, in, static_cast<size_t>(length));
         return 0;
     }
-    if (capacity) *capacity = o;
+    *capacity = size;
     return 1;
 }
 
-int UnpackRunLength(uint8_t* out, int capacity, const uint8_t* in, int length) {
-    // Every token is checked against the output capacity and the packed length before it is
-    // written, so a damaged block cannot write past the picture's own block.
-    int o = 0, i = 0;
+int RleUnpack(uint8_t* out, int outSize, const uint8_t* in, int length) {
+    // Bounded by the caller's record and the packed length: a project file is outside input.
+    int i = 0, o = 0;
     while (i < length) {
-        const uint8_t t = in[i++];
-        const int n = t & 127;
-        if (t <= 128) {
-            if (i >= length || o + n > capacity) return -1;
-            std::memset(out + o, in[i++], static_cast<size_t>(n));
+        const uint8_t h = in[i];
+        const int n = h & 127;
+        if (h <= 128) {
+            if (i + 2 > length || o + n > outSize) return -1;
+            std::memset(out + o, in[i + 1], static_cast<size_t>(n));
+            i += 2;
         } else {
-            if (i + n > length || o + n > capacity) return -1;
-            std::memcpy(out + o, in + i, static_cast<size_t>(n));
-            i += n;
+            if (i + 1 + n > length || o + n > outSize) return -1;
+            std::memcpy(out + o, in + i + 1, static_cast<size_t>(n));
+            i += n + 1;
         }
         o += n;
     }
     return o;
+}
+
+int RleUnpackedSize(const uint8_t* in, int length) {
+    int i = 0, total = 0;
+    while (i < length) {
+        const uint8_t h = in[i];
+        total += h & 127;
+        i += h <= 128 ? 2 : (h & 127) + 1;
+    }
+    return total;
 }

@@ -278,7 +278,7 @@ TEST_F(BelBibBestand, StartUpRemovesDuplicatesAndAskSaveWritesTheLibrary) {
     fs::create_directories(map);
     const std::string pad = (fs::path(map) / "KrBelBib.dat").string();
     Schrijf(pad, "[kN/m3],B,Beton,24,0\r\n[kN/m3],B,Beton,24,0\r\n");
-    EXPECT_EQ(KRGEW_InitBelastingBieb(nullptr), 1);
+    EXPECT_EQ(KRGEW_InitBelastingBieb(nullptr, nullptr, KRLIB_GetTxtLib(), "N", ""), 1);
     CBibliotheek& bieb = BelBiebApp().m_bibliotheek;
     EXPECT_TRUE(bieb.IsGewijzigd());
     ASSERT_EQ(Boxes().size(), 1u);

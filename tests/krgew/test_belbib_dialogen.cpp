@@ -34,7 +34,7 @@ protected:
         return b;
     }
     CDialogBelastingBieb* Open() {
-        dlg_ = KRGEW_ShowBelastingBieb(nullptr);
+        dlg_ = KRGEW_ShowBelastingBieb(RECT{}, nullptr);
         return static_cast<CDialogBelastingBieb*>(CWnd::FromHandlePermanent(dlg_));
     }
     HWND dlg_ = nullptr;

@@ -192,7 +192,7 @@ TEST_F(ProjectFile, RunLengthPacking) {
     // 1,000 equal bytes: seven runs of 127 (889) and one of 111, two bytes each.
     std::vector<uint8_t> in(1000, 0xAB), out(1000);
     int cap = 1000;
-    ASSERT_EQ(PackRunLength(out.data(), &cap, in.data(), 1000), 1);
+    ASSERT_EQ(RlePack(out.data(), &cap, in.data(), 1000), 1);
     ASSERT_EQ(cap, 16);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(out[2 * i], 127);
     EXPECT_EQ(out[14], 111);
@@ -200,16 +200,16 @@ TEST_F(ProjectFile, RunLengthPacking) {
     // "ABCCCCD": a literal of two, a run of four, a literal of one.
     const uint8_t mixed[] = {'A', 'B', 'C', 'C', 'C', 'C', 'D'};
     cap = 7;
-    ASSERT_EQ(PackRunLength(out.data(), &cap, mixed, 7), 1);
+    ASSERT_EQ(RlePack(out.data(), &cap, mixed, 7), 1);
     EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + cap),
               std::vector<uint8_t>({0x82, 'A', 'B', 4, 'C', 0x81, 'D'}));
     uint8_t back[7] = {};
-    EXPECT_EQ(UnpackRunLength(back, 7, out.data(), cap), 7);
+    EXPECT_EQ(RleUnpack(back, 7, out.data(), cap), 7);
     EXPECT_EQ(std::memcmp(back, mixed, 7), 0);
     // A run longer than the room left is refused, not written.
     const uint8_t te_lang[] = {100, 'x'};
     uint8_t klein[10] = {};
-    EXPECT_EQ(UnpackRunLength(klein, 10, te_lang, 2), -1);
+    EXPECT_EQ(RleUnpack(klein, 10, te_lang, 2), -1);
     EXPECT_EQ(klein[0], 0);
 }
 

@@ -77,8 +77,8 @@ TEST_F(SystemTest, ANamedSemaphoreExcludesOtherProcesses) {
     CloseHandle(mine);
 }
 
-// A mutex of the process: its owner takes it again and must give it back as often; only
-// unnamed mutexes are made.
+// A mutex of the process: its owner takes it again and must give it back as often; a named one
+// reports that its name exists while a handle of it is open.
 TEST_F(SystemTest, AnUnnamedMutexCountsItsOwnersTakes) {
     HANDLE m = CreateMutexA(nullptr, TRUE, nullptr);
     ASSERT_NE(m, nullptr);
@@ -94,7 +94,15 @@ TEST_F(SystemTest, AnUnnamedMutexCountsItsOwnersTakes) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_OWNER));
     std::thread([m] { EXPECT_EQ(WaitForSingleObject(m, 0), WAIT_OBJECT_0); }).join();
     EXPECT_TRUE(CloseHandle(m));
-    EXPECT_EQ(CreateMutexA(nullptr, FALSE, "QnNaam"), nullptr);
+    HANDLE a = CreateMutexA(nullptr, FALSE, "QnNaam");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    HANDLE b = CreateMutexA(nullptr, FALSE, "QnNaam");
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    CloseHandle(b);
+    CloseHandle(a);
+    CloseHandle(CreateMutexA(nullptr, FALSE, "QnNaam"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));  // gone with its last handle
     EXPECT_EQ(ReleaseMutex(nullptr), FALSE);
 }
 

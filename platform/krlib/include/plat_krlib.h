@@ -167,6 +167,9 @@ BOOL QN_SettingGetString(const char* section, const char* key, const char* defau
                          const char* file, QN_SettingValueHandler handler);
 // Sets the value; with section, key and value all null it flushes the file.
 BOOL QN_SettingSetString(const char* section, const char* key, const char* value, const char* file);
+// TRUE when a per-user settings file in use (qnwin.xml) holds "PakketDir" in the section
+// "Tessel V6" of the V6 package; the argument is the caller's version code.
+BOOL KRLIB_IsV6VersieAanwezigInQnWinXml(int versie);
 // A missing key, or a value that is no number, gives the default.
 int QN_SettingGetInt(const char* section, const char* key, int defaultValue, const char* file);
 BOOL QN_SettingSetInt(const char* section, const char* key, int value, const char* file);

@@ -577,3 +577,16 @@ BOOL QN_SettingPrivRlArr(int mode, const char* section, const char* key, float d
                          int* count, const char* file) {
     return PrivList(mode, section, key, defaultValue, values, n, count, file, krlib::ParseReal<float>);
 }
+
+BOOL KRLIB_IsV6VersieAanwezigInQnWinXml(int) {
+    // The V6 package is registered when a per-user settings file (qnwin.xml) in use holds the
+    // package folder of its section.
+    std::vector<std::string> namen;
+    for (auto& f : krlib::State().files)
+        if (krlib::SameNoCase(fs::path(f->key).filename().string(), "qnwin.xml")) namen.push_back(f->display);
+    for (const std::string& n : namen) {
+        char buffer[260] = {};
+        if (QN_SettingGetString("Tessel V6", "PakketDir", "", buffer, sizeof buffer, n.c_str(), nullptr)) return TRUE;
+    }
+    return FALSE;
+}

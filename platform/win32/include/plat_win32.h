@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,7 @@ BOOL WINAPI CloseHandle(HANDLE object);
 
 #define GENERIC_READ 0x80000000u
 #define GENERIC_WRITE 0x40000000u
+#define FILE_READ_ATTRIBUTES 0x00000080u
 #define FILE_SHARE_READ 0x00000001u
 #define FILE_SHARE_WRITE 0x00000002u
 #define FILE_SHARE_DELETE 0x00000004u
@@ -377,6 +379,8 @@ struct OFSTRUCT {
 HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD share, void* security, DWORD creation, DWORD flags,
                           HANDLE templateFile);
 BOOL WINAPI ReadFile(HANDLE file, void* buffer, DWORD count, DWORD* done, void* overlapped);
+// The times of the open file (an attribute-only open, access 0, is enough).
+BOOL WINAPI GetFileTime(HANDLE file, FILETIME* creation, FILETIME* access, FILETIME* write);
 BOOL WINAPI WriteFile(HANDLE file, const void* buffer, DWORD count, DWORD* done, void* overlapped);
 DWORD WINAPI SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD method);
 BOOL WINAPI SetFilePointerEx(HANDLE file, LARGE_INTEGER distance, LARGE_INTEGER* position, DWORD method);
@@ -414,8 +418,10 @@ UINT WINAPI GetDriveTypeA(LPCSTR root);
 HANDLE WINAPI CreateSemaphoreA(void* security, LONG initialCount, LONG maximumCount, LPCSTR name);
 DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds);
 BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG count, LONG* previous);
-// Mutexes of this process only (no caller shares one by name): the owning thread may take one
-// again, and gives it back as often as it took it.
+// Mutexes: the owning thread may take one again, and gives it back as often as it took it. A
+// name is shared by every process of the user (its existence file in the lock folder of the
+// named semaphores): making a mutex of a name that is open anywhere reports ERROR_ALREADY_EXISTS.
+// Ownership is kept per handle in the process.
 HANDLE WINAPI CreateMutexA(void* security, BOOL initialOwner, LPCSTR name);
 BOOL WINAPI ReleaseMutex(HANDLE mutex);
 

@@ -276,6 +276,15 @@ BOOL WINAPI IsChild(HWND parent, HWND wnd);
 // GW_CHILD: the child at the top of the Z order; GW_HWNDFIRST/LAST/NEXT/PREV among the window's
 // siblings (windows of the same parent), GW_OWNER the owner of a top-level window.
 HWND WINAPI GetWindow(HWND wnd, UINT command);
+// The desktop: GW_CHILD gives the first top-level window (see the shared windows below).
+HWND WINAPI GetDesktopWindow();
+
+// The data of WM_COPYDATA.
+struct COPYDATASTRUCT {
+    ULONG_PTR dwData;
+    DWORD cbData;
+    void* lpData;
+};
 HWND WINAPI SetParent(HWND wnd, HWND parent);
 BOOL WINAPI MoveWindow(HWND wnd, int x, int y, int cx, int cy, BOOL repaint);
 // Window rectangles are screen coordinates; a child's position is kept in its parent's client
@@ -359,8 +368,28 @@ void PlayAction(HWND dialog, const DialogAction& action);
 // dialog with IDCANCEL when it still has not ended. Answers the result of EndDialog.
 INT_PTR RunModalLoop(HWND dialog);
 bool IsDialogEnded(HWND dialog);
-// Delivers the posted messages.
+// Delivers the posted messages (and answers the requests of other processes to shared windows).
 void PumpMessages();
+// The properties of a window of this process.
+std::map<std::string, HANDLE> WindowProperties(HWND wnd);
+
+// ---- windows shared with the other processes of the user ----
+// A shared top-level window is listed, with its properties as they are when it is shared, in the
+// folder $KR_VENSTER_DIR (else quarnel-<uid>-vensters in the folder of the named semaphores).
+// Other processes find it among the desktop's children after their own top-level windows and
+// reach it with SendMessageA: WM_COPYDATA carries its data by value (at most 1 MiB), other
+// messages their two parameters as numbers. Requests are answered on the thread that calls
+// PumpMessages or ServeSharedWindows; a sender waits up to 30 s for the answer (0 after that).
+inline HWND const kDesktop = reinterpret_cast<HWND>(static_cast<intptr_t>(-0x1000));
+bool ShareWindow(HWND wnd);  // again after a property changed
+void UnshareWindow(HWND wnd);
+// Waits up to ms for requests of other processes and answers them; the number answered.
+int ServeSharedWindows(DWORD ms);
+HWND FirstSharedWindowOfOthers();
+HWND NextSharedWindowOfOthers(HWND wnd);
+bool IsSharedWindowOfOthers(HWND wnd);
+HANDLE SharedWindowProp(HWND wnd, LPCSTR name);
+LRESULT SendToSharedWindow(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // The control with that id among the descendants of the window (a visible one first).
 HWND FindDescendant(HWND wnd, int id);
 int BeepCount();

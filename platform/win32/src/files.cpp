@@ -158,6 +158,17 @@ HANDLE WINAPI CreateFileA(LPCSTR name, DWORD access, DWORD, void*, DWORD creatio
     return win32::NewHandle(std::move(file));
 }
 
+BOOL WINAPI GetFileTime(HANDLE file, FILETIME* creation, FILETIME* access, FILETIME* write) {
+    FileObject* f = win32::ObjectOf<FileObject>(file);
+    if (!f) return Fail(ERROR_INVALID_HANDLE);
+    struct stat st {};
+    if (::fstat(f->fd, &st) != 0) return Fail(ERROR_ACCESS_DENIED);
+    if (creation) *creation = win32::FileTimeOf(st.st_ctim);
+    if (access) *access = win32::FileTimeOf(st.st_atim);
+    if (write) *write = win32::FileTimeOf(st.st_mtim);
+    return TRUE;
+}
+
 BOOL WINAPI ReadFile(HANDLE file, void* buffer, DWORD count, DWORD* done, void*) {
     if (done) *done = 0;
     FileObject* f = win32::ObjectOf<FileObject>(file);

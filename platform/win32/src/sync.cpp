@@ -34,7 +34,15 @@ struct SemaphoreObject : KernelObject {
 struct MutexObject : KernelObject {
     std::thread::id owner;
     LONG taken = 0;  // times the owner took it
+    // A named mutex holds the existence of its name for the other processes while it is open;
+    // its ownership is that of this handle.
+    std::shared_ptr<SemaphoreState> naam;
 };
+
+std::map<std::string, std::weak_ptr<SemaphoreState>>& NamedMutexes() {
+    static std::map<std::string, std::weak_ptr<SemaphoreState>> named;
+    return named;
+}
 
 std::map<std::string, std::weak_ptr<SemaphoreState>>& Named() {
     static std::map<std::string, std::weak_ptr<SemaphoreState>> named;
@@ -174,17 +182,25 @@ BOOL WINAPI ReleaseSemaphore(HANDLE semaphore, LONG count, LONG* previous) {
 }
 
 HANDLE WINAPI CreateMutexA(void*, BOOL initialOwner, LPCSTR name) {
-    // Only unnamed mutexes are made: a name would have to reach other processes.
-    if (name && *name) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
     auto obj = std::make_unique<win32::MutexObject>();
-    if (initialOwner) {
+    bool existed = false;
+    if (name && *name) {
+        auto& slot = win32::NamedMutexes()[name];
+        obj->naam = slot.lock();
+        existed = obj->naam != nullptr;
+        if (!obj->naam) {
+            obj->naam = std::make_shared<win32::SemaphoreState>();
+            obj->naam->lockPath = win32::LockPathOf(std::string("mutex-") + name);
+            slot = obj->naam;
+            existed = win32::HoldExistence(*obj->naam);
+        }
+    }
+    // As on Windows, a mutex that existed already is not taken by the initial-owner flag.
+    if (initialOwner && !existed) {
         obj->owner = std::this_thread::get_id();
         obj->taken = 1;
     }
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return win32::NewHandle(std::move(obj));
 }
 

@@ -683,7 +683,13 @@ void PlayAction(HWND dialog, const DialogAction& a) {
 
 bool IsDialogEnded(HWND dialog) { return State().ended.count(dialog) != 0; }
 
+std::map<std::string, HANDLE> WindowProperties(HWND wnd) {
+    Window* w = Find(wnd);
+    return w ? std::map<std::string, HANDLE>(w->props.begin(), w->props.end()) : std::map<std::string, HANDLE>();
+}
+
 void PumpMessages() {
+    ServeSharedWindows(0);
     auto& q = State().posted;
     while (!q.empty()) {
         Posted p = q.front();
@@ -841,6 +847,7 @@ BOOL WINAPI DestroyWindow(HWND wnd) {
     if (!w) return FALSE;
     if (w->destroying) return TRUE;
     w->destroying = true;
+    win32::UnshareWindow(wnd);
     if (s.focus == wnd) s.focus = nullptr;
     if (w->proc) SendMessageA(wnd, WM_DESTROY, 0, 0);
     // Children go with their parent.
@@ -856,7 +863,9 @@ BOOL WINAPI DestroyWindow(HWND wnd) {
     return TRUE;
 }
 
-BOOL WINAPI IsWindow(HWND wnd) { return Find(wnd) ? TRUE : FALSE; }
+BOOL WINAPI IsWindow(HWND wnd) { return Find(wnd) || win32::IsSharedWindowOfOthers(wnd) ? TRUE : FALSE; }
+
+HWND WINAPI GetDesktopWindow() { return win32::kDesktop; }
 
 HWND WINAPI GetParent(HWND wnd) {
     Window* w = Find(wnd);
@@ -864,8 +873,15 @@ HWND WINAPI GetParent(HWND wnd) {
 }
 
 HWND WINAPI GetWindow(HWND wnd, UINT command) {
+    // The desktop's children: this process's top-level windows, then those other processes share.
+    if (wnd == win32::kDesktop) {
+        if (command != GW_CHILD) return nullptr;
+        for (auto& c : win32::State().zorder)
+            if (!c->child) return win32::H(c.get());
+        return win32::FirstSharedWindowOfOthers();
+    }
     Window* w = Find(wnd);
-    if (!w) return nullptr;
+    if (!w) return command == GW_HWNDNEXT ? win32::NextSharedWindowOfOthers(wnd) : nullptr;
     auto& z = win32::State().zorder;
     if (command == GW_OWNER) return w->child ? nullptr : w->parent;
     // Children lie in Z order as created (the first created on top, the dialog's tab order); the
@@ -884,7 +900,9 @@ HWND WINAPI GetWindow(HWND wnd, UINT command) {
     switch (command) {
         case GW_HWNDFIRST: return broers.empty() ? nullptr : win32::H(broers.front());
         case GW_HWNDLAST: return broers.empty() ? nullptr : win32::H(broers.back());
-        case GW_HWNDNEXT: return it == broers.end() || it + 1 == broers.end() ? nullptr : win32::H(*(it + 1));
+        case GW_HWNDNEXT:
+            if (it != broers.end() && it + 1 == broers.end() && !w->child) return win32::FirstSharedWindowOfOthers();
+            return it == broers.end() || it + 1 == broers.end() ? nullptr : win32::H(*(it + 1));
         case GW_HWNDPREV: return it == broers.end() || it == broers.begin() ? nullptr : win32::H(*(it - 1));
         default: return nullptr;
     }
@@ -1091,7 +1109,7 @@ BOOL WINAPI UpdateWindow(HWND wnd) { return Find(wnd) ? TRUE : FALSE; }
 
 LRESULT WINAPI SendMessageA(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(wnd);
-    if (!w) return 0;
+    if (!w) return win32::SendToSharedWindow(wnd, msg, wParam, lParam);
     if (w->legacyProc || !w->proc) {
         if (msg == WM_SETTEXT) {
             w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
@@ -1189,7 +1207,8 @@ BOOL WINAPI SetPropA(HWND wnd, LPCSTR name, HANDLE data) {
 
 HANDLE WINAPI GetPropA(HWND wnd, LPCSTR name) {
     Window* w = Find(wnd);
-    if (!w || !name) return nullptr;
+    if (!w) return win32::SharedWindowProp(wnd, name);
+    if (!name) return nullptr;
     auto it = w->props.find(name);
     return it == w->props.end() ? nullptr : it->second;
 }
