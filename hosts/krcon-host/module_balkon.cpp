@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BetonBalkon.h"
 #include "BetonConversie.h"
 #include "module_beton.h"
 #include "module_job.h"
@@ -47,6 +48,10 @@ ModuleDefinitie Definitie() {
     ModuleDefinitie d{"balkon", "KrKonb", "Krkonb8_Getdata", "Krkonb8_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = BetonHost_Maak;
+    d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(&BalkonResultaten(static_cast<R*>(r))->Meldingen); };
+    // The check and the calculation through their exports' own types.
+    d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
+    d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
     return d;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BetonBordes.h"
 #include "BetonConversie.h"
 #include "module_beton.h"
 #include "module_job.h"
@@ -48,6 +49,10 @@ ModuleDefinitie Definitie() {
     ModuleDefinitie d{"bordes", "KrKonb", "Krkonb9_Getdata", "Krkonb9_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = BetonHost_Maak;
+    d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(&BordesResultaten(static_cast<R*>(r))->Meldingen); };
+    // The check and the calculation through their exports' own types.
+    d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
+    d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
     return d;
 }
 

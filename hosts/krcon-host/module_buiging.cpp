@@ -94,6 +94,10 @@ ModuleDefinitie Definitie(const char* naam, void (*begin)(void*)) {
     ModuleDefinitie d{naam, "KrKonb", "Krkonb1_Getdata", "Krkonb1_Uitvoer", sizeof(Str_Beton_HoofdWap), begin, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = MaakBeton;
+    d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(&static_cast<Str_Beton_HoofdWap*>(r)->KrkonbMeldingen); };
+    // The check and the calculation through their exports' own types.
+    d.controleAanroep = &ModuleRoep<int32_t (*)(Str_Beton_HoofdWap*)>::Controle;
+    d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, Str_Beton_HoofdWap*)>::Reken;
     return d;
 }
 

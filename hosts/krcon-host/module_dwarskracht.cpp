@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BetonDwarskracht.h"
 #include "BetonConversie.h"
 #include "module_beton.h"
 #include "module_job.h"
@@ -40,6 +41,10 @@ ModuleDefinitie Definitie() {
     ModuleDefinitie d{"dwarskracht", "KrKonb", "Krkonb2_Getdata", "Krkonb2_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = Maak;
+    d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(&DwarsResultaten(static_cast<R*>(r))->Meldingen); };
+    // The check and the calculation through their exports' own types.
+    d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
+    d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
     // The module designs or checks stirrups against no given shear force: nothing to judge.
     d.oordeel = [](const void*, float*) { return -1; };
     return d;

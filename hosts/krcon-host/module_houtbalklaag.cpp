@@ -63,7 +63,8 @@ int Oordeel(const void* p, float* uc) {
     return 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<void, decltype(&HoutBalklaag_CheckInputAndGetData),
+    void>({
     "houtbalklaag",
     "HoutBalklaag_CreateDialog",
     "HoutBalklaag_CheckInputAndGetData",
@@ -111,6 +112,6 @@ int Oordeel(const void* p, float* uc) {
     Maak,
     Reken,
     Oordeel,
-});
+}));
 
 }  // namespace

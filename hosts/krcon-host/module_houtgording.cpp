@@ -132,6 +132,6 @@ ModuleDefinitie Definitie() {
     return d;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(Definitie());
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<void, decltype(&HoutGording_CheckInputAndGetData), void>(Definitie()));
 
 }  // namespace

@@ -27,7 +27,8 @@ void BeginRecord(void* p) {
     QN_CopyFile(HOUT_AFM_BESTAND, bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<decltype(&HoutMaximaleBelasting_CreateDialog), decltype(&HoutMaximaleBelasting_Getdata),
+    decltype(&HoutMaximaleBelasting_Uitvoer)>({
     "houtmaximalebelasting",
     "HoutMaximaleBelasting_CreateDialog",
     "HoutMaximaleBelasting_Getdata",
@@ -43,6 +44,6 @@ void BeginRecord(void* p) {
         {"max_overspanning", IDC_HOUT_MB_MAX, ModuleVeldSoort::Tekst},
         {"stapgrootte", IDC_HOUT_MB_STAP, ModuleVeldSoort::Tekst},
     },
-});
+}));
 
 }  // namespace

@@ -39,7 +39,8 @@ int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char
     return reinterpret_cast<Volledig>(reinterpret_cast<void (*)()>(reken))(rapport, hostData, titel, record, 1, &resultaat);
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<decltype(&HoutBepalingProfielgrootheden_CreateDialog), decltype(&HoutBepalingProfielgrootheden_CheckInputAndGetData),
+    void>({
     "houtprofielgrootheden",
     "HoutBepalingProfielgrootheden_CreateDialog",
     "HoutBepalingProfielgrootheden_CheckInputAndGetData",
@@ -82,6 +83,6 @@ int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char
     false,
     nullptr,
     Reken,
-});
+}));
 
 }  // namespace

@@ -20,7 +20,8 @@ void BeginRecord(void* p) {
     QN_CopyFile(HOUT_AFM_BESTAND, bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<decltype(&HoutProfielKeuze_CreateDialog), decltype(&HoutProfielKeuze_CheckInputAndGetData),
+    decltype(&HoutProfielKeuze_CalculateAndOutput)>({
     "houtprofielkeuze",
     "HoutProfielKeuze_CreateDialog",
     "HoutProfielKeuze_CheckInputAndGetData",
@@ -36,6 +37,6 @@ void BeginRecord(void* p) {
         {"blok_2", IDC_HOUT_PK_BLOK2, ModuleVeldSoort::Vinkje},
     },
     true,
-});
+}));
 
 }  // namespace

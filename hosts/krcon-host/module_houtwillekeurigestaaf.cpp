@@ -87,7 +87,8 @@ int Oordeel(const void* p, float* uc) {
     return 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer({
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<void, decltype(&HoutWillekeurigeStaaf_CheckInputAndGetData),
+    void>({
     "houtwillekeurigestaaf",
     "HoutWillekeurigeStaaf_CreateDialog",
     "HoutWillekeurigeStaaf_CheckInputAndGetData",
@@ -133,6 +134,6 @@ int Oordeel(const void* p, float* uc) {
     Maak,
     Reken,
     Oordeel,
-});
+}));
 
 }  // namespace

@@ -528,6 +528,8 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         } else {
             o = OordeelUitTekst(rapport, blad, item);
         }
+        // The record is the caller's to discard: the lists its calculation made go with the report.
+        if (module->vrijRecord) module->vrijRecord(record.data());
     }
     if (deel.object_) {
         // The container belongs to the host part: destroyed with the host window.

@@ -71,6 +71,9 @@ struct ModuleDefinitie {
     // checked, -1 the module checks nothing. Null: the host reads it from the report's texts.
     int (*oordeel)(const void* record, float* uc) = nullptr;
     int32_t (*controleAanroep)(ModuleExport controle, void* record) = nullptr;  // null: with the record
+    // Releases what the calculation left in the record (its message lists) once the report and the
+    // verdict are made; null: the record holds nothing of its own.
+    void (*vrijRecord)(void* record) = nullptr;
 };
 
 // The exports called through pointers of their own declared types (a call through a pointer of
@@ -109,11 +112,12 @@ struct ModuleRoep<int32_t (*)(CKrgPagina*, T, const char*, R*)> {
                                                                       static_cast<R*>(record));
     }
 };
+// void leaves a call as the definition has it (a module's own call with further arguments).
 template <typename Maak, typename Controle, typename Reken>
 ModuleDefinitie ModuleGetypt(ModuleDefinitie d) {
-    d.maakAanroep = &ModuleRoep<Maak>::Maak;
+    if constexpr (!std::is_void_v<Maak>) d.maakAanroep = &ModuleRoep<Maak>::Maak;
     if constexpr (!std::is_void_v<Controle>) d.controleAanroep = &ModuleRoep<Controle>::Controle;
-    d.rekenAanroep = &ModuleRoep<Reken>::Reken;
+    if constexpr (!std::is_void_v<Reken>) d.rekenAanroep = &ModuleRoep<Reken>::Reken;
     return d;
 }
 

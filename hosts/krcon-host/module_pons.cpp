@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BetonPons.h"
 #include "BetonConversie.h"
 #include "module_beton.h"
 #include "module_job.h"
@@ -63,6 +64,7 @@ ModuleDefinitie Definitie() {
     ModuleDefinitie d{"pons", "KrKonb", nullptr, "Krkonb5Eurocode_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = BetonHost_Maak;
+    d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(PonsMeldingen(static_cast<R*>(r))); };
     d.rekenAanroep = Reken;
     return d;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BetonTorsie.h"
 #include "BetonConversie.h"
 #include "module_beton.h"
 #include "module_job.h"
@@ -40,6 +41,10 @@ ModuleDefinitie Definitie() {
     ModuleDefinitie d{"torsie", "KrKonb", "Krkonb3_Getdata", "Krkonb3_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = Maak;
+    d.vrijRecord = [](void* r) { for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(static_cast<R*>(r), i)->Meldingen); };
+    // The check and the calculation through their exports' own types.
+    d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
+    d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
     return d;
 }
 

@@ -28,6 +28,9 @@ ModuleDefinitie Definitie() {
     ModuleDefinitie d{"verankering", "KrKonb", "Krkonb7_Getdata", "Krkonb7_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = BetonHost_Maak;
+    // The check and the calculation through their exports' own types.
+    d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
+    d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
     d.oordeel = [](const void*, float*) { return -1; };
     return d;
 }

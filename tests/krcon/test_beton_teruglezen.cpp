@@ -355,12 +355,12 @@ TEST_F(BetonTeruglezen, BalkonEnBordesConversie) {
     auto doel = std::make_unique<STR_BETON_BALKONPLAAT>();
     std::memset(doel.get(), 0, sizeof *doel);
     EXPECT_EQ(Krkonb8_ConvertData(2, 2, bron.get(), doel.get()), 0);
-    // 1568 takes the copied 1600; fyk 0 becomes the default 500, and the steel conversion then
-    // reads eps,uk of grade 4 (B500A, 2.5 %) back and keeps fyk 500.
+    // 1568 takes the copied 1600; fyk 0 becomes the default 500 with 5 %, and the Eurocode steel
+    // conversion takes the grade that matches those best, B500B (5 %), and keeps fyk 500.
     EXPECT_EQ(static_cast<double>(doel->Belasting[7]), 1.65);
     EXPECT_EQ(static_cast<double>(doel->Belasting[11]), 1.65);
     EXPECT_EQ(static_cast<double>(doel->StaalKwaliteit), 500.0);
-    EXPECT_DOUBLE_EQ(static_cast<double>(doel->Eps_uk_Waarde), 0.025);
+    EXPECT_DOUBLE_EQ(static_cast<double>(doel->Eps_uk_Waarde), 0.05);
     EXPECT_EQ(doel->Conversie[1], 50);
     EXPECT_EQ(T(doel->WapeningTransport, 20), "8-200");
 
