@@ -52,6 +52,16 @@ const BetonstaalEigenschap* BetonstaalRij(int32_t staalSoort) {
     return &BetonstaalEigenschappen[staalSoort - 1];
 }
 
+CString ConTekst(const char* collectie, int n) {
+    try {
+        CQnRct rct(collectie, QnRct_DefaultOptions());
+        return rct.GetTekst(n);
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return CString();
+}
+
 namespace {
 
 constexpr double kEps = 2.220446049250313e-16;
@@ -64,25 +74,9 @@ constexpr int kMinDekking = 584, kMilieu = 28;
 uint8_t* Zijde(uint8_t* w, int i) { return w + 48 + kZijdeGrootte * i; }
 
 // The texts of the container's repairs (collection "KRGEW_PROJECT_HERSTEL").
-CString BetonHerstel(int n) {
-    try {
-        CQnRct rct("KRGEW_PROJECT_HERSTEL", QnRct_DefaultOptions());
-        return rct.GetTekst(n);
-    } catch (CException* e) {
-        e->Delete();
-    }
-    return CString();
-}
+CString BetonHerstel(int n) { return ConTekst("KRGEW_PROJECT_HERSTEL", n); }
 
-CString BetonDatabasetekst(int n) {
-    try {
-        CQnRct rct("KRCONDATABASE_MELDINGEN", QnRct_DefaultOptions());
-        return rct.GetTekst(n);
-    } catch (CException* e) {
-        e->Delete();
-    }
-    return CString();
-}
+CString BetonDatabasetekst(int n) { return ConTekst("KRCONDATABASE_MELDINGEN", n); }
 
 CString Formatteer(const char* format, ...) {
     va_list args;

@@ -30,25 +30,9 @@ void GetDefaultBelastingFactoren(int32_t, double*, double*, double*, double*, do
 
 namespace {
 
-CString HoutDatabasetekst(int n) {
-    try {
-        CQnRct rct("KRCONDATABASE_MELDINGEN", QnRct_DefaultOptions());
-        return rct.GetTekst(n);
-    } catch (CException* e) {
-        e->Delete();
-    }
-    return CString();
-}
+CString HoutDatabasetekst(int n) { return ConTekst("KRCONDATABASE_MELDINGEN", n); }
 
-CString HoutHerstel(int n) {
-    try {
-        CQnRct rct("KRGEW_PROJECT_HERSTEL", QnRct_DefaultOptions());
-        return rct.GetTekst(n);
-    } catch (CException* e) {
-        e->Delete();
-    }
-    return CString();
-}
+CString HoutHerstel(int n) { return ConTekst("KRGEW_PROJECT_HERSTEL", n); }
 
 bool TestRun() {
     CQnApplicationInfo* info = QnGetAppInfo();

@@ -25,15 +25,7 @@ namespace {
 
 constexpr int kBelastingen = 4;
 
-CString MetselDatabasetekst(int n) {
-    try {
-        CQnRct rct("KRCONDATABASE_MELDINGEN", QnRct_DefaultOptions());
-        return rct.GetTekst(n);
-    } catch (CException* e) {
-        e->Delete();
-    }
-    return CString();
-}
+CString MetselDatabasetekst(int n) { return ConTekst("KRCONDATABASE_MELDINGEN", n); }
 
 // The load count as a 4-byte block (always 4 when writing). The count read is bounded by the
 // four entries the record holds before any entry is read: a larger count reads the entries

@@ -7,6 +7,9 @@
 
 #include "ConData.h"
 
+// Text n of a language collection; empty when the collection or the text is missing.
+CString ConTekst(const char* collectie, int n);
+
 // A default record of a concrete, timber or masonry type (codes 18 to 31 and 33 to 35); none
 // for another code.
 CConData* CreateConDataModule(int type, NORM_TYPE norm);
