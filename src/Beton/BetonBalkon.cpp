@@ -16,20 +16,6 @@
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 
-namespace {
-
-double Getal(const STR_BETON_BALKONPLAAT* r, size_t plaats) {
-    double v = 0;
-    std::memcpy(&v, reinterpret_cast<const uint8_t*>(r) + plaats, sizeof v);
-    return v;
-}
-
-std::string Tekst(const char (&t)[20]) { return std::string(t, strnlen(t, sizeof t)); }
-
-double Kleinste(std::initializer_list<double> v) { return *std::min_element(v.begin(), v.end()); }
-
-}  // namespace
-
 int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
     if (!r) return 0;
     STR_BALKON_RESULTATEN& res = *BalkonResultaten(r);
@@ -57,14 +43,14 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
     const bool buitenlaag = r->LaagHoofdwapening == 1;
     const double offset = buitenlaag ? 0.0 : static_cast<double>(r->DiameterVerdeelWapening);
     const int32_t milieu = r->MilieuGegevens[1].Milieu;
-    const std::string T1 = Tekst(r->WapeningEindfase), T2 = Tekst(r->WapeningBalustrade), T3 = Tekst(r->WapeningGevel);
-    const std::string T4 = Tekst(r->WapeningTransport);
+    const std::string T1 = BetonTekst(r->WapeningEindfase), T2 = BetonTekst(r->WapeningBalustrade);
+    const std::string T3 = BetonTekst(r->WapeningGevel), T4 = BetonTekst(r->WapeningTransport);
     const double c0 = r->Dekking[0], c1 = r->Dekking[1];
     const double L8 = -L * L / 8.0;
     // The crack check's cover pair and minimum-cover pair of the bottom face.
     const auto scheur = [&](Deel& d, double M, double hoofd, STR_STROOK_SCHEUR* blok) {
         const double dekking[2] = {c1, c1 + (buitenlaag ? hoofd : static_cast<double>(r->DiameterVerdeelWapening))};
-        const double a = Getal(r, 1176), bb = Getal(r, 1324);
+        const double a = BetonGetal(r, 1176), bb = BetonGetal(r, 1324);
         const double waarde[2] = {buitenlaag ? bb : a, buitenlaag ? a : bb};
         StrookScheur(d.drsn, M, milieu, dekking, waarde, 2, blok, meld);
     };
@@ -92,8 +78,8 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         d.Staaf(1, T1, StrookGrootsteDiameter(c));
         if (!d.Bouw(kruip, meld)) return 1;
         niveaus(d, h, 0.0, StrookGrootsteDiameter(c));
-        const double M = Kleinste({(q * gQ1 * psi + g * g1) * L8, g * g1 * L8 - P * gQ1 * psi * L / 4.0,
-                                   (q * gQ2 + g * g2) * L8, g * g2 * L8 - P * gQ2 * L / 4.0});
+        const double M = BetonKleinste({(q * gQ1 * psi + g * g1) * L8, g * g1 * L8 - P * gQ1 * psi * L / 4.0,
+                                        (q * gQ2 + g * g2) * L8, g * g2 * L8 - P * gQ2 * L / 4.0});
         res.Eindfase.Aanwezig = c.As;
         StrookWapening(d.drsn, M, d.m.staal.get(), &res.Eindfase, meld);
         const double Ms = std::min((q + g) * L8, g * L8 - P * L / 4.0);
@@ -152,8 +138,8 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         const double qe = w * q / 1000.0;
         const double ge = SG * hb * w / 1e6 + w * extra / 1000.0 + (bal ? lBal : lGev);
         const double Mp = bal ? p * 1000.0 * L / 4.0 - (p / 2.0) * 500.0 * 500.0 : 0.0;
-        double M = Kleinste({(qe * gQ1 * psi + ge * g1) * L8, (qe * gQ2 + ge * g2) * L8, ge * g1 * L8 - P * gQ1 * psi * L / 4.0,
-                             ge * g2 * L8 - P * gQ2 * L / 4.0});
+        double M = BetonKleinste({(qe * gQ1 * psi + ge * g1) * L8, (qe * gQ2 + ge * g2) * L8,
+                                  ge * g1 * L8 - P * gQ1 * psi * L / 4.0, ge * g2 * L8 - P * gQ2 * L / 4.0});
         double Ms = std::min((qe + ge) * L8, ge * L8 - P * L / 4.0);
         if (bal) {
             M = std::min({M, ge * g1 * L8 - Mp * gQ1 * psi, ge * g2 * L8 - Mp * gQ2});

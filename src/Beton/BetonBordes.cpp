@@ -16,15 +16,6 @@
 
 namespace {
 
-double Getal(const STR_BETON_BORDESPLAAT* r, size_t plaats) {
-    double v = 0;
-    std::memcpy(&v, reinterpret_cast<const uint8_t*>(r) + plaats, sizeof v);
-    return v;
-}
-
-std::string Tekst(const char (&t)[20]) { return std::string(t, strnlen(t, sizeof t)); }
-
-double Kleinste(std::initializer_list<double> v) { return *std::min_element(v.begin(), v.end()); }
 double Grootste(std::initializer_list<double> v) { return *std::max_element(v.begin(), v.end()); }
 
 }  // namespace
@@ -62,16 +53,17 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     };
     const auto scheur = [&](StrookDeel& d, double M, double hoofd, STR_STROOK_SCHEUR* blok) {
         const double dekking[2] = {c, c + (buitenlaag ? hoofd : static_cast<double>(r->DiameterVerdeelWapening))};
-        const double a = Getal(r, 688), b = Getal(r, 836);
+        const double a = BetonGetal(r, 688), b = BetonGetal(r, 836);
         const double waarde[2] = {buitenlaag ? b : a, buitenlaag ? a : b};
         StrookScheur(d.drsn, M, milieu, dekking, waarde, 2, blok, meld);
     };
     // The ultimate and serviceability moments of a span Ls with g, q, P and P2 (step 2).
     const auto ugt = [&](double g, double qq, double Ls, double Pp, double P2p) {
         const double L8 = -Ls * Ls / 8.0;
-        return Kleinste({(qq * gQ1 * psi + g * g1) * L8, g * g1 * L8 - Pp * gQ1 * psi * Ls / 4.0, (qq * gQ2 + g * g2) * L8,
-                         g * g2 * L8 - Pp * gQ2 * Ls / 4.0, g * g1 * L8 - P2p * (gQ1 * psi / 4.0) * 1000.0 * (Ls - 500.0),
-                         g * g2 * L8 - P2p * (gQ2 / 4.0) * 1000.0 * (Ls - 500.0)});
+        return BetonKleinste({(qq * gQ1 * psi + g * g1) * L8, g * g1 * L8 - Pp * gQ1 * psi * Ls / 4.0,
+                              (qq * gQ2 + g * g2) * L8, g * g2 * L8 - Pp * gQ2 * Ls / 4.0,
+                              g * g1 * L8 - P2p * (gQ1 * psi / 4.0) * 1000.0 * (Ls - 500.0),
+                              g * g2 * L8 - P2p * (gQ2 / 4.0) * 1000.0 * (Ls - 500.0)});
     };
     const auto bgt = [&](double g, double qq, double Ls, double Pp) {
         const double L8 = -Ls * Ls / 8.0;
@@ -96,7 +88,8 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     // 1. Landing, transport stage.
     {
         const double M = (trans + g0) * std::max(g1, g2) * (-1.0 / 8.0) * std::pow(0.75 * L, 2.0);
-        std::unique_ptr<StrookDeel> d(deel(tBordes, 1000.0, 1, Tekst(r->WapeningTransport), &res.Transport, M, nullptr));
+        std::unique_ptr<StrookDeel> d(
+            deel(tBordes, 1000.0, 1, BetonTekst(r->WapeningTransport), &res.Transport, M, nullptr));
         if (!d) return 0;
     }
     // 2. Landing, final stage.
@@ -104,7 +97,7 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     {
         double hoofd = 0;
         std::unique_ptr<StrookDeel> d(
-            deel(tBordes, 1000.0, 1, Tekst(r->WapeningEindfase), &res.Eindfase, ugt(g, q, L, P, P2), &hoofd));
+            deel(tBordes, 1000.0, 1, BetonTekst(r->WapeningEindfase), &res.Eindfase, ugt(g, q, L, P, P2), &hoofd));
         if (!d) return 1;
         scheur(*d, bgt(g, q, L, P), hoofd, &res.EindfaseScheur);
     }
@@ -115,12 +108,12 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
         const double qb = wb * q / 1000.0, gb = SG * tBordes * wb / 1e6 + wb * extra / 1000.0;
         const double L8 = -L * L / 8.0;
         const auto Mz = [&](double last) { return EindzoneVeldmoment(L, trapB, last, L / 2.0); };
-        const double M = Kleinste({(qb * gQ1 * psi + gb * g1) * L8 - Mz(qf * gQ1 * psi + gf * g1),
-                                   (qb * gQ2 + gb * g2) * L8 - Mz(qf * gQ2 + gf * g2),
-                                   gb * g1 * L8 - P * gQ1 * psi * L / 4.0 - Mz(gf * g1),
-                                   gb * g2 * L8 - P * gQ2 * L / 4.0 - Mz(gf * g2)});
+        const double M = BetonKleinste({(qb * gQ1 * psi + gb * g1) * L8 - Mz(qf * gQ1 * psi + gf * g1),
+                                        (qb * gQ2 + gb * g2) * L8 - Mz(qf * gQ2 + gf * g2),
+                                        gb * g1 * L8 - P * gQ1 * psi * L / 4.0 - Mz(gf * g1),
+                                        gb * g2 * L8 - P * gQ2 * L / 4.0 - Mz(gf * g2)});
         double hoofd = 0;
-        const std::string tekst = Tekst(r->WapeningEindfase) + " + " + Tekst(r->WapeningStrook);
+        const std::string tekst = BetonTekst(r->WapeningEindfase) + " + " + BetonTekst(r->WapeningStrook);
         std::unique_ptr<StrookDeel> d(deel(tBordes, wb, 0, tekst, &res.Strook, M, &hoofd));
         if (!d) return 1;
         const double Ms = std::min((qb + gb) * L8 - Mz(qf + gf), gb * L8 - P * L / 4.0 - Mz(gf));
@@ -146,14 +139,14 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
         const double M = (std::cos(alpha) * gt + trans * deelBreedte / 1000.0) * std::max(g1, g2) * (-1.0 / 8.0) *
                          std::pow(0.75 * Ltrap, 2.0);
         std::unique_ptr<StrookDeel> d(deel(hoogte, breedte, plaatTrap ? 1 : 0,
-                                           Tekst(plaatTrap ? r->WapeningTrapTransport : r->WapeningBoomBoven),
+                                           BetonTekst(plaatTrap ? r->WapeningTrapTransport : r->WapeningBoomBoven),
                                            &res.TrapTransport, M, nullptr));
         if (!d) return 1;
     }
     {
         double hoofd = 0;
         std::unique_ptr<StrookDeel> d(deel(hoogte, breedte, plaatTrap ? 1 : 0,
-                                           Tekst(plaatTrap ? r->WapeningTrapEindfase : r->WapeningBoomOnder),
+                                           BetonTekst(plaatTrap ? r->WapeningTrapEindfase : r->WapeningBoomOnder),
                                            &res.TrapEindfase, ugt(gt, qt, Lh, P, P2), &hoofd));
         if (!d) return 1;
         scheur(*d, bgt(gt, qt, Lh, P), hoofd, &res.TrapScheur);
@@ -177,7 +170,7 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     {
         const double w = buitenlaag ? 500.0 : 1000.0;
         double M = (neusD - 10.0) * V * BORDES_NEUSFACTOR;
-        std::unique_ptr<StrookDeel> d(deel(neusH, w, 1, Tekst(r->WapeningNeus), &res.Neus, M, nullptr));
+        std::unique_ptr<StrookDeel> d(deel(neusH, w, 1, BetonTekst(r->WapeningNeus), &res.Neus, M, nullptr));
         if (!d) return 1;
         M /= BORDES_NEUSFACTOR;
         double tau = 0, tauC = 0, uit = 0;

@@ -2,7 +2,11 @@
 // modules share: their texts, single-precision kilo values, messages and material handles.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "BetonInvoer.h"
 #include "plat_krbet.h"
@@ -15,6 +19,17 @@ const char* BetonModuleTekst(int n);
 // The double narrowed to single precision, divided by 1000 (or 10^6), widened again.
 inline double BetonKilo(double v) { return static_cast<double>(static_cast<float>(v) / 1000.0f); }
 inline double BetonMega(double v) { return static_cast<double>(static_cast<float>(v) / 1.0e6f); }
+
+// A double of a packed record at its byte offset (copied out: the slot need not be aligned).
+template <class R>
+double BetonGetal(const R* r, size_t plaats) {
+    double v = 0;
+    std::memcpy(&v, reinterpret_cast<const uint8_t*>(r) + plaats, sizeof v);
+    return v;
+}
+// A bar text of a record's 20-character field, up to its terminator.
+inline std::string BetonTekst(const char (&t)[20]) { return std::string(t, strnlen(t, sizeof t)); }
+inline double BetonKleinste(std::initializer_list<double> v) { return *std::min_element(v.begin(), v.end()); }
 
 // A message {1, code} with three values and no text.
 void BetonMeldingA(KRBET_MELDINGEN* l, int32_t code, int32_t klasse, double w1 = 0.0, double w2 = 0.0,
