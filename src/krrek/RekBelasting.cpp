@@ -59,6 +59,32 @@ void Factoren(const STR_REK_MODEL* m, int combinatie, int* eerste, int* aantal) 
     if (*eerste < 0) *aantal = 0;
 }
 
+// The load cases that enter case or combination `geval`, in order: a load case by itself, or each
+// factor record of the combination. `doe(lg, factor)` gets the load case and the combination factor
+// of a load on `doel` (member or node index, -1 none) through `reductie`: 1 for a load case alone.
+struct GevalDeel {
+    const STR_REK_MODEL* m;
+    int lg, ci, fi;  // fi < 0: a load case by itself
+    bool Alleen() const { return fi < 0; }
+    double Factor(int doel, RekFactorReductie reductie) const {
+        if (fi < 0) return 1.0;
+        double c;
+        Rek_CombinationFactor(lg + 1, ci, fi, doel, reductie, &c, m->factoren);
+        return c;
+    }
+};
+template <class F>
+void VoorElkGeval(const STR_REK_MODEL* m, int geval, F&& doe) {
+    if (!IsCombinatie(m, geval)) {
+        doe(GevalDeel{m, geval, -1, -1});
+        return;
+    }
+    const int ci = geval - m->aantallen->nBelastingGevallen;
+    int eerste, aantal;
+    Factoren(m, ci, &eerste, &aantal);
+    for (int fi = eerste; fi < eerste + aantal; ++fi) doe(GevalDeel{m, m->factoren[fi].geval - 1, ci, fi});
+}
+
 }  // namespace
 
 const char* Rek_LoadCode(int soort) {
@@ -107,7 +133,6 @@ void Rek_NodeLoadToVector(double c, double b, const STR_REK_KNOOPBELASTING& last
 
 void Rek_NodeLoads(STR_REK_MODEL* model, int geval, int knoopOffset, RekLastWaarde knoopWaarde,
                    RekFactorReductie knoopReductie, double* vector, const int* hernummering, const int* vrijeKnopen) {
-    const STR_REK_AANTALLEN* a = model->aantallen;
     STR_REK_KNOOPRESULTAAT* reacties = model->knoopRes[1];
     auto lastFactor = [&](int lg, int l, const STR_REK_KNOOPBELASTING& b, bool* overslaan) {
         *overslaan = false;
@@ -118,33 +143,17 @@ void Rek_NodeLoads(STR_REK_MODEL* model, int geval, int knoopOffset, RekLastWaar
         }
         return Rek_DefaultLoadFactor(b.factor, model->gevallen[lg].factor);
     };
-    if (!IsCombinatie(model, geval)) {
-        const STR_REK_BELASTINGGEVAL& g = model->gevallen[geval];
-        for (int l = 0; l < g.nKnoopBel; ++l) {
-            const STR_REK_KNOOPBELASTING& b = model->knoopBel[geval][l];
+    VoorElkGeval(model, geval, [&](const GevalDeel& d) {
+        for (int l = 0; l < model->gevallen[d.lg].nKnoopBel; ++l) {
+            const STR_REK_KNOOPBELASTING& b = model->knoopBel[d.lg][l];
             if (vrijeKnopen && vrijeKnopen[b.knoop - 1]) continue;
+            const double c = d.Factor(b.knoop - 1, knoopReductie);
+            if (!d.Alleen() && !(std::fabs(c) > 1e-4)) continue;
             bool overslaan;
-            const double f = lastFactor(geval, l, b, &overslaan);
-            if (!overslaan) Rek_NodeLoadToVector(1.0, f, b, vector, reacties, knoopOffset, hernummering);
-        }
-        return;
-    }
-    const int ci = geval - a->nBelastingGevallen;
-    int eerste, aantal;
-    Factoren(model, ci, &eerste, &aantal);
-    for (int fi = eerste; fi < eerste + aantal; ++fi) {
-        const int lg = model->factoren[fi].geval - 1;
-        for (int l = 0; l < model->gevallen[lg].nKnoopBel; ++l) {
-            const STR_REK_KNOOPBELASTING& b = model->knoopBel[lg][l];
-            if (vrijeKnopen && vrijeKnopen[b.knoop - 1]) continue;
-            double c;
-            Rek_CombinationFactor(lg + 1, ci, fi, b.knoop - 1, knoopReductie, &c, model->factoren);
-            if (!(std::fabs(c) > 1e-4)) continue;
-            bool overslaan;
-            const double f = lastFactor(lg, l, b, &overslaan);
+            const double f = lastFactor(d.lg, l, b, &overslaan);
             if (!overslaan) Rek_NodeLoadToVector(c, f, b, vector, reacties, knoopOffset, hernummering);
         }
-    }
+    });
 }
 
 void Rek_MemberLoadToMember(double c, double b, const STR_REK_STAAFBELASTING& last, STR_REK_STAAFWERK* w,
@@ -204,42 +213,20 @@ void Rek_MemberLoads(STR_REK_MODEL* model, int geval, RekLastWaarde staafWaarde,
             if (std::fabs(f) > 1e-4) Rek_TemperatureLoadToMember(f, t, w, model, t.staaf - 1, schakelaar);
         }
     };
-    if (!IsCombinatie(model, geval)) {
-        const STR_REK_BELASTINGGEVAL& g = model->gevallen[geval];
-        for (int l = 0; l < g.nStaafBel; ++l) {
-            const STR_REK_STAAFBELASTING& b = model->staafBel[geval][l];
+    VoorElkGeval(model, geval, [&](const GevalDeel& d) {
+        for (int l = 0; l < model->gevallen[d.lg].nStaafBel; ++l) {
+            const STR_REK_STAAFBELASTING& b = model->staafBel[d.lg][l];
             STR_REK_STAAFWERK* w = werk[b.staaf - 1];
             if (w->afwezig) continue;
-            const double f = lastFactor(geval, l, b);
-            if (std::fabs(f) > 1e-4) {
-                w->draagtBelasting = 1;
-                Rek_MemberLoadToMember(1.0, f, b, w, model, b.staaf - 1, schakelaar);
-            }
-        }
-        temperaturen(geval, 1.0);
-        return;
-    }
-    const int ci = geval - a->nBelastingGevallen;
-    int eerste, aantal;
-    Factoren(model, ci, &eerste, &aantal);
-    for (int fi = eerste; fi < eerste + aantal; ++fi) {
-        const int lg = model->factoren[fi].geval - 1;
-        for (int l = 0; l < model->gevallen[lg].nStaafBel; ++l) {
-            const STR_REK_STAAFBELASTING& b = model->staafBel[lg][l];
-            STR_REK_STAAFWERK* w = werk[b.staaf - 1];
-            if (w->afwezig) continue;
-            double c;
-            Rek_CombinationFactor(lg + 1, ci, fi, b.staaf - 1, staafReductie, &c, model->factoren);
-            const double f = lastFactor(lg, l, b);
+            const double c = d.Factor(b.staaf - 1, staafReductie);
+            const double f = lastFactor(d.lg, l, b);
             if (std::fabs(f * c) > 1e-4) {
                 w->draagtBelasting = 1;
                 Rek_MemberLoadToMember(c, f, b, w, model, b.staaf - 1, schakelaar);
             }
         }
-        double c;
-        Rek_CombinationFactor(lg + 1, ci, fi, -1, nullptr, &c, model->factoren);
-        temperaturen(lg, c);
-    }
+        temperaturen(d.lg, d.Factor(-1, nullptr));
+    });
 }
 
 void Rek_SelfWeightOfMember(int schakelaar, double c, double gevalFactor, double eg1, double eg2,
@@ -276,31 +263,18 @@ void Rek_SelfWeightOfMember(int schakelaar, double c, double gevalFactor, double
 void Rek_SelfWeight(STR_REK_MODEL* model, int schakelaar, int geval, RekFactorReductie staafReductie,
                     STR_REK_STAAFWERK** werk, int mode) {
     const STR_REK_AANTALLEN* a = model->aantallen;
-    if (!IsCombinatie(model, geval)) {
-        const STR_REK_BELASTINGGEVAL& g = model->gevallen[geval];
+    VoorElkGeval(model, geval, [&](const GevalDeel& d) {
+        const STR_REK_BELASTINGGEVAL& g = model->gevallen[d.lg];
+        // alone: mode -30 takes the second self-weight factor of the first case and leaves out
+        // the members excluded from self-weight
         double eg2 = g.egZ;
-        if (mode == -30 && a->nBelastingGevallen > 0) eg2 = model->gevallen[0].egZ;
+        if (d.Alleen() && mode == -30 && a->nBelastingGevallen > 0) eg2 = model->gevallen[0].egZ;
         for (int i = 0; i < a->nElementen; ++i) {
             STR_REK_STAAFWERK* w = werk[i];
-            if (w->afwezig || w->geenEigenGewicht) continue;
-            Rek_SelfWeightOfMember(schakelaar, 1.0, g.factor, g.egX, eg2, w, model, i, mode);
+            if (w->afwezig || (d.Alleen() && w->geenEigenGewicht)) continue;
+            Rek_SelfWeightOfMember(schakelaar, d.Factor(i, staafReductie), g.factor, g.egX, eg2, w, model, i, mode);
         }
-        return;
-    }
-    const int ci = geval - a->nBelastingGevallen;
-    int eerste, aantal;
-    Factoren(model, ci, &eerste, &aantal);
-    for (int fi = eerste; fi < eerste + aantal; ++fi) {
-        const int lg = model->factoren[fi].geval - 1;
-        const STR_REK_BELASTINGGEVAL& g = model->gevallen[lg];
-        for (int i = 0; i < a->nElementen; ++i) {
-            STR_REK_STAAFWERK* w = werk[i];
-            if (w->afwezig) continue;
-            double c;
-            Rek_CombinationFactor(lg + 1, ci, fi, i, staafReductie, &c, model->factoren);
-            Rek_SelfWeightOfMember(schakelaar, c, g.factor, g.egX, g.egZ, w, model, i, mode);
-        }
-    }
+    });
 }
 
 void Rek_AddEndLoads(STR_REK_STAAFWERK* w, double* vector, const double R[9], const int* hernummering,

@@ -325,28 +325,37 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
             default: return std::sqrt(d[0] * d[0] + d[1] * d[1]) / L;
         }
     };
-    for (int l = 0; l < s.nLasten; ++l) {
-        const STR_REK_STAAFBELASTING& b = s.lasten[l];
-        if (b.soort == 0) break;
-        if (b.geval != geval || b.staaf != staafNr) continue;
-        const LastCode c = Code(std::abs(b.soort));
-        if (c.soort == 0) continue;
-        double a = b.pos1, eind = b.pos2;
-        if (c.assen == 3) {
-            const double pf = projectie(c.richting);
-            if (pf > 1e-6) {
-                a /= pf;
-                eind /= pf;
+    // The member's loads of this case in order, each with its code and its two positions along the
+    // member (a projected load's positions measured along the member); `doe` false stops.
+    auto elkeLast = [&](auto&& doe) {
+        for (int l = 0; l < s.nLasten; ++l) {
+            const STR_REK_STAAFBELASTING& b = s.lasten[l];
+            if (b.soort == 0) break;
+            if (b.geval != geval || b.staaf != staafNr) continue;
+            const LastCode c = Code(std::abs(b.soort));
+            if (c.soort == 0) continue;
+            double a = b.pos1, eind = b.pos2, pf = 1.0;
+            if (c.assen == 3) {
+                pf = projectie(c.richting);
+                if (pf > 1e-6) {
+                    a /= pf;
+                    eind /= pf;
+                }
             }
+            if (!doe(b, c, a, eind, pf)) return false;
         }
-        if (b.soort < 0) continue;  // self-weight: over the segments
+        return true;
+    };
+    const bool binnen = elkeLast([&](const STR_REK_STAAFBELASTING& b, const LastCode& c, double a, double eind, double) {
+        if (b.soort < 0) return true;  // self-weight: over the segments
         if (a != 0.0) pos.push_back(a);
         if (c.soort == 2 && eind != 0.0) pos.push_back(L - eind);
         if (static_cast<int>(pos.size()) > capaciteit - 2) SorteerEnVoegSamen(pos);
-        if (static_cast<int>(pos.size()) > capaciteit) {
-            *fout = REK_VERLOOP_GEHEUGEN;
-            return *fout;
-        }
+        return static_cast<int>(pos.size()) <= capaciteit;
+    });
+    if (!binnen) {
+        *fout = REK_VERLOOP_GEHEUGEN;
+        return *fout;
     }
     // 6. Sort and merge; the intervals run between consecutive positions.
     SorteerEnVoegSamen(pos);
@@ -413,16 +422,11 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
                 break;
         }
     };
-    for (int l = 0; l < s.nLasten; ++l) {
-        const STR_REK_STAAFBELASTING& b = s.lasten[l];
-        if (b.soort == 0) break;
-        if (b.geval != geval || b.staaf != staafNr) continue;
-        const LastCode c = Code(std::abs(b.soort));
-        if (c.soort == 0) continue;
-        double a = b.pos1, eind = b.pos2, q1 = b.waarde1, q2 = b.waarde2;
+    elkeLast([&](const STR_REK_STAAFBELASTING& b, const LastCode& c, double a, double eind, double pf) {
+        double q1 = b.waarde1, q2 = b.waarde2;
         if (b.soort < 0) {
             // self-weight: the value times area and unit weight over each segment
-            if (c.soort != 2) continue;
+            if (c.soort != 2) return true;
             double x0 = 0.0;
             for (const Segment& g : w.segmenten) {
                 const double f = g.A * g.gamma;
@@ -438,22 +442,15 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
                 }
                 x0 += g.lengte;
             }
-            continue;
+            return true;
         }
-        if (c.assen == 3) {
-            const double pf = projectie(c.richting);
-            if (pf > 1e-6) {
-                a /= pf;
-                eind /= pf;
-            }
-            if (c.soort == 2) {
-                q1 *= pf;
-                q2 *= pf;
-            }
+        if (c.assen == 3 && c.soort == 2) {
+            q1 *= pf;
+            q2 *= pf;
         }
         if (c.assen == 1 || c.richting == 4) {
             invoer(c, c.richting, a, eind, q1, q2);
-            continue;
+            return true;
         }
         double v1[3] = {0, 0, 0}, v2[3] = {0, 0, 0}, l1[3], l2[3];
         v1[c.richting - 1] = q1;
@@ -461,7 +458,8 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
         Mul(R, v1, l1);
         Mul(R, v2, l2);
         for (int r = 1; r <= 3; ++r) invoer(c, r, a, eind, l1[r - 1], l2[r - 1]);
-    }
+        return true;
+    });
 
     // 8. Temperature columns (the entry without temperature loads sets them to 0: done above).
 
