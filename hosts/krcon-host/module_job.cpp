@@ -41,6 +41,7 @@ enum Tekst : UINT {
     TXT_TITEL = 62214,
     TXT_NIET_BEREKEND = 62215,
     TXT_TE_LANG = 62216,
+    TXT_VELD_GEWEIGERD = 62217,
     TXT_GEEN_GETAL = 62122,
 };
 
@@ -196,7 +197,8 @@ RapportOordeel OordeelUitTekst(const CKrgPagina* rapport, size_t blad, size_t it
 }
 
 // Puts one value into its field as a user would: the text, then the notification the page hears.
-bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad) {
+// `gevuld` gets the field's control.
+bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad, HWND* gevuld) {
     HWND control = nullptr;
     if (v.tab >= 0) {
         // The tab clicked, then the field of the page that tab shows.
@@ -226,6 +228,7 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
         Fout(Formaat(TXT_GEEN_PAGINA, v.control));
         return false;
     }
+    *gevuld = control;
     HWND ouder = GetParent(control);
     const auto melden = [&](int wat) {
         SendMessageA(ouder, WM_COMMAND, MAKEWPARAM(v.control, wat), reinterpret_cast<LPARAM>(control));
@@ -485,11 +488,32 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         Fout(Formaat(TXT_GEEN_PAGINA, 0));
         rc = 2;
     }
+    std::vector<std::pair<HWND, const Regel*>> controls;  // the controls typed into, with their lines
     for (const Regel& r : regels) {
         if (rc != 0) break;
-        for (const ModuleVeld& v : module->velden)
-            if (r.veld == v.naam && !IsRecordVeld(v) && !VulVeld(pagina, v, r, invoer)) rc = 1;
+        for (const ModuleVeld& v : module->velden) {
+            HWND control = nullptr;
+            if (r.veld == v.naam && !IsRecordVeld(v) && !VulVeld(pagina, v, r, invoer, &control)) rc = 1;
+            if (control) controls.emplace_back(control, &r);
+        }
     }
+    // A page's check that refuses a value puts the focus on its field: that line of the input named.
+    const auto geweigerdVeld = [&] {
+        HWND focus = GetFocus();
+        const auto binnen = [&](HWND control) {
+            for (HWND w = focus; w; w = GetParent(w))
+                if (w == control) return true;
+            return false;
+        };
+        for (auto it = controls.rbegin(); focus && it != controls.rend(); ++it)
+            if (binnen(it->first)) {
+                const auto& boxen = win32::RecordedMessageBoxes();
+                const std::string melding = boxen.empty() ? std::string() : boxen.back().caption + ": " + boxen.back().text;
+                Invoer_Weiger(invoer, it->second->nr, it->second->veld,
+                              Formaat(TXT_VELD_GEWEIGERD, it->second->waarde.c_str(), melding.c_str()));
+                return;
+            }
+    };
     MeldingenDoorgeven(gezien);
     // Nothing is calculated on input the page refuses.
     const auto gecontroleerd = [&] {
@@ -498,6 +522,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
     };
     if (rc == 0 && controle && gecontroleerd() != 1) {
         MeldingenDoorgeven(gezien);
+        geweigerdVeld();
         Fout(Formaat(TXT_GEWEIGERD, module->naam));
         rc = 1;
     }

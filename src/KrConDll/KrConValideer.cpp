@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kMeldingGrootte = 100;
 
+// Set while a refused field takes the focus back: the field that loses it then is not judged, or
+// two refused fields would hand the focus to each other without end.
+bool gFocusTerug = false;
+
 void LeegRegel(HWND regel) {
     if (regel) SetVensterTekst(regel, "", true);
 }
@@ -54,6 +58,7 @@ int ValideerGetalNotatie(HWND dialoog, char* tekst, const KRVALIDATE* item) {
 }
 
 int ValideerInvoerTekst(HWND dialoog, char* tekst, const KRVALIDATE* item, HWND meldingRegel) {
+    if (gFocusTerug) return 0;  // the full check judges that field again
     const bool materiaal = std::strcmp(item->caption, "Materiaalsoort") == 0;
     if (ValideerGetalNotatie(dialoog, tekst, item)) return 1;
     char melding[kMeldingGrootte] = "";
@@ -93,7 +98,9 @@ int ValideerInvoerTekst(HWND dialoog, char* tekst, const KRVALIDATE* item, HWND 
     } else {
         QnMessageBoxRegular(dialoog, melding, item->caption, MB_OK);
     }
+    gFocusTerug = true;
     ::SetFocus(GetDlgItem(dialoog, item->controlId));
+    gFocusTerug = false;
     return 1;
 }
 
