@@ -84,11 +84,13 @@ void Label(CKrgPagina* p, float x, float y, int uitlijning, const char* formaat,
     krg_TextOut(p, x, y, 0.0f, uitlijning, t, -1);
 }
 
-// A vertical load arrow with its tip on the member; a positive value points down.
+// A vertical load arrow above the member, its head the way the load acts: the loads are in the
+// frame's sign, so a negative (downward) load points down onto the member, a positive one up.
 void VerticalePijl(CKrgPagina* p, float x, float basis, float lengte, float waarde) {
-    const float kop = waarde >= 0.0f ? basis : basis + lengte;
+    const bool omlaag = waarde <= 0.0f;
+    const float kop = omlaag ? basis : basis + lengte;
     Fig_Lijn(p, x, basis, x, basis + lengte);
-    Fig_PijlPunt(p, {x, kop}, waarde >= 0.0f ? 0.0f : 180.0f, lengte, nullptr);
+    Fig_PijlPunt(p, {x, kop}, omlaag ? 0.0f : 180.0f, lengte, nullptr);
 }
 
 void TekenPaneel(CKrgPagina* p, const STR_STAAL_WILLEKEURIGESTAAF* r, Paneel d, float x, float y, float b, float h) {

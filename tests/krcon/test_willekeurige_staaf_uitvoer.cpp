@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "StaalWillekeurigeStaaf.h"
 #include "StaalWillekeurigeStaafUitvoer.h"
@@ -123,6 +124,36 @@ TEST_F(UitvoerInvoerTest, AnotherMemberKindLeavesOutTheMphiTableTheLoadDiagramAn
     krg_StartRapport(&q, "");
     StaalWillekeurigeStaaf_UitvoerInvoer(&q, TextLib(), &r, 1);
     EXPECT_NE(Tekst(q).find("      12.00"), std::string::npos);  // "%11.2f" of the first M-phi input
+}
+
+// The loads are typed in the frame's sign: -6 kN/m acts downwards and its arrowheads point down
+// onto the member (the unit head turned 0 degrees, its tip at the member side of the arrow); +6
+// acts upwards and its heads point up (180 degrees, the tip at the far end). The same for a point load.
+TEST_F(UitvoerInvoerTest, TheLoadArrowsPointTheWayTheLoadActs) {
+    const auto koppen = [this](float q, float F) {
+        STR_STAAL_WILLEKEURIGESTAAF r = Record();
+        r.qPermanent[0] = q;
+        r.fPermanent[0] = F;
+        r.fAfstand[0] = 2.0f;
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        EXPECT_EQ(krg_FigStart(&p, 70.0f), 1);
+        StaalWillekeurigeStaaf_TekenBelastingen(&p, &r, 180.0f, 70.0f, p.margeLinks, p.figY, 0);
+        krg_FigEnd(&p);
+        std::vector<KrgPaginaActie> v;
+        for (const KrgPaginaActie& a : p.acties)
+            if (a.soort == KrgPaginaActie::Veelhoek && a.aantal == 3) v.push_back(a);
+        return v;
+    };
+    const std::vector<KrgPaginaActie> omlaag = koppen(-6.0f, -10.0f), omhoog = koppen(6.0f, 10.0f);
+    ASSERT_EQ(omlaag.size(), 3u);  // two at the ends of the band, one of the point load
+    ASSERT_EQ(omhoog.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(omlaag[i].kolom, 0) << i;
+        EXPECT_EQ(omhoog[i].kolom, 180) << i;
+        EXPECT_FLOAT_EQ(omlaag[i].x, omhoog[i].x) << i;
+        EXPECT_LT(omlaag[i].y, omhoog[i].y) << i;  // the downward tip on the member, the upward at the top
+    }
 }
 
 TEST_F(UitvoerInvoerTest, TheLoadDiagramLabelsEachNonZeroLoadWithOneDecimal) {

@@ -82,6 +82,7 @@ bool IsXml(const CKrgPagina* p) { return p && p->soort == 10; }
 
 constexpr int TXT_CLAUSULE_VERVOLG = 87003;  // a further line of the article and formula columns
 constexpr int TXT_CHI_LT_BRAND = 87004;      // the fire reduction factor for lateral-torsional buckling
+constexpr int TXT_LKIP_TUSSENSTEUN = 87005;  // the buckling length of a part between restraints
 
 std::string Tekstbron(int nummer) {
     if (nummer <= 0) return std::string();
@@ -1157,7 +1158,15 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
     if (T.kromme_kip >= 0) {
         if (K.kipkeuze <= 1) {
             if (detail) {
-                if (!gegeven) Regel(p, t(48), T.lkip / 1000.0, static_cast<double>(T.Beta));
+                if (!gegeven) {
+                    // A ratio that rounds to zero prints without its sign.
+                    const double beta = std::fabs(T.Beta) < 0.0005f ? 0.0 : static_cast<double>(T.Beta);
+                    Regel(p, t(48), T.lkip / 1000.0, beta);
+                    // The rule that lengthened the part is stated where it is applied.
+                    const double deel = eind - start;
+                    if (deel > 0.001 && deel < 9999.0 && T.lkip / 1000.0 > 1.001 * deel)
+                        Regel(p, Clausule(TXT_LKIP_TUSSENSTEUN), deel, T.lkip / 1000.0 / deel);
+                }
                 const double mcr1 = e == 1 ? T.deel_conservatief[g][h].Mcr : Mcr;
                 Regel(p, t(38), mcr1 / 1e6, static_cast<double>(T.k_red));
                 const std::string tabel = Kort(Tekstbron(T.Tabel), 10);
