@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,57 @@ TEST(StaalRapportTeksten, TheTableColumnsWrapWholeWords) {
     EXPECT_NE(heel(artikelen).find("Art. 6.3.1.4: torsieknik en buig-torsieknik"), std::string::npos) << artikelen;
     EXPECT_NE(heel(formules).find("Formule (6.46): N_Ed / N_b,Rd"), std::string::npos) << formules;
     EXPECT_EQ(r.tekst.find("Art. 6.3.1.4: torsi "), std::string::npos);
+}
+
+// Every steel example's text report, of the member jobs and of the steel modules, shows its
+// symbols and numbers as an engineer writes them: no ASCII names of Greek letters or partial
+// factors ("chi", "lambda", "phi", "gamma_M0", "kappa_1", "Chi,LT"), no "mm2", no exponent forms
+// ("4.50e+07", "557.1 e3") and no negative zero ("-0.000").
+TEST(StaalRapportTeksten, NoExampleReportShowsAsciiForms) {
+    const struct {
+        const char* opdracht;
+        const char* voorbeeld;
+    } rapporten[] = {
+        {"staal", "ipe300_ligger.txt"},
+        {"staal", "ipe300_kolomligger.txt"},
+        {"staal", "he200a_kolom.txt"},
+        {"staalrapport", "ipe300_ligger_ongesteund.txt"},
+        {"staalrapport", "ipe300_kolomligger.txt"},
+        {"staalrapport", "he200a_kolom_geschoord.txt"},
+        {"staalrapport", "he200a_kolom_brand.txt"},
+        {"module doorsnedecontrole", "doorsnedecontrole.txt"},
+        {"module kipstabiliteit", "kipstabiliteit_ligger.txt"},
+        {"module kipstabiliteit", "kipstabiliteit_eindmomenten.txt"},
+        {"module kniklengte", "kniklengte.txt"},
+        {"module knikstabiliteit", "knikstabiliteit.txt"},
+        {"module profielgrootheden", "profielgrootheden.txt"},
+        {"module profielkeuze", "profielkeuze.txt"},
+        {"module willekeurigestaaf", "willekeurigestaaf_ligger_kipsteunen.txt"},
+    };
+    const char* vormen[] = {"chi", "Chi,", "lambda", "phi", "gamma_", "kappa_", "mm2", "e+0", "e-0", " e3", " e4", " e6",
+                            "-0.000"};
+    const std::string txt = ::testing::TempDir() + "/rapport_ascii.txt";
+    for (const auto& r : rapporten) {
+        fs::remove(txt);
+        int rc = 0;
+        const std::string uit =
+            Uitvoer(Host() + " " + r.opdracht + " " + Voorbeeld(r.voorbeeld) + " --txt " + txt + " 2>&1", rc);
+        const std::string t = Lees(txt);
+        ASSERT_FALSE(t.empty()) << r.voorbeeld << uit;
+        for (const char* v : vormen) {
+            // a form that starts or ends with a letter counts as a word of its own ("chi", not "machine")
+            const std::string w(v);
+            const auto letter = [&](size_t i) { return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i])); };
+            size_t k = t.find(w);
+            while (k != std::string::npos &&
+                   ((std::isalpha(static_cast<unsigned char>(w.front())) && k > 0 && letter(k - 1)) ||
+                    (std::isalpha(static_cast<unsigned char>(w.back())) && letter(k + w.size()))))
+                k = t.find(w, k + 1);
+            EXPECT_EQ(k, std::string::npos)
+                << r.voorbeeld << ": \"" << v << "\" in \"" << (k == std::string::npos ? "" : t.substr(k > 40 ? k - 40 : 0, 80))
+                << "\"";
+        }
+    }
 }
 
 }  // namespace

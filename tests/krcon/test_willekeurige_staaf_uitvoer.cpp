@@ -156,6 +156,44 @@ TEST_F(UitvoerInvoerTest, TheLoadArrowsPointTheWayTheLoadActs) {
     }
 }
 
+// The example's variable loads (-9 kN/m and -15 kN at 2.4 m of 7.2 m) and a point load at mid-span
+// under the uniform load's label: every text of the drawing keeps clear of every other, measured on
+// the drawn page (the extent of each text from its font and size, the baseline its lower edge).
+TEST_F(UitvoerInvoerTest, TheLoadLabelsNeverOverlap) {
+    for (const float a : {2.4f, 3.6f, 0.3f}) {
+        STR_STAAL_WILLEKEURIGESTAAF r = Record();
+        r.lengte = 7.2f;
+        r.qVeranderlijk[0] = -9.0f;
+        r.fVeranderlijk[0] = -15.0f;
+        r.fAfstand[0] = a;
+        r.qPermanent[0] = -6.0f;
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        ASSERT_EQ(krg_FigStart(&p, 70.0f), 1);
+        StaalWillekeurigeStaaf_TekenBelastingen(&p, &r, 180.0f, 70.0f, p.margeLinks, p.figY, 0);
+        krg_FigEnd(&p);
+        struct Vak {
+            float x0, y0, x1, y1;
+            std::string t;
+        };
+        std::vector<Vak> vakken;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items)
+                if (it.soort == KrgItem::Tekst && !it.tekst.empty()) {
+                    const float w = krg_TekstBreedteMm(it.font, it.grootte, it.tekst.c_str(), it.attrib.c_str());
+                    const float h = it.grootte * 25.4f / 72.0f;
+                    vakken.push_back({it.x, it.y - h, it.x + w, it.y, it.tekst});
+                }
+        ASSERT_GE(vakken.size(), 6u) << a;  // two panel names, the loads, the spans
+        for (size_t i = 0; i < vakken.size(); ++i)
+            for (size_t j = i + 1; j < vakken.size(); ++j) {
+                const Vak &u = vakken[i], &v = vakken[j];
+                EXPECT_FALSE(u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1)
+                    << a << ": \"" << u.t << "\" and \"" << v.t << "\"";
+            }
+    }
+}
+
 TEST_F(UitvoerInvoerTest, TheLoadDiagramLabelsEachNonZeroLoadWithOneDecimal) {
     STR_STAAL_WILLEKEURIGESTAAF r = Record();
     r.qPermanent[0] = 12.34f;
