@@ -35,6 +35,7 @@
 
 #include "DecimaalTeken.h"
 #include "STLTOETS.h"
+#include "StaalKipsteunSpacing.h"
 #include "StlCapaciteit.h"
 #include "StlKipBelasting.h"
 #include "StlKipSteunen.h"
@@ -709,6 +710,15 @@ int Staal(const std::vector<std::string>& args) {
         s.KR.f_e_tk = in.ncrTF;
         torsie = 3;
     }
+    // A regular spacing is written out as the restraints it stands for (every s from the start):
+    // the check takes restraints from the part lengths, and the notation alone would be dropped.
+    bool spacingOnleesbaar = false;
+    for (int z = 0; z < 2; ++z) {
+        std::string lijst;
+        const KipsteunSpacing k = StaalKipsteun_SpacingUitschrijven(in.kipsteunenM[z].c_str(), in.lengte / 1000.0, lijst);
+        if (k == KipsteunSpacing::Uitgeschreven) in.kipsteunenM[z] = lijst;
+        spacingOnleesbaar = spacingOnleesbaar || k == KipsteunSpacing::Onleesbaar;
+    }
     Kopieer(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, in.kipsteunenM[0]);
     Kopieer(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, in.kipsteunenM[1]);
     // The lateral-torsional buckling input, as a module prepares it: the restraint texts of both
@@ -723,6 +733,7 @@ int Staal(const std::vector<std::string>& args) {
                                ok, &kipFout);
         // A text that cannot be read, or whose parts do not fit the member, is refused.
         if (melding != 0) kipFout = melding;
+        if (spacingOnleesbaar && kipFout == 0) kipFout = KIPSTEUN_FOUT_TE_VEEL;
         for (int z = 0; z < 2; ++z)
             if (!in.kipsteunen[z].empty() && !ok[z] && kipFout == 0) kipFout = -1;
         int32_t nietEquivalent = 0, soort = -1;

@@ -375,7 +375,8 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
     if (r->status != kStatusNietGetoetst) {
         krg_Sel_font(p, kVasteFont);
         const std::string voorwaarde = r->VoorwaardeKip ? StaalWillekeurigeStaaf_StringTekst(r->VoorwaardeKip) : std::string("-");
-        auto d = [](float v) { return static_cast<double>(v); };
+        // A value that rounds to zero at three decimals prints without its sign.
+        auto d = [](float v) { return std::fabs(v) < 0.0005f ? 0.0 : static_cast<double>(v); };
         // The condition and table texts of the string table are long: such a line runs on below.
         krg_PrintfAutoWrap(p, "%s%10.2f    %-23s  %8s", Tekst(33), d(r->l1), Tekst(34), voorwaarde);
         krg_Printf(p, "%s%10.2f    %-23s%10.3f", Tekst(28), d(r->lkip), Tekst(31), d(r->Msd_kip_mtg));

@@ -255,6 +255,23 @@ void StaalKnikstabiliteit_PrintInvoer(CKrgPagina* pagina, const STR_STAAL_KNIKST
     krg_Printf(pagina, "%s %-10s", T(41).c_str(), T(z).c_str());
 }
 
+namespace {
+
+// A clause text of the record (24 characters kept) as the report prints it: the whole text of the
+// check when the field holds its first 24 characters, else cut after its last whole word.
+std::string HeelArtikel(const char (&veld)[24]) {
+    const std::string t(veld, strnlen(veld, sizeof veld));
+    if (t.size() < sizeof veld) return t;
+    for (const int id : {43281, 43288}) {
+        const std::string heel = KrCon_Tekst(id);
+        if (heel.compare(0, t.size(), t) == 0) return heel;
+    }
+    const size_t blank = t.find_last_of(' ');
+    return blank == std::string::npos || blank == 0 ? t : t.substr(0, blank) + "\x85";
+}
+
+}  // namespace
+
 void StaalKnikstabiliteit_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KNIKSTABILITEIT* r, void* hostData) {
     if (!pagina || !r) return;
     const int32_t keep[2] = {r->status ? 9 : 6, 0};
@@ -264,7 +281,7 @@ void StaalKnikstabiliteit_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KN
     krg_PrintSkipLine(pagina, 1);
     krg_PrintLine(pagina, T(18).c_str(), -1);
     krg_PrintSkipLine(pagina, 1);
-    krg_Printf(pagina, "%s%8s", T(19).c_str(), std::string(r->artikel, strnlen(r->artikel, 24)).c_str());
+    krg_Printf(pagina, "%s%8s", T(19).c_str(), HeelArtikel(r->artikel).c_str());
     krg_Printf(pagina, "%s%8.3f %-30s%8.3f", T(20).c_str(), d(r->omegaAs), T(23).c_str(), d(r->omegaAnder));
 
     char tweede[31];
@@ -273,7 +290,7 @@ void StaalKnikstabiliteit_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KN
     krg_Printf(pagina, "%s%8.3f %-30s%8.3f", T(22).c_str(), d(r->ucStabiliteit), T(21).c_str(), d(r->ucStabiliteitZ));
     krg_SetAttrib(pagina, "");
     if (r->ucMaatgevend != 0.0f) {
-        const std::string art(r->artikelMaatgevend, strnlen(r->artikelMaatgevend, 24));
+        const std::string art = HeelArtikel(r->artikelMaatgevend);
         char eerste[200];
         std::snprintf(eerste, sizeof eerste, "%s%8s %-30s", T(25).c_str(), art.c_str(), T(26).c_str());
         krg_SetAttrib(pagina, MaskerKolom(eerste, r->ucMaatgevend).c_str());

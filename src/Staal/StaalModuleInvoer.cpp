@@ -5,6 +5,8 @@
 #include <cstring>
 #include <strings.h>
 
+#include <string>
+
 #include "KrConAntwoorden.h"
 #include "KrConLaadObjecten.h"
 #include "KrConMeldingen.h"
@@ -12,6 +14,8 @@
 #include "ProfDlg.h"
 #include "ProfVul.h"
 #include "ProfielKeuzeRecord.h"
+#include "StlProfMat.h"
+#include "StlTypen.h"
 #include "EditClass.h"
 #include "kr_guard.h"
 #include "krmbx.h"
@@ -27,6 +31,9 @@ namespace {
 // Texts of the steel module pages (strings/staal_modules.tsv).
 constexpr UINT TXT_STAALSOORT_KIEZEN = 61201;
 constexpr UINT TXT_STAALSOORT = 61202;
+constexpr UINT TXT_STAALSOORT_ONBEKEND = 87000;
+constexpr UINT TXT_PROFIEL_ONBEKEND = 87001;
+constexpr UINT TXT_PROFIEL = 87002;
 
 std::string Tekst(UINT id) {
     char buf[512] = {};
@@ -248,6 +255,17 @@ int LeesStaalsoort(HWND pagina, int control, float* fyd) {
         QnMessageBoxRegular(pagina, Tekst(TXT_STAALSOORT_KIEZEN).c_str(), Tekst(TXT_STAALSOORT).c_str(), MB_OK);
         return 0;
     }
+    // A strength above the code's highest grade has no grade to check with: refused here, naming
+    // the field and the grades, rather than reported as a member of zeros.
+    if (KRSTL_BepalingStaalsoort(waarde) == STLSRT_ONBEKEND) {
+        std::string lijst;
+        for (int i = 0; i < ComboAantal(pagina, control); ++i)
+            lijst += (i ? ", " : "") + ComboItemTekst(pagina, control, i);
+        char melding[512];
+        std::snprintf(melding, sizeof melding, Tekst(TXT_STAALSOORT_ONBEKEND).c_str(), tekst.c_str(), lijst.c_str());
+        QnMessageBoxRegular(pagina, melding, Tekst(TXT_STAALSOORT).c_str(), MB_OK);
+        return 0;
+    }
     if (fyd) *fyd = waarde;
     return 1;
 }
@@ -301,6 +319,14 @@ int ControleerProfielnaam(HWND pagina, int naamControl, int methodeControl, char
     }
     if (status) *status = 75;
     if (statusSoort) *statusSoort = 1;
+    // The field and the profile kinds the module takes, before the general message.
+    std::string soorten;
+    VulProfielTypenLijst(moduleCode);
+    for (const str_ProfielTypenLijst& e : ProfielTypenLijst)
+        if (e.naam[0]) soorten += (soorten.empty() ? "" : ", ") + std::string(e.naam);
+    char melding[768];
+    std::snprintf(melding, sizeof melding, Tekst(TXT_PROFIEL_ONBEKEND).c_str(), werk, soorten.c_str());
+    QnMessageBoxRegular(pagina, melding, Tekst(TXT_PROFIEL).c_str(), MB_OK);
     ToonMeldingenInDialoog(pagina, nullptr, nullptr, nullptr, KRKON_LIJST_MODULE, 75, nullptr);
     return 0;
 }

@@ -1,10 +1,13 @@
 #include "StaalProfielGrootheden.h"
 
 #include <cstring>
+#include <string>
 
 #include "KrConMeldingen.h"
 #include "StaalProfielKeuze.h"
 #include "plat_krgrf.h"
+#include "plat_krlib.h"
+#include "plat_win32.h"
 
 namespace {
 
@@ -77,8 +80,12 @@ void StaalBepalingProfielgrootheden_PrintResultaten(CKrgPagina* pagina, HWND pag
     } else {
         // The core writes the chosen profile's name and its Iy, Iz, Wy, Wz.
         krg_Printf(pagina, "%s %s", Tg(16), type);
-        krg_Printf(pagina, "%s %7.2e %7.2e", Tg(17), D(r->nodig1[0]), D(r->nodig1[1]));
-        krg_Printf(pagina, "%s %7.2e %7.2e", Tg(18), D(r->nodig2[0]), D(r->nodig2[1]));
+        // In units of 10^4 mm^4 and 10^3 mm^3, as an engineer reads them, not the exponent form.
+        char i[64] = "", w[64] = "";
+        LoadStringA(KRLIB_GetTxtLib(), 87006, i, sizeof i);
+        LoadStringA(KRLIB_GetTxtLib(), 87007, w, sizeof w);
+        krg_Printf(pagina, (std::string("%s ") + i + " " + i).c_str(), Tg(17), D(r->nodig1[0]) / 1e4, D(r->nodig1[1]) / 1e4);
+        krg_Printf(pagina, (std::string("%s ") + w + " " + w).c_str(), Tg(18), D(r->nodig2[0]) / 1e3, D(r->nodig2[1]) / 1e3);
         krg_Printf(pagina, "%s", Tg(20));
         krg_Printf(pagina, "%s", Tg(21));
     }

@@ -1,6 +1,9 @@
 #include "StaalProfielKeuze.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "KrConFiguren.h"
 #include "KrConMeldingen.h"
@@ -113,12 +116,25 @@ void StaalProfielKeuze_Bereken(STR_STAAL_PROFIELKEUZE* r) {
     r->status = niet ? STAAL_PROFIELKEUZE_GEEN : 0;
 }
 
+namespace {
+
+// A section property as an engineer reads it: the value in units of 10^k (k = 3 for W, 4 for I),
+// "4500.0·10⁴", instead of the exponent form "4.50e+07" (the unit stands in the label).
+std::string Macht(float v, int k) {
+    char formaat[64] = "", buf[64];
+    LoadStringA(KRLIB_GetTxtLib(), k == 3 ? 87007 : 87006, formaat, sizeof formaat);
+    std::snprintf(buf, sizeof buf, formaat, static_cast<double>(v) / std::pow(10.0, k));
+    return buf;
+}
+
+}  // namespace
+
 void StaalProfielKeuze_PrintInvoer(CKrgPagina* pagina, const char* onderdeel, const STR_STAAL_PROFIELKEUZE* r) {
     StaalModule_Reserveer(pagina, 6);
     StaalModule_PrintTitel(pagina, onderdeel, kTitelSleutel, T(1));
     krg_Printf(pagina, "%s", T(2));
-    krg_Printf(pagina, "%s %7.2e %7.2e", T(3), static_cast<double>(r->Iy_nodig), static_cast<double>(r->Iz_nodig));
-    krg_Printf(pagina, "%s %7.2e %7.2e", T(4), static_cast<double>(r->Wy_nodig), static_cast<double>(r->Wz_nodig));
+    krg_Printf(pagina, "%s %s %s", T(3), Macht(r->Iy_nodig, 4).c_str(), Macht(r->Iz_nodig, 4).c_str());
+    krg_Printf(pagina, "%s %s %s", T(4), Macht(r->Wy_nodig, 3).c_str(), Macht(r->Wz_nodig, 3).c_str());
     char type[48];
     StaalProfielTypeRecNaam(r->profielType, type, sizeof type);
     krg_Printf(pagina, "%s %s", T(5), type);
@@ -131,8 +147,8 @@ void StaalProfielKeuze_PrintResultaten(CKrgPagina* pagina, HWND page, void* host
     krg_PrintSkipLine(pagina, 1);
     krg_Printf(pagina, "%s%s", T(7), r->profiel);
     krg_Printf(pagina, "%s", T(2));
-    krg_Printf(pagina, "%s %7.2e %7.2e", T(3), static_cast<double>(r->Iy), static_cast<double>(r->Iz));
-    krg_Printf(pagina, "%s %7.2e %7.2e", T(4), static_cast<double>(r->Wy), static_cast<double>(r->Wz));
+    krg_Printf(pagina, "%s %s %s", T(3), Macht(r->Iy, 4).c_str(), Macht(r->Iz, 4).c_str());
+    krg_Printf(pagina, "%s %s %s", T(4), Macht(r->Wy, 3).c_str(), Macht(r->Wz, 3).c_str());
     const KrGlobalArray lijst = StaalMeldingLijst_Lees(r->meldingen);
     ToonEnPrintMeldingen(page, hostData, pagina, KRKON_LIJST_MODULE, r->status, &lijst);
 }

@@ -24,6 +24,7 @@
 #include "RekModel.h"
 #include "RekOplossen.h"
 #include "RekResultaten.h"
+#include "StaalKipsteunSpacing.h"
 #include "StaalProfielVerwijzing.h"
 #include "StaalRekSelectie.h"
 #include "StaalToetsInstellingenSoort.h"
@@ -127,6 +128,16 @@ bool VulStaalGegevens(STR_REK_MODEL* model, const STR_STAAL_WILLEKEURIGESTAAF* r
     std::memcpy(steun->kipsteunenBoven, r->kipsteunenBoven, sizeof r->kipsteunenBoven);
     std::memcpy(steun->kipsteunenOnder, r->kipsteunenOnder, sizeof r->kipsteunenOnder);
     steun->kipsteunenBoven[sizeof steun->kipsteunenBoven - 1] = steun->kipsteunenOnder[sizeof steun->kipsteunenOnder - 1] = 0;
+    // A regular spacing goes to the engine as the restraints it stands for: the engine places
+    // restraints only at check sections, so the notation alone would leave the flange unrestrained.
+    for (char* tekst : {steun->kipsteunenBoven, steun->kipsteunenOnder}) {
+        std::string lijst;
+        switch (StaalKipsteun_SpacingUitschrijven(tekst, r->lengte, lijst)) {
+            case KipsteunSpacing::Geen: break;
+            case KipsteunSpacing::Uitgeschreven: std::snprintf(tekst, sizeof steun->kipsteunenBoven, "%s", lijst.c_str()); break;
+            case KipsteunSpacing::Onleesbaar: return false;
+        }
+    }
     steun->ongesteundeLengte = L;
     steun->belastingSoort = 0;
     // 5. Deflection limits.

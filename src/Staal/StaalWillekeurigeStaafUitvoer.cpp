@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "CQnRct.h"
 #include "KrConFiguren.h"
@@ -84,11 +85,56 @@ void Label(CKrgPagina* p, float x, float y, int uitlijning, const char* formaat,
     krg_TextOut(p, x, y, 0.0f, uitlijning, t, -1);
 }
 
-// A vertical load arrow with its tip on the member; a positive value points down.
+// A rectangle in figure units.
+struct Vak {
+    float x0, y0, x1, y1;
+};
+
+bool Raakt(const Vak& a, const Vak& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+// The measured extent of a text at its anchor (alignment: units horizontal 0 left, 1 centre,
+// 2 right; tens vertical 0 baseline, 1 middle, 2 top, 3 bottom).
+Vak TekstVak(CKrgPagina* p, const std::string& t, float x, float y, int uitlijning) {
+    float b = 0.0f, h = 0.0f;
+    krg_Text_Afm(p, t.c_str(), -1, 0.0f, &b, &h);
+    const int hor = uitlijning % 10, ver = uitlijning / 10;
+    const float x0 = hor == 0 ? x : hor == 1 ? x - 0.5f * b : x - b;
+    const float y0 = ver == 1 ? y - 0.5f * h : ver == 2 ? y - h : y;
+    return {x0, y0, x0 + b, y0 + h};
+}
+
+// A label at the first of its places whose measured extent meets nothing drawn or labelled yet
+// (the last place when every one does); its extent joins the taken ones.
+struct Plaats {
+    float x, y;
+    int uitlijning;
+};
+void PlaatsLabel(CKrgPagina* p, std::vector<Vak>& bezet, const std::vector<Plaats>& plaatsen, const char* formaat,
+                 double waarde) {
+    if (plaatsen.empty()) return;
+    char t[32];
+    std::snprintf(t, sizeof t, formaat, waarde);
+    Plaats keuze = plaatsen.back();
+    for (const Plaats& k : plaatsen) {
+        const Vak v = TekstVak(p, t, k.x, k.y, k.uitlijning);
+        bool vrij = true;
+        for (const Vak& b : bezet) vrij = vrij && !Raakt(v, b);
+        if (vrij) {
+            keuze = k;
+            break;
+        }
+    }
+    bezet.push_back(TekstVak(p, t, keuze.x, keuze.y, keuze.uitlijning));
+    krg_TextOut(p, keuze.x, keuze.y, 0.0f, keuze.uitlijning, t, -1);
+}
+
+// A vertical load arrow above the member, its head the way the load acts: the loads are in the
+// frame's sign, so a negative (downward) load points down onto the member, a positive one up.
 void VerticalePijl(CKrgPagina* p, float x, float basis, float lengte, float waarde) {
-    const float kop = waarde >= 0.0f ? basis : basis + lengte;
+    const bool omlaag = waarde <= 0.0f;
+    const float kop = omlaag ? basis : basis + lengte;
     Fig_Lijn(p, x, basis, x, basis + lengte);
-    Fig_PijlPunt(p, {x, kop}, waarde >= 0.0f ? 0.0f : 180.0f, lengte, nullptr);
+    Fig_PijlPunt(p, {x, kop}, omlaag ? 0.0f : 180.0f, lengte, nullptr);
 }
 
 void TekenPaneel(CKrgPagina* p, const STR_STAAL_WILLEKEURIGESTAAF* r, Paneel d, float x, float y, float b, float h) {
@@ -118,6 +164,8 @@ void TekenPaneel(CKrgPagina* p, const STR_STAAL_WILLEKEURIGESTAAF* r, Paneel d, 
     const float a = std::clamp(r->fAfstand[v], 0.0f, L);
     const std::string naam = StaalWillekeurigeStaaf_StringTekst(d.permanent ? TXT_PERMANENT : TXT_VERANDERLIJK);
     krg_TextOut(p, xMin, L / 3.0f, 0.0f, 20, naam.c_str(), -1);
+    // What the load labels must keep clear of: the panel's name, the member and its supports.
+    std::vector<Vak> bezet = {TekstVak(p, naam, xMin, L / 3.0f, 20), {xMin, -L / 20.0f, xMax, L / 40.0f}};
 
     const float s = L / 20.0f;  // symbol size
     krg_SelectPen(p, 0, 0.25f, 0, 0);
@@ -127,17 +175,33 @@ void TekenPaneel(CKrgPagina* p, const STR_STAAL_WILLEKEURIGESTAAF* r, Paneel d, 
 
     krg_SelectPen(p, 0, 0.18f, 0x800000, 0);
     const float basis = L / 40.0f, hoogte = L / 8.0f;
+    float tekstB = 0.0f, tekstH = 0.0f;
+    krg_TextAfmetingVanStandaardTekst(p, &tekstB, &tekstH);
+    const bool kracht = std::fabs(F) > kNul;
     if (std::fabs(q) > kNul) {
         // The band of the uniform load with an arrow at each end.
         Fig_Rechthoek(p, {0.0f, basis + 0.6f * hoogte}, {L, basis + hoogte});
         VerticalePijl(p, 0.0f, basis, hoogte, q);
         VerticalePijl(p, L, basis, hoogte, q);
-        Label(p, 0.5f * L, basis + hoogte, 31, "%.1f", q);
+        bezet.push_back({0.0f, basis, L, basis + hoogte});
     }
-    if (std::fabs(F) > kNul) {
+    if (kracht) {
         VerticalePijl(p, a, basis, 1.6f * hoogte, F);
-        Label(p, a, basis + 1.6f * hoogte, 31, "%.1f", F);
+        bezet.push_back({a - 0.05f * s, basis, a + 0.05f * s, basis + 1.6f * hoogte});
+        PlaatsLabel(p, bezet,
+                    {{a, basis + 1.6f * hoogte, 31},
+                     {a + 0.2f * s, basis + 1.6f * hoogte, 30},
+                     {a - 0.2f * s, basis + 1.6f * hoogte, 32},
+                     {a, basis + 1.6f * hoogte + 1.2f * tekstH, 31}},
+                    "%.1f", F);
     }
+    if (std::fabs(q) > kNul)
+        PlaatsLabel(p, bezet,
+                    {{0.5f * L, basis + hoogte, 31},
+                     {0.75f * L, basis + hoogte, 31},
+                     {0.25f * L, basis + hoogte, 31},
+                     {0.5f * L, basis + hoogte + 1.2f * tekstH, 31}},
+                    "%.1f", q);
     krg_SelectOldPen(p);
     char t[32];
     if (std::fabs(MA) > kNul) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -324,6 +325,74 @@ TEST(DoorsnedeControleHost, TheExampleRunsToAPdfReport) {
         EXPECT_NE(tekst.find(verwacht), std::string::npos) << verwacht << "\n" << tekst;
     EXPECT_NE(tekst.find("0.677"), std::string::npos) << tekst;  // 100 / 147.67
     EXPECT_NE(tekst.find("0.287"), std::string::npos) << tekst;  // 100 / 348.4
+}
+
+// A grade above the code's highest (EN 1993-1-1 Table 3.1 ends at S460) or a profile that is not in
+// the tables is refused before any report is written, the message naming the field, the value and
+// what the field takes.
+TEST(DoorsnedeControleHost, AnUnknownGradeOrProfileIsRefusedBeforeAnyReport) {
+    const struct {
+        const char* invoer;
+        const char* verwacht[2];
+    } gevallen[] = {
+        {"profiel = IPE300\nstaalsoort = 999\n", {"staalsoort = 999 N/mm² is geen staalsoort", "235, 275, 355, 420, 460 N/mm²"}},
+        {"profiel = IPE300\nstaalsoort = 461\n", {"staalsoort = 461 N/mm² is geen staalsoort", "235, 275, 355, 420, 460 N/mm²"}},
+        {"profiel = XYZ123\n", {"profiel = XYZ123 is geen profiel", "toegestaan: INP, IPE, UNP, HE-A, HE-B"}},
+    };
+    const std::string map = ::testing::TempDir();
+    for (const auto& g : gevallen) {
+        const std::string invoer = map + "/doorsnede_geweigerd.txt", pdf = map + "/doorsnede_geweigerd.pdf";
+        std::filesystem::remove(pdf);
+        {
+            std::ofstream f(invoer);
+            f << "moment_1 = 100\nmoment_2 = 50\n" << g.invoer;
+        }
+        int rc = 0;
+        const std::string uit = Uitvoer(Host() + " module doorsnedecontrole " + invoer + " --pdf " + pdf + " 2>&1", rc);
+        EXPECT_EQ(rc, 1) << g.invoer << uit;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << g.invoer;
+        for (const char* v : g.verwacht) EXPECT_NE(uit.find(v), std::string::npos) << v << "\n" << uit;
+        EXPECT_EQ(uit.find("maatgevend 0.0"), std::string::npos) << uit;
+    }
+}
+
+// The steel job reads "LST=s" as restraints every s from the start. IPE 300 S235 over 6 m under
+// 20 kN/m (Mmax 90 kNm), the top flange held at 3 and at 2 m spacings: each gives the check of the
+// same restraints listed, and a shorter spacing a lower one than the unrestrained 6 m.
+TEST(DoorsnedeControleHost, TheSteelJobTakesASpacingAsTheRestraintsItStandsFor) {
+    const std::string voorbeeld =
+        (std::filesystem::path(KR_TEST_FIXTURES).parent_path().parent_path() / "resources/examples/ipe300_ligger.txt")
+            .string();
+    std::string basis;
+    {
+        std::ifstream f(voorbeeld);
+        std::stringstream s;
+        s << f.rdbuf();
+        basis = s.str();
+    }
+    const auto uc = [&](const std::string& kipsteunen) {
+        std::string t = basis;
+        const size_t k = t.find("kipsteunen = 0");
+        EXPECT_NE(k, std::string::npos);
+        t.replace(k, std::strlen("kipsteunen = 0"), "kipsteunen = " + kipsteunen);
+        const std::string invoer = ::testing::TempDir() + "/staal_lst.txt";
+        {
+            std::ofstream f(invoer);
+            f << t;
+        }
+        int rc = 0;
+        const std::string uit = Uitvoer(Host() + " staal " + invoer + " 2>&1", rc);
+        const size_t m = uit.find("Maatgevende unity check: ");
+        return m == std::string::npos ? -1.0 : std::atof(uit.c_str() + m + std::strlen("Maatgevende unity check: "));
+    };
+    const double vrij = uc("6000"), drie = uc("LST=3000"), twee = uc("LST=2000");
+    ASSERT_GT(twee, 0.0);
+    EXPECT_DOUBLE_EQ(drie, uc("3000;3000"));
+    EXPECT_DOUBLE_EQ(twee, uc("2000;2000;2000"));
+    EXPECT_LT(twee, drie);
+    EXPECT_LT(drie, vrij);
+    // a spacing of more parts than a flange holds (6000 / 100: 60) is refused, not dropped
+    EXPECT_LT(uc("LST=100"), 0.0);
 }
 
 TEST(DoorsnedeControleHost, TheComboFieldsTakeTheirChoices) {

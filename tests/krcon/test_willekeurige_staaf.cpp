@@ -13,6 +13,8 @@
 #include "ProcesStaalKoppelingen.h"
 #include "ProcesStaalRecords.h"
 #include "RekResultaatVragen.h"
+#include "StaalKipstabiliteit.h"
+#include "StaalKipsteunSpacing.h"
 #include "StaalWillekeurigeStaaf.h"
 #include "plat_krgrf.h"
 #include "proces_staal_support.h"
@@ -510,6 +512,132 @@ TEST_F(WillekeurigeStaafTest, OptionsFollowTheMemberKindAndTheReport) {
             for (int16_t s : o->schakelaar) EXPECT_EQ(s, 0);
         }
     }
+}
+
+// "LST=s" stands for restraints every s from the start: n = ceil(L/s + 0.999) positions, n - 2
+// parts of s and the rest of the member as the last part (at most 50 parts).
+TEST(KipsteunSpacing, ASpacingIsWrittenOutAsItsPartsOrRefused) {
+    const struct {
+        const char* tekst;
+        double L;
+        KipsteunSpacing soort;
+        const char* lijst;
+    } gevallen[] = {
+        {"LST=0.5", 8.0, KipsteunSpacing::Uitgeschreven, "15*0.5;0.5"},  // 16 + 0.999 -> 17 positions
+        {"LST=4.000", 8.0, KipsteunSpacing::Uitgeschreven, "4;4"},       // 2.999 -> 3
+        {"LST=3", 8.0, KipsteunSpacing::Uitgeschreven, "2*3;2"},         // 3.666 -> 4: 3, 3 and the rest 2
+        {"lst:2,5", 6.0, KipsteunSpacing::Uitgeschreven, "2*2.5;1"},     // either case, a decimal comma
+        {"LST=8", 8.0, KipsteunSpacing::Uitgeschreven, "8"},             // 1.999 -> 2: the ends only
+        {"LST=0", 8.0, KipsteunSpacing::Onleesbaar, ""},
+        {"LST=-2", 8.0, KipsteunSpacing::Onleesbaar, ""},
+        {"LST=9", 8.0, KipsteunSpacing::Onleesbaar, ""},    // beyond 1.001 L
+        {"LST=0.1", 8.0, KipsteunSpacing::Onleesbaar, ""},  // 80 parts
+        {"LST=2;2", 8.0, KipsteunSpacing::Onleesbaar, ""},
+        {"LST=x", 8.0, KipsteunSpacing::Onleesbaar, ""},
+        {"2;2;2;2", 8.0, KipsteunSpacing::Geen, ""},
+        {"LST=", 8.0, KipsteunSpacing::Geen, ""},  // shorter than 5 characters: not the notation
+    };
+    for (const auto& g : gevallen) {
+        std::string lijst = "oud";
+        EXPECT_EQ(StaalKipsteun_SpacingUitschrijven(g.tekst, g.L, lijst), g.soort) << g.tekst;
+        EXPECT_EQ(lijst, g.lijst) << g.tekst;
+    }
+}
+
+// IPE 300 S235 of 7.2 m under a uniform moment of 100 kNm that compresses the top flange (the
+// member above), restrained by a spacing or by the same restraints listed. By hand, with
+// s = 1325.0 mm and sqrt(E Iz G It) = 1.43547e11 N mm2: Mcr = pi / l sqrt(1 + pi^2 (s / l)^2) x 1.43547e11
+//   l = 2.4 m: 1.3090e-3 x 2.00205 -> 376.2 kNm;  l = 3.6 m: 8.7266e-4 x 1.52873 -> 191.5 kNm;
+//   l = 7.2 m: 4.3633e-4 x 1.15510 -> 72.35 kNm.
+TEST_F(WillekeurigeStaafTest, ASpacingRestrainsTheFlangeAsTheListedRestraintsDo) {
+    const struct {
+        const char* spacing;
+        const char* lijst;
+        double lkip, Mcr;
+    } gevallen[] = {
+        {"LST=2.4", "2.4;2.4;2.4", 2.4, 376.2},
+        {"LST=3.6", "3.6;3.6", 3.6, 191.5},
+        {"LST=7.2", "7.2", 7.2, 72.35},
+    };
+    const auto reken = [this](const char* boven, StaalWillekeurigeStaafAanroeper& a) {
+        STR_STAAL_WILLEKEURIGESTAAF r = Ipe400();
+        std::strcpy(r.profielNaam, "IPE300");
+        r.fy = 235.0f;
+        r.lengte = 7.2f;
+        std::strcpy(r.kipsteunenBoven, boven);
+        std::strcpy(r.kipsteunenOnder, "7.200");
+        r.kniklengte[0] = 7.2f;
+        r.kniklengte[1] = 2.4f;
+        r.momentLinksPermanent[0] = 100.0f;
+        r.momentRechtsPermanent[0] = -100.0f;
+        r.gammaG1 = r.gammaG2 = 1.0f;
+        r.gammaQ1 = r.gammaQ2 = 0.0f;
+        KrGlobalArray meldingen{};
+        a.meldingen = &meldingen;
+        a.klasse = 1;
+        a.fyd = 235.0f;
+        const int ok = StaalWillekeurigeStaaf_Bereken(nullptr, TextLib(), nullptr, "", &r, 1, 1, &a);
+        KrGlobalArray_Free(&meldingen);
+        a.meldingen = nullptr;
+        return ok;
+    };
+    for (const auto& g : gevallen) {
+        StaalWillekeurigeStaafAanroeper s, l;
+        ASSERT_EQ(reken(g.spacing, s), 1) << g.spacing;
+        ASSERT_EQ(reken(g.lijst, l), 1) << g.lijst;
+        EXPECT_NEAR(s.lkip, g.lkip, 1e-4) << g.spacing;
+        EXPECT_NEAR(s.Mcr, g.Mcr, 0.002 * g.Mcr) << g.spacing;
+        EXPECT_FLOAT_EQ(s.uc, l.uc) << g.spacing;
+        EXPECT_FLOAT_EQ(s.Mcr, l.Mcr) << g.spacing;
+    }
+}
+
+// The lateral-torsional buckling module's example: IPE 360 S355 of 8 m, end moments 60 and -30 kNm,
+// 15 kN/m on the top flange, load factor 1.35. Its loads are in the frame's sign, so the floor load is
+// -15. The unsupported length restrains the top flange every that many metres: 0.5, 4 and 8 m give
+// three different checks, each that of the member with the restraints listed (15*0.5;0.5, 4;4 and 8).
+// The same load upwards on the top flange stabilises the beam: the unrestrained check is lower.
+TEST_F(WillekeurigeStaafTest, TheUnsupportedLengthOfTheBucklingModuleRestrainsTheTopFlange) {
+    STR_STAAL_KIPSTABILITEIT k{};
+    std::strcpy(k.profielNaam, "IPE360");
+    k.profielVlag = 1;
+    k.klasse = 1;
+    k.gewalstGelast = 1;
+    k.fyd = 355.0f;
+    k.lengte = 8.0f;
+    k.momentLinks = 60.0f;
+    k.momentRechts = -30.0f;
+    k.q = -15.0f;
+    k.aangrijpplaats = 1.0f;
+    k.belastingFactor = 1.35f;
+    const auto reken = [this](const STR_STAAL_KIPSTABILITEIT& kip, const char* lijst) {
+        STR_STAAL_WILLEKEURIGESTAAF r{};
+        StaalKipstabiliteit_VulStaafRecord(&kip, &r);
+        if (lijst) std::snprintf(r.kipsteunenBoven, sizeof r.kipsteunenBoven, "%s", lijst);
+        KrGlobalArray meldingen{};
+        StaalWillekeurigeStaafAanroeper a;
+        a.meldingen = &meldingen;
+        a.klasse = kip.klasse;
+        a.fyd = kip.fyd;
+        EXPECT_EQ(StaalWillekeurigeStaaf_Bereken(nullptr, TextLib(), nullptr, "", &r, 1, 1, &a), 1);
+        KrGlobalArray_Free(&meldingen);
+        return a.uc;
+    };
+    const struct {
+        float ongesteund;
+        const char* lijst;
+    } gevallen[] = {{0.5f, "15*0.5;0.5"}, {4.0f, "4;4"}, {8.0f, "8"}};
+    float uc[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        k.ongesteund = gevallen[i].ongesteund;
+        uc[i] = reken(k, nullptr);
+        EXPECT_FLOAT_EQ(uc[i], reken(k, gevallen[i].lijst)) << gevallen[i].lijst;
+    }
+    EXPECT_LT(uc[0], uc[1]);
+    EXPECT_LT(uc[1], uc[2]);
+    STR_STAAL_KIPSTABILITEIT omhoog = k;
+    omhoog.q = 15.0f;
+    EXPECT_LT(reken(omhoog, nullptr), uc[2]);
 }
 
 TEST_F(WillekeurigeStaafTest, TheOptimiseFlagIsTheOneOfTheRecordCalculated) {

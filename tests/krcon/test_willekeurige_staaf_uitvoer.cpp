@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "StaalWillekeurigeStaaf.h"
 #include "StaalWillekeurigeStaafUitvoer.h"
@@ -123,6 +124,74 @@ TEST_F(UitvoerInvoerTest, AnotherMemberKindLeavesOutTheMphiTableTheLoadDiagramAn
     krg_StartRapport(&q, "");
     StaalWillekeurigeStaaf_UitvoerInvoer(&q, TextLib(), &r, 1);
     EXPECT_NE(Tekst(q).find("      12.00"), std::string::npos);  // "%11.2f" of the first M-phi input
+}
+
+// The loads are typed in the frame's sign: -6 kN/m acts downwards and its arrowheads point down
+// onto the member (the unit head turned 0 degrees, its tip at the member side of the arrow); +6
+// acts upwards and its heads point up (180 degrees, the tip at the far end). The same for a point load.
+TEST_F(UitvoerInvoerTest, TheLoadArrowsPointTheWayTheLoadActs) {
+    const auto koppen = [this](float q, float F) {
+        STR_STAAL_WILLEKEURIGESTAAF r = Record();
+        r.qPermanent[0] = q;
+        r.fPermanent[0] = F;
+        r.fAfstand[0] = 2.0f;
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        EXPECT_EQ(krg_FigStart(&p, 70.0f), 1);
+        StaalWillekeurigeStaaf_TekenBelastingen(&p, &r, 180.0f, 70.0f, p.margeLinks, p.figY, 0);
+        krg_FigEnd(&p);
+        std::vector<KrgPaginaActie> v;
+        for (const KrgPaginaActie& a : p.acties)
+            if (a.soort == KrgPaginaActie::Veelhoek && a.aantal == 3) v.push_back(a);
+        return v;
+    };
+    const std::vector<KrgPaginaActie> omlaag = koppen(-6.0f, -10.0f), omhoog = koppen(6.0f, 10.0f);
+    ASSERT_EQ(omlaag.size(), 3u);  // two at the ends of the band, one of the point load
+    ASSERT_EQ(omhoog.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(omlaag[i].kolom, 0) << i;
+        EXPECT_EQ(omhoog[i].kolom, 180) << i;
+        EXPECT_FLOAT_EQ(omlaag[i].x, omhoog[i].x) << i;
+        EXPECT_LT(omlaag[i].y, omhoog[i].y) << i;  // the downward tip on the member, the upward at the top
+    }
+}
+
+// The example's variable loads (-9 kN/m and -15 kN at 2.4 m of 7.2 m) and a point load at mid-span
+// under the uniform load's label: every text of the drawing keeps clear of every other, measured on
+// the drawn page (the extent of each text from its font and size, the baseline its lower edge).
+TEST_F(UitvoerInvoerTest, TheLoadLabelsNeverOverlap) {
+    for (const float a : {2.4f, 3.6f, 0.3f}) {
+        STR_STAAL_WILLEKEURIGESTAAF r = Record();
+        r.lengte = 7.2f;
+        r.qVeranderlijk[0] = -9.0f;
+        r.fVeranderlijk[0] = -15.0f;
+        r.fAfstand[0] = a;
+        r.qPermanent[0] = -6.0f;
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        ASSERT_EQ(krg_FigStart(&p, 70.0f), 1);
+        StaalWillekeurigeStaaf_TekenBelastingen(&p, &r, 180.0f, 70.0f, p.margeLinks, p.figY, 0);
+        krg_FigEnd(&p);
+        struct Vak {
+            float x0, y0, x1, y1;
+            std::string t;
+        };
+        std::vector<Vak> vakken;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items)
+                if (it.soort == KrgItem::Tekst && !it.tekst.empty()) {
+                    const float w = krg_TekstBreedteMm(it.font, it.grootte, it.tekst.c_str(), it.attrib.c_str());
+                    const float h = it.grootte * 25.4f / 72.0f;
+                    vakken.push_back({it.x, it.y - h, it.x + w, it.y, it.tekst});
+                }
+        ASSERT_GE(vakken.size(), 6u) << a;  // two panel names, the loads, the spans
+        for (size_t i = 0; i < vakken.size(); ++i)
+            for (size_t j = i + 1; j < vakken.size(); ++j) {
+                const Vak &u = vakken[i], &v = vakken[j];
+                EXPECT_FALSE(u.x0 < v.x1 && v.x0 < u.x1 && u.y0 < v.y1 && v.y0 < u.y1)
+                    << a << ": \"" << u.t << "\" and \"" << v.t << "\"";
+            }
+    }
 }
 
 TEST_F(UitvoerInvoerTest, TheLoadDiagramLabelsEachNonZeroLoadWithOneDecimal) {

@@ -80,9 +80,51 @@ bool Afgebroken(CKrgPagina* p) { return !p || ProcesStaal_IsAfgebroken(p); }
 
 bool IsXml(const CKrgPagina* p) { return p && p->soort == 10; }
 
+constexpr int TXT_CLAUSULE_VERVOLG = 87003;  // a further line of the article and formula columns
+constexpr int TXT_CHI_LT_BRAND = 87004;      // the fire reduction factor for lateral-torsional buckling
+constexpr int TXT_LKIP_TUSSENSTEUN = 87005;  // the buckling length of a part between restraints
+
 std::string Tekstbron(int nummer) {
     if (nummer <= 0) return std::string();
     return QN_LoadString(KRLIB_GetTxtLib(), nummer, 0).GetString();
+}
+
+// A clause text with the names of its standard kept: a reference reads "NEN-EN 1993-1-2 art.
+// 4.2.3.2", not "NEN- art. 4.2.3.2" (the names removed would leave the standard's number out).
+std::string Clausule(int nummer) {
+    if (nummer <= 0) return std::string();
+    return QN_LoadString(KRLIB_GetTxtLib(), nummer, 2).GetString();
+}
+
+// The text in lines of at most `breedte` characters, broken between words; a word longer than a
+// line is cut. Always at least one line.
+std::vector<std::string> Woordregels(const std::string& tekst, size_t breedte) {
+    std::vector<std::string> regels(1);
+    size_t i = 0;
+    while (i < tekst.size()) {
+        while (i < tekst.size() && tekst[i] == ' ') ++i;
+        size_t j = i;
+        while (j < tekst.size() && tekst[j] != ' ') ++j;
+        if (j == i) break;
+        std::string woord = tekst.substr(i, j - i);
+        i = j;
+        while (!woord.empty()) {
+            std::string& r = regels.back();
+            const size_t ruimte = r.empty() ? breedte : (r.size() + 1 < breedte ? breedte - r.size() - 1 : 0);
+            if (woord.size() <= ruimte) {
+                r += (r.empty() ? "" : " ") + woord;
+                woord.clear();
+            } else if (r.empty()) {
+                r = woord.substr(0, breedte);
+                woord.erase(0, breedte);
+                regels.emplace_back();
+            } else {
+                regels.emplace_back();
+            }
+        }
+    }
+    if (regels.size() > 1 && regels.back().empty()) regels.pop_back();
+    return regels;
 }
 
 int16_t GoverningProfiel(const STR_INVOER_GEG* IG) {
@@ -1116,7 +1158,15 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
     if (T.kromme_kip >= 0) {
         if (K.kipkeuze <= 1) {
             if (detail) {
-                if (!gegeven) Regel(p, t(48), T.lkip / 1000.0, static_cast<double>(T.Beta));
+                if (!gegeven) {
+                    // A ratio that rounds to zero prints without its sign.
+                    const double beta = std::fabs(T.Beta) < 0.0005f ? 0.0 : static_cast<double>(T.Beta);
+                    Regel(p, t(48), T.lkip / 1000.0, beta);
+                    // The rule that lengthened the part is stated where it is applied.
+                    const double deel = eind - start;
+                    if (deel > 0.001 && deel < 9999.0 && T.lkip / 1000.0 > 1.001 * deel)
+                        Regel(p, Clausule(TXT_LKIP_TUSSENSTEUN), deel, T.lkip / 1000.0 / deel);
+                }
                 const double mcr1 = e == 1 ? T.deel_conservatief[g][h].Mcr : Mcr;
                 Regel(p, t(38), mcr1 / 1e6, static_cast<double>(T.k_red));
                 const std::string tabel = Kort(Tekstbron(T.Tabel), 10);
@@ -1145,12 +1195,16 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
         const std::string kromme = KRSTL_GetKromme(T.kromme_kip);
         if (fred < 1e-4 || fred > 0.9999) {
             krg_NumberOfRegularLinesToKeepTogether(p, 2);
-            const std::string frm = Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
+            // In fire the reduction is chi_LT,fi of the fire part (4.2.3.3), whatever the cold
+            // formula of the set says (its "may be neglected" was not applied in fire).
+            const std::string frm =
+                brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
             Regel(p, t(17), kromme, lam, frm, chi);
             // f_red = 1 corrects nothing: its heading would stand without a line under it, so it is left out.
         } else {
             krg_NumberOfRegularLinesToKeepTogether(p, 3);
-            const std::string f1 = Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
+            const std::string f1 =
+                brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
             const std::string f2 = K.frm_Chi_LT_mod < 1 ? std::string() : Tekstbron(K.frm_Chi_LT_mod);
             Regel(p, t(17), kromme, lam, f1, chiO);
             Attr(p, t(26));
@@ -1259,7 +1313,7 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         return e.eTypeMelding == 0 && e.uc > 0.01f;
     };
     auto formuleTekst = [&](const STR_UNITY_CHECK& e, const Sel& s) {
-        std::string f = Tekstbron(e.formule);
+        std::string f = Clausule(e.formule);
         const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
         if (e.formule == 46613 && det && det->ePuntMtg != -1) {
             const bool el = s.d >= 0 && s.d < IG->nDrsn && IG->DG[s.d].ePG_Klasse >= 3;
@@ -1327,18 +1381,27 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             }
             vorigePositie = positie;
         }
-        std::string norm = Tekstbron(e.norm), artikel, formule;
-        if (e.artikel == vorigArtikel) {
+        // The XML record of every check carries its own clause: only the printed table leaves a
+        // repeated article or formula blank.
+        std::string norm = Clausule(e.norm), artikel, formule;
+        if (e.artikel == vorigArtikel && !xml) {
             artikel = norm = " ";
         } else {
-            artikel = Tekstbron(e.artikel);
+            artikel = Clausule(e.artikel);
             vorigArtikel = e.artikel;
         }
-        if (e.formule == vorigFormule) {
+        if (e.formule == vorigFormule && !xml) {
             formule = " ";
         } else {
             formule = formuleTekst(e, s);
             vorigFormule = e.formule;
+        }
+        // The article and formula columns wrap whole words onto further lines.
+        const std::vector<std::string> artikelRegels = Woordregels(artikel, 19), formuleRegels = Woordregels(formule, 24);
+        const size_t extra = xml ? 0 : std::max(artikelRegels.size(), formuleRegels.size()) - 1;
+        if (!xml) {
+            artikel = artikelRegels[0].empty() ? std::string(" ") : artikelRegels[0];
+            formule = formuleRegels[0].empty() ? std::string(" ") : formuleRegels[0];
         }
         const double f = e.eenh_factor;
         std::string cel[3], suffix[3];
@@ -1387,7 +1450,7 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         char spanning[16];
         if (toon) std::snprintf(spanning, sizeof spanning, "%5.0f", std::min(S, 9999.0));
         else std::snprintf(spanning, sizeof spanning, "     ");
-        const int regels = e.pY > -1.0f && e.ntusres == 3 ? 2 : 1;
+        const int regels = (e.pY > -1.0f && e.ntusres == 3 ? 2 : 1) + static_cast<int>(extra);
         Vrij(p, regels);
         if (xml) {
             if (!ar || !XmlGeheugen(p, teller)) break;
@@ -1438,6 +1501,10 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
                     }
                     break;
             }
+            for (size_t k = 1; k <= extra; ++k)
+                Regel(p, Tekstbron(TXT_CLAUSULE_VERVOLG), " ", "",
+                      k < artikelRegels.size() ? artikelRegels[k] : std::string(),
+                      k < formuleRegels.size() ? formuleRegels[k] : std::string());
             if (e.pY > -1.0f && e.ntusres == 3) {
                 Attr(p);
                 Regel(p, t(22), " ", static_cast<double>(e.pY), static_cast<double>(e.pZ));

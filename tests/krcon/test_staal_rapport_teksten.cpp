@@ -1,0 +1,180 @@
+// What the engineer reads in the detailed steel member report: every clause reference with its
+// standard and part, the article and formula columns wrapped between words, the XML records with a
+// clause of their own, and the fire texts citing the fire part.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "krtest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Uitvoer(const std::string& opdracht, int& rc) {
+    std::string s;
+    FILE* f = popen(opdracht.c_str(), "r");
+    if (!f) {
+        rc = -1;
+        return s;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    const int status = pclose(f);
+    rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return s;
+}
+
+std::string Lees(const std::string& pad) {
+    std::ifstream f(pad);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string Host() { return (fs::read_symlink("/proc/self/exe").parent_path() / "krcon-host").string(); }
+
+std::string Voorbeeld(const std::string& naam) {
+    return (fs::path(KR_TEST_FIXTURES).parent_path().parent_path() / "resources/examples" / naam).string();
+}
+
+// The detailed report of an example as text and XML.
+struct Rapport {
+    std::string tekst, xml, uit;
+    int rc = -1;
+};
+
+Rapport Maak(const std::string& voorbeeld) {
+    Rapport r;
+    const std::string map = ::testing::TempDir(), txt = map + "/rapport_teksten.txt", xml = map + "/rapport_teksten.xml";
+    fs::remove(txt);
+    fs::remove(xml);
+    r.uit = Uitvoer(Host() + " staalrapport " + Voorbeeld(voorbeeld) + " --txt " + txt + " --xml " + xml + " 2>&1", r.rc);
+    r.tekst = Lees(txt);
+    r.xml = Lees(xml);
+    return r;
+}
+
+std::vector<std::string> Regels(const std::string& t) {
+    std::vector<std::string> v;
+    std::istringstream in(t);
+    for (std::string r; std::getline(in, r);) v.push_back(r);
+    return v;
+}
+
+// The member in fire (HE 200 A, EN 1993-1-2): the fire rows cite "NEN-EN 1993-1-2 art. 4.2.3.x"
+// and its formulas, never the standard's name with its number lost ("NEN- art."); the XML
+// records name the whole standard on every check; the fire LTB line cites chi_LT,fi of 4.2.3.3,
+// not the cold rule 6.3.2.2(4) that lets LTB be neglected.
+TEST(StaalRapportTeksten, ClauseReferencesCarryTheirStandardAndPart) {
+    const Rapport r = Maak("he200a_kolom_brand.txt");
+    ASSERT_EQ(r.rc, 0) << r.uit;
+    EXPECT_EQ(r.tekst.find("NEN- "), std::string::npos) << r.tekst;
+    EXPECT_EQ(r.tekst.find("NEN-:"), std::string::npos) << r.tekst;
+    for (const char* v : {"NEN-EN 1993-1-2", "art. 4.2.3.2: druk", "art. 4.2.3.4:", "art. 4.2.3.5:"})
+        EXPECT_NE(r.tekst.find(v), std::string::npos) << v;
+    EXPECT_EQ(r.xml.find("Standard=\" \""), std::string::npos);
+    EXPECT_EQ(r.xml.find("Article=\" \""), std::string::npos);
+    EXPECT_EQ(r.xml.find("Formula=\" \""), std::string::npos);
+    EXPECT_EQ(r.xml.find("Standard=\"NEN- "), std::string::npos);
+    EXPECT_NE(r.xml.find("Standard=\"NEN-EN 1993-1-2 Eurocode 3"), std::string::npos);
+    EXPECT_NE(r.xml.find("Article=\"NEN-EN 1993-1-2 art. 4.2.3.2"), std::string::npos);
+    bool kip = false;
+    for (const std::string& regel : Regels(r.tekst))
+        if (regel.rfind("Kipkromme", 0) == 0) {
+            kip = true;
+            EXPECT_NE(regel.find("NEN-EN 1993-1-2 art. 4.2.3.3"), std::string::npos) << regel;
+            EXPECT_EQ(regel.find("6.3.2.2(4)"), std::string::npos) << regel;
+        }
+    EXPECT_TRUE(kip) << r.tekst;
+}
+
+// The cold beam-column: the article column (19 characters) and the formula column (24) break
+// between words: "Art. 6.3.1.4: torsieknik en buig-torsieknik" is read whole over its lines, and no
+// cell ends in a piece of a word ("torsi", "N_").
+TEST(StaalRapportTeksten, TheTableColumnsWrapWholeWords) {
+    const Rapport r = Maak("ipe300_kolomligger.txt");
+    ASSERT_EQ(r.rc, 0) << r.uit;
+    const std::vector<std::string> regels = Regels(r.tekst);
+    size_t i = 0;
+    while (i < regels.size() && regels[i].find("plaats artikel") == std::string::npos) ++i;
+    ASSERT_LT(i, regels.size()) << r.tekst;
+    std::string artikelen, formules;
+    for (++i; i < regels.size() && !regels[i].empty() && regels[i].rfind("krcon-host", 0) != 0; ++i) {
+        const std::string& regel = regels[i];
+        if (regel.size() < 8) continue;
+        const std::string artikel = regel.substr(7, 19), formule = regel.size() > 27 ? regel.substr(27, 24) : "";
+        artikelen += artikel + " ";
+        formules += formule + " ";
+    }
+    const auto heel = [](std::string t) {
+        std::string s;
+        for (char c : t)
+            if (c != ' ' || (!s.empty() && s.back() != ' ')) s += c;
+        return s;
+    };
+    EXPECT_NE(heel(artikelen).find("Art. 6.3.1.4: torsieknik en buig-torsieknik"), std::string::npos) << artikelen;
+    EXPECT_NE(heel(formules).find("Formule (6.46): N_Ed / N_b,Rd"), std::string::npos) << formules;
+    EXPECT_EQ(r.tekst.find("Art. 6.3.1.4: torsi "), std::string::npos);
+}
+
+// Every steel example's text report, of the member jobs and of the steel modules, shows its
+// symbols and numbers as an engineer writes them: no ASCII names of Greek letters or partial
+// factors ("chi", "lambda", "phi", "gamma_M0", "kappa_1", "Chi,LT"), no "mm2", no exponent forms
+// ("4.50e+07", "557.1 e3") and no negative zero ("-0.000").
+TEST(StaalRapportTeksten, NoExampleReportShowsAsciiForms) {
+    const struct {
+        const char* opdracht;
+        const char* voorbeeld;
+    } rapporten[] = {
+        {"staal", "ipe300_ligger.txt"},
+        {"staal", "ipe300_kolomligger.txt"},
+        {"staal", "he200a_kolom.txt"},
+        {"staalrapport", "ipe300_ligger_ongesteund.txt"},
+        {"staalrapport", "ipe300_kolomligger.txt"},
+        {"staalrapport", "he200a_kolom_geschoord.txt"},
+        {"staalrapport", "he200a_kolom_brand.txt"},
+        {"module doorsnedecontrole", "doorsnedecontrole.txt"},
+        {"module kipstabiliteit", "kipstabiliteit_ligger.txt"},
+        {"module kipstabiliteit", "kipstabiliteit_eindmomenten.txt"},
+        {"module kniklengte", "kniklengte.txt"},
+        {"module knikstabiliteit", "knikstabiliteit.txt"},
+        {"module profielgrootheden", "profielgrootheden.txt"},
+        {"module profielkeuze", "profielkeuze.txt"},
+        {"module willekeurigestaaf", "willekeurigestaaf_ligger_kipsteunen.txt"},
+    };
+    const char* vormen[] = {"chi", "Chi,", "lambda", "phi", "gamma_", "kappa_", "mm2", "e+0", "e-0", " e3", " e4", " e6",
+                            "-0.000"};
+    const std::string txt = ::testing::TempDir() + "/rapport_ascii.txt";
+    for (const auto& r : rapporten) {
+        fs::remove(txt);
+        int rc = 0;
+        const std::string uit =
+            Uitvoer(Host() + " " + r.opdracht + " " + Voorbeeld(r.voorbeeld) + " --txt " + txt + " 2>&1", rc);
+        const std::string t = Lees(txt);
+        ASSERT_FALSE(t.empty()) << r.voorbeeld << uit;
+        for (const char* v : vormen) {
+            // a form that starts or ends with a letter counts as a word of its own ("chi", not "machine")
+            const std::string w(v);
+            const auto letter = [&](size_t i) { return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i])); };
+            size_t k = t.find(w);
+            while (k != std::string::npos &&
+                   ((std::isalpha(static_cast<unsigned char>(w.front())) && k > 0 && letter(k - 1)) ||
+                    (std::isalpha(static_cast<unsigned char>(w.back())) && letter(k + w.size()))))
+                k = t.find(w, k + 1);
+            EXPECT_EQ(k, std::string::npos)
+                << r.voorbeeld << ": \"" << v << "\" in \"" << (k == std::string::npos ? "" : t.substr(k > 40 ? k - 40 : 0, 80))
+                << "\"";
+        }
+    }
+}
+
+}  // namespace
