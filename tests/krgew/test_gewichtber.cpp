@@ -380,12 +380,14 @@ TEST_F(GewichtBer, ACodedLoadWhoseTotalChangesIsSentOnce) {
     b.RecalculateTotal();  // unchanged
     EXPECT_EQ(gCodes, std::vector<ULONG_PTR>{3});
     b.GetDeel(0).SetBelasting(0.0f);
-    b.RecalculateTotal();  // 0 through an empty layer: nothing sent
-    EXPECT_EQ(gCodes.size(), 1u);
+    b.RecalculateTotal();  // 2.0 -> 0 through an empty layer: sent, the host's total goes stale otherwise
+    EXPECT_EQ(gCodes, (std::vector<ULONG_PTR>{3, 3}));
+    b.RecalculateTotal();  // still 0: nothing more
+    EXPECT_EQ(gCodes.size(), 2u);
     CBelasting bieb;  // a library load has no code: never sent
     bieb.GetDeel(bieb.VoegDeelToe("a", true)).SetBelasting(1.0f);
     bieb.RecalculateTotal();
-    EXPECT_EQ(gCodes.size(), 1u);
+    EXPECT_EQ(gCodes.size(), 2u);
     // Deleting a coded load sends code 4; a name that is not there only shows the message.
     CBelastingGroep g;
     g.Add("Vloer", "Q1", 21);
