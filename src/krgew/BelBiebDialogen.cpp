@@ -399,16 +399,19 @@ KR_CAPI HWND KRGEW_ShowBelastingBieb(RECT rechthoek, const BEL_HELPTABEL* help) 
     });
 }
 
-KR_CAPI void KRGEW_HideBelastingBieb() {
-    KrGuardVoid([&] {
+KR_CAPI int KRGEW_HideBelastingBieb() {
+    // 1 when a changed library was saved or nothing needed saving, 0 when saving failed.
+    return KrGuard(int{}, [&]() -> int {
         CAppBelastingBieb& app = BelBiebApp();
-        if (!app.m_hBiebDialoog || !::IsWindow(app.m_hBiebDialoog)) return;
-        if (app.m_project.IsGewijzigd()) {
-            app.StuurProjectLasten();
-            app.m_project.SetGewijzigd(false);
+        if (app.m_hBiebDialoog && ::IsWindow(app.m_hBiebDialoog)) {
+            if (app.m_project.IsGewijzigd()) {
+                app.StuurProjectLasten();
+                app.m_project.SetGewijzigd(false);
+            }
+            ::ShowWindow(app.m_hBiebDialoog, SW_HIDE);
         }
-        ::ShowWindow(app.m_hBiebDialoog, SW_HIDE);
-        if (app.m_bibliotheek.IsGewijzigd()) app.m_bibliotheek.SchrijfBestand();
+        if (app.m_bibliotheek.IsGewijzigd()) return app.m_bibliotheek.SchrijfBestand() ? 1 : 0;
+        return 1;
     });
 }
 

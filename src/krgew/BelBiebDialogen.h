@@ -86,6 +86,6 @@ struct BelBiebRechthoeken {
 BelBiebRechthoeken& BelBieb_Rechthoeken();
 
 KR_CAPI HWND KRGEW_ShowBelastingBieb(RECT rechthoek, const struct BEL_HELPTABEL* help);
-KR_CAPI void KRGEW_HideBelastingBieb();
+KR_CAPI int KRGEW_HideBelastingBieb();
 KR_CAPI void KRGEW_SetStavenSelectie(const char* tekst);
 KR_CAPI void KRGEW_WijsToeAanStaaf();

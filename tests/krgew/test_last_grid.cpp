@@ -6,10 +6,13 @@
 #include "BelBiebApp.h"
 #include "CQnTmpStr.h"
 #include "DlgGew.h"
+#include "BelBiebDialogen.h"
 #include "DlgGewPaginas.h"
+#include "KrGewExports.h"
 #include "LastGrid.h"
 #include "VariabeleGrid.h"
 #include "krtest.h"
+#include "plat_krlib.h"
 
 namespace {
 
@@ -456,6 +459,79 @@ TEST_F(LastGridTest, ALoadOfType0IsShownAsType5AndEmptyTrailingRowsGo) {
     EXPECT_EQ(l.Type, 5);
     EXPECT_EQ(l.Aantal, 1);
     EXPECT_NEAR(l.Totaal, 1.5, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// The weight part handed to the dialog through the exports and read back: the project load Q1
+// of 6.0 kN/m2 comes from the record; a width b = 2.5 m and the line load Q1*b are typed in.
+TEST_F(LastGridTest, TheExportsOpenTheDialogOnceAndReadItBack) {
+    BEL_INDEXGEG* rec = nullptr;
+    ASSERT_TRUE(AllocIndexGeg(&record_, 1));
+    record_.Index.n = 1;
+    rec = BelElementen<BEL_INDEXGEG>(record_.Index);
+    std::strcpy(rec->Naam, "Vloer");
+    std::strcpy(rec->Groep, "VLOEREN");
+    std::strcpy(rec->Kenmerk, "Q1");
+    rec->Belasting = 6.0f;
+    rec->Afbeelding = 21;
+    HWND w = KRGEW_Invoer(ouder_, nullptr, KRLIB_GetTxtLib(), "N", "", &record_);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(g_pDlgGew, nullptr);
+    dlg_ = g_pDlgGew;
+    EXPECT_EQ(KRGEW_Invoer(ouder_, nullptr, KRLIB_GetTxtLib(), "N", "", nullptr), w);
+    EXPECT_FLOAT_EQ(BelBiebApp().m_project.FindOrAddGroup("VLOEREN").FindOrAdd("Vloer").GetBelasting(), 6.0f);
+    CTreeBelastingBieb& t = dlg_->m_tree;
+    t.SelectItem(t.GetRootItem());
+    dlg_->OnCmdMsg(19237, BN_CLICKED);
+    ASSERT_NE(dlg_->m_pVariabeleDlg, nullptr);
+    CVariabeleGrid& vg = dlg_->m_pVariabeleDlg->m_Grid;
+    ASSERT_TRUE(vg.SetCurrentCell(1, 1));
+    vg.EditText("b");
+    ASSERT_TRUE(vg.SetCurrentCell(1, 3));
+    vg.EditText("2.5");
+    ASSERT_TRUE(vg.SetCurrentCell(1, 1));
+    dlg_->OnCmdMsg(19239, BN_CLICKED);
+    ASSERT_NE(dlg_->m_pLijnLastDlg, nullptr);
+    CLijnLastGrid& lg = dlg_->m_pLijnLastDlg->m_Grid;
+    ASSERT_TRUE(lg.SetCurrentCell(1, 3));
+    lg.EditText("Q1*b");  // left open: the read-out commits it
+    BEL_GEWICHTBER uit;
+    std::memset(&uit, 0, sizeof uit);
+    EXPECT_EQ(KRGEW_Getdata(&uit), 1);
+    ASSERT_EQ(uit.Index.n, 1);
+    EXPECT_STREQ(BelElementen<BEL_INDEXGEG>(uit.Index)->Kenmerk, "Q1");
+    // Two nodes below the root: the variable group (8) and the calculation load (9), depth 1.
+    ASSERT_EQ(uit.Tree.n, 2);
+    const BEL_TREE_ELEMENT* el = BelElementen<BEL_TREE_ELEMENT>(uit.Tree);
+    EXPECT_EQ(el[0].Soort, 8);
+    EXPECT_EQ(el[1].Soort, 9);
+    EXPECT_EQ(el[0].Niveau, 1);
+    EXPECT_EQ(el[1].Niveau, 1);
+    ASSERT_EQ(uit.Last.n, 1);
+    const double totaal = BelElementen<BEL_LAST>(uit.Last)->Totaal;
+    EXPECT_NEAR(totaal, 6.0 * 2.5, 1e-5);
+    // Without any dialog the active load tree is the empty one: no index records, answer 0.
+    dlg_->DestroyWindow();
+    dlg_ = nullptr;
+    ASSERT_EQ(g_pDlgGew, nullptr);
+    BEL_GEWICHTBER zonder;
+    std::memset(&zonder, 0, sizeof zonder);
+    EXPECT_EQ(KRGEW_Getdata(&zonder), 0);
+    EXPECT_EQ(zonder.Index.n, 0);
+    KRGEW_Free(&zonder);
+    // Opened again from what was read back: the same calculation load.
+    ASSERT_NE(KRGEW_Invoer(ouder_, nullptr, KRLIB_GetTxtLib(), "N", "", &uit), nullptr);
+    dlg_ = g_pDlgGew;
+    HBELITEM last = dlg_->m_tree.FindNodeOfKind(dlg_->m_tree.GetRootItem(), WeightLoad, true);
+    ASSERT_NE(last, nullptr);
+    dlg_->m_tree.SelectItem(last);
+    ASSERT_NE(dlg_->m_pLijnLastDlg, nullptr);
+    EXPECT_NEAR(dlg_->m_pLijnLastDlg->m_Last.Totaal, 15.0, 1e-5);
+    KRGEW_Free(&uit);
+    EXPECT_EQ(KRGEW_HideBelastingBieb(), 1);
 }
 
 }  // namespace
