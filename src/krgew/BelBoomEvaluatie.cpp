@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BelBiebApp.h"
+#include "DlgGew.h"
 #include "KrGewExports.h"
 #include "TreeBelastingBieb.h"
 #include "kr_guard.h"
@@ -243,4 +244,11 @@ bool CTreeBelastingBieb::ExportTreeElements(BEL_GEWICHTBER* record) {
     }
     if (!uit.empty()) std::memcpy(record->Tree.p.get(), uit.data(), uit.size() * sizeof(BEL_TREE_ELEMENT));
     return true;
+}
+
+bool CBelvar::Herbereken(BelTreeItem* stop, bool leegEerst) {
+    if (leegEerst) m_BerVars.clear();
+    if (!g_pDlgGew) return false;
+    CTreeBelastingBieb& t = g_pDlgGew->m_tree;
+    return t.CollectVisibleVariables(m_BerVars, t.GetRootItem(), stop, true);
 }

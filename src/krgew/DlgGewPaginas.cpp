@@ -249,8 +249,7 @@ void CLijnLastDlg::LaadLast(HBELITEM item) {
     ::SendDlgItemMessageA(m_hWnd, 19024, CB_SETCURSEL, static_cast<WPARAM>(LastSoortIndex(el.Type)), 0);
     ::SendDlgItemMessageA(m_hWnd, 19025, CB_SETCURSEL, static_cast<WPARAM>(el.Richting), 0);
     // The names known at the load's place in the tree.
-    model.m_BerVars.clear();
-    m_pDlg->m_tree.CollectVisibleVariables(model.m_BerVars, m_pDlg->m_tree.GetRootItem(), item, true);
+    model.Herbereken(item, true);
     m_Grid.KoppelBoomItem(item);
     if (m_Grid.GetRowCount() > m_Grid.m_nEersteRij)
         for (ROWCOL r = m_Grid.m_nEersteRij; r < m_Grid.GetRowCount(); ++r)

@@ -82,7 +82,9 @@ TEST_F(BasisLijstTest, AWeightThatIsNotPositiveLeavesTheLibraryUnchanged) {
         EXPECT_FLOAT_EQ(Steen().GetMateriaal(0).GetVolumeGewicht(), 24.0f) << g.tekst;
         EXPECT_EQ(std::string(l.GetDisplayText(2, 2)), "24.0") << g.tekst;
         ASSERT_EQ(Boxes().size(), dozen + (g.geweigerd ? 1u : 0u)) << g.tekst;
-        if (g.geweigerd) EXPECT_EQ(Boxes().back().text, std::string(KrgewTekst(86000))) << g.tekst;
+        if (g.geweigerd) {
+            EXPECT_EQ(Boxes().back().text, std::string(KrgewTekst(86000))) << g.tekst;
+        }
     }
     ASSERT_TRUE(l.SetCurrentCell(2, 2));
     l.EditText(" 23.5 ");

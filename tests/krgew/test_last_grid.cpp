@@ -176,8 +176,11 @@ TEST_F(LastGridTest, CodesAndNamesAreCheckedWithTheirMessages) {
             continue;
         }
         ASSERT_EQ(Boxes().size(), dozen + 1) << x.code;
-        if (x.tekst != 78) EXPECT_EQ(Boxes().back().text, std::string(KrgewTekst(x.tekst))) << x.code;
-        else EXPECT_NE(Boxes().back().text.find("Dak"), std::string::npos) << Boxes().back().text;
+        if (x.tekst != 78) {
+            EXPECT_EQ(Boxes().back().text, std::string(KrgewTekst(x.tekst))) << x.code;
+        } else {
+            EXPECT_NE(Boxes().back().text.find("Dak"), std::string::npos) << Boxes().back().text;
+        }
         g.GetControl(3, 1)->Reset();
     }
     // The load's name: one that its group has is refused with text 75; a new one renames the
