@@ -1,5 +1,6 @@
 #include "DlgGewPaginas.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -280,11 +281,11 @@ int CLijnLastDlg::BewaarLast() {
     CBelvar& model = BelBiebApp().m_project.GetBelvar();
     if (m_nLast < 0) m_nLast = 0;
     if (static_cast<size_t>(m_nLast) >= model.m_Lasten.size()) model.m_Lasten.resize(static_cast<size_t>(m_nLast) + 1);
-    int& n = m_Last.Aantal;
-    if (n > BEL_MAX_REGELS) n = BEL_MAX_REGELS;
+    int n = std::clamp(static_cast<int>(m_Last.Aantal), 0, BEL_MAX_REGELS);
     while (n > 0 && !HeeftTeken(m_Last.Regels[n - 1].Omschrijving, sizeof m_Last.Regels[n - 1].Omschrijving) &&
            !HeeftTeken(m_Last.Regels[n - 1].Formule, sizeof m_Last.Regels[n - 1].Formule))
         --n;
+    m_Last.Aantal = n;
     m_Grid.BerekenTotaal();
     if (m_hWnd) {
         OnFormuleKwijt(false);
@@ -369,8 +370,9 @@ void CLijnLastDlg::ZetSoortVelden() {
 
 void CLijnLastDlg::OnFormuleKwijt(bool a) {
     UpdateData(TRUE);
-    double w = a ? m_Last.WaardeA : m_Last.WaardeB;
-    int32_t st = a ? m_Last.StatusA : m_Last.StatusB;
+    // Copies of the packed fields, never references to them.
+    double w = a ? static_cast<double>(m_Last.WaardeA) : static_cast<double>(m_Last.WaardeB);
+    int32_t st = a ? static_cast<int32_t>(m_Last.StatusA) : static_cast<int32_t>(m_Last.StatusB);
     BerekenParameter(a ? m_strFormuleA : m_strFormuleB, w, st, true);
     if (a) m_Last.WaardeA = w, m_Last.StatusA = st;
     else m_Last.WaardeB = w, m_Last.StatusB = st;

@@ -400,7 +400,7 @@ TEST_F(LastGridTest, ALineLoadFromAFloorOverAWidthFollowsTheWidth) {
     ASSERT_TRUE(lg.SetCurrentCell(1, 3));
     lg.EditText("Q1*b");
     ASSERT_TRUE(lg.SetCurrentCell(1, 2));
-    EXPECT_NEAR(pagina->m_Last.Totaal, 15.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(pagina->m_Last.Totaal), 15.0, 1e-5);
     ::SetDlgItemTextA(pagina->m_hWnd, 19023, "2*1.25");
     pagina->OnCmdMsg(19023, EN_KILLFOCUS);
     EXPECT_EQ(std::string(pagina->m_strResultaatB), "=2.500");
@@ -416,17 +416,17 @@ TEST_F(LastGridTest, ALineLoadFromAFloorOverAWidthFollowsTheWidth) {
     EXPECT_EQ(dlg_->m_pLijnLastDlg, nullptr);
     auto& lasten = BelBiebApp().m_project.GetBelvar().m_Lasten;
     ASSERT_EQ(lasten.size(), 1u);
-    EXPECT_EQ(lasten[0].Last.Type, 8);
-    EXPECT_NEAR(lasten[0].Last.Totaal, 15.0, 1e-5);
-    EXPECT_NEAR(lasten[0].Last.WaardeB, 2.5, 1e-12);
+    EXPECT_EQ(static_cast<int>(lasten[0].Last.Type), 8);
+    EXPECT_NEAR(static_cast<double>(lasten[0].Last.Totaal), 15.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(lasten[0].Last.WaardeB), 2.5, 1e-12);
     CVariabeleGrid& vg2 = dlg_->m_pVariabeleDlg->m_Grid;
     ASSERT_TRUE(vg2.SetCurrentCell(1, 3));
     vg2.EditText("3.0");
     ASSERT_TRUE(vg2.SetCurrentCell(1, 1));
-    EXPECT_NEAR(lasten[0].Last.Totaal, 18.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(lasten[0].Last.Totaal), 18.0, 1e-5);
     t.SelectItem(last);
     ASSERT_NE(dlg_->m_pLijnLastDlg, nullptr);
-    EXPECT_NEAR(dlg_->m_pLijnLastDlg->m_Last.Totaal, 18.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(dlg_->m_pLijnLastDlg->m_Last.Totaal), 18.0, 1e-5);
 }
 
 TEST_F(LastGridTest, ALoadOfType0IsShownAsType5AndEmptyTrailingRowsGo) {
@@ -459,9 +459,9 @@ TEST_F(LastGridTest, ALoadOfType0IsShownAsType5AndEmptyTrailingRowsGo) {
     dlg_->m_pLijnLastDlg->OnCmdMsg(19021, EN_KILLFOCUS);
     EXPECT_EQ(std::string(t.GetItemText(item)), "q1");
     dlg_->StorePages();
-    EXPECT_EQ(l.Type, 5);
-    EXPECT_EQ(l.Aantal, 1);
-    EXPECT_NEAR(l.Totaal, 1.5, 1e-12);
+    EXPECT_EQ(static_cast<int>(l.Type), 5);
+    EXPECT_EQ(static_cast<int>(l.Aantal), 1);
+    EXPECT_NEAR(static_cast<double>(l.Totaal), 1.5, 1e-12);
 }
 
 }  // namespace
@@ -504,16 +504,16 @@ TEST_F(LastGridTest, TheExportsOpenTheDialogOnceAndReadItBack) {
     BEL_GEWICHTBER uit;
     std::memset(&uit, 0, sizeof uit);
     EXPECT_EQ(KRGEW_Getdata(&uit), 1);
-    ASSERT_EQ(uit.Index.n, 1);
+    ASSERT_EQ(static_cast<int>(uit.Index.n), 1);
     EXPECT_STREQ(BelElementen<BEL_INDEXGEG>(uit.Index)->Kenmerk, "Q1");
     // Two nodes below the root: the variable group (8) and the calculation load (9), depth 1.
-    ASSERT_EQ(uit.Tree.n, 2);
+    ASSERT_EQ(static_cast<int>(uit.Tree.n), 2);
     const BEL_TREE_ELEMENT* el = BelElementen<BEL_TREE_ELEMENT>(uit.Tree);
-    EXPECT_EQ(el[0].Soort, 8);
-    EXPECT_EQ(el[1].Soort, 9);
-    EXPECT_EQ(el[0].Niveau, 1);
-    EXPECT_EQ(el[1].Niveau, 1);
-    ASSERT_EQ(uit.Last.n, 1);
+    EXPECT_EQ(static_cast<int>(el[0].Soort), 8);
+    EXPECT_EQ(static_cast<int>(el[1].Soort), 9);
+    EXPECT_EQ(static_cast<int>(el[0].Niveau), 1);
+    EXPECT_EQ(static_cast<int>(el[1].Niveau), 1);
+    ASSERT_EQ(static_cast<int>(uit.Last.n), 1);
     const double totaal = BelElementen<BEL_LAST>(uit.Last)->Totaal;
     EXPECT_NEAR(totaal, 6.0 * 2.5, 1e-5);
     // Without any dialog the active load tree is the empty one: no index records, answer 0.
@@ -523,7 +523,7 @@ TEST_F(LastGridTest, TheExportsOpenTheDialogOnceAndReadItBack) {
     BEL_GEWICHTBER zonder;
     std::memset(&zonder, 0, sizeof zonder);
     EXPECT_EQ(KRGEW_Getdata(&zonder), 0);
-    EXPECT_EQ(zonder.Index.n, 0);
+    EXPECT_EQ(static_cast<int>(zonder.Index.n), 0);
     KRGEW_Free(&zonder);
     // Opened again from what was read back: the same calculation load.
     ASSERT_NE(KRGEW_Invoer(ouder_, nullptr, KRLIB_GetTxtLib(), "N", "", &uit), nullptr);
@@ -532,7 +532,7 @@ TEST_F(LastGridTest, TheExportsOpenTheDialogOnceAndReadItBack) {
     ASSERT_NE(last, nullptr);
     dlg_->m_tree.SelectItem(last);
     ASSERT_NE(dlg_->m_pLijnLastDlg, nullptr);
-    EXPECT_NEAR(dlg_->m_pLijnLastDlg->m_Last.Totaal, 15.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(dlg_->m_pLijnLastDlg->m_Last.Totaal), 15.0, 1e-5);
     KRGEW_Free(&uit);
     EXPECT_EQ(KRGEW_HideBelastingBieb(), 1);
 }
