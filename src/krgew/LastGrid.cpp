@@ -407,21 +407,7 @@ BOOL CLastGrid::OnValidateCell(ROWCOL, ROWCOL) {
 }
 
 // ---- keys -----------------------------------------------------------------------------------
-void CLastGrid::MoveFocus(bool back) {
-    // The next (or previous) enabled, visible sibling with a tab stop, wrapping round.
-    HWND start = m_hWnd, h = m_hWnd;
-    for (int n = 0; n < 256; ++n) {
-        HWND v = ::GetWindow(h, back ? GW_HWNDPREV : GW_HWNDNEXT);
-        if (!v) v = ::GetWindow(h, back ? GW_HWNDLAST : GW_HWNDFIRST);
-        if (!v || v == start) return;
-        h = v;
-        const LONG st = ::GetWindowLongA(h, GWL_STYLE);
-        if ((st & WS_TABSTOP) && ::IsWindowVisible(h) && ::IsWindowEnabled(h)) {
-            ::SetFocus(h);
-            return;
-        }
-    }
-}
+void CLastGrid::MoveFocus(bool back) { BelFocusNaarVolgende(m_hWnd, back); }
 
 bool CLastGrid::FindLeft(ROWCOL row, ROWCOL from, ROWCOL& col) {
     ROWCOL r = row, c = from + 1;

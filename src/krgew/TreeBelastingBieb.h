@@ -90,6 +90,9 @@ public:
     void AdjustModelAfterMove(HBELITEM from, HBELITEM to);
     bool MoveInto(HBELITEM node, HBELITEM neighbour, bool downwards);
 
+    // Tab moves the focus to the next tab-stop control of the dialog (Shift: the previous one).
+    void OnChar(UINT ch, UINT repeat, UINT flags) override;
+
 protected:
     // A move by Shift-drag takes the model objects along: the source's are removed with it.
     void RemoveMovedNode(HBELITEM item) override;
