@@ -471,6 +471,7 @@ BOOL CLastGrid::ProcessKeys(CWnd* sender, UINT message, UINT key, UINT repeat, U
 // ---- context menu and commands ----------------------------------------------------------------
 BOOL CLastGrid::OnRButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, POINT pt) {
     if (row < m_nFirstDataRow) return CGXGridWnd::OnRButtonClickedRowCol(row, col, flags, pt);
+    // The menu's three commands with the texts of the library lists' menu (no menu resource here).
     CGXMenu menu;
     menu.Append(kNieuwDeel, MenuTekst(74000));
     menu.Append(kBewerken, MenuTekst(74001), false, m_bEditMode);

@@ -78,7 +78,8 @@ char CQnTextFile::VolgendNaGetal() {
 }
 
 std::string CQnTextFile::LeesGetalWoord() {
-    // Leading white space, line ends included, is skipped; the number runs to the next white space.
+    // Leading white space, line ends included, is skipped; the number runs to the next white space
+    // and a word with more than a number in it is refused, not split.
     int c = m_stream.get();
     while (c != std::char_traits<char>::eof() && std::isspace(c)) {
         if (c == static_cast<unsigned char>(m_cRegelEinde)) ++m_nRegel;

@@ -241,7 +241,7 @@ TEST_F(LastGridTest, InsertAndDeleteActOnTheCurrentPart) {
     // Before any part was current the insert button does nothing.
     dlg_->OnCmdMsg(19232, BN_CLICKED);
     EXPECT_EQ(b.GetAantalDelen(), 3);
-    // Part 2 of 3 current (row 5): delete removes B and puts the cursor on row 5, column 3;
+    // The second of three layers current (row 5): delete removes B and puts the cursor on row 5, column 3;
     // the total is 1 + 1 = 2.
     ASSERT_TRUE(g.SetCurrentCell(5, 3));
     EXPECT_EQ(g.m_nCurrentPart, 2);
