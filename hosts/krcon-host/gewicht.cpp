@@ -13,6 +13,8 @@
 
 #include "BelBiebApp.h"
 #include "BelGewichtBer.h"
+#include "ConRecords.h"
+#include "RUzConBasisDoc.h"
 #include "invoer.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -45,6 +47,8 @@ enum Tekst : unsigned {
     TXT_EENHEID = 63727,
     TXT_LEEG = 63728,
     TXT_VARIABELE = 63729,
+    TXT_PROJECT_FOUT = 63730,
+    TXT_PROJECT_LEEG = 63731,
 };
 
 // The fields of a value separated by ";", blanks trimmed.
@@ -254,57 +258,13 @@ bool Job::Lees() {
     return true;
 }
 
-}  // namespace
-
-int Gewicht_Job(const std::vector<std::string>& args) {
-    std::string bestand, pdf, txt;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--pdf" || args[i] == "--txt") && i + 1 < args.size()) {
-            (args[i] == "--pdf" ? pdf : txt) = args[i + 1];
-            ++i;
-        } else if (bestand.empty()) {
-            bestand = args[i];
-        }
-    }
-    if (bestand.empty()) {
-        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEBRUIK)).c_str());
-        return RC_FOUT;
-    }
-    BelBiebApp_Reset();
-    Job job;
-    const std::vector<std::string> sleutels = {"titel", "belasting", "dikte", "groep", "onderdeel",
-                                               "variabelen", "variabele", "last", "regel"};
-    if (!Invoer_Lees(bestand, sleutels, {"belasting", "dikte", "groep", "onderdeel", "variabelen", "variabele", "last", "regel"},
-                     job.in))
-        return RC_FOUT;
-    // The shipped load library, as the library folder holds it.
-    const std::string bieb = krlib::ResourceRoot() + "/data/KrBelBib.dat";
-    job.app.m_bibliotheek.SetPad(bieb.c_str());
-    job.app.m_bibliotheek.LeesBestand();
-    if (job.app.m_bibliotheek.GetAantalGroepen() == 0 || job.app.m_bibliotheek.IsAlleenLezen()) {
-        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_BIBLIOTHEEK, bieb.c_str())).c_str());
-        return RC_FOUT;
-    }
-    if (!job.Lees()) return RC_FOUT;
-
-    // The record as the weight-calculation dialog hands it over: project loads, tree and model.
-    BEL_GEWICHTBER rec{};
+// The report of one weight calculation (PDF and text when asked) and its console lines.
+int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens kader, const std::string& pdf,
+               const std::string& txt) {
     int rc = RC_VOLDOET;
-    if (!BelSchrijfIndex(&rec, job.app.m_project) || !job.app.m_project.Variabelen.SchrijfRecord(&rec) ||
-        !BelSchrijfBoom(&rec, job.boom.data(), static_cast<int>(job.boom.size())) || !BelBerekenRecord(&rec)) {
-        KRGEW_Free(&rec);
-        return RC_FOUT;
-    }
-    std::string titel;
-    for (const InvoerRegel& r : job.in.regels)
-        if (r.sleutel == "titel") titel = win32::Utf8ToCp1252(r.waarde);
-    if (titel.empty()) titel = Invoer_Tekst(TXT_TITEL);
-
     CKrgPagina pagina;
     krg_StartRapport(&pagina, titel.c_str());
-    RapportGegevens kader = job.in.kader;
     kader.titel = titel;
-    kader.invoer = std::filesystem::path(bestand).filename().string();
     Rapport_Huidig() = kader;
     Rapport_Kader(&pagina, kader);
     KRGEW_Uitvoer(&pagina, nullptr, KRLIB_GetTxtLib(), "N", titel.c_str(), &rec);
@@ -347,6 +307,121 @@ int Gewicht_Job(const std::vector<std::string>& args) {
     std::fflush(stdout);
     if (!pdf.empty() && !krg_SchrijfPdf(&pagina, pdf.c_str())) rc = RC_FOUT;
     if (!txt.empty() && !krg_SchrijfTekst(&pagina, txt.c_str())) rc = RC_FOUT;
+    return rc;
+}
+
+// A project file: every weight-calculation part is calculated again and reported.
+int ProjectJob(const std::string& bestand, const std::string& pdf, const std::string& txt) {
+    CAppBelastingBieb& app = BelBiebApp();
+    bool geopend = false;
+    try {
+        geopend = app.m_pDoc && app.m_pDoc->OnOpenDocument(CString(bestand.c_str()));
+    } catch (CException* e) {
+        e->Delete();
+    }
+    if (!geopend) {
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, bestand.c_str())).c_str());
+        return RC_FOUT;
+    }
+    int rc = RC_VOLDOET, delen = 0;
+    RapportGegevens kader;
+    kader.invoer = std::filesystem::path(bestand).filename().string();
+    for (int i = 0; i < app.m_pDoc->Onderdelen().GetSize(); ++i) {
+        CConGewichtsberekening* deel = app.GewichtOnderdeel(i);
+        if (!deel) continue;
+        if (!BelBerekenRecord(&deel->Gewicht)) return RC_FOUT;
+        const std::string titel(deel->Omschrijving, strnlen(deel->Omschrijving, sizeof deel->Omschrijving));
+        // One report per part: the second and later get the part's number in their file names.
+        auto naam = [&](const std::string& f) {
+            if (f.empty() || delen == 0) return f;
+            std::filesystem::path p(f);
+            return (p.parent_path() / (p.stem().string() + "_" + std::to_string(delen + 1) + p.extension().string())).string();
+        };
+        const int r = Rapporteer(deel->Gewicht, titel.empty() ? std::string(Invoer_Tekst(TXT_TITEL)) : titel, kader,
+                                 naam(pdf), naam(txt));
+        if (r == RC_FOUT || rc == RC_VOLDOET) rc = r;
+        ++delen;
+    }
+    if (delen == 0) {
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_LEEG, bestand.c_str())).c_str());
+        return RC_FOUT;
+    }
+    return rc;
+}
+
+// Stores the calculated record as the one weight-calculation part of a project file.
+bool BewaarProject(BEL_GEWICHTBER& rec, const std::string& pad) {
+    RUzConBasisDoc* doc = BelBiebApp().m_pDoc;
+    if (!doc) return false;
+    doc->DeleteContents();
+    auto* deel = new CConGewichtsberekening();
+    doc->VoegToe(deel);
+    const CString naam = KrgewTekst(73048);
+    std::strncpy(deel->Omschrijving, naam, sizeof deel->Omschrijving - 1);
+    // The part takes the record's blocks over; the caller's record is left empty.
+    deel->Gewicht = rec;
+    std::memset(&rec, 0, sizeof rec);
+    bool ok = false;
+    try {
+        ok = doc->WriteContents(CString(pad.c_str()));
+    } catch (CException* e) {
+        e->Delete();
+    }
+    if (!ok) std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, pad.c_str())).c_str());
+    doc->DeleteContents();
+    return ok;
+}
+
+}  // namespace
+
+int Gewicht_Job(const std::vector<std::string>& args) {
+    std::string bestand, pdf, txt, kcp;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if ((args[i] == "--pdf" || args[i] == "--txt" || args[i] == "--kcp") && i + 1 < args.size()) {
+            (args[i] == "--pdf" ? pdf : args[i] == "--txt" ? txt : kcp) = args[i + 1];
+            ++i;
+        } else if (bestand.empty()) {
+            bestand = args[i];
+        }
+    }
+    if (bestand.empty()) {
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEBRUIK)).c_str());
+        return RC_FOUT;
+    }
+    BelBiebApp_Reset();
+    if (std::filesystem::path(bestand).extension() == ".kcp") return ProjectJob(bestand, pdf, txt);
+    Job job;
+    const std::vector<std::string> sleutels = {"titel", "belasting", "dikte", "groep", "onderdeel",
+                                               "variabelen", "variabele", "last", "regel"};
+    if (!Invoer_Lees(bestand, sleutels, {"belasting", "dikte", "groep", "onderdeel", "variabelen", "variabele", "last", "regel"},
+                     job.in))
+        return RC_FOUT;
+    // The shipped load library, as the library folder holds it.
+    const std::string bieb = krlib::ResourceRoot() + "/data/KrBelBib.dat";
+    job.app.m_bibliotheek.SetPad(bieb.c_str());
+    job.app.m_bibliotheek.LeesBestand();
+    if (job.app.m_bibliotheek.GetAantalGroepen() == 0 || job.app.m_bibliotheek.IsAlleenLezen()) {
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_BIBLIOTHEEK, bieb.c_str())).c_str());
+        return RC_FOUT;
+    }
+    if (!job.Lees()) return RC_FOUT;
+
+    // The record as the weight-calculation dialog hands it over: project loads, tree and model.
+    BEL_GEWICHTBER rec{};
+    int rc = RC_VOLDOET;
+    if (!BelSchrijfIndex(&rec, job.app.m_project) || !job.app.m_project.Variabelen.SchrijfRecord(&rec) ||
+        !BelSchrijfBoom(&rec, job.boom.data(), static_cast<int>(job.boom.size())) || !BelBerekenRecord(&rec)) {
+        KRGEW_Free(&rec);
+        return RC_FOUT;
+    }
+    std::string titel;
+    for (const InvoerRegel& r : job.in.regels)
+        if (r.sleutel == "titel") titel = win32::Utf8ToCp1252(r.waarde);
+    if (titel.empty()) titel = Invoer_Tekst(TXT_TITEL);
+    RapportGegevens kader = job.in.kader;
+    kader.invoer = std::filesystem::path(bestand).filename().string();
+    rc = Rapporteer(rec, titel, kader, pdf, txt);
+    if (rc != RC_FOUT && !kcp.empty() && !BewaarProject(rec, kcp)) rc = RC_FOUT;
     KRGEW_Free(&rec);
     return rc;
 }

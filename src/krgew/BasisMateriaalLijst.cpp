@@ -201,9 +201,21 @@ void CDdgBasisMateriaal::RemoveEmptyLast() {
 }
 
 BOOL CDdgBasisMateriaal::OnValidateCell(ROWCOL row, ROWCOL col) {
-    std::string t = Getrimd(GetControl(row, col)->GetCurrentText());
-    if (col == m_nValueCol && std::strtod(t.c_str(), nullptr) <= 0.0) t.clear();
-    if (t.empty()) return TRUE;
+    CGXControl* ctl = GetControl(row, col);
+    const std::string t = Getrimd(ctl->GetCurrentText());
+    // A weight that is not positive is refused with its message, so the cell never shows a value
+    // the library does not hold; an empty weight shows the library's value again.
+    if (col == m_nValueCol && !t.empty() && std::strtod(t.c_str(), nullptr) <= 0.0) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        SetWarningText(KrgewTekst(86000));
+        ShowPendingWarning();
+        ctl->Reset();
+        return FALSE;
+    }
+    if (t.empty()) {
+        if (col == m_nValueCol) ctl->Reset();
+        return TRUE;
+    }
     CBasisMateriaalGroep* g = Groep();
     const int i = std::atoi(GetValueRowCol(row, 4));
     if (!g || i < 0 || i >= g->GetAantalMaterialen()) return TRUE;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "QnFolders.h"
+#include "plat_ogrid_gx.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -11,7 +12,28 @@ constexpr const char* kSleutel = "BelBibFormListSize";
 constexpr int kTabHoogte = 20;
 }  // namespace
 
+void BelFocusNaarVolgende(HWND from, bool back) {
+    HWND h = from;
+    for (int n = 0; h && n < 1024; ++n) {
+        HWND v = ::GetWindow(h, back ? GW_HWNDPREV : GW_HWNDNEXT);
+        if (!v) v = ::GetWindow(h, back ? GW_HWNDLAST : GW_HWNDFIRST);
+        if (!v || v == from) return;
+        h = v;
+        const LONG st = ::GetWindowLongA(h, GWL_STYLE);
+        if ((st & WS_TABSTOP) && ::IsWindowVisible(h) && ::IsWindowEnabled(h)) {
+            ::SetFocus(h);
+            return;
+        }
+    }
+}
+
 void CBelBiebButton::OnChar(UINT ch, UINT repeat, UINT flags) {
+    if (ch == VK_TAB) {
+        Invalidate();
+        // Shift as the grid kit reads the keyboard.
+        BelFocusNaarVolgende(m_hWnd, CGXGridWnd::ShiftHeld());
+        return;
+    }
     if (ch == VK_RETURN) {
         Invalidate();
         if (CWnd* p = GetParent())

@@ -8,6 +8,10 @@
 #include "plat_mfc.h"
 
 // Enter runs the button's command through the parent.
+// Moves the focus from the window to the next control with a tab stop of its parent (the
+// previous one when back is set), wrapping round; enabled, visible controls only.
+void BelFocusNaarVolgende(HWND from, bool back);
+
 class CBelBiebButton : public CBCGPButton {
 protected:
     void OnChar(UINT ch, UINT repeat, UINT flags) override;

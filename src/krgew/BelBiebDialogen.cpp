@@ -137,21 +137,8 @@ BOOL CDialogDiktes::OnCmdMsg(UINT id, int code) {
     return CBCGPDialog::OnCmdMsg(id, code);
 }
 
-// ---- grids ---------------------------------------------------------------------------------
-void CLastGrid::ToonLast(CProjectBelastingen* eigenaar, const char* groep, const char* last, HBELITEM) {
-    m_pEigenaar = eigenaar;
-    m_strGroep = groep;
-    m_strLast = last;
-    if (m_hWnd) ShowWindow(SW_SHOW);
-    CDlgGewBasis* d = BelHuidigeDialoog();
-    if (!eigenaar || !d) return;
-    const int g = eigenaar->ZoekGroep(groep);
-    if (g < 0) return;
-    const int l = eigenaar->GetGroep(g).ZoekLast(last);
-    if (l < 0) return;
-    CBelasting& b = eigenaar->GetGroep(g).GetLast(l);
-    d->ToonWaarde(b.m_fTotaal);
-    d->ToonTekst(b.m_strCode);
+void CDialogBelastingBieb::VernieuwLastGrid() {
+    if (m_lastGrid.m_hWnd && !m_lastGrid.GetLoadName().IsEmpty()) m_lastGrid.Fill(false, false);
 }
 
 // ---- the load-library dialog ---------------------------------------------------------------
@@ -173,8 +160,8 @@ BOOL CDialogBelastingBieb::OnInitDialog() {
     m_nReferentie = 19001;
     m_nWisselKnop = 19002;
     VulBoom();
-    if (!m_lastGrid.m_hWnd) m_lastGrid.SubclassDlgItem(19001, this);
-    if (!m_groepGrid.m_hWnd) m_groepGrid.SubclassDlgItem(19003, this);
+    if (!m_lastGrid.m_hWnd && m_lastGrid.SubclassDlgItem(19001, this)) m_lastGrid.OnInitialUpdate();
+    if (!m_groepGrid.m_hWnd && m_groepGrid.SubclassDlgItem(19003, this)) m_groepGrid.OnInitialUpdate();
     PasGrootteToe();
     return TRUE;
 }
@@ -302,14 +289,15 @@ void CDialogBelastingBieb::OnSelectieGewijzigd(HBELITEM oud, HBELITEM nieuw) {
     if (kn == Collection) ::EnableWindow(knop, FALSE);
     if (kn == LoadGroup) {
         CProjectBelastingen& c = m_boom.GetNodeCollection(nieuw);
-        m_groepGrid.ZetGroep(&c, m_boom.GetItemText(nieuw));
-        m_groepGrid.ToonGroep(nieuw);
+        m_groepGrid.SetBelastingGroep(c, c.FindOrAddGroup(m_boom.GetItemText(nieuw)));
+        m_groepGrid.FillBelastingen(nieuw);
         ::EnableWindow(knop, FALSE);
     }
     if (kn == Load) {
         CProjectBelastingen& c = m_boom.GetNodeCollection(nieuw);
-        m_lastGrid.ToonLast(&c, m_boom.GetItemText(m_boom.GetParentItem(nieuw)), m_boom.GetItemText(nieuw), nieuw);
-        m_lastGrid.Vernieuw(0, 0);
+        CBelastingGroep& groep = c.FindOrAddGroup(m_boom.GetItemText(m_boom.GetParentItem(nieuw)));
+        m_lastGrid.SetLoad(c, groep, groep.FindOrAdd(m_boom.GetItemText(nieuw)), nieuw);
+        m_lastGrid.Fill(false, false);
         if (!::IsWindowEnabled(knop) && !m_strStavenSelectie.IsEmpty()) ::EnableWindow(knop, TRUE);
     }
 }
@@ -336,7 +324,7 @@ void CDialogBelastingBieb::WijsLastToe(HBELITEM item) {
         doel.NeemWaardenOver(kopie);
         doel.m_strCode = kopie.m_strCode;
         project.SetGewijzigd(true);
-        m_lastGrid.Vernieuw(0, 0);
+        VernieuwLastGrid();
         return;
     }
     const CString groepNaam = eigenaar.GetGroep(g).m_strNaam;
@@ -378,7 +366,7 @@ void CDialogBelastingBieb::WijsLastToe(HBELITEM item) {
     doel.m_strCode = kopie.m_strCode;
     project.SetGewijzigd(true);
     if (gelijkNode) m_boom.SelectItem(gelijkNode);
-    m_lastGrid.Vernieuw(0, 0);
+    VernieuwLastGrid();
 }
 
 // ---- exports -------------------------------------------------------------------------------
@@ -411,16 +399,19 @@ KR_CAPI HWND KRGEW_ShowBelastingBieb(RECT rechthoek, const BEL_HELPTABEL* help) 
     });
 }
 
-KR_CAPI void KRGEW_HideBelastingBieb() {
-    KrGuardVoid([&] {
+KR_CAPI int KRGEW_HideBelastingBieb() {
+    // 1 when a changed library was saved or nothing needed saving, 0 when saving failed.
+    return KrGuard(int{}, [&]() -> int {
         CAppBelastingBieb& app = BelBiebApp();
-        if (!app.m_hBiebDialoog || !::IsWindow(app.m_hBiebDialoog)) return;
-        if (app.m_project.IsGewijzigd()) {
-            app.StuurProjectLasten();
-            app.m_project.SetGewijzigd(false);
+        if (app.m_hBiebDialoog && ::IsWindow(app.m_hBiebDialoog)) {
+            if (app.m_project.IsGewijzigd()) {
+                app.StuurProjectLasten();
+                app.m_project.SetGewijzigd(false);
+            }
+            ::ShowWindow(app.m_hBiebDialoog, SW_HIDE);
         }
-        ::ShowWindow(app.m_hBiebDialoog, SW_HIDE);
-        if (app.m_bibliotheek.IsGewijzigd()) app.m_bibliotheek.SchrijfBestand();
+        if (app.m_bibliotheek.IsGewijzigd()) return app.m_bibliotheek.SchrijfBestand() ? 1 : 0;
+        return 1;
     });
 }
 

@@ -4,7 +4,9 @@
 
 #include "BelModel.h"
 #include "DlgGewBasis.h"
+#include "BelastingGroepGrid.h"
 #include "GridDiktes.h"
+#include "LastGrid.h"
 #include "TreeBelastingBieb.h"
 #include "kr_export.h"
 
@@ -43,28 +45,6 @@ private:
     CBelasting& m_last;
 };
 
-// The parts of the shown load; shows its total and code on the current dialog.
-class CLastGrid : public CWnd {
-public:
-    void ToonLast(CProjectBelastingen* eigenaar, const char* groep, const char* last, HBELITEM item);
-    void Vernieuw(int, int) { ++m_nVernieuwd; }
-    CProjectBelastingen* m_pEigenaar = nullptr;
-    CString m_strGroep, m_strLast;
-    int m_nVernieuwd = 0;
-};
-
-// The loads of the shown group.
-class CGridBelastingGroep : public CWnd {
-public:
-    void ZetGroep(CProjectBelastingen* eigenaar, const char* groep) {
-        m_pEigenaar = eigenaar;
-        m_strGroep = groep;
-    }
-    void ToonGroep(HBELITEM) { ShowWindow(SW_SHOW); }
-    CProjectBelastingen* m_pEigenaar = nullptr;
-    CString m_strGroep;
-};
-
 class CDialogBelastingBieb : public CDlgGewBasis {
 public:
     explicit CDialogBelastingBieb(CWnd* parent = nullptr);
@@ -77,7 +57,7 @@ public:
     void WijsLastToe(HBELITEM item) override;
     void WijsSelectieToe() override;
     void BoomGewijzigd() override;
-    void VernieuwLastGrid() override { m_lastGrid.Vernieuw(0, 0); }
+    void VernieuwLastGrid() override;
     void ToonWaarde(double waarde) override;
     void ToonTekst(const char* tekst) override;
     void ToonStavenSelectie(const char* tekst) override;
@@ -106,6 +86,6 @@ struct BelBiebRechthoeken {
 BelBiebRechthoeken& BelBieb_Rechthoeken();
 
 KR_CAPI HWND KRGEW_ShowBelastingBieb(RECT rechthoek, const struct BEL_HELPTABEL* help);
-KR_CAPI void KRGEW_HideBelastingBieb();
+KR_CAPI int KRGEW_HideBelastingBieb();
 KR_CAPI void KRGEW_SetStavenSelectie(const char* tekst);
 KR_CAPI void KRGEW_WijsToeAanStaaf();

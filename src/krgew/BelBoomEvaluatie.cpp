@@ -2,8 +2,12 @@
 // nodes before it in pre-order, except those inside a subtree that ended before it.
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "BelBiebApp.h"
+#include "DlgGew.h"
+#include "KrGewExports.h"
 #include "TreeBelastingBieb.h"
 #include "kr_guard.h"
 
@@ -213,4 +217,38 @@ bool CTreeBelastingBieb::EvaluateFollowing(std::vector<CBerVar>& list, HBELITEM 
     const bool klaar = !node || !GetNextSiblingItem(node) || EvaluateSiblings(GetNextSiblingItem(node), table);
     table.Vrij();
     return klaar;
+}
+
+bool CTreeBelastingBieb::ExportTreeElements(BEL_GEWICHTBER* record) {
+    if (!record) return false;
+    std::vector<BEL_TREE_ELEMENT> uit;
+    std::function<void(HBELITEM, int)> loop = [&](HBELITEM n, int diepte) {
+        for (; n; n = GetNextSiblingItem(n)) {
+            const int soort = GetNodeKind(n);
+            if (soort >= 1 && soort <= 5) continue;
+            if (soort >= WeightGroup) {
+                BEL_TREE_ELEMENT e{};
+                if (const BEL_TREE_ELEMENT* el = Element(n)) e = *el;
+                e.Niveau = diepte;
+                uit.push_back(e);
+            }
+            loop(GetChildItem(n), diepte + 1);
+        }
+    };
+    HBELITEM root = GetRootItem();
+    if (root) loop(GetChildItem(root), 1);
+    record->Tree.n = static_cast<int32_t>(uit.size());
+    if (!AllocBelArray(&record->Tree.h, &record->Tree.p, kBelTreeGrootte, &record->Tree.n)) {
+        record->Tree.n = 0;
+        return false;
+    }
+    if (!uit.empty()) std::memcpy(record->Tree.p.get(), uit.data(), uit.size() * sizeof(BEL_TREE_ELEMENT));
+    return true;
+}
+
+bool CBelvar::Herbereken(BelTreeItem* stop, bool leegEerst) {
+    if (leegEerst) m_BerVars.clear();
+    if (!g_pDlgGew) return false;
+    CTreeBelastingBieb& t = g_pDlgGew->m_tree;
+    return t.CollectVisibleVariables(m_BerVars, t.GetRootItem(), stop, true);
 }

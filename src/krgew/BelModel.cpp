@@ -157,10 +157,11 @@ void CBelasting::ZetDikte(int deel, double dikte) {
 void CBelasting::RecalculateTotal() {
     float som = 0.0f;
     for (const auto& d : m_delen) {
-        // An empty layer: the total is 0 and nothing is reported.
+        // An empty layer makes the total 0; a coded load that changes so is reported too, or
+        // the host would keep the old total.
         if (d.m_fBelasting == 0.0f) {
-            m_fTotaal = 0.0f;
-            return;
+            som = 0.0f;
+            break;
         }
         som += d.m_fBelasting;
     }

@@ -10,6 +10,8 @@
 #include "BelGewichtBer.h"
 #include "plat_mfc.h"
 
+struct BelTreeItem;
+
 // Copies a text into a fixed field, cut to the field and always terminated.
 void BelZetTekst(char* field, size_t size, const char* text);
 template <size_t N>
@@ -248,6 +250,9 @@ public:
 
     // Record to model (always true) and model to record (false when an array cannot be made).
     bool LeesRecord(const BEL_GEWICHTBER* record);
+    // The names known at the stop item of the weight dialog's tree (emptied first when asked);
+    // true when the stop item was reached. Nothing is evaluated.
+    bool Herbereken(BelTreeItem* stop, bool leegEerst);
     bool SchrijfRecord(BEL_GEWICHTBER* record) const;
     bool IsCodeInUse(const char* code) const;
     const char* DescribeCode(const char* code) const;

@@ -5,6 +5,7 @@
 
 #include "BelBiebApp.h"
 #include "CQnTmpStr.h"
+#include "KrGewExports.h"
 #include "QnSjabloon.h"
 
 namespace {
@@ -187,6 +188,28 @@ BOOL CToekennen::OnCmdMsg(UINT id, int code) {
             case 19021:
                 if (m_pParentWnd) m_pParentWnd->SendMessage(WM_PARENTNOTIFY, WM_DESTROY, reinterpret_cast<LPARAM>(m_hWnd));
                 return TRUE;
+            case 19020: {
+                // The project file chosen again, starting from the stored one.
+                CAppBelastingBieb& app = BelBiebApp();
+                char pad[260] = {};
+                std::strncpy(pad, app.m_szProjectPad, sizeof pad - 1);
+                SaveSelectionPath();
+                if (app.OpenProject(m_hWnd, pad, sizeof pad, true) != 1) return TRUE;
+                FillAssignmentTree();
+                RestoreSelectionPath();
+                app.SendToHost(8, pad, sizeof pad, m_hWnd);
+                KRGEWDLL_SetUitvoerResultatenVerouderd(1);
+                return TRUE;
+            }
+            case 19022: {
+                // The stored project opened for editing in the package host.
+                CAppBelastingBieb& app = BelBiebApp();
+                HINSTANCE res = AfxGetResourceHandle();
+                HWND ouder = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
+                if (KRGEW_WyzGewBer(ouder, res, res, app.m_strTaal, app.m_szProjectPad, 0, app.m_nOverdrachtNummer) == 0)
+                    KRGEWDLL_SetUitvoerResultatenVerouderd(1);
+                return TRUE;
+            }
             default: break;
         }
     }

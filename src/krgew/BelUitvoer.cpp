@@ -288,6 +288,11 @@ void CAppBelastingBieb::SetResources(HINSTANCE, HINSTANCE resource, const char* 
         return;
     }
     AfxSetResourceHandle(resource);
+    // The texts are read from the message group at each use; the collections take their names
+    // from the texts of the new resources.
+    const CString bieb = KrgewTekst(41), project = KrgewTekst(56);
+    if (!bieb.IsEmpty()) m_bibliotheek.SetNaam(bieb);
+    if (!project.IsEmpty()) m_project.SetNaam(project);
     m_strTaal = taal ? taal : "";
 }
 

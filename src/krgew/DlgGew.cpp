@@ -246,7 +246,7 @@ void CDlgGew::FillProjectTree(CProjectBelastingen& project, const BEL_GEWICHTBER
 
 // ---- pages -----------------------------------------------------------------------------------
 void CDlgGew::StorePages() {
-    if (m_pLastTabel) m_pLastTabel->CanLeave();
+    if (m_pLastTabel) (void)m_pLastTabel->CheckGrid();
     if (m_pVariabeleDlg) m_pVariabeleDlg->Store();
     if (m_pLijnLastDlg) m_pLijnLastDlg->Store();
 }
@@ -313,8 +313,8 @@ void CDlgGew::OnTreeSelChanged(HBELITEM oud, HBELITEM nieuw) {
             const CString r = m_tree.GetItemText(root), g = m_tree.GetItemText(groep), l = m_tree.GetItemText(nieuw);
             if (!m_pLastTabel) {
                 m_pLastTabel = new CLastTabel(this, r, g, l, nieuw);
-            } else if (m_pLastTabel->CanLeave()) {
-                m_pLastTabel->Vul(r, g, l, nieuw);
+            } else if (m_pLastTabel->CheckGrid()) {
+                m_pLastTabel->SetLoad(r, g, l, nieuw);
             } else {
                 HerstelSelectie(oud);
                 return;
@@ -361,14 +361,14 @@ void CDlgGew::OnTreeSelChanged(HBELITEM oud, HBELITEM nieuw) {
 void CDlgGew::OnEditMode() {
     UpdateData(TRUE);
     const bool aan = m_nEditMode == 1;
-    if (m_pLastTabel) m_pLastTabel->m_bGridEditMode = aan;
+    if (m_pLastTabel) m_pLastTabel->m_Grid.SetEditMode(aan);
     else if (m_pMateriaalTabel) m_pMateriaalTabel->m_Grid.SetEditMode(aan);
     else if (m_pBelastOnd) m_pBelastOnd->m_Grid.SetEditMode(aan);
 }
 
 void CDlgGew::OnInsert() {
     if (m_pLastTabel) {
-        // The load page's grid inserts an empty part before its current part.
+        m_pLastTabel->m_Grid.InsertPart();
         return;
     }
     if (m_pMateriaalTabel) {
@@ -399,7 +399,10 @@ void CDlgGew::OnInsert() {
 }
 
 void CDlgGew::OnDelete() {
-    if (m_pLastTabel) return;
+    if (m_pLastTabel) {
+        if (m_pLastTabel->m_Grid.m_nCurrentPart > 0) m_pLastTabel->m_Grid.DeletePart();
+        return;
+    }
     auto opDdg = [](CDropDownGridWnd& g) {
         const ROWCOL r = g.m_nCurDataRow;
         if (r == 0) return;

@@ -9,6 +9,7 @@
 #include "CFileDialogEx.h"
 #include "CQnApplicationInfo.h"
 #include "CQnTmpStr.h"
+#include "DlgGew.h"
 #include "KrConOverdracht.h"
 #include "QnFile.h"
 #include "kr_guard.h"
@@ -225,18 +226,23 @@ bool AllocIndexGeg(BEL_GEWICHTBER* record, int n) {
 }
 
 int FillIndexGegFromTree(BEL_GEWICHTBER* record) {
+    // The active load tree: the library dialog's, else the weight dialog's.
     CDialogBelastingBieb* dlg = BiebDialoog();
-    if (!dlg || !record) return 0;
-    CTreeBelastingBieb& boom = dlg->m_boom;
+    CTreeBelastingBieb* actief = dlg ? &dlg->m_boom : g_pDlgGew ? &g_pDlgGew->m_tree : nullptr;
+    if (!actief || !record) return 0;
+    CTreeBelastingBieb& boom = *actief;
     CAppBelastingBieb& app = BelBiebApp();
     HBELITEM project = nullptr;
     for (HBELITEM c = boom.GetChildItem(nullptr); c && !project; c = boom.GetNextSiblingItem(c))
         if (boom.GetNodeKind(c) == Collection && boom.IsProjectNode(c)) project = c;
     if (!project) return 0;
+    // The weight dialog keeps the load groups in a folder under the project.
+    if (HBELITEM map = boom.GetChildItem(project); map && boom.GetNodeKind(map) == LoadsFolder) project = map;
     BEL_INDEXGEG* records = BelElementen<BEL_INDEXGEG>(record->Index);
     int aantal = 0;
     const int ruimte = static_cast<int>(GlobalSize(record->Index.h) / kBelIndexGrootte);
     for (HBELITEM g = boom.GetChildItem(project); g; g = boom.GetNextSiblingItem(g)) {
+        if (boom.GetNodeKind(g) != LoadGroup) continue;
         const int gi = boom.GetNodeIndex(g);
         if (gi < 0 || gi >= app.m_project.GetAantalGroepen()) continue;
         CBelastingGroep& groep = app.m_project.GetGroep(gi);
@@ -429,31 +435,40 @@ KR_EXPORT HWND KRGEW_Invoer(HWND parent, HINSTANCE module, HINSTANCE resource, c
         app.SetResources(module, resource, taal);
         if (!app.m_bGeinitialiseerd) KRGEW_InitBelastingBieb(parent, module, resource, taal, helpBestand);
         app.m_hHost = parent;
-        // The weight-calculation dialog is not built in this library yet: the record is read into
-        // the project loads and the model at every call, and no window is returned.
+        // One dialog at a time: an open one is returned and the record is not read again.
+        if (g_pDlgGew) return g_pDlgGew->m_hWnd;
         BelTreeElements().clear();
         BelToekenGegevens().clear();
-        if (!record) return HWND{};
-        app.SetProject(BelElementen<BEL_INDEXGEG>(record->Index), record->Index.p.get() ? record->Index.n : 0);
-        app.m_project.Variabelen.LeesRecord(record);
-        return HWND{};
+        CDlgGew* dlg = new CDlgGew(CWnd::FromHandle(parent));
+        if (record) {
+            app.SetProject(BelElementen<BEL_INDEXGEG>(record->Index), record->Index.p.get() ? record->Index.n : 0);
+            app.m_project.Variabelen.LeesRecord(record);
+        }
+        int beeld = 0;
+        dlg->FillProjectTree(app.m_project, record, beeld);
+        dlg->FillLibraryTree(app.m_bibliotheek, 0);
+        dlg->ShowWindow(SW_SHOW);
+        return dlg->m_hWnd;
     });
 }
 
-KR_EXPORT int KRGEW_PreTranslateMessage(MSG*) {
-    // Without a weight-calculation dialog no message is handled.
-    return 0;
+KR_EXPORT int KRGEW_PreTranslateMessage(MSG* message) {
+    return KrGuard(int{}, [&]() -> int { return g_pDlgGew && message ? g_pDlgGew->PreTranslateMessage(message) : 0; });
 }
 
 KR_EXPORT int KRGEW_Getdata(BEL_GEWICHTBER* record) {
     return KrGuard(int{}, [&]() -> int {
         if (!record) return 0;
         CAppBelastingBieb& app = BelBiebApp();
+        if (g_pDlgGew) {
+            g_pDlgGew->StorePages();
+            g_pDlgGew->m_tree.EvaluateAll();
+        }
         if (!AllocIndexGeg(record, app.m_project.GetLoadCount())) return 0;
         record->Index.n = FillIndexGegFromTree(record);
-        // The weight-calculation dialog is not built in this library yet: without it the
-        // record keeps its tree and model and the answer is 0.
-        return 0;
+        if (!g_pDlgGew) return 0;
+        if (!g_pDlgGew->m_tree.ExportTreeElements(record)) return 0;
+        return app.m_project.Variabelen.SchrijfRecord(record) ? 1 : 0;
     });
 }
 

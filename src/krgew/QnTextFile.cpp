@@ -1,6 +1,9 @@
 #include "QnTextFile.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cmath>
+#include <string>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -60,7 +63,50 @@ char CQnTextFile::ReadText(CString& text, bool trimLeft, bool trimRight) {
     return end;
 }
 
+char CQnTextFile::VolgendNaGetal() {
+    // Blank separator: the next character that is not white space stays unread and is returned.
+    for (;;) {
+        const int c = m_stream.peek();
+        if (c == std::char_traits<char>::eof()) {
+            m_stream.clear(m_stream.rdstate() & ~std::ios::eofbit & ~std::ios::failbit);
+            return EINDE;
+        }
+        if (!std::isspace(c)) return static_cast<char>(c);
+        if (c == static_cast<unsigned char>(m_cRegelEinde)) ++m_nRegel;
+        m_stream.get();
+    }
+}
+
+std::string CQnTextFile::LeesGetalWoord() {
+    // Leading white space, line ends included, is skipped; the number runs to the next white space
+    // and a word with more than a number in it is refused, not split.
+    int c = m_stream.get();
+    while (c != std::char_traits<char>::eof() && std::isspace(c)) {
+        if (c == static_cast<unsigned char>(m_cRegelEinde)) ++m_nRegel;
+        c = m_stream.get();
+    }
+    if (c == std::char_traits<char>::eof()) Gooi(m_stream.bad() ? CFileException::genericException : CFileException::endOfFile);
+    std::string w;
+    while (c != std::char_traits<char>::eof() && !std::isspace(c)) {
+        if (w.size() >= static_cast<size_t>(MAX_VELD)) Gooi(CFileException::invalidFile);
+        w += static_cast<char>(c);
+        c = m_stream.get();
+    }
+    if (c != std::char_traits<char>::eof()) m_stream.unget();
+    else m_stream.clear(m_stream.rdstate() & ~std::ios::eofbit & ~std::ios::failbit);
+    return w;
+}
+
 char CQnTextFile::ReadInt(int& value) {
+    if (m_cSeparator == ' ') {
+        const std::string w = LeesGetalWoord();
+        char* stop = nullptr;
+        errno = 0;
+        const long long v = std::strtoll(w.c_str(), &stop, 10);
+        if (stop == w.c_str() || *stop || errno == ERANGE || v < INT_MIN || v > INT_MAX) Gooi(CFileException::badSeek);
+        value = static_cast<int>(v);
+        return VolgendNaGetal();
+    }
     CString veld;
     char end = ReadText(veld);
     const char* s = veld.GetString();
@@ -73,6 +119,14 @@ char CQnTextFile::ReadInt(int& value) {
 }
 
 char CQnTextFile::ReadFloat(double& value) {
+    if (m_cSeparator == ' ') {
+        const std::string w = LeesGetalWoord();
+        char* stop = nullptr;
+        const double v = std::strtod(w.c_str(), &stop);
+        if (stop == w.c_str() || *stop || !std::isfinite(v)) Gooi(CFileException::badSeek);
+        value = v;
+        return VolgendNaGetal();
+    }
     CString veld;
     char end = ReadText(veld);
     const char* s = veld.GetString();
@@ -84,8 +138,9 @@ char CQnTextFile::ReadFloat(double& value) {
 }
 
 void CQnTextFile::SkipLine() {
-    // The whole line, however long: a tail left behind would be read as new fields.
-    for (;;) {
+    // At most MAX_VELD characters; a longer line is refused, since its tail would otherwise be
+    // read as new fields.
+    for (int n = 0; n <= MAX_VELD; ++n) {
         int c = m_stream.get();
         if (c == std::char_traits<char>::eof()) return;
         if (c == m_cRegelEinde) {
@@ -93,6 +148,7 @@ void CQnTextFile::SkipLine() {
             return;
         }
     }
+    Gooi(CFileException::invalidFile);
 }
 
 void CQnTextFile::PutChar(char c) { m_stream.put(c); }

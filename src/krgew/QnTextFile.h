@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fstream>
+#include <string>
 
 #include "plat_mfc.h"
 
@@ -23,10 +24,13 @@ public:
     // throws endOfFile; a field longer than MAX_VELD is refused (invalidFile).
     char ReadText(CString& text, bool trimLeft = true, bool trimRight = true);
     // A number from the start of its field; the rest of the field is skipped. A field without a
-    // number, or an integer no int holds, throws badSeek.
+    // number, or an integer no int holds, throws badSeek. With the blank separator the number is
+    // one word between white space (line ends included) and the next character that is not white
+    // space is returned unread (EINDE at the end of the file).
     char ReadInt(int& value);
     char ReadFloat(double& value);
-    // Skips the rest of the line, its line end included.
+    // Skips the rest of the line, its line end included; a line longer than MAX_VELD throws
+    // invalidFile.
     void SkipLine();
 
     void PutChar(char c);
@@ -62,6 +66,8 @@ public:
 
 private:
     [[noreturn]] void Gooi(int cause);
+    std::string LeesGetalWoord();
+    char VolgendNaGetal();
 
     std::fstream m_stream;
     CString m_strPad;

@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "BelBiebApp.h"
+#include "BelBiebControls.h"
 #include "CQnTmpStr.h"
 #include "DlgGewBasis.h"
 #include "krmbx.h"
+#include "plat_ogrid_gx.h"
 
 namespace {
 
@@ -438,4 +440,12 @@ void CTreeBelastingBieb::OnKeyDown(UINT key) {
 void CTreeBelastingBieb::RemoveMovedNode(HBELITEM item) {
     // The model objects of the source go with the move, so that nothing is left behind twice.
     if (!DeleteNode(item)) DeleteItem(item);
+}
+
+void CTreeBelastingBieb::OnChar(UINT ch, UINT repeat, UINT flags) {
+    if (ch == VK_TAB) {
+        BelFocusNaarVolgende(m_hWnd, CGXGridWnd::ShiftHeld());
+        return;
+    }
+    CQnTreeCtrl::OnChar(ch, repeat, flags);
 }

@@ -69,6 +69,9 @@ public:
     // Evaluation.
     bool CollectVisibleVariables(std::vector<CBerVar>& list, HBELITEM first, HBELITEM stop, bool descend);
     bool EvaluateAll();
+    // Writes the weight calculation's nodes (kinds 6 and up) into the record's tree elements, in
+    // tree order with their depth below the root; false, with message 3, when memory runs out.
+    bool ExportTreeElements(BEL_GEWICHTBER* record);
     bool EvaluateFollowing(std::vector<CBerVar>& list, HBELITEM node);
     bool EvaluateSiblings(HBELITEM first, BelEvalTabel& table);
     bool EvaluateNode(HBELITEM node, BelEvalTabel& table);
@@ -86,6 +89,9 @@ public:
     HBELITEM MoveNode(HBELITEM node, HBELITEM parent, HBELITEM after);
     void AdjustModelAfterMove(HBELITEM from, HBELITEM to);
     bool MoveInto(HBELITEM node, HBELITEM neighbour, bool downwards);
+
+    // Tab moves the focus to the next tab-stop control of the dialog (Shift: the previous one).
+    void OnChar(UINT ch, UINT repeat, UINT flags) override;
 
 protected:
     // A move by Shift-drag takes the model objects along: the source's are removed with it.

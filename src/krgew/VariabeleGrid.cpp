@@ -367,8 +367,7 @@ void CVariabeleDlg::LaadGroep(HBELITEM item) {
     if (m_nGroep < 0) m_nGroep = 0;
     if (static_cast<size_t>(m_nGroep) >= model.m_VarGroepen.size()) model.m_VarGroepen.resize(static_cast<size_t>(m_nGroep) + 1);
     // The names known before the group.
-    model.m_BerVars.clear();
-    g_pDlgGew->m_tree.CollectVisibleVariables(model.m_BerVars, g_pDlgGew->m_tree.GetRootItem(), item, true);
+    model.Herbereken(item, true);
     m_Grid.m_hGroepItem = item;
     m_Grid.m_bVullen = 1;
     m_Grid.m_Variabelen.clear();

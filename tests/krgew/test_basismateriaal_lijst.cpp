@@ -68,11 +68,23 @@ TEST_F(BasisLijstTest, ThePageShowsTheFirstGroupAndAnInsertedMaterialComesFirst)
 TEST_F(BasisLijstTest, AWeightThatIsNotPositiveLeavesTheLibraryUnchanged) {
     CDdgBasisMateriaal l(RECT{}, nullptr, false);
     Pagina(l);
-    for (const char* t : {"0", "-3", "abc", "  "}) {
+    // Not a positive number: refused with its message, the cell stays current and shows the
+    // library's 24.0 again. Blanks only: accepted, the cell shows 24.0, nothing stored.
+    struct Geval {
+        const char* tekst;
+        bool geweigerd;
+    };
+    for (const Geval g : {Geval{"0", true}, Geval{"-3", true}, Geval{"abc", true}, Geval{"  ", false}}) {
         ASSERT_TRUE(l.SetCurrentCell(2, 2));
-        l.EditText(t);
-        EXPECT_TRUE(l.SetCurrentCell(2, 1)) << t;
-        EXPECT_FLOAT_EQ(Steen().GetMateriaal(0).GetVolumeGewicht(), 24.0f) << t;
+        const size_t dozen = Boxes().size();
+        l.EditText(g.tekst);
+        EXPECT_EQ(l.SetCurrentCell(2, 1), g.geweigerd ? FALSE : TRUE) << g.tekst;
+        EXPECT_FLOAT_EQ(Steen().GetMateriaal(0).GetVolumeGewicht(), 24.0f) << g.tekst;
+        EXPECT_EQ(std::string(l.GetDisplayText(2, 2)), "24.0") << g.tekst;
+        ASSERT_EQ(Boxes().size(), dozen + (g.geweigerd ? 1u : 0u)) << g.tekst;
+        if (g.geweigerd) {
+            EXPECT_EQ(Boxes().back().text, std::string(KrgewTekst(86000))) << g.tekst;
+        }
     }
     ASSERT_TRUE(l.SetCurrentCell(2, 2));
     l.EditText(" 23.5 ");

@@ -2,8 +2,10 @@
 // button of the load-library dialog.
 #include "BelBiebControls.h"
 #include "QnFolders.h"
+#include "TreeBelastingBieb.h"
 #include "krdialog.h"
 #include "krtest.h"
+#include "plat_ogrid_gx.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -92,6 +94,48 @@ TEST_F(BelBiebControls, EnterOnTheButtonRunsItsCommandThroughTheParent) {
     KnopDialoog d;
     krtest::RunModal(d, {win32::ActCall([&](HWND) { d.knop.SendMessage(WM_CHAR, VK_RETURN, 0); })});
     EXPECT_EQ(d.geklikt, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class TabDialoog : public CDialog {
+public:
+    TabDialoog() : CDialog("BELBIEB_TAB", nullptr) {}
+    BOOL OnInitDialog() override {
+        knop.SubclassDlgItem(19004, this);
+        boom.SubclassDlgItem(19000, this);
+        return CDialog::OnInitDialog();
+    }
+    CBelBiebButton knop;
+    CTreeBelastingBieb boom;
+};
+
+// Tab on the button or in the tree goes to the next tab-stop control of the dialog, Shift+Tab to
+// the previous one; the order is tree, button, the edit, wrapping round.
+TEST_F(BelBiebControls, TabOnTheButtonAndTheTreeMovesTheFocusInTheTabOrder) {
+    std::vector<win32::DialogControl> c = {krtest::Static(19000), krtest::Button(19004, "Toekennen"), krtest::Edit(19021)};
+    for (auto& k : c) k.style |= WS_TABSTOP;
+    win32::RegisterDialogTemplate("BELBIEB_TAB", krtest::Template(c, false));
+    TabDialoog d;
+    HWND naKnop = nullptr, naBoom = nullptr, terug = nullptr, edit = nullptr, knop = nullptr;
+    krtest::RunModal(d, {win32::ActCall([&](HWND) {
+                         edit = ::GetDlgItem(d.m_hWnd, 19021);
+                         knop = d.knop.m_hWnd;
+                         d.knop.SendMessage(WM_CHAR, VK_TAB, 0);
+                         naKnop = ::GetFocus();
+                         d.boom.SendMessage(WM_CHAR, VK_TAB, 0);
+                         naBoom = ::GetFocus();
+                         CGXGridWnd::SetModifiers(true, false);
+                         d.boom.SendMessage(WM_CHAR, VK_TAB, 0);
+                         CGXGridWnd::SetModifiers(false, false);
+                         terug = ::GetFocus();
+                     })});
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(naKnop, edit);
+    EXPECT_EQ(naBoom, knop);
+    EXPECT_EQ(terug, edit);
 }
 
 }  // namespace

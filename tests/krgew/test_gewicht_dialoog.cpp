@@ -228,8 +228,9 @@ TEST_F(DlgGewTest, TheSameKindKeepsItsPageAndTheEditCommandFollowsGroupAndLoadPa
     EXPECT_EQ(dlg_->m_pLastTabel, pagina);
     EXPECT_EQ(std::string(pagina->m_strGroep), "G2");
     EXPECT_EQ(pagina->m_nGevuld, 2);
-    // A load whose part has no thickness and no base material cannot be left in edit mode.
-    p.GetGroep(1).GetLast(0).VoegDeelToe("Laag", true);
+    // A project load whose layer has a base material but no thickness cannot be left in edit mode.
+    CBelasting& l2 = p.GetGroep(1).GetLast(0);
+    l2.GetDeel(l2.VoegDeelToe("Laag", true)).SetBasisMateriaal("Beton");
     t.SelectItem(g1);
     EXPECT_EQ(t.GetSelectedItem(), t.GetChildItem(g2));
     EXPECT_EQ(dlg_->m_pGroepTabel, nullptr);

@@ -16,6 +16,7 @@
 #include "CQnApplicationInfo.h"
 #include "KrGewExports.h"
 #include "RunLength.h"
+#include "krdialog.h"
 #include "krtest.h"
 #include "krtest_home.h"
 #include "plat_win32_commdlg.h"
@@ -506,6 +507,48 @@ TEST_F(GewichtProject, TheLibraryDialogIsMadeOnce) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(KRGEW_ShowBelastingBieb(RECT{10, 10, 0, 0}, nullptr), a);
     ::DestroyWindow(a);
+}
+
+}  // namespace
+
+namespace {
+
+int gVerouderd = 0;
+int Verouderd(int vlag) {
+    gVerouderd += vlag;
+    return 0;
+}
+
+// Choosing the project file again from the assignment dialog: the list is rebuilt from the new
+// file, the host gets its path (code 8) and hears that its results are outdated; choosing the
+// same unchanged file changes nothing.
+TEST_F(GewichtProject, TheAssignmentDialogChoosesTheProjectFileAgain) {
+    const std::string a = Project("a.tlp", {"G1"}), b = Project("b.tlp", {"G1", "G2"});
+    ASSERT_EQ(Open(a), 1);
+    KRGEWDLL_SetPointerUitvoerResultatenVerouderd(Verouderd);
+    gVerouderd = 0;
+    CToekennen d(CWnd::FromHandle(host_), true);
+    int achten = 0, nadien = -1;
+    std::string pad;
+    krtest::RunModal(d, {win32::ActCall([&](HWND) {
+                         d.FillAssignmentTree();
+                         gOntvangen.clear();
+                         win32::ScriptFileDialogAnswers({{b}});
+                         d.OnCmdMsg(19020, BN_CLICKED);
+                         pad = BelBiebApp().m_szProjectPad;
+                         for (const auto& [code, data] : gOntvangen)
+                             if (code == 8 && std::string(reinterpret_cast<const char*>(data.data())) == b) ++achten;
+                         // The same file again, unchanged: no rebuild, nothing told.
+                         const int voor = gVerouderd;
+                         win32::ScriptFileDialogAnswers({{b}});
+                         d.OnCmdMsg(19020, BN_CLICKED);
+                         nadien = gVerouderd - voor;
+                     })});
+    EXPECT_EQ(pad, b);
+    EXPECT_GE(achten, 1);
+    EXPECT_EQ(gVerouderd, 1);
+    EXPECT_EQ(nadien, 0);
+    KRGEWDLL_SetPointerUitvoerResultatenVerouderd(nullptr);
 }
 
 }  // namespace

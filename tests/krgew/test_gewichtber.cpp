@@ -380,12 +380,14 @@ TEST_F(GewichtBer, ACodedLoadWhoseTotalChangesIsSentOnce) {
     b.RecalculateTotal();  // unchanged
     EXPECT_EQ(gCodes, std::vector<ULONG_PTR>{3});
     b.GetDeel(0).SetBelasting(0.0f);
-    b.RecalculateTotal();  // 0 through an empty layer: nothing sent
-    EXPECT_EQ(gCodes.size(), 1u);
+    b.RecalculateTotal();  // 2.0 -> 0 through an empty layer: sent, the host's total goes stale otherwise
+    EXPECT_EQ(gCodes, (std::vector<ULONG_PTR>{3, 3}));
+    b.RecalculateTotal();  // still 0: nothing more
+    EXPECT_EQ(gCodes.size(), 2u);
     CBelasting bieb;  // a library load has no code: never sent
     bieb.GetDeel(bieb.VoegDeelToe("a", true)).SetBelasting(1.0f);
     bieb.RecalculateTotal();
-    EXPECT_EQ(gCodes.size(), 1u);
+    EXPECT_EQ(gCodes.size(), 2u);
     // Deleting a coded load sends code 4; a name that is not there only shows the message.
     CBelastingGroep g;
     g.Add("Vloer", "Q1", 21);
@@ -621,6 +623,73 @@ TEST_F(TekstBestand, FailuresRaiseTheirCauses) {
         ADD_FAILURE();
     } catch (CFileException* e) {
         e->Delete();
+    }
+    std::filesystem::remove(pad);
+}
+
+
+TEST_F(TekstBestand, BlankSeparatedNumbersAndLineSkips) {
+    const std::string pad = Pad();
+    // "12" and "34" on two lines: 12 returns the '3' that stays unread, then 34 returns the end
+    // (no line end after the last number, no exception); the next read raises end of file.
+    std::ofstream(pad, std::ios::binary) << "12\r\n34";
+    {
+        CQnTextFile f;
+        f.Open(pad.c_str(), 1);
+        int a = 0;
+        EXPECT_EQ(f.Read(a), '3');
+        EXPECT_EQ(a, 12);
+        float b = 0.0f;
+        EXPECT_EQ(f.Read(b), CQnTextFile::EINDE);
+        EXPECT_FLOAT_EQ(b, 34.0f);
+        try {
+            f.Read(a);
+            ADD_FAILURE();
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_cause, CFileException::endOfFile);
+            e->Delete();
+        }
+    }
+    // With ',': "12 ,3" gives 12 ended by ',', then 3 ended by the line end; "abc" is no int.
+    std::ofstream(pad, std::ios::binary) << "12 ,3\r\nabc\r\n";
+    {
+        CQnTextFile f;
+        f.SetSeparator(',');
+        f.Open(pad.c_str(), 1);
+        int a = 0;
+        EXPECT_EQ(f.Read(a), ',');
+        EXPECT_EQ(a, 12);
+        EXPECT_EQ(f.Read(a), '\n');
+        EXPECT_EQ(a, 3);
+        try {
+            f.Read(a);
+            ADD_FAILURE();
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_cause, CFileException::badSeek);
+            e->Delete();
+        }
+    }
+    // SkipLine passes a line of 1,024 characters, and refuses a longer one instead of leaving
+    // its tail to be read as fields.
+    for (const size_t lengte : {size_t{1023}, size_t{2000}}) {
+        std::ofstream(pad, std::ios::binary) << std::string(lengte, 'x') << "\nvolgende,\r\n";
+        CQnTextFile f;
+        f.SetSeparator(',');
+        f.Open(pad.c_str(), 1);
+        bool geweigerd = false;
+        try {
+            f.SkipLine();
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_cause, CFileException::invalidFile);
+            e->Delete();
+            geweigerd = true;
+        }
+        EXPECT_EQ(geweigerd, lengte > 1023) << lengte;
+        if (!geweigerd) {
+            CString veld;
+            f.ReadText(veld);
+            EXPECT_STREQ(veld, "volgende");
+        }
     }
     std::filesystem::remove(pad);
 }

@@ -222,6 +222,16 @@ public:
     bool CanEdit() const override { return false; }
 };
 
+// A check-box cell: its value is "1" when checked, anything else unchecked. A click on the cell
+// (ClickCell) that leaves it current presses the box.
+class CGXCheckBox : public CGXControl {
+public:
+    using CGXControl::CGXControl;
+    bool CanEdit() const override { return false; }
+    // The box was pressed in the cell: the kit toggles the cell's value.
+    virtual void OnClickedButton(ROWCOL row, ROWCOL col);
+};
+
 // A popup menu: items with a command, a text and flags; shown through GXTrackPopupMenu.
 struct CGXMenu {
     struct Item {

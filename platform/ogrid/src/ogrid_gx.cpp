@@ -385,7 +385,10 @@ BOOL CGXGridWnd::SetCurrentCell(ROWCOL row, ROWCOL col, UINT) {
     const bool had = m_bCurrent;
     const ROWCOL oldRow = m_nCurRow, oldCol = m_nCurCol;
     if (had && row == oldRow && col == oldCol) return TRUE;
-    if (had && !CanSelectCurrentCell(FALSE, row, col, oldRow, oldCol)) return FALSE;
+    if (had && !CanSelectCurrentCell(FALSE, row, col, oldRow, oldCol)) {
+        ShowPendingWarning();  // the kit shows a refused cell's warning text
+        return FALSE;
+    }
     if (!CanSelectCurrentCell(TRUE, row, col, had ? oldRow : 0, had ? oldCol : 0)) return FALSE;
     if (had) {
         CGXControl* c = GetControl(oldRow, oldCol);
@@ -412,6 +415,7 @@ BOOL CGXGridWnd::TransferCurrentCell(bool store, bool closeEditor) {
             ok = OnEndEditing(m_nCurRow, m_nCurCol);
         }
         m_bTransferring = false;
+        if (!ok) ShowPendingWarning();
     }
     if (ok && closeEditor && m_bEditorOpen) {
         m_bEditorOpen = false;
@@ -617,7 +621,22 @@ void CGXGridWnd::EditText(const char* text) {
     c->SetModify(true);
 }
 
-BOOL CGXGridWnd::ClickCell(ROWCOL row, ROWCOL col, POINT pt) { return OnLButtonClickedRowCol(row, col, 0, pt); }
+BOOL CGXGridWnd::ClickCell(ROWCOL row, ROWCOL col, POINT pt) {
+    const BOOL r = OnLButtonClickedRowCol(row, col, 0, pt);
+    auto* box = dynamic_cast<CGXCheckBox*>(GetControl(row, col));
+    ROWCOL cr = 0, cc = 0;
+    if (box && ComposeStyle(row, col).GetEnabled() && GetCurrentCell(cr, cc) && cr == row && cc == col) {
+        box->OnClickedButton(row, col);
+        return TRUE;
+    }
+    return r;
+}
+
+void CGXCheckBox::OnClickedButton(ROWCOL row, ROWCOL col) {
+    if (!m_pGrid) return;
+    const bool aan = m_pGrid->GetValueRowCol(row, col) == "1";
+    m_pGrid->SetValueRange(CGXRange(row, col, row, col), aan ? "0" : "1");
+}
 BOOL CGXGridWnd::RightClickCell(ROWCOL row, ROWCOL col, POINT pt) { return OnRButtonClickedRowCol(row, col, 0, pt); }
 BOOL CGXGridWnd::MouseOverCell(ROWCOL row, ROWCOL col, POINT pt) { return OnMouseMoveOver(row, col, 0, pt); }
 
