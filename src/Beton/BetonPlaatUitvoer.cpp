@@ -147,7 +147,6 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
         const auto staal = Beton_Lijst(Beton_TekstA(11), 10);
         if (k < 0 || k >= static_cast<int32_t>(staal.size())) return;
         krg_Printf(p, B(84), staal[static_cast<size_t>(k)].c_str(), static_cast<double>(r->KruipFactor));
-        Regel(p, 85);
         krg_Printf(p, B(19), Beton_TekstA(r->TypeSpanRekStaal == 2 ? 21 : 22));
         const auto milieu = Beton_Lijst(Beton_TekstA(3), 18);
         const int32_t m0 = r->MilieuGegevens[0].Milieu - 1000, m1 = r->MilieuGegevens[1].Milieu - 1000;
@@ -157,7 +156,8 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
         krg_Printf(p, B(88), static_cast<double>(r->Dekking[0]), static_cast<double>(r->MinDekking[0]),
                    static_cast<double>(r->Dekking[1]), static_cast<double>(r->MinDekking[1]));
 
-        krg_Printf(p, B(21), Woord(Beton_TekstB(26), 2, r->LaagHoofdwapening - 1).c_str(),
+        // As in the calculation: 1 is the outer layer, any other value the inner one.
+        krg_Printf(p, B(21), Woord(Beton_TekstB(26), 2, r->LaagHoofdwapening == 1 ? 0 : 1).c_str(),
                    static_cast<double>(r->DiameterVerdeelWapening));
         krg_Printf(p, B(22), Tekst20(r->WapeningTransport).c_str(), Tekst20(r->WapeningEindfase).c_str());
         krg_Printf(p, B(93), Tekst20(r->WapeningBalustrade).c_str());
@@ -277,7 +277,8 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         krg_Printf(p, B(19), Beton_TekstA(r->TypeSpanRekStaal == 2 ? 21 : 22));
 
         Titel(p, 1);
-        krg_Printf(p, B(21), Woord(Beton_TekstB(26), 2, r->LaagHoofdwapening - 1).c_str(),
+        // As in the calculation: 1 is the outer layer, any other value the inner one.
+        krg_Printf(p, B(21), Woord(Beton_TekstB(26), 2, r->LaagHoofdwapening == 1 ? 0 : 1).c_str(),
                    static_cast<double>(r->DiameterVerdeelWapening));
         krg_Printf(p, B(22), Tekst20(r->WapeningTransport).c_str(), Tekst20(r->WapeningEindfase).c_str());
         krg_Printf(p, B(23), Tekst20(r->WapeningStrook).c_str());

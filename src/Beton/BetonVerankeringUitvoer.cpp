@@ -52,9 +52,10 @@ void Beton_PrintVerankering(CKrgPagina* p, HINSTANCE tekst, const Str_Beton_Vera
             krg_SetAttrib(p, Beton_TekstB(182));
             krg_Printf(p, Beton_FormaatB(175), static_cast<double>(r->Staalspanning), NeeJa(r->Optie64).c_str());
             krg_SetAttrib(p, "");
-            // The bar surface is stored as 2 for a ribbed bar.
+            // The page offers one bar surface and keeps its list index (0); the bond rule (8.2) used
+            // by the calculation is the one of ribbed bars, so the surface printed is always ribbed.
             krg_Printf(p, Beton_FormaatB(178), static_cast<double>(r->Diameter),
-                       Woord(Beton_TekstB(177), 2, r->Oppervlak == 2 ? 1 : 0).c_str());
+                       Woord(Beton_TekstB(177), 2, 1).c_str());
             krg_Printf(p, Beton_FormaatB(179), static_cast<double>(r->Dekking), Woord(Beton_TekstA(23), 2, r->Optie60).c_str());
             krg_SetAttrib(p, Beton_TekstB(182));
             krg_Printf(p, Beton_FormaatB(180), static_cast<double>(r->Waarde72), Woord(Beton_TekstA(24), 2, druk ? 1 : 0).c_str());
