@@ -77,7 +77,7 @@ TEST_F(BetonRapport, FormatenPassenBijDeArgumenten) {
         const char* typen;
     } balk[] = {{5, "s"},     {6, "s"},      {7, "s"},      {8, "s"},      {9, "ff"},     {10, "ff"},   {11, "ff"},
                 {12, "s"},    {13, "f"},     {14, "s"},     {16, "s"},     {17, "f"},     {24, "ff"},   {25, "s"},
-                {27, "f"},    {28, "ss"},    {34, "dffffsfsfsfss"},         {40, "dffffsfsfsfss"},     {43, "s"},
+                {27, "f"},    {28, "ss"},    {34, "dfffffsfsfsfss"},        {40, "dfffffsfsfsfss"},     {43, "s"},
                 {44, "ff"},   {45, "ff"},    {49, "s"},     {50, "fdfs"},  {52, "s"},     {53, "ff"},   {54, "ff"},
                 {55, "ff"},   {56, "ff"},    {57, "ff"},    {58, "d"},     {60, "sf"},    {63, "ff"},   {64, "ff"},
                 {65, "ff"},   {70, "ff"},    {71, "ff"},    {72, "fd"},    {74, "sf"},    {104, "fdff"}, {173, "s"},
