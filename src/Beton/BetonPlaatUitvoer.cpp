@@ -1,5 +1,5 @@
 // The outputs of the balcony slab and the stair landing: geometry, materials, reinforcement,
-// minimum cover, loads and per part its bending, crack and deflection checks with a verdict.
+// minimum cover, loads and per element its bending, crack and deflection checks with a verdict.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -235,7 +235,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
     if (p && Beton_LaadUitvoerTekstenPlaat(tekst)) [&] {
         const double* G = r->Geometrie;
         const double* L = r->Belasting;
-        // Both parts are calculated from this record; the switch makes the flight a slab or a
+        // Both elements are calculated from this record; the switch makes the flight a slab or a
         // slab between stringers.
         const bool bomen = r->GeometrieOptie[0] != 0;
         Beton_Reserveer(p, 11);
