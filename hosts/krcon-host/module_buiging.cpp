@@ -1,6 +1,8 @@
 // The bending-with-normal-force module of the concrete family in the host's module job: the page
 // container of KrKonb on the host's record, the fields of its geometry, reinforcement and loads
 // pages, Krkonb1_Getdata and Krkonb1_Uitvoer.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <deque>
@@ -98,6 +100,22 @@ ModuleDefinitie Definitie(const char* naam, void (*begin)(void*)) {
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(Str_Beton_HoofdWap*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, Str_Beton_HoofdWap*)>::Reken;
+    // The check's verdict: per given line |MEd| against MRd of the face in tension (a positive
+    // moment puts the top face in tension); a design has no unity check.
+    d.oordeel = [](const void* p, float* uc) {
+        const auto* r = static_cast<const Str_Beton_HoofdWap*>(p);
+        if (r->KeuzeOntwerpen == 1) return -1;
+        const int n = std::clamp<int32_t>(r->Belasting.AantalBelastingen, 0, BETON_MAX_BELASTINGEN);
+        double grootste = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double MEd = r->Belasting.BelastingRijen[i].MEd;
+            if (MEd == 0.0) continue;
+            const double MRd = std::fabs(static_cast<double>(r->BuigResultaten.Rij[i][MEd > 0.0 ? 0 : 1].MRd));
+            grootste = std::max(grootste, MRd > 0.0 ? std::fabs(MEd) / MRd : 999.0);
+        }
+        *uc = static_cast<float>(grootste);
+        return 1;
+    };
     return d;
 }
 

@@ -153,42 +153,6 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
     return 1;
 }
 
-void BetonUitvoer_Balkonplaat(CKrgPagina* p, HINSTANCE, const STR_BETON_BALKONPLAAT* r) {
-    if (!p || !r) return;
-    const char* (*T)(int) = BetonModuleTekst;
-    const STR_BALKON_RESULTATEN& res = *BalkonResultaten(r);
-    BetonKop(p, T(1));
-    krg_Printf(p, T(501), static_cast<double>(r->Geometrie[0]), static_cast<double>(r->Geometrie[1]),
-               static_cast<double>(r->Geometrie[4]), r->BetonKwaliteit);
-    krg_Printf(p, T(502), static_cast<double>(r->Belasting[4]), static_cast<double>(r->Belasting[10]),
-               static_cast<double>(r->Belasting[0]), static_cast<double>(r->Belasting[8]));
-    BetonKop(p, T(10));
-    double uc = 0.0;
-    const struct {
-        int tekst;
-        const STR_STROOK_WAPENING* w;
-        const STR_STROOK_SCHEUR* s;
-    } delen[] = {{503, &res.Transport, nullptr},
-                 {504, &res.Eindfase, &res.EindfaseScheur},
-                 {505, &res.Balustrade, &res.BalustradeScheur},
-                 {506, &res.Gevel, &res.GevelScheur}};
-    for (const auto& d : delen) {
-        const double nodig = d.w->Nodig, aanwezig = d.w->Aanwezig;
-        krg_Printf(p, T(507), T(d.tekst), static_cast<double>(d.w->M), nodig, aanwezig);
-        if (aanwezig > 0.0) uc = std::max(uc, nodig / aanwezig);
-        if (d.s) {
-            const double wk = d.s->Resultaat[0], wmax = d.s->Resultaat[1];
-            krg_Printf(p, T(508), static_cast<double>(d.s->M), wk, wmax);
-            if (wmax > 0.0) uc = std::max(uc, wk / wmax);
-        }
-    }
-    const double d2 = res.Doorbuiging[0], l1 = res.Doorbuiging[1], dd = res.Doorbuiging[2], l2 = res.Doorbuiging[3];
-    krg_Printf(p, T(509), std::fabs(d2), l1, std::fabs(dd), l2);
-    if (l1 > 0.0) uc = std::max({uc, std::fabs(d2) / l1, l2 > 0.0 ? std::fabs(dd) / l2 : 0.0});
-    krg_Printf(p, T(315), uc, T(uc <= 1.004999 ? 316 : 317));
-    KRBET_PrintMeldingen(p, 0, 0, &res.Meldingen);
-}
-
 extern "C" {
 
 KR_EXPORT int32_t Krkonb8_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel, STR_BETON_BALKONPLAAT* r) {
@@ -198,7 +162,7 @@ KR_EXPORT int32_t Krkonb8_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const cha
         if (!BalkonBerekenen(r)) return 0;
         if (pagina) {
             PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(500), 1, 1, 0.0f, 0);
-            BetonUitvoer_Balkonplaat(pagina, tekst, r);
+            Balkonplaat_PrintUitvoer(pagina, tekst, r);
         }
         return 1;
     });

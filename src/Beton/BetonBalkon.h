@@ -47,4 +47,5 @@ inline const STR_BALKON_RESULTATEN* BalkonResultaten(const STR_BETON_BALKONPLAAT
 
 // 0 when the first section build fails, else 1.
 int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r);
-void BetonUitvoer_Balkonplaat(CKrgPagina* pagina, HINSTANCE tekst, const STR_BETON_BALKONPLAAT* r);
+// The balcony-slab output; the record's messages are released.
+void Balkonplaat_PrintUitvoer(CKrgPagina* pagina, HINSTANCE tekst, STR_BETON_BALKONPLAAT* r);

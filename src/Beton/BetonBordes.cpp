@@ -184,43 +184,6 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     return 1;
 }
 
-void BetonUitvoer_Bordes(CKrgPagina* p, HINSTANCE, const STR_BETON_BORDESPLAAT* r) {
-    if (!p || !r) return;
-    const char* (*T)(int) = BetonModuleTekst;
-    const STR_BORDES_RESULTATEN& res = *BordesResultaten(r);
-    BetonKop(p, T(1));
-    krg_Printf(p, T(601), static_cast<double>(r->Geometrie[9]), static_cast<double>(r->Geometrie[6]),
-               static_cast<double>(r->Geometrie[10]), static_cast<double>(r->Geometrie[7]), r->BetonKwaliteit);
-    BetonKop(p, T(10));
-    double uc = 0.0;
-    const struct {
-        int tekst;
-        const STR_STROOK_WAPENING* w;
-        const STR_STROOK_SCHEUR* s;
-    } delen[] = {{602, &res.Transport, nullptr},       {603, &res.Eindfase, &res.EindfaseScheur},
-                 {604, &res.Strook, &res.StrookScheur}, {605, &res.TrapTransport, nullptr},
-                 {606, &res.TrapEindfase, &res.TrapScheur}, {607, &res.Neus, nullptr}};
-    for (const auto& d : delen) {
-        const double nodig = d.w->Nodig, aanwezig = d.w->Aanwezig;
-        krg_Printf(p, T(507), T(d.tekst), static_cast<double>(d.w->M), nodig, aanwezig);
-        if (aanwezig > 0.0) uc = std::max(uc, nodig / aanwezig);
-        if (d.s) {
-            const double wk = d.s->Resultaat[0], wmax = d.s->Resultaat[1];
-            krg_Printf(p, T(508), static_cast<double>(d.s->M), wk, wmax);
-            if (wmax > 0.0) uc = std::max(uc, wk / wmax);
-        }
-    }
-    for (const double* db : {res.StrookDoorbuiging, res.TrapDoorbuiging}) {
-        krg_Printf(p, T(509), std::fabs(db[0]), db[1], std::fabs(db[2]), db[3]);
-        if (db[1] > 0.0) uc = std::max({uc, std::fabs(db[0]) / db[1], db[3] > 0.0 ? std::fabs(db[2]) / db[3] : 0.0});
-    }
-    const double V = res.NeusKracht, tau = res.NeusTau, tauC = res.NeusTauBeton;
-    krg_Printf(p, T(608), V, tau, tauC);
-    if (tauC > 0.0) uc = std::max(uc, tau / tauC);
-    krg_Printf(p, T(315), uc, T(uc <= 1.004999 ? 316 : 317));
-    KRBET_PrintMeldingen(p, 0, 0, &res.Meldingen);
-}
-
 extern "C" {
 
 KR_EXPORT int32_t Krkonb9_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel, STR_BETON_BORDESPLAAT* r) {
@@ -230,7 +193,7 @@ KR_EXPORT int32_t Krkonb9_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const cha
         if (!BordesBerekenen(r)) return 0;
         if (pagina) {
             PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(600), 1, 1, 0.0f, 0);
-            BetonUitvoer_Bordes(pagina, tekst, r);
+            Bordes_PrintUitvoer(pagina, tekst, r);
         }
         return 1;
     });

@@ -58,4 +58,5 @@ inline const STR_BORDES_RESULTATEN* BordesResultaten(const STR_BETON_BORDESPLAAT
 
 // 0 when the first section build fails, else 1.
 int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r);
-void BetonUitvoer_Bordes(CKrgPagina* pagina, HINSTANCE tekst, const STR_BETON_BORDESPLAAT* r);
+// The stair-landing output; the record's messages are released.
+void Bordes_PrintUitvoer(CKrgPagina* pagina, HINSTANCE tekst, STR_BETON_BORDESPLAAT* r);

@@ -50,6 +50,10 @@ int32_t DwarsRapportKandidaat(const STR_BETON_BEUGELS& invoer, int32_t elementTy
 // else 1. Only the result area (with its message list) of the record is written.
 int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* r, BETONDRSN* drsn);
 
-// The shear report.
-void BetonUitvoer_Dwarskracht(CKrgPagina* pagina, HINSTANCE tekst, const Str_Beton_DwarsWap* r, const BETONDRSN* drsn);
+// The shear output: the opening block, the shear data and the tables of the stirrup candidates;
+// the record's messages are released.
+void Beton_PrintDwarskracht(CKrgPagina* pagina, HINSTANCE tekst, Str_Beton_DwarsWap* r, const BETONDRSN* drsn);
+// The candidates the output walks: the standard count, plus 1 when the own diameter (entry 9) is
+// set and the flag right after the standard ones is set.
+int32_t Beton_AantalBeugelDiameters(const STR_BETON_BEUGELS& b);
 

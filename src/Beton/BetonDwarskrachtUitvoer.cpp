@@ -1,11 +1,17 @@
 // The shear module's report and its calculation export.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "BetonDoorsnede.h"
 #include "BetonDoorsnedeFiguur.h"
 #include "BetonDwarskracht.h"
 #include "BetonModules.h"
+#include "BetonUitvoerGedeeld.h"
+#include "CQnApplicationInfo.h"
+#include "QnString.h"
 #include "KrConOnderdelen.h"
 #include "kr_export.h"
 #include "kr_guard.h"
@@ -13,67 +19,136 @@
 #include "plat_krlib.h"
 
 namespace {
-const char* T(int n) { return BetonModuleTekst(n); }
+
 double D(double v) { return v; }
+
+// The rows of the grouped list: per candidate its leg counts, the largest being its own.
+std::vector<BetonBeugelRij> BeugelRijen(const STR_BETON_BEUGELS& lijst, const STR_DWARS_RESULTATEN& res, int n) {
+    std::vector<BetonBeugelRij> rijen(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        BetonBeugelRij& rij = rijen[static_cast<size_t>(i)];
+        rij.diameter = lijst.BeugelDiameters[i];
+        rij.geselecteerd = lijst.BeugelGeselecteerd[i];
+        rij.eigenCategorie = res.MaxSneden[i];
+        for (int k = 0; k < 6; ++k) rij.categorie[k] = res.Sneden[i][k];
+    }
+    return rijen;
+}
+
 }  // namespace
 
-void BetonUitvoer_Dwarskracht(CKrgPagina* p, HINSTANCE, const Str_Beton_DwarsWap* r, const BETONDRSN* drsn) {
-    if (!p || !r) return;
+int32_t Beton_AantalBeugelDiameters(const STR_BETON_BEUGELS& b) {
+    const int32_t n = std::clamp<int32_t>(b.AantalBeugelDiameters, 0, 10);
+    return n < 10 && b.BeugelDiameters[9] > 0 && b.BeugelGeselecteerd[n] ? n + 1 : n;
+}
+
+void Beton_PrintDwarskracht(CKrgPagina* p, HINSTANCE tekst, Str_Beton_DwarsWap* r, const BETONDRSN* drsn) {
+    if (!r) return;
+    STR_DWARS_RESULTATEN& res = *DwarsResultaten(r);
     const STR_BETON_DOORSNEDE& g = r->Geometrie;
-    const STR_BETON_WAPENING& w = r->WapeningGegevens;
     const STR_BETON_BEUGELS& b = r->Beugels;
-    const STR_DWARS_RESULTATEN& res = *DwarsResultaten(r);
-    const bool plaat = IsPlaat(g);
-    BetonMaterialen m;
-    BetonReportMaterialen(g, w, &m);
-
-    BetonKop(p, T(1));
-    krg_Printf(p, T(2), D(g.Afmeting[3]), D(g.Afmeting[0]), T(190 + std::clamp<int32_t>(g.ElementType, 0, 3)));
-    BetonPrintMaterialen(p, g, w, m);
-    Beton_PrintDoorsnedeFiguur(p, drsn);
-    const bool boven = r->BelastingOptie == 0;
-    const STR_BETON_ZIJDE& trek = w.Zijden[boven ? 0 : 1];
-    char wap[41] = {};
-    std::memcpy(wap, trek.Wapening, sizeof trek.Wapening);
-    krg_Printf(p, T(105), D(w.Zijden[0].Dekking), D(w.Zijden[1].Dekking), wap[0] ? wap : "-", T(boven ? 117 : 118));
-    const double theta = b.Theta;
-    krg_Printf(p, T(106), D(r->BelastingWaarde1), D(r->BelastingWaarde2), theta,
-               T(b.TypeInwendigeHefboomsArm == 1 ? 119 : 120));
-    if (!plaat) {
-        const double smin = b.MinBeugelAfstand;
-        krg_Printf(p, T(107), T(b.KeuzeOntwerpOfControle == 0 ? 115 : 116), smin, b.AantalBeugelSneden);
-    }
-
-    BetonKop(p, T(10));
-    BetonRegel(p, T(114));
-    STR_BETON_BEUGELS lijst;
-    const int32_t i = DwarsRapportKandidaat(b, g.ElementType, &lijst);
-    if (!plaat && KleinsteDiameterIndex(lijst) < 0) {
-        BetonRegel(p, T(123));
-    } else {
-        // The results of the candidate named here, its spacings included.
-        if (plaat)
-            BetonRegel(p, T(109));
-        else
-            krg_Printf(p, T(108), D(lijst.BeugelDiameters[i]));
-        krg_Printf(p, T(110), D(res.z[i]), D(res.VRdc[i]), D(res.Grens2[i]));
-        if (res.Afstand[0] <= 0.0) {
-            BetonRegel(p, T(113));
-        } else {
-            BetonRegel(p, T(111));
-            for (int k = 0; k < 6 && res.Afstand[k] > 0.0; ++k)
-                krg_Printf(p, T(112), k + 1, D(res.Afstand[k]), res.Sneden[i][k], D(res.VRd[i][k]));
+    STR_BETON_WAPENING w;
+    std::memcpy(&w, &r->WapeningGegevens, sizeof w);
+    Beton_BepaalMinDekking(r->TypeBetonBerekening, g, &w);
+    if (p && Beton_LaadUitvoerTeksten(tekst)) {
+        Beton_PrintAlgemeneGegevens(p, tekst, g, w, nullptr, drsn, 0, 2, r->ReferentiePeriode, 0);
+        // The results belong to the completed list of candidates (the own diameter appended).
+        STR_BETON_BEUGELS lijst;
+        DwarsRapportKandidaat(b, g.ElementType, &lijst);
+        Beton_Reserveer(p, 11);
+        krg_Printf(p, Beton_FormaatB(45), D(b.MinBeugelAfstand), static_cast<double>(b.Theta));
+        const auto soorten = Beton_Lijst(Beton_TekstA(26), 5);
+        const int32_t soort = b.KeuzeOntwerpOfControle;
+        if (soort >= 0 && soort < static_cast<int32_t>(soorten.size()))
+            krg_Printf(p, Beton_FormaatB(52), soorten[static_cast<size_t>(soort)].c_str());
+        krg_PrintSkipLine(p, 1);
+        krg_SetAttrib(p, Beton_TekstB(41));
+        krg_Printf(p, "%s", Beton_FormaatB(42));
+        krg_PrintUnderLine(p);
+        krg_SetAttrib(p, "");
+        // The lever-arm choice is 1 (0.9 d) or 2 (from the bending calculation) in this record.
+        const int32_t naamKeuze = b.TypeInwendigeHefboomsArm == 2 ? 1 : 0;
+        CStringArray namen;
+        QN_Split(Beton_TekstA(7), ";", namen);
+        // Too few names end the output with its messages, not with an exception.
+        const bool namenOk = namen.GetSize() > naamKeuze;
+        if (namenOk) {
+            krg_Printf(p, Beton_FormaatB(43), namen[naamKeuze].GetString());
+            // The normal force goes with its moment on this line.
+            krg_Printf(p, Beton_FormaatB(44), D(r->BelastingWaarde1), D(r->BelastingWaarde2));
         }
-        // The other candidates in short.
-        const int n = std::min<int32_t>(lijst.AantalBeugelDiameters + lijst.ExtraAantal, 10);
-        for (int j = 0; j < n && !plaat; ++j) {
-            if (j == i || !lijst.BeugelGeselecteerd[j] || lijst.BeugelDiameters[j] < 1) continue;
-            double grootste = 0.0;
-            for (int k = 0; k < 6; ++k) grootste = std::max(grootste, D(res.VRd[j][k]));
-            krg_Printf(p, T(121), D(lijst.BeugelDiameters[j]), D(res.VRdc[j]), grootste);
+        bool tabellen = namenOk;
+        if (namenOk && IsPlaat(g)) {
+            krg_SetAttrib(p, Beton_TekstB(228));
+            krg_Printf(p, Beton_FormaatB(229), D(res.VRd[0][0]));
+            krg_PrintUnderLine(p);
+            krg_SetAttrib(p, "");
+            tabellen = false;
         }
+        bool meldingen = true;
+        if (tabellen) {
+            int32_t getoond[6];
+            Beton_GetoondeAfstanden(res.Afstand, getoond);
+            krg_PrintSkipLine(p, 1);
+            krg_Printf(p, "%s", Beton_FormaatB(47));
+            krg_PrintSkipLine(p, 1);
+            // The tables line up in the fixed-width font.
+            Beton_TabelFont(p, true);
+            krg_Printf(p, "%s", Beton_FormaatB(48));
+            std::string kop;
+            for (int k = 0; k < 6; ++k) {
+                if (!getoond[k]) continue;
+                char t[32];
+                std::snprintf(t, sizeof t, "%8.0f ", D(res.Afstand[k]));
+                if (kop.size() + std::strlen(t) < 80) kop += t;
+            }
+            krg_Printf(p, Beton_FormaatB(49), kop.c_str());
+            krg_PrintUnderLine(p);
+            if (QnTestRun_IsSecondFlag()) {
+                meldingen = false;
+            } else {
+                const int n = Beton_AantalBeugelDiameters(lijst);
+                Beton_Reserveer(p, n);
+                if (GrootsteDiameter(lijst) <= 0.0) krg_Printf(p, "%s", Beton_FormaatB(99));
+                int geprint = 0;
+                for (int i = 0; i < n; ++i) {
+                    if (!lijst.BeugelGeselecteerd[i]) continue;
+                    std::string rij;
+                    for (int k = 0; k < 6; ++k) {
+                        if (!getoond[k]) continue;
+                        char t[32];
+                        std::snprintf(t, sizeof t, "%8.2f ", D(res.VRd[i][k]));
+                        if (rij.size() + std::strlen(t) < 80) rij += t;
+                    }
+                    krg_Printf(p, Beton_FormaatB(50), static_cast<double>(lijst.BeugelDiameters[i]), res.MaxSneden[i],
+                               D(res.z[i]), rij.c_str());
+                    ++geprint;
+                }
+                krg_PrintUnderLine(p);
+                const std::vector<BetonBeugelRij> rijen = BeugelRijen(lijst, res, n);
+                Beton_PrintBeugelCategorieen(p, rijen.data(), n, res.Afstand, getoond);
+                if (geprint > 0) {
+                    Beton_Reserveer(p, n);
+                    krg_PrintSkipLine(p, 1);
+                    krg_SetAttrib(p, Beton_TekstB(101));
+                    krg_Printf(p, "%s", Beton_FormaatB(102));
+                    krg_SetAttrib(p, "");
+                    krg_Printf(p, "%s", Beton_FormaatB(103));
+                    krg_PrintUnderLine(p);
+                    for (int i = 0; i < n; ++i) {
+                        if (!lijst.BeugelGeselecteerd[i]) continue;
+                        krg_Printf(p, Beton_FormaatB(104), static_cast<double>(lijst.BeugelDiameters[i]),
+                                   res.MaxSneden[i], D(res.VRdc[i]), D(res.Grens2[i]));
+                    }
+                    krg_PrintUnderLine(p);
+                }
+            }
+            Beton_TabelFont(p, false);
+        }
+        if (meldingen) Beton_PrintMeldingen(p, &res.Meldingen);
     }
-    KRBET_PrintMeldingen(p, 0, 0, &res.Meldingen);
+    Beton_VrijUitvoerTeksten();
+    KRBET_FreeMeldingen(&res.Meldingen);
 }
 
 extern "C" {
@@ -86,8 +161,8 @@ KR_EXPORT int32_t Krkonb2_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const cha
         if (!drsn) return 0;
         const int32_t ok = DwarskrachtBerekenen(r, drsn);
         if (ok && pagina) {
-            PrintOnderdeelKop(pagina, titel ? titel : T(100), 1, 1, 0.0f, 15025);
-            BetonUitvoer_Dwarskracht(pagina, tekst, r, &drsn[DwarsRapportKandidaat(r->Beugels, r->Geometrie.ElementType, nullptr)]);
+            PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(100), 1, 1, 0.0f, 15025);
+            Beton_PrintDwarskracht(pagina, tekst, r, &drsn[DwarsRapportKandidaat(r->Beugels, r->Geometrie.ElementType, nullptr)]);
         }
         BetonWerkrecords_Vrijgeven(drsn, 10);
         KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);

@@ -194,7 +194,7 @@ KR_EXPORT int32_t Krkonb1_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const cha
         BuigingBerekenen(r, drsn);
         if (pagina) {
             PrintOnderdeelKop(pagina, titel ? titel : BetonUitvoerTekst(1), 10, 1, 0.0f, 15024);
-            BetonUitvoer_Buiging(pagina, tekst, r, drsn);
+            Beton_PrintBuigingMN(pagina, tekst, r, drsn);
         }
         BetonWerkrecords_Vrijgeven(drsn, 1);
         KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);

@@ -16,6 +16,7 @@
 #include <string>
 #include "BetonModules.h"
 #include "KrConOnderdelen.h"
+#include "KrbetUi.h"
 #include "kr_export.h"
 #include "kr_guard.h"
 #include "plat_krgrf.h"
@@ -83,7 +84,7 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
     if (!plaat) {
         int32_t n = 1;
         double s = 0;
-        KRBET_UI_BepaalAantalSneden(k.bw, k.dekking, phi, stMax, 1, &n, &s);
+        KRBET_UI_AantalStaven(k.bw, k.dekking, phi, stMax, 1, &n, &s);
         if (k.ontwerp)
             sneden = n;
         else if (sneden < n)
@@ -160,18 +161,6 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
 }
 
 }  // namespace
-
-extern "C" void KRBET_UI_BepaalAantalSneden(double b, double c, double phi, double s_max, int32_t stap, int32_t* n,
-                                            double* s) {
-    if (!n || !s) return;
-    if (stap < 1) stap = 1;
-    // At most as many legs as a 1 mm spacing gives: a spacing limit of 0 ends too.
-    const int32_t grens = static_cast<int32_t>(std::clamp(b, 2.0, 10000.0));
-    do {
-        *n += stap;
-        *s = *n == 1 ? b : (b - 2.0 * c - phi) / (*n - 1);
-    } while (*s > s_max && *n < grens);
-}
 
 int32_t TorsieRapportKandidaat(const Str_Beton_Torsiewap* r) {
     STR_BETON_BEUGELS b;
@@ -307,44 +296,6 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
     return 1;
 }
 
-void BetonUitvoer_Torsie(CKrgPagina* p, HINSTANCE, const Str_Beton_Torsiewap* r, const BETONDRSN* drsn) {
-    if (!p || !r) return;
-    const char* (*T)(int) = BetonModuleTekst;
-    const STR_BETON_DOORSNEDE& g = r->Geometrie;
-    const STR_BETON_WAPENING& w = r->WapeningGegevens;
-    BetonMaterialen m;
-    BetonReportMaterialen(g, w, &m);
-    BetonKop(p, T(1));
-    krg_Printf(p, T(2), static_cast<double>(g.Afmeting[3]), static_cast<double>(g.Afmeting[0]),
-               T(190 + std::clamp<int32_t>(g.ElementType, 0, 3)));
-    BetonPrintMaterialen(p, g, w, m);
-    Beton_PrintDoorsnedeFiguur(p, drsn);
-    krg_Printf(p, T(201), static_cast<double>(r->TorsieWaarden[0]), static_cast<double>(r->TorsieWaarden[1]),
-               static_cast<double>(r->TorsieWaarden[2]), static_cast<double>(r->TorsieWaarden[3]));
-    BetonKop(p, T(10));
-    BetonRegel(p, T(202));
-    const int32_t i = TorsieRapportKandidaat(r);
-    STR_BETON_BEUGELS lijst;
-    DwarsRapportKandidaat(r->Beugels, g.ElementType, &lijst);
-    const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r, i);
-    if (k.Status == 1) {
-        krg_Printf(p, T(203), static_cast<double>(IsPlaat(g) ? 0 : lijst.BeugelDiameters[i]), static_cast<double>(k.d),
-                   static_cast<double>(k.theta));
-        krg_Printf(p, T(204), static_cast<double>(k.Waarde[0]), static_cast<double>(k.Waarde[1]),
-                   static_cast<double>(k.Waarde[7]));
-        krg_Printf(p, T(205), static_cast<double>(k.Waarde[5]), static_cast<double>(k.Waarde[4]),
-                   static_cast<double>(k.Waarde[3]), static_cast<double>(k.Waarde[2]));
-        krg_Printf(p, T(206), static_cast<double>(k.Waarde[10]), static_cast<double>(k.Waarde[11]),
-                   static_cast<double>(k.Waarde[12]));
-        krg_Printf(p, T(207), static_cast<double>(k.Afstand), k.N_Bgls_Drsn);
-        const double uc = std::max(static_cast<double>(k.Waarde[8]), static_cast<double>(k.Waarde[9]));
-        krg_Printf(p, T(315), uc, T(uc <= 1.004999 && k.Code != 150 ? 316 : 317));
-    } else {
-        BetonRegel(p, T(208));
-    }
-    KRBET_PrintMeldingen(p, 0, 0, &TorsieKandidaat(r, 0)->Meldingen);
-}
-
 extern "C" {
 
 KR_EXPORT int32_t Krkonb3_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel, Str_Beton_Torsiewap* r) {
@@ -356,7 +307,7 @@ KR_EXPORT int32_t Krkonb3_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const cha
         const int32_t ok = TorsieBerekenen(r, drsn);
         if (ok && pagina) {
             PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(200), 1, 1, 0.0f, 15026);
-            BetonUitvoer_Torsie(pagina, tekst, r, &drsn[TorsieRapportKandidaat(r)]);
+            Beton_PrintTorsie(pagina, tekst, r, &drsn[TorsieRapportKandidaat(r)]);
         }
         BetonWerkrecords_Vrijgeven(drsn, 10);
         KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);

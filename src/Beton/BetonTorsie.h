@@ -49,14 +49,10 @@ inline const STR_TORSIE_KANDIDAAT* TorsieKandidaat(const Str_Beton_Torsiewap* r,
     return reinterpret_cast<const STR_TORSIE_KANDIDAAT*>(r->Resultaten) + i;
 }
 
-// The leg count of the concrete input library: n raised by `stap` until the leg spacing (b when
-// n is 1, else (b - 2c - phi)/(n - 1)) is at most s_max; n and the spacing out.
-extern "C" void KRBET_UI_BepaalAantalSneden(double b, double c, double phi, double s_max, int32_t stap, int32_t* n,
-                                            double* s);
-
 // 0 when a section build fails, else 1; writes the result area, the bar areas at 2,992 and 3,000
 // and the messages; the input fields stay as the user gave them.
 int32_t TorsieBerekenen(Str_Beton_Torsiewap* r, BETONDRSN* drsn);
 // The candidate the report prints (as for shear).
 int32_t TorsieRapportKandidaat(const Str_Beton_Torsiewap* r);
-void BetonUitvoer_Torsie(CKrgPagina* pagina, HINSTANCE tekst, const Str_Beton_Torsiewap* r, const BETONDRSN* drsn);
+// The torsion output; the message lists of the ten candidates are released.
+void Beton_PrintTorsie(CKrgPagina* pagina, HINSTANCE tekst, Str_Beton_Torsiewap* r, const BETONDRSN* drsn);

@@ -175,3 +175,11 @@ void Beton_PrintBeugelCategorieen(CKrgPagina* pagina, const BetonBeugelRij* rije
         krg_Printf(pagina, Beton_FormaatB(243), categorie, paren.c_str());
     }
 }
+
+const char* Beton_Vergelijk(double actie, double capaciteit) {
+    return std::fabs(static_cast<float>(actie)) > std::fabs(static_cast<float>(capaciteit)) ? ">" : "<";
+}
+
+void Beton_TabelFont(CKrgPagina* pagina, bool aan) {
+    if (pagina) krg_Sel_font(pagina, aan ? 7 : 2);
+}

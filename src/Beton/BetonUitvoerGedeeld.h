@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BetonInvoer.h"
 #include "plat_krbet.h"
 #include "plat_win32.h"
 
@@ -62,3 +63,17 @@ std::vector<std::pair<int32_t, std::string>> Beton_BeugelCategorieRegels(const B
 // Prints those lines with text B 243 (category, pairs), each line reserved on its own.
 void Beton_PrintBeugelCategorieen(CKrgPagina* pagina, const BetonBeugelRij* rijen, int n, const double afstand[6],
                                   const int32_t getoond[6]);
+
+// The minimum-cover step of the beam outputs: per face (four for torsion, else two) the face's
+// class, stirrup and bar diameters into its cover block, whose covers the concrete library fills.
+void Beton_BepaalMinDekking(int32_t moduleNummer, const STR_BETON_DOORSNEDE& g, STR_BETON_WAPENING* w);
+// The opening block of the beam outputs; soort 0 bending, 2 shear, 3 torsion (1 as 0).
+void Beton_PrintAlgemeneGegevens(CKrgPagina* pagina, HINSTANCE tekst, const STR_BETON_DOORSNEDE& g,
+                                 const STR_BETON_WAPENING& w, const int32_t* janee, const BETONDRSN* drsn,
+                                 int32_t ontwerp, int32_t soort, int32_t slotgetal, int32_t scheurType);
+// "<" when |actie| does not exceed |capaciteit| (single precision), else ">".
+const char* Beton_Vergelijk(double actie, double capaciteit);
+// The table rows of an output in the fixed-width font, and back to the body font.
+void Beton_TabelFont(CKrgPagina* pagina, bool aan);
+// A verdict line of the slab outputs: text B n with one text, its characters in bold (at most 58).
+void Plaat_PrintMetNadruk(CKrgPagina* pagina, int n, const char* argument);

@@ -61,28 +61,6 @@ EN2_VERANKERING_COEF VerankeringResultaat(const Str_Beton_Verank_Input* r) {
     return c;
 }
 
-void BetonUitvoer_Verankering(CKrgPagina* p, HINSTANCE, const Str_Beton_Verank_Input* r) {
-    if (!p || !r) return;
-    const char* (*T)(int) = BetonModuleTekst;
-    const EN2_VERANKERING_COEF c = VerankeringResultaat(r);
-    BetonKop(p, T(1));
-    char naam[32] = "";
-    KRBET_BetonStaalOmschrijving(KRLIB_GetNormBeton(), r->StaalSoort - 1, naam, sizeof naam);
-    krg_Printf(p, T(401), r->BetonKwaliteit, static_cast<double>(r->BetonSterkte), naam,
-               static_cast<double>(r->StaalKwaliteit));
-    krg_Printf(p, T(402), static_cast<double>(r->Diameter), std::fabs(static_cast<double>(r->Staalspanning)),
-               T(r->Optie60 == 0 ? 410 : 411), T(r->Optie68 != 3 ? 412 : 413));
-    krg_Printf(p, T(403), static_cast<double>(r->Dekking), static_cast<double>(r->Waarde128),
-               static_cast<double>(r->FactorK), static_cast<double>(r->Waarde72));
-    BetonKop(p, T(10));
-    BetonRegel(p, T(404));
-    krg_Printf(p, T(405), c.eta1, c.eta2, c.fbd);
-    krg_Printf(p, T(406), c.lb_rqd);
-    krg_Printf(p, T(407), c.alpha1, c.alpha2, c.alpha3, c.alpha4, c.alpha5);
-    krg_Printf(p, T(408), c.lb_min);
-    krg_Printf(p, T(409), c.lbd);
-}
-
 extern "C" {
 
 KR_EXPORT int32_t Krkonb7_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel, Str_Beton_Verank_Input* r) {
@@ -92,7 +70,7 @@ KR_EXPORT int32_t Krkonb7_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const cha
         if (!VerankeringBerekenen(r)) return 0;
         if (pagina) {
             PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(400), 1, 1, 0.0f, 15033);
-            BetonUitvoer_Verankering(pagina, tekst, r);
+            Beton_PrintVerankering(pagina, tekst, r);
         }
         return 1;
     });

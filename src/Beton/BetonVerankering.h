@@ -19,4 +19,5 @@ constexpr size_t VERANKERING_RESULTAAT_BYTES = 212;
 int32_t VerankeringBerekenen(Str_Beton_Verank_Input* r);
 // The coefficients of the result block.
 EN2_VERANKERING_COEF VerankeringResultaat(const Str_Beton_Verank_Input* r);
-void BetonUitvoer_Verankering(CKrgPagina* pagina, HINSTANCE tekst, const Str_Beton_Verank_Input* r);
+// The anchorage-length output of the record and its result block.
+void Beton_PrintVerankering(CKrgPagina* pagina, HINSTANCE tekst, const Str_Beton_Verank_Input* r);

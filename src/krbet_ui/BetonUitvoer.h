@@ -9,8 +9,9 @@
 
 class CKrgPagina;
 
-// Input and results of the bending module (modules 0 and 1).
-void BetonUitvoer_Buiging(CKrgPagina* pagina, HINSTANCE tekst, Str_Beton_HoofdWap* r, const BETONDRSN* drsn);
+// The bending output (modules 0 and 1): the opening block and a line per load combination; the
+// record's messages and the work record's contents are released. 0 when the texts are missing.
+int32_t Beton_PrintBuigingMN(CKrgPagina* pagina, HINSTANCE tekst, Str_Beton_HoofdWap* r, BETONDRSN* drsn);
 // A text of the bending report (collection BETONUITVOER_BUIGING); "" when missing.
 const char* BetonUitvoerTekst(int n);
 // Whether code is among the first count codes of a row's face.

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BetonBuiging.h"
 #include "BetonConversie.h"
@@ -330,19 +332,26 @@ TEST_F(BetonBuiging, ControleVolgensHandberekening) {
     EXPECT_NEAR(MRd2, -203.37, 0.6);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(HeeftCode(r->BuigResultaten.Rij[i][1], 11)) << i;
 
+    // The output's line per combination shows MRd of the bottom face: -170.8 and -203.4 kNm.
     CKrgPagina p;
     krg_StartRapport(&p, "");
     auto* drsn = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
-    BetonUitvoer_Buiging(&p, TextLib(), r.get(), drsn);
+    Beton_PrintBuigingMN(&p, TextLib(), r.get(), drsn);
     KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);
-    std::string t;
-    for (const KrgPaginaActie& a : p.acties)
-        if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
-    EXPECT_NE(t.find("uc buiging = 0.878"), std::string::npos) << t;  // 150 / 170.84
-    EXPECT_NE(t.find("wk = 0.275 mm, wmax = 0.400 mm"), std::string::npos) << t;
-    EXPECT_NE(t.find("wk = 0.209 mm"), std::string::npos) << t;
-    EXPECT_NE(t.find("As,aanwezig = 942"), std::string::npos) << t;
-    EXPECT_NE(t.find("Maatgevende unity check: 0.878"), std::string::npos) << t;
+    std::vector<double> onder;
+    for (const KrgPaginaActie& a : p.acties) {
+        int nr = 0;
+        double v[5] = {};
+        char m = 0;
+        if (a.soort == KrgPaginaActie::Regel && a.tekst.size() > 40 &&
+            std::sscanf(a.tekst.c_str(), "%d%lf%lf%lf%lf%lf%c%lf", &nr, &v[0], &v[1], &v[2], &v[3], &v[4], &m,
+                        &v[0]) == 8)
+            onder.push_back(v[0]);
+    }
+    ASSERT_EQ(onder.size(), 3u);
+    EXPECT_NEAR(onder[0], -170.84, 0.45);
+    EXPECT_NEAR(onder[1], -170.84, 0.45);  // the same bars, N = 0
+    EXPECT_NEAR(onder[2], -203.37, 0.65);
 }
 
 // Required areas, d = 452: M = 150 kNm: 0.41597 * 0.80952 * 6000 x^2 - 0.80952 * 6000 * 452 x + 150e6

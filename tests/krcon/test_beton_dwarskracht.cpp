@@ -11,6 +11,7 @@
 #include "BetonDoorsnede.h"
 #include "BetonDwarskracht.h"
 #include "BetonTorsie.h"
+#include "KrbetUi.h"
 #include "krtest.h"
 #include "plat_krlib.h"
 
@@ -248,7 +249,7 @@ TEST_F(Dwarskracht, TorsieTegenHandberekening) {
 TEST_F(Dwarskracht, AantalSneden) {
     int32_t n = 1;
     double s = 0;
-    KRBET_UI_BepaalAantalSneden(400.0, 30.0, 8.0, 200.0, 1, &n, &s);  // 332/(n-1) <= 200: n = 3
+    KRBET_UI_AantalStaven(400.0, 30.0, 8.0, 200.0, 1, &n, &s);  // 332/(n-1) <= 200: n = 3
     EXPECT_EQ(n, 3);
     EXPECT_NEAR(s, 166.0, 1e-9);
 }

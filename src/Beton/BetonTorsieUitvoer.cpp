@@ -1,0 +1,146 @@
+// The torsion output: the opening block over four faces, the torsion data and per stirrup
+// diameter its forces, capacities, reinforcement ratio and comparison lines.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "BetonDwarskracht.h"
+#include "BetonTorsie.h"
+#include "BetonUitvoerGedeeld.h"
+#include "CQnApplicationInfo.h"
+#include "KrConMeldingen.h"
+#include "plat_krgrf.h"
+#include "plat_krlib.h"
+
+namespace {
+
+double D(double v) { return v; }
+double F(double v) { return static_cast<double>(static_cast<float>(v)); }
+
+// A comparison line: action, "<" or ">", capacity; highlighted when the action exceeds it.
+void Vergelijking(CKrgPagina* p, int n, double actie, double capaciteit, const char* nadruk) {
+    const char* teken = Beton_Vergelijk(actie, capaciteit);
+    const bool over = teken[0] == '>';
+    if (over) krg_SetAttrib(p, nadruk);
+    krg_Printf(p, Beton_FormaatB(n), actie, teken, capaciteit);
+    if (over) krg_SetAttrib(p, "");
+}
+
+}  // namespace
+
+void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, const BETONDRSN* drsn) {
+    if (!r) return;
+    const STR_BETON_DOORSNEDE& g = r->Geometrie;
+    const STR_BETON_BEUGELS& b = r->Beugels;
+    STR_BETON_WAPENING w;
+    std::memcpy(&w, &r->WapeningGegevens, sizeof w);
+    Beton_BepaalMinDekking(r->TypeBetonBerekening, g, &w);
+    if (p && Beton_LaadUitvoerTeksten(tekst)) {
+        const char* nadruk = GetResTekst(KRLIB_GetTxtLib(), MAKEINTRESOURCEA(29002), 2);
+        Beton_PrintAlgemeneGegevens(p, tekst, g, w, nullptr, drsn, 0, 3, r->ReferentiePeriode, 0);
+        STR_BETON_BEUGELS lijst;
+        DwarsRapportKandidaat(b, g.ElementType, &lijst);
+        const bool plaat = IsPlaat(g);
+        const int n = plaat ? (lijst.BeugelDiameters[9] > 0 && lijst.BeugelGeselecteerd[1] ? 2 : 1)
+                            : Beton_AantalBeugelDiameters(lijst);
+        Beton_Reserveer(p, 2);
+        double theta = b.Theta;
+        for (int i = 0; i < n; ++i) theta = std::max(theta, D(TorsieKandidaat(r, i)->theta));
+        krg_Printf(p, Beton_FormaatB(45), D(b.MinBeugelAfstand), theta);
+        // Prescribed stirrups are checked; otherwise they are designed.
+        const bool controle = b.BerekeningsType == 1 && !plaat;
+        const auto soorten = Beton_Lijst(Beton_TekstA(26), 5);
+        const size_t soort = controle ? 2 : 0;
+        if (soort < soorten.size()) krg_Printf(p, Beton_FormaatB(52), soorten[soort].c_str());
+        Beton_Reserveer(p, 6);
+        krg_PrintSkipLine(p, 1);
+        krg_SetAttrib(p, Beton_TekstB(41));
+        krg_Printf(p, "%s", Beton_FormaatB(42));
+        krg_PrintUnderLine(p);
+        krg_SetAttrib(p, "");
+        const double* t = r->TorsieWaarden;
+        krg_Printf(p, Beton_FormaatB(53), D(t[0]), D(t[1]));
+        krg_Printf(p, Beton_FormaatB(54), D(t[3]), D(t[2]));
+        if (r->LijstIndex + 1 < 4) krg_Printf(p, Beton_FormaatB(58), r->LijstIndex + 1);
+        Beton_Reserveer(p, 3);
+        krg_Printf(p, Beton_FormaatB(55), D(t[4]), D(t[9]));
+        krg_Printf(p, Beton_FormaatB(56), D(t[5]), D(t[8]));
+        krg_Printf(p, Beton_FormaatB(57), D(t[6]), D(t[7]));
+        if (!QnTestRun_IsSecondFlag()) {
+            Beton_Reserveer(p, 10);
+            krg_PrintSkipLine(p, 1);
+            krg_SetAttrib(p, Beton_TekstB(41));
+            krg_Printf(p, "%s", Beton_FormaatB(59));
+            krg_PrintUnderLine(p);
+            krg_SetAttrib(p, "");
+            if (!plaat && GrootsteDiameter(lijst) <= 0.0) krg_Printf(p, "%s", Beton_FormaatB(99));
+            const double TEd = t[2];
+            const double breedte = g.Afmeting[3];
+            for (int i = 0; i < n; ++i) {
+                const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r, i);
+                int32_t n1 = 0, n2 = 0, n3 = 0;
+                KRBET_GetAantalMeldingen(&k.Meldingen, &n1, &n2, &n3);
+                if (n3 != 0) continue;
+                const double d = plaat ? 0.0 : static_cast<double>(lijst.BeugelDiameters[i]);
+                if (!plaat && (!lijst.BeugelGeselecteerd[i] || lijst.BeugelDiameters[i] == 0)) continue;
+                // A candidate that was not calculated has no results to show.
+                if (k.Status != 1) continue;
+                Beton_Reserveer(p, k.Code != 0 ? 13 : 11);
+                char diam[16] = "nvt";
+                if (d >= 0.001) std::snprintf(diam, sizeof diam, "%5d", static_cast<int>(d));
+                krg_Printf(p, Beton_FormaatB(60), diam, D(k.Afstand));
+                // M(x) > 0 puts the top face in tension.
+                const double MEd = k.Waarde[1];
+                const double As = MEd > 0.0 ? r->WapeningGegevens.WapeningsOppervlakte[0]
+                                            : r->WapeningGegevens.WapeningsOppervlakte[1];
+                const double hoogte = k.d > 0.0 ? D(k.d) : g.Afmeting[0];
+                const double rho = hoogte * breedte > 0.0 ? As / (hoogte * breedte) : 0.0;
+                const auto woorden = Beton_Lijst(Beton_TekstB(73), 2);
+                const std::string woord = woorden.size() > (MEd > 0.0 ? 0u : 1u) ? woorden[MEd > 0.0 ? 0 : 1] : "";
+                krg_Printf(p, Beton_FormaatB(74), woord.c_str(), F(rho));
+                krg_Printf(p, "%s", Beton_FormaatB(61));
+                // The record holds the forces in kN and kNm already.
+                krg_SetAttrib(p, Beton_TekstB(62));
+                krg_Printf(p, Beton_FormaatB(63), F(k.Waarde[0]), F(k.Waarde[1]));
+                krg_Printf(p, Beton_FormaatB(64), F(k.TV[1]), F(k.TV[0]));
+                krg_Printf(p, Beton_FormaatB(65), F(k.Waarde[3]), F(k.Waarde[5]));
+                krg_SetAttrib(p, "");
+                if (k.Code != 142) {
+                    krg_SetAttrib(p, Beton_TekstB(66));
+                    krg_SetAttrib(p, Beton_TekstB(51));
+                    krg_Printf(p, Beton_FormaatB(70), D(k.Waarde[10]), D(k.Waarde[11]));
+                    krg_SetAttrib(p, "");
+                    if (!plaat) {
+                        krg_SetAttrib(p, Beton_TekstB(69));
+                        krg_Printf(p, Beton_FormaatB(71), D(k.Waarde[12]), D(k.Waarde[15]));
+                        krg_SetAttrib(p, "");
+                        krg_Printf(p, Beton_FormaatB(72), D(k.Waarde[13]), k.N_Bgls_Drsn);
+                    }
+                }
+                // Prescribed stirrups are compared with the capacity they give; designed ones
+                // with the strut capacity TRd,max. The record holds no bending capacity, so there
+                // is no bending comparison line.
+                if (controle) {
+                    krg_SetAttrib(p, Beton_TekstB(193));
+                    Vergelijking(p, 194, D(k.TV[1]), D(k.Waarde[3]), nadruk);
+                    krg_SetAttrib(p, "");
+                    krg_SetAttrib(p, Beton_TekstB(193));
+                    Vergelijking(p, 195, TEd, D(k.Waarde[14]), nadruk);
+                    krg_SetAttrib(p, "");
+                } else if (k.Code != 150 && std::fabs(TEd) > std::fabs(D(k.Waarde[5]))) {
+                    krg_SetAttrib(p, Beton_TekstB(193));
+                    Vergelijking(p, 195, TEd, D(k.Waarde[5]), nadruk);
+                    krg_SetAttrib(p, "");
+                }
+                ToonEnPrintMeldingen(nullptr, tekst, p, 15000, k.Code, nullptr);
+                ToonEnPrintMeldingen(nullptr, tekst, p, 15000, k.TeWeinig, nullptr);
+                krg_PrintSkipLine(p, 1);
+            }
+            Beton_PrintMeldingen(p, &TorsieKandidaat(r, 0)->Meldingen);
+        }
+    }
+    for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r, i)->Meldingen);
+    Beton_VrijUitvoerTeksten();
+}
