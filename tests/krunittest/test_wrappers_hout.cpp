@@ -211,12 +211,13 @@ TEST_F(HoutWrappers, StabilityTaperAndServices) {
              return Test_KRHOUT_Bepaal_EN5_kiplengte_dLef(l, R, HOUT_BELASTING_CONSTANT_MOMENT, 5000.0, 200.0, 0.0, KANT_BOVEN, 2,
                                                           W(f, 5000.0), TOL);
          }},
-        // (6.31): pi sqrt(E Iz G Itor) / (l_ef Wy) = pi sqrt(7400 x 1e8 x 690 x 2e8) / (5000 x 1e6) = 200.787;
+        // (6.31), the stored case of the timber suite: pi sqrt(E Iz G_0,05 Itor) / (l_ef Wy) with
+        // G_0,05 = min(G, E_0,05 / 16) = 625: pi sqrt(1e4 x 1e6 x 625 x 1e5) / (3 x 2e5) = 4139.4.
         // (6.30): sqrt(24 / 200.787) = 0.345731; (6.34): 1.56 - 0.75 x 1.0 = 0.81.
         {"EN5_P11_Bepaal_6_3_3_frm_6_31_dSigma_m_crit_Buiging",
          [](TestLog* l, bool f) {
-             return Test_EN5_P11_Bepaal_6_3_3_frm_6_31_dSigma_m_crit_Buiging(l, R, 7400.0, 1e8, 690.0, 2e8, 5000.0, 1e6,
-                                                                            W(f, 200.787), TOL);
+             return Test_EN5_P11_Bepaal_6_3_3_frm_6_31_dSigma_m_crit_Buiging(l, R, 10000.0, 1e6, 3000.0, 1e5, 3.0, 2e5,
+                                                                            W(f, 4139.4), TOL);
          }},
         {"EN5_P11_Bepaal_6_3_3_frm_6_30_dLambda_rel_m",
          [](TestLog* l, bool f) { return Test_EN5_P11_Bepaal_6_3_3_frm_6_30_dLambda_rel_m(l, R, 24.0, 200.787, W(f, 0.345731), TOL); }},
@@ -259,7 +260,8 @@ TEST_F(HoutWrappers, StabilityTaperAndServices) {
 TEST_F(HoutWrappers, TruthValuesAndHeaders) {
     KRLIB_SetNormHout(2);
     // A BOOL marked as truth value is passed as 1 and logged as 2; under variant 2 the header says so.
-    EXPECT_TRUE(Test_KRHOUT_Bepaal_GammaM(log_, R, HOUT_COMB_UGT, 2, HOUT_GEZAAGD, 1.3f, TOL));
+    // The accidental combination it marks has gamma_M = 1.0 (EN 1995-1-1 2.4.1, note 2 to Table 2.3).
+    EXPECT_TRUE(Test_KRHOUT_Bepaal_GammaM(log_, R, HOUT_COMB_UGT, 2, HOUT_GEZAAGD, 1.0f, TOL));
     EXPECT_TRUE(Test_KRHOUT_IsCriteriumBuiging(log_, CRIT_BUIGING, true));
     TestLog_Summary(log_, &schakelaar_);
     const std::string log = Inhoud();

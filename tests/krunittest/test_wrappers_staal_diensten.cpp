@@ -40,10 +40,10 @@ TEST_F(StaalDienstWrappers, CapacitiesLimitsAndMaterial) {
         {"KRSTL_Bep_Slankheid_Lambda", [](TestLog* l, bool f) { return Test_KRSTL_Bep_Slankheid_Lambda(l, 3000.0f, 50.0f, W(f, 60.0f), TOL); }},
         // tau = fyd / sqrt(3) = 355 / 1.732051 = 204.9593.
         {"KRSTL_Bep_Tauyd", [](TestLog* l, bool f) { return Test_KRSTL_Bep_Tauyd(l, 355.0f, W(f, 204.9593f), TOL); }},
-        // EN 10025-2 Table 7, S355: fu = 470 for 3 <= t <= 100; fy = 345 for 16 < t <= 40.
-        {"KRSTL_Bep_ftd_afh_van_t", [](TestLog* l, bool f) { return Test_KRSTL_Bep_ftd_afh_van_t(l, 355.0f, 20.0f, W(f, 470.0f), TOL); }},
+        // EN 1993-1-1 Table 3.1 (the national table comes first), S355 at t = 20 <= 40: fu = 490, fy = 355.
+        {"KRSTL_Bep_ftd_afh_van_t", [](TestLog* l, bool f) { return Test_KRSTL_Bep_ftd_afh_van_t(l, 355.0f, 20.0f, W(f, 490.0f), TOL); }},
         {"KRSTL_Bep_fyd_afh_van_t",
-         [](TestLog* l, bool f) { return Test_KRSTL_Bep_fyd_afh_van_t(l, 355.0f, 20.0f, 0, W(f, 345.0f), TOL); }},
+         [](TestLog* l, bool f) { return Test_KRSTL_Bep_fyd_afh_van_t(l, 355.0f, 20.0f, 0, W(f, 355.0f), TOL); }},
         // Elastic (3): W = b t^2 / 6, so k = 6; t = sqrt(6 M / (b fyd)) = sqrt(6e6 / (100 x 235)) = 15.9787.
         {"KRSTL_BepaalFactorElastischOfPlastisch",
          [](TestLog* l, bool f) { return Test_KRSTL_BepaalFactorElastischOfPlastisch(l, 3, W(f, 6.0f), TOL); }},
