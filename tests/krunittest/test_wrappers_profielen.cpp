@@ -105,4 +105,41 @@ TEST_F(ProfielWrappers, ConcreteFilledTubeArea) {
     EXPECT_FALSE(Test_KRPRF_StaalBetonBuis_A(log_, 500.0, 50.0, 2e8, 2e7, 83252.0 * 1.5 + 1.0, TOL));
 }
 
+// Material kinds, type conversions and shape properties of profile kinds (stored cases).
+TEST_F(ProfielWrappers, MaterialKindsAndShapeProperties) {
+    Draai({
+        // A roof sheet (151) is given per metre, an IPE (4) is not.
+        {"KRPRF_IsProfielEenheidPerMeter", [](TestLog* l, bool f) { return Test_KRPRF_IsProfielEenheidPerMeter(l, 151, W(f, true)); }},
+        // A beam (1) without the concrete-beam preference: material kind 3 instead of 2.
+        {"KRPRF_GetMatFromPrfType_Smart",
+         [](TestLog* l, bool f) { return Test_KRPRF_GetMatFromPrfType_Smart(l, 1, FALSE, TRUE, TRUE, W(f, int16_t{3})); }},
+        // Kind 41 has material kind 1 here but 12 from SoortFromType.
+        {"KRPRF_GetMatFromPrfType", [](TestLog* l, bool f) { return Test_KRPRF_GetMatFromPrfType(l, 41, W(f, int16_t{1})); }},
+        {"KRPRF_SoortFromType", [](TestLog* l, bool f) { return Test_KRPRF_SoortFromType(l, 41, W(f, int16_t{12})); }},
+        // Profile kind 6 (HEA) is steel type 3; steel type 7 goes back to kind 10.
+        {"KRPRF_M2S_Type", [](TestLog* l, bool f) { return Test_KRPRF_M2S_Type(l, 6, W(f, 3)); }},
+        {"KRPRF_S2M_Type", [](TestLog* l, bool f) { return Test_KRPRF_S2M_Type(l, 7, W(f, int16_t{10})); }},
+        // Kinds 97-99 are concrete sections only.
+        {"KRPRF_IsHoutDrs", [](TestLog* l, bool f) { return Test_KRPRF_IsHoutDrs(l, 99, W(f, false)); }},
+        {"KRPRF_IsBetonDrs", [](TestLog* l, bool f) { return Test_KRPRF_IsBetonDrs(l, 99, W(f, true)); }},
+        // "~LC12/15" is no lightweight concrete; "S266" is accepted as a steel grade.
+        {"KRPRF_IsLichtBeton", [](TestLog* l, bool f) { return Test_KRPRF_IsLichtBeton(l, "~LC12/15", W(f, 0)); }},
+        {"KRPRF_IsStaal", [](TestLog* l, bool f) { return Test_KRPRF_IsStaal(l, "S266", W(f, 1)); }},
+        {"KRPRF_IsProfKenmerk_I_Vormig", [](TestLog* l, bool f) { return Test_KRPRF_IsProfKenmerk_I_Vormig(l, 20, W(f, 0)); }},
+        {"KRPRF_IsProfKenmerk_U_Vormig", [](TestLog* l, bool f) { return Test_KRPRF_IsProfKenmerk_U_Vormig(l, 27, W(f, 1)); }},
+        {"KRPRF_IsProfKenmerk_T_Vormig", [](TestLog* l, bool f) { return Test_KRPRF_IsProfKenmerk_T_Vormig(l, 9, W(f, 1)); }},
+        {"KRPRF_IsProfKenmerk_L_Vormig", [](TestLog* l, bool f) { return Test_KRPRF_IsProfKenmerk_L_Vormig(l, 10, W(f, 1)); }},
+        {"KRPRF_IsProfKenmerk_DubbelSymmetrisch",
+         [](TestLog* l, bool f) { return Test_KRPRF_IsProfKenmerk_DubbelSymmetrisch(l, 27, W(f, 0)); }},
+        {"KRPRF_IsProfKenmerk_Prismatisch", [](TestLog* l, bool f) { return Test_KRPRF_IsProfKenmerk_Prismatisch(l, 22, W(f, 0)); }},
+        {"KRPRF_IsProfKenmerk_RaatProfiel", [](TestLog* l, bool f) { return Test_KRPRF_IsProfKenmerk_RaatProfiel(l, 22, W(f, 1)); }},
+        {"KRPRF_IsProfKenmerk_GeintegreerdProfiel",
+         [](TestLog* l, bool f) { return Test_KRPRF_IsProfKenmerk_GeintegreerdProfiel(l, 52, W(f, 1)); }},
+        {"KRPRF_IsProfKenmerk", [](TestLog* l, bool f) { return Test_KRPRF_IsProfKenmerk(l, 27, 1, W(f, int16_t{0})); }},
+        {"KRPRF_IsGeldigProfielTypeNummer_Normaal",
+         [](TestLog* l, bool f) { return Test_KRPRF_IsGeldigProfielTypeNummer_Normaal(l, 100, W(f, 0)); }},
+        {"KRPRF_IsRegulierIvormigProfiel", [](TestLog* l, bool f) { return Test_KRPRF_IsRegulierIvormigProfiel(l, 39, W(f, true)); }},
+    });
+}
+
 }  // namespace
