@@ -141,4 +141,19 @@ TEST_F(StaalDienstWrappers, FireServices) {
     });
 }
 
+// Limits passed on to the load library and the loads of a lateral-torsional buckling check.
+TEST_F(StaalDienstWrappers, LimitsAndBucklingLoads) {
+    Draai({
+        // The load library's stored limits under variant 2: condition 2 gives 0.004 and 0.003 of the span;
+        // horizontal h/150, h/300, h/300 and h/500.
+        {"KRSTL_Bep_Doorb_Eisen", [](TestLog* l, bool f) { return Test_KRSTL_Bep_Doorb_Eisen(l, 2, 0.004f, W(f, 0.003f), TOL); }},
+        {"KRSTL_Bep_HorVerpl_Eisen",
+         [](TestLog* l, bool f) { return Test_KRSTL_Bep_HorVerpl_Eisen(l, W(f, 150.0f), 300.0f, 300.0f, 500.0f, TOL); }},
+        // No end moments, no q: a mid-span point load F gives F x / 2 at x = 5 <= l/2: 25 = 2.5 F, F = 10.
+        {"KRSTL_Bep_Kip_F", [](TestLog* l, bool f) { return Test_KRSTL_Bep_Kip_F(l, 0.0f, 25.0f, 0.0f, 5.0f, 10.0f, 0.0f, W(f, 10.0f), TOL); }},
+        // No end moments, no F: q x (l - x) / 2 = q x 12.5 = 25 at x = 5, q = 2.
+        {"KRSTL_Bep_Kip_q", [](TestLog* l, bool f) { return Test_KRSTL_Bep_Kip_q(l, 0.0f, 25.0f, 0.0f, 5.0f, 10.0f, 0.0f, W(f, 2.0f), TOL); }},
+    });
+}
+
 }  // namespace

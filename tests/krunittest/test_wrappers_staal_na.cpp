@@ -177,4 +177,14 @@ TEST_F(StaalNaWrappers, OtherBranches) {
     });
 }
 
+// The deflection limits are passed on to the load library (header variant: the load code variant).
+TEST_F(StaalNaWrappers, DeflectionLimits) {
+    Draai({
+        // The load library's stored limits under variant 2: condition 4 gives 0.004 and 0.004 of the span.
+        {"NA3_P11_7_2_1_h1", [](TestLog* l, bool f) { return Test_NA3_P11_7_2_1_h1(l, 4, 0.004f, W(f, 0.004f), TOL); }},
+        // h/150, h/300, h/300 and h/500.
+        {"NA3_P11_7_2_2_h1", [](TestLog* l, bool f) { return Test_NA3_P11_7_2_2_h1(l, 150.0f, 300.0f, 300.0f, W(f, 500.0f), TOL); }},
+    });
+}
+
 }  // namespace
