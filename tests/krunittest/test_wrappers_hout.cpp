@@ -270,4 +270,21 @@ TEST_F(HoutWrappers, TruthValuesAndHeaders) {
     EXPECT_NE(log.find("var_bIsCombBijzonder" + std::string(18, ' ') + "2 "), std::string::npos);
 }
 
+// Stored cases of the timber suite for the wrappers still without one.
+TEST_F(HoutWrappers, ServicesOfTheTimberSuite) {
+    KRLIB_SetNormHout(2);
+    Draai({
+        // EN 1995-1-1 Table 3.1, solid timber: service class 1, duration class 1 gives 0.7.
+        {"EN5_P11_Bepaal_3_2_Tabel_3_1_Kmod_TrekSterkte90",
+         [](TestLog* l, bool f) { return Test_EN5_P11_Bepaal_3_2_Tabel_3_1_Kmod_TrekSterkte90(l, R, 1, 1, W(f, 0.7f), TOL); }},
+        // The largest lamination thickness, 27 mm, whatever the inner radius.
+        {"EN5_P11_Bepaal_MaxLamelDikte", [](TestLog* l, bool f) { return Test_EN5_P11_Bepaal_MaxLamelDikte(l, R, 100.0f, W(f, 27.0f), TOL); }},
+        {"KRHOUT_BepaalMaxLamelDikte", [](TestLog* l, bool f) { return Test_KRHOUT_BepaalMaxLamelDikte(l, R, 0.0f, W(f, 27.0f), TOL); }},
+        // Dutch limits, condition 2: 0.004 final, 0.003 additional.
+        {"NA5_P11_7_2_h1", [](TestLog* l, bool f) { return Test_NA5_P11_7_2_h1(l, R, 2, 0.004f, W(f, 0.003f), TOL); }},
+        {"KRHOUT_Get_EgVerhogingsPercentage",
+         [](TestLog* l, bool f) { return Test_KRHOUT_Get_EgVerhogingsPercentage(l, R, 1, W(f, 1.4f), TOL); }},
+    });
+}
+
 }  // namespace
