@@ -2,6 +2,7 @@
 // log of one wrapper line by line, and the wrappers whose tables ask for something particular.
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "EN10025.h"
@@ -18,30 +19,56 @@ using krwrap::W;
 TEST(WrapperRegister, CountsPerLibraryAndOwnCounterEntries) {
     // The family tables counted by hand: geometry and loads 7 KRSTL, 3 KRUTL, 22 KRBEL and 1 KRBET
     // rows; the four concrete tables 56 + 56 + 50 + 68 = 230 KRBET; the six steel tables
-    // 32 + 50 + 40 + 28 + 36 + 32 = 218 KRSTL.
+    // 32 + 50 + 40 + 28 + 36 + 32 = 218 KRSTL. Then masonry 60 KRMET, timber 66 KRHOUT, the own and
+    // utility functions 33 KRUTL, 5 QNMFC, 7 KRIO, 4 KRKDOLIB, 2 KRREK, 2 KRBET_UI, 6 KRLIB, 1 KRGEW
+    // and 1 KRDLGDLL; profiles 62 + 68 = 130 KRPRF; concrete services 67 KRBET; loads 33 KRBEL; the
+    // steel annex, services and connections 45 + 25 + 29 + 36 + 35 + 34 = 204 KRSTL: 1,102 in all.
     std::map<int, int> perBibliotheek;
     std::set<std::pair<int, int>> entries;
-    int families = 0;
+    // The wrappers that count at a number whose name in the table is empty.
+    const std::set<std::string> zonderNaam = {"KRPRF_StaalBetonBuis_A",
+                                              "KRSTL_IntLig_BepaalAfstandOplegDwarskrachtTotRand",
+                                              "KRSTL_IntLig_BepalingOpleglengteKanaalPlaatVloer",
+                                              "KRSTL_IntLig_BepalingArm",
+                                              "KRSTL_IntLig_BepaalRekenOplegBreedte",
+                                              "KRVRB_BepMaxLasdikteFactorVolplastisch"};
+    int families = 0, totaal = 0;
     const KRAPP_WrapperFamilie* f = KRAPP_WrapperFamilies(&families);
-    EXPECT_EQ(families, 11);
+    EXPECT_EQ(families, 24);
     for (int i = 0; i < families; ++i) {
         int n = 0;
         const KRAPP_WrapperInfo* w = f[i].wrappers(&n);
         for (int j = 0; j < n; ++j) {
             ++perBibliotheek[w[j].bibliotheek];
+            ++totaal;
             // Each wrapper counts in the entry whose number carries its tested function's name.
-            EXPECT_STREQ(KRAPP_FunctieNaam(w[j].bibliotheek, w[j].functie), w[j].naam);
+            if (zonderNaam.count(w[j].naam))
+                EXPECT_STREQ(KRAPP_FunctieNaam(w[j].bibliotheek, w[j].functie), "") << w[j].naam;
+            else
+                EXPECT_STREQ(KRAPP_FunctieNaam(w[j].bibliotheek, w[j].functie), w[j].naam);
             EXPECT_TRUE(entries.insert({w[j].bibliotheek, w[j].functie}).second) << w[j].naam;
         }
     }
-    EXPECT_EQ(perBibliotheek[21], 7 + 218);  // KRSTL
-    EXPECT_EQ(perBibliotheek[16], 1 + 230);  // KRBET
-    EXPECT_EQ(perBibliotheek[14], 22);       // KRBEL
-    EXPECT_EQ(perBibliotheek[1], 3);         // KRUTL: BepaalLijnLengte(3D), CalculateDistanceFromPointToLine
-    EXPECT_EQ(perBibliotheek.size(), 4u);
+    EXPECT_EQ(perBibliotheek[21], 7 + 218 + 204);  // KRSTL: 429
+    EXPECT_EQ(perBibliotheek[16], 1 + 230 + 67);   // KRBET: 298
+    EXPECT_EQ(perBibliotheek[0], 130);             // KRPRF
+    EXPECT_EQ(perBibliotheek[24], 66);             // KRHOUT
+    EXPECT_EQ(perBibliotheek[26], 60);             // KRMET
+    EXPECT_EQ(perBibliotheek[14], 22 + 33);        // KRBEL: 55
+    // The module library's own functions, 56, under the libraries of their sources.
+    EXPECT_EQ(perBibliotheek[1] + perBibliotheek[11] + perBibliotheek[3] + perBibliotheek[2] + perBibliotheek[4] +
+                  perBibliotheek[17],
+              56);
+    EXPECT_EQ(perBibliotheek[1], 3 + 33);  // KRUTL
+    EXPECT_EQ(perBibliotheek[12], 6);      // KRLIB
+    EXPECT_EQ(perBibliotheek[18], 1);      // KRDLGDLL
+    EXPECT_EQ(perBibliotheek[15], 1);      // KRGEW
+    EXPECT_EQ(totaal, 1102);
     EXPECT_EQ(krwrap::Info("BepaalLijnLengte")->functie, 56);
     EXPECT_EQ(krwrap::Info("BepaalLijnLengte3D")->functie, 57);
     EXPECT_EQ(krwrap::Info("CalculateDistanceFromPointToLine")->functie, 6);
+    EXPECT_EQ(krwrap::Info("KRPRF_StaalBetonBuis_A")->functie, 140);
+    EXPECT_EQ(krwrap::Info("KRVRB_BepMaxLasdikteFactorVolplastisch")->functie, 526);
 }
 
 class WrapperLog : public krwrap::WrapperTabel {

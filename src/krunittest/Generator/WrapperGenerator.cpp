@@ -6,7 +6,7 @@
 //
 // The table (one file per family) holds lines of these kinds; '#' starts a comment line:
 //   bibliotheek <name>        library of the tested functions (KRSTL, KRBET, KRBEL, KRUTL, ...)
-//   norm 0|beton|last         code variant of the test header (default of the rows)
+//   norm 0|beton|last|hout|metselwerk  code variant of the test header (default of the rows)
 //   include <header>          header that declares tested functions
 //   <function> | <inputs> | <results> | <options>
 // Inputs and results are lists "name type [unit]" separated by ';', the type as the log prints
@@ -22,6 +22,19 @@
 //   retour=<result>       a result that the function returns (the stand-in gives it as its value)
 //   tol                   takes a tolerance that no compare uses
 //   kaal | leeg           input descriptions "i" alone or empty
+//   stil=<name>:<type>    a suite argument handed to the function without an input line (after
+//                         the logged inputs unless volgorde= places it)
+//   nietdoor=<input>      an input that is logged but not handed to the function
+//   inuit=<result>:<size> an in/out text: the wrapper takes the input text, then the expected
+//                         text, copies the input (cut to size - 1) into a zero-filled buffer
+//   begrens=<arg>:<max>   a size argument handed over as at most max (the buffer it describes)
+//   laagbyte              the returned BOOL compared by its low byte
+//   zondervar             input lines with the bare argument names and "i    " as description
+//   normrecord            takes the code-information record pointer of the suite, unused
+//   geenaanroep           no call: the header and the closing line only
+//   antwoord              the returned BOOL is logged and returned as the outcome; it is no compare
+//   nummer=<n>            the function number, where the number table has an empty name there
+// A volgorde= item "=<expr>" is a fixed argument.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +65,11 @@ struct Rij {
     std::string tekstNaam, tekstGrootte, retour;
     bool tol = false;
     std::string beschrijving = "normaal";
+    std::vector<Arg> stil;
+    std::vector<std::string> nietDoor;
+    std::string inuitNaam, inuitGrootte, begrensNaam, begrensMax;
+    int nummer = -1;
+    bool laagByte = false, zonderVar = false, normRecord = false, geenAanroep = false, antwoord = false;
 };
 
 [[noreturn]] void Fout(const std::string& bestand, int regel, const std::string& tekst) {
@@ -243,6 +261,30 @@ Familie LeesTabel(const std::string& pad) {
             } else if (sleutel == "retour") r.retour = waarde;
             else if (sleutel == "tol") r.tol = true;
             else if (sleutel == "kaal" || sleutel == "leeg") r.beschrijving = sleutel;
+            else if (sleutel == "stil" || sleutel == "inuit" || sleutel == "begrens") {
+                size_t dp = waarde.find(':');
+                if (dp == std::string::npos) Fout(pad, regel, sleutel + "=<name>:<value>");
+                const std::string naam = waarde.substr(0, dp), rest = waarde.substr(dp + 1);
+                if (sleutel == "stil") {
+                    Arg a;
+                    a.naam = naam;
+                    a.type = rest;
+                    a.soort = SoortVan(rest);
+                    r.stil.push_back(a);
+                } else if (sleutel == "inuit") {
+                    r.inuitNaam = r.tekstNaam = naam;
+                    r.inuitGrootte = r.tekstGrootte = rest;
+                } else {
+                    r.begrensNaam = naam;
+                    r.begrensMax = rest;
+                }
+            } else if (sleutel == "nietdoor") r.nietDoor.push_back(waarde);
+            else if (sleutel == "laagbyte") r.laagByte = true;
+            else if (sleutel == "nummer") r.nummer = std::atoi(waarde.c_str());
+            else if (sleutel == "zondervar") r.zonderVar = true;
+            else if (sleutel == "normrecord") r.normRecord = true;
+            else if (sleutel == "geenaanroep") r.geenAanroep = true;
+            else if (sleutel == "antwoord") r.antwoord = true;
             else Fout(pad, regel, "unknown option: " + optie);
         }
         if (f.bib.empty() && r.bib.empty()) Fout(pad, regel, "no library");
@@ -262,20 +304,29 @@ std::string NormExpr(const std::string& norm, const std::string& bestand, int re
     if (norm == "0") return "0";
     if (norm == "beton") return "static_cast<uint16_t>(KRLIB_GetNormBeton())";
     if (norm == "last") return "static_cast<int16_t>(KRLIB_GetNormLast())";
+    if (norm == "hout") return "static_cast<int16_t>(KRLIB_GetNormHout())";
+    if (norm == "metselwerk") return "static_cast<int16_t>(KRLIB_GetNormMetselwerk())";
     Fout(bestand, regel, "unknown code variant: " + norm);
 }
 
 void SchrijfWrapper(std::ostream& o, const Familie& f, const Rij& r, std::vector<std::string>& registry) {
     const int bib = BibliotheekNummer(r.bib);
     if (bib < 0) Fout(f.bestand, r.regel, "unknown library " + r.bib);
-    const int nummer = FunctieNummer(bib, r.functie);
+    int nummer = FunctieNummer(bib, r.functie);
+    if (r.nummer > 0) {
+        const char* naam = KRAPP_FunctieNaam(bib, r.nummer);
+        if (nummer >= 0 || !naam || *naam) Fout(f.bestand, r.regel, "nummer= only for an empty entry of the table");
+        nummer = r.nummer;
+    }
     if (nummer < 0) Fout(f.bestand, r.regel, r.functie + " has no number in the table of " + r.bib);
     registry.push_back("    {\"" + r.functie + "\", " + std::to_string(bib) + ", " + std::to_string(nummer) + "},");
 
     // The call order: the inputs, then the pointer results, unless the row gives its own.
     std::vector<std::string> volgorde = r.volgorde;
-    if (volgorde.empty()) {
-        for (const Arg& a : r.invoer) volgorde.push_back(a.naam);
+    if (volgorde.empty() && !r.geenAanroep) {
+        for (const Arg& a : r.invoer)
+            if (!Bevat(r.nietDoor, a.naam)) volgorde.push_back(a.naam);
+        for (const Arg& a : r.stil) volgorde.push_back(a.naam);
         for (const Arg& a : r.uitvoer)
             if (a.naam != "rcode" && a.naam != r.retour) volgorde.push_back("&" + a.naam);
     }
@@ -287,40 +338,62 @@ void SchrijfWrapper(std::ostream& o, const Familie& f, const Rij& r, std::vector
     // The wrapper's own arguments mirror the call: each result pointer replaced by the
     // expected value, then the expected rcode, then the tolerance.
     std::vector<std::string> params = {"TestLog* log"};
-    for (const std::string& item : volgorde) {
+    if (r.normRecord) params.push_back("[[maybe_unused]] const void* normRecord");
+    // Inputs that are logged but not handed over still come in the order of the inputs.
+    std::vector<std::string> wrapperVolgorde = volgorde;
+    if (!r.nietDoor.empty() || r.geenAanroep) {
+        wrapperVolgorde.clear();
+        for (const Arg& a : r.invoer) wrapperVolgorde.push_back(a.naam);
+        for (const std::string& item : volgorde)
+            if (item[0] != '=' && !Zoek(r.invoer, item)) wrapperVolgorde.push_back(item);
+    }
+    for (const std::string& item : wrapperVolgorde) {
+        if (item[0] == '=') continue;
         if (item[0] == '&') {
             const Arg* a = Zoek(r.uitvoer, item.substr(1));
             if (!a) Fout(f.bestand, r.regel, "no result " + item);
+            if (a->naam == r.inuitNaam) params.push_back("const char* invoer_" + a->naam);
             params.push_back(VerwachtType(*a) + " verwacht_" + a->naam);
         } else {
             const Arg* a = Zoek(r.invoer, item);
+            if (!a) a = Zoek(r.stil, item);
             if (!a) Fout(f.bestand, r.regel, "no input " + item);
             params.push_back(std::string(InvoerType(a->soort)) + " " + a->naam);
         }
     }
-    if (rcode) params.push_back(VerwachtType(*rcode) + " verwacht_" + rcode->naam);
+    if (rcode && !r.antwoord) params.push_back(VerwachtType(*rcode) + " verwacht_" + rcode->naam);
     if (heeftTolerantie) params.push_back(r.tol ? "[[maybe_unused]] double tolerantie" : "double tolerantie");
     std::string signatuur = "bool Test_" + r.functie + "(";
     for (size_t i = 0; i < params.size(); ++i) signatuur += (i ? ", " : "") + params[i];
     signatuur += ")";
 
     o << "\n" << signatuur << " {\n";
-    if (!volgorde.empty()) o << "    using F = decltype(&" << r.functie << ");\n";
+    if (!volgorde.empty()) o << "    using F [[maybe_unused]] = decltype(&" << r.functie << ");\n";
     if (!r.tekstNaam.empty()) {
         // Zero-filled; a size below 1 still gives the compare a terminated text.
-        o << "    std::unique_ptr<char, decltype(&std::free)> tekst(static_cast<char*>(std::calloc(" << r.tekstGrootte
-          << " > 0 ? static_cast<size_t>(" << r.tekstGrootte << ") : 1u, 1)), &std::free);\n";
+        o << "    const size_t tekstGrootte = " << r.tekstGrootte << " > 0 ? static_cast<size_t>(" << r.tekstGrootte
+          << ") : 1u;\n";
+        o << "    std::unique_ptr<char, decltype(&std::free)> tekst(static_cast<char*>(std::calloc(tekstGrootte, 1)), &std::free);\n";
         o << "    if (!tekst) return false;\n";
+        if (!r.inuitNaam.empty())
+            o << "    if (invoer_" << r.inuitNaam << ") std::strncpy(tekst.get(), invoer_" << r.inuitNaam
+              << ", tekstGrootte - 1);\n";
     }
     o << "    STR_QNLIB_UNITTEST_TESTDATA* data = &log->testData[" << bib << "][" << nummer << "];\n";
     o << "    data->aanroepen++;\n";
     o << "    TestLog_BeginTest(log, \"" << r.functie << "\", " << NormExpr(r.norm, f.bestand, r.regel) << ");\n";
+    if (r.geenAanroep) {
+        o << "    TestLog_CompareInt(log, \"BOOL\", \"bTestResult\", 1, 1, \"\");\n";
+        o << "    TestLog_CountResult(log, 1, data);\n    return true;\n}\n";
+        return;
+    }
     o << "    TestLog_WriteLine(log, \"[input]\");\n";
     for (const Arg& a : r.invoer) {
         std::string beschrijving = "i   " + a.naam + (a.eenheid.empty() ? "" : " " + a.eenheid);
         if (r.beschrijving == "kaal") beschrijving = "i";
         if (r.beschrijving == "leeg") beschrijving = "";
-        o << "    " << LogInvoer(a.soort) << "(log, " << Literal(a.type) << ", \"var_" << a.naam << "\", " << a.naam
+        if (r.zonderVar) beschrijving = "i    ";
+        o << "    " << LogInvoer(a.soort) << "(log, " << Literal(a.type) << ", \"" << (r.zonderVar ? "" : "var_") << a.naam << "\", " << a.naam
           << ", " << Literal(beschrijving) << ");\n";
     }
     // Result variables of exactly the type the function writes.
@@ -338,6 +411,11 @@ void SchrijfWrapper(std::ostream& o, const Familie& f, const Rij& r, std::vector
         std::string arg;
         if (item[0] == '&')
             arg = item.substr(1) == r.tekstNaam ? "tekst.get()" : "&r_" + item.substr(1);
+        else if (item[0] == '=')
+            arg = item.substr(1);
+        else if (item == r.begrensNaam)  // never more than the buffer holds
+            arg = "KrInvoer<KrParam<F, " + std::to_string(i) + ">>(" + item + " < " + r.begrensMax + " ? " + item +
+                  " : " + r.begrensMax + ")";
         else if (Bevat(r.alsBool, item))
             arg = "KrInvoer<KrParam<F, " + std::to_string(i) + ">>(" + item + " != 0)";
         else
@@ -348,12 +426,23 @@ void SchrijfWrapper(std::ostream& o, const Familie& f, const Rij& r, std::vector
     if (rcode) o << "    const auto r_" << rcode->naam << " = " << aanroep << ";\n";
     else o << "    " << aanroep << ";\n";
     o << "    TestLog_WriteLine(log, \"[output]\");\n";
-    o << "    int ok = 1;\n";
+    if (!r.antwoord) o << "    int ok = 1;\n";
     // The compares in the order of the expected values: the pointer results in call order, then rcode.
     std::vector<const Arg*> vergelijk;
     for (const std::string& item : volgorde)
         if (item[0] == '&') vergelijk.push_back(Zoek(r.uitvoer, item.substr(1)));
     if (rcode) vergelijk.push_back(rcode);
+    if (r.antwoord && rcode) {
+        // The answer itself is the outcome: logged as it came, compared with nothing.
+        o << "    const int antwoord = r_" << rcode->naam << " ? 1 : 0;\n";
+        o << "    TestLog_CompareInt(log, " << Literal(rcode->type) << ", \"test_" << rcode->naam
+          << "\", antwoord, antwoord, \"u Test returncode\");\n";
+        o << "    TestLog_WriteLine(log, \"[result]\");\n";
+        o << "    TestLog_CompareInt(log, \"BOOL\", \"bTestResult\", 1, 1, \"\");\n";
+        o << "    TestLog_CountResult(log, 1, data);\n";
+        o << "    return antwoord != 0;\n}\n";
+        return;
+    }
     for (const Arg* a : vergelijk) {
         const bool isRcode = a->naam == "rcode";
         const std::string naam = (a->naam == r.tekstNaam ? "var_" : "test_") + a->naam;
@@ -379,7 +468,10 @@ void SchrijfWrapper(std::ostream& o, const Familie& f, const Rij& r, std::vector
                   << ", static_cast<int16_t>(" << act << "), " << desc << ");\n";
                 break;
             case Soort::BOOL:
-                if (isRcode)  // a returned BOOL counts as 0 or 1
+                if (isRcode && r.laagByte)  // the low byte of the returned BOOL
+                    o << "TestLog_CompareInt(log, " << type << ", \"" << naam << "\", static_cast<uint8_t>(" << exp
+                      << "), static_cast<uint8_t>(" << act << "), " << desc << ");\n";
+                else if (isRcode)  // a returned BOOL counts as 0 or 1
                     o << "TestLog_CompareInt(log, " << type << ", \"" << naam << "\", " << exp << " ? 1 : 0, " << act
                       << " ? 1 : 0, " << desc << ");\n";
                 else
@@ -436,7 +528,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     oc << "// Generated from " << f.naam << ".tab by krunittest-gen: do not edit.\n";
-    oc << "#include \"Test_" << f.naam << ".h\"\n\n#include <cstdlib>\n#include <memory>\n\n";
+    oc << "#include \"Test_" << f.naam << ".h\"\n\n#include <cstdlib>\n#include <cstring>\n#include <memory>\n\n";
     oc << "#include \"plat_krlib.h\"\n";
     for (const std::string& inc : f.includes) oc << "#include \"" << inc << "\"\n";
     oc << cpp.str();

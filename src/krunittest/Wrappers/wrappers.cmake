@@ -50,6 +50,8 @@ const KRAPP_WrapperFamilie* KRAPP_WrapperFamilies(int* aantal) {
 }
 ")
 list(APPEND KR_WRAPPER_SRCS ${KR_WRAPPER_GEN_DIR}/FunctieTestWrappers.cpp)
+# The weight library's toolset check, imported by name.
+target_sources(krcon_obj PRIVATE ${KR_WRAPPER_DIR}/KrGewImport.cpp)
 # Every generated file has its own file-local registry: none shares a unity batch.
 set_source_files_properties(${KR_WRAPPER_SRCS} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(krcon_obj PRIVATE ${KR_WRAPPER_SRCS})

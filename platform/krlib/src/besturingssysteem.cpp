@@ -1,0 +1,14 @@
+#include "plat_krlib_os.h"
+
+namespace {
+// The version the stand-in reports: Windows 10 is 10.0.
+constexpr int kMajor = 10, kMinor = 0;
+
+BOOL MinstensVersie(int major, int minor) {
+    return (kMajor > major || (kMajor == major && kMinor >= minor)) ? TRUE : FALSE;
+}
+}  // namespace
+
+extern "C" BOOL bIsVista() { return MinstensVersie(6, 0); }
+extern "C" BOOL bIsWindows7() { return MinstensVersie(6, 1); }
+extern "C" BOOL bIsWindows8() { return MinstensVersie(6, 2); }
