@@ -77,8 +77,15 @@ float TekstMm(const CKrgPagina* p, const std::string& t, float cw) {
     return std::max(gemeten, static_cast<float>(t.size()) * cw);
 }
 
+// Its measured width alone: against the right margin only the paper counts.
+float GemetenMm(const CKrgPagina* p, const std::string& t, float) {
+    return krg_TekstBreedteMm(p->font, 0.0f, t.c_str(), "");
+}
+
+using Maat = float (*)(const CKrgPagina*, const std::string&, float);
+
 // The text in lines of at most `ruimte` mm, broken after blanks; a word longer than a line is cut.
-std::vector<std::string> Breek(const CKrgPagina* p, const std::string& t, float ruimte, float cw) {
+std::vector<std::string> Breek(const CKrgPagina* p, const std::string& t, float ruimte, float cw, Maat maat = TekstMm) {
     std::vector<std::string> uit;
     std::string regel;
     size_t i = 0;
@@ -88,15 +95,15 @@ std::vector<std::string> Breek(const CKrgPagina* p, const std::string& t, float 
         std::string woord = t.substr(i, e - i);
         i = e < t.size() ? e + 1 : e;
         const std::string proef = regel.empty() ? woord : regel + " " + woord;
-        if (TekstMm(p, proef, cw) <= ruimte) {
+        if (maat(p, proef, cw) <= ruimte) {
             regel = proef;
             continue;
         }
         if (!regel.empty()) uit.push_back(regel);
         regel.clear();
-        while (!woord.empty() && TekstMm(p, woord, cw) > ruimte) {
+        while (!woord.empty() && maat(p, woord, cw) > ruimte) {
             size_t n = woord.size() - 1;
-            while (n > 1 && TekstMm(p, woord.substr(0, n), cw) > ruimte) --n;
+            while (n > 1 && maat(p, woord.substr(0, n), cw) > ruimte) --n;
             uit.push_back(woord.substr(0, n));
             woord.erase(0, n);
         }
@@ -116,10 +123,11 @@ std::vector<std::string> Passend(const CKrgPagina* p, const std::string& tekst) 
     const std::vector<Stop> stops = Stops(Kolommen(), cw);
     if (tekst.find('\t') == std::string::npos || stops.empty()) {
         // A plain line wider than the page goes on over further lines with its indent.
-        if (TekstMm(p, tekst, cw) <= breedte) return regels;
+        if (GemetenMm(p, tekst, cw) <= breedte) return regels;
         const size_t inspring = std::min(tekst.find_first_not_of(' '), tekst.size());
         const std::string voor(inspring, ' ');
-        std::vector<std::string> delen = Breek(p, tekst.substr(inspring), breedte - TekstMm(p, voor, cw), cw);
+        std::vector<std::string> delen =
+            Breek(p, tekst.substr(inspring), breedte - GemetenMm(p, voor, cw), cw, GemetenMm);
         for (std::string& d : delen) d = voor + d;
         return delen;
     }
@@ -138,24 +146,27 @@ std::vector<std::string> Passend(const CKrgPagina* p, const std::string& tekst) 
     bool gebroken = false;
     for (size_t k = 0; k < n; ++k) {
         const Stop* s = kolom(k);
-        const float w = TekstMm(p, cel[k], cw);
         if (s && s->rechts) {
             delen[k] = {cel[k]};
             vorigEind = s->x;
             continue;
         }
         const float begin = k == 0 ? 0.0f : s ? std::max(s->x, vorigEind + 0.5f * cw) : vorigEind + cw;
-        // The room of a left-aligned cell ends where the next filled cell begins.
+        // The room of a left-aligned cell ends where the next filled cell begins, in characters as
+        // well (the text report); the last one's at the right margin, measured.
         float grens = breedte;
+        bool marge = true;
         for (size_t j = k + 1; j < n; ++j) {
             if (cel[j].empty()) continue;
             const Stop* t = kolom(j);
-            if (t) grens = t->rechts ? t->x - TekstMm(p, cel[j], cw) - 0.5f * cw : t->x - 0.5f * cw;
+            if (t) grens = t->rechts ? t->x - TekstMm(p, cel[j], cw) - 0.5f * cw : t->x - 0.5f * cw, marge = false;
             break;
         }
         grens = std::min(grens, breedte);
+        const Maat maat = marge ? GemetenMm : TekstMm;
+        const float w = maat(p, cel[k], cw);
         if (w > grens - begin && grens - begin >= 4.0f * cw) {
-            delen[k] = Breek(p, cel[k], grens - begin, cw);
+            delen[k] = Breek(p, cel[k], grens - begin, cw, maat);
             gebroken = gebroken || delen[k].size() > 1 || delen[k][0] != cel[k];
         } else {
             delen[k] = {cel[k]};
