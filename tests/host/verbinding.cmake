@@ -85,8 +85,10 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 #   k_eq = 3.243; k1 = 0.38 x 3725 / 281.2 = 5.03, k2 = 0.7 x 269.8 x 8.5 / 208 = 7.72: Sj,ini =
 #   210000 x 281.2^2 / (1/5.03 + 1/7.72 + 1/3.243) = 26.08e9 Nmm/rad = 26080 kNm/rad (the report's
 #   line at M = Mj,Rd / 1.5; the library takes Avc as 3728, so 26000 to 26199 is accepted).
+# - The web panel under the one beam's moment (5.3(3), no column shear): z = Mj,Rd / sum Ft,Rd =
+#   84.9 / 390.8 = 0.2172 m, V_wp,Ed = 60 / 0.2172 = 276.2 kN against 455.2 kN (Avc 3728): 0.61.
 kr_host_verwacht(host.verbinding.vlak.handberekening 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
-  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bez231\\.5[^\n]*\n1 [^\n]*231\\.5[^\n]*\n2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bez275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +159\\.[345] +63 [^\n]*\n1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +390\\.[89] +M_j,Rd +84\\.9.*\n1\\.50 +56\\.6 +281 +26[01][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +84\\.9 +0\\.71")
+  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +159\\.[345] +63 [^\n]*\n1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +390\\.[89] +M_j,Rd +84\\.9.*\n1\\.50 +56\\.6 +281 +26[01][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +84\\.9 +0\\.71.*art\\. 6\\.2\\.6\\.1: [^\n]*z = 217 mm, V_wp,Ed = -276\\.[12] kN +455\\.2 +0\\.61")
 
 # The extended end plate's report shows Mj,Rd, the stiffness, the bolt-row forces, the components
 # with their articles and the governing unity check (100 / 85.2 = 1.17: the connection fails).
@@ -94,6 +96,12 @@ kr_host_verwacht(host.verbinding.kopplaat.rapport 2 CMD verbinding ${kr_ex}/verb
   PDF ${kr_vb}/kopplaat_rapport.pdf
   ALLES "Bezwijkkrachten van de componenten.*art\\. 6\\.2\\.6\\.7.*T-stukken van de kolomflens.*Tabel 6\\.2.*Boutrijkrachten.*M_j,Rd +85\\.2.*Rotatiestijfheid van de verbinding.*S_j.*art\\. 6\\.2\\.7\\.1: [^\n]*85\\.2 +1\\.17"
   UIT "Oordeel: maatgevende unity check 1\\.17[0-9][^\n]*: voldoet niet\n")
+
+# The web cleats' drawing on paper lists the pair of cleats (kind text "Hoekstalen", the H80/80/8
+# section and its length, 2 of them) beside the bolts, under headings that stand whole.
+kr_host_verwacht(host.verbinding.hoekstaal.onderdelen 0 CMD verbinding ${kr_ex}/verbinding_hoekstaal.vrb
+  --tekening ${kr_vb}/hoekstaal_tekening.pdf PDF ${kr_vb}/hoekstaal_tekening.pdf
+  ALLES "Onderdeel +Afmetingen +Aantal +Omschrijving.*Hoekstalen +H80/80/8 l=[0-9]+ +2\n")
 
 # The force exchange file: three combinations of the flush end plate, M_Ed 60, 75 and 30 kNm
 # against Mj,Rd 84.9 kNm (above): 0.707, 0.883 and 0.353; the second governs.

@@ -236,8 +236,15 @@ TEST_F(KnopenTest, ShearOfTheColumnWebPanel) {
     EN3_P18_5_3_h3(vrb.get(), &V, &g);
     EXPECT_NEAR(V, 200e6f / 700 + 30000, 1.0);
     EXPECT_EQ(g, 3);
-    // One moment-fastened beam: minus the column shear, or the larger one below.
+    // One moment-fastened beam (the left one on a fin plate): EN 1993-1-8 5.3(3) with M_b2,Ed = 0,
+    // its moment over its lever arm with the mean column shear, 200e6 / 700 + (20000 + 40000) / 2
+    // = 285714 + 30000 = 315714 N; the fin plate's moment and arm do not count.
     vrb->inv.pa[2].Methode = 7;
+    EN3_P18_5_3_h3(vrb.get(), &V, &g);
+    EXPECT_NEAR(V, 315714.0f, 1.0f);
+    EXPECT_EQ(g, 1);
+    // Without a beam moment the panel takes the column shear: the larger one, 40000 N.
+    u.Msd[0] = 0;
     EN3_P18_5_3_h3(vrb.get(), &V, &g);
     EXPECT_FLOAT_EQ(V, 40000.0f);
     EXPECT_EQ(g, 1);

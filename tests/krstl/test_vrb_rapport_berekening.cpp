@@ -3,7 +3,9 @@
 // and the rules of the tables (unity-check marks, n_eff, clipping, anchor limits, sums).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -118,6 +120,69 @@ TEST_F(BerekeningTest, ExtendedEndPlatePrintsEveryTable) {
     if (const char* pdf = std::getenv("KRVRB_RAPPORT_PDF")) {
         EXPECT_EQ(krg_SchrijfPdf(&p, pdf), 1);
     }
+}
+
+// The one moment-fastened beam loads the column web panel with its moment over the lever arm
+// (EN 1993-1-8 5.3(3) with M_b2,Ed = 0 and no column shear): V_wp,Ed = M / z = 100 kNm / z, here
+// against z as printed (whole mm), and the check V_wp,Ed / V_wp,Rd with V_wp,Rd = 454.9 kN.
+TEST_F(BerekeningTest, WebPanelTakesTheBeamMoment) {
+    STR_VERBINDING* vrb = Berekend();
+    ASSERT_NE(vrb, nullptr);
+    CKrgPagina p;
+    const std::vector<std::string> r = Rapport(p, vrb);
+    const std::string* paneel = Regel(r, "V_wp,Ed = ");
+    ASSERT_NE(paneel, nullptr);
+    double z = 0, V = 0, Rd = 0, uc = 0;
+    const size_t b = paneel->find("z = ");
+    ASSERT_NE(b, std::string::npos) << *paneel;
+    ASSERT_EQ(std::sscanf(paneel->c_str() + b, "z = %lf mm, V_wp,Ed = %lf kN\t%lf\t%lf", &z, &V, &Rd, &uc), 4) << *paneel;
+    ASSERT_GT(z, 100.0);
+    EXPECT_NEAR(std::fabs(V), 100e3 / z, 100e3 / z * 0.5 / z + 0.05) << *paneel;
+    EXPECT_NEAR(Rd, 454.9, 0.05);
+    EXPECT_NEAR(uc, std::fabs(V) / Rd, 0.006);
+}
+
+// A cell wider than its column goes on in the same column over further lines: the values beside
+// it stay on the first line, every piece fits between its stop and the next cell, and the pieces
+// read back as the whole text. A row that fits is printed as it is.
+TEST(VrbRapportKolommen, CellWiderThanItsColumnWraps) {
+    CKrgPagina p;
+    krg_StartRapport(&p, "Kolommen");
+    krg_Sel_font(&p, 2);
+    vrbpr::Attr(&p, "|10r|12|40r");
+    const std::string lang = "Tabel 6.2, bezwijkvorm 1, methode 1: F_T,1,Rd = 4 M_pl,1,Rd / m";
+    const std::vector<std::string> r = vrbpr::Passend(&p, "3\t260\t" + lang + "\t231.5");
+    ASSERT_GT(r.size(), 1u);
+    EXPECT_EQ(r[0].rfind("3\t260\t", 0), 0u) << r[0];
+    EXPECT_NE(r[0].find("\t231.5"), std::string::npos) << r[0];
+    const float cw = krg_TekstBreedteMm(5, 0.0f, "0", "");
+    const float ruimte = 40 * cw - std::max(krg_TekstBreedteMm(2, 0.0f, "231.5", ""), 5 * cw) - 12 * cw;
+    std::string terug;
+    for (size_t i = 0; i < r.size(); ++i) {
+        const size_t a = r[i].find('\t'), b = r[i].find('\t', a + 1), c = r[i].find('\t', b + 1);
+        ASSERT_NE(b, std::string::npos) << r[i];
+        const std::string deel = r[i].substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1);
+        if (i > 0) {
+            EXPECT_EQ(r[i].substr(0, b + 1), "\t\t") << r[i];
+        }
+        EXPECT_LE(std::max(krg_TekstBreedteMm(2, 0.0f, deel.c_str(), ""), deel.size() * cw), ruimte) << deel;
+        terug += (i ? " " : "") + deel;
+    }
+    EXPECT_EQ(terug, lang);
+    const std::vector<std::string> kort = vrbpr::Passend(&p, "3\t260\tTabel 6.2\t231.5");
+    ASSERT_EQ(kort.size(), 1u);
+    EXPECT_EQ(kort[0], "3\t260\tTabel 6.2\t231.5");
+    // A right-aligned text that would run into the line before it gets a line of its own.
+    vrbpr::Reset(&p);
+    const std::string regel(70, 'x');
+    vrbpr::Regel(&p, regel);
+    const size_t voor = p.acties.size();
+    vrbpr::Rechts(&p, regel, "Rechter ligger");
+    ASSERT_GE(p.acties.size(), voor + 2);
+    bool leeg = false;
+    for (size_t i = voor; i < p.acties.size(); ++i)
+        if (p.acties[i].soort == KrgPaginaActie::Regel && p.acties[i].tekst.empty()) leeg = true;
+    EXPECT_TRUE(leeg);
 }
 
 // An error message suppresses the result and check tables; the overview is printed.

@@ -5,6 +5,8 @@
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -519,6 +521,140 @@ TEST_F(VrbTekeningTest, BracingGussetDxf) {
     EXPECT_EQ(d.inserts.count("BOUTGAT") ? d.inserts.at("BOUTGAT") : 0, 3);
     EXPECT_TRUE(Bevat(d.teksten, "L70x7"));
     EXPECT_EQ(krg_SchrijfFiguurPng(&p, 0, Uit("verband.png").c_str(), 20.0f), 1);
+}
+
+// The bracing of the test above, for the tests below: an L 70x7 brace of 2000 mm at 45 degrees on
+// three M20 8.8 bolts in one line, on a 10 mm gusset.
+void Verband(STR_VERBINDING_INVOER& inv) {
+    inv.alg.VerbType = 21;
+    inv.alg.Hoek = 0;
+    inv.pa[1].Hoek = 45;
+    inv.pa[1].L = 2000;
+    std::strcpy(inv.pa[1].Profiel, "L70x7");
+    std::strcpy(inv.pg[1].naam, "L70x7");
+    std::strcpy(inv.pg[0].naam, "STRIP200*10");
+    inv.pg[1].type = 10, inv.pg[1].h = 70, inv.pg[1].b = 70, inv.pg[1].tf = 7, inv.pg[1].e[0] = 19.7f;
+    inv.pg[1].geladen = 1;
+    inv.pg[0].h = 10;
+    inv.btp[0][0].NRij = 3, inv.btp[0][0].NBtRij = 1, inv.btp[0][0].BoutKwal = 8.8f;
+    inv.btp[0][0].v[0] = 35, inv.btp[0][0].v[1] = 95, inv.btp[0][0].v[2] = 155, inv.btp[0][0].v[3] = 190;
+    inv.btp[0][0].HohBuiten = 30;
+}
+
+std::vector<std::string> Teksten(const CKrgPagina& p) {
+    std::vector<std::string> t;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items)
+            if (it.soort == KrgItem::Tekst) t.push_back(it.tekst);
+    return t;
+}
+
+std::vector<std::string> Regels(const CKrgPagina& p) {
+    std::vector<std::string> r;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) r.push_back(a.tekst);
+    return r;
+}
+
+// On paper the bracing lists its parts: the gusset, the brace with its length and its three bolts
+// (3 rows of 1). The list's columns are as wide as their texts: the headings stand whole.
+TEST_F(VrbTekeningTest, BracingListsItsParts) {
+    STR_VERBINDING* vrb = Kopplaat();
+    ASSERT_NE(vrb, nullptr);
+    Verband(vrb->inv);
+    CKrgPagina p;
+    ASSERT_EQ(Papier(p, vrb), 1);
+    const VrbLegenda* l = Vrb_GetLegenda();
+    ASSERT_EQ(l->aantal, 3);
+    EXPECT_EQ(l->regel[0].soort, 25);
+    EXPECT_STREQ(l->regel[0].naam, "STRIP200*10");
+    EXPECT_EQ(l->regel[1].soort, 24);
+    EXPECT_STREQ(l->regel[1].naam, "L70x7");
+    EXPECT_STREQ(l->regel[1].omschrijving, "l=2000");
+    EXPECT_EQ(l->regel[2].soort, 20);
+    EXPECT_STREQ(l->regel[2].naam, "M20 8.8");
+    EXPECT_EQ(l->regel[2].aantal, 3);
+    const std::vector<std::string> r = Regels(p);
+    EXPECT_TRUE(Bevat(r, "c\tBouten\tM20 8.8\t3\t"));
+    EXPECT_TRUE(Bevat(r, " \tOnderdeel\tAfmetingen\tAantal\tOmschrijving"));
+    EXPECT_EQ(krg_SchrijfPng(&p, 1, Uit("verband_papier.png").c_str(), 100.0f), 1);
+}
+
+// On screen with the dimensions on: the brace thickness (the angle's leg, 7 mm; more than one bolt
+// row) and the gusset thickness (10 mm) with their leaders, and the brace's length 2000 over its
+// drawn part.
+TEST_F(VrbTekeningTest, BracingThicknessLabelsOnScreen) {
+    STR_VERBINDING* vrb = Kopplaat();
+    ASSERT_NE(vrb, nullptr);
+    Verband(vrb->inv);
+    CKrgPagina p;
+    p.scherm = 1;
+    p.soort = 0;
+    krg_Init_Page(&p);
+    VrbTekenPass pass{};
+    pass.w[2].i = 1;
+    pass.w[3].i = 1;
+    ASSERT_EQ(KRVRB_TekenVerbindingWnd(&p, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, 0, 0, 160, 120, 2, 0, 0, 0, 0,
+                                       1.0f, &z_, &pass, nullptr, 0, 0),
+              1);
+    const std::vector<std::string> t = Teksten(p);
+    EXPECT_TRUE(Bevat(t, "t=7"));
+    EXPECT_TRUE(Bevat(t, "t=10"));
+    EXPECT_TRUE(Bevat(t, "2000"));
+    EXPECT_EQ(krg_SchrijfPng(&p, 1, Uit("verband_scherm.png").c_str(), 100.0f), 1);
+}
+
+// A base plate with four anchors with anchor plates, Lb1 400, M20 nut 19, plate 25, grout 30: the
+// legend's total length 19 + 400 + 25 + 30 = 474 mm (the calculation stores none for this anchor);
+// the grout's label names it. With the grout selected on screen, its slope (45) and
+// the footing's (90) are drawn as arcs with their values.
+TEST_F(VrbTekeningTest, BasePlateAnchorsAndFootingLabels) {
+    STR_VERBINDING* vrb = Kopplaat();
+    ASSERT_NE(vrb, nullptr);
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    inv.alg.VerbType = 1;
+    inv.alg.Hoek = 0;
+    inv.pa[0].Keuze = 0;
+    inv.pa[1].L = 1000;
+    inv.prg.VoegDikte = 30, inv.prg.VoegLengte = 400, inv.prg.VoegBreedte = 400, inv.prg.VoegHelling = 45;
+    inv.prg.PoerDikte = 600, inv.prg.PoerLengte = 1000, inv.prg.PoerBreedte = 1000, inv.prg.PoerHelling = 90;
+    inv.plt[0].h = 300, inv.plt[0].b = 300, inv.plt[0].t = 25, inv.plt[0].Exc = 0;
+    inv.btp[0][0].NRij = 2, inv.btp[0][0].NBtRij = 2;
+    inv.btp[0][0].v[0] = 50, inv.btp[0][0].v[1] = 250;
+    inv.btp[0][0].TypeAnker = 4, inv.btp[0][0].Lengte = 400, inv.btp[0][0].Lbtot = 0;
+    inv.btp[0][0].dh = 60, inv.btp[0][0].th = 10;
+    inv.btg[0][0].TMoer = 19;
+    {
+        CKrgPagina p;
+        ASSERT_EQ(Papier(p, vrb), 1);
+        EXPECT_TRUE(Bevat(Regels(p), "Lb1=400 Lb,tot=474"));
+        const std::vector<std::string> t = Teksten(p);
+        EXPECT_TRUE(Bevat(t, "Voeg 400x400x30"));
+        EXPECT_TRUE(Bevat(t, "1000x1000x600"));
+        EXPECT_EQ(krg_SchrijfPng(&p, 1, Uit("voetplaat_papier.png").c_str(), 100.0f), 1);
+    }
+    std::memset(Vrb_GetLegenda(), 0, sizeof(VrbLegenda));
+    CKrgPagina p;
+    p.scherm = 1;
+    p.soort = 0;
+    krg_Init_Page(&p);
+    VrbTekenPass pass{};
+    pass.w[3].i = 1;
+    pass.w[4].i = 19;  // the grout of side 2 selected
+    pass.w[7].i = 2;
+    ASSERT_EQ(KRVRB_TekenVerbindingWnd(&p, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, 0, 0, 160, 120, 2, 0, 0, 0, 0,
+                                       1.0f, &z_, &pass, nullptr, 0, 0),
+              1);
+    int bogen = 0;
+    std::vector<std::string> t;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items) {
+            if (it.soort == KrgItem::Boog && std::fabs(std::fabs(it.a1 - it.a0) - 45.0f) < 0.01f) ++bogen;
+            if (it.soort == KrgItem::Tekst) t.push_back(it.tekst);
+        }
+    EXPECT_GE(bogen, 1);  // the grout's 45 degrees
+    EXPECT_TRUE(std::find(t.begin(), t.end(), "45") != t.end());
+    EXPECT_TRUE(std::find(t.begin(), t.end(), "90") != t.end());
 }
 
 // The drawings the connection job wrote of the shipped examples (in the folder that the host

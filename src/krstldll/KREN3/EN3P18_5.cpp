@@ -39,8 +39,18 @@ KR_CAPI void EN3_P18_5_3_h3(const STR_VERBINDING* vrb, float* VwpEd, int32_t* ge
         const float V = (u.Vksd[0] + u.Vksd[1]) / 2.0f;
         float Vwp = 0.0f;
         int32_t g = 1;
-        if (KRVRB_BepAantalLiggersMomentVast(vrb) < 2) {
+        const int32_t momentVast = KRVRB_BepAantalLiggersMomentVast(vrb);
+        if (momentVast < 2) {
             Vwp = std::fabs(u.Vksd[1]) > std::fabs(u.Vksd[0]) ? u.Vksd[1] : -u.Vksd[0];
+            // One beam fastened for moment loads the panel with its moment over the lever arm as well
+            // (5.3(3) with M_b2,Ed = 0); the column shear alone left the panel unloaded.
+            float Mz = 0.0f;
+            for (int i = 0; i < 2; ++i) {
+                const STR_PROFIEL_ALG& pa = vrb->inv.pa[i + 1];
+                if (pa.Keuze == 1 && !KRVRB_IsDwarskrachtMethode(pa.Methode) && u.h[i] > 0.001f)
+                    Mz += Deel(u.Msd[i], u.h[i]);
+            }
+            if (momentVast == 1 && std::fabs(Mz) > 1e-6f) Vwp = Mz + V;
         } else {
             const float z0 = u.h[0], z1 = u.h[1];
             if (std::fabs(z1 - z0) < 0.1f || z0 < 0.001f || z1 < 0.001f) {

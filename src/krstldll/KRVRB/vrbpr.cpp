@@ -38,7 +38,193 @@ std::string FormatArgs(const char* formaat, const KrgArg* args, int32_t n, size_
     return uit;
 }
 
-void Regel(CKrgPagina* p, const std::string& tekst) { krg_Printf(p, "%s", tekst.c_str()); }
+namespace {
+
+// The column layout in force ("|12|30r|45..."), as set through Attr; the report's own copy, so
+// that a row can be fitted to its columns before it is printed.
+std::string& Kolommen() {
+    static std::string k;
+    return k;
+}
+
+struct Stop {
+    float x;
+    bool rechts;
+};
+
+std::vector<Stop> Stops(const std::string& masker, float cw) {
+    std::vector<Stop> s;
+    size_t i = 0;
+    while (i < masker.size() && masker[i] == '|') {
+        ++i;
+        int v = 0;
+        bool cijfer = false;
+        while (i < masker.size() && std::isdigit(static_cast<unsigned char>(masker[i])) && v < 1000)
+            v = v * 10 + (masker[i++] - '0'), cijfer = true;
+        const bool r = i < masker.size() && (masker[i] == 'r' || masker[i] == 'R');
+        if (cijfer) s.push_back({static_cast<float>(v) * cw, r});
+        while (i < masker.size() && masker[i] != '|' && masker[i] != '#') ++i;
+    }
+    return s;
+}
+
+float KarakterMm() { return krg_TekstBreedteMm(5, 0.0f, "0", ""); }
+
+// The room a text takes on paper and in the text report: its measured width, at least its
+// characters at the character width of the columns.
+float TekstMm(const CKrgPagina* p, const std::string& t, float cw) {
+    const float gemeten = krg_TekstBreedteMm(p->font, 0.0f, t.c_str(), "");
+    return std::max(gemeten, static_cast<float>(t.size()) * cw);
+}
+
+// Its measured width alone: against the right margin only the paper counts.
+float GemetenMm(const CKrgPagina* p, const std::string& t, float) {
+    return krg_TekstBreedteMm(p->font, 0.0f, t.c_str(), "");
+}
+
+using Maat = float (*)(const CKrgPagina*, const std::string&, float);
+
+// The text in lines of at most `ruimte` mm, broken after blanks; a word longer than a line is cut.
+std::vector<std::string> Breek(const CKrgPagina* p, const std::string& t, float ruimte, float cw, Maat maat = TekstMm) {
+    std::vector<std::string> uit;
+    std::string regel;
+    size_t i = 0;
+    while (i < t.size()) {
+        size_t e = t.find(' ', i);
+        if (e == std::string::npos) e = t.size();
+        std::string woord = t.substr(i, e - i);
+        i = e < t.size() ? e + 1 : e;
+        const std::string proef = regel.empty() ? woord : regel + " " + woord;
+        if (maat(p, proef, cw) <= ruimte) {
+            regel = proef;
+            continue;
+        }
+        if (!regel.empty()) uit.push_back(regel);
+        regel.clear();
+        while (!woord.empty() && maat(p, woord, cw) > ruimte) {
+            size_t n = woord.size() - 1;
+            while (n > 1 && maat(p, woord.substr(0, n), cw) > ruimte) --n;
+            uit.push_back(woord.substr(0, n));
+            woord.erase(0, n);
+        }
+        regel = woord;
+    }
+    if (!regel.empty() || uit.empty()) uit.push_back(regel);
+    return uit;
+}
+
+}  // namespace
+
+std::vector<std::string> Passend(const CKrgPagina* p, const std::string& tekst) {
+    std::vector<std::string> regels{tekst};
+    const float cw = KarakterMm();
+    const float breedte = p->bruikbareBreedte;
+    if (!(cw > 0.0f) || !(breedte > 10.0f * cw)) return regels;
+    const std::vector<Stop> stops = Stops(Kolommen(), cw);
+    if (tekst.find('\t') == std::string::npos || stops.empty()) {
+        // A plain line wider than the page goes on over further lines with its indent.
+        if (GemetenMm(p, tekst, cw) <= breedte) return regels;
+        const size_t inspring = std::min(tekst.find_first_not_of(' '), tekst.size());
+        const std::string voor(inspring, ' ');
+        std::vector<std::string> delen =
+            Breek(p, tekst.substr(inspring), breedte - GemetenMm(p, voor, cw), cw, GemetenMm);
+        for (std::string& d : delen) d = voor + d;
+        return delen;
+    }
+    std::vector<std::string> cel;
+    for (size_t b = 0;;) {
+        const size_t e = tekst.find('\t', b);
+        cel.push_back(tekst.substr(b, e == std::string::npos ? std::string::npos : e - b));
+        if (e == std::string::npos) break;
+        b = e + 1;
+    }
+    const size_t n = cel.size();
+    // Where each cell starts (left) or ends (right), as the page sets them.
+    auto kolom = [&](size_t k) -> const Stop* { return k >= 1 && k - 1 < stops.size() ? &stops[k - 1] : nullptr; };
+    std::vector<std::vector<std::string>> delen(n);
+    float vorigEind = 0.0f;
+    bool gebroken = false;
+    for (size_t k = 0; k < n; ++k) {
+        const Stop* s = kolom(k);
+        if (s && s->rechts) {
+            delen[k] = {cel[k]};
+            vorigEind = s->x;
+            continue;
+        }
+        const float begin = k == 0 ? 0.0f : s ? std::max(s->x, vorigEind + 0.5f * cw) : vorigEind + cw;
+        // The room of a left-aligned cell ends where the next filled cell begins, in characters as
+        // well (the text report); the last one's at the right margin, measured.
+        float grens = breedte;
+        bool marge = true;
+        for (size_t j = k + 1; j < n; ++j) {
+            if (cel[j].empty()) continue;
+            const Stop* t = kolom(j);
+            if (t) grens = t->rechts ? t->x - TekstMm(p, cel[j], cw) - 0.5f * cw : t->x - 0.5f * cw, marge = false;
+            break;
+        }
+        grens = std::min(grens, breedte);
+        const Maat maat = marge ? GemetenMm : TekstMm;
+        const float w = maat(p, cel[k], cw);
+        if (w > grens - begin && grens - begin >= 4.0f * cw) {
+            delen[k] = Breek(p, cel[k], grens - begin, cw, maat);
+            gebroken = gebroken || delen[k].size() > 1 || delen[k][0] != cel[k];
+        } else {
+            delen[k] = {cel[k]};
+        }
+        float breedst = 0.0f;
+        for (const std::string& d : delen[k]) breedst = std::max(breedst, TekstMm(p, d, cw));
+        vorigEind = begin + breedst;
+    }
+    if (!gebroken) return regels;
+    size_t aantal = 1;
+    for (const auto& d : delen) aantal = std::max(aantal, d.size());
+    regels.clear();
+    for (size_t r = 0; r < aantal; ++r) {
+        std::string regel;
+        for (size_t k = 0; k < n; ++k) {
+            if (k) regel += '\t';
+            if (r < delen[k].size()) regel += delen[k][r];
+        }
+        if (r > 0)
+            while (!regel.empty() && regel.back() == '\t') regel.pop_back();
+        regels.push_back(regel);
+    }
+    return regels;
+}
+
+float RegelEinde(const CKrgPagina* p, const std::string& tekst) {
+    const float cw = KarakterMm();
+    const std::vector<Stop> stops = Stops(Kolommen(), cw);
+    float eind = 0.0f;
+    size_t k = 0;
+    for (size_t b = 0;; ++k) {
+        const size_t e = tekst.find('\t', b);
+        const std::string c = tekst.substr(b, e == std::string::npos ? std::string::npos : e - b);
+        const Stop* s = k >= 1 && k - 1 < stops.size() ? &stops[k - 1] : nullptr;
+        const float w = TekstMm(p, c, cw);
+        if (s && s->rechts) eind = s->x;
+        else if (!c.empty()) eind = (k == 0 ? 0.0f : s ? std::max(s->x, eind + 0.5f * cw) : eind + cw) + w;
+        if (e == std::string::npos) break;
+        b = e + 1;
+    }
+    return eind;
+}
+
+void Regel(CKrgPagina* p, const std::string& tekst) {
+    if (!p) return;
+    // A cell wider than its column goes on in the same column on further lines.
+    for (const std::string& r : Passend(p, tekst)) krg_Printf(p, "%s", r.c_str());
+}
+
+void Rechts(CKrgPagina* p, const std::string& vorigeRegel, const std::string& tekst) {
+    if (!p) return;
+    const float cw = KarakterMm();
+    const float breedte = p->bruikbareBreedte;
+    // A right-aligned text that would run into the line before it goes on a line of its own.
+    const std::vector<std::string> regels = Passend(p, vorigeRegel);
+    if (RegelEinde(p, regels.back()) + cw + TekstMm(p, tekst, cw) > breedte) krg_Printf(p, "%s", "");
+    krg_PrintRight(p, tekst.c_str(), -1);
+}
 
 std::string Cut(std::string s, size_t max) {
     if (s.size() > max) s.resize(max);
@@ -72,9 +258,18 @@ void Vrij(CKrgPagina* p, int32_t regels, int32_t kop, int32_t modus) {
 
 std::string T(int32_t groep, int32_t n) { return Groep(groep, n).str(); }
 
-void Attr(CKrgPagina* p, const std::string& masker) { krg_SetAttrib(p, masker.c_str()); }
+void Attr(CKrgPagina* p, const char* masker) {
+    // The page keeps the columns of a mask that sets attributes only.
+    if (!masker || !masker[0] || masker[0] == '|') Kolommen() = masker ? masker : "";
+    krg_SetAttrib(p, masker);
+}
 
-void Reset(CKrgPagina* p) { krg_SetAttrib(p, ""); }
+void Attr(CKrgPagina* p, const std::string& masker) { Attr(p, masker.c_str()); }
+
+void Reset(CKrgPagina* p) {
+    Kolommen().clear();
+    krg_SetAttrib(p, "");
+}
 
 std::string Frm(HMODULE module, int32_t id) {
     if (id <= 0) return std::string();
@@ -145,13 +340,13 @@ void Vrb_PrintTekstGroepArgs(CKrgPagina* p, int32_t g, const KrgArg* args, int32
         // A filled-in piece is printed as text: a '%' in a value is no conversion.
         if (attrib) {
             const std::string a = GetResTekst(m, MAKEINTRESOURCE(g), 2 * i + 1);
-            krg_SetAttrib(p, a.empty() ? "" : a.c_str() + 1);
+            Attr(p, a.empty() ? "" : a.c_str() + 1);
             krg_Printf(p, "%s", stukken[i][0] ? stukken[i] + 1 : stukken[i]);
         } else {
             krg_Printf(p, "%s", stukken[i]);
         }
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 int32_t Vrb_MaakKolomRegels(const char* tekst, int32_t ks, int32_t ke, std::string* regels) {
@@ -373,13 +568,13 @@ void Vrb_PrintNormenLijst(CKrgPagina* p, HMODULE module, int16_t v, STR_NORMLIJS
         const int32_t keep[2] = {aantal + 1, 0};
         krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 1);
         krg_PrintSkipLine(p, 1);
-        krg_SetAttrib(p, "");
+        Attr(p, "");
         krg_Sel_font(p, 3);
         Regel(p, Fmt(l0[0], v >= 0 && v < n2 ? l2[v] : ""));
         krg_Sel_font(p, 2);
-        krg_SetAttrib(p, "");
+        Attr(p, "");
         krg_PrintUnderLine(p);
-        krg_SetAttrib(p, GetResTekst(module, MAKEINTRESOURCE(45100), 23));
+        Attr(p, GetResTekst(module, MAKEINTRESOURCE(45100), 23));
         for (int32_t soort = 0; soort <= 20; ++soort) {
             const STR_NORMLIJST_REGEL* vorige = nullptr;
             for (int32_t i = 0; i < aantal; ++i) {
@@ -394,7 +589,7 @@ void Vrb_PrintNormenLijst(CKrgPagina* p, HMODULE module, int16_t v, STR_NORMLIJS
                 vorige = &r;
             }
         }
-        krg_SetAttrib(p, "");
+        Attr(p, "");
     }
     FreeResTeksten(h0);
     FreeResTeksten(h1);
@@ -404,13 +599,13 @@ void Vrb_PrintNormenLijst(CKrgPagina* p, HMODULE module, int16_t v, STR_NORMLIJS
 
 void Vrb_PrintToegepasteNormen(CKrgPagina* p, HMODULE module, int32_t soort, const STR_VERBINDING* vrb) {
     if (soort == 1) {
-        krg_SetAttrib(p, "");
+        Attr(p, "");
         return;
     }
     std::vector<STR_NORMLIJST_REGEL> lijst(VRB_MAX_NORMLIJST);
     const int32_t n = Vrb_BouwToegepasteNormen(module, vrb, lijst.data());
     Vrb_PrintNormenLijst(p, module, vrb->inv.alg.Norm, lijst.data(), n, soort);
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 void Vrb_PrintProjectGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t optie,
@@ -423,7 +618,7 @@ void Vrb_PrintProjectGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDIN
     if (!nummer.empty() && !naam.empty()) titel = nummer + " - " + naam;
     else titel = !naam.empty() ? naam : nummer;
     titel = Cut(titel, 99);
-    krg_SetAttrib(p, GetResTekst(module, MAKEINTRESOURCE(45100), 23));
+    Attr(p, GetResTekst(module, MAKEINTRESOURCE(45100), 23));
     Vrb_PrintfNietLeeg(p, Groep(45100, 1), titel.c_str());
     Vrb_PrintfNietLeeg(p, Groep(45100, 2), head(1).c_str());
     Vrb_PrintfNietLeeg(p, Groep(45100, 21), head(6).c_str());
@@ -442,9 +637,9 @@ void Vrb_PrintProjectGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDIN
         }
         krg_PrintSkipLine(p, 1);
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
     Vrb_PrintToegepasteNormen(p, module, p->soort, vrb);
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 // ---- forces table -----------------------------------------------------------------------------
@@ -472,7 +667,7 @@ void Vrb_PrintKrachtenTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING*
     krg_Sel_font(p, 3);
     Regel(p, Groep(45109, 1).str());
     krg_Sel_font(p, 2);
-    krg_SetAttrib(p, Groep(45109, 21));
+    Attr(p, Groep(45109, 21));
     const bool buis = (type >= 11 && type <= 14) || type == 21 || type == 22;
     Vrb_PrintBelastingKop(p, vrb, CString());
     if (buis) {
@@ -543,7 +738,7 @@ void Vrb_PrintKrachtenTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING*
             }
         }
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 // ---- appendices --------------------------------------------------------------------------------
@@ -654,11 +849,11 @@ void Vrb_PrintVerklaringItem(CKrgPagina* p, HMODULE module, int16_t id, int16_t 
     if (i >= r.size()) return;
     krg_PrintSkipLine(p, 1);
     krg_Sel_font(p, 3);
-    if (!r[i].empty() && r[i][0] == '^') krg_SetAttrib(p, r[i++].c_str() + 1);
+    if (!r[i].empty() && r[i][0] == '^') Attr(p, r[i++].c_str() + 1);
     if (i < r.size()) krg_Printf(p, "%s", r[i++].c_str());  // the title is text, not a format
     krg_PrintUnderLine(p);
     krg_Sel_font(p, 2);
-    krg_SetAttrib(p, "");
+    Attr(p, "");
     for (; i < r.size(); ++i) {
         const std::string& l = r[i];
         if (!l.empty() && l[0] == '#') {
@@ -668,10 +863,10 @@ void Vrb_PrintVerklaringItem(CKrgPagina* p, HMODULE module, int16_t id, int16_t 
         const int32_t keep[2] = {1, 1};
         krg_PrintVrij(p, keep, 1, 0.0f, nullptr, nullptr, 0);
         if (!l.empty() && l[0] == '^') {
-            krg_SetAttrib(p, l.c_str() + 1);
+            Attr(p, l.c_str() + 1);
         } else {
             krg_PrintLine(p, l.c_str(), -1);
-            krg_SetAttrib(p, "");
+            Attr(p, "");
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kr_export.h"
 #include "plat_krgrf.h"
@@ -200,8 +201,16 @@ template <class... A>
 std::string Fmt(const CString& formaat, const A&... args) {
     return Fmt(formaat.GetString(), args...);
 }
-// Prints a finished text as one line ("%s").
+// Prints a finished text as one line ("%s"); a cell wider than its column of the layout in force
+// (or a line wider than the page) goes on over further lines in the same column.
 void Regel(CKrgPagina* p, const std::string& tekst);
+// The lines Regel prints for the text under the layout in force.
+std::vector<std::string> Passend(const CKrgPagina* p, const std::string& tekst);
+// Where the text ends on the line under the layout in force, mm from the margin.
+float RegelEinde(const CKrgPagina* p, const std::string& tekst);
+// The text right-aligned on the line printed last (the text given), or on a line of its own when
+// it would run into it.
+void Rechts(CKrgPagina* p, const std::string& vorigeRegel, const std::string& tekst);
 std::string Cut(std::string s, size_t max);
 std::string TrimRight(std::string s);
 // Item n of a text group of the text library (empty when missing).
@@ -212,6 +221,7 @@ void Vrij(CKrgPagina* p, int32_t regels, int32_t kop, int32_t modus);
 // Text n of a text group as a string; the attributes set to such a text, or reset.
 std::string T(int32_t groep, int32_t n);
 void Attr(CKrgPagina* p, const std::string& masker);
+void Attr(CKrgPagina* p, const char* masker);
 void Reset(CKrgPagina* p);
 // The formula or article text of a text id with the standard's name removed (empty for id < 1).
 std::string Frm(HMODULE module, int32_t id);

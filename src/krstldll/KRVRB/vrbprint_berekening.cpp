@@ -351,7 +351,7 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
         Regel(p, Groep(45127, cat.titel).str());
         krg_Sel_font(p, 2);
         Vrb_PrintBelastingKop(p, vrb, CString());
-        krg_SetAttrib(p, Groep(45127, 22));
+        Attr(p, Groep(45127, 22));
         if (groep == 1 || groep == 3) Regel(p, Groep(45127, 3).str());
         else if (groep == 2) Regel(p, Groep(45127, 9).str());
         krg_PrintUnderLine(p);
@@ -365,7 +365,7 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
             onderdeel = Cut(onderdeel, 29);
             Vrij(p, 2, 0, 2);
             const std::string sjabloon = Cut(Fmt(Groep(45127, 4), "", "", "", r.masker, "", "", "", "", ""), 119);
-            krg_SetAttrib(p, Groep(45127, 22));
+            Attr(p, Groep(45127, 22));
             if (c == 0) {
                 // Errors in bold: every column's mask is "C", with the "H" of the template kept.
                 std::string a;
@@ -381,9 +381,9 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
                     a += '\t';
                     b = e + 1;
                 }
-                krg_SetAttrib(p, a.c_str());
+                Attr(p, a.c_str());
             } else {
-                krg_SetAttrib(p, sjabloon.c_str());
+                Attr(p, sjabloon.c_str());
             }
             if (s.Melding == 99) {
                 Regel(p, Fmt(Groep(45127, 5), onderdeel, r.melding));
@@ -394,19 +394,19 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
                 const bool apart = 16 + r.melding.size() > kolommen;
                 Regel(p, Fmt(Groep(45127, 10), onderdeel, apart ? "" : r.melding, r.min, r.waarde, r.max));
                 if (apart) {
-                    krg_SetAttrib(p, c == 0 ? vet.c_str() : "");
+                    Attr(p, c == 0 ? vet.c_str() : "");
                     Vrb_PrintKolomTekst(p, (std::string(16, ' ') + r.melding).c_str(), 17, 80);
                 }
             } else {
                 Regel(p, Fmt(Groep(45127, 4), onderdeel, r.plaats, r.rij, r.sub, r.prio, r.formule, r.min, r.waarde, r.max));
                 if (c != 2) {
-                    krg_SetAttrib(p, c == 0 ? vet.c_str() : "");
+                    Attr(p, c == 0 ? vet.c_str() : "");
                     const std::string regel = Cut(Fmt(Groep(45127, 8), r.melding), 599);
                     Vrb_PrintKolomTekst(p, regel.c_str(), 25, 80);
                 }
             }
             if (!r.onderdeel.empty()) vorige = r.onderdeel;
-            krg_SetAttrib(p, "");
+            Attr(p, "");
         }
     }
     // Reinforcements whose position conflicts with a message.
@@ -430,11 +430,11 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
         }
         if (!lijst.empty()) {
             krg_PrintSkipLine(p, 1);
-            krg_SetAttrib(p, Groep(45127, 14));
+            Attr(p, Groep(45127, 14));
             Regel(p, Groep(45127, 15).str());
-            krg_SetAttrib(p, Groep(45127, 16));
+            Attr(p, Groep(45127, 16));
             Regel(p, Groep(45127, 17).str());
-            krg_SetAttrib(p, "");
+            Attr(p, "");
             for (const Fout& f : lijst) {
                 CString zijde, bo;
                 if (f.zijde != 0 && !(KRVRB_GetVerbGroep(type) == 1 && KRVRB_BepAantalLiggers(type) != 2))
@@ -445,5 +445,5 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
             }
         }
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }

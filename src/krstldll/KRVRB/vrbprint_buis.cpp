@@ -43,7 +43,7 @@ void Breedten(CKrgPagina* p, int32_t g, const STR_BUISVERBINDING_WANDSTAVEN& b, 
 }  // namespace
 
 void Vrb_PrintWaardeRegel(CKrgPagina* p, int32_t g, int32_t a, int32_t b, const char* formaat, double x) {
-    if (a < 0) krg_SetAttrib(p, nullptr);
+    if (a < 0) Attr(p, nullptr);
     else Attr(p, T(g, a));
     if (b >= 0) Regel(p, T(g, b));
     Reset(p);
@@ -231,7 +231,7 @@ void Vrb_PrintVerbandTussenresultaten(CKrgPagina* p, const STR_VERBINDING* vrb) 
         const double av = b.alpha_v, a2 = b.alpha_v_red_2, a3 = b.alpha_v_red_3;
         Print(p, g, 13, av * a2 * a3, Fmt(Groep(g, 14), av, a2, a3));
     }
-    krg_SetAttrib(p, nullptr);
+    Attr(p, nullptr);
 }
 
 void Vrb_PrintVerbandBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {

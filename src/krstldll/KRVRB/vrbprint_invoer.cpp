@@ -164,7 +164,7 @@ void Vrb_PrintBasisGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING*
         rij(26, QnRct_NeeJa(inv.alg.eAlternatieveMethodeTstub).str());
     }
     if (voet) rij(20, QnRct_NeeJa(inv.prg.PoerGewapend).str());
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 void Vrb_PrintLasafmetingenBuis(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
@@ -182,7 +182,7 @@ void Vrb_PrintLasafmetingenBuis(CKrgPagina* p, HMODULE module, const STR_VERBIND
             if (vrb->inv.pa[i].Keuze == 1)
                 Regel(p, Fmt(Groep(45136, 3), StrSpecial(module, 47461 + i, 79), static_cast<double>(vrb->inv.pa[i].MinKeeldikte)));
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 // ---- profiles and materials ------------------------------------------------------------------
@@ -248,9 +248,9 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
         krg_Sel_font(p, 3);
         Regel(p, Groep(45103, 0).str());
         krg_Sel_font(p, 2);
-        krg_SetAttrib(p, Groep(45103, 1));
+        Attr(p, Groep(45103, 1));
         krg_PrintAt(p, 0.0f, Groep(45103, 2), -1);
-        krg_SetAttrib(p, Groep(45103, 1));
+        Attr(p, Groep(45103, 1));
         krg_PrintUnderLine(p);
         const int o = inv.alg.DoorgaandProfiel == 1 ? 0 : 4;
         for (int i = 0; i <= 3; ++i) {
@@ -289,7 +289,7 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
         krg_Sel_font(p, 3);
         Regel(p, Groep(45103, 0).str());
         krg_Sel_font(p, 2);
-        krg_SetAttrib(p, Groep(45103, 12));
+        Attr(p, Groep(45103, 12));
         krg_PrintAt(p, 0.0f, Groep(45103, 13), -1);
         krg_PrintUnderLine(p);
         const uint8_t brand = KRSTL_IsBrandBerekeningActief(&inv.ig);
@@ -321,7 +321,7 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
         krg_Sel_font(p, 3);
         Regel(p, Groep(45103, 0).str());
         krg_Sel_font(p, 2);
-        krg_SetAttrib(p, Groep(45103, 20));
+        Attr(p, Groep(45103, 20));
         krg_PrintAt(p, 0.0f, Groep(45103, 21), -1);
         krg_PrintUnderLine(p);
         const std::string naam = Naam47(inv.pa[1].Profiel);
@@ -333,7 +333,7 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
     } else {
         TT_AssertFailed("FALSE", __FILE__, __LINE__, "TT_ASSERT");
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 void Vrb_PrintMaterialen(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
@@ -345,7 +345,7 @@ void Vrb_PrintMaterialen(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vr
     krg_Sel_font(p, 3);
     Regel(p, Groep(45139, 0).str());
     krg_Sel_font(p, 2);
-    krg_SetAttrib(p, Groep(45139, groep == 2 ? 5 : 1));
+    Attr(p, Groep(45139, groep == 2 ? 5 : 1));
     Regel(p, Groep(45139, groep == 2 ? 6 : 2).str());
     krg_PrintUnderLine(p);
     Vrij(p, 0, n + 2, 2);
@@ -374,7 +374,7 @@ void Vrb_PrintMaterialen(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vr
         Regel(p, Fmt(Groep(45139, 4), label, naam, ProductieTekst(inv.pg[j]).GetString(), Trunc(Q), klasse, Trunc(fyd), eps));
         if (fyd > toets) TT_AssertFailed("fFyd <= fKwalTest", __FILE__, __LINE__, "TT_ASSERT");
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 // ---- section properties ----------------------------------------------------------------------
@@ -394,11 +394,11 @@ void Vrb_PrintProfielBlok(CKrgPagina* p, bool gekoppeld, const STR_PROFIEL_GEG* 
     const bool geint = KRPRF_IsProfKenmerk_GeintegreerdProfiel(pg.type) == 1;
     const int32_t keep[2] = {8 + (geint && pg.to > 0.01f) + (geint && pg.tu > 0.01f), 0};
     krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
-    krg_SetAttrib(p, "");
+    Attr(p, "");
     krg_Sel_font(p, 3);
     Regel(p, Fmt(Groep(40014, 1), ""));
     krg_Sel_font(p, 2);
-    if (gekoppeld) krg_SetAttrib(p, Groep(40014, 0));
+    if (gekoppeld) Attr(p, Groep(40014, 0));
     const STR_DOORSN_STAALSTAAF* dg = ig ? ig->DG.get() : nullptr;
     const int32_t klasse = berekend && dg && dg[index].ePG_Klasse > 0 ? dg[index].ePG_Klasse : pg.default_klasse;
     const std::string naam = TrimRight(std::string(pg.naam, strnlen(pg.naam, 47)));
@@ -414,7 +414,7 @@ void Vrb_PrintProfielBlok(CKrgPagina* p, bool gekoppeld, const STR_PROFIEL_GEG* 
         a1 = 1, a2 = 0, d1 = pg.b, d2 = pg.h;
     }
     const double Iw = Vrb_WelvingsConstante(pg.i[5], p->soort);
-    krg_SetAttrib(p, Groep(40014, 6));
+    Attr(p, Groep(40014, 6));
     Regel(p, Fmt(Groep(40014, 7), static_cast<double>(d1), static_cast<double>(pg.istr[a1]), static_cast<double>(pg.a),
                  pg.w[a1] / 1000.0, pg.i[a1] / 10000.0));
     Regel(p, Fmt(Groep(40014, 9), static_cast<double>(d2), static_cast<double>(pg.istr[a2]), pg.w[a2] / 1000.0,
@@ -435,27 +435,27 @@ void Vrb_PrintProfielBlok(CKrgPagina* p, bool gekoppeld, const STR_PROFIEL_GEG* 
             Regel(p, Fmt(Groep(40014, 19), static_cast<double>(pg.r1), static_cast<double>(pg.r2)));
     }
     if (pg.type == 10) {
-        krg_SetAttrib(p, Groep(40014, 20));
+        Attr(p, Groep(40014, 20));
         Regel(p, Fmt(Groep(40014, 21), pg.i[3] / 10000.0, pg.i[2] / 10000.0));
     }
     if (geint) {
         if (pg.to > 0.01f) {
-            krg_SetAttrib(p, Groep(40014, 23));
+            Attr(p, Groep(40014, 23));
             Regel(p, Fmt(Groep(40014, 24), static_cast<double>(pg.to), static_cast<double>(pg.bo1 + pg.bo2), static_cast<double>(pg.ao)));
         }
         if (pg.tu > 0.01f) {
-            krg_SetAttrib(p, Groep(40014, 25));
+            Attr(p, Groep(40014, 25));
             Regel(p, Fmt(Groep(40014, 26), static_cast<double>(pg.tu), static_cast<double>(pg.bu1 + pg.bu2), static_cast<double>(pg.au)));
         }
     }
     if (KRPRF_IsProfKenmerk_RaatProfiel(pg.type) == 1) {
         double s1 = 0, s2 = 0;
         KRPRF_Raatligger_Steek_Gaten(pg.type, pg.a_Tstuk, pg.sn_Tstuk, &s1, &s2);
-        krg_SetAttrib(p, Groep(40014, 32));
+        Attr(p, Groep(40014, 32));
         Regel(p, Fmt(Groep(40014, 33), static_cast<double>(pg.a_Tstuk), static_cast<double>(pg.hs_Tstuk), s1, s2,
                      static_cast<double>(pg.h - 2 * pg.a_Tstuk)));
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
     Vrb_WerkAfbrekenBij(p);
 }
 
@@ -549,7 +549,7 @@ void Vrb_FormatLas(const STR_LASGEGEVENS* las, int32_t mode, char* maat, int32_t
 void Vrb_SetAttribFormaat(CKrgPagina* p, const char* formaat, const char* t1, const char* t2, const char* t3) {
     const std::string s = Cut(Fmt(formaat, t1 ? t1 : "", t2 ? t2 : "", t3 ? t3 : ""), sizeof gAttribFormaat - 1);
     std::snprintf(gAttribFormaat, sizeof gAttribFormaat, "%s", s.c_str());
-    krg_SetAttrib(p, gAttribFormaat);
+    Attr(p, gAttribFormaat);
 }
 
 void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
@@ -567,9 +567,9 @@ void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
     krg_Sel_font(p, 3);
     Regel(p, Groep(45105, 0).str());
     krg_Sel_font(p, 2);
-    krg_SetAttrib(p, Groep(45105, 1));
+    Attr(p, Groep(45105, 1));
     krg_PrintAt(p, 0.0f, Groep(45105, 2), -1);
-    krg_SetAttrib(p, Groep(45105, 1));
+    Attr(p, Groep(45105, 1));
     krg_PrintUnderLine(p);
     const CString lay = Groep(45105, 18);
     struct Las {
@@ -644,7 +644,7 @@ void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
             rij(Fmt(Groep(45105, 5), label(47396).GetString(), plaats.GetString(), Trunc(H), Trunc(P), d(c.tw), wf.maat,
                     we.maat, naad, d(c.fyd_reken)));
             if (std::fabs(H - c.h) > 1 || std::fabs(P - c.l) > 1) {
-                krg_SetAttrib(p, "");
+                Attr(p, "");
                 rij(Fmt(Groep(45105, 8), Trunc(c.h), Trunc(c.l)));
             }
             if (c.Keuze == 2 || c.Keuze == 3) {
@@ -655,7 +655,7 @@ void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
         }
         const STR_ONDERLEGPLAAT& o = inv.olp[s];
         if (o.Keuze) {
-            krg_SetAttrib(p, Groep(45105, 1));
+            Attr(p, Groep(45105, 1));
             rij(Fmt(Groep(45105, 7), label(47395).GetString(), zijde(s).GetString(), Trunc(o.h), Trunc(o.b), d(o.t),
                     Trunc(o.Exc), d(o.fyd_reken)));
         }
@@ -694,10 +694,10 @@ void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
         rij(Fmt(Groep(45105, 11), label(47392).GetString(), " ", Trunc(inv.afd.l), Trunc(inv.afd.b), d(inv.afd.t),
                 Trunc(inv.afd.Exc), w.maat, f.maat, Trunc(inv.pa[3].SnijHoek), d(inv.afd.fyd_reken)));
     }
-    krg_SetAttrib(p, Groep(45105, 19));
+    Attr(p, Groep(45105, 19));
     Regel(p, Groep(45105, 20).str());
     Regel(p, Groep(45105, 21).str());
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 // ---- bolt rows -------------------------------------------------------------------------------
@@ -724,9 +724,9 @@ void Vrb_PrintBoutrijen(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTEL
             krg_Sel_font(p, 3);
             Regel(p, Groep(45106, o).str());
             krg_Sel_font(p, 2);
-            krg_SetAttrib(p, Groep(45106, o + 1));
+            Attr(p, Groep(45106, o + 1));
             krg_PrintAt(p, 0.0f, Cut(Fmt(Groep(45106, o + 3 * inv.alg.DoorgaandProfiel + std::clamp(orient, 1, 3) - 2)), 79).c_str(), -1);
-            krg_SetAttrib(p, Groep(45106, o + 1));
+            Attr(p, Groep(45106, o + 1));
             krg_PrintUnderLine(p);
             for (int c = 0; c < 2; ++c) {
                 const STR_PROFIEL_ALG& pa = inv.pa[c + 1];
@@ -753,9 +753,9 @@ void Vrb_PrintBoutrijen(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTEL
         krg_Sel_font(p, 3);
         Regel(p, Groep(45106, 0).str());
         krg_Sel_font(p, 2);
-        krg_SetAttrib(p, Groep(45106, 22));
+        Attr(p, Groep(45106, 22));
         krg_PrintAt(p, 0.0f, Cut(Fmt(Groep(45106, 23)), 79).c_str(), -1);
-        krg_SetAttrib(p, Groep(45106, 22));
+        Attr(p, Groep(45106, 22));
         krg_PrintUnderLine(p);
         if (inv.pa[1].Keuze == 1) {
             const STR_BOUTEN_PLAAT& b = inv.btp[0][0];
@@ -767,7 +767,7 @@ void Vrb_PrintBoutrijen(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTEL
                          Cut(pos, 79)));
         }
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 // ---- bolt, anchor and concrete data --------------------------------------------------------
@@ -795,9 +795,9 @@ void BoutGegevensTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb,
     krg_Sel_font(p, 3);
     Regel(p, Groep(45107, o + 2).str());
     krg_Sel_font(p, 2);
-    krg_SetAttrib(p, Groep(45107, o + 3));
+    Attr(p, Groep(45107, o + 3));
     Regel(p, Groep(45107, o + 4).str());
-    krg_SetAttrib(p, Groep(45107, o + 3));
+    Attr(p, Groep(45107, o + 3));
     krg_PrintUnderLine(p);
     for (int e = 0; e < 2; ++e) {
         const STR_PROFIEL_ALG& pa = vrb->inv.pa[e + 1];
@@ -820,7 +820,7 @@ void Vrb_PrintBoutGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* 
     auto d = [](float v) { return static_cast<double>(v); };
     if (type >= 1 && type <= 6) {
         if (Vrb_HeeftBoutrijen(vrb, 0, 1) == 0) {
-            krg_SetAttrib(p, "");
+            Attr(p, "");
             return;
         }
         BoutGegevensTabel(p, module, vrb, lijst, &n, type == 1);
@@ -830,9 +830,9 @@ void Vrb_PrintBoutGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* 
             const STR_PROFIEL_ALG& pa = inv.pa[1];
             if (b.TypeAnker == 0 || b.TypeAnker == 1) {
                 krg_Sel_font(p, 2);
-                krg_SetAttrib(p, Groep(45107, 17));
+                Attr(p, Groep(45107, 17));
                 Regel(p, Groep(45107, 18).str());
-                krg_SetAttrib(p, Groep(45107, 17));
+                Attr(p, Groep(45107, 17));
                 krg_PrintUnderLine(p);
                 for (int g = std::max<int>(0, pa.eOffsetPlek); g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
                     if (Gelijst(lijst, n, inv.btg[g][0].DBNom)) continue;
@@ -844,9 +844,9 @@ void Vrb_PrintBoutGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* 
                 }
             } else if (b.TypeAnker == 4) {
                 krg_Sel_font(p, 2);
-                krg_SetAttrib(p, Groep(45107, 22));
+                Attr(p, Groep(45107, 22));
                 Regel(p, Groep(45107, 23).str());
-                krg_SetAttrib(p, Groep(45107, 22));
+                Attr(p, Groep(45107, 22));
                 krg_PrintUnderLine(p);
                 for (int g = std::max<int>(0, pa.eOffsetPlek); g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
                     if (Gelijst(lijst, n, inv.btg[g][0].DBNom)) continue;
@@ -864,13 +864,13 @@ void Vrb_PrintBoutGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* 
         krg_Sel_font(p, 3);
         Regel(p, Groep(45107, 2).str());
         krg_Sel_font(p, 2);
-        krg_SetAttrib(p, Groep(45107, 3));
+        Attr(p, Groep(45107, 3));
         Regel(p, Groep(45107, 4).str());
-        krg_SetAttrib(p, Groep(45107, 3));
+        Attr(p, Groep(45107, 3));
         krg_PrintUnderLine(p);
         if (inv.pa[1].Keuze == 1) Regel(p, BoutRij(module, 6, inv.btg[0][0], inv.btp[0][0]));
     }
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 void Vrb_PrintBetonGegevens(CKrgPagina* p, const STR_VERBINDING* vrb) {
@@ -881,12 +881,12 @@ void Vrb_PrintBetonGegevens(CKrgPagina* p, const STR_VERBINDING* vrb) {
     krg_Sel_font(p, 3);
     Regel(p, Groep(45108, 0).str());
     krg_Sel_font(p, 2);
-    krg_SetAttrib(p, Groep(45108, 4));
+    Attr(p, Groep(45108, 4));
     krg_PrintAt(p, 0.0f, Groep(45108, 1), -1);
     krg_PrintUnderLine(p);
     Regel(p, Fmt(Groep(45108, 2), d(g.PoerLengte), d(g.PoerBreedte), d(g.PoerDikte), d(g.PoerHelling), kwal(g.BetonKwaliteit)));
     Regel(p, Fmt(Groep(45108, 3), d(g.VoegLengte), d(g.VoegBreedte), d(g.VoegDikte), d(g.VoegHelling), kwal(g.VoegKwaliteit)));
-    krg_SetAttrib(p, "");
+    Attr(p, "");
 }
 
 // ---- the section --------------------------------------------------------------------------------

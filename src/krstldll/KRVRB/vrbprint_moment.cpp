@@ -348,8 +348,9 @@ void Vrb_PrintBoutrijKrachten(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_
     const std::string herv = Cut(Fmt(Groep(G, 2), T(G, 22 + r.Herverdeling)), 79);
     krg_PrintAt(p, 0.0f, herv.c_str(), -1);
     const std::string art = r.Artikel == -1 ? std::string() : Frm(module, r.Artikel);
-    Print(p, G, 3, Frm(module, Vrb_NormTekstId()), art, T(G, 32 + r.Reduktie));
-    krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
+    const std::string verdeling = Fmt(Groep(G, 3), Frm(module, Vrb_NormTekstId()), art, T(G, 32 + r.Reduktie));
+    Regel(p, verdeling);
+    Rechts(p, verdeling, ZijdeNaam(module, s));
     Attr(p, T(G, 4));
     Regel(p, T(G, 6));
     Reset(p);

@@ -108,6 +108,8 @@ struct VrbMaatSegment {
 // ---- parts legend ------------------------------------------------------------------------------
 constexpr int32_t VRB_LEGENDA_RUIMTE = 20;
 constexpr int32_t VRB_LEGENDA_MAX = 19;
+// Legend kind of a pair of web cleats; its kind text is 47380 + kind = 87500.
+constexpr int32_t VRB_SOORT_HOEKSTAAL = 87500 - 47380;
 struct VrbLegendaRegel {
     char letter[2];
     int32_t soort;

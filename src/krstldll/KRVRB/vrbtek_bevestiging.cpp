@@ -81,7 +81,6 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
     }
     const bool maten = a.P->w[2].i || Vrb_ToonOnderdeelMaten(a.P, 4, m) || (a.P->w[4].i == 4 && a.P->w[5].i == 75) ||
                        a.P->w[4].i == 18;
-    float laatsteHoek = A;
     if (maten && n > 0) {
         if (Vrb_Dxf(dc)) krg_SetDxfLayer(dc, std::string(a.dxf->LijnLaag[6], strnlen(a.dxf->LijnLaag[6], 32)).c_str());
         CVrbGdiSelectie g(dc, VRB_EL_MAATV, VRB_EL_PROP_INFO, -1);
@@ -114,7 +113,6 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
             Xc = -(plt.Exc + plt.h / 2 + D), Yc = 0, Ac = 90;
             if (q == 1 || q == 2) Xc = -Xc;
         }
-        laatsteHoek = Ac;
         CVrbAssVerplaatsing as(dc, la, Xc, Yc, Ac);
         const float p[4] = {-plt.b / 2, -btp.Hoh / 2, btp.Hoh / 2, plt.b / 2};
         char t[32];
@@ -125,7 +123,9 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
             HeelTekst(t, sizeof t, p[i] - p[i - 1]);
             if (i == 2) {
                 const bool gekozen = a.P->w[5].i == 35 || a.P->w[5].i == 74;
-                Vrb_LeesbareTekst(dc, la->hoek + Ac, 0, D / 2 + th, 1, t, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
+                // The bolt spacing stands inside the chain, between it and the plate: outside it ran over the
+                // member's view letter beyond the chain.
+                Vrb_LeesbareTekst(dc, la->hoek + Ac, 0, -D / 2, 1, t, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
             } else {
                 Vrb_LeesbareTekst(dc, la->hoek + Ac, (p[i] + p[i - 1]) / 2, D / 2, 1, t);
             }
@@ -133,7 +133,6 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
     }
     // 4. the designation label
     if (a.P->w[3].i && n > 0) {
-        const float b0 = KRVRB_BepOnderkantPlaat(a.vrb, m + 1), hv = KRVRB_BepHoogteVerbindingsmiddel(a.vrb, m + 1);
         char naam[64], extra[64] = {};
         std::snprintf(naam, sizeof naam, "M%.0f %.1f", static_cast<double>(btp.db), static_cast<double>(btp.BoutKwal));
         if (anker) {
@@ -145,15 +144,20 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
                               static_cast<double>(btp.Lengte), static_cast<double>(btp.Buigstraal),
                               static_cast<double>(btp.Lengte_2), tot);
             } else {
-                std::snprintf(extra, sizeof extra, "Lb1=%.0f Lb,tot=%.0f", static_cast<double>(btp.Lengte),
-                              static_cast<double>(btp.Lbtot));
+                // An anchor with an anchor plate has no bond length: the calculation leaves its stored total
+                // at 0, and the total is then the straight length with nut, plate and grout, as for a bar.
+                double tot = btp.Lbtot;
+                if (!(tot > 0.0)) tot = static_cast<double>(btg.TMoer) + btp.Lengte + plt.t + inv.prg.VoegDikte;
+                std::snprintf(extra, sizeof extra, "Lb1=%.0f Lb,tot=%.0f", static_cast<double>(btp.Lengte), tot);
             }
         }
         char letter[4] = {};
         Vrb_BoutLabel(naam, extra, T, anker ? 30 : 20, m + 1, letter, btp.NBtRij * btp.NRij);
-        if (!Vrb_Scherm(dc)) {
-            CVrbAssVerplaatsing as(dc, la, X, 0, laatsteHoek);
-            Vrb_LeesbareTekst(dc, la->hoek + laatsteHoek, 0, b0 - 0.1f * hv, m == 1 ? 2 : 0, letter);
+        if (!Vrb_Scherm(dc) && n > 0) {
+            // The letter stands beside the lowest bolt of the group in the view's own axes: at the chain's
+            // turned axes it landed away from the plate, in a base plate's plan or above the drawing.
+            const float bx = BoutX(btp, per > 1 ? 1 : 0) + 0.6f * (btg.DKopOm > 0.0f ? btg.DKopOm : 2 * btp.db);
+            Vrb_TekstLokaal(dc, la, bx, y0 + btp.v[0], 0, 0, letter);
         }
         Vrb_SelecteerDxfKlasse(dc, a.dxfFont, a.dxf, 4);
     }

@@ -229,7 +229,14 @@ void Lijfhoekstalen(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijd
         const float x2 = x1 + 2 * 26 * cw / std::max<float>(1.0f, static_cast<float>(naam.size()));
         const float y2 = -ProfAfm_B(a.vrb, s) / 2 - 1.25f * ch;
         Vrb_LijnLokaal(dc, la, x1, -l2, x2, y2);
-        Vrb_TekstLokaal(dc, la, x2, y2, inv.alg.Hoek + 90 - la->hoek, s == 1 ? 0 : 2, naam.c_str());
+        // The cleats go into the parts legend as well (they were the one part left out of it): the
+        // pair of one side with its section and length, their letter after the name.
+        char maat[30], letter[4] = {};
+        std::snprintf(maat, sizeof maat, "%s l=%d", naam.c_str(), static_cast<int>(hk.L));
+        Vrb_LegendaRegel(maat, "", inv.alg.VerbType, VRB_SOORT_HOEKSTAAL, s, Vrb_GetLegenda(), letter, sizeof letter,
+                         a.P->w[0].i ? 0 : 2);
+        const std::string label = naam + " (" + letter + ")";
+        Vrb_TekstLokaal(dc, la, x2, y2, inv.alg.Hoek + 90 - la->hoek, s == 1 ? 0 : 2, label.c_str());
     } else if (Vrb_Scherm(dc) && Vrb_ToonOnderdeelMaten(a.P, 16, s)) {
         Vrb_WijzerTekstLokaal(dc, la, x1, -l2, Sgn(s), 1, 0, ProfAfm_B(a.vrb, s) / 2 - l2 + 2 * th, naam.c_str(), a.P,
                               64);

@@ -226,23 +226,41 @@ void Vrb_PrintLegenda(CKrgPagina* dc, HMODULE bib, const VrbZoomData* z, int32_t
         krg_FigEnd(dc);
         const int32_t keep[2] = {n + 2, 0};
         krg_PrintVrij(dc, keep, 1, 0.0f, nullptr, nullptr, 0);
-        char w1[16], w2[16];
-        std::snprintf(w1, sizeof w1, "%d.%d", static_cast<int>(M1 + 2), static_cast<int>(M1 + 2));
-        std::snprintf(w2, sizeof w2, "%d.%d", static_cast<int>(M2 + 2), static_cast<int>(M2 + 2));
-        const std::string fmt = std::string("%s %-") + w1 + "s %-" + w2 + "s %6s %s";
+        // The columns are as wide as their widest text, headings included, measured in the report
+        // font: padding to character counts left a proportional font out of line and cut the headings.
+        const float cw = krg_TekstBreedteMm(5, 0.0f, "0", "");
+        auto tekens = [&](const std::string& t) {
+            const float w = std::max(krg_TekstBreedteMm(2, 0.0f, t.c_str(), ""), static_cast<float>(t.size()) * cw);
+            return cw > 0.0f ? static_cast<int32_t>(std::ceil(w / cw)) : static_cast<int32_t>(t.size());
+        };
+        int32_t b1 = tekens(kop[2]), b2 = tekens(kop[3]), b3 = std::max(tekens(kop[4]), 6);
+        for (int32_t i = 0; i < n; ++i) {
+            b1 = std::max(b1, tekens(soort[static_cast<size_t>(i)]));
+            b2 = std::max(b2, tekens(Veld(l->regel[i].naam, sizeof l->regel[i].naam)));
+        }
+        const int32_t k1 = 2, k2 = k1 + b1 + 2, k3 = k2 + b2 + 2 + b3, k4 = k3 + 2;
+        char kolommen[64];
+        std::snprintf(kolommen, sizeof kolommen, "|%d|%d|%dr|%d", static_cast<int>(k1), static_cast<int>(k2),
+                      static_cast<int>(k3), static_cast<int>(k4));
         krg_Sel_font(dc, 3);
         krg_Printf(dc, "%s", kop[1].c_str());
         krg_Sel_font(dc, 2);
-        krg_Printf(dc, fmt.c_str(), " ", kop[2].c_str(), kop[3].c_str(), kop[4].c_str(), kop[5].c_str());
+        krg_SetAttrib(dc, kolommen);
+        const std::string kopregel = " \t" + kop[2] + "\t" + kop[3] + "\t" + kop[4] + "\t" + kop[5];
+        krg_Printf(dc, "%s", kopregel.c_str());
+        krg_SetAttrib(dc, "");
         krg_PrintUnderLine(dc);
+        krg_SetAttrib(dc, kolommen);
         for (int32_t i = 0; i < n; ++i) {
             const VrbLegendaRegel& r = l->regel[i];
-            char letter[2] = {r.letter[0], 0};
             char aantal[16];
-            std::snprintf(aantal, sizeof aantal, "%6d", static_cast<int>(r.aantal));
-            krg_Printf(dc, fmt.c_str(), letter, soort[static_cast<size_t>(i)].c_str(), Veld(r.naam, sizeof r.naam).c_str(),
-                       aantal, Veld(r.omschrijving, sizeof r.omschrijving).c_str());
+            std::snprintf(aantal, sizeof aantal, "%d", static_cast<int>(r.aantal));
+            const std::string regel = std::string(1, r.letter[0]) + "\t" + soort[static_cast<size_t>(i)] + "\t" +
+                                      Veld(r.naam, sizeof r.naam) + "\t" + aantal + "\t" +
+                                      Veld(r.omschrijving, sizeof r.omschrijving);
+            krg_Printf(dc, "%s", regel.c_str());
         }
+        krg_SetAttrib(dc, "");
     }
     if (IsProcAborted()) dc->afgebroken = 1;
 }

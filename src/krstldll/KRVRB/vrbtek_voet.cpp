@@ -12,6 +12,7 @@
 #include "vrbafmetingen.h"
 #include "vrbconfiguraties.h"
 #include "vrbinstellingen.h"
+#include "vrbpr.h"
 #include "vrbstruct.h"
 #include "vrbtek.h"
 
@@ -50,12 +51,16 @@ bool VoetGeselecteerd(const VrbTekenPass* P) {
 
 // A leader from the first to the second local point with "%dx%dx%d" of width, length and thickness.
 static void PoerLabel(const VrbTekenArgs& a, const STR_LOKASS* la, float x1, float y1, float x2, float y2,
-                      float tekstHoek, float verbHoek, float b, float d, float l) {
+                      float tekstHoek, float verbHoek, float b, float d, float l, int32_t naamId) {
     CKrgPagina* dc = a.dc;
     Vrb_SelectPen(dc, VRB_EL_MAATV_AANHALING, 0);
     Vrb_LokLijn(dc, la, x1, y1, x2, y2);
-    char t[48];
-    std::snprintf(t, sizeof t, "%dx%dx%d", static_cast<int>(b), static_cast<int>(l), static_cast<int>(d));
+    // The grout's label names its part: its size beside the base plate read as the plate's own.
+    char naam[64] = {};
+    if (naamId > 0) LoadStringSpecial(a.tekstBib ? a.tekstBib : KRLIB_GetTxtLib(), naamId, naam, sizeof naam);
+    char t[96];
+    std::snprintf(t, sizeof t, "%s%s%dx%dx%d", naam, naam[0] ? " " : "", static_cast<int>(b), static_cast<int>(l),
+                  static_cast<int>(d));
     Vrb_TekstLok(dc, la, x2, y2, tekstHoek + verbHoek - 270.0f, x2 > x1 ? 0 : 2, t);
     Vrb_LokMoveTo(dc, la, x1, y1);
     Vrb_SelectPen(dc, VRB_EL_PROF, 0);
@@ -116,14 +121,51 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         float x = 0, y = yb;
         if (Vrb_KlipSegmentLok(dc, &la, &x, &y, -lengte, yb)) Vrb_TekstLok(dc, &la, x, y, 0.0f, 2, t);
     }
+    // The gusset, the brace and its bolts go into the parts legend, their letters on paper (the
+    // drawing of a bracing had no parts list).
+    if (a.uitv->Teksten && !P->w[1].i) {
+        const int32_t aantal = P->w[0].i ? 0 : 1;
+        char letter[4] = {}, naam[30], oms[43];
+        const std::string knoop(inv.pg[0].naam, strnlen(inv.pg[0].naam, sizeof inv.pg[0].naam));
+        Vrb_LegendaRegel(knoop.c_str(), "", inv.alg.VerbType, 25, 1, Vrb_GetLegenda(), letter, sizeof letter, aantal);
+        if (!Scherm(dc) && !P->w[0].i) Vrb_TekstLok(dc, &la, -vn - 100.0f, e - been / 2, 0.0f, 1, letter);
+        const std::string staaf(inv.pg[1].naam, strnlen(inv.pg[1].naam, sizeof inv.pg[1].naam));
+        std::snprintf(oms, sizeof oms, "l=%.0f", static_cast<double>(inv.pa[1].L));
+        Vrb_LegendaRegel(staaf.c_str(), oms, inv.alg.VerbType, 24, 1, Vrb_GetLegenda(), letter, sizeof letter, aantal);
+        if (!Scherm(dc) && !P->w[0].i) Vrb_TekstLok(dc, &la, -vn + lengte / 2, e + 20.0f, 0.0f, 1, letter);
+        if (n > 0 && btp.NBtRij > 0) {
+            std::snprintf(naam, sizeof naam, "M%.0f %.1f", static_cast<double>(btp.db), static_cast<double>(btp.BoutKwal));
+            Vrb_LegendaRegel(naam, "", inv.alg.VerbType, 20, 1, Vrb_GetLegenda(), letter, sizeof letter,
+                             aantal * n * btp.NBtRij);
+            const float r = inv.btg[0][0].DKopOm > 0.0f ? inv.btg[0][0].DKopOm : btp.db;
+            if (!Scherm(dc) && !P->w[0].i) Vrb_TekstLok(dc, &la, -btp.v[0], yb - r, 0.0f, 1, letter);
+        }
+    }
     // 8. dimensions
     if (P->w[0].i) return;
     const bool staafGekozen = Vrb_OnderdeelMatch(P, 24, 4) || Vrb_OnderdeelMatch(P, 4, 4);
+    const bool knoopGekozen = Vrb_OnderdeelMatch(P, 25, 4);
+    float w = 0, t = 0;
+    krg_TextAfmetingVanStandaardTekst(dc, &w, &t);
+    if (knoopGekozen) {
+        // The end distance of the first bolt from the gusset edge.
+        VrbMaatSegment eind;
+        eind.Zet(btp.v[0], "%0.f", 86, P);
+        Vrb_Maatketting(dc, &la, a.dxf, -btp.v[0], e + 4 * t, 0.0f, &eind, 1, 1);
+    }
+    if ((P->w[2].i || staafGekozen || knoopGekozen) && Scherm(dc)) {
+        // The thicknesses: the brace's with more than one bolt row, and the gusset's.
+        char tekst[32];
+        if (n > 1) {
+            std::snprintf(tekst, sizeof tekst, "t=%.0f", static_cast<double>(dikte));
+            Vrb_LabelLok(dc, &la, -vn + lengte / 2, e - been / 2, 0, -1, 0, 40, tekst, P, strip ? 80 : 2);
+        }
+        std::snprintf(tekst, sizeof tekst, "t=%.0f", static_cast<double>(inv.pg[0].h));
+        Vrb_LabelLok(dc, &la, 50.0f, e - been - 60.0f, 1, 0, 0, 40, tekst, P, 85);
+    }
     if (P->w[2].i || staafGekozen) {
         CKrgPagina kopie;
         static_cast<KRG_thDC&>(kopie) = static_cast<const KRG_thDC&>(*dc);
-        float w = 0, t = 0;
-        krg_TextAfmetingVanStandaardTekst(dc, &w, &t);
         VrbMaatSegment seg[VRB_MAX_BOUTRIJEN + 1];
         int32_t k = 0;
         float vorige = 0;
@@ -142,6 +184,11 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         std::snprintf(tekst, sizeof tekst, "%.0f", static_cast<double>(btp.HohBuiten));
         rand.ZetDirect(btp.HohBuiten, tekst, VRB_EL_PROP_INFO);
         Vrb_Maatketting(dc, &la, a.dxf, -vn - 2 * t, e - been, 90.0f, &rand, 1, 1);
+        // The brace length, its drawn part under the value of the whole.
+        VrbMaatSegment lang;
+        lang.Zet(inv.pa[1].L, "%0.f", strip ? 79 : 2, P);
+        lang.waarde = lengte;
+        Vrb_Maatketting(dc, &la, a.dxf, -vn, e + 4 * t, 0.0f, &lang, 1, 1);
     }
 }
 
@@ -161,7 +208,7 @@ void Vrb_TekenPoerVoor(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
     const float verbHoek = a.vrb->inv.alg.Hoek;
     if (P->w[3].i && prg.VoegDikte > 0.1f && !P->w[1].i) {
         const float x = -exc + prg.VoegLengte / 2 - 30, y = -prg.VoegDikte / 2;
-        PoerLabel(a, la, x, y, x + 100, y, tekstHoek, verbHoek, prg.VoegBreedte, prg.VoegDikte, prg.VoegLengte);
+        PoerLabel(a, la, x, y, x + 100, y, tekstHoek, verbHoek, prg.VoegBreedte, prg.VoegDikte, prg.VoegLengte, 47422);
     }
     const float wp = std::fabs(prg.PoerHelling) > 1e-4f ? prg.PoerDikte / std::tan(prg.PoerHelling * kGraad) : 0.0f;
     Trapezium(-exc - prg.PoerLengte / 2, -prg.VoegDikte, prg.PoerLengte, -prg.PoerDikte, wp, p);
@@ -174,6 +221,22 @@ void Vrb_TekenPoerVoor(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
         Vrb_LabelLok(dc, la, -exc - prg.VoegLengte / 2, -prg.VoegDikte / 2, -1, 0, 0, 40, vk.c_str(), P, 65);
         Vrb_LabelLok(dc, la, -exc - prg.PoerLengte / 2, -prg.VoegDikte - prg.PoerDikte / 2, -1, 0, 0, 40, bk.c_str(), P,
                      68);
+        // The slopes of grout and footing: an arc in the corner of the sloped side and the base, with
+        // the angle in degrees.
+        auto helling = [&](float x, float y, float graden, int32_t code) {
+            const float r = 3 * t;
+            Vrb_SelectPen(dc, VRB_EL_MAATV_AANHALING, 0);
+            Vrb_BoogLok(dc, la, x, y, r, 180.0f - graden, 180.0f);
+            char tekst[16];
+            std::snprintf(tekst, sizeof tekst, "%.0f", static_cast<double>(graden));
+            const float m = (180.0f - graden / 2) * kGraad;
+            float fx, fy;
+            Vrb_LokNaarFig(la, x + (r + t) * std::cos(m), y + (r + t) * std::sin(m), &fx, &fy);
+            Vrb_TekstInKleur(dc, fx, fy, 0.0f, tekst, 4, P->w[5].i == code ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
+            Vrb_SelectPen(dc, VRB_EL_PROF, 0);
+        };
+        helling(-exc + prg.VoegLengte / 2 + wv, -prg.VoegDikte, prg.VoegHelling, 67);
+        helling(-exc + prg.PoerLengte / 2 + wp, -prg.VoegDikte - prg.PoerDikte, prg.PoerHelling, 72);
         VrbMaatSegment seg[2];
         seg[0].Zet(prg.PoerDikte, "%.0f", 71, P);
         seg[1].Zet(prg.VoegDikte, "%.0f", 66, P);
@@ -182,7 +245,7 @@ void Vrb_TekenPoerVoor(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
     }
     if (P->w[3].i && prg.PoerDikte > 0.1f && !P->w[1].i) {
         const float x = -exc + prg.PoerLengte / 2 + wp - 50, y = -prg.VoegDikte - prg.PoerDikte + 50;
-        PoerLabel(a, la, x, y, x + 100, y, tekstHoek, verbHoek, prg.PoerBreedte, prg.PoerDikte, prg.PoerLengte);
+        PoerLabel(a, la, x, y, x + 100, y, tekstHoek, verbHoek, prg.PoerBreedte, prg.PoerDikte, prg.PoerLengte, 0);
     }
 }
 
