@@ -192,6 +192,7 @@ enum : int {
     IDC_HOUT_BL_PUNTLAST = 1098,
     IDC_HOUT_BL_PREP = 247,
     IDC_HOUT_BL_EIGEN_FACTOREN = 40003,  // context-menu item
+    HOUT_MENU_BELASTING = 181,           // the load page's context menu
 };
 
 class HoutBalklaag_Dialog;
@@ -228,6 +229,9 @@ protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // The right mouse button released at a point of the page (client coordinates).
+    void OnRButtonUp(UINT flags, POINT punt);
 };
 
 class HoutBalklaag_Dialog : public GenericDialogPageContainer {

@@ -19,6 +19,7 @@
 #include "plat_krgrf.h"
 #include "plat_krhou.h"
 #include "plat_krlib.h"
+#include "plat_mfc_menu.h"
 
 #ifndef CBN_SELENDOK
 #define CBN_SELENDOK 9
@@ -347,6 +348,27 @@ BOOL HoutBalklaagBelasting_Dialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESUL
         InvoerGewijzigd(ouder, static_cast<int>(n->idFrom), n->hwndFrom, 0, 0);
     }
     return Hout_Dialog::OnNotify(wParam, lParam, result);
+}
+
+BOOL HoutBalklaagBelasting_Dialog::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (msg == WM_RBUTTONUP) {
+        OnRButtonUp(static_cast<UINT>(wParam), POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
+        if (result) *result = 0;
+        return TRUE;
+    }
+    return Hout_Dialog::OnWndMsg(msg, wParam, lParam, result);
+}
+
+void HoutBalklaagBelasting_Dialog::OnRButtonUp(UINT, POINT punt) {
+    CMenu menu;
+    if (!menu.LoadMenu(HOUT_MENU_BELASTING)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return;
+    if (popup->GetMenuState(IDC_HOUT_BL_EIGEN_FACTOREN, MF_BYCOMMAND) != 0 && m_bEigenFactoren)
+        popup->CheckMenuItem(IDC_HOUT_BL_EIGEN_FACTOREN, MF_BYCOMMAND | MF_CHECKED);
+    UpdateData(TRUE);
+    ::ClientToScreen(m_hWnd, &punt);
+    popup->TrackPopupMenu(TPM_LEFTALIGN, punt.x, punt.y, this);
 }
 
 // ---- templates -------------------------------------------------------------------------------------

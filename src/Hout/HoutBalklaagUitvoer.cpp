@@ -29,7 +29,8 @@ const char* T(int n) { return Hout_Tekst(HOUT_GROEP_BALKLAAG, n); }
 // An item filled and printed with an attribute item; a "\n" in the item's text starts a new line.
 template <class... A>
 void Regel(CKrgPagina* p, int item, const char* attribuut, A... waarden) {
-    std::string t = CQnTmpStr(T(item), waarden...).c_str();
+    const std::string f = Hout_FormaatZonderLeegBegin(T(item), Hout_EersteTekst(waarden...));
+    std::string t = CQnTmpStr(f.c_str(), waarden...).c_str();
     for (size_t i = t.find("\\n"); i != std::string::npos; i = t.find("\\n", i + 1)) t.replace(i, 2, "\n");
     // A line with tabs and no attribute of its own is an input or factor line: its columns at the
     // tab stops of item 240 (the report font is proportional).
@@ -245,7 +246,7 @@ void HoutBalklaag_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_BALKLAA
             if (std::fabs(static_cast<double>(r.WInst[j])) > 0.001) {
                 const double w[4] = {j == 0 ? r.WInst[0] : r.DoorbC[j], j == 0 ? r.DoorbA[0] : r.DoorbD[j],
                                      r.WBijkomend[j], j == 0 ? r.DoorbB[0] : r.DoorbE[j]};
-                for (int k = 0; k < 4; ++k) c[k + 1] = CQnTmpStr(T(114), w[k]).c_str();
+                for (int k = 0; k < 4; ++k) c[k + 1] = Hout_ZonderMinNul(CQnTmpStr(T(114), w[k]).c_str());
             } else {
                 c[0] = T(113);
             }

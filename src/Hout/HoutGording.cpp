@@ -22,6 +22,7 @@
 #include "plat_krgrf.h"
 #include "plat_krhou.h"
 #include "plat_krlib.h"
+#include "plat_mfc_menu.h"
 
 namespace {
 
@@ -760,8 +761,32 @@ void HoutGordingBelasting_Dialog::ZetGegevens() {
         SendDlgItemMessageA(p, d.id, CB_SETCURSEL, static_cast<WPARAM>(r.BelastingduurKlasse[d.element]), 0);
 }
 
+BOOL HoutGordingBelasting_Dialog::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (msg == WM_RBUTTONDOWN) {
+        OnRButtonDown(static_cast<UINT>(wParam), POINT{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))});
+        if (result) *result = 0;
+        return TRUE;
+    }
+    return Hout_Dialog::OnWndMsg(msg, wParam, lParam, result);
+}
+
+void HoutGordingBelasting_Dialog::OnRButtonDown(UINT, POINT punt) {
+    UpdateData(TRUE);
+    CMenu menu;
+    if (!menu.LoadMenu(HG_MENU_BELASTING)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return;
+    ::ClientToScreen(m_hWnd, &punt);  // the cursor stands where the button went down
+    popup->TrackPopupMenu(TPM_LEFTALIGN, punt.x, punt.y, this);
+}
+
 BOOL HoutGordingBelasting_Dialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam), code = HIWORD(wParam);
+    if (id == IDC_HGB_MENU_EIGEN && code == 0) {
+        m_bMenuVlag = !m_bMenuVlag;
+        KiesEigenWindgebied();
+        SendDlgItemMessageA(m_hWnd, IDC_HGB_KLASSE, CB_SETCURSEL, 3, 0);
+    }
     if (id == IDC_HGB_QP && code == EN_SETFOCUS) KiesEigenWindgebied();
     if (id >= IDC_HGB_G610A && id <= IDC_HGB_Q610B && code == EN_SETFOCUS)
         SendDlgItemMessageA(m_hWnd, IDC_HGB_KLASSE, CB_SETCURSEL, 3, 0);

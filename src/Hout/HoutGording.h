@@ -335,6 +335,8 @@ enum : int {
     IDC_HG_KRUIP = 228,
     IDC_HG_KIPVERHINDERD = 229,
     // load page
+    IDC_HGB_MENU_EIGEN = 40003,  // the item of its context menu
+    HG_MENU_BELASTING = 181,     // its context menu
     IDC_HGB_KLASSE = 31791,
     IDC_HGB_G610A = 2011,
     IDC_HGB_Q610A = 2012,
@@ -502,10 +504,14 @@ public:
     void Activeringen();
 
     HoutGording_Dialog* m_pContainer;
+    bool m_bMenuVlag = false;  // toggled by the context menu's item
 
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // The right mouse button pressed at a point of the page (client coordinates).
+    void OnRButtonDown(UINT flags, POINT punt);
 };
 
 void HoutGording_Uitvoer(CKrgPagina* pagina, const char* kop, const STR_HOUT_GORDING* r, const int32_t* uitvoerkeuze);

@@ -57,7 +57,16 @@ struct Rapport {
         char buf[1024];
         va_list a;
         va_start(a, attribuut);
-        std::vsnprintf(buf, sizeof buf, formaat, a);
+        // A leading text value is read ahead: an empty one drops the blank after it.
+        const char* eerste = nullptr;
+        if (formaat && std::strncmp(formaat, "%s", 2) == 0) {
+            va_list b;
+            va_copy(b, a);
+            eerste = va_arg(b, const char*);
+            va_end(b);
+        }
+        const std::string f = Hout_FormaatZonderLeegBegin(formaat, eerste);
+        std::vsnprintf(buf, sizeof buf, f.c_str(), a);
         va_end(a);
         // A "\\n" in an item starts a new line (a check too long for one line).
         std::string t = buf;
@@ -424,7 +433,7 @@ void Rapport::Gevallen() {
                 for (int k = 0; k < 4; ++k) {
                     char buf[64];
                     std::snprintf(buf, sizeof buf, T(114), v[k]);
-                    t[k] = buf;
+                    t[k] = Hout_ZonderMinNul(buf);
                 }
             } else {
                 geen = T(113);
@@ -432,9 +441,10 @@ void Rapport::Gevallen() {
             Regel(T(112), T(kKolommenTabel), T(115 + g), geen.c_str(), t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str());
         }
     };
-    const auto uitleg = [&](bool eerst134) {
+    // Item 134 is the tables' no-value sign "-": printed alone among the explanation lines it is
+    // a stray line, so the explanation leaves it out.
+    const auto uitleg = [&](bool) {
         Keep(16);
-        if (eerst134) Tekst(134);
         Tekst(175);
         Regel(T(176), "", T(232));
         Tekst(177, T(178));
@@ -446,7 +456,6 @@ void Rapport::Gevallen() {
         Tekst(187, T(188));
         Tekst(190, T(191));
         Tekst(192, T(193));
-        if (!eerst134) Tekst(134);
         Tekst(189);
     };
     const auto maatgevend = [&](int E, int N) {
@@ -485,17 +494,21 @@ void Rapport::Stabiliteit(bool kort) {
     const bool kv = (r.KipVerhinderd & 0xFF) != 0;
     const std::string F0 = Formule(r.KipFormules[0]), F1 = Formule(r.KipFormules[1]), F2 = Formule(r.KipFormules[2]),
                       F3 = Formule(r.KipFormules[3]);
+    // The symbols print as Greek letters: sigma m,y,crit and lambda rel,m,y from the language
+    // library, not the plain letters "smy,crit" and "lrel,my".
+    const std::string sMy = Hout_String(HOUT_SYM_SIGMA_MY_CRIT), sMz = Hout_String(HOUT_SYM_SIGMA_MZ_CRIT),
+                      lMy = Hout_String(HOUT_SYM_LAMBDA_REL_MY), lMz = Hout_String(HOUT_SYM_LAMBDA_REL_MZ);
     const auto sy = [&](int k, const char* f, const char* a) {
-        Regel(f, a, "smy,crit", "[N/mm\xB2]", K(k, 0), F0.c_str(), "lef,y", "   [mm]", E(k, 1), F3.c_str());
+        Regel(f, a, sMy.c_str(), "[N/mm\xB2]", K(k, 0), F0.c_str(), "lef,y", "   [mm]", E(k, 1), F3.c_str());
     };
     const auto sz = [&](int k, const char* f, const char* a) {
-        Regel(f, a, "smz,crit", "[N/mm\xB2]", K(k, 1), F0.c_str(), "lef,z", "   [mm]", E(k, 0), F3.c_str());
+        Regel(f, a, sMz.c_str(), "[N/mm\xB2]", K(k, 1), F0.c_str(), "lef,z", "   [mm]", E(k, 0), F3.c_str());
     };
     const auto ly = [&](int k) {
-        Regel(S(101018), S(101020), "lrel,my", "    [-]", K(k, 2), F2.c_str(), "kcrit,y", "    [-]", K(k, 4), F1.c_str());
+        Regel(S(101018), S(101020), lMy.c_str(), "    [-]", K(k, 2), F2.c_str(), "kcrit,y", "    [-]", K(k, 4), F1.c_str());
     };
     const auto lz = [&](int k) {
-        Regel(S(101018), S(101020), "lrel,mz", "    [-]", K(k, 3), F2.c_str(), "kcrit,z", "    [-]", K(k, 5), F1.c_str());
+        Regel(S(101018), S(101020), lMz.c_str(), "    [-]", K(k, 3), F2.c_str(), "kcrit,z", "    [-]", K(k, 5), F1.c_str());
     };
     const auto ka = [&](int k) { Regel(S(101013), S(101014), "", "kcrit,y", "    [-]", K(k, 4), "6.3.3(5)"); };
     const auto ky = [&](int k) {

@@ -54,6 +54,34 @@ void Hout_PrintRegel(CKrgPagina* pagina, const char* tekst, const char* attribuu
     }
 }
 
+std::string Hout_FormaatZonderLeegBegin(const char* formaat, const char* eerste) {
+    std::string f = formaat ? formaat : "";
+    // One blank only: two or more after it are an indent and stay.
+    if (eerste && !*eerste && f.rfind("%s ", 0) == 0 && (f.size() < 4 || f[3] != ' ')) f.erase(2, 1);
+    return f;
+}
+
+std::string Hout_ZonderMinNul(std::string cel) {
+    const size_t min = cel.find('-');
+    if (min == std::string::npos) return cel;
+    size_t i = min + 1;
+    bool cijfer = false;
+    for (; i < cel.size(); ++i) {
+        const char c = cel[i];
+        if (c == '0') cijfer = true;
+        else if (c != '.' && c != ',') break;
+    }
+    // Only zeros after the sign up to the end of the number: a zero.
+    // A padded cell keeps its width.
+    if (cijfer && (i == cel.size() || !(cel[i] >= '1' && cel[i] <= '9'))) {
+        if (min > 0 && cel[min - 1] == ' ')
+            cel[min] = ' ';
+        else
+            cel.erase(min, 1);
+    }
+    return cel;
+}
+
 bool Hout_Reserveer(CKrgPagina* pagina, int regels) {
     const int32_t keep[2] = {regels, 0};
     return krg_PrintVrij(pagina, keep, 2, 0.0f, nullptr, nullptr, 0) != 0;

@@ -18,6 +18,16 @@ enum HoutTekst : UINT {
     HOUT_TXT_KLASSE_ZONDER_DATA = 67514,  // a strength class without data
     HOUT_TXT_PG_EERSTE = 67520,        // 67520..67546: labels of the section-properties page's rows
     HOUT_TXT_MB_EERSTE = 67560,        // 67560..67566: labels of the maximum-load page's rows
+    // Symbols of the stability tables (strings/hout_symbolen.tsv), Greek through the sign pairs.
+    HOUT_SYM_SIGMA_MY_CRIT = 85500,    // sigma m,y,crit
+    HOUT_SYM_SIGMA_MZ_CRIT = 85501,
+    HOUT_SYM_LAMBDA_REL_MY = 85502,    // lambda rel,m,y
+    HOUT_SYM_LAMBDA_REL_MZ = 85503,
+    HOUT_SYM_LAMBDA_Y = 85504,
+    HOUT_SYM_LAMBDA_Z = 85505,
+    HOUT_SYM_LAMBDA_REL_Y = 85506,
+    HOUT_SYM_LAMBDA_REL_Z = 85507,
+    HOUT_SYM_BETA_C = 85508,
 };
 
 // Text groups: size choice and profile choice (16021), maximum load (16022), section properties

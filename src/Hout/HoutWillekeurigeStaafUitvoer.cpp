@@ -11,6 +11,7 @@
 #include "CQnTmpStr.h"
 #include "HoutMateriaal.h"
 #include "HoutPrint.h"
+#include "HoutTeksten.h"
 #include "HoutWillekeurigeStaaf.h"
 #include "KrConFiguren.h"
 #include "plat_krgrf.h"
@@ -39,6 +40,10 @@ std::string Formule(int32_t nummer) {
 // the whole text runs past the right margin of the page.
 constexpr int kKolommenDoorbuiging = 240;
 
+// A symbol of the stability tables: Greek letters through the language library's sign pairs, in
+// place of the plain letters ("smy,crit", "lrel,my", "ly", "bc").
+std::string Sym(UINT id) { return Hout_String(id); }
+
 std::string Kort(int32_t nummer) {
     std::string t = Formule(nummer);
     const size_t d = t.find(':');
@@ -52,7 +57,7 @@ struct Rapport {
     // line f (values) / a; a < 0: no attribute.
     template <class... A>
     void Regel(int f, int a, A... waarden) const {
-        CQnTmpStr s(CString(T(f)), waarden...);
+        CQnTmpStr s(CString(Hout_FormaatZonderLeegBegin(T(f), Hout_EersteTekst(waarden...)).c_str()), waarden...);
         Hout_PrintRegel(p, s.c_str(), a < 0 ? "" : T(a));
     }
     void Tekst(int t, int a = -1) const { Hout_PrintRegel(p, T(t), a < 0 ? "" : T(a)); }
@@ -73,14 +78,38 @@ struct Rapport {
 
 void Label(char* b, size_t n, double w) { std::snprintf(b, n, "%.1f", std::fabs(w)); }
 
+// The distance of the dimension line below the member. An axial force prints its value at
+// mid-span 300 below the member, hanging from that point, where the line's length stands on the
+// line: with an axial force in either drawing the line goes below that value, placed by the
+// measured heights of both texts (a text reaches 0.95 of its height from the point it hangs from or
+// stands on) and its end marks of 1 mm, with a quarter height between (else 500 as drawn).
+float MaatlijnAfstand(CKrgPagina* p, const R& r) {
+    const double N[2] = {r.NormaalkrachtPermanent, r.NormaalkrachtVeranderlijk};
+    float afstand = 500.0f;
+    char lengte[32];
+    std::snprintf(lengte, sizeof lengte, "%.0f", static_cast<double>(r.SysteemLengte));
+    const float s = p->figSchaal > 0.0f ? p->figSchaal : p->schaal > 0.0f ? p->schaal : 1.0f;
+    for (double n : N) {
+        if (!(std::fabs(n) > 0.0)) continue;
+        char waarde[64];
+        std::snprintf(waarde, sizeof waarde, "%.1f", static_cast<double>(static_cast<float>(-n)));
+        float b = 0.0f, hN = 0.0f, hL = 0.0f;
+        krg_Text_Afm(p, waarde, -1, 0.0f, &b, &hN);
+        krg_Text_Afm(p, lengte, -1, 0.0f, &b, &hL);
+        afstand = std::max(afstand, 300.0f + 0.95f * (hN + hL) + s + 0.25f * std::max(hN, hL));
+    }
+    return afstand;
+}
+
 // One load case of the figure from P1 on: member, supports, dimension line and its loads.
-void TekenGeval(CKrgPagina* p, const R& r, float x0, double q, double F, double N, double ML, double MR) {
+void TekenGeval(CKrgPagina* p, const R& r, float x0, double q, double F, double N, double ML, double MR, float maat) {
     const float L = static_cast<float>(r.SysteemLengte);
     const FigPunt P1{x0, 500.0f}, P2{x0 + L, 500.0f};
     Fig_Oplegging(p, {P1, P2}, r.OpleggingLinks, r.OpleggingRechts, 300.0f);
     char label[64];
     std::snprintf(label, sizeof label, "%d x %d", r.Breedte, r.Hoogte);
-    Fig_Maatlijn(p, 1, 1, P1, P2, 500.0f, label, 0);
+    // Below an axial force's value rather than at 500 through it (see MaatlijnAfstand).
+    Fig_Maatlijn(p, 1, 1, P1, P2, maat, label, 0);
     float band = 0.0f;
     char t[64];
     if (std::fabs(q) > 0.0) {
@@ -123,7 +152,7 @@ void Kipblok(const Rapport& u, const R& r, int kop, int kopHoud, const char* s1,
         if (u.uitgebreid) {
             u.Houd(3);
             u.Regel(135, -1, T(item));
-            u.Regel(127, 142, "smy,crit", "[N/mm\xB2]", static_cast<double>(r.SigmaMyCrit[i]), ref(8).c_str(), s1, "   [mm]",
+            u.Regel(127, 142, Sym(HOUT_SYM_SIGMA_MY_CRIT).c_str(), "[N/mm\xB2]", static_cast<double>(r.SigmaMyCrit[i]), ref(8).c_str(), s1, "   [mm]",
                     static_cast<double>(r.LefY[i]), ref(11).c_str());
             u.Regel(127, 142, s2, "    [-]", static_cast<double>(r.LambdaRelMy[i]), ref(10).c_str(), "kcrit,y",
                     "    [-]", static_cast<double>(r.KcritY[i]), ref(9).c_str());
@@ -138,16 +167,16 @@ void Kipblok(const Rapport& u, const R& r, int kop, int kopHoud, const char* s1,
 void KnikRegels(const Rapport& u, const R& r, bool alle) {
     const auto ref = [&](int k) { return Kort(r.FormuleTekstenStabiliteit[k - 1]); };
     if (alle) {
-        u.Regel(127, 128, "ly", "    [-]", static_cast<double>(r.LambdaY), ref(12).c_str(), "lrel,y", "    [-]",
-                static_cast<double>(r.LambdaRelY), ref(2).c_str());
-        u.Regel(127, 128, "lz", "    [-]", static_cast<double>(r.LambdaZ), ref(12).c_str(), "lrel,z", "    [-]",
-                static_cast<double>(r.LambdaRelZ), ref(3).c_str());
+        u.Regel(127, 128, Sym(HOUT_SYM_LAMBDA_Y).c_str(), "    [-]", static_cast<double>(r.LambdaY), ref(12).c_str(),
+                Sym(HOUT_SYM_LAMBDA_REL_Y).c_str(), "    [-]", static_cast<double>(r.LambdaRelY), ref(2).c_str());
+        u.Regel(127, 128, Sym(HOUT_SYM_LAMBDA_Z).c_str(), "    [-]", static_cast<double>(r.LambdaZ), ref(12).c_str(),
+                Sym(HOUT_SYM_LAMBDA_REL_Z).c_str(), "    [-]", static_cast<double>(r.LambdaRelZ), ref(3).c_str());
     }
     u.Regel(127, 143, "ky", "    [-]", static_cast<double>(r.Ky), ref(6).c_str(), "kc,y", "    [-]",
             static_cast<double>(r.KcY), ref(4).c_str());
     u.Regel(127, 143, "kz", "    [-]", static_cast<double>(r.Kz), ref(7).c_str(), "kc,z", "    [-]",
             static_cast<double>(r.KcZ), ref(5).c_str());
-    if (alle) u.Regel(129, 130, "bc", "    [-]", static_cast<double>(r.BetaC), ref(1).c_str(), "");
+    if (alle) u.Regel(129, 130, Sym(HOUT_SYM_BETA_C).c_str(), "    [-]", static_cast<double>(r.BetaC), ref(1).c_str(), "");
 }
 
 void UcRegel(const Rapport& u, const char* naam, double uc, int32_t code) {
@@ -222,10 +251,11 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
         krg_PrintVrij(p, keep, 2, 30.0f, nullptr, nullptr, 0);
         if (Fig_Start(p, 0.0f, X, -0.095f * X, 1500.0f, -142.5f, 30.0f, 1.25f)) {
             const float L = static_cast<float>(r.SysteemLengte);
+            const float maat = MaatlijnAfstand(p, r);
             TekenGeval(p, r, 1500.0f, r.QLastPermanent, r.PuntlastPermanent, r.NormaalkrachtPermanent,
-                       r.MomentLinksPermanent, r.MomentRechtsPermanent);
+                       r.MomentLinksPermanent, r.MomentRechtsPermanent, maat);
             TekenGeval(p, r, 1500.0f + L + 3000.0f, r.QLastVeranderlijk, r.PuntlastVeranderlijk,
-                       r.NormaalkrachtVeranderlijk, r.MomentLinksVeranderlijk, r.MomentRechtsVeranderlijk);
+                       r.NormaalkrachtVeranderlijk, r.MomentLinksVeranderlijk, r.MomentRechtsVeranderlijk, maat);
             if (!krg_FigEnd(p)) return;
             krg_Set_Schaal(p, 0);
             u.Font(2);
@@ -267,7 +297,7 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
         u.Regel(135, -1, T(131));
         u.Regel(135, -1, T(gedrukt ? 174 : 132));
         u.Tekst(136, 137);
-        Kipblok(u, r, 126, 1, "lef,y  ", "lrel,my ", gebogen);
+        Kipblok(u, r, 126, 1, "lef,y  ", (Sym(HOUT_SYM_LAMBDA_REL_MY) + " ").c_str(), gebogen);
     } else {
         if (!gebogen && u.uitgebreid) {
             u.Houd(7);
@@ -291,7 +321,7 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
                 u.Tekst(136, 137);
             }
         }
-        Kipblok(u, r, 181, 2, "lef,y", "lrel,my", gebogen);
+        Kipblok(u, r, 181, 2, "lef,y", Sym(HOUT_SYM_LAMBDA_REL_MY).c_str(), gebogen);
     }
     // Per load combination.
     static const int kTitels[3] = {60, 61, 81};
@@ -378,7 +408,7 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
         u.Tekst(110, kKolommenDoorbuiging);
         u.Tekst(111, 178);
         u.Houd(2);
-        const auto cel = [](double w) { return std::string(CQnTmpStr(CString(T(114)), w).c_str()); };
+        const auto cel = [](double w) { return Hout_ZonderMinNul(CQnTmpStr(CString(T(114)), w).c_str()); };
         const auto rij = [&](int label, double w0, double a, double b, double c, double d) {
             std::string t[5];
             if (std::fabs(w0) > 0.001) {

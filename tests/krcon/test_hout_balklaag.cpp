@@ -20,6 +20,7 @@
 #include "plat_krhou.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
+#include "plat_win32_menu.h"
 
 namespace {
 
@@ -370,6 +371,68 @@ TEST_F(Balklaag, OntwerpDraagtEigenReferentieperiode) {
     // The design boxes are clear again and the height edit is enabled.
     EXPECT_EQ(SendMessageA(vink, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_TRUE(IsWindowEnabled(win32::FindDescendant(c, IDC_HOUT_BL_HOOGTE)));
+    DestroyWindow(c);
+}
+
+// The load page's context menu (menu 181 of the language library) at the click point: dismissed it
+// changes nothing; its item 40003 reaches the page, which flips its toggle and takes factors of its
+// own (entry 4 of the reliability class), so that a factor typed then is read back as typed.
+TEST_F(Balklaag, ContextmenuVanDeBelastingpagina) {
+    auto r = Voorbeeld();
+    HWND c = HoutBalklaag_CreateDialog(&deel, KRLIB_GetTxtLib(), r.get());
+    ASSERT_NE(c, nullptr);
+    HWND klasse = win32::FindDescendant(c, IDC_HOUT_BL_BETROUWBAARHEID);
+    ASSERT_NE(klasse, nullptr);
+    HWND pagina = GetParent(klasse);
+    auto* belasting = static_cast<HoutBalklaagBelasting_Dialog*>(CWnd::FromHandlePermanent(pagina));
+    ASSERT_NE(belasting, nullptr);
+    RECT rc{};
+    GetWindowRect(pagina, &rc);
+    const POINT klik{rc.left + 30, rc.top + 40};
+    const LRESULT rc2 = SendMessageA(klasse, CB_GETCURSEL, 0, 0);
+    EXPECT_EQ(rc2, 1);  // RC2
+    ASSERT_TRUE(win32::MouseButton(pagina, WM_RBUTTONUP, klik));
+    win32::PumpMessages();
+    ASSERT_EQ(win32::ShownMenus().size(), 1u);
+    const win32::ShownMenu& m = win32::ShownMenus()[0];
+    EXPECT_EQ(m.owner, pagina);
+    EXPECT_EQ(m.at.x, klik.x);
+    EXPECT_EQ(m.at.y, klik.y);
+    EXPECT_NE(win32::FindShownItem(m, IDC_HOUT_BL_EIGEN_FACTOREN), nullptr);
+    EXPECT_EQ(SendMessageA(klasse, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_FALSE(belasting->m_bEigenFactoren);
+
+    win32::ScriptPopupMenu(IDC_HOUT_BL_EIGEN_FACTOREN);
+    ASSERT_TRUE(win32::MouseButton(pagina, WM_RBUTTONUP, klik));
+    win32::PumpMessages();
+    EXPECT_EQ(SendMessageA(klasse, CB_GETCURSEL, 0, 0), 3);
+    EXPECT_TRUE(belasting->m_bEigenFactoren);
+    SetWindowTextA(GetDlgItem(pagina, 2011), "1,10");
+    ASSERT_EQ(HoutBalklaag_CheckInputAndGetData(r.get()), 1);
+    EXPECT_EQ(r->FactorSet, 4);
+    EXPECT_NEAR(static_cast<double>(r->GammaG_a), 1.10, 1e-12);
+    EXPECT_EQ(win32::MenuCount(), 0u);  // every menu the page loaded is gone again
+    DestroyWindow(c);
+}
+
+// The load page reads its fields back and refuses a value out of range with the field's message.
+TEST_F(Balklaag, BelastingpaginaLeestTerugEnWeigert) {
+    auto r = Voorbeeld();
+    HWND c = HoutBalklaag_CreateDialog(&deel, KRLIB_GetTxtLib(), r.get());
+    ASSERT_NE(c, nullptr);
+    HWND qk = win32::FindDescendant(c, IDC_HOUT_BL_PUNTLAST);
+    ASSERT_NE(qk, nullptr);
+    SetWindowTextA(qk, "2,5");
+    SetWindowTextA(win32::FindDescendant(c, IDC_HOUT_BL_PREP), "2.00");
+    ASSERT_EQ(HoutBalklaag_CheckInputAndGetData(r.get()), 1);
+    EXPECT_NEAR(static_cast<double>(r->PuntlastQk), 2.5, 1e-12);
+    EXPECT_NEAR(static_cast<double>(r->Prep), 2.0, 1e-12);
+    // 1027 is a label of the general page as well: the edit of the load page.
+    SetWindowTextA(GetDlgItem(GetParent(qk), IDC_HOUT_BL_PSI0), "1.5");
+    win32::ClearRecordedMessageBoxes();
+    EXPECT_EQ(HoutBalklaag_CheckInputAndGetData(r.get()), 0);
+    EXPECT_EQ(LaatsteMelding(), "De factor Psi0 moet liggen tussen  0.0 en  1.0");
+    EXPECT_NEAR(static_cast<double>(r->Prep), 2.0, 1e-12);  // the host keeps its record
     DestroyWindow(c);
 }
 

@@ -17,6 +17,7 @@
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
+#include "plat_win32_menu.h"
 
 namespace {
 
@@ -416,6 +417,48 @@ TEST_F(Gording, RapportVariantenPerDakvormEnHelling) {
             if (vorm == 0) break;
         }
     }
+}
+
+// The load page's context menu at the click point: item 40003 reaches the page, which flips its
+// flag, takes its own wind pressure (wind area entry 4, terrain "5: User" alone) and its own load
+// factors (entry 4 of the consequence class); a dismissed menu changes nothing.
+TEST_F(GordingPagina, ContextmenuVanDeBelastingpagina) {
+    auto r = std::make_unique<STR_HOUT_GORDING>();
+    std::memset(r.get(), 0, sizeof *r);
+    HoutGording_Initdata(r.get(), 50);
+    HWND c = HoutGording_CreateDialog(&deel, KRLIB_GetTxtLib(), r.get());
+    ASSERT_NE(c, nullptr);
+    HWND klasse = win32::FindDescendant(c, IDC_HGB_KLASSE);
+    ASSERT_NE(klasse, nullptr);
+    HWND pagina = GetParent(klasse);
+    auto* belasting = static_cast<HoutGordingBelasting_Dialog*>(CWnd::FromHandlePermanent(pagina));
+    ASSERT_NE(belasting, nullptr);
+    RECT rc{};
+    GetWindowRect(pagina, &rc);
+    const POINT klik{rc.left + 12, rc.top + 20};
+    const LRESULT gebied = SendDlgItemMessageA(pagina, IDC_HGB_WINDGEBIED, CB_GETCURSEL, 0, 0);
+    const LRESULT factoren = SendMessageA(klasse, CB_GETCURSEL, 0, 0);
+    ASSERT_NE(gebied, 3);
+    ASSERT_NE(factoren, 3);
+    ASSERT_TRUE(win32::MouseButton(pagina, WM_RBUTTONDOWN, klik));
+    win32::PumpMessages();
+    ASSERT_EQ(win32::ShownMenus().size(), 1u);
+    EXPECT_EQ(win32::ShownMenus()[0].owner, pagina);
+    EXPECT_EQ(win32::ShownMenus()[0].at.x, klik.x);
+    EXPECT_EQ(win32::ShownMenus()[0].at.y, klik.y);
+    EXPECT_EQ(SendDlgItemMessageA(pagina, IDC_HGB_WINDGEBIED, CB_GETCURSEL, 0, 0), gebied);
+    EXPECT_FALSE(belasting->m_bMenuVlag);
+
+    win32::ScriptPopupMenu(IDC_HGB_MENU_EIGEN);
+    ASSERT_TRUE(win32::MouseButton(pagina, WM_RBUTTONDOWN, klik));
+    win32::PumpMessages();
+    EXPECT_TRUE(belasting->m_bMenuVlag);
+    EXPECT_EQ(SendDlgItemMessageA(pagina, IDC_HGB_WINDGEBIED, CB_GETCURSEL, 0, 0), 3);
+    ASSERT_EQ(SendDlgItemMessageA(pagina, IDC_HGB_TERREIN, CB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendDlgItemMessageA(pagina, IDC_HGB_TERREIN, CB_GETITEMDATA, 0, 0), 5);
+    EXPECT_EQ(SendMessageA(klasse, CB_GETCURSEL, 0, 0), 3);
+    EXPECT_EQ(win32::MenuCount(), 0u);
+    DestroyWindow(c);
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ BOOL AfxDllEntry(HINSTANCE, DWORD reason, CWinApp* moduleApp) {
 
 namespace mfc {
 void ResetWindowMaps();
+void ResetMenuMaps();
 void ResetForTests() {
     ResetWindowMaps();
+    ResetMenuMaps();
     State().instance = nullptr;
     State().resource = nullptr;
     State().searched.clear();

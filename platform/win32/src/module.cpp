@@ -14,6 +14,7 @@
 #include "globalmem_table.h"
 #include "kernel.h"
 #include "plat_win32.h"
+#include "plat_win32_menu.h"
 
 namespace fs = std::filesystem;
 
@@ -98,7 +99,7 @@ std::string Unescape(const std::string& s) {
 
 // Folders of the standard resource types carry their type's name.
 std::string FolderTypeKey(const std::string& folder) {
-    static const std::map<std::string, int> standard = {{"DIALOG", 5}, {"STRING", 6}, {"RCDATA", 10}, {"GROUP_ICON", 14}};
+    static const std::map<std::string, int> standard = {{"MENU", 4}, {"DIALOG", 5}, {"STRING", 6}, {"RCDATA", 10}, {"GROUP_ICON", 14}};
     auto it = standard.find(Upper(folder));
     return it != standard.end() ? "#" + std::to_string(it->second) : KeyOf(folder.c_str());
 }
@@ -373,6 +374,7 @@ void ResetForTests() {
     ResetGlobalMemory();
     ResetSystem();
     ResetFolderPickers();
+    ResetMenus();
     ClearDebugOutput();
     SetLastError(0);
 }
