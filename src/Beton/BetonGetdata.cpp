@@ -13,6 +13,8 @@
 
 #include "BetonConversie.h"
 #include "BetonDoorsnede.h"
+#include "BetonPaginaPons.h"
+#include "BetonPons.h"
 #include "KrConApp.h"
 #include "BetonPaginasPlaat.h"
 #include "RUzConBetonDlg.h"
@@ -290,6 +292,87 @@ KR_EXPORT int32_t Krkonb9_Getdata(STR_BETON_BORDESPLAAT* r) {
             }
             return true;
         });
+    });
+}
+
+KR_EXPORT int32_t Krkonb5Eurocode_Getdata(Str_Beton_Pons_Deuvels* r) {
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        RUzConBetonDlg* c = r ? BetonContainerVoor(BETON_PONS) : nullptr;
+        if (!c) return 0;
+        auto* g = c->Pagina<CBetonGeometriePonsEurocode>();
+        auto* b = c->Pagina<CBetonBelastingPonsEurocode>();
+        auto* d = c->Pagina<CPelrikPonsDeuvels>();
+        if (!Vastgelegd(c)) return 0;
+        Str_Beton_Pons_Deuvels* werk = &c->m_Pons;
+        const bool isWerk = r == werk;
+        const int32_t gelezen = LeesViaKopie(r, werk, [&](Str_Beton_Pons_Deuvels* k) {
+            if (g) {
+                k->BetonSterkte = g->m_dSterkte;
+                ZetTekst(k->BetonKwaliteit, sizeof k->BetonKwaliteit, Kort(g->m_strKwaliteit, 19));
+                k->GeometrieOptie1 = g->m_nPositie;
+                k->GeometrieOptie2 = g->m_nOptie34;
+                k->C1 = g->m_c1.GetValue();
+                k->C2 = g->m_c2.GetValue();
+                k->RandAfstand1 = g->m_rand1.GetValue();
+                k->RandAfstand2 = g->m_rand2.GetValue();
+                k->GeometrieWaarde[0] = g->m_kop1.GetValue();
+                k->GeometrieWaarde[1] = g->m_kop2.GetValue();
+                k->GeometrieWaarde[2] = g->m_kopH.GetValue();
+                k->Dikte = g->m_d.GetValue();
+                k->GeometrieOptie[0] = g->m_nKolomVorm;
+                k->GeometrieOptie[2] = g->m_nKopVorm;
+                k->GeometrieOptie[3] = g->m_nRondKeuze;
+            }
+            if (b) {
+                k->StaalSoort = b->m_nStaalSoort;
+                k->RadialeAfstand = b->m_sr.GetValue();
+                k->TangentieleAfstand = b->m_st.GetValue();
+                k->MinOppervlak = b->m_diameter.GetValue();
+                k->Hoek = b->m_hoek.GetValue();
+                k->Waarde264 = b->m_ved.GetValue();
+                k->Optie272 = b->m_nVasteFactor != 0 ? 1 : 0;
+                k->Waarde280 = b->m_factor.GetValue();
+                k->Waarde288[0] = b->m_m1.GetValue();
+                k->Waarde288[1] = b->m_m2.GetValue();
+                double fyk = 0.0, eps = 0.0;
+                if (KRBET_IsEigenBetonStaal(k->StaalSoort - 1)) {
+                    k->StaalKwaliteit = b->m_fyk.GetValue();
+                    k->Eps_uk_Waarde = 0.05;
+                } else if (BetonstaalUitTabel(k->StaalSoort, &fyk, &eps)) {
+                    k->StaalKwaliteit = fyk;
+                    k->Eps_uk_Waarde = eps;
+                }
+                for (int i = 0; i < 4; ++i) {
+                    ZetTekst(k->Wapening[i], sizeof k->Wapening[i], Kort(b->m_strWapening[i], 19));
+                    k->Oppervlakte[i] = b->m_opp[i].GetValue();
+                }
+                k->Ratio[0] = b->m_ratio[0].GetValue();
+                k->Ratio[1] = b->m_ratio[1].GetValue();
+                k->RatioLagen[0] = b->m_ratio[2].GetValue();
+                k->RatioLagen[1] = b->m_ratio[3].GetValue();
+            }
+            if (d) {
+                const double diameter = d->m_dDiameter;
+                std::memcpy(reinterpret_cast<uint8_t*>(k) + 464, &diameter, sizeof diameter);
+                k->DeuvelWaarde = d->m_1013.GetValue();
+                k->DeuvelOptie2[0] = d->m_n1009;
+                k->DeuvelOptie2[1] = d->m_n1012;
+            }
+            return true;
+        });
+        if (!gelezen) return 0;
+        // The working copy keeps no message list of its own: a list it holds is the host record's.
+        if (!isWerk) std::memset(PonsMeldingen(werk), 0, sizeof(KRBET_MELDINGEN));
+        if (KRLIB_GetNormBeton() == 1) return 1;
+        if (isWerk)
+            std::memset(PonsMeldingen(r), 0, sizeof(KRBET_MELDINGEN));
+        else
+            KRBET_FreeMeldingen(PonsMeldingen(r));
+        std::memset(r->Resultaten, 0, sizeof r->Resultaten);
+        const int32_t ok = PonsBerekenen(r);
+        // A calculation on the working copy (a page's change) leaves its results, not its list.
+        if (isWerk) KRBET_FreeMeldingen(PonsMeldingen(r));
+        return ok ? 1 : 0;
     });
 }
 

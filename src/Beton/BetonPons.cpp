@@ -7,6 +7,8 @@
 
 #include "BetonModules.h"
 #include "KrConOnderdelen.h"
+#include "Metselwerk.h"
+#include "RUzConBetonDlg.h"
 #include "kr_export.h"
 #include "kr_guard.h"
 #include "krutl.h"
@@ -254,6 +256,8 @@ void BetonUitvoer_Pons(CKrgPagina* p, HINSTANCE, const Str_Beton_Pons_Deuvels* r
 
 extern "C" {
 
+KR_EXPORT LRESULT Krkonb5Eurocode_UpdateDrawing(HWND venster);
+
 KR_EXPORT int32_t Krkonb5Eurocode_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const char* titel,
                                           Str_Beton_Pons_Deuvels* r) {
     return KrGuard(int32_t{0}, [&]() -> int32_t {
@@ -267,8 +271,18 @@ KR_EXPORT int32_t Krkonb5Eurocode_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, c
             PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(300), 1, 1, 0.0f, 149000);
             BetonUitvoer_Pons(pagina, tekst, r);
         }
+        // The container shows what was calculated; its copy leaves the message list to the host's record.
+        RUzConBetonDlg* c = BetonContainer();
+        if (c && c->m_nModule == BETON_PONS && &c->m_Pons != r) {
+            std::memcpy(&c->m_Pons, r, sizeof c->m_Pons);
+            std::memset(PonsMeldingen(&c->m_Pons), 0, sizeof(KRBET_MELDINGEN));
+        }
+        if (c && ::IsWindow(c->m_hWnd)) Krkonb5Eurocode_UpdateDrawing(c->m_hWnd);
         return 1;
     });
 }
+
+// Redraws the drawing control 1053 of the window (the body the masonry modules' export has).
+KR_EXPORT LRESULT Krkonb5Eurocode_UpdateDrawing(HWND venster) { return MetselwerkKnikstabiliteit_UpdateDrawing(venster); }
 
 }  // extern "C"

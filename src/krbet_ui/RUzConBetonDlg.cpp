@@ -7,6 +7,7 @@
 #include "BetonConversie.h"
 #include "BetonDoorsnede.h"
 #include "BetonPaginaHulp.h"
+#include "BetonPaginaPons.h"
 #include "BetonPaginasPlaat.h"
 #include "KrConApp.h"
 #include "KrConModulePagina.h"
@@ -56,6 +57,9 @@ const BetonPaginaRegel kPaginas[] = {
     {BetonModuleBit(2), Nieuw<CBetonBelastingV, &RUzConBetonDlg::m_pBelastingV>, 0, BPT_PAGINA_BELASTINGEN, 0, false},
     {BetonModuleBit(3), Nieuw<CBetonBelastingT, &RUzConBetonDlg::m_pBelastingT>, 0, BPT_PAGINA_BELASTINGEN, 0, false},
     {BetonModuleBit(7), Nieuw<CBetonVerankeringslengte, &RUzConBetonDlg::m_pVerankering>, 0, BPT_PAGINA_VERANKERING, 1, false},
+    {BetonModuleBit(5), NieuwPagina<CBetonGeometriePonsEurocode>, SJABLOON_PONS_GEOMETRIE, BPT_PAGINA_GEOMETRIE, 0, false},
+    {BetonModuleBit(5), NieuwPagina<CBetonBelastingPonsEurocode>, SJABLOON_PONS_BELASTING, BPT_PAGINA_WAPENING_BELASTINGEN, 0, false},
+    {BetonModuleBit(5), NieuwPagina<CPelrikPonsDeuvels>, SJABLOON_PONS_DEUVELS, BPT_PAGINA_DEUVELS, 0, false},
 };
 
 }  // namespace
