@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "BetonDoorsnede.h"
 #include "BetonDoorsnedeFiguur.h"
@@ -41,7 +42,12 @@ struct Dwkwr {
     double s = 0, theta = 45, d = 0, z = 0;
     int32_t sneden = 0, status = 0, code = 0, teWeinig = 0;
     bool torsie = false;
+    // the longitudinal bars under torsion (prescribed stirrups)
+    double factor = 0, MRd = 0;
+    int32_t zijdenTekort = 0;
+    bool min732Trek = false;
 };
+
 
 int32_t MapCode(int32_t c) {
     switch (c) {
@@ -51,6 +57,60 @@ int32_t MapCode(int32_t c) {
         case 4: return 134;
         default: return 0;
     }
+}
+
+// 9. The longitudinal bars under torsion. The torsion bars A_sl (6.28) are spread over the four
+// faces by their lengths along u_k (b - t_ef and h - t_ef, t_ef as the library takes it); a side
+// without bars of its own passes its share to the corner bars of the top and bottom faces while
+// it is at most 350 mm long (9.2.3(4)), a longer one is short of bars. Face j keeps A_j - share_j
+// for bending: its factor is A_j / (A_j - share_j); the governing factor is the largest. Above 1
+// the bars are scaled down by it for the moment resistance (the remainder every face can spare),
+// then back. A face whose bars cannot hold its share is marked (bit j) and no MRd is computed.
+void LangsTorsie(Dwkwr& k, BETONDRSN* drsn, double N, double Mx, double L) {
+    k.factor = 0.0, k.MRd = 0.0, k.zijdenTekort = 0;
+    LANGSWAPENING* staven = drsn->LangsWapening.get();
+    const int32_t n = drsn->nLangsWapening;
+    if (!(k.Asl_t > 1e-5) || k.bw <= 0.0 || k.h <= 0.0) return;
+    double A[4] = {};
+    for (int32_t i = 0; staven && i < n; ++i) {
+        const int32_t z = staven[i].eZijde;
+        const double a = staven[i].A, f = staven[i].dFactorOppervlak;
+        if (z >= 0 && z < 4) A[z] += a * (f > 0.0 ? f : 1.0);
+    }
+    const double tef = std::min(std::max(k.bw * k.h / (2.0 * (k.bw + k.h)), 2.0 * (k.h - k.d)), std::min(k.bw, k.h) / 2.0);
+    const double lb = k.bw - tef, lh = k.h - tef, uk = 2.0 * (lb + lh);
+    if (!(uk > 0.0)) return;
+    double deel[4] = {k.Asl_t * lb / uk, k.Asl_t * lb / uk, k.Asl_t * lh / uk, k.Asl_t * lh / uk};
+    int32_t tekort = 0;
+    for (int j = 2; j < 4; ++j) {
+        if (A[j] >= 1e-5) continue;
+        if (lh > 350.0) tekort |= 1 << j;
+        deel[0] += deel[j] / 2.0, deel[1] += deel[j] / 2.0, deel[j] = 0.0;
+    }
+    double F = 1.0;
+    for (int j = 0; j < 4; ++j) {
+        if (deel[j] <= 1e-5) continue;
+        if (A[j] - deel[j] <= 1e-5) {
+            tekort |= 1 << j;
+            continue;
+        }
+        F = std::max(F, A[j] / (A[j] - deel[j]));
+    }
+    k.factor = F, k.zijdenTekort = tekort;
+    if (tekort || F <= 1.0 || !staven || n <= 0) return;
+    std::vector<double> oud(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        const double f = staven[i].dFactorOppervlak;
+        oud[static_cast<size_t>(i)] = f;
+        staven[i].dFactorOppervlak = (f > 0.0 ? f : 1.0) / F;
+    }
+    KRBET_Set_Drsn_LangsWapening(drsn, n, staven, nullptr);
+    double MRd = 0.0;
+    int32_t code = 0;
+    if (KRBET_Bepaal_Opneembaar_Moment(drsn, N, Mx, 1, 0, L, 99999.0, 0.0, 0.0, 0, &MRd, 0, 1, 0, 0, 0.0, 0, 0, &code) == 1)
+        k.MRd = MRd;
+    for (int32_t i = 0; i < n; ++i) staven[i].dFactorOppervlak = oud[static_cast<size_t>(i)];
+    KRBET_Set_Drsn_LangsWapening(drsn, n, staven, nullptr);
 }
 
 void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* staal, int32_t hefboom,
@@ -158,6 +218,15 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
                          hefboom, Aphi / k.sVoorgeschreven, drsn->As, &k.TRd, &TRdmax, &Ak, &uk, &nodig, &hb, &g);
         if (KRLIB_GetNormBeton() == 2 && EN2_P11_5_3_1_h3_Is_Gedrongen(k.h, L)) BetonMeldingA(meld, 165, 0);
     }
+    if (!k.ontwerp && k.sVoorgeschreven > 0.0 && sneden > 0) {
+        // The longitudinal bars bending asks for.
+        double A0 = 0, A1 = 0, xx = 0, zz = 0;
+        int32_t code = 0;
+        KRBET_Bereken_Wapening(drsn, N, Mx, 0, 0, Mx, Mx, 0, staal, 1, 0, L, 99999.0, 0.0, 0.0, &A0, &A1,
+                               k.min732Trek ? 1 : 0, 0, 0, 0.0, &xx, &zz, &code);
+        if (code == 1007) BetonMeldingA(meld, 8, 0);
+        LangsTorsie(k, drsn, N, Mx, L);
+    }
 }
 
 }  // namespace
@@ -256,6 +325,7 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
         k.fcd = fcd, k.fs = fs, k.bw = bw, k.h = h;
         k.staaf = std::max(static_cast<double>(trek.Groep[0].diam), static_cast<double>(trek.Groep[1].diam));
         k.phi = phi, k.dekking = bovenTrek ? c0 : c1, k.Asl = Asl;
+        k.min732Trek = w.Zijden[bovenTrek ? 0 : 1].MinimumWapeningScheurbeheersing_7_3_2 != 0;
         k.a = r.TorsieWaarden[4], k.b = r.TorsieWaarden[5], k.L = r.TorsieWaarden[6], k.x = r.TorsieWaarden[7];
         k.c = r.TorsieWaarden[8], k.dFactor = r.TorsieWaarden[9];
         k.VEd = r.TorsieWaarden[3], k.TEd = r.TorsieWaarden[2], k.MEd = MEd, k.NEd = r.TorsieWaarden[0];
@@ -277,17 +347,17 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
         uit.Status = k.status, uit.Code = k.code, uit.TeWeinig = k.teWeinig == 16 ? 151 : 0;
         if (k.code == 3 || k.code == 4 || k.code == 66) continue;
         const double waarden[16] = {k.V, k.M, BetonKilo(k.VRdc), BetonKilo(k.VRdmax), BetonMega(k.TRdc),
-                                    BetonMega(k.TRdmax), BetonKilo(std::fabs(k.V * 1000.0)), BetonMega(k.T), k.ucTV,
+                                    BetonMega(k.TRdmax), BetonMega(k.MRd), BetonMega(k.T), k.ucTV,
                                     k.ucS, k.Av * 1000.0, k.At * 1000.0, k.Asl_t, k.rho, BetonMega(k.TRd), k.slMax};
         std::memcpy(uit.Waarde, waarden, sizeof waarden);
         uit.Afstand = k.s;
         uit.TV[0] = BetonMega(k.T);
         uit.TV[1] = std::fabs(k.V);
-        const double aanwezig = d->As;
-        uit.Factor = aanwezig > 0.0 ? k.Asl_t / aanwezig : 0.0;
+        uit.Factor = k.factor;
         uit.N_Bgls_Drsn = k.sneden;
         uit.z = 0.9 * k.d;
         uit.Vlag[0] = k.torsie ? 1 : 0;
+        uit.Vlag[1] = k.zijdenTekort;
         uit.d = k.d;
         uit.theta = k.theta;
         if (b.BerekeningsType == 0) BetonMeldingA(meld, 46, 0);

@@ -16,21 +16,22 @@ class CKrgPagina;
 // One candidate's block of the torsion record's result area (240 bytes from 3,344 + 240 i).
 struct STR_TORSIE_KANDIDAAT {
     KRBET_MELDINGEN Meldingen;  // block 0: the record's list
-    // 0 V(x) kN, 1 M(x) kNm, 2 VRd,c kN, 3 VRd,max kN, 4 TRd,c kNm, 5 TRd,max kNm, 6 |V(x)| kN,
+    // 0 V(x) kN, 1 M(x) kNm, 2 VRd,c kN, 3 VRd,max kN, 4 TRd,c kNm, 5 TRd,max kNm, 6 MRd with the
+    // longitudinal bars torsion leaves (kNm, prescribed stirrups; 0 when not computed),
     // 7 TEd kNm, 8 TEd/TRd,max + VEd/VRd,max, 9 utilisation of the stirrups, 10 A_v (mm2/m),
     // 11 A_t per leg (mm2/m), 12 longitudinal torsion bars A_sl (mm2), 13 minimum shear
     // reinforcement (mm2/m), 14 TRd of prescribed stirrups (kNm), 15 s_l,max (mm)
     double Waarde[16];
     double Afstand;
     double TV[2];               // governing TEd (kNm) and VEd (kN)
-    double Factor;              // longitudinal torsion bars needed / present
+    double Factor;              // governing face factor A / (A - torsion share); 0 in design
     int32_t N_Bgls_Drsn;
     int32_t Code;
     int32_t Status;
     int32_t Reserve1;
     double z;
     int32_t TeWeinig;           // 151 when too few legs
-    int32_t Vlag[4];            // 0: torsion present
+    int32_t Vlag[4];            // 0: torsion present; 1: faces short of torsion bars (bit j face j)
     int32_t Reserve2;
     double d;
     double theta;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BetonDwarskracht.h"
+#include "BetonModules.h"
 #include "BetonTorsie.h"
 #include "BetonUitvoerGedeeld.h"
 #include "CQnApplicationInfo.h"
@@ -26,6 +27,36 @@ void Vergelijking(CKrgPagina* p, int n, double actie, double capaciteit, const c
     if (over) krg_SetAttrib(p, nadruk);
     krg_Printf(p, Beton_FormaatB(n), actie, teken, capaciteit);
     if (over) krg_SetAttrib(p, "");
+}
+
+// The texts of the longitudinal bars under torsion (strings/beton_torsie_voorspan.tsv).
+enum : UINT { TXT_TORSIE_FACTOR = 84500, TXT_TORSIE_MRD = 84501, TXT_TORSIE_TEKORT = 84502, TXT_TORSIE_ZIJDE = 84503 };
+
+std::string TorsieTekst(UINT id) {
+    char b[512] = {};
+    LoadStringA(KRLIB_GetTxtLib(), id, b, sizeof b);
+    return b;
+}
+
+// Prescribed stirrups: the longitudinal bars torsion leaves for bending (factor, MRd against
+// M(x), faces short of bars) and the verdict of the candidate.
+void LangswapeningEnOordeel(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k) {
+    double uc = std::max(D(k.Waarde[8]), D(k.Waarde[9]));
+    const double factor = k.Factor, MRd = k.Waarde[6], M = k.Waarde[1];
+    const int32_t tekort = k.Vlag[1];
+    if (factor > 0.0) krg_Printf(p, TorsieTekst(TXT_TORSIE_FACTOR).c_str(), factor);
+    if (std::fabs(MRd) > 0.0) {
+        krg_Printf(p, TorsieTekst(TXT_TORSIE_MRD).c_str(), std::fabs(MRd), std::fabs(M));
+        uc = std::max(uc, std::fabs(M) / std::fabs(MRd));
+    }
+    if (tekort) {
+        std::string zijden;
+        for (int j = 0; j < 4; ++j)
+            if (tekort & (1 << j))
+                zijden += (zijden.empty() ? "" : ", ") + TorsieTekst(TXT_TORSIE_ZIJDE + static_cast<UINT>(j));
+        krg_Printf(p, TorsieTekst(TXT_TORSIE_TEKORT).c_str(), zijden.c_str());
+    }
+    krg_Printf(p, BetonModuleTekst(315), uc, BetonModuleTekst(uc <= 1.004999 && k.Code != 150 && !tekort ? 316 : 317));
 }
 
 }  // namespace
@@ -120,8 +151,8 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                     }
                 }
                 // Prescribed stirrups are compared with the capacity they give; designed ones
-                // with the strut capacity TRd,max. The record holds no bending capacity, so there
-                // is no bending comparison line.
+                // with the strut capacity TRd,max; prescribed ones also with the bending capacity
+                // of the bars torsion leaves.
                 if (controle) {
                     krg_SetAttrib(p, Beton_TekstB(193));
                     Vergelijking(p, 194, D(k.TV[1]), D(k.Waarde[3]), nadruk);
@@ -129,6 +160,7 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                     krg_SetAttrib(p, Beton_TekstB(193));
                     Vergelijking(p, 195, TEd, D(k.Waarde[14]), nadruk);
                     krg_SetAttrib(p, "");
+                    LangswapeningEnOordeel(p, k);
                 } else if (k.Code != 150 && std::fabs(TEd) > std::fabs(D(k.Waarde[5]))) {
                     krg_SetAttrib(p, Beton_TekstB(193));
                     Vergelijking(p, 195, TEd, D(k.Waarde[5]), nadruk);

@@ -411,6 +411,8 @@ void CBetonBalkonplaatWapeningZijde::Opdracht(int id, int code) {
         m_1164 = static_cast<double>(m_dekking.Staaf[0].cmin);
         m_1057 = static_cast<double>(m_dekking.Staaf[1].cmin);
         UpdateData(FALSE);
+    } else if (id == 1144 && code == EN_KILLFOCUS) {
+        LaagVerlaten();
     } else if ((id == 1160 || id == 1056) && code == EN_KILLFOCUS) {
         BewaarKlasse();
         UpdateData(TRUE);
@@ -418,6 +420,18 @@ void CBetonBalkonplaatWapeningZijde::Opdracht(int id, int code) {
         UpdateData(FALSE);
         BewaarKlasse();
     }
+}
+
+void CBetonBalkonplaatWapeningZijde::LaagVerlaten() {
+    UpdateData(TRUE);
+    ZetDekkingVelden();
+    if (m_1162.GetValue() == 1.0)
+        m_1056 = m_dActieveDekking;
+    else
+        m_1160 = m_dActieveDekking;
+    UpdateData(FALSE);
+    for (int z = 0; z < 2; ++z)
+        if (m_pEigenaar->m_zijde[z]) m_pEigenaar->m_zijde[z]->BepaalMinDekking(z);
 }
 
 // ---- balcony materials -------------------------------------------------------------------------
@@ -590,6 +604,9 @@ void CBetonWapeningBalkonplaat::Opdracht(int id, int code) {
         NieuweKwaliteit();
     } else if (id == 1144 && code == EN_CHANGE) {
         LaagGewijzigd();
+    } else if (id == 1144 && code == EN_KILLFOCUS) {
+        // The side tab holds no 1144 of its own: the page hands it the focus loss of its field.
+        Actief()->LaagVerlaten();
     } else if (code == EN_KILLFOCUS && (id == 1135 || id == 1037 || id == 11116 || id == 1134)) {
         StaafTekstVerlaten(id);
     } else if (id == 1053 && code == EN_KILLFOCUS) {

@@ -82,6 +82,9 @@ public:
     void BewaarKlasse();
     void HerstelKlasse(int zijde);
     void LaadZijde(int zijde);
+    // The layout number (1144) left: the cover fields of the layout, the active cover back in
+    // its field, the minimum cover of both sides.
+    void LaagVerlaten();
 
     CBetonWapeningBalkonplaat* m_pEigenaar;
     int m_nZijde = -1;

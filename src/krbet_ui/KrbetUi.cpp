@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <strings.h>
 #include <vector>
 
+#include "QnFolders.h"
 #include "QnLibServices.h"
 #include "QnWinServices.h"
 #include "TTAssert.h"
@@ -70,6 +75,63 @@ bool OudVoorspan(const char* naam, double* f, double* e) {
         }
     }
     return false;
+}
+
+constexpr int32_t kVoorspanTypen = 46;
+
+// A number of the settings table within its column's range.
+bool Getal(const char* tekst, double min, double max, double* uit) {
+    if (!tekst || !*tekst) return false;
+    char* eind = nullptr;
+    const double v = std::strtod(tekst, &eind);
+    while (eind && (*eind == ' ' || *eind == '\t')) ++eind;
+    if (!eind || *eind || !std::isfinite(v) || v < min || v > max) return false;
+    *uit = v;
+    return true;
+}
+
+// The rows of the table "EcVspTypen" that the user's settings file holds, columns 0 to 9.
+void LeesVoorspanTabel(std::vector<KrbetUiVoorspanType>& lijst) {
+    const char* bestand = QN_GetStandaardMateriaalXml();
+    if (!bestand || !*bestand) return;
+    struct Kolom {
+        const char* naam;
+        double min, max;
+        size_t plaats;
+    };
+    const Kolom kolommen[] = {
+        {"Number", 1, 9999, offsetof(KrbetUiVoorspanType, Number)},
+        {"Diameter", 1, 100, offsetof(KrbetUiVoorspanType, Diameter)},
+        {"Cross_section", 1, 9999, offsetof(KrbetUiVoorspanType, Cross_section)},
+        {"Tensile_strength", 1, 9999, offsetof(KrbetUiVoorspanType, Tensile_strength)},
+        {"Mass", 1, 9999, offsetof(KrbetUiVoorspanType, Mass)},
+        {"Fm", 1, 1000000, offsetof(KrbetUiVoorspanType, Fm)},
+        {"Fm_max", 1, 1000000, offsetof(KrbetUiVoorspanType, Fm_max)},
+        {"Fp01k", 1, 1000000, offsetof(KrbetUiVoorspanType, Fp01k)},
+    };
+    for (size_t i = 0; i < lijst.size(); ++i) {
+        KrbetUiVoorspanType& t = lijst[i];
+        char sleutel[48], waarde[64];
+        std::snprintf(sleutel, sizeof sleutel, "%zu.Name", i);
+        if (QN_SettingGetString("EcVspTypen", sleutel, "", waarde, sizeof waarde, bestand, nullptr) && waarde[0] &&
+            std::strlen(waarde) <= 19) {
+            std::memset(t.Name, 0, sizeof t.Name);
+            std::memcpy(t.Name, waarde, std::strlen(waarde));
+        }
+        std::snprintf(sleutel, sizeof sleutel, "%zu.Type", i);
+        if (QN_SettingGetString("EcVspTypen", sleutel, "", waarde, sizeof waarde, bestand, nullptr) &&
+            std::strlen(waarde) == 1) {
+            std::memset(t.Type, 0, sizeof t.Type);
+            t.Type[0] = waarde[0];
+        }
+        for (const Kolom& k : kolommen) {
+            std::snprintf(sleutel, sizeof sleutel, "%zu.%s", i, k.naam);
+            double v = 0.0;
+            if (QN_SettingGetString("EcVspTypen", sleutel, "", waarde, sizeof waarde, bestand, nullptr) &&
+                Getal(waarde, k.min, k.max, &v))
+                std::memcpy(reinterpret_cast<char*>(&t) + k.plaats, &v, sizeof v);
+        }
+    }
 }
 
 }  // namespace
@@ -208,6 +270,7 @@ int32_t KRBET_UI_ZoekStaalKwaliteit(int16_t variant, int32_t nummer, double ster
             if (score <= bestS) gekozen = rij.naam, keuze = r, voorspan = 1, bestS = score;
         }
     } else {
+        KRBET_UI_LaadVoorspanTypen();
         const std::vector<KrbetUiVoorspanType>& typen = VoorspanTypen();
         for (size_t t = 0; t < typen.size(); ++t) {
             if (t > 0 && std::fabs(typen[t].Tensile_strength - rijen.back().sterkte) <= kEps) continue;
@@ -269,4 +332,45 @@ void KRBET_UI_VoorspanTypeNaarRij(const KrbetUiVoorspanType* type, KrbetUiKandid
 
 void KRBET_UI_ZetVoorspanTypen(const KrbetUiVoorspanType* typen, int32_t n) {
     VoorspanTypen().assign(typen, typen + (typen && n > 0 ? n : 0));
+}
+
+bool KRBET_UI_LaadVoorspanTypen() {
+    std::vector<KrbetUiVoorspanType>& lijst = VoorspanTypen();
+    if (!lijst.empty()) return true;
+    try {
+        lijst.reserve(kVoorspanTypen);
+    } catch (const std::bad_alloc&) {
+        OutOfMemoryAbort();
+        return false;
+    }
+    for (int32_t i = 0; i < kVoorspanTypen; ++i) {
+        KRBET_VOORSPANSTAAL d{};
+        KRBET_VoorspanStaal_Data_Nr_origineel(i, &d);
+        KrbetUiVoorspanType t{};
+        std::memcpy(t.Name, d.Name, sizeof t.Name);
+        std::memcpy(t.Type, d.Type, sizeof t.Type);
+        t.Name[sizeof t.Name - 1] = '\0';
+        t.Type[sizeof t.Type - 1] = '\0';
+        t.Number = d.Number, t.Diameter = d.Diameter, t.Cross_section = d.Cross_section;
+        t.Tensile_strength = d.Tensile_strength, t.Mass = d.Mass, t.Fm = d.Fm, t.Fm_max = d.Fm_max;
+        t.Fp01k = d.Fp01k, t.Ep = d.Ep, t.feps_uk = d.feps_uk;
+        t.Relaxatie_Klasse = d.Relaxatie_Klasse, t.Indented = d.Indented;
+        lijst.push_back(t);
+    }
+    LeesVoorspanTabel(lijst);
+    const double dichtheid = EN2_P11_3_3_6_h4_SM_voorspanstaal();
+    for (KrbetUiVoorspanType& t : lijst) {
+        if (t.Mass < 1e-5) t.Mass = t.Cross_section * (dichtheid / 1000.0);
+        t.staafType = KRBET_BepaalWapStaafType_Uit_TypenaamEnIndented(t.Name, t.Type, t.Indented);
+        if (t.staafType == 0) t.staafType = KRBET_BepaalWapStaafType_Uit_TypenaamEnIndented("Unknown", "S", 0);
+        const bool staaf = strcasecmp(t.Type, "H") == 0;
+        t.productKlasse = staaf || (t.staafType >= 3 && t.staafType <= 6) ? 2 : 1;
+    }
+    return true;
+}
+
+const KrbetUiVoorspanType* KRBET_UI_VoorspanTypen(int32_t* n) {
+    const std::vector<KrbetUiVoorspanType>& lijst = VoorspanTypen();
+    if (n) *n = static_cast<int32_t>(lijst.size());
+    return lijst.empty() ? nullptr : lijst.data();
 }

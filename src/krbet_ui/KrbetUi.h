@@ -78,5 +78,13 @@ int32_t KRBET_UI_ZoekStaalKwaliteit(int16_t variant, int32_t nummer, double ster
                                     char* naam, int32_t naamGrootte, int32_t* index, int32_t* isVoorspan);
 void KRBET_UI_ConverteerBetonStaal(int16_t van, int16_t naar, KrbetUiConversie* lijst, int32_t n);
 void KRBET_UI_VoorspanTypeNaarRij(const KrbetUiVoorspanType* type, KrbetUiKandidaat* rij);
-// The Eurocode prestressing types the grade search also compares (none until a list is loaded).
+// Loads the Eurocode prestressing list once: the concrete library's 46 types, overwritten by the
+// rows of the table "EcVspTypen" of the user's standard-material settings file (section
+// "EcVspTypen", key "<row>.<column>" for rows 0 to 45 and the columns "Name" to "Fp01k"; a value
+// outside its column's range is refused and the shipped value kept); then the mass of a type
+// without one, its bar type and product class. False only when memory fails (after the message).
+bool KRBET_UI_LaadVoorspanTypen();
+// The list as loaded (n out; null when empty).
+const KrbetUiVoorspanType* KRBET_UI_VoorspanTypen(int32_t* n);
+// Sets the Eurocode prestressing list (an empty list is loaded again on the next use).
 void KRBET_UI_ZetVoorspanTypen(const KrbetUiVoorspanType* typen, int32_t n);

@@ -6,6 +6,7 @@
 
 #include "BetonConversie.h"
 #include "BetonDoorsnede.h"
+#include "BetonPaginaFiguur.h"
 #include "BetonPaginaHulp.h"
 #include "BetonPaginaPons.h"
 #include "BetonPaginasPlaat.h"
@@ -50,6 +51,7 @@ constexpr uint32_t kDwarsTorsie = BetonModuleBit(2) | BetonModuleBit(3);
 
 // The stack of every module, in stacking order (a module's pages are the lines with its bit).
 const BetonPaginaRegel kPaginas[] = {
+    {kBalk | BetonModuleBit(5), NieuwPagina<CBetonFiguur>, 0, BPT_PAGINA_FIGUUR, 0, true},
     {kBalk, Nieuw<CBetonGeometrie, &RUzConBetonDlg::m_pGeometrie>, SJABLOON_BETON_GEOMETRIE, BPT_PAGINA_GEOMETRIE, 0, false},
     {kBalk, Nieuw<CBetonWapening, &RUzConBetonDlg::m_pWapening>, 0, BPT_PAGINA_WAPENING, 0, false},
     {kBuiging, Nieuw<CBetonBelastingMN, &RUzConBetonDlg::m_pBelastingMN>, SJABLOON_BETON_BELASTING_MN, BPT_PAGINA_BELASTINGEN, 0, false},

@@ -9,11 +9,14 @@
 #include <string>
 
 #include "BetonConversie.h"
+#include "BetonPaginaFiguur.h"
 #include "BetonPaginaHulp.h"
+#include "BetonPaginasPlaat.h"
 #include "KrConApp.h"
 #include "RUzConBetonDlg.h"
 #include "krdialog.h"
 #include "krtest.h"
+#include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
 
@@ -472,13 +475,14 @@ std::vector<std::string> Titels(const RUzConBetonDlg* c) {
 }  // namespace
 
 TEST_F(BetonPaginas, StapelPerModule) {
-    // Shear: the stirrups come before the loads; each page sits in a collapsible frame.
+    // Shear: the figure first, the stirrups before the loads; each page sits in a collapsible frame.
     auto dwars = std::make_unique<Str_Beton_DwarsWap>();
     std::memset(dwars.get(), 0, sizeof *dwars);
     dwars->TypeBetonBerekening = BETON_DWARSKRACHT;
     Krkonb2_Initdata(dwars.get(), nullptr, "8;10;12");
     Maak(dwars.get());
-    EXPECT_EQ(Titels(C()), (std::vector<std::string>{"Geometrie", "Wapening", "Beugels", "Belastingen"}));
+    EXPECT_EQ(Titels(C()),
+              (std::vector<std::string>{"Grafische weergave", "Geometrie", "Wapening", "Beugels", "Belastingen"}));
     for (const GenericDialogPage* p : C()->m_pages) EXPECT_TRUE(p->IsCollapsible());
     EXPECT_EQ(C()->GetBeugelGegevens(), &C()->m_Dwars.Beugels);
     ASSERT_NE(C()->m_pBelastingV, nullptr);
@@ -527,4 +531,82 @@ TEST_F(BetonPaginas, TweedeKrKonbToontHetNieuweRecord) {
     EXPECT_EQ(KrKonb(&deel, TextLib(), &v), venster);
     EXPECT_EQ(Titels(C()), std::vector<std::string>{"Verankering"});
     EXPECT_EQ(C()->m_pGeometrie, nullptr);
+}
+
+// ---- the figure page and the balcony's layout number -----------------------------------------
+
+extern "C" int32_t Krkonb8_Initdata(STR_BETON_BALKONPLAAT* r);
+
+namespace {
+size_t Aantal(const CKrgPagina& p, KrgPaginaActie::Soort s) {
+    size_t n = 0;
+    for (const KrgPaginaActie& a : p.acties) n += a.soort == s ? 1 : 0;
+    return n;
+}
+}  // namespace
+
+// Torsion: the figure page opens the stack, its control 1179 draws the preview section: the
+// concrete and the 3 + 3 bars of "3x20" at the top and the bottom, six filled ellipses. The plates have
+// no figure page, and a drawing for their container draws nothing.
+TEST_F(BetonPaginas, FiguurPagina) {
+    auto r = std::make_unique<Str_Beton_Torsiewap>();
+    std::memset(r.get(), 0, sizeof *r);
+    Krkonb3_Initdata(r.get(), nullptr, "8");
+    r->Geometrie.Afmeting[0] = 400.0;
+    r->Geometrie.Afmeting[3] = 400.0;
+    for (int f = 0; f < 2; ++f) {
+        r->WapeningGegevens.Zijden[f].Dekking = 30.0;
+        r->WapeningGegevens.Zijden[f].GeschatteDiameter = 20.0;
+        Beton_KopieerTekst(r->WapeningGegevens.Zijden[f].Wapening, 40, "3x20");
+    }
+    Maak(r.get());
+    ASSERT_FALSE(Titels(C()).empty());
+    EXPECT_EQ(Titels(C())[0], "Grafische weergave");
+    auto* figuur = C()->Pagina<CBetonFiguur>();
+    ASSERT_NE(figuur, nullptr);
+    EXPECT_EQ(C()->m_pFiguur, figuur);
+    EXPECT_EQ(figuur->m_tekening.m_hWnd, GetDlgItem(figuur->m_hWnd, 1179));
+    SendMessageA(figuur->m_tekening.m_hWnd, WM_PAINT, 0, 0);  // paints on a context of its own
+    CKrgPagina p;
+    CBetonDrawingInDlg::Teken(&p, 100.0f, 50.0f);
+    EXPECT_EQ(Aantal(p, KrgPaginaActie::Ellips), 6u);
+    EXPECT_GE(Aantal(p, KrgPaginaActie::Veelhoek), 1u);
+
+    if (IsWindow(container)) DestroyWindow(container);
+    KrConApp_ResetVoorTests();
+    int32_t plaat[64] = {4};
+    Maak(plaat);
+    EXPECT_EQ(C()->Pagina<CBetonFiguur>(), nullptr);
+    CKrgPagina leeg;
+    CBetonDrawingInDlg::Teken(&leeg, 100.0f, 50.0f);
+    EXPECT_TRUE(leeg.acties.empty());
+}
+
+// The balcony's layout number 1 -> 2 on the top tab, then 1144 loses the focus: the top tab's
+// active field (1160 under layout 2) takes its active cover 30 again and 1056 = 1160 + the bar
+// diameter 8 = 38; the bottom tab's cover block takes layout 2 as well.
+TEST_F(BetonPaginas, BalkonLaagnummerVerlaten) {
+    auto r = std::make_unique<STR_BETON_BALKONPLAAT>();
+    std::memset(r.get(), 0, sizeof *r);
+    Krkonb8_Initdata(r.get());
+    r->TypeBetonBerekening = BETON_BALKON;
+    Maak(r.get());
+    BetonPlaatPaginas* p = BetonPlaatPaginas_Van(C());
+    ASSERT_NE(p, nullptr);
+    CBetonWapeningBalkonplaat* m = p->balkonMaterialen.get();
+    ASSERT_NE(m, nullptr);
+    CBetonBalkonplaatWapeningZijde& boven = *m->m_zijde[0];
+    CBetonBalkonplaatWapeningZijde& onder = *m->m_zijde[1];
+    EXPECT_EQ(onder.m_dekking.eLaagModus, 1);
+    HWND laag = GetDlgItem(m->m_hWnd, 1144);
+    ASSERT_NE(laag, nullptr);
+    SetWindowTextA(laag, "2");
+    SendMessageA(m->m_hWnd, WM_COMMAND, MAKEWPARAM(1144, EN_CHANGE), reinterpret_cast<LPARAM>(laag));
+    EXPECT_EQ(onder.m_dekking.eLaagModus, 1);  // the change alone moves the top tab only
+    SendMessageA(m->m_hWnd, WM_COMMAND, MAKEWPARAM(1144, EN_KILLFOCUS), reinterpret_cast<LPARAM>(laag));
+    const double d1160 = boven.m_1160.GetValue(), d1056 = boven.m_1056.GetValue();
+    EXPECT_EQ(d1160, 30.0);
+    EXPECT_EQ(d1056, 38.0);
+    EXPECT_EQ(boven.m_dekking.eLaagModus, 2);
+    EXPECT_EQ(onder.m_dekking.eLaagModus, 2);
 }

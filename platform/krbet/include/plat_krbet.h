@@ -22,3 +22,4 @@
 #include "plat_krbet_staalnamen.h"
 #include "plat_krbet_torsie.h"
 #include "plat_krbet_verankering.h"
+#include "plat_krbet_voorspanstaal.h"

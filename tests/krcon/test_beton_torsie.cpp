@@ -1,0 +1,121 @@
+// The torsion module with prescribed stirrups: the longitudinal bars each face keeps for bending
+// beside its share of the torsion bars, against hand computations to EN 1992-1-1 6.3.2 and 9.2.3.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "BetonConversie.h"
+#include "BetonDoorsnede.h"
+#include "BetonTorsie.h"
+#include "krtest.h"
+#include "plat_krlib.h"
+
+extern "C" int32_t Krkonb3_Initdata(Str_Beton_Torsiewap* r, void* genegeerd, const char* diameters);
+
+namespace {
+
+class Torsie : public krtest::Test {
+protected:
+    void SetUp() override {
+        krtest::Test::SetUp();
+        KRLIB_SetNormBeton(2);
+    }
+};
+
+struct Werk {
+    BETONDRSN* drsn = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 10, sizeof(BETONDRSN), __FILE__, __LINE__));
+    ~Werk() {
+        BetonWerkrecords_Vrijgeven(drsn, 10);
+        KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);
+    }
+};
+
+// A beam 400 wide, h high, C30/37, B500B, covers 30, the given top bars and "3x20" at the
+// bottom, stirrups prescribed 8-150 with two legs; TEd 30 kNm, VEd 100 kN, MEd -50 kNm (bottom
+// in tension), x = 0.
+std::unique_ptr<Str_Beton_Torsiewap> Balk(double h, const char* boven) {
+    auto r = std::make_unique<Str_Beton_Torsiewap>();
+    std::memset(r.get(), 0, sizeof *r);
+    Krkonb3_Initdata(r.get(), nullptr, nullptr);
+    STR_BETON_DOORSNEDE& g = r->Geometrie;
+    g.Afmeting[0] = h;
+    g.Afmeting[3] = 400.0;
+    Beton_KopieerTekst(g.BetonKwaliteit, sizeof g.BetonKwaliteit, "C30/37");
+    g.BetonSterkte = 30.0;
+    g.TypeSpanRekBeton = SPANREK_PARABOOL;
+    STR_BETON_WAPENING& w = r->WapeningGegevens;
+    w.StaalSoort = 5;
+    w.StaalKwaliteit = 500.0;
+    w.Eps_uk_Waarde = 0.05;
+    w.TypeSpanRekStaal = 1;
+    for (int f = 0; f < 2; ++f) {
+        w.Zijden[f].Dekking = 30.0;
+        w.Zijden[f].GeschatteDiameter = 20.0;
+    }
+    Beton_KopieerTekst(w.Zijden[0].Wapening, sizeof w.Zijden[0].Wapening, boven);
+    Beton_KopieerTekst(w.Zijden[1].Wapening, sizeof w.Zijden[1].Wapening, "3x20");
+    STR_BETON_BEUGELS& b = r->Beugels;
+    b.AantalBeugelDiameters = 1;
+    for (int i = 0; i < 10; ++i) b.BeugelDiameters[i] = i == 0 ? 8 : 0, b.BeugelGeselecteerd[i] = i == 0;
+    b.BerekeningsType = 1;
+    Beton_KopieerTekst(b.Wapening, sizeof b.Wapening, "8-150");
+    b.AantalBeugelSneden = 2;
+    b.TypeInwendigeHefboomsArm = 1;
+    b.Theta = 45.0f;
+    b.MinBeugelAfstand = 50.0;
+    const double waarden[10] = {0.0, -50.0, 30.0, 100.0, 0.0, 0.0, 5.0, 0.0, 1.5, 1.2};
+    for (int i = 0; i < 10; ++i) r->TorsieWaarden[i] = waarden[i];
+    r->LaatsteWaarde = 1.0;
+    return r;
+}
+
+// 400 x 400: d = 400 - 30 - 8 - 10 = 352; t_ef = max(A/u = 100, 2 (h - d) = 96) = 100,
+// A_k = 300 x 300 = 90000, u_k = 1200; A_sl = TEd u_k cot 45 / (2 A_k fyd) = 30e6 x 1200 /
+// (2 x 90000 x 434.78) = 460 mm2, 115 per face. The sides have no bars and are 300 mm long
+// (at most 350, 9.2.3(4)): their shares go half to the top and half to the bottom corner bars,
+// 115 + 57.5 + 57.5 = 230 a face. 3 x 20 = 942.48 mm2, the factor 942.48 / 712.48 = 1.3228.
+// MRd with 712.48 mm2 on each face (bottom in tension, fyd 434.78: Fs = 309.8 kN): the
+// parabola-rectangle block 0.8095 x 400 x 20 x = 309.8 kN gives x = 47.8, the top bars at 48
+// almost unstressed, MRd = 309.8 x (352 - 0.416 x 47.8) = 103.0 kNm.
+TEST_F(Torsie, LangswapeningPerZijde) {
+    auto r = Balk(400.0, "3x20");
+    Werk werk;
+    ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+    const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
+    const double factor = k.Factor, MRd = k.Waarde[6], Asl = k.Waarde[12];
+    EXPECT_EQ(k.Status, 1);
+    EXPECT_NEAR(Asl, 460.0, 0.1);
+    EXPECT_NEAR(factor, 942.478 / 712.478, 1e-4);
+    EXPECT_EQ(k.Vlag[1], 0);
+    EXPECT_NEAR(std::fabs(MRd), 103.0, 2.0);
+    // The bars are the section's own again: 6 x 314.16 mm2.
+    EXPECT_NEAR(static_cast<double>(werk.drsn[0].As), 1884.96, 0.01);
+    for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+}
+
+// Faces short of torsion bars are marked and no MRd is given.
+// - h 600: t_ef = max(240000/2000 = 120, 2 x 48 = 96) = 120, the sides 600 - 120 = 480 mm long,
+//   above 350: both sides need bars of their own (bits 2 and 3).
+// - top "2x8" (100.5 mm2) at 400 x 400: the top's share of 230 mm2 (above) exceeds its bars.
+TEST_F(Torsie, ZijdenMetTeWeinigStaven) {
+    struct Geval {
+        double h;
+        const char* boven;
+        int32_t vlaggen;
+    };
+    const Geval gevallen[] = {{600.0, "3x20", 4 | 8}, {400.0, "2x8", 1}};
+    for (const Geval& g : gevallen) {
+        auto r = Balk(g.h, g.boven);
+        Werk werk;
+        ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+        const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
+        const double MRd = k.Waarde[6];
+        EXPECT_EQ(k.Vlag[1], g.vlaggen) << g.h << " " << g.boven;
+        EXPECT_EQ(MRd, 0.0) << g.h << " " << g.boven;
+        for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+    }
+}
+
+}  // namespace
