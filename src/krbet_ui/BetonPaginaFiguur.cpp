@@ -10,10 +10,6 @@
 #include "plat_krgrf.h"
 #include "plat_win32.h"
 
-// The punching figure of the punching output, where the library carries it.
-void TekenPonsFiguur(CKrgPagina* dc, const Str_Beton_Pons_Deuvels* pons, float breedte, float hoogte)
-    __attribute__((weak));
-
 namespace {
 
 constexpr int kTekening = 1179;
@@ -72,9 +68,7 @@ void CBetonDrawingInDlg::Teken(CKrgPagina* dc, float breedte, float hoogte) {
         case 1:
         case 2:
         case 3: Beton_TekenDoorsnede(dc, c->m_pDrsn, breedte, hoogte); break;
-        case 5:
-            if (TekenPonsFiguur) TekenPonsFiguur(dc, &c->m_Pons, breedte, hoogte);
-            break;
+        // module 5: the punching figure belongs to the punching output, which has none yet
         default: break;
     }
 }
