@@ -39,16 +39,12 @@ std::string TorsieTekst(UINT id) {
 }
 
 // Prescribed stirrups: the longitudinal bars torsion leaves for bending (factor, MRd against
-// M(x), faces short of bars) and the verdict of the candidate.
-void LangswapeningEnOordeel(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k) {
-    double uc = std::max(D(k.Waarde[8]), D(k.Waarde[9]));
+// M(x), faces short of bars).
+void Langswapening(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k) {
     const double factor = k.Factor, MRd = k.Waarde[6], M = k.Waarde[1];
     const int32_t tekort = k.Vlag[1];
     if (factor > 0.0) krg_Printf(p, TorsieTekst(TXT_TORSIE_FACTOR).c_str(), factor);
-    if (std::fabs(MRd) > 0.0) {
-        krg_Printf(p, TorsieTekst(TXT_TORSIE_MRD).c_str(), std::fabs(MRd), std::fabs(M));
-        uc = std::max(uc, std::fabs(M) / std::fabs(MRd));
-    }
+    if (std::fabs(MRd) > 0.0) krg_Printf(p, TorsieTekst(TXT_TORSIE_MRD).c_str(), std::fabs(MRd), std::fabs(M));
     if (tekort) {
         std::string zijden;
         for (int j = 0; j < 4; ++j)
@@ -56,7 +52,15 @@ void LangswapeningEnOordeel(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k) {
                 zijden += (zijden.empty() ? "" : ", ") + TorsieTekst(TXT_TORSIE_ZIJDE + static_cast<UINT>(j));
         krg_Printf(p, TorsieTekst(TXT_TORSIE_TEKORT).c_str(), zijden.c_str());
     }
-    krg_Printf(p, BetonModuleTekst(315), uc, BetonModuleTekst(uc <= 1.004999 && k.Code != 150 && !tekort ? 316 : 317));
+}
+
+// The verdict of the governing candidate: its largest utilisation (interaction, stirrups and, with
+// prescribed stirrups, M(x) against the MRd the bars give); faces short of bars fail it.
+void Oordeel(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k) {
+    double uc = std::max(D(k.Waarde[8]), D(k.Waarde[9]));
+    if (std::fabs(D(k.Waarde[6])) > 0.0) uc = std::max(uc, std::fabs(D(k.Waarde[1])) / std::fabs(D(k.Waarde[6])));
+    const bool voldoet = uc <= 1.004999 && k.Code != 150 && !k.Vlag[1];
+    krg_Printf(p, BetonModuleTekst(315), uc, BetonModuleTekst(voldoet ? 316 : 317));
 }
 
 }  // namespace
@@ -160,7 +164,7 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                     krg_SetAttrib(p, Beton_TekstB(193));
                     Vergelijking(p, 195, TEd, D(k.Waarde[14]), nadruk);
                     krg_SetAttrib(p, "");
-                    LangswapeningEnOordeel(p, k);
+                    Langswapening(p, k);
                 } else if (k.Code != 150 && std::fabs(TEd) > std::fabs(D(k.Waarde[5]))) {
                     krg_SetAttrib(p, Beton_TekstB(193));
                     Vergelijking(p, 195, TEd, D(k.Waarde[5]), nadruk);
@@ -170,6 +174,8 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                 ToonEnPrintMeldingen(nullptr, tekst, p, 15000, k.TeWeinig, nullptr);
                 krg_PrintSkipLine(p, 1);
             }
+            const STR_TORSIE_KANDIDAAT& maatgevend = *TorsieKandidaat(r, TorsieRapportKandidaat(r));
+            if (maatgevend.Status == 1) Oordeel(p, maatgevend);
             Beton_PrintMeldingen(p, &TorsieKandidaat(r, 0)->Meldingen);
         }
     }
