@@ -14,54 +14,30 @@
 #include "plat_krlib.h"
 #include "plat_win32.h"
 
-namespace {
-
-void Registreer(UINT sjabloon, std::vector<win32::DialogControl> controls, int cx, int cy) {
-    if (win32::FindDialogTemplate(MAKEINTRESOURCE(sjabloon))) return;
-    win32::DialogTemplate t;
-    t.cx = cx;
-    t.cy = cy;
-    t.style = WS_CHILD | WS_VISIBLE;
-    t.controls = std::move(controls);
-    win32::RegisterDialogTemplate(MAKEINTRESOURCE(sjabloon), std::move(t));
-}
-
-// A column of controls: class, id, style, each 16 pixels below the one before.
-struct Kolom {
-    std::vector<win32::DialogControl>& c;
-    int x, y;
-    void operator()(const char* klasse, int id, DWORD stijl = 0, int breedte = 80) {
-        c.push_back(QnSjabloonItem(klasse, id, stijl, x, y, breedte, 14));
-        y += 16;
-    }
-};
-
-}  // namespace
-
 void BetonPaginas_RegistreerSjablonen() {
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (int id : {1180, 1181}) k("Button", id, BS_GROUPBOX);
         k("ComboBox", 1484, CBS_DROPDOWN);
         k("ComboBox", 1047, CBS_DROPDOWNLIST);
         k("ComboBox", 1069, CBS_DROPDOWNLIST);
         for (int id : CBetonGeometrie::kAfmetingId) k("Edit", id);
-        Registreer(SJABLOON_BETON_GEOMETRIE, std::move(c), 400, 200);
+        BetonRegistreerSjabloon(SJABLOON_BETON_GEOMETRIE, std::move(c), 400, 200);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         k("ComboBox", 1003, CBS_DROPDOWNLIST);
         k("ComboBox", 1032, CBS_DROPDOWN);
         for (int id : {1054, 1055, 1053}) k("Edit", id);
         for (int id : {1151, 1170, 1254, 1255}) k("Static", id);
         k("Static", 1014, 0, 380);
-        Registreer(SJABLOON_BETON_WAPENING, std::move(c), 400, 420);
+        BetonRegistreerSjabloon(SJABLOON_BETON_WAPENING, std::move(c), 400, 420);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         k("ComboBox", 1088, CBS_DROPDOWNLIST);
         for (int id : {1059, 1060}) k("Button", id);
         k("ComboBox", 1033, CBS_DROPDOWN);
@@ -70,37 +46,37 @@ void BetonPaginas_RegistreerSjablonen() {
         k("ComboBox", 1166, CBS_DROPDOWNLIST);
         for (int id : {1056, 1160, 1164, 1057, 1058, 1052, 1163}) k("Edit", id);
         for (int id : {1103, 1104, 1154, 1155, 1157, 1158, 1159, 1167, 1168, 1169}) k("Static", id);
-        Registreer(SJABLOON_BETON_ZIJDE, std::move(c), 380, 300);
+        BetonRegistreerSjabloon(SJABLOON_BETON_ZIJDE, std::move(c), 380, 300);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 40, 8};
+        BetonSjabloonKolom k{c, 40, 8};
         k("Button", 1030, BS_AUTOCHECKBOX);
         c.push_back(QnSjabloonItem("Static", 1029, 0, 40, 30, 340, 260));
-        Registreer(SJABLOON_BETON_BELASTING_MN, std::move(c), 400, 300);
+        BetonRegistreerSjabloon(SJABLOON_BETON_BELASTING_MN, std::move(c), 400, 300);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (int id : {1118, 1119}) k("Static", id);
         for (int id : {2008, 2011}) k("Edit", id);
         k("Button", 2009, BS_AUTORADIOBUTTON | WS_GROUP);
         k("Button", 2010, BS_AUTORADIOBUTTON);
         k("Static", 1162);
-        Registreer(SJABLOON_BETON_BELASTING_V, std::move(c), 400, 140);
+        BetonRegistreerSjabloon(SJABLOON_BETON_BELASTING_V, std::move(c), 400, 140);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (int id : CBetonBelastingT::kWaardeId) k("Edit", id);
         k("Edit", 248);
         k("ComboBox", 31791, CBS_DROPDOWNLIST);
         for (int id : {1111, 1114, 1021}) k("Static", id);
-        Registreer(SJABLOON_BETON_BELASTING_T, std::move(c), 400, 260);
+        BetonRegistreerSjabloon(SJABLOON_BETON_BELASTING_T, std::move(c), 400, 260);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         k("ListBox", 1087);
         for (int id : {1163, 2008, 2007, 2011, 2009, 2010}) k("Edit", id);
         k("ComboBox", 1158, CBS_DROPDOWNLIST);
@@ -109,7 +85,7 @@ void BetonPaginas_RegistreerSjablonen() {
         k("Button", 1127, BS_AUTORADIOBUTTON | WS_GROUP);
         k("Button", 1128, BS_AUTORADIOBUTTON);
         for (int id : {1129, 1130, 1131, 1136}) k("Static", id);
-        Registreer(SJABLOON_BETON_BEUGELS, std::move(c), 400, 300);
+        BetonRegistreerSjabloon(SJABLOON_BETON_BEUGELS, std::move(c), 400, 300);
     }
 }
 

@@ -134,3 +134,12 @@ double BetonSterkteVanKwaliteit(HWND venster, const char* kwaliteit) {
     return 0.0;
 }
 
+void BetonRegistreerSjabloon(UINT sjabloon, std::vector<win32::DialogControl> controls, int cx, int cy) {
+    if (win32::FindDialogTemplate(MAKEINTRESOURCE(sjabloon))) return;
+    win32::DialogTemplate t;
+    t.cx = cx;
+    t.cy = cy;
+    t.style = WS_CHILD | WS_VISIBLE;
+    t.controls = std::move(controls);
+    win32::RegisterDialogTemplate(MAKEINTRESOURCE(sjabloon), std::move(t));
+}

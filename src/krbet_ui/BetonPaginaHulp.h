@@ -4,8 +4,23 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "QnSjabloon.h"
 #include "plat_mfc.h"
+#include "plat_win32.h"
+
+// Registers a page's dialog template (a child of the given size) once.
+void BetonRegistreerSjabloon(UINT sjabloon, std::vector<win32::DialogControl> controls, int cx, int cy);
+// A column of template controls, each 16 pixels below the one before.
+struct BetonSjabloonKolom {
+    std::vector<win32::DialogControl>& c;
+    int x, y;
+    void operator()(const char* klasse, int id, DWORD stijl = 0, int breedte = 80) {
+        c.push_back(QnSjabloonItem(klasse, id, stijl, x, y, breedte, 14));
+        y += 16;
+    }
+};
 
 void VulBetonKwaliteitCombo(CWnd* combo);
 void VulBetonstaalCombo(CWnd* combo, int32_t vlag);

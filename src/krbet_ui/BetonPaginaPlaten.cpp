@@ -22,25 +22,6 @@
 
 namespace {
 
-void Registreer(UINT sjabloon, std::vector<win32::DialogControl> controls, int cx, int cy) {
-    if (win32::FindDialogTemplate(MAKEINTRESOURCE(sjabloon))) return;
-    win32::DialogTemplate t;
-    t.cx = cx;
-    t.cy = cy;
-    t.style = WS_CHILD | WS_VISIBLE;
-    t.controls = std::move(controls);
-    win32::RegisterDialogTemplate(MAKEINTRESOURCE(sjabloon), std::move(t));
-}
-
-struct Kolom {
-    std::vector<win32::DialogControl>& c;
-    int x, y;
-    void operator()(const char* klasse, int id, DWORD stijl = 0, int breedte = 80) {
-        c.push_back(QnSjabloonItem(klasse, id, stijl, x, y, breedte, 14));
-        y += 16;
-    }
-};
-
 // The balcony record's edits (byte offsets of STR_BETON_BALKONPLAAT).
 const BetonRecordVeld kBalkonGeometrie[] = {{2011, 8, 0},  {2006, 16, 0}, {2007, 24, 0}, {2010, 32, 0},
                                             {2005, 40, 0}, {2008, 48, 0}, {2009, 56, 0}};
@@ -111,55 +92,55 @@ void RekenDekking(STR_MINIMUMDEKKING* m) {
 void RegistreerSjablonen() {
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (const auto& v : kBalkonGeometrie) k("Edit", v.control);
-        Registreer(SJABLOON_BALKON_GEOMETRIE, std::move(c), 400, 130);
+        BetonRegistreerSjabloon(SJABLOON_BALKON_GEOMETRIE, std::move(c), 400, 130);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (const auto& v : kBalkonBelasting) k("Edit", v.control);
         for (int id : {1148, 1172, 1173, 1174, 1175}) k("Static", id);
-        Registreer(SJABLOON_BALKON_BELASTING, std::move(c), 400, 300);
+        BetonRegistreerSjabloon(SJABLOON_BALKON_BELASTING, std::move(c), 400, 300);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         k("ComboBox", 1130, CBS_DROPDOWNLIST);
         k("ComboBox", 1033, CBS_DROPDOWN);
         k("ComboBox", 1003, CBS_DROPDOWNLIST);
         k("ComboBox", 1484, CBS_DROPDOWN);
         for (int id : {1053, 1143, 1145, 1135, 1037, 11116, 1134, 1144}) k("Edit", id);
         k("Static", 1129, 0, 380);
-        Registreer(SJABLOON_BALKON_MATERIALEN, std::move(c), 400, 460);
+        BetonRegistreerSjabloon(SJABLOON_BALKON_MATERIALEN, std::move(c), 400, 460);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         k("ComboBox", 1088, CBS_DROPDOWNLIST);
         for (int id : {1059, 1060}) k("Button", id);
         for (int id : {1056, 1160, 1164, 1057, 1162, 1058}) k("Edit", id);
         k("Static", 1163);
-        Registreer(SJABLOON_BALKON_ZIJDE, std::move(c), 380, 180);
+        BetonRegistreerSjabloon(SJABLOON_BALKON_ZIJDE, std::move(c), 380, 180);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (int id : {1187, 1188}) k("Button", id, BS_GROUPBOX);
         for (int id : kBordesVinkje) k("Button", id, BS_AUTOCHECKBOX);
         for (const auto& v : kBordesGeometrie) k("Edit", v.control);
-        Registreer(SJABLOON_BORDES_GEOMETRIE, std::move(c), 400, 320);
+        BetonRegistreerSjabloon(SJABLOON_BORDES_GEOMETRIE, std::move(c), 400, 320);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (const auto& v : kBordesBelasting) k("Edit", v.control);
         for (int id : {1148, 1192, 1172, 1173, 1174, 1175}) k("Static", id);
-        Registreer(SJABLOON_BORDES_BELASTING, std::move(c), 400, 280);
+        BetonRegistreerSjabloon(SJABLOON_BORDES_BELASTING, std::move(c), 400, 280);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (int id : {1189, 1171, 1165, 1190, 1191}) k("Button", id, BS_GROUPBOX);
         k("ComboBox", 1033, CBS_DROPDOWN);
         k("ComboBox", 1003, CBS_DROPDOWNLIST);
@@ -169,19 +150,19 @@ void RegistreerSjablonen() {
         for (int id : {1039, 1040, 1135, 1042, 1136, 1134, 1041, 1137, 1144}) k("Edit", id);
         for (int id : {1059, 1060}) k("Button", id);
         for (int id : {1163, 1157, 1178, 1158, 1177}) k("Static", id);
-        Registreer(SJABLOON_BORDES_MATERIALEN, std::move(c), 400, 560);
+        BetonRegistreerSjabloon(SJABLOON_BORDES_MATERIALEN, std::move(c), 400, 560);
     }
     {
         std::vector<win32::DialogControl> c;
         c.push_back(QnSjabloonItem("ComboBox", 1069, CBS_DROPDOWNLIST, 20, 8, 360, 14));
-        Registreer(SJABLOON_PLAAT_GEOMETRIE, std::move(c), 400, 40);
+        BetonRegistreerSjabloon(SJABLOON_PLAAT_GEOMETRIE, std::move(c), 400, 40);
     }
     {
         std::vector<win32::DialogControl> c;
         c.push_back(QnSjabloonItem("SysTabControl32", 1014, 0, 20, 8, 360, 20));
-        Registreer(SJABLOON_PLAAT_WAPENING, std::move(c), 400, 40);
+        BetonRegistreerSjabloon(SJABLOON_PLAAT_WAPENING, std::move(c), 400, 40);
     }
-    Registreer(SJABLOON_PLAAT_BELASTING, {}, 400, 20);
+    BetonRegistreerSjabloon(SJABLOON_PLAAT_BELASTING, {}, 400, 20);
 }
 
 }  // namespace

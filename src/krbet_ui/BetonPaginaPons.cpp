@@ -16,34 +16,10 @@
 #include "plat_krlib.h"
 #include "plat_win32.h"
 
-namespace {
-
-void Registreer(UINT sjabloon, std::vector<win32::DialogControl> controls, int cx, int cy) {
-    if (win32::FindDialogTemplate(MAKEINTRESOURCE(sjabloon))) return;
-    win32::DialogTemplate t;
-    t.cx = cx;
-    t.cy = cy;
-    t.style = WS_CHILD | WS_VISIBLE;
-    t.controls = std::move(controls);
-    win32::RegisterDialogTemplate(MAKEINTRESOURCE(sjabloon), std::move(t));
-}
-
-// A column of controls, each 16 pixels below the one before.
-struct Kolom {
-    std::vector<win32::DialogControl>& c;
-    int x, y;
-    void operator()(const char* klasse, int id, DWORD stijl = 0, int breedte = 80) {
-        c.push_back(QnSjabloonItem(klasse, id, stijl, x, y, breedte, 14));
-        y += 16;
-    }
-};
-
-}  // namespace
-
 void BetonPonsPaginas_RegistreerSjablonen() {
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (int id : {1184, 1185, 1186}) k("Button", id, BS_GROUPBOX);
         k("Button", 1085, BS_AUTOCHECKBOX);  // the head group's check box
         k("ComboBox", 1484, CBS_DROPDOWNLIST);
@@ -60,11 +36,11 @@ void BetonPonsPaginas_RegistreerSjablonen() {
         k("Button", 1015, BS_AUTORADIOBUTTON | WS_GROUP);
         k("Button", 1009, BS_AUTORADIOBUTTON);
         for (int id : {11139, 11140, 11163, 11153, 11161, 11156, 11162, 11143, 11145, 11146, 11164}) k("Static", id);
-        Registreer(SJABLOON_PONS_GEOMETRIE, std::move(c), 400, 560);
+        BetonRegistreerSjabloon(SJABLOON_PONS_GEOMETRIE, std::move(c), 400, 560);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         for (int id : {1183, 1182}) k("Button", id, BS_GROUPBOX);
         k("ComboBox", 1142, CBS_DROPDOWNLIST);
         for (int id : {1048, 1049, 2005, 2004, 1139, 11155}) k("Edit", id);
@@ -72,14 +48,14 @@ void BetonPonsPaginas_RegistreerSjablonen() {
         for (int id : {1140, 1141, 1054}) k("Edit", id);
         for (int id : {1193, 1194, 1195, 1196, 1199, 1200, 1197, 1198, 1137, 1138, 1201, 1202}) k("Edit", id);
         for (int id : {1254, 1134, 1135, 1136, 11136}) k("Static", id);
-        Registreer(SJABLOON_PONS_BELASTING, std::move(c), 400, 520);
+        BetonRegistreerSjabloon(SJABLOON_PONS_BELASTING, std::move(c), 400, 520);
     }
     {
         std::vector<win32::DialogControl> c;
-        Kolom k{c, 150, 8};
+        BetonSjabloonKolom k{c, 150, 8};
         k("ComboBox", 1128, CBS_DROPDOWNLIST);
         for (int id : {1013, 1009, 1012}) k("Edit", id);
-        Registreer(SJABLOON_PONS_DEUVELS, std::move(c), 400, 90);
+        BetonRegistreerSjabloon(SJABLOON_PONS_DEUVELS, std::move(c), 400, 90);
     }
 }
 
