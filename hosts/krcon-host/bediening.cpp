@@ -12,6 +12,7 @@
 #include "plat_win32.h"
 #include "project.h"
 #include "rapportkader.h"
+#include "invoer.h"
 
 namespace {
 
@@ -25,17 +26,6 @@ enum Tekst : UINT {
 
 constexpr const char* kNaam = "Quarnel Tessel";
 
-std::string Formaat(UINT id, ...) {
-    char sjabloon[512] = {};
-    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
-    char buf[2048] = {};
-    va_list args;
-    va_start(args, id);
-    std::vsnprintf(buf, sizeof buf, sjabloon, args);
-    va_end(args);
-    return win32::Cp1252ToUtf8(buf);
-}
-
 bool gKlaar = false;
 
 LRESULT CALLBACK Venster(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -48,7 +38,7 @@ LRESULT CALLBACK Venster(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     const auto* data = static_cast<const char*>(cd->lpData);
     if (!data || cd->cbData == 0 || data[cd->cbData - 1] != 0) return 0;
     const std::string pad(data);
-    std::printf("%s\n", Formaat(TXT_ONTVANGEN, pad.c_str()).c_str());
+    std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_ONTVANGEN, pad.c_str())).c_str());
     std::fflush(stdout);
     const int rc = Project_Job({pad});
     gKlaar = true;
@@ -65,33 +55,33 @@ int Bediening_Job(const std::vector<std::string>& args) {
             char* eind = nullptr;
             const long w = std::strtol(args[i + 1].c_str(), &eind, 10);
             if (!eind || *eind || w < 1 || w > 3600) {
-                std::fprintf(stderr, "%s\n", Formaat(TXT_GEBRUIK).c_str());
+                std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEBRUIK)).c_str());
                 return RC_FOUT;
             }
             wacht = static_cast<int>(w);
             ++i;
             continue;
         }
-        std::fprintf(stderr, "%s\n", Formaat(TXT_GEBRUIK).c_str());
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEBRUIK)).c_str());
         return RC_FOUT;
     }
     HANDLE mutex = CreateMutexA(nullptr, TRUE, kNaam);
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        std::fprintf(stderr, "%s\n", Formaat(TXT_DRAAIT).c_str());
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_DRAAIT)).c_str());
         if (mutex) CloseHandle(mutex);
         return RC_FOUT;
     }
     HWND wnd = win32::CreateHeadlessWindow("KrConHost", "krcon-host", nullptr, Venster);
     SetPropA(wnd, kNaam, reinterpret_cast<HANDLE>(1));
     win32::ShareWindow(wnd);
-    std::printf("%s\n", Formaat(TXT_KLAAR, kNaam, wacht).c_str());
+    std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_KLAAR, kNaam, wacht)).c_str());
     std::fflush(stdout);
     const auto einde = std::chrono::steady_clock::now() + std::chrono::seconds(wacht);
     while (!gKlaar && std::chrono::steady_clock::now() < einde) win32::ServeSharedWindows(100);
     DestroyWindow(wnd);
     if (mutex) CloseHandle(mutex);
     if (!gKlaar) {
-        std::printf("%s\n", Formaat(TXT_GEEN, wacht).c_str());
+        std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEEN, wacht)).c_str());
         return RC_FOUT;
     }
     return 0;

@@ -45,17 +45,6 @@ enum Tekst : UINT {
     TXT_GEEN_GETAL = 62122,
 };
 
-std::string Formaat(UINT id, ...) {
-    char sjabloon[512] = {};
-    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
-    char buf[2048] = {};
-    va_list args;
-    va_start(args, id);
-    std::vsnprintf(buf, sizeof buf, sjabloon, args);
-    va_end(args);
-    return buf;
-}
-
 void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
 
 std::vector<ModuleDefinitie>& Lijst() {
@@ -104,7 +93,7 @@ void MeldingenDoorgeven(size_t& gezien) {
     static std::string vorige;
     const auto& boxen = win32::RecordedMessageBoxes();
     for (; gezien < boxen.size(); ++gezien) {
-        const std::string m = Formaat(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str());
+        const std::string m = Invoer_Tekst(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str());
         if (m != vorige) Fout(m);
         vorige = m;
     }
@@ -225,7 +214,7 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
         if (!control) control = win32::FindDescendant(pagina, v.control);
     }
     if (!control) {
-        Fout(Formaat(TXT_GEEN_PAGINA, v.control));
+        Fout(Invoer_Tekst(TXT_GEEN_PAGINA, v.control));
         return false;
     }
     *gevuld = control;
@@ -246,7 +235,7 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
                 SendMessageA(control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(r.waarde.c_str()));
             if (i == CB_ERR) {
                 if ((GetWindowLongA(control, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST) {
-                    Fout(Formaat(TXT_NIET_IN_LIJST, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
+                    Fout(Invoer_Tekst(TXT_NIET_IN_LIJST, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
                     return false;
                 }
                 // Typing into the combo's edit field leaves no item selected.
@@ -268,13 +257,13 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
             }
             if (grid) grid->SetCurSel(v.rij, v.kolom);
             if (!grid || grid->GetCurRow() != v.rij || grid->GetCurColumn() != v.kolom) {
-                Fout(Formaat(TXT_GEEN_PAGINA, v.control));
+                Fout(Invoer_Tekst(TXT_GEEN_PAGINA, v.control));
                 return false;
             }
             SendMessageA(control, WM_KEYDOWN, VK_F2, 0);
             HWND editor = grid->GetInPlaceEditor();
             if (!editor) {
-                Fout(Formaat(TXT_GEEN_PAGINA, v.control));
+                Fout(Invoer_Tekst(TXT_GEEN_PAGINA, v.control));
                 return false;
             }
             SetWindowTextA(editor, r.waarde.c_str());
@@ -286,7 +275,7 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
         case ModuleVeldSoort::Vinkje: {
             const bool ja = r.waarde == "ja" || r.waarde == "1";
             if (!ja && r.waarde != "nee" && r.waarde != "0") {
-                Fout(Formaat(TXT_JA_NEE, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
+                Fout(Invoer_Tekst(TXT_JA_NEE, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
                 return false;
             }
             SendMessageA(control, BM_SETCHECK, ja ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -310,7 +299,7 @@ bool VulRecordVeld(std::vector<uint8_t>& record, const ModuleVeld& v, const Rege
                            : v.soort == ModuleVeldSoort::RecordTekst ? static_cast<size_t>(v.pagina > 0 ? v.pagina : 0)
                                                                        : sizeof(int32_t);
     if (v.control < 0 || grootte == 0 || plaats + grootte > record.size()) {
-        Fout(Formaat(TXT_GEEN_PAGINA, v.control));
+        Fout(Invoer_Tekst(TXT_GEEN_PAGINA, v.control));
         return false;
     }
     if (v.soort == ModuleVeldSoort::RecordTekst) {
@@ -343,7 +332,7 @@ bool VulRecordVeld(std::vector<uint8_t>& record, const ModuleVeld& v, const Rege
 template <class F>
 F Functie(HMODULE m, const char* naam) {
     F f = m ? reinterpret_cast<F>(GetProcAddress(m, naam)) : nullptr;
-    if (!f) Fout(Formaat(TXT_EXPORT, naam));
+    if (!f) Fout(Invoer_Tekst(TXT_EXPORT, naam));
     return f;
 }
 
@@ -376,12 +365,12 @@ int Module_Job(const std::vector<std::string>& argumenten) {
     std::string namen;
     for (const ModuleDefinitie& m : Lijst()) namen += std::string(namen.empty() ? "" : ", ") + m.naam;
     if (args.size() != 2) {
-        Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
+        Fout(Invoer_Tekst(TXT_GEBRUIK, namen.c_str()));
         return RC_FOUT;
     }
     const ModuleDefinitie* module = Module_Zoek(args[0]);
     if (!module) {
-        Fout(Formaat(TXT_ONBEKENDE_MODULE, args[0].c_str(), namen.c_str()));
+        Fout(Invoer_Tekst(TXT_ONBEKENDE_MODULE, args[0].c_str(), namen.c_str()));
         return RC_FOUT;
     }
     std::vector<uint8_t> record(module->recordGrootte, 0);
@@ -395,12 +384,12 @@ int Module_Job(const std::vector<std::string>& argumenten) {
         // The verdict ends the report (and so the output, which is the report's text).
         rc = Rapport_Oordeel(&rapport, bibliotheek.Oordeel(), nullptr);
         if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
-            Fout(Formaat(TXT_SCHRIJVEN, pdf.c_str()));
+            Fout(Invoer_Tekst(TXT_SCHRIJVEN, pdf.c_str()));
             rc = RC_FOUT;
         }
         // The text report goes to the file when one is given, and always to the output.
         if (!Rapport_TekstUit(&rapport, txt)) {
-            Fout(Formaat(TXT_SCHRIJVEN, txt.empty() ? "-" : txt.c_str()));
+            Fout(Invoer_Tekst(TXT_SCHRIJVEN, txt.empty() ? "-" : txt.c_str()));
             rc = RC_FOUT;
         }
         return rc;
@@ -485,7 +474,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
                                          : maak(&deel, hostData, record.data(), &pagina);
     int rc = 0;
     if (!container || !pagina) {
-        Fout(Formaat(TXT_GEEN_PAGINA, 0));
+        Fout(Invoer_Tekst(TXT_GEEN_PAGINA, 0));
         rc = 2;
     }
     std::vector<std::pair<HWND, const Regel*>> controls;  // the controls typed into, with their lines
@@ -510,7 +499,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
                 const auto& boxen = win32::RecordedMessageBoxes();
                 const std::string melding = boxen.empty() ? std::string() : boxen.back().caption + ": " + boxen.back().text;
                 Invoer_Weiger(invoer, it->second->nr, it->second->veld,
-                              Formaat(TXT_VELD_GEWEIGERD, it->second->waarde.c_str(), melding.c_str()));
+                              Invoer_Tekst(TXT_VELD_GEWEIGERD, it->second->waarde.c_str(), melding.c_str()));
                 return;
             }
     };
@@ -523,14 +512,14 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
     if (rc == 0 && controle && gecontroleerd() != 1) {
         MeldingenDoorgeven(gezien);
         geweigerdVeld();
-        Fout(Formaat(TXT_GEWEIGERD, module->naam));
+        Fout(Invoer_Tekst(TXT_GEWEIGERD, module->naam));
         rc = 1;
     }
     if (rc == 0 && rapport) {
         // The report frame of the input file's keys, as the package host gives every part's page.
         if (!invoer.empty()) {
             kader.invoer = std::filesystem::path(invoer).filename().string();
-            kader.titel = Formaat(TXT_TITEL, module->naam);
+            kader.titel = Invoer_Tekst(TXT_TITEL, module->naam);
             Rapport_Huidig() = kader;
             Rapport_Kader(rapport, kader);
         }
@@ -545,7 +534,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         const int r = module->oordeel ? module->oordeel(record.data(), &uc) : -2;
         if (berekend == 0 || r == 0) {
             o.soort = RapportOordeel::NietGetoetst;
-            o.reden = Formaat(TXT_NIET_BEREKEND, module->naam);
+            o.reden = Invoer_Tekst(TXT_NIET_BEREKEND, module->naam);
         } else if (r == 1) {
             o = Rapport_Uc(uc, "");
         } else if (r == -1) {

@@ -16,6 +16,7 @@
 #include "plat_krlib.h"
 #include "plat_mfc.h"
 #include "plat_win32.h"
+#include "invoer.h"
 
 namespace {
 
@@ -41,29 +42,18 @@ enum Tekst : UINT {
     TXT_SOORT = 62320,  // + type code 0 to 36, 37 unknown
 };
 
-std::string Formaat(UINT id, ...) {
-    char sjabloon[512] = {};
-    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
-    char buf[2048] = {};
-    va_list args;
-    va_start(args, id);
-    std::vsnprintf(buf, sizeof buf, sjabloon, args);
-    va_end(args);
-    return buf;
-}
-
 void Uit(const std::string& cp1252) { std::printf("%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
 void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
 
 // The boxes the library showed since the last call, on the error stream.
 void Meldingen(size_t& gezien) {
     const auto& boxen = win32::RecordedMessageBoxes();
-    for (; gezien < boxen.size(); ++gezien) Fout(Formaat(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str()));
+    for (; gezien < boxen.size(); ++gezien) Fout(Invoer_Tekst(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str()));
 }
 
-std::string Soort(int type) { return Formaat(TXT_SOORT + static_cast<UINT>(type >= 0 && type <= 36 ? type : 37)); }
+std::string Soort(int type) { return Invoer_Tekst(TXT_SOORT + static_cast<UINT>(type >= 0 && type <= 36 ? type : 37)); }
 
-std::string Variant(NORM_TYPE norm) { return norm == 1 ? Formaat(TXT_TGB) : Formaat(TXT_EUROCODE, norm); }
+std::string Variant(NORM_TYPE norm) { return norm == 1 ? Invoer_Tekst(TXT_TGB) : Invoer_Tekst(TXT_EUROCODE, norm); }
 
 // The module of the host's module job for a part: the general, steel, timber, concrete and
 // masonry modules (the plates and module-6 parts have none; punching only in its Eurocode form).
@@ -128,7 +118,7 @@ bool Lees(RUzConBasisDoc& doc, const std::string& pad) {
         ok = false;
     }
     Meldingen(gezien);
-    if (!ok) Fout(Formaat(TXT_GEWEIGERD, pad.c_str()));
+    if (!ok) Fout(Invoer_Tekst(TXT_GEWEIGERD, pad.c_str()));
     return ok;
 }
 
@@ -146,23 +136,23 @@ bool Schrijf(RUzConBasisDoc& doc, const std::string& pad) {
     if (ok) std::filesystem::rename(werk, pad, ec);
     if (!ok || ec) {
         std::filesystem::remove(werk, ec);
-        Fout(Formaat(TXT_NIET_GESCHREVEN, pad.c_str()));
+        Fout(Invoer_Tekst(TXT_NIET_GESCHREVEN, pad.c_str()));
         return false;
     }
-    Uit(Formaat(TXT_GESCHREVEN, pad.c_str(), doc.GetVersieNummer(), doc.Onderdelen().GetSize()));
+    Uit(Invoer_Tekst(TXT_GESCHREVEN, pad.c_str(), doc.GetVersieNummer(), doc.Onderdelen().GetSize()));
     return true;
 }
 
 void Lijst(RUzConBasisDoc& doc) {
     CConAlgemeen& h = doc.Header();
-    Uit(Formaat(TXT_KOP, h.Project.GetString(), h.Onderdeel.GetString(), Variant(h.Norm).c_str(), doc.GetVersieNummer(),
+    Uit(Invoer_Tekst(TXT_KOP, h.Project.GetString(), h.Onderdeel.GetString(), Variant(h.Norm).c_str(), doc.GetVersieNummer(),
                 doc.Onderdelen().GetSize()));
-    Uit(Formaat(TXT_KOLOMMEN));
+    Uit(Invoer_Tekst(TXT_KOLOMMEN));
     for (int i = 0; i < doc.Onderdelen().GetSize(); ++i) {
         const CConData* p = doc.Onderdelen().GetAt(i);
         char titel[41] = {};
         std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
-        Uit(Formaat(TXT_REGEL, i + 1, Soort(p->TypeBerekening).c_str(), titel, Variant(h.Norm).c_str()));
+        Uit(Invoer_Tekst(TXT_REGEL, i + 1, Soort(p->TypeBerekening).c_str(), titel, Variant(h.Norm).c_str()));
     }
 }
 
@@ -211,7 +201,7 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         if (r != 0) {
             char titel[41] = {};
             std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
-            Fout(Formaat(TXT_DEEL_GEWEIGERD, i + 1, titel));
+            Fout(Invoer_Tekst(TXT_DEEL_GEWEIGERD, i + 1, titel));
             rc = RC_FOUT;
             continue;
         }
@@ -219,10 +209,10 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
     }
     CKrgPagina rapport;
     const std::string naam = std::filesystem::path(project).filename().string();
-    krg_StartRapport(&rapport, Formaat(TXT_RAPPORT_KOP, naam.c_str()).c_str());
-    Rapport_Kader(&rapport, Kader(doc, project, Formaat(TXT_RAPPORT_KOP, naam.c_str())));
+    krg_StartRapport(&rapport, Invoer_Tekst(TXT_RAPPORT_KOP, naam.c_str()).c_str());
+    Rapport_Kader(&rapport, Kader(doc, project, Invoer_Tekst(TXT_RAPPORT_KOP, naam.c_str())));
     krg_Sel_font(&rapport, 3);
-    krg_PrintLine(&rapport, Formaat(TXT_INHOUD).c_str(), -1);
+    krg_PrintLine(&rapport, Invoer_Tekst(TXT_INHOUD).c_str(), -1);
     krg_PrintUnderLine(&rapport);
     krg_Sel_font(&rapport, 7);
     int blad = 2;
@@ -233,8 +223,8 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         const std::string soort = Soort(p->TypeBerekening);
         const int b = bladen[static_cast<size_t>(i)];
         krg_PrintLine(&rapport,
-                      (b > 0 ? Formaat(TXT_INHOUD_REGEL, i + 1, soort.c_str(), titel, blad)
-                             : Formaat(TXT_INHOUD_GEEN, i + 1, soort.c_str(), titel))
+                      (b > 0 ? Invoer_Tekst(TXT_INHOUD_REGEL, i + 1, soort.c_str(), titel, blad)
+                             : Invoer_Tekst(TXT_INHOUD_GEEN, i + 1, soort.c_str(), titel))
                           .c_str(),
                       -1);
         blad += b;
@@ -254,11 +244,11 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         else if (oordeel == RC_VOLDOET_NIET && rc == RC_NIET_GETOETST) rc = oordeel;
     }
     if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
-        Fout(Formaat(TXT_RAPPORT_NIET, pdf.c_str()));
+        Fout(Invoer_Tekst(TXT_RAPPORT_NIET, pdf.c_str()));
         return RC_FOUT;
     }
     if (!txt.empty() && !krg_SchrijfTekst(&rapport, txt.c_str())) {
-        Fout(Formaat(TXT_RAPPORT_NIET, txt.c_str()));
+        Fout(Invoer_Tekst(TXT_RAPPORT_NIET, txt.c_str()));
         return RC_FOUT;
     }
     return rc;
@@ -276,7 +266,7 @@ int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vect
         const ModuleDefinitie* m = Module_Zoek(naam);
         const int type = TypeVan(naam);
         if (is == std::string::npos || !m || type < 0) {
-            Fout(Formaat(TXT_GEEN_PAAR, paar.c_str()));
+            Fout(Invoer_Tekst(TXT_GEEN_PAAR, paar.c_str()));
             return RC_FOUT;
         }
         const std::string invoer = paar.substr(is + 1);
@@ -310,7 +300,7 @@ int Project_Job(const std::vector<std::string>& args) {
     RUzConBasisApp app(1);
     if (!args.empty() && args[0] == "--maak") {
         if (args.size() < 3) {
-            Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
+            Fout(Invoer_Tekst(TXT_GEBRUIK, namen.c_str()));
             return RC_FOUT;
         }
         ModuleBibliotheek bibliotheek;
@@ -326,12 +316,12 @@ int Project_Job(const std::vector<std::string>& args) {
         } else if (bestand.empty() && args[i][0] != '-') {
             bestand = args[i];
         } else {
-            Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
+            Fout(Invoer_Tekst(TXT_GEBRUIK, namen.c_str()));
             return RC_FOUT;
         }
     }
     if (bestand.empty()) {
-        Fout(Formaat(TXT_GEBRUIK, namen.c_str()));
+        Fout(Invoer_Tekst(TXT_GEBRUIK, namen.c_str()));
         return RC_FOUT;
     }
     auto* doc = new RUzConBasisDoc();

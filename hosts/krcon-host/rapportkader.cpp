@@ -8,6 +8,7 @@
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
+#include "invoer.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ enum Tekst : UINT {
     TXT_AUTEUR = 62586,
     TXT_OORDEEL_TEKST = 62587,
 };
-
-std::string Formaat(UINT id, ...) {
-    char sjabloon[512] = {};
-    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
-    char buf[1024] = {};
-    va_list args;
-    va_start(args, id);
-    std::vsnprintf(buf, sizeof buf, sjabloon, args);
-    va_end(args);
-    return buf;
-}
 
 const char* const kSleutels[] = {"project", "projectnummer", "opdrachtgever", "constructeur", "controleur", "datum"};
 
@@ -109,20 +99,20 @@ void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g) {
     if (!pagina) return;
     const auto tekst = [](const std::string& utf8) {
         const std::string t = win32::Utf8ToCp1252(utf8);
-        return t.find_first_not_of(' ') == std::string::npos ? Formaat(TXT_LEEG) : t;
+        return t.find_first_not_of(' ') == std::string::npos ? Invoer_Tekst(TXT_LEEG) : t;
     };
     const std::string datum =
         g.datum.find_first_not_of(' ') == std::string::npos ? Vandaag() : win32::Utf8ToCp1252(g.datum);
     const std::string links[4] = {
         g.titel,
-        Formaat(TXT_PROJECT, tekst(g.project).c_str()),
-        Formaat(TXT_OPDRACHTGEVER, tekst(g.opdrachtgever).c_str()),
-        Formaat(TXT_CONSTRUCTEUR, tekst(g.constructeur).c_str(), tekst(g.controleur).c_str()),
+        Invoer_Tekst(TXT_PROJECT, tekst(g.project).c_str()),
+        Invoer_Tekst(TXT_OPDRACHTGEVER, tekst(g.opdrachtgever).c_str()),
+        Invoer_Tekst(TXT_CONSTRUCTEUR, tekst(g.constructeur).c_str(), tekst(g.controleur).c_str()),
     };
     const std::string rechts[4] = {
-        Formaat(TXT_INVOER, tekst(g.invoer).c_str()),
-        Formaat(TXT_PROJECTNUMMER, tekst(g.projectnummer).c_str()),
-        Formaat(TXT_DATUM, datum.c_str()),
+        Invoer_Tekst(TXT_INVOER, tekst(g.invoer).c_str()),
+        Invoer_Tekst(TXT_PROJECTNUMMER, tekst(g.projectnummer).c_str()),
+        Invoer_Tekst(TXT_DATUM, datum.c_str()),
         "",
     };
     const char* l[4];
@@ -133,12 +123,12 @@ void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g) {
     }
     // Page numbering "Blad n van m", as the output settings give it to the graphics library.
     krg_SetPaginaNummeringInstelling(2);
-    const std::string voet = Formaat(TXT_VOET, Rapport_Releases().c_str());
+    const std::string voet = Invoer_Tekst(TXT_VOET, Rapport_Releases().c_str());
     krg_SetRapportKader(pagina, l, r, 4, voet.c_str());
     const std::string auteur = g.constructeur.find_first_not_of(' ') == std::string::npos
-                                   ? Formaat(TXT_AUTEUR)
+                                   ? Invoer_Tekst(TXT_AUTEUR)
                                    : win32::Utf8ToCp1252(g.constructeur);
-    const std::string onderwerp = Formaat(TXT_ONDERWERP, tekst(g.project).c_str(), tekst(g.projectnummer).c_str());
+    const std::string onderwerp = Invoer_Tekst(TXT_ONDERWERP, tekst(g.project).c_str(), tekst(g.projectnummer).c_str());
     krg_SetPdfInfo(pagina, g.titel.c_str(), auteur.c_str(), onderwerp.c_str());
 }
 
@@ -175,18 +165,18 @@ int Rapport_Oordeel(CKrgPagina* pagina, const RapportOordeel& o, FILE* console) 
         case RapportOordeel::Voldoet:
         case RapportOordeel::VoldoetNiet: {
             const bool ok = o.soort == RapportOordeel::Voldoet;
-            const std::string wat = Formaat(ok ? TXT_VOLDOET : TXT_VOLDOET_NIET);
-            regel = o.uc < 0.0 ? Formaat(TXT_OORDEEL_TEKST, wat.c_str())
-                               : Formaat(TXT_OORDEEL_UC, o.uc, o.plaats.empty() ? "" : (", " + o.plaats).c_str(), wat.c_str());
+            const std::string wat = Invoer_Tekst(ok ? TXT_VOLDOET : TXT_VOLDOET_NIET);
+            regel = o.uc < 0.0 ? Invoer_Tekst(TXT_OORDEEL_TEKST, wat.c_str())
+                               : Invoer_Tekst(TXT_OORDEEL_UC, o.uc, o.plaats.empty() ? "" : (", " + o.plaats).c_str(), wat.c_str());
             rc = ok ? RC_VOLDOET : RC_VOLDOET_NIET;
             break;
         }
         case RapportOordeel::NietGetoetst:
-            regel = Formaat(TXT_NIET_GETOETST, o.reden.empty() ? "" : (": " + o.reden).c_str());
+            regel = Invoer_Tekst(TXT_NIET_GETOETST, o.reden.empty() ? "" : (": " + o.reden).c_str());
             rc = RC_NIET_GETOETST;
             break;
         case RapportOordeel::GeenToets:
-            regel = Formaat(TXT_GEEN_TOETS);
+            regel = Invoer_Tekst(TXT_GEEN_TOETS);
             break;
     }
     if (pagina) {

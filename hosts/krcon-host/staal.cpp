@@ -109,15 +109,6 @@ std::string Tekst(UINT id) {
 // Prints a CP1252 text of the language library as UTF-8.
 void Print(const std::string& cp1252) { std::fputs(win32::Cp1252ToUtf8(cp1252).c_str(), stdout); }
 
-std::string Formaat(UINT id, ...) {
-    char buf[1024] = {};
-    va_list args;
-    va_start(args, id);
-    std::vsnprintf(buf, sizeof buf, Tekst(id).c_str(), args);
-    va_end(args);
-    return buf;
-}
-
 // The exports of the steel library the host calls.
 struct Staalbibliotheek {
     HMODULE m = nullptr;
@@ -152,13 +143,13 @@ struct Staalbibliotheek {
     template <class F>
     bool Haal(F& f, const char* naam) {
         f = reinterpret_cast<F>(GetProcAddress(m, naam));
-        if (!f) Print(Formaat(TXT_EXPORT, "krstl", naam) + "\n");
+        if (!f) Print(Invoer_Tekst(TXT_EXPORT, "krstl", naam) + "\n");
         return f != nullptr;
     }
     bool Laad() {
         m = LoadLibraryA("krstl");
         if (!m) {
-            Print(Formaat(TXT_EXPORT, "krstl", "-") + "\n");
+            Print(Invoer_Tekst(TXT_EXPORT, "krstl", "-") + "\n");
             return false;
         }
         bool ok = true;
@@ -362,7 +353,7 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
     };
     // A refusal that names the value.
     const auto geenGetal = [&](UINT wat) {
-        Invoer_Weiger(pad, nr, sleutel, Formaat(wat, win32::Utf8ToCp1252(waarde).c_str()));
+        Invoer_Weiger(pad, nr, sleutel, Invoer_Tekst(wat, win32::Utf8ToCp1252(waarde).c_str()));
         return false;
     };
     const auto buiten = [&](const std::string& reden) {
@@ -454,7 +445,7 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             nr = doorsnedeRegels[i];
             sleutel = "doorsnede";
             Invoer_Weiger(pad, nr, sleutel,
-                          Formaat(TXT_BUITEN_STAAF, static_cast<double>(in.doorsneden[i].x), static_cast<double>(in.lengte),
+                          Invoer_Tekst(TXT_BUITEN_STAAF, static_cast<double>(in.doorsneden[i].x), static_cast<double>(in.lengte),
                                   lengteRegel));
             return false;
         }
@@ -476,7 +467,7 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
         if (i == 0) continue;
         const Doorsnede &a = in.doorsneden[i - 1], &b = in.doorsneden[i];
         Invoer_Weiger(pad, doorsnedeRegels[volgorde[i]], "doorsnede",
-                      Formaat(TXT_VERLOOP, p.m, static_cast<double>(a.x), static_cast<double>(b.x),
+                      Invoer_Tekst(TXT_VERLOOP, p.m, static_cast<double>(a.x), static_cast<double>(b.x),
                               static_cast<double>(b.*p.M - a.*p.M) / 1e6, p.v, static_cast<double>(a.*p.V) / 1e3,
                               static_cast<double>(b.*p.V) / 1e3, doorsnedeRegels[volgorde[i - 1]]));
         return false;
@@ -541,22 +532,22 @@ float NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lT) 
 void PrintAannamen(const Invoer& in, const STR_STAAL& s, int torsie) {
     Print(Tekst(TXT_AANNAMEN) + "\n");
     for (int a = 0; a < 2; ++a)
-        Print(Formaat(a == 0 ? TXT_KNIK_Y : TXT_KNIK_Z, Tekst(in.geschoord[a] ? TXT_GESCHOORD : TXT_ONGESCHOORD).c_str(),
+        Print(Invoer_Tekst(a == 0 ? TXT_KNIK_Y : TXT_KNIK_Z, Tekst(in.geschoord[a] ? TXT_GESCHOORD : TXT_ONGESCHOORD).c_str(),
                       static_cast<double>(s.KR.lknik[a])) +
               "\n");
     const double lT = in.knikTorsie > 0.0f ? in.knikTorsie : in.lengte;
     if (torsie == 1)
-        Print(Formaat(in.ncrT > 0.0f ? TXT_TORSIE_OPGEGEVEN : TXT_TORSIE_BEREKEND, lT,
+        Print(Invoer_Tekst(in.ncrT > 0.0f ? TXT_TORSIE_OPGEGEVEN : TXT_TORSIE_BEREKEND, lT,
                       static_cast<double>(s.KR.f_e_theta) / 1e3) +
               "\n");
     else if (torsie == 2)
-        Print(Formaat(TXT_TORSIE_ONBEKEND, lT) + "\n");
+        Print(Invoer_Tekst(TXT_TORSIE_ONBEKEND, lT) + "\n");
     if (torsie == 3)
-        Print(in.ncrTF > 0.0f ? Formaat(TXT_BUIGTORSIE_OPGEGEVEN, static_cast<double>(in.ncrTF) / 1e3)
+        Print(in.ncrTF > 0.0f ? Invoer_Tekst(TXT_BUIGTORSIE_OPGEGEVEN, static_cast<double>(in.ncrTF) / 1e3)
                               : Tekst(TXT_BUIGTORSIE_ONBEKEND));
     if (torsie == 3) Print("\n");
     const auto kip = [&](int z) { return in.kipsteunen[z].empty() ? Tekst(TXT_VOLLEDIG_GESTEUND) : in.kipsteunen[z]; };
-    Print(Formaat(TXT_KIPSTEUNEN_INVOER, kip(0).c_str(), kip(1).c_str()) + "\n");
+    Print(Invoer_Tekst(TXT_KIPSTEUNEN_INVOER, kip(0).c_str(), kip(1).c_str()) + "\n");
     Print(Tekst(TXT_EENHEDEN) + "\n\n");
 }
 
@@ -578,11 +569,11 @@ void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
                       static_cast<double>(e.uc));
         if (!gezien.insert(sleutel).second) continue;
         const std::string plaats =
-            e.plaats > 0 ? Formaat(TXT_DOORSNEDE, e.plaats, static_cast<double>(s.IG.DG[e.plaats - 1].xPos))
+            e.plaats > 0 ? Invoer_Tekst(TXT_DOORSNEDE, e.plaats, static_cast<double>(s.IG.DG[e.plaats - 1].xPos))
                          : Tekst(TXT_HELE_STAAF);
         char kop[128];
         if (melding)
-            std::snprintf(kop, sizeof kop, "  %-28s %s\n", plaats.c_str(), Formaat(TXT_MELDING, e.eMelding).c_str());
+            std::snprintf(kop, sizeof kop, "  %-28s %s\n", plaats.c_str(), Invoer_Tekst(TXT_MELDING, e.eMelding).c_str());
         else
             std::snprintf(kop, sizeof kop, "  %-28s uc %6.3f  %s\n", plaats.c_str(), static_cast<double>(e.uc),
                           Tekst(e.uc <= 1.0f ? TXT_VOLDOET : TXT_VOLDOET_NIET).c_str());
@@ -637,7 +628,7 @@ int Staal(const std::vector<std::string>& args) {
     // The member record counts its sections in 16 bits: more are refused, never wrapped (32,800
     // sections would read as a member without loads).
     if (ds.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
-        Print(Formaat(TXT_TE_VEEL_DOORSNEDEN, args[0].c_str(), static_cast<int>(ds.size()),
+        Print(Invoer_Tekst(TXT_TE_VEEL_DOORSNEDEN, args[0].c_str(), static_cast<int>(ds.size()),
                       static_cast<int>(std::numeric_limits<int16_t>::max())) +
               "\n");
         return RC_FOUT;
@@ -750,23 +741,23 @@ int Staal(const std::vector<std::string>& args) {
     }
 
     Print(Tekst(TXT_TITEL) + "\n");
-    Print(Formaat(TXT_STAAF, in.profiel.c_str(), in.staal.c_str(), static_cast<double>(in.lengte),
+    Print(Invoer_Tekst(TXT_STAAF, in.profiel.c_str(), in.staal.c_str(), static_cast<double>(in.lengte),
                   Tekst(in.code == 2 ? TXT_NL : TXT_CEN).c_str()) +
           "\n\n");
     // The input forces as read (sorted by place).
     Print(Tekst(TXT_INVOER_KRACHTEN) + "\n" + Tekst(TXT_INVOER_KOLOMMEN) + "\n");
     for (const Doorsnede& d : in.doorsneden)
-        Print(Formaat(TXT_INVOER_REGEL, static_cast<double>(d.x), d.N / 1e3, d.Vy / 1e3, d.Vz / 1e3, d.My / 1e6, d.Mz / 1e6,
+        Print(Invoer_Tekst(TXT_INVOER_REGEL, static_cast<double>(d.x), d.N / 1e3, d.Vy / 1e3, d.Vz / 1e3, d.My / 1e6, d.Mz / 1e6,
                       d.Mx / 1e6) +
               "\n");
     Print("\n");
     if (geladen) PrintAannamen(in, s, torsie);
     int rc = 0;
     if (!geladen) {
-        Print(Formaat(TXT_PROFIEL, in.profiel.c_str()) + "\n");
+        Print(Invoer_Tekst(TXT_PROFIEL, in.profiel.c_str()) + "\n");
         rc = 1;
     } else if (kipFout != 0) {
-        Print(Formaat(TXT_KIPSTEUNEN, kipFout, in.kipsteunen[0].c_str(), in.kipsteunen[1].c_str()) + "\n");
+        Print(Invoer_Tekst(TXT_KIPSTEUNEN, kipFout, in.kipsteunen[0].c_str(), in.kipsteunen[1].c_str()) + "\n");
         const char* t = kipFout > 0 ? KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, kipFout) : nullptr;
         if (t) Print(std::string("  ") + t + "\n");
         rc = 1;
@@ -775,10 +766,10 @@ int Staal(const std::vector<std::string>& args) {
     const int32_t code = rc ? 0 : lib.InvoerKontrole(&s.SA, s.PG, s.PG4, s.MG, &s.IG, &s.KR);
     if (!rc && code != 0) {
         const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, code);
-        Print(Formaat(TXT_AFGEWEZEN, code, t ? t : "") + "\n");
+        Print(Invoer_Tekst(TXT_AFGEWEZEN, code, t ? t : "") + "\n");
         // The library refused to check the member: not checked.
         Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
-        Staal_Uitslag().reden = Formaat(TXT_AFGEWEZEN, code, t ? t : "");
+        Staal_Uitslag().reden = Invoer_Tekst(TXT_AFGEWEZEN, code, t ? t : "");
         rc = RC_NIET_GETOETST;
     } else if (!rc) {
         lib.Toets_Sterkte_Stab(&s.SA, &s.BG, s.PG, s.PG4, s.MG, &s.IG, &s.KR, &s.BEL, &s.RES, &s.nuc, &s.UC);
@@ -790,14 +781,14 @@ int Staal(const std::vector<std::string>& args) {
         const STR_UNITY_CHECK* e = index > 0 ? &s.UC[index - 1] : nullptr;
         const std::string plaats =
             e && e->plaats > 0
-                ? Formaat(TXT_DOORSNEDE, e->plaats, static_cast<double>(s.IG.DG[e->plaats - 1].xPos))
+                ? Invoer_Tekst(TXT_DOORSNEDE, e->plaats, static_cast<double>(s.IG.DG[e->plaats - 1].xPos))
                 : Tekst(TXT_HELE_STAAF);
-        if (Staal_PrintMaatgevend) Print(Formaat(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
+        if (Staal_PrintMaatgevend) Print(Invoer_Tekst(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
         Staal_Uitslag() = Rapport_Uc(uc, plaats);
         if (index <= 0) Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
         // The moment factors of Annex B, when the interaction of 6.3.3 was made.
         if (s.RES.Cm[0] != 0.0f || s.RES.Cm[1] != 0.0f || s.RES.Cm[2] != 0.0f)
-            Print(Formaat(TXT_MOMENTCOEFFICIENTEN, static_cast<double>(s.RES.Cm[0]), static_cast<double>(s.RES.Cm[1]),
+            Print(Invoer_Tekst(TXT_MOMENTCOEFFICIENTEN, static_cast<double>(s.RES.Cm[0]), static_cast<double>(s.RES.Cm[1]),
                           static_cast<double>(s.RES.Cm[2])) +
                   "\n");
         Print("\n");

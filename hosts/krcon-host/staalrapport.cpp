@@ -19,6 +19,7 @@
 #include "staal.h"
 #include "rapportkader.h"
 #include "StlUnityCheck.h"
+#include "invoer.h"
 #include <cstdarg>
 
 namespace {
@@ -27,17 +28,6 @@ constexpr UINT TXT_KOPTEKST = 62150;
 constexpr UINT TXT_GEEN_BRAND = 62151;
 constexpr UINT TXT_IN_BRAND = 62152;
 constexpr UINT TXT_BRAND_NIET_BEREKEND = 62153;
-
-std::string Tekst(UINT id, ...) {
-    char sjabloon[512] = {};
-    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
-    char buf[1024] = {};
-    va_list args;
-    va_start(args, id);
-    std::vsnprintf(buf, sizeof buf, sjabloon, args);
-    va_end(args);
-    return buf;
-}
 
 CKrgPagina* g_pagina = nullptr;
 CKrgPagina* g_xml = nullptr;
@@ -100,7 +90,7 @@ void NaToets(STR_STAAL* s) {
         ProcesStaal_BrandInstellingen() = g_brand;
         g_brandOordeel = RapportOordeel{};
         if (!ProcesStaal_ToetsInBrand(s)) {
-            g_brandOordeel.reden = Tekst(TXT_GEEN_BRAND);
+            g_brandOordeel.reden = Invoer_Tekst(TXT_GEEN_BRAND);
             return;
         }
         // The verdict in fire is the governing check of the fire list, which replaced the cold one.
@@ -109,9 +99,9 @@ void NaToets(STR_STAAL* s) {
         KRSTL_Bep_Maatg_Unity(s->nuc, s->UC, &uc, &index);
         const StaalBrandResultaat& b = ProcesStaal_BrandResultaat();
         if (index > 0 && KRSTL_IsBerekeningOk(s->nuc, s->UC))
-            g_brandOordeel = Rapport_Uc(uc, Tekst(TXT_IN_BRAND, static_cast<double>(b.theta_a)));
+            g_brandOordeel = Rapport_Uc(uc, Invoer_Tekst(TXT_IN_BRAND, static_cast<double>(b.theta_a)));
         else
-            g_brandOordeel.reden = Tekst(TXT_BRAND_NIET_BEREKEND);
+            g_brandOordeel.reden = Invoer_Tekst(TXT_BRAND_NIET_BEREKEND);
     }
     if (g_pagina) UitvoerStaal_Gedetailleerd(g_pagina, nullptr, nullptr, 0, s, &g_opties, nullptr, 0, 0);
     if (g_xml) UitvoerStaal_Gedetailleerd(g_xml, nullptr, nullptr, 0, s, &g_opties, nullptr, 0, 0);

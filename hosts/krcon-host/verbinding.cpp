@@ -63,17 +63,6 @@ enum Tekst : unsigned {
 // At most this many rounds of calculating and adjusting.
 constexpr int kMaxAanpasRondes = 25;
 
-std::string Tekst(unsigned id, ...) {
-    char sjabloon[512] = {};
-    LoadStringA(KRLIB_GetTxtLib(), id, sjabloon, sizeof sjabloon);
-    char buf[2048] = {};
-    va_list args;
-    va_start(args, id);
-    std::vsnprintf(buf, sizeof buf, sjabloon, args);
-    va_end(args);
-    return buf;
-}
-
 void Uit(FILE* f, const std::string& cp1252) {
     std::fflush(stdout);
     std::fprintf(f, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str());
@@ -206,7 +195,7 @@ void Meldingen(const Bibliotheek& b, const STR_VERBINDING* vrb, const std::strin
         const int32_t melding = s.Melding == 302 ? s.Onderdeel : s.Melding;
         std::string wat = s.SubOnderdeel > 0 ? b.LibTekst(47500 + s.SubOnderdeel) : "";
         if (wat.empty() && s.Onderdeel > 0) wat = b.LibTekst(47380 + s.Onderdeel);
-        Uit(stderr, Tekst(TXT_STATUS, bestand.c_str(), Sectie(s, vrb->inv.alg.VerbType).c_str(), wat.c_str(),
+        Uit(stderr, Invoer_Tekst(TXT_STATUS, bestand.c_str(), Sectie(s, vrb->inv.alg.VerbType).c_str(), wat.c_str(),
                           b.LibTekst(47780 + melding).c_str(), static_cast<int>(s.Melding),
                           Getal(s.Waarde).c_str(), Getal(s.Min).c_str(), Getal(s.Max).c_str()));
     }
@@ -232,7 +221,7 @@ bool KrachtenAannemelijk(const STR_VERBINDING* vrb, const std::string& bestand) 
             std::snprintf(tekst, sizeof tekst, "%g %s", w[j], moment ? "Nmm" : "N");
             if (!Invoer_Aannemelijk(w[j] / (moment ? 1e6 : 1e3), moment ? Grootheid::MomentKNm : Grootheid::KrachtKN,
                                     tekst, reden)) {
-                Uit(stderr, Tekst(TXT_KRACHT_VERBINDING, bestand.c_str(), n + 1, kSleutel[j], reden.c_str()));
+                Uit(stderr, Invoer_Tekst(TXT_KRACHT_VERBINDING, bestand.c_str(), n + 1, kSleutel[j], reden.c_str()));
                 return false;
             }
         }
@@ -253,7 +242,7 @@ bool RecordNaarKrachten(const STR_KRACHTENRESULTATEN_PLOK& r, int i, const std::
             char tekst[40];
             std::snprintf(tekst, sizeof tekst, "%g %s", w[m][k], k >= 3 ? "kNm" : "kN");
             if (!Invoer_Aannemelijk(w[m][k], k >= 3 ? Grootheid::MomentKNm : Grootheid::KrachtKN, tekst, reden)) {
-                Uit(stderr, Tekst(TXT_KRACHT, bestand.c_str(), i, m + 1, kNaam[k], reden.c_str()));
+                Uit(stderr, Invoer_Tekst(TXT_KRACHT, bestand.c_str(), i, m + 1, kNaam[k], reden.c_str()));
                 return false;
             }
         }
@@ -285,22 +274,22 @@ bool RecordNaarKrachten(const STR_KRACHTENRESULTATEN_PLOK& r, int i, const std::
 bool LeesKrachten(const Bibliotheek& b, const std::string& pad, std::vector<STR_KRACHTENRESULTATEN_PLOK>& uit) {
     HANDLE h = b.plokOpen(0, pad.c_str());
     if (h == INVALID_HANDLE_VALUE || !h) {
-        Uit(stderr, Tekst(TXT_BESTAAT_NIET, pad.c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, pad.c_str()));
         return false;
     }
     STR_HEADERRESULTATEN_PLOK_V2 kop{};
     bool ok = b.plokKop(0, h, &kop) == 0;
     if (ok && kop.NRec < 1) {
-        Uit(stderr, Tekst(TXT_LEEG, pad.c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_LEEG, pad.c_str()));
         ok = false;
     } else if (!ok) {
-        Uit(stderr, Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
+        Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
                           static_cast<int>(kop.NRec)));
     }
     for (int32_t i = 1; ok && i <= kop.NRec; ++i) {
         STR_KRACHTENRESULTATEN_PLOK r{};
         if (b.plokRecord(0, h, i, &r) != VRB_PLOK_RECLEN) {
-            Uit(stderr, Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
+            Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
                               static_cast<int>(kop.NRec)));
             ok = false;
         } else {
@@ -359,11 +348,11 @@ bool Job::Lees() {
     const char* f = o_.bestand.c_str();
     switch (r) {
         case 0: return true;
-        case -1: Uit(stderr, Tekst(TXT_BESTAAT_NIET, f)); return false;
-        case -2: Uit(stderr, Tekst(TXT_GEEN_VERBINDING, f)); return false;
-        case -3: Uit(stderr, Tekst(TXT_VERSIE, f, static_cast<double>(versie))); return false;
-        case -5: Uit(stderr, Tekst(TXT_TYPE, f, static_cast<int>(vrb_->inv.alg.VerbType))); return false;
-        default: Uit(stderr, Tekst(TXT_NORM, f, static_cast<int>(r))); return false;
+        case -1: Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, f)); return false;
+        case -2: Uit(stderr, Invoer_Tekst(TXT_GEEN_VERBINDING, f)); return false;
+        case -3: Uit(stderr, Invoer_Tekst(TXT_VERSIE, f, static_cast<double>(versie))); return false;
+        case -5: Uit(stderr, Invoer_Tekst(TXT_TYPE, f, static_cast<int>(vrb_->inv.alg.VerbType))); return false;
+        default: Uit(stderr, Invoer_Tekst(TXT_NORM, f, static_cast<int>(r))); return false;
     }
 }
 
@@ -372,12 +361,12 @@ bool Job::Vul(bool ontwerpVolgt) {
     for (int n = 1; n <= 4; ++n) {
         if (b_.profielen(&std_, n, n, 10, vrb_) == 1) continue;
         const char* p = vrb_->inv.pa[n - 1].Profiel;
-        Uit(stderr, Tekst(TXT_PROFIEL, o_.bestand.c_str(), n, std::string(p, strnlen(p, sizeof vrb_->inv.pa[n - 1].Profiel)).c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_PROFIEL, o_.bestand.c_str(), n, std::string(p, strnlen(p, sizeof vrb_->inv.pa[n - 1].Profiel)).c_str()));
         return false;
     }
     const int32_t r = b_.aanvullen(bouten_.c_str(), 0, &std_, &ontwerp_, vrb_);
     if (r != 0 && !ontwerpVolgt) {
-        Uit(stderr, Tekst(TXT_BOUT, o_.bestand.c_str(), static_cast<int>(r)));
+        Uit(stderr, Invoer_Tekst(TXT_BOUT, o_.bestand.c_str(), static_cast<int>(r)));
         return false;
     }
     // The member-check data of the members, as the connection program fills them after loading.
@@ -398,11 +387,11 @@ bool Job::Ontwerp() {
             type_.VerbindingsMethode[s] = vrb_->inv.pa[s + 1].Methode;
     const int32_t r = b_.ontwerpen(nullptr, vrb_, &ontwerp_, &type_, &std_, bouten_.c_str(), 0);
     if (r != 0) {
-        Uit(stderr, Tekst(TXT_ONTWERP_GEWEIGERD, f, static_cast<int>(r), b_.LibTekst(47780 + r).c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_ONTWERP_GEWEIGERD, f, static_cast<int>(r), b_.LibTekst(47780 + r).c_str()));
         return false;
     }
     if (!Vul(false)) return false;
-    Uit(stdout, Tekst(TXT_ONTWERP, vrb_->inv.alg.Naam));
+    Uit(stdout, Invoer_Tekst(TXT_ONTWERP, vrb_->inv.alg.Naam));
     return true;
 }
 
@@ -420,9 +409,9 @@ bool Job::Toets(bool melden) {
         const float uc = b_.maxUc(vrb_);
         const int32_t ernst = b_.maxErnst(vrb_) >= 6 ? 1 : 0;
         if (melden)
-            Uit(stdout, Tekst(TXT_COMBINATIE, static_cast<int>(records_[i].KombNr), static_cast<int>(records_[i].Knp),
+            Uit(stdout, Invoer_Tekst(TXT_COMBINATIE, static_cast<int>(records_[i].KombNr), static_cast<int>(records_[i].Knp),
                               static_cast<int>(records_[i].BelSitNr), static_cast<double>(uc),
-                              ernst ? Tekst(TXT_MET_FOUTEN).c_str() : ""));
+                              ernst ? Invoer_Tekst(TXT_MET_FOUTEN).c_str() : ""));
         if (ernst > besteErnst || (ernst == besteErnst && uc > besteUc)) {
             beste = static_cast<int>(i);
             besteErnst = ernst;
@@ -441,7 +430,7 @@ bool Job::Aanpassen() {
         if (!Toets(false)) return false;
         const int16_t n = EersteFout(b_, vrb_, 6);
         if (n == 0) {
-            Uit(stdout, Tekst(TXT_AANPASSEN_KLAAR, ronde));
+            Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_KLAAR, ronde));
             return true;
         }
         int32_t gewijzigd = 0;
@@ -449,15 +438,15 @@ bool Job::Aanpassen() {
         b_.aanpassen(nullptr, vrb_, n - 1, 0, ronde, &ontwerp_, &type_, &std_, &programma, bouten_.c_str(), &gewijzigd,
                      &melding);
         if (!gewijzigd) {
-            Uit(stdout, Tekst(TXT_AANPASSEN_STOP, static_cast<int>(vrb_->stat[n - 1].Melding),
+            Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_STOP, static_cast<int>(vrb_->stat[n - 1].Melding),
                               b_.LibTekst(47780 + vrb_->stat[n - 1].Melding).c_str()));
             return true;
         }
-        Uit(stdout, Tekst(TXT_AANPASSING, ronde + 1, melding.GetString()));
+        Uit(stdout, Invoer_Tekst(TXT_AANPASSING, ronde + 1, melding.GetString()));
         // The adjusted values are completed as after reading (bolt data of a new diameter).
         b_.aanvullen(bouten_.c_str(), 0, &std_, &ontwerp_, vrb_);
     }
-    Uit(stdout, Tekst(TXT_AANPASSEN_GRENS, kMaxAanpasRondes));
+    Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_GRENS, kMaxAanpasRondes));
     return true;
 }
 
@@ -498,7 +487,7 @@ int Job::Rapport() {
     std::printf("verbinding %s: %d meldingen%s\n", naam.c_str(), static_cast<int>(vrb_->nstat), fouten ? ", met fouten" : "");
     if (maatgevend_ >= 0) {
         const auto& r = records_[static_cast<size_t>(maatgevend_)];
-        Uit(stdout, Tekst(TXT_MAATGEVEND, static_cast<int>(r.KombNr), static_cast<int>(r.Knp), static_cast<int>(r.BelSitNr)));
+        Uit(stdout, Invoer_Tekst(TXT_MAATGEVEND, static_cast<int>(r.KombNr), static_cast<int>(r.Knp), static_cast<int>(r.BelSitNr)));
     }
     // The verdict: the governing unity check of the connection, and an error of priority 6 or
     // more is a check the connection does not satisfy.
@@ -519,7 +508,7 @@ int Job::Run() {
     if (!KrachtenAannemelijk(vrb_, o_.bestand)) return 1;
     if (!o_.krachten.empty()) {
         if (!LeesKrachten(b_, o_.krachten, records_)) return 1;
-        Uit(stdout, Tekst(TXT_GELEZEN, o_.krachten.c_str(), static_cast<int>(records_.size())));
+        Uit(stdout, Invoer_Tekst(TXT_GELEZEN, o_.krachten.c_str(), static_cast<int>(records_.size())));
     }
     if (o_.ontwerp && !Ontwerp()) return 1;
     if (o_.aanpassen && !Aanpassen()) return 1;
@@ -534,10 +523,10 @@ int Job::Run() {
         const int32_t r = b_.io(nullptr, nullptr, 1, 2, o_.opslaan.c_str(), bouten_.c_str(), &std_, &ontwerp_,
                                 &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
         if (r != 0) {
-            Uit(stderr, Tekst(TXT_OPSLAAN_MISLUKT, o_.opslaan.c_str(), static_cast<int>(r)));
+            Uit(stderr, Invoer_Tekst(TXT_OPSLAAN_MISLUKT, o_.opslaan.c_str(), static_cast<int>(r)));
             return 1;
         }
-        Uit(stdout, Tekst(TXT_OPGESLAGEN, o_.opslaan.c_str()));
+        Uit(stdout, Invoer_Tekst(TXT_OPGESLAGEN, o_.opslaan.c_str()));
     }
     const int rc = Rapport();
     return geweigerd ? 1 : rc;
@@ -560,7 +549,7 @@ int Verbinding_Job(const std::vector<std::string>& args) {
             // The drawing's renderer follows the file's extension, whichever of the three names it.
             o.tekeningen.push_back(args[++i]);
         } else if (a.rfind("--", 0) == 0 || !o.bestand.empty()) {
-            Uit(stderr, Tekst(TXT_OPTIE, a.c_str()));
+            Uit(stderr, Invoer_Tekst(TXT_OPTIE, a.c_str()));
             return 1;
         } else {
             o.bestand = a;

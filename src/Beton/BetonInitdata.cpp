@@ -240,6 +240,25 @@ KR_EXPORT int32_t Krkonb5_Initdata(STR_BETON_PONS& r, HINSTANCE) {
     });
 }
 
+namespace {
+
+// The strength of the grade and the reinforcing steel of a balcony or landing record in the new code.
+template <class R>
+void ConverteerSterkteEnStaal(int16_t van, int16_t naar, R* doel) {
+    double s = 0;
+    Sterkte(naar, doel->BetonKwaliteit, &s);
+    doel->BetonSterkte = s;
+    double fyk = doel->StaalKwaliteit, eps = doel->Eps_uk_Waarde;
+    StaalStandaard(&fyk, &eps);
+    int32_t soort = doel->StaalSoort;
+    Staal(&soort, &fyk, &eps, van, naar);
+    doel->StaalSoort = soort;
+    doel->StaalKwaliteit = fyk;
+    doel->Eps_uk_Waarde = eps;
+}
+
+}  // namespace
+
 extern "C" {
 
 // The old-form punching record into the Eurocode form and back.
@@ -454,21 +473,12 @@ KR_EXPORT int32_t Krkonb8_ConvertData(int16_t van, int16_t naar, const STR_BETON
         Bytes(doel, bron, 1512, 96);
         doel->Belasting[7] = doel->Belasting[11];  // 1568 := the copied 1600
         Bytes(doel, bron, 64, 1512 - 64);
-        double s = 0;
-        Sterkte(naar, doel->BetonKwaliteit, &s);
-        doel->BetonSterkte = s;
-        double fyk = doel->StaalKwaliteit, eps = doel->Eps_uk_Waarde;
-        StaalStandaard(&fyk, &eps);
         for (int z = 0; z < 2; ++z) {
             int32_t code = doel->MilieuGegevens[z].Milieu;
             KrCon_ConvertMilieuKlasse(naar, &code);
             doel->MilieuGegevens[z].Milieu = code;
         }
-        int32_t soort = doel->StaalSoort;
-        Staal(&soort, &fyk, &eps, van, naar);
-        doel->StaalSoort = soort;
-        doel->StaalKwaliteit = fyk;
-        doel->Eps_uk_Waarde = eps;
+        ConverteerSterkteEnStaal(van, naar, doel);
         return 0;
     });
 }
@@ -484,19 +494,10 @@ KR_EXPORT int32_t Krkonb9_ConvertData(int16_t van, int16_t naar, const STR_BETON
         Bytes(doel, bron, 1024, 80);
         doel->Belasting[7] = bron->Belasting[9];  // 1080 := source 1096
         Bytes(doel, bron, 136, 1024 - 136);
-        double s = 0;
-        Sterkte(naar, doel->BetonKwaliteit, &s);
-        doel->BetonSterkte = s;
-        double fyk = doel->StaalKwaliteit, eps = doel->Eps_uk_Waarde;
-        StaalStandaard(&fyk, &eps);
         int32_t code = doel->MilieuGegevens.Milieu;
         KrCon_ConvertMilieuKlasse(naar, &code);
         doel->MilieuGegevens.Milieu = code;
-        int32_t soort = doel->StaalSoort;
-        Staal(&soort, &fyk, &eps, van, naar);
-        doel->StaalSoort = soort;
-        doel->StaalKwaliteit = fyk;
-        doel->Eps_uk_Waarde = eps;
+        ConverteerSterkteEnStaal(van, naar, doel);
         return 0;
     });
 }
