@@ -4,10 +4,13 @@
 // takes a second iteration). The band width grows with the number of bays, the work with
 // nodes x band width^2, so the bays grow more slowly than the storeys.
 //
-// Beside them, on a frame of 40 storeys and 24 bays (3,075 unknowns): the factorisation of its
-// stiffness matrix beside LAPACK's banded Cholesky dpbtrf on the same matrix (when the build found
-// LAPACKE), and the cost of every further load case and combination against the first solve,
-// both in processor time of the thread.
+// Beside them, each measured with its limit in the same run, in processor time of the thread:
+// the band factorisation and substitution beside LAPACK's dpbtrf + dpbtrs on the same matrix
+// (frames of 2,976 unknowns with band 96, 9,918 with band 174 and 9,900 with band 36); one
+// linear case by Rek_Solve beside the assembly of the stiffness with dpbtrf + dpbtrs (31 x 31 and
+// 10 x 90); and on the 10 x 90 frame every further load case and combination against the first
+// solve (8 combinations), the run of 100 combinations against one solve, and dpbtrs on a kept
+// factor against the first solve. The LAPACK references need LAPACKE.
 // With KRREK_BENCH_RESULTS set to a file name, every model's displacements, reactions and member
 // end forces are written there in full precision, so that two builds can be compared.
 #include <benchmark/benchmark.h>
@@ -200,14 +203,18 @@ struct CpuKlok {
     }
 };
 
-constexpr Maat kDrieDuizend{40, 24};  // 41 x 25 nodes: 3,075 unknowns
-constexpr int kCombinaties = 8;
+// The frames of the comparison with LAPACK: 31 x 31 (992 nodes, 2,976 unknowns), a wide one
+// (3,306 nodes, 9,918 unknowns), a narrow tall one (3,300 nodes, band 36) and 10 x 90 (990 nodes).
+constexpr Maat kVergelijk[] = {{31, 30}, {56, 57}, {299, 10}, {89, 10}};
+constexpr Maat kTienBijNegentig{89, 10};
 
-// The stiffness matrix of the frame of 3,075 unknowns as a solution factorises it: the members
-// assembled, the supports put in and the free directions fixed, in the kernel's own band rows.
+// The stiffness matrix of a frame as a solution factorises it: the members assembled, the
+// supports put in and the free directions fixed, in the kernel's own band rows; with the time
+// the assembly took.
 struct Stijfheid {
     int N = 0, B = 0;
     std::vector<double> band;  // N rows of B: element k of row i is K(i, i + k)
+    double assemblage_ms = 0.0;
 };
 
 Stijfheid MaakStijfheid(STR_REK_MODEL* m) {
@@ -223,6 +230,7 @@ Stijfheid MaakStijfheid(STR_REK_MODEL* m) {
     double** rijen = nullptr;
     void** blokken = nullptr;
     int nBlokken = 0;
+    const auto t0 = CpuKlok::now();
     if (Rek_MakeWorkRecords(m, 0, &werk, &werkBlokken, &nWerkBlokken, &vrij, &gemarkeerd, 0) &&
         Rek_BandAlloc(&rijen, &blokken, &nBlokken, N, B) == 0) {
         Rek_BandClear(rijen, N, B);
@@ -232,6 +240,7 @@ Stijfheid MaakStijfheid(STR_REK_MODEL* m) {
             Rek_ApplySupports(m, steun.data(), rijen, f.data(), N, B, 1, tabel, 0.0, vrij, 0, &buiten);
             for (int e = 0; e < N; ++e)
                 if (std::fabs(rijen[e][0]) < 1e-10) rijen[e][0] = 1e10;
+            st.assemblage_ms = std::chrono::duration<double, std::milli>(CpuKlok::now() - t0).count();
             st.N = N;
             st.B = B;
             st.band.resize(static_cast<size_t>(N) * B);
@@ -245,11 +254,25 @@ Stijfheid MaakStijfheid(STR_REK_MODEL* m) {
     return st;
 }
 
-// The kernel's factorisation of the stiffness matrix, and LAPACK's dpbtrf on the same matrix
-// (upper band, column-major) measured in the same run; the ratio is kernel / LAPACK.
+#ifdef KR_BENCH_LAPACKE
+// LAPACK's dpbtrf + dpbtrs on the matrix (the kernel's rows are its lower band storage, column
+// by column) and a right-hand side of ones; the time of the two in milliseconds, or -1.
+double LapackOplossing(const Stijfheid& st, std::vector<double>& ab, std::vector<double>& x) {
+    ab = st.band;
+    x.assign(static_cast<size_t>(st.N), 1.0);
+    const auto t0 = CpuKlok::now();
+    lapack_int info = LAPACKE_dpbtrf_work(LAPACK_COL_MAJOR, 'L', st.N, st.B - 1, ab.data(), st.B);
+    if (info == 0) info = LAPACKE_dpbtrs_work(LAPACK_COL_MAJOR, 'L', st.N, st.B - 1, 1, ab.data(), st.B, x.data(), st.N);
+    const auto t1 = CpuKlok::now();
+    return info == 0 ? std::chrono::duration<double, std::milli>(t1 - t0).count() : -1.0;
+}
+#endif
+
+// The kernel's factorisation and substitution of a frame's stiffness matrix beside LAPACK's
+// dpbtrf + dpbtrs on the same matrix, interleaved in the same run; the ratio is kernel / LAPACK.
 void BandFactorisation(benchmark::State& state) {
-    using Clock = CpuKlok;
-    STR_REK_MODEL* m = Portaal(kDrieDuizend, false);
+    const Maat& maat = kVergelijk[state.range(0)];
+    STR_REK_MODEL* m = Portaal(maat, false);
     Stijfheid st = m ? MaakStijfheid(m) : Stijfheid{};
     if (st.N == 0) {
         state.SkipWithError("the stiffness matrix could not be made");
@@ -259,37 +282,33 @@ void BandFactorisation(benchmark::State& state) {
     const int N = st.N, B = st.B;
     double** rijen = nullptr;
     void** blokken = nullptr;
-    int nBlokken = 0;
-    Rek_BandAlloc(&rijen, &blokken, &nBlokken, N, B);
-#ifdef KR_BENCH_LAPACKE
-    const int kd = B - 1, ldab = B;
-    std::vector<double> ab(static_cast<size_t>(ldab) * N), abBron(static_cast<size_t>(ldab) * N, 0.0);
-    for (int j = 0; j < N; ++j)  // AB(kd + i - j, j) = K(i, j) for max(0, j - kd) <= i <= j
-        for (int i = std::max(0, j - kd); i <= j; ++i)
-            abBron[static_cast<size_t>(j) * ldab + (kd + i - j)] = st.band[static_cast<size_t>(i) * B + (j - i)];
-#endif
+    if (Rek_BandWork(&rijen, &blokken, N, B) != 0) {
+        state.SkipWithError("no room for the system");
+        Rek_FreeModel(&m);
+        return;
+    }
+    std::vector<double> f(static_cast<size_t>(N)), ab, x;
     double kernel = 0.0, lapack = 0.0;
     for (auto _ : state) {
         for (int i = 0; i < N; ++i) std::memcpy(rijen[i], &st.band[static_cast<size_t>(i) * B], sizeof(double) * B);
+        std::fill(f.begin(), f.end(), 1.0);
         int eq = 0;
-        auto t0 = Clock::now();
+        auto t0 = CpuKlok::now();
         const int rc = Rek_BandFactor(rijen, N, B, &eq);
-        auto t1 = Clock::now();
+        if (rc == REK_OK) Rek_BandSolve(rijen, f.data(), N, B);
+        auto t1 = CpuKlok::now();
         kernel += std::chrono::duration<double, std::milli>(t1 - t0).count();
         if (rc != REK_OK) {
             state.SkipWithError("the kernel found the matrix singular");
             break;
         }
 #ifdef KR_BENCH_LAPACKE
-        ab = abBron;
-        auto t2 = Clock::now();
-        const lapack_int info = LAPACKE_dpbtrf(LAPACK_COL_MAJOR, 'U', N, kd, ab.data(), ldab);
-        auto t3 = Clock::now();
-        lapack += std::chrono::duration<double, std::milli>(t3 - t2).count();
-        if (info != 0) {
+        const double t = LapackOplossing(st, ab, x);
+        if (t < 0) {
             state.SkipWithError("dpbtrf found the matrix not positive definite");
             break;
         }
+        lapack += t;
 #endif
     }
     const double n = static_cast<double>(state.iterations());
@@ -297,50 +316,114 @@ void BandFactorisation(benchmark::State& state) {
     state.counters["half band"] = B;
     state.counters["kernel_ms"] = kernel / n;
 #ifdef KR_BENCH_LAPACKE
-    state.counters["dpbtrf_ms"] = lapack / n;
+    state.counters["dpbtrf_dpbtrs_ms"] = lapack / n;
     state.counters["ratio"] = lapack > 0 ? kernel / lapack : 0.0;
 #else
     state.SetLabel("without LAPACKE: no reference");
 #endif
-    Rek_BandFree(&rijen, &blokken, nBlokken);
+    Rek_BandForgetKept();
     Rek_FreeModel(&m);
     SetHuidigRekModel(nullptr);
 }
 
-// The frame of 3,075 unknowns with two load cases and eight combinations: the first case alone,
-// and all ten cases in one run; a further case costs (all - first) / 9, reported against the
-// first solve.
-void FurtherCases(benchmark::State& state) {
-    using Clock = CpuKlok;
-    STR_REK_MODEL* m = Portaal(kDrieDuizend, false, kCombinaties);
+// One linear load case solved by Rek_Solve beside its limit: the assembly of the same frame's
+// stiffness with LAPACK's dpbtrf + dpbtrs, in the same run; the ratio is Rek_Solve / limit.
+void OneCase(benchmark::State& state) {
+    const Maat& maat = kVergelijk[state.range(0) == 0 ? 0 : 3];
+    STR_REK_MODEL* m = Portaal(maat, false);
     if (!m) {
         state.SkipWithError("the model could not be built");
         return;
     }
-    const int gevallen = 2 + kCombinaties;
-    // every case once, for the comparison of results
-    for (int c = 1; c <= gevallen; ++c)
-        if (Rek_Solve(m, c, 0, nullptr) == REK_OK) Schrijf(m, "FurtherCases", c);
-    double eerste = 0.0, alle = 0.0;
+    std::vector<double> ab, x;
+    double oplossen = 0.0, grens = 0.0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
+        auto t0 = CpuKlok::now();
+        const int rc = Rek_Solve(m, 1, 0, nullptr);
+        auto t1 = CpuKlok::now();
+        if (rc != REK_OK) {
+            state.SkipWithError("the frame was not solved");
+            break;
+        }
+        oplossen += std::chrono::duration<double, std::milli>(t1 - t0).count();
+#ifdef KR_BENCH_LAPACKE
+        const Stijfheid st = MaakStijfheid(m);
+        const double t = st.N ? LapackOplossing(st, ab, x) : -1.0;
+        if (t < 0) {
+            state.SkipWithError("dpbtrf found the matrix not positive definite");
+            break;
+        }
+        grens += st.assemblage_ms + t;
+#endif
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["unknowns"] = 3 * m->aantallen->nKnopen;
+    state.counters["Rek_Solve_ms"] = oplossen / n;
+#ifdef KR_BENCH_LAPACKE
+    state.counters["assembly_dpbtrf_dpbtrs_ms"] = grens / n;
+    state.counters["ratio"] = grens > 0 ? oplossen / grens : 0.0;
+#endif
+    Rek_FreeModel(&m);
+    SetHuidigRekModel(nullptr);
+}
+
+// The 10 x 90 frame with two load cases and their combinations: the first case alone, and all
+// cases in one run (mode -1); a further case costs (all - first) / (cases - 1), reported against
+// the first solve. With 8 combinations the counter "ratio" is that cost; with 100 "envelope"
+// is the whole run against one solve. Beside them dpbtrs on a kept factor against the first solve.
+void FurtherCases(benchmark::State& state) {
+    const int combinaties = static_cast<int>(state.range(0));
+    STR_REK_MODEL* m = Portaal(kTienBijNegentig, false, combinaties);
+    if (!m) {
+        state.SkipWithError("the model could not be built");
+        return;
+    }
+    const int gevallen = 2 + combinaties;
+    // every case once, for the comparison of results
+    if (combinaties <= 8)
+        for (int c = 1; c <= gevallen; ++c)
+            if (Rek_Solve(m, c, 0, nullptr) == REK_OK) Schrijf(m, "FurtherCases", c);
+    std::vector<double> ab, x;
+    double eerste = 0.0, alle = 0.0, dpbtrs = 0.0;
+#ifdef KR_BENCH_LAPACKE
+    const Stijfheid st = MaakStijfheid(m);
+    if (st.N == 0 || LapackOplossing(st, ab, x) < 0) {
+        state.SkipWithError("dpbtrf found the matrix not positive definite");
+        Rek_FreeModel(&m);
+        return;
+    }
+#endif
+    for (auto _ : state) {
+        auto t0 = CpuKlok::now();
         const int a = Rek_Solve(m, 1, 0, nullptr);
-        auto t1 = Clock::now();
+        auto t1 = CpuKlok::now();
         const int b = Rek_Solve(m, -1, 0, nullptr);
-        auto t2 = Clock::now();
+        auto t2 = CpuKlok::now();
         if (a != REK_OK || b != REK_OK) {
             state.SkipWithError("the frame was not solved");
             break;
         }
         eerste += std::chrono::duration<double, std::milli>(t1 - t0).count();
         alle += std::chrono::duration<double, std::milli>(t2 - t1).count();
+#ifdef KR_BENCH_LAPACKE
+        x.assign(static_cast<size_t>(st.N), 1.0);
+        auto t3 = CpuKlok::now();
+        LAPACKE_dpbtrs_work(LAPACK_COL_MAJOR, 'L', st.N, st.B - 1, 1, ab.data(), st.B, x.data(), st.N);
+        dpbtrs += std::chrono::duration<double, std::milli>(CpuKlok::now() - t3).count();
+#endif
     }
     const double n = static_cast<double>(state.iterations());
     const double verder = (alle - eerste) / (gevallen - 1) / n;
+    state.counters["cases"] = gevallen;
     state.counters["first_ms"] = eerste / n;
     state.counters["all_ms"] = alle / n;
     state.counters["further_ms"] = verder;
     state.counters["ratio"] = eerste > 0 ? verder / (eerste / n) : 0.0;
+    state.counters["envelope"] = eerste > 0 ? alle / eerste : 0.0;
+#ifdef KR_BENCH_LAPACKE
+    state.counters["dpbtrs_ms"] = dpbtrs / n;
+    state.counters["dpbtrs_ratio"] = eerste > 0 ? dpbtrs / eerste : 0.0;
+#endif
     Rek_FreeModel(&m);
     SetHuidigRekModel(nullptr);
 }
@@ -350,7 +433,8 @@ void TensionOnlyBracing(benchmark::State& state) { Oplossen(state, true); }
 
 BENCHMARK(Linear)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(TensionOnlyBracing)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BandFactorisation)->Unit(benchmark::kMillisecond);
-BENCHMARK(FurtherCases)->Unit(benchmark::kMillisecond);
+BENCHMARK(BandFactorisation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneCase)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FurtherCases)->Arg(8)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -103,21 +103,11 @@ inline void SubtractTerms(double* __restrict f, const double* __restrict r, doub
     for (; k < n; ++k) f[k] -= r[k] * y;
 }
 
-}  // namespace
-
 // Row by row: once row l is final, its terms go into the sums of the rows below it, which are
 // kept apart from the rows (a window of B sums per row) and subtracted when their row is reached.
-// Every element gets the same terms in the same order as in the definition, so the factors are
-// the same to the last bit; the inner loop runs along one row.
-int Rek_BandFactor(double** rows, int N, int B, int* equation) {
-    *equation = 0;
-    // The first pivot is tested as well: a system that is singular in its first equation is
-    // reported like any other.
-    if (N >= 1 && !(rows[0][0] > kRekBandSpil)) {
-        *equation = 1;
-        return REK_SINGULIER;
-    }
-    if (N <= 1) return REK_OK;
+// Every element gets the same terms in the same order as in the definition; the inner loop runs
+// along one row.
+int FactorOwn(double** rows, int N, int B, int* equation) {
     const size_t Bs = static_cast<size_t>(B);
     double* som = new (std::nothrow) double[Bs * Bs]();
     if (!som) return FactorByRows(rows, N, B, equation);
@@ -147,19 +137,163 @@ int Rek_BandFactor(double** rows, int N, int B, int* equation) {
     return rc;
 }
 
-// Forward: each y(j), once final, is taken from the right-hand sides below it in ascending j,
-// the same subtractions in the same order as row by row; backward: along the rows.
+// Right-looking, in place: once row l is final, its rank-one term goes into each of the B - 1
+// rows below it, with the pivot's quotient formed once per row. The rows in reach (B x B
+// doubles) stay in the cache.
+int FactorInPlace(double** rows, int N, int B, int* equation) {
+    for (int l = 0; l < N; ++l) {
+        const double* r = rows[l];
+        if (!(r[0] > kRekBandSpil)) {
+            *equation = l + 1;
+            return REK_SINGULIER;
+        }
+        const double p = r[0];
+        const int kmax = std::min(B, N - l);
+        for (int j = 1; j < kmax; ++j)
+            if (r[j] != 0.0) SubtractTerms(rows[l + j], r + j, r[j] / p, kmax - j);
+    }
+    return REK_OK;
+}
+
+bool gEigenKernel = false;
+
+// How a system of half band B is factorised. Bands of up to four nodes keep the defined order
+// (there nothing is to be gained, and the small frames keep their figures to the last bit); up
+// to 16 nodes the in-place order, whose rows in reach stay in the cache; wider bands LAPACK's
+// blocked Cholesky where the build has one.
+enum class Weg { Definitie, InPlaats, Lapack };
+constexpr int kDefinitieBand = 12;
+constexpr int kInPlaatsBand = 48;
+
+Weg WegVoor(int B) {
+    if (gEigenKernel || B <= kDefinitieBand) return Weg::Definitie;
+#ifdef KR_LAPACK
+    if (B > kInPlaatsBand) return Weg::Lapack;
+#endif
+    return Weg::InPlaats;
+}
+
+#ifdef KR_LAPACK
+extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
+                        size_t uploLengte);
+
+// A contiguous copy of a system whose rows lie in separate blocks, kept for the next call.
+std::vector<double>& Aaneengesloten() {
+    static std::vector<double> v;
+    return v;
+}
+
+bool Aaneen(double* const* rows, int N, int B) {
+    for (int i = 1; i < N; ++i)
+        if (rows[i] != rows[0] + static_cast<size_t>(i) * B) return false;
+    return true;
+}
+
+// The upper rows are LAPACK's lower band storage (column j holds K(j..j+B-1, j)), so the
+// Cholesky factor K = R^T R is made in place; U(i, i + k) = R(i, i) R(i, i + k) then gives the
+// root-free factors. The pivot of row i is R(i, i)^2: the first one not above the limit is
+// reported, as the row-wise order reports it.
+int FactorLapack(double** rows, int N, int B, int* equation) {
+    const size_t Bs = static_cast<size_t>(B);
+    const bool aaneen = Aaneen(rows, N, B);
+    double* ab = rows[0];
+    if (!aaneen) {
+        std::vector<double>& v = Aaneengesloten();
+        try {
+            v.resize(static_cast<size_t>(N) * Bs);
+        } catch (const std::bad_alloc&) {
+            return FactorOwn(rows, N, B, equation);
+        }
+        ab = v.data();
+        for (int i = 0; i < N; ++i) std::memcpy(ab + i * Bs, rows[i], sizeof(double) * Bs);
+    }
+    const int kd = B - 1;
+    int info = 0;
+    dpbtrf_("L", &N, &kd, ab, &B, &info, 1);
+    const int tot = info > 0 ? info - 1 : N;  // rows before a failing minor are final
+    int rc = REK_OK;
+    for (int i = 0; i < tot; ++i) {
+        double* r = ab + i * Bs;
+        const double d = r[0];
+        r[0] = d * d;
+        if (!(r[0] > kRekBandSpil)) {
+            *equation = i + 1;
+            rc = REK_SINGULIER;
+            break;
+        }
+        const int kmax = std::min(B, N - i);
+        for (int k = 1; k < kmax; ++k) r[k] *= d;
+    }
+    if (rc == REK_OK && info > 0) {
+        *equation = info;
+        rc = REK_SINGULIER;
+    }
+    if (!aaneen && rc == REK_OK)
+        for (int i = 0; i < N; ++i) std::memcpy(rows[i], ab + i * Bs, sizeof(double) * Bs);
+    return rc;
+}
+#endif
+
+}  // namespace
+
+void Rek_BandSetOwnKernel(int aan) { gEigenKernel = aan != 0; }
+
+int Rek_BandFactor(double** rows, int N, int B, int* equation) {
+    *equation = 0;
+    // The first pivot is tested as well: a system that is singular in its first equation is
+    // reported like any other.
+    if (N >= 1 && !(rows[0][0] > kRekBandSpil)) {
+        *equation = 1;
+        return REK_SINGULIER;
+    }
+    if (N <= 1) return REK_OK;
+    switch (WegVoor(B)) {
+#ifdef KR_LAPACK
+        case Weg::Lapack: return FactorLapack(rows, N, B, equation);
+#endif
+        case Weg::InPlaats: return FactorInPlace(rows, N, B, equation);
+        default: return FactorOwn(rows, N, B, equation);
+    }
+}
+
+namespace {
+
+// The sum of r[k] x[k] for k < n, in four partial sums.
+inline double Dot(const double* __restrict r, const double* __restrict x, int n) {
+    V2 s0 = {0.0, 0.0}, s1 = {0.0, 0.0};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        s0 += Load(r + k) * Load(x + k);
+        s1 += Load(r + k + 2) * Load(x + k + 2);
+    }
+    s0 += s1;
+    double s = s0[0] + s0[1];
+    for (; k < n; ++k) s += r[k] * x[k];
+    return s;
+}
+
+}  // namespace
+
+// Forward: each y(j), once final, is taken from the right-hand sides below it; backward: along
+// the rows. Beside the own kernel's factors the sums keep the order of the definition.
 void Rek_BandSolve(double* const* rows, double* f, int N, int B) {
     for (int j = 0; j < N; ++j) {
         f[j] = f[j] / rows[j][0];
         const int n = std::min(B - 1, N - 1 - j);
         if (n > 0) SubtractTerms(f + j + 1, rows[j] + 1, f[j], n);
     }
+    if (WegVoor(B) == Weg::Definitie) {
+        for (int j = N - 1; j >= 0; --j) {
+            double s = 0.0;
+            const int last = std::min(N - 1, j + B - 1);
+            for (int l = j + 1; l <= last; ++l) s += rows[j][l - j] * f[l];
+            f[j] -= s / rows[j][0];
+        }
+        return;
+    }
     for (int j = N - 1; j >= 0; --j) {
-        double s = 0.0;
-        const int last = std::min(N - 1, j + B - 1);
-        for (int l = j + 1; l <= last; ++l) s += rows[j][l - j] * f[l];
-        f[j] -= s / rows[j][0];
+        const int n = std::min(B - 1, N - 1 - j);
+        if (n > 0) f[j] -= Dot(rows[j] + 1, f + j + 1, n) / rows[j][0];
     }
 }
 

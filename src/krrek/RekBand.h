@@ -9,8 +9,13 @@ void Rek_BandClear(double** rows, int N, int B);
 // Copies a system made with the same N and B, block by block.
 void Rek_BandCopy(void** target, void* const* source, int N, int B);
 // Root-free factorisation K = U^T D^-1 U in place, without pivoting. Returns 0, or 2 with the
-// number (from 1) of the first equation whose pivot is not above 1e-8.
+// number (from 1) of the first equation whose pivot is not above 1e-8. Narrow bands are
+// factorised by the kernel itself, wide ones by the build's LAPACK (banded Cholesky) where it
+// has one; the results agree with the defined order to rounding.
 int Rek_BandFactor(double** rows, int N, int B, int* equation);
+// With 1, the factorisation and the substitution take the own kernel in the order of their
+// definition even where LAPACK is there (tests and benchmarks compare the two); 0 by default.
+void Rek_BandSetOwnKernel(int aan);
 // The same, except that a system equal to the one of the last successful factorisation (bit for
 // bit) gets the kept factors at once: the cases of a run that share their stiffness are factorised
 // once. Rek_BandForgetKept frees what is kept (end of a run, tests).

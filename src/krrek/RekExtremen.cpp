@@ -111,6 +111,9 @@ int Rek_MemberGroupExtremes(STR_REK_MODEL* m, int /*schakelaar*/, int k, int32_t
     for (int e = 0; e < kRekBlokken; ++e) {
         const Paar* p = PaarVan(e / 2);
         if (!p || !blok[e]) continue;
+        // A maximum entry that is its minimum entry (a single case) finds nothing the walk along
+        // the minimum did not: the extremes only move on a strictly larger or smaller value.
+        if (e % 2 == 1 && blok[e] == blok[e - 1]) continue;
         for (int g = 0; g < nGroepen; ++g) {
             STR_REK_STAAFGROEP& r = *m->groepen[g];
             if (r.nStaven < 1 || r.eersteInVolgorde < 0 || r.eersteInVolgorde + r.nStaven > m->aantallen->nElementen)

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "PtrArray.h"
@@ -97,8 +98,9 @@ TEST_F(RekBandTest, EqualsADenseSolveOnRandomSpdSystems) {
     }
 }
 
-// The factorisation and the substitution as they are defined, element by element: the kernel's
-// row-wise order must give the same numbers to the last bit.
+// The factorisation and the substitution as they are defined, element by element: the own
+// kernel's row-wise order must give the same numbers to the last bit, the default one (LAPACK's
+// blocked order where the build has it) the same within 1e-12 relative.
 void DefinedFactor(Dense& U, int N, int B) {
     for (int i = 1; i < N; ++i)
         for (int k = 0; k < std::min(B, N - i); ++k) {
@@ -120,28 +122,35 @@ void DefinedSolve(const Dense& U, std::vector<double>& f, int N, int B) {
     }
 }
 
-TEST_F(RekBandTest, FactorsAndSolutionEqualTheDefinitionToTheLastBit) {
+TEST_F(RekBandTest, FactorsAndSolutionEqualTheDefinition) {
     std::mt19937 rng(77);
     const struct {
         int N, B;
-    } sizes[] = {{2, 2}, {7, 3}, {60, 9}, {45, 45}, {130, 17}};
-    for (const auto& s : sizes) {
-        Make(s.N, s.B);
-        Dense K = RandomSpd(s.N, s.B, rng);
-        std::vector<double> f(s.N);
-        for (double& v : f) v = std::uniform_real_distribution<double>(-10, 10)(rng);
-        Fill(K);
-        int eq = -1;
-        ASSERT_EQ(Rek_BandFactor(rows, s.N, s.B, &eq), 0);
-        DefinedFactor(K, s.N, s.B);
-        for (int i = 0; i < s.N; ++i)
-            for (int k = 0; k < s.B && i + k < s.N; ++k) ASSERT_EQ(rows[i][k], K[i][i + k]) << s.N << ":" << i << "," << k;
-        std::vector<double> x = f;
-        Rek_BandSolve(rows, x.data(), s.N, s.B);
-        DefinedSolve(K, f, s.N, s.B);
-        for (int i = 0; i < s.N; ++i) EXPECT_EQ(x[i], f[i]) << s.N << ":" << i;
-        Rek_BandFree(&rows, &blocks, nBlocks);
+    } sizes[] = {{2, 2}, {7, 3}, {60, 9}, {45, 45}, {130, 17}, {400, 70}};
+    for (int eigen : {1, 0}) {
+        Rek_BandSetOwnKernel(eigen);
+        for (const auto& s : sizes) {
+            SCOPED_TRACE(std::to_string(s.N) + "/" + std::to_string(s.B) + (eigen ? " own" : " default"));
+            Make(s.N, s.B);
+            Dense K = RandomSpd(s.N, s.B, rng);
+            std::vector<double> f(s.N);
+            for (double& v : f) v = std::uniform_real_distribution<double>(-10, 10)(rng);
+            Fill(K);
+            int eq = -1;
+            ASSERT_EQ(Rek_BandFactor(rows, s.N, s.B, &eq), 0);
+            DefinedFactor(K, s.N, s.B);
+            const double tol = eigen ? 0.0 : 1e-12;
+            for (int i = 0; i < s.N; ++i)
+                for (int k = 0; k < s.B && i + k < s.N; ++k)
+                    ASSERT_LE(std::fabs(rows[i][k] - K[i][i + k]), tol * std::fabs(K[i][i])) << i << "," << k;
+            std::vector<double> x = f;
+            Rek_BandSolve(rows, x.data(), s.N, s.B);
+            DefinedSolve(K, f, s.N, s.B);
+            for (int i = 0; i < s.N; ++i) EXPECT_LE(std::fabs(x[i] - f[i]), tol * std::fabs(f[i])) << i;
+            Rek_BandFree(&rows, &blocks, nBlocks);
+        }
     }
+    Rek_BandSetOwnKernel(0);
 }
 
 TEST_F(RekBandTest, KeptFactorsServeAnEqualSystemOnly) {
@@ -150,17 +159,17 @@ TEST_F(RekBandTest, KeptFactorsServeAnEqualSystemOnly) {
     int eq = -1;
     Fill({{4, 2}, {2, 3}});
     ASSERT_EQ(Rek_BandFactorKept(rows, 2, 2, &eq), 0);
-    EXPECT_EQ(rows[1][0], 2.0);
+    EXPECT_DOUBLE_EQ(rows[1][0], 2.0);
     Fill({{4, 2}, {2, 3}});
     eq = -1;
     ASSERT_EQ(Rek_BandFactorKept(rows, 2, 2, &eq), 0);  // served from what was kept
     EXPECT_EQ(eq, 0);
-    EXPECT_EQ(rows[0][0], 4.0);
-    EXPECT_EQ(rows[0][1], 2.0);
-    EXPECT_EQ(rows[1][0], 2.0);
+    EXPECT_DOUBLE_EQ(rows[0][0], 4.0);
+    EXPECT_DOUBLE_EQ(rows[0][1], 2.0);
+    EXPECT_DOUBLE_EQ(rows[1][0], 2.0);
     Fill({{4, 2}, {2, 5}});
     ASSERT_EQ(Rek_BandFactorKept(rows, 2, 2, &eq), 0);
-    EXPECT_EQ(rows[1][0], 4.0);
+    EXPECT_DOUBLE_EQ(rows[1][0], 4.0);
     // a singular system is reported, and not kept: the next equal system is reported again
     for (int i = 0; i < 2; ++i) {
         Fill({{4, 2}, {2, 1}});  // 1 - 1 = 0
@@ -170,7 +179,7 @@ TEST_F(RekBandTest, KeptFactorsServeAnEqualSystemOnly) {
     Rek_BandForgetKept();
     Fill({{4, 2}, {2, 3}});
     ASSERT_EQ(Rek_BandFactorKept(rows, 2, 2, &eq), 0);
-    EXPECT_EQ(rows[1][0], 2.0);
+    EXPECT_DOUBLE_EQ(rows[1][0], 2.0);
     Rek_BandForgetKept();
 }
 

@@ -203,17 +203,18 @@ TEST_F(RekOrderingTest, EveryNodeOrderingGivesTheSameResults) {
     // the orderings differ, and the scrambled entry order is the worst of them
     EXPECT_GT(banden[0], banden[1]);
     EXPECT_GT(banden[0], banden[2]);
-    // displacements to 1e-12 m, forces (of order 10 kN, with members of A = 100 m2) to 1e-7
+    // displacements to 1e-11 m (the rigid members, A = 100 m2, make the system stiff: a blocked
+    // factorisation rounds differently in every order), forces (of order 10 kN) to 1e-7
     for (size_t o = 1; o < resultaten.size(); ++o) {
         for (size_t i = 0; i < resultaten[0].size(); ++i)
-            EXPECT_NEAR(resultaten[o][i], resultaten[0][i], 1e-12) << "displacement " << i;
+            EXPECT_NEAR(resultaten[o][i], resultaten[0][i], 1e-11) << "displacement " << i;
         for (size_t i = 0; i < krachten[0].size(); ++i)
             EXPECT_NEAR(krachten[o][i], krachten[0][i], 1e-7) << "force " << i;
     }
     // the one-call solve keeps the best ordering and the same results
     ASSERT_EQ(Rek_Solve(model, 1, 0, nullptr), 0);
     EXPECT_NE(Rek_LastRenumbering(), REK_VOLGORDE_IDENTITEIT);
-    EXPECT_NEAR(Ux(hoek), resultaten[0][3 * (hoek - 1)], 1e-12);
+    EXPECT_NEAR(Ux(hoek), resultaten[0][3 * (hoek - 1)], 1e-11);
     const double sway = H * std::pow(h, 3) * (2 + 3 * k) / (12 * rektest::kSolveEI * (1 + 6 * k));
     EXPECT_NEAR(Ux(hoek), sway, 1e-6 * sway);
 }
