@@ -1,0 +1,117 @@
+// The solution of the benchmark frames against the reference order: the band factorisation and
+// substitution in the order of their definition (the own kernel, which the band tests pin to the
+// definition to the last bit) beside the default one (in place for narrow bands, LAPACK for wide
+// ones). Displacements, reactions, member end forces and the course extremes of the frame and of
+// every member group agree within 1e-10 of the largest value of their kind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "RekBand.h"
+#include "RekCodes.h"
+#include "RekModel.h"
+#include "RekOplossen.h"
+#include "rek_portaal.h"
+#include "rek_test_support.h"
+
+namespace {
+
+// The results of one solved case, by kind.
+struct Uitkomst {
+    std::vector<double> verplaatsing, reactie, krachten, extremen, groepen;
+};
+
+Uitkomst Lees(const STR_REK_MODEL* m) {
+    Uitkomst u;
+    const STR_REK_AANTALLEN& a = *m->aantallen;
+    for (int i = 0; i < a.nKnopen; ++i)
+        for (int k = 0; k < 3; ++k) {
+            u.verplaatsing.push_back(+m->knoopRes[0][i].u[k]);
+            u.reactie.push_back(+m->knoopRes[1][i].u[k]);
+        }
+    for (int i = 0; i < a.nElementen; ++i)
+        for (int k = 0; k < 6; ++k) {
+            u.krachten.push_back(+m->staafRes[i].begin[k]);
+            u.krachten.push_back(+m->staafRes[i].eind[k]);
+        }
+    for (int i = 0; i < 10; ++i) u.extremen.push_back(+m->extremen[i]);
+    // the extremes along every group (fields 13 to 36 of the group record); their positions
+    // (fields 5 to 12) may move between two equal extremes and are not compared
+    for (int g = 0; g < a.nElementen; ++g)
+        for (int d = 13; d <= 36; ++d) u.groepen.push_back(+m->groepen[g]->werk[d - 5]);
+    return u;
+}
+
+void Vergelijk(const std::vector<double>& ref, const std::vector<double>& uit, const char* soort) {
+    ASSERT_EQ(ref.size(), uit.size()) << soort;
+    double schaal = 0.0;
+    for (double v : ref) schaal = std::max(schaal, std::fabs(v));
+    ASSERT_GT(schaal, 0.0) << soort;
+    for (size_t i = 0; i < ref.size(); ++i)
+        ASSERT_LE(std::fabs(uit[i] - ref[i]), 1e-10 * schaal) << soort << " " << i << ": " << ref[i] << " / " << uit[i];
+}
+
+class RekReferentieTest : public rektest::RekTest {
+protected:
+    void TearDown() override {
+        Rek_BandSetOwnKernel(0);
+        rektest::RekTest::TearDown();
+    }
+
+    // Every case of the mode: once in the reference order, once by default.
+    void Toets(const rekportaal::Maat& maat, bool schoren, int combinaties, int mode) {
+        model = rekportaal::Portaal(maat, schoren, combinaties);
+        ASSERT_NE(model, nullptr);
+        const int gevallen = combinaties > 0 ? 2 + combinaties : 1;
+        std::vector<Uitkomst> ref;
+        for (int eigen : {1, 0}) {
+            Rek_BandSetOwnKernel(eigen);
+            if (mode < 0) {
+                ASSERT_EQ(Rek_Solve(model, mode, 0, nullptr), REK_OK);
+                if (eigen) ref.push_back(Lees(model));
+                else Vergelijk(ref[0].extremen, Lees(model).extremen, "envelope extremes");
+                if (!eigen) Vergelijk(ref[0].groepen, Lees(model).groepen, "envelope group extremes");
+            }
+            for (int c = 1; c <= gevallen; ++c) {
+                SCOPED_TRACE("case " + std::to_string(c));
+                ASSERT_EQ(Rek_Solve(model, c, 0, nullptr), REK_OK);
+                const Uitkomst u = Lees(model);
+                if (eigen) {
+                    ref.push_back(u);
+                    continue;
+                }
+                const Uitkomst& r = ref[static_cast<size_t>(c - (mode < 0 ? 0 : 1))];
+                Vergelijk(r.verplaatsing, u.verplaatsing, "displacements");
+                Vergelijk(r.reactie, u.reactie, "reactions");
+                Vergelijk(r.krachten, u.krachten, "member end forces");
+                Vergelijk(r.extremen, u.extremen, "frame extremes");
+                Vergelijk(r.groepen, u.groepen, "group extremes");
+            }
+        }
+    }
+};
+
+// The frames of the solution benchmarks of 10, 100 and 1,000 members (bands of 9, 42 and 42),
+// linear and with tension-only bracing.
+TEST_F(RekReferentieTest, BenchmarkFramesAgreeWithTheReferenceOrder) {
+    for (size_t i = 0; i < 3; ++i)
+        for (bool schoren : {false, true}) {
+            SCOPED_TRACE(std::to_string(i) + (schoren ? " bracing" : " linear"));
+            Toets(rekportaal::kMaten[i], schoren, 0, 1);
+            Rek_FreeModel(&model);
+        }
+}
+
+// The frames of the comparison with LAPACK: 31 x 31 (band 96, LAPACK's range) with one case,
+// 10 x 90 (band 36) with two load cases and three combinations, each alone and all in one run
+// with their envelope.
+TEST_F(RekReferentieTest, ComparisonFramesAgreeWithTheReferenceOrder) {
+    Toets(rekportaal::kVergelijk[0], false, 0, 1);
+    Rek_FreeModel(&model);
+    Toets(rekportaal::kTienBijNegentig, false, 3, -1);
+}
+
+}  // namespace
