@@ -244,4 +244,29 @@ TEST(PonsFiguur, Maatlijn) {
     EXPECT_EQ(lijnen, 7);
 }
 
+// Stirrups at 45 degrees: each leg runs from 30 inside the top face to 30 inside the bottom face
+// (h = 250 - 40 + 30 - 60 = 180 mm) and leans at the stirrup angle, 180 mm across.
+TEST_F(PonsVerankering, SchuineBeugelsInDeFiguur) {
+    auto r = Kolom();
+    r->Hoek = 45.0;
+    r->MinOppervlak = 10.0;
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Pons_TekenBeugels(&p, r.get(), 150.0f, 75.0f);
+    int benen = 0;
+    bool dik = false;
+    for (size_t i = 0; i + 1 < p.acties.size(); ++i) {
+        const KrgPaginaActie& a = p.acties[i];
+        if (a.soort == KrgPaginaActie::Pen) dik = std::fabs(a.waarde - 0.75f) < 1e-6f;
+        if (!dik || a.soort != KrgPaginaActie::MoveTo || p.acties[i + 1].soort != KrgPaginaActie::LineTo) continue;
+        const KrgPaginaActie& b = p.acties[i + 1];
+        EXPECT_NEAR(a.y - b.y, 180.0f, 1e-3f);
+        EXPECT_NEAR(b.x - a.x, 180.0f, 1e-3f);
+        ++benen;
+    }
+    EXPECT_GT(benen, 0);
+    KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+}
+
 }  // namespace
