@@ -493,7 +493,7 @@ void Pons_TekenBeugels(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float bre
             else yBoven = hH - 30.0f;
         }
         const float h = yBoven - yOnder;
-        // Centred on its row with half its run h/tan each side: a run of h/tan each side would lean it flatter than the angle.
+        // Centred on its row, half the run each side (h/tan each side would lean it flatter).
         const float xa = std::max(xi - h * cot / 2.0f, 0.0f), xb = std::min(xi + h * cot / 2.0f, W);
         Lijn(p, xa, yBoven, xb, yOnder);
     }
