@@ -269,4 +269,21 @@ TEST_F(PonsVerankering, SchuineBeugelsInDeFiguur) {
     KRBET_FreeMeldingen(PonsMeldingen(r.get()));
 }
 
+// A test run that asks for the input only: the output ends after the loads, the messages freed.
+TEST_F(PonsVerankering, UitvoerAlleenInvoer) {
+    auto r = Kolom();
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    ASSERT_GT(PonsMeldingen(r.get())->nAantal, 0);
+    const int32_t oud = KRLIB_GetQuarnTestPars()->rec.bGui;
+    KRLIB_GetQuarnTestPars()->rec.bGui = 1;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Pons_PrintUitvoer(&p, TextLib(), r.get());
+    KRLIB_GetQuarnTestPars()->rec.bGui = oud;
+    const std::string t = Regels(p, KrgPaginaActie::Regel);
+    EXPECT_NE(t.find("VEd = 600.0 kN"), std::string::npos) << t;
+    EXPECT_EQ(t.find("u1 "), std::string::npos) << t;
+    EXPECT_EQ(PonsMeldingen(r.get())->nAantal, 0);
+}
+
 }  // namespace
