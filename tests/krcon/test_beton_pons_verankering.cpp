@@ -205,6 +205,18 @@ TEST_F(PonsVerankering, UitvoerBovenVRdMax) {
     EXPECT_NE(t.find("u0        1600           4.224   6.845 [49]"), std::string::npos) << t;
     EXPECT_EQ(t.find("u1   "), std::string::npos) << t;
     EXPECT_NE(t.find("voldoet niet"), std::string::npos) << t;
+
+    // A steel grade number outside 1 to 10 ends the output after the reinforcement's title.
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    r->StaalSoort = 11;
+    CKrgPagina q;
+    krg_StartRapport(&q, "");
+    Pons_PrintUitvoer(&q, TextLib(), r.get());
+    const std::string u = Regels(q, KrgPaginaActie::Regel);
+    EXPECT_NE(u.find("Wapening\n"), std::string::npos) << u;
+    EXPECT_EQ(u.find("Betonstaal"), std::string::npos) << u;
+    EXPECT_EQ(u.find("VEd = "), std::string::npos) << u;
+    EXPECT_EQ(PonsMeldingen(r.get())->nAantal, 0);
 }
 
 // The stirrup rows set out over x_out: m = trunc((x_out - k d - 0.5 d)/sr), rows m + 2, and the
