@@ -48,7 +48,8 @@ void Lijn(CKrgPagina* p, float xa, float ya, float xb, float yb) {
     PonsFig_LijnNaar(p, xb, yb);
 }
 
-// A grey rectangle between two corners (relative to the origin), with or without its outline.
+// A grey rectangle between two corners (relative to the origin), with or without its outline;
+// filled through the page's own polygon fill, which the page records, not a device-context region.
 void GrijsVlak(CKrgPagina* p, float xa, float ya, float xb, float yb, bool omtrek) {
     const Figuurstaat& s = Staat();
     const float xy[8] = {s.x0 + xa, s.y0 + ya, s.x0 + xb, s.y0 + ya, s.x0 + xb, s.y0 + yb, s.x0 + xa, s.y0 + yb};
@@ -105,6 +106,7 @@ KrgArg Geheel(double v) {
 // Opens the figure frame: on paper at the print position, on screen over the window.
 bool Kader(CKrgPagina* p, float x0, float y0, float breedte, float hoogte, float xmin, float ymin, float xmax,
            float ymax) {
+    // The page keeps no device-context state to save and restore around the figure.
     if (p->scherm) {
         krg_ClipRgnSet(p, 0.0f, 0.0f, breedte, hoogte);
         return krg_Init_Fig(p, 0.0f, 0.0f, breedte, hoogte, 0, xmin, ymin, xmax, ymax, 1, 1) != 0;
