@@ -191,6 +191,8 @@ void PonsFig_Maatlijn(CKrgPagina* p, const char* label, float x1, float y1, floa
         default: return;
     }
     if (tekstOnder) code -= 10;  // hangs under the line (tens 2: top-aligned)
+    // A text turned by r reads upwards; along a line drawn downwards its ends swap.
+    if (y2 < y1 && plaats != 0) code += plaats == -1 ? 2 : -2;
     const float r = std::acos(std::min((x2 - x1) / len, 1.0f));
     std::string t;
     if (!label || !*label) {
@@ -371,7 +373,8 @@ void Pons_TekenGeometrie(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float b
         const float yc = positie == 2 ? as + c2 / 2.0f + lH1 + Pe(p, 25.0f) : as - c2 / 2.0f - (xc - c1 / 2.0f);
         PonsFig_Maatlijn(p, "c1", -c1 / 2.0f, yc, c1 / 2.0f, yc, 0);
     }
-    if (positie != 0) PonsFig_Maatlijn(p, "a1", xL, hd - m, xL + a1, hd - m, 0);
+    // Under its line, clear of the "c1" dimension above it.
+    if (positie != 0) PonsFig_Maatlijn(p, "a1", xL, hd - m, xL + a1, hd - m, 0, true);
     if (positie == 2) PonsFig_Maatlijn(p, "a2", xL - m, hd, xL - m, hd + a2, 0);
     if (kop) {
         const float yk = as + DH / 2.0f + m;
@@ -384,7 +387,8 @@ void Pons_TekenGeometrie(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float b
             if (NietNul(lH1)) PonsFig_Maatlijn(p, "lH1", c1 / 2.0f, yk, c1 / 2.0f + lH1, yk, -1);
             if (NietNul(lH2)) {
                 const float xk = c1 / 2.0f + lH2 + Pe(p, 75.0f);
-                PonsFig_Maatlijn(p, "lH2", xk, as + c2 / 2.0f, xk, as + c2 / 2.0f + lH2, 1);
+                // On its far side, clear of the "c2" dimension beside it.
+                PonsFig_Maatlijn(p, "lH2", xk, as + c2 / 2.0f, xk, as + c2 / 2.0f + lH2, 1, true);
             }
         }
     }
@@ -392,11 +396,13 @@ void Pons_TekenGeometrie(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float b
     // 5. The moments.
     const double M1 = r->Waarde288[0], M2 = r->Waarde288[1];
     const float a = Pe(p, 30.0f);
+    // A horizontal vector starts beyond the head and the dimensions beside the column.
+    const float xv = c1 / 2.0f + std::max({lH1, lH2, 0.0f}) + Pe(p, 150.0f);
     if (positie == 0) {
         MomentVector(p, 0.0f, as - c2 / 2.0f - 2.0f * m - 3.0f * a, 0.0f, 1.0f, 3.0f, M2, true);
-        MomentVector(p, c1 / 2.0f + 2.0f * m, as, 1.0f, 0.0f, 3.0f, M1, false);
+        MomentVector(p, xv, as, 1.0f, 0.0f, 3.0f, M1, false);
     } else if (positie == 1) {
-        MomentVector(p, c1 / 2.0f + 2.0f * m, as, 1.0f, 0.0f, 3.0f, M1, false);
+        MomentVector(p, xv, as, 1.0f, 0.0f, 3.0f, M1, false);
     } else {
         MomentVector(p, 0.0f, e + hd, 0.0f, 1.0f, 2.0f, M2, true);
         MomentVector(p, xL + 4.0f * a, as + c2 / 2.0f + 2.0f * m, 1.0f, 0.0f, 2.0f, M1, false);
