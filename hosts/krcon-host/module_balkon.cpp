@@ -52,6 +52,16 @@ ModuleDefinitie Definitie() {
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
+    // The verdict of the report's blocks: the slab's bending, crack width and deflection, the two
+    // edge beams' bending and crack widths.
+    d.oordeel = [](const void* p, float* uc) {
+        const STR_BALKON_RESULTATEN& res = *BalkonResultaten(static_cast<const R*>(p));
+        BetonHostStrookUc u;
+        for (const STR_STROOK_WAPENING* w : {&res.Transport, &res.Eindfase, &res.Balustrade, &res.Gevel}) u.Buiging(*w);
+        for (const STR_STROOK_SCHEUR* s : {&res.EindfaseScheur, &res.BalustradeScheur, &res.GevelScheur}) u.Scheur(*s);
+        u.Doorbuiging(res.Doorbuiging);
+        return u.Uitkomst(uc);
+    };
     return d;
 }
 

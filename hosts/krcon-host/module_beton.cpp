@@ -1,5 +1,6 @@
 #include "module_beton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "BetonConversie.h"
+#include "BetonStroken.h"
 #include "BetonPaginas.h"
 #include "plat_krlib.h"
 
@@ -69,4 +71,35 @@ void BetonHost_BeugelLijst(STR_BETON_BEUGELS* b) {
     const int n = aantal < 0 ? 0 : (aantal > 9 ? 9 : aantal);
     b->AantalBeugelDiameters = n;
     for (int j = 0; j < 9; ++j) b->BeugelGeselecteerd[j] = j < n && b->BeugelDiameters[j] > 0 ? 1 : 0;
+}
+
+namespace {
+constexpr double kFaalt = 999.0;
+constexpr double kEps52 = 2.220446049250313e-16;
+}  // namespace
+
+void BetonHostStrookUc::Verhouding(double actie, double grens) {
+    const double a = std::fabs(actie);
+    uc_ = std::max(uc_, grens > kEps52 ? a / grens : a > kEps52 ? kFaalt : 0.0);
+}
+
+void BetonHostStrookUc::Buiging(const STR_STROOK_WAPENING& w) {
+    if (w.Melding != 0) uc_ = std::max(uc_, kFaalt);
+    Verhouding(w.Nodig, w.Aanwezig);
+}
+
+void BetonHostStrookUc::Scheur(const STR_STROOK_SCHEUR& s) {
+    if (s.Melding == 13) uc_ = std::max(uc_, kFaalt);
+    Verhouding(s.Resultaat[0], s.Resultaat[1]);  // wk over wmax
+}
+
+void BetonHostStrookUc::Doorbuiging(const double d[4]) {
+    if (!(std::fabs(d[0]) > kEps52) || !(std::fabs(d[2]) > kEps52)) uc_ = std::max(uc_, kFaalt);
+    Verhouding(d[0], d[1]);
+    Verhouding(d[2], d[3]);
+}
+
+int BetonHostStrookUc::Uitkomst(float* uc) const {
+    if (uc) *uc = static_cast<float>(uc_);
+    return 1;
 }

@@ -37,6 +37,23 @@ void BetonHost_PaginaVelden(std::vector<ModuleVeld>& v, int32_t module);
 void BetonHost_BeugelLijstVelden(std::vector<ModuleVeld>& v, size_t beugels);
 // The listed diameters selected when positive (before the page shows the list).
 void BetonHost_BeugelLijst(STR_BETON_BEUGELS* b);
+// The governing unity check of a slab's blocks, as its report judges them: the bars needed over
+// those given, the crack width over its limit, the deflections over L/250 and L/333, a stress over
+// its limit; a block the calculation marked (or a deflection not known) fails with 999.
+struct STR_STROOK_WAPENING;
+struct STR_STROOK_SCHEUR;
+class BetonHostStrookUc {
+public:
+    void Buiging(const STR_STROOK_WAPENING& w);
+    void Scheur(const STR_STROOK_SCHEUR& s);
+    void Doorbuiging(const double d[4]);
+    void Verhouding(double actie, double grens);
+    // 1 with the unity check (the host's oordeel answer).
+    int Uitkomst(float* uc) const;
+
+private:
+    double uc_ = 0.0;
+};
 // KrKonb as the host calls it.
 HWND BetonHost_Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina);
 

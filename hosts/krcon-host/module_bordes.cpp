@@ -53,6 +53,20 @@ ModuleDefinitie Definitie() {
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
+    // The verdict of the report's blocks: landing, strip and flight (bending, crack width,
+    // deflection) and the nose (bending and the shear stress against the concrete's).
+    d.oordeel = [](const void* p, float* uc) {
+        const STR_BORDES_RESULTATEN& res = *BordesResultaten(static_cast<const R*>(p));
+        BetonHostStrookUc u;
+        for (const STR_STROOK_WAPENING* w :
+             {&res.Transport, &res.Eindfase, &res.Strook, &res.TrapTransport, &res.TrapEindfase, &res.Neus})
+            u.Buiging(*w);
+        for (const STR_STROOK_SCHEUR* s : {&res.EindfaseScheur, &res.StrookScheur, &res.TrapScheur}) u.Scheur(*s);
+        u.Doorbuiging(res.StrookDoorbuiging);
+        u.Doorbuiging(res.TrapDoorbuiging);
+        u.Verhouding(res.NeusTau, res.NeusTauBeton);
+        return u.Uitkomst(uc);
+    };
     return d;
 }
 

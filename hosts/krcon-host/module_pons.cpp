@@ -1,6 +1,7 @@
 // The punching module (Eurocode form) of the concrete family in the host's module job: the page
 // container of KrKonb, the fields typed into its geometry, reinforcement-and-loads and dowel
 // pages, Krkonb5Eurocode_Getdata and Krkonb5Eurocode_Uitvoer.
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -30,6 +31,8 @@ std::vector<ModuleVeld> Velden() {
     std::vector<ModuleVeld> v;
     for (int i = 0; p && i < n; ++i)
         v.push_back({p[i].naam, p[i].control, kSoort[p[i].soort >= 0 && p[i].soort < 3 ? p[i].soort : 0], p[i].pagina});
+    // The detailed output (a block per perimeter and the stirrup figure) has no control on the pages.
+    v.push_back({"tussenresultaten", static_cast<int>(offsetof(R, Tussenresultaten)), ModuleVeldSoort::RecordGeheel});
     return v;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "BetonModules.h"
+#include "BetonPonsUitvoer.h"
 #include "KrConOnderdelen.h"
 #include "Metselwerk.h"
 #include "RUzConBetonDlg.h"
@@ -211,49 +212,6 @@ int32_t PonsBerekenen(Str_Beton_Pons_Deuvels* r) {
     return 1;
 }
 
-void BetonUitvoer_Pons(CKrgPagina* p, HINSTANCE, const Str_Beton_Pons_Deuvels* r) {
-    if (!p || !r) return;
-    const char* (*T)(int) = BetonModuleTekst;
-    const EN2_PONS_WAARDEN w = PonsWaarden(r);
-    BetonKop(p, T(1));
-    const bool rond = r->GeometrieOptie[0] != 0;
-    if (rond)
-        krg_Printf(p, T(302), static_cast<double>(r->C1), T(310 + std::clamp<int32_t>(r->GeometrieOptie1, 0, 2)));
-    else
-        krg_Printf(p, T(301), static_cast<double>(r->C1), static_cast<double>(r->C2),
-                   T(310 + std::clamp<int32_t>(r->GeometrieOptie1, 0, 2)));
-    krg_Printf(p, T(303), static_cast<double>(r->Dikte), w.d, r->BetonKwaliteit, static_cast<double>(r->BetonSterkte));
-    krg_Printf(p, T(304), static_cast<double>(r->Ratio[0]), static_cast<double>(r->Ratio[1]),
-               static_cast<double>(r->Waarde264), static_cast<double>(r->Waarde288[0]),
-               static_cast<double>(r->Waarde288[1]));
-    BetonKop(p, T(10));
-    BetonRegel(p, T(305));
-    krg_Printf(p, T(306), w.beta);
-    krg_Printf(p, T(307), w.u0, w.vEd0, w.vRd_max);
-    krg_Printf(p, T(308), w.u1, w.vEd, w.k, w.rho_l * 100.0, w.vRd_c);
-    const double uc = w.vRd_c > 0.0 ? w.vEd / w.vRd_c : 0.0;
-    const int32_t code = PonsGeheel(r, PONS_RESULTAATBLOK + PONS_RIJ_CODE);
-    if (code == 43) {
-        krg_Printf(p, T(309), w.Asw_sr, w.u_out, PonsGetal(r, PONS_RESULTAATBLOK + PONS_BUITENSTRAAL));
-        krg_Printf(p, T(315), std::max(w.vEd / std::max(w.vRd_cs_max, 1e-9), w.vEd0 / std::max(w.vRd_max, 1e-9)),
-                   T(std::max(w.vEd / std::max(w.vRd_cs_max, 1e-9), w.vEd0 / std::max(w.vRd_max, 1e-9)) <= 1.004999
-                         ? 316
-                         : 317));
-    } else if (code == 42) {
-        krg_Printf(p, T(315), std::max(uc, w.vEd0 / std::max(w.vRd_max, 1e-9)), T(316));
-    } else if (code == 49) {
-        krg_Printf(p, T(315), std::max(uc, w.vEd0 / std::max(w.vRd_max, 1e-9)), T(317));
-    }
-    const double diam = PonsGetal(r, 464);
-    if (diam > 0.0) {
-        char artikel[26] = {};
-        std::memcpy(artikel, reinterpret_cast<const uint8_t*>(r) + PONS_ARTIKELCODE, 25);
-        krg_Printf(p, T(318), diam, r->DeuvelOptie2[0], r->DeuvelOptie2[1], PonsGetal(r, PONS_DEUVELLENGTE),
-                   PonsGetal(r, PONS_RAILLENGTE), artikel[0] ? artikel : "-");
-    }
-    KRBET_PrintMeldingen(p, 0, 0, PonsMeldingen(r));
-}
-
 extern "C" {
 
 KR_EXPORT LRESULT Krkonb5Eurocode_UpdateDrawing(HWND venster);
@@ -269,7 +227,7 @@ KR_EXPORT int32_t Krkonb5Eurocode_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, c
         if (!PonsBerekenen(r)) return 0;
         if (pagina) {
             PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(300), 1, 1, 0.0f, 149000);
-            BetonUitvoer_Pons(pagina, tekst, r);
+            Pons_PrintUitvoer(pagina, tekst, r);
         }
         // The container shows what was calculated; its copy leaves the message list to the host's record.
         RUzConBetonDlg* c = BetonContainer();

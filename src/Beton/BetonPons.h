@@ -8,8 +8,6 @@
 #include "plat_krbet.h"
 #include "plat_win32.h"
 
-class CKrgPagina;
-
 // Record offsets of the results this module reads and writes.
 constexpr size_t PONS_MELDINGEN = 488;
 constexpr size_t PONS_RESULTAATBLOK = 500;
@@ -32,4 +30,3 @@ int32_t PonsBerekenen(Str_Beton_Pons_Deuvels* r);
 double PonsDeuvelLengte(double lengte);
 double PonsRailLengte(double lengte);
 
-void BetonUitvoer_Pons(CKrgPagina* pagina, HINSTANCE tekst, const Str_Beton_Pons_Deuvels* r);

@@ -38,12 +38,13 @@ struct Dwkwr {
     double sVoorgeschreven = 0.0;
     // results
     double V = 0, M = 0, T = 0, VRdc = 0, VRdmax = 0, TRdc = 0, TRdmax = 0, ucTV = 0, ucS = 0;
-    double Av = 0, At = 0, Asl_t = 0, rho = 0, TRd = 0, slMax = 0;
+    double Av = 0, At = 0, Asl_t = 0, rho = 0, TRd = 0, VRd = 0, slMax = 0;
     double s = 0, theta = 45, d = 0, z = 0;
     int32_t sneden = 0, status = 0, code = 0, teWeinig = 0;
     bool torsie = false;
     // the longitudinal bars under torsion (prescribed stirrups)
     double factor = 0, MRd = 0;
+    bool weerstanden = false;  // step 8 gave TRd and VRd of the prescribed stirrups
     int32_t zijdenTekort = 0;
     bool min732Trek = false;
 };
@@ -66,25 +67,47 @@ int32_t MapCode(int32_t c) {
 // for bending: its factor is A_j / (A_j - share_j); the governing factor is the largest. Above 1
 // the bars are scaled down by it for the moment resistance (the remainder every face can spare),
 // then back. A face whose bars cannot hold its share is marked (bit j) and no MRd is computed.
+// The thin-walled section of the rectangle as the library takes it: t_ef = A/u, not below twice
+// the bar distance h - d; the wall's centre line has the sides lb and lh, length u_k.
+struct DunneWand {
+    double tef = 0, lb = 0, lh = 0, uk = 0;
+};
+DunneWand Wand(const Dwkwr& k) {
+    DunneWand w;
+    w.tef = std::min(std::max(k.bw * k.h / (2.0 * (k.bw + k.h)), 2.0 * (k.h - k.d)), std::min(k.bw, k.h) / 2.0);
+    w.lb = k.bw - w.tef, w.lh = k.h - w.tef, w.uk = 2.0 * (w.lb + w.lh);
+    return w;
+}
+
+// The section's longitudinal bar area per face (0 top, 1 bottom, 2 and 3 the sides).
+void ZijdeOppervlakken(const BETONDRSN* drsn, double A[4]) {
+    const LANGSWAPENING* staven = drsn->LangsWapening.get();
+    for (int j = 0; j < 4; ++j) A[j] = 0.0;
+    for (int32_t i = 0; staven && i < drsn->nLangsWapening; ++i) {
+        const int32_t z = staven[i].eZijde;
+        const double a = staven[i].A, f = staven[i].dFactorOppervlak;
+        if (z >= 0 && z < 4) A[z] += a * (f > 0.0 ? f : 1.0);
+    }
+}
+
+// A side of at most 350 mm without bars of its own is served by the corner bars (9.2.3(4)).
+constexpr double kZijdeZonderStaven = 350.0;
+
 void LangsTorsie(Dwkwr& k, BETONDRSN* drsn, double N, double Mx, double L) {
     k.factor = 0.0, k.MRd = 0.0, k.zijdenTekort = 0;
     LANGSWAPENING* staven = drsn->LangsWapening.get();
     const int32_t n = drsn->nLangsWapening;
     if (!(k.Asl_t > 1e-5) || k.bw <= 0.0 || k.h <= 0.0) return;
-    double A[4] = {};
-    for (int32_t i = 0; staven && i < n; ++i) {
-        const int32_t z = staven[i].eZijde;
-        const double a = staven[i].A, f = staven[i].dFactorOppervlak;
-        if (z >= 0 && z < 4) A[z] += a * (f > 0.0 ? f : 1.0);
-    }
-    const double tef = std::min(std::max(k.bw * k.h / (2.0 * (k.bw + k.h)), 2.0 * (k.h - k.d)), std::min(k.bw, k.h) / 2.0);
-    const double lb = k.bw - tef, lh = k.h - tef, uk = 2.0 * (lb + lh);
+    double A[4];
+    ZijdeOppervlakken(drsn, A);
+    const DunneWand wand = Wand(k);
+    const double lb = wand.lb, lh = wand.lh, uk = wand.uk;
     if (!(uk > 0.0)) return;
     double deel[4] = {k.Asl_t * lb / uk, k.Asl_t * lb / uk, k.Asl_t * lh / uk, k.Asl_t * lh / uk};
     int32_t tekort = 0;
     for (int j = 2; j < 4; ++j) {
         if (A[j] >= 1e-5) continue;
-        if (lh > 350.0) tekort |= 1 << j;
+        if (lh > kZijdeZonderStaven) tekort |= 1 << j;
         deel[0] += deel[j] / 2.0, deel[1] += deel[j] / 2.0, deel[j] = 0.0;
     }
     double F = 1.0;
@@ -111,6 +134,33 @@ void LangsTorsie(Dwkwr& k, BETONDRSN* drsn, double N, double Mx, double L) {
         k.MRd = MRd;
     for (int32_t i = 0; i < n; ++i) staven[i].dFactorOppervlak = oud[static_cast<size_t>(i)];
     KRBET_Set_Drsn_LangsWapening(drsn, n, staven, nullptr);
+}
+
+// The torsion bars the faces give, sum Asl of (6.28): each face's bars spread over its length
+// between the stirrup legs at its corners, b - 2 (c + phi); the face with the least area per
+// length governs over the whole u_k. The corner bars of the top and bottom faces also serve a
+// side without bars that is at most 350 mm long; a longer side without bars gives nothing.
+double TorsieStavenPerOmtrek(const Dwkwr& k, const STR_BETON_WAPENING& w, const BETONDRSN* drsn) {
+    const DunneWand wand = Wand(k);
+    if (!(wand.uk > 0.0)) return 0.0;
+    double A[4];
+    ZijdeOppervlakken(drsn, A);
+    double lengte[4];
+    for (int j = 0; j < 4; ++j)
+        lengte[j] = std::max((j < 2 ? k.bw : k.h) - 2.0 * (static_cast<double>(w.Zijden[j].Dekking) + k.phi), 0.0);
+    double extra = 0.0, kleinste = 1e300;
+    for (int j = 2; j < 4; ++j) {
+        if (A[j] >= 1e-5) continue;
+        if (wand.lh > kZijdeZonderStaven) return 0.0;
+        extra += lengte[j] / 2.0;  // half of the side to the top, half to the bottom corner bars
+    }
+    for (int j = 0; j < 4; ++j) {
+        const double l = j < 2 ? lengte[j] + extra : lengte[j];
+        if (j >= 2 && A[j] < 1e-5) continue;
+        if (!(l > 0.0)) return 0.0;
+        kleinste = std::min(kleinste, A[j] / l);
+    }
+    return kleinste < 1e300 ? kleinste * wand.uk : 0.0;
 }
 
 void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* staal, int32_t hefboom,
@@ -208,23 +258,53 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
                           &k.ucTV, &k.ucS, &c7);
     k.V = BetonKilo(Vx), k.M = BetonMega(Mx), k.T = T;
     if (k.ucTV > 1.0 || c7 == 5) k.code = 150, k.status = 1;
-    // 8. Prescribed stirrups: the torsion resistance they give.
+    // 8. Prescribed stirrups: the longitudinal bars bending asks for, then the resistances the
+    // stirrups and bars give.
     if (!k.ontwerp && k.sVoorgeschreven > 0.0 && sneden > 0) {
-        double Ak = 0, uk = 0, nodig = 0, TRdmax = 0, u = 0;
-        EN2_P11_6_3_2_h1_u(k.bw, k.h, &u);
-        KRBET_HEFBOOM hb{0, 0, k.h, k.h - 25.0, 99999.0, 99999.0, 0.0, 0.0, 0};
-        int32_t g = hefboom;
-        EN2_P11_NA_6_3_2(drsn, k.bw, N, T, Mx, std::fabs(Vx), 0.0, 0, 90.0, k.theta, 0.0, 1.0, u, 0.0, sneden / 2,
-                         hefboom, Aphi / k.sVoorgeschreven, drsn->As, &k.TRd, &TRdmax, &Ak, &uk, &nodig, &hb, &g);
-        if (KRLIB_GetNormBeton() == 2 && EN2_P11_5_3_1_h3_Is_Gedrongen(k.h, L)) BetonMeldingA(meld, 165, 0);
-    }
-    if (!k.ontwerp && k.sVoorgeschreven > 0.0 && sneden > 0) {
-        // The longitudinal bars bending asks for.
         double A0 = 0, A1 = 0, xx = 0, zz = 0;
         int32_t code = 0;
         KRBET_Bereken_Wapening(drsn, N, Mx, 0, 0, Mx, Mx, 0, staal, 1, 0, L, 99999.0, 0.0, 0.0, &A0, &A1,
                                k.min732Trek ? 1 : 0, 0, 0, 0.0, &xx, &zz, &code);
         if (code == 1007) BetonMeldingA(meld, 8, 0);
+        if (KRLIB_GetNormBeton() == 2 && EN2_P11_5_3_1_h3_Is_Gedrongen(k.h, L)) BetonMeldingA(meld, 165, 0);
+        const double AslTorsie = TorsieStavenPerOmtrek(k, r.WapeningGegevens, drsn);
+        double u = 0;
+        EN2_P11_6_3_2_h1_u(k.bw, k.h, &u);
+        // The torsion resistance: the closed links are half the legs, each leg Asw/s = A(phi)/s.
+        double Ak = 0, uk = 0, nodig = 0, TRdmax = 0;
+        KRBET_HEFBOOM hb{0, 0, k.h, k.h - 25.0, 99999.0, 99999.0, 0.0, 0.0, 0};
+        int32_t g = hefboom;
+        const double perLeg = Aphi / k.sVoorgeschreven;
+        EN2_P11_NA_6_3_2(drsn, k.bw, N, T, Mx, std::fabs(Vx), 0.0, 0, 90.0, k.theta, 0.0, 1.0, u, 0.0,
+                         std::max(sneden / 2, 1), hefboom, perLeg, AslTorsie, &k.TRd, &TRdmax, &Ak, &uk, &nodig, &hb,
+                         &g);
+        // The shear resistances: the strut, the concrete alone and the stirrups (6.13).
+        double t1 = 0, t2 = 0, VRdmax = 0, tau1 = 0, VRdc = 0;
+        int32_t cb = 0;
+        KRBET_bepaal_tau_max(k.fcd, 1, 0.0, 1, L, 99999.0, 99999.0, 0, drsn, k.bw, k.h, 90.0, k.theta, hefboom, scp, Mx,
+                             0.0, 0, 0.0, &t1, &t2, &VRdmax, &g);
+        KRBET_tau_opneembaar_beton(k.fcd, drsn, k.bw, N, Mx, 0.0, k.Asl, 0.0, &tau1, &cb, &VRdc);
+        EN2_6_2_3_RESULTAAT vs{};
+        KRBET_HEFBOOM hv{0, 0, k.h, k.h - 25.0, 99999.0, 99999.0, 0.0, 0.0, 0};
+        EN2_P11_NA_6_2_3_h4(drsn, k.bw, N, Mx, 0.0, staal, sneden * perLeg, 1.0, 90.0, k.theta, hefboom, &hv, &vs, &g);
+        k.VRd = std::min(std::max(VRdc, vs.VRd_s), VRdmax);
+        // (6.29) with the resistances the reinforcement gives: within 1 they stay; else the
+        // governing one is what the stirrups at this spacing and strut angle leave after the other.
+        const double tT = k.TRd > 0.0 ? std::fabs(T) / k.TRd : 1e9, tV = k.VRd > 0.0 ? std::fabs(Vx) / k.VRd : 1e9;
+        const double fywd = staal ? static_cast<double>(staal->fyd) : 0.0;
+        const double cot = 1.0 / std::tan(k.theta * 3.141592653589793 / 180.0);
+        if (tT + tV > 1.0 && fywd > 0.0 && vs.z > 0.0 && Ak > 0.0) {
+            if (tT >= tV) {
+                const double vrij = std::max(perLeg - std::fabs(Vx) / (vs.z * fywd * cot) / sneden, 0.0);
+                k.TRd = std::min(k.TRd, 2.0 * Ak * fywd * cot * vrij);
+            } else {
+                const double vrij = std::max(perLeg - std::fabs(T) / (2.0 * Ak * fywd * cot), 0.0);
+                k.VRd = std::min(k.VRd, sneden * vrij * vs.z * fywd * cot);
+            }
+        }
+        // No second stress call with half the legs: the closed links enter (6.28) above as half the
+        // legs, and step 7's stirrup utilisation (A_v/legs + A_t) s/A already loads the outer legs.
+        k.weerstanden = true;
         LangsTorsie(k, drsn, N, Mx, L);
     }
 }
@@ -346,7 +426,7 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
         Kern(r, k, d, m.staal.get(), b.TypeInwendigeHefboomsArm, &gebruikt, meld, plaat);
         uit.Status = k.status, uit.Code = k.code, uit.TeWeinig = k.teWeinig == 16 ? 151 : 0;
         if (k.code == 3 || k.code == 4 || k.code == 66) continue;
-        const double waarden[16] = {k.V, k.M, BetonKilo(k.VRdc), BetonKilo(k.VRdmax), BetonMega(k.TRdc),
+        const double waarden[16] = {k.V, k.M, BetonKilo(k.weerstanden ? k.VRd : k.VRdc), BetonKilo(k.VRdmax), BetonMega(k.TRdc),
                                     BetonMega(k.TRdmax), BetonMega(k.MRd), BetonMega(k.T), k.ucTV,
                                     k.ucS, k.Av * 1000.0, k.At * 1000.0, k.Asl_t, k.rho, BetonMega(k.TRd), k.slMax};
         std::memcpy(uit.Waarde, waarden, sizeof waarden);

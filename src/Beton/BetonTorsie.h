@@ -16,7 +16,8 @@ class CKrgPagina;
 // One candidate's block of the torsion record's result area (240 bytes from 3,344 + 240 i).
 struct STR_TORSIE_KANDIDAAT {
     KRBET_MELDINGEN Meldingen;  // block 0: the record's list
-    // 0 V(x) kN, 1 M(x) kNm, 2 VRd,c kN, 3 VRd,max kN, 4 TRd,c kNm, 5 TRd,max kNm, 6 MRd with the
+    // 0 V(x) kN, 1 M(x) kNm, 2 VRd,c kN (prescribed stirrups: VRd, the larger of VRd,c and VRd,s up to
+    // VRd,max, after the interaction with TRd), 3 VRd,max kN, 4 TRd,c kNm, 5 TRd,max kNm, 6 MRd with the
     // longitudinal bars torsion leaves (kNm, prescribed stirrups; 0 when not computed),
     // 7 TEd kNm, 8 TEd/TRd,max + VEd/VRd,max, 9 utilisation of the stirrups, 10 A_v (mm2/m),
     // 11 A_t per leg (mm2/m), 12 longitudinal torsion bars A_sl (mm2), 13 minimum shear

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "BetonDwarskracht.h"
 #include "BetonModules.h"
@@ -21,16 +22,26 @@ double D(double v) { return v; }
 double F(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 // A comparison line: action, "<" or ">", capacity; highlighted when the action exceeds it.
-void Vergelijking(CKrgPagina* p, int n, double actie, double capaciteit, const char* nadruk) {
+void Vergelijking(CKrgPagina* p, const char* formaat, double actie, double capaciteit, const char* nadruk) {
     const char* teken = Beton_Vergelijk(actie, capaciteit);
     const bool over = teken[0] == '>';
     if (over) krg_SetAttrib(p, nadruk);
-    krg_Printf(p, Beton_FormaatB(n), actie, teken, capaciteit);
+    krg_Printf(p, formaat, actie, teken, capaciteit);
     if (over) krg_SetAttrib(p, "");
+}
+void Vergelijking(CKrgPagina* p, int n, double actie, double capaciteit, const char* nadruk) {
+    Vergelijking(p, Beton_FormaatB(n), actie, capaciteit, nadruk);
 }
 
 // The texts of the longitudinal bars under torsion (strings/beton_torsie_voorspan.tsv).
-enum : UINT { TXT_TORSIE_FACTOR = 84500, TXT_TORSIE_MRD = 84501, TXT_TORSIE_TEKORT = 84502, TXT_TORSIE_ZIJDE = 84503 };
+enum : UINT {
+    TXT_TORSIE_FACTOR = 84500,
+    TXT_TORSIE_MRD = 84501,
+    TXT_TORSIE_TEKORT = 84502,
+    TXT_TORSIE_ZIJDE = 84503,
+    TXT_TORSIE_VRD = 84507,
+    TXT_TORSIE_INTERACTIE = 84508
+};
 
 std::string TorsieTekst(UINT id) {
     char b[512] = {};
@@ -56,8 +67,21 @@ void Langswapening(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k) {
 
 // The verdict of the governing candidate: its largest utilisation (interaction, stirrups and, with
 // prescribed stirrups, M(x) against the MRd the bars give); faces short of bars fail it.
-void Oordeel(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k) {
-    double uc = std::max(D(k.Waarde[8]), D(k.Waarde[9]));
+// (6.29) with the resistances prescribed stirrups give: |TEd|/TRd + |VEd|/VRd; -1 without them or
+// when one is 0 under its action (the stirrups' utilisation or a face short of bars fails it then).
+double Interactie(const STR_TORSIE_KANDIDAAT& k, bool controle) {
+    if (!controle) return -1.0;
+    double som = 0.0;
+    for (const auto& [actie, weerstand] : {std::pair{k.TV[0], k.Waarde[14]}, std::pair{k.TV[1], k.Waarde[2]}}) {
+        if (std::fabs(actie) <= 0.0) continue;
+        if (!(weerstand > 0.0)) return -1.0;
+        som += std::fabs(actie) / weerstand;
+    }
+    return som;
+}
+
+void Oordeel(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k, bool controle) {
+    double uc = std::max({D(k.Waarde[8]), D(k.Waarde[9]), Interactie(k, controle)});
     if (std::fabs(D(k.Waarde[6])) > 0.0) uc = std::max(uc, std::fabs(D(k.Waarde[1])) / std::fabs(D(k.Waarde[6])));
     const bool voldoet = uc <= 1.004999 && k.Code != 150 && !k.Vlag[1];
     krg_Printf(p, BetonModuleTekst(315), uc, BetonModuleTekst(voldoet ? 316 : 317));
@@ -162,8 +186,13 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                     Vergelijking(p, 194, D(k.TV[1]), D(k.Waarde[3]), nadruk);
                     krg_SetAttrib(p, "");
                     krg_SetAttrib(p, Beton_TekstB(193));
+                    Vergelijking(p, TorsieTekst(TXT_TORSIE_VRD).c_str(), D(k.TV[1]), D(k.Waarde[2]), nadruk);
+                    krg_SetAttrib(p, "");
+                    krg_SetAttrib(p, Beton_TekstB(193));
                     Vergelijking(p, 195, TEd, D(k.Waarde[14]), nadruk);
                     krg_SetAttrib(p, "");
+                    if (const double eta = Interactie(k, true); eta >= 0.0)
+                        krg_Printf(p, TorsieTekst(TXT_TORSIE_INTERACTIE).c_str(), eta);
                     Langswapening(p, k);
                 } else if (k.Code != 150 && std::fabs(TEd) > std::fabs(D(k.Waarde[5]))) {
                     krg_SetAttrib(p, Beton_TekstB(193));
@@ -175,7 +204,7 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                 krg_PrintSkipLine(p, 1);
             }
             const STR_TORSIE_KANDIDAAT& maatgevend = *TorsieKandidaat(r, TorsieRapportKandidaat(r));
-            if (maatgevend.Status == 1) Oordeel(p, maatgevend);
+            if (maatgevend.Status == 1) Oordeel(p, maatgevend, controle);
             Beton_PrintMeldingen(p, &TorsieKandidaat(r, 0)->Meldingen);
         }
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BetonDoorsnedeFiguur.h"
+#include "BetonPonsUitvoer.h"
 #include "KrConApp.h"
 #include "QnSjabloon.h"
 #include "RUzConBetonDlg.h"
@@ -68,7 +69,7 @@ void CBetonDrawingInDlg::Teken(CKrgPagina* dc, float breedte, float hoogte) {
         case 1:
         case 2:
         case 3: Beton_TekenDoorsnede(dc, c->m_pDrsn, breedte, hoogte); break;
-        // module 5: the punching figure belongs to the punching output, which has none yet
+        case 5: Pons_TekenGeometrie(dc, &c->m_Pons, breedte, hoogte); break;
         default: break;
     }
 }

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "BetonConversie.h"
 #include "BetonPons.h"
+#include "BetonPonsUitvoer.h"
 #include "BetonVerankering.h"
 #include "krtest.h"
+#include "plat_krgrf.h"
 #include "plat_krlib.h"
 
 extern "C" {
@@ -145,6 +149,153 @@ TEST_F(PonsVerankering, VerankeringslengteGoedEnMatig) {
     r.Resultaten[20] = 7;
     EXPECT_EQ(VerankeringBerekenen(&r), 0);
     EXPECT_EQ(r.Resultaten[20], 7);
+}
+
+// ---- the printed punching calculation -------------------------------------------------------
+
+std::string Regels(const CKrgPagina& p, KrgPaginaActie::Soort soort) {
+    std::string t;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == soort) t += a.tekst + "\n";
+    return t;
+}
+
+// The column above with stirrups of 10 at sr 150, st 300: the table has the u0 row, u1 with
+// message 43 and u_out,ef (vEd there = 1.15 x 600e3/(4804 x 210) = 0.684 = vRd,c), where it ends.
+// Advice: Asw = 2.4492 x 150 = 367 mm2 per perimeter; 367.4/(pi/4 x 10^2) x 0.5 = 2.34, so 3
+// stirrups of two legs. Without the detailed output no perimeter blocks and no stirrup figure.
+TEST_F(PonsVerankering, UitvoerTabelEnAdvieslijnen) {
+    for (int32_t details : {1, 0}) {
+        auto r = Kolom();
+        r->MinOppervlak = 10.0;
+        r->TangentieleAfstand = 300.0;
+        r->Tussenresultaten = details;
+        ASSERT_EQ(PonsBerekenen(r.get()), 1);
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        Pons_PrintUitvoer(&p, TextLib(), r.get());
+        const std::string t = Regels(p, KrgPaginaActie::Regel), fig = Regels(p, KrgPaginaActie::TekstUit);
+        EXPECT_NE(t.find("u0        1600           4.224   2.054"), std::string::npos) << t;
+        EXPECT_NE(t.find("u1        4239   0.684   4.224   0.775   302.5           2.449       367 [43]"),
+                  std::string::npos) << t;
+        EXPECT_NE(t.find("uout      4804   0.684   4.224   0.684"), std::string::npos) << t;
+        EXPECT_EQ(t.find("u0,ext"), std::string::npos) << t;
+        EXPECT_NE(t.find("ponswapening is nodig"), std::string::npos) << t;
+        const std::vector<std::string> advies = {
+            "- Tenminste 367 mm2 per beugelwapeningsperimeter toepassen",
+            "- Tenminste 3 dubbelsnedige beugels \xD8" "10 per beugelwapeningsperimeter",
+            "- Radiale beugelafstand sr=150 en tangenti\xEBle afstand st=300"};
+        for (const std::string& a : advies)
+            EXPECT_EQ(fig.find(a) != std::string::npos, details == 1) << a << "\n" << fig;
+        EXPECT_EQ(t.find("Controleomtrek u1 = 4239 mm") != std::string::npos, details == 1) << t;
+        EXPECT_EQ(PonsMeldingen(r.get())->nAantal, 0);
+    }
+}
+
+// Above vRd,max at the column face (VEd 2000 kN: 1.15 x 2e6/(1600 x 210) = 6.845 > 4.224) the u0
+// row carries the marker and the perimeter rows are left out.
+TEST_F(PonsVerankering, UitvoerBovenVRdMax) {
+    auto r = Kolom();
+    r->Waarde264 = 2000.0;
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Pons_PrintUitvoer(&p, TextLib(), r.get());
+    const std::string t = Regels(p, KrgPaginaActie::Regel);
+    EXPECT_NE(t.find("u0        1600           4.224   6.845 [49]"), std::string::npos) << t;
+    EXPECT_EQ(t.find("u1   "), std::string::npos) << t;
+    EXPECT_NE(t.find("voldoet niet"), std::string::npos) << t;
+
+    // A steel grade number outside 1 to 10 ends the output after the reinforcement's title.
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    r->StaalSoort = 11;
+    CKrgPagina q;
+    krg_StartRapport(&q, "");
+    Pons_PrintUitvoer(&q, TextLib(), r.get());
+    const std::string u = Regels(q, KrgPaginaActie::Regel);
+    EXPECT_NE(u.find("Wapening\n"), std::string::npos) << u;
+    EXPECT_EQ(u.find("Betonstaal"), std::string::npos) << u;
+    EXPECT_EQ(u.find("VEd = "), std::string::npos) << u;
+    EXPECT_EQ(PonsMeldingen(r.get())->nAantal, 0);
+}
+
+// The stirrup rows set out over x_out: m = trunc((x_out - k d - 0.5 d)/sr), rows m + 2, and the
+// first row moved out when the last space would leave more than k d to u_out (d 200, sr 150, k 1.5).
+TEST(PonsFiguur, BeugelIndeling) {
+    const struct {
+        double xOut;
+        int32_t rijen;
+        double x1, extra;
+    } gevallen[] = {{540.0, 2, 90.0, 30.0},   // 540 - (150 + 60) - 300 = 30: 0.45 d
+                    {500.0, 2, 60.0, 0.0},    // 0.3 d
+                    {800.0, 4, 60.0, 0.0},    // m = trunc(400/150) = 2; 800 - 510 - 300 < 0
+                    {200.0, 1, 60.0, 0.0},    // m = trunc(-200/150) = -1
+                    {100.0, 0, 60.0, 0.0}};   // m = -2: no legs
+    for (const auto& g : gevallen) {
+        const PonsBeugelRijen b = PonsBeugelIndeling(g.xOut, 200.0, 150.0, 1.5);
+        EXPECT_EQ(b.rijen, g.rijen) << g.xOut;
+        EXPECT_NEAR(b.x1, g.x1, 1e-9) << g.xOut;
+        EXPECT_NEAR(b.extra, g.extra, 1e-9) << g.xOut;
+    }
+}
+
+// A dimension of no length or with a place other than -1, 0, 1 draws nothing; otherwise the
+// label with the length and two ends of three strokes each.
+TEST(PonsFiguur, Maatlijn) {
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    PonsFig_ZetOorsprong(0.0f, 0.0f);
+    PonsFig_Maatlijn(&p, "c1", 10.0f, 5.0f, 10.0f, 5.0f, 0);
+    PonsFig_Maatlijn(&p, "c1", 0.0f, 0.0f, 400.0f, 0.0f, 2);
+    EXPECT_TRUE(p.acties.empty() || Regels(p, KrgPaginaActie::TekstUit).empty());
+    const size_t voor = p.acties.size();
+    PonsFig_Maatlijn(&p, "c1", 0.0f, 0.0f, 400.0f, 0.0f, 0);
+    EXPECT_EQ(Regels(p, KrgPaginaActie::TekstUit), "c1=400\n");
+    int lijnen = 0;
+    for (size_t i = voor; i < p.acties.size(); ++i) lijnen += p.acties[i].soort == KrgPaginaActie::LineTo;
+    EXPECT_EQ(lijnen, 7);
+}
+
+// Stirrups at 45 degrees: each leg runs from 30 inside the top face to 30 inside the bottom face
+// (h = 250 - 40 + 30 - 60 = 180 mm) and leans at the stirrup angle, 180 mm across.
+TEST_F(PonsVerankering, SchuineBeugelsInDeFiguur) {
+    auto r = Kolom();
+    r->Hoek = 45.0;
+    r->MinOppervlak = 10.0;
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Pons_TekenBeugels(&p, r.get(), 150.0f, 75.0f);
+    int benen = 0;
+    bool dik = false;
+    for (size_t i = 0; i + 1 < p.acties.size(); ++i) {
+        const KrgPaginaActie& a = p.acties[i];
+        if (a.soort == KrgPaginaActie::Pen) dik = std::fabs(a.waarde - 0.75f) < 1e-6f;
+        if (!dik || a.soort != KrgPaginaActie::MoveTo || p.acties[i + 1].soort != KrgPaginaActie::LineTo) continue;
+        const KrgPaginaActie& b = p.acties[i + 1];
+        EXPECT_NEAR(a.y - b.y, 180.0f, 1e-3f);
+        EXPECT_NEAR(b.x - a.x, 180.0f, 1e-3f);
+        ++benen;
+    }
+    EXPECT_GT(benen, 0);
+    KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+}
+
+// A test run that asks for the input only: the output ends after the loads, the messages freed.
+TEST_F(PonsVerankering, UitvoerAlleenInvoer) {
+    auto r = Kolom();
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    ASSERT_GT(PonsMeldingen(r.get())->nAantal, 0);
+    const int32_t oud = KRLIB_GetQuarnTestPars()->rec.bGui;
+    KRLIB_GetQuarnTestPars()->rec.bGui = 1;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Pons_PrintUitvoer(&p, TextLib(), r.get());
+    KRLIB_GetQuarnTestPars()->rec.bGui = oud;
+    const std::string t = Regels(p, KrgPaginaActie::Regel);
+    EXPECT_NE(t.find("VEd = 600.0 kN"), std::string::npos) << t;
+    EXPECT_EQ(t.find("u1 "), std::string::npos) << t;
+    EXPECT_EQ(PonsMeldingen(r.get())->nAantal, 0);
 }
 
 }  // namespace

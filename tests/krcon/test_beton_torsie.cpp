@@ -118,4 +118,48 @@ TEST_F(Torsie, ZijdenMetTeWeinigStaven) {
     }
 }
 
+// The resistances 8-150 in two legs give (400 x 400, covers 30 on all four faces, d = 352,
+// z = 0.9 d = 316.8, fyd = 434.78, A(8) = 50.27, A_k = 90000):
+// - torsion: the top and bottom bars (942.5 mm2 each) lie over 400 - 2 (30 + 8) = 324 mm between
+//   the legs and serve the two bar-less 324 mm sides at their corners: 942.5/(324 + 324) = 1.4544
+//   mm2/mm, sum Asl = 1200 x 1.4544 = 1745 mm2, 2 A_k fyd Asl/u_k = 113.8 kNm; the links
+//   2 A_k fywd A/s = 2 x 90000 x 434.78 x 50.27/150 = 26.23 kNm < TRd,max 95.0: TRd = 26.23;
+// - shear: VRd,s = 2 x 50.27/150 x 316.8 x 434.78 = 92.31 kN above VRd,c = 0.12 x 1.754 x
+//   (100 x 0.006694 x 30)^(1/3) x 400 x 352 = 80.6 kN: VRd = 92.31.
+// TEd 10, VEd 40: 10/26.23 + 40/92.31 = 0.815, both stay. TEd 20, VEd 60: 0.763 + 0.650 > 1,
+// torsion governs: the legs keep 50.27/150 - 60e3/(316.8 x 434.78)/2 = 0.1173 mm2/mm for it,
+// TRd = 2 x 90000 x 434.78 x 0.1173 = 9.18 kNm.
+TEST_F(Torsie, WeerstandenVanVoorgeschrevenBeugels) {
+    const struct {
+        double TEd, VEd, TRd, VRd;
+    } gevallen[] = {{10.0, 40.0, 26.23, 92.31}, {20.0, 60.0, 9.18, 92.31}};
+    for (const auto& g : gevallen) {
+        auto r = Balk(400.0, "3x20");
+        for (int f = 2; f < 4; ++f) r->WapeningGegevens.Zijden[f].Dekking = 30.0;
+        r->TorsieWaarden[2] = g.TEd;
+        r->TorsieWaarden[3] = g.VEd;
+        Werk werk;
+        ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+        const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
+        EXPECT_NEAR(k.Waarde[14], g.TRd, 0.02) << g.TEd;
+        EXPECT_NEAR(k.Waarde[2], g.VRd, 0.05) << g.TEd;
+        for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+    }
+}
+
+// With the bars concentrated in one face the longitudinal bars govern the torsion resistance:
+// top "2x8" (100.5 mm2 over 324 + 324 mm: 0.1551 mm2/mm, sum Asl = 186.2 mm2) gives
+// 2 x 90000 x 434.78 x 186.2/1200 = 12.14 kNm, below the links' 26.23.
+TEST_F(Torsie, LangsstavenBegrenzenTRd) {
+    auto r = Balk(400.0, "2x8");
+    for (int f = 2; f < 4; ++f) r->WapeningGegevens.Zijden[f].Dekking = 30.0;
+    r->TorsieWaarden[2] = 5.0;
+    r->TorsieWaarden[3] = 20.0;
+    Werk werk;
+    ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+    const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
+    EXPECT_NEAR(k.Waarde[14], 12.14, 0.02);
+    for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "BetonBuiging.h"
 #include "BetonDoorsnede.h"
 #include "BetonDwarskracht.h"
+#include "BetonModules.h"
 #include "BetonUitvoer.h"
 #include "BetonUitvoerGedeeld.h"
 #include "BetonVerankering.h"
@@ -86,6 +87,33 @@ TEST_F(BetonRapport, FormatenPassenBijDeArgumenten) {
                 {195, "fsf"}, {224, "f"},    {225, "f"},    {226, "f"},    {227, "f"},    {229, "f"},   {238, "ff"},
                 {243, "ds"}};
     for (const auto& t : balk) EXPECT_EQ(Conversies(Beton_FormaatB(t.n)), t.typen) << "B" << t.n;
+    // The punching output.
+    const struct {
+        int n;
+        const char* typen;
+    } pons[] = {{75, "s"},   {76, "s"},   {78, "s"},   {80, "f"},   {82, "f"},   {83, "f"},   {84, "ff"},
+                {85, "s"},   {89, "ff"},  {93, "s"},   {96, "fffffffs"}, {108, "ss"}, {110, "ff"},
+                {119, "fffffffs"}, {123, "f"}, {124, "fsf"}, {133, "ff"}, {135, "f"}, {139, "f"}, {148, "f"},
+                {151, "ff"}, {152, "ff"}, {154, "ff"}, {157, "sfffs"}, {159, "sfffs"}, {161, "dd"}, {162, "ff"},
+                {163, "ff"}, {165, "ffffffss"}, {166, "ds"}, {168, "sf"}, {172, "ffffffss"}, {198, "ff"},
+                {200, "f"},  {202, "ff"}, {203, "f"},  {205, "ff"}, {207, "sf"}, {208, "ff"}, {214, "ff"},
+                {218, "f"},  {220, "ff"}, {240, "f"},  {241, "s"},  {242, "ss"}};
+    for (const auto& t : pons) EXPECT_EQ(Conversies(Beton_FormaatB(t.n)), t.typen) << "pons B" << t.n;
+    for (const char* t : {"", Beton_TekstB(4), Beton_TekstB(15), Beton_TekstB(42), Beton_TekstB(59),
+                          Beton_TekstB(95), Beton_TekstB(106), Beton_TekstB(122), Beton_TekstB(149),
+                          Beton_TekstB(160), Beton_TekstB(164), Beton_TekstB(171), Beton_TekstB(209),
+                          Beton_TekstB(210), Beton_TekstB(215), Beton_TekstB(216)})
+        EXPECT_EQ(Conversies(t), "") << t;
+    const struct {
+        int n;
+        const char* typen;
+    } figuur[] = {{315, "fs"}, {320, "dd"}, {324, "f"}, {325, "dd"}, {328, "d"}, {329, "dd"}, {330, "dd"}};
+    for (const auto& t : figuur) EXPECT_EQ(Conversies(BetonModuleTekst(t.n)), t.typen) << "module " << t.n;
+    EXPECT_EQ(Beton_Lijst(Beton_TekstA(8), 2).size(), 2u);
+    EXPECT_EQ(Beton_Lijst(Beton_TekstA(9), 3).size(), 3u);
+    EXPECT_EQ(Beton_Lijst(Beton_TekstA(10), 2).size(), 2u);
+    EXPECT_EQ(Beton_Lijst(Beton_TekstA(27), 2).size(), 2u);
+    EXPECT_EQ(Beton_Lijst(Beton_TekstB(244), 2).size(), 2u);
     // The lists of table A: the picked names must be there.
     EXPECT_EQ(Beton_Lijst(Beton_TekstA(0), 3).size(), 3u);
     EXPECT_EQ(Beton_Lijst(Beton_TekstA(1), 30).size(), 30u);
