@@ -30,6 +30,10 @@ enum Tekst : UINT {
     TXT_LAST = 62481,
     TXT_WAARDE = 62482,
     TXT_LENGTE_OF_0 = 62483,
+    TXT_LENGTE_M = 62484,
+    TXT_LENGTE_M_OF_0 = 62485,
+    TXT_LAST_OPPERVLAK = 62486,
+    TXT_OPPERVLAK = 62487,
 };
 
 std::string Trim(const std::string& s) {
@@ -192,6 +196,10 @@ bool Invoer_Aannemelijk(double v, Grootheid g, const std::string& tekst, std::st
         case Grootheid::MomentKNm: ok = a <= 1e6; id = TXT_MOMENT; break;
         case Grootheid::LastKNm: ok = a <= 1e6; id = TXT_LAST; break;
         case Grootheid::Waarde: ok = a <= 1e15; id = TXT_WAARDE; break;
+        case Grootheid::LengteM: ok = v >= 1e-3 && v <= 1e3; id = TXT_LENGTE_M; break;
+        case Grootheid::LengteMOf0: ok = v == 0.0 || (v >= 1e-3 && v <= 1e3); id = TXT_LENGTE_M_OF_0; break;
+        case Grootheid::LastKNm2: ok = a <= 1e6; id = TXT_LAST_OPPERVLAK; break;
+        case Grootheid::OppervlakM2: ok = v >= 0.0 && v <= 1e6; id = TXT_OPPERVLAK; break;
     }
     if (!ok) reden = Invoer_Tekst(id, win32::Utf8ToCp1252(tekst).c_str());
     return ok;

@@ -58,6 +58,10 @@ enum class Grootheid {
     MomentKNm,     // at most 10^6 kNm
     LastKNm,       // a distributed load: at most 10^6 kN/m
     Waarde,        // any input value: at most 10^15
+    LengteM,       // a length in m: 1 mm to 1,000 m
+    LengteMOf0,    // 0 (not given) or a length in m of 1 mm to 1,000 m
+    LastKNm2,      // a load on an area: at most 10^6 kN/m2
+    OppervlakM2,   // an area: 0 to 10^6 m2
 };
 // True when the value lies in its range; else the refusal text (CP1252) names the range.
 bool Invoer_Aannemelijk(double waarde, Grootheid g, const std::string& tekst, std::string& reden);

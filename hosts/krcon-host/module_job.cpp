@@ -104,8 +104,8 @@ struct Regel {
     std::string veld, waarde;
 };
 
-// The module's fields through the host's strict reader; a number beyond any plausible input value
-// is refused before the page sees it (the page's own ranges judge the rest).
+// The module's fields through the host's strict reader; a number outside the plausible range of
+// its field's quantity is refused before the page sees it (the page's own ranges judge the rest).
 bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Regel>& regels, RapportGegevens& kader) {
     std::vector<std::string> velden;
     for (const ModuleVeld& v : m.velden) velden.push_back(v.naam);
@@ -114,7 +114,7 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
     for (const InvoerRegel& r : bestand.regels) {
         double getal = 0.0;
         std::string reden;
-        if (Invoer_Getal(r.waarde, getal) && !Invoer_Aannemelijk(getal, Grootheid::Waarde, r.waarde, reden)) {
+        if (Invoer_Getal(r.waarde, getal) && !Invoer_Aannemelijk(getal, Module_VeldGrootheid(m.naam, r.sleutel), r.waarde, reden)) {
             Invoer_Weiger(pad, r.nr, r.sleutel, reden);
             return false;
         }

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "invoer.h"
 #include "plat_win32.h"
 
 // How the host puts a value into a field of the page.
@@ -150,6 +151,10 @@ private:
     struct Staat;
     std::unique_ptr<Staat> staat_;
 };
+
+// The quantity of a module's field (invoer.h), from the host's one table of field kinds; any input
+// value for a field it does not name.
+Grootheid Module_VeldGrootheid(const char* module, const std::string& veld);
 
 // The job: 0 satisfied, 1 input refused or a host error, 2 a check not satisfied, 3 not checked.
 int Module_Job(const std::vector<std::string>& args);

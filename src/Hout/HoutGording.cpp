@@ -496,6 +496,9 @@ BOOL HoutGordingBelasting_Dialog::OnInitDialog() {
                    IDC_HGB_DUUR_MONTAGE})
         for (int i = 0; i < 5; ++i) Voeg(m_hWnd, id, Hout_String(T_DUUR + i), i);
     SendDlgItemMessageA(m_hWnd, IDC_HGB_VLAK, CB_SETCURSEL, 0, 0);
+    // The frames carry their check boxes; what they enable the page's own rules decide.
+    for (int i = 0; i < 4; ++i)
+        if (m_Groepen[i].SubclassDlgItem(static_cast<UINT>(IDC_HGB_PUNTLAST + i), this)) m_Groepen[i].EnableCheckBox(TRUE, FALSE);
     // The labels of the Greek letters.
     for (int id : {1033, 1034, 1035, 1036, 1006, 1007}) krg_ChangeFont(m_hWnd, id, "Symbol", 0);
     return TRUE;
@@ -778,6 +781,17 @@ void HoutGordingBelasting_Dialog::OnRButtonDown(UINT, POINT punt) {
     if (!popup) return;
     ::ClientToScreen(m_hWnd, &punt);  // the cursor stands where the button went down
     popup->TrackPopupMenu(TPM_LEFTALIGN, punt.x, punt.y, this);
+}
+
+BOOL HoutGordingBelasting_Dialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto* n = reinterpret_cast<const NMHDR*>(lParam);
+    if (n && static_cast<int>(n->code) == NM_CLICK) {
+        const int id = static_cast<int>(n->idFrom);
+        InvoerGewijzigd(::GetParent(m_hWnd), id, n->hwndFrom, 0, 0);
+        if (id == IDC_HGB_PUNTLAST || id == IDC_HGB_SNEEUW || id == IDC_HGB_WIND) Activeringen();
+        HaalGegevens();
+    }
+    return Hout_Dialog::OnNotify(wParam, lParam, result);
 }
 
 BOOL HoutGordingBelasting_Dialog::OnCommand(WPARAM wParam, LPARAM lParam) {

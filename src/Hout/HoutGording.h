@@ -505,10 +505,13 @@ public:
 
     HoutGording_Dialog* m_pContainer;
     bool m_bMenuVlag = false;  // toggled by the context menu's item
+    CBCGPGroup m_Groepen[4];   // the frames 262 to 265 with their check boxes
 
 protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // A click on a frame's check box: the input changed, the frame's enabling rule, the read-back.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     // The right mouse button pressed at a point of the page (client coordinates).
     void OnRButtonDown(UINT flags, POINT punt);

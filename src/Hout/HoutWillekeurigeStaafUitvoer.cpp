@@ -123,7 +123,7 @@ void TekenGeval(CKrgPagina* p, const R& r, float x0, double q, double F, double 
         Label(t, sizeof t, F);
         Fig_Pijl(p, P1, {static_cast<float>(r.AfstandPuntlast), band}, 500.0f, t, F > 0 ? 1 : -1);
     }
-    if (std::fabs(N) > 0.0) Fig_LastPijlMetWaarde(p, P1, P2, static_cast<float>(-N), 600.0f);
+    if (std::fabs(N) > 0.0) Fig_LastPijlMetWaarde(p, P1, P2, static_cast<float>(-N), 600.0f, band);
     if (std::fabs(ML) > 0.0) {
         Label(t, sizeof t, ML);
         Fig_MomentPijl(p, P1, 2, t, 400.0f, static_cast<float>(ML));

@@ -185,7 +185,7 @@ void Fig_VerticaleKrachtMetTekst(CKrgPagina* p, FigPunt q, float lengte, const c
     }
 }
 
-void Fig_LastPijlMetWaarde(CKrgPagina* p, FigPunt a, FigPunt b, float waarde, float grootte) {
+void Fig_LastPijlMetWaarde(CKrgPagina* p, FigPunt a, FigPunt b, float waarde, float grootte, float band) {
     Pen pen(p, kNavy);
     Kwast kwast(p, kNavy);
     const bool positief = waarde >= 0.0f;
@@ -194,7 +194,11 @@ void Fig_LastPijlMetWaarde(CKrgPagina* p, FigPunt a, FigPunt b, float waarde, fl
     char tekst[64];
     std::snprintf(tekst, sizeof tekst, "%.1f", static_cast<double>(waarde));
     const float mx = 0.5f * (a.x + b.x), my = 0.5f * (a.y + b.y);
-    Tekst(p, mx, my + 0.5f * grootte, 0.0f, 31, tekst);
+    // Over a load band the upper value would stand on its arrows and its label: above the band instead.
+    if (band > 0.0f)
+        Tekst(p, a.x + 0.25f * (b.x - a.x), my + band + 0.25f * grootte, 0.0f, 31, tekst);
+    else
+        Tekst(p, mx, my + 0.5f * grootte, 0.0f, 31, tekst);
     Tekst(p, mx, my - 0.5f * grootte, 0.0f, 21, tekst);
 }
 

@@ -39,8 +39,10 @@ void Fig_Pijl(CKrgPagina* pagina, FigPunt p, FigPunt offset, float grootte, cons
 void Fig_HorizontaleKracht(CKrgPagina* pagina, FigPunt p, float lengte, const char* label);
 void Fig_VerticaleKracht(CKrgPagina* pagina, FigPunt p, float lengte, const char* label);
 void Fig_VerticaleKrachtMetTekst(CKrgPagina* pagina, FigPunt p, float lengte, const char* label, const char* tekst2);
-// Two arrow heads at the ends and the value "%.1f" at the middle, above and below.
-void Fig_LastPijlMetWaarde(CKrgPagina* pagina, FigPunt p1, FigPunt p2, float waarde, float grootte);
+// Two arrow heads at the ends and the value "%.1f" at the middle, above and below. `band` is the
+// height above the line that a load band takes: the upper value then stands above it, at a quarter
+// of the length, clear of the band's label at the middle.
+void Fig_LastPijlMetWaarde(CKrgPagina* pagina, FigPunt p1, FigPunt p2, float waarde, float grootte, float band = 0.0f);
 // The member line with a support symbol at each end: kind 0 "Vast010", 1 "Vast110" (filled),
 // 2 "Inkl" (outline); another kind draws no symbol.
 void Fig_Oplegging(CKrgPagina* pagina, FigLijn lijn, int beginSoort, int eindSoort, float grootte);

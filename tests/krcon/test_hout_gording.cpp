@@ -369,6 +369,157 @@ TEST_F(GordingPagina, SchakelaarsVanDeBelastingpagina) {
     DestroyWindow(c);
 }
 
+// The general page: roof shape 0 forces the pitch to 0 and locks it and the intermediate supports,
+// and with an automatic shape factor snow takes the duopitch value at 0 degrees (EN 1991-1-3
+// Table 5.2: mu1 = 0.8); shape 1 unlocks both. A typed reference period is the input's own (the
+// host's period stays and is shown again on reloading); a design switch locks its dimension; a
+// bearing length below 30 mm fails the read-back.
+TEST_F(GordingPagina, AlgemenePaginaDakvormEnReferentieperiode) {
+    auto r = std::make_unique<STR_HOUT_GORDING>();
+    std::memset(r.get(), 0, sizeof *r);
+    HoutGording_Initdata(r.get(), 50);
+    r->SneeuwVormfactorAutomatisch = 1;
+    HWND c = HoutGording_CreateDialog(&deel, KRLIB_GetTxtLib(), r.get());
+    ASSERT_NE(c, nullptr);
+    auto* container = HoutGording_Dialog::Open();
+    HWND algemeen = GetParent(win32::FindDescendant(c, IDC_HG_BREEDTE));
+    HWND belasting = GetParent(win32::FindDescendant(c, IDC_HGB_KLASSE));
+    ASSERT_NE(algemeen, nullptr);
+    ASSERT_NE(belasting, nullptr);
+    const auto aan = [&](int id) { return IsWindowEnabled(GetDlgItem(algemeen, id)) != FALSE; };
+    const auto tekst = [](HWND p, int id) {
+        char t[64] = {};
+        GetDlgItemTextA(p, id, t, sizeof t);
+        return std::string(t);
+    };
+    const STR_HOUT_GORDING& w = container->m_Record;
+    ASSERT_TRUE(aan(IDC_HG_DAKHELLING));
+
+    SendDlgItemMessageA(algemeen, IDC_HG_DAKVORM0, BM_CLICK, 0, 0);
+    EXPECT_EQ(tekst(algemeen, IDC_HG_DAKHELLING), "0");
+    EXPECT_FALSE(aan(IDC_HG_DAKHELLING));
+    EXPECT_FALSE(aan(IDC_HG_TUSSENSTEUNPUNTEN));
+    EXPECT_EQ(w.Dakhelling, 0.0);
+    EXPECT_NEAR(w.SneeuwVormfactor, 0.8, 1e-9);
+    EXPECT_EQ(tekst(belasting, IDC_HGB_MU), "0.80");
+    SendDlgItemMessageA(algemeen, IDC_HG_DAKVORM1, BM_CLICK, 0, 0);
+    EXPECT_TRUE(aan(IDC_HG_DAKHELLING));
+    EXPECT_TRUE(aan(IDC_HG_TUSSENSTEUNPUNTEN));
+
+    SetDlgItemTextA(algemeen, IDC_HG_REFPERIODE, "15");
+    ASSERT_TRUE(container->m_pAlgemeen->HaalGegevens());
+    EXPECT_EQ(w.ReferentieperiodeInvoer, 15);
+    EXPECT_EQ(w.Referentieperiode, 50);
+    EXPECT_EQ(w.Dakvorm, 1);
+    container->m_pAlgemeen->ZetGegevens();
+    EXPECT_EQ(tekst(algemeen, IDC_HG_REFPERIODE), "50");
+
+    SendDlgItemMessageA(algemeen, IDC_HG_ONTWERP_H, BM_CLICK, 0, 0);
+    EXPECT_FALSE(aan(IDC_HG_HOOGTE));
+    EXPECT_TRUE(aan(IDC_HG_BREEDTE));
+    SetDlgItemTextA(algemeen, IDC_HG_OPLEGLENGTE, "20");
+    EXPECT_FALSE(container->m_pAlgemeen->HaalGegevens());
+    DestroyWindow(c);
+}
+
+// The container's check: with water accumulation a drainage area equal to the building's L x B
+// passes and a larger one is refused; the pitch of 25 degrees above the limit of 5 asks once
+// whether water accumulation may be switched off, and "no" keeps it and accepts the input.
+TEST_F(GordingPagina, ControleAfvoeroppervlakEnWaterBijHelling) {
+    auto r = std::make_unique<STR_HOUT_GORDING>();
+    std::memset(r.get(), 0, sizeof *r);
+    HoutGording_Initdata(r.get(), 50);
+    r->GevalActief[6] = 1;
+    ASSERT_EQ(r->GebouwLengte * r->GebouwBreedte, 200.0);
+    HWND c = HoutGording_CreateDialog(&deel, KRLIB_GetTxtLib(), r.get());
+    ASSERT_NE(c, nullptr);
+    auto* container = HoutGording_Dialog::Open();
+    HWND belasting = GetParent(win32::FindDescendant(c, IDC_HGB_KLASSE));
+    const struct {
+        const char* afvoer;
+        bool aanvaard;
+    } rijen[] = {{"200", true}, {"201", false}};
+    for (const auto& rij : rijen) {
+        win32::ClearRecordedMessageBoxes();
+        win32::ScriptMessageBoxAnswers({IDNO});
+        SetDlgItemTextA(belasting, IDC_HGB_AFVOER, rij.afvoer);
+        EXPECT_EQ(container->ControleerInvoer(), rij.aanvaard) << rij.afvoer;
+        const auto& boxen = win32::RecordedMessageBoxes();
+        ASSERT_EQ(boxen.size(), 1u) << rij.afvoer;
+        if (rij.aanvaard) {
+            EXPECT_NE(boxen[0].text.find("wateraccumulatie niet optreedt"), std::string::npos);
+            EXPECT_EQ(container->m_Record.GevalActief[6], 1);
+        } else {
+            EXPECT_EQ(boxen[0].text, "Afv.opp. > Gebouw L * B");
+        }
+    }
+    DestroyWindow(c);
+}
+
+int gMeldingenVerouderd = 0;
+int Verouderd(int) { return ++gMeldingenVerouderd; }
+
+// A click on a frame's check box turns the load case over in the record (the page reads itself
+// back), marks the results outdated and applies the frame's rule: snow off disables the shape
+// factor, its switch and its duration label, snow on enables them again (the factor only while it
+// is not automatic); the point load takes its duration and label along; under code variant 4 the
+// wind frame leaves the wind-area and terrain lists disabled.
+TEST_F(GordingPagina, KlikOpEenKaderMeldtRegeltEnLeestTerug) {
+    KRLIB_SetNormLast(4);
+    auto r = std::make_unique<STR_HOUT_GORDING>();
+    std::memset(r.get(), 0, sizeof *r);
+    HoutGording_Initdata(r.get(), 50);
+    ASSERT_EQ(r->GevalActief[1], 1);
+    ASSERT_EQ(r->GevalActief[2], 1);
+    ASSERT_EQ(r->GevalActief[3], 1);
+    HWND c = HoutGording_CreateDialog(&deel, KRLIB_GetTxtLib(), r.get());
+    ASSERT_NE(c, nullptr);
+    auto* container = HoutGording_Dialog::Open();
+    ASSERT_NE(container, nullptr);
+    HWND pagina = GetParent(win32::FindDescendant(c, IDC_HGB_SNEEUW));
+    ASSERT_NE(pagina, nullptr);
+    const auto aan = [&](int id) { return IsWindowEnabled(GetDlgItem(pagina, id)) != FALSE; };
+    const STR_HOUT_GORDING& w = container->m_Record;
+    KRCONDLL_SetPointerUitvoerResultatenVerouderd(Verouderd);
+    const auto klik = [&](int id) {
+        const int voor = gMeldingenVerouderd;
+        SendMessageA(GetDlgItem(pagina, id), BM_CLICK, 0, 0);
+        EXPECT_GT(gMeldingenVerouderd, voor) << id;
+    };
+
+    klik(IDC_HGB_SNEEUW);
+    EXPECT_EQ(IsDlgButtonChecked(pagina, IDC_HGB_SNEEUW), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_EQ(w.GevalActief[1], 0);
+    for (int id : {IDC_HGB_MU, IDC_HGB_MU_AUTO, IDC_HGB_TEKST_SNEEUW}) EXPECT_FALSE(aan(id)) << id;
+    klik(IDC_HGB_SNEEUW);
+    EXPECT_EQ(w.GevalActief[1], 1);
+    EXPECT_TRUE(aan(IDC_HGB_TEKST_SNEEUW));
+    EXPECT_EQ(aan(IDC_HGB_MU), IsDlgButtonChecked(pagina, IDC_HGB_MU_AUTO) != BST_CHECKED);
+
+    klik(IDC_HGB_PUNTLAST);
+    EXPECT_EQ(w.GevalActief[2], 0);
+    EXPECT_FALSE(aan(IDC_HGB_TEKST_PUNT));
+    EXPECT_FALSE(aan(IDC_HGB_DUUR_PUNT));
+    klik(IDC_HGB_PUNTLAST);
+    EXPECT_EQ(w.GevalActief[2], 1);
+    EXPECT_TRUE(aan(IDC_HGB_TEKST_PUNT));
+    EXPECT_TRUE(aan(IDC_HGB_DUUR_PUNT));
+
+    klik(IDC_HGB_WIND);
+    EXPECT_EQ(w.GevalActief[3] + w.GevalActief[8] + w.GevalActief[9], 0);
+    klik(IDC_HGB_WIND);
+    EXPECT_EQ(w.GevalActief[3] + w.GevalActief[8] + w.GevalActief[9], 3);
+    EXPECT_FALSE(aan(IDC_HGB_WINDGEBIED));
+    EXPECT_FALSE(aan(IDC_HGB_TERREIN));
+
+    // The water frame has no rule of its own; its click is read back all the same.
+    const int water = w.GevalActief[6];
+    klik(IDC_HGB_WATER);
+    EXPECT_EQ(w.GevalActief[6], 1 - water);
+    KRCONDLL_SetPointerUitvoerResultatenVerouderd(nullptr);
+    DestroyWindow(c);
+}
+
 // The comparisons of the report print the sign less than or equal: the byte 0xA3 of the Symbol
 // layout in the Greek font (attribute H), never "<=" nor the language text's marker "~".
 TEST_F(Gording, RapportVergelijktMetKleinerOfGelijk) {

@@ -7,11 +7,17 @@
 #include <cmath>
 #include <cstring>
 
+#include <memory>
+#include <string>
+
 #include "HoutWillekeurigeStaaf.h"
+#include "KrConApp.h"
+#include "krdialog.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
 #include "plat_krhou.h"
 #include "plat_krlib.h"
+#include "plat_win32.h"
 
 namespace {
 
@@ -225,6 +231,180 @@ TEST_F(HoutWillekeurig, TrekLaatGeenDrukformule) {
     // N = 1.35 x -20 = -27 kN: 27000 / 12141 = 2.2239 against ft,0,d = 0.6 x 14.5 / 1.3 = 6.6923: (6.17) 0.33230.
     EXPECT_EQ(static_cast<int32_t>(r.CodeTrek[2]), FRM_6_17);
     EXPECT_NEAR(static_cast<double>(r.UCTrek[2]), 0.33228, 2e-4);
+}
+
+constexpr int kHost = 9274;
+
+class Deel : public KrConHostPart {
+public:
+    explicit Deel(CWnd* host) : host_(host) {}
+    CWnd* HostVenster() override { return host_; }
+    void ZetModuleObject(void*) override {}
+    HWND MeldingRegel() override { return nullptr; }
+
+private:
+    CWnd* host_;
+};
+
+// The two pages in a host window, on the defaults of a new record (L 4000 mm, factor set 2).
+class WillekeurigPagina : public HoutWillekeurig {
+protected:
+    void SetUp() override {
+        HoutWillekeurig::SetUp();
+        win32::RegisterDialogTemplate(MAKEINTRESOURCE(kHost),
+                                      krtest::Template({krtest::Edit(1254, 0, 0, 600, 800, "Static")}, false));
+        ASSERT_TRUE(hostDlg.Create(kHost, nullptr));
+        std::memset(&record, 0, sizeof record);
+        HoutWillekeurigeStaaf_Initdata(&record, 50);
+        venster = HoutWillekeurigeStaaf_CreateDialog(&deel, KRLIB_GetTxtLib(), &record);
+        ASSERT_NE(venster, nullptr);
+        c = C::Open();
+        ASSERT_NE(c, nullptr);
+        algemeen = GetParent(win32::FindDescendant(venster, IDC_HOUT_WS_BREEDTE));
+        belasting = GetParent(win32::FindDescendant(venster, IDC_HOUT_WS_Q_PERM));
+        ASSERT_NE(algemeen, nullptr);
+        ASSERT_NE(belasting, nullptr);
+        win32::ClearRecordedMessageBoxes();
+    }
+    void TearDown() override {
+        if (IsWindow(venster)) DestroyWindow(venster);
+        if (IsWindow(hostDlg.m_hWnd)) hostDlg.DestroyWindow();
+        KrConApp_ResetVoorTests();
+        HoutWillekeurig::TearDown();
+    }
+    static void Typ(HWND pagina, int id, const char* tekst) { SetDlgItemTextA(pagina, id, tekst); }
+    static std::string Tekst(HWND pagina, int id) {
+        char t[64] = {};
+        GetDlgItemTextA(pagina, id, t, sizeof t);
+        return t;
+    }
+    static bool Actief(HWND pagina, int id) { return IsWindowEnabled(GetDlgItem(pagina, id)) != FALSE; }
+    std::string LaatsteMelding() const {
+        const auto& m = win32::RecordedMessageBoxes();
+        return m.empty() ? std::string() : m.back().text;
+    }
+    CDialog hostDlg;
+    Deel deel{&hostDlg};
+    R record{};
+    HWND venster = nullptr, algemeen = nullptr, belasting = nullptr;
+    C* c = nullptr;
+};
+
+// The design switches lock the dimension the design pass chooses; a dimension out of its range is
+// refused with the page's message (bounds formatted "%4.0f"), the focus on it, and the fields read
+// before it stay stored.
+TEST_F(WillekeurigPagina, AlgemenePaginaOntwerpEnBereik) {
+    const struct {
+        int schakelaar, veld;
+    } paren[] = {{IDC_HOUT_WS_ONTWERP_B, IDC_HOUT_WS_BREEDTE}, {IDC_HOUT_WS_ONTWERP_H, IDC_HOUT_WS_HOOGTE}};
+    for (const auto& p : paren) {
+        ASSERT_TRUE(Actief(algemeen, p.veld));
+        SendDlgItemMessageA(algemeen, p.schakelaar, BM_CLICK, 0, 0);
+        EXPECT_FALSE(Actief(algemeen, p.veld)) << p.schakelaar;
+        SendDlgItemMessageA(algemeen, p.schakelaar, BM_CLICK, 0, 0);
+        EXPECT_TRUE(Actief(algemeen, p.veld)) << p.schakelaar;
+    }
+    Typ(algemeen, IDC_HOUT_WS_BREEDTE, "121");
+    Typ(algemeen, IDC_HOUT_WS_HOOGTE, "10000");
+    EXPECT_FALSE(c->HaalGegevensOp());
+    EXPECT_EQ(LaatsteMelding(), "De profielhoogte moet liggen tussen    1 en 9999 [mm]");
+    EXPECT_EQ(GetFocus(), GetDlgItem(algemeen, IDC_HOUT_WS_HOOGTE));
+    EXPECT_EQ(static_cast<int32_t>(c->m_Record.Breedte), 121);
+    EXPECT_EQ(static_cast<int32_t>(c->m_Record.Hoogte), 171);
+    EXPECT_EQ(HoutWillekeurigeStaaf_CheckInputAndGetData(&record), 0);
+    EXPECT_EQ(static_cast<int32_t>(record.Breedte), 71);  // the host keeps its record
+
+    Typ(algemeen, IDC_HOUT_WS_HOOGTE, "196");
+    Typ(algemeen, IDC_HOUT_WS_GRENS_EIND, "0.02");
+    EXPECT_FALSE(c->HaalGegevensOp());
+    EXPECT_EQ(LaatsteMelding(), "De toelaatbare einddoorbuiging moet liggen tussen 0.001 en 0.010 [ x l ]");
+    Typ(algemeen, IDC_HOUT_WS_GRENS_EIND, "0.004");
+    SendDlgItemMessageA(algemeen, IDC_HOUT_WS_OPLEGGING_RECHTS, CB_SETCURSEL, 2, 0);
+    ASSERT_EQ(HoutWillekeurigeStaaf_CheckInputAndGetData(&record), 1);
+    EXPECT_EQ(static_cast<int32_t>(record.Hoogte), 196);
+    EXPECT_EQ(static_cast<int32_t>(record.OpleggingRechts), 2);
+}
+
+// The load page: the distance of the point load narrowed to the system length (for L = 4000 the
+// message reads the bounds 0 and 4000) and mirrored in its display; a factor edit taking the focus
+// chooses the own factors, a class overwrites them with those of EN 1990 Table A1.2(B) times KFI of
+// Table B3 (RC3, KFI 1.1: 1.1 x 1.35 = 1.485 shown "1.49" and 1.1 x 1.5 = 1.65 in (6.10a),
+// 1.1 x 1.2 = 1.32 and 1.65 in (6.10b)); loads above 0 are refused, normal
+// forces and end moments take both signs; the older factors are stored as 1.35, 1.2 and 1.5.
+TEST_F(WillekeurigPagina, BelastingpaginaAfstandFactorenEnTekens) {
+    HWND klasse = GetDlgItem(belasting, IDC_HOUT_WS_BETROUWBAARHEID);
+    Typ(belasting, IDC_HOUT_WS_AFSTAND, "4500");
+    SendMessageA(belasting, WM_COMMAND, MAKEWPARAM(IDC_HOUT_WS_AFSTAND, EN_CHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(belasting, IDC_HOUT_WS_AFSTAND)));
+    EXPECT_FALSE(c->HaalGegevensOp());
+    EXPECT_EQ(LaatsteMelding(), "De afstand vanaf links moet liggen tussen    0 en 4000 [mm]");
+    Typ(belasting, IDC_HOUT_WS_AFSTAND, "1000");
+    SendMessageA(belasting, WM_COMMAND, MAKEWPARAM(IDC_HOUT_WS_AFSTAND, EN_CHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(belasting, IDC_HOUT_WS_AFSTAND)));
+    EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_AFSTAND_TOON), " 1000");
+    EXPECT_FALSE(Actief(belasting, IDC_HOUT_WS_AFSTAND_TOON));
+
+    SendMessageA(belasting, WM_COMMAND, MAKEWPARAM(IDC_HOUT_WS_GAMMA_Q_A, EN_SETFOCUS),
+                 reinterpret_cast<LPARAM>(GetDlgItem(belasting, IDC_HOUT_WS_GAMMA_Q_A)));
+    EXPECT_EQ(SendMessageA(klasse, CB_GETCURSEL, 0, 0), 3);
+    Typ(belasting, IDC_HOUT_WS_GAMMA_Q_A, "1.70");
+    SendMessageA(klasse, CB_SETCURSEL, 2, 0);
+    SendMessageA(belasting, WM_COMMAND, MAKEWPARAM(IDC_HOUT_WS_BETROUWBAARHEID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(klasse));
+    EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_G_A), "1.49");
+    EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_Q_A), "1.65");
+    EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_G_B), "1.32");
+    EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_Q_B), "1.65");
+
+    const struct {
+        int id;
+        const char* waarde;
+        const char* melding;  // empty: accepted
+    } rijen[] = {
+        {IDC_HOUT_WS_Q_PERM, "0.5", "De permanente Q-last moet liggen tussen -99.9 en  0.0 [kN/m]"},
+        {IDC_HOUT_WS_F_VER, "3", "De veranderlijke puntlast moet liggen tussen -999.9 en   0.0 [kN]"},
+        {IDC_HOUT_WS_N_PERM, "-20", ""},
+        {IDC_HOUT_WS_N_VER, "35", ""},
+        {IDC_HOUT_WS_ML_PERM, "-4", ""},
+        {IDC_HOUT_WS_MR_VER, "6", ""},
+    };
+    for (const auto& rij : rijen) {
+        char oud[64] = {};
+        GetDlgItemTextA(belasting, rij.id, oud, sizeof oud);
+        win32::ClearRecordedMessageBoxes();
+        Typ(belasting, rij.id, rij.waarde);
+        const bool aanvaard = rij.melding[0] == '\0';
+        EXPECT_EQ(c->HaalGegevensOp(), aanvaard) << rij.id;
+        EXPECT_EQ(LaatsteMelding(), rij.melding) << rij.id;
+        if (!aanvaard) Typ(belasting, rij.id, oud);
+    }
+    ASSERT_TRUE(c->HaalGegevensOp());
+    const R& w = c->m_Record;
+    EXPECT_EQ(static_cast<int32_t>(w.AfstandPuntlast), 1000);
+    EXPECT_EQ(static_cast<int32_t>(w.FactorSet), 3);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaG_a), 1.49);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaQ_b), 1.65);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.NormaalkrachtPermanent), -20.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.NormaalkrachtVeranderlijk), 35.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.MomentLinksPermanent), -4.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.MomentRechtsVeranderlijk), 6.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.FactorenOud[0]), 1.35);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.FactorenOud[1]), 1.2);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.FactorenOud[2]), 1.5);
+}
+
+// A record of factor set 1 with stale factors is shown with the set's factors (RC1, KFI 0.9:
+// 0.9 x 1.35 = 1.215 shown "1.22" and 1.35 in (6.10a), 0.9 x 1.2 = 1.08 and 1.35 in (6.10b)),
+// which the next read-back stores as shown.
+TEST_F(WillekeurigPagina, FactorsetToontDeFactorenVanDeSet) {
+    c->m_Record.FactorSet = 1;
+    c->m_Record.GammaG_a = c->m_Record.GammaQ_a = c->m_Record.GammaG_b = c->m_Record.GammaQ_b = 2.0;
+    c->m_pBelasting->ToonGegevens();
+    ASSERT_TRUE(c->HaalGegevensOp());
+    const R& w = c->m_Record;
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaG_a), 1.22);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaQ_a), 1.35);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaG_b), 1.08);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaQ_b), 1.35);
 }
 
 TEST_F(HoutWillekeurig, InitdataEnConversie) {

@@ -78,6 +78,16 @@ TEST_F(FigurenTest, LoadArrowPairPrintsItsValueTwiceWithOneDecimal) {
     ASSERT_EQ(koppen.size(), 2u);
     EXPECT_EQ(koppen[0]->kolom, 90);  // reversed for a negative value
     EXPECT_EQ(koppen[1]->kolom, 270);
+    // Over a load band of 400 (its label at the middle, 800 up) the upper value stands above the
+    // band at a quarter of the length: x 500, y 400 + 0.25 x 200 = 450; the lower one stays.
+    p.acties.clear();
+    Fig_LastPijlMetWaarde(&p, {0.0f, 0.0f}, {2000.0f, 0.0f}, -1.0f, 200.0f, 400.0f);
+    teksten = Van(p, KrgPaginaActie::TekstUit);
+    ASSERT_EQ(teksten.size(), 2u);
+    EXPECT_FLOAT_EQ(teksten[0]->x, 500.0f);
+    EXPECT_FLOAT_EQ(teksten[0]->y, 450.0f);
+    EXPECT_FLOAT_EQ(teksten[1]->x, 1000.0f);
+    EXPECT_FLOAT_EQ(teksten[1]->y, -100.0f);
 }
 
 TEST_F(FigurenTest, SupportSymbolsByKindAndCode) {

@@ -60,7 +60,8 @@ public:
 };
 
 // A group frame that may carry a check box; while the box is clear, the controls inside the frame
-// are disabled (when asked).
+// are disabled (when asked). With its box the frame answers BM_GETCHECK and BM_SETCHECK, and a
+// click (BM_CLICK) turns the box over and tells the parent by WM_NOTIFY with NM_CLICK.
 class CBCGPGroup : public CWnd {
     KR_DECLARE_DYNAMIC(CBCGPGroup)
 public:
@@ -68,6 +69,7 @@ public:
     BOOL HasCheckBox() const { return m_bCheckBox; }
     int GetCheck() const { return m_nCheck; }
     void SetCheck(int check, BOOL redraw = TRUE);
+    BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     BOOL m_bCheckBox = FALSE;

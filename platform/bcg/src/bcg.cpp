@@ -96,6 +96,26 @@ void CBCGPGroup::SetCheck(int check, BOOL) {
     }
 }
 
+BOOL CBCGPGroup::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (m_bCheckBox && m_hWnd) {
+        LRESULT r = 0;
+        switch (msg) {
+            case BM_GETCHECK: r = m_nCheck; break;
+            case BM_SETCHECK: SetCheck(static_cast<int>(wParam)); break;
+            case BM_CLICK: {
+                SetCheck(m_nCheck ? 0 : 1);
+                NMHDR n{m_hWnd, static_cast<UINT_PTR>(::GetDlgCtrlID(m_hWnd)), static_cast<UINT>(NM_CLICK)};
+                ::SendMessageA(::GetParent(m_hWnd), WM_NOTIFY, n.idFrom, reinterpret_cast<LPARAM>(&n));
+                break;
+            }
+            default: return CWnd::OnWndMsg(msg, wParam, lParam, result);
+        }
+        if (result) *result = r;
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(msg, wParam, lParam, result);
+}
+
 int CBCGPTabCtrl::InsertItem(int index, const char* text) {
     TCITEMA item{};
     item.mask = TCIF_TEXT | TCIF_IMAGE;

@@ -1,0 +1,112 @@
+// The quantity of each numeric field of the module jobs, as one table: the host's reader refuses a
+// value outside the plausible range of its quantity before the page sees it, where the page's own
+// range is wider or absent. A field the table does not name keeps the bound of any input value.
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "module_job.h"
+
+namespace {
+
+struct VeldSoorten {
+    const char* module;
+    Grootheid soort;
+    const char* velden;  // the field names, separated by blanks
+};
+
+// Units as the modules' pages take them (README, module fields).
+const VeldSoorten kTabel[] = {
+    // timber: lengths mm, spans m, loads kN/m, kN/m2, kN
+    {"houtgording", Grootheid::LengteMm, "breedte hoogte hart_op_hart opleglengte overspanning spuwerbreedte"},
+    {"houtgording", Grootheid::LengteMmOf0, "beschotdikte dakopstand"},
+    {"houtgording", Grootheid::LengteM, "gebouw_lengte gebouw_breedte gebouw_hoogte"},
+    {"houtgording", Grootheid::OppervlakM2, "gevelopening afvoeroppervlak"},
+    {"houtgording", Grootheid::LastKNm2, "eigengewicht isolatie extra_gewicht qp"},
+    {"houtgording", Grootheid::KrachtKN, "puntlast_qk"},
+    {"houtbalklaag", Grootheid::LengteMm, "overspanning vloerbreedte opleglengte hoh balkbreedte balkhoogte"},
+    {"houtbalklaag", Grootheid::LengteMmOf0, "beschotdikte"},
+    {"houtbalklaag", Grootheid::LastKNm2, "eigengewicht extra_belasting prep scheidingswanden"},
+    {"houtbalklaag", Grootheid::KrachtKN, "qk"},
+    {"houtwillekeurigestaaf", Grootheid::LengteMm, "breedte hoogte systeemlengte"},
+    {"houtwillekeurigestaaf", Grootheid::LengteMmOf0, "ongesteunde_lengte"},
+    {"houtwillekeurigestaaf", Grootheid::PlaatsMm, "afstand_f"},
+    {"houtwillekeurigestaaf", Grootheid::LastKNm, "q_permanent q_veranderlijk"},
+    {"houtwillekeurigestaaf", Grootheid::KrachtKN, "f_permanent f_veranderlijk n_permanent n_veranderlijk"},
+    {"houtwillekeurigestaaf", Grootheid::MomentKNm,
+     "moment_links_permanent moment_rechts_permanent moment_links_veranderlijk moment_rechts_veranderlijk"},
+    {"houtprofielgrootheden", Grootheid::LengteMm, "breedte hoogte"},
+    {"houtprofielgrootheden", Grootheid::LengteM, "lengte_1"},
+    {"houtprofielgrootheden", Grootheid::LengteMOf0, "lengte_2 lengte_3"},
+    {"houtprofielgrootheden", Grootheid::LastKNm, "q_perm_1 q_ver_1 q_wind_1 q_perm_2 q_ver_2 q_wind_2 q_perm_3 q_ver_3 q_wind_3"},
+    {"houtmaximalebelasting", Grootheid::LengteMm, "balkbreedte"},
+    {"houtmaximalebelasting", Grootheid::LengteM, "min_overspanning max_overspanning stapgrootte"},
+    // steel: lengths m, forces kN, moments kNm, loads kN/m
+    {"doorsnedecontrole", Grootheid::KrachtKN, "normaalkracht_1 normaalkracht_2 dwarskracht_1 dwarskracht_2"},
+    {"doorsnedecontrole", Grootheid::MomentKNm, "moment_1 moment_2"},
+    {"kniklengte", Grootheid::LengteM, "kolomlengte"},
+    {"kniklengte", Grootheid::MomentKNm, "moment_begin moment_eind"},
+    {"knikstabiliteit", Grootheid::LengteM, "systeemlengte kniklengte_ongeschoord kniklengte_geschoord"},
+    {"knikstabiliteit", Grootheid::MomentKNm, "moment_begin moment_midden moment_eind"},
+    {"knikstabiliteit", Grootheid::KrachtKN, "normaalkracht aanpendelende_belasting"},
+    {"kipstabiliteit", Grootheid::LengteM, "lengte"},
+    {"kipstabiliteit", Grootheid::LengteMOf0, "ongesteunde_lengte"},
+    {"kipstabiliteit", Grootheid::MomentKNm, "moment_links moment_rechts"},
+    {"kipstabiliteit", Grootheid::LastKNm, "q_last"},
+    {"kipstabiliteit", Grootheid::KrachtKN, "p_last"},
+    {"willekeurigestaaf", Grootheid::LengteM, "lengte"},
+    {"willekeurigestaaf", Grootheid::LengteMOf0, "kniklengte_y kniklengte_z afstand_f_in afstand_f_uit"},
+    {"willekeurigestaaf", Grootheid::KrachtKN,
+     "normaalkracht_permanent normaalkracht_veranderlijk aanpendelend_permanent_in aanpendelend_permanent_uit "
+     "aanpendelend_veranderlijk_in aanpendelend_veranderlijk_uit f_permanent_in f_permanent_uit f_veranderlijk_in "
+     "f_veranderlijk_uit"},
+    {"willekeurigestaaf", Grootheid::MomentKNm,
+     "moment_links_permanent_in moment_links_permanent_uit moment_links_veranderlijk_in moment_links_veranderlijk_uit "
+     "moment_rechts_permanent_in moment_rechts_permanent_uit moment_rechts_veranderlijk_in "
+     "moment_rechts_veranderlijk_uit wringend_moment_permanent wringend_moment_veranderlijk"},
+    {"willekeurigestaaf", Grootheid::LastKNm, "q_permanent_in q_permanent_uit q_veranderlijk_in q_veranderlijk_uit"},
+    {"profielgrootheden", Grootheid::LengteM, "lengte_1"},
+    {"profielgrootheden", Grootheid::LengteMOf0, "lengte_2 lengte_3"},
+    {"profielgrootheden", Grootheid::LastKNm,
+     "permanent_1 permanent_2 permanent_3 veranderlijk_1 veranderlijk_2 veranderlijk_3 wind_1 wind_2 wind_3"},
+    // general: lengths mm unless said, forces kN, moments kNm
+    {"funderingsplaat", Grootheid::LengteMm, "breedte_plaat lengte_plaat dikte_plaat breedte_kolom hoogte_kolom"},
+    {"funderingsplaat", Grootheid::KrachtKN, "verticale_kracht horizontale_kracht"},
+    {"funderingsplaat", Grootheid::MomentKNm, "moment"},
+    {"koker", Grootheid::LengteMm, "hoogte breedte flensdikte lijfplaten"},
+    {"strippen4", Grootheid::LengteMm, "dikte breedte"},
+    {"strippen2", Grootheid::LengteMm, "dikte_onderstrip breedte_onderstrip dikte_strippen breedte_strippen"},
+    {"gekoppeld", Grootheid::LengteMm, "hoogte"},
+    {"heikalender", Grootheid::LengteM, "lengte_paal"},
+    // masonry: lengths mm, forces kN, moments kNm
+    {"metselwerkknikstabiliteit", Grootheid::LengteMm, "t h l"},
+    {"metselwerkknikstabiliteit", Grootheid::KrachtKN, "n_1 n_2 n_3 n_4 h_1 h_2 h_3 h_4"},
+    {"metselwerkknikstabiliteit", Grootheid::MomentKNm,
+     "m_boven_1 m_boven_2 m_boven_3 m_boven_4 m_onder_1 m_onder_2 m_onder_3 m_onder_4"},
+    {"metselwerkknikstabiliteit", Grootheid::LastKNm, "q_4"},
+    {"metselwerkoplegging", Grootheid::LengteMm, "t h l b_oplegging l_oplegging"},
+    {"metselwerkoplegging", Grootheid::PlaatsMm, "a1 a2"},
+    {"metselwerkoplegging", Grootheid::KrachtKN, "n_1 n_2 n_3 n_4"},
+};
+
+bool Gelijk(const std::string& a, const char* b, size_t n) {
+    if (a.size() != n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+Grootheid Module_VeldGrootheid(const char* module, const std::string& veld) {
+    for (const VeldSoorten& r : kTabel) {
+        if (!module || std::strcmp(r.module, module) != 0) continue;
+        for (const char* p = r.velden; *p;) {
+            const size_t n = std::strcspn(p, " ");
+            if (Gelijk(veld, p, n)) return r.soort;
+            p += n;
+            while (*p == ' ') ++p;
+        }
+    }
+    return Grootheid::Waarde;
+}
