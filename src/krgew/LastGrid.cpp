@@ -564,6 +564,7 @@ bool CLastGrid::ValidateLoad() {
         const float waarde = d.GetBelasting();
         if (d.GetOmschrijving().IsEmpty() && std::fabs(waarde) < 0.001f) last.RemoveAt(n - 1);
     }
+    BelBiebApp().GetLoadTree().UpdateWeightCalcItems();
     return true;
 }
 

@@ -69,6 +69,9 @@ public:
     // Evaluation.
     bool CollectVisibleVariables(std::vector<CBerVar>& list, HBELITEM first, HBELITEM stop, bool descend);
     bool EvaluateAll();
+    // Brings the weight-calculation items up to date with the project loads: every formula of
+    // the tree evaluated again, so that a changed load total reaches the rows that use its code.
+    bool UpdateWeightCalcItems() { return EvaluateAll(); }
     // Writes the weight calculation's nodes (kinds 6 and up) into the record's tree elements, in
     // tree order with their depth below the root; false, with message 3, when memory runs out.
     bool ExportTreeElements(BEL_GEWICHTBER* record);

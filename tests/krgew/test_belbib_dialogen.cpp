@@ -5,6 +5,7 @@
 #include "QnLibServices.h"
 #include "krdialog.h"
 #include "krtest.h"
+#include "plat_krlib_about.h"
 
 KR_CAPI float Rel_Info_KRGEW();
 KR_CAPI int KRGEW_MSVS_CheckVersie();
@@ -39,6 +40,24 @@ protected:
     }
     HWND dlg_ = nullptr;
 };
+
+TEST_F(BelBiebDialoog, TheHelpButtonShowsTheLibraryTopicOfTheHostsTable) {
+    krlib::ResetAboutAndHelp();
+    const KRLIB_HELPITEM tabel[] = {{"ProfDlg", 1}, {"Gewichtsbibliotheek", 144123}};
+    const BEL_HELPTABEL help{2, const_cast<KRLIB_HELPITEM*>(tabel)};
+    dlg_ = KRGEW_ShowBelastingBieb(RECT{}, &help);
+    auto* dlg = static_cast<CDialogBelastingBieb*>(CWnd::FromHandlePermanent(dlg_));
+    ASSERT_NE(dlg, nullptr);
+    dlg->OnCmdMsg(19012, BN_CLICKED);
+    ASSERT_EQ(krlib::RecordedHelpCalls().size(), 1u);
+    EXPECT_EQ(krlib::RecordedHelpCalls()[0].id, 144123u);
+    EXPECT_EQ(krlib::RecordedHelpCalls()[0].command, 1u);
+    // A table without the topic: the help system's own id of the weight library, 144000.
+    BelBiebApp().m_help = BEL_HELPTABEL{1, const_cast<KRLIB_HELPITEM*>(tabel)};
+    EXPECT_EQ(KRGEW_FindHelpId("Gewichtsbibliotheek"), 144000);
+    EXPECT_EQ(KRGEW_FindHelpId("ProfDlg"), 1);
+    krlib::ResetAboutAndHelp();
+}
 
 TEST_F(BelBiebDialoog, TheTotalIsShownWithTwoDecimalsAndOnlyWhenPositive) {
     CDialogBelastingBieb* d = Open();

@@ -429,6 +429,35 @@ TEST_F(LastGridTest, ALineLoadFromAFloorOverAWidthFollowsTheWidth) {
     EXPECT_NEAR(static_cast<double>(dlg_->m_pLijnLastDlg->m_Last.Totaal), 18.0, 1e-5);
 }
 
+TEST_F(LastGridTest, LeavingAnEditedLoadReachesTheCalculationLoadsThatUseItsCode) {
+    // Q1: 0.20 m concrete at 25 kN/m3 = 5.0 kN/m2; the calculation load q = Q1*2 = 10.0 kN/m.
+    CBelastingGroep& groep = BelBiebApp().m_project.FindOrAddGroup("VLOEREN");
+    CBelasting& vloer = groep.GetLast(groep.VoegLastToe("Vloer", "Q1", 21));
+    Laag(vloer, "Beton", "Gewapend beton", 0.2f, 25.0f);
+    dlg_ = new CDlgGew(CWnd::FromHandle(ouder_));
+    int beeld = 0;
+    dlg_->FillProjectTree(BelBiebApp().m_project, &record_, beeld);
+    CTreeBelastingBieb& t = dlg_->m_tree;
+    HBELITEM vloerNode = t.GetChildItem(t.GetChildItem(t.GetChildItem(t.GetRootItem())));
+    t.SelectItem(t.GetRootItem());
+    dlg_->OnCmdMsg(19239, BN_CLICKED);
+    ASSERT_NE(dlg_->m_pLijnLastDlg, nullptr);
+    CLijnLastGrid& lg = dlg_->m_pLijnLastDlg->m_Grid;
+    ASSERT_TRUE(lg.SetCurrentCell(1, 3));
+    lg.EditText("Q1*2");
+    ASSERT_TRUE(lg.SetCurrentCell(1, 2));
+    t.SelectItem(vloerNode);
+    ASSERT_NE(dlg_->m_pLastTabel, nullptr);
+    auto& lasten = BelBiebApp().m_project.GetBelvar().m_Lasten;
+    ASSERT_EQ(lasten.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(lasten[0].Last.Totaal), 10.0, 1e-5);
+    // 0.24 m: 6.0 kN/m2, so q = 12.0 kN/m once the load is left.
+    Typ(dlg_->m_pLastTabel->m_Grid, 4, 4, "0.24");
+    t.SelectItem(t.GetRootItem());
+    EXPECT_EQ(dlg_->m_pLastTabel, nullptr);
+    EXPECT_NEAR(static_cast<double>(lasten[0].Last.Totaal), 12.0, 1e-5);
+}
+
 TEST_F(LastGridTest, ALoadOfType0IsShownAsType5AndEmptyTrailingRowsGo) {
     dlg_ = new CDlgGew(CWnd::FromHandle(ouder_));
     int beeld = 0;
