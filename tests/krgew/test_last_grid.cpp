@@ -12,6 +12,7 @@
 #include "LastGrid.h"
 #include "VariabeleGrid.h"
 #include "krtest.h"
+#include "plat_win32_menu.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -262,6 +263,32 @@ TEST_F(LastGridTest, InsertAndDeleteActOnTheCurrentPart) {
     ASSERT_EQ(b.GetAantalDelen(), 3);
     EXPECT_TRUE(b.GetDeel(0).GetOmschrijving().IsEmpty());
     EXPECT_EQ(std::string(b.GetDeel(1).GetOmschrijving()), "A");
+}
+
+TEST_F(LastGridTest, TheRowMenuDeletesTheClickedPartAndSwitchesTheEditMode) {
+    CBelasting& b = Vloer();
+    for (const char* n : {"A", "B", "C"}) b.GetDeel(b.VoegDeelToe(n, false)).SetBelasting(1.0f);
+    b.RecalculateTotal();
+    CLastGrid& g = Pagina();
+    ASSERT_TRUE(g.GetEditMode());
+    // Delete on row 5 (part B) whatever the mode: 1 + 1 = 2 left; edit mode shown checked.
+    win32::ScriptPopupMenu(32806);
+    g.OnRButtonClickedRowCol(5, 3, 0, POINT{10, 10});
+    const win32::ShownMenuItem* bewerken = win32::FindShownItem(win32::ShownMenus().back(), 32805);
+    ASSERT_NE(bewerken, nullptr);
+    EXPECT_EQ(bewerken->state & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    ASSERT_EQ(b.GetAantalDelen(), 2);
+    EXPECT_EQ(std::string(b.GetDeel(1).GetOmschrijving()), "C");
+    EXPECT_FLOAT_EQ(b.GetBelasting(), 2.0f);
+    // The edit-mode command switches it off, and the dialog's box follows.
+    win32::ScriptPopupMenu(32805);
+    g.OnRButtonClickedRowCol(3, 3, 0, POINT{10, 10});
+    EXPECT_FALSE(g.GetEditMode());
+    EXPECT_EQ(dlg_->m_nEditMode, 0);
+    // A header row has no menu.
+    const size_t menus = win32::ShownMenus().size();
+    g.OnRButtonClickedRowCol(1, 3, 0, POINT{10, 10});
+    EXPECT_EQ(win32::ShownMenus().size(), menus);
 }
 
 TEST_F(LastGridTest, AProjectLayerWithoutThicknessKeepsTheLoadShown) {
