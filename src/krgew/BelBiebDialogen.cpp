@@ -131,7 +131,7 @@ void CDialogDiktes::OnOK() {
 
 BOOL CDialogDiktes::OnCmdMsg(UINT id, int code) {
     if (id == 9 && code == BN_CLICKED) {
-        BelBiebApp().Help();
+        BelBiebApp().ShowHelp();
         return TRUE;
     }
     return CBCGPDialog::OnCmdMsg(id, code);
@@ -233,7 +233,7 @@ BOOL CDialogBelastingBieb::OnCmdMsg(UINT id, int code) {
             case 19002: WisselGrootte(); return TRUE;
             case 19004: WijsLastToe(m_boom.GetSelectedItem()); return TRUE;
             case 19021: BelBiebApp().SluitVerzoek(m_hWnd); return TRUE;
-            case 19012: BelBiebApp().Help(); return TRUE;
+            case 19012: BelBiebApp().ShowHelp(); return TRUE;
             default: break;
         }
     }

@@ -474,7 +474,7 @@ BOOL CDlgGew::OnCmdMsg(UINT id, int code) {
             QnWinHelpMFC(m_nLaatsteHelp, 1);
             return TRUE;
         }
-        case 32775:
+        case 32775: m_tree.OnRButtonDown(m_tree.GetSelectedItem()); return TRUE;
         case 19017: return TRUE;
         default: return CDlgGewBasis::OnCmdMsg(id, code);
     }

@@ -108,6 +108,9 @@ public:
     void SetVisibleCount(int n) { m_nVisibleCount = n; }
     HBELITEM GetNextVisibleItem(HBELITEM item) const;
     HBELITEM GetPrevVisibleItem(HBELITEM item) const;
+    // The client rectangle of a shown node's row, or with textOnly of its text; false for a node
+    // above the first visible row or inside a collapsed branch.
+    bool GetItemRect(HBELITEM item, RECT* rect, bool textOnly) const;
     HBELITEM GetDropHighlight() const { return m_hDropTarget; }
     unsigned m_nTimerTicks = 0;
 
