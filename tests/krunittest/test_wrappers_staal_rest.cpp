@@ -1,0 +1,148 @@
+// The steel wrappers of the welds, joint components, resistance, lateral-torsional buckling and
+// the remaining families that the other tables leave, each run with one hand-computed case (the
+// formula in the case's comment, Dutch annex partial factors) and once with a wrong expected value.
+#include "EN3P11_632.h"
+#include "StlTypen.h"
+#include "wrapper_gevallen.h"
+
+namespace {
+
+using krwrap::Geval;
+using krwrap::W;
+using krwrap::WT;
+constexpr double TOL = 0.001;
+
+class StaalRestWrappers : public krwrap::WrapperTabel {};
+
+TEST_F(StaalRestWrappers, WeldsAndEffectiveWidths) {
+    Draai({
+        // (4.6a), rolled: s = r = 20, k = min((15 / 20)(355 / 235), 1) = 1, b_eff = 10 + 2 x 20 + 7 x 15 = 155.
+        {"EN3_P18_4_10_h2_beff_IofH",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_4_10_h2_beff_IofH(l, GEWALST, 10.0f, 15.0f, 20.0f, 0.0f, 355.0f, 20.0f, 235.0f, W(f, 20.0f), 1.0f,
+                                                   155.0f, TOL);
+         }},
+        // (4.7): b_eff >= (fy,p / fu,p) bp; the ratio (235 / 360) x 200 / 155 = 0.84229.
+        {"EN3_P18_4_10_h3_frm_4_7_Toets_beff",
+         [](TestLog* l, bool f) { return Test_EN3_P18_4_10_h3_frm_4_7_Toets_beff(l, 155.0f, 235.0f, 360.0f, 200.0f, W(f, 0.84229f), TOL); }},
+        // Table 7.13: 10 / (200 / 10) x (355 x 10) / (355 x 8) x 150 = 93.75 <= bi.
+        {"EN3_P18_4_10_h4_beff_Koker",
+         [](TestLog* l, bool f) { return Test_EN3_P18_4_10_h4_beff_Koker(l, 10.0f, 200.0f, 355.0f, 8.0f, 150.0f, 355.0f, W(f, 93.75f), TOL); }},
+        // 4.10(4): k = (15 / 20)(235 / 355) = 0.49648; b_eff = min(2 x 10 + 5 k 15, 2 x 10 + 5 x 15) = 57.236.
+        {"EN3_P18_4_10_h4_beff_Overig",
+         [](TestLog* l, bool f) { return Test_EN3_P18_4_10_h4_beff_Overig(l, 10.0f, 15.0f, 235.0f, 20.0f, 355.0f, W(f, 0.49648f), 57.236f, TOL); }},
+        // 4.5.1(2): a fillet weld is at least 30 mm long.
+        {"EN3_P18_4_3_2_1_h1", [](TestLog* l, bool f) { return Test_EN3_P18_4_3_2_1_h1(l, W(f, 30.0f), TOL); }},
+        // Two fillets without shear: sqrt(2) a b_eff fu / (beta_w gamma_M2) = 1.41421 x 5 x 100 x 360 = 254558.
+        {"EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(l, 5.0, 100.0, 0.0, 360.0, 0.8, 1.25, 1.0, W(f, 254558.4), TOL);
+         }},
+        // (4.1): sqrt(100^2 + 3 (100^2 + 50^2)) = 217.94 against 360 / (0.8 x 1.25) = 360: 0.60539.
+        {"EN3_P18_4_5_3_2_h6_frm_4_1_a",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_4_5_3_2_h6_frm_4_1_a(l, 360.0f, 1.25f, 0.8f, 100.0f, 100.0f, 50.0f, W(f, 217.945f), 360.0f, 0.60540f, TOL);
+         }},
+        // sigma <= 0.9 fu / gamma_M2 = 259.2: 100 / 259.2 = 0.38580.
+        {"EN3_P18_4_5_3_2_h6_frm_4_1_b",
+         [](TestLog* l, bool f) { return Test_EN3_P18_4_5_3_2_h6_frm_4_1_b(l, 360.0f, 1.25f, 100.0f, W(f, 259.2f), 0.38580f, TOL); }},
+        // Full-strength weld of S235, t 10: sqrt(2) beta_w gamma_M2 fy t / (fu gamma_M0) = 1.41421 x 0.8 x 1.25 x 235 x 10 / 360 = 9.2317.
+        {"EN3_P18_4_5_3_MinLasDikte_BuisVerb",
+         [](TestLog* l, bool f) { return Test_EN3_P18_4_5_3_MinLasDikte_BuisVerb(l, STLSRT_S_235, 10.0f, STLSRT_S_235, W(f, 9.2317f), TOL); }},
+    });
+}
+
+TEST_F(StaalRestWrappers, JointClassificationAndComponents) {
+    Draai({
+        // (5.1a), (5.1b): eccentricity from -0.55 d0 to 0.25 d0 (and h0).
+        {"EN3_P18_5_1_5_frm_5_1a", [](TestLog* l, bool f) { return Test_EN3_P18_5_1_5_frm_5_1a(l, 200.0f, W(f, -110.0f), 50.0f, TOL); }},
+        {"EN3_P18_5_1_5_frm_5_1b", [](TestLog* l, bool f) { return Test_EN3_P18_5_1_5_frm_5_1b(l, 300.0f, W(f, -165.0f), 75.0f, TOL); }},
+        // 5.2.2.5(1), braced frame: Sj,ini 9 E Ib / Lb >= 8 E Ib / Lb is rigid (3).
+        {"EN3_P18_5_2_2",
+         [](TestLog* l, bool f) { return Test_EN3_P18_5_2_2(l, 2, 9.0e10f, 210000.0f, 1.0e8f, 2100.0f, 1.0f, 1.0f, 0, 0.0f, W(f, 3)); }},
+        // 5.2.3: Mj,Rd 50 against the beam's 100: between 0.25 and 1 times, partial strength (2).
+        {"EN3_P18_5_2_3", [](TestLog* l, bool f) { return Test_EN3_P18_5_2_3(l, 1, 50.0f, 200.0f, 100.0f, W(f, 2)); }},
+        // 6.2.2(7): alpha_b = 0.44 - 0.0003 x 640 = 0.248; 0.248 x 800 x 245 / 1.25 = 38886 below F_b,Rd 50000.
+        {"EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_6_2_2_h7_BepalingRekenwaardeAfschuifweerstandAnkerbout_F_vb_Rd(l, 50000.0f, 640.0f, 1.25f, 800.0f, 1,
+                                                                                               245.0f, W(f, 50000.0f), 38886.4f, 38886.4f, TOL);
+         }},
+        // 6.2.3(5): alpha = 1.4 for braced frames (2).
+        {"EN3_P18_6_2_3_h5_alpha", [](TestLog* l, bool f) { return Test_EN3_P18_6_2_3_h5_alpha(l, 2, W(f, 1.4f), TOL); }},
+        // Table 6.2: M_bp,Rd = 0.25 x 200 x 10^2 x 235 / 1.0 = 1175000.
+        {"EN3_P18_6_2_4_3_Tabel_6_2_MbpRd",
+         [](TestLog* l, bool f) { return Test_EN3_P18_6_2_4_3_Tabel_6_2_MbpRd(l, 200.0f, 10.0f, 235.0f, 1.0f, W(f, 1175000.0f), TOL); }},
+        // Mode 1, method 1: (4 Mpl,1 + 2 Mbp) / m = (4 x 1e6 + 2 x 1175000) / 40 = 158750.
+        {"EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_1",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_1(l, 1.0e6f, 10.0f, 235.0f, 1.0f, 40.0f, 50.0f, 200.0f, W(f, 158750.0f), TOL);
+         }},
+        // Method 2, ew = 24 / 4 = 6: ((8 x 50 - 12) 1e6 + 4 x 50 x 1175000) / (2 x 40 x 50 - 6 x 90) = 6.23e8 / 3460 = 180057.8.
+        {"EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2(l, 1.0e6f, 10.0f, 235.0f, 1.0f, 40.0f, 50.0f, 24.0f, 200.0f,
+                                                                    W(f, 180057.8f), TOL);
+         }},
+        // (6.5): c = t sqrt(fy / (3 fj gamma_M0)) = 20 sqrt(235 / 60) = 39.581.
+        {"EN3_P18_6_2_5_h4", [](TestLog* l, bool f) { return Test_EN3_P18_6_2_5_h4(l, 235.0f, 20.0f, 20.0f, W(f, 39.581f), TOL); }},
+        // 6.2.6.1(13): width of a supplementary web plate 40 epsilon t = 40 x 1 x 10.
+        {"EN3_P18_6_2_6_1_h13_eis", [](TestLog* l, bool f) { return Test_EN3_P18_6_2_6_1_h13_eis(l, 235.0, 10.0, false, W(f, 400.0), TOL); }},
+        // (6.14): sigma_com 200 <= 0.7 x 355: k_wc = 1; at 300, 1.7 - 300 / 355 = 0.85493.
+        {"EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc",
+         [](TestLog* l, bool f) { return Test_EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(l, -300.0f, 355.0f, W(f, 0.85493f), TOL); }},
+        // (6.15): omega b_eff t_wc fy / gamma_M0 = 0.8 x 200 x 10 x 355 / 1.0 = 568000.
+        {"EN3_P18_6_2_6_3_h1_frm_6_15",
+         [](TestLog* l, bool f) { return Test_EN3_P18_6_2_6_3_h1_frm_6_15(l, 0.8f, 200.0f, 10.0f, 355.0f, 1.0f, W(f, 568000.0f), TOL); }},
+        // (6.22): b_eff t_wb fy / gamma_M0 = 150 x 8 x 235 = 282000.
+        {"EN3_P18_6_2_6_8_h1_frm_6_22",
+         [](TestLog* l, bool f) { return Test_EN3_P18_6_2_6_8_h1_frm_6_22(l, 150.0f, 8.0f, 235.0f, 1.0f, W(f, 282000.0f), TOL); }},
+        // (6.28b) with Table 6.8 psi 2.7: (1.5 x 0.9)^2.7 = 2.2486.
+        {"EN3_P18_6_3_1_h6", [](TestLog* l, bool f) { return Test_EN3_P18_6_3_1_h6(l, 1, 90.0f, 100.0f, W(f, 2.2486f), TOL); }},
+        // Table 6.8: psi = 3.1 for a base plate (4).
+        {"EN3_P18_6_3_1_h6_Tabel_6_8", [](TestLog* l, bool f) { return Test_EN3_P18_6_3_1_h6_Tabel_6_8(l, 4, W(f, 3.1f), TOL); }},
+    });
+}
+
+TEST_F(StaalRestWrappers, ResistanceAndLateralTorsionalBuckling) {
+    Draai({
+        // (6.1): (100^2 + 50^2 - 100 x 50 + 3 x 30^2) / 235^2 = 10200 / 55225 = 0.18470; sigma_vgl is fd times that sum.
+        {"EN3_P11_6_2_1_frm_6_1",
+         [](TestLog* l, bool f) { return Test_EN3_P11_6_2_1_frm_6_1(l, 100.0f, 50.0f, 30.0f, 235.0f, 1.0f, W(f, 43.404f), 0.18470f, TOL); }},
+        // (6.7): 0.9 Anet fu / gamma_M2 = 0.9 x 1000 x 360 / 1.25 = 259200 (formula number 44405).
+        {"EN3_P11_6_2_3_h2b_frm_6_7", [](TestLog* l, bool f) { return Test_EN3_P11_6_2_3_h2b_frm_6_7(l, 1000.0f, 360.0f, 1.25f, W(f, 259200.0f), 44405, TOL); }},
+        // An I-section with beta_T 7.85: (7.85 - 0.7) / 14.3 = 0.5.
+        {"EN3_P11_6_2_7_Bep_Alpha_T", [](TestLog* l, bool f) { return Test_EN3_P11_6_2_7_Bep_Alpha_T(l, 4, 7.85f, W(f, 0.5f), TOL); }},
+        // L sqrt(G It / (E Iw)) = 5000 sqrt(80769 x 1e5 / (210000 x 1e10)) = 9.8058.
+        {"EN3_P11_6_2_7_Bep_Beta_T",
+         [](TestLog* l, bool f) { return Test_EN3_P11_6_2_7_Bep_Beta_T(l, 210000.0f, 80769.0f, 1.0e5f, 1.0e10f, 5000.0f, W(f, 9.8058f), TOL); }},
+        // Table 6.2: rolled IPE300 (h / b 2 > 1.2, tf <= 40) of S235 about y: curve a.
+        {"EN3_P11_6_3_1_3_h2",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_6_3_1_3_h2(l, STLSRT_S_235, AS_Y, 4, GEWALST, 0, 0, 0, 300.0f, 150.0f, 7.1f, 10.7f, W(f, int{KROMME_A}));
+         }},
+        // Table 6.4: rolled I with h / b = 2: curve a; Table 6.5: curve b.
+        {"EN3_P11_6_3_2_2_Tabel_6_4", [](TestLog* l, bool f) { return Test_EN3_P11_6_3_2_2_Tabel_6_4(l, 1, GEWALST, 150.0f, 300.0f, W(f, int{KROMME_A})); }},
+        {"EN3_P11_6_3_2_3_Tabel_6_5", [](TestLog* l, bool f) { return Test_EN3_P11_6_3_2_3_Tabel_6_5(l, GEWALST, 150.0f, 300.0f, W(f, int{KROMME_B})); }},
+        // (6.56): Phi = 0.5 (1 + 0.34 x 0.8 + 1) = 1.136; chi_LT = 1 / (1.136 + sqrt(1.136^2 - 1)) = 0.59702.
+        {"EN3_P11_6_3_2_2_h1", [](TestLog* l, bool f) { return Test_EN3_P11_6_3_2_2_h1(l, 0.34f, 1.0f, W(f, 0.59702f), KIP_FRM_6_56, TOL); }},
+        // 6.3.2.2(4): lambda 0.3 <= 0.4 and MEd / Mcr 0.1 <= 0.4^2: both grounds hold.
+        {"EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(l, false, 0.3f, 0.4f, 100.0f, 1000.0f,
+                                                                             W(f, VERWAARLOZING_KIP_LAMBDA | VERWAARLOZING_KIP_MOMENT));
+         }},
+        // (6.57): Phi = 0.5 (1 + 0.49 (1 - 0.4) + 0.75 x 1) = 1.022.
+        {"EN3_P11_6_3_2_3_h1_Phi_LT", [](TestLog* l, bool f) { return Test_EN3_P11_6_3_2_3_h1_Phi_LT(l, 0.49f, 1.0f, 0.4f, 0.75f, W(f, 1.022f), TOL); }},
+        // Article 43266 is a shear check.
+        {"EN3_P11_IsDwarskrachtToetsing", [](TestLog* l, bool f) { return Test_EN3_P11_IsDwarskrachtToetsing(l, 0, 43266, 0, W(f, true)); }},
+        // The mid-span moment 50 lies on the line from 0 to 100.
+        {"EN3_P11_IsMomentenlijnLineair",
+         [](TestLog* l, bool f) { return Test_EN3_P11_IsMomentenlijnLineair(l, 50.0f, 0.0f, 100.0f, 100.0f, 1.0f, 1.0f, W(f, true)); }},
+        // The distance to the zero of the moment line taken as the profile height.
+        {"EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt",
+         [](TestLog* l, bool f) { return Test_EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt(l, 300.0f, W(f, 300.0f), TOL); }},
+    });
+}
+
+}  // namespace
