@@ -2,6 +2,7 @@
 // the remaining families that the other tables leave, each run with one hand-computed case (the
 // formula in the case's comment, Dutch annex partial factors) and once with a wrong expected value.
 #include "EN3P11_632.h"
+#include "EN3P12.h"
 #include "StlTypen.h"
 #include "wrapper_gevallen.h"
 
@@ -142,6 +143,111 @@ TEST_F(StaalRestWrappers, ResistanceAndLateralTorsionalBuckling) {
         // The distance to the zero of the moment line taken as the profile height.
         {"EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt",
          [](TestLog* l, bool f) { return Test_EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt(l, 300.0f, W(f, 300.0f), TOL); }},
+    });
+}
+
+TEST_F(StaalRestWrappers, FireResistance) {
+    // At 500 degrees Table 3.1 gives ky 0.78 and kE 0.60: lambda_theta = 1.0 sqrt(0.78 / 0.60) = 1.14018;
+    // (4.7) alpha = 0.65 sqrt(235 / fy) = 0.65 for S235; Phi = 0.5 (1 + 0.65 x 1.14018 + 1.14018^2) = 1.52056;
+    // chi_fi = 1 / (Phi + sqrt(Phi^2 - lambda^2)) = 0.39579.
+    Draai({
+        {"EN3_P12_3_1_h2_Theta_a_basis", [](TestLog* l, bool f) { return Test_EN3_P12_3_1_h2_Theta_a_basis(l, W(f, 20.0), TOL); }},
+        // Table 3.1: the yield strength is not reduced up to 400 degrees.
+        {"EN3_P12_3_2_1_h3_Tabel_3_1_theta_a_BrandNvt",
+         [](TestLog* l, bool f) { return Test_EN3_P12_3_2_1_h3_Tabel_3_1_theta_a_BrandNvt(l, BRAND_TYPE_STERKTE, W(f, 400.0), TOL); }},
+        {"EN3_P12_4_2_3_2_h2",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P12_4_2_3_2_h2(l, 1.0f, 0.78f, 0.60f, 5000.0f, 235.0f, 5000.0f, 0.0f, 1.0f, W(f, 1.14018f), 0.65f, 1.52056f,
+                                            0.39579f, TOL);
+         }},
+        {"EN3_P12_4_2_3_3_h4_en_h5_KipMomVars",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P12_4_2_3_3_h4_en_h5_KipMomVars(l, 1.0f, 0.78f, 0.60f, 235.0f, W(f, 1.14018f), 0.65f, 1.52056f, 0.39579f, TOL);
+         }},
+        {"EN3_P12_4_2_3_3_h5_lambda_rel_theta_com",
+         [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h5_lambda_rel_theta_com(l, 1.0, 0.78, 0.60, W(f, 1.14018), TOL); }},
+        // S355: 0.65 sqrt(235 / 355) = 0.52885.
+        {"EN3_P12_4_2_3_3_h5_alpha", [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h5_alpha(l, 355.0, W(f, 0.52885), TOL); }},
+        {"EN3_P12_4_2_3_3_h5_phi_LT_theta_com",
+         [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h5_phi_LT_theta_com(l, 0.65, 1.14018, W(f, 1.52056), TOL); }},
+        {"EN3_P12_4_2_3_3_h5_chi_LT_fi", [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h5_chi_LT_fi(l, 1.52056, 1.14018, W(f, 0.39579), TOL); }},
+        // (4.10): M_fi,t,Rd / (kappa1 kappa2) = 100 / (0.7 x 0.85) = 168.07 <= M_Rd 200.
+        {"EN3_P12_4_2_3_3_h3_frm_4_10_MomCap12_NonUniform",
+         [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h3_frm_4_10_MomCap12_NonUniform(l, 100.0f, 0.7f, 0.85f, 200.0f, W(f, 168.067), TOL); }},
+        // (4.11) and (4.19): chi W ky fy / gamma_M,fi = 0.4 x 1e6 x 0.78 x 235 = 7.332e7.
+        {"EN3_P12_4_2_3_3_h4_frm_4_11",
+         [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h4_frm_4_11(l, 0.4f, 1.0e6f, 0.78f, 235.0f, 1.0f, W(f, 7.332e7), TOL); }},
+        {"EN3_P12_4_2_3_4_h3_frm_4_19",
+         [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_4_h3_frm_4_19(l, 0.4f, 1.0e6f, 0.78f, 235.0f, 1.0f, W(f, 7.332e7), TOL); }},
+        // ky (gamma_M0 / gamma_M,fi) times the resistance: 0.78 x 100000 and 0.78 x 200.
+        {"EN3_P12_4_2_3_3_h6_DwkCap12", [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_3_h6_DwkCap12(l, 0.78f, 100000.0f, 1.0f, 1.0f, W(f, 78000.0), TOL); }},
+        {"EN3_P12_4_2_3_4_h4_DwkCap3", [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_4_h4_DwkCap3(l, 0.78f, 100000.0f, 1.0f, 1.0f, W(f, 78000.0), TOL); }},
+        {"EN3_P12_4_2_3_4_h1_MomCap3", [](TestLog* l, bool f) { return Test_EN3_P12_4_2_3_4_h1_MomCap3(l, 0.78f, 200.0f, 1.0f, 1.0f, W(f, 156.0), TOL); }},
+        // (4.18): 0.5 x 200 / (0.7 x 0.85) = 168.07 <= 200.
+        {"EN3_P12_4_2_3_4_h2_frm_4_18_MomCap3_NonUniform",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P12_4_2_3_4_h2_frm_4_18_MomCap3_NonUniform(l, 0.5f, 200.0f, 1.0f, 1.0f, 0.7f, 0.85f, W(f, 168.067), TOL);
+         }},
+        // Time steps of the temperature development: at most 5 s unprotected, 30 s protected.
+        {"EN3_P12_4_2_5_1_h4", [](TestLog* l, bool f) { return Test_EN3_P12_4_2_5_1_h4(l, W(f, 5.0), TOL); }},
+        {"EN3_P12_4_2_5_2_h3", [](TestLog* l, bool f) { return Test_EN3_P12_4_2_5_2_h3(l, W(f, 30.0), TOL); }},
+        // Table E.1, class 4 sections: k_p0.2 = 0.53 at 500 degrees, halfway to 600 (0.30): 0.415.
+        {"EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta", [](TestLog* l, bool f) { return Test_EN3_P12_Bijlage_E2_Tabel_E_1_kyTheta(l, 550.0, 0, W(f, 0.415), TOL); }},
+    });
+}
+
+TEST_F(StaalRestWrappers, MaterialAndCrossSectionClasses) {
+    Draai({
+        // National Table 3.1, S235 at 20 mm: fy 235, fu 360 (article 43211).
+        {"EN3_P11_3_2_1_h1",
+         [](TestLog* l, bool f) { return Test_EN3_P11_3_2_1_h1(l, STLSPEC_EN10025, STLSRT_S_235, 20.0f, W(f, 235.0f), 360.0f, 43211, true, TOL); }},
+        // EN 1993-1-10 2.3.2(1): the nominal values less 0.25 t / t0 = 5 (article 44394).
+        {"EN3_P110_2_3_2_h1",
+         [](TestLog* l, bool f) { return Test_EN3_P110_2_3_2_h1(l, STLSPEC_EN10025, STLSRT_S_235, 20.0f, W(f, 230.0f), 355.0f, 44394, true, TOL); }},
+        // Elastic neutral axis under N and M: 0.5 x 300 x 235 / (235 + 50) = 123.684; psi = -(300 - z) / z = -1.42553.
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet1_AfstandTotZwaartelijnElastisch",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_5_5_2_Tabel_5_2_sheet1_AfstandTotZwaartelijnElastisch(l, 300.0f, 235.0f, 50.0f, W(f, 123.684f), TOL);
+         }},
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi",
+         [](TestLog* l, bool f) { return Test_EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi(l, 300.0f, 235.0f, 50.0f, W(f, -1.42553f), TOL); }},
+        // Internal part, alpha 0.6 > 0.5: 396 / (13 x 0.6 - 1) = 58.235, 456 / 6.8 = 67.059;
+        // psi -1: 62 (1 - psi) sqrt(-psi) = 124; c / t 30 is class 1.
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_5_5_2_Tabel_5_2_sheet1_BuigingEnDruk(l, 1.0f, 30.0f, 0.6f, -1.0f, W(f, 58.235f), 67.059f, 124.0f, 1, TOL);
+         }},
+        // Outstand, tip in compression: 9 / alpha, 10 / alpha, 21 sqrt(0.43) = 13.771; c / t 8 is class 1.
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk",
+         [](TestLog* l, bool f) { return Test_EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(l, 1.0f, 8.0f, 1.0f, 0.43f, W(f, 9.0f), 10.0f, 13.771f, 1, TOL); }},
+        // Tip in tension, alpha 0.5: 9 / (alpha sqrt(alpha)) = 25.456, 10 / 0.35355 = 28.284.
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet2_TipTrek",
+         [](TestLog* l, bool f) { return Test_EN3_P11_5_5_2_Tabel_5_2_sheet2_TipTrek(l, 1.0f, 8.0f, 0.5f, 0.43f, W(f, 25.456f), 28.284f, 13.771f, 1, TOL); }},
+        // Angles: h / t <= 15 and (b + h) / 2t <= 11.5: class 3.
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal",
+         [](TestLog* l, bool f) { return Test_EN3_P11_5_5_2_Tabel_5_2_sheet3_Hoekstaal(l, 1.0f, 10.0f, 8.0f, W(f, 0.0f), 0.0f, 15.0f, 11.5f, 3, TOL); }},
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_CHS", [](TestLog* l, bool f) { return Test_EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_CHS(l, 11, 200.0f, 10.0f, W(f, 20.0f), TOL); }},
+        // Angle 100 x 80 x 10: h / t = 10, (b + h) / 2t = 9; the legs 10 and 8.
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal",
+         [](TestLog* l, bool f) { return Test_EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal(l, 10, 100.0f, 80.0f, 10.0f, W(f, 10.0f), 9.0f, TOL); }},
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal_flens",
+         [](TestLog* l, bool f) { return Test_EN3_P11_5_5_2_Tabel_5_2_sheet3_verh_Hoekstaal_flens(l, 10, 100.0f, 80.0f, 10.0f, W(f, 10.0f), 8.0f, TOL); }},
+        // A rectangle 400 x 40: c / t = 10.
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_B_H",
+         [](TestLog* l, bool f) { return Test_EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_B_H(l, 2, 400.0f, 40.0f, W(f, 400.0f), 40.0f, 10.0f, TOL); }},
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_Strip",
+         [](TestLog* l, bool f) { return Test_EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_Strip(l, 15, 1, 200.0f, 20.0f, W(f, 200.0f), 20.0f, 10.0f, TOL); }},
+        // IPE300 web: c = 300 - 2 (10.7 + 15) = 248.6, c / t = 35.014; flange outstand (150 - 7.1) / 2 - 15 = 56.45, / 10.7 = 5.2757.
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(l, 4, GEWALST, AS_Y, 300.0f, 150.0f, 7.1f, 10.7f, 15.0f, 0.0f, 0.0f,
+                                                                     W(f, 248.6f), 7.1f, 35.014f, TOL);
+         }},
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(l, 4, GEWALST, 300.0f, 150.0f, 7.1f, 10.7f, 15.0f, 0.0f,
+                                                                           W(f, 56.45f), 10.7f, 5.2757f, TOL);
+         }},
     });
 }
 
