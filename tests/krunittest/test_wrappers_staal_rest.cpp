@@ -1,7 +1,11 @@
 // The steel wrappers of the welds, joint components, resistance, lateral-torsional buckling and
 // the remaining families that the other tables leave, each run with one hand-computed case (the
 // formula in the case's comment, Dutch annex partial factors) and once with a wrong expected value.
+#include "EN10025.h"
 #include "EN3P11_632.h"
+#include "EN3P15_5.h"
+#include "EN3P18_3.h"
+#include "EN3P18_7.h"
 #include "EN3P12.h"
 #include "StlTypen.h"
 #include "wrapper_gevallen.h"
@@ -247,6 +251,157 @@ TEST_F(StaalRestWrappers, MaterialAndCrossSectionClasses) {
          [](TestLog* l, bool f) {
              return Test_EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(l, 4, GEWALST, 300.0f, 150.0f, 7.1f, 10.7f, 15.0f, 0.0f,
                                                                            W(f, 56.45f), 10.7f, 5.2757f, TOL);
+         }},
+    });
+}
+
+TEST_F(StaalRestWrappers, PlatesAndBolts) {
+    Draai({
+        // Table 4.1, internal element under uniform compression (psi 1): k_sigma 4.
+        {"EN3_P15_4_4_h2_kSigma", [](TestLog* l, bool f) { return Test_EN3_P15_4_4_h2_kSigma(l, SITPLT_2_ZIJDIG, 1.0f, W(f, 4.0f), TOL); }},
+        // (3.9): fu Ant / gamma_M2 + fy Anv / (sqrt(3) gamma_M0) = 144000 + 135677.3 = 279677.3; 100000 / that = 0.35755.
+        {"EN3_P18_3_10_2_h2",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_3_10_2_h2(l, 360.0f, 1.25f, 500.0f, 235.0f, 1.0f, 1000.0f, 100000.0f, W(f, 279677.3f), 0.35755f,
+                                           ART_3_10_2_h2, FRM_3_10_2_h2, TOL);
+         }},
+        // (3.10): 0.5 fu Ant / gamma_M2 + fy Anv / (sqrt(3) gamma_M0) = 72000 + 135677.3 = 207677.3; uc 0.48152.
+        {"EN3_P18_3_10_2_h3",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_3_10_2_h3(l, 360.0f, 1.25f, 500.0f, 235.0f, 1.0f, 1000.0f, 100000.0f, W(f, 207677.3f), 0.48152f,
+                                           ART_3_10_2_h3, FRM_3_10_2_h3, TOL);
+         }},
+        // Angles on one leg: (3.11) 2 (e2 - 0.5 d0) t fu / gamma_M2 = 2 x 29 x 10 x 360 / 1.25 = 167040;
+        // (3.12) beta2 Anet fu / gamma_M2 = 0.5 x 1000 x 288 = 144000; (3.13) 0.6 x 1000 x 288 = 172800.
+        {"EN3_P18_3_10_3_h2_frm_3_11",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_3_10_3_h2_frm_3_11(l, 40.0f, 22.0f, 10.0f, 360.0f, 1.25f, W(f, 167040.0f), BEZWCRIT_NETTO_DOORSNEDE_HOEKSTAAL,
+                                                    FRM_3_11, TOL);
+         }},
+        {"EN3_P18_3_10_3_h2_frm_3_12",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_3_10_3_h2_frm_3_12(l, 0.5f, 1000.0f, 360.0f, 1.25f, W(f, 144000.0f), BEZWCRIT_NETTO_DOORSNEDE_HOEKSTAAL, FRM_3_12, TOL);
+         }},
+        {"EN3_P18_3_10_3_h2_frm_3_13",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_3_10_3_h2_frm_3_13(l, 0.6f, 1000.0f, 360.0f, 1.25f, W(f, 172800.0f), BEZWCRIT_NETTO_DOORSNEDE_HOEKSTAAL, FRM_3_13, TOL);
+         }},
+        // 3.6.1(10): one bolt in a lap joint, 1.5 fu d t / gamma_M2 = 1.5 x 360 x 20 x 10 / 1.25 = 86400.
+        {"EN3_P18_3_6_1_h10_FcudEenBout",
+         [](TestLog* l, bool f) { return Test_EN3_P18_3_6_1_h10_FcudEenBout(l, 10.0f, 20.0f, 360.0f, 1.25f, W(f, 86400.0f), FRM_3_6_1_h10, TOL); }},
+        // Table 3.4: alpha_v 0.85 for cut threads (2).
+        {"EN3_P18_3_6_1_h3_alpha_v_red_2", [](TestLog* l, bool f) { return Test_EN3_P18_3_6_1_h3_alpha_v_red_2(l, 2, W(f, 0.85f), TOL); }},
+        // 3.6.1(5): M12 in a hole of 14 (2 mm clearance), class 8.8: shear times 0.85; bearing not above the shear
+        // resistances (50000 the lower of both).
+        {"EN3_P18_3_6_1_h5_alpha_v_red_3", [](TestLog* l, bool f) { return Test_EN3_P18_3_6_1_h5_alpha_v_red_3(l, 8.8f, 12.0f, 14.0f, W(f, 0.85f), TOL); }},
+        {"EN3_P18_3_6_1_h5_gatspeling",
+         [](TestLog* l, bool f) { return Test_EN3_P18_3_6_1_h5_gatspeling(l, 12.0f, 14.0f, 60000.0f, 50000.0f, 70000.0f, W(f, 50000.0f), TOL); }},
+    });
+}
+
+TEST_F(StaalRestWrappers, HollowSectionJoints) {
+    // Chord 200 x 10 of S355, braces 120 x 100 x 8 at 45 degrees, gamma = b0 / 2t0 = 10, kn 1, gamma_M5 1.
+    Draai({
+        // Table 7.10: 8.9 sqrt(10) kn fy0 t0^2 / sin 45 (b1 + b2) / (2 b0) = 847782.8.
+        {"EN3_P18_7_5_2_1_Tabel_7_10_KNgap_ChordFaceFailure",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_7_5_2_1_Tabel_7_10_KNgap_ChordFaceFailure(l, 200.0f, 10.0f, 120.0f, 120.0f, 0.70710678f, 355.0f, 1.0f, 10.0f,
+                                                                          1.0f, FALSE, W(f, 847782.8f), BEZWCRIT_CHORD_FACE, 44622, TOL);
+         }},
+        // Brace failure, overlap 30 %: fyi ti (beff + beov + 2 hi 30 / 50 - 4 ti) = 355 x 8 x (100 + 100 + 144 - 32) = 886080.
+        {"EN3_P18_7_5_2_1_Tabel_7_10_KNovl_BraceFailure_25_50",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_7_5_2_1_Tabel_7_10_KNovl_BraceFailure_25_50(l, 120.0f, 8.0f, 100.0f, 100.0f, 30.0f, 355.0f, 1.0f, FALSE,
+                                                                            W(f, 886080.0f), BEZWCRIT_BRACE_FAILURE, 44623, TOL);
+         }},
+        // 50 to 80 %: 355 x 8 x (100 + 100 + 240 - 32) = 1158720; 80 to 100 %: 355 x 8 x (120 + 100 + 240 - 32) = 1215520.
+        {"EN3_P18_7_5_2_1_Tabel_7_10_KNovl_BraceFailure_50_80",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_7_5_2_1_Tabel_7_10_KNovl_BraceFailure_50_80(l, 120.0f, 8.0f, 100.0f, 100.0f, 355.0f, 1.0f, FALSE,
+                                                                            W(f, 1158720.0f), BEZWCRIT_BRACE_FAILURE, 44624, TOL);
+         }},
+        {"EN3_P18_7_5_2_1_Tabel_7_10_KNovl_BraceFailure_80_100",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_7_5_2_1_Tabel_7_10_KNovl_BraceFailure_80_100(l, 120.0f, 120.0f, 8.0f, 100.0f, 355.0f, 1.0f, FALSE,
+                                                                             W(f, 1215520.0f), BEZWCRIT_BRACE_FAILURE, 44625, TOL);
+         }},
+        // Table 7.12: fyi ti (2 hi - 4 ti + bi + beff) = 355 x 8 x (240 - 32 + 100 + 80) = 1101920.
+        {"EN3_P18_7_5_2_1_Tabel_7_12_KNgap_BraceFailure",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_7_5_2_1_Tabel_7_12_KNgap_BraceFailure(l, 120.0f, 100.0f, 8.0f, 80.0f, 355.0f, 1.0f, FALSE, W(f, 1101920.0f),
+                                                                      BEZWCRIT_BRACE_FAILURE, 44643, TOL);
+         }},
+        // 8.9 kn fy0 t0^2 sqrt(gamma) / sin 45 (b1 + b2 + h1 + h2) / (4 b0) = 847782.8; three braces
+        // (B + H sums 360 + 360) / (6 b0) the same.
+        {"EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure(l, 200.0f, 10.0f, 120.0f, 120.0f, 120.0f, 120.0f, 0.70710678f,
+                                                                          355.0f, 1.0f, 10.0f, 1.0f, FALSE, W(f, 847782.8f), BEZWCRIT_CHORD_FACE,
+                                                                          44640, TOL);
+         }},
+        {"EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure_via_Tabel_7_15",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure_via_Tabel_7_15(l, 200.0f, 10.0f, 360.0f, 360.0f, 0.70710678f, 355.0f,
+                                                                                         1.0f, 10.0f, 1.0f, W(f, 847782.8f),
+                                                                                         BEZWCRIT_CHORD_FACE_3_STAVEN, 44662, TOL);
+         }},
+        // Punching shear, beta 0.5 <= 1 - 1 / gamma: fy0 t0 / (sqrt(3) sin 45) (2 hi / sin 45 + bi + be,p) = 1505546.
+        {"EN3_P18_7_5_2_1_Tabel_7_12_PunchingShear",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_7_5_2_1_Tabel_7_12_PunchingShear(l, 10.0f, 355.0f, 1.0f, 0.70710678f, 120.0f, 100.0f, 80.0f, 0.5f, 10.0f,
+                                                                 W(f, 1505546.0f), BEZWCRIT_PUNCHING_SHEAR, 44644, TOL);
+         }},
+    });
+}
+
+TEST_F(StaalRestWrappers, NationalAnnexBucklingLengthsAndMomentFactors) {
+    Draai({
+        // Table 6.6 by its formula, a linear moment line from 0 to 100: psi 0, kc = 1 / 1.33 = 0.75188.
+        {"NA3_P11_6_3_2_3_Tabel_6_6",
+         [](TestLog* l, bool f) { return Test_NA3_P11_6_3_2_3_Tabel_6_6(l, 0.0f, 100.0f, 50.0f, 100.0f, 1.0f, 1.0f, 0.0f, 0.0f, W(f, 0.75188f), TOL); }},
+        // Braced, one end hinged (c 1e6) and one fixed (c 0): the root of the stability equation k = 4.49341
+        // (tan k = k), l_k = pi / k lsys = 0.69916 lsys.
+        {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2",
+         [](TestLog* l, bool f) { return Test_NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_2(l, 1000.0f, 1.0e6f, 0.0f, W(f, 699.156f), TOL); }},
+        // Sway, one end fixed (0), the other at the bound 100: 100 k cos k + sin k = 0 at k = 1.57714, l_k = 1991.96.
+        {"NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6",
+         [](TestLog* l, bool f) { return Test_NA3_P11_Bijlage_NB_NA_1_2_h3_frm_NB_NA_6(l, 1000.0f, 0.0f, 1.0e6f, W(f, 1991.96f), TOL); }},
+    });
+}
+
+TEST_F(StaalRestWrappers, GeometryEccsMaterialAndLoads) {
+    Draai({
+        // The sides 2 and 3 face each other.
+        {"AndereZijde", [](TestLog* l, bool f) { return Test_AndereZijde(l, 2, W(f, 3)); }},
+        // ECCS 83 (4.1): m = gamma_M q (1 + ksi) / (fy t) = 1000 / 2350 = 0.42553; 0.75 m^2 = 0.13581;
+        // (e1 - e2) / t m = 0.42553; together 0.56134.
+        {"ECCS_83_4_1_1_Frm_4_1",
+         [](TestLog* l, bool f) {
+             return Test_ECCS_83_4_1_1_Frm_4_1(l, 1.0f, 1000.0f, 0.0f, 235.0f, 10.0f, 30.0f, 20.0f, W(f, 0.13581f), 0.42553f, 0.56134f, TOL);
+         }},
+        // |qmax - qmin| / q = 20 / 40.
+        {"ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance",
+         [](TestLog* l, bool f) { return Test_ECCS_83_4_1_1_Frm_4_1_ksi_out_of_balance(l, 30.0f, 10.0f, 40.0f, W(f, 0.5f), TOL); }},
+        // (qmin (e1 + e2) / 2 - qmax (e1 - e2) / 2) / e2 = (20 x 75 - 30 x 25) / 50 = 15.
+        {"ECCS_83_BerekenOutOfBalanceForceOpFlens_SFB",
+         [](TestLog* l, bool f) { return Test_ECCS_83_BerekenOutOfBalanceForceOpFlens_SFB(l, 30.0f, 20.0f, 100.0f, 50.0f, W(f, 15.0f), TOL); }},
+        // EN 10025-3 Table 5, S355 N at 16 mm: fy 355, fu 470.
+        {"EN10025_3_Tabel_5",
+         [](TestLog* l, bool f) {
+             return Test_EN10025_3_Tabel_5(l, STLSPEC_EN10025, STLSRT_S_355, 16.0f, W(f, 355.0f), 470.0f, ART_EN10025_3_TABEL_5, true, TOL);
+         }},
+        // A bored pile only in compression may stay unreinforced when that is chosen.
+        {"EN1536_7_1_5", [](TestLog* l, bool f) { return Test_EN1536_7_1_5(l, 1, 1, W(f, 1)); }},
+        // Stored cases of the load library: action category 5 is in building-area category 12; a member of
+        // kind 2 in usage 4 under load-case type 2 is in category 1; the drift angle 15 degrees.
+        {"EN1_GetCategoryOfLoadCase", [](TestLog* l, bool f) { return Test_EN1_GetCategoryOfLoadCase(l, 5, W(f, int16_t{12})); }},
+        {"EN1_P11_GetBuildingAreaCategory",
+         [](TestLog* l, bool f) { return Test_EN1_P11_GetBuildingAreaCategory(l, 2, 4, 2, W(f, int16_t{1})); }},
+        {"EN1_P13_7_4_Cmax_hoek", [](TestLog* l, bool f) { return Test_EN1_P13_7_4_Cmax_hoek(l, W(f, 15.0), TOL); }},
+        // EN 1991-1-4 Table 7.4a, theta 0, pitch -30: F -1.1 / -2.0, G -0.8 / -1.5, H -0.8, I -0.6, J -0.8 / -1.4.
+        {"EN1_P14_T7_4",
+         [](TestLog* l, bool f) {
+             return Test_EN1_P14_T7_4(l, 0, -30.0, W(f, -1.1), -2.0, -0.8, -1.5, -0.8, -0.8, -0.6, -0.6, -0.8, -1.4, 1, TOL);
          }},
     });
 }
