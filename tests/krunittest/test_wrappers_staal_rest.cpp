@@ -8,6 +8,7 @@
 #include "EN3P18_7.h"
 #include "EN3P12.h"
 #include "StlTypen.h"
+#include "plat_krprf.h"
 #include "wrapper_gevallen.h"
 
 namespace {
@@ -16,6 +17,8 @@ using krwrap::Geval;
 using krwrap::W;
 using krwrap::WT;
 constexpr double TOL = 0.001;
+// The I-shaped section form of Annex B.
+constexpr int kIVormig = 9;
 
 class StaalRestWrappers : public krwrap::WrapperTabel {};
 
@@ -402,6 +405,62 @@ TEST_F(StaalRestWrappers, GeometryEccsMaterialAndLoads) {
         {"EN1_P14_T7_4",
          [](TestLog* l, bool f) {
              return Test_EN1_P14_T7_4(l, 0, -30.0, W(f, -1.1), -2.0, -0.8, -1.5, -0.8, -0.8, -0.6, -0.6, -0.8, -1.4, 1, TOL);
+         }},
+    });
+}
+
+TEST_F(StaalRestWrappers, AnnexBInteractionFactors) {
+    // Class 1 I-section, gamma_M1 1, NEd 500, NRk 2000, chi_y 0.8, chi_z 0.5, lambda_y 0.6, lambda_z 0.8, Cm 0.9:
+    // Table B.1: k_yy = Cmy (1 + (lambda_y - 0.2) NEd / (chi_y NRk)) = 0.9 (1 + 0.4 x 0.3125) = 1.0125;
+    // k_zz = Cmz (1 + (2 lambda_z - 0.6) NEd / (chi_z NRk)) = 0.9 x 1.5 = 1.35; k_yz = 0.6 k_zz = 0.81,
+    // k_zy = 0.6 k_yy = 0.6075. Table B.2: k_zy = 1 - 0.1 lambda_z / (CmLT - 0.25) NEd / (chi_z NRk) = 0.93846.
+    Draai({
+        {"EN3_P11_Bijlage_B_Tabel_B_1_k_yy",
+         [](TestLog* l, bool f) { return Test_EN3_P11_Bijlage_B_Tabel_B_1_k_yy(l, DRSN_KLASSE_1, 1.0f, 500.0f, 2000.0f, 0.8f, 0.6f, 0.9f, W(f, 1.0125f), TOL); }},
+        {"EN3_P11_Bijlage_B_Tabel_B_1_k_zz",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_Bijlage_B_Tabel_B_1_k_zz(l, DRSN_KLASSE_1, kIVormig, 1.0f, 500.0f, 2000.0f, 0.5f, 0.8f, 0.9f, W(f, 1.35f), TOL);
+         }},
+        {"EN3_P11_Bijlage_B_Tabel_B_2_k_zy",
+         [](TestLog* l, bool f) { return Test_EN3_P11_Bijlage_B_Tabel_B_2_k_zy(l, DRSN_KLASSE_1, 1.0f, 500.0f, 2000.0f, 0.5f, 0.8f, 0.9f, W(f, 0.93846f), TOL); }},
+        {"EN3_P11_Bijlage_B_Tabel_B_1",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_Bijlage_B_Tabel_B_1(l, DRSN_KLASSE_1, kIVormig, 1.0f, 500.0f, 2000.0f, TRUE, TRUE, 0.8f, 0.5f, 0.6f, 0.8f, 0.9f,
+                                                     0.9f, W(f, 1.0125f), 0.81f, 0.6075f, 1.35f, TOL);
+         }},
+        {"EN3_P11_Bijlage_B_Tabel_B_2",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_Bijlage_B_Tabel_B_2(l, DRSN_KLASSE_1, kIVormig, 1.0f, 500.0f, 2000.0f, 0.8f, 0.5f, 0.6f, 0.8f, 0.9f, 0.9f, 0.9f,
+                                                     W(f, 1.0125f), 0.81f, 0.93846f, 1.35f, TOL);
+         }},
+    });
+}
+
+TEST_F(StaalRestWrappers, ConnectionAndMemberServices) {
+    Draai({
+        {"KRVRB_BepLasVergrotingsfactor_alpha", [](TestLog* l, bool f) { return Test_KRVRB_BepLasVergrotingsfactor_alpha(l, 2, W(f, 1.4f), TOL); }},
+        // The single-bolt lap joint again: 1.5 x 360 x 20 x 10 / 1.25 = 86400.
+        {"KRVRB_BepOverlapteVerbEenBoutCap",
+         [](TestLog* l, bool f) { return Test_KRVRB_BepOverlapteVerbEenBoutCap(l, 10.0f, 20.0f, 360.0f, 1.25f, W(f, 86400.0f), FRM_3_6_1_h10, TOL); }},
+        // Figure 6.11 where lambda2 lies beyond the bend: lambda1 = 1.25 / (alpha - 2.75); lambda1 = 50 / 100 = 0.5
+        // gives alpha = 5.25 (lambda2 = 150 / 100 = 1.5 > alpha lambda1 / 2 = 1.3125).
+        {"KRVRB_BepVerdelingsfactorAlpha", [](TestLog* l, bool f) { return Test_KRVRB_BepVerdelingsfactorAlpha(l, 50.0f, 50.0f, 150.0f, W(f, 5.25f), TOL); }},
+        // The distribution area of EN 1992-1-1 6.7 under a base plate: 350 x 450, kb = sqrt(350 x 450 / (300 x 400)).
+        {"KRVRB_Voetplaat_kb_a1b1",
+         [](TestLog* l, bool f) { return Test_KRVRB_Voetplaat_kb_a1b1(l, 300.0f, 400.0f, 30.0f, 40.0f, 50.0f, W(f, 350.0f), 450.0f, TOL); }},
+        {"KRVRB_Voetplaat_kb", [](TestLog* l, bool f) { return Test_KRVRB_Voetplaat_kb(l, 300.0f, 400.0f, 30.0f, 40.0f, 50.0f, W(f, 1.1456f), TOL); }},
+        // (6.5): c = 20 sqrt(235 / (3 x 20)) = 39.581.
+        {"KRVRB_Voetplaat_ls", [](TestLog* l, bool f) { return Test_KRVRB_Voetplaat_ls(l, 235.0f, 20.0f, 20.0f, W(f, 39.581f), TOL); }},
+        // Parabolic shear 4 tau_max (z / h)(1 - z / h) over the top quarter of a web of 360 between plates of 20:
+        // the mean of 19 (z 380) and 79.75 (z 290) is 49.375.
+        {"KRSTL_TauElastisch", [](TestLog* l, bool f) { return Test_KRSTL_TauElastisch(l, 5, 400.0f, 20.0f, 20.0f, 100.0f, 0.0f, 0.0f, W(f, 49.375f), TOL); }},
+        // No member check of this program raises the moments by the support moment: NEE.
+        {"KRSTL_Is_Verhoging_Msd_met_Mst_Actief", [](TestLog* l, bool f) { return Test_KRSTL_Is_Verhoging_Msd_met_Mst_Actief(l, W(f, 0)); }},
+        // IPE300 heated on four sides: perimeter 1.160 m, area 5381 mm2, Am / V = 215.6 per m (1 % for the
+        // published rounding).
+        {"KRSTL_Brand_Bep_ProfielFactorOnbekleed",
+         [](TestLog* l, bool f) {
+             return Test_KRSTL_Brand_Bep_ProfielFactorOnbekleed(l, "IPE300", 1, 1, 1, 1, KRPRF_DIM_M, W(f, 1.160), 0.005381, 215.57, 1, 0.01);
          }},
     });
 }
