@@ -6,6 +6,7 @@
 #include "EN3P15_5.h"
 #include "EN3P18_3.h"
 #include "EN3P18_7.h"
+#include "NA3P11_Bijlage_NB_NB.h"
 #include "EN3P12.h"
 #include "StlTypen.h"
 #include "plat_krprf.h"
@@ -461,6 +462,49 @@ TEST_F(StaalRestWrappers, ConnectionAndMemberServices) {
         {"KRSTL_Brand_Bep_ProfielFactorOnbekleed",
          [](TestLog* l, bool f) {
              return Test_KRSTL_Brand_Bep_ProfielFactorOnbekleed(l, "IPE300", 1, 1, 1, 1, KRPRF_DIM_M, W(f, 1.160), 0.005381, 215.57, 1, 0.01);
+         }},
+    });
+}
+
+TEST_F(StaalRestWrappers, LateralTorsionalBucklingOfRolledSections) {
+    // A linear moment line from 0 to 100 (psi 0): Table 6.6 by its formula kc = 1 / (1.33 - 0.33 psi) = 0.75188;
+    // (6.58) f = 1 - 0.5 (1 - kc)(1 - 2 (lambda - 0.8)^2) = 0.88587 at lambda 1.0.
+    Draai({
+        // chi_LT,mod = 0.6 / 0.88587 = 0.67731 <= 1 / lambda^2.
+        {"EN3_P11_6_3_2_3_h2",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_6_3_2_3_h2(l, 0.6f, 1.0f, 0.0f, 100.0f, 50.0f, 100.0f, 1.0f, 1.0f, 0.0f, 0.0f, W(f, 0.75188f), 0.88587f, 0.67731f,
+                                            KIP_FRM_6_58, TOL);
+         }},
+        // (6.57), lambda_LT,0 0.4, beta 0.75, alpha 0.49: Phi = 1.022, chi_LT = 1 / (1.022 + sqrt(1.022^2 - 0.75)) = 0.63911;
+        // modified 0.63911 / 0.88587 = 0.72146.
+        {"EN3_P11_6_3_2_3_h1",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_6_3_2_3_h1(l, 0.49f, 1.0f, 0.0f, 100.0f, 50.0f, 100.0f, 1.0f, 1.0f, 0.0f, 0.0f, W(f, 0.63911f), KIP_FRM_6_57,
+                                            0.75188f, 0.88587f, 0.72146f, KIP_FRM_6_58, TOL);
+         }},
+        // Table B.3, a braced member with the linear line from 0 to 100: Cm = 0.6 + 0.4 psi = 0.6.
+        {"EN3_P11_Bijlage_B_Tabel_B_3",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_Bijlage_B_Tabel_B_3(l, "", 100.0f, 50.0f, 0.0f, 100.0f, 100.0f, 1.0f, 1.0f, FALSE, FALSE, 2, FALSE, W(f, 0.6f), TOL);
+         }},
+        // Without end moments the field's restraint acts on the top flange, over the supports on the bottom flange.
+        {"EN3_P11_Kipsteun_EffectieveFlens",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_Kipsteun_EffectieveFlens(l, 0.0f, 0.0f, 10.0f, 5000.0f, 1.0f, W(f, int{KIPSTEUN_BOVENFLENS}), KIPSTEUN_ONDERFLENS,
+                                                          F_NA3_P11_NB_74);
+         }},
+        // NB.NB 4.2(2): a rolled I-section keeps k_red = 1.
+        {"NA3_P11_Bijlage_NB_NB_4_2_h2_kred",
+         [](TestLog* l, bool f) {
+             return Test_NA3_P11_Bijlage_NB_NB_4_2_h2_kred(l, 4, GEWALST, 300.0f, 150.0f, 7.1f, 10.7f, 0.0f, 0.0f, 5000.0f, W(f, 1.0f), TOL);
+         }},
+        // Table 3.3, exposed steel of t 10 with holes of 22: e min 1.2 d0 = 26.4, max 4 t + 40 = 80;
+        // p1 min 2.2 d0 = 48.4, p2 min 2.4 d0 = 52.8, both max min(14 t, 200) = 140.
+        {"EN3_P18_3_5_h1_Tabel_3_3",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P18_3_5_h1_Tabel_3_3(l, 22.0f, 10.0f, 1, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, W(f, 26.4f), 80.0f, 26.4f, 80.0f, 48.4f, 140.0f,
+                                                  52.8f, 140.0f, TOL);
          }},
     });
 }
