@@ -3,12 +3,14 @@
 // formula in the case's comment, Dutch annex partial factors) and once with a wrong expected value.
 #include "EN10025.h"
 #include "EN3P11_632.h"
+#include "EN3P11_55.h"
 #include "EN3P15_5.h"
 #include "EN3P18_3.h"
 #include "EN3P18_7.h"
 #include "NA3P11_Bijlage_NB_NB.h"
 #include "EN3P12.h"
 #include "StlTypen.h"
+#include "plat_krbel.h"
 #include "plat_krprf.h"
 #include "wrapper_gevallen.h"
 
@@ -507,6 +509,48 @@ TEST_F(StaalRestWrappers, LateralTorsionalBucklingOfRolledSections) {
                                                   52.8f, 140.0f, TOL);
          }},
     });
+}
+
+TEST_F(StaalRestWrappers, FireHeatingAndBucklingLengthFromEndRotations) {
+    // ISO curve at 10 minutes: 20 + 345 log10(81) = 678.43 degrees; steel at 20: c_a = 439.80 J/kgK, rho_a 7850;
+    // h_net = 25 x 658.43 + 0.7 x 5.67e-8 (951.43^4 - 293^4) = 16460.7 + 32230.0; with k_sh 1 and Am / V 200 over 5 s
+    // (4.25) gives 200 / (439.80 x 7850) x 48690.6 x 5 = 14.103 degrees.
+    Draai({
+        {"EN3_P12_4_2_5_1_h1",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P12_4_2_5_1_h1(l, BRANDKROMME_STANDAARD, FALSE, FALSE, FALSE, 10.0, 20.0, 5.0, 200.0, 200.0, 1.0, W(f, 1.0), 14.1032, TOL);
+         }},
+        {"KRSTL_Brand_Bep_ToenameStaalTemp_Onbekleed",
+         [](TestLog* l, bool f) {
+             return Test_KRSTL_Brand_Bep_ToenameStaalTemp_Onbekleed(l, BRANDKROMME_STANDAARD, FALSE, FALSE, FALSE, 10.0, 20.0, 5.0, 200.0, 200.0,
+                                                                   1.0, W(f, 1.0), 14.1032, TOL);
+         }},
+        // End 1 turns without moment (a hinge, c = 1e15), end 2 is held (c = EI / (lsys k) with k 1e15: 2.1e-5):
+        // the braced stability equation gives l_k = 0.69916 lsys as for a hinged and fixed member.
+        {"NA3_P11_Bijlage_NB_NA_Lk_M_Phi",
+         [](TestLog* l, bool f) {
+             return Test_NA3_P11_Bijlage_NB_NA_Lk_M_Phi(l, 0.0f, 1.0e9f, 0.01f, 0.0f, 210000.0f, 1.0e8f, 1000.0f, 0, 2, W(f, 1.0e15f), 2.1e-5f,
+                                                        699.156f, TOL);
+         }},
+        // Plastic compression zone of an internal part under N and M: N / fyd = 100000 / 235 = 425.53 mm2,
+        // over t 10: 42.553; compressed width (c + 42.553) / 2 = 121.28.
+        {"EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_5_5_2_Tabel_5_2_BepDrukzone_bc(l, DRSN_TAB_INTERN, -100000.0f, 0.0f, 1.0f, 235.0f, 200.0f, 10.0f, W(f, 425.532f),
+                                                                42.553f, 121.277f, TOL);
+         }},
+    });
+}
+
+TEST_F(StaalRestWrappers, AnswersWithoutExpectationAlwaysPass) {
+    // The reinforcing-steel number check hands back the library's answer and compares nothing: the stored
+    // case expects no own steel for number 0 and the user's own steel for number 9; both runs count as passed.
+    EXPECT_FALSE(Test_KRBET_IsEigenBetonStaal(log_, 0));
+    EXPECT_TRUE(Test_KRBET_IsEigenBetonStaal(log_, 9));
+    const KRAPP_WrapperInfo* info = krwrap::Info("KRBET_IsEigenBetonStaal");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(log_->testData[info->bibliotheek][info->functie].aanroepen, 2);
+    EXPECT_EQ(log_->testData[info->bibliotheek][info->functie].fouten, 0);
 }
 
 }  // namespace
