@@ -10,6 +10,7 @@
 #include "NA3P11_Bijlage_NB_NB.h"
 #include "EN3P12.h"
 #include "StlTypen.h"
+#include "StlUnityCheck.h"
 #include "plat_krbel.h"
 #include "plat_krprf.h"
 #include "wrapper_gevallen.h"
@@ -551,6 +552,38 @@ TEST_F(StaalRestWrappers, AnswersWithoutExpectationAlwaysPass) {
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(log_->testData[info->bibliotheek][info->functie].aanroepen, 2);
     EXPECT_EQ(log_->testData[info->bibliotheek][info->functie].fouten, 0);
+}
+
+TEST_F(StaalRestWrappers, ArticleKindsAndBottomFlangeSectionFactors) {
+    Draai({
+        // Article 43266 (shear of a section) is a section check of shear; a check entry (not a message).
+        {"EN3_P11_Bep_Soort_Artikel",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_Bep_Soort_Artikel(l, 0, UC_TYPE_TOETSING, 43266, W(f, FALSE), TRUE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE,
+                                                   FALSE, FALSE, FALSE);
+         }},
+        // A warning entry is a message only, whatever the article.
+        {"KRSTL_Bep_Soort_Artikel",
+         [](TestLog* l, bool f) {
+             return Test_KRSTL_Bep_Soort_Artikel(l, 0, UC_TYPE_WAARSCHUWING, 43266, W(f, TRUE), FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE,
+                                                 FALSE, FALSE, FALSE, FALSE);
+         }},
+        // Heated from below only, the bottom plate 500 x 10 of an IFB: perimeter b + 2 t = 0.52 m, area 0.005 m2, 104 per m.
+        {"KRSTL_Brand_IFB_Profielfactor",
+         [](TestLog* l, bool f) {
+             return Test_KRSTL_Brand_IFB_Profielfactor(l, "IFB150-500*10+HEB300", 0, 1, 0, 0, KRPRF_DIM_M, W(f, 0.52), 0.005, 104.0, 1, TOL);
+         }},
+        // The THQ bottom plate 250 + 150 by 10: 0.42 m, 0.004 m2, 105 per m.
+        {"KRSTL_Brand_THQ_Profielfactor",
+         [](TestLog* l, bool f) {
+             return Test_KRSTL_Brand_THQ_Profielfactor(l, "THQ150*5-240*15-250/150*10", 0, 1, 0, 0, KRPRF_DIM_M, W(f, 0.42), 0.004, 105.0, 1, TOL);
+         }},
+        // The bottom flange of a castellated HEA400 (300 x 19): 0.338 m, 0.0057 m2, 59.298 per m.
+        {"KRSTL_Brand_RAAT_Profielfactor",
+         [](TestLog* l, bool f) {
+             return Test_KRSTL_Brand_RAAT_Profielfactor(l, "RAAT-HEA400", 0, 1, 0, 0, KRPRF_DIM_M, W(f, 0.338), 0.0057, 59.298, 1, TOL);
+         }},
+    });
 }
 
 }  // namespace
