@@ -586,4 +586,29 @@ TEST_F(StaalRestWrappers, ArticleKindsAndBottomFlangeSectionFactors) {
     });
 }
 
+TEST_F(StaalRestWrappers, PlasticAxisLtbFactorsAndEquivalentLoad) {
+    Draai({
+        // IPE300 about its weak axis: with the plastic axis 40 from the flange tips inside the outstands,
+        // (2 x 2 tf y - A) fy = (1712 - 5381.2) x 235 = -862262 N; for that NEd the axis lies at y = 40.
+        {"EN3_P11_5_5_2_Tabel_5_2_sheet1_Ypl",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_5_5_2_Tabel_5_2_sheet1_Ypl(l, 300.0, 150.0, 7.1, 10.7, 15.0, 5381.2, 80500.0, 235.0, -862262.0, 0.0, 0.0, 0.0,
+                                                            W(f, 40.0), TOL);
+         }},
+        // Fork-supported span without end moments (B* 0, beta 1): the published factors of a uniform load
+        // C1 1.132, C2 0.459 and of a mid-span point load C1 1.365, C2 0.553 (1 % for the rounding of the sources).
+        {"NA3_P11_Bijlage_NB_NB_4_3_h3_qlast",
+         [](TestLog* l, bool f) { return Test_NA3_P11_Bijlage_NB_NB_4_3_h3_qlast(l, 0.0f, 1.0f, W(f, 1.132f), 0.459f, 0.01); }},
+        {"NA3_P11_Bijlage_NB_NB_4_3_h3_puntlast",
+         [](TestLog* l, bool f) { return Test_NA3_P11_Bijlage_NB_NB_4_3_h3_puntlast(l, 0.0f, 1.0f, W(f, 1.365f), 0.553f, 0.01); }},
+        // A parabolic moment line over a span of 10: 0, 9.375, 12.5, 9.375, 0 is q = 32 (9.375 - 6.25) / 100 = 1 with no point
+        // load; equivalent, of no given kind (-1).
+        {"KRSTL_Bep_Kip_Equiv_qlast",
+         [](TestLog* l, bool f) {
+             return Test_KRSTL_Bep_Kip_Equiv_qlast(l, 0.0f, 9.375f, 12.5f, 9.375f, 0.0f, 5.0f, 10.0f, 0, 0, 0.01f, 1.0f, 0, false, W(f, 1.0f), 0.0f,
+                                                   0, -1, TOL);
+         }},
+    });
+}
+
 }  // namespace
