@@ -611,4 +611,26 @@ TEST_F(StaalRestWrappers, PlasticAxisLtbFactorsAndEquivalentLoad) {
     });
 }
 
+TEST_F(StaalRestWrappers, AnnexBMethodAndBasePlateCompressionBlock) {
+    // Linear moment lines from 0 to 1e6 about both axes of a braced class 1 I-section, not sensitive to torsion:
+    // Table B.3 Cm = 0.6 + 0.4 psi = 0.6 for psi 0, no C_mLT; Table B.1 with NEd 500, NRk 2000, chi_y 0.8, chi_z 0.5,
+    // lambda_y 0.6, lambda_z 0.8: k_yy = 0.6 (1 + 0.4 x 0.3125) = 0.675, k_zz = 0.6 (1 + 1.0 x 0.5) = 0.9,
+    // k_yz = 0.6 k_zz = 0.54, k_zy = 0.6 k_yy = 0.405.
+    Draai({
+        {"EN3_P11_Bijlage_B",
+         [](TestLog* l, bool f) {
+             return Test_EN3_P11_Bijlage_B(l, 1.0e6f, 5000.0f, 1.0e6f, 5000.0f, 5000.0f, 5.0e5f, 0.0f, 1.0e6f, 5.0e5f, 0.0f, 1.0e6f, 5.0e5f, 0.0f,
+                                           1.0e6f, 0.0f, 0.0f, 0.0f, 0.0f, 2, 2, 0, DRSN_KLASSE_1, kIVormig, 500.0f, 2000.0f, 1.0f, 0.6f, 0.8f, 0.8f,
+                                           0.5f, 1.0f, 1.0f, W(f, 0.6f), 0.6f, 0.0f, 0.675f, 0.54f, 0.405f, 0.9f, TOL);
+         }},
+        // The compression block under a base plate, 100 deep in one layer: strain 3.5 per mille at the edge, the plastic
+        // part (3.5 - 1.75) / 3.5 x 100 = 50 at constant stress, then linear to 0: centroid from the edge
+        // (50 x 25 + 25 x 66.667) / 75 = 38.889.
+        {"KRVRB_Voetplaat_z",
+         [](TestLog* l, bool f) {
+             return Test_KRVRB_Voetplaat_z(l, 100.0, 0.00175f, 0.0035f, 20.0f, 0.0f, 200.0f, 0.0f, 0.0f, 300.0f, 0.0f, 0.0f, W(f, 38.889), TOL);
+         }},
+    });
+}
+
 }  // namespace
