@@ -168,7 +168,7 @@ TEST_F(KipToetsTest, ReductionFactors) {
     EXPECT_FLOAT_EQ(kc, 0.0f);
     EXPECT_EQ(frmMod, 0);
     // A vanishing slenderness: kc = f = chi_LT,mod = 1.
-    EN3_P11_6_3_2_3_h2(0.0f, 1.0f, 0, 0, 0, 0, 0, 50000, 0, 0, &kc, &f, &chiMod, &frmMod);
+    EN3_P11_6_3_2_3_h2(1.0f, 0.0f, 0, 0, 0, 0, 0, 50000, 0, 0, &kc, &f, &chiMod, &frmMod);
     EXPECT_FLOAT_EQ(kc, 1.0f);
     EXPECT_FLOAT_EQ(chiMod, 1.0f);
     EXPECT_EQ(frmMod, 0);

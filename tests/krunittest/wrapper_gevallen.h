@@ -31,6 +31,9 @@ T W(bool fout, T waarde) {
         return fout ? static_cast<T>(waarde + 7) : waarde;
 }
 
+// An expected text as given, or one that no function writes when fout is set.
+inline const char* WT(bool fout, const char* tekst) { return fout ? "#" : tekst; }
+
 struct Geval {
     const char* naam;  // the tested function
     std::function<bool(TestLog*, bool fout)> roep;

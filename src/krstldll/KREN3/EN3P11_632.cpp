@@ -103,7 +103,7 @@ KR_CAPI float EN3_P11_6_3_2_3_h1_frm_6_57_Chi_LT(float phi, float beta, float la
     });
 }
 
-KR_CAPI void EN3_P11_6_3_2_3_h2(float lambda, float chi_LT, float M_begin, float M_eind, float M_midden,
+KR_CAPI void EN3_P11_6_3_2_3_h2(float chi_LT, float lambda, float M_begin, float M_eind, float M_midden,
                                 float M_extr, float Pos_extr, float M_grens, float q, float P, float* kc, float* f,
                                 float* chi_LT_mod, int32_t* frm_mod) {
     KrGuardVoid([&] {
@@ -140,7 +140,7 @@ KR_CAPI void EN3_P11_6_3_2_3_h1(float alpha_LT, float lambda, float M_begin, flo
             if (f) *f = 0.0f;
             return;
         }
-        EN3_P11_6_3_2_3_h2(lambda, chi, M_begin, M_eind, M_midden, M_extr, Pos_extr, M_grens, q, P, kc, f, chi_LT_mod,
+        EN3_P11_6_3_2_3_h2(chi, lambda, M_begin, M_eind, M_midden, M_extr, Pos_extr, M_grens, q, P, kc, f, chi_LT_mod,
                            frm_mod);
     });
 }

@@ -43,7 +43,7 @@ KR_CAPI float EN3_P11_6_3_2_3_h1_frm_6_57_Chi_LT(float phi, float beta, float la
 KR_CAPI void EN3_P11_6_3_2_3_h1(float alpha_LT, float lambda, float M_begin, float M_eind, float M_midden,
                                 float M_extr, float Pos_extr, float M_grens, float q, float P, float* chi_LT,
                                 int32_t* frm, float* kc, float* f, float* chi_LT_mod, int32_t* frm_mod);
-KR_CAPI void EN3_P11_6_3_2_3_h2(float lambda, float chi_LT, float M_begin, float M_eind, float M_midden,
+KR_CAPI void EN3_P11_6_3_2_3_h2(float chi_LT, float lambda, float M_begin, float M_eind, float M_midden,
                                 float M_extr, float Pos_extr, float M_grens, float q, float P, float* kc, float* f,
                                 float* chi_LT_mod, int32_t* frm_mod);
 KR_CAPI float EN3_P11_6_3_2_h3_frm_6_55(float chi_LT, float Wy, float fy, float Gamma_M1);
