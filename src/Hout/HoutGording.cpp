@@ -388,6 +388,9 @@ void HoutGordingAlgemeen_Dialog::DakvormGewijzigd(bool laden) {
     if (m_nDakvorm < 0 || m_nDakvorm > 2)
         QnMessageBoxRegular(Hout_String(HOUT_TXT_HG_DAKVORM_FOUT), Hout_String(HOUT_TXT_HG_FOUT), 0);
     STR_HOUT_GORDING& r = m_pContainer->m_Record;
+    const bool herladen = m_nDakvorm == 0 && !laden && !m_bLaden && Venster(m_pContainer->m_pBelasting);
+    // The load page is read back before it is reloaded below, so that what was typed there is kept.
+    if (herladen && !m_pContainer->m_pBelasting->HaalGegevens()) return;
     if (m_nDakvorm == 0) {
         SetDlgItemTextA(m_hWnd, IDC_HG_DAKHELLING, "0");
         if (r.SneeuwVormfactorAutomatisch) {
@@ -408,7 +411,7 @@ void HoutGordingAlgemeen_Dialog::DakvormGewijzigd(bool laden) {
     char t[64] = {};
     GetDlgItemTextA(m_hWnd, IDC_HG_DAKHELLING, t, sizeof t);
     r.Dakhelling = std::atof(t);
-    if (m_nDakvorm == 0 && !laden && !m_bLaden && Venster(m_pContainer->m_pBelasting)) {
+    if (herladen) {
         m_pContainer->m_pBelasting->ZetGegevens();
         ZetD(m_pContainer->m_pBelasting->m_hWnd, IDC_HGB_MU, r.SneeuwVormfactor);
     }
@@ -444,10 +447,11 @@ BOOL HoutGordingAlgemeen_Dialog::OnCommand(WPARAM wParam, LPARAM lParam) {
             }
             break;
         case IDC_HG_BREEDTE: case IDC_HG_HOOGTE:
-            if (code == EN_KILLFOCUS && HaalGegevens() && Venster(b)) b->ZetGegevens();
+            // The load page read back first: a reload keeps what was typed there.
+            if (code == EN_KILLFOCUS && HaalGegevens() && Venster(b) && b->HaalGegevens()) b->ZetGegevens();
             break;
         case IDC_HG_KLASSE:
-            if (code == CBN_SELCHANGE && HaalGegevens() && Venster(b)) b->ZetGegevens();
+            if (code == CBN_SELCHANGE && HaalGegevens() && Venster(b) && b->HaalGegevens()) b->ZetGegevens();
             break;
         case IDC_HG_BESCHOTKLASSE:
         case IDC_HG_KLIMAAT:

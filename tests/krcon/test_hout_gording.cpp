@@ -371,7 +371,8 @@ TEST_F(GordingPagina, SchakelaarsVanDeBelastingpagina) {
 
 // The general page: roof shape 0 forces the pitch to 0 and locks it and the intermediate supports,
 // and with an automatic shape factor snow takes the duopitch value at 0 degrees (EN 1991-1-3
-// Table 5.2: mu1 = 0.8); shape 1 unlocks both. A typed reference period is the input's own (the
+// Table 5.2: mu1 = 0.8); shape 1 unlocks both. The load page is read back before either reload
+// (a flat roof, a new width), which otherwise dropped what was typed there. A typed reference period is the input's own (the
 // host's period stays and is shown again on reloading); a design switch locks its dimension; a
 // bearing length below 30 mm fails the read-back.
 TEST_F(GordingPagina, AlgemenePaginaDakvormEnReferentieperiode) {
@@ -395,7 +396,21 @@ TEST_F(GordingPagina, AlgemenePaginaDakvormEnReferentieperiode) {
     const STR_HOUT_GORDING& w = container->m_Record;
     ASSERT_TRUE(aan(IDC_HG_DAKHELLING));
 
+    // What was typed on the load page survives the reloads of a new roof shape and a new width.
+    SetDlgItemTextA(belasting, IDC_HGB_EXTRA, "0.35");
+    SendDlgItemMessageA(belasting, IDC_HGB_KLASSE, CB_SETCURSEL, 2, 0);
     SendDlgItemMessageA(algemeen, IDC_HG_DAKVORM0, BM_CLICK, 0, 0);
+    EXPECT_EQ(tekst(belasting, IDC_HGB_EXTRA), "0.35");
+    EXPECT_EQ(w.ExtraGewicht, 0.35);
+    EXPECT_EQ(w.Gevolgklasse, 3);
+    SetDlgItemTextA(belasting, IDC_HGB_ISOLATIE, "0.15");
+    SetDlgItemTextA(algemeen, IDC_HG_BREEDTE, "75");
+    SendMessageA(algemeen, WM_COMMAND, MAKEWPARAM(IDC_HG_BREEDTE, EN_KILLFOCUS),
+                 reinterpret_cast<LPARAM>(GetDlgItem(algemeen, IDC_HG_BREEDTE)));
+    EXPECT_EQ(w.GordingBreedte, 75.0);
+    EXPECT_EQ(tekst(belasting, IDC_HGB_ISOLATIE), "0.15");
+    EXPECT_EQ(w.IsolatieGewicht, 0.15);
+
     EXPECT_EQ(tekst(algemeen, IDC_HG_DAKHELLING), "0");
     EXPECT_FALSE(aan(IDC_HG_DAKHELLING));
     EXPECT_FALSE(aan(IDC_HG_TUSSENSTEUNPUNTEN));
