@@ -633,4 +633,30 @@ TEST_F(StaalRestWrappers, AnnexBMethodAndBasePlateCompressionBlock) {
     });
 }
 
+TEST_F(StaalRestWrappers, RemainingIntegratedBeamFactors) {
+    Draai({
+        // Dividared 200*12-300*20-500*15 heated from below only: the bottom plate 500 x 15,
+        // perimeter 500 + 2 x 15 = 0.53 m, area 0.0075 m2, 70.667 per m.
+        {"KRSTL_Brand_KP_Dividared_Profielfactor",
+         [](TestLog* l, bool f) {
+             return Test_KRSTL_Brand_KP_Dividared_Profielfactor(l, "Dividared 200*12-300*20-500*15", 0, 1, 0, 0, KRPRF_DIM_M, W(f, 0.53), 0.0075,
+                                                                70.667, 1, TOL);
+         }},
+        // Plastic moment of a tee 100 high, flange 100 x 10, stem 10 thick, no fillet, at full stress:
+        // the plastic axis halves the area (1900) 9.5 below the top; Wpl = 100 x 9.5 x 4.75 + 100 x 0.5 x 0.25 + 900 x 45.5
+        // = 45475; M = 235 x 45475 = 10686625.
+        {"KRSTL_raat_Tstuk_Mcap",
+         [](TestLog* l, bool f) {
+             return Test_KRSTL_raat_Tstuk_Mcap(l, 100.0f, 100.0f, 10.0f, 10.0f, 0.0f, DRSN_KLASSE_1, 235.0f, 235.0f, W(f, 10686625.0f), TOL);
+         }},
+        // Table NB.NB.1, a uniform load: C1 1.13, C2 0.45, the load on the top flange of a section 300 high with
+        // flanges of 10: C2 times h / (h - tf) = 0.45 x 300 / 290 = 0.46552.
+        {"NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2",
+         [](TestLog* l, bool f) {
+             return Test_NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2(l, 0.0f, 0.0f, 1.0f, 0.0f, 5000.0f, 5000.0f, 0.0f, 300.0f, 10.0f, NB_NB_1_QLAST,
+                                                              W(f, 1.13f), 0.46552f, NB_NB_TABEL_1, 0.0f, 0.0f, TOL);
+         }},
+    });
+}
+
 }  // namespace
