@@ -633,7 +633,7 @@ TEST_F(StaalRestWrappers, AnnexBMethodAndBasePlateCompressionBlock) {
     });
 }
 
-TEST_F(StaalRestWrappers, RemainingIntegratedBeamFactors) {
+TEST_F(StaalRestWrappers, IntegratedBeamsPlateBucklingAndC1C2) {
     Draai({
         // Dividared 200*12-300*20-500*15 heated from below only: the bottom plate 500 x 15,
         // perimeter 500 + 2 x 15 = 0.53 m, area 0.0075 m2, 70.667 per m.
@@ -649,6 +649,12 @@ TEST_F(StaalRestWrappers, RemainingIntegratedBeamFactors) {
          [](TestLog* l, bool f) {
              return Test_KRSTL_raat_Tstuk_Mcap(l, 100.0f, 100.0f, 10.0f, 10.0f, 0.0f, DRSN_KLASSE_1, 235.0f, 235.0f, W(f, 10686625.0f), TOL);
          }},
+        // Plate of 10 in S235 between fasteners, as a plate 9999 wide (EN 1993-1-5 4.4): internal, psi 1, k 4:
+        // lambda_p = 999.9 / 56.8 = 17.604, rho = (lambda_p - 0.22) / lambda_p^2, rho b = 560.90; outstand compressed
+        // at the supported edge (Table 4.2, k = 0.578 / (psi + 0.34) = 0.43134): lambda_p = 999.9 / 18.652 = 53.608,
+        // rho = (lambda_p - 0.188) / lambda_p^2, rho b = 185.87.
+        {"KRVRB_BepPlooiGrenzen",
+         [](TestLog* l, bool f) { return Test_KRVRB_BepPlooiGrenzen(l, 10.0f, 235.0f, false, W(f, 185.87f), 185.87f, 560.90f, 560.90f, TOL); }},
         // Table NB.NB.1, a uniform load: C1 1.13, C2 0.45, the load on the top flange of a section 300 high with
         // flanges of 10: C2 times h / (h - tf) = 0.45 x 300 / 290 = 0.46552.
         {"NA3_P11_Bijlage_NB_NB_Bepaling_C1_C2",
