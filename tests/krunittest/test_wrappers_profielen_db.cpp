@@ -1,6 +1,7 @@
 // The wrappers of the profile library's name, kind and database functions, each run with one
 // stored case of the profile library's self-test (dimensions in mm, relative tolerance 0.01),
 // checked by hand where the case's comment says how, and once with a wrong expected value.
+#include "plat_krlib.h"
 #include "plat_krprf.h"
 #include "wrapper_gevallen.h"
 
@@ -82,8 +83,12 @@ TEST_F(ProfielDbWrappers, KindsAndDirectionsFromNames) {
         {"KRPRF_IsGelijkbenigProfiel",
          [](TestLog* l, bool f) { return Test_KRPRF_IsGelijkbenigProfiel(l, "H140/140/15", W(f, true)); }},
         {"KRPRF_IsSamenGesteldProf", [](TestLog* l, bool f) { return Test_KRPRF_IsSamenGesteldProf(l, "2xIPE100", W(f, true)); }},
-        // No language calls "Staff" stiff, whatever the package family.
-        {"KRPRF_IsStijfProfiel", [](TestLog* l, bool f) { return Test_KRPRF_IsStijfProfiel(l, "Staff", W(f, false)); }},
+        // Under package family 2 the German "Steif" names a stiff profile (the fixture's reset restores the family).
+        {"KRPRF_IsStijfProfiel",
+         [](TestLog* l, bool f) {
+             KRLIB_SetCurrentFamilie(2);
+             return Test_KRPRF_IsStijfProfiel(l, "Steif", W(f, true));
+         }},
         {"KRPRF_MagProfWaardenUitGeg", [](TestLog* l, bool f) { return Test_KRPRF_MagProfWaardenUitGeg(l, 4, W(f, true)); }},
         // Names changed in place: the direction letter taken off, the kind letter moved.
         {"KRPRF_AddRichtingLetter",
