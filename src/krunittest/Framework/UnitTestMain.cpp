@@ -1,20 +1,27 @@
 #include "UnitTestMain.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "FunctieNamen.h"
+#include "KRSTL.h"
+#include "KrKdoLib.h"
+#include "KrbetUi.h"
 #include "KrConAntwoorden.h"
 #include "QnFile.h"
 #include "QnFolders.h"
 #include "QnLibServices.h"
 #include "QnString.h"
 #include "QuarnTestFolders.h"
+#include "RekModel.h"
 #include "kr_guard.h"
+#include "kren6.h"
 #include "krmbx.h"
+#include "krutl.h"
 #include "plat_krlib.h"
 #include "plat_krlib_gebruiker.h"
 #include "plat_krlib_shell.h"
@@ -449,4 +456,58 @@ KR_CAPI int KRCONDLL_Unit_Test_Main(HWND window, int automatic) {
         // the result; they are not evaluated here.
         return KRAPP_Unit_Test_Run("KRCON", window, automatic, nullptr, KrCon_CheckDllEnLibRecord());
     });
+}
+
+namespace {
+// The caller and the record of the last initialisation, for the chain at the end of the process.
+struct InitKeten {
+    std::string aanroeper;
+    structQnCheckDllEnLib* record = nullptr;
+    bool geregistreerd = false;
+};
+InitKeten& Keten() {
+    static InitKeten k;
+    return k;
+}
+}  // namespace
+
+void KRAPP_Init_of_Exit_AtExit() {
+    KrGuardVoid([] {
+        InitKeten& k = Keten();
+        if (!k.aanroeper.empty()) KRAPP_Init_of_Exit(k.aanroeper.c_str(), 0, k.record);
+        k.aanroeper.clear();
+    });
+}
+
+int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void* record) {
+    InitKeten& k = Keten();
+    auto* rec = static_cast<structQnCheckDllEnLib*>(record);
+    if (vlag) {
+        k.record = rec;
+        k.aanroeper = aanroeper ? aanroeper : "";
+    } else {
+        KRAPP_LibCheck_Free(rec);
+        if (k.record == rec) k.record = nullptr;
+    }
+    const int v = vlag ? 1 : 0;
+    // The chain in its fixed order; the hooks of the outside libraries that have no stand-in
+    // (input viewer, graphics, loads, concrete, design library, timber) and of the weight
+    // library, which this library does not link, are left out.
+    Init_of_Exit_KRREK(aanroeper, vlag);
+    Init_of_Exit_KRKDOLIB(aanroeper, vlag);
+    Init_of_Exit_KRLIB(aanroeper, vlag);
+    Init_of_Exit_KRIO(aanroeper, v);
+    Init_of_Exit_KRPRF(aanroeper, vlag);
+    Init_of_Exit_KRUTL(aanroeper, vlag);
+    Init_of_Exit_QNMFC(aanroeper, vlag);
+    Init_of_Exit_KRIO(aanroeper, v);
+    Init_of_Exit_KRBET_UI(aanroeper, vlag);
+    Init_of_Exit_KRMET(aanroeper, vlag);
+    Init_of_Exit_KRSTL(aanroeper, vlag);
+    // Registered once, after the hooks: the handler then runs before the statics they made are gone.
+    if (vlag && !k.geregistreerd) {
+        k.geregistreerd = true;
+        std::atexit(KRAPP_Init_of_Exit_AtExit);
+    }
+    return 1;
 }
