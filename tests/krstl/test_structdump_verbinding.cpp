@@ -196,6 +196,29 @@ TEST_F(StructDumpVerbindingTest, AnchorNamesWithPointsAndTheDrawingBlocksUnderTh
     EXPECT_EQ(Tel(r, "    \?\?\? // LijnLaag             - [1:7],1:32)          - char                 -       - // "), 1u);
 }
 
+TEST_F(StructDumpVerbindingTest, PaddingLinesOfTheProfileAndTheStressStrainBranch) {
+    STR_PROFIEL_ALG pa{};
+    StructDump_Context ctx{0, 0};
+    StructDump_STR_PROFIEL_ALG(&ctx, "", &pa, "");
+    auto r = Regels();
+    std::vector<std::string> voor;  // the member line before each padding line
+    for (size_t i = 1; i < r.size(); ++i)
+        if (r[i].find("   padding_") != std::string::npos) voor.push_back(r[i - 1].substr(0, 33));
+    EXPECT_EQ(voor, (std::vector<std::string>{Lid("KrachtIndex", "", "").substr(0, 33),
+                                              Lid("nPlek", "", "").substr(0, 33),
+                                              Lid("MechAansluitCode", "", "").substr(0, 33)}));
+    EXPECT_EQ(Tel(r, Blanks(6) + "padding_3" + Blanks(11) + " - ignored"), 1u);
+
+    win32::ClearDebugOutput();
+    STR_SIGMAEPSTAK tak{};
+    StructDump_STR_SIGMAEPSTAK(&ctx, "", &tak, "");
+    r = Regels();
+    voor.clear();
+    for (size_t i = 1; i < r.size(); ++i)
+        if (r[i].find("   padding_") != std::string::npos) voor.push_back(r[i - 1].substr(0, 33));
+    EXPECT_EQ(voor, (std::vector<std::string>{Lid("text", "", "").substr(0, 33), Lid("fun", "", "").substr(0, 33)}));
+}
+
 TEST_F(StructDumpVerbindingTest, CompositeRecordFollowsItsTwoLibraryPointers) {
     STR_STLBET_DLL_INFO info{};
     STR_STAAL_DLL_INFO staal{};

@@ -98,7 +98,8 @@ SD_RECORD(STR_PROFIEL_ALG,
     SD_PAD("padding", 2),
     SD_W(STR_PROFIEL_ALG, eOffsetPlek, Int, "Eerste gebruikte plek: meestal 0, 1 bij VRMGEBOUT_LIJFPLAAT"),
     SD_W(STR_PROFIEL_ALG, MechStijfheid, Float, "Stijfheid per ligger gebruikt in de raamwerkberekening"),
-    SD_W(STR_PROFIEL_ALG, MechAansluitCode, Tekst, "Aansluitcode raamwerkberekening, bijv. ND-, NDM of NDV4000"))
+    SD_W(STR_PROFIEL_ALG, MechAansluitCode, Tekst, "Aansluitcode raamwerkberekening, bijv. ND-, NDM of NDV4000"),
+    SD_PAD("padding", 0))  // the text fills its room here; the gap's line stays
 
 SD_RECORD(STR_LASGEGEVENS,
     SD_W(STR_LASGEGEVENS, a, Float, "Lasdikte"),
@@ -867,6 +868,7 @@ SD_RECORD(STR_HOOFDSPANNINGEN,
 
 SD_RECORD(STR_SIGMAEPSTAK,
     SD_W(STR_SIGMAEPSTAK, text, Tekst, "Toelichting bij het punt van de beginrek"),
+    SD_PAD("padding", 0),  // the text fills its room here; the gap's line stays
     SD_W(STR_SIGMAEPSTAK, eTypeSpanning, Int, "Type (vrij te gebruiken)"),
     SD_W(STR_SIGMAEPSTAK, detail_nivo, Int, "Detailniveau (kleiner dan 0 onbepaald, 0 laag, 5 hoog)"),
     SD_W(STR_SIGMAEPSTAK, eps_van, Double, "Rek van"),
@@ -874,8 +876,8 @@ SD_RECORD(STR_SIGMAEPSTAK,
     SD_W(STR_SIGMAEPSTAK, a, Double, "Variabele a"),
     SD_W(STR_SIGMAEPSTAK, b, Double, "Variabele b"),
     SD_W(STR_SIGMAEPSTAK, c, Double, "Variabele c"),
-    SD_W(STR_SIGMAEPSTAK, fun, Int, "Functietype (PAR_FUN, LIN_FUN, CON_FUN)"),
-    SD_NIET(4))  // alignment (a record in memory only)
+    SD_W(STR_SIGMAEPSTAK, fun, Int, "Functietype (PAR_FUN, LIN_FUN, CON_FUN)"),  // 32-bit in the concrete library's record
+    SD_PAD("padding", 4))
 
 SD_RECORD(STR_SIGMAEPSDIAGRAM,
     SD_W(STR_SIGMAEPSDIAGRAM, text, Tekst, "Toelichting bij het diagram"),
