@@ -9,6 +9,7 @@
 #include "CCPPath.h"
 #include "QnFile.h"
 #include "QnFolders.h"
+#include "QnString.h"
 #include "krutl.h"
 
 namespace {
@@ -152,12 +153,10 @@ void QuarnTest_GetResultsDir(const krlib::QuarnTestPars* pars, char* buffer, int
     Copy(buffer, size, folder.empty() ? folder : Lower(WithBackslash(folder)));
 }
 void QuarnTest_SetDir(char* destination, int size, const char* path) {
-    std::string p = path ? path : "";
-    for (char& c : p)
-        if (c == '/') c = '\\';
-    CCPPath parts(p.c_str(), false, false);
-    if (!parts.HasFileTitle()) p = WithBackslash(p);
-    Copy(destination, size, p);
+    char tekst[260];
+    std::snprintf(tekst, sizeof tekst, "%s", path ? path : "");
+    QN_StripQuotes(tekst, sizeof tekst);
+    Copy(destination, size, QnIsDirectory(tekst) ? WithBackslash(tekst) : std::string(tekst));
 }
 
 namespace {

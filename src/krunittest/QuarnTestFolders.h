@@ -33,8 +33,8 @@ void QuarnTest_StoreResultPath(const krlib::QuarnTestPars* pars, const char* ver
 void QuarnTest_SetResultsSetting(const krlib::QuarnTestPars* pars, const char* version, const char* sub);
 // Forgets the cached default folders (tests).
 void QuarnTest_ResetDefaultFolders();
-// Stores the path with slashes turned into backslashes and a trailing backslash when it names a
-// folder (no file title), cut to size - 1. The getters keep the separators they find.
+// Stores a folder of the command line without its enclosing double quotes, with a final
+// backslash when it names an existing folder; cut to size - 1.
 void QuarnTest_SetDir(char* destination, int size, const char* path);
 
 // The unit-testing work folder: the results folder during an automated test run whose

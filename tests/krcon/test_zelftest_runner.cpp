@@ -324,6 +324,17 @@ TEST_F(ZelftestSchema, TestsFolderFromTheParametersTheSettingOrTheFamilyDefault)
     EXPECT_EQ(QuarnTest_GetDefaultTestsSubDir(KRLIB_GetQuarnTestPars(), 5, "Verbinding"), "\\Verbinding\\");
 }
 
+TEST_F(ZelftestSchema, CommandLineFolderWithoutQuotesAndWithABackslashWhenItExists) {
+    std::filesystem::create_directories(home_.Root() + "/Proef");
+    char map[260];
+    QuarnTest_SetDir(map, sizeof map, ("\"" + home_.Root() + "/Proef\"").c_str());
+    EXPECT_EQ(std::string(map), home_.Root() + "/Proef\\");
+    QuarnTest_SetDir(map, sizeof map, "\"X:\\Nergens\"");  // no such folder: as given, without quotes
+    EXPECT_STREQ(map, "X:\\Nergens");
+    QuarnTest_SetDir(map, 6, "X:\\Nergens");  // cut to the buffer
+    EXPECT_STREQ(map, "X:\\Ne");
+}
+
 TEST_F(ZelftestSchema, ResultsFolderAndTheResultPathOnTheTestShare) {
     auto& rec = KRLIB_GetQuarnTestPars()->rec;
     const char* ini = QN_GetQuarTestIni();
