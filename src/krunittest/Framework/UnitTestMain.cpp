@@ -22,6 +22,11 @@
 #include "kren6.h"
 #include "krmbx.h"
 #include "krutl.h"
+#include "plat_krbel_versie.h"
+#include "plat_krbet_hulp.h"
+#include "plat_krdlg.h"
+#include "plat_krgrf_versie.h"
+#include "plat_krhou.h"
 #include "plat_krlib.h"
 #include "plat_krlib_gebruiker.h"
 #include "plat_krlib_shell.h"
@@ -490,19 +495,24 @@ int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void* record) {
         if (k.record == rec) k.record = nullptr;
     }
     const int v = vlag ? 1 : 0;
-    // The chain in its fixed order; the hooks of the outside libraries that have no stand-in
-    // (input viewer, graphics, loads, concrete, design library, timber) and of the weight
-    // library, which this library does not link, are left out.
+    // The chain in its fixed order. Left out: the input viewer's hook (no such library here) and
+    // the weight library's, which ends that library on flag 0: this library does not link it, and
+    // a host that still uses the weight library would lose it when the module library unloads.
     Init_of_Exit_KRREK(aanroeper, vlag);
     Init_of_Exit_KRKDOLIB(aanroeper, vlag);
     Init_of_Exit_KRLIB(aanroeper, vlag);
     Init_of_Exit_KRIO(aanroeper, v);
     Init_of_Exit_KRPRF(aanroeper, vlag);
+    Init_of_Exit_KRGRF(aanroeper, vlag);
     Init_of_Exit_KRUTL(aanroeper, vlag);
     Init_of_Exit_QNMFC(aanroeper, vlag);
     Init_of_Exit_KRIO(aanroeper, v);
+    Init_of_Exit_KRBEL(aanroeper, vlag);
+    Init_of_Exit_KRBET(aanroeper, vlag);
     Init_of_Exit_KRBET_UI(aanroeper, vlag);
+    Init_of_Exit_KRDLGDLL(aanroeper, vlag);
     Init_of_Exit_KRMET(aanroeper, vlag);
+    Init_of_Exit_KRHOUT(aanroeper, vlag);
     Init_of_Exit_KRSTL(aanroeper, vlag);
     // Registered once, after the hooks: the handler then runs before the statics they made are gone.
     if (vlag && !k.geregistreerd) {
