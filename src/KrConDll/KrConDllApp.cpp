@@ -10,6 +10,7 @@
 #include "QnLibServices.h"
 #include "RekModel.h"
 #include "StaalWillekeurigeStaaf.h"
+#include "UnitTestMain.h"
 #include "kr_guard.h"
 #include "kren6.h"
 #include "krutl.h"
@@ -36,25 +37,6 @@ int RUzConDllApp::ExitInstance() {
 }
 
 RUzConDllApp* KrCon_DllApp() { return gApp; }
-
-int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void* record) {
-    const int v = vlag ? 1 : 0;
-    // The chain in its fixed order; the hooks of the outside libraries that have no stand-in
-    // (input viewer, general services, graphics, loads, concrete, cover classes, timber) and of
-    // the weight library, which this library does not link, are left out.
-    Init_of_Exit_KRREK(aanroeper, vlag);
-    Init_of_Exit_KRKDOLIB(aanroeper, vlag);
-    Init_of_Exit_KRIO(aanroeper, v);
-    Init_of_Exit_KRPRF(aanroeper, vlag);
-    Init_of_Exit_KRUTL(aanroeper, vlag);
-    Init_of_Exit_QNMFC(aanroeper, vlag);
-    Init_of_Exit_KRIO(aanroeper, v);
-    Init_of_Exit_KRMET(aanroeper, vlag);
-    Init_of_Exit_KRSTL(aanroeper, vlag);
-    // At unload the library table of the release check goes.
-    if (!vlag) KRAPP_LibCheck_Free(static_cast<structQnCheckDllEnLib*>(record));
-    return 1;
-}
 
 void KrConDll_Init_of_Exit(int vlag) { KRAPP_Init_of_Exit("KRCONDLL", vlag, KrCon_CheckDllEnLibRecord()); }
 

@@ -24,10 +24,6 @@ public:
 // The object made at load; null before the load and after the unload.
 RUzConDllApp* KrCon_DllApp();
 
-// The init and exit hooks of every in-house library for the caller, in their fixed order
-// (flag 1 at load, 0 at unload); at unload the library table of the release check record goes
-// too. Always 1.
-int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void* record);
 // The chain for the caller "KRCONDLL".
 void KrConDll_Init_of_Exit(int vlag);
 // The library version check for the program "Quarnel Tessel" 6.74 (silent in an automatic test

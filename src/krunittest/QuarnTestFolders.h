@@ -5,14 +5,36 @@
 
 #include "plat_krlib.h"
 
-// The tests folder: the one of the command line, else the family's test folder; empty without
-// either. Ends with a backslash when not empty.
+#include <string>
+
+// The tests folder: the one of the test parameters as it is (also when empty) when they give one
+// or the third shell-verb flag is set; else the program's "Tests" setting in QuarTest.ini, else
+// the family's default tests folder. Composed folders end with a backslash, in lower case.
 void QuarnTest_GetTestsDir(const krlib::QuarnTestPars* pars, int family, char* buffer, int size);
-// The results folder: the one of the command line, else "Results" below the tests folder of the
-// current family; ends with a backslash when not empty.
+// The results folder: the one of the test parameters, else the program's "Results" setting,
+// else the default results folder of version folder "v6"; ends with a backslash, in lower case.
 void QuarnTest_GetResultsDir(const krlib::QuarnTestPars* pars, char* buffer, int size);
-// Stores the path with slashes turned into backslashes and a trailing backslash when it names a
-// folder (no file title), cut to size - 1. The getters keep the separators they find.
+
+// The default tests folder of a package family below the user's source folder; computed on the
+// first call and then the same for every family. A family without tests gives "\".
+const char* QuarnTest_GetDefaultTestsDir(int family);
+// The default tests folder in lower case with the subfolder (when given) below it.
+std::string QuarnTest_GetDefaultTestsSubDir(const krlib::QuarnTestPars* pars, int family, const char* sub);
+// The result path of this computer and user on the test share:
+// <share>currenttest_<computer>#<user>\<version>\<family base name>	estresults\<sub>\.
+void QuarnTest_MakeResultPath(char* buffer, int size, const char* version, const char* sub);
+// The result path in lower case, cut after its "	estresults", with the subfolder; computed on
+// the first call only. The SubDir form hands out a copy.
+const char* QuarnTest_GetDefaultResultsDir(const krlib::QuarnTestPars* pars, const char* sub, const char* version);
+const char* QuarnTest_GetDefaultResultsSubDir(const krlib::QuarnTestPars* pars, const char* sub, const char* version);
+// Stores the result path as the program's "Results" setting, unless the test parameters give a
+// results folder.
+void QuarnTest_StoreResultPath(const krlib::QuarnTestPars* pars, const char* version, const char* sub);
+void QuarnTest_SetResultsSetting(const krlib::QuarnTestPars* pars, const char* version, const char* sub);
+// Forgets the cached default folders (tests).
+void QuarnTest_ResetDefaultFolders();
+// Stores a folder of the command line without its enclosing double quotes, with a final
+// backslash when it names an existing folder; cut to size - 1.
 void QuarnTest_SetDir(char* destination, int size, const char* path);
 
 // The unit-testing work folder: the results folder during an automated test run whose

@@ -554,13 +554,15 @@ TEST_F(ShellTest, TestRunPreparesAndRecordsTheUserFile) {
     ASSERT_NE(beton, nullptr);
     int32_t mode = 0;
     std::memcpy(beton + 284, &mode, sizeof mode);
-    krlib::SetQuarnTestDir(5, "D:\\tests");
+    // The program's folders of test runs in QuarTest.ini, handed out in lower case.
+    QN_SettingSetString(KRLIB_GetAppName(0), "Tests", "D:\\Tests", QN_GetQuarTestIni());
+    QN_SettingSetString(KRLIB_GetAppName(0), "Results", "D:\\Tests\\Results", QN_GetQuarTestIni());
     CQnWinApp app;
     app.BeginTestRun();
     std::memcpy(&mode, beton + 284, sizeof mode);
     EXPECT_EQ(mode, 1);  // concrete library (n = 2): its test-mode int at byte 284
-    EXPECT_STREQ(app.TestSupport().m_szTestsDir, "D:\\tests\\");
-    EXPECT_STREQ(app.TestSupport().m_szResultsDir, "D:\\tests\\Results\\");
+    EXPECT_STREQ(app.TestSupport().m_szTestsDir, "d:\\tests\\");
+    EXPECT_STREQ(app.TestSupport().m_szResultsDir, "d:\\tests\\results\\");
 
     const std::string ini = home.Root() + "/quarntest.ini";
     krlib::SetQuarnTestIniFile(ini);

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -215,7 +216,8 @@ TEST_F(FolderTest, StandardMaterialsAreTakenFromTheTestFolderInATestRun) {
     EXPECT_EQ(QN_GetStandaardMateriaalXml(), own);
     QN_ResetFolderModel();
     KRLIB_SetCurrentFamilie(5);
-    krlib::SetQuarnTestDir(5, home.Root() + "/tests/");
+    auto& pars = KRLIB_GetQuarnTestPars()->rec;  // the tests folder of the test run
+    std::snprintf(pars.szTestsDir, sizeof pars.szTestsDir, "%s/tests/", home.Root().c_str());
     KRLIB_SetQuarnTestAuto(1);
     EXPECT_EQ(QN_GetStandaardMateriaalXml(), own);  // no such file in the test folder
     QN_ResetFolderModel();

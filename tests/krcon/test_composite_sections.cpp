@@ -139,8 +139,10 @@ TEST_F(CompositeSections, ReinforcementAreasAndRatios) {
     STR_STLBET_DLL_INFO info;
     std::memset(&info, 0x5A, sizeof info);
     Desel_StaalBeton(&info);
-    EXPECT_EQ(info.e2NormType, 0);
-    EXPECT_EQ(info.p_dll_beton_info, nullptr);
+    const int16_t norm = info.e2NormType;
+    const STR_BETON_DLL_INFO* beton = info.p_dll_beton_info;  // copied out of the packed record
+    EXPECT_EQ(norm, 0);
+    EXPECT_EQ(beton, nullptr);
     Desel_StaalBeton(nullptr);
 }
 

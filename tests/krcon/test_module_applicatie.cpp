@@ -46,10 +46,11 @@ TEST_F(ApplicatieTest, HooksSignOnInTheirOrderAndOffSilently) {
     DebugPrint_SetSwitch(1);  // the trace is on
     win32::ClearDebugOutput();
     KrConDll_Init_of_Exit(1);
-    // Kernel, dialog utilities, file services, profile library (no trace), geometry, framework,
-    // file services again; the masonry and steel libraries follow and write through the trace of
-    // their own shared library.
-    EXPECT_EQ(Aanmeldingen(), (std::vector<std::string>{"KRREK", "KRKDOLIB", "KRIO", "KRUTL", "QNMFC", "KRIO"}));
+    // Kernel, dialog utilities, general services and profile library (no trace), file services,
+    // geometry, framework, file services again, concrete interface; the masonry and steel
+    // libraries follow and write through the trace of their own shared library.
+    EXPECT_EQ(Aanmeldingen(),
+              (std::vector<std::string>{"KRREK", "KRKDOLIB", "KRIO", "KRUTL", "QNMFC", "KRIO", "KRBET_UI"}));
     win32::ClearDebugOutput();
     KrConDll_Init_of_Exit(0);
     EXPECT_TRUE(Aanmeldingen().empty());

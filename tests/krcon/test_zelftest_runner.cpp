@@ -3,11 +3,15 @@
 // the test folders and due rule of the schedule.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <string>
 
 #include "KrAppLibCheck.h"
+#include "KrConDllApp.h"
+#include "QuarnTestDirs.h"
 #include "QnFolders.h"
 #include "QuarnTestFolders.h"
 #include "TestLog.h"
@@ -214,8 +218,10 @@ protected:
     void SetUp() override {
         krtest::Test::SetUp();
         QN_ResetFolderModel();
+        QuarnTest_ResetDefaultFolders();
     }
     void TearDown() override {
+        QuarnTest_ResetDefaultFolders();
         QN_ResetFolderModel();
         krtest::Test::TearDown();
     }
@@ -278,6 +284,132 @@ TEST_F(ZelftestSchema, UnitTestingFolderOfTheRun) {
     EXPECT_EQ(std::string(pad), verwacht + "2bet-unittest-4.log.htm");
     TestLog_MakeLogPath("krutl-unittest.log.htm", 0, pad, sizeof pad);
     EXPECT_EQ(std::string(pad), verwacht + "krutl-unittest.log.htm");
+}
+
+std::string Klein(std::string t) {
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+TEST_F(ZelftestSchema, TestsFolderFromTheParametersTheSettingOrTheFamilyDefault) {
+    auto& rec = KRLIB_GetQuarnTestPars()->rec;
+    const char* ini = QN_GetQuarTestIni();
+    char map[260];
+    std::snprintf(rec.szTestsDir, sizeof rec.szTestsDir, "D:\\Proef\\Mijn");
+    QuarnTest_GetTestsDir(KRLIB_GetQuarnTestPars(), 5, map, sizeof map);
+    EXPECT_STREQ(map, "D:\\Proef\\Mijn");  // as the test run gave it
+    rec.szTestsDir[0] = '\0';
+    QN_SettingSetString(KRLIB_GetAppName(0), "Tests", "E:\\Tests\\Staal", ini);
+    QuarnTest_GetTestsDir(KRLIB_GetQuarnTestPars(), 5, map, sizeof map);
+    EXPECT_STREQ(map, "e:\\tests\\staal\\");
+    krlib::SetShellVerb(2, true);  // the third shell-verb flag: the parameters' folder, here empty
+    QuarnTest_GetTestsDir(KRLIB_GetQuarnTestPars(), 5, map, sizeof map);
+    EXPECT_STREQ(map, "");
+    krlib::SetShellVerb(2, false);
+    QN_SettingSetString(KRLIB_GetAppName(0), "Tests", "", ini);
+
+    // The family default: the user's source folder, product folder, Main, test code, Tests, the
+    // test suites' folder and tests, in lower case.
+    krlib::SetQNUserSourceBaseDir(home_.Root() + "/Bron");
+    std::filesystem::create_directories(home_.Root() + "/Bron");
+    QuarnTest_GetTestsDir(KRLIB_GetQuarnTestPars(), 5, map, sizeof map);
+    EXPECT_EQ(std::string(map), Klein(home_.Root() + "/Bron/") + "tessel\\main\\ts\\tests\\quarntest\\tests\\");
+    QuarnTest_GetTestsDir(KRLIB_GetQuarnTestPars(), 3, map, sizeof map);  // computed once per process
+    EXPECT_EQ(std::string(map), Klein(home_.Root() + "/Bron/") + "tessel\\main\\ts\\tests\\quarntest\\tests\\");
+    QuarnTest_ResetDefaultFolders();
+    QuarnTest_GetTestsDir(KRLIB_GetQuarnTestPars(), 99, map, sizeof map);  // a family without tests
+    EXPECT_STREQ(map, "\\");
+    QuarnTest_GetTestsDir(KRLIB_GetQuarnTestPars(), 5, map, sizeof map);
+    EXPECT_STREQ(map, "\\");
+    EXPECT_EQ(QuarnTest_GetDefaultTestsSubDir(KRLIB_GetQuarnTestPars(), 5, "Verbinding"), "\\Verbinding\\");
+}
+
+TEST_F(ZelftestSchema, CommandLineFolderWithoutQuotesAndWithABackslashWhenItExists) {
+    std::filesystem::create_directories(home_.Root() + "/Proef");
+    char map[260];
+    QuarnTest_SetDir(map, sizeof map, ("\"" + home_.Root() + "/Proef\"").c_str());
+    EXPECT_EQ(std::string(map), home_.Root() + "/Proef\\");
+    QuarnTest_SetDir(map, sizeof map, "\"X:\\Nergens\"");  // no such folder: as given, without quotes
+    EXPECT_STREQ(map, "X:\\Nergens");
+    QuarnTest_SetDir(map, 6, "X:\\Nergens");  // cut to the buffer
+    EXPECT_STREQ(map, "X:\\Ne");
+}
+
+TEST_F(ZelftestSchema, ResultsFolderAndTheResultPathOnTheTestShare) {
+    auto& rec = KRLIB_GetQuarnTestPars()->rec;
+    const char* ini = QN_GetQuarTestIni();
+    KRLIB_SetCurrentFamilie(3);
+    char computer[260], gebruiker[260];
+    DWORD n = sizeof computer;
+    ASSERT_TRUE(GetComputerNameA(computer, &n));
+    EXPECT_EQ(n, std::strlen(computer));
+    ASSERT_TRUE(KRLIB_GetComputerUserName(gebruiker, sizeof gebruiker));
+    const std::string deel = std::string("\\\\quarntest\\share\\current\\currenttest_") + computer + "#" + gebruiker;
+
+    char pad[260];
+    QuarnTest_MakeResultPath(pad, sizeof pad, "v6", "Juncta_Kop");
+    EXPECT_EQ(std::string(pad), deel + "\\v6\\Juncta\\testresults\\Juncta_Kop\\");
+
+    char map[260];
+    std::snprintf(rec.szResultsDir, sizeof rec.szResultsDir, "R:\\Uit");
+    QuarnTest_GetResultsDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
+    EXPECT_STREQ(map, "r:\\uit\\");
+    QuarnTest_StoreResultPath(KRLIB_GetQuarnTestPars(), "v6", "a");  // the run gives its own folder
+    char waarde[260];
+    QN_SettingGetString(KRLIB_GetAppName(0), "Results", "", waarde, sizeof waarde, ini, nullptr);
+    EXPECT_STREQ(waarde, "");
+    rec.szResultsDir[0] = '\0';
+    QuarnTest_GetResultsDir(KRLIB_GetQuarnTestPars(), map, sizeof map);  // the default of version v6
+    EXPECT_EQ(std::string(map), Klein(deel + "\\v6\\Juncta\\testresults\\"));
+    QuarnTest_SetResultsSetting(KRLIB_GetQuarnTestPars(), "v7", "Kop");
+    QN_SettingGetString(KRLIB_GetAppName(0), "Results", "", waarde, sizeof waarde, ini, nullptr);
+    EXPECT_EQ(std::string(waarde), deel + "\\v7\\Juncta\\testresults\\Kop\\");
+    QuarnTest_GetResultsDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
+    EXPECT_EQ(std::string(map), Klein(waarde));
+}
+
+TEST_F(ZelftestSchema, RedirectIntoTheTestsFolderWithTheConnectionProgramsOwnSettingsFile) {
+    auto& rec = KRLIB_GetQuarnTestPars()->rec;
+    const std::string tests = home_.Root() + "/Tests/";
+    std::filesystem::create_directories(tests);
+    krtest::WriteTextFile(tests + "krvrb_tt.xml", "<x/>");
+    std::snprintf(rec.szTestsDir, sizeof rec.szTestsDir, "%s", tests.c_str());
+    std::string verwacht = Klein(tests);  // as a Windows path
+    for (char& c : verwacht)
+        if (c == '/') c = '\\';
+    CString pad = "C:\\Program Files\\Juncta\\KRVRB.XML";
+    EXPECT_TRUE(QuarnTest_RedirectToTestsDir(KRLIB_GetQuarnTestPars(), 3, pad, false));
+    EXPECT_EQ(std::string(pad.GetString()), verwacht + "krvrb_tt.xml");
+    // another family keeps the name (in lower case); absent, the path stays unless forced
+    pad = "C:\\Program Files\\Juncta\\KRVRB.XML";
+    EXPECT_FALSE(QuarnTest_RedirectToTestsDir(KRLIB_GetQuarnTestPars(), 5, pad, false));
+    EXPECT_EQ(std::string(pad.GetString()), "C:\\Program Files\\Juncta\\KRVRB.XML");
+    EXPECT_FALSE(QuarnTest_RedirectToTestsDir(KRLIB_GetQuarnTestPars(), 5, pad, true));
+    EXPECT_EQ(std::string(pad.GetString()), verwacht + "krvrb.xml");
+}
+
+// The chain at the end of the process: it runs for the caller and record of the last
+// initialisation, frees that record's library table, and runs once.
+TEST_F(ZelftestSchema, ExitHandlerRunsTheChainOnceForTheLastInitialisation) {
+    structQnCheckDllEnLib record{};
+    KRLIB_SetQNUserLevel(4);
+    ASSERT_EQ(KRAPP_LibCheck_Alloc(&record), 1);
+    EXPECT_EQ(KRAPP_Init_of_Exit("TEST", 1, &record), 1);
+    KRAPP_Init_of_Exit_AtExit();
+    EXPECT_EQ(record.tabel, nullptr);
+    ASSERT_EQ(KRAPP_LibCheck_Alloc(&record), 1);
+    KRAPP_Init_of_Exit_AtExit();  // the caller is forgotten: nothing runs
+    EXPECT_NE(record.tabel, nullptr);
+    // After an unload the record is forgotten: the handler leaves a new table alone.
+    EXPECT_EQ(KRAPP_Init_of_Exit("TEST", 1, &record), 1);
+    EXPECT_EQ(KRAPP_Init_of_Exit("TEST", 0, &record), 1);
+    EXPECT_EQ(record.tabel, nullptr);
+    ASSERT_EQ(KRAPP_LibCheck_Alloc(&record), 1);
+    KRAPP_Init_of_Exit_AtExit();
+    EXPECT_NE(record.tabel, nullptr);
+    KRAPP_LibCheck_Free(&record);
+    KrConDll_Init_of_Exit(1);  // the library's own record is the last initialisation again
+    KRLIB_SetQNUserLevel(1);
 }
 
 }  // namespace

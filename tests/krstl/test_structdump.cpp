@@ -290,11 +290,9 @@ TEST_F(StructDumpTest, EveryRecordHasItsMembers) {
 #include "structdump_leden.inc"
     };
     // Dumped as the records are laid out here: the profile library's records in its own
-    // layout, the output switches of the general settings without the working minute counter;
-    // the storey displacement record belongs to the verification engine, not to this library.
+    // layout, the output switches of the general settings without the working minute counter.
     const std::set<std::string> anders = {"STRUCTPROFIEL", "STRUCTMATERIAAL", "STRUCTPROFIELTYPELIJST",
-                                          "SAMENGESTELD_PROFIEL_DATA", "STR_ALGEMENE_INSTELLINGEN",
-                                          "STR_STAAL_DRB_GLOBAAL"};
+                                          "SAMENGESTELD_PROFIEL_DATA", "STR_ALGEMENE_INSTELLINGEN"};
     for (const Telling& t : tellingen) {
         if (anders.count(t.naam)) continue;
         const structdump::Record* rec = structdump::Zoek(t.naam);

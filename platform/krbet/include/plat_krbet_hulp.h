@@ -18,6 +18,8 @@ void Desel_Beton_Dlls(STR_BETON_DLL_INFO* info);
 // Release number and toolset generation (17).
 float Rel_Info_KRBET();
 int32_t KRBET_MSVS_CheckVersie();
+// Start and end hook of the library chain; the library is started per variant by Init_Beton_Dlls.
+void Init_of_Exit_KRBET(const char* caller, int flag);
 
 // ---- grades and reinforcing steel --------------------------------------------------------------
 

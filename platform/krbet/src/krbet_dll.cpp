@@ -57,4 +57,6 @@ float Rel_Info_KRBET() { return 6.1f; }
 
 int32_t KRBET_MSVS_CheckVersie() { return 17; }
 
+void Init_of_Exit_KRBET(const char*, int) {}
+
 }  // extern "C"

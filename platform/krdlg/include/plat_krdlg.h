@@ -132,6 +132,8 @@ int32_t KRDLG_MSVS_CheckVersie();  // 17
 // Start and end hooks of a host; the library keeps no state that needs them (1).
 int32_t KRDLGDLL_Init(HWND hWnd, int16_t e2NormType);
 void KRDLGDLL_Exit();
+// Start and end hook of the library chain (nothing to do).
+void Init_of_Exit_KRDLGDLL(const char* caller, int flag);
 
 // ---- exposure classes, Table 4.1 ---------------------------------------------------------------------
 // The details of a class: the group of the class gets its number, the others 0 (X0: MilieuX0 1).

@@ -120,6 +120,7 @@ float Rel_Info_KRDLG() { return 1.0f; }
 int32_t KRDLG_MSVS_CheckVersie() { return 17; }
 int32_t KRDLGDLL_Init(HWND, int16_t) { return 1; }
 void KRDLGDLL_Exit() {}
+void Init_of_Exit_KRDLGDLL(const char*, int) {}
 
 void KRDLGDLL_MilieuData_InitXdetails(STR_MILIEUGEGEVENS* d) {
     if (!d) return;

@@ -218,6 +218,8 @@ int32_t Init_Hout_Dlls(HWND window, int16_t code, STR_HOUT_DLL_INFO* info);
 void Desel_Hout_Dlls(STR_HOUT_DLL_INFO* info);
 float Rel_Info_KRHOUT();
 int32_t KRHOU_MSVS_CheckVersie();
+// Start and end hook of the library chain; the library is started per variant by Init_Hout_Dlls.
+void Init_of_Exit_KRHOUT(const char* caller, int flag);
 
 // ---- strength classes -----------------------------------------------------------------------
 // Codes (SterkteKlasse) are stable numbers that projects store. Eurocode classes (variants 2 to

@@ -28,4 +28,6 @@ float Rel_Info_KRHOUT() { return 5.30f; }
 
 int32_t KRHOU_MSVS_CheckVersie() { return 17; }
 
+void Init_of_Exit_KRHOUT(const char*, int) {}
+
 }  // extern "C"

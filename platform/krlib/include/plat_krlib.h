@@ -248,6 +248,8 @@ int32_t KRLIB_ResMessageBox(HWND eigenaar, HMODULE tekstbib, const char* naam, U
 // ---- command line -----------------------------------------------------------------------
 // One byte flag per shell verb (32 verbs); not 0 when the verb was on the command line.
 BYTE* KRLIB_GetShellVerbs();
+// The library's init (flag non-zero) and exit hook; the stand-in has nothing to set up or release.
+void Init_of_Exit_KRLIB(const char* caller, BOOL flag);
 
 }  // extern "C"
 

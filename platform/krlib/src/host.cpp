@@ -133,6 +133,7 @@ const char* KRLIB_GetQNUserSourceBaseDir(const char*) {
 }
 
 BYTE* KRLIB_GetShellVerbs() { return krlib::State().shellVerbs; }
+void Init_of_Exit_KRLIB(const char*, BOOL) {}
 CQnProjectFile* KRLIB_GetShellVerbsProjectFile() { return &krlib::State().projectFile; }
 
 BOOL KRLIB_GetUser_SrcBaseDir(const char* user, char* buffer, int size) {

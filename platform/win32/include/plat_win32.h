@@ -509,6 +509,9 @@ void WINAPI PathUnquoteSpacesA(LPSTR path);
 BOOL WINAPI PathFileExistsA(LPCSTR path);
 // The login name of the user of the process.
 BOOL WINAPI GetUserNameA(LPSTR buffer, DWORD* size);
+// The name of this computer; *size: the buffer's size in, the name's length out (or the size the
+// name needs, with ERROR_BUFFER_OVERFLOW).
+BOOL WINAPI GetComputerNameA(LPSTR buffer, DWORD* size);
 namespace win32 {
 // The install prefix the build was configured with, with a trailing separator.
 std::string InstallPrefix();
@@ -548,6 +551,7 @@ void WINAPI SetLastError(DWORD code);
 #define ERROR_INVALID_PARAMETER 87
 #define ERROR_DISK_FULL 112
 #define ERROR_INSUFFICIENT_BUFFER 122
+#define ERROR_BUFFER_OVERFLOW 111
 #define ERROR_DIR_NOT_EMPTY 145
 #define ERROR_ALREADY_EXISTS 183
 #define ERROR_FILENAME_EXCED_RANGE 206

@@ -240,6 +240,27 @@ BOOL WINAPI PathFileExistsA(LPCSTR path) {
     return fs::exists(win32::HostPath(path), ec) ? TRUE : FALSE;
 }
 
+BOOL WINAPI GetComputerNameA(LPSTR buffer, DWORD* size) {
+    if (!size) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    char host[256] = "";
+    if (gethostname(host, sizeof host - 1) != 0 || !host[0]) {
+        SetLastError(ERROR_GEN_FAILURE);
+        return FALSE;
+    }
+    const size_t n = std::strlen(host);
+    if (!buffer || *size < n + 1) {
+        *size = static_cast<DWORD>(n + 1);
+        SetLastError(ERROR_BUFFER_OVERFLOW);
+        return FALSE;
+    }
+    std::memcpy(buffer, host, n + 1);
+    *size = static_cast<DWORD>(n);
+    return TRUE;
+}
+
 BOOL WINAPI GetUserNameA(LPSTR buffer, DWORD* size) {
     if (!size) {
         SetLastError(ERROR_INVALID_PARAMETER);

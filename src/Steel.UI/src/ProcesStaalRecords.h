@@ -12,6 +12,7 @@
 
 #include "KrGlobalArray.h"
 #include "StaalProfielVerwijzing.h"
+#include "StlResultaten.h"  // STR_STAAL_DRB_GLOBAAL
 #include "Stlintlig.h"
 
 // ---- check settings, member tables and options --------------------------------------------
@@ -253,19 +254,6 @@ struct StaalToetsSamenvatting {
     int32_t combinatieType;
 };
 
-// Storey displacement of a horizontal-displacement check (mm).
-struct STR_STAAL_DRB_GLOBAAL {
-    float maxverpl;
-    float knoophoogte;
-    int16_t knoop;
-    int16_t kombnr;
-    int16_t syskombnr;
-    int16_t IteratieNr;
-    float toelhorverpl_mm;
-    float toelhorverpl_verh;        // the h/x divisor
-    int32_t voldoet;
-    int16_t staaf;
-};
 
 #pragma pack(pop)
 

@@ -186,6 +186,20 @@ struct STR_STL_DOORBUIGING {
     int32_t eMtgTypeToetsing_tot, eMtgTypeToetsing_tot2;
     float verh_u_tot, verh_u_tot2;
 };
+// Storey displacement of a horizontal-displacement check (mm).
+struct STR_STAAL_DRB_GLOBAAL {
+    float maxverpl;
+    float knoophoogte;
+    int16_t knoop;
+    int16_t kombnr;
+    int16_t syskombnr;
+    int16_t IteratieNr;
+    float toelhorverpl_mm;
+    float toelhorverpl_verh;  // the h/x divisor
+    int32_t voldoet;
+    int16_t staaf;
+};
+
 static_assert(sizeof(STR_STL_ZAKKING) == 80);
 static_assert(offsetof(STR_STL_DOORBUIGING, u) == 64);
 static_assert(offsetof(STR_STL_DOORBUIGING, toel_eind_doorb) == 64 + 320 + 8 + 48 + 4 + 12);

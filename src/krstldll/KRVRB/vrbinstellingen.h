@@ -97,6 +97,7 @@ struct STR_DXF_INFO {
     float TxtAfm[VRB_DXF_KLASSEN];
     char BoutBlock[32];
     char MaatvBlock[32];
+    float xMin, xMax, yMin, yMax;  // drawing extent; no drawing fills it yet
 };
 
 // The built-in profile of member index i (0-based) of defaults group g (1 to 4); "" for none.

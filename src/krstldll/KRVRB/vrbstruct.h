@@ -432,6 +432,13 @@ struct STR_VERBINDING_INVOER {
     STR_KRACHTEN_COMBINATIES KrachtenBC;
 };
 
+// A force at a position with its maximum.
+struct STR_KRVRB_KR_GEG {
+    float pos;
+    float kracht;
+    float max_kracht;
+};
+
 // ---- coupling, output settings, status -----------------------------------------------------
 
 struct STR_VERBINDING_KOPPELING {

@@ -94,7 +94,8 @@ void DumpVeld(StructDump_Context* ctx, const structdump::Veld& v, const unsigned
                 std::snprintf(dims, sizeof dims, "[1:%u]", v.dim[0]);
             }
             char regel[kRegel];
-            std::snprintf(regel, sizeof regel, "    ??? // %-20s - %-20s - %-20s -       - // ", v.naam, dims, omschr);
+            std::snprintf(regel, sizeof regel, "    ??? // %-20s - %-20s - %-20s -       - // %s", v.naam, dims,
+                          v.soortnaam ? v.soortnaam : "", omschr);
             StructDump_Regel(ctx, regel);
             return;
         }

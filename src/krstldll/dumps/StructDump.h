@@ -64,12 +64,13 @@ struct Veld {
     uint8_t ndim;         // array dimensions (text: without the width)
     uint16_t dim[4];
     const char* omschr;   // description (per element: separated by \036); for Hwnd the whole
-                          // line; for Onprintbaar the type name
+                          // line
     DumpFunctie sub;      // Record, Pointer, PointerTel
     PointerLezer lees;    // Pointer, PointerTel
     int32_t tel_offset;   // PointerTel: the count member
     uint8_t tel_grootte;  // PointerTel: 2 or 4 bytes
     const uint16_t* volgorde;  // optional print order of the elements (row-major indices)
+    const char* soortnaam;  // Onprintbaar: the member's type name
 };
 
 struct Record {
@@ -124,7 +125,7 @@ constexpr Veld Waarde(const char* naam, size_t offset, const char* omschr) {
     using E = std::remove_all_extents_t<T>;
     static_assert(SoortPast<E>(S), "the kind does not match the member's storage");
     Veld v{naam, S, static_cast<uint32_t>(offset), sizeof(T), sizeof(E), 0, {1, 1, 1, 1},
-           omschr, nullptr, nullptr, -1, 0, nullptr};
+           omschr, nullptr, nullptr, -1, 0, nullptr, nullptr};
     if constexpr (S == Soort::Tekst) {
         static_assert(std::rank_v<T> >= 1, "a text is a character array");
         // the last dimension is the text's width
@@ -147,7 +148,7 @@ void Doorgeef(StructDump_Context* c, const char* l, const void* p, const char* o
 template <class T, class SUB>
 constexpr Veld Genest(const char* naam, size_t offset, DumpFunctie f, const char* omschr) {
     Veld v{naam, Soort::Record, static_cast<uint32_t>(offset), sizeof(T), sizeof(SUB), 0,
-           {1, 1, 1, 1}, omschr, f, nullptr, -1, 0, nullptr};
+           {1, 1, 1, 1}, omschr, f, nullptr, -1, 0, nullptr, nullptr};
     using E = std::remove_all_extents_t<T>;
     if constexpr (std::is_same_v<E, SUB>) {
         v.ndim = Ndim<T>();
@@ -183,7 +184,7 @@ template <class P, class SUB>
 constexpr Veld Pointer(const char* naam, size_t offset, DumpFunctie f, const char* omschr) {
     static_assert(std::is_same_v<typename PointerDoel<P>::type, SUB>, "pointer to another record");
     return Veld{naam, Soort::Pointer, static_cast<uint32_t>(offset), sizeof(P), sizeof(SUB), 0,
-                {1, 1, 1, 1}, omschr, f, &LeesPointer<P>, -1, 0, nullptr};
+                {1, 1, 1, 1}, omschr, f, &LeesPointer<P>, -1, 0, nullptr, nullptr};
 }
 
 template <class P, class SUB, class TEL>
@@ -192,14 +193,22 @@ constexpr Veld PointerTel(const char* naam, size_t offset, size_t tel, DumpFunct
     static_assert(std::is_integral_v<TEL> && (sizeof(TEL) == 2 || sizeof(TEL) == 4), "count member");
     return Veld{naam, Soort::PointerTel, static_cast<uint32_t>(offset), sizeof(P), sizeof(SUB), 0,
                 {1, 1, 1, 1}, omschr, f, &LeesPointer<P>, static_cast<int32_t>(tel),
-                static_cast<uint8_t>(sizeof(TEL)), nullptr};
+                static_cast<uint8_t>(sizeof(TEL)), nullptr, nullptr};
 }
 
 template <class T>
 constexpr Veld Vast(const char* naam, Soort s, size_t offset, const char* tekst) {
     Veld v{naam, s, static_cast<uint32_t>(offset), sizeof(T), sizeof(T), Ndim<T>(), {1, 1, 1, 1},
-           tekst, nullptr, nullptr, -1, 0, nullptr};
+           tekst, nullptr, nullptr, -1, 0, nullptr, nullptr};
     VulDims<T>(v.dim, std::make_index_sequence<std::rank_v<T>>{});
+    return v;
+}
+
+// A member the printers cannot show: its fixed line names the type and ends in the description.
+template <class T>
+constexpr Veld Onprintbaar(const char* naam, size_t offset, const char* type, const char* omschr) {
+    Veld v = Vast<T>(naam, Soort::Onprintbaar, offset, omschr);
+    v.soortnaam = type;
     return v;
 }
 
@@ -212,7 +221,7 @@ constexpr Veld MetVolgorde(Veld v, const uint16_t* volgorde) {
 constexpr Veld Gat(const char* naam, Soort s, uint32_t bytes) {
     // offset is filled in by the table check: a gap starts where the member before it ends
     return Veld{naam, s, UINT32_MAX, bytes, bytes, 0, {1, 1, 1, 1}, nullptr, nullptr, nullptr, -1,
-                0, nullptr};
+                0, nullptr, nullptr};
 }
 
 // Where the table's members fail to tile the record: the byte offset at which no member starts
@@ -272,7 +281,7 @@ template <long POS, size_t GROOTTE> struct TabelFout {
     ::structdump::PointerTel<decltype(R::m), SUB, decltype(R::n)>(                                        \
         #m, offsetof(R, m), offsetof(R, n), &::structdump::Doorgeef<R, SUB, &StructDump_##SUB>, omschr)
 #define SD_HWND(R, m, regel) ::structdump::Vast<decltype(R::m)>(#m, ::structdump::Soort::Hwnd, offsetof(R, m), regel)
-#define SD_ONPRINTBAAR(R, m, type) ::structdump::Vast<decltype(R::m)>(#m, ::structdump::Soort::Onprintbaar, offsetof(R, m), type)
+#define SD_ONPRINTBAAR(R, m, type, omschr) ::structdump::Onprintbaar<decltype(R::m)>(#m, offsetof(R, m), type, omschr)
 // A declared or implicit gap of the record; the dump writes the padding line.
 #define SD_PAD(naam, bytes) ::structdump::Gat(naam, ::structdump::Soort::Padding, bytes)
 // Storage that the dump does not print.

@@ -672,6 +672,21 @@ struct STR_M_PHI_TAK {
     int32_t eStijfhClass;
 };
 
+// Principal stresses at one fibre of a section (N, mm).
+struct STR_HOOFDSPANNINGEN {
+    double Nx;         // normal force on the section
+    double Npw;        // working prestress force
+    double My;         // moment on the section [Nmm]
+    double Vz;         // shear force
+    double z;          // fibre height
+    double A, Iy, Sy;  // section values, reinforcement and topping included
+    double bw;         // width of the part cut off
+    double e;          // distance from the centroidal axis
+    double sigma_x;    // longitudinal stress [N/mm2]
+    double tau;        // shear stress
+    double sigma_max, sigma_min;  // principal stresses
+};
+
 struct STR_BASISGEG_BOUTEN {
     float d;
     float dg;

@@ -224,6 +224,19 @@ SD_RECORD(STR_MATERIAAL_GEG,
     SD_W(STR_MATERIAAL_GEG, szEenheidSG, Tekst, "eenheid soortelijk gewicht, bijv. [kN/m3] bij waarde 78.5 voor staal"),
     SD_PAD("padding_1", 2))
 
+SD_RECORD(STR_STAAL_DRB_GLOBAAL,
+    SD_W(STR_STAAL_DRB_GLOBAAL, maxverpl, Float, "Maximale knoopverplaatsing in de konstruktie"),
+    SD_W(STR_STAAL_DRB_GLOBAAL, knoophoogte, Float, "Bijbehorende hoogte van de knoop"),
+    SD_W(STR_STAAL_DRB_GLOBAAL, knoop, Short, "Bijbehorend knoopnummer"),
+    SD_W(STR_STAAL_DRB_GLOBAAL, kombnr, Short, "Bijbehorende combinatie"),
+    SD_W(STR_STAAL_DRB_GLOBAAL, syskombnr, Short, "Bijbehorende subcombinatie"),
+    SD_W(STR_STAAL_DRB_GLOBAAL, IteratieNr, Short, "Iteratienummer"),
+    SD_W(STR_STAAL_DRB_GLOBAAL, toelhorverpl_mm, Float, "Toelaatbare hor. verpl. in mm"),
+    SD_W(STR_STAAL_DRB_GLOBAAL, toelhorverpl_verh, Float, "Toelaatbare hor. verpl. uit invoer"),
+    SD_W(STR_STAAL_DRB_GLOBAAL, voldoet, Int, "Voldoet: 0=nee,1=ja"),
+    SD_W(STR_STAAL_DRB_GLOBAAL, staaf, Short, "Bijbehorend staafnummer die meest verticaal onder knoop staat"),
+    SD_PAD("padding_1", 2))
+
 SD_RECORD(STR_STAAL_SPAN_MTG,
     SD_W(STR_STAAL_SPAN_MTG, staaf1, Short, "Staafnummer 1 (startstaaf)"),
     SD_W(STR_STAAL_SPAN_MTG, staaf2, Short, "Staafnummer 2 (eindstaaf van een samengestelde staaf)"),

@@ -1,20 +1,32 @@
 #include "UnitTestMain.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "FunctieNamen.h"
+#include "KRSTL.h"
+#include "KrKdoLib.h"
+#include "KrbetUi.h"
 #include "KrConAntwoorden.h"
 #include "QnFile.h"
 #include "QnFolders.h"
 #include "QnLibServices.h"
 #include "QnString.h"
 #include "QuarnTestFolders.h"
+#include "RekModel.h"
 #include "kr_guard.h"
+#include "kren6.h"
 #include "krmbx.h"
+#include "krutl.h"
+#include "plat_krbel_versie.h"
+#include "plat_krbet_hulp.h"
+#include "plat_krdlg.h"
+#include "plat_krgrf_versie.h"
+#include "plat_krhou.h"
 #include "plat_krlib.h"
 #include "plat_krlib_gebruiker.h"
 #include "plat_krlib_shell.h"
@@ -449,4 +461,63 @@ KR_CAPI int KRCONDLL_Unit_Test_Main(HWND window, int automatic) {
         // the result; they are not evaluated here.
         return KRAPP_Unit_Test_Run("KRCON", window, automatic, nullptr, KrCon_CheckDllEnLibRecord());
     });
+}
+
+namespace {
+// The caller and the record of the last initialisation, for the chain at the end of the process.
+struct InitKeten {
+    std::string aanroeper;
+    structQnCheckDllEnLib* record = nullptr;
+    bool geregistreerd = false;
+};
+InitKeten& Keten() {
+    static InitKeten k;
+    return k;
+}
+}  // namespace
+
+void KRAPP_Init_of_Exit_AtExit() {
+    KrGuardVoid([] {
+        InitKeten& k = Keten();
+        if (!k.aanroeper.empty()) KRAPP_Init_of_Exit(k.aanroeper.c_str(), 0, k.record);
+        k.aanroeper.clear();
+    });
+}
+
+int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void* record) {
+    InitKeten& k = Keten();
+    auto* rec = static_cast<structQnCheckDllEnLib*>(record);
+    if (vlag) {
+        k.record = rec;
+        k.aanroeper = aanroeper ? aanroeper : "";
+    } else {
+        KRAPP_LibCheck_Free(rec);
+        if (k.record == rec) k.record = nullptr;
+    }
+    const int v = vlag ? 1 : 0;
+    // The chain in its fixed order. Left out: the input viewer's hook (no such library here) and
+    // the weight library's, which ends that library on flag 0: this library does not link it, and
+    // a host that still uses the weight library would lose it when the module library unloads.
+    Init_of_Exit_KRREK(aanroeper, vlag);
+    Init_of_Exit_KRKDOLIB(aanroeper, vlag);
+    Init_of_Exit_KRLIB(aanroeper, vlag);
+    Init_of_Exit_KRIO(aanroeper, v);
+    Init_of_Exit_KRPRF(aanroeper, vlag);
+    Init_of_Exit_KRGRF(aanroeper, vlag);
+    Init_of_Exit_KRUTL(aanroeper, vlag);
+    Init_of_Exit_QNMFC(aanroeper, vlag);
+    Init_of_Exit_KRIO(aanroeper, v);
+    Init_of_Exit_KRBEL(aanroeper, vlag);
+    Init_of_Exit_KRBET(aanroeper, vlag);
+    Init_of_Exit_KRBET_UI(aanroeper, vlag);
+    Init_of_Exit_KRDLGDLL(aanroeper, vlag);
+    Init_of_Exit_KRMET(aanroeper, vlag);
+    Init_of_Exit_KRHOUT(aanroeper, vlag);
+    Init_of_Exit_KRSTL(aanroeper, vlag);
+    // Registered once, after the hooks: the handler then runs before the statics they made are gone.
+    if (vlag && !k.geregistreerd) {
+        k.geregistreerd = true;
+        std::atexit(KRAPP_Init_of_Exit_AtExit);
+    }
+    return 1;
 }

@@ -44,3 +44,12 @@ using KRAPP_UnitTestSuite = int (*)(TestLog*);
 bool KRAPP_SetUnitTestSuite(const char* bibliotheek, KRAPP_UnitTestSuite suite);
 // The libraries of the last run whose entry is not there.
 const std::vector<std::string>& KRAPP_UnitTestAfwezig();
+
+// The init and exit hooks of every library this library uses, for the caller, in their fixed
+// order (flag 1 at load, 0 at unload). At load the caller and the record are remembered and the
+// chain is set to run with flag 0 at the end of the process; at unload the record's library
+// table is freed and the record forgotten. Always 1.
+int KRAPP_Init_of_Exit(const char* aanroeper, int vlag, void* record);
+// The chain with flag 0 for the remembered caller and record (none after an unload); then the
+// caller is forgotten.
+void KRAPP_Init_of_Exit_AtExit();

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "KRSTL.h"
 #include "StlStaalBeton.h"  // the records STAALBETONPRFRES and STAALBETONWAPENING
+#include "plat_krbet_records.h"
 #include "plat_krprf.h"
 
 enum { WAPTYP_AANT = 0, WAPTYP_PERC = 1 };
@@ -70,15 +72,17 @@ void StaalBeton_BepWapeningOpp(int type, double h, double b, double t, double r,
 double Percentage_Van(double a, double b, int modus);
 
 // The steel-concrete code record of norm table 4 of the general services library; it lives in
-// memory only.
+// memory only. Its members follow each other without alignment gaps.
+#pragma pack(push, 2)
 struct STR_STLBET_DLL_INFO {
     HWND hWnd;
     int16_t e2NormType;
     char profdir[260];
-    char ZoekFilter[260];
+    STR_PRFDBS_ZOEKFILTER ZoekFilter;
     int32_t bUnitTesting;
-    void* p_dll_beton_info;
-    void* p_dll_staal_info;
+    STR_BETON_DLL_INFO* p_dll_beton_info;
+    STR_STAAL_DLL_INFO* p_dll_staal_info;
 };
+#pragma pack(pop)
 // Clears the record (library exit).
 void Desel_StaalBeton(STR_STLBET_DLL_INFO* info);
