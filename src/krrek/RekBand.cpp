@@ -210,6 +210,7 @@ int FactorLapack(double** rows, int N, int B, int* equation) {
     const int kd = B - 1;
     int info = 0;
     dpbtrf_("L", &N, &kd, ab, &B, &info, 1);
+    if (info < 0) return FactorInPlace(rows, N, B, equation);  // refused untouched: not expected
     const int tot = info > 0 ? info - 1 : N;  // rows before a failing minor are final
     int rc = REK_OK;
     for (int i = 0; i < tot; ++i) {
@@ -340,6 +341,11 @@ Bewaard& Laatste() {
     return b;
 }
 
+bool& BewaarFactoren() {
+    static bool aan = true;
+    return aan;
+}
+
 }  // namespace
 
 int Rek_BandFactorKept(double** rows, int N, int B, int* equation) {
@@ -356,7 +362,7 @@ int Rek_BandFactorKept(double** rows, int N, int B, int* equation) {
         }
     }
     c.geldig = false;
-    bool bewaar = N > 0 && B > 0;
+    bool bewaar = N > 0 && B > 0 && BewaarFactoren();
     const size_t nodig = static_cast<size_t>(N) * Bs;
     if (bewaar && c.grootte != nodig) {
         c = Bewaard{};
@@ -389,7 +395,7 @@ int Rek_BandWork(double*** rows, void*** blocks, int N, int B) {
         const int n = (N - 1) / R + 1;
         const size_t Bs = static_cast<size_t>(B);
         try {
-            w.opslag.reset(new double[static_cast<size_t>(n) * R * Bs]());
+            w.opslag.reset(new double[static_cast<size_t>(n) * R * Bs]);  // every user copies whole blocks in
             w.rijen.resize(static_cast<size_t>(N));
             w.blokken.resize(static_cast<size_t>(n));
         } catch (const std::bad_alloc&) {
@@ -409,4 +415,10 @@ int Rek_BandWork(double*** rows, void*** blocks, int N, int B) {
 void Rek_BandForgetKept() {
     Laatste() = Bewaard{};
     WerkVanRun() = WerkSysteem{};
+    BewaarFactoren() = true;
+#ifdef KR_LAPACK
+    Aaneengesloten() = std::vector<double>{};
+#endif
 }
+
+void Rek_BandKeepFactors(int aan) { BewaarFactoren() = aan != 0; }
