@@ -165,6 +165,8 @@ enum class Weg { Definitie, InPlaats, Lapack };
 constexpr int kDefinitieBand = 12;
 constexpr int kInPlaatsBand = 48;
 
+// The in-place and LAPACK orders sum the terms in another order than the definition: the
+// factors and the solution agree with it to rounding (1e-10 relative), not to the last bit.
 Weg WegVoor(int B) {
     if (gEigenKernel || B <= kDefinitieBand) return Weg::Definitie;
 #ifdef KR_LAPACK
