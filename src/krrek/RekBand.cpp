@@ -165,6 +165,8 @@ enum class Weg { Definitie, InPlaats, Lapack };
 constexpr int kDefinitieBand = 12;
 constexpr int kInPlaatsBand = 48;
 
+// The in-place and LAPACK orders sum the terms in another order than the definition: the
+// factors and the solution agree with it to rounding (1e-10 relative), not to the last bit.
 Weg WegVoor(int B) {
     if (gEigenKernel || B <= kDefinitieBand) return Weg::Definitie;
 #ifdef KR_LAPACK
@@ -210,6 +212,7 @@ int FactorLapack(double** rows, int N, int B, int* equation) {
     const int kd = B - 1;
     int info = 0;
     dpbtrf_("L", &N, &kd, ab, &B, &info, 1);
+    if (info < 0) return FactorInPlace(rows, N, B, equation);  // refused untouched: not expected
     const int tot = info > 0 ? info - 1 : N;  // rows before a failing minor are final
     int rc = REK_OK;
     for (int i = 0; i < tot; ++i) {
@@ -340,6 +343,11 @@ Bewaard& Laatste() {
     return b;
 }
 
+bool& BewaarFactoren() {
+    static bool aan = true;
+    return aan;
+}
+
 }  // namespace
 
 int Rek_BandFactorKept(double** rows, int N, int B, int* equation) {
@@ -356,7 +364,7 @@ int Rek_BandFactorKept(double** rows, int N, int B, int* equation) {
         }
     }
     c.geldig = false;
-    bool bewaar = N > 0 && B > 0;
+    bool bewaar = N > 0 && B > 0 && BewaarFactoren();
     const size_t nodig = static_cast<size_t>(N) * Bs;
     if (bewaar && c.grootte != nodig) {
         c = Bewaard{};
@@ -389,7 +397,7 @@ int Rek_BandWork(double*** rows, void*** blocks, int N, int B) {
         const int n = (N - 1) / R + 1;
         const size_t Bs = static_cast<size_t>(B);
         try {
-            w.opslag.reset(new double[static_cast<size_t>(n) * R * Bs]());
+            w.opslag.reset(new double[static_cast<size_t>(n) * R * Bs]);  // every user copies whole blocks in
             w.rijen.resize(static_cast<size_t>(N));
             w.blokken.resize(static_cast<size_t>(n));
         } catch (const std::bad_alloc&) {
@@ -409,4 +417,10 @@ int Rek_BandWork(double*** rows, void*** blocks, int N, int B) {
 void Rek_BandForgetKept() {
     Laatste() = Bewaard{};
     WerkVanRun() = WerkSysteem{};
+    BewaarFactoren() = true;
+#ifdef KR_LAPACK
+    Aaneengesloten() = std::vector<double>{};
+#endif
 }
+
+void Rek_BandKeepFactors(int aan) { BewaarFactoren() = aan != 0; }

@@ -21,9 +21,13 @@ void Rek_BandSetOwnKernel(int aan);
 // once. Rek_BandForgetKept frees what is kept (end of a run, tests).
 int Rek_BandFactorKept(double** rows, int N, int B, int* equation);
 void Rek_BandForgetKept();
+// With 0, Rek_BandFactorKept keeps nothing until Rek_BandForgetKept: a run of one linear case
+// factorises once and has no use for a copy.
+void Rek_BandKeepFactors(int aan);
 // Rows and blocks (laid out as Rek_BandAlloc lays them out) of a work system of N rows of B, kept
 // with the factors: the same storage for every call of that size until Rek_BandForgetKept. Its
-// contents are as the last user left them. 0, or 3 when it cannot be made.
+// contents are as the last user left them, and undefined at first: a user copies whole blocks
+// in before it reads. 0, or 3 when it cannot be made.
 int Rek_BandWork(double*** rows, void*** blocks, int N, int B);
 // Overwrites f with the solution; needs a successful factorisation.
 void Rek_BandSolve(double* const* rows, double* f, int N, int B);

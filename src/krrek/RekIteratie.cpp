@@ -30,10 +30,6 @@ constexpr int32_t kMechMeldingSlapTrekStaaf = 130;  // mechanics message: a slac
 int gStaalWaarschuwingen = 0;
 int gIteraties = 0;
 
-bool IsToestandStaaf(const STR_REK_STAAFWERK* w) {
-    return (w->vlaggen & REK_WERK_BEDDING) || w->staafSoort == REK_STAAF_TREK || w->staafSoort == REK_STAAF_DRUK;
-}
-
 // The working storage of one call; its band system is the run's (kept with the factors, so
 // that the cases of a run do not make it again).
 struct Werk {
@@ -44,6 +40,10 @@ struct Werk {
 };
 
 }  // namespace
+
+bool Rek_IsStateMember(const STR_REK_STAAFWERK* w) {
+    return (w->vlaggen & REK_WERK_BEDDING) || w->staafSoort == REK_STAAF_TREK || w->staafSoort == REK_STAAF_DRUK;
+}
 
 void Rek_SetSteelWarnings(int aan) { gStaalWaarschuwingen = aan; }
 int Rek_SteelWarnings() { return gStaalWaarschuwingen; }
@@ -59,7 +59,7 @@ int Rek_UpdateEndValues(STR_REK_MODEL* model, int geval, const double* u, const 
         kopie = *w;
         double K[36], R[9];
         int rc;
-        if (IsToestandStaaf(w)) {
+        if (Rek_IsStateMember(w)) {
             rc = Rek_StateMemberMatrix(model, geval, i, &kopie, K);
             Rek_MemberRotation(R, &kopie, model->knopen, 0);
         } else {
@@ -100,7 +100,7 @@ int Rek_SolveNonlinear(void* const* referentie, double* f, int N, int B, int gev
 
     int veren = 0;
     for (int i = 0; i < aantallen->nOpleggingen && !veren; ++i) veren = model->opleggingen[i].soort == REK_OPL_DIAGRAM;
-    for (int i = 0; i < nStaven && !veren; ++i) veren = IsToestandStaaf(werk[i]);
+    for (int i = 0; i < nStaven && !veren; ++i) veren = Rek_IsStateMember(werk[i]);
 
     int K = 0;
     double W = 1e38, X = 0.001, H = 1e7;

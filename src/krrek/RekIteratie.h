@@ -10,6 +10,10 @@
 
 inline constexpr int kRekMaxIteraties = 50;
 
+// Does the member's stiffness depend on the state of the solution (tension-only, compression-only,
+// on a foundation that may lift off)?
+bool Rek_IsStateMember(const STR_REK_STAAFWERK* w);
+
 // Returns 0 (the displacements in f), 2 unstable (*vergelijking the failing equation, from 1),
 // 3 out of memory, 10001 not settled in 50 iterations (*vergelijking 50). geval is the case index
 // (load cases first, from 0); gemeld holds per node in equation order whether its fixed

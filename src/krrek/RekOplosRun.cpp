@@ -91,6 +91,16 @@ struct Run {
     }
 };
 
+// Does the system change with the state of the solution (tension-only or compression-only
+// members, a member on an elastic foundation, a spring with a diagram)?
+bool ToestandAfhankelijk(const STR_REK_MODEL* m, STR_REK_STAAFWERK* const* werk) {
+    for (int i = 0; i < m->aantallen->nElementen; ++i)
+        if (Rek_IsStateMember(werk[i])) return true;
+    for (int i = 0; i < m->aantallen->nOpleggingen; ++i)
+        if (m->opleggingen[i].soort == REK_OPL_DIAGRAM) return true;
+    return false;
+}
+
 // The first part of every member, indexed again for the run.
 void HerselecteerModel(STR_REK_MODEL* model) {
     if (Rek_SelectedModel() != model) return;
@@ -217,6 +227,8 @@ int Rek_SolveCases(STR_REK_MODEL* model, int* code, double demping, double toler
     }
     if (eerste < 0) eerste = 0;
     if (laatste > nL + nC - 1) laatste = nL + nC - 1;
+    // One case of a linear model is factorised once: its factors need no copy.
+    if (eerste == laatste && !ToestandAfhankelijk(model, run.werk)) Rek_BandKeepFactors(0);
     bool soort5InBereik = false;
     for (int c = eerste; c <= laatste && c < nL; ++c) soort5InBereik = soort5InBereik || model->gevallen[c].soort == 5;
 

@@ -183,24 +183,32 @@ TEST_F(RekBandTest, KeptFactorsServeAnEqualSystemOnly) {
     Rek_BandForgetKept();
 }
 
+// The pivot rule in every order: the defined one (band 2), in place (band 20) and LAPACK's
+// (band 60, where the build has it); the pivot of equation 30 of a diagonal system of 80.
 TEST_F(RekBandTest, PivotRule) {
     const struct {
         double pivot;
         int code, equation;
     } cases[] = {
-        {1e-8, REK_SINGULIER, 2},
+        {1e-8, REK_SINGULIER, 30},
         {1.01e-8, 0, 0},
-        {-5.0, REK_SINGULIER, 2},
-        {0.0, REK_SINGULIER, 2},
+        {-5.0, REK_SINGULIER, 30},
+        {0.0, REK_SINGULIER, 30},
     };
-    for (const auto& c : cases) {
-        Make(3, 2);
-        Dense K = {{1, 0, 0}, {0, c.pivot, 0}, {0, 0, 1}};
-        Fill(K);
-        int eq = -1;
-        EXPECT_EQ(Rek_BandFactor(rows, 3, 2, &eq), c.code) << c.pivot;
-        EXPECT_EQ(eq, c.equation) << c.pivot;
-        Rek_BandFree(&rows, &blocks, nBlocks);
+    for (int B : {2, 20, 60}) {
+        const int N = 80;
+        for (const auto& c : cases) {
+            SCOPED_TRACE("band " + std::to_string(B) + " pivot " + std::to_string(c.pivot));
+            Make(N, B);
+            Dense K(N, std::vector<double>(N, 0.0));
+            for (int i = 0; i < N; ++i) K[i][i] = 1.0;
+            K[29][29] = c.pivot;
+            Fill(K);
+            int eq = -1;
+            EXPECT_EQ(Rek_BandFactor(rows, N, B, &eq), c.code);
+            EXPECT_EQ(eq, c.equation);
+            Rek_BandFree(&rows, &blocks, nBlocks);
+        }
     }
 }
 
