@@ -159,6 +159,7 @@ BOOL CDialogBelastingBieb::OnInitDialog() {
     m_bVerticaal = true;
     m_nReferentie = 19001;
     m_nWisselKnop = 19002;
+    m_boom.LaadBeelden(2);
     VulBoom();
     if (!m_lastGrid.m_hWnd && m_lastGrid.SubclassDlgItem(19001, this)) m_lastGrid.OnInitialUpdate();
     if (!m_groepGrid.m_hWnd && m_groepGrid.SubclassDlgItem(19003, this)) m_groepGrid.OnInitialUpdate();

@@ -156,6 +156,7 @@ BOOL CDlgGew::OnInitDialog() {
     const double f = bcg::DpiScale();
     m_nBottomMargin = f != 1.0 ? static_cast<int>(70 * f + 0.5) : 70;
     CDlgGewBasis::OnInitDialog();
+    m_tree.LaadBeelden(20);
     m_tree.m_bijSelectie = [this](HBELITEM oud, HBELITEM nieuw) { OnTreeSelChanged(oud, nieuw); };
     FillLibraryTree(BelBiebApp().m_bibliotheek, 1);
     EnableEditButtons(false);

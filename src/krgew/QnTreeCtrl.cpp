@@ -129,6 +129,15 @@ HBELITEM CQnTreeCtrl::GetNextVisibleItem(HBELITEM item) const {
     return nullptr;
 }
 
+CQnTreeCtrl::~CQnTreeCtrl() {
+    if (m_hImageList) ImageList_Destroy(m_hImageList);
+}
+
+void CQnTreeCtrl::SetImageList(HIMAGELIST list) {
+    if (m_hImageList && m_hImageList != list) ImageList_Destroy(m_hImageList);
+    m_hImageList = list;
+}
+
 bool CQnTreeCtrl::GetItemRect(HBELITEM item, RECT* rect, bool textOnly) const {
     // The tree's metrics: 16-pixel rows, 19 pixels of indent a level, the 16-pixel image with
     // 3 pixels before the text, 7 pixels a character of the text plus 4 of margin.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plat_mfc.h"
+#include "plat_win32_gdi.h"
 
 struct BelTreeItem {
     CString text;
@@ -39,7 +40,13 @@ public:
     static HBELITEM const LAST;
 
     CQnTreeCtrl() = default;
-    ~CQnTreeCtrl() override = default;
+    ~CQnTreeCtrl() override;
+    CQnTreeCtrl(const CQnTreeCtrl&) = delete;
+    CQnTreeCtrl& operator=(const CQnTreeCtrl&) = delete;
+
+    // The tree's normal image list; the tree destroys it with itself or when another is set.
+    void SetImageList(HIMAGELIST list);
+    HIMAGELIST GetImageList() const { return m_hImageList; }
 
     // The drop-target rule: the node that would receive the dragged branch, or none. The base
     // rule is structural: the same depth gives the node's parent, one level up the node itself.
@@ -160,4 +167,5 @@ private:
     HBELITEM m_hDropTarget = nullptr;
     int m_nVisibleCount = 10;
     HWND m_hEditLabel = nullptr;
+    HIMAGELIST m_hImageList = nullptr;
 };

@@ -439,6 +439,12 @@ void CTreeBelastingBieb::OnKeyDown(UINT key) {
         DeleteSelectedNode();
 }
 
+void CTreeBelastingBieb::LaadBeelden(int groei) {
+    LPCSTR naam = MAKEINTRESOURCE(18163);
+    SetImageList(ImageList_LoadImageA(AfxFindResourceHandle(naam, RT_BITMAP), naam, 16, groei, RGB(255, 255, 255),
+                                      IMAGE_BITMAP, 0));
+}
+
 // ---- context menu ----
 namespace {
 constexpr UINT kMenuLastGroep = 18136, kMenuLast = 18137, kMenuLastenMap = 18164, kMenuGewicht = 18166;

@@ -40,6 +40,9 @@ public:
     CTreeBelastingBieb();
     ~CTreeBelastingBieb() override;
 
+    // The node images: the 16-pixel images of bitmap 18163, white transparent, growing by the step.
+    void LaadBeelden(int groei);
+
     // Node operations.
     HBELITEM InsertNode(int kind, int index, int extra, const char* text, HBELITEM parent, HBELITEM after);
     int GetNodeKind(HBELITEM node) const;

@@ -92,6 +92,16 @@ TEST_F(BelBiebDialoog, InTheLibraryDialogOnlyDeleteActsFromTheContextMenu) {
     gew->DestroyWindow();
 }
 
+TEST_F(BelBiebDialoog, TheTreesOfBothDialogsShowTheImagesOfTheLoadPictures) {
+    // The pictures' strip is 512 x 16 pixels: 32 images of 16 pixels.
+    CDialogBelastingBieb* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(dlg->m_boom.GetImageList()), 32);
+    CDlgGew* gew = new CDlgGew(CWnd::FromHandle(dlg_));
+    EXPECT_EQ(ImageList_GetImageCount(gew->m_tree.GetImageList()), 32);
+    gew->DestroyWindow();
+}
+
 TEST_F(BelBiebDialoog, TheTotalIsShownWithTwoDecimalsAndOnlyWhenPositive) {
     CDialogBelastingBieb* d = Open();
     ASSERT_NE(d, nullptr);

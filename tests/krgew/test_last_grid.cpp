@@ -12,6 +12,7 @@
 #include "LastGrid.h"
 #include "VariabeleGrid.h"
 #include "krtest.h"
+#include "plat_win32_gdi.h"
 #include "plat_win32_menu.h"
 #include "plat_krlib.h"
 
@@ -342,6 +343,77 @@ TEST_F(LastGridTest, TheCheckBoxMarksThePartAndOpensThePartList) {
 }  // namespace
 
 namespace {
+
+TEST_F(LastGridTest, ThePictureListHoldsOneOwnerDrawnItemPerImageOfTheBitmap) {
+    CGridBelastingGroep g;
+    ASSERT_TRUE(g.SubclassWindow(::CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, ouder_,
+                                                   nullptr, nullptr, nullptr)));
+    g.OnInitialUpdate();
+    ASSERT_NE(g.m_pPictures, nullptr);
+    CBitmapComboBox& c = *g.m_pPictures;
+    // The shipped strip is 512 x 16 pixels: 512 / 16 = 32 images of 16 x 16.
+    ASSERT_EQ(c.GetCount(), 32);
+    EXPECT_EQ(c.m_size.cx, 16);
+    EXPECT_EQ(c.m_size.cy, 16);
+    for (int i : {0, 21, 31}) {
+        EXPECT_EQ(std::string(c.GetItemText(i)), "TEST");
+        EXPECT_EQ(c.GetItemData(i), static_cast<ULONG_PTR>(i));
+    }
+    HIMAGELIST lijst = c.m_hImages;
+    c.LaadAfbeeldingen(18163, 20);  // a second time changes nothing
+    EXPECT_EQ(c.m_hImages, lijst);
+    EXPECT_EQ(c.GetCount(), 32);
+    MEASUREITEMSTRUCT m{};
+    c.MeasureItem(&m);
+    EXPECT_EQ(m.itemWidth, 18u);
+    EXPECT_EQ(m.itemHeight, 18u);
+    // A selection change frames the item in the highlight colour, a focus change of an item that
+    // is not selected in the window colour; drawn whole it gets only its image, by its value.
+    HDC dc = ::GetDC(g.m_hWnd);
+    struct Geval {
+        UINT actie, staat;
+        bool kader;
+        COLORREF kleur;
+    } gevallen[] = {{ODA_SELECT, ODS_SELECTED, true, GetSysColor(COLOR_HIGHLIGHT)},
+                    {ODA_FOCUS, 0, true, GetSysColor(COLOR_WINDOW)},
+                    {ODA_DRAWENTIRE, ODS_SELECTED, false, 0}};
+    for (const Geval& v : gevallen) {
+        win32::ClearDrawn();
+        DRAWITEMSTRUCT d{};
+        d.CtlType = ODT_COMBOBOX;
+        d.itemID = 5;
+        d.itemData = 5;
+        d.itemAction = v.actie;
+        d.itemState = v.staat;
+        d.hDC = dc;
+        d.rcItem = RECT{3, 36, 103, 54};
+        c.DrawItem(&d);
+        ASSERT_EQ(win32::DrawnShapes().size(), v.kader ? 1u : 0u) << v.actie;
+        if (v.kader) {
+            const win32::DrawnShape& k = win32::DrawnShapes()[0];
+            EXPECT_EQ(k.penColour, v.kleur);
+            EXPECT_EQ(k.penWidth, 1);
+            EXPECT_EQ(k.rect.left, 3);
+            EXPECT_EQ(k.rect.top, 36);
+            EXPECT_EQ(k.rect.right, 3 + 18);
+            EXPECT_EQ(k.rect.bottom, 36 + 18);
+        }
+        ASSERT_EQ(win32::DrawnImages().size(), 1u);
+        EXPECT_EQ(win32::DrawnImages()[0].image, 5);
+        EXPECT_EQ(win32::DrawnImages()[0].x, 3);
+        EXPECT_EQ(win32::DrawnImages()[0].y, 36);
+    }
+    // An empty list draws nothing.
+    win32::ClearDrawn();
+    CBitmapComboBox leeg(&g);
+    DRAWITEMSTRUCT d{};
+    d.itemAction = ODA_SELECT;
+    d.hDC = dc;
+    leeg.DrawItem(&d);
+    EXPECT_TRUE(win32::DrawnShapes().empty());
+    EXPECT_TRUE(win32::DrawnImages().empty());
+    ::ReleaseDC(g.m_hWnd, dc);
+}
 
 TEST_F(LastGridTest, TheGroupGridShowsTheCodeOnlyForTheProject) {
     CProjectBelastingen& p = BelBiebApp().m_project;
