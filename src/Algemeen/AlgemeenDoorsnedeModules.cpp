@@ -474,7 +474,15 @@ void Commando2(HWND p, int id, int code) {
     ToonProfiel2(p, w);
 }
 
-void ProcGek(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_GEKOPPELD>(p, b, w, l, InitGek, nullptr); }
+// The coupled-parts page tells its parent with command 29001 that it goes.
+constexpr WPARAM kGekEinde = 29001;
+void ProcGek(HWND p, UINT b, WPARAM w, LPARAM l) {
+    if (b == WM_NCDESTROY) {
+        if (HWND ouder = GetParent(p)) SendMessageA(ouder, WM_COMMAND, kGekEinde, 0);
+        return;
+    }
+    Procedure<STR_ALG_GEKOPPELD>(p, b, w, l, InitGek, nullptr);
+}
 void ProcKok(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_KOKER>(p, b, w, l, InitKok, CommandoKok); }
 void ProcGes(HWND p, UINT b, WPARAM w, LPARAM l) {
     // The page holds nine rows; the core reads ten layers, the tenth as the record keeps it.

@@ -116,6 +116,33 @@ TEST_F(AlgemeenModules, GekoppeldMetEenWaardeNulRekentNiet) {
     EXPECT_EQ(Regels(p), "");
 }
 
+WNDPROC gOuderProc = nullptr;
+int gEindeGemeld = 0;
+LRESULT CALLBACK Opvang(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_COMMAND && w == 29001) ++gEindeGemeld;
+    return CallWindowProcA(gOuderProc, h, m, w, l);
+}
+
+// The coupled-parts page tells its parent with command 29001 that it goes; the box page does not.
+TEST_F(AlgemeenModules, GekoppeldMeldtZijnEindeAanDeOuder) {
+    gEindeGemeld = 0;
+    STR_ALG_GEKOPPELD g{};
+    STR_ALG_KOKER k{};
+    for (bool gekoppeld : {true, false}) {
+        ASSERT_NE(gekoppeld ? Algemeen2ProfielenGekoppeld_CreateDialog(&deel, nullptr, &g, &pagina)
+                            : AlgemeenSamengesteldeKoker_CreateDialog(&deel, nullptr, &k, &pagina),
+                  nullptr);
+        HWND ouder = GetParent(pagina);
+        ASSERT_NE(ouder, nullptr);
+        gOuderProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(ouder, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Opvang)));
+        DestroyWindow(pagina);
+        SetWindowLongPtrA(ouder, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gOuderProc));
+        Sluit();
+    }
+    EXPECT_EQ(gEindeGemeld, 1);
+}
+
 TEST_F(AlgemeenModules, KokerBuitenBereikLaatHetRecordStaan) {
     STR_ALG_KOKER r{};
     r.H = 200, r.B = 100, r.tf = 10, r.tw = 10;
