@@ -851,11 +851,12 @@ __attribute__((always_inline)) inline Operand OnTop(const CExpression::Step& s, 
 
 }  // namespace
 
-int CExpression::Evaluate(double& value) {
+// A program without a straight run, or none (a short program's straight run sets the code and
+// the value itself).
+int CExpression::EvaluateProgram(double& value) {
     code_ = 0;
     value = 0.0;
     if (program_.empty()) return -1;
-    if (straight_) return straight_(*this, value);
     // a program whose value stack never holds more than one operand keeps it in registers alone
     return depth_ <= 1 ? Run<true>(value) : Run<false>(value);
 }

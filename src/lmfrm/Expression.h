@@ -126,7 +126,7 @@ public:
     int Parse(const char* text);
     // Evaluates the last parsed formula: the result code, plus 0x20000 for a percentage result;
     // -1 (value 0) without a parsed formula.
-    int Evaluate(double& value);
+    int Evaluate(double& value) { return straight_ ? straight_(*this, value) : EvaluateProgram(value); }
 
     int Code() const { return code_; }
     int LookupCount() const { return lookups_; }
@@ -172,6 +172,7 @@ private:
     bool EmitFolded(uint8_t op, Operand first, Operand second);
     bool PopConstant(size_t start, Operand& constant);
     bool PopVariable(size_t start, Step& variable);
+    int EvaluateProgram(double& value);
     template <bool Chain>
     int Run(double& value);
     Operand Variable(const Step& step, int& code);
