@@ -360,7 +360,7 @@ int CExpression::ParseOperand() {
     }
     int id = NewNode(OP_VARIABLE);
     if (table_ && table_->index) {
-        auto it = table_->index->find(std::string(name));
+        auto it = table_->index->find(name);
         if (it != table_->index->end()) nodes_[id].index = it->second;
     }
     nodes_[id].name = begin;

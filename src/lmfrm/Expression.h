@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,8 +65,14 @@ private:
     uint64_t stamp_ = 0;
 };
 
+// Hash of a name, looked up also as a string view; a small index is hashed as well (not searched
+// name by name).
+struct CNameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
 // Name index of a caller's record table: each name to the index of the last record that bears it.
-using CNameIndex = std::unordered_map<std::string, int>;
+using CNameIndex = std::unordered_map<std::string, int, CNameHash, std::equal_to<>>;
 
 // A caller's table of variable records, read by index while a formula is evaluated. Every record
 // is a name of nameSize bytes followed by the value (double), valid, used and percentage (32-bit).
