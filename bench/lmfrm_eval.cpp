@@ -144,7 +144,7 @@ struct Records {
     CRecordTable table;
 
     explicit Records(std::vector<FORMUL_VARIABELE> records) : rows(std::move(records)), used(rows.size(), 0) {
-        for (size_t i = 0; i < rows.size(); ++i) index[rows[i].name] = static_cast<int>(i);
+        for (size_t i = 0; i < rows.size(); ++i) index.Set(rows[i].name, static_cast<int>(i));
         table = {&index, reinterpret_cast<const unsigned char*>(rows.data()), sizeof(FORMUL_VARIABELE),
                  sizeof rows[0].name, used.data()};
     }

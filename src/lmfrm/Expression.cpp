@@ -87,6 +87,61 @@ void CValueMap::Clear() {
     map_.clear();
 }
 
+uint64_t CNameIndex::Hash(std::string_view name) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+void CNameIndex::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(16, old.size() * 2), Slot{});
+    const size_t mask = slots_.size() - 1;
+    for (Slot& s : old) {
+        if (s.index < 0) continue;
+        size_t i = static_cast<size_t>(s.hash) & mask;
+        while (slots_[i].index >= 0) i = (i + 1) & mask;
+        slots_[i] = std::move(s);
+    }
+}
+
+void CNameIndex::Set(std::string_view name, int index) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    const uint64_t h = Hash(name);
+    const size_t mask = slots_.size() - 1;
+    size_t i = static_cast<size_t>(h) & mask;
+    while (slots_[i].index >= 0) {
+        if (slots_[i].hash == h && slots_[i].name == name) {
+            slots_[i].index = index;
+            return;
+        }
+        i = (i + 1) & mask;
+    }
+    slots_[i] = Slot{h, index, std::string(name)};
+    ++count_;
+}
+
+int CNameIndex::Find(std::string_view name) const {
+    if (slots_.empty()) return -1;
+    const uint64_t h = Hash(name);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = static_cast<size_t>(h) & mask; slots_[i].index >= 0; i = (i + 1) & mask)
+        if (slots_[i].hash == h && slots_[i].name == name) return slots_[i].index;
+    return -1;
+}
+
+void CNameIndex::Clear() {
+    slots_.clear();
+    count_ = 0;
+}
+
+std::vector<int> CNameIndex::Records() const {
+    std::vector<int> r;
+    for (const Slot& s : slots_)
+        if (s.index >= 0) r.push_back(s.index);
+    return r;
+}
+
 CValue* CValueMap::Find(const std::string& name) const {
     auto it = map_.find(name);
     return it != map_.end() ? it->second.get() : nullptr;
@@ -360,8 +415,7 @@ int CExpression::ParseOperand() {
     }
     int id = NewNode(OP_VARIABLE);
     if (table_ && table_->index) {
-        auto it = table_->index->find(name);
-        if (it != table_->index->end()) nodes_[id].index = it->second;
+        nodes_[id].index = table_->index->Find(name);
     }
     nodes_[id].name = begin;
     nodes_[id].nameLength = pos_ - begin;

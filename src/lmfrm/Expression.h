@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,14 +64,31 @@ private:
     uint64_t stamp_ = 0;
 };
 
-// Hash of a name, looked up also as a string view; a small index is hashed as well (not searched
-// name by name).
-struct CNameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+// Name index of a caller's record table: each name to the index of the last record that bears it,
+// in an open table of a power-of-two size, so that a look-up hashes the name's bytes once and
+// compares only the names of its own hash.
+class CNameIndex {
+public:
+    // Enters the name; a later record of the same name replaces the earlier one.
+    void Set(std::string_view name, int index);
+    // The record of the name, -1 when there is none.
+    int Find(std::string_view name) const;
+    void Clear();
+    // The record of every distinct name, in no particular order.
+    std::vector<int> Records() const;
+
+private:
+    struct Slot {
+        uint64_t hash = 0;
+        int index = -1;  // -1: empty
+        std::string name;
+    };
+    static uint64_t Hash(std::string_view name);
+    void Grow();
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
 };
-// Name index of a caller's record table: each name to the index of the last record that bears it.
-using CNameIndex = std::unordered_map<std::string, int, CNameHash, std::equal_to<>>;
 
 // A caller's table of variable records, read by index while a formula is evaluated. Every record
 // is a name of nameSize bytes followed by the value (double), valid, used and percentage (32-bit).

@@ -78,13 +78,13 @@ struct TableIndex {
         count = -1;
         const size_t N = sizeof r[0].name;
         names.resize(static_cast<size_t>(std::max<int32_t>(n, 0)) * N);
-        index.clear();
-        distinct.clear();
+        index.Clear();
         for (int32_t i = 0; i < n; ++i) {
             std::memcpy(names.data() + static_cast<size_t>(i) * N, r[i].name, N);
-            index.insert_or_assign(RecordName(r[i]), i);  // a later record replaces an earlier one
+            // a later record replaces an earlier one
+            index.Set(std::string_view(r[i].name, strnlen(r[i].name, N)), i);
         }
-        for (const auto& entry : index) distinct.push_back(entry.second);
+        distinct = index.Records();
         records = r;
         count = n;
     }

@@ -31,7 +31,7 @@ protected:
         r.value = value;
         r.valid = valid;
         r.percentage = percentage;
-        index_[name] = static_cast<int>(records_.size());
+        index_.Set(name, static_cast<int>(records_.size()));
         records_.push_back(r);
     }
     // The same variables as the caller's records, the way the exports pass them.
