@@ -42,6 +42,7 @@ enum Tekst : UINT {
     TXT_NIET_BEREKEND = 62215,
     TXT_TE_LANG = 62216,
     TXT_VELD_GEWEIGERD = 62217,
+    TXT_GEEN_SCHETS = 62218,
     TXT_GEEN_GETAL = 62122,
 };
 
@@ -353,10 +354,11 @@ const ModuleDefinitie* Module_Zoek(const std::string& naam) {
 
 int Module_Job(const std::vector<std::string>& argumenten) {
     std::vector<std::string> args;
-    std::string pdf, txt;
+    std::string pdf, txt, schets;
     for (size_t i = 0; i < argumenten.size(); ++i) {
-        if ((argumenten[i] == "--pdf" || argumenten[i] == "--txt") && i + 1 < argumenten.size()) {
-            (argumenten[i] == "--pdf" ? pdf : txt) = argumenten[i + 1];
+        const std::string& a = argumenten[i];
+        if ((a == "--pdf" || a == "--txt" || a == "--schets") && i + 1 < argumenten.size()) {
+            (a == "--pdf" ? pdf : a == "--txt" ? txt : schets) = argumenten[i + 1];
             ++i;
         } else {
             args.push_back(argumenten[i]);
@@ -379,6 +381,7 @@ int Module_Job(const std::vector<std::string>& argumenten) {
     ModuleBibliotheek bibliotheek;
     // The new record after the library's start, so that the package folders it may use are set.
     if (module->beginRecord) module->beginRecord(record.data());
+    bibliotheek.Schets(schets);
     int rc = bibliotheek.Gestart() ? bibliotheek.Draai(*module, args[1], record, &rapport) : 2;
     if (rc == 0) {
         // The verdict ends the report (and so the output, which is the report's text).
@@ -404,7 +407,10 @@ struct ModuleBibliotheek::Staat {
     std::unique_ptr<CDialog> venster;
     HINSTANCE tekst = nullptr;
     RapportOordeel oordeel;
+    std::string schets;  // where the page's sketch goes, empty for nowhere
 };
+
+void ModuleBibliotheek::Schets(const std::string& pad) { staat_->schets = pad; }
 
 ModuleBibliotheek::ModuleBibliotheek() : staat_(std::make_unique<Staat>()) {
     HMODULE bibliotheek = LoadLibraryA("krcon");
@@ -504,6 +510,18 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             }
     };
     MeldingenDoorgeven(gezien);
+    // The page's sketch as the page shows it with the input typed: painted, then drawn to the file.
+    if (rc == 0 && !staat_->schets.empty()) {
+        SendMessageA(pagina, WM_PAINT, 0, 0);
+        CKrgPagina* tekening = krg_SchermTekening(pagina);
+        if (!tekening || tekening->Figuren().empty()) {
+            Fout(Invoer_Tekst(TXT_GEEN_SCHETS, module->naam));
+            rc = 1;
+        } else if (!krg_SchrijfFiguurPng(tekening, 0, staat_->schets.c_str(), 96.0f)) {
+            Fout(Invoer_Tekst(TXT_SCHRIJVEN, staat_->schets.c_str()));
+            rc = 1;
+        }
+    }
     // Nothing is calculated on input the page refuses.
     const auto gecontroleerd = [&] {
         return module->controleAanroep ? module->controleAanroep(reinterpret_cast<ModuleExport>(controle), record.data())

@@ -146,6 +146,9 @@ public:
               CKrgPagina* rapport);
     // The verdict of the last Draai that calculated (not checked when it refused).
     const RapportOordeel& Oordeel() const;
+    // Where Draai writes the sketch of the module's page (PNG) once the input is typed; empty for
+    // nowhere.
+    void Schets(const std::string& pad);
 
 private:
     struct Staat;

@@ -1,12 +1,15 @@
 // The pages, calculation steps and reports of the five general section modules.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "AlgemeenDoorsneden.h"
 #include "AlgemeenModule.h"
+#include "AlgemeenSchets.h"
 #include "AlgemeenTeksten.h"
 #include "DoorsnedeGrootheden.h"
 #include "KrConFiguren.h"
@@ -283,6 +286,127 @@ int LeesGes(HWND pagina, STR_ALG_GESTAPELD* r) {
     return 1;
 }
 
+// ---- sketches ------------------------------------------------------------------------------------
+
+constexpr COLORREF kZwart = RGB(0, 0, 0);
+constexpr COLORREF kStripKleur = RGB(150, 0, 0);
+
+void SchetsGek(HWND pagina, HDC) {
+    AlgSchets s(pagina, 135, 70);
+    if (!s.Geldig()) return;
+    // the base line and the two distance arrows with the page's own pen
+    s.Lijn({{0, 70},  {135, 70}, {50, 70}, {20, 70}, {20, 15}, {15, 25}, {20, 15}, {25, 25},
+            {20, 15}, {20, 70},  {25, 60}, {20, 70}, {15, 60}, {20, 70}, {55, 70}, {50, 60},
+            {55, 70}, {60, 60},  {55, 70}, {55, 45}, {50, 55}, {55, 45}, {60, 55}});
+    s.Pen(0, 3, kZwart);
+    s.Lijn({{100, 10}, {100, 0}, {70, 0}, {70, 70}, {120, 70}, {120, 35}, {100, 35}});
+    s.Lijn({{10, 0}, {40, 0}, {40, 40}});
+    s.Pen(1, 1, kZwart);
+    s.Lijn({{0, 15}, {55, 15}});
+    s.Lijn({{45, 45}, {135, 45}});
+    s.Tekst(s.Links(), s.Boven(), "1");
+    s.Tekst(s.Links() + 130, s.Boven(), "2");
+}
+
+// The box to the entered proportions: flanges across the full width, two web plates between them.
+void SchetsKok(HWND pagina, HDC) {
+    const STR_ALG_KOKER& r = Staat<STR_ALG_KOKER>().record;
+    AlgSchets s(pagina, 100, 100);
+    // Without a height and a width there are no proportions: nothing is drawn (no division by 0).
+    if (!s.Geldig() || !(r.H > 0.0f) || !(r.B > 0.0f)) return;
+    // Proportions beyond the box (flanges thicker than half the height, plates wider than the
+    // flange) are drawn at the box's edge, so that no point leaves the frame.
+    auto binnen = [](float v) { return std::clamp(v, 0.0f, 100.0f); };
+    // in double, so that a whole ratio such as 60/400*100 is not rounded up past 15
+    const float flens = binnen(static_cast<float>(std::ceil(static_cast<double>(r.tf) / r.H * 100.0)));
+    const float vrij = binnen((r.B - r.tw) / r.B * 100.0f), plaat = binnen(r.tw / 2.0f / r.B * 100.0f);
+    s.VlakGrid({{0, 0}, {100, 0}, {100, flens}, {0, flens}}, kAlgDonkerrood);
+    s.VlakGrid({{0, 100 - flens}, {100, 100 - flens}, {100, 100}, {0, 100}}, kAlgDonkerrood);
+    const float x1 = vrij / 4.0f, x2 = binnen(x1 + plaat + vrij / 2.0f);
+    for (float x : {x1, x2})
+        s.VlakGrid({{x, flens}, {binnen(x + plaat), flens}, {binnen(x + plaat), 100 - flens}, {x, 100 - flens}},
+                   kAlgGroen);
+}
+
+// The rows as trapezoids stacked upward from the frame's bottom, centred on its mid-line, in one
+// scale for both directions.
+void SchetsGes(HWND pagina, HDC) {
+    const STR_ALG_GESTAPELD& r = Staat<STR_ALG_GESTAPELD>().record;
+    AlgSchets s(pagina, 1, 1);
+    if (!s.Geldig()) return;
+    struct Rij {
+        int onder, boven, hoogte, nr;
+    };
+    std::vector<Rij> rijen;
+    float som = 0.0f, half = 0.0f;
+    for (int k = 0; k < kGesRijen; ++k) {
+        // widths and heights in whole units; a value beyond the page's range is not drawn
+        auto geheel = [](float v) { return v > 0.0f && v < 1e5f ? static_cast<int>(v) : 0; };
+        const Rij rij{geheel(r.bOnder[k]), geheel(r.bBoven[k]), geheel(r.h[k]), k};
+        if ((rij.onder <= 0 && rij.boven <= 0) || rij.hoogte <= 0) continue;
+        rijen.push_back(rij);
+        som += static_cast<float>(rij.hoogte);
+        half = std::max(half, static_cast<float>(std::max(rij.onder, rij.boven)) / 2.0f);
+    }
+    if (rijen.empty()) return;
+    float schaal = static_cast<float>(s.Hoogte()) / som;
+    if (half * schaal > static_cast<float>(s.Breedte()) / 2.0f) schaal = static_cast<float>(s.Breedte()) / 2.0f / half;
+    const float midden = static_cast<float>(s.Links()) + static_cast<float>(s.Breedte()) / 2.0f;
+    float y = static_cast<float>(s.Boven() + s.Hoogte());
+    auto px = [](float v) { return static_cast<LONG>(v); };
+    for (const Rij& rij : rijen) {
+        const float top = y - static_cast<float>(rij.hoogte) * schaal;
+        const float o = static_cast<float>(rij.onder) * schaal / 2.0f, b = static_cast<float>(rij.boven) * schaal / 2.0f;
+        s.Vlak({{px(midden - o), px(y)}, {px(midden + o), px(y)}, {px(midden + b), px(top)}, {px(midden - b), px(top)}},
+               rij.nr % 2 == 0 ? kAlgGroen : kAlgDonkerrood);
+        y = top;
+    }
+}
+
+// The strip modules' sketch: the profile with a wide dashed black pen, each strip a line with a
+// narrow dashed red one.
+struct StripSchets {
+    float gx, gy;
+    std::vector<AlgSchets::Punt> profiel;
+    std::vector<std::pair<AlgSchets::Punt, AlgSchets::Punt>> strippen;
+};
+void SchetsStrippen(HWND pagina, const StripSchets& d) {
+    AlgSchets s(pagina, d.gx, d.gy);
+    if (!s.Geldig()) return;
+    s.Pen(1, 6, kZwart);
+    s.Lijn(d.profiel);
+    s.Pen(1, 2, kStripKleur);
+    for (const auto& [a, b] : d.strippen) s.Lijn({a, b});
+}
+void Schets4(HWND pagina, HDC) {
+    static const StripSchets d{100, 90, {{0, 0}, {100, 0}, {50, 0}, {50, 90}, {0, 90}, {100, 90}},
+                               {{{50, 35}, {10, 0}}, {{50, 35}, {90, 0}}, {{50, 55}, {90, 90}}, {{50, 55}, {10, 90}}}};
+    SchetsStrippen(pagina, d);
+}
+void Schets2(HWND pagina, HDC) {
+    static const StripSchets d{140, 95, {{20, 0}, {120, 0}, {70, 0}, {70, 90}, {20, 90}, {120, 90}},
+                               {{{70, 35}, {30, 0}}, {{70, 35}, {110, 0}}, {{0, 95}, {145, 95}}}};
+    SchetsStrippen(pagina, d);
+}
+
+// The box sketch follows its four values when one of them loses the focus.
+void CommandoKok(HWND p, int id, int code) {
+    if (code != EN_KILLFOCUS || id < IDC_KOK_H || id > IDC_KOK_TW) return;
+    Lees(p, Staat<STR_ALG_KOKER>().record, kKokVelden);
+    InvalidateRect(p, nullptr, TRUE);
+}
+
+// The stacked sketch follows the rows when a changed value loses the focus.
+void CommandoGes(HWND p, int id, int code) {
+    if (code != EN_KILLFOCUS || id < IDC_GES_EERSTE || id >= GesControl(kGesRijen, 0)) return;
+    if (!SendDlgItemMessageA(p, id, EM_GETMODIFY, 0, 0)) return;
+    STR_ALG_GESTAPELD& r = Staat<STR_ALG_GESTAPELD>().record;
+    for (int rij = 0; rij < kGesRijen; ++rij)
+        for (int k = 0; k < 3; ++k) GesWaarde(r, rij, k) = Alg_Lees(p, GesControl(rij, k));
+    SendDlgItemMessageA(p, id, EM_SETMODIFY, FALSE, 0);
+    InvalidateRect(p, nullptr, TRUE);
+}
+
 // ---- dialog procedures ---------------------------------------------------------------------------
 
 template <class R>
@@ -350,12 +474,20 @@ void Commando2(HWND p, int id, int code) {
     ToonProfiel2(p, w);
 }
 
-void ProcGek(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_GEKOPPELD>(p, b, w, l, InitGek, nullptr); }
-void ProcKok(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_KOKER>(p, b, w, l, InitKok, nullptr); }
+// The coupled-parts page tells its parent with command 29001 that it goes.
+constexpr WPARAM kGekEinde = 29001;
+void ProcGek(HWND p, UINT b, WPARAM w, LPARAM l) {
+    if (b == WM_NCDESTROY) {
+        if (HWND ouder = GetParent(p)) SendMessageA(ouder, WM_COMMAND, kGekEinde, 0);
+        return;
+    }
+    Procedure<STR_ALG_GEKOPPELD>(p, b, w, l, InitGek, nullptr);
+}
+void ProcKok(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_KOKER>(p, b, w, l, InitKok, CommandoKok); }
 void ProcGes(HWND p, UINT b, WPARAM w, LPARAM l) {
     // The page holds nine rows; the core reads ten layers, the tenth as the record keeps it.
     Staat<STR_ALG_GESTAPELD>().record.n = 10;
-    Procedure<STR_ALG_GESTAPELD>(p, b, w, l, InitGes, nullptr);
+    Procedure<STR_ALG_GESTAPELD>(p, b, w, l, InitGes, CommandoGes);
 }
 void Proc4(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_4STRIPPEN>(p, b, w, l, Init4, Commando4); }
 void Proc2(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_2STRIPPEN>(p, b, w, l, Init2, Commando2); }
@@ -482,12 +614,12 @@ void Sjabloon2() {
 
 template <class R>
 HWND Maak(KrConHostPart* deel, void* tekst, R* record, HWND* pagina, int sjabloon, RUzKonDialoogProc proc,
-          int eerste, void (*registreer)()) {
+          int eerste, void (*registreer)(), RUzKonTekenRoutine schets) {
     return KrGuard(static_cast<HWND>(nullptr), [&]() -> HWND {
         if (pagina) *pagina = nullptr;
         if (!deel || !record) return nullptr;
         registreer();
-        return Staat<R>().Maak(deel, tekst, *record, pagina, sjabloon, proc, eerste);
+        return Staat<R>().Maak(deel, tekst, *record, pagina, sjabloon, proc, eerste, schets);
     });
 }
 
@@ -527,7 +659,7 @@ extern "C" {
 
 HWND Algemeen2ProfielenGekoppeld_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GEKOPPELD* record,
                                                HWND* pagina) {
-    return Maak(deel, tekst, record, pagina, ALG_GEKOPPELD_SJABLOON, ProcGek, IDC_GEK_I1, SjabloonGek);
+    return Maak(deel, tekst, record, pagina, ALG_GEKOPPELD_SJABLOON, ProcGek, IDC_GEK_I1, SjabloonGek, SchetsGek);
 }
 
 int32_t Algemeen2ProfielenGekoppeld_CheckInputAndGetData(STR_ALG_GEKOPPELD* record) {
@@ -550,7 +682,7 @@ int32_t Algemeen2ProfielenGekoppeld_CalculateAndOutput(CKrgPagina* uitvoer, void
 // ---- built-up box --------------------------------------------------------------------------------------
 
 HWND AlgemeenSamengesteldeKoker_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_KOKER* record, HWND* pagina) {
-    return Maak(deel, tekst, record, pagina, ALG_KOKER_SJABLOON, ProcKok, IDC_KOK_H, SjabloonKok);
+    return Maak(deel, tekst, record, pagina, ALG_KOKER_SJABLOON, ProcKok, IDC_KOK_H, SjabloonKok, SchetsKok);
 }
 
 int32_t AlgemeenSamengesteldeKoker_CheckInputAndGetData(STR_ALG_KOKER* record) {
@@ -574,7 +706,7 @@ int32_t AlgemeenSamengesteldeKoker_CalculateAndOutput(CKrgPagina* uitvoer, void*
 // ---- stacked layers ----------------------------------------------------------------------------------
 
 HWND AlgemeenGestapeldProfiel_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GESTAPELD* record, HWND* pagina) {
-    return Maak(deel, tekst, record, pagina, ALG_GESTAPELD_SJABLOON, ProcGes, IDC_GES_EERSTE, SjabloonGes);
+    return Maak(deel, tekst, record, pagina, ALG_GESTAPELD_SJABLOON, ProcGes, IDC_GES_EERSTE, SjabloonGes, SchetsGes);
 }
 
 int32_t AlgemeenGestapeldProfiel_CheckInputAndGetData(STR_ALG_GESTAPELD* record) {
@@ -601,7 +733,7 @@ int32_t AlgemeenGestapeldProfiel_CalculateAndOutput(CKrgPagina* uitvoer, void* t
 
 HWND AlgemeenIProfielMet4Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_4STRIPPEN* record,
                                                HWND* pagina) {
-    return Maak(deel, tekst, record, pagina, ALG_4STRIPPEN_SJABLOON, Proc4, IDC_4S_NAAM, Sjabloon4);
+    return Maak(deel, tekst, record, pagina, ALG_4STRIPPEN_SJABLOON, Proc4, IDC_4S_NAAM, Sjabloon4, Schets4);
 }
 
 int32_t AlgemeenIProfielMet4Strippen_CheckInputAndGetData(STR_ALG_4STRIPPEN* record) {
@@ -625,7 +757,7 @@ int32_t AlgemeenIProfielMet4Strippen_CalculateAndOutput(CKrgPagina* uitvoer, voi
 
 HWND AlgemeenIProfielMet2Strippen_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_2STRIPPEN* record,
                                                HWND* pagina) {
-    return Maak(deel, tekst, record, pagina, ALG_2STRIPPEN_SJABLOON, Proc2, IDC_2S_NAAM, Sjabloon2);
+    return Maak(deel, tekst, record, pagina, ALG_2STRIPPEN_SJABLOON, Proc2, IDC_2S_NAAM, Sjabloon2, Schets2);
 }
 
 int32_t AlgemeenIProfielMet2Strippen_CheckInputAndGetData(STR_ALG_2STRIPPEN* record) {

@@ -52,13 +52,13 @@ struct AlgemeenModuleStaat {
 
     // The page in its container in the host part's window; the focus in the first control.
     HWND Maak(KrConHostPart* d, void* tekst, const R& bron, HWND* uit, int sjabloon, RUzKonDialoogProc proc,
-              int eersteControl) {
+              int eersteControl, RUzKonTekenRoutine teken = nullptr) {
         std::memcpy(&record, &bron, sizeof record);
         deel = d;
         tekstBibliotheek = tekst;
         pagina = nullptr;
         HWND p = nullptr;
-        HWND container = KrCon_MaakModulePagina(d, KRLIB_GetTxtLib(), &def, sjabloon, proc, nullptr, &p);
+        HWND container = KrCon_MaakModulePagina(d, KRLIB_GetTxtLib(), &def, sjabloon, proc, teken, &p);
         pagina = p;
         if (p) {
             SetWindowPos(p, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AlgemeenModule.h"
+#include "AlgemeenSchets.h"
 #include "AlgemeenTeksten.h"
 #include "Funderingsplaat.h"
 #include "KrConFiguren.h"
@@ -121,6 +122,20 @@ void DialoogProc(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// The fixed sketch of the page: slab, column, ground line and the three loads at the column top.
+// The ground's picture beside the ground line is left out: the language library has no bitmap.
+void Schets(HWND pagina, HDC) {
+    AlgSchets s(pagina, 170, 170);
+    if (!s.Geldig()) return;
+    s.VlakGrid({{50, 160}, {50, 130}, {120, 130}, {120, 160}}, kAlgDonkerrood);
+    s.VlakGrid({{70, 130}, {70, 60}, {100, 60}, {100, 130}}, kAlgGroen);
+    s.Lijn({{0, 90}, {170, 90}});
+    s.Lijn({{70, 60}, {60, 70}, {60, 50}, {70, 60}, {30, 60}});
+    s.Lijn({{85, 60}, {75, 50}, {95, 50}, {85, 60}, {85, 10}});
+    s.Boog({70, 0}, {100, 30}, {100, 15}, {70, 15});
+    s.Lijn({{100, 15}, {95, 12}, {102, 8}, {100, 15}});
+}
+
 double D(float v) { return static_cast<double>(v); }
 
 void TekenFiguur(CKrgPagina* p, const STR_FUNDERINGSPLAAT* r) {
@@ -203,7 +218,7 @@ HWND AlgemeenFunderingsplaat_CreateDialog(KrConHostPart* deel, void* tekst, STR_
         if (pagina) *pagina = nullptr;
         if (!deel || !record) return nullptr;
         RegistreerSjabloon();
-        return M().Maak(deel, tekst, *record, pagina, FUND_SJABLOON, DialoogProc, IDC_FUND_D);
+        return M().Maak(deel, tekst, *record, pagina, FUND_SJABLOON, DialoogProc, IDC_FUND_D, Schets);
     });
 }
 

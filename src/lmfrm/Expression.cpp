@@ -1,12 +1,16 @@
 #include "Expression.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 // A node of the parsed tree; the nodes lie in one array and name their children by index.
 struct CExpression::Node {
@@ -27,6 +31,7 @@ struct CExpression::Step {
     int32_t index = -1;       // variable operand: its record in the caller's table, -1 for none
     int32_t name = 0;         // variable operand: where its name stands in the formula text
     int32_t nameLength = 0;
+    int32_t slot = -1;        // variable operand: its place among the program's variables
     uint8_t op = 0;
     bool percentage = false;  // constant operand
 
@@ -35,6 +40,112 @@ struct CExpression::Step {
 
 CExpression::CExpression() = default;
 CExpression::~CExpression() = default;
+
+void CExpression::Reset() {
+    code_ = 0;
+    map_ = nullptr;
+    table_ = nullptr;
+    formula_.clear();
+    pos_ = 0;
+    nodes_.clear();
+    program_.clear();
+    straight_ = nullptr;
+    variables_ = 0;
+    values_.clear();
+    resolved_ = nullptr;
+    resolvedStamp_ = 0;
+    depth_ = 0;
+    names_ = nullptr;
+    namesSize_ = 0;
+    lookups_ = 0;
+    nesting_ = 0;
+}
+
+// ---- name table --------------------------------------------------------------------------
+
+namespace {
+// Stamps of the name tables: every change of any table takes the next one.
+std::atomic<uint64_t> gStamps{0};
+}  // namespace
+
+void CValueMap::Changed() { stamp_ = gStamps.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+CValue& CValueMap::Set(std::string name, std::unique_ptr<CValue> value) {
+    Changed();
+    std::unique_ptr<CValue>& entry = map_[std::move(name)];
+    entry = std::move(value);
+    return *entry;
+}
+
+bool CValueMap::Erase(const std::string& name) {
+    Changed();
+    return map_.erase(name) != 0;
+}
+
+void CValueMap::Clear() {
+    Changed();
+    map_.clear();
+}
+
+uint64_t CNameIndex::Hash(std::string_view name) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+void CNameIndex::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(16, old.size() * 2), Slot{});
+    const size_t mask = slots_.size() - 1;
+    for (Slot& s : old) {
+        if (s.index < 0) continue;
+        size_t i = static_cast<size_t>(s.hash) & mask;
+        while (slots_[i].index >= 0) i = (i + 1) & mask;
+        slots_[i] = std::move(s);
+    }
+}
+
+void CNameIndex::Set(std::string_view name, int index) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    const uint64_t h = Hash(name);
+    const size_t mask = slots_.size() - 1;
+    size_t i = static_cast<size_t>(h) & mask;
+    while (slots_[i].index >= 0) {
+        if (slots_[i].hash == h && slots_[i].name == name) {
+            slots_[i].index = index;
+            return;
+        }
+        i = (i + 1) & mask;
+    }
+    slots_[i] = Slot{h, index, std::string(name)};
+    ++count_;
+}
+
+int CNameIndex::Find(std::string_view name) const {
+    if (slots_.empty()) return -1;
+    const uint64_t h = Hash(name);
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = static_cast<size_t>(h) & mask; slots_[i].index >= 0; i = (i + 1) & mask)
+        if (slots_[i].hash == h && slots_[i].name == name) return slots_[i].index;
+    return -1;
+}
+
+void CNameIndex::Clear() {
+    slots_.clear();
+    count_ = 0;
+}
+
+std::vector<int> CNameIndex::Records() const {
+    std::vector<int> r;
+    for (const Slot& s : slots_)
+        if (s.index >= 0) r.push_back(s.index);
+    return r;
+}
+
+CValue* CValueMap::Find(const std::string& name) const {
+    auto it = map_.find(name);
+    return it != map_.end() ? it->second.get() : nullptr;
+}
 
 namespace {
 
@@ -71,6 +182,7 @@ double ToDouble(const std::string& text) {
 
 // The function of a name, compared in upper case; 0 for none.
 uint8_t FunctionCode(std::string_view name) {
+    if (name.size() < 2 || name.size() > 5) return 0;  // no function name is shorter or longer
     for (const FunctionName& f : kFunctions) {
         if (f.name.size() != name.size()) continue;
         size_t i = 0;
@@ -120,7 +232,10 @@ int CExpression::Binary(uint8_t op, int left, int right) {
 
 int CExpression::Parse(const char* text) {
     program_.clear();
+    straight_ = nullptr;
     variables_ = 0;
+    values_.clear();
+    resolved_ = nullptr;
     nodes_.clear();
     formula_ = text ? text : "";
     std::replace(formula_.begin(), formula_.end(), ',', '.');
@@ -300,8 +415,7 @@ int CExpression::ParseOperand() {
     }
     int id = NewNode(OP_VARIABLE);
     if (table_ && table_->index) {
-        auto it = table_->index->find(std::string(name));
-        if (it != table_->index->end()) nodes_[id].index = it->second;
+        nodes_[id].index = table_->index->Find(name);
     }
     nodes_[id].name = begin;
     nodes_[id].nameLength = pos_ - begin;
@@ -600,7 +714,7 @@ void CExpression::Compile(const Node& node) {
         variable.index = node.index;
         variable.name = node.name;
         variable.nameLength = node.nameLength;
-        ++variables_;
+        variable.slot = variables_++;
         Emit(S_VARIABLE, nullptr, &variable);
     } else if (step >= S_NOT) {
         Compile(nodes_[static_cast<size_t>(step == S_NOT ? node.right : node.left)]);
@@ -658,29 +772,27 @@ void CExpression::Build(int root) {
     }
     depth_ = static_cast<size_t>(deepest);
     if (depth_ > kLocalStack) stack_.resize(depth_);
+    straight_ = StraightOf(program_);
 }
 
 // ---- evaluation --------------------------------------------------------------------------
 
-// A variable without a record found at parse time: by name in the name table.
+// A variable without a record found at parse time: its value in the name table, found by name
+// once and again only when the table has changed since.
 CExpression::Operand CExpression::Variable(const Step& step, int& code) {
-    const std::string_view name(formula_.data() + step.name, static_cast<size_t>(step.nameLength));
-    if (table_) {
+    if (table_ || !map_) {
         code = 4;
-        AppendName(name);
+        if (table_) AppendName(std::string_view(formula_.data() + step.name, static_cast<size_t>(step.nameLength)));
         return {0.0, false};
     }
-    if (!map_) {
+    if (resolved_ != map_ || resolvedStamp_ != map_->Stamp()) Resolve();
+    CValue* found = values_[static_cast<size_t>(step.slot)];
+    if (!found) {
         code = 4;
+        AppendName(std::string_view(formula_.data() + step.name, static_cast<size_t>(step.nameLength)));
         return {0.0, false};
     }
-    auto it = map_->find(std::string(name));
-    if (it == map_->end()) {
-        code = 4;
-        AppendName(name);
-        return {0.0, false};
-    }
-    CValue& v = *it->second;
+    CValue& v = *found;
     v.used = true;
     if (!v.valid) {
         code = 32;
@@ -690,23 +802,40 @@ CExpression::Operand CExpression::Variable(const Step& step, int& code) {
     return {v.GetValue(), percentage};
 }
 
-int CExpression::Evaluate(double& value) {
-    code_ = 0;
-    value = 0.0;
-    if (program_.empty()) return -1;
-    int code = 0;
-    // every variable is looked up once, in the table or the name table when there is one
-    if (table_ || map_) lookups_ += variables_;
-    // the table's fields held apart, so that the stores of the used flags need not reload them
-    const unsigned char* fields = table_ ? table_->records + table_->nameSize : nullptr;
-    const size_t stride = table_ ? table_->stride : 0;
-    unsigned char* const used = table_ ? table_->used : nullptr;
-    // a record index the parser found, read while there is a table, lies below this bound
-    const uint32_t records = table_ ? uint32_t{INT32_MAX} + 1 : 0;
-    // the variable operand of a step: a record of the caller's table by the index the parser
-    // found for its name, else by its name
-    auto variable = [&](const Step& s) __attribute__((always_inline)) -> Operand {
-        if (static_cast<uint32_t>(s.index) >= records) return Variable(s, code);
+void CExpression::Resolve() {
+    values_.assign(static_cast<size_t>(variables_), nullptr);
+    for (const Step& s : program_)
+        if (s.slot >= 0)
+            values_[static_cast<size_t>(s.slot)] =
+                map_->Find(std::string(formula_, static_cast<size_t>(s.name), static_cast<size_t>(s.nameLength)));
+    resolved_ = map_;
+    resolvedStamp_ = map_->Stamp();
+}
+
+// The variable operands of a program: a record of the caller's table by the index the parser
+// found for its name, else the value in the name table. The table's fields are held apart, so
+// that the stores of the used flags need not reload them.
+struct CExpression::Reader {
+    CExpression& e;
+    const unsigned char* fields;
+    size_t stride;
+    unsigned char* used;
+    uint32_t records;  // a record index the parser found, read while there is a table, lies below this
+
+    explicit Reader(CExpression& x)
+        : e(x),
+          fields(x.table_ ? x.table_->records + x.table_->nameSize : nullptr),
+          stride(x.table_ ? x.table_->stride : 0),
+          used(x.table_ ? x.table_->used : nullptr),
+          records(x.table_ ? uint32_t{INT32_MAX} + 1 : 0) {}
+
+    __attribute__((always_inline)) Operand operator()(const Step& s, int& code) const {
+        if (static_cast<uint32_t>(s.index) >= records) {
+            int c = code;  // kept apart, so that the code itself can stay in a register
+            const Operand x = e.Variable(s, c);
+            code = c;
+            return x;
+        }
         const unsigned char* r = fields + static_cast<size_t>(s.index) * stride;
         double v;
         int32_t valid, percentage;
@@ -719,49 +848,128 @@ int CExpression::Evaluate(double& value) {
             return {0.0, false};
         }
         return {v, percentage != 0};
-    };
-    Operand local[kLocalStack];
-    Operand* top = depth_ > kLocalStack ? stack_.data() : local;  // one past the top operand
+    }
+};
+
+namespace {
+
+constexpr bool IsBinary(uint8_t op) { return op >= S_ADD && op < S_NOT; }
+constexpr uint8_t Form(uint8_t op) {
+    return IsBinary(op) ? (op - S_ADD) % kBinaryForms : op >= S_NOT && op < S_END ? (op - S_NOT) % kUnaryForms : 0;
+}
+constexpr uint8_t Base(uint8_t op) { return static_cast<uint8_t>(op - Form(op)); }
+// A step that puts a new operand on the stack (the others work on the top operand).
+constexpr bool Pushes(uint8_t op) {
+    return op == S_PUSH || op == S_VARIABLE || op == S_NO_OPERATOR ||
+           (IsBinary(op) && (Form(op) == F_VARIABLE_CONSTANT || Form(op) == F_CONSTANT_VARIABLE)) ||
+           (op >= S_NOT && op < S_END && Form(op) == F_OPERAND_VARIABLE);
+}
+
+// A step other than a binary operator on two stacked operands: the operand it leaves on top, from
+// the top before it (or, for a step that pushes, the operand it pushes).
+template <uint8_t Op, class Read>
+__attribute__((always_inline)) inline Operand OnTop(const CExpression::Step& s, Operand top, int& code,
+                                                   const Read& read) {
+    constexpr uint8_t base = Base(Op);
+    if constexpr (Op == S_PUSH) {
+        return s.Constant();
+    } else if constexpr (Op == S_VARIABLE) {
+        return read(s, code);
+    } else if constexpr (Op == S_NO_OPERATOR) {
+        code = 10;
+        return {0.0, false};
+    } else if constexpr (IsBinary(Op)) {
+        constexpr uint8_t form = Form(Op);
+        static_assert(form != F_STACK);
+        if constexpr (form == F_SECOND_CONSTANT) {
+            return Ordered<base>(top, s.Constant(), code);
+        } else if constexpr (form == F_FIRST_CONSTANT) {
+            return Ordered<base>(s.Constant(), top, code);
+        } else if constexpr (form == F_SECOND_VARIABLE) {
+            const Operand second = read(s, code);
+            return Ordered<base>(top, second, code);
+        } else if constexpr (form == F_VARIABLE_CONSTANT) {
+            const Operand first = read(s, code);
+            return Ordered<base>(first, s.Constant(), code);
+        } else {
+            const Operand second = read(s, code);
+            return Ordered<base>(s.Constant(), second, code);
+        }
+    } else if constexpr (Form(Op) == F_OPERAND_STACK) {
+        return Unary<base>(top, code);
+    } else {
+        const Operand x = read(s, code);
+        return Unary<base>(x, code);
+    }
+}
+
+}  // namespace
+
+// A program without a straight run, or none (a short program's straight run sets the code and
+// the value itself).
+int CExpression::EvaluateProgram(double& value) {
+    code_ = 0;
+    value = 0.0;
+    if (program_.empty()) return -1;
+    // a program whose value stack never holds more than one operand keeps it in registers alone
+    return depth_ <= 1 ? Run<true>(value) : Run<false>(value);
+}
+
+// A program of the steps Ops and its end, run without a loop.
+template <uint8_t... Ops>
+int CExpression::Straight(CExpression& e, double& value) {
+    int code = 0;
+    if (e.table_ || e.map_) e.lookups_ += e.variables_;
+    const Reader read(e);
+    Operand top{0.0, false};
+    const Step* s = e.program_.data();
+    ((top = OnTop<Ops>(*s++, top, code, read)), ...);
+    e.code_ = code;
+    value = top.value;
+    return code | (top.percentage ? 0x20000 : 0);
+}
+
+template <bool Chain>
+int CExpression::Run(double& value) {
+    int code = 0;
+    // every variable is looked up once, in the table or the name table when there is one
+    if (table_ || map_) lookups_ += variables_;
+    const Reader read(*this);
+    // The top operand is held in top, the operands below it on the value stack; the first push
+    // stores the empty top below the first operand, which is never read. A chain has no stack.
+    Operand local[Chain ? 1 : kLocalStack];
+    Operand* below = !Chain && depth_ > kLocalStack ? stack_.data() : local;  // one past the stored operands
+    Operand top{0.0, false};
     for (const Step* step = program_.data();; ++step) {
         const Step& s = *step;
         switch (s.op) {
-// The forms of one binary and of one one-operand step.
-#define KR_BINARY_STEP(OP)                                                                       \
-    case OP + F_STACK:                                                                           \
-        top[-2] = Ordered<OP>(top[-2], top[-1], code);                                           \
-        --top;                                                                                   \
-        break;                                                                                   \
-    case OP + F_SECOND_CONSTANT: top[-1] = Ordered<OP>(top[-1], s.Constant(), code); break;     \
-    case OP + F_FIRST_CONSTANT: top[-1] = Ordered<OP>(s.Constant(), top[-1], code); break;      \
-    case OP + F_SECOND_VARIABLE: {                                                               \
-        const Operand second = variable(s);                                                      \
-        top[-1] = Ordered<OP>(top[-1], second, code);                                            \
-        break;                                                                                   \
-    }                                                                                            \
-    case OP + F_VARIABLE_CONSTANT: {                                                             \
-        const Operand first = variable(s);                                                       \
-        *top++ = Ordered<OP>(first, s.Constant(), code);                                         \
-        break;                                                                                   \
-    }                                                                                            \
-    case OP + F_CONSTANT_VARIABLE: {                                                             \
-        const Operand second = variable(s);                                                      \
-        *top++ = Ordered<OP>(s.Constant(), second, code);                                        \
-        break;                                                                                   \
-    }
-#define KR_UNARY_STEP(OP)                                                                        \
-    case OP + F_OPERAND_STACK: top[-1] = Unary<OP>(top[-1], code); break;                        \
-    case OP + F_OPERAND_VARIABLE: {                                                              \
-        const Operand x = variable(s);                                                           \
-        *top++ = Unary<OP>(x, code);                                                             \
-        break;                                                                                   \
-    }
+// Every form of one binary and of one one-operand step.
+#define KR_STEP(OP)                                              \
+    case OP:                                                     \
+        if constexpr (!Chain && Pushes(OP)) *below++ = top;      \
+        top = OnTop<OP>(s, top, code, read);                     \
+        break;
+#define KR_BINARY_STEP(OP)                                       \
+    case OP + F_STACK:                                           \
+        if constexpr (Chain) {                                   \
+            __builtin_unreachable();                             \
+        } else {                                                 \
+            --below;                                             \
+            top = Ordered<OP>(*below, top, code);                \
+        }                                                        \
+        break;                                                   \
+        KR_STEP(OP + F_SECOND_CONSTANT)                          \
+        KR_STEP(OP + F_FIRST_CONSTANT)                           \
+        KR_STEP(OP + F_SECOND_VARIABLE)                          \
+        KR_STEP(OP + F_VARIABLE_CONSTANT)                        \
+        KR_STEP(OP + F_CONSTANT_VARIABLE)
+#define KR_UNARY_STEP(OP)                                        \
+        KR_STEP(OP + F_OPERAND_STACK)                            \
+        KR_STEP(OP + F_OPERAND_VARIABLE)
             case S_END: goto end;
-            case S_PUSH: *top++ = s.Constant(); break;
-            case S_VARIABLE: *top++ = variable(s); break;
-            case S_NO_OPERATOR:
-                code = 10;
-                *top++ = {0.0, false};
-                break;
+            KR_STEP(S_PUSH)
+            KR_STEP(S_VARIABLE)
+            KR_STEP(S_NO_OPERATOR)
             KR_BINARY_STEP(S_ADD)
             KR_BINARY_STEP(S_SUB)
             KR_BINARY_STEP(S_MUL)
@@ -785,6 +993,7 @@ int CExpression::Evaluate(double& value) {
             KR_UNARY_STEP(S_INT)
             KR_UNARY_STEP(S_RND)
             KR_UNARY_STEP(S_ABS)
+#undef KR_STEP
 #undef KR_BINARY_STEP
 #undef KR_UNARY_STEP
             default: __builtin_unreachable();  // the program holds only the steps above
@@ -792,7 +1001,66 @@ int CExpression::Evaluate(double& value) {
     }
 end:
     code_ = code;
-    const Operand result = top[-1];
-    value = result.value;
-    return code | (result.percentage ? 0x20000 : 0);
+    value = top.value;
+    return code | (top.percentage ? 0x20000 : 0);
+}
+
+// ---- short programs ------------------------------------------------------------------------
+//
+// The most frequent short formulas, one operator on a variable (a+5, 2*a, SQRT a) or two
+// arithmetic operators after it ((a+5)*2, a*b*1.35), run as straight code of their steps.
+
+namespace {
+
+constexpr bool Arithmetic(uint8_t op) { return IsBinary(op) && Base(op) <= S_DIV; }
+// The first step of a program: it pushes the first operand.
+constexpr bool First(uint8_t op) { return Pushes(op) && op != S_NO_OPERATOR; }
+// A first step of a two-step program: a variable, or an arithmetic operator on one.
+constexpr bool FirstOfTwo(uint8_t op) { return op == S_VARIABLE || (Arithmetic(op) && Pushes(op)); }
+// A second step of a two-step program: an arithmetic operator on the top and a constant or variable.
+constexpr bool SecondOfTwo(uint8_t op) {
+    return Arithmetic(op) && (Form(op) == F_SECOND_CONSTANT || Form(op) == F_FIRST_CONSTANT || Form(op) == F_SECOND_VARIABLE);
+}
+
+constexpr uint8_t kFirstOfTwo[] = {S_VARIABLE,
+                                   S_ADD + F_VARIABLE_CONSTANT, S_ADD + F_CONSTANT_VARIABLE,
+                                   S_SUB + F_VARIABLE_CONSTANT, S_SUB + F_CONSTANT_VARIABLE,
+                                   S_MUL + F_VARIABLE_CONSTANT, S_MUL + F_CONSTANT_VARIABLE,
+                                   S_DIV + F_VARIABLE_CONSTANT, S_DIV + F_CONSTANT_VARIABLE};
+constexpr uint8_t kSecondOfTwo[] = {
+    S_ADD + F_SECOND_CONSTANT, S_ADD + F_FIRST_CONSTANT, S_ADD + F_SECOND_VARIABLE,
+    S_SUB + F_SECOND_CONSTANT, S_SUB + F_FIRST_CONSTANT, S_SUB + F_SECOND_VARIABLE,
+    S_MUL + F_SECOND_CONSTANT, S_MUL + F_FIRST_CONSTANT, S_MUL + F_SECOND_VARIABLE,
+    S_DIV + F_SECOND_CONSTANT, S_DIV + F_FIRST_CONSTANT, S_DIV + F_SECOND_VARIABLE};
+constexpr size_t kFirsts = sizeof kFirstOfTwo, kSeconds = sizeof kSecondOfTwo;
+
+}  // namespace
+
+// The straight run of a program, null when it has none.
+CExpression::StraightRun CExpression::StraightOf(const std::vector<Step>& program) {
+    static constexpr auto kOne = []<size_t... I>(std::index_sequence<I...>) {
+        return std::array<StraightRun, kStepOps>{[] {
+            if constexpr (First(static_cast<uint8_t>(I)))
+                return &CExpression::Straight<static_cast<uint8_t>(I)>;
+            else
+                return static_cast<StraightRun>(nullptr);
+        }()...};
+    }(std::make_index_sequence<kStepOps>{});
+    static constexpr auto kTwo = []<size_t... I>(std::index_sequence<I...>) {
+        return std::array<StraightRun, kFirsts * kSeconds>{
+            &CExpression::Straight<kFirstOfTwo[I / kSeconds], kSecondOfTwo[I % kSeconds]>...};
+    }(std::make_index_sequence<kFirsts * kSeconds>{});
+    static_assert([] {
+        for (uint8_t a : kFirstOfTwo)
+            if (!FirstOfTwo(a)) return false;
+        for (uint8_t b : kSecondOfTwo)
+            if (!SecondOfTwo(b)) return false;
+        return true;
+    }());
+    if (program.size() == 2) return kOne[program[0].op];
+    if (program.size() != 3) return nullptr;
+    const uint8_t* a = std::find(std::begin(kFirstOfTwo), std::end(kFirstOfTwo), program[0].op);
+    const uint8_t* b = std::find(std::begin(kSecondOfTwo), std::end(kSecondOfTwo), program[1].op);
+    if (a == std::end(kFirstOfTwo) || b == std::end(kSecondOfTwo)) return nullptr;
+    return kTwo[static_cast<size_t>(a - kFirstOfTwo) * kSeconds + static_cast<size_t>(b - kSecondOfTwo)];
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <algorithm>
 
@@ -33,11 +34,7 @@ void BuildTable(CValueMap& map, const Record* records, int32_t count, const std:
         value->valid = r.valid != 0;
         value->percentage = r.percentage != 0;
         value->index = i;
-        auto it = map.find(name);
-        if (it != map.end())
-            it->second = std::move(value);
-        else
-            map.emplace(std::move(name), std::move(value));
+        map.Set(std::move(name), std::move(value));
     }
 }
 
@@ -59,9 +56,20 @@ struct TableIndex {
 
     bool Matches(const Record* r, int32_t n) const {
         if (r != records || n != count) return false;
-        const size_t N = sizeof r[0].name;
-        for (int32_t i = 0; i < n; ++i)
-            if (std::memcmp(r[i].name, names.data() + static_cast<size_t>(i) * N, N) != 0) return false;
+        constexpr size_t N = sizeof r[0].name;
+        static_assert(N % 8 == 0);
+        for (int32_t i = 0; i < n; ++i) {
+            const char* a = r[i].name;
+            const char* b = names.data() + static_cast<size_t>(i) * N;
+            uint64_t differ = 0;  // the name compared in words of eight bytes, without a call
+            for (size_t k = 0; k < N; k += 8) {
+                uint64_t x, y;
+                std::memcpy(&x, a + k, 8);
+                std::memcpy(&y, b + k, 8);
+                differ |= x ^ y;
+            }
+            if (differ != 0) return false;
+        }
         return true;
     }
 
@@ -70,13 +78,13 @@ struct TableIndex {
         count = -1;
         const size_t N = sizeof r[0].name;
         names.resize(static_cast<size_t>(std::max<int32_t>(n, 0)) * N);
-        index.clear();
-        distinct.clear();
+        index.Clear();
         for (int32_t i = 0; i < n; ++i) {
             std::memcpy(names.data() + static_cast<size_t>(i) * N, r[i].name, N);
-            index.insert_or_assign(RecordName(r[i]), i);  // a later record replaces an earlier one
+            // a later record replaces an earlier one
+            index.Set(std::string_view(r[i].name, strnlen(r[i].name, N)), i);
         }
-        for (const auto& entry : index) distinct.push_back(entry.second);
+        distinct = index.Records();
         records = r;
         count = n;
     }
@@ -88,14 +96,22 @@ TableIndex<Record>& LastTable() {
     return table;
 }
 
+// The expression and the used flags of the calls, kept so that their room is made once.
+struct Scratch {
+    CExpression expression;
+    std::vector<unsigned char> used;
+};
+
 template <class Record>
 double EvaluateEx(const char* formula, int32_t* status, Record* records, int32_t count, char* names, int32_t size,
                   bool filter) {
     if (status) *status = 0;
-    const std::string text = formula ? formula : "";
-    CExpression expression;
+    const std::string_view text = formula ? formula : "";
+    thread_local Scratch scratch;
+    CExpression& expression = scratch.expression;
+    expression.Reset();
     CRecordTable table;
-    std::vector<unsigned char> used;
+    std::vector<unsigned char>& used = scratch.used;
     TableIndex<Record>* cache = nullptr;
     if (records) {
         cache = &LastTable<Record>();
@@ -114,7 +130,7 @@ double EvaluateEx(const char* formula, int32_t* status, Record* records, int32_t
     }
     int32_t result = 0;
     double value = 0.0;
-    int position = expression.Parse(text.c_str());
+    int position = expression.Parse(formula);
     if (position < 0) {
         result = expression.Evaluate(value);
         if (result & FRM_STATUS_CODE_MASK) value = 0.0;
@@ -125,8 +141,10 @@ double EvaluateEx(const char* formula, int32_t* status, Record* records, int32_t
     // Every distinct name learns whether it was used; with filter only the names in the text.
     if (cache)
         for (int i : cache->distinct)
-            if (!filter || text.find(RecordName(records[i])) != std::string::npos) records[i].used = used[static_cast<size_t>(i)];
+            if (!filter || text.find(RecordName(records[i])) != std::string_view::npos)
+                records[i].used = used[static_cast<size_t>(i)];
     if (expression.LookupCount() != 0) result |= FRM_STATUS_NAMES_LOOKED_UP;
+    expression.Reset();  // no pointer to the caller's records or buffer stays behind
     if (status) *status = result;
     return value;
 }
@@ -203,14 +221,14 @@ private:
             size_t start = i;
             while (i < end && IsNameChar(f_[i])) ++i;
             std::string name = f_.substr(start, i - start);
-            auto it = map_.find(name);
-            if (it == map_.end()) {
+            CValue* found = map_.Find(name);
+            if (!found) {
                 status_ |= FRM_FILL_UNKNOWN_NAME;
                 filled = false;
                 Put(name);
                 continue;
             }
-            CValue& v = *it->second;
+            CValue& v = *found;
             v.used = true;
             if (!v.valid) {
                 status_ |= FRM_FILL_NOT_VALID;

@@ -4,14 +4,17 @@
 // computations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "AlgemeenDoorsneden.h"
+#include "Funderingsplaat.h"
 #include "Heikalender.h"
 #include "StaalLiggerSelectie.h"
 #include "KrConApp.h"
@@ -113,6 +116,33 @@ TEST_F(AlgemeenModules, GekoppeldMetEenWaardeNulRekentNiet) {
     EXPECT_EQ(Regels(p), "");
 }
 
+WNDPROC gOuderProc = nullptr;
+int gEindeGemeld = 0;
+LRESULT CALLBACK Opvang(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_COMMAND && w == 29001) ++gEindeGemeld;
+    return CallWindowProcA(gOuderProc, h, m, w, l);
+}
+
+// The coupled-parts page tells its parent with command 29001 that it goes; the box page does not.
+TEST_F(AlgemeenModules, GekoppeldMeldtZijnEindeAanDeOuder) {
+    gEindeGemeld = 0;
+    STR_ALG_GEKOPPELD g{};
+    STR_ALG_KOKER k{};
+    for (bool gekoppeld : {true, false}) {
+        ASSERT_NE(gekoppeld ? Algemeen2ProfielenGekoppeld_CreateDialog(&deel, nullptr, &g, &pagina)
+                            : AlgemeenSamengesteldeKoker_CreateDialog(&deel, nullptr, &k, &pagina),
+                  nullptr);
+        HWND ouder = GetParent(pagina);
+        ASSERT_NE(ouder, nullptr);
+        gOuderProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(ouder, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Opvang)));
+        DestroyWindow(pagina);
+        SetWindowLongPtrA(ouder, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gOuderProc));
+        Sluit();
+    }
+    EXPECT_EQ(gEindeGemeld, 1);
+}
+
 TEST_F(AlgemeenModules, KokerBuitenBereikLaatHetRecordStaan) {
     STR_ALG_KOKER r{};
     r.H = 200, r.B = 100, r.tf = 10, r.tw = 10;
@@ -172,6 +202,119 @@ TEST_F(AlgemeenModules, GestapeldWeigertEenNegatieveBreedteMetDeFocusErop) {
     const std::string t = Regels(p);
     EXPECT_NE(t.find("2.00e+04"), std::string::npos) << t;
     EXPECT_NE(t.find("6.67e+07"), std::string::npos) << t;
+}
+
+// ---- sketches of the pages -------------------------------------------------------------------------
+//
+// The pages' picture frames: 160 x 160 pixels at (250, 10), 190 x 190 at (220, 10) for the stacked
+// layers, 150 x 150 at (240, 10) for the foundation slab; the sketch lies inside with 10 pixels to
+// spare on every side.
+
+// The filled areas of the page's drawing after a paint, in page pixels.
+struct Vlak {
+    COLORREF kleur;
+    float x0, x1, y0, y1;
+};
+std::vector<Vlak> Vlakken(HWND pagina) {
+    SendMessageA(pagina, WM_PAINT, 0, 0);
+    std::vector<Vlak> v;
+    const CKrgPagina* t = krg_SchermTekening(pagina);
+    if (!t || t->Bladen().empty()) return v;
+    constexpr float kMm = 25.4f / 96.0f;
+    for (const KrgItem& it : t->Bladen()[0].items) {
+        if (it.soort != KrgItem::Polygoon || it.ringen.empty()) continue;
+        Vlak q{it.vulKleur, 1e9f, -1e9f, 1e9f, -1e9f};
+        const std::vector<float>& r = it.ringen[0];
+        for (size_t i = 0; i + 1 < r.size(); i += 2) {
+            q.x0 = std::min(q.x0, r[i] / kMm), q.x1 = std::max(q.x1, r[i] / kMm);
+            q.y0 = std::min(q.y0, r[i + 1] / kMm), q.y1 = std::max(q.y1, r[i + 1] / kMm);
+        }
+        v.push_back(q);
+    }
+    return v;
+}
+// The page's areas after a paint against the expected ones, to a pixel.
+void VerwachtVlakken(HWND pagina, const std::vector<Vlak>& verwacht) {
+    const std::vector<Vlak> v = Vlakken(pagina);
+    ASSERT_EQ(v.size(), verwacht.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        EXPECT_EQ(v[i].kleur, verwacht[i].kleur) << i;
+        EXPECT_NEAR(v[i].x0, verwacht[i].x0, 1.0f) << i;
+        EXPECT_NEAR(v[i].x1, verwacht[i].x1, 1.0f) << i;
+        EXPECT_NEAR(v[i].y0, verwacht[i].y0, 1.0f) << i;
+        EXPECT_NEAR(v[i].y1, verwacht[i].y1, 1.0f) << i;
+    }
+}
+constexpr COLORREF kRood = RGB(130, 0, 0), kGroen = RGB(0, 130, 0);
+
+TEST_F(AlgemeenModules, DeKokerschetsVolgtDeMaten) {
+    // 400 x 300, flanges 20, plates 20 together, in a grid of 100 x 100 over 140 x 140 pixels:
+    // flanges ceil(20/400*100) = 5 units = 7 px; plates 10/300*100 = 3.33 units wide, free width
+    // 280/300*100 = 93.3 units: a quarter (23.3) outside each plate, half (46.7) between them.
+    STR_ALG_KOKER r{};
+    r.H = 400, r.B = 300, r.tf = 20, r.tw = 20;
+    ASSERT_NE(AlgemeenSamengesteldeKoker_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    VerwachtVlakken(pagina, {{kRood, 260, 400, 20, 27},
+                             {kRood, 260, 400, 153, 160},
+                             {kGroen, 292.7f, 297.3f, 27, 153},
+                             {kGroen, 362.7f, 367.3f, 27, 153}});
+    // Flanges of 60 when the field is left: ceil(15) units = 21 px.
+    Typ(IDC_KOK_TF, "60");
+    VerwachtVlakken(pagina, {{kRood, 260, 400, 20, 41},
+                             {kRood, 260, 400, 139, 160},
+                             {kGroen, 292.7f, 297.3f, 41, 139},
+                             {kGroen, 362.7f, 367.3f, 41, 139}});
+    // Without a height there are no proportions: nothing is drawn.
+    Typ(IDC_KOK_H, "0");
+    EXPECT_TRUE(Vlakken(pagina).empty());
+}
+
+TEST_F(AlgemeenModules, DeGestapeldeSchetsHoudtEenSchaalInBeideRichtingen) {
+    // Rows 200/200 x 50, 20/20 x 100, 100/100 x 20 in 170 x 170 px: by height 170/170 = 1 px per
+    // unit, but the widest half (100) must fit in 85 px, so 0.85. From the bottom (y 190) upward,
+    // centred on x = 315.
+    STR_ALG_GESTAPELD r{};
+    const float rijen[3][3] = {{200, 200, 50}, {20, 20, 100}, {100, 100, 20}};
+    for (int k = 0; k < 3; ++k) r.bOnder[k] = rijen[k][0], r.bBoven[k] = rijen[k][1], r.h[k] = rijen[k][2];
+    ASSERT_NE(AlgemeenGestapeldProfiel_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    VerwachtVlakken(pagina, {{kGroen, 230, 400, 147.5f, 190},
+                             {kRood, 306.5f, 323.5f, 62.5f, 147.5f},
+                             {kGroen, 272.5f, 357.5f, 45.5f, 62.5f}});
+    // A row without a width is not drawn and its height not counted: rows 1 and 3, 70 high in
+    // all, 170/70 px per unit, then 85/100 again for the widest half; row 3 now on row 1.
+    Typ(IDC_GES_EERSTE + 3, "0");
+    Typ(IDC_GES_EERSTE + 4, "0");
+    VerwachtVlakken(pagina, {{kGroen, 230, 400, 147.5f, 190}, {kGroen, 272.5f, 357.5f, 130.5f, 147.5f}});
+}
+
+TEST_F(AlgemeenModules, VasteSchetsenInHunKader) {
+    // Coupled parts, grid 135 x 70 over 140 x 140 px: the base line from (0, 70), the labels at
+    // the frame's top-left corner and 130 px to its right.
+    STR_ALG_GEKOPPELD g{};
+    ASSERT_NE(Algemeen2ProfielenGekoppeld_CreateDialog(&deel, nullptr, &g, &pagina), nullptr);
+    SendMessageA(pagina, WM_PAINT, 0, 0);
+    const CKrgPagina* t = krg_SchermTekening(pagina);
+    ASSERT_NE(t, nullptr);
+    std::vector<KrgPaginaActie> teksten;
+    for (const KrgPaginaActie& a : t->acties)
+        if (a.soort == KrgPaginaActie::TekstUit) teksten.push_back(a);
+    ASSERT_EQ(teksten.size(), 2u);
+    EXPECT_EQ(teksten[0].tekst, "1");
+    EXPECT_EQ(teksten[0].x, 260.0f);
+    EXPECT_EQ(teksten[1].tekst, "2");
+    EXPECT_EQ(teksten[1].x, 390.0f);
+    EXPECT_EQ(teksten[1].y, -20.0f);  // pixel rows downward are the model's -y
+    const auto eerste = std::find_if(t->acties.begin(), t->acties.end(),
+                                     [](const KrgPaginaActie& a) { return a.soort == KrgPaginaActie::MoveTo; });
+    ASSERT_NE(eerste, t->acties.end());
+    EXPECT_EQ(eerste->x, 260.0f);
+    EXPECT_EQ(eerste->y, -160.0f);
+    Sluit();
+    // Foundation slab, grid 170 x 170 over 130 x 130 px (13/17 px per unit): the slab (50..120,
+    // 130..160) dark red, the column (70..100, 60..130) green.
+    STR_FUNDERINGSPLAAT f{};
+    ASSERT_NE(AlgemeenFunderingsplaat_CreateDialog(&deel, nullptr, &f, &pagina), nullptr);
+    VerwachtVlakken(pagina, {{kRood, 288.2f, 341.8f, 119.4f, 142.4f}, {kGroen, 303.5f, 326.5f, 65.9f, 119.4f}});
 }
 
 // ---- the hammer table ---------------------------------------------------------------------------------

@@ -611,6 +611,37 @@ TEST_F(Krgrf, TestReportRendersToPdfTextAndPng) {
 
 namespace {
 
+// A paint routine's page of a window leaves its drawing with the window when it goes; the next
+// paint replaces it, and a page without a window leaves nothing.
+TEST_F(Krgrf, AScreenDrawingStaysWithItsWindow) {
+  HWND w = CreateWindowExA(0, "Static", "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(krg_SchermTekening(w), nullptr);
+  for (float x : {10.0f, 20.0f}) {
+    CKrgPagina dc;
+    krg_InitthDC(&dc, "", "", 0, 0, 2, 0, 0);
+    krg_Init(&dc, w, 1u, 0);
+    krg_Init_Page(&dc);
+    ASSERT_EQ(krg_Init_Fig(&dc, 0, 0, 50, 50, 0, 0, 0, 100, 100, 1, 1), 1);
+    krg_MoveTo(&dc, x, 0);
+    krg_LineTo(&dc, x, 100);
+  }
+  CKrgPagina* t = krg_SchermTekening(w);
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->acties.size(), 2u);
+  EXPECT_EQ(t->acties[0].x, 20.0f);
+  ASSERT_EQ(t->Figuren().size(), 1u);
+  ASSERT_EQ(t->Bladen().size(), 1u);
+  {
+    CKrgPagina zonder;
+    krg_Init(&zonder, nullptr, 1u, 0);
+    krg_MoveTo(&zonder, 5, 5);
+  }
+  EXPECT_EQ(krg_SchermTekening(nullptr), nullptr);
+  EXPECT_EQ(krg_SchermTekening(w), t);
+  DestroyWindow(w);
+}
+
 TEST_F(Krgrf, ScreenDrawingFillsItsControlAndWritesAPng) {
   CKrgPagina dc;
   ASSERT_EQ(krg_InitthDC(&dc, "a", "b", 0, 0, 2, 0, 0), 1);

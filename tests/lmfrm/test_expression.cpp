@@ -25,13 +25,13 @@ protected:
         auto v = std::make_unique<CNumericValue>(value);
         v->valid = valid;
         v->percentage = percentage;
-        map_[name] = std::move(v);
+        map_.Set(name, std::move(v));
         FORMUL_VARIABELE r{};
         std::strncpy(r.name, name, sizeof r.name - 1);
         r.value = value;
         r.valid = valid;
         r.percentage = percentage;
-        index_[name] = static_cast<int>(records_.size());
+        index_.Set(name, static_cast<int>(records_.size()));
         records_.push_back(r);
     }
     // The same variables as the caller's records, the way the exports pass them.
@@ -181,6 +181,10 @@ TEST_F(ExpressionTest, EveryOperandPlaceGivesTheExactValue) {
         {"SQRT(a-6)", 0, 8},
         {"INT(a*2e9)", 0, 8},
         {"RND(a/4)", 1, 0},
+        {"a*a", 4, 0},
+        {"(a+5)*95%", 6.65, 0},  // 7 * 95 / 100
+        {"(c+1)*2", 2, 32},
+        {"(b+5)*2", 0, 64},
     };
     for (int pass = 0; pass < 2; ++pass) {
         for (const EvalCase& c : cases) {
@@ -218,6 +222,30 @@ TEST_F(ExpressionTest, NamesAndUsedFlagsComeInTheOrderOfEvaluation) {
     EXPECT_STREQ(names, "x,y");
     EXPECT_EQ(f.LookupCount(), 4);
     EXPECT_EQ(used_, (std::vector<unsigned char>{1, 0, 0, 1}));  // a and c
+}
+
+// The name table's values are found once; a value set or removed after the parse is looked up
+// again at the next evaluation.
+TEST_F(ExpressionTest, ANameTableChangedAfterTheParseIsReadAgain) {
+    char names[16] = "";
+    CExpression e;
+    ASSERT_EQ(Parse(e, "a+1", names, sizeof names), -1);
+    double value = 0;
+    EXPECT_EQ(e.Evaluate(value), 0);
+    EXPECT_EQ(value, 3);
+    static_cast<CNumericValue*>(map_.Find("a"))->SetValue(4);  // the same value, a new number
+    EXPECT_EQ(e.Evaluate(value), 0);
+    EXPECT_EQ(value, 5);
+    Add("a", 5, true, false);  // replaced
+    EXPECT_EQ(e.Evaluate(value), 0);
+    EXPECT_EQ(value, 6);
+    Add("a", 5, false, false);  // replaced by one that is not valid
+    EXPECT_EQ(e.Evaluate(value), 32);
+    EXPECT_EQ(value, 1);
+    ASSERT_TRUE(map_.Erase("a"));
+    EXPECT_EQ(e.Evaluate(value), 4);
+    EXPECT_STREQ(names, "a");
+    EXPECT_EQ(e.LookupCount(), 5);
 }
 
 TEST_F(ExpressionTest, ASquareIsThePowerFunctionsSquare) {

@@ -94,6 +94,24 @@ TEST(FormulEvaluatorEx, ALaterRecordOfTheSameNameWinsAndOnlyItLearnsItWasUsed) {
     }
 }
 
+// Each call starts empty: no buffer, record or code of an earlier call is used again.
+TEST(FormulEvaluatorEx, ACallKeepsNothingOfTheCallBefore) {
+    std::vector<FORMUL_VARIABELE> vars = {Var("a", 2)};
+    int32_t status = -1;
+    char names[16] = "";
+    EXPECT_EQ(QN_FormulEvaluatorEx("x + 1", &status, vars.data(), 1, names, sizeof names), 0.0);
+    EXPECT_EQ(status, 4 | 0x10000);
+    EXPECT_STREQ(names, "x");
+    // Without a buffer the unknown name goes nowhere; without records any name is a parse error.
+    EXPECT_EQ(QN_FormulEvaluatorEx("y + a", &status, vars.data(), 1, nullptr, 0), 0.0);
+    EXPECT_EQ(status, 4 | 0x10000);
+    EXPECT_STREQ(names, "x");
+    EXPECT_EQ(QN_FormulEvaluatorEx("a * 3", &status, nullptr, 0, nullptr, 0), 0.0);
+    EXPECT_EQ(status, (2 + 1) | 0x10000000 | 0x10000);  // stopped after the name and its blank
+    EXPECT_EQ(QN_FormulEvaluatorEx("2 * 3", &status, nullptr, 0, nullptr, 0), 6.0);
+    EXPECT_EQ(status, 0);
+}
+
 TEST(FormulEvaluatorEx, ParseErrors) {
     int32_t status = 0;
     std::vector<FORMUL_VARIABELE> vars = {Var("a", 2)};

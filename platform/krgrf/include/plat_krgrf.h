@@ -154,6 +154,7 @@ class CKrgPagina : public KRG_thDC {
   std::vector<std::vector<KRG_PUNT>> xorLijnen;
   int32_t vrijeRegels = 0;   // empty lines printed so far
   CQnArchive* archief = nullptr;  // the XML archive of a kind-10 page (native pointer, beside the record)
+  HWND schermVenster = nullptr;   // the window of a screen drawing (krg_Init), which keeps it when the page goes
 
   // Clears the record and the sheets; the context keeps its kind and settings.
   void Wis();
@@ -226,6 +227,9 @@ int32_t krg_thDCsize(void);
 int32_t krg_InitthDC(CKrgPagina* dc, const char* tekst1, const char* tekst2, int32_t a, int32_t b, int32_t soort,
                      int32_t c, int32_t d);
 int32_t krg_Init(CKrgPagina* dc, HWND venster, KRG_HDC hdc, int32_t optie);
+// The last screen drawing made on a window through krg_Init (a paint routine's page, kept when
+// it goes), null when there is none: what a window shows, for the host's renderers and tests.
+CKrgPagina* krg_SchermTekening(HWND venster);
 int32_t krg_Init_Page(CKrgPagina* dc);  // fills bruikbareBreedte / bruikbareHoogte, returns 1
 void krg_SetFlag(int32_t vlag);
 int32_t krg_GetFlag(void);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 
 #include "krg_intern.h"
 #include "plat_krlib.h"
@@ -59,11 +61,32 @@ void ZetGeometrie(CKrgPagina* p) {
 
 }  // namespace
 
+namespace {
+// Per window the last screen drawing made on it.
+std::map<HWND, std::unique_ptr<CKrgPagina>>& SchermTekeningen() {
+  static std::map<HWND, std::unique_ptr<CKrgPagina>> t;
+  return t;
+}
+}  // namespace
+
 CKrgPagina::CKrgPagina() : KRG_thDC{}, model_(new KrgPaginaModel) {
   soort = 2;
   ZetGeometrie(this);
 }
-CKrgPagina::~CKrgPagina() = default;
+
+CKrgPagina::~CKrgPagina() {
+  if (!schermVenster) return;
+  try {
+    // The drawing stays with its window: its record and sheets move to a page of the window's own.
+    auto kopie = std::make_unique<CKrgPagina>();
+    static_cast<KRG_thDC&>(*kopie) = static_cast<const KRG_thDC&>(*this);
+    kopie->acties = std::move(acties);
+    kopie->model_ = std::move(model_);
+    SchermTekeningen()[schermVenster] = std::move(kopie);
+  } catch (...) {
+    // without memory the window keeps its earlier drawing
+  }
+}
 
 void CKrgPagina::Wis() {
   acties.clear();
@@ -373,8 +396,9 @@ int32_t krg_InitthDC(CKrgPagina* dc, const char* t1, const char* t2, int32_t, in
   return 1;
 }
 
-int32_t krg_Init(CKrgPagina* dc, HWND, KRG_HDC hdc, int32_t) {
+int32_t krg_Init(CKrgPagina* dc, HWND venster, KRG_HDC hdc, int32_t) {
   if (!dc) return 0;
+  dc->schermVenster = venster;
   dc->hDC = hdc;
   dc->scherm = 1;
   dc->hUitvoer = 0;
@@ -616,8 +640,14 @@ void krg_SetTabelGeg1(CKrgPagina* p, const char* tekst, int32_t sleutel) {
   Actie(p, a);
 }
 
+CKrgPagina* krg_SchermTekening(HWND venster) {
+  auto i = SchermTekeningen().find(venster);
+  return venster && i != SchermTekeningen().end() ? i->second.get() : nullptr;
+}
+
 void krg_ResetVoorTests(void) {
   G() = Globaal{};
+  SchermTekeningen().clear();
   krg_DestroyDefaultFonts();
   ResetFiguren();
   ResetTabellen();
