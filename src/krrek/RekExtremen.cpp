@@ -84,6 +84,11 @@ int Rek_UpdateMemberResults(STR_REK_MODEL* model, int schakelaar, int soort) {
     return Rek_MemberGroupExtremes(model, schakelaar, soort, &model->tweedeSelectie);
 }
 
+void Rek_SetForceLineKind(STR_REK_MODEL* model, int soort) {
+    gKrachtLijnSoort = soort;
+    if (model) model->tweedeSelectie = -1;
+}
+
 int Rek_MemberGroupExtremes(STR_REK_MODEL* m, int /*schakelaar*/, int k, int32_t* merk) {
     if (k == *merk) return 0;
     if (k == 23) return 1;

@@ -14,6 +14,9 @@
 // 1 without a model, else the result of Rek_MemberGroupExtremes; the kind becomes the current
 // kind of the force lines.
 int Rek_UpdateMemberResults(STR_REK_MODEL* model, int schakelaar, int soort);
+// The kind becomes the current kind of the force lines; the group extremes of the model are
+// out of date until Rek_UpdateMemberResults finds them.
+void Rek_SetForceLineKind(STR_REK_MODEL* model, int soort);
 // 0 when done or already up to date (the marker holds the kind), 1 when the kind has no bending
 // courses or is kind 23.
 int Rek_MemberGroupExtremes(STR_REK_MODEL* model, int schakelaar, int soort, int32_t* merk);

@@ -243,7 +243,8 @@ int Rek_Solve(STR_REK_MODEL* model, int mode, int /*notRead*/, void* uitbreiding
     }
     KRLIB_Free(kTagTabel, &tabel, sizeof(int), __FILE__, __LINE__);
     if (code == REK_OK) {
-        Rek_UpdateMemberResults(model, 0, Rek_UseResultKindB(0));
+        // The group extremes walk every course: found when a reader asks for them, not here.
+        Rek_SetForceLineKind(model, Rek_UseResultKindB(0));
         model->huidigeSelectie = mode;
         return REK_OK;
     }

@@ -7,8 +7,9 @@
 #include "RekRecords.h"
 #include "plat_win32.h"
 
-// Solves the model for the mode (a case number) without callbacks. 0: the member results of kind
-// 0 are up to date and the model's current result selection is the mode. Any other code is shown
+// Solves the model for the mode (a case number) without callbacks. 0: kind 0 is the kind of the
+// force lines (its group extremes are found when Rek_UpdateMemberResults asks for them) and the
+// model's current result selection is the mode. Any other code is shown
 // (not 99) and the model's results are reset; the model stays with its owner, unsolved, so that
 // it can be corrected and solved again or freed.
 int Rek_Solve(STR_REK_MODEL* model, int mode, int notRead, void* uitbreiding);

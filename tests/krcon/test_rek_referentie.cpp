@@ -12,6 +12,7 @@
 
 #include "RekBand.h"
 #include "RekCodes.h"
+#include "RekExtremen.h"
 #include "RekModel.h"
 #include "RekOplossen.h"
 #include "rek_portaal.h"
@@ -24,8 +25,9 @@ struct Uitkomst {
     std::vector<double> verplaatsing, reactie, krachten, extremen, groepen;
 };
 
-Uitkomst Lees(const STR_REK_MODEL* m) {
+Uitkomst Lees(STR_REK_MODEL* m) {
     Uitkomst u;
+    EXPECT_EQ(Rek_UpdateMemberResults(m, 0, 0), 0);  // the group extremes as a reader asks for them
     const STR_REK_AANTALLEN& a = *m->aantallen;
     for (int i = 0; i < a.nKnopen; ++i)
         for (int k = 0; k < 3; ++k) {
