@@ -3,10 +3,13 @@
 // joint with a haunch and stiffeners drawn on paper with its labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plat_krgrf.h"
 #include "vrb_eind.h"
@@ -302,6 +305,62 @@ TEST_F(VrbVoorbeeldTest, ExamplesDrawInsideTheirFigure) {
                                 std::string(naam).substr(0, std::strlen(naam) - 4) + ".dxf";
         EXPECT_EQ(krg_SchrijfDxf(&d, -1, dxf.c_str()), 1);
         EXPECT_EQ(krg_AantalGeweigerdeFormaten(), 0);
+        KRSTL_Free_VrbRek(&vrb_);
+        vrb_ = nullptr;
+    }
+}
+
+// Separating-axis test of two boxes of four corners each, touching not counted.
+bool KadersSnijden(const float* a, const float* b) {
+    for (const float* q : {a, b})
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) % 4;
+            const float nx = q[2 * i + 1] - q[2 * j + 1], ny = q[2 * j] - q[2 * i];
+            float amin = 1e30f, amax = -1e30f, bmin = 1e30f, bmax = -1e30f;
+            for (int k = 0; k < 4; ++k) {
+                const float pa = a[2 * k] * nx + a[2 * k + 1] * ny, pb = b[2 * k] * nx + b[2 * k + 1] * ny;
+                amin = std::min(amin, pa), amax = std::max(amax, pa), bmin = std::min(bmin, pb), bmax = std::max(bmax, pb);
+            }
+            if (amax <= bmin || bmax <= amin) return false;
+        }
+    return true;
+}
+
+// The labels of the gusset, web-cleat, base-plate and haunch drawings on paper: no two text boxes
+// (by measured width, 0.2 em below the baseline to 0.75 em above, 0.3 mm spared at the edges for
+// touching) meet, and every text lies inside the figure.
+TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
+    for (const char* naam : {"verbinding_knoopplaat.vrb", "verbinding_hoekstaal.vrb", "verbinding_voetplaat.vrb",
+                             "verbinding_kopplaat.vrb", "verbinding_kopplaat_console.vrb"}) {
+        SCOPED_TRACE(naam);
+        STR_VERBINDING* vrb = Lees(naam);
+        ASSERT_NE(vrb, nullptr);
+        CKrgPagina p;
+        ASSERT_EQ(Papier(p, vrb), 1);
+        ASSERT_FALSE(p.Figuren().empty());
+        const KrgFiguur& f = p.Figuren().front();
+        std::vector<std::pair<std::string, std::vector<float>>> kaders;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items) {
+                if (it.soort != KrgItem::Tekst || it.figuur != 0 || it.tekst.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                std::vector<float> k(8);
+                krg_TekstItemKader(&it, k.data());
+                const float cx = (k[0] + k[4]) / 2, cy = (k[1] + k[5]) / 2;
+                for (int c = 0; c < 4; ++c) {
+                    const float dx = k[2 * c] - cx, dy = k[2 * c + 1] - cy, l = std::hypot(dx, dy);
+                    k[2 * c] = cx + dx * (l - 0.3f) / l, k[2 * c + 1] = cy + dy * (l - 0.3f) / l;
+                    EXPECT_TRUE(k[2 * c] >= f.x && k[2 * c] <= f.x + f.b && k[2 * c + 1] >= f.y &&
+                                k[2 * c + 1] <= f.y + f.h)
+                        << "\"" << it.tekst << "\" leaves the figure";
+                }
+                kaders.emplace_back(it.tekst, k);
+            }
+        EXPECT_GT(kaders.size(), 5u);
+        for (size_t i = 0; i < kaders.size(); ++i)
+            for (size_t j = i + 1; j < kaders.size(); ++j)
+                EXPECT_FALSE(KadersSnijden(kaders[i].second.data(), kaders[j].second.data()))
+                    << "\"" << kaders[i].first << "\" meets \"" << kaders[j].first << "\"";
         KRSTL_Free_VrbRek(&vrb_);
         vrb_ = nullptr;
     }
