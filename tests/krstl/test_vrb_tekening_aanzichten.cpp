@@ -326,12 +326,12 @@ bool KadersSnijden(const float* a, const float* b) {
     return true;
 }
 
-// The labels of the gusset, web-cleat, base-plate and haunch drawings on paper: no two text boxes
+// The labels of the gusset, web-cleat, base-plate, haunch and CHS K-joint drawings on paper: no two text boxes
 // (by measured width, 0.2 em below the baseline to 0.75 em above, 0.3 mm spared at the edges for
 // touching) meet, and every text lies inside the figure.
 TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
     for (const char* naam : {"verbinding_knoopplaat.vrb", "verbinding_hoekstaal.vrb", "verbinding_voetplaat.vrb",
-                             "verbinding_kopplaat.vrb", "verbinding_kopplaat_console.vrb"}) {
+                             "verbinding_kopplaat.vrb", "verbinding_kopplaat_console.vrb", "verbinding_buis_k.vrb"}) {
         SCOPED_TRACE(naam);
         STR_VERBINDING* vrb = Lees(naam);
         ASSERT_NE(vrb, nullptr);
@@ -361,6 +361,21 @@ TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
             for (size_t j = i + 1; j < kaders.size(); ++j)
                 EXPECT_FALSE(KadersSnijden(kaders[i].second.data(), kaders[j].second.data()))
                     << "\"" << kaders[i].first << "\" meets \"" << kaders[j].first << "\"";
+        if (std::string(naam) == "verbinding_buis_k.vrb") {
+            // The chord's name ends at its stub: it stays left of the chord's end section beside it.
+            float links = 1e9f;
+            for (const KrgBlad& b : p.Bladen())
+                for (const KrgItem& it : b.items)
+                    if (it.soort == KrgItem::Cirkel && it.figuur == 0 && it.x > f.x + f.b / 2)
+                        links = std::min(links, it.x - it.r);
+            bool gevonden = false;
+            for (const auto& [t, k] : kaders)
+                if (t.find("B168.3") != std::string::npos) {
+                    gevonden = true;
+                    for (int c = 0; c < 4; ++c) EXPECT_LT(k[2 * c], links);
+                }
+            EXPECT_TRUE(gevonden);
+        }
         KRSTL_Free_VrbRek(&vrb_);
         vrb_ = nullptr;
     }
