@@ -89,17 +89,19 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
             CVrbAssVerplaatsing as(dc, la, X, Y, A);
             char t[32];
             float vorige = 0;
+            // A value meeting the plate edge or a bolt steps away from the chain in half text heights.
+            const VrbZoekStap rijZoek{0.0f, (J < 0 ? -0.5f : 0.5f) * th, 4, false};
             Vrb_MaatPunt(dc, a.dxf, 0, 0);
             for (int32_t j = 0; j < n; ++j) {
                 krg_LineTo(dc, btp.v[j], 0);
                 HeelTekst(t, sizeof t, btp.v[j] - vorige);
-                Vrb_LeesbareTekst(dc, la->hoek + A, (vorige + btp.v[j]) / 2, J * D / 2, j == 0 ? 2 : 1, t);
+                Vrb_LeesbareTekst(dc, la->hoek + A, (vorige + btp.v[j]) / 2, J * D / 2, j == 0 ? 2 : 1, t, -1, rijZoek);
                 Vrb_MaatPunt(dc, a.dxf, btp.v[j], 0);
                 vorige = btp.v[j];
             }
             krg_LineTo(dc, plt.h, 0);
             HeelTekst(t, sizeof t, plt.h - vorige);
-            Vrb_LeesbareTekst(dc, la->hoek + A, (vorige + plt.h) / 2, J * D / 2, 0, t);
+            Vrb_LeesbareTekst(dc, la->hoek + A, (vorige + plt.h) / 2, J * D / 2, 0, t, -1, rijZoek);
             Vrb_MaatPunt(dc, a.dxf, plt.h, 0);
         }
         // The cross chain across the plate.
