@@ -230,6 +230,50 @@ TEST_F(VrbAanzichtTest, HaunchedEndPlateOnPaperLabelsItsParts) {
     if (map) krg_SchrijfPng(&p, 1, (std::string(map) + "/console.png").c_str(), 150.0f);
 }
 
+// A bolt from the side in contours, head top at 0: head 10, clamped length L 40 with a nut of 10, so
+// a clamped part of 20. Kind 1 ends under its nut at -40; kind 6 runs its shank on by 0.85 of the
+// clamped part, to -10 - 1.85 x 20 = -47; kind 7 (sleeve 18, head 30, k = 22.5, f = 6) ends in the
+// square under the spread sleeve: the line from (-16.5, -40) to (-3, -30) at x = -8 lies at
+// -40 + 8.5/13.5 x 10 = -33.70, the square of 16 below it reaches -49.70.
+TEST_F(VrbAanzichtTest, LengthwiseBoltKindsByTheirDepth) {
+    STR_VERBINDING* vrb = Knoop(1, 1);
+    ASSERT_NE(vrb, nullptr);
+    alg_.BoutTekenMode = 2;
+    STR_BOUTEN_PLAAT btp{};
+    STR_BOUT_GEGEVENS btg{};
+    btg.DBNom = 16, btg.TKop = 10, btg.TMoer = 10, btg.DKopOm = 30, btg.DMoerOm = 30, btg.DGNom = 18;
+    float diepte[3] = {};
+    const int32_t soorten[3] = {1, 6, 7};
+    for (int i = 0; i < 3; ++i) {
+        btp.BoutSoort = soorten[i];
+        CKrgPagina p;
+        krg_StartRapport(&p, "Bout");
+        krg_FigStart(&p, 100.0f);
+        krg_Init_Fig(&p, p.margeLinks, p.figY, 100, 100, 0, 0, 0, 100, 100, 1, 1);
+        VrbTekenPass P{};
+        const VrbTekenArgs a{&p, TextLib(), 0, &uitv_, &dxf_, &alg_, vrb, &P, 0};
+        STR_LOKASS la{};
+        KRVRB_SetLokAss(&la, 50, 80, 0);
+        Vrb_TekenBoutLangs(a, &la, 0, 0, 10, 40, 0, 0, 0, 0, &btp, &btg, 1, 0, 1, 0);
+        float boven = 1e9f, onder = -1e9f;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items) {
+                if (it.figuur != 0) continue;
+                if (it.soort == KrgItem::Lijn) {
+                    boven = std::min({boven, it.y, it.y2}), onder = std::max({onder, it.y, it.y2});
+                } else if (it.soort == KrgItem::Polygoon) {
+                    for (const std::vector<float>& r : it.ringen)
+                        for (size_t k = 1; k < r.size(); k += 2) boven = std::min(boven, r[k]), onder = std::max(onder, r[k]);
+                }
+            }
+        diepte[i] = onder - boven;
+        if (p.inFiguur) krg_FigEnd(&p);
+    }
+    ASSERT_GT(diepte[0], 0.0f);
+    EXPECT_NEAR(diepte[1] / diepte[0], 47.0f / 40.0f, 1e-3f);
+    EXPECT_NEAR(diepte[2] / diepte[0], 49.70f / 40.0f, 1e-3f);
+}
+
 // The shipped examples read, completed and calculated as the connection job does, then drawn on
 // paper: every view the type has holds lines, and no line leaves the figure area; with
 // KRVRB_TEKENING_MAP set the pictures are written there to be looked at.
