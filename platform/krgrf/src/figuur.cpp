@@ -439,6 +439,7 @@ bool VierhoekenSnijden(const float* a, const float* b) {
     for (int i = 0; i < 4; ++i) {
       const int j = (i + 1) % 4;
       const float nx = -(q[2 * j + 1] - q[2 * i + 1]), ny = q[2 * j] - q[2 * i];
+      if (nx == 0.0f && ny == 0.0f) continue;  // a segment's zero-length edge separates nothing
       float amin = 1e30f, amax = -1e30f, bmin = 1e30f, bmax = -1e30f;
       for (int k = 0; k < 4; ++k) {
         const float pa = a[2 * k] * nx + a[2 * k + 1] * ny, pb = b[2 * k] * nx + b[2 * k + 1] * ny;
