@@ -537,6 +537,33 @@ TEST_F(Krgrf, FigurePointsMapIntoTheArea) {
   EXPECT_EQ(krg_PolyPolyFill(&p, "Onbekend", 0, 0, 0, 1), 0);
 }
 
+// Measured text boxes against what the open figure holds (1 mm per model unit, y upwards): a box is
+// free of a line 15 mm above, not of one along its baseline, not of a text written in it, and not
+// when it runs past the figure's right edge (170 mm wide).
+TEST_F(Krgrf, TextBoxesMeetWhatTheFigureHolds) {
+  ASSERT_EQ(krg_FigStart(&p, 50.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, p.margeLinks, p.printY, 170.0f, 50.0f, 0, 0.0f, 0.0f, 100.0f, 50.0f, 1, 0), 1);
+  float k[8];
+  krg_TekstKader(&p, 10, 25, 0, 0, "Label", k);
+  EXPECT_NEAR(k[2] - k[0], krg_TekstBreedteMm(p.font, 0.0f, "Label", ""), 0.5f);  // along the text
+  EXPECT_LT(k[1], k[7]);  // paper y runs down: the top edge first
+  EXPECT_EQ(krg_KaderVrij(&p, k, 0.3f), 1);
+  krg_MoveTo(&p, 0, 40);
+  krg_LineTo(&p, 100, 40);
+  EXPECT_EQ(krg_KaderVrij(&p, k, 0.3f), 1);
+  krg_MoveTo(&p, 0, 25);
+  krg_LineTo(&p, 100, 25);
+  EXPECT_EQ(krg_KaderVrij(&p, k, 0.3f), 0);
+  float b[8];
+  krg_TekstKader(&p, 10, 10, 0, 0, "Label", b);
+  EXPECT_EQ(krg_KaderVrij(&p, b, 0.3f), 1);
+  krg_TextOut(&p, 12, 10, 0, 0, "Tekst", -1);
+  EXPECT_EQ(krg_KaderVrij(&p, b, 0.3f), 0);
+  krg_TekstKader(&p, 168, 5, 0, 0, "Label", b);
+  EXPECT_EQ(krg_KaderVrij(&p, b, 0.3f), 0);
+  krg_FigEnd(&p);
+}
+
 // The whole test report: heading, a wrapped paragraph with ë, ² and φ, a table across a page
 // break, and the figure; written as PDF, text and PNG.
 TEST_F(Krgrf, TestReportRendersToPdfTextAndPng) {

@@ -3,10 +3,13 @@
 // joint with a haunch and stiffeners drawn on paper with its labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plat_krgrf.h"
 #include "vrb_eind.h"
@@ -227,6 +230,50 @@ TEST_F(VrbAanzichtTest, HaunchedEndPlateOnPaperLabelsItsParts) {
     if (map) krg_SchrijfPng(&p, 1, (std::string(map) + "/console.png").c_str(), 150.0f);
 }
 
+// A bolt from the side in contours, head top at 0: head 10, clamped length L 40 with a nut of 10, so
+// a clamped part of 20. Kind 1 ends under its nut at -40; kind 6 runs its shank on by 0.85 of the
+// clamped part, to -10 - 1.85 x 20 = -47; kind 7 (sleeve 18, head 30, k = 22.5, f = 6) ends in the
+// square under the spread sleeve: the line from (-16.5, -40) to (-3, -30) at x = -8 lies at
+// -40 + 8.5/13.5 x 10 = -33.70, the square of 16 below it reaches -49.70.
+TEST_F(VrbAanzichtTest, LengthwiseBoltKindsByTheirDepth) {
+    STR_VERBINDING* vrb = Knoop(1, 1);
+    ASSERT_NE(vrb, nullptr);
+    alg_.BoutTekenMode = 2;
+    STR_BOUTEN_PLAAT btp{};
+    STR_BOUT_GEGEVENS btg{};
+    btg.DBNom = 16, btg.TKop = 10, btg.TMoer = 10, btg.DKopOm = 30, btg.DMoerOm = 30, btg.DGNom = 18;
+    float diepte[3] = {};
+    const int32_t soorten[3] = {1, 6, 7};
+    for (int i = 0; i < 3; ++i) {
+        btp.BoutSoort = soorten[i];
+        CKrgPagina p;
+        krg_StartRapport(&p, "Bout");
+        krg_FigStart(&p, 100.0f);
+        krg_Init_Fig(&p, p.margeLinks, p.figY, 100, 100, 0, 0, 0, 100, 100, 1, 1);
+        VrbTekenPass P{};
+        const VrbTekenArgs a{&p, TextLib(), 0, &uitv_, &dxf_, &alg_, vrb, &P, 0};
+        STR_LOKASS la{};
+        KRVRB_SetLokAss(&la, 50, 80, 0);
+        Vrb_TekenBoutLangs(a, &la, 0, 0, 10, 40, 0, 0, 0, 0, &btp, &btg, 1, 0, 1, 0);
+        float boven = 1e9f, onder = -1e9f;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items) {
+                if (it.figuur != 0) continue;
+                if (it.soort == KrgItem::Lijn) {
+                    boven = std::min({boven, it.y, it.y2}), onder = std::max({onder, it.y, it.y2});
+                } else if (it.soort == KrgItem::Polygoon) {
+                    for (const std::vector<float>& r : it.ringen)
+                        for (size_t k = 1; k < r.size(); k += 2) boven = std::min(boven, r[k]), onder = std::max(onder, r[k]);
+                }
+            }
+        diepte[i] = onder - boven;
+        if (p.inFiguur) krg_FigEnd(&p);
+    }
+    ASSERT_GT(diepte[0], 0.0f);
+    EXPECT_NEAR(diepte[1] / diepte[0], 47.0f / 40.0f, 1e-3f);
+    EXPECT_NEAR(diepte[2] / diepte[0], 49.70f / 40.0f, 1e-3f);
+}
+
 // The shipped examples read, completed and calculated as the connection job does, then drawn on
 // paper: every view the type has holds lines, and no line leaves the figure area; with
 // KRVRB_TEKENING_MAP set the pictures are written there to be looked at.
@@ -302,6 +349,77 @@ TEST_F(VrbVoorbeeldTest, ExamplesDrawInsideTheirFigure) {
                                 std::string(naam).substr(0, std::strlen(naam) - 4) + ".dxf";
         EXPECT_EQ(krg_SchrijfDxf(&d, -1, dxf.c_str()), 1);
         EXPECT_EQ(krg_AantalGeweigerdeFormaten(), 0);
+        KRSTL_Free_VrbRek(&vrb_);
+        vrb_ = nullptr;
+    }
+}
+
+// Separating-axis test of two boxes of four corners each, touching not counted.
+bool KadersSnijden(const float* a, const float* b) {
+    for (const float* q : {a, b})
+        for (int i = 0; i < 4; ++i) {
+            const int j = (i + 1) % 4;
+            const float nx = q[2 * i + 1] - q[2 * j + 1], ny = q[2 * j] - q[2 * i];
+            float amin = 1e30f, amax = -1e30f, bmin = 1e30f, bmax = -1e30f;
+            for (int k = 0; k < 4; ++k) {
+                const float pa = a[2 * k] * nx + a[2 * k + 1] * ny, pb = b[2 * k] * nx + b[2 * k + 1] * ny;
+                amin = std::min(amin, pa), amax = std::max(amax, pa), bmin = std::min(bmin, pb), bmax = std::max(bmax, pb);
+            }
+            if (amax <= bmin || bmax <= amin) return false;
+        }
+    return true;
+}
+
+// The labels of the gusset, web-cleat, base-plate, haunch and CHS K-joint drawings on paper: no two text boxes
+// (by measured width, 0.2 em below the baseline to 0.75 em above, 0.3 mm spared at the edges for
+// touching) meet, and every text lies inside the figure.
+TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
+    for (const char* naam : {"verbinding_knoopplaat.vrb", "verbinding_hoekstaal.vrb", "verbinding_voetplaat.vrb",
+                             "verbinding_kopplaat.vrb", "verbinding_kopplaat_console.vrb", "verbinding_buis_k.vrb"}) {
+        SCOPED_TRACE(naam);
+        STR_VERBINDING* vrb = Lees(naam);
+        ASSERT_NE(vrb, nullptr);
+        CKrgPagina p;
+        ASSERT_EQ(Papier(p, vrb), 1);
+        ASSERT_FALSE(p.Figuren().empty());
+        const KrgFiguur& f = p.Figuren().front();
+        std::vector<std::pair<std::string, std::vector<float>>> kaders;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items) {
+                if (it.soort != KrgItem::Tekst || it.figuur != 0 || it.tekst.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                std::vector<float> k(8);
+                krg_TekstItemKader(&it, k.data());
+                const float cx = (k[0] + k[4]) / 2, cy = (k[1] + k[5]) / 2;
+                for (int c = 0; c < 4; ++c) {
+                    const float dx = k[2 * c] - cx, dy = k[2 * c + 1] - cy, l = std::hypot(dx, dy);
+                    k[2 * c] = cx + dx * (l - 0.3f) / l, k[2 * c + 1] = cy + dy * (l - 0.3f) / l;
+                    EXPECT_TRUE(k[2 * c] >= f.x && k[2 * c] <= f.x + f.b && k[2 * c + 1] >= f.y &&
+                                k[2 * c + 1] <= f.y + f.h)
+                        << "\"" << it.tekst << "\" leaves the figure";
+                }
+                kaders.emplace_back(it.tekst, k);
+            }
+        EXPECT_GT(kaders.size(), 5u);
+        for (size_t i = 0; i < kaders.size(); ++i)
+            for (size_t j = i + 1; j < kaders.size(); ++j)
+                EXPECT_FALSE(KadersSnijden(kaders[i].second.data(), kaders[j].second.data()))
+                    << "\"" << kaders[i].first << "\" meets \"" << kaders[j].first << "\"";
+        if (std::string(naam) == "verbinding_buis_k.vrb") {
+            // The chord's name ends at its stub: it stays left of the chord's end section beside it.
+            float links = 1e9f;
+            for (const KrgBlad& b : p.Bladen())
+                for (const KrgItem& it : b.items)
+                    if (it.soort == KrgItem::Cirkel && it.figuur == 0 && it.x > f.x + f.b / 2)
+                        links = std::min(links, it.x - it.r);
+            bool gevonden = false;
+            for (const auto& [t, k] : kaders)
+                if (t.find("B168.3") != std::string::npos) {
+                    gevonden = true;
+                    for (int c = 0; c < 4; ++c) EXPECT_LT(k[2 * c], links);
+                }
+            EXPECT_TRUE(gevonden);
+        }
         KRSTL_Free_VrbRek(&vrb_);
         vrb_ = nullptr;
     }

@@ -316,6 +316,15 @@ void krg_Ellipse(CKrgPagina* pagina, float x1, float y1, float x2, float y2);
 // 2 top, 3 bottom).
 void krg_TextOut(CKrgPagina* pagina, float x, float y, float hoek, int32_t uitlijning, const char* tekst,
                  int32_t lengte);
+// The box (four corners x, y on paper, mm, clockwise from the top-left of the text) of a recorded
+// text: from 0.2 em below its baseline to 0.75 em above, over its measured width.
+void krg_TekstItemKader(const KrgItem* tekst, float* kader);
+// The box krg_TextOut would give this text now, in the font, axes and alignment in force.
+void krg_TekstKader(CKrgPagina* pagina, float x, float y, float hoek, int32_t uitlijning, const char* tekst,
+                    float* kader);
+// 1 when the box, shrunk by `inzet` mm towards its centre, lies inside the open figure's area and
+// meets nothing drawn in it so far (texts by their box, lines, polygon edges, circles); else 0.
+int32_t krg_KaderVrij(CKrgPagina* pagina, const float* kader, float inzet);
 void krg_SelectPen(CKrgPagina* pagina, int32_t stijl, float breedte, COLORREF kleur, int32_t optie);
 void krg_SelectOldPen(CKrgPagina* pagina);
 void krg_SelectBrush(CKrgPagina* pagina, COLORREF kleur);  // the brush the symbols and fills use

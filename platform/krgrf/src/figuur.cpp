@@ -402,11 +402,11 @@ void krg_Ellipse(CKrgPagina* p, float x1, float y1, float x2, float y2) {
   Voeg(p, e);
 }
 
-void krg_TextOut(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning, const char* tekst, int32_t lengte) {
-  if (!p || !tekst) return;
-  const std::string t = Deel(tekst, lengte);
-  Record(p, KrgPaginaActie::TekstUit, x, y, hoek, t.c_str());
-  if (!Open(p)) return;
+namespace {
+
+// The text item krg_TextOut records: font, size, angle and the baseline start on paper after the
+// alignment.
+KrgItem TekstItem(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning, const std::string& t) {
   KrgPaginaModel& m = M(p);
   KrgItem it;
   it.soort = KrgItem::Tekst;
@@ -430,7 +430,110 @@ void krg_TextOut(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning
   it.x = static_cast<float>(px + dx * std::cos(a) + dy * std::sin(a));
   it.y = static_cast<float>(py - dx * std::sin(a) + dy * std::cos(a));
   it.anker = it.x;
-  Voeg(p, it);
+  return it;
+}
+
+// Separating-axis test of two convex quadrilaterals (corners in order).
+bool VierhoekenSnijden(const float* a, const float* b) {
+  for (const float* q : {a, b})
+    for (int i = 0; i < 4; ++i) {
+      const int j = (i + 1) % 4;
+      const float nx = -(q[2 * j + 1] - q[2 * i + 1]), ny = q[2 * j] - q[2 * i];
+      if (nx == 0.0f && ny == 0.0f) continue;  // a segment's zero-length edge separates nothing
+      float amin = 1e30f, amax = -1e30f, bmin = 1e30f, bmax = -1e30f;
+      for (int k = 0; k < 4; ++k) {
+        const float pa = a[2 * k] * nx + a[2 * k + 1] * ny, pb = b[2 * k] * nx + b[2 * k + 1] * ny;
+        amin = std::min(amin, pa), amax = std::max(amax, pa), bmin = std::min(bmin, pb), bmax = std::max(bmax, pb);
+      }
+      if (amax <= bmin || bmax <= amin) return false;
+    }
+  return true;
+}
+
+// A segment as a flat quadrilateral, so that the same test serves.
+bool SegmentSnijdt(const float* k, float x1, float y1, float x2, float y2) {
+  const float s[8] = {x1, y1, x2, y2, x2, y2, x1, y1};
+  return VierhoekenSnijden(k, s);
+}
+
+}  // namespace
+
+void krg_TextOut(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning, const char* tekst, int32_t lengte) {
+  if (!p || !tekst) return;
+  const std::string t = Deel(tekst, lengte);
+  Record(p, KrgPaginaActie::TekstUit, x, y, hoek, t.c_str());
+  if (!Open(p)) return;
+  Voeg(p, TekstItem(p, x, y, hoek, uitlijning, t));
+}
+
+void krg_TekstItemKader(const KrgItem* it, float* kader) {
+  if (!it || !kader) return;
+  const float w = Breedte(it->font, it->grootte, it->tekst, it->attrib), em = it->grootte * 25.4f / 72.0f;
+  const double a = it->hoek * kPi / 180.0;
+  const float ux = static_cast<float>(std::cos(a)), uy = static_cast<float>(-std::sin(a));  // along, paper y down
+  const float vx = -uy, vy = ux;                                                            // downwards
+  const float boven = 0.75f * em, onder = 0.2f * em;
+  const float c[8] = {it->x - vx * boven,          it->y - vy * boven,          it->x + ux * w - vx * boven,
+                      it->y + uy * w - vy * boven, it->x + ux * w + vx * onder, it->y + uy * w + vy * onder,
+                      it->x + vx * onder,          it->y + vy * onder};
+  std::memcpy(kader, c, sizeof c);
+}
+
+void krg_TekstKader(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning, const char* tekst, float* kader) {
+  if (!p || !tekst || !kader) return;
+  const KrgItem it = TekstItem(p, x, y, hoek, uitlijning, tekst);
+  krg_TekstItemKader(&it, kader);
+}
+
+int32_t krg_KaderVrij(CKrgPagina* p, const float* kader, float inzet) {
+  if (!p || !kader) return 0;
+  KrgPaginaModel& m = M(p);
+  // The box shrunk towards its centre, so that a leader ending at its edge does not count.
+  float k[8];
+  const float cx = (kader[0] + kader[4]) / 2, cy = (kader[1] + kader[5]) / 2;
+  for (int i = 0; i < 4; ++i) {
+    const float dx = kader[2 * i] - cx, dy = kader[2 * i + 1] - cy, l = std::hypot(dx, dy);
+    const float f = l > inzet ? (l - inzet) / l : 0.0f;
+    k[2 * i] = cx + dx * f, k[2 * i + 1] = cy + dy * f;
+  }
+  if (m.figuur >= 0 && m.figuur < static_cast<int32_t>(m.figuren.size())) {
+    const KrgFiguur& f = m.figuren[static_cast<size_t>(m.figuur)];
+    for (int i = 0; i < 4; ++i)
+      if (k[2 * i] < f.x || k[2 * i] > f.x + f.b || k[2 * i + 1] < f.y || k[2 * i + 1] > f.y + f.h) return 0;
+  }
+  if (m.bladen.empty()) return 1;
+  for (const KrgItem& it : m.bladen.back().items) {
+    if (it.figuur != m.figuur) continue;
+    switch (it.soort) {
+      case KrgItem::Tekst: {
+        float b[8];
+        krg_TekstItemKader(&it, b);
+        if (VierhoekenSnijden(k, b)) return 0;
+        break;
+      }
+      case KrgItem::Lijn:
+        if (SegmentSnijdt(k, it.x, it.y, it.x2, it.y2)) return 0;
+        break;
+      case KrgItem::Polygoon:
+        for (const std::vector<float>& r : it.ringen) {
+          const size_t n = r.size() / 2;
+          for (size_t i = 0; i < n; ++i) {
+            const size_t j = (i + 1) % n;
+            if (SegmentSnijdt(k, r[2 * i], r[2 * i + 1], r[2 * j], r[2 * j + 1])) return 0;
+          }
+        }
+        break;
+      case KrgItem::Cirkel: {
+        const float b[8] = {it.x - it.r, it.y - it.r, it.x + it.r, it.y - it.r,
+                            it.x + it.r, it.y + it.r, it.x - it.r, it.y + it.r};
+        if (VierhoekenSnijden(k, b)) return 0;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return 1;
 }
 
 void krg_SelectPen(CKrgPagina* p, int32_t stijl, float breedte, COLORREF kleur, int32_t) {

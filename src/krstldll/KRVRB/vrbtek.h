@@ -220,6 +220,33 @@ int32_t Vrb_MaatUitlijning(float hoek, float assenHoek);
 void Vrb_Maatketting(CKrgPagina* dc, const STR_LOKASS* la, const STR_DXF_INFO* dxf, float x, float y, float hoek,
                      const VrbMaatSegment* seg, int32_t aantal, int32_t klip);
 void Vrb_Maatstreep(CKrgPagina* dc, const STR_DXF_INFO* dxf, float x, float y, float hoek);
+// The places a text may take: (x, y) + k (dx, dy) + j (ex, ey), k = 0, 1 ... n (with both sides
+// 0, 1, -1, 2, -2 ...), j = 0, 1, -1 ... m; tried for j = 0 first.
+struct VrbZoekStap {
+    float dx = 0.0f, dy = 0.0f;
+    int32_t n = 0;
+    bool beideKanten = false;
+    float ex = 0.0f, ey = 0.0f;
+    int32_t m = 0;
+};
+int32_t Vrb_VrijeTekst(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst,
+                       const VrbZoekStap& z);
+int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
+                              int32_t element, const VrbZoekStap& z);
+// A text written at the first place (x, y) + k (dx, dy), k = 0, 1, 2 ... (with both sides:
+// 0, 1, -1, 2, -2 ...) up to n steps, whose measured box meets nothing the figure holds and stays in
+// it; at the first place when none is free. Returns the k used. `uitlijning` is the graphics code.
+int32_t Vrb_VrijeTekst(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst, float dx,
+                       float dy, int32_t n, bool beideKanten);
+// Whether Vrb_TekstLok would write this text where it meets nothing drawn and stays in the figure.
+bool Vrb_TekstLokVrij(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
+                      const char* tekst);
+// Vrb_TekstLok at the first free place (x, y) + k (dx, dy) in local axes, both sides, n steps.
+int32_t Vrb_VrijeTekstLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
+                          const char* tekst, float dx, float dy, int32_t n);
+// Vrb_TekstInKleur at the first free place of Vrb_VrijeTekst.
+int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
+                              int32_t element, float dx, float dy, int32_t n, bool beideKanten);
 void Vrb_TekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
                       int32_t element);
 float Vrb_LabelLengte(CKrgPagina* dc, float lengte);

@@ -89,17 +89,19 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
             CVrbAssVerplaatsing as(dc, la, X, Y, A);
             char t[32];
             float vorige = 0;
+            // A value meeting the plate edge or a bolt steps away from the chain in half text heights.
+            const VrbZoekStap rijZoek{0.0f, (J < 0 ? -0.5f : 0.5f) * th, 4, false};
             Vrb_MaatPunt(dc, a.dxf, 0, 0);
             for (int32_t j = 0; j < n; ++j) {
                 krg_LineTo(dc, btp.v[j], 0);
                 HeelTekst(t, sizeof t, btp.v[j] - vorige);
-                Vrb_LeesbareTekst(dc, la->hoek + A, (vorige + btp.v[j]) / 2, J * D / 2, j == 0 ? 2 : 1, t);
+                Vrb_LeesbareTekst(dc, la->hoek + A, (vorige + btp.v[j]) / 2, J * D / 2, j == 0 ? 2 : 1, t, -1, rijZoek);
                 Vrb_MaatPunt(dc, a.dxf, btp.v[j], 0);
                 vorige = btp.v[j];
             }
             krg_LineTo(dc, plt.h, 0);
             HeelTekst(t, sizeof t, plt.h - vorige);
-            Vrb_LeesbareTekst(dc, la->hoek + A, (vorige + plt.h) / 2, J * D / 2, 0, t);
+            Vrb_LeesbareTekst(dc, la->hoek + A, (vorige + plt.h) / 2, J * D / 2, 0, t, -1, rijZoek);
             Vrb_MaatPunt(dc, a.dxf, plt.h, 0);
         }
         // The cross chain across the plate.
@@ -125,7 +127,8 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
                 const bool gekozen = a.P->w[5].i == 35 || a.P->w[5].i == 74;
                 // The bolt spacing stands inside the chain, between it and the plate: outside it ran over the
                 // member's view letter beyond the chain.
-                Vrb_LeesbareTekst(dc, la->hoek + Ac, 0, -D / 2, 1, t, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
+                // Hung from a third of a text height below the chain: standing on -D/2 it reached the line.
+                Vrb_LeesbareTekst(dc, la->hoek + Ac, 0, -0.3f * th, 7, t, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
             } else {
                 Vrb_LeesbareTekst(dc, la->hoek + Ac, (p[i] + p[i - 1]) / 2, D / 2, 1, t);
             }
@@ -157,7 +160,7 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
             // The letter stands beside the lowest bolt of the group in the view's own axes: at the chain's
             // turned axes it landed away from the plate, in a base plate's plan or above the drawing.
             const float bx = BoutX(btp, per > 1 ? 1 : 0) + 0.6f * (btg.DKopOm > 0.0f ? btg.DKopOm : 2 * btp.db);
-            Vrb_TekstLokaal(dc, la, bx, y0 + btp.v[0], 0, 0, letter);
+            Vrb_VrijeTekstLok(dc, la, bx, y0 + btp.v[0], 0, 0, letter, 0, th, 4);
         }
         Vrb_SelecteerDxfKlasse(dc, a.dxfFont, a.dxf, 4);
     }
@@ -176,6 +179,7 @@ void Vrb_TekenLijfBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, 
     }
     const STR_HOEKSTAAL& hk = inv.hk_lf[m - 1];
     const int32_t T = inv.alg.VerbType;
+    char lijfLetter[4] = {};
     for (int32_t plek = meth == 5 ? 0 : 1; plek <= 1; ++plek) {
         const STR_BOUTEN_PLAAT& btp = inv.btp[plek][m - 1];
         const STR_BOUT_GEGEVENS& btg = inv.btg[plek][m - 1];
@@ -239,7 +243,8 @@ void Vrb_TekenLijfBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, 
                 krg_LineTo(dc, tot / 2, -1.25f * ch);
                 Vrb_MaatPunt(dc, a.dxf, tot / 2, -1.25f * ch);
                 HeelTekst(t, sizeof t, tot);
-                krg_TextOut(dc, 0, -1.25f * ch + 0.3f * ch, 0, Vrb_KrgUitlijning(1), t, -1);
+                // Below its own line: above it the text reached the chain of the two edge distances.
+                krg_TextOut(dc, 0, -1.25f * ch - 0.3f * ch, 0, Vrb_KrgUitlijning(7), t, -1);
             }
         }
         if (a.P->w[3].i) {
@@ -253,11 +258,19 @@ void Vrb_TekenLijfBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, 
             char letter[4] = {};
             const int32_t aantal = (plek == 0 ? 2 : 1) * btp.NRij * btp.NBtRij;
             Vrb_BoutLabel(naam.c_str(), "", T, 20, m + 1, letter, aantal);
-            if (!Vrb_Scherm(dc)) {
-                const int32_t extraRegels = dc->soort == 2 || dc->soort == 7 ? 1 : Vrb_Dxf(dc) ? 2 : 0;
+            // One letter per group beside its lowest bolt, and once when both groups share it: written
+            // below the section both stood on one another by the column flange.
+            if (!Vrb_Scherm(dc) && plek == 0) {
+                std::snprintf(lijfLetter, sizeof lijfLetter, "%s", letter);
+                const float kop = btg.DKopOm > 0.0f ? btg.DKopOm : 2 * btp.db;
+                const float x = (m == 1 ? -1.0f : 1.0f) * (btp.AfstandTotHoek + 0.6f * kop);
+                Vrb_VrijeTekstLok(dc, la, x, KRVRB_BepOnderkantPlaat(a.vrb, m + 1) + btp.v[0], 0, m == 1 ? 2 : 0,
+                                  letter, 0, 1.25f * ch, 4);
+            } else if (!Vrb_Scherm(dc) && std::strcmp(letter, lijfLetter) != 0) {
                 const float x = (m == 1 ? -1.0f : 1.0f) * 0.55f * std::max(ProfAfm_B(a.vrb, 0), ProfAfm_B(a.vrb, m));
-                const float y = KRVRB_BepOnderkantProfiel(a.vrb, m + 1) - ((plek == 0 ? 3 : 4) + extraRegels) * 1.25f * ch;
-                Vrb_TekstLokaal(dc, la, x, y, 0, m == 1 ? 0 : 2, letter);
+                const int32_t extraRegels = dc->soort == 2 || dc->soort == 7 ? 1 : Vrb_Dxf(dc) ? 2 : 0;
+                const float y = KRVRB_BepOnderkantProfiel(a.vrb, m + 1) - (4 + extraRegels) * 1.25f * ch;
+                Vrb_VrijeTekstLok(dc, la, x, y, 0, m == 1 ? 0 : 2, letter, 0, 1.25f * ch, 4);
             }
         }
     }

@@ -273,7 +273,14 @@ void EindTeksten(const VrbTekenArgs& a, float Ax, float Ay, float Bx, float By, 
     const bool om = r > 90.5f && r < 270.5f;
     auto U = [om](int32_t c) { return om ? (2 - c % 3) + 3 * (2 - c / 3) : c; };
     const float h = om ? hoek + 180.0f : hoek;
-    Vrb_TekstInKleur(dc, Bx, By, h, t, om ? 2 : -1, -1);
+    // The name moved back along the member, and off its centre line, while it meets a section or a
+    // text drawn at the member's end.
+    const float l = std::hypot(Ax - Bx, Ay - By);
+    float th = 0, tw = 0;
+    Vrb_Th(dc, &tw, &th);
+    const float sx = l > 0 ? (Ax - Bx) / l * th : 0.0f, sy = l > 0 ? (Ay - By) / l * th : 0.0f;
+    // Ending at B as in the automatic test mode: from B on (-1) it ran out of its view into the end section.
+    Vrb_VrijeTekstInKleur(dc, Bx, By, h, t, U(2), -1, VrbZoekStap{sx, sy, 16, false, -sy / 2, sx / 2, 2});
     krg_TextOut(dc, Bx, By, h, Vrb_KrgUitlijning(U(8)), Tekst(a, nEind).c_str(), -1);
     if (nBegin >= 0) krg_TextOut(dc, Ax, Ay, h, Vrb_KrgUitlijning(U(6)), Tekst(a, nBegin).c_str(), -1);
 }

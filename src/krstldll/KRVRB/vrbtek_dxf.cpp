@@ -151,7 +151,13 @@ const char* Vrb_PlaatLabel(CKrgPagina* dc, const STR_LOKASS* la, int32_t verbTyp
         float fx, fy;
         Vrb_LokNaarFig(la, x, y, &fx, &fy);
         krg_MoveTo(dc, fx, fy);
-        if (dc->soort != VRB_UIT_SCHERM) krg_TextOut(dc, fx, fy, 0.0f, Vrb_KrgUitlijning(1), letter, -1);
+        if (dc->soort != VRB_UIT_SCHERM) {
+            // Moved off a text or line drawn there before, in text heights up, down and aside.
+            float w = 0, t = 0;
+            krg_TextAfmetingVanStandaardTekst(dc, &w, &t);
+            Vrb_VrijeTekst(dc, fx, fy, 0.0f, Vrb_KrgUitlijning(1), letter, VrbZoekStap{0, t, 3, true, t, 0, 2});
+            krg_MoveTo(dc, fx, fy);
+        }
     }
     return letter;
 }

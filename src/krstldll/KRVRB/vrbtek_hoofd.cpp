@@ -349,7 +349,12 @@ void DoorgBody(const VrbTekenArgs& a, const STR_LOKASS* la) {
             float nx, ny;
             KRUTL_LokaalNaarGlobaal(Bx, By, Ax, Ay, 4 * w, 10 * v, &nx, &ny);
             const bool gekozen = a.P->w[7].i == 0 && a.P->w[5].i == 2 && a.P->w[10].i == 0;
-            Vrb_TekstInKleur(dc, nx, ny, phi - 180, naam, uitl, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
+            // Moved along the member towards A in text heights, then across, while it meets the B marker
+            // or a line.
+            const float l = std::hypot(Ax - Bx, Ay - By);
+            const float sx = l > 0 ? (Ax - Bx) / l * th : 0.0f, sy = l > 0 ? (Ay - By) / l * th : 0.0f;
+            Vrb_VrijeTekstInKleur(dc, nx, ny, phi - 180, naam, uitl, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ,
+                                  VrbZoekStap{sx, sy, 12, false, -sy, sx, 3});
         }
         if (a.P->w[10].i && !a.P->w[0].i) {
             if (KRVRB_IsBovenProfielAanwezig(inv.alg.VerbType)) {

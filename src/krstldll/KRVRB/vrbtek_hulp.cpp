@@ -261,7 +261,7 @@ void Vrb_OnderdeelLabel(CKrgPagina* dc, const STR_LOKASS* la, int32_t verbType, 
 }
 
 void Vrb_LeesbareTekst(CKrgPagina* dc, float asHoek, float x, float y, int32_t uitlijning, const char* tekst,
-                       int32_t element) {
+                       int32_t element, const VrbZoekStap& zoek) {
     if (!dc || !tekst) return;
     const float r = std::fmod(std::fmod(asHoek, 360.0f) + 360.0f, 360.0f);
     float hoek = 0;
@@ -271,8 +271,8 @@ void Vrb_LeesbareTekst(CKrgPagina* dc, float asHoek, float x, float y, int32_t u
         hoek = 180;
         u = (2 - uitlijning % 3) + 3 * (2 - uitlijning / 3);
     }
-    if (element >= 0) Vrb_TekstInKleur(dc, x, y, hoek, tekst, u, element);
-    else krg_TextOut(dc, x, y, hoek, Vrb_KrgUitlijning(u), tekst, -1);
+    if (element >= 0) Vrb_VrijeTekstInKleur(dc, x, y, hoek, tekst, u, element, zoek);
+    else Vrb_VrijeTekst(dc, x, y, hoek, Vrb_KrgUitlijning(u), tekst, zoek);
 }
 
 void Vrb_BoutLabel(const char* naam, const char* extra, int32_t verbType, int32_t soort, int32_t positie, char* label,

@@ -131,9 +131,9 @@ void Vrb_MaatPunt(CKrgPagina* dc, const STR_DXF_INFO* dxf, float x, float y);
 void Vrb_TekstLokaal(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
                      const char* tekst);
 // A text at (x, y) of axes turned by asHoek in all, alignment code 0..8: turned half round when it
-// would read upside down, in the same box.
+// would read upside down, in the same box; at the first free place of `zoek` (local steps).
 void Vrb_LeesbareTekst(CKrgPagina* dc, float asHoek, float x, float y, int32_t uitlijning, const char* tekst,
-                       int32_t element = -1);
+                       int32_t element = -1, const VrbZoekStap& zoek = {});
 void Vrb_WijzerTekst(CKrgPagina* dc, float x, float y, float sx, float sy, float tekstHoek, float lengte,
                      const char* tekst, const VrbTekenPass* P, int32_t code);
 void Vrb_WijzerTekstLokaal(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float sx, float sy,

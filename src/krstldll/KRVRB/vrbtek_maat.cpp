@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kGraad = 3.14159265358979f / 180.0f;
+// A leader or tick ending at a text's edge does not count against it: boxes are tested shrunk by this (mm).
+constexpr float kInzet = 0.3f;
 
 // The drawing's alignment codes (0 to 8: units the horizontal place left, centre, right; threes the
 // vertical place bottom, middle, top; 10 centred below, -2 centred above the anchor) in the
@@ -78,9 +80,44 @@ void Vrb_Maatstreep(CKrgPagina* dc, const STR_DXF_INFO* dxf, float x, float y, f
     krg_MoveTo(dc, x, y);
 }
 
-void Vrb_TekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
-                      int32_t element) {
-    if (!dc || !tekst) return;
+namespace {
+
+// The first place of Vrb_VrijeTekst whose box is free (k along, j across), {0, 0} when none is.
+struct Plek {
+    int32_t k = 0, j = 0;
+};
+Plek VrijePlek(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst, const VrbZoekStap& z) {
+    const int32_t laatste = z.beideKanten ? 2 * z.n : z.n;
+    for (int32_t jj = 0; jj <= 2 * z.m; ++jj) {
+        const int32_t j = (jj + 1) / 2 * (jj % 2 ? 1 : -1);
+        for (int32_t i = 0; i <= laatste; ++i) {
+            const int32_t k = z.beideKanten ? (i + 1) / 2 * (i % 2 ? 1 : -1) : i;
+            float b[8];
+            krg_TekstKader(dc, x + k * z.dx + j * z.ex, y + k * z.dy + j * z.ey, hoek, uitlijning, tekst, b);
+            if (krg_KaderVrij(dc, b, kInzet)) return {k, j};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+int32_t Vrb_VrijeTekst(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst,
+                       const VrbZoekStap& z) {
+    if (!dc || !tekst) return 0;
+    const Plek p = VrijePlek(dc, x, y, hoek, uitlijning, tekst, z);
+    krg_TextOut(dc, x + p.k * z.dx + p.j * z.ex, y + p.k * z.dy + p.j * z.ey, hoek, uitlijning, tekst, -1);
+    return p.k;
+}
+
+int32_t Vrb_VrijeTekst(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst, float dx,
+                       float dy, int32_t n, bool beideKanten) {
+    return Vrb_VrijeTekst(dc, x, y, hoek, uitlijning, tekst, VrbZoekStap{dx, dy, n, beideKanten});
+}
+
+int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
+                              int32_t element, const VrbZoekStap& z) {
+    if (!dc || !tekst) return 0;
     const COLORREF oud = dc->tekstKleur;
     if (element >= 0) Vrb_SetTekstKleur(dc, element, 0);
     float b0 = 0, b1 = 0;
@@ -93,13 +130,25 @@ void Vrb_TekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* 
     }
     // Code 10: the text would read upside down along its line; it is turned half round and set
     // on the same side of the line.
-    if (uitlijning == 10) krg_TextOut(dc, x, y, hoek + 180.0f, Krg(-2), tekst, -1);
-    else krg_TextOut(dc, x, y, hoek, Krg(uitlijning), tekst, -1);
+    const float h = uitlijning == 10 ? hoek + 180.0f : hoek;
+    const int32_t u = uitlijning == 10 ? Krg(-2) : Krg(uitlijning);
+    const int32_t k = Vrb_VrijeTekst(dc, x, y, h, u, tekst, z);
     if (groot) {
         krg_Restore_Font_Afm(dc, 0, b0, &r0);
         krg_Restore_Font_Afm(dc, 1, b1, &r1);
     }
     Vrb_HerstelTekstKleur(dc, oud);
+    return k;
+}
+
+int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
+                              int32_t element, float dx, float dy, int32_t n, bool beideKanten) {
+    return Vrb_VrijeTekstInKleur(dc, x, y, hoek, tekst, uitlijning, element, VrbZoekStap{dx, dy, n, beideKanten});
+}
+
+void Vrb_TekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
+                      int32_t element) {
+    Vrb_VrijeTekstInKleur(dc, x, y, hoek, tekst, uitlijning, element, 0.0f, 0.0f, 0, false);
 }
 
 bool Vrb_KlipSegmentLok(const CKrgPagina* dc, const STR_LOKASS* la, float* sx, float* sy, float ex, float ey) {
@@ -192,15 +241,19 @@ float Vrb_LabelLengte(CKrgPagina* dc, float lengte) {
 void Vrb_Label(CKrgPagina* dc, float x, float y, float dxTeken, float dyTeken, float tekstHoek, float lengte,
                const char* tekst, const VrbTekenPass* P, int32_t invoerCode) {
     if (!dc) return;
-    const float L = Vrb_LabelLengte(dc, lengte);
-    Vrb_SelectPen(dc, VRB_EL_MAATV_AANHALING, 0);
-    const float ex = x + dxTeken * L, ey = y - dyTeken * L;
-    krg_MoveTo(dc, x, y);
-    krg_LineTo(dc, ex, ey);
+    float L = Vrb_LabelLengte(dc, lengte);
     const int32_t el = invoerCode != 0 && P && invoerCode == P->w[5].i ? VRB_EL_GES_OBJ
                        : invoerCode != 0                               ? VRB_EL_PROP_WYZ
                                                                        : VRB_EL_PROP_INFO;
-    Vrb_TekstInKleur(dc, ex, ey, tekstHoek, tekst, 4, el);
+    // The text first, at the end of a leader lengthened in steps of half the leader until its box is
+    // free; the leader then runs to where the text stands.
+    const float stap = L / 2;
+    const int32_t k = Vrb_VrijeTekstInKleur(dc, x + dxTeken * L, y - dyTeken * L, tekstHoek, tekst, 4, el,
+                                            dxTeken * stap, -dyTeken * stap, 6, false);
+    L += k * stap;
+    Vrb_SelectPen(dc, VRB_EL_MAATV_AANHALING, 0);
+    krg_MoveTo(dc, x, y);
+    krg_LineTo(dc, x + dxTeken * L, y - dyTeken * L);
     Vrb_SelectPen(dc, VRB_EL_PROF, 0);
 }
 
@@ -222,14 +275,38 @@ void Vrb_LasLabel(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float 
     Vrb_LabelLok(dc, la, x, y, dxTeken, dyTeken, tekstHoek, lengte, t, P, invoerCode);
 }
 
-void Vrb_TekstLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
-                  const char* tekst) {
+namespace {
+
+// The figure angle of a text at a local angle, mirror flags included.
+float LokTekstHoek(const STR_LOKASS* la, float hoek) {
     float h = la->hoek + hoek;
     if (la->gespX) h = 180.0f - h;
     if (la->gespY) h = 180.0f - h;
-    float fx, fy;
+    return h;
+}
+
+}  // namespace
+
+bool Vrb_TekstLokVrij(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
+                      const char* tekst) {
+    float fx, fy, b[8];
     Vrb_LokNaarFig(la, x, y, &fx, &fy);
-    krg_TextOut(dc, fx, fy, h, Krg(uitlijning), tekst, -1);
+    krg_TekstKader(dc, fx, fy, LokTekstHoek(la, hoek), Krg(uitlijning), tekst, b);
+    return krg_KaderVrij(dc, b, kInzet) != 0;
+}
+
+int32_t Vrb_VrijeTekstLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
+                          const char* tekst, float dx, float dy, int32_t n) {
+    const float h = LokTekstHoek(la, hoek);
+    float fx, fy, sx, sy;
+    Vrb_LokNaarFig(la, x, y, &fx, &fy);
+    Vrb_LokNaarFig(la, x + dx, y + dy, &sx, &sy);
+    return Vrb_VrijeTekst(dc, fx, fy, h, Krg(uitlijning), tekst, sx - fx, sy - fy, n, true);
+}
+
+void Vrb_TekstLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
+                  const char* tekst) {
+    Vrb_VrijeTekstLok(dc, la, x, y, hoek, uitlijning, tekst, 0.0f, 0.0f, 0);
 }
 
 void Vrb_BoogLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float straal, float begin, float eind) {

@@ -176,7 +176,10 @@ void Vrb_TekenAangeslotenStaaf(const VrbTekenArgs& a, const STR_LOKASS* hoofd, S
         if (past) KRUTL_LokaalNaarGlobaal(ex, ey, fx, fy, 2 * w, -10.0f * sgn, &lx, &ly);
         const float draai = (m == 1 ? alfa : -alfa) + inv.alg.Hoek - 270.0f;
         const int32_t el = Vrb_ZijdeMatch(P, m) && P->w[5].i == 2 && !P->w[10].i ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ;
-        Vrb_TekstInKleur(dc, lx, ly, draai, label, labelUitl, el);
+        // Moved along the member, away from the view letter, while it meets the letter or a line.
+        const float l = Vrb_Afstand(ex, ey, fx, fy);
+        const float sx = l > 0 ? (fx - ex) / l * w : 0.0f, sy = l > 0 ? (fy - ey) / l * w : 0.0f;
+        Vrb_VrijeTekstInKleur(dc, lx, ly, draai, label, labelUitl, el, sx, sy, 8, false);
     }
     // 9.
     Vrb_VerplaatsAssen(la, -g, -y0, 0.0f);

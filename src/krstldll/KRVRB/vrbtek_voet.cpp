@@ -51,17 +51,21 @@ bool VoetGeselecteerd(const VrbTekenPass* P) {
 
 // A leader from the first to the second local point with "%dx%dx%d" of width, length and thickness.
 static void PoerLabel(const VrbTekenArgs& a, const STR_LOKASS* la, float x1, float y1, float x2, float y2,
-                      float tekstHoek, float verbHoek, float b, float d, float l, int32_t naamId) {
+                      float tekstHoek, float verbHoek, float b, float d, float l, int32_t naamId, float as) {
     CKrgPagina* dc = a.dc;
     Vrb_SelectPen(dc, VRB_EL_MAATV_AANHALING, 0);
-    Vrb_LokLijn(dc, la, x1, y1, x2, y2);
     // The grout's label names its part: its size beside the base plate read as the plate's own.
     char naam[64] = {};
     if (naamId > 0) LoadStringSpecial(a.tekstBib ? a.tekstBib : KRLIB_GetTxtLib(), naamId, naam, sizeof naam);
     char t[96];
     std::snprintf(t, sizeof t, "%s%s%dx%dx%d", naam, naam[0] ? " " : "", static_cast<int>(b), static_cast<int>(l),
                   static_cast<int>(d));
-    Vrb_TekstLok(dc, la, x2, y2, tekstHoek + verbHoek - 270.0f, x2 > x1 ? 0 : 2, t);
+    // Leader and text mirrored about the part's axis x = as when the text would leave the figure or
+    // meet a drawn line.
+    const float h = tekstHoek + verbHoek - 270.0f;
+    if (!Vrb_TekstLokVrij(dc, la, x2, y2, h, x2 > x1 ? 0 : 2, t)) x1 = 2 * as - x1, x2 = 2 * as - x2;
+    Vrb_LokLijn(dc, la, x1, y1, x2, y2);
+    Vrb_TekstLok(dc, la, x2, y2, h, x2 > x1 ? 0 : 2, t);
     Vrb_LokMoveTo(dc, la, x1, y1);
     Vrb_SelectPen(dc, VRB_EL_PROF, 0);
 }
@@ -119,7 +123,14 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         const std::string naam(inv.pg[1].naam, strnlen(inv.pg[1].naam, sizeof inv.pg[1].naam));
         std::snprintf(t, sizeof t, " %s ", naam.c_str());
         float x = 0, y = yb;
-        if (Vrb_KlipSegmentLok(dc, &la, &x, &y, -lengte, yb)) Vrb_TekstLok(dc, &la, x, y, 0.0f, 2, t);
+        float tw = 0, th = 0;
+        krg_TextAfmetingVanStandaardTekst(dc, &tw, &th);
+        // Beyond the gusset's tip along the brace when the tip is in the window: ending at the tip
+        // the name ran over the bolts.
+        if (Vrb_KlipSegmentLok(dc, &la, &x, &y, -lengte, yb)) {
+            if (x > -0.01f) Vrb_VrijeTekstLok(dc, &la, 0.5f * th, y, 0.0f, 0, t, th, 0, 12);
+            else Vrb_TekstLok(dc, &la, x, y, 0.0f, 2, t);
+        }
     }
     // The gusset, the brace and its bolts go into the parts legend, their letters on paper (the
     // drawing of a bracing had no parts list).
@@ -128,17 +139,19 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         char letter[4] = {}, naam[30], oms[43];
         const std::string knoop(inv.pg[0].naam, strnlen(inv.pg[0].naam, sizeof inv.pg[0].naam));
         Vrb_LegendaRegel(knoop.c_str(), "", inv.alg.VerbType, 25, 1, Vrb_GetLegenda(), letter, sizeof letter, aantal);
-        if (!Scherm(dc) && !P->w[0].i) Vrb_TekstLok(dc, &la, -vn - 100.0f, e - been / 2, 0.0f, 1, letter);
+        float lw = 0, lh = 0;
+        krg_TextAfmetingVanStandaardTekst(dc, &lw, &lh);
+        if (!Scherm(dc) && !P->w[0].i) Vrb_VrijeTekstLok(dc, &la, -vn - 100.0f, e - been / 2, 0.0f, 1, letter, 0, lh, 6);
         const std::string staaf(inv.pg[1].naam, strnlen(inv.pg[1].naam, sizeof inv.pg[1].naam));
         std::snprintf(oms, sizeof oms, "l=%.0f", static_cast<double>(inv.pa[1].L));
         Vrb_LegendaRegel(staaf.c_str(), oms, inv.alg.VerbType, 24, 1, Vrb_GetLegenda(), letter, sizeof letter, aantal);
-        if (!Scherm(dc) && !P->w[0].i) Vrb_TekstLok(dc, &la, -vn + lengte / 2, e + 20.0f, 0.0f, 1, letter);
+        if (!Scherm(dc) && !P->w[0].i) Vrb_VrijeTekstLok(dc, &la, -vn + lengte / 2, e + 20.0f, 0.0f, 1, letter, lh, 0, 6);
         if (n > 0 && btp.NBtRij > 0) {
             std::snprintf(naam, sizeof naam, "M%.0f %.1f", static_cast<double>(btp.db), static_cast<double>(btp.BoutKwal));
             Vrb_LegendaRegel(naam, "", inv.alg.VerbType, 20, 1, Vrb_GetLegenda(), letter, sizeof letter,
                              aantal * n * btp.NBtRij);
             const float r = inv.btg[0][0].DKopOm > 0.0f ? inv.btg[0][0].DKopOm : btp.db;
-            if (!Scherm(dc) && !P->w[0].i) Vrb_TekstLok(dc, &la, -btp.v[0], yb - r, 0.0f, 1, letter);
+            if (!Scherm(dc) && !P->w[0].i) Vrb_VrijeTekstLok(dc, &la, -btp.v[0], yb - r, 0.0f, 1, letter, 0, lh, 6);
         }
     }
     // 8. dimensions
@@ -208,7 +221,8 @@ void Vrb_TekenPoerVoor(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
     const float verbHoek = a.vrb->inv.alg.Hoek;
     if (P->w[3].i && prg.VoegDikte > 0.1f && !P->w[1].i) {
         const float x = -exc + prg.VoegLengte / 2 - 30, y = -prg.VoegDikte / 2;
-        PoerLabel(a, la, x, y, x + 100, y, tekstHoek, verbHoek, prg.VoegBreedte, prg.VoegDikte, prg.VoegLengte, 47422);
+        PoerLabel(a, la, x, y, x + 100, y, tekstHoek, verbHoek, prg.VoegBreedte, prg.VoegDikte, prg.VoegLengte, 47422,
+                  -exc);
     }
     const float wp = std::fabs(prg.PoerHelling) > 1e-4f ? prg.PoerDikte / std::tan(prg.PoerHelling * kGraad) : 0.0f;
     Trapezium(-exc - prg.PoerLengte / 2, -prg.VoegDikte, prg.PoerLengte, -prg.PoerDikte, wp, p);
@@ -245,7 +259,7 @@ void Vrb_TekenPoerVoor(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
     }
     if (P->w[3].i && prg.PoerDikte > 0.1f && !P->w[1].i) {
         const float x = -exc + prg.PoerLengte / 2 + wp - 50, y = -prg.VoegDikte - prg.PoerDikte + 50;
-        PoerLabel(a, la, x, y, x + 100, y, tekstHoek, verbHoek, prg.PoerBreedte, prg.PoerDikte, prg.PoerLengte, 0);
+        PoerLabel(a, la, x, y, x + 100, y, tekstHoek, verbHoek, prg.PoerBreedte, prg.PoerDikte, prg.PoerLengte, 0, -exc);
     }
 }
 
