@@ -126,6 +126,7 @@ struct Staalbibliotheek {
     decltype(&KRSTL_Malloc_Dg) Malloc_Dg = nullptr;
     decltype(&KRSTL_Malloc_Kr_D) Malloc_Kr_D = nullptr;
     decltype(&KRSTL_Malloc_Bel_D) Malloc_Bel_D = nullptr;
+    decltype(&KRSTL_Malloc_Uc) Malloc_Uc = nullptr;
     decltype(&KRSTL_Bep_ProfGeg) Bep_ProfGeg = nullptr;
     decltype(&KRSTL_InvoerKontrole) InvoerKontrole = nullptr;
     decltype(&KRSTL_Toets_Sterkte_Stab) Toets_Sterkte_Stab = nullptr;
@@ -167,6 +168,7 @@ struct Staalbibliotheek {
         KR_HAAL(Malloc_Sg);
         KR_HAAL(Malloc_Dg);
         KR_HAAL(Malloc_Kr_D);
+        KR_HAAL(Malloc_Uc);
         KR_HAAL(Malloc_Bel_D);
         KR_HAAL(Bep_ProfGeg);
         KR_HAAL(InvoerKontrole);
@@ -661,6 +663,9 @@ int Staal(const std::vector<std::string>& args) {
     lib.Malloc_Dg(n, &s.IG.DG);
     lib.Malloc_Kr_D(n, &s.KR.KR_D);
     lib.Malloc_Bel_D(n, &s.BEL.BEL_D);
+    // The list sized for the checks of every section at once (about ten each): grown in its own
+    // steps of 20 entries, a long member would copy the whole list again every 20 checks.
+    lib.Malloc_Uc(static_cast<int16_t>(std::min<int32_t>(10 * int32_t{n} + 100, std::numeric_limits<int16_t>::max())), &s.UC);
     STR_STAVEN_GEG& sg = s.IG.SG[0];
     sg.Lengte = in.lengte;
     sg.iStaaf = sg.iKnoop = 1;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <climits>
@@ -135,6 +136,14 @@ char CQnTextFile::ReadFloat(double& value) {
     if (stop == s || !std::isfinite(v)) Gooi(CFileException::badSeek);
     value = v;
     return end;
+}
+
+char CQnTextFile::Read(float& value) {
+    double d = 0.0;
+    const char c = ReadFloat(d);
+    if (std::fabs(d) > FLT_MAX) Gooi(CFileException::badSeek);
+    value = static_cast<float>(d);
+    return c;
 }
 
 void CQnTextFile::SkipLine() {

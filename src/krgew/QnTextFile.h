@@ -50,12 +50,9 @@ public:
     // character, an integer, a number or a text written (separators as '_' unless allowed).
     char Read(CString& text, bool trimLeft, bool trimRight) { return ReadText(text, trimLeft, trimRight); }
     char Read(int& value) { return ReadInt(value); }
-    char Read(float& value) {
-        double d = 0.0;
-        const char c = ReadFloat(d);
-        value = static_cast<float>(d);
-        return c;
-    }
+    // A number beyond single precision is refused (badSeek) like one that is no number: it
+    // would be read as inf.
+    char Read(float& value);
     void Write(char c) { PutChar(c); }
     void Write(int value) { WriteInt(value); }
     void Write(float value) { WriteFloat(static_cast<double>(value)); }
