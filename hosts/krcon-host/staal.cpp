@@ -92,6 +92,7 @@ enum Tekst : UINT {
     TXT_EENHEDEN = 62137,
     TXT_MOMENTCOEFFICIENTEN = 62138,
     TXT_TE_VEEL_DOORSNEDEN = 62139,  // strings/host_staal_grenzen.tsv
+    TXT_LIJST_VOL = 62145,
     TXT_BUITEN_STAAF = 62140,
     TXT_VERLOOP = 62141,
     TXT_INVOER_KRACHTEN = 62142,
@@ -791,6 +792,14 @@ int Staal(const std::vector<std::string>& args) {
         if (Staal_PrintMaatgevend) Print(Invoer_Tekst(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
         Staal_Uitslag() = Rapport_Uc(uc, plaats);
         if (index <= 0) Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
+        // A full list takes no more checks: those of the later sections are missing, and a verdict
+        // from part of the checks could pass a member that fails. Not checked.
+        if (s.nuc >= std::numeric_limits<int16_t>::max()) {
+            const std::string vol = Invoer_Tekst(TXT_LIJST_VOL, static_cast<int>(s.nuc));
+            Print(vol + "\n");
+            Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
+            Staal_Uitslag().reden = vol;
+        }
         // The moment factors of Annex B, when the interaction of 6.3.3 was made.
         if (s.RES.Cm[0] != 0.0f || s.RES.Cm[1] != 0.0f || s.RES.Cm[2] != 0.0f)
             Print(Invoer_Tekst(TXT_MOMENTCOEFFICIENTEN, static_cast<double>(s.RES.Cm[0]), static_cast<double>(s.RES.Cm[1]),

@@ -56,6 +56,8 @@ char CQnTextFile::ReadText(CString& text, bool trimLeft, bool trimRight) {
         }
         // A field beyond its buffer is refused, never cut or overrun.
         if (veld.size() >= static_cast<size_t>(MAX_VELD)) Gooi(CFileException::invalidFile);
+        // A NUL byte would end the field's text there and drop the rest: no text file holds one.
+        if (c == 0) Gooi(CFileException::invalidFile);
         veld += static_cast<char>(c);
     }
     text = CString(veld);

@@ -21,7 +21,7 @@ public:
     void SetSeparator(char c) { m_cSeparator = c; }
     // Reads one field up to the separator or the line end, which is consumed and returned
     // (EINDE when the file ends after the field). The end of the file before any character
-    // throws endOfFile; a field longer than MAX_VELD is refused (invalidFile).
+    // throws endOfFile; a field longer than MAX_VELD or holding a NUL byte is refused (invalidFile).
     char ReadText(CString& text, bool trimLeft = true, bool trimRight = true);
     // A number from the start of its field; the rest of the field is skipped. A field without a
     // number, or an integer no int holds, throws badSeek. With the blank separator the number is

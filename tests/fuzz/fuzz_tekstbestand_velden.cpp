@@ -4,6 +4,7 @@
 // written file reads to the same values and writes the same bytes; the input read twice gives the
 // same values.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KR_FUZZ_EIS(Lees(pad, separator, patroon, 4096) == waarden);
     Schrijf(kopie, separator, waarden);
     const std::vector<Waarde> terug = Lees(kopie, separator, patroon, waarden.size());
+    for (size_t i = 0; i < waarden.size() && i < terug.size(); ++i)
+        if (!(terug[i] == waarden[i]))  // the first value read back otherwise, for the finding
+            std::fprintf(stderr, "value %zu: kind %d \"%s\" end %d, read back \"%s\" end %d\n", i, waarden[i].soort,
+                         waarden[i].tekst.c_str(), waarden[i].eind, terug[i].tekst.c_str(), terug[i].eind);
     KR_FUZZ_EIS(terug == waarden);
     Schrijf(tweede, separator, terug);
     KR_FUZZ_EIS(krfuzz::ReadFile(tweede) == krfuzz::ReadFile(kopie));

@@ -1,34 +1,13 @@
 // The force exchange file of the frame program: the input as the file, its header read and then
-// every record it announces (at most 64). A header read holds records the file has room for and a
-// finite release; every record read is whole with finite forces and results, reads the same a
-// second time, and written back over itself reads the same and leaves the same bytes.
-#include <cmath>
-#include <cstddef>
+// every record it announces (at most 64). A header read holds records the file has room for;
+// every record read is whole, reads the same a second time, and written back over itself reads
+// the same and leaves the same bytes. The records are the frame program's raw values: the
+// connection job checks every force it takes from them by name (record, member, force).
+#include <cstdint>
 #include <cstring>
 
 #include "fuzz_util.h"
 #include "vrbfile_plok.h"
-
-namespace {
-
-template <class T>
-bool Eindig(const STR_KRACHTENRESULTATEN_PLOK& r, size_t plaats, size_t n) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&r) + plaats;
-    for (size_t i = 0; i < n; ++i) {
-        T v;
-        std::memcpy(&v, b + i * sizeof v, sizeof v);
-        if (!std::isfinite(v)) return false;
-    }
-    return true;
-}
-
-// The doubles of the forces, displacements, capacities and stiffnesses (offsets 16 to 592), the
-// support moments (608, eight floats) and the haunch forces (644, twelve doubles).
-bool Eindig(const STR_KRACHTENRESULTATEN_PLOK& r) {
-    return Eindig<double>(r, 16, 72) && Eindig<float>(r, 608, 8) && Eindig<double>(r, 644, 12);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string pad = krfuzz::ScratchPath("krachten.kra");
@@ -37,14 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (h == INVALID_HANDLE_VALUE || !h) return 0;
     STR_HEADERRESULTATEN_PLOK_V2 kop{};
     if (KRVRB_IO_Plok_Record_Krachten_Init(0, h, &kop) == 0) {
-        KR_FUZZ_EIS(std::isfinite(kop.RelNr) && kop.RecLen == VRB_PLOK_RECLEN && kop.NRec >= 0);
+        KR_FUZZ_EIS(kop.RecLen == VRB_PLOK_RECLEN && kop.NRec >= 0);
         KR_FUZZ_EIS((static_cast<uint64_t>(kop.NRec) + 1) * VRB_PLOK_RECLEN <= size);
         for (int32_t i = 1; i <= kop.NRec && i <= 64; ++i) {
             STR_KRACHTENRESULTATEN_PLOK r, nogmaals;
             std::memset(&r, 0, sizeof r);
             std::memset(&nogmaals, 0, sizeof nogmaals);
             if (KRVRB_IO_Plok_Record_Krachten_M_Phi(0, h, i, &r) != VRB_PLOK_RECLEN) continue;
-            KR_FUZZ_EIS(Eindig(r));
             KR_FUZZ_EIS(KRVRB_IO_Plok_Record_Krachten_M_Phi(0, h, i, &nogmaals) == VRB_PLOK_RECLEN);
             KR_FUZZ_EIS(std::memcmp(&r, &nogmaals, sizeof r) == 0);
             KR_FUZZ_EIS(KRVRB_IO_Plok_Record_Krachten_M_Phi(1, h, i, &r) == VRB_PLOK_RECLEN);

@@ -139,6 +139,7 @@ TEST_F(KipResultatenTest, RepeatedCalculationsKeepOneMessageList) {
     }
     EXPECT_EQ(blokken[1], blokken[0]);
     EXPECT_EQ(blokken[2], blokken[0]);
+    StaalWillekeurigeStaaf_ResetVoorTests();  // the check engine's lists of the calculations go
 }
 
 }  // namespace

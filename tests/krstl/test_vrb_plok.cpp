@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -119,36 +117,6 @@ TEST_F(VrbPlokTest, RecordsLieAt740ByteStepsBehindTheHeader) {
     EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_M_Phi(0, h, 0, &r), 0);
     EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_M_Phi(0, h, -3, &r), 0);
     EXPECT_EQ(r.Knp, -5);
-    KRVRB_IO_Plok_CloseKraFile(h);
-}
-
-// A record whose forces or results are not finite numbers (the frame program's NaN, an infinite
-// moment) is refused and leaves the caller's record as it was; so is a header whose release is NaN.
-TEST_F(VrbPlokTest, ARecordOrHeaderWithANumberThatIsNotFiniteIsRefused) {
-    std::string pad = Pad("nan.kra");
-    HANDLE h = KRVRB_IO_Plok_OpenKraFile(1, pad.c_str());
-    ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    STR_HEADERRESULTATEN_PLOK_V2 kop{2.0f, 740, 3, 1};
-    EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_Init(1, h, &kop), 0);
-    STR_KRACHTENRESULTATEN_PLOK r{};
-    r.Knp = 1;
-    EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_M_Phi(1, h, 1, &r), 740);
-    r.KRA[2][4] = std::nan("");
-    EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_M_Phi(1, h, 2, &r), 740);
-    r.KRA[2][4] = 0.0;
-    r.MSteun[3][1] = std::numeric_limits<float>::infinity();
-    EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_M_Phi(1, h, 3, &r), 740);
-    STR_KRACHTENRESULTATEN_PLOK gelezen{};
-    EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_M_Phi(0, h, 1, &gelezen), 740);
-    EXPECT_EQ(gelezen.Knp, 1);
-    gelezen.Knp = -5;
-    EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_M_Phi(0, h, 2, &gelezen), 0);
-    EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_M_Phi(0, h, 3, &gelezen), 0);
-    EXPECT_EQ(gelezen.Knp, -5);
-    kop.RelNr = std::nanf("");
-    EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_Init(1, h, &kop), 0);
-    STR_HEADERRESULTATEN_PLOK_V2 terug{};
-    EXPECT_EQ(KRVRB_IO_Plok_Record_Krachten_Init(0, h, &terug), -1);
     KRVRB_IO_Plok_CloseKraFile(h);
 }
 

@@ -1,7 +1,5 @@
 #include "vrbfile_plok.h"
 
-#include <cmath>
-#include <cstddef>
 #include <cstring>
 
 #include "QnFile.h"
@@ -32,30 +30,6 @@ int64_t Lengte(HANDLE h) {
     return eind;
 }
 
-// The n values of type T at byte `plaats` of the record are numbers (the record is packed: each
-// value is copied out, never referenced where it lies).
-template <class T>
-bool Eindig(const STR_KRACHTENRESULTATEN_PLOK& r, size_t plaats, size_t n) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&r) + plaats;
-    for (size_t i = 0; i < n; ++i) {
-        T v;
-        std::memcpy(&v, b + i * sizeof v, sizeof v);
-        if (!std::isfinite(v)) return false;
-    }
-    return true;
-}
-
-// Every force, displacement, capacity, stiffness and support moment of a record is a number.
-bool Eindig(const STR_KRACHTENRESULTATEN_PLOK& r) {
-    using R = STR_KRACHTENRESULTATEN_PLOK;
-    return Eindig<double>(r, offsetof(R, KRA), sizeof r.KRA / sizeof(double)) &&
-           Eindig<double>(r, offsetof(R, VERP), sizeof r.VERP / sizeof(double)) &&
-           Eindig<double>(r, offsetof(R, RES) + offsetof(STR_RES_PLOK, Mvud), sizeof r.RES.Mvud / sizeof(double)) &&
-           Eindig<double>(r, offsetof(R, RES) + offsetof(STR_RES_PLOK, Cvud), sizeof r.RES.Cvud / sizeof(double)) &&
-           Eindig<float>(r, offsetof(R, MSteun), sizeof r.MSteun / sizeof(float)) &&
-           Eindig<double>(r, offsetof(R, KRA_MC), sizeof r.KRA_MC / sizeof(double));
-}
-
 int32_t LeesHeader(HANDLE h, STR_HEADERRESULTATEN_PLOK_V2* header) {
     unsigned char buf[sizeof(STR_HEADERRESULTATEN_PLOK_V2)] = {};
     if (QN_Seek(h, 0, FILE_BEGIN) != 0) {
@@ -81,7 +55,6 @@ int32_t LeesHeader(HANDLE h, STR_HEADERRESULTATEN_PLOK_V2* header) {
     // the file must hold every record it announces.
     size_t nodig = v2 ? sizeof(STR_HEADERRESULTATEN_PLOK_V2) : sizeof(STR_HEADERRESULTATEN_PLOK);
     if (gelezen < nodig || header->RecLen != VRB_PLOK_RECLEN || header->NRec < 0) return -1;
-    if (!std::isfinite(header->RelNr)) return -1;  // a release that is no number is no header
     int64_t lengte = Lengte(h);
     if (lengte < 0 || lengte < (static_cast<int64_t>(header->NRec) + 1) * VRB_PLOK_RECLEN) return -1;
     return 0;
@@ -135,9 +108,6 @@ KR_CAPI int32_t KRVRB_IO_Plok_Record_Krachten_M_Phi(int32_t schrijven, HANDLE be
         STR_KRACHTENRESULTATEN_PLOK buf;
         // Only a whole record is handed over: nothing past the end of the file is read.
         if (QN_ReadFile(bestand, &buf, VRB_PLOK_RECLEN, nullptr) != static_cast<DWORD>(VRB_PLOK_RECLEN)) return 0;
-        // A record with a force or result that is no finite number is refused as a damaged one:
-        // NaN passes every comparison of the connection checks.
-        if (!Eindig(buf)) return 0;
         std::memcpy(record, &buf, sizeof buf);
         return VRB_PLOK_RECLEN;
     });
