@@ -28,8 +28,8 @@ void BeginRecord(void* p) {
 }
 
 HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {
-    using F = HWND (*)(KrConHostPart*, void*, void*);
-    HWND c = reinterpret_cast<F>(maak)(deel, tekst, record);
+    using F = decltype(&HoutGording_CreateDialog);
+    HWND c = reinterpret_cast<F>(maak)(deel, tekst, static_cast<STR_HOUT_GORDING*>(record));
     if (pagina) *pagina = c;
     return c;
 }
@@ -37,12 +37,12 @@ HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWN
 // Design permitted, the reference period of the record. With a size to choose the host's user
 // takes the first size the size-choice list offers; when it offers none, nothing is calculated.
 int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* tekst, const char* titel, void* record) {
-    using F = int32_t (*)(CKrgPagina*, void*, const char*, void*, int32_t, int32_t);
-    const auto* r = static_cast<const STR_HOUT_GORDING*>(record);
+    using F = decltype(&HoutGording_CalculateAndOutput);
+    auto* r = static_cast<STR_HOUT_GORDING*>(record);
     const int32_t periode = r->Referentieperiode;
     const bool ontwerp = r->Ontwerpen != 0;
     if (ontwerp) HoutHost_KiesEersteAfmeting();
-    const int32_t uit = reinterpret_cast<F>(reinterpret_cast<void*>(reken))(rapport, tekst, titel, record, 1, periode);
+    const int32_t uit = reinterpret_cast<F>(reinterpret_cast<ModuleExport>(reken))(rapport, tekst, titel, r, 1, periode);
     return ontwerp && !HoutHost_AfmetingGekozen() ? 0 : uit;
 }
 

@@ -34,9 +34,10 @@ void BeginRecord(void* p) {
 
 // The export takes the design permission and the result record as well.
 int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel, void* record) {
-    using Volledig = int32_t (*)(CKrgPagina*, void*, const char*, void*, int32_t, STR_HOUT_PROFIELGROOTHEDEN_UITVOER*);
+    using Volledig = decltype(&HoutBepalingProfielgrootheden_CalculateAndOutput);
     STR_HOUT_PROFIELGROOTHEDEN_UITVOER resultaat{};
-    return reinterpret_cast<Volledig>(reinterpret_cast<void (*)()>(reken))(rapport, hostData, titel, record, 1, &resultaat);
+    return reinterpret_cast<Volledig>(reinterpret_cast<void (*)()>(reken))(
+        rapport, hostData, titel, static_cast<STR_HOUT_PROFIELGROOTHEDEN*>(record), 1, &resultaat);
 }
 
 [[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<decltype(&HoutBepalingProfielgrootheden_CreateDialog), decltype(&HoutBepalingProfielgrootheden_CheckInputAndGetData),

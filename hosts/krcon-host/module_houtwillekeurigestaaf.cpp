@@ -49,8 +49,8 @@ void BeginRecord(void* p) {
 
 // The create export has no page argument: the container holds the pages.
 HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {
-    using Export = HWND (*)(KrConHostPart*, void*, void*);
-    HWND c = reinterpret_cast<Export>(maak)(deel, tekst, record);
+    using Export = decltype(&HoutWillekeurigeStaaf_CreateDialog);
+    HWND c = reinterpret_cast<Export>(maak)(deel, tekst, static_cast<STR_HOUT_WILLEKEURIGESTAAF*>(record));
     if (pagina) *pagina = c;
     return c;
 }
@@ -59,13 +59,13 @@ HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWN
 // the host's user takes the first size the size-choice list offers; when it offers none, nothing
 // is calculated.
 int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char* titel, void* record) {
-    using Volledig = int32_t (*)(CKrgPagina*, void*, const char*, void*, int32_t, int32_t);
-    const auto* r = static_cast<const STR_HOUT_WILLEKEURIGESTAAF*>(record);
+    using Volledig = decltype(&HoutWillekeurigeStaaf_CalculateAndOutput);
+    auto* r = static_cast<STR_HOUT_WILLEKEURIGESTAAF*>(record);
     const int32_t periode = r->Referentieperiode;
     const bool ontwerp = r->Ontwerpen != 0;
     if (ontwerp) HoutHost_KiesEersteAfmeting();
-    const int32_t uit = reinterpret_cast<Volledig>(reinterpret_cast<void (*)()>(reken))(rapport, hostData, titel, record,
-                                                                                      1, periode > 0 ? periode : 50);
+    const int32_t uit = reinterpret_cast<Volledig>(reinterpret_cast<void (*)()>(reken))(rapport, hostData, titel, r, 1,
+                                                                                      periode > 0 ? periode : 50);
     return ontwerp && !HoutHost_AfmetingGekozen() ? 0 : uit;
 }
 

@@ -92,6 +92,7 @@ enum Tekst : UINT {
     TXT_EENHEDEN = 62137,
     TXT_MOMENTCOEFFICIENTEN = 62138,
     TXT_TE_VEEL_DOORSNEDEN = 62139,  // strings/host_staal_grenzen.tsv
+    TXT_LIJST_VOL = 62145,
     TXT_BUITEN_STAAF = 62140,
     TXT_VERLOOP = 62141,
     TXT_INVOER_KRACHTEN = 62142,
@@ -126,6 +127,7 @@ struct Staalbibliotheek {
     decltype(&KRSTL_Malloc_Dg) Malloc_Dg = nullptr;
     decltype(&KRSTL_Malloc_Kr_D) Malloc_Kr_D = nullptr;
     decltype(&KRSTL_Malloc_Bel_D) Malloc_Bel_D = nullptr;
+    decltype(&KRSTL_Malloc_Uc) Malloc_Uc = nullptr;
     decltype(&KRSTL_Bep_ProfGeg) Bep_ProfGeg = nullptr;
     decltype(&KRSTL_InvoerKontrole) InvoerKontrole = nullptr;
     decltype(&KRSTL_Toets_Sterkte_Stab) Toets_Sterkte_Stab = nullptr;
@@ -167,6 +169,7 @@ struct Staalbibliotheek {
         KR_HAAL(Malloc_Sg);
         KR_HAAL(Malloc_Dg);
         KR_HAAL(Malloc_Kr_D);
+        KR_HAAL(Malloc_Uc);
         KR_HAAL(Malloc_Bel_D);
         KR_HAAL(Bep_ProfGeg);
         KR_HAAL(InvoerKontrole);
@@ -661,6 +664,9 @@ int Staal(const std::vector<std::string>& args) {
     lib.Malloc_Dg(n, &s.IG.DG);
     lib.Malloc_Kr_D(n, &s.KR.KR_D);
     lib.Malloc_Bel_D(n, &s.BEL.BEL_D);
+    // The list sized for the checks of every section at once (about ten each): grown in its own
+    // steps of 20 entries, a long member would copy the whole list again every 20 checks.
+    lib.Malloc_Uc(static_cast<int16_t>(std::min<int32_t>(10 * int32_t{n} + 100, std::numeric_limits<int16_t>::max())), &s.UC);
     STR_STAVEN_GEG& sg = s.IG.SG[0];
     sg.Lengte = in.lengte;
     sg.iStaaf = sg.iKnoop = 1;
@@ -786,6 +792,14 @@ int Staal(const std::vector<std::string>& args) {
         if (Staal_PrintMaatgevend) Print(Invoer_Tekst(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
         Staal_Uitslag() = Rapport_Uc(uc, plaats);
         if (index <= 0) Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
+        // A full list takes no more checks: those of the later sections are missing, and a verdict
+        // from part of the checks could pass a member that fails. Not checked.
+        if (s.nuc >= std::numeric_limits<int16_t>::max()) {
+            const std::string vol = Invoer_Tekst(TXT_LIJST_VOL, static_cast<int>(s.nuc));
+            Print(vol + "\n");
+            Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
+            Staal_Uitslag().reden = vol;
+        }
         // The moment factors of Annex B, when the interaction of 6.3.3 was made.
         if (s.RES.Cm[0] != 0.0f || s.RES.Cm[1] != 0.0f || s.RES.Cm[2] != 0.0f)
             Print(Invoer_Tekst(TXT_MOMENTCOEFFICIENTEN, static_cast<double>(s.RES.Cm[0]), static_cast<double>(s.RES.Cm[1]),

@@ -39,15 +39,19 @@ int LeesHoutAfmetingen(const char* map, int32_t* breedtes, int32_t* hoogtes) {
             QnMessageBoxRegular(tekst, Hout_String(HOUT_TXT_BESTANDSFOUT), MB_ICONEXCLAMATION);
             return 0;
         }
+        // The writer puts each size in five characters without a separator: a size of five
+        // characters would run into the one before it when the table is saved. It is refused
+        // as a damaged place.
+        const auto maat = [&] {
+            int v = 0;
+            f.Read(v);
+            if (v < -999 || v > 9999) AfxThrowFileException(CFileException::badSeek, -1, pad.c_str());
+            return v;
+        };
         for (int k = 0; k < HOUT_AFM_BLOKKEN; ++k)
             for (int i = 0; i < nr; ++i) {
-                int v = 0;
-                f.Read(v);
-                breedtes[HoutAfm_BreedteIndex(k, i)] = v;
-                for (int j = 0; j < nh; ++j) {
-                    f.Read(v);
-                    hoogtes[HoutAfm_HoogteIndex(k, i, j)] = v;
-                }
+                breedtes[HoutAfm_BreedteIndex(k, i)] = maat();
+                for (int j = 0; j < nh; ++j) hoogtes[HoutAfm_HoogteIndex(k, i, j)] = maat();
             }
         f.close();
         return 1;

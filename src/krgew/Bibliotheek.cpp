@@ -97,6 +97,8 @@ void CBibliotheek::LeesBestand() {
     auto reeel = [&](double& v) {
         if (eind != m_cSeparator) AfxThrowFileException(CFileException::invalidFile, -1, m_strPad);
         eind = f.ReadFloat(v);
+        // Every value is kept in single precision: one beyond it would be written as inf.
+        if (std::fabs(v) > FLT_MAX) AfxThrowFileException(CFileException::badSeek, -1, m_strPad);
     };
     auto geheel = [&](int& v) {
         if (eind != m_cSeparator) AfxThrowFileException(CFileException::invalidFile, -1, m_strPad);
@@ -175,8 +177,6 @@ void CBibliotheek::LeesBestand() {
                 veld(omschrijving);
                 omschrijving = tekst(omschrijving);
                 reeel(kNm2);
-                // A total is kept in single precision: a value beyond it would be written as inf.
-                if (std::fabs(kNm2) > FLT_MAX) AfxThrowFileException(CFileException::badSeek, -1, m_strPad);
                 geheel(gebruikt);
                 geheel(afbeelding);
                 CBelasting& b = lg.GetLast(lg.VoegLastToe(omschrijving, "", 21));

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <climits>
@@ -55,6 +56,8 @@ char CQnTextFile::ReadText(CString& text, bool trimLeft, bool trimRight) {
         }
         // A field beyond its buffer is refused, never cut or overrun.
         if (veld.size() >= static_cast<size_t>(MAX_VELD)) Gooi(CFileException::invalidFile);
+        // A NUL byte would end the field's text there and drop the rest: no text file holds one.
+        if (c == 0) Gooi(CFileException::invalidFile);
         veld += static_cast<char>(c);
     }
     text = CString(veld);
@@ -135,6 +138,14 @@ char CQnTextFile::ReadFloat(double& value) {
     if (stop == s || !std::isfinite(v)) Gooi(CFileException::badSeek);
     value = v;
     return end;
+}
+
+char CQnTextFile::Read(float& value) {
+    double d = 0.0;
+    const char c = ReadFloat(d);
+    if (std::fabs(d) > FLT_MAX) Gooi(CFileException::badSeek);
+    value = static_cast<float>(d);
+    return c;
 }
 
 void CQnTextFile::SkipLine() {

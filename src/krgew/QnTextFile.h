@@ -21,7 +21,7 @@ public:
     void SetSeparator(char c) { m_cSeparator = c; }
     // Reads one field up to the separator or the line end, which is consumed and returned
     // (EINDE when the file ends after the field). The end of the file before any character
-    // throws endOfFile; a field longer than MAX_VELD is refused (invalidFile).
+    // throws endOfFile; a field longer than MAX_VELD or holding a NUL byte is refused (invalidFile).
     char ReadText(CString& text, bool trimLeft = true, bool trimRight = true);
     // A number from the start of its field; the rest of the field is skipped. A field without a
     // number, or an integer no int holds, throws badSeek. With the blank separator the number is
@@ -50,12 +50,9 @@ public:
     // character, an integer, a number or a text written (separators as '_' unless allowed).
     char Read(CString& text, bool trimLeft, bool trimRight) { return ReadText(text, trimLeft, trimRight); }
     char Read(int& value) { return ReadInt(value); }
-    char Read(float& value) {
-        double d = 0.0;
-        const char c = ReadFloat(d);
-        value = static_cast<float>(d);
-        return c;
-    }
+    // A number beyond single precision is refused (badSeek) like one that is no number: it
+    // would be read as inf.
+    char Read(float& value);
     void Write(char c) { PutChar(c); }
     void Write(int value) { WriteInt(value); }
     void Write(float value) { WriteFloat(static_cast<double>(value)); }

@@ -8,13 +8,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 // The sanitizer runtime is a shared library that the C++ runtime may precede in the load order;
 // it is loaded before any library of the system all the same.
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() { return "verify_asan_link_order=0:detect_leaks=1"; }
+
+// An invariant of the reader: a finding when it does not hold, with the condition named.
+#define KR_FUZZ_EIS(voorwaarde)                                                                     \
+    do {                                                                                           \
+        if (!(voorwaarde)) {                                                                       \
+            std::fprintf(stderr, "invariant broken: %s (%s:%d)\n", #voorwaarde, __FILE__, __LINE__); \
+            __builtin_trap();                                                                      \
+        }                                                                                          \
+    } while (0)
 
 namespace krfuzz {
 
@@ -37,6 +49,15 @@ inline const std::string& ScratchFolder() {
 }
 
 inline std::string ScratchPath(const std::string& name) { return ScratchFolder() + "/" + name; }
+
+// The bytes of a file (empty when it cannot be read).
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A text of a fixed field ends within the field.
+inline bool Terminated(const char* text, size_t capacity) { return std::memchr(text, 0, capacity) != nullptr; }
 
 inline void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

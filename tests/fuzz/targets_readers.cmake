@@ -19,7 +19,8 @@ kr_fuzz(profielnaam fuzz_profielnaam.cpp LINKS krprf)
 # The host's jobs, compiled into the targets; they load the libraries as the host does.
 foreach(job staal raamwerk)
   kr_fuzz(host_${job} fuzz_host_${job}.cpp LINKS krcon_obj krlib krprf win32 ${CMAKE_DL_LIBS})
-  target_sources(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/${job}.cpp)
+  target_sources(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/${job}.cpp
+                 ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp)
   target_include_directories(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host
                              ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL ${CMAKE_SOURCE_DIR}/src/common)
   add_dependencies(fuzz_host_${job} krmbx lmfrm krmet krstl krgew krcon)
@@ -37,3 +38,19 @@ kr_fuzz(dxf_vorm fuzz_dxf_vorm.cpp LINKS krprf)
 
 # The result file of the thermal program of a filled column.
 kr_fuzz(pot_res fuzz_pot_res.cpp LINKS krstb)
+
+# The timber size table of the timber modules.
+kr_fuzz(houtafmetingen fuzz_houtafmetingen.cpp LINKS krcon_obj krlib krprf win32 ${CMAKE_DL_LIBS})
+target_include_directories(fuzz_houtafmetingen PRIVATE ${CMAKE_SOURCE_DIR}/src/Hout)
+
+# The module job of the host with the modules' field tables; it loads the libraries as the host does.
+file(GLOB kr_fuzz_host_modules CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/krcon-host/module_*.cpp)
+list(FILTER kr_fuzz_host_modules EXCLUDE REGEX "module_host\\.cpp$")
+kr_fuzz(module fuzz_module.cpp LINKS krcon_obj krlib krprf krgrf win32 ${CMAKE_DL_LIBS})
+target_sources(fuzz_module PRIVATE ${kr_fuzz_host_modules} ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp
+               ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp)
+target_include_directories(fuzz_module PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL
+                           ${CMAKE_SOURCE_DIR}/src/common ${CMAKE_SOURCE_DIR}/src/krstldll/KRVRB)
+add_dependencies(fuzz_module krmbx lmfrm krmet krstl krgew krcon)
+# The frame job checks its members with the host's own member checks.
+target_sources(fuzz_host_raamwerk PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/raamwerk_toets.cpp)

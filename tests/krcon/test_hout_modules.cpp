@@ -255,6 +255,18 @@ TEST_F(Hout, AfmetingenTellingen) {
     EXPECT_EQ(LeesHoutAfmetingen(map.c_str(), B3, H3), 0);
     EXPECT_EQ(B3[0], 0);
     EXPECT_NE(LaatsteMelding().find("11 hoogtes per breedte"), std::string::npos) << LaatsteMelding();
+    // A size of five digits (the writer would run it into the size before it: "  22124440") is
+    // refused with the file message; what came before it stays.
+    for (const char* maat : {"24440", "-1000"}) {
+        { std::ofstream(pad) << "1\n 3 hoogtes\n 2 regels\n\n50 1 " << maat << " 3\n"; }
+        int32_t B4[HOUT_AFM_AANTAL_BREEDTES] = {}, H4[HOUT_AFM_AANTAL_HOOGTES] = {};
+        const size_t eerder = win32::RecordedMessageBoxes().size();
+        EXPECT_EQ(LeesHoutAfmetingen(map.c_str(), B4, H4), 0) << maat;
+        EXPECT_EQ(win32::RecordedMessageBoxes().size(), eerder + 1) << maat;
+        EXPECT_EQ(B4[0], 50);
+        EXPECT_EQ(H4[HoutAfm_HoogteIndex(0, 0, 0)], 1);
+        EXPECT_EQ(H4[HoutAfm_HoogteIndex(0, 0, 1)], 0) << maat;
+    }
     // A missing file: the framework's file message once.
     std::filesystem::remove(pad);
     const size_t voor = win32::RecordedMessageBoxes().size();

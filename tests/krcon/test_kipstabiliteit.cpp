@@ -9,6 +9,7 @@
 #include "StaalWillekeurigeStaaf.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
+#include "plat_win32.h"
 
 namespace {
 
@@ -120,6 +121,25 @@ TEST_F(KipResultatenTest, AMemberThatCouldNotBeCheckedShowsOnlyTheHeading) {
     r.status = 75;
     r.lkip = 4.321f;
     EXPECT_EQ(Druk(r).find("4.32"), std::string::npos);
+}
+
+// A calculation that records a message leaves the module its one message list: the record the
+// host hands in (without a list) must not take the list's place and lose its block.
+TEST_F(KipResultatenTest, RepeatedCalculationsKeepOneMessageList) {
+    STR_STAAL_KIPSTABILITEIT r = Ligger();
+    // unloaded: the member check's warning 57 becomes a message of the module
+    r.momentLinks = r.momentRechts = r.q = r.P = 0.0f;
+    size_t blokken[3] = {};
+    for (size_t& b : blokken) {
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        STR_STAAL_KIPSTABILITEIT host = r;
+        ASSERT_EQ(StaalKipstabiliteit_CalculateAndOutput(&p, nullptr, "", &host), 1);
+        b = win32::LiveGlobalBlocks();
+    }
+    EXPECT_EQ(blokken[1], blokken[0]);
+    EXPECT_EQ(blokken[2], blokken[0]);
+    StaalWillekeurigeStaaf_ResetVoorTests();  // the check engine's lists of the calculations go
 }
 
 }  // namespace

@@ -227,6 +227,8 @@ TEST_F(BelBibBestand, ADamagedFileIsReportedAndNotWrittenBack) {
         {"number that is none", "[kN/m3],B,Beton,zwaar,0\r\n", 3},
         {"count beyond an int", "[kN/m1],V,Vloer,1,0,99999999999\r\n", 3},
         {"total beyond single precision", "[kN/m1],V,Vloer,1e39,0,21\r\n", 3},
+        {"part load beyond single precision", "[kN/m2],V,Laag,4e49,0\r\n", 3},
+        {"density beyond single precision", "[kN/m3],B,Lood,-1e39,0\r\n", 3},
         {"field beyond its buffer", "[kN/m3],B,", 3},
     };
     for (const auto& g : gevallen) {

@@ -692,6 +692,48 @@ TEST_F(TekstBestand, FailuresRaiseTheirCauses) {
     std::filesystem::remove(pad);
 }
 
+// A number read into single precision that it cannot hold (3.5e38 > 3.40282e38) is refused as a
+// text in a number's place is, not read as inf; the largest float is read.
+// A NUL byte in a field is refused: the field's text would end at it and lose the rest.
+TEST_F(TekstBestand, AFieldHoldingANulByteIsRefused) {
+    const std::string pad = Pad();
+    std::ofstream(pad, std::ios::binary) << std::string("ab,c\0d,e\r\n", 11);
+    CQnTextFile f;
+    f.SetSeparator(',');
+    f.Open(pad.c_str(), 1);
+    CString veld;
+    EXPECT_EQ(f.ReadText(veld), ',');
+    EXPECT_STREQ(veld, "ab");
+    try {
+        f.ReadText(veld);
+        ADD_FAILURE();
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::invalidFile);
+        e->Delete();
+    }
+    std::filesystem::remove(pad);
+}
+
+TEST_F(TekstBestand, ASingleBeyondItsRangeIsRefused) {
+    const std::string pad = Pad();
+    std::ofstream(pad, std::ios::binary) << "3.4e38,-3.5e38\r\n";
+    CQnTextFile f;
+    f.SetSeparator(',');
+    f.Open(pad.c_str(), 1);
+    float v = 0.0f;
+    EXPECT_EQ(f.Read(v), ',');
+    EXPECT_FLOAT_EQ(v, 3.4e38f);
+    v = 1.0f;
+    try {
+        f.Read(v);
+        ADD_FAILURE();
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::badSeek);
+        e->Delete();
+    }
+    EXPECT_EQ(v, 1.0f);
+    std::filesystem::remove(pad);
+}
 
 TEST_F(TekstBestand, BlankSeparatedNumbersAndLineSkips) {
     const std::string pad = Pad();

@@ -60,6 +60,35 @@ TEST_F(UcTest, MergingKeepsTheDetailBlockOfTheEntry) {
     EXPECT_FLOAT_EQ(detail->Punt[2].uc, 0.6f);
 }
 
+// During a member check the entries to merge with are looked up by their codes: the list comes
+// out as the search of the list makes it, across growth and after a driver neutralised a warning.
+TEST_F(UcTest, AMemberChecksLookUpMergesAsTheSearchFindsThem) {
+    {
+        const KRSTL_UcIndexScope index(&n, &list);
+        for (int ronde = 0; ronde < 2; ++ronde)
+            for (int16_t plaats = 1; plaats <= 30; ++plaats) {
+                Check(0.5f + 0.01f * ronde, plaats);
+                Check(0.3f, plaats, 0.0f, 43266);
+            }
+        Warning(66);
+        Warning(66, 5);  // the same warning at another place is there already
+        Warning(67);
+        ASSERT_EQ(n, 62);
+        EXPECT_FLOAT_EQ(list[0].uc, 0.51f);  // 30 places x 2 articles, the second round merged
+        list[60].eMelding = 0;               // neutralised by the driver
+        Warning(66);                         // is listed again
+        Warning(67);                         // is there
+        Check(0.9f, 7);                      // merges with the entry of place 7 in the middle
+        ASSERT_EQ(n, 63);
+        EXPECT_FLOAT_EQ(list[12].uc, 0.9f);
+        EXPECT_EQ(list[12].plaats, 7);
+        EXPECT_EQ(list[62].eMelding, 66);
+    }
+    Check(0.95f, 7);  // after the check, by the search of the list
+    EXPECT_EQ(n, 63);
+    EXPECT_FLOAT_EQ(list[12].uc, 0.95f);
+}
+
 TEST_F(UcTest, DoNotMergeListsEveryCheck) {
     Check(0.8f, 1, 0.0f, 43265, true);
     Check(0.8f, 1, 0.0f, 43265, true);

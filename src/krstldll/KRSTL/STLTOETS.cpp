@@ -160,6 +160,7 @@ KR_CAPI int32_t KRSTL_Toets_Sterkte_Stab(const STR_STL_ALGEMEEN* SA, const STR_B
                                          int16_t* pn, STR_UNITY_CHECK** plist) {
     return KrGuard(int32_t{}, [&]() -> int32_t {
         if (!SA || !IG || !KR || !BEL || !pn || !plist) return 0;
+        const KRSTL_UcIndexScope index(pn, plist);
 
         // 1. The governing profile of the member.
         int16_t iProf = 0, iMat = 0, iDrsn = 0;

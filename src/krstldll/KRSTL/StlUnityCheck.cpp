@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "EN3P11_Algemeen.h"
 #include "StlAlloc.h"
@@ -91,26 +93,112 @@ void Schrijf(STR_UNITY_CHECK& e, const Regel& r) {
     e.Rd = r.Rd;
 }
 
+// The entries of one list by their codes, in list order: the entries a new one may merge with
+// are looked up instead of searched for, so that filling a list of n entries takes time in
+// proportion to n. Each candidate is still compared in full, as the search compares it, and the
+// first that matches is taken, as by the search. Entries change behind the index only where a
+// driver neutralises a message (its number set to 0): the candidates are compared in full, and
+// a changed last entry has the index built anew.
+class UcIndex {
+public:
+    UcIndex(int16_t* pn, STR_UNITY_CHECK** plist) : pn_(pn), plist_(plist) {}
+    bool Voor(const int16_t* pn, STR_UNITY_CHECK* const* plist) const { return pn == pn_ && plist == plist_; }
+
+    // The index made to hold the first n entries of the list.
+    void Bij(const STR_UNITY_CHECK* list, int16_t n) {
+        if (list != list_ || n != n_ || (n > 0 && !Zelfde(laatste_, list[n - 1]))) {
+            toetsingen_.clear();
+            meldingen_.clear();
+            list_ = list;
+            n_ = 0;
+            for (int16_t i = 0; i < n; ++i) Neem(list[i], i);
+        }
+    }
+    // The entry at i (the last) was added.
+    void Neem(const STR_UNITY_CHECK& e, int16_t i) {
+        toetsingen_[SleutelToetsing(e.plaats, e.norm, e.artikel, e.formule, e.Richting)].push_back(i);
+        meldingen_[SleutelMelding(e.norm, e.artikel, e.eMelding)].push_back(i);
+        laatste_ = e;
+        n_ = static_cast<int16_t>(i + 1);
+    }
+    void Verplaatst(const STR_UNITY_CHECK* list) { list_ = list; }
+    const std::vector<int16_t>* Toetsingen(const Regel& r) const {
+        return Zoek(toetsingen_, SleutelToetsing(r.plaats, r.norm, r.artikel, r.formule, r.Richting));
+    }
+    const std::vector<int16_t>* Meldingen(const Regel& r) const {
+        return Zoek(meldingen_, SleutelMelding(r.norm, r.artikel, r.eMelding));
+    }
+
+private:
+    using Kaart = std::unordered_map<uint64_t, std::vector<int16_t>>;
+    static uint64_t Meng(uint64_t h, int64_t v) {
+        h ^= static_cast<uint64_t>(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+    static uint64_t SleutelToetsing(int16_t plaats, int32_t norm, int32_t artikel, int32_t formule, int32_t richting) {
+        return Meng(Meng(Meng(Meng(Meng(1, plaats), norm), artikel), formule), richting);
+    }
+    static uint64_t SleutelMelding(int32_t norm, int32_t artikel, int32_t melding) {
+        return Meng(Meng(Meng(2, norm), artikel), melding);
+    }
+    static const std::vector<int16_t>* Zoek(const Kaart& k, uint64_t sleutel) {
+        const auto it = k.find(sleutel);
+        return it == k.end() ? nullptr : &it->second;
+    }
+    static bool Zelfde(const STR_UNITY_CHECK& a, const STR_UNITY_CHECK& b) {
+        return a.plaats == b.plaats && a.norm == b.norm && a.artikel == b.artikel && a.formule == b.formule &&
+               a.Richting == b.Richting && a.eMelding == b.eMelding;
+    }
+
+    int16_t* pn_;
+    STR_UNITY_CHECK** plist_;
+    const STR_UNITY_CHECK* list_ = nullptr;
+    int16_t n_ = -1;
+    STR_UNITY_CHECK laatste_{};
+    Kaart toetsingen_, meldingen_;
+};
+
+UcIndex* gUcIndex = nullptr;  // the list of the member check that is running
+
+bool ZelfdeMelding(const STR_UNITY_CHECK& e, const Regel& r) {
+    if (e.norm != r.norm || e.artikel != r.artikel || e.eMelding != r.eMelding) return false;
+    if (r.eTypeMelding == UC_TYPE_WAARSCHUWING) return true;  // already there
+    return GelijkRelatief(e.subuc[0], r.subuc[0]) && GelijkRelatief(e.subuc[1], r.subuc[1]) &&
+           GelijkRelatief(e.subuc[2], r.subuc[2]);
+}
+
+// The first of the first n entries that the predicate accepts: from the index's candidates
+// when there is one, else by a search; -1 when none.
+template <class P>
+int16_t Eerste(const STR_UNITY_CHECK* list, int16_t n, const std::vector<int16_t>* kandidaten, bool geindexeerd, P p) {
+    if (!geindexeerd) {
+        for (int16_t i = 0; i < n; ++i)
+            if (p(list[i])) return i;
+        return -1;
+    }
+    if (kandidaten)
+        for (int16_t i : *kandidaten)
+            if (i < n && p(list[i])) return i;
+    return -1;
+}
+
 int32_t Voegtoe(int16_t* pn, STR_UNITY_CHECK** plist, const Regel& r, bool samenvoegen) {
     if (!pn || !plist) return 0;
     const int16_t n = *pn;
     STR_UNITY_CHECK* list = *plist;
     const int16_t nZoek = std::min(n, KRSTL_Uc_Count(plist));  // never beyond the allocation
+    UcIndex* index = gUcIndex && gUcIndex->Voor(pn, plist) ? gUcIndex : nullptr;
+    if (index) index->Bij(list, nZoek);
 
     if (IsWaarschuwing(r.eTypeMelding)) {
-        for (int16_t i = 0; i < nZoek; ++i) {
-            const STR_UNITY_CHECK& e = list[i];
-            if (e.norm != r.norm || e.artikel != r.artikel || e.eMelding != r.eMelding) continue;
-            if (r.eTypeMelding == UC_TYPE_WAARSCHUWING) return 1;  // already there
-            if (GelijkRelatief(e.subuc[0], r.subuc[0]) && GelijkRelatief(e.subuc[1], r.subuc[1]) &&
-                GelijkRelatief(e.subuc[2], r.subuc[2]))
-                return 1;
-        }
+        const auto gelijk = [&](const STR_UNITY_CHECK& e) { return ZelfdeMelding(e, r); };
+        if (Eerste(list, nZoek, index ? index->Meldingen(r) : nullptr, index != nullptr, gelijk) >= 0) return 1;
     } else if (r.eTypeMelding == UC_TYPE_TOETSING) {
         if (r.uc < kMinUc) return 1;
         if (samenvoegen) {
-            for (int16_t i = 0; i < nZoek; ++i) {
-                if (!ZelfdeToetsing(list[i], r)) continue;
+            const auto gelijk = [&](const STR_UNITY_CHECK& e) { return ZelfdeToetsing(e, r); };
+            const int16_t i = Eerste(list, nZoek, index ? index->Toetsingen(r) : nullptr, index != nullptr, gelijk);
+            if (i >= 0) {
                 if (r.uc > list[i].uc) Schrijf(list[i], r);  // the detail block stays
                 return 1;
             }
@@ -130,10 +218,26 @@ int32_t Voegtoe(int16_t* pn, STR_UNITY_CHECK** plist, const Regel& r, bool samen
     KRSTL_Free_Uc_Detail(&e.pDetail);  // a block left behind in an unused entry belongs to no entry
     Schrijf(e, r);
     *pn = nieuw;
+    if (index) {
+        index->Verplaatst(*plist);
+        if (nZoek == n) index->Neem(e, n);
+    }
     return 1;
 }
 
 }  // namespace
+
+KRSTL_UcIndexScope::KRSTL_UcIndexScope(int16_t* pn, STR_UNITY_CHECK** plist) {
+    if (gUcIndex || !pn || !plist) return;  // a nested check keeps the index of the outer one
+    gUcIndex = new UcIndex(pn, plist);
+    eigen_ = true;
+}
+
+KRSTL_UcIndexScope::~KRSTL_UcIndexScope() {
+    if (!eigen_) return;
+    delete gUcIndex;
+    gUcIndex = nullptr;
+}
 
 KR_CAPI int32_t KRSTL_Next_Melding(int16_t* pn, STR_UNITY_CHECK** plist, int16_t plaats, float afstand, float pY,
                                    float pZ, int32_t norm, int32_t artikel, int32_t formule, int32_t eMelding,

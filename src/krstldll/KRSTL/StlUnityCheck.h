@@ -92,6 +92,20 @@ struct STR_FOUT_WAARSCHUWING {
 
 #pragma pack(pop)
 
+// While it lives (the run of one member check), entries added to this list find the entry they
+// merge with through an index of the list's codes rather than a search of the list. Not
+// exported; a scope within another leaves the outer one's index in place.
+class KRSTL_UcIndexScope {
+public:
+    KRSTL_UcIndexScope(int16_t* pn, STR_UNITY_CHECK** plist);
+    ~KRSTL_UcIndexScope();
+    KRSTL_UcIndexScope(const KRSTL_UcIndexScope&) = delete;
+    KRSTL_UcIndexScope& operator=(const KRSTL_UcIndexScope&) = delete;
+
+private:
+    bool eigen_ = false;
+};
+
 KR_CAPI int32_t KRSTL_Next_Melding(int16_t* pn, STR_UNITY_CHECK** plist, int16_t plaats, float afstand, float pY,
                                    float pZ, int32_t norm, int32_t artikel, int32_t formule, int32_t eMelding,
                                    float eenh_factor, int32_t eTypeMelding, int32_t ntusres, float subuc1, float subuc2,
