@@ -29,6 +29,7 @@
 #include "StaalRekSelectie.h"
 #include "StaalToetsInstellingenSoort.h"
 #include "StaalWillekeurigeStaaf.h"
+#include "StaalWillekeurigeStaafPaginas.h"
 #include "StlAlloc.h"
 #include "StlKipBelasting.h"
 #include "StlUnityCheck.h"
@@ -444,8 +445,7 @@ int StaalWillekeurigeStaaf_OptimaliseerProfiel(HWND venster, HMODULE tekst, CKrg
             : KRPRF_GetProfielTypeRecNaam(type);
     char typeNaam[64];
     std::snprintf(typeNaam, sizeof typeNaam, "%s", recNaam.GetString());
-    if (auto controleer = StaalWillekeurigeStaaf_Koppeling().controleerTypeNaam)
-        controleer(typeNaam, sizeof typeNaam, r);
+    StaalWillekeurigeStaaf_ControleerTypeNaam(typeNaam, sizeof typeNaam, r);
     // 3.
     int32_t n = 0;
     STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijstBYProfielType(typeNaam, &n);
