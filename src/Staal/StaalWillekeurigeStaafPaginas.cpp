@@ -140,8 +140,7 @@ void VulProfielLijst(HWND p, const char* typeNaamIn) {
     HWND combo = GetDlgItem(p, SWS_PROFIEL);
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     int32_t aantal = 0;
-    // The profile library lists the profiles of a type by type number (in its own order).
-    STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijst(KRPRF_GetProfielTypeFromProfTypeNaam(typeNaam), 0, &aantal);
+    STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijstBYProfielType(typeNaam, &aantal);
     for (int i = 0; lijst && i < aantal; ++i)
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lijst[i].m_szNaam));
     if (lijst) KRPRF_FreeData(lijst);

@@ -29,6 +29,7 @@
 #include "StaalRekSelectie.h"
 #include "StaalToetsInstellingenSoort.h"
 #include "StaalWillekeurigeStaaf.h"
+#include "StaalWillekeurigeStaafPaginas.h"
 #include "StlAlloc.h"
 #include "StlKipBelasting.h"
 #include "StlUnityCheck.h"
@@ -435,10 +436,19 @@ int StaalWillekeurigeStaaf_OptimaliseerProfiel(HWND venster, HMODULE tekst, CKrg
     std::memcpy(besteNaam, r->profielNaam, sizeof besteNaam);
     besteNaam[sizeof besteNaam - 1] = 0;
     const int32_t rich = KRPRF_GetRichtingUitNaam(r->profielNaam, 5);
-    // 2. - 3. The profile library lists by type number, so the candidates are the profiles of the
-    // record's type as it stands, without the round trip through the type's name.
+    // 2.
+    const KRPRF_TYPE type = static_cast<KRPRF_TYPE>(r->profielType);
+    const CString recNaam =
+        type == PRF_KOKER
+            ? KRPRF_GetProfielTypeRecNaamKoker(type, KRPRF_ConvertProductieMethode(r->gewalstGelast == 1 ? 1 : 0,
+                                                                                     r->productieMethode))
+            : KRPRF_GetProfielTypeRecNaam(type);
+    char typeNaam[64];
+    std::snprintf(typeNaam, sizeof typeNaam, "%s", recNaam.GetString());
+    StaalWillekeurigeStaaf_ControleerTypeNaam(typeNaam, sizeof typeNaam, r);
+    // 3.
     int32_t n = 0;
-    STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijst(static_cast<KRPRF_TYPE>(r->profielType), 0, &n);
+    STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijstBYProfielType(typeNaam, &n);
     std::vector<std::string> kandidaten;
     for (int i = 0; lijst && i < n; ++i) kandidaten.emplace_back(lijst[i].m_szNaam);
     if (lijst) KRPRF_FreeData(lijst);

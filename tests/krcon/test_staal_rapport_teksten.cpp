@@ -95,6 +95,15 @@ TEST(StaalRapportTeksten, ClauseReferencesCarryTheirStandardAndPart) {
             EXPECT_EQ(regel.find("6.3.2.2(4)"), std::string::npos) << regel;
         }
     EXPECT_TRUE(kip) << r.tekst;
+    // Torsional buckling in fire is a member in compression in fire (4.2.3.2), not the cold
+    // 6.3.1.4: lambda_20 = sqrt(5383 x 355 / 3313.6e3) = 0.7594 (N_cr,T = (G I_t + pi^2 E I_w / L^2)
+    // / i_0^2 with i_0^2 = 82.8^2 + 49.8^2), lambda_theta = 0.7594 sqrt(0.414 / 0.268) = 0.9439,
+    // alpha = 0.65 sqrt(235 / 355) = 0.5289, phi = 1.1950, chi_fi = 0.5187,
+    // N_b,fi,t,Rd = 0.5187 x 5383 x 0.414 x 355 = 410.4 kN: 150 / 410.4 = 0.366.
+    EXPECT_EQ(r.tekst.find("6.3.1.4"), std::string::npos) << r.tekst;
+    const size_t t = r.xml.find("N_b,fi,t,Rd ≤ 1.0 (torsieknik)\" UC_Value=\"0.365");
+    EXPECT_NE(t, std::string::npos) << r.xml;
+    EXPECT_EQ(r.xml.find("¤"), std::string::npos);  // the sign pairs leave the XML as their signs
 }
 
 // The cold beam-column: the article column (19 characters) and the formula column (24) break
@@ -152,7 +161,7 @@ TEST(StaalRapportTeksten, NoExampleReportShowsAsciiForms) {
         {"module willekeurigestaaf", "willekeurigestaaf_ligger_kipsteunen.txt"},
     };
     const char* vormen[] = {"chi", "Chi,", "lambda", "phi", "gamma_", "kappa_", "mm2", "e+0", "e-0", " e3", " e4", " e6",
-                            "-0.000"};
+                            "-0.000", "<=", ">=", "¤"};
     const std::string txt = ::testing::TempDir() + "/rapport_ascii.txt";
     for (const auto& r : rapporten) {
         fs::remove(txt);
@@ -174,6 +183,13 @@ TEST(StaalRapportTeksten, NoExampleReportShowsAsciiForms) {
                 << r.voorbeeld << ": \"" << v << "\" in \"" << (k == std::string::npos ? "" : t.substr(k > 40 ? k - 40 : 0, 80))
                 << "\"";
         }
+        // One decimal separator per report: the point of the figures, no decimal comma beside it.
+        const auto cijfer = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(t[i])) != 0; };
+        size_t komma = t.find(',');
+        while (komma != std::string::npos && !(komma > 0 && komma + 1 < t.size() && cijfer(komma - 1) && cijfer(komma + 1)))
+            komma = t.find(',', komma + 1);
+        EXPECT_EQ(komma, std::string::npos)
+            << r.voorbeeld << ": \"" << (komma == std::string::npos ? "" : t.substr(komma > 20 ? komma - 20 : 0, 40)) << "\"";
     }
 }
 

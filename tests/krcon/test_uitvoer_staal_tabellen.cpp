@@ -116,7 +116,7 @@ TEST_F(TabelTest, BulkheadRowFormatAndConnectionTexts) {
 TEST_F(TabelTest, UnityCheckOfOneHundredthGivesItemTenAndAStressIsCappedAt9999) {
     const StaalToetsSamenvatting klein = Samenvatting(0.01f, 2.35f);
     UitvoerStaal_ToetsingTabel(&pagina, model, &opties, &klein, selectie, 1, -2, 1);
-    EXPECT_NE(Tekst().find("u.c. <= 0,01"), std::string::npos) << Tekst();
+    EXPECT_NE(Tekst().find("u.c. \xA4< 0.01"), std::string::npos) << Tekst();
     pagina.acties.clear();
     const StaalToetsSamenvatting groot = Samenvatting(0.5f, 12000.0f);
     UitvoerStaal_ToetsingTabel(&pagina, model, &opties, &groot, selectie, 1, -2, 1);

@@ -724,3 +724,28 @@ TEST_F(WillekeurigeStaafTest, TheOptimisationKeepsTheIpeNearestBelowOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WillekeurigeStaafTest, TheOptimisationOfAColdFormedBoxKeepsToColdFormedBoxes) {
+    // The candidates are the boxes of the record's production method: a cold-formed box is never
+    // replaced by a hot-finished one (EN 10219-2 and EN 10210-2 sizes differ in corner radii).
+    STR_STAAL_WILLEKEURIGESTAAF r = Ipe400();
+    std::strcpy(r.profielNaam, "K100/100/5CF");
+    r.profielType = PRF_KOKER;
+    r.productieMethode = KRPRF_PRODMETH_KOUD;
+    r.fy = 355.0f;
+    r.optimaliseren = 1;
+    std::strcpy(r.kipsteunenBoven, "1;1;1;1;1;1");
+    std::strcpy(r.kipsteunenOnder, "1;1;1;1;1;1");
+    r.momentLinksPermanent[0] = 50.0f;
+    r.momentRechtsPermanent[0] = -50.0f;
+    r.gammaG1 = r.gammaG2 = 1.0f;
+    r.gammaQ1 = r.gammaQ2 = r.psi1 = 0.0f;
+    CKrgPagina pagina;
+    ASSERT_EQ(StaalWillekeurigeStaaf_CalculateAndOutput(&pagina, TextLib(), "Ligger", &r), 1);
+    EXPECT_EQ(KRPRF_GetBuisKokerProdMethodeUitNaam(r.profielNaam), KRPRF_PRODMETH_KOUD) << r.profielNaam;
+    EXPECT_LE(r.ucEerste, 1.0001f) << r.profielNaam;
+}
+
+}  // namespace

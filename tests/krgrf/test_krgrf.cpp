@@ -269,11 +269,11 @@ TEST_F(Krgrf, MeasuredWidthMatchesThePdf) {
 // written there as the sign byte and a Symbol-layout letter or a digit, mm² as the CP1252 byte.
 TEST_F(Krgrf, SymbolsOfALanguageTextReachThePdfAndTheText) {
   if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  const std::string sjabloon = win32::Utf8ToCp1252("¤c_LT = %.2f; A = %.0f mm²; I = %.0f mm¤4; ¤s ¤l ¤m ¤e");
+  const std::string sjabloon = win32::Utf8ToCp1252("¤c_LT = %.2f ¤< 1.0; A = %.0f mm²; I = %.0f mm¤4; ¤s ¤l ¤m ¤e ¤> 0");
   ASSERT_EQ(sjabloon.find('?'), std::string::npos);
   krg_Printf(&p, sjabloon.c_str(), 0.85, 5380.0, 8.356e7);
   krg_PrintLine(&p, "\xA4 blijft, x\xA4_2 onder, a\xA4", -1);  // a lone sign byte prints as itself
-  const std::string verwacht = "χ_LT = 0.85; A = 5380 mm²; I = 83560000 mm⁴; σ λ μ ε";
+  const std::string verwacht = "χ_LT = 0.85 ≤ 1.0; A = 5380 mm²; I = 83560000 mm⁴; σ λ μ ε ≥ 0";
   const std::string pdf = Pad("symbolen.pdf"), txt = Pad("symbolen.txt");
   ASSERT_EQ(krg_SchrijfPdf(&p, pdf.c_str()), 1);
   ASSERT_EQ(krg_SchrijfTekst(&p, txt.c_str()), 1);

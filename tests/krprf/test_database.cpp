@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "prf_test.h"
 
@@ -131,6 +132,32 @@ TEST_F(PrfDatabase, ListsOfProfilesAndKindsAreFreedWithFreeData) {
     EXPECT_EQ(KRPRF_GetProfielenLijst(4, 2, &n), nullptr);  // the user's database holds no profiles
     EXPECT_EQ(n, 0);
     EXPECT_EQ(krlib::LiveBlockCount(), levend);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrfDatabase, AKindTextListsItsProfilesAndABoxTextOneProductionMethod) {
+    // The package's boxes: 101 hot-finished (EN 10210-2) and 101 cold-formed (EN 10219-2) sizes.
+    for (auto [tekst, aantal, koud] : {std::tuple{"KOKER HF", 101, false}, std::tuple{"koker cf", 101, true},
+                                        std::tuple{"IPE", 18, false}}) {
+        int32_t n = 0;
+        STRUCTPROFIELLIJST* lijst = KRPRF_GetProfielenLijstBYProfielType(tekst, &n);
+        ASSERT_NE(lijst, nullptr) << tekst;
+        EXPECT_EQ(n, aantal) << tekst;
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(KRPRF_GetBuisKokerProdMethodeUitNaam(lijst[i].m_szNaam) == KRPRF_PRODMETH_KOUD, koud)
+                << lijst[i].m_szNaam;
+        KRPRF_FreeData(lijst);
+    }
+    int32_t n = 5;
+    EXPECT_EQ(KRPRF_GetProfielenLijstBYProfielType("Onbekend", &n), nullptr);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(KRPRF_GetProfielenLijstBYProfielType(nullptr, &n), nullptr);
+    EXPECT_STREQ(KRPRF_GetProfielTypeRecNaamKoker(PRF_KOKER, KRPRF_STL_KOUD).GetString(), "KOKER CF");
+    EXPECT_STREQ(KRPRF_GetProfielTypeRecNaamKoker(PRF_KOKER, KRPRF_STL_WARM).GetString(), "KOKER HF");
+    EXPECT_STREQ(KRPRF_GetProfielTypeRecNaamKoker(PRF_IPE, KRPRF_STL_KOUD).GetString(), "IPE");
 }
 
 }  // namespace

@@ -20,31 +20,6 @@ FontStaat& Staat() {
   return s;
 }
 
-// Letters and signs of the Symbol font layout: a Latin byte shows the Greek letter in its place.
-const char* GriekseLetter(unsigned char c) {
-  static const char* klein[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "ϕ", "κ", "λ", "μ",
-                                  "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
-  static const char* groot[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
-                                  "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
-  if (c >= 'a' && c <= 'z') return klein[c - 'a'];
-  if (c >= 'A' && c <= 'Z') return groot[c - 'A'];
-  switch (c) {
-    case 0xA3: return "≤";
-    case 0xB3: return "≥";
-    case 0xB9: return "≠";
-    case 0xBB: return "≈";
-    case 0xA5: return "∞";
-    case 0xD6: return "√";
-    case 0xB4: return "×";
-    case 0xB1: return "±";
-    case 0xB0: return "°";
-    case 0xB6: return "∂";
-    case 0xE5: return "∑";
-    case 0xAE: return "→";
-    default: return nullptr;
-  }
-}
-
 cairo_surface_t* meetVlak = nullptr;
 cairo_t* meet = nullptr;
 
@@ -93,45 +68,20 @@ float RegelHoogte(int32_t font) { return Font(font).grootte * 25.4f / 72.0f * 1.
 
 std::string NaarUtf8(unsigned char c, bool grieks) {
   if (grieks) {
-    if (const char* g = GriekseLetter(c)) return g;
+    if (const char* g = win32::SymboolLetter(c)) return g;
   }
   return win32::Cp1252ToUtf8(std::string(1, static_cast<char>(c)));
 }
 
-// CP1252 has no Greek letters and no superscript 4 to 9: the language texts write them as the sign
-// byte 0xA4 followed by the letter of the Symbol layout ("\xA4c" is chi), by a digit (superscript) or
-// by '_' and a digit (subscript). The pair is one printed sign; a lone sign byte prints as itself.
+// A sign pair of the language texts is one printed sign (win32::SymboolPaar); font 6 and the
+// 'H' attribute print every letter as its Greek letter of the Symbol layout.
 size_t Teken(const std::string& t, size_t i, bool grieks, std::string& utf8) {
-  const unsigned char c = static_cast<unsigned char>(t[i]);
-  if (c == kSymboolTeken && i + 1 < t.size()) {
-    const unsigned char v = static_cast<unsigned char>(t[i + 1]);
-    static const char* boven[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    static const char* onder[10] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    if (v >= '0' && v <= '9') {
-      utf8 = boven[v - '0'];
-      return 2;
-    }
-    if (v == '_' && i + 2 < t.size() && t[i + 2] >= '0' && t[i + 2] <= '9') {
-      utf8 = onder[t[i + 2] - '0'];
-      return 3;
-    }
-    if ((v >= 'a' && v <= 'z') || (v >= 'A' && v <= 'Z')) {
-      utf8 = GriekseLetter(v);
-      return 2;
-    }
-  }
-  utf8 = NaarUtf8(c, grieks);
+  if (const size_t n = win32::SymboolPaar(t, i, utf8)) return n;
+  utf8 = NaarUtf8(static_cast<unsigned char>(t[i]), grieks);
   return 1;
 }
 
-std::string Utf8(const std::string& cp1252) {
-  std::string uit, u;
-  for (size_t i = 0; i < cp1252.size();) {
-    i += Teken(cp1252, i, false, u);
-    uit += u;
-  }
-  return uit;
-}
+std::string Utf8(const std::string& cp1252) { return win32::Cp1252TekensToUtf8(cp1252); }
 
 std::vector<KrgRun> Runs(int32_t font, const std::string& tekst, const std::string& attrib) {
   std::vector<KrgRun> uit;

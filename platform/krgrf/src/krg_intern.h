@@ -72,7 +72,6 @@ float Breedte(int32_t font, float grootte, const std::string& tekst, const std::
 std::string NaarUtf8(unsigned char c, bool grieks);
 std::string Utf8(const std::string& cp1252);
 // The sign byte that makes the next letter Greek or the next digit a super- or subscript.
-constexpr unsigned char kSymboolTeken = 0xA4;
 // One printed sign of a text from byte i on: its UTF-8 in utf8, the bytes it takes returned.
 size_t Teken(const std::string& tekst, size_t i, bool grieks, std::string& utf8);
 

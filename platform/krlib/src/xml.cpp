@@ -111,7 +111,8 @@ void ToNode(const XMLElement* e, pugi::xml_node& parent) {
     XMLElement* self = const_cast<XMLElement*>(e);
     for (int i = 0; i < e->GetVariableNum(); ++i) {
         const XMLVariable* v = self->GetVariables()[i];
-        node.append_attribute(win32::Cp1252ToUtf8(v->GetName()).c_str()) = win32::Cp1252ToUtf8(v->GetValue()).c_str();
+        // Values are texts of the system: their sign pairs leave as the signs (a report reads "≤").
+        node.append_attribute(win32::Cp1252ToUtf8(v->GetName()).c_str()) = win32::Cp1252TekensToUtf8(v->GetValue()).c_str();
     }
     for (int i = 0; i < e->GetChildrenNum(); ++i) ToNode(self->GetChildren()[i], node);
 }

@@ -859,6 +859,10 @@ STRUCTPROFIELLIJST* KRPRF_GetProfielenLijst(KRPRF_TYPE ePrfType, int32_t eDBS, i
 // The profiles of one kind (PRF_HOEK: the equal and unequal angles) of the package database, in
 // database order; null and a count of 0 for a kind without profiles. Freed with KRPRF_FreeData.
 STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstViaPrfType(KRPRF_TYPE ePrfType, int32_t* aantal);
+// The profiles of the package database named by a kind text ("IPE", "KOKER CF"), in database order;
+// the box texts "KOKER HF" and "KOKER CF" list only the hot-finished or cold-formed boxes. Null and
+// a count of 0 for an unknown text or a kind without profiles. Freed with KRPRF_FreeData.
+STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstBYProfielType(const char* szProfielType, int32_t* aantal);
 // The kinds of the open database with their kind text and count.
 STRUCTPROFIELTYPELIJST* KRPRF_GetProfielTypenLijst(int32_t* aantal);
 void KRPRF_FreeData(void* data);
@@ -876,6 +880,9 @@ CString KRPRF_MakeProfNameDividared(const STRUCTPROFIELEXTRA_KP_DIVIDARED* data,
 // database knows it as a kind text ("IPE", "HEA"), else the kind's text in the library's
 // language ("Koker" for kind 12); empty for a kind below 1 or a kind with neither.
 CString KRPRF_GetProfielTypeRecNaam(KRPRF_TYPE ePrfType);
+// The record name of a box kind by its steel production method (KRPRF_STL_*): "KOKER CF" for a
+// cold-formed, "KOKER HF" for any other box; other kinds their record name.
+CString KRPRF_GetProfielTypeRecNaamKoker(KRPRF_TYPE ePrfType, int32_t eStlProdMethode);
 // A short form of a name for the reports: Dividared names in their plate form, without the
 // reinforcement parts; other names trimmed.
 CString KRPRF_GetSimplifiedName(const char* szProfiel);

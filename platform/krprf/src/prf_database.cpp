@@ -556,12 +556,17 @@ void Init_of_Exit_KRPRF(const char*, BOOL bInit) {
 
 void KRPRF_SetBcgStyle(int32_t eStijl) { T().stijl = eStijl; }
 
-STRUCTPROFIELLIJST* KRPRF_GetProfielenLijst(KRPRF_TYPE ePrfType, int32_t eDBS, int32_t* aantal) {
+namespace {
+
+// The profiles of a kind (PRF_GEEN for all) and, for a hollow section, of one production method
+// (KRPRF_PRODMETH_ONBEKEND for any), as a list of the library's data.
+STRUCTPROFIELLIJST* MaakLijst(KRPRF_TYPE ePrfType, int32_t prodMethode, int32_t* aantal) {
     if (aantal) *aantal = 0;
-    if (!DbBeschikbaar() || eDBS == KRPRF_DBS_GEBRUIKER) return nullptr;
     std::vector<const Profiel*> gekozen;
     for (const auto& p : Db().profielen)
-        if (ePrfType == PRF_GEEN || p.type == ePrfType) gekozen.push_back(&p);
+        if ((ePrfType == PRF_GEEN || p.type == ePrfType) &&
+            (prodMethode == KRPRF_PRODMETH_ONBEKEND || ProdMethodeUitNaam(p.naam) == prodMethode))
+            gekozen.push_back(&p);
     if (gekozen.empty()) return nullptr;
     auto* lijst = static_cast<STRUCTPROFIELLIJST*>(
         KRLIB_calloc("KRPRF_DATA", gekozen.size(), sizeof(STRUCTPROFIELLIJST), __FILE__, __LINE__));
@@ -577,6 +582,25 @@ STRUCTPROFIELLIJST* KRPRF_GetProfielenLijst(KRPRF_TYPE ePrfType, int32_t eDBS, i
     }
     if (aantal) *aantal = static_cast<int32_t>(gekozen.size());
     return lijst;
+}
+
+}  // namespace
+
+STRUCTPROFIELLIJST* KRPRF_GetProfielenLijst(KRPRF_TYPE ePrfType, int32_t eDBS, int32_t* aantal) {
+    if (aantal) *aantal = 0;
+    if (!DbBeschikbaar() || eDBS == KRPRF_DBS_GEBRUIKER) return nullptr;
+    return MaakLijst(ePrfType, KRPRF_PRODMETH_ONBEKEND, aantal);
+}
+
+STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstBYProfielType(const char* szProfielType, int32_t* aantal) {
+    if (aantal) *aantal = 0;
+    const KRPRF_TYPE type = KRPRF_GetProfielTypeFromProfTypeNaam(szProfielType);
+    if (!DbBeschikbaar() || type == PRF_GEEN) return nullptr;
+    const std::string tekst = Upper(Trim(szProfielType ? szProfielType : ""));
+    const int32_t prod = tekst == "KOKER CF"   ? KRPRF_PRODMETH_KOUD
+                         : tekst == "KOKER HF" ? KRPRF_PRODMETH_WARM
+                                               : KRPRF_PRODMETH_ONBEKEND;
+    return MaakLijst(type, prod, aantal);
 }
 
 STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstViaPrfType(KRPRF_TYPE ePrfType, int32_t* aantal) {

@@ -734,6 +734,11 @@ CString KRPRF_BepaalProfielNaamUitType(KRPRF_TYPE ePrfType) {
     return CString();
 }
 
+CString KRPRF_GetProfielTypeRecNaamKoker(KRPRF_TYPE ePrfType, int32_t eStlProdMethode) {
+    if (ePrfType != PRF_KOKER) return KRPRF_GetProfielTypeRecNaam(ePrfType);
+    return CString(eStlProdMethode == KRPRF_STL_KOUD ? "KOKER CF" : "KOKER HF");
+}
+
 CString KRPRF_GetProfielTypeRecNaam(KRPRF_TYPE ePrfType) {
     if (ePrfType <= 0) return CString();
     const CString prefix = KRPRF_BepaalProfielNaamUitType(ePrfType);

@@ -579,6 +579,17 @@ namespace win32 {
 // Windows-1252 inside the system, UTF-8 outside it.
 std::string Utf8ToCp1252(const std::string& utf8);
 std::string Cp1252ToUtf8(const std::string& cp1252);
+// CP1252 has no Greek letters and no superscript 4 to 9: the language texts write them as the sign
+// byte 0xA4 followed by the letter of the Symbol layout ("\xA4c" is chi), by a digit (superscript) or
+// by '_' and a digit (subscript); "\xA4<" and "\xA4>" are the signs less and greater than or equal.
+constexpr unsigned char kSymboolTeken = 0xA4;
+// The Greek letter or sign of a byte in the Symbol layout; null for a byte without one.
+const char* SymboolLetter(unsigned char c);
+// The sign pair at byte i as UTF-8: its length in bytes (2 or 3), or 0 when none starts there (a
+// lone sign byte is itself).
+size_t SymboolPaar(const std::string& t, size_t i, std::string& utf8);
+// CP1252 to UTF-8 with the sign pairs as the signs they stand for.
+std::string Cp1252TekensToUtf8(const std::string& cp1252);
 // Resets the process-wide state of this layer that tests touch (boxes, debug output, focus).
 void ResetForTests();
 }  // namespace win32

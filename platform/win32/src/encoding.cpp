@@ -94,4 +94,66 @@ std::string Cp1252ToUtf8(const std::string& cp1252) {
     return out;
 }
 
+// Letters and signs of the Symbol font layout: a Latin byte shows the Greek letter in its place.
+const char* SymboolLetter(unsigned char c) {
+    static const char* klein[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι", "ϕ", "κ", "λ", "μ",
+                                    "ν", "ο", "π", "θ", "ρ", "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+    static const char* groot[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι", "ϑ", "Κ", "Λ", "Μ",
+                                    "Ν", "Ο", "Π", "Θ", "Ρ", "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
+    if (c >= 'a' && c <= 'z') return klein[c - 'a'];
+    if (c >= 'A' && c <= 'Z') return groot[c - 'A'];
+    switch (c) {
+        case 0xA3: return "≤";
+        case 0xB3: return "≥";
+        case 0xB9: return "≠";
+        case 0xBB: return "≈";
+        case 0xA5: return "∞";
+        case 0xD6: return "√";
+        case 0xB4: return "×";
+        case 0xB1: return "±";
+        case 0xB0: return "°";
+        case 0xB6: return "∂";
+        case 0xE5: return "∑";
+        case 0xAE: return "→";
+        default: return nullptr;
+    }
+}
+
+size_t SymboolPaar(const std::string& t, size_t i, std::string& utf8) {
+    if (i + 1 >= t.size() || static_cast<unsigned char>(t[i]) != kSymboolTeken) return 0;
+    const unsigned char v = static_cast<unsigned char>(t[i + 1]);
+    static const char* boven[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    static const char* onder[10] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    if (v >= '0' && v <= '9') {
+        utf8 = boven[v - '0'];
+        return 2;
+    }
+    if (v == '_' && i + 2 < t.size() && t[i + 2] >= '0' && t[i + 2] <= '9') {
+        utf8 = onder[t[i + 2] - '0'];
+        return 3;
+    }
+    if (v == '<' || v == '>') {
+        utf8 = v == '<' ? "≤" : "≥";
+        return 2;
+    }
+    if ((v >= 'a' && v <= 'z') || (v >= 'A' && v <= 'Z')) {
+        utf8 = SymboolLetter(v);
+        return 2;
+    }
+    return 0;
+}
+
+std::string Cp1252TekensToUtf8(const std::string& cp1252) {
+    std::string out, u;
+    for (size_t i = 0; i < cp1252.size();) {
+        if (const size_t n = SymboolPaar(cp1252, i, u)) {
+            out += u;
+            i += n;
+        } else {
+            AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(cp1252[i++])));
+        }
+    }
+    return out;
+}
+
 }  // namespace win32

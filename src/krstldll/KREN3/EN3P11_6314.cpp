@@ -7,6 +7,7 @@
 #include "EN3P11_62.h"
 #include "EN3P11_62_intern.h"
 #include "EN3P11_631.h"
+#include "EN3P12_4.h"
 #include "kr_guard.h"
 
 using namespace stl62;
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int32_t ART_TORSIEKNIK = 43284;
 constexpr int32_t FRM_TORSIEKNIK = 44452;
+constexpr int32_t ART_KNIK_BRAND = 44784;
+constexpr int32_t FRM_TORSIEKNIK_BRAND = 44825;
 constexpr int32_t MLD_GEEN_NCR_T = 18;
 constexpr int32_t MLD_GEEN_NCR_TF = 40;
 
@@ -28,10 +31,28 @@ int32_t Torsieknik(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG*
     // Section 0 of the member: its governing section.
     const Snede sn = LeesMaatgevend(PG, PG4, MG, IG, KR);
     if (!sn.ok) return 0;
+    const float f = sn.Klasse4() ? sn.D->fMG_sigma_plooi : sn.D->fMG_fyd;
+    if (Brand(IG)) {
+        // In fire the torsional mode is checked as a member in compression in fire (EN 1993-1-2
+        // 4.2.3.2): the slenderness at 20 C of the torsional force brought to temperature, chi_fi
+        // with alpha of the fire rules, A ky,theta fy / gamma_M,fi; the cold curve c does not hold.
+        const int16_t z = Soort(IG, sn.d);
+        const float ky = IG->ky_Theta[z], kE = IG->kE_Theta[z];
+        const float lambda20 = std::sqrt(std::max(sn.P->a * f, 0.0f) / NcrT);
+        float lambda = 0.0f, alpha = 0.0f, phi = 0.0f, chi = 0.0f;
+        EN3_P12_4_2_3_2_h2(lambda20, ky, kE, sn.P->a, sn.D->fMG_fyd, sn.P4->a, sn.D->fMG_sigma_plooi,
+                           IG->GammaM_fi_mech, &lambda, &alpha, &phi, &chi);
+        (buigTorsie ? RES->lambda_tk_rel : RES->lambda_theta_rel) = lambda;
+        (buigTorsie ? RES->omega_tk : RES->omega_theta) = chi;
+        const float uc =
+            Uc(std::fabs(RES->ncsd), EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(chi, sn.P->a, ky, f, IG->GammaM_fi_mech));
+        return KRSTL_Next_Toetsing(pn, plist, 0, 0.0f, -1.0f, -1.0f, NORM_EN1993_1_2, ART_KNIK_BRAND,
+                                   FRM_TORSIEKNIK_BRAND, 0.0f, 0, 0.0f, 0.0f, 0.0f, uc, -1,
+                                   static_cast<uint8_t>(IG->isSchotOntwerpBezig), 0.0f, 0.0f);
+    }
     const float NcRd = EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, sn.s);
     const float lambda = std::max(std::sqrt(std::max(NcRd, 0.0f) / NcrT), EN3_P11_6_3_1_2_h1_lambda_0());
     const float chi = EN3_P11_6_3_1_2_h1_Chi(EN3_P11_6_3_1_2_h2(KROMME_C), lambda);
-    const float f = sn.Klasse4() ? sn.D->fMG_sigma_plooi : sn.D->fMG_fyd;
     const float omega = Deel(chi * sn.D->fMG_fyd, f, chi);
     (buigTorsie ? RES->lambda_tk_rel : RES->lambda_theta_rel) = lambda;
     (buigTorsie ? RES->omega_tk : RES->omega_theta) = omega;
