@@ -5,6 +5,7 @@
 #include "CQnTmpStr.h"
 #include "BelBiebDialogen.h"
 #include "BelToekennen.h"
+#include "DlgGew.h"
 #include "CQnApplicationInfo.h"
 #include "KrGewExports.h"
 #include "QnFolders.h"
@@ -35,6 +36,14 @@ void BelBiebApp_Reset() {
     BelTreeElements().clear();
     BelToekenGegevens().clear();
     BelBieb_Rechthoeken() = BelBiebRechthoeken{};
+}
+
+CTreeBelastingBieb& CAppBelastingBieb::GetLoadTree() {
+    if (m_hBiebDialoog && ::IsWindow(m_hBiebDialoog))
+        if (auto* d = dynamic_cast<CDialogBelastingBieb*>(CWnd::FromHandlePermanent(m_hBiebDialoog))) return d->m_boom;
+    if (g_pDlgGew) return g_pDlgGew->m_tree;
+    static CTreeBelastingBieb* leeg = new CTreeBelastingBieb();
+    return *leeg;
 }
 
 CString KrgewTekst(int n) { return CString(GetResTekst(KRLIB_GetTxtLib(), "KRGEW_INVOER_MELDINGEN", n)); }
@@ -99,7 +108,12 @@ void CAppBelastingBieb::SluitVerzoek(HWND dialoog) {
     if (m_bibliotheek.IsGewijzigd()) m_bibliotheek.SchrijfBestand();
 }
 
-void CAppBelastingBieb::Help() { QnWinHelpMFC(0, 1); }
+int32_t KRGEW_FindHelpId(const char* topic) {
+    const BEL_HELPTABEL& h = BelBiebApp().m_help;
+    return KRLIB_FindHelpId(topic, static_cast<const KRLIB_HELPITEM*>(h.Tabel), h.Aantal);
+}
+
+void CAppBelastingBieb::ShowHelp() { QnWinHelpMFC(static_cast<DWORD>(KRGEW_FindHelpId("Gewichtsbibliotheek")), 1); }
 
 bool CAppBelastingBieb::NeemLastOver(const CBelasting& last) {
     // AssignLoad: the load with code 1, then the complete list.

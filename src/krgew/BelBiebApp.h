@@ -13,6 +13,7 @@
 class CDlgGewBasis;
 class CToekennen;
 class CQnApplicationInfo;
+class CTreeBelastingBieb;
 
 #ifndef WM_PARENTNOTIFY
 #define WM_PARENTNOTIFY 0x0210
@@ -69,6 +70,8 @@ public:
     bool LoadBibliotheek();
     // The assignment dialog while its window lives, else none.
     CToekennen* Toekennen();
+    // The library dialog's tree while it lives, else the weight dialog's, else a static empty one.
+    CTreeBelastingBieb& GetLoadTree();
 
     // The project loads when the text equals their name, else the library.
     CProjectBelastingen& KiesEigenaar(const char* tekst);
@@ -78,7 +81,8 @@ public:
     bool SendToHost(DWORD code, const void* data, DWORD size, HWND sender = nullptr);
     // Tells the host that the dialog asks to be closed, then saves the library when modified.
     void SluitVerzoek(HWND dialoog);
-    void Help();
+    // The help topic "Gewichtsbibliotheek" of the host's help table.
+    void ShowHelp();
     // Hands a load to the host (kind 1), then the project's loads (kind 0, then kind 2 each);
     // false when the host refuses the load.
     bool NeemLastOver(const CBelasting& last);
@@ -119,6 +123,9 @@ public:
 };
 
 CAppBelastingBieb& BelBiebApp();
+// The help id of a topic in the host's help table (the general services library's answer for a
+// topic that table lacks).
+int32_t KRGEW_FindHelpId(const char* topic);
 // Tests start from a fresh application state.
 void BelBiebApp_Reset();
 

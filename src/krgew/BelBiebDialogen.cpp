@@ -131,7 +131,7 @@ void CDialogDiktes::OnOK() {
 
 BOOL CDialogDiktes::OnCmdMsg(UINT id, int code) {
     if (id == 9 && code == BN_CLICKED) {
-        BelBiebApp().Help();
+        BelBiebApp().ShowHelp();
         return TRUE;
     }
     return CBCGPDialog::OnCmdMsg(id, code);
@@ -159,6 +159,7 @@ BOOL CDialogBelastingBieb::OnInitDialog() {
     m_bVerticaal = true;
     m_nReferentie = 19001;
     m_nWisselKnop = 19002;
+    m_boom.LaadBeelden(2);
     VulBoom();
     if (!m_lastGrid.m_hWnd && m_lastGrid.SubclassDlgItem(19001, this)) m_lastGrid.OnInitialUpdate();
     if (!m_groepGrid.m_hWnd && m_groepGrid.SubclassDlgItem(19003, this)) m_groepGrid.OnInitialUpdate();
@@ -233,7 +234,7 @@ BOOL CDialogBelastingBieb::OnCmdMsg(UINT id, int code) {
             case 19002: WisselGrootte(); return TRUE;
             case 19004: WijsLastToe(m_boom.GetSelectedItem()); return TRUE;
             case 19021: BelBiebApp().SluitVerzoek(m_hWnd); return TRUE;
-            case 19012: BelBiebApp().Help(); return TRUE;
+            case 19012: BelBiebApp().ShowHelp(); return TRUE;
             default: break;
         }
     }

@@ -1,7 +1,10 @@
 #include "BelGewichtBer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "CQnArchive.h"
 #include "KrGewFramework.h"
@@ -262,11 +265,58 @@ KR_CAPI const char* KRGEW_VertaalGewBiblOmschr_sz(HINSTANCE textLibrary, const c
     });
 }
 
+namespace {
+constexpr const char* kXmlVeld = "GewichtsberekeningBinair";
+
+// The XML form: the binary form of the record as one hexadecimal text in the current item, so
+// that nothing of the record is lost (field by field every value would share one name). A text
+// of odd length or with another character, or one that ends inside the record, is damaged.
+bool XmlVorm(CQnArchive& ar, BEL_GEWICHTBER* record) {
+    static const char kHex[] = "0123456789ABCDEF";
+    CString tekst;
+    if (ar.IsStoring()) {
+        CMemFile file;
+        {
+            CArchive a(&file, CArchive::store);
+            CQnArchive binair(a);
+            if (!Schrijf(binair, record)) return false;
+        }
+        std::string hex;
+        hex.reserve(file.Bytes().size() * 2);
+        for (BYTE b : file.Bytes()) hex += {kHex[b >> 4], kHex[b & 15]};
+        tekst = CString(hex);
+        ar.SerializeStringA(kXmlVeld, tekst);
+        return true;
+    }
+    ar.SerializeStringA(kXmlVeld, tekst);
+    if (tekst.IsEmpty()) return true;  // not stored: the record stays as it is
+    const std::string hex = tekst.str();
+    if (hex.size() % 2) return false;
+    std::vector<BYTE> bytes(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); ++i) {
+        const char* d = std::strchr(kHex, std::toupper(static_cast<unsigned char>(hex[i])));
+        if (!d || !*d) return false;
+        bytes[i / 2] = static_cast<BYTE>((bytes[i / 2] << 4) | (d - kHex));
+    }
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive a(&file, CArchive::load);
+    CQnArchive binair(a);
+    try {
+        return Lees(binair, record);
+    } catch (CException* e) {
+        e->Delete();
+        return false;
+    }
+}
+}  // namespace
+
 KR_EXPORT int KRGEW_Serialize(CQnArchive& ar, BEL_GEWICHTBER* record) {
     if (!record) return 0;
-    // The record has a binary form only.
-    if (ar.GetMode() != CQnArchive::modeBinary || !ar.GetArchive()) return 1;
-    const bool ok = ar.IsStoring() ? Schrijf(ar, record) : Lees(ar, record);
+    bool ok = false;
+    if (ar.GetMode() == CQnArchive::modeXml)
+        ok = XmlVorm(ar, record);
+    else if (ar.GetMode() == CQnArchive::modeBinary && ar.GetArchive())
+        ok = ar.IsStoring() ? Schrijf(ar, record) : Lees(ar, record);
     if (!ok) return 0;
     VertaalTeksten(record);
     return 1;

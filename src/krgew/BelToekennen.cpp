@@ -183,7 +183,7 @@ void CToekennen::RestoreSelectionPath() {
 BOOL CToekennen::OnCmdMsg(UINT id, int code) {
     if (code == BN_CLICKED) {
         switch (id) {
-            case 19012: BelBiebApp().Help(); return TRUE;
+            case 19012: BelBiebApp().ShowHelp(); return TRUE;
             case 19002: return TRUE;
             case 19021:
                 if (m_pParentWnd) m_pParentWnd->SendMessage(WM_PARENTNOTIFY, WM_DESTROY, reinterpret_cast<LPARAM>(m_hWnd));

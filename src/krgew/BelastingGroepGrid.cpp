@@ -9,8 +9,6 @@
 
 namespace {
 constexpr UINT kPlaatjes = 18131, kPlaatjesBitmap = 18163, kCursor = 18129;
-// The pictures of the loads' strip (16 pixels each).
-constexpr int kAantalPlaatjes = 32;
 
 CTreeBelastingBieb* GroepBoom() {
     if (auto* d = dynamic_cast<CDialogBelastingBieb*>(BelHuidigeDialoog())) return &d->m_boom;
@@ -18,18 +16,48 @@ CTreeBelastingBieb* GroepBoom() {
 }
 }  // namespace
 
-void CBitmapComboBox::LoadPictures(UINT bitmap, int width, int count) {
-    m_nBitmap = bitmap;
-    m_nBreedte = width;
-    m_nAantal = count;
+CBitmapComboBox::~CBitmapComboBox() {
+    if (m_hImages) ImageList_Destroy(m_hImages);
+}
+
+void CBitmapComboBox::LaadAfbeeldingen(UINT bitmap, int width) {
+    if (m_hImages) return;
+    LPCSTR naam = MAKEINTRESOURCE(bitmap);
+    m_hImages = ImageList_LoadImageA(AfxFindResourceHandle(naam, RT_BITMAP), naam, width, 2, RGB(255, 255, 255),
+                                     IMAGE_BITMAP, 0);
+    if (!m_hImages) return;
+    int cx = 0, cy = 0;
+    ImageList_GetIconSize(m_hImages, &cx, &cy);
+    m_size = SIZE{width, cy};
     CString lijst;
-    for (int i = 0; i < count; ++i) {
-        if (i) lijst += "\n";
+    for (int i = 0; i < ImageList_GetImageCount(m_hImages); ++i) {
+        SetItemData(AddString("TEST"), static_cast<ULONG_PTR>(i));
         char b[16];
-        std::snprintf(b, sizeof b, "%d", i);
+        std::snprintf(b, sizeof b, i ? "\n%d" : "%d", i);
         lijst += b;
     }
+    // The cell's choices are the items' values, so the chosen item gives the picture number.
     if (m_pGrid) m_pGrid->ColStyle(2).SetChoiceList(lijst);
+}
+
+void CBitmapComboBox::MeasureItem(MEASUREITEMSTRUCT* item) {
+    if (!item) return;
+    item->itemWidth = static_cast<UINT>(m_size.cx + 2);
+    item->itemHeight = static_cast<UINT>(m_size.cy + 2);
+}
+
+void CBitmapComboBox::DrawItem(DRAWITEMSTRUCT* item) {
+    if (!item || GetCount() == 0) return;
+    const RECT& r = item->rcItem;
+    if (!(item->itemAction & ODA_DRAWENTIRE) && (item->itemAction & (ODA_SELECT | ODA_FOCUS))) {
+        const bool gekozen = (item->itemState & ODS_SELECTED) != 0;
+        HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(gekozen ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        HGDIOBJ oud = SelectObject(item->hDC, pen);
+        Rectangle(item->hDC, r.left, r.top, r.left + m_size.cx + 2, r.top + m_size.cy + 2);
+        SelectObject(item->hDC, oud);
+        DeleteObject(pen);
+    }
+    ImageList_Draw(m_hImages, static_cast<int>(item->itemData), item->hDC, r.left, r.top, ILD_NORMAL);
 }
 
 CGridBelastingGroep::CGridBelastingGroep() { EnableContextMenu(false); }
@@ -46,7 +74,7 @@ void CGridBelastingGroep::OnInitialUpdate() {
     GetParam()->numberedRowHeaders = false;
     m_pPictures = new CBitmapComboBox(this, kPlaatjes);
     RegisterControl(kPlaatjes, m_pPictures);
-    m_pPictures->LoadPictures(kPlaatjesBitmap, 16, kAantalPlaatjes);
+    m_pPictures->LaadAfbeeldingen(kPlaatjesBitmap, 16);
     m_nFirstDataRow = 2;
     SetFrozenRows(1, 1);
     CGXGridWnd::SetRowCount(1);

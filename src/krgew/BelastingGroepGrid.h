@@ -8,19 +8,21 @@
 class CProjectBelastingen;
 class CBelastingGroep;
 
-// The picture list of a load: the picture numbers as a drop-down cell.
-class CBitmapComboBox : public CGXEditControl {
+// The picture list of a load: one owner-drawn item per image of the pictures' bitmap, its item
+// value the image's index, which is what the cell takes as the load's picture number.
+class CBitmapComboBox : public CGXComboBoxWnd {
 public:
-    explicit CBitmapComboBox(CGXGridWnd* grid, UINT id = 18131) : CGXEditControl(grid, id) {}
-    // One entry per picture of the bitmap, cut at the width; without the bitmap's pixels here the
-    // entries are the picture numbers of the loads' picture strip.
-    void LoadPictures(UINT bitmap, int width, int count);
-    int GetCount() const { return m_nAantal; }
-    UINT m_nBitmap = 0;
-    int m_nBreedte = 0;
+    explicit CBitmapComboBox(CGXGridWnd* grid, UINT id = 18131) : CGXComboBoxWnd(grid, id) {}
+    ~CBitmapComboBox() override;
+    CBitmapComboBox(const CBitmapComboBox&) = delete;
+    CBitmapComboBox& operator=(const CBitmapComboBox&) = delete;
+    // Only while no image list exists: the images of the bitmap, cut at the width.
+    void LaadAfbeeldingen(UINT bitmap, int width);
+    void MeasureItem(MEASUREITEMSTRUCT* item) override;
+    void DrawItem(DRAWITEMSTRUCT* item) override;
 
-private:
-    int m_nAantal = 0;
+    HIMAGELIST m_hImages = nullptr;
+    SIZE m_size{16, 16};
 };
 
 class CGridBelastingGroep : public CQnGrid {

@@ -156,6 +156,7 @@ BOOL CDlgGew::OnInitDialog() {
     const double f = bcg::DpiScale();
     m_nBottomMargin = f != 1.0 ? static_cast<int>(70 * f + 0.5) : 70;
     CDlgGewBasis::OnInitDialog();
+    m_tree.LaadBeelden(20);
     m_tree.m_bijSelectie = [this](HBELITEM oud, HBELITEM nieuw) { OnTreeSelChanged(oud, nieuw); };
     FillLibraryTree(BelBiebApp().m_bibliotheek, 1);
     EnableEditButtons(false);
@@ -474,7 +475,7 @@ BOOL CDlgGew::OnCmdMsg(UINT id, int code) {
             QnWinHelpMFC(m_nLaatsteHelp, 1);
             return TRUE;
         }
-        case 32775:
+        case 32775: m_tree.OnRButtonDown(m_tree.GetSelectedItem()); return TRUE;
         case 19017: return TRUE;
         default: return CDlgGewBasis::OnCmdMsg(id, code);
     }

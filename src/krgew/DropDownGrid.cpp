@@ -6,6 +6,7 @@
 #include "CQnTmpStr.h"
 #include "DlgGew.h"
 #include "QnGrid.h"
+#include "plat_mfc_menu.h"
 #include "plat_krlib.h"
 
 #ifndef WS_POPUP
@@ -26,13 +27,18 @@ public:
 
 CString Kort(const CString& s) { return s.GetLength() > 32 ? s.Left(32) : s; }
 
-const char* PaginaTekst(UINT id) {
-    static char buf[256];
-    buf[0] = 0;
-    LoadStringA(KRLIB_GetTxtLib(), id, buf, sizeof buf);
-    return buf;
-}
 }  // namespace
+
+UINT BelLijstMenu(CWnd& wnd, POINT client, bool editMode) {
+    CMenu menu;
+    if (!menu.LoadMenu(kMenu)) return 0;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return 0;
+    popup->CheckMenuItem(kBewerken, MF_BYCOMMAND | (editMode ? MF_CHECKED : MF_UNCHECKED));
+    ::ClientToScreen(wnd.m_hWnd, &client);
+    return static_cast<UINT>(popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+                                                   client.x, client.y, &wnd));
+}
 
 CDropDownGridWnd::CDropDownGridWnd(const RECT& r, CDropGridControl* owner, bool popup) : m_bPopup(popup) {
     if (!popup) return;
@@ -228,13 +234,7 @@ BOOL CDropDownGridWnd::OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags
 
 BOOL CDropDownGridWnd::OnRButtonClickedRowCol(ROWCOL row, ROWCOL, UINT, POINT pt) {
     if (row < m_nFirstDataRow) return TRUE;
-    CGXMenu menu;
-    menu.Append(kNieuw, PaginaTekst(74000));
-    menu.Append(kBewerken, PaginaTekst(74001), false, m_bEditMode);
-    menu.Append(kVerwijder, PaginaTekst(74002));
-    (void)kMenu;
-    ::ClientToScreen(m_hWnd, &pt);
-    switch (GXTrackPopupMenu(menu, pt, this)) {
+    switch (BelLijstMenu(*this, pt, m_bEditMode)) {
         case kNieuw:
             m_bEditMode = true;
             AppendRow();

@@ -20,6 +20,11 @@ inline constexpr UINT kDdgKies = 1965;     // accept the current row and close
 inline constexpr UINT kDdgSluit = 1976;    // close without accepting
 inline constexpr UINT kDdgSelectie = 1987; // selection changed (ignored)
 
+// The context menu 18167 of the library lists and the load grid, shown at a client point of the
+// window: new entry 32804, edit mode 32805 (checked while on), delete 32806. The chosen command,
+// 0 when none was chosen or the menu is missing.
+UINT BelLijstMenu(CWnd& wnd, POINT client, bool editMode);
+
 class CDropDownGridWnd : public CGXGridWnd, public CTabInGridHouder {
 public:
     // With the popup flag the window is made at once as a popup under the owner's grid.

@@ -12,6 +12,7 @@
 #include "CQnTmpStr.h"
 #include "DlgGew.h"
 #include "DlgGewPaginas.h"
+#include "DropDownGrid.h"
 #include "OnderdeelLijst.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -37,13 +38,6 @@ std::string Getrimd(const char* s) {
 float PositiefGetal(const std::string& t) {
     const double v = std::strtod(t.c_str(), nullptr);
     return v > 0.0 ? static_cast<float>(v) : 0.0f;
-}
-
-const char* MenuTekst(UINT id) {
-    static char buf[256];
-    buf[0] = 0;
-    LoadStringA(KRLIB_GetTxtLib(), id, buf, sizeof buf);
-    return buf;
 }
 
 CString Knoptekst(int tekst, int nummer, const char* naam) {
@@ -471,13 +465,7 @@ BOOL CLastGrid::ProcessKeys(CWnd* sender, UINT message, UINT key, UINT repeat, U
 // ---- context menu and commands ----------------------------------------------------------------
 BOOL CLastGrid::OnRButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, POINT pt) {
     if (row < m_nFirstDataRow) return CGXGridWnd::OnRButtonClickedRowCol(row, col, flags, pt);
-    // The menu's three commands with the texts of the library lists' menu (no menu resource here).
-    CGXMenu menu;
-    menu.Append(kNieuwDeel, MenuTekst(74000));
-    menu.Append(kBewerken, MenuTekst(74001), false, m_bEditMode);
-    menu.Append(kVerwijderDeel, MenuTekst(74002));
-    if (m_hWnd) ::ClientToScreen(m_hWnd, &pt);
-    switch (GXTrackPopupMenu(menu, pt, this)) {
+    switch (BelLijstMenu(*this, pt, m_bEditMode)) {
         case kNieuwDeel:
             m_bEditMode = true;
             Fill(true, false);
@@ -564,6 +552,7 @@ bool CLastGrid::ValidateLoad() {
         const float waarde = d.GetBelasting();
         if (d.GetOmschrijving().IsEmpty() && std::fabs(waarde) < 0.001f) last.RemoveAt(n - 1);
     }
+    BelBiebApp().GetLoadTree().UpdateWeightCalcItems();
     return true;
 }
 

@@ -129,6 +129,38 @@ HBELITEM CQnTreeCtrl::GetNextVisibleItem(HBELITEM item) const {
     return nullptr;
 }
 
+CQnTreeCtrl::~CQnTreeCtrl() {
+    if (m_hImageList) ImageList_Destroy(m_hImageList);
+}
+
+void CQnTreeCtrl::SetImageList(HIMAGELIST list) {
+    if (m_hImageList && m_hImageList != list) ImageList_Destroy(m_hImageList);
+    m_hImageList = list;
+}
+
+bool CQnTreeCtrl::GetItemRect(HBELITEM item, RECT* rect, bool textOnly) const {
+    // The tree's metrics: 16-pixel rows, 19 pixels of indent a level, the 16-pixel image with
+    // 3 pixels before the text, 7 pixels a character of the text plus 4 of margin.
+    constexpr int kRij = 16, kInspringing = 19, kBeeld = 16 + 3, kTeken = 7, kMarge = 4;
+    if (!rect || !Contains(item)) return false;
+    int rij = 0;
+    HBELITEM n = GetFirstVisibleItem();
+    for (; n && n != item; n = GetNextVisibleItem(n)) ++rij;
+    if (!n) return false;
+    RECT client{0, 0, 0, 0};
+    if (m_hWnd) ::GetClientRect(m_hWnd, &client);
+    rect->top = rij * kRij;
+    rect->bottom = rect->top + kRij;
+    if (textOnly) {
+        rect->left = kInspringing * GetDepth(item) + kBeeld;
+        rect->right = rect->left + kTeken * item->text.GetLength() + kMarge;
+    } else {
+        rect->left = 0;
+        rect->right = client.right;
+    }
+    return true;
+}
+
 HBELITEM CQnTreeCtrl::GetPrevVisibleItem(HBELITEM item) const {
     if (!item) return nullptr;
     HBELITEM p = GetPrevSiblingItem(item);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plat_mfc.h"
+#include "plat_win32_gdi.h"
 
 struct BelTreeItem {
     CString text;
@@ -39,7 +40,13 @@ public:
     static HBELITEM const LAST;
 
     CQnTreeCtrl() = default;
-    ~CQnTreeCtrl() override = default;
+    ~CQnTreeCtrl() override;
+    CQnTreeCtrl(const CQnTreeCtrl&) = delete;
+    CQnTreeCtrl& operator=(const CQnTreeCtrl&) = delete;
+
+    // The tree's normal image list; the tree destroys it with itself or when another is set.
+    void SetImageList(HIMAGELIST list);
+    HIMAGELIST GetImageList() const { return m_hImageList; }
 
     // The drop-target rule: the node that would receive the dragged branch, or none. The base
     // rule is structural: the same depth gives the node's parent, one level up the node itself.
@@ -108,6 +115,9 @@ public:
     void SetVisibleCount(int n) { m_nVisibleCount = n; }
     HBELITEM GetNextVisibleItem(HBELITEM item) const;
     HBELITEM GetPrevVisibleItem(HBELITEM item) const;
+    // The client rectangle of a shown node's row, or with textOnly of its text; false for a node
+    // above the first visible row or inside a collapsed branch.
+    bool GetItemRect(HBELITEM item, RECT* rect, bool textOnly) const;
     HBELITEM GetDropHighlight() const { return m_hDropTarget; }
     unsigned m_nTimerTicks = 0;
 
@@ -157,4 +167,5 @@ private:
     HBELITEM m_hDropTarget = nullptr;
     int m_nVisibleCount = 10;
     HWND m_hEditLabel = nullptr;
+    HIMAGELIST m_hImageList = nullptr;
 };

@@ -5,8 +5,10 @@
 #include "BelBiebApp.h"
 #include "BelBiebControls.h"
 #include "CQnTmpStr.h"
+#include "DlgGew.h"
 #include "DlgGewBasis.h"
 #include "krmbx.h"
+#include "plat_mfc_menu.h"
 #include "plat_ogrid_gx.h"
 
 namespace {
@@ -435,6 +437,96 @@ void CTreeBelastingBieb::OnKeyDown(UINT key) {
         NewLoadOrLoadGroup(s, LAST);
     else if (key == VK_DELETE)
         DeleteSelectedNode();
+}
+
+void CTreeBelastingBieb::LaadBeelden(int groei) {
+    LPCSTR naam = MAKEINTRESOURCE(18163);
+    SetImageList(ImageList_LoadImageA(AfxFindResourceHandle(naam, RT_BITMAP), naam, 16, groei, RGB(255, 255, 255),
+                                      IMAGE_BITMAP, 0));
+}
+
+// ---- context menu ----
+namespace {
+constexpr UINT kMenuLastGroep = 18136, kMenuLast = 18137, kMenuLastenMap = 18164, kMenuGewicht = 18166;
+constexpr UINT kNieuweGewichtsGroep = 32771, kNieuweLastGroep = 32790, kNieuweLast = 32791, kNieuwBijInsert = 32792,
+               kVerwijder = 32794;
+}  // namespace
+
+UINT CTreeBelastingBieb::OnRButtonDown(HBELITEM node) {
+    if (!Contains(node)) return 0;
+    SelectItem(node);
+    RECT tekst{0, 0, 0, 0};
+    GetItemRect(node, &tekst, true);
+    const bool gewichtsDialoog = g_pDlgGew && &g_pDlgGew->m_tree == this;
+    const int kind = GetNodeKind(node);
+    UINT menuId = 0;
+    switch (kind) {
+        case Collection: menuId = gewichtsDialoog && IsProjectNode(node) ? kMenuGewicht : 0; break;
+        case LoadGroup: menuId = kMenuLastGroep; break;
+        case Load: menuId = kMenuLast; break;
+        case LoadsFolder: menuId = kMenuLastenMap; break;
+        case WeightGroup:
+        case WeightPart:
+        case VariableGroup:
+        case WeightLoad: menuId = kMenuGewicht; break;
+        default: break;
+    }
+    CMenu menu;
+    if (!menuId || !menu.LoadMenu(menuId)) return 0;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return 0;
+    if (kind == Collection) popup->EnableMenuItem(kVerwijder, MF_BYCOMMAND | MF_GRAYED);
+    if (kind == LoadGroup) {
+        CProjectBelastingen& c = GetNodeCollection(node);
+        const int g = c.ZoekGroep(GetItemText(node));
+        if (g >= 0 && c.GetGroep(g).GetAantal() > 0) popup->EnableMenuItem(kVerwijder, MF_BYCOMMAND | MF_GRAYED);
+    }
+    if (kind >= WeightGroup) {
+        bool plaats = false;
+        HBELITEM n = node;
+        for (int i = 0; n && i < 3 && !plaats; ++i, n = GetParentItem(n))
+            plaats = CanHold(WeightGroup, GetNodeKind(n), IsProjectNode(n));
+        if (!plaats) popup->EnableMenuItem(kNieuweGewichtsGroep, MF_BYCOMMAND | MF_GRAYED);
+        if (g_pDlgGew) {
+            // The creation command of the node's own kind: enabled, unchecked, not default.
+            MENUITEMINFOA info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_STATE;
+            const UINT eigen = kNieuweGewichtsGroep + static_cast<UINT>(kind - WeightGroup);
+            if (::GetMenuItemInfoA(popup->m_hMenu, eigen, FALSE, &info)) {
+                info.fState &= MFS_HILITE;
+                ::SetMenuItemInfoA(popup->m_hMenu, eigen, FALSE, &info);
+            }
+        }
+    }
+    POINT at{tekst.left, tekst.bottom};
+    ::ClientToScreen(m_hWnd, &at);
+    const UINT command = static_cast<UINT>(
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, this));
+    MenuOpdracht(node, command);
+    return command;
+}
+
+void CTreeBelastingBieb::MenuOpdracht(HBELITEM node, UINT command) {
+    const int kind = GetNodeKind(node);
+    if (command == kVerwijder) {
+        if (kind == LoadGroup || kind == Load || kind >= WeightGroup) DeleteNode(node);
+        return;
+    }
+    // The creation commands are the weight dialog's, and only from its own tree.
+    if (!g_pDlgGew || &g_pDlgGew->m_tree != this) return;
+    UINT dialoog = 0;
+    switch (command) {
+        case 32771: dialoog = 19235; break;
+        case 32772: dialoog = 19236; break;
+        case 32773: dialoog = 19237; break;
+        case 32774: dialoog = 19239; break;
+        case kNieuweLastGroep: dialoog = 19240; break;
+        case kNieuweLast: dialoog = 19238; break;
+        case kNieuwBijInsert: dialoog = kind == LoadGroup ? 19238u : kind == LoadsFolder ? 19240u : 0u; break;
+        default: break;
+    }
+    if (dialoog) g_pDlgGew->OnCmdMsg(dialoog, BN_CLICKED);
 }
 
 void CTreeBelastingBieb::RemoveMovedNode(HBELITEM item) {

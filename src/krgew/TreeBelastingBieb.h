@@ -40,6 +40,9 @@ public:
     CTreeBelastingBieb();
     ~CTreeBelastingBieb() override;
 
+    // The node images: the 16-pixel images of bitmap 18163, white transparent, growing by the step.
+    void LaadBeelden(int groei);
+
     // Node operations.
     HBELITEM InsertNode(int kind, int index, int extra, const char* text, HBELITEM parent, HBELITEM after);
     int GetNodeKind(HBELITEM node) const;
@@ -65,10 +68,17 @@ public:
     bool OnEndLabelEdit(HBELITEM node, const char* text);
     // Key-down of the tree: Insert on a load group or loads folder, Delete.
     void OnKeyDown(UINT key);
+    // Right button down over the node (none: beside the nodes, the default handling): selects
+    // it, shows the context menu of its kind and carries out the chosen command; the command, or
+    // 0 when no menu was shown or it was dismissed.
+    UINT OnRButtonDown(HBELITEM node);
 
     // Evaluation.
     bool CollectVisibleVariables(std::vector<CBerVar>& list, HBELITEM first, HBELITEM stop, bool descend);
     bool EvaluateAll();
+    // Brings the weight-calculation items up to date with the project loads: every formula of
+    // the tree evaluated again, so that a changed load total reaches the rows that use its code.
+    bool UpdateWeightCalcItems() { return EvaluateAll(); }
     // Writes the weight calculation's nodes (kinds 6 and up) into the record's tree elements, in
     // tree order with their depth below the root; false, with message 3, when memory runs out.
     bool ExportTreeElements(BEL_GEWICHTBER* record);
@@ -98,6 +108,7 @@ protected:
     void RemoveMovedNode(HBELITEM item) override;
 
 private:
+    void MenuOpdracht(HBELITEM node, UINT command);
     BEL_TREE_ELEMENT* Element(HBELITEM node) const;
     void AppendVariablesOf(std::vector<CBerVar>& list, HBELITEM node);
     int CountPartNodesBelow(HBELITEM node, int part) const;

@@ -2,9 +2,12 @@
 // information exports.
 #include "BelBiebApp.h"
 #include "BelBiebDialogen.h"
+#include "DlgGew.h"
 #include "QnLibServices.h"
 #include "krdialog.h"
 #include "krtest.h"
+#include "plat_krlib_about.h"
+#include "plat_win32_menu.h"
 
 KR_CAPI float Rel_Info_KRGEW();
 KR_CAPI int KRGEW_MSVS_CheckVersie();
@@ -39,6 +42,65 @@ protected:
     }
     HWND dlg_ = nullptr;
 };
+
+TEST_F(BelBiebDialoog, TheHelpButtonShowsTheLibraryTopicOfTheHostsTable) {
+    krlib::ResetAboutAndHelp();
+    const KRLIB_HELPITEM tabel[] = {{"ProfDlg", 1}, {"Gewichtsbibliotheek", 144123}};
+    const BEL_HELPTABEL help{2, const_cast<KRLIB_HELPITEM*>(tabel)};
+    dlg_ = KRGEW_ShowBelastingBieb(RECT{}, &help);
+    auto* dlg = static_cast<CDialogBelastingBieb*>(CWnd::FromHandlePermanent(dlg_));
+    ASSERT_NE(dlg, nullptr);
+    dlg->OnCmdMsg(19012, BN_CLICKED);
+    ASSERT_EQ(krlib::RecordedHelpCalls().size(), 1u);
+    EXPECT_EQ(krlib::RecordedHelpCalls()[0].id, 144123u);
+    EXPECT_EQ(krlib::RecordedHelpCalls()[0].command, 1u);
+    // A table without the topic: the help system's own id of the weight library, 144000.
+    BelBiebApp().m_help = BEL_HELPTABEL{1, const_cast<KRLIB_HELPITEM*>(tabel)};
+    EXPECT_EQ(KRGEW_FindHelpId("Gewichtsbibliotheek"), 144000);
+    EXPECT_EQ(KRGEW_FindHelpId("ProfDlg"), 1);
+    krlib::ResetAboutAndHelp();
+}
+
+TEST_F(BelBiebDialoog, InTheLibraryDialogOnlyDeleteActsFromTheContextMenu) {
+    CProjectBelastingen& bieb = BelBiebApp().m_bibliotheek;
+    bieb.ZoekOfVoegGroepToe("WANDEN");
+    CDialogBelastingBieb* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    CTreeBelastingBieb& t = dlg->m_boom;
+    HBELITEM groep = t.FindNodeOfKind(t.GetRootItem(), LoadGroup, true);
+    for (HBELITEM r = t.GetRootItem(); r && !groep; r = t.GetNextSiblingItem(r)) groep = t.FindNodeOfKind(r, LoadGroup, true);
+    ASSERT_NE(groep, nullptr);
+    CProjectBelastingen& c = t.GetNodeCollection(groep);
+    const int groepen = c.GetAantalGroepen();
+    // No root has a menu here; the group's menu is shown, its creation commands do nothing, also
+    // while a weight dialog is open.
+    CDlgGew* gew = new CDlgGew(CWnd::FromHandle(dlg_));
+    const size_t voor = win32::ShownMenus().size();
+    EXPECT_EQ(t.OnRButtonDown(t.GetRootItem()), 0u);
+    EXPECT_EQ(win32::ShownMenus().size(), voor);
+    for (UINT opdracht : {32792u, 32790u}) {
+        win32::ScriptPopupMenu(opdracht);
+        EXPECT_EQ(t.OnRButtonDown(groep), opdracht);
+        EXPECT_EQ(c.GetAantalGroepen(), groepen) << opdracht;
+        EXPECT_EQ(t.GetChildItem(groep), nullptr) << opdracht;
+    }
+    // The empty group is deleted.
+    win32::ScriptPopupMenu(32794);
+    t.OnRButtonDown(groep);
+    EXPECT_FALSE(t.Contains(groep));
+    EXPECT_EQ(c.GetAantalGroepen(), groepen - 1);
+    gew->DestroyWindow();
+}
+
+TEST_F(BelBiebDialoog, TheTreesOfBothDialogsShowTheImagesOfTheLoadPictures) {
+    // The pictures' strip is 512 x 16 pixels: 32 images of 16 pixels.
+    CDialogBelastingBieb* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(dlg->m_boom.GetImageList()), 32);
+    CDlgGew* gew = new CDlgGew(CWnd::FromHandle(dlg_));
+    EXPECT_EQ(ImageList_GetImageCount(gew->m_tree.GetImageList()), 32);
+    gew->DestroyWindow();
+}
 
 TEST_F(BelBiebDialoog, TheTotalIsShownWithTwoDecimalsAndOnlyWhenPositive) {
     CDialogBelastingBieb* d = Open();

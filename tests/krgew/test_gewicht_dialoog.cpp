@@ -10,6 +10,7 @@
 #include "krdialog.h"
 #include "krtest.h"
 #include "plat_krlib_about.h"
+#include "plat_win32_menu.h"
 
 namespace {
 
@@ -192,6 +193,64 @@ TEST_F(DlgGewTest, TheTreeIsBuiltFromTheStoredElementsDepthFirst) {
     EXPECT_EQ(t.GetNextSiblingItem(twee), nullptr);
     EXPECT_EQ(een->image, 16);
     EXPECT_EQ(c1->image, 19);
+}
+
+TEST_F(DlgGewTest, TheTreesContextMenuFollowsTheNodeKind) {
+    CBelastingGroep& groep = BelBiebApp().m_project.FindOrAddGroup("VLOEREN");
+    groep.VoegLastToe("Vloer", "Q1", 21);
+    Open();
+    CTreeBelastingBieb& t = dlg_->m_tree;
+    HBELITEM map = t.GetChildItem(Root()), groepNode = t.GetChildItem(map);
+    auto shown = [](UINT id) { return win32::FindShownItem(win32::ShownMenus().back(), id); };
+    // The library root: no menu; the project root: delete greyed.
+    const size_t voor = win32::ShownMenus().size();
+    EXPECT_EQ(t.OnRButtonDown(t.GetNextSiblingItem(Root())), 0u);
+    EXPECT_EQ(win32::ShownMenus().size(), voor);
+    t.OnRButtonDown(Root());
+    ASSERT_EQ(win32::ShownMenus().size(), voor + 1);
+    ASSERT_NE(shown(32771), nullptr);
+    EXPECT_EQ(shown(32794)->state & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+    // A load group that holds a load cannot be deleted from its menu; Insert creates a load in it.
+    dlg_->m_tree.SelectItem(groepNode);
+    dlg_->OnCmdMsg(32775, BN_CLICKED);
+    ASSERT_EQ(win32::ShownMenus().size(), voor + 2);
+    ASSERT_NE(shown(32792), nullptr);
+    EXPECT_EQ(shown(32794)->state & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+    win32::ScriptPopupMenu(32792);
+    EXPECT_EQ(t.OnRButtonDown(groepNode), 32792u);
+    EXPECT_EQ(groep.GetAantal(), 2);
+    // A weight group from the root's menu, shown at the bottom left of the root's text.
+    win32::ScriptPopupMenu(32771);
+    EXPECT_EQ(t.OnRButtonDown(Root()), 32771u);
+    HBELITEM gewicht = t.GetSelectedItem();
+    ASSERT_EQ(t.GetNodeKind(gewicht), WeightGroup);
+    EXPECT_EQ(t.GetParentItem(gewicht), Root());
+    RECT tekst{};
+    ASSERT_TRUE(t.GetItemRect(Root(), &tekst, true));
+    POINT linksOnder{tekst.left, tekst.bottom};
+    ::ClientToScreen(t.m_hWnd, &linksOnder);
+    EXPECT_EQ(win32::ShownMenus().back().at.x, linksOnder.x);
+    EXPECT_EQ(win32::ShownMenus().back().at.y, linksOnder.y);
+    // Three levels down (group, part, line load) no weight group can be placed.
+    t.SelectItem(gewicht);
+    dlg_->OnCmdMsg(19236, BN_CLICKED);
+    HBELITEM deel = t.GetSelectedItem();
+    ASSERT_EQ(t.GetNodeKind(deel), WeightPart);
+    EXPECT_FALSE(t.OnRButtonDown(deel));
+    EXPECT_EQ(shown(32771)->state & MF_GRAYED, 0u);
+    dlg_->OnCmdMsg(19239, BN_CLICKED);
+    HBELITEM lijnlast = t.GetSelectedItem();
+    ASSERT_EQ(t.GetParentItem(lijnlast), deel);
+    t.OnRButtonDown(lijnlast);
+    EXPECT_EQ(shown(32771)->state & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+    EXPECT_EQ(shown(32774)->state & MF_GRAYED, 0u);
+    // Delete from the menu: no question asked.
+    const size_t dozen = Boxes().size();
+    win32::ScriptPopupMenu(32794);
+    t.OnRButtonDown(gewicht);
+    EXPECT_FALSE(t.Contains(gewicht));
+    EXPECT_EQ(Boxes().size(), dozen);
+    EXPECT_EQ(BelBiebApp().m_project.GetBelvar().m_Lasten.size(), 0u);
 }
 
 TEST_F(DlgGewTest, SmallSizesAreIgnoredAndHelpWithoutSelectionUsesTheRootContext) {

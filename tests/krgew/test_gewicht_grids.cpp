@@ -11,6 +11,7 @@
 #include "QnOGDrawingTools.h"
 #include "krdialog.h"
 #include "krtest.h"
+#include "plat_win32_menu.h"
 
 namespace {
 
@@ -491,6 +492,30 @@ TEST_F(GridTest, TabInEditModeAppendsARowOnlyAfterAValidCell) {
         const bool geldig = std::strcmp(waarde, "5") == 0;
         EXPECT_EQ(l.GetRowCount(), geldig ? 4u : 3u) << waarde;
     }
+}
+
+TEST_F(GridTest, TheListMenuAddsAnEntryAndShowsTheEditModeChecked) {
+    Lijst l;
+    Maak(l);
+    l.OnInitialUpdate();
+    l.SetRowCount(4);
+    // A new entry: edit mode on, a row appended, its name cell current.
+    win32::ScriptPopupMenu(32804);
+    l.OnRButtonClickedRowCol(3, 1, 0, POINT{5, 5});
+    EXPECT_TRUE(l.GetEditMode());
+    EXPECT_EQ(l.GetRowCount(), 5u);
+    ROWCOL r = 0, c = 0;
+    ASSERT_TRUE(l.GetCurrentCell(r, c));
+    EXPECT_EQ(r, 5u);
+    EXPECT_EQ(c, 1u);
+    const win32::ShownMenuItem* bewerken = win32::FindShownItem(win32::ShownMenus().back(), 32805);
+    ASSERT_NE(bewerken, nullptr);
+    EXPECT_EQ(bewerken->state & MF_CHECKED, 0u);
+    // Edit mode again: checked now, and switched off.
+    win32::ScriptPopupMenu(32805);
+    l.OnRButtonClickedRowCol(3, 1, 0, POINT{5, 5});
+    EXPECT_EQ(win32::FindShownItem(win32::ShownMenus().back(), 32805)->state & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    EXPECT_FALSE(l.GetEditMode());
 }
 
 TEST_F(GridTest, BrowseModeKeepsTheCurrentCellInColumn0AndDataRowsOnly) {

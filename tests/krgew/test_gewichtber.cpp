@@ -13,6 +13,7 @@
 #include "ConArchief.h"
 #include "QnTextFile.h"
 #include "krtest.h"
+#include "plat_krlib_xml.h"
 #include "lmfrm.h"
 #include "plat_krgrf.h"
 
@@ -168,6 +169,70 @@ TEST_F(GewichtBer, IndexRecordsWithLayersRoundTrip) {
     EXPECT_STREQ(i->Onderdelen.Buffer.get()->BasisMateriaal, "Beton gewapend");
     KRGEW_Free(&terug);
     EXPECT_EQ(terug.Index.n, 0);
+}
+
+// A weight-calculation part stored in an XML archive and read back from the document's text.
+TEST_F(GewichtBer, TheXmlFormKeepsTheWholeRecord) {
+    CProjectBelastingen& p = BelBiebApp().m_project;
+    CBelastingGroep& g = p.GetGroep(p.VoegGroepToe("VLOEREN"));
+    CBelasting& b = g.GetLast(g.VoegLastToe("Vloer", "Q1", 21));
+    b.VoegDeelToe("Beton", true);
+    b.GetDeel(0).SetBasisMateriaal("Beton gewapend");
+    b.GetDeel(0).SetVolumeGewicht(25.0f);
+    b.GetDeel(0).SetDikte(0.2f);
+    b.GetDeel(0).Recalculate();
+    b.RecalculateTotal();
+    ASSERT_TRUE(BelSchrijfIndex(&r_, p));
+    XMLElement* wortel = XML::NewXMLElement("Project");
+    {
+        CQnArchive x(nullptr, wortel, TRUE);
+        x.BeginBlock("Gewicht");
+        ASSERT_TRUE(x.BeginItem("Onderdeel", 0));
+        ASSERT_EQ(KRGEW_Serialize(x, &r_), 1);
+    }
+    const std::string tekst = XML::WriteXML(wortel);
+    XML::DeleteXML(wortel);
+    // Read back into an empty record: 5.0 kN/m2 = 0.2 m x 25 kN/m3, with its layer.
+    auto lees = [](const std::string& xml, BEL_GEWICHTBER& r) {
+        std::string fout;
+        XMLElement* doc = XML::ParseXML(xml, &fout);
+        EXPECT_NE(doc, nullptr) << fout;
+        if (!doc) return -1;
+        int antwoord = -1;
+        {
+            CQnArchive x(nullptr, doc, FALSE);
+            x.BeginBlock("Gewicht");
+            if (x.BeginItem("Onderdeel", 0)) antwoord = KRGEW_Serialize(x, &r);
+        }
+        XML::DeleteXML(doc);
+        return antwoord;
+    };
+    BEL_GEWICHTBER terug{};
+    ASSERT_EQ(lees(tekst, terug), 1);
+    ASSERT_EQ(terug.Index.n, 1);
+    const BEL_INDEXGEG* i = BelElementen<BEL_INDEXGEG>(terug.Index);
+    EXPECT_STREQ(i->Kenmerk, "Q1");
+    EXPECT_FLOAT_EQ(i->Belasting, 5.0f);
+    ASSERT_EQ(i->Onderdelen.Aantal, 1);
+    EXPECT_STREQ(i->Onderdelen.Buffer.get()->BasisMateriaal, "Beton gewapend");
+    KRGEW_Free(&terug);
+    // A text of odd length, with a letter that is no hexadecimal digit, or that ends inside the
+    // record (one index header of 0 and 88, nothing after it) is damaged.
+    for (const char* schade : {"000", "0G000000", "0000000058000000"}) {
+        XMLElement* w = XML::NewXMLElement("Project");
+        {
+            CQnArchive x(nullptr, w, TRUE);
+            x.BeginBlock("Gewicht");
+            x.BeginItem("Onderdeel", 0);
+            CString t(schade);
+            x.SerializeStringA("GewichtsberekeningBinair", t);
+        }
+        const std::string xml = XML::WriteXML(w);
+        XML::DeleteXML(w);
+        BEL_GEWICHTBER r{};
+        EXPECT_EQ(lees(xml, r), 0) << schade;
+        KRGEW_Free(&r);
+    }
 }
 
 TEST_F(GewichtBer, TranslatedTextsAreCutToTheirFields) {

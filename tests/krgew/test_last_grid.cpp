@@ -12,6 +12,8 @@
 #include "LastGrid.h"
 #include "VariabeleGrid.h"
 #include "krtest.h"
+#include "plat_win32_gdi.h"
+#include "plat_win32_menu.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -264,6 +266,32 @@ TEST_F(LastGridTest, InsertAndDeleteActOnTheCurrentPart) {
     EXPECT_EQ(std::string(b.GetDeel(1).GetOmschrijving()), "A");
 }
 
+TEST_F(LastGridTest, TheRowMenuDeletesTheClickedPartAndSwitchesTheEditMode) {
+    CBelasting& b = Vloer();
+    for (const char* n : {"A", "B", "C"}) b.GetDeel(b.VoegDeelToe(n, false)).SetBelasting(1.0f);
+    b.RecalculateTotal();
+    CLastGrid& g = Pagina();
+    ASSERT_TRUE(g.GetEditMode());
+    // Delete on row 5 (part B) whatever the mode: 1 + 1 = 2 left; edit mode shown checked.
+    win32::ScriptPopupMenu(32806);
+    g.OnRButtonClickedRowCol(5, 3, 0, POINT{10, 10});
+    const win32::ShownMenuItem* bewerken = win32::FindShownItem(win32::ShownMenus().back(), 32805);
+    ASSERT_NE(bewerken, nullptr);
+    EXPECT_EQ(bewerken->state & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    ASSERT_EQ(b.GetAantalDelen(), 2);
+    EXPECT_EQ(std::string(b.GetDeel(1).GetOmschrijving()), "C");
+    EXPECT_FLOAT_EQ(b.GetBelasting(), 2.0f);
+    // The edit-mode command switches it off, and the dialog's box follows.
+    win32::ScriptPopupMenu(32805);
+    g.OnRButtonClickedRowCol(3, 3, 0, POINT{10, 10});
+    EXPECT_FALSE(g.GetEditMode());
+    EXPECT_EQ(dlg_->m_nEditMode, 0);
+    // A header row has no menu.
+    const size_t menus = win32::ShownMenus().size();
+    g.OnRButtonClickedRowCol(1, 3, 0, POINT{10, 10});
+    EXPECT_EQ(win32::ShownMenus().size(), menus);
+}
+
 TEST_F(LastGridTest, AProjectLayerWithoutThicknessKeepsTheLoadShown) {
     CProjectBelastingen& p = BelBiebApp().m_project;
     CBelastingGroep& groep = p.FindOrAddGroup("VLOEREN");
@@ -315,6 +343,77 @@ TEST_F(LastGridTest, TheCheckBoxMarksThePartAndOpensThePartList) {
 }  // namespace
 
 namespace {
+
+TEST_F(LastGridTest, ThePictureListHoldsOneOwnerDrawnItemPerImageOfTheBitmap) {
+    CGridBelastingGroep g;
+    ASSERT_TRUE(g.SubclassWindow(::CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, ouder_,
+                                                   nullptr, nullptr, nullptr)));
+    g.OnInitialUpdate();
+    ASSERT_NE(g.m_pPictures, nullptr);
+    CBitmapComboBox& c = *g.m_pPictures;
+    // The shipped strip is 512 x 16 pixels: 512 / 16 = 32 images of 16 x 16.
+    ASSERT_EQ(c.GetCount(), 32);
+    EXPECT_EQ(c.m_size.cx, 16);
+    EXPECT_EQ(c.m_size.cy, 16);
+    for (int i : {0, 21, 31}) {
+        EXPECT_EQ(std::string(c.GetItemText(i)), "TEST");
+        EXPECT_EQ(c.GetItemData(i), static_cast<ULONG_PTR>(i));
+    }
+    HIMAGELIST lijst = c.m_hImages;
+    c.LaadAfbeeldingen(18163, 20);  // a second time changes nothing
+    EXPECT_EQ(c.m_hImages, lijst);
+    EXPECT_EQ(c.GetCount(), 32);
+    MEASUREITEMSTRUCT m{};
+    c.MeasureItem(&m);
+    EXPECT_EQ(m.itemWidth, 18u);
+    EXPECT_EQ(m.itemHeight, 18u);
+    // A selection change frames the item in the highlight colour, a focus change of an item that
+    // is not selected in the window colour; drawn whole it gets only its image, by its value.
+    HDC dc = ::GetDC(g.m_hWnd);
+    struct Geval {
+        UINT actie, staat;
+        bool kader;
+        COLORREF kleur;
+    } gevallen[] = {{ODA_SELECT, ODS_SELECTED, true, GetSysColor(COLOR_HIGHLIGHT)},
+                    {ODA_FOCUS, 0, true, GetSysColor(COLOR_WINDOW)},
+                    {ODA_DRAWENTIRE, ODS_SELECTED, false, 0}};
+    for (const Geval& v : gevallen) {
+        win32::ClearDrawn();
+        DRAWITEMSTRUCT d{};
+        d.CtlType = ODT_COMBOBOX;
+        d.itemID = 5;
+        d.itemData = 5;
+        d.itemAction = v.actie;
+        d.itemState = v.staat;
+        d.hDC = dc;
+        d.rcItem = RECT{3, 36, 103, 54};
+        c.DrawItem(&d);
+        ASSERT_EQ(win32::DrawnShapes().size(), v.kader ? 1u : 0u) << v.actie;
+        if (v.kader) {
+            const win32::DrawnShape& k = win32::DrawnShapes()[0];
+            EXPECT_EQ(k.penColour, v.kleur);
+            EXPECT_EQ(k.penWidth, 1);
+            EXPECT_EQ(k.rect.left, 3);
+            EXPECT_EQ(k.rect.top, 36);
+            EXPECT_EQ(k.rect.right, 3 + 18);
+            EXPECT_EQ(k.rect.bottom, 36 + 18);
+        }
+        ASSERT_EQ(win32::DrawnImages().size(), 1u);
+        EXPECT_EQ(win32::DrawnImages()[0].image, 5);
+        EXPECT_EQ(win32::DrawnImages()[0].x, 3);
+        EXPECT_EQ(win32::DrawnImages()[0].y, 36);
+    }
+    // An empty list draws nothing.
+    win32::ClearDrawn();
+    CBitmapComboBox leeg(&g);
+    DRAWITEMSTRUCT d{};
+    d.itemAction = ODA_SELECT;
+    d.hDC = dc;
+    leeg.DrawItem(&d);
+    EXPECT_TRUE(win32::DrawnShapes().empty());
+    EXPECT_TRUE(win32::DrawnImages().empty());
+    ::ReleaseDC(g.m_hWnd, dc);
+}
 
 TEST_F(LastGridTest, TheGroupGridShowsTheCodeOnlyForTheProject) {
     CProjectBelastingen& p = BelBiebApp().m_project;
@@ -427,6 +526,35 @@ TEST_F(LastGridTest, ALineLoadFromAFloorOverAWidthFollowsTheWidth) {
     t.SelectItem(last);
     ASSERT_NE(dlg_->m_pLijnLastDlg, nullptr);
     EXPECT_NEAR(static_cast<double>(dlg_->m_pLijnLastDlg->m_Last.Totaal), 18.0, 1e-5);
+}
+
+TEST_F(LastGridTest, LeavingAnEditedLoadReachesTheCalculationLoadsThatUseItsCode) {
+    // Q1: 0.20 m concrete at 25 kN/m3 = 5.0 kN/m2; the calculation load q = Q1*2 = 10.0 kN/m.
+    CBelastingGroep& groep = BelBiebApp().m_project.FindOrAddGroup("VLOEREN");
+    CBelasting& vloer = groep.GetLast(groep.VoegLastToe("Vloer", "Q1", 21));
+    Laag(vloer, "Beton", "Gewapend beton", 0.2f, 25.0f);
+    dlg_ = new CDlgGew(CWnd::FromHandle(ouder_));
+    int beeld = 0;
+    dlg_->FillProjectTree(BelBiebApp().m_project, &record_, beeld);
+    CTreeBelastingBieb& t = dlg_->m_tree;
+    HBELITEM vloerNode = t.GetChildItem(t.GetChildItem(t.GetChildItem(t.GetRootItem())));
+    t.SelectItem(t.GetRootItem());
+    dlg_->OnCmdMsg(19239, BN_CLICKED);
+    ASSERT_NE(dlg_->m_pLijnLastDlg, nullptr);
+    CLijnLastGrid& lg = dlg_->m_pLijnLastDlg->m_Grid;
+    ASSERT_TRUE(lg.SetCurrentCell(1, 3));
+    lg.EditText("Q1*2");
+    ASSERT_TRUE(lg.SetCurrentCell(1, 2));
+    t.SelectItem(vloerNode);
+    ASSERT_NE(dlg_->m_pLastTabel, nullptr);
+    auto& lasten = BelBiebApp().m_project.GetBelvar().m_Lasten;
+    ASSERT_EQ(lasten.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(lasten[0].Last.Totaal), 10.0, 1e-5);
+    // 0.24 m: 6.0 kN/m2, so q = 12.0 kN/m once the load is left.
+    Typ(dlg_->m_pLastTabel->m_Grid, 4, 4, "0.24");
+    t.SelectItem(t.GetRootItem());
+    EXPECT_EQ(dlg_->m_pLastTabel, nullptr);
+    EXPECT_NEAR(static_cast<double>(lasten[0].Last.Totaal), 12.0, 1e-5);
 }
 
 TEST_F(LastGridTest, ALoadOfType0IsShownAsType5AndEmptyTrailingRowsGo) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "krtest.h"
+#include "plat_krlib_about.h"
 
 namespace {
 
@@ -148,6 +149,26 @@ TEST_F(KrlibTest, ReferenceOutputIsOnlyWrittenWhileOpen) {
     EXPECT_NE(KRLIB_GetQuarnTestRefOutputHandle(), nullptr);
     krlib::WriteQuarnTestRefOutput("kept");
     EXPECT_EQ(krlib::QuarnTestRefOutputText(), "kept");
+}
+
+TEST_F(KrlibTest, AHelpTopicIsFoundInTheHostsTableBeforeTheHelpSystemsOwn) {
+    // The host's table of the calculation package: "Gewichtsbibliotheek" 144000, "ProfDlg" 1.
+    const KRLIB_HELPITEM host[] = {{"ProfDlg", 1}, {"Gewichtsbibliotheek", 144000}, {"Eigen", 77}};
+    const KRLIB_HELPITEM ander[] = {{"Gewichtsbibliotheek", 5}};
+    struct Geval {
+        const char* topic;
+        const KRLIB_HELPITEM* table;
+        uint32_t count;
+        int32_t id;
+    } gevallen[] = {
+        {"Gewichtsbibliotheek", host, 3, 144000}, {"Eigen", host, 3, 77},
+        {"Eigen", host, 2, 0},                     // beyond the count given: not looked at
+        {"Gewichtsbibliotheek", ander, 1, 5},     // the host's own id wins
+        {"Gewichtsbibliotheek", nullptr, 0, 144000},  // the help system's table
+        {"Onbekend", host, 3, 0},                  {nullptr, host, 3, 0},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(KRLIB_FindHelpId(g.topic, g.table, g.count), g.id) << (g.topic ? g.topic : "(null)") << " " << g.count;
 }
 
 TEST(KrlibVersion, ToolsetGenerationIs17) { EXPECT_EQ(KRLIB_MSVS_CheckVersie(), 17); }

@@ -117,6 +117,44 @@ TEST_F(Menus, ItemStatesChangeAndAnswerTheEarlierState) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_MENU_HANDLE));
 }
 
+TEST_F(Menus, ItemInfoReadsAndSetsTheStateIdAndText) {
+    HMENU m = LoadMenuA(Module(kMenu), MAKEINTRESOURCE(300));
+    HMENU p = GetSubMenu(m, 0);
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STATE | MIIM_ID;
+    // The checked item of the submenu, found by command.
+    ASSERT_TRUE(GetMenuItemInfoA(p, 32805, FALSE, &info));
+    EXPECT_EQ(info.fState, static_cast<UINT>(MFS_CHECKED));
+    EXPECT_EQ(info.wID, 32805u);
+    // Greyed, checked, highlighted and default; then all but the highlight cleared.
+    info.fMask = MIIM_STATE;
+    info.fState = MFS_GRAYED | MFS_CHECKED | MFS_HILITE | MFS_DEFAULT;
+    ASSERT_TRUE(SetMenuItemInfoA(p, 0, TRUE, &info));
+    EXPECT_EQ(GetMenuState(p, 32804, MF_BYCOMMAND), MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_DEFAULT);
+    info.fState &= MFS_HILITE;
+    ASSERT_TRUE(SetMenuItemInfoA(p, 32804, FALSE, &info));
+    EXPECT_EQ(GetMenuState(p, 32804, MF_BYCOMMAND), MF_HILITE);
+    // The text within the caller's buffer, and its full length.
+    char t[4];
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = t;
+    info.cch = sizeof t;
+    ASSERT_TRUE(GetMenuItemInfoA(p, 32804, FALSE, &info));
+    EXPECT_STREQ(t, "&Ni");
+    EXPECT_EQ(info.cch, 6u);
+    // No such item, a record of another size, a submenu set afterwards: refused.
+    EXPECT_FALSE(GetMenuItemInfoA(p, 40003, FALSE, &info));
+    info.cbSize = sizeof info - 4;
+    EXPECT_FALSE(GetMenuItemInfoA(p, 32804, FALSE, &info));
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_SUBMENU;
+    info.hSubMenu = CreatePopupMenu();
+    EXPECT_FALSE(SetMenuItemInfoA(p, 32804, FALSE, &info));
+    DestroyMenu(info.hSubMenu);
+    DestroyMenu(m);
+}
+
 // The scripted answer, the flags and what the owner hears: a chosen command is posted and
 // arrives when the messages are pumped; with TPM_RETURNCMD it is the result and nothing is
 // posted; a greyed item or a command the menu lacks cannot be chosen; no script dismisses.

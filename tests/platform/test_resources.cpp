@@ -13,6 +13,7 @@ TEST(LanguageResources, EveryTextIsRepresentableInCp1252) {
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
+        if (entry.path().extension() == ".bmp") continue;  // pictures, no text
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

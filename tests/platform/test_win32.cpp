@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "krtest.h"
+#include "plat_win32_gdi.h"
 
 namespace {
 
@@ -41,6 +42,80 @@ TEST_F(Win32Test, ResourcesAreFoundByNameWithoutCaseAndByNumber) {
     EXPECT_EQ(FindResourceA(m, "OTHER", "QN-TEKST"), nullptr);
     EXPECT_EQ(FindResourceA(m, MAKEINTRESOURCE(17302), RT_DIALOG), nullptr);
     EXPECT_NE(FindResourceA(TextLib(), MAKEINTRESOURCE(17302), RT_DIALOG), nullptr);
+    FreeLibrary(m);
+}
+
+// A bitmap of w x h pixels at the bit depth, rows padded to 4 bytes; with its file header or
+// without, and with `kort` bytes of its pixels missing.
+std::string Bitmap(int w, int h, int bits, bool bestandskop, size_t kort = 0) {
+    auto le = [](std::string& s, uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const uint32_t stride = (static_cast<uint32_t>(w) * static_cast<uint32_t>(bits) + 31) / 32 * 4;
+    const uint32_t pixels = stride * static_cast<uint32_t>(h);
+    std::string s;
+    if (bestandskop) {
+        s += "BM";
+        le(s, 14 + 40 + pixels, 4);
+        le(s, 0, 4);
+        le(s, 54, 4);
+    }
+    for (uint32_t v : {40u, static_cast<uint32_t>(w), static_cast<uint32_t>(h)}) le(s, v, 4);
+    le(s, 1, 2);
+    le(s, static_cast<uint32_t>(bits), 2);
+    for (int i = 0; i < 6; ++i) le(s, 0, 4);
+    s += std::string(pixels - kort, '\xFF');
+    return s;
+}
+
+TEST_F(Win32Test, AnImageListCutsABitmapResourceIntoImagesOfItsWidth) {
+    HMODULE m = win32::CreateResourceModule("beelden", krtest::FixturePath("no-such-folder"));
+    struct Geval {
+        std::string data;
+        int cx, beelden, hoogte;
+    } gevallen[] = {
+        {Bitmap(32, 16, 24, true), 16, 2, 16},   // 32 / 16 = 2 images of 16 x 16
+        {Bitmap(32, 16, 24, false), 20, 1, 16},  // a remainder of 12 pixels is no image
+        {Bitmap(48, 12, 32, false), 16, 3, 12},
+        {Bitmap(32, 16, 24, true), 40, 0, 0},      // narrower than one image
+        {Bitmap(32, 16, 4, true), 16, 0, 0},       // 4 bits a pixel
+        {Bitmap(32, 16, 24, true, 1), 16, 0, 0},   // one byte of the pixels missing
+        {Bitmap(32, 16, 24, true).substr(0, 30), 16, 0, 0},  // a header cut short
+    };
+    for (const Geval& g : gevallen) {
+        win32::SetModuleResource(m, RT_BITMAP, MAKEINTRESOURCE(7), g.data);
+        HIMAGELIST l = ImageList_LoadImageA(m, MAKEINTRESOURCE(7), g.cx, 2, RGB(255, 255, 255), IMAGE_BITMAP, 0);
+        EXPECT_EQ(ImageList_GetImageCount(l), g.beelden) << g.data.size() << " " << g.cx;
+        int cx = 0, cy = 0;
+        EXPECT_EQ(ImageList_GetIconSize(l, &cx, &cy) != FALSE, g.beelden > 0);
+        EXPECT_EQ(cy, g.hoogte);
+        if (l) ImageList_Destroy(l);
+    }
+    EXPECT_EQ(ImageList_LoadImageA(m, MAKEINTRESOURCE(8), 16, 2, 0, IMAGE_BITMAP, 0), nullptr);
+    // Drawing is recorded: image 1 of 2, at the point; image 2 is not there.
+    win32::SetModuleResource(m, RT_BITMAP, MAKEINTRESOURCE(7), Bitmap(32, 16, 24, true));
+    HIMAGELIST l = ImageList_LoadImageA(m, MAKEINTRESOURCE(7), 16, 2, RGB(255, 255, 255), IMAGE_BITMAP, 0);
+    HDC dc = GetDC(nullptr);
+    win32::ClearDrawn();
+    EXPECT_TRUE(ImageList_Draw(l, 1, dc, 4, 5, ILD_NORMAL));
+    EXPECT_FALSE(ImageList_Draw(l, 2, dc, 4, 5, ILD_NORMAL));
+    ASSERT_EQ(win32::DrawnImages().size(), 1u);
+    EXPECT_EQ(win32::DrawnImages()[0].image, 1);
+    EXPECT_EQ(win32::DrawnImages()[0].x, 4);
+    // A rectangle with the pen selected, then with none (the black pen of width 1).
+    HPEN pen = CreatePen(PS_SOLID, 2, RGB(1, 2, 3));
+    EXPECT_EQ(SelectObject(dc, pen), nullptr);
+    Rectangle(dc, 0, 0, 10, 10);
+    EXPECT_TRUE(DeleteObject(pen));
+    Rectangle(dc, 1, 1, 5, 5);
+    ASSERT_EQ(win32::DrawnShapes().size(), 2u);
+    EXPECT_EQ(win32::DrawnShapes()[0].penColour, RGB(1, 2, 3));
+    EXPECT_EQ(win32::DrawnShapes()[0].penWidth, 2);
+    EXPECT_EQ(win32::DrawnShapes()[1].penColour, RGB(0, 0, 0));
+    EXPECT_EQ(win32::DrawnShapes()[1].penWidth, 1);
+    ReleaseDC(nullptr, dc);
+    win32::ResetDrawing();
+    EXPECT_EQ(win32::ImageListCount(), 0u);
     FreeLibrary(m);
 }
 

@@ -18,7 +18,16 @@ extern "C" {
 int ShowDlgAbout(HINSTANCE module, HMODULE resources, const KRLIB_ABOUTINFO* info);
 // The help of the active help file: topic id and help command.
 void QnWinHelpMFC(DWORD id, UINT command);
+// The help id of a topic: its entry in the host's table of `count` entries when it has one,
+// else the entry of the help system's own table (resources/data/helponderwerpen.txt), else 0.
+int32_t KRLIB_FindHelpId(const char* topic, const struct KRLIB_HELPITEM* table, uint32_t count);
 }
+
+// One entry of a host's help table: the topic key and its help id.
+struct KRLIB_HELPITEM {
+    const char* topic;
+    int32_t id;
+};
 
 namespace krlib {
 struct HelpCall {
@@ -32,5 +41,6 @@ struct AboutRecord {
 };
 const std::vector<AboutRecord>& RecordedAboutBoxes();
 const std::vector<HelpCall>& RecordedHelpCalls();
+// Also forgets the help system's table, so that the next look-up reads it again.
 void ResetAboutAndHelp();
 }  // namespace krlib

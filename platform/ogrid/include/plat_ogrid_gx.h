@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "plat_mfc.h"
+#include "plat_win32_gdi.h"
 
 typedef uint32_t ROWCOL;
 
@@ -214,6 +215,39 @@ public:
 
 protected:
     UINT m_nID;
+};
+
+// A combo-box cell: the items of its drop-down list, each a text and an item value; an
+// owner-drawn list measures and draws its items itself.
+class CGXComboBoxWnd : public CGXEditControl {
+public:
+    using CGXEditControl::CGXEditControl;
+    // The new item's index.
+    int AddString(const char* text) {
+        m_items.push_back({CString(text ? text : ""), 0});
+        return static_cast<int>(m_items.size()) - 1;
+    }
+    int GetCount() const { return static_cast<int>(m_items.size()); }
+    // FALSE (and -1 read back) for an index outside the list.
+    BOOL SetItemData(int i, ULONG_PTR data) {
+        if (i < 0 || i >= GetCount()) return FALSE;
+        m_items[static_cast<size_t>(i)].data = data;
+        return TRUE;
+    }
+    ULONG_PTR GetItemData(int i) const {
+        return i < 0 || i >= GetCount() ? static_cast<ULONG_PTR>(-1) : m_items[static_cast<size_t>(i)].data;
+    }
+    CString GetItemText(int i) const { return i < 0 || i >= GetCount() ? CString() : m_items[static_cast<size_t>(i)].text; }
+    void ResetContent() { m_items.clear(); }
+    virtual void MeasureItem(MEASUREITEMSTRUCT*) {}
+    virtual void DrawItem(DRAWITEMSTRUCT*) {}
+
+private:
+    struct Item {
+        CString text;
+        ULONG_PTR data;
+    };
+    std::vector<Item> m_items;
 };
 
 class CGXStatic : public CGXControl {

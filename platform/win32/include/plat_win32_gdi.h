@@ -14,3 +14,86 @@ COLORREF WINAPI SetTextColor(HDC dc, COLORREF colour);
 COLORREF WINAPI GetTextColor(HDC dc);
 int WINAPI SetBkMode(HDC dc, int mode);
 int WINAPI GetBkMode(HDC dc);
+
+// ---- pens, rectangles and image lists -------------------------------------------------------
+// A pen is its style, width and colour; a rectangle drawn on a context is recorded with the pen
+// selected into it (see win32::DrawnShapes).
+#define PS_SOLID 0
+struct HPEN__;
+typedef HPEN__* HPEN;
+typedef void* HGDIOBJ;
+HPEN WINAPI CreatePen(int style, int width, COLORREF colour);
+// Selects a pen made by CreatePen into the context; answers the one selected before (null for none).
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object);
+BOOL WINAPI DeleteObject(HGDIOBJ object);
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom);
+
+// Image lists from a bitmap resource (type RT_BITMAP, folder BITMAP of a resource module, a
+// device-independent bitmap of 24 or 32 bits without compression, with or without its file
+// header). The images are the bitmap cut into strips of the image width, left to right.
+#define RT_BITMAP MAKEINTRESOURCE(2)
+#define IMAGE_BITMAP 0
+#define ILD_NORMAL 0x0000u
+#define ILD_TRANSPARENT 0x0001u
+struct HIMAGELIST__;
+typedef HIMAGELIST__* HIMAGELIST;
+// Null when the resource is missing, is no such bitmap, its sizes do not fit its data, or it is
+// narrower than one image. The mask colour marks the transparent pixels; grow is kept.
+HIMAGELIST WINAPI ImageList_LoadImageA(HINSTANCE module, LPCSTR name, int cx, int grow, COLORREF mask, UINT type,
+                                       UINT flags);
+int WINAPI ImageList_GetImageCount(HIMAGELIST list);  // 0 for an invalid list
+BOOL WINAPI ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
+// Draws image i at (x, y) of the context: recorded (see win32::DrawnImages); FALSE for an image
+// the list does not hold or an invalid list or context.
+BOOL WINAPI ImageList_Draw(HIMAGELIST list, int i, HDC dc, int x, int y, UINT style);
+BOOL WINAPI ImageList_Destroy(HIMAGELIST list);
+
+// Owner-drawn list items.
+#define ODT_COMBOBOX 3
+#define ODA_DRAWENTIRE 0x0001u
+#define ODA_SELECT 0x0002u
+#define ODA_FOCUS 0x0004u
+#define ODS_SELECTED 0x0001u
+#define ODS_FOCUS 0x0010u
+struct MEASUREITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemWidth;
+    UINT itemHeight;
+    ULONG_PTR itemData;
+};
+struct DRAWITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem;
+    HDC hDC;
+    RECT rcItem;
+    ULONG_PTR itemData;
+};
+
+namespace win32 {
+struct DrawnImage {
+    HDC dc;
+    int image;
+    int x, y;
+    UINT style;
+};
+struct DrawnShape {
+    HDC dc;
+    RECT rect;
+    int penStyle, penWidth;
+    COLORREF penColour;
+};
+// What was drawn since the last reset, in order.
+const std::vector<DrawnImage>& DrawnImages();
+const std::vector<DrawnShape>& DrawnShapes();
+// Forgets what was drawn.
+void ClearDrawn();
+// Forgets the drawings and destroys the pens and image lists.
+void ResetDrawing();
+size_t ImageListCount();
+}  // namespace win32

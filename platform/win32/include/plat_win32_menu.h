@@ -83,6 +83,39 @@ int WINAPI GetMenuStringA(HMENU menu, UINT id, LPSTR buffer, int size, UINT flag
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT enable);
 // Sets MF_CHECKED or MF_UNCHECKED; answers the earlier check state, -1 when there is no such item.
 DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT check);
+// Item information: the members named in fMask. MIIM_STATE: the MFS_ bits of the item; MIIM_ID:
+// its command; MIIM_SUBMENU: its submenu; MIIM_STRING: its text (on reading copied into
+// dwTypeData within cch, cch then the text's length; a null dwTypeData only gives the length).
+#define MIIM_STATE 0x0001u
+#define MIIM_ID 0x0002u
+#define MIIM_SUBMENU 0x0004u
+#define MIIM_STRING 0x0040u
+#define MFS_ENABLED 0x0000u
+#define MFS_UNCHECKED 0x0000u
+#define MFS_UNHILITE 0x0000u
+#define MFS_GRAYED 0x0003u
+#define MFS_DISABLED MFS_GRAYED
+#define MFS_CHECKED MF_CHECKED
+#define MFS_HILITE MF_HILITE
+#define MFS_DEFAULT MF_DEFAULT
+struct MENUITEMINFOA {
+    UINT cbSize;
+    UINT fMask;
+    UINT fType;
+    UINT fState;
+    UINT wID;
+    HMENU hSubMenu;
+    HANDLE hbmpChecked;
+    HANDLE hbmpUnchecked;
+    ULONG_PTR dwItemData;
+    LPSTR dwTypeData;
+    UINT cch;
+    HANDLE hbmpItem;
+};
+// The item by command (submenus searched) or, with byPosition, by position; FALSE when there is
+// no such item or the record's size is not that of MENUITEMINFOA. Setting MIIM_SUBMENU is refused.
+BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOA* info);
+BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOA* info);
 // Shows the popup menu at a screen point for its owner window: the owner hears WM_INITMENUPOPUP,
 // the menu is recorded and the next scripted answer is the user's choice. With TPM_RETURNCMD the
 // result is the chosen command (0 when dismissed); otherwise the result is TRUE and a chosen

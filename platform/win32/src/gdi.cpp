@@ -1,4 +1,7 @@
+#include <cstring>
 #include <list>
+#include <map>
+#include <memory>
 
 #include "plat_win32_gdi.h"
 
@@ -8,6 +11,7 @@ struct Context {
     HWND wnd;
     COLORREF text = 0;
     int bkMode = OPAQUE;
+    HGDIOBJ pen = nullptr;
 };
 
 std::list<Context>& Contexts() {
@@ -60,3 +64,140 @@ int WINAPI GetBkMode(HDC dc) {
     Context* c = Of(dc);
     return c ? c->bkMode : 0;
 }
+
+// ---- pens, rectangles and image lists -------------------------------------------------------
+namespace {
+
+struct Pen {
+    int style, width;
+    COLORREF colour;
+};
+struct ImageList {
+    int cx = 0, cy = 0, count = 0, grow = 0;
+    COLORREF mask = 0;
+};
+struct Drawing {
+    std::map<HPEN, std::unique_ptr<Pen>> pens;
+    std::map<HIMAGELIST, std::unique_ptr<ImageList>> lists;
+    std::vector<win32::DrawnImage> images;
+    std::vector<win32::DrawnShape> shapes;
+};
+Drawing& D() {
+    static Drawing d;
+    return d;
+}
+
+uint32_t Le(const unsigned char* p, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// The width and height of a bitmap resource whose header and pixel rows lie inside its data;
+// false for anything else.
+bool BitmapSize(const unsigned char* p, size_t size, int& width, int& height) {
+    if (size >= 14 && p[0] == 'B' && p[1] == 'M') {
+        p += 14;
+        size -= 14;
+    }
+    if (size < 40) return false;
+    const uint32_t header = Le(p, 4);
+    const int32_t w = static_cast<int32_t>(Le(p + 4, 4)), h = static_cast<int32_t>(Le(p + 8, 4));
+    const uint32_t planes = Le(p + 12, 2), bits = Le(p + 14, 2), compression = Le(p + 16, 4);
+    if (header < 40 || header > size || planes != 1 || (bits != 24 && bits != 32) || compression != 0) return false;
+    if (w <= 0 || h == 0 || h == INT32_MIN || w > 65536) return false;
+    const uint64_t rows = static_cast<uint64_t>(h < 0 ? -static_cast<int64_t>(h) : h);
+    const uint64_t stride = (static_cast<uint64_t>(w) * bits + 31) / 32 * 4;
+    if (rows > 65536 || header + stride * rows > size) return false;
+    width = w;
+    height = static_cast<int>(rows);
+    return true;
+}
+
+}  // namespace
+
+HPEN WINAPI CreatePen(int style, int width, COLORREF colour) {
+    auto pen = std::make_unique<Pen>(Pen{style, width, colour});
+    HPEN h = reinterpret_cast<HPEN>(pen.get());
+    D().pens[h] = std::move(pen);
+    return h;
+}
+
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
+    Context* c = Of(dc);
+    if (!c || !object || !D().pens.count(static_cast<HPEN>(object))) return nullptr;
+    HGDIOBJ old = c->pen;
+    c->pen = object;
+    return old;
+}
+
+BOOL WINAPI DeleteObject(HGDIOBJ object) {
+    auto it = D().pens.find(static_cast<HPEN>(object));
+    if (it == D().pens.end()) return FALSE;
+    for (Context& c : Contexts())
+        if (c.pen == object) c.pen = nullptr;
+    D().pens.erase(it);
+    return TRUE;
+}
+
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    Context* c = Of(dc);
+    if (!c) return FALSE;
+    // Without a pen of its own the context draws with the black pen of width 1.
+    Pen pen{PS_SOLID, 1, RGB(0, 0, 0)};
+    if (c->pen) pen = *D().pens[static_cast<HPEN>(c->pen)];
+    D().shapes.push_back(win32::DrawnShape{dc, RECT{left, top, right, bottom}, pen.style, pen.width, pen.colour});
+    return TRUE;
+}
+
+HIMAGELIST WINAPI ImageList_LoadImageA(HINSTANCE module, LPCSTR name, int cx, int grow, COLORREF mask, UINT type,
+                                       UINT) {
+    if (type != IMAGE_BITMAP || cx <= 0) return nullptr;
+    HRSRC r = FindResourceA(module, name, RT_BITMAP);
+    HGLOBAL g = r ? LoadResource(module, r) : 0;
+    const auto* p = static_cast<const unsigned char*>(g ? LockResource(g) : nullptr);
+    int w = 0, h = 0;
+    const bool ok = p && BitmapSize(p, SizeofResource(module, r), w, h) && w >= cx;
+    if (g) GlobalUnlock(g);
+    if (!ok) return nullptr;
+    auto list = std::make_unique<ImageList>(ImageList{cx, h, w / cx, grow, mask});
+    HIMAGELIST l = reinterpret_cast<HIMAGELIST>(list.get());
+    D().lists[l] = std::move(list);
+    return l;
+}
+
+int WINAPI ImageList_GetImageCount(HIMAGELIST list) {
+    auto it = D().lists.find(list);
+    return it == D().lists.end() ? 0 : it->second->count;
+}
+
+BOOL WINAPI ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy) {
+    auto it = D().lists.find(list);
+    if (it == D().lists.end() || !cx || !cy) return FALSE;
+    *cx = it->second->cx;
+    *cy = it->second->cy;
+    return TRUE;
+}
+
+BOOL WINAPI ImageList_Draw(HIMAGELIST list, int i, HDC dc, int x, int y, UINT style) {
+    auto it = D().lists.find(list);
+    if (it == D().lists.end() || i < 0 || i >= it->second->count || !Of(dc)) return FALSE;
+    D().images.push_back(win32::DrawnImage{dc, i, x, y, style});
+    return TRUE;
+}
+
+BOOL WINAPI ImageList_Destroy(HIMAGELIST list) { return D().lists.erase(list) ? TRUE : FALSE; }
+
+namespace win32 {
+const std::vector<DrawnImage>& DrawnImages() { return D().images; }
+const std::vector<DrawnShape>& DrawnShapes() { return D().shapes; }
+void ClearDrawn() {
+    D().images.clear();
+    D().shapes.clear();
+}
+void ResetDrawing() {
+    for (Context& c : Contexts()) c.pen = nullptr;
+    D() = Drawing{};
+}
+size_t ImageListCount() { return D().lists.size(); }
+}  // namespace win32

@@ -385,6 +385,34 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT check) {
     return old;
 }
 
+BOOL WINAPI GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFOA* info) {
+    MenuItem* i = win32::Item(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+    if (!i || !info || info->cbSize != sizeof(MENUITEMINFOA)) return FALSE;
+    if (info->fMask & MIIM_STATE) info->fState = i->flags & win32::kStateBits;
+    if (info->fMask & MIIM_ID) info->wID = i->sub ? 0 : i->id;
+    if (info->fMask & MIIM_SUBMENU) info->hSubMenu = i->sub;
+    if (info->fMask & MIIM_STRING) {
+        if (info->dwTypeData && info->cch > 0) {
+            const size_t n = std::min(i->text.size(), static_cast<size_t>(info->cch - 1));
+            std::memcpy(info->dwTypeData, i->text.data(), n);
+            info->dwTypeData[n] = '\0';
+        }
+        info->cch = static_cast<UINT>(i->text.size());
+    }
+    return TRUE;
+}
+
+BOOL WINAPI SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, const MENUITEMINFOA* info) {
+    MenuItem* i = win32::Item(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+    if (!i || !info || info->cbSize != sizeof(MENUITEMINFOA)) return FALSE;
+    // A submenu is attached only by AppendMenuA, which gives the menu its ownership.
+    if (info->fMask & MIIM_SUBMENU) return FALSE;
+    if (info->fMask & MIIM_STATE) i->flags = (i->flags & ~win32::kStateBits) | (info->fState & win32::kStateBits);
+    if (info->fMask & MIIM_ID) i->id = info->wID;
+    if (info->fMask & MIIM_STRING) i->text = info->dwTypeData ? info->dwTypeData : "";
+    return TRUE;
+}
+
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
     win32::Menu* m = win32::Find(menu);
     if (!m) {

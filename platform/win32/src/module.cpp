@@ -14,6 +14,7 @@
 #include "globalmem_table.h"
 #include "kernel.h"
 #include "plat_win32.h"
+#include "plat_win32_gdi.h"
 #include "plat_win32_menu.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +100,7 @@ std::string Unescape(const std::string& s) {
 
 // Folders of the standard resource types carry their type's name.
 std::string FolderTypeKey(const std::string& folder) {
-    static const std::map<std::string, int> standard = {{"MENU", 4}, {"DIALOG", 5}, {"STRING", 6}, {"RCDATA", 10}, {"GROUP_ICON", 14}};
+    static const std::map<std::string, int> standard = {{"BITMAP", 2}, {"MENU", 4}, {"DIALOG", 5}, {"STRING", 6}, {"RCDATA", 10}, {"GROUP_ICON", 14}};
     auto it = standard.find(Upper(folder));
     return it != standard.end() ? "#" + std::to_string(it->second) : KeyOf(folder.c_str());
 }
@@ -134,6 +135,7 @@ void LoadFolder(Module& m, const fs::path& folder) {
             if (!f.is_regular_file()) continue;
             std::string name = f.path().filename().string();
             std::string data = ReadFile(f.path());
+            if (f.path().extension() == ".bmp") name = f.path().stem().string();
             if (f.path().extension() == ".txt") {
                 name = f.path().stem().string();
                 data = Utf8ToCp1252(data);
@@ -375,6 +377,7 @@ void ResetForTests() {
     ResetSystem();
     ResetFolderPickers();
     ResetMenus();
+    ResetDrawing();
     ClearDebugOutput();
     SetLastError(0);
 }

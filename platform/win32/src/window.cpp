@@ -1294,7 +1294,14 @@ HMONITOR WINAPI MonitorFromRect(const RECT* rect, DWORD flags) {
     return reinterpret_cast<HMONITOR>(static_cast<ULONG_PTR>(k + 1));
 }
 
-DWORD WINAPI GetSysColor(int index) { return index == COLOR_BTNFACE ? RGB(240, 240, 240) : 0; }
+DWORD WINAPI GetSysColor(int index) {
+    switch (index) {
+        case COLOR_BTNFACE: return RGB(240, 240, 240);
+        case COLOR_WINDOW: return RGB(255, 255, 255);
+        case COLOR_HIGHLIGHT: return RGB(0, 120, 215);
+        default: return 0;
+    }
+}
 HBRUSH WINAPI GetSysColorBrush(int index) {
     return reinterpret_cast<HBRUSH>(static_cast<ULONG_PTR>(0x1000 + static_cast<unsigned>(index)));
 }
