@@ -483,6 +483,24 @@ void ProcGek(HWND p, UINT b, WPARAM w, LPARAM l) {
     }
     Procedure<STR_ALG_GEKOPPELD>(p, b, w, l, InitGek, nullptr);
 }
+// The coupled-parts page has no default processing: it answers 1, and to a hit test the default
+// window procedure's code with the caption taken as border, so that the page cannot be dragged.
+bool AntwoordGek(HWND p, UINT b, WPARAM w, LPARAM l, LRESULT* antwoord) {
+    switch (b) {
+        case WM_NCHITTEST: {
+            const LRESULT code = DefWindowProcA(p, b, w, l);
+            *antwoord = code == HTCAPTION ? HTBORDER : code;
+            return true;
+        }
+        // The window's text and font stay with the default: a 1 there would be a false length or handle.
+        case WM_SETTEXT:
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
+        case WM_SETFONT:
+        case WM_GETFONT: return false;
+        default: *antwoord = 1; return true;
+    }
+}
 void ProcKok(HWND p, UINT b, WPARAM w, LPARAM l) { Procedure<STR_ALG_KOKER>(p, b, w, l, InitKok, CommandoKok); }
 void ProcGes(HWND p, UINT b, WPARAM w, LPARAM l) {
     // The page holds nine rows; the core reads ten layers, the tenth as the record keeps it.
@@ -659,7 +677,11 @@ extern "C" {
 
 HWND Algemeen2ProfielenGekoppeld_CreateDialog(KrConHostPart* deel, void* tekst, STR_ALG_GEKOPPELD* record,
                                                HWND* pagina) {
-    return Maak(deel, tekst, record, pagina, ALG_GEKOPPELD_SJABLOON, ProcGek, IDC_GEK_I1, SjabloonGek, SchetsGek);
+    HWND eigen = nullptr;
+    HWND c = Maak(deel, tekst, record, &eigen, ALG_GEKOPPELD_SJABLOON, ProcGek, IDC_GEK_I1, SjabloonGek, SchetsGek);
+    if (eigen) KrCon_ZetPaginaAntwoord(eigen, AntwoordGek);
+    if (pagina) *pagina = eigen;
+    return c;
 }
 
 int32_t Algemeen2ProfielenGekoppeld_CheckInputAndGetData(STR_ALG_GEKOPPELD* record) {

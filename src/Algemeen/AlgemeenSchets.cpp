@@ -4,6 +4,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "plat_win32_gdi.h"
+
 namespace {
 constexpr int kFrame = 1254;
 constexpr int kMarge = 10;
@@ -98,4 +100,36 @@ void AlgSchets::Tekst(int x, int y, const char* tekst) {
     if (!geldig_ || !tekst) return;
     krg_TextOut(&pagina_, static_cast<float>(x), -static_cast<float>(y), 0.0f, 20, tekst,
                 static_cast<int32_t>(std::strlen(tekst)));
+}
+
+void AlgSchets::BeeldEn(KRG_DIB* beeld, Punt hoek, int breedte, int hoogte) {
+    if (!geldig_ || !beeld || breedte <= 0 || hoogte <= 0) return;
+    // The figure spans the page's client area from its top-left corner, in mm.
+    const POINT p = Pixel(hoek);
+    krg_DrawDIBEn(&pagina_, beeld, static_cast<float>(p.x) * kMmPerPixel, static_cast<float>(p.y) * kMmPerPixel,
+                  static_cast<float>(breedte) * kMmPerPixel, static_cast<float>(hoogte) * kMmPerPixel);
+}
+
+bool Alg_LaadBitmap(HMODULE bron, LPCSTR naam, KRG_DIB* beeld) {
+    if (!beeld) return false;
+    *beeld = KRG_DIB{};
+    HRSRC r = FindResourceA(bron, naam, RT_BITMAP);
+    HGLOBAL geladen = r ? LoadResource(bron, r) : 0;
+    const void* data = geladen ? LockResource(geladen) : nullptr;
+    const DWORD n = r ? SizeofResource(bron, r) : 0;
+    if (!data || n == 0) return false;
+    // The picture keeps a block of its own, handed to it whole (header and bits in one).
+    HGLOBAL blok = GlobalAlloc(GMEM_MOVEABLE, n);
+    void* doel = blok ? GlobalLock(blok) : nullptr;
+    if (!doel) {
+        if (blok) GlobalFree(blok);
+        return false;
+    }
+    std::memcpy(doel, data, n);
+    GlobalUnlock(blok);
+    if (!krg_InitDIB_structure(beeld, bron, blok, 0) || !krg_InitDIB(beeld, nullptr)) {
+        krg_FreeDib(beeld);
+        return false;
+    }
+    return true;
 }

@@ -41,6 +41,9 @@ public:
     // The arc of the ellipse in the grid box (x1, y1)-(x2, y2), counter-clockwise on the screen
     // from the direction of the start point to that of the end point, as a line.
     void Boog(Punt hoek1, Punt hoek2, Punt begin, Punt eind);
+    // A picture with its top-left corner at a grid point, `breedte` x `hoogte` page pixels,
+    // combined with the drawing by AND.
+    void BeeldEn(KRG_DIB* beeld, Punt hoek, int breedte, int hoogte);
     // A text with its top-left corner at page pixels.
     void Tekst(int x, int y, const char* tekst);
 
@@ -50,6 +53,10 @@ private:
     float gx_, gy_;
     int links_ = 0, boven_ = 0, breedte_ = 0, hoogte_ = 0;
 };
+
+// A bitmap resource of the module as a decoded picture; false when it is missing or unreadable
+// (the structure is then empty). Freed with krg_FreeDib.
+bool Alg_LaadBitmap(HMODULE bron, LPCSTR naam, KRG_DIB* beeld);
 
 // The sketch colours of the general modules' pages.
 inline constexpr COLORREF kAlgDonkerrood = RGB(130, 0, 0);

@@ -105,7 +105,15 @@ int LeesInvoer(HWND pagina, STR_FUNDERINGSPLAAT* r) {
     return 1;
 }
 
+// The ground's picture beside the ground line, loaded with the page and freed with it.
+KRG_DIB& Maaiveld() {
+    static KRG_DIB beeld{};
+    return beeld;
+}
+
 void InitDialoog(HWND pagina) {
+    krg_FreeDib(&Maaiveld());
+    Alg_LaadBitmap(KRLIB_GetTxtLib(), "MAAIVELD", &Maaiveld());
     STR_FUNDERINGSPLAAT& r = M().record;
     for (const Veld& v : kVelden) Alg_Zet(pagina, v.control, r.*v.waarde, v.formaat);
     LeesInvoer(pagina, &r);
@@ -119,11 +127,11 @@ void DialoogProc(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam) {
         InvoerGewijzigd(pagina, LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam), 0);
     } else if (bericht == WM_DESTROY && M().pagina == pagina) {
         M().pagina = nullptr;
+        krg_FreeDib(&Maaiveld());
     }
 }
 
 // The fixed sketch of the page: slab, column, ground line and the three loads at the column top.
-// The ground's picture beside the ground line is left out: the language library has no bitmap.
 void Schets(HWND pagina, HDC) {
     AlgSchets s(pagina, 170, 170);
     if (!s.Geldig()) return;
@@ -134,6 +142,9 @@ void Schets(HWND pagina, HDC) {
     s.Lijn({{85, 60}, {75, 50}, {95, 50}, {85, 60}, {85, 10}});
     s.Boog({70, 0}, {100, 30}, {100, 15}, {70, 15});
     s.Lijn({{100, 15}, {95, 12}, {102, 8}, {100, 15}});
+    // The ground's picture at half its size, rounded up.
+    KRG_DIB& m = Maaiveld();
+    if (m.handle) s.BeeldEn(&m, {10, 90}, (m.breedte + 1) / 2, (m.hoogte + 1) / 2);
 }
 
 double D(float v) { return static_cast<double>(v); }

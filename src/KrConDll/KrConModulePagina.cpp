@@ -56,7 +56,16 @@ BOOL RUzKon_ChildDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 LRESULT RUzKon_ChildDialog::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (m_pProc && m_hWnd) m_pProc(m_hWnd, msg, wParam, lParam);
+    LRESULT antwoord = 0;
+    if (m_pAntwoord && m_hWnd && m_pAntwoord(m_hWnd, msg, wParam, lParam, &antwoord)) return antwoord;
     return CQnvarChildDialog::DefWindowProc(msg, wParam, lParam);
+}
+
+bool KrCon_ZetPaginaAntwoord(HWND pagina, RUzKonDialoogAntwoord antwoord) {
+    auto* p = dynamic_cast<RUzKon_ChildDialog*>(CWnd::FromHandlePermanent(pagina));
+    if (!p) return false;
+    p->m_pAntwoord = antwoord;
+    return true;
 }
 
 void RUzKon_ChildDialog::OnPaint() {

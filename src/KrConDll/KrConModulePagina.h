@@ -14,6 +14,9 @@ class KrConHostPart;
 
 typedef void (*RUzKonDialoogProc)(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam);
 typedef void (*RUzKonTekenRoutine)(HWND pagina, HDC dc);
+// A module procedure that answers the messages reaching the page's default processing itself:
+// true with `antwoord` set takes the place of the default.
+typedef bool (*RUzKonDialoogAntwoord)(HWND pagina, UINT bericht, WPARAM wParam, LPARAM lParam, LRESULT* antwoord);
 
 class RUzKon_ChildDialog;
 
@@ -50,6 +53,7 @@ public:
     int32_t m_bZelfOpruimen = 1;
     RUzKonDialoogProc m_pProc = nullptr;
     RUzKonTekenRoutine m_pTeken = nullptr;
+    RUzKonDialoogAntwoord m_pAntwoord = nullptr;
     Paar m_paar{};
     int32_t m_nVrij[10] = {};
 
@@ -64,6 +68,9 @@ protected:
 // The notification code with which a module page tells its parents that an input changed.
 inline constexpr int KRCON_INVOER_GEWIJZIGD = 0x8052;
 int InvoerGewijzigd(HWND pagina, int id, HWND control, int code, int onderdruk);
+// Gives a module page made by KrCon_MaakModulePagina the procedure that answers in place of its
+// default processing; false when `pagina` is no such page.
+bool KrCon_ZetPaginaAntwoord(HWND pagina, RUzKonDialoogAntwoord antwoord);
 
 // The module exports' ways of making their window. Each first makes the text library it receives
 // the resource module.

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AlgemeenDoorsneden.h"
@@ -141,6 +143,28 @@ TEST_F(AlgemeenModules, GekoppeldMeldtZijnEindeAanDeOuder) {
         Sluit();
     }
     EXPECT_EQ(gEindeGemeld, 1);
+}
+
+// The coupled-parts page answers 1 where the box page leaves it to the default (0), and a hit
+// test in its caption band as border; a point below the band stays client.
+TEST_F(AlgemeenModules, GekoppeldAntwoordtZelf) {
+    STR_ALG_GEKOPPELD g{};
+    STR_ALG_KOKER k{};
+    for (bool gekoppeld : {true, false}) {
+        ASSERT_NE(gekoppeld ? Algemeen2ProfielenGekoppeld_CreateDialog(&deel, nullptr, &g, &pagina)
+                            : AlgemeenSamengesteldeKoker_CreateDialog(&deel, nullptr, &k, &pagina),
+                  nullptr);
+        EXPECT_EQ(SendMessageA(pagina, WM_USER + 17, 0, 0), gekoppeld ? 1 : 0);
+        SetWindowLongPtrA(pagina, GWL_STYLE, GetWindowLongPtrA(pagina, GWL_STYLE) | WS_CAPTION);
+        RECT r{};
+        ASSERT_TRUE(GetWindowRect(pagina, &r));
+        ASSERT_GT(r.bottom - r.top, 40);
+        EXPECT_EQ(SendMessageA(pagina, WM_NCHITTEST, 0, MAKELPARAM(r.left + 5, r.top + 5)),
+                  gekoppeld ? HTBORDER : HTCAPTION);
+        EXPECT_EQ(SendMessageA(pagina, WM_NCHITTEST, 0, MAKELPARAM(r.left + 5, r.top + 30)), HTCLIENT);
+        EXPECT_EQ(SendMessageA(pagina, WM_NCHITTEST, 0, MAKELPARAM(r.left - 5, r.top + 30)), HTNOWHERE);
+        Sluit();
+    }
 }
 
 TEST_F(AlgemeenModules, KokerBuitenBereikLaatHetRecordStaan) {
@@ -315,6 +339,58 @@ TEST_F(AlgemeenModules, VasteSchetsenInHunKader) {
     STR_FUNDERINGSPLAAT f{};
     ASSERT_NE(AlgemeenFunderingsplaat_CreateDialog(&deel, nullptr, &f, &pagina), nullptr);
     VerwachtVlakken(pagina, {{kRood, 288.2f, 341.8f, 119.4f, 142.4f}, {kGroen, 303.5f, 326.5f, 65.9f, 119.4f}});
+}
+
+// The sketches' own pens as line style, width in pixels and colour of their segments (the page's
+// plain 1 px pen left out): coupled parts 8 segments of the thick outlines (3 px), 2 dashed
+// centroid lines (1 px); four strips 5 profile segments dashed 6 px black, 4 strips dashed 2 px
+// RGB(150,0,0).
+TEST_F(AlgemeenModules, SchetsenTekenenMetHunPennen) {
+    using Pen = std::tuple<int32_t, long, uint32_t>;
+    const auto pennen = [&]() {
+        SendMessageA(pagina, WM_PAINT, 0, 0);
+        std::map<Pen, int> n;
+        const CKrgPagina* t = krg_SchermTekening(pagina);
+        if (!t || t->Bladen().empty()) return n;
+        for (const KrgItem& it : t->Bladen()[0].items)
+            if (it.soort == KrgItem::Lijn) ++n[Pen{it.penStijl, std::lround(it.penBreedte * 96.0f / 25.4f), it.kleur}];
+        n.erase(Pen{0, 1, 0});
+        return n;
+    };
+    STR_ALG_GEKOPPELD g{};
+    ASSERT_NE(Algemeen2ProfielenGekoppeld_CreateDialog(&deel, nullptr, &g, &pagina), nullptr);
+    EXPECT_EQ(pennen(), (std::map<Pen, int>{{Pen{0, 3, 0}, 8}, {Pen{1, 1, 0}, 2}}));
+    Sluit();
+    STR_ALG_4STRIPPEN v{};
+    ASSERT_NE(AlgemeenIProfielMet4Strippen_CreateDialog(&deel, nullptr, &v, &pagina), nullptr);
+    EXPECT_EQ(pennen(), (std::map<Pen, int>{{Pen{1, 6, 0}, 5}, {Pen{1, 2, RGB(150, 0, 0)}, 4}}));
+    Sluit();
+}
+
+// The slab page's ground picture (40 x 16 pixels) at grid point (10, 90), i.e. pixel (250 + 7,
+// 20 + 68), at half its size, combined by AND; it goes with the page.
+TEST_F(AlgemeenModules, FunderingsplaatTekentHetMaaiveld) {
+    STR_FUNDERINGSPLAAT f{};
+    ASSERT_NE(AlgemeenFunderingsplaat_CreateDialog(&deel, nullptr, &f, &pagina), nullptr);
+    SendMessageA(pagina, WM_PAINT, 0, 0);
+    const CKrgPagina* t = krg_SchermTekening(pagina);
+    ASSERT_NE(t, nullptr);
+    ASSERT_FALSE(t->Bladen().empty());
+    constexpr float kMm = 25.4f / 96.0f;
+    int beelden = 0;
+    for (const KrgItem& it : t->Bladen()[0].items) {
+        if (it.soort != KrgItem::Beeld) continue;
+        ++beelden;
+        EXPECT_TRUE(it.en);
+        EXPECT_EQ(it.beeldB, 40);
+        EXPECT_EQ(it.beeldH, 16);
+        EXPECT_NEAR(it.x / kMm, 257.0f, 0.01f);
+        EXPECT_NEAR(it.y / kMm, 88.0f, 0.01f);
+        EXPECT_NEAR((it.x2 - it.x) / kMm, 20.0f, 0.01f);
+        EXPECT_NEAR((it.y2 - it.y) / kMm, 8.0f, 0.01f);
+    }
+    EXPECT_EQ(beelden, 1);
+    Sluit();
 }
 
 // ---- the hammer table ---------------------------------------------------------------------------------

@@ -30,6 +30,23 @@ INT_PTR CALLBACK RecordingProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     return msg == WM_INITDIALOG ? TRUE : FALSE;
 }
 
+// The default hit test of a 100 x 80 window at (10, 20) with border and caption (19 rows).
+TEST_F(WindowModel, DefaultHitTestAgainstRectangleBorderAndCaption) {
+    HWND w = CreateWindowExA(0, "#32770", "", WS_CAPTION, 10, 20, 100, 80, nullptr, nullptr, nullptr, nullptr);
+    const struct {
+        int x, y;
+        LRESULT code;
+    } gevallen[] = {{9, 50, HTNOWHERE},  {110, 50, HTNOWHERE}, {50, 100, HTNOWHERE}, {10, 50, HTBORDER},
+                    {109, 50, HTBORDER}, {50, 20, HTBORDER},   {50, 99, HTBORDER},   {50, 21, HTCAPTION},
+                    {50, 39, HTCAPTION}, {50, 40, HTCLIENT},   {60, 90, HTCLIENT}};
+    for (const auto& g : gevallen)
+        EXPECT_EQ(DefWindowProcA(w, WM_NCHITTEST, 0, MAKELPARAM(g.x, g.y)), g.code) << g.x << "," << g.y;
+    HWND kaal = CreateWindowExA(0, "#32770", "", 0, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(DefWindowProcA(kaal, WM_NCHITTEST, 0, MAKELPARAM(0, 0)), HTCLIENT);
+    DestroyWindow(kaal);
+    DestroyWindow(w);
+}
+
 TEST_F(WindowModel, EditKeepsTextSelectionModifiedFlagAndLimit) {
     HWND parent = CreateWindowExA(0, "#32770", "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     HWND e = CreateWindowExA(0, "Edit", "abc", WS_CHILD, 0, 0, 50, 14, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(7)), nullptr, nullptr);

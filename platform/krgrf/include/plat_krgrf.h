@@ -103,6 +103,7 @@ struct KrgItem {
   float clipX = 0, clipY = 0, clipB = 0, clipH = 0;
   int32_t beeldB = 0, beeldH = 0;        // image pixels, RGB rows from the top
   std::vector<uint8_t> pixels;
+  bool en = false;                       // image: combined with what lies below by AND
   float sx = 1, sy = 1;                  // block scale
   float anker = 0;                       // text: the x it is aligned to
   int32_t uitlijning = 0;                // text: 0 left, 1 centre, 2 right of the anchor
@@ -369,6 +370,9 @@ int32_t krg_InitDIB(KRG_DIB* dib, HWND venster);
 int32_t krg_DibInfo(const KRG_DIB* dib, int32_t* breedte, int32_t* hoogte);
 int32_t krg_DrawDIB(CKrgPagina* pagina, KRG_DIB* dib, float x, float y, float breedte, float hoogte);
 int32_t krg_PrintDIB(CKrgPagina* pagina, KRG_DIB* dib, float x, float y, float breedte, float hoogte);
+// As krg_DrawDIB, the picture combined with what lies below by AND (raster operation SRCAND): its
+// white leaves the drawing as it is, its black covers it.
+int32_t krg_DrawDIBEn(CKrgPagina* pagina, KRG_DIB* dib, float x, float y, float breedte, float hoogte);
 int32_t krg_AppPaint(CKrgPagina* pagina, KRG_DIB* dib);
 void krg_FreeDib(KRG_DIB* dib);
 

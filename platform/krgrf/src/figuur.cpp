@@ -828,7 +828,7 @@ int32_t krg_DibInfo(const KRG_DIB* dib, int32_t* breedte, int32_t* hoogte) {
   return 1;
 }
 
-int32_t krg_DrawDIB(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, float h) {
+static int32_t TekenDIB(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, float h, bool en) {
   if (!p || !dib) return 0;
   auto i = Beelden().find(dib->handle);
   if (i == Beelden().end() || !(b > 0.0f) || !(h > 0.0f)) return 0;
@@ -843,10 +843,19 @@ int32_t krg_DrawDIB(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, floa
   it.beeldB = i->second.b;
   it.beeldH = i->second.h;
   it.pixels = i->second.rgb;
+  it.en = en;
   it.figuur = M(p).figuur;
   M(p).bladen.back().items.push_back(std::move(it));
   Record(p, KrgPaginaActie::Dib, x, y, b);
   return 1;
+}
+
+int32_t krg_DrawDIB(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, float h) {
+  return TekenDIB(p, dib, x, y, b, h, false);
+}
+
+int32_t krg_DrawDIBEn(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, float h) {
+  return TekenDIB(p, dib, x, y, b, h, true);
 }
 
 int32_t krg_PrintDIB(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, float h) {

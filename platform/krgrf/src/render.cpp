@@ -143,6 +143,8 @@ void Teken(cairo_t* cr, const KrgItem& it) {
       cairo_translate(cr, it.x, it.y);
       cairo_scale(cr, (it.x2 - it.x) / it.beeldB, (it.y2 - it.y) / it.beeldH);
       cairo_set_source_surface(cr, s, 0, 0);
+      // AND of the colours as a product: the same for the black and white of such pictures.
+      if (it.en) cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
       cairo_paint(cr);
       cairo_surface_destroy(s);
       break;

@@ -14,6 +14,7 @@ struct MSG {
 };
 typedef MSG* LPMSG;
 
+#define WM_NCHITTEST 0x0084
 #define WM_NCLBUTTONDOWN 0x00A1
 #define WM_NCRBUTTONDOWN 0x00A4
 #define WM_RBUTTONDOWN 0x0204
@@ -34,6 +35,8 @@ typedef MSG* LPMSG;
 #define WS_HSCROLL 0x00100000u
 #define WS_VSCROLL 0x00200000u
 #define WS_BORDER 0x00800000u
+#define WS_DLGFRAME 0x00400000u
+#define WS_CAPTION 0x00C00000u
 #define WS_CLIPSIBLINGS 0x04000000u
 #define WS_CLIPCHILDREN 0x02000000u
 
@@ -58,7 +61,15 @@ HWND WINAPI SetActiveWindow(HWND wnd);
 // ---- hooks ---------------------------------------------------------------------------------
 #define WH_MOUSE 7
 #define HC_ACTION 0
+#define HTNOWHERE 0
 #define HTCLIENT 1
+#define HTCAPTION 2
+#define HTBORDER 18
+// The default window procedure answers WM_NCHITTEST (lParam: a screen point, x in the low and y
+// in the high signed word) against the window's rectangle: outside HTNOWHERE, on the outer pixel
+// of a bordered window HTBORDER, in the top kCaptionHoogte rows inside the border of a window with
+// a caption HTCAPTION, else HTCLIENT.
+namespace win32 { inline constexpr int kCaptionHoogte = 19; }
 struct HHOOK__;
 typedef HHOOK__* HHOOK;
 typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);

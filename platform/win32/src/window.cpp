@@ -805,6 +805,17 @@ LRESULT WINAPI DefWindowProcA(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         case WM_SETFONT: w->font = reinterpret_cast<HANDLE>(wParam); return 0;
         case WM_GETFONT: return reinterpret_cast<LRESULT>(w->font);
         case WM_CLOSE: DestroyWindow(wnd); return 0;
+        case WM_NCHITTEST: {
+            RECT r{};
+            GetWindowRect(wnd, &r);
+            const int x = static_cast<SHORT>(LOWORD(lParam)), y = static_cast<SHORT>(HIWORD(lParam));
+            if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return HTNOWHERE;
+            const bool rand = (w->style & WS_BORDER) != 0;
+            if (rand && (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1)) return HTBORDER;
+            const int binnen = r.top + (rand ? 1 : 0);
+            if ((w->style & WS_CAPTION) == WS_CAPTION && y < binnen + win32::kCaptionHoogte) return HTCAPTION;
+            return HTCLIENT;
+        }
         default: return 0;
     }
 }
