@@ -12,7 +12,7 @@ namespace {
 struct VeldSoorten {
     const char* module;
     Grootheid soort;
-    const char* velden;  // the field names, separated by blanks
+    const char* velden;  // the field names, separated by blanks; "ned#" stands for ned1, ned2, ...
 };
 
 // Units as the modules' pages take them (README, module fields).
@@ -77,10 +77,15 @@ const VeldSoorten kTabel[] = {
     {"strippen4", Grootheid::LengteMm, "dikte breedte"},
     {"strippen2", Grootheid::LengteMm, "dikte_onderstrip breedte_onderstrip dikte_strippen breedte_strippen"},
     {"gekoppeld", Grootheid::LengteMm, "hoogte"},
+    {"gestapeld", Grootheid::LengteMmOf0, "onder_# boven_# hoogte_#"},
     {"heikalender", Grootheid::LengteM, "lengte_paal"},
     // concrete: lengths mm (the torsion member's length m), forces kN, moments kNm, loads kN/m, kN/m2
     {"buiging", Grootheid::LengteMm, "hoogte breedte"},
+    {"buiging", Grootheid::KrachtKN, "ned# neser#"},
+    {"buiging", Grootheid::MomentKNm, "med# meser#"},
     {"buigingontwerp", Grootheid::LengteMm, "hoogte breedte"},
+    {"buigingontwerp", Grootheid::KrachtKN, "ned# neser#"},
+    {"buigingontwerp", Grootheid::MomentKNm, "med# meser#"},
     {"dwarskracht", Grootheid::LengteMm, "hoogte breedte"},
     {"dwarskracht", Grootheid::KrachtKN, "ned"},
     {"dwarskracht", Grootheid::MomentKNm, "med"},
@@ -114,9 +119,19 @@ const VeldSoorten kTabel[] = {
     {"metselwerkoplegging", Grootheid::KrachtKN, "n_1 n_2 n_3 n_4"},
 };
 
+// A field name against a table name of n characters; a table name ending in '#' takes the field's
+// name followed by its row number.
 bool Gelijk(const std::string& a, const char* b, size_t n) {
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i)
+    size_t m = n;
+    if (n > 0 && b[n - 1] == '#') {
+        m = n - 1;
+        if (a.size() <= m) return false;
+        for (size_t i = m; i < a.size(); ++i)
+            if (!std::isdigit(static_cast<unsigned char>(a[i]))) return false;
+    } else if (a.size() != n) {
+        return false;
+    }
+    for (size_t i = 0; i < m; ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
     return true;
 }
