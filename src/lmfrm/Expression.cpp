@@ -528,6 +528,8 @@ inline Operand Binary(Operand l, Operand r, int& code) {
         return {(Op == S_LESS ? l.value < r.value : l.value > r.value) ? 1.0 : 0.0, false};
     } else if constexpr (Op == S_POW) {
         if (r.percentage) code = 64;
+        // a square as a product: the same double as pow gives, without the call
+        if (r.value == 2.0) return {l.value * l.value, l.percentage};
         return {std::pow(l.value, r.value), l.percentage};
     } else {
         static_assert(Op == S_ATAN2);

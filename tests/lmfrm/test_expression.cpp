@@ -248,13 +248,16 @@ TEST_F(ExpressionTest, ANameTableChangedAfterTheParseIsReadAgain) {
     EXPECT_EQ(e.LookupCount(), 5);
 }
 
-TEST_F(ExpressionTest, ASquareIsThePowerFunctionsSquare) {
+// A square is the product x * x: the double nearest to the exact square of the double 22.111
+// (22.111000000000000654² = 488.896321000000028908), 488.896321000000057211 rather than
+// 488.896321000000000367, which the power function of the C library answers.
+TEST_F(ExpressionTest, ASquareIsTheCorrectlyRoundedProduct) {
     Add("x", 22.111, true, false);
     CExpression e;
     ASSERT_EQ(Parse(e, "x^2"), -1);
     double value = 0;
     EXPECT_EQ(e.Evaluate(value), 0);
-    EXPECT_EQ(value, 488.896321);  // 22.111 squared; the product x * x rounds to the next double up
+    EXPECT_EQ(value, 488.89632100000006);
 }
 
 // Of two operands that are not a number, a sum or difference carries the right one, a product
