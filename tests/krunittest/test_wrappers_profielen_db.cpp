@@ -1,6 +1,8 @@
 // The wrappers of the profile library's name, kind and database functions, each run with one
 // stored case of the profile library's self-test (dimensions in mm, relative tolerance 0.01),
 // checked by hand where the case's comment says how, and once with a wrong expected value.
+#include <cmath>
+
 #include "plat_krlib.h"
 #include "plat_krprf.h"
 #include "wrapper_gevallen.h"
