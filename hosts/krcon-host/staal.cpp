@@ -656,6 +656,8 @@ int Staal(const std::vector<std::string>& args) {
     s.IG.belcombtype = 1;  // the fundamental combination
     const int32_t geladen = lib.Bep_ProfGeg(in.profiel.c_str(), 3, 1, 1, 1, staalsoort, fy, 210000.0f, 7.85e-5f, 0.3f,
                                             0, 0, s.IG.eRekenModule, s.IG.belcombtype, nullptr, s.PG, s.PG4, s.MG);
+    // The grade by its name, as a module's material record carries it (the report names it).
+    if (geladen && !s.MG[0].naam[0]) Kopieer(s.MG[0].naam, sizeof s.MG[0].naam, in.staal);
     s.IG.nstvn = 1;
     s.IG.nDrsn = n;
     s.IG.lsys = in.lengte;
