@@ -229,6 +229,37 @@ TEST(StaalRapportTeksten, TheXmlCarriesInputProfileAndResistances) {
         EXPECT_EQ(r.xml.find(leeg), std::string::npos) << leeg;
 }
 
+// The steel job's list of the restrained beam-column: the member and every place along it named
+// once (the standard sections of the largest moments and mid-span lie at 3000 mm with the given
+// one), the checks under it; the input load echoed; the signs of the clause texts as signs on the
+// console; and on the sheets no check loses its clause lines to the next sheet.
+TEST(StaalRapportTeksten, TheSteelJobListsEachPlaceOnceAndKeepsAnEntryOnOneSheet) {
+    const std::string txt = ::testing::TempDir() + "/staal_lijst.txt";
+    fs::remove(txt);
+    int rc = -1;
+    const std::string uit = Uitvoer(Host() + " staal " + Voorbeeld("ipe300_kolomligger.txt") + " --txt " + txt + " 2>&1", rc);
+    ASSERT_EQ(rc, 0) << uit;
+    EXPECT_NE(uit.find("belasting_z = -20.00 kN/m"), std::string::npos) << uit;
+    EXPECT_EQ(uit.find("¤"), std::string::npos) << uit;
+    EXPECT_NE(uit.find("V_Ed / V_c,Rd ≤ 1.0"), std::string::npos) << uit;
+    std::vector<std::string> plaatsen;
+    const std::vector<std::string> regels = Regels(uit.substr(uit.find("Unity checks en meldingen")));
+    for (const std::string& r : regels)
+        if (r.rfind("  doorsnede ", 0) == 0 || r == "  staaf") plaatsen.push_back(r.substr(r.find('(') + 1));
+    EXPECT_EQ(plaatsen, (std::vector<std::string>{"  staaf", "x = 0 mm)", "x = 1500 mm)", "x = 3000 mm)", "x = 4500 mm)",
+                                                  "x = 6000 mm)"}));
+    // Sheets after the first begin (below the four frame rows) with a place or a check, never with
+    // the clause lines of a check left on the sheet before.
+    const std::string t = Lees(txt);
+    size_t vel = t.find('\f');
+    ASSERT_NE(vel, std::string::npos) << t;
+    for (; vel != std::string::npos; vel = t.find('\f', vel + 1)) {
+        const std::vector<std::string> blad = Regels(t.substr(vel + 1, 2000));
+        ASSERT_GT(blad.size(), 4u);
+        EXPECT_NE(blad[4].rfind("      ", 0), 0u) << blad[4];
+    }
+}
+
 // Every steel example's text report, of the member jobs and of the steel modules, shows its
 // symbols and numbers as an engineer writes them: no ASCII names of Greek letters or partial
 // factors ("chi", "lambda", "phi", "gamma_M0", "kappa_1", "Chi,LT"), no "mm2", no exponent forms

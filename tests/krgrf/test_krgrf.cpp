@@ -286,6 +286,40 @@ TEST_F(Krgrf, SymbolsOfALanguageTextReachThePdfAndTheText) {
   EXPECT_NEAR(krg_TekstBreedteMm(2, 0.0f, "\xA4s", ""), krg_TekstBreedteMm(6, 10.0f, "s", ""), 1e-4);
 }
 
+// A line in a proportional font whose columns are set by blanks: in the text each piece after a
+// run of blanks starts at the column where the PDF draws it (narrow letters before it move it
+// left, wide ones right), so the columns of the text line up as on the sheet.
+TEST_F(Krgrf, ProportionalColumnsInTheTextWhereThePdfDrawsThem) {
+  if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  krg_Sel_font(&p, 2);
+  const std::string blanco(30, ' ');
+  krg_PrintLine(&p, ("iiii" + blanco + "11.5").c_str(), -1);
+  krg_PrintLine(&p, ("WWWW" + blanco + "22.5").c_str(), -1);
+  const std::string pdf = Pad("kolommen.pdf"), txt = Pad("kolommen.txt");
+  ASSERT_EQ(krg_SchrijfPdf(&p, pdf.c_str()), 1);
+  ASSERT_EQ(krg_SchrijfTekst(&p, txt.c_str()), 1);
+  const std::string bbox = Uitvoer("pdftotext -bbox " + pdf + " -");
+  const auto xPdf = [&](const char* woord) {
+    const size_t w = bbox.find(std::string(">") + woord + "<");
+    double x = -1.0;
+    if (w != std::string::npos) std::sscanf(bbox.c_str() + bbox.find("xMin=", bbox.rfind("<word", w)), "xMin=\"%lf\"", &x);
+    return x * 25.4 / 72.0;  // mm
+  };
+  const std::string t = Lees(txt);
+  const auto kolom = [&](const char* woord) {
+    const size_t k = t.find(woord);
+    return k == std::string::npos ? -1.0 : static_cast<double>(k - t.rfind('\n', k) - 1);
+  };
+  // the text's columns divide the usable width: its head line, right-aligned, is as long as a line
+  const size_t kop = t.find('\n');
+  ASSERT_NE(kop, std::string::npos);
+  const double cw = p.bruikbareBreedte / static_cast<double>(win32::Utf8ToCp1252(t.substr(0, kop)).size());
+  ASSERT_GT(xPdf("11.5"), 0.0) << bbox;
+  ASSERT_GT(xPdf("22.5"), xPdf("11.5") + 10.0) << bbox;
+  EXPECT_NEAR(kolom("22.5") - kolom("11.5"), (xPdf("22.5") - xPdf("11.5")) / cw, 1.0) << t;
+  EXPECT_NEAR(kolom("11.5"), (xPdf("11.5") - 20.0) / cw, 1.0) << t;  // from the 20 mm left margin
+}
+
 TEST_F(Krgrf, PageLabelsCountTheSheets) {
   krg_SetPaginaNummeringInstelling(2);
   char prefix[20];
