@@ -68,7 +68,7 @@ void StaalBepalingProfielgrootheden_PrintInvoer(CKrgPagina* pagina, const char* 
 
 void StaalBepalingProfielgrootheden_PrintResultaten(CKrgPagina* pagina, HWND page, void* hostData,
                                                     const STR_STAAL_PROFIELGROOTHEDEN* r) {
-    StaalModule_Reserveer(pagina, r->status ? 10 : 9);
+    StaalModule_Reserveer(pagina, r->status ? 10 : 9);  // two more lines: what governs the chosen profile
     krg_PrintSkipLine(pagina, 1);
     krg_Sel_font(pagina, 4);
     krg_Printf(pagina, "%s", Tg(13));

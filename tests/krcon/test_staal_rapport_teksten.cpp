@@ -109,6 +109,10 @@ TEST(StaalRapportTeksten, ClauseReferencesCarryTheirStandardAndPart) {
     const size_t t = r.xml.find("N_b,fi,t,Rd ≤ 1.0 (torsieknik)\" UC_Value=\"0.365");
     EXPECT_NE(t, std::string::npos) << r.xml;
     EXPECT_EQ(r.xml.find("¤"), std::string::npos);  // the sign pairs leave the XML as their signs
+    // The resistances in fire are named as in fire: N_fi,t,Rd = k_y,theta A f_y = 0.414 x 5383 x 355
+    // = 791.1 kN, not N_pl,Rd.
+    EXPECT_EQ(r.xml.find("Quantity=\"N_pl,Rd\""), std::string::npos);
+    EXPECT_NE(r.xml.find("Quantity=\"N_fi,t,Rd\" Value=\"791."), std::string::npos) << r.xml;
 }
 
 // The cold beam-column: the article column (19 characters) and the formula column (24) break
@@ -172,6 +176,9 @@ std::map<std::string, Grootheid> Grootheden(XMLElement* doc, const char* blok) {
 TEST(StaalRapportTeksten, TheXmlCarriesInputProfileAndResistances) {
     const Rapport r = Maak("ipe300_kolomligger.txt");
     ASSERT_EQ(r.rc, 0) << r.uit;
+    // The page of the lateral-torsional buckling part shows the load of the file and the M_cr it gives.
+    EXPECT_NE(r.tekst.find("q = -20.00 kN/m"), std::string::npos) << r.tekst;
+    EXPECT_NE(r.tekst.find("M_cr = 181.8 kNm"), std::string::npos) << r.tekst;
     std::string fout;
     XMLElement* doc = XML::ParseXML(r.xml, &fout);
     ASSERT_NE(doc, nullptr) << fout;

@@ -286,15 +286,18 @@ TEST_F(Krgrf, SymbolsOfALanguageTextReachThePdfAndTheText) {
   EXPECT_NEAR(krg_TekstBreedteMm(2, 0.0f, "\xA4s", ""), krg_TekstBreedteMm(6, 10.0f, "s", ""), 1e-4);
 }
 
-// A line in a proportional font whose columns are set by blanks: in the text each piece after a
-// run of blanks starts at the column where the PDF draws it (narrow letters before it move it
-// left, wide ones right), so the columns of the text line up as on the sheet.
+// Lines in a proportional font padded with blanks so that their values line up on the sheet
+// (labels of different lengths in characters): in the text the values start in one column, as the
+// PDF draws them; lines padded to a number of characters keep their character columns.
 TEST_F(Krgrf, ProportionalColumnsInTheTextWhereThePdfDrawsThem) {
   if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   krg_Sel_font(&p, 2);
-  const std::string blanco(30, ' ');
-  krg_PrintLine(&p, ("iiii" + blanco + "11.5").c_str(), -1);
-  krg_PrintLine(&p, ("WWWW" + blanco + "22.5").c_str(), -1);
+  const std::string a = "iiiiiiiiiiiiiiii" + std::string(20, ' ');
+  std::string b = "WWWW  ";
+  while (krg_TekstBreedteMm(2, 0.0f, b.c_str(), "") < krg_TekstBreedteMm(2, 0.0f, a.c_str(), "")) b += ' ';
+  krg_PrintLine(&p, (a + "11.5").c_str(), -1);
+  krg_PrintLine(&p, (b + "22.5").c_str(), -1);
+  ASSERT_NE(a.size(), b.size());
   const std::string pdf = Pad("kolommen.pdf"), txt = Pad("kolommen.txt");
   ASSERT_EQ(krg_SchrijfPdf(&p, pdf.c_str()), 1);
   ASSERT_EQ(krg_SchrijfTekst(&p, txt.c_str()), 1);
@@ -308,16 +311,13 @@ TEST_F(Krgrf, ProportionalColumnsInTheTextWhereThePdfDrawsThem) {
   const std::string t = Lees(txt);
   const auto kolom = [&](const char* woord) {
     const size_t k = t.find(woord);
-    return k == std::string::npos ? -1.0 : static_cast<double>(k - t.rfind('\n', k) - 1);
+    return k == std::string::npos ? -1L : static_cast<long>(k - t.rfind('\n', k) - 1);
   };
-  // the text's columns divide the usable width: its head line, right-aligned, is as long as a line
-  const size_t kop = t.find('\n');
-  ASSERT_NE(kop, std::string::npos);
-  const double cw = p.bruikbareBreedte / static_cast<double>(win32::Utf8ToCp1252(t.substr(0, kop)).size());
+  // the PDF draws both values at one place (within a blank's width)
   ASSERT_GT(xPdf("11.5"), 0.0) << bbox;
-  ASSERT_GT(xPdf("22.5"), xPdf("11.5") + 10.0) << bbox;
-  EXPECT_NEAR(kolom("22.5") - kolom("11.5"), (xPdf("22.5") - xPdf("11.5")) / cw, 1.0) << t;
-  EXPECT_NEAR(kolom("11.5"), (xPdf("11.5") - 20.0) / cw, 1.0) << t;  // from the 20 mm left margin
+  EXPECT_NEAR(xPdf("22.5"), xPdf("11.5"), 1.0) << bbox;
+  EXPECT_EQ(kolom("22.5"), kolom("11.5")) << t;
+  EXPECT_GT(kolom("11.5"), 0) << t;
 }
 
 TEST_F(Krgrf, PageLabelsCountTheSheets) {

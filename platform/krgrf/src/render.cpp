@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "krg_intern.h"
@@ -280,10 +281,12 @@ int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
       // Places within half a column of each other are one column of the sheet: rounding the small
       // differences of the page's own spacing would scatter them over two.
       std::vector<double> plekken;
+      std::set<size_t> tekenKolommen;
       for (const Stuk& s : stukken)
-        if (s.mm >= 0.0) plekken.push_back(s.mm);
+        if (s.mm >= 0.0) plekken.push_back(s.mm), tekenKolommen.insert(s.kolom + s.b);
       std::sort(plekken.begin(), plekken.end());
       std::map<double, size_t> kolomVan;
+      std::set<size_t> gemetenKolommen;
       double groep = -1.0;
       size_t groepKolom = 0;
       for (const double x : plekken) {
@@ -292,16 +295,23 @@ int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
           groepKolom = static_cast<size_t>(std::max(0L, std::lround(x / cw)));
         }
         kolomVan[x] = groepKolom;
+        gemetenKolommen.insert(groepKolom);
       }
+      // A sheet whose texts line up by their characters (labels padded to a number of characters)
+      // keeps them; one whose texts line up on the sheet (padded for the proportional font) takes
+      // the measured places: whichever gives the sheet fewer columns.
+      const bool gemeten = gemetenKolommen.size() < tekenKolommen.size();
+      size_t verschuiving = 0;  // how far the text's start was moved right (character places)
       for (const Stuk& s : stukken) {
         const KrgItem& it = *s.it;
         std::vector<std::string>& r = regels[std::lround(it.y * 10.0f)];
-        size_t k = s.mm >= 0.0 ? kolomVan[s.mm] : s.kolom;
+        size_t k = s.mm < 0.0 ? s.kolom : gemeten ? kolomVan[s.mm] : s.kolom + s.b + verschuiving;
         // A text that would overwrite the one before it starts one column after it (a piece of
         // the same text keeps a blank before it).
         size_t gevuld = r.size();
         while (gevuld > 0 && r[gevuld - 1] == " ") --gevuld;
         if (gevuld > 0 && k < gevuld + (s.b > 0 ? 1 : 0)) k = gevuld + 1;
+        if (s.b == 0) verschuiving = k - s.kolom;
         if (r.size() < k + (s.e - s.b)) r.resize(k + (s.e - s.b), " ");
         const bool grieks = it.font == 6;
         size_t kk = k;

@@ -1644,18 +1644,26 @@ void UitvoerStaal_XmlStaafGegevens(CKrgPagina* p, STR_STAAL* R) {
     const auto Mc = [&](int r) { return KRSTL_Bep_MomentCapaciteit(S.PG, S.PG4, S.MG, &S.IG, 1, r) / 1e6; };
     const auto Vc = [&](int r) { return KRSTL_Bep_DwarskrachtCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1, r) / 1e3; };
     const bool sneden = IG->nDrsn > 0 && S.PG4 && S.MG;
+    // In fire the library's values are those at the steel temperature, named as EN 1993-1-2 does.
+    const bool brand = KRSTL_IsBrandBerekeningActief(IG) != 0;
     const struct {
         const char* naam;
+        const char* naamBrand;
         double waarde;
         int eenheid;
-    } weerstanden[] = {{"N_pl,Rd", sneden ? Nt() : 0.0, XML_KN},     {"N_c,Rd", sneden ? Nc() : 0.0, XML_KN},
-                       {"M_c,Rd,y", sneden ? Mc(1) : 0.0, XML_KNM},  {"M_c,Rd,z", sneden ? Mc(2) : 0.0, XML_KNM},
-                       {"V_pl,Rd,z", sneden ? Vc(1) : 0.0, XML_KN},  {"V_pl,Rd,y", sneden ? Vc(2) : 0.0, XML_KN},
-                       {"N_b,Rd,y", RES->NbRd[0] / 1e3, XML_KN},      {"N_b,Rd,z", RES->NbRd[1] / 1e3, XML_KN},
-                       {"M_cr", kip.Mcr / 1e6, XML_KNM},              {"M_b,Rd", kip.MbRd / 1e6, XML_KNM}};
+    } weerstanden[] = {{"N_pl,Rd", "N_fi,t,Rd", sneden ? Nt() : 0.0, XML_KN},
+                       {"N_c,Rd", "N_c,fi,t,Rd", sneden ? Nc() : 0.0, XML_KN},
+                       {"M_c,Rd,y", "M_fi,t,Rd,y", sneden ? Mc(1) : 0.0, XML_KNM},
+                       {"M_c,Rd,z", "M_fi,t,Rd,z", sneden ? Mc(2) : 0.0, XML_KNM},
+                       {"V_pl,Rd,z", "V_fi,t,Rd,z", sneden ? Vc(1) : 0.0, XML_KN},
+                       {"V_pl,Rd,y", "V_fi,t,Rd,y", sneden ? Vc(2) : 0.0, XML_KN},
+                       {"N_b,Rd,y", "N_b,fi,t,Rd,y", RES->NbRd[0] / 1e3, XML_KN},
+                       {"N_b,Rd,z", "N_b,fi,t,Rd,z", RES->NbRd[1] / 1e3, XML_KN},
+                       {"M_cr", "M_cr", kip.Mcr / 1e6, XML_KNM},
+                       {"M_b,Rd", "M_b,fi,t,Rd", kip.MbRd / 1e6, XML_KNM}};
     std::vector<XmlWaarde> rd;
     for (const auto& w : weerstanden)
-        if (std::fabs(w.waarde) > 1e-6) rd.push_back({w.naam, std::fabs(w.waarde), w.eenheid, {}});
+        if (std::fabs(w.waarde) > 1e-6) rd.push_back({brand ? w.naamBrand : w.naam, std::fabs(w.waarde), w.eenheid, {}});
     XmlGrootheden(p, "SteelResistances", "Resistance", IG, profiel.c_str(), rd);
 }
 
