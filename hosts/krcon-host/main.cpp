@@ -1,5 +1,6 @@
 // Command-line host: loads the libraries the way the calculation-package host does and calls
 // their exports. Each job is a subcommand.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "staalrapport.h"
 #include "verbinding.h"
 #include "plat_win32.h"
+#include "plat_win32_tekens.h"
 
 int Zelftest_Job(const std::vector<std::string>& args);
 int Gewicht_Job(const std::vector<std::string>& args);
@@ -136,11 +138,21 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
     krg_StartRapport(&page, "");
     // The report frame with the job's input-file keys; its first line is the part's title.
     RapportGegevens frame = Rapport_Huidig();
-    if (frame.titel.empty() && first < lines.size()) frame.titel = win32::Utf8ToCp1252(lines[first]);
+    if (frame.titel.empty() && first < lines.size()) frame.titel = win32::Utf8ToCp1252Tekens(lines[first]);
     Rapport_Kader(&page, frame);
+    // An entry stays on one sheet: a line with the lines after it that are indented further (at
+    // most a sheet's part of them, so that a long list still runs on onto the next sheet).
+    const auto indent = [&](size_t i) { return lines[i].find_first_not_of(' '); };
     for (size_t i = first; i < lines.size(); ++i) {
+        if (i != first && indent(i) != std::string::npos) {
+            size_t n = 1;
+            while (i + n < lines.size() && indent(i + n) != std::string::npos && indent(i + n) > indent(i)) ++n;
+            const int32_t houd[2] = {static_cast<int32_t>(std::min<size_t>(n, 12)), 0};
+            if (n > 1) krg_PrintVrij(&page, houd, 2, 0.0f, nullptr, nullptr, 0);
+        }
         krg_Sel_font(&page, i == first ? 3 : 7);
-        const std::string line = win32::Utf8ToCp1252(lines[i]);
+        // The signs of the text ("≤", "χ") reach the page as the sign pairs it prints.
+        const std::string line = win32::Utf8ToCp1252Tekens(lines[i]);
         if (krg_TekstBreedteMm(i == first ? 3 : 7, 0.0f, line.c_str(), "") > page.bruikbareBreedte)
             krg_PrintfAutoWrap(&page, "%s", line.c_str());  // a line wider than the sheet runs on below
         else

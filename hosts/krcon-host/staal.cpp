@@ -31,6 +31,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "DecimaalTeken.h"
@@ -98,6 +99,7 @@ enum Tekst : UINT {
     TXT_INVOER_KRACHTEN = 62142,
     TXT_INVOER_KOLOMMEN = 62143,
     TXT_INVOER_REGEL = 62144,
+    TXT_INVOER_BELASTING = 62146,
 };
 constexpr int MELDINGEN = 40015;
 
@@ -107,8 +109,8 @@ std::string Tekst(UINT id) {
     return buf;
 }
 
-// Prints a CP1252 text of the language library as UTF-8.
-void Print(const std::string& cp1252) { std::fputs(win32::Cp1252ToUtf8(cp1252).c_str(), stdout); }
+// Prints a CP1252 text of the language library as UTF-8, its sign pairs as the signs ("≤", "χ").
+void Print(const std::string& cp1252) { std::fputs(win32::Cp1252TekensToUtf8(cp1252).c_str(), stdout); }
 
 // The exports of the steel library the host calls.
 struct Staalbibliotheek {
@@ -557,41 +559,60 @@ void PrintAannamen(const Invoer& in, const STR_STAAL& s, int torsie) {
 void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
     Print(Tekst(TXT_LIJST) + "\n");
     if (s.nuc == 0) Print("  " + Tekst(TXT_GEEN) + "\n");
-    int32_t vorigeNorm = -1;  // the standard is printed where it changes
-    // Sections at the same place (the standard sections of the largest moments and mid-span often
-    // coincide) are one section of the list: a check they share is listed once.
-    std::unordered_set<std::string> gezien;  // a look-up per entry, not a search of the list
+    // The checks by place: the member-wide ones, then every place along the member once, from the
+    // start. Sections at the same place (the standard sections of the largest moments and
+    // mid-span often coincide) are one place of the list, and a check they share is listed once.
+    struct Plaats {
+        double x;        // mm; -1 the whole member
+        int16_t snede;   // the lowest section number at the place; 0 the whole member
+        std::vector<int16_t> regels;
+    };
+    std::vector<Plaats> plaatsen;
+    std::unordered_map<long long, size_t> bijX;   // a look-up per entry, not a search of the list
+    std::unordered_set<std::string> gezien;
     for (int16_t i = 0; i < s.nuc; ++i) {
         const STR_UNITY_CHECK& e = s.UC[i];
-        const bool melding = lib.IsStaalWarning(e.eTypeMelding) != 0;
-        if (melding && e.eMelding == 0) continue;  // a message the driver neutralised
-        char sleutel[160];
+        if (lib.IsStaalWarning(e.eTypeMelding) != 0 && e.eMelding == 0) continue;  // a message the driver neutralised
         const double x = e.plaats > 0 ? static_cast<double>(s.IG.DG[e.plaats - 1].xPos) : -1.0;
-        std::snprintf(sleutel, sizeof sleutel, "%.0f|%d|%d|%d|%d|%.4f", std::round(2.0 * x), static_cast<int>(e.eTypeMelding),
+        const long long k = std::llround(2.0 * x);
+        char sleutel[160];
+        std::snprintf(sleutel, sizeof sleutel, "%lld|%d|%d|%d|%d|%.4f", k, static_cast<int>(e.eTypeMelding),
                       static_cast<int>(e.eMelding), static_cast<int>(e.artikel), static_cast<int>(e.formule),
                       static_cast<double>(e.uc));
         if (!gezien.insert(sleutel).second) continue;
-        const std::string plaats =
-            e.plaats > 0 ? Invoer_Tekst(TXT_DOORSNEDE, e.plaats, static_cast<double>(s.IG.DG[e.plaats - 1].xPos))
-                         : Tekst(TXT_HELE_STAAF);
-        char kop[128];
-        if (melding)
-            std::snprintf(kop, sizeof kop, "  %-28s %s\n", plaats.c_str(), Invoer_Tekst(TXT_MELDING, e.eMelding).c_str());
-        else
-            std::snprintf(kop, sizeof kop, "  %-28s uc %6.3f  %s\n", plaats.c_str(), static_cast<double>(e.uc),
-                          Tekst(e.uc <= 1.0f ? TXT_VOLDOET : TXT_VOLDOET_NIET).c_str());
-        Print(kop);
-        if (melding) {
-            const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, e.eMelding);
-            if (t) Print(std::string("      ") + t + "\n");
-        }
-        const bool nieuweNorm = e.norm != vorigeNorm;
-        vorigeNorm = e.norm;
-        for (int32_t code : {nieuweNorm ? e.norm : 0, e.artikel, e.formule})
-            if (code > 0) {
-                const std::string t = Tekst(static_cast<UINT>(code));
-                if (!t.empty()) Print("      " + t + "\n");
+        const auto [p, nieuw] = bijX.try_emplace(k, plaatsen.size());
+        if (nieuw) plaatsen.push_back({x, static_cast<int16_t>(std::max<int16_t>(e.plaats, 0)), {}});
+        Plaats& pl = plaatsen[p->second];
+        if (e.plaats > 0 && e.plaats < pl.snede) pl.snede = e.plaats;
+        pl.regels.push_back(i);
+    }
+    std::stable_sort(plaatsen.begin(), plaatsen.end(), [](const Plaats& a, const Plaats& b) { return a.x < b.x; });
+    int32_t vorigeNorm = -1;  // the standard is printed where it changes
+    for (const Plaats& pl : plaatsen) {
+        // The place is named once, above its checks; each check and its clauses are indented under it.
+        Print("  " + (pl.snede > 0 ? Invoer_Tekst(TXT_DOORSNEDE, pl.snede, pl.x) : Tekst(TXT_HELE_STAAF)) + "\n");
+        for (const int16_t i : pl.regels) {
+            const STR_UNITY_CHECK& e = s.UC[i];
+            const bool melding = lib.IsStaalWarning(e.eTypeMelding) != 0;
+            char kop[128];
+            if (melding)
+                std::snprintf(kop, sizeof kop, "    %s\n", Invoer_Tekst(TXT_MELDING, e.eMelding).c_str());
+            else
+                std::snprintf(kop, sizeof kop, "    uc %6.3f  %s\n", static_cast<double>(e.uc),
+                              Tekst(e.uc <= 1.0f ? TXT_VOLDOET : TXT_VOLDOET_NIET).c_str());
+            Print(kop);
+            if (melding) {
+                const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, e.eMelding);
+                if (t) Print(std::string("      ") + t + "\n");
             }
+            const bool nieuweNorm = e.norm != vorigeNorm;
+            vorigeNorm = e.norm;
+            for (int32_t code : {nieuweNorm ? e.norm : 0, e.artikel, e.formule})
+                if (code > 0) {
+                    const std::string t = Tekst(static_cast<UINT>(code));
+                    if (!t.empty()) Print("      " + t + "\n");
+                }
+        }
     }
 }
 
@@ -656,6 +677,8 @@ int Staal(const std::vector<std::string>& args) {
     s.IG.belcombtype = 1;  // the fundamental combination
     const int32_t geladen = lib.Bep_ProfGeg(in.profiel.c_str(), 3, 1, 1, 1, staalsoort, fy, 210000.0f, 7.85e-5f, 0.3f,
                                             0, 0, s.IG.eRekenModule, s.IG.belcombtype, nullptr, s.PG, s.PG4, s.MG);
+    // The grade by its name, as a module's material record carries it (the report names it).
+    if (geladen && !s.MG[0].naam[0]) Kopieer(s.MG[0].naam, sizeof s.MG[0].naam, in.staal);
     s.IG.nstvn = 1;
     s.IG.nDrsn = n;
     s.IG.lsys = in.lengte;
@@ -756,6 +779,7 @@ int Staal(const std::vector<std::string>& args) {
         Print(Invoer_Tekst(TXT_INVOER_REGEL, static_cast<double>(d.x), d.N / 1e3, d.Vy / 1e3, d.Vz / 1e3, d.My / 1e6, d.Mz / 1e6,
                       d.Mx / 1e6) +
               "\n");
+    if (in.qz != 0.0f) Print(Invoer_Tekst(TXT_INVOER_BELASTING, static_cast<double>(in.qz)) + "\n");
     Print("\n");
     if (geladen) PrintAannamen(in, s, torsie);
     int rc = 0;

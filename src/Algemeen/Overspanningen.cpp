@@ -233,19 +233,29 @@ void Belasting_Karakteristiek(int32_t as, const float* spans, float hoek, const 
     }
 }
 
-void Belasting_Uiterst(int32_t as, const float* spans, float hoek, const float* G, float gG1, float gG2,
-                       const float* Q1, float gQ1, float gQ2, float psi1, float psi2, const float* Q2, float* q) {
+void Belasting_UiterstCombinatie(int32_t as, const float* spans, float hoek, const float* G, float gG1, float gG2,
+                                 const float* Q1, float gQ1, float gQ2, float psi1, float psi2, const float* Q2,
+                                 int32_t k, float* q) {
     const float a = std::fabs(hoek) * kPi / 180.0f;
     const float r = as == 1 ? std::cos(a) : std::sin(a);
     for (int i = 0; i < 3; ++i) {
         q[i] = 0.0f;
         if (!(spans[i] > 0.01f)) continue;
         const float q2 = as == 1 ? Q2[i] : 0.0f;
-        const float c[3] = {gG1 * G[i] * r + gQ1 * psi1 * Q1[i] * r + gQ1 * psi2 * q2,
-                            gG2 * G[i] * r + gQ2 * Q1[i] * r + gQ2 * psi2 * q2,
-                            gG2 * G[i] * r + gQ2 * psi1 * Q1[i] * r + gQ2 * q2};
-        for (float ci : c)
-            if (std::fabs(ci) >= std::fabs(q[i])) q[i] = ci;
+        if (k == 0) q[i] = gG1 * G[i] * r + gQ1 * psi1 * Q1[i] * r + gQ1 * psi2 * q2;
+        else if (k == 1) q[i] = gG2 * G[i] * r + gQ2 * Q1[i] * r + gQ2 * psi2 * q2;
+        else q[i] = gG2 * G[i] * r + gQ2 * psi1 * Q1[i] * r + gQ2 * q2;
+    }
+}
+
+void Belasting_Uiterst(int32_t as, const float* spans, float hoek, const float* G, float gG1, float gG2,
+                       const float* Q1, float gQ1, float gQ2, float psi1, float psi2, const float* Q2, float* q) {
+    for (int i = 0; i < 3; ++i) q[i] = 0.0f;
+    for (int32_t k = 0; k < 3; ++k) {
+        float c[3];
+        Belasting_UiterstCombinatie(as, spans, hoek, G, gG1, gG2, Q1, gQ1, gQ2, psi1, psi2, Q2, k, c);
+        for (int i = 0; i < 3; ++i)
+            if (std::fabs(c[i]) >= std::fabs(q[i])) q[i] = c[i];
     }
 }
 

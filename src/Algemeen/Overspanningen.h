@@ -32,6 +32,11 @@ void Overspanning_Doorbuiging(float q, float L, float MA, float MB, float VA, fl
 // axis (sin, Q2 0). Spans of 0.01 or less get 0.
 void Belasting_Karakteristiek(int32_t as, const float* spans, float hoek, const float* G, const float* Q1, float t,
                               float f, const float* Q2, float* q);
+// One combination alone: k 0 formula 6.10a, 1 formula 6.10b with Q1 leading, 2 with Q2 leading.
+void Belasting_UiterstCombinatie(int32_t as, const float* spans, float hoek, const float* G, float gG1, float gG2,
+                                 const float* Q1, float gQ1, float gQ2, float psi1, float psi2, const float* Q2,
+                                 int32_t k, float* q);
+// Per span the combination of largest magnitude.
 void Belasting_Uiterst(int32_t as, const float* spans, float hoek, const float* G, float gG1, float gG2,
                        const float* Q1, float gQ1, float gQ2, float psi1, float psi2, const float* Q2, float* q);
 void Doorbuigingsverhouding(float L, float u1, float u2, float lim1, float lim2, float* r1, float* r2);

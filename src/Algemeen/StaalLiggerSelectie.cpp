@@ -38,6 +38,15 @@ Lasten LeesLasten(const STR_STAAL_PROFIELGROOTHEDEN& r) {
     return l;
 }
 
+// The spans of the record in mm; answers their number (spans after the first absent one are 0).
+int Velden(const STR_STAAL_PROFIELGROOTHEDEN& r, float* L) {
+    for (int i = 0; i < 3; ++i) L[i] = r.lengte[i] * 1000.0f;
+    int n = 0;
+    while (n < 3 && L[n] > 0.01f) ++n;
+    for (int i = n; i < 3; ++i) L[i] = 0.0f;
+    return n;
+}
+
 }  // namespace
 
 float MaxAbsMoment(int n, const float* steun, const float* veld) {
@@ -104,13 +113,10 @@ int StaalBepalingProfielgrootheden_Voldoet(const STR_STAAL_PROFIELGROOTHEDEN* r,
 
 void StaalBepalingProfielgrootheden_Rekenhart(STR_STAAL_PROFIELGROOTHEDEN* r) {
     float L[3];
-    for (int i = 0; i < 3; ++i) L[i] = r->lengte[i] * 1000.0f;
+    const int n = Velden(*r, L);
     const Lasten l = LeesLasten(*r);
     r->status = 0;
     r->velden = 0;
-    int n = 0;
-    while (n < 3 && L[n] > 0.01f) ++n;
-    for (int i = n; i < 3; ++i) L[i] = 0.0f;
     r->nodig1[0] = r->nodig1[1] = r->nodig2[0] = r->nodig2[1] = 0.0f;
     char naam[sizeof r->profielType] = {};
     std::memcpy(naam, r->profielType, sizeof naam - 1);
@@ -150,4 +156,47 @@ void StaalBepalingProfielgrootheden_Rekenhart(STR_STAAL_PROFIELGROOTHEDEN* r) {
         std::snprintf(r->profielType, sizeof r->profielType, "%s", naam);
         r->status = STAAL_PROFIELKEUZE_GEEN;
     }
+}
+
+bool StaalBepalingProfielgrootheden_Maatgevend(const STR_STAAL_PROFIELGROOTHEDEN* r, const char* profiel,
+                                               StaalLiggerMaatgevend* m) {
+    float L[3];
+    const int n = Velden(*r, L);
+    STR_PROFIELWAARDEN w{};
+    STRUCTPROFIELEXTRA extra{};
+    if (n == 0 || !profiel || KRPRF_GetProfWaarden(profiel, &w, &extra, KRPRF_DBS_BEIDE, 0, 1) != 0) return false;
+    KRPRF_ProfDim(&w, 1);
+    const Lasten l = LeesLasten(*r);
+    const StaalLiggerUitkomst u = StaalBepalingProfielgrootheden_BerekenProfiel(r, n, L, l.G, l.Q1, l.Q2, &w);
+    const float waarde[7] = {u.sigmaY, u.sigmaZ, u.sigmaY + u.sigmaZ, u.u1y, u.u1z, u.u2y, u.u2z};
+    const float grens[7] = {r->toelSpanningY, r->toelSpanningZ, std::min(r->toelSpanningY, r->toelSpanningZ),
+                            r->toelBijkY,     r->toelBijkZ,     r->toelDoorbuigingY,
+                            r->toelDoorbuigingZ};
+    *m = StaalLiggerMaatgevend{};
+    float grootste = -1.0f;
+    for (int c = 0; c < 7; ++c) {
+        const float v = grens[c] > 0.0f ? waarde[c] / grens[c] : 0.0f;
+        if (v > grootste) grootste = v, m->criterium = c, m->waarde = waarde[c], m->grens = grens[c];
+    }
+    m->benutting = grootste;
+    // A deflection comes from the characteristic combination; a stress from the fundamental
+    // combination (6.10a or 6.10b) that gives it its largest value on its own.
+    m->combinatie = 3;
+    if (m->criterium >= 3) return true;
+    float hoogste = -1.0f;
+    for (int k = 0; k < 3; ++k) {
+        float sigma[2] = {0.0f, 0.0f};
+        for (int as = 1; as <= 2; ++as) {
+            const float I = as == 1 ? w.Iy : w.Iz, W = as == 1 ? w.Wy : w.Wz;
+            float q[3], steun[4], veld[3], u3[3];
+            float spans[3] = {L[0], L[1], L[2]};
+            Belasting_UiterstCombinatie(as, spans, r->hoek, l.G, r->gammaG_a, r->gammaG_b, l.Q1, r->gammaQ_a,
+                                        r->gammaQ_b, r->psi0, r->psi0Wind, l.Q2, k, q);
+            Overspanningen_Bereken(n, spans, q, r->eModulus * I, steun, veld, u3);
+            sigma[as - 1] = W > 0.0f ? MaxAbsMoment(n, steun, veld) / W : 0.0f;
+        }
+        const float s = m->criterium == 0 ? sigma[0] : m->criterium == 1 ? sigma[1] : sigma[0] + sigma[1];
+        if (s > hoogste) hoogste = s, m->combinatie = k;
+    }
+    return true;
 }

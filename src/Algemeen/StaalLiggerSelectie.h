@@ -26,3 +26,17 @@ int StaalBepalingProfielgrootheden_Voldoet(const STR_STAAL_PROFIELGROOTHEDEN* r,
 void StaalBepalingProfielgrootheden_Doorbuigingen(int n, const float* spans, const float* uk, const float* u3,
                                                   const float* ug, float* u1, float* u2);
 float MaxAbsMoment(int n, const float* steun, const float* veld);
+
+// What governs a profile of the series: the criterion with the largest ratio to its limit (0
+// sigma_y, 1 sigma_z, 2 sigma_y + sigma_z [N/mm2], 3 and 4 the first deflection measure, 5 and 6
+// the second, y and z [fraction of the span]), its value and limit, and the combination it comes
+// from (0 formula 6.10a, 1 6.10b with the variable load leading, 2 with the wind leading, 3 the
+// characteristic combination).
+struct StaalLiggerMaatgevend {
+    int criterium;
+    float waarde, grens, benutting;
+    int combinatie;
+};
+// False when the profile is unknown or the record has no span.
+bool StaalBepalingProfielgrootheden_Maatgevend(const STR_STAAL_PROFIELGROOTHEDEN* r, const char* profiel,
+                                               StaalLiggerMaatgevend* m);

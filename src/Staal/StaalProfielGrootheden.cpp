@@ -1,9 +1,11 @@
 #include "StaalProfielGrootheden.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "KrConMeldingen.h"
+#include "StaalLiggerSelectie.h"
 #include "StaalProfielKeuze.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -66,7 +68,7 @@ void StaalBepalingProfielgrootheden_PrintInvoer(CKrgPagina* pagina, const char* 
 
 void StaalBepalingProfielgrootheden_PrintResultaten(CKrgPagina* pagina, HWND page, void* hostData,
                                                     const STR_STAAL_PROFIELGROOTHEDEN* r) {
-    StaalModule_Reserveer(pagina, r->status ? 10 : 7);
+    StaalModule_Reserveer(pagina, r->status ? 10 : 9);  // two more lines: what governs the chosen profile
     krg_PrintSkipLine(pagina, 1);
     krg_Sel_font(pagina, 4);
     krg_Printf(pagina, "%s", Tg(13));
@@ -86,6 +88,16 @@ void StaalBepalingProfielgrootheden_PrintResultaten(CKrgPagina* pagina, HWND pag
         LoadStringA(KRLIB_GetTxtLib(), 87007, w, sizeof w);
         krg_Printf(pagina, (std::string("%s ") + i + " " + i).c_str(), Tg(17), D(r->nodig1[0]) / 1e4, D(r->nodig1[1]) / 1e4);
         krg_Printf(pagina, (std::string("%s ") + w + " " + w).c_str(), Tg(18), D(r->nodig2[0]) / 1e3, D(r->nodig2[1]) / 1e3);
+        // The profile judged, what governs it and the combination it comes from.
+        StaalLiggerMaatgevend m{};
+        if (StaalBepalingProfielgrootheden_Maatgevend(r, type, &m)) {
+            const char* formaat = m.criterium < 3 ? "%.1f" : "%.5f";
+            char waarde[32], grens[32];
+            std::snprintf(waarde, sizeof waarde, formaat, D(m.waarde));
+            std::snprintf(grens, sizeof grens, formaat, D(m.grens));
+            krg_PrintfAutoWrap(pagina, Tg(35), type, Tg(36 + m.criterium), waarde, grens, Tg(43 + m.combinatie),
+                               D(m.benutting));
+        }
         krg_Printf(pagina, "%s", Tg(20));
         krg_Printf(pagina, "%s", Tg(21));
     }

@@ -566,6 +566,34 @@ TEST_F(AlgemeenModules, LichtsteIProfielVanDeSerie) {
         EXPECT_NEAR(r.nodig2[0], 108.7e3f, 0.01 * 108.7e3) << serie;
         EXPECT_NEAR(r.nodig1[0], 869.3e4f, 0.01 * 869.3e4) << serie;
     }
+    // What governs the chosen profile: IPE 160's sigma_y = 22.5e6 / 108.7e3 = 207.0 N/mm2 against 235.
+    {
+        STR_STAAL_PROFIELGROOTHEDEN r = Ligger("IPE");
+        StaalBepalingProfielgrootheden_Rekenhart(&r);
+        StaalLiggerMaatgevend m{};
+        ASSERT_TRUE(StaalBepalingProfielgrootheden_Maatgevend(&r, r.profielType, &m));
+        EXPECT_EQ(m.criterium, 0);
+        EXPECT_NEAR(m.waarde, 207.0f, 0.5f);
+        EXPECT_EQ(m.grens, 235.0f);
+        EXPECT_NEAR(m.benutting, 207.0 / 235.0, 0.003);
+    }
+    // With the load factors of 6.10a (1.35 G + 1.5 x 0.5 Q) and 6.10b (1.2 G + 1.5 Q) for G = 5 and
+    // Q = 3 kN/m: 9.00 and 10.50 kN/m, so 6.10b governs: M = 10.5 x 36 / 8 = 47.25 kNm needs
+    // W >= 201.1e3 mm3, IPE 220 (Wy 252.0e3) with sigma_y = 187.5 N/mm2.
+    {
+        STR_STAAL_PROFIELGROOTHEDEN r = Ligger("IPE");
+        const float aanwezig = 1;
+        std::memcpy(r.kern2, &aanwezig, sizeof aanwezig);
+        r.qVer[0] = 3;
+        r.gammaG_a = 1.35f, r.gammaG_b = 1.2f, r.gammaQ_a = r.gammaQ_b = 1.5f, r.psi0 = 0.5f;
+        StaalBepalingProfielgrootheden_Rekenhart(&r);
+        EXPECT_STREQ(r.profielType, "IPE220");
+        StaalLiggerMaatgevend m{};
+        ASSERT_TRUE(StaalBepalingProfielgrootheden_Maatgevend(&r, r.profielType, &m));
+        EXPECT_EQ(m.criterium, 0);
+        EXPECT_NEAR(m.waarde, 187.5f, 0.8f);
+        EXPECT_EQ(m.combinatie, 1);
+    }
     // Limits no profile meets, and a series that is not I-shaped: code 28, name kept, results 0.
     for (const char* serie : {"IPE", "UNP"}) {
         STR_STAAL_PROFIELGROOTHEDEN r = Ligger(serie);

@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "krtest.h"
+#include "plat_krlib_xml.h"
 
 namespace {
 
@@ -104,6 +109,10 @@ TEST(StaalRapportTeksten, ClauseReferencesCarryTheirStandardAndPart) {
     const size_t t = r.xml.find("N_b,fi,t,Rd ≤ 1.0 (torsieknik)\" UC_Value=\"0.365");
     EXPECT_NE(t, std::string::npos) << r.xml;
     EXPECT_EQ(r.xml.find("¤"), std::string::npos);  // the sign pairs leave the XML as their signs
+    // The resistances in fire are named as in fire: N_fi,t,Rd = k_y,theta A f_y = 0.414 x 5383 x 355
+    // = 791.1 kN, not N_pl,Rd.
+    EXPECT_EQ(r.xml.find("Quantity=\"N_pl,Rd\""), std::string::npos);
+    EXPECT_NE(r.xml.find("Quantity=\"N_fi,t,Rd\" Value=\"791."), std::string::npos) << r.xml;
 }
 
 // The cold beam-column: the article column (19 characters) and the formula column (24) break
@@ -133,6 +142,129 @@ TEST(StaalRapportTeksten, TheTableColumnsWrapWholeWords) {
     EXPECT_NE(heel(artikelen).find("Art. 6.3.1.4: torsieknik en buig-torsieknik"), std::string::npos) << artikelen;
     EXPECT_NE(heel(formules).find("Formule (6.46): N_Ed / N_b,Rd"), std::string::npos) << formules;
     EXPECT_EQ(r.tekst.find("Art. 6.3.1.4: torsi "), std::string::npos);
+}
+
+// The quantities of one block of the XML document: name -> value and unit.
+struct Grootheid {
+    std::string waarde, eenheid;
+    double getal() const { return std::atof(waarde.c_str()); }
+};
+std::map<std::string, Grootheid> Grootheden(XMLElement* doc, const char* blok) {
+    std::map<std::string, Grootheid> uit;
+    for (int b = 0; doc && b < doc->GetChildrenNum(); ++b) {
+        XMLElement* e = doc->GetChildren()[b];
+        if (std::strcmp(e->GetElementName(), blok) != 0) continue;
+        for (int i = 0; i < e->GetChildrenNum(); ++i) {
+            std::map<std::string, std::string> v;
+            XMLElement* item = e->GetChildren()[i];
+            for (int k = 0; k < item->GetVariableNum(); ++k)
+                v[item->GetVariables()[k]->GetName()] = item->GetVariables()[k]->GetValue();
+            uit[v["Quantity"]] = {v["Value"], v["Unit"]};
+        }
+    }
+    return uit;
+}
+
+// The XML of the restrained beam-column (IPE 300 S235, 6 m, N = -150 kN, 20 kN/m) carries its
+// input, forces, profile and resistances beside the unity checks, each with its unit:
+// A = 5381 mm², I_y = 8356·10⁴ mm⁴, W_pl,y = 628.4·10³ mm³ (IPE 300 of the product tables);
+// N_pl,Rd = A f_y = 1264.5 kN; M_c,Rd,y = W_pl,y f_y = 147.7 kNm; V_pl,Rd,z = A_v f_y / sqrt 3 with
+// A_v = A - 2 b t_f + (t_w + 2 r) t_f = 2568 mm²: 348.4 kN; N_b,Rd,y = 0.920 x 1264.5 = 1163.8 kN;
+// M_cr = 181.8 kNm with the load on the top flange (264.5 kNm without it), and M_b,Rd =
+// chi_LT M_c,Rd with lambda_LT = sqrt(147.7 / 181.8) = 0.901, curve b: phi = 0.890, chi_LT = 0.759:
+// 112.1 kNm.
+TEST(StaalRapportTeksten, TheXmlCarriesInputProfileAndResistances) {
+    const Rapport r = Maak("ipe300_kolomligger.txt");
+    ASSERT_EQ(r.rc, 0) << r.uit;
+    // The page of the lateral-torsional buckling part shows the load of the file and the M_cr it gives.
+    EXPECT_NE(r.tekst.find("q = -20.00 kN/m"), std::string::npos) << r.tekst;
+    EXPECT_NE(r.tekst.find("M_cr = 181.8 kNm"), std::string::npos) << r.tekst;
+    std::string fout;
+    XMLElement* doc = XML::ParseXML(r.xml, &fout);
+    ASSERT_NE(doc, nullptr) << fout;
+    auto invoer = Grootheden(doc, "SteelMemberInput");
+    EXPECT_EQ(invoer["Profile"].waarde, "IPE300");
+    EXPECT_EQ(invoer["SteelGrade"].waarde, "S235");
+    const struct {
+        const char* blok;
+        const char* grootheid;
+        double waarde;
+        const char* eenheid;
+    } gevallen[] = {
+        {"SteelMemberInput", "L", 6000.0, "mm"},
+        {"SteelMemberInput", "L_cr,y", 6000.0, "mm"},
+        {"SteelMemberInput", "L_cr,z", 3000.0, "mm"},
+        {"SteelMemberInput", "q_z", -20.0, "kN/m"},
+        {"SteelProfileProperties", "h", 300.0, "mm"},
+        {"SteelProfileProperties", "A", 5381.0, "mm\xB2"},
+        {"SteelProfileProperties", "I_y", 8356e4, nullptr},
+        {"SteelProfileProperties", "W_pl,y", 628.4e3, "mm\xB3"},
+        {"SteelResistances", "N_pl,Rd", 1264.5, "kN"},
+        {"SteelResistances", "M_c,Rd,y", 147.7, "kNm"},
+        {"SteelResistances", "V_pl,Rd,z", 348.4, "kN"},
+        {"SteelResistances", "N_b,Rd,y", 1163.8, "kN"},
+        {"SteelResistances", "M_cr", 181.8, "kNm"},
+        {"SteelResistances", "M_b,Rd", 112.1, "kNm"},
+    };
+    for (const auto& g : gevallen) {
+        const auto b = Grootheden(doc, g.blok);
+        const auto w = b.find(g.grootheid);
+        ASSERT_NE(w, b.end()) << g.blok << " " << g.grootheid;
+        EXPECT_NEAR(w->second.getal(), g.waarde, 0.001 * std::fabs(g.waarde)) << g.grootheid;
+        if (g.eenheid) {
+            EXPECT_EQ(w->second.eenheid, g.eenheid) << g.grootheid;
+        }
+    }
+    // The forces as the file gives them, one record per place: M_y = -90 kNm at mid-span.
+    std::vector<std::string> plaatsen, momenten;
+    for (int b = 0; b < doc->GetChildrenNum(); ++b) {
+        XMLElement* e = doc->GetChildren()[b];
+        if (std::strcmp(e->GetElementName(), "SteelSectionForces") != 0) continue;
+        for (int i = 0; i < e->GetChildrenNum(); ++i)
+            for (int k = 0; k < e->GetChildren()[i]->GetVariableNum(); ++k) {
+                const XMLVariable* v = e->GetChildren()[i]->GetVariables()[k];
+                if (std::strcmp(v->GetName(), "LocalXPosition") == 0) plaatsen.push_back(v->GetValue());
+                if (std::strcmp(v->GetName(), "M_y") == 0) momenten.push_back(v->GetValue());
+            }
+    }
+    EXPECT_EQ(plaatsen, (std::vector<std::string>{"  0.000", "  1.500", "  3.000", "  4.500", "  6.000"}));
+    EXPECT_EQ(momenten, (std::vector<std::string>{"0", "-67.5", "-90", "-67.5", "0"}));
+    XML::DeleteXML(doc);
+    // Every verification carries its own clause: no blank continuation rows.
+    EXPECT_NE(r.xml.find("<Verification "), std::string::npos);
+    for (const char* leeg : {"Standard=\" \"", "Article=\" \"", "Formula=\" \""})
+        EXPECT_EQ(r.xml.find(leeg), std::string::npos) << leeg;
+}
+
+// The steel job's list of the restrained beam-column: the member and every place along it named
+// once (the standard sections of the largest moments and mid-span lie at 3000 mm with the given
+// one), the checks under it; the input load echoed; the signs of the clause texts as signs on the
+// console; and on the sheets no check loses its clause lines to the next sheet.
+TEST(StaalRapportTeksten, TheSteelJobListsEachPlaceOnceAndKeepsAnEntryOnOneSheet) {
+    const std::string txt = ::testing::TempDir() + "/staal_lijst.txt";
+    fs::remove(txt);
+    int rc = -1;
+    const std::string uit = Uitvoer(Host() + " staal " + Voorbeeld("ipe300_kolomligger.txt") + " --txt " + txt + " 2>&1", rc);
+    ASSERT_EQ(rc, 0) << uit;
+    EXPECT_NE(uit.find("belasting_z = -20.00 kN/m"), std::string::npos) << uit;
+    EXPECT_EQ(uit.find("¤"), std::string::npos) << uit;
+    EXPECT_NE(uit.find("V_Ed / V_c,Rd ≤ 1.0"), std::string::npos) << uit;
+    std::vector<std::string> plaatsen;
+    const std::vector<std::string> regels = Regels(uit.substr(uit.find("Unity checks en meldingen")));
+    for (const std::string& r : regels)
+        if (r.rfind("  doorsnede ", 0) == 0 || r == "  staaf") plaatsen.push_back(r.substr(r.find('(') + 1));
+    EXPECT_EQ(plaatsen, (std::vector<std::string>{"  staaf", "x = 0 mm)", "x = 1500 mm)", "x = 3000 mm)", "x = 4500 mm)",
+                                                  "x = 6000 mm)"}));
+    // Sheets after the first begin (below the four frame rows) with a place or a check, never with
+    // the clause lines of a check left on the sheet before.
+    const std::string t = Lees(txt);
+    size_t vel = t.find('\f');
+    ASSERT_NE(vel, std::string::npos) << t;
+    for (; vel != std::string::npos; vel = t.find('\f', vel + 1)) {
+        const std::vector<std::string> blad = Regels(t.substr(vel + 1, 2000));
+        ASSERT_GT(blad.size(), 4u);
+        EXPECT_NE(blad[4].rfind("      ", 0), 0u) << blad[4];
+    }
 }
 
 // Every steel example's text report, of the member jobs and of the steel modules, shows its

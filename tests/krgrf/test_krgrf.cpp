@@ -286,6 +286,40 @@ TEST_F(Krgrf, SymbolsOfALanguageTextReachThePdfAndTheText) {
   EXPECT_NEAR(krg_TekstBreedteMm(2, 0.0f, "\xA4s", ""), krg_TekstBreedteMm(6, 10.0f, "s", ""), 1e-4);
 }
 
+// Lines in a proportional font padded with blanks so that their values line up on the sheet
+// (labels of different lengths in characters): in the text the values start in one column, as the
+// PDF draws them; lines padded to a number of characters keep their character columns.
+TEST_F(Krgrf, ProportionalColumnsInTheTextWhereThePdfDrawsThem) {
+  if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  krg_Sel_font(&p, 2);
+  const std::string a = "iiiiiiiiiiiiiiii" + std::string(20, ' ');
+  std::string b = "WWWW  ";
+  while (krg_TekstBreedteMm(2, 0.0f, b.c_str(), "") < krg_TekstBreedteMm(2, 0.0f, a.c_str(), "")) b += ' ';
+  krg_PrintLine(&p, (a + "11.5").c_str(), -1);
+  krg_PrintLine(&p, (b + "22.5").c_str(), -1);
+  ASSERT_NE(a.size(), b.size());
+  const std::string pdf = Pad("kolommen.pdf"), txt = Pad("kolommen.txt");
+  ASSERT_EQ(krg_SchrijfPdf(&p, pdf.c_str()), 1);
+  ASSERT_EQ(krg_SchrijfTekst(&p, txt.c_str()), 1);
+  const std::string bbox = Uitvoer("pdftotext -bbox " + pdf + " -");
+  const auto xPdf = [&](const char* woord) {
+    const size_t w = bbox.find(std::string(">") + woord + "<");
+    double x = -1.0;
+    if (w != std::string::npos) std::sscanf(bbox.c_str() + bbox.find("xMin=", bbox.rfind("<word", w)), "xMin=\"%lf\"", &x);
+    return x * 25.4 / 72.0;  // mm
+  };
+  const std::string t = Lees(txt);
+  const auto kolom = [&](const char* woord) {
+    const size_t k = t.find(woord);
+    return k == std::string::npos ? -1L : static_cast<long>(k - t.rfind('\n', k) - 1);
+  };
+  // the PDF draws both values at one place (within a blank's width)
+  ASSERT_GT(xPdf("11.5"), 0.0) << bbox;
+  EXPECT_NEAR(xPdf("22.5"), xPdf("11.5"), 1.0) << bbox;
+  EXPECT_EQ(kolom("22.5"), kolom("11.5")) << t;
+  EXPECT_GT(kolom("11.5"), 0) << t;
+}
+
 TEST_F(Krgrf, PageLabelsCountTheSheets) {
   krg_SetPaginaNummeringInstelling(2);
   char prefix[20];

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "krg_intern.h"
 
@@ -245,22 +247,75 @@ int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
       eerste = false;
       // Lines by baseline; figures are not text.
       std::map<long, std::vector<std::string>> regels;  // per line one UTF-8 character per column
+      // The pieces of the texts: a text in a proportional font lines up its columns by measured
+      // widths, every piece after a run of blanks at the place where the page draws it (character
+      // columns would shift with the letters before it).
+      struct Stuk {
+        const KrgItem* it;
+        size_t b, e;
+        size_t kolom;
+        double mm;  // a piece after blanks: its place from the margin [mm]; else -1
+      };
+      std::vector<Stuk> stukken;
       for (const KrgItem& it : b.items) {
         if (it.soort != KrgItem::Tekst || it.figuur >= 0) continue;  // an empty text keeps its empty line
-        std::vector<std::string>& r = regels[std::lround(it.y * 10.0f)];
         int32_t kolom = it.tekstKolom;
         const int32_t n = static_cast<int32_t>(it.tekst.size());
         if (kolom == -2) kolom = std::max(0, regelBreedte - n);
         else if (kolom < 0) kolom = std::max(0, static_cast<int32_t>(std::lround((it.x - p->margeLinks) / cw)));
-        // A text that would overwrite the one before it starts one column after it.
-        size_t k = static_cast<size_t>(kolom);
+        std::vector<size_t> begin{0};
+        if (it.font != 7)
+          for (size_t i = it.tekst.find("  "); i != std::string::npos; i = it.tekst.find("  ", i)) {
+            while (i < it.tekst.size() && it.tekst[i] == ' ') ++i;
+            if (i < it.tekst.size()) begin.push_back(i);
+          }
+        for (size_t s = 0; s < begin.size(); ++s) {
+          const size_t a = begin[s], e = s + 1 < begin.size() ? begin[s + 1] : it.tekst.size();
+          const double mm = a == 0 ? -1.0
+                                   : kolom * static_cast<double>(cw) +
+                                         krg::Breedte(it.font, it.grootte, it.tekst.substr(0, a),
+                                                      it.attrib.substr(0, std::min(a, it.attrib.size())));
+          stukken.push_back({&it, a, e, static_cast<size_t>(kolom), mm});
+        }
+      }
+      // Places within half a column of each other are one column of the sheet: rounding the small
+      // differences of the page's own spacing would scatter them over two.
+      std::vector<double> plekken;
+      std::set<size_t> tekenKolommen;
+      for (const Stuk& s : stukken)
+        if (s.mm >= 0.0) plekken.push_back(s.mm), tekenKolommen.insert(s.kolom + s.b);
+      std::sort(plekken.begin(), plekken.end());
+      std::map<double, size_t> kolomVan;
+      std::set<size_t> gemetenKolommen;
+      double groep = -1.0;
+      size_t groepKolom = 0;
+      for (const double x : plekken) {
+        if (groep < 0.0 || x - groep > 0.5 * cw) {
+          groep = x;
+          groepKolom = static_cast<size_t>(std::max(0L, std::lround(x / cw)));
+        }
+        kolomVan[x] = groepKolom;
+        gemetenKolommen.insert(groepKolom);
+      }
+      // A sheet whose texts line up by their characters (labels padded to a number of characters)
+      // keeps them; one whose texts line up on the sheet (padded for the proportional font) takes
+      // the measured places: whichever gives the sheet fewer columns.
+      const bool gemeten = gemetenKolommen.size() < tekenKolommen.size();
+      size_t verschuiving = 0;  // how far the text's start was moved right (character places)
+      for (const Stuk& s : stukken) {
+        const KrgItem& it = *s.it;
+        std::vector<std::string>& r = regels[std::lround(it.y * 10.0f)];
+        size_t k = s.mm < 0.0 ? s.kolom : gemeten ? kolomVan[s.mm] : s.kolom + s.b + verschuiving;
+        // A text that would overwrite the one before it starts one column after it (a piece of
+        // the same text keeps a blank before it).
         size_t gevuld = r.size();
         while (gevuld > 0 && r[gevuld - 1] == " ") --gevuld;
-        if (gevuld > 0 && k < gevuld) k = gevuld + 1;
-        if (r.size() < k + it.tekst.size()) r.resize(k + it.tekst.size(), " ");
+        if (gevuld > 0 && k < gevuld + (s.b > 0 ? 1 : 0)) k = gevuld + 1;
+        if (s.b == 0) verschuiving = k - s.kolom;
+        if (r.size() < k + (s.e - s.b)) r.resize(k + (s.e - s.b), " ");
         const bool grieks = it.font == 6;
         size_t kk = k;
-        for (size_t i = 0; i < it.tekst.size(); ++kk)
+        for (size_t i = s.b; i < s.e; ++kk)
           i += krg::Teken(it.tekst, i, grieks || (i < it.attrib.size() && it.attrib[i] == 'H'), r[kk]);
       }
       for (auto& [y, r] : regels) {

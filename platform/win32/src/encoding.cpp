@@ -1,4 +1,8 @@
 #include "plat_win32.h"
+#include "plat_win32_tekens.h"
+
+#include <map>
+#include <vector>
 
 namespace win32 {
 namespace {
@@ -41,7 +45,27 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-std::string Utf8ToCp1252(const std::string& utf8) {
+namespace {
+
+// The sign pair that prints a sign CP1252 lacks (its UTF-8 bytes), or empty.
+std::string PaarVoor(const std::string& utf8) {
+    static const std::map<std::string, std::string> paren = [] {
+        std::map<std::string, std::string> m;
+        std::vector<std::string> kandidaten;
+        for (const char c : std::string("<>0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+            kandidaten.push_back({static_cast<char>(kSymboolTeken), c});
+        for (char d = '0'; d <= '9'; ++d) kandidaten.push_back({static_cast<char>(kSymboolTeken), '_', d});
+        for (const std::string& t : kandidaten) {
+            std::string u;
+            if (SymboolPaar(t, 0, u)) m.emplace(u, t);
+        }
+        return m;
+    }();
+    const auto p = paren.find(utf8);
+    return p == paren.end() ? std::string() : p->second;
+}
+
+std::string NaarCp1252(const std::string& utf8, bool tekens) {
     std::string out;
     out.reserve(utf8.size());
     const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
@@ -81,11 +105,18 @@ std::string Utf8ToCp1252(const std::string& utf8) {
             continue;
         }
         int b = CodePointToByte(cp);
-        out += b < 0 ? '?' : static_cast<char>(b);
+        const std::string paar = b < 0 && tekens ? PaarVoor(utf8.substr(i, len)) : std::string();
+        if (!paar.empty()) out += paar;
+        else out += b < 0 ? '?' : static_cast<char>(b);
         i += len;
     }
     return out;
 }
+
+}  // namespace
+
+std::string Utf8ToCp1252(const std::string& utf8) { return NaarCp1252(utf8, false); }
+std::string Utf8ToCp1252Tekens(const std::string& utf8) { return NaarCp1252(utf8, true); }
 
 std::string Cp1252ToUtf8(const std::string& cp1252) {
     std::string out;

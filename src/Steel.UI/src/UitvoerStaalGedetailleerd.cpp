@@ -403,6 +403,20 @@ bool XmlGeheugen(CKrgPagina* p, int teller) {
     return false;
 }
 
+// The member and combination a record belongs to, as the verification records carry them.
+void XmlStaafKop(CQnArchive* ar, const STR_INVOER_GEG* IG) {
+    ar->SerializeIntValue("LoadCombinationID", std::abs(IG->bgk));
+    XmlTekst(ar, "LoadCombinationType", UitvoerStaal_XmlCombinatieType(IG->belcombtype));
+    ar->SerializeIntValue("SituationID", std::abs(IG->sub_bgk));
+    ar->SerializeIntValue("SteelElementID", IG->VeldNr);
+    if (IG->staaf1 == IG->staaf2) {
+        uint16_t bar = static_cast<uint16_t>(IG->staaf1);
+        ar->SerializeUShort("BarID", bar);
+    } else {
+        XmlTekst(ar, "BarID", UitvoerStaal_NummerTekst(IG->staaf1, IG->staaf2));
+    }
+}
+
 void XmlOpmerking(CKrgPagina* p, const char* tekst, const STR_INVOER_GEG* IG, const STR_UNITY_CHECK* e,
                   const StaalSamenvattingMelding* r) {
     CQnArchive* ar = p->archief;
@@ -1456,16 +1470,7 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             if (!ar || !XmlGeheugen(p, teller)) break;
             if (ar->BeginItem("Verification", teller)) {
                 XmlTekst(ar, "VerificationType", type);
-                ar->SerializeIntValue("LoadCombinationID", std::abs(IG->bgk));
-                XmlTekst(ar, "LoadCombinationType", UitvoerStaal_XmlCombinatieType(IG->belcombtype));
-                ar->SerializeIntValue("SituationID", std::abs(IG->sub_bgk));
-                ar->SerializeIntValue("SteelElementID", IG->VeldNr);
-                if (IG->staaf1 == IG->staaf2) {
-                    uint16_t bar = static_cast<uint16_t>(IG->staaf1);
-                    ar->SerializeUShort("BarID", bar);
-                } else {
-                    XmlTekst(ar, "BarID", UitvoerStaal_NummerTekst(IG->staaf1, IG->staaf2));
-                }
+                XmlStaafKop(ar, IG);
                 // The names of the position and the unity check are written without their
                 // trailing blank: an XML name cannot hold a blank.
                 if (!positie.empty()) XmlTekst(ar, "LocalXPosition", positie);
@@ -1516,6 +1521,150 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
     if (!xml) krg_Sel_font(p, 2);
     Attr(p);
     OfAbort(p);
+}
+
+// ---- member data in the XML document ----------------------------------------------------------
+
+namespace {
+
+// Units of the member records (language library).
+enum XmlEenheid { XML_MM = 87020, XML_MM2, XML_MM3, XML_MM4, XML_MM6, XML_N_MM2, XML_KN, XML_KNM, XML_KN_M };
+
+// A quantity of a member record: a number with its unit, or a text (unit 0).
+struct XmlWaarde {
+    const char* grootheid;
+    double waarde;
+    int eenheid;
+    std::string tekst;
+};
+
+// One record per quantity: the member and combination, the quantity, its value and unit. False
+// when memory ran short (the stop flag is then set).
+bool XmlGrootheden(CKrgPagina* p, const char* blok, const char* item, const STR_INVOER_GEG* IG, const char* profiel,
+                   const std::vector<XmlWaarde>& waarden) {
+    CQnArchive* ar = p->archief;
+    if (!ar) return false;
+    int teller = ar->BeginBlock(blok);
+    for (const XmlWaarde& w : waarden) {
+        if (!XmlGeheugen(p, teller)) return false;
+        if (ar->BeginItem(item, teller)) {
+            XmlStaafKop(ar, IG);
+            if (profiel) XmlTekst(ar, "Profile", profiel);
+            XmlTekst(ar, "Quantity", w.grootheid);
+            if (w.eenheid == 0) {
+                XmlTekst(ar, "Value", w.tekst);
+            } else {
+                float v = static_cast<float>(w.waarde);
+                ar->SerializeFloat("Value", v);
+                XmlTekst(ar, "Unit", Tekstbron(w.eenheid));
+            }
+        }
+        ++teller;
+    }
+    return true;
+}
+
+// The forces of every section of the member, one record per place along it (sections that
+// share a place are one), in kN and kNm.
+bool XmlKrachten(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR) {
+    CQnArchive* ar = p->archief;
+    if (!ar || !IG->DG || !KR->KR_D) return false;
+    std::vector<int> sneden;
+    for (int i = 0; i < IG->nDrsn; ++i) sneden.push_back(i);
+    std::stable_sort(sneden.begin(), sneden.end(), [IG](int a, int b) { return IG->DG[a].xPos < IG->DG[b].xPos; });
+    int teller = ar->BeginBlock("SteelSectionForces");
+    double vorige = -1.0;
+    for (const int i : sneden) {
+        const double x = IG->DG[i].xPos;
+        if (vorige >= 0.0 && std::fabs(x - vorige) < 0.5) continue;
+        vorige = x;
+        if (!XmlGeheugen(p, teller)) return false;
+        if (ar->BeginItem("Forces", teller)) {
+            XmlStaafKop(ar, IG);
+            XmlTekst(ar, "LocalXPosition", Positie(x));
+            const STR_STAALKRACHTEN_PER_DRSN& k = KR->KR_D[i];
+            const struct {
+                const char* naam;
+                double waarde;
+            } krachten[] = {{"N", k.nsd / 1e3},      {"V_y", k.vsd[0] / 1e3}, {"V_z", k.vsd[1] / 1e3},
+                            {"M_y", k.msd[0] / 1e6}, {"M_z", k.msd[1] / 1e6}, {"M_x", k.mwr / 1e6}};
+            for (const auto& c : krachten) {
+                float v = static_cast<float>(c.waarde);
+                ar->SerializeFloat(c.naam, v);
+            }
+            XmlTekst(ar, "ForceUnit", Tekstbron(XML_KN));
+            XmlTekst(ar, "MomentUnit", Tekstbron(XML_KNM));
+        }
+        ++teller;
+    }
+    return true;
+}
+
+}  // namespace
+
+void UitvoerStaal_XmlStaafGegevens(CKrgPagina* p, STR_STAAL* R) {
+    if (!IsXml(p) || !R || !R->PG || Afgebroken(p)) return;
+    const STR_INVOER_GEG* IG = &R->IG;
+    const STR_KRACHTEN* KR = &R->KR;
+    const STR_RESULTATEN* RES = &R->RES;
+    int16_t pi = 0, mi = 0, d = 0;
+    KRSTL_GetProfMatIndices(IG, 0, &pi, &mi, &d, 1);
+    const STR_PROFIEL_GEG& P = R->PG[pi];
+    const std::string profiel = Naam48(P.naam);
+    std::vector<XmlWaarde> invoer = {{"Profile", 0.0, 0, profiel}};
+    if (R->MG) {
+        invoer.push_back({"SteelGrade", 0.0, 0, std::string(R->MG[mi].naam, strnlen(R->MG[mi].naam, sizeof R->MG[mi].naam))});
+        invoer.push_back({"f_yd", R->MG[mi].fyd_kwaliteit, XML_N_MM2, {}});
+    }
+    invoer.push_back({"L", KR->lschema[0], XML_MM, {}});
+    invoer.push_back({"L_cr,y", KR->lknik[0], XML_MM, {}});
+    invoer.push_back({"L_cr,z", KR->lknik[1], XML_MM, {}});
+    const auto steunen = [](const char* s, size_t n) { return std::string(s, strnlen(s, n)); };
+    const std::string boven = steunen(KR->szKipsteunenBovenInvoer, sizeof KR->szKipsteunenBovenInvoer);
+    const std::string onder = steunen(KR->szKipsteunenOnderInvoer, sizeof KR->szKipsteunenOnderInvoer);
+    if (!boven.empty()) invoer.push_back({"LateralRestraintsTop", 0.0, 0, boven});
+    if (!onder.empty()) invoer.push_back({"LateralRestraintsBottom", 0.0, 0, onder});
+    if (IG->nDrsn > 0 && KR->KR_D && std::fabs(KR->KR_D[0].qsd[1]) > 1e-6f)
+        invoer.push_back({"q_z", KR->KR_D[0].qsd[1], XML_KN_M, {}});  // N/mm = kN/m
+    if (!XmlGrootheden(p, "SteelMemberInput", "Input", IG, nullptr, invoer) || !XmlKrachten(p, IG, KR)) return;
+    const std::vector<XmlWaarde> profielwaarden = {
+        {"h", P.h, XML_MM, {}},          {"b", P.b, XML_MM, {}},           {"t_w", P.tw, XML_MM, {}},
+        {"t_f", P.tf, XML_MM, {}},       {"r", P.r, XML_MM, {}},           {"A", P.a, XML_MM2, {}},
+        {"I_y", P.i[0], XML_MM4, {}},    {"I_z", P.i[1], XML_MM4, {}},     {"I_t", P.i[4], XML_MM4, {}},
+        {"I_w", P.i[5], XML_MM6, {}},    {"W_el,y", P.w[0], XML_MM3, {}},  {"W_el,z", P.w[1], XML_MM3, {}},
+        {"W_pl,y", P.wpl[0], XML_MM3, {}}, {"W_pl,z", P.wpl[1], XML_MM3, {}}, {"i_y", P.istr[0], XML_MM, {}},
+        {"i_z", P.istr[1], XML_MM, {}}};
+    if (!XmlGrootheden(p, "SteelProfileProperties", "Property", IG, profiel.c_str(), profielwaarden)) return;
+    // The resistances of the section at the member's start, as the library computes them, and
+    // those of the member the check computed (a value of 0 was not computed for this member).
+    STR_STAAL& S = *R;
+    const STR_TUSRES_KIP_EN_KNIKKIP& kip = RES->kip_knikkip[0];
+    const auto Nt = [&] { return KRSTL_Bep_TrekCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1) / 1e3; };
+    const auto Nc = [&] { return KRSTL_Bep_DrukCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1) / 1e3; };
+    const auto Mc = [&](int r) { return KRSTL_Bep_MomentCapaciteit(S.PG, S.PG4, S.MG, &S.IG, 1, r) / 1e6; };
+    const auto Vc = [&](int r) { return KRSTL_Bep_DwarskrachtCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1, r) / 1e3; };
+    const bool sneden = IG->nDrsn > 0 && S.PG4 && S.MG;
+    // In fire the library's values are those at the steel temperature, named as EN 1993-1-2 does.
+    const bool brand = KRSTL_IsBrandBerekeningActief(IG) != 0;
+    const struct {
+        const char* naam;
+        const char* naamBrand;
+        double waarde;
+        int eenheid;
+    } weerstanden[] = {{"N_pl,Rd", "N_fi,t,Rd", sneden ? Nt() : 0.0, XML_KN},
+                       {"N_c,Rd", "N_c,fi,t,Rd", sneden ? Nc() : 0.0, XML_KN},
+                       {"M_c,Rd,y", "M_fi,t,Rd,y", sneden ? Mc(1) : 0.0, XML_KNM},
+                       {"M_c,Rd,z", "M_fi,t,Rd,z", sneden ? Mc(2) : 0.0, XML_KNM},
+                       {"V_pl,Rd,z", "V_fi,t,Rd,z", sneden ? Vc(1) : 0.0, XML_KN},
+                       {"V_pl,Rd,y", "V_fi,t,Rd,y", sneden ? Vc(2) : 0.0, XML_KN},
+                       {"N_b,Rd,y", "N_b,fi,t,Rd,y", RES->NbRd[0] / 1e3, XML_KN},
+                       {"N_b,Rd,z", "N_b,fi,t,Rd,z", RES->NbRd[1] / 1e3, XML_KN},
+                       {"M_cr", "M_cr", kip.Mcr / 1e6, XML_KNM},
+                       {"M_b,Rd", "M_b,fi,t,Rd", kip.MbRd / 1e6, XML_KNM}};
+    std::vector<XmlWaarde> rd;
+    for (const auto& w : weerstanden)
+        if (std::fabs(w.waarde) > 1e-6) rd.push_back({brand ? w.naamBrand : w.naam, std::fabs(w.waarde), w.eenheid, {}});
+    XmlGrootheden(p, "SteelResistances", "Resistance", IG, profiel.c_str(), rd);
 }
 
 // ---- driver -----------------------------------------------------------------------------------
@@ -1656,6 +1805,9 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* model, const KrGlo
     // 7. Verifications and remarks.
     o.schakelaar[UitvoerDetailPunten] = soort == 50 ? o.schakelaar[UitvoerToetsingen] : 0;
     if (Opt(&o, UitvoerToetsingen) && !Afgebroken(p)) {
+        // Beside the unity checks the document carries the member's input, profile and
+        // resistances, so that the checks can be followed from the XML alone.
+        UitvoerStaal_XmlStaafGegevens(p, R);
         UitvoerStaal_SterkteStabiliteit(p, &R->SA, PG, IG, KR, BEL, RES, R->nuc, R->UC, &o);
         UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &o);
         if (Opt(&o, UitvoerDetailPunten) && !IsXml(p) && !Afgebroken(p))

@@ -76,6 +76,9 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* pagina, const STR_STL_ALGEMEEN*
                                      const STR_RESULTATEN* RES, int16_t nuc, const STR_UNITY_CHECK* UC,
                                      const StaalToetsOpties* opties);
 int UitvoerStaal_VergelijkSleutels(const char* a, const char* b);
+// On an XML page: the member's input (profile, grade, lengths, restraints, load), the forces of
+// its sections, the profile's section values and the computed resistances, each with its unit.
+void UitvoerStaal_XmlStaafGegevens(CKrgPagina* pagina, STR_STAAL* R);
 bool UitvoerStaal_IsKipRelevant(const STR_PROFIEL_GEG* PG, int p, const STR_BELASTINGSOORT* BEL);
 
 // A member segment of a tapered profile between its first and its last segment: the counter of

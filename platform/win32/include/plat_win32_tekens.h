@@ -1,0 +1,10 @@
+// The sign pairs of the language texts in text that comes back from outside the system.
+#pragma once
+
+#include <string>
+
+namespace win32 {
+// The inverse of Cp1252TekensToUtf8: UTF-8 to CP1252, a sign that CP1252 lacks ("≤", "χ") as its
+// sign pair, any other sign CP1252 lacks as '?'.
+std::string Utf8ToCp1252Tekens(const std::string& utf8);
+}  // namespace win32
