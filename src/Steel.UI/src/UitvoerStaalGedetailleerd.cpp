@@ -1459,11 +1459,11 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             S = e.uc * KRSTL_GetFydReken(IG, s.d);
         }
         if (IsGevuldeBuis(IG, PG)) toon = false;
-        // The last column is the unity check times the design strength of its check (u.c.·f_d),
+        // The last column is the unity check times the design strength of its check (uc·f_d),
         // right under its heading.
         char spanning[16];
-        if (toon) std::snprintf(spanning, sizeof spanning, "%9.0f", std::min(S, 9999.0));
-        else std::snprintf(spanning, sizeof spanning, "         ");
+        if (toon) std::snprintf(spanning, sizeof spanning, "%6.0f", std::min(S, 9999.0));
+        else std::snprintf(spanning, sizeof spanning, "      ");
         const int regels = (e.pY > -1.0f && e.ntusres == 3 ? 2 : 1) + static_cast<int>(extra);
         Vrij(p, regels);
         if (xml) {
