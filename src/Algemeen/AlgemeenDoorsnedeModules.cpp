@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -24,6 +25,34 @@
 namespace {
 
 double D(float v) { return static_cast<double>(v); }
+
+// A section value as an engineer writes it: "6.67·10⁴" (the sign pair "¤" + digit prints the
+// superscript) instead of the exponent form "6.67e+04", right-aligned in `breedte` printed
+// characters; values below 1000 in plain figures. The unit stands in the label.
+std::string Tienmacht(float waarde, int breedte) {
+    const double v = static_cast<double>(waarde), a = std::fabs(v);
+    char buf[64];
+    int tekens = 0;
+    const int macht = a >= 1000.0 && std::isfinite(a) ? static_cast<int>(std::floor(std::log10(a))) : 0;
+    if (macht < 3) {
+        tekens = std::snprintf(buf, sizeof buf, "%.2f", v);
+    } else {
+        double m = v / std::pow(10.0, macht);
+        int k = macht;
+        if (std::fabs(m) >= 9.995) m /= 10.0, ++k;  // 9.996e5 rounds to 1.00·10⁶, not 10.00·10⁵
+        tekens = std::snprintf(buf, sizeof buf, "%.2f\xB7" "10", m);
+        for (const char c : std::to_string(k)) {
+            if (tekens + 3 >= static_cast<int>(sizeof buf)) break;
+            buf[tekens++] = '\xA4';
+            buf[tekens++] = c;
+            buf[tekens] = '\0';
+        }
+    }
+    std::string t(buf);
+    const int gedrukt = static_cast<int>(t.size()) - static_cast<int>(std::count(t.begin(), t.end(), '\xA4'));
+    if (gedrukt < breedte) t.insert(0, static_cast<size_t>(breedte - gedrukt), ' ');
+    return t;
+}
 
 template <class R>
 struct Veld {
@@ -521,16 +550,16 @@ const char* T2(int n) { return Alg_Tekst(k2sGroep, n); }
 void PrintGek(CKrgPagina* p, const char* titel, const STR_ALG_GEKOPPELD& r, bool resultaten) {
     InvoerKop(p, 7, titel, kGekGroep, 15005);
     krg_Printf(p, " %s", TGek(2));
-    krg_Printf(p, "%s %9.2e   %9.2e", TGek(3), D(r.I1), D(r.I2));
+    krg_Printf(p, "%s %s   %s", TGek(3), Tienmacht(r.I1, 9).c_str(), Tienmacht(r.I2, 9).c_str());
     krg_Printf(p, "%s %9.2f   %9.2f", TGek(4), D(r.A1), D(r.A2));
     krg_Printf(p, "%s %9.2f   %9.2f", TGek(5), D(r.z1), D(r.z2));
     krg_Printf(p, "%s %9.2f", TGek(6), D(r.H));
     if (!resultaten) return;
     ResultaatKop(p, 7, kGekGroep, 7);
-    krg_Printf(p, "%s %9.2f   %-30s %9.2e", TGek(8), D(r.zc), TGek(9), D(r.Wboven));
-    krg_Printf(p, "%s %9.2f   %-30s %9.2e", TGek(10), D(r.a1), TGek(11), D(r.Wonder));
+    krg_Printf(p, "%s %9.2f   %-30s %s", TGek(8), D(r.zc), TGek(9), Tienmacht(r.Wboven, 9).c_str());
+    krg_Printf(p, "%s %9.2f   %-30s %s", TGek(10), D(r.a1), TGek(11), Tienmacht(r.Wonder, 9).c_str());
     krg_Printf(p, "%s %9.2f   %-30s %9.2f", TGek(12), D(r.a2), TGek(13), D(r.A));
-    krg_Printf(p, "%s %9.2e   %-30s %9.2f", TGek(14), D(r.I), TGek(15), D(r.i));
+    krg_Printf(p, "%s %s   %-30s %9.2f", TGek(14), Tienmacht(r.I, 9).c_str(), TGek(15), D(r.i));
 }
 
 void PrintKok(CKrgPagina* p, HWND pagina, void* tekst, const char* titel, const STR_ALG_KOKER& r, bool resultaten) {
@@ -541,11 +570,11 @@ void PrintKok(CKrgPagina* p, HWND pagina, void* tekst, const char* titel, const 
     krg_Printf(p, "%s %9.2f", TKok(5), D(r.tw));
     if (!resultaten) return;
     ResultaatKop(p, r.code != 0 ? 12 : 9, kKokGroep, 6);
-    krg_Printf(p, "%s %9.2e", TKok(7), D(r.I));
-    krg_Printf(p, "%s %9.2e", TKok(8), D(r.W));
+    krg_Printf(p, "%s %s", TKok(7), Tienmacht(r.I, 9).c_str());
+    krg_Printf(p, "%s %s", TKok(8), Tienmacht(r.W, 9).c_str());
     krg_Printf(p, "%s %9.2f", TKok(9), D(r.i));
     krg_Printf(p, "%s %9.2f", TKok(10), D(r.A));
-    krg_Printf(p, "%s %9.2e", TKok(11), D(r.S));
+    krg_Printf(p, "%s %s", TKok(11), Tienmacht(r.S, 9).c_str());
     ToonEnPrintMeldingen(pagina, tekst, p, KRKON_LIJST_MODULE, r.code, nullptr);
 }
 
@@ -556,10 +585,10 @@ void PrintGes(CKrgPagina* p, const char* titel, const STR_ALG_GESTAPELD& r) {
         if (r.bOnder[rij] > 0.0f && r.bBoven[rij] > 0.0f && r.h[rij] > 0.0f)
             krg_Printf(p, "%4d %10.2f %10.2f %10.2f", rij + 1, D(r.bOnder[rij]), D(r.bBoven[rij]), D(r.h[rij]));
     ResultaatKop(p, 8, kGesGroep, 3);
-    krg_Printf(p, "%s %9.2e   %-30s %9.2f", TGes(4), D(r.A), TGes(5), D(r.H));
-    krg_Printf(p, "%s %9.2f   %-30s %9.2e", TGes(6), D(r.i), TGes(7), D(r.S));
-    krg_Printf(p, "%s %9.2e   %-30s %9.2e", TGes(8), D(r.I), TGes(9), D(r.zc));
-    krg_Printf(p, "%s %9.2e   %-30s %9.2e", TGes(10), D(r.Wboven), TGes(11), D(r.Wonder));
+    krg_Printf(p, "%s %s   %-30s %9.2f", TGes(4), Tienmacht(r.A, 9).c_str(), TGes(5), D(r.H));
+    krg_Printf(p, "%s %9.2f   %-30s %s", TGes(6), D(r.i), TGes(7), Tienmacht(r.S, 9).c_str());
+    krg_Printf(p, "%s %s   %-30s %9.2f", TGes(8), Tienmacht(r.I, 9).c_str(), TGes(9), D(r.zc));  // zc is a length
+    krg_Printf(p, "%s %s   %-30s %s", TGes(10), Tienmacht(r.Wboven, 9).c_str(), TGes(11), Tienmacht(r.Wonder, 9).c_str());
 }
 
 void Print4(CKrgPagina* p, const char* titel, const STR_ALG_4STRIPPEN& r, bool resultaten) {
@@ -569,17 +598,17 @@ void Print4(CKrgPagina* p, const char* titel, const STR_ALG_4STRIPPEN& r, bool r
     krg_Printf(p, "%s %10s", T4(2), naam);
     krg_Printf(p, "%s %10.2f", T4(3), D(r.h));
     krg_Printf(p, "%s %10.2f", T4(4), D(r.tf));
-    krg_Printf(p, "%s %10.2e", T4(5), D(r.A));
-    krg_Printf(p, "%s %10.2e", T4(6), D(r.Sy));
-    krg_Printf(p, "%s %10.2e", T4(7), D(r.Iy));
+    krg_Printf(p, "%s %s", T4(5), Tienmacht(r.A, 10).c_str());
+    krg_Printf(p, "%s %s", T4(6), Tienmacht(r.Sy, 10).c_str());
+    krg_Printf(p, "%s %s", T4(7), Tienmacht(r.Iy, 10).c_str());
     krg_Printf(p, "%s %10.2f", T4(8), D(r.t));
     krg_Printf(p, "%s %10.2f", T4(9), D(r.b));
     if (!resultaten) return;
     ResultaatKop(p, 8, k4sGroep, 10);
-    krg_Printf(p, "%s %10.2e", T4(7), D(r.Ires));
-    krg_Printf(p, "%s %10.2e", T4(11), D(r.W));
-    krg_Printf(p, "%s %10.2e", T4(6), D(r.S));
-    krg_Printf(p, "%s %10.2e", T4(5), D(r.Ares));
+    krg_Printf(p, "%s %s", T4(7), Tienmacht(r.Ires, 10).c_str());
+    krg_Printf(p, "%s %s", T4(11), Tienmacht(r.W, 10).c_str());
+    krg_Printf(p, "%s %s", T4(6), Tienmacht(r.S, 10).c_str());
+    krg_Printf(p, "%s %s", T4(5), Tienmacht(r.Ares, 10).c_str());
 }
 
 void Print2(CKrgPagina* p, const char* titel, const STR_ALG_2STRIPPEN& r, bool resultaten) {
@@ -589,17 +618,17 @@ void Print2(CKrgPagina* p, const char* titel, const STR_ALG_2STRIPPEN& r, bool r
     krg_Printf(p, "%s %10s", T2(2), naam);
     krg_Printf(p, "%s %10.2f", T2(3), D(r.h));
     krg_Printf(p, "%s %10.2f", T2(4), D(r.tf));
-    krg_Printf(p, "%s %10.2e", T2(5), D(r.A));
-    krg_Printf(p, "%s %10.2e", T2(6), D(r.Iy));
+    krg_Printf(p, "%s %s", T2(5), Tienmacht(r.A, 10).c_str());
+    krg_Printf(p, "%s %s", T2(6), Tienmacht(r.Iy, 10).c_str());
     krg_Printf(p, "%s %10.2f", T2(7), D(r.tStrip));
     krg_Printf(p, "%s %10.2f", T2(8), D(r.bStrip));
     krg_Printf(p, "%s %10.2f", T2(9), D(r.tOnder));
     krg_Printf(p, "%s %10.2f", T2(10), D(r.bOnder));
     if (!resultaten) return;
     ResultaatKop(p, 7, k2sGroep, 11);
-    krg_Printf(p, "%s %-7.2e", T2(12), D(r.I));
-    krg_Printf(p, "%s %-7.2e", T2(13), D(r.Wonder));
-    krg_Printf(p, "%s %-7.2e", T2(14), D(r.Wboven));
+    krg_Printf(p, "%s %s", T2(12), Tienmacht(r.I, 0).c_str());
+    krg_Printf(p, "%s %s", T2(13), Tienmacht(r.Wonder, 0).c_str());
+    krg_Printf(p, "%s %s", T2(14), Tienmacht(r.Wboven, 0).c_str());
 }
 
 void SjabloonGek() {

@@ -297,11 +297,32 @@ void Fig_VerdeeldeLast(CKrgPagina* p, FigPunt a, FigPunt b, const char* label) {
     Tekst(p, mx, my, 90.0f, 11, t);
 }
 
+namespace {
+
+// Model units of 1 mm on paper in the open figure.
+float EenMm(const CKrgPagina* p) { return p->figSchaal > 0.0f ? p->figSchaal : p->schaal > 0.0f ? p->schaal : 1.0f; }
+
+}  // namespace
+
+void Fig_MaatlijnVrij(CKrgPagina* p, FigPunt a, FigPunt b, float offset, int precisie) {
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "%.*lf", precisie, static_cast<double>(b.x - a.x));
+    const float basis = a.y < b.y ? a.y : b.y, s = EenMm(p);
+    float verschuiving = offset;
+    for (int stap = 0; stap < 12; ++stap) {
+        float kader[8];
+        krg_TekstKader(p, 0.5f * (a.x + b.x), basis - verschuiving + s, 0.0f, 31, tekst, kader);
+        if (krg_KaderVrij(p, kader, -0.8f)) break;  // with a gap of about half a millimetre
+        verschuiving += s;
+    }
+    Fig_Maatlijn(p, 1, 1, a, b, verschuiving, "", precisie);
+}
+
 void Fig_Maatlijn(CKrgPagina* p, int streep1, int streep2, FigPunt a, FigPunt b, float offset, const char* label,
                   int precisie) {
     const float y = (a.y < b.y ? a.y : b.y) - offset;
     // End marks of 1 mm on paper each side of the line.
-    const float s = p->figSchaal > 0.0f ? p->figSchaal : p->schaal > 0.0f ? p->schaal : 1.0f;
+    const float s = EenMm(p);
     Fig_Lijn(p, a.x, y, b.x, y);
     if (streep1) Fig_Lijn(p, a.x, y - s, a.x, y + s);
     if (streep2) Fig_Lijn(p, b.x, y - s, b.x, y + s);

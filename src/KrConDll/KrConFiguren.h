@@ -61,6 +61,9 @@ void Fig_VerdeeldeLast(CKrgPagina* pagina, FigPunt begin, FigPunt eind, const ch
 // with optional end marks, the length "%.*lf" at the middle and the optional label below it.
 void Fig_Maatlijn(CKrgPagina* pagina, int streep1, int streep2, FigPunt p1, FigPunt p2, float offset,
                   const char* label, int precisie);
+// The same with end marks and no label, moved down from the offset 1 mm at a time (at most
+// 12 mm) until the measured box of its length meets nothing drawn in the figure so far.
+void Fig_MaatlijnVrij(CKrgPagina* pagina, FigPunt p1, FigPunt p2, float offset, int precisie);
 // A wall rectangle (lower-left and upper-right corners): the sides and the bottom solid where the
 // flags (1 left, 2 right, 4 bottom) say supported, else dashed; codes 111 and 112 add a line 5 % of
 // the height below the top; the label 600 units below the bottom.

@@ -9,10 +9,10 @@ enum KrConTekstId {
     TXT_ONDERDEEL = 65105,        // %s: the part name
     TXT_FOUTEN_WAARSCHUWINGEN = 65106,
     TXT_VERKEERDE_INVOER = 65107, // %s: the text
-    TXT_BEREIK_INT = 65108,       // %d %d %d
-    TXT_BEREIK_VAST = 65109,      // %4.2f x3
-    TXT_BEREIK_EXP = 65110,       // %4.2e x3
-    TXT_BEREIK_KARAKTERS = 65111, // %d %d %d
+    TXT_BEREIK_INT = 65108,       // %s x3: value, lower and upper limit
+    TXT_BEREIK_VAST = 65109,      // %s x3: value, lower and upper limit
+    TXT_BEREIK_EXP = 65110,       // %s x3: value, lower and upper limit
+    TXT_BEREIK_KARAKTERS = 65111, // %d x3: length, shortest and longest
     TXT_ALLEEN_STAAL = 65112,
     TXT_REGEL_TE_LANG = 65113,    // %d %d
     TXT_GEEN_BITMAP = 65114,

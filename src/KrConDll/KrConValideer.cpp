@@ -1,5 +1,6 @@
 #include "KrConValideer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,39 @@ bool Bruikbaar(HWND dialoog, int id) {
     return c && IsWindowEnabled(c);
 }
 
+void ZonderNullen(std::string& s) {
+    if (s.find('.') == std::string::npos) return;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+}
+
 }  // namespace
+
+std::string BereikGetal(double x, bool macht) {
+    char buf[64];
+    const double a = std::fabs(x);
+    if (!std::isfinite(x)) {
+        std::snprintf(buf, sizeof buf, "%g", x);
+        return buf;
+    }
+    if (macht || a >= 1e9 || (a > 0 && a < 1e-3)) {
+        std::snprintf(buf, sizeof buf, "%.3e", x);
+        const std::string s(buf);
+        const size_t e = s.find('e');
+        std::string m = s.substr(0, e);
+        ZonderNullen(m);
+        const int exponent = std::atoi(s.c_str() + e + 1);
+        return exponent == 0 ? m : m + "e" + std::to_string(exponent);
+    }
+    std::snprintf(buf, sizeof buf, "%.4f", x);
+    std::string s(buf);
+    ZonderNullen(s);
+    if (s == "-0") s = "0";
+    const size_t begin = s[0] == '-' ? 1 : 0, punt = std::min(s.find('.'), s.size());
+    if (punt - begin > 4)
+        for (size_t i = punt; i > begin + 3; i -= 3) s.insert(i - 3, " ");
+    return s;
+}
 
 void MeldAlleenStaalprofielen(HWND dialoog, const KRVALIDATE* item) {
     QnMessageBoxRegular(dialoog, KrCon_Tekst(TXT_ALLEEN_STAAL), item->caption, MB_OK);
@@ -67,7 +100,9 @@ int ValideerInvoerTekst(HWND dialoog, char* tekst, const KRVALIDATE* item, HWND 
         case 2: {
             const int waarde = std::atoi(tekst), onder = std::atoi(item->onder), boven = std::atoi(item->boven);
             fout = waarde > boven || waarde < onder;
-            if (fout) std::snprintf(melding, sizeof melding, KrCon_Tekst(TXT_BEREIK_INT), onder, waarde, boven);
+            if (fout)
+                std::snprintf(melding, sizeof melding, KrCon_Tekst(TXT_BEREIK_INT), BereikGetal(waarde, false).c_str(),
+                              BereikGetal(onder, false).c_str(), BereikGetal(boven, false).c_str());
             break;
         }
         case -1:
@@ -75,16 +110,18 @@ int ValideerInvoerTekst(HWND dialoog, char* tekst, const KRVALIDATE* item, HWND 
             const double waarde = QN_StrToDouble(tekst), onder = QN_StrToDouble(item->onder),
                          boven = QN_StrToDouble(item->boven);
             fout = waarde > boven || onder > waarde;
+            const bool macht = item->type == -2;
             if (fout)
-                std::snprintf(melding, sizeof melding, KrCon_Tekst(item->type == -1 ? TXT_BEREIK_VAST : TXT_BEREIK_EXP),
-                              onder, waarde, boven);
+                std::snprintf(melding, sizeof melding, KrCon_Tekst(macht ? TXT_BEREIK_EXP : TXT_BEREIK_VAST),
+                              BereikGetal(waarde, macht).c_str(), BereikGetal(onder, macht).c_str(),
+                              BereikGetal(boven, macht).c_str());
             break;
         }
         case 1: {
             const int lengte = static_cast<int>(std::strlen(tekst));
             fout = lengte > QN_StrToDouble(item->boven) || QN_StrToDouble(item->onder) > lengte;
             if (fout)
-                std::snprintf(melding, sizeof melding, KrCon_Tekst(TXT_BEREIK_KARAKTERS), std::atoi(item->onder), lengte,
+                std::snprintf(melding, sizeof melding, KrCon_Tekst(TXT_BEREIK_KARAKTERS), lengte, std::atoi(item->onder),
                               std::atoi(item->boven));
             break;
         }

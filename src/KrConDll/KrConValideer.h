@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "plat_win32.h"
 
@@ -26,3 +27,6 @@ int ValideerInvoerTekst(HWND dialoog, char* tekst, const KRVALIDATE* item, HWND 
 // 0 valid or no number type, 1 reported.
 int ValideerGetalNotatie(HWND dialoog, char* tekst, const KRVALIDATE* item);
 void MeldAlleenStaalprofielen(HWND dialoog, const KRVALIDATE* item);
+// A value or limit of a range message: no trailing zeros, digits grouped by three beyond four,
+// a power of ten ("1e30") for the very large and small, and always where macht is set.
+std::string BereikGetal(double x, bool macht);

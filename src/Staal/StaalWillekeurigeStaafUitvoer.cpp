@@ -171,7 +171,7 @@ void TekenPaneel(CKrgPagina* p, const STR_STAAL_WILLEKEURIGESTAAF* r, Paneel d, 
     krg_SelectPen(p, 0, 0.25f, 0, 0);
     Fig_Oplegging(p, {{0.0f, 0.0f}, {L, 0.0f}}, 1, 0, s);
     krg_SelectOldPen(p);
-    Fig_Maatlijn(p, 1, 1, {0.0f, 0.0f}, {L, 0.0f}, L / 9.0f, "", 3);
+    Fig_MaatlijnVrij(p, {0.0f, 0.0f}, {L, 0.0f}, L / 9.0f, 3);  // its length clear of the member and supports
 
     krg_SelectPen(p, 0, 0.18f, 0x800000, 0);
     const float basis = L / 40.0f, hoogte = L / 8.0f;

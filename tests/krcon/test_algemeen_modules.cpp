@@ -104,7 +104,7 @@ TEST_F(AlgemeenModules, KokerMetTeDikkeFlenzenDruktGeenOudeResultaten) {
     // tf = H/2 and tw = B pass both checks: the two flanges alone, I = 2*(100*10^3/12 + 1000*5^2).
     r.tw = 100;
     EXPECT_EQ(AlgemeenSamengesteldeKoker_CalculateAndOutput(&p, nullptr, nullptr, &r), 1);
-    EXPECT_NE(Regels(p).find("6.67e+04"), std::string::npos) << Regels(p);
+    EXPECT_NE(Regels(p).find("6.67\xB7" "10\xA4" "4"), std::string::npos) << Regels(p);  // 6.67·10⁴
 }
 
 TEST_F(AlgemeenModules, GekoppeldMetEenWaardeNulRekentNiet) {
@@ -222,10 +222,13 @@ TEST_F(AlgemeenModules, GestapeldWeigertEenNegatieveBreedteMetDeFocusErop) {
     CKrgPagina p;
     krg_StartRapport(&p, "");
     ASSERT_EQ(AlgemeenGestapeldProfiel_CalculateAndOutput(&p, nullptr, nullptr, &r), 1);
-    // One layer 100 x 200: A = 2.00e4 mm2, I = 100*200^3/12 = 6.67e7 mm4.
+    // One layer 100 x 200: A = 2.00·10⁴ mm², I = 100*200^3/12 = 6.67·10⁷ mm⁴ (the sign pair "¤" + digit
+    // prints the superscript), zc = 100 mm as a length.
     const std::string t = Regels(p);
-    EXPECT_NE(t.find("2.00e+04"), std::string::npos) << t;
-    EXPECT_NE(t.find("6.67e+07"), std::string::npos) << t;
+    EXPECT_NE(t.find("2.00\xB7" "10\xA4" "4"), std::string::npos) << t;
+    EXPECT_NE(t.find("6.67\xB7" "10\xA4" "7"), std::string::npos) << t;
+    EXPECT_NE(t.find("Zwaartepunt zc [mm]:              100.00"), std::string::npos) << t;
+    EXPECT_EQ(t.find("e+0"), std::string::npos) << t;
 }
 
 // ---- sketches of the pages -------------------------------------------------------------------------

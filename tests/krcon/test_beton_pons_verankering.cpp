@@ -182,7 +182,7 @@ TEST_F(PonsVerankering, UitvoerTabelEnAdvieslijnen) {
         EXPECT_EQ(t.find("u0,ext"), std::string::npos) << t;
         EXPECT_NE(t.find("ponswapening is nodig"), std::string::npos) << t;
         const std::vector<std::string> advies = {
-            "- Tenminste 367 mm2 per beugelwapeningsperimeter toepassen",
+            "- Tenminste 367 mm\xB2 per beugelwapeningsperimeter toepassen",
             "- Tenminste 3 dubbelsnedige beugels \xD8" "10 per beugelwapeningsperimeter",
             "- Radiale beugelafstand sr=150 en tangenti\xEBle afstand st=300"};
         for (const std::string& a : advies)

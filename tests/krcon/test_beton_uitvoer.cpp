@@ -309,7 +309,7 @@ TEST_F(BetonRapport, DwarskrachtTabel) {
     EXPECT_NE(t.find("     150      200"), std::string::npos) << t;
     EXPECT_NE(t.find("\xD8  8      2      497    144.76   108.57"), std::string::npos) << t;
     EXPECT_NE(t.find("\xD8  8      2     90.2       786.9"), std::string::npos) << t;
-    EXPECT_NE(t.find("Inwendige hefboomsarm z: 0,9\xB7" "d"), std::string::npos) << t;
+    EXPECT_NE(t.find("Inwendige hefboomsarm z: 0.9\xB7" "d"), std::string::npos) << t;
     EXPECT_EQ(DwarsResultaten(r.get())->Meldingen.nAantal, 0);
 }
 

@@ -45,18 +45,21 @@ TEST_F(ValidatieTest, MessagesAndLimitsAsATable) {
     };
     const Geval gevallen[] = {
         {Item(200, "10", "1000", "Balkbreedte", 2), "12abc", 0, ""},  // one field converted: 12
-        {Item(200, "20", "1000", "Balkbreedte", 2), "12abc", 1, "20 < 12 < 1000"},
+        {Item(200, "20", "1000", "Balkbreedte", 2), "12abc", 1, "12 ligt buiten 20 … 1000"},
         {Item(200, "10", "1000", "Balkbreedte", 2), "1000", 0, ""},   // a limit itself passes
-        {Item(200, "10", "1000", "Balkbreedte", 2), "1001", 1, "10 < 1001 < 1000"},
+        {Item(200, "10", "1000", "Balkbreedte", 2), "1001", 1, "1001 ligt buiten 10 … 1000"},
         {Item(200, "10", "1000", "Balkbreedte", 2), "abc", 1, "Verkeerde invoer: abc"},
         {Item(217, "0.01", "10", "Belastingfactor", -1), "1,5", 0, ""},  // comma: 1.5
-        {Item(217, "0.01", "10", "Belastingfactor", -1), "12,5", 1, "0.01 < 12.50 < 10.00"},
-        {Item(217, "0.01", "10", "Belastingfactor", -1), "", 1, "0.01 < 0.00 < 10.00"},  // "" reads 0
+        {Item(217, "0.01", "10", "Belastingfactor", -1), "12,5", 1, "12.5 ligt buiten 0.01 … 10"},
+        {Item(217, "0.01", "10", "Belastingfactor", -1), "", 1, "0 ligt buiten 0.01 … 10"},  // "" reads 0
         {Item(211, "-999999", "999999", "Normaalkracht 1", -1), "", 0, ""},
+        {Item(211, "-999999", "999999", "Normaalkracht 1", -1), "1e30", 1, "1e30 ligt buiten -999 999 … 999 999"},
+        {Item(211, "-999999", "999999", "Normaalkracht 1", -1), "-1234567,25", 1,
+         "-1 234 567.25 ligt buiten -999 999 … 999 999"},
         {Item(217, "0.01", "10", "Belastingfactor", -1), "x", 1, "Verkeerde invoer: x"},
-        {Item(119, "100", "1e8", "E-modulus", -2), "2e9", 1, "1.00e+02 < 2.00e+09 < 1.00e+08"},
+        {Item(119, "100", "1e8", "E-modulus", -2), "2e9", 1, "2e9 ligt buiten 1e2 … 1e8"},
         {Item(119, "100", "1e8", "E-modulus", -2), "210000", 0, ""},
-        {Item(1247, "1", "30", "Kipsteunen boven", 1), "", 1, "Aantal karakters is te groot:\n1 < 0 < 30"},
+        {Item(1247, "1", "30", "Kipsteunen boven", 1), "", 1, "Aantal tekens 0 ligt buiten 1 … 30"},
         {Item(1247, "1", "30", "Kipsteunen boven", 1), "1;2", 0, ""},
         {Item(5, "1", "2", "Geen toets", 7), "wat dan ook", 0, ""},
         {Item(300, "1", "2", "Materiaalsoort", 2), "5", 1, "Alleen staalprofielen zijn toegestaan"},
@@ -68,7 +71,7 @@ TEST_F(ValidatieTest, MessagesAndLimitsAsATable) {
         EXPECT_EQ(ValideerInvoerTekst(dlg, tekst, &g.item, nullptr), g.fout) << g.item.caption << " " << g.tekst;
         if (*g.melding) {
             ASSERT_EQ(Boxes().size(), 1u) << g.tekst;
-            EXPECT_EQ(Boxes()[0].text, g.melding);
+            EXPECT_EQ(win32::Cp1252ToUtf8(Boxes()[0].text), g.melding);  // the texts are CP1252
             EXPECT_EQ(Boxes()[0].caption, g.item.caption);
         } else {
             EXPECT_TRUE(Boxes().empty()) << g.tekst;
@@ -87,7 +90,7 @@ TEST_F(ValidatieTest, TableStopsAtTheFirstFailureUsesTheMessageLineAndSkipsDisab
     EXPECT_EQ(ValideerDialoogItems(dlg, tabel, 0, 2, regel), 0);
     char buf[200];
     GetWindowTextA(regel, buf, sizeof buf);
-    EXPECT_STREQ(buf, "Belastingfactor: 0.01 < 20.00 < 10.00");
+    EXPECT_EQ(win32::Cp1252ToUtf8(buf), "Belastingfactor: 20 ligt buiten 0.01 … 10");
     EXPECT_EQ(GetFocus(), factor);
     EXPECT_TRUE(Boxes().empty());
     // The failing control disabled: the next one fails.

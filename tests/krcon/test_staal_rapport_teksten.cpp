@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -267,10 +268,90 @@ TEST(StaalRapportTeksten, TheSteelJobListsEachPlaceOnceAndKeepsAnEntryOnOneSheet
     }
 }
 
-// Every steel example's text report, of the member jobs and of the steel modules, shows its
-// symbols and numbers as an engineer writes them: no ASCII names of Greek letters or partial
-// factors ("chi", "lambda", "phi", "gamma_M0", "kappa_1", "Chi,LT"), no "mm2", no exponent forms
-// ("4.50e+07", "557.1 e3") and no negative zero ("-0.000").
+// The rules the checks apply without an input of their own are stated in the detailed report with
+// their clauses, and only where they apply:
+// - IPE 600 S355 in compression: web c/t = (600 - 2 x 19 - 2 x 24) / 12 = 42.83 > 42 eps = 34.2,
+//   class 4; it stays class 3 up to 235 (42 / 42.83)^2 = 226.0 N/mm², checked at 225 (5.5.2(9));
+// - a 200 x 50 strip in S355: t = 50 mm > 40 mm gives f_y = 335 N/mm² (Table 3.1, EN 10025-2);
+// - a short HE 200 A column in compression and bending about y (lambda_LT below 0.4, so no
+//   torsional deformations): k_zy = 0 by the note to Table B.1;
+// - the braced HE 200 A example (k_zy = 0.854, class 2, t_f = 10 mm) states none of them.
+TEST(StaalRapportTeksten, TheRulesAppliedAreStatedWithTheirClauses) {
+    const std::string kop = "staal = S355\ncode = 2\ngeschoord = ja ja\noplegging = 1 1\n";
+    const struct {
+        const char* naam;
+        std::string invoer;
+        std::vector<std::string> regels;
+    } gevallen[] = {
+        {"klasse4.txt",
+         kop + "profiel = IPE600\nlengte = 2000\nkniklengte = 2000 2000\nkipsteunen = 2000\n"
+               "doorsnede = 0 -1000 0 0 0 0 0\ndoorsnede = 2000 -1000 0 0 0 0 0\n",
+         {"Klasse 4 getoetst als klasse 3 bij σ_com,Ed = 225 N/mm² (NEN-EN 1993-1-1 art. 5.5.2(9))"}},
+        {"dikte.txt",
+         kop + "profiel = STRIP200*50\nlengte = 2000\nkniklengte = 2000 2000\nkipsteunen = 2000\n"
+               "doorsnede = 0 -500 0 0 0 0 0\ndoorsnede = 2000 -500 0 0 0 0 0\n",
+         {"f_y = 335 N/mm² bij plaatdikte t = 50.0 mm (NEN-EN 1993-1-1 tabel 3.1)"}},
+        {"kzy.txt",
+         kop + "profiel = HE200A\nlengte = 1000\nkniklengte = 1000 1000\nkipsteunen = 1000\n"
+               "doorsnede = 0 -500 0 -10 0 0 0\ndoorsnede = 1000 -500 0 -10 -10 0 0\n",
+         {"kzy = 0.000", "k_zy = 0 volgens de opmerking bij NEN-EN 1993-1-1 tabel B.1"}},
+    };
+    for (const auto& g : gevallen) {
+        const std::string pad = ::testing::TempDir() + "/" + g.naam;
+        std::ofstream(pad) << g.invoer;
+        int rc = 0;
+        const std::string t = Uitvoer(Host() + " staalrapport " + pad + " 2>&1", rc);
+        ASSERT_EQ(rc, 0) << g.naam << t;
+        for (const std::string& r : g.regels) EXPECT_NE(t.find(r), std::string::npos) << g.naam << ": " << r << "\n" << t;
+    }
+    const Rapport r = Maak("he200a_kolom_geschoord.txt");
+    ASSERT_EQ(r.rc, 0) << r.uit;
+    for (const char* v : {"kzy = 0.854", "klasse 2"}) EXPECT_NE(r.tekst.find(v), std::string::npos) << v;
+    for (const char* v : {"tabel B.1", "tabel 3.1", "5.5.2(9)"}) EXPECT_EQ(r.tekst.find(v), std::string::npos) << v;
+}
+
+// A quantity symbol and the units its figures take ("A = 5380 mm²", "W_y = 557.1·10³ mm³").
+struct Grootheid {
+    const char* symbool;
+    std::vector<std::string> eenheden;
+};
+
+// The first figure of the text that follows "<symbol> = " without a unit of its quantity: a
+// figure that ends the line or a cell, or is followed by a word that is no unit of it. A figure
+// that a formula goes on from ("f_y = 355 / 1.0 = ...") is a step of the formula, not its result.
+std::string FiguurZonderEenheid(const std::string& t, const std::vector<Grootheid>& lijst) {
+    const auto ident = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ',' || c == '.' || c == '\'';
+    };
+    for (const std::string& regel : Regels(t))
+        for (const Grootheid& g : lijst) {
+            const std::string s = std::string(g.symbool) + " = ";
+            for (size_t k = regel.find(s); k != std::string::npos; k = regel.find(s, k + 1)) {
+                if (k > 0 && ident(regel[k - 1])) continue;
+                size_t i = k + s.size();
+                const size_t begin = i;
+                if (i < regel.size() && regel[i] == '-') ++i;
+                while (i < regel.size() && (std::isdigit(static_cast<unsigned char>(regel[i])) || regel[i] == '.')) ++i;
+                if (i == begin || !std::isdigit(static_cast<unsigned char>(regel[i - 1]))) continue;  // no figure
+                for (const char* macht : {"·10³", "·10⁴", "·10⁶", "·10⁹"})
+                    if (regel.compare(i, std::strlen(macht), macht) == 0) i += std::strlen(macht);
+                while (i < regel.size() && regel[i] == ' ') ++i;
+                if (i < regel.size() && (std::strchr("*/x+-=(^", regel[i]) || regel.compare(i, 2, "×") == 0 ||
+                                         regel.compare(i, 2, "·") == 0))
+                    continue;  // the formula goes on
+                bool eenheid = false;
+                for (const std::string& e : g.eenheden) eenheid = eenheid || regel.compare(i, e.size(), e) == 0;
+                if (!eenheid) return regel;
+            }
+        }
+    return std::string();
+}
+
+// The text report of every example of the member jobs and of the steel, concrete, general and
+// connection modules shows its symbols and numbers as an engineer writes them: no ASCII names of
+// Greek letters or partial factors ("chi", "lambda", "phi", "gamma_M0", "kappa_1", "Chi,LT"), no
+// "mm2", "<=" or ">=", no exponent forms ("4.50e+07", "557.1 e3"), no negative zero ("-0.000"),
+// no decimal comma beside the decimal point, and a figure of a quantity with a unit carries it.
 TEST(StaalRapportTeksten, NoExampleReportShowsAsciiForms) {
     const struct {
         const char* opdracht;
@@ -291,9 +372,70 @@ TEST(StaalRapportTeksten, NoExampleReportShowsAsciiForms) {
         {"module profielgrootheden", "profielgrootheden.txt"},
         {"module profielkeuze", "profielkeuze.txt"},
         {"module willekeurigestaaf", "willekeurigestaaf_ligger_kipsteunen.txt"},
+        {"module buiging", "buiging.txt"},
+        {"module buigingontwerp", "buigingontwerp.txt"},
+        {"module dwarskracht", "dwarskracht.txt"},
+        {"module torsie", "torsie.txt"},
+        {"module torsie", "torsie_controle.txt"},
+        {"module verankering", "verankering.txt"},
+        {"module balkon", "balkon.txt"},
+        {"module bordes", "bordes.txt"},
+        {"module pons", "pons.txt"},
+        {"module platen", "platen.txt"},
+        {"module funderingsplaat", "funderingsplaat.txt"},
+        {"module gekoppeld", "gekoppeld.txt"},
+        {"module koker", "koker.txt"},
+        {"module gestapeld", "gestapeld.txt"},
+        {"module strippen4", "strippen4.txt"},
+        {"module strippen2", "strippen2.txt"},
+        {"module heikalender", "heikalender.txt"},
+        {"verbinding", "verbinding_kopplaat.vrb"},
+        {"verbinding", "verbinding_kopplaat_vlak.vrb"},
+        {"verbinding", "verbinding_console.vrb"},
+        {"verbinding", "verbinding_gelast.vrb"},
+        {"verbinding", "verbinding_stuik.vrb"},
+        {"verbinding", "verbinding_hoekstaal.vrb"},
+        {"verbinding", "verbinding_eindplaat.vrb"},
+        {"verbinding", "verbinding_lipplaat.vrb"},
+        {"verbinding", "verbinding_knoopplaat.vrb"},
+        {"verbinding", "verbinding_voetplaat.vrb"},
+        {"verbinding", "verbinding_ontwerp.vrb"},
+        {"verbinding", "verbinding_buis_k.vrb"},
+        {"verbinding", "verbinding_buis_t.vrb"},
+        {"verbinding", "verbinding_buis_x.vrb"},
+        {"verbinding", "verbinding_koker_k.vrb"},
+        {"verbinding", "verbinding_koker_t.vrb"},
+        {"verbinding", "verbinding_koker_x.vrb"},
     };
-    const char* vormen[] = {"chi", "Chi,", "lambda", "phi", "gamma_", "kappa_", "mm2", "e+0", "e-0", " e3", " e4", " e6",
-                            "-0.000", "<=", ">=", "¤"};
+    const char* vormen[] = {"chi", "Chi,", "lambda", "phi", "theta", "alpha", "beta", "gamma_", "kappa_", "sigma", "tau",
+                            "rho", "psi", "eps", "epsilon", "mu", "omega", "delta", "mm2", "mm3", "mm4", "N/mm2", "kNm2",
+                            "e+0", "e-0", " e3", " e4", " e6", "<=", ">=", "¤"};
+    const std::vector<Grootheid> grootheden = {
+        {"A", {"mm²", "m²"}},
+        {"W_y", {"mm³"}},
+        {"W_z", {"mm³"}},
+        {"W_pl,y", {"mm³"}},
+        {"W_el,y", {"mm³"}},
+        {"I_y", {"mm⁴"}},
+        {"I_z", {"mm⁴"}},
+        {"I_t", {"mm⁴"}},
+        {"I_w", {"mm⁶"}},
+        {"f_y", {"N/mm²"}},
+        {"f_yd", {"N/mm²"}},
+        {"f_u", {"N/mm²"}},
+        {"f_ck", {"N/mm²"}},
+        {"f_cd", {"N/mm²"}},
+        {"N_Ed", {"kN"}},
+        {"V_Ed", {"kN"}},
+        {"M_Ed", {"kNm", "kN·m"}},
+        {"M_cr", {"kNm", "kN·m"}},
+        {"L", {"m", "mm"}},
+        {"l_kip", {"m"}},
+        {"l_g", {"m"}},
+        {"S", {"mm"}},  // the torsion length of the Dutch annex's M_cr, sqrt(E I_w / G I_t)
+        {"F", {"kN"}},
+        {"q", {"kN/m"}},
+    };
     const std::string txt = ::testing::TempDir() + "/rapport_ascii.txt";
     for (const auto& r : rapporten) {
         fs::remove(txt);
@@ -302,26 +444,34 @@ TEST(StaalRapportTeksten, NoExampleReportShowsAsciiForms) {
             Uitvoer(Host() + " " + r.opdracht + " " + Voorbeeld(r.voorbeeld) + " --txt " + txt + " 2>&1", rc);
         const std::string t = Lees(txt);
         ASSERT_FALSE(t.empty()) << r.voorbeeld << uit;
+        const auto letter = [&](size_t i) { return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i])); };
+        const auto cijfer = [&](size_t i) { return i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])) != 0; };
+        const auto omgeving = [&](size_t k) { return k == std::string::npos ? std::string() : t.substr(k > 40 ? k - 40 : 0, 80); };
         for (const char* v : vormen) {
             // a form that starts or ends with a letter counts as a word of its own ("chi", not "machine")
             const std::string w(v);
-            const auto letter = [&](size_t i) { return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i])); };
             size_t k = t.find(w);
             while (k != std::string::npos &&
                    ((std::isalpha(static_cast<unsigned char>(w.front())) && k > 0 && letter(k - 1)) ||
                     (std::isalpha(static_cast<unsigned char>(w.back())) && letter(k + w.size()))))
                 k = t.find(w, k + 1);
-            EXPECT_EQ(k, std::string::npos)
-                << r.voorbeeld << ": \"" << v << "\" in \"" << (k == std::string::npos ? "" : t.substr(k > 40 ? k - 40 : 0, 80))
-                << "\"";
+            EXPECT_EQ(k, std::string::npos) << r.voorbeeld << ": \"" << v << "\" in \"" << omgeving(k) << "\"";
         }
+        // A negative zero: a minus, zeros and a point, then no other digit ("-0.000", not "-0.00089").
+        size_t nul = t.find("-0");
+        for (; nul != std::string::npos; nul = t.find("-0", nul + 1)) {
+            if (nul > 0 && cijfer(nul - 1)) continue;
+            size_t i = nul + 1;
+            while (i < t.size() && (t[i] == '0' || t[i] == '.')) ++i;
+            if (!cijfer(i)) break;
+        }
+        EXPECT_EQ(nul, std::string::npos) << r.voorbeeld << ": negative zero in \"" << omgeving(nul) << "\"";
         // One decimal separator per report: the point of the figures, no decimal comma beside it.
-        const auto cijfer = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(t[i])) != 0; };
         size_t komma = t.find(',');
-        while (komma != std::string::npos && !(komma > 0 && komma + 1 < t.size() && cijfer(komma - 1) && cijfer(komma + 1)))
+        while (komma != std::string::npos && !(komma > 0 && cijfer(komma - 1) && cijfer(komma + 1)))
             komma = t.find(',', komma + 1);
-        EXPECT_EQ(komma, std::string::npos)
-            << r.voorbeeld << ": \"" << (komma == std::string::npos ? "" : t.substr(komma > 20 ? komma - 20 : 0, 40)) << "\"";
+        EXPECT_EQ(komma, std::string::npos) << r.voorbeeld << ": \"" << omgeving(komma) << "\"";
+        EXPECT_EQ(FiguurZonderEenheid(t, grootheden), "") << r.voorbeeld;
     }
 }
 

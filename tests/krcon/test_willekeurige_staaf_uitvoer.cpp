@@ -2,6 +2,7 @@
 // with its partial factors, and the parts a member kind other than 1 leaves out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -192,6 +193,56 @@ TEST_F(UitvoerInvoerTest, TheLoadLabelsNeverOverlap) {
                     << a << ": \"" << u.t << "\" and \"" << v.t << "\"";
             }
     }
+}
+
+// The span "7.200" of every panel keeps clear of the member line and the support symbols: no line
+// or polygon edge of the drawing passes through its measured box grown by 0.3 mm.
+TEST_F(UitvoerInvoerTest, TheSpanLengthStandsClearOfTheMember) {
+    STR_STAAL_WILLEKEURIGESTAAF r = Record();
+    r.lengte = 7.2f;
+    r.qPermanent[0] = -6.0f;
+    r.qVeranderlijk[0] = -9.0f;
+    r.fVeranderlijk[0] = -15.0f;
+    r.fAfstand[0] = 2.4f;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    ASSERT_EQ(krg_FigStart(&p, 70.0f), 1);
+    StaalWillekeurigeStaaf_TekenBelastingen(&p, &r, 180.0f, 70.0f, p.margeLinks, p.figY, 0);
+    krg_FigEnd(&p);
+    // A segment meets the box where a point of it lies inside (sampled every 1/200 of its length).
+    const auto snijdt = [](const float* k, float x1, float y1, float x2, float y2) {
+        const float x0 = std::min({k[0], k[2], k[4], k[6]}) - 0.3f, x3 = std::max({k[0], k[2], k[4], k[6]}) + 0.3f;
+        const float y0 = std::min({k[1], k[3], k[5], k[7]}) - 0.3f, y3 = std::max({k[1], k[3], k[5], k[7]}) + 0.3f;
+        for (int i = 0; i <= 200; ++i) {
+            const float x = x1 + (x2 - x1) * i / 200.0f, y = y1 + (y2 - y1) * i / 200.0f;
+            if (x > x0 && x < x3 && y > y0 && y < y3) return true;
+        }
+        return false;
+    };
+    int spannen = 0;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& t : b.items) {
+            if (t.soort != KrgItem::Tekst || t.tekst != "7.200") continue;
+            ++spannen;
+            float k[8];
+            krg_TekstItemKader(&t, k);
+            for (const KrgItem& it : b.items) {
+                if (it.figuur != t.figuur) continue;
+                if (it.soort == KrgItem::Lijn) {
+                    EXPECT_FALSE(snijdt(k, it.x, it.y, it.x2, it.y2)) << "line at " << it.x << ", " << it.y;
+                } else if (it.soort == KrgItem::Polygoon) {
+                    for (const std::vector<float>& ring : it.ringen) {
+                        const size_t n = ring.size() / 2;
+                        for (size_t i = 0; i < n; ++i) {
+                            const size_t j = (i + 1) % n;
+                            EXPECT_FALSE(snijdt(k, ring[2 * i], ring[2 * i + 1], ring[2 * j], ring[2 * j + 1]))
+                                << "polygon at " << ring[2 * i] << ", " << ring[2 * i + 1];
+                        }
+                    }
+                }
+            }
+        }
+    EXPECT_EQ(spannen, 4);  // one per panel
 }
 
 TEST_F(UitvoerInvoerTest, TheLoadDiagramLabelsEachNonZeroLoadWithOneDecimal) {

@@ -689,6 +689,16 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
         Regel(p, t(34));
         Regel(p, t(35));
     }
+    // The rules the checks apply to the governing section, stated with their clauses: f_y of the
+    // plate thickness, and a class-4 section checked as class 3 at the stress it stays class 3 at.
+    if (d >= 0 && d < IG->nDrsn && !gevuld && MG && m >= 0) {
+        const STR_DOORSN_STAALSTAAF& s = IG->DG[d];
+        const float nominaal = MG[m].fyd_kwaliteit;
+        if (nominaal > 0.0f && s.fMG_fyd > 0.001f && s.fMG_fyd < nominaal - 0.5f)
+            Regel(p, t(77), static_cast<double>(s.fMG_fyd), static_cast<double>(KRSTL_ProfAfm_Tmtg_KDO(&P)));
+        if (s.ePG_Klasse == 4 && s.fMG_sigma_plooi > 0.0f && s.fMG_sigma_plooi < s.fMG_fyd - 0.5f)
+            Regel(p, t(78), static_cast<double>(s.fMG_sigma_plooi));
+    }
     if (niveau == 2 && BEL && BEL->wringing && KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_WRINGMODULI_EL) == 1 &&
         KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_WRINGMODULI_PL) == 1) {
         keep[1] = 2;
@@ -861,6 +871,8 @@ void UitvoerStaal_KnikKipRegels(CKrgPagina* p, const STR_RESULTATEN* RES) {
     for (int i = 0; i < 4; ++i) k[i] = Kort(Fmt(t(17), naam[i], RES->k_int[i]), 24);
     Regel(p, t(18), k[0], k[1]);
     Regel(p, t(23), k[2], k[3]);
+    // Annex B gives k_zy = 0 only by the note to Table B.1 (no torsional deformations, CmLT 0).
+    if (RES->k_int[2] == 0.0f && RES->Cm[2] == 0.0f) Regel(p, t(24));
 }
 
 void UitvoerStaal_VergrotingsRegels(CKrgPagina* p, const STR_KRACHTEN* KR, const STR_RESULTATEN* RES, int eerste,
@@ -1461,9 +1473,11 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             S = e.uc * KRSTL_GetFydReken(IG, s.d);
         }
         if (IsGevuldeBuis(IG, PG)) toon = false;
+        // The last column is the unity check times the design strength of its check (uc·f_d),
+        // right under its heading.
         char spanning[16];
-        if (toon) std::snprintf(spanning, sizeof spanning, "%5.0f", std::min(S, 9999.0));
-        else std::snprintf(spanning, sizeof spanning, "     ");
+        if (toon) std::snprintf(spanning, sizeof spanning, "%6.0f", std::min(S, 9999.0));
+        else std::snprintf(spanning, sizeof spanning, "      ");
         const int regels = (e.pY > -1.0f && e.ntusres == 3 ? 2 : 1) + static_cast<int>(extra);
         Vrij(p, regels);
         if (xml) {
@@ -1518,7 +1532,10 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         if (!xml) Attr(p);
         if (IsProcAborted()) break;
     }
-    if (!xml) krg_Sel_font(p, 2);
+    if (!xml) {
+        krg_Sel_font(p, 2);
+        if (!IsGevuldeBuis(IG, PG)) Regel(p, t(34));
+    }
     Attr(p);
     OfAbort(p);
 }
