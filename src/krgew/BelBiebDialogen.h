@@ -4,6 +4,7 @@
 
 #include "BelModel.h"
 #include "DlgGewBasis.h"
+#include "BelBiebControls.h"
 #include "BelastingGroepGrid.h"
 #include "GridDiktes.h"
 #include "LastGrid.h"
@@ -69,6 +70,7 @@ public:
     void OnSelectieGewijzigd(HBELITEM oud, HBELITEM nieuw);
 
     CTreeBelastingBieb m_boom;
+    CBelBiebButton m_knopWissel, m_knopSluiten, m_knopToewijzen, m_knopHelp;
     CLastGrid m_lastGrid;
     CGridBelastingGroep m_groepGrid;
     CString m_strIngeklapt, m_strUitgeklapt, m_strStavenSelectie;
