@@ -259,6 +259,11 @@ BOOL CDialogBelastingBieb::OnCmdMsg(UINT id, int code) {
 
 void CDialogBelastingBieb::OnCancel() { BelBiebApp().SluitVerzoek(m_hWnd); }
 
+BOOL CDialogBelastingBieb::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (msg == WM_MOUSEMOVE) ToonHint(false, nullptr);
+    return CDlgGewBasis::OnWndMsg(msg, wParam, lParam, result);
+}
+
 void CDialogBelastingBieb::BoomGewijzigd() {
     if (!m_bUitgeklapt) WisselGrootte();
 }

@@ -54,6 +54,8 @@ public:
     BOOL OnCmdMsg(UINT id, int code) override;
     void OnOK() override {}
     void OnCancel() override;
+    // The mouse over the dialog itself hides the grids' hint, then the kit handles the move.
+    BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     void WijsLastToe(HBELITEM item) override;
     void WijsSelectieToe() override;

@@ -155,6 +155,17 @@ TEST_F(BelBiebDialoog, TheTotalIsShownWithTwoDecimalsAndOnlyWhenPositive) {
     }
 }
 
+// A grid's hint shows in 19011; the mouse moving over the dialog itself hides it again.
+TEST_F(BelBiebDialoog, TheHintShowsUntilTheMouseMovesOverTheDialog) {
+    CDialogBelastingBieb* d = Open();
+    ASSERT_NE(d, nullptr);
+    d->ToonHint(true, "Beton 25 kN/m3");
+    EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dlg_, 19011)));
+    EXPECT_EQ(krtest::Text(dlg_, 19011), "Beton 25 kN/m3");
+    ::SendMessageA(dlg_, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dlg_, 19011)));
+}
+
 TEST_F(BelBiebDialoog, ALibraryLoadIsAssignedUnderAFreeNameOrReusesAnEqualOne) {
     CAppBelastingBieb& app = BelBiebApp();
     Last(app.m_bibliotheek, "VLOEREN", "Vloer", 6.33);
