@@ -152,6 +152,19 @@ BOOL CDialogBelastingBieb::OnInitDialog() {
     if (!m_boom.m_hWnd) m_boom.SubclassDlgItem(19000, this);
     m_boom.DeleteAllItems();
     m_boom.m_bijSelectie = [this](HBELITEM oud, HBELITEM nieuw) { OnSelectieGewijzigd(oud, nieuw); };
+    const struct {
+        CBelBiebButton& knop;
+        int id;
+        UINT normaal, heet, uit;
+    } knoppen[] = {{m_knopToewijzen, 19004, 18138, 18168, 18169},
+                   {m_knopSluiten, 19021, 18139, 18174, 0},
+                   {m_knopWissel, 19002, 18140, 18172, 0},
+                   {m_knopHelp, 19012, 19001, 18170, 18171}};
+    for (const auto& k : knoppen) {
+        if (!k.knop.m_hWnd) k.knop.SubclassDlgItem(k.id, this);
+        k.knop.SetImage(k.normaal, k.heet, k.uit);
+        k.knop.m_bTopImage = TRUE;
+    }
     ::EnableWindow(::GetDlgItem(m_hWnd, 19004), FALSE);
     m_strIngeklapt = KrgewTekst(31);
     m_strUitgeklapt = KrgewTekst(32);
@@ -224,6 +237,9 @@ void CDialogBelastingBieb::PasGrootteToe() {
 }
 
 void CDialogBelastingBieb::WisselGrootte() {
+    // Expanding shows the picture that collapses again, collapsing the one that expands.
+    if (m_bUitgeklapt) m_knopWissel.SetImage(18140, 18172);
+    else m_knopWissel.SetImage(18153, 18173);
     m_bUitgeklapt = !m_bUitgeklapt;
     PasGrootteToe();
 }
@@ -242,6 +258,11 @@ BOOL CDialogBelastingBieb::OnCmdMsg(UINT id, int code) {
 }
 
 void CDialogBelastingBieb::OnCancel() { BelBiebApp().SluitVerzoek(m_hWnd); }
+
+BOOL CDialogBelastingBieb::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (msg == WM_MOUSEMOVE) ToonHint(false, nullptr);
+    return CDlgGewBasis::OnWndMsg(msg, wParam, lParam, result);
+}
 
 void CDialogBelastingBieb::BoomGewijzigd() {
     if (!m_bUitgeklapt) WisselGrootte();

@@ -4,6 +4,7 @@
 
 #include "BelModel.h"
 #include "DlgGewBasis.h"
+#include "BelBiebControls.h"
 #include "BelastingGroepGrid.h"
 #include "GridDiktes.h"
 #include "LastGrid.h"
@@ -53,6 +54,8 @@ public:
     BOOL OnCmdMsg(UINT id, int code) override;
     void OnOK() override {}
     void OnCancel() override;
+    // The mouse over the dialog itself hides the grids' hint, then the kit handles the move.
+    BOOL OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     void WijsLastToe(HBELITEM item) override;
     void WijsSelectieToe() override;
@@ -69,6 +72,7 @@ public:
     void OnSelectieGewijzigd(HBELITEM oud, HBELITEM nieuw);
 
     CTreeBelastingBieb m_boom;
+    CBelBiebButton m_knopWissel, m_knopSluiten, m_knopToewijzen, m_knopHelp;
     CLastGrid m_lastGrid;
     CGridBelastingGroep m_groepGrid;
     CString m_strIngeklapt, m_strUitgeklapt, m_strStavenSelectie;

@@ -1,6 +1,5 @@
 #include "BelastingGroepGrid.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "BelBiebApp.h"
@@ -29,15 +28,7 @@ void CBitmapComboBox::LaadAfbeeldingen(UINT bitmap, int width) {
     int cx = 0, cy = 0;
     ImageList_GetIconSize(m_hImages, &cx, &cy);
     m_size = SIZE{width, cy};
-    CString lijst;
-    for (int i = 0; i < ImageList_GetImageCount(m_hImages); ++i) {
-        SetItemData(AddString("TEST"), static_cast<ULONG_PTR>(i));
-        char b[16];
-        std::snprintf(b, sizeof b, i ? "\n%d" : "%d", i);
-        lijst += b;
-    }
-    // The cell's choices are the items' values, so the chosen item gives the picture number.
-    if (m_pGrid) m_pGrid->ColStyle(2).SetChoiceList(lijst);
+    for (int i = 0; i < ImageList_GetImageCount(m_hImages); ++i) SetItemData(AddString("TEST"), static_cast<ULONG_PTR>(i));
 }
 
 void CBitmapComboBox::MeasureItem(MEASUREITEMSTRUCT* item) {
@@ -73,6 +64,7 @@ void CGridBelastingGroep::OnInitialUpdate() {
     GetParam()->allowRowResize = GetParam()->allowColResize = false;
     GetParam()->numberedRowHeaders = false;
     m_pPictures = new CBitmapComboBox(this, kPlaatjes);
+    m_pPictures->Create(WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED);
     RegisterControl(kPlaatjes, m_pPictures);
     m_pPictures->LaadAfbeeldingen(kPlaatjesBitmap, 16);
     m_nFirstDataRow = 2;

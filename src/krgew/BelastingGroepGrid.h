@@ -9,10 +9,11 @@ class CProjectBelastingen;
 class CBelastingGroep;
 
 // The picture list of a load: one owner-drawn item per image of the pictures' bitmap, its item
-// value the image's index, which is what the cell takes as the load's picture number.
+// value the image's index; the chosen item's index is what the cell takes as the load's picture
+// number.
 class CBitmapComboBox : public CGXComboBoxWnd {
 public:
-    explicit CBitmapComboBox(CGXGridWnd* grid, UINT id = 18131) : CGXComboBoxWnd(grid, id) {}
+    explicit CBitmapComboBox(CGXGridWnd* grid, UINT id = 18131) : CGXComboBoxWnd(grid, id) { m_bIndexValue = true; }
     ~CBitmapComboBox() override;
     CBitmapComboBox(const CBitmapComboBox&) = delete;
     CBitmapComboBox& operator=(const CBitmapComboBox&) = delete;

@@ -102,6 +102,46 @@ TEST_F(BelBiebDialoog, TheTreesOfBothDialogsShowTheImagesOfTheLoadPictures) {
     gew->DestroyWindow();
 }
 
+// After the initialisation each button holds the 16 x 16 pictures of its normal, hot and disabled
+// look and shows them above its caption; the expand/collapse button's pictures follow its state.
+TEST_F(BelBiebDialoog, TheButtonsHoldTheirPicturesAfterTheInitialisation) {
+    CDialogBelastingBieb* d = Open();
+    ASSERT_NE(d, nullptr);
+    // The resource a look was loaded from, after checking it is a picture of 16 x 16 (0: none).
+    auto bron = [](const CBelBiebButton& k, CBCGPButton::Look look) -> UINT {
+        HBITMAP b = k.GetBitmap(look);
+        if (!b) return 0;
+        BITMAP bm{};
+        EXPECT_EQ(GetObjectA(b, sizeof bm, &bm), static_cast<int>(sizeof bm));
+        EXPECT_EQ(bm.bmWidth, 16);
+        EXPECT_EQ(bm.bmHeight, 16);
+        return win32::BitmapSource(b);
+    };
+    const struct {
+        const CBelBiebButton& knop;
+        int id;
+        UINT normaal, heet, uit;
+    } knoppen[] = {{d->m_knopToewijzen, 19004, 18138, 18168, 18169},
+                   {d->m_knopSluiten, 19021, 18139, 18174, 0},
+                   {d->m_knopWissel, 19002, 18140, 18172, 0},
+                   {d->m_knopHelp, 19012, 19001, 18170, 18171}};
+    for (const auto& k : knoppen) {
+        EXPECT_EQ(k.knop.m_hWnd, ::GetDlgItem(dlg_, k.id));
+        EXPECT_TRUE(k.knop.m_bTopImage) << k.id;
+        EXPECT_EQ(bron(k.knop, CBCGPButton::Normal), k.normaal) << k.id;
+        EXPECT_EQ(bron(k.knop, CBCGPButton::Hot), k.heet) << k.id;
+        EXPECT_EQ(bron(k.knop, CBCGPButton::Disabled), k.uit) << k.id;
+    }
+    for (UINT normaal : {18153u, 18140u}) {
+        ::SendMessageA(dlg_, WM_COMMAND, MAKEWPARAM(19002, BN_CLICKED), 0);
+        EXPECT_EQ(bron(d->m_knopWissel, CBCGPButton::Normal), normaal);
+        EXPECT_EQ(bron(d->m_knopWissel, CBCGPButton::Hot), normaal == 18153u ? 18173u : 18172u);
+    }
+    // Enter on a button of the dialog runs its command: the toggle expands again.
+    d->m_knopWissel.SendMessage(WM_CHAR, VK_RETURN, 0);
+    EXPECT_TRUE(d->m_bUitgeklapt);
+}
+
 TEST_F(BelBiebDialoog, TheTotalIsShownWithTwoDecimalsAndOnlyWhenPositive) {
     CDialogBelastingBieb* d = Open();
     ASSERT_NE(d, nullptr);
@@ -113,6 +153,17 @@ TEST_F(BelBiebDialoog, TheTotalIsShownWithTwoDecimalsAndOnlyWhenPositive) {
         d->ToonWaarde(g.waarde);
         EXPECT_EQ(krtest::Text(dlg_, 19009), g.tekst) << g.waarde;
     }
+}
+
+// A grid's hint shows in 19011; the mouse moving over the dialog itself hides it again.
+TEST_F(BelBiebDialoog, TheHintShowsUntilTheMouseMovesOverTheDialog) {
+    CDialogBelastingBieb* d = Open();
+    ASSERT_NE(d, nullptr);
+    d->ToonHint(true, "Beton 25 kN/m3");
+    EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dlg_, 19011)));
+    EXPECT_EQ(krtest::Text(dlg_, 19011), "Beton 25 kN/m3");
+    ::SendMessageA(dlg_, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dlg_, 19011)));
 }
 
 TEST_F(BelBiebDialoog, ALibraryLoadIsAssignedUnderAFreeNameOrReusesAnEqualOne) {

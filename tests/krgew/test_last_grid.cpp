@@ -415,6 +415,85 @@ TEST_F(LastGridTest, ThePictureListHoldsOneOwnerDrawnItemPerImageOfTheBitmap) {
     ::ReleaseDC(g.m_hWnd, dc);
 }
 
+// The picture cell's list drops down under the cell with 8 of the 32 pictures at a time, each
+// item 16 + 2 pixels high; keys and the mouse choose, and the chosen index becomes the load's
+// picture and its node's image. Escape and leaving the cell close it without a choice.
+TEST_F(LastGridTest, ThePictureListDropsDownAndTheChosenPictureGoesToTheLoad) {
+    CProjectBelastingen& p = BelBiebApp().m_project;
+    CBelastingGroep& groep = p.FindOrAddGroup("VLOEREN");
+    groep.VoegLastToe("Vloer", "Q1", 21);
+    groep.VoegLastToe("Dak", "Q2", 21);
+    dlg_ = new CDlgGew(CWnd::FromHandle(ouder_));
+    int beeld = 0;
+    dlg_->FillProjectTree(p, &record_, beeld);
+    CTreeBelastingBieb& t = dlg_->m_tree;
+    HBELITEM groepNode = t.GetChildItem(t.GetChildItem(t.GetRootItem()));
+    t.SelectItem(groepNode);
+    ASSERT_NE(dlg_->m_pGroepTabel, nullptr);
+    CGridBelastingGroep& g = dlg_->m_pGroepTabel->m_Grid;
+    CBitmapComboBox& c = *g.m_pPictures;
+    // The images drawn since the last look: (image, top) of each.
+    auto getekend = [] {
+        std::vector<std::pair<int, int>> v;
+        for (const win32::DrawnImage& d : win32::DrawnImages()) v.emplace_back(d.image, d.y);
+        win32::ClearDrawn();
+        return v;
+    };
+    using Lijst = std::vector<std::pair<int, int>>;
+
+    ASSERT_TRUE(g.SetCurrentCell(2, 2));
+    win32::ClearDrawn();
+    g.KeyDown(VK_F4);
+    ASSERT_TRUE(c.GetDroppedState());
+    HWND lijst = c.GetDroppedWnd();
+    EXPECT_TRUE(::IsWindowVisible(lijst));
+    RECT r{};
+    ::GetWindowRect(lijst, &r);
+    EXPECT_EQ(r.bottom - r.top, 8 * 18);
+    EXPECT_EQ(c.GetCurSel(), 21);   // the load's picture
+    EXPECT_EQ(c.GetTopIndex(), 21);  // 21 to 28 shown
+    EXPECT_EQ(getekend(), (Lijst{{21, 0}, {22, 18}, {23, 36}, {24, 54}, {25, 72}, {26, 90}, {27, 108}, {28, 126}}));
+    g.KeyDown(VK_DOWN);  // the old item loses its frame, the new one gets it
+    EXPECT_EQ(c.GetCurSel(), 22);
+    ASSERT_EQ(win32::DrawnShapes().size(), 2u);
+    EXPECT_EQ(win32::DrawnShapes()[0].penColour, GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(win32::DrawnShapes()[1].penColour, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(win32::DrawnShapes()[1].rect.top, 18);
+    EXPECT_EQ(getekend(), (Lijst{{21, 0}, {22, 18}}));
+    g.KeyDown(VK_END);  // 31 is below the items shown: 24 to 31 now
+    EXPECT_EQ(c.GetTopIndex(), 24);
+    EXPECT_EQ(getekend().size(), 8u);
+    EXPECT_TRUE(g.KeyDown(VK_RETURN));
+    EXPECT_FALSE(c.GetDroppedState());
+    EXPECT_FALSE(::IsWindow(lijst));
+    EXPECT_EQ(std::string(g.GetValueRowCol(2, 2)), "31");
+    EXPECT_EQ(groep.GetLast(0).GetAfbeelding(), 31);
+    EXPECT_EQ(t.FindChildByText(groepNode, "Vloer")->image, 31);
+
+    // A click on the second load's picture drops its list; a click on the third item shown chooses.
+    g.ClickCell(3, 2);
+    ASSERT_TRUE(c.GetDroppedState());
+    EXPECT_EQ(c.GetTopIndex(), 21);
+    ::SendMessageA(c.GetDroppedWnd(), WM_LBUTTONUP, 0, MAKELPARAM(10, 2 * 18 + 5));
+    EXPECT_FALSE(c.GetDroppedState());
+    EXPECT_EQ(groep.GetLast(1).GetAfbeelding(), 23);
+    EXPECT_EQ(groep.GetLast(0).GetAfbeelding(), 31);
+
+    // Escape, and leaving the cell, close without a choice.
+    g.KeyDown(VK_F4);
+    g.KeyDown(VK_UP);
+    g.KeyDown(VK_ESCAPE);
+    EXPECT_FALSE(c.GetDroppedState());
+    g.KeyDown(VK_F4);
+    g.KeyDown(VK_UP);
+    ASSERT_TRUE(c.GetDroppedState());
+    lijst = c.GetDroppedWnd();
+    ASSERT_TRUE(g.SetCurrentCell(2, 2));
+    EXPECT_FALSE(c.GetDroppedState());
+    EXPECT_FALSE(::IsWindow(lijst));
+    EXPECT_EQ(groep.GetLast(1).GetAfbeelding(), 23);
+}
+
 TEST_F(LastGridTest, TheGroupGridShowsTheCodeOnlyForTheProject) {
     CProjectBelastingen& p = BelBiebApp().m_project;
     CBelastingGroep& groep = p.FindOrAddGroup("VLOEREN");

@@ -70,17 +70,19 @@ std::string Bitmap(int w, int h, int bits, bool bestandskop, size_t kort = 0) {
 
 TEST_F(Win32Test, AnImageListCutsABitmapResourceIntoImagesOfItsWidth) {
     HMODULE m = win32::CreateResourceModule("beelden", krtest::FixturePath("no-such-folder"));
+    // The image list's images, and the whole bitmap (0 x 0 when refused) with its row bytes.
     struct Geval {
         std::string data;
         int cx, beelden, hoogte;
+        int bmBreedte, bmHoogte, bmRij;
     } gevallen[] = {
-        {Bitmap(32, 16, 24, true), 16, 2, 16},   // 32 / 16 = 2 images of 16 x 16
-        {Bitmap(32, 16, 24, false), 20, 1, 16},  // a remainder of 12 pixels is no image
-        {Bitmap(48, 12, 32, false), 16, 3, 12},
-        {Bitmap(32, 16, 24, true), 40, 0, 0},      // narrower than one image
-        {Bitmap(32, 16, 4, true), 16, 0, 0},       // 4 bits a pixel
-        {Bitmap(32, 16, 24, true, 1), 16, 0, 0},   // one byte of the pixels missing
-        {Bitmap(32, 16, 24, true).substr(0, 30), 16, 0, 0},  // a header cut short
+        {Bitmap(32, 16, 24, true), 16, 2, 16, 32, 16, 96},   // 32 / 16 = 2 images of 16 x 16
+        {Bitmap(32, 16, 24, false), 20, 1, 16, 32, 16, 96},  // a remainder of 12 pixels is no image
+        {Bitmap(48, 12, 32, false), 16, 3, 12, 48, 12, 192},
+        {Bitmap(32, 16, 24, true), 40, 0, 0, 32, 16, 96},      // narrower than one image
+        {Bitmap(32, 16, 4, true), 16, 0, 0, 0, 0, 0},          // 4 bits a pixel
+        {Bitmap(32, 16, 24, true, 1), 16, 0, 0, 0, 0, 0},      // one byte of the pixels missing
+        {Bitmap(32, 16, 24, true).substr(0, 30), 16, 0, 0, 0, 0, 0},  // a header cut short
     };
     for (const Geval& g : gevallen) {
         win32::SetModuleResource(m, RT_BITMAP, MAKEINTRESOURCE(7), g.data);
@@ -90,7 +92,20 @@ TEST_F(Win32Test, AnImageListCutsABitmapResourceIntoImagesOfItsWidth) {
         EXPECT_EQ(ImageList_GetIconSize(l, &cx, &cy) != FALSE, g.beelden > 0);
         EXPECT_EQ(cy, g.hoogte);
         if (l) ImageList_Destroy(l);
+        HBITMAP b = LoadBitmapA(m, MAKEINTRESOURCE(7));
+        BITMAP bm{};
+        EXPECT_EQ(GetObjectA(b, sizeof bm, &bm), b ? static_cast<int>(sizeof bm) : 0) << g.data.size();
+        EXPECT_EQ(bm.bmWidth, g.bmBreedte);
+        EXPECT_EQ(bm.bmHeight, g.bmHoogte);
+        EXPECT_EQ(bm.bmWidthBytes, g.bmRij);
+        if (b) {
+            EXPECT_EQ(GetObjectA(b, sizeof bm - 1, &bm), 0);  // a buffer too small gets nothing
+            EXPECT_TRUE(DeleteObject(b));
+            EXPECT_FALSE(DeleteObject(b));
+        }
     }
+    EXPECT_EQ(win32::BitmapCount(), 0u);
+    EXPECT_EQ(LoadBitmapA(m, MAKEINTRESOURCE(8)), nullptr);
     EXPECT_EQ(ImageList_LoadImageA(m, MAKEINTRESOURCE(8), 16, 2, 0, IMAGE_BITMAP, 0), nullptr);
     // Drawing is recorded: image 1 of 2, at the point; image 2 is not there.
     win32::SetModuleResource(m, RT_BITMAP, MAKEINTRESOURCE(7), Bitmap(32, 16, 24, true));

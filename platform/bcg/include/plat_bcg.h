@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plat_mfc.h"
+#include "plat_win32_gdi.h"
 
 enum BCGP_VISUAL_THEME {
     BCGP_VISUAL_THEME_DEFAULT = 0,

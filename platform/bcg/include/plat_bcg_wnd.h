@@ -39,7 +39,18 @@ public:
     BOOL m_bNoBorders = FALSE;
     BOOL m_bImageCentred = FALSE;
 
+    // Bitmap resources of the normal, the hot (under the mouse) and the disabled look, loaded
+    // from the resource module and owned by the button; 0 or a missing bitmap leaves that look
+    // without one. A later call replaces all three.
+    enum Look { Normal = 0, Hot = 1, Disabled = 2 };
+    void SetImage(UINT normal, UINT hot = 0, UINT disabled = 0);
+    HBITMAP GetBitmap(Look look) const { return m_bitmaps[look]; }
+    // The image drawn above the caption instead of beside it.
+    BOOL m_bTopImage = FALSE;
+    ~CBCGPButton() override;
+
 private:
+    HBITMAP m_bitmaps[3] = {};
     BOOL m_bDoubleClickAsClick = TRUE;
     BOOL m_bCheckButton = FALSE;
     HANDLE m_hImage = nullptr;

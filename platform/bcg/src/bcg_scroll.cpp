@@ -105,3 +105,18 @@ void CBCGPButton::SizeToContent() {
     if (!m_hWnd || !m_hImage) return;
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, 16 + 4, 16 + 4, SWP_NOMOVE | SWP_NOZORDER);
 }
+
+void CBCGPButton::SetImage(UINT normal, UINT hot, UINT disabled) {
+    const UINT ids[3] = {normal, hot, disabled};
+    for (int i = 0; i < 3; ++i) {
+        if (m_bitmaps[i]) ::DeleteObject(m_bitmaps[i]);
+        LPCSTR name = MAKEINTRESOURCE(ids[i]);
+        m_bitmaps[i] = ids[i] ? ::LoadBitmapA(AfxFindResourceHandle(name, RT_BITMAP), name) : nullptr;
+    }
+    if (m_hWnd) Invalidate();
+}
+
+CBCGPButton::~CBCGPButton() {
+    for (HBITMAP b : m_bitmaps)
+        if (b) ::DeleteObject(b);
+}

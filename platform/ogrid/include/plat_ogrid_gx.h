@@ -219,9 +219,22 @@ protected:
 
 // A combo-box cell: the items of its drop-down list, each a text and an item value; an
 // owner-drawn list measures and draws its items itself.
+// The list drops down under the cell as a pop-up window owned by the grid (F4 on the current
+// cell, or a click on it): Up, Down, Home and End move the selection, Enter, F4 or a click on an
+// item chooses, Tab chooses and lets the grid move on, Escape closes without choosing; leaving the
+// cell closes it too. A choice becomes the cell's text (with m_bIndexValue the item's index) and
+// is stored at once, so the grid validates it and hears of it (OnEndEditing).
 class CGXComboBoxWnd : public CGXEditControl {
 public:
     using CGXEditControl::CGXEditControl;
+    ~CGXComboBoxWnd() override;
+    CGXComboBoxWnd(const CGXComboBoxWnd&) = delete;
+    CGXComboBoxWnd& operator=(const CGXComboBoxWnd&) = delete;
+    // The list's style: CBS_OWNERDRAWFIXED measures the items once and has them drawn by DrawItem;
+    // WS_VSCROLL shows at most m_nDropItems items at a time and scrolls to the selection. The
+    // list window itself is made when it drops down.
+    void Create(DWORD style) { m_dwStyle = style; }
+    DWORD GetStyle() const { return m_dwStyle; }
     // The new item's index.
     int AddString(const char* text) {
         m_items.push_back({CString(text ? text : ""), 0});
@@ -238,16 +251,44 @@ public:
         return i < 0 || i >= GetCount() ? static_cast<ULONG_PTR>(-1) : m_items[static_cast<size_t>(i)].data;
     }
     CString GetItemText(int i) const { return i < 0 || i >= GetCount() ? CString() : m_items[static_cast<size_t>(i)].text; }
-    void ResetContent() { m_items.clear(); }
+    void ResetContent();
     virtual void MeasureItem(MEASUREITEMSTRUCT*) {}
     virtual void DrawItem(DRAWITEMSTRUCT*) {}
 
+    // Opens or closes the list (closing chooses nothing); FALSE when it cannot open (no cell,
+    // no items).
+    BOOL ShowDropDown(BOOL show = TRUE);
+    BOOL GetDroppedState() const { return m_hList != nullptr; }
+    HWND GetDroppedWnd() const { return m_hList; }
+    // The selected item of the open list (-1 none), the first one shown, and the items' height.
+    int GetCurSel() const { return m_nCurSel; }
+    int GetTopIndex() const { return m_nTop; }
+    int GetItemHeight() const { return m_nItemHeight; }
+    // Moves the selection of the open list (redrawing the two items); -1 for an index outside it.
+    int SetCurSel(int i);
+    // Chooses an item of the list: the cell's value, stored through the grid; the list closes.
+    void Choose(int i);
+
+    bool m_bIndexValue = false;
+    int m_nDropItems = 8;
+
+    bool OnKeyDown(UINT key) override;
+    void SetActive(bool active) override;
+
 private:
+    static LRESULT CALLBACK ListProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    int Shown() const;
+    void DrawOne(HDC dc, int i, UINT action);
+    void DrawAll();
+
     struct Item {
         CString text;
         ULONG_PTR data;
     };
     std::vector<Item> m_items;
+    DWORD m_dwStyle = CBS_DROPDOWNLIST;
+    HWND m_hList = nullptr;
+    int m_nCurSel = -1, m_nTop = 0, m_nItemHeight = 16;
 };
 
 class CGXStatic : public CGXControl {

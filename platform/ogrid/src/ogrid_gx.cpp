@@ -145,6 +145,168 @@ bool CGXControl::OnKeyDown(UINT key) {
     }
 }
 
+// ---- the combo-box cell's drop-down list ------------------------------------------------------
+namespace {
+constexpr const char* kListClass = "GXCOMBOLIST";
+}  // namespace
+
+CGXComboBoxWnd::~CGXComboBoxWnd() { ShowDropDown(FALSE); }
+
+void CGXComboBoxWnd::ResetContent() {
+    ShowDropDown(FALSE);
+    m_items.clear();
+}
+
+int CGXComboBoxWnd::Shown() const {
+    const int n = GetCount();
+    return (m_dwStyle & WS_VSCROLL) ? std::min(n, std::max(m_nDropItems, 1)) : n;
+}
+
+void CGXComboBoxWnd::DrawOne(HDC dc, int i, UINT action) {
+    if (!(m_dwStyle & CBS_OWNERDRAWFIXED) || i < m_nTop || i >= m_nTop + Shown() || i >= GetCount()) return;
+    RECT client{};
+    ::GetClientRect(m_hList, &client);
+    DRAWITEMSTRUCT d{};
+    d.CtlType = ODT_COMBOBOX;
+    d.CtlID = m_nID;
+    d.itemID = static_cast<UINT>(i);
+    d.itemAction = action;
+    d.itemState = i == m_nCurSel ? ODS_SELECTED | ODS_FOCUS : 0u;
+    d.hwndItem = m_hList;
+    d.hDC = dc;
+    const LONG top = static_cast<LONG>((i - m_nTop) * m_nItemHeight);
+    d.rcItem = RECT{0, top, client.right, top + m_nItemHeight};
+    d.itemData = GetItemData(i);
+    DrawItem(&d);
+}
+
+void CGXComboBoxWnd::DrawAll() {
+    HDC dc = ::GetDC(m_hList);
+    for (int i = m_nTop; i < m_nTop + Shown(); ++i) DrawOne(dc, i, ODA_DRAWENTIRE);
+    ::ReleaseDC(m_hList, dc);
+}
+
+BOOL CGXComboBoxWnd::ShowDropDown(BOOL show) {
+    if (!show) {
+        if (!m_hList) return TRUE;
+        HWND h = m_hList;
+        m_hList = nullptr;
+        if (::IsWindow(h)) ::DestroyWindow(h);
+        return TRUE;
+    }
+    if (m_hList) return TRUE;
+    if (!m_pGrid || !m_pGrid->m_hWnd || GetCount() == 0) return FALSE;
+    WNDCLASSA wc{};
+    if (!GetClassInfoA(nullptr, kListClass, &wc)) {
+        wc.lpfnWndProc = ListProc;
+        wc.lpszClassName = kListClass;
+        RegisterClassA(&wc);
+    }
+    m_nItemHeight = 16;
+    if (m_dwStyle & CBS_OWNERDRAWFIXED) {
+        MEASUREITEMSTRUCT m{};
+        m.CtlType = ODT_COMBOBOX;
+        m.CtlID = m_nID;
+        m.itemHeight = static_cast<UINT>(m_nItemHeight);
+        m.itemData = GetItemData(0);
+        MeasureItem(&m);
+        if (m.itemHeight > 0 && m.itemHeight < 1000) m_nItemHeight = static_cast<int>(m.itemHeight);
+    }
+    // The selection is the item the cell's text names.
+    m_nCurSel = -1;
+    const CString& text = GetCurrentText();
+    if (m_bIndexValue) {
+        char* end = nullptr;
+        const long i = text.IsEmpty() ? -1 : std::strtol(text, &end, 10);
+        if (end && *end == 0 && i >= 0 && i < GetCount()) m_nCurSel = static_cast<int>(i);
+    } else {
+        for (int i = 0; i < GetCount() && m_nCurSel < 0; ++i)
+            if (m_items[static_cast<size_t>(i)].text == text) m_nCurSel = i;
+    }
+    m_nTop = std::clamp(m_nCurSel, 0, GetCount() - Shown());
+    const RECT cell = m_pGrid->CalcRectFromRowCol(m_nRow, m_nCol);
+    POINT lb{cell.left, cell.bottom};
+    ::ClientToScreen(m_pGrid->m_hWnd, &lb);
+    HWND h = CreateWindowExA(0, kListClass, "", WS_POPUP | WS_VISIBLE | (m_dwStyle & WS_VSCROLL), lb.x, lb.y,
+                             cell.right - cell.left, Shown() * m_nItemHeight, m_pGrid->m_hWnd, nullptr, nullptr,
+                             nullptr);
+    if (!h) return FALSE;
+    SetWindowLongPtrA(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_hList = h;
+    DrawAll();
+    return TRUE;
+}
+
+int CGXComboBoxWnd::SetCurSel(int i) {
+    if (!m_hList || i < 0 || i >= GetCount()) return -1;
+    if (i == m_nCurSel) return i;
+    const int old = m_nCurSel;
+    m_nCurSel = i;
+    HDC dc = ::GetDC(m_hList);
+    if (i < m_nTop || i >= m_nTop + Shown()) {
+        // Scrolled so that the selection is the first or the last item shown.
+        m_nTop = i < m_nTop ? i : i - Shown() + 1;
+        for (int k = m_nTop; k < m_nTop + Shown(); ++k) DrawOne(dc, k, ODA_DRAWENTIRE);
+    } else {
+        DrawOne(dc, old, ODA_SELECT);
+        DrawOne(dc, i, ODA_SELECT);
+    }
+    ::ReleaseDC(m_hList, dc);
+    return i;
+}
+
+void CGXComboBoxWnd::Choose(int i) {
+    if (i < 0 || i >= GetCount()) return;
+    char index[16];
+    std::snprintf(index, sizeof index, "%d", i);
+    const CString value = m_bIndexValue ? CString(index) : m_items[static_cast<size_t>(i)].text;
+    ShowDropDown(FALSE);
+    if (value == GetCurrentText()) return;
+    SetCurrentText(value);
+    SetModify(true);
+    if (m_pGrid) m_pGrid->TransferCurrentCell(true, false);
+}
+
+bool CGXComboBoxWnd::OnKeyDown(UINT key) {
+    if (!m_hList) return key == VK_F4 ? ShowDropDown(TRUE) != FALSE : CGXEditControl::OnKeyDown(key);
+    switch (key) {
+        case VK_DOWN: SetCurSel(std::min(m_nCurSel + 1, GetCount() - 1)); return true;
+        case VK_UP: SetCurSel(std::max(m_nCurSel - 1, 0)); return true;
+        case VK_HOME: SetCurSel(0); return true;
+        case VK_END: SetCurSel(GetCount() - 1); return true;
+        case VK_RETURN:
+        case VK_F4:
+        case VK_TAB:
+            if (m_nCurSel >= 0) Choose(m_nCurSel);
+            else ShowDropDown(FALSE);
+            return key != VK_TAB;  // Tab goes on to the grid, which moves to the next cell
+        case VK_ESCAPE: ShowDropDown(FALSE); return true;
+        default: return true;  // the open list takes every key
+    }
+}
+
+void CGXComboBoxWnd::SetActive(bool active) {
+    if (!active) ShowDropDown(FALSE);
+    CGXEditControl::SetActive(active);
+}
+
+LRESULT CALLBACK CGXComboBoxWnd::ListProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* c = reinterpret_cast<CGXComboBoxWnd*>(GetWindowLongPtrA(wnd, GWLP_USERDATA));
+    if (!c || c->m_hList != wnd) return DefWindowProcA(wnd, msg, wParam, lParam);
+    const int y = static_cast<SHORT>(HIWORD(lParam));
+    const int i = y < 0 ? -1 : c->m_nTop + y / c->m_nItemHeight;
+    switch (msg) {
+        case WM_MOUSEMOVE:  // the item under the mouse is selected
+            if (i >= 0 && i < c->m_nTop + c->Shown()) c->SetCurSel(i);
+            return 0;
+        case WM_LBUTTONUP:
+            if (i >= 0 && i < c->m_nTop + c->Shown()) c->Choose(i);
+            return 0;
+        case WM_DESTROY: c->m_hList = nullptr; return 0;
+        default: return DefWindowProcA(wnd, msg, wParam, lParam);
+    }
+}
+
 // ---- the grid --------------------------------------------------------------------------------
 const CRuntimeClass CGXGridWnd::classCGXGridWnd = {"CGXGridWnd", sizeof(CGXGridWnd), &CWnd::classCWnd};
 
@@ -559,6 +721,8 @@ LRESULT CGXGridWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 BOOL CGXGridWnd::KeyDown(UINT key) {
     CGXControl* c = GetCurrentCellControl();
+    if (key == VK_F4 && dynamic_cast<CGXComboBoxWnd*>(c) && ComposeStyle(m_nCurRow, m_nCurCol).GetEnabled())
+        SetActiveCurrentCell(true);
     if (c && m_bEditorOpen && c->OnKeyDown(key)) return TRUE;
     return ProcessKeys(this, WM_KEYDOWN, key);
 }
@@ -623,10 +787,15 @@ void CGXGridWnd::EditText(const char* text) {
 
 BOOL CGXGridWnd::ClickCell(ROWCOL row, ROWCOL col, POINT pt) {
     const BOOL r = OnLButtonClickedRowCol(row, col, 0, pt);
-    auto* box = dynamic_cast<CGXCheckBox*>(GetControl(row, col));
     ROWCOL cr = 0, cc = 0;
-    if (box && ComposeStyle(row, col).GetEnabled() && GetCurrentCell(cr, cc) && cr == row && cc == col) {
+    if (!ComposeStyle(row, col).GetEnabled() || !GetCurrentCell(cr, cc) || cr != row || cc != col) return r;
+    if (auto* box = dynamic_cast<CGXCheckBox*>(GetControl(row, col))) {
         box->OnClickedButton(row, col);
+        return TRUE;
+    }
+    if (auto* combo = dynamic_cast<CGXComboBoxWnd*>(GetControl(row, col))) {
+        SetActiveCurrentCell(true);
+        combo->ShowDropDown(TRUE);
         return TRUE;
     }
     return r;

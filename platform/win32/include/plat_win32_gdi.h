@@ -48,6 +48,24 @@ BOOL WINAPI ImageList_GetIconSize(HIMAGELIST list, int* cx, int* cy);
 BOOL WINAPI ImageList_Draw(HIMAGELIST list, int i, HDC dc, int x, int y, UINT style);
 BOOL WINAPI ImageList_Destroy(HIMAGELIST list);
 
+// Bitmaps from a bitmap resource (as the image lists take them), kept with their size and
+// colour depth until DeleteObject; GetObjectA fills a BITMAP for one.
+struct HBITMAP__;
+typedef HBITMAP__* HBITMAP;
+struct BITMAP {
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    void* bmBits;
+};
+// Null when the resource is missing or is no such bitmap.
+HBITMAP WINAPI LoadBitmapA(HINSTANCE module, LPCSTR name);
+// The bytes written (sizeof(BITMAP)), 0 for anything but a bitmap or a smaller buffer.
+int WINAPI GetObjectA(HGDIOBJ object, int size, void* out);
+
 // Owner-drawn list items.
 #define ODT_COMBOBOX 3
 #define ODA_DRAWENTIRE 0x0001u
@@ -93,7 +111,10 @@ const std::vector<DrawnImage>& DrawnImages();
 const std::vector<DrawnShape>& DrawnShapes();
 // Forgets what was drawn.
 void ClearDrawn();
-// Forgets the drawings and destroys the pens and image lists.
+// Forgets the drawings and destroys the pens, image lists and bitmaps.
 void ResetDrawing();
 size_t ImageListCount();
+size_t BitmapCount();
+// The number of the bitmap resource a bitmap was loaded from (0 for a name or no bitmap).
+UINT BitmapSource(HBITMAP bitmap);
 }  // namespace win32

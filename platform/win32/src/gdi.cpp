@@ -76,8 +76,13 @@ struct ImageList {
     int cx = 0, cy = 0, count = 0, grow = 0;
     COLORREF mask = 0;
 };
+struct Bitmap {
+    int width = 0, height = 0, bits = 0;
+    UINT source = 0;
+};
 struct Drawing {
     std::map<HPEN, std::unique_ptr<Pen>> pens;
+    std::map<HBITMAP, std::unique_ptr<Bitmap>> bitmaps;
     std::map<HIMAGELIST, std::unique_ptr<ImageList>> lists;
     std::vector<win32::DrawnImage> images;
     std::vector<win32::DrawnShape> shapes;
@@ -93,9 +98,9 @@ uint32_t Le(const unsigned char* p, int n) {
     return v;
 }
 
-// The width and height of a bitmap resource whose header and pixel rows lie inside its data;
-// false for anything else.
-bool BitmapSize(const unsigned char* p, size_t size, int& width, int& height) {
+// The width, height and colour depth of a bitmap resource whose header and pixel rows lie inside
+// its data; false for anything else.
+bool BitmapSize(const unsigned char* p, size_t size, int& width, int& height, int* depth = nullptr) {
     if (size >= 14 && p[0] == 'B' && p[1] == 'M') {
         p += 14;
         size -= 14;
@@ -111,7 +116,16 @@ bool BitmapSize(const unsigned char* p, size_t size, int& width, int& height) {
     if (rows > 65536 || header + stride * rows > size) return false;
     width = w;
     height = static_cast<int>(rows);
+    if (depth) *depth = static_cast<int>(bits);
     return true;
+}
+
+// The bitmap resource's data, locked, with its size; null when the module has none of that name.
+const unsigned char* BitmapResource(HINSTANCE module, LPCSTR name, size_t& size, HGLOBAL& g) {
+    HRSRC r = FindResourceA(module, name, RT_BITMAP);
+    g = r ? LoadResource(module, r) : 0;
+    size = r ? SizeofResource(module, r) : 0;
+    return static_cast<const unsigned char*>(g ? LockResource(g) : nullptr);
 }
 
 }  // namespace
@@ -132,6 +146,7 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ object) {
+    if (D().bitmaps.erase(static_cast<HBITMAP>(object))) return TRUE;
     auto it = D().pens.find(static_cast<HPEN>(object));
     if (it == D().pens.end()) return FALSE;
     for (Context& c : Contexts())
@@ -153,11 +168,11 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
 HIMAGELIST WINAPI ImageList_LoadImageA(HINSTANCE module, LPCSTR name, int cx, int grow, COLORREF mask, UINT type,
                                        UINT) {
     if (type != IMAGE_BITMAP || cx <= 0) return nullptr;
-    HRSRC r = FindResourceA(module, name, RT_BITMAP);
-    HGLOBAL g = r ? LoadResource(module, r) : 0;
-    const auto* p = static_cast<const unsigned char*>(g ? LockResource(g) : nullptr);
+    size_t size = 0;
+    HGLOBAL g = 0;
+    const unsigned char* p = BitmapResource(module, name, size, g);
     int w = 0, h = 0;
-    const bool ok = p && BitmapSize(p, SizeofResource(module, r), w, h) && w >= cx;
+    const bool ok = p && BitmapSize(p, size, w, h) && w >= cx;
     if (g) GlobalUnlock(g);
     if (!ok) return nullptr;
     auto list = std::make_unique<ImageList>(ImageList{cx, h, w / cx, grow, mask});
@@ -188,6 +203,35 @@ BOOL WINAPI ImageList_Draw(HIMAGELIST list, int i, HDC dc, int x, int y, UINT st
 
 BOOL WINAPI ImageList_Destroy(HIMAGELIST list) { return D().lists.erase(list) ? TRUE : FALSE; }
 
+HBITMAP WINAPI LoadBitmapA(HINSTANCE module, LPCSTR name) {
+    size_t size = 0;
+    HGLOBAL g = 0;
+    const unsigned char* p = BitmapResource(module, name, size, g);
+    Bitmap b;
+    const bool ok = p && BitmapSize(p, size, b.width, b.height, &b.bits);
+    if (g) GlobalUnlock(g);
+    if (!ok) return nullptr;
+    b.source = IS_INTRESOURCE(name) ? static_cast<UINT>(reinterpret_cast<uintptr_t>(name)) : 0;
+    auto bitmap = std::make_unique<Bitmap>(b);
+    HBITMAP h = reinterpret_cast<HBITMAP>(bitmap.get());
+    D().bitmaps[h] = std::move(bitmap);
+    return h;
+}
+
+int WINAPI GetObjectA(HGDIOBJ object, int size, void* out) {
+    auto it = D().bitmaps.find(static_cast<HBITMAP>(object));
+    if (it == D().bitmaps.end() || !out || size < static_cast<int>(sizeof(BITMAP))) return 0;
+    const Bitmap& b = *it->second;
+    BITMAP bm{};
+    bm.bmWidth = b.width;
+    bm.bmHeight = b.height;
+    bm.bmWidthBytes = (b.width * b.bits + 15) / 16 * 2;  // rows of whole words
+    bm.bmPlanes = 1;
+    bm.bmBitsPixel = static_cast<WORD>(b.bits);
+    std::memcpy(out, &bm, sizeof bm);
+    return static_cast<int>(sizeof bm);
+}
+
 namespace win32 {
 const std::vector<DrawnImage>& DrawnImages() { return D().images; }
 const std::vector<DrawnShape>& DrawnShapes() { return D().shapes; }
@@ -200,4 +244,9 @@ void ResetDrawing() {
     D() = Drawing{};
 }
 size_t ImageListCount() { return D().lists.size(); }
+size_t BitmapCount() { return D().bitmaps.size(); }
+UINT BitmapSource(HBITMAP bitmap) {
+    auto it = D().bitmaps.find(bitmap);
+    return it == D().bitmaps.end() ? 0 : it->second->source;
+}
 }  // namespace win32
