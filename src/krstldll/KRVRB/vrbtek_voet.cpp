@@ -60,13 +60,12 @@ static void PoerLabel(const VrbTekenArgs& a, const STR_LOKASS* la, float x1, flo
     char t[96];
     std::snprintf(t, sizeof t, "%s%s%dx%dx%d", naam, naam[0] ? " " : "", static_cast<int>(b), static_cast<int>(l),
                   static_cast<int>(d));
-    // Leader and text mirrored about the part's axis x = as when the text would leave the figure or
-    // meet a drawn line.
+    // Leader and text mirrored about the part's axis x = as when the text would leave the view or
+    // meet what it holds.
     const float h = tekstHoek + verbHoek - 270.0f;
-    if (!Vrb_TekstLokVrij(dc, la, x2, y2, h, x2 > x1 ? 0 : 2, t)) x1 = 2 * as - x1, x2 = 2 * as - x2;
-    Vrb_LokLijn(dc, la, x1, y1, x2, y2);
-    Vrb_TekstLok(dc, la, x2, y2, h, x2 > x1 ? 0 : 2, t);
-    Vrb_LokMoveTo(dc, la, x1, y1);
+    const float lijnen[8] = {x1, y1, x2, y2, 2 * as - x1, y1, 2 * as - x2, y2};
+    const int32_t uitl[2] = {x2 > x1 ? 0 : 2, x2 > x1 ? 2 : 0};
+    Vrb_LeiderTekstLok(dc, la, lijnen, uitl, 2, h, t);
     Vrb_SelectPen(dc, VRB_EL_PROF, 0);
 }
 
@@ -128,7 +127,8 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         // Beyond the gusset's tip along the brace when the tip is in the window: ending at the tip
         // the name ran over the bolts.
         if (Vrb_KlipSegmentLok(dc, &la, &x, &y, -lengte, yb)) {
-            if (x > -0.01f) Vrb_VrijeTekstLok(dc, &la, 0.5f * th, y, 0.0f, 0, t, th, 0, 12);
+            // Along the brace, then off its line to either side.
+            if (x > -0.01f) Vrb_VrijeTekstLok(dc, &la, 0.5f * th, y, 0.0f, 0, t, VrbZoekStap{th, 0, 12, false, 0, th, 2});
             else Vrb_TekstLok(dc, &la, x, y, 0.0f, 2, t);
         }
     }
