@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr float kTekstAfstand = 0.7f;  // mm between two texts
 
 struct Regio {
   std::vector<KRG_PUNT> punten;
@@ -501,8 +502,10 @@ bool Leeg(const KrgPaginaModel& m, size_t blad, int32_t figuur, const float* kad
     if (it.figuur != figuur) continue;
     switch (it.soort) {
       case KrgItem::Tekst: {
-        float b[8];
-        krg_TekstItemKader(&it, b);
+        // Two texts keep a gap, so that neighbouring values do not read as one.
+        float b0[8], b[8];
+        krg_TekstItemKader(&it, b0);
+        Krimp(b0, -(inzet + kTekstAfstand), b);
         if (VierhoekenSnijden(k, b)) return false;
         break;
       }

@@ -131,7 +131,7 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
                 // Hung from a third of a text height below the chain: standing on -D/2 it reached the line.
                 // Moved along the chain off a line through the plate's middle, then further from the chain.
                 Vrb_LeesbareTekst(dc, la->hoek + Ac, 0, -0.3f * th, 7, t, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ,
-                                  VrbZoekStap{0.5f * th, 0.0f, 6, true, 0.0f, -0.5f * th, 1});
+                                  VrbZoekStap{0.5f * th, 0.0f, 6, true, 0.0f, -0.5f * th, 3});
             } else {
                 // Stepped towards the chain and past it while it meets the drawing or leaves the view.
                 Vrb_LeesbareTekst(dc, la->hoek + Ac, (p[i] + p[i - 1]) / 2, D / 2, 1, t, -1,
