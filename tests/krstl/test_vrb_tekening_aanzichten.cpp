@@ -458,7 +458,7 @@ TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
                 EXPECT_FALSE(KadersSnijden(kaders[i].second.data(), kaders[j].second.data()))
                     << "\"" << kaders[i].first << "\" meets \"" << kaders[j].first << "\"";
         // Nor does a text meet a line, a polygon edge or a circle of the drawing, drawn before or after
-        // it; a line ending in a text is the leader that names it.
+        // it; a solid line ending in a text is the leader that names it (grid lines are dashed).
         auto inKader = [](const std::vector<float>& k, float x, float y) {
             for (int c = 0; c < 4; ++c) {
                 const int d = (c + 1) % 4;
@@ -467,16 +467,18 @@ TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
             }
             return true;
         };
-        std::vector<std::vector<float>> lijnen;  // x1, y1, x2, y2
+        std::vector<std::vector<float>> lijnen;  // x1, y1, x2, y2, pen style
         std::vector<std::vector<float>> cirkels;  // bounding squares
         for (const KrgBlad& b : p.Bladen())
             for (const KrgItem& it : b.items) {
                 if (it.figuur != 0) continue;
-                if (it.soort == KrgItem::Lijn) lijnen.push_back({it.x, it.y, it.x2, it.y2});
+                if (it.soort == KrgItem::Lijn)
+                    lijnen.push_back({it.x, it.y, it.x2, it.y2, static_cast<float>(it.penStijl)});
                 if (it.soort == KrgItem::Polygoon)
                     for (const std::vector<float>& r : it.ringen)
                         for (size_t i = 0, n = r.size() / 2; i < n; ++i)
-                            lijnen.push_back({r[2 * i], r[2 * i + 1], r[2 * ((i + 1) % n)], r[2 * ((i + 1) % n) + 1]});
+                            lijnen.push_back({r[2 * i], r[2 * i + 1], r[2 * ((i + 1) % n)], r[2 * ((i + 1) % n) + 1],
+                                              static_cast<float>(it.penStijl)});
                 if (it.soort == KrgItem::Cirkel)
                     cirkels.push_back({it.x - it.r, it.y - it.r, it.x + it.r, it.y - it.r, it.x + it.r, it.y + it.r,
                                        it.x - it.r, it.y + it.r});
@@ -484,7 +486,7 @@ TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
         for (const auto& [t, k] : kaders) {
             if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'D') continue;  // a view's letter stands on its axis
             for (const std::vector<float>& l : lijnen) {
-                if (inKader(k, l[0], l[1]) || inKader(k, l[2], l[3])) continue;
+                if (l[4] == 0 && (inKader(k, l[0], l[1]) || inKader(k, l[2], l[3]))) continue;
                 const float s[8] = {l[0], l[1], l[2], l[3], l[2], l[3], l[0], l[1]};
                 EXPECT_FALSE(KadersSnijden(k.data(), s)) << "\"" << t << "\" meets the line (" << l[0] << ", " << l[1]
                                                          << ") - (" << l[2] << ", " << l[3] << ")";

@@ -61,11 +61,21 @@ static void PoerLabel(const VrbTekenArgs& a, const STR_LOKASS* la, float x1, flo
     std::snprintf(t, sizeof t, "%s%s%dx%dx%d", naam, naam[0] ? " " : "", static_cast<int>(b), static_cast<int>(l),
                   static_cast<int>(d));
     // Leader and text mirrored about the part's axis x = as when the text would leave the view or
-    // meet what it holds.
+    // meet what it holds; then both with the text end moved down or up by one and a half text
+    // heights (a grid line runs along the grout).
     const float h = tekstHoek + verbHoek - 270.0f;
-    const float lijnen[8] = {x1, y1, x2, y2, 2 * as - x1, y1, 2 * as - x2, y2};
-    const int32_t uitl[2] = {x2 > x1 ? 0 : 2, x2 > x1 ? 2 : 0};
-    Vrb_LeiderTekstLok(dc, la, lijnen, uitl, 2, h, t);
+    float tw = 0, th = 0;
+    krg_TextAfmetingVanStandaardTekst(dc, &tw, &th);
+    const float schuif[4] = {0.0f, -1.5f * th, 1.5f * th, -3.0f * th};
+    float lijnen[32];
+    int32_t uitl[8];
+    for (int32_t k = 0; k < 8; ++k) {
+        const bool spiegel = k % 2 != 0;
+        const float v[4] = {spiegel ? 2 * as - x1 : x1, y1, spiegel ? 2 * as - x2 : x2, y2 + schuif[k / 2]};
+        std::memcpy(lijnen + 4 * k, v, sizeof v);
+        uitl[k] = (x2 > x1) != spiegel ? 0 : 2;
+    }
+    Vrb_LeiderTekstLok(dc, la, lijnen, uitl, 8, h, t);
     Vrb_SelectPen(dc, VRB_EL_PROF, 0);
 }
 
