@@ -129,9 +129,11 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
                 // The bolt spacing stands inside the chain, between it and the plate: outside it ran over the
                 // member's view letter beyond the chain.
                 // Hung from a third of a text height below the chain: standing on -D/2 it reached the line.
-                // Moved along the chain off a line through the plate's middle, then further from the chain.
+                // Moved along the chain off a line through the plate's middle, its middle staying between the
+                // bolts, then further from the chain.
+                const int32_t n = th > 0.0f ? std::clamp(static_cast<int32_t>(btp.Hoh / th), 0, 6) : 0;
                 Vrb_LeesbareTekst(dc, la->hoek + Ac, 0, -0.3f * th, 7, t, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ,
-                                  VrbZoekStap{0.5f * th, 0.0f, 6, true, 0.0f, -0.5f * th, 3});
+                                  VrbZoekStap{0.5f * th, 0.0f, n, true, 0.0f, -0.5f * th, 3});
             } else {
                 // Stepped towards the chain and past it while it meets the drawing or leaves the view.
                 Vrb_LeesbareTekst(dc, la->hoek + Ac, (p[i] + p[i - 1]) / 2, D / 2, 1, t, -1,
