@@ -334,9 +334,10 @@ struct KRG_TEKSTPLEK {
   int32_t uitlijning;
   float lx, ly;
 };
-// A text at the first of n places whose box is free (krg_KaderVrij, shrunk by `inzet`) and, with
-// `leider` set, whose leader crosses no text; at the first place when none is free. The leader is
-// drawn in the pen in force. A text of one place is written at once; one of several places waits
+// A text at the first of n places whose box (shrunk by `inzet`) lies in the figure and meets
+// nothing it holds (a text by its box grown by 0.7 mm) and, with `leider` set, whose leader crosses
+// no text; when none is free, at the first place in the drawing area of krg_Init_Fig, then the first
+// in the figure, else the first. The leader is drawn in the pen in force. A text of one place is written at once; one of several places waits
 // while texts are held (krg_HoudTekstenVast) and is placed when they are let go, against all the
 // figure holds by then. Returns the index of the place taken, -1 while held, 0 for bad arguments.
 int32_t krg_VrijeTekst(CKrgPagina* pagina, const KRG_TEKSTPLEK* plekken, int32_t n, float hoek, const char* tekst,
