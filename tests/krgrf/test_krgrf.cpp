@@ -598,6 +598,32 @@ TEST_F(Krgrf, TextBoxesMeetWhatTheFigureHolds) {
   krg_FigEnd(&p);
 }
 
+// A text of two places held while the figure is drawn: a line drawn after it over its first place
+// sends it to the second (10 mm higher) when texts are let go, with its leader from (0, 20) to there.
+TEST_F(Krgrf, HeldTextKeepsClearOfWhatIsDrawnAfterIt) {
+  ASSERT_EQ(krg_FigStart(&p, 50.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, p.margeLinks, p.printY, 170.0f, 50.0f, 0, 0.0f, 0.0f, 100.0f, 50.0f, 1, 0), 1);
+  krg_HoudTekstenVast(&p, 1);
+  const KRG_TEKSTPLEK plek[2] = {{10, 25, 0, 0, 20}, {10, 35, 0, 0, 20}};
+  EXPECT_EQ(krg_VrijeTekst(&p, plek, 2, 0, "Label", 1, 0.3f), -1);
+  krg_MoveTo(&p, 0, 25);
+  krg_LineTo(&p, 100, 25);
+  krg_HoudTekstenVast(&p, 0);
+  const KrgItem* tekst = nullptr;
+  const KrgItem* leider = nullptr;
+  for (const KrgItem& it : p.Bladen().back().items) {
+    if (it.soort == KrgItem::Tekst && it.tekst == "Label") tekst = &it;
+    if (it.soort == KrgItem::Lijn && it.x2 != it.x) leider = it.y != it.y2 ? &it : leider;
+  }
+  ASSERT_NE(tekst, nullptr);
+  ASSERT_NE(leider, nullptr);
+  // 1 mm per model unit, paper y downwards from the figure's top at model y 50.
+  EXPECT_NEAR(tekst->y, p.printY + 50.0f - 35.0f, 1e-3f);
+  EXPECT_NEAR(leider->y2, tekst->y, 1e-3f);
+  EXPECT_NEAR(leider->y, p.printY + 50.0f - 20.0f, 1e-3f);
+  krg_FigEnd(&p);
+}
+
 // The whole test report: heading, a wrapped paragraph with ë, ² and φ, a table across a page
 // break, and the figure; written as PDF, text and PNG.
 TEST_F(Krgrf, TestReportRendersToPdfTextAndPng) {

@@ -274,6 +274,53 @@ TEST_F(VrbAanzichtTest, LengthwiseBoltKindsByTheirDepth) {
     EXPECT_NEAR(diepte[2] / diepte[0], 49.70f / 40.0f, 1e-3f);
 }
 
+// Straight anchors of a base plate from the side (head 13, nut 16, plate 20, footing 600 under grout
+// 30), drawn from the top of the head: grip g0 = 16 + 13 + 20 = 49 and the depth g0 + n + 30 with
+// the nut side n = max(L - g0, 100) and L at most 0.95 x (600 + 30) = 598.5. An anchor of 1000 is
+// cut there: n = 549.5, depth 628.5; one of 500 is whole: n = 451, depth 530; one of 120 keeps
+// n = 100: depth 179.
+TEST_F(VrbAanzichtTest, AnchorsCutAt95PercentOfFootingAndGrout) {
+    STR_VERBINDING* vrb = Knoop(1, 1);
+    ASSERT_NE(vrb, nullptr);
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    inv.alg.VerbType = 1;
+    inv.alg.Hoek = 0;
+    inv.plt[0].h = 400, inv.plt[0].b = 300, inv.plt[0].t = 20, inv.plt[0].Exc = 0;
+    inv.prg.PoerDikte = 600, inv.prg.VoegDikte = 30;
+    STR_BOUTEN_PLAAT& btp = inv.btp[0][0];
+    btp.NRij = 1, btp.NBtRij = 2, btp.v[0] = 200, btp.db = 24, btp.TypeAnker = 0;
+    STR_BOUT_GEGEVENS& btg = inv.btg[0][0];
+    btg.DBNom = 24, btg.TKop = 13, btg.TMoer = 16, btg.DKopOm = 36, btg.DMoerOm = 36;
+    const struct {
+        float lengte, diepte;
+    } gevallen[] = {{1000, 628.5f}, {500, 530}, {120, 179}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.lengte);
+        btp.Lengte = g.lengte;
+        CKrgPagina p;
+        krg_StartRapport(&p, "Anker");
+        krg_FigStart(&p, 100.0f);
+        // 1000 model units over 100 mm: 0.1 mm each.
+        krg_Init_Fig(&p, p.margeLinks, p.figY, 100, 100, 0, -500, -900, 500, 100, 1, 1);
+        VrbTekenPass P{};
+        const VrbTekenArgs a{&p, TextLib(), 0, &uitv_, &dxf_, &alg_, vrb, &P, 0};
+        STR_LOKASS la{};
+        KRVRB_SetLokAss(&la, 0, 0, 0);
+        Vrb_TekenKopplaatBoutenInZijaanzicht(a, &la, 1);
+        float boven = 1e9f, onder = -1e9f;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items) {
+                if (it.figuur != 0) continue;
+                if (it.soort == KrgItem::Lijn) boven = std::min({boven, it.y, it.y2}), onder = std::max({onder, it.y, it.y2});
+                if (it.soort == KrgItem::Polygoon)
+                    for (const std::vector<float>& r : it.ringen)
+                        for (size_t k = 1; k < r.size(); k += 2) boven = std::min(boven, r[k]), onder = std::max(onder, r[k]);
+            }
+        EXPECT_NEAR((onder - boven) * 10.0f, g.diepte, 0.05f);
+        if (p.inFiguur) krg_FigEnd(&p);
+    }
+}
+
 // The shipped examples read, completed and calculated as the connection job does, then drawn on
 // paper: every view the type has holds lines, and no line leaves the figure area; with
 // KRVRB_TEKENING_MAP set the pictures are written there to be looked at.
@@ -360,6 +407,7 @@ bool KadersSnijden(const float* a, const float* b) {
         for (int i = 0; i < 4; ++i) {
             const int j = (i + 1) % 4;
             const float nx = q[2 * i + 1] - q[2 * j + 1], ny = q[2 * j] - q[2 * i];
+            if (nx == 0.0f && ny == 0.0f) continue;  // a segment's zero-length edge separates nothing
             float amin = 1e30f, amax = -1e30f, bmin = 1e30f, bmax = -1e30f;
             for (int k = 0; k < 4; ++k) {
                 const float pa = a[2 * k] * nx + a[2 * k + 1] * ny, pb = b[2 * k] * nx + b[2 * k + 1] * ny;
@@ -375,7 +423,11 @@ bool KadersSnijden(const float* a, const float* b) {
 // touching) meet, and every text lies inside the figure.
 TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
     for (const char* naam : {"verbinding_knoopplaat.vrb", "verbinding_hoekstaal.vrb", "verbinding_voetplaat.vrb",
-                             "verbinding_kopplaat.vrb", "verbinding_kopplaat_console.vrb", "verbinding_buis_k.vrb"}) {
+                             "verbinding_kopplaat.vrb", "verbinding_kopplaat_console.vrb", "verbinding_buis_k.vrb",
+                             "verbinding_stuik.vrb", "verbinding_lipplaat.vrb", "verbinding_eindplaat.vrb",
+                             "verbinding_console.vrb", "verbinding_gelast.vrb", "verbinding_kopplaat_vlak.vrb",
+                             "verbinding_buis_t.vrb", "verbinding_buis_x.vrb", "verbinding_koker_k.vrb",
+                             "verbinding_koker_t.vrb", "verbinding_koker_x.vrb"}) {
         SCOPED_TRACE(naam);
         STR_VERBINDING* vrb = Lees(naam);
         ASSERT_NE(vrb, nullptr);
@@ -400,11 +452,49 @@ TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
                 }
                 kaders.emplace_back(it.tekst, k);
             }
-        EXPECT_GT(kaders.size(), 5u);
+        EXPECT_GT(kaders.size(), 2u);
         for (size_t i = 0; i < kaders.size(); ++i)
             for (size_t j = i + 1; j < kaders.size(); ++j)
                 EXPECT_FALSE(KadersSnijden(kaders[i].second.data(), kaders[j].second.data()))
                     << "\"" << kaders[i].first << "\" meets \"" << kaders[j].first << "\"";
+        // Nor does a text meet a line, a polygon edge or a circle of the drawing, drawn before or after
+        // it; a solid line ending in a text is the leader that names it (grid lines are dashed).
+        auto inKader = [](const std::vector<float>& k, float x, float y) {
+            for (int c = 0; c < 4; ++c) {
+                const int d = (c + 1) % 4;
+                if ((k[2 * d] - k[2 * c]) * (y - k[2 * c + 1]) - (k[2 * d + 1] - k[2 * c + 1]) * (x - k[2 * c]) < -0.5f)
+                    return false;
+            }
+            return true;
+        };
+        std::vector<std::vector<float>> lijnen;  // x1, y1, x2, y2, pen style
+        std::vector<std::vector<float>> cirkels;  // bounding squares
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items) {
+                if (it.figuur != 0) continue;
+                if (it.soort == KrgItem::Lijn)
+                    lijnen.push_back({it.x, it.y, it.x2, it.y2, static_cast<float>(it.penStijl)});
+                if (it.soort == KrgItem::Polygoon)
+                    for (const std::vector<float>& r : it.ringen)
+                        for (size_t i = 0, n = r.size() / 2; i < n; ++i)
+                            lijnen.push_back({r[2 * i], r[2 * i + 1], r[2 * ((i + 1) % n)], r[2 * ((i + 1) % n) + 1],
+                                              static_cast<float>(it.penStijl)});
+                if (it.soort == KrgItem::Cirkel)
+                    cirkels.push_back({it.x - it.r, it.y - it.r, it.x + it.r, it.y - it.r, it.x + it.r, it.y + it.r,
+                                       it.x - it.r, it.y + it.r});
+            }
+        for (const auto& [t, k] : kaders) {
+            if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'D') continue;  // a view's letter stands on its axis
+            for (const std::vector<float>& l : lijnen) {
+                if (l[4] == 0 && (inKader(k, l[0], l[1]) || inKader(k, l[2], l[3]))) continue;
+                const float s[8] = {l[0], l[1], l[2], l[3], l[2], l[3], l[0], l[1]};
+                EXPECT_FALSE(KadersSnijden(k.data(), s)) << "\"" << t << "\" meets the line (" << l[0] << ", " << l[1]
+                                                         << ") - (" << l[2] << ", " << l[3] << ")";
+            }
+            for (const std::vector<float>& c : cirkels)
+                EXPECT_FALSE(KadersSnijden(k.data(), c.data())) << "\"" << t << "\" meets the circle at ("
+                                                                << (c[0] + c[2]) / 2 << ", " << (c[1] + c[5]) / 2 << ")";
+        }
         if (std::string(naam) == "verbinding_buis_k.vrb") {
             // The chord's name ends at its stub: it stays left of the chord's end section beside it.
             float links = 1e9f;

@@ -323,9 +323,28 @@ void krg_TekstItemKader(const KrgItem* tekst, float* kader);
 // The box krg_TextOut would give this text now, in the font, axes and alignment in force.
 void krg_TekstKader(CKrgPagina* pagina, float x, float y, float hoek, int32_t uitlijning, const char* tekst,
                     float* kader);
-// 1 when the box, shrunk by `inzet` mm towards its centre, lies inside the open figure's area and
-// meets nothing drawn in it so far (texts by their box, lines, polygon edges, circles); else 0.
+// 1 when the box, shrunk by `inzet` mm towards its centre, lies inside the open figure and its
+// drawing area (krg_Init_Fig) and meets nothing drawn in it so far (texts by their box, lines,
+// polygon edges, circles); else 0.
 int32_t krg_KaderVrij(CKrgPagina* pagina, const float* kader, float inzet);
+// A place a text may take: its anchor and alignment code (as krg_TextOut), and the start of its
+// leader (model units), which runs to the anchor.
+struct KRG_TEKSTPLEK {
+  float x, y;
+  int32_t uitlijning;
+  float lx, ly;
+};
+// A text at the first of n places whose box (shrunk by `inzet`) lies in the figure and meets
+// nothing it holds (a text by its box grown by 0.7 mm) and, with `leider` set, whose leader crosses
+// no text; when none is free, at the first place in the drawing area of krg_Init_Fig, then the first
+// in the figure, else the first. The leader is drawn in the pen in force. A text of one place is written at once; one of several places waits
+// while texts are held (krg_HoudTekstenVast) and is placed when they are let go, against all the
+// figure holds by then. Returns the index of the place taken, -1 while held, 0 for bad arguments.
+int32_t krg_VrijeTekst(CKrgPagina* pagina, const KRG_TEKSTPLEK* plekken, int32_t n, float hoek, const char* tekst,
+                       int32_t leider, float inzet);
+// 1: texts of several places wait; 0: the waiting ones are placed in the order they came (also
+// krg_FigEnd places them).
+void krg_HoudTekstenVast(CKrgPagina* pagina, int32_t vast);
 void krg_SelectPen(CKrgPagina* pagina, int32_t stijl, float breedte, COLORREF kleur, int32_t optie);
 void krg_SelectOldPen(CKrgPagina* pagina);
 void krg_SelectBrush(CKrgPagina* pagina, COLORREF kleur);  // the brush the symbols and fills use

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr float kTekstAfstand = 0.7f;  // mm between two texts
 
 struct Regio {
   std::vector<KRG_PUNT> punten;
@@ -213,6 +214,10 @@ bool Rond(CKrgPagina* p, KrgPaginaActie::Soort s, float x, float y, float r, Krg
 
 extern "C" {
 
+namespace {
+void LaatTekstenLos(KrgPaginaModel& m);  // places the held texts
+}  // namespace
+
 int32_t krg_FigStart(CKrgPagina* p, float hoogte) {
   try {
     if (!p || p->afgebroken || p->gestopt || !(hoogte > 0.0f)) return 0;
@@ -290,6 +295,11 @@ void krg_Set_Schaal(CKrgPagina* p, float schaal) {
 int32_t krg_FigEnd(CKrgPagina* p) {
   if (!p) return 0;
   KrgPaginaModel& m = M(p);
+  try {
+    LaatTekstenLos(m);
+  } catch (...) {
+    krg::Uitzondering(p);
+  }
   if (p->inFiguur) p->printY = std::min(p->figY + p->figH + 1.0f, Onderkant(p));
   p->inFiguur = 0;
   m.figuur = -1;
@@ -456,6 +466,126 @@ bool SegmentSnijdt(const float* k, float x1, float y1, float x2, float y2) {
   return VierhoekenSnijden(k, s);
 }
 
+// The box shrunk by `inzet` towards its centre, so that a leader ending at its edge does not count.
+void Krimp(const float* kader, float inzet, float* k) {
+  const float cx = (kader[0] + kader[4]) / 2, cy = (kader[1] + kader[5]) / 2;
+  for (int i = 0; i < 4; ++i) {
+    const float dx = kader[2 * i] - cx, dy = kader[2 * i + 1] - cy, l = std::hypot(dx, dy);
+    const float f = l > inzet ? (l - inzet) / l : 0.0f;
+    k[2 * i] = cx + dx * f, k[2 * i + 1] = cy + dy * f;
+  }
+}
+
+bool Binnen(const float* k, float x, float y, float b, float h) {
+  for (int i = 0; i < 4; ++i)
+    if (k[2 * i] < x || k[2 * i] > x + b || k[2 * i + 1] < y || k[2 * i + 1] > y + h) return false;
+  return true;
+}
+
+// Whether the box (shrunk by `inzet`) lies in the figure, and with `gebied` in that drawing area too.
+bool InGebied(const KrgPaginaModel& m, int32_t figuur, const float* gebied, const float* kader, float inzet) {
+  float k[8];
+  Krimp(kader, inzet, k);
+  if (figuur >= 0 && figuur < static_cast<int32_t>(m.figuren.size())) {
+    const KrgFiguur& f = m.figuren[static_cast<size_t>(figuur)];
+    if (!Binnen(k, f.x, f.y, f.b, f.h)) return false;
+  }
+  return !gebied || !(gebied[2] > 0.0f && gebied[3] > 0.0f) || Binnen(k, gebied[0], gebied[1], gebied[2], gebied[3]);
+}
+
+// Whether the box (shrunk by `inzet`) meets nothing the figure holds on the sheet.
+bool Leeg(const KrgPaginaModel& m, size_t blad, int32_t figuur, const float* kader, float inzet) {
+  float k[8];
+  Krimp(kader, inzet, k);
+  if (blad >= m.bladen.size()) return true;
+  for (const KrgItem& it : m.bladen[blad].items) {
+    if (it.figuur != figuur) continue;
+    switch (it.soort) {
+      case KrgItem::Tekst: {
+        // Two texts keep a gap, so that neighbouring values do not read as one.
+        float b0[8], b[8];
+        krg_TekstItemKader(&it, b0);
+        Krimp(b0, -(inzet + kTekstAfstand), b);
+        if (VierhoekenSnijden(k, b)) return false;
+        break;
+      }
+      case KrgItem::Lijn:
+        if (SegmentSnijdt(k, it.x, it.y, it.x2, it.y2)) return false;
+        break;
+      case KrgItem::Polygoon:
+        for (const std::vector<float>& r : it.ringen) {
+          const size_t n = r.size() / 2;
+          for (size_t i = 0; i < n; ++i) {
+            const size_t j = (i + 1) % n;
+            if (SegmentSnijdt(k, r[2 * i], r[2 * i + 1], r[2 * j], r[2 * j + 1])) return false;
+          }
+        }
+        break;
+      case KrgItem::Cirkel: {
+        const float b[8] = {it.x - it.r, it.y - it.r, it.x + it.r, it.y - it.r,
+                            it.x + it.r, it.y + it.r, it.x - it.r, it.y + it.r};
+        if (VierhoekenSnijden(k, b)) return false;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+bool KaderVrij(const KrgPaginaModel& m, size_t blad, int32_t figuur, const float* gebied, const float* kader,
+               float inzet) {
+  return InGebied(m, figuur, gebied, kader, inzet) && Leeg(m, blad, figuur, kader, inzet);
+}
+
+// Whether a leader crosses a text of the figure (a text it touches at its edge does not count).
+bool LeiderVrij(const KrgPaginaModel& m, size_t blad, const KrgItem& l, float inzet) {
+  if (blad >= m.bladen.size()) return true;
+  for (const KrgItem& it : m.bladen[blad].items) {
+    if (it.figuur != l.figuur || it.soort != KrgItem::Tekst) continue;
+    float b[8], k[8];
+    krg_TekstItemKader(&it, b);
+    Krimp(b, inzet, k);
+    if (SegmentSnijdt(k, l.x, l.y, l.x2, l.y2)) return false;
+  }
+  return true;
+}
+
+// Writes a text with its leader at the first place that is free and stays in the figure (a text may
+// stand in the margin of its view, clear of all the figure holds); when none is, at the first place
+// in its view, then the first in the figure, else the first. The index taken.
+int32_t Plaats(KrgPaginaModel& m, KrgVrijeTekst& v) {
+  if (v.plekken.empty()) return 0;
+  const float gebied[4] = {v.areaX, v.areaY, v.areaB, v.areaH};
+  size_t keus = 0;
+  int32_t beste = -1;
+  for (size_t i = 0; i < v.plekken.size() && beste < 3; ++i) {
+    float b[8];
+    krg_TekstItemKader(&v.plekken[i], b);
+    const int32_t f = v.plekken[i].figuur;
+    const bool fig = InGebied(m, f, nullptr, b, v.inzet), view = fig && InGebied(m, f, gebied, b, v.inzet);
+    const bool leeg = Leeg(m, v.blad, f, b, v.inzet) && (i >= v.leiders.size() || LeiderVrij(m, v.blad, v.leiders[i], v.inzet));
+    const int32_t rang = leeg && fig ? 3 : view ? 1 : fig ? 0 : -1;
+    if (rang > beste) beste = rang, keus = i;
+  }
+  if (v.blad >= m.bladen.size()) return 0;
+  std::vector<KrgItem>& items = m.bladen[v.blad].items;
+  if (keus < v.leiders.size()) items.push_back(std::move(v.leiders[keus]));
+  items.push_back(std::move(v.plekken[keus]));
+  return static_cast<int32_t>(keus);
+}
+
+// The held texts with the fewest places first (a dimension's value before a label with a leader
+// that can move far), each in the order it came among its equals.
+void LaatTekstenLos(KrgPaginaModel& m) {
+  std::vector<KrgVrijeTekst> w;
+  w.swap(m.vastgehouden);
+  std::stable_sort(w.begin(), w.end(),
+                   [](const KrgVrijeTekst& a, const KrgVrijeTekst& b) { return a.plekken.size() < b.plekken.size(); });
+  for (KrgVrijeTekst& v : w) Plaats(m, v);
+}
+
 }  // namespace
 
 void krg_TextOut(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning, const char* tekst, int32_t lengte) {
@@ -487,53 +617,60 @@ void krg_TekstKader(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijn
 
 int32_t krg_KaderVrij(CKrgPagina* p, const float* kader, float inzet) {
   if (!p || !kader) return 0;
-  KrgPaginaModel& m = M(p);
-  // The box shrunk towards its centre, so that a leader ending at its edge does not count.
-  float k[8];
-  const float cx = (kader[0] + kader[4]) / 2, cy = (kader[1] + kader[5]) / 2;
-  for (int i = 0; i < 4; ++i) {
-    const float dx = kader[2 * i] - cx, dy = kader[2 * i + 1] - cy, l = std::hypot(dx, dy);
-    const float f = l > inzet ? (l - inzet) / l : 0.0f;
-    k[2 * i] = cx + dx * f, k[2 * i + 1] = cy + dy * f;
-  }
-  if (m.figuur >= 0 && m.figuur < static_cast<int32_t>(m.figuren.size())) {
-    const KrgFiguur& f = m.figuren[static_cast<size_t>(m.figuur)];
-    for (int i = 0; i < 4; ++i)
-      if (k[2 * i] < f.x || k[2 * i] > f.x + f.b || k[2 * i + 1] < f.y || k[2 * i + 1] > f.y + f.h) return 0;
-  }
-  if (m.bladen.empty()) return 1;
-  for (const KrgItem& it : m.bladen.back().items) {
-    if (it.figuur != m.figuur) continue;
-    switch (it.soort) {
-      case KrgItem::Tekst: {
-        float b[8];
-        krg_TekstItemKader(&it, b);
-        if (VierhoekenSnijden(k, b)) return 0;
-        break;
-      }
-      case KrgItem::Lijn:
-        if (SegmentSnijdt(k, it.x, it.y, it.x2, it.y2)) return 0;
-        break;
-      case KrgItem::Polygoon:
-        for (const std::vector<float>& r : it.ringen) {
-          const size_t n = r.size() / 2;
-          for (size_t i = 0; i < n; ++i) {
-            const size_t j = (i + 1) % n;
-            if (SegmentSnijdt(k, r[2 * i], r[2 * i + 1], r[2 * j], r[2 * j + 1])) return 0;
-          }
-        }
-        break;
-      case KrgItem::Cirkel: {
-        const float b[8] = {it.x - it.r, it.y - it.r, it.x + it.r, it.y - it.r,
-                            it.x + it.r, it.y + it.r, it.x - it.r, it.y + it.r};
-        if (VierhoekenSnijden(k, b)) return 0;
-        break;
-      }
-      default:
-        break;
+  const KrgPaginaModel& m = M(p);
+  const float gebied[4] = {m.areaX, m.areaY, m.areaB, m.areaH};
+  return KaderVrij(m, m.bladen.empty() ? 0 : m.bladen.size() - 1, m.figuur, gebied, kader, inzet) ? 1 : 0;
+}
+
+int32_t krg_VrijeTekst(CKrgPagina* p, const KRG_TEKSTPLEK* plekken, int32_t n, float hoek, const char* tekst,
+                       int32_t leider, float inzet) {
+  try {
+    if (!p || !plekken || n < 1 || !tekst) return 0;
+    const std::string t = tekst;
+    Record(p, KrgPaginaActie::TekstUit, plekken[0].x, plekken[0].y, hoek, t.c_str());
+    if (!Open(p)) return 0;
+    KrgPaginaModel& m = M(p);
+    KrgVrijeTekst v;
+    v.inzet = inzet;
+    v.areaX = m.areaX, v.areaY = m.areaY, v.areaB = m.areaB, v.areaH = m.areaH;
+    for (int32_t i = 0; i < n; ++i) {
+      const KRG_TEKSTPLEK& q = plekken[i];
+      KrgItem it = TekstItem(p, q.x, q.y, hoek, q.uitlijning, t);
+      ItemFiguur(p, it);
+      v.plekken.push_back(std::move(it));
+      if (!leider) continue;
+      KrgItem l;
+      l.soort = KrgItem::Lijn;
+      NaarPapier(p, q.lx, q.ly, l.x, l.y);
+      NaarPapier(p, q.x, q.y, l.x2, l.y2);
+      ItemFiguur(p, l);
+      v.leiders.push_back(std::move(l));
     }
+    if (leider) {
+      krg_AddPointMinMax(p, plekken[0].lx, plekken[0].ly);
+      krg_AddPointMinMax(p, plekken[0].x, plekken[0].y);
+    }
+    ZorgVoorBlad(p);
+    v.blad = m.bladen.size() - 1;
+    if (m.tekstenVast && n > 1) {
+      m.vastgehouden.push_back(std::move(v));
+      return -1;
+    }
+    return Plaats(m, v);
+  } catch (...) {
+    return krg::Uitzondering(p);
   }
-  return 1;
+}
+
+void krg_HoudTekstenVast(CKrgPagina* p, int32_t vast) {
+  try {
+    if (!p) return;
+    KrgPaginaModel& m = M(p);
+    m.tekstenVast = vast != 0;
+    if (!vast) LaatTekstenLos(m);
+  } catch (...) {
+    krg::Uitzondering(p);
+  }
 }
 
 void krg_SelectPen(CKrgPagina* p, int32_t stijl, float breedte, COLORREF kleur, int32_t) {

@@ -30,6 +30,15 @@ struct KrgPen {
   uint32_t kleur = 0;
 };
 
+// A text held back until the figure is drawn (krg_HoudTekstenVast): its item at every place it may
+// take, the leader to each place (none when empty), and the sheet and drawing area it belongs to.
+struct KrgVrijeTekst {
+  std::vector<KrgItem> plekken, leiders;
+  float inzet = 0.0f;
+  size_t blad = 0;
+  float areaX = 0, areaY = 0, areaB = 0, areaH = 0;
+};
+
 struct KrgPaginaModel {
   std::vector<KrgBlad> bladen;
   std::vector<KrgFiguur> figuren;
@@ -53,6 +62,8 @@ struct KrgPaginaModel {
   float txtGrootte = 0.0f;              // DXF text size, model units (0: from the font)
   float areaX = 0, areaY = 0, areaB = 0, areaH = 0;  // drawing area of krg_Init_Fig, mm
   float xmin = 0, ymax = 0;             // world window corner at the area's top-left
+  bool tekstenVast = false;             // texts of several places wait for the figure's geometry
+  std::vector<KrgVrijeTekst> vastgehouden;
   // Report frame (krg_SetRapportKader): head rows of a left and a right text above a rule, a foot
   // line with the page label on the right; taken by every sheet begun after it is set.
   bool kader = false;

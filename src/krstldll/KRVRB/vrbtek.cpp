@@ -155,6 +155,9 @@ void Vrb_TekenPass(CKrgPagina* dc, HMODULE tekstBib, int32_t dxfFont, const STR_
     P->w[20].f = 0;
     std::memset(static_cast<void*>(z->snap), 0, sizeof z->snap);
     const VrbTekenArgs a{dc, tekstBib, dxfFont, S, dxf, alg, vrb, P, q};
+    // Labels that search a free place wait until the pass's views are drawn, so that they keep
+    // clear of what is drawn after them as well.
+    krg_HoudTekstenVast(dc, 1);
     HoofdAanzicht(a, S, z);
     const int32_t T = vrb->inv.alg.VerbType;
     if (T >= 1 && T <= 6) {
@@ -185,6 +188,7 @@ void Vrb_TekenPass(CKrgPagina* dc, HMODULE tekstBib, int32_t dxfFont, const STR_
                 break;
         }
     }
+    krg_HoudTekstenVast(dc, 0);
     Vrb_SelectPen(dc, 0, 0);
 }
 

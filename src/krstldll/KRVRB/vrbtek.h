@@ -228,22 +228,30 @@ struct VrbZoekStap {
     bool beideKanten = false;
     float ex = 0.0f, ey = 0.0f;
     int32_t m = 0;
+    bool leider = false;  // a leader from (lx, ly) to the place taken, in the pen in force
+    float lx = 0.0f, ly = 0.0f;
 };
 int32_t Vrb_VrijeTekst(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst,
                        const VrbZoekStap& z);
 int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
                               int32_t element, const VrbZoekStap& z);
 // A text written at the first place (x, y) + k (dx, dy), k = 0, 1, 2 ... (with both sides:
-// 0, 1, -1, 2, -2 ...) up to n steps, whose measured box meets nothing the figure holds and stays in
-// it; at the first place when none is free. Returns the k used. `uitlijning` is the graphics code.
+// 0, 1, -1, 2, -2 ...) up to n steps, whose measured box meets nothing the view holds and stays in
+// it; at the first place when none is free. Within a drawing pass a text of several places waits
+// until the pass's geometry is drawn (krg_VrijeTekst). `uitlijning` is the graphics code.
 int32_t Vrb_VrijeTekst(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst, float dx,
                        float dy, int32_t n, bool beideKanten);
-// Whether Vrb_TekstLok would write this text where it meets nothing drawn and stays in the figure.
-bool Vrb_TekstLokVrij(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
-                      const char* tekst);
+// A text with a leader at the first free of n places in local axes: place i runs its leader from
+// (lijnen[4i], lijnen[4i + 1]) to the text at (lijnen[4i + 2], lijnen[4i + 3]), aligned by
+// uitlijning[i] (the drawing's codes).
+void Vrb_LeiderTekstLok(CKrgPagina* dc, const STR_LOKASS* la, const float* lijnen, const int32_t* uitlijning,
+                        int32_t n, float hoek, const char* tekst);
 // Vrb_TekstLok at the first free place (x, y) + k (dx, dy) in local axes, both sides, n steps.
 int32_t Vrb_VrijeTekstLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
                           const char* tekst, float dx, float dy, int32_t n);
+// The same with the steps (and the leader start) of a search record in local axes.
+int32_t Vrb_VrijeTekstLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
+                          const char* tekst, const VrbZoekStap& z);
 // Vrb_TekstInKleur at the first free place of Vrb_VrijeTekst.
 int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
                               int32_t element, float dx, float dy, int32_t n, bool beideKanten);

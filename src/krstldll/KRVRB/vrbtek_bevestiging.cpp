@@ -89,8 +89,9 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
             CVrbAssVerplaatsing as(dc, la, X, Y, A);
             char t[32];
             float vorige = 0;
-            // A value meeting the plate edge or a bolt steps away from the chain in half text heights.
-            const VrbZoekStap rijZoek{0.0f, (J < 0 ? -0.5f : 0.5f) * th, 4, false};
+            // A value meeting the plate edge or a bolt steps away from the chain in half text heights,
+            // then along it.
+            const VrbZoekStap rijZoek{0.0f, (J < 0 ? -0.5f : 0.5f) * th, 4, false, 0.5f * th, 0.0f, 2};
             Vrb_MaatPunt(dc, a.dxf, 0, 0);
             for (int32_t j = 0; j < n; ++j) {
                 krg_LineTo(dc, btp.v[j], 0);
@@ -128,9 +129,15 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
                 // The bolt spacing stands inside the chain, between it and the plate: outside it ran over the
                 // member's view letter beyond the chain.
                 // Hung from a third of a text height below the chain: standing on -D/2 it reached the line.
-                Vrb_LeesbareTekst(dc, la->hoek + Ac, 0, -0.3f * th, 7, t, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
+                // Moved along the chain off a line through the plate's middle, its middle staying between the
+                // bolts, then further from the chain.
+                const int32_t n = th > 0.0f ? std::clamp(static_cast<int32_t>(btp.Hoh / th), 0, 6) : 0;
+                Vrb_LeesbareTekst(dc, la->hoek + Ac, 0, -0.3f * th, 7, t, gekozen ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ,
+                                  VrbZoekStap{0.5f * th, 0.0f, n, true, 0.0f, -0.5f * th, 3});
             } else {
-                Vrb_LeesbareTekst(dc, la->hoek + Ac, (p[i] + p[i - 1]) / 2, D / 2, 1, t);
+                // Stepped towards the chain and past it while it meets the drawing or leaves the view.
+                Vrb_LeesbareTekst(dc, la->hoek + Ac, (p[i] + p[i - 1]) / 2, D / 2, 1, t, -1,
+                                  VrbZoekStap{0.0f, -D / 4, 6, false});
             }
         }
     }
@@ -221,8 +228,9 @@ void Vrb_TekenLijfBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, 
                         const float v = k < n ? btp.v[k] : hv;
                         krg_LineTo(dc, v, 0);
                         HeelTekst(t, sizeof t, v - vorige);
-                        krg_TextOut(dc, (v + vorige) / 2, zij, inv.alg.Hoek - la->hoek - 90, Vrb_KrgUitlijning(4), t,
-                                    -1);
+                        // Moved along the chain, then off it, while it meets the drawing.
+                        Vrb_VrijeTekst(dc, (v + vorige) / 2, zij, inv.alg.Hoek - la->hoek - 90, Vrb_KrgUitlijning(4), t,
+                                       VrbZoekStap{0.25f * ch, 0.0f, 4, true, 0.0f, zij / 2, 2});
                         Vrb_MaatPunt(dc, a.dxf, v, 0);
                         vorige = v;
                     }
@@ -244,7 +252,7 @@ void Vrb_TekenLijfBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, 
                 Vrb_MaatPunt(dc, a.dxf, tot / 2, -1.25f * ch);
                 HeelTekst(t, sizeof t, tot);
                 // Below its own line: above it the text reached the chain of the two edge distances.
-                krg_TextOut(dc, 0, -1.25f * ch - 0.3f * ch, 0, Vrb_KrgUitlijning(7), t, -1);
+                Vrb_VrijeTekst(dc, 0, -1.25f * ch - 0.3f * ch, 0, Vrb_KrgUitlijning(7), t, VrbZoekStap{0.5f * ch, 0.0f, 4, true});
             }
         }
         if (a.P->w[3].i) {

@@ -433,8 +433,10 @@ void Vrb_TekenLijfBoutenInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A
                 const float v = sg * (j < n ? btp.v[j] : hv);
                 krg_LineTo(dc, v, 0);
                 std::snprintf(t, sizeof t, "%d", static_cast<int>(std::fabs(v - vorige)));
-                krg_TextOut(dc, (v + vorige) / 2, 0.625f * ch * d, th - D.hoek - 90,
-                            Vrb_KrgUitlijning(j == 0 ? 0 : j < n ? 1 : 2), t, -1);
+                // Moved along the chain, then off it, while it meets the drawing.
+                Vrb_VrijeTekst(dc, (v + vorige) / 2, 0.625f * ch * d, th - D.hoek - 90,
+                               Vrb_KrgUitlijning(j == 0 ? 0 : j < n ? 1 : 2), t,
+                               VrbZoekStap{0.25f * ch, 0.0f, 4, true, 0.0f, 0.3125f * ch * d, 2});
                 Vrb_MaatPunt(dc, a.dxf, v, 0);
                 vorige = v;
             }

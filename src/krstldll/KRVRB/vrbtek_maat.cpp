@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "vrbinstellingen.h"
 #include "vrbstruct.h"
@@ -82,22 +83,18 @@ void Vrb_Maatstreep(CKrgPagina* dc, const STR_DXF_INFO* dxf, float x, float y, f
 
 namespace {
 
-// The first place of Vrb_VrijeTekst whose box is free (k along, j across), {0, 0} when none is.
-struct Plek {
-    int32_t k = 0, j = 0;
-};
-Plek VrijePlek(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst, const VrbZoekStap& z) {
-    const int32_t laatste = z.beideKanten ? 2 * z.n : z.n;
-    for (int32_t jj = 0; jj <= 2 * z.m; ++jj) {
+// The places of a search in the order they are tried, each with the start of its leader.
+std::vector<KRG_TEKSTPLEK> Plekken(float x, float y, int32_t uitlijning, const VrbZoekStap& z) {
+    std::vector<KRG_TEKSTPLEK> p;
+    const int32_t laatste = z.beideKanten ? 2 * std::max(z.n, 0) : std::max(z.n, 0);
+    for (int32_t jj = 0; jj <= 2 * std::max(z.m, 0); ++jj) {
         const int32_t j = (jj + 1) / 2 * (jj % 2 ? 1 : -1);
         for (int32_t i = 0; i <= laatste; ++i) {
             const int32_t k = z.beideKanten ? (i + 1) / 2 * (i % 2 ? 1 : -1) : i;
-            float b[8];
-            krg_TekstKader(dc, x + k * z.dx + j * z.ex, y + k * z.dy + j * z.ey, hoek, uitlijning, tekst, b);
-            if (krg_KaderVrij(dc, b, kInzet)) return {k, j};
+            p.push_back({x + k * z.dx + j * z.ex, y + k * z.dy + j * z.ey, uitlijning, z.lx, z.ly});
         }
     }
-    return {};
+    return p;
 }
 
 }  // namespace
@@ -105,9 +102,8 @@ Plek VrijePlek(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning,
 int32_t Vrb_VrijeTekst(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst,
                        const VrbZoekStap& z) {
     if (!dc || !tekst) return 0;
-    const Plek p = VrijePlek(dc, x, y, hoek, uitlijning, tekst, z);
-    krg_TextOut(dc, x + p.k * z.dx + p.j * z.ex, y + p.k * z.dy + p.j * z.ey, hoek, uitlijning, tekst, -1);
-    return p.k;
+    const std::vector<KRG_TEKSTPLEK> p = Plekken(x, y, uitlijning, z);
+    return krg_VrijeTekst(dc, p.data(), static_cast<int32_t>(p.size()), hoek, tekst, z.leider ? 1 : 0, kInzet);
 }
 
 int32_t Vrb_VrijeTekst(CKrgPagina* dc, float x, float y, float hoek, int32_t uitlijning, const char* tekst, float dx,
@@ -115,9 +111,11 @@ int32_t Vrb_VrijeTekst(CKrgPagina* dc, float x, float y, float hoek, int32_t uit
     return Vrb_VrijeTekst(dc, x, y, hoek, uitlijning, tekst, VrbZoekStap{dx, dy, n, beideKanten});
 }
 
-int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
-                              int32_t element, const VrbZoekStap& z) {
-    if (!dc || !tekst) return 0;
+namespace {
+
+// Runs `schrijf` in the text colour of the element, the fonts enlarged for the chosen object.
+template <class F>
+int32_t InKleur(CKrgPagina* dc, int32_t element, F schrijf) {
     const COLORREF oud = dc->tekstKleur;
     if (element >= 0) Vrb_SetTekstKleur(dc, element, 0);
     float b0 = 0, b1 = 0;
@@ -128,17 +126,40 @@ int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, cons
         krg_Wyz_Font_Afm(dc, 1, 1.3f, &b1, &r1);
         krg_DestroySchuinFont(dc);
     }
-    // Code 10: the text would read upside down along its line; it is turned half round and set
-    // on the same side of the line.
-    const float h = uitlijning == 10 ? hoek + 180.0f : hoek;
-    const int32_t u = uitlijning == 10 ? Krg(-2) : Krg(uitlijning);
-    const int32_t k = Vrb_VrijeTekst(dc, x, y, h, u, tekst, z);
+    const int32_t k = schrijf();
     if (groot) {
         krg_Restore_Font_Afm(dc, 0, b0, &r0);
         krg_Restore_Font_Afm(dc, 1, b1, &r1);
     }
     Vrb_HerstelTekstKleur(dc, oud);
     return k;
+}
+
+// A chain's value at the middle of its segment on the chain's line (y = 0) on its own side; where
+// that meets the drawing, on the other side, then moved along the segment by a quarter either way.
+void MaatTekst(CKrgPagina* dc, float p0, float p1, float hoek, const char* tekst, int32_t uitlijning,
+               int32_t element) {
+    if (!tekst[0]) return;
+    // Code 10: the text would read upside down along its line; it is turned half round and set
+    // on the same side of the line.
+    const float h = uitlijning == 10 ? hoek + 180.0f : hoek;
+    const int32_t eigen = uitlijning == 10 ? Krg(-2) : Krg(uitlijning), ander = eigen == Krg(-2) ? Krg(10) : Krg(-2);
+    const float m = (p0 + p1) / 2, q = (p1 - p0) / 4;
+    KRG_TEKSTPLEK p[6];
+    for (int32_t i = 0; i < 6; ++i) p[i] = {m + (i < 2 ? 0.0f : i < 4 ? q : -q), 0.0f, i % 2 ? ander : eigen, 0.0f, 0.0f};
+    InKleur(dc, element, [&] { return krg_VrijeTekst(dc, p, 6, h, tekst, 0, kInzet); });
+}
+
+}  // namespace
+
+int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
+                              int32_t element, const VrbZoekStap& z) {
+    if (!dc || !tekst) return 0;
+    // Code 10: the text would read upside down along its line; it is turned half round and set
+    // on the same side of the line.
+    const float h = uitlijning == 10 ? hoek + 180.0f : hoek;
+    const int32_t u = uitlijning == 10 ? Krg(-2) : Krg(uitlijning);
+    return InKleur(dc, element, [&] { return Vrb_VrijeTekst(dc, x, y, h, u, tekst, z); });
 }
 
 int32_t Vrb_VrijeTekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* tekst, int32_t uitlijning,
@@ -205,8 +226,7 @@ void Vrb_Maatketting(CKrgPagina* dc, const STR_LOKASS* la, const STR_DXF_INFO* d
         getekend = true;
         const float p0 = std::max(s0, a), p1 = std::min(s1, b);
         start = p1;
-        if (seg[i].tekst[0])
-            Vrb_TekstInKleur(dc, (p0 + p1) / 2.0f, 0.0f, e - hoek, seg[i].tekst, uitl, seg[i].stijl);
+        MaatTekst(dc, p0, p1, e - hoek, seg[i].tekst, uitl, seg[i].stijl);
         const bool vrijBegin = s0 >= a - 0.001f, vrijEind = s1 <= b + 0.001f;
         if (vrijBegin) Vrb_Maatstreep(dc, dxf, p0, 0.0f, 0.0f);
         else krg_MoveTo(dc, p0, 0.0f);
@@ -245,15 +265,13 @@ void Vrb_Label(CKrgPagina* dc, float x, float y, float dxTeken, float dyTeken, f
     const int32_t el = invoerCode != 0 && P && invoerCode == P->w[5].i ? VRB_EL_GES_OBJ
                        : invoerCode != 0                               ? VRB_EL_PROP_WYZ
                                                                        : VRB_EL_PROP_INFO;
-    // The text first, at the end of a leader lengthened in steps of half the leader until its box is
-    // free; the leader then runs to where the text stands.
+    // The text at the end of a leader lengthened in steps of half the leader until its box is free
+    // and the leader crosses no text; the leader runs to where the text stands.
     const float stap = L / 2;
-    const int32_t k = Vrb_VrijeTekstInKleur(dc, x + dxTeken * L, y - dyTeken * L, tekstHoek, tekst, 4, el,
-                                            dxTeken * stap, -dyTeken * stap, 6, false);
-    L += k * stap;
+    VrbZoekStap z{dxTeken * stap, -dyTeken * stap, 6, false};
+    z.leider = true, z.lx = x, z.ly = y;
     Vrb_SelectPen(dc, VRB_EL_MAATV_AANHALING, 0);
-    krg_MoveTo(dc, x, y);
-    krg_LineTo(dc, x + dxTeken * L, y - dyTeken * L);
+    Vrb_VrijeTekstInKleur(dc, x + dxTeken * L, y - dyTeken * L, tekstHoek, tekst, 4, el, z);
     Vrb_SelectPen(dc, VRB_EL_PROF, 0);
 }
 
@@ -287,21 +305,35 @@ float LokTekstHoek(const STR_LOKASS* la, float hoek) {
 
 }  // namespace
 
-bool Vrb_TekstLokVrij(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
-                      const char* tekst) {
-    float fx, fy, b[8];
+void Vrb_LeiderTekstLok(CKrgPagina* dc, const STR_LOKASS* la, const float* lijnen, const int32_t* uitlijning,
+                        int32_t n, float hoek, const char* tekst) {
+    if (!dc || !la || !lijnen || !uitlijning || n < 1 || !tekst) return;
+    std::vector<KRG_TEKSTPLEK> p(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        const float* l = lijnen + 4 * i;
+        Vrb_LokNaarFig(la, l[0], l[1], &p[i].lx, &p[i].ly);
+        Vrb_LokNaarFig(la, l[2], l[3], &p[i].x, &p[i].y);
+        p[i].uitlijning = Krg(uitlijning[i]);
+    }
+    krg_VrijeTekst(dc, p.data(), n, LokTekstHoek(la, hoek), tekst, 1, kInzet);
+}
+
+int32_t Vrb_VrijeTekstLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
+                          const char* tekst, const VrbZoekStap& z) {
+    const float h = LokTekstHoek(la, hoek);
+    float fx, fy, sx, sy, ex, ey;
     Vrb_LokNaarFig(la, x, y, &fx, &fy);
-    krg_TekstKader(dc, fx, fy, LokTekstHoek(la, hoek), Krg(uitlijning), tekst, b);
-    return krg_KaderVrij(dc, b, kInzet) != 0;
+    Vrb_LokNaarFig(la, x + z.dx, y + z.dy, &sx, &sy);
+    Vrb_LokNaarFig(la, x + z.ex, y + z.ey, &ex, &ey);
+    VrbZoekStap f = z;
+    f.dx = sx - fx, f.dy = sy - fy, f.ex = ex - fx, f.ey = ey - fy;
+    if (z.leider) Vrb_LokNaarFig(la, z.lx, z.ly, &f.lx, &f.ly);
+    return Vrb_VrijeTekst(dc, fx, fy, h, Krg(uitlijning), tekst, f);
 }
 
 int32_t Vrb_VrijeTekstLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,
                           const char* tekst, float dx, float dy, int32_t n) {
-    const float h = LokTekstHoek(la, hoek);
-    float fx, fy, sx, sy;
-    Vrb_LokNaarFig(la, x, y, &fx, &fy);
-    Vrb_LokNaarFig(la, x + dx, y + dy, &sx, &sy);
-    return Vrb_VrijeTekst(dc, fx, fy, h, Krg(uitlijning), tekst, sx - fx, sy - fy, n, true);
+    return Vrb_VrijeTekstLok(dc, la, x, y, hoek, uitlijning, tekst, VrbZoekStap{dx, dy, n, true});
 }
 
 void Vrb_TekstLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float hoek, int32_t uitlijning,

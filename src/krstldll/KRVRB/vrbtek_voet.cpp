@@ -60,13 +60,22 @@ static void PoerLabel(const VrbTekenArgs& a, const STR_LOKASS* la, float x1, flo
     char t[96];
     std::snprintf(t, sizeof t, "%s%s%dx%dx%d", naam, naam[0] ? " " : "", static_cast<int>(b), static_cast<int>(l),
                   static_cast<int>(d));
-    // Leader and text mirrored about the part's axis x = as when the text would leave the figure or
-    // meet a drawn line.
+    // Leader and text mirrored about the part's axis x = as when the text would leave the view or
+    // meet what it holds; then both with the text end moved down or up by one and a half text
+    // heights (a grid line runs along the grout).
     const float h = tekstHoek + verbHoek - 270.0f;
-    if (!Vrb_TekstLokVrij(dc, la, x2, y2, h, x2 > x1 ? 0 : 2, t)) x1 = 2 * as - x1, x2 = 2 * as - x2;
-    Vrb_LokLijn(dc, la, x1, y1, x2, y2);
-    Vrb_TekstLok(dc, la, x2, y2, h, x2 > x1 ? 0 : 2, t);
-    Vrb_LokMoveTo(dc, la, x1, y1);
+    float tw = 0, th = 0;
+    krg_TextAfmetingVanStandaardTekst(dc, &tw, &th);
+    const float schuif[4] = {0.0f, -1.5f * th, 1.5f * th, -3.0f * th};
+    float lijnen[32];
+    int32_t uitl[8];
+    for (int32_t k = 0; k < 8; ++k) {
+        const bool spiegel = k % 2 != 0;
+        const float v[4] = {spiegel ? 2 * as - x1 : x1, y1, spiegel ? 2 * as - x2 : x2, y2 + schuif[k / 2]};
+        std::memcpy(lijnen + 4 * k, v, sizeof v);
+        uitl[k] = (x2 > x1) != spiegel ? 0 : 2;
+    }
+    Vrb_LeiderTekstLok(dc, la, lijnen, uitl, 8, h, t);
     Vrb_SelectPen(dc, VRB_EL_PROF, 0);
 }
 
@@ -128,7 +137,8 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         // Beyond the gusset's tip along the brace when the tip is in the window: ending at the tip
         // the name ran over the bolts.
         if (Vrb_KlipSegmentLok(dc, &la, &x, &y, -lengte, yb)) {
-            if (x > -0.01f) Vrb_VrijeTekstLok(dc, &la, 0.5f * th, y, 0.0f, 0, t, th, 0, 12);
+            // Along the brace, then off its line to either side.
+            if (x > -0.01f) Vrb_VrijeTekstLok(dc, &la, 0.5f * th, y, 0.0f, 0, t, VrbZoekStap{th, 0, 12, false, 0, th, 2});
             else Vrb_TekstLok(dc, &la, x, y, 0.0f, 2, t);
         }
     }
