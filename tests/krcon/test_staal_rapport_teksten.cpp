@@ -311,7 +311,7 @@ TEST(StaalRapportTeksten, TheRulesAppliedAreStatedWithTheirClauses) {
 }
 
 // A quantity symbol and the units its figures take ("A = 5380 mm²", "W_y = 557.1·10³ mm³").
-struct Grootheid {
+struct SymboolEenheden {
     const char* symbool;
     std::vector<std::string> eenheden;
 };
@@ -319,12 +319,12 @@ struct Grootheid {
 // The first figure of the text that follows "<symbol> = " without a unit of its quantity: a
 // figure that ends the line or a cell, or is followed by a word that is no unit of it. A figure
 // that a formula goes on from ("f_y = 355 / 1.0 = ...") is a step of the formula, not its result.
-std::string FiguurZonderEenheid(const std::string& t, const std::vector<Grootheid>& lijst) {
+std::string FiguurZonderEenheid(const std::string& t, const std::vector<SymboolEenheden>& lijst) {
     const auto ident = [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ',' || c == '.' || c == '\'';
     };
     for (const std::string& regel : Regels(t))
-        for (const Grootheid& g : lijst) {
+        for (const SymboolEenheden& g : lijst) {
             const std::string s = std::string(g.symbool) + " = ";
             for (size_t k = regel.find(s); k != std::string::npos; k = regel.find(s, k + 1)) {
                 if (k > 0 && ident(regel[k - 1])) continue;
@@ -410,7 +410,7 @@ TEST(StaalRapportTeksten, NoExampleReportShowsAsciiForms) {
     const char* vormen[] = {"chi", "Chi,", "lambda", "phi", "theta", "alpha", "beta", "gamma_", "kappa_", "sigma", "tau",
                             "rho", "psi", "eps", "epsilon", "mu", "omega", "delta", "mm2", "mm3", "mm4", "N/mm2", "kNm2",
                             "e+0", "e-0", " e3", " e4", " e6", "<=", ">=", "¤"};
-    const std::vector<Grootheid> grootheden = {
+    const std::vector<SymboolEenheden> grootheden = {
         {"A", {"mm²", "m²"}},
         {"W_y", {"mm³"}},
         {"W_z", {"mm³"}},
