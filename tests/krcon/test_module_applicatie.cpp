@@ -22,6 +22,17 @@ namespace {
 
 using ApplicatieTest = krtest::Test;
 
+// The global combination list as the library left it at load, seen before the first test runs
+// (the tests of this program share one process, and a calculation fills the list).
+struct LijstBijLaden : ::testing::Environment {
+    static inline int count = -1, limit = -1;
+    void SetUp() override {
+        count = GetGlobaleCombinatieLijst()->count;
+        limit = GetGlobaleCombinatieLijst()->limit;
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kLijstBijLaden = ::testing::AddGlobalTestEnvironment(new LijstBijLaden);
+
 std::vector<std::string> Aanmeldingen() {
     std::vector<std::string> r;
     const std::string& t = win32::DebugOutput();
@@ -38,8 +49,8 @@ TEST_F(ApplicatieTest, MadeAtLoadWithEmptySlots) {
     ASSERT_NE(app, nullptr);
     for (int i = 0; i < AANTAL_DIALOOG_SLOTS; ++i) EXPECT_EQ(KrCon_DialoogSlot(i), nullptr) << i;
     // Right after load the global combination list is empty with its limit of 999.
-    EXPECT_EQ(GetGlobaleCombinatieLijst()->count, 0);
-    EXPECT_EQ(GetGlobaleCombinatieLijst()->limit, 999);
+    EXPECT_EQ(LijstBijLaden::count, 0);
+    EXPECT_EQ(LijstBijLaden::limit, 999);
 }
 
 TEST_F(ApplicatieTest, HooksSignOnInTheirOrderAndOffSilently) {
