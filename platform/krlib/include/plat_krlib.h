@@ -403,6 +403,15 @@ const std::string& AbortMessage();
 int AbortMessageId();
 int ProgressSteps();
 
+// The failure path of the stand-ins' exports (PlatGuard): the debugger output names the library
+// ("KRBET") and the failure; an allocation failure also sets the running calculation's abort
+// flag, so that the export's failure value is not taken for a result.
+void ExportFout(const char* bibliotheek, bool geheugen) noexcept;
+struct ExportPad {
+    const char* bibliotheek;
+    void operator()(bool geheugen) const noexcept { ExportFout(bibliotheek, geheugen); }
+};
+
 // Puts the process-wide state of this library back to its start values.
 void ResetForTests();
 

@@ -2,7 +2,14 @@
 
 #include <cstdint>
 
+#include "plat_guard.h"
+#include "plat_krlib.h"
+
 namespace krlib {
+
+// The failure path of the library's exports (PlatGuard).
+inline constexpr ExportPad kFout{"KRLIB"};
+
 void ResetNorms();
 // The initialisation records of the design-code libraries (normrecords.cpp).
 void ResetNormRecords();

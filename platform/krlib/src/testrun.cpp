@@ -25,6 +25,19 @@ TestRunState& State() {
 
 const QuarnTestPars* GetQuarnTestPars() { return &State().pars; }
 
+void ExportFout(const char* bibliotheek, bool geheugen) noexcept {
+    if (geheugen) State().aborted = true;
+    // A fixed buffer: the message itself must not need memory.
+    char tekst[160];
+    std::snprintf(tekst, sizeof tekst, "%s: %s; the call gives its failure answer\n", bibliotheek,
+                  geheugen ? "not enough memory" : "the call failed");
+    try {
+        OutputDebugStringA(tekst);
+    } catch (...) {
+        // the debugger output has no room either: the abort flag and the failure value remain
+    }
+}
+
 void SetQuarnTestDir(int family, const std::string& folder) {
     if (family >= 0 && family < 8) State().pars.testDir[family] = folder;
 }

@@ -1,0 +1,24 @@
+// The timber library without memory: its exports end the allocation failure themselves.
+#include <cstring>
+
+#include "geheugen_export.h"
+#include "hou_test.h"
+
+namespace {
+
+using houtest::Test;
+
+// "C24 (NEN-EN 338:2016)" is longer than a text holds in place, so the designation takes memory:
+// without it the answer is the one for no class, an empty text of length 0.
+TEST_F(Test, DesignationWithoutMemoryIsTheAnswerForNoClass) {
+    Kies(2);
+    char buffer[32];
+    std::memset(buffer, 'x', sizeof buffer);
+    const int32_t n =
+        krtest::MetGeheugenTekort([&] { return KRHOUT_GetAanduiding_SterkteKlasse(11, 1, buffer, sizeof buffer); });
+    EXPECT_EQ(n, 0);
+    EXPECT_STREQ(buffer, "");
+    krtest::ExpectGeheugenPad("KRHOU");
+}
+
+}  // namespace
