@@ -1,6 +1,6 @@
 // An export of a stand-in library called while memory runs out: the allocation fails, nothing
-// leaves the export, and the library's failure path runs (the abort flag of the running
-// calculation, the debugger output naming the library).
+// leaves the export, and the library's failure path runs (the debugger output naming the
+// library, the abort flag of the running calculation).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,21 +13,27 @@
 
 namespace krtest {
 
-// The answer of `aanroep` with the allocation after `slagen` others failing.
-template <class F>
-auto MetGeheugenTekort(F&& aanroep, long slagen = 0) {
-    win32::ClearDebugOutput();
-    geheugentekort::Start(slagen);
-    auto antwoord = aanroep();
-    geheugentekort::Stop();
-    return antwoord;
-}
-
-inline void ExpectGeheugenPad(const char* bibliotheek) {
-    EXPECT_TRUE(geheugentekort::Gegooid());
-    EXPECT_TRUE(IsProcAborted());
-    EXPECT_NE(win32::DebugOutput().find(std::string(bibliotheek) + ": not enough memory"), std::string::npos)
-        << win32::DebugOutput();
+// Calls `aanroep` with each allocation in turn failing (the first, the second, ...) until a call
+// needs no more; after each failure `naFout(antwoord)` checks the failure answer. Gives the
+// answer of the call in which every allocation succeeded.
+template <class F, class C>
+auto ElkeAllocatieFaalt(const char* bibliotheek, F&& aanroep, C&& naFout) {
+    const std::string melding = std::string(bibliotheek) + ": not enough memory";
+    for (long slagen = 0;; ++slagen) {
+        win32::ClearDebugOutput();
+        geheugentekort::Start(slagen);
+        auto antwoord = aanroep();
+        geheugentekort::Stop();
+        if (!geheugentekort::Gefaald()) {
+            EXPECT_GT(slagen, 0) << "the call needs no memory";
+            EXPECT_EQ(IsProcAborted(), slagen > 0 ? TRUE : FALSE);
+            return antwoord;
+        }
+        SCOPED_TRACE("allocation " + std::to_string(slagen + 1) + " fails");
+        EXPECT_TRUE(geheugentekort::Gegooid());
+        EXPECT_NE(win32::DebugOutput().find(melding), std::string::npos) << win32::DebugOutput();
+        naFout(antwoord);
+    }
 }
 
 }  // namespace krtest
