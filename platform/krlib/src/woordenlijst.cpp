@@ -27,6 +27,7 @@ int32_t KRLIB_AddVerklarendeWoordenlijstItem(int32_t id, int32_t uniek) {
         l.push_back(id);
         return 1;
     } catch (...) {
+        platguard::Meld(krlib::kFout);
         return 0;
     }
 }
@@ -66,6 +67,7 @@ int32_t KRLIB_ResMessageBox(HWND eigenaar, HMODULE tekstbib, const char* naam, U
         const std::string bericht = eind ? std::string(eind + 1) : std::string();
         return QnMessageBoxRegular(eigenaar, bericht.c_str(), titel.c_str(), type);
     } catch (...) {
+        platguard::Meld(krlib::kFout);
         return 1;
     }
 }
