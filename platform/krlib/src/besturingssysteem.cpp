@@ -1,4 +1,5 @@
 #include "plat_krlib_os.h"
+#include "krlib_state.h"
 
 namespace {
 // The version the stand-in reports: Windows 10 is 10.0.
@@ -9,6 +10,6 @@ BOOL MinstensVersie(int major, int minor) {
 }
 }  // namespace
 
-extern "C" BOOL bIsVista() { return MinstensVersie(6, 0); }
-extern "C" BOOL bIsWindows7() { return MinstensVersie(6, 1); }
-extern "C" BOOL bIsWindows8() { return MinstensVersie(6, 2); }
+extern "C" BOOL bIsVista() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return MinstensVersie(6, 0); }); }
+extern "C" BOOL bIsWindows7() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return MinstensVersie(6, 1); }); }
+extern "C" BOOL bIsWindows8() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return MinstensVersie(6, 2); }); }

@@ -13,10 +13,10 @@ inline constexpr ExportPad kFout{"KRLIB"};
 void ResetNorms();
 // The initialisation records of the design-code libraries (normrecords.cpp).
 void ResetNormRecords();
-int16_t BetonRecordNorm();
-void SetBetonRecordNorm(int16_t variant);
-bool BetonRecordUnitTesting();
-void SetBetonRecordUnitTesting(bool on);
+int16_t BetonRecordNorm() noexcept;
+void SetBetonRecordNorm(int16_t variant) noexcept;
+bool BetonRecordUnitTesting() noexcept;
+void SetBetonRecordUnitTesting(bool on) noexcept;
 void ResetAllocator();
 void ResetTestRun();
 void ResetLanguage();

@@ -32,16 +32,19 @@ int32_t KRLIB_AddVerklarendeWoordenlijstItem(int32_t id, int32_t uniek) {
     }
 }
 
-int32_t KRLIB_GetVerklarendeWoordenlijstCount() { return static_cast<int32_t>(krlib::Lijst().size()); }
+int32_t KRLIB_GetVerklarendeWoordenlijstCount() { return PlatGuard(krlib::kFout, 0, [&]() -> int32_t { return static_cast<int32_t>(krlib::Lijst().size()); }); }
 
 int32_t KRLIB_GetVerklarendeWoordenlijstItem(int32_t i) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int32_t {
     const auto& l = krlib::Lijst();
     return i >= 0 && static_cast<size_t>(i) < l.size() ? l[static_cast<size_t>(i)] : 0;
+    });
 }
 
-void KRLIB_FreeVerklarendeWoordenlijstItems() { krlib::Lijst().clear(); }
+void KRLIB_FreeVerklarendeWoordenlijstItems() { PlatGuardVoid(krlib::kFout, [&] { krlib::Lijst().clear(); }); }
 
 int32_t KRLIB_SplitTxt(char* tekst, const char* scheiders, char** stukken, int32_t max) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int32_t {
     if (!tekst || !stukken || max < 1) return 0;
     const char* s = scheiders ? scheiders : "";
     int32_t n = 0;
@@ -54,6 +57,7 @@ int32_t KRLIB_SplitTxt(char* tekst, const char* scheiders, char** stukken, int32
         stukken[n++] = c + 1;
     }
     return n;
+    });
 }
 
 int32_t KRLIB_ResMessageBox(HWND eigenaar, HMODULE tekstbib, const char* naam, UINT type) {
