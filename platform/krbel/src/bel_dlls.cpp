@@ -1,8 +1,8 @@
 #include <cstring>
 
+#include "bel_intern.h"
 #include "plat_krbel_dlls.h"
 #include "plat_krlib.h"
-#include "bel_intern.h"
 
 extern "C" {
 

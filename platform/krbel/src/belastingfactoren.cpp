@@ -1,8 +1,8 @@
 // EN 1990 Annex A1.3: the default partial factors of the fundamental combination per
 // reliability class, from Table A1.2(B) of the code variant; NEN 6702 for the older Dutch codes.
+#include "bel_intern.h"
 #include "plat_krbel_belasting.h"
 #include "plat_krlib.h"
-#include "bel_intern.h"
 
 extern "C" {
 

@@ -1,6 +1,6 @@
 // EN 1990 Table A1.2(B) per code variant and reliability class, and NEN 6702 5.2.1.
-#include "plat_krbel_belasting.h"
 #include "bel_intern.h"
+#include "plat_krbel_belasting.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "plat_krbel.h"
 #include "bel_intern.h"
+#include "plat_krbel.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "plat_krbel.h"
 #include "bel_intern.h"
+#include "plat_krbel.h"
 
 extern "C" int32_t KRBEL_GetCombTypeOnmiddelijk(int16_t variant) noexcept {
     if (variant == 1) return 4;

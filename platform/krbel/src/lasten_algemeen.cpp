@@ -6,11 +6,11 @@
 #include <cstdarg>
 #include <iterator>
 
+#include "bel_intern.h"
 #include "plat_krbel.h"
 #include "plat_krbel_belasting.h"
 #include "plat_krbel_lasten.h"
 #include "plat_krlib.h"
-#include "bel_intern.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <iterator>
 
+#include "bel_intern.h"
 #include "plat_krbel_lasten.h"
 #include "plat_krlib.h"
-#include "bel_intern.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // EN 1990 Annex A1.4: the deflection and horizontal displacement limits of the load code variant
 // and the split of a deflection into its total, additional and final parts.
+#include "bel_intern.h"
 #include "plat_krbel.h"
 #include "plat_krlib.h"
-#include "bel_intern.h"
 
 namespace {
 

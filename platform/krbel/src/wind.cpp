@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bel_intern.h"
 #include "plat_krbel_belasting.h"
 #include "plat_krlib.h"
-#include "bel_intern.h"
 
 namespace {
 

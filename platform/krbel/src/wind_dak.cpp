@@ -7,9 +7,9 @@
 #include <new>
 #include <vector>
 
+#include "bel_intern.h"
 #include "plat_krbel_lasten.h"
 #include "plat_krlib.h"
-#include "bel_intern.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "plat_krbet_en1992_4_staal.h"
 #include "krbet_intern.h"
+#include "plat_krbet_en1992_4_staal.h"
 
 extern "C" {
 

@@ -4,9 +4,9 @@
 
 #include "bet_snede.h"
 #include "krbet_intern.h"
+#include "plat_krbet_afschuiving.h"
 #include "plat_krbet_buiging.h"
 #include "plat_krbet_h67.h"
-#include "plat_krbet_afschuiving.h"
 #include "plat_krbet_torsie.h"
 
 using namespace krbet;

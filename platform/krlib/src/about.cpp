@@ -6,8 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include "plat_krlib_about.h"
 #include "krlib_state.h"
+#include "plat_krlib_about.h"
 
 namespace {
 struct AboutState {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "plat_krlib.h"
 #include "krlib_state.h"
+#include "plat_krlib.h"
 
 namespace {
 std::string& ProgramFile() {

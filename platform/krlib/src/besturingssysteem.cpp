@@ -1,5 +1,5 @@
-#include "plat_krlib_os.h"
 #include "krlib_state.h"
+#include "plat_krlib_os.h"
 
 namespace {
 // The version the stand-in reports: Windows 10 is 10.0.

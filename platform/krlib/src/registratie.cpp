@@ -1,5 +1,5 @@
-#include "plat_krlib_registratie.h"
 #include "krlib_state.h"
+#include "plat_krlib_registratie.h"
 
 namespace {
 std::string& Laatste() {
