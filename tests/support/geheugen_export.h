@@ -31,7 +31,10 @@ auto ElkeAllocatieFaalt(const char* bibliotheek, F&& aanroep, C&& naFout) {
         }
         SCOPED_TRACE("allocation " + std::to_string(slagen + 1) + " fails");
         EXPECT_TRUE(geheugentekort::Gegooid());
-        EXPECT_NE(win32::DebugOutput().find(melding), std::string::npos) << win32::DebugOutput();
+        // the library's failure path ran, or that of the general services library it called
+        const std::string& uit = win32::DebugOutput();
+        EXPECT_TRUE(uit.find(melding) != std::string::npos || uit.find("KRLIB: not enough memory") != std::string::npos)
+            << uit;
         naFout(antwoord);
     }
 }
