@@ -3,43 +3,20 @@
 // failure value; any other exception returns the failure value too.
 #pragma once
 
-#include <exception>
-#include <new>
 #include <utility>
 
-#include "plat_mfc.h"  // the class library throws its exceptions as pointers
+#include "plat_guard.h"
 
 int OutOfMemoryAbort();  // the framework's out-of-memory path (message and abort flag)
 
 namespace krguard {
 
-// Ends the exception in flight (called from a catch handler): a class-library exception is
-// deleted as its catcher must. True when it reports an allocation failure.
-inline bool Beeindig() noexcept {
-    try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        return true;
-    } catch (CMemoryException* e) {
-        if (e) e->Delete();
-        return true;
-    } catch (CException* e) {
-        if (e) e->Delete();
-    } catch (...) {
-    }
-    return false;
-}
-
-// The answer at an export's boundary: after an allocation failure the out-of-memory path runs;
-// nothing it throws escapes either.
+// The library's path for the exception in flight: only an allocation failure is reported.
 template <class Geheugen>
-void Opvangen(Geheugen& geheugenTekort) noexcept {
-    if (!Beeindig()) return;
-    try {
-        geheugenTekort();
-    } catch (...) {
-        Beeindig();
-    }
+auto Tekort(Geheugen& geheugenTekort) {
+    return [&geheugenTekort](bool geheugen) {
+        if (geheugen) geheugenTekort();
+    };
 }
 
 }  // namespace krguard
@@ -47,21 +24,12 @@ void Opvangen(Geheugen& geheugenTekort) noexcept {
 // As KrGuard, with the library's own out-of-memory path (a library below the framework).
 template <class Geheugen, class R, class F>
 R KrGuardMet(Geheugen&& geheugenTekort, R failValue, F&& body) noexcept {
-    try {
-        return std::forward<F>(body)();
-    } catch (...) {
-        krguard::Opvangen(geheugenTekort);
-    }
-    return failValue;
+    return PlatGuard(krguard::Tekort(geheugenTekort), failValue, [&]() -> R { return std::forward<F>(body)(); });
 }
 
 template <class Geheugen, class F>
 void KrGuardVoidMet(Geheugen&& geheugenTekort, F&& body) noexcept {
-    try {
-        std::forward<F>(body)();
-    } catch (...) {
-        krguard::Opvangen(geheugenTekort);
-    }
+    PlatGuardVoid(krguard::Tekort(geheugenTekort), std::forward<F>(body));
 }
 
 template <class R, class F>

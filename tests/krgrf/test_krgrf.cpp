@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "geheugen_export.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
 
@@ -786,6 +787,20 @@ TEST_F(Krgrf, RightAlignedTextSharesTheLineAndColumnsHoldInText) {
   const size_t r = t.find("rechts");
   ASSERT_NE(r, std::string::npos);
   EXPECT_EQ(t.substr(t.rfind('\n', r) + 1, 5), "Titel");
+}
+
+// Document texts longer than a text holds in place: without memory 0 and the page's stop byte
+// set, so that its writers give up; with memory 1.
+TEST_F(Krgrf, PdfInfoWithoutMemoryStopsThePage) {
+  const auto info = [&] {
+    p.gestopt = 0;
+    return krg_SetPdfInfo(&p, "Ligger L1 van de tweede verdieping", "Constructeur J. de Vries", "Kantoor Zuid");
+  };
+  EXPECT_EQ(krtest::ElkeAllocatieFaalt("KRGRF", info, [&](int32_t fout) {
+    EXPECT_EQ(fout, 0);
+    EXPECT_EQ(p.gestopt, 1);
+  }), 1);
+  EXPECT_EQ(p.gestopt, 0);
 }
 
 }  // namespace

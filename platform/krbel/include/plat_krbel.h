@@ -20,36 +20,36 @@ extern "C" {
 
 // The curves; a negative time counts as 0.
 double EN1_P12_3_2_1_h1_frm_3_4(double tijd);
-double EN1_P12_3_2_2_h1_frm_3_5(double tijd);
-double EN1_P12_3_2_3_h1_frm_3_6(double tijd);
+double EN1_P12_3_2_2_h1_frm_3_5(double tijd) noexcept;
+double EN1_P12_3_2_3_h1_frm_3_6(double tijd) noexcept;
 double NA1_P12_3_2_4_figuur_NB_1(double tijd);
 // Convection coefficients of the curves (EN 1991-1-2 3.2.1(2), 3.2.2(2), 3.2.3(2), annex 3.2.4).
-double EN1_P12_3_2_1_h2();
-double EN1_P12_3_2_2_h2();
-double EN1_P12_3_2_3_h2();
-double NA1_P12_3_2_4_alpha_c();
+double EN1_P12_3_2_1_h2() noexcept;
+double EN1_P12_3_2_2_h2() noexcept;
+double EN1_P12_3_2_3_h2() noexcept;
+double NA1_P12_3_2_4_alpha_c() noexcept;
 
 // Gas temperature of a curve at a time; a curve other than 1 to 4 is no fire (20 degrees).
 double KRBEL_Brand_Bep_TempOpTijd_BijBrandkromme(double tijd, int32_t brandkromme);
 // Convection coefficient of a curve; 0 for a curve other than 1 to 4.
 double KRBEL_Brand_WarmteCoeffConvectie(int32_t brandkromme);
 // Article code of a curve (37211 to 37214); 0 for any other curve.
-int32_t KRBEL_GetArtikelBrandKromme(int32_t brandkromme);
+int32_t KRBEL_GetArtikelBrandKromme(int32_t brandkromme) noexcept;
 
 // EN 1991-1-2 3.1: net heat flux (3.1), its convective part (3.2) and radiative part (3.3),
 // and the configuration factor of 3.1(7).
-double EN1_P12_3_1_h2_h_net(double h_net_c, double h_net_r);
-double EN1_P12_3_1_h3_h_net_c(double alpha_c, double theta_g, double theta_m);
-double EN1_P12_3_1_h6_h_net_r(double Phi, double eps_m, double eps_f, double theta_r, double theta_m);
-double EN1_P12_3_1_h7_Phi();
+double EN1_P12_3_1_h2_h_net(double h_net_c, double h_net_r) noexcept;
+double EN1_P12_3_1_h3_h_net_c(double alpha_c, double theta_g, double theta_m) noexcept;
+double EN1_P12_3_1_h6_h_net_r(double Phi, double eps_m, double eps_f, double theta_r, double theta_m) noexcept;
+double EN1_P12_3_1_h7_Phi() noexcept;
 
 // TRUE when the combination type is one of the deflection (serviceability) types of the code
 // variant: types 2, 3 and 4 under the older Dutch codes (variant 1), types 2, 3, 7 and 8 under
 // the Eurocode variants 2 to 4; FALSE for every other type and variant.
-BOOL KRBEL_IsCombTypeDoorbuiging(int16_t e2NormType, int32_t eBCT_Type);
+BOOL KRBEL_IsCombTypeDoorbuiging(int16_t e2NormType, int32_t eBCT_Type) noexcept;
 
 // The instantaneous-deflection type of the variant: 4 under variant 1, 7 under 2 to 4.
-int32_t KRBEL_GetCombTypeOnmiddelijk(int16_t e2NormType);
+int32_t KRBEL_GetCombTypeOnmiddelijk(int16_t e2NormType) noexcept;
 BOOL KRBEL_IsCombTypeOnmiddellijk(int16_t e2NormType, int32_t eBCT_Type);
 
 }  // extern "C"

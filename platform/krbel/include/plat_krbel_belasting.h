@@ -59,12 +59,12 @@ BOOL KRBEL_BepaalWindfactoren(int32_t gebied, double windRichting, int32_t maand
 BOOL KRBEL_BepaalTerreinFactoren(int32_t categorie, double* Kr, double* Z0, double* Zmin, double* Zmax);
 
 // TRUE when the Dutch annex (4.3.2, Table 4.1) uses the terrain category: 0, II and III.
-BOOL NA1_P14_4_3_2_Tabel_4_1_Terreintypes(int32_t categorie);
+BOOL NA1_P14_4_3_2_Tabel_4_1_Terreintypes(int32_t categorie) noexcept;
 
 // Probability factor of EN 1991-1-4 (4.2): ((1 - K ln(-ln(1 - 1/T))) / (1 - K ln(-ln 0.98)))^n for
 // the reference period T in years; 1 at 50 years. vb,0 is not used. 0 for a period of 1 year or
 // less, for which the annual probability 1/T has no meaning.
-double KRBEL_BepaalProbabiliteitsfactor(double Vb0, double referentiePeriode, double K, double n);
+double KRBEL_BepaalProbabiliteitsfactor(double Vb0, double referentiePeriode, double K, double n) noexcept;
 
 // Internal pressure coefficients (EN 1991-1-4 7.2.9) for the wind from the left, lengthwise and
 // from the right, as overpressure and underpressure pairs in cpi[0..5]. Without openings (or with
@@ -77,7 +77,7 @@ BOOL KRBEL_BepaalInterneWinddrukCoefficienten(int32_t keuze1, int32_t keuze2, in
 
 // The dominant face of EN 1991-1-4 7.2.9(3): the face (0 left, 1 right, 2 side, 3 second side)
 // whose opening area is at least twice the sum of those of the other faces; -1 when none.
-int32_t KRBEL_GetDominanteOpeningzijde(const double* openingen);
+int32_t KRBEL_GetDominanteOpeningzijde(const double* openingen) noexcept;
 
 // Snow load on the ground: sk (50 years) and sn for the reference period (EN 1991-1-3 Annex D)
 // with psi, the combination factor psi0 of snow. Dutch annex (variant 2) and the older Dutch codes
@@ -89,7 +89,7 @@ BOOL KRBEL_SneeuwBelastingOpGrond(double referentiePeriode, int16_t zone, double
 
 // EN 1991-1-3 Annex D (D.1): the snow load for a reference period from sk of 50 years, with the
 // coefficient of variation 0.8; sk itself for a period of 1 year or less.
-double KRBEL_BepaalKarakteristiekeSneeuwBelasting(double referentiePeriode, double sk50);
+double KRBEL_BepaalKarakteristiekeSneeuwBelasting(double referentiePeriode, double sk50) noexcept;
 
 // Combination factors psi0, psi1, psi2 of a building category (EN 1990 Table A1.1; the Dutch
 // annex values under variants 1 and 2, the recommended ones under 3 and 4). Permanent loads get 1.
@@ -97,12 +97,12 @@ double KRBEL_BepaalKarakteristiekeSneeuwBelasting(double referentiePeriode, doub
 BOOL KRBEL_BepaalBelastingReductieFactoren(int16_t categorie, double* psi0, double* psi1, double* psi2);
 
 // TRUE for a variable load-case kind (2 and up).
-BOOL KRBEL_IsVeranderlijkeBelasting(int32_t belastingType);
+BOOL KRBEL_IsVeranderlijkeBelasting(int32_t belastingType) noexcept;
 
 // Dutch annex of EN 1990 (A1.2.2): the factor of a variable load for a reference period t other
 // than 50 years, 1 + (1 - psi0) / 9 ln(t / 50). A period below 1 year counts as 1 year. The first
 // argument selects nothing in this library.
-double NA0_Ft(int32_t soort, double psi0, int32_t referentiePeriode);
+double NA0_Ft(int32_t soort, double psi0, int32_t referentiePeriode) noexcept;
 
 }  // extern "C"
 
@@ -114,9 +114,9 @@ extern "C" {
 // The reduction factor xi of expression (6.10b) by code variant: 8/9 under the Dutch annex
 // (xi gammaG = 1.2), 1.15/1.35 under the Belgian annex and the recommended values (xi gammaG =
 // 1.15); 1 for any other variant.
-double NA0_Ksi_direct(int16_t variant);
+double NA0_Ksi_direct(int16_t variant) noexcept;
 // NA0_Ksi_direct of the load variant of the general services library.
-double NA0_Ksi();
+double NA0_Ksi() noexcept;
 
 // The default partial factor of a load case in the fundamental combination (combination type 1):
 // a favourable permanent load 0.9 (Dutch annex, older Dutch codes) or 1.0 (recommended values);
@@ -132,7 +132,7 @@ BOOL KRBEL_BepaalDefaultBelastingFactor(int32_t combinatieType, int32_t belastin
 
 // The material factor of the rain-water iteration (ponding) of the Dutch annex: 1.3, for new and
 // existing buildings alike.
-double KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(BOOL nieuwbouw);
+double KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(BOOL nieuwbouw) noexcept;
 
 // EN 1990 Table A1.2(B): the partial factor of a load kind in the fundamental combination
 // (combination type 1) by code variant and reliability class. Load kind 0 permanent, 1 variable;

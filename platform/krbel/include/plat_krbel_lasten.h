@@ -102,23 +102,23 @@ extern "C" {
 // ---- General ---------------------------------------------------------------------------------
 
 // 1: the library follows the 2006 and later editions of the Eurocodes.
-int32_t KRBEL_Check_EN2006();
+int32_t KRBEL_Check_EN2006() noexcept;
 // EN 1990 Table 2.1: the design working life of a building, 50 years.
-int32_t EN0_GetDefaultReferentiePeriode();
+int32_t EN0_GetDefaultReferentiePeriode() noexcept;
 // Linear interpolation (or extrapolation) through (x1, y1) and (x2, y2) at x; FALSE with y = y1
 // when x1 equals x2.
 BOOL KRBEL_Interpolatie(double x1, double x2, double y1, double y2, double x, double* y);
 // Angle of a member from its begin to its end node in the x-y plane, in degrees from -90 up to
 // (not including) 270.
-double KRBEL_stf_hoek_xy(double xb, double yb, double xe, double ye);
+double KRBEL_stf_hoek_xy(double xb, double yb, double xe, double ye) noexcept;
 
 // ---- Combination types -----------------------------------------------------------------------
 
 // TRUE for the crack-width combination type of the variant: 2 under the older Dutch codes, 8
 // under the Dutch annex (and with no variant), 3 under the Belgian annex and the recommended values.
-BOOL KRBEL_IsScheurvormingsCombinatie(int32_t combinatieType);
+BOOL KRBEL_IsScheurvormingsCombinatie(int32_t combinatieType) noexcept;
 // The crack-width combination type of the variant (as above).
-int32_t KRBEL_ScheurvormingsCombinatie();
+int32_t KRBEL_ScheurvormingsCombinatie() noexcept;
 // TRUE when results of combinations of the type may be enveloped: every combination type of the
 // variant (1 to 4 under the older Dutch codes, 1 to 8 under the Eurocode variants) except the
 // instantaneous-deflection type, whose results are differences of two states.
@@ -140,7 +140,7 @@ BOOL KRBEL_BepaalBelastingFactorenLiggerOpTweeSteunpunten(int32_t klasse, double
 BOOL KRBEL_ConversieBetrouwbaarheidsklasses(int16_t vanNorm, int32_t klasse, int32_t* naarKlasse);
 // The vertical deflection limits of a condition (EN 1990 A1.4.3(3)), as
 // NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl.
-int32_t KRBEL_VertVerplEisen(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij);
+int32_t KRBEL_VertVerplEisen(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij) noexcept;
 
 // ---- Serviceability combinations (EN 1990 6.5.3) ---------------------------------------------
 
@@ -150,27 +150,27 @@ int32_t KRBEL_VertVerplEisen(int32_t conditie, float* delta_v_max_eind, float* d
 // frequent: sum G_j + P + psi Q1 + sum psi2_i Q_i with psi the psi1 of Q1; quasi-permanent:
 // sum G_j + P + psi Q1 + sum psi2_i Q_i with psi the psi2 of Q1. 0 for another kind or a
 // negative count.
-double EN0_6_5_3(int32_t soort, int32_t aantalG, double P, double Q1, double psiQ1, int32_t aantalQ, ...);
+double EN0_6_5_3(int32_t soort, int32_t aantalG, double P, double Q1, double psiQ1, int32_t aantalQ, ...) noexcept;
 // EN 1990 6.5.3(2)(b), the frequent combination (6.15b) of one permanent and one leading
 // variable action: kG G + psi1 ft Q1 + sum psi2_i Q_i, with aantal pairs (psi2_i, Q_i) as doubles
 // in the variable part; ft is the reference-period factor of the leading action.
-double EN0_6_5_3_h2_b_Comb_Freq_6_15B(float kG, float G, float psi1, float ft, float Q1, int32_t aantal, ...);
+double EN0_6_5_3_h2_b_Comb_Freq_6_15B(float kG, float G, float psi1, float ft, float Q1, int32_t aantal, ...) noexcept;
 
 // ---- Imposed loads (EN 1991-1-1 with the Dutch annex) ----------------------------------------
 
 // EN 1991-1-1 2.2(3) with the Dutch annex: the lowest natural frequency (Hz) of a floor above
 // which its imposed loads may be taken as quasi-static, 3 Hz for walking (rhythmic activities
 // of C4 and C5: 5 Hz). The mass per area is not used.
-float NA1_P11_2_2(float massa, int32_t gebruik, int32_t ritmisch);
+float NA1_P11_2_2(float massa, int32_t gebruik, int32_t ritmisch) noexcept;
 // The building-area category (CategoryOfBuildingArea) of a member: from its usage for a variable
 // load case, else from the member type (a facade member takes the wind category).
 int16_t EN1_P11_GetBuildingAreaCategory(int16_t staafType, int32_t gebruik, int32_t belastingType);
 // The building-area category of an action category (ActionCategory): wind 12 for 5 to 10, snow
 // 11 for 11 and 12, category A (0) for all others.
-int16_t EN1_GetCategoryOfLoadCase(int32_t actieCategorie);
+int16_t EN1_GetCategoryOfLoadCase(int32_t actieCategorie) noexcept;
 // EN 1991-1-1 Table A.1: the unit weight (kN/m3) of normal-weight concrete, 24 and 25 when
 // reinforced, and of lightweight concrete of density class LC 2.0, 20; 0 for another material.
-double EN1_P11_Bijlage_A_Tabel_A1(int16_t materiaal, BOOL gewapend);
+double EN1_P11_Bijlage_A_Tabel_A1(int16_t materiaal, BOOL gewapend) noexcept;
 // The usage of a member of a type in a building category (building category 16 takes the usage
 // of the member type alone). GEBR_STATUS_GEEN_CATEGORIE for a floor member without a category,
 // GEBR_STATUS_ONBEKEND for an unknown member type or category; the usage is 0 then.
@@ -192,7 +192,7 @@ BOOL EN1_P11_T6_10(double alpha, double* qk, double* Qk);
 // ---- Snow (EN 1991-1-3) ----------------------------------------------------------------------
 
 // Snow line load on a rafter or purlin: shape coefficient x ce x ct x spacing x snow load.
-double KRBEL_SneeuwBerekenQLast(double cx, double ce, double ct, double hoh, double p_sn_rep);
+double KRBEL_SneeuwBerekenQLast(double cx, double ce, double ct, double hoh, double p_sn_rep) noexcept;
 // EN 1991-1-3 Table 5.2: mu1 of a pitch, 0.8 up to 30 degrees (negative pitches included),
 // 0.8 (60 - alpha) / 30 up to 60 and 0 from 60 on.
 void EN1_P13_T5_2(double alpha, double* c1);
@@ -204,18 +204,18 @@ double KRBEL_SneeuwPlatEnEenzijdig(double alpha, double* c1);
 // the drifted cases take 0.5 mu1 on one face.
 double KRBEL_SneeuwZadeldak(double alpha, double* c1, double* c2);
 // EN 1991-1-3 5.2(7), Table 5.1: the exposure coefficient, ce for a windswept roof, else 1.0.
-double EN1_P13_5_2_h7(BOOL aangeblazenDak, double ce);
+double EN1_P13_5_2_h7(BOOL aangeblazenDak, double ce) noexcept;
 // The exposure coefficient of a roof as EN1_P13_5_2_h7; the thermal coefficient is not part of it.
 double KRBEL_SneeuwAangeblazen(BOOL aangeblazenDak, double ce, double ct);
 // The slope class of a roof angle: -1 below -2 degrees, 1 above 2 degrees, 0 between.
-int32_t KRBEL_Sneeuw_BepaalHelling(double dakhoekGraden);
+int32_t KRBEL_Sneeuw_BepaalHelling(double dakhoekGraden) noexcept;
 // EN 1991-1-3 5.3.6 and 6.2: the pitch of an upper roof above which snow slides onto a lower
 // roof, 15 degrees.
-double EN1_P13_7_4_Cmax_hoek();
+double EN1_P13_7_4_Cmax_hoek() noexcept;
 double KRBEL_SneeuwAfglijdenEnOpwaaien_Cmax_hoek();
 // The largest drift shape coefficient of a roof abutting a taller construction: 4.0 (EN 1991-1-3
 // 5.3.6(1) note and the Dutch annex), 2.0 under the Belgian annex.
-double NA1_P13_7_4_cw_max();
+double NA1_P13_7_4_cw_max() noexcept;
 // EN 1991-1-3 Table 5.2, multi-span roofs: mu1 of the pitch alpha in c1, and mu2 of the mean
 // pitch in c2: 0.8 + 0.8 alpha / 30 up to 30 degrees, 1.6 below 60 degrees and 0 from 60 on.
 void EN1_P13_7_2_h7_8(double alphaGemiddeld, double alpha, double* c1, double* c2);
@@ -223,7 +223,7 @@ void EN1_P13_7_2_h7_8(double alphaGemiddeld, double alpha, double* c1, double* c
 // ---- Rain water on roofs (NEN-EN 1991-1-3/NB chapter 7) --------------------------------------
 
 // The pitch (degrees) above which no water accumulates: 5.
-float KRBEL_WaterAccumulatie_GrensHoek();
+float KRBEL_WaterAccumulatie_GrensHoek() noexcept;
 // NEN-EN 1991-1-3/NB 7.2(4): the rain intensity i_r (m/s) for a reference period in years:
 // 2.15e-5 up to 1 year, linear to 4.06e-5 at 15, 5.0e-5 at 50 and 5.61e-5 at 100 years and on
 // the last slope beyond. Under a variant other than 2 the value of 50 years.
@@ -232,31 +232,31 @@ double NA1_P13_7_2_h4(int32_t referentiePeriode);
 // older Dutch codes (NEN 6702 8.7.1.3), 1.0 (no value) under the other variants.
 float KRBEL_WaterAccumulatie_RegenIntensiteit(int32_t referentiePeriode);
 // NEN-EN 1991-1-3/NB 7.2(2): the factor on the stiffness of the roof structure, 1.3.
-double NA1_P13_7_2_h2();
+double NA1_P13_7_2_h2() noexcept;
 // NEN-EN 1991-1-3/NB 7.2(5): the water head over an emergency overflow of free width b (m)
 // draining the roof area A (m2) at the rain intensity i_r (m/s): 0.7 (A i_r / b)^(2/3) (m);
 // 0 for no area; 9999 for an area without overflow width.
-float NA1_P13_7_2_h5(float A, float b, float i_r);
+float NA1_P13_7_2_h5(float A, float b, float i_r) noexcept;
 // The head d_nd of NA1_P13_7_2_h5 with the rain intensity times the reference-period factor ft.
 double KRBEL_WaterAccumulatie_Bepaal_d_nd(double A, double b, double ft, double i_r);
 // The stiffness factor n of a roof member against ponding, pi^4 E I / (gamma rho s L^4): E in
 // kN/m2, I in m4, span L and spacing s in m, rho the unit weight of water (kN/m3) and gamma the
 // factor of 7.2(2). The water load is amplified by n / (n - 1); n at most 1 means no stable
 // equilibrium. 0 for a span, spacing, weight or factor of 0 or less.
-double NA1_P13_7_Kritieke_Stijfheidsfactor_n(double s, double rho, double E, double I, double L, double gamma);
+double NA1_P13_7_Kritieke_Stijfheidsfactor_n(double s, double rho, double E, double I, double L, double gamma) noexcept;
 // The water depth (m) at the low end of a member of span L (mm) at the pitch when the member
 // cannot hold the water (n at most 1): the height over the span, L tan(alpha), plus the extra
 // depth dExtra (m). For n above 1 only dExtra.
-double NA1_P13_7_Bepaal_dhw2(double alpha, double dExtra, double L, double n);
+double NA1_P13_7_Bepaal_dhw2(double alpha, double dExtra, double L, double n) noexcept;
 // NEN-EN 1991-1-3/NB formula (7.1): the representative water load on a member of spacing s (m),
 // s rho d (kN/m) for the design water depth d (m); the upstand (mm) is part of d.
-double NA1_P13_7_1_h1_qrep_water_frm_7_1(double s, double rho, double d, double dakopstand);
+double NA1_P13_7_1_h1_qrep_water_frm_7_1(double s, double rho, double d, double dakopstand) noexcept;
 
 // ---- Wind (EN 1991-1-4 with the Dutch annex) -------------------------------------------------
 
 // EN 1991-1-4 7.2.1: the reference areas of cpe,1 and cpe,10, 1 and 10 m2.
-double EN1_P14_7_2_1_waarde_1_m2();
-double EN1_P14_7_2_1_waarde_10_m2();
+double EN1_P14_7_2_1_waarde_1_m2() noexcept;
+double EN1_P14_7_2_1_waarde_10_m2() noexcept;
 // EN 1991-1-4 Tables 7.4a and 7.4b, recommended values: cpe,10 and cpe,1 of the zones F, G, H,
 // I, J of a duopitch roof (negative pitches: troughed) for a theta type. Between the pitches of
 // the table linear interpolation between values of the same sign; the pressure set of 7.4a is not

@@ -1,11 +1,12 @@
 // EN 1990 Annex A1.3: the default partial factors of the fundamental combination per
 // reliability class, from Table A1.2(B) of the code variant; NEN 6702 for the older Dutch codes.
+#include "bel_intern.h"
 #include "plat_krbel_belasting.h"
 #include "plat_krlib.h"
 
 extern "C" {
 
-double NA0_Ksi_direct(int16_t variant) {
+double NA0_Ksi_direct(int16_t variant) noexcept {
     switch (variant) {
         case 2: return 8.0 / 9.0;
         case 3:
@@ -14,10 +15,11 @@ double NA0_Ksi_direct(int16_t variant) {
     }
 }
 
-double NA0_Ksi() { return NA0_Ksi_direct(KRLIB_GetNormLast()); }
+double NA0_Ksi() noexcept { return NA0_Ksi_direct(KRLIB_GetNormLast()); }
 
 BOOL KRBEL_BepaalDefaultBelastingFactor(int32_t combinatie, int32_t soort, int32_t klasse, BOOL ongunstig,
                                         BOOL dominant, BOOL, BOOL, int32_t, double* factor) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     double f = 0.0;
     BOOL ok = FALSE;
     const int16_t variant = KRLIB_GetNormLast();
@@ -37,8 +39,9 @@ BOOL KRBEL_BepaalDefaultBelastingFactor(int32_t combinatie, int32_t soort, int32
     }
     if (factor) *factor = ok ? f : 0.0;
     return ok;
+    });
 }
 
-double KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(BOOL) { return 1.3; }
+double KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(BOOL) noexcept { return 1.3; }
 
 }  // extern "C"

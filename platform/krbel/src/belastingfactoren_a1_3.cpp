@@ -1,4 +1,5 @@
 // EN 1990 Table A1.2(B) per code variant and reliability class, and NEN 6702 5.2.1.
+#include "bel_intern.h"
 #include "plat_krbel_belasting.h"
 
 namespace {
@@ -26,6 +27,7 @@ extern "C" {
 
 BOOL EN0_Bijlage_A1_3(int32_t combinatie, int32_t soort, int32_t formule, uint16_t variant, int32_t klasse,
                       BOOL gunstig, double* factor) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     const bool eurocode = variant == 2 || variant == 3 || variant == 4;
     if (combinatie != 1 || (soort != 0 && soort != 1) || (formule != 2 && formule != 3) || !eurocode)
         return Weiger(factor);
@@ -37,12 +39,15 @@ BOOL EN0_Bijlage_A1_3(int32_t combinatie, int32_t soort, int32_t formule, uint16
     const int k = klasse - 1;
     if (variant == 3) return Geef(soort == 0 ? kBelgischPermanent[k] : kBelgischVeranderlijk[k], factor);
     return Geef((soort == 0 ? 1.35 : 1.5) * kKFI[k], factor);
+    });
 }
 
 BOOL NEN6702_Art_5_2_1(int32_t klasse, BOOL alleenPermanent, BOOL ongunstig, BOOL veranderlijk, double* factor) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     if (klasse < 1 || klasse > 3) return Weiger(factor);
     if (veranderlijk) return Geef(ongunstig ? kNenVeranderlijk[klasse - 1] : 0.0, factor);
     return Geef(!ongunstig ? 0.9 : alleenPermanent ? 1.35 : 1.2, factor);
+    });
 }
 
 }  // extern "C"

@@ -1,6 +1,6 @@
 #include "plat_krbel.h"
 
-extern "C" BOOL KRBEL_IsCombTypeDoorbuiging(int16_t e2NormType, int32_t eBCT_Type) {
+extern "C" BOOL KRBEL_IsCombTypeDoorbuiging(int16_t e2NormType, int32_t eBCT_Type) noexcept {
     switch (e2NormType) {
         case 1: return eBCT_Type >= 2 && eBCT_Type <= 4 ? TRUE : FALSE;
         case 2:

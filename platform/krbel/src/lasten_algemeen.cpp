@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <iterator>
 
+#include "bel_intern.h"
 #include "plat_krbel.h"
 #include "plat_krbel_belasting.h"
 #include "plat_krbel_lasten.h"
@@ -65,26 +66,28 @@ bool IsDak(int32_t g) { return g == GEBR_EN_H || g == GEBR_EN_I || g == GEBR_EN_
 
 extern "C" {
 
-int32_t KRBEL_Check_EN2006() { return 1; }
+int32_t KRBEL_Check_EN2006() noexcept { return 1; }
 
-int32_t EN0_GetDefaultReferentiePeriode() { return 50; }
+int32_t EN0_GetDefaultReferentiePeriode() noexcept { return 50; }
 
 BOOL KRBEL_Interpolatie(double x1, double x2, double y1, double y2, double x, double* y) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     if (x1 == x2) {
         Zet(y, y1);
         return FALSE;
     }
     Zet(y, y1 + (y2 - y1) * (x - x1) / (x2 - x1));
     return TRUE;
+    });
 }
 
-double KRBEL_stf_hoek_xy(double xb, double yb, double xe, double ye) {
+double KRBEL_stf_hoek_xy(double xb, double yb, double xe, double ye) noexcept {
     double hoek = std::atan2(ye - yb, xe - xb) * 180.0 / kPi;
     if (hoek < -90.0) hoek += 360.0;
     return hoek;
 }
 
-int32_t KRBEL_ScheurvormingsCombinatie() {
+int32_t KRBEL_ScheurvormingsCombinatie() noexcept {
     switch (KRLIB_GetNormLast()) {
         case 1: return 2;
         case 3:
@@ -93,18 +96,21 @@ int32_t KRBEL_ScheurvormingsCombinatie() {
     }
 }
 
-BOOL KRBEL_IsScheurvormingsCombinatie(int32_t type) { return type == KRBEL_ScheurvormingsCombinatie() ? TRUE : FALSE; }
+BOOL KRBEL_IsScheurvormingsCombinatie(int32_t type) noexcept { return type == KRBEL_ScheurvormingsCombinatie() ? TRUE : FALSE; }
 
 BOOL KRBEL_IsCombinatieMetMogelijkeOmhullende(int16_t variant, int32_t type) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     int32_t hoogste = 0;
     if (variant == 1) hoogste = 4;
     else if (variant >= 2 && variant <= 4) hoogste = 8;
     if (type < 1 || type > hoogste) return FALSE;
     return KRBEL_IsCombTypeOnmiddellijk(variant, type) ? FALSE : TRUE;
+    });
 }
 
 BOOL KRBEL_BepaalBelastingFactorenLiggerOpTweeSteunpunten(int32_t klasse, double G, double Q, float* gammaG,
                                                           float* gammaQ) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     if (klasse < 1 || klasse > 3) return FALSE;
     const int16_t variant = KRLIB_GetNormLast();
     double gA = 0.0, gB = 0.0, gQ = 0.0, psi0 = 1.0;
@@ -126,9 +132,11 @@ BOOL KRBEL_BepaalBelastingFactorenLiggerOpTweeSteunpunten(int32_t klasse, double
     Zet(gammaG, static_cast<float>(a >= b ? gA : gB));
     Zet(gammaQ, static_cast<float>(gQ));
     return TRUE;
+    });
 }
 
 BOOL KRBEL_ConversieBetrouwbaarheidsklasses(int16_t vanNorm, int32_t klasse, int32_t* naarKlasse) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     Zet(naarKlasse, 0);
     const int16_t naar = KRLIB_GetNormLast();
     const auto eurocode = [](int16_t v) { return v >= 2 && v <= 4; };
@@ -145,13 +153,14 @@ BOOL KRBEL_ConversieBetrouwbaarheidsklasses(int16_t vanNorm, int32_t klasse, int
     else if (vanNorm != 1 && naar == 1) k = kNaarOud[klasse - 1];
     Zet(naarKlasse, k);
     return TRUE;
+    });
 }
 
-int32_t KRBEL_VertVerplEisen(int32_t conditie, float* eind, float* bij) {
+int32_t KRBEL_VertVerplEisen(int32_t conditie, float* eind, float* bij) noexcept {
     return NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(conditie, eind, bij);
 }
 
-double EN0_6_5_3(int32_t soort, int32_t aantalG, double P, double Q1, double psiQ1, int32_t aantalQ, ...) {
+double EN0_6_5_3(int32_t soort, int32_t aantalG, double P, double Q1, double psiQ1, int32_t aantalQ, ...) noexcept {
     if (soort < EN0_KARAKTERISTIEK || soort > EN0_QUASIPERMANENT || aantalG < 0 || aantalQ < 0) return 0.0;
     va_list lijst;
     va_start(lijst, aantalQ);
@@ -167,7 +176,7 @@ double EN0_6_5_3(int32_t soort, int32_t aantalG, double P, double Q1, double psi
     return som;
 }
 
-double EN0_6_5_3_h2_b_Comb_Freq_6_15B(float kG, float G, float psi1, float ft, float Q1, int32_t aantal, ...) {
+double EN0_6_5_3_h2_b_Comb_Freq_6_15B(float kG, float G, float psi1, float ft, float Q1, int32_t aantal, ...) noexcept {
     double som = static_cast<double>(kG) * G + static_cast<double>(psi1) * ft * Q1;
     if (aantal <= 0) return som;
     va_list lijst;
@@ -180,27 +189,30 @@ double EN0_6_5_3_h2_b_Comb_Freq_6_15B(float kG, float G, float psi1, float ft, f
     return som;
 }
 
-float NA1_P11_2_2(float, int32_t, int32_t ritmisch) { return ritmisch ? 5.0f : 3.0f; }
+float NA1_P11_2_2(float, int32_t, int32_t ritmisch) noexcept { return ritmisch ? 5.0f : 3.0f; }
 
 int16_t EN1_P11_GetBuildingAreaCategory(int16_t staafType, int32_t gebruik, int32_t belastingType) {
+    return PlatGuard(krbel::kFout, 0, [&]() -> int16_t {
     if (KRBEL_IsVeranderlijkeBelasting(belastingType)) return CategorieVanGebruik(gebruik);
     if (staafType < 0 || staafType >= BELSTAAF_AANTAL) return GEBOUWCAT_A;
     return kCategoriePerStaaf[staafType];
+    });
 }
 
-int16_t EN1_GetCategoryOfLoadCase(int32_t actie) {
+int16_t EN1_GetCategoryOfLoadCase(int32_t actie) noexcept {
     if (actie >= 5 && actie <= 10) return GEBOUWCAT_WIND;
     if (actie == 11 || actie == 12) return GEBOUWCAT_SNEEUW;
     return GEBOUWCAT_A;
 }
 
-double EN1_P11_Bijlage_A_Tabel_A1(int16_t materiaal, BOOL gewapend) {
+double EN1_P11_Bijlage_A_Tabel_A1(int16_t materiaal, BOOL gewapend) noexcept {
     if (materiaal == 2) return gewapend ? 25.0 : 24.0;  // normal-weight concrete, +1 reinforced
     if (materiaal == 11) return 20.0;                   // lightweight concrete LC 2.0
     return 0.0;
 }
 
 int32_t KRBEL_BepaalEurocodeStaafGebruiksfunktie(int16_t cat, int16_t staafType, int32_t* gebruik) {
+    return PlatGuard(krbel::kFout, 0, [&]() -> int32_t {
     Zet(gebruik, GEBR_EN_GEEN);
     if (staafType < 0 || staafType >= BELSTAAF_AANTAL) return GEBR_STATUS_ONBEKEND;
     if (cat == GEBOUWCAT_PERMANENT || staafType != BELSTAAF_VLOER) {
@@ -224,9 +236,11 @@ int32_t KRBEL_BepaalEurocodeStaafGebruiksfunktie(int16_t cat, int16_t staafType,
     }
     Zet(gebruik, g);
     return GEBR_STATUS_OK;
+    });
 }
 
 BOOL NA1_P11_6_3_1_2_Tabel_6_2(int32_t gebruik, double* qk, double* Qk, double* zijde) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     for (const Vloerlast& r : kTabel62) {
         if (r.gebruik != gebruik) continue;
         Zet(qk, -r.qk);
@@ -238,9 +252,11 @@ BOOL NA1_P11_6_3_1_2_Tabel_6_2(int32_t gebruik, double* qk, double* Qk, double* 
     Zet(Qk, 0.0);
     Zet(zijde, 0.0);
     return FALSE;
+    });
 }
 
 BOOL NA1_P11_6_3_4_1_Tabel_6_10(int32_t gebruik, float alpha, double* qk, double* Qk, double* QkDekking) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     if (!IsDak(gebruik)) {
         Zet(qk, 0.0);
         Zet(Qk, 0.0);
@@ -253,20 +269,25 @@ BOOL NA1_P11_6_3_4_1_Tabel_6_10(int32_t gebruik, float alpha, double* qk, double
     Zet(Qk, -1.5);
     Zet(QkDekking, -1.5);
     return TRUE;
+    });
 }
 
 BOOL NA1_P11_6_3_4_1_Tabel_6_10_psi(int32_t gebruik, double* psi0, double* psi1, double* psi2) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     const BOOL ok = IsDak(gebruik) ? TRUE : FALSE;
     Zet(psi0, 0.0);
     Zet(psi1, 0.0);
     Zet(psi2, 0.0);
     return ok;
+    });
 }
 
 BOOL EN1_P11_T6_10(double, double* qk, double* Qk) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     Zet(qk, -0.4);
     Zet(Qk, -1.0);
     return TRUE;
+    });
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 // of the Dutch annex.
 #include <cmath>
 
+#include "bel_intern.h"
 #include "plat_krbel_belasting.h"
 #include "plat_krlib.h"
 
@@ -42,7 +43,7 @@ constexpr Psi kPsi[] = {
 
 extern "C" {
 
-double KRBEL_BepaalKarakteristiekeSneeuwBelasting(double T, double sk) {
+double KRBEL_BepaalKarakteristiekeSneeuwBelasting(double T, double sk) noexcept {
     if (!(T > 1.0)) return sk;  // no annual probability for a period of a year or less
     const double pn = 1.0 / T;
     const double y = std::log(-std::log(1.0 - pn)) + 0.57722;
@@ -50,6 +51,7 @@ double KRBEL_BepaalKarakteristiekeSneeuwBelasting(double T, double sk) {
 }
 
 BOOL KRBEL_SneeuwBelastingOpGrond(double T, int16_t, double, double, double, double* sk, double* sn, double* psi) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     const int16_t variant = KRLIB_GetNormLast();
     double s = 0.0, p = 0.0;
     switch (variant) {
@@ -73,9 +75,11 @@ BOOL KRBEL_SneeuwBelastingOpGrond(double T, int16_t, double, double, double, dou
     Zet(sn, KRBEL_BepaalKarakteristiekeSneeuwBelasting(T, s));
     Zet(psi, p);
     return TRUE;
+    });
 }
 
 BOOL KRBEL_BepaalBelastingReductieFactoren(int16_t categorie, double* psi0, double* psi1, double* psi2) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     const int16_t variant = KRLIB_GetNormLast();
     for (const Psi& r : kPsi) {
         if (r.cat != categorie) continue;
@@ -89,11 +93,12 @@ BOOL KRBEL_BepaalBelastingReductieFactoren(int16_t categorie, double* psi0, doub
     Zet(psi1, 1.0);
     Zet(psi2, 1.0);
     return FALSE;
+    });
 }
 
-BOOL KRBEL_IsVeranderlijkeBelasting(int32_t type) { return type >= BGT_VERANDERLIJK ? TRUE : FALSE; }
+BOOL KRBEL_IsVeranderlijkeBelasting(int32_t type) noexcept { return type >= BGT_VERANDERLIJK ? TRUE : FALSE; }
 
-double NA0_Ft(int32_t, double psi0, int32_t t) {
+double NA0_Ft(int32_t, double psi0, int32_t t) noexcept {
     const double jaren = t < 1 ? 1.0 : static_cast<double>(t);
     return 1.0 + (1.0 - psi0) / 9.0 * std::log(jaren / 50.0);
 }

@@ -1,5 +1,6 @@
 // EN 1990 Annex A1.4: the deflection and horizontal displacement limits of the load code variant
 // and the split of a deflection into its total, additional and final parts.
+#include "bel_intern.h"
 #include "plat_krbel.h"
 #include "plat_krlib.h"
 
@@ -27,6 +28,7 @@ void Zet(float* p, float v) {
 }  // namespace
 
 extern "C" int32_t NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(int32_t conditie, float* eind, float* bij) {
+    return PlatGuard(krbel::kFout, 0, [&]() -> int32_t {
     Zet(eind, 0.0f);
     Zet(bij, 0.0f);
     if (conditie < 0 || conditie >= NORMDOORBUIGING_AANTAL) return 0;
@@ -36,10 +38,12 @@ extern "C" int32_t NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(int32_t conditie, float*
     Zet(eind, tabel[conditie].eind);
     Zet(bij, tabel[conditie].bij);
     return 1;
+    });
 }
 
 extern "C" int32_t NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(float* portaal, float* eenlaags, float* perVerdieping,
                                                        float* totaal) {
+    return PlatGuard(krbel::kFout, 0, [&]() -> int32_t {
     const int16_t variant = KRLIB_GetNormLast();
     const bool eurocode = variant >= 2 && variant <= 4;
     Zet(portaal, eurocode ? 150.0f : 1.0f);
@@ -47,12 +51,15 @@ extern "C" int32_t NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(float* portaal, float* ee
     Zet(perVerdieping, eurocode ? 300.0f : 1.0f);
     Zet(totaal, eurocode ? 500.0f : 1.0f);
     return eurocode ? 1 : 0;
+    });
 }
 
 extern "C" void KRBEL_BepaalVerpl(float u_el, float u_kr, float u_on, float u_zeeg, float* u_tot, float* u_bij,
                                   float* u_eind) {
+    PlatGuardVoid(krbel::kFout, [&] {
     const float tot = u_el + u_kr;
     Zet(u_tot, tot);
     Zet(u_bij, tot - u_on);
     Zet(u_eind, tot - u_zeeg);
+    });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bel_intern.h"
 #include "plat_krbel_belasting.h"
 #include "plat_krlib.h"
 
@@ -47,6 +48,7 @@ extern "C" {
 
 BOOL KRBEL_BepaalWindfactoren(int32_t gebied, double, int32_t, double* Vb0, double* Calt, double* Cdir, double* Ctem,
                               double* K, double* n) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     double w[6] = {0, 0, 0, 0, 0, 0};  // vb0, calt, cdir, ctem, K, n
     BOOL ok = FALSE;
     switch (KRLIB_GetNormLast()) {
@@ -75,9 +77,11 @@ BOOL KRBEL_BepaalWindfactoren(int32_t gebied, double, int32_t, double* Vb0, doub
     Zet(K, w[4]);
     Zet(n, w[5]);
     return ok;
+    });
 }
 
 BOOL KRBEL_BepaalTerreinFactoren(int32_t categorie, double* Kr, double* Z0, double* Zmin, double* Zmax) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     if (categorie < TERREINCAT_0 || categorie > TERREINCAT_EIGEN) {
         Zet(Kr, 0.0);
         Zet(Z0, 0.0);
@@ -91,13 +95,14 @@ BOOL KRBEL_BepaalTerreinFactoren(int32_t categorie, double* Kr, double* Z0, doub
     Zet(Zmin, kZmin[c]);
     Zet(Zmax, kZmax);
     return TRUE;
+    });
 }
 
-BOOL NA1_P14_4_3_2_Tabel_4_1_Terreintypes(int32_t c) {
+BOOL NA1_P14_4_3_2_Tabel_4_1_Terreintypes(int32_t c) noexcept {
     return c == TERREINCAT_0 || c == TERREINCAT_II || c == TERREINCAT_III ? TRUE : FALSE;
 }
 
-double KRBEL_BepaalProbabiliteitsfactor(double, double T, double K, double n) {
+double KRBEL_BepaalProbabiliteitsfactor(double, double T, double K, double n) noexcept {
     if (!(T > 1.0)) return 0.0;  // ln(-ln(1 - p)) needs p = 1/T below 1
     const double teller = 1.0 - K * std::log(-std::log(1.0 - 1.0 / T));
     const double noemer = 1.0 - K * std::log(-std::log(0.98));
@@ -107,6 +112,7 @@ double KRBEL_BepaalProbabiliteitsfactor(double, double T, double K, double n) {
 
 BOOL KRBEL_BepaalInterneWinddrukCoefficienten(int32_t, int32_t, int32_t zonderOpeningen, const double* o, float* cpi,
                                               double hoogte, double diepte) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     if (!cpi) return FALSE;
     double som = 0.0;
     if (!zonderOpeningen && o)
@@ -130,9 +136,10 @@ BOOL KRBEL_BepaalInterneWinddrukCoefficienten(int32_t, int32_t, int32_t zonderOp
         cpi[2 * r + 1] = static_cast<float>(std::min(c, 0.0));
     }
     return TRUE;
+    });
 }
 
-int32_t KRBEL_GetDominanteOpeningzijde(const double* o) {
+int32_t KRBEL_GetDominanteOpeningzijde(const double* o) noexcept {
     if (!o) return -1;
     double som = 0.0;
     for (int i = 0; i < 4; ++i) som += std::max(o[i], 0.0);

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "bel_intern.h"
 #include "plat_krbel_lasten.h"
 #include "plat_krlib.h"
 
@@ -173,8 +174,8 @@ struct Zone {
 bool Geldig(double x) { return std::isfinite(x) && x > 0.0; }
 
 BOOL Geef(const std::vector<KRBEL_WINDDRUKZONE>& z, KRBEL_WINDDRUKZONE** zones, int32_t* aantal) {
-    KRBEL_WINDDRUKZONE* r = new (std::nothrow) KRBEL_WINDDRUKZONE[z.size()];
-    if (!r) return FALSE;
+    // Without memory the export's guard answers FALSE, through the library's failure path.
+    KRBEL_WINDDRUKZONE* r = new KRBEL_WINDDRUKZONE[z.size()];
     std::copy(z.begin(), z.end(), r);
     *zones = r;
     *aantal = static_cast<int32_t>(z.size());
@@ -210,108 +211,109 @@ int Richting(double graden) {
 
 extern "C" {
 
-double EN1_P14_7_2_1_waarde_1_m2() { return 1.0; }
-double EN1_P14_7_2_1_waarde_10_m2() { return 10.0; }
+double EN1_P14_7_2_1_waarde_1_m2() noexcept { return 1.0; }
+double EN1_P14_7_2_1_waarde_10_m2() noexcept { return 10.0; }
 
 int32_t EN1_P14_T7_4(int32_t theta, double pitch, double* F10, double* F1, double* G10, double* G1, double* H10,
                      double* H1, double* I10, double* I1, double* J10, double* J1) {
+    return PlatGuard(krbel::kFout, 0, [&]() -> int32_t {
     double v[kWaarden];
     const bool ok = Tabel74(false, theta, pitch, v);
     if (!ok)
         for (double& x : v) x = 0.0;
     Schrijf(v, F10, F1, G10, G1, H10, H1, I10, I1, J10, J1);
     return ok ? KRBEL_OK : KRBEL_NOT_OK;
+    });
 }
 
 BOOL NA1_P14_T7_4(int32_t theta, double pitch, double* F10, double* F1, double* G10, double* G1, double* H10,
                   double* H1, double* I10, double* I1, double* J10, double* J1) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     double v[kWaarden];
     const bool ok = Tabel74(true, theta, pitch, v);
     if (!ok)
         for (double& x : v) x = 0.0;
     Schrijf(v, F10, F1, G10, G1, H10, H1, I10, I1, J10, J1);
     return ok ? TRUE : FALSE;
+    });
 }
 
 BOOL KRBEL_BepaalWinddrukCoefficienten2HellendeDaken(double h, double, double l, double b1, double b2, double bDak,
                                                      double A, double richting, double helling,
                                                      KRBEL_WINDDRUKZONE** zones, int32_t* aantal) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     if (!zones || !aantal) return FALSE;
     *zones = nullptr;
     *aantal = 0;
-    try {
-        if (!Geldig(h) || !Geldig(l) || !Geldig(b1) || !Geldig(b2) || !Geldig(bDak) || !std::isfinite(A)) return FALSE;
-        const bool nb = KRLIB_GetNormLast() == 2;
-        double s0[kWaarden], s1[kWaarden], s2[kWaarden];
-        if (!Tabel74(nb, THETA_0_ONDERDRUK, helling, s0)) return FALSE;
-        Tabel74(nb, THETA_0_OVERDRUK, helling, s1);
-        Tabel74(nb, THETA_90, helling, s2);
-        std::vector<KRBEL_WINDDRUKZONE> z;
-        const int r = Richting(richting);
-        if (r <= 1) {
-            // Figure 7.8 for 0 degrees: crosswind dimension l, e = min(l, 2h).
-            const double e = std::min(l, 2.0 * h);
-            const int loef = r == 0 ? 0 : 1;
-            const double bl = loef == 0 ? b1 : b2, bz = loef == 0 ? b2 : b1;
-            const double dF = std::min(e / 10.0, bl);
-            Voeg(z, {WINDZONE_F, loef, 0.0, dF, std::min(e / 4.0, l / 2.0)}, s0, s1, A);
-            Voeg(z, {WINDZONE_F, loef, 0.0, dF, std::min(e / 4.0, l / 2.0)}, s0, s1, A);
-            Voeg(z, {WINDZONE_G, loef, 0.0, dF, std::max(l - e / 2.0, 0.0)}, s0, s1, A);
-            Voeg(z, {WINDZONE_H, loef, dF, bl - dF, l}, s0, s1, A);
-            const double dJ = std::min(e / 10.0, bz);
-            Voeg(z, {WINDZONE_J, 1 - loef, bl, dJ, l}, s0, s1, A);
-            Voeg(z, {WINDZONE_I, 1 - loef, bl + dJ, bz - dJ, l}, s0, s1, A);
-        } else {
-            // Figure 7.8 for 90 degrees: crosswind dimension the roof width, e = min(b, 2h).
-            const double e = std::min(bDak, 2.0 * h);
-            const double d10 = std::min(e / 10.0, l), d2 = std::min(e / 2.0, l);
-            for (int vlak = 0; vlak < 2; ++vlak) {
-                const double bv = vlak == 0 ? b1 : b2;
-                const double f = std::min(e / 4.0, bv);
-                Voeg(z, {WINDZONE_F, vlak, 0.0, d10, f}, s2, nullptr, A);
-                Voeg(z, {WINDZONE_G, vlak, 0.0, d10, bv - f}, s2, nullptr, A);
-                Voeg(z, {WINDZONE_H, vlak, d10, d2 - d10, bv}, s2, nullptr, A);
-                Voeg(z, {WINDZONE_I, vlak, d2, l - d2, bv}, s2, nullptr, A);
-            }
+    if (!Geldig(h) || !Geldig(l) || !Geldig(b1) || !Geldig(b2) || !Geldig(bDak) || !std::isfinite(A)) return FALSE;
+    const bool nb = KRLIB_GetNormLast() == 2;
+    double s0[kWaarden], s1[kWaarden], s2[kWaarden];
+    if (!Tabel74(nb, THETA_0_ONDERDRUK, helling, s0)) return FALSE;
+    Tabel74(nb, THETA_0_OVERDRUK, helling, s1);
+    Tabel74(nb, THETA_90, helling, s2);
+    std::vector<KRBEL_WINDDRUKZONE> z;
+    const int r = Richting(richting);
+    if (r <= 1) {
+        // Figure 7.8 for 0 degrees: crosswind dimension l, e = min(l, 2h).
+        const double e = std::min(l, 2.0 * h);
+        const int loef = r == 0 ? 0 : 1;
+        const double bl = loef == 0 ? b1 : b2, bz = loef == 0 ? b2 : b1;
+        const double dF = std::min(e / 10.0, bl);
+        Voeg(z, {WINDZONE_F, loef, 0.0, dF, std::min(e / 4.0, l / 2.0)}, s0, s1, A);
+        Voeg(z, {WINDZONE_F, loef, 0.0, dF, std::min(e / 4.0, l / 2.0)}, s0, s1, A);
+        Voeg(z, {WINDZONE_G, loef, 0.0, dF, std::max(l - e / 2.0, 0.0)}, s0, s1, A);
+        Voeg(z, {WINDZONE_H, loef, dF, bl - dF, l}, s0, s1, A);
+        const double dJ = std::min(e / 10.0, bz);
+        Voeg(z, {WINDZONE_J, 1 - loef, bl, dJ, l}, s0, s1, A);
+        Voeg(z, {WINDZONE_I, 1 - loef, bl + dJ, bz - dJ, l}, s0, s1, A);
+    } else {
+        // Figure 7.8 for 90 degrees: crosswind dimension the roof width, e = min(b, 2h).
+        const double e = std::min(bDak, 2.0 * h);
+        const double d10 = std::min(e / 10.0, l), d2 = std::min(e / 2.0, l);
+        for (int vlak = 0; vlak < 2; ++vlak) {
+            const double bv = vlak == 0 ? b1 : b2;
+            const double f = std::min(e / 4.0, bv);
+            Voeg(z, {WINDZONE_F, vlak, 0.0, d10, f}, s2, nullptr, A);
+            Voeg(z, {WINDZONE_G, vlak, 0.0, d10, bv - f}, s2, nullptr, A);
+            Voeg(z, {WINDZONE_H, vlak, d10, d2 - d10, bv}, s2, nullptr, A);
+            Voeg(z, {WINDZONE_I, vlak, d2, l - d2, bv}, s2, nullptr, A);
         }
-        return Geef(z, zones, aantal);
-    } catch (...) {
-        return FALSE;
     }
+    return Geef(z, zones, aantal);
+    });
 }
 
 BOOL KRBEL_BepaalWinddrukCoefficientenPlatteDaken(double h, double, double l, double, double bDak, double A,
                                                   double richting, KRBEL_WINDDRUKZONE** zones, int32_t* aantal) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     if (!zones || !aantal) return FALSE;
     *zones = nullptr;
     *aantal = 0;
-    try {
-        if (!Geldig(h) || !Geldig(l) || !Geldig(bDak) || !std::isfinite(A)) return FALSE;
-        // Table 7.2, sharp eaves: the suction values and, for zone I, the pressure value.
-        constexpr double kZuiging[kWaarden] = {-1.8, -2.5, -1.2, -2.0, -0.7, -1.2, -0.2, -0.2, 0.0, 0.0};
-        constexpr double kDruk[kWaarden] = {-1.8, -2.5, -1.2, -2.0, -0.7, -1.2, 0.2, 0.2, 0.0, 0.0};
-        const int r = Richting(richting);
-        const double breedte = r <= 1 ? l : bDak;  // across the wind
-        const double diepte = r <= 1 ? bDak : l;   // in the wind direction
-        const double e = std::min(breedte, 2.0 * h);
-        const double d10 = std::min(e / 10.0, diepte), d2 = std::min(e / 2.0, diepte);
-        const double f = std::min(e / 4.0, breedte / 2.0);
-        std::vector<KRBEL_WINDDRUKZONE> z;
-        Voeg(z, {WINDZONE_F, 0, 0.0, d10, f}, kZuiging, kDruk, A);
-        Voeg(z, {WINDZONE_F, 0, 0.0, d10, f}, kZuiging, kDruk, A);
-        Voeg(z, {WINDZONE_G, 0, 0.0, d10, breedte - 2.0 * f}, kZuiging, kDruk, A);
-        Voeg(z, {WINDZONE_H, 0, d10, d2 - d10, breedte}, kZuiging, kDruk, A);
-        Voeg(z, {WINDZONE_I, 0, d2, diepte - d2, breedte}, kZuiging, kDruk, A);
-        return Geef(z, zones, aantal);
-    } catch (...) {
-        return FALSE;
-    }
+    if (!Geldig(h) || !Geldig(l) || !Geldig(bDak) || !std::isfinite(A)) return FALSE;
+    // Table 7.2, sharp eaves: the suction values and, for zone I, the pressure value.
+    constexpr double kZuiging[kWaarden] = {-1.8, -2.5, -1.2, -2.0, -0.7, -1.2, -0.2, -0.2, 0.0, 0.0};
+    constexpr double kDruk[kWaarden] = {-1.8, -2.5, -1.2, -2.0, -0.7, -1.2, 0.2, 0.2, 0.0, 0.0};
+    const int r = Richting(richting);
+    const double breedte = r <= 1 ? l : bDak;  // across the wind
+    const double diepte = r <= 1 ? bDak : l;   // in the wind direction
+    const double e = std::min(breedte, 2.0 * h);
+    const double d10 = std::min(e / 10.0, diepte), d2 = std::min(e / 2.0, diepte);
+    const double f = std::min(e / 4.0, breedte / 2.0);
+    std::vector<KRBEL_WINDDRUKZONE> z;
+    Voeg(z, {WINDZONE_F, 0, 0.0, d10, f}, kZuiging, kDruk, A);
+    Voeg(z, {WINDZONE_F, 0, 0.0, d10, f}, kZuiging, kDruk, A);
+    Voeg(z, {WINDZONE_G, 0, 0.0, d10, breedte - 2.0 * f}, kZuiging, kDruk, A);
+    Voeg(z, {WINDZONE_H, 0, d10, d2 - d10, breedte}, kZuiging, kDruk, A);
+    Voeg(z, {WINDZONE_I, 0, d2, diepte - d2, breedte}, kZuiging, kDruk, A);
+    return Geef(z, zones, aantal);
+    });
 }
 
-void EN1_P14_Delete_press(KRBEL_WINDDRUKZONE* zones) { delete[] zones; }
+void EN1_P14_Delete_press(KRBEL_WINDDRUKZONE* zones) { PlatGuardVoid(krbel::kFout, [&] { delete[] zones; }); }
 
 BOOL EN1_P14_7_2_9(int32_t dominant, int32_t overdruk, int32_t onderdruk, double aDom, double aOverig, double* cpi1,
                    double* cpi2, double h, double d) {
+    return PlatGuard(krbel::kFout, FALSE, [&]() -> BOOL {
     double over = 0.2, onder = -0.3;  // 7.2.9(6) note 2
     const double r = aOverig > 0.0 ? aDom / aOverig : (aDom > 0.0 ? 3.0 : 0.0);
     if (dominant && r >= 2.0) {
@@ -326,9 +328,11 @@ BOOL EN1_P14_7_2_9(int32_t dominant, int32_t overdruk, int32_t onderdruk, double
     Zet(cpi1, overdruk ? over : 0.0);
     Zet(cpi2, onderdruk ? onder : 0.0);
     return TRUE;
+    });
 }
 
 double NA1_P14_4_3_2_Tabel_NB_5(double z, int32_t gebied, int32_t terrein, double* qp) {
+    return PlatGuard(krbel::kFout, 0, [&]() -> double {
     Zet(qp, 0.0);
     constexpr double kVb[3] = {29.5, 27.0, 24.5};  // Table NB.1, areas I to III
     double z0 = 0.0, zmin = 0.0;
@@ -347,6 +351,7 @@ double NA1_P14_4_3_2_Tabel_NB_5(double z, int32_t gebied, int32_t terrein, doubl
     const double q = (1.0 + 7.0 * Iv) * 0.5 * 1.25 * vm * vm / 1000.0;  // (4.8) in kN/m2
     Zet(qp, q);
     return q;
+    });
 }
 
 }  // extern "C"

@@ -68,7 +68,7 @@ int32_t KRBET_bep_max_hoh_bgl(double h, double bw, double a, int32_t bNodig, dou
 // length (kept), alpha, a reserved angle, element kind, reserved real, VEd, VRd,max, outs as above.
 int32_t KRBET_bep_max_hoh_bgl_wri(double h, double bw, double a, int32_t bNodig, double Asw_t, double alpha,
                                   double dReserve1, int32_t eElement, double dReserve2, double VEd, double VRd_max,
-                                  double* sl_max, double* sb_max, double* st_max);
+                                  double* sl_max, double* sb_max, double* st_max) noexcept;
 // 6.2.2(1) (6.2.a), (6.2.b): the shear stress the concrete takes, tau1 = VRd,c/(bw d), CRd,c =
 // 0.18/gamma_c, k = 1 + sqrt(200/d) <= 2, rho_l = Asl/(bw d) <= 0.02, k1 = 0.15, sigma_cp = -NEd/Ac
 // (compression positive) < 0.2 fcd, vmin = 0.035 k^1.5 fck^0.5 (6.3N). Arguments: fcd (kept: the

@@ -36,7 +36,7 @@ double KRBET_Bepaal_Breedte(const BETONDRSN* Doorsnede, double y, int32_t iReser
 // when it holds no bars. 1 with d, 0 (d = 0) without section quantities.
 int32_t KRBET_Bepaal_Nuttige_Hoogte(const BETONDRSN* Doorsnede, int32_t iReserve, double dRichting, double* d);
 // Layer number of a face (0, 1) and layer counter (1, 2): (counter - 1) 2 + face; -1 otherwise.
-int32_t KRBET_GetLaagNrFromZijdeAndLaagTeller(int32_t eZijde, int32_t iLaagTeller);
+int32_t KRBET_GetLaagNrFromZijdeAndLaagTeller(int32_t eZijde, int32_t iLaagTeller) noexcept;
 // The bars inside the effective tension height hc,ef (7.3.2(3)) from the tension edge of a bending
 // direction (BUIGING_POS: the upper edge, as KRBET_BepBuigrichting gives it): their total area.
 double KRBET_Bepaal_Aanwezige_Trekwapening(const BETONDRSN* Doorsnede, int32_t eBuigrichting, double hc_ef);

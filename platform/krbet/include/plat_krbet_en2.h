@@ -18,7 +18,7 @@ extern "C" {
 // 2.3.4.2(2): computational diameter of a cast-in-place pile without permanent casing. Without
 // reduction the nominal diameter; with reduction d - 20 mm below 400 mm, 0.95 d from 400 to
 // 1000 mm, d - 50 mm above 1000 mm. A diameter of 0 or less gives 0.
-double EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(BOOL bIsDiamReductie, double dDiamNom);
+double EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter(BOOL bIsDiamReductie, double dDiamNom) noexcept;
 
 // 2.4.2.2(1), annex: partial factor gamma_P,fav of a favourable prestress (1.0 in every design
 // situation under the variants 2 to 4). KRBET_OK, or KRBET_NOT_OK with 0 for another variant or
@@ -56,14 +56,14 @@ double EN2_P11_3_1_1_eps_c23(double fck, int32_t type_span_rek_beton);
 // Table 3.1: ultimate strain eps_cu1 (type 0), eps_cu2 (type 1) or eps_cu3 (types 2 and 3).
 double EN2_P11_3_1_1_eps_cu23(double fck, int32_t type_span_rek_beton);
 // 3.1.3(4): Poisson's ratio, 0.2 for uncracked and 0 for cracked concrete (gescheurd NEE_JA).
-double EN2_P11_3_1_1_Poisson(int32_t gescheurd);
+double EN2_P11_3_1_1_Poisson(int32_t gescheurd) noexcept;
 // Density used for the strength of a material kind (KRMAT_TYPE): 2400 for normal-weight
 // concrete, 2000 for lightweight concrete (the upper limit of density class 2,0 of Table 11.1),
 // 0 for every other material.
-double EN2_P11_3_1_2_Rho_Sterkte(int16_t eMatType);
+double EN2_P11_3_1_2_Rho_Sterkte(int16_t eMatType) noexcept;
 // 3.1.2(6): coefficient s of the cement class: 0.38 class S, 0.25 class N, 0.20 class R; 0 for
 // an unknown class.
-double EN2_P11_3_1_2_h9_Bepaal_s(int32_t cement);
+double EN2_P11_3_1_2_h9_Bepaal_s(int32_t cement) noexcept;
 
 // 3.1.4(6) with Annex B.2: total shrinkage strain eps_cs = eps_cd + eps_ca (3.8) at age t (days)
 // of concrete with fck, notional size h0 (mm), relative humidity RH (%) and drying from age ts.
@@ -100,19 +100,19 @@ int32_t EN2_P11_3_1_SetBetonKwaliteit(double fck, int32_t soorttoeslag, int32_t 
 int32_t EN2_Str2Betonkwaliteit(const char* beton, double* fcc, double* fck);
 
 // 3.2.7(2): design limit of the strain of reinforcement eps_ud = 0.9 eps_uk.
-double EN2_P11_3_2_7_Bepaal_eps_sud(double eps_uk_waarde);
+double EN2_P11_3_2_7_Bepaal_eps_sud(double eps_uk_waarde) noexcept;
 // 3.2.7(4): design modulus of reinforcing steel, 200000 N/mm2.
-double EN2_P11_3_2_7_Es();
+double EN2_P11_3_2_7_Es() noexcept;
 // 3.2.7(3): density of reinforcing steel, 7850 kg/m3.
-double EN2_P11_3_2_7_h3_SM_betonstaal();
+double EN2_P11_3_2_7_h3_SM_betonstaal() noexcept;
 // 3.3.2(7): relaxation loss of prestressing steel (N/mm2) after tr hours for an initial stress
 // Sigma_pi and fpk, class 1 (3.28), 2 (3.29) and 3 (3.30) with rho_1000 8, 2.5 and 4 %; 0 for
 // another class or invalid input.
 double EN2_P11_3_3_2(double fpk, int32_t eRelaxationClass, double Sigma_pi, double tr);
 // 3.3.6(7): design limit of the strain of prestressing steel eps_ud = 0.9 eps_uk.
-double EN2_P11_3_3_6_Bepaal_eps_sud(double eps_uk_waarde);
+double EN2_P11_3_3_6_Bepaal_eps_sud(double eps_uk_waarde) noexcept;
 // 3.3.6(4): density of prestressing steel, 7850 kg/m3.
-double EN2_P11_3_3_6_h4_SM_voorspanstaal();
+double EN2_P11_3_3_6_h4_SM_voorspanstaal() noexcept;
 
 // ---- chapter 4: durability and cover ------------------------------------------------------------
 
@@ -130,9 +130,9 @@ double EN2_P11_4_4_1_2_table_4_5_N(int32_t struct_class, int32_t milieu);
 // 4.4.1.2(6) to (8): the allowances delta c_dur,gamma, delta c_dur,st, delta c_dur,add (all 0).
 void EN2_P11_NA_4_4_1_2(double* delta_c_dur_gamma, double* delta_c_dur_st, double* delta_c_dur_add);
 // 4.4.1.2(9): the minimum strength class C25/30 for a reduced cover at an interface: 25.
-double EN2_P11_4_4_1_2_h9_min_sterkte();
+double EN2_P11_4_4_1_2_h9_min_sterkte() noexcept;
 // 4.4.1.2(2): the lower limit of cmin, 10 mm.
-double EN2_P11_4_4_1_h4_2_Min();
+double EN2_P11_4_4_1_h4_2_Min() noexcept;
 // 4.4.1.3(1), (3): allowance for deviation delta c_dev with or without quality control
 // (kwaliteitsbeheersing NEE_JA). Dutch annex 5 mm in both cases; Belgian annex and
 // recommended values 10 mm, 5 mm with quality control. 0 for another variant.
@@ -145,7 +145,7 @@ double EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(int32_t kwaliteitsbeheersing);
 double EN2_P11_NA_5_2_h5_theta_0();
 // 5.3.1(3): NEE_JA, yes when the member is a deep beam: a span below 3 times the section depth.
 // A span or depth of 0 or less is no deep beam.
-int32_t EN2_P11_5_3_1_h3_Is_Gedrongen(double h, double l);
+int32_t EN2_P11_5_3_1_h3_Is_Gedrongen(double h, double l) noexcept;
 // 5.5(4): k5 0.7 and k6 0.8, the lower limits of the redistribution ratio delta; 0 and 0 for a
 // variant other than 2 to 4.
 void EN2_P11_NA_5_5_k5_k6(double* k5, double* k6);
@@ -155,12 +155,12 @@ double EN2_P11_NA_5_5_h4_herverdeling(int32_t stl_soort_hfd);
 // 5.8.2(6): TRUE when second order effects may be ignored: the second order part of formula
 // (5.28), beta / (NB/NEd - 1), is below 10 % of the first order effect. NEd <= 0 gives TRUE,
 // NEd >= NB (instability) FALSE.
-BOOL EN2_P11_5_8_2_h6(double NB, double NEd, double beta);
+BOOL EN2_P11_5_8_2_h6(double NB, double NEd, double beta) noexcept;
 // 5.8.6(3): gamma_cE = 1.2 for the design modulus Ecd = Ecm / gamma_cE.
 int32_t EN2_P11_NA_5_8_6(double* gammacE);
 // 5.8.7.3 (5.28): M_Ed = M_0Ed (1 + beta / (N_B/N_Ed - 1)). N_Ed <= 0 or beta = 0 gives M_0Ed;
 // N_Ed >= N_B (instability) gives 9999.
-double EN2_P11_5_8_7_3_frm_5_28(double M_0Ed, double beta, double N_B, double N_Ed);
+double EN2_P11_5_8_7_3_frm_5_28(double M_0Ed, double beta, double N_B, double N_Ed) noexcept;
 // 5.8.8.2(2) (5.32): equivalent first order end moment M0e = 0.6 M02 + 0.4 M01 >= 0.4 M02 with
 // |M02| >= |M01|. The end moment of the larger magnitude is taken as M02 whichever argument
 // holds it, as the clause defines M02.
@@ -228,7 +228,7 @@ void EN2_P11_5_10_9_h1(double r_sup, double r_inf, double P_m_t, double* P_k_sup
 void EN2_P11_NA_5_10_9_Opm(double* r_sup, double* r_inf);
 
 // 3.1.2, 11.1 helper: NEE_JA, yes for high-strength concrete (fck above 50 N/mm2).
-int32_t EN2_P11_IsHogeSterkteBeton(double fck);
+int32_t EN2_P11_IsHogeSterkteBeton(double fck) noexcept;
 
 // ---- chapter 8 --------------------------------------------------------------------------------
 

@@ -70,18 +70,18 @@ double NA2_P11_6_2_2_h1_frm_6_3N_vmin(double fck, double k);
 // 6.2.2(1) with the annex: CRd,c = 0.18/gamma_c.
 double NA2_P11_6_2_2_h1_CRd_c(double gamma_c);
 // 6.2.2(1): k = 1 + sqrt(200/d) <= 2.0; 2.0 for d <= 0.
-double EN2_P11_6_2_2_h1_k(double d);
+double EN2_P11_6_2_2_h1_k(double d) noexcept;
 // 6.2.2(1) with the annex: k1 = 0.15.
 double NA2_P11_6_2_2_h1_k1();
 // 6.2.2(1): rho_l = Asl/(bw d) <= 0.02. In a fire calculation the ratio is scaled by the
 // strength of the bars in fire, rho_l fsd,fi/fyk, before the cap; 0 when fsd,fi or fyk is 0.
-double EN2_P11_6_2_2_h1_rho_l(double Asl, double bw, double d, bool isBrandBerekening, double fsdfi, double fyk);
+double EN2_P11_6_2_2_h1_rho_l(double Asl, double bw, double d, bool isBrandBerekening, double fsdfi, double fyk) noexcept;
 // 6.2.2(1): sigma_cp = NEd/Ac < 0.2 fcd, fcd = fck/gamma_c; 0 for Ac <= 0.
-double EN2_P11_6_2_2_h1_sigma_cp(double Ac, double NEd, double fck, double gamma_c);
+double EN2_P11_6_2_2_h1_sigma_cp(double Ac, double NEd, double fck, double gamma_c) noexcept;
 // 6.2.3 with the annex: the mean compressive stress sigma_cp = NEd/Ac; 99999 for Ac 0.
-double EN2_P11_NA_6_2_3_sigma_cp(double NEd, double Ac);
+double EN2_P11_NA_6_2_3_sigma_cp(double NEd, double Ac) noexcept;
 // 6.2.3: the shear stress the shear reinforcement takes, all of tau_d (as KRBET_Bep_tau_s).
-double EN2_P11_6_2_Bep_tau_s(double tau_d);
+double EN2_P11_6_2_Bep_tau_s(double tau_d) noexcept;
 // 6.2.3(4) (6.13): VRd,s = Asw/s z fywd (cot theta + cot alpha) sin alpha.
 double EN2_P11_NA_6_2_3_frm_6_13_VRd_s(double Asw, double s, double z, double fywd, double theta_grad,
                                        double alpha_grad);
@@ -95,12 +95,12 @@ double EN2_P11_NA_6_2_3_frm_6_15_Asw_max(double alpha_cw, double nu1, double fcd
 // 6.2.2(1) (6.2.a): VRd,c = [CRd,c eta1 k (100 rho_l fck)^(1/3) + k1 sigma_cp] bw d; eta1 the
 // factor of lightweight concrete (11.6.1), 1 for normal-weight concrete.
 double EN2_P11_6_2_2_h1_frm_6_2_a(double CRd_c, double eta1, double k, double rho1, double fck, double k1,
-                                  double Sigma_cp, double bw, double d);
+                                  double Sigma_cp, double bw, double d) noexcept;
 // 6.2.2(1) (6.2.b): VRd,c,min = (vmin + k1 sigma_cp) bw d.
-double EN2_P11_6_2_2_h1_frm_6_2_b(double vmin, double k1, double Sigma_cp, double bw, double d);
+double EN2_P11_6_2_2_h1_frm_6_2_b(double vmin, double k1, double Sigma_cp, double bw, double d) noexcept;
 // 6.2.3(3) (6.11) with the annex: alpha_cw = 1 without prestress (Npw 0); 1 + sigma_cp/fcd up to
 // 0.25 fcd, 1.25 up to 0.5 fcd, 2.5(1 - sigma_cp/fcd) up to fcd, 0 above fcd.
-double EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(double Npw, double Sigma_cp, double fcd);
+double EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(double Npw, double Sigma_cp, double fcd) noexcept;
 // 6.2.5(2): c and mu of an interface (EN2_aansluitvlak_beton): very smooth 0.025 and 0.5 (the
 // lowest c of its range), smooth 0.20 and 0.6, rough 0.40 and 0.7, indented 0.50 and 0.9.
 // KRBET_NOT_OK with 0 and 0 for another interface.
@@ -114,12 +114,12 @@ void EN2_P11_6_3_2_h1_u(double bw, double h, double* u);
 // ---- 6.4 punching -------------------------------------------------------------------------------
 
 // 6.4.2(1): distance of the basic control perimeter from the loaded area, 2d.
-double EN2_P11_6_4_2_h1_eerste_u1(double d);
+double EN2_P11_6_4_2_h1_eerste_u1(double d) noexcept;
 // 6.4.2(1): the same measured from the centre of a circular column of diameter c, 2d + c/2.
-double EN2_P11_6_4_2_h1_eerste_u1_incl(double d, double c);
+double EN2_P11_6_4_2_h1_eerste_u1_incl(double d, double c) noexcept;
 // 6.4.3(6), Figure 6.21N with the annex: the upper value of beta of a column position,
 // 1.15 interior, 1.4 edge, 1.5 corner (as KRBET_BepaalVerhoudingsgetalPonsOmtrek).
-int32_t NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N(int32_t plaatskolom, double* beta);
+int32_t NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N(int32_t plaatskolom, double* beta) noexcept;
 // 6.4.3(4), Figure 6.20: the reduced basic control perimeter u1* of an edge column,
 // 2 min(1.5d, 0.5 c1) + c2 + 2 pi d, and of a corner column, min(1.5d, 0.5 c1) + min(1.5d,
 // 0.5 c2) + pi d; c1 is perpendicular to the edge (a corner column: c1 along y, c2 along z). A
@@ -127,28 +127,28 @@ int32_t NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N(int32_t plaatskolom, double* b
 // interior column, which has no reduced perimeter.
 double EN2_P11_6_4_3_h4_u1ster(int32_t KolomSoort, int32_t eVormOmtrek, double c1, double c2, double d);
 // 6.4.5(4): effective design strength of punching reinforcement fywd,ef = 250 + 0.25 d <= fywd.
-double EN2_P11_6_4_5_fywd_ef(double d, double fywd);
+double EN2_P11_6_4_5_fywd_ef(double d, double fywd) noexcept;
 // 6.4.5(1) (6.52) solved for the area of one perimeter of reinforcement at radial spacing Sr:
 // Asw = vRd,s u1 Sr/(1.5 fywd,ef sin alpha), vRd,s the share of the reinforcement.
 double EN2_P11_6_4_5_Asw_sr(double vRd_s, double d, double Sr, double fywd_ef, double u1, double dAlphaGrad);
 // 6.4.4(1): k = 1 + sqrt(200/d) <= 2.0.
 double EN2_P11_6_4_4_h1_k(double d0);
 // 6.4.5(1) (6.52): the share of the reinforcement, vRd,cs - 0.75 vRd,c.
-double EN2_P11_6_4_5_v_Rd_s(double vRd_cs, double vRd_c);
+double EN2_P11_6_4_5_v_Rd_s(double vRd_cs, double vRd_c) noexcept;
 // 6.4.5(4) (6.54): u_out,ef = beta VEd/(vRd,c d).
-double EN2_P11_6_4_5_u_out_ef(double beta, double VEd, double vRd_c, double d);
+double EN2_P11_6_4_5_u_out_ef(double beta, double VEd, double vRd_c, double d) noexcept;
 // 6.4.3(3) (6.38): vEd = beta VEd/(ui d).
-double EN2_P11_6_4_3_v_Ed(double beta, double VEd, double ui, double d);
+double EN2_P11_6_4_3_v_Ed(double beta, double VEd, double ui, double d) noexcept;
 // 6.4.3(3) (6.42): beta of an interior circular column, 1 + 0.6 pi e/(D + 4d).
-double EN2_P11_6_4_3_h3_frm_6_42_beta(double e, double D, double d);
+double EN2_P11_6_4_3_h3_frm_6_42_beta(double e, double D, double d) noexcept;
 // 6.4.3(3) (6.43): beta of an interior rectangular column loaded about both axes,
 // 1 + 1.8 sqrt((ey/bz)2 + (ez/by)2).
-double EN2_P11_6_4_3_h3_frm_6_43_beta(double ey, double bz, double ez, double by);
+double EN2_P11_6_4_3_h3_frm_6_43_beta(double ey, double bz, double ez, double by) noexcept;
 // 6.4.3(4) (6.44): beta of an edge column with eccentricity towards the interior,
 // u1/u1* + k u1/W1 e_par.
-double EN2_P11_6_4_3_h3_frm_6_44_beta(double u1, double u1ster, double k, double W1, double e_par);
+double EN2_P11_6_4_3_h3_frm_6_44_beta(double u1, double u1ster, double k, double W1, double e_par) noexcept;
 // 6.4.3(4) (6.46): beta of a corner column with eccentricity towards the interior, u1/u1*.
-double EN2_P11_6_4_3_h3_frm_6_46_beta(double u1, double u1ster);
+double EN2_P11_6_4_3_h3_frm_6_46_beta(double u1, double u1ster) noexcept;
 // 6.4.3(3), Table 6.1: k of a rectangular column from c1/c2: 0.45 up to 0.5, 0.60 at 1.0, 0.70
 // at 2.0, 0.80 from 3.0, linear in between.
 double EN2_P11_6_4_3_h3_T_6_1(double c1c2);
@@ -160,7 +160,7 @@ double EN2_P11_6_4_5_v_Rd_cs_frm_6_52_ongereduceerd(double vRd_c, double d, doub
 // and recommended.
 double NA2_P11_6_4_5_h1_k_max();
 // 6.4.5(1): the upper bound k_max vRd,c.
-double EN2_P11_6_4_5_v_Rd_cs_frm_6_52_max(double k_max, double vRd_c);
+double EN2_P11_6_4_5_v_Rd_cs_frm_6_52_max(double k_max, double vRd_c) noexcept;
 // 6.4.5(1) (6.52) limited to k_max vRd,c; 0 when d, Sr or u1 is 0.
 double EN2_P11_6_4_5_v_Rd_cs_frm_6_52(double vRd_c, double d, double Sr, double Asw, double fywd_ef, double u1,
                                       double dAlphaGrad, double k_max);
@@ -177,21 +177,21 @@ double NA2_P11_6_4_5_h4_k();
 // c1 = c2 = pi D/4.
 void EN2_P11_6_4_2_BepRondeKolom_c1_c2(double D, double* c1, double* c2);
 // 6.4.2(8) (6.33): rcont = 2d + lH + 0.5c of a circular column with a head, lH < 2 hH.
-double EN2_P11_6_4_2_h8_frm_6_33(double l_H, double d, double c);
+double EN2_P11_6_4_2_h8_frm_6_33(double l_H, double d, double c) noexcept;
 // 6.4.2(8) (6.34): rcont = 2d + 0.56 sqrt(l1 l2) of a rectangular head, l1 <= l2.
-double EN2_P11_6_4_2_h8_frm_6_34(double d, double l1, double l2);
+double EN2_P11_6_4_2_h8_frm_6_34(double d, double l1, double l2) noexcept;
 // 6.4.2(8) (6.35): rcont = 2d + 0.69 l1.
-double EN2_P11_6_4_2_h8_frm_6_35(double d, double l1);
+double EN2_P11_6_4_2_h8_frm_6_35(double d, double l1) noexcept;
 // 6.4.2(11) (6.36): rcont,ext = lH + 2d + 0.5c of a head with lH > 2 hH.
-double EN2_P11_6_4_2_h11_frm_6_36(double l_H, double d, double c);
+double EN2_P11_6_4_2_h11_frm_6_36(double l_H, double d, double c) noexcept;
 // 6.4.2(11) (6.37): rcont,int = 2(d + hH) + 0.5c.
-double EN2_P11_6_4_2_h11_frm_6_37(double h_H, double d, double c);
+double EN2_P11_6_4_2_h11_frm_6_37(double h_H, double d, double c) noexcept;
 // 6.4.2(8), Figure 6.17: the sizes of a rectangular head l1 = c1 + 2 lH1 and l2 = c2 + 2 lH2.
-double EN2_P11_6_4_2_h8_Bep_l1(double c1, double l_H1);
-double EN2_P11_6_4_2_h8_Bep_l2(double c2, double l_H2);
+double EN2_P11_6_4_2_h8_Bep_l1(double c1, double l_H1) noexcept;
+double EN2_P11_6_4_2_h8_Bep_l2(double c2, double l_H2) noexcept;
 // 6.4.2(11): TRUE when lH > 2 hH, where control sections both in the head and in the slab are
 // needed.
-BOOL EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(double l_H, double h_H);
+BOOL EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(double l_H, double h_H) noexcept;
 // 6.4.4(1) (6.47): vRd,c = CRd,c k (100 rho_l fck)^(1/3) + k1 sigma_cp (vRd_c1) >= vmin +
 // k1 sigma_cp (vRd_c2); rho_l <= 0.02.
 void EN2_P11_6_4_4_h1_frm_6_47_vRd_c(double CRd_c, double k, double rho_l, double fck, double k1, double Sigma_cp,
@@ -228,12 +228,12 @@ double EN2_P11_6_4_2_VormRond_Omtrek(double dDiameter, int32_t nKwadrantenRond, 
                                      int32_t nRandAfstandY, double dRandAfstandY, int32_t nRandAfstandZ,
                                      double dRandAfstandZ);
 // 6.4.3(3) (6.39): beta = 1 + k MEd/VEd u1/W1; 1 for VEd or W1 0.
-double EN2_P11_6_4_3_h3_frm_6_39_beta(double k, double MEd, double VEd, double u1, double W1);
+double EN2_P11_6_4_3_h3_frm_6_39_beta(double k, double MEd, double VEd, double u1, double W1) noexcept;
 // 6.4.3(3) (6.41): W1 of an interior rectangular column, c1^2/2 + c1 c2 + 4 c2 d + 16 d^2 +
 // 2 pi d c1.
-double EN2_P11_6_4_3_h3_frm_6_41_W1(double c1, double c2, double d);
+double EN2_P11_6_4_3_h3_frm_6_41_W1(double c1, double c2, double d) noexcept;
 // 6.4.3(4) (6.45): W1 of an edge column, c2^2/4 + c1 c2 + 4 c1 d + 8 d^2 + pi d c2.
-double EN2_P11_6_4_3_h3_frm_6_45_W1(double c1, double c2, double d);
+double EN2_P11_6_4_3_h3_frm_6_45_W1(double c1, double c2, double d) noexcept;
 // 6.4.4: the punching resistance without reinforcement by kind of element
 // (PonsPlaatsOnderOfOpVloer): a slab (6.47), a column base (6.50); lightweight concrete (NEE_JA)
 // (11.6.47) with eta1 and k2, (11.6.50) with eta1. 0 for another kind.
@@ -283,7 +283,7 @@ double EN2_P11_6_7_h2_kb(double a, double b, double ar, double br, double h);
 
 // 6.8.2(2): the equivalent diameter of a bundle of prestressing steel, 1.6 sqrt(Ap) (0 for Ap
 // <= 0); the strand diameter is not needed for it.
-double EN2_P11_6_8_2_h2(double dStreng, double Ap);
+double EN2_P11_6_8_2_h2(double dStreng, double Ap) noexcept;
 // 6.8.2(2), Table 6.2: ratio xi of the bond strength of tendons to that of ribbed steel
 // (type_wapeningstaven): pre-tensioned (isNagerekt false) strands 0.6, indented wires 0.7,
 // ribbed bars 0.8, smooth bars and wires not applicable (0); bonded post-tensioned up to C50/60
@@ -295,14 +295,14 @@ double EN2_P11_6_8_2_t6_2(int32_t staaftype, bool isNagerekt, double fck);
 
 // 7.3.2(3) (7.5): xi1 = sqrt(xi phi_s/phi_p); sqrt(xi) with prestressing steel only (phi_s 0);
 // 0 for phi_p <= 0.
-double EN2_P11_7_3_2_ksi1(double ksi, double phi_s, double phi_p);
+double EN2_P11_7_3_2_ksi1(double ksi, double phi_s, double phi_p) noexcept;
 // 7.3.2(3), Figure 7.1: effective height of the tension zone hc,ef = min(2.5(h - d), (h - x)/3,
 // h/2); a member in tension (x <= 0) min(2.5(h - d), h/2). bEN_DU takes (h - x)/2 for the second
 // term (the German annex). IsOrnet is not used.
-double EN2_P11_7_3_2_h_cef(double h, double d, double x, bool bEN_DU, int32_t IsOrnet);
+double EN2_P11_7_3_2_h_cef(double h, double d, double x, bool bEN_DU, int32_t IsOrnet) noexcept;
 // 7.3.2(2): k1 of the axial force Nx (tension positive): 1.5 in compression (and for 0),
 // 2 h*/(3h) in tension.
-double EN2_P11_7_3_2_Bepaal_k1(double Nx, double h, double h_asteric);
+double EN2_P11_7_3_2_Bepaal_k1(double Nx, double h, double h_asteric) noexcept;
 // 7.3.2(2): k = 1.0 up to 300 mm, 0.65 from 800 mm, linear in between, of the height of a web
 // (flange NEE) or of the width of a flange (flange JA, b_flange).
 double EN2_P11_7_3_2_Bepaal_k(double h, int32_t flange, double b_flange);
@@ -317,9 +317,9 @@ double EN2_P11_7_3_3_table_7_2_N(double sigma_staal, double wk, bool* bBinnenTab
 // diameter at or below the 450 row.
 double EN2_P11_7_3_3b_table_7_2_N(double diam, double wk);
 // 7.3.4(2): alpha_e = Es/Ecm; 0 for Ecm <= 0.
-double EN2_P11_7_3_4_alpha_e(double E_s, double E_cm);
+double EN2_P11_7_3_4_alpha_e(double E_s, double E_cm) noexcept;
 // 7.3.4(1) (7.8): wk = sr,max (eps_sm - eps_cm).
-double EN2_P11_7_3_4_h1(double s_rmax, double deltaEpsilon);
+double EN2_P11_7_3_4_h1(double s_rmax, double deltaEpsilon) noexcept;
 // 7.3.4(3) with the annex: k3 = 3.4 and k4 = 0.425.
 double EN2_P11_7_3_4_k3();
 double EN2_P11_7_3_4_k4();

@@ -73,22 +73,22 @@ double EN2_P11_8_4_1_fig_8_1(double DbNom);
 // radius r and the thickness th of an anchor plate. Straight: lb1; bend in tension: lb1 + pi r/2
 // + lb2 - r along the centre line; bend in compression: lb1 - r (a bend does not contribute to a
 // compression anchorage, 8.4.1(2)); anchor plate: lb1 + th; 0 for the other kinds.
-double EN2_P11_8_4_1_lb(int32_t type_verankering, int32_t trekbelasting, double lb1, double lb2, double r, double th);
+double EN2_P11_8_4_1_lb(int32_t type_verankering, int32_t trekbelasting, double lb1, double lb2, double r, double th) noexcept;
 // 8.4.2(2), Figure 8.2: bond condition (EN2_AANHECHTING 0 good, 1 poor) of a bar at a level above
 // the bottom of a section of a depth, at an angle (degrees) to the horizontal.
 int32_t EN2_P11_8_4_2_Fig8_2(double hoogte, double wap_pos, double alpha);
 // 8.4.2(2) (8.2): ultimate bond stress fbd = 2.25 eta1 eta2 fctd, eta1 1.0 for good and 0.7 for
 // poor bond, eta2 = (132 - diam)/100 above 32 mm. 0 for fctd <= 0 or diam <= 0.
-double EN2_P11_8_4_2_frm_8_2_fbd(double fctd, int32_t aanhechting, double diam);
+double EN2_P11_8_4_2_frm_8_2_fbd(double fctd, int32_t aanhechting, double diam) noexcept;
 // 8.4.3(2) (8.3): basic required anchorage length lb,rqd = (diam/4)(sigma_sd/fbd); 0 for fbd <= 0.
-double EN2_P11_8_4_3_frm_8_3_lb_rqd(double diam, double sigma_sd, double fbd);
+double EN2_P11_8_4_3_frm_8_3_lb_rqd(double diam, double sigma_sd, double fbd) noexcept;
 // 8.4.4(1) (8.4): design anchorage length lbd = alpha1 alpha2 alpha3 alpha4 alpha5 lb,rqd with
 // alpha2 alpha3 alpha5 >= 0.7 (8.5), not below lb,min of (8.6) in tension (trekbelasting JA) or
 // (8.7) in compression: max(0.3 lb,rqd, 10 diam, 100 mm), 0.6 lb,rqd for compression.
 double EN2_P11_8_4_4_frm_8_4_lbd(double alpha1, double alpha2, double alpha3, double alpha4, double alpha5,
                                  double lb_rqd, double diam, int32_t trekbelasting);
 // 8.9.1(1): the largest ratio of the diameters of the bars of a bundle, 1.7.
-double EN2_P11_8_9_1_h1_diameterVerhouding();
+double EN2_P11_8_9_1_h1_diameterVerhouding() noexcept;
 // 8.10.2.2(1), (8.15) and 8.10.2.3: the coefficients of the transmission of prestress of a kind of
 // tendon (type_wapeningstaven): alpha2 0.25 and 0.19, eta_p1 2.7 and 3.2, eta_p2 1.4 and 1.2 for
 // indented wires (ribbed bars and indented wires, types 2 and 4) and 3- and 7-wire strands (5 and
@@ -108,7 +108,7 @@ void EN2_P11_NA_9_2_1_1_h3(double Ac, double* Asmax_normaal, double* Asmax_overl
 // Dutch annex 9.2.1.1: the minimum bar diameter of beams, 6 mm; 0 under another variant.
 double EN2_P11_NA_9_2_1_1_h5();
 // 9.2.1.2(1): beta_1 of the end moment from partial fixity, 0.15.
-double EN2_P11_NA_9_2_1_2_h1();
+double EN2_P11_NA_9_2_1_2_h1() noexcept;
 // 9.2.1.3(2): new position of a bar end after the shift a_l of the moment line, from the position
 // towards the span start (richting 0) or end (1). Slabs (EN2_TYPE 1) and members without a strut
 // angle: a_l = d = h - c_trek (9.3.1.1(4), 9.2.1.3(2)); beams: a_l = z (cot theta - cot alpha)/2
@@ -124,7 +124,7 @@ double EN2_P11_9_2_2_h5_frm_9_4(double Asw, double s, double bw, double alpha_gr
 // (9.4) solved for the area: Asw = rho_w s bw sin alpha.
 double EN2_P11_9_2_2_h5_frm_9_4_reverse(double rho_wmin, double s, double bw, double alpha_grad);
 // 9.2.2(5) (9.5N): rho_w,min = 0.08 sqrt(fck)/fyk; 0 for fyk <= 0.
-double EN2_P11_NA_9_2_2_h5_frm_9_5N(double fck, double fyk);
+double EN2_P11_NA_9_2_2_h5_frm_9_5N(double fck, double fyk) noexcept;
 // 9.2.2(6) (9.6N): maximum longitudinal spacing of shear assemblies 0.75 d (1 + cot alpha); the
 // Dutch annex limits it to 300 mm. 0 for another variant.
 double EN2_P11_NA_9_2_2_h6(double d, BOOL bDwarskrachtwapeningVereist, double alpha_grad);
@@ -138,8 +138,8 @@ double EN2_P11_NA_9_2_2_h8(double d, double VEd, double VRd_max);
 double EN2_P11_NA_9_2_2_h9();
 // 9.3.1.1(3): maximum spacing of the principal bars of slabs min(2 h, 250 mm) (the rule of areas
 // with concentrated loads, which the library applies throughout).
-double EN2_P11_9_3_1_1_h3(double h);
-double EN2_P11_NA_9_3_1_1_h3(double h);
+double EN2_P11_9_3_1_1_h3(double h) noexcept;
+double EN2_P11_NA_9_3_1_1_h3(double h) noexcept;
 // Dutch annex 9.3.1.1: minimum bar diameters of slabs, 5 mm (both); 0 under another variant.
 double EN2_P11_NA_9_3_1_1_h5();
 double EN2_P11_NA_9_3_1_1_h6();
@@ -149,38 +149,38 @@ BOOL EN2_P11_NA_9_3_1_2_h3(int32_t toev_inklemming);
 // 9.3.2(1): minimum thickness of a slab with shear reinforcement, 200 mm (0 without).
 void EN2_P11_9_3_2_h1(BOOL IsDwarsrachtWapeningAanwezig, double h, double* hmin, int32_t* errorDetaillering);
 // 9.3.2(5): maximum transverse spacing of links in slabs, 1.5 d.
-double EN2_P11_9_3_2_h5(double d);
+double EN2_P11_9_3_2_h5(double d) noexcept;
 // Dutch annex 9.4: minimum thickness of a flat slab max(80, 2.5 D).
 void EN2_P11_NA_9_4_h1(double h, double D, double* hmin, int32_t* detailError);
 // 9.4.3(1): maximum radial and tangential spacing of punching reinforcement, the distance k d of
 // its outer perimeter, and (9.11) the minimum area of one leg.
-double EN2_P11_9_4_3_Sr_Max(double d);
-double EN2_P11_9_4_3_St_Max(double positie, double r_cont_u1, double d);
-double EN2_P11_9_4_3_Afstand_kd(double k, double d);
-double EN2_P11_9_4_3_Asw_min(double fck, double fyk, double s_r, double s_t, double alpha);
+double EN2_P11_9_4_3_Sr_Max(double d) noexcept;
+double EN2_P11_9_4_3_St_Max(double positie, double r_cont_u1, double d) noexcept;
+double EN2_P11_9_4_3_Afstand_kd(double k, double d) noexcept;
+double EN2_P11_9_4_3_Asw_min(double fck, double fyk, double s_r, double s_t, double alpha) noexcept;
 // 9.5.1: a column's larger dimension is at most 4 times the smaller.
-double EN2_P11_9_5_1_h1();
+double EN2_P11_9_5_1_h1() noexcept;
 // Dutch annex 9.5.1: minimum column dimension 200 mm; 1 (no minimum) under variants 3 and 4.
 double EN2_P11_NA_9_5_1_h2();
 // 9.5.2(1): minimum diameter of column bars, 8 mm.
-double EN2_P11_NA_9_5_2_h1();
+double EN2_P11_NA_9_5_2_h1() noexcept;
 // 9.5.2(2) (9.12N): minimum column reinforcement max(0.10 NEd/fyd, 0.002 Ac) into *As_min; with
 // fyd <= 0 the area term alone.
 void EN2_P11_NA_9_5_2_h2(double Nsd, double fyd, double Ac, double* As_min);
 // 9.5.2(3): maximum column reinforcement 0.04 Ac outside and 0.08 Ac inside laps.
 void EN2_P11_NA_9_5_2_h3(double Ac, double* Asmax_normaal, double* Asmax_overlap);
 // 9.5.2(4): the minimum number of bars of a circular column, 4.
-int32_t EN2_P11_9_5_2_h4();
+int32_t EN2_P11_9_5_2_h4() noexcept;
 // 9.5.3(1): minimum diameter of column links max(6, largest bar/4); 5 mm for a welded mesh.
-double EN2_P11_9_5_3_h2(double MaxHoofdDiameter, int32_t WapeningsNet);
+double EN2_P11_9_5_3_h2(double MaxHoofdDiameter, int32_t WapeningsNet) noexcept;
 // 9.5.3(3): maximum spacing of column links min(20 diam_min, smallest dimension, 400 mm); a
 // diameter of 0 leaves its term out. Prestressing steel does not change it.
-double EN2_P11_NA_9_5_3_h3(double MinHoofdDiameter, double KleinsteKolomAfmeting, int32_t VoorspanWapening);
+double EN2_P11_NA_9_5_3_h3(double MinHoofdDiameter, double KleinsteKolomAfmeting, int32_t VoorspanWapening) noexcept;
 // 9.5.3(6): largest distance of a bar in a compression zone from a restrained bar, 150 mm; 9999
 // outside a compression zone.
-double EN2_P11_9_5_3_h6(BOOL bDrukzone);
+double EN2_P11_9_5_3_h6(BOOL bDrukzone) noexcept;
 // 9.6.1: a wall's length is at least 4 times its thickness.
-double EN2_P11_9_6_1_h1();
+double EN2_P11_9_6_1_h1() noexcept;
 // Dutch annex 9.6.1: minimum bar diameter of walls 5 mm (0 otherwise), minimum wall thickness
 // 120 mm (1, no minimum, otherwise) and the bar spacing factor 2.5 times the aggregate size (0).
 double EN2_P11_NA_9_6_1_h3();
@@ -191,7 +191,7 @@ double EN2_P11_NA_9_6_1_h2f(double korrelafmeting);
 void EN2_P11_NA_9_6_2_h1_Note1(double Ac, double* Asmin);
 void EN2_P11_NA_9_6_2_h1_Note2(double Ac, double* Asmax_normaal, double* Asmax_overlap);
 // 9.6.2(3): maximum spacing of vertical wall bars min(3 h, 400 mm).
-double EN2_P11_9_6_2_h3(double h);
+double EN2_P11_9_6_2_h3(double h) noexcept;
 // 9.6.3(1): minimum horizontal wall reinforcement max(0.25 As,v, 0.001 Ac); none (0) under the
 // Dutch annex.
 void EN2_P11_NA_9_6_3_h2(double Ac, double As_v, double* Asmin);
@@ -226,14 +226,14 @@ void EN2_P11_NA_10_9_8_h4(BOOL isPrefabWand, double* minimaleWandDiktePrefab);
 // expression of the confinement of a thin joint, at most 1), k3 =
 // min(1, k5 f_md/f_cd), k4 = min(b, xu)/v, k5 = 0.5, the design strength of the mortar f_md =
 // 0.6 f_ck,cube and of the joint f_vd = k1 k2 f_cd.
-double EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(int32_t eTypeVoeg, double v0);
+double EN2_P11_NA_NL_10_9_4_3_h8_voegdikte(int32_t eTypeVoeg, double v0) noexcept;
 double EN2_P11_NA_NL_10_9_4_3_h8_k1(int32_t eSoortVoeg, double k1_user);
-double EN2_P11_NA_NL_10_9_4_3_h8_k2(double k3, double k4);
-double EN2_P11_NA_NL_10_9_4_3_h8_k3(double k5, double f_md, double f_cd);
-double EN2_P11_NA_NL_10_9_4_3_h8_k4(double b, double v, double xu);
-double EN2_P11_NA_NL_10_9_4_3_h8_k5();
-double EN2_P11_NA_NL_10_9_4_3_h8_f_md(double f_ck_cube);
-double EN2_P11_NA_NL_10_9_4_3_h8_f_vd(double k1, double k2, double f_cd);
+double EN2_P11_NA_NL_10_9_4_3_h8_k2(double k3, double k4) noexcept;
+double EN2_P11_NA_NL_10_9_4_3_h8_k3(double k5, double f_md, double f_cd) noexcept;
+double EN2_P11_NA_NL_10_9_4_3_h8_k4(double b, double v, double xu) noexcept;
+double EN2_P11_NA_NL_10_9_4_3_h8_k5() noexcept;
+double EN2_P11_NA_NL_10_9_4_3_h8_f_md(double f_ck_cube) noexcept;
+double EN2_P11_NA_NL_10_9_4_3_h8_f_vd(double k1, double k2, double f_cd) noexcept;
 
 // ---- chapter 11: lightweight aggregate concrete ---------------------------------------------------
 
@@ -248,13 +248,13 @@ double EN2_P11_11_3_1_flctm(double flck, double rho, int32_t type_light_weight);
 double EN2_P11_11_3_1_flctk05(double flck, double rho, int32_t type_light_weight);
 double EN2_P11_11_3_1_flctk95(double flck, double rho, int32_t type_light_weight);
 // 11.6.1(1): k1 0.15, ClRd,c = 0.15/gamma_c (0 for gamma_c <= 0), vl,min = 0.028 k^(3/2) flck^(1/2).
-double NA2_P11_11_6_1_h1_k1();
-double NA2_P11_11_6_1_h1_ClRd_c(double gamma_c);
-double NA2_P11_11_6_1_h1_vmin(double flck, double k);
+double NA2_P11_11_6_1_h1_k1() noexcept;
+double NA2_P11_11_6_1_h1_ClRd_c(double gamma_c) noexcept;
+double NA2_P11_11_6_1_h1_vmin(double flck, double k) noexcept;
 // 11.6.2(1) (11.6.6N): nu1 = 0.5 (1 - flck/250).
-double NA2_P11_11_6_2_h1_frm_11_6_6N(double flck);
+double NA2_P11_11_6_2_h1_frm_11_6_6N(double flck) noexcept;
 // 11.6.4.1(1): k2 = 0.08.
-double NA2_P11_11_6_4_1_h1_k2();
+double NA2_P11_11_6_4_1_h1_k2() noexcept;
 // 11.6.4.1(1) (11.6.47): vlRd,c = CRd,c k eta1 (100 rho_l flck)^(1/3) + k2 sigma_cp (vRd_c1), not
 // below eta1 vl,min + k2 sigma_cp (vRd_c2); the larger is returned and written into *vRd_c.
 double EN2_P11_11_6_4_1_h1_frm_11_6_47_vlRd_c(double CRd_c, double k, double rho_l, double fck, double eta1,
@@ -269,23 +269,23 @@ int32_t EN2_P11_12_3_h1(double* alpha_cc_pl, double* alpha_ct_pl);
 // 12.3.1(3) (12.1): fctd,pl = alpha_ct,pl fctk,0.05/gamma_c; 0 under another variant or gamma_c <= 0.
 double EN2_P11_12_3_h2(double f_ctk_005, double gamma_c);
 // 12.6.1(3) (12.10): NRd = eta fcd,pl b hw (1 - 2 e/hw); 0 for hw <= 0 or e > hw/2.
-double EN2_P11_12_6_1_h3(double eta_f_cd_pl, double b, double h_w, double e);
+double EN2_P11_12_6_1_h3(double eta_f_cd_pl, double b, double h_w, double e) noexcept;
 // 12.6.5.1(1), Table 12.1: beta of the number of supported edges (GESTEUND_X_ZIJDIG 1 to 4): 2 for
 // one edge (free at the top), 1 for two edges, 1/(1 + (lw/(3 b))2) for three, for four 1/(1 +
 // (lw/b)2) where b >= lw and b/(2 lw) where b < lw; 999 for another number or b <= 0.
-double EN2_P11_12_6_5_1_h1_Table_12_1(int32_t eZijdenGesteund, double b, double l_w);
+double EN2_P11_12_6_5_1_h1_Table_12_1(int32_t eZijdenGesteund, double b, double l_w) noexcept;
 // 12.6.5.1(1) (12.9): l0 = beta lw into *l_0 (the user's factor for an edge number of no support
 // case) and the slenderness l0/i returned (0 for i <= 0).
 double EN2_P11_12_6_5_h1(int32_t eZijdenGesteund, double b, double l_w, double i, double kniklengtefactor,
                          double* l_0);
 // 12.6.5.1(1): the factor 0.85 on beta of a cast-in-situ wall whose supports take the edge moments
 // fully; 1 otherwise.
-double EN2_P11_12_6_5_h4(int32_t ePrefab, BOOL bRandoplBuigvast);
+double EN2_P11_12_6_5_h4(int32_t ePrefab, BOOL bRandoplBuigvast) noexcept;
 // 12.6.5.2(1): the slenderness limit 86 into *lambda_max; STAT_TRISTATE JA when lambda <= 86, NEE
 // above, NVT for a precast member.
 int32_t EN2_P11_12_6_5_h5(int32_t ePrefab, double lambda, double* lambda_max);
 // 12.9.1(1): minimum thickness of a cast-in-situ wall, 120 mm; 0 for a precast wall.
-double EN2_P11_12_9_1_h1(int32_t ePrefab);
+double EN2_P11_12_9_1_h1(int32_t ePrefab) noexcept;
 
 // ---- annexes B, C and E --------------------------------------------------------------------------
 
@@ -305,7 +305,7 @@ BOOL EN2_P11_Bijlage_C_Table_C1(int32_t StaalKlasse, double dStaalKwaliteit, dou
                                 double* eps_uk_waarde, double* k, char* naam, int32_t dimNaam);
 // Table C.1: the ductility class of a characteristic strain: A below 5 %, B below 7.5 %, C from
 // 7.5 %.
-int32_t EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(double eps_uk_waarde);
+int32_t EN2_P11_Bijlage_C_Table_C1_GetStaalKlasse(double eps_uk_waarde) noexcept;
 // Annex E (indicative strength classes for durability): not under the Dutch annex (FALSE), TRUE
 // under variants 3 and 4.
 BOOL EN2_P11_Bijlage_E_IsVanToepassing();
@@ -323,7 +323,7 @@ double EN2_P12_3_2_3_Tabel_3_2b(double theta);
 // with eps_s,fi < 2 %), class N: 1 up to 100, 1 - 0.3 (theta - 100)/300 to 400, 0.7 - 0.13
 // (theta - 400)/100 to 500, 0.57 - 0.47 (theta - 500)/200 to 700, 0.1 (1200 - theta)/500 to 1200;
 // class X: 1 - 0.2 (theta - 100)/300 to 400, then the library's tabulated values.
-double EN2_P12_4_2_4_3_ks_Compression_Class_N(double theta);
+double EN2_P12_4_2_4_3_ks_Compression_Class_N(double theta) noexcept;
 double EN2_P12_4_2_4_3_ks_Compression_Class_X(double theta);
 // 4.2.4.3(3): ks of a steel class (EN2_WAPSTAAL_KLASSE_BIJ_BRAND), kind of steel and load: in
 // tension (eps_s,fi >= 2 %) Table 3.2a (class N) or 3.2b (class X), in compression the curves of
@@ -331,10 +331,10 @@ double EN2_P12_4_2_4_3_ks_Compression_Class_X(double theta);
 double EN2_P12_4_2_4_3_ks(double theta, int32_t steel_class, int32_t bewerkingswijze, int32_t tension);
 // 6.1(5) with the annex: fire class (BETON_BRANDKLASSE) of a concrete: 1 up to C60/75 (also for
 // normal strength), 2 up to C80/95, 3 above.
-int32_t EN2_P12_NA_6_1(double fck);
+int32_t EN2_P12_NA_6_1(double fck) noexcept;
 // 6.4.2.1(3): the factor on the minimum dimensions of columns and walls (TYPE_ELEMENT 2, 3): 1 up to
 // fck 50, 1.1 up to 60, 1.3 up to 80 and 9999 (not covered) above; 1 for other elements.
-double EN2_P12_NA_6_4_2_1_h3(int32_t type_element, double fck);
+double EN2_P12_NA_6_4_2_1_h3(int32_t type_element, double fck) noexcept;
 // 6.4.2.2(2), Table 6.2N: reduction of the moment capacity of high-strength concrete: beams 0.98
 // (class 1) and 0.95 (class 2); slabs 0.98 and 0.95 from a thickness of 120 mm and, where the
 // compression zone is heated, 0.95 and 0.85 at 50 mm, linear in between; 1 up to fck 50 and for
@@ -343,7 +343,7 @@ double EN2_P12_NA_6_4_2_1_h3(int32_t type_element, double fck);
 double EN2_P12_NA_6_4_2_2_h2(int32_t elementtype, double fck, double h, int32_t eVerhittingsZijde,
                              int32_t eTrekzijde);
 // Annex B.1.1: the temperature of the 500 degree isotherm method, 500.
-double EN2_P12_Bijlage_B_1();
+double EN2_P12_Bijlage_B_1() noexcept;
 // Annex B.1.2, Table B.1: minimum width of a section for a fire resistance (minutes): 90 up to R60,
 // 120, 160, 200 and 280 at R90, R120, R180 and R240, linear in between and beyond R240 up to 480
 // minutes; 9999 above.
@@ -374,7 +374,7 @@ double KRBET_Bep_a_schil_Brand(int32_t elementtype, int32_t eVormType, double ax
                                double brandwerendheidseis, double betonkwaliteit);
 
 // EN 1536 7.1.5: NEE_JA, yes when a bored pile may stay unreinforced: chosen and only compression.
-int32_t EN1536_7_1_5(int32_t eKeuzeBoorPaalOngewapendToestaan, int32_t eIsAlleenDrukAanwezig);
+int32_t EN1536_7_1_5(int32_t eKeuzeBoorPaalOngewapendToestaan, int32_t eIsAlleenDrukAanwezig) noexcept;
 // NEE_JA, yes when a bored pile of a diameter with normal force N (compression negative) and moment
 // M may stay unreinforced: chosen, N < 0, M = 0 and no area needed for strength (*A_ben <= 0).
 int32_t KRBET_IsOngewapendToegestaanBijBoorpaal(double Diameter, double Nxd, double Myd, const double* A_ben,
@@ -391,20 +391,20 @@ int32_t KRBET_BepaalMinimaleWapeningBoorpaalOfOngewapend(double Diameter, double
                                                          int32_t* eMinWapToepassen, double* Amin_boorpaal,
                                                          double* MinWapeningsDiameter, int32_t* Amin_aantal);
 // The minimum length of the head reinforcement of an unreinforced bored pile, 2.0 (m).
-double KRBET_BepaalMinimaleLengteKopWapeningBoorpaal();
+double KRBET_BepaalMinimaleLengteKopWapeningBoorpaal() noexcept;
 
 // Bending direction (POS_or_NEG) of a design moment: POS above 0, NEG for 0 and below.
-int32_t KRBET_BepBuigrichting(double Myd);
+int32_t KRBET_BepBuigrichting(double Myd) noexcept;
 // TRUE when a number of bars is whole within 1e-4.
-BOOL KRBET_IsGeheelAantal(double aantal);
+BOOL KRBET_IsGeheelAantal(double aantal) noexcept;
 // TRUE when a reinforcing-steel number is valid for a code variant: 0 to 8 under the older Dutch
 // codes, 0 to 9 under the variants 2 to 4.
 BOOL KRBET_ControleerTypeWapeningsstaal(int16_t e2NormType, int32_t soortstaal);
 // The level z at which the linear strain distribution through (zmin, epsmin) and (zmax, epsmax)
 // reaches eps; zmin when both strains are equal.
-double KRBET_FindEps(double eps, double zmin, double epsmin, double zmax, double epsmax);
+double KRBET_FindEps(double eps, double zmin, double epsmin, double zmax, double epsmax) noexcept;
 // The concrete message (KRBETMLD) of a shear error (DWK_ERROR): none for 0 and 256, 10 to 13 for
 // the errors 1 to 4, the general message 53 for any other.
-int32_t KRBET_ConvertDwkError2BetonMelding(int32_t eDwkError);
+int32_t KRBET_ConvertDwkError2BetonMelding(int32_t eDwkError) noexcept;
 
 }  // extern "C"

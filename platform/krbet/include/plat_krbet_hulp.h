@@ -16,15 +16,15 @@ int32_t Init_Beton_Dlls(HWND hWnd, int16_t e2NormType, STR_BETON_DLL_INFO* info)
 // Deselects the library: forgets the window; the record keeps its variant.
 void Desel_Beton_Dlls(STR_BETON_DLL_INFO* info);
 // Release number and toolset generation (17).
-float Rel_Info_KRBET();
-int32_t KRBET_MSVS_CheckVersie();
+float Rel_Info_KRBET() noexcept;
+int32_t KRBET_MSVS_CheckVersie() noexcept;
 // Start and end hook of the library chain; the library is started per variant by Init_Beton_Dlls.
-void Init_of_Exit_KRBET(const char* caller, int flag);
+void Init_of_Exit_KRBET(const char* caller, int flag) noexcept;
 
 // ---- grades and reinforcing steel --------------------------------------------------------------
 
 // Reads a grade text as EN2_Str2Betonkwaliteit does: "C25/30" gives fcc 25 and fck 30.
-int32_t KRBET_Str2Betonkwaliteit(const char* szBeton, double* fcc, double* fck);
+int32_t KRBET_Str2Betonkwaliteit(const char* szBeton, double* fcc, double* fck) noexcept;
 // Secant modulus Ecm of EN 1992-1-1 Table 3.1 (its formula) for a characteristic strength.
 // KRBET_NOT_OK with 0 for fd_ck <= 0.
 int32_t KRBET_Bepaal_Elasticiteitsmodulus_Beton(double fd_ck, double* Eb);
@@ -40,12 +40,12 @@ double KRBET_Bepaal_SM_Beton(int32_t soort, int32_t eGewapend);
 // the library holds no value); lightweight aggregate 11.3.5 (0.85, 0.85).
 void KRBET_Bepaling_Alpha_cc_en_ct(int32_t soort_toeslag, int32_t eGewapendBeton, double* alpha_cc, double* alpha_ct);
 // TRUE for ribbed steel: a yield strength of 240 N/mm2 or more (plain bars FeB 220).
-BOOL KRBET_IsGeribd(double staal_kwal);
+BOOL KRBET_IsGeribd(double staal_kwal) noexcept;
 // Kind of bar of a reinforcing steel grade: STAAF_GLAD below 240 N/mm2, STAAF_GERIBD from 240.
-int32_t KRBET_BepWapStaafTypeUitKwaliteit(double dStaalKwaliteit);
+int32_t KRBET_BepWapStaafTypeUitKwaliteit(double dStaalKwaliteit) noexcept;
 // Steel kind of the older Dutch codes (VBC_staalsoorten) of a grade; under the Eurocode variants
 // there is none (VBC_STAAL_GEEN).
-int32_t KRBET_BepStaalSoort(double StaKwa, int32_t code_feb_500);
+int32_t KRBET_BepStaalSoort(double StaKwa, int32_t code_feb_500) noexcept;
 // Kind of prestressing steel from its designation (EN 10138) and type letter: "C" wire (plain, or
 // indented), "S" strand (3-wire for "S3", 7-wire for "S7"), "H" bar (plain, or ribbed/indented).
 // STAAF_GEEN for another letter.
@@ -66,19 +66,19 @@ int32_t KRBET_BetonStaalOmschrijving(int16_t e2NormType, int32_t soort, char* om
 // codes, else 0).
 int32_t KRBET_CountBetonStaalOmschrijvingen(int16_t e2NormType);
 // TRUE for the number of the user's own steel (9).
-BOOL KRBET_IsEigenBetonStaal(int32_t betonstaalnummer);
+BOOL KRBET_IsEigenBetonStaal(int32_t betonstaalnummer) noexcept;
 
 // ---- bars and section shapes ---------------------------------------------------------------------
 
 // Area of a bar of a diameter: pi d2 / 4.
-double KRBET_WapOpp(double Diam);
+double KRBET_WapOpp(double Diam) noexcept;
 // Area of a section shape (PonsKolomvormen): rectangle AfmX x AfmY, circle of diameter AfmX.
-double KRBET_Opp(int32_t VormDoorsnede, double AfmX, double AfmY);
+double KRBET_Opp(int32_t VormDoorsnede, double AfmX, double AfmY) noexcept;
 // Second moment of area: rectangle AfmX AfmY3 / 12, circle pi AfmX4 / 64.
-double KRBET_Trgh(int32_t VormDoorsnede, double AfmX, double AfmY);
+double KRBET_Trgh(int32_t VormDoorsnede, double AfmX, double AfmY) noexcept;
 // A bending moment with its direction forced: a zero moment (also -0) becomes +1 Nmm for face 1
 // and -1 Nmm for face 0; any other moment is returned as it is.
-double KRBET_Forceer_Momentrichting(double M, int32_t eZijde);
+double KRBET_Forceer_Momentrichting(double M, int32_t eZijde) noexcept;
 // Default strut angle theta of 6.2.3 (cot theta = 2.5): 21.8 degrees under the variants 2 to 4;
 // 45 under the older Dutch codes; 0 otherwise.
 double KRBET_GetDefaultTheta(int16_t e2NormType);
@@ -170,7 +170,7 @@ double KRBET_BepaalRadialeAfstandPonswapening(double nuttigeHoogte);
 // 9.4.3(1): the largest tangential spacing of a perimeter of punching reinforcement: 1.5 d within
 // the first control perimeter (up to and including its position), 2 d outside it.
 double KRBET_BepaalTangentieleAfstandPonswapening(double beugelpositie, double controleomtrekpositie,
-                                                  double nuttigeHoogte);
+                                                  double nuttigeHoogte) noexcept;
 // 9.4.3(2) (9.11): minimum area of one leg Asw,min = 0.08 sqrt(fck)/fyk s_r s_t / (1.5 sin alpha +
 // cos alpha) and the smallest whole-millimetre diameter that gives it. Belgian annex and invalid
 // input: 999999, 999 and KRBET_NOT_OK.
@@ -200,28 +200,28 @@ int32_t KRBET_Bepaal_Scheurtype(int32_t* scheur);
 int32_t KRBET_Is_Gedrongen_Ligger(BOOL bAllowGedrongen, double h, double l);
 // 9.2.1.2(1): factor beta_1 of the end moment from partial fixity of a code variant: 1/3 under
 // the older Dutch codes, 0.15 Dutch annex and recommended, 0.25 Belgian annex; 0 otherwise.
-double KRBET_FactorToevalligeInklemming(int16_t e2NormType);
+double KRBET_FactorToevalligeInklemming(int16_t e2NormType) noexcept;
 // Shear stress the shear reinforcement takes: all of tau_d under the Eurocode variants (6.2.3),
 // tau_d - tau_1 under the older Dutch codes.
 double KRBET_Bep_tau_s(double tau_d, double tau_1);
 // Linear interpolation: the y at a of the line through (a1, b1) and (a2, b2); b1 when a1 = a2.
-double KRBET_IntPol(double a1, double a2, double a, double b1, double b2);
+double KRBET_IntPol(double a1, double a2, double a, double b1, double b2) noexcept;
 // TRUE where the column reinforcement includes the joint check of the annex (Dutch annex).
-BOOL KRBET_Kolwap_BevatNormVoegberekening(int16_t e2NormType);
+BOOL KRBET_Kolwap_BevatNormVoegberekening(int16_t e2NormType) noexcept;
 
 // ---- enumeration conversions ------------------------------------------------------------------------
 
 // Steel and concrete stress-strain diagrams of an M-N-kappa diagram kind (-1, -1 when unknown).
 void KRBET_Bepaal_SE_diagrammen(int32_t eType_MNK, int32_t* eStaal, int32_t* eBeton);
 // Member kind of the older Dutch codes (VBC_TYPE_KON 1 to 4) of EN2_TYPE 0 to 3; -1 otherwise.
-int32_t KRBET_convert_type_konstruktiedeel_vbc(int32_t type_konstruktiedeel);
+int32_t KRBET_convert_type_konstruktiedeel_vbc(int32_t type_konstruktiedeel) noexcept;
 // M-N-kappa diagram kind of a combination type (-1 when unknown).
-int32_t KRBET_Get_MNK_Type_via_CombType(int32_t eBCType);
+int32_t KRBET_Get_MNK_Type_via_CombType(int32_t eBCType) noexcept;
 // Reinforcement layers 0 to 3: counter 1, 1, 2, 2 (0 otherwise), position 1, 0, 1, 0 and face
 // 0, 1, 0, 1 (-1 otherwise).
-int32_t KRBET_GetLaagTellerFromLaagNr(int32_t waplaag_nr);
-int32_t KRBET_GetWapPosFromLaagNr(int32_t waplaag_nr);
-int32_t KRBET_GetWapZijdeFromLaagNr(int32_t waplaag_nr);
+int32_t KRBET_GetLaagTellerFromLaagNr(int32_t waplaag_nr) noexcept;
+int32_t KRBET_GetWapPosFromLaagNr(int32_t waplaag_nr) noexcept;
+int32_t KRBET_GetWapZijdeFromLaagNr(int32_t waplaag_nr) noexcept;
 
 // Relaxation loss of prestressing steel, EN 1992-1-1 3.3.2(7): as EN2_P11_3_3_2.
 double KRBET_Bepaal_Relaxatie_Verlies(double karakteristiekeWaardeTreksterkteVoorspanstaal, int32_t RelaxationClass,

@@ -38,6 +38,6 @@ double KRBET_Bepaal_Kruipfactor(double fck, double h0, double RH, double t0, int
 // 1 and k2 = 5 mm under every Eurocode variant. The kind (1 in a layer, 2 between bars of a
 // cross-section) does not change the rule. KRBET_OK with the spacing, KRBET_NOT_OK with 0 for a
 // diameter or aggregate size below 0.
-int32_t KRBET_bepaal_min_tussenruimte(int32_t soort, double diam, double dg, double* min_tus);
+int32_t KRBET_bepaal_min_tussenruimte(int32_t soort, double diam, double dg, double* min_tus) noexcept;
 
 }  // extern "C"

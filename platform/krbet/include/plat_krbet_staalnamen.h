@@ -13,7 +13,7 @@ extern "C" {
 
 // The steel kind of a row of the older codes' reinforcing steels (row 0 to 6: FeB 220 HWL, FeB 400
 // HWL, FeB 400 HK, FeB 500 HWL, FeB 500 HK, FeB 500 HKN, the user's own): 1 to 7; 0 otherwise.
-int32_t KRBET_GetVbcStlSrtEnum(int32_t iRij);
+int32_t KRBET_GetVbcStlSrtEnum(int32_t iRij) noexcept;
 // Reinforcing steel of the older codes: name, representative yield strength f_s (the number of the
 // name) and strain at maximum force (rule chosen: 0.05 for hot-rolled HWL and cold-worked HK bars,
 // 0.025 for the HKN of welded mesh; the user's own steel 500 and 0.05). 1, or 0 for another kind or

@@ -17,7 +17,7 @@ struct EN2_VERANKERING_COEF {
 extern "C" {
 
 // Table 8.2 alpha1: shape of a bar in tension, 0.7 for a bend (kind 2) with cd > 3 diam, else 1.0.
-double EN2_P11_8_4_4_alpha1(int32_t type_verankering, int32_t trekbelasting, double cd, double diam);
+double EN2_P11_8_4_4_alpha1(int32_t type_verankering, int32_t trekbelasting, double cd, double diam) noexcept;
 // Table 8.2 alpha2: concrete cover in tension, 1 - 0.15 (cd - diam)/diam straight or
 // 1 - 0.15 (cd - 3 diam)/diam with a bend, within 0.7 .. 1.0; 1.0 in compression.
 double EN2_P11_8_4_4_alpha2(int32_t type_verankering, int32_t trekbelasting, double cd, double diam);

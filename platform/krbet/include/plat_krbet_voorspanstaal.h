@@ -21,7 +21,7 @@ struct KRBET_VOORSPANSTAAL {
 extern "C" {
 
 // The number of types the library holds (46).
-int32_t KRBET_VoorspanStaal_Aantal();
+int32_t KRBET_VoorspanStaal_Aantal() noexcept;
 // Type nr (0 to 45) as the library ships it; 1, or 0 (the record cleared) for another number or
 // no record.
 int32_t KRBET_VoorspanStaal_Data_Nr_origineel(int32_t nr, KRBET_VOORSPANSTAAL* data);

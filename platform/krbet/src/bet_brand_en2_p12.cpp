@@ -122,17 +122,21 @@ double Afgerond(double theta) { return std::floor(theta + 0.5 + 1e-7); }
 extern "C" {
 
 void EN2_P12_NA_2_3_Gamma_M_fi(double* dGamma_M_fi_thermal, double* dGamma_M_fi_mech) {
+    PlatGuardVoid(krbet::kFout, [&] {
     Zet(dGamma_M_fi_thermal, 1.0);
     Zet(dGamma_M_fi_mech, 1.0);
+    });
 }
 
 double EN2_P12_3_2_3_Tabel_3_2a(double theta, int32_t bewerkingswijze) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     return Tabel(kTempStaal, bewerkingswijze == BEWERKING_KOUDBEWERKT ? kKoudbewerkt : kWarmgewalst, kNStaal, theta);
+    });
 }
 
-double EN2_P12_3_2_3_Tabel_3_2b(double theta) { return Tabel(kTempStaal, kKlasseX, kNStaal, theta); }
+double EN2_P12_3_2_3_Tabel_3_2b(double theta) { return PlatGuard(krbet::kFout, 0, [&]() -> double { return Tabel(kTempStaal, kKlasseX, kNStaal, theta); }); }
 
-double EN2_P12_4_2_4_3_ks_Compression_Class_N(double theta) {
+double EN2_P12_4_2_4_3_ks_Compression_Class_N(double theta) noexcept {
     if (theta <= 100.0) return 1.0;
     if (theta <= 400.0) return 1.0 - 0.3 * (theta - 100.0) / 300.0;
     if (theta <= 500.0) return 0.7 - 0.13 * (theta - 400.0) / 100.0;
@@ -142,26 +146,30 @@ double EN2_P12_4_2_4_3_ks_Compression_Class_N(double theta) {
 }
 
 double EN2_P12_4_2_4_3_ks_Compression_Class_X(double theta) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (theta <= 100.0) return 1.0;
     if (theta <= 400.0) return 1.0 - 0.2 * (theta - 100.0) / 300.0;
     return Tabel(kTempDrukX, kDrukX, 9, theta);
+    });
 }
 
 double EN2_P12_4_2_4_3_ks(double theta, int32_t steel_class, int32_t bewerkingswijze, int32_t tension) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (steel_class == BRANDKLASSE_STAAL_N)
         return tension == KRBET_JA ? EN2_P12_3_2_3_Tabel_3_2a(theta, bewerkingswijze)
                                    : EN2_P12_4_2_4_3_ks_Compression_Class_N(theta);
     if (steel_class == BRANDKLASSE_STAAL_X)
         return tension == KRBET_JA ? EN2_P12_3_2_3_Tabel_3_2b(theta) : EN2_P12_4_2_4_3_ks_Compression_Class_X(theta);
     return 0.0;
+    });
 }
 
-int32_t EN2_P12_NA_6_1(double fck) {
+int32_t EN2_P12_NA_6_1(double fck) noexcept {
     if (fck <= 60.0) return 1;
     return fck <= 80.0 ? 2 : 3;
 }
 
-double EN2_P12_NA_6_4_2_1_h3(int32_t type_element, double fck) {
+double EN2_P12_NA_6_4_2_1_h3(int32_t type_element, double fck) noexcept {
     if (type_element != ELEMENT_KOLOM && type_element != ELEMENT_WAND) return 1.0;
     if (fck <= 50.0) return 1.0;
     if (fck <= 60.0) return 1.1;
@@ -170,6 +178,7 @@ double EN2_P12_NA_6_4_2_1_h3(int32_t type_element, double fck) {
 
 double EN2_P12_NA_6_4_2_2_h2(int32_t elementtype, double fck, double h, int32_t eVerhittingsZijde,
                              int32_t eTrekzijde) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (fck <= 50.0) return 1.0;
     if (fck > 80.0) return 0.0;
     const bool klasse1 = fck <= 60.0;
@@ -183,27 +192,35 @@ double EN2_P12_NA_6_4_2_2_h2(int32_t elementtype, double fck, double h, int32_t 
     if (h >= 120.0) return vol;
     if (h <= 50.0) return dun;
     return dun + (vol - dun) * (h - 50.0) / 70.0;
+    });
 }
 
-double EN2_P12_Bijlage_B_1() { return 500.0; }
+double EN2_P12_Bijlage_B_1() noexcept { return 500.0; }
 
 double EN2_P12_Bijlage_B1_1_Tabel_B1_a(double minuten) {
+    return PlatGuard(krbet::kFout, 9999.0, [&]() -> double {
     static const double t[] = {60, 90, 120, 180, 240};
     static const double b[] = {90, 120, 160, 200, 280};
     if (minuten > 480.0) return KRBET_NVT;
     if (minuten > 240.0) return 280.0 + (minuten - 240.0) * (280.0 - 200.0) / 60.0;
     return Tabel(t, b, 5, minuten);
+    });
 }
 
 double EN2_P12_Bijlage_A_2_Bepaal_theta(double a, double tijd_minuten) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     return Afgerond(TempPlaat(a, tijd_minuten));
+    });
 }
 
 double EN2_P12_Bijlage_A_16_19_Bepaal_theta(double a, double tijd_minuten) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     return Afgerond(TempRond(a, tijd_minuten));
+    });
 }
 
 double EN2_P12_Bijlage_A_Bepaal_a(int32_t elementtype, int32_t vorm, double ax, double theta_a, double tijd_minuten) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (elementtype == ELEMENT_PLAAT || elementtype == ELEMENT_WAND) {
         const double eind = kDiepPlaat[kNDiepPlaat - 1];
         if (theta_a <= kOmgeving) return eind;
@@ -215,18 +232,23 @@ double EN2_P12_Bijlage_A_Bepaal_a(int32_t elementtype, int32_t vorm, double ax, 
     const double rond = Diepte([&](double a) { return TempRond(a, tijd_minuten); }, theta_a, kStraalKolom);
     if (vorm == QN_VORM_CIRKEL || rond >= kStraalKolom) return rond;
     return std::min(kStraalKolom, rond * kVierkantFactor * Tabel(kAx, kHoekFactor, 3, ax));
+    });
 }
 
-double KRBET_Bep_TempGrens_Isotherm_Methode() { return EN2_P12_Bijlage_B_1(); }
+double KRBET_Bep_TempGrens_Isotherm_Methode() { return PlatGuard(krbet::kFout, 0, [&]() -> double { return EN2_P12_Bijlage_B_1(); }); }
 
 double KRBET_Bep_Min_Wanddikte_Bij_Brand(double VereisteBrandwerendheid_minuten) {
+    return PlatGuard(krbet::kFout, 9999.0, [&]() -> double {
     return EN2_P12_Bijlage_B1_1_Tabel_B1_a(VereisteBrandwerendheid_minuten);
+    });
 }
 
 double KRBET_Bep_a_schil_Brand(int32_t elementtype, int32_t eVormType, double ax, double theta_a,
                                double brandwerendheidseis, double betonkwaliteit) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     return EN2_P12_Bijlage_A_Bepaal_a(elementtype, eVormType, ax, theta_a, brandwerendheidseis) *
            EN2_P12_NA_6_4_2_1_h3(elementtype, betonkwaliteit);
+    });
 }
 
 }  // extern "C"

@@ -231,33 +231,30 @@ void Dekkingen(const double* Dekking, const double* Waarde, int32_t nLagen, doub
 extern "C" {
 
 double KRBET_Bepaal_Breedte(const BETONDRSN* d, double y, int32_t) {
-    try {
-        return d ? Koorde(d, y) : 0.0;
-    } catch (const std::exception&) {
-        return 0.0;
-    }
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
+    return d ? Koorde(d, y) : 0.0;
+    });
 }
 
 int32_t KRBET_Bepaal_Nuttige_Hoogte(const BETONDRSN* d, int32_t, double richting, double* dd) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     Zet(dd, 0.0);
     if (!d || !d->bGrootheden) return 0;
-    try {
-        const int zijde = richting >= 0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1;
-        const TrekStaven t = TrekWapening(d, zijde);
-        const double y = t.A > 0 ? t.y : LaagNiveau(d, zijde);
-        Zet(dd, zijde == WAP_ZIJDE_0 ? y - d->ymin : d->ymax - y);
-        return 1;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    const int zijde = richting >= 0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1;
+    const TrekStaven t = TrekWapening(d, zijde);
+    const double y = t.A > 0 ? t.y : LaagNiveau(d, zijde);
+    Zet(dd, zijde == WAP_ZIJDE_0 ? y - d->ymin : d->ymax - y);
+    return 1;
+    });
 }
 
-int32_t KRBET_GetLaagNrFromZijdeAndLaagTeller(int32_t zijde, int32_t teller) {
+int32_t KRBET_GetLaagNrFromZijdeAndLaagTeller(int32_t zijde, int32_t teller) noexcept {
     if ((zijde != WAP_ZIJDE_0 && zijde != WAP_ZIJDE_1) || teller < 1 || teller > 2) return -1;
     return (teller - 1) * 2 + zijde;
 }
 
 double KRBET_Bepaal_Aanwezige_Trekwapening(const BETONDRSN* d, int32_t richting, double hc_ef) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (!d) return 0.0;
     const int zijde = richting == BUIGING_POS ? WAP_ZIJDE_0 : WAP_ZIJDE_1;
     const LANGSWAPENING* b = d->LangsWapening;
@@ -267,10 +264,12 @@ double KRBET_Bepaal_Aanwezige_Trekwapening(const BETONDRSN* d, int32_t richting,
         if (binnen && b[i].A > 0) A += b[i].A * (b[i].dFactorOppervlak > 0 ? b[i].dFactorOppervlak : 1.0);
     }
     return A;
+    });
 }
 
 int32_t KRBET_Minimale_Afmeting(double h, double b, double factor, int32_t type, int32_t, double dg, double* hmin,
                                 double* bmin, int32_t* teKlein, int32_t* soort) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     double hm = 0, bm = 0;
     const int16_t norm = Norm();
     if (type == 0 && norm == KRBET_NT_EC_NL) {
@@ -285,9 +284,11 @@ int32_t KRBET_Minimale_Afmeting(double h, double b, double factor, int32_t type,
     else if (hm > 0 && h < hm - 1e-9) s = 2;
     Zet(hmin, hm), Zet(bmin, bm), Zet(teKlein, s ? 1 : 0), Zet(soort, s);
     return KRBET_OK;
+    });
 }
 
 double KRBET_wap_bepaal_tussen_hoh(const WapComb* c, double breedte, double dekking, double beugel, int32_t type) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (!c) return 9999.0;
     double n = 0, som = 0, dmax = 0;
     for (const WAPGROEP& g : c->Groep) {
@@ -297,9 +298,11 @@ double KRBET_wap_bepaal_tussen_hoh(const WapComb* c, double breedte, double dekk
     if (type == 1) return n > 0 ? breedte / n - dmax : 9999.0;
     if (n < 2.0 - 1e-9) return 9999.0;
     return (breedte - 2.0 * (dekking + beugel) - som) / (n - 1.0);
+    });
 }
 
 double KRBET_max_hoh(int32_t soort, double breedte, double h, double diam, double sigma_s, double wmax) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     (void)diam;
     switch (soort) {
         case 0: {
@@ -321,152 +324,150 @@ double KRBET_max_hoh(int32_t soort, double breedte, double h, double diam, doubl
         case 3: return std::min(3.0 * h, 400.0);  // 9.6.3(1) and 9.6.2(3)
         default: return 0.0;
     }
+    });
 }
 
 int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_t, double, double, int32_t,
                                KRBET_MATERIAAL* staal, int32_t, int32_t, double, double, double, double, double* A0,
                                double* A1, int32_t bMin732, int32_t, int32_t, double, double* xOut, double* zOut,
                                int32_t* code) {
-    try {
-        Zet(A0, 0.0), Zet(A1, 0.0), Zet(xOut, 0.0), Zet(zOut, 0.0), Zet(code, KRBET_ANTW_OK);
-        if (!d || !d->bGrootheden || !staal || staal->eSoort != KRBET_MAT_BETONSTAAL || !(staal->fyd > 0)) return 0;
-        Doorsnede s(d, false);
-        if (!s.Geldig()) return 0;
-        const int t = TrekZijde(M);
-        const double yt = LaagNiveau(d, t), yc = LaagNiveau(d, 1 - t);
-        const double fyd = Fyd(staal);
-        const double Amax = 0.04 * d->Ac;
-        const size_t it = s.ExtraStaaf(yt, 0.0, staal), ic = s.ExtraStaaf(yc, 0.0, staal);
-        const double teken = t == WAP_ZIJDE_0 ? 1.0 : -1.0;
-        const double mM = std::fabs(M);
-        double At = 0, Ac = 0;
-        int32_t antw = KRBET_ANTW_OK;
-        auto zet = [&](double a, double b) {
-            if (t == WAP_ZIJDE_0) Zet(A0, a), Zet(A1, b);
-            else Zet(A1, a), Zet(A0, b);
-        };
-        // Small eccentric tension: both layers in tension, by the statics of the two layers.
-        const double at = std::fabs(yt - s.yc()), ac = std::fabs(yc - s.yc());
-        if (N > 0 && at + ac > 0 && N * at - mM >= 0) {
-            At = (N * ac + mM) / (at + ac) / fyd;
-            Ac = (N * at - mM) / (at + ac) / fyd;
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
+    Zet(A0, 0.0), Zet(A1, 0.0), Zet(xOut, 0.0), Zet(zOut, 0.0), Zet(code, KRBET_ANTW_OK);
+    if (!d || !d->bGrootheden || !staal || staal->eSoort != KRBET_MAT_BETONSTAAL || !(staal->fyd > 0)) return 0;
+    Doorsnede s(d, false);
+    if (!s.Geldig()) return 0;
+    const int t = TrekZijde(M);
+    const double yt = LaagNiveau(d, t), yc = LaagNiveau(d, 1 - t);
+    const double fyd = Fyd(staal);
+    const double Amax = 0.04 * d->Ac;
+    const size_t it = s.ExtraStaaf(yt, 0.0, staal), ic = s.ExtraStaaf(yc, 0.0, staal);
+    const double teken = t == WAP_ZIJDE_0 ? 1.0 : -1.0;
+    const double mM = std::fabs(M);
+    double At = 0, Ac = 0;
+    int32_t antw = KRBET_ANTW_OK;
+    auto zet = [&](double a, double b) {
+        if (t == WAP_ZIJDE_0) Zet(A0, a), Zet(A1, b);
+        else Zet(A1, a), Zet(A0, b);
+    };
+    // Small eccentric tension: both layers in tension, by the statics of the two layers.
+    const double at = std::fabs(yt - s.yc()), ac = std::fabs(yc - s.yc());
+    if (N > 0 && at + ac > 0 && N * at - mM >= 0) {
+        At = (N * ac + mM) / (at + ac) / fyd;
+        Ac = (N * at - mM) / (at + ac) / fyd;
+        if (At + Ac > Amax) {
+            Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
+            return 1;
+        }
+        zet(At, Ac);
+        return 1;
+    }
+    auto mrd = [&](double a, double b, Bezwijk& u) {
+        s.ZetStaafOppervlak(it, a), s.ZetStaafOppervlak(ic, b);
+        u = Uiterst(s, N, teken);
+        return u.ok ? u.M * teken : -1.0;
+    };
+    auto epsTrek = [&](const Bezwijk& u) { return s.Rek(u.eps0, u.kappa, yt); };
+    const double epsyd = fyd / staal->Es;
+    double lo = N > 0 ? N / fyd * (1.0 + 1e-9) : 0.0;
+    Bezwijk u;
+    if (mrd(lo, 0, u) < 0) {
+        // No strain plane carries NEd without reinforcement: the normal force governs.
+        Zet(code, KRBET_ANTW_NORMAALKRACHT);
+        return 1;
+    }
+    if (mrd(lo, 0, u) < mM) {
+        // The balanced area: the largest area at which the tension bars yield at failure.
+        double a = lo, b = Amax;
+        if (mrd(b, 0, u) >= 0 && epsTrek(u) >= epsyd) a = b;
+        else
+            for (int i = 0; i < 100 && b - a > 1e-4; ++i) {
+                const double mid = (a + b) / 2;
+                (mrd(mid, 0, u) >= 0 && epsTrek(u) >= epsyd ? a : b) = mid;
+            }
+        const double Abal = a;
+        const double Mbal = mrd(Abal, 0, u);
+        if (Mbal >= mM) {
+            double p = lo, q = Abal;
+            for (int i = 0; i < 100 && q - p > 1e-4; ++i) {
+                const double mid = (p + q) / 2;
+                (mrd(mid, 0, u) < mM ? p : q) = mid;
+            }
+            At = q;
+        } else {
+            Ac = (mM - Mbal) / (fyd * std::fabs(yt - yc));
+            At = Abal + Ac;
+            antw = KRBET_ANTW_DRUKWAPENING;
             if (At + Ac > Amax) {
                 Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
                 return 1;
             }
-            zet(At, Ac);
-            return 1;
         }
-        auto mrd = [&](double a, double b, Bezwijk& u) {
-            s.ZetStaafOppervlak(it, a), s.ZetStaafOppervlak(ic, b);
-            u = Uiterst(s, N, teken);
-            return u.ok ? u.M * teken : -1.0;
-        };
-        auto epsTrek = [&](const Bezwijk& u) { return s.Rek(u.eps0, u.kappa, yt); };
-        const double epsyd = fyd / staal->Es;
-        double lo = N > 0 ? N / fyd * (1.0 + 1e-9) : 0.0;
-        Bezwijk u;
-        if (mrd(lo, 0, u) < 0) {
-            // No strain plane carries NEd without reinforcement: the normal force governs.
-            Zet(code, KRBET_ANTW_NORMAALKRACHT);
-            return 1;
-        }
-        if (mrd(lo, 0, u) < mM) {
-            // The balanced area: the largest area at which the tension bars yield at failure.
-            double a = lo, b = Amax;
-            if (mrd(b, 0, u) >= 0 && epsTrek(u) >= epsyd) a = b;
-            else
-                for (int i = 0; i < 100 && b - a > 1e-4; ++i) {
-                    const double mid = (a + b) / 2;
-                    (mrd(mid, 0, u) >= 0 && epsTrek(u) >= epsyd ? a : b) = mid;
-                }
-            const double Abal = a;
-            const double Mbal = mrd(Abal, 0, u);
-            if (Mbal >= mM) {
-                double p = lo, q = Abal;
-                for (int i = 0; i < 100 && q - p > 1e-4; ++i) {
-                    const double mid = (p + q) / 2;
-                    (mrd(mid, 0, u) < mM ? p : q) = mid;
-                }
-                At = q;
-            } else {
-                Ac = (mM - Mbal) / (fyd * std::fabs(yt - yc));
-                At = Abal + Ac;
-                antw = KRBET_ANTW_DRUKWAPENING;
-                if (At + Ac > Amax) {
-                    Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
-                    return 1;
-                }
-            }
-        } else {
-            At = lo;
-        }
-        // 9.2.1.1(1) (9.1N) and, when asked, 7.3.2(2) (7.1) on the tension face.
-        const KRBET_MATERIAAL* beton = s.Beton();
-        if (mM > kNul && beton && staal->fyk > 0) {
-            const double h = d->ymax - d->ymin;
-            const double dd = t == WAP_ZIJDE_0 ? yt - d->ymin : d->ymax - yt;
-            const double bt = Koorde(d, yt);
-            double Amin = std::max(0.26 * beton->fctm / staal->fyk, 0.0013) * bt * dd;
-            if (bMin732) {
-                const double k = EN2_P11_7_3_2_Bepaal_k(h, KRBET_NEE, 0.0);
-                Amin = std::max(Amin, 0.4 * k * beton->fctm * (bt * h / 2.0) / staal->fyk);
-            }
-            if (At < Amin) {
-                At = Amin;
-                if (antw == KRBET_ANTW_OK) antw = KRBET_ANTW_MINIMUMWAPENING;
-            }
-        }
-        if (mrd(At, Ac, u) >= 0) {
-            Zet(xOut, u.x);
-            if (At > 0) Zet(zOut, mM / (At * fyd));
-        }
-        zet(At, Ac);
-        Zet(code, antw);
-        return 1;
-    } catch (const std::exception&) {
-        return 0;
+    } else {
+        At = lo;
     }
+    // 9.2.1.1(1) (9.1N) and, when asked, 7.3.2(2) (7.1) on the tension face.
+    const KRBET_MATERIAAL* beton = s.Beton();
+    if (mM > kNul && beton && staal->fyk > 0) {
+        const double h = d->ymax - d->ymin;
+        const double dd = t == WAP_ZIJDE_0 ? yt - d->ymin : d->ymax - yt;
+        const double bt = Koorde(d, yt);
+        double Amin = std::max(0.26 * beton->fctm / staal->fyk, 0.0013) * bt * dd;
+        if (bMin732) {
+            const double k = EN2_P11_7_3_2_Bepaal_k(h, KRBET_NEE, 0.0);
+            Amin = std::max(Amin, 0.4 * k * beton->fctm * (bt * h / 2.0) / staal->fyk);
+        }
+        if (At < Amin) {
+            At = Amin;
+            if (antw == KRBET_ANTW_OK) antw = KRBET_ANTW_MINIMUMWAPENING;
+        }
+    }
+    if (mrd(At, Ac, u) >= 0) {
+        Zet(xOut, u.x);
+        if (At > 0) Zet(zOut, mM / (At * fyd));
+    }
+    zet(At, Ac);
+    Zet(code, antw);
+    return 1;
+    });
 }
 
 int32_t KRBET_Bepaal_Opneembaar_Moment(BETONDRSN* d, double N, double M, int32_t, int32_t, double, double, double,
                                        double, int32_t, double* MRd, int32_t, int32_t, int32_t, int32_t, double,
                                        int32_t, int32_t, int32_t* code) {
-    try {
-        Zet(MRd, 0.0), Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
-        if (!d || !d->bGrootheden) return 0;
-        const Doorsnede s(d);
-        if (!s.Geldig()) return 0;
-        const int t = TrekZijde(M);
-        const double teken = t == WAP_ZIJDE_0 ? 1.0 : -1.0;
-        const Bezwijk u = Uiterst(s, N, teken);
-        if (!u.ok) return 0;
-        Zet(MRd, u.M);
-        const TrekStaven tr = TrekWapening(d, t);
-        int32_t c = KRBET_ANTW_OK;
-        if (tr.A <= 0) {
-            c = KRBET_ANTW_GEEN_TREKWAPENING;
-        } else {
-            // The outermost tension bar and the depth of the compression zone (5.6.3(2)).
-            const LANGSWAPENING* b = d->LangsWapening;
-            double yb = tr.y;
-            for (int32_t i = 0; i < d->nLangsWapening; ++i)
-                if (b[i].eZijde == t && b[i].A > 0) yb = t == WAP_ZIJDE_0 ? std::max(yb, static_cast<double>(b[i].y)) : std::min(yb, static_cast<double>(b[i].y));
-            const double eps = s.Rek(u.eps0, u.kappa, yb);
-            const double dd = t == WAP_ZIJDE_0 ? tr.y - d->ymin : d->ymax - tr.y;
-            const double fck = s.Beton()->fck;
-            const double grens = fck <= 50.0 ? 0.45 : 0.35;
-            if (tr.staal && eps < tr.staal->fyd / tr.staal->Es) c = KRBET_ANTW_NIET_VLOEIEN;
-            else if (dd > 0 && u.x / dd > grens) c = KRBET_ANTW_TAAIHEID;
-        }
-        Zet(code, c);
-        return 1;
-    } catch (const std::exception&) {
-        return 0;
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
+    Zet(MRd, 0.0), Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
+    if (!d || !d->bGrootheden) return 0;
+    const Doorsnede s(d);
+    if (!s.Geldig()) return 0;
+    const int t = TrekZijde(M);
+    const double teken = t == WAP_ZIJDE_0 ? 1.0 : -1.0;
+    const Bezwijk u = Uiterst(s, N, teken);
+    if (!u.ok) return 0;
+    Zet(MRd, u.M);
+    const TrekStaven tr = TrekWapening(d, t);
+    int32_t c = KRBET_ANTW_OK;
+    if (tr.A <= 0) {
+        c = KRBET_ANTW_GEEN_TREKWAPENING;
+    } else {
+        // The outermost tension bar and the depth of the compression zone (5.6.3(2)).
+        const LANGSWAPENING* b = d->LangsWapening;
+        double yb = tr.y;
+        for (int32_t i = 0; i < d->nLangsWapening; ++i)
+            if (b[i].eZijde == t && b[i].A > 0) yb = t == WAP_ZIJDE_0 ? std::max(yb, static_cast<double>(b[i].y)) : std::min(yb, static_cast<double>(b[i].y));
+        const double eps = s.Rek(u.eps0, u.kappa, yb);
+        const double dd = t == WAP_ZIJDE_0 ? tr.y - d->ymin : d->ymax - tr.y;
+        const double fck = s.Beton()->fck;
+        const double grens = fck <= 50.0 ? 0.45 : 0.35;
+        if (tr.staal && eps < tr.staal->fyd / tr.staal->Es) c = KRBET_ANTW_NIET_VLOEIEN;
+        else if (dd > 0 && u.x / dd > grens) c = KRBET_ANTW_TAAIHEID;
     }
+    Zet(code, c);
+    return 1;
+    });
 }
 
 double KRBET_Bepaal_wmax(int32_t milieu, double cnom, double cdur) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     const int16_t norm = Norm();
     if (!IsEurocode(norm)) return 0.0;
     if (milieu <= MIL_XC1) return 0.4;
@@ -474,57 +475,55 @@ double KRBET_Bepaal_wmax(int32_t milieu, double cnom, double cdur) {
     const double kx = cdur > 0 ? std::clamp(cnom / cdur, 1.0, 2.0) : 1.0;
     const bool chloride = milieu >= MIL_XD1 && milieu <= MIL_XS3;
     return (chloride ? 0.2 : 0.3) * kx;
+    });
 }
 
 int32_t KRBET_Scheur_Volledig(BETONDRSN* d, int32_t milieu, const double* Dekking, const double* Waarde,
                               int32_t nLagen, double N, double M, int32_t, double* wk, double* wmax, double* sigma_s,
                               double* sr_max, double* deps, double* Mw, double* rho, int32_t* code, int32_t) {
-    try {
-        Zet(wk, 0.0), Zet(wmax, 0.0), Zet(sigma_s, 0.0), Zet(sr_max, 0.0), Zet(deps, 0.0), Zet(Mw, 0.0),
-            Zet(rho, 0.0), Zet(code, KRBET_ANTW_OK);
-        if (!d || !d->bGrootheden) return 0;
-        double c, cnom, cdur;
-        Dekkingen(Dekking, Waarde, nLagen, c, cnom, cdur);
-        const ScheurModel model(d, M, c);
-        const Scheur r = model.Bereken(N, M, false);
-        if (!r.ok) return 0;
-        const double w = KRBET_Bepaal_wmax(milieu, cnom, cdur);
-        Zet(wk, r.wk), Zet(wmax, w), Zet(sigma_s, r.sigma_s), Zet(sr_max, r.sr_max), Zet(deps, r.deps),
-            Zet(rho, r.rho);
-        Zet(Mw, model.GrensMoment(N, M, w, false));
-        const TrekStaven& t = model.Trek();
-        if (t.staal && r.sigma_s > 0.8 * t.staal->fyk) Zet(code, KRBET_ANTW_STAALSPANNING);
-        else if (r.wk > w) Zet(code, KRBET_ANTW_OVERSCHREDEN);
-        return 1;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
+    Zet(wk, 0.0), Zet(wmax, 0.0), Zet(sigma_s, 0.0), Zet(sr_max, 0.0), Zet(deps, 0.0), Zet(Mw, 0.0),
+        Zet(rho, 0.0), Zet(code, KRBET_ANTW_OK);
+    if (!d || !d->bGrootheden) return 0;
+    double c, cnom, cdur;
+    Dekkingen(Dekking, Waarde, nLagen, c, cnom, cdur);
+    const ScheurModel model(d, M, c);
+    const Scheur r = model.Bereken(N, M, false);
+    if (!r.ok) return 0;
+    const double w = KRBET_Bepaal_wmax(milieu, cnom, cdur);
+    Zet(wk, r.wk), Zet(wmax, w), Zet(sigma_s, r.sigma_s), Zet(sr_max, r.sr_max), Zet(deps, r.deps),
+        Zet(rho, r.rho);
+    Zet(Mw, model.GrensMoment(N, M, w, false));
+    const TrekStaven& t = model.Trek();
+    if (t.staal && r.sigma_s > 0.8 * t.staal->fyk) Zet(code, KRBET_ANTW_STAALSPANNING);
+    else if (r.wk > w) Zet(code, KRBET_ANTW_OVERSCHREDEN);
+    return 1;
+    });
 }
 
 int32_t KRBET_Scheur_Onvolledig(BETONDRSN* d, int32_t milieu, const double* Dekking, const double* Waarde,
                                 int32_t nLagen, double N, double M, int32_t, int32_t, double, double, double, int32_t,
                                 double* wk, double* wmax, double* sigma_s, double* sr_max, double* Mw, int32_t* code) {
-    try {
-        Zet(wk, 0.0), Zet(wmax, 0.0), Zet(sigma_s, 0.0), Zet(sr_max, 0.0), Zet(Mw, 0.0), Zet(code, KRBET_ANTW_OK);
-        if (!d || !d->bGrootheden) return 0;
-        double c, cnom, cdur;
-        Dekkingen(Dekking, Waarde, nLagen, c, cnom, cdur);
-        const ScheurModel model(d, M, c);
-        const Scheur r = model.Bereken(N, M, true);
-        if (!r.ok) return 0;
-        const double w = KRBET_Bepaal_wmax(milieu, cnom, cdur);
-        Zet(wk, r.wk), Zet(wmax, w), Zet(sigma_s, r.sigma_s), Zet(sr_max, r.sr_max);
-        Zet(Mw, model.GrensMoment(N, M, w, true));
-        if (r.wk > w) Zet(code, KRBET_ANTW_OVERSCHREDEN);
-        return 1;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
+    Zet(wk, 0.0), Zet(wmax, 0.0), Zet(sigma_s, 0.0), Zet(sr_max, 0.0), Zet(Mw, 0.0), Zet(code, KRBET_ANTW_OK);
+    if (!d || !d->bGrootheden) return 0;
+    double c, cnom, cdur;
+    Dekkingen(Dekking, Waarde, nLagen, c, cnom, cdur);
+    const ScheurModel model(d, M, c);
+    const Scheur r = model.Bereken(N, M, true);
+    if (!r.ok) return 0;
+    const double w = KRBET_Bepaal_wmax(milieu, cnom, cdur);
+    Zet(wk, r.wk), Zet(wmax, w), Zet(sigma_s, r.sigma_s), Zet(sr_max, r.sr_max);
+    Zet(Mw, model.GrensMoment(N, M, w, true));
+    if (r.wk > w) Zet(code, KRBET_ANTW_OVERSCHREDEN);
+    return 1;
+    });
 }
 
 int32_t KRBET_Bepaal_Scheurwijdte(BETONDRSN* d, int32_t milieu, const double* Dekking, const double* Waarde,
                                   int32_t nLagen, double N, double M, double* wk, double* wmax, double* Mw,
                                   int32_t* over, int32_t* code) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     double s = 0, sr = 0, de = 0, rho = 0, w = 0, m = 0;
     int32_t c = 0;
     Zet(over, 0), Zet(code, KRBET_ANTW_OK);
@@ -536,51 +535,50 @@ int32_t KRBET_Bepaal_Scheurwijdte(BETONDRSN* d, int32_t milieu, const double* De
     Zet(over, c == KRBET_ANTW_OVERSCHREDEN ? 1 : 0);
     Zet(code, boven || c == KRBET_ANTW_STAALSPANNING ? KRBET_ANTW_SCHEUR_OVERSCHREDEN : KRBET_ANTW_OK);
     return 1;
+    });
 }
 
 int32_t KRBET_Bepaal_Stijfheid(BETONDRSN* d, double N1, double M1, double, double, double, double M3, double,
                                double M2, int32_t, double* r1, double* r2, double* r3, double* r4, double* r5,
                                double* r6, double* r7, double* r8, double* r9, double* r10, double* r11,
                                double* r12) {
-    try {
-        for (double* p : {r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12}) Zet(p, 0.0);
-        if (!d || !d->bGrootheden) return 0;
-        const KRBET_MATERIAAL* beton = EersteBeton(d);
-        if (!beton || !(beton->Ecm > 0)) return 0;
-        Doorsnede s(d);
-        if (!s.Geldig()) return 0;
-        const double Ekort = beton->Ecm, Elang = beton->Ecm / (1.0 + std::max(static_cast<double>(beton->phi), 0.0));
-        struct Staat {
-            double kI = 0, kII = 0, k = 0, zeta = 0, Mcr = 0;
-        };
-        // (7.18), (7.19) with sigma_sr/sigma_s = Mcr/M of a member in bending.
-        auto staat = [&](double M, double E, double beta, Staat& st) {
-            if (std::fabs(M) < kNul) return true;
-            double e0 = 0, k = 0;
-            s.ZetElastisch(true, E, true);
-            if (!Elastisch(s, N1, M, e0, k)) return false;
-            st.kI = k;
-            const double trek = std::max(s.Rek(e0, k, d->ymax), s.Rek(e0, k, d->ymin)) * E;
-            st.Mcr = trek > 0 ? std::fabs(M) * beton->fctm / trek : 1e30;
-            s.ZetElastisch(true, E, false);
-            if (!Elastisch(s, N1, M, e0, k)) return false;
-            st.kII = k;
-            const double r = st.Mcr / std::fabs(M);
-            st.zeta = r < 1.0 ? 1.0 - beta * r * r : 0.0;
-            st.k = st.zeta * st.kII + (1.0 - st.zeta) * st.kI;
-            return true;
-        };
-        Staat a, b, c;
-        if (!staat(M1, Ekort, 1.0, a) || !staat(M2, Elang, 0.5, b) || !staat(M3, Elang, 0.5, c)) return 0;
-        Zet(r1, a.kI), Zet(r2, a.k), Zet(r3, a.kII), Zet(r4, b.kI), Zet(r5, b.k), Zet(r6, b.kII);
-        Zet(r7, a.Mcr < 1e29 ? a.Mcr : 0.0), Zet(r8, a.zeta), Zet(r9, b.zeta);
-        if (std::fabs(a.kI) > 0) Zet(r10, M1 / a.kI);
-        if (std::fabs(a.kII) > 0) Zet(r11, M1 / a.kII);
-        Zet(r12, c.k);
-        return 1;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
+    for (double* p : {r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12}) Zet(p, 0.0);
+    if (!d || !d->bGrootheden) return 0;
+    const KRBET_MATERIAAL* beton = EersteBeton(d);
+    if (!beton || !(beton->Ecm > 0)) return 0;
+    Doorsnede s(d);
+    if (!s.Geldig()) return 0;
+    const double Ekort = beton->Ecm, Elang = beton->Ecm / (1.0 + std::max(static_cast<double>(beton->phi), 0.0));
+    struct Staat {
+        double kI = 0, kII = 0, k = 0, zeta = 0, Mcr = 0;
+    };
+    // (7.18), (7.19) with sigma_sr/sigma_s = Mcr/M of a member in bending.
+    auto staat = [&](double M, double E, double beta, Staat& st) {
+        if (std::fabs(M) < kNul) return true;
+        double e0 = 0, k = 0;
+        s.ZetElastisch(true, E, true);
+        if (!Elastisch(s, N1, M, e0, k)) return false;
+        st.kI = k;
+        const double trek = std::max(s.Rek(e0, k, d->ymax), s.Rek(e0, k, d->ymin)) * E;
+        st.Mcr = trek > 0 ? std::fabs(M) * beton->fctm / trek : 1e30;
+        s.ZetElastisch(true, E, false);
+        if (!Elastisch(s, N1, M, e0, k)) return false;
+        st.kII = k;
+        const double r = st.Mcr / std::fabs(M);
+        st.zeta = r < 1.0 ? 1.0 - beta * r * r : 0.0;
+        st.k = st.zeta * st.kII + (1.0 - st.zeta) * st.kI;
+        return true;
+    };
+    Staat a, b, c;
+    if (!staat(M1, Ekort, 1.0, a) || !staat(M2, Elang, 0.5, b) || !staat(M3, Elang, 0.5, c)) return 0;
+    Zet(r1, a.kI), Zet(r2, a.k), Zet(r3, a.kII), Zet(r4, b.kI), Zet(r5, b.k), Zet(r6, b.kII);
+    Zet(r7, a.Mcr < 1e29 ? a.Mcr : 0.0), Zet(r8, a.zeta), Zet(r9, b.zeta);
+    if (std::fabs(a.kI) > 0) Zet(r10, M1 / a.kI);
+    if (std::fabs(a.kII) > 0) Zet(r11, M1 / a.kII);
+    Zet(r12, c.k);
+    return 1;
+    });
 }
 
 }  // extern "C"

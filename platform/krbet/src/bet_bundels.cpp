@@ -79,6 +79,7 @@ int32_t KRBET_wap_bundel(WapComb* Totaal, const WapComb* Deel, int32_t /*iReserv
                          int32_t /*iKeuze*/, int32_t /*iReserve3*/, int32_t /*iReserve4*/, int32_t eOngelijkeDiameters,
                          double dBreedte, double dBeugeldiameter, double dDekking, double dAfstand,
                          double /*dAfstandLagen*/, int32_t* Resultaat) {
+    return PlatGuard(krbet::kFout, 1, [&]() -> int32_t {
     int32_t r = 1;
     if (Totaal) WisMerken(*Totaal);
     if (Totaal && Deel) {
@@ -134,6 +135,7 @@ int32_t KRBET_wap_bundel(WapComb* Totaal, const WapComb* Deel, int32_t /*iReserv
     }
     Zet(Resultaat, r);
     return r;
+    });
 }
 
 }  // extern "C"

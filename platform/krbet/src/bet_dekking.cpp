@@ -32,6 +32,7 @@ double SterkteGrens(int32_t milieu) {
 extern "C" {
 
 int32_t EN2_P11_4_4_1_2_table_4_3_N(int32_t milieu, int32_t levensduur, double fck, int32_t plaat, int32_t kwaliteit) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!IsEurocode(Norm())) return 0;
     int32_t s = 4;
     if (levensduur >= 100) s += 2;
@@ -39,9 +40,11 @@ int32_t EN2_P11_4_4_1_2_table_4_3_N(int32_t milieu, int32_t levensduur, double f
     if (plaat) --s;
     if (kwaliteit) --s;
     return std::clamp(s, STRUCT_S1, STRUCT_S6);
+    });
 }
 
 int32_t KRBET_bepaal_min_dekking_str(EN2_MINIMUMDEKKING* k) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!k) return KRBET_NOT_OK;
     k->eStructuurKlasse = 0;
     k->delta_c_dev = k->cmin = k->cnom = 0.0;
@@ -74,6 +77,7 @@ int32_t KRBET_bepaal_min_dekking_str(EN2_MINIMUMDEKKING* k) {
     k->cmin = k->eLaagModus == 2 && buiten.diam > 0 ? std::max(buiten.cmin, hoofd.cmin - buiten.diam) : hoofd.cmin;
     k->cnom = k->cmin + k->delta_c_dev;
     return KRBET_OK;
+    });
 }
 
 }  // extern "C"

@@ -35,33 +35,36 @@ extern "C" {
 
 // ---- 7.3.2 minimum reinforcement areas -------------------------------------------------------------
 
-double EN2_P11_7_3_2_ksi1(double ksi, double phi_s, double phi_p) {
+double EN2_P11_7_3_2_ksi1(double ksi, double phi_s, double phi_p) noexcept {
     if (phi_p <= 0.0 || ksi < 0.0) return 0.0;
     if (phi_s <= 0.0) return std::sqrt(ksi);  // prestressing steel only
     return std::sqrt(ksi * phi_s / phi_p);
 }
 
-double EN2_P11_7_3_2_h_cef(double h, double d, double x, bool bEN_DU, int32_t /*IsOrnet*/) {
+double EN2_P11_7_3_2_h_cef(double h, double d, double x, bool bEN_DU, int32_t /*IsOrnet*/) noexcept {
     double hcef = std::min(2.5 * (h - d), h / 2.0);
     if (x > 0.0) hcef = std::min(hcef, (h - x) / (bEN_DU ? 2.0 : 3.0));
     return std::max(hcef, 0.0);
 }
 
-double EN2_P11_7_3_2_Bepaal_k1(double Nx, double h, double h_asteric) {
+double EN2_P11_7_3_2_Bepaal_k1(double Nx, double h, double h_asteric) noexcept {
     if (Nx <= 0.0 || h <= 0.0) return 1.5;  // compression
     return 2.0 * h_asteric / (3.0 * h);
 }
 
 double EN2_P11_7_3_2_Bepaal_k(double h, int32_t flange, double b_flange) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     const double maat = flange == KRBET_JA ? b_flange : h;
     static const double kMaat[] = {300.0, 800.0};
     static const double kK[] = {1.0, 0.65};
     return Tabel(kMaat, kK, 2, maat);
+    });
 }
 
 // ---- 7.3.3 control of cracking without direct calculation ------------------------------------------
 
 double EN2_P11_7_3_3_table_7_2_N(double sigma_staal, double wk, bool* bBinnenTabel) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     Zet(bBinnenTabel, false);
     if (wk < 0.2) return 0.0;
     wk = std::min(wk, 0.4);
@@ -77,9 +80,11 @@ double EN2_P11_7_3_3_table_7_2_N(double sigma_staal, double wk, bool* bBinnenTab
     if (onder <= 0.0 || boven <= 0.0) return 0.0;  // the 450 row has no value below wk 0.3
     Zet(bBinnenTabel, true);
     return KRBET_IntPol(kSpanning[i - 1], kSpanning[i], s, onder, boven);
+    });
 }
 
 double EN2_P11_7_3_3b_table_7_2_N(double diam, double wk) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (wk < 0.2 || diam <= 0.0) return 0.0;
     wk = std::min(wk, 0.4);
     // The diameter falls with the stress: find the rows around diam.
@@ -91,27 +96,31 @@ double EN2_P11_7_3_3b_table_7_2_N(double diam, double wk) {
         if (diam >= phi) return KRBET_IntPol(DiameterBijWk(i - 1, wk), phi, diam, kSpanning[i - 1], kSpanning[i]);
     }
     return kSpanning[kRijen - 1];
+    });
 }
 
 // ---- 7.3.4 calculation of crack widths -------------------------------------------------------------
 
-double EN2_P11_7_3_4_alpha_e(double E_s, double E_cm) { return E_cm > 0.0 ? E_s / E_cm : 0.0; }
+double EN2_P11_7_3_4_alpha_e(double E_s, double E_cm) noexcept { return E_cm > 0.0 ? E_s / E_cm : 0.0; }
 
-double EN2_P11_7_3_4_h1(double s_rmax, double deltaEpsilon) { return s_rmax * deltaEpsilon; }
+double EN2_P11_7_3_4_h1(double s_rmax, double deltaEpsilon) noexcept { return s_rmax * deltaEpsilon; }
 
-double EN2_P11_7_3_4_k3() { return IsEurocode(Norm()) ? 3.4 : 0.0; }
+double EN2_P11_7_3_4_k3() { return PlatGuard(krbet::kFout, 0, [&]() -> double { return IsEurocode(Norm()) ? 3.4 : 0.0; }); }
 
-double EN2_P11_7_3_4_k4() { return IsEurocode(Norm()) ? 0.425 : 0.0; }
+double EN2_P11_7_3_4_k4() { return PlatGuard(krbet::kFout, 0, [&]() -> double { return IsEurocode(Norm()) ? 0.425 : 0.0; }); }
 
 double EN2_P11_7_3_4_kt(int32_t mnk_type) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     const int16_t norm = Norm();
     if (!IsEurocode(norm)) return 0.0;
     if (norm == KRBET_NT_EC_NL) return 0.4;
     return KortDurend(mnk_type) ? 0.6 : 0.4;
+    });
 }
 
 double EN2_P11_7_3_4_eps_sm_Min_eps_cm(double sigma_s, double k_t, double f_cteff, double rho_peff, double alpha_e,
                                        double E_s, double* d_eps_A, double* d_eps_B) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (E_s <= 0.0 || rho_peff <= 0.0) {
         Zet(d_eps_A, 0.0);
         Zet(d_eps_B, 0.0);
@@ -122,27 +131,34 @@ double EN2_P11_7_3_4_eps_sm_Min_eps_cm(double sigma_s, double k_t, double f_ctef
     Zet(d_eps_A, a);
     Zet(d_eps_B, b);
     return std::max(a, b);
+    });
 }
 
 // ---- 7.4.3 checking deflections by calculation -------------------------------------------------------
 
 void EN2_P11_7_4_3_h3_formule_7_18(double zeta, double alpha_I, double alpha_II, double* alpha) {
+    PlatGuardVoid(krbet::kFout, [&] {
     Zet(alpha, zeta * alpha_II + (1.0 - zeta) * alpha_I);
+    });
 }
 
 void EN2_P11_7_4_3_h3_formule_7_19(double beta, double sigma_s, double sigma_sr, double* zeta) {
+    PlatGuardVoid(krbet::kFout, [&] {
     if (sigma_s <= 0.0) {
         Zet(zeta, 0.0);
         return;
     }
     const double r = sigma_sr / sigma_s;
     Zet(zeta, std::max(0.0, 1.0 - beta * r * r));
+    });
 }
 
 double EN2_P11_7_4_3_h3_formule_7_19_beta(int32_t type_mnk_diagram) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (KortDurend(type_mnk_diagram)) return 1.0;
     if (type_mnk_diagram == MNK_LANGDUREND) return 0.5;
     return -9999.0;
+    });
 }
 
 }  // extern "C"

@@ -16,32 +16,39 @@ double Tussen(double v) { return std::clamp(v, 0.7, 1.0); }
 
 extern "C" {
 
-double EN2_P11_8_4_4_alpha1(int32_t type_verankering, int32_t trekbelasting, double cd, double diam) {
+double EN2_P11_8_4_4_alpha1(int32_t type_verankering, int32_t trekbelasting, double cd, double diam) noexcept {
     if (trekbelasting != KRBET_JA || type_verankering != VERANKERING_BOCHT) return 1.0;
     return cd > 3.0 * diam ? 0.7 : 1.0;
 }
 
 double EN2_P11_8_4_4_alpha2(int32_t type_verankering, int32_t trekbelasting, double cd, double diam) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (trekbelasting != KRBET_JA || diam <= 0.0) return 1.0;
     const double k = type_verankering == VERANKERING_BOCHT ? 3.0 : 1.0;
     return Tussen(1.0 - 0.15 * (cd - k * diam) / diam);
+    });
 }
 
 double EN2_P11_8_4_4_alpha3(int32_t trekbelasting, double K, double Ast, double Ast_min, double diam) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (trekbelasting != KRBET_JA || diam <= 0.0) return 1.0;
     const double As = kPi / 4.0 * diam * diam;
     return Tussen(1.0 - K * (Ast - Ast_min) / As);
+    });
 }
 
 double EN2_P11_8_4_4_alpha5(int32_t trekbelasting, double p) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (trekbelasting != KRBET_JA) return 1.0;
     return Tussen(1.0 - 0.04 * p);
+    });
 }
 
 double EN2_P11_8_4_2_lb(double fctd, int32_t /*type_staaf*/, int32_t type_verankering, double diam,
                         int32_t aanhechting, int32_t /*iReserve1*/, double cd, double cs, double a, double sigma_sd,
                         int32_t trekbelasting, int32_t /*iReserve2*/, double K, double Ast, double Ast_min, double p,
                         int32_t gelaste_dwarsstaaf, double factor_aanhechting, EN2_VERANKERING_COEF* coef) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     EN2_VERANKERING_COEF c{};
     if (coef) std::memset(coef, 0, sizeof *coef);
     if (!(diam > 0.0) || !(fctd > 0.0)) return 0.0;
@@ -63,6 +70,7 @@ double EN2_P11_8_4_2_lb(double fctd, int32_t /*type_staaf*/, int32_t type_verank
                                       trekbelasting);  // (8.4), (8.5)
     if (coef) *coef = c;
     return c.lbd;
+    });
 }
 
 }  // extern "C"

@@ -28,14 +28,17 @@ int32_t EN2_P11_3_1_Create_Beton(double fck, int32_t eToeslag, double rho, int32
                                  int32_t /*iReserve*/, int32_t eGewapend, int32_t eOntwerpSituatie, double RH,
                                  double t0, double ts, double /*dReserve*/, int32_t eDiagram,
                                  KRBET_HMATERIAAL* Materiaal) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     return KRBET_Create_Beton(fck, SPANREK_PARABOOL, eToeslag, rho, eCement, eTypeLichtbeton, 0, eGewapend,
                               eOntwerpSituatie, RH, t0, ts, 0.0, 0.0, eDiagram, Materiaal);
+    });
 }
 
-void EN2_P11_3_1_Delete_Beton(KRBET_HMATERIAAL* Materiaal) { KRBET_Delete_Materiaal(Materiaal); }
+void EN2_P11_3_1_Delete_Beton(KRBET_HMATERIAAL* Materiaal) { PlatGuardVoid(krbet::kFout, [&] { KRBET_Delete_Materiaal(Materiaal); }); }
 
 int32_t EN2_P11_3_2_Create_BetonStaal(double fyd, int32_t eTypeSpanRek, int32_t /*iReserve1*/, int32_t /*iReserve2*/,
                                       double eps_ud, KRBET_HMATERIAAL* Materiaal) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!Materiaal) return 0;
     *Materiaal = nullptr;
     if (!(fyd > 0) || !(eps_ud > 0)) return 0;
@@ -45,14 +48,16 @@ int32_t EN2_P11_3_2_Create_BetonStaal(double fyd, int32_t eTypeSpanRek, int32_t 
     m->fyd = fyd;
     m->eps_ud = eps_ud;
     return 1;
+    });
 }
 
-void EN2_P11_3_2_Delete_BetonStaal(KRBET_HMATERIAAL* Materiaal) { KRBET_Delete_Materiaal(Materiaal); }
-void NEN6720_Delete_Beton(KRBET_HMATERIAAL* Materiaal) { KRBET_Delete_Materiaal(Materiaal); }
-void NEN6720_Delete_BetonStaal(KRBET_HMATERIAAL* Materiaal) { KRBET_Delete_Materiaal(Materiaal); }
+void EN2_P11_3_2_Delete_BetonStaal(KRBET_HMATERIAAL* Materiaal) { PlatGuardVoid(krbet::kFout, [&] { KRBET_Delete_Materiaal(Materiaal); }); }
+void NEN6720_Delete_Beton(KRBET_HMATERIAAL* Materiaal) { PlatGuardVoid(krbet::kFout, [&] { KRBET_Delete_Materiaal(Materiaal); }); }
+void NEN6720_Delete_BetonStaal(KRBET_HMATERIAAL* Materiaal) { PlatGuardVoid(krbet::kFout, [&] { KRBET_Delete_Materiaal(Materiaal); }); }
 
 int32_t KRBET_AddPoint2SE(STR_SIGMAEPSDIAGRAM* d, const char* text, double eps, double sigma, int32_t eTypeSpanning,
                           int32_t detail_nivo) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!d || d->n_Punt < 0 || d->n_Punt >= KRBET_SE_MAX_PUNTEN) return 0;
     STR_SIGMAEPSPUNT& p = d->Punt[d->n_Punt++];
     Kopieer(text, p.text, sizeof p.text);
@@ -61,22 +66,28 @@ int32_t KRBET_AddPoint2SE(STR_SIGMAEPSDIAGRAM* d, const char* text, double eps, 
     p.eTypeSpanning = eTypeSpanning;
     p.detail_nivo = detail_nivo;
     return 1;
+    });
 }
 
 double KRBET_Diagram_Spanning(const STR_SIGMAEPSDIAGRAM* d, double eps) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (!d || !d->Tak) return 0.0;
     for (int32_t i = 0; i + 1 < d->n_Tak; ++i) {
         const STR_SIGMAEPSTAK& t = d->Tak[i];
         if (t.eps_van - 5e-11 < eps && eps < t.eps_tot + 5e-11) return (t.a * eps + t.b) * eps + t.c;
     }
     return 0.0;
+    });
 }
 
 void KRBET_Set_Materiaal_Diagram(KRBET_MATERIAAL* Staal, const STR_SIGMAEPSDIAGRAM* Diagram) {
+    PlatGuardVoid(krbet::kFout, [&] {
     if (Staal) Staal->Diagram = Diagram;
+    });
 }
 
 double KRBET_Bepaal_Spanning(const KRBET_MATERIAAL* m, double eps) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (!m) return 0.0;
     if (m->eSoort == KRBET_MAT_BETON) {
         if (eps >= 0) return 0.0;
@@ -93,10 +104,12 @@ double KRBET_Bepaal_Spanning(const KRBET_MATERIAAL* m, double eps) {
     // 3.2.7(2) b): the horizontal top branch at fyd, in tension and compression.
     const double s = m->Es * eps, fyd = m->fyd;
     return std::clamp(s, -fyd, fyd);
+    });
 }
 
 int32_t KRBET_Bepaal_MnkDiagram(BETONDRSN* d, double N, int32_t, int32_t, int32_t nStappen, int32_t,
                                 KRBET_MNK_DIAGRAM* Diagram, int32_t) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!d || !Diagram || !d->bGrootheden) return 0;
     Diagram->nPunt = 0;
     const Doorsnede s(d);
@@ -117,10 +130,12 @@ int32_t KRBET_Bepaal_MnkDiagram(BETONDRSN* d, double N, int32_t, int32_t, int32_
     }
     Diagram->nPunt = k;
     return 1;
+    });
 }
 
 int32_t KRBET_Bepaal_Optredende_Rekken(BETONDRSN* d, double N, double M, int32_t, KRBET_REK_RESULTAAT* r,
                                        int32_t* code, int32_t, KRBET_STAAF_RESULTAAT* staven) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (code) *code = KRBET_REK_GEEN_EVENWICHT_N;
     if (r) std::memset(r, 0, sizeof *r);
     if (!d || !d->bGrootheden) return 0;
@@ -166,6 +181,7 @@ int32_t KRBET_Bepaal_Optredende_Rekken(BETONDRSN* d, double N, double M, int32_t
         u.sigma = u.bActief ? KRBET_Bepaal_Spanning(b[i].Staal, u.eps) : 0.0;
     }
     return 1;
+    });
 }
 
 }  // extern "C"

@@ -23,6 +23,7 @@ const Klasse kKlassen[] = {{12, 15, 27}, {16, 20, 29}, {20, 25, 30}, {25, 30, 31
 extern "C" {
 
 int32_t EN2_P11_3_1_1_table_3_1(double fck, EN2_TABEL_3_1* rij) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!rij) return KRBET_NOT_OK;
     *rij = EN2_TABEL_3_1{};
     if (!(fck > 0.0)) return KRBET_NOT_OK;
@@ -38,14 +39,17 @@ int32_t EN2_P11_3_1_1_table_3_1(double fck, EN2_TABEL_3_1* rij) {
             rij->Ecm = k.Ecm * 1000.0;
         }
     return KRBET_OK;
+    });
 }
 
 double KRBET_Bepaal_Kruipfactor(double fck, double h0, double RH, double t0, int32_t cement, double t,
                                 BETONDRSN* Doorsnede) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     return EN2_P11_Bijlage_B1_tbv_3_1_4_h4(fck, h0, RH, t0, cement, t, Doorsnede);
+    });
 }
 
-int32_t KRBET_bepaal_min_tussenruimte(int32_t, double diam, double dg, double* min_tus) {
+int32_t KRBET_bepaal_min_tussenruimte(int32_t, double diam, double dg, double* min_tus) noexcept {
     if (min_tus) *min_tus = 0.0;
     if (diam < 0.0 || dg < 0.0) return KRBET_NOT_OK;
     constexpr double k1 = 1.0, k2 = 5.0;  // NEN-EN 1992-1-1/NB 8.2(2)

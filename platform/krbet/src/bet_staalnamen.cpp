@@ -60,24 +60,29 @@ int LeesOud(const char* t) {
 
 extern "C" {
 
-int32_t KRBET_GetVbcStlSrtEnum(int32_t rij) { return rij >= 0 && rij < 7 ? rij + 1 : 0; }
+int32_t KRBET_GetVbcStlSrtEnum(int32_t rij) noexcept { return rij >= 0 && rij < 7 ? rij + 1 : 0; }
 
 int32_t NEN6720_6_2_T_12(int32_t e, char* naam, int32_t size, double* f, double* eps) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (e < VBC_STAAL_FEB220_HWL || e > VBC_STAAL_EIGEN) return 0;
     const OudStaal& s = kOudStaal[e - 1];
     if (naam && !KopieerTekst(s.naam, naam, size)) return 0;
     Zet(f, s.f), Zet(eps, s.eps);
     return 1;
+    });
 }
 
 int32_t NEN6720_6_3_T_13(int32_t rij, char* naam, int32_t size, double* f, double* eps) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (rij < 0 || rij >= 6) return 0;
     if (naam && !KopieerTekst(kVoorspan[rij], naam, size)) return 0;
     Zet(f, std::atof(kVoorspan[rij] + 4)), Zet(eps, 0.035);
     return 1;
+    });
 }
 
 int32_t KRBET_Convert_Betonkwaliteit(int16_t van, int16_t naar, int32_t size, const char* bron, char* doel) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (doel && size > 0) doel[0] = '\0';
     const bool ecVan = IsEurocode(van), ecNaar = IsEurocode(naar);
     if (van == KRBET_NT_TGB && ecNaar) {
@@ -102,10 +107,12 @@ int32_t KRBET_Convert_Betonkwaliteit(int16_t van, int16_t naar, int32_t size, co
         return KopieerTekst(bron, doel, size) ? 1 : 0;
     }
     return 0;
+    });
 }
 
 int32_t KRBET_Convert_BetonStaal(const char* naam, int16_t van, int16_t naar, char* uit, int32_t size,
                                  int32_t voorspan) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (uit && size > 0) uit[0] = '\0';
     if (!naam) return 0;
     if (voorspan || (IsEurocode(van) && IsEurocode(naar)) || van == naar) return KopieerTekst(naam, uit, size) ? 1 : 0;
@@ -118,15 +125,18 @@ int32_t KRBET_Convert_BetonStaal(const char* naam, int16_t van, int16_t naar, ch
         return i >= 0 && KopieerTekst(kEcStaal[kOudNaarEc[i]], uit, size) ? 1 : 0;
     }
     return 0;
+    });
 }
 
 int32_t KRBET_Convert_BetonStaalNummer(int32_t nr, int16_t van, int16_t naar) {
+    return PlatGuard(krbet::kFout, -1, [&]() -> int32_t {
     const bool ecVan = IsEurocode(van), ecNaar = IsEurocode(naar);
     if (ecVan && ecNaar) return nr >= 0 && nr < 10 ? nr : -1;
     if (van == KRBET_NT_TGB && naar == KRBET_NT_TGB) return nr >= 0 && nr < 7 ? nr : -1;
     if (ecVan && naar == KRBET_NT_TGB) return nr >= 0 && nr < 10 ? kEcNaarOud[nr] : -1;
     if (van == KRBET_NT_TGB && ecNaar) return nr >= 0 && nr < 7 ? kOudNaarEc[nr] : -1;
     return -1;
+    });
 }
 
 }  // extern "C"

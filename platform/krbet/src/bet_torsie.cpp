@@ -4,9 +4,9 @@
 
 #include "bet_snede.h"
 #include "krbet_intern.h"
+#include "plat_krbet_afschuiving.h"
 #include "plat_krbet_buiging.h"
 #include "plat_krbet_h67.h"
-#include "plat_krbet_afschuiving.h"
 #include "plat_krbet_torsie.h"
 
 using namespace krbet;
@@ -18,6 +18,7 @@ int32_t KRBET_bep_a_dwkwrgwap(double fcd, double fyk, int32_t, double, int32_t, 
                               double theta, double alpha, double, int32_t, double, int32_t, int32_t, int32_t, double,
                               double* A_v, double* A_t, double* theta_uit, double* A_sl, double* TRd_max,
                               double* VRd_max, int32_t* code) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     Zet(A_v, 0.0), Zet(A_t, 0.0), Zet(theta_uit, theta), Zet(A_sl, 0.0), Zet(TRd_max, 0.0), Zet(VRd_max, 0.0),
         Zet(code, 0);
     if (!d || !d->bGrootheden || bw <= 0 || h <= 0 || !(fcd > 0) || !(fyk > 0) || !(theta > 0)) return 0;
@@ -47,6 +48,7 @@ int32_t KRBET_bep_a_dwkwrgwap(double fcd, double fyk, int32_t, double, int32_t, 
     Zet(TRd_max, Tmax), Zet(VRd_max, Vmax);
     if (Tmax > 0 && Vmax > 0 && T / Tmax + V / Vmax > 1.0) Zet(code, 1);   // (6.29)
     return 1;
+    });
 }
 
 int32_t KRBET_bep_a_dwkwrgtau(double fcd, double fyk, int32_t i1, double d1, int32_t i2, double L, double L2,
@@ -54,6 +56,7 @@ int32_t KRBET_bep_a_dwkwrgtau(double fcd, double fyk, int32_t i1, double d1, int
                               double NEd, double MEd, double theta, double alpha, double s, int32_t n, double phi,
                               int32_t eHefboom, double Asl, double* VRd_c, double* VRd_max, double* TRd_c,
                               double* TRd_max, double* ucTV, double* ucS, int32_t* code) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     Zet(VRd_c, 0.0), Zet(VRd_max, 0.0), Zet(TRd_c, 0.0), Zet(TRd_max, 0.0), Zet(ucTV, 0.0), Zet(ucS, 0.0),
         Zet(code, 0);
     double Av = 0, At = 0, th = theta, Al = 0, Tmax = 0, Vmax = 0;
@@ -79,12 +82,14 @@ int32_t KRBET_bep_a_dwkwrgtau(double fcd, double fyk, int32_t i1, double d1, int
     if (n > 0 && s > 0 && Aphi > 0) Zet(ucS, (Av / n + At) * s / Aphi);
     if (uc > 1.0) Zet(code, 5);
     return 1;
+    });
 }
 
 int32_t EN2_P11_NA_6_3_2(BETONDRSN* d, double bw, double NEd, double TEd, double MEd, double, double, int32_t,
                          double alpha, double theta, double t_ef, double factor, double u, double, int32_t,
                          int32_t eHefboom, double Asw_s, double Asl, double* TRd, double* TRd_max, double* A_k,
                          double* u_k, double* Asl_nodig, KRBET_HEFBOOM* hb, int32_t* gebruikt) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     Zet(TRd, 0.0), Zet(TRd_max, 0.0), Zet(A_k, 0.0), Zet(u_k, 0.0), Zet(Asl_nodig, 0.0), Zet(gebruikt, eHefboom);
     if (!d || !d->bGrootheden || bw <= 0 || !(theta > 0)) return 0;
     const KRBET_MATERIAAL* beton = d->MateriaalDwarskrachtBeton;
@@ -112,6 +117,7 @@ int32_t EN2_P11_NA_6_3_2(BETONDRSN* d, double bw, double NEd, double TEd, double
     (void)alpha;
     Zet(gebruikt, KRBET_HEFBOOM_09D);
     return 1;
+    });
 }
 
 }  // extern "C"

@@ -57,9 +57,10 @@ double Fp01(const Rij& r) {
 
 extern "C" {
 
-int32_t KRBET_VoorspanStaal_Aantal() { return kAantal; }
+int32_t KRBET_VoorspanStaal_Aantal() noexcept { return kAantal; }
 
 int32_t KRBET_VoorspanStaal_Data_Nr_origineel(int32_t nr, KRBET_VOORSPANSTAAL* data) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!data) return 0;
     std::memset(data, 0, sizeof *data);
     if (nr < 0 || nr >= kAantal) return 0;
@@ -80,6 +81,7 @@ int32_t KRBET_VoorspanStaal_Data_Nr_origineel(int32_t nr, KRBET_VOORSPANSTAAL* d
     data->Relaxatie_Klasse = r.relaxatie;
     data->Indented = r.indented;
     return 1;
+    });
 }
 
 }  // extern "C"

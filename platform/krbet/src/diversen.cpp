@@ -17,6 +17,7 @@ bool IsBelgisch() { return Norm() == KRBET_NT_EC_B; }
 extern "C" {
 
 int32_t KRBET_BepaalVerhoudingsgetalPonsOmtrek(int32_t plaatskolom, double* beta) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     static const double kBeta[] = {1.15, 1.4, 1.5};  // interior, edge, corner column
     if (plaatskolom < 0 || plaatskolom > 2) {
         Zet(beta, 0.0);
@@ -24,28 +25,34 @@ int32_t KRBET_BepaalVerhoudingsgetalPonsOmtrek(int32_t plaatskolom, double* beta
     }
     Zet(beta, kBeta[plaatskolom]);
     return KRBET_OK;
+    });
 }
 
 double KRBET_BepaalStraalUiterstePerimeterPonsWapening(double k, double d, double r_out, double* kd) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (IsBelgisch()) {
         Zet(kd, 0.0);
         return 0.0;
     }
     Zet(kd, k * d);
     return r_out - k * d;
+    });
 }
 
 double KRBET_BepaalRadialeAfstandPonswapening(double nuttigeHoogte) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     return IsBelgisch() ? KRBET_NVT : 0.75 * nuttigeHoogte;
+    });
 }
 
 double KRBET_BepaalTangentieleAfstandPonswapening(double beugelpositie, double controleomtrekpositie,
-                                                  double nuttigeHoogte) {
+                                                  double nuttigeHoogte) noexcept {
     return (beugelpositie <= controleomtrekpositie ? 1.5 : 2.0) * nuttigeHoogte;
 }
 
 int32_t KRBET_BepaalMinimumOppervlakPonsWapening(double fck, double fyk, double s_r, double s_t, double alpha,
                                                  double* Aswmin, double* diam) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     const double a = alpha * kPi / 180.0;
     const double hoek = 1.5 * std::sin(a) + std::cos(a);
     if (IsBelgisch() || fck <= 0.0 || fyk <= 0.0 || s_r <= 0.0 || s_t <= 0.0 || hoek <= kNul) {
@@ -58,9 +65,11 @@ int32_t KRBET_BepaalMinimumOppervlakPonsWapening(double fck, double fyk, double 
     // The smallest whole-millimetre diameter with at least that area (a hair of rounding allowed).
     Zet(diam, std::ceil(std::sqrt(4.0 * A / kPi) - 1e-9));
     return KRBET_OK;
+    });
 }
 
 int32_t KRBET_bepaal_aanhechting(double hoogte, double wap_pos, double wap_hoek, int32_t* aanhechting) {
+    return PlatGuard(krbet::kFout, KRBET_BAD, [&]() -> int32_t {
     if (hoogte < 0.0 || wap_pos < 0.0) {
         Zet(aanhechting, 1);
         return KRBET_BAD;
@@ -76,10 +85,12 @@ int32_t KRBET_bepaal_aanhechting(double hoogte, double wap_pos, double wap_hoek,
         goed = hoogte - wap_pos >= 300.0;  // d)
     Zet(aanhechting, goed ? 0 : 1);
     return KRBET_GOOD;
+    });
 }
 
 int32_t KRBET_bepaal_min_diameter(int32_t type, int32_t HoofdW, int32_t Wapnet, double MaxHoofdDiameter,
                                   double* min_diam) {
+    return PlatGuard(krbet::kFout, KRBET_BAD, [&]() -> int32_t {
     const bool nl = Norm() == KRBET_NT_EC_NL;
     const bool hoofd = HoofdW == KRBET_JA;
     double d;
@@ -103,23 +114,28 @@ int32_t KRBET_bepaal_min_diameter(int32_t type, int32_t HoofdW, int32_t Wapnet, 
     }
     Zet(min_diam, d);
     return KRBET_GOOD;
+    });
 }
 
-double KRBET_BepaalMinimumBeugelDiameter() { return Norm() == KRBET_NT_EC_NL ? 5.0 : 0.0; }
+double KRBET_BepaalMinimumBeugelDiameter() { return PlatGuard(krbet::kFout, 0, [&]() -> double { return Norm() == KRBET_NT_EC_NL ? 5.0 : 0.0; }); }
 
-BOOL KRBET_MinimumWapeningScheurenInstelbaar() { return Norm() == KRBET_NT_EC_NL ? TRUE : FALSE; }
+BOOL KRBET_MinimumWapeningScheurenInstelbaar() { return PlatGuard(krbet::kFout, FALSE, [&]() -> BOOL { return Norm() == KRBET_NT_EC_NL ? TRUE : FALSE; }); }
 
 int32_t KRBET_Bepaal_Scheurtype(int32_t* scheur) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     const bool ec = IsEurocode(Norm());
     Zet(scheur, ec ? 1 : 0);
     return ec ? KRBET_OK : KRBET_NOT_OK;
+    });
 }
 
 int32_t KRBET_Is_Gedrongen_Ligger(BOOL bAllowGedrongen, double h, double l) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     return bAllowGedrongen ? EN2_P11_5_3_1_h3_Is_Gedrongen(h, l) : KRBET_NEE;
+    });
 }
 
-double KRBET_FactorToevalligeInklemming(int16_t e2NormType) {
+double KRBET_FactorToevalligeInklemming(int16_t e2NormType) noexcept {
     switch (e2NormType) {
         case KRBET_NT_TGB: return 1.0 / 3.0;
         case KRBET_NT_EC_NL:
@@ -129,27 +145,29 @@ double KRBET_FactorToevalligeInklemming(int16_t e2NormType) {
     }
 }
 
-double KRBET_Bep_tau_s(double tau_d, double tau_1) { return Norm() == KRBET_NT_TGB ? tau_d - tau_1 : tau_d; }
+double KRBET_Bep_tau_s(double tau_d, double tau_1) { return PlatGuard(krbet::kFout, 0, [&]() -> double { return Norm() == KRBET_NT_TGB ? tau_d - tau_1 : tau_d; }); }
 
-double KRBET_IntPol(double a1, double a2, double a, double b1, double b2) {
+double KRBET_IntPol(double a1, double a2, double a, double b1, double b2) noexcept {
     if (a1 == a2) return b1;
     return b1 + (b2 - b1) * (a - a1) / (a2 - a1);
 }
 
-BOOL KRBET_Kolwap_BevatNormVoegberekening(int16_t e2NormType) { return e2NormType == KRBET_NT_EC_NL ? TRUE : FALSE; }
+BOOL KRBET_Kolwap_BevatNormVoegberekening(int16_t e2NormType) noexcept { return e2NormType == KRBET_NT_EC_NL ? TRUE : FALSE; }
 
 void KRBET_Bepaal_SE_diagrammen(int32_t eType_MNK, int32_t* eStaal, int32_t* eBeton) {
+    PlatGuardVoid(krbet::kFout, [&] {
     // Per M-N-kappa kind 0 to 7: the steel and concrete stress-strain diagrams.
     static const int32_t kStaal[] = {0, 1, 1, 1, 0, 0, 0, 1};
     static const int32_t kBeton[] = {0, 1, 2, 3, 0, 0, 4, 5};
     const bool bekend = eType_MNK >= 0 && eType_MNK <= 7;
     Zet(eStaal, bekend ? kStaal[eType_MNK] : -1);
     Zet(eBeton, bekend ? kBeton[eType_MNK] : -1);
+    });
 }
 
-int32_t KRBET_convert_type_konstruktiedeel_vbc(int32_t type) { return type >= 0 && type <= 3 ? type + 1 : -1; }
+int32_t KRBET_convert_type_konstruktiedeel_vbc(int32_t type) noexcept { return type >= 0 && type <= 3 ? type + 1 : -1; }
 
-int32_t KRBET_Get_MNK_Type_via_CombType(int32_t eBCType) {
+int32_t KRBET_Get_MNK_Type_via_CombType(int32_t eBCType) noexcept {
     switch (eBCType) {
         case 1:
         case 6: return 6;  // ultimate limit states: design diagrams
@@ -163,16 +181,16 @@ int32_t KRBET_Get_MNK_Type_via_CombType(int32_t eBCType) {
     }
 }
 
-int32_t KRBET_GetLaagTellerFromLaagNr(int32_t nr) { return nr >= 0 && nr <= 3 ? nr / 2 + 1 : 0; }
-int32_t KRBET_GetWapPosFromLaagNr(int32_t nr) { return nr >= 0 && nr <= 3 ? (nr % 2 == 0 ? 1 : 0) : -1; }
-int32_t KRBET_GetWapZijdeFromLaagNr(int32_t nr) { return nr >= 0 && nr <= 3 ? nr % 2 : -1; }
+int32_t KRBET_GetLaagTellerFromLaagNr(int32_t nr) noexcept { return nr >= 0 && nr <= 3 ? nr / 2 + 1 : 0; }
+int32_t KRBET_GetWapPosFromLaagNr(int32_t nr) noexcept { return nr >= 0 && nr <= 3 ? (nr % 2 == 0 ? 1 : 0) : -1; }
+int32_t KRBET_GetWapZijdeFromLaagNr(int32_t nr) noexcept { return nr >= 0 && nr <= 3 ? nr % 2 : -1; }
 
 }  // extern "C"
 
 extern "C" {
 
-double Bepaal_fd_ck(const KRBET_MATERIAAL* m) { return m && m->eSoort == KRBET_MAT_BETON ? m->fcd : 0.0; }
+double Bepaal_fd_ck(const KRBET_MATERIAAL* m) { return PlatGuard(krbet::kFout, 0, [&]() -> double { return m && m->eSoort == KRBET_MAT_BETON ? m->fcd : 0.0; }); }
 
-double Bepaal_fyk(const KRBET_MATERIAAL* m) { return m && m->eSoort == KRBET_MAT_BETONSTAAL ? m->fyk : 0.0; }
+double Bepaal_fyk(const KRBET_MATERIAAL* m) { return PlatGuard(krbet::kFout, 0, [&]() -> double { return m && m->eSoort == KRBET_MAT_BETONSTAAL ? m->fyk : 0.0; }); }
 
 }  // extern "C"

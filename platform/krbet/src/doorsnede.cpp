@@ -77,41 +77,46 @@ Integralen Polygoon(const STR_PRF_CONTOURPUNT* p, int32_t n) {
 
 extern "C" {
 
-double KRBET_Opp(int32_t VormDoorsnede, double AfmX, double AfmY) {
+double KRBET_Opp(int32_t VormDoorsnede, double AfmX, double AfmY) noexcept {
     if (VormDoorsnede == VORM_RECHTHOEK) return AfmX * AfmY;
     if (VormDoorsnede == VORM_CIRKEL) return kPi / 4.0 * AfmX * AfmX;
     return 0.0;
 }
 
-double KRBET_Trgh(int32_t VormDoorsnede, double AfmX, double AfmY) {
+double KRBET_Trgh(int32_t VormDoorsnede, double AfmX, double AfmY) noexcept {
     if (VormDoorsnede == VORM_RECHTHOEK) return AfmX * AfmY * AfmY * AfmY / 12.0;
     if (VormDoorsnede == VORM_CIRKEL) return kPi / 64.0 * std::pow(AfmX, 4);
     return 0.0;
 }
 
-double KRBET_Forceer_Momentrichting(double M, int32_t eZijde) {
+double KRBET_Forceer_Momentrichting(double M, int32_t eZijde) noexcept {
     if (std::fabs(M) > kNul) return M;
     return eZijde == WAP_ZIJDE_1 ? 1.0 : -1.0;
 }
 
 double KRBET_GetDefaultTheta(int16_t e2NormType) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (IsEurocode(e2NormType)) return std::atan(1.0 / 2.5) * 180.0 / kPi;  // cot theta = 2.5
     return e2NormType == KRBET_NT_TGB ? 45.0 : 0.0;
+    });
 }
 
 int32_t KRBET_Init_Drsn(BETONDRSN* d, int32_t eElementType, int32_t t_dagen) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!d) return 0;
     std::memset(d, 0, sizeof *d);
     d->Versie = 1;
     d->eElementType = eElementType;
     d->t_dagen = t_dagen;
     return 1;
+    });
 }
 
 int32_t KRBET_Create_Beton(double fck, int32_t eTypeSpanRek, int32_t eToeslag, double rho, int32_t eCement,
                            int32_t eTypeLichtbeton, int32_t /*iReserve*/, int32_t eGewapend, int32_t eOntwerpSituatie,
                            double RH, double t0, double ts, double phi, double h, int32_t /*eDiagram*/,
                            KRBET_HMATERIAAL* Materiaal) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     double gc = 0, gs = 0;
     KRBET_MATERIAAL* m = Nieuw(KRBET_MAT_BETON, fck > 0.0, eOntwerpSituatie, Materiaal, gc, gs);
     if (!m) return 0;
@@ -146,11 +151,13 @@ int32_t KRBET_Create_Beton(double fck, int32_t eTypeSpanRek, int32_t eToeslag, d
     m->h = h;
     *Materiaal = m;
     return 1;
+    });
 }
 
 int32_t KRBET_Create_BetonStaal(int32_t eStaalSoort, double fyk, double eps_uk, int32_t eTypeSpanRek,
                                 int32_t /*iReserve1*/, int32_t /*iReserve2*/, KRBET_HMATERIAAL* Materiaal,
                                 int32_t eOntwerpSituatie) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     double gc = 0, gs = 0;
     KRBET_MATERIAAL* m = Nieuw(KRBET_MAT_BETONSTAAL, fyk > 0.0 && eps_uk > 0.0, eOntwerpSituatie, Materiaal, gc, gs);
     if (!m) return 0;
@@ -169,32 +176,42 @@ int32_t KRBET_Create_BetonStaal(int32_t eStaalSoort, double fyk, double eps_uk, 
     m->k = nummer >= BETONSTAAL_B400A && nummer < BETONSTAAL_EIGEN ? kKlasse[nummer % 3] : 1.0;
     *Materiaal = m;
     return 1;
+    });
 }
 
 void KRBET_Delete_Materiaal(KRBET_HMATERIAAL* Materiaal) {
+    PlatGuardVoid(krbet::kFout, [&] {
     if (!Materiaal) return;
     VrijMateriaal(*Materiaal);
     *Materiaal = nullptr;
+    });
 }
 
 void KRBET_Set_Drsn_Oppervlak(BETONDRSN* d, int32_t eElementType, int32_t nOppervlak, OPPERVLAK* Oppervlak) {
+    PlatGuardVoid(krbet::kFout, [&] {
     if (!d) return;
     d->eElementType = eElementType;
     d->nOppervlak = Oppervlak ? std::max(nOppervlak, 0) : 0;
     d->Oppervlak = Oppervlak;
     d->bGrootheden = 0;
+    });
 }
 
 int32_t KRBET_Set_MateriaalDwarskrachtBeton(BETONDRSN* d, const KRBET_MATERIAAL* Beton) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     return d ? KopieerInSlot(d->MateriaalDwarskrachtBeton, Beton, KRBET_MAT_BETON) : 0;
+    });
 }
 
 int32_t KRBET_Set_MateriaalDwarskrachtBetonStaal(BETONDRSN* d, const KRBET_MATERIAAL* Staal) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     return d ? KopieerInSlot(d->MateriaalDwarskrachtBetonStaal, Staal, KRBET_MAT_BETONSTAAL) : 0;
+    });
 }
 
 int32_t KRBET_Bepaal_Drsn_Grootheden(BETONDRSN* d, int32_t /*eOpties*/, int32_t /*eDiagram*/, int32_t /*iReserve1*/,
                                      int32_t /*iReserve2*/) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!d) return 0;
     d->bGrootheden = 0;
     OPPERVLAK* opp = d->Oppervlak;
@@ -242,18 +259,22 @@ int32_t KRBET_Bepaal_Drsn_Grootheden(BETONDRSN* d, int32_t /*eOpties*/, int32_t 
     d->b = xmax - xmin;
     d->bGrootheden = 1;
     return 1;
+    });
 }
 
 void KRBET_Set_Drsn_Pos_LangsWapening(BETONDRSN* d, double yBoven, double yOnder) {
+    PlatGuardVoid(krbet::kFout, [&] {
     if (!d) return;
     d->yLangsWapBoven = yBoven;
     d->yLangsWapOnder = yOnder;
+    });
 }
 
 void KRBET_SetLangsWapItem(LANGSWAPENING* s, double x, double y, double diam, int32_t eZijde, int32_t eType,
                            KRBET_MATERIAAL* Staal, double dFactorOppervlak, double dFactorSterkte, int32_t bHoekstaaf,
                            int32_t eVoorspanning, double dVoorspanning, int32_t iReserve1, double dReserve1,
                            double dReserve2, int32_t iReserve2) {
+    PlatGuardVoid(krbet::kFout, [&] {
     if (!s) return;
     std::memset(s, 0, sizeof *s);
     s->x = x;
@@ -272,21 +293,26 @@ void KRBET_SetLangsWapItem(LANGSWAPENING* s, double x, double y, double diam, in
     s->dReserve2 = dReserve2;
     s->iReserve2 = iReserve2;
     s->A = KRBET_Bepaal_Staaf_Oppervlak(diam, eType, 0, 0.0);
+    });
 }
 
 void KRBET_Set_Drsn_LangsWapening(BETONDRSN* d, int32_t nStaven, LANGSWAPENING* Staven, const void* /*pReserve*/) {
+    PlatGuardVoid(krbet::kFout, [&] {
     if (!d) return;
     d->nLangsWapening = Staven ? std::max(nStaven, 0) : 0;
     d->LangsWapening = Staven;
     double As = 0.0;
     for (int32_t i = 0; i < d->nLangsWapening; ++i) As += Staven[i].A * Staven[i].dFactorOppervlak;
     d->As = As;
+    });
 }
 
 void KRBET_Delete_Drsn_Ber(BETONDRSN* d) {
+    PlatGuardVoid(krbet::kFout, [&] {
     if (!d) return;
     // The library keeps no calculation data beyond the record; the computed quantities go.
     d->bGrootheden = 0;
+    });
 }
 
 }  // extern "C"

@@ -26,6 +26,7 @@ extern "C" {
 
 double EN2_P11_3_1_4_h6_epscs(double fck, double h0, double RH, double ts, int32_t cement, double t,
                               BETONDRSN* d) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (fck <= 0.0 || h0 <= 0.0 || t <= 0.0 || RH < 0.0 || !IsCementKlasse(cement)) return 0.0;
     const double fcm = Fcm(fck);
     // (B.11), (B.12): alpha_ds1 and alpha_ds2 of the cement class.
@@ -55,10 +56,12 @@ double EN2_P11_3_1_4_h6_epscs(double fck, double h0, double RH, double ts, int32
         d->eps_cs = eps_cs;
     }
     return eps_cs;
+    });
 }
 
 double EN2_P11_Bijlage_B1_tbv_3_1_4_h4(double fck, double h0, double RH, double t0, int32_t cement, double t,
                                        BETONDRSN* d) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (fck <= 0.0 || h0 <= 0.0 || t0 <= 0.0 || t <= t0 || RH < 0.0 || !IsCementKlasse(cement)) return 0.0;
     const double fcm = Fcm(fck);
     // (B.9): the age at loading corrected for the cement class, at least 0.5 days.
@@ -89,6 +92,7 @@ double EN2_P11_Bijlage_B1_tbv_3_1_4_h4(double fck, double h0, double RH, double 
         d->phi = phi;
     }
     return phi;
+    });
 }
 
 }  // extern "C"

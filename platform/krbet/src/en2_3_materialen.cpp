@@ -106,20 +106,25 @@ bool LeesBetonkwaliteit(const char* tekst, double& eerste, double& tweede) {
 extern "C" {
 
 double EN2_P11_3_1_1_fctm(double fck) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (fck <= 0.0) return 0.0;
     if (fck <= 50.0) return 0.30 * std::pow(fck, 2.0 / 3.0);
     return 2.12 * std::log(1.0 + Fcm(fck) / 10.0);
+    });
 }
 
-double EN2_P11_3_1_1_fctk05(double fck) { return 0.7 * EN2_P11_3_1_1_fctm(fck); }
-double EN2_P11_3_1_1_fctk95(double fck) { return 1.3 * EN2_P11_3_1_1_fctm(fck); }
+double EN2_P11_3_1_1_fctk05(double fck) { return PlatGuard(krbet::kFout, 0, [&]() -> double { return 0.7 * EN2_P11_3_1_1_fctm(fck); }); }
+double EN2_P11_3_1_1_fctk95(double fck) { return PlatGuard(krbet::kFout, 0, [&]() -> double { return 1.3 * EN2_P11_3_1_1_fctm(fck); }); }
 
 double EN2_P11_3_1_1_Ecm(double fck) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (fck <= 0.0) return 0.0;
     return 22000.0 * std::pow(Fcm(fck) / 10.0, 0.3);
+    });
 }
 
 double EN2_P11_3_1_1_eps_c23(double fck, int32_t type) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (fck <= 0.0) return 0.0;
     switch (type) {
         case SPANREK_NIETLINEAIR: return Eps_c1(fck);
@@ -128,9 +133,11 @@ double EN2_P11_3_1_1_eps_c23(double fck, int32_t type) {
         case SPANREK_RECHTHOEK: return Eps_c3(fck);
         default: return 0.0;
     }
+    });
 }
 
 double EN2_P11_3_1_1_eps_cu23(double fck, int32_t type) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (fck <= 0.0) return 0.0;
     switch (type) {
         case SPANREK_NIETLINEAIR: return Eps_cu1(fck);
@@ -139,17 +146,18 @@ double EN2_P11_3_1_1_eps_cu23(double fck, int32_t type) {
         case SPANREK_RECHTHOEK: return Eps_cu2(fck);  // eps_cu3 = eps_cu2
         default: return 0.0;
     }
+    });
 }
 
-double EN2_P11_3_1_1_Poisson(int32_t gescheurd) { return gescheurd == KRBET_JA ? 0.0 : 0.2; }
+double EN2_P11_3_1_1_Poisson(int32_t gescheurd) noexcept { return gescheurd == KRBET_JA ? 0.0 : 0.2; }
 
-double EN2_P11_3_1_2_Rho_Sterkte(int16_t eMatType) {
+double EN2_P11_3_1_2_Rho_Sterkte(int16_t eMatType) noexcept {
     if (eMatType == MAT_BETON) return 2400.0;
     if (eMatType == MAT_LICHTBETON) return 2000.0;
     return 0.0;
 }
 
-double EN2_P11_3_1_2_h9_Bepaal_s(int32_t cement) {
+double EN2_P11_3_1_2_h9_Bepaal_s(int32_t cement) noexcept {
     switch (cement) {
         case CEMENT_S: return 0.38;
         case CEMENT_N: return 0.25;
@@ -159,19 +167,24 @@ double EN2_P11_3_1_2_h9_Bepaal_s(int32_t cement) {
 }
 
 int32_t EN2_P11_NA_3_1_6(double* alpha_cc, double* alpha_ct) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     bool ec = IsEurocode(Norm());
     Zet(alpha_cc, ec ? 1.0 : 0.0);
     Zet(alpha_ct, ec ? 1.0 : 0.0);
     return ec ? KRBET_OK : KRBET_NOT_OK;
+    });
 }
 
 void EN2_P11_3_1_8_Bep_fctm_fl(double h, double fctm, double* fctm_fl_h, double* fctm_fl) {
+    PlatGuardVoid(krbet::kFout, [&] {
     double v = (1.6 - h / 1000.0) * fctm;
     Zet(fctm_fl_h, v);
     Zet(fctm_fl, std::max(v, fctm));
+    });
 }
 
 int32_t EN2_P11_3_1_SetBetonKwaliteit(double fck, int32_t soorttoeslag, int32_t size, char* betonkwaliteit) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (betonkwaliteit && size > 0) betonkwaliteit[0] = '\0';
     const char* naam = nullptr;
     if (soorttoeslag == TOESLAG_NORMAAL)
@@ -180,23 +193,27 @@ int32_t EN2_P11_3_1_SetBetonKwaliteit(double fck, int32_t soorttoeslag, int32_t 
         naam = ZoekKlasse(kLicht, fck);
     if (!naam) return KRBET_NOT_OK;
     return KopieerTekst(naam, betonkwaliteit, size) ? KRBET_OK : KRBET_NOT_OK;
+    });
 }
 
 int32_t EN2_Str2Betonkwaliteit(const char* beton, double* fcc, double* fck) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     double a = 0.0, b = 0.0;
     bool ok = LeesBetonkwaliteit(beton, a, b);
     Zet(fcc, ok ? a : 0.0);
     Zet(fck, ok ? b : 0.0);
     return ok ? KRBET_OK : KRBET_NOT_OK;
+    });
 }
 
-int32_t EN2_P11_IsHogeSterkteBeton(double fck) { return fck > 50.0 ? KRBET_JA : KRBET_NEE; }
+int32_t EN2_P11_IsHogeSterkteBeton(double fck) noexcept { return fck > 50.0 ? KRBET_JA : KRBET_NEE; }
 
-double EN2_P11_3_2_7_Bepaal_eps_sud(double eps_uk_waarde) { return 0.9 * eps_uk_waarde; }
-double EN2_P11_3_2_7_Es() { return 200000.0; }
-double EN2_P11_3_2_7_h3_SM_betonstaal() { return 7850.0; }
+double EN2_P11_3_2_7_Bepaal_eps_sud(double eps_uk_waarde) noexcept { return 0.9 * eps_uk_waarde; }
+double EN2_P11_3_2_7_Es() noexcept { return 200000.0; }
+double EN2_P11_3_2_7_h3_SM_betonstaal() noexcept { return 7850.0; }
 
 double EN2_P11_3_3_2(double fpk, int32_t eRelaxationClass, double Sigma_pi, double tr) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (fpk <= 0.0 || Sigma_pi <= 0.0 || tr <= 0.0) return 0.0;
     double k, c, rho1000;
     switch (eRelaxationClass) {
@@ -208,9 +225,10 @@ double EN2_P11_3_3_2(double fpk, int32_t eRelaxationClass, double Sigma_pi, doub
     const double mu = Sigma_pi / fpk;
     const double verhouding = k * rho1000 * std::exp(c * mu) * std::pow(tr / 1000.0, 0.75 * (1.0 - mu)) * 1e-5;
     return verhouding * Sigma_pi;
+    });
 }
 
-double EN2_P11_3_3_6_Bepaal_eps_sud(double eps_uk_waarde) { return 0.9 * eps_uk_waarde; }
-double EN2_P11_3_3_6_h4_SM_voorspanstaal() { return 7850.0; }
+double EN2_P11_3_3_6_Bepaal_eps_sud(double eps_uk_waarde) noexcept { return 0.9 * eps_uk_waarde; }
+double EN2_P11_3_3_6_h4_SM_voorspanstaal() noexcept { return 7850.0; }
 
 }  // extern "C"

@@ -66,46 +66,57 @@ bool IsStructuurKlasse(int32_t s) { return s >= STRUCT_S1 && s <= STRUCT_S6; }
 extern "C" {
 
 int32_t EN2_P11_4_2_h3_milieu_oud2nieuw(int32_t milieu_oud) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (milieu_oud >= MIL_X0 && milieu_oud <= MIL_XA3) return milieu_oud;
     // Older classes 1, 2a, 2b, 3, 4a, 4b, 5a, 5b, 5c: the exposure class that governs the cover.
     static const int32_t kOud[] = {MIL_XC1, MIL_XC3, MIL_XC4, MIL_XD3, MIL_XS3, MIL_XS3, MIL_XA1, MIL_XA2, MIL_XA3};
     if (milieu_oud >= 1 && milieu_oud <= 9) return kOud[milieu_oud - 1];
     return MIL_GEEN;
+    });
 }
 
 double EN2_P11_4_4_1_2_table_4_4_N(int32_t struct_class, int32_t milieu) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     const int k = Kolom(milieu);
     if (!IsEurocode(Norm()) || !IsStructuurKlasse(struct_class) || k < 0) return 0.0;
     return kTabel44N[struct_class - 1][k];
+    });
 }
 
 double EN2_P11_4_4_1_2_table_4_5_N(int32_t struct_class, int32_t milieu) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     const int16_t norm = Norm();
     const int k = Kolom(milieu);
     if (!IsEurocode(norm) || !IsStructuurKlasse(struct_class) || k < 0) return 0.0;
     if (norm == KRBET_NT_EC_NL) return kTabel45NL[struct_class - 1][milieu == MIL_XD3 ? 5 : k];
     return kTabel45N[struct_class - 1][k];
+    });
 }
 
 void EN2_P11_NA_4_4_1_2(double* delta_c_dur_gamma, double* delta_c_dur_st, double* delta_c_dur_add) {
+    PlatGuardVoid(krbet::kFout, [&] {
     Zet(delta_c_dur_gamma, 0.0);
     Zet(delta_c_dur_st, 0.0);
     Zet(delta_c_dur_add, 0.0);
+    });
 }
 
-double EN2_P11_4_4_1_2_h9_min_sterkte() { return 25.0; }
+double EN2_P11_4_4_1_2_h9_min_sterkte() noexcept { return 25.0; }
 
-double EN2_P11_4_4_1_h4_2_Min() { return 10.0; }
+double EN2_P11_4_4_1_h4_2_Min() noexcept { return 10.0; }
 
 double EN2_P11_NA_4_4_1_3_delta_c_dev_kwal(int32_t kwaliteitsbeheersing) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     const int16_t norm = Norm();
     if (norm == KRBET_NT_EC_NL) return 5.0;
     if (norm == KRBET_NT_EC_B || norm == KRBET_NT_EC_CEN) return kwaliteitsbeheersing == KRBET_JA ? 5.0 : 10.0;
     return 0.0;
+    });
 }
 
 int32_t EN_206_1_Tabel_F1_Bepaal_WCF_Cement(int32_t milieu, double* wcf, double* cement, char* MinimumBetonklasse,
                                             int32_t dimMinimumBetonklasse) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     Zet(wcf, 0.0);
     Zet(cement, 0.0);
     if (MinimumBetonklasse && dimMinimumBetonklasse > 0) MinimumBetonklasse[0] = '\0';
@@ -117,6 +128,7 @@ int32_t EN_206_1_Tabel_F1_Bepaal_WCF_Cement(int32_t milieu, double* wcf, double*
         return KRBET_OK;
     }
     return KRBET_NOT_OK;
+    });
 }
 
 }  // extern "C"

@@ -50,24 +50,29 @@ const KRBET_MATERIAAL* BetonVan(const BETONDRSN* d) {
 extern "C" {
 
 double EN2_P11_NA_5_2_h5_theta_0() {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     const int16_t norm = Norm();
     if (norm == KRBET_NT_EC_NL) return 1.0 / 300.0;
     if (norm == KRBET_NT_EC_B || norm == KRBET_NT_EC_CEN) return 1.0 / 200.0;
     return 0.0;
+    });
 }
 
-int32_t EN2_P11_5_3_1_h3_Is_Gedrongen(double h, double l) {
+int32_t EN2_P11_5_3_1_h3_Is_Gedrongen(double h, double l) noexcept {
     if (h <= 0.0 || l <= 0.0) return KRBET_NEE;
     return l < 3.0 * h ? KRBET_JA : KRBET_NEE;
 }
 
 void EN2_P11_NA_5_5_k5_k6(double* k5, double* k6) {
+    PlatGuardVoid(krbet::kFout, [&] {
     const bool ec = IsEurocode(Norm());
     Zet(k5, ec ? 0.7 : 0.0);
     Zet(k6, ec ? 0.8 : 0.0);
+    });
 }
 
 double EN2_P11_NA_5_5_h4_herverdeling(int32_t stl_soort_hfd) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     double k5 = 0.0, k6 = 0.0;
     EN2_P11_NA_5_5_k5_k6(&k5, &k6);
     // Ductility class of the grade number: A, B, C for n % 3 = 0, 1, 2; an unknown steel counts
@@ -75,46 +80,54 @@ double EN2_P11_NA_5_5_h4_herverdeling(int32_t stl_soort_hfd) {
     const bool bekend = stl_soort_hfd >= BETONSTAAL_B400A && stl_soort_hfd < BETONSTAAL_EIGEN;
     const bool klasseBofC = bekend && stl_soort_hfd % 3 != 0;
     return klasseBofC ? k5 : k6;
+    });
 }
 
-BOOL EN2_P11_5_8_2_h6(double NB, double NEd, double beta) {
+BOOL EN2_P11_5_8_2_h6(double NB, double NEd, double beta) noexcept {
     if (NEd <= 0.0) return TRUE;
     if (NEd >= NB) return FALSE;
     return beta / (NB / NEd - 1.0) < 0.1 ? TRUE : FALSE;
 }
 
 int32_t EN2_P11_NA_5_8_6(double* gammacE) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     const bool ec = IsEurocode(Norm());
     Zet(gammacE, ec ? 1.2 : 0.0);
     return ec ? KRBET_OK : KRBET_NOT_OK;
+    });
 }
 
-double EN2_P11_5_8_7_3_frm_5_28(double M_0Ed, double beta, double N_B, double N_Ed) {
+double EN2_P11_5_8_7_3_frm_5_28(double M_0Ed, double beta, double N_B, double N_Ed) noexcept {
     if (N_Ed <= 0.0 || beta == 0.0) return M_0Ed;
     if (N_Ed >= N_B) return KRBET_NVT;
     return M_0Ed * (1.0 + beta / (N_B / N_Ed - 1.0));
 }
 
-double EN2_P11_5_8_8_2_frm_5_32_Meq(double M01, double M02) { return Equivalent(M01, M02); }
+double EN2_P11_5_8_8_2_frm_5_32_Meq(double M01, double M02) { return PlatGuard(krbet::kFout, 0, [&]() -> double { return Equivalent(M01, M02); }); }
 
-double EN2_P11_5_8_8_2_h2(double e01, double e02) { return Equivalent(e01, e02); }
+double EN2_P11_5_8_8_2_h2(double e01, double e02) { return PlatGuard(krbet::kFout, 0, [&]() -> double { return Equivalent(e01, e02); }); }
 
 void EN2_P11_5_8_8_2_h4_c(double* CxDefault, double* CxMin, double* CxMax) {
+    PlatGuardVoid(krbet::kFout, [&] {
     Zet(CxDefault, 10.0);
     Zet(CxMin, 8.0);
     Zet(CxMax, 12.0);
+    });
 }
 
 double EN2_P11_5_8_9_h4_factor_a(int16_t e2VormType, double NEd, double NRd) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (e2VormType == QN_VORM_CIRKEL) return 2.0;
     if (e2VormType != QN_VORM_RECHTHOEK || NRd <= 0.0) return 1.0;
     static const double x[] = {0.1, 0.7, 1.0};
     static const double a[] = {1.0, 1.5, 2.0};
     return Tabel(x, a, 3, std::fabs(NEd) / NRd);
+    });
 }
 
 int32_t EN2_P11_5_8_5_table_NB1(const BETONDRSN* d, double As, double fyd, double NEd, double /*M0Ed*/,
                                 EN2_NB1_RESULTAAT* r) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (r) *r = EN2_NB1_RESULTAAT{};
     if (!d || !r || Norm() != KRBET_NT_EC_NL) return KRBET_NOT_OK;
     const KRBET_MATERIAAL* beton = BetonVan(d);
@@ -133,6 +146,7 @@ int32_t EN2_P11_5_8_5_table_NB1(const BETONDRSN* d, double As, double fyd, doubl
     r->EId = std::fabs(r->alpha_n) < 1.0 ? rij->E_f * d->Ixx : 0.0;
     r->id = rij->id;
     return KRBET_OK;
+    });
 }
 
 }  // extern "C"

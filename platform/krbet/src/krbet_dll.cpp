@@ -37,6 +37,7 @@ double Bundeldiameter(double somKwadraten) {
 extern "C" {
 
 int32_t Init_Beton_Dlls(HWND hWnd, int16_t e2NormType, STR_BETON_DLL_INFO* info) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!info) return 0;
     // A host that knows a smaller record than ours cannot hold the fields we write.
     if (info->Size != 0 && info->Size < static_cast<int32_t>(sizeof(STR_BETON_DLL_INFO))) return 0;
@@ -47,16 +48,19 @@ int32_t Init_Beton_Dlls(HWND hWnd, int16_t e2NormType, STR_BETON_DLL_INFO* info)
     // The variant getter reports the variant last given here, whichever record the host passed.
     if (info != KRLIB_GetNormFnPointer(2)) KRLIB_SetNormBeton(e2NormType);
     return 1;
+    });
 }
 
 void Desel_Beton_Dlls(STR_BETON_DLL_INFO* info) {
+    PlatGuardVoid(krbet::kFout, [&] {
     if (info) info->hWnd = nullptr;
+    });
 }
 
-float Rel_Info_KRBET() { return 6.1f; }
+float Rel_Info_KRBET() noexcept { return 6.1f; }
 
-int32_t KRBET_MSVS_CheckVersie() { return 17; }
+int32_t KRBET_MSVS_CheckVersie() noexcept { return 17; }
 
-void Init_of_Exit_KRBET(const char*, int) {}
+void Init_of_Exit_KRBET(const char*, int) noexcept {}
 
 }  // extern "C"

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plat_guard.h"
 #include "plat_krbet.h"
 #include "plat_krlib.h"
 
 namespace krbet {
+
+// The failure path of the library's exports (PlatGuard).
+inline constexpr krlib::ExportPad kFout{"KRBET"};
 
 constexpr double kPi = 3.14159265358979323846;
 // The smallest size that counts as a value (sizes at or below it count as 0).

@@ -56,26 +56,31 @@ double StrengOppervlak(double diam, int32_t type) {
 
 extern "C" {
 
-int32_t KRBET_Str2Betonkwaliteit(const char* szBeton, double* fcc, double* fck) {
+int32_t KRBET_Str2Betonkwaliteit(const char* szBeton, double* fcc, double* fck) noexcept {
     return EN2_Str2Betonkwaliteit(szBeton, fcc, fck);
 }
 
 int32_t KRBET_Bepaal_Elasticiteitsmodulus_Beton(double fd_ck, double* Eb) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     Zet(Eb, fd_ck > 0.0 ? EN2_P11_3_1_1_Ecm(fd_ck) : 0.0);
     return fd_ck > 0.0 ? KRBET_OK : KRBET_NOT_OK;
+    });
 }
 
-double KRBET_Bepaal_Emodulus_BetonStaal() { return EN2_P11_3_2_7_Es(); }
+double KRBET_Bepaal_Emodulus_BetonStaal() { return PlatGuard(krbet::kFout, 0, [&]() -> double { return EN2_P11_3_2_7_Es(); }); }
 
 double KRBET_Bepaal_SM_Beton(int32_t soort, int32_t eGewapend) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     const bool gewapend = eGewapend == KRBET_JA;
     if (soort == TOESLAG_NORMAAL) return gewapend && Norm() != KRBET_NT_TGB ? 2500.0 : 2400.0;
     if (soort >= TOESLAG_LICHT_1_0 && soort <= TOESLAG_LICHT_2_0)
         return 1050.0 + 200.0 * (soort - TOESLAG_LICHT_1_0) + (gewapend ? 100.0 : 0.0);  // Table 11.1
     return 0.0;
+    });
 }
 
 void KRBET_Bepaling_Alpha_cc_en_ct(int32_t soort_toeslag, int32_t eGewapendBeton, double* alpha_cc, double* alpha_ct) {
+    PlatGuardVoid(krbet::kFout, [&] {
     double acc = 0.0, act = 0.0;
     const int16_t norm = Norm();
     if (soort_toeslag >= TOESLAG_LICHT_1_0 && soort_toeslag <= TOESLAG_LICHT_2_0) {
@@ -88,17 +93,19 @@ void KRBET_Bepaling_Alpha_cc_en_ct(int32_t soort_toeslag, int32_t eGewapendBeton
     }
     Zet(alpha_cc, acc);
     Zet(alpha_ct, act);
+    });
 }
 
-BOOL KRBET_IsGeribd(double staal_kwal) { return staal_kwal >= 240.0 ? TRUE : FALSE; }
+BOOL KRBET_IsGeribd(double staal_kwal) noexcept { return staal_kwal >= 240.0 ? TRUE : FALSE; }
 
-int32_t KRBET_BepWapStaafTypeUitKwaliteit(double dStaalKwaliteit) {
+int32_t KRBET_BepWapStaafTypeUitKwaliteit(double dStaalKwaliteit) noexcept {
     return KRBET_IsGeribd(dStaalKwaliteit) ? STAAF_GERIBD : STAAF_GLAD;
 }
 
-int32_t KRBET_BepStaalSoort(double /*StaKwa*/, int32_t /*code_feb_500*/) { return VBC_STAAL_GEEN; }
+int32_t KRBET_BepStaalSoort(double /*StaKwa*/, int32_t /*code_feb_500*/) noexcept { return VBC_STAAL_GEEN; }
 
 int32_t KRBET_BepaalWapStaafType_Uit_TypenaamEnIndented(const char* szNaam, const char* type, BOOL indented) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     const char letter = type ? type[0] : '\0';
     switch (letter) {
         case 'C': return indented ? STAAF_DRAAD : STAAF_DRAAD_GLAD;
@@ -111,9 +118,11 @@ int32_t KRBET_BepaalWapStaafType_Uit_TypenaamEnIndented(const char* szNaam, cons
         }
         default: return STAAF_GEEN;
     }
+    });
 }
 
 int32_t KRBET_Bepaal_Staaf_Gegevens_Voorspanstaal(double diam, int32_t* soort, int32_t* type, double* A) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     int32_t s = VBC_STAAL_GEEN, t = STAAF_GEEN;
     double a = 0.0;
     if ((a = Zoek(kStreng7, diam)) > 0.0) {
@@ -131,51 +140,66 @@ int32_t KRBET_Bepaal_Staaf_Gegevens_Voorspanstaal(double diam, int32_t* soort, i
     Zet(type, t);
     Zet(A, a);
     return t != STAAF_GEEN ? KRBET_OK : KRBET_NOT_OK;
+    });
 }
 
 double KRBET_Bepaal_Staaf_Oppervlak(double diam, int32_t type, int32_t /*iReserve*/, double dDefaultOppervlak) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (dDefaultOppervlak > 0.0) return dDefaultOppervlak;
     if (diam <= 0.0) return 0.0;
     if (type == STAAF_STRENG_7 || type == STAAF_STRENG_3) return StrengOppervlak(diam, type);
     return KRBET_WapOpp(diam);
+    });
 }
 
 int32_t KRBET_BetonStaalOmschrijving(int16_t e2NormType, int32_t soort, char* omschrijving, int32_t dimOmschrijving) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (omschrijving && dimOmschrijving > 0) omschrijving[0] = '\0';
     if (!IsEurocode(e2NormType) || soort < 0 || soort >= BETONSTAAL_AANTAL) return KRBET_NOT_OK;
     return KopieerTekst(kStaalNamen[soort], omschrijving, dimOmschrijving) ? KRBET_OK : KRBET_NOT_OK;
+    });
 }
 
 int32_t KRBET_CountBetonStaalOmschrijvingen(int16_t e2NormType) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (e2NormType == KRBET_NT_TGB) return 7;  // the seven steel names of the older Dutch codes
     return IsEurocode(e2NormType) ? BETONSTAAL_AANTAL : 0;
+    });
 }
 
-BOOL KRBET_IsEigenBetonStaal(int32_t betonstaalnummer) { return betonstaalnummer == BETONSTAAL_EIGEN ? TRUE : FALSE; }
+BOOL KRBET_IsEigenBetonStaal(int32_t betonstaalnummer) noexcept { return betonstaalnummer == BETONSTAAL_EIGEN ? TRUE : FALSE; }
 
-double KRBET_WapOpp(double Diam) { return kPi / 4.0 * Diam * Diam; }
+double KRBET_WapOpp(double Diam) noexcept { return kPi / 4.0 * Diam * Diam; }
 
 double KRBET_Bepaal_Relaxatie_Verlies(double fpk, int32_t klasse, double sigma_pi, double uren) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     return EN2_P11_3_3_2(fpk, klasse, sigma_pi, uren);
+    });
 }
 
 double EN2_P11_8_9_1_h2_frm_8_14(double dPhi, int32_t nStavenInBundel, int32_t eVertDrukStavenOfInOverlap) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (nStavenInBundel < 1 || dPhi <= 0.0) return 0.0;
     const int32_t n = std::min(nStavenInBundel, BundelLimiet(eVertDrukStavenOfInOverlap));
     return Bundeldiameter(n * dPhi * dPhi);
+    });
 }
 
 double EN2_P11_8_9_1_h2_frm_8_14_verschillende_diameters(const double* dPhi, int32_t nStavenInBundel,
                                                           int32_t eVertDrukStavenOfInOverlap) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (!dPhi || nStavenInBundel < 1) return 0.0;
     const int32_t n = std::min(nStavenInBundel, BundelLimiet(eVertDrukStavenOfInOverlap));
     double som = 0.0;
     for (int32_t i = 0; i < n; ++i) som += dPhi[i] > 0.0 ? dPhi[i] * dPhi[i] : 0.0;
     return Bundeldiameter(som);
+    });
 }
 
 double KRBET_BepaalFictieveKenmiddellijnBijBundels(double dPhi, int32_t n, int32_t eVert) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
     return EN2_P11_8_9_1_h2_frm_8_14(dPhi, n, eVert);
+    });
 }
 
 }  // extern "C"

@@ -155,6 +155,7 @@ extern "C" {
 
 int32_t KRBET_wapstr2WapComb(const char* szWapening, int32_t eSoort, double dBreedte, double /*dReserve*/,
                              WapComb* Comb) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!Comb) return 0;
     *Comb = WapComb{};
     double A = 0.0;
@@ -171,9 +172,11 @@ int32_t KRBET_wapstr2WapComb(const char* szWapening, int32_t eSoort, double dBre
     }
     Sluit(*Comb, aantal);
     return 1;
+    });
 }
 
 int32_t KRBET_add_wapcomb2WapComb(const WapComb* a, const WapComb* b, double /*dBreedte*/, WapComb* Som) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (!Som) return 0;
     WapComb c{};
     int aantal = 0;
@@ -185,9 +188,11 @@ int32_t KRBET_add_wapcomb2WapComb(const WapComb* a, const WapComb* b, double /*d
     Sluit(c, aantal);
     *Som = c;
     return 1;
+    });
 }
 
 BOOL KRBET_IsWapCombGelijk(const WapComb* a, const WapComb* b) {
+    return PlatGuard(krbet::kFout, FALSE, [&]() -> BOOL {
     if (!a || !b) return a == b ? TRUE : FALSE;
     const WAPGROEP* ga[2];
     const WAPGROEP* gb[2];
@@ -206,10 +211,12 @@ BOOL KRBET_IsWapCombGelijk(const WapComb* a, const WapComb* b) {
             return FALSE;
     }
     return TRUE;
+    });
 }
 
 int32_t KRBET_str2diam(const char* szWapening, int32_t eSoort, double dBreedte, WAPGROEP* Groepen, int32_t nMax,
                        double /*dReserve*/, double* dOppervlak, double* dHartOpHart) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     if (Groepen)
         for (int32_t i = 0; i < nMax; ++i) Groepen[i] = WAPGROEP{};
     Zet(dOppervlak, 0.0);
@@ -229,6 +236,7 @@ int32_t KRBET_str2diam(const char* szWapening, int32_t eSoort, double dBreedte, 
     Zet(dOppervlak, som);
     Zet(dHartOpHart, r.s);
     return r.n;
+    });
 }
 
 }  // extern "C"

@@ -246,7 +246,7 @@ void krg_RecreateFonts(int32_t s1a, int32_t s1b, int32_t s2a, int32_t s2b, int32
                        int32_t f2);
 void krg_DestroyDefaultFonts(void);
 void krg_DestroyTabelFont(void);
-void krg_FreeFontList(void);
+void krg_FreeFontList(void) noexcept;
 int32_t krg_GetTabelFont(char* naam64, int32_t* grootte);
 uint32_t krg_CreateOrGetHfontTabel(HWND venster);
 uint32_t krg_GetFontHandle(int32_t font);

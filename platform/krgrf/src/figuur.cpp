@@ -246,6 +246,7 @@ int32_t krg_FigStart(CKrgPagina* p, float hoogte) {
 
 int32_t krg_Init_Fig(CKrgPagina* p, float x0, float y0, float b, float h, int32_t, float xmin, float ymin,
                      float xmax, float ymax, int32_t aspect, int32_t) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p || !(xmax > xmin) || !(ymax > ymin) || !(b > 0.0f) || !(h > 0.0f)) return 0;
   KrgPaginaModel& m = M(p);
   float ax, ay, aw, ah;
@@ -285,14 +286,18 @@ int32_t krg_Init_Fig(CKrgPagina* p, float x0, float y0, float b, float h, int32_
   f.wx0 = xmin - (ax - f.x) * p->figSchaal;
   f.wy0 = ymax + (ay - f.y) * p->figSchaal;
   return 1;
+  });
 }
 
 void krg_Set_Schaal(CKrgPagina* p, float schaal) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   p->schaal = schaal > 0.0f ? schaal : p->figSchaal;
+  });
 }
 
 int32_t krg_FigEnd(CKrgPagina* p) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p) return 0;
   KrgPaginaModel& m = M(p);
   try {
@@ -308,9 +313,11 @@ int32_t krg_FigEnd(CKrgPagina* p) {
   m.laatsteRegel = -1;
   Record(p, KrgPaginaActie::FigEnd, 0, 0, 0);
   return p->afgebroken || p->gestopt ? 0 : 1;
+  });
 }
 
 int32_t krg_X(CKrgPagina* p, float x) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p) return 0;
   float px, py;
   NaarPapier(p, x, 0.0f, px, py);
@@ -318,27 +325,35 @@ int32_t krg_X(CKrgPagina* p, float x) {
   double ax, ay;
   Assen(p, x, 0.0f, ax, ay);
   return static_cast<int32_t>(std::lround(px * 10.0f));
+  });
 }
 float krg_Xf(CKrgPagina* p, float x, float y) {
+  return PlatGuard(krg::kFout, 0, [&]() -> float {
   if (!p) return 0.0f;
   float px, py;
   NaarPapier(p, x, y, px, py);
   return px * 10.0f;
+  });
 }
 float krg_Yf(CKrgPagina* p, float x, float y) {
+  return PlatGuard(krg::kFout, 0, [&]() -> float {
   if (!p) return 0.0f;
   float px, py;
   NaarPapier(p, x, y, px, py);
   return py * 10.0f;
+  });
 }
 int32_t krg_Y(CKrgPagina* p, float y) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p) return 0;
   float px, py;
   NaarPapier(p, 0.0f, y, px, py);
   return static_cast<int32_t>(std::lround(py * 10.0f));
+  });
 }
 
 void krg_AddPointMinMax(CKrgPagina* p, float x, float y) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p || M(p).figuur < 0) return;
   KrgFiguur& f = M(p).figuren[static_cast<size_t>(M(p).figuur)];
   double ax, ay;
@@ -347,29 +362,37 @@ void krg_AddPointMinMax(CKrgPagina* p, float x, float y) {
   f.minX = std::min(f.minX, static_cast<float>(ax)), f.maxX = std::max(f.maxX, static_cast<float>(ax));
   f.minY = std::min(f.minY, static_cast<float>(ay)), f.maxY = std::max(f.maxY, static_cast<float>(ay));
   f.extent = true;
+  });
 }
 
 void krg_Init_Ass(CKrgPagina* p, float x, float y, float hoek) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   M(p).asX = x, M(p).asY = y, M(p).asHoek = hoek;
+  });
 }
 void krg_Move_Ass(CKrgPagina* p, float dx, float dy, float hoek) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   KrgPaginaModel& m = M(p);
   const double c = std::cos(m.asHoek * kPi / 180.0), s = std::sin(m.asHoek * kPi / 180.0);
   m.asX += c * dx - s * dy;
   m.asY += s * dx + c * dy;
   m.asHoek += hoek;
+  });
 }
 
 void krg_MoveTo(CKrgPagina* p, float x, float y) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (p == nullptr) return;
   p->acties.push_back({KrgPaginaActie::MoveTo, x, y, 0});
   p->penX = x;
   p->penY = y;
+  });
 }
 
 void krg_LineTo(CKrgPagina* p, float x, float y) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (p == nullptr) return;
   p->acties.push_back({KrgPaginaActie::LineTo, x, y, 0});
   if (Open(p)) {
@@ -383,24 +406,30 @@ void krg_LineTo(CKrgPagina* p, float x, float y) {
   }
   p->penX = x;
   p->penY = y;
+  });
 }
 
 void krg_Cir(CKrgPagina* p, float x, float y, float r) {
+  PlatGuardVoid(krg::kFout, [&] {
   KrgItem c;
   if (!p || !Rond(p, KrgPaginaActie::Cirkel, x, y, r, c)) return;
   if (M(p).kwast) c.gevuld = true, c.vulKleur = M(p).kwastKleur;
   Voeg(p, c);
+  });
 }
 
 void krg_ArcCen(CKrgPagina* p, float x, float y, float r, float begin, float eind) {
+  PlatGuardVoid(krg::kFout, [&] {
   KrgItem c;
   if (!p || !Rond(p, KrgPaginaActie::Boog, x, y, r, c)) return;
   c.a0 = begin + static_cast<float>(M(p).asHoek);
   c.a1 = eind + static_cast<float>(M(p).asHoek);
   Voeg(p, c);
+  });
 }
 
 void krg_Ellipse(CKrgPagina* p, float x1, float y1, float x2, float y2) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   Record(p, KrgPaginaActie::Ellips, (x1 + x2) / 2, (y1 + y2) / 2, std::fabs(x2 - x1) / 2);
   if (!Open(p)) return;
@@ -410,6 +439,7 @@ void krg_Ellipse(CKrgPagina* p, float x1, float y1, float x2, float y2) {
   NaarPapier(p, x2, y2, e.x2, e.y2);
   if (M(p).kwast) e.gevuld = true, e.vulKleur = M(p).kwastKleur;
   Voeg(p, e);
+  });
 }
 
 namespace {
@@ -589,14 +619,17 @@ void LaatTekstenLos(KrgPaginaModel& m) {
 }  // namespace
 
 void krg_TextOut(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning, const char* tekst, int32_t lengte) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p || !tekst) return;
   const std::string t = Deel(tekst, lengte);
   Record(p, KrgPaginaActie::TekstUit, x, y, hoek, t.c_str());
   if (!Open(p)) return;
   Voeg(p, TekstItem(p, x, y, hoek, uitlijning, t));
+  });
 }
 
 void krg_TekstItemKader(const KrgItem* it, float* kader) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!it || !kader) return;
   const float w = Breedte(it->font, it->grootte, it->tekst, it->attrib), em = it->grootte * 25.4f / 72.0f;
   const double a = it->hoek * kPi / 180.0;
@@ -607,19 +640,24 @@ void krg_TekstItemKader(const KrgItem* it, float* kader) {
                       it->y + uy * w - vy * boven, it->x + ux * w + vx * onder, it->y + uy * w + vy * onder,
                       it->x + vx * onder,          it->y + vy * onder};
   std::memcpy(kader, c, sizeof c);
+  });
 }
 
 void krg_TekstKader(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijning, const char* tekst, float* kader) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p || !tekst || !kader) return;
   const KrgItem it = TekstItem(p, x, y, hoek, uitlijning, tekst);
   krg_TekstItemKader(&it, kader);
+  });
 }
 
 int32_t krg_KaderVrij(CKrgPagina* p, const float* kader, float inzet) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p || !kader) return 0;
   const KrgPaginaModel& m = M(p);
   const float gebied[4] = {m.areaX, m.areaY, m.areaB, m.areaH};
   return KaderVrij(m, m.bladen.empty() ? 0 : m.bladen.size() - 1, m.figuur, gebied, kader, inzet) ? 1 : 0;
+  });
 }
 
 int32_t krg_VrijeTekst(CKrgPagina* p, const KRG_TEKSTPLEK* plekken, int32_t n, float hoek, const char* tekst,
@@ -674,6 +712,7 @@ void krg_HoudTekstenVast(CKrgPagina* p, int32_t vast) {
 }
 
 void krg_SelectPen(CKrgPagina* p, int32_t stijl, float breedte, COLORREF kleur, int32_t) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   KrgPaginaModel& m = M(p);
   m.oudePen = m.pen;
@@ -685,30 +724,40 @@ void krg_SelectPen(CKrgPagina* p, int32_t stijl, float breedte, COLORREF kleur, 
   a.kolom = stijl;
   a.waarde = m.pen.breedte;
   Actie(p, a);
+  });
 }
 void krg_SelectOldPen(CKrgPagina* p) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   M(p).pen = M(p).oudePen;
+  });
 }
 void krg_GetPen(const CKrgPagina* p, int32_t* stijl, float* breedte, COLORREF* kleur) {
+  PlatGuardVoid(krg::kFout, [&] {
   KrgPen pen{0, 0.0f, 0};
   if (p) pen = p->Model().pen;
   if (stijl) *stijl = pen.stijl;
   if (breedte) *breedte = pen.breedte;
   if (kleur) *kleur = pen.kleur;
+  });
 }
 COLORREF krg_GetBrush(const CKrgPagina* p) {
+  return PlatGuard(krg::kFout, 0, [&]() -> COLORREF {
   if (!p) return 0xFFFFFFFFu;
   const KrgPaginaModel& m = p->Model();
   return m.kwast ? m.kwastKleur : 0xFFFFFFFFu;
+  });
 }
 void krg_SelectBrush(CKrgPagina* p, COLORREF kleur) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   M(p).kwast = kleur != 0xFFFFFFFFu;
   M(p).kwastKleur = kleur;
+  });
 }
 
 int32_t krg_VulVeelhoeken(CKrgPagina* p, const float* xy, const int32_t* ringPunten, int32_t ringen) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p || !xy || !ringPunten || ringen <= 0) return 0;
   int32_t totaal = 0;
   for (int32_t r = 0; r < ringen; ++r) totaal += ringPunten[r] > 0 ? ringPunten[r] : 0;
@@ -737,6 +786,7 @@ int32_t krg_VulVeelhoeken(CKrgPagina* p, const float* xy, const int32_t* ringPun
   krg::ZorgVoorBlad(p);
   krg::M(p).bladen.back().items.push_back(std::move(it));
   return 1;
+  });
 }
 
 int32_t krg_PolyPolyFill(CKrgPagina* p, const char* vorm, float x, float y, float hoek, float schaal) {
@@ -774,18 +824,23 @@ int32_t krg_PolyPolyFill(CKrgPagina* p, const char* vorm, float x, float y, floa
 }
 
 void krg_ClipRgnSet(CKrgPagina* p, float x0, float y0, float b, float h) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   KrgPaginaModel& m = M(p);
   const float bx = p->inFiguur ? p->figX : 0.0f, by = p->inFiguur ? p->figY : 0.0f;
   m.clip = true;
   m.clipX = bx + x0, m.clipY = by + y0, m.clipB = b, m.clipH = h;
   Record(p, KrgPaginaActie::Clip, x0, y0, b);
+  });
 }
 void krg_ClipRgnEnd(CKrgPagina* p) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (p) M(p).clip = false;
+  });
 }
 
 void krg_Text_Afm(CKrgPagina* p, const char* tekst, int32_t lengte, float hoek, float* breedte, float* hoogte) {
+  PlatGuardVoid(krg::kFout, [&] {
   float b = 0.0f, h = 0.0f;
   if (p && tekst) {
     const std::string t = Deel(tekst, lengte);
@@ -806,13 +861,17 @@ void krg_Text_Afm(CKrgPagina* p, const char* tekst, int32_t lengte, float hoek, 
   }
   if (breedte) *breedte = b;
   if (hoogte) *hoogte = h;
+  });
 }
 
 void krg_TextAfmetingVanStandaardTekst(CKrgPagina* p, float* breedte, float* hoogte) {
+  PlatGuardVoid(krg::kFout, [&] {
   krg_Text_Afm(p, "X", 1, 0.0f, breedte, hoogte);
+  });
 }
 
 int32_t krg_Wyz_Font_Afm(CKrgPagina* p, int32_t font, float factor, float* bewaard, KRG_FONTAFM* rec) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p || (font != 0 && font != 1) || !(factor > 0.0f)) return 0;
   float& g = M(p).figFont[font];
   const float oud = g > 0.0f ? g : Font(font).grootte;
@@ -820,29 +879,41 @@ int32_t krg_Wyz_Font_Afm(CKrgPagina* p, int32_t font, float factor, float* bewaa
   if (rec) rec->grootte = oud;
   g = oud * factor;
   return 1;
+  });
 }
 int32_t krg_Restore_Font_Afm(CKrgPagina* p, int32_t font, float bewaard, KRG_FONTAFM* rec) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p || (font != 0 && font != 1)) return 0;
   // Nothing saved: the font returns to its default size.
   M(p).figFont[font] = bewaard > 0.0f ? bewaard : rec && rec->grootte > 0.0f ? rec->grootte : 0.0f;
   return 1;
+  });
 }
-void krg_DestroySchuinFont(CKrgPagina*) {}
+void krg_DestroySchuinFont(CKrgPagina*) { PlatGuardVoid(krg::kFout, [&] {  }); }
 
 void krg_SetDxfLayer(CKrgPagina* p, const char* laag) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (p) M(p).dxfLaag = laag && *laag ? laag : "0";
+  });
 }
 void krg_SetDxfFont(CKrgPagina* p, const char* naam, int32_t) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (p) M(p).dxfFont = naam ? naam : "";
+  });
 }
 void krg_SetTxtLayer(CKrgPagina* p, const char* laag) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (p) M(p).txtLaag = laag && *laag ? laag : "0";
+  });
 }
 void krg_SetTxtSize(CKrgPagina* p, float grootte) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (p) M(p).txtGrootte = grootte > 0.0f ? grootte : 0.0f;
+  });
 }
 
 void krg_DxfInsBlock(CKrgPagina* p, const char* naam, float x, float y, float sx, float sy, float hoek) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p || !naam || !*naam) return;
   Record(p, KrgPaginaActie::Blok, x, y, sx, naam);
   if (!Open(p)) return;
@@ -854,6 +925,7 @@ void krg_DxfInsBlock(CKrgPagina* p, const char* naam, float x, float y, float sx
   b.sy = sy * SchaalMm(p);
   b.hoek = hoek + static_cast<float>(M(p).asHoek);
   Voeg(p, b);
+  });
 }
 
 KRG_HRGN krg_CreatePolygonRgn(const KRG_PUNT* punten, int32_t aantal, int32_t modus) {
@@ -871,6 +943,7 @@ KRG_HRGN krg_CreatePolygonRgn(const KRG_PUNT* punten, int32_t aantal, int32_t mo
 }
 
 int32_t krg_PtInRegion(KRG_HRGN regio, int32_t x, int32_t y) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   auto i = Regios().find(regio);
   if (i == Regios().end()) return 0;
   const auto& v = i->second.punten;
@@ -886,9 +959,11 @@ int32_t krg_PtInRegion(KRG_HRGN regio, int32_t x, int32_t y) {
     }
   }
   return i->second.modus == 2 ? wind != 0 : (kruis & 1);
+  });
 }
 
 int32_t krg_GetRgnBox(KRG_HRGN regio, KRG_RECHTHOEK* box) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   auto i = Regios().find(regio);
   if (i == Regios().end() || !box) return 0;
   const auto& v = i->second.punten;
@@ -899,19 +974,23 @@ int32_t krg_GetRgnBox(KRG_HRGN regio, KRG_RECHTHOEK* box) {
     box->top = std::min(box->top, q.y), box->bottom = std::max(box->bottom, q.y);
   }
   return 1;
+  });
 }
 
 int32_t krg_GetRgnCoord(KRG_HRGN regio, KRG_PUNT* punten, int32_t capaciteit, int32_t) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   auto i = Regios().find(regio);
   if (i == Regios().end() || !punten || capaciteit < 1) return 0;
   const int32_t n = std::min<int32_t>(capaciteit, static_cast<int32_t>(i->second.punten.size()));
   std::copy_n(i->second.punten.begin(), n, punten);
   return n;
+  });
 }
 
-int32_t krg_DeleteObjectRegion(KRG_HRGN regio) { return Regios().erase(regio) ? 1 : 0; }
+int32_t krg_DeleteObjectRegion(KRG_HRGN regio) { return PlatGuard(krg::kFout, 0, [&]() -> int32_t { return Regios().erase(regio) ? 1 : 0; }); }
 
 void krg_XorLijnen(CKrgPagina* p, const KRG_PUNT* punten, int32_t aantal, COLORREF) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p || !punten || aantal < 1) return;
   try {
     std::vector<KRG_PUNT> v(punten, punten + aantal);
@@ -925,9 +1004,11 @@ void krg_XorLijnen(CKrgPagina* p, const KRG_PUNT* punten, int32_t aantal, COLORR
   } catch (...) {
     krg::Uitzondering(p);
   }
+  });
 }
 
 int32_t krg_InitDIB_structure(KRG_DIB* dib, HINSTANCE, HGLOBAL info, HGLOBAL bits) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!dib) return 0;
   if (dib->handle) Beelden().erase(dib->handle);
   dib->info = info;
@@ -935,6 +1016,7 @@ int32_t krg_InitDIB_structure(KRG_DIB* dib, HINSTANCE, HGLOBAL info, HGLOBAL bit
   dib->breedte = dib->hoogte = 0;
   dib->handle = 0;
   return info ? 1 : 0;
+  });
 }
 
 int32_t krg_InitDIB(KRG_DIB* dib, HWND) {
@@ -959,10 +1041,12 @@ int32_t krg_InitDIB(KRG_DIB* dib, HWND) {
 }
 
 int32_t krg_DibInfo(const KRG_DIB* dib, int32_t* breedte, int32_t* hoogte) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!dib || !dib->handle) return 0;
   if (breedte) *breedte = dib->breedte;
   if (hoogte) *hoogte = dib->hoogte;
   return 1;
+  });
 }
 
 static int32_t TekenDIB(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, float h, bool en) {
@@ -988,32 +1072,42 @@ static int32_t TekenDIB(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, 
 }
 
 int32_t krg_DrawDIB(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, float h) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   return TekenDIB(p, dib, x, y, b, h, false);
+  });
 }
 
 int32_t krg_DrawDIBEn(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, float h) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   return TekenDIB(p, dib, x, y, b, h, true);
+  });
 }
 
 int32_t krg_PrintDIB(CKrgPagina* p, KRG_DIB* dib, float x, float y, float b, float h) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   return krg_DrawDIB(p, dib, x, y, b, h);
+  });
 }
 
 int32_t krg_AppPaint(CKrgPagina* p, KRG_DIB* dib) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p || !dib || !dib->handle) return 0;
   // Unscaled: a pixel at 96 per inch, centred horizontally.
   const float b = dib->breedte * 25.4f / 96.0f, h = dib->hoogte * 25.4f / 96.0f;
   const float vrij = (p->inFiguur ? p->figB : p->bladBreedte) - b;
   return krg_DrawDIB(p, dib, std::max(0.0f, vrij / 2), 0.0f, b, h);
+  });
 }
 
 void krg_FreeDib(KRG_DIB* dib) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!dib) return;
   if (dib->handle) Beelden().erase(dib->handle);
   // Blocks still attached belong to the structure and are freed with it, a shared one once.
   if (dib->bits && dib->bits != dib->info) GlobalFree(dib->bits);
   if (dib->info) GlobalFree(dib->info);
   *dib = KRG_DIB{};
+  });
 }
 
 }  // extern "C"

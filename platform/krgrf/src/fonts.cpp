@@ -132,11 +132,14 @@ float TekenKarakterMm() { return Breedte(5, Font(5).grootte, "0", ""); }
 extern "C" {
 
 float krg_TekstBreedteMm(int32_t font, float grootte, const char* tekst, const char* attrib) {
+  return PlatGuard(krg::kFout, 0, [&]() -> float {
   return krg::Breedte(font, grootte > 0.0f ? grootte : krg::Font(font).grootte, tekst ? tekst : "",
                       attrib ? attrib : "");
+  });
 }
 
 void krg_RecreateFonts(int32_t, int32_t s1b, int32_t, int32_t s2b, int32_t, int32_t s3b, int32_t, int32_t) {
+  PlatGuardVoid(krg::kFout, [&] {
   FontStaat& s = Staat();
   // Sizes outside what the settings dialog accepts (4 to 16 pt) keep the font as it is.
   auto zet = [&](int font, int32_t g) {
@@ -145,22 +148,27 @@ void krg_RecreateFonts(int32_t, int32_t s1b, int32_t, int32_t s2b, int32_t, int3
   zet(2, s1b);
   zet(3, s2b);
   zet(4, s3b);
+  });
 }
 
-void krg_DestroyDefaultFonts(void) { Staat() = FontStaat{}; }
-void krg_DestroyTabelFont(void) { Staat().grootte[5] = FontStaat{}.grootte[5]; }
-void krg_FreeFontList(void) {}
+void krg_DestroyDefaultFonts(void) { PlatGuardVoid(krg::kFout, [&] { Staat() = FontStaat{}; }); }
+void krg_DestroyTabelFont(void) { PlatGuardVoid(krg::kFout, [&] { Staat().grootte[5] = FontStaat{}.grootte[5]; }); }
+void krg_FreeFontList(void) noexcept {}
 
 int32_t krg_GetTabelFont(char* naam, int32_t* grootte) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (naam) std::snprintf(naam, 64, "%s", "DejaVu Sans");
   if (grootte) *grootte = static_cast<int32_t>(Staat().grootte[5]);
   return 1;
+  });
 }
 
-uint32_t krg_CreateOrGetHfontTabel(HWND) { return 0x4B000005u; }
-uint32_t krg_GetFontHandle(int32_t font) { return 0x4B000000u + static_cast<uint32_t>(font & 0xFF); }
+uint32_t krg_CreateOrGetHfontTabel(HWND) { return PlatGuard(krg::kFout, 0, [&]() -> uint32_t { return 0x4B000005u; }); }
+uint32_t krg_GetFontHandle(int32_t font) { return PlatGuard(krg::kFout, 0, [&]() -> uint32_t { return 0x4B000000u + static_cast<uint32_t>(font & 0xFF); }); }
 void krg_Free_LokaleGriekseFonts(uint32_t* handles, int32_t aantal) {
+  PlatGuardVoid(krg::kFout, [&] {
   for (int32_t i = 0; handles && i < aantal; ++i) handles[i] = 0;
+  });
 }
 
 }  // extern "C"

@@ -118,14 +118,10 @@ void SoftAssert(const char* wat, const char* formaat) {
 }
 
 int32_t Uitzondering(CKrgPagina* p) noexcept {
-  try {
-    throw;
-  } catch (const std::bad_alloc&) {
-    if (p) p->gestopt = 1;
-    OutputDebugStringA("krgrf: out of memory\n");
-  } catch (...) {
-    OutputDebugStringA("krgrf: call refused\n");
-  }
+  // The library's one failure path, as the guard of its exports takes it; without memory the page stops.
+  const bool geheugen = platguard::Beeindig();
+  if (geheugen && p) p->gestopt = 1;
+  kFout(geheugen);
   return 0;
 }
 
@@ -133,7 +129,7 @@ int32_t Uitzondering(CKrgPagina* p) noexcept {
 
 extern "C" {
 
-int32_t krg_AantalGeweigerdeFormaten(void) { return geweigerd; }
+int32_t krg_AantalGeweigerdeFormaten(void) { return PlatGuard(krg::kFout, 0, [&]() -> int32_t { return geweigerd; }); }
 
 int32_t krg_PrintfArgs(CKrgPagina* pagina, int32_t omloop, const char* formaat, const KrgArg* args, int32_t n) {
   try {
@@ -189,6 +185,7 @@ int32_t krg_PrintfArgs(CKrgPagina* pagina, int32_t omloop, const char* formaat, 
 
 int32_t krg_PrintfAutoWrapKolom(CKrgPagina* pagina, const char* tekst, int32_t optie, const char* breekTekens,
                                 int32_t kolomStart, int32_t kolomEinde) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   (void)optie;
   try {
     if (!pagina || !tekst) return 0;
@@ -221,6 +218,7 @@ int32_t krg_PrintfAutoWrapKolom(CKrgPagina* pagina, const char* tekst, int32_t o
   } catch (...) {
     return krg::Uitzondering(pagina);
   }
+  });
 }
 
 }  // extern "C"

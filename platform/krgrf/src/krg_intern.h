@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "plat_guard.h"
 #include "plat_krgrf.h"
+#include "plat_krlib.h"
 
 // Font of a font number: face, bold, size in pt.
 struct KrgFont {
@@ -73,6 +75,9 @@ struct KrgPaginaModel {
 };
 
 namespace krg {
+
+// The failure path of the library's exports (PlatGuard).
+inline constexpr krlib::ExportPad kFout{"KRGRF"};
 
 KrgFont Font(int32_t font);
 float RegelHoogte(int32_t font);  // mm

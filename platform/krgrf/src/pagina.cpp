@@ -341,6 +341,7 @@ void Afronden(CKrgPagina* p) {
 using namespace krg;
 
 void krg_PrintVrij(CKrgPagina* pagina, int32_t aantal) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (pagina == nullptr || aantal < 1) return;
   KrgPaginaActie a{KrgPaginaActie::PrintVrij};
   a.aantal = aantal;
@@ -350,19 +351,23 @@ void krg_PrintVrij(CKrgPagina* pagina, int32_t aantal) {
     const float h = RegelHoogte(pagina->font) * static_cast<float>(aantal);
     pagina->printY = std::min(pagina->printY + h, Onderkant(pagina));
   }
+  });
 }
 
 extern "C" {
 
-int32_t krg_thDCsize(void) { return static_cast<int32_t>(sizeof(KRG_thDC)); }
+int32_t krg_thDCsize(void) { return PlatGuard(krg::kFout, 0, [&]() -> int32_t { return static_cast<int32_t>(sizeof(KRG_thDC)); }); }
 
-void krg_SetFlag(int32_t vlag) { G().vlag = vlag; }
-int32_t krg_GetFlag(void) { return G().vlag; }
+void krg_SetFlag(int32_t vlag) { PlatGuardVoid(krg::kFout, [&] { G().vlag = vlag; }); }
+int32_t krg_GetFlag(void) { return PlatGuard(krg::kFout, 0, [&]() -> int32_t { return G().vlag; }); }
 
 void krg_Init_Instellingen(KRG_INSTELLINGEN* s) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (s) *s = G().inst;
+  });
 }
 int32_t krg_SetInstellingen(const KRG_INSTELLINGEN* s) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!s) return 0;
   for (float m : s->marges)
     if (!(m >= 0.0f && m <= 60.0f)) return 0;
@@ -371,32 +376,38 @@ int32_t krg_SetInstellingen(const KRG_INSTELLINGEN* s) {
   n.bladPrefix[sizeof n.bladPrefix - 1] = '\0';
   G().inst = n;
   return 1;
+  });
 }
 
-int32_t krg_GetGebruikVanBladPrefixUitXmlOfProject(void) { return G().inst.bladPrefixBron; }
-void krg_SetGebruikVanBladPrefixUitXmlOfProject(int32_t bron) { G().inst.bladPrefixBron = bron; }
-int32_t krg_GetPaginaNummeringInstelling(void) { return G().inst.paginaNummering; }
-void krg_SetPaginaNummeringInstelling(int32_t n) { G().inst.paginaNummering = n; }
+int32_t krg_GetGebruikVanBladPrefixUitXmlOfProject(void) { return PlatGuard(krg::kFout, 0, [&]() -> int32_t { return G().inst.bladPrefixBron; }); }
+void krg_SetGebruikVanBladPrefixUitXmlOfProject(int32_t bron) { PlatGuardVoid(krg::kFout, [&] { G().inst.bladPrefixBron = bron; }); }
+int32_t krg_GetPaginaNummeringInstelling(void) { return PlatGuard(krg::kFout, 0, [&]() -> int32_t { return G().inst.paginaNummering; }); }
+void krg_SetPaginaNummeringInstelling(int32_t n) { PlatGuardVoid(krg::kFout, [&] { G().inst.paginaNummering = n; }); }
 
 int32_t krg_GetBladPrefix(const char* tekst, char* buffer, int32_t bewaar) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   char p[20] = {};
   if (tekst) std::snprintf(p, sizeof p, "%s", tekst);  // at most 19 characters and the end
   if (buffer) std::memcpy(buffer, p, sizeof p);
   if (bewaar) std::memcpy(G().inst.bladPrefix, p, sizeof p);
   return static_cast<int32_t>(std::strlen(p));
+  });
 }
 
 int32_t krg_InitthDC(CKrgPagina* dc, const char* t1, const char* t2, int32_t, int32_t, int32_t soort, int32_t,
                      int32_t) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!dc) return 0;
   if (t1) std::snprintf(dc->tekst1, sizeof dc->tekst1, "%s", t1);
   if (t2) std::snprintf(dc->tekst2, sizeof dc->tekst2, "%s", t2);
   dc->soort = soort;
   ZetGeometrie(dc);
   return 1;
+  });
 }
 
 int32_t krg_Init(CKrgPagina* dc, HWND venster, KRG_HDC hdc, int32_t) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!dc) return 0;
   dc->schermVenster = venster;
   dc->hDC = hdc;
@@ -404,9 +415,11 @@ int32_t krg_Init(CKrgPagina* dc, HWND venster, KRG_HDC hdc, int32_t) {
   dc->hUitvoer = 0;
   dc->papier = 0;
   return 1;
+  });
 }
 
 int32_t krg_Init_Page(CKrgPagina* dc) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!dc) return 0;
   ZetGeometrie(dc);
   if (dc->scherm) {
@@ -416,9 +429,11 @@ int32_t krg_Init_Page(CKrgPagina* dc) {
     dc->bruikbareHoogte = dc->bladHoogte = 120.0f;
   }
   return 1;
+  });
 }
 
 int32_t krg_StartRapport(CKrgPagina* p, const char* koptekst) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p) return 0;
   p->Wis();
   p->soort = 2;
@@ -429,10 +444,12 @@ int32_t krg_StartRapport(CKrgPagina* p, const char* koptekst) {
   ZetGeometrie(p);
   std::snprintf(p->koptekst, sizeof p->koptekst, "%s", koptekst ? koptekst : "");
   return 1;
+  });
 }
 
 int32_t krg_SetRapportKader(CKrgPagina* p, const char* const* links, const char* const* rechts, int32_t regels,
                             const char* voet) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p) return 0;
   try {
     KrgPaginaModel& m = M(p);
@@ -453,9 +470,11 @@ int32_t krg_SetRapportKader(CKrgPagina* p, const char* const* links, const char*
   } catch (...) {
     return Uitzondering(p);
   }
+  });
 }
 
 int32_t krg_SetPdfInfo(CKrgPagina* p, const char* titel, const char* auteur, const char* onderwerp) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p) return 0;
   try {
     KrgPaginaModel& m = M(p);
@@ -466,17 +485,21 @@ int32_t krg_SetPdfInfo(CKrgPagina* p, const char* titel, const char* auteur, con
   } catch (...) {
     return Uitzondering(p);
   }
+  });
 }
 
 void krg_Sel_font(CKrgPagina* p, int32_t font) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   p->font = font >= 0 && font <= 7 ? font : 2;
   KrgPaginaActie a{KrgPaginaActie::Font};
   a.aantal = p->font;
   Actie(p, a);
+  });
 }
 
 void krg_SetAttrib(CKrgPagina* p, const char* masker) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   KrgPaginaModel& m = M(p);
   if (masker && masker[0] == '|') {
@@ -501,15 +524,19 @@ void krg_SetAttrib(CKrgPagina* p, const char* masker) {
   }
   KrgPaginaActie a{KrgPaginaActie::Attrib};
   Actie(p, a);
+  });
 }
 
 void krg_PrintLine(CKrgPagina* p, const char* tekst, int32_t lengte) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   const std::string t = Deel(tekst, lengte);
   Regel(p, t, 0.0f, 0, 0);
+  });
 }
 
 void krg_PrintSkipLine(CKrgPagina* p, int32_t aantal) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p || aantal < 1) return;
   ZorgVoorBlad(p);
   const float h = RegelHoogte(p->font) * static_cast<float>(aantal);
@@ -531,9 +558,11 @@ void krg_PrintSkipLine(CKrgPagina* p, int32_t aantal) {
   KrgPaginaActie a{KrgPaginaActie::SkipLine};
   a.aantal = aantal;
   Actie(p, a);
+  });
 }
 
 void krg_PrintUnderLine(CKrgPagina* p) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   ZorgVoorBlad(p);
   KrgPaginaModel& m = M(p);
@@ -548,15 +577,19 @@ void krg_PrintUnderLine(CKrgPagina* p) {
   m.bladen.back().items.push_back(l);
   p->printY = std::max(p->printY, y + 0.8f);
   Actie(p, KrgPaginaActie{KrgPaginaActie::Onderstreep});
+  });
 }
 
 void krg_PrintAt(CKrgPagina* p, float kolom, const char* tekst, int32_t lengte) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   const std::string t = Deel(tekst, lengte);
   Regel(p, t, kolom, 0, static_cast<int32_t>(std::lround(kolom / TekenKarakterMm())));
+  });
 }
 
 void krg_PrintRightAt(CKrgPagina* p, float rechts, const char* tekst, int32_t lengte) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   const std::string t = Deel(tekst, lengte);
   KrgPaginaModel& m = M(p);
@@ -573,16 +606,20 @@ void krg_PrintRightAt(CKrgPagina* p, float rechts, const char* tekst, int32_t le
   a.x = rechts;
   a.aantal = -1;  // on the previous line
   Actie(p, a);
+  });
 }
 
 void krg_PrintRight(CKrgPagina* p, const char* tekst, int32_t lengte) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   ZorgVoorBlad(p);
   krg_PrintRightAt(p, p->bruikbareBreedte, tekst, lengte);
+  });
 }
 
 int32_t krg_PrintVrij(CKrgPagina* p, const int32_t* keep, int32_t modus, float extra, KrgKopRoutine kop,
                       void* kopArgument, int32_t eersteKeer) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   if (!p) return 0;
   ZorgVoorBlad(p);
   KrgPaginaModel& m = M(p);
@@ -608,15 +645,19 @@ int32_t krg_PrintVrij(CKrgPagina* p, const int32_t* keep, int32_t modus, float e
     m.inKop = false;
   }
   return nieuw ? 1 : 0;
+  });
 }
 
 void krg_NumberOfRegularLinesToKeepTogether(CKrgPagina* p, int32_t aantal) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   const int32_t k[2] = {std::max(0, aantal), 0};
   krg_PrintVrij(p, k, 1, 0.0f, nullptr, nullptr, 0);
+  });
 }
 
 void krg_SkipToNextPage(CKrgPagina* p, float fractie) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   ZorgVoorBlad(p);
   // A new sheet unless the current one has used no more than the fraction of its height.
@@ -624,9 +665,11 @@ void krg_SkipToNextPage(CKrgPagina* p, float fractie) {
   if (gebruikt > std::max(0.0f, fractie) || fractie <= 0.0f) {
     if (p->printY > BovenkantTekst(p) + 1e-3f) NieuwBlad(p);
   }
+  });
 }
 
 void krg_SetTabelGeg1(CKrgPagina* p, const char* tekst, int32_t sleutel) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   ZorgVoorBlad(p);
   KrgInhoud i;
@@ -638,19 +681,24 @@ void krg_SetTabelGeg1(CKrgPagina* p, const char* tekst, int32_t sleutel) {
   a.tekst = i.tekst;
   a.aantal = sleutel;
   Actie(p, a);
+  });
 }
 
 CKrgPagina* krg_SchermTekening(HWND venster) {
+  return PlatGuard(krg::kFout, nullptr, [&]() -> CKrgPagina* {
   auto i = SchermTekeningen().find(venster);
   return venster && i != SchermTekeningen().end() ? i->second.get() : nullptr;
+  });
 }
 
 void krg_ResetVoorTests(void) {
+  PlatGuardVoid(krg::kFout, [&] {
   G() = Globaal{};
   SchermTekeningen().clear();
   krg_DestroyDefaultFonts();
   ResetFiguren();
   ResetTabellen();
+  });
 }
 
 }  // extern "C"

@@ -97,10 +97,12 @@ int32_t krg_TableDefine(int32_t rijen, int32_t kolommen, int32_t kopRijen, KRG_T
 }
 
 int32_t krg_TableDefineCol(KRG_TABEL* t, int32_t kolom, int32_t breedte, int32_t uitlijning, int32_t) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   Tabel* tab = Zoek(t);
   if (!tab || kolom < 0 || kolom >= tab->kolommen || breedte < 0 || breedte > 200) return 0;
   tab->kol[static_cast<size_t>(kolom)] = {breedte, std::clamp(uitlijning, -1, 1)};
   return 1;
+  });
 }
 
 int32_t krg_TableDefineCells(KRG_TABEL* t) {
@@ -115,23 +117,28 @@ int32_t krg_TableDefineCells(KRG_TABEL* t) {
 }
 
 int32_t krg_TableDefineHeader(KRG_TABEL* t, int32_t, const char* t1, const char* t2, const char* t3, int32_t) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   Tabel* tab = Zoek(t);
   if (!tab) return 0;
   tab->kop[0] = t1 ? t1 : "";
   tab->kop[1] = t2 ? t2 : "";
   tab->kop[2] = t3 ? t3 : "";
   return 1;
+  });
 }
 
 int32_t krg_TableDefineSubHeader(KRG_TABEL* t, int32_t, const char* t1, const char* t2) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   Tabel* tab = Zoek(t);
   if (!tab) return 0;
   tab->sub[0] = t1 ? t1 : "";
   tab->sub[1] = t2 ? t2 : "";
   return 1;
+  });
 }
 
 int32_t krg_TableFillCol(KRG_TABEL* t, int32_t kolom, int32_t vanaf, const char* tekst) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   Tabel* tab = Zoek(t);
   if (!tab || tab->cel.empty() || kolom < 0 || kolom >= tab->kolommen) return 0;
   for (int32_t r = std::max(0, vanaf); r < tab->rijen; ++r) {
@@ -140,29 +147,36 @@ int32_t krg_TableFillCol(KRG_TABEL* t, int32_t kolom, int32_t vanaf, const char*
     c.attrib.clear();
   }
   return 1;
+  });
 }
 
 int32_t krg_TableCell_Text(KRG_TABEL* t, int32_t rij, int32_t kolom, const char* formaat, const char* attrib,
                            const char* tekst) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   KrgArg a{KrgArg::Str};
   a.s = tekst ? tekst : "";
   return ZetCel(t, rij, kolom, formaat ? formaat : "%s", attrib, a);
+  });
 }
 
 int32_t krg_TableCell_Double(KRG_TABEL* t, int32_t rij, int32_t kolom, const char* formaat, const char* attrib,
                              double waarde) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   KrgArg a{KrgArg::Dbl};
   a.d = waarde;
   return ZetCel(t, rij, kolom, formaat ? formaat : "%g", attrib, a);
+  });
 }
 
 int32_t krg_TableCellSpan(KRG_TABEL* t, int32_t rij, int32_t kolom, int32_t rijen) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   Tabel* tab = Zoek(t);
   Cel* c = ZoekCel(t, rij, kolom);
   if (!c || rijen < 1 || rij + rijen > tab->rijen) return 0;
   c->span = rijen;
   for (int32_t r = rij + 1; r < rij + rijen; ++r) tab->cel[static_cast<size_t>(r)][static_cast<size_t>(kolom)].bedekt = true;
   return 1;
+  });
 }
 
 int32_t krg_TablePrint(KRG_TABEL* t, CKrgPagina* p, int32_t positie, int32_t, int32_t) {
@@ -268,9 +282,11 @@ int32_t krg_TablePrint(KRG_TABEL* t, CKrgPagina* p, int32_t positie, int32_t, in
 }
 
 void krg_TableFree(KRG_TABEL* t) {
+  PlatGuardVoid(krg::kFout, [&] {
   if (!t) return;
   if (t->handle) Tabellen().erase(t->handle);
   t->handle = 0;
+  });
 }
 
 }  // extern "C"

@@ -22,21 +22,26 @@ std::map<std::pair<HWND, int32_t>, Label>& Labels() {
 extern "C" {
 
 int32_t krg_ChangeFont(HWND venster, int32_t control, const char* naam, int32_t) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   Labels()[{venster, control}].font = naam ? naam : "";
   return 1;
+  });
 }
 
 int32_t krg_SetWindowTextAttrib(HWND venster, int32_t control, const char* tekst, const char* attrib, int32_t modus) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
   Label& l = Labels()[{venster, control}];
   l.tekst = tekst ? tekst : "";
   l.attrib = attrib ? attrib : "";
   l.modus = modus;
   if (HWND c = GetDlgItem(venster, control)) SetWindowTextA(c, l.tekst.c_str());
   return 1;
+  });
 }
 
 // Rich text: F subscript, S superscript, C bold, H the Greek letter of the Symbol layout.
 const char* krg_MakeRtfText(const char* attrib, const char* tekst, int32_t) {
+  return PlatGuard(krg::kFout, "", [&]() -> const char* {
   static thread_local std::string uit;
   const std::string a = attrib ? attrib : "", t = tekst ? tekst : "";
   uit = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 Symbol;}}\\f0 ";
@@ -60,6 +65,7 @@ const char* krg_MakeRtfText(const char* attrib, const char* tekst, int32_t) {
   }
   uit += "}";
   return uit.c_str();
+  });
 }
 
 }  // extern "C"

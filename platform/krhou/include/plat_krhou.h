@@ -216,10 +216,10 @@ extern "C" {
 int32_t Init_Hout_Dlls(HWND window, int16_t code, STR_HOUT_DLL_INFO* info);
 // Clears the record (never more than the caller's Size).
 void Desel_Hout_Dlls(STR_HOUT_DLL_INFO* info);
-float Rel_Info_KRHOUT();
-int32_t KRHOU_MSVS_CheckVersie();
+float Rel_Info_KRHOUT() noexcept;
+int32_t KRHOU_MSVS_CheckVersie() noexcept;
 // Start and end hook of the library chain; the library is started per variant by Init_Hout_Dlls.
-void Init_of_Exit_KRHOUT(const char* caller, int flag);
+void Init_of_Exit_KRHOUT(const char* caller, int flag) noexcept;
 
 // ---- strength classes -----------------------------------------------------------------------
 // Codes (SterkteKlasse) are stable numbers that projects store. Eurocode classes (variants 2 to
@@ -271,16 +271,16 @@ void KRHOUT_FreeKwaliteitenLijst(char** lijst);
 // (the callers take rho_k x 10 / 1000): the mean density of the fabrication method (EN 338:2016
 // rho_mean = 1.2 rho_k, EN 14080:2013 about 1.1 rho_k; EN 1991-1-1 A.3 takes the mean), raised
 // by the allowance of KRHOUT_Get_EgVerhogingsPercentage, or by extraProcent when that is above 0.
-double KRHOUT_BepaalHoutSGkarBelast(int32_t nFabricage, float gammaK, float extraProcent);
+double KRHOUT_BepaalHoutSGkarBelast(int32_t nFabricage, float gammaK, float extraProcent) noexcept;
 // The allowance for fasteners and fittings in the self weight of timber members [%].
-float KRHOUT_Get_EgVerhogingsPercentage(int32_t nFabricage);
+float KRHOUT_Get_EgVerhogingsPercentage(int32_t nFabricage) noexcept;
 // Coefficient of thermal expansion [1/K]: 5e-6 parallel to the grain, 4e-5 perpendicular
 // (NEN 6760).
-float KRHOUT_BepaalUitzettingsCoefficient(BOOL bEvenwijdigAanVezelrichting);
-float EN5_P11_Bepaal_UitzettingsCoefficient_NEN6760(BOOL bEvenwijdigAanVezelrichting);
+float KRHOUT_BepaalUitzettingsCoefficient(BOOL bEvenwijdigAanVezelrichting) noexcept;
+float EN5_P11_Bepaal_UitzettingsCoefficient_NEN6760(BOOL bEvenwijdigAanVezelrichting) noexcept;
 // Thickest lamination of the library's glued laminated members [mm].
-float KRHOUT_BepaalMaxLamelDikte();
-float EN5_P11_Bepaal_MaxLamelDikte();
+float KRHOUT_BepaalMaxLamelDikte() noexcept;
+float EN5_P11_Bepaal_MaxLamelDikte() noexcept;
 
 // ---- chapter 2: basis of design -------------------------------------------------------------
 
@@ -298,15 +298,15 @@ int32_t EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(int32_t eBelGevalType, in
 int32_t KRHOUT_BepaalBelastingduurKlasse(int32_t eBelGevalType, int32_t eActionType, int32_t eActionCategory,
                                          int32_t standaard, int32_t referentiePeriode, int16_t e2NormType);
 // The reference period [years] up to which permanent actions count as long-term: 15.
-int32_t KRHOUT_Bepaal_ReferentiePeriode_LangeDuur();
+int32_t KRHOUT_Bepaal_ReferentiePeriode_LangeDuur() noexcept;
 
 // 2.4.1 Table 2.3: gamma_M, 1.3 solid timber, 1.25 glued laminated timber for the fundamental
 // combinations (type 1); 1.0 for accidental and serviceability combinations.
-float EN5_P11_Bepaal_2_4_1_Tabel_2_3_GammaM(int32_t eBCT_Type, BOOL bIsCombBijzonder, int32_t nFabricage);
+float EN5_P11_Bepaal_2_4_1_Tabel_2_3_GammaM(int32_t eBCT_Type, BOOL bIsCombBijzonder, int32_t nFabricage) noexcept;
 float KRHOUT_Bepaal_GammaM(int32_t eBCT_Type, BOOL bIsCombBijzonder, int32_t nFabricage);
 // 2.4.1 (2.14): f_d = kmod kh f_k / gamma_M (kh of 3.2(3), 3.3(3) as the caller gives it); 0 when
 // gamma_M is not above 0.
-float EN5_P11_Bepaal_2_4_1_frm_2_14_fud(int32_t nSterkteKlasse, float fk, float kmod, float kh, float gamma_m);
+float EN5_P11_Bepaal_2_4_1_frm_2_14_fud(int32_t nSterkteKlasse, float fk, float kmod, float kh, float gamma_m) noexcept;
 // The same; bVerdubbeling doubles f_c,90,k under the older Dutch code (variant 1).
 float KRHOUT_Bepaal_fud(int32_t nSterkteKlasse, float f_rep, float kmod, float kh, float gamma_m,
                         BOOL bNEN_f_c_90_rep_verdubbeling);
@@ -331,14 +331,14 @@ float EN5_P11_Bepaal_3_2_Tabel_3_1_Kmod_Sterkte(int32_t nKlimaatKlasse, int32_t 
 float EN5_P11_Bepaal_3_2_Tabel_3_1_Kmod_TrekSterkte90(int32_t nKlimaatKlasse, int32_t nDurationClass);
 // The same; bTrekLoodrecht 1 asks the value for tension perpendicular to the grain.
 double KRHOUT_Bepaal_Kmod_Sterkte(int32_t nKlimaatKlasse, int32_t nDurationClass, int32_t bTrekLoodrecht);
-double KRHOUT_Bepaal_Kmod_TrekSterkte90(int32_t nKlimaatKlasse, int32_t nDurationClass, int32_t bTrekLoodrecht);
+double KRHOUT_Bepaal_Kmod_TrekSterkte90(int32_t nKlimaatKlasse, int32_t nDurationClass, int32_t bTrekLoodrecht) noexcept;
 // 3.1.4 Table 3.2: kdef of solid timber, glued laminated timber and LVL (0.6, 0.8, 2.0); for
 // timber installed at or near its fibre saturation point 1.0 more (3.2(4)). materiaal is not
 // used (the library holds these products only). 0 for a service class outside the table.
 double KRHOUT_Bepaal_Kmod_Vervormingen(int32_t nKlimaatKlasse, int32_t materiaal, int32_t bVochtigGemonteerd);
 // The creep factor of the final deflections: kdef of the service class, with bVochtigGemonteerd
 // as above.
-double KRHOUT_Bepaal_Psi_krp(int32_t nKlimaatKlasse, int32_t bVochtigGemonteerd);
+double KRHOUT_Bepaal_Psi_krp(int32_t nKlimaatKlasse, int32_t bVochtigGemonteerd) noexcept;
 // 3.2(3) (3.1) and 3.3(3) (3.2): kh of bending for the depth h: solid timber min((150/h)^0.2,
 // 1.3) below 150 mm, glued laminated timber min((600/h)^0.1, 1.1) below 600 mm, else 1.0. The
 // callers use it for characteristic densities up to 700 kg/m3 only.
@@ -346,17 +346,17 @@ double KRHOUT_Bepaal_Kh_Fm0(int32_t nFabricage, float h);
 // The same for tension, with the largest dimension of the section.
 double KRHOUT_Bepaal_Kh_Ft0(int32_t nFabricage, float h, float b);
 // kh without size effect: 1.0.
-double KRHOUT_Bepaal_Kh();
+double KRHOUT_Bepaal_Kh() noexcept;
 
 // ---- sections -------------------------------------------------------------------------------
 // eRichting 1: about the y axis (b h^3 / 12, b h^2 / 6), 2: about the z axis; 0 otherwise.
-float KRHOUT_Bepaal_I_Rechthoek(int32_t eRichting, float h, float b);
-float KRHOUT_Bepaal_Wel_Rechthoek(int32_t eRichting, float h, float b);
+float KRHOUT_Bepaal_I_Rechthoek(int32_t eRichting, float h, float b) noexcept;
+float KRHOUT_Bepaal_Wel_Rechthoek(int32_t eRichting, float h, float b) noexcept;
 // Torsion constant of a rectangle, long side a, short side c: a c^3 (1/3 - 0.21 (c/a)(1 - c^4 /
 // (12 a^4))).
-float KRHOUT_Bepaal_It_Rechthoek(float h, float b);
+float KRHOUT_Bepaal_It_Rechthoek(float h, float b) noexcept;
 // Warping constant of a rectangle: h^3 b^3 / 144.
-float KRHOUT_Bepaal_Cw_Rechthoek(float h, float b);
+float KRHOUT_Bepaal_Cw_Rechthoek(float h, float b) noexcept;
 
 // ---- chapter 6: ultimate limit states, cross-sections ---------------------------------------
 
@@ -381,7 +381,7 @@ void EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(int32_t nFabricag
 // 6.1.5(1): the effective contact area: the contact width times the contact length increased by
 // 2 x 30 mm, that increase not more than a, l or l1 / 2.
 double EN5_P11_Bepaal_6_1_5_Bepaal_dAef(double dActualContactLength, double dActualContactWith, double da, double dl,
-                                        double dl1);
+                                        double dl1) noexcept;
 // kc,90 within 1.0 to 1.75.
 double EN5_P11_Bepaal_6_1_5_Bepaal_limiet_dKc_90(double dKc_90);
 // 6.1.5 (6.3): sum over the two parts of sigma_c,90,d / (kc,90 f_c,90,d); formula 54004.
@@ -391,7 +391,7 @@ void EN5_P11_Bepaal_6_1_5_frm_6_3_ToetsDrukLoodrechtDoorsnede(float fSigma_c_90_
 // 6.1.5 (6.4): sigma_c,90,d = F_c,90,d / A_ef.
 double EN5_P11_Bepaal_6_1_5_frm_6_4_dSigmac_90_d(double dFc_90_d, double dAef);
 // 6.1.6(2): km = 0.7 for rectangular sections.
-float EN5_P11_Bepaal_6_1_6_fKm();
+float EN5_P11_Bepaal_6_1_6_fKm() noexcept;
 void KRHOUT_Bepaal_EN5Formule_en_Factor_DubbeleBuiging_km(int32_t* iFormule, double* km);
 // 6.1.6 (6.11): sigma_m,y,d / f_m,y,d + km sigma_m,z,d / f_m,z,d.
 void EN5_P11_Bepaal_6_1_6_frm_6_11_ToetsBuigingDrsn(double dSigma_m_y_d, double dSigma_m_z_d, double dFm_y_d,
@@ -414,7 +414,7 @@ void KRHOUT_ToetsDrukLoodrechtDoorsnede_EN5(float fSigma_c_90_d_1, float fSigma_
 double EN5_P11_6_1_7_h2_kcr(int32_t nFabricage);
 // The Dutch annex's kcr of 6.1.7(2): 1.0 for every section.
 double NA5_P11_NL_6_1_7_h2_kcr(int16_t eProfType, BOOL bIsLijfGezaagdOfGelamineerd, float fSomLijfdikte,
-                               float fFlensbreedte);
+                               float fFlensbreedte) noexcept;
 // 6.1.7(2) (6.13a): b_ef = kcr b for members in bending, else b.
 double EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(int32_t nFabricage, BOOL bBuiging, double dBreedte);
 // 6.1.7: the largest shear stress of a rectangle, 1.5 V / (b h), with V the resultant of Vy and
@@ -423,7 +423,7 @@ float KRHOUT_Bepaal_sigmavd_mech(float Vy, float Vz, float h, float b);
 float EN5_P11_Bepaal_sigmavd_mech(float D, float h, float b);
 // 6.1.8 (6.15): kshape, 1.2 circular, min(1 + 0.15 h / b, 2.0) rectangular (h the larger side);
 // 0 for a rectangle without width.
-float EN5_P11_Bepaal_6_1_8_frm_6_15_fKshape(float fHoogte, float fBreedte, BOOL bCircular);
+float EN5_P11_Bepaal_6_1_8_frm_6_15_fKshape(float fHoogte, float fBreedte, BOOL bCircular) noexcept;
 
 // ---- chapter 6: combined stresses -----------------------------------------------------------
 // 6.2.3 (6.17), (6.18) and 6.2.4 (6.19), (6.20); km as the caller gives it (it may be 0).
@@ -465,7 +465,7 @@ double EN5_P11_Bepaal_6_3_2_frm_6_26_dKc_z(double dKz, double dLambda_rel_z);
 double EN5_P11_Bepaal_6_3_2_frm_6_27_dKy(double dBetac, double dLambda_rel_y);
 double EN5_P11_Bepaal_6_3_2_frm_6_28_dKz(double dBetac, double dLambda_rel_z);
 // (6.29): beta_c, 0.2 solid timber, 0.1 glued laminated timber.
-float EN5_P11_Bepaal_6_3_2_frm_6_29_fBetac(int32_t nFabricage);
+float EN5_P11_Bepaal_6_3_2_frm_6_29_fBetac(int32_t nFabricage) noexcept;
 // 6.3.2 for a member: nine factors, from the unbraced length about z and the buckling length
 // about y: beta_c, lambda_y, lambda_z, lambda_rel,y, lambda_rel,z, k_y, k_z, kc,y, kc,z, with
 // kc = 1 for lambda_rel <= 0.3 (6.3.2(2)) and at most 1.
@@ -499,7 +499,7 @@ double EN5_P11_Bepaal_6_3_3_frm_6_30_dLambda_rel_m(double dFm_k, double dSigma_c
 double EN5_P11_Bepaal_6_3_3_frm_6_31_dSigma_m_crit_Buiging(double dE0_05, double dIz, double dGmean, double dItor,
                                                            double dLef, double dWy);
 // (6.34): kcrit.
-double EN5_P11_Bepaal_6_3_3_frm_6_34_dKcrit(double dLambda_rel__);
+double EN5_P11_Bepaal_6_3_3_frm_6_34_dKcrit(double dLambda_rel__) noexcept;
 // 6.3.3 for a member: sigma_m,crit, lambda_rel,m and kcrit of bending about y (with l_ef,y) and
 // about z (with l_ef,z), in the order sigma_y, sigma_z, lambda_y, lambda_z, kcrit,y, kcrit,z.
 // G_0,05 = G_mean E_0,05 / E_0,mean of the class (the given modulus when the class is unknown),
@@ -533,11 +533,11 @@ void KRHOUT_Bepaal_EN5Formules_OntwerpSterkte(int32_t nFabricage, int32_t nSterk
                                               int32_t* iF3, int32_t* iF4, int32_t* iF5);
 // Whether a lateral support at a position counts for the considered side: at the top for the top
 // side, at the bottom for the bottom side, over the height for both.
-BOOL KRHOUT_ZijdelingseSteunMeetellen(int32_t Ligging, int32_t eZijde);
+BOOL KRHOUT_ZijdelingseSteunMeetellen(int32_t Ligging, int32_t eZijde) noexcept;
 // Whether a criterion is a bending check, and whether it is a check of the outer fibre of a
 // tapered beam.
-BOOL KRHOUT_IsCriteriumBuiging(int32_t eCriterium);
-BOOL KRHOUT_IsCriteriumUitVezel(int32_t eCriterium);
+BOOL KRHOUT_IsCriteriumBuiging(int32_t eCriterium) noexcept;
+BOOL KRHOUT_IsCriteriumUitVezel(int32_t eCriterium) noexcept;
 
 // ---- chapter 6: single tapered beams (6.4.2) ------------------------------------------------
 // (6.38): sigma_m,alpha,d / (km,alpha f_m,d); formula 54019.
@@ -549,7 +549,7 @@ void EN5_P11_Bepaal_6_4_2_frm_6_38_ToetsSpanningUitersteVezelLiggerEnkelTaps(dou
 float EN5_P11_Bepaal_6_4_2_frm_6_39_fKm_alfa_trek(float fFm__d, float fFv_d, float fHoek_alfa, float fFt_90_d);
 float EN5_P11_Bepaal_6_4_2_frm_6_40_fKm_alfa_druk(float fFm__d, float fFv_d, float fHoek_alfa, float fFc_90_d);
 // The largest taper angle of non-prismatic members [degrees] (NEN 6760 11.19.1.1): 20.
-float EN5_P11_Bepaal_6_4_2_AlphaMax_NEN6760_11_19_1_1();
+float EN5_P11_Bepaal_6_4_2_AlphaMax_NEN6760_11_19_1_1() noexcept;
 float KRHOUT_Bepaal_AlphaMax_tbv_Niet_Prism_Staven();
 
 // ---- chapter 7: serviceability --------------------------------------------------------------
@@ -557,14 +557,14 @@ float KRHOUT_Bepaal_AlphaMax_tbv_Niet_Prism_Staven();
 // limits of a deflection condition (NormDoorbuigingsType) as fractions of the span, from the loads
 // library under its code variant (Table NB.4 under variant 2, 0.002 recommended under 3 and 4).
 // 1 when known.
-int32_t NA5_P11_7_2_h1(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij);
+int32_t NA5_P11_7_2_h1(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij) noexcept;
 // 7.2 Table 7.2: the limits w_fin and w_net,fin as fractions of the span, for a beam on two
 // supports (soort 0) or a cantilever (1); keuze 0 to 1 runs from the lenient to the strict end
 // of the ranges. The Dutch annex (variant 2) takes 0.004 and 0.003 (0.008 and 0.006 for a
 // cantilever).
 void KRHOUT_Bepaal_EN5_Tabel_7_2_Eisen_Doorbuiging(int32_t soort, float keuze, double* dWFin, double* dWNetFin);
 // 7.3.3(1): the frequency below which floors need a special investigation: 8 Hz.
-double EN5_P11_7_3_3_OndergrensEigenfrequentie();
+double EN5_P11_7_3_3_OndergrensEigenfrequentie() noexcept;
 // 7.3.3(2), (3), (5): the limits a [mm/kN] and b [m/(N s2)] of Figure 7.2 and the modal damping
 // ratio zeta.
 void EN5_P11_Bepaal_7_3_3_Factor_a_en_b_ahv_Figuur_7_2(double* a, double* b, double* zeta);
@@ -575,7 +575,7 @@ int32_t EN5_P11_TrillingenBerekenen_7_3_3(HOUT_ART_7_3_3* vloer);
 
 // A point load of side a on a joist floor: the share that one joist carries, min(1, spacing / a)
 // with sheathing (EI_beschot > 0), 1 without.
-double KRHOUT_Bepaal_Factor_alpha_r(float a, float hartOpHart, float EIBeschot);
+double KRHOUT_Bepaal_Factor_alpha_r(float a, float hartOpHart, float EIBeschot) noexcept;
 
 // Section-properties module: the three line loads of one direction per span (component cos of
 // the angle for direction 1, sin for 2), the characteristic combination per span (EN 1990

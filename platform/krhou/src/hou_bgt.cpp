@@ -37,12 +37,13 @@ using namespace krhou;
 
 extern "C" {
 
-int32_t NA5_P11_7_2_h1(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij) {
+int32_t NA5_P11_7_2_h1(int32_t conditie, float* delta_v_max_eind, float* delta_v_max_bij) noexcept {
     // The annex refers to the limits of EN 1990 A1.4.3, which the loads library holds.
     return NA0_Bijlage_A_1_4_3_Eisen_Vert_Verpl(conditie, delta_v_max_eind, delta_v_max_bij);
 }
 
 void KRHOUT_Bepaal_EN5_Tabel_7_2_Eisen_Doorbuiging(int32_t soort, float keuze, double* dWFin, double* dWNetFin) {
+    PlatGuardVoid(krhou::kFout, [&] {
     const int i = soort == 1 ? 1 : 0;
     if (IsNL()) {
         // The Dutch annex refers to the limits of EN 1990 Table NB.4; a cantilever counts twice its
@@ -54,19 +55,23 @@ void KRHOUT_Bepaal_EN5_Tabel_7_2_Eisen_Doorbuiging(int32_t soort, float keuze, d
     const double t = std::clamp(static_cast<double>(keuze), 0.0, 1.0);
     Zet(dWFin, 1.0 / (kFin[i].mild + t * (kFin[i].streng - kFin[i].mild)));
     Zet(dWNetFin, 1.0 / (kNetFin[i].mild + t * (kNetFin[i].streng - kNetFin[i].mild)));
+    });
 }
 
-double EN5_P11_7_3_3_OndergrensEigenfrequentie() { return 8.0; }
+double EN5_P11_7_3_3_OndergrensEigenfrequentie() noexcept { return 8.0; }
 
 void EN5_P11_Bepaal_7_3_3_Factor_a_en_b_ahv_Figuur_7_2(double* a, double* b, double* zeta) {
+    PlatGuardVoid(krhou::kFout, [&] {
     // A point of the line of Figure 7.2 (b = 160 - 40 a between a = 1 and 2.5), and the modal
     // damping ratio of 7.3.3(5).
     Zet(a, 1.5);
     Zet(b, 100.0);
     Zet(zeta, 0.01);
+    });
 }
 
 int32_t EN5_P11_TrillingenBerekenen_7_3_3(HOUT_ART_7_3_3* v) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> int32_t {
     if (!v) return 0;
     v->EIl = v->f1 = v->Massa = v->UCDoorbuiging = v->SnelheidGrens = v->Snelheid = v->UCSnelheid = v->n40 = 0.0;
     const double s = v->HartOpHart / 1000.0;    // m
@@ -103,9 +108,10 @@ int32_t EN5_P11_TrillingenBerekenen_7_3_3(HOUT_ART_7_3_3* v) {
     v->SnelheidGrens = std::pow(b, f1 * zeta - 1.0);
     v->UCSnelheid = v->Snelheid / v->SnelheidGrens;
     return 1;
+    });
 }
 
-double KRHOUT_Bepaal_Factor_alpha_r(float a, float hartOpHart, float EIBeschot) {
+double KRHOUT_Bepaal_Factor_alpha_r(float a, float hartOpHart, float EIBeschot) noexcept {
     if (!(EIBeschot > 0.0f) || !(a > 0.0f) || !(hartOpHart > 0.0f)) return 1.0;
     // The sheathing spans between the joists: one joist takes the load on its own spacing.
     return std::min(1.0, static_cast<double>(hartOpHart) / a);
@@ -114,17 +120,20 @@ double KRHOUT_Bepaal_Factor_alpha_r(float a, float hartOpHart, float EIBeschot) 
 void KRHOUT_BP_GRH_Doorb_Uinst_Belgev_EUROCODE(int32_t richting, const float[3], float hoek, const float qPerm[3],
                                                const float qVer[3], const float qWind[3], double qG[3], double qQ[3],
                                                double qW[3]) {
+    PlatGuardVoid(krhou::kFout, [&] {
     const double c = Component(richting, hoek);
     for (int i = 0; i < 3; ++i) {
         if (qG) qG[i] = c * (qPerm ? qPerm[i] : 0.0f);
         if (qQ) qQ[i] = c * (qVer ? qVer[i] : 0.0f);
         if (qW) qW[i] = c * (qWind ? qWind[i] : 0.0f);
     }
+    });
 }
 
 void KRHOUT_BP_GRH_Doorb_Uinst_Comb_EUROCODE(int32_t richting, const float[3], float hoek, const float qPerm[3],
                                              const float qVer[3], float psi0, const float qWind[3], float psi0Wind,
                                              double qKar[3]) {
+    PlatGuardVoid(krhou::kFout, [&] {
     if (!qKar) return;
     const double c = Component(richting, hoek);
     for (int i = 0; i < 3; ++i) {
@@ -134,11 +143,13 @@ void KRHOUT_BP_GRH_Doorb_Uinst_Comb_EUROCODE(int32_t richting, const float[3], f
         // EN 1990 (6.14b) with the variable load or the wind leading.
         qKar[i] = c * (g + Grootste(q + psi0Wind * w, psi0 * q + w));
     }
+    });
 }
 
 void KRHOUT_BP_GRH_Doorb_Ufin_Comb_EUROCODE(int32_t, const float[3], float kdef, float psi0, float psi2, float psi0Wind,
                                             float psi2Wind, const double uG[3], const double uQ[3], const double uW[3],
                                             double uFin[3]) {
+    PlatGuardVoid(krhou::kFout, [&] {
     if (!uFin) return;
     for (int i = 0; i < 3; ++i) {
         const double g = uG ? uG[i] : 0.0;
@@ -150,6 +161,7 @@ void KRHOUT_BP_GRH_Doorb_Ufin_Comb_EUROCODE(int32_t, const float[3], float kdef,
         const double wLeidend = q * (psi0 + psi2 * kdef) + w * (1.0 + psi2Wind * kdef);
         uFin[i] = g * (1.0 + kdef) + Grootste(qLeidend, wLeidend);
     }
+    });
 }
 
 }  // extern "C"

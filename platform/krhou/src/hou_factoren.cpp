@@ -39,6 +39,7 @@ using namespace krhou;
 extern "C" {
 
 int32_t EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(int32_t, int32_t eActionType, int32_t eActionCategory) {
+    return PlatGuard(krhou::kFout, -1, [&]() -> int32_t {
     switch (eActionType) {
         case 0: return HOUT_DUUR_PERMANENT;
         case 2: return HOUT_DUUR_ZEER_KORT;
@@ -54,51 +55,63 @@ int32_t EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(int32_t, int32_t eActionT
     if (eActionCategory == 14 || eActionCategory == 15) return HOUT_DUUR_MIDDELLANG;
     if (eActionCategory == 16) return HOUT_DUUR_PERMANENT;
     return -1;
+    });
 }
 
-int32_t KRHOUT_Bepaal_ReferentiePeriode_LangeDuur() { return 15; }
+int32_t KRHOUT_Bepaal_ReferentiePeriode_LangeDuur() noexcept { return 15; }
 
 int32_t KRHOUT_BepaalBelastingduurKlasse(int32_t eBelGevalType, int32_t eActionType, int32_t eActionCategory,
                                          int32_t standaard, int32_t referentiePeriode, int16_t) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> int32_t {
     int32_t klasse = EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(eBelGevalType, eActionType, eActionCategory);
     if (klasse < 0) klasse = standaard;
     if (klasse == HOUT_DUUR_PERMANENT && referentiePeriode <= KRHOUT_Bepaal_ReferentiePeriode_LangeDuur())
         klasse = HOUT_DUUR_LANG;
     return klasse;
+    });
 }
 
-float EN5_P11_Bepaal_2_4_1_Tabel_2_3_GammaM(int32_t eBCT_Type, BOOL bIsCombBijzonder, int32_t nFabricage) {
+float EN5_P11_Bepaal_2_4_1_Tabel_2_3_GammaM(int32_t eBCT_Type, BOOL bIsCombBijzonder, int32_t nFabricage) noexcept {
     // Accidental and serviceability combinations: 1.0 (2.4.1(1) note 2, 2.2.3).
     if (eBCT_Type != HOUT_COMB_UGT || bIsCombBijzonder) return 1.0f;
     return nFabricage == HOUT_GELAMINEERD ? 1.25f : 1.3f;
 }
 
 float KRHOUT_Bepaal_GammaM(int32_t eBCT_Type, BOOL bIsCombBijzonder, int32_t nFabricage) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> float {
     return EN5_P11_Bepaal_2_4_1_Tabel_2_3_GammaM(eBCT_Type, bIsCombBijzonder, nFabricage);
+    });
 }
 
-float EN5_P11_Bepaal_2_4_1_frm_2_14_fud(int32_t, float fk, float kmod, float kh, float gamma_m) {
+float EN5_P11_Bepaal_2_4_1_frm_2_14_fud(int32_t, float fk, float kmod, float kh, float gamma_m) noexcept {
     if (!(gamma_m > 0.0f)) return 0.0f;
     return kmod * kh * fk / gamma_m;
 }
 
 float KRHOUT_Bepaal_fud(int32_t nSterkteKlasse, float f_rep, float kmod, float kh, float gamma_m,
                         BOOL bNEN_f_c_90_rep_verdubbeling) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> float {
     const float f = bNEN_f_c_90_rep_verdubbeling && IsOudeNorm(Norm()) ? 2.0f * f_rep : f_rep;
     return EN5_P11_Bepaal_2_4_1_frm_2_14_fud(nSterkteKlasse, f, kmod, kh, gamma_m);
+    });
 }
 
 float EN5_P11_Bepaal_2_4_1_frm_2_15_fEd(float Emean, int32_t eBCT_Type, BOOL bIsCombBijzonder, int32_t nFabricage) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> float {
     return Emean / EN5_P11_Bepaal_2_4_1_Tabel_2_3_GammaM(eBCT_Type, bIsCombBijzonder, nFabricage);
+    });
 }
 
 float KRHOUT_Bepaal_Ed(float Erep, float, int32_t eBCT_Type, BOOL bIsCombBijzonder, int32_t nFabricage) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> float {
     return EN5_P11_Bepaal_2_4_1_frm_2_15_fEd(Erep, eBCT_Type, bIsCombBijzonder, nFabricage);
+    });
 }
 
 void KRHOUT_Bepaal_EN5_2_2_3_frm_2_2_Doorbuiging(double psi2, double kdef, double uInstG, double uInstQ,
                                                  double* uInstQOut, double* uFin, double* uKruipQ, double* uFinG,
                                                  double* uKruipG) {
+    PlatGuardVoid(krhou::kFout, [&] {
     const double finG = uInstG * (1.0 + kdef);         // (2.3)
     const double finQ = uInstQ * (1.0 + psi2 * kdef);  // (2.4)
     Zet(uInstQOut, uInstQ);
@@ -106,39 +119,48 @@ void KRHOUT_Bepaal_EN5_2_2_3_frm_2_2_Doorbuiging(double psi2, double kdef, doubl
     Zet(uKruipQ, uInstQ * psi2 * kdef);
     Zet(uFinG, finG);
     Zet(uKruipG, uInstG * kdef);
+    });
 }
 
 float EN5_P11_Bepaal_3_2_Tabel_3_1_Kmod_Sterkte(int32_t nKlimaatKlasse, int32_t nDurationClass) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> float {
     if (!Binnen(nKlimaatKlasse, 3) || !Binnen(nDurationClass, kAantalDuurklassen)) return 0.0f;
     return static_cast<float>(kKmod[nKlimaatKlasse][nDurationClass]);
+    });
 }
 
 float EN5_P11_Bepaal_3_2_Tabel_3_1_Kmod_TrekSterkte90(int32_t nKlimaatKlasse, int32_t nDurationClass) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> float {
     return EN5_P11_Bepaal_3_2_Tabel_3_1_Kmod_Sterkte(nKlimaatKlasse, nDurationClass);
+    });
 }
 
 double KRHOUT_Bepaal_Kmod_Sterkte(int32_t nKlimaatKlasse, int32_t nDurationClass, int32_t bTrekLoodrecht) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> double {
     return bTrekLoodrecht ? EN5_P11_Bepaal_3_2_Tabel_3_1_Kmod_TrekSterkte90(nKlimaatKlasse, nDurationClass)
                           : EN5_P11_Bepaal_3_2_Tabel_3_1_Kmod_Sterkte(nKlimaatKlasse, nDurationClass);
+    });
 }
 
-double KRHOUT_Bepaal_Kmod_TrekSterkte90(int32_t nKlimaatKlasse, int32_t nDurationClass, int32_t bTrekLoodrecht) {
+double KRHOUT_Bepaal_Kmod_TrekSterkte90(int32_t nKlimaatKlasse, int32_t nDurationClass, int32_t bTrekLoodrecht) noexcept {
     return KRHOUT_Bepaal_Kmod_Sterkte(nKlimaatKlasse, nDurationClass, bTrekLoodrecht);
 }
 
 double KRHOUT_Bepaal_Kmod_Vervormingen(int32_t nKlimaatKlasse, int32_t, int32_t bVochtigGemonteerd) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> double {
     if (!Binnen(nKlimaatKlasse, 3)) return 0.0;
     return kKdef[nKlimaatKlasse] + (bVochtigGemonteerd ? 1.0 : 0.0);
+    });
 }
 
-double KRHOUT_Bepaal_Psi_krp(int32_t nKlimaatKlasse, int32_t bVochtigGemonteerd) {
+double KRHOUT_Bepaal_Psi_krp(int32_t nKlimaatKlasse, int32_t bVochtigGemonteerd) noexcept {
     return KRHOUT_Bepaal_Kmod_Vervormingen(nKlimaatKlasse, 0, bVochtigGemonteerd);
 }
 
-double KRHOUT_Bepaal_Kh_Fm0(int32_t nFabricage, float h) { return Kh(nFabricage, h); }
+double KRHOUT_Bepaal_Kh_Fm0(int32_t nFabricage, float h) { return PlatGuard(krhou::kFout, 0, [&]() -> double { return Kh(nFabricage, h); }); }
 
-double KRHOUT_Bepaal_Kh_Ft0(int32_t nFabricage, float h, float b) { return Kh(nFabricage, std::max(h, b)); }
+double KRHOUT_Bepaal_Kh_Ft0(int32_t nFabricage, float h, float b) { return PlatGuard(krhou::kFout, 0, [&]() -> double { return Kh(nFabricage, std::max(h, b)); }); }
 
-double KRHOUT_Bepaal_Kh() { return 1.0; }
+double KRHOUT_Bepaal_Kh() noexcept { return 1.0; }
 
 }  // extern "C"

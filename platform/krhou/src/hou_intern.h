@@ -4,9 +4,14 @@
 
 #include <cstdint>
 
+#include "plat_guard.h"
 #include "plat_krhou.h"
+#include "plat_krlib.h"
 
 namespace krhou {
+
+// The failure path of the library's exports (PlatGuard).
+inline constexpr krlib::ExportPad kFout{"KRHOU"};
 
 // Result of a check or factor that cannot be formed.
 constexpr double kNietBepaalbaar = 999.0;

@@ -139,6 +139,7 @@ using namespace krhou;
 extern "C" {
 
 int32_t KRHOUT_GetData(int32_t, int32_t nSterkteKlasse, int32_t nKlimaatKlasse, STR_HOUT_EIGENSCHAPPEN* data) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> int32_t {
     const Klasse* k = ZoekKlasse(nSterkteKlasse);
     if (!k || !data) return 0;
     data->e2NormType = k->oudeNorm ? 1 : 2;
@@ -160,19 +161,25 @@ int32_t KRHOUT_GetData(int32_t, int32_t nSterkteKlasse, int32_t nKlimaatKlasse, 
     std::memset(data->Aanduiding, 0, sizeof data->Aanduiding);
     std::strncpy(data->Aanduiding, k->naam, sizeof data->Aanduiding - 1);
     return 1;
+    });
 }
 
 void KRHOUT_GetData_Intern_of_NIET(int16_t e2NormType, int32_t nSterkteKlasse, int32_t* result) {
+    PlatGuardVoid(krhou::kFout, [&] {
     const Klasse* k = ZoekKlasse(nSterkteKlasse);
     Zet(result, k && HoortBij(*k, e2NormType) ? 1 : 0);
+    });
 }
 
 int32_t KRHOUT_BepaalFabricageMethode(int32_t nSterkteKlasse, int32_t) {
+    return PlatGuard(krhou::kFout, -1, [&]() -> int32_t {
     const Klasse* k = ZoekKlasse(nSterkteKlasse);
     return k ? Fabricage(*k) : -1;
+    });
 }
 
 int32_t KRHOUT_GetAanduiding_SterkteKlasse(int32_t nSterkteKlasse, int32_t vorm, char* buffer, int32_t size) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> int32_t {
     if (!buffer || size <= 0) return 0;
     buffer[0] = '\0';
     const Klasse* k = ZoekKlasse(nSterkteKlasse);
@@ -183,14 +190,18 @@ int32_t KRHOUT_GetAanduiding_SterkteKlasse(int32_t nSterkteKlasse, int32_t vorm,
     std::memcpy(buffer, tekst.data(), n);
     buffer[n] = '\0';
     return static_cast<int32_t>(n);
+    });
 }
 
 int32_t KRHOUT_BepaalSterkteKlasseUitNaam(int16_t e2NormType, const char* naam) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> int32_t {
     const Klasse* k = ZoekNaam(e2NormType, Genormaliseerd(naam));
     return k ? k->code : 0;
+    });
 }
 
 int32_t KRHOUT_ConversieSterkteKlasse(int32_t nSterkteKlasse, int32_t, int16_t naarNorm) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> int32_t {
     const Klasse* k = ZoekKlasse(nSterkteKlasse);
     if (!k) return 0;
     if (HoortBij(*k, naarNorm)) return k->code;
@@ -205,10 +216,12 @@ int32_t KRHOUT_ConversieSterkteKlasse(int32_t nSterkteKlasse, int32_t, int16_t n
     }
     if (nietSterker) return nietSterker->code;
     return zwakste ? zwakste->code : 0;
+    });
 }
 
 char** KRHOUT_GetKwaliteitenLijst_DataIntern(int16_t e2NormType, int32_t nFabricage, int32_t alleenEigen,
                                              int32_t lijstVariant) {
+    return PlatGuard(krhou::kFout, nullptr, [&]() -> char** {
     const auto neemOp = [&](const Klasse& k) {
         if (Fabricage(k) != nFabricage) return false;
         if (lijstVariant == 1 && k.nieuw14080) return false;
@@ -233,49 +246,56 @@ char** KRHOUT_GetKwaliteitenLijst_DataIntern(int16_t e2NormType, int32_t nFabric
         ++i;
     }
     return lijst;
+    });
 }
 
 void KRHOUT_FreeKwaliteitenLijst(char** lijst) {
+    PlatGuardVoid(krhou::kFout, [&] {
     if (!lijst) return;
     for (char** p = lijst; *p; ++p) std::free(*p);
     std::free(lijst);
+    });
 }
 
-float KRHOUT_Get_EgVerhogingsPercentage(int32_t) { return 1.4f; }
+float KRHOUT_Get_EgVerhogingsPercentage(int32_t) noexcept { return 1.4f; }
 
-double KRHOUT_BepaalHoutSGkarBelast(int32_t nFabricage, float gammaK, float extraProcent) {
+double KRHOUT_BepaalHoutSGkarBelast(int32_t nFabricage, float gammaK, float extraProcent) noexcept {
     const double gemiddeld = nFabricage == HOUT_GELAMINEERD ? 1.1 : 1.2;
     const double procent = extraProcent > 0.0f ? extraProcent : KRHOUT_Get_EgVerhogingsPercentage(nFabricage);
     return static_cast<double>(gammaK) * gemiddeld * (1.0 + procent / 100.0);
 }
 
-float KRHOUT_BepaalUitzettingsCoefficient(BOOL bEvenwijdigAanVezelrichting) {
+float KRHOUT_BepaalUitzettingsCoefficient(BOOL bEvenwijdigAanVezelrichting) noexcept {
     return bEvenwijdigAanVezelrichting ? 0.000005f : 0.00004f;
 }
 
-float EN5_P11_Bepaal_UitzettingsCoefficient_NEN6760(BOOL bEvenwijdigAanVezelrichting) {
+float EN5_P11_Bepaal_UitzettingsCoefficient_NEN6760(BOOL bEvenwijdigAanVezelrichting) noexcept {
     return KRHOUT_BepaalUitzettingsCoefficient(bEvenwijdigAanVezelrichting);
 }
 
-float KRHOUT_BepaalMaxLamelDikte() { return 27.0f; }
+float KRHOUT_BepaalMaxLamelDikte() noexcept { return 27.0f; }
 
-float EN5_P11_Bepaal_MaxLamelDikte() { return KRHOUT_BepaalMaxLamelDikte(); }
+float EN5_P11_Bepaal_MaxLamelDikte() noexcept { return KRHOUT_BepaalMaxLamelDikte(); }
 
 // The classes of the ENV 1995-1-1 pre-standard (ENV 338:1995 list) by their old numbers 1 to 15.
 int32_t KRHOUT_Conv_Ckwal_ENV_to_EN(int32_t nSterkteKlasse) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> int32_t {
     static const char* const kEnv[] = {"C14", "C16", "C18", "C22", "C24", "C27", "C30", "C35",
                                        "C40", "D30", "D35", "D40", "D50", "D60", "D70"};
     if (nSterkteKlasse < 1 || nSterkteKlasse > static_cast<int32_t>(std::size(kEnv))) return nSterkteKlasse;
     const krhou::Klasse* k = krhou::ZoekNaamEurocode(kEnv[nSterkteKlasse - 1]);
     return k ? k->code : nSterkteKlasse;
+    });
 }
 
 int32_t KRHOUT_Conv_GLkwal_EN14080(int32_t nSterkteKlasse, int32_t lijstVariant) {
+    return PlatGuard(krhou::kFout, 0, [&]() -> int32_t {
     const krhou::Klasse* k = krhou::ZoekKlasse(nSterkteKlasse);
     if (!k || std::strcmp(k->norm, krhou::kEN1194Norm) != 0) return nSterkteKlasse;
     const krhou::Klasse* nieuw = krhou::ZoekNaamEurocode(k->naam);
     if (!nieuw || (lijstVariant == 1 && nieuw->nieuw14080)) return nSterkteKlasse;
     return nieuw->code;
+    });
 }
 
 }  // extern "C"

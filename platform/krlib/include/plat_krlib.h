@@ -16,31 +16,31 @@ extern "C" {
 
 // ---- code variants ----------------------------------------------------------------------
 // 0 none, 1 older Dutch codes, 2 Eurocode with Dutch annex, 3 Belgian annex, 4 recommended values.
-int16_t KRLIB_GetNormStaal();
-int16_t KRLIB_GetNormBeton();
-int16_t KRLIB_GetNormHout();
-int16_t KRLIB_GetNormMetselwerk();
-int16_t KRLIB_GetNormLast();
-int16_t KRLIB_GetNormStaalBeton();
-bool KRLIB_GetNormStaal_isUnitTesting();
-bool KRLIB_GetNormBeton_isUnitTesting();
-bool KRLIB_GetNormHout_isUnitTesting();
-bool KRLIB_GetNormMetselwerk_isUnitTesting();
-bool KRLIB_GetNormLast_isUnitTesting();
-bool KRLIB_GetNormStaalBeton_isUnitTesting();
+int16_t KRLIB_GetNormStaal() noexcept;
+int16_t KRLIB_GetNormBeton() noexcept;
+int16_t KRLIB_GetNormHout() noexcept;
+int16_t KRLIB_GetNormMetselwerk() noexcept;
+int16_t KRLIB_GetNormLast() noexcept;
+int16_t KRLIB_GetNormStaalBeton() noexcept;
+bool KRLIB_GetNormStaal_isUnitTesting() noexcept;
+bool KRLIB_GetNormBeton_isUnitTesting() noexcept;
+bool KRLIB_GetNormHout_isUnitTesting() noexcept;
+bool KRLIB_GetNormMetselwerk_isUnitTesting() noexcept;
+bool KRLIB_GetNormLast_isUnitTesting() noexcept;
+bool KRLIB_GetNormStaalBeton_isUnitTesting() noexcept;
 
-void KRLIB_SetNormStaal(int16_t variant);
-void KRLIB_SetNormBeton(int16_t variant);
-void KRLIB_SetNormHout(int16_t variant);
-void KRLIB_SetNormMetselwerk(int16_t variant);
-void KRLIB_SetNormLast(int16_t variant);
-void KRLIB_SetNormStaalBeton(int16_t variant);
-void KRLIB_SetNormStaal_isUnitTesting(bool on);
-void KRLIB_SetNormBeton_isUnitTesting(bool on);
-void KRLIB_SetNormHout_isUnitTesting(bool on);
-void KRLIB_SetNormMetselwerk_isUnitTesting(bool on);
-void KRLIB_SetNormLast_isUnitTesting(bool on);
-void KRLIB_SetNormStaalBeton_isUnitTesting(bool on);
+void KRLIB_SetNormStaal(int16_t variant) noexcept;
+void KRLIB_SetNormBeton(int16_t variant) noexcept;
+void KRLIB_SetNormHout(int16_t variant) noexcept;
+void KRLIB_SetNormMetselwerk(int16_t variant) noexcept;
+void KRLIB_SetNormLast(int16_t variant) noexcept;
+void KRLIB_SetNormStaalBeton(int16_t variant) noexcept;
+void KRLIB_SetNormStaal_isUnitTesting(bool on) noexcept;
+void KRLIB_SetNormBeton_isUnitTesting(bool on) noexcept;
+void KRLIB_SetNormHout_isUnitTesting(bool on) noexcept;
+void KRLIB_SetNormMetselwerk_isUnitTesting(bool on) noexcept;
+void KRLIB_SetNormLast_isUnitTesting(bool on) noexcept;
+void KRLIB_SetNormStaalBeton_isUnitTesting(bool on) noexcept;
 // The initialisation record of code library n (2: concrete, STR_BETON_DLL_INFO of the concrete
 // library); null for a library whose record is not kept here. Writing the concrete record's
 // e2NormType or bUnitTesting changes what KRLIB_GetNormBeton and its _isUnitTesting report.
@@ -104,7 +104,7 @@ void FreeResTeksten(void* handle);
 constexpr int KRLIB_MAX_SUBRUBRIEKEN = 40;
 int KRLIB_GetResSubRubrieken(const char* const* texts, int count, int* index, int max);
 // The position of text i of sub-rubric s in an index of KRLIB_MAX_SUBRUBRIEKEN entries, or -1.
-int KRLIB_GSR(const int* index, int s, int i);
+int KRLIB_GSR(const int* index, int s, int i) noexcept;
 // A whole named text resource (type "QN-TEKST") as one zero-terminated text, or null; *handle
 // receives the loaded resource. The pointer stays valid while the module is open.
 const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle);
@@ -123,8 +123,8 @@ void SetAbortMessageId(const char* text, int id, int flag);
 void Pgres_Update(int step, int flag);
 
 // ---- versions and product ---------------------------------------------------------------
-float Rel_Info_KRLIB();
-int KRLIB_MSVS_CheckVersie();
+float Rel_Info_KRLIB() noexcept;
+int KRLIB_MSVS_CheckVersie() noexcept;
 int QN_SettingGetCurrentFamilie();
 void KRLIB_SetCurrentFamilie(int family);
 // The settings group and package subfolder the host registered, and whether the running
@@ -151,10 +151,10 @@ BOOL QN_SettingStartINI(const char* name, const char* file);
 // Forgets the file; with save set its pending changes are written first (FALSE when that fails).
 BOOL QN_SettingEndXML(const char* file, int save);
 // Writes the pending changes of the INI file and forgets it.
-BOOL QN_SettingEndINI(const char* file);
+BOOL QN_SettingEndINI(const char* file) noexcept;
 // The same for a file of either form registered under a settings group.
 BOOL QN_SettingStart(const char* file, const char* group);
-BOOL QN_SettingEnd(const char* file, const char* group);
+BOOL QN_SettingEnd(const char* file, const char* group) noexcept;
 BOOL QN_SettingFlushIniOrXmlFile(const char* file);
 // 1 for an INI file, 3 for an XML file, 0 without a name.
 int QN_SettingGetFileType(const char* file);
@@ -171,15 +171,15 @@ BOOL QN_SettingSetString(const char* section, const char* key, const char* value
 // "Tessel V6" of the V6 package; the argument is the caller's version code.
 BOOL KRLIB_IsV6VersieAanwezigInQnWinXml(int versie);
 // A missing key, or a value that is no number, gives the default.
-int QN_SettingGetInt(const char* section, const char* key, int defaultValue, const char* file);
-BOOL QN_SettingSetInt(const char* section, const char* key, int value, const char* file);
-double QN_SettingGetDouble(const char* section, const char* key, double defaultValue, int reserved, const char* file);
+int QN_SettingGetInt(const char* section, const char* key, int defaultValue, const char* file) noexcept;
+BOOL QN_SettingSetInt(const char* section, const char* key, int value, const char* file) noexcept;
+double QN_SettingGetDouble(const char* section, const char* key, double defaultValue, int reserved, const char* file) noexcept;
 // The indentation level of the settings layer's serialisation trace (nothing reaches a file).
 void QN_SettingSetIndentSerialize(int level);
 void QN_SettingSetIndentSerializeIncr();
 void QN_SettingSetIndentSerializeDecr();
 int QN_SettingGetIndentSerialize();
-BOOL QN_SettingSetDouble(const char* section, const char* key, double value, const char* file);
+BOOL QN_SettingSetDouble(const char* section, const char* key, double value, const char* file) noexcept;
 
 // One call for both directions: mode 0 stores the file's value (or the default when the key is
 // missing or no number of that type) at the address and answers whether the key was found;
@@ -187,7 +187,7 @@ BOOL QN_SettingSetDouble(const char* section, const char* key, double value, con
 // to n values and the rest with the default, and count receives how many were read; writing
 // writes n values.
 BOOL QN_SettingPrivStr(int mode, const char* section, const char* key, const char* defaultValue, char* buffer,
-                       int size, const char* file);
+                       int size, const char* file) noexcept;
 BOOL QN_SettingPrivInt(int mode, const char* section, const char* key, int defaultValue, int* value,
                        const char* file);
 BOOL QN_SettingPrivShort(int mode, const char* section, const char* key, int16_t defaultValue, int16_t* value,
@@ -228,7 +228,7 @@ BOOL KRLIB_GetUser_SrcBaseDir(const char* user, char* buffer, int size);
 // file name of the running program without its extension.
 const char* KRLIB_GetAppName(int code);
 // The base name of a product family ("Tessel" for family 5); "" for an unknown one.
-const char* KRLIB_FamilyBaseName(int family);
+const char* KRLIB_FamilyBaseName(int family) noexcept;
 
 // ---- glossary list of the reports -------------------------------------------------------
 // An ordered list of item ids (each the id of a multi-line text): with `uniek` set an id that is
@@ -249,7 +249,7 @@ int32_t KRLIB_ResMessageBox(HWND eigenaar, HMODULE tekstbib, const char* naam, U
 // One byte flag per shell verb (32 verbs); not 0 when the verb was on the command line.
 BYTE* KRLIB_GetShellVerbs();
 // The library's init (flag non-zero) and exit hook; the stand-in has nothing to set up or release.
-void Init_of_Exit_KRLIB(const char* caller, BOOL flag);
+void Init_of_Exit_KRLIB(const char* caller, BOOL flag) noexcept;
 
 }  // extern "C"
 
@@ -402,6 +402,15 @@ void FailNextSettingsWrites(int count);
 const std::string& AbortMessage();
 int AbortMessageId();
 int ProgressSteps();
+
+// The failure path of the stand-ins' exports (PlatGuard): the debugger output names the library
+// ("KRBET") and the failure; an allocation failure also sets the running calculation's abort
+// flag, so that the export's failure value is not taken for a result.
+void ExportFout(const char* bibliotheek, bool geheugen) noexcept;
+struct ExportPad {
+    const char* bibliotheek;
+    void operator()(bool geheugen) const noexcept { ExportFout(bibliotheek, geheugen); }
+};
 
 // Puts the process-wide state of this library back to its start values.
 void ResetForTests();

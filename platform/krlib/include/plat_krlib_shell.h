@@ -15,9 +15,9 @@ extern "C" {
 int KRLIB_GetCommandLine_argc();
 const char* KRLIB_GetCommandLine_strArg(int index);  // "" outside the list
 // The settings group of a product family ("Tessel V6" for family 5); "" for an unknown one.
-const char* KRLIB_GetAppGroupName(int family);
+const char* KRLIB_GetAppGroupName(int family) noexcept;
 // TRUE when a host registered the package subfolder.
-BOOL QN_IsSettingGetCurrentPakketSubDirOk();
+BOOL QN_IsSettingGetCurrentPakketSubDirOk() noexcept;
 // The end-of-program report and the program's end line of the status log (debug trace here).
 void KRLIB_ExitInfo();
 void KRLIB_SetProgramStatusEnd2Log();

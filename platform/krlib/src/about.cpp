@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include "krlib_state.h"
 #include "plat_krlib_about.h"
 
 namespace {
@@ -25,6 +26,7 @@ std::string TextOf(intptr_t entry) {
 }  // namespace
 
 extern "C" int ShowDlgAbout(HINSTANCE, HMODULE, const KRLIB_ABOUTINFO* info) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int {
     if (!info) return 0;
     krlib::AboutRecord r{};
     for (int i = 0; i < 18; ++i) r.entry[i] = info->entry[i];
@@ -34,9 +36,10 @@ extern "C" int ShowDlgAbout(HINSTANCE, HMODULE, const KRLIB_ABOUTINFO* info) {
     r.texts[3] = TextOf(info->entry[15]);
     State().about.push_back(r);
     return IDOK;
+    });
 }
 
-extern "C" void QnWinHelpMFC(DWORD id, UINT command) { State().help.push_back(krlib::HelpCall{id, command}); }
+extern "C" void QnWinHelpMFC(DWORD id, UINT command) { PlatGuardVoid(krlib::kFout, [&] { State().help.push_back(krlib::HelpCall{id, command}); }); }
 
 namespace {
 constexpr size_t kMaxTopic = 63;
@@ -70,16 +73,14 @@ std::map<std::string, int32_t> ReadTopics() {
 }  // namespace
 
 extern "C" int32_t KRLIB_FindHelpId(const char* topic, const KRLIB_HELPITEM* table, uint32_t count) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int32_t {
     if (!topic) return 0;
-    try {
-        for (uint32_t i = 0; table && i < count; ++i)
-            if (table[i].topic && std::strcmp(table[i].topic, topic) == 0) return table[i].id;
-        if (!State().topics) State().topics = ReadTopics();
-        auto it = State().topics->find(topic);
-        return it == State().topics->end() ? 0 : it->second;
-    } catch (...) {
-        return 0;
-    }
+    for (uint32_t i = 0; table && i < count; ++i)
+        if (table[i].topic && std::strcmp(table[i].topic, topic) == 0) return table[i].id;
+    if (!State().topics) State().topics = ReadTopics();
+    auto it = State().topics->find(topic);
+    return it == State().topics->end() ? 0 : it->second;
+    });
 }
 
 namespace krlib {
@@ -89,8 +90,10 @@ void ResetAboutAndHelp() { State() = AboutState{}; }
 }  // namespace krlib
 
 extern "C" void KRLIB_GetOsVersionInfo(char* buffer, int size) {
+    PlatGuardVoid(krlib::kFout, [&] {
     if (!buffer || size <= 0) return;
     struct utsname u {};
     std::string text = uname(&u) == 0 ? std::string(u.sysname) + " " + u.release + " " + u.machine : "Linux";
     std::snprintf(buffer, static_cast<size_t>(size), "%s", text.c_str());
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "krlib_state.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -15,9 +16,10 @@ namespace krlib {
 void SetProgramXmlFile(const std::string& file) { ProgramFile() = file; }
 }  // namespace krlib
 
-extern "C" const char* GetProgramXmlFile() { return ProgramFile().c_str(); }
+extern "C" const char* GetProgramXmlFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return ProgramFile().c_str(); }); }
 
 extern "C" const char* GetAlgInstStr(const char* section, const char* key, const char* defaultValue) {
+    return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     static std::string value;
     value = defaultValue ? defaultValue : "";
     if (ProgramFile().empty()) return value.c_str();
@@ -26,19 +28,26 @@ extern "C" const char* GetAlgInstStr(const char* section, const char* key, const
                         nullptr);
     value = buffer;
     return value.c_str();
+    });
 }
 
 extern "C" int SetAlgInstStr(const char* section, const char* key, const char* value) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int {
     if (ProgramFile().empty()) return FALSE;
     return QN_SettingSetString(section, key, value ? value : "", ProgramFile().c_str());
+    });
 }
 
 extern "C" int iGetAlgInstStr(const char* section, const char* key, int defaultValue) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int {
     if (ProgramFile().empty()) return defaultValue;
     return QN_SettingGetInt(section, key, defaultValue, ProgramFile().c_str());
+    });
 }
 
 extern "C" int iSetAlgInstStr(const char* section, const char* key, int value) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int {
     if (ProgramFile().empty()) return FALSE;
     return QN_SettingSetInt(section, key, value, ProgramFile().c_str());
+    });
 }

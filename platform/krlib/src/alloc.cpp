@@ -229,6 +229,7 @@ void ResetAllocator() {
 using krlib::State;
 
 void* KRLIB_calloc(const char* tag, size_t count, size_t size, const char* file, int line) {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> void* {
     size_t bytes = 0;
     if (!krlib::Bytes(count, size, bytes) || krlib::InjectedFailure()) return nullptr;
     void* p = std::calloc(bytes ? bytes : 1, 1);
@@ -242,9 +243,11 @@ void* KRLIB_calloc(const char* tag, size_t count, size_t size, const char* file,
         return nullptr;
     }
     return p;
+    });
 }
 
 void* KRLIB_realloc(const char* tag, void* block, size_t count, size_t size, const char* file, int line) {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> void* {
     if (!block) return KRLIB_calloc(tag, count, size, file, line);
     auto& s = State();
     krlib::Block* found = s.blocks.Find(block);
@@ -277,9 +280,11 @@ void* KRLIB_realloc(const char* tag, void* block, size_t count, size_t size, con
     if (bytes > old) std::memset(static_cast<char*>(p) + old, 0, bytes - old);
     s.blocks.Put(p, b);
     return p;
+    });
 }
 
 void KRLIB_Free(const char* tag, void* addressOfPointer, size_t, const char* file, int line) {
+    PlatGuardVoid(krlib::kFout, [&] {
     if (!addressOfPointer) return;
     void*& p = *static_cast<void**>(addressOfPointer);
     if (!p) return;
@@ -291,9 +296,11 @@ void KRLIB_Free(const char* tag, void* addressOfPointer, size_t, const char* fil
     s.blocks.Erase(p);
     std::free(p);
     p = nullptr;
+    });
 }
 
 size_t KRLIB_msize(const void* block) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> size_t {
     if (!block) return 0;
     const krlib::SizeHint& h = krlib::gSizeHints[krlib::SizeHintSlot(block)];
     if (h.block == block) return h.bytes;
@@ -301,4 +308,5 @@ size_t KRLIB_msize(const void* block) {
     if (!b) return 0;
     krlib::RememberSize(block, b->bytes);
     return b->bytes;
+    });
 }

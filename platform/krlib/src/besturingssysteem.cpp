@@ -1,3 +1,4 @@
+#include "krlib_state.h"
 #include "plat_krlib_os.h"
 
 namespace {
@@ -9,6 +10,6 @@ BOOL MinstensVersie(int major, int minor) {
 }
 }  // namespace
 
-extern "C" BOOL bIsVista() { return MinstensVersie(6, 0); }
-extern "C" BOOL bIsWindows7() { return MinstensVersie(6, 1); }
-extern "C" BOOL bIsWindows8() { return MinstensVersie(6, 2); }
+extern "C" BOOL bIsVista() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return MinstensVersie(6, 0); }); }
+extern "C" BOOL bIsWindows7() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return MinstensVersie(6, 1); }); }
+extern "C" BOOL bIsWindows8() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return MinstensVersie(6, 2); }); }

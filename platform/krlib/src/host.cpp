@@ -65,11 +65,12 @@ void ResetHost() { State() = HostState{}; }
 
 }  // namespace krlib
 
-const char* QN_SettingGetCurrentSettingsGroep() { return krlib::State().settingsGroup.c_str(); }
-const char* QN_SettingGetCurrentPakketSubDir() { return krlib::State().pakketSubDir.c_str(); }
-BOOL QN_IsCurrentFamilieMaatwerk() { return krlib::State().maatwerk ? TRUE : FALSE; }
+const char* QN_SettingGetCurrentSettingsGroep() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().settingsGroup.c_str(); }); }
+const char* QN_SettingGetCurrentPakketSubDir() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().pakketSubDir.c_str(); }); }
+BOOL QN_IsCurrentFamilieMaatwerk() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return krlib::State().maatwerk ? TRUE : FALSE; }); }
 
 const char* GetPrgRunDir() {
+    return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     if (!krlib::State().runDir.empty()) {
         krlib::State().runDirAnswer = krlib::WithSeparator(krlib::State().runDir);
         return krlib::State().runDirAnswer.c_str();
@@ -79,19 +80,23 @@ const char* GetPrgRunDir() {
     std::string folder = n ? fs::path(std::string(path, n)).parent_path().string() : std::string();
     krlib::State().runDirAnswer = krlib::WithSeparator(folder);
     return krlib::State().runDirAnswer.c_str();
+    });
 }
 
 const char* GetPrgDir() {
+    return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     auto& s = krlib::State();
     if (s.prgDir.empty()) return GetPrgRunDir();
     s.prgDirAnswer = krlib::WithSeparator(s.prgDir);
     return s.prgDirAnswer.c_str();
+    });
 }
 
-const char* KRLIB_GetWorkMapPakketId() { return krlib::State().workMapId.c_str(); }
-BOOL KRLIB_IsProcessDependentWorkMap() { return krlib::State().perProcessWorkMap ? TRUE : FALSE; }
+const char* KRLIB_GetWorkMapPakketId() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().workMapId.c_str(); }); }
+BOOL KRLIB_IsProcessDependentWorkMap() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return krlib::State().perProcessWorkMap ? TRUE : FALSE; }); }
 
 BOOL EnsureExistenceOfDirectory(const char* folder, const char* message) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     if (!folder || !*folder) return FALSE;
     std::error_code ec;
     fs::path p = win32::HostPath(folder);
@@ -107,9 +112,11 @@ BOOL EnsureExistenceOfDirectory(const char* folder, const char* message) {
         QnMessageBoxRegular(GetFocus(), text, KRLIB_GetProductName(), MB_OK | MB_ICONEXCLAMATION);
     }
     return FALSE;
+    });
 }
 
 BOOL KRLIB_GetComputerUserName(char* buffer, int size) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     if (!buffer || size <= 0) return FALSE;
     buffer[0] = '\0';
     char name[260];
@@ -117,40 +124,49 @@ BOOL KRLIB_GetComputerUserName(char* buffer, int size) {
     if (!GetUserNameA(name, &n)) return FALSE;
     std::snprintf(buffer, static_cast<size_t>(size), "%s", name);
     return TRUE;
+    });
 }
 
 const char* KRLIB_GetQNUserNameShort() {
+    return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     char name[260];
     krlib::State().userAnswer = KRLIB_GetComputerUserName(name, sizeof name) ? name : "";
     return krlib::State().userAnswer.c_str();
+    });
 }
 
 const char* KRLIB_GetQNUserSourceBaseDir(const char*) {
+    return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     auto& s = krlib::State();
     std::error_code ec;
     s.sourceAnswer = !s.sourceBaseDir.empty() && fs::is_directory(s.sourceBaseDir, ec) ? krlib::WithSeparator(s.sourceBaseDir) : "";
     return s.sourceAnswer.c_str();
+    });
 }
 
-BYTE* KRLIB_GetShellVerbs() { return krlib::State().shellVerbs; }
-void Init_of_Exit_KRLIB(const char*, BOOL) {}
-CQnProjectFile* KRLIB_GetShellVerbsProjectFile() { return &krlib::State().projectFile; }
+BYTE* KRLIB_GetShellVerbs() { return PlatGuard(krlib::kFout, nullptr, [&]() -> BYTE* { return krlib::State().shellVerbs; }); }
+void Init_of_Exit_KRLIB(const char*, BOOL) noexcept {}
+CQnProjectFile* KRLIB_GetShellVerbsProjectFile() { return PlatGuard(krlib::kFout, nullptr, [&]() -> CQnProjectFile* { return &krlib::State().projectFile; }); }
 
 BOOL KRLIB_GetUser_SrcBaseDir(const char* user, char* buffer, int size) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     if (!buffer || size <= 0) return FALSE;
     std::snprintf(buffer, static_cast<size_t>(size), "%s", KRLIB_GetQNUserSourceBaseDir(user));
     return buffer[0] ? TRUE : FALSE;
+    });
 }
 
 const char* KRLIB_GetAppName(int) {
+    return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     auto& s = krlib::State();
     if (!s.appName.empty()) return s.appName.c_str();
     std::error_code ec;
     s.appNameAnswer = fs::read_symlink("/proc/self/exe", ec).stem().string();
     return s.appNameAnswer.c_str();
+    });
 }
 
-const char* KRLIB_FamilyBaseName(int family) {
+const char* KRLIB_FamilyBaseName(int family) noexcept {
     switch (family) {
         case 3: return "Juncta";
         case 5: return "Tessel";

@@ -18,13 +18,15 @@ KRLIB_MECHMELDINGEN& Meldingen() {
 }
 }  // namespace
 
-extern "C" KRLIB_MECHMELDINGEN* KRLIB_GetMeldingenPointer() { return &Meldingen(); }
+extern "C" KRLIB_MECHMELDINGEN* KRLIB_GetMeldingenPointer() { return PlatGuard(krlib::kFout, nullptr, [&]() -> KRLIB_MECHMELDINGEN* { return &Meldingen(); }); }
 
 extern "C" int32_t KRLIB_Add_MechMelding(KRLIB_MECHMELDINGEN* meldingen, int32_t materiaalSoort,
                                          const KRLIB_MECHMELDING* melding) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int32_t {
     if (!meldingen || !melding) return 0;
     meldingen->items.push_back({materiaalSoort, *melding});
     return 1;
+    });
 }
 
 namespace krlib {

@@ -38,16 +38,18 @@ void ResetNormRecords() {
     Write<int16_t>(g_beton, kBetonNorm, 2);  // Eurocode with the Dutch annex
 }
 
-int16_t BetonRecordNorm() { return Read<int16_t>(g_beton, kBetonNorm); }
-void SetBetonRecordNorm(int16_t variant) { Write<int16_t>(g_beton, kBetonNorm, variant); }
-bool BetonRecordUnitTesting() { return Read<int32_t>(g_beton, kBetonUnitTest) != 0; }
-void SetBetonRecordUnitTesting(bool on) { Write<int32_t>(g_beton, kBetonUnitTest, on ? 1 : 0); }
+int16_t BetonRecordNorm() noexcept { return Read<int16_t>(g_beton, kBetonNorm); }
+void SetBetonRecordNorm(int16_t variant) noexcept { Write<int16_t>(g_beton, kBetonNorm, variant); }
+bool BetonRecordUnitTesting() noexcept { return Read<int32_t>(g_beton, kBetonUnitTest) != 0; }
+void SetBetonRecordUnitTesting(bool on) noexcept { Write<int32_t>(g_beton, kBetonUnitTest, on ? 1 : 0); }
 
 }  // namespace krlib
 
 void* KRLIB_GetNormFnPointer(int n) {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> void* {
     switch (n) {
         case 2: return krlib::g_beton;
         default: return nullptr;  // the other libraries' records are not kept here yet
     }
+    });
 }

@@ -19,18 +19,19 @@ void ResetNorms() {
 
 using krlib::g_norm;
 
-#define KR_NORM_FUNCTIONS(Name)                                                          \
-    int16_t KRLIB_GetNorm##Name() { return g_norm[krlib::Name].variant; }                \
-    bool KRLIB_GetNorm##Name##_isUnitTesting() { return g_norm[krlib::Name].unitTesting; } \
-    void KRLIB_SetNorm##Name(int16_t v) { g_norm[krlib::Name].variant = v; }             \
-    void KRLIB_SetNorm##Name##_isUnitTesting(bool on) { g_norm[krlib::Name].unitTesting = on; }
+// Plain reads and writes of the variant records: none of them can throw.
+#define KR_NORM_FUNCTIONS(Name)                                                                   \
+    int16_t KRLIB_GetNorm##Name() noexcept { return g_norm[krlib::Name].variant; }                \
+    bool KRLIB_GetNorm##Name##_isUnitTesting() noexcept { return g_norm[krlib::Name].unitTesting; } \
+    void KRLIB_SetNorm##Name(int16_t v) noexcept { g_norm[krlib::Name].variant = v; }             \
+    void KRLIB_SetNorm##Name##_isUnitTesting(bool on) noexcept { g_norm[krlib::Name].unitTesting = on; }
 
 KR_NORM_FUNCTIONS(Staal)
 // The concrete variant and unit-test flag live in the concrete library's initialisation record.
-int16_t KRLIB_GetNormBeton() { return krlib::BetonRecordNorm(); }
-bool KRLIB_GetNormBeton_isUnitTesting() { return krlib::BetonRecordUnitTesting(); }
-void KRLIB_SetNormBeton(int16_t v) { krlib::SetBetonRecordNorm(v); }
-void KRLIB_SetNormBeton_isUnitTesting(bool on) { krlib::SetBetonRecordUnitTesting(on); }
+int16_t KRLIB_GetNormBeton() noexcept { return krlib::BetonRecordNorm(); }
+bool KRLIB_GetNormBeton_isUnitTesting() noexcept { return krlib::BetonRecordUnitTesting(); }
+void KRLIB_SetNormBeton(int16_t v) noexcept { krlib::SetBetonRecordNorm(v); }
+void KRLIB_SetNormBeton_isUnitTesting(bool on) noexcept { krlib::SetBetonRecordUnitTesting(on); }
 KR_NORM_FUNCTIONS(Hout)
 KR_NORM_FUNCTIONS(Metselwerk)
 KR_NORM_FUNCTIONS(Last)

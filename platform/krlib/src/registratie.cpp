@@ -1,3 +1,4 @@
+#include "krlib_state.h"
 #include "plat_krlib_registratie.h"
 
 namespace {
@@ -9,6 +10,7 @@ std::string& Laatste() {
 
 extern "C" void KRLIB_CheckInitRegV6FirstTime(const char* vorigeGroep, const char* huidigeGroep, const char* extensie,
                                               const char* programma, const char* omschrijving) {
+    PlatGuardVoid(krlib::kFout, [&] {
     std::string tekst;
     const char* teksten[] = {vorigeGroep, huidigeGroep, extensie, programma, omschrijving};
     for (int i = 0; i < 5; ++i) {
@@ -16,6 +18,7 @@ extern "C" void KRLIB_CheckInitRegV6FirstTime(const char* vorigeGroep, const cha
         tekst += teksten[i] ? teksten[i] : "";
     }
     Laatste() = tekst;
+    });
 }
 
 namespace krlib {

@@ -174,6 +174,9 @@ public:
     }
 
     void Set(const std::string& section, const std::string& key, const std::string& value) override {
+        // Converted first: a conversion without memory leaves the document as it was, not with an empty value.
+        const std::string groep = win32::Cp1252ToUtf8(section), naam = win32::Cp1252ToUtf8(key),
+                          waarde = win32::Cp1252ToUtf8(value);
         pugi::xml_node top = doc_.document_element();
         if (!top) {
             pugi::xml_node decl = doc_.prepend_child(pugi::node_declaration);
@@ -184,16 +187,16 @@ public:
         pugi::xml_node g = Find(top, "Group", section);
         if (!g) {
             g = top.append_child("Group");
-            g.append_attribute("Name") = win32::Cp1252ToUtf8(section).c_str();
+            g.append_attribute("Name") = groep.c_str();
         }
         pugi::xml_node s = Find(g, "Setting", key);
         if (!s) {
             s = g.append_child("Setting");
-            s.append_attribute("Name") = win32::Cp1252ToUtf8(key).c_str();
+            s.append_attribute("Name") = naam.c_str();
         }
         pugi::xml_attribute v = s.attribute("Value");
         if (!v) v = s.append_attribute("Value");
-        v = win32::Cp1252ToUtf8(value).c_str();
+        v = waarde.c_str();
     }
 
     std::string Text() const override {
@@ -466,119 +469,144 @@ void ResetSettings() { DiscardSettingsFiles(); }
 using krlib::PrivList;
 using krlib::PrivValue;
 
-BOOL QN_SettingStartXML(const char* name, const char* file) { return krlib::Register(file, name) ? TRUE : FALSE; }
-BOOL QN_SettingStartINI(const char* name, const char* file) { return krlib::Register(file, name) ? TRUE : FALSE; }
+BOOL QN_SettingStartXML(const char* name, const char* file) { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return krlib::Register(file, name) ? TRUE : FALSE; }); }
+BOOL QN_SettingStartINI(const char* name, const char* file) { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return krlib::Register(file, name) ? TRUE : FALSE; }); }
 
 BOOL QN_SettingEndXML(const char* file, int save) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     krlib::SettingsFile* f = krlib::Known(file);
     if (!f) return FALSE;
     bool ok = !save || krlib::SettingsState::WriteFile(*f, krlib::State().failWrites);
     auto& files = krlib::State().files;
     files.erase(std::remove_if(files.begin(), files.end(), [&](const auto& p) { return p.get() == f; }), files.end());
     return ok ? TRUE : FALSE;
+    });
 }
 
-BOOL QN_SettingEndINI(const char* file) { return QN_SettingEndXML(file, 1); }
-BOOL QN_SettingStart(const char* file, const char* group) { return krlib::Register(file, group) ? TRUE : FALSE; }
-BOOL QN_SettingEnd(const char* file, const char*) { return QN_SettingEndXML(file, 1); }
+BOOL QN_SettingEndINI(const char* file) noexcept { return QN_SettingEndXML(file, 1); }
+BOOL QN_SettingStart(const char* file, const char* group) { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return krlib::Register(file, group) ? TRUE : FALSE; }); }
+BOOL QN_SettingEnd(const char* file, const char*) noexcept { return QN_SettingEndXML(file, 1); }
 
-void QN_SettingSetIndentSerialize(int level) { krlib::State().indentSerialize = level < 0 ? 0 : level; }
-void QN_SettingSetIndentSerializeIncr() { ++krlib::State().indentSerialize; }
+void QN_SettingSetIndentSerialize(int level) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().indentSerialize = level < 0 ? 0 : level; }); }
+void QN_SettingSetIndentSerializeIncr() { PlatGuardVoid(krlib::kFout, [&] { ++krlib::State().indentSerialize; }); }
 void QN_SettingSetIndentSerializeDecr() {
+    PlatGuardVoid(krlib::kFout, [&] {
     if (krlib::State().indentSerialize > 0) --krlib::State().indentSerialize;
+    });
 }
-int QN_SettingGetIndentSerialize() { return krlib::State().indentSerialize; }
+int QN_SettingGetIndentSerialize() { return PlatGuard(krlib::kFout, 0, [&]() -> int { return krlib::State().indentSerialize; }); }
 
-BOOL QN_SettingFlushIniOrXmlFile(const char* file) { return krlib::Flush(file) ? TRUE : FALSE; }
+BOOL QN_SettingFlushIniOrXmlFile(const char* file) { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return krlib::Flush(file) ? TRUE : FALSE; }); }
 
-int QN_SettingGetFileType(const char* file) { return krlib::TypeOf(file); }
+int QN_SettingGetFileType(const char* file) { return PlatGuard(krlib::kFout, 0, [&]() -> int { return krlib::TypeOf(file); }); }
 
 int QN_SettingGetFileNameVolgNr(const char* file, int) {
+    return PlatGuard(krlib::kFout, -1, [&]() -> int {
     krlib::SettingsFile* f = krlib::Known(file);
     if (!f) return -1;
     auto& files = krlib::State().files;
     for (size_t i = 0; i < files.size(); ++i)
         if (files[i].get() == f) return static_cast<int>(i);
     return -1;
+    });
 }
 
 BOOL QN_SettingGetString(const char* section, const char* key, const char* defaultValue, char* buffer, int size,
                          const char* file, QN_SettingValueHandler handler) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     std::string value;
     bool found = krlib::Get(section, key, file, value);
     if (!found) value = defaultValue ? defaultValue : "";
     krlib::CopyOut(value, buffer, size);
     if (handler && buffer && size > 0) handler(key, buffer, size);
     return found ? TRUE : FALSE;
+    });
 }
 
 BOOL QN_SettingSetString(const char* section, const char* key, const char* value, const char* file) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     if (!section && !key && !value) return QN_SettingFlushIniOrXmlFile(file);
     return krlib::Set(section, key, value ? value : "", file) ? TRUE : FALSE;
+    });
 }
 
-int QN_SettingGetInt(const char* section, const char* key, int defaultValue, const char* file) {
+int QN_SettingGetInt(const char* section, const char* key, int defaultValue, const char* file) noexcept {
     int v = defaultValue;
     QN_SettingPrivInt(0, section, key, defaultValue, &v, file);
     return v;
 }
 
-BOOL QN_SettingSetInt(const char* section, const char* key, int value, const char* file) {
+BOOL QN_SettingSetInt(const char* section, const char* key, int value, const char* file) noexcept {
     return QN_SettingPrivInt(1, section, key, 0, &value, file);
 }
 
-double QN_SettingGetDouble(const char* section, const char* key, double defaultValue, int, const char* file) {
+double QN_SettingGetDouble(const char* section, const char* key, double defaultValue, int, const char* file) noexcept {
     double v = defaultValue;
     QN_SettingPrivDbl(0, section, key, defaultValue, &v, file);
     return v;
 }
 
-BOOL QN_SettingSetDouble(const char* section, const char* key, double value, const char* file) {
+BOOL QN_SettingSetDouble(const char* section, const char* key, double value, const char* file) noexcept {
     return QN_SettingPrivDbl(1, section, key, 0.0, &value, file);
 }
 
 BOOL QN_SettingPrivStr(int mode, const char* section, const char* key, const char* defaultValue, char* buffer,
-                       int size, const char* file) {
+                       int size, const char* file) noexcept {
     if (mode == 1) return buffer ? QN_SettingSetString(section, key, buffer, file) : FALSE;
     if (!section || !key) return FALSE;  // a read always names its key
     return QN_SettingGetString(section, key, defaultValue, buffer, size, file, nullptr);
 }
 
 BOOL QN_SettingPrivInt(int mode, const char* section, const char* key, int defaultValue, int* value, const char* file) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     return PrivValue(mode, section, key, defaultValue, value, file, krlib::ParseInteger<int>);
+    });
 }
 
 BOOL QN_SettingPrivShort(int mode, const char* section, const char* key, int16_t defaultValue, int16_t* value,
                          const char* file) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     return PrivValue(mode, section, key, defaultValue, value, file, krlib::ParseInteger<int16_t>);
+    });
 }
 
 BOOL QN_SettingPrivRl(int mode, const char* section, const char* key, float defaultValue, float* value,
                       const char* file) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     return PrivValue(mode, section, key, defaultValue, value, file, krlib::ParseReal<float>);
+    });
 }
 
 BOOL QN_SettingPrivDbl(int mode, const char* section, const char* key, double defaultValue, double* value,
                        const char* file) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     return PrivValue(mode, section, key, defaultValue, value, file, krlib::ParseReal<double>);
+    });
 }
 
 BOOL QN_SettingPrivIntArr(int mode, const char* section, const char* key, int defaultValue, int* values, int n,
                           int* count, const char* file) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     return PrivList(mode, section, key, defaultValue, values, n, count, file, krlib::ParseInteger<int>);
+    });
 }
 
 BOOL QN_SettingPrivShortArr(int mode, const char* section, const char* key, int16_t defaultValue, int16_t* values,
                             int n, int* count, const char* file) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     return PrivList(mode, section, key, defaultValue, values, n, count, file, krlib::ParseInteger<int16_t>);
+    });
 }
 
 BOOL QN_SettingPrivRlArr(int mode, const char* section, const char* key, float defaultValue, float* values, int n,
                          int* count, const char* file) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     return PrivList(mode, section, key, defaultValue, values, n, count, file, krlib::ParseReal<float>);
+    });
 }
 
 BOOL KRLIB_IsV6VersieAanwezigInQnWinXml(int) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     // The V6 package is registered when a per-user settings file (qnwin.xml) in use holds the
     // package folder of its section.
     std::vector<std::string> namen;
@@ -589,4 +617,5 @@ BOOL KRLIB_IsV6VersieAanwezigInQnWinXml(int) {
         if (QN_SettingGetString("Tessel V6", "PakketDir", "", buffer, sizeof buffer, n.c_str(), nullptr)) return TRUE;
     }
     return FALSE;
+    });
 }

@@ -29,14 +29,16 @@ const std::vector<std::pair<std::string, std::string>>& ShellRequests() { return
 
 }  // namespace krlib
 
-int KRLIB_GetCommandLine_argc() { return static_cast<int>(krlib::State().arguments.size()); }
+int KRLIB_GetCommandLine_argc() { return PlatGuard(krlib::kFout, 0, [&]() -> int { return static_cast<int>(krlib::State().arguments.size()); }); }
 
 const char* KRLIB_GetCommandLine_strArg(int index) {
+    return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     const auto& a = krlib::State().arguments;
     return index >= 0 && static_cast<size_t>(index) < a.size() ? a[static_cast<size_t>(index)].c_str() : "";
+    });
 }
 
-const char* KRLIB_GetAppGroupName(int family) {
+const char* KRLIB_GetAppGroupName(int family) noexcept {
     switch (family) {
         case 3: return "Juncta V6";
         case 5: return "Tessel V6";
@@ -44,26 +46,29 @@ const char* KRLIB_GetAppGroupName(int family) {
     }
 }
 
-BOOL QN_IsSettingGetCurrentPakketSubDirOk() { return *QN_SettingGetCurrentPakketSubDir() ? TRUE : FALSE; }
+BOOL QN_IsSettingGetCurrentPakketSubDirOk() noexcept { return *QN_SettingGetCurrentPakketSubDir() ? TRUE : FALSE; }
 
-void KRLIB_ExitInfo() { OutputDebugStringA("KRLIB_ExitInfo\n"); }
-void KRLIB_SetProgramStatusEnd2Log() { OutputDebugStringA("KRLIB program end\n"); }
+void KRLIB_ExitInfo() { PlatGuardVoid(krlib::kFout, [&] { OutputDebugStringA("KRLIB_ExitInfo\n"); }); }
+void KRLIB_SetProgramStatusEnd2Log() { PlatGuardVoid(krlib::kFout, [&] { OutputDebugStringA("KRLIB program end\n"); }); }
 
 BOOL QN_GetAltQnUserDat(char* buffer, int size) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     if (!buffer || size <= 0) return FALSE;
     buffer[0] = '\0';
     const std::string& file = krlib::State().altQnUserDat;
     if (file.empty()) return FALSE;
     std::snprintf(buffer, static_cast<size_t>(size), "%s", file.c_str());
     return TRUE;
+    });
 }
 
-const char* KRLIB_QuarnTest_GetIniFile() { return krlib::State().testIniFile.c_str(); }
+const char* KRLIB_QuarnTest_GetIniFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().testIniFile.c_str(); }); }
 
-void KRLIB_SetBcgStyle(int theme) { krlib::State().theme = theme; }
-int KRLIB_GetBcgStyle() { return krlib::State().theme; }
+void KRLIB_SetBcgStyle(int theme) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().theme = theme; }); }
+int KRLIB_GetBcgStyle() { return PlatGuard(krlib::kFout, 0, [&]() -> int { return krlib::State().theme; }); }
 
 HMODULE KRLIB_OpenTaalDll(HINSTANCE, const char* name, const char*, const char*, double, int, int* out) {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> HMODULE {
     if (out) *out = 0;
     if (!name || !*name) return nullptr;
     const char* dot = std::strrchr(name, '.');
@@ -79,11 +84,14 @@ HMODULE KRLIB_OpenTaalDll(HINSTANCE, const char* name, const char*, const char*,
     }
     KRLIB_SetTaal(code, nullptr);
     return KRLIB_OpenTaalDll();
+    });
 }
 
 HINSTANCE ShellExecuteA(HWND, const char* verb, const char* file, const char*, const char*, int) {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> HINSTANCE {
     krlib::State().requests.emplace_back(verb ? verb : "", file ? file : "");
     if (file && PathFileExistsA(file)) return reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(42));
     SetLastError(2);
     return reinterpret_cast<HINSTANCE>(static_cast<intptr_t>(2));
+    });
 }

@@ -163,10 +163,11 @@ void ResetLanguage() {
 
 }  // namespace krlib
 
-void KRLIB_SetTaal(int language, HINSTANCE) { krlib::State().language = language; }
-int KRLIB_GetTaal() { return krlib::State().language; }
+void KRLIB_SetTaal(int language, HINSTANCE) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().language = language; }); }
+int KRLIB_GetTaal() { return PlatGuard(krlib::kFout, 0, [&]() -> int { return krlib::State().language; }); }
 
 HMODULE KRLIB_OpenTaalDll() {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> HMODULE {
     auto& s = krlib::State();
     fs::path root = fs::path(krlib::ResourceRoot()) / "taal";
     fs::path folder = root / krlib::Folder(s.language);
@@ -178,9 +179,11 @@ HMODULE KRLIB_OpenTaalDll() {
     KrMbx_SetCurrentTxtLib(m);
     AfxAddResourceSearchModule(m);
     return m;
+    });
 }
 
 void KRLIB_CloseTaalDll(HMODULE module) {
+    PlatGuardVoid(krlib::kFout, [&] {
     if (!module) return;
     auto& s = krlib::State();
     for (auto it = s.groups.begin(); it != s.groups.end();)
@@ -190,24 +193,32 @@ void KRLIB_CloseTaalDll(HMODULE module) {
     AfxRemoveResourceSearchModule(module);
     if (s.open == module) s.open = nullptr;
     FreeLibrary(module);
+    });
 }
 
 const char* GetResTekst(HMODULE module, const char* group, int n) {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> const char* {
     const std::string* t = krlib::Item(module, group, n);
     return t ? t->c_str() : "";
+    });
 }
 
 const char* KRLIB_GetResTekst(HMODULE module, const char* group, int n) {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> const char* {
     const std::string* t = krlib::Item(module, group, n);
     return t ? t->c_str() : nullptr;
+    });
 }
 
 int GetResTekstAantal(HMODULE module, const char* group) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int {
     auto* g = krlib::Load(module, group);
     return g ? static_cast<int>(g->items.size()) : 0;
+    });
 }
 
 int GetResTeksten(HMODULE module, const char* group, const char** texts, int capacity, void** handle) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int {
     if (handle) *handle = nullptr;
     auto* g = krlib::Load(module, group);
     if (!g || !texts || capacity <= 0) return 0;
@@ -220,11 +231,13 @@ int GetResTeksten(HMODULE module, const char* group, const char** texts, int cap
     else
         delete h;  // without a handle the caller could never free them
     return handle ? n : 0;
+    });
 }
 
-void FreeResTeksten(void* handle) { delete static_cast<krlib::TextsHandle*>(handle); }
+void FreeResTeksten(void* handle) { PlatGuardVoid(krlib::kFout, [&] { delete static_cast<krlib::TextsHandle*>(handle); }); }
 
 int KRLIB_GetResSubRubrieken(const char* const* texts, int count, int* index, int max) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int {
     if (!index || max <= 0) return 0;
     max = std::min(max, KRLIB_MAX_SUBRUBRIEKEN);
     for (int s = 0; s < max; ++s) index[s] = -1;
@@ -239,14 +252,16 @@ int KRLIB_GetResSubRubrieken(const char* const* texts, int count, int* index, in
         index[s] = i + 1;
     }
     return gevonden;
+    });
 }
 
-int KRLIB_GSR(const int* index, int s, int i) {
+int KRLIB_GSR(const int* index, int s, int i) noexcept {
     if (!index || s < 0 || s >= KRLIB_MAX_SUBRUBRIEKEN || index[s] < 0 || i < 0) return -1;
     return index[s] + i;
 }
 
 const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle) {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> const char* {
     if (handle) *handle = 0;
     if (!module || !name) return nullptr;
     HRSRC res = FindResourceA(module, name, "QN-TEKST");
@@ -269,4 +284,5 @@ const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle) {
     const char* out = g->items[0].c_str();
     s.groups[key] = std::move(g);
     return out;
+    });
 }

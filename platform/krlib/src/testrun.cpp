@@ -25,6 +25,19 @@ TestRunState& State() {
 
 const QuarnTestPars* GetQuarnTestPars() { return &State().pars; }
 
+void ExportFout(const char* bibliotheek, bool geheugen) noexcept {
+    if (geheugen) State().aborted = true;
+    // A fixed buffer: the message itself must not need memory.
+    char tekst[160];
+    std::snprintf(tekst, sizeof tekst, "%s: %s; the call gives its failure answer\n", bibliotheek,
+                  geheugen ? "not enough memory" : "the call failed");
+    try {
+        OutputDebugStringA(tekst);
+    } catch (...) {
+        // the debugger output has no room either: the abort flag and the failure value remain
+    }
+}
+
 void SetQuarnTestDir(int family, const std::string& folder) {
     if (family >= 0 && family < 8) State().pars.testDir[family] = folder;
 }
@@ -84,30 +97,32 @@ void ResetForTests() {
 
 krlib::QuarnTestPars* KRLIB_GetQuarnTestPars() { return &krlib::State().pars; }
 
-void KRLIB_SetQuarnTestAuto(int on) { KrMbx_SetQuarnTestAuto(on); }
-const char* KRLIB_GetQuarnTestRefFile() { return krlib::State().refFile.c_str(); }
-const char* KRLIB_GetQuarnTestPrjFile() { return krlib::State().prjFile.c_str(); }
-void KRLIB_SetQuarnTestPrjFile(const char* file) { krlib::State().prjFile = file ? file : ""; }
+void KRLIB_SetQuarnTestAuto(int on) { PlatGuardVoid(krlib::kFout, [&] { KrMbx_SetQuarnTestAuto(on); }); }
+const char* KRLIB_GetQuarnTestRefFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().refFile.c_str(); }); }
+const char* KRLIB_GetQuarnTestPrjFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().prjFile.c_str(); }); }
+void KRLIB_SetQuarnTestPrjFile(const char* file) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().prjFile = file ? file : ""; }); }
 
 void* KRLIB_GetQuarnTestRefOutputHandle() {
+    return PlatGuard(krlib::kFout, nullptr, [&]() -> void* {
     auto& s = krlib::State();
     return s.refOpen ? static_cast<void*>(&s.refText) : nullptr;
+    });
 }
 
-BOOL IsProcAborted() { return krlib::State().aborted ? TRUE : FALSE; }
-void AbortNow() { krlib::State().aborted = true; }
+BOOL IsProcAborted() { return PlatGuard(krlib::kFout, TRUE, [&]() -> BOOL { return krlib::State().aborted ? TRUE : FALSE; }); }
+void AbortNow() { PlatGuardVoid(krlib::kFout, [&] { krlib::State().aborted = true; }); }
 
-bool KRLIB_GetOptimalisatieBezig() { return krlib::State().optimising; }
-void KRLIB_SetOptimalisatieBezig(bool busy) { krlib::State().optimising = busy; }
+bool KRLIB_GetOptimalisatieBezig() { return PlatGuard(krlib::kFout, false, [&]() -> bool { return krlib::State().optimising; }); }
+void KRLIB_SetOptimalisatieBezig(bool busy) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().optimising = busy; }); }
 
-void KRLIB_SetQuarnTestUnit(int on) { krlib::State().unitTest = on != 0; }
-int KRLIB_GetQuarnTestUnit() { return krlib::State().unitTest ? 1 : 0; }
-int KRLIB_GetQuarnTestOverwriteMode() { return krlib::State().pars.rec.nOverwrite; }
+void KRLIB_SetQuarnTestUnit(int on) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().unitTest = on != 0; }); }
+int KRLIB_GetQuarnTestUnit() { return PlatGuard(krlib::kFout, 0, [&]() -> int { return krlib::State().unitTest ? 1 : 0; }); }
+int KRLIB_GetQuarnTestOverwriteMode() { return PlatGuard(krlib::kFout, 0, [&]() -> int { return krlib::State().pars.rec.nOverwrite; }); }
 
 // Questions to the user are allowed outside automatic test runs.
-bool KRLIB_AreQuestionsAllowed() { return !KRLIB_GetQuarnTestAuto(); }
+bool KRLIB_AreQuestionsAllowed() { return PlatGuard(krlib::kFout, false, [&]() -> bool { return !KRLIB_GetQuarnTestAuto(); }); }
 
-float Rel_Info_KRLIB() { return 6.50f; }
-int KRLIB_MSVS_CheckVersie() { return 17; }
-int QN_SettingGetCurrentFamilie() { return krlib::State().family; }
-void KRLIB_SetCurrentFamilie(int family) { krlib::State().family = family; }
+float Rel_Info_KRLIB() noexcept { return 6.50f; }
+int KRLIB_MSVS_CheckVersie() noexcept { return 17; }
+int QN_SettingGetCurrentFamilie() { return PlatGuard(krlib::kFout, 0, [&]() -> int { return krlib::State().family; }); }
+void KRLIB_SetCurrentFamilie(int family) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().family = family; }); }

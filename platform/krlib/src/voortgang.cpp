@@ -33,26 +33,30 @@ const AbortDialogState& AbortDialog() { return State().dialoog; }
 
 }  // namespace krlib
 
-void SetAbortMessage(const char* text) { krlib::State().tekst = text ? text : ""; }
+void SetAbortMessage(const char* text) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().tekst = text ? text : ""; }); }
 
 void SetAbortMessageId(const char* text, int id, int /*flag*/) {
+    PlatGuardVoid(krlib::kFout, [&] {
     krlib::State().tekst = text ? text : "";
     krlib::State().id = id;
+    });
 }
 
-void Pgres_Update(int step, int /*flag*/) { krlib::State().stappen += step; }
+void Pgres_Update(int step, int /*flag*/) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().stappen += step; }); }
 
-KRLIB_PROGRESSMESSAGE* KRLIB_GetProgressMessagePointer() { return krlib::State().record; }
+KRLIB_PROGRESSMESSAGE* KRLIB_GetProgressMessagePointer() { return PlatGuard(krlib::kFout, nullptr, [&]() -> KRLIB_PROGRESSMESSAGE* { return krlib::State().record; }); }
 
-HWND GetAbortHwndOrFocus() { return GetFocus(); }
+HWND GetAbortHwndOrFocus() { return PlatGuard(krlib::kFout, nullptr, [&]() -> HWND { return GetFocus(); }); }
 
 BOOL InstallAbortDlgProc(HINSTANCE, HWND owner, const char* title, const char* text) {
+    return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL {
     auto& d = krlib::State().dialoog;
     d.shown = true;
     d.owner = owner;
     d.title = title ? title : "";
     d.text = text ? text : "";
     return TRUE;
+    });
 }
 
-void DeInstallAbortDlgProc() { krlib::State().dialoog = krlib::AbortDialogState{}; }
+void DeInstallAbortDlgProc() { PlatGuardVoid(krlib::kFout, [&] { krlib::State().dialoog = krlib::AbortDialogState{}; }); }

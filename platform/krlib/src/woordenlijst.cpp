@@ -27,20 +27,24 @@ int32_t KRLIB_AddVerklarendeWoordenlijstItem(int32_t id, int32_t uniek) {
         l.push_back(id);
         return 1;
     } catch (...) {
+        platguard::Meld(krlib::kFout);
         return 0;
     }
 }
 
-int32_t KRLIB_GetVerklarendeWoordenlijstCount() { return static_cast<int32_t>(krlib::Lijst().size()); }
+int32_t KRLIB_GetVerklarendeWoordenlijstCount() { return PlatGuard(krlib::kFout, 0, [&]() -> int32_t { return static_cast<int32_t>(krlib::Lijst().size()); }); }
 
 int32_t KRLIB_GetVerklarendeWoordenlijstItem(int32_t i) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int32_t {
     const auto& l = krlib::Lijst();
     return i >= 0 && static_cast<size_t>(i) < l.size() ? l[static_cast<size_t>(i)] : 0;
+    });
 }
 
-void KRLIB_FreeVerklarendeWoordenlijstItems() { krlib::Lijst().clear(); }
+void KRLIB_FreeVerklarendeWoordenlijstItems() { PlatGuardVoid(krlib::kFout, [&] { krlib::Lijst().clear(); }); }
 
 int32_t KRLIB_SplitTxt(char* tekst, const char* scheiders, char** stukken, int32_t max) {
+    return PlatGuard(krlib::kFout, 0, [&]() -> int32_t {
     if (!tekst || !stukken || max < 1) return 0;
     const char* s = scheiders ? scheiders : "";
     int32_t n = 0;
@@ -53,6 +57,7 @@ int32_t KRLIB_SplitTxt(char* tekst, const char* scheiders, char** stukken, int32
         stukken[n++] = c + 1;
     }
     return n;
+    });
 }
 
 int32_t KRLIB_ResMessageBox(HWND eigenaar, HMODULE tekstbib, const char* naam, UINT type) {
@@ -66,6 +71,7 @@ int32_t KRLIB_ResMessageBox(HWND eigenaar, HMODULE tekstbib, const char* naam, U
         const std::string bericht = eind ? std::string(eind + 1) : std::string();
         return QnMessageBoxRegular(eigenaar, bericht.c_str(), titel.c_str(), type);
     } catch (...) {
+        platguard::Meld(krlib::kFout);
         return 1;
     }
 }

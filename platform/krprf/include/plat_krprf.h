@@ -503,8 +503,8 @@ void KRPRF_KillProfielDataBuffer();
 // With the report status on, an unknown profile name is reported in a message box.
 void KRPRF_SetReportStatus(BOOL bReportStatus);
 bool KRPRF_GetReportStatus();
-double Rel_Info_KRPRF();
-int32_t KRPRF_MSVS_CheckVersie();
+double Rel_Info_KRPRF() noexcept;
+int32_t KRPRF_MSVS_CheckVersie() noexcept;
 void Init_of_Exit_KRPRF(const char* szApp, BOOL bInit);
 void KRPRF_SetBcgStyle(int32_t eStijl);
 
@@ -544,7 +544,7 @@ bool KRPRF_IsLetterZToegestaan(KRPRF_TYPE ePrfType);
 int32_t KRPRF_ProfielNaam2Getallen(const char* szProfiel, double* getallen, int32_t max);
 // The kind text in front of the numbers of a box ("K", "KOKER", "CC-K") or tube name.
 void KRPRF_GetKokerTypePrefix(const char* szProfiel, char* szPrefix, int32_t dimPrefix);
-void KRPRF_GetBuisTypePrefix(const char* szProfiel, char* szPrefix, int32_t dimPrefix);
+void KRPRF_GetBuisTypePrefix(const char* szProfiel, char* szPrefix, int32_t dimPrefix) noexcept;
 // Name builders; numbers with at most n_digits decimals, without trailing zeros.
 KRPRF_STATUS KRPRF_MakeProfName1(char* szProfiel, int32_t dimProfiel, const char* szType, float v1, int32_t n_digits);
 KRPRF_STATUS KRPRF_MakeProfName2(char* szProfiel, int32_t dimProfiel, const char* szType, float v1,
@@ -629,7 +629,7 @@ int32_t KRPRF_GetBuisKokerProdMethodeUitNaam(const char* szProfiel);
 void KRPRF_GetDefaultProdMethode(const char* szProfiel, int32_t* eGewalst, int32_t* eProductieMethode);
 int32_t KRPRF_GetDefaultGewalstOfGelast(const char* szProfName);
 int32_t KRPRF_GetDefaultStaalProdMethode(const char* szProfiel);
-int32_t KRPRF_ConvertProductieMethode(int32_t eGewalst, int32_t eProductieMethode);
+int32_t KRPRF_ConvertProductieMethode(int32_t eGewalst, int32_t eProductieMethode) noexcept;
 // Checks the rolled/welded field (1, 2) and, for a hollow section, the hot/cold field (1, 2)
 // of a record against the profile name and puts the name's default in a field that does not
 // fit; 1 when a field was changed.
@@ -655,7 +655,7 @@ int32_t KRPRF_raat_afm(const char* szProfiel, double* a, double* hs, double* sn,
 // Net width sn between two holes and the hole pitch s = 2 (sn + a); 1 for a castellated kind.
 int32_t KRPRF_Raatligger_Steek_Gaten(KRPRF_TYPE ePrfType, double a_Tstuk, double sn_Tstuk, double* s_netto, double* s);
 // Mean of the area A at a hole and the area of the full I-section h, b, tf, tw, r.
-float KRPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, float A, float hs);
+float KRPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, float A, float hs) noexcept;
 double KRPRF_Raat_It(double a, double b, double tf, double tw, double r);
 // Dimensions a and hs and the parent's name of a castellated name, with the outline of the
 // section at a hole (top at z = 0, centred) when the buffer holds it.
@@ -777,29 +777,29 @@ double KRPRF_I_Sz(double h, double b, double tf, double tw, double r);
 double KRPRF_K_Sy(double h, double b, double tw, double r1, double r2);  // box, r1 inner, r2 outer radius
 double KRPRF_K_Wt(float h, float b, float tw, float r1, float r2);       // EN 10219-2 torsion modulus
 double KRPRF_K_A_intern(double h, double b, double tw, double r1, double r2);
-float KRPRF_ItKoker(float b, float h, float a, float d);  // a: walls along h, d: walls along b
+float KRPRF_ItKoker(float b, float h, float a, float d) noexcept;  // a: walls along h, d: walls along b
 float KRPRF_Koker_It_Simpel(float h1, float t1, float h2, float t2);  // polar moment of the box
-void KRPRF_EN_10219_2_A2_KokerStralenKoud(float t, float* rinw, float* ruiw);
-void KRPRF_EN_10210_2_A2_KokerStralenWarm(float t, float* rinw, float* ruiw);
-double KRPRF_Tprof_It(double h, double b, double tf, double tw, double r);
+void KRPRF_EN_10219_2_A2_KokerStralenKoud(float t, float* rinw, float* ruiw) noexcept;
+void KRPRF_EN_10210_2_A2_KokerStralenWarm(float t, float* rinw, float* ruiw) noexcept;
+double KRPRF_Tprof_It(double h, double b, double tf, double tw, double r) noexcept;
 double KRPRF_Hoekstaal_It(double h, double b, double t, double r);
-double KRPRF_OpenSection_It(double d, double t);
+double KRPRF_OpenSection_It(double d, double t) noexcept;
 double KRPRF_Balk_It(double b, double h);
-double KRPRF_Balk_Averf(double b, double h);
+double KRPRF_Balk_Averf(double b, double h) noexcept;
 void KRPRF_GetRoarkTorsionalFactorsOTW(double b, double t, double* alpha, double* beta);
-double KRPRF_Rond_A(double dDiameter);
-double KRPRF_Rond_Omtrek(double dDiameter);
-double KRPRF_Rond_I(double dDiameter);
+double KRPRF_Rond_A(double dDiameter) noexcept;
+double KRPRF_Rond_Omtrek(double dDiameter) noexcept;
+double KRPRF_Rond_I(double dDiameter) noexcept;
 double KRPRF_Buis_A(double dDiameter, double dWandDikte);
-double KRPRF_Buis_Omtrek(double dDiameter);
+double KRPRF_Buis_Omtrek(double dDiameter) noexcept;
 double KRPRF_Buis_I(double dDiameter, double dWandDikte);
-double KRPRF_Vierkant_A(double dAfmeting);
-double KRPRF_Vierkant_Omtrek(double dAfmeting);
-double KRPRF_Vierkant_I(double dAfmeting);
-double KRPRF_Rechthoek_A(double dHoogte, double dBreedte);
-double KRPRF_Rechthoek_Omtrek(double dHoogte, double dBreedte);
-double KRPRF_Rechthoek_Iy(double dHoogte, double dBreedte);
-double KRPRF_Rechthoek_Iz(double dHoogte, double dBreedte);
+double KRPRF_Vierkant_A(double dAfmeting) noexcept;
+double KRPRF_Vierkant_Omtrek(double dAfmeting) noexcept;
+double KRPRF_Vierkant_I(double dAfmeting) noexcept;
+double KRPRF_Rechthoek_A(double dHoogte, double dBreedte) noexcept;
+double KRPRF_Rechthoek_Omtrek(double dHoogte, double dBreedte) noexcept;
+double KRPRF_Rechthoek_Iy(double dHoogte, double dBreedte) noexcept;
+double KRPRF_Rechthoek_Iz(double dHoogte, double dBreedte) noexcept;
 // Concrete-filled tube in steel units (the concrete counts with Ec/Es).
 double KRPRF_StaalBetonBuis_A(double dDiameter, double dWandDikte, double dEModulusStaal, double dEModulusBeton);
 double KRPRF_StaalBetonBuis_I(double dDiameter, double dWandDikte, double dEModulusStaal, double dEModulusBeton);
@@ -851,7 +851,7 @@ int32_t KRPRF_GetStdMateriaal(const char* szMateriaalSoort, const char* szNorm, 
 int32_t KRPRF_ReadMatSoort(int16_t e2NormType, const STR_PRFDBS_ZOEKFILTER* filter, const char* szMateriaalSoort,
                            const char* szKwaliteit, MatKwaliteit* kwaliteit);
 // Settings key of a material type and sub-type; "" for none.
-const char* KRPRF_TotaleMateriaalNaam(int16_t e2MatType, int16_t e2SubType);
+const char* KRPRF_TotaleMateriaalNaam(int16_t e2MatType, int16_t e2SubType) noexcept;
 
 // ---- lists --------------------------------------------------------------------------------
 // The profiles of a kind (0 for all), in database order; freed with KRPRF_FreeData.

@@ -620,6 +620,7 @@ extern "C" {
 
 int32_t KRPRF_raat_afm(const char* szProfiel, double* a, double* hs, double* sn, char* szUitgangsProfiel,
                        int32_t dimUitgangsProfiel, double* h) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (a) *a = 0;
     if (hs) *hs = 0;
     if (sn) *sn = 0;
@@ -636,9 +637,11 @@ int32_t KRPRF_raat_afm(const char* szProfiel, double* a, double* hs, double* sn,
     if (sn) *sn = n.snGegeven && n.sn > 0 ? n.sn : 2 * av;
     if (h) *h = h0;
     return o && av > tf && av <= h0 / 2 ? 1 : 0;
+    });
 }
 
 int32_t KRPRF_Raatligger_Steek_Gaten(KRPRF_TYPE ePrfType, double a_Tstuk, double sn_Tstuk, double* s_netto, double* s) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (s_netto) *s_netto = 0;
     if (s) *s = 0;
     if (!KRPRF_IsRaatProfiel(ePrfType) || a_Tstuk <= 0) return 0;
@@ -646,15 +649,17 @@ int32_t KRPRF_Raatligger_Steek_Gaten(KRPRF_TYPE ePrfType, double a_Tstuk, double
     if (s_netto) *s_netto = sn;
     if (s) *s = 2 * (sn + a_Tstuk);
     return 1;
+    });
 }
 
 // The plate hs lies in the posts of a beam of depth h and does not change the mean area here.
-float KRPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, float A, float) {
+float KRPRF_raat_ber_Agemiddeld(float h, float b, float tf, float tw, float r, float A, float) noexcept {
     return static_cast<float>((A + KRPRF_I_Opp(h, b, tf, tw, r)) / 2.0);
 }
 
 int32_t KRPRF_Intlig_IsRandligNameType(const char* profiel, KRPRF_TYPE ePrfType, double* bu1, double* bu2,
                                        int32_t* error) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (bu1) *bu1 = 0;
     if (bu2) *bu2 = 0;
     if (error) *error = KRPRF_ERR_GEINT_OK;
@@ -684,6 +689,7 @@ int32_t KRPRF_Intlig_IsRandligNameType(const char* profiel, KRPRF_TYPE ePrfType,
     if (bu2) *bu2 = r;
     if (std::fabs(l - r) < 1e-6) return KRPRF_SYMMETRISCH;
     return l > r ? KRPRF_LINKS_GROTER : KRPRF_RECHTS_GROTER;
+    });
 }
 
 }  // extern "C"
@@ -731,14 +737,17 @@ bool PlatenVan(const std::string& naam, Platen& p) {
 extern "C" {
 
 void KRPRF_Intlig_Get_BovenEnOnderplaatBreedte(const char* profiel, double* botw, double* bu1, double* bu2) {
+    PlatGuardVoid(krprf::kFout, [&] {
     Platen p;
     PlatenVan(profiel ? profiel : "", p);
     if (botw) *botw = p.bo;
     if (bu1) *bu1 = p.bu1;
     if (bu2) *bu2 = p.bu2;
+    });
 }
 
 int32_t KRPRF_Intlig_SetName_OnderplaatBreedte(char* profiel, int32_t dimProfiel, double bu1, double bu2) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (!profiel || dimProfiel <= 0 || bu1 <= 0 || bu2 <= 0) return 0;
     const std::string naam = profiel;
     IntLigNaam n;
@@ -762,9 +771,11 @@ int32_t KRPRF_Intlig_SetName_OnderplaatBreedte(char* profiel, int32_t dimProfiel
     if (static_cast<int32_t>(nieuw.size()) >= dimProfiel) return 0;
     Kopieer(profiel, dimProfiel, nieuw);
     return 1;
+    });
 }
 
 int32_t KRPRF_Intlig_ChkRandtypeName(char* profiel, int32_t dimProfiel) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (!profiel || dimProfiel <= 0) return 0;
     const std::string naam(profiel, strnlen(profiel, static_cast<size_t>(dimProfiel)));
     IntLigNaam n;
@@ -776,49 +787,65 @@ int32_t KRPRF_Intlig_ChkRandtypeName(char* profiel, int32_t dimProfiel) {
     (bu1 < bu2 ? bu1 : bu2) = rand;
     if (std::fabs(bu1 - n.bu1) < 1e-6 && std::fabs(bu2 - n.bu2) < 1e-6) return 0;
     return KRPRF_Intlig_SetName_OnderplaatBreedte(profiel, dimProfiel, bu1, bu2);
+    });
 }
 
 double KRPRF_Intlig_Breedte_Bovenplaat(const char* profiel) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> double {
     Platen p;
     return PlatenVan(profiel ? profiel : "", p) ? p.bo : 0;
+    });
 }
 double KRPRF_Intlig_Dikte_Bovenplaat(const char* profiel) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> double {
     Platen p;
     return PlatenVan(profiel ? profiel : "", p) ? p.to : 0;
+    });
 }
 double KRPRF_Intlig_Breedte_Onderplaat(const char* profiel) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> double {
     Platen p;
     return PlatenVan(profiel ? profiel : "", p) ? p.bu1 + p.bu2 : 0;
+    });
 }
 double KRPRF_Intlig_Dikte_Onderplaat(const char* profiel) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> double {
     Platen p;
     return PlatenVan(profiel ? profiel : "", p) ? p.tu : 0;
+    });
 }
 
 int32_t KRPRF_KP_Dividared_GetData(const char* szProfiel, STRUCTPROFIELEXTRA_KP_DIVIDARED* data, int32_t* err) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     int32_t e = KRPRF_DIVIDARED_ONBEKEND;
     bool ok = data && DbBeschikbaar() && DividaredData(szProfiel ? szProfiel : "", *data, e);
     if (err) *err = ok ? 0 : KRPRF_DIVIDARED_ONBEKEND;
     return ok ? 1 : 0;
+    });
 }
 
 bool KRPRF_KP_Dividared_IsVersterkingAanwezig(const char* szProfiel) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     std::string u = Upper(szProfiel ? szProfiel : "");
     size_t p = u.find("A=");
     if (p == std::string::npos) return false;
     auto g = Getallen(u.substr(p + 2));
     return !g.empty() && g[0] > 0;
+    });
 }
 
 int32_t KRPRF_KP_Dividared_GetStripteNaam(const char* szProfiel, const char* szSleutel, char* szUit, int32_t dimUit) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     std::string naam = szProfiel ? szProfiel : "", sleutel = Upper(szSleutel ? szSleutel : "");
     size_t p = sleutel.empty() ? std::string::npos : Upper(naam).find(sleutel);
     std::string r = Trim(p == std::string::npos ? naam : naam.substr(0, p));
     Kopieer(szUit, dimUit, r);
     return static_cast<int32_t>(std::min(r.size(), static_cast<size_t>(dimUit > 0 ? dimUit - 1 : 0)));
+    });
 }
 
 int32_t KRPRF_KP_Dividared_GetBetonStaalDiameters(int32_t max, float* diameters, int32_t* aantal) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     int32_t n = 0;
     for (float d : Db().dividaredStaven) {
         if (n >= max || !diameters) break;
@@ -826,10 +853,12 @@ int32_t KRPRF_KP_Dividared_GetBetonStaalDiameters(int32_t max, float* diameters,
     }
     if (aantal) *aantal = n;
     return n;
+    });
 }
 
 int32_t KRPRF_KP_Dividared_GetSimpeleAfmetingen(const char* szProfiel, const char* szVoorvoegsel,
                                                 const char* szScheiding, char* szUit, int32_t dimUit) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     STRUCTPROFIELEXTRA_KP_DIVIDARED d{};
     int32_t e = 0;
     if (!DividaredData(szProfiel ? szProfiel : "", d, e)) {
@@ -843,10 +872,12 @@ int32_t KRPRF_KP_Dividared_GetSimpeleAfmetingen(const char* szProfiel, const cha
         s += "+" + Getal(d.dHoogteSchot, 1) + "*" + Getal(d.dDikteSchot, 1);
     Kopieer(szUit, dimUit, s);
     return static_cast<int32_t>(s.size());
+    });
 }
 
 void KRPRF_KP_Dividared_ber(STR_PROFIELWAARDEN* waarden, const STRUCTPROFIELEXTRA_KP_DIVIDARED* data,
                             int32_t eEenheid) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!waarden || !data) return;
     char naam[48];
     std::memcpy(naam, waarden->naam, sizeof naam);
@@ -856,10 +887,12 @@ void KRPRF_KP_Dividared_ber(STR_PROFIELWAARDEN* waarden, const STRUCTPROFIELEXTR
     if (data->dh_vloer <= data->dto || data->dtw <= 0 || data->dbo <= 0 || data->dbu <= 0) return;
     NaarWaarden(SectieDividared(*data, nullptr, PRECISIE_WAARDEN), waarden, false);
     KRPRF_ProfDim(waarden, eEenheid);
+    });
 }
 
 int32_t KRPRF_KP_Dividared_AantallenVersterkingenUitParameters(const char* szProfiel,
                                                                STRUCTPROFIELEXTRA_KP_DIVIDARED* data) {
+    return PlatGuard(krprf::kFout, -1, [&]() -> int32_t {
     if (data) data->eAnkerrails = data->eWapeningstaven = 0;
     const std::string naam = Upper(szProfiel ? szProfiel : "");
     const size_t p = naam.find("A=");
@@ -879,15 +912,18 @@ int32_t KRPRF_KP_Dividared_AantallenVersterkingenUitParameters(const char* szPro
     if ((tellen.size() != 3 && tellen.size() != 6) || tellen[0] > 2 || tellen[1] > 2) return -1;
     if (data) data->eAnkerrails = tellen[0], data->eWapeningstaven = tellen[1];
     return static_cast<int32_t>(tellen.size());
+    });
 }
 
 int32_t KRPRF_DeltaBeam_GetData(const char* szProfiel, STRUCTPROFIELEXTRA_DELTABEAM* data) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     const Profiel* p = DbBeschikbaar() ? Zoek(szProfiel ? szProfiel : "") : nullptr;
     if (!p || p->familie != Familie::Deltabeam || !data) return 0;
     double fy = data->FyStaal, fck = data->FckBeton;
     *data = p->delta;
     data->FyStaal = fy, data->FckBeton = fck;
     return 1;
+    });
 }
 
 }  // extern "C"

@@ -108,14 +108,17 @@ extern "C" {
 
 int32_t KRPRF_MaakProfDoorsnede(KRPRF_TYPE eVorm, const double* afm, STR_PRF_VPUNT* punten, int32_t capaciteit,
                                 int32_t* nPunten, int32_t precisie) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (nPunten) *nPunten = 0;
     Vorm v;
     if (!VormVanCode(eVorm, afm, std::max(1, precisie), v)) return 0;
     return Schrijf(v, punten, capaciteit, nPunten) ? 1 : 0;
+    });
 }
 
 int32_t KRPRF_VullenContour(const char* szAanroeper, const STR_PRF_VPUNT* punten, int32_t nPunten,
                             STR_PRF_OPPERV* opperv, double* ymin, double* ymax, double* zmin, double* zmax) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (!punten || !opperv || nPunten < 3) return 0;
     struct Deel {
         int soort;
@@ -159,17 +162,21 @@ int32_t KRPRF_VullenContour(const char* szAanroeper, const STR_PRF_VPUNT* punten
         if (zmax) *zmax = std::max(*zmax, z);
     }
     return 1;
+    });
 }
 
 void KRPRF_Copy_CC_from_DSN(STR_PRF_CONTOURPUNT* contourPunt, const STR_PRF_VPUNT* punt) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!contourPunt || !punt) return;
     contourPunt->y = punt->y;
     contourPunt->z = punt->z;
     contourPunt->eType = 0;
+    });
 }
 
 int32_t KRPRF_GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFIELEXTRA*, STR_PRF_VPROFIELVORM* vorm,
                                         int32_t precisie) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> int32_t {
     if (!vorm) return KRPRF_ONGELDIG;
     vorm->nPunten = 0, vorm->pPunten = nullptr, vorm->nContouren = 0;
     Vorm v;
@@ -188,24 +195,30 @@ int32_t KRPRF_GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFI
     vorm->pPunten = p;
     vorm->nContouren = static_cast<int32_t>(v.delen.size());
     return KRPRF_OK;
+    });
 }
 
 int32_t GetVProfielVormVanProfiel(const char* szProfiel, const STRUCTPROFIELEXTRA* extra, STR_PRF_VPROFIELVORM* vorm,
                                   int32_t precisie) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> int32_t {
     return KRPRF_GetVProfielVormVanProfiel(szProfiel, extra, vorm, precisie);
+    });
 }
 
 void KRPRF_FreeVProfielVorm(STR_PRF_VPROFIELVORM* vorm) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!vorm) return;
     if (vorm->pPunten) KRLIB_Free("STR_PRF_VPUNT", &vorm->pPunten, sizeof(STR_PRF_VPUNT), __FILE__, __LINE__);
     vorm->pPunten = nullptr;
     vorm->nPunten = 0;
     vorm->nContouren = 0;
+    });
 }
 
 int32_t KRPRF_IFB_geg(const char* profiel, double* d1, double* bu1, double* bu2, double* tu, char* suffix,
                       int32_t suffixSize, STR_PRF_VPUNT* punten, int32_t capaciteit, int32_t* nPunten,
                       int32_t precisie) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (nPunten) *nPunten = 0;
     IntLigNaam n;
     std::string naam = profiel ? profiel : "";
@@ -221,11 +234,13 @@ int32_t KRPRF_IFB_geg(const char* profiel, double* d1, double* bu1, double* bu2,
     Kopieer(suffix, suffixSize, n.ouder);
     Schrijf(v, punten, capaciteit, nPunten);
     return 1;
+    });
 }
 
 int32_t KRPRF_SFB_geg(const char* profiel, double* d1, double* bu1, double* bu2, double* tp, char* suffix,
                       int32_t suffixSize, STR_PRF_VPUNT* punten, int32_t capaciteit, int32_t* nPunten,
                       int32_t precisie) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (nPunten) *nPunten = 0;
     IntLigNaam n;
     std::string naam = profiel ? profiel : "";
@@ -241,10 +256,12 @@ int32_t KRPRF_SFB_geg(const char* profiel, double* d1, double* bu1, double* bu2,
     Kopieer(suffix, suffixSize, n.ouder);
     Schrijf(v, punten, capaciteit, nPunten);
     return 1;
+    });
 }
 
 int32_t KRPRF_THQ_geg(const char* profiel, double* d1, double* d2, double* d3, double* d4, double* d5, double* d6,
                       double* d7, STR_PRF_VPUNT* punten, int32_t capaciteit, int32_t* nPunten, int32_t precisie) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (nPunten) *nPunten = 0;
     IntLigNaam n;
     std::string naam = profiel ? profiel : "";
@@ -261,11 +278,13 @@ int32_t KRPRF_THQ_geg(const char* profiel, double* d1, double* d2, double* d3, d
     if (d7) *d7 = n.tu;
     Schrijf(v, punten, capaciteit, nPunten);
     return 1;
+    });
 }
 
 int32_t KRPRF_KP_Dividared_geg(const char* profiel, const STRUCTPROFIELEXTRA_KP_DIVIDARED* data, double* d1,
                                double* d2, double* d3, double* d4, double* d5, double* d6, double* d7,
                                STR_PRF_VPUNT* punten, int32_t capaciteit, int32_t* nPunten, int32_t precisie) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (nPunten) *nPunten = 0;
     STRUCTPROFIELEXTRA_KP_DIVIDARED c{};
     if (data && data->dh_vloer > 0) {
@@ -286,11 +305,13 @@ int32_t KRPRF_KP_Dividared_geg(const char* profiel, const STRUCTPROFIELEXTRA_KP_
     if (d7) *d7 = c.dtu;
     Schrijf(v, punten, capaciteit, nPunten);
     return 1;
+    });
 }
 
 int32_t KRPRF_Raat_geg(const char* szProfiel, double* a_Tstuk, double* hs_Tstuk, char* szUitgangsProfiel,
                        int32_t dimUitgangsProfiel, STR_PRF_VPUNT* punten, int32_t capaciteit, int32_t* nPunten,
                        int32_t precisie) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (nPunten) *nPunten = 0;
     RaatNaam n;
     std::string naam = szProfiel ? szProfiel : "";
@@ -303,6 +324,7 @@ int32_t KRPRF_Raat_geg(const char* szProfiel, double* a_Tstuk, double* hs_Tstuk,
     Kopieer(szUitgangsProfiel, dimUitgangsProfiel, n.ouder);
     Schrijf(v, punten, capaciteit, nPunten);
     return 1;
+    });
 }
 
 }  // extern "C"

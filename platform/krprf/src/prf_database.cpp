@@ -489,6 +489,7 @@ using namespace krprf;
 extern "C" {
 
 KRPRF_STATUS KRPRF_Opendb(const char* bibdir, const char* bibdir_user, int32_t eQnfFamilie) {
+    return PlatGuard(krprf::kFout, KRPRF_DB_FOUT, [&]() -> KRPRF_STATUS {
     const Database& db = Db();
     if (db.fout) return KRPRF_DB_FOUT;
     std::string gebruiker = bibdir_user ? bibdir_user : "";
@@ -505,27 +506,33 @@ KRPRF_STATUS KRPRF_Opendb(const char* bibdir, const char* bibdir_user, int32_t e
     LeesGebruiker();
     KRPRF_KillProfielDataBuffer();
     return KRPRF_OK;
+    });
 }
 
 KRPRF_STATUS KRPRF_Closedb() {
+    return PlatGuard(krprf::kFout, KRPRF_DB_FOUT, [&]() -> KRPRF_STATUS {
     if (T().open == Open::Open) T().open = Open::Dicht;
     else if (T().open == Open::Nooit) T().open = Open::Dicht;
     KRPRF_KillProfielDataBuffer();
     return KRPRF_OK;
+    });
 }
 
-bool KRPRF_IsOpendb() { return T().open == Open::Open; }
+bool KRPRF_IsOpendb() { return PlatGuard(krprf::kFout, false, [&]() -> bool { return T().open == Open::Open; }); }
 
-int32_t KRPRF_IsMDBmetDividared() { return DbBeschikbaar() && !Db().dividaredSeries.empty() ? 1 : 0; }
+int32_t KRPRF_IsMDBmetDividared() { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return DbBeschikbaar() && !Db().dividaredSeries.empty() ? 1 : 0; }); }
 
 int32_t KRPRF_IsMDBmetDeltaBeam() {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (!DbBeschikbaar()) return 0;
     for (const auto& p : Db().profielen)
         if (p.type == PRF_DELTABEAM) return 1;
     return 0;
+    });
 }
 
 KRPRF_STATUS KRPRF_GetAlgemeen(int32_t eDBS, int32_t* eMdbVersion) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     if (!DbBeschikbaar()) return KRPRF_DB_NIET_OPEN;
     int32_t v;
     if (eDBS == KRPRF_DBS_PAKKET) v = Db().versiePakket;
@@ -533,28 +540,33 @@ KRPRF_STATUS KRPRF_GetAlgemeen(int32_t eDBS, int32_t* eMdbVersion) {
     else return KRPRF_ONGELDIG;
     if (eMdbVersion) *eMdbVersion = v;
     return KRPRF_OK;
+    });
 }
 
 KRPRF_STATUS KRPRF_SetAlgemeen(int32_t eDBS, int32_t eMdbVersion) {
+    return PlatGuard(krprf::kFout, KRPRF_SCHRIJFFOUT, [&]() -> KRPRF_STATUS {
     if (!DbBeschikbaar()) return KRPRF_DB_NIET_OPEN;
     if (eDBS != KRPRF_DBS_GEBRUIKER) return KRPRF_ONGELDIG;  // the package's database is read-only
     if (!SchrijfGebruiker(eMdbVersion)) return KRPRF_SCHRIJFFOUT;
     T().versieGebruiker = eMdbVersion;
     return KRPRF_OK;
+    });
 }
 
-void KRPRF_SetReportStatus(BOOL bReportStatus) { T().rapport = bReportStatus != FALSE; }
-bool KRPRF_GetReportStatus() { return T().rapport; }
+void KRPRF_SetReportStatus(BOOL bReportStatus) { PlatGuardVoid(krprf::kFout, [&] { T().rapport = bReportStatus != FALSE; }); }
+bool KRPRF_GetReportStatus() { return PlatGuard(krprf::kFout, false, [&]() -> bool { return T().rapport; }); }
 
-double Rel_Info_KRPRF() { return 7.12; }
-int32_t KRPRF_MSVS_CheckVersie() { return 17; }
+double Rel_Info_KRPRF() noexcept { return 7.12; }
+int32_t KRPRF_MSVS_CheckVersie() noexcept { return 17; }
 
 void Init_of_Exit_KRPRF(const char*, BOOL bInit) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (bInit) ++T().aanmeldingen;
     else if (T().aanmeldingen > 0) --T().aanmeldingen;
+    });
 }
 
-void KRPRF_SetBcgStyle(int32_t eStijl) { T().stijl = eStijl; }
+void KRPRF_SetBcgStyle(int32_t eStijl) { PlatGuardVoid(krprf::kFout, [&] { T().stijl = eStijl; }); }
 
 namespace {
 
@@ -587,12 +599,15 @@ STRUCTPROFIELLIJST* MaakLijst(KRPRF_TYPE ePrfType, int32_t prodMethode, int32_t*
 }  // namespace
 
 STRUCTPROFIELLIJST* KRPRF_GetProfielenLijst(KRPRF_TYPE ePrfType, int32_t eDBS, int32_t* aantal) {
+    return PlatGuard(krprf::kFout, nullptr, [&]() -> STRUCTPROFIELLIJST* {
     if (aantal) *aantal = 0;
     if (!DbBeschikbaar() || eDBS == KRPRF_DBS_GEBRUIKER) return nullptr;
     return MaakLijst(ePrfType, KRPRF_PRODMETH_ONBEKEND, aantal);
+    });
 }
 
 STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstBYProfielType(const char* szProfielType, int32_t* aantal) {
+    return PlatGuard(krprf::kFout, nullptr, [&]() -> STRUCTPROFIELLIJST* {
     if (aantal) *aantal = 0;
     const KRPRF_TYPE type = KRPRF_GetProfielTypeFromProfTypeNaam(szProfielType);
     if (!DbBeschikbaar() || type == PRF_GEEN) return nullptr;
@@ -601,15 +616,19 @@ STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstBYProfielType(const char* szProfielTy
                          : tekst == "KOKER HF" ? KRPRF_PRODMETH_WARM
                                                : KRPRF_PRODMETH_ONBEKEND;
     return MaakLijst(type, prod, aantal);
+    });
 }
 
 STRUCTPROFIELLIJST* KRPRF_GetProfielenLijstViaPrfType(KRPRF_TYPE ePrfType, int32_t* aantal) {
+    return PlatGuard(krprf::kFout, nullptr, [&]() -> STRUCTPROFIELLIJST* {
     if (aantal) *aantal = 0;
     if (ePrfType == PRF_GEEN) return nullptr;
     return KRPRF_GetProfielenLijst(ePrfType, KRPRF_DBS_PAKKET, aantal);
+    });
 }
 
 STRUCTPROFIELTYPELIJST* KRPRF_GetProfielTypenLijst(int32_t* aantal) {
+    return PlatGuard(krprf::kFout, nullptr, [&]() -> STRUCTPROFIELTYPELIJST* {
     if (aantal) *aantal = 0;
     if (!DbBeschikbaar()) return nullptr;
     std::map<KRPRF_TYPE, int32_t> tel;
@@ -627,10 +646,13 @@ STRUCTPROFIELTYPELIJST* KRPRF_GetProfielTypenLijst(int32_t* aantal) {
     }
     if (aantal) *aantal = static_cast<int32_t>(tel.size());
     return lijst;
+    });
 }
 
 void KRPRF_FreeData(void* data) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (data) KRLIB_Free("KRPRF_DATA", &data, 1, __FILE__, __LINE__);
+    });
 }
 
 }  // extern "C"

@@ -306,6 +306,7 @@ extern "C" int32_t KRPRF_DxfImportDlg(HWND hwndOwner, STR_PRF_DXFIMPORT* import)
         d.recorded.push_back(r);
         return r.chosen ? IDOK : IDCANCEL;
     } catch (...) {
+        platguard::Meld(krprf::kFout);
         if (import) std::memset(import, 0, sizeof *import), import->eStatus = KRPRF_ONGELDIG;
         return IDCANCEL;
     }
@@ -366,6 +367,7 @@ extern "C" int32_t KRPRF_DxfLeesVorm(const char* pad, STR_PRF_VPROFIELVORM* vorm
         vorm->nContouren = static_cast<int32_t>(lezer.ringen.size());
         return KRPRF_OK;
     } catch (...) {
+        platguard::Meld(krprf::kFout);
         return KRPRF_DB_FOUT;
     }
 }

@@ -15,11 +15,14 @@ using namespace krprf;
 extern "C" {
 
 void KRPRF_Copy_DSN_from_Point(STR_F_DSNO* punt, float x, float y, int32_t w1, int32_t w2) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!punt) return;
     punt->x = x, punt->y = y, punt->w1 = w1, punt->w2 = w2;
+    });
 }
 
 int32_t KRPRF_AddVormDruklaag(STR_PRF_VPROFIELVORM* vorm, double hZonder, double hDruklaag) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (!vorm || !vorm->pPunten || vorm->nPunten < 3 || hDruklaag <= 0) return 0;
     const int32_t n = vorm->nPunten;
     if (n + 4 > 32767) return 0;
@@ -42,6 +45,7 @@ int32_t KRPRF_AddVormDruklaag(STR_PRF_VPROFIELVORM* vorm, double hZonder, double
     vorm->nPunten = static_cast<int16_t>(n + 4);
     vorm->nContouren += 1;
     return 1;
+    });
 }
 
 }  // extern "C"
@@ -163,6 +167,7 @@ extern "C" {
 
 int32_t KRPRF_GenBetonDrs(const STRUCTPROFIELEXTRA*, int16_t vormType, float h, float b, float b1, float h1, float b2,
                           float h2, STR_F_DSNO* punten, int32_t capaciteit) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (!punten || capaciteit <= 0 || vormType < 0 || vormType > 26) return 0;
     const double eps = 2.220446049250313e-16;
     Maten m{h, b, h1, b1, h2, b2, 0};
@@ -192,10 +197,12 @@ int32_t KRPRF_GenBetonDrs(const STRUCTPROFIELEXTRA*, int16_t vormType, float h, 
     for (size_t i = 0; i < p.size(); ++i)
         KRPRF_Copy_DSN_from_Point(&punten[i], static_cast<float>(p[i].y), static_cast<float>(p[i].z + m.a / 2), 0, 1);
     return static_cast<int32_t>(p.size());
+    });
 }
 
 int32_t KRPRF_GetBitmapFileName(const krlib::QuarnTestParsRecord* testPars, const char*, KRPRF_TYPE ePrfType,
                                 char* szBestand, int32_t dim) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (szBestand && dim > 0) szBestand[0] = '\0';
     if (!szBestand || dim <= 0 || ePrfType < 1) return 0;
     char naam[32] = {0};
@@ -215,6 +222,7 @@ int32_t KRPRF_GetBitmapFileName(const krlib::QuarnTestParsRecord* testPars, cons
         return 0;
     }
     return 1;
+    });
 }
 
 }  // extern "C"

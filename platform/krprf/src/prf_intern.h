@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plat_guard.h"
+#include "plat_krlib.h"
 #include "plat_krprf.h"
 
 // Services of the general services library that this library uses; declared here so that the
@@ -26,6 +28,9 @@ std::string ResourceRoot();
 }
 
 namespace krprf {
+
+// The failure path of the library's exports (PlatGuard).
+inline constexpr krlib::ExportPad kFout{"KRPRF"};
 
 constexpr double PI = 3.14159265358979323846;
 constexpr double EPS = 1e-9;

@@ -66,30 +66,39 @@ const Materiaal* ZoekKwaliteit(KRMAT_TYPE soort, const std::string& norm, const 
 extern "C" {
 
 KRPRF_STATUS KRPRF_GetNormNaam(int16_t e2NormType, char* szNormNaam, int32_t dLenNormNaam) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     const char* naam = e2NormType == 1 ? "NEN" : (e2NormType >= 2 && e2NormType <= 4) ? kNormEurocode : "";
     if (!Kopieer(szNormNaam, dLenNormNaam, naam)) return KRPRF_ONGELDIG;
     return *naam ? KRPRF_OK : KRPRF_ONGELDIG;
+    });
 }
 
 void KRPRF_InitZoekFilter(STR_PRFDBS_ZOEKFILTER* filter) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!filter) return;
     filter->eMinVersieMDB = -1;
     filter->eMaxVersieMDB = -1;
     filter->bOudeECGLKwaliteitenOok = 1;
+    });
 }
 
 void KRPRF_CopyZoekFilter(STR_PRFDBS_ZOEKFILTER* naar, const STR_PRFDBS_ZOEKFILTER* van) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (naar && van) *naar = *van;
+    });
 }
 
 bool KRPRF_IsIdenticalFilter(const STR_PRFDBS_ZOEKFILTER* a, const STR_PRFDBS_ZOEKFILTER* b) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     if (!a || !b) return a == b;
     return a->eMinVersieMDB == b->eMinVersieMDB && a->eMaxVersieMDB == b->eMaxVersieMDB &&
            (a->bOudeECGLKwaliteitenOok != 0) == (b->bOudeECGLKwaliteitenOok != 0);
+    });
 }
 
 STRUCTMATERIAALLIJST* KRPRF_GetMaterialenKwaliteitLijst(const char* szMateriaalSoort, const char* szNorm,
                                                         const STR_PRFDBS_ZOEKFILTER* filter, int32_t* aantal) {
+    return PlatGuard(krprf::kFout, nullptr, [&]() -> STRUCTMATERIAALLIJST* {
     if (aantal) *aantal = 0;
     ++gLijstVragen;
     if (!DbBeschikbaar()) return nullptr;
@@ -113,10 +122,12 @@ STRUCTMATERIAALLIJST* KRPRF_GetMaterialenKwaliteitLijst(const char* szMateriaalS
     }
     if (aantal) *aantal = static_cast<int32_t>(gekozen.size());
     return lijst;
+    });
 }
 
 int32_t KRPRF_GetMateriaalData(const char* szMateriaalSoort, const char* szNorm, const char* szKwaliteit,
                                STRUCTMATERIAAL* materiaal) {
+    return PlatGuard(krprf::kFout, KRPRF_ONBEKEND, [&]() -> int32_t {
     if (!materiaal) return KRPRF_ONGELDIG;
     std::memset(materiaal, 0, sizeof *materiaal);
     if (!DbBeschikbaar()) return KRPRF_DB_NIET_OPEN;
@@ -126,10 +137,12 @@ int32_t KRPRF_GetMateriaalData(const char* szMateriaalSoort, const char* szNorm,
     if (!m) return KRPRF_ONBEKEND;
     Vul(*m, materiaal);
     return KRPRF_OK;
+    });
 }
 
 int32_t KRPRF_GetMateriaalVanKwaliteit(const char* szMateriaalSoort, double dSterkte, const STR_PRF_MATSELECTIE* selectie,
                                        STRUCTMATERIAAL* materiaal) {
+    return PlatGuard(krprf::kFout, KRPRF_ONBEKEND, [&]() -> int32_t {
     if (!materiaal) return KRPRF_ONGELDIG;
     std::memset(materiaal, 0, sizeof *materiaal);
     if (!DbBeschikbaar()) return KRPRF_DB_NIET_OPEN;
@@ -143,9 +156,11 @@ int32_t KRPRF_GetMateriaalVanKwaliteit(const char* szMateriaalSoort, double dSte
         }
     }
     return KRPRF_ONBEKEND;
+    });
 }
 
 int32_t KRPRF_GetStdMateriaal(const char* szMateriaalSoort, const char* szNorm, STRUCTMATERIAAL* materiaal) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (!materiaal || !DbBeschikbaar()) return 0;
     std::memset(materiaal, 0, sizeof *materiaal);
     KRMAT_TYPE soort = SoortVanTekst(Tekst(szMateriaalSoort));
@@ -156,10 +171,12 @@ int32_t KRPRF_GetStdMateriaal(const char* szMateriaalSoort, const char* szNorm, 
         }
     }
     return 0;
+    });
 }
 
 int32_t KRPRF_ReadMatSoort(int16_t e2NormType, const STR_PRFDBS_ZOEKFILTER* filter, const char* szMateriaalSoort,
                            const char* szKwaliteit, MatKwaliteit* kwaliteit) {
+    return PlatGuard(krprf::kFout, KRPRF_ONBEKEND, [&]() -> int32_t {
     if (!kwaliteit) return KRPRF_ONGELDIG;
     std::memset(kwaliteit, 0, sizeof *kwaliteit);
     if (!DbBeschikbaar()) return KRPRF_DB_NIET_OPEN;
@@ -182,9 +199,10 @@ int32_t KRPRF_ReadMatSoort(int16_t e2NormType, const STR_PRFDBS_ZOEKFILTER* filt
     kwaliteit->eProductieMethode = static_cast<uint32_t>(m->prodmeth < 0 ? 0 : m->prodmeth);
     kwaliteit->iKlasse = static_cast<uint32_t>(m->klasse);
     return KRPRF_OK;
+    });
 }
 
-const char* KRPRF_TotaleMateriaalNaam(int16_t e2MatType, int16_t e2SubType) {
+const char* KRPRF_TotaleMateriaalNaam(int16_t e2MatType, int16_t e2SubType) noexcept {
     switch (e2MatType) {
         case MAT_BETON: return e2SubType == 0 ? "Beton" : "";
         case MAT_STAAL: return e2SubType == 0 ? "Staal" : "";

@@ -510,33 +510,40 @@ const char* ProdAchter(int32_t prod) {
 
 extern "C" {
 
-KRPRF_TYPE KRPRF_BepaalProfielTypeUitNaam(const char* szProfNaam) { return KindUitVorm(Tekst(szProfNaam), Lezing::Type); }
+KRPRF_TYPE KRPRF_BepaalProfielTypeUitNaam(const char* szProfNaam) { return PlatGuard(krprf::kFout, PRF_GEEN, [&]() -> KRPRF_TYPE { return KindUitVorm(Tekst(szProfNaam), Lezing::Type); }); }
 
-KRPRF_TYPE KRPRF_nrProfVanNaam(const char* profnm) { return KindUitVorm(Tekst(profnm), Lezing::Naam); }
+KRPRF_TYPE KRPRF_nrProfVanNaam(const char* profnm) { return PlatGuard(krprf::kFout, PRF_GEEN, [&]() -> KRPRF_TYPE { return KindUitVorm(Tekst(profnm), Lezing::Naam); }); }
 
 KRPRF_TYPE KRPRF_GetProfielTypeFromProfTypeNaam(const char* szProfTypeNaam) {
+    return PlatGuard(krprf::kFout, PRF_GEEN, [&]() -> KRPRF_TYPE {
     std::string u = Upper(Trim(Tekst(szProfTypeNaam)));
     for (const auto& t : kDatabaseTeksten)
         if (u == t.tekst) return t.type;
     return PRF_GEEN;
+    });
 }
 
 void KRPRF_VertaalProfielTypeNaam(KRPRF_TYPE ePrfType, char* szProfTypeNaam, int32_t dimProfType) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!szProfTypeNaam || dimProfType <= 0) return;
     const char* t = GetResTekst(TaalModule(), "KRPRF_PROFIELTYPEN", ePrfType);
     if (t && *t) Kopieer(szProfTypeNaam, dimProfType, t);
+    });
 }
 
 KRPRF_STATUS KRPRF_ProfielNormalize(char* szProfiel, int32_t dimProfiel, STRUCTPROFIELEXTRA*) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     if (!szProfiel || dimProfiel <= 0) return KRPRF_ONGELDIG;
     std::string in(szProfiel, strnlen(szProfiel, static_cast<size_t>(dimProfiel)));
     std::string uit = Normaliseer(in);
     if (static_cast<int32_t>(uit.size()) >= dimProfiel) return KRPRF_ONGELDIG;  // left as it was
     Kopieer(szProfiel, dimProfiel, uit);
     return KRPRF_OK;
+    });
 }
 
 void KRPRF_I_Vorm(char* szProfiel) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!szProfiel) return;
     std::string s(szProfiel, strnlen(szProfiel, MAX_PROFLEN - 1));
     std::string basis;
@@ -545,18 +552,22 @@ void KRPRF_I_Vorm(char* szProfiel) {
     std::string nb = Upper(ZonderSpaties(basis)), serie, getal, achter;
     if (!HeAchter(nb, serie, getal, achter)) return;
     Kopieer(szProfiel, MAX_PROFLEN, serie + getal + achter + merk);
+    });
 }
 
-int32_t KRPRF_BepaalProfielRichtingUitProfielnaam(const char* szProfiel) { return RichtingUitNaam(Tekst(szProfiel), nullptr); }
+int32_t KRPRF_BepaalProfielRichtingUitProfielnaam(const char* szProfiel) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return RichtingUitNaam(Tekst(szProfiel), nullptr); }); }
 
 void KRPRF_VerwijderRichtingUitNaam(char* szProfiel) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!szProfiel) return;
     std::string basis;
     RichtingUitNaam(szProfiel, &basis);
     Kopieer(szProfiel, static_cast<int32_t>(std::strlen(szProfiel) + 1), basis);
+    });
 }
 
 void KRPRF_Strip_Rich(char* szProfiel, int32_t* eRich, int32_t eRichtingInNaamZetten) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!szProfiel) return;
     std::string basis;
     int32_t r = RichtingUitNaam(szProfiel, &basis);
@@ -568,9 +579,11 @@ void KRPRF_Strip_Rich(char* szProfiel, int32_t* eRich, int32_t eRichtingInNaamZe
     }
     int32_t nieuw = eRich ? *eRich : r;
     Kopieer(szProfiel, dim, basis + ((nieuw == 1 || nieuw == 3) ? "Z" : ""));
+    });
 }
 
 void KRPRF_AddRichtingLetter(char* szProfiel, int32_t dimProfiel, int32_t eRich, KRPRF_TYPE ePrfType) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!szProfiel || dimProfiel <= 0) return;
     std::string basis;
     RichtingUitNaam(std::string(szProfiel, strnlen(szProfiel, static_cast<size_t>(dimProfiel))), &basis);
@@ -578,13 +591,17 @@ void KRPRF_AddRichtingLetter(char* szProfiel, int32_t dimProfiel, int32_t eRich,
     if (KRPRF_IsLetterZToegestaan(ePrfType)) merk = eRich == 1 ? "(90)" : eRich == 2 ? "(180)" : eRich == 3 ? "(270)" : "";
     if (static_cast<int32_t>((basis + merk).size()) >= dimProfiel) merk.clear();
     Kopieer(szProfiel, dimProfiel, basis + merk);
+    });
 }
 
 void KRPRF_ZetProfielRichtingInProfielnaam(char* szProfiel, int32_t dimProfiel, int32_t eRich, KRPRF_TYPE ePrfType) {
+    PlatGuardVoid(krprf::kFout, [&] {
     KRPRF_AddRichtingLetter(szProfiel, dimProfiel, eRich, ePrfType);
+    });
 }
 
 int32_t KRPRF_GetRichtingUitNaam(const char* szProfiel, int32_t eRekenModule) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     std::string basis;
     int32_t r = RichtingUitNaam(Tekst(szProfiel), &basis);
     KRPRF_TYPE t = KindUitVorm(basis, Lezing::Naam);
@@ -595,9 +612,11 @@ int32_t KRPRF_GetRichtingUitNaam(const char* szProfiel, int32_t eRekenModule) {
     }
     if (KRPRF_IsBalkProfiel(t) || t == PRF_STRIP) return 0;
     return r;
+    });
 }
 
 int32_t KRPRF_ProfielNaam2Getallen(const char* szProfiel, double* getallen, int32_t max) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     std::string basis;
     RichtingUitNaam(Tekst(szProfiel), &basis);
     auto g = Getallen(basis);
@@ -607,57 +626,73 @@ int32_t KRPRF_ProfielNaam2Getallen(const char* szProfiel, double* getallen, int3
         getallen[n++] = v;
     }
     return n;
+    });
 }
 
 void KRPRF_GetKokerTypePrefix(const char* szProfiel, char* szPrefix, int32_t dimPrefix) {
+    PlatGuardVoid(krprf::kFout, [&] {
     std::string u = Upper(ZonderSpaties(Tekst(szProfiel)));
     std::string pre = Voorvoegsel(u);
     std::replace(pre.begin(), pre.end(), '_', '-');
     Kopieer(szPrefix, dimPrefix, pre);
+    });
 }
 
-void KRPRF_GetBuisTypePrefix(const char* szProfiel, char* szPrefix, int32_t dimPrefix) {
+void KRPRF_GetBuisTypePrefix(const char* szProfiel, char* szPrefix, int32_t dimPrefix) noexcept {
     KRPRF_GetKokerTypePrefix(szProfiel, szPrefix, dimPrefix);
 }
 
 KRPRF_STATUS KRPRF_MakeProfName1(char* szProfiel, int32_t dimProfiel, const char* szType, float v1, int32_t n_digits) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     return Schrijf(szProfiel, dimProfiel, Tekst(szType) + Nummer(v1, n_digits));
+    });
 }
 
 KRPRF_STATUS KRPRF_MakeProfName2(char* szProfiel, int32_t dimProfiel, const char* szType, float v1,
                                  const char* szSeparator, float v2, int32_t n_digits) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     return Schrijf(szProfiel, dimProfiel, Tekst(szType) + Nummer(v1, n_digits) + Tekst(szSeparator) + Nummer(v2, n_digits));
+    });
 }
 
 KRPRF_STATUS KRPRF_MakeProfName3(char* szProfiel, int32_t dimProfiel, const char* szType, float v1, float v2, float v3,
                                  int32_t n_digits) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     return Schrijf(szProfiel, dimProfiel,
                    Tekst(szType) + Nummer(v1, n_digits) + "/" + Nummer(v2, n_digits) + "/" + Nummer(v3, n_digits));
+    });
 }
 
 KRPRF_STATUS KRPRF_MakeProfNameBuis(char* szProfiel, int32_t dimProfiel, const char* strProfielTypeNaam, double d,
                                     double t, int32_t n_digits, int32_t eProductieMethode) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     return Schrijf(szProfiel, dimProfiel,
                    Tekst(strProfielTypeNaam) + Nummer(d, n_digits) + "/" + Nummer(t, n_digits) + ProdAchter(eProductieMethode));
+    });
 }
 
 KRPRF_STATUS KRPRF_MakeProfNameKoker(char* szProfiel, int32_t dimProfiel, const char* strProfielTypeNaam, double h,
                                      double b, double t, int32_t n_digits, int32_t eProductieMethode) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     return Schrijf(szProfiel, dimProfiel,
                    Tekst(strProfielTypeNaam) + Nummer(h, n_digits) + "/" + Nummer(b, n_digits) + "/" + Nummer(t, n_digits) +
                        ProdAchter(eProductieMethode));
+    });
 }
 
 KRPRF_STATUS KRPRF_MakeProfNameKoker5(char* szProfiel, int32_t dimProfiel, const char* strProfielTypeNaam, double h,
                                       double b, double t, double r1, double r2, int32_t n_digits,
                                       int32_t eProductieMethode) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     return Schrijf(szProfiel, dimProfiel,
                    Tekst(strProfielTypeNaam) + Nummer(h, n_digits) + "/" + Nummer(b, n_digits) + "/" + Nummer(t, n_digits) +
                        "/" + Nummer(r1, n_digits) + "/" + Nummer(r2, n_digits) + ProdAchter(eProductieMethode));
+    });
 }
 
 KRPRF_STATUS KRPRF_MakeProfNameRaat(char* szProfiel, int32_t dimProfiel, KRPRF_TYPE ePrfType, double h, double a_Tstuk,
                                     double hs_Tstuk, double sn_Tstuk) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     const char* serie = ePrfType == PRF_RAAT_IPE ? "IPE" : ePrfType == PRF_RAAT_HEA ? "HEA"
                       : ePrfType == PRF_RAAT_HEB ? "HEB" : ePrfType == PRF_RAAT_HEM ? "HEM" : nullptr;
     if (!serie) return KRPRF_ONGELDIG;
@@ -666,24 +701,30 @@ KRPRF_STATUS KRPRF_MakeProfNameRaat(char* szProfiel, int32_t dimProfiel, KRPRF_T
     if (hs_Tstuk > EPS || sn_Tstuk > EPS) s += "-" + Nummer(hs_Tstuk, 1);
     if (sn_Tstuk > EPS) s += "-" + Nummer(sn_Tstuk, 1);
     return Schrijf(szProfiel, dimProfiel, s);
+    });
 }
 
 KRPRF_STATUS KRPRF_MakeProfNameVerlI(char* szProfnaam, int32_t dim_ProfNaam, double hi, double hj, double bi, double bj,
                                      double lengtefactor, double tw, double tf, double r, double verm_factor) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     double h = hi + (hj - hi) * lengtefactor, b = bi + (bj - bi) * lengtefactor;
     return KRPRF_MakeProfNameVerlopendI(szProfnaam, dim_ProfNaam, h, b, tw, tf, r, verm_factor);
+    });
 }
 
 KRPRF_STATUS KRPRF_MakeProfNameVerlopendI(char* szProfNaam, int32_t dim_ProfNaam, double h, double b, double tw,
                                           double tf, double r, double verm_factor) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     char buf[160];
     std::snprintf(buf, sizeof buf, "I=%.1f/%.1f/%.1f/%.1f/%.1f", h * verm_factor, b * verm_factor, tw * verm_factor,
                   tf * verm_factor, r * verm_factor);
     return Schrijf(szProfNaam, dim_ProfNaam, buf);
+    });
 }
 
 KRPRF_STATUS KRPRF_ConvertDoubleToText(char* szString, int32_t lenstring, double waarde, int32_t n_digits,
                                        double bExacteDecimalen) {
+    return PlatGuard(krprf::kFout, KRPRF_ONGELDIG, [&]() -> KRPRF_STATUS {
     if (n_digits < 0) n_digits = 0;
     int decimalen = n_digits;
     if (bExacteDecimalen < 0.5) {
@@ -694,23 +735,29 @@ KRPRF_STATUS KRPRF_ConvertDoubleToText(char* szString, int32_t lenstring, double
         decimalen = std::max(0, sig - voor);
     }
     return Schrijf(szString, lenstring, Getal(waarde, decimalen));
+    });
 }
 
 bool KRPRF_IsGelastIvormigProfiel(const char* szProfNaam) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     std::string u = Upper(ZonderSpaties(Tekst(szProfNaam)));
     return Begint(u, "I=") && Getallen(u).size() >= 4;
+    });
 }
 
 bool KRPRF_IsSamenGesteldProf(const char* omschrijving) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     std::string u = Upper(ZonderSpaties(Tekst(omschrijving)));
     size_t i = 0;
     while (i < u.size() && IsCijfer(u[i])) ++i;
     if (i == 0 || i + 1 >= u.size()) return false;
     if (u[i] != 'X' && u[i] != '*') return false;
     return std::isalpha(static_cast<unsigned char>(u[i + 1])) != 0;
+    });
 }
 
 bool KRPRF_IsGelijkbenigProfiel(const char* szProfielNaam) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     std::string basis;
     RichtingUitNaam(Tekst(szProfielNaam), &basis);
     KRPRF_TYPE t = KindUitVorm(basis, Lezing::Naam);
@@ -718,12 +765,15 @@ bool KRPRF_IsGelijkbenigProfiel(const char* szProfielNaam) {
         return false;
     auto g = Getallen(Upper(ZonderSpaties(basis)).substr(t == PRF_B_H || t == PRF_H_B ? 3 : 0));
     return g.size() >= 2 && std::fabs(g[0] - g[1]) < 1e-9;
+    });
 }
 
 bool KRPRF_IsStijfProfiel(const char* szProfiel) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     if (QN_SettingGetCurrentFamilie() != 2) return false;
     std::string u = Upper(Trim(Tekst(szProfiel)));
     return u == "STIJF" || u == "STEIF" || u == "STIFF" || u == "RIGID";
+    });
 }
 
 }  // extern "C"

@@ -71,16 +71,17 @@ bool Gelast(const std::string& naam, KRPRF_TYPE k) {
 
 extern "C" {
 
-int32_t KRPRF_IsProfKenmerk_I_Vormig(KRPRF_TYPE k) { return IVormig(k) ? 1 : 0; }
-int32_t KRPRF_IsProfKenmerk_U_Vormig(KRPRF_TYPE k) { return U(k) ? 1 : 0; }
-int32_t KRPRF_IsProfKenmerk_T_Vormig(KRPRF_TYPE k) { return T(k) ? 1 : 0; }
-int32_t KRPRF_IsProfKenmerk_L_Vormig(KRPRF_TYPE k) { return k == PRF_HOEK ? 1 : 0; }
-int32_t KRPRF_IsProfKenmerk_DubbelSymmetrisch(KRPRF_TYPE k) { return Dubbel(k) ? 1 : 0; }
-int32_t KRPRF_IsProfKenmerk_Prismatisch(KRPRF_TYPE k) { return Geldig(k) && !Raat(k) ? 1 : 0; }
-int32_t KRPRF_IsProfKenmerk_RaatProfiel(KRPRF_TYPE k) { return Raat(k) ? 1 : 0; }
-int32_t KRPRF_IsProfKenmerk_GeintegreerdProfiel(KRPRF_TYPE k) { return Intlig(k) ? 1 : 0; }
+int32_t KRPRF_IsProfKenmerk_I_Vormig(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return IVormig(k) ? 1 : 0; }); }
+int32_t KRPRF_IsProfKenmerk_U_Vormig(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return U(k) ? 1 : 0; }); }
+int32_t KRPRF_IsProfKenmerk_T_Vormig(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return T(k) ? 1 : 0; }); }
+int32_t KRPRF_IsProfKenmerk_L_Vormig(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return k == PRF_HOEK ? 1 : 0; }); }
+int32_t KRPRF_IsProfKenmerk_DubbelSymmetrisch(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return Dubbel(k) ? 1 : 0; }); }
+int32_t KRPRF_IsProfKenmerk_Prismatisch(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return Geldig(k) && !Raat(k) ? 1 : 0; }); }
+int32_t KRPRF_IsProfKenmerk_RaatProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return Raat(k) ? 1 : 0; }); }
+int32_t KRPRF_IsProfKenmerk_GeintegreerdProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return Intlig(k) ? 1 : 0; }); }
 
 int16_t KRPRF_IsProfKenmerk(KRPRF_TYPE k, int32_t eTestMode) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int16_t {
     bool ja = false;
     switch (eTestMode) {
         case KRPRF_KENMERK_I_VORMIG: ja = IVormig(k); break;
@@ -134,37 +135,45 @@ int16_t KRPRF_IsProfKenmerk(KRPRF_TYPE k, int32_t eTestMode) {
         default: ja = false;
     }
     return ja ? 1 : 0;
+    });
 }
 
-bool KRPRF_IsKokerProfiel(KRPRF_TYPE k) { return k == PRF_KOKER || k == PRF_CC_K; }
-bool KRPRF_IsDamwandProfiel(KRPRF_TYPE k) { return Damwand(k); }
-bool KRPRF_IsDakPlaatProfiel(KRPRF_TYPE k) { return Dakplaat(k); }
-bool KRPRF_IsGeintegreerdProfiel(KRPRF_TYPE k) { return Intlig(k) || k == PRF_INTLIG; }
-bool KRPRF_IsRaatProfiel(KRPRF_TYPE k) { return Raat(k); }
-bool KRPRF_IsStaalBetonProfiel(KRPRF_TYPE k) { return k == PRF_CC_K || k == PRF_CC_B; }
-bool KRPRF_IsRondProfiel(KRPRF_TYPE k) { return k == PRF_BUIS || k == PRF_ROND || k == PRF_CC_B; }
-bool KRPRF_IsRondeBuisProfiel(KRPRF_TYPE k) { return k == PRF_BUIS || k == PRF_CC_B; }
+bool KRPRF_IsKokerProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return k == PRF_KOKER || k == PRF_CC_K; }); }
+bool KRPRF_IsDamwandProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return Damwand(k); }); }
+bool KRPRF_IsDakPlaatProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return Dakplaat(k); }); }
+bool KRPRF_IsGeintegreerdProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return Intlig(k) || k == PRF_INTLIG; }); }
+bool KRPRF_IsRaatProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return Raat(k); }); }
+bool KRPRF_IsStaalBetonProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return k == PRF_CC_K || k == PRF_CC_B; }); }
+bool KRPRF_IsRondProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return k == PRF_BUIS || k == PRF_ROND || k == PRF_CC_B; }); }
+bool KRPRF_IsRondeBuisProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return k == PRF_BUIS || k == PRF_CC_B; }); }
 bool KRPRF_IsRegulierStaalProfiel(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     return In(k, 3, 12) || k == 14 || k == 15 || k == 17 || In(k, 26, 39) || k == 44 || k == 45 || k == 51;
+    });
 }
-bool KRPRF_IsSamengesteldStaalProfiel(KRPRF_TYPE k) { return In(k, 46, 49); }
-bool KRPRF_IsBalkProfiel(KRPRF_TYPE k) { return Balk(k); }
-bool KRPRF_IsRegulierIvormigProfiel(KRPRF_TYPE k) { return RolI(k); }
-bool KRPRF_IsDeltabeamProfiel(KRPRF_TYPE k) { return k == PRF_DELTABEAM; }
-bool KRPRF_IsProfielMetCapaciteitenTabel(KRPRF_TYPE k) { return k == PRF_DELTABEAM; }
-bool KRPRF_IsProfielEenheidPerMeter(KRPRF_TYPE k) { return Damwand(k) || Dakplaat(k); }
+bool KRPRF_IsSamengesteldStaalProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return In(k, 46, 49); }); }
+bool KRPRF_IsBalkProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return Balk(k); }); }
+bool KRPRF_IsRegulierIvormigProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return RolI(k); }); }
+bool KRPRF_IsDeltabeamProfiel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return k == PRF_DELTABEAM; }); }
+bool KRPRF_IsProfielMetCapaciteitenTabel(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return k == PRF_DELTABEAM; }); }
+bool KRPRF_IsProfielEenheidPerMeter(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return Damwand(k) || Dakplaat(k); }); }
 bool KRPRF_MagProfWaardenUitGeg(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     return (In(k, 1, 15) || k == 17 || In(k, 26, 38) || k == 44 || k == 45 || k == 51);
+    });
 }
-bool KRPRF_IsHoutDrs(KRPRF_TYPE k) { return Balk(k); }
-bool KRPRF_IsBetonDrs(KRPRF_TYPE k) { return Balk(k) || In(k, 97, 99); }
-int32_t KRPRF_IsGeldigProfielTypeNummer_Normaal(KRPRF_TYPE k) { return Geldig(k) ? 1 : 0; }
+bool KRPRF_IsHoutDrs(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return Balk(k); }); }
+bool KRPRF_IsBetonDrs(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, false, [&]() -> bool { return Balk(k) || In(k, 97, 99); }); }
+int32_t KRPRF_IsGeldigProfielTypeNummer_Normaal(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return Geldig(k) ? 1 : 0; }); }
 
 bool KRPRF_IsLetterZToegestaan(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     return In(k, 3, 10) || k == 12 || k == 17 || In(k, 22, 40) || In(k, 44, 49) || k == 51;
+    });
 }
 
 int32_t KRPRF_M2S_Type(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     switch (k) {
         case 1: return 13;
         case 2: return 14;
@@ -183,9 +192,11 @@ int32_t KRPRF_M2S_Type(KRPRF_TYPE k) {
         case 15: return 15;
         default: return k;
     }
+    });
 }
 
 KRPRF_TYPE KRPRF_S2M_Type(int32_t s) {
+    return PlatGuard(krprf::kFout, PRF_GEEN, [&]() -> KRPRF_TYPE {
     switch (s) {
         case 1: return 3;
         case 2: return 4;
@@ -203,9 +214,11 @@ KRPRF_TYPE KRPRF_S2M_Type(int32_t s) {
         case 16: return 14;
         default: return static_cast<KRPRF_TYPE>(s);
     }
+    });
 }
 
 KRMAT_TYPE KRPRF_GetMatFromPrfType(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, MAT_GEEN, [&]() -> KRMAT_TYPE {
     if (k == PRF_BALK) return MAT_BETON;
     if (k == PRF_B_H || k == PRF_H_B) return MAT_HOUT;
     if (Staaltoets(k)) return MAT_STAAL;
@@ -213,52 +226,68 @@ KRMAT_TYPE KRPRF_GetMatFromPrfType(KRPRF_TYPE k) {
     if (Damwand(k)) return MAT_DAMWANDSTAAL;
     if (Dakplaat(k)) return MAT_DAKPLAAT;
     return MAT_GEEN;
+    });
 }
 
 KRMAT_TYPE KRPRF_GetMatFromPrfType_Smart(KRPRF_TYPE k, BOOL bPreferBetonBalk, BOOL bPreferStaalBeton, BOOL) {
+    return PlatGuard(krprf::kFout, MAT_GEEN, [&]() -> KRMAT_TYPE {
     // Tapered steel members are steel in either case: bPreferStaalVerlopend changes no kind.
     if (Balk(k)) return bPreferBetonBalk ? MAT_BETON : MAT_HOUT;
     if (KRPRF_IsStaalBetonProfiel(k)) return bPreferStaalBeton ? MAT_STAALBETON : MAT_STAAL;
     return KRPRF_GetMatFromPrfType(k);
+    });
 }
 
 KRPRF_TYPE KRPRF_GetMatEigenProfielType(KRPRF_TYPE ePrfType, KRMAT_TYPE, const STRUCTPROFIELTYPE* type) {
+    return PlatGuard(krprf::kFout, PRF_GEEN, [&]() -> KRPRF_TYPE {
     if (ePrfType != PRF_GEEN) return ePrfType;
     return type ? type->m_e2ProfielType : PRF_GEEN;
+    });
 }
 
 KRMAT_TYPE KRPRF_SoortFromType(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, MAT_GEEN, [&]() -> KRMAT_TYPE {
     return KRPRF_IsStaalBetonProfiel(k) ? MAT_STAALBETON : KRPRF_GetMatFromPrfType(k);
+    });
 }
 
 int32_t KRPRF_IsLichtBeton(const char* szMateriaal) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     std::string u = Upper(Trim(Tekst(szMateriaal)));
     if (u.size() < 5 || u.compare(0, 2, "LC") != 0 || !IsCijfer(u[2])) return 0;
     size_t slash = u.find('/');
     return slash != std::string::npos && slash + 1 < u.size() && IsCijfer(u[slash + 1]) ? 1 : 0;
+    });
 }
 
 int32_t KRPRF_IsStaal(const char* szMateriaal) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     std::string u = Upper(Trim(Tekst(szMateriaal)));
     return u.size() >= 2 && u[0] == 'S' && IsCijfer(u[1]) ? 1 : 0;
+    });
 }
 
-int32_t KRPRF_GetBuisKokerProdMethodeUitNaam(const char* szProfiel) { return ProdMethodeUitNaam(Tekst(szProfiel)); }
+int32_t KRPRF_GetBuisKokerProdMethodeUitNaam(const char* szProfiel) { return PlatGuard(krprf::kFout, 0, [&]() -> int32_t { return ProdMethodeUitNaam(Tekst(szProfiel)); }); }
 
 void KRPRF_GetDefaultProdMethode(const char* szProfiel, int32_t* eGewalst, int32_t* eProductieMethode) {
+    PlatGuardVoid(krprf::kFout, [&] {
     std::string naam = Tekst(szProfiel);
     KRPRF_TYPE k = KRPRF_nrProfVanNaam(szProfiel);
     int32_t prod = ProdMethodeUitNaam(naam);
     if (eGewalst) *eGewalst = Gelast(naam, k) ? 0 : 1;
     if (eProductieMethode) *eProductieMethode = prod == KRPRF_PRODMETH_ONBEKEND ? KRPRF_PRODMETH_WARM : prod;
+    });
 }
 
 int32_t KRPRF_GetDefaultGewalstOfGelast(const char* szProfName) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     std::string naam = Tekst(szProfName);
     return Gelast(naam, KRPRF_nrProfVanNaam(szProfName)) ? KRPRF_GELAST : KRPRF_GEWALST;
+    });
 }
 
 int32_t KRPRF_GetDefaultStaalProdMethode(const char* szProfiel) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     std::string naam = Tekst(szProfiel);
     KRPRF_TYPE k = KRPRF_nrProfVanNaam(szProfiel);
     if (k == PRF_GEEN) return KRPRF_STL_GEEN;
@@ -271,9 +300,10 @@ int32_t KRPRF_GetDefaultStaalProdMethode(const char* szProfiel) {
     int32_t prod = ProdMethodeUitNaam(naam);
     if (prod == KRPRF_PRODMETH_KOUD) return KRPRF_STL_KOUD;
     return KRPRF_STL_WARM;
+    });
 }
 
-int32_t KRPRF_ConvertProductieMethode(int32_t eGewalst, int32_t eProductieMethode) {
+int32_t KRPRF_ConvertProductieMethode(int32_t eGewalst, int32_t eProductieMethode) noexcept {
     if (eGewalst == 0) return eProductieMethode == KRPRF_PRODMETH_WARM ? KRPRF_STL_GELAST : KRPRF_STL_GEEN;
     if (eProductieMethode == KRPRF_PRODMETH_WARM) return KRPRF_STL_WARM;
     if (eProductieMethode == KRPRF_PRODMETH_KOUD) return KRPRF_STL_KOUD;
@@ -281,6 +311,7 @@ int32_t KRPRF_ConvertProductieMethode(int32_t eGewalst, int32_t eProductieMethod
 }
 
 bool KRPRF_WijzigBuisKokerNaam_WarmOfKoud(char* szProfiel, int32_t dimProfiel, int32_t eProductieMethode) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     if (!szProfiel || dimProfiel <= 0) return false;
     std::string naam(szProfiel, strnlen(szProfiel, static_cast<size_t>(dimProfiel)));
     KRPRF_TYPE k = KRPRF_nrProfVanNaam(naam.c_str());
@@ -295,46 +326,60 @@ bool KRPRF_WijzigBuisKokerNaam_WarmOfKoud(char* szProfiel, int32_t dimProfiel, i
     if (nieuw == naam || static_cast<int32_t>(nieuw.size()) >= dimProfiel) return false;
     Kopieer(szProfiel, dimProfiel, nieuw);
     return true;
+    });
 }
 
 int32_t KRPRF_GetDamwandVorm(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     const DamwandReeks* r = Reeks(k);
     return r ? r->vorm : 0;
+    });
 }
 
 int32_t KRPRF_GetDamwandProcede(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     const DamwandReeks* r = Reeks(k);
     return r ? r->procede : 0;
+    });
 }
 
 int32_t KRPRF_GetDamwandKenmerk(KRPRF_TYPE k, int32_t WelkKenmerk) {
+    return PlatGuard(krprf::kFout, -1, [&]() -> int32_t {
     const DamwandReeks* r = Reeks(k);
     if (!r) return -1;
     if (WelkKenmerk == KRPRF_KENMERK_GROEP) return r->vorm;
     return KRPRF_IsProfKenmerk(k, WelkKenmerk);
+    });
 }
 
 void KRPRF_GetDamwandPrefixBitmap(KRPRF_TYPE k, char* szDamwandPrefix, int32_t dimDamwandPrefix) {
+    PlatGuardVoid(krprf::kFout, [&] {
     const DamwandReeks* r = Reeks(k);
     Kopieer(szDamwandPrefix, dimDamwandPrefix, r ? r->prefix : "");
+    });
 }
 
 // EN 1993-5 5.2.2: U-piles with their interlocks in the neutral axis (reduction factors for the
 // shear transfer in the interlocks).
 double KRPRF_BepDefaultBetaD_voor_I(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> double {
     const DamwandReeks* r = Reeks(k);
     return r && r->vorm == KRPRF_DMW_U ? 0.5 : 1.0;
+    });
 }
 
-double KRPRF_BepDefaultBetaB_voor_W(KRPRF_TYPE k) { return KRPRF_BepDefaultBetaD_voor_I(k); }
+double KRPRF_BepDefaultBetaB_voor_W(KRPRF_TYPE k) { return PlatGuard(krprf::kFout, 0, [&]() -> double { return KRPRF_BepDefaultBetaD_voor_I(k); }); }
 
 bool KRPRF_IsDamwandGevoeligVoorSlotverschuivingOfScheveBuiging(KRPRF_TYPE k) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     const DamwandReeks* r = Reeks(k);
     return r && r->vorm == KRPRF_DMW_U;
+    });
 }
 
 int32_t KRPRF_CheckProductieWijzeBijProfielnaam(const char* szProfiel, KRPRF_TYPE, int32_t bHol, int32_t* eGewalst,
                                                 int32_t* eProductieMethode, int32_t) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
     if (!szProfiel) return 0;
     int32_t changed = 0;
     if (eGewalst && *eGewalst != KRPRF_GEWALST && *eGewalst != KRPRF_GELAST) {
@@ -348,6 +393,7 @@ int32_t KRPRF_CheckProductieWijzeBijProfielnaam(const char* szProfiel, KRPRF_TYP
         changed = 1;
     }
     return changed;
+    });
 }
 
 }  // extern "C"

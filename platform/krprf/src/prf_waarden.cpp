@@ -142,11 +142,14 @@ using namespace krprf;
 extern "C" {
 
 void KRPRF_KillProfielDataBuffer() {
+    PlatGuardVoid(krprf::kFout, [&] {
     Buffer().clear();
     Berekend().clear();
+    });
 }
 
 KRPRF_TYPE KRPRF_GetType(const char* szProfiel, const STRUCTPROFIELEXTRA*) {
+    return PlatGuard(krprf::kFout, PRF_GEEN, [&]() -> KRPRF_TYPE {
     if (!DbBeschikbaar()) return PRF_GEEN;
     std::string naam = Naam(szProfiel), basis;
     RichtingUitNaam(naam, &basis);
@@ -159,10 +162,12 @@ KRPRF_TYPE KRPRF_GetType(const char* szProfiel, const STRUCTPROFIELEXTRA*) {
     Doorsnede d;
     bool gedraaid;
     return WaardenVanNaam(naam, KRPRF_DBS_BEIDE, true, d, gedraaid) ? d.type : PRF_GEEN;
+    });
 }
 
 int32_t KRPRF_GetProfWaarden(const char* szProfiel, STR_PROFIELWAARDEN* waarden, STRUCTPROFIELEXTRA* extra,
                              int32_t eDBS, int32_t eEenheid, int32_t bBuffer) {
+    return PlatGuard(krprf::kFout, KRPRF_ONBEKEND, [&]() -> int32_t {
     if (!waarden) return KRPRF_ONGELDIG;
     std::string naam = Naam(szProfiel);  // before the record is cleared: the name may lie in it
     std::memset(waarden, 0, sizeof *waarden);
@@ -182,9 +187,11 @@ int32_t KRPRF_GetProfWaarden(const char* szProfiel, STR_PROFIELWAARDEN* waarden,
     if (extra && d.type == PRF_DELTABEAM) KRPRF_DeltaBeam_GetData(naam.c_str(), &extra->DeltaBeam);
     if (eEenheid != 0) KRPRF_ProfDim(waarden, eEenheid);
     return KRPRF_OK;
+    });
 }
 
 void KRPRF_ProfDim(STR_PROFIELWAARDEN* w, int32_t eEenheid) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!w) return;
     double doel;
     const char* tekst;
@@ -213,9 +220,11 @@ void KRPRF_ProfDim(STR_PROFIELWAARDEN* w, int32_t eEenheid) {
     }
     std::memset(w->szEenheidLengte, 0, sizeof w->szEenheidLengte);
     std::strcpy(w->szEenheidLengte, tekst);
+    });
 }
 
 void KRPRF_ProfDim_Extra2m(STRUCTPROFIELEXTRA* extra) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!extra) return;
     // The blocks' doubles lie 4-aligned in the packed records: scaled member by member, never
     // through pointers to them.
@@ -234,9 +243,11 @@ void KRPRF_ProfDim_Extra2m(STRUCTPROFIELEXTRA* extra) {
     KR_MM_NAAR_M(t.B); KR_MM_NAAR_M(t.b1); KR_MM_NAAR_M(t.b2); KR_MM_NAAR_M(t.h); KR_MM_NAAR_M(t.tb);
     KR_MM_NAAR_M(t.tw); KR_MM_NAAR_M(t.tt);
 #undef KR_MM_NAAR_M
+    });
 }
 
 int32_t KRPRF_GetProfielData(const char* szProfiel, STRUCTPROFIEL* profiel) {
+    return PlatGuard(krprf::kFout, KRPRF_ONBEKEND, [&]() -> int32_t {
     if (!profiel) return KRPRF_ONGELDIG;
     std::string naam = Naam(szProfiel);
     std::memset(profiel, 0, sizeof *profiel);
@@ -250,9 +261,11 @@ int32_t KRPRF_GetProfielData(const char* szProfiel, STRUCTPROFIEL* profiel) {
     }
     NaarProfiel(d, profiel, gedraaid);
     return KRPRF_OK;
+    });
 }
 
 int32_t KRPRF_GetProfielTypeData(const STRUCTPROFIEL* profiel, STRUCTPROFIELTYPE* type) {
+    return PlatGuard(krprf::kFout, KRPRF_ONBEKEND, [&]() -> int32_t {
     if (!profiel || !type) return KRPRF_ONGELDIG;
     std::memset(type, 0, sizeof *type);
     const KRPRF_TYPE k = profiel->m_e2Type;
@@ -279,9 +292,11 @@ int32_t KRPRF_GetProfielTypeData(const STRUCTPROFIEL* profiel, STRUCTPROFIELTYPE
     type->m_Gewalst = KRPRF_GetDefaultGewalstOfGelast(profiel->m_szNaam);
     type->db = profiel->m_iDb;
     return KRPRF_OK;
+    });
 }
 
 float KRPRF_Wpl(const void* staalProfiel, int32_t richting) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> float {
     if (!staalProfiel || (richting != 1 && richting != 2)) return 0;
     Maten m = LeesMaten(staalProfiel);
     Doorsnede d;
@@ -289,18 +304,22 @@ float KRPRF_Wpl(const void* staalProfiel, int32_t richting) {
     bool gedraaid = m.rich == 1 || m.rich == 3;
     bool y = (richting == 1) != gedraaid;
     return static_cast<float>(y ? d.Wply : d.Wplz);
+    });
 }
 
 float KRPRF_Wneg(const void* staalProfiel, int32_t richting) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> float {
     if (!staalProfiel || (richting != 1 && richting != 2)) return 0;
     int k = richting - 1;
     double i = Lees<double>(staalProfiel, KRPRF_STAALPROFIEL_I + 8 * k);
     float e = Lees<float>(staalProfiel, KRPRF_STAALPROFIEL_E + 4 * k);
     if (e > 1e-9f) return static_cast<float>(i / e);
     return Lees<float>(staalProfiel, KRPRF_STAALPROFIEL_W + 4 * k);
+    });
 }
 
 void KRPRF_Wx(void* staalProfiel) {
+    PlatGuardVoid(krprf::kFout, [&] {
     if (!staalProfiel) return;
     Maten m = LeesMaten(staalProfiel);
     double wrpl = 0, wlpl = 0, bpl = 0, wrel = 0, wlel = 0, bel = 0;
@@ -343,6 +362,7 @@ void KRPRF_Wx(void* staalProfiel) {
     Schrijf(staalProfiel, o + 12, static_cast<float>(wrel));
     Schrijf(staalProfiel, o + 16, static_cast<float>(wlel));
     Schrijf(staalProfiel, o + 20, static_cast<float>(bel));
+    });
 }
 
 }  // extern "C"
@@ -387,12 +407,16 @@ int32_t SamenGesteld(const char* szProfiel, SAMENGESTELD_PROFIEL_DATA* data) {
 extern "C" {
 
 bool KRPRF_GetSamenGesteldProfielType(const char* szProfiel, SAMENGESTELD_PROFIEL_DATA* data) {
+    return PlatGuard(krprf::kFout, false, [&]() -> bool {
     return data && szProfiel && SamenGesteld(szProfiel, data) == KRPRF_SAMENGESTELD_OK;
+    });
 }
 
 int32_t KRPRF_GetSamenGesteldProfielFout(const char* szProfiel) {
+    return PlatGuard(krprf::kFout, KRPRF_SAMENGESTELD_GEEN_VORM, [&]() -> int32_t {
     SAMENGESTELD_PROFIEL_DATA data{};
     return szProfiel ? SamenGesteld(szProfiel, &data) : KRPRF_SAMENGESTELD_GEEN_VORM;
+    });
 }
 
 }  // extern "C"

@@ -1,5 +1,8 @@
+#include <dirent.h>
+
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 #include "plat_win32.h"
 
@@ -31,9 +34,14 @@ std::string HostPath(const char* windowsPath) {
         fs::path next = out / part;
         fs::path folder = out.empty() ? fs::path(".") : out;
         if (!fs::exists(next, ec) && fs::is_directory(folder, ec)) {
-            for (const auto& entry : fs::directory_iterator(folder, ec)) {
-                if (SameNoCase(entry.path().filename().string(), part.string())) {
-                    next = out / entry.path().filename();
+            // The folder is read with readdir: a directory_iterator ends the process when it runs out
+            // of memory, where the caller's guard should answer.
+            std::unique_ptr<DIR, int (*)(DIR*)> map(opendir(folder.c_str()), closedir);
+            while (map) {
+                const dirent* entry = readdir(map.get());
+                if (!entry) break;
+                if (SameNoCase(entry->d_name, part.string())) {
+                    next = out / entry->d_name;
                     break;
                 }
             }

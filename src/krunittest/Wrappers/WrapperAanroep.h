@@ -15,6 +15,9 @@ struct KrFunctieTypen<R (*)(P...)> {
     template <std::size_t I>
     using Param = std::tuple_element_t<I, std::tuple<P...>>;
 };
+// A function that cannot throw has the same parameters.
+template <class R, class... P>
+struct KrFunctieTypen<R (*)(P...) noexcept> : KrFunctieTypen<R (*)(P...)> {};
 
 // The I-th parameter of the function pointer type F.
 template <class F, std::size_t I>
