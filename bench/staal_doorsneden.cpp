@@ -1,8 +1,10 @@
 // The host's steel job on one member given at 2,000 to 32,000 sections: an IPE 300 beam of 12 m,
-// S235, under N = -10 kN and a uniform load of 2 kN/m, its forces given at every section. The input
-// file is read, checked and calculated and the whole unity-check list printed (to /dev/null). The
-// counter "per section" is the time of one job divided by its sections: it stays level where the
-// job's time grows in proportion to the section count.
+// S235, under a constant moment My = -20 kNm, its forces given at every section. Each section has
+// its one bending check, so that even 32,000 sections fit the unity-check list (32,767 entries),
+// and every section's checks ask for the member's governing section. The input file is read,
+// checked and calculated and the whole unity-check list printed (to /dev/null). The counter "per
+// section" is the time of one job divided by its sections: it stays level where the job's time
+// grows in proportion to the section count.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -23,13 +25,10 @@ std::string Invoer(int n) {
         (std::filesystem::temp_directory_path() / ("bench-staal-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".txt"))
             .string();
     std::ofstream f(pad);
-    const double L = 12.0, q = 2.0;
     f << "profiel = IPE300\nlengte = 12000\nkniklengte = 12000 12000\nkipsteunen = 0\n";
     char regel[160];
     for (int i = 0; i < n; ++i) {
-        const double x = i * L / (n - 1);
-        std::snprintf(regel, sizeof regel, "doorsnede = %.4f -10 0 %.5f %.5f 0 0\n", x * 1000.0, q * (L / 2 - x),
-                      -q * x * (L - x) / 2);
+        std::snprintf(regel, sizeof regel, "doorsnede = %.4f 0 0 0 -20 0 0\n", i * 12000.0 / (n - 1));
         f << regel;
     }
     return pad;

@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -512,9 +513,17 @@ std::vector<Doorsnede> Doorsneden(const Invoer& in) {
                                   Grootste(ds, &Doorsnede::My, L), Grootste(ds, &Doorsnede::Mz, L),
                                   Grootste(ds, &Doorsnede::Mx, L), Interpoleer(ds, L / 2),
                                   Interpoleer(ds, L / 2)};
+    // The places taken, in order: whether a section lies within 0.5 mm of one is looked up among
+    // the places near it only, so that the sections cost in proportion to their count.
+    std::multiset<float> plaatsen;
+    for (const Doorsnede& s : uit) plaatsen.insert(s.x);
     for (const Doorsnede& d : ds) {
-        const bool dubbel = std::any_of(uit.begin(), uit.end(), [&](const Doorsnede& s) { return std::fabs(s.x - d.x) < 0.5f; });
-        if (!dubbel) uit.push_back(d);
+        bool dubbel = false;
+        for (auto p = plaatsen.lower_bound(d.x - 2.0f); p != plaatsen.end() && *p <= d.x + 2.0f && !dubbel; ++p)
+            dubbel = std::fabs(*p - d.x) < 0.5f;
+        if (dubbel) continue;
+        uit.push_back(d);
+        plaatsen.insert(d.x);
     }
     return uit;
 }

@@ -1,5 +1,6 @@
 #include "Heikalender.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,14 @@ std::vector<std::string> Velden(const std::string& regel) {
     return v;
 }
 
+// A field as a number (decimal comma or point) when it is finite in single precision.
+bool Getal(const std::string& veld, float& uit) {
+    const double d = QN_StrToDouble(veld.c_str());
+    if (!(std::fabs(d) <= FLT_MAX)) return false;
+    uit = static_cast<float>(d);
+    return true;
+}
+
 // Walks the hammer lines of the file; the visitor answers true to stop.
 template <class F>
 int Doorloop(const char* pad, F&& bezoek) {
@@ -45,8 +54,10 @@ int Doorloop(const char* pad, F&& bezoek) {
         if (v.empty()) continue;
         Heiblok blok;
         blok.naam = v[0];
-        if (v.size() > 1) blok.valgewicht = static_cast<float>(QN_StrToDouble(v[1].c_str()));
-        if (v.size() > 2) blok.energie = static_cast<float>(QN_StrToDouble(v[2].c_str()));
+        // A ram weight or energy that is no finite number of single precision makes no hammer line:
+        // an infinite energy would give an infinite bearing resistance.
+        if (v.size() > 1 && !Getal(v[1], blok.valgewicht)) continue;
+        if (v.size() > 2 && !Getal(v[2], blok.energie)) continue;
         if (v.size() > 3) blok.soort = v[3].substr(0, 11);
         if (bezoek(blok)) break;
     }

@@ -1,6 +1,7 @@
 // The module job: the input's first line names the module, the rest is its input file (the seeds
 // are the shipped examples but the bending design, whose design pass takes more than a minute
-// under this build). The job
+// under this build, and the balcony, whose section equilibria take near three minutes: it is in
+// module_langzaam/ and runs with the seeds in host.module.tweemaal). The job
 // runs twice, each time with the module library started and ended as the host does: both runs
 // answer the same and write the same report, a verdict's unity check is finite and not above 1
 // for a member that satisfies, and the answer is one the job knows.

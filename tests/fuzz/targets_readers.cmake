@@ -48,9 +48,17 @@ file(GLOB kr_fuzz_host_modules CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/krcon
 list(FILTER kr_fuzz_host_modules EXCLUDE REGEX "module_host\\.cpp$")
 kr_fuzz(module fuzz_module.cpp LINKS krcon_obj krlib krprf krgrf win32 ${CMAKE_DL_LIBS})
 target_sources(fuzz_module PRIVATE ${kr_fuzz_host_modules} ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp
+               ${CMAKE_SOURCE_DIR}/hosts/krcon-host/veldsoorten.cpp
                ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp)
 target_include_directories(fuzz_module PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL
                            ${CMAKE_SOURCE_DIR}/src/common ${CMAKE_SOURCE_DIR}/src/krstldll/KRVRB)
 add_dependencies(fuzz_module krmbx lmfrm krmet krstl krgew krcon)
+# Every module's shipped example (the seeds and the slow ones) through the target once, in one
+# process: each runs twice with its own start and end of the library, with the same answer and
+# report (`scripts/fuzz host` runs it with the host's tests).
+file(GLOB kr_fuzz_module_seeds CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/corpus/module/*
+     ${CMAKE_CURRENT_LIST_DIR}/module_langzaam/*)
+add_test(NAME host.module.tweemaal COMMAND fuzz_module -close_fd_mask=1 ${kr_fuzz_module_seeds})
+set_tests_properties(host.module.tweemaal PROPERTIES TIMEOUT 3000)
 # The frame job checks its members with the host's own member checks.
 target_sources(fuzz_host_raamwerk PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/raamwerk_toets.cpp)

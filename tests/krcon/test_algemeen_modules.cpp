@@ -436,6 +436,34 @@ TEST_F(Heiblokken, NaamHeelEnTeLangeRegelGeweigerd) {
     EXPECT_EQ(Heikalender_ZoekHeiblok("/geen/map/QNHKLNDR.DAT", "HB22", &b), -1);
 }
 
+// A ram weight or energy beyond single precision, nan or inf makes no hammer: the line is passed
+// over as the lines that are too long (the energy of 7.6e46 kNm came from fuzzing).
+TEST_F(Heiblokken, RegelZonderEindigGetalIsGeenHeiblok) {
+    const std::string pad = Heikalender_Bestand();
+    Schrijf(pad, "kop 1\nkop 2\nkop 3\n"
+                 "HB22 21,6 55,0 diesel\n"
+                 "HB30 29,4 75888888888888888888888888888888888888888888888,0 diesel\n"
+                 "HB31 1e39 10\n"
+                 "HB32 10 -1e39\n"
+                 "HB33 nan 10\n"
+                 "HB34 10 inf\n"
+                 "HB35 3,4e38 3,4e38\n"
+                 "HB30 30 80 valblok\n"
+                 "STOP\n");
+    std::vector<Heiblok> lijst;
+    ASSERT_EQ(Heikalender_LeesHeiblokken(pad.c_str(), &lijst), 0);
+    ASSERT_EQ(lijst.size(), 3u);
+    EXPECT_EQ(lijst[0].naam, "HB22");
+    EXPECT_EQ(lijst[1].naam, "HB35");  // 3.4e38 is below the largest float, 3.40282e38
+    EXPECT_EQ(lijst[2].naam, "HB30");
+    Heiblok b;
+    for (const char* naam : {"HB31", "HB32", "HB33", "HB34"}) EXPECT_EQ(Heikalender_ZoekHeiblok(pad.c_str(), naam, &b), 0) << naam;
+    // The name is found at its line with finite numbers.
+    ASSERT_EQ(Heikalender_ZoekHeiblok(pad.c_str(), "HB30", &b), 1);
+    EXPECT_EQ(b.valgewicht, 30.0f);
+    EXPECT_EQ(b.energie, 80.0f);
+}
+
 TEST_F(Heiblokken, PaginaZoektHetHeiblokEnDruktDeKalender) {
     Schrijf(Heikalender_Bestand(), "a\nb\nc\nVB30 30 30 valblok\nHB22 21.6 55 diesel\n");  // no STOP
     STR_HEIKALENDER r{};

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include "KrConApp.h"
 #include "KrGlobalArray.h"
 #include "StaalKnikstabiliteit.h"
 #include "krtest.h"
@@ -146,6 +148,21 @@ TEST_F(KnikstabiliteitTest, UnityChecksAboveTheMarkAreMasked) {
     // label (24) + value (8) + blank + label (30) + value (8): only the second value's column.
     EXPECT_EQ(regel->attrib, std::string(24 + 8 + 1 + 30, ' ') + "CCCCCCCC");
     EXPECT_EQ(regel->tekst.substr(24, 8), "   1.005");  // 1.004999 printed as 1.005, not marked
+}
+
+// The module keeps its message list until the library goes: two calculations with a message (71), the
+// library's end and the process's exit free it while its global memory still exists (the exit
+// runs in a fresh process of this program).
+TEST_F(KnikstabiliteitTest, MessageListEndsWithTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
+            for (int keer = 0; keer < 2; ++keer) StaalKnikstabiliteit_CalculateAndPrint(nullptr, nullptr, "", &r);
+            KrConEnd(nullptr);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 using KnikstabiliteitPaginaTest = knik_test::PaginaTest<KnikstabiliteitTest>;

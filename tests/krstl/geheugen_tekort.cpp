@@ -31,18 +31,20 @@ void* Nieuw(std::size_t n, bool gooi = true) {
 
 }  // namespace
 
-// The replaced global forms allocate with malloc, so free is their matching release.
+// The replaced global forms allocate with malloc, so free is their matching release. They are
+// visible to the libraries, so that every form a library calls is one of these.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) { return Nieuw(n); }
-void* operator new[](std::size_t n) { return Nieuw(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Nieuw(n, false); }
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#define KR_VERVANGEN __attribute__((visibility("default")))
+KR_VERVANGEN void* operator new(std::size_t n) { return Nieuw(n); }
+KR_VERVANGEN void* operator new[](std::size_t n) { return Nieuw(n); }
+KR_VERVANGEN void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Nieuw(n, false); }
+KR_VERVANGEN void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+KR_VERVANGEN void operator delete(void* p) noexcept { std::free(p); }
+KR_VERVANGEN void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+KR_VERVANGEN void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+KR_VERVANGEN void operator delete[](void* p) noexcept { std::free(p); }
+KR_VERVANGEN void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+KR_VERVANGEN void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace geheugentekort {
 

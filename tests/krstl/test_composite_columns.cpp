@@ -107,7 +107,7 @@ protected:
     bool Melding(int32_t m) { return KRSTL_MeldingExists(S().nuc, S().UC, m) != 0; }
 
     std::unique_ptr<stltest::Staaf> st;
-    const Hand h;
+    const Hand h{};
 };
 
 TEST_F(CompositeColumnTest, SectionPropertiesOfTheFilledShs) {

@@ -1,3 +1,5 @@
+#include "EN3P11_62_intern.h"
+#include "StlStaafOverzicht.h"
 #include "Stlintlig.h"
 #include "stl_test.h"
 
@@ -106,6 +108,27 @@ TEST_F(ProfMatLookupTest, GoverningSectionOfTheMember) {
     EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 0, &p, &m, &d, 1), 1);
     EXPECT_EQ(p, 1);
     EXPECT_EQ(m, 10);
+}
+
+// Inside the check of a member its governing section is found once: a section's temporary class
+// and the end of the check let it be found anew; with the bulkheads it is always looked for.
+TEST_F(ProfMatLookupTest, GoverningSectionInsideAMemberCheck) {
+    Member(1, 3);
+    ig.DG[1].ePG_Klasse = 2;  // the highest class of 1 to 3 governs
+    int16_t d = -1;
+    {
+        const KRSTL_StaafOverzichtScope check(&ig, nullptr);
+        EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 0, nullptr, nullptr, &d, 1), 1);
+        {
+            const stl62::TijdelijkeKlasse klasse(&ig.DG[2], 3);
+            EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 0, nullptr, nullptr, &d, 1), 2);
+        }
+        EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 0, nullptr, nullptr, &d, 1), 1);
+        ig.DG[0].ePG_Klasse = 3;
+        EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 0, nullptr, nullptr, &d, 0), 0);
+    }
+    EXPECT_EQ(KRSTL_GetProfMatIndices(&ig, 0, nullptr, nullptr, &d, 1), 0);
+    EXPECT_EQ(d, 0);
 }
 
 TEST_F(ProfMatLookupTest, DividaredSectionsInABulkheadZone) {

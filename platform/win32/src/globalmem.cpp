@@ -19,16 +19,19 @@ struct Slot {
     int locks = 0;
 };
 
+// The table and its free list are never destroyed: holders of blocks in other libraries (module
+// states with static storage) free them from their own destructors at process exit, which may run
+// after this library's.
 std::vector<Slot>& Table() {
-    static std::vector<Slot> table(1);  // handle 0 is never given out
-    return table;
+    static auto* table = new std::vector<Slot>(1);  // handle 0 is never given out
+    return *table;
 }
 
 // The free slots of the table, lowest first: a new block takes the lowest free handle.
 using FreeSlots = std::priority_queue<HGLOBAL, std::vector<HGLOBAL>, std::greater<HGLOBAL>>;
 FreeSlots& Free() {
-    static FreeSlots free;
-    return free;
+    static auto* free = new FreeSlots;
+    return *free;
 }
 
 Slot* Get(HGLOBAL h) {

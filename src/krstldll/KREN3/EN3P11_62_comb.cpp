@@ -9,6 +9,7 @@
 #include "KRSTL.h"
 #include "NA3.h"
 #include "StlGeldig.h"
+#include "StlStaafOverzicht.h"
 #include "StlStaafDiensten.h"
 #include "Stlintlig.h"
 #include "TTAssert.h"
@@ -37,11 +38,29 @@ bool Gecombineerd(STR_KRACHTEN* KR, const Snede& sn) {
 
 bool TorsieInDoorsnede(const Snede& sn) { return std::fabs(sn.K->mwr) > T0(sn.P); }
 
+// Some section of the member has a torsional moment above the limit of the profile at sn: the
+// largest |Mt| (a NaN counts as none, as in a comparison) against the limit, the largest found once
+// inside the member check of KR.
 bool TorsieInStaaf(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, const Snede& sn) {
     const int n = KRSTL_Begrensd(KR->KR_D, IG->nDrsn);
-    for (int i = 0; i < n; ++i)
-        if (std::fabs(KR->KR_D[i].mwr) > T0(sn.P)) return true;
-    return false;
+    KRSTL_StaafOverzicht& o = g_stlStaafOverzicht;
+    const bool overzicht = o.IG == IG && o.KR == KR;
+    float grootste = -INFINITY;
+    if (overzicht && o.torsie && o.krachten == KR->KR_D && o.nKrachten == n) {
+        grootste = o.maxTorsie;
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const float mt = std::fabs(KR->KR_D[i].mwr);
+            if (mt > grootste) grootste = mt;
+        }
+        if (overzicht) {
+            o.torsie = true;
+            o.krachten = KR->KR_D;
+            o.nKrachten = n;
+            o.maxTorsie = grootste;
+        }
+    }
+    return grootste > T0(sn.P);
 }
 
 void VulPartieleFactoren(STR_MATERIAAL_GEG* M) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "StlInvoerKontrole.h"
+#include "StlStaafOverzicht.h"
 #include "StlStaal.h"
 #include "StlTypen.h"
 
@@ -149,11 +150,18 @@ private:
     bool actief_;
 };
 
-// Sets the class of a section for the lifetime of the object and puts the old one back.
+// Sets the class of a section for the lifetime of the object and puts the old one back; meanwhile
+// the member's governing section is looked for under the set class.
 class TijdelijkeKlasse {
 public:
-    TijdelijkeKlasse(STR_DOORSN_STAALSTAAF* D, int32_t klasse) : D_(D), oud_(D->ePG_Klasse) { D_->ePG_Klasse = klasse; }
-    ~TijdelijkeKlasse() { D_->ePG_Klasse = oud_; }
+    TijdelijkeKlasse(STR_DOORSN_STAALSTAAF* D, int32_t klasse) : D_(D), oud_(D->ePG_Klasse) {
+        D_->ePG_Klasse = klasse;
+        KRSTL_StaafOverzicht_Klasse(1);
+    }
+    ~TijdelijkeKlasse() {
+        D_->ePG_Klasse = oud_;
+        KRSTL_StaafOverzicht_Klasse(-1);
+    }
     TijdelijkeKlasse(const TijdelijkeKlasse&) = delete;
     TijdelijkeKlasse& operator=(const TijdelijkeKlasse&) = delete;
 

@@ -23,6 +23,7 @@
 #include "StlGeldig.h"
 #include "StlInvoerKontrole.h"
 #include "StlProfMat.h"
+#include "StlStaafOverzicht.h"
 #include "Stlintlig.h"
 #include "plat_krprf.h"
 
@@ -208,6 +209,9 @@ void EN3_P11_6_Fundamenteel_SterkteEnStabiliteitsToetsing(const STR_STL_ALGEMEEN
                                                           STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC,
                                                           int16_t profielType, int16_t P) {
     if (!SA || !IG || !KR || !BEL || !RES || !nuc || !UC || !KRSTL_GeldigeIndex(PG, P)) return;
+    // The classes and torsional moments of the member stay as they are through its checks (a
+    // temporary class drops what was found).
+    const KRSTL_StaafOverzichtScope overzicht(IG, KR);
     const int nDrsn = KRSTL_Begrensd(IG->DG.get(), IG->nDrsn);
     Bereik b{SA, BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, profielType, P, 0, nDrsn - 1};
     if (IG->eRekenModule == REKENMODULE_PER_DOORSNEDE) {

@@ -156,6 +156,7 @@ void KRSTL_ResetProfMatBuffers() { g_stlBuffers = KRSTL_Buffers{}; }
 // ---- profile, material and section at a section ------------------------------------------------
 
 KRSTL_LaatsteStaafTabellen g_stlLaatsteTabellen;
+KRSTL_StaafOverzicht g_stlStaafOverzicht;
 
 const KRSTL_StaafTabellen& KRSTL_Lees_StaafTabellen(const STR_INVOER_GEG* IG) {
     KRSTL_LaatsteStaafTabellen& l = g_stlLaatsteTabellen;

@@ -6,6 +6,7 @@
 
 #include "StlGeldig.h"
 #include "StlProfMat.h"
+#include "StlStaafOverzicht.h"
 #include "StlTypen.h"
 #include "Stlintlig.h"
 
@@ -94,6 +95,17 @@ inline int16_t KRSTL_ProfMatIndices(const STR_INVOER_GEG* IG, const KRSTL_StaafT
     const int16_t nStaven = t.nStaven;
 
     if (iDrsn == 0) {
+        // Without the bulkheads the answer follows from the member's arrays alone: inside the
+        // member check of IG it is found once.
+        KRSTL_StaafOverzicht& o = g_stlStaafOverzicht;
+        const bool overzicht = zonderSchot && o.IG == IG && o.tijdelijk == 0;
+        if (overzicht && o.maatgevend && o.SG == SG && o.DG == DG && o.nStaven == nStaven && o.nDrsn == t.nDrsn &&
+            o.nstvn == IG->nstvn && o.rekenModule == IG->eRekenModule) {
+            prof = o.prof;
+            mat = o.mat;
+            drsn = o.drsn;
+            return schrijf(drsn);
+        }
         int16_t k = 0;
         if (IG->eRekenModule == 3)
             for (int16_t j = 0; j < nStaven; ++j)
@@ -104,6 +116,18 @@ inline int16_t KRSTL_ProfMatIndices(const STR_INVOER_GEG* IG, const KRSTL_StaafT
         prof = static_cast<int16_t>(SG[k].iProfMin - 1);
         mat = static_cast<int16_t>(SG[k].iMatMin - 1);
         drsn = KRSTL_MtgDrsnKlassePerProfiel(IG, t, prof, 1, zonderSchot);
+        if (overzicht) {
+            o.maatgevend = true;
+            o.SG = SG;
+            o.DG = DG;
+            o.nStaven = nStaven;
+            o.nDrsn = t.nDrsn;
+            o.nstvn = IG->nstvn;
+            o.rekenModule = IG->eRekenModule;
+            o.prof = prof;
+            o.mat = mat;
+            o.drsn = drsn;
+        }
         return schrijf(drsn);
     }
 
