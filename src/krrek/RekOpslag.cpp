@@ -456,7 +456,7 @@ int Rek_ClearPassResults(STR_REK_MODEL* model, int geval, int knoopSet, double* 
             std::memset(w.belasting, 0, sizeof w.belasting);
             std::memset(w.belastingVoorVeren, 0, sizeof w.belastingVoorVeren);
             std::memset(w.eindBelastingGlobaal, 0, sizeof w.eindBelastingGlobaal);
-            Vrij(w.deelpunten, "STR_REK_DEELPUNT");
+            // the division points' storage stays for the next pass, emptied by its count
             Vrij(w.contactzones, "STR_REK_CONTACTZONE");
             w.nDeelpunten = 0;
             w.nContactzones = 0;

@@ -116,4 +116,10 @@ TEST_F(RekReferentieTest, ComparisonFramesAgreeWithTheReferenceOrder) {
     Toets(rekportaal::kTienBijNegentig, false, 3, -1);
 }
 
+// Tension-only bracing with two load cases and four combinations, each alone and all in one run
+// with their envelope: every case iterates its own set of active diagonals.
+TEST_F(RekReferentieTest, BracedFrameCombinationsAgreeWithTheReferenceOrder) {
+    Toets(rekportaal::kMaten[1], true, 4, -1);
+}
+
 }  // namespace
