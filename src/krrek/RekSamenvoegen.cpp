@@ -207,8 +207,9 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                     for (int h = 0; h < 2; ++h) {
                         STR_REK_VERLOOP* set = buffer.data() + static_cast<size_t>(h) * kHelft;
                         if (!veranderd[h] && oud[h]) {
-                            // the case governs nowhere in this set: the stored array stays as it is
-                            vuil[h] = VuilDeel(set, oudAantal[h]);
+                            // the case governs nowhere in this set: the stored array stays as it is,
+                            // and the half holds its records on zeros
+                            vuil[h] = std::min(oudAantal[h] + 2, kHelft);
                             (h == 0 ? minimum : maximum) = oud[h];
                             oud[h] = nullptr;
                             continue;
