@@ -33,10 +33,12 @@ RekVerloopTabel NieuweTabel(int n) {
         KRLIB_calloc("RekVerloopTabel", static_cast<size_t>(std::max(1, n)), sizeof(STR_REK_VERLOOP*), __FILE__, __LINE__));
 }
 
+// The n records with their closing record in an array of the run's reserve or a new one.
 STR_REK_VERLOOP* Kopie(const STR_REK_VERLOOP* r, int n) {
-    STR_REK_VERLOOP* k = static_cast<STR_REK_VERLOOP*>(
-        KRLIB_calloc("STR_REK_VERLOOP", static_cast<size_t>(n) + 1, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));
-    if (k && n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
+    STR_REK_VERLOOP* k = Rek_CourseArray(static_cast<size_t>(n) + 1);
+    if (!k) return nullptr;
+    if (n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
+    k[n] = STR_REK_VERLOOP{};
     return k;
 }
 
