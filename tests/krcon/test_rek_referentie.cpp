@@ -157,4 +157,34 @@ TEST_F(RekReferentieTest, BracedFrameCombinationsAgreeWithTheReferenceOrder) {
     Toets(rekportaal::kMaten[1], true, 4, -1);
 }
 
+// The envelope of a run (kept in the result kind of the combinations' type; kind 0 holds the run's
+// last case alone) reaches the largest and smallest moment, shear, deflection and normal force of
+// its combinations, each solved alone.
+TEST_F(RekReferentieTest, EnvelopeOfARunReachesTheExtremesOfItsCombinations) {
+    const struct {
+        rekportaal::Maat maat;
+        bool schoren;
+        int combinaties;
+    } frames[] = {{rekportaal::kTienBijNegentig, false, 3}, {rekportaal::kMaten[1], true, 4}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.schoren ? "braced" : "10 x 90");
+        model = rekportaal::Portaal(f.maat, f.schoren, f.combinaties);
+        ASSERT_NE(model, nullptr);
+        ASSERT_EQ(Rek_Solve(model, -1, 0, nullptr), REK_OK);
+        Rek_SetForceLineKind(model, -1);
+        ASSERT_EQ(Rek_UpdateMemberResults(model, 0, 1), 0);
+        const std::vector<double> omhullende(model->extremen, model->extremen + 8);
+        std::vector<double> alleen(8);
+        for (int i = 0; i < 8; ++i) alleen[static_cast<size_t>(i)] = i % 2 == 0 ? -1e38 : 1e38;
+        for (int c = 3; c <= 2 + f.combinaties; ++c) {
+            ASSERT_EQ(Rek_Solve(model, c, 0, nullptr), REK_OK);
+            const Uitkomst u = Lees(model);
+            for (size_t i = 0; i < 8; ++i)
+                alleen[i] = i % 2 == 0 ? std::max(alleen[i], u.extremen[i]) : std::min(alleen[i], u.extremen[i]);
+        }
+        Vergelijk(alleen, omhullende, "envelope extremes");
+        Rek_FreeModel(&model);
+    }
+}
+
 }  // namespace
