@@ -33,6 +33,7 @@
 #include "PtrArray.h"
 #include "RekBand.h"
 #include "RekCodes.h"
+#include "RekExtremen.h"
 #include "RekMatrices.h"
 #include "RekOpleggingen.h"
 #include "RekModel.h"
@@ -73,6 +74,32 @@ void Schrijf(const STR_REK_MODEL* m, const char* model, int geval) {
         for (int k = 0; k < 6; ++k) std::fprintf(f, " %.17g", m->staafRes[i].eind[k]);
         std::fputc('\n', f);
     }
+    std::fclose(f);
+}
+
+// After a run of all cases, when KRREK_BENCH_RESULTS names a file: the member course envelopes
+// of kind 0 and of the combinations' kind 1, record by record, and the frame's extremes.
+void SchrijfOmhullende(STR_REK_MODEL* m, const char* model) {
+    const char* pad = std::getenv("KRREK_BENCH_RESULTS");
+    if (!pad || !*pad) return;
+    FILE* f = std::fopen(pad, "a");
+    if (!f) return;
+    std::fprintf(f, "model %s envelope\n", model);
+    Rek_UpdateMemberResults(m, 0, 0);
+    for (int k = 0; k < 10; ++k) std::fprintf(f, " %.17g", +m->extremen[k]);
+    std::fputc('\n', f);
+    for (int soort = 0; soort <= 1; ++soort)
+        for (int e = 0; e < 12; ++e) {
+            const STR_REK_VERLOOP* const* t = m->soort[soort].blok[e];
+            for (int s = 0; t && s < m->aantallen->nElementen; ++s)
+                for (int r = 0; t[s] && r < kRekMaxVerloop && t[s][r].staaf != 0; ++r) {
+                    const STR_REK_VERLOOP& v = t[s][r];
+                    std::fprintf(f, "kind %d entry %d member %d: %d %d %d %d", soort, e, s + 1, v.geval[0], v.geval[1],
+                                 v.geval[2], v.herkomst);
+                    for (double x : v.d) std::fprintf(f, " %.17g", x);
+                    std::fputc('\n', f);
+                }
+        }
     std::fclose(f);
 }
 
@@ -299,6 +326,8 @@ void FurtherCases(benchmark::State& state) {
     if (combinaties <= 8)
         for (int c = 1; c <= gevallen; ++c)
             if (Rek_Solve(m, c, 0, nullptr) == REK_OK) Schrijf(m, "FurtherCases", c);
+    if (combinaties <= 8 && std::getenv("KRREK_BENCH_RESULTS") && Rek_Solve(m, -1, 0, nullptr) == REK_OK)
+        SchrijfOmhullende(m, "FurtherCases");
     std::vector<double> ab, x;
     double eerste = 0.0, alle = 0.0, dpbtrs = 0.0;
 #ifdef KR_BENCH_LAPACKE

@@ -52,6 +52,9 @@ int Rek_AddDivisionPoint(STR_REK_STAAFWERK* w, double x, int /*tweedeSet*/, doub
     if (x >= L - e) x = L;
 
     auto groei = [&](int n) {
+        // a pass keeps the storage of the last one: it grows only past what it holds
+        if (w->deelpunten && krlib::BlockSize(w->deelpunten) >= sizeof(STR_REK_DEELPUNT) * static_cast<size_t>(n))
+            return true;
         void* p = KRLIB_realloc("STR_REK_DEELPUNT", w->deelpunten, n, sizeof(STR_REK_DEELPUNT), __FILE__, __LINE__);
         if (!p) {
             KRLIB_Free("STR_REK_DEELPUNT", &w->deelpunten, sizeof(STR_REK_DEELPUNT), __FILE__, __LINE__);

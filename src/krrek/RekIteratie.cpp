@@ -101,6 +101,7 @@ int Rek_SolveNonlinear(void* const* referentie, double* f, int N, int B, int gev
     int veren = 0;
     for (int i = 0; i < aantallen->nOpleggingen && !veren; ++i) veren = model->opleggingen[i].soort == REK_OPL_DIAGRAM;
     for (int i = 0; i < nStaven && !veren; ++i) veren = Rek_IsStateMember(werk[i]);
+    const bool toestandAfhankelijk = veren != 0;
 
     int K = 0;
     double W = 1e38, X = 0.001, H = 1e7;
@@ -192,8 +193,8 @@ int Rek_SolveNonlinear(void* const* referentie, double* f, int N, int B, int gev
             H *= 0.25;
             Rek_SetReleaseStiffness(model, werk, H);
         }
-        // 10.
-        rc = Rek_UpdateEndValues(model, geval, wk.v.data(), hernummering, werk);
+        // 10. The end values serve the parts whose state moves; without them they are left.
+        rc = toestandAfhankelijk ? Rek_UpdateEndValues(model, geval, wk.v.data(), hernummering, werk) : 0;
         if (rc) {
             Rek_ReportNoConvergence(GetFocus(), model, geval, werk, nStaven, REK_RAPPORT_INSTABIEL);
             return REK_SINGULIER;

@@ -115,8 +115,9 @@ void VoegSamen(STR_REK_VERLOOP* set, int cap, int geval) {
     }
 }
 
-// Course merge of one record R into one set (dir -1 minimum, +1 maximum).
-int VoegRecordToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP& R, int type, int rij, int dir) {
+// Course merge of one record R into one set (dir -1 minimum, +1 maximum); *veranderd is set when
+// R governs somewhere.
+int VoegRecordToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP& R, int type, int rij, int dir, bool* veranderd) {
     const int nC = KREXT_GET_N_VERGL(type);
     // kept from call to call: only their length is new
     static std::vector<double> grenzen;
@@ -165,7 +166,10 @@ int VoegRecordToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP& R, int t
             }
             Kopieer(set[deel], R, Start(set[deel]));
         }
-        if (!delen.empty()) nSet = Aantal(set, cap);
+        if (!delen.empty()) {
+            nSet = Aantal(set, cap);
+            *veranderd = true;
+        }
         j += stukken - 1;
     }
     return 0;
@@ -271,8 +275,12 @@ void Rek_RefineTableEnvelope(STR_REK_VERLOOP* opslag, int cap, const STR_REK_VER
 }
 
 int Rek_EnvelopeCourse(STR_REK_VERLOOP* opslag, int cap, const STR_REK_VERLOOP* geval, int n, int type, int rij,
-                       int eerste, int tabuleren, int* fout) {
+                       int eerste, int tabuleren, int* fout, bool veranderd[2]) {
     *fout = 0;
+    bool nietGevraagd[2];
+    if (!veranderd) veranderd = nietGevraagd;
+    // a set the case does not govern anywhere stays as it was; every other path counts as a change
+    veranderd[0] = veranderd[1] = true;
     STR_REK_VERLOOP* sets[2] = {opslag, opslag + static_cast<size_t>(cap) + 1};
     n = std::min(Aantal(geval, n), cap);
     if (eerste) {
@@ -309,11 +317,17 @@ int Rek_EnvelopeCourse(STR_REK_VERLOOP* opslag, int cap, const STR_REK_VERLOOP* 
         for (int s = 0; s < 2; ++s) VoegTabelToe(sets[s], cap, geval, n, type, rij, s == 0 ? -1 : 1);
         return 0;
     }
+    veranderd[0] = veranderd[1] = false;
     for (int i = 0; i < n; ++i)
         for (int s = 0; s < 2; ++s) {
-            const int rc = VoegRecordToe(sets[s], cap, geval[i], type, rij, s == 0 ? -1 : 1);
-            if (rc) return *fout = rc;
+            const int rc = VoegRecordToe(sets[s], cap, geval[i], type, rij, s == 0 ? -1 : 1, &veranderd[s]);
+            if (rc) {
+                veranderd[0] = veranderd[1] = true;
+                return *fout = rc;
+            }
         }
-    for (int s = 0; s < 2; ++s) VoegSamen(sets[s], cap, geval[0].geval[0]);
+    // only pieces taken from the case are joined
+    for (int s = 0; s < 2; ++s)
+        if (veranderd[s]) VoegSamen(sets[s], cap, geval[0].geval[0]);
     return 0;
 }

@@ -12,9 +12,10 @@ enum : int { REK_OMH_GEHEUGEN = 3, REK_OMH_VOL = 10 };
 // The store holds two sets of capaciteit + 1 records each (minimum first). Merges the case's
 // course (n records) of equation type 'type' governed by quantity rij (1..4). On the first case
 // both sets become the course (tabulated with pieces of at least 0.1 when tabuleren is set and
-// the type is 3). Returns the error (also in *fout).
+// the type is 3). Returns the error (also in *fout). With veranderd, it tells per set (minimum,
+// maximum) whether the merge may have changed it: false only for a set that is as it was.
 int Rek_EnvelopeCourse(STR_REK_VERLOOP* opslag, int capaciteit, const STR_REK_VERLOOP* geval, int n, int type, int rij,
-                       int eerste, int tabuleren, int* fout);
+                       int eerste, int tabuleren, int* fout, bool veranderd[2] = nullptr);
 // Splits the course record that holds x into two at x (the second keeps the constants and gets
 // the offset within its interval); a split closer than 0.001 to a record end is not made.
 // 0 when the set has no room left, else 1.

@@ -63,6 +63,7 @@ struct Run {
     STR_REK_STAAFBELASTING** eigenLasten = nullptr;  // per load case its own member-load array
 
     void Opruimen() {
+        Rek_EndCourseReserve();
         if (werk) Rek_RestoreEndSprings(model, werk);
         if (K) Rek_BandFree(&K, &KBlokken, nKBlokken);
         if (ref) Rek_BandFree(&ref, &refBlokken, nRefBlokken);
@@ -162,6 +163,7 @@ int Rek_SolveCases(STR_REK_MODEL* model, int* code, double demping, double toler
     const int N = 3 * nK, B = 3 * d + 3;
     Run run;
     run.model = model;
+    Rek_BeginCourseReserve();
     int resultaat = REK_OK;
     // A stop records the code and goes to the clean-up. By a callback or the user: the code out
     // says 10002; by the solver or the results: the code itself.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "PtrArray.h"
 #include "QnWinServices.h"
@@ -41,7 +43,35 @@ void VrijSoort(STR_REK_MODEL* m, int k) {
     Rek_FreeDerivedCache(m);  // a derived kind may be built on this one
 }
 
+// The course arrays kept between the cases of a run, by their room in records.
+struct Reserve {
+    bool aan = false;
+    std::vector<std::vector<STR_REK_VERLOOP*>> perGrootte;
+};
+
+Reserve& CourseReserve() {
+    static Reserve r;
+    return r;
+}
+
+// Into the reserve (freed when it cannot hold it).
+void Bewaar(STR_REK_VERLOOP*& p) {
+    Reserve& r = CourseReserve();
+    const size_t n = krlib::BlockSize(p) / sizeof(STR_REK_VERLOOP);
+    try {
+        if (r.perGrootte.size() <= n) r.perGrootte.resize(n + 1);
+        r.perGrootte[n].push_back(p);
+        p = nullptr;
+    } catch (const std::bad_alloc&) {
+        Vrij(p, "STR_REK_VERLOOP");
+    }
+}
+
 void VrijHuidigGeval(STR_REK_MODEL* m) {
+    if (CourseReserve().aan)
+        for (RekVerloopTabel& t : m->soort[0].blok)
+            for (int s = 0; t && s < AantalStaven(m); ++s)
+                if (t[s]) Bewaar(t[s]);
     VrijTabellen(m, m->soort[0].blok, kRekBlokken);
     VrijOmhullenden(m->soort[0].omh);
 }
@@ -240,6 +270,28 @@ void Rek_FreeResultRecords(STR_REK_MODEL* model) {
 }
 
 // ---- course tables -------------------------------------------------------------------------
+
+void Rek_BeginCourseReserve() { CourseReserve().aan = true; }
+
+void Rek_EndCourseReserve() {
+    Reserve& r = CourseReserve();
+    for (auto& v : r.perGrootte)
+        for (STR_REK_VERLOOP*& p : v) Vrij(p, "STR_REK_VERLOOP");
+    r = Reserve{};
+}
+
+STR_REK_VERLOOP* Rek_CourseArray(size_t n) {
+    Reserve& r = CourseReserve();
+    // an array a few records larger serves as well
+    for (size_t k = n; k < std::min(n + 4, r.perGrootte.size()); ++k)
+        if (!r.perGrootte[k].empty()) {
+            STR_REK_VERLOOP* p = r.perGrootte[k].back();
+            r.perGrootte[k].pop_back();
+            return p;
+        }
+    return static_cast<STR_REK_VERLOOP*>(KRLIB_calloc("STR_REK_VERLOOP", std::max<size_t>(n, 1), sizeof(STR_REK_VERLOOP),
+                                                      __FILE__, __LINE__));
+}
 
 void Rek_FreeCourseTables(RekVerloopTabel* tabellen, int aantal, int nStaven) {
     for (int t = 0; t < aantal; ++t) {
@@ -456,7 +508,7 @@ int Rek_ClearPassResults(STR_REK_MODEL* model, int geval, int knoopSet, double* 
             std::memset(w.belasting, 0, sizeof w.belasting);
             std::memset(w.belastingVoorVeren, 0, sizeof w.belastingVoorVeren);
             std::memset(w.eindBelastingGlobaal, 0, sizeof w.eindBelastingGlobaal);
-            Vrij(w.deelpunten, "STR_REK_DEELPUNT");
+            // the division points' storage stays for the next pass, emptied by its count
             Vrij(w.contactzones, "STR_REK_CONTACTZONE");
             w.nDeelpunten = 0;
             w.nContactzones = 0;

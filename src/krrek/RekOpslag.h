@@ -20,6 +20,13 @@ void Rek_FreeResultRecords(STR_REK_MODEL* model);
 
 // ---- course tables -------------------------------------------------------------------------
 void Rek_FreeCourseTables(RekVerloopTabel* tabellen, int aantal, int nStaven);
+// While a run holds the reserve, the course arrays of kind 0 that the reset of a case empties
+// are kept for the courses of the next case instead of being freed; Rek_EndCourseReserve frees
+// what is left and ends it. Rek_CourseArray gives an array with room for n records, taken from
+// the reserve or new (zeroed); its contents are to be written; null when out of memory.
+void Rek_BeginCourseReserve();
+void Rek_EndCourseReserve();
+STR_REK_VERLOOP* Rek_CourseArray(size_t n);
 // Replaces the target's array of the member by a copy of the source's (at most 500 records,
 // closed by a record with member number 0). 1, or 0 after the out-of-memory stop.
 int Rek_CopyMemberCourse(RekVerloopTabel doel, const RekVerloopTabel bron, int staaf);

@@ -33,28 +33,34 @@ RekVerloopTabel NieuweTabel(int n) {
         KRLIB_calloc("RekVerloopTabel", static_cast<size_t>(std::max(1, n)), sizeof(STR_REK_VERLOOP*), __FILE__, __LINE__));
 }
 
+// The n records with their closing record in an array of the run's reserve or a new one.
 STR_REK_VERLOOP* Kopie(const STR_REK_VERLOOP* r, int n) {
-    STR_REK_VERLOOP* k = static_cast<STR_REK_VERLOOP*>(
-        KRLIB_calloc("STR_REK_VERLOOP", static_cast<size_t>(n) + 1, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));
-    if (k && n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
+    STR_REK_VERLOOP* k = Rek_CourseArray(static_cast<size_t>(n) + 1);
+    if (!k) return nullptr;
+    if (n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
+    k[n] = STR_REK_VERLOOP{};
     return k;
 }
 
 void VrijArray(STR_REK_VERLOOP*& r) { KRLIB_Free("STR_REK_VERLOOP", &r, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__); }
 
-// Kopie of the n records into the old array when that held n records before its closing record
-// (oudAantal, counted up to that record), otherwise into a new one with the old freed; null when
-// out of memory. An array holds its records and the closing record, nothing behind it is read.
-STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, int oudAantal, const STR_REK_VERLOOP* r, int n) {
-    if (oud && oudAantal == n && n < kRekMaxVerloop) {
-        STR_REK_VERLOOP* k = oud;
-        oud = nullptr;
-        if (n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
-        k[n] = STR_REK_VERLOOP{};
-        return k;
+// Kopie of the n records into the old array when its block holds them with their closing record,
+// otherwise into a new one with room for a few more (the old freed); null when out of memory. An
+// array holds its records and the closing record, nothing behind it is read.
+STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, const STR_REK_VERLOOP* r, int n) {
+    const size_t nodig = static_cast<size_t>(n) + 1;
+    STR_REK_VERLOOP* k = oud;
+    if (!(k && krlib::BlockSize(k) >= sizeof(STR_REK_VERLOOP) * nodig)) {
+        VrijArray(oud);
+        // an envelope grows a record at a time: the new block keeps room for the next ones
+        k = static_cast<STR_REK_VERLOOP*>(
+            KRLIB_calloc("STR_REK_VERLOOP", (nodig + 3) / 4 * 4, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));
+        if (!k) return nullptr;
     }
-    VrijArray(oud);
-    return Kopie(r, n);
+    oud = nullptr;
+    if (n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
+    k[n] = STR_REK_VERLOOP{};
+    return k;
 }
 
 // Marks the fields written by the case (still carrying its plain id).
@@ -197,14 +203,23 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                     const int rij = w < 4 ? w + 1 : w - 3;
                     const int tabuleren = kind5 || (v.type == 3 && eersteKeer && Gebed(c));
                     int fout = 0;
+                    bool veranderd[2] = {true, true};
                     Rek_EnvelopeCourse(buffer.data(), kRekMaxVerloop, c, n, v.type, rij, eersteKeer ? 1 : 0, tabuleren,
-                                       &fout);
+                                       &fout, veranderd);
                     for (int h = 0; h < 2; ++h) {
                         STR_REK_VERLOOP* set = buffer.data() + static_cast<size_t>(h) * kHelft;
+                        if (!veranderd[h] && oud[h]) {
+                            // the case governs nowhere in this set: the stored array stays as it is,
+                            // and the half holds its records on zeros
+                            vuil[h] = std::min(oudAantal[h] + 2, kHelft);
+                            (h == 0 ? minimum : maximum) = oud[h];
+                            oud[h] = nullptr;
+                            continue;
+                        }
                         const int k = Aantal(set);
                         vuil[h] = VuilDeel(set, k);
                         MerkGeval(set, k, id);
-                        STR_REK_VERLOOP* kopie = Hergebruik(oud[h], oudAantal[h], set, k);
+                        STR_REK_VERLOOP* kopie = Hergebruik(oud[h], set, k);
                         if (!kopie) {
                             VrijArray(oud[0]);
                             VrijArray(oud[1]);

@@ -81,24 +81,17 @@ public:
         }
     }
     // An array of n records for the course of member i in table t, the last of them the closing
-    // record: the old one when that had as many up to its closing record, else a new one (null
-    // when out of memory). Its contents are to be written in full.
+    // record: the old one when its block holds them, else a new one (null when out of memory).
+    // Its first n records are to be written in full; nothing behind the closing record is read.
     STR_REK_VERLOOP* Array(int t, int i, size_t n) {
         STR_REK_VERLOOP** oud = static_cast<size_t>(i) < oud_[t].size() ? &oud_[t][static_cast<size_t>(i)] : nullptr;
-        if (oud && *oud && MetAfsluiting(*oud) == n) {
+        if (oud && *oud && krlib::BlockSize(*oud) >= sizeof(STR_REK_VERLOOP) * n) {
             STR_REK_VERLOOP* r = *oud;
             *oud = nullptr;
             return r;
         }
         if (oud) KRLIB_Free("STR_REK_VERLOOP", oud, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__);
         return static_cast<STR_REK_VERLOOP*>(KRLIB_calloc("STR_REK_VERLOOP", n, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));
-    }
-    // The records of an array up to and with its closing record, 0 when none is met before
-    // the longest course.
-    static size_t MetAfsluiting(const STR_REK_VERLOOP* r) {
-        size_t k = 0;
-        while (k < static_cast<size_t>(kRekMaxVerloop) && r[k].staaf != 0) ++k;
-        return k < static_cast<size_t>(kRekMaxVerloop) ? k + 1 : 0;
     }
     ~VorigeVerlopen() {
         for (auto& v : oud_) Leeg(v.data(), static_cast<int>(v.size()));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <cstring>
 #include <vector>
 
 #include "RekBand.h"
@@ -114,6 +115,76 @@ TEST_F(RekReferentieTest, ComparisonFramesAgreeWithTheReferenceOrder) {
     Toets(rekportaal::kVergelijk[0], false, 0, 1);
     Rek_FreeModel(&model);
     Toets(rekportaal::kTienBijNegentig, false, 3, -1);
+}
+
+// The member courses of kind 0 (bending entry 0, axial entry 8), record by record.
+std::vector<STR_REK_VERLOOP> Verlopen(const STR_REK_MODEL* m) {
+    std::vector<STR_REK_VERLOOP> v;
+    for (int e : {0, 8})
+        for (int s = 0; m->soort[0].blok[e] && s < m->aantallen->nElementen; ++s)
+            for (int r = 0; const STR_REK_VERLOOP* a = m->soort[0].blok[e][s]; ++r) {
+                v.push_back(a[r]);
+                if (a[r].staaf == 0) break;
+            }
+    return v;
+}
+
+// A run leaves in kind 0 the courses of its last case, bit for bit those of that case solved
+// alone, also where an earlier case of the run had more intervals on a member (a partial load).
+TEST_F(RekReferentieTest, CoursesOfTheLastCaseOfARunAreThoseOfTheCaseAlone) {
+    const struct {
+        int mode, laatste;
+    } runs[] = {{-2, 2}, {-1, 3}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE("mode " + std::to_string(r.mode));
+        model = rekportaal::Portaal(rekportaal::kMaten[0], false, 1);
+        ASSERT_NE(model, nullptr);
+        ASSERT_EQ(Rek_AddMemberLoad(model, 1, 4, 10, -4.0, -10.0, 1.0, 2.0, 1.0), 1);  // on the first beam
+        ASSERT_EQ(Rek_Solve(model, r.laatste, 0, nullptr), REK_OK);
+        const std::vector<STR_REK_VERLOOP> alleen = Verlopen(model);
+        ASSERT_EQ(Rek_Solve(model, r.mode, 0, nullptr), REK_OK);
+        const std::vector<STR_REK_VERLOOP> run = Verlopen(model);
+        ASSERT_EQ(alleen.size(), run.size());
+        for (size_t i = 0; i < run.size(); ++i)
+            EXPECT_EQ(std::memcmp(&alleen[i], &run[i], sizeof run[i]), 0) << "record " << i;
+        Rek_FreeModel(&model);
+    }
+}
+
+// Tension-only bracing with two load cases and four combinations, each alone and all in one run
+// with their envelope: every case iterates its own set of active diagonals.
+TEST_F(RekReferentieTest, BracedFrameCombinationsAgreeWithTheReferenceOrder) {
+    Toets(rekportaal::kMaten[1], true, 4, -1);
+}
+
+// The envelope of a run (kept in the result kind of the combinations' type; kind 0 holds the run's
+// last case alone) reaches the largest and smallest moment, shear, deflection and normal force of
+// its combinations, each solved alone.
+TEST_F(RekReferentieTest, EnvelopeOfARunReachesTheExtremesOfItsCombinations) {
+    const struct {
+        rekportaal::Maat maat;
+        bool schoren;
+        int combinaties;
+    } frames[] = {{rekportaal::kTienBijNegentig, false, 3}, {rekportaal::kMaten[1], true, 4}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.schoren ? "braced" : "10 x 90");
+        model = rekportaal::Portaal(f.maat, f.schoren, f.combinaties);
+        ASSERT_NE(model, nullptr);
+        ASSERT_EQ(Rek_Solve(model, -1, 0, nullptr), REK_OK);
+        Rek_SetForceLineKind(model, -1);
+        ASSERT_EQ(Rek_UpdateMemberResults(model, 0, 1), 0);
+        const std::vector<double> omhullende(model->extremen, model->extremen + 8);
+        std::vector<double> alleen(8);
+        for (int i = 0; i < 8; ++i) alleen[static_cast<size_t>(i)] = i % 2 == 0 ? -1e38 : 1e38;
+        for (int c = 3; c <= 2 + f.combinaties; ++c) {
+            ASSERT_EQ(Rek_Solve(model, c, 0, nullptr), REK_OK);
+            const Uitkomst u = Lees(model);
+            for (size_t i = 0; i < 8; ++i)
+                alleen[i] = i % 2 == 0 ? std::max(alleen[i], u.extremen[i]) : std::min(alleen[i], u.extremen[i]);
+        }
+        Vergelijk(alleen, omhullende, "envelope extremes");
+        Rek_FreeModel(&model);
+    }
 }
 
 }  // namespace
