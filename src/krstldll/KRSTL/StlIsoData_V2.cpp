@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "QnFolders.h"
 #include "StlBrandTeksten.h"
 #include "StlIsoBestand.h"
 #include "StlIsoData_V1.h"
@@ -530,7 +531,7 @@ KR_CAPI int32_t KRSTL_Brand_GetIsoDikteLijst(int32_t versie, const char* naam, i
                 if (!isobestand::Bestaat(pad)) pad.clear();
             }
         }
-        if (pad.empty()) pad = isobestand::Samen(KRSTL_GetIsoGegTargetDir(ISO_SOORT_QN_INI), kIni);
+        if (pad.empty()) pad = isobestand::Samen(GetUserDir(), kIni);
         if (pad.empty()) return 0;
         for (const char* sectie : {"Thicknesses-Spray", "Thicknesses-Plate", "Thicknesses-Paint"}) {
             float lijst[ISO_MAX_DIKTES] = {};
