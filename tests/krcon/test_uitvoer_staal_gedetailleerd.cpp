@@ -122,6 +122,25 @@ TEST_F(UitvoerStaalTest, UitvoerStaalKlein_NumberTextAndAmplification) {
     EXPECT_STREQ(b, "99000000.0");
 }
 
+TEST_F(UitvoerStaalTest, UitvoerStaalKip_NumberOfRestraintValues) {
+    std::string vijftig = "100";
+    for (int i = 2; i <= 50; ++i) vijftig += ";" + std::to_string(100 * i);
+    const std::string eenenvijftig = vijftig + ";5100";
+    const struct {
+        std::string tekst;
+        int aantal;
+    } gevallen[] = {
+        {"1000;2000;3000", 3},
+        {"3*1500;2000", 4},    // a count and a star give that many copies
+        {"1000;x", 0},         // a character outside the list alphabet is a parse error
+        {"", 0},
+        {vijftig, 50},         // room for 50
+        {eenenvijftig, 0},     // a 51st value stops the reader with an error
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(UitvoerStaal_AantalKipsteunen(g.tekst.c_str()), g.aantal) << g.tekst;
+}
+
 TEST_F(UitvoerStaalTest, UitvoerStaalOpmerking_LinesOfSeventyThreeCharactersAtMostSixOfThem) {
     const std::string zes(73, 'a');
     EXPECT_EQ(UitvoerStaal_OpmerkingRegels(zes), std::vector<std::string>{zes});
