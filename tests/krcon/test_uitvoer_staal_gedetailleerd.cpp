@@ -141,6 +141,45 @@ TEST_F(UitvoerStaalTest, UitvoerStaalKip_NumberOfRestraintValues) {
         EXPECT_EQ(UitvoerStaal_AantalKipsteunen(g.tekst.c_str()), g.aantal) << g.tekst;
 }
 
+TEST_F(UitvoerStaalTest, UitvoerStaalSchot_TheBulkheadProfileOfTwoMembers) {
+    // Two members of 1000 mm, profiles 0 and 1, sections at 0, 500 | 1000, 1500, 2000 mm.
+    STR_INVOER_GEG ig;
+    KRSTL_Init_Ig(1, 0, 0, &ig);
+    ig.nstvn = 2;
+    ig.nDrsn = 6;
+    ig.lsys = 2000.0f;
+    ASSERT_TRUE(KRSTL_Malloc_Sg(2, &ig.SG));
+    ASSERT_TRUE(KRSTL_Malloc_Dg(6, &ig.DG));
+    for (int16_t k = 0; k < 2; ++k) {
+        STR_STAVEN_GEG& s = ig.SG[k];
+        s.iProf = s.iProfMin = static_cast<int16_t>(k + 1);
+        s.iMat = s.iMatMin = 1;
+        s.iStartSnede = static_cast<int16_t>(3 * k);
+        s.iEindeSnede = static_cast<int16_t>(3 * k + 2);
+        for (int16_t d = s.iStartSnede; d <= s.iEindeSnede; ++d) {
+            ig.DG[d].iStaafVolgNr = static_cast<int16_t>(k + 1);
+            ig.DG[d].xPos = 1000.0f * k + 500.0f * (d - s.iStartSnede);
+        }
+    }
+    const struct {
+        int16_t begin, einde;  // bulkhead profile numbers of the zones (0: none)
+        int index;
+    } gevallen[] = {
+        {0, 0, 7},  // no bulkhead: the default
+        {1, 0, 0},  // at the begin only: the first section's profile
+        {0, 1, 1},  // at the end only: the last section's profile
+        {1, 1, 1},  // at both ends with other profiles: the last one's
+    };
+    ig.KP_SchotLengteZone[0] = ig.KP_SchotLengteZone[1] = 300.0f;
+    for (const auto& g : gevallen) {
+        ig.KP_SchotProfNr[0] = g.begin;
+        ig.KP_SchotProfNr[1] = g.einde;
+        EXPECT_EQ(UitvoerStaal_SchotProfielIndex(&ig, 7), g.index) << g.begin << " " << g.einde;
+    }
+    KRSTL_Free_Sg(&ig.SG);
+    KRSTL_Free_Dg(&ig.DG);
+}
+
 TEST_F(UitvoerStaalTest, UitvoerStaalOpmerking_LinesOfSeventyThreeCharactersAtMostSixOfThem) {
     const std::string zes(73, 'a');
     EXPECT_EQ(UitvoerStaal_OpmerkingRegels(zes), std::vector<std::string>{zes});
