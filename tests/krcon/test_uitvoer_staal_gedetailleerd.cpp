@@ -456,6 +456,21 @@ TEST_F(IpeKolomLigger, ChaptersInOrderWithTheLibrarysValues) {
     EXPECT_NE(t.find(b), std::string::npos) << b;
 }
 
+// A user-interface test run keeps the chapters but leaves out the buckling rows and the lateral-
+// torsional buckling values it cannot compare.
+TEST_F(IpeKolomLigger, AUserInterfaceTestRunLeavesOutTheBucklingValues) {
+    KRLIB_GetQuarnTestPars()->rec.bGui = 1;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    UitvoerStaal_Gedetailleerd(&p, nullptr, nullptr, 0, &s, &opties, nullptr, 0, 0);
+    KRLIB_GetQuarnTestPars()->rec.bGui = 0;
+    const std::string t = Tekst(p);
+    for (const char* k : {"Knikstabiliteit", "Kipstabiliteit", "Sterkte en stabiliteit"})
+        EXPECT_NE(t.find(k), std::string::npos) << k;
+    EXPECT_EQ(t.find("4811."), std::string::npos) << t;  // Ncr,y of the buckling table
+    EXPECT_EQ(t.find("kromme a"), std::string::npos) << t;
+}
+
 TEST_F(IpeKolomLigger, ThePageTwiceAndAsXmlGiveTheSameOutputAndContinuousIds) {
     CKrgPagina a, b;
     krg_StartRapport(&a, "");

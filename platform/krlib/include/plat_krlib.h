@@ -68,6 +68,9 @@ void KRLIB_SetOptimalisatieBezig(bool busy);
 bool KRLIB_AreQuestionsAllowed();
 // The unit-test flag: on while the built-in self-test runs (off at start).
 void KRLIB_SetQuarnTestUnit(int on);
+// True in a user-interface test run (the switch bGui of the test record); report writers then
+// leave out the values such a run cannot compare.
+BOOL KRLIB_GetQuarnTestGUI();
 int KRLIB_GetQuarnTestUnit();
 // The overwrite mode of the test parameters' record (-1 keeps results in the work folder).
 int KRLIB_GetQuarnTestOverwriteMode();

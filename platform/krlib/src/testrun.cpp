@@ -87,6 +87,7 @@ krlib::QuarnTestPars* KRLIB_GetQuarnTestPars() { return &krlib::State().pars; }
 void KRLIB_SetQuarnTestAuto(int on) { KrMbx_SetQuarnTestAuto(on); }
 const char* KRLIB_GetQuarnTestRefFile() { return krlib::State().refFile.c_str(); }
 const char* KRLIB_GetQuarnTestPrjFile() { return krlib::State().prjFile.c_str(); }
+BOOL KRLIB_GetQuarnTestGUI() { return krlib::State().pars.rec.bGui != 0 ? TRUE : FALSE; }
 void KRLIB_SetQuarnTestPrjFile(const char* file) { krlib::State().prjFile = file ? file : ""; }
 
 void* KRLIB_GetQuarnTestRefOutputHandle() {

@@ -968,12 +968,13 @@ void UitvoerStaal_Knik(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOE
     krg_Sel_font(p, 7);
     const KnikAssen k{RES->knik_lambda, RES->f_euler, RES->knik_lambda_rel, RES->phi, RES->alpha, RES->omega_buc,
                       RES->NbRd, RES->kromme_buc};
-    KnikRijen(
-        p, t, vol, laatste, 47, k,
-        [&](int a) { return KR->lk_keuze[a] != 3 ? Fmt(t(19), KR->lknik[a] / 1000.0) : t(65); },
-        [&](int) { return Fmt(t(31), -RES->ncsd / 1000.0); });
-    if (vol) {
-        if (!knikKip && (BEL->buiging[0] || BEL->buiging[1]) &&
+    // A user-interface test run leaves out the table rows.
+    if (!KRLIB_GetQuarnTestGUI()) {
+        KnikRijen(
+            p, t, vol, laatste, 47, k,
+            [&](int a) { return KR->lk_keuze[a] != 3 ? Fmt(t(19), KR->lknik[a] / 1000.0) : t(65); },
+            [&](int) { return Fmt(t(31), -RES->ncsd / 1000.0); });
+        if (vol && !knikKip && (BEL->buiging[0] || BEL->buiging[1]) &&
             ((BEL->buiging[0] && BEL->buiging[1] && !BEL->trek) || BEL->knik))
             UitvoerStaal_KnikKipRegels(p, RES);
     }
@@ -1017,14 +1018,15 @@ void UitvoerStaal_Platen(CKrgPagina* p, const STR_KRACHTEN* KR, const STR_BELAST
     Vrij(p, 4, 0, 1);
     SectieKop(p, t(1));
     krg_PrintUnderLine(p);
-    // The writer prints the factors as the results hold them; it does not change the results.
+    // A user-interface test run prints the factors as 0; the writer leaves the results record as it is.
+    const bool gui = KRLIB_GetQuarnTestGUI() != 0;
     if (KR->f_e_theta > 0.01f) {
         Attr(p, t(2));
-        Regel(p, t(3), KR->f_e_theta / 1000.0, static_cast<double>(RES->omega_theta));
+        Regel(p, t(3), KR->f_e_theta / 1000.0, gui ? 0.0 : static_cast<double>(RES->omega_theta));
     }
     if (KR->f_e_tk > 0.01f) {
         Attr(p, t(4));
-        Regel(p, t(5), KR->f_e_tk / 1000.0, static_cast<double>(RES->omega_tk));
+        Regel(p, t(5), KR->f_e_tk / 1000.0, gui ? 0.0 : static_cast<double>(RES->omega_tk));
     }
     Attr(p);
     OfAbort(p);
@@ -1106,9 +1108,11 @@ void UitvoerStaal_OnderflensInklemmingTabel(CKrgPagina* p, const STR_KRACHTEN* K
             waarde[e] = Kort(Fmt(t(63), r / 1000.0), 24);
             tweede[e] = Kort(Fmt(t(64), deel(ty, false)), 24);
             breedte[e] = Kort(Fmt(t(62), static_cast<int>(KR->opleg_breedte[e])), 24);
-            nw[e] = Kort(Fmt(t(63), RES->Nw_Rd[e] / 1000.0), 24);
+            // A user-interface test run prints Nw,Rd and chi_x as 0; the results record keeps them.
+            const bool gui = KRLIB_GetQuarnTestGUI() != 0;
+            nw[e] = Kort(Fmt(t(63), gui ? 0.0 : RES->Nw_Rd[e] / 1000.0), 24);
             eind[e] = ty == 2 ? Kort(Fmt(t(62), static_cast<int>(KR->opleg_eindmaat[e])), 24) : std::string();
-            chi[e] = Kort(Fmt(t(63), static_cast<double>(RES->Chi_x[e])), 24);
+            chi[e] = Kort(Fmt(t(63), gui ? 0.0 : static_cast<double>(RES->Chi_x[e])), 24);
         } else {
             naam[e] = Kort(Fmt(t(64), deel(1, true)), 24);
         }
@@ -1186,89 +1190,91 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
         Regel(p, t(79));
         if (!gegeven) Regel(p, t(65), +KR->szKipsteunenBoven);
     }
-    // The library's screen-test mode does not exist in this system: the values are printed.
-    if (c == 1 && !gegeven) {
-        const std::string voorwaarde = T.VoorwaardeKip > 0 ? Tekstbron(T.VoorwaardeKip) : std::string("-");
-        Regel(p, t(80), voorwaarde, q);
-    }
-    if (gegeven) {
-        if (detail) Regel(p, t(31), static_cast<double>(K.aangrijp), T.lkip / 1000.0);
-        else Regel(p, t(32), static_cast<double>(K.aangrijp));
-    } else {
-        Regel(p, t(5), static_cast<double>(K.aangrijp), F / 1000.0);
-    }
-    if (T.kromme_kip >= 0) {
-        if (K.kipkeuze <= 1) {
-            if (detail) {
-                if (!gegeven) {
-                    // A ratio that rounds to zero prints without its sign.
-                    const double beta = std::fabs(T.Beta) < 0.0005f ? 0.0 : static_cast<double>(T.Beta);
-                    Regel(p, t(48), T.lkip / 1000.0, beta);
-                    // The rule that lengthened the part is stated where it is applied.
-                    const double deel = eind - start;
-                    if (deel > 0.001 && deel < 9999.0 && T.lkip / 1000.0 > 1.001 * deel)
-                        Regel(p, Clausule(TXT_LKIP_TUSSENSTEUN), deel, T.lkip / 1000.0 / deel);
-                }
-                const double mcr1 = e == 1 ? T.deel_conservatief[g][h].Mcr : Mcr;
-                Regel(p, t(38), mcr1 / 1e6, static_cast<double>(T.k_red));
-                const std::string tabelRegel = UitvoerStaal_KipTabelTekst(T, t, Kort(Tekstbron(T.Tabel), 10));
-                if (T.Tabel == 44478) Regel(p, t(49), tabelRegel);
-                else if (T.Tabel == 44479 || T.Tabel == 44480) Regel(p, t(50), tabelRegel, static_cast<double>(T.Bster));
-                else if (T.Tabel == 44481)
-                    Regel(p, t(51), tabelRegel, static_cast<double>(T.Aster), static_cast<double>(T.Bster));
-            }
-            Attr(p, t(45));
-            Regel(p, t(46));
-            Attr(p);
-            if (detail) {
-                Regel(p, t(47), static_cast<double>(T.C), static_cast<double>(T.S));
-                if (laatste && c == 0) {
-                    krg_NumberOfRegularLinesToKeepTogether(p, 1);
-                    Attr(p, t(88));
-                    const double m1 = T.deel_conservatief[g][h].Mcr, m2 = T.deel_nauwkeurig[g][h].Mcr;
-                    Regel(p, t(89), m2 / 1e6, m1 > 1e-15 ? m2 / m1 : 0.0);
-                    Attr(p);
-                }
-            }
+    // A user-interface test run leaves out the values it cannot compare.
+    if (!KRLIB_GetQuarnTestGUI()) {
+        if (c == 1 && !gegeven) {
+            const std::string voorwaarde = T.VoorwaardeKip > 0 ? Tekstbron(T.VoorwaardeKip) : std::string("-");
+            Regel(p, t(80), voorwaarde, q);
         }
-        Vrij(p, 7);
-        const std::string kromme = KRSTL_GetKromme(T.kromme_kip);
-        if (fred < 1e-4 || fred > 0.9999) {
-            krg_NumberOfRegularLinesToKeepTogether(p, 2);
-            // In fire the reduction is chi_LT,fi of the fire part (4.2.3.3), whatever the cold
-            // formula of the set says (its "may be neglected" was not applied in fire).
-            const std::string frm =
-                brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
-            Regel(p, t(17), kromme, lam, frm, chi);
-            // f_red = 1 corrects nothing: its heading would stand without a line under it, so it is left out.
+        if (gegeven) {
+            if (detail) Regel(p, t(31), static_cast<double>(K.aangrijp), T.lkip / 1000.0);
+            else Regel(p, t(32), static_cast<double>(K.aangrijp));
         } else {
-            krg_NumberOfRegularLinesToKeepTogether(p, 3);
-            const std::string f1 =
-                brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
-            const std::string f2 = K.frm_Chi_LT_mod < 1 ? std::string() : Tekstbron(K.frm_Chi_LT_mod);
-            Regel(p, t(17), kromme, lam, f1, chiO);
-            Attr(p, t(26));
-            Regel(p, t(27));
-            Attr(p, t(28));
-            Regel(p, t(29), f2, chi);
-            Attr(p);
+            Regel(p, t(5), static_cast<double>(K.aangrijp), F / 1000.0);
         }
-        if (c == 1) {
-            Regel(p, t(37), Msd / 1e6, MbRd / 1e6);
-            UitvoerStaal_KipMaatgevendDeel(K, T, p, t, start, eind, c);
+        if (T.kromme_kip >= 0) {
+            if (K.kipkeuze <= 1) {
+                if (detail) {
+                    if (!gegeven) {
+                        // A ratio that rounds to zero prints without its sign.
+                        const double beta = std::fabs(T.Beta) < 0.0005f ? 0.0 : static_cast<double>(T.Beta);
+                        Regel(p, t(48), T.lkip / 1000.0, beta);
+                        // The rule that lengthened the part is stated where it is applied.
+                        const double deel = eind - start;
+                        if (deel > 0.001 && deel < 9999.0 && T.lkip / 1000.0 > 1.001 * deel)
+                            Regel(p, Clausule(TXT_LKIP_TUSSENSTEUN), deel, T.lkip / 1000.0 / deel);
+                    }
+                    const double mcr1 = e == 1 ? T.deel_conservatief[g][h].Mcr : Mcr;
+                    Regel(p, t(38), mcr1 / 1e6, static_cast<double>(T.k_red));
+                    const std::string tabelRegel = UitvoerStaal_KipTabelTekst(T, t, Kort(Tekstbron(T.Tabel), 10));
+                    if (T.Tabel == 44478) Regel(p, t(49), tabelRegel);
+                    else if (T.Tabel == 44479 || T.Tabel == 44480) Regel(p, t(50), tabelRegel, static_cast<double>(T.Bster));
+                    else if (T.Tabel == 44481)
+                        Regel(p, t(51), tabelRegel, static_cast<double>(T.Aster), static_cast<double>(T.Bster));
+                }
+                Attr(p, t(45));
+                Regel(p, t(46));
+                Attr(p);
+                if (detail) {
+                    Regel(p, t(47), static_cast<double>(T.C), static_cast<double>(T.S));
+                    if (laatste && c == 0) {
+                        krg_NumberOfRegularLinesToKeepTogether(p, 1);
+                        Attr(p, t(88));
+                        const double m1 = T.deel_conservatief[g][h].Mcr, m2 = T.deel_nauwkeurig[g][h].Mcr;
+                        Regel(p, t(89), m2 / 1e6, m1 > 1e-15 ? m2 / m1 : 0.0);
+                        Attr(p);
+                    }
+                }
+            }
+            Vrij(p, 7);
+            const std::string kromme = KRSTL_GetKromme(T.kromme_kip);
+            if (fred < 1e-4 || fred > 0.9999) {
+                krg_NumberOfRegularLinesToKeepTogether(p, 2);
+                // In fire the reduction is chi_LT,fi of the fire part (4.2.3.3), whatever the cold
+                // formula of the set says (its "may be neglected" was not applied in fire).
+                const std::string frm =
+                    brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
+                Regel(p, t(17), kromme, lam, frm, chi);
+                // f_red = 1 corrects nothing: its heading would stand without a line under it, so it is left out.
+            } else {
+                krg_NumberOfRegularLinesToKeepTogether(p, 3);
+                const std::string f1 =
+                    brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
+                const std::string f2 = K.frm_Chi_LT_mod < 1 ? std::string() : Tekstbron(K.frm_Chi_LT_mod);
+                Regel(p, t(17), kromme, lam, f1, chiO);
+                Attr(p, t(26));
+                Regel(p, t(27));
+                Attr(p, t(28));
+                Regel(p, t(29), f2, chi);
+                Attr(p);
+            }
+            if (c == 1) {
+                Regel(p, t(37), Msd / 1e6, MbRd / 1e6);
+                UitvoerStaal_KipMaatgevendDeel(K, T, p, t, start, eind, c);
+            }
+        } else if (T.ierrkip == 2 && (g == 0 || g == 1)) {
+            if (!HeeftDelen(K, T)) Regel(p, t(43), T.T_rand.Nsd_T_stuk_mtg / 1000.0);
+            else Regel(p, t(82), T.T_rand.Nsd_T_stuk_mtg / 1000.0, start, eind);
+            if (KRSTL_Zoek_Uc_Artikel(nuc, UC, 43309) == 0) {
+                Regel(p, t(44), KRSTL_GetKromme(T.T_rand.kromme_T_rand), static_cast<double>(T.T_rand.omega_T_rand));
+                Regel(p, t(39));
+                Regel(p, t(41));
+            } else {
+                Regel(p, t(40));
+            }
         }
-    } else if (T.ierrkip == 2 && (g == 0 || g == 1)) {
-        if (!HeeftDelen(K, T)) Regel(p, t(43), T.T_rand.Nsd_T_stuk_mtg / 1000.0);
-        else Regel(p, t(82), T.T_rand.Nsd_T_stuk_mtg / 1000.0, start, eind);
-        if (KRSTL_Zoek_Uc_Artikel(nuc, UC, 43309) == 0) {
-            Regel(p, t(44), KRSTL_GetKromme(T.T_rand.kromme_T_rand), static_cast<double>(T.T_rand.omega_T_rand));
-            Regel(p, t(39));
-            Regel(p, t(41));
-        } else {
-            Regel(p, t(40));
-        }
+        UitvoerStaal_OnderflensInklemming(p, KR, RES, false);
     }
-    UitvoerStaal_OnderflensInklemming(p, KR, RES, false);
     Attr(p);
     OfAbort(p);
     return 0;
