@@ -9,6 +9,7 @@
 
 #include "CQnArchive.h"
 #include "CQnRct.h"
+#include "KrConRekModel.h"
 #include "UitvoerStaalTekst.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalKoppelingen.h"
@@ -19,6 +20,7 @@
 #include "QnString.h"
 #include "QnWinServices.h"
 #include "RekRecords.h"
+#include "StdMateriaal.h"
 #include "StlProfMat.h"
 #include "UitvoerStaalGedetailleerd.h"
 #include "plat_krgrf.h"
@@ -58,12 +60,11 @@ bool BezoekLid(STR_REK_MODEL* model, const int32_t* selectie, int i) {
     return i == std::abs(model->volgorde[a]);
 }
 
+// The label of the module's steel member 0.
 std::string Label() {
-    const StaalStaafRecord* lid = Lid();
-    if (!lid) return std::string();
+    const ProcesStaalToestand& s = ProcesStaal_Toestand();
     char t[10];
-    std::memcpy(t, lid->naam, 9);
-    t[9] = 0;
+    StaalStaaf_Label(s.lijsten ? s.lijsten->staven : nullptr, 0, t);
     return t;
 }
 
@@ -126,18 +127,38 @@ float UitvoerStaal_DoorbuigingUc(float L, float u, float f, float t) {
 
 namespace {
 
-void UitvoerStaal_AandeelKop(CKrgPagina* p, void*) {
-    Teksten t(20212u);
-    krg_SetTabelGeg1(p, t(11).c_str(), 20520);
+// A table head from a text group of the concrete code variant: the caption (item 11, with the
+// material kind's name for kind 1 or more) registered under its key, a blank line, the heading
+// item in font 3, then the column heads: item 3 at column 0 (single line), or under the tab
+// attribute item 4; the second line (items 4, 5) and the third (6, 7) when asked; an underline.
+// The right-text flags write nothing.
+void Rapport_TabelKop(CKrgPagina* p, void* /*arg*/, unsigned groep, int sleutel, int kop, int materiaalSoort,
+                      bool /*rechtsNaKop*/, bool /*rechtsNaKolommen*/, bool enkeleRegel, bool tweedeRegel,
+                      bool derdeRegel) {
+    Teksten t(groep, KrCon_NormBeton());
+    const std::string titel = materiaalSoort < 1 ? t(11) : Fmt(t(11), std::string(MatSoort_Naam(materiaalSoort)));
+    krg_SetTabelGeg1(p, titel.c_str(), sleutel);
     krg_PrintSkipLine(p, 1);
     Attr(p);
     krg_Sel_font(p, 3);
-    krg_Printf(p, t(1).c_str());
+    krg_Printf(p, t(kop).c_str());
+    // The column heads in the fixed-width font of the table rows, so that they line up with them.
     krg_Sel_font(p, 7);
-    Attr(p, t(4));
-    krg_Printf(p, t(3).c_str());
+    if (enkeleRegel) {
+        const std::string k = t(3);
+        krg_PrintAt(p, 0.0f, k.c_str(), static_cast<int32_t>(k.size()));
+    } else {
+        Attr(p, t(4));
+        krg_Printf(p, t(3).c_str());
+    }
+    if (tweedeRegel) Attr(p, t(4)), krg_Printf(p, t(5).c_str());
+    if (derdeRegel) Attr(p, t(6)), krg_Printf(p, t(7).c_str());
     Attr(p);
     krg_PrintUnderLine(p);
+}
+
+void UitvoerStaal_AandeelKop(CKrgPagina* p, void* arg) {
+    Rapport_TabelKop(p, arg, 20212u, 20520, 1, 0, false, true, false, false, false);
 }
 
 }  // namespace
