@@ -296,6 +296,8 @@ const char* QN_GetUserDir(const char* pakket) {
     return PakketSetting(State().user, pakket, "UserDir", QN_GetPakketUserDir);
 }
 
+const char* GetUserDir() { return QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()); }
+
 const char* QN_GetLocalFirmDir() {
     Answer& a = State().localFirm;
     if (a.computed) return a.text;

@@ -29,6 +29,8 @@ const char* QN_GetPakketProgramDir(const char* pakket);
 const char* QN_GetPakketDir(const char* pakket);
 const char* QN_GetPakketUserDir(const char* pakket);
 const char* QN_GetUserDir(const char* pakket);
+// The user data folder of the current package (QN_GetUserDir of the current package subfolder).
+const char* GetUserDir();
 const char* QN_GetLocalFirmDir();
 const char* QN_GetWerkDir();
 // The work folder of this process (made to exist), or the work folder itself.

@@ -174,6 +174,15 @@ double Doorbuiging(const STR_REK_VERLOOP& r, int type, double x) {
     return w;
 }
 
+// The linear load of an interval block e (start x, ..., load at start and end, length): its slope
+// and intercept, the constant of integration cleared.
+void LijnlastTermen(STR_REK_VERLOOP& r, const double* e) {
+    const double xs = e[0], li = e[5];
+    r.d[kRekC0] = li != 0.0 ? (e[4] - e[3]) / li : 0.0;
+    r.d[kRekC0 + 1] = e[3] - r.d[kRekC0] * xs;
+    r.d[kRekC0 + 2] = 0.0;
+}
+
 // vuil: in, the number of leading records of uit that may be non-zero (the rest is zero), or -1
 // when that is not known; out, the same after the call. Only that part is cleared, so that the
 // output array is zero beyond the written intervals as if it had been cleared as a whole.
@@ -543,9 +552,7 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
             STR_REK_VERLOOP& r = uit[i];
             const double* e = blk + 6 * i;
             const double xs = e[0], li = e[5];
-            r.d[kRekC0] = li != 0.0 ? (e[4] - e[3]) / li : 0.0;
-            r.d[kRekC0 + 1] = e[3] - r.d[kRekC0] * xs;
-            r.d[kRekC0 + 2] = 0.0;
+            LijnlastTermen(r, e);
             const double Nx = Rek_CourseValue(r, 1, type, xs, 1.0);
             r.d[kRekC0 + 2] = Nc + e[puntPlaats] - Nx;
             Nc = Rek_CourseValue(r, 1, type, xs + li, 1.0);
@@ -581,9 +588,7 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
             STR_REK_VERLOOP& r = uit[i];
             const double* e = blk + 6 * i;
             const double xs = e[0], li = e[5];
-            r.d[kRekC0] = li != 0.0 ? (e[4] - e[3]) / li : 0.0;
-            r.d[kRekC0 + 1] = e[3] - r.d[kRekC0] * xs;
-            r.d[kRekC0 + 2] = 0.0;
+            LijnlastTermen(r, e);
             r.d[kRekC0 + 2] = Vc + e[1] - Rek_CourseValue(r, 1, type, xs, 1.0);
             Vc = Rek_CourseValue(r, 1, type, xs + li, 1.0);
             Mc -= e[2];

@@ -151,6 +151,7 @@ TEST_F(FolderTest, ACustomEditionMakesNoQnWinAndUsesThePackageFolder) {
     EXPECT_EQ(QN_GetBaseDir(), home.Root() + "/maat/");
     EXPECT_EQ(QN_GetPakketDir(""), home.Root() + "/maat/");
     EXPECT_EQ(QN_GetPakketUserDir("Maat"), home.Config() + "Maat/");
+    EXPECT_EQ(GetUserDir(), home.Config() + "Maat/");  // the current package's user folder
     EXPECT_EQ(QN_GetLocalFirmDir(), home.Data() + "Maat/");
 }
 
@@ -162,6 +163,7 @@ TEST_F(FolderTest, PackageFoldersComeFromTheCurrentGroupAndFollowTheName) {
     EXPECT_EQ(QN_GetPakketDir(""), base + "Tessel V6/");
     EXPECT_EQ(QN_GetPakketDir("Juncta V6"), base + "Juncta V6/");  // another name: computed again
     EXPECT_EQ(QN_GetUserDir(""), home.Config() + "eigen/");  // a separator is added
+    EXPECT_EQ(GetUserDir(), home.Config() + "eigen/");
     EXPECT_EQ(QN_GetPakketUserDir("Juncta V6"), home.Config() + kFirm + "/Juncta V6/");
     EXPECT_EQ(QN_GetWerkDir(), home.Root() + "/werk/");
     EXPECT_EQ(QN_GetLocalFirmDir(), home.Data() + kFirm + "/");

@@ -122,6 +122,64 @@ TEST_F(UitvoerStaalTest, UitvoerStaalKlein_NumberTextAndAmplification) {
     EXPECT_STREQ(b, "99000000.0");
 }
 
+TEST_F(UitvoerStaalTest, UitvoerStaalKip_NumberOfRestraintValues) {
+    std::string vijftig = "100";
+    for (int i = 2; i <= 50; ++i) vijftig += ";" + std::to_string(100 * i);
+    const std::string eenenvijftig = vijftig + ";5100";
+    const struct {
+        std::string tekst;
+        int aantal;
+    } gevallen[] = {
+        {"1000;2000;3000", 3},
+        {"3*1500;2000", 4},    // a count and a star give that many copies
+        {"1000;x", 0},         // a character outside the list alphabet is a parse error
+        {"", 0},
+        {vijftig, 50},         // room for 50
+        {eenenvijftig, 0},     // a 51st value stops the reader with an error
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(UitvoerStaal_AantalKipsteunen(g.tekst.c_str()), g.aantal) << g.tekst;
+}
+
+TEST_F(UitvoerStaalTest, UitvoerStaalSchot_TheBulkheadProfileOfTwoMembers) {
+    // Two members of 1000 mm, profiles 0 and 1, sections at 0, 500 | 1000, 1500, 2000 mm.
+    STR_INVOER_GEG ig;
+    KRSTL_Init_Ig(1, 0, 0, &ig);
+    ig.nstvn = 2;
+    ig.nDrsn = 6;
+    ig.lsys = 2000.0f;
+    ASSERT_TRUE(KRSTL_Malloc_Sg(2, &ig.SG));
+    ASSERT_TRUE(KRSTL_Malloc_Dg(6, &ig.DG));
+    for (int16_t k = 0; k < 2; ++k) {
+        STR_STAVEN_GEG& s = ig.SG[k];
+        s.iProf = s.iProfMin = static_cast<int16_t>(k + 1);
+        s.iMat = s.iMatMin = 1;
+        s.iStartSnede = static_cast<int16_t>(3 * k);
+        s.iEindeSnede = static_cast<int16_t>(3 * k + 2);
+        for (int16_t d = s.iStartSnede; d <= s.iEindeSnede; ++d) {
+            ig.DG[d].iStaafVolgNr = static_cast<int16_t>(k + 1);
+            ig.DG[d].xPos = 1000.0f * k + 500.0f * (d - s.iStartSnede);
+        }
+    }
+    const struct {
+        int16_t begin, einde;  // bulkhead profile numbers of the zones (0: none)
+        int index;
+    } gevallen[] = {
+        {0, 0, 7},  // no bulkhead: the default
+        {1, 0, 0},  // at the begin only: the first section's profile
+        {0, 1, 1},  // at the end only: the last section's profile
+        {1, 1, 1},  // at both ends with other profiles: the last one's
+    };
+    ig.KP_SchotLengteZone[0] = ig.KP_SchotLengteZone[1] = 300.0f;
+    for (const auto& g : gevallen) {
+        ig.KP_SchotProfNr[0] = g.begin;
+        ig.KP_SchotProfNr[1] = g.einde;
+        EXPECT_EQ(UitvoerStaal_SchotProfielIndex(&ig, 7), g.index) << g.begin << " " << g.einde;
+    }
+    KRSTL_Free_Sg(&ig.SG);
+    KRSTL_Free_Dg(&ig.DG);
+}
+
 TEST_F(UitvoerStaalTest, UitvoerStaalOpmerking_LinesOfSeventyThreeCharactersAtMostSixOfThem) {
     const std::string zes(73, 'a');
     EXPECT_EQ(UitvoerStaal_OpmerkingRegels(zes), std::vector<std::string>{zes});
@@ -396,6 +454,21 @@ TEST_F(IpeKolomLigger, ChaptersInOrderWithTheLibrarysValues) {
     KRSTL_Bep_Maatg_Unity(s.nuc, s.UC, &ug, &ig);
     std::snprintf(b, sizeof b, "%6.3f", static_cast<double>(ug));
     EXPECT_NE(t.find(b), std::string::npos) << b;
+}
+
+// A user-interface test run keeps the chapters but leaves out the buckling rows and the lateral-
+// torsional buckling values it cannot compare.
+TEST_F(IpeKolomLigger, AUserInterfaceTestRunLeavesOutTheBucklingValues) {
+    KRLIB_GetQuarnTestPars()->rec.bGui = 1;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    UitvoerStaal_Gedetailleerd(&p, nullptr, nullptr, 0, &s, &opties, nullptr, 0, 0);
+    KRLIB_GetQuarnTestPars()->rec.bGui = 0;
+    const std::string t = Tekst(p);
+    for (const char* k : {"Knikstabiliteit", "Kipstabiliteit", "Sterkte en stabiliteit"})
+        EXPECT_NE(t.find(k), std::string::npos) << k;
+    EXPECT_EQ(t.find("4811."), std::string::npos) << t;  // Ncr,y of the buckling table
+    EXPECT_EQ(t.find("kromme a"), std::string::npos) << t;
 }
 
 TEST_F(IpeKolomLigger, ThePageTwiceAndAsXmlGiveTheSameOutputAndContinuousIds) {

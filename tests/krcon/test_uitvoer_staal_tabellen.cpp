@@ -257,6 +257,13 @@ namespace {
 
 class DetailPuntTest : public krtest::Test {};
 
+// The text of table cell (row, column) on the page; "?" when none was written.
+std::string Cel(const CKrgPagina& p, int rij, int kolom) {
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::TabelCel && a.aantal == rij && a.kolom == kolom) return a.tekst;
+    return "?";
+}
+
 TEST_F(DetailPuntTest, TwoChecksOfEightPointsFitTheReservedRowsAndTheLimitIsBold) {
     STR_INVOER_GEG IG{};
     ASSERT_EQ(KRSTL_Malloc_Sg(1, &IG.SG), 1);
@@ -279,10 +286,22 @@ TEST_F(DetailPuntTest, TwoChecksOfEightPointsFitTheReservedRowsAndTheLimitIsBold
     }
     uc[0].pDetail->Punt[2].uc = 1.004999f;
     uc[0].pDetail->Punt[3].uc = 1.004998f;
+    uc[0].pDetail->Punt[0].sigma_x_Ed = 123.26f;
     CKrgPagina p;
     krg_StartRapport(&p, "");
     // 2 header rows, 8 + 1 and 8 + 1 rows: 20 = 9 x 2 + 2
     EXPECT_EQ(UitvoerStaal_DetailToetsingenSterkte(&p, nullptr, &IG, nullptr, nullptr, 2, uc), 20);
+    // header texts, number formats ("%.1f" stresses, "%.3f" unity checks) and the legend from the
+    // header group's sub-rubrics
+    EXPECT_EQ(Cel(p, 0, 0), "plaats");
+    EXPECT_EQ(Cel(p, 0, 2), "punt");
+    EXPECT_EQ(Cel(p, 0, 11), "u.c.");
+    EXPECT_EQ(Cel(p, 2, 5), "123.3");
+    EXPECT_EQ(Cel(p, 4, 11), "1.005");
+    std::string legenda;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) legenda += a.tekst + "\n";
+    EXPECT_NE(legenda.find("Rekenwaarde vloeigrens f_yd = 235.0 N/mm"), std::string::npos) << legenda;
     int vet = 0, laatsteRij = -1;
     for (const KrgPaginaActie& a : p.acties) {
         if (a.soort != KrgPaginaActie::TabelCel) continue;
@@ -368,6 +387,11 @@ TEST_F(DetailPuntTest, WeldColumnNineOnlyWhenTheStrengthsDifferAndColumnTenStays
         }
         EXPECT_EQ(negen, fu == 355.0f ? 0 : 2) << fu;
         EXPECT_EQ(tien, 0);
+        EXPECT_EQ(Cel(p, 0, 2), "las");
+        EXPECT_EQ(Cel(p, 0, 12), "u.c.2");
+        if (fu != 355.0f) {
+            EXPECT_EQ(Cel(p, 3, 9), "360");  // "%.0f"
+        }
     }
     // stress points only: no weld table, not even the blank line
     e.pDetail->Las[0].eLas = e.pDetail->Las[1].eLas = -1;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -419,6 +420,28 @@ TEST_F(WillekeurigeStaafTest, Ipe400BeamColumnCheckedPerCombination) {
     EXPECT_FALSE(pagina.acties.empty());
     // everything of the calculation is given back
     EXPECT_EQ(StaalWillekeurigeStaaf_ResultaatRij(0), nullptr);
+    EXPECT_EQ(HuidigRekModel(), nullptr);
+}
+
+// A report writer that fails makes its combination fail; the engine is ended all the same, so
+// that its page and its pass tables do not outlive the run.
+void Faalt(CKrgPagina*, STR_REK_MODEL*, const KrGlobalArray*, const KrGlobalArray*, STR_STAAL*, int,
+           const StaalToetsOpties*, float, float) {
+    throw std::runtime_error("report writer");
+}
+
+TEST_F(WillekeurigeStaafTest, AFailedCombinationEndsTheEngine) {
+    STR_STAAL_WILLEKEURIGESTAAF r = BalkKolom();
+    const auto oud = ProcesStaal_Rapport().gedetailleerd;
+    ProcesStaal_Rapport().gedetailleerd = Faalt;
+    CKrgPagina pagina;
+    const int ok = StaalWillekeurigeStaaf_Bereken(nullptr, TextLib(), &pagina, "Ligger", &r, 1, 0, nullptr);
+    ProcesStaal_Rapport().gedetailleerd = oud;
+    EXPECT_EQ(ok, 0);
+    const ProcesStaalToestand& e = ProcesStaal_Toestand();
+    EXPECT_EQ(e.pagina, nullptr);
+    EXPECT_EQ(e.samenvattingen, nullptr);
+    EXPECT_EQ(e.bewaard, nullptr);
     EXPECT_EQ(HuidigRekModel(), nullptr);
 }
 

@@ -23,7 +23,7 @@ TEST_F(BrandTest, FileNamesByVersionAndKind) {
     for (const Naam& n : namen) EXPECT_STREQ(KRSTL_GetIsoGegFileName(n.versie, n.soort), n.naam);
     EXPECT_STREQ(KRSTL_GetQnIsoGegSourceDir(2), "");
     EXPECT_STREQ(KRSTL_GetUsIsoGegSourceDir(3), "");
-    EXPECT_STREQ(KRSTL_GetIsoGegTargetDir(2), QN_GetUserDir(nullptr));
+    EXPECT_STREQ(KRSTL_GetIsoGegTargetDir(2), GetUserDir());
 }
 
 TEST_F(BrandTest, SetUpAndResetByVersion) {

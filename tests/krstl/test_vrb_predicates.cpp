@@ -168,6 +168,8 @@ TEST_F(VrbPredicatesTest, WeakAxisOfTheColumnAndOfOtherMembers) {
         {5, 1, 6, 1, "HEA300", 0},        // the left side is a moment side
         {2, 1, -9, -9, "HEA300", 1},      // no beam
         {2, 1, 7, -9, "K200/200/10", 1},  // a hollow section on a shear side
+        {5, 1, -9, 6, "B219.1/10", 0},    // a tube answers its own group (15), not characteristic 9
+        {5, 1, -9, 6, "H100/100/10", 0},  // an angle likewise
         {3, 1, 6, 6, "HEA300", 0},
         {12, 1, -9, -9, "K200/200/10", 1},
         {12, 1, -9, -9, "HEA300", 0},

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "krtest.h"
@@ -128,6 +129,42 @@ TEST_F(KrlibTest, TextGroupsByPositionAndByNumber) {
     EXPECT_STREQ(texts[1], "one");
     FreeResTeksten(handle);
     FreeResTeksten(nullptr);
+    FreeLibrary(m);
+}
+
+TEST_F(KrlibTest, SubRubricsOfATextCollection) {
+    HMODULE m = win32::CreateResourceModule("sample", krtest::FixturePath("none"));
+    // Positions: head 0, [1] 1, A0 2, A1 3, [2] 4, B0 5, [14] 6, L0 7, L1 8.
+    win32::SetModuleResource(m, "QN-TEKST", "RUB", std::string("head\n[1]\nA0\nA1\n[2]\nB0\n[14]\nL0\nL1\n"));
+    std::vector<int> index(KRLIB_MAX_SUBRUBRIEKEN, 99);
+    EXPECT_EQ(KRLIB_GetResSubRubrieken_CQnRct(m, "RUB", index.data(), 20), 3);
+    EXPECT_EQ(index[0], -1);
+    EXPECT_EQ(index[1], 2);
+    EXPECT_EQ(index[2], 5);
+    EXPECT_EQ(index[3], -1);
+    EXPECT_EQ(index[14], 7);
+    EXPECT_STREQ(GetResTekst(m, "RUB", KRLIB_GSR(index.data(), 1, 1)), "A1");
+    EXPECT_STREQ(GetResTekst(m, "RUB", KRLIB_GSR(index.data(), 14, 1)), "L1");
+
+    // 25 rubrics "[s]" at position 2 s, each with one text: only the first 20 are listed, and
+    // nothing is written past the array's 20 entries.
+    std::string veel;
+    for (int s = 0; s < 25; ++s) veel += "[" + std::to_string(s) + "]\nx" + std::to_string(s) + "\n";
+    win32::SetModuleResource(m, "QN-TEKST", "VEEL", veel);
+    std::vector<int> twintig(21, 99);
+    EXPECT_EQ(KRLIB_GetResSubRubrieken_CQnRct(m, "VEEL", twintig.data(), 20), 20);
+    EXPECT_EQ(twintig[19], 39);
+    EXPECT_EQ(twintig[20], 99);
+
+    // Without markers, numbered, or missing: none, and the index cleared.
+    win32::SetModuleResource(m, "QN-TEKST", "PLAIN", std::string("zero\none\n"));
+    win32::SetModuleResource(m, "QN-TEKST", "NUM", std::string("101;a\n102;b\n"));
+    for (const char* groep : {"PLAIN", "NUM", "MISSING"}) {
+        std::vector<int> leeg(20, 99);
+        EXPECT_EQ(KRLIB_GetResSubRubrieken_CQnRct(m, groep, leeg.data(), 20), 0) << groep;
+        EXPECT_EQ(leeg[1], -1) << groep;
+    }
+    EXPECT_EQ(KRLIB_GetResSubRubrieken_CQnRct(m, "RUB", nullptr, 20), 0);
     FreeLibrary(m);
 }
 

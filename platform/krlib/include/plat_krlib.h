@@ -68,6 +68,9 @@ void KRLIB_SetOptimalisatieBezig(bool busy);
 bool KRLIB_AreQuestionsAllowed();
 // The unit-test flag: on while the built-in self-test runs (off at start).
 void KRLIB_SetQuarnTestUnit(int on);
+// True in a user-interface test run (the switch bGui of the test record); report writers then
+// leave out the values such a run cannot compare.
+BOOL KRLIB_GetQuarnTestGUI();
 int KRLIB_GetQuarnTestUnit();
 // The overwrite mode of the test parameters' record (-1 keeps results in the work folder).
 int KRLIB_GetQuarnTestOverwriteMode();
@@ -105,6 +108,10 @@ constexpr int KRLIB_MAX_SUBRUBRIEKEN = 40;
 int KRLIB_GetResSubRubrieken(const char* const* texts, int count, int* index, int max);
 // The position of text i of sub-rubric s in an index of KRLIB_MAX_SUBRUBRIEKEN entries, or -1.
 int KRLIB_GSR(const int* index, int s, int i) noexcept;
+// The sub-rubric index of a text collection of the module (a group as GetResTekst addresses
+// it): its items are loaded and indexed as above, positions counted over all its items. 0 for a
+// missing collection, a numbered one or one without markers (index then all -1).
+int KRLIB_GetResSubRubrieken_CQnRct(HMODULE module, const char* group, int* index, int max);
 // A whole named text resource (type "QN-TEKST") as one zero-terminated text, or null; *handle
 // receives the loaded resource. The pointer stays valid while the module is open.
 const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle);

@@ -260,6 +260,20 @@ int KRLIB_GSR(const int* index, int s, int i) noexcept {
     return index[s] + i;
 }
 
+int KRLIB_GetResSubRubrieken_CQnRct(HMODULE module, const char* group, int* index, int max) {
+    try {
+        if (!index || max <= 0) return 0;
+        const krlib::Group* g = krlib::Load(module, group);
+        const size_t n = g ? g->items.size() : 0;
+        std::vector<const char*> texts(n);
+        for (size_t i = 0; i < n; ++i) texts[i] = g->items[i].c_str();
+        const int count = static_cast<int>(std::min<size_t>(n, INT_MAX));
+        return KRLIB_GetResSubRubrieken(texts.data(), count, index, max);
+    } catch (...) {
+        return 0;
+    }
+}
+
 const char* LoadResTekst(HMODULE module, const char* name, HGLOBAL* handle) {
     return PlatGuard(krlib::kFout, nullptr, [&]() -> const char* {
     if (handle) *handle = 0;

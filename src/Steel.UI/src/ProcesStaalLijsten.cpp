@@ -126,3 +126,11 @@ void ProcesStaalLijsten_ResetVoorTests() {
     State().gemaakt.clear();
     State().slots[0] = State().slots[1] = StaalModelLijsten{};
 }
+
+void StaalStaaf_Label(const KrGlobalArray* staven, int i, char label[10]) {
+    label[0] = '\0';
+    const StaalStaafRecord* lid = ProcesStaal_Element<StaalStaafRecord>(staven, i);
+    if (!lid) return;
+    std::memcpy(label, lid->naam, 9);
+    label[9] = '\0';
+}

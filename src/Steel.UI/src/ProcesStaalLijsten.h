@@ -44,6 +44,10 @@ T* ProcesStaal_Element(const KrGlobalArray* tabel, int i) {
     return static_cast<T*>(tabel->data) + i;
 }
 
+// The label of member i of member table 4: its name ended after nine characters; empty for a
+// member outside the table.
+void StaalStaaf_Label(const KrGlobalArray* staven, int i, char label[10]);
+
 // The member tables record of kernel model slot 0 or 1; null for another slot.
 StaalModelLijsten* ProcesStaal_ModelLijsten(int slot);
 

@@ -17,6 +17,7 @@
 namespace {
 
 using Groep = uitvoerstaal::Teksten;
+using Kop = uitvoerstaal::Rubrieken;
 
 // A check shown in the detail tables: member-wide, without a section or at a governing section,
 // a check (no message) above 0.01 with a detail block.
@@ -41,6 +42,131 @@ std::string BlokTekst(Groep& posities, const STR_STL_ALGEMEEN* SA, const STR_UNI
 
 constexpr int kKolommen = 12;
 
+// The header rows of a detail table: item 2 i and 2 i + 1 of the column's sub-rubric in row i;
+// the skipped columns get no header texts.
+void DetailKop(KRG_TABEL* tabel, const Kop& kop, int kopRijen, int kolommen, bool metOverslaan, int* r) {
+    krg_TableDefineHeader(tabel, 0, "", "", "", 3);
+    krg_TableDefineSubHeader(tabel, 0, "", "");
+    for (int i = 0; i < kopRijen; ++i, ++*r)
+        for (int c = 0; c < kolommen; ++c) {
+            if (metOverslaan && (c == 1 || c == 3 || c == 4)) continue;
+            const int rb = std::max(c, 1);
+            krg_TableCell_Text(tabel, *r, c, "%s", kop(rb, 2 * i).c_str(),
+                               kop(rb, 2 * i + 1).c_str());
+        }
+}
+
+void UitvoerStaal_DetailSterkteKop(KRG_TABEL* tabel, const Kop& kop, int kopRijen, int* r) {
+    DetailKop(tabel, kop, kopRijen, kKolommen, true, r);
+}
+
+// As the strength table, but every column gets its header texts.
+void UitvoerStaal_DetailLassenKop(KRG_TABEL* tabel, const Kop& kop, int kopRijen, int* r) {
+    DetailKop(tabel, kop, kopRijen, 14, false, r);
+}
+
+// The block text in column 0 of the block's first row only.
+void BlokCel(KRG_TABEL* tabel, int r, std::string* blok) {
+    if (blok->empty()) return;
+    krg_TableCell_Text(tabel, r, 0, "%s", "", blok->c_str());
+    blok->clear();
+}
+
+// One stress-point row: the point name (in classes 1 and 2 with the plastic neutral-axis shift)
+// and the value columns 5 to 11; a unity check at the limit and beyond is marked.
+void UitvoerStaal_DetailPuntRegel(KRG_TABEL* tabel, int klasse, Groep& puntNamen, int r, int s, const Kop& kop,
+                                  const STR_UNITY_CHECK& e, std::string* blok) {
+    const STR_UNITY_CHECK_DETAIL_PUNT& pt = e.pDetail->Punt[s];
+    BlokCel(tabel, r, blok);
+    std::string naam = puntNamen(s + 1);
+    if (klasse <= 2) {
+        char b[16];
+        std::snprintf(b, sizeof b, "%6.1f", static_cast<double>(pt.delta_yPos_plastisch));
+        naam += b;
+    }
+    krg_TableCell_Text(tabel, r, 2, "%s", "", naam.c_str());
+    for (int c = 5; c <= 11; ++c) {
+        const double v = DetailPunt_Waarde(&pt, c);
+        krg_TableCell_Double(tabel, r, c, kop(c, 4).c_str(), c == 11 && v >= 1.004999 ? "CCCCCCCCC" : "", v);
+    }
+}
+
+// One weld row: the weld name and the value columns 5 to 13; the unity checks (11, 12) at the
+// limit and beyond are marked.
+void UitvoerStaal_DetailLasRegel(KRG_TABEL* tabel, Groep& lasNamen, int r, int s, const Kop& kop,
+                                 const STR_UNITY_CHECK& e, std::string* blok) {
+    const STR_UNITY_CHECK_DETAIL_LAS& l = e.pDetail->Las[s];
+    BlokCel(tabel, r, blok);
+    krg_TableCell_Text(tabel, r, 2, "%s", "", lasNamen(s + 1).c_str());
+    for (int c = 5; c <= 13; ++c) {
+        const double v = DetailLas_Waarde(&l, c);
+        krg_TableCell_Double(tabel, r, c, kop(c, 4).c_str(),
+                             (c == 11 || c == 12) && v >= 1.004999 ? "CCCCCCCCC" : "", v);
+    }
+}
+
+void UitvoerStaal_DetailSterkteLegenda(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_MATERIAAL_GEG* MG,
+                                       int32_t plaats, const Kop& kop) {
+    int16_t pi = 0, mi = 0, d = 0;
+    KRSTL_GetProfMatIndices(IG, plaats, &pi, &mi, &d, 1);
+    const int32_t keep[2] = {5, 0};
+    krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
+    const bool snede = d >= 0 && d < IG->nDrsn;
+    const double sterkte = !snede ? 0.0 : IG->DG[d].ePG_Klasse == 4 ? IG->DG[d].fMG_sigma_plooi : IG->DG[d].fMG_fyd;
+    const double gamma = MG && mi >= 0 ? MG[mi].Gamma_M0 : 0.0;
+    krg_SetAttrib(p, kop(14, 0).c_str());
+    krg_Printf(p, kop(14, 1).c_str());
+    krg_SetAttrib(p, kop(14, 2).c_str());
+    krg_Printf(p, kop(14, 3).c_str(), sterkte);
+    krg_SetAttrib(p, kop(14, 4).c_str());
+    krg_Printf(p, kop(14, 5).c_str(), gamma);
+    krg_SetAttrib(p, kop(14, 6).c_str());
+    krg_Printf(p, kop(14, 7).c_str());
+    krg_SetAttrib(p, kop(14, 8).c_str());
+    krg_Printf(p, kop(14, 9).c_str());
+    krg_SetAttrib(p, "");
+}
+
+void UitvoerStaal_DetailLassenLegenda(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_MATERIAAL_GEG* MG,
+                                      int32_t plaats, const Kop& kop, int klasse, double fuMin, double bwMin, double eis1,
+                                      double eis2, const float boven[2], const float onder[2], const float dikte[2]) {
+    int16_t pi = 0, mi = 0, d = 0;
+    KRSTL_GetProfMatIndices(IG, plaats, &pi, &mi, &d, 1);
+    const double gamma = MG && mi >= 0 ? MG[mi].Gamma_M2 : 0.0;
+    const double eps = 2.220446049250313e-16;
+    int m = 0;
+    for (float v : {boven[0], onder[0], boven[1], onder[1]}) m += v > eps;
+    auto vrij = [p](int regels) {
+        const int32_t keep[2] = {regels, 0};
+        krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
+    };
+    vrij(3 + m);
+    krg_SetAttrib(p, kop(14, 0).c_str());
+    krg_Printf(p, kop(14, 1).c_str());
+    vrij(2);
+    krg_SetAttrib(p, kop(14, 2).c_str());
+    krg_Printf(p, kop(14, 3).c_str(), fuMin, bwMin, gamma, eis1);
+    krg_SetAttrib(p, kop(14, 4).c_str());
+    krg_Printf(p, kop(14, 5).c_str(), fuMin, gamma, eis2);
+    vrij(2);
+    for (int i = 0; i < 2; ++i) {
+        if (boven[i] > eps) {
+            krg_SetAttrib(p, kop(14, 6).c_str());
+            krg_Printf(p, kop(14, 7).c_str(), static_cast<double>(boven[i]), static_cast<double>(dikte[i]));
+        }
+        if (onder[i] > eps) {
+            krg_SetAttrib(p, kop(14, 8).c_str());
+            krg_Printf(p, kop(14, 9).c_str(), static_cast<double>(onder[i]), static_cast<double>(dikte[i]));
+        }
+    }
+    krg_SetAttrib(p, "");
+    if (klasse == 4) {
+        vrij(2);
+        krg_Printf(p, kop(14, 10).c_str());
+        krg_Printf(p, kop(14, 11).c_str());
+    }
+}
+
 }  // namespace
 
 double DetailPunt_Waarde(const STR_UNITY_CHECK_DETAIL_PUNT* p, int kolom) {
@@ -60,7 +186,7 @@ int UitvoerStaal_DetailToetsingenSterkte(CKrgPagina* p, const STR_STL_ALGEMEEN* 
                                          const STR_PROFIEL_GEG* /*PG*/, const STR_MATERIAAL_GEG* MG, int n,
                                          const STR_UNITY_CHECK* UC) {
     if (!p || !IG || !UC || n <= 0) return 0;
-    Groep kop("TXT_KDOSTL_PrintDetailToetsingenSterkte", true);
+    const Kop kop("TXT_KDOSTL_PrintDetailToetsingenSterkte");
     Groep elastisch("TXT_DETAIL_PUNT_STAALDRSN", false), plastisch("TXT_DETAIL_PUNT_STAALDRSN_PLASTISCH", false);
     Groep posities(40003u);
     krg_PrintSkipLine(p, 1);
@@ -78,14 +204,7 @@ int UitvoerStaal_DetailToetsingenSterkte(CKrgPagina* p, const STR_STL_ALGEMEEN* 
         gedefinieerd = gedefinieerd && krg_TableDefineCells(&tabel) != 0;
     }
     if (gedefinieerd) {
-        krg_TableDefineHeader(&tabel, 0, "", "", "", 3);
-        krg_TableDefineSubHeader(&tabel, 0, "", "");
-        for (int i = 0; i < 2; ++i, ++r)
-            for (int c = 0; c < kKolommen; ++c) {
-                if (c == 1 || c == 3 || c == 4) continue;
-                const int rb = std::max(c, 1);
-                krg_TableCell_Text(&tabel, r, c, "%s", kop.Rubriek(rb, 2 * i).c_str(), kop.Rubriek(rb, 2 * i + 1).c_str());
-            }
+        UitvoerStaal_DetailSterkteKop(&tabel, kop, 2, &r);
         for (int j = 0; j < n; ++j) {
             const STR_UNITY_CHECK& e = UC[j];
             int16_t pi = 0, mi = 0, d = -1;
@@ -95,24 +214,8 @@ int UitvoerStaal_DetailToetsingenSterkte(CKrgPagina* p, const STR_STL_ALGEMEEN* 
             const int klasse = d >= 0 && d < IG->nDrsn ? IG->DG[d].ePG_Klasse : 3;
             const int b0 = r;
             for (int s = 0; s < 8 && r < rijen; ++s) {
-                const STR_UNITY_CHECK_DETAIL_PUNT& pt = det->Punt[s];
-                if (pt.ePunt == -1) continue;
-                if (!blok.empty()) {
-                    krg_TableCell_Text(&tabel, r, 0, "%s", "", blok.c_str());
-                    blok.clear();
-                }
-                std::string naam = klasse < 3 ? plastisch(s + 1) : elastisch(s + 1);
-                if (klasse <= 2) {
-                    char b[16];
-                    std::snprintf(b, sizeof b, "%6.1f", static_cast<double>(pt.delta_yPos_plastisch));
-                    naam += b;
-                }
-                krg_TableCell_Text(&tabel, r, 2, "%s", "", naam.c_str());
-                for (int c = 5; c <= 11; ++c) {
-                    const double v = DetailPunt_Waarde(&pt, c);
-                    krg_TableCell_Double(&tabel, r, c, kop.Rubriek(c, 4).c_str(),
-                                         c == 11 && v >= 1.004999 ? "CCCCCCCCC" : "", v);
-                }
+                if (det->Punt[s].ePunt == -1) continue;
+                UitvoerStaal_DetailPuntRegel(&tabel, klasse, klasse < 3 ? plastisch : elastisch, r, s, kop, e, &blok);
                 ++r;
                 geschreven = true;
             }
@@ -128,24 +231,7 @@ int UitvoerStaal_DetailToetsingenSterkte(CKrgPagina* p, const STR_STL_ALGEMEEN* 
     krg_TableFree(&tabel);
     krg_SetAttrib(p, "");
     if (geschreven) {
-        int16_t pi = 0, mi = 0, d = 0;
-        KRSTL_GetProfMatIndices(IG, UC[0].plaats, &pi, &mi, &d, 1);
-        const int32_t keep[2] = {5, 0};
-        krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
-        const bool snede = d >= 0 && d < IG->nDrsn;
-        const double sterkte = !snede ? 0.0 : IG->DG[d].ePG_Klasse == 4 ? IG->DG[d].fMG_sigma_plooi : IG->DG[d].fMG_fyd;
-        const double gamma = MG && mi >= 0 ? MG[mi].Gamma_M0 : 0.0;
-        krg_SetAttrib(p, kop.Rubriek(14, 0).c_str());
-        krg_Printf(p, kop.Rubriek(14, 1).c_str());
-        krg_SetAttrib(p, kop.Rubriek(14, 2).c_str());
-        krg_Printf(p, kop.Rubriek(14, 3).c_str(), sterkte);
-        krg_SetAttrib(p, kop.Rubriek(14, 4).c_str());
-        krg_Printf(p, kop.Rubriek(14, 5).c_str(), gamma);
-        krg_SetAttrib(p, kop.Rubriek(14, 6).c_str());
-        krg_Printf(p, kop.Rubriek(14, 7).c_str());
-        krg_SetAttrib(p, kop.Rubriek(14, 8).c_str());
-        krg_Printf(p, kop.Rubriek(14, 9).c_str());
-        krg_SetAttrib(p, "");
+        UitvoerStaal_DetailSterkteLegenda(p, IG, MG, UC[0].plaats, kop);
     }
     ProcesStaalPagina_OfAfgebroken(p, IsProcAborted() != 0);
     return geschreven ? r : 0;
@@ -182,7 +268,7 @@ int UitvoerStaal_DetailToetsingenLassen(CKrgPagina* p, const STR_STL_ALGEMEEN* S
         for (int s = 0; s < 4; ++s) las = las || det->Las[s].eLas != -1;
     }
     if (!las) return 0;
-    Groep kop("TXT_KDOSTL_PrintDetailToetsingenLassen", true);
+    const Kop kop("TXT_KDOSTL_PrintDetailToetsingenLassen");
     Groep namen("TXT_DETAIL_LAS_STAALDRSN", false);
     Groep posities(40003u);
     int klasse = 0;
@@ -203,13 +289,7 @@ int UitvoerStaal_DetailToetsingenLassen(CKrgPagina* p, const STR_STL_ALGEMEEN* S
         ok = ok && krg_TableDefineCells(&tabel) != 0;
     }
     if (ok) {
-        krg_TableDefineHeader(&tabel, 0, "", "", "", 3);
-        krg_TableDefineSubHeader(&tabel, 0, "", "");
-        for (int i = 0; i < 2; ++i, ++r)
-            for (int c = 0; c < 14; ++c) {
-                const int rb = std::max(c, 1);
-                krg_TableCell_Text(&tabel, r, c, "%s", kop.Rubriek(rb, 2 * i).c_str(), kop.Rubriek(rb, 2 * i + 1).c_str());
-            }
+        UitvoerStaal_DetailLassenKop(&tabel, kop, 2, &r);
         for (int j = 0; j < n; ++j) {
             const STR_UNITY_CHECK& e = UC[j];
             int16_t pi = 0, mi = 0, d = -1;
@@ -221,16 +301,7 @@ int UitvoerStaal_DetailToetsingenLassen(CKrgPagina* p, const STR_STL_ALGEMEEN* S
             for (int s = 0; s < 4 && r < rijen; ++s) {
                 const STR_UNITY_CHECK_DETAIL_LAS& l = det->Las[s];
                 if (l.eLas == -1) continue;
-                if (!blok.empty()) {
-                    krg_TableCell_Text(&tabel, r, 0, "%s", "", blok.c_str());
-                    blok.clear();
-                }
-                krg_TableCell_Text(&tabel, r, 2, "%s", "", namen(s + 1).c_str());
-                for (int c = 5; c <= 13; ++c) {
-                    const double v = DetailLas_Waarde(&l, c);
-                    krg_TableCell_Double(&tabel, r, c, kop.Rubriek(c, 4).c_str(),
-                                         (c == 11 || c == 12) && v >= 1.004999 ? "CCCCCCCCC" : "", v);
-                }
+                UitvoerStaal_DetailLasRegel(&tabel, namen, r, s, kop, e, &blok);
                 ++r;
                 geschreven = true;
                 if (l.eLas == 2 && pi != laatste2) {
@@ -267,41 +338,8 @@ int UitvoerStaal_DetailToetsingenLassen(CKrgPagina* p, const STR_STL_ALGEMEEN* S
     krg_TableFree(&tabel);
     krg_SetAttrib(p, "");
     if (geschreven) {
-        int16_t pi = 0, mi = 0, d = 0;
-        KRSTL_GetProfMatIndices(IG, UC[0].plaats, &pi, &mi, &d, 1);
-        const double gamma = MG && mi >= 0 ? MG[mi].Gamma_M2 : 0.0;
-        const double eps = 2.220446049250313e-16;
-        int m = 0;
-        for (float v : {boven[0], onder[0], boven[1], onder[1]}) m += v > eps;
-        auto vrij = [p](int regels) {
-            const int32_t keep[2] = {regels, 0};
-            krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
-        };
-        vrij(3 + m);
-        krg_SetAttrib(p, kop.Rubriek(14, 0).c_str());
-        krg_Printf(p, kop.Rubriek(14, 1).c_str());
-        vrij(2);
-        krg_SetAttrib(p, kop.Rubriek(14, 2).c_str());
-        krg_Printf(p, kop.Rubriek(14, 3).c_str(), fuMin, bwMin, gamma, eis1);
-        krg_SetAttrib(p, kop.Rubriek(14, 4).c_str());
-        krg_Printf(p, kop.Rubriek(14, 5).c_str(), fuMin, gamma, eis2);
-        vrij(2);
-        for (int i = 0; i < 2; ++i) {
-            if (boven[i] > eps) {
-                krg_SetAttrib(p, kop.Rubriek(14, 6).c_str());
-                krg_Printf(p, kop.Rubriek(14, 7).c_str(), static_cast<double>(boven[i]), static_cast<double>(dikte[i]));
-            }
-            if (onder[i] > eps) {
-                krg_SetAttrib(p, kop.Rubriek(14, 8).c_str());
-                krg_Printf(p, kop.Rubriek(14, 9).c_str(), static_cast<double>(onder[i]), static_cast<double>(dikte[i]));
-            }
-        }
-        krg_SetAttrib(p, "");
-        if (klasse == 4) {
-            vrij(2);
-            krg_Printf(p, kop.Rubriek(14, 10).c_str());
-            krg_Printf(p, kop.Rubriek(14, 11).c_str());
-        }
+        UitvoerStaal_DetailLassenLegenda(p, IG, MG, UC[0].plaats, kop, klasse, fuMin, bwMin, eis1, eis2, boven, onder,
+                                         dikte);
     }
     ProcesStaalPagina_OfAfgebroken(p, IsProcAborted() != 0);
     return geschreven ? r : 0;

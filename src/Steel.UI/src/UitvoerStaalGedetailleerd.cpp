@@ -174,7 +174,7 @@ int UitvoerStaal_AantalWaarschuwingen(int16_t nuc, const STR_UNITY_CHECK* UC, co
     return n;
 }
 
-const char* UitvoerStaal_XmlCombinatieType(int type) {
+const char* XmlLoadCombinationType(int type) {
     // The page library offers no texts of its own for the records: fixed record values here.
     switch (type) {
         case 0: return "Load case";
@@ -406,7 +406,7 @@ bool XmlGeheugen(CKrgPagina* p, int teller) {
 // The member and combination a record belongs to, as the verification records carry them.
 void XmlStaafKop(CQnArchive* ar, const STR_INVOER_GEG* IG) {
     ar->SerializeIntValue("LoadCombinationID", std::abs(IG->bgk));
-    XmlTekst(ar, "LoadCombinationType", UitvoerStaal_XmlCombinatieType(IG->belcombtype));
+    XmlTekst(ar, "LoadCombinationType", XmlLoadCombinationType(IG->belcombtype));
     ar->SerializeIntValue("SituationID", std::abs(IG->sub_bgk));
     ar->SerializeIntValue("SteelElementID", IG->VeldNr);
     if (IG->staaf1 == IG->staaf2) {
@@ -427,7 +427,7 @@ void XmlOpmerking(CKrgPagina* p, const char* tekst, const STR_INVOER_GEG* IG, co
     if (IG) {
         XmlTekst(ar, "VerificationType", "Resistance and stability");
         ar->SerializeIntValue("LoadCombinationID", std::abs(IG->bgk));
-        XmlTekst(ar, "LoadCombinationType", UitvoerStaal_XmlCombinatieType(IG->belcombtype));
+        XmlTekst(ar, "LoadCombinationType", XmlLoadCombinationType(IG->belcombtype));
         ar->SerializeIntValue("SituationID", std::abs(IG->sub_bgk));
         ar->SerializeIntValue("SteelElementID", IG->VeldNr);
         char bar[50];
@@ -447,15 +447,16 @@ void XmlOpmerking(CKrgPagina* p, const char* tekst, const STR_INVOER_GEG* IG, co
     XmlTekst(ar, "Description", tekst);
 }
 
-void ErnstAttribuut(CKrgPagina* p, Teksten& t, int melding) {
+void UitvoerStaal_ErnstAttribuut(CKrgPagina* p, Teksten& t, int melding) {
     const int e = KRSTL_Bepaal_Ernst_Melding(melding);
     if (e >= 2 && e <= 5) Attr(p, t(3));
     else if (e >= 6 && e <= 10) Attr(p, t(4));
 }
 
-void OpmerkingMetWaarden(CKrgPagina* p, Teksten& meldingen, Teksten& t, int type, int melding, int nWaarden,
-                         const char* extra, double w1, double w2, double w3, bool aanvullen,
-                         const STR_INVOER_GEG* IG, const STR_UNITY_CHECK* e, const StaalSamenvattingMelding* r) {
+void UitvoerStaal_OpmerkingMetWaarden(CKrgPagina* p, Teksten& meldingen, Teksten& t, int type, int melding,
+                                      int nWaarden, const char* extra, double w1, double w2, double w3,
+                                      bool aanvullen, const STR_INVOER_GEG* IG, const STR_UNITY_CHECK* e,
+                                      const StaalSamenvattingMelding* r) {
     const std::string sjabloon = meldingen(melding);
     const std::string tekst = UitvoerStaal_MeldingTekst(type, nWaarden, extra, w1, w2, w3, aanvullen, sjabloon.c_str());
     if (!tekst.empty()) UitvoerStaal_Opmerking(p, t(2).c_str(), tekst.c_str(), IG, e, r);
@@ -500,12 +501,12 @@ void UitvoerStaal_Opmerkingen(CKrgPagina* p, int16_t nuc, const STR_INVOER_GEG* 
             const STR_UNITY_CHECK& u = UC[i];
             if (!KRSTL_IsStaalWarning(u.eTypeMelding) || !UitvoerStaal_IsMeldingGewenst(opties, false, u.eMelding))
                 continue;
-            ErnstAttribuut(p, t, u.eMelding);
+            UitvoerStaal_ErnstAttribuut(p, t, u.eMelding);
             if (u.eMelding < 1 || u.eMelding > 176) {
                 UitvoerStaal_Opmerking(p, t(2).c_str(), VraagNummer(u.eMelding).c_str(), IG, &u, nullptr);
             } else if (!(u.eMelding == 46 && is57)) {
-                OpmerkingMetWaarden(p, meldingen, t, u.eTypeMelding, u.eMelding, u.ntusres, "", u.subuc[0],
-                                    u.subuc[1], u.subuc[2], false, IG, &u, nullptr);
+                UitvoerStaal_OpmerkingMetWaarden(p, meldingen, t, u.eTypeMelding, u.eMelding, u.ntusres, "",
+                                                 u.subuc[0], u.subuc[1], u.subuc[2], false, IG, &u, nullptr);
             }
             Attr(p);
             if (IsProcAborted()) break;
@@ -541,9 +542,9 @@ void UitvoerStaal_OpmerkingenLijst(CKrgPagina* p, const StaalSamenvattingMelding
         for (int i = 0; i < aantal && records[i].code != 0; ++i) {
             const StaalSamenvattingMelding& r = records[i];
             if (r.code != n) continue;
-            ErnstAttribuut(p, t, r.code);
-            OpmerkingMetWaarden(p, meldingen, t, -3, r.code, r.nTusres, r.tekst, r.waarden[0], r.waarden[1],
-                                r.waarden[2], true, nullptr, nullptr, &r);
+            UitvoerStaal_ErnstAttribuut(p, t, r.code);
+            UitvoerStaal_OpmerkingMetWaarden(p, meldingen, t, -3, r.code, r.nTusres, r.tekst, r.waarden[0],
+                                             r.waarden[1], r.waarden[2], true, nullptr, nullptr, &r);
             Attr(p);
         }
         if (IsProcAborted()) break;
@@ -708,7 +709,11 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
         Regel(p, t(39), P.wxwrpl / 1e3, P.wxwlpl / 1e3, P.wxbpl / 1e3);
         Attr(p);
     }
-    if (niveau == 2 && type == 50 && !schotAanzicht) UitvoerStaal_DividaredGegevens(p, div);
+    if (niveau == 2 && type == 50 && !schotAanzicht) {
+        // The Dividared data of the member's bulkhead profile when it has one.
+        const STR_EXTRA_PROFIEL_GEG* sx = PG[UitvoerStaal_SchotProfielIndex(IG, pi)].pExtra_PG;
+        UitvoerStaal_DividaredGegevens(p, sx ? sx->pKP_DividAred : nullptr);
+    }
     OfAbort(p);
 }
 
@@ -719,18 +724,42 @@ void UitvoerStaal_SchotProfiel(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const S
     UitvoerStaal_Profielgegevens(p, PG, PG4, MG, pi, m, d, IG, KR, BEL, RES, opties, false, true);
 }
 
+namespace {
+
+// The first and the last section of a member with their profile, material and section indices,
+// and which of them shows a bulkhead profile: the first when it holds a bulkhead, the last when
+// it holds one and the first none or another profile.
+struct SchotEinden {
+    int16_t p[2] = {0, 0}, m[2] = {0, 0}, d[2] = {0, 0};
+    bool toon[2] = {false, false};
+};
+
+SchotEinden Schoteinden(const STR_INVOER_GEG* IG) {
+    SchotEinden s;
+    if (!IG || IG->nDrsn < 1) return s;
+    KRSTL_GetProfMatIndices(IG, 1, &s.p[0], &s.m[0], &s.d[0], 0);
+    KRSTL_GetProfMatIndices(IG, IG->nDrsn, &s.p[1], &s.m[1], &s.d[1], 0);
+    const bool eerste = KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(IG, 0) == 1;
+    const bool laatste = KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(IG, static_cast<int16_t>(IG->nDrsn - 1)) == 1;
+    s.toon[0] = eerste;
+    s.toon[1] = laatste && !(eerste && s.p[0] == s.p[1]);
+    return s;
+}
+
+}  // namespace
+
+int UitvoerStaal_SchotProfielIndex(const STR_INVOER_GEG* IG, int standaard) {
+    const SchotEinden s = Schoteinden(IG);
+    return s.toon[1] ? s.p[1] : s.toon[0] ? s.p[0] : standaard;
+}
+
 void UitvoerStaal_SchotProfielen(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4,
                                  const STR_MATERIAAL_GEG* MG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
                                  const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES,
                                  const StaalToetsOpties* opties) {
-    if (IG->nDrsn < 1) return;
-    int16_t p1 = 0, m1 = 0, d1 = 0, p2 = 0, m2 = 0, d2 = 0;
-    KRSTL_GetProfMatIndices(IG, 1, &p1, &m1, &d1, 0);
-    KRSTL_GetProfMatIndices(IG, IG->nDrsn, &p2, &m2, &d2, 0);
-    const bool eerste = KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(IG, 0) == 1;
-    const bool laatste = KRSTL_IntLig_IsSchotAanwezigInDezeDoorsnede(IG, static_cast<int16_t>(IG->nDrsn - 1)) == 1;
-    if (eerste) UitvoerStaal_SchotProfiel(p, PG, PG4, MG, p1, m1, d1, IG, KR, BEL, RES, opties);
-    if (laatste && !(eerste && p1 == p2)) UitvoerStaal_SchotProfiel(p, PG, PG4, MG, p2, m2, d2, IG, KR, BEL, RES, opties);
+    const SchotEinden s = Schoteinden(IG);
+    for (int i = 0; i < 2; ++i)
+        if (s.toon[i]) UitvoerStaal_SchotProfiel(p, PG, PG4, MG, s.p[i], s.m[i], s.d[i], IG, KR, BEL, RES, opties);
 }
 
 void UitvoerStaal_ProfielAlsKlasse3(CKrgPagina* p, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG,
@@ -965,12 +994,13 @@ void UitvoerStaal_Knik(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOE
     krg_Sel_font(p, 7);
     const KnikAssen k{RES->knik_lambda, RES->f_euler, RES->knik_lambda_rel, RES->phi, RES->alpha, RES->omega_buc,
                       RES->NbRd, RES->kromme_buc};
-    KnikRijen(
-        p, t, vol, laatste, 47, k,
-        [&](int a) { return KR->lk_keuze[a] != 3 ? Fmt(t(19), KR->lknik[a] / 1000.0) : t(65); },
-        [&](int) { return Fmt(t(31), -RES->ncsd / 1000.0); });
-    if (vol) {
-        if (!knikKip && (BEL->buiging[0] || BEL->buiging[1]) &&
+    // A user-interface test run leaves out the table rows.
+    if (!KRLIB_GetQuarnTestGUI()) {
+        KnikRijen(
+            p, t, vol, laatste, 47, k,
+            [&](int a) { return KR->lk_keuze[a] != 3 ? Fmt(t(19), KR->lknik[a] / 1000.0) : t(65); },
+            [&](int) { return Fmt(t(31), -RES->ncsd / 1000.0); });
+        if (vol && !knikKip && (BEL->buiging[0] || BEL->buiging[1]) &&
             ((BEL->buiging[0] && BEL->buiging[1] && !BEL->trek) || BEL->knik))
             UitvoerStaal_KnikKipRegels(p, RES);
     }
@@ -1014,14 +1044,15 @@ void UitvoerStaal_Platen(CKrgPagina* p, const STR_KRACHTEN* KR, const STR_BELAST
     Vrij(p, 4, 0, 1);
     SectieKop(p, t(1));
     krg_PrintUnderLine(p);
-    // The writer prints the factors as the results hold them; it does not change the results.
+    // A user-interface test run prints the factors as 0; the writer leaves the results record as it is.
+    const bool gui = KRLIB_GetQuarnTestGUI() != 0;
     if (KR->f_e_theta > 0.01f) {
         Attr(p, t(2));
-        Regel(p, t(3), KR->f_e_theta / 1000.0, static_cast<double>(RES->omega_theta));
+        Regel(p, t(3), KR->f_e_theta / 1000.0, gui ? 0.0 : static_cast<double>(RES->omega_theta));
     }
     if (KR->f_e_tk > 0.01f) {
         Attr(p, t(4));
-        Regel(p, t(5), KR->f_e_tk / 1000.0, static_cast<double>(RES->omega_tk));
+        Regel(p, t(5), KR->f_e_tk / 1000.0, gui ? 0.0 : static_cast<double>(RES->omega_tk));
     }
     Attr(p);
     OfAbort(p);
@@ -1038,8 +1069,8 @@ bool HeeftDelen(const STR_KRACHT_KIP_EN_KNIKKIP& K, const STR_TUSRES_KIP_EN_KNIK
     return soort4 && meer && deel;
 }
 
-void KipMaatgevendDeel(const STR_KRACHT_KIP_EN_KNIKKIP& K, const STR_TUSRES_KIP_EN_KNIKKIP& T, CKrgPagina* p,
-                       Teksten& t, double start, double eind, int c) {
+void UitvoerStaal_KipMaatgevendDeel(const STR_KRACHT_KIP_EN_KNIKKIP& K, const STR_TUSRES_KIP_EN_KNIKKIP& T, CKrgPagina* p,
+                                    Teksten& t, double start, double eind, int c) {
     if (!HeeftDelen(K, T)) return;
     if (K.kipsteun_mode[T.mtg_zijde] == 5) {
         start = T.LstMtg_vanaf / 1000.0;
@@ -1048,7 +1079,14 @@ void KipMaatgevendDeel(const STR_KRACHT_KIP_EN_KNIKKIP& K, const STR_TUSRES_KIP_
     Regel(p, t(c == 1 ? 83 : 85), start, eind);
 }
 
-int AantalKipsteunen(const char* tekst) {
+// The table line: text 53 for tables 44478 and 44481, else 54, with the table name.
+std::string UitvoerStaal_KipTabelTekst(const STR_TUSRES_KIP_EN_KNIKKIP& T, Teksten& t, const std::string& tabel) {
+    return Fmt(t(T.Tabel == 44478 || T.Tabel == 44481 ? 53 : 54), tabel);
+}
+
+}  // namespace
+
+int UitvoerStaal_AantalKipsteunen(const char* tekst) {
     float w[50];
     int n = 0, fout = 0;
     if (!tekst || !tekst[0]) return 0;
@@ -1056,11 +1094,12 @@ int AantalKipsteunen(const char* tekst) {
     return n;
 }
 
+namespace {
+bool Ingeklemd(int type) { return type == 2 || type == 3; }
 }  // namespace
 
 void UitvoerStaal_OnderflensInklemming(CKrgPagina* p, const STR_KRACHTEN* KR, const STR_RESULTATEN* RES, bool metKop) {
-    auto ingeklemd = [](int t) { return t == 2 || t == 3; };
-    if (!ingeklemd(KR->opleg_type[0]) && !ingeklemd(KR->opleg_type[1])) return;
+    if (!Ingeklemd(KR->opleg_type[0]) && !Ingeklemd(KR->opleg_type[1])) return;
     const int16_t norm = KRLIB_GetNormStaal();
     if (norm == 4) return;
     if (norm != 2) {
@@ -1068,6 +1107,11 @@ void UitvoerStaal_OnderflensInklemming(CKrgPagina* p, const STR_KRACHTEN* KR, co
             TT_WarningMessage("FALSE", "Steel.UI/src/UitvoerStaalGedetailleerd", __LINE__, "Unknown Eurocode NA");
         return;
     }
+    UitvoerStaal_OnderflensInklemmingTabel(p, KR, RES, metKop);
+}
+
+void UitvoerStaal_OnderflensInklemmingTabel(CKrgPagina* p, const STR_KRACHTEN* KR, const STR_RESULTATEN* RES,
+                                            bool metKop) {
     Teksten t(20156u);
     Teksten soorten(40004u);
     if (metKop) {
@@ -1083,16 +1127,18 @@ void UitvoerStaal_OnderflensInklemming(CKrgPagina* p, const STR_KRACHTEN* KR, co
     std::string naam[2], waarde[2], tweede[2], breedte[2], nw[2], eind[2], chi[2];
     for (int e = 0; e < 2; ++e) {
         const int ty = KR->opleg_type[e];
-        if (ingeklemd(ty)) {
+        if (Ingeklemd(ty)) {
             naam[e] = Kort(Fmt(t(64), deel(ty, true)), 24);
             const double r = ty == 2 ? std::fabs(KR->opleg_reaktie[e])
                                      : std::fabs(KR->opleg_reaktie[e]) + std::fabs(KR->opleg_reaktie_naast[e]);
             waarde[e] = Kort(Fmt(t(63), r / 1000.0), 24);
             tweede[e] = Kort(Fmt(t(64), deel(ty, false)), 24);
             breedte[e] = Kort(Fmt(t(62), static_cast<int>(KR->opleg_breedte[e])), 24);
-            nw[e] = Kort(Fmt(t(63), RES->Nw_Rd[e] / 1000.0), 24);
+            // A user-interface test run prints Nw,Rd and chi_x as 0; the results record keeps them.
+            const bool gui = KRLIB_GetQuarnTestGUI() != 0;
+            nw[e] = Kort(Fmt(t(63), gui ? 0.0 : RES->Nw_Rd[e] / 1000.0), 24);
             eind[e] = ty == 2 ? Kort(Fmt(t(62), static_cast<int>(KR->opleg_eindmaat[e])), 24) : std::string();
-            chi[e] = Kort(Fmt(t(63), static_cast<double>(RES->Chi_x[e])), 24);
+            chi[e] = Kort(Fmt(t(63), gui ? 0.0 : static_cast<double>(RES->Chi_x[e])), 24);
         } else {
             naam[e] = Kort(Fmt(t(64), deel(1, true)), 24);
         }
@@ -1156,7 +1202,7 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
         Regel(p, t(2), K.gaffelLengte / 1000.0, soortTekst ? t(soortTekst) : std::string());
         if (!gegeven) {
             auto toon = [](const char* s) {
-                return AantalKipsteunen(s) > 1 || KRSTL_IsLstNotatie(s) || KRSTL_IsVolledigKipGesteund(s);
+                return UitvoerStaal_AantalKipsteunen(s) > 1 || KRSTL_IsLstNotatie(s) || KRSTL_IsVolledigKipGesteund(s);
             };
             if (toon(KR->szKipsteunenBovenInvoer)) Regel(p, t(66), +KR->szKipsteunenBovenInvoer);
             if (toon(KR->szKipsteunenOnderInvoer)) Regel(p, t(67), +KR->szKipsteunenOnderInvoer);
@@ -1164,97 +1210,97 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
     }
     if (c == 0) {
         if (brand) Regel(p, t(96));
-        KipMaatgevendDeel(K, T, p, t, start, eind, c);
+        UitvoerStaal_KipMaatgevendDeel(K, T, p, t, start, eind, c);
         Regel(p, t(86), "");
     } else {
         Regel(p, t(79));
         if (!gegeven) Regel(p, t(65), +KR->szKipsteunenBoven);
     }
-    // The library's screen-test mode does not exist in this system: the values are printed.
-    if (c == 1 && !gegeven) {
-        const std::string voorwaarde = T.VoorwaardeKip > 0 ? Tekstbron(T.VoorwaardeKip) : std::string("-");
-        Regel(p, t(80), voorwaarde, q);
-    }
-    if (gegeven) {
-        if (detail) Regel(p, t(31), static_cast<double>(K.aangrijp), T.lkip / 1000.0);
-        else Regel(p, t(32), static_cast<double>(K.aangrijp));
-    } else {
-        Regel(p, t(5), static_cast<double>(K.aangrijp), F / 1000.0);
-    }
-    if (T.kromme_kip >= 0) {
-        if (K.kipkeuze <= 1) {
-            if (detail) {
-                if (!gegeven) {
-                    // A ratio that rounds to zero prints without its sign.
-                    const double beta = std::fabs(T.Beta) < 0.0005f ? 0.0 : static_cast<double>(T.Beta);
-                    Regel(p, t(48), T.lkip / 1000.0, beta);
-                    // The rule that lengthened the part is stated where it is applied.
-                    const double deel = eind - start;
-                    if (deel > 0.001 && deel < 9999.0 && T.lkip / 1000.0 > 1.001 * deel)
-                        Regel(p, Clausule(TXT_LKIP_TUSSENSTEUN), deel, T.lkip / 1000.0 / deel);
-                }
-                const double mcr1 = e == 1 ? T.deel_conservatief[g][h].Mcr : Mcr;
-                Regel(p, t(38), mcr1 / 1e6, static_cast<double>(T.k_red));
-                const std::string tabel = Kort(Tekstbron(T.Tabel), 10);
-                const std::string tabelRegel =
-                    Fmt(t(T.Tabel == 44478 || T.Tabel == 44481 ? 53 : 54), tabel);
-                if (T.Tabel == 44478) Regel(p, t(49), tabelRegel);
-                else if (T.Tabel == 44479 || T.Tabel == 44480) Regel(p, t(50), tabelRegel, static_cast<double>(T.Bster));
-                else if (T.Tabel == 44481)
-                    Regel(p, t(51), tabelRegel, static_cast<double>(T.Aster), static_cast<double>(T.Bster));
-            }
-            Attr(p, t(45));
-            Regel(p, t(46));
-            Attr(p);
-            if (detail) {
-                Regel(p, t(47), static_cast<double>(T.C), static_cast<double>(T.S));
-                if (laatste && c == 0) {
-                    krg_NumberOfRegularLinesToKeepTogether(p, 1);
-                    Attr(p, t(88));
-                    const double m1 = T.deel_conservatief[g][h].Mcr, m2 = T.deel_nauwkeurig[g][h].Mcr;
-                    Regel(p, t(89), m2 / 1e6, m1 > 1e-15 ? m2 / m1 : 0.0);
-                    Attr(p);
-                }
-            }
+    // A user-interface test run leaves out the values it cannot compare.
+    if (!KRLIB_GetQuarnTestGUI()) {
+        if (c == 1 && !gegeven) {
+            const std::string voorwaarde = T.VoorwaardeKip > 0 ? Tekstbron(T.VoorwaardeKip) : std::string("-");
+            Regel(p, t(80), voorwaarde, q);
         }
-        Vrij(p, 7);
-        const std::string kromme = KRSTL_GetKromme(T.kromme_kip);
-        if (fred < 1e-4 || fred > 0.9999) {
-            krg_NumberOfRegularLinesToKeepTogether(p, 2);
-            // In fire the reduction is chi_LT,fi of the fire part (4.2.3.3), whatever the cold
-            // formula of the set says (its "may be neglected" was not applied in fire).
-            const std::string frm =
-                brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
-            Regel(p, t(17), kromme, lam, frm, chi);
-            // f_red = 1 corrects nothing: its heading would stand without a line under it, so it is left out.
+        if (gegeven) {
+            if (detail) Regel(p, t(31), static_cast<double>(K.aangrijp), T.lkip / 1000.0);
+            else Regel(p, t(32), static_cast<double>(K.aangrijp));
         } else {
-            krg_NumberOfRegularLinesToKeepTogether(p, 3);
-            const std::string f1 =
-                brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
-            const std::string f2 = K.frm_Chi_LT_mod < 1 ? std::string() : Tekstbron(K.frm_Chi_LT_mod);
-            Regel(p, t(17), kromme, lam, f1, chiO);
-            Attr(p, t(26));
-            Regel(p, t(27));
-            Attr(p, t(28));
-            Regel(p, t(29), f2, chi);
-            Attr(p);
+            Regel(p, t(5), static_cast<double>(K.aangrijp), F / 1000.0);
         }
-        if (c == 1) {
-            Regel(p, t(37), Msd / 1e6, MbRd / 1e6);
-            KipMaatgevendDeel(K, T, p, t, start, eind, c);
+        if (T.kromme_kip >= 0) {
+            if (K.kipkeuze <= 1) {
+                if (detail) {
+                    if (!gegeven) {
+                        // A ratio that rounds to zero prints without its sign.
+                        const double beta = std::fabs(T.Beta) < 0.0005f ? 0.0 : static_cast<double>(T.Beta);
+                        Regel(p, t(48), T.lkip / 1000.0, beta);
+                        // The rule that lengthened the part is stated where it is applied.
+                        const double deel = eind - start;
+                        if (deel > 0.001 && deel < 9999.0 && T.lkip / 1000.0 > 1.001 * deel)
+                            Regel(p, Clausule(TXT_LKIP_TUSSENSTEUN), deel, T.lkip / 1000.0 / deel);
+                    }
+                    const double mcr1 = e == 1 ? T.deel_conservatief[g][h].Mcr : Mcr;
+                    Regel(p, t(38), mcr1 / 1e6, static_cast<double>(T.k_red));
+                    const std::string tabelRegel = UitvoerStaal_KipTabelTekst(T, t, Kort(Tekstbron(T.Tabel), 10));
+                    if (T.Tabel == 44478) Regel(p, t(49), tabelRegel);
+                    else if (T.Tabel == 44479 || T.Tabel == 44480) Regel(p, t(50), tabelRegel, static_cast<double>(T.Bster));
+                    else if (T.Tabel == 44481)
+                        Regel(p, t(51), tabelRegel, static_cast<double>(T.Aster), static_cast<double>(T.Bster));
+                }
+                Attr(p, t(45));
+                Regel(p, t(46));
+                Attr(p);
+                if (detail) {
+                    Regel(p, t(47), static_cast<double>(T.C), static_cast<double>(T.S));
+                    if (laatste && c == 0) {
+                        krg_NumberOfRegularLinesToKeepTogether(p, 1);
+                        Attr(p, t(88));
+                        const double m1 = T.deel_conservatief[g][h].Mcr, m2 = T.deel_nauwkeurig[g][h].Mcr;
+                        Regel(p, t(89), m2 / 1e6, m1 > 1e-15 ? m2 / m1 : 0.0);
+                        Attr(p);
+                    }
+                }
+            }
+            Vrij(p, 7);
+            const std::string kromme = KRSTL_GetKromme(T.kromme_kip);
+            if (fred < 1e-4 || fred > 0.9999) {
+                krg_NumberOfRegularLinesToKeepTogether(p, 2);
+                // In fire the reduction is chi_LT,fi of the fire part (4.2.3.3), whatever the cold
+                // formula of the set says (its "may be neglected" was not applied in fire).
+                const std::string frm =
+                    brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
+                Regel(p, t(17), kromme, lam, frm, chi);
+                // f_red = 1 corrects nothing: its heading would stand without a line under it, so it is left out.
+            } else {
+                krg_NumberOfRegularLinesToKeepTogether(p, 3);
+                const std::string f1 =
+                    brand ? Clausule(TXT_CHI_LT_BRAND) : Tekstbron(K.frm_Chi_LT < 1 ? 44457 : K.frm_Chi_LT);
+                const std::string f2 = K.frm_Chi_LT_mod < 1 ? std::string() : Tekstbron(K.frm_Chi_LT_mod);
+                Regel(p, t(17), kromme, lam, f1, chiO);
+                Attr(p, t(26));
+                Regel(p, t(27));
+                Attr(p, t(28));
+                Regel(p, t(29), f2, chi);
+                Attr(p);
+            }
+            if (c == 1) {
+                Regel(p, t(37), Msd / 1e6, MbRd / 1e6);
+                UitvoerStaal_KipMaatgevendDeel(K, T, p, t, start, eind, c);
+            }
+        } else if (T.ierrkip == 2 && (g == 0 || g == 1)) {
+            if (!HeeftDelen(K, T)) Regel(p, t(43), T.T_rand.Nsd_T_stuk_mtg / 1000.0);
+            else Regel(p, t(82), T.T_rand.Nsd_T_stuk_mtg / 1000.0, start, eind);
+            if (KRSTL_Zoek_Uc_Artikel(nuc, UC, 43309) == 0) {
+                Regel(p, t(44), KRSTL_GetKromme(T.T_rand.kromme_T_rand), static_cast<double>(T.T_rand.omega_T_rand));
+                Regel(p, t(39));
+                Regel(p, t(41));
+            } else {
+                Regel(p, t(40));
+            }
         }
-    } else if (T.ierrkip == 2 && (g == 0 || g == 1)) {
-        if (!HeeftDelen(K, T)) Regel(p, t(43), T.T_rand.Nsd_T_stuk_mtg / 1000.0);
-        else Regel(p, t(82), T.T_rand.Nsd_T_stuk_mtg / 1000.0, start, eind);
-        if (KRSTL_Zoek_Uc_Artikel(nuc, UC, 43309) == 0) {
-            Regel(p, t(44), KRSTL_GetKromme(T.T_rand.kromme_T_rand), static_cast<double>(T.T_rand.omega_T_rand));
-            Regel(p, t(39));
-            Regel(p, t(41));
-        } else {
-            Regel(p, t(40));
-        }
+        UitvoerStaal_OnderflensInklemming(p, KR, RES, false);
     }
-    UitvoerStaal_OnderflensInklemming(p, KR, RES, false);
     Attr(p);
     OfAbort(p);
     return 0;
@@ -1703,136 +1749,203 @@ bool UitvoerStaal_IsKipRelevant(const STR_PROFIEL_GEG* PG, int i, const STR_BELA
     return false;
 }
 
+namespace {
+
+// What the chapters of one member's report share.
+struct Rapport {
+    CKrgPagina* p;
+    STR_REK_MODEL* model;
+    const KrGlobalArray* stlMat;
+    const KrGlobalArray* groepen;
+    int staaf;
+    int schakelaar2;
+    STR_STAAL* R;
+    StaalToetsOpties o;
+    int16_t P;
+};
+
+bool EenSchakelaar(const StaalToetsOpties* o) {
+    return Opt(o, UitvoerProfiel) || Opt(o, UitvoerMateriaal) || Opt(o, UitvoerKrachten) || Opt(o, UitvoerKnik) ||
+           Opt(o, UitvoerKip) || Opt(o, UitvoerPlaten) || Opt(o, UitvoerToetsingen);
+}
+
+// Chapter 1; false when the report stops (aborted).
+bool UitvoerStaal_HoofdstukProfielen(Rapport& c) {
+    CKrgPagina* p = c.p;
+    STR_STAAL* R = c.R;
+    STR_PROFIEL_GEG* PG = R->PG;
+    STR_INVOER_GEG* IG = &R->IG;
+    if (!Opt(&c.o, UitvoerProfiel) || Afgebroken(p)) return true;
+    std::vector<int> gezien;
+    int verlopend = 0;
+    for (int i = 0; i < IG->nstvn; ++i) {
+        const STR_STAVEN_GEG& s = IG->SG[i];
+        const int pi = s.iProf - 1, mi = s.iMat - 1;
+        if (std::find(gezien.begin(), gezien.end(), pi) != gezien.end()) continue;
+        gezien.push_back(pi);
+        // Of a tapered profile only the first and the last member segment are written (a
+        // segment already skipped for its repeated profile does not count).
+        if (s.iProfIsVerlopend && UitvoerStaal_IsVerlopendTussenstuk(c.stlMat, PG, pi, &verlopend)) continue;
+        if (pi < 0) continue;
+        const int d = KRSTL_GetMtgDrsnKlassePerProfiel(IG, static_cast<int16_t>(pi), 0, 1);
+        UitvoerStaal_Profielgegevens(p, PG, R->PG4, R->MG, pi, mi, d, IG, &R->KR, &R->BEL, &R->RES, &c.o, false,
+                                     false);
+        if (d >= 0 && d < IG->nDrsn && IG->DG[d].ePG_Klasse == 4 && PG[pi].type == 18) {
+            UitvoerStaal_ProfielAlsKlasse3(p, PG, R->PG4, R->MG, pi, mi, d, IG, &R->KR, &R->BEL, &R->RES, &c.o);
+            if (Afgebroken(p)) return false;
+        }
+        if (PG[pi].type == 50) UitvoerStaal_SchotProfielen(p, PG, R->PG4, R->MG, IG, &R->KR, &R->BEL, &R->RES, &c.o);
+        if (Afgebroken(p)) return false;
+    }
+    return true;
+}
+
+// Chapter 3: integrated beams, and with document switch 2 the Dividared bulkhead and weld blocks.
+void UitvoerStaal_HoofdstukIntLig(Rapport& c) {
+    CKrgPagina* p = c.p;
+    STR_STAAL* R = c.R;
+    STR_INVOER_GEG* IG = &R->IG;
+    int vorige = -1;
+    for (int i = 0; i < IG->nstvn; ++i) {
+        const int pi = IG->SG[i].iProf - 1;
+        if (pi >= 0 && Opt(&c.o, UitvoerProfiel) && !Afgebroken(p) &&
+            KRPRF_IsProfKenmerk_GeintegreerdProfiel(R->PG[pi].type) == 1 && R->BEL.buiging[0] && pi != vorige)
+            UitvoerStaal_IntLigGegevens(p, R->PG, IG, &R->KR, &R->RES);
+        vorige = pi;
+    }
+    const STR_RES_KP_DIVIDARED* div = R->RES.pKP_DividAredRes;
+    // Without Dividared results there is nothing for the two blocks to show.
+    if (IG->belcombtype == 1 && Opt(&c.o, UitvoerProfiel) && !Afgebroken(p) && c.schakelaar2 && div) {
+        bool kop = false;
+        UitvoerStaal_SchottenTabel(p, c.model, c.staaf, div[0].schotten, &kop, IG->belcombtype);
+        const bool schotten = div[0].schotten[0].nSchot > kEps || div[0].schotten[1].nSchot > kEps;
+        UitvoerStaal_DividaredLassen(p, c.model, c.groepen, &div[0].lasdiktes, c.staaf, "", -1, schotten);
+    }
+}
+
+// Chapter 4: flexural buckling, the Dividared buckling section and torsional buckling.
+void UitvoerStaal_HoofdstukKnik(Rapport& c, bool knikKip, bool brand) {
+    CKrgPagina* p = c.p;
+    STR_STAAL* R = c.R;
+    STR_INVOER_GEG* IG = &R->IG;
+    const KRPRF_TYPE soort = R->PG[c.P].type;
+    if (R->BEL.knik && Opt(&c.o, UitvoerKnik) && !Afgebroken(p) && KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_KNIK) == 1 &&
+        KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_INTERACTIE) == 1) {
+        if (IsGevuldeBuis(IG, R->PG)) {
+            float u = 0.0f;
+            int16_t g = 0;
+            KRSTL_Bep_Maatg_Unity(R->nuc, R->UC, &u, &g);
+            if (g > 0) UitvoerStaal_KnikGevuldeBuis(p, IG, &R->KR, &R->RES, &c.o);
+        } else if (!brand) {
+            UitvoerStaal_Knik(p, R->PG, IG, &R->KR, &R->BEL, &R->RES, &c.o, knikKip);
+        }
+    }
+    if (Opt(&c.o, UitvoerKnik) && !Afgebroken(p) && soort == 50 && IG->belcombtype == 1)
+        UitvoerStaal_KnikDividared(p, IG, &R->RES, &c.o);
+    if (Opt(&c.o, UitvoerPlaten) && !Afgebroken(p) &&
+        (KRPRF_IsProfKenmerk(soort, 29) == 1 || KRPRF_IsProfKenmerk(soort, 31) == 1) &&
+        (KRPRF_IsProfKenmerk(soort, 30) == 1 || KRPRF_IsProfKenmerk(soort, 32) == 1))
+        UitvoerStaal_Platen(p, &R->KR, &R->BEL, &R->RES);
+}
+
+// Chapter 5: lateral-torsional buckling, or only the bottom-flange clamping block.
+void UitvoerStaal_HoofdstukKip(Rapport& c, bool r) {
+    STR_STAAL* R = c.R;
+    if (!(R->BEL.buiging[0] && r && Opt(&c.o, UitvoerKip) && !Afgebroken(c.p))) return;
+    const STR_TUSRES_KIP_EN_KNIKKIP& T = R->RES.kip_knikkip[0];
+    if (std::fabs(T.Msd_kip_mtg) > kEps || (T.ierrkip == 2 && T.T_rand.kromme_T_rand != -1))
+        UitvoerStaal_Kip(c.p, &R->IG, &R->KR, &R->RES, R->nuc, R->UC, &c.o, 1);
+    else
+        UitvoerStaal_OnderflensInklemming(c.p, &R->KR, &R->RES, true);
+}
+
+// Chapter 6: flexural-torsional buckling.
+void UitvoerStaal_HoofdstukKnikKip(Rapport& c, bool knikKip) {
+    CKrgPagina* p = c.p;
+    STR_STAAL* R = c.R;
+    if (!(knikKip && R->BEL.knik && Opt(&c.o, UitvoerKnik) && !Afgebroken(p))) return;
+    Teksten t(20154u);
+    Vrij(p, 4, 0, 1);
+    SectieKop(p, t(86));
+    krg_PrintUnderLine(p);
+    UitvoerStaal_Kip(p, &R->IG, &R->KR, &R->RES, R->nuc, R->UC, &c.o, 0);
+    krg_Sel_font(p, 7);
+    UitvoerStaal_KnikKipRegels(p, &R->RES);
+    krg_Sel_font(p, 2);
+}
+
+// Chapter 7: verifications, remarks and the detail-point tables.
+void UitvoerStaal_HoofdstukToetsingen(Rapport& c) {
+    CKrgPagina* p = c.p;
+    STR_STAAL* R = c.R;
+    STR_INVOER_GEG* IG = &R->IG;
+    const KRPRF_TYPE soort = R->PG[c.P].type;
+    c.o.schakelaar[UitvoerDetailPunten] = soort == 50 ? c.o.schakelaar[UitvoerToetsingen] : 0;
+    if (!Opt(&c.o, UitvoerToetsingen) || Afgebroken(p)) return;
+    // Beside the unity checks the document carries the member's input, profile and
+    // resistances, so that the checks can be followed from the XML alone.
+    UitvoerStaal_XmlStaafGegevens(p, R);
+    UitvoerStaal_SterkteStabiliteit(p, &R->SA, R->PG, IG, &R->KR, &R->BEL, &R->RES, R->nuc, R->UC, &c.o);
+    UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &c.o);
+    if (Opt(&c.o, UitvoerDetailPunten) && !IsXml(p) && !Afgebroken(p)) {
+        UitvoerStaal_DetailToetsingenSterkte(p, &R->SA, IG, R->PG, R->MG, R->nuc, R->UC);
+        if (soort == 50) UitvoerStaal_DetailToetsingenLassen(p, &R->SA, IG, R->PG, R->MG, R->nuc, R->UC);
+    }
+}
+
+// Not calculated: the heading with the profile name and the remarks.
+void UitvoerStaal_NietBerekend(Rapport& c) {
+    STR_STAAL* R = c.R;
+    STR_PROFIEL_GEG* PG = R->PG;
+    if (EenSchakelaar(&c.o) && PG && c.P < KRSTL_GetProfBuffer_Aantal() && PG[c.P].naam[0]) {
+        UitvoerStaal_Kop(c.p, c.staaf, &R->IG, &R->KR, PG, false);
+        if (!Afgebroken(c.p)) UitvoerStaal_Opmerkingen(c.p, R->nuc, &R->IG, R->UC, &R->ERR, &c.o);
+    }
+}
+
+}  // namespace
+
 void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* model, const KrGlobalArray* stlMat, int staaf,
                                 STR_STAAL* R, const StaalToetsOpties* opties, const KrGlobalArray* groepen,
                                 int /*schakelaar1*/, int schakelaar2) {
     if (!R || Afgebroken(p)) return;
     // The writers work on a copy of the options: switch 10 follows the buckling switch.
-    StaalToetsOpties o{};
-    if (opties) o = *opties;
+    Rapport c{p, model, stlMat, groepen, staaf, schakelaar2, R, {}, 0};
+    if (opties) c.o = *opties;
     STR_PROFIEL_GEG* PG = R->PG;
     STR_INVOER_GEG* IG = &R->IG;
-    STR_KRACHTEN* KR = &R->KR;
     STR_BELASTINGSOORT* BEL = &R->BEL;
     STR_RESULTATEN* RES = &R->RES;
-    const int16_t P = GoverningProfiel(IG);
-    o.schakelaar[UitvoerPlaten] = o.schakelaar[UitvoerKnik];
-    const bool eenSchakelaar = Opt(&o, UitvoerProfiel) || Opt(&o, UitvoerMateriaal) || Opt(&o, UitvoerKrachten) ||
-                               Opt(&o, UitvoerKnik) || Opt(&o, UitvoerKip) || Opt(&o, UitvoerPlaten) ||
-                               Opt(&o, UitvoerToetsingen);
+    c.P = GoverningProfiel(IG);
+    const int16_t P = c.P;
+    c.o.schakelaar[UitvoerPlaten] = c.o.schakelaar[UitvoerKnik];
     if (!PG || !KRSTL_IsBerekeningOk(R->nuc, R->UC)) {
-        // Not calculated: heading with the profile name and the remarks.
-        if (eenSchakelaar && PG && P < KRSTL_GetProfBuffer_Aantal() && PG[P].naam[0]) {
-            UitvoerStaal_Kop(p, staaf, IG, KR, PG, false);
-            if (!Afgebroken(p)) UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &o);
-        }
+        UitvoerStaal_NietBerekend(c);
         OfAbort(p);
         return;
     }
-    if (eenSchakelaar) UitvoerStaal_Kop(p, staaf, IG, KR, PG, true);
+    if (EenSchakelaar(&c.o)) UitvoerStaal_Kop(p, staaf, IG, &R->KR, PG, true);
     const KRPRF_TYPE soort = PG[P].type;
-    // 1. Profile data.
-    if (Opt(&o, UitvoerProfiel) && !Afgebroken(p)) {
-        std::vector<int> gezien;
-        int verlopend = 0;
-        for (int i = 0; i < IG->nstvn; ++i) {
-            const STR_STAVEN_GEG& s = IG->SG[i];
-            const int pi = s.iProf - 1, mi = s.iMat - 1;
-            if (std::find(gezien.begin(), gezien.end(), pi) != gezien.end()) continue;
-            gezien.push_back(pi);
-            // Of a tapered profile only the first and the last member segment are written (a
-            // segment already skipped for its repeated profile does not count).
-            if (s.iProfIsVerlopend && UitvoerStaal_IsVerlopendTussenstuk(stlMat, PG, pi, &verlopend)) continue;
-            if (pi < 0) continue;
-            const int d = KRSTL_GetMtgDrsnKlassePerProfiel(IG, static_cast<int16_t>(pi), 0, 1);
-            UitvoerStaal_Profielgegevens(p, PG, R->PG4, R->MG, pi, mi, d, IG, KR, BEL, RES, &o, false, false);
-            if (d >= 0 && d < IG->nDrsn && IG->DG[d].ePG_Klasse == 4 && PG[pi].type == 18) {
-                UitvoerStaal_ProfielAlsKlasse3(p, PG, R->PG4, R->MG, pi, mi, d, IG, KR, BEL, RES, &o);
-                if (Afgebroken(p)) return;
-            }
-            if (PG[pi].type == 50) UitvoerStaal_SchotProfielen(p, PG, R->PG4, R->MG, IG, KR, BEL, RES, &o);
-            if (Afgebroken(p)) return;
-        }
-    }
+    if (!UitvoerStaal_HoofdstukProfielen(c)) return;
     // 2. Forces and moments.
-    if (Opt(&o, UitvoerKrachten) && !Afgebroken(p)) UitvoerStaal_Krachten(p, R, IG, PG, KR, BEL, &o);
-    // 3. Integrated beams, and with document switch 2 the Dividared bulkhead and weld blocks.
-    int vorige = -1;
-    for (int i = 0; i < IG->nstvn; ++i) {
-        const int pi = IG->SG[i].iProf - 1;
-        if (pi >= 0 && Opt(&o, UitvoerProfiel) && !Afgebroken(p) &&
-            KRPRF_IsProfKenmerk_GeintegreerdProfiel(PG[pi].type) == 1 && BEL->buiging[0] && pi != vorige)
-            UitvoerStaal_IntLigGegevens(p, PG, IG, KR, RES);
-        vorige = pi;
-    }
-    const STR_RES_KP_DIVIDARED* div = RES->pKP_DividAredRes;
-    // Without Dividared results there is nothing for the two blocks to show.
-    if (IG->belcombtype == 1 && Opt(&o, UitvoerProfiel) && !Afgebroken(p) && schakelaar2 && div) {
-        bool kop = false;
-        UitvoerStaal_SchottenTabel(p, model, staaf, div[0].schotten, &kop, IG->belcombtype);
-        const bool schotten = div[0].schotten[0].nSchot > kEps || div[0].schotten[1].nSchot > kEps;
-        UitvoerStaal_DividaredLassen(p, model, groepen, &div[0].lasdiktes, staaf, "", -1, schotten);
-    }
+    if (Opt(&c.o, UitvoerKrachten) && !Afgebroken(p)) UitvoerStaal_Krachten(p, R, IG, PG, &R->KR, BEL, &c.o);
+    UitvoerStaal_HoofdstukIntLig(c);
     const bool brand = KRSTL_IsBrandBerekeningActief(IG) != 0;
-    // 4 - 6. Buckling chapters.
+    // The buckling chapters: LTB relevance r, a flexural-torsional result k and its need d.
     const bool r = UitvoerStaal_IsKipRelevant(PG, P, BEL) &&
                    NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(soort, PG[P].h, PG[P].b) == 1 &&
                    KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_KIP_BEREKEND) == 1;
     const bool k = RES->kip_knikkip[1].Mcr > 1e-6f || RES->kip_knikkip[1].T_rand.Nsd_T_stuk_mtg > 1e-6f;
     const bool dd = IG->bKipNauwkeurig == 1 || KRSTL_GetMtgKipDeelAfhZijde(RES, 1) != KRSTL_GetMtgKipDeelAfhZijde(RES, 0);
     const bool knikKip = r && k && dd;
-    if (BEL->knik && Opt(&o, UitvoerKnik) && !Afgebroken(p) && KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_KNIK) == 1 &&
-        KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_INTERACTIE) == 1) {
-        if (IsGevuldeBuis(IG, PG)) {
-            float u = 0.0f;
-            int16_t g = 0;
-            KRSTL_Bep_Maatg_Unity(R->nuc, R->UC, &u, &g);
-            if (g > 0) UitvoerStaal_KnikGevuldeBuis(p, IG, KR, RES, &o);
-        } else if (!brand) {
-            UitvoerStaal_Knik(p, PG, IG, KR, BEL, RES, &o, knikKip);
-        }
-    }
-    if (Opt(&o, UitvoerKnik) && !Afgebroken(p) && soort == 50 && IG->belcombtype == 1)
-        UitvoerStaal_KnikDividared(p, IG, RES, &o);
-    if (Opt(&o, UitvoerPlaten) && !Afgebroken(p) &&
-        (KRPRF_IsProfKenmerk(soort, 29) == 1 || KRPRF_IsProfKenmerk(soort, 31) == 1) &&
-        (KRPRF_IsProfKenmerk(soort, 30) == 1 || KRPRF_IsProfKenmerk(soort, 32) == 1))
-        UitvoerStaal_Platen(p, KR, BEL, RES);
-    if (BEL->buiging[0] && r && Opt(&o, UitvoerKip) && !Afgebroken(p)) {
-        const STR_TUSRES_KIP_EN_KNIKKIP& T = RES->kip_knikkip[0];
-        if (std::fabs(T.Msd_kip_mtg) > kEps || (T.ierrkip == 2 && T.T_rand.kromme_T_rand != -1))
-            UitvoerStaal_Kip(p, IG, KR, RES, R->nuc, R->UC, &o, 1);
-        else
-            UitvoerStaal_OnderflensInklemming(p, KR, RES, true);
-    }
-    if (knikKip && BEL->knik && Opt(&o, UitvoerKnik) && !Afgebroken(p)) {
-        Teksten t(20154u);
-        Vrij(p, 4, 0, 1);
-        SectieKop(p, t(86));
-        krg_PrintUnderLine(p);
-        UitvoerStaal_Kip(p, IG, KR, RES, R->nuc, R->UC, &o, 0);
-        krg_Sel_font(p, 7);
-        UitvoerStaal_KnikKipRegels(p, RES);
-        krg_Sel_font(p, 2);
-    }
+    UitvoerStaal_HoofdstukKnik(c, knikKip, brand);
+    UitvoerStaal_HoofdstukKip(c, r);
+    UitvoerStaal_HoofdstukKnikKip(c, knikKip);
     // In fire the buckling table at normal temperature gives way to the fire section, whose
     // buckling rows hold the values in fire; it is written for every member checked in fire
     // (switch 70 stays 0 through a run, so it is not asked).
-    if (brand && !Afgebroken(p)) UitvoerStaal_Brand(p, IG, KR, BEL, RES, &ProcesStaal_BrandResultaat());
-    // 7. Verifications and remarks.
-    o.schakelaar[UitvoerDetailPunten] = soort == 50 ? o.schakelaar[UitvoerToetsingen] : 0;
-    if (Opt(&o, UitvoerToetsingen) && !Afgebroken(p)) {
-        // Beside the unity checks the document carries the member's input, profile and
-        // resistances, so that the checks can be followed from the XML alone.
-        UitvoerStaal_XmlStaafGegevens(p, R);
-        UitvoerStaal_SterkteStabiliteit(p, &R->SA, PG, IG, KR, BEL, RES, R->nuc, R->UC, &o);
-        UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &o);
-        if (Opt(&o, UitvoerDetailPunten) && !IsXml(p) && !Afgebroken(p))
-        {
-            UitvoerStaal_DetailToetsingenSterkte(p, &R->SA, IG, PG, R->MG, R->nuc, R->UC);
-            if (soort == 50) UitvoerStaal_DetailToetsingenLassen(p, &R->SA, IG, PG, R->MG, R->nuc, R->UC);
-        }
-    }
+    if (brand && !Afgebroken(p)) UitvoerStaal_Brand(p, IG, &R->KR, BEL, RES, &ProcesStaal_BrandResultaat());
+    UitvoerStaal_HoofdstukToetsingen(c);
     OfAbort(p);
 }
 

@@ -56,6 +56,10 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* pagina, const STR_PROFIEL_GEG* PG,
                                   const StaalToetsOpties* opties, bool klasse3Noot, bool schotAanzicht);
 void UitvoerStaal_IntLigGegevens(CKrgPagina* pagina, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG,
                                  const STR_KRACHTEN* KR, const STR_RESULTATEN* RES);
+// The bulkhead profile of a Dividared member: the first section's profile when it holds a
+// bulkhead, the last section's when that holds one and the first none or another profile; else
+// the default.
+int UitvoerStaal_SchotProfielIndex(const STR_INVOER_GEG* IG, int standaard);
 void UitvoerStaal_DeltabeamGegevens(CKrgPagina* pagina, const STR_PROFIEL_GEG* PG, int p);
 void UitvoerStaal_Knik(CKrgPagina* pagina, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
                        const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES, const StaalToetsOpties* opties,
@@ -71,6 +75,11 @@ int UitvoerStaal_Kip(CKrgPagina* pagina, const STR_INVOER_GEG* IG, const STR_KRA
                      int16_t nuc, const STR_UNITY_CHECK* UC, const StaalToetsOpties* opties, int hoofdstuk);
 void UitvoerStaal_OnderflensInklemming(CKrgPagina* pagina, const STR_KRACHTEN* KR, const STR_RESULTATEN* RES,
                                        bool metKop);
+// The bottom-flange clamping table itself (Dutch annex).
+void UitvoerStaal_OnderflensInklemmingTabel(CKrgPagina* pagina, const STR_KRACHTEN* KR, const STR_RESULTATEN* RES,
+                                            bool metKop);
+// The number of values of a restraint list (room for 50); 0 for an empty text or a parse error.
+int UitvoerStaal_AantalKipsteunen(const char* tekst);
 void UitvoerStaal_SterkteStabiliteit(CKrgPagina* pagina, const STR_STL_ALGEMEEN* SA, const STR_PROFIEL_GEG* PG,
                                      const STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
                                      const STR_RESULTATEN* RES, int16_t nuc, const STR_UNITY_CHECK* UC,
@@ -94,4 +103,4 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* pagina, STR_REK_MODEL* model, const 
                                 int schakelaar1, int schakelaar2);
 
 // The text of a combination type in the XML records.
-const char* UitvoerStaal_XmlCombinatieType(int type);
+const char* XmlLoadCombinationType(int type);

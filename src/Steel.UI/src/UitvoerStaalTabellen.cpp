@@ -9,6 +9,7 @@
 
 #include "CQnArchive.h"
 #include "CQnRct.h"
+#include "KrConRekModel.h"
 #include "UitvoerStaalTekst.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalKoppelingen.h"
@@ -19,6 +20,7 @@
 #include "QnString.h"
 #include "QnWinServices.h"
 #include "RekRecords.h"
+#include "StdMateriaal.h"
 #include "StlProfMat.h"
 #include "UitvoerStaalGedetailleerd.h"
 #include "plat_krgrf.h"
@@ -58,12 +60,11 @@ bool BezoekLid(STR_REK_MODEL* model, const int32_t* selectie, int i) {
     return i == std::abs(model->volgorde[a]);
 }
 
+// The label of the module's steel member 0.
 std::string Label() {
-    const StaalStaafRecord* lid = Lid();
-    if (!lid) return std::string();
+    const ProcesStaalToestand& s = ProcesStaal_Toestand();
     char t[10];
-    std::memcpy(t, lid->naam, 9);
-    t[9] = 0;
+    StaalStaaf_Label(s.lijsten ? s.lijsten->staven : nullptr, 0, t);
     return t;
 }
 
@@ -126,18 +127,38 @@ float UitvoerStaal_DoorbuigingUc(float L, float u, float f, float t) {
 
 namespace {
 
-void AandeelKop(CKrgPagina* p, void*) {
-    Teksten t(20212u);
-    krg_SetTabelGeg1(p, t(11).c_str(), 20520);
+// A table head from a text group of the concrete code variant: the caption (item 11, with the
+// material kind's name for kind 1 or more) registered under its key, a blank line, the heading
+// item in font 3, then the column heads: item 3 at column 0 (single line), or under the tab
+// attribute item 4; the second line (items 4, 5) and the third (6, 7) when asked; an underline.
+// The right-text flags write nothing.
+void Rapport_TabelKop(CKrgPagina* p, void* /*arg*/, unsigned groep, int sleutel, int kop, int materiaalSoort,
+                      bool /*rechtsNaKop*/, bool /*rechtsNaKolommen*/, bool enkeleRegel, bool tweedeRegel,
+                      bool derdeRegel) {
+    Teksten t(groep, KrCon_NormBeton());
+    const std::string titel = materiaalSoort < 1 ? t(11) : Fmt(t(11), std::string(MatSoort_Naam(materiaalSoort)));
+    krg_SetTabelGeg1(p, titel.c_str(), sleutel);
     krg_PrintSkipLine(p, 1);
     Attr(p);
     krg_Sel_font(p, 3);
-    krg_Printf(p, t(1).c_str());
+    krg_Printf(p, t(kop).c_str());
+    // The column heads in the fixed-width font of the table rows, so that they line up with them.
     krg_Sel_font(p, 7);
-    Attr(p, t(4));
-    krg_Printf(p, t(3).c_str());
+    if (enkeleRegel) {
+        const std::string k = t(3);
+        krg_PrintAt(p, 0.0f, k.c_str(), static_cast<int32_t>(k.size()));
+    } else {
+        Attr(p, t(4));
+        krg_Printf(p, t(3).c_str());
+    }
+    if (tweedeRegel) Attr(p, t(4)), krg_Printf(p, t(5).c_str());
+    if (derdeRegel) Attr(p, t(6)), krg_Printf(p, t(7).c_str());
     Attr(p);
     krg_PrintUnderLine(p);
+}
+
+void UitvoerStaal_AandeelKop(CKrgPagina* p, void* arg) {
+    Rapport_TabelKop(p, arg, 20212u, 20520, 1, 0, false, true, false, false, false);
 }
 
 }  // namespace
@@ -154,12 +175,12 @@ void UitvoerStaal_AandeelTabel(CKrgPagina* p, STR_REK_MODEL* model, const int32_
     }
     if (aantal == 0) return;
     Teksten t(20212u);
-    Reserveer(p, 7, AandeelKop, nullptr, 1);
+    Reserveer(p, 7, UitvoerStaal_AandeelKop, nullptr, 1);
     for (int i = 0; i < n; ++i) {
         if (!BezoekLid(model, selectie, i)) continue;
         const StaalAandeel* a = Aandeel(0);
         if (!a || !a->sterkteToets || ProcesStaal_IsDeltabeamProfiel(model, i)) continue;
-        Reserveer(p, 1, AandeelKop, nullptr, 0);
+        Reserveer(p, 1, UitvoerStaal_AandeelKop, nullptr, 0);
         const std::string label = Label();
         if (label.empty()) continue;
         const std::string punt =
@@ -178,7 +199,7 @@ namespace {
 
 int g_toetsingType = 0;
 
-void ToetsingKop(CKrgPagina* p, void*) {
+void UitvoerStaal_ToetsingKop(CKrgPagina* p, void*) {
     Teksten t(20203u);
     krg_PrintSkipLine(p, 1);
     Attr(p);
@@ -202,7 +223,7 @@ void UitvoerStaal_ToetsingTabel(CKrgPagina* p, STR_REK_MODEL* model, const Staal
     Teksten posities(40003u), t(20203u);
     g_toetsingType = type;
     KopArgument arg{std::abs(nummer), opties ? opties->schakelaar[OPTIE_RAPPORTMODUS] : 0, std::abs(subNummer)};
-    Reserveer(p, 7, ToetsingKop, &arg, 1);
+    Reserveer(p, 7, UitvoerStaal_ToetsingKop, &arg, 1);
     std::vector<StaalSamenvattingMelding> lijst;
     bool attribuut = false, getoond = false;
     const int n = model ? model->aantallen->nElementen : 0;
@@ -212,7 +233,7 @@ void UitvoerStaal_ToetsingTabel(CKrgPagina* p, STR_REK_MODEL* model, const Staal
             const StaalAandeel* a = Aandeel(0);
             if (!a || !a->sterkteToets) continue;
         }
-        Reserveer(p, 1, ToetsingKop, &arg, 0);
+        Reserveer(p, 1, UitvoerStaal_ToetsingKop, &arg, 0);
         if (Label().empty()) continue;
         const StaalToetsSamenvatting& s = samenvattingen[0];
         std::string kolom;
@@ -289,9 +310,31 @@ namespace {
 
 STR_STL_DOORBUIGING* Record(STR_STL_DOORBUIGING** tabel, int m) { return tabel ? tabel[m] : nullptr; }
 
-bool IsDoorbuigingSoort(const STR_STL_DOORBUIGING* D) { return D && D->type >= 2 && D->type <= 8; }
+bool Doorbuiging_IsDoorbuigingSoort(const STR_STL_DOORBUIGING* D) { return D && D->type >= 2 && D->type <= 8; }
+bool Doorbuiging_IsVerplaatsingSoort(const STR_STL_DOORBUIGING* D) { return D && D->type == 1; }
 
-void DoorbuigingKop(CKrgPagina* p, void*) {
+// The fail flags of a member's line: additional, final, either.
+struct DoorbuigingFout {
+    bool bijk, eind, een;
+};
+DoorbuigingFout UitvoerStaal_DoorbuigingAttribuut(const STR_STL_DOORBUIGING* A, const STR_STL_DOORBUIGING* F,
+                                                  bool bijkRelevant, bool eindRelevant) {
+    const bool b = bijkRelevant && A->bijk_voldoet == 0, e = eindRelevant && F->eind_voldoet == 0;
+    return {b, e, b || e};
+}
+
+// Highlights a failing displacement line; resets the attribute after one.
+void UitvoerStaal_VerplaatsingAttribuut(CKrgPagina* p, Teksten& t, const STR_STL_DOORBUIGING* F, bool* attribuut) {
+    if (F->eind_voldoet == 0) {
+        Attr(p, t(6));
+        *attribuut = true;
+    } else if (*attribuut) {
+        Attr(p);
+        *attribuut = false;
+    }
+}
+
+void UitvoerStaal_DoorbuigingKop(CKrgPagina* p, void*) {
     Teksten t(20204u);
     krg_PrintSkipLine(p, 1);
     Attr(p);
@@ -305,7 +348,7 @@ void DoorbuigingKop(CKrgPagina* p, void*) {
     krg_PrintUnderLine(p);
 }
 
-void VerplaatsingKop(CKrgPagina* p, void*) {
+void UitvoerStaal_VerplaatsingKop(CKrgPagina* p, void*) {
     Teksten t(20205u);
     krg_PrintSkipLine(p, 1);
     Attr(p);
@@ -329,26 +372,27 @@ void UitvoerStaal_DoorbuigingTabel(CKrgPagina* p, STR_REK_MODEL* model, const St
     const STR_STL_DOORBUIGING* A = Record(st.doorbBijkomend, 0);
     const STR_STL_DOORBUIGING* F = Record(st.doorbEind, 0);
     auto relevant = [&]() {
-        return (IsDoorbuigingSoort(A) || IsDoorbuigingSoort(F)) &&
+        return (Doorbuiging_IsDoorbuigingSoort(A) || Doorbuiging_IsDoorbuigingSoort(F)) &&
                ((A && k == A->iHostWoorden[0]) || (F && k == F->iHostWoorden[1]));
     };
     if (!A || !F || !relevant()) return;
     Teksten t(20204u);
     KopArgument arg{std::abs(nummer), opties ? opties->schakelaar[OPTIE_RAPPORTMODUS] : 0, std::abs(subNummer)};
-    Reserveer(p, 7, DoorbuigingKop, &arg, 1);
+    Reserveer(p, 7, UitvoerStaal_DoorbuigingKop, &arg, 1);
     // The attribute texts are made per call: they do not outlive the table.
     const std::string attrEind = Fmt(t(10), ""), attrEind2 = Fmt(t(12), ""), attrBijk = Fmt(t(10), "");
     bool laatsteFout = false;
     const int n = model->aantallen->nElementen;
     for (int i = 0; i < n; ++i) {
         if (!BezoekLid(model, selectie, i) || !relevant()) continue;
-        Reserveer(p, 1, DoorbuigingKop, &arg, 0);
+        Reserveer(p, 1, UitvoerStaal_DoorbuigingKop, &arg, 0);
         const STR_STL_DOORBUIGING* R = F->veldlengte > 0.0f ? F : A;
         if (UitvoerStaal_NummerTekst(R->staaf1, R->staaf2).empty()) continue;
         const bool bijkR = k == A->iHostWoorden[0] && A->kombnr == nummer;
         const bool eindR = k == F->iHostWoorden[1] && (F->kombnr == nummer || F->kombnr2 == nummer);
-        const bool bijkFout = bijkR && A->bijk_voldoet == 0, eindFout = eindR && F->eind_voldoet == 0;
-        laatsteFout = bijkFout || eindFout;
+        const DoorbuigingFout fout = UitvoerStaal_DoorbuigingAttribuut(A, F, bijkR, eindR);
+        const bool bijkFout = fout.bijk, eindFout = fout.eind;
+        laatsteFout = fout.een;
         // final deflection
         const double f = std::fabs(F->u_eind2) > std::fabs(F->u_eind) ? F->faktor_eind2 : F->faktor_eind;
         const std::string overspanning = t(f < 1.01 ? 14 : 13);
@@ -405,24 +449,18 @@ void UitvoerStaal_VerplaatsingTabel(CKrgPagina* p, STR_REK_MODEL* model, const S
                                     const int32_t* selectie, int nummer, int subNummer) {
     if (Afgebroken(p) || !model) return;
     const STR_STL_DOORBUIGING* F = Record(ProcesStaal_Toestand().doorbEind, 0);
-    if (!F || F->type != 1) return;
+    if (!Doorbuiging_IsVerplaatsingSoort(F)) return;
     Teksten t(20205u);
     KopArgument arg{std::abs(nummer), opties ? opties->schakelaar[OPTIE_RAPPORTMODUS] : 0, std::abs(subNummer)};
-    Reserveer(p, 7, VerplaatsingKop, &arg, 1);
+    Reserveer(p, 7, UitvoerStaal_VerplaatsingKop, &arg, 1);
     bool attribuut = false;
     const int n = model->aantallen->nElementen;
     for (int i = 0; i < n; ++i) {
         if (!BezoekLid(model, selectie, i)) continue;
-        Reserveer(p, 1, VerplaatsingKop, &arg, 0);
+        Reserveer(p, 1, UitvoerStaal_VerplaatsingKop, &arg, 0);
         const std::string label = UitvoerStaal_NummerTekst(F->staaf1, F->staaf2);
         if (label.empty()) continue;
-        if (F->eind_voldoet == 0) {
-            Attr(p, t(6));
-            attribuut = true;
-        } else if (attribuut) {
-            Attr(p);
-            attribuut = false;
-        }
+        UitvoerStaal_VerplaatsingAttribuut(p, t, F, &attribuut);
         const double x = F->eMtgTypeToetsing_eind == 1 ? F->toel_hor_doorb : F->toel_hor_verpl;
         const double toel = std::fabs(x) <= 1e-10 ? 9999.0 : F->veldlengte / x;
         krg_Printf(p, t(7).c_str(), label, std::abs(F->kombnr), std::abs(F->syskombnr), F->veldlengte / 1000.0,
@@ -463,8 +501,8 @@ struct RijSet {
     int32_t c;
 };
 
-void XmlVerplaatsing(CKrgPagina* p, CQnArchive* ar, int& teller, int nummer, int situatie, const char* wat,
-                     int criterium, float u, float uc) {
+void UitvoerStaal_XmlVerplaatsing(CKrgPagina* p, CQnArchive* ar, int& teller, int nummer, int situatie,
+                                  const char* wat, int criterium, float u, float uc) {
     if (teller % 25 == 0 && !IsMemoryAvailable(10000000)) {
         ProcesStaalPagina_Stop(p);
         return;
@@ -476,7 +514,7 @@ void XmlVerplaatsing(CKrgPagina* p, CQnArchive* ar, int& teller, int nummer, int
     };
     tekst("VerificationType", "Vertical displacements");
     ar->SerializeIntValue("LoadCombinationID", std::abs(nummer));
-    tekst("LoadCombinationType", UitvoerStaal_XmlCombinatieType(2));
+    tekst("LoadCombinationType", XmlLoadCombinationType(2));
     if (situatie != 0) ar->SerializeIntValue("SituationID", std::abs(situatie));
     ar->SerializeIntValue("SteelElementID", 1);
     tekst("BarID", "");
@@ -485,6 +523,13 @@ void XmlVerplaatsing(CKrgPagina* p, CQnArchive* ar, int& teller, int nummer, int
     ar->SerializeFloat("DisplacementValue", u);
     ar->SerializeFloat("UC_Value", uc);
     ++teller;
+}
+
+// One vertical displacement record of field length L, deflection u, factor f and limit t.
+void UitvoerStaal_XmlDoorbuiging(CKrgPagina* p, CQnArchive* ar, int& teller, int nummer, int situatie, const char* wat,
+                                 int criterium, float L, float u, float f, float t) {
+    UitvoerStaal_XmlVerplaatsing(p, ar, teller, nummer, situatie, wat, criterium, u,
+                                 UitvoerStaal_DoorbuigingUc(L, u, f, t));
 }
 
 }  // namespace
@@ -549,11 +594,11 @@ void UitvoerStaal_DoorbuigingVeld(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
             CQnArchive* ar = p->archief;
             int teller = ar->BeginBlock("DisplacementsVerifications");
             if (stap == 0 && std::fabs(D->u_bij) > 0.001f)
-                XmlVerplaatsing(p, ar, teller, rs.kombnr, IG->sub_bgk, "w_sup", D->eMtgTypeToetsing_bijk, D->u_bij,
-                                UitvoerStaal_DoorbuigingUc(D->veldlengte, D->u_bij, D->faktor_bijk, D->toel_bijk_doorb));
+                UitvoerStaal_XmlDoorbuiging(p, ar, teller, rs.kombnr, IG->sub_bgk, "w_sup", D->eMtgTypeToetsing_bijk,
+                                            D->veldlengte, D->u_bij, D->faktor_bijk, D->toel_bijk_doorb);
             if (std::fabs(rs.u) > 0.001f && !ProcesStaalPagina_Gestopt(p))
-                XmlVerplaatsing(p, ar, teller, rs.kombnr, IG->sub_bgk, "w_max", rs.c, rs.u,
-                                UitvoerStaal_DoorbuigingUc(D->veldlengte, rs.u, rs.f, D->toel_eind_doorb));
+                UitvoerStaal_XmlDoorbuiging(p, ar, teller, rs.kombnr, IG->sub_bgk, "w_max", rs.c, D->veldlengte, rs.u,
+                                            rs.f, D->toel_eind_doorb);
         } else if (stap == 0) {
             krg_PrintSkipLine(p, 1);
             Attr(p);
@@ -652,7 +697,7 @@ std::string Tekst20215(int n) {
     return t ? t : "";
 }
 
-void SchottenTabelKop(CKrgPagina* p, int aantal, int type) {
+void UitvoerStaal_SchottenTabelKop(CKrgPagina* p, int aantal, int type) {
     const int32_t keep[2] = {aantal + 2, 1};
     krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0);
     krg_PrintSkipLine(p, 1);
@@ -682,7 +727,7 @@ void UitvoerStaal_SchottenTabel(CKrgPagina* p, STR_REK_MODEL* model, int staaf, 
     for (int k = 0; k < n; ++k)
         if (element(k) >= 0 && ProcesStaal_IsDividaredStaaf(model, element(k))) ++aantal;
     if (aantal == 0) return;
-    if (kop && !*kop) SchottenTabelKop(p, aantal, type);
+    if (kop && !*kop) UitvoerStaal_SchottenTabelKop(p, aantal, type);
     if (kop) *kop = true;
     krg_Sel_font(p, 7);
     for (int k = 0; k < n; ++k) {

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CQnRct.h"
 #include "plat_krgrf.h"
+#include "plat_krlib.h"
 
 namespace uitvoerstaal {
 
@@ -30,12 +32,25 @@ public:
             return std::string();
         }
     }
-    // Item k of sub-rubric r: the language library holds it as item 100 r + k + 1 of the group
-    // (the library offers no sub-rubric lists of its own).
-    std::string Rubriek(int r, int k) { return (*this)(100 * r + k + 1); }
 
 private:
     CQnRct r_;
+};
+
+// A header group split into sub-rubrics by its "[r]" markers (at most 20): item k of rubric r,
+// "" when the group lacks it.
+class Rubrieken {
+public:
+    explicit Rubrieken(const char* naam) : r_(naam, Genummerd(false)), index_(KRLIB_MAX_SUBRUBRIEKEN, -1) {
+        KRLIB_GetResSubRubrieken_CQnRct(KRLIB_GetTxtLib(), naam, index_.data(), 20);
+    }
+    std::string operator()(int r, int k) const {
+        return r_.GetTekstOpPositie(KRLIB_GSR(index_.data(), r, k)).GetString();
+    }
+
+private:
+    CQnRct r_;
+    std::vector<int> index_;
 };
 
 // A template filled with typed arguments; a template whose conversions do not match gives "".

@@ -72,6 +72,11 @@ std::string Samen(const std::string& folder, const char* naam) {
     return pad.size() > 259 ? std::string() : pad;
 }
 
+std::string GeldigPad(const char* pad) {
+    std::string t = pad ? pad : "";
+    return t.size() > 259 ? std::string() : t;
+}
+
 std::string KleineLetters(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;

@@ -29,6 +29,8 @@ std::string DumpPad(const std::string& pad);
 // A folder path with a separator appended unless it ends in one; empty when the result would
 // pass 259 characters.
 std::string Samen(const std::string& folder, const char* naam);
+// The path as given; empty for none or one of more than 259 characters.
+std::string GeldigPad(const char* pad);
 std::string KleineLetters(std::string s);
 bool GelijkZonderCase(const char* a, const char* b);
 // Copies at most size - 1 characters and terminates.

@@ -267,13 +267,9 @@ KR_CAPI int32_t KRSTL_Brand_V1_InitIsoData(const char* qnFolder, const char* usF
 KR_CAPI int32_t KRSTL_Brand_V1_ResetIsoData(const char* qnPad, const char* usPad, const char* iniPad) {
     return KrGuard(int32_t{}, [&]() -> int32_t {
         V1Staat& s = Staat();
-        const auto pad = [](const char* p) {
-            std::string t = p ? p : "";
-            return t.size() > 259 ? std::string() : t;
-        };
-        s.qn = pad(qnPad);
-        s.us = pad(usPad);
-        s.ini = pad(iniPad);
+        s.qn = isobestand::GeldigPad(qnPad);
+        s.us = isobestand::GeldigPad(usPad);
+        s.ini = isobestand::GeldigPad(iniPad);
         return 1;
     });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "QnFolders.h"
 #include "StlBrandTeksten.h"
 #include "StlIsoBestand.h"
 #include "StlIsoData_V1.h"
@@ -290,13 +291,9 @@ KR_CAPI int32_t KRSTL_Brand_V2_InitIsoData(const char* versie) {
 KR_CAPI int32_t KRSTL_Brand_V2_ResetIsoData(const char* qnPad, const char* usPad, const char* iniPad) {
     return KrGuard(int32_t{}, [&]() -> int32_t {
         V2Staat& s = Staat();
-        const auto pad = [](const char* p) {
-            std::string t = p ? p : "";
-            return t.size() > 259 ? std::string() : t;
-        };
-        s.qn = pad(qnPad);
-        s.us = pad(usPad);
-        s.ini = pad(iniPad);
+        s.qn = isobestand::GeldigPad(qnPad);
+        s.us = isobestand::GeldigPad(usPad);
+        s.ini = isobestand::GeldigPad(iniPad);
         return 1;
     });
 }
@@ -530,7 +527,7 @@ KR_CAPI int32_t KRSTL_Brand_GetIsoDikteLijst(int32_t versie, const char* naam, i
                 if (!isobestand::Bestaat(pad)) pad.clear();
             }
         }
-        if (pad.empty()) pad = isobestand::Samen(KRSTL_GetIsoGegTargetDir(ISO_SOORT_QN_INI), kIni);
+        if (pad.empty()) pad = isobestand::Samen(GetUserDir(), kIni);
         if (pad.empty()) return 0;
         for (const char* sectie : {"Thicknesses-Spray", "Thicknesses-Plate", "Thicknesses-Paint"}) {
             float lijst[ISO_MAX_DIKTES] = {};

@@ -130,7 +130,7 @@ KR_CAPI const char* KRSTL_GetUsIsoGegSourceDir(int32_t) {
 KR_CAPI const char* KRSTL_GetIsoGegTargetDir(int32_t) {
     return KrGuard(static_cast<const char*>(""), [&]() -> const char* {
         static char folder[260];
-        isobestand::Kopieer(folder, sizeof folder, QN_GetUserDir(nullptr));
+        isobestand::Kopieer(folder, sizeof folder, GetUserDir());
         return folder;
     });
 }

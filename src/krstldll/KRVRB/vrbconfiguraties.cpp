@@ -130,7 +130,9 @@ int32_t ZwakkeAsToegestaan(const STR_VERBINDING* vrb, int32_t type, int32_t posi
                     if (!IsAanwezig(vrb, zijde)) continue;
                     int32_t m = Methode(vrb, zijde);
                     if (m >= 5 && m <= 7) {
-                        toegestaan = IsKoker(soort) || KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_GROEP) != 0 ? 1 : 0;
+                        // Characteristic 9 holds when the query answers 9; a box or a tube answers its own group.
+                        toegestaan =
+                            IsKoker(soort) || KRPRF_IsProfKenmerk(soort, KRPRF_KENMERK_GROEP) == KRPRF_GROEP_I ? 1 : 0;
                     } else {
                         if (m == 4) OnbekendeMethode();
                         toegestaan = 0;

@@ -45,8 +45,8 @@ bool GeenRuimte(KrGlobalArray* l) {
     return true;
 }
 
-bool VoegBezwijkMechToe(STR_VERBINDING* vrb, KrGlobalArray* l, int32_t zijde, int32_t plaat, int eind, int start,
-                        int pass, float leff, float F, int32_t crit) {
+bool KRVRB_VoegBezwijkMechToe(STR_VERBINDING* vrb, KrGlobalArray* l, int32_t zijde, int32_t plaat, int eind, int start,
+                              int pass, float leff, float F, int32_t crit) {
     if (GeenRuimte(l)) return false;
     STR_BEZWIJKKRACHTEN& m = Mech(l)[l->count++];
     std::memset(&m, 0, sizeof m);
@@ -60,7 +60,7 @@ bool VoegBezwijkMechToe(STR_VERBINDING* vrb, KrGlobalArray* l, int32_t zijde, in
     return true;
 }
 
-bool VoegInactieveRijToe(KrGlobalArray* l, int rij0) {
+bool KRVRB_VoegInactieveRijToe(KrGlobalArray* l, int rij0) {
     if (GeenRuimte(l)) return false;
     STR_BEZWIJKKRACHTEN& m = Mech(l)[l->count++];
     std::memset(&m, 0, sizeof m);
@@ -117,8 +117,42 @@ float KRVRB_BepDwarskrachtAandeelRij(STR_VERBINDING* vrb, int32_t zijde, int rij
     return 0.0f;
 }
 
+// The column web in tension over the effective length L.
+void KRVRB_BepTrekCapKolomlijfRij(STR_VERBINDING* vrb, int32_t zijde, float L, float beta, float* F) {
+    *F = 0.0f;
+    BepTrekCapKolomlijfKern(vrb, zijde, L, KRVRB_GetFyd(vrb->inv.mg, &vrb->inv.ig, 0), KRSTL_Bep_Gamma_M0(), beta,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, F, nullptr);
+}
+
+// The beam or haunch web in tension behind row rij over the effective length L.
+void KRVRB_BepTrekCapLiggerlijfRij(STR_VERBINDING* vrb, int32_t zijde, int rij, float L, float* F) {
+    float fy = 0, tw = 0, a = 0;
+    KRVRB_BepLijfGegevensRij(vrb, zijde, rij, &fy, &tw, &a);
+    const float g0 = vrb->inv.mg[zijde - 1].Gamma_M0 > 0.0f ? vrb->inv.mg[zijde - 1].Gamma_M0 : 1.0f;
+    *F = EN3_P18_6_2_6_8_h1_frm_6_22(L, tw, fy, g0);
+}
+
+// The double fillet weld of the web behind row rij over the length L, at least 0.001.
+void KRVRB_BepLasCapaciteitRij(STR_VERBINDING* vrb, int32_t zijde, int rij, float L, float* F) {
+    float fy = 0, tw = 0, a = 0;
+    KRVRB_BepLijfGegevensRij(vrb, zijde, rij, &fy, &tw, &a);
+    float g0 = 0, g1 = 0, g2 = 0;
+    NA3_P11_6_1_h1(&g0, &g1, &g2);
+    const float alpha = vrb->inv.alg.PlastischScharnierAanwezig == 1
+                            ? KRVRB_BepLasVergrotingsfactor_alpha(vrb->inv.alg.KlassKonstr)
+                            : 1.0f;
+    const int32_t soort = KRSTL_BepalingStaalsoort(fy);
+    const float bw = EN3_P18_4_5_3_2_h6_Tabel_4_1(10025, soort);
+    float fyn = 0.0f, fu = 0.0f;
+    int32_t art = 0;
+    EN3_P11_3_2_1_h1(10025, soort, tw, &fyn, &fu, &art);
+    const float V = KRVRB_BepDwarskrachtAandeelRij(vrb, zijde, rij);
+    *F = std::max(static_cast<float>(EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(a, L, V, fu, bw, g2, alpha)),
+                  0.001f);
+}
+
 // The effective length of the web or weld behind a row or group (rows from 1).
-float LefLijfComponent(STR_VERBINDING* vrb, int32_t zijde, int plaat, int rij, int start, int pass) {
+float KRVRB_BepLefLijfComponent(STR_VERBINDING* vrb, int32_t zijde, int plaat, int rij, int start, int pass) {
     const int s = zijde - 2;
     if (pass == 0) return Rec(vrb, rij, plaat, s).Lef;
     const int eindRij = Rec(vrb, start, plaat, s).EindRij_grp;
@@ -171,7 +205,7 @@ KR_CAPI void KRVRB_BepBoutrijOfGroepCapaciteit_Overig(STR_VERBINDING* vrb, int32
         if (!Zijde(vrb, zijde) || !vrb->pTusRes.get()) return;
         const int s = zijde - 2;
         const int q = rij + 1, r = startRij + 1;
-        const float L = LefLijfComponent(vrb, zijde, plaat, q, r, pass);
+        const float L = KRVRB_BepLefLijfComponent(vrb, zijde, plaat, q, r, pass);
         STR_BOUTRIJGEGEVENS& Rq = Rec(vrb, q, plaat, s);
         STR_BOUTRIJGEGEVENS& Rr = Rec(vrb, r, plaat, s);
         STR_BOUTGROEPRESULTATEN& g = Rr.bgr[q - 1];
@@ -179,36 +213,19 @@ KR_CAPI void KRVRB_BepBoutrijOfGroepCapaciteit_Overig(STR_VERBINDING* vrb, int32
         const float Le = std::min(L, Lt);
         if (code == 11 && plaat == 1) {
             float F = 0.0f;
-            BepTrekCapKolomlijfKern(vrb, zijde, Le, KRVRB_GetFyd(vrb->inv.mg, &vrb->inv.ig, 0), KRSTL_Bep_Gamma_M0(),
-                                    beta, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &F, nullptr);
+            KRVRB_BepTrekCapKolomlijfRij(vrb, zijde, Le, beta, &F);
             (pass == 0 ? Rq.Lef_TrekKolomlijf : g.Lef_TrekKolomlijf) = Le;
             (pass == 0 ? Rq.Ftd_TrekKolomlijf : g.Ftd_TrekKolomlijf) = F;
-        } else if ((code == 21 || code == 110) && plaat == 2 && KRVRB_IsLijfRij(vrb, s, q)) {
-            float fy = 0, tw = 0, a = 0;
-            KRVRB_BepLijfGegevensRij(vrb, zijde, q, &fy, &tw, &a);
-            if (code == 21) {
-                const float g0 = vrb->inv.mg[zijde - 1].Gamma_M0 > 0.0f ? vrb->inv.mg[zijde - 1].Gamma_M0 : 1.0f;
-                const float F = EN3_P18_6_2_6_8_h1_frm_6_22(Le, tw, fy, g0);
-                (pass == 0 ? Rq.Lef_TrekLiggerlijf : g.Lef_TrekLiggerlijf) = Le;
-                (pass == 0 ? Rq.Ftd_TrekLiggerlijf : g.Ftd_TrekLiggerlijf) = F;
-            } else {
-                float g0 = 0, g1 = 0, g2 = 0;
-                NA3_P11_6_1_h1(&g0, &g1, &g2);
-                const float alpha = vrb->inv.alg.PlastischScharnierAanwezig == 1
-                                        ? KRVRB_BepLasVergrotingsfactor_alpha(vrb->inv.alg.KlassKonstr)
-                                        : 1.0f;
-                const int32_t soort = KRSTL_BepalingStaalsoort(fy);
-                const float bw = EN3_P18_4_5_3_2_h6_Tabel_4_1(10025, soort);
-                float fyn = 0.0f, fu = 0.0f;
-                int32_t art = 0;
-                EN3_P11_3_2_1_h1(10025, soort, tw, &fyn, &fu, &art);
-                const float V = KRVRB_BepDwarskrachtAandeelRij(vrb, zijde, q);
-                const float F = std::max(static_cast<float>(EN3_P18_4_5_3_2_h6_frm_4_1_Fw_Rd_dubbele_hoeklas(
-                                             a, Le, V, fu, bw, g2, alpha)),
-                                         0.001f);
-                (pass == 0 ? Rq.Lef_Lassen : g.Lef_Lassen) = Le;
-                (pass == 0 ? Rq.Ftd_Lassen : g.Ftd_Lassen) = F;
-            }
+        } else if (code == 21 && plaat == 2 && KRVRB_IsLijfRij(vrb, s, q)) {
+            float F = 0.0f;
+            KRVRB_BepTrekCapLiggerlijfRij(vrb, zijde, q, Le, &F);
+            (pass == 0 ? Rq.Lef_TrekLiggerlijf : g.Lef_TrekLiggerlijf) = Le;
+            (pass == 0 ? Rq.Ftd_TrekLiggerlijf : g.Ftd_TrekLiggerlijf) = F;
+        } else if (code == 110 && plaat == 2 && KRVRB_IsLijfRij(vrb, s, q)) {
+            float F = 0.0f;
+            KRVRB_BepLasCapaciteitRij(vrb, zijde, q, Le, &F);
+            (pass == 0 ? Rq.Lef_Lassen : g.Lef_Lassen) = Le;
+            (pass == 0 ? Rq.Ftd_Lassen : g.Ftd_Lassen) = F;
         }
     });
 }
@@ -268,7 +285,7 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
                 Rr.bgr[r - 1].Ftd = 0.0f;
                 Rr.bgr[r - 1].EindRij = 0;
                 if (Rr.LokatieType < 1) {
-                    if (!VoegInactieveRijToe(l, r - 1)) return 0;
+                    if (!KRVRB_VoegInactieveRijToe(l, r - 1)) return 0;
                     continue;
                 }
                 if (pass == 1) {
@@ -308,7 +325,7 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
                     KRVRB_BepTStubCapaciteit(vrb, t, fy, tbp, fybp, g0, Rq.m1, E(q), dw, std::max(lcp, 0.0f),
                                                       std::max(lnc, 0.0f), Bt, vrb->rsm[s].kfc, inv.alg.eAlternatieveMethodeTstub, 0,
                                                       zijde, plaat, &nn, &F, &frm, &mech, &leff);
-                    if (!VoegBezwijkMechToe(vrb, l, zijde, plaat, q, r, pass, leff, F, mech)) return 0;
+                    if (!KRVRB_VoegBezwijkMechToe(vrb, l, zijde, plaat, q, r, pass, leff, F, mech)) return 0;
                     if (pass == 0) {
                         Rq.Ftd = F;
                         Rq.eBezwijkVorm = mech;
@@ -346,7 +363,7 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
                             Lc = pass ? g.Lef_Lassen : Rq.Lef_Lassen;
                             Fc = pass ? g.Ftd_Lassen : Rq.Ftd_Lassen;
                         }
-                        if (!VoegBezwijkMechToe(vrb, l, zijde, plaat, q, r, pass, Lc, Fc, codes[c])) return 0;
+                        if (!KRVRB_VoegBezwijkMechToe(vrb, l, zijde, plaat, q, r, pass, Lc, Fc, codes[c])) return 0;
                     }
                     if (pass == 1) {
                         lcp = lcpK + Rq.l_eff_in_grp_cp;
