@@ -286,7 +286,11 @@ TEST(StaalRapportTeksten, TheRulesAppliedAreStatedWithTheirClauses) {
         {"klasse4.txt",
          kop + "profiel = IPE600\nlengte = 2000\nkniklengte = 2000 2000\nkipsteunen = 2000\n"
                "doorsnede = 0 -1000 0 0 0 0 0\ndoorsnede = 2000 -1000 0 0 0 0 0\n",
-         {"Klasse 4 getoetst als klasse 3 bij σ_com,Ed = 225 N/mm² (NEN-EN 1993-1-1 art. 5.5.2(9))"}},
+         {"Klasse 4 getoetst als klasse 3 bij σ_com,Ed = 225 N/mm² (NEN-EN 1993-1-1 art. 5.5.2(9))",
+          // torsional buckling at that stress: Nc,Rd = 15600 x 225 = 3510 kN, Ncr,T 26272.5 kN,
+          // lambda 0.3655, curve c: phi 0.6074, chi 0.9154, u.c. 1000 / (0.9154 x 3510) = 0.311
+          // (chi fy / sigma = 1.444 would give the class-4 section its full fy back)
+          "N_cr,T = 26272.5 kN, reductiefactor χ_T = 0.915"}},
         {"dikte.txt",
          kop + "profiel = STRIP200*50\nlengte = 2000\nkniklengte = 2000 2000\nkipsteunen = 2000\n"
                "doorsnede = 0 -500 0 0 0 0 0\ndoorsnede = 2000 -500 0 0 0 0 0\n",

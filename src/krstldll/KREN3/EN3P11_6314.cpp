@@ -53,7 +53,10 @@ int32_t Torsieknik(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG*
     const float NcRd = EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, sn.s);
     const float lambda = std::max(std::sqrt(std::max(NcRd, 0.0f) / NcrT), EN3_P11_6_3_1_2_h1_lambda_0());
     const float chi = EN3_P11_6_3_1_2_h1_Chi(EN3_P11_6_3_1_2_h2(KROMME_C), lambda);
-    const float omega = Deel(chi * sn.D->fMG_fyd, f, chi);
+    // The factor is chi itself: Nc,Rd of a class-4 section already holds its reduced stress, and
+    // chi fyd / sigma would give that section the full fy back (unconservative; flexural buckling
+    // takes chi A sigma too).
+    const float omega = chi;
     (buigTorsie ? RES->lambda_tk_rel : RES->lambda_theta_rel) = lambda;
     (buigTorsie ? RES->omega_tk : RES->omega_theta) = omega;
     const float uc = Uc(std::fabs(RES->ncsd), omega * NcRd);
