@@ -33,13 +33,17 @@ RekVerloopTabel NieuweTabel(int n) {
         KRLIB_calloc("RekVerloopTabel", static_cast<size_t>(std::max(1, n)), sizeof(STR_REK_VERLOOP*), __FILE__, __LINE__));
 }
 
-// The n records with their closing record in an array of the run's reserve or a new one.
-STR_REK_VERLOOP* Kopie(const STR_REK_VERLOOP* r, int n) {
-    STR_REK_VERLOOP* k = Rek_CourseArray(static_cast<size_t>(n) + 1);
-    if (!k) return nullptr;
+// The n records of r and their closing record written into k (room for n + 1); k.
+STR_REK_VERLOOP* Vul(STR_REK_VERLOOP* k, const STR_REK_VERLOOP* r, int n) {
     if (n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
     k[n] = STR_REK_VERLOOP{};
     return k;
+}
+
+// The n records with their closing record in an array of the run's reserve or a new one.
+STR_REK_VERLOOP* Kopie(const STR_REK_VERLOOP* r, int n) {
+    STR_REK_VERLOOP* k = Rek_CourseArray(static_cast<size_t>(n) + 1);
+    return k ? Vul(k, r, n) : nullptr;
 }
 
 void VrijArray(STR_REK_VERLOOP*& r) { KRLIB_Free("STR_REK_VERLOOP", &r, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__); }
@@ -49,18 +53,9 @@ void VrijArray(STR_REK_VERLOOP*& r) { KRLIB_Free("STR_REK_VERLOOP", &r, sizeof(S
 // array holds its records and the closing record, nothing behind it is read.
 STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, const STR_REK_VERLOOP* r, int n) {
     const size_t nodig = static_cast<size_t>(n) + 1;
-    STR_REK_VERLOOP* k = oud;
-    if (!(k && krlib::BlockSize(k) >= sizeof(STR_REK_VERLOOP) * nodig)) {
-        VrijArray(oud);
-        // an envelope grows a record at a time: the new block keeps room for the next ones
-        k = static_cast<STR_REK_VERLOOP*>(
-            KRLIB_calloc("STR_REK_VERLOOP", (nodig + 3) / 4 * 4, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));
-        if (!k) return nullptr;
-    }
-    oud = nullptr;
-    if (n > 0) std::memcpy(static_cast<void*>(k), r, sizeof(STR_REK_VERLOOP) * static_cast<size_t>(n));
-    k[n] = STR_REK_VERLOOP{};
-    return k;
+    // an envelope grows a record at a time: a new block keeps room for the next ones
+    STR_REK_VERLOOP* k = Rek_ReuseCourseArray(oud, nodig, (nodig + 3) / 4 * 4);
+    return k ? Vul(k, r, n) : nullptr;
 }
 
 // Marks the fields written by the case (still carrying its plain id).

@@ -84,14 +84,9 @@ public:
     // record: the old one when its block holds them, else a new one (null when out of memory).
     // Its first n records are to be written in full; nothing behind the closing record is read.
     STR_REK_VERLOOP* Array(int t, int i, size_t n) {
-        STR_REK_VERLOOP** oud = static_cast<size_t>(i) < oud_[t].size() ? &oud_[t][static_cast<size_t>(i)] : nullptr;
-        if (oud && *oud && krlib::BlockSize(*oud) >= sizeof(STR_REK_VERLOOP) * n) {
-            STR_REK_VERLOOP* r = *oud;
-            *oud = nullptr;
-            return r;
-        }
-        if (oud) KRLIB_Free("STR_REK_VERLOOP", oud, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__);
-        return static_cast<STR_REK_VERLOOP*>(KRLIB_calloc("STR_REK_VERLOOP", n, sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));
+        STR_REK_VERLOOP* geen = nullptr;
+        STR_REK_VERLOOP*& oud = static_cast<size_t>(i) < oud_[t].size() ? oud_[t][static_cast<size_t>(i)] : geen;
+        return Rek_ReuseCourseArray(oud, n, n);
     }
     ~VorigeVerlopen() {
         for (auto& v : oud_) Leeg(v.data(), static_cast<int>(v.size()));
