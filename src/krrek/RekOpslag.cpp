@@ -293,10 +293,10 @@ STR_REK_VERLOOP* Rek_CourseArray(size_t n) {
                                                       __FILE__, __LINE__));
 }
 
-STR_REK_VERLOOP* Rek_ReuseCourseArray(STR_REK_VERLOOP*& oud, size_t n, size_t ruimte) {
+STR_REK_VERLOOP* Rek_ReuseCourseArray(STR_REK_VERLOOP*& oud, size_t n, size_t ruimte, size_t houdt) {
     STR_REK_VERLOOP* k = oud;
     oud = nullptr;
-    if (k && krlib::BlockSize(k) >= sizeof(STR_REK_VERLOOP) * n) return k;
+    if (k && (n <= houdt || krlib::BlockSize(k) >= sizeof(STR_REK_VERLOOP) * n)) return k;
     Vrij(k, "STR_REK_VERLOOP");
     return static_cast<STR_REK_VERLOOP*>(
         KRLIB_calloc("STR_REK_VERLOOP", std::max(ruimte, n), sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));

@@ -51,10 +51,12 @@ void VrijArray(STR_REK_VERLOOP*& r) { KRLIB_Free("STR_REK_VERLOOP", &r, sizeof(S
 // Kopie of the n records into the old array when its block holds them with their closing record,
 // otherwise into a new one with room for a few more (the old freed); null when out of memory. An
 // array holds its records and the closing record, nothing behind it is read.
-STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, const STR_REK_VERLOOP* r, int n) {
+// oudAantal: the records of the old array (it holds them with their closing record).
+STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, int oudAantal, const STR_REK_VERLOOP* r, int n) {
     const size_t nodig = static_cast<size_t>(n) + 1;
     // an envelope grows a record at a time: a new block keeps room for the next ones
-    STR_REK_VERLOOP* k = Rek_ReuseCourseArray(oud, nodig, (nodig + 3) / 4 * 4);
+    const size_t houdt = oudAantal < kRekMaxVerloop ? static_cast<size_t>(oudAantal) + 1 : 0;
+    STR_REK_VERLOOP* k = Rek_ReuseCourseArray(oud, nodig, (nodig + 3) / 4 * 4, houdt);
     return k ? Vul(k, r, n) : nullptr;
 }
 
@@ -94,6 +96,14 @@ double StukLengte(const STR_REK_MODEL* m, int staaf, int kind5) {
         if (noemer > 0) s = std::max(s, std::ceil(100.0 * r.lengte / noemer) / 100.0);
     }
     return s;
+}
+
+// How many members ahead the merge fetches the course arrays, and the fetch of the first record.
+constexpr int kVooruit = 2;
+void HaalVooruit(const STR_REK_VERLOOP* r) {
+    if (!r) return;
+    const char* p = reinterpret_cast<const char*>(r);
+    for (size_t b = 0; b < sizeof(STR_REK_VERLOOP); b += 64) __builtin_prefetch(p + b);
 }
 
 bool Gebed(const STR_REK_VERLOOP* r) { return r && r[0].staaf != 0 && r[0].d[11] < 0; }
@@ -176,6 +186,15 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
             // cleared for the next member, the buffer reads as if cleared whole.
             int vuil[2] = {kHelft, kHelft};
             for (int s = 0; s < nStaven; ++s) {
+                // the arrays of a member lie anywhere on the heap: those of a later member are
+                // fetched while this one is merged
+                if (s + kVooruit < nStaven) {
+                    HaalVooruit(v.tabel[s + kVooruit]);
+                    for (int w = v.eerstePaar; w <= v.laatstePaar; ++w) {
+                        HaalVooruit(blok[2 * w][s + kVooruit]);
+                        HaalVooruit(blok[2 * w + 1][s + kVooruit]);
+                    }
+                }
                 if (!Rek_InRunSelection(s)) continue;
                 const STR_REK_VERLOOP* c = v.tabel[s];
                 if (!c) continue;
@@ -214,7 +233,7 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                         const int k = Aantal(set);
                         vuil[h] = VuilDeel(set, k);
                         MerkGeval(set, k, id);
-                        STR_REK_VERLOOP* kopie = Hergebruik(oud[h], set, k);
+                        STR_REK_VERLOOP* kopie = Hergebruik(oud[h], oudAantal[h], set, k);
                         if (!kopie) {
                             VrijArray(oud[0]);
                             VrijArray(oud[1]);
