@@ -353,13 +353,18 @@ int Rek_SolveCases(STR_REK_MODEL* model, int* code, double demping, double toler
             return klaar();
         }
     }
-    // 7. The envelopes of the combinations' kinds and of kind 5.
+    // 7. The envelopes of the combinations' kinds and of kind 5. A kind whose marks are all off
+    // is not read again for the next combination of that kind.
+    bool zonderMerk[64] = {};
     for (int c = eerste; c <= laatste; ++c) {
         if (c >= nL) {
             const int type = model->combinaties[c - nL].type;
             if (!Rek_CombinationInMode(mode, type)) continue;
             const int soort = Rek_UseResultKind(type);
-            if (soort > 0) Rek_CommitTusMarks(model, c + 1, soort, run.tellers[2 * c], run.tellers[2 * c + 1]);
+            const bool klaarMetMerk = soort > 0 && soort < 64 && zonderMerk[soort];
+            if (soort > 0 && !klaarMetMerk &&
+                !Rek_CommitTusMarks(model, c + 1, soort, run.tellers[2 * c], run.tellers[2 * c + 1]) && soort < 64)
+                zonderMerk[soort] = true;
             if (CombinatieMetSoort5(model, c - nL)) Rek_Kind5Envelope(model, c + 1, soort);
         } else if (model->gevallen[c].soort == 5) {
             Rek_Kind5Envelope(model, c + 1, 0);

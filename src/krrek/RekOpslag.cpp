@@ -57,7 +57,11 @@ Reserve& CourseReserve() {
 // Into the reserve (freed when it cannot hold it).
 void Bewaar(STR_REK_VERLOOP*& p) {
     Reserve& r = CourseReserve();
-    const size_t n = krlib::BlockSize(p) / sizeof(STR_REK_VERLOOP);
+    // an array holds its records with the closing one: so many it serves as, without a look-up
+    // of its block
+    size_t n = 0;
+    while (n < kRekMaxVerloop && p[n].staaf != 0) ++n;
+    n = n < kRekMaxVerloop ? n + 1 : krlib::BlockSize(p) / sizeof(STR_REK_VERLOOP);
     try {
         if (r.perGrootte.size() <= n) r.perGrootte.resize(n + 1);
         r.perGrootte[n].push_back(p);

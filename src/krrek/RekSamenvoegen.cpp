@@ -271,20 +271,24 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
     return afsluiten(0);
 }
 
-void Rek_CommitTusMarks(STR_REK_MODEL* model, int /*geval*/, int soort, int, int) {
+int Rek_CommitTusMarks(STR_REK_MODEL* model, int /*geval*/, int soort, int, int) {
     RekVerloopTabel blok[kRekBlokken] = {};
     Rek_GetResultBlocks(model, soort, kRekBlokken, -1, -1, blok, "KDOTUS1");
     const int nStaven = AantalStaven(model);
+    int blijft = 0;
     for (RekVerloopTabel t : blok) {
         if (!t) continue;  // plain fields stay as they are: a table shared by entries is safe
         for (int s = 0; s < nStaven; ++s) {
             if (!Rek_InRunSelection(s) || !t[s]) continue;
             STR_REK_VERLOOP* r = t[s];
             for (int i = 0; i < kRekMaxVerloop && r[i].staaf != 0; ++i)
-                for (int32_t& g : r[i].geval)
+                for (int32_t& g : r[i].geval) {
                     if (g > kRekTusMerk) g -= g > 2 * kRekTusMerk ? 2 * kRekTusMerk : kRekTusMerk;
+                    if (g > kRekTusMerk) blijft = 1;
+                }
         }
     }
+    return blijft;
 }
 
 void Rek_ConvexPieces(STR_REK_VERLOOP* r, int /*notRead*/, int rij) {

@@ -10,8 +10,9 @@ inline constexpr int kRekTusMerk = 1024;
 
 // Returns 0, 3 when out of memory, or 11000 + the error of the envelope merge.
 int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int soort, int kind5);
-// Takes the marks off the load-case fields of the blocks of the kind.
-void Rek_CommitTusMarks(STR_REK_MODEL* model, int geval, int soort, int eersteId, int laatsteId);
+// Takes the marks off the load-case fields of the blocks of the kind. 1 when a field still
+// reads as marked afterwards (a further call would change it), else 0.
+int Rek_CommitTusMarks(STR_REK_MODEL* model, int geval, int soort, int eersteId, int laatsteId);
 // The convex bending envelope of a case that is, or combines, a load case of kind 5.
 void Rek_Kind5Envelope(STR_REK_MODEL* model, int geval, int soort);
 // The straight-line step of the kind-5 envelope on one member's tabulated records.
