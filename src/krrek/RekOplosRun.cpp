@@ -361,9 +361,9 @@ int Rek_SolveCases(STR_REK_MODEL* model, int* code, double demping, double toler
             const int type = model->combinaties[c - nL].type;
             if (!Rek_CombinationInMode(mode, type)) continue;
             const int soort = Rek_UseResultKind(type);
-            const bool klaarMetMerk = soort > 0 && soort < 64 && zonderMerk[soort];
-            if (soort > 0 && !klaarMetMerk &&
-                !Rek_CommitTusMarks(model, c + 1, soort, run.tellers[2 * c], run.tellers[2 * c + 1]) && soort < 64)
+            const bool telt = soort > 0 && soort < 64;  // kinds outside it are walked every time
+            if (soort > 0 && !(telt && zonderMerk[soort]) &&
+                !Rek_CommitTusMarks(model, c + 1, soort, run.tellers[2 * c], run.tellers[2 * c + 1]) && telt)
                 zonderMerk[soort] = true;
             if (CombinatieMetSoort5(model, c - nL)) Rek_Kind5Envelope(model, c + 1, soort);
         } else if (model->gevallen[c].soort == 5) {

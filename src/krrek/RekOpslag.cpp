@@ -54,14 +54,19 @@ Reserve& CourseReserve() {
     return r;
 }
 
+// The records a course array is known to hold without a look-up of its block: its records with
+// the closing one (0 when no closing record lies within the longest course).
+size_t Gehouden(const STR_REK_VERLOOP* r) {
+    size_t n = 0;
+    while (n < kRekMaxVerloop && r[n].staaf != 0) ++n;
+    return n < kRekMaxVerloop ? n + 1 : 0;
+}
+
 // Into the reserve (freed when it cannot hold it).
 void Bewaar(STR_REK_VERLOOP*& p) {
     Reserve& r = CourseReserve();
-    // an array holds its records with the closing one: so many it serves as, without a look-up
-    // of its block
-    size_t n = 0;
-    while (n < kRekMaxVerloop && p[n].staaf != 0) ++n;
-    n = n < kRekMaxVerloop ? n + 1 : krlib::BlockSize(p) / sizeof(STR_REK_VERLOOP);
+    size_t n = Gehouden(p);
+    if (n == 0) n = krlib::BlockSize(p) / sizeof(STR_REK_VERLOOP);
     try {
         if (r.perGrootte.size() <= n) r.perGrootte.resize(n + 1);
         r.perGrootte[n].push_back(p);
@@ -297,10 +302,11 @@ STR_REK_VERLOOP* Rek_CourseArray(size_t n) {
                                                       __FILE__, __LINE__));
 }
 
-STR_REK_VERLOOP* Rek_ReuseCourseArray(STR_REK_VERLOOP*& oud, size_t n, size_t ruimte, size_t houdt) {
+STR_REK_VERLOOP* Rek_ReuseCourseArray(STR_REK_VERLOOP*& oud, size_t n, size_t ruimte) {
     STR_REK_VERLOOP* k = oud;
     oud = nullptr;
-    if (k && (n <= houdt || krlib::BlockSize(k) >= sizeof(STR_REK_VERLOOP) * n)) return k;
+    // most arrays are taken again for as many records as they held: their size is not looked up
+    if (k && (n <= Gehouden(k) || krlib::BlockSize(k) >= sizeof(STR_REK_VERLOOP) * n)) return k;
     Vrij(k, "STR_REK_VERLOOP");
     return static_cast<STR_REK_VERLOOP*>(
         KRLIB_calloc("STR_REK_VERLOOP", std::max(ruimte, n), sizeof(STR_REK_VERLOOP), __FILE__, __LINE__));

@@ -29,9 +29,7 @@ void Rek_EndCourseReserve();
 STR_REK_VERLOOP* Rek_CourseArray(size_t n);
 // The array oud when its block has room for n records, else a new zeroed one with room for
 // ruimte records (at least n), the old freed; oud is empty afterwards. Null when out of memory.
-// houdt: the records the old block is known to hold (its records with the closing one), so that
-// its size need not be looked up; 0 when not known.
-STR_REK_VERLOOP* Rek_ReuseCourseArray(STR_REK_VERLOOP*& oud, size_t n, size_t ruimte, size_t houdt = 0);
+STR_REK_VERLOOP* Rek_ReuseCourseArray(STR_REK_VERLOOP*& oud, size_t n, size_t ruimte);
 // Replaces the target's array of the member by a copy of the source's (at most 500 records,
 // closed by a record with member number 0). 1, or 0 after the out-of-memory stop.
 int Rek_CopyMemberCourse(RekVerloopTabel doel, const RekVerloopTabel bron, int staaf);

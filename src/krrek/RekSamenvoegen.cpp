@@ -51,12 +51,10 @@ void VrijArray(STR_REK_VERLOOP*& r) { KRLIB_Free("STR_REK_VERLOOP", &r, sizeof(S
 // Kopie of the n records into the old array when its block holds them with their closing record,
 // otherwise into a new one with room for a few more (the old freed); null when out of memory. An
 // array holds its records and the closing record, nothing behind it is read.
-// oudAantal: the records of the old array (it holds them with their closing record).
-STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, int oudAantal, const STR_REK_VERLOOP* r, int n) {
+STR_REK_VERLOOP* Hergebruik(STR_REK_VERLOOP*& oud, const STR_REK_VERLOOP* r, int n) {
     const size_t nodig = static_cast<size_t>(n) + 1;
     // an envelope grows a record at a time: a new block keeps room for the next ones
-    const size_t houdt = oudAantal < kRekMaxVerloop ? static_cast<size_t>(oudAantal) + 1 : 0;
-    STR_REK_VERLOOP* k = Rek_ReuseCourseArray(oud, nodig, (nodig + 3) / 4 * 4, houdt);
+    STR_REK_VERLOOP* k = Rek_ReuseCourseArray(oud, nodig, (nodig + 3) / 4 * 4);
     return k ? Vul(k, r, n) : nullptr;
 }
 
@@ -233,7 +231,7 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                         const int k = Aantal(set);
                         vuil[h] = VuilDeel(set, k);
                         MerkGeval(set, k, id);
-                        STR_REK_VERLOOP* kopie = Hergebruik(oud[h], oudAantal[h], set, k);
+                        STR_REK_VERLOOP* kopie = Hergebruik(oud[h], set, k);
                         if (!kopie) {
                             VrijArray(oud[0]);
                             VrijArray(oud[1]);

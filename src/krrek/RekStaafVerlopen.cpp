@@ -86,11 +86,7 @@ public:
     STR_REK_VERLOOP* Array(int t, int i, size_t n) {
         STR_REK_VERLOOP* geen = nullptr;
         STR_REK_VERLOOP*& oud = static_cast<size_t>(i) < oud_[t].size() ? oud_[t][static_cast<size_t>(i)] : geen;
-        // an old array holds its records with the closing one
-        int oudAantal = 0;
-        while (oud && oudAantal < kRekMaxVerloop && oud[oudAantal].staaf != 0) ++oudAantal;
-        const size_t houdt = oud && oudAantal < kRekMaxVerloop ? static_cast<size_t>(oudAantal) + 1 : 0;
-        return Rek_ReuseCourseArray(oud, n, n, houdt);
+        return Rek_ReuseCourseArray(oud, n, n);
     }
     ~VorigeVerlopen() {
         for (auto& v : oud_) Leeg(v.data(), static_cast<int>(v.size()));
