@@ -314,9 +314,11 @@ void OneCase(benchmark::State& state) {
 // cases in one run (mode -1); a further case costs (all - first) / (cases - 1), reported against
 // the first solve. With 8 combinations the counter "ratio" is that cost; with 100 "envelope"
 // is the whole run against one solve. Beside them dpbtrs on a kept factor against the first solve.
+// The second argument 1 braces the frame with tension-only diagonals.
 void FurtherCases(benchmark::State& state) {
     const int combinaties = static_cast<int>(state.range(0));
-    STR_REK_MODEL* m = Portaal(kTienBijNegentig, false, combinaties);
+    const bool schoren = state.range(1) != 0;
+    STR_REK_MODEL* m = Portaal(kTienBijNegentig, schoren, combinaties);
     if (!m) {
         state.SkipWithError("the model could not be built");
         return;
@@ -325,9 +327,9 @@ void FurtherCases(benchmark::State& state) {
     // every case once, for the comparison of results
     if (combinaties <= 8)
         for (int c = 1; c <= gevallen; ++c)
-            if (Rek_Solve(m, c, 0, nullptr) == REK_OK) Schrijf(m, "FurtherCases", c);
+            if (Rek_Solve(m, c, 0, nullptr) == REK_OK) Schrijf(m, schoren ? "BracedFurtherCases" : "FurtherCases", c);
     if (combinaties <= 8 && std::getenv("KRREK_BENCH_RESULTS") && Rek_Solve(m, -1, 0, nullptr) == REK_OK)
-        SchrijfOmhullende(m, "FurtherCases");
+        SchrijfOmhullende(m, schoren ? "BracedFurtherCases" : "FurtherCases");
     std::vector<double> ab, x;
     double eerste = 0.0, alle = 0.0, dpbtrs = 0.0;
 #ifdef KR_BENCH_LAPACKE
@@ -380,6 +382,6 @@ BENCHMARK(Linear)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(TensionOnlyBracing)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BandFactorisation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneCase)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(FurtherCases)->Arg(8)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(FurtherCases)->Args({8, 0})->Args({100, 0})->Args({8, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "RekSamenvoegen.h"
 #include "RekSelectie.h"
 #include "RekTeksten.h"
+#include "RekTrekDruk.h"
 #include "RekGeheugen.h"
 #include "plat_krbel_lasten.h"
 #include "plat_krlib.h"
@@ -234,6 +235,18 @@ int Rek_SolveCases(STR_REK_MODEL* model, int* code, double demping, double toler
     bool soort5InBereik = false;
     for (int c = eerste; c <= laatste && c < nL; ++c) soort5InBereik = soort5InBereik || model->gevallen[c].soort == 5;
 
+    // A combination of a model whose ties alone change state starts its iteration from the ties
+    // the last combination left switched off (a load case starts with every tie active).
+    std::vector<unsigned char> trekUit;
+    bool trekSetBewaard = false;
+    if (nC > 0 && Rek_OnlyTiesChangeState(model, run.werk)) {
+        try {
+            trekUit.assign(static_cast<size_t>(a.nElementen), 0);
+        } catch (const std::bad_alloc&) {
+            trekUit.clear();  // without room every combination starts with every tie active
+        }
+    }
+
     std::time_t laatsteTekst = 0;
     char voortgang[80];
     // 6.
@@ -305,6 +318,8 @@ int Rek_SolveCases(STR_REK_MODEL* model, int* code, double demping, double toler
                 return klaar();
             }
             laatsteTekst = std::time(nullptr);
+            const bool trekWarm = combinatie && slag == 1 && trekSetBewaard;
+            if (trekWarm) Rek_ApplyTieStates(model, run.werk, trekUit.data());
             rc = Rek_SolveNonlinear(reinterpret_cast<void* const*>(run.KBlokken), run.vector, N, B, c, slag, demping,
                                     tolerantie, model, model->knopen, model->staven, model->opleggingen,
                                     model->diagrammen, model->aantallen, run.vrij, run.werk, hernummering, schakelaar,
@@ -312,6 +327,10 @@ int Rek_SolveCases(STR_REK_MODEL* model, int* code, double demping, double toler
             if (rc) {
                 stopDoor(rc, false);
                 return klaar();
+            }
+            if (combinatie && !trekUit.empty()) {
+                Rek_KeepTieStates(model, run.werk, trekUit.data());
+                trekSetBewaard = true;
             }
             if (IsProcAborted()) {
                 stopDoor(REK_AFGEBROKEN, true);

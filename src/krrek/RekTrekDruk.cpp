@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "RekIteratie.h"
 #include "krutl.h"
 
 namespace {
@@ -75,5 +76,32 @@ void Rek_SetReleaseStiffness(STR_REK_MODEL* model, STR_REK_STAAFWERK** werk, dou
     for (int i = 0; i < model->aantallen->nElementen; ++i) {
         const STR_REK_STAAFWERK* w = werk[i];
         if (w->staafSoort == REK_STAAF_DRUK && w->geschakeld) model->staven[i].veren[6 * w->losEinde] = H;
+    }
+}
+
+bool Rek_OnlyTiesChangeState(const STR_REK_MODEL* model, STR_REK_STAAFWERK* const* werk) {
+    bool ties = false;
+    for (int i = 0; i < model->aantallen->nElementen; ++i) {
+        const STR_REK_STAAFWERK* w = werk[i];
+        if (!Rek_IsStateMember(w)) continue;
+        if (w->staafSoort != REK_STAAF_TREK || (w->vlaggen & REK_WERK_BEDDING)) return false;
+        ties = true;
+    }
+    for (int i = 0; i < model->aantallen->nOpleggingen; ++i)
+        if (model->opleggingen[i].soort == REK_OPL_DIAGRAM) return false;
+    return ties;
+}
+
+void Rek_KeepTieStates(const STR_REK_MODEL* model, STR_REK_STAAFWERK* const* werk, unsigned char* uit) {
+    for (int i = 0; i < model->aantallen->nElementen; ++i)
+        uit[i] = werk[i]->staafSoort == REK_STAAF_TREK && werk[i]->geschakeld && !werk[i]->afwezig ? 1 : 0;
+}
+
+void Rek_ApplyTieStates(STR_REK_MODEL* model, STR_REK_STAAFWERK** werk, const unsigned char* uit) {
+    for (int i = 0; i < model->aantallen->nElementen; ++i) {
+        STR_REK_STAAFWERK* w = werk[i];
+        if (!uit[i] || w->staafSoort != REK_STAAF_TREK || w->afwezig) continue;
+        w->geschakeld = 1;
+        SchakelTrekUit(model->staven[i]);
     }
 }

@@ -20,3 +20,14 @@ int Rek_UpdateSwitchMembers(STR_REK_MODEL* model, int geval, const double* u, co
                             STR_REK_STAAFWERK** werk, int iteratie, double H);
 // Gives the released end of every switched compression-only member the axial spring H.
 void Rek_SetReleaseStiffness(STR_REK_MODEL* model, STR_REK_STAAFWERK** werk, double H);
+
+// Does the system change with its state through tension-only members alone (no compression-only
+// member, no elastic foundation, no spring with a diagram)? The equilibrium of a system of ties
+// is the unique minimum of a convex energy, so any starting set of active ties iterates to it.
+bool Rek_OnlyTiesChangeState(const STR_REK_MODEL* model, STR_REK_STAAFWERK* const* werk);
+// Per member 1 for a tie switched off in the solution just iterated, else 0 (uit holds one entry
+// per member).
+void Rek_KeepTieStates(const STR_REK_MODEL* model, STR_REK_STAAFWERK* const* werk, unsigned char* uit);
+// Switches off the ties that uit names, as the iteration would: the next case's iteration starts
+// from that set of active ties.
+void Rek_ApplyTieStates(STR_REK_MODEL* model, STR_REK_STAAFWERK** werk, const unsigned char* uit);

@@ -14,6 +14,7 @@
 #include "RekBand.h"
 #include "RekCodes.h"
 #include "RekExtremen.h"
+#include "RekIteratie.h"
 #include "RekModel.h"
 #include "RekOplossen.h"
 #include "rek_portaal.h"
@@ -155,6 +156,57 @@ TEST_F(RekReferentieTest, CoursesOfTheLastCaseOfARunAreThoseOfTheCaseAlone) {
 // with their envelope: every case iterates its own set of active diagonals.
 TEST_F(RekReferentieTest, BracedFrameCombinationsAgreeWithTheReferenceOrder) {
     Toets(rekportaal::kMaten[1], true, 4, -1);
+}
+
+// A combination of a braced frame starts its iteration from the ties the run's last combination
+// left switched off. Wind from the right (case 1) and from the left (case 2) switch off opposite
+// diagonals: a last combination after one of the other side finds its own set, one after its own
+// kind keeps the set in one iteration (alone, every tie starts active). Either way its courses
+// are those of the combination alone, bit for bit, and the run's envelope reaches the extremes of
+// its combinations alone.
+TEST_F(RekReferentieTest, BracedCombinationsStartFromTheLastSetOfTies) {
+    const struct {
+        double wind[3];  // per combination the factor of case 1; case 2 gets 1 - it
+        bool eenSlag;    // the last combination keeps its predecessor's set
+    } runs[] = {{{1.0, 0.0, 1.0}, false}, {{0.0, 1.0, 1.0}, true}, {{0.0, 0.9, 1.0}, true}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(std::to_string(r.wind[0]) + " " + std::to_string(r.wind[1]) + " " + std::to_string(r.wind[2]));
+        model = rekportaal::Portaal(rekportaal::kMaten[1], true, 3);
+        ASSERT_NE(model, nullptr);
+        for (int f = 0; f < model->aantallen->nCombinatieFactoren; ++f) {
+            STR_REK_COMBINATIEFACTOR& k = model->factoren[f];
+            const double w = r.wind[k.combinatie - 1];
+            k.factor = k.geval == 1 ? w : 1.0 - w;
+        }
+        std::vector<std::vector<double>> alleen;
+        int slagenAlleen = 0;
+        for (int c = 3; c <= 5; ++c) {
+            ASSERT_EQ(Rek_Solve(model, c, 0, nullptr), REK_OK);
+            slagenAlleen = Rek_LastIterationCount();
+            alleen.push_back(Lees(model).extremen);
+        }
+        const std::vector<STR_REK_VERLOOP> laatste = Verlopen(model);
+        ASSERT_GE(slagenAlleen, 2);  // every tie active at first: the leeward ones switch off
+
+        ASSERT_EQ(Rek_Solve(model, -1, 0, nullptr), REK_OK);
+        if (r.eenSlag) {
+            EXPECT_EQ(Rek_LastIterationCount(), 1);
+        }
+        const std::vector<STR_REK_VERLOOP> run = Verlopen(model);
+        ASSERT_EQ(laatste.size(), run.size());
+        for (size_t i = 0; i < run.size(); ++i)
+            EXPECT_EQ(std::memcmp(&laatste[i], &run[i], sizeof run[i]), 0) << "record " << i;
+        Rek_SetForceLineKind(model, -1);
+        ASSERT_EQ(Rek_UpdateMemberResults(model, 0, 1), 0);
+        std::vector<double> verwacht(8);
+        for (size_t i = 0; i < 8; ++i) {
+            verwacht[i] = i % 2 == 0 ? -1e38 : 1e38;
+            for (const std::vector<double>& e : alleen)
+                verwacht[i] = i % 2 == 0 ? std::max(verwacht[i], e[i]) : std::min(verwacht[i], e[i]);
+        }
+        Vergelijk(verwacht, std::vector<double>(model->extremen, model->extremen + 8), "envelope extremes");
+        Rek_FreeModel(&model);
+    }
 }
 
 // The envelope of a run (kept in the result kind of the combinations' type; kind 0 holds the run's
