@@ -115,10 +115,46 @@ void VoegSamen(STR_REK_VERLOOP* set, int cap, int geval) {
     }
 }
 
+// The record of the difference of R and S: S's record with the constants R - S.
+void Verschilrecord(const STR_REK_VERLOOP& R, const STR_REK_VERLOOP& S, int type, STR_REK_VERLOOP& D) {
+    const int nC = KREXT_GET_N_VERGL(type);
+    D = S;
+    for (int k = 0; k < nC; ++k) D.d[kRekC0 + k] = R.d[kRekC0 + k] - S.d[kRekC0 + k];
+    D.d[kRekTemperatuur] = R.d[kRekTemperatuur] - S.d[kRekTemperatuur];
+}
+
+// May the difference of R and S cross the target over [a, b]? false when it provably does not,
+// teken then the side R stands on where the two records gave their difference polynomial
+// (tweeRecords), else 0.
+bool KanKruisen(const STR_REK_VERLOOP& R, const STR_REK_VERLOOP& S, int type, int rij, double a, double b, int& teken,
+                bool& tweeRecords) {
+    // Most differences stay clear of 0 over the overlap: then the search, which would find
+    // no crossing, is left out, and (for the difference of the two records themselves) the
+    // side that governs is known without the values at the midpoint. The bound reads of its
+    // record only the interval, which the difference record has from S.
+    RekVeelterm veelterm;
+    tweeRecords = !Rek_IsTabulated(R) && !Rek_IsTabulated(S) && Rek_DifferencePolynomial(R, S, type, rij, &veelterm);
+    teken = 0;
+    if (!tweeRecords) {
+        STR_REK_VERLOOP D;
+        Verschilrecord(R, S, type, D);
+        if (!Rek_CoursePolynomial(D, type, rij, 0.0, &veelterm)) return true;
+    }
+    return !Rek_NoTargetCrossing(S, veelterm, type, rij, a + 0.001, b - 0.001, &teken);
+}
+
+// Does R govern S (dir -1 minimum, +1 maximum) on the part [p, q] between two crossings: by the
+// side known from the difference polynomial, else by the values at the midpoint.
+bool Regeert(const STR_REK_VERLOOP& R, const STR_REK_VERLOOP& S, int type, int rij, int dir, int teken, double p,
+             double q) {
+    const double m = (p + q) / 2;
+    const double verschil = teken != 0 ? Teken(type, rij) * teken : Fysisch(R, type, rij, m) - Fysisch(S, type, rij, m);
+    return dir < 0 ? verschil < 0 : verschil > 0;
+}
+
 // Course merge of one record R into one set (dir -1 minimum, +1 maximum); *veranderd is set when
 // R governs somewhere.
 int VoegRecordToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP& R, int type, int rij, int dir, bool* veranderd) {
-    const int nC = KREXT_GET_N_VERGL(type);
     // kept from call to call: only their length is new
     static std::vector<double> grenzen;
     static std::vector<std::pair<double, double>> delen;
@@ -127,30 +163,21 @@ int VoegRecordToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP& R, int t
         const STR_REK_VERLOOP S = set[j];
         const double a = std::max(Start(S), Start(R)), b = std::min(Einde(S), Einde(R));
         if (!(b - a > 0.001)) continue;
-        STR_REK_VERLOOP D = S;
-        for (int k = 0; k < nC; ++k) D.d[kRekC0 + k] = R.d[kRekC0 + k] - S.d[kRekC0 + k];
-        D.d[kRekTemperatuur] = R.d[kRekTemperatuur] - S.d[kRekTemperatuur];
-        // Most differences stay clear of 0 over the overlap: then the search, which would find
-        // no crossing, is left out, and (for the difference of the two records themselves) the
-        // side that governs is known without the values at the midpoint.
-        RekVeelterm veelterm;
-        const bool tweeRecords = !Rek_IsTabulated(R) && !Rek_IsTabulated(S) &&
-                                 Rek_DifferencePolynomial(R, S, type, rij, &veelterm);
         int teken = 0;
+        bool tweeRecords = false;
         grenzen.assign(1, a);
-        if ((tweeRecords || Rek_CoursePolynomial(D, type, rij, 0.0, &veelterm)) &&
-            Rek_NoTargetCrossing(D, veelterm, type, rij, a + 0.001, b - 0.001, &teken))
+        if (!KanKruisen(R, S, type, rij, a, b, teken, tweeRecords)) {
             Rek_ForgetValuesAt();  // as the search does
-        else
+        } else {
+            STR_REK_VERLOOP D;
+            Verschilrecord(R, S, type, D);
             Kruisingen(D, type, rij, a, b, grenzen);
+        }
         grenzen.push_back(b);
         if (!tweeRecords) teken = 0;
         delen.clear();
-        for (size_t p = 0; p + 1 < grenzen.size(); ++p) {
-            const double m = (grenzen[p] + grenzen[p + 1]) / 2;
-            const double verschil = teken != 0 ? Teken(type, rij) * teken : Fysisch(R, type, rij, m) - Fysisch(S, type, rij, m);
-            if (dir < 0 ? verschil < 0 : verschil > 0) delen.push_back({grenzen[p], grenzen[p + 1]});
-        }
+        for (size_t p = 0; p + 1 < grenzen.size(); ++p)
+            if (Regeert(R, S, type, rij, dir, teken, grenzen[p], grenzen[p + 1])) delen.push_back({grenzen[p], grenzen[p + 1]});
         int stukken = 1;
         for (auto it = delen.rbegin(); it != delen.rend(); ++it) {
             const double p = it->first, q = it->second;
@@ -207,6 +234,21 @@ void VoegTabelToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP* g, int n
 }
 
 }  // namespace
+
+int Rek_SingleRecordGoverns(const STR_REK_VERLOOP& S, const STR_REK_VERLOOP& R, int type, int rij, int dir) {
+    if (Rek_IsTabulated(R) || Rek_IsTabulated(S) || Start(S) != Start(R) || Einde(S) != Einde(R)) return -1;
+    const double a = Start(S), b = Einde(S);
+    if (!(b - a > 0.001)) return 0;
+    int teken = 0;
+    bool tweeRecords = false;
+    const bool kruist = KanKruisen(R, S, type, rij, a, b, teken, tweeRecords);
+    Rek_ForgetValuesAt();  // as the merge leaves it
+    if (kruist) return -1;
+    if (!tweeRecords) teken = 0;
+    return Regeert(R, S, type, rij, dir, teken, a, b) ? 1 : 0;
+}
+
+void Rek_TakeOverRecord(STR_REK_VERLOOP& S, const STR_REK_VERLOOP& R) { Kopieer(S, R, Start(S)); }
 
 int Rek_SplitCourseRecord(STR_REK_VERLOOP* records, double x, int cap) {
     const int n = Aantal(records, cap);

@@ -16,6 +16,13 @@ enum : int { REK_OMH_GEHEUGEN = 3, REK_OMH_VOL = 10 };
 // maximum) whether the merge may have changed it: false only for a set that is as it was.
 int Rek_EnvelopeCourse(STR_REK_VERLOOP* opslag, int capaciteit, const STR_REK_VERLOOP* geval, int n, int type, int rij,
                        int eerste, int tabuleren, int* fout, bool veranderd[2] = nullptr);
+// The merge of a course of one record R into an envelope set of one record S over the same
+// interval (dir -1 minimum, +1 maximum), decided without the set's work buffer: -1 when their
+// difference may cross the target there (or either is tabulated, or the intervals differ), the
+// general merge then decides; 0 when R governs nowhere, 1 when it governs the whole record.
+int Rek_SingleRecordGoverns(const STR_REK_VERLOOP& S, const STR_REK_VERLOOP& R, int type, int rij, int dir);
+// S takes over the constants and case of the course record R, as the merge does where R governs.
+void Rek_TakeOverRecord(STR_REK_VERLOOP& S, const STR_REK_VERLOOP& R);
 // Splits the course record that holds x into two at x (the second keeps the constants and gets
 // the offset within its interval); a split closer than 0.001 to a record end is not made.
 // 0 when the set has no room left, else 1.

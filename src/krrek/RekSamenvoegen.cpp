@@ -104,6 +104,9 @@ void HaalVooruit(const STR_REK_VERLOOP* r) {
     for (size_t b = 0; b < sizeof(STR_REK_VERLOOP); b += 64) __builtin_prefetch(p + b);
 }
 
+// An array of one record (with its closing record).
+bool Enkel(const STR_REK_VERLOOP* r) { return r && r[0].staaf != 0 && r[1].staaf == 0; }
+
 bool Gebed(const STR_REK_VERLOOP* r) { return r && r[0].staaf != 0 && r[0].d[11] < 0; }
 
 bool Nul(const STR_REK_VERLOOP& r) {
@@ -200,6 +203,22 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                 for (int w = v.eerstePaar; w <= v.laatstePaar; ++w) {
                     STR_REK_VERLOOP*& minimum = blok[2 * w][s];
                     STR_REK_VERLOOP*& maximum = blok[2 * w + 1][s];
+                    const int rij = w < 4 ? w + 1 : w - 3;
+                    // A course of one record against sets of one record each over its interval,
+                    // crossing neither: merged in the stored arrays as the general merge would.
+                    if (n == 1 && !kind5 && Enkel(minimum) && Enkel(maximum)) {
+                        const int regeert[2] = {Rek_SingleRecordGoverns(*minimum, c[0], v.type, rij, -1),
+                                                Rek_SingleRecordGoverns(*maximum, c[0], v.type, rij, 1)};
+                        if (regeert[0] >= 0 && regeert[1] >= 0) {
+                            for (int h = 0; h < 2; ++h) {
+                                if (regeert[h] == 0) continue;
+                                STR_REK_VERLOOP* set = h == 0 ? minimum : maximum;
+                                Rek_TakeOverRecord(set[0], c[0]);
+                                MerkGeval(set, 1, id);
+                            }
+                            continue;
+                        }
+                    }
                     for (int h = 0; h < 2; ++h)
                         std::memset(static_cast<void*>(buffer.data() + static_cast<size_t>(h) * kHelft), 0,
                                     sizeof(STR_REK_VERLOOP) * static_cast<size_t>(vuil[h]));
@@ -212,7 +231,6 @@ int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int so
                             std::memcpy(static_cast<void*>(buffer.data() + static_cast<size_t>(h) * kHelft), oud[h],
                                         sizeof(STR_REK_VERLOOP) * static_cast<size_t>(oudAantal[h]));
                     minimum = maximum = nullptr;
-                    const int rij = w < 4 ? w + 1 : w - 3;
                     const int tabuleren = kind5 || (v.type == 3 && eersteKeer && Gebed(c));
                     int fout = 0;
                     bool veranderd[2] = {true, true};

@@ -127,6 +127,30 @@ TEST_F(RekEnvelopeTest, CrossingMomentLinesGiveEnvelopesThatNameTheGoverningCase
     for (int i = 0; i < 2; ++i) EXPECT_EQ(std::memcmp(&voor[i], &Set(3)[i], sizeof(STR_REK_VERLOOP)), 0);
 }
 
+// Sets of one record: a case beyond one of them over the whole beam takes it over as it stands,
+// the other set stays; a case that crosses them then splits both at mid-span.
+TEST_F(RekEnvelopeTest, ACaseBeyondASetOfOneRecordTakesItOverWhole) {
+    auto links = [](double x) { return 40.0 / 3 * x - 5 * x * x + 10 * x * x * x / 24; };  // sagging of case 1
+    const double x = 1.0;
+    Envelope({0, 2});  // the load highest at the left, then both loads twice
+    ASSERT_EQ(Aantal(Set(2)), 1);
+    ASSERT_EQ(Aantal(Set(3)), 1);
+    EXPECT_EQ(Set(2)[0].geval[0], 5);
+    EXPECT_EQ(Set(3)[0].geval[0], 3);
+    EXPECT_NEAR(Waarde(Set(2), x, 2), -2 * (links(x) + links(4 - x)), 1e-9);
+    EXPECT_NEAR(Waarde(Set(3), x, 2), -links(x), 1e-9);
+    for (int32_t c : Set(2)[0].geval) EXPECT_LT(c, kRekTusMerk);  // the marks are committed
+    Envelope({1});  // the load highest at the right: governs the maximum's right half
+    ASSERT_EQ(Aantal(Set(3)), 2);
+    EXPECT_NEAR(+Set(3)[1].d[0], 2.0, 1e-6);
+    EXPECT_EQ(Set(3)[0].geval[0], 4);
+    EXPECT_EQ(Set(3)[1].geval[0], 3);
+    EXPECT_NEAR(Waarde(Set(3), x, 2), -links(4 - x), 1e-9);
+    EXPECT_NEAR(Waarde(Set(3), 4 - x, 2), -links(4 - x), 1e-9);
+    ASSERT_EQ(Aantal(Set(2)), 1);
+    EXPECT_EQ(Set(2)[0].geval[0], 5);
+}
+
 TEST_F(RekEnvelopeTest, TabulatedEnvelopesOfKind5AndTheirConvexPieces) {
     Envelope({0, 1}, 1);
     const STR_REK_VERLOOP* minimum = Set(2);
