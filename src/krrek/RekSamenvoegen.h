@@ -1,12 +1,15 @@
 // Merge of the member courses of a case into the result blocks of a result kind. The first case
 // fills the blocks; every later case is merged into the minimum and maximum envelopes of each
-// entry pair. Load-case fields written by the case being merged carry its id + 1024 until
+// entry pair. Load-case fields written by the case being merged carry its id + kRekTusMerk until
 // Rek_CommitTusMarks takes the mark off.
 #pragma once
 
 #include "RekRecords.h"
 
-inline constexpr int kRekTusMerk = 1024;
+// Deviation: the mark is 2^20, not 1024, so that it lies above every case id of a run (with 1024
+// a run of more than 1024 cases and combinations read its later ids as marks and named the wrong
+// governing case); the marks never outlive the run.
+inline constexpr int kRekTusMerk = 1 << 20;
 
 // Returns 0, 3 when out of memory, or 11000 + the error of the envelope merge.
 int Rek_MergeCaseCourses(STR_REK_MODEL* model, int schakelaar, int geval, int soort, int kind5);

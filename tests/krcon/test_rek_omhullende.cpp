@@ -11,6 +11,7 @@
 #include "RekExtremen.h"
 #include "RekGroepDoorbuiging.h"
 #include "RekOmhullende.h"
+#include "RekOplossen.h"
 #include "RekResultaatBlokken.h"
 #include "RekSamenvoegen.h"
 #include "RekVerloop.h"
@@ -43,18 +44,26 @@ int Aantal(const STR_REK_VERLOOP* r) {
     return n;
 }
 
-// A simply supported beam of 4 m with two mirrored triangular loads; combinations of type 1 on
-// each of them, and one on both (everywhere beyond the others).
-class RekEnvelopeTest : public RekTest {
+// A simply supported beam of 4 m.
+class RekLiggerTest : public RekTest {
 protected:
-    void SetUp() override {
-        RekTest::SetUp();
+    void Ligger() {
         Create();
         ASSERT_EQ(Material(kE, 0.0), 1);
         ASSERT_EQ(Profile(kA, kI), 1);
         ASSERT_EQ(Rek_AddNode(model, 0, 0, 1e15, 1e15, 0, 0, 0, 0, 0, 0), 1);
         ASSERT_EQ(Rek_AddNode(model, 4, 0, 0, 1e15, 0, 0, 0, 0, 0, 0), 1);
         ASSERT_EQ(Rek_AddMember(model, 0, 0, 1, 1, 4.0), 1);
+    }
+};
+
+// The beam with two mirrored triangular loads; combinations of type 1 on each of them, and one on
+// both (everywhere beyond the others).
+class RekEnvelopeTest : public RekLiggerTest {
+protected:
+    void SetUp() override {
+        RekTest::SetUp();
+        Ligger();
         ASSERT_EQ(Rek_AddLoadCase(model, "links", 0), 1);
         ASSERT_EQ(Rek_AddLoadCase(model, "rechts", 0), 1);
         ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 10, -10.0, 0.0, 0, 0, 1.0), 1);
@@ -149,6 +158,30 @@ TEST_F(RekEnvelopeTest, ACaseBeyondASetOfOneRecordTakesItOverWhole) {
     EXPECT_NEAR(Waarde(Set(3), 4 - x, 2), -links(4 - x), 1e-9);
     ASSERT_EQ(Aantal(Set(2)), 1);
     EXPECT_EQ(Set(2)[0].geval[0], 5);
+}
+
+// A run of more than 1024 combinations names its later combinations as the governing cases: the
+// last of 1,100 combinations (case number 1,101), with the load three times, governs the minimum
+// moment; the first, with it once, the maximum (all others are equal to it).
+TEST_F(RekLiggerTest, EnvelopeOfARunOfMoreThan1024CombinationsNamesTheGoverningOne) {
+    Ligger();
+    ASSERT_EQ(Rek_AddLoadCase(model, "vloer", 0), 1);
+    ASSERT_EQ(Rek_AddMemberLoad(model, 1, 1, 22, -10.0, -10.0, 0, 0, 1.0), 1);
+    constexpr int kCombinaties = 1100;
+    for (int c = 1; c <= kCombinaties; ++c) {
+        ASSERT_EQ(Rek_AddCombination(model, "C", 1), 1);
+        ASSERT_EQ(Rek_AddCombinationFactor(model, c, 1, c == kCombinaties ? 3.0 : 1.0), 1);
+    }
+    ASSERT_EQ(Rek_AllocResults(model), 0);
+    ASSERT_EQ(Rek_Solve(model, -1, 0, nullptr), REK_OK);
+    const STR_REK_VERLOOP* minimum = model->soort[1].blok[2][0];
+    const STR_REK_VERLOOP* maximum = model->soort[1].blok[3][0];
+    ASSERT_EQ(Aantal(minimum), 1);
+    ASSERT_EQ(Aantal(maximum), 1);
+    for (int32_t g : minimum[0].geval) EXPECT_EQ(g, 1 + kCombinaties);
+    for (int32_t g : maximum[0].geval) EXPECT_EQ(g, 2);
+    EXPECT_NEAR(Waarde(minimum, 2.0, 2), -3 * 10.0 * 16 / 8, 1e-9);  // 3 q L^2 / 8 at mid-span
+    EXPECT_NEAR(Waarde(maximum, 2.0, 2), -10.0 * 16 / 8, 1e-9);
 }
 
 TEST_F(RekEnvelopeTest, TabulatedEnvelopesOfKind5AndTheirConvexPieces) {
