@@ -236,7 +236,9 @@ int Rek_SolveCases(STR_REK_MODEL* model, int* code, double demping, double toler
     for (int c = eerste; c <= laatste && c < nL; ++c) soort5InBereik = soort5InBereik || model->gevallen[c].soort == 5;
 
     // A combination of a model whose ties alone change state starts its iteration from the ties
-    // the last combination left switched off (a load case starts with every tie active).
+    // the last combination left switched off (a load case starts with every tie active). Struts,
+    // foundations and spring diagrams start as before: their release stiffness and damping follow
+    // the iteration count, so a warm start would change their results.
     std::vector<unsigned char> trekUit;
     bool trekSetBewaard = false;
     if (nC > 0 && Rek_OnlyTiesChangeState(model, run.werk)) {
