@@ -124,23 +124,24 @@ void Verschilrecord(const STR_REK_VERLOOP& R, const STR_REK_VERLOOP& S, int type
 }
 
 // May the difference of R and S cross the target over [a, b]? false when it provably does not,
-// teken then the side R stands on where the two records gave their difference polynomial
-// (tweeRecords), else 0.
-bool KanKruisen(const STR_REK_VERLOOP& R, const STR_REK_VERLOOP& S, int type, int rij, double a, double b, int& teken,
-                bool& tweeRecords) {
+// teken then the side R stands on where the two records gave their difference polynomial, else 0.
+bool KanKruisen(const STR_REK_VERLOOP& R, const STR_REK_VERLOOP& S, int type, int rij, double a, double b, int& teken) {
     // Most differences stay clear of 0 over the overlap: then the search, which would find
     // no crossing, is left out, and (for the difference of the two records themselves) the
     // side that governs is known without the values at the midpoint. The bound reads of its
     // record only the interval, which the difference record has from S.
     RekVeelterm veelterm;
-    tweeRecords = !Rek_IsTabulated(R) && !Rek_IsTabulated(S) && Rek_DifferencePolynomial(R, S, type, rij, &veelterm);
+    const bool tweeRecords =
+        !Rek_IsTabulated(R) && !Rek_IsTabulated(S) && Rek_DifferencePolynomial(R, S, type, rij, &veelterm);
     teken = 0;
     if (!tweeRecords) {
         STR_REK_VERLOOP D;
         Verschilrecord(R, S, type, D);
         if (!Rek_CoursePolynomial(D, type, rij, 0.0, &veelterm)) return true;
     }
-    return !Rek_NoTargetCrossing(S, veelterm, type, rij, a + 0.001, b - 0.001, &teken);
+    const bool kruist = !Rek_NoTargetCrossing(S, veelterm, type, rij, a + 0.001, b - 0.001, &teken);
+    if (!tweeRecords) teken = 0;  // the bound of the difference record tells no side
+    return kruist;
 }
 
 // Does R govern S (dir -1 minimum, +1 maximum) on the part [p, q] between two crossings: by the
@@ -164,9 +165,8 @@ int VoegRecordToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP& R, int t
         const double a = std::max(Start(S), Start(R)), b = std::min(Einde(S), Einde(R));
         if (!(b - a > 0.001)) continue;
         int teken = 0;
-        bool tweeRecords = false;
         grenzen.assign(1, a);
-        if (!KanKruisen(R, S, type, rij, a, b, teken, tweeRecords)) {
+        if (!KanKruisen(R, S, type, rij, a, b, teken)) {
             Rek_ForgetValuesAt();  // as the search does
         } else {
             STR_REK_VERLOOP D;
@@ -174,7 +174,6 @@ int VoegRecordToe(STR_REK_VERLOOP* set, int cap, const STR_REK_VERLOOP& R, int t
             Kruisingen(D, type, rij, a, b, grenzen);
         }
         grenzen.push_back(b);
-        if (!tweeRecords) teken = 0;
         delen.clear();
         for (size_t p = 0; p + 1 < grenzen.size(); ++p)
             if (Regeert(R, S, type, rij, dir, teken, grenzen[p], grenzen[p + 1])) delen.push_back({grenzen[p], grenzen[p + 1]});
@@ -240,11 +239,9 @@ int Rek_SingleRecordGoverns(const STR_REK_VERLOOP& S, const STR_REK_VERLOOP& R, 
     const double a = Start(S), b = Einde(S);
     if (!(b - a > 0.001)) return 0;
     int teken = 0;
-    bool tweeRecords = false;
-    const bool kruist = KanKruisen(R, S, type, rij, a, b, teken, tweeRecords);
+    const bool kruist = KanKruisen(R, S, type, rij, a, b, teken);
     Rek_ForgetValuesAt();  // as the merge leaves it
     if (kruist) return -1;
-    if (!tweeRecords) teken = 0;
     return Regeert(R, S, type, rij, dir, teken, a, b) ? 1 : 0;
 }
 

@@ -320,8 +320,7 @@ int Rek_SolveCases(STR_REK_MODEL* model, int* code, double demping, double toler
                 return klaar();
             }
             laatsteTekst = std::time(nullptr);
-            const bool trekWarm = combinatie && slag == 1 && trekSetBewaard;
-            if (trekWarm) Rek_ApplyTieStates(model, run.werk, trekUit.data());
+            if (combinatie && slag == 1 && trekSetBewaard) Rek_ApplyTieStates(model, run.werk, trekUit.data());
             rc = Rek_SolveNonlinear(reinterpret_cast<void* const*>(run.KBlokken), run.vector, N, B, c, slag, demping,
                                     tolerantie, model, model->knopen, model->staven, model->opleggingen,
                                     model->diagrammen, model->aantallen, run.vrij, run.werk, hernummering, schakelaar,
