@@ -122,3 +122,17 @@ add_test(NAME host.verbinding.aanpassen.terug COMMAND ${CMAKE_COMMAND}
   "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/aangepast.vrb" -DRC=0
   -P ${CMAKE_CURRENT_SOURCE_DIR}/host/terug.cmake)
 set_tests_properties(host.verbinding.aanpassen.terug PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+
+# The welded joint's stiffness class and its printed word agree (EN 1993-1-8 5.2.2.5): IPE 300
+# beam, I = 8356e4 mm^4 (published table), L = 6000: E I / L = 210000 x 8.356e7 / 6000 = 2924.6
+# kNm; S_j,ini = 35324 kNm/rad (the report's line at M = Mj,Rd / 1.5) is 12.1 E I / L, above 8 in
+# the braced frame: rigid, "star" (class 3), not "scharnierend".
+kr_host_verwacht(host.verbinding.gelast.stijfheidsklasse 0 CMD verbinding ${kr_ex}/verbinding_gelast.vrb --txt /dev/stdout
+  UIT "1\\.50 +72\\.2 +289 +35324 .*Stijfheidsklassificatie.*Klasse\nRechter ligger +1 [^\n]* star\n")
+
+# The T joint of circular sections with the chord in compression (-150 kN, printed "druk"),
+# S235: A0 = pi 160.3 x 8 = 4028.78, n = 150000 / 4028.78 / 235 = 0.1584, kp = 1 - 0.3 n (1 + n)
+# = 0.9449; chord face gamma^0.2 kp fy0 t0^2 (2.8 + 14.2 beta^2) = 1.60103 x 0.9449 x 235 x 64 x
+# 6.76209 = 153.9 kN (162.8 kN with kp = 1); the chord end takes formula (6.10), compression.
+kr_host_verwacht(host.verbinding.buis_t.druk 0 CMD verbinding ${kr_ex}/verbinding_buis_t.vrb --txt /dev/stdout
+  UIT "Randstaaf +-150\\.0 +druk.*Spanningsverhouding n in de randstaaf +0\\.16\n.*Randstaaf +946\\.8 [^\n]*Formule \\(6\\.10\\)[^\n]*\nWandstaaf +153\\.9 ")

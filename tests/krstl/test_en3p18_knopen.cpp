@@ -316,6 +316,9 @@ TEST_F(KnopenTest, StiffnessAndStrengthClassification) {
         {2, 2.7e10f, 0, 0, 1, 2},
         {1, 8.8e10f, 0, 0, 1, 3},   // beyond 25 EI / L in a sway frame
         {1, 8.8e10f, 0, 0, 0.05f, 2},
+        {1, 8.7e10f, 0, 0, 1, 2},   // below 25 EI / L = 8.75e10: semi-rigid in a sway frame
+        {1, 1.75e9f, 0, 0, 1, 1},   // 0.5 EI / L: pinned in a sway frame too
+        {2, 1.76e9f, 0, 0, 1, 2},   // just above 0.5 EI / L: semi-rigid
         {2, 1.0f, 1, 0.5f, 1, 3},   // a braced base plate with lambda 0.5 is rigid
         {2, 3.5e10f, 1, 1.0f, 1, 3},  // 7 (2 1 - 1) EI / L = 2.45e10
         {2, 2.0e10f, 1, 1.0f, 1, 2},

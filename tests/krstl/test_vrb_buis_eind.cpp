@@ -120,7 +120,7 @@ protected:
 };
 
 // The K gap joint of the calculation tests, now from the connection record through the driver
-// (the input counts compression positive; the driver turns the sign for the joint calculation).
+// (the forces as stored and printed: tension positive, compression negative, handed on unturned).
 // Gap 2 ((75 + 10) / tan 45 - 45 / sin 45) = 42.72; beta = 360 / 600 = 0.6; all square, so
 // Table 7.10: chord face 8.9 sqrt(9.375) x 355 x 8^2 / sin 45 x (90 + 90) / 300 = 525351.8 N for
 // each brace, UC = 300000 / 525351.8 = 0.57105; chord ends A fy = 4544 x 355 = 1613120 N.
@@ -135,8 +135,8 @@ TEST_F(BuisEindTest, KGapJointOfSquareSectionsThroughTheDriver) {
     alg.RekenModel = 1;
     alg.fyd = 355;
     alg.EStaal = 210000;
-    v->inv.kra_cur.kra[1].fN = 300000;   // brace 1 in compression
-    v->inv.kra_cur.kra[2].fN = -300000;  // brace 2 in tension
+    v->inv.kra_cur.kra[1].fN = -300000;  // brace 1 in compression
+    v->inv.kra_cur.kra[2].fN = 300000;   // brace 2 in tension
     KRVRB_BerekeningVerbinding(v, nullptr, 0, 0);
     EXPECT_EQ(Zoek(v, 277), 0) << "a hollow chord is admitted";
     ASSERT_EQ(Blokkerend(v), 0) << v->stat[Blokkerend(v) - 1].Melding;
@@ -149,7 +149,16 @@ TEST_F(BuisEindTest, KGapJointOfSquareSectionsThroughTheDriver) {
         EXPECT_NEAR(v->ucn[i].UC, 0.57105f, 1e-4) << i;
     }
     EXPECT_NEAR(v->rsn[0].Ntud[0], 1613120.0f, 1.0f);
-    EXPECT_EQ(v->inv.kra_cur.kra[1].fN, 300000.0f) << "the input forces are given back unchanged";
+    EXPECT_EQ(v->inv.kra_cur.kra[1].fN, -300000.0f) << "the input forces are given back unchanged";
+    // A compressed chord (both ends -1000 kN) through the driver: n = 1000000 / 4544 / 355 = 0.61992,
+    // kn = 1.3 - 0.4 n / 0.6 = 0.88672, 525351.8 kn = 465841.1 for each brace; in tension kn = 1.
+    for (const float N0 : {-1000000.0f, 1000000.0f}) {
+        v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = N0;
+        KRVRB_BerekeningVerbinding(v, nullptr, 0, 0);
+        ASSERT_EQ(Blokkerend(v), 0) << N0;
+        const float NRd = N0 < 0 ? 465841.1f : 525351.8f;
+        for (int i : {1, 2}) EXPECT_NEAR(v->rsn[i].Ntud[0], NRd, 2.0f) << i << " " << N0;
+    }
     EXPECT_EQ(v->inv.pg[1].default_klasse, 1) << "SHS 90 x 5: c / t = (90 - 15) / 5 = 15, class 1";
 }
 

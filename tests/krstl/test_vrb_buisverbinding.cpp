@@ -5,6 +5,7 @@
 
 #include "plat_krlib.h"
 #include "vrb_test.h"
+#include "vrbbuis_modi.h"
 #include "vrbbuisverbinding.h"
 #include "vrbstatus.h"
 #include "vrbstruct.h"
@@ -362,6 +363,66 @@ TEST_F(BuisVerbTest, TJointOfSquareSections) {
     EXPECT_NEAR(v->rsn[1].Ntud[0], 211853.9f, 2.0f);
     // UC = 100000 / 211853.9 = 0.47202.
     EXPECT_NEAR(v->ucn[1].UC, 0.47202f, 1e-4);
+}
+
+// The chord stress ratio n = -sigma / (fy0 / gammaM5) counts compression positive (forces in the
+// calculation: compression negative), so kp (Table 7.2) and kn (Tables 7.10 to 7.12) lower the
+// brace resistance of a compressed chord and stay 1 for a chord in tension. S355, gammaM5 = 1,
+// both chord ends alike (the far end B governs), braces square to the chord unless said.
+// - CHS T: chord 168.3 x 8 (A = pi 160.3 x 8 = 4028.78), brace 88.9 x 5, N0 = -700 kN:
+//   n = 700000 / 4028.78 / 355 = 0.48944, kp = 1 - 0.3 n (1 + n) = 0.78130; chord face 245969.7 kp
+//   = 192177.3 (punching 457940.8 stays); +700 kN: n = -0.48944, kp = 1, 245969.7.
+// - SHS T: chord 150 x 8 (A = 4544), brace 90 x 5 (beta 0.6), N0 = -1200 kN: n = 1200000 / 4544
+//   / 355 = 0.74390, kn = 1.3 - 0.4 n / beta = 0.80407; Table 7.10 211853.9 kn = 170344.7; tension 1.
+// - RHS T: chord 200 x 150 x 8 (A = 30000 - 184 x 134 = 5344), brace 90 x 90 x 5 (beta = eta = 0.6,
+//   Table 7.11 chord face as above), N0 = -1200 kN: n = 0.63254, kn = 0.87831, 186073.0; tension 1.
+// - CHS K gap: braces at 135 and 45 degrees, e = 0, -300 and +300 kN; gap 2 (84.15 - 44.45 /
+//   sin 45) = 42.576, kg = gamma^0.2 (1 + 0.024 gamma^1.2 / (1 + exp(0.5 g / t0 - 1.33))) = 1.73624
+//   with gamma = 10.519. np takes the braces' components out: N0 = -500 kN: s = -500000 + 2 x 300000
+//   cos 45 = -75735.9, np = 75735.9 / 4028.78 / 355 = 0.052954, kp = 0.98327; chord face of brace 1
+//   kg kp 355 x 64 / sin 45 (1.8 + 10.2 x 88.9 / 168.3) = 394282.6; N0 = +500 kN: s = +75735.9,
+//   np < 0, kp = 1: 400990.2 (punching 781753.9 does not govern).
+TEST_F(BuisVerbTest, ChordStressRatioCountsCompressionPositive) {
+    enum Soort { ChsT, ShsT, RhsT, ChsK };
+    struct Geval {
+        Soort soort;
+        float N0, n, factor, NRd;
+    } gevallen[] = {
+        {ChsT, -700000, 0.48944f, 0.78130f, 192177.3f}, {ChsT, 700000, -0.48944f, 1.0f, 245969.7f},
+        {ShsT, -1200000, 0.74390f, 0.80407f, 170344.7f}, {ShsT, 1200000, -0.74390f, 1.0f, 211853.9f},
+        {RhsT, -1200000, 0.63254f, 0.87831f, 186073.0f}, {RhsT, 1200000, -0.63254f, 1.0f, 211853.9f},
+        {ChsK, -500000, 0.052954f, 0.98327f, 394282.6f}, {ChsK, 500000, -0.052954f, 1.0f, 400990.2f},
+    };
+    for (const Geval& g : gevallen) {
+        const bool rond = g.soort == ChsT || g.soort == ChsK;
+        auto v = Kaal(g.soort == ChsK ? 13 : 11);
+        const float h0 = rond ? 168.3f : g.soort == RhsT ? 200.0f : 150.0f, b0 = rond ? 168.3f : 150.0f;
+        const float d1 = rond ? 88.9f : 90.0f, t1 = 5;
+        Buis(v.get(), 0, h0, b0, 8);
+        Buis(v.get(), 1, d1, d1, t1);
+        Buis(v.get(), 2, d1, d1, t1);
+        if (rond) {
+            for (int i : {0, 1, 2}) {
+                v->inv.pg[i].type = 11;
+                v->inv.pg[i].a = 3.14159265f * (v->inv.pg[i].h - v->inv.pg[i].tw) * v->inv.pg[i].tw;
+            }
+        }
+        for (int i : {0, 1, 2, 4}) {
+            v->inv.pa[i].Keuze = i == 2 && g.soort != ChsK ? 0 : 1;
+            v->inv.pa[i].fyd = 355;
+        }
+        v->inv.pa[1].Hoek = g.soort == ChsK ? 135.0f : 90.0f;
+        v->inv.pa[2].Hoek = 45;
+        v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = g.N0;
+        v->inv.kra_cur.kra[1].fN = g.soort == ChsK ? -300000.0f : -60000.0f;
+        v->inv.kra_cur.kra[2].fN = g.soort == ChsK ? 300000.0f : 0.0f;
+        KRVRB_BerekeningBuisVerbinding(v.get());
+        EXPECT_NEAR(v->ba.fNverh, g.n, 1e-4) << g.soort << " " << g.N0;
+        const float f = rond ? KRVRB_CHS_Bep_fNr(v->ba.fNverh) : KRVRB_SHS_Bep_fN(v->ba.fNverh, v->ba.fBeta);
+        EXPECT_NEAR(f, g.factor, 1e-4) << g.soort << " " << g.N0;
+        ASSERT_GE(v->rsn[1].Aantal, 1) << g.soort << " " << g.N0;
+        EXPECT_NEAR(KRVRB_BuisVerb_ZoekCap(v.get(), 1, 0), g.NRd, g.NRd * 2e-5f) << g.soort << " " << g.N0;
+    }
 }
 
 TEST_F(BuisVerbTest, OlderCodeHasNoTubeRules) {

@@ -77,6 +77,10 @@ void Buis(STR_VERBINDING* v) {
     v->rsn[0].Formule[1] = 44406;
     v->rsn[0].Formule[2] = 44403;  // beyond Aantal: left alone
 }
+void Verband(STR_VERBINDING* v) {
+    Log("BerekeningStabiliteitsverband");
+    for (int m = 0; m < 5; ++m) gNormaal[m] = v->inv.kra_cur.kra[m].fN;
+}
 void Voetplaat(STR_VERBINDING* v, int32_t s) {
     Log(Z("BerekeningVoetplaat", s));
     KRVRB_SetStatus(v, 600, 20, 2, 0, 0, 0, 0, 2, 0, 0, VRB_STATUS_GEEN_MIN, VRB_STATUS_GEEN_MAX);
@@ -120,7 +124,7 @@ protected:
         f.BerekeningDwarskrachtVerbinding = Dwk;
         f.BerekeningVoetplaat = Voetplaat;
         f.BerekeningBuisverbinding = Buis;
-        f.BerekeningStabiliteitsverband = STAP0(BerekeningStabiliteitsverband);
+        f.BerekeningStabiliteitsverband = Verband;
         f.InvoerControleBuisverbinding = STAP0(InvoerControleBuisverbinding);
         f.StandaardAnkerAfmetingen = [](STR_VERBINDING*, int32_t, float*, float*, float*) {};
         f.DoornDiameter = [](double, double, double, double, int32_t) { return 0.0; };
@@ -259,22 +263,34 @@ TEST_F(VrbDriverTest, UnknownTypeGivesBlockingMessage163) {
     }
 }
 
-TEST_F(VrbDriverTest, TubeJointNegatesOnlyNonZeroNormalForces) {
+// A tube joint takes the normal forces as stored and printed (tension positive); the bracing
+// calculation gets those of members 1 and 2 turned, a sub-epsilon one as it is.
+TEST_F(VrbDriverTest, TubeJointTakesTheStoredForcesBracingTurnsThem) {
+    const float N[5] = {100e3f, 0.0f, -50e3f, 1e-17f, 0.0f};
     STR_VERBINDING* v = Record(11);
     v->kop.eKoppelMode = 1;
-    const float N[5] = {100e3f, 0.0f, -50e3f, 1e-17f, 0.0f};
     for (int m = 0; m < 5; ++m) v->inv.kra_cur.kra[m].fN = N[m];
     KRVRB_BerekeningVerbinding(v, nullptr, 0, 0);
     ASSERT_EQ(Aantal("BerekeningBuisverbinding"), 1);
-    EXPECT_FLOAT_EQ(gNormaal[0], -100e3f);
+    for (int m = 0; m < 5; ++m) EXPECT_EQ(gNormaal[m], N[m]) << m;
     EXPECT_FALSE(std::signbit(gNormaal[1]));  // exactly 0 stays +0
-    EXPECT_FLOAT_EQ(gNormaal[2], 50e3f);
-    EXPECT_FLOAT_EQ(gNormaal[3], 1e-17f);      // at or below the machine epsilon: unchanged
     for (int m = 0; m < 5; ++m) EXPECT_EQ(v->inv.kra_cur.kra[m].fN, N[m]);
     // Tube results: 44403 to 44410, 44406 to 44411 within Aantal only.
     EXPECT_EQ(v->rsn[0].Formule[0], 44410);
     EXPECT_EQ(v->rsn[0].Formule[1], 44411);
     EXPECT_EQ(v->rsn[0].Formule[2], 44403);
+
+    const float M[5] = {-50e3f, 1e-17f, 70e3f, 0.0f, 0.0f};
+    STR_VERBINDING* w = Record(21);
+    w->kop.eKoppelMode = 1;
+    Zijde(w, 2, 1);
+    for (int m = 0; m < 5; ++m) w->inv.kra_cur.kra[m].fN = M[m];
+    KRVRB_BerekeningVerbinding(w, nullptr, 0, 0);
+    ASSERT_EQ(Aantal("BerekeningStabiliteitsverband"), 1);
+    EXPECT_FLOAT_EQ(gNormaal[0], 50e3f);
+    EXPECT_FLOAT_EQ(gNormaal[1], 1e-17f);  // at or below the machine epsilon: unchanged
+    EXPECT_FLOAT_EQ(gNormaal[2], 70e3f);   // beyond members 1 and 2: as it is
+    for (int m = 0; m < 5; ++m) EXPECT_EQ(w->inv.kra_cur.kra[m].fN, M[m]);
 }
 
 TEST_F(VrbDriverTest, BasePlateReportsAnchorsAndPlate) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EN3P18_5.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "vrb_eind.h"
@@ -178,6 +179,24 @@ TEST_F(RapportTest, ReplacementBeyondTheBufferIsCut) {
     CString s("zonder code");
     EXPECT_LT(KRVRB_ReplaceCStringCodes(s), 0);
     EXPECT_STREQ(s.GetString(), "zonder code");
+}
+
+// The class words of the report are strings 47635 + strength class and 47640 + stiffness class:
+// 1 nominally pinned, 2 partial strength / semi-rigid, 3 full strength / rigid (EN 1993-1-8 5.2).
+TEST_F(RapportTest, ClassWordsFollowTheClassCodes) {
+    struct Geval {
+        int32_t basis, klasse;
+        const char* woord;
+    } gevallen[] = {
+        {47640, STIJFHEIDSKLASS_SCHARNIEREND, "scharnierend"}, {47640, STIJFHEIDSKLASS_FLEXIBEL, "semi-star"},
+        {47640, STIJFHEIDSKLASS_STIJF, "star"},                {47635, MOMENTKLASS_SCHARNIEREND, "scharnierend"},
+        {47635, MOMENTKLASS_PARTIEEL, "gedeeltelijk sterk"},    {47635, MOMENTKLASS_VOL, "volledig sterk"},
+    };
+    for (const Geval& g : gevallen) {
+        char buf[80] = {};
+        LoadStringSpecial(TextLib(), g.basis + g.klasse, buf, sizeof buf);
+        EXPECT_STREQ(buf, g.woord) << g.basis << " + " << g.klasse;
+    }
 }
 
 TEST_F(RapportTest, StringLoadersAndGetters) {

@@ -355,9 +355,9 @@ void Ronde(STR_VERBINDING* vrb, const void* context) {
         if (type == 1) Voetplaat(vrb);
         else if (type >= 2 && type <= 6) LiggerKolom(vrb);
         else if (type >= 11 && type <= 14) {
-            DraaiNormaalkracht(vrb, 5);
+            // The joint takes the forces as stored and printed (tension positive, compression negative), not
+            // turned: turned, a compressed chord got kp = kn = 1 and a chord in tension the reduction.
             ROEP(BerekeningBuisverbinding, vrb);
-            DraaiNormaalkracht(vrb, 5);
         } else if (type == 21 || type == 22) {
             DraaiNormaalkracht(vrb, 2);
             ROEP(BerekeningStabiliteitsverband, vrb);
