@@ -69,9 +69,9 @@ protected:
         v->inv.pa[1].Exc = v->inv.pa[2].Exc = e;
     }
 
-    // Chord RHS 200 x 150 x 8 in tension (100 kN), brace SHS 132 x 6 at `hoek` compressed by
-    // 300 kN, calculated.
-    static std::unique_ptr<STR_VERBINDING> BredeStaaf(int32_t type, float hoek) {
+    // Chord RHS 200 x 150 x 8 in tension (100 kN), brace SHS 132 x 6 at `hoek` with 300 kN in
+    // tension (or `N1`), calculated.
+    static std::unique_ptr<STR_VERBINDING> BredeStaaf(int32_t type, float hoek, float N1 = 300000) {
         auto v = Kaal(type);
         Buis(v.get(), 0, 200, 150, 8);
         Buis(v.get(), 1, 132, 132, 6);
@@ -79,7 +79,7 @@ protected:
         v->inv.pa[4].fyd = 355;
         v->inv.pa[1].Hoek = hoek;
         v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = 100000;
-        v->inv.kra_cur.kra[1].fN = -300000;
+        v->inv.kra_cur.kra[1].fN = N1;
         KRVRB_BerekeningBuisVerbinding(v.get());
         return v;
     }
@@ -215,8 +215,9 @@ TEST_F(BuisEindTest, KOverlapJointOfSquareSections) {
     EXPECT_EQ(v->bw[1].iStaaf[1], 2);
 }
 
-// A T joint on an RHS chord 200 x 150 x 8 (chord in tension, so kn = 1 and fb = fy0) with a brace
-// SHS 132 x 6 at 90 degrees: beta = 132 / 150 = 0.88, eta = 0.88, gamma = 9.375, Table 7.11:
+// A T joint on an RHS chord 200 x 150 x 8 (chord in tension, so kn = 1) with a brace SHS 132 x 6
+// at 90 degrees in tension (so fb = fy0): beta = 132 / 150 = 0.88, eta = 0.88, gamma = 9.375,
+// Table 7.11:
 // - side wall (beta 1.0): 355 x 8 (2 x 132 + 10 x 8) = 976960;
 // - chord face at beta 0.85: 355 x 64 / 0.15 (2 x 0.88 + 4 sqrt 0.15) = 501232;
 // - interpolated at 0.88: 501232 + 0.2 (976960 - 501232) = 596378 (criterion 69, governs);
@@ -242,6 +243,16 @@ TEST_F(BuisEindTest, WideBraceOnARectangularChord) {
     v->rsn[1] = {};
     KRVRB_BerekeningBuisVerbinding(v.get());
     EXPECT_EQ(v->rsn[1].Aantal, 1);
+    // The same brace in compression: fb = chi fy0 (Table 7.11) with lambda = 3.46 (h0 / t0 - 2)
+    // sqrt(1 / sin 90) / (pi sqrt(E / fy0)) = 3.46 x 23 / (pi x 24.3218) = 1.04150, curve c (a cold-
+    // formed hollow section, alpha 0.49): phi = 0.5 (1 + 0.49 x 0.84150 + 1.04150^2) = 1.24853,
+    // chi = 1 / (phi + sqrt(phi^2 - lambda^2)) = 0.51624, fb = 183.266; side wall 183.266 x 8 (264 +
+    // 80) = 504348, interpolated 501232 + 0.2 (504348 - 501232) = 501856 (governs).
+    v = BredeStaaf(11, 90, -300000);
+    ASSERT_EQ(v->rsn[1].Aantal, 4);
+    EXPECT_NEAR(v->bw[1].fFkd, 183.266f, 0.01f);
+    EXPECT_NEAR(v->rsn[1].Ntud[0], 504348.0f, 3.0f);
+    EXPECT_NEAR(v->rsn[1].Ntud[1], 501856.0f, 3.0f);
 }
 
 // The same chord and brace as an X joint at 45 degrees: cos 45 = 0.7071 > h1 / h0 = 0.66, so the

@@ -85,9 +85,13 @@ KR_CAPI float KRVRB_RHS_Bep_fb(const STR_VERBINDING* vrb, int32_t k) {
         const STR_PROFIEL_GEG& pg = vrb->inv.pg[0];
         const int a = vrb->bw[k].iStaaf[1];
         if (!Staaf(a)) return 0.0f;
+        // Table 7.11: fb = fy0 under a brace in tension, chi fy0 under one in compression; the sign is the
+        // brace's (the working copy of the calculation), not the chord's n.
+        const Knoop& kn = Werk();
+        const float Na = kn.vrb == vrb ? kn.N(a) : vrb->inv.kra_cur.kra[a].fN;
         return EN3_P18_7_5_2_1_Tabel_7_11_fb(vrb->inv.alg.VerbType, &pg, pg.rich == 0 || pg.rich == 2 ? 1 : 2,
                                              Fy(vrb, 0, pg.tf), vrb->inv.mg[0].e_modulus, SinHoek(vrb, a),
-                                             vrb->ba.fNverh < 0 ? 1 : 0);
+                                             Na > 0.0f ? 1 : 0);
     });
 }
 
