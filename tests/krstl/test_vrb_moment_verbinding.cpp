@@ -95,6 +95,15 @@ TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
     EXPECT_NEAR(rst.k_eq, 4.11662, 4.11662 * 0.005);
     EXPECT_NEAR(rst.Rij[0].K[1], 3.61963, 3.61963 * 0.005);
     EXPECT_NEAR(rst.Rij[0].K[2], 7.71823, 7.71823 * 0.01);
+    // The equivalent k3, k4, k5 and k10 (sum of k_r h_r over z_eq, 6.3.3.1(4)) with the row values
+    // above: k3 = 5.27919 (443.25 + 323.25) / 391.06 = 10.3475, k4 = 11.4438 x 1.96006 = 22.4305,
+    // k5 = (11.5344 x 443.25 + 16.3464 x 323.25) / 391.06 = 26.5857, k10 = 8.08247 x 1.96006 =
+    // 15.8421. With the whole group's length (p/2 + ... of both rows) or the end plate's lengths in
+    // k3 and k4 these would differ.
+    EXPECT_NEAR(rst.Rij[0].K[3], 10.3475, 10.3475 * 0.005);
+    EXPECT_NEAR(rst.Rij[0].K[4], 22.4305, 22.4305 * 0.005);
+    EXPECT_NEAR(rst.Rij[0].K[5], 26.5857, 26.5857 * 0.005);
+    EXPECT_NEAR(rst.Rij[0].K[10], 15.8421, 15.8421 * 0.005);
     EXPECT_NEAR(rst.C_vd[2], 4.95031e10, 4.95031e10 * 0.005);
     EXPECT_NEAR(rst.C_vd[0], 4.95031e10 / std::pow(1.5, 2.7), 4.95031e10 * 0.005);
     EXPECT_EQ(rst.MaatgKrit[0], 1) << "the panel in shear is the most flexible";
