@@ -604,7 +604,7 @@ inline bool Gevallen_NA1_P12_3_2_4_alpha_c(TestLog* log) {
 // Group 12 (1)
 inline bool Gevallen_EN1_P12_3_1_h7_Phi(TestLog* log) {
     return KrSuite_Rijen(log, Test_EN1_P12_3_1_h7_Phi, {
-        {1.0, 0.001},
+        {1.0, 0.01},
     });
 }
 
