@@ -8,8 +8,9 @@
 // check (qn_check_dll_en_lib.ini); the job checks the libraries against a copy of it in the
 // output folder, which builds the library table that the coverage reports count with. The logs go
 // to DIR (made when missing), else to the unit-testing folder of the process work folder.
-// Exit 0 when every compare passed, 2 when a test failed, 1 when the run was refused or could not
-// start.
+// Every library whose suite is not there is named ("geen testreeks"). Exit 0 when suites ran and
+// every compare passed, 2 when a test failed, 3 when no suite ran at all (nothing was tested), 1
+// when the run was refused or could not start.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -89,8 +90,15 @@ int Zelftest_Job(const std::vector<std::string>& args) {
     const TestLog* log = KRAPP_GetTestLog();
     std::printf("Zelftest KRCON: OK %d, FAIL %d\n", static_cast<int>(log->totaalOK), static_cast<int>(log->totaalFAIL));
     for (const std::string& naam : KRAPP_UnitTestAfwezig()) std::printf("  geen testreeks: %s\n", naam.c_str());
+    const int uitgevoerd = KRAPP_UnitTestUitgevoerd();
+    std::printf("Testreeksen uitgevoerd: %d\n", uitgevoerd);
     std::printf("Verslagen in %s:\n", uitMap.c_str());
     for (const char* f : {"unittest_KRCON.log.htm", "unittest_KRCON_details.res.htm", "unittest_KRCON.res.htm"})
         if (fs::exists(fs::path(uitMap) / f, ec)) std::printf("  %s\n", f);
-    return fouten == 0 ? 0 : 2;
+    if (fouten != 0) return 2;
+    if (uitgevoerd == 0) {
+        std::printf("Conclusie: NIET GETEST, geen enkele testreeks uitgevoerd\n");
+        return 3;
+    }
+    return 0;
 }

@@ -38,3 +38,8 @@ void QuarnTest_SchrijfRegel(const char* text) {
     if (!regel.empty()) QN_WriteFile(h, regel.data(), static_cast<DWORD>(regel.size()), nullptr);
     QN_CloseFile(h);
 }
+
+int16_t VerhoogTeller(int16_t* teller, int) {
+    *teller = static_cast<int16_t>(*teller + 1);
+    return *teller;
+}

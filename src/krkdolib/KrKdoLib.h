@@ -2,10 +2,14 @@
 // release number, the test for settings paths and the line writer of the test log.
 #pragma once
 
+#include <cstdint>
+
 // The load/unload hook: signs the library on (trace line) when init is set.
 void Init_of_Exit_KRKDOLIB(const char* caller, int init);
 // The release number, 5.92.
 float Rel_Info_KRKDOLIB();
+// Adds 1 to the 16-bit counter in place and answers the new value; the int is not read.
+int16_t VerhoogTeller(int16_t* teller, int ongebruikt);
 // True when the extension of the path is "xml" (letter case ignored).
 bool IsXmlPad(const char* path);
 // Appends the text as a new line to the log file of the automatic test run (the file of the

@@ -64,7 +64,7 @@ bool Voeg(double x, int code) {
 
 void Sorteer() {
     RekZoekBuffers& b = Rek_ZoekBuffers();
-    Rek_SortByPosition(b.posities, b.index, b.aantal);
+    Rek_SortIndexByKey(b.posities, b.index, b.aantal);
 }
 
 // The order of a jump code.
@@ -387,7 +387,7 @@ bool Rek_NoTargetCrossing(const STR_REK_VERLOOP& r, const RekVeelterm& p, int ty
     return true;
 }
 
-void Rek_SortByPosition(const double* posities, int32_t* index, int n) {
+void Rek_SortIndexByKey(const double* posities, int32_t* index, int n) {
     for (int i = 0; i < n; ++i) index[i] = i + 1;
     std::sort(index, index + n, [&](int32_t a, int32_t b) { return posities[a - 1] < posities[b - 1]; });
 }

@@ -65,8 +65,8 @@ int Rek_NextRunPosition(int mode, int grootheid, int n, const STR_REK_VERLOOP* r
 int Rek_RunJunctionCheck(int soort, int grootheid, double f, double b, double c, double doel, const STR_REK_VERLOOP* r1,
                          int n1, const STR_REK_VERLOOP* r2, int n2, double* x, double* waarde);
 
-// Index list 1..n sorted by ascending position.
-void Rek_SortByPosition(const double* posities, int32_t* index, int n);
+// Index list 1..n (1-based) sorted so that the keys it points to ascend.
+void Rek_SortIndexByKey(const double* posities, int32_t* index, int n);
 // Pairs of ints by the first, then the second element (qsort comparison).
 int Rek_ComparePairs(const void* a, const void* b);
 // Rows of doubles by the columns set with Rek_SetCompareColumns, column after column.

@@ -143,34 +143,37 @@ int KREXT_GET_N_VERGL(int type) {
     return 0;
 }
 
-double Rek_CourseValue(const STR_REK_VERLOOP& r, int orde, int type, double x, double deler) {
-    if (orde < 0 || orde > 4) return 0.0;
-    const double* Xp = X(x);
-    const double T = r.d[kRekTemperatuur];
-    // the sum of e(i) X(orde + 2 - i) for i = 1 .. orde + 2, term after term
-    const double* c = r.d + kRekC0;
-    double e3 = c[2], e4 = c[3];
-    if (orde >= 2 && type == 1) e3 -= T;
-    if (orde >= 3 && type <= 3) e4 -= T;
-    double som;
-    switch (orde) {
-        case 0: som = TermSom<2>(c, e3, e4, Xp); break;
-        case 1: som = TermSom<3>(c, e3, e4, Xp); break;
-        case 2: som = TermSom<4>(c, e3, e4, Xp); break;
-        case 3: som = TermSom<5>(c, e3, e4, Xp); break;
-        default: som = TermSom<6>(c, e3, e4, Xp); break;
+double Rek_PolynomialLoadTerm(const double* c, int type, double x, double* waarde, int orde, double deler) {
+    double v = 0.0;
+    if (orde >= 0 && orde <= 4) {
+        const double* Xp = X(x);
+        const double T = c[8];
+        // the sum of e(i) X(orde + 2 - i) for i = 1 .. orde + 2, term after term
+        double e3 = c[2], e4 = c[3];
+        if (orde >= 2 && type == 1) e3 -= T;
+        if (orde >= 3 && type <= 3) e4 -= T;
+        double som;
+        switch (orde) {
+            case 0: som = TermSom<2>(c, e3, e4, Xp); break;
+            case 1: som = TermSom<3>(c, e3, e4, Xp); break;
+            case 2: som = TermSom<4>(c, e3, e4, Xp); break;
+            case 3: som = TermSom<5>(c, e3, e4, Xp); break;
+            default: som = TermSom<6>(c, e3, e4, Xp); break;
+        }
+        // A zero divisor leaves the sum undivided (the courses pass 1 where they divide by nothing).
+        if (std::fabs(som) > 1e-15) v = deler != 0.0 ? som / deler : som;
     }
-    if (!(std::fabs(som) > 1e-15)) return 0.0;
-    return deler != 0.0 ? som / deler : som;
+    if (waarde) *waarde = v;
+    return v;
 }
 
 namespace {
 
 // Deflection of a bending interval with its shear deformation.
 double Doorbuiging(const STR_REK_VERLOOP& r, int type, double x) {
-    double w = Rek_CourseValue(r, 4, type, x, r.d[kRekEI]);
+    double w = Rek_PolynomialLoadTerm(r.d + kRekC0, type, x, nullptr, 4, r.d[kRekEI]);
     const double S = r.d[kRekAfschuiving];
-    if (S > 0.0) w -= (Rek_CourseValue(r, 2, type, x, 1.0) - r.d[kRekC0 + 3]) / S;
+    if (S > 0.0) w -= (Rek_PolynomialLoadTerm(r.d + kRekC0, type, x, nullptr, 2, 1.0) - r.d[kRekC0 + 3]) / S;
     return w;
 }
 
@@ -553,18 +556,18 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
             const double* e = blk + 6 * i;
             const double xs = e[0], li = e[5];
             LijnlastTermen(r, e);
-            const double Nx = Rek_CourseValue(r, 1, type, xs, 1.0);
+            const double Nx = Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs, nullptr, 1, 1.0);
             r.d[kRekC0 + 2] = Nc + e[puntPlaats] - Nx;
-            Nc = Rek_CourseValue(r, 1, type, xs + li, 1.0);
+            Nc = Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs + li, nullptr, 1, 1.0);
         }
         double uc = type == 1 ? U[0] : U[1];
         for (int i = 0; i < n; ++i) {
             STR_REK_VERLOOP& r = uit[i];
             const double xs = r.d[0], li = r.d[1], S = r.d[kRekStijfheid];
             r.d[kRekC0 + 3] = 0.0;
-            const double u0 = Rek_CourseValue(r, 2, type, xs, 1.0);
+            const double u0 = Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs, nullptr, 2, 1.0);
             r.d[kRekC0 + 3] = uc * S - u0;
-            uc = Rek_CourseValue(r, 2, type, xs + li, S);
+            uc = Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs + li, nullptr, 2, S);
         }
         if (!vast1 && vast2) {
             const double doel = type == 1 ? U[2] : U[3];
@@ -589,12 +592,12 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
             const double* e = blk + 6 * i;
             const double xs = e[0], li = e[5];
             LijnlastTermen(r, e);
-            r.d[kRekC0 + 2] = Vc + e[1] - Rek_CourseValue(r, 1, type, xs, 1.0);
-            Vc = Rek_CourseValue(r, 1, type, xs + li, 1.0);
+            r.d[kRekC0 + 2] = Vc + e[1] - Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs, nullptr, 1, 1.0);
+            Vc = Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs + li, nullptr, 1, 1.0);
             Mc -= e[2];
             r.d[kRekC0 + 3] = 0.0;
-            r.d[kRekC0 + 3] = Mc - Rek_CourseValue(r, 2, type, xs, 1.0);
-            Mc = Rek_CourseValue(r, 2, type, xs + li, 1.0);
+            r.d[kRekC0 + 3] = Mc - Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs, nullptr, 2, 1.0);
+            Mc = Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs + li, nullptr, 2, 1.0);
         }
         auto rotatie = [&](bool metStart) {
             double th = U[1];
@@ -603,9 +606,9 @@ int Course(int geval, int staafNr, int type, const RekVerloopStaaf& s, STR_REK_V
                 const double xs = r.d[0], li = r.d[1], EI = r.d[kRekEI];
                 if (metStart || i > 0) {
                     r.d[kRekC0 + 4] = 0.0;
-                    r.d[kRekC0 + 4] = EI * th - Rek_CourseValue(r, 3, type, xs, 1.0);
+                    r.d[kRekC0 + 4] = EI * th - Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs, nullptr, 3, 1.0);
                 }
-                th = Rek_CourseValue(r, 3, type, xs + li, EI);
+                th = Rek_PolynomialLoadTerm(r.d + kRekC0, type, xs + li, nullptr, 3, EI);
             }
             return th;
         };

@@ -84,5 +84,8 @@ int Rek_MemberCourseReused(int geval, int staaf, int type, const RekVerloopStaaf
 
 // Value of order n of the polynomial of an interval at member position x (1 force, 2 moment or
 // displacement, 3 rotation, 4 deflection; 0 the load intensity), divided by the divisor; 0 when
-// the sum is not above 1e-15 in magnitude. No shear deformation.
-double Rek_CourseValue(const STR_REK_VERLOOP& r, int orde, int type, double x, double deler);
+// the sum is not above 1e-15 in magnitude. No shear deformation. c holds the interval's nine
+// coefficients from d[kRekC0] of its course record: c0..c5, EI, the shear stiffness and, ninth,
+// the temperature jump T (c2 - T in type 1 from order 2, c3 - T in types 1 to 3 from order 3).
+// The value also goes to *waarde when that is given. The powers of the last x are kept.
+double Rek_PolynomialLoadTerm(const double* c, int type, double x, double* waarde, int orde, double deler);

@@ -103,10 +103,10 @@ int Rek_IntervalValue(const STR_REK_VERLOOP& r, int orde, int type, double x, do
         } else if (orde == 2) {
             deler = r.d[kRekStijfheid];
         }
-        v = Rek_CourseValue(r, orde, type, xm, deler);
+        v = Rek_PolynomialLoadTerm(r.d + kRekC0, type, xm, nullptr, orde, deler);
         // the shear deflection (with V = dM/dx the shear strain is -V / S)
         const double S = r.d[kRekAfschuiving];
-        if (orde == 4 && S > 0.0) v -= Rek_CourseValue(r, 2, type, xm, 1.0) / S - r.d[kRekC0 + 3] / S;
+        if (orde == 4 && S > 0.0) v -= Rek_PolynomialLoadTerm(r.d + kRekC0, type, xm, nullptr, 2, 1.0) / S - r.d[kRekC0 + 3] / S;
     }
     *waarde = v - doel;
     return 0;

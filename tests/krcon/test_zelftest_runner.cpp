@@ -62,13 +62,17 @@ protected:
         std::snprintf(rec.szResultsDir, sizeof rec.szResultsDir, "%s/uit/", home_.Root().c_str());
         ASSERT_EQ(KRAPP_LibCheck_Alloc(&record_), 1);
         gTijdens = {};
+        // Only the suites a test sets run.
+        for (const char* b : {"KRREK", "KRKDOLIB", "KRLIB", "KRIO", "KRPRF", "KRUTL", "QNMFC", "KRGEW", "KRBEL", "KRBET",
+                              "KRBET_UI", "KRDLGDLL", "KRMET", "KRHOUT", "KRSTL"})
+            KRAPP_SetUnitTestSuite(b, nullptr);
         // The settings file of test runs is there (its absence is reported in a box).
         KRLIB_SetQuarnTestAuto(1);
         krtest::WriteTextFile(QN_GetQuarTestIni(), "");
         KRLIB_SetQuarnTestAuto(0);
     }
     void TearDown() override {
-        KRAPP_SetUnitTestSuite("KRUTL", nullptr);
+        KRAPP_ResetUnitTestSuites();
         KRAPP_LibCheck_Free(&record_);
         KRLIB_SetQNUserLevel(1);
         QN_ResetFolderModel();
@@ -191,6 +195,22 @@ TEST_F(ZelftestRunner, AUserRunWithoutFailuresOffersTheSummary) {
     const std::string logboek = krtest::ReadTextFile(win32::HostPath(krlib::ShellRequests()[0].second.c_str()));
     EXPECT_EQ(logboek.find("FAIL  ="), std::string::npos);
     EXPECT_EQ(logboek.find("LET OP"), std::string::npos);
+}
+
+TEST_F(ZelftestRunner, ARunInWhichNoSuiteRanIsNotGood) {
+    KRLIB_SetQuarnTestAuto(1);  // an automated test run of the host
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(KRAPP_UnitTestUitgevoerd(), 0);
+    EXPECT_EQ(KRAPP_UnitTestAfwezig().size(), 15u);
+    const std::string logboek = Lees("unittest_KRCON.log.htm");
+    EXPECT_NE(logboek.find("\r\n****** Conclusie: NIET GETEST = geen enkele testreeks uitgevoerd ******\r\n</pre>"),
+              std::string::npos);
+    EXPECT_EQ(logboek.find("Conclusie: GOED"), std::string::npos);
+    // One suite that ran with every compare passed is good.
+    KRAPP_SetUnitTestSuite("KRUTL", [](TestLog*) { return 0; });
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(KRAPP_UnitTestUitgevoerd(), 1);
+    EXPECT_NE(Lees("unittest_KRCON.log.htm").find("\r\nConclusie: GOED \r\n</pre>"), std::string::npos);
 }
 
 TEST(ZelftestPercentage, Formats) {

@@ -106,12 +106,8 @@ TEST_F(SuiteKrbel, VariantOneSkipsTheGeneralAndFireSuites) {
     EXPECT_NE(Boxes()[0].text.find("Description Unknown Eurocode NA"), std::string::npos);
 }
 
-// Every suite function of the sequence's order is entered under its name; one that is not would
-// be named in the log with the text of the language library.
+// Every suite function of the sequence's order is entered under its name.
 TEST_F(SuiteKrbel, TheOrderOfSuiteFunctionsIsRegistered) {
-    char tekst[200] = "";
-    EXPECT_GT(LoadStringA(KRLIB_GetTxtLib(), 83153, tekst, sizeof tekst), 0);
-    EXPECT_STREQ(tekst, "Testfunctie %s is niet aanwezig; overgeslagen.");
     for (const char* naam : {"TEST_KRBEL", "TEST_EN0", "TEST_EN1_P11", "TEST_EN1_P12", "TEST_EN1_P14", "TEST_EN1_P13",
                              "TEST_EN1_P13_WaterAccumulatie"})
         EXPECT_NE(KrSuite_Find(naam), nullptr) << naam;

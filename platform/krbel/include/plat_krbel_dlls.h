@@ -8,18 +8,20 @@
 #include "plat_win32.h"
 
 #pragma pack(push, 4)
-// Fixed 32-bit layout of 284 bytes; the unit-test flag is the last field.
+// Fixed 32-bit layout of 284 bytes: the code variant follows the size, the unit-test flag is the
+// last field.
 struct STR_LAST_DLL_INFO {
     int32_t Size;  // the record's size as the caller knows it
-    uint32_t hWnd; // window slot of the caller
     int16_t e2NormType;
-    char profdir[262];
+    int16_t Reserve0;
+    uint32_t hWnd; // window slot of the caller
+    char profdir[260];
     int32_t Reserve[2];
     int32_t bUnitTesting;
 };
 #pragma pack(pop)
 static_assert(sizeof(STR_LAST_DLL_INFO) == 284);
-static_assert(offsetof(STR_LAST_DLL_INFO, e2NormType) == 8);
+static_assert(offsetof(STR_LAST_DLL_INFO, e2NormType) == 4);
 static_assert(offsetof(STR_LAST_DLL_INFO, bUnitTesting) == 280);
 
 extern "C" {

@@ -3,36 +3,34 @@
 
 namespace krlib {
 namespace {
+// The steel-concrete variant is kept here; the others live in the libraries' records.
 struct Discipline {
     int16_t variant = 2;  // Eurocode with the Dutch annex
     bool unitTesting = false;
 };
-enum { Staal, Beton, Hout, Metselwerk, Last, StaalBeton, Count };
-Discipline g_norm[Count];
+Discipline g_staalBeton;
 }  // namespace
 
 void ResetNorms() {
-    for (auto& d : g_norm) d = Discipline{};
+    g_staalBeton = Discipline{};
     ResetNormRecords();
 }
 }  // namespace krlib
 
-using krlib::g_norm;
-
 // Plain reads and writes of the variant records: none of them can throw.
-#define KR_NORM_FUNCTIONS(Name)                                                                   \
-    int16_t KRLIB_GetNorm##Name() noexcept { return g_norm[krlib::Name].variant; }                \
-    bool KRLIB_GetNorm##Name##_isUnitTesting() noexcept { return g_norm[krlib::Name].unitTesting; } \
-    void KRLIB_SetNorm##Name(int16_t v) noexcept { g_norm[krlib::Name].variant = v; }             \
-    void KRLIB_SetNorm##Name##_isUnitTesting(bool on) noexcept { g_norm[krlib::Name].unitTesting = on; }
+#define KR_NORM_FUNCTIONS(Name, n)                                                                          \
+    int16_t KRLIB_GetNorm##Name() noexcept { return krlib::RecordNorm(n); }                              \
+    bool KRLIB_GetNorm##Name##_isUnitTesting() noexcept { return krlib::RecordUnitTesting(n); }           \
+    void KRLIB_SetNorm##Name(int16_t v) noexcept { krlib::SetRecordNorm(n, v); }                         \
+    void KRLIB_SetNorm##Name##_isUnitTesting(bool on) noexcept { krlib::SetRecordUnitTesting(n, on); }
 
-KR_NORM_FUNCTIONS(Staal)
-// The concrete variant and unit-test flag live in the concrete library's initialisation record.
-int16_t KRLIB_GetNormBeton() noexcept { return krlib::BetonRecordNorm(); }
-bool KRLIB_GetNormBeton_isUnitTesting() noexcept { return krlib::BetonRecordUnitTesting(); }
-void KRLIB_SetNormBeton(int16_t v) noexcept { krlib::SetBetonRecordNorm(v); }
-void KRLIB_SetNormBeton_isUnitTesting(bool on) noexcept { krlib::SetBetonRecordUnitTesting(on); }
-KR_NORM_FUNCTIONS(Hout)
-KR_NORM_FUNCTIONS(Metselwerk)
-KR_NORM_FUNCTIONS(Last)
-KR_NORM_FUNCTIONS(StaalBeton)
+KR_NORM_FUNCTIONS(Last, 1)
+KR_NORM_FUNCTIONS(Beton, 2)
+KR_NORM_FUNCTIONS(Staal, 3)
+KR_NORM_FUNCTIONS(Hout, 5)
+KR_NORM_FUNCTIONS(Metselwerk, 6)
+
+int16_t KRLIB_GetNormStaalBeton() noexcept { return krlib::g_staalBeton.variant; }
+bool KRLIB_GetNormStaalBeton_isUnitTesting() noexcept { return krlib::g_staalBeton.unitTesting; }
+void KRLIB_SetNormStaalBeton(int16_t v) noexcept { krlib::g_staalBeton.variant = v; }
+void KRLIB_SetNormStaalBeton_isUnitTesting(bool on) noexcept { krlib::g_staalBeton.unitTesting = on; }

@@ -363,6 +363,8 @@ void TestLog_CountResult(TestLog* log, uint8_t outcome, STR_QNLIB_UNITTEST_TESTD
 
 int TestLog_NonNegative(int count) { return count > 0 ? count : 0; }
 
+double SqrtInt(int waarde) { return std::sqrt(static_cast<double>(waarde)); }
+
 namespace {
 int TekstTest(TestLog* log, const char* naam, const char* soort, const char* expected, const char* actual,
               int hoofdletters) {

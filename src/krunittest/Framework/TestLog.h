@@ -76,6 +76,8 @@ int TestLog_EqualFloat(float expected, float actual, double tolerance);
 
 void TestLog_CountResult(TestLog* log, uint8_t outcome, STR_QNLIB_UNITTEST_TESTDATA* data);
 int TestLog_NonNegative(int count);
+// The square root of the int as a double.
+double SqrtInt(int waarde);
 
 int QnLib_UnitTest_strcmp(TestLog* log, const char* expected, const char* actual);
 int QnLib_UnitTest_stricmp(TestLog* log, const char* expected, const char* actual);

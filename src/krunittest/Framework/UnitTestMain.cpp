@@ -18,6 +18,7 @@
 #include "QnString.h"
 #include "QuarnTestFolders.h"
 #include "RekModel.h"
+#include "UnitTestEntries.h"
 #include "kr_guard.h"
 #include "kren6.h"
 #include "krmbx.h"
@@ -67,6 +68,7 @@ enum : UINT {
     VTXT_PERCENTAGES_KOP2 = 83150,
     VTXT_TOTALEN2 = 83151,             // %s %s
     VTXT_AFWEZIG = 83152,              // %s
+    VTXT_CONCLUSIE_NIET_GETEST = 83161,
 };
 
 const std::string kVerslagStreep59(59, '-');
@@ -129,21 +131,25 @@ void Toon(HWND window, const char* pad) {
 struct Suite {
     const char* naam;
     KRAPP_UnitTestSuite entry;
-    bool bestaat;  // the library has a suite at all
+    KRAPP_UnitTestSuite eigen;  // the library's own entry
 };
 // The order of the run; KRINV and KRGRF have no suite.
 Suite gSuites[] = {
-    {"KRREK", nullptr, true},    {"KRINV", nullptr, false},   {"KRKDOLIB", nullptr, true},
-    {"KRLIB", nullptr, true},    {"KRIO", nullptr, true},     {"KRPRF", nullptr, true},
-    {"KRGRF", nullptr, false},   {"KRUTL", nullptr, true},    {"QNMFC", nullptr, true},
-    {"KRGEW", nullptr, true},    {"KRBEL", nullptr, true},    {"KRBET", nullptr, true},
-    {"KRBET_UI", nullptr, true}, {"KRDLGDLL", nullptr, true}, {"KRMET", nullptr, true},
-    {"KRHOUT", nullptr, true},   {"KRSTL", nullptr, true},
+    {"KRREK", UnitTest_KRREK, UnitTest_KRREK},       {"KRINV", nullptr, nullptr},
+    {"KRKDOLIB", UnitTest_KRKDOLIB, UnitTest_KRKDOLIB}, {"KRLIB", UnitTest_KRLIB, UnitTest_KRLIB},
+    {"KRIO", UnitTest_KRIO, UnitTest_KRIO},          {"KRPRF", UnitTest_KRPRF, UnitTest_KRPRF},
+    {"KRGRF", nullptr, nullptr},                     {"KRUTL", UnitTest_KRUTL, UnitTest_KRUTL},
+    {"QNMFC", UnitTest_QNMFC, UnitTest_QNMFC},       {"KRGEW", UnitTest_KRGEW, UnitTest_KRGEW},
+    {"KRBEL", UnitTest_KRBEL, UnitTest_KRBEL},       {"KRBET", UnitTest_KRBET, UnitTest_KRBET},
+    {"KRBET_UI", UnitTest_KRBET_UI, UnitTest_KRBET_UI}, {"KRDLGDLL", UnitTest_KRDLGDLL, UnitTest_KRDLGDLL},
+    {"KRMET", UnitTest_KRMET, UnitTest_KRMET},       {"KRHOUT", UnitTest_KRHOUT, UnitTest_KRHOUT},
+    {"KRSTL", UnitTest_KRSTL, UnitTest_KRSTL},
 };
 std::vector<std::string>& Afwezig() {
     static std::vector<std::string> lijst;
     return lijst;
 }
+int gUitgevoerd = 0;
 
 void Voortgang(HWND voortgang, const char* tekst) {
     if (voortgang) SetWindowTextA(voortgang, tekst);
@@ -182,14 +188,22 @@ const structQnCheckDllEnLib_SingleEntry* Entry(const structQnCheckDllEnLib* reco
 bool KRAPP_SetUnitTestSuite(const char* bibliotheek, KRAPP_UnitTestSuite suite) {
     if (!bibliotheek) return false;
     for (Suite& s : gSuites)
-        if (s.bestaat && std::strcmp(s.naam, bibliotheek) == 0) {
+        if (s.eigen && std::strcmp(s.naam, bibliotheek) == 0) {
             s.entry = suite;
             return true;
         }
     return false;
 }
 
+void KRAPP_ResetUnitTestSuites() {
+    for (Suite& s : gSuites) s.entry = s.eigen;
+}
+
 const std::vector<std::string>& KRAPP_UnitTestAfwezig() { return Afwezig(); }
+
+void KRAPP_UnitTestMeldAfwezig(const char* bibliotheek) { Afwezig().push_back(bibliotheek ? bibliotheek : ""); }
+
+int KRAPP_UnitTestUitgevoerd() { return gUitgevoerd; }
 
 const char* KRAPP_FormatPercentage(int mode, int zonder, int wel, int niet) {
     static char buf[80];
@@ -394,7 +408,11 @@ void KRAPP_Unit_Test_Verslag(HWND window, TestLog* log, structQnCheckDllEnLib* r
     // The libraries whose suite is not there are named, so that an empty run does not pass unseen.
     for (const std::string& naam : Afwezig()) VerslagRegel(h, VerslagTekstF(VTXT_AFWEZIG, 360, naam.c_str()), 360);
     VerslagRegel(h, kVerslagStreep61, 360);
-    VerslagSchrijf(h, VerslagTekst(log->totaalFAIL == 0 ? VTXT_CONCLUSIE_GOED : VTXT_CONCLUSIE_FOUT));
+    // A run in which no suite ran tested nothing: it is not called good.
+    const UINT conclusie = log->totaalFAIL != 0 ? VTXT_CONCLUSIE_FOUT
+                           : gUitgevoerd == 0   ? VTXT_CONCLUSIE_NIET_GETEST
+                                                : VTXT_CONCLUSIE_GOED;
+    VerslagSchrijf(h, VerslagTekst(conclusie));
     TestLog_HtmlTail(h);
     QN_CloseFile(h);
     KRAPP_Unit_Test_Main(window, pakket, map, sizeof map, log, record, log->totaalFAIL != 0 ? 1 : 0, automatic);
@@ -428,13 +446,17 @@ int KRAPP_Unit_Test_Run(const char* pakket, HWND window, int automatic, HINSTANC
     log->totaalOK = 0;
     log->totaalFAIL = 0;
     Afwezig().clear();
+    gUitgevoerd = 0;
     int fouten = 0;
     for (const Suite& s : gSuites) {
         Voortgang(voortgang, s.naam);
-        if (s.entry)
+        if (s.entry) {
+            const size_t afwezigVoor = Afwezig().size();
             fouten += s.entry(log);
-        else if (s.bestaat)
+            if (Afwezig().size() == afwezigVoor) ++gUitgevoerd;
+        } else if (s.eigen) {
             Afwezig().push_back(s.naam);
+        }
     }
     if (prfOpen && !KRPRF_IsOpendb())
         KRPRF_Opendb(nullptr, nullptr, 5);  // the database's own folders of the family

@@ -40,10 +40,17 @@ int KRAPP_TotaalZonder(const structQnCheckDllEnLib* record);
 // The suite entry of a library: runs its suites with their own logs, answers the failures.
 using KRAPP_UnitTestSuite = int (*)(TestLog*);
 // Sets (or with null removes) the entry of one of the libraries the runner calls, by its name
-// ("KRREK", "KRKDOLIB", ... "KRSTL"); false for another name.
+// ("KRREK", "KRKDOLIB", ... "KRSTL"); false for another name. Every library starts with its own
+// entry UnitTest_<library> (UnitTestEntries.h); KRAPP_ResetUnitTestSuites puts those back.
 bool KRAPP_SetUnitTestSuite(const char* bibliotheek, KRAPP_UnitTestSuite suite);
-// The libraries of the last run whose entry is not there.
+void KRAPP_ResetUnitTestSuites();
+// The libraries of the last run whose entry or module sequence is not there.
 const std::vector<std::string>& KRAPP_UnitTestAfwezig();
+// Called by an entry whose module sequence is not registered: the library is named as absent in
+// the run's log and its entry does not count as run.
+void KRAPP_UnitTestMeldAfwezig(const char* bibliotheek);
+// The number of entries of the last run that ran their suite; a run with none tested nothing.
+int KRAPP_UnitTestUitgevoerd();
 
 // The init and exit hooks of every library this library uses, for the caller, in their fixed
 // order (flag 1 at load, 0 at unload). At load the caller and the record are remembered and the

@@ -20,6 +20,36 @@ bool KrSuite_Register(const char* naam, KrSuiteRoutine routine);
 // The routine of that name, or null when none is registered.
 KrSuiteRoutine KrSuite_Find(const char* naam);
 
+// Runs the routine of that name with the log context and the record and answers its result. A
+// name that is not registered is named as absent in the open log (one line, text 83160) and
+// answers true, so that the result of the sequence is left as it is.
+BOOL KrSuite_Run(TestLog* log, const char* naam, void* record);
+// The same for a routine known under two names: the first registered one runs; when neither is,
+// both are named in the absent line ("eerste / tweede").
+BOOL KrSuite_Run2(TestLog* log, const char* naam, const char* tweedeNaam, void* record);
+// The absent line for that name, in the open log (dropped when none is open).
+void KrSuite_MeldAfwezig(TestLog* log, const char* naam);
+
+// The frame of a module sequence: clears a 260-character path, makes the log path from the name
+// format and the number (TestLog_MakeLogPath), opens the log with the flag (the record's
+// bUnitTesting, or a local int where the library has no record), runs the body and writes the
+// summary with the same flag. The body's result stays local (what counts is the FAIL count).
+//   KR_SUITE_REGISTER(RunSuite_KRMET, [](TestLog* l, void* r) -> BOOL {
+//       auto* info = static_cast<dll_met_info*>(r);
+//       int eigen = 0;
+//       KrSuite_Volgorde(l, "6met-unittest-%d.log.htm", KRLIB_GetNormMetselwerk(),
+//                        info ? &info->bUnitTesting : &eigen, [&] { return TEST_KRMET_1(l, r); });
+//       return TRUE;
+//   });
+template <class F>
+void KrSuite_Volgorde(TestLog* log, const char* logNaam, int16_t nummer, int* vlag, F&& body) {
+    char pad[260] = {};
+    TestLog_MakeLogPath(logNaam, nummer, pad, sizeof pad);
+    TestLog_Open(log, pad, vlag);
+    [[maybe_unused]] const bool resultaat = static_cast<bool>(body());
+    TestLog_Summary(log, vlag);
+}
+
 #define KR_SUITE_CAT2(a, b) a##b
 #define KR_SUITE_CAT(a, b) KR_SUITE_CAT2(a, b)
 // KR_SUITE_REGISTER(TEST_KRSTL_Lassen, [](TestLog* l, void* r) -> BOOL { ... });

@@ -1,6 +1,5 @@
 // The module sequence of the loads library: one log per code variant, its suite functions in a
 // fixed order, each looked up by name.
-#include <cstdio>
 #include <cstring>
 
 #include "BelGevallen.h"
@@ -8,20 +7,6 @@
 #include "plat_krbel_dlls.h"
 
 namespace {
-
-constexpr UINT kBelTxtAfwezig = 83153;  // %s
-
-// Runs the named suite function, or names it in the log as absent (the result stays as it is).
-bool BelRunNamed(TestLog* log, const char* naam, void* record) {
-    if (const KrSuiteRoutine routine = KrSuite_Find(naam)) return routine(log, record) != FALSE;
-    char tekst[200] = "";
-    if (LoadStringA(KRLIB_GetTxtLib(), kBelTxtAfwezig, tekst, sizeof tekst) <= 0 || !krlib::IsSafeFormatText(tekst))
-        tekst[0] = '\0';
-    char regel[300];
-    std::snprintf(regel, sizeof regel, tekst[0] ? tekst : "%s", naam);
-    TestLog_WriteLine(log, regel);
-    return true;
-}
 
 const char* const kBelAlgemeen[] = {"TEST_EN0", "TEST_EN1_P11", "TEST_EN1_P12"};
 const char* const kBelWindSneeuw[] = {"TEST_EN1_P14", "TEST_EN1_P13", "TEST_EN1_P13_WaterAccumulatie"};
@@ -38,10 +23,10 @@ void RunSuite_KRBEL(TestLog* log) {
     TestLog_MakeLogPath("1bel-unittest-%d.log.htm", KRLIB_GetNormLast(), pad, sizeof pad);
     TestLog_Open(log, pad, vlag);
     ok = Gevallen_Check_EN2006(log) && ok;
-    ok = BelRunNamed(log, "TEST_KRBEL", record) && ok;
+    ok = KrSuite_Run(log, "TEST_KRBEL", record) && ok;
     if (static_cast<int16_t>(KRLIB_GetNormLast()) > 1)
-        for (const char* naam : kBelAlgemeen) ok = BelRunNamed(log, naam, record) && ok;
-    for (const char* naam : kBelWindSneeuw) ok = BelRunNamed(log, naam, record) && ok;
+        for (const char* naam : kBelAlgemeen) ok = KrSuite_Run(log, naam, record) && ok;
+    for (const char* naam : kBelWindSneeuw) ok = KrSuite_Run(log, naam, record) && ok;
     TestLog_Summary(log, vlag);
     (void)ok;  // the entry reads the failures from the log's count
 }

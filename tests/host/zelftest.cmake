@@ -1,0 +1,20 @@
+# Runs the whole built-in self-test once through the host into a fresh folder and fails on a
+# non-zero exit code or on any FAIL line of the logs it wrote.
+#   cmake -DHOST=krcon-host -DMAP=dir -P zelftest.cmake
+file(REMOVE_RECURSE "${MAP}")
+execute_process(COMMAND ${HOST} zelftest --map ${MAP} RESULT_VARIABLE rc OUTPUT_VARIABLE uit ERROR_VARIABLE fout)
+message("${uit}${fout}")
+if(NOT "${rc}" STREQUAL "0")
+  message(FATAL_ERROR "krcon-host zelftest: exit code ${rc}")
+endif()
+file(GLOB logs "${MAP}/*.log.htm")
+if(NOT logs)
+  message(FATAL_ERROR "krcon-host zelftest wrote no log in ${MAP}")
+endif()
+foreach(log ${logs})
+  file(STRINGS "${log}" fouten REGEX "result=FAIL")
+  if(fouten)
+    string(REPLACE ";" "\n" fouten "${fouten}")
+    message(FATAL_ERROR "${log}:\n${fouten}")
+  endif()
+endforeach()
