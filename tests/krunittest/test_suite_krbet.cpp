@@ -62,6 +62,8 @@ TEST_F(KrbetReeks, BothVariantsRunEveryCaseWithoutFailure) {
         const std::string inhoud = krtest::ReadTextFile(win32::HostPath(pad.c_str()));
         EXPECT_NE(inhoud.find("Aantal FOUT doorlopen testen:    0"), std::string::npos);
         EXPECT_NE(inhoud.find("Conclusie: GOED"), std::string::npos);
+        // Table 3.2b has no stored value at 700 to 1000 degrees: those cases are named, not run.
+        EXPECT_NE(inhoud.find("Testgeval EN2_P12_3_2_3_Tabel_3_2b bij theta = 700 niet uitgevoerd"), std::string::npos);
         // A slot of the order whose suite is not built is named and skipped.
         if (!KrSuite_Find("TEST_EN2_7")) {
             EXPECT_NE(inhoud.find("Testroutine TEST_EN2_7 is niet aanwezig"), std::string::npos);
