@@ -72,6 +72,21 @@ TEST_F(KrbetReeks, BothVariantsRunEveryCaseWithoutFailure) {
     Init_Beton_Dlls(nullptr, voor, record);
 }
 
+TEST_F(KrbetReeks, VariantOneRunsNoChapterSuite) {
+    auto* record = static_cast<STR_BETON_DLL_INFO*>(KRLIB_GetNormFnPointer(2));
+    ASSERT_NE(record, nullptr);
+    const int16_t voor = KRLIB_GetNormBeton();
+    ASSERT_EQ(Init_Beton_Dlls(nullptr, 1, record), 1);
+    KrSuite_Find("RunSuite_KRBET")(log_.get(), record);
+    const std::string inhoud = krtest::ReadTextFile(win32::HostPath(LogPad(1).c_str()));
+    EXPECT_NE(inhoud.find("[TESTPROC_Rel_Info_KRBET"), std::string::npos);  // the release check runs
+    EXPECT_EQ(inhoud.find("[TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N"), std::string::npos);
+    EXPECT_EQ(inhoud.find("[TESTPROC_EN2_P11_12_6_1_h3"), std::string::npos);
+    EXPECT_EQ(inhoud.find("[TESTPROC_EN2_P12_NA_6_1"), std::string::npos);
+    EXPECT_EQ(log_->totaalFAIL, 0);
+    Init_Beton_Dlls(nullptr, voor, record);
+}
+
 TEST_F(KrbetReeks, AnAbsentRoutineIsNamedAndLeavesTheResult) {
     const std::string pad = home_.Root() + "/afwezig.log.htm";
     int schakelaar = 0;
