@@ -10,7 +10,7 @@ bool TEST_EN2_12(TestLog* log) {
     if (KRLIB_GetNormBeton() == 1) return true;
     bool ok = true;
     ok = KrSuite_Rijen(log, Test_EN2_P11_12_6_1_h3, {
-        // rijen 107_t1
+        // rijen normaalkracht
         {1.1, 250, 120, 55, 2750, 0.001},
         {3.5, 3500, 250, 10, 2817500, 0.001},
         {1.1, 250, 0, 55, 0, 0.001},
@@ -18,7 +18,7 @@ bool TEST_EN2_12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_12_6_5_h1, {
-        // rijen 107_t2
+        // rijen kniklengte
         {1, 1000, 275, 1.1, 0, 550, 500, 0.001},
         {4, 125, 1250, 500, 0, 62.5, 0.125, 0.001},
         {2, 1000, 135, 0, 0, 135, 0, 0.001},
@@ -26,7 +26,7 @@ bool TEST_EN2_12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_12_6_5_1_h1_Table_12_1, {
-        // rijen 107_t3
+        // rijen beta_tabel_12_1
         {0, 1500, 125, 999, 0.001},
         {1, 1500, 125, 2, 0.001},
         {2, 1500, 125, 1, 0.001},
@@ -45,7 +45,7 @@ bool TEST_EN2_12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_12_6_5_h4, {
-        // rijen 107_t4
+        // rijen randopleggingen
         {1, 1, 1, 0.001},
         {1, 0, 1, 0.001},
         {0, 1, 0.85, 0.001},
@@ -53,7 +53,7 @@ bool TEST_EN2_12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_12_6_5_h5, {
-        // rijen 107_t5
+        // rijen slankheidsgrens
         {0, 86, 86, 1, 0.001},
         {0, 17.5, 86, 1, 0.001},
         {0, 86.1, 86, 0, 0.001},
@@ -73,7 +73,7 @@ bool TEST_EN2_12(TestLog* log) {
         case 2:
         case 4:
             ok = KrSuite_Rijen(log, Test_EN2_P11_12_3_h2, {
-                // rijen 107_t7_v24
+                // rijen treksterkte_nl_cen
                 {1.1, 1.15, 0.765, 0.001},
                 {3.5, 0.9, 3.11, 0.001},
                 // einde
@@ -81,7 +81,7 @@ bool TEST_EN2_12(TestLog* log) {
             break;
         case 3:
             ok = KrSuite_Rijen(log, Test_EN2_P11_12_3_h2, {
-                // rijen 107_t7_v3
+                // rijen treksterkte_be
                 {1.1, 1.15, 0, 0.001},
                 {3.5, 0.9, 0, 0.001},
                 // einde

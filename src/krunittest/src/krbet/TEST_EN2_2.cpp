@@ -12,37 +12,32 @@ bool TEST_EN2_2(TestLog* log) {
     switch (KRLIB_GetNormBeton()) {
         case 2:
             ok = KrSuite_Rijen(log, Test_EN2_P11_NA_2_4_2_4_tabel_2_1N, {
-                // rijen 102_b1_v2
+                // rijen materiaalfactoren_nl
                 {0, 1.5, 1.15, 1.1, 1, 0.001},
                 {1, 1.2, 1.0, 1.0, 1, 0.001},
                 {-1, 1.0, 1.0, 1.0, 0, 0.001},
                 // einde
             }) && ok;
-            ok = KrSuite_Rijen(log, Test_EN2_P11_2_4_2_5_h2_gamma_c, {
-                // rijen 102_gamma_c
-                {1, 1.5, 1.65, 0.001},
-                {0, 1.5, 1.5, 0.001},
-                // einde
-            }) && ok;
             break;
         case 4:
             ok = KrSuite_Rijen(log, Test_EN2_P11_NA_2_4_2_4_tabel_2_1N, {
-                // rijen 102_b1_v4
+                // rijen materiaalfactoren_cen
                 {0, 1.5, 1.15, 1.15, 1, 0.001},
                 {1, 1.2, 1.0, 1.0, 1, 0.001},
                 {-1, 1.0, 1.0, 1.0, 0, 0.001},
-                // einde
-            }) && ok;
-            ok = KrSuite_Rijen(log, Test_EN2_P11_2_4_2_5_h2_gamma_c, {
-                // rijen 102_gamma_c
-                {1, 1.5, 1.65, 0.001},
-                {0, 1.5, 1.5, 0.001},
                 // einde
             }) && ok;
             break;
         case 3: break;
         default: KRBET_ONBEKENDE_NA(); break;
     }
+    if (KRLIB_GetNormBeton() == 2 || KRLIB_GetNormBeton() == 4)
+        ok = KrSuite_Rijen(log, Test_EN2_P11_2_4_2_5_h2_gamma_c, {
+            // rijen gamma_c_kf
+            {1, 1.5, 1.65, 0.001},
+            {0, 1.5, 1.5, 0.001},
+            // einde
+        }) && ok;
     // kf of 2.4.2.5(2).
     switch (KRLIB_GetNormBeton()) {
         case 2:
@@ -55,7 +50,7 @@ bool TEST_EN2_2(TestLog* log) {
         case 2:
         case 4:
             ok = KrSuite_Rijen(log, Test_EN2_P11_2_3_4_2_BepaalRekenkundigeDiameter, {
-                // rijen 102_diam
+                // rijen paaldiameter
                 {0, 390, 390, 0.001},
                 {0, 410, 410, 0.001},
                 {0, 990, 990, 0.001},

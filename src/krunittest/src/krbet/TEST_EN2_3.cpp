@@ -76,7 +76,7 @@ struct Kruiprij {
     double t, t0_corr, fcm, phi_0, beta_c, phi;
 };
 constexpr Kruiprij kKruip[] = {
-    // rijen 103_kruip
+    // rijen kruip
     {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0},
     {12, 1, 1, 5, 2, 15, 0.5, 20, 27.7, 0.376, 10.39},
     {90, 350, 80, 5, 2, 35, 5, 98, 1.062, 0.357, 0.3796},
@@ -93,7 +93,7 @@ struct Krimprij {
     double t, eps_cs, tol;
 };
 constexpr Krimprij kKrimp[] = {
-    // rijen 103_krimp
+    // rijen krimp
     {0, 0, 0, 0, 2, 0, 0, 0.001},
     {12, 1, 1, 5, 1, 15, 0.0005592, 0.001},
     {90, 350, 80, 5, 3, 35, 0.0001533, 0.001},
@@ -105,7 +105,7 @@ constexpr Krimprij kKrimp[] = {
 
 bool TEST_EN2_3_Betonkwaliteit(TestLog* log) {
     return KrSuite_Rijen(log, Test_EN2_Str2Betonkwaliteit, {
-        // rijen 103_t6
+        // rijen klasse_uit_tekst
         {"C5/10", 5, 10, 1, 0.001},
         {"C25/30", 25, 30, 1, 0.001},
         {"C25/35", 25, 35, 1, 0.001},
@@ -125,7 +125,7 @@ bool TEST_EN2_3_Betonkwaliteit(TestLog* log) {
 
 bool TEST_EN2_3(TestLog* log) {
     bool ok = true;
-    // rijen 103_t1
+    // rijen betoneigenschappen
     ok = Test_EN2_P11_3_1_1_fctm(log, 30, 2.896, 0.001) && ok;
     ok = Test_EN2_P11_3_1_1_Ecm(log, 30, 32837, 0.001) && ok;
     ok = Test_EN2_P11_3_1_1_fctk95(log, 30, 3.765, 0.001) && ok;
@@ -158,7 +158,7 @@ bool TEST_EN2_3(TestLog* log) {
     }
     for (const Krimprij& r : kKrimp)
         ok = Test_EN2_P11_3_1_4_h6_epscs(log, r.fck, r.h0, r.RH, r.ts, r.cement, r.t, r.eps_cs, r.tol) && ok;
-    // rijen 103_t4
+    // rijen staal_en_overig
     ok = Test_EN2_P11_3_2_7_Bepaal_eps_sud(log, 0.1, 0.09, 0.001) && ok;
     ok = Test_EN2_P11_3_3_2(log, 1000, 1, 750, 500, 43.214, 0.001) && ok;
     ok = Test_EN2_P11_3_3_2(log, 1000, 2, 750, 500, 10.004, 0.001) && ok;
@@ -177,7 +177,7 @@ bool TEST_EN2_3(TestLog* log) {
     ok = Test_EN2_P11_3_2_7_h3_SM_betonstaal(log, 7850, 0.001) && ok;
     // einde
     ok = KrSuite_Rijen(log, Test_EN2_P11_3_1_SetBetonKwaliteit, {
-        // rijen 103_t5
+        // rijen klassenamen
         {12, 0, 21, "C12/15", 1, 0.001},
         {16, 0, 21, "C16/20", 1, 0.001},
         {20, 0, 21, "C20/25", 1, 0.001},

@@ -11,7 +11,7 @@ bool TEST_EN2_4(TestLog* log) {
     bool ok = true;
     if (KRLIB_GetNormBeton() != 1)
         ok = KrSuite_Rijen(log, Test_EN_206_1_Tabel_F1_Bepaal_WCF_Cement, {
-            // rijen 104_t1
+            // rijen samenstelling
             {1000, 0.7, 200, "C12/15", 20, 1, 0.001},
             {1001, 0.65, 260, "C20/25", 20, 1, 0.001},
             {1002, 0.6, 280, "C25/30", 20, 1, 0.001},
@@ -36,7 +36,7 @@ bool TEST_EN2_4(TestLog* log) {
     switch (KRLIB_GetNormBeton()) {
         case 2:
             ok = KrSuite_Rijen(log, Test_EN2_P11_NA_2_4_2_4_tabel_2_1N, {
-                // rijen 104_t2_v2
+                // rijen factoren_duurzaamheid_nl
                 {-1, 1.0, 1.0, 1.0, 0, 0.001},
                 {0, 1.5, 1.15, 1.1, 1, 0.001},
                 {1, 1.2, 1.0, 1.0, 1, 0.001},
@@ -46,7 +46,7 @@ bool TEST_EN2_4(TestLog* log) {
         case 3:
         case 4:
             ok = KrSuite_Rijen(log, Test_EN2_P11_NA_2_4_2_4_tabel_2_1N, {
-                // rijen 104_t2_v34
+                // rijen factoren_duurzaamheid_be_cen
                 {-1, 1.0, 1.0, 1.0, 0, 0.001},
                 {0, 1.5, 1.15, 1.15, 1, 0.001},
                 {1, 1.2, 1.0, 1.0, 1, 0.001},
@@ -58,7 +58,7 @@ bool TEST_EN2_4(TestLog* log) {
     switch (KRLIB_GetNormBeton()) {
         case 2:
             ok = KrSuite_Rijen(log, Test_EN2_P11_4_4_1_2_table_4_5_N, {
-                // rijen 104_t3_v2
+                // rijen dekking_nl
                 {3, 1000, 10, 0.001},
                 {1, 1001, 15, 0.001},
                 {2, 1002, 20, 0.001},
@@ -75,7 +75,7 @@ bool TEST_EN2_4(TestLog* log) {
         case 3:
         case 4:
             ok = KrSuite_Rijen(log, Test_EN2_P11_4_4_1_2_table_4_5_N, {
-                // rijen 104_t3_v34
+                // rijen dekking_be_cen
                 {3, 1000, 10, 0.001},
                 {1, 1001, 15, 0.001},
                 {2, 1002, 25, 0.001},
@@ -101,7 +101,7 @@ bool TEST_EN2_4(TestLog* log) {
     ok = Test_EN2_P11_4_4_1_2_h9_min_sterkte(log, 25, TOL) && ok;
     ok = Test_EN2_P11_NA_4_4_1_2(log, 0, 0, 0, TOL) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_4_2_h3_milieu_oud2nieuw, {
-        // rijen 104_t4
+        // rijen milieuklassen
         {1001, 1001},
         {1007, 1007},
         {1, 1001},

@@ -156,7 +156,7 @@ struct Nb1Rij {
     int id;
 };
 constexpr Nb1Rij kNb1[] = {
-    // rijen 106_t1
+    // rijen slankheid_nb1
     {12, 500, -8.492569, 0.004167, 2900, 0, 12},
     {16, 600, -6.489293, 0.005, 3250, 0, 16},
     {20, 700, -5.250722, 0.005833, 3600, 0, 20},
@@ -181,7 +181,7 @@ struct OntkistRij {
     double staafwaarde, fck_t0_verwacht, xpos, k6, Sigma_max;
 };
 constexpr OntkistRij kOntkist[] = {
-    // rijen 106_t2
+    // rijen spanning_bij_ontkisten
     {25, 1, 500, 25, 0, 0.7, 17.5},
     {25, 1, 0, 25, 0, 0.7, 17.5},
     {25, 0, 500, 25, 0, 0.7, 15},
@@ -205,7 +205,7 @@ bool TEST_EN2_5(TestLog* log) {
         case 2:
         case 4:
             ok = KrSuite_Rijen(log, Test_EN2_P11_5_3_1_h3_Is_Gedrongen, {
-                // rijen 105_t1
+                // rijen gedrongen
                 {0, 0, 0, 0.001},
                 {300, 901, 0, 0.001},
                 {300, 899, 1, 0.001},
@@ -254,7 +254,7 @@ bool TEST_EN2_5(TestLog* log) {
     }
     if (bekend(KRLIB_GetNormBeton()))
         ok = KrSuite_Rijen(log, Test_EN2_P11_5_10_3_h2, {
-            // rijen 105_t2
+            // rijen voorspankracht
             {0, 0, 0, 0.001},
             {50000, 12500, 37500, 0.001},
             {200000, 1000, 199000, 0.001},
@@ -267,7 +267,7 @@ bool TEST_EN2_5(TestLog* log) {
         case 2:
         case 4:
             ok = KrSuite_Rijen(log, Test_EN2_P11_5_10_3_h3, {
-                // rijen 105_t3
+                // rijen directe_verliezen
                 {0, 0, 0, 0, 0, 0.001},
                 {12500, 27500, 50000, 0, 90000, 0.001},
                 {12500, 0, 50000, 0, 62500, 0.001},
@@ -280,7 +280,7 @@ bool TEST_EN2_5(TestLog* log) {
     }
     if (bekend(KRLIB_GetNormBeton()))
         ok = KrSuite_Rijen(log, Test_EN2_P11_5_10_6, {
-            // rijen 105_t4
+            // rijen tijdsafhankelijke_verliezen
             {0.0002, 195000, 15, 0, 0.1, 4, 150, 50000, 6.5e8, 125, 0, 0.001},
             {0.0002, 195000, 15, 28500, 0.2, 4, 150, 0, 6.5e8, 125, 0, 0.001},
             {0.0002, 195000, 15, 28500, 0.4, 4, 150, 50000, 6.5e8, 125, 58.46, 0.001},
@@ -316,7 +316,7 @@ bool TEST_EN2_5(TestLog* log) {
     else
         KRBET_ONBEKENDE_NA();
     ok = KrSuite_Rijen(log, Test_EN2_P11_5_8_8_2_frm_5_32_Meq, {
-        // rijen 105_t6
+        // rijen equivalent_moment
         // stored 14; (5.32) with abs(M02) >= abs(M01): 0.6 x 20 + 0.4 x 10; the stored value takes the arguments unsorted
         {20, 10, 16, 0.001},
         {10, 20, 16, 0.001},
@@ -324,7 +324,7 @@ bool TEST_EN2_5(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_5_8_8_2_h2, {
-        // rijen 105_t6
+        // rijen equivalent_moment
         // stored 14; (5.32) with abs(M02) >= abs(M01): 0.6 x 20 + 0.4 x 10; the stored value takes the arguments unsorted
         {20, 10, 16, 0.001},
         {10, 20, 16, 0.001},
@@ -342,7 +342,7 @@ bool TEST_EN2_5(TestLog* log) {
         case 3: break;
         default: KRBET_ONBEKENDE_NA(); break;
     }
-    // rijen 105_t7
+    // rijen toelaatbare_voorspanning
     ok = Test_EN2_P11_5_10_3_h2_sigma_pm0_toegestaan(log, 1000, 900, 750, 0.001) && ok;
     ok = Test_EN2_P11_5_10_3_h2_sigma_pm0_toegestaan(log, 1050, 900, 765, 0.001) && ok;
     ok = Test_EN2_P11_5_10_3_h2_Pm0_toegestaan(log, 1000, 900, 1000, 750000, 0.001) && ok;
@@ -363,7 +363,7 @@ bool TEST_EN2_5(TestLog* log) {
         case 4: ok = Test_EN2_P11_NA_5_10_9_Opm(log, 1, 1, TOL) && ok; break;
         default: KRBET_ONBEKENDE_NA(); break;
     }
-    // rijen 105_t8
+    // rijen voorspanning_en_tweede_orde
     ok = Test_EN2_P11_5_10_8_h1(log, 1.5, 1000, 1500, 0.001) && ok;
     ok = Test_EN2_P11_5_10_8_h3(log, 1.2, 1.3, 1.56, 0.001) && ok;
     ok = Test_EN2_P11_5_10_9_h1(log, 1.3, 1.1, 1000, 1300, 1100, 0.001) && ok;

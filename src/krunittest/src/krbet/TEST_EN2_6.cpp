@@ -13,13 +13,13 @@ bool TEST_EN2_6_1(TestLog* log) { return Test_EN2_P11_6_1_h2_Max_Spanning(log, 4
 bool TEST_EN2_6_2(TestLog* log) {
     bool ok = true;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_2, {
-        // rijen 109_tau
+        // rijen schuifspanning
         {120000, 0, 0, 0, 0.001},
         {120000, 300, 200, 2, 0.001},
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_2_b, {
-        // rijen 109_vd
+        // rijen dwarskracht
         {2, 0, 0, 0, 0.001},
         {2, 300, 200, 120000, 0.001},
         // einde
@@ -41,7 +41,7 @@ bool TEST_EN2_6_2(TestLog* log) {
         default: KRBET_ONBEKENDE_NA(); break;
     }
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_2_2_h1_rho_l, {
-        // rijen 109_rho
+        // rijen wapeningsverhouding
         {1000, 500, 200, 0, 0, 0, 0.01, 0.001},
         {1900, 500, 200, 0, 0, 0, 0.019, 0.001},
         {2100, 500, 200, 0, 0, 0, 0.02, 0.001},
@@ -52,7 +52,7 @@ bool TEST_EN2_6_2(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_2_2_h1_sigma_cp, {
-        // rijen 109_sigma
+        // rijen sigma_cp
         {100000, 1000000, 100, 1.5, 10, 0.001},
         {100000, 1000000, 75, 1.5, 10, 0.001},
         {100000, 1000000, 70, 1.5, 9.333, 0.001},
@@ -61,19 +61,19 @@ bool TEST_EN2_6_2(TestLog* log) {
     ok = KrSuite_Rijen(log, Test_EN2_P11_NA_6_2_3_sigma_cp, {{100000, 500, 200, TOL}, {100000, 0, 99999, TOL}}) && ok;
     ok = Test_EN2_P11_6_2_Bep_tau_s(log, 4, 4, TOL) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_NA_6_2_3_frm_6_13_VRd_s, {
-        // rijen 109_vrds
+        // rijen vrd_s
         {1, 1, 418.39, 347.83, 21.801, 90, 363819.15, 0.001},
         {3, 1.5, 418.39, 347.83, 21.801, 90, 727638.3, 0.001},
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_NA_6_2_3_frm_6_14_FRd_max, {
-        // rijen 109_frdmax
+        // rijen vrd_max
         {1, 300, 418.39, 0.48, 33.33, 21.801, 90, 692511, 0.001},
         {2, 150, 418.39, 0.48, 33.33, 21.801, 90, 692511, 0.001},
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_NA_6_2_3_frm_6_15_Asw_max, {
-        // rijen 109_aswmax
+        // rijen asw_max
         {1, 0.48, 33.33, 90, 300, 1, 347.83, 6.9, 0.001},
         {2, 0.48, 33.33, 90, 150, 1, 347.83, 6.9, 0.001},
         // einde
@@ -81,7 +81,7 @@ bool TEST_EN2_6_2(TestLog* log) {
     ok = Test_EN2_P11_6_2_2_h1_frm_6_2_a(log, 0.4, 0.8, 0.9, 0.75, 35, 0.85, 25, 1000, 200, 5044570, TOL) && ok;
     ok = Test_EN2_P11_6_2_2_h1_frm_6_2_b(log, 20, 0.5, 35, 1000, 200, 7500000, TOL) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_NA_6_2_3_frm_6_11_alpha_cw, {
-        // rijen 109_alpha_cw
+        // rijen alpha_cw
         {0, 0, 40, 1, 0.001},
         {100000, 5, 40, 1.125, 0.001},
         {100000, 15, 40, 1.25, 0.001},
@@ -91,7 +91,7 @@ bool TEST_EN2_6_2(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_2_5_Bepaal_c_en_mu, {
-        // rijen 109_c_mu
+        // rijen c_en_mu
         {11, 0.025, 0.5, 1, 0.001},
         {12, 0.2, 0.6, 1, 0.001},
         {13, 0.4, 0.7, 1, 0.001},
@@ -104,7 +104,7 @@ bool TEST_EN2_6_2(TestLog* log) {
 
 bool TEST_EN2_6_3(TestLog* log) {
     return KrSuite_Rijen(log, Test_EN2_P11_6_3_2_h1_u, {
-        // rijen 109_u
+        // rijen omtrek_torsie
         {200, 500, 1400, 0.001},
         // einde
     });
@@ -116,7 +116,7 @@ constexpr double kPi = 3.14159265358979323846;
 bool TEST_EN2_6_4(TestLog* log) {
     bool ok = true;
     ok = KrSuite_Rijen(log, Test_EN2_P11_11_6_4_1_h2_frm_11_6_50_vlRd_c, {
-        // rijen 120_b1
+        // rijen pons_lichtbeton
         {0.15, 2, 0.02, 50, 0.8, 200, 5000, 1.5, 0.08912, 0.096, 0.096, 0.001},
         // stored 0; (11.6.50) has no lower limit on rho_l
         {0.15, 2, 0.0049, 50, 0.8, 200, 5000, 1.5, 0.05576, 0.096, 0.096, 0.001},
@@ -126,7 +126,7 @@ bool TEST_EN2_6_4(TestLog* log) {
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_2_h1_eerste_u1, {{300, 600, TOL}, {350, 700, TOL}}) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_2_h1_eerste_u1_incl, {{300, 100, 650, TOL}, {350, 100, 750, TOL}}) && ok;
     ok = KrSuite_Rijen(log, Test_NA2_P11_6_4_3_h6_BetaBovenGrens_fig_6_21N, {
-        // rijen 110_b4
+        // rijen pons_beta_bovengrens
         {2, 1.5, 1, 0.001},
         {0, 1.15, 1, 0.001},
         {1, 1.4, 1, 0.001},
@@ -134,7 +134,7 @@ bool TEST_EN2_6_4(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_3_h4_u1ster, {
-        // rijen 110_b5
+        // rijen pons_u1ster
         {0, 1, 300, 300, 200, 99999, 0.001},
         {0, 0, 400, 300, 200, 99999, 0.001},
         {1, 1, 300, 300, 200, 1727.9, 0.001},
@@ -145,7 +145,7 @@ bool TEST_EN2_6_4(TestLog* log) {
         {2, 0, 400, 350, 100, 614.2, 0.001},
         // einde
     }) && ok;
-    // rijen 120_b6_11
+    // rijen pons_wapening_en_ved
     ok = Test_EN2_P11_6_4_5_fywd_ef(log, 1100, 500, 500, 0.001) && ok;
     ok = Test_EN2_P11_6_4_5_fywd_ef(log, 900, 500, 475, 0.001) && ok;
     ok = Test_EN2_P11_6_4_5_Asw_sr(log, 500000, 200, 1, 500, 1000, 30, 1333333, 0.001) && ok;
@@ -157,14 +157,14 @@ bool TEST_EN2_6_4(TestLog* log) {
     ok = Test_EN2_P11_6_4_5_u_out_ef(log, 0.75, 300000, 500000, 200, 0.00225, 0.001) && ok;
     ok = Test_EN2_P11_6_4_3_v_Ed(log, 0.75, 300000, 300, 500, 1.5, 0.001) && ok;
     // einde
-    // rijen 110_b12_15
+    // rijen pons_beta_formules
     ok = Test_EN2_P11_6_4_3_h3_frm_6_42_beta(log, 200, 400, 150, 1.377, 0.001) && ok;
     ok = Test_EN2_P11_6_4_3_h3_frm_6_43_beta(log, 10, 100, 15, 200, 1.225, 0.001) && ok;
     ok = Test_EN2_P11_6_4_3_h3_frm_6_44_beta(log, 10, 100, 2, 25, 15, 12.1, 0.001) && ok;
     ok = Test_EN2_P11_6_4_3_h3_frm_6_46_beta(log, 10, 100, 0.1, 0.001) && ok;
     // einde
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_3_h3_T_6_1, {
-        // rijen 110_b16
+        // rijen pons_k_tabel_6_1
         {0, 0.45, 0.001},
         {0.5, 0.45, 0.001},
         {1, 0.6, 0.001},
@@ -177,7 +177,7 @@ bool TEST_EN2_6_4(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_5_v_Rd_cs_frm_6_52_ongereduceerd, {
-        // rijen 120_b17
+        // rijen pons_6_52_ongereduceerd
         {150000, 200, 150, 250, 435, 1100, 30, 112500, 0.001},
         {150000, 0, 150, 250, 435, 1100, 30, 0, 0.001},
         {150000, 200, 0, 250, 435, 1100, 30, 0, 0.001},
@@ -192,7 +192,7 @@ bool TEST_EN2_6_4(TestLog* log) {
     }
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_5_v_Rd_cs_frm_6_52_max, {{1.5, 150000, 225000, TOL}, {2, 150000, 300000, TOL}}) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_5_v_Rd_cs_frm_6_52, {
-        // rijen 120_b20
+        // rijen pons_6_52
         {150000, 200, 150, 250, 435, 1100, 30, 1.5, 112500, 0.001},
         {150000, 200, 150, 250, 435, 1100, 30, 0.75, 112500, 0.001},
         {150000, 200, 150, 250, 435, 1100, 30, 0.7, 105000, 0.001},
@@ -204,13 +204,13 @@ bool TEST_EN2_6_4(TestLog* log) {
     }) && ok;
     switch (KRLIB_GetNormBeton()) {
         case 2:
-            // rijen 120_b21_v2
+            // rijen pons_6_52_max_nl
             ok = Test_EN2_P11_6_4_5_v_Rd_s_frm_6_52_max(log, 0.383, 300, 1, 2.29, 325, 2785, 90, 1.6, 0.6881, 0.6128, 0.4009, 0.001) && ok;
             // einde
             break;
         case 3:
         case 4:
-            // rijen 120_b21_v34
+            // rijen pons_6_52_max_be_cen
             ok = Test_EN2_P11_6_4_5_v_Rd_s_frm_6_52_max(log, 0.383, 300, 1, 2.29, 325, 2785, 90, 1.5, 0.6881, 0.575, 0.4009, 0.001) && ok;
             // einde
             break;
@@ -222,7 +222,7 @@ bool TEST_EN2_6_4(TestLog* log) {
         case 4: ok = Test_NA2_P11_6_4_5_h4_k(log, 1.5, TOL) && ok; break;
         default: KRBET_ONBEKENDE_NA(); break;
     }
-    // rijen 110_b23_28
+    // rijen pons_kolomkop
     ok = Test_EN2_P11_6_4_2_BepRondeKolom_c1_c2(log, 300, 235.62, 235.62, 0.001) && ok;
     ok = Test_EN2_P11_6_4_2_h8_frm_6_33(log, 350, 100, 300, 700, 0.001) && ok;
     ok = Test_EN2_P11_6_4_2_h8_frm_6_34(log, 400, 300, 250, 953.36, 0.001) && ok;
@@ -230,7 +230,7 @@ bool TEST_EN2_6_4(TestLog* log) {
     ok = Test_EN2_P11_6_4_2_h11_frm_6_36(log, 350, 100, 300, 700, 0.001) && ok;
     ok = Test_EN2_P11_6_4_2_h11_frm_6_37(log, 450, 100, 300, 1250, 0.001) && ok;
     // einde
-    // rijen 120_b29_30
+    // rijen pons_vrd_c
     ok = Test_EN2_P11_6_4_4_h1_frm_6_47_vRd_c(log, 0.18, 2, 0.02, 35, 0.1, 2, 1.3, 1.684, 1.5, 1.684, 0.001) && ok;
     ok = Test_EN2_P11_6_4_4_h1_frm_6_47_vRd_c(log, 0.18, 2, 0.02, 35, 0.1, 2, 1.5, 1.684, 1.7, 1.7, 0.001) && ok;
     ok = Test_EN2_P11_6_4_4_h2_frm_6_50_vRd_c(log, 0.18, 2, 0.02, 35, 250, 150, 1.3, 4.946, 4.333, 4.946, 0.001) && ok;
@@ -239,7 +239,7 @@ bool TEST_EN2_6_4(TestLog* log) {
     switch (KRLIB_GetNormBeton()) {
         case 2:
             ok = KrSuite_Rijen(log, Test_NA2_P11_6_4_4_h1_k1, {
-                // rijen 120_b31_v2
+                // rijen pons_k1_nl
                 {2, 0.5, 0.001},
                 {3, 0.1, 0.001},
                 // einde
@@ -248,7 +248,7 @@ bool TEST_EN2_6_4(TestLog* log) {
         case 3:
         case 4:
             ok = KrSuite_Rijen(log, Test_NA2_P11_6_4_4_h1_k1, {
-                // rijen 120_b31_v34
+                // rijen pons_k1_be_cen
                 {2, 0.1, 0.001},
                 {3, 0.1, 0.001},
                 // einde
@@ -256,7 +256,7 @@ bool TEST_EN2_6_4(TestLog* log) {
             break;
         default: KRBET_ONBEKENDE_NA(); break;
     }
-    // rijen 110_b32_34
+    // rijen pons_kop_afmetingen
     ok = Test_EN2_P11_6_4_2_h8_Bep_l1(log, 400, 300, 1000, 0.001) && ok;
     ok = Test_EN2_P11_6_4_2_h8_Bep_l2(log, 450, 300, 1050, 0.001) && ok;
     ok = Test_EN2_P11_6_4_2_h9_IsControleKopEnPlaatNodig(log, 400, 199, true, 0.001) && ok;
@@ -270,7 +270,7 @@ bool TEST_EN2_6_4(TestLog* log) {
         default: KRBET_ONBEKENDE_NA(); break;
     }
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_5_h3_u0, {
-        // rijen 110_b37
+        // rijen pons_u0
         {0, 0, 400, 300, 250, 1400, 0.001},
         {0, 1, 400, 400, 250, 1256.6, 0.001},
         {1, 0, 400, 300, 250, 1050, 0.001},
@@ -284,14 +284,14 @@ bool TEST_EN2_6_4(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_2_VormRechthoek_Omtrek, {
-        // rijen 110_b38
+        // rijen pons_omtrek_rechthoek
         {400, 300, 4, 100, 0, 0, 0, 0, 2028.3, 0.001},
         {400, 300, 2, 100, 2, 150, 0, 0, 1714.2, 0.001},
         {400, 300, 1, 100, 1, 150, 1, 250, 1257.1, 0.001},
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_2_VormRond_Omtrek, {
-        // rijen 110_b39
+        // rijen pons_omtrek_rond
         {200, 1, 250, 0, 0, 0, 0, 549.8, 0.001},
         {200, 0, 0, 1, 250, 0, 0, 350, 0.001},
         {200, 0, 0, 0, 0, 1, 150, 250, 0.001},
@@ -300,13 +300,13 @@ bool TEST_EN2_6_4(TestLog* log) {
         {200, 1, 250, 1, 250, 1, 150, 1149.8, 0.001},
         // einde
     }) && ok;
-    // rijen 110_b40_42
+    // rijen pons_beta_w1
     ok = Test_EN2_P11_6_4_3_h3_frm_6_39_beta(log, 2, 20, 10, 30, 6, 21, 0.001) && ok;
     ok = Test_EN2_P11_6_4_3_h3_frm_6_41_W1(log, 300, 200, 150, 867743.3, 0.001) && ok;
     ok = Test_EN2_P11_6_4_3_h3_frm_6_45_W1(log, 300, 200, 150, 524247.8, 0.001) && ok;
     // einde
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_4_v_Rd_c, {
-        // rijen 120_b43
+        // rijen pons_vrd_c_soort
         {0, 4, 0.18, 2, 0.02, 35, 0.1, 2, 1.3, 0, 0, 0, 0, 1.684, 0.001},
         {0, 4, 0.18, 2, 0.02, 35, 0.1, 2, 1.5, 0, 0, 0, 0, 1.7, 0.001},
         {0, 3, 0.18, 2, 0.02, 35, 0, 0, 1.3, 250, 150, 0, 0, 4.946, 0.001},
@@ -314,7 +314,7 @@ bool TEST_EN2_6_4(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_2_r_out, {
-        // rijen 110_b44
+        // rijen pons_r_out
         {0, 0, 0, 400, 300, 50, 200, 100, 1700, 47.75, 0.001},
         {0, 0, 1, 400, 300, 50, 200, 100, 1700, 70.56, 0.001},
         {1, 0, 0, 400, 300, 50, 200, 100, 1700, 270.56, 0.001},
@@ -331,13 +331,13 @@ bool TEST_EN2_6_4(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_2_OmtrekEnOppervlakPonsControleDoorsnede, {
-        // rijen 110_b45
+        // rijen pons_controledoorsnede
         {1, 0, 0, 0, 0, 400, 300, 350, 250, 350, 150, 2342.5, 400685.8, 0.001},
         {1, 0, 0, 0, 1, 400, 300, 350, 250, 350, 150, 2199.1, 384845.1, 0.001},
         {1, 1, 0, 0, 0, 400, 300, 350, 250, 350, 150, 2271.2, 530342.9, 0.001},
         // stored 797422.6; the area that the stored ui 2199.5 encloses
         {1, 1, 0, 0, 1, 400, 300, 350, 250, 350, 150, 2199.5, 577422.55, 0.001},
-        // stored 460171.5; row 20, the same geometry, stores 625171.5
+        // stored 460171.5; the same geometry without a column head (Uitvoering 0) stores 625171.5
         {1, 2, 0, 0, 0, 400, 300, 350, 250, 350, 150, 1535.6, 625171.5, 0.001},
         // stored 583711.3; the area that the stored ui 1549.8 encloses
         {1, 2, 0, 0, 1, 400, 300, 350, 250, 350, 150, 1549.8, 693711.3, 0.001},
@@ -375,7 +375,7 @@ bool TEST_EN2_6_4(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_Bepaal_AfstandRandTotPeriferieBijLengteRechthoekig, {
-        // rijen 110_b46
+        // rijen pons_afstand_rechthoekig
         {0, 400, 300, 0, 0, 5000, 1800 / kPi, 0.001},
         {1, 400, 300, 200, 0, 5000, 3500 / kPi, 0.001},
         // stored 8700 / kPi; the inverse of the rectangular perimeter length (its corner case passes)
@@ -383,7 +383,7 @@ bool TEST_EN2_6_4(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_4_Bepaal_AfstandRandTotPeriferieBijLengteRond, {
-        // rijen 110_b47
+        // rijen pons_afstand_rond
         {0, 500, 0, 0, 5000, 2500 / kPi - 250, 0.001},
         {1, 500, 200, 0, 5000, 4100 / kPi - 250, 0.001},
         {2, 500, 200, 100, 5000, 8400 / kPi - 250, 0.001},
@@ -397,7 +397,7 @@ bool TEST_EN2_6_8(TestLog* log) {
     const double Ap = 150, factor = 1.6;
     ok = Test_EN2_P11_6_8_2_h2(log, 10, Ap, factor * std::sqrt(Ap), TOL) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_8_2_t6_2, {
-        // rijen 109_t62
+        // rijen aanhechting_tabel_6_2
         {0, 0, 0, 0, 0.001},
         {1, 0, 0, 0, 0.001},
         {3, 0, 0, 0, 0.001},
@@ -424,14 +424,14 @@ bool TEST_EN2_6(TestLog* log) {
 bool TEST_EN2_6_7(TestLog* log) {
     bool ok = true;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_7_h2_b2d2, {
-        // rijen 120_67_b2d2
+        // rijen spreiding_b2d2
         {300, 400, 30, 40, 50, 350, 450, 0.001},
         {300, 400, 350, 450, 950, 900, 1200, 0.001},
         {300, 400, 30, 40, 950, 360, 480, 0.001},
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P11_6_7_h2_kb, {
-        // rijen 120_67_kb
+        // rijen spreiding_kb
         {300, 400, 30, 40, 50, double(1.1456f), 0.001},
         {300, 400, 350, 450, 950, 3, 0.001},
         {300, 400, 30, 40, 950, double(1.2f), 0.001},

@@ -29,7 +29,7 @@ struct Rij32b {
     bool opgeslagen;
 };
 constexpr Rij32b kTabel32b[] = {
-    // rijen p12_b9
+    // rijen tabel_3_2b
     {0, 1, true},
     {20, 1, true},
     {100, 1, true},
@@ -54,7 +54,7 @@ bool TEST_EN2_P12(TestLog* log) {
     if (KRLIB_GetNormBeton() == 1) return true;
     bool ok = true;
     ok = KrSuite_Rijen(log, Test_EN2_P12_NA_6_1, {
-        // rijen p12_b1
+        // rijen brandklasse
         {5, 1, 0.001},
         {25, 1, 0.001},
         {50, 1, 0.001},
@@ -67,7 +67,7 @@ bool TEST_EN2_P12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P12_NA_6_4_2_1_h3, {
-        // rijen p12_b2
+        // rijen afmetingsfactor
         {2, 30, 1, 0.001},
         {2, 50, 1, 0.001},
         {2, 51, 1.1, 0.001},
@@ -82,7 +82,7 @@ bool TEST_EN2_P12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P12_NA_6_4_2_2_h2, {
-        // rijen p12_b3
+        // rijen momentreductie
         {0, 30, 300, 2, 0, 1, 0.001},
         {0, 50, 300, 2, 0, 1, 0.001},
         {0, 51, 300, 2, 0, 0.98, 0.001},
@@ -135,7 +135,7 @@ bool TEST_EN2_P12(TestLog* log) {
     }) && ok;
     ok = Test_EN2_P12_Bijlage_B_1(log, 500, TOL) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P12_Bijlage_B1_1_Tabel_B1_a, {
-        // rijen p12_b5
+        // rijen minimale_breedte
         {0, 90, 0.001},
         {20, 90, 0.001},
         {60, 90, 0.001},
@@ -149,7 +149,7 @@ bool TEST_EN2_P12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P12_Bijlage_A_Bepaal_a, {
-        // rijen p12_b6
+        // rijen diepte_a
         {2, 0, 50, 20, 0, 150, 0.001},
         {2, 0, 50, 20, 120, 150, 0.001},
         {2, 0, 50, 400, 120, 80, 0.001},
@@ -157,7 +157,7 @@ bool TEST_EN2_P12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_KRBET_Bep_a_schil_Brand, {
-        // rijen p12_b7
+        // rijen schil
         {2, 0, 50, 400, 120, 45, 80, 0.001},
         {2, 0, 50, 400, 120, 55, 88, 0.001},
         {2, 0, 50, 400, 120, 75, 104, 0.001},
@@ -176,7 +176,7 @@ bool TEST_EN2_P12(TestLog* log) {
             NietUitgevoerd(log, "EN2_P12_3_2_3_Tabel_3_2b", r.theta);
     }
     ok = KrSuite_Rijen(log, Test_EN2_P12_3_2_3_Tabel_3_2a, {
-        // rijen p12_b10
+        // rijen tabel_3_2a
         {0, 0, 1, 0.001},
         {20, 0, 1, 0.001},
         {100, 0, 1, 0.001},
@@ -212,7 +212,7 @@ bool TEST_EN2_P12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P12_4_2_4_3_ks_Compression_Class_N, {
-        // rijen p12_b11
+        // rijen ks_druk_n
         {0, 1, 0.001},
         {100, 1, 0.001},
         {200, 0.9, 0.001},
@@ -229,7 +229,7 @@ bool TEST_EN2_P12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P12_4_2_4_3_ks_Compression_Class_X, {
-        // rijen p12_b12
+        // rijen ks_druk_x
         {0, 1, 0.001},
         {100, 1, 0.001},
         {200, 0.933, 0.001},
@@ -246,7 +246,7 @@ bool TEST_EN2_P12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P12_4_2_4_3_ks, {
-        // rijen p12_b13
+        // rijen ks
         {0, 1, 0, 1, 1, 0.001},
         {20, 1, 0, 1, 1, 0.001},
         {100, 1, 0, 1, 1, 0.001},
@@ -282,7 +282,7 @@ bool TEST_EN2_P12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P12_Bijlage_A_2_Bepaal_theta, {
-        // rijen p12_b14
+        // rijen temperatuur_a2
         {50, 10, 105, 0.001},
         {50, 30, 105, 0.001},
         {50, 60, 230, 0.001},
@@ -296,7 +296,7 @@ bool TEST_EN2_P12(TestLog* log) {
         // einde
     }) && ok;
     ok = KrSuite_Rijen(log, Test_EN2_P12_Bijlage_A_16_19_Bepaal_theta, {
-        // rijen p12_b15
+        // rijen temperatuur_a16_19
         {0, 30, 800, 0.001},
         {12, 30, 500, 0.001},
         {24, 30, 350, 0.001},
