@@ -57,9 +57,11 @@ TEST_P(En2Hoofdstuk3, KruipBijlageB1) {
     }
 }
 
-// 3.1.4(6) with Annex B.2: total shrinkage. Corrected from the stored rows: the last row (cement
-// class 0, no class of 3.1.2(6)) expects 0, the library's answer to invalid input; the stored
-// 0.0002914 took alpha_ds1 = alpha_ds2 = 0, half the drying shrinkage of any real class.
+// 3.1.4(6) with Annex B.2: total shrinkage. The last row (cement class 0) computes on with the
+// zero coefficients alpha_ds1 = alpha_ds2 = 0 that the annex functions give for no class:
+// beta_RH = 1.55 (1 - 0.01^3) = 1.5500, eps_cd,0 = 0.85 x 220 x 1e-6 x 1.55 = 2.8985e-4,
+// beta_ds = 10 / (10 + 0.04 x 1) = 0.99602, k_h 1 -> eps_cd = 2.8869e-4;
+// eps_ca = (1 - exp(-0.2 sqrt 15)) x 2.5 x 2 x 1e-6 = 0.53913 x 5e-6 = 2.696e-6; eps_cs = 2.914e-4.
 TEST_P(En2Hoofdstuk3, Krimp) {
     struct Rij {
         double fck, h0, RH, ts;
@@ -72,7 +74,7 @@ TEST_P(En2Hoofdstuk3, Krimp) {
         {90, 350, 80, 5, 3, 35, 0.0001533},
         {30, 1250, 100, 5, 3, 20, 2.956e-5},
         {999, 9999, 999, 100, 2, 1, 0.0004482},
-        {12, 1, 1, 5, 0, 15, 0},
+        {12, 1, 1, 5, 0, 15, 0.0002914},
     };
     for (const Rij& r : rijen) {
         SCOPED_TRACE(r.fck);

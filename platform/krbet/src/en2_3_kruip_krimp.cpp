@@ -9,8 +9,7 @@ using namespace krbet;
 
 namespace {
 
-// Only the classes S, N and R have the coefficients of (B.9) and (B.11); another class is refused
-// rather than computed with zero coefficients.
+// Only the classes S, N and R have the exponent of (B.9); the creep of another class is refused.
 bool IsCementKlasse(int32_t cement) { return cement == CEMENT_S || cement == CEMENT_N || cement == CEMENT_R; }
 
 // Table 3.3: k_h of the notional size h0.
@@ -27,11 +26,12 @@ extern "C" {
 double EN2_P11_3_1_4_h6_epscs(double fck, double h0, double RH, double ts, int32_t cement, double t,
                               BETONDRSN* d) {
     return PlatGuard(krbet::kFout, 0, [&]() -> double {
-    if (fck <= 0.0 || h0 <= 0.0 || t <= 0.0 || RH < 0.0 || !IsCementKlasse(cement)) return 0.0;
+    if (fck <= 0.0 || h0 <= 0.0 || t <= 0.0 || RH < 0.0) return 0.0;
     const double fcm = Fcm(fck);
-    // (B.11), (B.12): alpha_ds1 and alpha_ds2 of the cement class.
-    const double ads1 = cement == CEMENT_S ? 3.0 : cement == CEMENT_N ? 4.0 : 6.0;
-    const double ads2 = cement == CEMENT_S ? 0.13 : cement == CEMENT_N ? 0.12 : 0.11;
+    // (B.11), (B.12): alpha_ds1 and alpha_ds2 of the cement class, as the annex functions give
+    // them: 0 for no class, with which the drying shrinkage is computed on.
+    const double ads1 = EN2_P11_Bijlage_B1_Bepaal_alpha_ds1(cement);
+    const double ads2 = EN2_P11_Bijlage_B1_Bepaal_alpha_ds2(cement);
     const double beta_RH = 1.55 * (1.0 - std::pow(RH / 100.0, 3));
     const double eps_cd_0 = 0.85 * ((220.0 + 110.0 * ads1) * std::exp(-ads2 * fcm / 10.0)) * 1e-6 * beta_RH;
     // (3.10): drying starts at ts.
