@@ -49,7 +49,19 @@ enum Tekst : unsigned {
     TXT_VARIABELE = 63729,
     TXT_PROJECT_FOUT = 63730,
     TXT_PROJECT_LEEG = 63731,
+    TXT_UITKOMST = 63732,
 };
+
+// An evaluated value outside the plausible range of its quantity (an overflow, 1e300 squared, is
+// already an error of its row): printed with its code, false.
+bool UitkomstAannemelijk(const std::string& code, double waarde, Grootheid g, const char* eenheid) {
+    char tekst[48];
+    std::snprintf(tekst, sizeof tekst, "%g%s%s", waarde, *eenheid ? " " : "", eenheid);
+    std::string reden;
+    if (Invoer_Aannemelijk(waarde, g, tekst, reden)) return true;
+    std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_UITKOMST, code.c_str(), reden.c_str())).c_str());
+    return false;
+}
 
 // The fields of a value separated by ";", blanks trimmed.
 std::vector<std::string> Velden(const std::string& waarde) {
@@ -279,23 +291,39 @@ int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens ka
                                                              static_cast<double>(index[i].Belasting))).c_str());
     }
     const tagBEL_VAR* var = BelElementen<tagBEL_VAR>(rec.Var);
-    for (int i = 0; i < rec.Var.n; ++i)
+    for (int i = 0; i < rec.Var.n; ++i) {
+        const std::string naam(var[i].Naam, strnlen(var[i].Naam, 8));
         if (var[i].Status & 0xFFFF) {
-            std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_FOUT, std::string(var[i].Naam, strnlen(var[i].Naam, 8)).c_str(),
+            std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_FOUT, naam.c_str(),
                                                                            std::string(var[i].Formule, strnlen(var[i].Formule, 36)).c_str())).c_str());
             rc = RC_FOUT;
+        } else if (!UitkomstAannemelijk(naam, var[i].Waarde, Grootheid::Waarde, "")) {
+            rc = RC_FOUT;
         }
+    }
     const BEL_LAST* last = BelElementen<BEL_LAST>(rec.Last);
     for (int i = 0; i < rec.Last.n; ++i) {
         const BEL_LAST& l = last[i];
         const std::string code(l.Kenmerk, strnlen(l.Kenmerk, 8));
+        bool rijFout = false;
         for (int k = 0; k < l.Aantal && k < BEL_MAX_REGELS; ++k)
             if (l.Regels[k].Status & 0xFFFF) {
                 std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_FOUT, code.c_str(),
                                                                                std::string(l.Regels[k].Formule, strnlen(l.Regels[k].Formule, 36)).c_str())).c_str());
                 rc = RC_FOUT;
+                rijFout = true;
             }
-        const char* eenheid = l.Type >= 1 && l.Type <= 6 ? "kN/m" : l.Type >= 8 && l.Type <= 11 ? "kN" : l.Type == 102 ? "kNm/m" : "kNm";
+        const bool lijn = l.Type >= 1 && l.Type <= 6, punt = l.Type >= 8 && l.Type <= 11;
+        const char* eenheid = lijn ? "kN/m" : punt ? "kN" : l.Type == 102 ? "kNm/m" : "kNm";
+        // Rows that are numbers each but whose sum overflowed: the load itself is in error.
+        if (!rijFout && (l.StatusRegels & 0xFFFF)) {
+            std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_FOUT, code.c_str(), "+")).c_str());
+            rc = RC_FOUT;
+        } else if (!rijFout && !UitkomstAannemelijk(code, l.Totaal, lijn ? Grootheid::LastKNm : punt ? Grootheid::KrachtKN
+                                                                                              : Grootheid::MomentKNm,
+                                                    eenheid)) {
+            rc = RC_FOUT;
+        }
         std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_REKENLAST, code.c_str(),
                                                              std::string(l.Omschrijving, strnlen(l.Omschrijving, 36)).c_str(),
                                                              static_cast<double>(l.Totaal), eenheid)).c_str());

@@ -58,6 +58,8 @@ enum Tekst : unsigned {
     TXT_MET_FOUTEN = 75022,
     TXT_GELEZEN = 75023,
     TXT_LEEG = 75024,
+    TXT_AANPASSEN_UC = 75025,
+    TXT_AANPASSEN_FOUT = 75026,
 };
 
 // At most this many rounds of calculating and adjusting.
@@ -320,6 +322,8 @@ public:
 
 private:
     bool Lees();
+    // Reads (mode 0) or writes (mode 1) the design factors of a connection file.
+    void OntwerpInstellingen(int32_t mode, const std::string& bestand);
     bool Vul(bool ontwerpVolgt);
     bool Ontwerp();
     // Calculates the connection, for every record of the force file when one is given (the
@@ -343,6 +347,10 @@ private:
 bool Job::Lees() {
     int32_t alleenLezen = 0, normReset = 0;
     float versie = 0.0f;
+    // The design factors of the file (the connection program's defaults when it has none) on
+    // every run, not only a design: bolt data such as the spanner clearance follow from them, so
+    // a saved file calculates as the run that saved it.
+    OntwerpInstellingen(0, o_.bestand);
     const int32_t r = b_.io(nullptr, nullptr, 0, 2, o_.bestand.c_str(), bouten_.c_str(), &std_, &ontwerp_,
                             &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
     const char* f = o_.bestand.c_str();
@@ -374,13 +382,20 @@ bool Job::Vul(bool ontwerpVolgt) {
     return true;
 }
 
+void Job::OntwerpInstellingen(int32_t mode, const std::string& bestand) {
+    const char* f = bestand.c_str();
+    QN_SettingStartINI("", f);
+    b_.ontwerpInstel(mode, f, &ontwerp_);
+    QN_SettingEndINI(f);
+}
+
 bool Job::Ontwerp() {
-    // The parts to design and the design factors from the connection file's own sections (the
-    // settings-file sections of the connection program), the method of each beam from its member.
+    // The parts to design from the connection file's own section (a settings-file section of the
+    // connection program; the design factors were read with the file), the method of each beam
+    // from its member.
     const char* f = o_.bestand.c_str();
     QN_SettingStartINI("", f);
     b_.ontwerpType(0, f, 0, &type_);
-    b_.ontwerpInstel(0, f, &ontwerp_);
     QN_SettingEndINI(f);
     for (int s = 0; s < 2; ++s)
         if (vrb_->inv.pa[s + 1].Keuze == 1 && vrb_->inv.pa[s + 1].Methode > 0)
@@ -426,13 +441,11 @@ bool Job::Toets(bool melden) {
 
 bool Job::Aanpassen() {
     int32_t programma = 0;
+    int aanpassingen = 0;
     for (int ronde = 0; ronde < kMaxAanpasRondes; ++ronde) {
         if (!Toets(false)) return false;
         const int16_t n = EersteFout(b_, vrb_, 6);
-        if (n == 0) {
-            Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_KLAAR, ronde));
-            return true;
-        }
+        if (n == 0) break;
         int32_t gewijzigd = 0;
         CString melding;
         b_.aanpassen(nullptr, vrb_, n - 1, 0, ronde, &ontwerp_, &type_, &std_, &programma, bouten_.c_str(), &gewijzigd,
@@ -440,13 +453,26 @@ bool Job::Aanpassen() {
         if (!gewijzigd) {
             Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_STOP, static_cast<int>(vrb_->stat[n - 1].Melding),
                               b_.LibTekst(47780 + vrb_->stat[n - 1].Melding).c_str()));
-            return true;
+            break;
         }
+        ++aanpassingen;
         Uit(stdout, Invoer_Tekst(TXT_AANPASSING, ronde + 1, melding.GetString()));
         // The adjusted values are completed as after reading (bolt data of a new diameter).
         b_.aanvullen(bouten_.c_str(), 0, &std_, &ontwerp_, vrb_);
+        if (ronde + 1 == kMaxAanpasRondes) Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_GRENS, kMaxAanpasRondes));
     }
-    Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_GRENS, kMaxAanpasRondes));
+    // The summary in the verdict's terms: an error that remains, else the governing unity check;
+    // "every check passes" only when the verdict will say so.
+    if (!Toets(false)) return false;
+    const float uc = b_.maxUc(vrb_);
+    if (const int16_t n = EersteFout(b_, vrb_, 6); n != 0) {
+        const int32_t m = vrb_->stat[n - 1].Melding;
+        Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_FOUT, aanpassingen, static_cast<int>(m), b_.LibTekst(47780 + m).c_str()));
+    } else if (!(uc <= 1.0f)) {
+        Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_UC, aanpassingen, static_cast<double>(uc)));
+    } else {
+        Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_KLAAR, aanpassingen));
+    }
     return true;
 }
 
@@ -492,7 +518,8 @@ int Job::Rapport() {
     // The verdict: the governing unity check of the connection, and an error of priority 6 or
     // more is a check the connection does not satisfy.
     const float uc = b_.maxUc(vrb_);
-    RapportOordeel o = Rapport_Uc(uc >= 0.0f ? static_cast<double>(uc) : 0.0, "");
+    // A unity check that is no number is passed on as it is: it does not satisfy.
+    RapportOordeel o = Rapport_Uc(uc < 0.0f ? 0.0 : static_cast<double>(uc), "");
     if (fouten) o.soort = RapportOordeel::VoldoetNiet;
     int rc = Rapport_Oordeel(&pagina, o, stdout);
     if (!o_.pdf.empty() && !krg_SchrijfPdf(&pagina, o_.pdf.c_str())) rc = 1;
@@ -526,6 +553,7 @@ int Job::Run() {
             Uit(stderr, Invoer_Tekst(TXT_OPSLAAN_MISLUKT, o_.opslaan.c_str(), static_cast<int>(r)));
             return 1;
         }
+        OntwerpInstellingen(1, o_.opslaan);
         Uit(stdout, Invoer_Tekst(TXT_OPGESLAGEN, o_.opslaan.c_str()));
     }
     const int rc = Rapport();

@@ -38,7 +38,7 @@ bool Getal(const std::string& veld, float& uit) {
 
 // Walks the hammer lines of the file; the visitor answers true to stop.
 template <class F>
-int Doorloop(const char* pad, F&& bezoek) {
+int Doorloop(const char* pad, F&& bezoek, std::vector<HeiblokWeigering>* geweigerd = nullptr) {
     if (!pad) return -1;
     std::ifstream f(win32::HostPath(pad), std::ios::binary);
     if (!f) return -1;
@@ -58,6 +58,14 @@ int Doorloop(const char* pad, F&& bezoek) {
         // an infinite energy would give an infinite bearing resistance.
         if (v.size() > 1 && !Getal(v[1], blok.valgewicht)) continue;
         if (v.size() > 2 && !Getal(v[2], blok.energie)) continue;
+        // A name the record cannot hold whole (11 characters), a negative, zero or huge ram weight
+        // or energy (a ram weight 0 divides by 0, an energy of 1e30 gives an infinite resistance)
+        // is refused by its line rather than calculated.
+        if (blok.naam.size() >= sizeof(STR_HEIKALENDER::heiblok) ||
+            !Heikalender_Aannemelijk(blok.valgewicht, blok.energie)) {
+            if (geweigerd) geweigerd->push_back({nr + 1, blok.naam});
+            continue;
+        }
         if (v.size() > 3) blok.soort = v[3].substr(0, 11);
         if (bezoek(blok)) break;
     }
@@ -66,12 +74,20 @@ int Doorloop(const char* pad, F&& bezoek) {
 
 }  // namespace
 
-int Heikalender_LeesHeiblokken(const char* pad, std::vector<Heiblok>* lijst) {
+bool Heikalender_Aannemelijk(float valgewicht, float energie) {
+    return valgewicht > 0.0f && valgewicht <= kHeiblokMaxValgewicht && energie > 0.0f && energie <= kHeiblokMaxEnergie;
+}
+
+int Heikalender_LeesHeiblokken(const char* pad, std::vector<Heiblok>* lijst, std::vector<HeiblokWeigering>* geweigerd) {
     lijst->clear();
-    return Doorloop(pad, [&](const Heiblok& b) {
-        lijst->push_back(b);
-        return false;
-    });
+    if (geweigerd) geweigerd->clear();
+    return Doorloop(
+        pad,
+        [&](const Heiblok& b) {
+            lijst->push_back(b);
+            return false;
+        },
+        geweigerd);
 }
 
 int Heikalender_ZoekHeiblok(const char* pad, const char* naam, Heiblok* blok) {
@@ -122,8 +138,9 @@ void Heikalender_Bereken(STR_HEIKALENDER* r) {
         default: break;
     }
     sg /= 1e6f;  // N/mm3
+    // A hammer the table would refuse (a record of a stored project) is no input either.
     if (type < 1 || type > 4 || std::fabs(sg) <= 1e-7f || std::fabs(emod) <= 1.0f || std::fabs(m) <= 0.1f ||
-        std::fabs(r->factor_g) <= 0.001f)
+        std::fabs(r->factor_g) <= 0.001f || !Heikalender_Aannemelijk(r->valgewicht, r->energie))
         return melding(HEI_MELDING_MATERIAAL, 1);
     constexpr float kPi = 3.1415927f;
     float A, w;

@@ -54,9 +54,24 @@ struct Heiblok {
     float valgewicht = 0.0f, energie = 0.0f;
 };
 
+// A hammer line the table refuses: its line number (1 the first line of the file) and name.
+struct HeiblokWeigering {
+    int regel = 0;
+    std::string naam;
+};
+
+// The largest ram weight [kN] and energy per blow [kNm] of a hammer; both are above 0.
+constexpr float kHeiblokMaxValgewicht = 10000.0f;
+constexpr float kHeiblokMaxEnergie = 10000.0f;
+// A ram weight and energy that the driving formula can take: finite, above 0, at most the maxima.
+bool Heikalender_Aannemelijk(float valgewicht, float energie);
+
 // The hammer table: 0 read; -1 no file. Lines after the three header lines up to a "STOP" line;
-// a line longer than the line buffer is passed over as a whole.
-int Heikalender_LeesHeiblokken(const char* pad, std::vector<Heiblok>* lijst);
+// a line longer than the line buffer is passed over as a whole. A hammer line with a name of
+// more than the record's 11 characters, or with a ram weight or energy that is not plausible,
+// is refused: passed over and listed in geweigerd (when given).
+int Heikalender_LeesHeiblokken(const char* pad, std::vector<Heiblok>* lijst,
+                               std::vector<HeiblokWeigering>* geweigerd = nullptr);
 // The hammer of that whole name: 1 found, 0 not in the file, -1 no file.
 int Heikalender_ZoekHeiblok(const char* pad, const char* naam, Heiblok* blok);
 // The hammer file in the user folder of the current package.

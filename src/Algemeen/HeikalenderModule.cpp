@@ -1,4 +1,5 @@
 // The pile-driving record module's page, exports and report.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -116,9 +117,18 @@ void BewaarMateriaal(HWND p, STR_HEIKALENDER& r) {
 void VulHeiblokken(HWND p) {
     const std::string pad = Heikalender_Bestand();
     std::vector<Heiblok> lijst;
-    if (Heikalender_LeesHeiblokken(pad.c_str(), &lijst) < 0) {
+    std::vector<HeiblokWeigering> geweigerd;
+    if (Heikalender_LeesHeiblokken(pad.c_str(), &lijst, &geweigerd) < 0) {
         Alg_Melding(p, TXT_ALG_GEEN_HEIBLOKBESTAND, TXT_ALG_WAARSCHUWING);
         return;
+    }
+    // Every refused hammer line is named, by its line number.
+    for (const HeiblokWeigering& w : geweigerd) {
+        char f[512] = "", t[600] = "", c[128] = "";
+        LoadStringA(KRLIB_GetTxtLib(), TXT_ALG_HEIBLOK_GEWEIGERD, f, sizeof f);
+        std::snprintf(t, sizeof t, f, w.regel, w.naam.c_str());
+        LoadStringA(KRLIB_GetTxtLib(), TXT_ALG_WAARSCHUWING, c, sizeof c);
+        MessageBoxA(p, t, c, MB_OK | MB_ICONEXCLAMATION);
     }
     for (const Heiblok& b : lijst)
         SendDlgItemMessageA(p, IDC_HEI_HEIBLOK, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(b.naam.c_str()));
@@ -221,7 +231,11 @@ void PrintResultaten(CKrgPagina* p, HWND pagina, void* tekst, const STR_HEIKALEN
     krg_Printf(p, "%s %7.2f %-30s %7.2f", T(14), D(r.energie_uit), T(15), D(r.energie_netto));
     krg_PrintSkipLine(p, 1);
     krg_Printf(p, "%s", T(16));
-    const auto R = [&r](int n) { return static_cast<int>(r.draagvermogen[n - 1]); };
+    // Whole kN; a value no int can hold (nan, inf) is printed as 0 instead of converted undefined.
+    const auto R = [&r](int n) {
+        const float v = r.draagvermogen[n - 1];
+        return std::fabs(v) < 2e9f ? static_cast<int>(v) : 0;
+    };
     for (int n = 1; n <= 120; n += 4)
         krg_Printf(p, "%3d %4d  %3d %4d  %3d %4d  %3d %4d", n, R(n), n + 1, R(n + 1), n + 2, R(n + 2), n + 3, R(n + 3));
     ToonEnPrintMeldingen(pagina, tekst, p, KRKON_LIJST_MODULE, r.melding, nullptr);

@@ -232,8 +232,11 @@ void KRCONDLL_SetBcgStyle(HINSTANCE tekstBibliotheek, int32_t thema) {
 }
 
 intptr_t KRCONDLL_SetPointerUitvoerResultatenVerouderd(KrConVerouderdCallback callback) {
-    App().verouderd = callback;
-    return reinterpret_cast<intptr_t>(callback);
+    // Guarded: the application state is made at its first use.
+    return KrGuard(intptr_t{0}, [&]() -> intptr_t {
+        App().verouderd = callback;
+        return reinterpret_cast<intptr_t>(callback);
+    });
 }
 
 int32_t KRCONDLL_SetUitvoerResultatenVerouderd(int32_t vlag) {

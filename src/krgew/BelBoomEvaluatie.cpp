@@ -125,7 +125,7 @@ double CTreeBelastingBieb::EvaluateFormula(const char* formula, int32_t& status,
     char f[37] = {};
     std::strncpy(f, formula, 36);
     std::memset(missing, 0, 36);
-    const double value = QN_FormulEvaluatorEx(f, &status, table.table, table.count, missing, 36);
+    const double value = BelEindigeWaarde(QN_FormulEvaluatorEx(f, &status, table.table, table.count, missing, 36), status);
     if (status & FRM_STATUS_NAMES_LOOKED_UP) {
         int32_t eigen = 0;
         QN_FormulInvullen(f, &eigen, table.table, table.count, filled, 35);
@@ -170,6 +170,7 @@ bool CTreeBelastingBieb::EvaluateNode(HBELITEM node, BelEvalTabel& table) {
                 l.StatusRegels |= status;
                 l.Totaal += rij.Waarde;
             }
+            l.Totaal = BelEindigeWaarde(l.Totaal, l.StatusRegels);
             table.Voeg(Tekst(l.Kenmerk), l.Totaal, l.StatusRegels);
             return true;
         }

@@ -275,6 +275,9 @@ bool BelSchrijfArray(BEL_ARRAY& a, int n, int size);
 // project loads are known first (their code, value, not valid when 0); a name defined inside an
 // item's children is forgotten when the last child is done. False when the table cannot grow.
 bool BelBerekenRecord(BEL_GEWICHTBER* record);
+// The value of an evaluated formula or a sum of rows as it may be used: a value that overflowed
+// (inf) or is no number becomes 0 with the evaluator's domain code in status, an error of its row.
+double BelEindigeWaarde(double waarde, int32_t& status);
 
 // ---- a collection of loads: the library or the project ---------------------------------
 class CProjectBelastingen {

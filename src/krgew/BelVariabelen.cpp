@@ -366,7 +366,8 @@ double Reken(const char* formule, int32_t& status, char (&melding)[36], char (&i
     std::memcpy(f, formule, strnlen(formule, 36));
     std::memset(melding, 0, sizeof melding);
     status = 0;
-    const double waarde = QN_FormulEvaluatorEx(f, &status, tabel.data(), static_cast<int32_t>(tabel.size()), melding, 36);
+    const double waarde =
+        BelEindigeWaarde(QN_FormulEvaluatorEx(f, &status, tabel.data(), static_cast<int32_t>(tabel.size()), melding, 36), status);
     std::memset(ingevuld, 0, sizeof ingevuld);
     if (status & FRM_STATUS_NAMES_LOOKED_UP) {
         int32_t eigen = 0;
@@ -377,6 +378,12 @@ double Reken(const char* formule, int32_t& status, char (&melding)[36], char (&i
 }
 
 }  // namespace
+
+double BelEindigeWaarde(double waarde, int32_t& status) {
+    if (std::isfinite(waarde)) return waarde;
+    status = (status & ~FRM_STATUS_CODE_MASK) | FRM_CODE_DOMAIN;
+    return 0.0;
+}
 
 bool BelBerekenRecord(BEL_GEWICHTBER* r) {
     if (!r) return false;
@@ -418,6 +425,8 @@ bool BelBerekenRecord(BEL_GEWICHTBER* r) {
                     l.Totaal += rij.Waarde;
                     l.StatusRegels |= status;
                 }
+                // Finite rows whose sum overflows: the load is in error, not infinite.
+                l.Totaal = BelEindigeWaarde(l.Totaal, l.StatusRegels);
                 Voeg(bekend, l.Kenmerk, strnlen(l.Kenmerk, 8), l.Totaal, l.StatusRegels, el.Niveau);
             }
         }

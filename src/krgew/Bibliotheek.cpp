@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "BelBiebApp.h"
 #include "CQnTmpStr.h"
@@ -17,6 +19,17 @@
 namespace {
 
 constexpr const char* KOP_DELEN = "kenmerk,groep,omschrijving,kN/m2,gebruikt,groep,basismateriaal,kN/m3,dikte";
+
+// A value of the library (kept in single precision) with the fewest digits that read back to it:
+// 9.058875 stays 9.058875, where six digits would write 9.05888 and lose the last one.
+void SchrijfGetal(CQnTextFile& f, float waarde) {
+    char tekst[32] = "0";
+    for (int cijfers = 6; cijfers <= 9; ++cijfers) {
+        std::snprintf(tekst, sizeof tekst, "%.*g", cijfers, static_cast<double>(waarde));
+        if (std::strtof(tekst, nullptr) == waarde) break;
+    }
+    f.WriteText(tekst, true);
+}
 
 }  // namespace
 
@@ -204,52 +217,45 @@ void CBibliotheek::LeesBestand() {
     }
 }
 
-void CBibliotheek::VerwijderDubbeleBasisMaterialen(int& aantal) {
-    for (auto& g : m_basisGroepen) {
-        auto& lijst = g.m_materialen;
-        for (size_t j = 0; j < lijst.size(); ++j) {
-            if (lijst[j].m_strOmschrijving.IsEmpty()) continue;
-            for (size_t k = 0; k < j; ++k) {
-                if (lijst[k].m_strGroep.IsEmpty()) continue;
-                if (lijst[j].m_strGroep == lijst[k].m_strGroep &&
-                    lijst[j].m_strOmschrijving == lijst[k].m_strOmschrijving &&
-                    std::fabs(lijst[j].m_fVolumeGewicht - lijst[k].m_fVolumeGewicht) < 1e-5 && lijst[j].m_nGebruikt == lijst[k].m_nGebruikt) {
-                    lijst[j].m_strGroep.Empty();
-                    lijst[j].m_strOmschrijving.Empty();
-                    break;
-                }
-            }
+namespace {
+
+// Removes every entry that repeats an earlier one of its list (gelijk tells); counts them. An
+// entry to remove is marked apart from its texts, so that an entry with an empty group name is
+// kept and written like any other, not taken for a removed one.
+template <class Entry, class Gelijk>
+void VerwijderLatere(std::vector<Entry>& lijst, int& aantal, Gelijk gelijk) {
+    std::vector<bool> weg(lijst.size(), false);
+    for (size_t j = 0; j < lijst.size(); ++j) {
+        if (lijst[j].m_strOmschrijving.IsEmpty()) continue;
+        for (size_t k = 0; k < j; ++k) {
+            if (weg[k] || lijst[j].m_strGroep != lijst[k].m_strGroep ||
+                lijst[j].m_strOmschrijving != lijst[k].m_strOmschrijving || !gelijk(lijst[j], lijst[k]))
+                continue;
+            weg[j] = true;
+            break;
         }
-        for (int i = static_cast<int>(lijst.size()) - 1; i >= 0; --i) {
-            if (!lijst[static_cast<size_t>(i)].m_strGroep.IsEmpty()) continue;
-            g.VerwijderMateriaal(i);
-            ++aantal;
-        }
+    }
+    for (size_t i = lijst.size(); i-- > 0;) {
+        if (!weg[i]) continue;
+        lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(i));
+        ++aantal;
     }
 }
 
+}  // namespace
+
+void CBibliotheek::VerwijderDubbeleBasisMaterialen(int& aantal) {
+    for (auto& g : m_basisGroepen)
+        VerwijderLatere(g.m_materialen, aantal, [](const CBasisMateriaal& a, const CBasisMateriaal& b) {
+            return std::fabs(a.m_fVolumeGewicht - b.m_fVolumeGewicht) < 1e-5 && a.m_nGebruikt == b.m_nGebruikt;
+        });
+}
+
 void CBibliotheek::VerwijderDubbeleOnderdelen(int& aantal) {
-    for (auto& g : m_deelGroepen) {
-        auto& lijst = g.m_delen;
-        for (size_t j = 0; j < lijst.size(); ++j) {
-            if (lijst[j].m_strOmschrijving.IsEmpty()) continue;
-            for (size_t k = 0; k < j; ++k) {
-                if (lijst[k].m_strGroep.IsEmpty()) continue;
-                if (lijst[j].m_strGroep == lijst[k].m_strGroep &&
-                    lijst[j].m_strOmschrijving == lijst[k].m_strOmschrijving &&
-                    std::fabs(lijst[j].m_fBelasting - lijst[k].m_fBelasting) < 1e-5 && lijst[j].m_nGebruikt == lijst[k].m_nGebruikt) {
-                    lijst[j].m_strGroep.Empty();
-                    lijst[j].m_strOmschrijving.Empty();
-                    break;
-                }
-            }
-        }
-        for (int i = static_cast<int>(lijst.size()) - 1; i >= 0; --i) {
-            if (!lijst[static_cast<size_t>(i)].m_strGroep.IsEmpty()) continue;
-            lijst.erase(lijst.begin() + i);
-            ++aantal;
-        }
-    }
+    for (auto& g : m_deelGroepen)
+        VerwijderLatere(g.m_delen, aantal, [](const CDeelLast& a, const CDeelLast& b) {
+            return std::fabs(a.m_fBelasting - b.m_fBelasting) < 1e-5 && a.m_nGebruikt == b.m_nGebruikt;
+        });
 }
 
 int CBibliotheek::VerwijderDubbele() {
@@ -266,18 +272,21 @@ void CBibliotheek::SchrijfDeel(CQnTextFile& f, const CDeelLast& d) {
     f.WriteSeparator();
     f.WriteText(d.m_strOmschrijving);
     f.WriteSeparator();
-    f.WriteFloat(d.m_fBelasting);
+    SchrijfGetal(f, d.m_fBelasting);
     f.WriteSeparator();
     f.WriteInt(d.m_nGebruikt);
-    if (!d.m_strBasisMateriaalGroep.IsEmpty()) {
+    // The material fields whenever one of them is given: a material without a group keeps its
+    // name, density and thickness.
+    if (!d.m_strBasisMateriaalGroep.IsEmpty() || !d.m_strBasisMateriaal.IsEmpty() || d.m_fVolumeGewicht != 0.0f ||
+        d.m_fDikte != 0.0f) {
         f.WriteSeparator();
         f.WriteText(d.m_strBasisMateriaalGroep);
         f.WriteSeparator();
         f.WriteText(d.m_strBasisMateriaal);
         f.WriteSeparator();
-        f.WriteFloat(d.m_fVolumeGewicht);
+        SchrijfGetal(f, d.m_fVolumeGewicht);
         f.WriteSeparator();
-        f.WriteFloat(d.m_fDikte);
+        SchrijfGetal(f, d.m_fDikte);
     }
     f.WriteLineEnd();
 }
@@ -331,7 +340,7 @@ bool CBibliotheek::SchrijfBestand() {
             f.WriteSeparator();
             f.WriteText(m.m_strOmschrijving);
             f.WriteSeparator();
-            f.WriteFloat(m.m_fVolumeGewicht);
+            SchrijfGetal(f, m.m_fVolumeGewicht);
             f.WriteSeparator();
             f.WriteInt(m.m_nGebruikt);
             f.WriteLineEnd();
@@ -353,7 +362,8 @@ bool CBibliotheek::SchrijfBestand() {
     f.WriteLineEnd();
     for (const auto& g : m_groepen) {
         for (const auto& b : g.m_lasten) {
-            if (b.m_delen.empty()) continue;
+            // A composed load without parts is written too (its start line and load line), so
+            // that it reads back instead of being lost at the next save.
             f.WriteText(m_strLastStart);
             f.WriteLineEnd();
             for (const auto& d : b.m_delen) SchrijfDeel(f, d);
@@ -363,7 +373,7 @@ bool CBibliotheek::SchrijfBestand() {
             f.WriteSeparator();
             f.WriteText(b.GetOmschrijving());
             f.WriteSeparator();
-            f.WriteFloat(b.m_fTotaal);
+            SchrijfGetal(f, b.m_fTotaal);
             f.WriteSeparator();
             f.WriteInt(0);
             f.WriteSeparator();

@@ -53,18 +53,16 @@ bool Custom() { return QN_IsCurrentFamilieMaatwerk() != FALSE; }
 std::string Firm(const char* text) { return Custom() ? std::string(text ? text : "") : std::string(kFirm); }
 std::string FirmOfPakket() { return Firm(QN_SettingGetCurrentPakketSubDir()); }
 
-// One answer buffer of a getter.
+// The answer of a getter. The text handed out stays valid after later calls, of this getter
+// with another package or of any other: a caller may pass two answers to one call.
 struct Answer {
     bool computed = false;
     std::string key;  // the package name of a keyed getter
-    char text[MAX_PATH] = "";
+    const char* text = "";
 
     // Keeps the answer; a text beyond the path limit is refused, not cut.
     const char* Keep(const std::string& value, bool final = true) {
-        if (value.size() <= kMaxPath)
-            std::memcpy(text, value.c_str(), value.size() + 1);
-        else
-            text[0] = '\0';
+        text = krlib::KeptText(value.size() <= kMaxPath ? value : std::string());
         computed = final;
         return text;
     }
@@ -74,8 +72,6 @@ struct FolderState {
     Answer appData, localAppData, programFiles, baseDir, master, qnWin, pakketProgram, pakket, pakketUser, user,
         localFirm, werk, werkProces, profiel, profielDefault, root, loads, belasting, quarTest, materiaal, setting,
         exe, asked;
-    char expanded[MAX_PATH] = "";
-    char unexpanded[MAX_PATH] = "";
 };
 
 FolderState& State() {
@@ -425,12 +421,8 @@ BOOL QN_CopyKrbelbibNat(const char* fromFolder, const char* toFolder) {
 // ---- placeholders ------------------------------------------------------------------------
 
 const char* QN_ExpandPath(const char* text, int) {
-    char* out = State().expanded;
     std::string in = text ? text : "";
-    if (in.size() > kMaxPath) {
-        out[0] = '\0';  // refused: it cannot be held without cutting it
-        return out;
-    }
+    if (in.size() > kMaxPath) return krlib::KeptText("");  // refused: it cannot be held without cutting it
     char env[MAX_PATH];
     DWORD n = ExpandEnvironmentStringsA(in.c_str(), env, MAX_PATH);
     std::string s = n > 0 && n <= MAX_PATH ? std::string(env) : in;
@@ -446,17 +438,12 @@ const char* QN_ExpandPath(const char* text, int) {
         if (KRLIB_GetComputerUserName(user, MAX_PATH)) s = QN_ReplaceNoCase(s.c_str(), "%USER%", user).str();
     }
     if (s.size() > kMaxPath) s = in;
-    std::memcpy(out, s.c_str(), s.size() + 1);
-    return out;
+    return krlib::KeptText(s);
 }
 
 const char* QN_UnExpandPath(const char* path, int length) {
-    char* out = State().unexpanded;
     std::string in = path ? path : "";
-    if (in.size() > kMaxPath) {
-        out[0] = '\0';
-        return out;
-    }
+    if (in.size() > kMaxPath) return krlib::KeptText("");
     char buffer[MAX_PATH];
     std::string s = length <= MAX_PATH && PathUnExpandEnvStringsA(in.c_str(), buffer, MAX_PATH) ? std::string(buffer) : in;
     std::string src = KRLIB_GetQNUserSourceBaseDir(KRLIB_GetQNUserNameShort());
@@ -464,8 +451,7 @@ const char* QN_UnExpandPath(const char* path, int length) {
     char user[MAX_PATH];
     if (KRLIB_GetComputerUserName(user, MAX_PATH) && user[0]) s = ReplaceComponent(s, user, "%USER%");
     if (s.size() > kMaxPath) s = in;
-    std::memcpy(out, s.c_str(), s.size() + 1);
-    return out;
+    return krlib::KeptText(s);
 }
 
 void QN_GetSymbolicPath_Handler(const char* key, char* value, int size) {

@@ -171,6 +171,33 @@ TEST_F(FolderTest, PackageFoldersComeFromTheCurrentGroupAndFollowTheName) {
     EXPECT_STREQ(QN_GetSetting("Geen", QN_GetSetting("WerkDir", "")), "%USERPROFILE%/werk");
 }
 
+// An answer held while other getters run keeps its text: the library start passes the
+// program folder and the load folder to one copy call, and the second answer's evaluation
+// computes the run folder that the first was answered from.
+TEST_F(FolderTest, AHeldAnswerKeepsItsTextWhileOtherGettersRun) {
+    const char* programma = GetPrgDir();  // no program folder set: the run folder
+    const char* belasting = QN_GetBibliotheekDirBelasting();
+    (void)QN_GetBaseDir();
+    (void)GetPrgRunDir();
+    EXPECT_EQ(std::string(programma), base + "bin/");
+    EXPECT_EQ(std::string(belasting), home.Config() + kFirm + "/Library/Loads/");
+
+    krlib::SetPrgDir(home.Root() + "/eerste");
+    const char* eerste = GetPrgDir();
+    krlib::SetPrgDir(home.Root() + "/tweede-langere-map");
+    EXPECT_EQ(std::string(GetPrgDir()), home.Root() + "/tweede-langere-map/");
+    EXPECT_EQ(std::string(eerste), home.Root() + "/eerste/");
+
+    // A keyed getter asked for another package, and the placeholders' answers.
+    const char* tessel = QN_GetPakketDir("Tessel V6");
+    const char* juncta = QN_GetPakketDir("Juncta V6");
+    EXPECT_EQ(std::string(tessel), base + "Tessel V6/");
+    EXPECT_EQ(std::string(juncta), base + "Juncta V6/");
+    const char* a = QN_ExpandPath("/a/b", MAX_PATH);
+    (void)QN_ExpandPath("/c/d/e/f", MAX_PATH);
+    EXPECT_STREQ(a, "/a/b");
+}
+
 TEST_F(FolderTest, TheWorkFolderOfAProcessCarriesItsId) {
     krlib::SetWorkMap(true, "TES");
     std::string own = home.Data() + kFirm + "/TES/~" + std::to_string(getpid()) + "/";

@@ -1,5 +1,6 @@
-// The hammer file of the pile-driving record: every hammer read is a whole blank-free name of
-// less than a line's buffer with finite values and a type of at most 11 characters; the file read
+// The hammer file of the pile-driving record: every hammer read is a whole blank-free name of at
+// most the record's 11 characters with a plausible ram weight and energy (above 0, at most the
+// maxima) and a type of at most 11 characters; the file read
 // twice gives the same list, and looking a name up gives the first hammer of that name.
 #include <cmath>
 #include <cstring>
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KR_FUZZ_EIS(!b.naam.empty() && b.naam.size() < 80 && b.naam.find(' ') == std::string::npos);
         KR_FUZZ_EIS(b.naam.find('\0') == std::string::npos && b.soort.find('\0') == std::string::npos);
         KR_FUZZ_EIS(std::isfinite(b.valgewicht) && std::isfinite(b.energie));
+        KR_FUZZ_EIS(b.naam.size() <= 11 && Heikalender_Aannemelijk(b.valgewicht, b.energie));
         KR_FUZZ_EIS(b.soort.size() <= 11);
         Heiblok gevonden;
         KR_FUZZ_EIS(Heikalender_ZoekHeiblok(pad.c_str(), b.naam.c_str(), &gevonden) == 1);

@@ -1,5 +1,6 @@
 // The result file of the thermal program of a filled column: read, it gives two finite values in
-// their range or it is refused; a refusal never lets the second value pass its limit.
+// their range, each read from a whole word of at most 64 characters without a NUL, or it is
+// refused; a refusal never lets the second value pass its limit.
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -19,6 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (r1 == 1) {
         if (!std::isfinite(a[0]) || !std::isfinite(a[1]) || a[0] < 0 || a[0] > 1e9 || a[1] < 0 || a[1] > 100)
             std::abort();
+        // The two words the values came from: whole, so neither is cut nor ended by a NUL.
+        size_t i = 0;
+        for (int w = 0; w < 2; ++w) {
+            while (i < size && std::isspace(data[i])) ++i;
+            size_t lengte = 0;
+            for (; i < size && !std::isspace(data[i]); ++i, ++lengte)
+                if (data[i] == '\0') std::abort();
+            if (lengte > 64) std::abort();
+        }
     } else {
         // a refused file with content never leaves a second value that passes the limit
         bool leeg = true;

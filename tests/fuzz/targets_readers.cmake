@@ -17,7 +17,7 @@ kr_fuzz(kipsteunen fuzz_kipsteunen.cpp LINKS krstl_obj)
 kr_fuzz(profielnaam fuzz_profielnaam.cpp LINKS krprf)
 
 # The host's jobs, compiled into the targets; they load the libraries as the host does.
-foreach(job staal raamwerk)
+foreach(job staal raamwerk verbinding gewicht zelftest)
   kr_fuzz(host_${job} fuzz_host_${job}.cpp LINKS krcon_obj krlib krprf win32 ${CMAKE_DL_LIBS})
   target_sources(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/${job}.cpp
                  ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp)
@@ -25,6 +25,20 @@ foreach(job staal raamwerk)
                              ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL ${CMAKE_SOURCE_DIR}/src/common)
   add_dependencies(fuzz_host_${job} krmbx lmfrm krmet krstl krgew krcon)
 endforeach()
+
+# The project job reads, reports and writes project files with the modules' field tables and the
+# weight library's record classes, as the host does.
+file(GLOB kr_fuzz_host_project_modules CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/krcon-host/module_*.cpp)
+list(FILTER kr_fuzz_host_project_modules EXCLUDE REGEX "module_(host|job)\\.cpp$")
+kr_fuzz(host_project fuzz_host_project.cpp LINKS krcon_obj krlib krprf krgrf win32 lmfrm krmbx ${CMAKE_DL_LIBS})
+target_sources(fuzz_host_project PRIVATE ${kr_fuzz_host_project_modules} ${CMAKE_SOURCE_DIR}/hosts/krcon-host/project.cpp
+               ${CMAKE_SOURCE_DIR}/hosts/krcon-host/module_job.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp
+               ${CMAKE_SOURCE_DIR}/hosts/krcon-host/veldsoorten.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp
+               $<FILTER:$<TARGET_OBJECTS:krgew_obj>,EXCLUDE,ConPlaatshouders>)
+target_include_directories(fuzz_host_project PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL
+                           ${CMAKE_SOURCE_DIR}/src/common ${CMAKE_SOURCE_DIR}/src/krstldll/KRVRB
+                           $<TARGET_PROPERTY:krgew_obj,INTERFACE_INCLUDE_DIRECTORIES> ${CMAKE_SOURCE_DIR}/src/krgew)
+add_dependencies(fuzz_host_project krmbx lmfrm krmet krstl krgew krcon krgew_obj)
 
 # The project file: the weight library's document and record classes.
 kr_fuzz(project fuzz_project.cpp LINKS krgew_obj)
@@ -62,3 +76,12 @@ add_test(NAME host.module.tweemaal COMMAND fuzz_module -close_fd_mask=1 ${kr_fuz
 set_tests_properties(host.module.tweemaal PROPERTIES TIMEOUT 3000)
 # The frame job checks its members with the host's own member checks.
 target_sources(fuzz_host_raamwerk PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/raamwerk_toets.cpp)
+# The connection job draws with the host's drawing; the weight job links the weight library.
+target_sources(fuzz_host_verbinding PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/verbinding_tekening.cpp)
+target_include_directories(fuzz_host_verbinding PRIVATE ${CMAKE_SOURCE_DIR}/src/krstldll/KRVRB)
+target_link_libraries(fuzz_host_verbinding PRIVATE krgrf)
+target_sources(fuzz_host_gewicht PRIVATE $<FILTER:$<TARGET_OBJECTS:krgew_obj>,EXCLUDE,ConPlaatshouders>)
+target_include_directories(fuzz_host_gewicht PRIVATE $<TARGET_PROPERTY:krgew_obj,INTERFACE_INCLUDE_DIRECTORIES>
+                           ${CMAKE_SOURCE_DIR}/src/krgew)
+target_link_libraries(fuzz_host_gewicht PRIVATE lmfrm krmbx krgrf)
+add_dependencies(fuzz_host_gewicht krgew_obj)

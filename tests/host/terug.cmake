@@ -1,5 +1,5 @@
 # Runs a job that writes a file (EERST), then the job on the written file (DAN): both must end
-# with the same exit code (RC) and the same verdict line.
+# with the same exit code (RC) and the same verdict line (and the same report, below).
 #   cmake -DEERST="prog;arg;..." -DDAN="prog;arg;..." -DRC=0 -P terug.cmake
 execute_process(COMMAND ${EERST} RESULT_VARIABLE rc1 OUTPUT_VARIABLE uit1 ERROR_VARIABLE fout1)
 message("${uit1}${fout1}")
@@ -12,4 +12,18 @@ string(REGEX MATCH "Oordeel:[^\n]*" o1 "${uit1}")
 string(REGEX MATCH "Oordeel:[^\n]*" o2 "${uit2}")
 if(o1 STREQUAL "" OR NOT o1 STREQUAL o2)
   message(FATAL_ERROR "the verdict differs: '${o1}' and '${o2}'")
+endif()
+# With TXT1 and TXT2 (the text reports of both runs) the reports are equal too, but for the lines
+# that name the input file.
+if(DEFINED TXT1 AND DEFINED TXT2)
+  file(READ "${TXT1}" r1)
+  file(READ "${TXT2}" r2)
+  foreach(r r1 r2)
+    string(REGEX REPLACE "[^\n]*(Invoer|Bestand):[^\n]*" "" ${r} "${${r}}")
+  endforeach()
+  if(r1 STREQUAL "" OR NOT r1 STREQUAL r2)
+    file(WRITE "${TXT1}.zonderpad" "${r1}")
+    file(WRITE "${TXT2}.zonderpad" "${r2}")
+    message(FATAL_ERROR "the reports differ: ${TXT1}.zonderpad and ${TXT2}.zonderpad")
+  endif()
 endif()

@@ -42,9 +42,12 @@ kr_host_verwacht(host.verbinding.krachten.nan 1 CMD verbinding ${kr_ex}/verbindi
 kr_host_verwacht(host.verbinding.ontwerp 0 CMD verbinding ${kr_ex}/verbinding_ontwerp.vrb --ontwerp
   --pdf ${kr_vb}/ontwerp.pdf --png ${kr_vb}/ontwerp.png PDF ${kr_vb}/ontwerp.pdf
   UIT "ontwerp O1: .*Oordeel: [^\n]*: voldoet\n")
+# The report of the saved file is the report of the design (the spanner clearance 43 mm of the
+# file's factor 1.1 and the bolt-row check that follows, not 47 mm of the default 1.2).
 add_test(NAME host.verbinding.ontwerp.terug COMMAND ${CMAKE_COMMAND}
-  "-DEERST=$<TARGET_FILE:krcon-host>;verbinding;${kr_ex}/verbinding_ontwerp.vrb;--ontwerp;--opslaan;${kr_vb}/ontwerp_opgeslagen.vrb"
-  "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/ontwerp_opgeslagen.vrb" -DRC=0
+  "-DEERST=$<TARGET_FILE:krcon-host>;verbinding;${kr_ex}/verbinding_ontwerp.vrb;--ontwerp;--opslaan;${kr_vb}/ontwerp_opgeslagen.vrb;--txt;${kr_vb}/ontwerp_1.txt"
+  "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/ontwerp_opgeslagen.vrb;--txt;${kr_vb}/ontwerp_2.txt" -DRC=0
+  -DTXT1=${kr_vb}/ontwerp_1.txt -DTXT2=${kr_vb}/ontwerp_2.txt
   -P ${CMAKE_CURRENT_SOURCE_DIR}/host/terug.cmake)
 set_tests_properties(host.verbinding.ontwerp.terug PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 
@@ -118,8 +121,9 @@ kr_host_verwacht(host.verbinding.aanpassen 0 CMD verbinding ${kr_fx}/verbinding_
 kr_host_verwacht(host.verbinding.zonderaanpassen 2 CMD verbinding ${kr_fx}/verbinding_console_lassen.vrb
   UIT "met fouten\nOordeel: [^\n]*: voldoet niet\n")
 add_test(NAME host.verbinding.aanpassen.terug COMMAND ${CMAKE_COMMAND}
-  "-DEERST=$<TARGET_FILE:krcon-host>;verbinding;${kr_fx}/verbinding_console_lassen.vrb;--aanpassen;--opslaan;${kr_vb}/aangepast.vrb"
-  "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/aangepast.vrb" -DRC=0
+  "-DEERST=$<TARGET_FILE:krcon-host>;verbinding;${kr_fx}/verbinding_console_lassen.vrb;--aanpassen;--opslaan;${kr_vb}/aangepast.vrb;--txt;${kr_vb}/aangepast_1.txt"
+  "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/aangepast.vrb;--txt;${kr_vb}/aangepast_2.txt" -DRC=0
+  -DTXT1=${kr_vb}/aangepast_1.txt -DTXT2=${kr_vb}/aangepast_2.txt
   -P ${CMAKE_CURRENT_SOURCE_DIR}/host/terug.cmake)
 set_tests_properties(host.verbinding.aanpassen.terug PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 
@@ -136,3 +140,20 @@ kr_host_verwacht(host.verbinding.gelast.stijfheidsklasse 0 CMD verbinding ${kr_e
 # 6.76209 = 153.9 kN (162.8 kN with kp = 1); the chord end takes formula (6.10), compression.
 kr_host_verwacht(host.verbinding.buis_t.druk 0 CMD verbinding ${kr_ex}/verbinding_buis_t.vrb --txt /dev/stdout
   UIT "Randstaaf +-150\\.0 +druk.*Spanningsverhouding n in de randstaaf +0\\.16\n.*Randstaaf +946\\.8 [^\n]*Formule \\(6\\.10\\)[^\n]*\nWandstaaf +153\\.9 ")
+# The adjustment of the design example without its design: the end plate of kind 0 raised to 380
+# mm is saved with its dimensions, and the saved file reads back to the same report and verdict.
+add_test(NAME host.verbinding.aanpassen.plaat.terug COMMAND ${CMAKE_COMMAND}
+  "-DEERST=$<TARGET_FILE:krcon-host>;verbinding;${kr_ex}/verbinding_ontwerp.vrb;--aanpassen;--opslaan;${kr_vb}/plaat_aangepast.vrb;--txt;${kr_vb}/plaat_1.txt"
+  "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/plaat_aangepast.vrb;--txt;${kr_vb}/plaat_2.txt" -DRC=2
+  -DTXT1=${kr_vb}/plaat_1.txt -DTXT2=${kr_vb}/plaat_2.txt
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/host/terug.cmake)
+set_tests_properties(host.verbinding.aanpassen.plaat.terug PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+# Web cleats without cleats, bolts or forces: a thickness check of 0/0 is no number and never
+# lets the connection pass.
+kr_host_verwacht(host.verbinding.webhoeken.leeg 1 CMD verbinding ${kr_fx}/verbinding_webhoeken_leeg.vrb
+  UIT "Oordeel: [^\n]*: voldoet niet\n")
+# The adjustment says what still fails in the verdict's terms: the extended end plate has no
+# message to adjust, and its governing check 100 / 85.2 = 1.17 (above) still fails.
+kr_host_verwacht(host.verbinding.aanpassen.uc 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --aanpassen
+  UIT "aanpassen: na 0 aanpassingen meldt de berekening geen aan te passen fout meer, maar de verbinding voldoet niet: maatgevende unity check 1\\.17[0-9]\n.*Oordeel: maatgevende unity check 1\\.17[0-9][^\n]*: voldoet niet\n"
+  NIET "voldoen alle toetsen")

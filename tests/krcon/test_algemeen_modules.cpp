@@ -452,16 +452,56 @@ TEST_F(Heiblokken, RegelZonderEindigGetalIsGeenHeiblok) {
                  "STOP\n");
     std::vector<Heiblok> lijst;
     ASSERT_EQ(Heikalender_LeesHeiblokken(pad.c_str(), &lijst), 0);
-    ASSERT_EQ(lijst.size(), 3u);
+    ASSERT_EQ(lijst.size(), 2u);
     EXPECT_EQ(lijst[0].naam, "HB22");
-    EXPECT_EQ(lijst[1].naam, "HB35");  // 3.4e38 is below the largest float, 3.40282e38
-    EXPECT_EQ(lijst[2].naam, "HB30");
+    EXPECT_EQ(lijst[1].naam, "HB30");  // HB35: 3.4e38 is finite but no plausible hammer
     Heiblok b;
     for (const char* naam : {"HB31", "HB32", "HB33", "HB34"}) EXPECT_EQ(Heikalender_ZoekHeiblok(pad.c_str(), naam, &b), 0) << naam;
     // The name is found at its line with finite numbers.
     ASSERT_EQ(Heikalender_ZoekHeiblok(pad.c_str(), "HB30", &b), 1);
     EXPECT_EQ(b.valgewicht, 30.0f);
     EXPECT_EQ(b.energie, 80.0f);
+}
+
+// Hammer lines the driving formula cannot take are refused by their line number: a negative or
+// zero ram weight or energy (a ram weight 0 divides by 0 in the factor K), an energy of 1e30 kNm
+// (an infinite resistance) and a name longer than the record's 11 characters.
+TEST_F(Heiblokken, OnaannemelijkHeiblokGeweigerdMetRegel) {
+    const std::string pad = Heikalender_Bestand();
+    Schrijf(pad, "kop 1\nkop 2\nkop 3\n"
+                 "HB22 21,6 55 diesel\n"   // line 4: kept
+                 "HBN -21,6 55\n"          // 5
+                 "HBE 21,6 -55\n"          // 6
+                 "HBG 1e30 55\n"           // 7
+                 "HBH 21,6 1e30\n"         // 8
+                 "HB0 0 55\n"              // 9
+                 "HBL 21,6\n"              // 10: no energy
+                 "HEIBLOK-TWAALF 21,6 55\n"  // 11: 14 characters
+                 "HEIBLOK-ELF 10000 10000\n"  // 12: 11 characters and the maxima: kept
+                 "STOP\n");
+    std::vector<Heiblok> lijst;
+    std::vector<HeiblokWeigering> geweigerd;
+    ASSERT_EQ(Heikalender_LeesHeiblokken(pad.c_str(), &lijst, &geweigerd), 0);
+    ASSERT_EQ(lijst.size(), 2u);
+    EXPECT_EQ(lijst[0].naam, "HB22");
+    EXPECT_EQ(lijst[1].naam, "HEIBLOK-ELF");
+    const struct {
+        int regel;
+        const char* naam;
+    } verwacht[] = {{5, "HBN"}, {6, "HBE"}, {7, "HBG"}, {8, "HBH"}, {9, "HB0"}, {10, "HBL"}, {11, "HEIBLOK-TWAALF"}};
+    ASSERT_EQ(geweigerd.size(), std::size(verwacht));
+    for (size_t i = 0; i < geweigerd.size(); ++i) {
+        EXPECT_EQ(geweigerd[i].regel, verwacht[i].regel);
+        EXPECT_EQ(geweigerd[i].naam, verwacht[i].naam);
+    }
+    // A record with such a hammer (a stored project) is not calculated: no resistance is nan.
+    STR_HEIKALENDER r{};
+    r.sg_hout = 10, r.emod_hout = 10000, r.m_hout = 0.5f, r.factor_g = 1, r.paaltype = 1;
+    r.lengte_paal = 10, r.schacht = 0.25f, r.nuttig_effect = 0.8f, r.veiligheid = 2;
+    r.valgewicht = -21.6f, r.energie = 55;
+    Heikalender_Bereken(&r);
+    EXPECT_EQ(r.melding, HEI_MELDING_MATERIAAL);
+    for (float d : r.draagvermogen) EXPECT_EQ(d, 0.0f);
 }
 
 TEST_F(Heiblokken, PaginaZoektHetHeiblokEnDruktDeKalender) {

@@ -317,6 +317,34 @@ TEST_F(CompositeFireTest, ResultFile) {
     EXPECT_EQ(CompositeFire_ClearFile((map_ / "geen" / "pot.res").string().c_str()), 0);
 }
 
+// A word longer than the 64 characters a number takes, or one a NUL ends early, is refused and
+// named: 1.5 followed by 63 more characters (a 64-character cut would read 1.5 of 1.5e+...) and
+// "150000" with a NUL after its first two characters (read as 15).
+TEST_F(CompositeFireTest, ResultFileRefusesALongWordAndANul) {
+    const std::string pad = (map_ / "pot.res").string();
+    const std::string lang = "1.5" + std::string(61, '0') + "e-3";  // 67 characters: 0.0015
+    const struct {
+        std::string inhoud;
+        const char* fout;
+    } gevallen[] = {
+        {lang + " 0.25\n", ":1: 1.5"},
+        {std::string("15\0" "0000 0.25\n", 11), ":1: 15?0000"},
+        {std::string("1234.5\n0.2\0" "5\n", 13), ":2: 0.2?5"},
+    };
+    for (const auto& g : gevallen) {
+        std::ofstream(pad, std::ios::binary) << g.inhoud;
+        double a = -1, b = -1;
+        EXPECT_EQ(CompositeFire_ReadResult(pad.c_str(), &a, &b), 0) << g.fout;
+        EXPECT_GT(b, StaalBeton_GrensTweedeResultaat());
+        EXPECT_NE(std::string(CompositeFire_ReadError()).find(g.fout), std::string::npos) << CompositeFire_ReadError();
+    }
+    // 64 characters are still a number: 1.5 with 61 zeros behind the point.
+    std::ofstream(pad, std::ios::binary) << "1.5" + std::string(61, '0') + " 0.25\n";
+    double a = 0, b = 0;
+    EXPECT_EQ(CompositeFire_ReadResult(pad.c_str(), &a, &b), 1);
+    EXPECT_DOUBLE_EQ(a, 1.5);
+}
+
 // ---- launcher ---------------------------------------------------------------------------------
 
 std::vector<uint32_t> gPauzes;

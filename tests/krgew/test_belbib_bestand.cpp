@@ -148,20 +148,21 @@ TEST_F(BelBibBestand, LaterDuplicatesAreRemovedWithinTheDensityTolerance) {
         "[kN/m3],B,Beton,24.000005,0\r\n"  // |24.000005 - 24| < 1e-5: duplicate
         "[kN/m3],B,Beton,24.0001,0\r\n"    // not a duplicate
         "[kN/m3],B,Beton,24,1\r\n"         // other usage: not a duplicate
-        "[kN/m3],,Zonder groep,10,0\r\n"   // empty group: removed and counted
+        "[kN/m3],,Zonder groep,10,0\r\n"   // empty group: an entry like any other, kept
         "[kN/m2],D,Laag,1.5,0\r\n"
         "[kN/m2],D,Laag,1.500001,0\r\n");
-    EXPECT_EQ(bieb_.VerwijderDubbele(), 3);
+    EXPECT_EQ(bieb_.VerwijderDubbele(), 2);
     ASSERT_EQ(bieb_.GetAantalBasisMateriaalGroepen(), 2);
     CBasisMateriaalGroep& b = bieb_.GetBasisMateriaalGroep(0);
     ASSERT_EQ(b.GetAantalMaterialen(), 3);
     EXPECT_FLOAT_EQ(b.GetMateriaal(0).m_fVolumeGewicht, 24.0f);  // the earlier one stays
     EXPECT_FLOAT_EQ(b.GetMateriaal(1).m_fVolumeGewicht, 24.0001f);
-    EXPECT_EQ(bieb_.GetBasisMateriaalGroep(1).GetAantalMaterialen(), 0);
+    ASSERT_EQ(bieb_.GetBasisMateriaalGroep(1).GetAantalMaterialen(), 1);
+    EXPECT_STREQ(bieb_.GetBasisMateriaalGroep(1).GetMateriaal(0).m_strOmschrijving, "Zonder groep");
     EXPECT_EQ(bieb_.GetOnderdeelGroep(0).GetAantalDelen(), 1);
 }
 
-TEST_F(BelBibBestand, WritingMakesTheFileWithoutQuestionAndDropsLoadsWithoutParts) {
+TEST_F(BelBibBestand, WritingMakesTheFileWithoutQuestionAndKeepsLoadsWithoutParts) {
     bieb_.SetPad(pad_.c_str());
     const int m = bieb_.VoegBasisMateriaalGroepToe("HOUT");
     CBasisMateriaal& hout = bieb_.GetBasisMateriaalGroep(m).GetMateriaal(
@@ -184,8 +185,38 @@ TEST_F(BelBibBestand, WritingMakesTheFileWithoutQuestionAndDropsLoadsWithoutPart
               "[kN/m3],HOUT,Naaldhout_ C24,4.2,0\r\n!\r\n!Onderdelen\r\n"
               "!kenmerk,groep,omschrijving,kN/m2,gebruikt,groep,basismateriaal,kN/m3,dikte\r\n!\r\n!Belastingen\r\n"
               "!kenmerk,groep,omschrijving,kN/m2,gebruikt,groep,basismateriaal,kN/m3,dikte\r\n"
+              "->\r\n[kN/m1],VLOEREN,Leeg,0,0,21\r\n"
               "->\r\n[kN/m2],CONSTRUCTIE,Multiplex 18 mm,0.09,0\r\n[kN/m1],VLOEREN,Vloer,0.09,0,21\r\n");
     EXPECT_FALSE(fs::exists(pad_ + ".tmp"));
+}
+
+// Entries a save once lost or emptied: a composed load without parts, a base material with an
+// empty group, a part whose material has no group, and a value with seven digits. Written and
+// read again, each is there with what it was read with.
+TEST_F(BelBibBestand, EveryEntryReadsBackAfterASave) {
+    const std::string inhoud =
+        "[kN/m3],,Zonder groep,9.058875,0\r\n"
+        "[kN/m2],D,Laag,1.5,0,,Gips,9.058875,0.012\r\n"
+        "->\r\n[kN/m1],VLOEREN,Zonder delen,2.5,0,7\r\n";
+    LeesInhoud(inhoud);
+    bieb_.SetGewijzigd(true);
+    ASSERT_TRUE(bieb_.SchrijfBestand());
+    const std::string geschreven = Lees(pad_);
+    for (const char* regel : {"[kN/m3],,Zonder groep,9.058875,0\r\n", "[kN/m2],D,Laag,1.5,0,,Gips,9.058875,0.012\r\n",
+                              "->\r\n[kN/m1],VLOEREN,Zonder delen,2.5,0,7\r\n"})
+        EXPECT_NE(geschreven.find(regel), std::string::npos) << regel << " in\n" << geschreven;
+    LeesInhoud(geschreven);
+    ASSERT_EQ(bieb_.GetAantalBasisMateriaalGroepen(), 1);
+    ASSERT_EQ(bieb_.GetBasisMateriaalGroep(0).GetAantalMaterialen(), 1);
+    EXPECT_EQ(bieb_.GetBasisMateriaalGroep(0).GetMateriaal(0).m_fVolumeGewicht, 9.058875f);
+    const CDeelLast& d = bieb_.GetOnderdeelGroep(0).GetDeel(0);
+    EXPECT_STREQ(d.m_strBasisMateriaal, "Gips");
+    EXPECT_EQ(d.m_fDikte, 0.012f);
+    CBelastingGroep& g = bieb_.GetGroep(bieb_.ZoekGroep("VLOEREN"));
+    ASSERT_EQ(g.GetAantal(), 1);
+    EXPECT_EQ(g.GetLast(0).m_nAfbeelding, 7);
+    EXPECT_EQ(bieb_.VerwijderDubbele(), 0);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(BelBibBestand, TheShippedLibraryReadsWritesAndReadsBackEqual) {

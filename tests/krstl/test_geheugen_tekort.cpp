@@ -10,6 +10,8 @@
 #include "StlKipSteunen.h"
 #include "StlTypen.h"
 #include "geheugen_tekort.h"
+#include "vrbdwars.h"
+#include "vrbdwarsregels.h"
 #include "stl_staaf.h"
 #include "stl_test.h"
 
@@ -204,6 +206,41 @@ TEST_F(GeheugenTekortTest, EveryFailingAllocationOfTheRestraintFunctionsEndsClea
             ASSERT_EQ(krlib::LiveBlockCount(), blokken) << krlib::LeakReport();
         }
     }
+}
+
+// The connection helpers that warn in an automatic test run (an anchor grade outside the table,
+// an unknown connection method) build the warning's text: an allocation that fails there ends in
+// the library's out-of-memory path and the export's own answer (0.09, 0), no exception.
+TEST_F(GeheugenTekortTest, TheConnectionHelpersThatWarnEndCleanlyWhenTheWarningFindsNoMemory) {
+    KRLIB_SetQuarnTestAuto(1);
+    const struct {
+        const char* naam;
+        float (*aanroep)();
+        float antwoord;
+    } gevallen[] = {
+        {"KRVRB_ConstrA_eps_t_su", [] { return KRVRB_ConstrA_eps_t_su(12.9f); }, 0.09f},
+        {"KRVRB_Dwarskracht_AantalBoutenPerRij",
+         [] { return static_cast<float>(KRVRB_Dwarskracht_AantalBoutenPerRij(99, 3, 0)); }, 0.0f},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        geheugentekort::Start(-1);
+        EXPECT_EQ(g.aanroep(), g.antwoord);
+        geheugentekort::Stop();
+        const long aantal = geheugentekort::Geteld();
+        ASSERT_GT(aantal, 0) << "the warning allocates";
+        for (long n = 0; n < aantal; ++n) {
+            SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(aantal));
+            geheugentekort::Start(n);
+            float antwoord = -1.0f;
+            EXPECT_NO_THROW(antwoord = g.aanroep());
+            geheugentekort::Stop();
+            if (geheugentekort::Gegooid()) {
+                EXPECT_EQ(antwoord, g.antwoord);
+            }
+        }
+    }
+    KRLIB_SetQuarnTestAuto(0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <cmath>
 #include <cstring>
 
 #include "vrb_test.h"
 #include "vrbstatus.h"
+#include "vrbtoets.h"
 
 namespace {
 
@@ -65,6 +67,33 @@ TEST_F(VrbStatusTest, AValueCountsInsideItsLimitsWithinTheTolerance) {
         ASSERT_EQ(vrb_->nstat, 1);
         EXPECT_EQ(Entry(0).Prioriteit, c.prio);
     }
+}
+
+// A value or limit that is no number never passes, whatever the check's priority: the web
+// cleats' thickness 5 against a required thickness of 0/0 (cleats, bolts and forces missing)
+// is an error of the connection (priority 6), and so is the same check with priority 0 or -5.
+TEST_F(VrbStatusTest, AValueOrLimitThatIsNoNumberIsAnError) {
+    const float nan = std::nanf("");
+    const struct {
+        float waarde, min, max;
+        int32_t prio, verwacht;
+    } cases[] = {
+        {5.0f, nan, 1e15f, 5, 6}, {nan, 0.0f, 1.0f, 5, 6}, {5.0f, 0.0f, nan, 0, 6},
+        {5.0f, nan, 1e15f, -5, 6}, {nan, 0.0f, 1.0f, 10, 10},  // a blocking check stays blocking
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.waarde << " in " << c.min << " .. " << c.max << ", priority " << c.prio);
+        vrb_ = Kaal(5);
+        Meld(275, 2, c.prio, c.waarde, c.min, c.max);
+        ASSERT_EQ(vrb_->nstat, 1);
+        EXPECT_EQ(Entry(0).Prioriteit, c.verwacht);
+    }
+    // The governing unity check of the connection is no number when one of its checks is none.
+    vrb_ = Kaal(5);
+    vrb_->ucm.Nuc = 2;
+    vrb_->ucm.Uc[0] = 0.5f;
+    vrb_->ucm.Uc[1] = nan;
+    EXPECT_TRUE(std::isnan(KRVRB_BepMaxUC(vrb_.get())));
 }
 
 TEST_F(VrbStatusTest, ANegativePriorityRecordsOnlyAValueOutsideItsLimits) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "plat_guard.h"
 #include "plat_krbet.h"
 #include "plat_krdlg.h"
 #include "plat_krgrf.h"
@@ -280,7 +281,8 @@ int64_t InitMinimumDekkingBetgeg(STR_MINIMUMDEKKING* d, int32_t, int32_t milieu,
         }
         EN_min_dekking_str_2_inv(&k, d);
         return 1;
-    } catch (const std::exception&) {
+    } catch (...) {
+        platguard::Beeindig();  // a class-library exception pointer too, deleted
         return 0;
     }
 }
@@ -318,7 +320,8 @@ void EN_PrintDekking(CKrgPagina* p, HMODULE taal, int32_t, int16_t norm, const v
             std::snprintf(buf, sizeof buf, Tekst(taal, 4), z.cmin, z.cnom);
             regel(buf);
         }
-    } catch (const std::exception&) {
+    } catch (...) {
+        platguard::Beeindig();  // a class-library exception pointer too, deleted
     }
 }
 
@@ -335,7 +338,8 @@ int32_t KRDLGDLL_VulBetonstaalWapeningCombo(HWND combo, int16_t norm, int32_t ei
         ++n;
     }
     return n;
-} catch (const std::exception&) {
+} catch (...) {
+    platguard::Beeindig();  // a class-library exception pointer too, deleted
     return 0;
 }
 
@@ -344,7 +348,8 @@ int32_t KRDLGDLL_VulMilieuklasseCombo(HWND combo, int16_t) try {
     SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     for (const char* k : kKlassen) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(k));
     return static_cast<int32_t>(std::size(kKlassen));
-} catch (const std::exception&) {
+} catch (...) {
+    platguard::Beeindig();  // a class-library exception pointer too, deleted
     return 0;
 }
 
@@ -358,7 +363,8 @@ int32_t ShowMilieuKlassenEx(STR_MILIEUGEGEVENS* data, HWND w, HINSTANCE, int32_t
         }
         Records().push_back(r);
         return r.gekozen ? 1 : 0;
-    } catch (const std::exception&) {
+    } catch (...) {
+        platguard::Beeindig();  // a class-library exception pointer too, deleted
         return 0;
     }
 }
@@ -383,7 +389,8 @@ int32_t ShowMinimumDekking(STR_MINIMUMDEKKING* d, int32_t, int32_t, HWND w, HINS
         }
         Records().push_back(r);
         return r.gekozen ? 1 : 0;
-    } catch (const std::exception&) {
+    } catch (...) {
+        platguard::Beeindig();  // a class-library exception pointer too, deleted
         return 0;
     }
 }

@@ -396,6 +396,9 @@ void SetQNUserSourceBaseDir(const std::string& folder);
 void SetShellVerb(int verb, bool on);
 // The program name KRLIB_GetAppName reports (empty: the running program's).
 void SetAppName(const std::string& name);
+// A text answered as a pointer: the copy stays valid for the life of the process, whatever
+// later calls answer (equal texts share one copy, so the store grows by distinct answers only).
+const char* KeptText(const std::string& text);
 // The abort dialog as installed: shown, its owner, title and text.
 struct AbortDialogState {
     bool shown = false;

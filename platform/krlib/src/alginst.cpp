@@ -16,18 +16,15 @@ namespace krlib {
 void SetProgramXmlFile(const std::string& file) { ProgramFile() = file; }
 }  // namespace krlib
 
-extern "C" const char* GetProgramXmlFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return ProgramFile().c_str(); }); }
+extern "C" const char* GetProgramXmlFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::KeptText(ProgramFile()); }); }
 
 extern "C" const char* GetAlgInstStr(const char* section, const char* key, const char* defaultValue) {
     return PlatGuard(krlib::kFout, "", [&]() -> const char* {
-    static std::string value;
-    value = defaultValue ? defaultValue : "";
-    if (ProgramFile().empty()) return value.c_str();
+    if (ProgramFile().empty()) return krlib::KeptText(defaultValue ? defaultValue : "");
     char buffer[1024] = {0};
     QN_SettingGetString(section, key, defaultValue ? defaultValue : "", buffer, sizeof buffer, ProgramFile().c_str(),
                         nullptr);
-    value = buffer;
-    return value.c_str();
+    return krlib::KeptText(buffer);
     });
 }
 

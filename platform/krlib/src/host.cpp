@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "krlib_state.h"
 #include "plat_krlib.h"
@@ -27,9 +29,7 @@ struct HostState {
     std::string sourceBaseDir = KR_SOURCE_DIR;
     BYTE shellVerbs[32] = {};
     CQnProjectFile projectFile;
-    // Answers handed out as pointers stay valid until the next call.
-    std::string prgDirAnswer, runDirAnswer, userAnswer, sourceAnswer;
-    std::string appName, appNameAnswer;
+    std::string appName;
 };
 
 HostState& State() {
@@ -61,25 +61,29 @@ void SetShellVerb(int verb, bool on) {
 }
 
 void SetAppName(const std::string& name) { State().appName = name; }
+
+const char* KeptText(const std::string& text) {
+    // Never emptied, not even by a reset of the host state: a caller may still hold an answer.
+    static std::set<std::string, std::less<>> store;
+    return store.insert(text).first->c_str();
+}
 void ResetHost() { State() = HostState{}; }
 
 }  // namespace krlib
 
-const char* QN_SettingGetCurrentSettingsGroep() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().settingsGroup.c_str(); }); }
-const char* QN_SettingGetCurrentPakketSubDir() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().pakketSubDir.c_str(); }); }
+const char* QN_SettingGetCurrentSettingsGroep() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::KeptText(krlib::State().settingsGroup); }); }
+const char* QN_SettingGetCurrentPakketSubDir() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::KeptText(krlib::State().pakketSubDir); }); }
 BOOL QN_IsCurrentFamilieMaatwerk() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return krlib::State().maatwerk ? TRUE : FALSE; }); }
 
 const char* GetPrgRunDir() {
     return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     if (!krlib::State().runDir.empty()) {
-        krlib::State().runDirAnswer = krlib::WithSeparator(krlib::State().runDir);
-        return krlib::State().runDirAnswer.c_str();
+        return krlib::KeptText(krlib::WithSeparator(krlib::State().runDir));
     }
     char path[4096];
     DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
     std::string folder = n ? fs::path(std::string(path, n)).parent_path().string() : std::string();
-    krlib::State().runDirAnswer = krlib::WithSeparator(folder);
-    return krlib::State().runDirAnswer.c_str();
+    return krlib::KeptText(krlib::WithSeparator(folder));
     });
 }
 
@@ -87,12 +91,11 @@ const char* GetPrgDir() {
     return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     auto& s = krlib::State();
     if (s.prgDir.empty()) return GetPrgRunDir();
-    s.prgDirAnswer = krlib::WithSeparator(s.prgDir);
-    return s.prgDirAnswer.c_str();
+    return krlib::KeptText(krlib::WithSeparator(s.prgDir));
     });
 }
 
-const char* KRLIB_GetWorkMapPakketId() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().workMapId.c_str(); }); }
+const char* KRLIB_GetWorkMapPakketId() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::KeptText(krlib::State().workMapId); }); }
 BOOL KRLIB_IsProcessDependentWorkMap() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return krlib::State().perProcessWorkMap ? TRUE : FALSE; }); }
 
 BOOL EnsureExistenceOfDirectory(const char* folder, const char* message) {
@@ -130,8 +133,7 @@ BOOL KRLIB_GetComputerUserName(char* buffer, int size) {
 const char* KRLIB_GetQNUserNameShort() {
     return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     char name[260];
-    krlib::State().userAnswer = KRLIB_GetComputerUserName(name, sizeof name) ? name : "";
-    return krlib::State().userAnswer.c_str();
+    return krlib::KeptText(KRLIB_GetComputerUserName(name, sizeof name) ? name : "");
     });
 }
 
@@ -139,8 +141,7 @@ const char* KRLIB_GetQNUserSourceBaseDir(const char*) {
     return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     auto& s = krlib::State();
     std::error_code ec;
-    s.sourceAnswer = !s.sourceBaseDir.empty() && fs::is_directory(s.sourceBaseDir, ec) ? krlib::WithSeparator(s.sourceBaseDir) : "";
-    return s.sourceAnswer.c_str();
+    return krlib::KeptText(!s.sourceBaseDir.empty() && fs::is_directory(s.sourceBaseDir, ec) ? krlib::WithSeparator(s.sourceBaseDir) : "");
     });
 }
 
@@ -159,10 +160,9 @@ BOOL KRLIB_GetUser_SrcBaseDir(const char* user, char* buffer, int size) {
 const char* KRLIB_GetAppName(int) {
     return PlatGuard(krlib::kFout, "", [&]() -> const char* {
     auto& s = krlib::State();
-    if (!s.appName.empty()) return s.appName.c_str();
+    if (!s.appName.empty()) return krlib::KeptText(s.appName);
     std::error_code ec;
-    s.appNameAnswer = fs::read_symlink("/proc/self/exe", ec).stem().string();
-    return s.appNameAnswer.c_str();
+    return krlib::KeptText(fs::read_symlink("/proc/self/exe", ec).stem().string());
     });
 }
 

@@ -62,7 +62,7 @@ BOOL QN_GetAltQnUserDat(char* buffer, int size) {
     });
 }
 
-const char* KRLIB_QuarnTest_GetIniFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().testIniFile.c_str(); }); }
+const char* KRLIB_QuarnTest_GetIniFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::KeptText(krlib::State().testIniFile); }); }
 
 void KRLIB_SetBcgStyle(int theme) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().theme = theme; }); }
 int KRLIB_GetBcgStyle() { return PlatGuard(krlib::kFout, 0, [&]() -> int { return krlib::State().theme; }); }

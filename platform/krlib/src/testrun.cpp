@@ -98,8 +98,8 @@ void ResetForTests() {
 krlib::QuarnTestPars* KRLIB_GetQuarnTestPars() { return &krlib::State().pars; }
 
 void KRLIB_SetQuarnTestAuto(int on) { PlatGuardVoid(krlib::kFout, [&] { KrMbx_SetQuarnTestAuto(on); }); }
-const char* KRLIB_GetQuarnTestRefFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().refFile.c_str(); }); }
-const char* KRLIB_GetQuarnTestPrjFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::State().prjFile.c_str(); }); }
+const char* KRLIB_GetQuarnTestRefFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::KeptText(krlib::State().refFile); }); }
+const char* KRLIB_GetQuarnTestPrjFile() { return PlatGuard(krlib::kFout, "", [&]() -> const char* { return krlib::KeptText(krlib::State().prjFile); }); }
 BOOL KRLIB_GetQuarnTestGUI() { return PlatGuard(krlib::kFout, FALSE, [&]() -> BOOL { return krlib::State().pars.rec.bGui != 0 ? TRUE : FALSE; }); }
 void KRLIB_SetQuarnTestPrjFile(const char* file) { PlatGuardVoid(krlib::kFout, [&] { krlib::State().prjFile = file ? file : ""; }); }
 

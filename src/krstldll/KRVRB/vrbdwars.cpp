@@ -151,15 +151,18 @@ void SchrijfKolom(STR_VERBINDING* vrb, int32_t a, int32_t k, int32_t tabel, int3
 using namespace vrbdwars;
 
 KR_CAPI int32_t KRVRB_Dwarskracht_AantalBoutenPerRij(int32_t methode, int32_t nBtRij, int32_t plek) {
-    if (plek == 1) return nBtRij;
-    if (plek == 0) {
-        if (methode == kWebhoeken) return 2 * nBtRij;
-        if (methode == kKopplaat) return nBtRij;
-        Zacht("Unknown connection method");
+    // Guarded: the warning builds its text in an automatic test run.
+    return KrGuard(int32_t{0}, [&]() -> int32_t {
+        if (plek == 1) return nBtRij;
+        if (plek == 0) {
+            if (methode == kWebhoeken) return 2 * nBtRij;
+            if (methode == kKopplaat) return nBtRij;
+            Zacht("Unknown connection method");
+            return 0;
+        }
+        Zacht("Unknown connection part position");
         return 0;
-    }
-    Zacht("Unknown connection part position");
-    return 0;
+    });
 }
 
 KR_CAPI int32_t KRVRB_Dwarskracht_Richting(int32_t s, float F, float grens, int32_t standaard) {

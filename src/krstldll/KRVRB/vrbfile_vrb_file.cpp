@@ -487,7 +487,9 @@ void Kopplaat(Io& io, int n) {
     io.I(s, "Keuze", 0, &p.Keuze);
     switch (inv.pa[n - 1].Methode) {
         case 1: case 3: case 6: case 7:
-            if (p.Keuze) PlaatMaten(io, s, p, true, inv.alg.fyd);
+            // The dimensions also of a plate of kind 0: the calculation and the adjustment use
+            // them (an adjusted height), so the file holds what was calculated.
+            PlaatMaten(io, s, p, true, inv.alg.fyd);
             break;
         case 2:
             Las(io, s, "Af", p.las_f);

@@ -20,6 +20,9 @@ bool IsLasSubOnderdeel(int32_t sub) {
     }
 }
 
+// The least priority of a check whose value or limit is no number: an error, so not satisfied.
+constexpr int32_t kPrioriteitGeenGetal = 6;
+
 // Rounding of a limit: coarse (one decimal) or fine (two decimals).
 struct Resolutie {
     double m;  // 10 or 100
@@ -82,6 +85,9 @@ void SetStatus(STR_VERBINDING* vrb, int32_t Melding, int32_t Onderdeel, int32_t 
     const bool geenGrenzen = std::fabs(rMin) > 9e14f && std::fabs(rMax) > 9e14f;
     const bool binnen = !geenGrenzen && rMin <= Waarde + res.u && rMax >= Waarde - res.u;
     int32_t prio = binnen ? 0 : Prioriteit == INT32_MIN ? INT32_MAX : std::abs(Prioriteit);
+    // A value or limit that is no number (0/0 of missing data) never passes: at least an error of
+    // the connection, whatever the check's own priority.
+    if (std::isnan(Waarde) || std::isnan(Min) || std::isnan(Max)) prio = std::max(prio, kPrioriteitGeenGetal);
     if (IsLasSubOnderdeel(SubOnderdeel) && prio >= 2 && prio <= 5 &&
         (vrb->inv.alg.PlastischScharnierAanwezig == 1 || IsDwarskrachtZijde(vrb, Zijde)))
         prio = 6;

@@ -51,19 +51,23 @@ KR_CAPI float KRVRB_BepMaxUC(const STR_VERBINDING* vrb) {
         if (!vrb) return kGeenUc;
         const STR_VERBINDING_INVOER& inv = vrb->inv;
         const int32_t type = inv.alg.VerbType;
+        // A unity check that is no number governs: it never passes as a smaller one would.
+        const auto neem = [](float& m, float uc) {
+            if (std::isnan(uc) || uc > m) m = uc;
+        };
 
         float ucVerb = kGeenUc;
         const int nuc = std::clamp<int>(vrb->ucm.Nuc, 0, 4);
         for (int i = 0; i < nuc; ++i)
-            if (vrb->ucm.Uc[i] >= 0) ucVerb = std::max(ucVerb, vrb->ucm.Uc[i]);
+            if (!(vrb->ucm.Uc[i] < 0)) neem(ucVerb, vrb->ucm.Uc[i]);
         if (inv.alg.KeuzeMcToetsing == 1)
             for (int zijde = 2; zijde <= 3; ++zijde)
-                if (Aanwezig(vrb, zijde)) ucVerb = std::max(ucVerb, vrb->ucm.Uc_c[zijde - 2]);
+                if (Aanwezig(vrb, zijde)) neem(ucVerb, vrb->ucm.Uc_c[zijde - 2]);
 
         float ucProf = kGeenUc;
         for (int m = 0; m < 4; ++m)
             if (inv.pa[m].Keuze == 1)
-                for (int s = 0; s < 10; ++s) ucProf = std::max(ucProf, vrb->uc[s][m].uc);
+                for (int s = 0; s < 10; ++s) neem(ucProf, vrb->uc[s][m].uc);
 
         float ucDwk = kGeenUc;
         for (int zijde = 2; zijde <= 3; ++zijde) {
@@ -71,7 +75,7 @@ KR_CAPI float KRVRB_BepMaxUC(const STR_VERBINDING* vrb) {
             const int32_t methode = inv.pa[zijde - 1].Methode;
             if (KRVRB_IsDwarskrachtMethode(methode)) {
                 for (int r = 0; r <= 13; ++r)
-                    if (vrb->ucd[r][zijde - 2].TabelNummer > 0) ucDwk = std::max(ucDwk, vrb->ucd[r][zijde - 2].UC);
+                    if (vrb->ucd[r][zijde - 2].TabelNummer > 0) neem(ucDwk, vrb->ucd[r][zijde - 2].UC);
             } else if (methode < 1 || methode > 4) {
                 TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
             }
@@ -83,19 +87,21 @@ KR_CAPI float KRVRB_BepMaxUC(const STR_VERBINDING* vrb) {
                 if (!Aanwezig(vrb, zijde)) continue;
                 const int j = zijde - 2;
                 const int n = std::clamp<int>(inv.btp[0][j].NRij, 0, VRB_MAX_BOUTRIJEN);
-                for (int r = 0; r < n; ++r) ucRij = std::max(ucRij, vrb->rsm[j].UcMaxBoutrij[r]);
+                for (int r = 0; r < n; ++r) neem(ucRij, vrb->rsm[j].UcMaxBoutrij[r]);
             }
 
         float ucBuis = kGeenUc;
         if (type >= 11 && type <= 16)
-            for (int m = 0; m < 5; ++m) ucBuis = std::max(ucBuis, vrb->ucn[m].UC);
+            for (int m = 0; m < 5; ++m) neem(ucBuis, vrb->ucn[m].UC);
         else if (type == 21 || type == 22)
-            for (int m = 0; m < 2; ++m) ucBuis = std::max(ucBuis, vrb->ucn[m].UC);
+            for (int m = 0; m < 2; ++m) neem(ucBuis, vrb->ucn[m].UC);
 
         float ucAnker = kGeenUc;
         if (KRVRB_IsVoetplaatMetAnkerplaat(vrb)) ucAnker = KRVRB_VoetplaatMetAnkerplaat_BepMaxUc(vrb);
 
-        return std::max({ucVerb, ucProf, ucDwk, ucRij, ucBuis, ucAnker});
+        float uc = ucVerb;
+        for (float u : {ucProf, ucDwk, ucRij, ucBuis, ucAnker}) neem(uc, u);
+        return uc;
     });
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "CompositeFire.h"
 
 #include <atomic>
@@ -210,7 +211,9 @@ int CompositeFire_ReadResult(const char* pad, double* eerste, double* tweede) {
             continue;
         }
         if (woord[n].empty()) regel[n] = nr;
-        if (woord[n].size() < 64) woord[n] += static_cast<char>(c);
+        // One character beyond the 64 a number may take is kept, so that a longer word is refused
+        // below instead of being read as its first 64 characters (1.5 of 150000...).
+        if (woord[n].size() <= 64) woord[n] += static_cast<char>(c);
     }
     if (n < 2 && !woord[n].empty()) ++n;
     std::fclose(f);
@@ -222,8 +225,12 @@ int CompositeFire_ReadResult(const char* pad, double* eerste, double* tweede) {
     for (int i = 0; i < n; ++i) {
         char* eind = nullptr;
         v[i] = std::strtod(woord[i].c_str(), &eind);
-        if (eind == woord[i].c_str() || *eind != '\0' || !std::isfinite(v[i]) || v[i] < 0.0 || v[i] > grens[i]) {
-            t.leesFout = std::string(pad) + ":" + std::to_string(regel[i]) + ": " + woord[i];
+        // The whole word is the number: a NUL inside it ends the text early and is refused too.
+        const bool heel = eind == woord[i].c_str() + woord[i].size() && woord[i].size() <= 64;
+        if (eind == woord[i].c_str() || !heel || !std::isfinite(v[i]) || v[i] < 0.0 || v[i] > grens[i]) {
+            std::string getoond = woord[i].substr(0, 64);
+            std::replace(getoond.begin(), getoond.end(), '\0', '?');
+            t.leesFout = std::string(pad) + ":" + std::to_string(regel[i]) + ": " + getoond;
             // a refused value must not pass the limit of the second result as 0 would
             if (tweede) *tweede = 2 * StaalBeton_GrensTweedeResultaat();
             return 0;

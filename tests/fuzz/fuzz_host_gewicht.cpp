@@ -1,0 +1,42 @@
+// The host's weight job on its input file: read, evaluated and reported, then stored as a
+// project. Invariants: a refusal says why; a report that answered success holds no nan or inf;
+// the project it stored reads back and reports every load with the values of the first report.
+#include "fuzz_host.h"
+
+int Gewicht_Job(const std::vector<std::string>& args);
+
+namespace {
+
+// The console lines of the loads ("<code> <description> <value> <unit>"), in order.
+std::string Lasten(const std::string& uit) {
+    std::string lasten;
+    size_t b = 0;
+    for (size_t e; (e = uit.find('\n', b)) != std::string::npos; b = e + 1) {
+        const std::string regel = uit.substr(b, e - b);
+        if (regel.find(" kN") != std::string::npos && regel.rfind("Oordeel", 0) != 0) lasten += regel + "\n";
+    }
+    return lasten;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    krfuzz::StartHost();
+    const std::string invoer = krfuzz::ScratchPath("gewicht.txt"), txt = krfuzz::ScratchPath("gewicht_rapport.txt"),
+                      kcp = krfuzz::ScratchPath("gewicht.kcp"), txt2 = krfuzz::ScratchPath("gewicht_terug.txt");
+    krfuzz::WriteFile(invoer, data, size);
+    std::remove(txt.c_str());
+    std::remove(kcp.c_str());
+    std::string fout;
+    const int rc = krfuzz::JobMetFout(Gewicht_Job, {invoer, "--txt", txt, "--kcp", kcp}, fout);
+    const std::string rapport = krfuzz::ReadFile(txt);
+    krfuzz::JobEisen(rc, fout, rapport);
+    if (rc != 0) return 0;
+    // The stored project reads back to the same loads.
+    std::remove(txt2.c_str());
+    std::string fout2;
+    const int rc2 = krfuzz::JobMetFout(Gewicht_Job, {kcp, "--txt", txt2}, fout2);
+    KR_FUZZ_EIS(rc2 == 0);
+    KR_FUZZ_EIS(Lasten(rapport) == Lasten(krfuzz::ReadFile(txt2)));
+    return 0;
+}

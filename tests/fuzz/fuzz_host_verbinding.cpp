@@ -1,0 +1,65 @@
+// The host's connection job on a connection file: read, completed, optionally designed and
+// adjusted, calculated, saved, reported and drawn (DXF and PNG). A first byte below 8 chooses the
+// options: 1 --ontwerp, 2 --aanpassen, 4 the drawings; the rest is the file. Invariants: a refusal
+// says why; a report that answered success holds no nan or inf; the saved file, calculated
+// again, gives the same report and exit code (what is saved is what was reported).
+#include "fuzz_host.h"
+#include "plat_krprf.h"
+#include "verbinding.h"
+
+namespace {
+
+// The connection job as a run of its own: the end of the steel library (its unloading) closes the
+// profile database, which the host's next process would open again.
+int Job(const std::vector<std::string>& args, std::string& fout) {
+    if (!KRPRF_IsOpendb()) KRPRF_Opendb(nullptr, nullptr, 0);
+    return krfuzz::JobMetFout(Verbinding_Job, args, fout);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    krfuzz::StartHost();
+    int opties = 0;
+    if (size > 0 && data[0] < 8) {
+        opties = data[0];
+        ++data;
+        --size;
+    }
+    static const bool mappen = [] {
+        std::filesystem::create_directories(krfuzz::ScratchPath("invoer"));
+        std::filesystem::create_directories(krfuzz::ScratchPath("opgeslagen"));
+        return true;
+    }();
+    (void)mappen;
+    // One file name in both folders: the report frame names the input file.
+    const std::string invoer = krfuzz::ScratchPath("invoer/v.vrb"), opgeslagen = krfuzz::ScratchPath("opgeslagen/v.vrb");
+    const std::string txt = krfuzz::ScratchPath("v_rapport.txt"), txt2 = krfuzz::ScratchPath("v_terug.txt");
+    krfuzz::WriteFile(invoer, data, size);
+    for (const std::string& f : {opgeslagen, txt, txt2}) std::remove(f.c_str());
+    // Each run from the folder of its file, so that the reports name both files alike; the
+    // invariants are checked back in the fuzzer's folder, where its findings are written.
+    std::vector<std::string> args = {"v.vrb", "--opslaan", opgeslagen, "--txt", txt};
+    if (opties & 1) args.push_back("--ontwerp");
+    if (opties & 2) args.push_back("--aanpassen");
+    if (opties & 4) args.insert(args.end(), {"--dxf", krfuzz::ScratchPath("v.dxf"), "--png", krfuzz::ScratchPath("v.png")});
+    std::string fout, fout2;
+    int rc = 0, rc2 = -1;
+    {
+        krfuzz::InMap map(krfuzz::ScratchPath("invoer"));
+        if (!map.Goed()) return 0;
+        rc = Job(args, fout);
+    }
+    const std::string rapport = krfuzz::ReadFile(txt);
+    krfuzz::JobEisen(rc, fout, rapport);
+    if (!std::filesystem::exists(opgeslagen) || rapport.empty()) return 0;
+    {
+        krfuzz::InMap map(krfuzz::ScratchPath("opgeslagen"));
+        if (!map.Goed()) return 0;
+        rc2 = Job({"v.vrb", "--txt", txt2}, fout2);
+    }
+    if (rc2 != rc) std::fprintf(stderr, "rc %d, saved file %d: %s\n", rc, rc2, fout2.c_str());
+    KR_FUZZ_EIS(rc2 == rc);
+    KR_FUZZ_EIS(krfuzz::ReadFile(txt2) == rapport);
+    return 0;
+}
