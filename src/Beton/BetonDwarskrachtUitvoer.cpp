@@ -68,9 +68,10 @@ void Beton_PrintDwarskracht(CKrgPagina* p, HINSTANCE tekst, Str_Beton_DwarsWap* 
         krg_SetAttrib(p, "");
         // The lever-arm kind chosen (1 from MRd, 2 from MEd, 3 0.9 d) with the z of the printed
         // candidate.
-        // Too few names end the output with its messages, not with an exception.
+        // Too few names end the output with its messages, not with an exception. A slab takes
+        // VRd,c alone: no lever arm enters its resistance.
         const int32_t kandidaat = std::clamp<int32_t>(DwarsRapportKandidaat(b, g.ElementType, nullptr), 0, 9);
-        const bool namenOk = Beton_PrintHefboomsarm(p, b.TypeInwendigeHefboomsArm, D(res.z[kandidaat]));
+        const bool namenOk = IsPlaat(g) || Beton_PrintHefboomsarm(p, b.TypeInwendigeHefboomsArm, D(res.z[kandidaat]));
         if (namenOk) {
             // The normal force goes with its moment on this line.
             krg_Printf(p, Beton_FormaatB(44), D(r->BelastingWaarde1), D(r->BelastingWaarde2));

@@ -313,6 +313,22 @@ TEST_F(BetonRapport, DwarskrachtTabel) {
     EXPECT_EQ(DwarsResultaten(r.get())->Meldingen.nAantal, 0);
 }
 
+// A slab takes VRd,c alone: the report states its loads but no lever arm, whatever the kind asked.
+TEST_F(BetonRapport, DwarskrachtPlaatZonderHefboomsarm) {
+    auto r = DwarsBalk();
+    r->Geometrie.ElementType = 1;
+    r->Beugels.TypeInwendigeHefboomsArm = 1;
+    Werk10 werk;
+    ASSERT_EQ(DwarskrachtBerekenen(r.get(), werk.drsn), 1);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Beton_PrintDwarskracht(&p, TextLib(), r.get(), werk.drsn);
+    const std::string t = Tekst(p);
+    EXPECT_NE(t.find("NEd = 0.0 kN (trek positief)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Inwendige hefboomsarm"), std::string::npos) << t;
+    KRBET_FreeMeldingen(&DwarsResultaten(r.get())->Meldingen);
+}
+
 // Text 7 of list 18000 with one name while the record asks for the second: the output ends after
 // the load heading, its messages released, without an exception.
 TEST_F(BetonRapport, DwarskrachtMetTeWeinigNamen) {
