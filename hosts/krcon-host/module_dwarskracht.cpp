@@ -45,8 +45,15 @@ ModuleDefinitie Definitie() {
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
-    // The module designs or checks stirrups against no given shear force: nothing to judge.
-    d.oordeel = [](const void*, float*) { return -1; };
+    // The module designs or checks stirrups against no given shear force: nothing to judge. A
+    // calculation that gave no candidate a concrete resistance (an error of the section or its
+    // bars) is not checked rather than "no check".
+    d.oordeel = [](const void* p, float*) {
+        const STR_DWARS_RESULTATEN& res = *DwarsResultaten(static_cast<const R*>(p));
+        for (double v : res.VRdc)
+            if (v > 0.0) return -1;
+        return 0;
+    };
     return d;
 }
 

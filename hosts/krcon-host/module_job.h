@@ -69,7 +69,8 @@ struct ModuleDefinitie {
     ModuleMaakAanroep maakAanroep = nullptr;  // null: <Module>_CreateDialog's own arguments
     ModuleRekenAanroep rekenAanroep = nullptr;  // null: the export is called with the four arguments
     // The verdict from the record after the calculation: 1 with the governing unity check, 0 not
-    // checked, -1 the module checks nothing. Null: the host reads it from the report's texts.
+    // checked, -1 the module checks nothing, -2 the report's texts say it. Null: the host reads it
+    // from the report's texts.
     int (*oordeel)(const void* record, float* uc) = nullptr;
     int32_t (*controleAanroep)(ModuleExport controle, void* record) = nullptr;  // null: with the record
     // Releases what the calculation left in the record (its message lists) once the report and the

@@ -45,6 +45,14 @@ ModuleDefinitie Definitie() {
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
+    // The verdict of the report's texts, but a calculation no candidate completed (status 1) is
+    // not checked: its empty report holds no unity check to take for satisfied.
+    d.oordeel = [](const void* p, float*) {
+        const auto* r = static_cast<const R*>(p);
+        for (int i = 0; i < 10; ++i)
+            if (TorsieKandidaat(r, i)->Status == 1) return -2;
+        return 0;
+    };
     return d;
 }
 

@@ -143,7 +143,9 @@ int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn) {
         const double Ac = d->Ac;
         const double sigma_cp = Ac > 0.0 ? std::max(-NEd * 1000.0 / Ac, 0.0) : 0.0;
         const double bw = WebBreedte(d);
-        const double M = hefboom == 2 ? MEd * 1e6 : (boven ? 1e6 : -1e6);
+        // The moment's sign is the tension face's: MEd counts by its size when the lever arm comes
+        // from it, so that a sign against the chosen face does not turn d to the other face.
+        const double M = richting * (hefboom == 2 ? std::max(std::fabs(MEd) * 1e6, 1.0) : 1e6);
         double tauStrut = 0, tau2 = 0, VRdMax = 0;
         int32_t g4 = 0;
         KRBET_bepaal_tau_max(fcd, 1, 0.0, 0, 99999.0, 99999.0, 99999.0, 0, d, bw, h, 90.0, theta, hefboom, sigma_cp, M,
@@ -184,7 +186,10 @@ int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn) {
             const double z0 = static_cast<double>(0.9f) * dd;
             double tau1 = 0, VcUit = 0;
             int32_t code = 0;
-            KRBET_tau_opneembaar_beton(fcd, d, bw, NEd * 1000.0, M, 0.0, Asl, 0.0, &tau1, &code, &VcUit);
+            // NEd of the record and of the library both tension positive (kN here, N there); a
+            // tension lowers VRd,c by k1 sigma_cp with sigma_cp = -NEd/Ac < 0.
+            // VRd,c does not depend on z: only the direction of d goes with it.
+            KRBET_tau_opneembaar_beton(fcd, d, bw, NEd * 1000.0, richting * 1e6, 0.0, Asl, 0.0, &tau1, &code, &VcUit);
             if (code == 1006) {
                 MeldingA(meld, 11, 10);
                 break;

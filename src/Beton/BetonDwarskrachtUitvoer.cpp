@@ -66,14 +66,13 @@ void Beton_PrintDwarskracht(CKrgPagina* p, HINSTANCE tekst, Str_Beton_DwarsWap* 
         krg_Printf(p, "%s", Beton_FormaatB(42));
         krg_PrintUnderLine(p);
         krg_SetAttrib(p, "");
-        // The lever-arm choice is 1 (0.9 d) or 2 (from the bending calculation) in this record.
-        const int32_t naamKeuze = b.TypeInwendigeHefboomsArm == 2 ? 1 : 0;
-        CStringArray namen;
-        QN_Split(Beton_TekstA(7), ";", namen);
-        // Too few names end the output with its messages, not with an exception.
-        const bool namenOk = namen.GetSize() > naamKeuze;
+        // The lever-arm kind chosen (1 from MRd, 2 from MEd, 3 0.9 d) with the z of the printed
+        // candidate.
+        // Too few names end the output with its messages, not with an exception. A slab takes
+        // VRd,c alone: no lever arm enters its resistance.
+        const int32_t kandidaat = std::clamp<int32_t>(DwarsRapportKandidaat(b, g.ElementType, nullptr), 0, 9);
+        const bool namenOk = IsPlaat(g) || Beton_PrintHefboomsarm(p, b.TypeInwendigeHefboomsArm, D(res.z[kandidaat]));
         if (namenOk) {
-            krg_Printf(p, Beton_FormaatB(43), namen[naamKeuze].GetString());
             // The normal force goes with its moment on this line.
             krg_Printf(p, Beton_FormaatB(44), D(r->BelastingWaarde1), D(r->BelastingWaarde2));
         }

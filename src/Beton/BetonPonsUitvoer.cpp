@@ -317,9 +317,16 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
         const EN2_PONS_WAARDEN w = PonsWaarden(r);
         const bool wapening = NietNul(u.omtrek[0].q);
         const double grens = wapening ? w.vRd_cs_max : w.vRd_c;
-        const double uc = std::max(grens > 0.0 ? w.vEd / grens : 0.0, w.vRd_max > 0.0 ? w.vEd0 / w.vRd_max : 0.0);
+        const double ucOmtrek = grens > 0.0 ? w.vEd / grens : 0.0;
+        const double ucRand = w.vRd_max > 0.0 ? w.vEd0 / w.vRd_max : 0.0;
+        const double uc = std::max(ucOmtrek, ucRand);
         const bool voldoet = uc <= 1.004999 && PonsGeheel(r, PONS_RESULTAATBLOK + PONS_CODE) == 0;
         krg_PrintSkipLine(p, 1);
+        // The check that governs, with its clause.
+        if (ucRand > ucOmtrek)
+            krg_Printf(p, BetonModuleTekst(343), w.vEd0, w.vRd_max);
+        else
+            krg_Printf(p, BetonModuleTekst(wapening ? 342 : 341), w.vEd, grens);
         krg_Printf(p, BetonModuleTekst(315), uc, BetonModuleTekst(voldoet ? 316 : 317));
     }
 

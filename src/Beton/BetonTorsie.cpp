@@ -186,6 +186,14 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
     double t1 = 0, t2 = 0;
     KRBET_bepaal_tau_max(k.fcd, 1, 0.0, 1, L, 99999.0, 99999.0, 0, drsn, k.bw, k.h, 90.0, k.theta, hefboom, scp, Mx,
                          0.0, 0, 0.0, &t1, &t2, &k.VRdmax, gebruikt);
+    {
+        // The lever arm of the chosen kind, as the shear rules take it, for the report.
+        KRBET_HEFBOOM hz{0, 0, k.h, k.h - 25.0, 99999.0, 99999.0, 0.0, 0.0, 0};
+        EN2_6_2_3_RESULTAAT rz{};
+        int32_t gz = hefboom;
+        EN2_P11_NA_6_2_3_h4(drsn, k.bw, N, Mx, 0.0, staal, 0.0, 1.0, 90.0, k.theta, hefboom, &hz, &rz, &gz);
+        k.z = rz.z > 0.0 ? rz.z : 0.9 * k.d;
+    }
     double slMax = 0, sb = 0, stMax = 0;
     KRBET_bep_max_hoh_bgl(k.h, k.bw, a, 0, 90.0, 45.0, 0, 0.0, 0.0, 9999.0, &slMax, &sb, &stMax);
     KRBET_bep_max_hoh_bgl(k.h, k.bw, a, 1, 90.0, 45.0, 0, 0.0, Vx, k.VRdmax, &slMax, &sb, &stMax);
@@ -283,6 +291,7 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
         int32_t cb = 0;
         KRBET_bepaal_tau_max(k.fcd, 1, 0.0, 1, L, 99999.0, 99999.0, 0, drsn, k.bw, k.h, 90.0, k.theta, hefboom, scp, Mx,
                              0.0, 0, 0.0, &t1, &t2, &VRdmax, &g);
+        // N tension positive (N), as the library takes it: a tension lowers VRd,c.
         KRBET_tau_opneembaar_beton(k.fcd, drsn, k.bw, N, Mx, 0.0, k.Asl, 0.0, &tau1, &cb, &VRdc);
         EN2_6_2_3_RESULTAAT vs{};
         KRBET_HEFBOOM hv{0, 0, k.h, k.h - 25.0, 99999.0, 99999.0, 0.0, 0.0, 0};
@@ -435,7 +444,7 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
         uit.TV[1] = std::fabs(k.V);
         uit.Factor = k.factor;
         uit.N_Bgls_Drsn = k.sneden;
-        uit.z = 0.9 * k.d;
+        uit.z = k.z;
         uit.Vlag[0] = k.torsie ? 1 : 0;
         uit.Vlag[1] = k.zijdenTekort;
         uit.d = k.d;

@@ -113,6 +113,8 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
         const auto soorten = Beton_Lijst(Beton_TekstA(26), 5);
         const size_t soort = controle ? 2 : 0;
         if (soort < soorten.size()) krg_Printf(p, Beton_FormaatB(52), soorten[soort].c_str());
+        Beton_PrintHefboomsarm(p, b.TypeInwendigeHefboomsArm,
+                               D(TorsieKandidaat(r, TorsieRapportKandidaat(r))->z));
         Beton_Reserveer(p, 6);
         krg_PrintSkipLine(p, 1);
         krg_SetAttrib(p, Beton_TekstB(41));

@@ -183,3 +183,11 @@ const char* Beton_Vergelijk(double actie, double capaciteit) {
 void Beton_TabelFont(CKrgPagina* pagina, bool aan) {
     if (pagina) krg_Sel_font(pagina, aan ? 7 : 2);
 }
+
+bool Beton_PrintHefboomsarm(CKrgPagina* p, int32_t soort, double z) {
+    const auto namen = Beton_Lijst(Beton_TekstA(7), 3);
+    if (soort < 1 || soort > static_cast<int32_t>(namen.size()) || namen[static_cast<size_t>(soort - 1)].empty())
+        return false;
+    krg_Printf(p, Beton_FormaatB(43), namen[static_cast<size_t>(soort - 1)].c_str(), z);
+    return true;
+}

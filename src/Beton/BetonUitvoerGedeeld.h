@@ -35,6 +35,9 @@ int Beton_AantalTekstenA();
 int Beton_AantalTekstenB();
 // Token i of a ";"-list of table A (at most n tokens); "" when there is no such token.
 std::vector<std::string> Beton_Lijst(const char* tekst, int n, const char* scheiding = ";");
+// The lever-arm line of the shear and torsion reports: the chosen kind (1 from MRd, 2 from MEd,
+// 3 0.9 d) and the z it gave [mm]; false (nothing printed) when the texts hold no name for it.
+bool Beton_PrintHefboomsarm(CKrgPagina* p, int32_t soort, double z);
 // Keeps the next n lines (or the given height) together on one sheet; 1 when a new sheet started.
 int32_t Beton_Reserveer(CKrgPagina* pagina, int32_t regels, float hoogte = 0.0f, int32_t modus = 2);
 

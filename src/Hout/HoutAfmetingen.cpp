@@ -1,6 +1,7 @@
 #include "HoutAfmetingen.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -152,6 +153,43 @@ BOOL HoutAfmetingenInstellingen_Dialog::OnCommand(WPARAM wParam, LPARAM lParam) 
 CHoutAfmetingenKeuze_Dialog::CHoutAfmetingenKeuze_Dialog(CWnd* ouder, int openBlok)
     : CBCGPDialog(HOUT_AFM_KEUZE_SJABLOON, ouder), m_nOpenBlok(openBlok) {
     HoutAfmetingen_RegistreerSjablonen();
+}
+
+HoutAfmetingZoekUitkomst HoutAfmetingen_Zoek(CWnd* ouder, const HoutAfmetingZoekOpdracht& z, int32_t* breedtes,
+                                             int32_t* hoogtes, int32_t& b, int32_t& h) {
+    b = h = 0;
+    CHoutAfmetingenKeuze_Dialog keuze(ouder, -1);
+    std::memset(breedtes, 0, sizeof(int32_t) * HOUT_AFM_AANTAL_BREEDTES);
+    std::memset(hoogtes, 0, sizeof(int32_t) * HOUT_AFM_AANTAL_HOOGTES);
+    LeesHoutAfmetingen(HoutAfmetingen_Map().c_str(), breedtes, hoogtes);
+    bool eerste = false;
+    for (int k = 0; k < HOUT_AFM_BLOKKEN; ++k)
+        for (int i = 0; i < HOUT_AFM_BREEDTES; ++i) {
+            if (z.stap && !z.stap()) {
+                if (z.klaar) z.klaar();
+                b = h = 0;
+                return HoutAfmetingZoekUitkomst::Afgebroken;
+            }
+            const int32_t w = breedtes[HoutAfm_BreedteIndex(k, i)];
+            if (w < 1 || (!z.breedte && std::fabs(w - z.huidigeBreedte) > z.marge)) continue;
+            int passend = 0;
+            for (int j = 0; j < HOUT_AFM_HOOGTES; ++j) {
+                const int32_t t = hoogtes[HoutAfm_HoogteIndex(k, i, j)];
+                if (t < 1) break;
+                if (!z.hoogte && std::fabs(t - z.huidigeHoogte) > z.marge) continue;
+                if (!z.proef || !z.proef(k, w, t)) continue;
+                if (!eerste) b = w, h = t, eerste = true;
+                keuze.VoegMogelijkheidToe(k, w, t);
+                if (z.breedte && z.hoogte && ++passend >= 3) break;
+            }
+        }
+    if (z.klaar) z.klaar();
+    if (!z.keuze) return HoutAfmetingZoekUitkomst::Gekozen;
+    b = h = 0;
+    if (keuze.DoModal() != IDOK) return HoutAfmetingZoekUitkomst::Geannuleerd;
+    b = keuze.GekozenBreedte();
+    h = keuze.GekozenHoogte();
+    return HoutAfmetingZoekUitkomst::Gekozen;
 }
 
 void CHoutAfmetingenKeuze_Dialog::VoegMogelijkheidToe(int blok, int32_t breedte, int32_t hoogte) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,28 @@ private:
     int m_nOpenBlok;
     int32_t m_nBreedte = 0, m_nHoogte = 0;
 };
+
+// The size search the design passes share. Every width of block 0, then block 1, that is
+// designed or lies within `marge` of the current width is tried with every height of its column
+// (up to the first empty place) that is designed or lies within `marge` of the current height;
+// a size for which `proef` (calculate, every check passes) holds is offered in the size-choice
+// dialog, at most three per width when both dimensions are designed. `stap` runs before each
+// width and ends the search when it answers false; `klaar` runs when the search ends, before the
+// dialog. Without `keuze` no dialog runs and the first passing size is taken (0 x 0 when none
+// passed).
+struct HoutAfmetingZoekOpdracht {
+    bool breedte = false, hoogte = false;              // the design flags
+    double huidigeBreedte = 0.0, huidigeHoogte = 0.0;  // the current size [mm]
+    double marge = 0.0;                                // a fixed dimension within this of the current
+    bool keuze = true;                                 // the user chooses in the dialog
+    std::function<bool(int blok, int32_t breedte, int32_t hoogte)> proef;
+    std::function<bool()> stap;
+    std::function<void()> klaar;
+};
+enum class HoutAfmetingZoekUitkomst { Gekozen, Geannuleerd, Afgebroken };
+// The table is read into `breedtes` and `hoogtes` (cleared first); the chosen size in `b`, `h`.
+HoutAfmetingZoekUitkomst HoutAfmetingen_Zoek(CWnd* ouder, const HoutAfmetingZoekOpdracht& opdracht,
+                                             int32_t* breedtes, int32_t* hoogtes, int32_t& b, int32_t& h);
 
 void HoutAfmetingen_RegistreerSjablonen();
 

@@ -359,32 +359,18 @@ bool HoutBalklaag_Dialog::Ontwerp(bool W, bool H) {
         Bereken();
         return true;
     }
-    CHoutAfmetingenKeuze_Dialog keuze(this, -1);
-    int32_t breedtes[HOUT_AFM_AANTAL_BREEDTES] = {}, hoogtes[HOUT_AFM_AANTAL_HOOGTES] = {};
-    LeesHoutAfmetingen(HoutAfmetingen_Map().c_str(), breedtes, hoogtes);
-    const int32_t huidigB = r.BalkBreedte, huidigH = r.BalkHoogte;
-    for (int k = 0; k < HOUT_AFM_BLOKKEN; ++k)
-        for (int i = 0; i < HOUT_AFM_BREEDTES; ++i) {
-            const int32_t w = breedtes[HoutAfm_BreedteIndex(k, i)];
-            if (w < 1 || (!W && w != huidigB)) continue;
-            r.BalkBreedte = w;
-            int n = 0;
-            for (int j = 0; j < HOUT_AFM_HOOGTES; ++j) {
-                const int32_t t = hoogtes[HoutAfm_HoogteIndex(k, i, j)];
-                if (t < 1) break;
-                if (!H && t != huidigH) continue;
-                r.BalkHoogte = t;
-                Bereken();
-                if (VoldoetAlles()) {
-                    ++n;
-                    keuze.VoegMogelijkheidToe(k, w, t);
-                }
-                if (W && H && n > 2) break;
-            }
-        }
-    if (keuze.DoModal() != IDOK) return false;
-    r.BalkBreedte = keuze.GekozenBreedte();
-    r.BalkHoogte = keuze.GekozenHoogte();
+    HoutAfmetingZoekOpdracht z;
+    z.breedte = W, z.hoogte = H;
+    z.huidigeBreedte = r.BalkBreedte, z.huidigeHoogte = r.BalkHoogte;
+    z.proef = [&](int, int32_t b, int32_t h) {
+        r.BalkBreedte = b, r.BalkHoogte = h;
+        Bereken();
+        return VoldoetAlles();
+    };
+    int32_t breedtes[HOUT_AFM_AANTAL_BREEDTES], hoogtes[HOUT_AFM_AANTAL_HOOGTES], b = 0, h = 0;
+    if (HoutAfmetingen_Zoek(this, z, breedtes, hoogtes, b, h) != HoutAfmetingZoekUitkomst::Gekozen) return false;
+    r.BalkBreedte = b;
+    r.BalkHoogte = h;
     if (m_pAlgemeen && m_pAlgemeen->m_hWnd) m_pAlgemeen->ZetGegevens();
     Bereken();
     return true;

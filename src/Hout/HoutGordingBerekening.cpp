@@ -789,30 +789,19 @@ bool HoutGording_Dialog::Ontwerp(bool breedte, bool hoogte) {
         Bereken();
         return true;
     }
-    CHoutAfmetingenKeuze_Dialog keuze(this, 0);
-    int32_t B[HOUT_AFM_AANTAL_BREEDTES] = {}, H[HOUT_AFM_AANTAL_HOOGTES] = {};
-    LeesHoutAfmetingen(HoutAfmetingen_Map().c_str(), B, H);
     STR_HOUT_GORDING& r = m_Record;
-    const double b0 = r.GordingBreedte, h0 = r.GordingHoogte;
-    for (int t = 0; t < 2; ++t)
-        for (int i = 0; i < 10; ++i) {
-            const int32_t W = B[HoutAfm_BreedteIndex(t, i)];
-            if (W < 1 || (!breedte && std::fabs(W - b0) > 0.001)) continue;
-            r.GordingBreedte = W;
-            int gevonden = 0;
-            for (int kk = 0; kk < 10; ++kk) {
-                const int32_t Hh = H[HoutAfm_HoogteIndex(t, i, kk)];
-                if (Hh < 1) break;
-                if (!hoogte && std::fabs(Hh - h0) > 0.001) continue;
-                r.GordingHoogte = Hh;
-                if (!Bereken() || !VoldoetAlles()) continue;
-                keuze.VoegMogelijkheidToe(t, W, Hh);
-                if (breedte && hoogte && ++gevonden >= 3) break;
-            }
-        }
-    if (keuze.DoModal() != IDOK) return false;
-    r.GordingBreedte = keuze.GekozenBreedte();
-    r.GordingHoogte = keuze.GekozenHoogte();
+    HoutAfmetingZoekOpdracht z;
+    z.breedte = breedte, z.hoogte = hoogte;
+    z.huidigeBreedte = r.GordingBreedte, z.huidigeHoogte = r.GordingHoogte;
+    z.marge = 0.001;
+    z.proef = [&](int, int32_t b, int32_t h) {
+        r.GordingBreedte = b, r.GordingHoogte = h;
+        return Bereken() && VoldoetAlles();
+    };
+    int32_t B[HOUT_AFM_AANTAL_BREEDTES], H[HOUT_AFM_AANTAL_HOOGTES], b = 0, h = 0;
+    if (HoutAfmetingen_Zoek(this, z, B, H, b, h) != HoutAfmetingZoekUitkomst::Gekozen) return false;
+    r.GordingBreedte = b;
+    r.GordingHoogte = h;
     if (m_pAlgemeen && ::IsWindow(m_pAlgemeen->m_hWnd)) m_pAlgemeen->ZetGegevens();
     Bereken();
     return true;

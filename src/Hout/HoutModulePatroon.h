@@ -12,6 +12,7 @@
 //   bool Ontwerp(bool breedte, bool hoogte);   // the design pass; false when cancelled
 //   void NaOntwerp();                          // clears the design boxes, enables 230 and 238
 //   static void Uitvoer(CKrgPagina*, const char* kop, const Record*, const int32_t* uitvoerkeuze);
+//   bool Mislukt() const;                      // optional: the last calculation failed
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,8 @@ struct HoutModulePatroon {
     }
 
     // 1 printed; 0 when the user cancelled the size choice (nothing printed, the host's record
-    // keeps its input with the new reference period).
+    // keeps its input with the new reference period), and 0 after printing when the calculation
+    // failed, so that its results are never taken for a satisfied check.
     static int32_t CalculateAndOutput(CKrgPagina* pagina, const char* kop, R* host, int32_t ontwerpToegestaan,
                                       int32_t referentiePeriode) {
         if (!host) return 0;
@@ -51,16 +53,20 @@ struct HoutModulePatroon {
         zonderVenster->m_Uitvoerkeuze = host->Uitvoerkeuze;
         C* open = C::Open();
         const int32_t ontwerpen = host->Ontwerpen;
+        const C* berekend = zonderVenster.get();
         if (ontwerpToegestaan != 0 && ontwerpen != 0 && open) {
             // A cancelled size choice answers failure rather than success with nothing printed.
             if (!open->Ontwerp((ontwerpen & 1) != 0, (ontwerpen & 2) != 0)) return 0;
             std::memcpy(&zonderVenster->m_Record, &open->m_Record, sizeof *host);
             open->NaOntwerp();
+            berekend = open;
         } else {
             zonderVenster->Bereken();
         }
         std::memcpy(host, &zonderVenster->m_Record, sizeof *host);
         C::Uitvoer(pagina, kop, host, &zonderVenster->m_Uitvoerkeuze);
+        if constexpr (requires(const C& c) { c.Mislukt(); })
+            if (berekend->Mislukt()) return 0;
         return 1;
     }
 };

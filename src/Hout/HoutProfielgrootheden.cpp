@@ -372,45 +372,20 @@ bool HoutBepalingProfielgrootheden_Dialog::Ontwerp(R* r, bool ontwerpB, bool ont
         return true;
     }
     if (ontwerpB || ontwerpH || T) {
-        CHoutAfmetingenKeuze_Dialog keuze(nullptr, -1);
+        // The computing object is no window: the choice dialog has no parent.
         std::memset(r->Doorsnede, 0, sizeof r->Doorsnede);
-        std::memset(m_Breedtes, 0, sizeof m_Breedtes);
-        std::memset(m_Hoogtes, 0, sizeof m_Hoogtes);
-        LeesHoutAfmetingen(HoutAfmetingen_Map().c_str(), m_Breedtes, m_Hoogtes);
-        const double huidigB = T ? 0.0 : r->Breedte, huidigH = T ? 0.0 : r->Hoogte;
-        int32_t eersteB = 0, eersteH = 0;
-        bool eerste = false;
-        for (int k = 0; k < HOUT_AFM_BLOKKEN; ++k)
-            for (int i = 0; i < HOUT_AFM_BREEDTES; ++i) {
-                const int32_t b = m_Breedtes[HoutAfm_BreedteIndex(k, i)];
-                if (b <= 0) continue;
-                if (!(T || ontwerpB || std::fabs(b - huidigB) <= 0.1 + 1e-4)) continue;
-                int voldoend = 0;
-                for (int j = 0; j < HOUT_AFM_HOOGTES; ++j) {
-                    const int32_t h = m_Hoogtes[HoutAfm_HoogteIndex(k, i, j)];
-                    if (h <= 0) break;
-                    if (!(T || ontwerpH || std::fabs(h - huidigH) <= 0.1 + 1e-4)) continue;
-                    Tekst(r, k, b, h);
-                    Bereken(r, b, h, u);
-                    if (!Voldoet(u)) continue;
-                    if (T && !eerste) {
-                        eerste = true;
-                        eersteB = b;
-                        eersteH = h;
-                    }
-                    keuze.VoegMogelijkheidToe(k, b, h);
-                    if (ontwerpB && ontwerpH && ++voldoend >= 3) break;
-                }
-            }
+        HoutAfmetingZoekOpdracht z;
+        z.breedte = T || ontwerpB, z.hoogte = T || ontwerpH;
+        z.huidigeBreedte = T ? 0.0 : r->Breedte, z.huidigeHoogte = T ? 0.0 : r->Hoogte;
+        z.marge = 0.1 + 1e-4;
+        z.keuze = !T;
+        z.proef = [&](int k, int32_t b, int32_t h) {
+            Tekst(r, k, b, h);
+            Bereken(r, b, h, u);
+            return Voldoet(u);
+        };
         int32_t b = 0, h = 0;
-        if (T) {
-            std::memset(r->Doorsnede, 0, sizeof r->Doorsnede);
-            b = eersteB;
-            h = eersteH;
-        } else if (keuze.DoModal() == IDOK) {
-            b = keuze.GekozenBreedte();
-            h = keuze.GekozenHoogte();
-        } else {
+        if (HoutAfmetingen_Zoek(nullptr, z, m_Breedtes, m_Hoogtes, b, h) != HoutAfmetingZoekUitkomst::Gekozen) {
             std::memset(r->Doorsnede, 0, sizeof r->Doorsnede);
             r->Iy = r->Iz = r->Wy = r->Wz = 0.0f;
             return false;

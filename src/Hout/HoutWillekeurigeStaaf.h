@@ -302,6 +302,8 @@ public:
     void Bereken();
     int BouwModel(STR_REK_MODEL** model, const int32_t opleggingen[2]);
     bool Voldoet() const;
+    // The last calculation could not be made (the frame model or its solution failed).
+    bool Mislukt() const { return m_bMislukt; }
     bool Ontwerp(bool breedte, bool hoogte);
     void NaOntwerp();
     static void Uitvoer(CKrgPagina* pagina, const char* kop, const Record* record, const int32_t* uitvoerkeuze);
@@ -327,6 +329,7 @@ protected:
 private:
     // The results of a calculation that could not be made: every unity check at 999.
     void NietBerekend();
+    bool m_bMislukt = false;
 };
 
 void HoutWillekeurigeStaaf_RegistreerSjablonen();

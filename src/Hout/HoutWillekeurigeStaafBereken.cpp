@@ -174,6 +174,7 @@ int HoutWillekeurigeStaaf_Dialog::BouwModel(STR_REK_MODEL** handle, const int32_
 
 void HoutWillekeurigeStaaf_Dialog::NietBerekend() {
     R& r = m_Record;
+    m_bMislukt = true;
     for (int k = 0; k < 3; ++k) {
         r.UCMaatgevend[k] = kUcMax;
         r.CodeMaatgevend[k] = 0;
@@ -182,6 +183,7 @@ void HoutWillekeurigeStaaf_Dialog::NietBerekend() {
 
 void HoutWillekeurigeStaaf_Dialog::Bereken() {
     R& r = m_Record;
+    m_bMislukt = false;
     const int16_t normLast = KRLIB_GetNormLast();
     // 1.
     const int32_t fab = KRHOUT_BepaalFabricageMethode(r.SterkteKlasse, 0);
@@ -487,49 +489,34 @@ bool HoutWillekeurigeStaaf_Dialog::Ontwerp(bool W, bool H) {
         return true;
     }
     // 2., 3.
-    CHoutAfmetingenKeuze_Dialog keuze(this, -1);
     CQnProgressWnd voortgang(this, Hout_String(T_ONTWERPEN), KRLIB_GetQuarnTestAuto());
     voortgang.SetRange(0, 20, 1);
     voortgang.SetStatusF("%s", "");
     voortgang.Start();
-    // 4.
-    int32_t breedtes[HOUT_AFM_AANTAL_BREEDTES] = {}, hoogtes[HOUT_AFM_AANTAL_HOOGTES] = {};
-    LeesHoutAfmetingen(HoutAfmetingen_Map().c_str(), breedtes, hoogtes);
-    // 5.
-    int resultaat = 1;
-    for (int g = 0; g < HOUT_AFM_BLOKKEN && resultaat == 1; ++g)
-        for (int i = 0; i < HOUT_AFM_BREEDTES; ++i) {
-            voortgang.StepIt();
-            voortgang.PumpMessages();
-            if (voortgang.TakeCancel()) {
-                resultaat = 2;
-                voortgang.Stop(true);
-                break;
-            }
-            const int32_t w = breedtes[HoutAfm_BreedteIndex(g, i)];
-            if (w < 1 || (!W && w != r.Breedte)) continue;
-            r.Breedte = w;
-            int passend = 0;
-            for (int j = 0; j < HOUT_AFM_HOOGTES; ++j) {
-                const int32_t t = hoogtes[HoutAfm_HoogteIndex(g, i, j)];
-                if (t < 1) break;
-                if (!H && t != r.Hoogte) continue;
-                r.Hoogte = t;
-                voortgang.SetStatusF(Hout_String(T_PROFIEL), r.Breedte, r.Hoogte);
-                Bereken();
-                if (Voldoet()) {
-                    ++passend;
-                    keuze.VoegMogelijkheidToe(g, r.Breedte, r.Hoogte);
-                }
-                if (W && H && passend > 2) break;
-            }
-        }
-    // 6.
-    voortgang.Hide();
+    // 4., 5.
+    HoutAfmetingZoekOpdracht z;
+    z.breedte = W, z.hoogte = H;
+    z.huidigeBreedte = r.Breedte, z.huidigeHoogte = r.Hoogte;
+    z.stap = [&] {
+        voortgang.StepIt();
+        voortgang.PumpMessages();
+        if (!voortgang.TakeCancel()) return true;
+        voortgang.Stop(true);
+        return false;
+    };
+    z.proef = [&](int, int32_t b, int32_t h) {
+        r.Breedte = b, r.Hoogte = h;
+        voortgang.SetStatusF(Hout_String(T_PROFIEL), r.Breedte, r.Hoogte);
+        Bereken();
+        return Voldoet();
+    };
+    int32_t breedtes[HOUT_AFM_AANTAL_BREEDTES], hoogtes[HOUT_AFM_AANTAL_HOOGTES], b = 0, h = 0;
+    // 6. The progress window goes before the size choice shows.
+    z.klaar = [&] { voortgang.Hide(); };
     // 7.
-    if (resultaat == 1 && keuze.DoModal() == IDOK) {
-        r.Breedte = keuze.GekozenBreedte();
-        r.Hoogte = keuze.GekozenHoogte();
+    if (HoutAfmetingen_Zoek(this, z, breedtes, hoogtes, b, h) == HoutAfmetingZoekUitkomst::Gekozen) {
+        r.Breedte = b;
+        r.Hoogte = h;
         if (m_pAlgemeen) m_pAlgemeen->ToonGegevens();
         Bereken();
         return true;

@@ -193,6 +193,7 @@ enum MetselwerkToetsTekst : int {
     MTW_TEKST_GECONCENTREERD = 35202,
     MTW_TEKST_AFSCHUIVING = 35203,
     MTW_TEKST_BUIGING = 35204,
+    MTW_TEKST_EXCENTRICITEIT_NB = 35205,  // the annex's minimum eccentricity, printed under the tables
 };
 
 // Dialog templates and controls.

@@ -203,6 +203,14 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
             ++rij;
         }
         tab.Print(p);
+        // The Dutch annex sets a minimum of its own on e_i and e_mk beside the clause's 0.05 t: the
+        // report names it with the value it has at the governing place.
+        const double emin = NA6_P11_5_5_1_1_h5(pos(0, r.maatgevend_comb_NM).h_ef);
+        if (emin > 0.0) {
+            char formaat[256] = {};
+            LoadStringA(KRLIB_GetTxtLib(), MTW_TEKST_EXCENTRICITEIT_NB, formaat, sizeof formaat);
+            if (formaat[0]) krg_Printf(p, formaat, emin, 0.05 * r.afm.t);
+        }
     }
     // Bending with fxk1, with fxk2, shear
     const int sub[3] = {9, 10, 11}, toets[3] = {1, 2, 3};

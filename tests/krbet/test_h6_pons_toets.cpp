@@ -34,8 +34,9 @@ protected:
     KRBET_HMATERIAAL beton{}, staal{};
 };
 
-// 400 x 400 in a slab of 250 (d = 210), VEd 600 kN: u1 = 1600 + 4 pi 210 = 4238.9 mm,
-// vRd,c = 0.12 x 1.9759 x (0.8 x 30)^(1/3) = 0.6839. Given beta 1.15: vEd = 0.7751 (code 1004).
+// 400 x 400 in a slab of 250 (d = 210), VEd 600 kN: u1 = 1600 + 4 pi 210 = 4238.9 mm; the ratios
+// 0.8 % over the thickness are 0.8 x 250/210 = 0.952 % over d (6.4.4(1)), so
+// vRd,c = 0.12 x 1.9759 x (0.952 x 30)^(1/3) = 0.7249. Given beta 1.15: vEd = 0.7751 (code 1004).
 // From moments MEd,y = MEd,z = 60 kNm (6.43): at 300 kN e = 60e6/300e3 = 200 mm both ways,
 // b = 400 + 4 x 210 = 1240; beta = 1 + 1.8 sqrt(2) 200/1240 = 1.4106;
 // vEd = 1.4106 x 300e3/(4238.9 x 210) = 0.4754 below vRd,c (code 1002).
@@ -43,7 +44,8 @@ TEST_F(PonsToets, MiddenkolomMetBeta) {
     int32_t code = 0;
     EN2_PONS_WAARDEN w = Toets(400, 400, 250, 600e3, 0, 0, 1, 1.15, &code);
     EXPECT_NEAR(w.u1, 4238.94, 0.01);
-    EXPECT_NEAR(w.vRd_c, 0.68394, 1e-4);
+    EXPECT_NEAR(w.rho_l, 0.0095238, 1e-7);
+    EXPECT_NEAR(w.vRd_c, 0.72486, 1e-4);
     EXPECT_NEAR(w.vEd, 0.77513, 1e-4);
     EXPECT_EQ(code, PONS_WAPENING_NODIG);
     w = Toets(400, 400, 250, 300e3, 60e6, 60e6, 0, 0.0, &code);

@@ -58,7 +58,7 @@ std::unique_ptr<Str_Beton_DwarsWap> Balk(double h, std::vector<int> diameters) {
         b.BeugelDiameters[i] = i < static_cast<int>(diameters.size()) ? diameters[i] : 0;
         b.BeugelGeselecteerd[i] = i < static_cast<int>(diameters.size()) ? 1 : 0;
     }
-    b.TypeInwendigeHefboomsArm = 1;
+    b.TypeInwendigeHefboomsArm = 3;  // z = 0.9 d
     b.KeuzeOntwerpOfControle = 0;
     b.MinBeugelAfstand = 50.0;
     b.Theta = 45.0f;
@@ -108,6 +108,41 @@ TEST_F(Dwarskracht, BalkTegenHandberekening) {
     EXPECT_EQ(res.Sneden[0][0], 2);
     EXPECT_EQ(res.MaxSneden[0], 2);
     KRBET_FreeMeldingen(&DwarsResultaten(r.get())->Meldingen);
+}
+
+// The lever-arm options on the same beam (stirrups 8-150, theta 45, NEd 0), z from the bars at
+// d = 552 to the compressive resultant with the design diagrams (fcd 20, parabola-rectangle;
+// fyd 434.78, Es 200000):
+// - 1 from MRd: steel yielding, T = 1256.6 x 434.78 = 546.4 kN = 0.8095 x 300 x 20 x; x = 112.5,
+//   eps_s = 3.5 (552 - 112.5)/112.5 = 13.7 permille; z = 552 - 0.416 x = 505.2 (MRd 276.0 kNm);
+// - 2 from MEd = 150 kNm: top strain 0.616 permille, x = 185.1, eps_s = 1.222 permille (elastic):
+//   C = 0.2765 x 300 x 185.1 x 20 = 307.0 kN = 1256.6 x 200000 x 0.001222, its resultant 0.343 x
+//   = 63.5 below the top, z = 488.5, and 307.0 x 0.4885 = 150 kNm;
+// - 3: 0.9 d = 496.8.
+// VRd,s = 100.53/150 z 434.78 = 291.4 z, VRd,max = 300 z 0.528 x 20/2 = 1584 z; VRd,c = 90.2 kN in
+// every option (it does not depend on z), also when MEd is given with the sign of the other face.
+TEST_F(Dwarskracht, HefboomsarmOpties) {
+    const struct {
+        int32_t soort;
+        double MEd, z;
+    } gevallen[] = {{1, 0.0, 505.2}, {2, 150.0, 488.5}, {2, -150.0, 488.5}, {3, 0.0, 496.8}};
+    for (const auto& gv : gevallen) {
+        auto r = Balk(600.0, {8});
+        r->Beugels.TypeInwendigeHefboomsArm = gv.soort;
+        r->BelastingWaarde2 = gv.MEd;
+        r->Beugels.AantalBeugelAfstanden = 1;
+        r->Beugels.BeugelAfstanden[0] = 150;
+        Werk werk;
+        ASSERT_EQ(DwarskrachtBerekenen(r.get(), werk.drsn), 1);
+        const STR_DWARS_RESULTATEN& res = *DwarsResultaten(r.get());
+        EXPECT_NEAR(res.z[0], gv.z, 0.3) << gv.soort << " " << gv.MEd;
+        EXPECT_NEAR(res.VRd[0][0], 100.53 / 150 * gv.z * 434.78 / 1e3, 0.2) << gv.soort;
+        EXPECT_NEAR(res.Grens2[0], 1584.0 * gv.z / 1e3, 0.5) << gv.soort;
+        EXPECT_NEAR(res.VRdc[0], 90.22, 0.05) << gv.soort << " " << gv.MEd;
+        // The kind asked is the kind used: no message that it changed.
+        for (int32_t code : {47, 48, 166}) EXPECT_FALSE(HeeftMelding(res.Meldingen, code)) << gv.soort << " " << code;
+        KRBET_FreeMeldingen(&DwarsResultaten(r.get())->Meldingen);
+    }
 }
 
 // No given spacings, s_l,max = min(0.75 x 552, 300) = 300 under the Dutch annex, smallest 50:
@@ -221,7 +256,7 @@ TEST_F(Dwarskracht, TorsieTegenHandberekening) {
     b.AantalBeugelDiameters = 1;
     for (int i = 0; i < 10; ++i) b.BeugelDiameters[i] = i == 0 ? 8 : 0, b.BeugelGeselecteerd[i] = i == 0;
     b.BerekeningsType = 0;
-    b.TypeInwendigeHefboomsArm = 1;
+    b.TypeInwendigeHefboomsArm = 3;  // z = 0.9 d
     b.Theta = 45.0f;
     b.MinBeugelAfstand = 50.0;
     const double waarden[10] = {0.0, -50.0, 30.0, 100.0, 0.0, 0.0, 5.0, 0.0, 1.5, 1.2};

@@ -60,21 +60,23 @@ bool HeeftMelding(const KRBET_MELDINGEN* l, int32_t code) {
 }
 
 // u1 = 4 x 400 + 4 pi 210 = 4238.9 mm; vEd = 1.15 x 600e3/(4238.9 x 210) = 0.7751 N/mm2;
-// k = 1 + sqrt(200/210) = 1.9759; vRd,c = 0.12 k (100 x 0.008 x 30)^(1/3) = 0.6839 (vmin 0.532);
-// at the face u0 = 1600: vEd = 2.054 against vRd,max = 0.4 x 0.528 x 20 = 4.224; reinforcement:
-// fywd,ef = 250 + 0.25 x 210 = 302.5, Asw/sr = (0.7751 - 0.75 x 0.6839) 4238.9/(1.5 x 302.5)
-// = 2.449 mm2/mm; u_out,ef = 1.15 x 600e3/(0.6839 x 210) = 4804 mm.
+// k = 1 + sqrt(200/210) = 1.9759; rho_l = sqrt(rho_ly rho_lz) over d (6.4.4(1)): 0.8 % of the
+// thickness is 0.8 x 250/210 = 0.952 %; vRd,c = 0.12 k (100 x 0.009524 x 30)^(1/3) = 0.7249
+// (vmin 0.532); at the face u0 = 1600: vEd = 2.054 against vRd,max = 0.4 x 0.528 x 20 = 4.224;
+// reinforcement: fywd,ef = 250 + 0.25 x 210 = 302.5, Asw/sr = (0.7751 - 0.75 x 0.7249)
+// 4238.9/(1.5 x 302.5) = 2.162 mm2/mm; u_out,ef = 1.15 x 600e3/(0.7249 x 210) = 4533 mm.
 TEST_F(PonsVerankering, MiddenkolomTegenHandberekening) {
     auto r = Kolom();
     ASSERT_EQ(PonsBerekenen(r.get()), 1);
     const EN2_PONS_WAARDEN w = PonsWaarden(r.get());
     EXPECT_NEAR(w.u1, 4238.94, 0.01);
     EXPECT_NEAR(w.vEd, 0.77513, 1e-4);
-    EXPECT_NEAR(w.vRd_c, 0.68394, 1e-4);
+    EXPECT_NEAR(w.rho_l, 0.0095238, 1e-7);
+    EXPECT_NEAR(w.vRd_c, 0.72486, 1e-4);
     EXPECT_NEAR(w.vEd0, 2.05357, 1e-4);
     EXPECT_NEAR(w.vRd_max, 4.224, 1e-6);
-    EXPECT_NEAR(w.Asw_sr, 2.4492, 1e-3);
-    EXPECT_NEAR(w.u_out, 4804.1, 0.5);
+    EXPECT_NEAR(w.Asw_sr, 2.1625, 1e-3);
+    EXPECT_NEAR(w.u_out, 4532.9, 0.5);
     EXPECT_EQ(PonsGeheel(r.get(), PONS_RESULTAATBLOK + PONS_RIJ_CODE), 43);
     EXPECT_TRUE(HeeftMelding(PonsMeldingen(r.get()), 43));
     KRBET_FreeMeldingen(PonsMeldingen(r.get()));
@@ -161,9 +163,11 @@ std::string Regels(const CKrgPagina& p, KrgPaginaActie::Soort soort) {
 }
 
 // The column above with stirrups of 10 at sr 150, st 300: the table has the u0 row, u1 with
-// message 43 and u_out,ef (vEd there = 1.15 x 600e3/(4804 x 210) = 0.684 = vRd,c), where it ends.
-// Advice: Asw = 2.4492 x 150 = 367 mm2 per perimeter; 367.4/(pi/4 x 10^2) x 0.5 = 2.34, so 3
+// message 43 and u_out,ef (vEd there = 1.15 x 600e3/(4533 x 210) = 0.725 = vRd,c), where it ends.
+// Advice: Asw = 2.1625 x 150 = 324 mm2 per perimeter; 324.4/(pi/4 x 10^2) x 0.5 = 2.07, so 3
 // stirrups of two legs. Without the detailed output no perimeter blocks and no stirrup figure.
+// The governing check with reinforcement: vEd 0.775 against kmax vRd,c = 1.6 x 0.7249 = 1.160
+// (uc 0.668).
 TEST_F(PonsVerankering, UitvoerTabelEnAdvieslijnen) {
     for (int32_t details : {1, 0}) {
         auto r = Kolom();
@@ -176,13 +180,17 @@ TEST_F(PonsVerankering, UitvoerTabelEnAdvieslijnen) {
         Pons_PrintUitvoer(&p, TextLib(), r.get());
         const std::string t = Regels(p, KrgPaginaActie::Regel), fig = Regels(p, KrgPaginaActie::TekstUit);
         EXPECT_NE(t.find("u0        1600           4.224   2.054"), std::string::npos) << t;
-        EXPECT_NE(t.find("u1        4239   0.684   4.224   0.775   302.5           2.449       367 [43]"),
+        EXPECT_NE(t.find("u1        4239   0.725   4.224   0.775   302.5           2.162       324 [43]"),
                   std::string::npos) << t;
-        EXPECT_NE(t.find("uout      4804   0.684   4.224   0.684"), std::string::npos) << t;
+        EXPECT_NE(t.find("uout      4533   0.725   4.224   0.725"), std::string::npos) << t;
+        EXPECT_NE(t.find("Maatgevend: vEd = 0.775 N/mm\xB2 tegen kmax\xB7vRd,c = 1.160 N/mm\xB2 (art. 6.4.5(1) met NB)\n"
+                         "Maatgevende unity check: 0.668  voldoet"),
+                  std::string::npos)
+            << t;
         EXPECT_EQ(t.find("u0,ext"), std::string::npos) << t;
         EXPECT_NE(t.find("ponswapening is nodig"), std::string::npos) << t;
         const std::vector<std::string> advies = {
-            "- Tenminste 367 mm\xB2 per beugelwapeningsperimeter toepassen",
+            "- Tenminste 324 mm\xB2 per beugelwapeningsperimeter toepassen",
             "- Tenminste 3 dubbelsnedige beugels \xD8" "10 per beugelwapeningsperimeter",
             "- Radiale beugelafstand sr=150 en tangenti\xEBle afstand st=300"};
         for (const std::string& a : advies)
@@ -217,6 +225,39 @@ TEST_F(PonsVerankering, UitvoerBovenVRdMax) {
     EXPECT_EQ(u.find("Betonstaal"), std::string::npos) << u;
     EXPECT_EQ(u.find("VEd = "), std::string::npos) << u;
     EXPECT_EQ(PonsMeldingen(r.get())->nAantal, 0);
+}
+
+// The check that governs, named with its clause (beta 1.15, d = 210, vRd,c = 0.7249, kmax = 1.6,
+// vRd,max = 4.224):
+// - 400 x 400, VEd 300 kN: vEd = 1.15 x 300e3/(4238.9 x 210) = 0.388 below vRd,c, uc 0.535; at the
+//   face 1.15 x 300e3/(1600 x 210) = 1.027, uc 0.243;
+// - 400 x 400, VEd 600 kN: vEd 0.775 with reinforcement against kmax vRd,c = 1.160, uc 0.668;
+// - 200 x 200, VEd 500 kN: u1 = 800 + 4 pi 210 = 3438.9, vEd = 0.796 (reinforcement, uc
+//   0.796/1.160 = 0.686); at the face u0 = 800: vEd = 3.423 against 4.224, uc 0.810 governs.
+TEST_F(PonsVerankering, MaatgevendeToetsMetArtikel) {
+    const struct {
+        double c, VEd;
+        const char* regel;
+    } gevallen[] = {
+        {400, 300, "Maatgevend: vEd = 0.388 N/mm\xB2 tegen vRd,c = 0.725 N/mm\xB2 (art. 6.4.4(1), formule (6.47))\n"
+                   "Maatgevende unity check: 0.535  voldoet"},
+        {400, 600, "Maatgevend: vEd = 0.775 N/mm\xB2 tegen kmax\xB7vRd,c = 1.160 N/mm\xB2 (art. 6.4.5(1) met NB)\n"
+                   "Maatgevende unity check: 0.668  voldoet"},
+        {200, 500, "Maatgevend: aan de kolomrand vEd = 3.423 N/mm\xB2 tegen vRd,max = 4.224 N/mm\xB2 (art. 6.4.5(3))\n"
+                   "Maatgevende unity check: 0.810  voldoet"},
+    };
+    for (const auto& g : gevallen) {
+        auto r = Kolom();
+        r->C1 = r->C2 = g.c;
+        r->Waarde264 = g.VEd;
+        ASSERT_EQ(PonsBerekenen(r.get()), 1);
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        Pons_PrintUitvoer(&p, TextLib(), r.get());
+        const std::string t = Regels(p, KrgPaginaActie::Regel);
+        EXPECT_NE(t.find(g.regel), std::string::npos) << g.c << " " << g.VEd << "\n" << t;
+        KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+    }
 }
 
 // The stirrup rows set out over x_out: m = trunc((x_out - k d - 0.5 d)/sr), rows m + 2, and the

@@ -62,7 +62,7 @@ std::unique_ptr<Str_Beton_Torsiewap> Balk(double h, const char* boven) {
     b.BerekeningsType = 1;
     Beton_KopieerTekst(b.Wapening, sizeof b.Wapening, "8-150");
     b.AantalBeugelSneden = 2;
-    b.TypeInwendigeHefboomsArm = 1;
+    b.TypeInwendigeHefboomsArm = 3;  // z = 0.9 d
     b.Theta = 45.0f;
     b.MinBeugelAfstand = 50.0;
     const double waarden[10] = {0.0, -50.0, 30.0, 100.0, 0.0, 0.0, 5.0, 0.0, 1.5, 1.2};

@@ -78,7 +78,7 @@ TEST_F(BetonRapport, FormatenPassenBijDeArgumenten) {
         const char* typen;
     } balk[] = {{5, "s"},     {6, "s"},      {7, "s"},      {8, "s"},      {9, "ff"},     {10, "ff"},   {11, "ff"},
                 {12, "s"},    {13, "f"},     {14, "s"},     {16, "s"},     {17, "f"},     {24, "ff"},   {25, "s"},
-                {27, "f"},    {28, "ss"},    {34, "dfffffsfsfsfss"},        {40, "dfffffsfsfsfss"},     {43, "s"},
+                {27, "f"},    {28, "ss"},    {34, "dfffffsfsfsfss"},        {40, "dfffffsfsfsfss"},     {43, "sf"},
                 {44, "ff"},   {45, "ff"},    {49, "s"},     {50, "fdfs"},  {52, "s"},     {53, "ff"},   {54, "ff"},
                 {55, "ff"},   {56, "ff"},    {57, "ff"},    {58, "d"},     {60, "sf"},    {63, "ff"},   {64, "ff"},
                 {65, "ff"},   {70, "ff"},    {71, "ff"},    {72, "fd"},    {74, "sf"},    {104, "fdff"}, {173, "s"},
@@ -281,7 +281,7 @@ std::unique_ptr<Str_Beton_DwarsWap> DwarsBalk() {
     b.AantalBeugelAfstanden = 2;
     b.BeugelAfstanden[0] = 150;
     b.BeugelAfstanden[1] = 200;
-    b.TypeInwendigeHefboomsArm = 1;
+    b.TypeInwendigeHefboomsArm = 3;  // z = 0.9 d
     b.MinBeugelAfstand = 50.0;
     b.Theta = 45.0f;
     return r;
@@ -309,8 +309,24 @@ TEST_F(BetonRapport, DwarskrachtTabel) {
     EXPECT_NE(t.find("     150      200"), std::string::npos) << t;
     EXPECT_NE(t.find("\xD8  8      2      497    144.76   108.57"), std::string::npos) << t;
     EXPECT_NE(t.find("\xD8  8      2     90.2       786.9"), std::string::npos) << t;
-    EXPECT_NE(t.find("Inwendige hefboomsarm z: 0.9\xB7" "d"), std::string::npos) << t;
+    EXPECT_NE(t.find("Inwendige hefboomsarm z = 0.9\xB7" "d: 497 mm"), std::string::npos) << t;
     EXPECT_EQ(DwarsResultaten(r.get())->Meldingen.nAantal, 0);
+}
+
+// A slab takes VRd,c alone: the report states its loads but no lever arm, whatever the kind asked.
+TEST_F(BetonRapport, DwarskrachtPlaatZonderHefboomsarm) {
+    auto r = DwarsBalk();
+    r->Geometrie.ElementType = 1;
+    r->Beugels.TypeInwendigeHefboomsArm = 1;
+    Werk10 werk;
+    ASSERT_EQ(DwarskrachtBerekenen(r.get(), werk.drsn), 1);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Beton_PrintDwarskracht(&p, TextLib(), r.get(), werk.drsn);
+    const std::string t = Tekst(p);
+    EXPECT_NE(t.find("NEd = 0.0 kN (trek positief)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Inwendige hefboomsarm"), std::string::npos) << t;
+    KRBET_FreeMeldingen(&DwarsResultaten(r.get())->Meldingen);
 }
 
 // Text 7 of list 18000 with one name while the record asks for the second: the output ends after
@@ -325,7 +341,7 @@ TEST_F(BetonRapport, DwarskrachtMetTeWeinigNamen) {
         std::ifstream in(bron / "18000.txt");
         std::ofstream uit(map / "18000.txt");
         std::string regel;
-        while (std::getline(in, regel)) uit << (regel.rfind("7;", 0) == 0 ? "7;0,9·d" : regel) << "\n";
+        while (std::getline(in, regel)) uit << (regel.rfind("7;", 0) == 0 ? "7;uit MRd" : regel) << "\n";
     }
     HMODULE taal = win32::CreateResourceModule("taal_a7", map.parent_path().string());
     auto r = DwarsBalk();

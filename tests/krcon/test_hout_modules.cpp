@@ -3,6 +3,7 @@
 // an EN 1995-1-1 hand computation and the maximum-load module through its exports.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CQnException.h"
 #include "HoutAfmetingen.h"
@@ -305,6 +307,74 @@ TEST_F(Hout, KeuzeDialoog) {
         EXPECT_EQ(d.DoModal(), IDCANCEL);
         EXPECT_EQ(d.GekozenBreedte(), 0);
     }
+}
+
+// The size search the design passes share, on a table of block 1: width 71 with heights 96, 121,
+// 146, 171, 196 and width 96 with 121, 146; block 2: width 71 with 171. A size passes from a
+// height of 121 on. The dialog's OK takes the first size of the block last added to.
+TEST_F(Hout, AfmetingZoeken) {
+    int32_t B[HOUT_AFM_AANTAL_BREEDTES] = {}, H[HOUT_AFM_AANTAL_HOOGTES] = {};
+    B[HoutAfm_BreedteIndex(0, 0)] = 71;
+    B[HoutAfm_BreedteIndex(0, 1)] = 96;
+    B[HoutAfm_BreedteIndex(1, 0)] = 71;
+    const int32_t h71[] = {96, 121, 146, 171, 196}, h96[] = {121, 146};
+    for (int j = 0; j < 5; ++j) H[HoutAfm_HoogteIndex(0, 0, j)] = h71[j];
+    for (int j = 0; j < 2; ++j) H[HoutAfm_HoogteIndex(0, 1, j)] = h96[j];
+    H[HoutAfm_HoogteIndex(1, 0, 0)] = 171;
+    ASSERT_EQ(SchrijfHoutAfmetingen(map.c_str(), B, H), 1);
+    using P = std::vector<std::array<int32_t, 3>>;
+    const struct {
+        bool W, H;
+        double b, h, marge;
+        bool keuze;
+        P geprobeerd;
+        int32_t gekozenB, gekozenH;
+    } gevallen[] = {
+        // Both designed: at most three passing heights a width (196 of width 71 is not tried).
+        {true, true, 0, 0, 0, true,
+         {{0, 71, 96}, {0, 71, 121}, {0, 71, 146}, {0, 71, 171}, {0, 96, 121}, {0, 96, 146}, {1, 71, 171}}, 71, 171},
+        // The height designed: only the current width, every passing height.
+        {false, true, 96, 0, 0, true, {{0, 96, 121}, {0, 96, 146}}, 96, 121},
+        // The width designed: only the current height, in every block.
+        {true, false, 0, 146, 0, true, {{0, 71, 146}, {0, 96, 146}}, 71, 146},
+        // A fixed width within the margin; no dialog: the first passing size.
+        {false, true, 71.0005, 0, 0.001, false, {{0, 71, 96}, {0, 71, 121}, {0, 71, 146}, {0, 71, 171},
+                                                 {0, 71, 196}, {1, 71, 171}}, 71, 121},
+    };
+    for (const auto& g : gevallen) {
+        P geprobeerd;
+        HoutAfmetingZoekOpdracht z;
+        z.breedte = g.W, z.hoogte = g.H;
+        z.huidigeBreedte = g.b, z.huidigeHoogte = g.h, z.marge = g.marge;
+        z.keuze = g.keuze;
+        z.proef = [&](int k, int32_t b, int32_t h) {
+            geprobeerd.push_back({k, b, h});
+            return h >= 121;
+        };
+        int32_t b = -1, h = -1, lb[HOUT_AFM_AANTAL_BREEDTES], lh[HOUT_AFM_AANTAL_HOOGTES];
+        EXPECT_EQ(HoutAfmetingen_Zoek(nullptr, z, lb, lh, b, h), HoutAfmetingZoekUitkomst::Gekozen);
+        EXPECT_EQ(geprobeerd, g.geprobeerd) << g.W << g.H;
+        EXPECT_EQ(b, g.gekozenB) << g.W << g.H;
+        EXPECT_EQ(h, g.gekozenH) << g.W << g.H;
+        EXPECT_EQ(lb[HoutAfm_BreedteIndex(0, 1)], 96);
+    }
+    // A cancel before the first width ends the search: nothing tried, no size.
+    HoutAfmetingZoekOpdracht z;
+    z.breedte = z.hoogte = true;
+    int proeven = 0, klaar = 0;
+    z.proef = [&](int, int32_t, int32_t) { return ++proeven > 0; };
+    z.stap = [] { return false; };
+    z.klaar = [&] { ++klaar; };
+    int32_t b = -1, h = -1;
+    EXPECT_EQ(HoutAfmetingen_Zoek(nullptr, z, B, H, b, h), HoutAfmetingZoekUitkomst::Afgebroken);
+    EXPECT_EQ(proeven, 0);
+    EXPECT_EQ(klaar, 1);
+    EXPECT_EQ(b, 0);
+    // The dialog cancelled.
+    z.stap = nullptr;
+    win32::ScriptModalLoop({win32::ActClick(IDCANCEL)});
+    EXPECT_EQ(HoutAfmetingen_Zoek(nullptr, z, B, H, b, h), HoutAfmetingZoekUitkomst::Geannuleerd);
+    EXPECT_EQ(proeven, 6);
 }
 
 // ---- profile choice ------------------------------------------------------------------------------------

@@ -52,6 +52,17 @@ void Basis(R& r) {
     r.BelastingduurKlasse = 2;
 }
 
+// A column 120 x 120 mm, L = 3000 mm, hinge and roller, N = 20 kN permanent and 30 kN variable.
+void Kolom(R& r) {
+    Basis(r);
+    r.Breedte = r.Hoogte = 120;
+    r.SysteemLengte = r.OngesteundeLengte = 3000;
+    r.OpleggingLinks = 1;
+    r.OpleggingRechts = 0;
+    r.NormaalkrachtPermanent = 20.0;
+    r.NormaalkrachtVeranderlijk = 30.0;
+}
+
 TEST(HoutWillekeurigKnik, LengteVolgtDeOpleggingen) {
     struct Geval {
         int32_t l, r, L, verwacht, rechtsNa;
@@ -99,14 +110,8 @@ TEST(HoutWillekeurigKnik, BelastingTypeVanTabel61) {
 // Permanent alone: 1.35 x 20 = 27 kN, kmod 0.6 (50 years: permanent), 0.49171.
 TEST_F(HoutWillekeurig, KolomKnikNaarHandberekening) {
     C c;
-    Basis(c.m_Record);
     R& r = c.m_Record;
-    r.Breedte = r.Hoogte = 120;
-    r.SysteemLengte = r.OngesteundeLengte = 3000;
-    r.OpleggingLinks = 1;
-    r.OpleggingRechts = 0;
-    r.NormaalkrachtPermanent = 20.0;
-    r.NormaalkrachtVeranderlijk = 30.0;
+    Kolom(r);
     c.Bereken();
     EXPECT_EQ(static_cast<int32_t>(r.KnikLengte), 3000);
     EXPECT_NEAR(static_cast<double>(r.LambdaRelY), 1.46850, 1e-4);
@@ -192,6 +197,36 @@ TEST_F(HoutWillekeurig, TweeRollenBlijvenInDeInvoer) {
     // M = 1.35 x 0.5 x 16 / 8 = 1.35 kNm in the permanent combination.
     EXPECT_NEAR(std::fabs(static_cast<double>(r.MomentD[2])), 1.35, 1e-3);
     EXPECT_LT(static_cast<double>(r.UCMaatgevend[2]), 1.0);
+}
+
+// The column above in combined glulam GL28c (EN 14080 Table 4: fc,0,k = 24, E0,05 = 10400), whose
+// material the frame model takes from the database: lambda_rel = 86.603 / pi x sqrt(24 / 10400) =
+// 1.32425; beta_c 0.1 (6.29): k = 0.5 (1 + 0.1 (1.32425 - 0.3) + 1.32425^2) = 1.42803; kc =
+// 0.509560; gamma_M 1.25 (Table 2.3): fc,0,d = 0.8 x 24 / 1.25 = 15.36, (6.23) 4.7917 / (0.509560 x
+// 15.36) = 0.61221; permanent alone 1.875 / (0.509560 x 11.52) = 0.31941.
+TEST_F(HoutWillekeurig, GecombineerdGelamineerdRekent) {
+    C c;
+    R& r = c.m_Record;
+    Kolom(r);
+    r.SterkteKlasse = 19;  // GL28c
+    c.Bereken();
+    EXPECT_FALSE(c.Mislukt());
+    EXPECT_NEAR(static_cast<double>(r.KcY), 0.509560, 1e-5);
+    EXPECT_NEAR(static_cast<double>(r.UCMaatgevend[1]), 0.61221, 2e-4);
+    EXPECT_NEAR(static_cast<double>(r.UCMaatgevend[2]), 0.31941, 2e-4);
+}
+
+// A calculation that cannot be made (a strength class the material database lacks) is failed:
+// the export prints, then answers 0 so that no zero unity check is read as satisfied.
+TEST_F(HoutWillekeurig, MislukteBerekeningAntwoordtNul) {
+    R r;
+    Kolom(r);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    EXPECT_EQ(HoutWillekeurigeStaaf_CalculateAndOutput(&p, nullptr, nullptr, &r, 0, 50), 1);
+    r.SterkteKlasse = 999;
+    EXPECT_EQ(HoutWillekeurigeStaaf_CalculateAndOutput(&p, nullptr, nullptr, &r, 0, 50), 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(static_cast<double>(r.UCMaatgevend[k]), 999.0);
 }
 
 // A member that the kernel cannot solve (a roller and a free end) leaves no result of an earlier

@@ -105,6 +105,27 @@ TEST_F(MetselwerkWand, ThinLayerWallAgainstHandComputation) {
     EXPECT_EQ(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 71) >= 0, true);
 }
 
+// The report names the annex's minimum eccentricity under the Dutch annex: h_ef = 2700, so
+// max(2700/300, 10) = 10.0 mm beside 0.05 x 120 = 6.0 mm; the recommended values have none
+// (their e_i and e_mk follow 6.1.2.2 with h_ef/450 and 0.05 t), and the line is left out.
+TEST_F(MetselwerkWand, ReportNamesTheAnnexMinimumEccentricity) {
+    for (int16_t variant : {2, 4}) {
+        KRLIB_SetNormMetselwerk(variant);
+        STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+        CKrgPagina pagina;
+        krg_StartRapport(&pagina, "");
+        MetselwerkKnikstabiliteit_PrintRapport(&pagina, Tekst(), &r);
+        std::string t;
+        for (const KrgPaginaActie& a : pagina.acties) t += a.tekst + "\n";
+        const bool regel = t.find("ei en emk ten minste max(hef/300; 10 mm) = 10.0 mm (NB bij 5.5.1.1(4)); "
+                                  "0.05\xB7t = 6.0 mm (6.1.2.2)") != std::string::npos;
+        EXPECT_EQ(regel, variant == 2) << variant << "\n" << t;
+    }
+    KRLIB_SetNormMetselwerk(2);
+}
+
 TEST_F(MetselwerkWand, UnsolvedCombinationFailsInsteadOfPassingAsTension) {
     STR_METSELWERK_KNIKSTABILITEIT r = Wand();
     ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);

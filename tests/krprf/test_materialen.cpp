@@ -23,6 +23,9 @@ TEST_F(PrfMaterialen, ValuesOfQualitiesFromTheCodes) {
         {"Beton", "C90/105", KRPRF_BETON_EPS_CU2, 2.6}, {"Beton", "C90/105", KRPRF_BETON_FCK_CUBE, 105},
         {"Hout", "C24", KRPRF_HOUT_FMK, 24},          {"Hout", "C24", KRPRF_HOUT_E0MEAN, 11000},
         {"Hout", "D70", KRPRF_HOUT_RHOK, 900},        {"Hout", "GL32h", KRPRF_HOUT_FT0K, 25.6},
+        // Combined glulam, EN 14080 Table 4.
+        {"Hout", "GL24c", KRPRF_HOUT_FC0K, 21.5},     {"Hout", "GL28c", KRPRF_HOUT_E0MEAN, 12500},
+        {"Hout", "GL32c", KRPRF_HOUT_RHOK, 400},
         {"Mortel", "M10", KRPRF_METSEL_FM, 10},       {"Metselsteen", "Kalkzandsteen fb20", KRPRF_METSEL_FB, 20},
     };
     for (const auto& g : gevallen) {
@@ -65,8 +68,8 @@ TEST_F(PrfMaterialen, QualityListsByKindAndFilter) {
     int32_t hout = 0, houtNieuw = 0;
     KRPRF_FreeData(KRPRF_GetMaterialenKwaliteitLijst("Hout", "Eurocode EN", &alles, &hout));
     KRPRF_FreeData(KRPRF_GetMaterialenKwaliteitLijst("Hout", "Eurocode EN", &nieuw, &houtNieuw));
-    EXPECT_EQ(hout, 28);
-    EXPECT_EQ(houtNieuw, 27);  // without the older glued-laminated quality
+    EXPECT_EQ(hout, 35);        // 12 C, 8 D, 7 GL h, 7 GL c and GL36h
+    EXPECT_EQ(houtNieuw, 34);  // without the older glued-laminated quality
     EXPECT_EQ(KRPRF_GetMaterialenKwaliteitLijst("Beton", "NEN", &alles, &n), nullptr);
     EXPECT_EQ(n, 0);
     EXPECT_EQ(krlib::LiveBlockCount(), levend);

@@ -11,12 +11,13 @@
 
 #include "plat_krbet_records.h"
 
-// Kinds of internal lever arm (TypeInwendigeHefboomsArm): 1 z = 0.9 d (6.2.3(1)); 2 and 3 z from
-// the bending analysis of the section under M (z = d - a of the compression resultant at failure),
-// falling back to 1 when M lies beyond the resisting moment.
-constexpr int32_t KRBET_HEFBOOM_09D = 1;
-constexpr int32_t KRBET_HEFBOOM_BUIGING = 2;
-constexpr int32_t KRBET_HEFBOOM_BUIGING_3 = 3;
+// Kinds of internal lever arm (TypeInwendigeHefboomsArm), z the distance between the tension
+// bars and the resultant of the compressive forces: 1 from MRd (the section at its resisting
+// moment), 2 from MEd (the section under M; beyond MRd the z of MRd, kind 1), 3 z = 0.9 d
+// (6.2.3(1)). Without tension bars or a bending state, 0.9 d (kind 3).
+constexpr int32_t KRBET_HEFBOOM_MRD = 1;
+constexpr int32_t KRBET_HEFBOOM_MED = 2;
+constexpr int32_t KRBET_HEFBOOM_09D = 3;
 
 #pragma pack(push, 4)
 // The lever-arm record the caller starts and the shear rule completes.
@@ -71,7 +72,7 @@ int32_t KRBET_bep_max_hoh_bgl_wri(double h, double bw, double a, int32_t bNodig,
                                   double* sl_max, double* sb_max, double* st_max) noexcept;
 // 6.2.2(1) (6.2.a), (6.2.b): the shear stress the concrete takes, tau1 = VRd,c/(bw d), CRd,c =
 // 0.18/gamma_c, k = 1 + sqrt(200/d) <= 2, rho_l = Asl/(bw d) <= 0.02, k1 = 0.15, sigma_cp = -NEd/Ac
-// (compression positive) < 0.2 fcd, vmin = 0.035 k^1.5 fck^0.5 (6.3N). Arguments: fcd (kept: the
+// (compression positive, negative in tension) < 0.2 fcd, VRd,c not below 0, vmin = 0.035 k^1.5 fck^0.5 (6.3N). Arguments: fcd (kept: the
 // section's concrete is used), section, bw, NEd (tension positive), M (the direction of d), a
 // reserved real, Asl, a reserved real; outs tau1, the code (0, or 1006 not computable) and VRd,c
 // (N). 1 when computed.

@@ -13,7 +13,8 @@ extern "C" {
 // t_ef = A/u (6.3.2(1), not below twice the distance a = h - d of the bars from the face),
 // A_k = (bw - t_ef)(h - t_ef), u_k = 2 (bw + h - 2 t_ef); per leg of the closed links
 // A_t = TEd/(2 A_k fywd cot theta) (6.28), the longitudinal bars A_sl = TEd u_k cot theta/(2 A_k
-// fyd), the shear links A_v = VEd/(z fywd (cot theta + cot alpha) sin alpha) (6.13), z = 0.9 d;
+// fyd), the shear links A_v = VEd/(z fywd (cot theta + cot alpha) sin alpha) (6.13), z of the
+// lever-arm kind;
 // TRd,max = 2 nu1 alpha_cw fcd A_k t_ef sin theta cos theta (6.30) and VRd,max (6.14). Code 1 when
 // TEd/TRd,max + VEd/VRd,max > 1 (6.29), else 0. Arguments in order: fcd, fyk, reserved int, real,
 // int, the length L, two lengths, int (all kept), section, bw, h, TEd, VEd, NEd, MEd (the
@@ -46,8 +47,8 @@ int32_t KRBET_bep_a_dwkwrgtau(double fcd, double fyk, int32_t i1, double d1, int
 // TEd, MEd, VEd (kept), a real (kept), the section's shape (kept), alpha, theta, t_ef (0: A/u,
 // not below twice the bar distance h - d), a factor on the reinforcement (1), the outer
 // circumference u (0: 2 (bw + h)), a real (kept), the closed links (half the legs), the lever-arm
-// kind (kept), Asw/s of one leg (mm2/mm), sum Asl (mm2); outs TRd, TRd,max (Nmm), A_k, u_k, the
-// longitudinal area TEd needs (mm2); the lever-arm record (z = 0.9 d written) and the kind used.
+// kind, Asw/s of one leg (mm2/mm), sum Asl (mm2); outs TRd, TRd,max (Nmm), A_k, u_k, the
+// longitudinal area TEd needs (mm2); the lever-arm record (z of the kind written) and the kind used.
 // 1, or 0 without section, depth or materials.
 int32_t EN2_P11_NA_6_3_2(BETONDRSN* Doorsnede, double bw, double NEd, double TEd, double MEd, double VEd, double d1,
                          int32_t eVorm, double alpha, double theta, double t_ef, double factor, double u, double d2,

@@ -31,13 +31,16 @@ double NuttigeHoogte(const BETONDRSN* d, double M) {
     return dd;
 }
 
-// The lever arm of a kind: 0.9 d, or from the bending analysis under M (the distance between the
-// tension bars and the compression resultant at failure); MRd out. Falls back to 0.9 d when the
-// section has no tension bars or M lies beyond MRd.
+double Nu1(double fck) { return 0.6 * (1.0 - fck / 250.0); }  // (6.6N)
+
+}  // namespace
+
+namespace krbet {
+
 double Hefboomsarm(const BETONDRSN* d, double N, double M, double dd, int32_t soort, int32_t& gebruikt, double& MRd) {
     gebruikt = KRBET_HEFBOOM_09D;
     MRd = 0;
-    if (soort != KRBET_HEFBOOM_BUIGING && soort != KRBET_HEFBOOM_BUIGING_3) return 0.9 * dd;
+    if (soort != KRBET_HEFBOOM_MRD && soort != KRBET_HEFBOOM_MED) return 0.9 * dd;
     const int zijde = TrekZijde(M);
     const TrekStaven t = TrekWapening(d, zijde);
     const Doorsnede s(d);
@@ -45,17 +48,21 @@ double Hefboomsarm(const BETONDRSN* d, double N, double M, double dd, int32_t so
     const Bezwijk u = Uiterst(s, N, zijde == WAP_ZIJDE_0 ? 1.0 : -1.0);
     if (!u.ok) return 0.9 * dd;
     MRd = u.M;
-    if (std::fabs(M) > std::fabs(MRd)) return 0.9 * dd;
+    double eps0 = u.eps0, kappa = u.kappa;
+    int32_t soortGebruikt = KRBET_HEFBOOM_MRD;
+    // From MEd: the state that carries M; beyond MRd the state at MRd.
+    if (soort == KRBET_HEFBOOM_MED && std::fabs(M) <= std::fabs(MRd)) {
+        double e = 0, k = 0;
+        if (Elastisch(s, N, M, e, k)) eps0 = e, kappa = k, soortGebruikt = KRBET_HEFBOOM_MED;
+    }
     double F = 0, yC = 0;
-    s.Drukresultante(u.eps0, u.kappa, F, yC);
+    s.Drukresultante(eps0, kappa, F, yC);
     if (!(F < 0)) return 0.9 * dd;
-    gebruikt = soort;
+    gebruikt = soortGebruikt;
     return std::fabs(t.y - yC);
 }
 
-double Nu1(double fck) { return 0.6 * (1.0 - fck / 250.0); }  // (6.6N)
-
-}  // namespace
+}  // namespace krbet
 
 extern "C" {
 
@@ -78,7 +85,7 @@ int32_t KRBET_bepaal_tau_max(double fcd, int32_t, double, int32_t, double, doubl
     Zet(tau_strut, Nu1(beton->fck) * f);
     Zet(tau2, V / (bw * dd));
     Zet(VRd_max, V);
-    Zet(gebruikt, eHefboom == KRBET_HEFBOOM_09D ? eHefboom : g);
+    Zet(gebruikt, g);
     return 1;
     });
 }
@@ -125,12 +132,15 @@ int32_t KRBET_tau_opneembaar_beton(double, BETONDRSN* d, double bw, double NEd, 
     const double fck = beton->fck;
     const double k = EN2_P11_6_2_2_h1_k(dd);
     const double rho = EN2_P11_6_2_2_h1_rho_l(Asl, bw, dd, false, 0.0, 0.0);
-    const double scp = d->Ac > 0 ? std::min(std::max(-NEd / d->Ac, 0.0), 0.2 * beton->fcd) : 0.0;
+    // NEd comes tension positive; sigma_cp = -NEd/Ac is compression positive and negative in
+    // tension, where it lowers (6.2.a) and (6.2.b); compression counts up to 0.2 fcd.
+    const double scp = d->Ac > 0 ? std::min(-NEd / d->Ac, 0.2 * beton->fcd) : 0.0;
     const double k1 = NA2_P11_6_2_2_h1_k1();
     const double a = EN2_P11_6_2_2_h1_frm_6_2_a(NA2_P11_6_2_2_h1_CRd_c(beton->gamma_c), 1.0, k, rho, fck, k1, scp,
                                                 bw, dd);
     const double b = EN2_P11_6_2_2_h1_frm_6_2_b(NA2_P11_6_2_2_h1_frm_6_3N_vmin(fck, k), k1, scp, bw, dd);
-    const double V = std::max(a, b);
+    // A tension that takes both below zero leaves the concrete no shear resistance, not a negative one.
+    const double V = std::max({a, b, 0.0});
     Zet(VRd_c, V), Zet(tau1, V / (bw * dd)), Zet(code, KRBET_ANTW_OK);
     return 1;
     });
@@ -189,7 +199,7 @@ int32_t EN2_P11_NA_6_2_3_h4(BETONDRSN* d, double bw, double NEd, double M, doubl
         r->z = z, r->MRd = MRd, r->d = dd, r->theta = theta, r->Asw_s = a;
     }
     if (hb) hb->z = z, hb->d = dd;
-    Zet(gebruikt, eHefboom == KRBET_HEFBOOM_09D ? eHefboom : g);
+    Zet(gebruikt, g);
     return 1;
     });
 }

@@ -74,8 +74,11 @@ int32_t EN2_P11_6_4_Pons(const KRBET_MATERIAAL* beton, const KRBET_MATERIAAL* st
     w.beta = std::max(beta, 1.0);
     // 6.4.4(1): the resistance without reinforcement at u1.
     const double fck = beton->fck, fcd = beton->fcd;
-    const double r1 = std::sqrt(std::max(rho1, 0.0) * std::max(rho2, 0.0));
-    const double r2 = std::sqrt(std::max(rho3, 0.0) * std::max(rho4, 0.0));
+    // The ratios come over the thickness (the slab's, and slab plus head for the head's layers);
+    // rho_l is taken over the effective depth d: rho = ratio h / d.
+    const double hKop = kop && kopH > 0.0 ? h + kopH : h;
+    const double r1 = std::sqrt(std::max(rho1, 0.0) * std::max(rho2, 0.0)) * h / d;
+    const double r2 = std::sqrt(std::max(rho3, 0.0) * std::max(rho4, 0.0)) * hKop / (hKop - 40.0);
     w.rho_l = std::min(std::max(r1, r2) / 100.0, 0.02);
     w.k = EN2_P11_6_4_4_h1_k(d);
     const double k1 = NA2_P11_6_4_4_h1_k1(0);

@@ -240,5 +240,8 @@ bool Elastisch(const Doorsnede& s, double N, double M, double& eps0, double& kap
 const KRBET_MATERIAAL* EersteBeton(const BETONDRSN* d);
 TrekStaven TrekWapening(const BETONDRSN* d, int zijde);
 double Koorde(const BETONDRSN* d, double y);
+// The lever arm z of a kind (KRBET_HEFBOOM_*) under N and M, d in the direction of M; the kind
+// used and MRd (0 when not computed) out (bet_afschuiving.cpp).
+double Hefboomsarm(const BETONDRSN* d, double N, double M, double dd, int32_t soort, int32_t& gebruikt, double& MRd);
 
 }  // namespace krbet

@@ -15,8 +15,8 @@ extern "C" {
 
 int32_t KRBET_bep_a_dwkwrgwap(double fcd, double fyk, int32_t, double, int32_t, double, double, double, int32_t,
                               BETONDRSN* d, double bw, double h, double TEd, double VEd, double NEd, double MEd,
-                              double theta, double alpha, double, int32_t, double, int32_t, int32_t, int32_t, double,
-                              double* A_v, double* A_t, double* theta_uit, double* A_sl, double* TRd_max,
+                              double theta, double alpha, double, int32_t, double, int32_t eHefboom, int32_t, int32_t,
+                              double, double* A_v, double* A_t, double* theta_uit, double* A_sl, double* TRd_max,
                               double* VRd_max, int32_t* code) {
     return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
     Zet(A_v, 0.0), Zet(A_t, 0.0), Zet(theta_uit, theta), Zet(A_sl, 0.0), Zet(TRd_max, 0.0), Zet(VRd_max, 0.0),
@@ -38,7 +38,9 @@ int32_t KRBET_bep_a_dwkwrgwap(double fcd, double fyk, int32_t, double, int32_t, 
     const double nu1 = 0.6 * (1.0 - fck / 250.0);
     const double scp = d->Ac > 0 ? std::max(-NEd / d->Ac, 0.0) : 0.0;
     const double acw = EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(scp > 0 ? 1.0 : 0.0, scp, fcd);
-    const double z = 0.9 * dd;
+    int32_t g = KRBET_HEFBOOM_09D;
+    double MRd = 0;
+    const double z = Hefboomsarm(d, NEd, MEd, dd, eHefboom, g, MRd);
     const double T = std::fabs(TEd), V = std::fabs(VEd);
     const double Tmax = 2.0 * nu1 * acw * fcd * Ak * tef * std::sin(th) * std::cos(th);  // (6.30)
     const double Vmax = EN2_P11_NA_6_2_3_frm_6_14_FRd_max(acw, bw, z, nu1, fcd, theta, alpha);
@@ -113,9 +115,12 @@ int32_t EN2_P11_NA_6_3_2(BETONDRSN* d, double bw, double NEd, double TEd, double
     const double Tl = 2.0 * Ak * staal->fyd * Asl * f / (uk * cot);  // (6.28), longitudinal bars
     Zet(TRd, std::min({Tmax, Tw, Tl})), Zet(TRd_max, Tmax), Zet(A_k, Ak), Zet(u_k, uk);
     Zet(Asl_nodig, std::fabs(TEd) * uk * cot / (2.0 * Ak * staal->fyd));
-    if (hb) hb->z = 0.9 * dd, hb->d = dd;
+    int32_t g = KRBET_HEFBOOM_09D;
+    double MRd = 0;
+    const double z = Hefboomsarm(d, NEd, MEd, dd, eHefboom, g, MRd);
+    if (hb) hb->z = z, hb->d = dd;
     (void)alpha;
-    Zet(gebruikt, KRBET_HEFBOOM_09D);
+    Zet(gebruikt, g);
     return 1;
     });
 }
