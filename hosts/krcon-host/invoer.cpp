@@ -34,6 +34,9 @@ enum Tekst : UINT {
     TXT_LENGTE_M_OF_0 = 62485,
     TXT_LAST_OPPERVLAK = 62486,
     TXT_OPPERVLAK = 62487,
+    TXT_LEEG = 62488,
+    TXT_ONTBREEKT = 62489,
+    TXT_SPANNING = 62492,
 };
 
 std::string Trim(const std::string& s) {
@@ -166,7 +169,31 @@ bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutel
         }
         uit.regels.push_back({nr, *eigen, waarde});
     }
+    if (uit.regels.empty() && gezien.empty()) {
+        Invoer_Weiger(pad, 0, "-", Invoer_Tekst(TXT_LEEG));
+        return false;
+    }
     return true;
+}
+
+bool Invoer_Vereist(const InvoerBestand& bestand, const std::vector<std::string>& vereist) {
+    for (const std::string& s : vereist) {
+        const bool gegeven = std::any_of(bestand.regels.begin(), bestand.regels.end(),
+                                         [&](const InvoerRegel& r) { return Klein(r.sleutel) == Klein(s); });
+        if (gegeven) continue;
+        Invoer_Weiger(bestand.pad, 0, s, Invoer_Tekst(TXT_ONTBREEKT));
+        return false;
+    }
+    return true;
+}
+
+bool Invoer_NietEindig(const std::string& tekst) {
+    std::string t = Klein(Trim(tekst));
+    for (char& c : t)
+        if (c == ',') c = '.';
+    char* eind = nullptr;
+    const double v = std::strtod(t.c_str(), &eind);
+    return eind != t.c_str() && !std::isfinite(v);
 }
 
 bool Invoer_Getal(const std::string& tekst, double& waarde) {
@@ -200,6 +227,7 @@ bool Invoer_Aannemelijk(double v, Grootheid g, const std::string& tekst, std::st
         case Grootheid::LengteMOf0: ok = v == 0.0 || (v >= 1e-3 && v <= 1e3); id = TXT_LENGTE_M_OF_0; break;
         case Grootheid::LastKNm2: ok = a <= 1e6; id = TXT_LAST_OPPERVLAK; break;
         case Grootheid::OppervlakM2: ok = v >= 0.0 && v <= 1e6; id = TXT_OPPERVLAK; break;
+        case Grootheid::SpanningNmm2: ok = v >= 0.0 && v <= 1e4; id = TXT_SPANNING; break;
     }
     if (!ok) reden = Invoer_Tekst(id, win32::Utf8ToCp1252(tekst).c_str());
     return ok;

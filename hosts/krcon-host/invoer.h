@@ -27,10 +27,16 @@ struct InvoerBestand {
 // The lines of a file without a byte-order mark and line ends; false when it cannot be read.
 bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels);
 
-// Reads the `key = value` lines of a job. `sleutels` are its keys, `herhaalbaar` those that may
+// Reads the `key = value` lines of a job; a file without any is refused. `sleutels` are its keys, `herhaalbaar` those that may
 // be given more than once. False after the refusal was printed.
 bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutels,
                  const std::vector<std::string>& herhaalbaar, InvoerBestand& uit);
+
+// The first key of `vereist` that the file does not give is refused by name (printed); false then.
+bool Invoer_Vereist(const InvoerBestand& bestand, const std::vector<std::string>& vereist);
+
+// True for a value that reads as a number that is not finite ("nan", "-inf", "1e999").
+bool Invoer_NietEindig(const std::string& tekst);
 
 // A line of another format that holds a report-frame key (`project = ...`): 1 taken, 0 no such
 // line, -1 refused (printed).
@@ -62,6 +68,12 @@ enum class Grootheid {
     LengteMOf0,    // 0 (not given) or a length in m of 1 mm to 1,000 m
     LastKNm2,      // a load on an area: at most 10^6 kN/m2
     OppervlakM2,   // an area: 0 to 10^6 m2
+    SpanningNmm2,  // a strength or stress: 0 to 10^4 N/mm2
 };
 // True when the value lies in its range; else the refusal text (CP1252) names the range.
 bool Invoer_Aannemelijk(double waarde, Grootheid g, const std::string& tekst, std::string& reden);
+
+// The quantity of a key of the connection file from the host's table of field kinds, with the
+// scale that takes the file's unit to the range's (N to kN: 1000); any input value for a key the
+// table does not name.
+Grootheid Verbinding_VeldGrootheid(const std::string& sectie, const std::string& sleutel, double& schaal);

@@ -44,6 +44,10 @@ enum Tekst : UINT {
     TXT_VELD_GEWEIGERD = 62217,
     TXT_GEEN_SCHETS = 62218,
     TXT_GEEN_GETAL = 62122,
+    TXT_NIET_EINDIG = 62490,
+    TXT_GEEN_GETAL_VELD = 62491,
+    TXT_STANDAARD_KOP = 62221,
+    TXT_STANDAARD = 62222,
 };
 
 void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
@@ -115,12 +119,26 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
     for (const InvoerRegel& r : bestand.regels) {
         double getal = 0.0;
         std::string reden;
+        const std::string tekst = win32::Utf8ToCp1252(r.waarde);
+        // A value that is no finite number, or no number where the field takes one, never reaches
+        // the page (which would keep its own value).
+        if (Invoer_NietEindig(r.waarde)) {
+            Invoer_Weiger(pad, r.nr, r.sleutel, Invoer_Tekst(TXT_NIET_EINDIG, tekst.c_str()));
+            return false;
+        }
+        const bool getalVeld = Module_VeldIsGetal(m.naam, r.sleutel);
+        if (getalVeld && !Invoer_Getal(r.waarde, getal)) {
+            Invoer_Weiger(pad, r.nr, r.sleutel, Invoer_Tekst(TXT_GEEN_GETAL_VELD, tekst.c_str()));
+            return false;
+        }
         if (Invoer_Getal(r.waarde, getal) && !Invoer_Aannemelijk(getal, Module_VeldGrootheid(m.naam, r.sleutel), r.waarde, reden)) {
             Invoer_Weiger(pad, r.nr, r.sleutel, reden);
             return false;
         }
         regels.push_back({r.nr, r.sleutel, win32::Utf8ToCp1252(r.waarde)});
     }
+    // The lines read, then what is missing.
+    if (!Invoer_Vereist(bestand, Module_Vereist(m.naam))) return false;
     kader = bestand.kader;
     return true;
 }
@@ -186,6 +204,21 @@ RapportOordeel OordeelUitTekst(const CKrgPagina* rapport, size_t blad, size_t it
     return o;
 }
 
+// The first error a calculation printed in its report (a line that starts with the concrete
+// library's error mark, "Fout: "), from item `item` of sheet `blad` on; empty when there is none.
+// A calculation that ends in an error has checked nothing, whatever figures it printed.
+std::string FoutRegel(const CKrgPagina* rapport, size_t blad, size_t item) {
+    const char* merk = KRLIB_GetResTekst(KRLIB_GetTxtLib(), "KRBET_MELDINGEN_0", 3);
+    if (!merk || !*merk) return "";
+    for (size_t bi = blad; bi < rapport->Bladen().size(); ++bi) {
+        const KrgBlad& b = rapport->Bladen()[bi];
+        for (size_t ii = bi == blad ? item : 0; ii < b.items.size(); ++ii)
+            if (const KrgItem& it = b.items[ii]; it.soort == KrgItem::Tekst && it.tekst.rfind(merk, 0) == 0)
+                return it.tekst;
+    }
+    return "";
+}
+
 // Puts one value into its field as a user would: the text, then the notification the page hears.
 // `gevuld` gets the field's control.
 bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad, HWND* gevuld) {
@@ -236,7 +269,7 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
                 SendMessageA(control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(r.waarde.c_str()));
             if (i == CB_ERR) {
                 if ((GetWindowLongA(control, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST) {
-                    Fout(Invoer_Tekst(TXT_NIET_IN_LIJST, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
+                    Invoer_Weiger(pad, r.nr, r.veld, Invoer_Tekst(TXT_NIET_IN_LIJST, r.waarde.c_str()));
                     return false;
                 }
                 // Typing into the combo's edit field leaves no item selected.
@@ -276,7 +309,7 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
         case ModuleVeldSoort::Vinkje: {
             const bool ja = r.waarde == "ja" || r.waarde == "1";
             if (!ja && r.waarde != "nee" && r.waarde != "0") {
-                Fout(Invoer_Tekst(TXT_JA_NEE, r.nr, pad.c_str(), r.veld.c_str(), r.waarde.c_str()));
+                Invoer_Weiger(pad, r.nr, r.veld, Invoer_Tekst(TXT_JA_NEE, r.waarde.c_str()));
                 return false;
             }
             SendMessageA(control, BM_SETCHECK, ja ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -286,6 +319,55 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
         default: break;  // a record field is not typed into the page
     }
     return false;
+}
+
+// The control of a field, for reading it back: none for a field on a tab or in a grid (reaching
+// it would click the tab or open the cell).
+HWND VeldControl(HWND pagina, const ModuleVeld& v) {
+    if (v.tab >= 0 || v.soort == ModuleVeldSoort::Cel) return nullptr;
+    if (v.pagina) {
+        HWND anker = GetDlgItem(pagina, v.pagina);
+        if (!anker) anker = win32::FindDescendant(pagina, v.pagina);
+        return anker ? GetDlgItem(GetParent(anker), v.control) : nullptr;
+    }
+    HWND control = GetDlgItem(pagina, v.control);
+    return control ? control : win32::FindDescendant(pagina, v.control);
+}
+
+// The fields the input file left out, with the value the page holds for them, before the
+// module's report: what the calculation takes without its being given is on paper.
+void StandaardWaarden(CKrgPagina* rapport, HWND pagina, const ModuleDefinitie& m, const std::vector<Regel>& regels) {
+    std::vector<std::string> uit;
+    for (const ModuleVeld& v : m.velden) {
+        if (v.soort != ModuleVeldSoort::Tekst && v.soort != ModuleVeldSoort::ComboTekst && v.soort != ModuleVeldSoort::Vinkje)
+            continue;
+        if (std::any_of(regels.begin(), regels.end(), [&](const Regel& r) { return r.veld == v.naam; })) continue;
+        HWND control = VeldControl(pagina, v);
+        if (!control) continue;
+        std::string waarde;
+        if (v.soort == ModuleVeldSoort::Vinkje) {
+            waarde = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? "ja" : "nee";
+        } else {
+            char buf[256] = {};
+            GetWindowTextA(control, buf, sizeof buf);
+            waarde = buf;
+            // A number as an engineer reads it, not in the field's exponent form.
+            double getal = 0.0;
+            if (waarde.find_first_of("eE") != std::string::npos && Invoer_Getal(waarde, getal)) {
+                std::snprintf(buf, sizeof buf, "%.6g", getal);
+                waarde = buf;
+            }
+        }
+        if (waarde.empty()) continue;
+        uit.push_back(Invoer_Tekst(TXT_STANDAARD, v.naam, waarde.c_str()));
+    }
+    if (uit.empty()) return;
+    const int32_t font = rapport->font;
+    krg_Sel_font(rapport, 2);
+    krg_PrintLine(rapport, Invoer_Tekst(TXT_STANDAARD_KOP).c_str(), -1);
+    for (const std::string& regel : uit) krg_PrintLine(rapport, regel.c_str(), -1);
+    krg_PrintSkipLine(rapport, 1);
+    krg_Sel_font(rapport, font);
 }
 
 bool IsRecordVeld(const ModuleVeld& v) {
@@ -488,8 +570,18 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         if (rc != 0) break;
         for (const ModuleVeld& v : module->velden) {
             HWND control = nullptr;
+            const size_t voor = win32::RecordedMessageBoxes().size();
             if (r.veld == v.naam && !IsRecordVeld(v) && !VulVeld(pagina, v, r, invoer, &control)) rc = 1;
             if (control) controls.emplace_back(control, &r);
+            // A page that answers a value with a message (and puts a value of its own in the field)
+            // refuses it: nothing is calculated on a value other than the one given.
+            const auto& boxen = win32::RecordedMessageBoxes();
+            if (rc == 0 && boxen.size() > voor) {
+                MeldingenDoorgeven(gezien);
+                const std::string melding = boxen.back().caption + ": " + boxen.back().text;
+                Invoer_Weiger(invoer, r.nr, r.veld, Invoer_Tekst(TXT_VELD_GEWEIGERD, r.waarde.c_str(), melding.c_str()));
+                rc = 1;
+            }
         }
     }
     // A page's check that refuses a value puts the focus on its field: that line of the input named.
@@ -541,6 +633,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             Rapport_Huidig() = kader;
             Rapport_Kader(rapport, kader);
         }
+        StandaardWaarden(rapport, pagina, *module, regels);
         const size_t blad = rapport->Bladen().empty() ? 0 : rapport->Bladen().size() - 1;
         const size_t item = rapport->Bladen().empty() ? 0 : rapport->Bladen().back().items.size();
         const int32_t berekend = module->rekenAanroep
@@ -550,9 +643,10 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         RapportOordeel& o = staat_->oordeel;
         float uc = 0.0f;
         const int r = module->oordeel ? module->oordeel(record.data(), &uc) : -2;
-        if (berekend == 0 || r == 0) {
+        const std::string fout = FoutRegel(rapport, blad, item);
+        if (berekend == 0 || r == 0 || !fout.empty()) {
             o.soort = RapportOordeel::NietGetoetst;
-            o.reden = Invoer_Tekst(TXT_NIET_BEREKEND, module->naam);
+            o.reden = fout.empty() ? Invoer_Tekst(TXT_NIET_BEREKEND, module->naam) : fout;
         } else if (r == 1) {
             o = Rapport_Uc(uc, "");
         } else if (r == -1) {

@@ -159,6 +159,10 @@ private:
 // The quantity of a module's field (invoer.h), from the host's one table of field kinds; any input
 // value for a field it does not name.
 Grootheid Module_VeldGrootheid(const char* module, const std::string& veld);
+// True for a field the table names: its value is a number.
+bool Module_VeldIsGetal(const char* module, const std::string& veld);
+// The fields the module cannot calculate without (required in its input file).
+std::vector<std::string> Module_Vereist(const char* module);
 
 // The job: 0 satisfied, 1 input refused or a host error, 2 a check not satisfied, 3 not checked.
 int Module_Job(const std::vector<std::string>& args);

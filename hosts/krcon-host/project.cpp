@@ -111,8 +111,11 @@ int TypeVan(const std::string& module) {
 bool Lees(RUzConBasisDoc& doc, const std::string& pad) {
     size_t gezien = win32::RecordedMessageBoxes().size();
     bool ok = false;
+    // The reader gives a file that is no project file its message and an empty project; its
+    // version stays unread then, and the file is refused.
+    doc.SetVersieNummer(0);
     try {
-        ok = doc.ReadContents(pad.c_str());
+        ok = doc.ReadContents(pad.c_str()) && doc.GetVersieNummer() != 0;
     } catch (CException* e) {
         e->Delete();
         ok = false;

@@ -445,6 +445,8 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             if (extra == 0) return fout(TXT_SLEUTEL);
         }
     }
+    // The member cannot be checked without its profile, length and forces (the lines read first).
+    if (!Invoer_Vereist(bestand, {"profiel", "lengte", "doorsnede"})) return false;
     // Inconsistent input: a section beyond the member, forces that contradict the sections.
     for (size_t i = 0; i < in.doorsneden.size(); ++i)
         if (in.doorsneden[i].x > in.lengte + 0.5f) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "module_job.h"
 
@@ -117,7 +118,55 @@ const VeldSoorten kTabel[] = {
     {"metselwerkoplegging", Grootheid::LengteMm, "t h l b_oplegging l_oplegging"},
     {"metselwerkoplegging", Grootheid::PlaatsMm, "a1 a2"},
     {"metselwerkoplegging", Grootheid::KrachtKN, "n_1 n_2 n_3 n_4"},
+    {"metselwerkknikstabiliteit", Grootheid::SpanningNmm2, "fb fm fxk1 fxk2"},
+    {"metselwerkknikstabiliteit", Grootheid::Waarde, "perc_gaten rho K alfa beta d_c k_r e0_1 e0_2 e0_3 e0_4 q_1 q_2 q_3 q_4"},
+    {"metselwerkoplegging", Grootheid::SpanningNmm2, "fb fm"},
+    {"metselwerkoplegging", Grootheid::Waarde, "perc_gaten e_oplegging"},
 };
+
+// The fields a module cannot calculate without: the geometry, the materials and the governing load
+// of the part. A page keeps a value of its own for every other field; the report echoes those.
+struct Vereist {
+    const char* module;
+    const char* velden;
+};
+const Vereist kVereist[] = {
+    {"buiging", "hoogte breedte betonkwaliteit staalsoort med1"},
+    {"buigingontwerp", "hoogte breedte betonkwaliteit staalsoort med1"},
+    {"dwarskracht", "hoogte breedte betonkwaliteit staalsoort"},
+    {"torsie", "hoogte breedte betonkwaliteit staalsoort ted"},
+    {"pons", "betonkwaliteit staalsoort c1 c2 plaatdikte ved"},
+    {"balkon", "betonkwaliteit staalsoort plaatdikte plaatbreedte overspanning"},
+    {"bordes", "betonkwaliteit staalsoort aantrede optrede trapbreedte"},
+    {"verankering", "betonkwaliteit staalsoort diameter"},
+    {"houtgording", "sterkteklasse breedte hoogte hart_op_hart overspanning"},
+    {"houtbalklaag", "sterkteklasse_balk overspanning vloerbreedte hoh balkbreedte balkhoogte"},
+    {"houtwillekeurigestaaf", "sterkteklasse breedte hoogte systeemlengte"},
+    {"houtprofielgrootheden", "lengte_1"},
+    {"houtmaximalebelasting", "balkbreedte min_overspanning max_overspanning"},
+    // The steel member modules start from the host's new record (IPE300, S235, their page's
+    // lengths), the defaults their report lists.
+    {"funderingsplaat", "breedte_plaat lengte_plaat dikte_plaat breedte_kolom hoogte_kolom verticale_kracht"},
+    {"koker", "hoogte breedte flensdikte lijfplaten"},
+    {"strippen4", "profiel dikte breedte"},
+    {"strippen2", "profiel dikte_onderstrip breedte_onderstrip dikte_strippen breedte_strippen"},
+    {"gekoppeld", "i1 a1 i2 a2 hoogte"},
+    {"gestapeld", "onder_1 boven_1 hoogte_1"},
+    {"heikalender", "lengte_paal heiblok"},
+    {"metselwerkknikstabiliteit", "soort_steen fb fm t h l"},
+    {"metselwerkoplegging", "soort_steen fb fm t h l b_oplegging l_oplegging"},
+};
+
+std::vector<std::string> Woorden(const char* p) {
+    std::vector<std::string> uit;
+    while (*p) {
+        const size_t n = std::strcspn(p, " ");
+        if (n) uit.emplace_back(p, n);
+        p += n;
+        while (*p == ' ') ++p;
+    }
+    return uit;
+}
 
 // A field name against a table name of n characters; a table name ending in '#' takes the field's
 // name followed by its row number.
@@ -138,15 +187,72 @@ bool Gelijk(const std::string& a, const char* b, size_t n) {
 
 }  // namespace
 
-Grootheid Module_VeldGrootheid(const char* module, const std::string& veld) {
+namespace {
+
+// The connection file: lengths in mm, forces in N, moments in Nmm (the scale takes them to the
+// range's unit); per section name without its member number.
+struct VerbindingSoort {
+    const char* sectie;
+    Grootheid soort;
+    double schaal;
+    const char* sleutels;
+};
+const VerbindingSoort kVerbinding[] = {
+    {"PROFIELALGEMEEN", Grootheid::LengteMmOf0, 1.0, "l"},
+    {"KOPPLAAT", Grootheid::LengteMm, 1.0, "h b t"},
+    {"KOPPLAAT", Grootheid::LengteMmOf0, 1.0, "Af Aw"},
+    {"KOPPLAAT", Grootheid::CoordinaatM, 1e3, "Exc"},
+    {"BOUTPLAAT", Grootheid::LengteMm, 1.0, "db"},
+    {"BOUTPLAAT", Grootheid::LengteMmOf0, 1.0, "Hoh HohBuiten Lengte AfstandTotHoek"},
+    {"BOUTPLAAT", Grootheid::PlaatsMm, 1.0, "v"},
+    {"HOEKSTAAL", Grootheid::LengteMmOf0, 1.0, "l"},
+    {"HOEKSTAAL", Grootheid::CoordinaatM, 1e3, "Exc"},
+    {"KONSOLE", Grootheid::LengteMmOf0, 1.0, "h tw l b tf awe awf afe aff afw"},
+    {"KOLOMSCHOT", Grootheid::LengteMmOf0, 1.0, "b t l af aw"},
+    {"LIGGERSCHOT", Grootheid::LengteMmOf0, 1.0, "b t l af aw"},
+    {"POERGEGEVENS", Grootheid::LengteMmOf0, 1.0, "VoegDikte PoerDikte PoerLengte PoerBreedte"},
+    {"KRACHTEN", Grootheid::KrachtKN, 1e3, "N Dy Dz"},
+    {"KRACHTEN", Grootheid::MomentKNm, 1e6, "Mx My Mz"},
+};
+
+const VeldSoorten* Soort(const char* module, const std::string& veld) {
     for (const VeldSoorten& r : kTabel) {
         if (!module || std::strcmp(r.module, module) != 0) continue;
         for (const char* p = r.velden; *p;) {
             const size_t n = std::strcspn(p, " ");
-            if (Gelijk(veld, p, n)) return r.soort;
+            if (Gelijk(veld, p, n)) return &r;
             p += n;
             while (*p == ' ') ++p;
         }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Grootheid Module_VeldGrootheid(const char* module, const std::string& veld) {
+    const VeldSoorten* r = Soort(module, veld);
+    return r ? r->soort : Grootheid::Waarde;
+}
+
+bool Module_VeldIsGetal(const char* module, const std::string& veld) { return Soort(module, veld) != nullptr; }
+
+std::vector<std::string> Module_Vereist(const char* module) {
+    for (const Vereist& v : kVereist)
+        if (module && std::strcmp(v.module, module) == 0) return Woorden(v.velden);
+    return {};
+}
+
+Grootheid Verbinding_VeldGrootheid(const std::string& sectie, const std::string& sleutel, double& schaal) {
+    const std::string naam = sectie.substr(0, sectie.find('-'));
+    schaal = 1.0;
+    for (const VerbindingSoort& r : kVerbinding) {
+        if (naam.size() != std::strlen(r.sectie) || !Gelijk(naam, r.sectie, naam.size())) continue;
+        for (const std::string& w : Woorden(r.sleutels))
+            if (Gelijk(sleutel, w.c_str(), w.size())) {
+                schaal = r.schaal;
+                return r.soort;
+            }
     }
     return Grootheid::Waarde;
 }

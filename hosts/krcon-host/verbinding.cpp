@@ -11,7 +11,9 @@
 #include "verbinding.h"
 #include "verbinding_tekening.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -19,9 +21,12 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "invoer.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
+#include "plat_krlib_gevraagd.h"
 #include "plat_mfc.h"
 #include "plat_win32.h"
 #include "rapportkader.h"
@@ -58,9 +63,161 @@ enum Tekst : unsigned {
     TXT_MET_FOUTEN = 75022,
     TXT_GELEZEN = 75023,
     TXT_LEEG = 75024,
-    TXT_AANPASSEN_UC = 75025,
-    TXT_AANPASSEN_FOUT = 75026,
+    TXT_SLEUTEL_NAAST = 75025,
+    TXT_SLEUTEL = 75026,
+    TXT_GEEN_GETAL = 75027,
+    TXT_SECTIE_ONTBREEKT = 75028,
+    TXT_GEEN_GEHEEL = 75029,
+    TXT_GEWEIGERD_OORDEEL = 75030,
+    TXT_AANPASSEN_UC = 75031,
+    TXT_AANPASSEN_FOUT = 75032,
 };
+
+// One `key=value` line of the connection file with its section.
+struct IniRegel {
+    int nr;
+    std::string sectie, sleutel, waarde;
+};
+
+std::string Klein(std::string t) {
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+std::string Bijgesneden(const std::string& t) {
+    const size_t b = t.find_first_not_of(" \t");
+    return b == std::string::npos ? "" : t.substr(b, t.find_last_not_of(" \t") - b + 1);
+}
+
+// The key lines of the file in order (comments start with ';' or '#').
+std::vector<IniRegel> IniRegels(const std::string& pad) {
+    std::vector<std::string> regels;
+    std::vector<IniRegel> uit;
+    if (!Invoer_Regels(pad, regels)) return uit;
+    std::string sectie;
+    for (size_t i = 0; i < regels.size(); ++i) {
+        const std::string r = Bijgesneden(regels[i]);
+        if (r.empty() || r[0] == ';' || r[0] == '#') continue;
+        if (r[0] == '[') {
+            sectie = Bijgesneden(r.substr(1, r.find(']') == std::string::npos ? std::string::npos : r.find(']') - 1));
+            continue;
+        }
+        const size_t is = r.find('=');
+        if (is == std::string::npos) continue;
+        uit.push_back({static_cast<int>(i) + 1, sectie, Bijgesneden(r.substr(0, is)), Bijgesneden(r.substr(is + 1))});
+    }
+    return uit;
+}
+
+// The reading of the connection file checked line by line against what the library's reader took
+// from it (the library reads a key it does not find, or cannot read, as its default): in a
+// section the reader reads, a key it does not read is refused with the nearest one it does; a
+// number must be read whole and finite and lie in the plausible range of its quantity.
+// A key the library writes but does not read back (a note for the reader of the file) is no fault.
+bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regels,
+                      const std::vector<krlib::SettingsAsked>& geschreven) {
+    std::map<std::string, std::vector<krlib::SettingsAsked>> gelezen;  // section (lower case) -> keys read
+    for (const krlib::SettingsAsked& a : krlib::SettingsKeysAsked(pad.c_str()))
+        if (a.kind >= 0) gelezen[Klein(a.section)].push_back(a);
+    for (const krlib::SettingsAsked& a : geschreven) {
+        const auto sectie = gelezen.find(Klein(a.section));
+        if (sectie == gelezen.end()) continue;
+        const bool bekend = std::any_of(sectie->second.begin(), sectie->second.end(),
+                                        [&](const krlib::SettingsAsked& k) { return Klein(k.key) == Klein(a.key); });
+        if (!bekend) sectie->second.push_back({a.section, a.key, 0});
+    }
+    for (const IniRegel& r : regels) {
+        const auto sectie = gelezen.find(Klein(r.sectie));
+        if (sectie == gelezen.end()) continue;  // a section another reader takes (the design's)
+        const std::string wie = "[" + r.sectie + "] " + r.sleutel;
+        const auto a = std::find_if(sectie->second.begin(), sectie->second.end(),
+                                    [&](const krlib::SettingsAsked& k) { return Klein(k.key) == Klein(r.sleutel); });
+        if (a == sectie->second.end()) {
+            std::vector<std::string> namen;
+            for (const krlib::SettingsAsked& k : sectie->second)
+                if (std::find(namen.begin(), namen.end(), k.key) == namen.end()) namen.push_back(k.key);
+            const std::string naaste = Invoer_Naaste(r.sleutel, namen);
+            Invoer_Weiger(pad, r.nr, wie,
+                          naaste.empty() ? Invoer_Tekst(TXT_SLEUTEL) : Invoer_Tekst(TXT_SLEUTEL_NAAST, naaste.c_str()));
+            return false;
+        }
+        if (a->kind == 0) continue;
+        std::vector<std::string> delen{r.waarde};
+        if (a->kind >= 3) {
+            delen.clear();
+            for (size_t b = 0;;) {
+                const size_t e = r.waarde.find(';', b);
+                delen.push_back(Bijgesneden(r.waarde.substr(b, e == std::string::npos ? std::string::npos : e - b)));
+                if (e == std::string::npos) break;
+                b = e + 1;
+            }
+            if (delen.size() == 1 && delen[0].empty()) continue;  // an empty list
+        }
+        const std::string tekst = win32::Utf8ToCp1252(r.waarde);
+        double schaal = 1.0;
+        const Grootheid soort = Verbinding_VeldGrootheid(r.sectie, r.sleutel, schaal);
+        for (const std::string& d : delen) {
+            double v = 0.0;
+            if (!Invoer_Getal(d, v)) {
+                Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_GEEN_GETAL, tekst.c_str()));
+                return false;
+            }
+            if ((a->kind == 1 || a->kind == 3) && v != std::trunc(v)) {
+                Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_GEEN_GEHEEL, tekst.c_str()));
+                return false;
+            }
+            std::string reden;
+            if (!Invoer_Aannemelijk(v / schaal, soort, d, reden)) {
+                Invoer_Weiger(pad, r.nr, wie, reden);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The sections the connection needs to be calculated: the forces of each member it checks, and
+// of each beam side the plates and bolts of its method. A design (asked for, or the file's design
+// choices) makes the plates and bolts.
+bool ControleerSecties(const std::string& pad, const std::vector<IniRegel>& regels, const STR_VERBINDING* vrb,
+                       bool ontwerp) {
+    const auto heeft = [&](const std::string& sectie) {
+        return std::any_of(regels.begin(), regels.end(), [&](const IniRegel& r) { return Klein(r.sectie) == Klein(sectie); });
+    };
+    // A file with its design choices leaves the plates and bolts to the design.
+    ontwerp = ontwerp || heeft("ONTWERP-TYPE");
+    const int type = vrb->inv.alg.VerbType;
+    const bool buis = type >= 11 && type <= 16;
+    const bool ligger = type >= 1 && type <= 5;  // a beam or base plate joint (not a bracing member)
+    std::vector<std::string> nodig;
+    for (int n = 1; n <= 5; ++n) {
+        const STR_PROFIEL_ALG& pa = vrb->inv.pa[n - 1];
+        if (pa.Keuze != 1) continue;
+        const bool zijde = n == 2 || n == 3;
+        if (buis || zijde) nodig.push_back("KRACHTEN-" + std::to_string(n));
+        if (!zijde || buis || ontwerp) continue;
+        const std::string k = std::to_string(n);
+        switch (pa.Methode) {
+            case 1: case 3: case 6: case 7:
+                if (ligger) nodig.push_back("KOPPLAAT-" + k);
+                nodig.push_back("BOUTPLAAT-" + k);
+                break;
+            case 2: nodig.push_back("KOPPLAAT-" + k); break;
+            case 5:
+                nodig.push_back("HOEKSTAAL-" + k);
+                nodig.push_back("BOUTPLAAT-" + k + ",0");
+                nodig.push_back("BOUTPLAAT-" + k + ",1");
+                break;
+            default: break;
+        }
+    }
+    for (const std::string& sectie : nodig)
+        if (!heeft(sectie)) {
+            Invoer_Weiger(pad, 0, "[" + sectie + "]", Invoer_Tekst(TXT_SECTIE_ONTBREEKT));
+            return false;
+        }
+    return true;
+}
 
 // At most this many rounds of calculating and adjusting.
 constexpr int kMaxAanpasRondes = 25;
@@ -324,13 +481,14 @@ private:
     bool Lees();
     // Reads (mode 0) or writes (mode 1) the design factors of a connection file.
     void OntwerpInstellingen(int32_t mode, const std::string& bestand);
+    std::vector<krlib::SettingsAsked> Geschreven();
     bool Vul(bool ontwerpVolgt);
     bool Ontwerp();
     // Calculates the connection, for every record of the force file when one is given (the
     // governing record stays in the record). False when a record's forces are refused.
     bool Toets(bool melden);
     bool Aanpassen();
-    int Rapport();
+    int Rapport(bool geweigerd);
 
     const Bibliotheek& b_;
     const Opties& o_;
@@ -351,17 +509,39 @@ bool Job::Lees() {
     // every run, not only a design: bolt data such as the spanner clearance follow from them, so
     // a saved file calculates as the run that saved it.
     OntwerpInstellingen(0, o_.bestand);
+    krlib::ForgetSettingsAsked(o_.bestand.c_str());
     const int32_t r = b_.io(nullptr, nullptr, 0, 2, o_.bestand.c_str(), bouten_.c_str(), &std_, &ontwerp_,
                             &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
     const char* f = o_.bestand.c_str();
     switch (r) {
-        case 0: return true;
+        case 0: {
+            const std::vector<IniRegel> regels = IniRegels(o_.bestand);
+            return ControleerRegels(o_.bestand, regels, Geschreven()) &&
+                   ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp);
+        }
         case -1: Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, f)); return false;
         case -2: Uit(stderr, Invoer_Tekst(TXT_GEEN_VERBINDING, f)); return false;
         case -3: Uit(stderr, Invoer_Tekst(TXT_VERSIE, f, static_cast<double>(versie))); return false;
         case -5: Uit(stderr, Invoer_Tekst(TXT_TYPE, f, static_cast<int>(vrb_->inv.alg.VerbType))); return false;
         default: Uit(stderr, Invoer_Tekst(TXT_NORM, f, static_cast<int>(r))); return false;
     }
+}
+
+// The keys the library writes of the connection just read, from a write to a scratch file that
+// is removed again.
+std::vector<krlib::SettingsAsked> Job::Geschreven() {
+    std::error_code ec;
+    const std::string kladblok =
+        (std::filesystem::temp_directory_path(ec) / ("krcon-host-" + std::to_string(getpid()) + ".vrb")).string();
+    int32_t alleenLezen = 0, normReset = 0;
+    float versie = 0.0f;
+    krlib::ForgetSettingsAsked(kladblok.c_str());
+    b_.io(nullptr, nullptr, 1, 2, kladblok.c_str(), bouten_.c_str(), &std_, &ontwerp_, &alleenLezen, 0, 0, 0, "", vrb_,
+          &versie, &normReset);
+    std::vector<krlib::SettingsAsked> uit = krlib::SettingsKeysAsked(kladblok.c_str());
+    krlib::ForgetSettingsAsked(kladblok.c_str());
+    std::filesystem::remove(kladblok, ec);
+    return uit;
 }
 
 // Profile and bolt data; with a design to follow, missing bolts are the design's to choose.
@@ -476,7 +656,7 @@ bool Job::Aanpassen() {
     return true;
 }
 
-int Job::Rapport() {
+int Job::Rapport(bool geweigerd) {
     CKrgPagina pagina;
     const std::string naam(vrb_->inv.alg.Naam, strnlen(vrb_->inv.alg.Naam, sizeof vrb_->inv.alg.Naam));
     krg_StartRapport(&pagina, naam.c_str());
@@ -521,6 +701,11 @@ int Job::Rapport() {
     // A unity check that is no number is passed on as it is: it does not satisfy.
     RapportOordeel o = Rapport_Uc(uc < 0.0f ? 0.0 : static_cast<double>(uc), "");
     if (fouten) o.soort = RapportOordeel::VoldoetNiet;
+    // Input the calculation refused: nothing was checked.
+    if (geweigerd) {
+        o.soort = RapportOordeel::NietGetoetst;
+        o.reden = Invoer_Tekst(TXT_GEWEIGERD_OORDEEL);
+    }
     int rc = Rapport_Oordeel(&pagina, o, stdout);
     if (!o_.pdf.empty() && !krg_SchrijfPdf(&pagina, o_.pdf.c_str())) rc = 1;
     if (!o_.txt.empty() && !krg_SchrijfTekst(&pagina, o_.txt.c_str())) rc = 1;
@@ -556,7 +741,7 @@ int Job::Run() {
         OntwerpInstellingen(1, o_.opslaan);
         Uit(stdout, Invoer_Tekst(TXT_OPGESLAGEN, o_.opslaan.c_str()));
     }
-    const int rc = Rapport();
+    const int rc = Rapport(geweigerd);
     return geweigerd ? 1 : rc;
 }
 

@@ -27,9 +27,9 @@ kr_host_verwacht(host.verbinding.geenbestand 1 CMD verbinding ${kr_fx}/bestaat_n
 kr_host_verwacht(host.verbinding.profiel 1 CMD verbinding ${kr_fx}/verbinding_onbekend_profiel.vrb
   UIT "verbinding_onbekend_profiel\\.vrb: \\[PROFIELALGEMEEN-2\\] Profiel: \"IPE999\"")
 kr_host_verwacht(host.verbinding.kracht 1 CMD verbinding ${kr_fx}/verbinding_kracht_onzin.vrb
-  UIT "verbinding_kracht_onzin\\.vrb: \\[KRACHTEN-2\\] My: ")
+  UIT "verbinding_kracht_onzin\\.vrb:[0-9]+: \\[KRACHTEN-2\\] My: ")
 kr_host_verwacht(host.verbinding.zonderbouten 1 CMD verbinding ${kr_fx}/verbinding_zonder_bouten.vrb
-  UIT "verbinding_zonder_bouten\\.vrb: \\[BOUTPLAAT-2\\] ")
+  UIT "verbinding_zonder_bouten\\.vrb:0: \\[BOUTPLAAT-2\\]: ")
 kr_host_verwacht(host.verbinding.optie 1 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --onbekend
   UIT "onbekende optie[^\n]*--onbekend")
 kr_host_verwacht(host.verbinding.krachten.kort 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb

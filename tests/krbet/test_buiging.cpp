@@ -44,6 +44,10 @@ TEST_F(Buiging, MeldingenLijst) {
     EXPECT_EQ(KRBET_GetMeldingPrio({4, 1007}), 1);
     ASSERT_EQ(KRBET_GetMeldingTekst({1, 4}, tekst, sizeof tekst), 1);
     EXPECT_NE(std::strstr(tekst, "$LOC"), nullptr);
+    // A message of that text takes its caller's text in the placeholder's place.
+    ASSERT_EQ(KRBET_AddMeldingC(&lijst, {1, 4}, 10, -1, "3x2O", 0, 0, 0), 1);
+    ASSERT_EQ(KRBET_FormatMelding(&lijst.Melding.get()[lijst.nAantal - 1], tekst, sizeof tekst), 1);
+    EXPECT_STREQ(tekst, "De wapening \"3x2O\" is niet te lezen.");
     EXPECT_EQ(KRBET_GetMeldingTekst({1, 99999}, tekst, sizeof tekst), 0);
     KRBET_FreeMeldingen(&lijst);
     EXPECT_EQ(lijst.nAantal, 0);

@@ -93,8 +93,8 @@ TEST(EindigeGetallenHost, TheHostRefusesANonFiniteNumberNamingTheFileLineAndKey)
         const char* melding;   // "%s" the file
     };
     const Geval gevallen[] = {
-        {"module knikstabiliteit", "belastingfactor = nan\n", 1, "Verkeerde invoer: nan"},
-        {"module knikstabiliteit", "belastingfactor = 1e400\n", 1, "Verkeerde invoer: 1e400"},
+        {"module knikstabiliteit", "belastingfactor = nan\n", 1, "%s:2: belastingfactor: \"nan\" is geen eindig getal"},
+        {"module knikstabiliteit", "belastingfactor = 1e400\n", 1, "%s:2: belastingfactor: \"1e400\" is geen eindig getal"},
         // The host's refusals name file, line and key, in Dutch, with exit code 1 (input refused).
         {"staal", "profiel = IPE300\nlengte = inf\n", -1, "%s:3: lengte: \"inf\" is geen getal"},
         {"raamwerk", "knoop 1 0 0\nknoop 2 0 nan\n", 1, "%s:3: knoop: \"nan\" is geen eindig getal (z)"},

@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "krtest.h"
 #include "krtest_home.h"
+#include "plat_krlib_gevraagd.h"
 
 namespace {
 
@@ -120,6 +122,38 @@ TEST_F(SettingsTest, AFlushMakesTheNextReadComeFromTheFile) {
     QN_SettingSetInt("S", "K", 6, ini.c_str());
     EXPECT_TRUE(QN_SettingEnd(ini.c_str(), "Groep"));
     EXPECT_EQ(QN_SettingGetDouble("S", "K", 0.0, ini.c_str()), 6.0);
+}
+
+// The keys read of a file are told with what they were read as, and a key written as written;
+// forgetting starts the list again.
+TEST_F(SettingsTest, TheKeysAReaderAskedAreToldWithTheirKind) {
+    std::string f = File("gevraagd.ini");
+    const char* file = f.c_str();
+    int i = 0;
+    float r = 0.0f, lijst[2] = {};
+    char tekst[20] = "";
+    int count = 0;
+    krlib::ForgetSettingsAsked(file);
+    QN_SettingPrivInt(0, "PLAAT", "NRij", 0, &i, file);
+    QN_SettingPrivRl(0, "PLAAT", "t", 0.0f, &r, file);
+    QN_SettingPrivRlArr(0, "PLAAT", "v", 0.0f, lijst, 2, &count, file);
+    QN_SettingPrivStr(0, "ALGEMEEN", "Naam", "", tekst, sizeof tekst, file);
+    QN_SettingSetString("ALGEMEEN", "Commentaar", "x", file);
+    const std::vector<krlib::SettingsAsked> a = krlib::SettingsKeysAsked(file);
+    ASSERT_EQ(a.size(), 5u);
+    const struct {
+        const char *sectie, *sleutel;
+        int soort;
+    } verwacht[] = {{"PLAAT", "NRij", 1}, {"PLAAT", "t", 2}, {"PLAAT", "v", 4}, {"ALGEMEEN", "Naam", 0},
+                    {"ALGEMEEN", "Commentaar", -1}};
+    for (size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(a[k].section, verwacht[k].sectie) << k;
+        EXPECT_EQ(a[k].key, verwacht[k].sleutel) << k;
+        EXPECT_EQ(a[k].kind, verwacht[k].soort) << k;
+    }
+    krlib::ForgetSettingsAsked(file);
+    EXPECT_TRUE(krlib::SettingsKeysAsked(file).empty());
+    krlib::DiscardSettingsFiles();
 }
 
 TEST_F(SettingsTest, ADamagedXmlFileIsReadAsEmptyAndNeverOverwritten) {

@@ -159,8 +159,14 @@ int32_t KRBET_FormatMelding(const KRBET_MELDING* m, char* buf, int32_t size) {
     char fmt[400];
     std::string s = m->szTekst;
     if (KRBET_GetMeldingTekst(m->Id, fmt, sizeof fmt)) {
+        std::string t = FormatWaarden(fmt, m->Waarde[0], m->Waarde[1], m->Waarde[2]);
+        // A text that names the caller's text in its place takes it there, not before it.
+        if (const size_t p = t.find("$LOC"); p != std::string::npos) {
+            t.replace(p, 4, s);
+            s.clear();
+        }
         if (!s.empty()) s += ": ";
-        s += FormatWaarden(fmt, m->Waarde[0], m->Waarde[1], m->Waarde[2]);
+        s += t;
     } else {
         // A message without a text of its own shows its identifier.
         s += FormatWaarden(Tekst("KRBET_MELDINGEN_0", 1), m->Id.eSoort, m->Id.iCode, 0.0);

@@ -10,14 +10,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "krlib_state.h"
 #include "plat_krlib.h"
+#include "plat_krlib_gevraagd.h"
 
 namespace fs = std::filesystem;
 
@@ -230,6 +233,7 @@ struct SettingsFile {
 
 struct SettingsState {
     std::vector<std::unique_ptr<SettingsFile>> files;
+    std::map<std::string, std::vector<SettingsAsked>> asked;  // per file (normalised path), in order
     int failWrites = 0;
     int indentSerialize = 0;
     ~SettingsState() {
@@ -252,6 +256,12 @@ int TypeOf(const char* file) {
 }
 
 std::string KeyOf(const char* file) { return fs::path(win32::HostPath(file)).lexically_normal().string(); }
+
+// A read of a key, for the reader's caller (which keys of the file a reader takes, and as what).
+void Asked(const char* file, const char* section, const char* key, int kind) {
+    if (!file || !*file || !section || !key) return;
+    State().asked[KeyOf(file)].push_back({section, key, kind});
+}
 
 SettingsFile* Known(const char* file) {
     if (!file || !*file) return nullptr;
@@ -351,6 +361,7 @@ bool Get(const char* section, const char* key, const char* file, std::string& va
 
 bool Set(const char* section, const char* key, const std::string& value, const char* file) {
     if (!section || !key) return false;
+    Asked(file, section, key, -1);
     SettingsFile* f = Register(file, nullptr);
     if (!f) return false;
     Document* d = Contents(*f);
@@ -417,6 +428,7 @@ template <class T, class Parse>
 BOOL PrivValue(int mode, const char* section, const char* key, T def, T* value, const char* file, Parse parse) {
     if (!value) return FALSE;
     if (mode == 1) return Set(section, key, Text(*value), file) ? TRUE : FALSE;
+    Asked(file, section, key, std::is_integral_v<T> ? 1 : 2);
     std::string text;
     bool found = Get(section, key, file, text);
     T v = def;
@@ -436,6 +448,7 @@ BOOL PrivList(int mode, const char* section, const char* key, T def, T* values, 
         if (count) *count = n;
         return Set(section, key, text, file) ? TRUE : FALSE;
     }
+    Asked(file, section, key, std::is_integral_v<T> ? 3 : 4);
     std::string text;
     bool found = Get(section, key, file, text);
     int read = 0;
@@ -461,6 +474,16 @@ void DiscardSettingsFiles() {
 }
 
 void FailNextSettingsWrites(int count) { State().failWrites = count; }
+
+std::vector<SettingsAsked> SettingsKeysAsked(const char* file) {
+    if (!file || !*file) return {};
+    const auto it = State().asked.find(KeyOf(file));
+    return it == State().asked.end() ? std::vector<SettingsAsked>{} : it->second;
+}
+
+void ForgetSettingsAsked(const char* file) {
+    if (file && *file) State().asked.erase(KeyOf(file));
+}
 
 void ResetSettings() { DiscardSettingsFiles(); }
 
@@ -554,6 +577,10 @@ BOOL QN_SettingPrivStr(int mode, const char* section, const char* key, const cha
                        int size, const char* file) noexcept {
     if (mode == 1) return buffer ? QN_SettingSetString(section, key, buffer, file) : FALSE;
     if (!section || !key) return FALSE;  // a read always names its key
+    PlatGuard(krlib::kFout, 0, [&] {
+        krlib::Asked(file, section, key, 0);
+        return 0;
+    });
     return QN_SettingGetString(section, key, defaultValue, buffer, size, file, nullptr);
 }
 

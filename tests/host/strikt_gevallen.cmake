@@ -1,0 +1,158 @@
+# The strict reading of every job: an input made from a shipped example with one fault, refused
+# with exit code 1, the message "<file>:<line>: <key>: <text>" and no report (a calculation that
+# refuses what the page took: "niet getoetst", exit 3, never "voldoet niet"); and every shipped
+# example run unchanged: its exit code and its verdict with the governing figure as they stood
+# before the strict reading came in.
+set(kr_st ${CMAKE_BINARY_DIR}/strikt)
+file(MAKE_DIRECTORY ${kr_st})
+set(kr_vlak ${kr_ex}/verbinding_kopplaat_vlak.vrb)
+# name | exit code | job and arguments (@F@ the made file) | made file | example | edit | message
+#   edit: -  none, WEG=<line start>, SECTIE=<section>, <line start>=><new line>
+set(kr_strikt
+  "module.leeg|1|module buiging @F@|leeg.txt|-|-|leeg\\.txt:0: -: het bestand bevat geen invoer"
+  "module.houtbalklaag.leeg|1|module houtbalklaag @F@|leeg_hout.txt|-|-|leeg_hout\\.txt:0: -: het bestand bevat geen invoer"
+  "module.buiging.zonder_hoogte|1|module buiging @F@|buiging_zonder_hoogte.txt|${kr_ex}/buiging.txt|WEG=hoogte|buiging_zonder_hoogte\\.txt:0: hoogte: ontbreekt"
+  "module.buiging.hoogte_nan|1|module buiging @F@|buiging_nan.txt|${kr_ex}/buiging.txt|hoogte =>hoogte = nan|buiging_nan\\.txt:5: hoogte: \"nan\" is geen eindig getal"
+  "module.buiging.hoogte_inf|1|module buiging @F@|buiging_inf.txt|${kr_ex}/buiging.txt|hoogte =>hoogte = -inf|buiging_inf\\.txt:5: hoogte: \"-inf\" is geen eindig getal"
+  "module.buiging.hoogte_tekst|1|module buiging @F@|buiging_tekst.txt|${kr_ex}/buiging.txt|hoogte =>hoogte = 400 mm|buiging_tekst\\.txt:5: hoogte: \"400 mm\" is geen getal"
+  "module.pons.ved_nan|1|module pons @F@|pons_nan.txt|${kr_ex}/pons.txt|ved =>ved = nan|pons_nan\\.txt:19: ved: \"nan\" is geen eindig getal"
+  "module.metselwerk.fb_nan|1|module metselwerkknikstabiliteit @F@|wand_nan.txt|${kr_ex}/metselwerkknikstabiliteit.txt|fb =>fb = nan|wand_nan\\.txt:8: fb: \"nan\" is geen eindig getal"
+  "module.metselwerk.fb_tekst|1|module metselwerkknikstabiliteit @F@|wand_tekst.txt|${kr_ex}/metselwerkknikstabiliteit.txt|fb =>fb = hoog|wand_tekst\\.txt:8: fb: \"hoog\" is geen getal"
+  "module.oplegging.breder_dan_wand|1|module metselwerkoplegging @F@|oplegging_breed.txt|${kr_ex}/metselwerkoplegging.txt|b_oplegging =>b_oplegging = 200|oplegging_breed\\.txt:13: b_oplegging: de waarde 200 is geweigerd: [^\n]*Opleglengte voldoet niet \\(moet tussen 0 en 100 liggen\\)"
+  "module.ja_nee|1|module houtgording @F@|gording_ja_nee.txt|${kr_ex}/houtgording.txt|wateraccumulatie =>wateraccumulatie = misschien|gording_ja_nee\\.txt:[0-9]+: wateraccumulatie: \"misschien\": geef ja of nee"
+  "staal.leeg|1|staal @F@|staal_leeg.txt|-|-|staal_leeg\\.txt:0: -: het bestand bevat geen invoer"
+  "staal.zonder_profiel|1|staal @F@|staal_zonder_profiel.txt|${kr_ex}/ipe300_ligger.txt|WEG=profiel|staal_zonder_profiel\\.txt:0: profiel: ontbreekt"
+  "staal.lengte_nan|1|staal @F@|staal_nan.txt|${kr_ex}/ipe300_ligger.txt|lengte =>lengte = nan|staal_nan\\.txt:[0-9]+: lengte: \"nan\" is geen getal"
+  "staalrapport.leeg|1|staalrapport @F@|rapport_leeg.txt|-|-|rapport_leeg\\.txt:0: -: het bestand bevat geen invoer"
+  "raamwerk.leeg|1|raamwerk @F@|leeg.raamwerk|-|-|leeg\\.raamwerk:0: -: "
+  "gewicht.leeg|1|gewicht @F@|gewicht_leeg.txt|-|-|gewicht_leeg\\.txt:0: -: het bestand bevat geen invoer"
+  "verbinding.zonder_krachten|1|verbinding @F@|zonder_krachten.vrb|${kr_vlak}|SECTIE=KRACHTEN-2|zonder_krachten\\.vrb:0: \\[KRACHTEN-2\\]: deze sectie ontbreekt"
+  "verbinding.zonder_boutplaat|1|verbinding @F@|zonder_boutplaat.vrb|${kr_vlak}|SECTIE=BOUTPLAAT-2|zonder_boutplaat\\.vrb:0: \\[BOUTPLAAT-2\\]: deze sectie ontbreekt"
+  "verbinding.sleutel_verschreven|1|verbinding @F@|verschreven.vrb|${kr_vlak}|NBtRij=>NBtrj=2|verschreven\\.vrb:58: \\[BOUTPLAAT-2\\] NBtrj: geen sleutel van deze sectie[;] bedoeld: NBtRij\\?"
+  "verbinding.plaat_in_meter|1|verbinding @F@|plaat_in_meter.vrb|${kr_vlak}|t=20=>t=0.02|plaat_in_meter\\.vrb:50: \\[KOPPLAAT-2\\] t: \"0\\.02\" ligt buiten het aannemelijke bereik van een lengte"
+  "verbinding.kracht_nan|1|verbinding @F@|kracht_nan.vrb|${kr_vlak}|Dz=>Dz=nan|kracht_nan\\.vrb:67: \\[KRACHTEN-2\\] Dz: \"nan\" is geen getal"
+  "verbinding.geheel|1|verbinding @F@|geheel.vrb|${kr_vlak}|NRij=>NRij=2.5|geheel\\.vrb:57: \\[BOUTPLAAT-2\\] NRij: \"2\\.5\" is geen geheel getal"
+  "project.geen_project|1|project @F@ --rapport ${kr_st}/geen_project.pdf|geen_project.kcp|${kr_ex}/verbinding_krachten.kra|BINAIR|geen_project\\.kcp is geen projectbestand.*kan niet worden gelezen: het is geweigerd"
+  "module.buiging.staaf_onleesbaar|3|module buiging @F@|buiging_staaf.txt|${kr_ex}/buiging.txt|wapening_onder =>wapening_onder = 3x2O|Fout: De wapening \"3x2O\" is niet te lezen\..*Oordeel: niet getoetst"
+)
+foreach(rij IN LISTS kr_strikt)
+  # Split by its regex: a list would keep the brackets of a pattern together.
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${rij}")
+  set(naam "${CMAKE_MATCH_1}")
+  set(rc "${CMAKE_MATCH_2}")
+  set(opdracht "${CMAKE_MATCH_3}")
+  set(bestand "${CMAKE_MATCH_4}")
+  set(bron "${CMAKE_MATCH_5}")
+  set(bewerking "${CMAKE_MATCH_6}")
+  set(melding "${CMAKE_MATCH_7}")
+  separate_arguments(opdracht UNIX_COMMAND "${opdracht}")
+  set(d "-DBESTAND=${kr_st}/${bestand}")
+  if(NOT bron STREQUAL "-")
+    list(APPEND d "-DBRON=${bron}")
+  endif()
+  if(bewerking MATCHES "^WEG=(.*)")
+    list(APPEND d "-DWEG=${CMAKE_MATCH_1}")
+  elseif(bewerking MATCHES "^SECTIE=(.*)")
+    list(APPEND d "-DWEG_SECTIE=${CMAKE_MATCH_1}")
+  elseif(bewerking STREQUAL "BINAIR")
+    list(APPEND d "-DBINAIR=1")
+  elseif(bewerking MATCHES "^(.*)=>(.*)$")
+    list(APPEND d "-DVERVANG=${CMAKE_MATCH_1}" "-DDOOR=${CMAKE_MATCH_2}")
+  endif()
+  if(naam MATCHES "^project")
+    list(APPEND d "-DGEEN=${kr_st}/geen_project.pdf")
+  endif()
+  set(niet "Oordeel: ")
+  if(NOT rc EQUAL 1)
+    set(niet "voldoet")
+  endif()
+  add_test(NAME host.strikt.${naam} COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:krcon-host>;${opdracht}" ${d} -DRC=${rc}
+           "-DUIT=${melding}" "-DNIET=${niet}" -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
+  set_tests_properties(host.strikt.${naam} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endforeach()
+
+# name | exit code | job and arguments | the verdict line
+set(kr_voorbeelden
+  "balkon|0|module balkon ${kr_ex}/balkon.txt|Oordeel: maatgevende unity check 0\\.977: voldoet"
+  "bordes|0|module bordes ${kr_ex}/bordes.txt|Oordeel: maatgevende unity check 0\\.977: voldoet"
+  "buiging|0|module buiging ${kr_ex}/buiging.txt|Oordeel: maatgevende unity check 0\\.878: voldoet"
+  "buigingontwerp|0|module buigingontwerp ${kr_ex}/buigingontwerp.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "doorsnedecontrole|0|module doorsnedecontrole ${kr_ex}/doorsnedecontrole.txt|Oordeel: maatgevende unity check 0\\.677: voldoet"
+  "dwarskracht|0|module dwarskracht ${kr_ex}/dwarskracht.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "funderingsplaat|0|module funderingsplaat ${kr_ex}/funderingsplaat.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "gekoppeld|0|module gekoppeld ${kr_ex}/gekoppeld.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "gestapeld|0|module gestapeld ${kr_ex}/gestapeld.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "gewicht_betonvloer|0|gewicht ${kr_ex}/gewicht_betonvloer.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "gewicht_project|0|gewicht ${kr_ex}/gewicht_project.kcp|Oordeel: dit onderdeel bevat geen toetsing"
+  "he200a_kolom|0|staal ${kr_ex}/he200a_kolom.txt|Oordeel: maatgevende unity check 0\\.736, staaf: voldoet"
+  "he200a_kolom.rapport|0|staalrapport ${kr_ex}/he200a_kolom.txt|Oordeel: maatgevende unity check 0\\.736, staaf: voldoet"
+  "he200a_kolom_brand.rapport|0|staalrapport ${kr_ex}/he200a_kolom_brand.txt|Oordeel: maatgevende unity check 0\\.619, in brand, staaltemperatuur 623 °C: voldoet"
+  "he200a_kolom_geschoord|0|staal ${kr_ex}/he200a_kolom_geschoord.txt|Oordeel: maatgevende unity check 0\\.736, staaf: voldoet"
+  "he200a_kolom_geschoord.rapport|0|staalrapport ${kr_ex}/he200a_kolom_geschoord.txt|Oordeel: maatgevende unity check 0\\.736, staaf: voldoet"
+  "heikalender|0|module heikalender ${kr_ex}/heikalender.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "houtbalklaag|0|module houtbalklaag ${kr_ex}/houtbalklaag.txt|Oordeel: maatgevende unity check 0\\.939: voldoet"
+  "houtgording|0|module houtgording ${kr_ex}/houtgording.txt|Oordeel: maatgevende unity check 0\\.627: voldoet"
+  "houtmaximalebelasting|0|module houtmaximalebelasting ${kr_ex}/houtmaximalebelasting.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "houtprofielgrootheden|0|module houtprofielgrootheden ${kr_ex}/houtprofielgrootheden.txt|Oordeel: maatgevende unity check 0\\.750: voldoet"
+  "houtprofielkeuze|0|module houtprofielkeuze ${kr_ex}/houtprofielkeuze.txt|Oordeel: voldoet \\(zoals het rapport van het onderdeel het zegt[;] het noemt de host geen unity check\\)"
+  "houtwillekeurigestaaf_kolom|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_kolom.txt|Oordeel: maatgevende unity check 0\\.942: voldoet"
+  "houtwillekeurigestaaf_kolomligger|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_kolomligger.txt|Oordeel: maatgevende unity check 0\\.983: voldoet"
+  "houtwillekeurigestaaf_ontwerp|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_ontwerp.txt|Oordeel: maatgevende unity check 0\\.922: voldoet"
+  "ipe300_kolomligger|0|staal ${kr_ex}/ipe300_kolomligger.txt|Oordeel: maatgevende unity check 0\\.966, staaf: voldoet"
+  "ipe300_kolomligger.rapport|0|staalrapport ${kr_ex}/ipe300_kolomligger.txt|Oordeel: maatgevende unity check 0\\.966, staaf: voldoet"
+  "ipe300_ligger|0|staal ${kr_ex}/ipe300_ligger.txt|Oordeel: maatgevende unity check 0\\.609, doorsnede 3 \\(x = 3000 mm\\): voldoet"
+  "ipe300_ligger.rapport|0|staalrapport ${kr_ex}/ipe300_ligger.txt|Oordeel: maatgevende unity check 0\\.609, doorsnede 3 \\(x = 3000 mm\\): voldoet"
+  "ipe300_ligger_ongesteund|2|staal ${kr_ex}/ipe300_ligger_ongesteund.txt|Oordeel: maatgevende unity check 1\\.228, staaf: voldoet niet"
+  "ipe300_ligger_ongesteund.rapport|2|staalrapport ${kr_ex}/ipe300_ligger_ongesteund.txt|Oordeel: maatgevende unity check 1\\.228, staaf: voldoet niet"
+  "kipstabiliteit_eindmomenten|0|module kipstabiliteit ${kr_ex}/kipstabiliteit_eindmomenten.txt|Oordeel: maatgevende unity check 0\\.541: voldoet"
+  "kipstabiliteit_ligger|0|module kipstabiliteit ${kr_ex}/kipstabiliteit_ligger.txt|Oordeel: maatgevende unity check 0\\.757: voldoet"
+  "kniklengte|0|module kniklengte ${kr_ex}/kniklengte.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "knikstabiliteit|0|module knikstabiliteit ${kr_ex}/knikstabiliteit.txt|Oordeel: maatgevende unity check 0\\.378: voldoet"
+  "koker|0|module koker ${kr_ex}/koker.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "krachten|0|verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --krachten ${kr_ex}/verbinding_krachten.kra|Oordeel: maatgevende unity check 0\\.883: voldoet"
+  "ligger.raamwerk|0|raamwerk ${kr_ex}/ligger.raamwerk|Oordeel: dit onderdeel bevat geen toetsing"
+  "ligger.toets|0|raamwerk ${kr_ex}/ligger.raamwerk --toets|Oordeel: maatgevende unity check 0\\.914, staaf 1, combinatie 1: voldoet"
+  "metselwerkknikstabiliteit|0|module metselwerkknikstabiliteit ${kr_ex}/metselwerkknikstabiliteit.txt|Oordeel: maatgevende unity check 0\\.350: voldoet"
+  "metselwerkoplegging|0|module metselwerkoplegging ${kr_ex}/metselwerkoplegging.txt|Oordeel: maatgevende unity check 0\\.450: voldoet"
+  "ontwerp|0|verbinding ${kr_ex}/verbinding_ontwerp.vrb --ontwerp|Oordeel: maatgevende unity check 0\\.701: voldoet"
+  "platen|0|module platen ${kr_ex}/platen.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "pons|0|module pons ${kr_ex}/pons.txt|Oordeel: maatgevende unity check 0\\.708: voldoet"
+  "portaal.raamwerk|0|raamwerk ${kr_ex}/portaal.raamwerk|Oordeel: dit onderdeel bevat geen toetsing"
+  "profielgrootheden|0|module profielgrootheden ${kr_ex}/profielgrootheden.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "profielkeuze|0|module profielkeuze ${kr_ex}/profielkeuze.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "strippen2|0|module strippen2 ${kr_ex}/strippen2.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "strippen4|0|module strippen4 ${kr_ex}/strippen4.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "torsie|0|module torsie ${kr_ex}/torsie.txt|Oordeel: maatgevende unity check 0\\.891: voldoet"
+  "torsie_controle|2|module torsie ${kr_ex}/torsie_controle.txt|Oordeel: maatgevende unity check 2\\.227: voldoet niet"
+  "verankering|0|module verankering ${kr_ex}/verankering.txt|Oordeel: dit onderdeel bevat geen toetsing"
+  "verbinding_buis_k|0|verbinding ${kr_ex}/verbinding_buis_k.vrb|Oordeel: maatgevende unity check 0\\.452: voldoet"
+  "verbinding_buis_t|0|verbinding ${kr_ex}/verbinding_buis_t.vrb|Oordeel: maatgevende unity check 0\\.368: voldoet"
+  "verbinding_buis_x|0|verbinding ${kr_ex}/verbinding_buis_x.vrb|Oordeel: maatgevende unity check 0\\.439: voldoet"
+  "verbinding_console|0|verbinding ${kr_ex}/verbinding_console.vrb|Oordeel: maatgevende unity check 0\\.439: voldoet"
+  "verbinding_eindplaat|0|verbinding ${kr_ex}/verbinding_eindplaat.vrb|Oordeel: maatgevende unity check 0\\.415: voldoet"
+  "verbinding_gelast|0|verbinding ${kr_ex}/verbinding_gelast.vrb|Oordeel: maatgevende unity check 0\\.462: voldoet"
+  "verbinding_hoekstaal|0|verbinding ${kr_ex}/verbinding_hoekstaal.vrb|Oordeel: maatgevende unity check 0\\.745: voldoet"
+  "verbinding_knoopplaat|0|verbinding ${kr_ex}/verbinding_knoopplaat.vrb|Oordeel: maatgevende unity check 0\\.663: voldoet"
+  "verbinding_koker_k|0|verbinding ${kr_ex}/verbinding_koker_k.vrb|Oordeel: maatgevende unity check 0\\.345: voldoet"
+  "verbinding_koker_t|0|verbinding ${kr_ex}/verbinding_koker_t.vrb|Oordeel: maatgevende unity check 0\\.428: voldoet"
+  "verbinding_koker_x|0|verbinding ${kr_ex}/verbinding_koker_x.vrb|Oordeel: maatgevende unity check 0\\.428: voldoet"
+  "verbinding_kopplaat|2|verbinding ${kr_ex}/verbinding_kopplaat.vrb|Oordeel: maatgevende unity check 1\\.173: voldoet niet"
+  "verbinding_kopplaat_vlak|0|verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb|Oordeel: maatgevende unity check 0\\.707: voldoet"
+  "verbinding_lipplaat|0|verbinding ${kr_ex}/verbinding_lipplaat.vrb|Oordeel: maatgevende unity check 0\\.413: voldoet"
+  "verbinding_stuik|0|verbinding ${kr_ex}/verbinding_stuik.vrb|Oordeel: maatgevende unity check 0\\.597: voldoet"
+  "verbinding_voetplaat|2|verbinding ${kr_ex}/verbinding_voetplaat.vrb|Oordeel: maatgevende unity check 2\\.598: voldoet niet"
+  "willekeurigestaaf_ipe400_geschoord|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ipe400_geschoord.txt|Oordeel: maatgevende unity check 1\\.245: voldoet niet"
+  "willekeurigestaaf_ligger_kipsteunen|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ligger_kipsteunen.txt|Oordeel: maatgevende unity check 1\\.215: voldoet niet"
+  "willekeurigestaaf_ongeschoord|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ongeschoord.txt|Oordeel: maatgevende unity check 1\\.042: voldoet niet"
+  "alle_modules.kcp|0|project ${kr_ex}/alle_modules.kcp|Project: alle, onderdeel: , Eurocode, variant 2, bestandsversie 49, 29 onderdelen"
+  "staal.kcp|0|project ${kr_ex}/staal.kcp|Project: staal, onderdeel: , Eurocode, variant 2, bestandsversie 49, 7 onderdelen"
+)
+foreach(rij IN LISTS kr_voorbeelden)
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${rij}")
+  set(naam "${CMAKE_MATCH_1}")
+  set(rc "${CMAKE_MATCH_2}")
+  set(opdracht "${CMAKE_MATCH_3}")
+  set(oordeel "${CMAKE_MATCH_4}")
+  separate_arguments(opdracht UNIX_COMMAND "${opdracht}")
+  kr_host_verwacht(host.voorbeeld.${naam} ${rc} CMD ${opdracht} UIT "(^|\n)${oordeel}\n")
+endforeach()
