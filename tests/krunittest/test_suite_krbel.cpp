@@ -3,59 +3,36 @@
 // unit-testing folder, every stored case passing.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "QnFolders.h"
-#include "SuiteRegister.h"
-#include "TestLog.h"
-#include "krtest.h"
-#include "krtest_home.h"
 #include "plat_krbel_dlls.h"
 #include "plat_krlib.h"
+#include "suite_log.h"
 
 namespace {
 
-class SuiteKrbel : public krtest::Test {
+using krsuite::Tel;
+
+class SuiteKrbel : public krsuite::SuiteTest {
 protected:
     void SetUp() override {
-        krtest::Test::SetUp();
-        QN_ResetFolderModel();
-        log_ = new TestLog{};
-        std::memset(log_, 0, sizeof *log_);
+        krsuite::SuiteTest::SetUp();
         record_.Size = sizeof record_;
     }
     void TearDown() override {
         Desel_Last_Dlls(&record_);
         KRLIB_SetNormLast(0);
-        delete log_;
-        QN_ResetFolderModel();
-        krtest::Test::TearDown();
+        krsuite::SuiteTest::TearDown();
     }
     // Runs the sequence for one variant; answers the log's text.
     std::string Run(int16_t variant) {
         EXPECT_EQ(Init_Last_Dlls(nullptr, variant, &record_), 1);
-        const KrSuiteRoutine suite = KrSuite_Find("RunSuite_KRBEL");
-        EXPECT_NE(suite, nullptr);
-        if (!suite) return {};
-        suite(log_, nullptr);
-        char pad[260];
-        TestLog_MakeLogPath("1bel-unittest-%d.log.htm", variant, pad, sizeof pad);
-        EXPECT_STREQ(log_->logPad, pad);
-        return krtest::ReadTextFile(win32::HostPath(pad));
+        return RunSuite("RunSuite_KRBEL", nullptr, "1bel-unittest-%d.log.htm", variant);
     }
 
-    krtest::TempHome home_;
-    TestLog* log_ = nullptr;
     STR_LAST_DLL_INFO record_{};
 };
-
-int Tel(const std::string& tekst, const std::string& deel) {
-    int n = 0;
-    for (size_t p = tekst.find(deel); p != std::string::npos; p = tekst.find(deel, p + 1)) ++n;
-    return n;
-}
 
 // The stored cases per variant: 328 under the Dutch annex, 296 under the recommended values (the
 // pressure coefficients of duopitch roofs 45 and 43 of them).
@@ -70,13 +47,6 @@ TEST_F(SuiteKrbel, EveryStoredCasePassesUnderBothVariantsInALogOfItsOwn) {
         const std::string tekst = Run(r.variant);
         EXPECT_EQ(log_->aantalFAIL, 0);
         EXPECT_EQ(log_->aantalOK, r.cases);
-        // Each failed case with its header.
-        for (size_t p = tekst.find("result=FAIL"); p != std::string::npos;) {
-            const size_t kop = tekst.rfind("[TESTPROC_", p);
-            ADD_FAILURE() << tekst.substr(kop, p - kop + 40);
-            const size_t volgende = tekst.find("[TESTPROC_", p);
-            p = volgende == std::string::npos ? volgende : tekst.find("result=FAIL", volgende);
-        }
         EXPECT_NE(tekst.find("Conclusie: GOED"), std::string::npos);
         // The pressure-coefficient cases, each one header in the log.
         EXPECT_EQ(Tel(tekst, "[TESTPROC_" + std::string(r.t74Naam) + "-test-"), r.t74);

@@ -17,6 +17,7 @@
 #include "krtest.h"
 #include "krtest_home.h"
 #include "plat_krlib.h"
+#include "suite_log.h"
 
 namespace krwrap {
 
@@ -52,11 +53,7 @@ inline const KRAPP_WrapperInfo* Info(const char* naam) {
     return nullptr;
 }
 
-inline int Tel(const std::string& tekst, const std::string& deel) {
-    int n = 0;
-    for (size_t p = tekst.find(deel); p != std::string::npos; p = tekst.find(deel, p + 1)) ++n;
-    return n;
-}
+using krsuite::Tel;
 
 class WrapperTabel : public krtest::Test {
 protected:
