@@ -43,10 +43,11 @@ void KRLIB_SetNormLast_isUnitTesting(bool on) noexcept;
 void KRLIB_SetNormStaalBeton_isUnitTesting(bool on) noexcept;
 // The initialisation record of code library n: 1 loads (STR_LAST_DLL_INFO), 2 concrete
 // (STR_BETON_DLL_INFO), 3 steel (STR_STAAL_DLL_INFO), 5 timber (STR_HOUT_DLL_INFO), 6 masonry
-// (dll_met_info); null for another number. The variant getters and setters of these five read
-// and write the record's code variant and unit-test flag, so writing e2NormType (norm) or
-// bUnitTesting into a record changes at once what KRLIB_GetNorm<library> and its _isUnitTesting
-// report; a deselection that clears the record leaves variant 0.
+// (dll_met_info); null for another number. The variant getters and setters of loads, concrete,
+// steel and masonry read and write the record's code variant and unit-test flag, so writing
+// e2NormType (norm) or bUnitTesting into one of these records changes at once what
+// KRLIB_GetNorm<library> and its _isUnitTesting report, and a deselection that clears the record
+// leaves variant 0. The timber variant is kept apart from its record (Init_Hout_Dlls sets both).
 void* KRLIB_GetNormFnPointer(int n);
 
 // ---- tracked allocator ------------------------------------------------------------------

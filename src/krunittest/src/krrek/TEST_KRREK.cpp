@@ -87,7 +87,8 @@ BOOL TESTMAIN_KREXT_ConstantenTest1(TestLog*) {
     std::string tekst;
     for (int i = 0; i <= 4; ++i) {
         if (i >= 1) A[i - 1] = 1;
-        // Boundary set (V, M, theta, w) and the load at start and end over the length.
+        // The kernel takes the boundary set (V, M, theta, w) and the load at start and end over the
+        // length as single values, not as the two arrays.
         Rek_BeddingConstants(A[0], A[1], A[2], A[3], EI, k, B[3], B[4], B[5], C);
         char regel[300];
         std::snprintf(regel, sizeof regel, "i=%2d C[]= %12.4e %12.4e %12.4e %12.4e %12.4e %12.4e %12.4e %12.4e\n", i,
@@ -101,16 +102,18 @@ BOOL TESTMAIN_KREXT_ConstantenTest1(TestLog*) {
 namespace {
 
 // The hand-built input of one solved member (or a run of two) and its course.
+// The kernel reads the doubles of its records in place: each array starts on an 8-byte boundary,
+// as the kernel's own blocks do.
 struct Probe {
-    STR_REK_KNOOP knopen[3]{};
-    STR_REK_STAAF staven[2]{};
-    STR_REK_PROFIEL profielen[2]{};
-    STR_REK_MATERIAAL materialen[2]{};
-    STR_REK_STAAFDEEL delen[2]{};
-    STR_REK_STAAFBELASTING last{};
-    STR_REK_KNOOPRESULTAAT verplaatsingen[3]{};
-    STR_REK_STAAFRESULTAAT krachten[2]{};
-    STR_REK_VERLOOP punten[30]{};
+    alignas(8) STR_REK_KNOOP knopen[3]{};
+    alignas(8) STR_REK_STAAF staven[2]{};
+    alignas(8) STR_REK_PROFIEL profielen[2]{};
+    alignas(8) STR_REK_MATERIAAL materialen[2]{};
+    alignas(8) STR_REK_STAAFDEEL delen[2]{};
+    alignas(8) STR_REK_STAAFBELASTING last{};
+    alignas(8) STR_REK_KNOOPRESULTAAT verplaatsingen[3]{};
+    alignas(8) STR_REK_STAAFRESULTAAT krachten[2]{};
+    alignas(8) STR_REK_VERLOOP punten[30]{};
 
     void Knoop(int i, double x, int index) {
         knopen[i].nummer = index;
@@ -125,7 +128,7 @@ struct Probe {
         s.nummer2 = nummer;
         s.beginKnoop = van;
         s.eindKnoop = tot;
-        for (double& v : s.veren) v = 1e15;  // rigid
+        for (int j = 0; j < 12; ++j) s.veren[j] = 1e15;  // rigid
         s.nDelen = 1;
         s.nummer3 = 1;
         s.een = 1;
@@ -172,6 +175,7 @@ struct Probe {
     // The course of member s (0-based) with its end nodes van and tot, then the values along it
     // at eleven points and once more, at 0.001, at the next special position.
     void Verloop(int s, int van, int tot) {
+        // The kernel takes the member's records as one course input, not as seventeen arguments.
         RekVerloopStaaf invoer{};
         invoer.knopen[0] = &knopen[van];
         invoer.knopen[1] = &knopen[tot];
