@@ -249,6 +249,26 @@ TEST_F(Krgrf, LongerTextMeasuresWider) {
   EXPECT_NEAR(b3, 3 * b1, 1e-4);
 }
 
+TEST_F(Krgrf, ANewFigureMeasuresInPageMillimetresUntilItsWindowIsSet) {
+  // A figure drawn at 1:10 first (100 mm of paper show 1000 model units); the next figure's texts
+  // measure in paper millimetres until its own window is set, then in its model units.
+  float b0, h0;
+  krg_Text_Afm(&p, "M", -1, 0.0f, &b0, &h0);
+  ASSERT_EQ(krg_FigStart(&p, 50.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, 0.0f, p.printY, 100.0f, 40.0f, 0, 0.0f, 0.0f, 1000.0f, 400.0f, 0, 0), 1);
+  krg_FigEnd(&p);
+  ASSERT_EQ(krg_FigStart(&p, 50.0f), 1);
+  float b1, h1;
+  krg_Text_Afm(&p, "M", -1, 0.0f, &b1, &h1);
+  EXPECT_NEAR(b1, b0, 1e-4);
+  EXPECT_NEAR(h1, h0, 1e-4);
+  // A window of 2 x 1 units on 100 x 50 mm: 50 mm a unit.
+  ASSERT_EQ(krg_Init_Fig(&p, 0.0f, p.printY, 100.0f, 50.0f, 0, 0.0f, 0.0f, 2.0f, 1.0f, 0, 0), 1);
+  krg_Text_Afm(&p, "M", -1, 0.0f, &b1, &h1);
+  EXPECT_NEAR(h1, h0 / 50.0f, 1e-5);
+  krg_FigEnd(&p);
+}
+
 TEST_F(Krgrf, MeasuredWidthMatchesThePdf) {
   if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   krg_PrintLine(&p, "Breedtemeting", -1);

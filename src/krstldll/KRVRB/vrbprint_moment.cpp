@@ -445,7 +445,7 @@ void Vrb_PrintStijfheidComponenten(CKrgPagina* p, HMODULE module, const STR_VERB
     Reset(p);
     krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
     Attr(p, T(G, 9));
-    Regel(p, T(G, 10));
+    Print(p, G, 10);  // the head holds "%%"
     krg_PrintUnderLine(p);
     for (int k = 1; k <= 21; ++k) {
         const int32_t c = st.Rij[0].iBzwCrit[k];
