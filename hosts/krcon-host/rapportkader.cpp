@@ -148,6 +148,8 @@ void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g) {
     Rapport_PdfInfo(pagina, g);
 }
 
+std::string Rapport_Vandaag() { return Vandaag(); }
+
 void Rapport_PdfInfo(CKrgPagina* pagina, const RapportGegevens& g) {
     if (!pagina) return;
     const std::string auteur = g.constructeur.find_first_not_of(' ') == std::string::npos
@@ -206,11 +208,16 @@ int Rapport_Oordeel(CKrgPagina* pagina, const RapportOordeel& o, FILE* console) 
     }
     if (pagina) {
         const int32_t font = pagina->font;
-        const int32_t samen[2] = {3, 0};
-        krg_PrintVrij(pagina, samen, 1, 0.0f, nullptr, nullptr, 0);
+        // At a sheet's foot the verdict goes without its blank line rather than alone on a new sheet.
+        const float ruimte = krg_RuimteOver(pagina), regel3 = krg_RegelHoogte(3), regel2 = krg_RegelHoogte(2);
+        const bool metWitregel = ruimte + 1e-3f >= regel2 + regel3, past = ruimte + 1e-3f >= regel3;
+        if (!past) {
+            const int32_t samen[2] = {3, 0};
+            krg_PrintVrij(pagina, samen, 1, 0.0f, nullptr, nullptr, 0);
+        }
         krg_Sel_font(pagina, 2);
         krg_SetAttrib(pagina, "");
-        krg_PrintSkipLine(pagina, 1);
+        if (metWitregel || !past) krg_PrintSkipLine(pagina, 1);
         krg_Sel_font(pagina, 3);
         krg_PrintLine(pagina, regel.c_str(), -1);
         krg_PrintUnderLine(pagina);

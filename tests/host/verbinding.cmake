@@ -122,3 +122,13 @@ add_test(NAME host.verbinding.aanpassen.terug COMMAND ${CMAKE_COMMAND}
   "-DDAN=$<TARGET_FILE:krcon-host>;verbinding;${kr_vb}/aangepast.vrb" -DRC=0
   -P ${CMAKE_CURRENT_SOURCE_DIR}/host/terug.cmake)
 set_tests_properties(host.verbinding.aanpassen.terug PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+# The DXF title block fills what the file leaves empty: the part (the connection's name), the units
+# and the date in the frame's form; the file's project stays.
+add_test(NAME host.verbinding.titelblok COMMAND ${CMAKE_COMMAND} -E cat ${kr_vb}/kopplaat.dxf)
+set_tests_properties(host.verbinding.titelblok PROPERTIES DEPENDS host.verbinding.voorbeeld.kopplaat
+  PASS_REGULAR_EXPRESSION "Project: Hal Noord.*Onderdeel: K1.*Eenheden: mm, kN, kNm.*Datum: [0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9]")
+# The drawing on a sheet carries the report frame as its title block.
+kr_host_verwacht(host.verbinding.tekening.kader 2
+  CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --tekening ${kr_vb}/kopplaat_tekening.pdf
+  PDF ${kr_vb}/kopplaat_tekening.pdf
+  EERSTE "K1 +Invoer: verbinding_kopplaat\\.vrb\nProject: Hal Noord +Projectnummer: 2024-017.*Onderdelenlijst")

@@ -268,6 +268,9 @@ void krg_PrintRightAt(CKrgPagina* pagina, float rechts, const char* tekst, int32
 int32_t krg_PrintVrij(CKrgPagina* pagina, const int32_t* keep, int32_t modus, float extra, KrgKopRoutine kop,
                       void* kopArgument, int32_t eersteKeer);
 void krg_NumberOfRegularLinesToKeepTogether(CKrgPagina* pagina, int32_t aantal);
+// The room left on the current sheet above its foot, and the height of a line of a font (mm).
+float krg_RuimteOver(CKrgPagina* pagina);
+float krg_RegelHoogte(int32_t font);
 void krg_SkipToNextPage(CKrgPagina* pagina, float fractie);
 void krg_SetTabelGeg1(CKrgPagina* pagina, const char* tekst, int32_t sleutel);
 // Formats one line from already typed arguments (the krg_Printf template below fills them).
