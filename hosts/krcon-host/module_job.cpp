@@ -527,7 +527,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         if (!tekening || tekening->Figuren().empty()) {
             Fout(Invoer_Tekst(TXT_GEEN_SCHETS, module->naam));
             rc = 1;
-        } else if (!krg_SchrijfFiguurPng(tekening, 0, staat_->schets.c_str(), 96.0f)) {
+        } else if (!krg_SchrijfFiguurPngPassend(tekening, 0, staat_->schets.c_str(), 96.0f, 5.0f)) {
             Fout(Invoer_Tekst(TXT_SCHRIJVEN, staat_->schets.c_str()));
             rc = 1;
         }

@@ -269,6 +269,25 @@ TEST_F(Krgrf, ANewFigureMeasuresInPageMillimetresUntilItsWindowIsSet) {
   krg_FigEnd(&p);
 }
 
+TEST_F(Krgrf, AFittedFigureImageHoldsItsDrawingWithTheMargin) {
+  // A line of 20 x 10 mm in a figure of 100 x 100 mm, with a margin of 5 mm: 30 x 20 mm, at 96
+  // dots per inch 30 * 96 / 25.4 = 113.4 and 20 * 96 / 25.4 = 75.6 pixels.
+  ASSERT_EQ(krg_FigStart(&p, 100.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, 0.0f, p.printY, 100.0f, 100.0f, 0, 0.0f, 0.0f, 100.0f, 100.0f, 0, 0), 1);
+  krg_MoveTo(&p, 60.0f, 10.0f);
+  krg_LineTo(&p, 80.0f, 20.0f);
+  krg_FigEnd(&p);
+  const std::string pad = ::testing::TempDir() + "passend.png";
+  ASSERT_EQ(krg_SchrijfFiguurPngPassend(&p, 0, pad.c_str(), 96.0f, 5.0f), 1);
+  std::ifstream in(pad, std::ios::binary);
+  unsigned char kop[24] = {};
+  in.read(reinterpret_cast<char*>(kop), sizeof kop);
+  const auto groot = [&](int i) { return (kop[i] << 24) | (kop[i + 1] << 16) | (kop[i + 2] << 8) | kop[i + 3]; };
+  EXPECT_EQ(groot(16), 113);  // IHDR width
+  EXPECT_EQ(groot(20), 76);   // IHDR height
+  std::remove(pad.c_str());
+}
+
 TEST_F(Krgrf, MeasuredWidthMatchesThePdf) {
   if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   krg_PrintLine(&p, "Breedtemeting", -1);

@@ -413,6 +413,9 @@ int32_t krg_SchrijfPdf(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfTekst(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfPng(CKrgPagina* pagina, int32_t blad, const char* pad, float dpi);
 int32_t krg_SchrijfFiguurPng(CKrgPagina* pagina, int32_t figuur, const char* pad, float dpi);
+// The same, of the part of the figure that its drawing takes, with a margin of `marge` mm round
+// it: the drawing centred in the image and none of it cut off.
+int32_t krg_SchrijfFiguurPngPassend(CKrgPagina* pagina, int32_t figuur, const char* pad, float dpi, float marge);
 // One figure, or with figuur -1 every figure of the page, each through its own map.
 int32_t krg_SchrijfDxf(CKrgPagina* pagina, int32_t figuur, const char* pad);
 // Width in mm of a text in a font (and attribute mask), from the metrics of the rendering font.
