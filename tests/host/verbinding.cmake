@@ -132,3 +132,7 @@ kr_host_verwacht(host.verbinding.tekening.kader 2
   CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --tekening ${kr_vb}/kopplaat_tekening.pdf
   PDF ${kr_vb}/kopplaat_tekening.pdf
   EERSTE "K1 +Invoer: verbinding_kopplaat\\.vrb\nProject: Hal Noord +Projectnummer: 2024-017.*Onderdelenlijst")
+# A tube joint's drawing carries its parts list: the chord and the braces with their lengths.
+add_test(NAME host.verbinding.buis_k.onderdelen COMMAND ${CMAKE_COMMAND} -E cat ${kr_vb}/buis_k.dxf)
+set_tests_properties(host.verbinding.buis_k.onderdelen PROPERTIES DEPENDS host.verbinding.voorbeeld.buis_k
+  PASS_REGULAR_EXPRESSION "Randstaaf.*B168\\.3/8HF.*l=3000.*Wandstaaf.*B88\\.9/5HF.*l=2000")
