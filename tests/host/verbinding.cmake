@@ -136,3 +136,8 @@ kr_host_verwacht(host.verbinding.tekening.kader 2
 add_test(NAME host.verbinding.buis_k.onderdelen COMMAND ${CMAKE_COMMAND} -E cat ${kr_vb}/buis_k.dxf)
 set_tests_properties(host.verbinding.buis_k.onderdelen PROPERTIES DEPENDS host.verbinding.voorbeeld.buis_k
   PASS_REGULAR_EXPRESSION "Randstaaf.*B168\\.3/8HF.*l=3000.*Wandstaaf.*B88\\.9/5HF.*l=2000")
+# The base plate's bending line is per unit of width: plate 25 mm in S235, m_Rd = 25^2 x 235 / 4
+# = 36.7 kNm/m (plastic).
+kr_host_verwacht(host.verbinding.voetplaat.plaatbuiging 2
+  CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
+  UIT "kolomvoetplaat +m_Ed = [0-9]+\\.[0-9] kNm/m +36\\.7 +0\\.[0-9][0-9]\n")

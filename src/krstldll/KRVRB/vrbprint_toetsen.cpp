@@ -77,7 +77,8 @@ void Vrb_PrintToetsVoetplaat(CKrgPagina* p, HMODULE module, const STR_VERBINDING
     const std::string a = Frm(module, 44331);
     const double uc0 = u.Uc[0], uc1 = u.Uc[1];
     Attr(p, T(g, Overschreden(uc0) ? d + 6 : d + 5));
-    Print(p, g, vrb->inv.pg[1].type == 11 ? d + 16 : d + 7, a, kNm(u.Msd[0]), kNm(u.Mud[0]), uc0);
+    // The plate's bending moment and resistance are per unit of width (Nmm/mm): printed in kNm/m.
+    Print(p, g, vrb->inv.pg[1].type == 11 ? d + 16 : d + 7, a, u.Msd[0] / 1000.0, u.Mud[0] / 1000.0, uc0);
     Reset(p);
     if (u.Nuc > 1) {
         Attr(p, T(g, Overschreden(uc1) ? d + 13 : d + 8));
