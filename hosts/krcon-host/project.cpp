@@ -428,7 +428,11 @@ int Project_Job(const std::vector<std::string>& args) {
     if (!Lees(*doc, bestand)) return 1;
     Lijst(*doc);
     int rc = 0;
-    if (doc->IsGeconverteerd()) {
+    // Weight calculations hold no design code: a project of those alone has nothing converted.
+    bool alleenGewicht = doc->WeggelatenOnderdelen().GetSize() == 0;
+    for (int i = 0; i < doc->Onderdelen().GetSize(); ++i)
+        alleenGewicht = alleenGewicht && doc->Onderdelen().GetAt(i)->TypeBerekening == 32;
+    if (doc->IsGeconverteerd() && !alleenGewicht) {
         // An old-code project is never written over: the converted one goes under a new name.
         Uit(Invoer_Tekst(TXT_GECONVERTEERD, bestand.c_str()));
         for (int i = 0; i < doc->GewisteOnderdelen().GetSize(); ++i)
