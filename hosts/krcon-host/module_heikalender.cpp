@@ -11,8 +11,7 @@
 namespace {
 
 // A new record as the host makes one: a timber pile of 12 m, 0.25 m across, efficiency 0.7,
-// safety 2; material values of timber, concrete and steel piles. The host puts the shipped
-// hammer table into the package's user folder when it is not there, as the installation does.
+// safety 2; material values of timber, concrete and steel piles.
 void BeginRecord(void* p) {
     auto* r = static_cast<STR_HEIKALENDER*>(p);
     std::memset(r, 0, sizeof *r);
@@ -26,8 +25,6 @@ void BeginRecord(void* p) {
     r->schacht = 0.25f;
     r->nuttig_effect = 0.7f;
     r->veiligheid = 2.0f;
-    const std::string bron = krlib::ResourceRoot() + "/data/";
-    QN_CopyFile("QNHKLNDR.DAT", bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
 [[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<

@@ -20,8 +20,6 @@ void BeginRecord(void* p) {
     auto* r = static_cast<STR_HOUT_BALKLAAG*>(p);
     std::memset(r, 0, sizeof *r);
     HoutBalklaag_Initdata(r, 50);
-    const std::string bron = krlib::ResourceRoot() + "/data/";
-    QN_CopyFile(HOUT_AFM_BESTAND, bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
 HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {

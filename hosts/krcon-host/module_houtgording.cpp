@@ -23,8 +23,6 @@ void BeginRecord(void* p) {
     std::memset(r, 0, sizeof *r);
     HoutGording_Initdata(r, 50);
     r->Uitvoerkeuze = 1;  // the detailed report
-    const std::string bron = krlib::ResourceRoot() + "/data/";
-    QN_CopyFile(HOUT_AFM_BESTAND, bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
 HWND Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {

@@ -23,8 +23,6 @@ void BeginRecord(void* p) {
     r->overspanningTot = 6.0f;
     r->overspanningStap = 0.5f;
     r->breedte = 71;
-    const std::string bron = krlib::ResourceRoot() + "/data/";
-    QN_CopyFile(HOUT_AFM_BESTAND, bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
 [[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<decltype(&HoutMaximaleBelasting_CreateDialog), decltype(&HoutMaximaleBelasting_Getdata),

@@ -28,8 +28,6 @@ void BeginRecord(void* p) {
     r->Kruipfactor = 0.6f;
     r->Breedte = 71.0f;
     r->Hoogte = 171.0f;
-    const std::string bron = krlib::ResourceRoot() + "/data/";
-    QN_CopyFile(HOUT_AFM_BESTAND, bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
 // The export takes the design permission and the result record as well.

@@ -10,14 +10,11 @@
 
 namespace {
 
-// A new record as the host makes one: no requirements, block 1, ten candidates at most. The
-// host puts the shipped size table into the package's user folder when it is not there.
+// A new record as the host makes one: no requirements, block 1, ten candidates at most.
 void BeginRecord(void* p) {
     auto* r = static_cast<STR_HOUT_PROFIELKEUZE*>(p);
     std::memset(r, 0, sizeof *r);
     r->MaxAantal = 10;
-    const std::string bron = krlib::ResourceRoot() + "/data/";
-    QN_CopyFile(HOUT_AFM_BESTAND, bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
 [[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<decltype(&HoutProfielKeuze_CreateDialog), decltype(&HoutProfielKeuze_CheckInputAndGetData),

@@ -43,8 +43,6 @@ void BeginRecord(void* p) {
     r->AfstandPuntlast = 2000;
     r->BelastingduurKlasse = 2;
     r->Uitvoerkeuze = 1;
-    const std::string bron = krlib::ResourceRoot() + "/data/";
-    QN_CopyFile(HOUT_AFM_BESTAND, bron.c_str(), QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()), QN_COPY_IF_MISSING);
 }
 
 // The create export has no page argument: the container holds the pages.

@@ -13,6 +13,9 @@
 #include <unistd.h>
 
 #include "CQnApplicationInfo.h"
+#include "HoutAfmetingen.h"
+#include "QnFile.h"
+#include "QnFolders.h"
 #include "KrConApp.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -518,6 +521,13 @@ ModuleBibliotheek::ModuleBibliotheek() : staat_(std::make_unique<Staat>()) {
     }
     init(staat_->venster->m_hWnd, staat_->tekst, nullptr, 1);
     initApp(staat_->tekst, &info, nullptr);
+    // The modules' data tables go into the user folder as the installation puts them there, for
+    // every job that runs modules (a project's parts come with their records, not through a
+    // module's new record).
+    const std::string bron = krlib::ResourceRoot() + "/data/";
+    const char* gebruiker = QN_GetUserDir(QN_SettingGetCurrentPakketSubDir());
+    for (const char* tabel : {HOUT_AFM_BESTAND, "QNHKLNDR.DAT"})
+        QN_CopyFile(tabel, bron.c_str(), gebruiker, QN_COPY_IF_MISSING);
     staat_->bibliotheek = bibliotheek;
     staat_->einde = einde;
 }
@@ -609,7 +619,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         if (!tekening || tekening->Figuren().empty()) {
             Fout(Invoer_Tekst(TXT_GEEN_SCHETS, module->naam));
             rc = 1;
-        } else if (!krg_SchrijfFiguurPng(tekening, 0, staat_->schets.c_str(), 96.0f)) {
+        } else if (!krg_SchrijfFiguurPngPassend(tekening, 0, staat_->schets.c_str(), 96.0f, 5.0f)) {
             Fout(Invoer_Tekst(TXT_SCHRIJVEN, staat_->schets.c_str()));
             rc = 1;
         }

@@ -39,6 +39,24 @@ enum Tekst : UINT {
     TXT_MELDING = 62315,
     TXT_RAPPORT_NIET = 62316,
     TXT_RAPPORT_KOP = 62317,
+    TXT_GEWIST = 62318,
+    TXT_WEGGELATEN = 62319,
+    TXT_GECONVERTEERD = 62358,
+    TXT_NIET_OVER_ORIGINEEL = 62359,
+    TXT_INHOUD_KOLOMMEN = 62360,
+    TXT_KORT_VOLDOET_UC = 62361,
+    TXT_KORT_VOLDOET_NIET_UC = 62362,
+    TXT_KORT_VOLDOET = 62363,
+    TXT_KORT_VOLDOET_NIET = 62364,
+    TXT_KORT_NIET_GETOETST = 62365,
+    TXT_KORT_GEEN_TOETS = 62366,
+    TXT_KORT_GEWEIGERD = 62367,
+    TXT_KORT_GEEN_MODULE = 62368,
+    TXT_PROJECTOORDEEL_KOP = 62369,
+    TXT_PROJECTOORDEEL_TELLING = 62370,
+    TXT_MAATGEVEND_DEEL = 62371,
+    TXT_DELEN_NIET_GETOETST = 62372,
+    TXT_PROJECT_CONSOLE = 62373,
     TXT_SOORT = 62320,  // + type code 0 to 36, 37 unknown
 };
 
@@ -180,8 +198,22 @@ RapportGegevens Kader(RUzConBasisDoc& doc, const std::string& project, const std
     return g;
 }
 
+// The verdict of a part in the contents table.
+std::string KortOordeel(const RapportOordeel& o) {
+    switch (o.soort) {
+        case RapportOordeel::Voldoet:
+            return o.uc < 0.0 ? Invoer_Tekst(TXT_KORT_VOLDOET) : Invoer_Tekst(TXT_KORT_VOLDOET_UC, o.uc);
+        case RapportOordeel::VoldoetNiet:
+            return o.uc < 0.0 ? Invoer_Tekst(TXT_KORT_VOLDOET_NIET) : Invoer_Tekst(TXT_KORT_VOLDOET_NIET_UC, o.uc);
+        case RapportOordeel::NietGetoetst: return Invoer_Tekst(TXT_KORT_NIET_GETOETST);
+        case RapportOordeel::GeenToets: break;
+    }
+    return Invoer_Tekst(TXT_KORT_GEEN_TOETS);
+}
+
 int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::string& project, const std::string& pdf, const std::string& txt) {
-    // First each part on a page of its own, to know where it starts in the whole report.
+    // First each part on a page of its own, to know where it starts in the whole report and what
+    // its verdict is.
     const int n = doc.Onderdelen().GetSize();
     const auto titelVan = [&](int i) {
         const CConData* p = doc.Onderdelen().GetAt(i);
@@ -189,6 +221,9 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
         return Soort(p->TypeBerekening) + ": " + titel;
     };
+    enum Staat { GeenModule, Geweigerd, Berekend };
+    std::vector<Staat> staat(static_cast<size_t>(n), GeenModule);
+    std::vector<RapportOordeel> oordelen(static_cast<size_t>(n));
     std::vector<int> bladen(static_cast<size_t>(n), 0);
     int rc = 0;
     for (int i = 0; i < n; ++i) {
@@ -200,24 +235,31 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         krg_StartRapport(&los, "");
         Rapport_Kader(&los, Kader(doc, project, titelVan(i)));
         const int r = bibliotheek.Draai(*m, "", record, &los);
-        if (r == 0) Rapport_Oordeel(&los, bibliotheek.Oordeel(), nullptr);
         if (r != 0) {
             char titel[41] = {};
             std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
             Fout(Invoer_Tekst(TXT_DEEL_GEWEIGERD, i + 1, titel));
+            staat[static_cast<size_t>(i)] = Geweigerd;
             rc = RC_FOUT;
             continue;
         }
+        Rapport_Oordeel(&los, bibliotheek.Oordeel(), nullptr);
+        staat[static_cast<size_t>(i)] = Berekend;
+        oordelen[static_cast<size_t>(i)] = bibliotheek.Oordeel();
         bladen[static_cast<size_t>(i)] = static_cast<int>(los.Bladen().size());
     }
     CKrgPagina rapport;
-    const std::string naam = std::filesystem::path(project).filename().string();
-    krg_StartRapport(&rapport, Invoer_Tekst(TXT_RAPPORT_KOP, naam.c_str()).c_str());
-    Rapport_Kader(&rapport, Kader(doc, project, Invoer_Tekst(TXT_RAPPORT_KOP, naam.c_str())));
+    CConAlgemeen& h = doc.Header();
+    const std::string naam = h.Project.IsEmpty() ? std::filesystem::path(project).filename().string()
+                                                 : std::string(h.Project.GetString());
+    const std::string kop = Invoer_Tekst(TXT_RAPPORT_KOP, naam.c_str());
+    krg_StartRapport(&rapport, kop.c_str());
+    Rapport_Kader(&rapport, Kader(doc, project, kop));
     krg_Sel_font(&rapport, 3);
     krg_PrintLine(&rapport, Invoer_Tekst(TXT_INHOUD).c_str(), -1);
-    krg_PrintUnderLine(&rapport);
     krg_Sel_font(&rapport, 7);
+    krg_PrintLine(&rapport, Invoer_Tekst(TXT_INHOUD_KOLOMMEN).c_str(), -1);
+    krg_PrintUnderLine(&rapport);
     int blad = 2;
     for (int i = 0; i < n; ++i) {
         const CConData* p = doc.Onderdelen().GetAt(i);
@@ -225,12 +267,43 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
         const std::string soort = Soort(p->TypeBerekening);
         const int b = bladen[static_cast<size_t>(i)];
+        const Staat st = staat[static_cast<size_t>(i)];
+        const std::string oordeel = st == Berekend     ? KortOordeel(oordelen[static_cast<size_t>(i)])
+                                    : st == Geweigerd ? Invoer_Tekst(TXT_KORT_GEWEIGERD)
+                                                      : Invoer_Tekst(TXT_KORT_GEEN_MODULE);
         krg_PrintLine(&rapport,
-                      (b > 0 ? Invoer_Tekst(TXT_INHOUD_REGEL, i + 1, soort.c_str(), titel, blad)
-                             : Invoer_Tekst(TXT_INHOUD_GEEN, i + 1, soort.c_str(), titel))
+                      (b > 0 ? Invoer_Tekst(TXT_INHOUD_REGEL, i + 1, soort.c_str(), titel, blad, oordeel.c_str())
+                             : Invoer_Tekst(TXT_INHOUD_GEEN, i + 1, soort.c_str(), titel, oordeel.c_str()))
                           .c_str(),
                       -1);
         blad += b;
+    }
+    // The project's verdict: the worst of its parts, at the governing part.
+    RapportOordeel project_oordeel;
+    project_oordeel.soort = RapportOordeel::GeenToets;
+    int voldoet = 0, voldoetNiet = 0, nietGetoetst = 0, geenToets = 0, maatgevend = -1;
+    for (int i = 0; i < n; ++i) {
+        const RapportOordeel& o = oordelen[static_cast<size_t>(i)];
+        const Staat st = staat[static_cast<size_t>(i)];
+        if (st == GeenModule || (st == Berekend && o.soort == RapportOordeel::GeenToets)) {
+            ++geenToets;
+        } else if (st == Geweigerd || o.soort == RapportOordeel::NietGetoetst) {
+            ++nietGetoetst;
+        } else {
+            ++(o.soort == RapportOordeel::Voldoet ? voldoet : voldoetNiet);
+            const RapportOordeel* m = maatgevend >= 0 ? &oordelen[static_cast<size_t>(maatgevend)] : nullptr;
+            const bool slechter = !m || (o.soort == RapportOordeel::VoldoetNiet && m->soort == RapportOordeel::Voldoet) ||
+                                  (o.soort == m->soort && o.uc > m->uc);
+            if (slechter) maatgevend = i;
+        }
+    }
+    if (maatgevend >= 0) {
+        project_oordeel = oordelen[static_cast<size_t>(maatgevend)];
+        project_oordeel.plaats = Invoer_Tekst(TXT_MAATGEVEND_DEEL, maatgevend + 1);
+    }
+    if (nietGetoetst > 0 && project_oordeel.soort != RapportOordeel::VoldoetNiet) {
+        project_oordeel.soort = RapportOordeel::NietGetoetst;
+        project_oordeel.reden = Invoer_Tekst(TXT_DELEN_NIET_GETOETST, nietGetoetst);
     }
     for (int i = 0; i < n; ++i) {
         if (bladen[static_cast<size_t>(i)] == 0) continue;
@@ -246,6 +319,17 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         if (rc == 0 && oordeel != 0) rc = oordeel;
         else if (oordeel == RC_VOLDOET_NIET && rc == RC_NIET_GETOETST) rc = oordeel;
     }
+    // The report ends with the project's verdict; the document is the project's.
+    const int32_t samen[2] = {5, 0};
+    krg_PrintVrij(&rapport, samen, 1, 0.0f, nullptr, nullptr, 0);
+    krg_PrintSkipLine(&rapport, 1);
+    krg_Sel_font(&rapport, 3);
+    krg_PrintLine(&rapport, Invoer_Tekst(TXT_PROJECTOORDEEL_KOP).c_str(), -1);
+    krg_Sel_font(&rapport, 2);
+    krg_PrintLine(&rapport, Invoer_Tekst(TXT_PROJECTOORDEEL_TELLING, n, voldoet, voldoetNiet, nietGetoetst, geenToets).c_str(), -1);
+    std::printf("%s  ", Invoer_Tekst(TXT_PROJECT_CONSOLE).c_str());
+    Rapport_Oordeel(&rapport, project_oordeel, stdout);
+    Rapport_PdfInfo(&rapport, Kader(doc, project, kop));
     if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
         Fout(Invoer_Tekst(TXT_RAPPORT_NIET, pdf.c_str()));
         return RC_FOUT;
@@ -255,6 +339,17 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         return RC_FOUT;
     }
     return rc;
+}
+
+// "<naam>_eurocode.kcp" beside the file, with a number when that name is taken.
+std::string NieuweNaam(const std::string& bestand) {
+    const std::filesystem::path p(bestand);
+    for (int k = 1;; ++k) {
+        const std::string stam = p.stem().string() + "_eurocode" + (k > 1 ? std::to_string(k) : std::string());
+        const std::filesystem::path n = p.parent_path() / (stam + p.extension().string());
+        std::error_code ec;
+        if (!std::filesystem::exists(n, ec)) return n.string();
+    }
 }
 
 int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vector<std::string>& paren) {
@@ -275,7 +370,11 @@ int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vect
         const std::string invoer = paar.substr(is + 1);
         std::vector<uint8_t> record(m->recordGrootte, 0);
         if (m->beginRecord) m->beginRecord(record.data());
-        const int r = bibliotheek.Draai(*m, invoer, record, nullptr);
+        // The part keeps what the module computed (a design among it): the record is calculated on
+        // a page of its own, which is not kept.
+        CKrgPagina berekening;
+        krg_StartRapport(&berekening, "");
+        const int r = bibliotheek.Draai(*m, invoer, record, &berekening);
         if (r != 0) return RC_FOUT;
         auto* part = dynamic_cast<CConInvoerData*>(CreateConData(type, 2));
         if (!part || part->InvoerGrootte() != static_cast<int>(record.size())) {
@@ -332,6 +431,24 @@ int Project_Job(const std::vector<std::string>& args) {
     if (!Lees(*doc, bestand)) return 1;
     Lijst(*doc);
     int rc = 0;
+    // Weight calculations hold no design code: a project of those alone has nothing converted.
+    bool alleenGewicht = doc->WeggelatenOnderdelen().GetSize() == 0;
+    for (int i = 0; i < doc->Onderdelen().GetSize(); ++i)
+        alleenGewicht = alleenGewicht && doc->Onderdelen().GetAt(i)->TypeBerekening == 32;
+    if (doc->IsGeconverteerd() && !alleenGewicht) {
+        // An old-code project is never written over: the converted one goes under a new name.
+        Uit(Invoer_Tekst(TXT_GECONVERTEERD, bestand.c_str()));
+        for (int i = 0; i < doc->GewisteOnderdelen().GetSize(); ++i)
+            Uit(Invoer_Tekst(TXT_GEWIST, doc->GewisteOnderdelen().GetAt(i).GetString()));
+        for (int i = 0; i < doc->WeggelatenOnderdelen().GetSize(); ++i)
+            Uit(Invoer_Tekst(TXT_WEGGELATEN, doc->WeggelatenOnderdelen().GetAt(i).GetString()));
+        std::error_code ec;
+        if (!opslaan.empty() && std::filesystem::equivalent(opslaan, bestand, ec)) {
+            Fout(Invoer_Tekst(TXT_NIET_OVER_ORIGINEEL, bestand.c_str()));
+            opslaan.clear();
+        }
+        if (opslaan.empty()) opslaan = NieuweNaam(bestand);
+    }
     if (!pdf.empty() || !txt.empty()) {
         ModuleBibliotheek bibliotheek;
         rc = bibliotheek.Gestart() ? Rapport(bibliotheek, *doc, bestand, pdf, txt) : RC_FOUT;

@@ -1,9 +1,11 @@
 #include "rapportkader.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -47,6 +49,28 @@ std::string Vandaag() {
     localtime_r(&nu, &t);
     char buf[16] = {};
     std::strftime(buf, sizeof buf, "%d-%m-%Y", &t);
+    return buf;
+}
+
+// A frame value (UTF-8) in CP1252, "niet opgegeven" when it is empty.
+std::string tekst(const std::string& utf8) {
+    const std::string t = win32::Utf8ToCp1252(utf8);
+    return t.find_first_not_of(' ') == std::string::npos ? Invoer_Tekst(TXT_LEEG) : t;
+}
+
+// A date as the frame writes every date, "dd-mm-jjjj": a day, month and year apart by "/", "." or
+// "-", or a year, month and day; any other text as it stands.
+std::string EenDatum(const std::string& d) {
+    int a = 0, b = 0, c = 0;
+    char s1 = 0, s2 = 0;
+    int n = 0;
+    if (std::sscanf(d.c_str(), " %d%c%d%c%d %n", &a, &s1, &b, &s2, &c, &n) != 5 || static_cast<size_t>(n) != d.size() ||
+        s1 != s2 || (s1 != '/' && s1 != '.' && s1 != '-'))
+        return d;
+    if (a > 31) std::swap(a, c);  // year first
+    if (a < 1 || a > 31 || b < 1 || b > 12 || c < 1000 || c > 9999) return d;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", a, b, c);
     return buf;
 }
 
@@ -97,12 +121,8 @@ std::string Rapport_Releases() {
 
 void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g) {
     if (!pagina) return;
-    const auto tekst = [](const std::string& utf8) {
-        const std::string t = win32::Utf8ToCp1252(utf8);
-        return t.find_first_not_of(' ') == std::string::npos ? Invoer_Tekst(TXT_LEEG) : t;
-    };
     const std::string datum =
-        g.datum.find_first_not_of(' ') == std::string::npos ? Vandaag() : win32::Utf8ToCp1252(g.datum);
+        g.datum.find_first_not_of(' ') == std::string::npos ? Vandaag() : EenDatum(win32::Utf8ToCp1252(g.datum));
     const std::string links[4] = {
         g.titel,
         Invoer_Tekst(TXT_PROJECT, tekst(g.project).c_str()),
@@ -125,6 +145,13 @@ void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g) {
     krg_SetPaginaNummeringInstelling(2);
     const std::string voet = Invoer_Tekst(TXT_VOET, Rapport_Releases().c_str());
     krg_SetRapportKader(pagina, l, r, 4, voet.c_str());
+    Rapport_PdfInfo(pagina, g);
+}
+
+std::string Rapport_Vandaag() { return Vandaag(); }
+
+void Rapport_PdfInfo(CKrgPagina* pagina, const RapportGegevens& g) {
+    if (!pagina) return;
     const std::string auteur = g.constructeur.find_first_not_of(' ') == std::string::npos
                                    ? Invoer_Tekst(TXT_AUTEUR)
                                    : win32::Utf8ToCp1252(g.constructeur);
@@ -181,11 +208,16 @@ int Rapport_Oordeel(CKrgPagina* pagina, const RapportOordeel& o, FILE* console) 
     }
     if (pagina) {
         const int32_t font = pagina->font;
-        const int32_t samen[2] = {3, 0};
-        krg_PrintVrij(pagina, samen, 1, 0.0f, nullptr, nullptr, 0);
+        // At a sheet's foot the verdict goes without its blank line rather than alone on a new sheet.
+        const float ruimte = krg_RuimteOver(pagina), regel3 = krg_RegelHoogte(3), regel2 = krg_RegelHoogte(2);
+        const bool metWitregel = ruimte + 1e-3f >= regel2 + regel3, past = ruimte + 1e-3f >= regel3;
+        if (!past) {
+            const int32_t samen[2] = {3, 0};
+            krg_PrintVrij(pagina, samen, 1, 0.0f, nullptr, nullptr, 0);
+        }
         krg_Sel_font(pagina, 2);
         krg_SetAttrib(pagina, "");
-        krg_PrintSkipLine(pagina, 1);
+        if (metWitregel || !past) krg_PrintSkipLine(pagina, 1);
         krg_Sel_font(pagina, 3);
         krg_PrintLine(pagina, regel.c_str(), -1);
         krg_PrintUnderLine(pagina);

@@ -39,6 +39,11 @@ std::string Rapport_Releases();
 // The frame on the page (set before anything is printed) and the graphics library's page
 // numbering "Blad n van m".
 void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g);
+// Today's date as the frame writes every date.
+std::string Rapport_Vandaag();
+
+// The PDF's document information only (title, author, subject), as the frame sets it.
+void Rapport_PdfInfo(CKrgPagina* pagina, const RapportGegevens& g);
 
 // The page as text on standard output, and in the file when one is given; false when the text
 // cannot be written.

@@ -489,6 +489,7 @@ private:
     bool Toets(bool melden);
     bool Aanpassen();
     int Rapport(bool geweigerd);
+    RapportGegevens Kader() const;
 
     const Bibliotheek& b_;
     const Opties& o_;
@@ -656,10 +657,7 @@ bool Job::Aanpassen() {
     return true;
 }
 
-int Job::Rapport(bool geweigerd) {
-    CKrgPagina pagina;
-    const std::string naam(vrb_->inv.alg.Naam, strnlen(vrb_->inv.alg.Naam, sizeof vrb_->inv.alg.Naam));
-    krg_StartRapport(&pagina, naam.c_str());
+RapportGegevens Job::Kader() const {
     // The report frame from the file's project record (lines: 0 project, 3 date, 4 number,
     // 6 engineer, 7 client).
     const auto kop = [&](int i) {
@@ -672,8 +670,16 @@ int Job::Rapport(bool geweigerd) {
     kader.projectnummer = kop(4);
     kader.constructeur = kop(6);
     kader.opdrachtgever = kop(7);
-    kader.titel = naam;
+    kader.titel = std::string(vrb_->inv.alg.Naam, strnlen(vrb_->inv.alg.Naam, sizeof vrb_->inv.alg.Naam));
     kader.invoer = std::filesystem::path(o_.bestand).filename().string();
+    return kader;
+}
+
+int Job::Rapport(bool geweigerd) {
+    CKrgPagina pagina;
+    const std::string naam(vrb_->inv.alg.Naam, strnlen(vrb_->inv.alg.Naam, sizeof vrb_->inv.alg.Naam));
+    krg_StartRapport(&pagina, naam.c_str());
+    const RapportGegevens kader = Kader();
     Rapport_Kader(&pagina, kader);
     STR_ALGEMENE_INSTELLINGEN alg{};
     alg.BoutOrientatie = 1;
@@ -710,7 +716,7 @@ int Job::Rapport(bool geweigerd) {
     if (!o_.pdf.empty() && !krg_SchrijfPdf(&pagina, o_.pdf.c_str())) rc = 1;
     if (!o_.txt.empty() && !krg_SchrijfTekst(&pagina, o_.txt.c_str())) rc = 1;
     for (const std::string& t : o_.tekeningen)
-        if (Verbinding_Tekening(b_.m, vrb_, t) != 0) rc = 1;
+        if (Verbinding_Tekening(b_.m, vrb_, t, kader) != 0) rc = 1;
     return rc;
 }
 

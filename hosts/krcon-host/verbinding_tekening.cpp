@@ -3,8 +3,11 @@
 #include "verbinding_tekening.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "invoer.h"
+#include "rapportkader.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "vrbinstellingen.h"
@@ -23,7 +26,34 @@ bool Eindigt(const std::string& s, const char* e) {
 
 }  // namespace
 
-int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad) {
+// The title block's lines that the file leaves empty (part, units, date), for one drawing: the
+// connection's own lines come back when it is drawn.
+class TitelRegels {
+public:
+    TitelRegels(STR_VERBINDING* vrb, const RapportGegevens& kader) : vrb_(vrb) {
+        std::memcpy(bewaard_, vrb->inv.prj.Head, sizeof bewaard_);
+        const std::string naam(vrb->inv.alg.Naam, strnlen(vrb->inv.alg.Naam, sizeof vrb->inv.alg.Naam));
+        Vul(0, win32::Utf8ToCp1252(kader.project));
+        Vul(1, naam);
+        Vul(2, Invoer_Tekst(TXT_EENHEDEN));
+        Vul(3, kader.datum.find_first_not_of(' ') == std::string::npos ? Rapport_Vandaag() : win32::Utf8ToCp1252(kader.datum));
+    }
+    ~TitelRegels() { std::memcpy(vrb_->inv.prj.Head, bewaard_, sizeof bewaard_); }
+    TitelRegels(const TitelRegels&) = delete;
+    TitelRegels& operator=(const TitelRegels&) = delete;
+
+private:
+    static constexpr UINT TXT_EENHEDEN = 75033;
+    void Vul(int i, const std::string& t) {
+        char* h = vrb_->inv.prj.Head[i];
+        const size_t n = sizeof vrb_->inv.prj.Head[i];
+        if (strnlen(h, n) == 0) std::snprintf(h, n, "%s", t.c_str());
+    }
+    STR_VERBINDING* vrb_;
+    decltype(STR_VERBINDING{}.inv.prj.Head) bewaard_;
+};
+
+int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad, const RapportGegevens& kader) {
     using Teken = int32_t (*)(CKrgPagina*, HMODULE, int32_t, int32_t, int32_t, const STR_UITVOER_INSTELLINGEN*,
                               STR_DXF_INFO*, const STR_ALGEMENE_INSTELLINGEN*, STR_VERBINDING*, float, float, float,
                               float, float, int32_t, float, float, float, float, VrbZoomData**, const VrbStijl*,
@@ -43,6 +73,7 @@ int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad) 
     STR_UITVOER_INSTELLINGEN u = vrb->UitvoerInstellingenUitvoer;
     u.Geometrie = u.ProjectGegevens = u.Stramienlijnen = u.Maatvoering = u.Teksten = 1;
     if (!(u.DefaultPenDikte > 0.0f)) u.DefaultPenDikte = 0.25f;
+    const TitelRegels titel(vrb, kader);
     CKrgPagina p;
     VrbZoomData* z = nullptr;
     int32_t ok = 0;
@@ -57,6 +88,8 @@ int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad) 
         if (ok) ok = krg_SchrijfDxf(&p, -1, pad.c_str());
     } else {
         krg_StartRapport(&p, naam.c_str());
+        // The sheet's frame is the drawing's title block: project, number, date, the connection.
+        Rapport_Kader(&p, kader);
         const float h = 170.0f;
         krg_FigStart(&p, h);
         const float b = p.bruikbareBreedte;

@@ -6,6 +6,8 @@
 #include "plat_win32.h"
 
 struct STR_VERBINDING;
+struct RapportGegevens;
 
-// 0 when written, 1 otherwise (with the reason on stderr).
-int Verbinding_Tekening(HMODULE steelLibrary, STR_VERBINDING* vrb, const std::string& path);
+// 0 when written, 1 otherwise (with the reason on stderr). The title block of the DXF and the
+// frame of the PDF and PNG sheet take the report frame's data.
+int Verbinding_Tekening(HMODULE steelLibrary, STR_VERBINDING* vrb, const std::string& path, const RapportGegevens& kader);

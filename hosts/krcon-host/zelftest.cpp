@@ -7,7 +7,7 @@
 // in its path, as every automatic self-test run asks. It holds the release file of the library
 // check (qn_check_dll_en_lib.ini); the job checks the libraries against a copy of it in the
 // output folder, which builds the library table that the coverage reports count with. The logs go
-// to DIR (made when missing), else to the unit-testing folder of the process work folder.
+// to DIR (made when missing), else to the folder "zelftest" of the package's user folder.
 // Every library whose suite is not there is named ("geen testreeks"). Exit 0 when suites ran and
 // every compare passed, 2 when a test failed, 3 when no suite ran at all (nothing was tested), 1
 // when the run was refused or could not start.
@@ -18,6 +18,7 @@
 
 #include "KrAppLibCheck.h"
 #include "KrConDllApp.h"
+#include "QnFolders.h"
 #include "QuarnTestFolders.h"
 #include "TestLog.h"
 #include "UnitTestMain.h"
@@ -48,7 +49,10 @@ int Zelftest_Job(const std::vector<std::string>& args) {
         std::fprintf(stderr, "krcon-host zelftest: tests folder %s does not exist\n", tests.c_str());
         return 1;
     }
-    if (!map.empty()) {
+    // Without a folder the logs go to the package's user folder, not to the process work folder,
+    // which goes when the process ends.
+    if (map.empty()) map = (fs::path(win32::HostPath(QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()))) / "zelftest").string();
+    {
         fs::create_directories(map, ec);
         if (!fs::is_directory(map, ec)) {
             std::fprintf(stderr, "krcon-host zelftest: cannot make folder %s\n", map.c_str());
@@ -65,7 +69,7 @@ int Zelftest_Job(const std::vector<std::string>& args) {
     QuarnTest_SetDir(pars->rec.szTestsDir, sizeof pars->rec.szTestsDir, testsAbs.c_str());
     QuarnTest_SetDir(pars->rec.szResultsDir, sizeof pars->rec.szResultsDir, map.c_str());
     pars->rec.bAuto = 1;
-    pars->rec.nOverwrite = map.empty() ? -1 : 1;
+    pars->rec.nOverwrite = 1;
     KRLIB_SetQuarnTestAuto(1);
 
     char uit[260] = "";

@@ -37,6 +37,9 @@ void RUzConBasisDoc::DeleteContents() {
     for (int i = 0; i < onderdelen_.GetSize(); ++i) delete onderdelen_.GetAt(i);
     onderdelen_.RemoveAll();
     meldingen_.RemoveAll();
+    geconverteerd_ = false;
+    gewist_.RemoveAll();
+    weggelaten_.RemoveAll();
     header_.Reset();
     SetPathName("", false);
     SetTitle("");
@@ -92,6 +95,9 @@ void RUzConBasisDoc::SerializeProject(CQnArchiveGew& ar) {
         header_.Serialize(ar);
         int n = onderdelen_.GetSize();
         ar.SerializeInt("AantalOnderdelen", n);
+        // A version-8 reader takes the count twice from 50 parts on: written twice, such a file
+        // reads back.
+        if (versie_ == kProjectVersieGewicht && n >= 50) ar.SerializeInt("AantalOnderdelen", n);
         ar.BeginBlock("Onderdelen", nullptr);
         for (int i = 0; i < onderdelen_.GetSize(); ++i) {
             CConData* part = onderdelen_.GetAt(i);
@@ -104,6 +110,9 @@ void RUzConBasisDoc::SerializeProject(CQnArchiveGew& ar) {
         return;
     }
 
+    geconverteerd_ = false;
+    gewist_.RemoveAll();
+    weggelaten_.RemoveAll();
     CString id;
     ar.SerializeString("FileIdentificatie", id);
     if (id == "KrCon3a") {
@@ -134,9 +143,9 @@ void RUzConBasisDoc::SerializeProject(CQnArchiveGew& ar) {
         uint16_t dummy = 0;
         ar.SerializeUShort("Dummy1", dummy);
         ar.SerializeInt("AantalOnderdelen", n);
+    } else if (n >= 50 && versie_ == kProjectVersieGewicht) {
+        ar.SerializeInt("AantalOnderdelen", n);
     }
-    // A version-8 count of 50 or more is the count itself: reading another int here would take
-    // the first part's type code as the count.
     // Each part takes at least its type code, so a count the rest of the file cannot hold is
     // refused before the list grows.
     if (n < 0 || static_cast<uint64_t>(n) > ar.BytesLeft() / 4) {
@@ -165,19 +174,22 @@ void RUzConBasisDoc::SerializeProject(CQnArchiveGew& ar) {
             onderdelen_.Add(part.release());
             continue;
         }
+        char titel[41] = {};
+        std::memcpy(titel, part->Omschrijving, sizeof part->Omschrijving);
         std::unique_ptr<CConData> nieuw(CreateConData(type, static_cast<NORM_TYPE>(nieuweNorm)));
         if (nieuw && part->ConvertData(1, static_cast<NORM_TYPE>(nieuweNorm), nieuw.get()) == 1) {
+            // The converted part keeps its base fields; its input record is the new code's empty one.
+            gewist_.Add(titel);
             onderdelen_.Add(nieuw.release());
             continue;
         }
-        // A part that cannot be converted is kept as it was read and reported, never dropped.
-        char titel[41] = {};
-        std::memcpy(titel, part->Omschrijving, sizeof part->Omschrijving);
+        // Dropped: its old-code record cannot stand under the new code's header.
         ConData_MeldingRegular(kTekstNietGeconverteerd, titel);
-        onderdelen_.Add(part.release());
+        weggelaten_.Add(titel);
     }
     ar.EndBlock("Onderdelen");
     if (converteren) header_.Norm = static_cast<NORM_TYPE>(nieuweNorm);
+    geconverteerd_ = converteren;
     if (houtGewijzigd_ && !KRLIB_GetQuarnTestAuto())
         MessageResText(hoofd, AfxGetResourceHandle(), "HOUT_WYZ_GL_EN_KWALITEITEN", MB_ICONINFORMATION);
 }

@@ -50,6 +50,11 @@ public:
     CConAlgemeen& Header() { return header_; }
     CArray<CConData*, CConData*>& Onderdelen() { return onderdelen_; }
     CStringArray& Meldingen() { return meldingen_; }
+    // Of the last read: whether the project was converted from the old Dutch code, the titles of
+    // the converted parts (their input records are empty) and of the parts left out.
+    bool IsGeconverteerd() const { return geconverteerd_; }
+    const CStringArray& GewisteOnderdelen() const { return gewist_; }
+    const CStringArray& WeggelatenOnderdelen() const { return weggelaten_; }
     // Takes ownership of a part.
     void VoegToe(CConData* part) { onderdelen_.Add(part); }
 
@@ -59,4 +64,6 @@ private:
     CConAlgemeen header_;
     CArray<CConData*, CConData*> onderdelen_;
     CStringArray meldingen_;
+    bool geconverteerd_ = false;
+    CStringArray gewist_, weggelaten_;
 };

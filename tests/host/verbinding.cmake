@@ -157,3 +157,22 @@ kr_host_verwacht(host.verbinding.webhoeken.leeg 1 CMD verbinding ${kr_fx}/verbin
 kr_host_verwacht(host.verbinding.aanpassen.uc 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --aanpassen
   UIT "aanpassen: na 0 aanpassingen meldt de berekening geen aan te passen fout meer, maar de verbinding voldoet niet: maatgevende unity check 1\\.17[0-9]\n.*Oordeel: maatgevende unity check 1\\.17[0-9][^\n]*: voldoet niet\n"
   NIET "voldoen alle toetsen")
+# The DXF title block fills what the file leaves empty: the part (the connection's name), the units
+# and the date in the frame's form; the file's project stays.
+add_test(NAME host.verbinding.titelblok COMMAND ${CMAKE_COMMAND} -E cat ${kr_vb}/kopplaat.dxf)
+set_tests_properties(host.verbinding.titelblok PROPERTIES DEPENDS host.verbinding.voorbeeld.kopplaat
+  PASS_REGULAR_EXPRESSION "Project: Hal Noord.*Onderdeel: K1.*Eenheden: mm, kN, kNm.*Datum: [0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9]")
+# The drawing on a sheet carries the report frame as its title block.
+kr_host_verwacht(host.verbinding.tekening.kader 2
+  CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --tekening ${kr_vb}/kopplaat_tekening.pdf
+  PDF ${kr_vb}/kopplaat_tekening.pdf
+  EERSTE "K1 +Invoer: verbinding_kopplaat\\.vrb\nProject: Hal Noord +Projectnummer: 2024-017.*Onderdelenlijst")
+# A tube joint's drawing carries its parts list: the chord and the braces with their lengths.
+add_test(NAME host.verbinding.buis_k.onderdelen COMMAND ${CMAKE_COMMAND} -E cat ${kr_vb}/buis_k.dxf)
+set_tests_properties(host.verbinding.buis_k.onderdelen PROPERTIES DEPENDS host.verbinding.voorbeeld.buis_k
+  PASS_REGULAR_EXPRESSION "Randstaaf.*B168\\.3/8HF.*l=3000.*Wandstaaf.*B88\\.9/5HF.*l=2000")
+# The base plate's bending line is per unit of width: plate 25 mm in S235, m_Rd = 25^2 x 235 / 4
+# = 36.7 kNm/m (plastic).
+kr_host_verwacht(host.verbinding.voetplaat.plaatbuiging 2
+  CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
+  UIT "kolomvoetplaat +m_Ed = [0-9]+\\.[0-9] kNm/m +36\\.7 +0\\.[0-9][0-9]\n")

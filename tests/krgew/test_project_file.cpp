@@ -258,23 +258,73 @@ TEST_F(ProjectFile, Version3AndKrCon3UnderTheOldCode) {
 }
 
 TEST_F(ProjectFile, Version8FiftyWeightCalculations) {
+    // From 50 parts on a version-8 file holds its count twice, the second one read; 49 parts
+    // hold it once. Written back: version 8 again, the count as it was read, no extra
+    // identification, no markers, no late header fields.
+    for (int n : {49, 50, 51}) {
+        Bytes f;
+        f.S("KrCon3a").I(8);
+        f.I(1).S("").S("P").S("O").I(2).S("01/02/2024").S("kN/m/rad").I(1).I(3).I(2);
+        f.I(n);
+        if (n >= 50) f.I(n);
+        for (int i = 0; i < n; ++i) f.I(32).I(1).S("Gewicht " + std::to_string(i + 1)).LegeGewichtsberekening();
+        ASSERT_EQ(Read(f.b), -1) << n;
+        ASSERT_EQ(doc_->Onderdelen().GetSize(), n);
+        EXPECT_STREQ(Part(n - 1)->Omschrijving, ("Gewicht " + std::to_string(n)).c_str());
+        EXPECT_EQ(doc_->Header().Datum, "01/02/2024");
+        EXPECT_EQ(Write(), f.b) << n;
+    }
+    // The first of the two counts is not the one kept.
     Bytes f;
-    f.S("KrCon3a").I(8);
-    f.I(1).S("").S("P").S("O").I(2).S("01/02/2024").S("kN/m/rad").I(1).I(3).I(2);
-    f.I(50);
-    for (int i = 0; i < 50; ++i) f.I(32).I(1).S("Gewicht " + std::to_string(i + 1)).LegeGewichtsberekening();
+    f.S("KrCon3a").I(8).I(1).S("").S("P").S("O").I(2).S("").S("kN/m/rad").I(1).I(3).I(2).I(77).I(50);
+    for (int i = 0; i < 50; ++i) f.I(32).I(1).S("G").LegeGewichtsberekening();
     ASSERT_EQ(Read(f.b), -1);
-    ASSERT_EQ(doc_->Onderdelen().GetSize(), 50);
-    EXPECT_STREQ(Part(49)->Omschrijving, "Gewicht 50");
-    EXPECT_EQ(doc_->Header().Datum, "01/02/2024");
+    EXPECT_EQ(doc_->Onderdelen().GetSize(), 50);
+}
 
-    // Written back: version 8 again, no extra identification, no markers, no late header fields.
-    const auto back = Write();
-    Bytes expected;
-    expected.S("KrCon3a").I(8);
-    expected.I(1).S("").S("P").S("O").I(2).S("01/02/2024").S("kN/m/rad").I(1).I(3).I(2).I(50);
-    for (int i = 0; i < 50; ++i) expected.I(32).I(1).S("Gewicht " + std::to_string(i + 1)).LegeGewichtsberekening();
-    EXPECT_EQ(back, expected.b);
+TEST_F(ProjectFile, OldCodeProjectIsConverted) {
+    // An old-code project with a main-reinforcement part (converted: title kept, input record
+    // empty), a crossing-reinforcement part (no conversion: left out, with the message naming
+    // it) and a text part (no Eurocode counterpart: kept as it is).
+    doc_->Header().Norm = 1;
+    std::unique_ptr<CConInvoerData> buiging(dynamic_cast<CConInvoerData*>(CreateConData(24, 1)));
+    ASSERT_NE(buiging, nullptr);
+    std::snprintf(buiging->Omschrijving, sizeof buiging->Omschrijving, "Balk A");
+    std::memset(buiging->Invoer(), 0x11, static_cast<size_t>(buiging->InvoerGrootte()));
+    CConData* kruis = CreateConData(29, 1);
+    ASSERT_NE(kruis, nullptr);
+    std::snprintf(kruis->Omschrijving, sizeof kruis->Omschrijving, "Vloer B");
+    auto* tekst = new CConTekst();
+    std::snprintf(tekst->Omschrijving, sizeof tekst->Omschrijving, "Toelichting");
+    doc_->VoegToe(buiging.release());
+    doc_->VoegToe(kruis);
+    doc_->VoegToe(tekst);
+    const auto bestand = Write();
+    win32::ClearRecordedMessageBoxes();
+    ASSERT_EQ(Read(bestand), -1);
+    EXPECT_TRUE(doc_->IsGeconverteerd());
+    EXPECT_EQ(doc_->GetNorm(), 2);
+    ASSERT_EQ(doc_->Onderdelen().GetSize(), 2);
+    auto* b = dynamic_cast<CConInvoerData*>(Part(0));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->TypeBerekening, 24);
+    EXPECT_STREQ(b->Omschrijving, "Balk A");
+    int gevuld = 0;
+    for (int i = 0; i < b->InvoerGrootte(); ++i) gevuld += b->Invoer()[i] == 0x11;
+    EXPECT_EQ(gevuld, 0);
+    EXPECT_EQ(Part(1)->TypeBerekening, 3);
+    ASSERT_EQ(doc_->GewisteOnderdelen().GetSize(), 1);
+    EXPECT_EQ(doc_->GewisteOnderdelen().GetAt(0), "Balk A");
+    ASSERT_EQ(doc_->WeggelatenOnderdelen().GetSize(), 1);
+    EXPECT_EQ(doc_->WeggelatenOnderdelen().GetAt(0), "Vloer B");
+    EXPECT_TRUE(BoxContains("Vloer B"));
+
+    // A Eurocode project is not converted and names no part.
+    doc_->Header().Norm = 2;
+    ASSERT_EQ(Read(Write()), -1);
+    EXPECT_FALSE(doc_->IsGeconverteerd());
+    EXPECT_EQ(doc_->GewisteOnderdelen().GetSize(), 0);
+    EXPECT_EQ(doc_->Onderdelen().GetSize(), 2);
 }
 
 TEST_F(ProjectFile, Version17StrayMarkerAndSectionCheck) {

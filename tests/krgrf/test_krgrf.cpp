@@ -249,6 +249,45 @@ TEST_F(Krgrf, LongerTextMeasuresWider) {
   EXPECT_NEAR(b3, 3 * b1, 1e-4);
 }
 
+TEST_F(Krgrf, ANewFigureMeasuresInPageMillimetresUntilItsWindowIsSet) {
+  // A figure drawn at 1:10 first (100 mm of paper show 1000 model units); the next figure's texts
+  // measure in paper millimetres until its own window is set, then in its model units.
+  float b0, h0;
+  krg_Text_Afm(&p, "M", -1, 0.0f, &b0, &h0);
+  ASSERT_EQ(krg_FigStart(&p, 50.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, 0.0f, p.printY, 100.0f, 40.0f, 0, 0.0f, 0.0f, 1000.0f, 400.0f, 0, 0), 1);
+  krg_FigEnd(&p);
+  ASSERT_EQ(krg_FigStart(&p, 50.0f), 1);
+  float b1, h1;
+  krg_Text_Afm(&p, "M", -1, 0.0f, &b1, &h1);
+  EXPECT_NEAR(b1, b0, 1e-4);
+  EXPECT_NEAR(h1, h0, 1e-4);
+  // A window of 2 x 1 units on 100 x 50 mm: 50 mm a unit.
+  ASSERT_EQ(krg_Init_Fig(&p, 0.0f, p.printY, 100.0f, 50.0f, 0, 0.0f, 0.0f, 2.0f, 1.0f, 0, 0), 1);
+  krg_Text_Afm(&p, "M", -1, 0.0f, &b1, &h1);
+  EXPECT_NEAR(h1, h0 / 50.0f, 1e-5);
+  krg_FigEnd(&p);
+}
+
+TEST_F(Krgrf, AFittedFigureImageHoldsItsDrawingWithTheMargin) {
+  // A line of 20 x 10 mm in a figure of 100 x 100 mm, with a margin of 5 mm: 30 x 20 mm, at 96
+  // dots per inch 30 * 96 / 25.4 = 113.4 and 20 * 96 / 25.4 = 75.6 pixels.
+  ASSERT_EQ(krg_FigStart(&p, 100.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, 0.0f, p.printY, 100.0f, 100.0f, 0, 0.0f, 0.0f, 100.0f, 100.0f, 0, 0), 1);
+  krg_MoveTo(&p, 60.0f, 10.0f);
+  krg_LineTo(&p, 80.0f, 20.0f);
+  krg_FigEnd(&p);
+  const std::string pad = ::testing::TempDir() + "passend.png";
+  ASSERT_EQ(krg_SchrijfFiguurPngPassend(&p, 0, pad.c_str(), 96.0f, 5.0f), 1);
+  std::ifstream in(pad, std::ios::binary);
+  unsigned char kop[24] = {};
+  in.read(reinterpret_cast<char*>(kop), sizeof kop);
+  const auto groot = [&](int i) { return (kop[i] << 24) | (kop[i + 1] << 16) | (kop[i + 2] << 8) | kop[i + 3]; };
+  EXPECT_EQ(groot(16), 113);  // IHDR width
+  EXPECT_EQ(groot(20), 76);   // IHDR height
+  std::remove(pad.c_str());
+}
+
 TEST_F(Krgrf, MeasuredWidthMatchesThePdf) {
   if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   krg_PrintLine(&p, "Breedtemeting", -1);

@@ -268,6 +268,9 @@ void krg_PrintRightAt(CKrgPagina* pagina, float rechts, const char* tekst, int32
 int32_t krg_PrintVrij(CKrgPagina* pagina, const int32_t* keep, int32_t modus, float extra, KrgKopRoutine kop,
                       void* kopArgument, int32_t eersteKeer);
 void krg_NumberOfRegularLinesToKeepTogether(CKrgPagina* pagina, int32_t aantal);
+// The room left on the current sheet above its foot, and the height of a line of a font (mm).
+float krg_RuimteOver(CKrgPagina* pagina);
+float krg_RegelHoogte(int32_t font);
 void krg_SkipToNextPage(CKrgPagina* pagina, float fractie);
 void krg_SetTabelGeg1(CKrgPagina* pagina, const char* tekst, int32_t sleutel);
 // Formats one line from already typed arguments (the krg_Printf template below fills them).
@@ -410,6 +413,9 @@ int32_t krg_SchrijfPdf(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfTekst(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfPng(CKrgPagina* pagina, int32_t blad, const char* pad, float dpi);
 int32_t krg_SchrijfFiguurPng(CKrgPagina* pagina, int32_t figuur, const char* pad, float dpi);
+// The same, of the part of the figure that its drawing takes, with a margin of `marge` mm round
+// it: the drawing centred in the image and none of it cut off.
+int32_t krg_SchrijfFiguurPngPassend(CKrgPagina* pagina, int32_t figuur, const char* pad, float dpi, float marge);
 // One figure, or with figuur -1 every figure of the page, each through its own map.
 int32_t krg_SchrijfDxf(CKrgPagina* pagina, int32_t figuur, const char* pad);
 // Width in mm of a text in a font (and attribute mask), from the metrics of the rendering font.

@@ -237,6 +237,9 @@ int32_t krg_FigStart(CKrgPagina* p, float hoogte) {
     p->inFiguur = 1;
     p->figX = f.x, p->figY = f.y, p->figB = f.b, p->figH = f.h;
     m.asX = m.asY = m.asHoek = 0.0;
+    // Until the figure's window is set, sizes are measured in page millimetres, not in the model
+    // units of a figure drawn before.
+    p->schaal = p->figSchaal = 1.0f;
     Record(p, KrgPaginaActie::FigStart, 0, 0, hoogte);
     return 1;
   } catch (...) {

@@ -617,6 +617,18 @@ void krg_PrintRight(CKrgPagina* p, const char* tekst, int32_t lengte) {
   });
 }
 
+float krg_RuimteOver(CKrgPagina* p) {
+  return PlatGuard(krg::kFout, 0.0f, [&]() -> float {
+  if (!p) return 0.0f;
+  ZorgVoorBlad(p);
+  return std::max(0.0f, Onderkant(p) - p->printY);
+  });
+}
+
+float krg_RegelHoogte(int32_t font) {
+  return PlatGuard(krg::kFout, 0.0f, [&]() -> float { return RegelHoogte(font); });
+}
+
 int32_t krg_PrintVrij(CKrgPagina* p, const int32_t* keep, int32_t modus, float extra, KrgKopRoutine kop,
                       void* kopArgument, int32_t eersteKeer) {
   return PlatGuard(krg::kFout, 0, [&]() -> int32_t {

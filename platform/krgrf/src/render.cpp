@@ -233,6 +233,47 @@ int32_t krg_SchrijfFiguurPng(CKrgPagina* p, int32_t figuur, const char* pad, flo
   }
 }
 
+int32_t krg_SchrijfFiguurPngPassend(CKrgPagina* p, int32_t figuur, const char* pad, float dpi, float marge) {
+  try {
+    if (!p || !pad || figuur < 0 || figuur >= static_cast<int32_t>(p->Figuren().size())) return 0;
+    const KrgFiguur& f = p->Figuren()[static_cast<size_t>(figuur)];
+    if (f.blad < 1 || f.blad > static_cast<int32_t>(p->Bladen().size())) return 0;
+    const KrgBlad& blad = p->Bladen()[static_cast<size_t>(f.blad) - 1];
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    const auto neem = [&](double x, double y) {
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    };
+    for (const KrgItem& it : blad.items) {
+      if (it.figuur != figuur) continue;
+      switch (it.soort) {
+        case KrgItem::Lijn:
+        case KrgItem::Ellips:
+        case KrgItem::Beeld:
+        case KrgItem::Blok: neem(it.x, it.y), neem(it.x2, it.y2); break;
+        case KrgItem::Cirkel:
+        case KrgItem::Boog: neem(it.x - it.r, it.y - it.r), neem(it.x + it.r, it.y + it.r); break;
+        case KrgItem::Polygoon:
+          for (const auto& ring : it.ringen)
+            for (size_t i = 0; i + 1 < ring.size(); i += 2) neem(ring[i], ring[i + 1]);
+          break;
+        case KrgItem::Tekst: {
+          // The text's box: from the baseline an em up and a fifth down, along its angle.
+          const double w = krg::Breedte(it.font, it.grootte, it.tekst, it.attrib), em = it.grootte * 25.4 / 72.0;
+          const double a = it.hoek * 3.14159265358979323846 / 180.0, c = std::cos(a), s = -std::sin(a);
+          for (double u : {0.0, w})
+            for (double v : {-em, 0.2 * em}) neem(it.x + u * c - v * s, it.y + u * s + v * c);
+          break;
+        }
+      }
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return krg_SchrijfFiguurPng(p, figuur, pad, dpi);
+    const double m = std::max(0.0f, marge);
+    return Png(blad, figuur, x0 - m, y0 - m, x1 - x0 + 2 * m, y1 - y0 + 2 * m, pad, dpi) ? 1 : 0;
+  } catch (...) {
+    return krg::Uitzondering(p);
+  }
+}
+
 int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
   try {
     if (!p || !pad) return 0;

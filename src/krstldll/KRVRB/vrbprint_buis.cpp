@@ -45,7 +45,7 @@ void Breedten(CKrgPagina* p, int32_t g, const STR_BUISVERBINDING_WANDSTAVEN& b, 
 void Vrb_PrintWaardeRegel(CKrgPagina* p, int32_t g, int32_t a, int32_t b, const char* formaat, double x) {
     if (a < 0) Attr(p, nullptr);
     else Attr(p, T(g, a));
-    if (b >= 0) Regel(p, T(g, b));
+    if (b >= 0) Print(p, g, b);  // a label may hold "%%"
     Reset(p);
     const std::string t = Cut(Fmt(formaat, x), 79);
     krg_PrintRight(p, t.c_str(), -1);

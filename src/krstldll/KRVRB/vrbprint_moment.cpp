@@ -371,7 +371,7 @@ void Vrb_PrintBoutrijKrachten(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_
     Attr(p, T(G, 9));
     Print(p, G, 15, kN(S), kNm(r.M_vud), Kriterium(module, r.MaatgKrit));
     Reset(p);
-    Print(p, G, 14, kNm(r.Mlas), Plat(module, r.MlasMtgSituatie));
+    Print(p, G, 14, kNm(r.Mlas), Plat(module, r.MlasMtgSituatie, 99));
     Attr(p, T(G, 11));
     Print(p, G, 13, kN(vrb->rsv[s].Fvud), Kriterium(module, vrb->rsv[s].Fvud_Kriterium));
     Reset(p);
@@ -445,7 +445,7 @@ void Vrb_PrintStijfheidComponenten(CKrgPagina* p, HMODULE module, const STR_VERB
     Reset(p);
     krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
     Attr(p, T(G, 9));
-    Regel(p, T(G, 10));
+    Print(p, G, 10);  // the head holds "%%"
     krg_PrintUnderLine(p);
     for (int k = 1; k <= 21; ++k) {
         const int32_t c = st.Rij[0].iBzwCrit[k];

@@ -19,6 +19,7 @@
 #include "vrbpr.h"
 #include "vrbstatus.h"
 #include "vrbstijf.h"
+#include "vrbtek.h"
 #include "vrbtoets.h"
 #include "vrbutil.h"
 #include "vrbvoetplaat.h"
@@ -76,7 +77,8 @@ void Vrb_PrintToetsVoetplaat(CKrgPagina* p, HMODULE module, const STR_VERBINDING
     const std::string a = Frm(module, 44331);
     const double uc0 = u.Uc[0], uc1 = u.Uc[1];
     Attr(p, T(g, Overschreden(uc0) ? d + 6 : d + 5));
-    Print(p, g, vrb->inv.pg[1].type == 11 ? d + 16 : d + 7, a, kNm(u.Msd[0]), kNm(u.Mud[0]), uc0);
+    // The plate's bending moment and resistance are per unit of width (Nmm/mm): printed in kNm/m.
+    Print(p, g, vrb->inv.pg[1].type == 11 ? d + 16 : d + 7, a, u.Msd[0] / 1000.0, u.Mud[0] / 1000.0, uc0);
     Reset(p);
     if (u.Nuc > 1) {
         Attr(p, T(g, Overschreden(uc1) ? d + 13 : d + 8));
@@ -596,8 +598,11 @@ void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t, float pen, STR
     for (int j = 1; j <= 2; ++j) {
         krg_MoveTo(p, -cw / 2.0f, gy[j]);
         krg_LineTo(p, 0.0f, gy[j]);
+        // Two boundaries at one height share their tick: its value is written once.
+        if (j == 2 && std::fabs(gy[2] - gy[1]) < ch) continue;
         const std::string t = Cut(Fmt("%5.3f", static_cast<double>(G[j].y)), 79);
-        krg_TextOut(p, -cw, gy[j], 0.0f, 5, t.c_str(), -1);
+        // Code 5 of the figure texts: right of the text at the point, centred on its height.
+        krg_TextOut(p, -cw, gy[j], 0.0f, Vrb_KrgUitlijning(5), t.c_str(), -1);
     }
     const float L = std::fabs(gy[1] - gy[0]) < 1e-15f ? gx[0] : fIntPol(gy[0], gy[1], gy[2], gx[0], gx[1]);
     const float xs[2] = {L, gx[2]};
@@ -605,6 +610,7 @@ void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t, float pen, STR
     for (int k = 0; k < 2; ++k) {
         krg_MoveTo(p, xs[k], 0.0f);
         krg_LineTo(p, xs[k], -ch / 2.0f);
+        if (k == 1 && std::fabs(xs[1] - xs[0]) < 5.0f * cw) continue;
         const std::string t = Cut(Fmt("%5.3f", xl[k]), 79);
         krg_TextOut(p, xs[k], -1.33f * ch, 0.0f, 1, t.c_str(), -1);
     }

@@ -287,6 +287,20 @@ void EindTeksten(const VrbTekenArgs& a, float Ax, float Ay, float Bx, float By, 
 
 }  // namespace
 
+namespace {
+// The chord (member 0) or a brace into the parts legend, with its length (the tube drawing had no
+// parts list); an X joint's brace stands on both faces.
+void OnderdelenLijst(const VrbTekenArgs& a, int32_t i) {
+    const STR_VERBINDING_INVOER& inv = a.vrb->inv;
+    if (!a.uitv->Teksten || a.P->w[1].i) return;
+    const int32_t aantal = a.P->w[0].i ? 0 : (i > 0 && inv.alg.VerbType == 12 ? 2 : 1);
+    char letter[4] = {}, oms[43];
+    std::snprintf(oms, sizeof oms, "l=%.0f", static_cast<double>(inv.pa[i].L));
+    Vrb_LegendaRegel(Naam(inv.pg[i].naam, sizeof inv.pg[i].naam).c_str(), oms, inv.alg.VerbType, i == 0 ? 26 : 27, i,
+                     Vrb_GetLegenda(), letter, sizeof letter, aantal);
+}
+}  // namespace
+
 void Vrb_TekenRandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     if (!inv.pa[0].Keuze || inv.pg[0].geladen != 1) return;
@@ -332,6 +346,7 @@ void Vrb_TekenRandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
         }
     }
     RandstaafDoorsnede(a, la, Lc);
+    OnderdelenLijst(a, 0);
     if (a.uitv->Teksten && !a.P->w[0].i) {
         float Ax = 0, Ay = 0, Bx = 0, By = 0;
         Vrb_LokNaarGlob(la, -Lc, 0, &Ax, &Ay);
@@ -511,5 +526,6 @@ void Vrb_TekenWandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
             Vrb_LokNaarGlob(&F, Ls, 0, &Bx, &By);
             EindTeksten(a, Ax, Ay, Bx, By, phi + W, Naam(inv.pg[b].naam, sizeof inv.pg[b].naam).c_str(), 12 + b, -1);
         }
+        OnderdelenLijst(a, b);
     }
 }
