@@ -126,6 +126,11 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
                                         [&](const krlib::SettingsAsked& k) { return Klein(k.key) == Klein(a.key); });
         if (!bekend) sectie->second.push_back({a.section, a.key, 0});
     }
+    // A part the connection does not have (Keuze=0) keeps its dimensions in the file as the
+    // adjustment left them, zeros included: they are read, not checked against a part's range.
+    std::vector<std::string> zonder;
+    for (const IniRegel& r : regels)
+        if (Klein(r.sleutel) == "keuze" && r.waarde == "0") zonder.push_back(Klein(r.sectie));
     for (const IniRegel& r : regels) {
         const auto sectie = gelezen.find(Klein(r.sectie));
         if (sectie == gelezen.end()) continue;  // a section another reader takes (the design's)
@@ -167,7 +172,8 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
                 return false;
             }
             std::string reden;
-            if (!Invoer_Aannemelijk(v / schaal, soort, d, reden)) {
+            const bool onderdeelZonder = std::find(zonder.begin(), zonder.end(), Klein(r.sectie)) != zonder.end();
+            if (!onderdeelZonder && !Invoer_Aannemelijk(v / schaal, soort, d, reden)) {
                 Invoer_Weiger(pad, r.nr, wie, reden);
                 return false;
             }

@@ -148,10 +148,10 @@ add_test(NAME host.verbinding.aanpassen.plaat.terug COMMAND ${CMAKE_COMMAND}
   -DTXT1=${kr_vb}/plaat_1.txt -DTXT2=${kr_vb}/plaat_2.txt
   -P ${CMAKE_CURRENT_SOURCE_DIR}/host/terug.cmake)
 set_tests_properties(host.verbinding.aanpassen.plaat.terug PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
-# Web cleats without cleats, bolts or forces: a thickness check of 0/0 is no number and never
-# lets the connection pass.
+# Web cleats without cleats, bolts or forces are refused by the section they lack; they never
+# reach the thickness check of 0/0 that once answered "voldoet".
 kr_host_verwacht(host.verbinding.webhoeken.leeg 1 CMD verbinding ${kr_fx}/verbinding_webhoeken_leeg.vrb
-  UIT "Oordeel: [^\n]*: voldoet niet\n")
+  UIT "verbinding_webhoeken_leeg\\.vrb:0: \\[KRACHTEN-2\\]: deze sectie ontbreekt" NIET ": voldoet\n")
 # The adjustment says what still fails in the verdict's terms: the extended end plate has no
 # message to adjust, and its governing check 100 / 85.2 = 1.17 (above) still fails.
 kr_host_verwacht(host.verbinding.aanpassen.uc 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --aanpassen
