@@ -64,10 +64,13 @@ TEST_F(KrbetReeks, BothVariantsRunEveryCaseWithoutFailure) {
         EXPECT_NE(inhoud.find("Conclusie: GOED"), std::string::npos);
         // Table 3.2b has no stored value at 700 to 1000 degrees: those cases are named, not run.
         EXPECT_NE(inhoud.find("Testgeval EN2_P12_3_2_3_Tabel_3_2b bij theta = 700 niet uitgevoerd"), std::string::npos);
-        // A slot of the order whose suite is not built is named and skipped.
-        if (!KrSuite_Find("TEST_EN2_7")) {
-            EXPECT_NE(inhoud.find("Testroutine niet aanwezig: TEST_EN2_7"), std::string::npos);
-        }
+        // Every slot of the order has its suite now: none is named as absent.
+        EXPECT_EQ(inhoud.find("Testroutine niet aanwezig"), std::string::npos);
+        // Table 7.2N backwards: 32 mm at wk 0.3 is the row of 160 N/mm2.
+        EXPECT_NE(inhoud.find("[TESTPROC_EN2_P11_7_3_3b_table_7_2_N-test-1"), std::string::npos);
+        // The precast joints exist only in the Dutch annex.
+        EXPECT_EQ(inhoud.find("[TESTPROC_EN2_P11_NA_10_9_8_h3") != std::string::npos, variant == 2);
+        EXPECT_EQ(record->e2NormType, variant);  // put back by the suites that step it
     }
     Init_Beton_Dlls(nullptr, voor, record);
 }
@@ -83,7 +86,13 @@ TEST_F(KrbetReeks, VariantOneRunsNoChapterSuite) {
     EXPECT_EQ(inhoud.find("[TESTPROC_EN2_P11_NA_2_4_2_4_tabel_2_1N"), std::string::npos);
     EXPECT_EQ(inhoud.find("[TESTPROC_EN2_P11_12_6_1_h3"), std::string::npos);
     EXPECT_EQ(inhoud.find("[TESTPROC_EN2_P12_NA_6_1"), std::string::npos);
-    EXPECT_EQ(log_->totaalFAIL, 0);
+    EXPECT_EQ(inhoud.find("[TESTPROC_EN2_P11_7_3_2_ksi1"), std::string::npos);
+    EXPECT_EQ(inhoud.find("[TESTPROC_EN2_P11_9_8_5_h3"), std::string::npos);
+    // The suites 1 to 7 and 22 to 29 still run. Their stored cases hold the Eurocode answers (the
+    // steel descriptions B400A to User, crack type 1), which the older codes do not give, so the
+    // run is not expected to be free of failures.
+    EXPECT_NE(inhoud.find("[TESTPROC_KRBET_Str2Betonkwaliteit"), std::string::npos);
+    EXPECT_NE(inhoud.find("[TESTPROC_EN1536_7_1_5"), std::string::npos);
     Init_Beton_Dlls(nullptr, voor, record);
 }
 
@@ -96,6 +105,58 @@ TEST_F(KrbetReeks, AnAbsentRoutineIsNamedAndLeavesTheResult) {
     EXPECT_EQ(log_->totaalOK + log_->totaalFAIL, 0);
     EXPECT_NE(krtest::ReadTextFile(pad).find("Testroutine niet aanwezig: TEST_BESTAAT_NIET"),
               std::string::npos);
+}
+
+// The steel-number suite takes the wrapper's pass as the answer: false for the grades 0 to 8 is
+// expected, so it answers false in every run while its ten cases are logged as passed.
+TEST_F(KrbetReeks, SteelNumberSuiteAnswersFalseWithTenPasses) {
+    auto* record = static_cast<STR_BETON_DLL_INFO*>(KRLIB_GetNormFnPointer(2));
+    ASSERT_NE(record, nullptr);
+    const int16_t voor = KRLIB_GetNormBeton();
+    ASSERT_EQ(Init_Beton_Dlls(nullptr, 2, record), 1);
+    const std::string pad = home_.Root() + "/staalnummer.log.htm";
+    int schakelaar = 0;
+    TestLog_Open(log_.get(), pad.c_str(), &schakelaar);
+    EXPECT_FALSE(KrSuite_Run(log_.get(), "TEST_KRBET_Betonstaalnummer", record));
+    TestLog_Summary(log_.get(), &schakelaar);
+    EXPECT_EQ(log_->totaalOK, 10);
+    EXPECT_EQ(log_->totaalFAIL, 0);
+    Init_Beton_Dlls(nullptr, voor, record);
+}
+
+// The grade suite steps the record's variant through 2, 3 and 4 and puts back the variant of the run.
+TEST_F(KrbetReeks, GradeSuiteRestoresTheVariant) {
+    auto* record = static_cast<STR_BETON_DLL_INFO*>(KRLIB_GetNormFnPointer(2));
+    ASSERT_NE(record, nullptr);
+    const int16_t voor = KRLIB_GetNormBeton();
+    ASSERT_EQ(Init_Beton_Dlls(nullptr, 2, record), 1);
+    const std::string pad = home_.Root() + "/kwaliteit.log.htm";
+    int schakelaar = 0;
+    TestLog_Open(log_.get(), pad.c_str(), &schakelaar);
+    EXPECT_TRUE(KrSuite_Run(log_.get(), "TEST_KRBET_Betonkwaliteit", record));
+    TestLog_Summary(log_.get(), &schakelaar);
+    EXPECT_EQ(record->e2NormType, 2);
+    EXPECT_EQ(log_->totaalOK, 3 * (13 + 4));  // the two tables, once per variant
+    Init_Beton_Dlls(nullptr, voor, record);
+}
+
+// The checks of the reinforcement texts and of the bundles are not logged: only the suites'
+// answers tell whether they held.
+TEST_F(KrbetReeks, UnloggedTextAndBundleChecksHold) {
+    auto* record = static_cast<STR_BETON_DLL_INFO*>(KRLIB_GetNormFnPointer(2));
+    ASSERT_NE(record, nullptr);
+    const int16_t voor = KRLIB_GetNormBeton();
+    ASSERT_EQ(Init_Beton_Dlls(nullptr, 2, record), 1);
+    const std::string pad = home_.Root() + "/teksten.log.htm";
+    int schakelaar = 0;
+    TestLog_Open(log_.get(), pad.c_str(), &schakelaar);
+    for (const char* naam : {"TEST_BETON_WapComb", "TEST_BETON_Str2Diam", "TEST_KRBET_Bundels"}) {
+        SCOPED_TRACE(naam);
+        EXPECT_TRUE(KrSuite_Run(log_.get(), naam, record));
+    }
+    TestLog_Summary(log_.get(), &schakelaar);
+    EXPECT_EQ(log_->totaalOK, 12);  // the bundle diameters of table 5; the rest is not logged
+    Init_Beton_Dlls(nullptr, voor, record);
 }
 
 }  // namespace
