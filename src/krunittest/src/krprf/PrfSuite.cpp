@@ -18,7 +18,7 @@ constexpr UINT kPrfTxtOvergeslagen = 83171;  // %s (place), %s (condition)
 constexpr UINT kPrfTxtConditie = 83172;      // the conditions, in the order of PrfConditie
 
 // The text of the language library, or the fallback when it is missing or not a safe format.
-void Tekst(UINT nummer, char* tekst, int grootte, const char* anders) {
+void PrfTekst(UINT nummer, char* tekst, int grootte, const char* anders) {
     if (LoadStringA(KRLIB_GetTxtLib(), nummer, tekst, grootte) <= 0 || !krlib::IsSafeFormatText(tekst))
         std::snprintf(tekst, static_cast<size_t>(grootte), "%s", anders);
 }
@@ -46,9 +46,9 @@ STRUCTPROFIELEXTRA PrfExtra(int16_t vormType) {
 
 void PrfMeldVoorwaarde(TestLog* log, PrfConditie conditie, const char* plaats, bool loopt) {
     char wat[200];
-    Tekst(kPrfTxtConditie + static_cast<UINT>(conditie), wat, sizeof wat, "?");
+    PrfTekst(kPrfTxtConditie + static_cast<UINT>(conditie), wat, sizeof wat, "?");
     char tekst[200];
-    Tekst(loopt ? kPrfTxtUitgevoerd : kPrfTxtOvergeslagen, tekst, sizeof tekst, "%s (%s)");
+    PrfTekst(loopt ? kPrfTxtUitgevoerd : kPrfTxtOvergeslagen, tekst, sizeof tekst, "%s (%s)");
     char regel[500];
     std::snprintf(regel, sizeof regel, tekst, plaats, wat);
     TestLog_WriteLine(log, regel);
@@ -70,7 +70,7 @@ bool PrfVoorwaarde(TestLog* log, PrfConditie conditie, const char* plaats) {
 bool PrfRunNamed(TestLog* log, const char* naam) {
     if (const KrSuiteRoutine routine = KrSuite_Find(naam)) return routine(log, nullptr) != FALSE;
     char tekst[200];
-    Tekst(kPrfTxtAfwezig, tekst, sizeof tekst, "%s");
+    PrfTekst(kPrfTxtAfwezig, tekst, sizeof tekst, "%s");
     char regel[300];
     std::snprintf(regel, sizeof regel, tekst, naam);
     TestLog_WriteLine(log, regel);

@@ -40,6 +40,9 @@ bool PrfVoorwaarde(TestLog* log, PrfConditie conditie, const char* plaats);
 // Names the condition's cases in the log as run or left out, for a condition asked elsewhere.
 void PrfMeldVoorwaarde(TestLog* log, PrfConditie conditie, const char* plaats, bool loopt);
 
+// The size of a folder buffer.
+inline constexpr int kPrfMap = 260;
+
 // Runs the named routine, or names it in the log as absent (the result stays as it is).
 bool PrfRunNamed(TestLog* log, const char* naam);
 

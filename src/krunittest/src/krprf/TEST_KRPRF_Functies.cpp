@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr int kMap = 260;
 
-bool VerlIDirect() {
+bool PrfVerlIDirect() {
     bool ok = true;
     char naam[48];
     for (const PrfVerlIGeval& g : kPrfVerlIDirect) {
@@ -30,7 +29,7 @@ bool VerlIDirect() {
     return std::strcmp(naam, v.verwacht) == 0 && ok;
 }
 
-bool Stap13(TestLog* log) {
+bool PrfHand13(TestLog* log) {
     bool ok = true;
     if (PrfVoorwaarde(log, kPrfFamilieNiet16, "TEST_KRPRF_Functies 13")) {
         if (PrfVoorwaarde(log, kPrfMetDeltabeam, "TEST_KRPRF_Functies 13"))
@@ -43,7 +42,7 @@ bool Stap13(TestLog* log) {
 
 // The material kinds of the two functions agree for every kind of the sweep; 40 and 41 are steel
 // for the one and steel-concrete for the other. Writes nothing.
-bool Stap32Sweep() {
+bool PrfHand32Sweep() {
     bool ok = true;
     auto gelijk = [](int16_t k) { return KRPRF_GetMatFromPrfType(k) == KRPRF_SoortFromType(k); };
     for (int16_t k = 0; k <= 100; ++k) {  // stepped one at a time, as VerhoogTeller steps it
@@ -57,10 +56,10 @@ bool Stap32Sweep() {
     return gelijk(151) && ok;
 }
 
-bool Stap42(TestLog* log) { return Test_KRPRF_IsMDBmetDividared(log, KRPRF_IsMDBmetDividared() == 1 ? 1 : 0); }
+bool PrfHand42(TestLog* log) { return Test_KRPRF_IsMDBmetDividared(log, KRPRF_IsMDBmetDividared() == 1 ? 1 : 0); }
 
 // Every occurrence of the application-data folder replaced by its placeholder.
-std::string MetAppData(std::string map) {
+std::string PrfMetAppData(std::string map) {
     const std::string appData = QN_GetAppDataDir();
     if (appData.empty()) return map;
     for (size_t p = map.find(appData); p != std::string::npos; p = map.find(appData, p + 10))
@@ -68,21 +67,21 @@ std::string MetAppData(std::string map) {
     return map;
 }
 
-bool Stap45(TestLog* log) {
-    char pakket[kMap] = {}, gebruiker[kMap] = {};
+bool PrfHand45(TestLog* log) {
+    char pakket[kPrfMap] = {}, gebruiker[kPrfMap] = {};
     GetProfBiblDir(KRLIB_GetQuarnTestPars(), QN_SettingGetCurrentFamilie(), pakket, gebruiker);
-    const bool loopt = MetAppData(pakket).find("%APPDATA%\\") != std::string::npos;
+    const bool loopt = PrfMetAppData(pakket).find("%APPDATA%\\") != std::string::npos;
     PrfMeldVoorwaarde(log, kPrfBibliotheekInAppData, "TEST_KRPRF_Functies 45", loopt);
     if (!loopt) return true;
-    char bestand[kMap] = {};
-    std::strncpy(bestand, (MetAppData(QN_GetBibliotheekDirProfiel()) + kPrfBitmapDeel).c_str(), kMap - 1);
+    char bestand[kPrfMap] = {};
+    std::strncpy(bestand, (PrfMetAppData(QN_GetBibliotheekDirProfiel()) + kPrfBitmapDeel).c_str(), kPrfMap - 1);
     bool ok = true;
     for (const PrfBitmapGeval& g : kPrfBitmap)
         ok = Test_KRPRF_GetBitmapFileName(log, g.naam, g.soort, g.metBestand ? bestand : "", g.dim, g.verwacht) && ok;
     return ok;
 }
 
-bool Stap46(TestLog* log) {
+bool PrfHand46(TestLog* log) {
     const int16_t familie = KrCon_PakketFamilie();
     if (familie == 7 || familie == 19) {
         PrfMeldVoorwaarde(log, kPrfNederlands, "TEST_KRPRF_Functies 46", false);
@@ -94,7 +93,7 @@ bool Stap46(TestLog* log) {
     return !loopt || PrfStap46(log);
 }
 
-bool Stap48(TestLog* log) {
+bool PrfHand48(TestLog* log) {
     const bool familie2 = QN_SettingGetCurrentFamilie() == 2;
     bool ok = true;
     for (const PrfStijfGeval& g : kPrfStijf)
@@ -109,7 +108,7 @@ BOOL TEST_KRPRF_Functies(TestLog* log) {
     STRUCTPROFIELEXTRA extra = PrfExtra(-1);
     ok = PrfStap01(log) && ok;
     ok = PrfStap02(log) && ok;
-    ok = VerlIDirect() && ok;
+    ok = PrfVerlIDirect() && ok;
     ok = PrfStap03(log) && ok;
     ok = PrfStap04(log) && ok;
     ok = PrfStap05(log) && ok;
@@ -120,7 +119,7 @@ BOOL TEST_KRPRF_Functies(TestLog* log) {
     ok = PrfStap10(log) && ok;
     ok = PrfStap11(log) && ok;
     ok = PrfStap12(log, &extra) && ok;
-    ok = Stap13(log) && ok;
+    ok = PrfHand13(log) && ok;
     ok = PrfStap14(log) && ok;
     ok = PrfStap15(log) && ok;
     ok = PrfStap16(log) && ok;
@@ -140,7 +139,7 @@ BOOL TEST_KRPRF_Functies(TestLog* log) {
     ok = PrfStap30(log) && ok;
     ok = PrfStap31(log) && ok;
     ok = PrfStap32(log) && ok;
-    ok = Stap32Sweep() && ok;
+    ok = PrfHand32Sweep() && ok;
     ok = PrfStap33(log) && ok;
     ok = PrfStap34(log) && ok;
     ok = PrfStap35(log) && ok;
@@ -150,13 +149,13 @@ BOOL TEST_KRPRF_Functies(TestLog* log) {
     ok = PrfStap39(log) && ok;
     ok = PrfStap40(log) && ok;
     ok = PrfStap41(log) && ok;
-    ok = Stap42(log) && ok;
+    ok = PrfHand42(log) && ok;
     ok = PrfStap43(log) && ok;
     ok = PrfStap44(log) && ok;
-    ok = Stap45(log) && ok;
-    ok = Stap46(log) && ok;
+    ok = PrfHand45(log) && ok;
+    ok = PrfHand46(log) && ok;
     ok = PrfStap47(log) && ok;
-    ok = Stap48(log) && ok;
+    ok = PrfHand48(log) && ok;
     ok = PrfStap49(log) && ok;
     return ok ? TRUE : FALSE;
 }

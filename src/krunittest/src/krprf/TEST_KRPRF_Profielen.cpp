@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "PrfGevallen.h"
+#include "krutl.h"
 
 BOOL TEST_KRPRF_ProfielTypes(TestLog* log) {
     bool ok = true;
@@ -35,7 +36,7 @@ constexpr PrfVeld kPrfVelden[] = {
 };
 static_assert(std::size(kPrfVelden) == 15);
 
-void Kopieer(char* doel, const char* bron) {
+void PrfKopieerNaam(char* doel, const char* bron) {
     std::memset(doel, 0, 48);
     std::strncpy(doel, bron, 48);
 }
@@ -54,7 +55,7 @@ BOOL TEST_KRPRF_ProfielenTest(TestLog* log) {
     TestLog_BeginTest(log, "TESTMAIN_KRPRF_ProfielenTest", 0);
     for (const PrfGewichtGeval& g : kPrfGewichten) {
         if (g.naam) {
-            Kopieer(naam, g.naam);
+            PrfKopieerNaam(naam, g.naam);
             KRPRF_GetProfWaarden(naam, &waarden, &extra, 1, 0, 1);
         }
         const double gewicht =
@@ -68,7 +69,7 @@ BOOL TEST_KRPRF_ProfielenTest(TestLog* log) {
                                     waarden.tf, waarden.r, 1.0);
             std::memset(static_cast<void*>(&waarden), 0, sizeof waarden);
         } else {
-            Kopieer(naam, w.naam);
+            PrfKopieerNaam(naam, w.naam);
         }
         const int32_t ierr = KRPRF_GetProfWaarden(naam, &waarden, &extra, w.selector, 0, 1);
         ok = TestLog_CompareEnum(log, "int", "ierr", w.ierr, ierr, "") && ok;
@@ -88,7 +89,7 @@ BOOL TEST_KRPRF_ProfielenTest(TestLog* log) {
 namespace {
 
 // The Dividared rows through the profile values (database 1 or 2) or the section calculation (0).
-bool Dividared(TestLog* log, int database) {
+bool PrfDividaredRijen(TestLog* log, int database) {
     bool ok = true;
     STR_QNLIB_UNITTEST_TESTDATA* teller = PrfGedeeldeTeller(log);
     teller->aanroepen++;
@@ -109,7 +110,7 @@ bool Dividared(TestLog* log, int database) {
             std::memcpy(eenheid, waarden.szEenheidLengte, sizeof waarden.szEenheidLengte);
             ok = strcasecmp(eenheid, "[mm]") == 0 && ok;
         }
-        ok = TestLog_EqualDouble(d.oppervlak, static_cast<double>(waarden.a), 0.001) != 0 && ok;
+        ok = KRUTL_dTestEqualRel(d.oppervlak, static_cast<double>(waarden.a), 0.001) != FALSE && ok;
     }
     TestLog_CountResult(log, static_cast<uint8_t>(ok), teller);
     return ok;
@@ -117,8 +118,8 @@ bool Dividared(TestLog* log, int database) {
 
 }  // namespace
 
-BOOL TEST_KRPRF_DividaredGegevens(TestLog* log, int database) { return Dividared(log, database) ? TRUE : FALSE; }
-BOOL TEST_KRPRF_DividaredBerekening(TestLog* log) { return Dividared(log, 0) ? TRUE : FALSE; }
+BOOL TEST_KRPRF_DividaredGegevens(TestLog* log, int database) { return PrfDividaredRijen(log, database) ? TRUE : FALSE; }
+BOOL TEST_KRPRF_DividaredBerekening(TestLog* log) { return PrfDividaredRijen(log, 0) ? TRUE : FALSE; }
 
 BOOL TEST_KRPRF_SamengesteldeProfielen() {
     bool ok = true;
@@ -129,7 +130,7 @@ BOOL TEST_KRPRF_SamengesteldeProfielen() {
     data.Extra2 = PrfExtra(0);
     for (const PrfTekstGeval& t : kPrfSamengesteldTekst) ok = KRPRF_IsSamenGesteldProf(t.tekst) == t.verwacht && ok;
     for (const char* n : kPrfSamengesteldNamen) {
-        Kopieer(naam, n);
+        PrfKopieerNaam(naam, n);
         ok = KRPRF_GetSamenGesteldProfielType(naam, &data) && ok;
     }
     return ok ? TRUE : FALSE;
