@@ -80,6 +80,32 @@ TEST_F(SuiteKrprf, EveryStoredCasePassesInTheLibrarysLog) {
     EXPECT_NE(tekst.find("TESTMAIN_KRPRF_ProfielenTest_KP_DividAred-test-3]"), std::string::npos);
     // Left open with its real folders.
     EXPECT_TRUE(KRPRF_IsOpendb());
+    // The checks that write nothing (the direct name checks, the material sweep, the built-up
+    // names) reach only the results of their suite functions.
+    for (const char* naam : {"TEST_KRPRF_Functies", "TEST_KRPRF_SamengesteldeProfielen"}) {
+        const KrSuiteRoutine r = KrSuite_Find(naam);
+        ASSERT_NE(r, nullptr) << naam;
+        EXPECT_TRUE(r(log_, nullptr)) << naam;
+    }
+}
+
+// Outside a self-test the user's folder lies in the application-data folder: the Opendb case logs
+// it with the placeholder, and the open with it succeeds.
+TEST_F(SuiteKrprf, AFolderInTheApplicationDataIsLoggedWithItsPlaceholder) {
+    KRLIB_SetQuarnTestUnit(0);
+    char pad[260];
+    TestLog_MakeLogPath("krprf-unittest.log.htm", 0, pad, sizeof pad);
+    int vlag = 0;
+    TestLog_Open(log_, pad, &vlag);
+    const KrSuiteRoutine database = KrSuite_Find("TEST_KRPRF_Database");
+    ASSERT_NE(database, nullptr);
+    EXPECT_TRUE(database(log_, nullptr));
+    TestLog_Summary(log_, &vlag);
+    EXPECT_EQ(log_->aantalFAIL, 0);
+    EXPECT_EQ(log_->aantalOK, 5);
+    const std::string tekst = krtest::ReadTextFile(win32::HostPath(pad));
+    EXPECT_NE(tekst.find("%APPDATA%\\Quarnel Veduredari Dazarora/Profielen/"), std::string::npos);
+    EXPECT_TRUE(KRPRF_IsOpendb());
 }
 
 // The general record that the suite writes lands in the scratch copy; the user's own record stays.

@@ -677,12 +677,18 @@ inline bool PrfStap01(TestLog* log) {
     return ok;
 }
 
-// Step 3: tapered names and directions (27)
+// Step 3: tapered names and directions (1)
 inline bool PrfStap03(TestLog* log) {
     bool ok = true;
     ok = KrSuite_Rijen(log, Test_KRPRF_MakeProfNameVerlI, {
         {"I=300.0/100.0/12.0/15.0/20.0", 48, 0.1, 0.3, 0.2, 0.1, 1.0, 0.012, 0.015, 0.02, 1000.0},
     }) && ok;
+    return ok;
+}
+
+// Step 3 after the direct check of the name of an I-section at one place (26)
+inline bool PrfStap03_Verder(TestLog* log) {
+    bool ok = true;
     ok = KrSuite_Rijen(log, Test_KRPRF_MakeProfNameVerlopendI, {
         {"I=200.0/150.0/12.0/15.0/20.0", 48, 0.2, 0.15, 0.012, 0.015, 0.02, 1000.0},
     }) && ok;

@@ -23,10 +23,14 @@ bool PrfVerlIDirect() {
                                 g.vermFactor);
         ok = std::strcmp(naam, g.verwacht) == 0 && ok;
     }
+    return ok;
+}
+
+bool PrfVerlopendIDirect() {
+    char naam[48] = {};
     const PrfVerlopendIGeval& v = kPrfVerlopendIDirect;
-    std::memset(naam, 0, sizeof naam);
     KRPRF_MakeProfNameVerlopendI(naam, sizeof naam, v.h, v.b, v.tw, v.tf, v.r, v.vermFactor);
-    return std::strcmp(naam, v.verwacht) == 0 && ok;
+    return std::strcmp(naam, v.verwacht) == 0;
 }
 
 bool PrfHand13(TestLog* log) {
@@ -110,6 +114,8 @@ BOOL TEST_KRPRF_Functies(TestLog* log) {
     ok = PrfStap02(log) && ok;
     ok = PrfVerlIDirect() && ok;
     ok = PrfStap03(log) && ok;
+    ok = PrfVerlopendIDirect() && ok;
+    ok = PrfStap03_Verder(log) && ok;
     ok = PrfStap04(log) && ok;
     ok = PrfStap05(log) && ok;
     ok = PrfStap06(log) && ok;
