@@ -25,6 +25,9 @@ inline void ResetEngine() {
 class ProcesStaalTest : public rektest::RekSolveTest {
 protected:
     void SetUp() override {
+        // The engine's start state before the kernel fixture counts the blocks: what an earlier
+        // test left in the engine is not this test's to give back.
+        ResetEngine();
         RekSolveTest::SetUp();
         ResetEngine();
     }
