@@ -168,13 +168,13 @@ TEST_F(StaalRestWrappers, ResistanceAndLateralTorsionalBuckling) {
         {"EN3_P11_6_3_1_3_h2",
          [](TestLog* l, bool f) {
              return Test_EN3_P11_6_3_1_3_h2(l, STLSRT_S_235, AS_Y, 4, GEWALST, 0, 0, 0, 300.0f, 150.0f, 7.1f, 10.7f,
-                                            W(f, int{KROMME_A}));
+                                            W(f, int{KROMME_A}), TOL);
          }},
         // Table 6.4: rolled I with h / b = 2: curve a; Table 6.5: curve b.
         {"EN3_P11_6_3_2_2_Tabel_6_4",
-         [](TestLog* l, bool f) { return Test_EN3_P11_6_3_2_2_Tabel_6_4(l, 1, GEWALST, 150.0f, 300.0f, W(f, int{KROMME_A})); }},
+         [](TestLog* l, bool f) { return Test_EN3_P11_6_3_2_2_Tabel_6_4(l, 1, GEWALST, 150.0f, 300.0f, W(f, int{KROMME_A}), TOL); }},
         {"EN3_P11_6_3_2_3_Tabel_6_5",
-         [](TestLog* l, bool f) { return Test_EN3_P11_6_3_2_3_Tabel_6_5(l, GEWALST, 150.0f, 300.0f, W(f, int{KROMME_B})); }},
+         [](TestLog* l, bool f) { return Test_EN3_P11_6_3_2_3_Tabel_6_5(l, GEWALST, 150.0f, 300.0f, W(f, int{KROMME_B}), TOL); }},
         // (6.56): Phi = 0.5 (1 + 0.34 x 0.8 + 1) = 1.136; chi_LT = 1 / (1.136 + sqrt(1.136^2 - 1)) = 0.59702.
         {"EN3_P11_6_3_2_2_h1",
          [](TestLog* l, bool f) { return Test_EN3_P11_6_3_2_2_h1(l, 0.34f, 1.0f, W(f, 0.59702f), KIP_FRM_6_56, TOL); }},
@@ -182,7 +182,7 @@ TEST_F(StaalRestWrappers, ResistanceAndLateralTorsionalBuckling) {
         {"EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk",
          [](TestLog* l, bool f) {
              return Test_EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(
-                 l, false, 0.3f, 0.4f, 100.0f, 1000.0f, W(f, VERWAARLOZING_KIP_LAMBDA | VERWAARLOZING_KIP_MOMENT));
+                 l, false, 0.3f, 0.4f, 100.0f, 1000.0f, W(f, VERWAARLOZING_KIP_LAMBDA | VERWAARLOZING_KIP_MOMENT), TOL);
          }},
         // (6.57): Phi = 0.5 (1 + 0.49 (1 - 0.4) + 0.75 x 1) = 1.022.
         {"EN3_P11_6_3_2_3_h1_Phi_LT",
@@ -193,7 +193,7 @@ TEST_F(StaalRestWrappers, ResistanceAndLateralTorsionalBuckling) {
         // The mid-span moment 50 lies on the line from 0 to 100.
         {"EN3_P11_IsMomentenlijnLineair",
          [](TestLog* l, bool f) {
-             return Test_EN3_P11_IsMomentenlijnLineair(l, 50.0f, 0.0f, 100.0f, 100.0f, 1.0f, 1.0f, W(f, true));
+             return Test_EN3_P11_IsMomentenlijnLineair(l, 50.0f, 0.0f, 100.0f, 100.0f, 1.0f, 1.0f, W(f, true), TOL);
          }},
         // The distance to the zero of the moment line taken as the profile height.
         {"EN3_P11_Kipsteun_EffectieveAfstandTotMomentenNulpunt",
@@ -630,7 +630,7 @@ TEST_F(StaalRestWrappers, LateralTorsionalBucklingOfRolledSections) {
         {"EN3_P11_Kipsteun_EffectieveFlens",
          [](TestLog* l, bool f) {
              return Test_EN3_P11_Kipsteun_EffectieveFlens(l, 0.0f, 0.0f, 10.0f, 5000.0f, 1.0f, W(f, int{KIPSTEUN_BOVENFLENS}),
-                                                          KIPSTEUN_ONDERFLENS, F_NA3_P11_NB_74);
+                                                          KIPSTEUN_ONDERFLENS, F_NA3_P11_NB_74, TOL);
          }},
         // NB.NB 4.2(2): a rolled I-section keeps k_red = 1.
         {"NA3_P11_Bijlage_NB_NB_4_2_h2_kred",
