@@ -6,8 +6,6 @@
 
 namespace krstl_vrb_materialen {
 
-constexpr double TOL = 0.001;
-
 bool TESTMAIN_VRB_SB88_106(TestLog* log) {
     return KrSuite_Rijen(log, Test_SB_88_106_Bepaling_FV, {
         // rijen sb88_106

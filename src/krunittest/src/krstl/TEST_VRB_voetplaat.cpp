@@ -7,8 +7,6 @@
 
 namespace krstl_voetplaat {
 
-constexpr double TOL = 0.01;
-
 bool TESTMAIN_VRB_voetplaat_kb(TestLog* log) {
     bool ok = true;
     // Every variant from 2 up; silently skipped for 1 and below.
