@@ -1,11 +1,14 @@
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "krtest.h"
 #include "krtest_home.h"
+#include "plat_krlib.h"
 #include "plat_krlib_gevraagd.h"
+#include "plat_win32.h"
 
 namespace {
 
@@ -122,6 +125,26 @@ TEST_F(SettingsTest, AFlushMakesTheNextReadComeFromTheFile) {
     QN_SettingSetInt("S", "K", 6, ini.c_str());
     EXPECT_TRUE(QN_SettingEnd(ini.c_str(), "Groep"));
     EXPECT_EQ(QN_SettingGetDouble("S", "K", 0.0, ini.c_str()), 6.0);
+}
+
+// A stored path with "%USER%" and "%ProcessIdSubDir%" names the file of the user name and the
+// process's own folder ("~" and the process id), ignoring the case of the placeholders.
+TEST_F(SettingsTest, APathWithTheUserAndProcessPlaceholdersNamesTheRealFile) {
+    char user[260] = {};
+    ASSERT_TRUE(KRLIB_GetComputerUserName(user, sizeof user));
+    ASSERT_NE(user[0], '\0');
+    const std::string proces = "~" + std::to_string(GetCurrentProcessId());
+    const std::string map = home.Root() + "/" + user + "/" + proces;
+    std::filesystem::create_directories(map);
+    const std::string echt = map + "/v.xml";
+    const std::string metPlaatshouders = home.Root() + "/%user%/%ProcessIdSubDir%/v.xml";
+    float versie = 1.23f;
+    EXPECT_TRUE(QN_SettingPrivRl(1, "ALGEMEEN", "Versie", 0.0f, &versie, metPlaatshouders.c_str()));
+    EXPECT_TRUE(QN_SettingFlushIniOrXmlFile(metPlaatshouders.c_str()));
+    EXPECT_NE(krtest::ReadTextFile(echt).find("Value=\"1.23\""), std::string::npos);
+    float gelezen = 0;
+    EXPECT_TRUE(QN_SettingPrivRl(0, "ALGEMEEN", "Versie", 0.0f, &gelezen, echt.c_str()));
+    EXPECT_FLOAT_EQ(gelezen, 1.23f);
 }
 
 // The keys read of a file are told with what they were read as, and a key written as written;

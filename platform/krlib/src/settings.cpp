@@ -255,7 +255,29 @@ int TypeOf(const char* file) {
     return SameNoCase(ext, ".xml") ? 3 : 1;
 }
 
-std::string KeyOf(const char* file) { return fs::path(win32::HostPath(file)).lexically_normal().string(); }
+// Replaces every occurrence of the placeholder, ignoring case.
+std::string ReplaceNoCase(std::string text, const std::string& placeholder, const std::string& value) {
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const std::string search = lower(placeholder);
+    for (size_t at = lower(text).find(search); at != std::string::npos; at = lower(text).find(search, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+// The file a settings path names: "%USER%" stands for the user name and "%ProcessIdSubDir%" for
+// the process's own work folder ("~" and the process id), as stored paths write them.
+std::string Resolved(const char* file) {
+    std::string path = file;
+    if (path.find('%') == std::string::npos) return path;
+    char user[260] = {};
+    if (KRLIB_GetComputerUserName(user, sizeof user) && user[0]) path = ReplaceNoCase(path, "%USER%", user);
+    return ReplaceNoCase(path, "%ProcessIdSubDir%", "~" + std::to_string(::getpid()));
+}
+
+std::string KeyOf(const char* file) { return fs::path(win32::HostPath(Resolved(file).c_str())).lexically_normal().string(); }
 
 // A read of a key, for the reader's caller (which keys of the file a reader takes, and as what).
 void Asked(const char* file, const char* section, const char* key, int kind) {
