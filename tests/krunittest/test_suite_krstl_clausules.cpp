@@ -109,9 +109,12 @@ TEST_F(StaalClausules, UnknownAnnexWarningUnderVariantsOneAndThreeOnly) {
         krlib::OpenQuarnTestRefOutput();
         for (const Routine& r : kRoutines) {
             const int voor = log_->aantalOK + log_->aantalFAIL;
-            KrSuite_Find(r.naam)(log_, nullptr);
+            const BOOL resultaat = KrSuite_Find(r.naam)(log_, nullptr);
             const int verwacht = g.variant == 2 ? r.gevallen2 : g.variant == 4 ? r.gevallen4 : r.gevallenAnders;
             EXPECT_EQ(log_->aantalOK + log_->aantalFAIL - voor, verwacht) << r.naam;
+            if (verwacht == 0) {
+                EXPECT_EQ(resultaat, TRUE) << r.naam;  // guarded away entirely
+            }
         }
         const std::string uit = krlib::QuarnTestRefOutputText();
         krlib::CloseQuarnTestRefOutput();
