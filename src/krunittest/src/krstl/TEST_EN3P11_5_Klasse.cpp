@@ -14,7 +14,7 @@
 #include "StlClausules.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_klasse {
 
 // A doubly symmetric I-section with its area and weak-axis elastic modulus (rolled, root radius r).
 struct Doorsnede {
@@ -56,9 +56,10 @@ void Sweep(const char* format, const Doorsnede& d) {
     }
 }
 
-}  // namespace
+}  // namespace krstl_klasse
 
 BOOL TESTMAIN_EN3P11_5_Klasse(TestLog* log, STR_STAAL_DLL_INFO*) {
+    using namespace krstl_klasse;
     bool ok = true;
     ok = KrSuite_Rijen(log, Test_EN3_P11_5_5_2_Tabel_5_2_sheet1_Psi, {
         // rijen klasse_1
