@@ -21,7 +21,9 @@ namespace {
 // 14 x 4 + 1 + 14 + 1 + 4 + 5 + 5 + 15 + 5 + 5 + 3, with 3 insulation and 3 Dividared cases; the
 // capacities 5 + 3 + 5 + 6 + 6 + 12 + 2 + 15 + 19 + 13 + 1 + 9; the stresses 4 + 4 + 5 + 10 + 5
 // + 11 + 15; the deflections 9 + 1 + 2; the welds 2 + 4 + 3 + 3 + 3 + 5 + 15; the restraints
-// 27 + 4 + 7 + 5 + 6 + 4; the member services 6 + 8 + 8 + 3 + 5.
+// 27 + 4 + 7 + 5 + 6 + 4; the member services 6 + 8 + 8 + 3 + 5; the bottom plate 7 + 4 + 1 + 5
+// and 9 + 2 + 6; the integrated beams 3 checks + 48 cases, and with the Dividared profiles
+// 1 + (6 + 1) counts of the database checks.
 // The tee of the castellated beam runs under variant 2 alone.
 struct Routine {
     const char* naam;
@@ -40,8 +42,11 @@ constexpr Routine kBrand[] = {
     {"TESTMAIN_STL_kip", 53, 53},
     {"TESTMAIN_STL_raat", 1, 0},
     {"TESTMAIN_STL_diversen", 30, 30},
+    {"TESTMAIN_STL_ECCS83", 17, 17},
+    {"TESTMAIN_STL_brand_TNO2002", 17, 17},
+    {"TESTMAIN_STL_Dividared", 51, 51},
 };
-constexpr int kIso = 3, kDividared = 3;
+constexpr int kIso = 3, kDividared = 3, kDividaredDatabase = 8;
 
 class StlBrandReeks : public krsuite::SuiteTest {
 protected:
@@ -71,7 +76,8 @@ protected:
 
     // Runs the routines into the steel log of the variant with the product family given;
     // answers the log's text.
-    std::string Draai(int16_t variant, int familie, int extra) {
+    std::string Draai(int16_t variant, int familie) {
+        const bool dividared = KRPRF_IsMDBmetDividared() == 1;
         auto* info = static_cast<STR_STAAL_DLL_INFO*>(KRLIB_GetNormFnPointer(3));
         EXPECT_NE(info, nullptr);
         EXPECT_EQ(Init_Staal_Dlls(nullptr, variant, info), 1);
@@ -90,8 +96,12 @@ protected:
             const int ok = log_->aantalOK, fout = log_->aantalFAIL;
             EXPECT_TRUE(routine(log_, info));
             EXPECT_EQ(log_->aantalFAIL - fout, 0);
-            const bool diensten = std::string(r.naam) == "TESTMAIN_STL_brand_Algemeen";
-            EXPECT_EQ(log_->aantalOK - ok, (variant == 2 ? r.gevallen2 : r.gevallen4) + (diensten ? extra : 0));
+            // The cases behind the product family and the profile database.
+            int extra = 0;
+            if (std::string(r.naam) == "TESTMAIN_STL_brand_Algemeen")
+                extra = (familie == 2 ? kIso : 0) + (dividared ? kDividared : 0);
+            if (std::string(r.naam) == "TESTMAIN_STL_Dividared" && dividared) extra = kDividaredDatabase;
+            EXPECT_EQ(log_->aantalOK - ok, (variant == 2 ? r.gevallen2 : r.gevallen4) + extra);
         }
         TestLog_Summary(log_, &vlag);
         KRLIB_SetCurrentFamilie(voor);
@@ -105,19 +115,17 @@ protected:
 };
 
 TEST_F(StlBrandReeks, VariantsTwoAndFourPassEveryCaseWithTheInsulationData) {
-    const int dividared = KRPRF_IsMDBmetDividared() == 1 ? kDividared : 0;
     IsolatieGeinstalleerd();
     for (const int16_t variant : {int16_t{2}, int16_t{4}}) {
         SCOPED_TRACE(variant);
-        const std::string tekst = Draai(variant, 2, kIso + dividared);
+        const std::string tekst = Draai(variant, 2);
         EXPECT_EQ(krsuite::Tel(tekst, "[TESTPROC_KRSTL_Brand_InitIsoData-test-"), 3);
         EXPECT_NE(tekst.find("productfamilie 2: productfamilie 2, gevallen uitgevoerd"), std::string::npos);
     }
 }
 
 TEST_F(StlBrandReeks, AnotherProductFamilySkipsTheInsulationCasesAndSaysSo) {
-    const int dividared = KRPRF_IsMDBmetDividared() == 1 ? kDividared : 0;
-    const std::string tekst = Draai(2, 5, dividared);
+    const std::string tekst = Draai(2, 5);
     EXPECT_EQ(tekst.find("KRSTL_Brand_InitIsoData-test-"), std::string::npos);
     EXPECT_NE(tekst.find("productfamilie 2: productfamilie 5, gevallen niet uitgevoerd"), std::string::npos);
 }
