@@ -130,4 +130,29 @@ TEST_F(StlBrandReeks, AnotherProductFamilySkipsTheInsulationCasesAndSaysSo) {
     EXPECT_NE(tekst.find("productfamilie 2: productfamilie 5, gevallen niet uitgevoerd"), std::string::npos);
 }
 
+// The ten hand-written fire checks of the driver count once each; every heating check runs
+// variants 2 and 4 and puts the variant back.
+TEST_F(StlBrandReeks, FireChecksDriverCountsTenChecksAndRestoresTheVariant) {
+    auto* info = static_cast<STR_STAAL_DLL_INFO*>(KRLIB_GetNormFnPointer(3));
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(Init_Staal_Dlls(nullptr, 2, info), 1);
+    ASSERT_EQ(Init_Last_Dlls(nullptr, 2, &last_), 1);
+    char pad[260] = {};
+    TestLog_MakeLogPath("3stl-unittest-%d.log.htm", 2, pad, sizeof pad);
+    int vlag = 0;
+    TestLog_Open(log_, pad, &vlag);
+    const KrSuiteRoutine driver = KrSuite_Find("TESTMAIN_STL_brand_Temperaturen");
+    ASSERT_NE(driver, nullptr);
+    EXPECT_TRUE(driver(log_, info));
+    EXPECT_EQ(log_->aantalOK, 10);
+    EXPECT_EQ(log_->aantalFAIL, 0);
+    EXPECT_EQ(KRLIB_GetNormStaal(), 2);
+    EXPECT_EQ(KRLIB_GetNormLast(), 2);
+    TestLog_Summary(log_, &vlag);
+    const std::string tekst = krtest::ReadTextFile(win32::HostPath(pad));
+    EXPECT_NE(tekst.find("[TESTPROC_KRSTL_Brand_Bep_ToenameStaalTemp-test-1 (Norm=2)]"), std::string::npos);
+    EXPECT_NE(tekst.find("[TESTPROC_KRSTL_Brand_Bereken_Brandwerendheid-test-2 (Norm=2)]"), std::string::npos);
+    EXPECT_EQ(tekst.find("bTestResult"), std::string::npos);  // headers alone
+}
+
 }  // namespace
