@@ -4,7 +4,7 @@
 #include "StlSuiteActies.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_en3p12_2 {
 
 constexpr double TOL = 0.001;
 
@@ -26,7 +26,7 @@ BOOL TESTMAIN_NA3P12_2(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_en3p12_2
 
-KR_SUITE_REGISTER(TESTMAIN_EN3P12_2, TESTMAIN_EN3P12_2);
-KR_SUITE_REGISTER(TESTMAIN_NA3P12_2, TESTMAIN_NA3P12_2);
+KR_SUITE_REGISTER(TESTMAIN_EN3P12_2, krstl_en3p12_2::TESTMAIN_EN3P12_2);
+KR_SUITE_REGISTER(TESTMAIN_NA3P12_2, krstl_en3p12_2::TESTMAIN_NA3P12_2);

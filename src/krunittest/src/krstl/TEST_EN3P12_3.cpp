@@ -3,7 +3,7 @@
 #include "FunctieTestWrappers.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_en3p12_3 {
 
 constexpr double TOL = 0.001;
 
@@ -176,6 +176,6 @@ BOOL TESTMAIN_EN3P12_3(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_en3p12_3
 
-KR_SUITE_REGISTER(TESTMAIN_EN3P12_3, TESTMAIN_EN3P12_3);
+KR_SUITE_REGISTER(TESTMAIN_EN3P12_3, krstl_en3p12_3::TESTMAIN_EN3P12_3);

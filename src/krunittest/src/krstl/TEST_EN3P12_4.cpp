@@ -6,7 +6,7 @@
 #include "FunctieTestWrappers.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_en3p12_4 {
 
 constexpr double TOL = 0.001;
 
@@ -168,6 +168,6 @@ BOOL TESTMAIN_EN3P12_4(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_en3p12_4
 
-KR_SUITE_REGISTER(TESTMAIN_EN3P12_4, TESTMAIN_EN3P12_4);
+KR_SUITE_REGISTER(TESTMAIN_EN3P12_4, krstl_en3p12_4::TESTMAIN_EN3P12_4);

@@ -16,7 +16,7 @@
 #include "plat_krlib.h"
 #include "plat_krprf.h"
 
-namespace {
+namespace krstl_stl_dividared {
 
 constexpr double TOL = 0.001;
 constexpr float kTolVergelijk = 0.001f;
@@ -331,6 +331,6 @@ BOOL TESTMAIN_STL_Dividared(TestLog* log, void* info) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_stl_dividared
 
-KR_SUITE_REGISTER(TESTMAIN_STL_Dividared, TESTMAIN_STL_Dividared);
+KR_SUITE_REGISTER(TESTMAIN_STL_Dividared, krstl_stl_dividared::TESTMAIN_STL_Dividared);

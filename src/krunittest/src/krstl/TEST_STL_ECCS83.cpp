@@ -3,7 +3,7 @@
 #include "FunctieTestWrappers.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_stl_eccs83 {
 
 BOOL TESTMAIN_STL_ECCS83(TestLog* log, void*) {
     bool ok = KrSuite_Rijen(log, Test_ECCS_83_Art_5_3_3_Frm_5_15, {
@@ -73,7 +73,7 @@ BOOL TESTMAIN_STL_brand_TNO2002(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_stl_eccs83
 
-KR_SUITE_REGISTER(TESTMAIN_STL_ECCS83, TESTMAIN_STL_ECCS83);
-KR_SUITE_REGISTER(TESTMAIN_STL_brand_TNO2002, TESTMAIN_STL_brand_TNO2002);
+KR_SUITE_REGISTER(TESTMAIN_STL_ECCS83, krstl_stl_eccs83::TESTMAIN_STL_ECCS83);
+KR_SUITE_REGISTER(TESTMAIN_STL_brand_TNO2002, krstl_stl_eccs83::TESTMAIN_STL_brand_TNO2002);

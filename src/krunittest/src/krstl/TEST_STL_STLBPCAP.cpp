@@ -7,7 +7,7 @@
 #include "SuiteRegister.h"
 #include "plat_krlib.h"
 
-namespace {
+namespace krstl_stl_stlbpcap {
 
 // Blocks that run for 2 and 4 alone and are skipped silently for every other variant.
 bool Alleen2en4() {
@@ -168,6 +168,6 @@ BOOL TESTMAIN_STL_STLBPCAP(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_stl_stlbpcap
 
-KR_SUITE_REGISTER(TESTMAIN_STL_STLBPCAP, TESTMAIN_STL_STLBPCAP);
+KR_SUITE_REGISTER(TESTMAIN_STL_STLBPCAP, krstl_stl_stlbpcap::TESTMAIN_STL_STLBPCAP);

@@ -23,7 +23,7 @@
 #include "plat_krprf.h"
 #include "plat_win32.h"
 
-namespace {
+namespace krstl_stl_brand {
 
 // "insulation cases only for product family 2: family %d, run" / "..., not run"
 constexpr UINT kTxtIsoUitgevoerd = 83175;
@@ -732,7 +732,7 @@ BOOL TESTMAIN_STL_brand_Temperaturen(TestLog* log, void* record) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_stl_brand
 
-KR_SUITE_REGISTER(TESTMAIN_STL_brand_Algemeen, TESTMAIN_STL_brand_Algemeen);
-KR_SUITE_REGISTER(TESTMAIN_STL_brand_Temperaturen, TESTMAIN_STL_brand_Temperaturen);
+KR_SUITE_REGISTER(TESTMAIN_STL_brand_Algemeen, krstl_stl_brand::TESTMAIN_STL_brand_Algemeen);
+KR_SUITE_REGISTER(TESTMAIN_STL_brand_Temperaturen, krstl_stl_brand::TESTMAIN_STL_brand_Temperaturen);

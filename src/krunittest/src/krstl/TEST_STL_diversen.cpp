@@ -8,7 +8,7 @@
 #include "StlKrachten.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_stl_diversen {
 
 BOOL TESTMAIN_STL_diversen(TestLog* log, void*) {
     bool ok = KrSuite_Rijen(log, Test_KRSTL_Koker_Inw_Maat_c, {
@@ -65,6 +65,6 @@ BOOL TESTMAIN_STL_diversen(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_stl_diversen
 
-KR_SUITE_REGISTER(TESTMAIN_STL_diversen, TESTMAIN_STL_diversen);
+KR_SUITE_REGISTER(TESTMAIN_STL_diversen, krstl_stl_diversen::TESTMAIN_STL_diversen);

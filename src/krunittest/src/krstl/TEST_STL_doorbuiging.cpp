@@ -5,7 +5,7 @@
 #include "SuiteRegister.h"
 #include "plat_krlib.h"
 
-namespace {
+namespace krstl_stl_doorbuiging {
 
 BOOL TESTMAIN_STL_doorbuiging(TestLog* log, void*) {
     bool ok = true;
@@ -64,6 +64,6 @@ BOOL TESTMAIN_STL_doorbuiging(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_stl_doorbuiging
 
-KR_SUITE_REGISTER(TESTMAIN_STL_doorbuiging, TESTMAIN_STL_doorbuiging);
+KR_SUITE_REGISTER(TESTMAIN_STL_doorbuiging, krstl_stl_doorbuiging::TESTMAIN_STL_doorbuiging);

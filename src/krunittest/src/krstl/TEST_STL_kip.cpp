@@ -3,7 +3,7 @@
 #include "FunctieTestWrappers.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_stl_kip {
 
 BOOL TESTMAIN_STL_kip(TestLog* log, void*) {
     // The member length; the place of the moment follows from it where the table says so.
@@ -91,6 +91,6 @@ BOOL TESTMAIN_STL_kip(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_stl_kip
 
-KR_SUITE_REGISTER(TESTMAIN_STL_kip, TESTMAIN_STL_kip);
+KR_SUITE_REGISTER(TESTMAIN_STL_kip, krstl_stl_kip::TESTMAIN_STL_kip);

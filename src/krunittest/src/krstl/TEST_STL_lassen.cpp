@@ -4,7 +4,7 @@
 #include "FunctieTestWrappers.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_stl_lassen {
 
 BOOL TESTMAIN_STL_lassen(TestLog* log, void*) {
     bool ok = KrSuite_Rijen(log, Test_KRSTL_Lasspanning_Formule_1, {
@@ -73,6 +73,6 @@ BOOL TESTMAIN_STL_lassen(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_stl_lassen
 
-KR_SUITE_REGISTER(TESTMAIN_STL_lassen, TESTMAIN_STL_lassen);
+KR_SUITE_REGISTER(TESTMAIN_STL_lassen, krstl_stl_lassen::TESTMAIN_STL_lassen);

@@ -3,7 +3,7 @@
 #include "StlGuard.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_stl_raat {
 
 BOOL TESTMAIN_STL_raat(TestLog* log, void*) {
     return KRSTL_GUARD_2(KrStlVorm::E, [&] {
@@ -13,6 +13,6 @@ BOOL TESTMAIN_STL_raat(TestLog* log, void*) {
     });
 }
 
-}  // namespace
+}  // namespace krstl_stl_raat
 
-KR_SUITE_REGISTER(TESTMAIN_STL_raat, TESTMAIN_STL_raat);
+KR_SUITE_REGISTER(TESTMAIN_STL_raat, krstl_stl_raat::TESTMAIN_STL_raat);

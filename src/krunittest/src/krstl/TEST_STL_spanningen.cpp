@@ -4,7 +4,7 @@
 #include "FunctieTestWrappers.h"
 #include "SuiteRegister.h"
 
-namespace {
+namespace krstl_stl_spanningen {
 
 BOOL TESTMAIN_STL_spanningen(TestLog* log, void*) {
     bool ok = KrSuite_Rijen(log, Test_KRSTL_IsDwarskrachtToetsing, {
@@ -92,6 +92,6 @@ BOOL TESTMAIN_STL_spanningen(TestLog* log, void*) {
     return ok ? TRUE : FALSE;
 }
 
-}  // namespace
+}  // namespace krstl_stl_spanningen
 
-KR_SUITE_REGISTER(TESTMAIN_STL_spanningen, TESTMAIN_STL_spanningen);
+KR_SUITE_REGISTER(TESTMAIN_STL_spanningen, krstl_stl_spanningen::TESTMAIN_STL_spanningen);
