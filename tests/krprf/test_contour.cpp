@@ -1,5 +1,6 @@
 // Point lists of shapes and named profiles, and the contour entries that the section code reads.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "prf_test.h"
@@ -298,6 +299,43 @@ TEST_F(PrfContour, PlateSizesAndOutlinesOfIntegratedAndCastellatedBeams) {
                             &n, 16),
               0);
     EXPECT_EQ(KRPRF_Raat_geg("IPE330", &a, &hs, ouder, 16, punten.data(), 2000, &n, 16), 0);
+}
+
+// The plate parts of a Dividared for the fire checks: h 200 (floor), legs 12 together, top
+// 300 x 20, bottom 500 x 15, legs 180 apart over their outer faces, web slot 10, stiffener 100 x 10.
+TEST_F(PrfContour, DividaredPlatePartsSplitTheSectionThroughTheWebSlot) {
+    STRUCTPROFIELEXTRA_KP_DIVIDARED c{};
+    c.dh_vloer = 200, c.dtw = 12, c.dbo = 300, c.dto = 20, c.dbu = 500, c.dtu = 15, c.dz = 180;
+    c.dBreedteSlobgatLijf = 10, c.dHoogteSchot = 100, c.dDikteSchot = 10;
+    struct Vlak {
+        float h, b, y, A;
+        unsigned char rest[64];
+    };
+    static_assert(sizeof(Vlak) == kDividaredVlakRecord);
+    Vlak v[kDividaredVlakken];
+    std::memset(v, 0xAB, sizeof v);
+    ASSERT_EQ(KRPRF_KP_Dividared_GetVlakkenModel("", &c, 1, 1, 6, kDividaredVlakken, v), 1);
+    // Bottom plate between the legs (180 - 12) x 15 = 2520 and the rest 332 x 15 = 4980; the
+    // stiffener 100 x 10; the web below its slot 200 - 20 - 10 = 170 high in four layers of 42.5 x
+    // 12 = 510; the top plate 300 x 20 = 6000.
+    const float A[kDividaredVlakken] = {2520, 4980, 1000, 0, 0, 510, 510, 510, 510, 6000, 0};
+    for (int i = 0; i < kDividaredVlakken; ++i) {
+        EXPECT_FLOAT_EQ(v[i].A, A[i]) << i;
+        EXPECT_EQ(v[i].rest[0], 0xAB) << i;  // the steel library's part of the record is left alone
+    }
+    EXPECT_FLOAT_EQ(v[5].y, 15);
+    EXPECT_FLOAT_EQ(v[8].y, 15 + 3 * 42.5f);
+    EXPECT_FLOAT_EQ(v[9].y, 15 + 200 - 20);
+    // Without the stiffener asked for the section is 2520 + 4980 + 4 x 510 + 6000 = 15540, the
+    // area of the outline through the slot.
+    ASSERT_EQ(KRPRF_KP_Dividared_GetVlakkenModel("", &c, 1, 0, 6, kDividaredVlakken, v), 1);
+    float som = 0;
+    for (const Vlak& x : v) som += x.A;
+    EXPECT_FLOAT_EQ(som, 15540);
+    // Another model, too few records, no records: refused.
+    EXPECT_EQ(KRPRF_KP_Dividared_GetVlakkenModel("", &c, 2, 0, 6, kDividaredVlakken, v), 0);
+    EXPECT_EQ(KRPRF_KP_Dividared_GetVlakkenModel("", &c, 1, 0, 6, kDividaredVlakken - 1, v), 0);
+    EXPECT_EQ(KRPRF_KP_Dividared_GetVlakkenModel("", &c, 1, 0, 6, kDividaredVlakken, nullptr), 0);
 }
 
 }  // namespace

@@ -703,6 +703,20 @@ int32_t KRPRF_THQ_geg(const char* profiel, double* d1, double* d2, double* d3, d
 int32_t KRPRF_KP_Dividared_geg(const char* profiel, const STRUCTPROFIELEXTRA_KP_DIVIDARED* data, double* d1,
                                double* d2, double* d3, double* d4, double* d5, double* d6, double* d7,
                                STR_PRF_VPUNT* punten, int32_t capaciteit, int32_t* nPunten, int32_t precisie);
+// The plate-part model of a Dividared for the fire checks (eModel 1, the only model): the eleven
+// plate parts of the steel library's fire tables, each a record of kDividaredVlakRecord bytes
+// whose first four 4-byte reals are the height, the width, the level of the underside (from the
+// underside of the bottom plate) and the area (mm, mm2); the rest of each record is left as it
+// is. The section is the one through the web slots, as the outline of KRPRF_KP_Dividared_geg:
+// 0 and 1 the bottom plate between the web legs and the rest of it, 2 the stiffener when
+// eMetSchot asks for it and the data give its height and thickness, 3 empty, 4 the web at its
+// slot (no steel), 5 to 8 the web in four layers from below, 9 the top plate, 10 the bottom
+// plate's reference part (no area). The data come from the record when it holds a floor height,
+// else from the name. precisie > 0, at least kDividaredVlakken records. 1 when known.
+enum : int32_t { kDividaredVlakken = 11, kDividaredVlakRecord = 80 };
+int32_t KRPRF_KP_Dividared_GetVlakkenModel(const char* szProfiel, const STRUCTPROFIELEXTRA_KP_DIVIDARED* data,
+                                           int32_t eModel, int32_t eMetSchot, int32_t precisie, int32_t nVlakken,
+                                           void* vlakken);
 double KRPRF_IFB_It(double h, double b, double tf, double tw, double r, double bu, double tu);
 double KRPRF_SFB_It(double h, double b, double tf, double tw, double r, double bu, double tu);
 // Closed cell of a THQ: bo is the width over the webs.

@@ -308,6 +308,46 @@ int32_t KRPRF_KP_Dividared_geg(const char* profiel, const STRUCTPROFIELEXTRA_KP_
     });
 }
 
+int32_t KRPRF_KP_Dividared_GetVlakkenModel(const char* szProfiel, const STRUCTPROFIELEXTRA_KP_DIVIDARED* data,
+                                           int32_t eModel, int32_t eMetSchot, int32_t precisie, int32_t nVlakken,
+                                           void* vlakken) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
+    if (eModel != 1 || precisie < 1 || nVlakken < kDividaredVlakken || !vlakken) return 0;
+    STRUCTPROFIELEXTRA_KP_DIVIDARED c{};
+    if (data && data->dh_vloer > 0) {
+        c = *data;
+    } else {
+        int32_t err = 0;
+        if (!DbBeschikbaar() || !DividaredData(szProfiel ? szProfiel : "", c, err)) return 0;
+    }
+    if (c.dh_vloer <= c.dto || c.dtw <= 0 || c.dbo <= 0 || c.dbu <= 0) return 0;
+    // The section through the web slots, as its outline: the web legs end the slot below the top
+    // plate; levels from the underside of the bottom plate.
+    const double hw = c.dh_vloer - c.dto - c.dBreedteSlobgatLijf;
+    if (hw <= 0) return 0;
+    const double binnen = c.dz - c.dtw, sf = c.eDoorsnedeMetGatBovenBerekend ? c.dBreedteSlobgatFlens : 0;
+    const bool schot = eMetSchot != 0 && c.dHoogteSchot > 0 && c.dDikteSchot > 0;
+    struct Deel {
+        double h, b, y;
+    };
+    Deel d[kDividaredVlakken] = {};
+    d[0] = {c.dtu, binnen, 0};              // bottom plate between the web legs
+    d[1] = {c.dtu, c.dbu - binnen, 0};      // the rest of the bottom plate
+    if (schot) d[2] = {c.dHoogteSchot, c.dDikteSchot, c.dtu};  // stiffener
+    d[4] = {c.dBreedteSlobgatLijf, 0, c.dtu + hw};  // the web at its slot: no steel in this section
+    for (int k = 0; k < 4; ++k) d[5 + k] = {hw / 4, c.dtw, c.dtu + k * hw / 4};  // the web in quarters
+    d[9] = {c.dto, c.dbo - sf, c.dtu + c.dh_vloer - c.dto};  // top plate
+    d[10] = {c.dtu, 0, 0};  // the bottom plate's reference for its check in fire: no area of its own
+    auto* uit = static_cast<unsigned char*>(vlakken);
+    for (int i = 0; i < kDividaredVlakken; ++i) {
+        const float w[4] = {static_cast<float>(d[i].h), static_cast<float>(d[i].b), static_cast<float>(d[i].y),
+                            static_cast<float>(d[i].h * d[i].b)};
+        std::memcpy(uit + static_cast<size_t>(i) * kDividaredVlakRecord, w, sizeof w);
+    }
+    return 1;
+    });
+}
+
 int32_t KRPRF_Raat_geg(const char* szProfiel, double* a_Tstuk, double* hs_Tstuk, char* szUitgangsProfiel,
                        int32_t dimUitgangsProfiel, STR_PRF_VPUNT* punten, int32_t capaciteit, int32_t* nPunten,
                        int32_t precisie) {
