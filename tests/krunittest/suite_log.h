@@ -13,6 +13,7 @@
 #include "TestLog.h"
 #include "krtest.h"
 #include "krtest_home.h"
+#include "plat_krprf.h"
 
 namespace krsuite {
 
@@ -27,6 +28,8 @@ protected:
     void SetUp() override {
         krtest::Test::SetUp();
         QN_ResetFolderModel();
+        // The profile database as a process first finds it: a test before may have closed it.
+        if (!KRPRF_IsOpendb()) KRPRF_Opendb(nullptr, nullptr, 0);
         log_ = new TestLog{};
         std::memset(log_, 0, sizeof *log_);
     }
