@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (again != flags) __builtin_trap();  // packing must name the same items
             }
         }
-    (void)SelStr_UnpackToList(CString(text), error, false);
+    (void)SelStr_UnpackList(text, &error, 0);
     CQnBitArray bits;
     int errPos = 0;
     bits.ParseSelection(text.c_str(), count, &errPos);

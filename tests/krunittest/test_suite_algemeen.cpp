@@ -1,0 +1,128 @@
+// The stored suites of the utility, file, general-services and version libraries, run as their
+// entries run them: one log each in the unit-testing folder, every stored case passing, and the
+// checks outside the log holding without changing the counts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "QnString.h"
+#include "QuarnTestFolders.h"
+#include "plat_krlib.h"
+#include "plat_krlib_alginst.h"
+#include "plat_krlib_gebruiker.h"
+#include "plat_krlib_os.h"
+#include "suite_log.h"
+
+namespace {
+
+class SuiteAlgemeen : public krsuite::SuiteTest {
+protected:
+    void TearDown() override {
+        krlib::SetProgramXmlFile("");
+        krsuite::SuiteTest::TearDown();
+    }
+    std::string Run(const char* naam, const char* log) { return RunSuite(naam, nullptr, log, 0); }
+};
+
+// Utility library: the release and sign-on cases, 2 + 4 + 9 + 10 + 13 + 21 + 7 + 4 + 2 + 8 +
+// 4 + 1 + 16 + 2 + 2 + 4 table cases, 13 collinearity, 9 divisibility and 7 statistics cases.
+TEST_F(SuiteAlgemeen, TheUtilitySuiteCountsItsHundredAndFortyCases) {
+    const std::string tekst = Run("RunSuite_KRUTL", "krutl-unittest.log.htm");
+    EXPECT_EQ(log_->aantalFAIL, 0);
+    EXPECT_EQ(log_->aantalOK, 2 + 109 + 13 + 9 + 7);
+    EXPECT_EQ(krsuite::Tel(tekst, "[TESTPROC_KRUTL_BepaalStdAfwEnVarCoeff-test-"), 7);
+    // The statistics case of no elements writes no element lines: 5 + 5 + 10 + 3 + 3 + 8 of them.
+    EXPECT_EQ(krsuite::Tel(tekst, "double[]"), 34);
+    for (const char* naam : {"TEST_KRUTL_EnumOperatoren", "TEST_KRUTL_Tabel2D", "TEST_KRUTL_Polynoom",
+                             "TEST_KRUTL_Wortelprecisie"}) {
+        const KrSuiteRoutine r = KrSuite_Find(naam);
+        ASSERT_NE(r, nullptr) << naam;
+        EXPECT_EQ(r(log_, nullptr), TRUE) << naam;
+    }
+    EXPECT_EQ(log_->aantalOK, 140);  // unchanged by the checks outside the log
+}
+
+// File library: 3 version cases, 5 x 4 path parts, 6 placeholder round trips, the two settings
+// files, the roaming profile and 4 symbolic paths; the running result (bit texts, folders and file
+// names, the split path) holds.
+TEST_F(SuiteAlgemeen, TheFileSuiteRoundTripsEveryPlaceholder) {
+    const std::string programma = home_.Root() + "/programma.xml";
+    QN_SettingStartXML("", programma.c_str());
+    krlib::SetProgramXmlFile(programma);
+    const KrSuiteRoutine r = KrSuite_Find("RunSuite_KRIO");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r(log_, nullptr), TRUE);
+    EXPECT_EQ(log_->aantalFAIL, 0);
+    EXPECT_EQ(log_->aantalOK, 3 + 20 + 6 + 1 + 1 + 1 + 4);
+}
+
+// General services: the release, the two default-text counts, the user level, the optimisation
+// flag and three Windows flags; both settings files stay behind, the rectangle in the XML file.
+TEST_F(SuiteAlgemeen, TheGeneralServicesSuiteWritesAndReadsBothSettingsFiles) {
+    KRLIB_SetQNUserLevel(4);
+    const KrSuiteRoutine r = KrSuite_Find("RunSuite_KRLIB");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r(log_, nullptr), TRUE);
+    EXPECT_EQ(log_->aantalFAIL, 0);
+    EXPECT_EQ(log_->aantalOK, 8);
+    char map[260] = {};
+    QuarnTest_GetUnitTestingDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
+    const std::string xml = krtest::ReadTextFile(win32::HostPath((std::string(map) + "UnitTest.xml").c_str()));
+    EXPECT_NE(xml.find("5;6;7;8"), std::string::npos);
+    const std::string ini = krtest::ReadTextFile(win32::HostPath((std::string(map) + "UnitTest.ini").c_str()));
+    EXPECT_NE(ini.find("Int=55"), std::string::npos);
+    EXPECT_EQ(ini.find("Rect"), std::string::npos);
+    KRLIB_SetQNUserLevel(1);
+}
+
+TEST_F(SuiteAlgemeen, TheVersionSuitesWriteOneLogEach) {
+    Run("RunSuite_KRGEW", "krgew-unittest.log.htm");
+    EXPECT_EQ(log_->aantalOK, 1);
+    Run("RunSuite_KRDLGDLL", "krdlgdll-unittest.log.htm");
+    EXPECT_EQ(log_->aantalOK, 1);
+    const std::string tekst = Run("RunSuite_KRBET_UI", "2bet_ui-unittest.log.htm");
+    EXPECT_EQ(log_->aantalOK, 11);
+    EXPECT_EQ(krsuite::Tel(tekst, "[TESTPROC_KRBET_UI_Pons_IsKolomKopAanwezig-test-"), 10);
+}
+
+// 18 = 1 0010 and 27 = 1 1011 in binary; grouped to whole nibbles.
+TEST(BitString, GroupsWholeNibblesOrDropsLeadingZeros) {
+    const struct {
+        int waarde;
+        BOOL groepen;
+        const char* tekst;
+    } gevallen[] = {{18, TRUE, "0001 0010"}, {27, TRUE, "0001 1011"}, {15, TRUE, "1111"}, {18, FALSE, "10010"},
+                    {0, FALSE, "0"},         {0, TRUE, "0000"},        {256, TRUE, "0001 0000 0000"},
+                    {-1, FALSE, "11111111111111111111111111111111"}};
+    for (const auto& g : gevallen) EXPECT_STREQ(QN_BitString(g.waarde, g.groepen), g.tekst) << g.waarde;
+}
+
+TEST(WindowsVersie, TheStandInPlaysAWindowsTenWorkstation) {
+    EXPECT_TRUE(bIsWindows10());
+    EXPECT_FALSE(bIsWindows11());
+    EXPECT_FALSE(bIsWindowsServer());
+}
+
+// A rectangle that is not four whole numbers reads as the default.
+TEST_F(SuiteAlgemeen, ARectangleSettingThatIsNoRectangleGivesTheDefault) {
+    const std::string xml = home_.Root() + "/rect.xml";
+    QN_SettingStartXML("", xml.c_str());
+    QN_SettingSetString("S", "Half", "1;2;3", xml.c_str());
+    QN_SettingSetString("S", "Tekst", "1;2;3;x", xml.c_str());
+    QN_SettingSetRect("S", "Goed", RECT{-1, 2, 300, 4}, xml.c_str());
+    const RECT standaard{9, 9, 9, 9};
+    for (const char* sleutel : {"Half", "Tekst", "Geen"}) {
+        const RECT r = QN_SettingGetRect("S", sleutel, standaard, xml.c_str());
+        EXPECT_EQ(r.left, 9) << sleutel;
+        EXPECT_EQ(r.bottom, 9) << sleutel;
+    }
+    const RECT r = QN_SettingGetRect("S", "Goed", standaard, xml.c_str());
+    EXPECT_EQ(r.left, -1);
+    EXPECT_EQ(r.top, 2);
+    EXPECT_EQ(r.right, 300);
+    EXPECT_EQ(r.bottom, 4);
+    QN_SettingEndXML(xml.c_str(), 0);
+}
+
+}  // namespace
