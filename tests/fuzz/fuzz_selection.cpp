@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (NumList_ParseFloats(text.c_str(), lengths, 50, &n, &error) && n > 0) {
         char packed[204];
         NumList_Pack(lengths, n, packed, sizeof packed, &error);
-        NumList_Equalise(lengths, n, 0.01f);
+        NumList_Egaliseer(lengths, n, 0.01f);
     }
     return 0;
 }

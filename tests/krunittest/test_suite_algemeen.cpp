@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "QnLibServices.h"
 #include "QnString.h"
 #include "QuarnTestFolders.h"
 #include "plat_krlib.h"
@@ -84,6 +85,48 @@ TEST_F(SuiteAlgemeen, TheVersionSuitesWriteOneLogEach) {
     const std::string tekst = Run("RunSuite_KRBET_UI", "2bet_ui-unittest.log.htm");
     EXPECT_EQ(log_->aantalOK, 11);
     EXPECT_EQ(krsuite::Tel(tekst, "[TESTPROC_KRBET_UI_Pons_IsKolomKopAanwezig-test-"), 10);
+}
+
+// Framework: 3 version cases, the two string tests, 13 + 10 rounding cases and the three bit-array
+// and selection tests; the serialisation test is looked up by name. The container tests hold, and
+// the sorted and deduplicated vectors reach the trace only.
+TEST_F(SuiteAlgemeen, TheFrameworkSuiteRunsItsHandWrittenTests) {
+    DebugPrint_SetSwitch(1);
+    win32::ClearDebugOutput();
+    const KrSuiteRoutine r = KrSuite_Find("RunSuite_QNMFC");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r(log_, nullptr), TRUE);
+    DebugPrint_SetSwitch(0);
+    EXPECT_EQ(log_->aantalFAIL, 0);
+    const int serialisatie = KrSuite_Find("TEST_QNMFC_Serialize") ? 1 : 0;
+    EXPECT_EQ(log_->aantalOK, 3 + 2 + 23 + 3 + serialisatie);
+    EXPECT_NE(win32::DebugOutput().find("Vector\n4 1 3 5 2 3 1 7 \nVector\n7 5 4 3 3 2 1 1 \nVector\n7 5 4 3 2 1 \n"),
+              std::string::npos);
+}
+
+// Frame-product utilities: the release, 36 + 9 + 31 wrapper cases and the three selection-string
+// tests; the XML-path checks hold. The code-dependent texts reach the trace only: code 3 keeps the
+// second text's "EC-B" alternative and the third text's "ELSE" one.
+TEST_F(SuiteAlgemeen, TheFrameProductSuiteAndItsTextTrace) {
+    const KrSuiteRoutine r = KrSuite_Find("RunSuite_KRKDOLIB");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r(log_, nullptr), TRUE);
+    EXPECT_EQ(log_->aantalFAIL, 0);
+    EXPECT_EQ(log_->aantalOK, 1 + 76 + 3);
+    EXPECT_EQ(log_->testData[2][0].aanroepen, 0);
+    const KrSuiteRoutine teksten = KrSuite_Find("TEST_KRKDOLIB_NormTeksten");
+    ASSERT_NE(teksten, nullptr);
+    DebugPrint_SetSwitch(1);
+    win32::ClearDebugOutput();
+    int16_t code = 3;
+    teksten(log_, &code);
+    DebugPrint_SetSwitch(0);
+    const std::string& spoor = win32::DebugOutput();
+    EXPECT_NE(spoor.find("norm=3\n"), std::string::npos);
+    EXPECT_NE(spoor.find("OUT   1 ("), std::string::npos);
+    EXPECT_NE(spoor.find("): Wringing wordt gecontroleerd volgens NT_EC_B\n"), std::string::npos);
+    EXPECT_NE(spoor.find("): onbekende norm\n"), std::string::npos);
+    EXPECT_EQ(log_->aantalOK, 80);
 }
 
 // 18 = 1 0010 and 27 = 1 1011 in binary; grouped to whole nibbles.
