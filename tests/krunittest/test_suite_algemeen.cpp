@@ -3,6 +3,7 @@
 // checks outside the log holding without changing the counts.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -87,8 +88,9 @@ TEST_F(SuiteAlgemeen, TheVersionSuitesWriteOneLogEach) {
     EXPECT_EQ(krsuite::Tel(tekst, "[TESTPROC_KRBET_UI_Pons_IsKolomKopAanwezig-test-"), 10);
 }
 
-// Framework: 3 version cases, the two string tests, 13 + 10 rounding cases and the three bit-array
-// and selection tests; the serialisation test is looked up by name. The container tests hold, and
+// Framework: 3 version cases, the save and open lines of the serialisation test, the two string
+// tests, 13 + 10 rounding cases and the three bit-array
+// and selection tests. The container tests hold, and
 // the sorted and deduplicated vectors reach the trace only.
 TEST_F(SuiteAlgemeen, TheFrameworkSuiteRunsItsHandWrittenTests) {
     DebugPrint_SetSwitch(1);
@@ -98,10 +100,56 @@ TEST_F(SuiteAlgemeen, TheFrameworkSuiteRunsItsHandWrittenTests) {
     EXPECT_EQ(r(log_, nullptr), TRUE);
     DebugPrint_SetSwitch(0);
     EXPECT_EQ(log_->aantalFAIL, 0);
-    const int serialisatie = KrSuite_Find("TEST_QNMFC_Serialize") ? 1 : 0;
+    const int serialisatie = KrSuite_Find("TEST_QNMFC_Serialize") ? 2 : 0;  // the save and the open
     EXPECT_EQ(log_->aantalOK, 3 + 2 + 23 + 3 + serialisatie);
     EXPECT_NE(win32::DebugOutput().find("Vector\n4 1 3 5 2 3 1 7 \nVector\n7 5 4 3 3 2 1 1 \nVector\n7 5 4 3 2 1 \n"),
               std::string::npos);
+}
+
+// The project file of the serialisation test, built by hand from its layout: version, marker,
+// 11.0 as double, 12 as int, 13 as unsigned 16 bits, 21.0 as float, 22 as 16 bits, 23 as int,
+// marker, 31.0f, true, "TEST", 41, "5-100", the bytes 0..29, 123, marker, 43, 44, 45, false, 0.
+std::string VerwachtProject() {
+    std::string b;
+    auto put = [&b](const void* p, size_t n) { b.append(static_cast<const char*>(p), n); };
+    auto tekst = [&b](const char* t) {
+        b += static_cast<char>(std::strlen(t));
+        b += t;
+    };
+    const int32_t versie = 99999999, i12 = 12, i23 = 23, w41 = 41, e123 = 123, o43 = 43, o44 = 44, o45 = 45, o0 = 0;
+    const double d11 = 11.0;
+    const uint16_t h13 = 13, h22 = 22;
+    const float f21 = 21.0f, f31 = 31.0f;
+    put(&versie, 4);
+    tekst("<eor>");
+    put(&d11, 8), put(&i12, 4), put(&h13, 2), put(&f21, 4), put(&h22, 2), put(&i23, 4);
+    tekst("<eor>");
+    put(&f31, 4);
+    b += '\1';
+    tekst("TEST");
+    put(&w41, 4);
+    tekst("5-100");
+    for (int j = 0; j < 30; ++j) b += static_cast<char>(j);
+    put(&e123, 4);
+    tekst("<eor>");
+    put(&o43, 4), put(&o44, 4), put(&o45, 4);
+    b += '\0';
+    put(&o0, 4);
+    return b;
+}
+
+// The 117-byte project file is written and read back, each on its own result line.
+TEST_F(SuiteAlgemeen, TheSerialisationTestWritesTheProjectFileByteForByte) {
+    const KrSuiteRoutine r = KrSuite_Find("TEST_QNMFC_Serialize");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r(log_, nullptr), TRUE);
+    EXPECT_EQ(log_->aantalOK, 2);
+    char pad[260];
+    TestLog_MakeLogPath("qnmfc-unittest-QN_Serialize-IO-test.prj", 0, pad, sizeof pad);
+    const std::string bestand = win32::HostPath(pad);
+    const std::string inhoud = krtest::ReadTextFile(bestand);
+    ASSERT_EQ(inhoud.size(), 117u);
+    EXPECT_EQ(inhoud, VerwachtProject());
 }
 
 // Frame-product utilities: the release, 36 + 9 + 31 wrapper cases and the three selection-string
