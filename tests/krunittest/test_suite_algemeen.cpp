@@ -177,6 +177,37 @@ TEST_F(SuiteAlgemeen, TheFrameProductSuiteAndItsTextTrace) {
     EXPECT_EQ(log_->aantalOK, 80);
 }
 
+// The display report reaches the trace only. Two monitors of 1920 x 1080 and 1280 x 1024 beside
+// it: the count line says 2, two monitor lines (0 and 1), two extended lines with exactly one
+// primary; the primary at 96 dpi is 508 x 286 mm (1920 x 25.4 / 96 = 508.0, 1080 x 25.4 / 96 = 285.75),
+// so version 1 gives (1920 / 508 + 1080 / 286) x 25.4 / 2 = 95.958; SM_CMONITORS is row 76.
+TEST_F(SuiteAlgemeen, TheDisplayReportWritesOnlyToTheTrace) {
+    win32::SetMonitorsForTests({RECT{0, 0, 1920, 1080}, RECT{1920, 0, 3200, 1024}});
+    DebugPrint_SetSwitch(1);
+    win32::ClearDebugOutput();
+    for (const char* naam : {"TEST_KRLIB_Beeldscherm", "TEST_KRLIB_SystemMetrics"}) {
+        const KrSuiteRoutine r = KrSuite_Find(naam);
+        ASSERT_NE(r, nullptr) << naam;
+        EXPECT_EQ(r(log_, nullptr), TRUE);
+    }
+    DebugPrint_SetSwitch(0);
+    win32::SetMonitorsForTests({});
+    const std::string spoor = win32::DebugOutput();
+    EXPECT_NE(spoor.find("Your screen size in pixels is 1920 x 1080\n"), std::string::npos);
+    EXPECT_NE(spoor.find("Your screen size in logical pixels using MM_HIMETRIC is 96 x 96\n"), std::string::npos);
+    EXPECT_NE(spoor.find("TestDpiVersion1 () = 95.958"), std::string::npos);
+    EXPECT_NE(spoor.find("You have 2 monitors connected.\n"), std::string::npos);
+    EXPECT_NE(spoor.find("Monitor 1   1280 x  1024 (L  1920 R  3200 T     0 B  1024)\n"), std::string::npos);
+    EXPECT_EQ(krsuite::Tel(spoor, " primary 1 "), 1);
+    EXPECT_EQ(krsuite::Tel(spoor, " primary 0 "), 1);
+    EXPECT_NE(spoor.find(" 76     80 (  50)      2 (   2)  The number of display monitors on a desktop. \n"),
+              std::string::npos);
+    EXPECT_EQ(log_->aantalOK + log_->aantalFAIL, 0);
+    win32::ClearDebugOutput();
+    KrSuite_Find("TEST_KRLIB_Beeldscherm")(log_, nullptr);
+    EXPECT_TRUE(win32::DebugOutput().empty());
+}
+
 // 18 = 1 0010 and 27 = 1 1011 in binary; grouped to whole nibbles.
 TEST(BitString, GroupsWholeNibblesOrDropsLeadingZeros) {
     const struct {
