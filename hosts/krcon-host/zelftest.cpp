@@ -23,6 +23,7 @@
 #include "TestLog.h"
 #include "UnitTestMain.h"
 #include "plat_krlib.h"
+#include "plat_krlib_alginst.h"
 #include "plat_krlib_gebruiker.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +64,7 @@ int Zelftest_Job(const std::vector<std::string>& args) {
     }
 
     // A developer's automatic test run: the tests folder, and the results folder when given.
-    KRLIB_SetQNUserLevel(9);
+    KRLIB_SetQNUserLevel(4);  // the maker's level, above 3 as the runner needs
     krlib::QuarnTestPars* pars = KRLIB_GetQuarnTestPars();
     const std::string testsAbs = fs::absolute(tests, ec).string();
     QuarnTest_SetDir(pars->rec.szTestsDir, sizeof pars->rec.szTestsDir, testsAbs.c_str());
@@ -73,7 +74,7 @@ int Zelftest_Job(const std::vector<std::string>& args) {
     KRLIB_SetQuarnTestAuto(1);
 
     char uit[260] = "";
-    QuarnTest_GetUnitTestDir(pars, uit, sizeof uit);
+    QuarnTest_GetUnitTestingDir(pars, uit, sizeof uit);
     const std::string uitMap = win32::HostPath(uit);
     const fs::path ini = fs::path(tests) / "qn_check_dll_en_lib.ini";
     const fs::path kopie = fs::path(uitMap) / "qn_check_dll_en_lib.ini";
@@ -86,6 +87,13 @@ int Zelftest_Job(const std::vector<std::string>& args) {
         std::printf("Bibliotheekcontrole: geen %s; de dekking wordt niet geteld\n", ini.string().c_str());
     }
 
+    // An automatic run starts no program, so no program settings file is registered; the run
+    // gets its own in the output folder, which the file library's suite writes to.
+    if (!*GetProgramXmlFile()) {
+        const std::string programma = (fs::path(uitMap) / "krcon-zelftest.xml").string();
+        QN_SettingStartXML("", programma.c_str());
+        krlib::SetProgramXmlFile(programma);
+    }
     const int fouten = KRCONDLL_Unit_Test_Main(nullptr, 1);
     if (fouten < 0) {
         std::fprintf(stderr, "krcon-host zelftest: the self-test was refused (tests folder %s)\n", testsAbs.c_str());

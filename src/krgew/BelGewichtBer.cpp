@@ -20,7 +20,7 @@ namespace {
 bool Bytes(CQnArchive& ar, void* p, int n) {
     if (n <= 0) return true;
     int done = 0;
-    QnArchive_Blob(*ar.GetArchive(), "TODO", p, n, &done);
+    QnArchive_Bytes(*ar.GetArchive(), "TODO", p, n, &done);
     return done == n;
 }
 
@@ -32,7 +32,7 @@ void Overslaan(CQnArchive& ar, int n) {
     while (n > 0) {
         const int piece = std::min(n, 100);
         int done = 0;
-        QnArchive_Blob(*ar.GetArchive(), "TODO", scratch, piece, &done);
+        QnArchive_Bytes(*ar.GetArchive(), "TODO", scratch, piece, &done);
         if (done <= 0) return;
         n -= done;
     }

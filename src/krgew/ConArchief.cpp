@@ -58,7 +58,7 @@ void CQnArchiveGew::SerializeCharArray(const char* key, char* buffer, int n) {
 
 void CQnArchiveGew::SerializeBuffer(const char* key, void* buffer, int n, int* done, int type) {
     if (done) *done = 0;
-    if (GetMode() == modeBinary) return QnArchive_Blob(*GetArchive(), key, buffer, n, done);
+    if (GetMode() == modeBinary) return QnArchive_Bytes(*GetArchive(), key, buffer, n, done);
     if (GetMode() != modeXml) return;
     if (type != 1 && type != 4 && type != 5 && type != -5) return;
     if (NotStored(key)) return;  // the buffer is left as it is

@@ -143,7 +143,7 @@ namespace {
 DWORD Transfer(CArchive& archive, void* buffer, DWORD count) {
     try {
         int done = 0;
-        QnArchive_Blob(archive, archive.IsStoring(), buffer, static_cast<int>(std::min<DWORD>(count, INT32_MAX)), &done);
+        QnArchive_Bytes(archive, archive.IsStoring(), buffer, static_cast<int>(std::min<DWORD>(count, INT32_MAX)), &done);
         return static_cast<DWORD>(done);
     } catch (CException* e) {
         e->Delete();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -335,4 +336,21 @@ int QN_LengthWithoutTrailingBlanks(const char* text) {
     size_t n = std::strlen(text);
     while (n > 0 && text[n - 1] == ' ') --n;
     return static_cast<int>(n);
+}
+
+CString QN_BitString(int value, BOOL grouped) {
+    auto bits = static_cast<uint32_t>(value);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + (bits & 1u)));
+        bits >>= 1;
+    } while (bits);
+    if (!grouped) return CString(digits.c_str());
+    digits.insert(0, (4 - digits.size() % 4) % 4, '0');
+    std::string out;
+    for (size_t i = 0; i < digits.size(); i += 4) {
+        if (i) out += ' ';
+        out.append(digits, i, 4);
+    }
+    return CString(out.c_str());
 }

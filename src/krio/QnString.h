@@ -7,6 +7,9 @@
 #include "plat_mfc.h"
 
 // ---- on CString values -------------------------------------------------------------------
+// The binary digits of the value (its 32 bits unsigned), without leading zeros ("0" for 0);
+// grouped: padded with zeros to whole groups of four, one blank between groups (18: "0001 0010").
+CString QN_BitString(int value, BOOL grouped);
 // Position of the first occurrence at or after start, ignoring case; -1 when absent or when
 // start is negative or beyond the text.
 int QN_FindNoCase(const CString& text, const CString& search, int start);

@@ -128,7 +128,7 @@ int Tekst_VerwijderAchter(char* text, int length, char ch, int count) {
     return n;
 }
 
-void Steunpunt_CodeTekst(const double* values, char* text, int size, int mode) {
+void Oplegging_CodeTekst(const double* values, char* text, int size, int mode) {
     if (!text || size <= 0) return;
     std::string s = "NDM      ";
     if (values) {

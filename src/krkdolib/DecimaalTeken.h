@@ -28,4 +28,4 @@ int Tekst_VerwijderAchter(char* text, int length, char ch, int count);
 
 // The short code text of a support condition from its stiffnesses values[0] (N), values[2] (D)
 // and values[4] (M), into text of size bytes.
-void Steunpunt_CodeTekst(const double* values, char* text, int size, int mode);
+void Oplegging_CodeTekst(const double* values, char* text, int size, int mode);

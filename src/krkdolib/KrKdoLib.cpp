@@ -19,6 +19,8 @@ void Init_of_Exit_KRKDOLIB(const char* caller, int init) { KRAPP_Init_of_Exit_Si
 
 float Rel_Info_KRKDOLIB() { return LibVersion(kHoofdversie, kSubversie, 0, 0); }
 
+void DoeNiets() {}
+
 bool IsXmlPad(const char* path) {
     if (!path) return false;
     CCPPath pad(path);

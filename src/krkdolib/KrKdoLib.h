@@ -10,6 +10,8 @@ void Init_of_Exit_KRKDOLIB(const char* caller, int init);
 float Rel_Info_KRKDOLIB();
 // Adds 1 to the 16-bit counter in place and answers the new value; the int is not read.
 int16_t VerhoogTeller(int16_t* teller, int ongebruikt);
+// The empty routine.
+void DoeNiets();
 // True when the extension of the path is "xml" (letter case ignored).
 bool IsXmlPad(const char* path);
 // Appends the text as a new line to the log file of the automatic test run (the file of the

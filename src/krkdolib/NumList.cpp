@@ -143,7 +143,7 @@ int NumList_Pack(const float* values, int count, char* text, int size, int* erro
     return 1;
 }
 
-void NumList_Equalise(float* values, int count, float tolerance) {
+void NumList_Egaliseer(float* values, int count, float tolerance) {
     if (!values || count < 2) return;
     // The running sum in double, so that a run of noisy values gets its exact mean.
     double sum = values[0];

@@ -15,5 +15,4 @@ int NumList_ParseInts(const char* text, int* values, int max, int* count, int* e
 int NumList_Pack(const float* values, int count, char* text, int size, int* error);
 // Replaces each run of neighbouring values within the tolerance of the run's running mean by
 // that mean.
-void NumList_Equalise(float* values, int count, float tolerance);
-inline void NumList_Egaliseer(float* values, int count, float tolerance) { NumList_Equalise(values, count, tolerance); }
+void NumList_Egaliseer(float* values, int count, float tolerance);

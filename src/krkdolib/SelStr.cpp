@@ -152,11 +152,13 @@ int SelStr_Unpack(const char* text, int* flags, int count, int* error, int zeroB
     return 1;
 }
 
-std::vector<int32_t> SelStr_UnpackToList(const CString& text, int& error, bool zeroBased) {
-    std::vector<int32_t> list;
+std::vector<int> SelStr_UnpackList(std::string text, int* errorPos, int numbering) {
+    int eigen = 0;
+    int& error = errorPos ? *errorPos : eigen;
+    std::vector<int> list;
     std::vector<SelStrSegment> segments;
-    if (!SelStr_Scan(text.GetString(), kMaxUnpackText, segments, error)) return list;
-    const int64_t base = zeroBased ? 0 : 1;
+    if (!SelStr_Scan(text.c_str(), kMaxUnpackText, segments, error)) return list;
+    const int64_t base = numbering ? 0 : 1;
     for (const auto& s : segments) {
         for (int64_t i = SelStr_FirstFrom(s, base); i <= s.last; i += s.step) {  // on the segment's progression
             if (list.size() >= static_cast<size_t>(SelStr_kMaxList) || i > INT32_MAX) {

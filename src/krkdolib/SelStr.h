@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "plat_mfc.h"
@@ -36,7 +37,8 @@ int SelStr_Unpack(const char* text, int* flags, int count, int* error, int zeroB
 // The numbers the text names, in the order of the text, each segment ascending; numbers below
 // the base are left out. On an error the list is empty and error is set as by SelStr_Unpack (-1
 // also for a list of more than SelStr_kMaxList numbers).
-std::vector<int32_t> SelStr_UnpackToList(const CString& text, int& error, bool zeroBased);
+// numbering 0 counts from 1, any other from 0; a null error position is allowed.
+std::vector<int> SelStr_UnpackList(std::string text, int* errorPos, int numbering);
 const int SelStr_kMaxList = 1000000;
 // The shortest text of the flags (non-zero is selected); 1 with error 0, or 0 with error -1 when
 // the text does not fit in size bytes (the segments written so far stay).

@@ -187,7 +187,7 @@ struct tm SchemaNu() {
 
 }  // namespace
 
-void QuarnTest_GetUnitTestDir(const krlib::QuarnTestPars* pars, char* buffer, int size) {
+void QuarnTest_GetUnitTestingDir(const krlib::QuarnTestPars* pars, char* buffer, int size) {
     if (!buffer || size <= 0) return;
     std::string folder;
     if (KRLIB_GetQuarnTestAuto() && KRLIB_GetQuarnTestOverwriteMode() != -1) {

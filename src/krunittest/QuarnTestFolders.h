@@ -41,7 +41,7 @@ void QuarnTest_SetDir(char* destination, int size, const char* path);
 // overwrite mode is not -1, else the process work folder with "unit_testing\"; made when
 // missing (then in lower case). A folder that cannot be made is reported outside automated runs
 // and handed out as it is.
-void QuarnTest_GetUnitTestDir(const krlib::QuarnTestPars* pars, char* buffer, int size);
+void QuarnTest_GetUnitTestingDir(const krlib::QuarnTestPars* pars, char* buffer, int size);
 
 // The self-test schedule of a library in QuarTest.ini, section "UnitTesting_<name>".
 // Due when the hours since "LastRunTime" reach "TestHoursInterval" (default 24) or the last run

@@ -101,7 +101,7 @@ void Typed(CArchive& ar, const char* name, Field& field, BOOL present, Field def
         }
         case 4: {
             BYTE v = static_cast<BYTE>(field), d = static_cast<BYTE>(def);
-            QnArchive_Byte(ar, name, v, present, d);
+            QnArchive_Char(ar, name, v, present, d);
             if (loading) field = static_cast<Field>(v);
             break;
         }
@@ -125,7 +125,7 @@ void Typed(CArchive& ar, const char* name, Field& field, BOOL present, Field def
 
 // ---- binary field functions --------------------------------------------------------------
 
-void QnArchive_Byte(CArchive& ar, const char*, BYTE& field, BOOL present, BYTE def) { Plain(ar, field, present, def); }
+void QnArchive_Char(CArchive& ar, const char*, BYTE& field, BOOL present, BYTE def) { Plain(ar, field, present, def); }
 void QnArchive_Bool(CArchive& ar, const char*, bool& field, BOOL present, bool def) { Plain(ar, field, present, def); }
 void QnArchive_Bool(CArchive& ar, const char* name, bool& field, BOOL present) {
     QnArchive_Bool(ar, name, field, present, field);
@@ -185,7 +185,7 @@ void QnArchive_CharBuffer(CArchive& ar, const char*, char* buffer, int size) {
 }
 void QnArchive_CharBuffer(CArchive& ar, BOOL, char* buffer, int size) { QnArchive_CharBuffer(ar, kUnnamed, buffer, size); }
 
-void QnArchive_Blob(CArchive& ar, const char*, void* bytes, int count, int* outCount) {
+void QnArchive_Bytes(CArchive& ar, const char*, void* bytes, int count, int* outCount) {
     UINT n = count > 0 && bytes ? static_cast<UINT>(count) : 0;
     if (ar.IsStoring()) {
         ar.Write(bytes, n);
@@ -194,8 +194,8 @@ void QnArchive_Blob(CArchive& ar, const char*, void* bytes, int count, int* outC
     }
     if (outCount) *outCount = static_cast<int>(n);
 }
-void QnArchive_Blob(CArchive& ar, BOOL, void* bytes, int count, int* outCount) {
-    QnArchive_Blob(ar, kUnnamed, bytes, count, outCount);
+void QnArchive_Bytes(CArchive& ar, BOOL, void* bytes, int count, int* outCount) {
+    QnArchive_Bytes(ar, kUnnamed, bytes, count, outCount);
 }
 
 void QnArchive_ShortTyped(CArchive& ar, const char* name, int16_t& field, BOOL present, int16_t def, int type) {
@@ -204,6 +204,66 @@ void QnArchive_ShortTyped(CArchive& ar, const char* name, int16_t& field, BOOL p
 void QnArchive_IntTyped(CArchive& ar, const char* name, int32_t& field, BOOL present, int32_t def, int type) {
     Typed(ar, name, field, present, def, type);
 }
+
+void QnArchive_DoubleTyped(CArchive& ar, const char* name, double& field, BOOL present, double def, int type) {
+    if (type == -99) type = -2;
+    // A value outside the integer form's range gives 0 rather than an undefined conversion.
+    auto heel = [](double v) -> int64_t {
+        return std::isfinite(v) && std::fabs(v) < 9.2e18 ? static_cast<int64_t>(v) : 0;
+    };
+    const bool laden = ar.IsLoading();
+    switch (type) {
+        case -2: {
+            double v = field;
+            QnArchive_Double(ar, name, v, present, def);
+            if (laden) field = v;
+            break;
+        }
+        case -1: {
+            float v = static_cast<float>(field);
+            QnArchive_Float(ar, name, v, present, static_cast<float>(def));
+            if (laden) field = v;
+            break;
+        }
+        case 0: {
+            auto v = static_cast<uint16_t>(heel(field));
+            QnArchive_UShort(ar, name, v, present, static_cast<uint16_t>(heel(def)));
+            if (laden) field = static_cast<int16_t>(v);
+            break;
+        }
+        case 2: {
+            auto v = static_cast<int>(static_cast<int32_t>(heel(field)));
+            QnArchive_Int(ar, name, v, present, static_cast<int>(static_cast<int32_t>(heel(def))));
+            if (laden) field = v;
+            break;
+        }
+        case 3: {
+            auto v = static_cast<uint32_t>(heel(field));
+            QnArchive_Binary4(ar, name, v, present, static_cast<uint32_t>(heel(def)));
+            if (laden) field = v;
+            break;
+        }
+        case 4: {
+            auto v = static_cast<BYTE>(heel(field));
+            QnArchive_Char(ar, name, v, present, static_cast<BYTE>(heel(def)));
+            if (laden) field = v;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void QnArchive_IntField(CArchive& ar, const char* name, int& field, BOOL present) {
+    QnArchive_Int(ar, name, field, present, field);
+}
+void QnArchive_FloatField(CArchive& ar, const char* name, float& field, BOOL present) {
+    QnArchive_Float(ar, name, field, present, field);
+}
+void QnArchive_BoolField(CArchive& ar, const char* name, bool& field, BOOL present) {
+    QnArchive_Bool(ar, name, field, present, field);
+}
+void QnArchive_Dword(CArchive& ar, uint32_t& field) { QnArchive_Binary4(ar, "???", field, TRUE, field); }
 
 void QnArchive_EndOfRecord(CArchive& ar, int version) {
     if (version != 99999999 && !MarkerWanted(QN_SettingGetCurrentFamilie(), version)) return;

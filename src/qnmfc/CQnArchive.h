@@ -88,7 +88,7 @@ private:
 
 // ---- binary field functions on a CArchive (the name is not used) ---------------------------
 // Storing writes the field; loading reads it when present, else sets the default.
-void QnArchive_Byte(CArchive& ar, const char* name, BYTE& field, BOOL present, BYTE def);
+void QnArchive_Char(CArchive& ar, const char* name, BYTE& field, BOOL present, BYTE def);
 void QnArchive_Bool(CArchive& ar, const char* name, bool& field, BOOL present, bool def);
 void QnArchive_Bool(CArchive& ar, const char* name, bool& field, BOOL present);
 void QnArchive_UShort(CArchive& ar, const char* name, uint16_t& field, BOOL present, uint16_t def);
@@ -108,13 +108,23 @@ void QnArchive_String(CArchive& ar, BOOL storing, CString& field, BOOL present, 
 void QnArchive_CharBuffer(CArchive& ar, const char* name, char* buffer, int size);
 void QnArchive_CharBuffer(CArchive& ar, BOOL storing, char* buffer, int size);
 // count bytes without length; outCount receives the bytes written, or read (fewer at the end).
-void QnArchive_Blob(CArchive& ar, const char* name, void* bytes, int count, int* outCount);
-void QnArchive_Blob(CArchive& ar, BOOL storing, void* bytes, int count, int* outCount);
+void QnArchive_Bytes(CArchive& ar, const char* name, void* bytes, int count, int* outCount);
+void QnArchive_Bytes(CArchive& ar, BOOL storing, void* bytes, int count, int* outCount);
 // A 16-bit or 32-bit field stored in the form of the type code: 0 unsigned 16-bit, 2 int,
 // 3 four raw bytes, 4 byte, -1 float, -2 double, -99 the default form (0 for a 16-bit field,
 // 2 for an int field); any other code neither reads nor writes.
 void QnArchive_ShortTyped(CArchive& ar, const char* name, int16_t& field, BOOL present, int16_t def, int type);
 void QnArchive_IntTyped(CArchive& ar, const char* name, int32_t& field, BOOL present, int32_t def, int type);
+// A double stored in the form of the type code: -2 (and -99) double, -1 float, 0 unsigned 16-bit,
+// 2 int, 3 four bytes, 4 byte; the integer forms truncate toward zero. Loading gives back what was
+// read (0 as a signed 16-bit number, 3 and 4 unsigned); any other code neither reads nor writes.
+void QnArchive_DoubleTyped(CArchive& ar, const char* name, double& field, BOOL present, double def, int type);
+// The named forms with the field's current value as the default.
+void QnArchive_IntField(CArchive& ar, const char* name, int& field, BOOL present);
+void QnArchive_FloatField(CArchive& ar, const char* name, float& field, BOOL present);
+void QnArchive_BoolField(CArchive& ar, const char* name, bool& field, BOOL present);
+// A 4-byte field under the name "???", present, with its current value as the default.
+void QnArchive_Dword(CArchive& ar, uint32_t& field);
 
 // The end-of-record marker "<eor>": written or checked when the version is 99999999 or the
 // product family wants it for the version; a mismatch is reported (not in automated test runs,

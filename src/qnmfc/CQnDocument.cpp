@@ -75,6 +75,38 @@ bool CQnDocument::OnOpenDocument(const CString& path) {
     return ok;
 }
 
+void CQnDocument::Serialize(CArchive&) {}
+
+bool CQnDocument::OnSaveDocument(const CString& path) {
+    try {
+        CFile file(path.GetString(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (CException* e) {
+        ReportSaveLoadException(path, e, true, 0);
+        e->Delete();
+        return false;
+    }
+    return true;
+}
+
+bool CQnDocument::OnOpenSerialized(const CString& path) {
+    try {
+        CFile file(path.GetString(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (CException* e) {
+        ReportSaveLoadException(path, e, false, 0);
+        e->Delete();
+        return false;
+    }
+    return true;
+}
+
 bool CQnDocument::OnNewDocument() {
     // The class library's new-document step: the contents, the path and the modified flag cleared.
     DeleteContents();

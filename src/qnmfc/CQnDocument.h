@@ -27,6 +27,11 @@ public:
     // Opens the file: an empty file is refused; this process's temporary file is deleted once read.
     virtual bool OnOpenDocument(const CString& path);
     virtual bool OnNewDocument();
+    // The class library's stream of the document: the framework document stores nothing itself.
+    virtual void Serialize(CArchive& ar);
+    // Creates the file and serialises the document into it in storing mode; false after the
+    // failure is reported (an exception of Serialize included).
+    virtual bool OnSaveDocument(const CString& path);
     // Saves under the path (empty: asks for a name) and takes it as its path when replace is set.
     virtual bool DoSave(const CString& path, bool replace);
     // True when the caller may go on (closing, opening another file).
@@ -41,6 +46,9 @@ public:
     void SetTitle(const CString& title);
     // Tells a failed read or write of the file (in test runs only on the debug trace).
     void ReportSaveLoadException(const CString& path, CException* e, bool saving, UINT defaultTextId);
+    // Serialises the file into the document in loading mode; false after the failure is reported
+    // (an exception of Serialize included).
+    bool OnOpenSerialized(const CString& path);
     // A restored temporary working file takes back the home location of its project.
     CString RestoreTemporaryFile(const CString& path);
 

@@ -55,31 +55,31 @@ CStringEx CStringEx::GroupThousands(const char* number) {
     return CStringEx(CString(sign + result));
 }
 
-CStringEx CStringEx::TextBefore(char ch, int n) const {
+CStringEx CStringEx::BeforeNth(char ch, int n) const {
     if (n <= 0) return CStringEx();
     int pos = NthPosition(str(), ch, n);
     return pos < 0 ? CStringEx(*this) : CStringEx(Left(pos));
 }
 
-CStringEx CStringEx::TextBeforeLast(char ch) const {
+CStringEx CStringEx::BeforeLast(char ch) const {
     int pos = ReverseFind(ch);
     return pos < 0 ? CStringEx() : CStringEx(Left(pos));
 }
 
-CStringEx CStringEx::TextAfter(char ch, int n) const {
+CStringEx CStringEx::AfterNth(char ch, int n) const {
     if (n <= 0) return CStringEx(*this);
     int pos = NthPosition(str(), ch, n);
     return pos < 0 ? CStringEx() : CStringEx(Mid(pos + 1));
 }
 
-CStringEx CStringEx::TextAfterLast(char ch) const {
+CStringEx CStringEx::AfterLast(char ch) const {
     int pos = ReverseFind(ch);
     return pos < 0 ? CStringEx() : CStringEx(Mid(pos + 1));
 }
 
-void CStringEx::TrimBlanks() { Trim(" \t\n\r\v\f"); }
+void CStringEx::Trim() { CString::Trim(" \t\n\r\v\f"); }
 
-CStringEx CStringEx::ExtractBetween(const CString& src, const char* startText, const char* endText, int n) {
+CStringEx EnclosedText(const CString& src, const char* startText, const char* endText, int n) {
     if (!startText || !endText || !*startText) return CStringEx();
     const std::string& s = src.str();
     size_t at = std::string::npos, from = 0;
@@ -93,7 +93,7 @@ CStringEx CStringEx::ExtractBetween(const CString& src, const char* startText, c
     return CStringEx(CString(s.substr(from, end - from)));
 }
 
-CStringEx CStringEx::ExtractField(const CString& src, const char* separator, int n) {
+CStringEx TextField(const CString& src, const char* separator, int n) {
     const std::string& s = src.str();
     const std::string sep = separator ? separator : "";
     if (n < 0) return CStringEx();

@@ -29,16 +29,18 @@ public:
     // "," between groups of three digits of the integer part, "." before the fraction.
     static CStringEx GroupThousands(const char* number);
 
-    CStringEx TextBefore(char ch, int n) const;
-    CStringEx TextBeforeLast(char ch) const;
-    CStringEx TextAfter(char ch, int n) const;
-    CStringEx TextAfterLast(char ch) const;
+    CStringEx BeforeNth(char ch, int n) const;
+    CStringEx BeforeLast(char ch) const;
+    CStringEx AfterNth(char ch, int n) const;
+    CStringEx AfterLast(char ch) const;
     CStringEx SubText(int start, int count) const { return CStringEx(Mid(start, count)); }
     // Removes white space at both ends, in place.
-    void TrimBlanks();
-
-    // The text between the (n+1)-th occurrence of startText and the first endText after it.
-    static CStringEx ExtractBetween(const CString& src, const char* startText, const char* endText, int n);
-    // Field n (from 0) of src split at separator.
-    static CStringEx ExtractField(const CString& src, const char* separator, int n);
+    void Trim();
+    using CString::Trim;
 };
+
+// The text between the (n+1)-th occurrence of startText and the first endText after it; empty
+// when either is missing.
+CStringEx EnclosedText(const CString& src, const char* startText, const char* endText, int n);
+// Field n (from 0) of src split at every separator; empty beyond the last field.
+CStringEx TextField(const CString& src, const char* separator, int n);

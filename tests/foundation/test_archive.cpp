@@ -38,7 +38,7 @@ struct Record {
 
     void Serialize(CArchive& ar) {
         CQnArchive qa(ar);
-        QnArchive_Byte(ar, "Byte", byte, TRUE, 0);
+        QnArchive_Char(ar, "Byte", byte, TRUE, 0);
         QnArchive_Bool(ar, "Flag", flag, TRUE);
         qa.SerializeUShort("Word", word);
         qa.SerializeInt("Number", number);
@@ -49,7 +49,7 @@ struct Record {
         QnArchive_String(ar, TRUE, longText, TRUE, CString());
         QnArchive_CharBuffer(ar, "Buffer", buffer, sizeof buffer);
         int done = 0;
-        QnArchive_Blob(ar, "Blob", blob, 3, &done);
+        QnArchive_Bytes(ar, "Blob", blob, 3, &done);
         QnArchive_IntTyped(ar, "Typed", typed, TRUE, 0, 0);
         QnArchive_EndOfRecord(ar, 99999999);
     }

@@ -48,8 +48,8 @@ TEST(SelectieVijandig, ProgressionsBelowTheBaseKeepTheirItems) {
         EXPECT_EQ(items, g.eenBasis) << g.tekst;
     }
     int fout = 0;
-    EXPECT_EQ(SelStr_UnpackToList(CString("0-10-3"), fout, false), (std::vector<int32_t>{3, 6, 9}));
-    EXPECT_EQ(SelStr_UnpackToList(CString("6-0-6"), fout, false), (std::vector<int32_t>{6}));
+    EXPECT_EQ(SelStr_UnpackList("0-10-3", &fout, 0), (std::vector<int32_t>{3, 6, 9}));
+    EXPECT_EQ(SelStr_UnpackList("6-0-6", &fout, 0), (std::vector<int32_t>{6}));
 }
 
 TEST(MaskersVijandig, MasksThatPassTheCheckAreConverted) {

@@ -110,13 +110,13 @@ TEST(SelectionStrings, UnpackToFlagsAndToAList) {
     EXPECT_EQ(Selected(flags, 1), kExample);
     for (int f : flags) EXPECT_TRUE(f == 0 || f == 1);
 
-    std::vector<int32_t> list = SelStr_UnpackToList("1,3-5,8,-16,-2, 81-89, 100", error, false);
+    std::vector<int32_t> list = SelStr_UnpackList("1,3-5,8,-16,-2, 81-89, 100", &error, 0);
     EXPECT_EQ(std::vector<int>(list.begin(), list.end()), kExample);
-    list = SelStr_UnpackToList("5,16-9-2,5,0-1", error, false);
+    list = SelStr_UnpackList("5,16-9-2,5,0-1", &error, 0);
     EXPECT_EQ(std::vector<int>(list.begin(), list.end()), (std::vector<int>{5, 10, 12, 14, 16, 5, 1}));
-    list = SelStr_UnpackToList("0-2", error, true);
+    list = SelStr_UnpackList("0-2", &error, 1);
     EXPECT_EQ(list.size(), 3u);
-    list = SelStr_UnpackToList("1-2000000000", error, false);
+    list = SelStr_UnpackList("1-2000000000", &error, 0);
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(error, -1);  // more numbers than a list holds
 
@@ -144,7 +144,7 @@ TEST(SelectionStrings, ErrorsOfUnpacking) {
         EXPECT_EQ(SelStr_Unpack(c.text, flags.data(), 10, &error, 0, 0), 0) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
         int listError = 99;
-        EXPECT_TRUE(SelStr_UnpackToList(c.text, listError, false).empty()) << c.text;
+        EXPECT_TRUE(SelStr_UnpackList(c.text, &listError, 0).empty()) << c.text;
         EXPECT_EQ(listError, c.error) << c.text;
     }
     int error = 0;

@@ -183,34 +183,34 @@ TEST(CStringEx, MadeFromCharactersAndNumbers) {
 
 TEST(CStringEx, CutsAtCharacters) {
     CStringEx s("ABCDEFG 1234567890 ABCDEFG");
-    EXPECT_EQ(s.TextAfter('B', 1), "CDEFG 1234567890 ABCDEFG");
-    EXPECT_EQ(s.TextAfter('B', 2), "CDEFG");
-    EXPECT_EQ(s.TextAfter('Z', 1), "");
-    EXPECT_EQ(s.TextAfter('B', 0), s);
-    EXPECT_EQ(s.TextAfterLast('D'), "EFG");
-    EXPECT_EQ(s.TextAfterLast('G'), "");
-    EXPECT_EQ(s.TextBefore('B', 1), "A");
-    EXPECT_EQ(s.TextBefore('B', 2), "ABCDEFG 1234567890 A");
-    EXPECT_EQ(s.TextBefore('Z', 1), s);
-    EXPECT_EQ(s.TextBefore('B', 0), "");
-    EXPECT_EQ(s.TextBeforeLast('B'), "ABCDEFG 1234567890 A");
-    EXPECT_EQ(s.TextBeforeLast('Z'), "");
+    EXPECT_EQ(s.AfterNth('B', 1), "CDEFG 1234567890 ABCDEFG");
+    EXPECT_EQ(s.AfterNth('B', 2), "CDEFG");
+    EXPECT_EQ(s.AfterNth('Z', 1), "");
+    EXPECT_EQ(s.AfterNth('B', 0), s);
+    EXPECT_EQ(s.AfterLast('D'), "EFG");
+    EXPECT_EQ(s.AfterLast('G'), "");
+    EXPECT_EQ(s.BeforeNth('B', 1), "A");
+    EXPECT_EQ(s.BeforeNth('B', 2), "ABCDEFG 1234567890 A");
+    EXPECT_EQ(s.BeforeNth('Z', 1), s);
+    EXPECT_EQ(s.BeforeNth('B', 0), "");
+    EXPECT_EQ(s.BeforeLast('B'), "ABCDEFG 1234567890 A");
+    EXPECT_EQ(s.BeforeLast('Z'), "");
     EXPECT_EQ(s.SubText(8, 4), "1234");
     CStringEx t("  \t  ABCDEFG 1234567890 ABCDEFG  \t  ");
-    t.TrimBlanks();
+    t.Trim();
     EXPECT_EQ(t, s);
 }
 
 TEST(CStringEx, ExtractsFromAnyString) {
-    EXPECT_EQ(CStringEx::ExtractBetween("(415) 555-7777", "(", ")", 0), "415");
-    EXPECT_EQ(CStringEx::ExtractBetween("(1) (2)", "(", ")", 1), "2");
-    EXPECT_EQ(CStringEx::ExtractBetween("(415", "(", ")", 0), "");
-    EXPECT_EQ(CStringEx::ExtractField("Abc:Def", ":", 0), "Abc");
-    EXPECT_EQ(CStringEx::ExtractField("Abc:Def", ":", 1), "Def");
-    EXPECT_EQ(CStringEx::ExtractField("Abc:Def", ":", 2), "");
-    EXPECT_EQ(CStringEx::ExtractField("AbcAbc", ":", 0), "AbcAbc");
-    EXPECT_EQ(CStringEx::ExtractField("AbcAbc", ":", 1), "");
-    EXPECT_EQ(CStringEx::ExtractField(":Abc", ":", 0), "");
+    EXPECT_EQ(EnclosedText("(415) 555-7777", "(", ")", 0), "415");
+    EXPECT_EQ(EnclosedText("(1) (2)", "(", ")", 1), "2");
+    EXPECT_EQ(EnclosedText("(415", "(", ")", 0), "");
+    EXPECT_EQ(TextField("Abc:Def", ":", 0), "Abc");
+    EXPECT_EQ(TextField("Abc:Def", ":", 1), "Def");
+    EXPECT_EQ(TextField("Abc:Def", ":", 2), "");
+    EXPECT_EQ(TextField("AbcAbc", ":", 0), "AbcAbc");
+    EXPECT_EQ(TextField("AbcAbc", ":", 1), "");
+    EXPECT_EQ(TextField(":Abc", ":", 0), "");
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(UtilityTest, RepeatListsUseTheWindowsSeparator) {
 }
 
 std::string Pack(std::vector<float> values, float tolerance = -1.0f, int size = 200) {
-    if (tolerance >= 0) NumList_Equalise(values.data(), static_cast<int>(values.size()), tolerance);
+    if (tolerance >= 0) NumList_Egaliseer(values.data(), static_cast<int>(values.size()), tolerance);
     std::vector<char> text(static_cast<size_t>(size), 'z');
     int error = 99;
     int ok = NumList_Pack(values.data(), static_cast<int>(values.size()), text.data(), size, &error);
@@ -360,7 +360,7 @@ std::string SupportCode(double n, double m, int size, int mode = 0) {
     double values[6] = {n, 1e15, 1e15, 1e15, m, 1e15};
     char text[32];
     std::memset(text, 'z', sizeof text);
-    Steunpunt_CodeTekst(values, text, size, mode);
+    Oplegging_CodeTekst(values, text, size, mode);
     return text;
 }
 

@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 case 2: { double v = 0; QnArchive_Double(ar, "d", v, present, 2.5); break; }
                 case 3: { CString s; QnArchive_String(ar, "s", s, present, CString("x")); break; }
                 case 4: { char buf[16]; QnArchive_CharBuffer(ar, "c", buf, sizeof buf); break; }
-                case 5: { uint8_t buf[32]; int got = 0; QnArchive_Blob(ar, "b", buf, op >> 4, &got); break; }
+                case 5: { uint8_t buf[32]; int got = 0; QnArchive_Bytes(ar, "b", buf, op >> 4, &got); break; }
                 case 6: { int16_t v = 0; QnArchive_ShortTyped(ar, "t", v, present, 3, ((op >> 4) & 7) - 2); break; }
                 case 7: { int32_t v = 0; QnArchive_IntTyped(ar, "t", v, present, 3, ((op >> 4) & 7) - 2); break; }
                 case 8: { uint16_t v = 0; QnArchive_UShort(ar, "u", v, present, 9); break; }
-                case 9: { BYTE v = 0; QnArchive_Byte(ar, "y", v, present, 1); break; }
+                case 9: { BYTE v = 0; QnArchive_Char(ar, "y", v, present, 1); break; }
                 case 10: { bool v = false; QnArchive_Bool(ar, "o", v, present, true); break; }
                 case 11: { uint32_t v = 0; QnArchive_Binary4(ar, "4", v, present, 4u); break; }
                 case 12: QnArchive_EndOfRecord(ar, 99999999); break;

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (again != flags) __builtin_trap();  // packing must name the same items
             }
         }
-    (void)SelStr_UnpackToList(CString(text), error, false);
+    (void)SelStr_UnpackList(text, &error, 0);
     CQnBitArray bits;
     int errPos = 0;
     bits.ParseSelection(text.c_str(), count, &errPos);
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (NumList_ParseFloats(text.c_str(), lengths, 50, &n, &error) && n > 0) {
         char packed[204];
         NumList_Pack(lengths, n, packed, sizeof packed, &error);
-        NumList_Equalise(lengths, n, 0.01f);
+        NumList_Egaliseer(lengths, n, 0.01f);
     }
     return 0;
 }

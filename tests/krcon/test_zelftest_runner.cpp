@@ -84,7 +84,7 @@ protected:
         char map[260];
         const int autoVoor = KRLIB_GetQuarnTestAuto();
         KRLIB_SetQuarnTestAuto(1);
-        QuarnTest_GetUnitTestDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
+        QuarnTest_GetUnitTestingDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
         KRLIB_SetQuarnTestAuto(autoVoor);
         return map;
     }
@@ -285,18 +285,18 @@ TEST_F(ZelftestSchema, UnitTestingFolderOfTheRun) {
     auto& rec = KRLIB_GetQuarnTestPars()->rec;
     std::snprintf(rec.szResultsDir, sizeof rec.szResultsDir, "%s/Uit/", home_.Root().c_str());
     char map[260];
-    QuarnTest_GetUnitTestDir(KRLIB_GetQuarnTestPars(), map, sizeof map);  // not automated: the work folder
+    QuarnTest_GetUnitTestingDir(KRLIB_GetQuarnTestPars(), map, sizeof map);  // not automated: the work folder
     std::string verwacht = std::string(QN_GetWerkDirProces()) + "unit_testing\\";
     for (char& c : verwacht) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(map, verwacht);
     EXPECT_TRUE(std::filesystem::is_directory(win32::HostPath(map)));
     KRLIB_SetQuarnTestAuto(1);
-    QuarnTest_GetUnitTestDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
+    QuarnTest_GetUnitTestingDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
     std::string uit = home_.Root() + "/uit/";
     for (char& c : uit) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(map, uit);
     rec.nOverwrite = -1;  // results kept in the work folder
-    QuarnTest_GetUnitTestDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
+    QuarnTest_GetUnitTestingDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
     EXPECT_EQ(map, verwacht);
     // The log path of a suite: the folder and the name, with the code variant when it is not 0.
     char pad[260];

@@ -46,7 +46,7 @@ protected:
     }
     std::string Map() {
         char map[260];
-        QuarnTest_GetUnitTestDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
+        QuarnTest_GetUnitTestingDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
         return win32::HostPath(map);
     }
     std::string Lees(const std::string& naam) { return krtest::ReadTextFile(Map() + naam); }

@@ -191,6 +191,10 @@ void QN_SettingSetIndentSerializeIncr();
 void QN_SettingSetIndentSerializeDecr();
 int QN_SettingGetIndentSerialize();
 BOOL QN_SettingSetDouble(const char* section, const char* key, double value, const char* file) noexcept;
+// A rectangle as the four values left;top;right;bottom. Reading gives the default when the key
+// is missing or does not hold four whole numbers.
+BOOL QN_SettingSetRect(const char* section, const char* key, RECT rect, const char* file) noexcept;
+RECT QN_SettingGetRect(const char* section, const char* key, RECT defaultRect, const char* file) noexcept;
 
 // One call for both directions: mode 0 stores the file's value (or the default when the key is
 // missing or no number of that type) at the address and answers whether the key was found;

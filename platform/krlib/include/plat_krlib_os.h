@@ -8,4 +8,10 @@ extern "C" {
 BOOL bIsVista();
 BOOL bIsWindows7();
 BOOL bIsWindows8();
+BOOL bIsWindows10();
+// Windows 11 keeps version 10.0 and is told by its build number, 22000 and above; the stand-in's
+// build is below it.
+BOOL bIsWindows11();
+// A server edition; the stand-in plays a workstation.
+BOOL bIsWindowsServer();
 }

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <cstdio>
 #include <cstring>
@@ -593,6 +596,38 @@ double QN_SettingGetDouble(const char* section, const char* key, double defaultV
 
 BOOL QN_SettingSetDouble(const char* section, const char* key, double value, const char* file) noexcept {
     return QN_SettingPrivDbl(1, section, key, 0.0, &value, file);
+}
+
+BOOL QN_SettingSetRect(const char* section, const char* key, RECT rect, const char* file) noexcept {
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "%d;%d;%d;%d", static_cast<int>(rect.left), static_cast<int>(rect.top),
+                  static_cast<int>(rect.right), static_cast<int>(rect.bottom));
+    return QN_SettingSetString(section, key, tekst, file);
+}
+
+RECT QN_SettingGetRect(const char* section, const char* key, RECT defaultRect, const char* file) noexcept {
+    return PlatGuard(krlib::kFout, defaultRect, [&]() -> RECT {
+        std::string value;
+        if (!krlib::Get(section, key, file, value)) return defaultRect;
+        long v[4] = {};
+        const char* p = value.c_str();
+        for (int i = 0; i < 4; ++i) {
+            char* eind = nullptr;
+            errno = 0;
+            v[i] = std::strtol(p, &eind, 10);
+            if (eind == p || errno || v[i] < INT32_MIN || v[i] > INT32_MAX) return defaultRect;
+            p = eind;
+            while (*p == ' ') ++p;
+            if (i < 3 && *p++ != ';') return defaultRect;
+        }
+        if (*p) return defaultRect;
+        RECT r{};
+        r.left = static_cast<decltype(r.left)>(v[0]);
+        r.top = static_cast<decltype(r.top)>(v[1]);
+        r.right = static_cast<decltype(r.right)>(v[2]);
+        r.bottom = static_cast<decltype(r.bottom)>(v[3]);
+        return r;
+    });
 }
 
 BOOL QN_SettingPrivStr(int mode, const char* section, const char* key, const char* defaultValue, char* buffer,

@@ -459,6 +459,7 @@ public:
     CArchive& operator>>(CString& s);
 
     CString m_strFileName;
+    UINT m_nObjectSchema = static_cast<UINT>(-1);  // the schema of the object being serialised
 
 private:
     CArchive& Put(const void* p, UINT n);

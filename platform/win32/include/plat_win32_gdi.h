@@ -15,6 +15,28 @@ COLORREF WINAPI GetTextColor(HDC dc);
 int WINAPI SetBkMode(HDC dc, int mode);
 int WINAPI GetBkMode(HDC dc);
 
+// The capabilities of a context: the primary monitor of the display model at 96 dots per inch
+// (sizes in whole millimetres); 0 for another index or an unknown context.
+#define HORZSIZE 4
+#define VERTSIZE 6
+#define HORZRES 8
+#define VERTRES 10
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+int WINAPI GetDeviceCaps(HDC dc, int index);
+// The mapping mode of a context (MM_TEXT when made); the previous mode, or 0 for an unknown
+// context or a mode outside MM_TEXT..MM_ANISOTROPIC.
+#define MM_TEXT 1
+#define MM_LOMETRIC 2
+#define MM_HIMETRIC 3
+#define MM_LOENGLISH 4
+#define MM_HIENGLISH 5
+#define MM_TWIPS 6
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
+int WINAPI SetMapMode(HDC dc, int mode);
+int WINAPI GetMapMode(HDC dc);
+
 // ---- pens, rectangles and image lists -------------------------------------------------------
 // A pen is its style, width and colour; a rectangle drawn on a context is recorded with the pen
 // selected into it (see win32::DrawnShapes).

@@ -311,6 +311,27 @@ UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);
 BOOL WINAPI MessageBeep(UINT type);
 int WINAPI GetSystemMetrics(int index);
 HMONITOR WINAPI MonitorFromRect(const RECT* rect, DWORD flags);
+
+// The monitors of the display model, in order (handle i + 1 for monitor i; the first is primary).
+// The clipping rectangle and the device context are not used: every monitor is reported.
+typedef BOOL(CALLBACK* MONITORENUMPROC)(HMONITOR, HDC, LPRECT, LPARAM);
+BOOL WINAPI EnumDisplayMonitors(HDC dc, const RECT* clip, MONITORENUMPROC proc, LPARAM data);
+#define CCHDEVICENAME 32
+#define MONITORINFOF_PRIMARY 0x00000001
+struct MONITORINFO {
+    DWORD cbSize;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags;
+};
+struct MONITORINFOEXA : MONITORINFO {
+    char szDevice[CCHDEVICENAME];
+};
+// Fills the basic (cbSize sizeof MONITORINFO) or the extended record; the work area is the
+// whole monitor (the model has no task bar) and the device is "\\.\DISPLAY<n>".
+BOOL WINAPI GetMonitorInfoA(HMONITOR monitor, MONITORINFO* info);
+// Makes the process DPI-aware for the rest of its life; the model's scale is 96 dots per inch.
+BOOL WINAPI SetProcessDPIAware();
 DWORD WINAPI GetSysColor(int index);
 HBRUSH WINAPI GetSysColorBrush(int index);
 

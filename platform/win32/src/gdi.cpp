@@ -12,6 +12,7 @@ struct Context {
     COLORREF text = 0;
     int bkMode = OPAQUE;
     HGDIOBJ pen = nullptr;
+    int mapMode = MM_TEXT;
 };
 
 std::list<Context>& Contexts() {
@@ -28,7 +29,7 @@ Context* Of(HDC dc) {
 }  // namespace
 
 HDC WINAPI GetDC(HWND wnd) {
-    if (wnd && !IsWindow(wnd)) return nullptr;
+    if (wnd && wnd != GetDesktopWindow() && !IsWindow(wnd)) return nullptr;  // the desktop has a context too
     Contexts().push_back(Context{wnd});
     return reinterpret_cast<HDC>(&Contexts().back());
 }
@@ -37,6 +38,34 @@ int WINAPI ReleaseDC(HWND, HDC dc) {
     const size_t before = Contexts().size();
     Contexts().remove_if([&](Context& c) { return reinterpret_cast<HDC>(&c) == dc; });
     return Contexts().size() < before ? 1 : 0;
+}
+
+int WINAPI GetDeviceCaps(HDC dc, int index) {
+    if (!Of(dc)) return 0;
+    constexpr int kDpi = 96;
+    const int breed = GetSystemMetrics(SM_CXSCREEN), hoog = GetSystemMetrics(SM_CYSCREEN);
+    switch (index) {
+        case HORZRES: return breed;
+        case VERTRES: return hoog;
+        case HORZSIZE: return static_cast<int>(breed * 25.4 / kDpi + 0.5);
+        case VERTSIZE: return static_cast<int>(hoog * 25.4 / kDpi + 0.5);
+        case LOGPIXELSX:
+        case LOGPIXELSY: return kDpi;
+        default: return 0;
+    }
+}
+
+int WINAPI SetMapMode(HDC dc, int mode) {
+    Context* c = Of(dc);
+    if (!c || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
+    const int old = c->mapMode;
+    c->mapMode = mode;
+    return old;
+}
+
+int WINAPI GetMapMode(HDC dc) {
+    const Context* c = Of(dc);
+    return c ? c->mapMode : 0;
 }
 
 COLORREF WINAPI SetTextColor(HDC dc, COLORREF colour) {

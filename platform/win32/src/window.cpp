@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <list>
@@ -73,6 +74,7 @@ struct WindowState {
     std::map<HWND, INT_PTR> ended;  // dialogs ended by EndDialog, with their result
     int beeps = 0;
     std::vector<RECT> monitors{RECT{0, 0, 1920, 1080}};
+    bool dpiAware = false;
 };
 
 WindowState& State() {
@@ -1303,6 +1305,35 @@ HMONITOR WINAPI MonitorFromRect(const RECT* rect, DWORD flags) {
     if (best <= 0 && flags == MONITOR_DEFAULTTONULL) return nullptr;
     if (best <= 0 && flags == MONITOR_DEFAULTTOPRIMARY) k = 0;
     return reinterpret_cast<HMONITOR>(static_cast<ULONG_PTR>(k + 1));
+}
+
+BOOL WINAPI EnumDisplayMonitors(HDC dc, const RECT*, MONITORENUMPROC proc, LPARAM data) {
+    if (!proc) return FALSE;
+    const std::vector<RECT> m = win32::State().monitors;  // a callback may change the model
+    for (size_t i = 0; i < m.size(); ++i) {
+        RECT r = m[i];
+        if (!proc(reinterpret_cast<HMONITOR>(static_cast<ULONG_PTR>(i + 1)), dc, &r, data)) break;
+    }
+    return TRUE;
+}
+
+BOOL WINAPI GetMonitorInfoA(HMONITOR monitor, MONITORINFO* info) {
+    const auto& m = win32::State().monitors;
+    const auto k = reinterpret_cast<ULONG_PTR>(monitor);
+    if (!info || k == 0 || k > m.size()) return FALSE;
+    if (info->cbSize != sizeof(MONITORINFO) && info->cbSize != sizeof(MONITORINFOEXA)) return FALSE;
+    info->rcMonitor = m[k - 1];
+    info->rcWork = m[k - 1];
+    info->dwFlags = k == 1 ? MONITORINFOF_PRIMARY : 0;
+    if (info->cbSize == sizeof(MONITORINFOEXA))
+        std::snprintf(static_cast<MONITORINFOEXA*>(info)->szDevice, CCHDEVICENAME, "\\\\.\\DISPLAY%u",
+                      static_cast<unsigned>(k));
+    return TRUE;
+}
+
+BOOL WINAPI SetProcessDPIAware() {
+    win32::State().dpiAware = true;
+    return TRUE;
 }
 
 DWORD WINAPI GetSysColor(int index) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -105,13 +106,18 @@ void InvoerRegel(TestLog* log, const char* type, const char* naam, const std::st
     TestLog_WriteLine(log, regel);
 }
 
-// Every occurrence of `oud` (exact case) replaced by `nieuw`.
-CString VervangAlles(const CString& tekst, const char* oud, const char* nieuw) {
+// Every occurrence of the folder `oud` (exact case, '\\' and '/' alike: this platform's folders
+// end with '/' where a placeholder ends with '\\') replaced by `nieuw`.
+CString VervangMap(const CString& tekst, const char* oud, const char* nieuw) {
     if (!oud || !*oud) return tekst;
-    std::string s(tekst.GetString()), uit;
-    const size_t n = std::strlen(oud);
+    auto sep = [](char c) { return c == '/' ? '\\' : c; };
+    std::string s(tekst.GetString()), zoek(oud), uit;
+    std::transform(zoek.begin(), zoek.end(), zoek.begin(), sep);
+    std::string vergelijk(s);
+    std::transform(vergelijk.begin(), vergelijk.end(), vergelijk.begin(), sep);
     size_t van = 0;
-    for (size_t p; (p = s.find(oud, van)) != std::string::npos; van = p + n) uit += s.substr(van, p - van) + nieuw;
+    for (size_t p; (p = vergelijk.find(zoek, van)) != std::string::npos; van = p + zoek.size())
+        uit += s.substr(van, p - van) + nieuw;
     uit += s.substr(van);
     return CString(uit.c_str());
 }
@@ -148,7 +154,7 @@ TestLog* KRAPP_GetTestLog() {
 void TestLog_MakeLogPath(const char* format, int16_t variant, char* out, int size) {
     if (!out || size <= 0) return;
     char map[260] = "";
-    QuarnTest_GetUnitTestDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
+    QuarnTest_GetUnitTestingDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
     char naam[260] = "";
     if (format) {
         if (variant != 0 && krlib::IsSafeFormatText(format))
@@ -318,11 +324,11 @@ int TestLog_CompareFloat(TestLog* log, const char* type, const char* name, float
 int TestLog_ComparePaths(const CString& expected, CString& actual, int caseSensitive) {
     const char* e = expected.GetString();
     if (std::strstr(e, "%APPDATA%\\")) {
-        actual = VervangAlles(actual, QN_GetAppDataDir(), "%APPDATA%\\");
+        actual = VervangMap(actual, QN_GetAppDataDir(), "%APPDATA%\\");
         return PadGelijk(expected, actual) ? 1 : 0;
     }
     if (std::strstr(e, "%PROGRAMFILES%\\")) {
-        actual = VervangAlles(actual, QN_GetProgramFilesDir(), "%PROGRAMFILES%\\");
+        actual = VervangMap(actual, QN_GetProgramFilesDir(), "%PROGRAMFILES%\\");
         return PadGelijk(expected, actual) ? 1 : 0;
     }
     if (std::strstr(e, "%SRC_DIR%\\")) {

@@ -338,7 +338,7 @@ void KRAPP_Unit_Test_Percentages(HANDLE file, TestLog* log, structQnCheckDllEnLi
 void KRAPP_Unit_Test_Main(HWND window, const char* pakket, char* map, int grootte, TestLog* log,
                           structQnCheckDllEnLib* record, int metFouten, int automatic) {
     if (!record || !record->tabel || !map || grootte <= 0 || !log) return;
-    QuarnTest_GetUnitTestDir(KRLIB_GetQuarnTestPars(), map, grootte);
+    QuarnTest_GetUnitTestingDir(KRLIB_GetQuarnTestPars(), map, grootte);
     const std::string p = pakket ? pakket : "";
     const std::string samenvatting = std::string(map) + "unittest_" + p + ".res.htm";
     const std::string details = std::string(map) + "unittest_" + p + "_details.res.htm";
@@ -392,7 +392,7 @@ void KRAPP_Unit_Test_Verslag(HWND window, TestLog* log, structQnCheckDllEnLib* r
                              int automatic) {
     if (!log) return;
     char map[260] = "";
-    QuarnTest_GetUnitTestDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
+    QuarnTest_GetUnitTestingDir(KRLIB_GetQuarnTestPars(), map, sizeof map);
     char pad[520];
     std::snprintf(pad, sizeof pad, "%s%s%s%s", map, "unittest_", pakket ? pakket : "", ".log.htm");
     OutputDebugStringA((std::string(pad) + "\n").c_str());
