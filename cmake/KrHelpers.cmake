@@ -40,7 +40,16 @@ function(kr_unity target)
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KR_UNITY_BATCH})
   get_target_property(srcs ${target} SOURCES)
-  foreach(src IN LISTS srcs)
+  kr_unity_sources(${srcs})
+endfunction()
+
+# kr_unity_sources(<src>...): of sources added to a unity target after kr_unity, those not cleared
+# by scripts/unity-check are compiled on their own.
+function(kr_unity_sources)
+  if(NOT KR_UNITY)
+    return()
+  endif()
+  foreach(src IN LISTS ARGN)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
     file(SHA1 ${src} hash)
     if(NOT "${hash} ${rel}" IN_LIST KR_UNITY_SOURCES)

@@ -9,7 +9,7 @@
 
 namespace {
 template <size_t N>
-CString Veld(const char (&field)[N]) {
+CString KopieVeld(const char (&field)[N]) {
     return CString(field, static_cast<int>(strnlen(field, N)));
 }
 }  // namespace
@@ -115,14 +115,14 @@ void CTreeBelastingBieb::OnItemCopied(HBELITEM from, HBELITEM to) {
             const int i = ct.AddWeightLoad(GetItemText(from));
             CLast& kopie = ct.WeightLoadAt(i);
             kopie.CopyFrom(record);
-            CString omschrijving = Veld(kopie.Last.Omschrijving);
+            CString omschrijving = KopieVeld(kopie.Last.Omschrijving);
             if (!omschrijving.IsEmpty()) {
                 while (ct.HasWeightLoad(omschrijving)) IncrementName(omschrijving);
                 BelZetTekst(kopie.Naam, omschrijving);
                 BelZetTekst(kopie.Last.Omschrijving, omschrijving);
                 SetItemText(to, omschrijving);
             }
-            CString code = Veld(kopie.Last.Kenmerk);
+            CString code = KopieVeld(kopie.Last.Kenmerk);
             if (!code.IsEmpty()) {
                 while (ct.IsLoadCodeTaken(code, code)) IncrementName(code);
                 BelZetTekst(kopie.Last.Kenmerk, code);
