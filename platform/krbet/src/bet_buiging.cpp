@@ -50,14 +50,14 @@ bool Elastisch(const Doorsnede& s, double N, double M, double& eps0, double& kap
     const double teken = M >= M0 ? 1.0 : -1.0;
     double lo = 0, hi = 1e-9;
     for (int i = 0; i < 200; ++i) {
-        if (!s.Evenwicht(N, teken * hi, e)) return false;
+        if (!s.Evenwicht(N, teken * hi, e, e)) return false;
         if ((s.Punt(e, teken * hi).M - M) * teken >= 0) break;
         lo = hi, hi *= 2;
         if (i == 199) return false;
     }
     for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
         const double mid = (lo + hi) / 2;
-        if (!s.Evenwicht(N, teken * mid, e)) return false;
+        if (!s.Evenwicht(N, teken * mid, e, e)) return false;
         ((s.Punt(e, teken * mid).M - M) * teken < 0 ? lo : hi) = mid;
     }
     kappa = teken * (lo + hi) / 2;
