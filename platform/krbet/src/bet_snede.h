@@ -227,13 +227,28 @@ public:
     bool Evenwicht(double N, double kappa, double& eps0, double gok = 0.0) const {
         const double h = ymax_ - ymin_;
         double lo = -0.05 - std::fabs(kappa) * h, hi = 0.05 + std::fabs(kappa) * h;
-        double Nlo, Nhi, dN;
+        constexpr double kRek = 1e-15;  // the strain's accuracy
+        double dN;
+        // Newton steps from the start alone while they stay in the bracket on a rising force:
+        // where they converge the force carries N at that strain only.
+        double x = gok;
+        for (int i = 0; i < 8; ++i) {
+            const double f = Normaalkracht(x, kappa, dN) - N;
+            if (!(dN > 0) || !(x > lo && x < hi)) break;
+            const double stap = -f / dN, nieuw = x + stap;
+            if (!(nieuw > lo && nieuw < hi)) break;
+            if (std::fabs(stap) < kRek) {
+                eps0 = nieuw;
+                return true;
+            }
+            x = nieuw;
+        }
+        double Nlo, Nhi;
         Nlo = Normaalkracht(lo, kappa, dN);
         Nhi = Normaalkracht(hi, kappa, dN);
         const double tol = 1e-9 * std::max({1.0, std::fabs(Nlo), std::fabs(Nhi)});
         if (N < Nlo - tol || N > Nhi + tol) return false;
-        constexpr double kRek = 1e-15;  // the strain's accuracy
-        double x = gok > lo && gok < hi ? gok : (lo + hi) / 2;
+        x = gok > lo && gok < hi ? gok : (lo + hi) / 2;
         double stap = hi - lo, vorige = stap;
         for (int i = 0; i < 200 && hi - lo > kRek; ++i) {
             const double f = Normaalkracht(x, kappa, dN) - N;
