@@ -43,7 +43,7 @@ Bezwijk Uiterst(const Doorsnede& s, double N, double teken) {
 }
 
 // The elastic state under N and M (the section set to elastic first); false when none is found.
-// The moment rises with the curvature: doubled until it passes M, then false position (halving
+// The moment rises with the curvature: stepped up until it passes M, then false position (halving
 // the value at a kept end, and the bracket where that does not halve it) down to the curvature.
 bool Elastisch(const Doorsnede& s, double N, double M, double& eps0, double& kappa) {
     double e = 0;
@@ -51,16 +51,19 @@ bool Elastisch(const Doorsnede& s, double N, double M, double& eps0, double& kap
     const double M0 = s.Punt(e, 0.0).M;
     const double teken = M >= M0 ? 1.0 : -1.0;
     double lo = 0, hi = 1e-9, elo = e, ehi = e, wlo = (M0 - M) * teken, whi = 0;
-    for (int i = 0; i < 200; ++i) {
-        if (!s.Evenwicht(N, teken * hi, e, e)) return false;
+    // Steps of four, the strain's start on the line through the last two planes.
+    for (int i = 0; i < 100; ++i) {
+        const double gok = lo > 0 ? elo + (elo - ehi) * (hi - lo) / (lo - lo / 4) : elo;
+        if (!s.Evenwicht(N, teken * hi, e, gok)) return false;
         const double f = (s.Punt(e, teken * hi).M - M) * teken;
         if (f >= 0) {
             whi = f, ehi = e;
             break;
         }
+        ehi = elo;  // the plane before, for the next start
         lo = hi, wlo = f, elo = e;
-        hi *= 2;
-        if (i == 199) return false;
+        hi *= 4;
+        if (i == 99) return false;
     }
     int kant = 0;  // the end kept by the last step: -1 low, +1 high
     double breedte = hi - lo;

@@ -271,7 +271,7 @@ public:
     }
 
     // The ultimate curvature in the direction of the sign; false when N cannot be carried. The
-    // use of the limits grows with the curvature: doubled until it reaches 1, then false
+    // use of the limits grows with the curvature: stepped up until it reaches 1, then false
     // position (halving the value at a kept end, and the bracket where a plane has no
     // equilibrium) down to the curvature that just stays below it.
     bool Grenskromming(double N, double teken, double& kappa, double& eps0) const {
@@ -280,16 +280,19 @@ public:
         double klo = 0, khi = 1e-7, elo = e, ehi = e;
         double flo = Benutting(e, 0) - 1.0, fhi = 0;
         bool hiGeldig = false;
-        for (int i = 0; i < 80; ++i) {
+        // Steps of four, the strain's start on the line through the last two planes.
+        for (int i = 0; i < 40; ++i) {
             double eh = 0;
-            if (!Evenwicht(N, teken * khi, eh, elo)) break;
+            const double gok = klo > 0 ? elo + (elo - ehi) * (khi - klo) / (klo - klo / 4) : elo;
+            if (!Evenwicht(N, teken * khi, eh, gok)) break;
             const double f = Benutting(eh, teken * khi) - 1.0;
             if (f >= 0) {
                 hiGeldig = true, fhi = f, ehi = eh;
                 break;
             }
+            ehi = elo;  // the plane before, for the next start
             klo = khi, flo = f, elo = eh;
-            khi *= 2;
+            khi *= 4;
         }
         int kant = 0;  // the end kept by the last steps: -1 low, +1 high
         double wlo = flo, whi = fhi;  // the values of false position, halved at a kept end
