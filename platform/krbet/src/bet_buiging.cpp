@@ -51,19 +51,24 @@ bool Elastisch(const Doorsnede& s, double N, double M, double& eps0, double& kap
     const double M0 = s.Punt(e, 0.0).M;
     const double teken = M >= M0 ? 1.0 : -1.0;
     double lo = 0, hi = 1e-9, elo = e, ehi = e, wlo = (M0 - M) * teken, whi = 0;
-    // Steps of four, the strain's start on the line through the last two planes.
-    for (int i = 0; i < 100; ++i) {
-        const double gok = lo > 0 ? elo + (elo - ehi) * (hi - lo) / (lo - lo / 4) : elo;
+    // Steps to a little beyond where the line through the last two planes reaches M, at least
+    // 1.25 and at most 4 times the curvature, up to 1e-9 x 2^200; each strain started on that
+    // line.
+    double kvorig = 0, fvorig = wlo, evorig = elo;
+    while (true) {
+        if (!(hi < 1.6e51)) return false;
+        const double gok = lo > 0 ? elo + (elo - evorig) * (hi - lo) / (lo - kvorig) : elo;
         if (!s.Evenwicht(N, teken * hi, e, gok)) return false;
         const double f = (s.Punt(e, teken * hi).M - M) * teken;
         if (f >= 0) {
             whi = f, ehi = e;
             break;
         }
-        ehi = elo;  // the plane before, for the next start
+        kvorig = lo, fvorig = wlo, evorig = elo;
         lo = hi, wlo = f, elo = e;
-        hi *= 4;
-        if (i == 99) return false;
+        double volgende = 4 * lo;
+        if (wlo > fvorig) volgende = std::clamp(1.05 * (lo - wlo * (lo - kvorig) / (wlo - fvorig)), 1.25 * lo, 4 * lo);
+        hi = volgende;
     }
     int kant = 0;  // the end kept by the last step: -1 low, +1 high
     double breedte = hi - lo;

@@ -280,19 +280,24 @@ public:
         double klo = 0, khi = 1e-7, elo = e, ehi = e;
         double flo = Benutting(e, 0) - 1.0, fhi = 0;
         bool hiGeldig = false;
-        // Steps of four, the strain's start on the line through the last two planes.
-        for (int i = 0; i < 40; ++i) {
+        // Steps to a little beyond where the line through the last two planes reaches the
+        // limits, at least 1.25 and at most 4 times the curvature, up to 1e-7 x 2^80; each
+        // strain started on that line.
+        double kvorig = 0, fvorig = flo, evorig = elo;
+        while (khi < 1.2e17) {
             double eh = 0;
-            const double gok = klo > 0 ? elo + (elo - ehi) * (khi - klo) / (klo - klo / 4) : elo;
+            const double gok = klo > 0 ? elo + (elo - evorig) * (khi - klo) / (klo - kvorig) : elo;
             if (!Evenwicht(N, teken * khi, eh, gok)) break;
             const double f = Benutting(eh, teken * khi) - 1.0;
             if (f >= 0) {
                 hiGeldig = true, fhi = f, ehi = eh;
                 break;
             }
-            ehi = elo;  // the plane before, for the next start
+            kvorig = klo, fvorig = flo, evorig = elo;
             klo = khi, flo = f, elo = eh;
-            khi *= 4;
+            double volgende = 4 * klo;
+            if (flo > fvorig) volgende = std::clamp(1.05 * (klo - flo * (klo - kvorig) / (flo - fvorig)), 1.25 * klo, 4 * klo);
+            khi = volgende;
         }
         int kant = 0;  // the end kept by the last steps: -1 low, +1 high
         double wlo = flo, whi = fhi;  // the values of false position, halved at a kept end
