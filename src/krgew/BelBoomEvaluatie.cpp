@@ -1,5 +1,6 @@
 // Evaluation of the variables and weight loads of the tree: every formula sees the names of the
 // nodes before it in pre-order, except those inside a subtree that ended before it.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -24,6 +25,8 @@ bool Geldig(int32_t status) { return (status & FRM_STATUS_CODE_MASK) == 0; }
 
 bool BelEvalTabel::Reserveer(int capaciteit) {
     if (capaciteit <= capacity && table) return true;
+    // A table that grows doubles, so that the formulas' name index is extended, not made anew.
+    if (table && capacity < (1 << 29)) capaciteit = std::max(capaciteit, 2 * capacity);
     const size_t bytes = static_cast<size_t>(capaciteit) * sizeof(FORMUL_VARIABELE);
     HGLOBAL h = 0;
     if (handle) {

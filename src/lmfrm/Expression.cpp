@@ -105,20 +105,22 @@ void CNameIndex::Grow() {
     }
 }
 
-void CNameIndex::Set(std::string_view name, int index) {
+int CNameIndex::Set(std::string_view name, int index) {
     if ((count_ + 1) * 2 > slots_.size()) Grow();
     const uint64_t h = Hash(name);
     const size_t mask = slots_.size() - 1;
     size_t i = static_cast<size_t>(h) & mask;
     while (slots_[i].index >= 0) {
         if (slots_[i].hash == h && slots_[i].name == name) {
+            const int vorige = slots_[i].index;
             slots_[i].index = index;
-            return;
+            return vorige;
         }
         i = (i + 1) & mask;
     }
     slots_[i] = Slot{h, index, std::string(name)};
     ++count_;
+    return -1;
 }
 
 int CNameIndex::Find(std::string_view name) const {

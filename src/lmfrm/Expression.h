@@ -69,8 +69,9 @@ private:
 // compares only the names of its own hash.
 class CNameIndex {
 public:
-    // Enters the name; a later record of the same name replaces the earlier one.
-    void Set(std::string_view name, int index);
+    // Enters the name; a later record of the same name replaces the earlier one, whose index is
+    // answered (-1 for a new name).
+    int Set(std::string_view name, int index);
     // The record of the name, -1 when there is none.
     int Find(std::string_view name) const;
     void Clear();

@@ -20,42 +20,26 @@ std::string RecordName(const Record& r) {
     return std::string(r.name, strnlen(r.name, sizeof r.name));
 }
 
-// Enters the records in the table; a later record with the same name replaces an earlier one.
-// With filter set, only records whose name occurs in the formula text.
-template <class Record>
-void BuildTable(CValueMap& map, const Record* records, int32_t count, const std::string& formula, bool filter) {
-    if (!records) return;
-    for (int32_t i = 0; i < count; ++i) {
-        const Record& r = records[i];
-        std::string name = RecordName(r);
-        if (filter && formula.find(name) == std::string::npos) continue;
-        const double v = r.value;  // a packed field: read by value, never bind a reference to it
-        auto value = std::make_unique<CNumericValue>(v);
-        value->valid = r.valid != 0;
-        value->percentage = r.percentage != 0;
-        value->index = i;
-        map.Set(std::move(name), std::move(value));
-    }
-}
-
 template <class Record>
 void WriteBackUsed(const CValueMap& map, Record* records) {
     if (!records) return;
     for (const auto& entry : map) records[entry.second->index].used = entry.second->used ? 1 : 0;
 }
 
-// The name index of the caller's last table, kept while the same records carry the same names:
-// a caller that evaluates many formulas over one table pays for the index once.
+// The name index of the caller's last table, kept while the same records carry the same names
+// and extended when records are added behind them: a caller that evaluates many formulas over
+// one table, or over a table that grows, pays for each name once.
 template <class Record>
 struct TableIndex {
     const Record* records = nullptr;
     int32_t count = -1;
-    std::vector<char> names;   // the name fields as they were when the index was made
+    std::vector<char> names;   // the name fields as they were when they were entered
     CNameIndex index;
     std::vector<int> distinct;  // per name the index of its last record
+    std::vector<int> place;     // per record its place in distinct, -1 when a later one replaced it
 
-    bool Matches(const Record* r, int32_t n) const {
-        if (r != records || n != count) return false;
+    // True when the first n records carry the names entered.
+    bool Prefix(const Record* r, int32_t n) const {
         constexpr size_t N = sizeof r[0].name;
         static_assert(N % 8 == 0);
         for (int32_t i = 0; i < n; ++i) {
@@ -73,18 +57,42 @@ struct TableIndex {
         return true;
     }
 
-    void Make(const Record* r, int32_t n) {
+    // The index of the records r[0..n): kept, extended by the records behind those entered, or
+    // made anew.
+    void Bring(const Record* r, int32_t n) {
+        if (r == records && count >= 0 && n >= count && Prefix(r, count)) {
+            Add(r, count, n);
+            return;
+        }
         records = nullptr;  // invalid until complete
         count = -1;
+        names.clear();
+        index.Clear();
+        distinct.clear();
+        place.clear();
+        Add(r, 0, n);
+    }
+
+private:
+    void Add(const Record* r, int32_t van, int32_t n) {
+        records = nullptr;
         const size_t N = sizeof r[0].name;
         names.resize(static_cast<size_t>(std::max<int32_t>(n, 0)) * N);
-        index.Clear();
-        for (int32_t i = 0; i < n; ++i) {
+        place.resize(static_cast<size_t>(std::max<int32_t>(n, 0)), -1);
+        for (int32_t i = van; i < n; ++i) {
             std::memcpy(names.data() + static_cast<size_t>(i) * N, r[i].name, N);
             // a later record replaces an earlier one
-            index.Set(std::string_view(r[i].name, strnlen(r[i].name, N)), i);
+            const int vorige = index.Set(std::string_view(r[i].name, strnlen(r[i].name, N)), i);
+            if (vorige >= 0) {
+                const int p = place[static_cast<size_t>(vorige)];
+                place[static_cast<size_t>(vorige)] = -1;
+                distinct[static_cast<size_t>(p)] = i;
+                place[static_cast<size_t>(i)] = p;
+            } else {
+                place[static_cast<size_t>(i)] = static_cast<int>(distinct.size());
+                distinct.push_back(i);
+            }
         }
-        distinct = index.Records();
         records = r;
         count = n;
     }
@@ -115,7 +123,7 @@ double EvaluateEx(const char* formula, int32_t* status, Record* records, int32_t
     TableIndex<Record>* cache = nullptr;
     if (records) {
         cache = &LastTable<Record>();
-        if (!cache->Matches(records, count)) cache->Make(records, count);
+        cache->Bring(records, count);
         used.assign(static_cast<size_t>(std::max<int32_t>(count, 0)), 0);
         table.index = &cache->index;
         table.records = reinterpret_cast<const unsigned char*>(records);
@@ -293,6 +301,30 @@ private:
     bool overflow_ = false;
 };
 
+// Enters the record of every name of the formula text (a letter, then letters, digits and
+// underscores: what the fill-in looks up), found through the index of the records.
+template <class Record>
+void EnterNames(CValueMap& map, const Record* records, const TableIndex<Record>& table, const std::string& formula) {
+    for (size_t i = 0; i < formula.size();) {
+        if (!IsLetter(formula[i])) {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < formula.size() && IsNameChar(formula[i])) ++i;
+        const std::string_view name(formula.data() + start, i - start);
+        const int k = table.index.Find(name);
+        if (k < 0 || map.Find(std::string(name))) continue;
+        const Record& r = records[k];
+        const double v = r.value;  // a packed field: read by value, never bind a reference to it
+        auto value = std::make_unique<CNumericValue>(v);
+        value->valid = r.valid != 0;
+        value->percentage = r.percentage != 0;
+        value->index = k;
+        map.Set(std::string(name), std::move(value));
+    }
+}
+
 template <class Record>
 int32_t Invullen(const char* formula, int32_t* status, Record* records, int32_t count, char* output, int32_t size) {
     int32_t local = 0;
@@ -302,11 +334,20 @@ int32_t Invullen(const char* formula, int32_t* status, Record* records, int32_t 
         return 0;
     }
     const std::string text = formula ? formula : "";
+    // Only the names of the text are entered (the last record of each); the other records learn
+    // that they were not used as the entered ones learn whether they were.
     CValueMap map;
-    BuildTable(map, records, count, text, false);
+    TableIndex<Record>* cache = nullptr;
+    if (records) {
+        cache = &LastTable<Record>();
+        cache->Bring(records, count);
+        EnterNames(map, records, *cache, text);
+    }
     std::memset(output, 0, static_cast<size_t>(size));
     FillIn fill(text, map, output, size, st);
     int32_t result = fill.Run() ? 1 : 0;
+    if (cache)
+        for (int i : cache->distinct) records[i].used = 0;
     WriteBackUsed(map, records);
     return result;
 }

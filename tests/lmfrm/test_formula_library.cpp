@@ -94,6 +94,33 @@ TEST(FormulEvaluatorEx, ALaterRecordOfTheSameNameWinsAndOnlyItLearnsItWasUsed) {
     }
 }
 
+// A table that grows behind the records of the last call, as the weight calculation's codes do:
+// the added names are found, a later one of an existing name replaces it, and a table made
+// shorter again forgets the added names.
+TEST(FormulEvaluatorEx, RecordsAddedBehindTheTableAreFoundAndALaterNameWins) {
+    std::vector<FORMUL_VARIABELE> vars = {Var("a", 1), Var("b", 2), Var("a", 10), Var("c", 4)};
+    int32_t status = -1;
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a + b", &status, vars.data(), 2, nullptr, 0), 3.0);  // 1 + 2
+    // a of 10 behind: 10 + 2; only the last a learns it was used
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a + b", &status, vars.data(), 3, nullptr, 0), 12.0);
+    EXPECT_EQ(vars[0].used, 1);  // written by the first call, not by this one
+    vars[0].used = 7;
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a * c", &status, vars.data(), 4, nullptr, 0), 40.0);  // 10 x 4
+    EXPECT_EQ(vars[0].used, 7);
+    EXPECT_EQ(vars[1].used, 0);
+    EXPECT_EQ(vars[2].used, 1);
+    EXPECT_EQ(vars[3].used, 1);
+    // shorter again: a is the first record's, c unknown
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("a + b", &status, vars.data(), 2, nullptr, 0), 3.0);
+    QN_FormulEvaluatorEx("c", &status, vars.data(), 2, nullptr, 0);
+    EXPECT_EQ(status & FRM_STATUS_CODE_MASK, FRM_CODE_UNKNOWN_NAME);
+    // grown again after a record before the end was renamed in place: b is d now
+    std::strncpy(vars[1].name, "d", sizeof vars[1].name);
+    EXPECT_DOUBLE_EQ(QN_FormulEvaluatorEx("d + c", &status, vars.data(), 4, nullptr, 0), 6.0);  // 2 + 4
+    QN_FormulEvaluatorEx("b", &status, vars.data(), 4, nullptr, 0);
+    EXPECT_EQ(status & FRM_STATUS_CODE_MASK, FRM_CODE_UNKNOWN_NAME);
+}
+
 // Each call starts empty: no buffer, record or code of an earlier call is used again.
 TEST(FormulEvaluatorEx, ACallKeepsNothingOfTheCallBefore) {
     std::vector<FORMUL_VARIABELE> vars = {Var("a", 2)};

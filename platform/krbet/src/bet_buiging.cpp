@@ -43,25 +43,58 @@ Bezwijk Uiterst(const Doorsnede& s, double N, double teken) {
 }
 
 // The elastic state under N and M (the section set to elastic first); false when none is found.
+// The moment rises with the curvature: stepped up until it passes M, then false position (halving
+// the value at a kept end, and the bracket where that does not halve it) down to the curvature.
 bool Elastisch(const Doorsnede& s, double N, double M, double& eps0, double& kappa) {
     double e = 0;
     if (!s.Evenwicht(N, 0.0, e)) return false;
     const double M0 = s.Punt(e, 0.0).M;
     const double teken = M >= M0 ? 1.0 : -1.0;
-    double lo = 0, hi = 1e-9;
-    for (int i = 0; i < 200; ++i) {
-        if (!s.Evenwicht(N, teken * hi, e)) return false;
-        if ((s.Punt(e, teken * hi).M - M) * teken >= 0) break;
-        lo = hi, hi *= 2;
-        if (i == 199) return false;
+    double lo = 0, hi = 1e-9, elo = e, ehi = e, wlo = (M0 - M) * teken, whi = 0;
+    // Steps to a little beyond where the line through the last two planes reaches M, at least
+    // 1.25 and at most 4 times the curvature, up to 1e-9 x 2^200; each strain started on that
+    // line.
+    double kvorig = 0, fvorig = wlo, evorig = elo;
+    while (true) {
+        if (!(hi < 1.6e51)) return false;
+        const double gok = lo > 0 ? elo + (elo - evorig) * (hi - lo) / (lo - kvorig) : elo;
+        if (!s.Evenwicht(N, teken * hi, e, gok)) return false;
+        const double f = (s.Punt(e, teken * hi).M - M) * teken;
+        if (f >= 0) {
+            whi = f, ehi = e;
+            break;
+        }
+        kvorig = lo, fvorig = wlo, evorig = elo;
+        lo = hi, wlo = f, elo = e;
+        double volgende = 4 * lo;
+        if (wlo > fvorig) volgende = std::clamp(1.05 * (lo - wlo * (lo - kvorig) / (wlo - fvorig)), 1.25 * lo, 4 * lo);
+        hi = volgende;
     }
+    int kant = 0;  // the end kept by the last step: -1 low, +1 high
+    double breedte = hi - lo;
     for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
-        const double mid = (lo + hi) / 2;
-        if (!s.Evenwicht(N, teken * mid, e)) return false;
-        ((s.Punt(e, teken * mid).M - M) * teken < 0 ? lo : hi) = mid;
+        double t = whi > wlo ? -wlo / (whi - wlo) : 0.5;
+        if (i % 4 == 3) {  // every fourth step halves the bracket unless the last ones did
+            if (hi - lo > breedte / 2) t = 0.5;
+            breedte = hi - lo;
+        }
+        double mid = lo + t * (hi - lo);
+        if (!(mid > lo && mid < hi)) mid = (lo + hi) / 2, t = 0.5;
+        e = elo + t * (ehi - elo);
+        if (!s.Evenwicht(N, teken * mid, e, e)) return false;
+        const double f = (s.Punt(e, teken * mid).M - M) * teken;
+        if (f < 0) {
+            lo = mid, wlo = f, elo = e;
+            if (kant == -1) whi /= 2;
+            kant = -1;
+        } else {
+            hi = mid, whi = f, ehi = e;
+            if (kant == 1) wlo /= 2;
+            kant = 1;
+        }
     }
     kappa = teken * (lo + hi) / 2;
-    return s.Evenwicht(N, kappa, eps0);
+    return s.Evenwicht(N, kappa, eps0, elo);
 }
 
 const KRBET_MATERIAAL* EersteBeton(const BETONDRSN* d) {

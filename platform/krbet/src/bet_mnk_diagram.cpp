@@ -1,7 +1,8 @@
 // Non-linear section analysis: the section is cut into horizontal strips of concrete (each strip
 // the exact part of the polygons between two levels) and the bars as points; a strain plane is
-// found for the normal force by bisection on the centroid strain, the ultimate curvature by
-// bisection on the strain limits, and the curvature for a moment by bisection on the moment.
+// found for the normal force by bracketed Newton steps on the centroid strain, the ultimate
+// curvature by false position on the strain limits, and the curvature for a moment by bisection
+// on the moment.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -71,12 +72,8 @@ int32_t KRBET_AddPoint2SE(STR_SIGMAEPSDIAGRAM* d, const char* text, double eps, 
 
 double KRBET_Diagram_Spanning(const STR_SIGMAEPSDIAGRAM* d, double eps) {
     return PlatGuard(krbet::kFout, 0, [&]() -> double {
-    if (!d || !d->Tak) return 0.0;
-    for (int32_t i = 0; i + 1 < d->n_Tak; ++i) {
-        const STR_SIGMAEPSTAK& t = d->Tak[i];
-        if (t.eps_van - 5e-11 < eps && eps < t.eps_tot + 5e-11) return (t.a * eps + t.b) * eps + t.c;
-    }
-    return 0.0;
+    double Et;
+    return d ? DiagramSpanning(d, eps, Et) : 0.0;
     });
 }
 
@@ -88,22 +85,8 @@ void KRBET_Set_Materiaal_Diagram(KRBET_MATERIAAL* Staal, const STR_SIGMAEPSDIAGR
 
 double KRBET_Bepaal_Spanning(const KRBET_MATERIAAL* m, double eps) {
     return PlatGuard(krbet::kFout, 0, [&]() -> double {
-    if (!m) return 0.0;
-    if (m->eSoort == KRBET_MAT_BETON) {
-        if (eps >= 0) return 0.0;
-        const double e = -eps, ec2 = m->eps_c;
-        // (3.17) up to eps_c2, (3.18) beyond; beyond eps_cu2 the plateau is kept so that the
-        // force stays monotonic in the strain (the limits stop the analysis there).
-        if (ec2 > 0 && e < ec2) {
-            const double r = 1.0 - e / ec2, n = Exponent(m->fck);
-            return -m->fcd * (1.0 - (n == 2.0 ? r * r : std::pow(r, n)));
-        }
-        return -m->fcd;
-    }
-    if (m->Diagram) return KRBET_Diagram_Spanning(m->Diagram, eps);
-    // 3.2.7(2) b): the horizontal top branch at fyd, in tension and compression.
-    const double s = m->Es * eps, fyd = m->fyd;
-    return std::clamp(s, -fyd, fyd);
+    double Et;
+    return m ? Spanningswet(m, eps, Et) : 0.0;
     });
 }
 
@@ -150,11 +133,10 @@ int32_t KRBET_Bepaal_Optredende_Rekken(BETONDRSN* d, double N, double M, int32_t
         return 1;
     }
     // The moment grows with the curvature between the two resistances.
-    double lo = kb, hi = ka, eps0 = 0;
+    double lo = kb, hi = ka, eps0 = 0, e = 0;
     for (int i = 0; i < 200 && hi - lo > 1e-18; ++i) {
         const double mid = (lo + hi) / 2;
-        double e = 0;
-        if (!s.Evenwicht(N, mid, e)) break;
+        if (!s.Evenwicht(N, mid, e, e)) break;
         (s.Punt(e, mid).M < M ? lo : hi) = mid;
     }
     const double kappa = (lo + hi) / 2;

@@ -1,6 +1,6 @@
 // The fibre model of a section shared by the section analyses: the concrete cut into horizontal
 // strips (each strip the exact part of the polygons between two levels), the bars as points, and
-// the strain plane found by bisection.
+// the strain plane found by a bracketed Newton step on the centroid strain.
 #pragma once
 
 #include <algorithm>
@@ -67,6 +67,47 @@ inline double Grensrek(const KRBET_MATERIAAL* m) {
     return m->eps_ud;
 }
 
+// A steel's own diagram at a strain: the stress and its tangent; zero beyond the branches.
+inline double DiagramSpanning(const STR_SIGMAEPSDIAGRAM* d, double eps, double& Et) {
+    Et = 0;
+    if (!d->Tak) return 0.0;
+    for (int32_t i = 0; i + 1 < d->n_Tak; ++i) {
+        const STR_SIGMAEPSTAK& t = d->Tak[i];
+        if (t.eps_van - 5e-11 < eps && eps < t.eps_tot + 5e-11) {
+            Et = 2 * t.a * eps + t.b;
+            return (t.a * eps + t.b) * eps + t.c;
+        }
+    }
+    return 0.0;
+}
+
+// The design stress of a material at a strain and its tangent (m not null).
+inline double Spanningswet(const KRBET_MATERIAAL* m, double eps, double& Et) {
+    Et = 0;
+    if (m->eSoort == KRBET_MAT_BETON) {
+        if (eps >= 0) return 0.0;
+        const double e = -eps, ec2 = m->eps_c;
+        // (3.17) up to eps_c2, (3.18) beyond; beyond eps_cu2 the plateau is kept so that the
+        // force stays monotonic in the strain (the limits stop the analysis there).
+        if (ec2 > 0 && e < ec2) {
+            const double r = 1.0 - e / ec2, n = Exponent(m->fck);
+            if (n == 2.0) {
+                Et = 2.0 * m->fcd * r / ec2;
+                return -m->fcd * (1.0 - r * r);
+            }
+            const double rn1 = std::pow(r, n - 1.0);
+            Et = n * m->fcd * rn1 / ec2;
+            return -m->fcd * (1.0 - std::pow(r, n));
+        }
+        return -m->fcd;
+    }
+    if (m->Diagram) return DiagramSpanning(m->Diagram, eps, Et);
+    // 3.2.7(2) b): the horizontal top branch at fyd, in tension and compression.
+    const double s = m->Es * eps, fyd = m->fyd;
+    if (s > -fyd && s < fyd) Et = m->Es;
+    return std::clamp(s, -fyd, fyd);
+}
+
 class Doorsnede {
 public:
     explicit Doorsnede(const BETONDRSN* d, bool metStaven = true) {
@@ -114,8 +155,18 @@ public:
     }
 
     double Spanning(const KRBET_MATERIAAL* m, double eps) const {
-        if (!elastisch_) return KRBET_Bepaal_Spanning(m, eps);
-        if (m->eSoort == KRBET_MAT_BETON) return eps < 0 || ongescheurd_ ? Ec_ * eps : 0.0;
+        double Et;
+        return Spanning(m, eps, Et);
+    }
+    // The stress and its tangent.
+    double Spanning(const KRBET_MATERIAAL* m, double eps, double& Et) const {
+        if (!elastisch_) return Spanningswet(m, eps, Et);
+        if (m->eSoort == KRBET_MAT_BETON) {
+            const bool draagt = eps < 0 || ongescheurd_;
+            Et = draagt ? Ec_ : 0.0;
+            return draagt ? Ec_ * eps : 0.0;
+        }
+        Et = m->Es;
         return m->Es * eps;
     }
 
@@ -156,42 +207,129 @@ public:
         return g;
     }
 
-    // The centroid strain that carries N at a curvature; false when no strain does.
-    bool Evenwicht(double N, double kappa, double& eps0) const {
+    // The normal force of a strain plane and its derivative to the centroid strain.
+    double Normaalkracht(double eps0, double kappa, double& dN) const {
+        double N = 0;
+        dN = 0;
+        for (const auto* lijst : {&vezels_, &staven_})
+            for (const Vezel& v : *lijst) {
+                double Et;
+                N += Spanning(v.m, Rek(eps0, kappa, v.y), Et) * v.A;
+                dN += Et * v.A;
+            }
+        return N;
+    }
+
+    // The centroid strain that carries N at a curvature; false when no strain does. N(eps0) does
+    // not decrease: Newton steps inside the bracket N(lo) < N <= N(hi), halving it where a step
+    // leaves it or does not shrink it fast enough, so that the strain is the least that carries
+    // N. gok: a start (the strain of a nearby plane), else the middle of the bracket.
+    bool Evenwicht(double N, double kappa, double& eps0, double gok = 0.0) const {
         const double h = ymax_ - ymin_;
         double lo = -0.05 - std::fabs(kappa) * h, hi = 0.05 + std::fabs(kappa) * h;
-        double Nlo, Nhi, M;
-        Krachten(lo, kappa, Nlo, M);
-        Krachten(hi, kappa, Nhi, M);
+        constexpr double kRek = 1e-15;  // the strain's accuracy
+        double dN;
+        // Newton steps from the start alone while they stay in the bracket on a rising force:
+        // where they converge the force carries N at that strain only.
+        double x = gok;
+        for (int i = 0; i < 8; ++i) {
+            const double f = Normaalkracht(x, kappa, dN) - N;
+            if (!(dN > 0) || !(x > lo && x < hi)) break;
+            const double stap = -f / dN, nieuw = x + stap;
+            if (!(nieuw > lo && nieuw < hi)) break;
+            if (std::fabs(stap) < kRek) {
+                eps0 = nieuw;
+                return true;
+            }
+            x = nieuw;
+        }
+        double Nlo, Nhi;
+        Nlo = Normaalkracht(lo, kappa, dN);
+        Nhi = Normaalkracht(hi, kappa, dN);
         const double tol = 1e-9 * std::max({1.0, std::fabs(Nlo), std::fabs(Nhi)});
         if (N < Nlo - tol || N > Nhi + tol) return false;
-        for (int i = 0; i < 200 && hi - lo > 1e-15; ++i) {
-            const double mid = (lo + hi) / 2;
-            double Nm;
-            Krachten(mid, kappa, Nm, M);
-            (Nm < N ? lo : hi) = mid;
+        x = gok > lo && gok < hi ? gok : (lo + hi) / 2;
+        double stap = hi - lo, vorige = stap;
+        for (int i = 0; i < 200 && hi - lo > kRek; ++i) {
+            const double f = Normaalkracht(x, kappa, dN) - N;
+            (f < 0 ? lo : hi) = x;
+            if (f == 0 && dN > 0) break;
+            const double nieuw = dN > 0 ? x - f / dN : lo - 1.0;
+            if (nieuw <= lo || nieuw >= hi || std::fabs(2 * f) > std::fabs(vorige * dN)) {
+                vorige = stap;
+                x = (lo + hi) / 2;
+                stap = hi - lo;
+                continue;
+            }
+            vorige = stap;
+            stap = nieuw - x;
+            x = nieuw;
+            if (std::fabs(stap) < kRek) break;
         }
-        eps0 = (lo + hi) / 2;
+        eps0 = std::clamp(x, lo, hi);
         return true;
     }
 
-    // The ultimate curvature in the direction of the sign; false when N cannot be carried.
+    // The ultimate curvature in the direction of the sign; false when N cannot be carried. The
+    // use of the limits grows with the curvature: stepped up until it reaches 1, then false
+    // position (halving the value at a kept end, and the bracket where a plane has no
+    // equilibrium) down to the curvature that just stays below it.
     bool Grenskromming(double N, double teken, double& kappa, double& eps0) const {
         double e = 0;
         if (!Evenwicht(N, 0, e) || Benutting(e, 0) > 1.0 + 1e-9) return false;
-        double klo = 0, khi = 1e-7;
-        for (int i = 0; i < 80; ++i) {
-            if (!Evenwicht(N, teken * khi, e) || Benutting(e, teken * khi) >= 1.0) break;
-            klo = khi;
-            khi *= 2;
+        double klo = 0, khi = 1e-7, elo = e, ehi = e;
+        double flo = Benutting(e, 0) - 1.0, fhi = 0;
+        bool hiGeldig = false;
+        // Steps to a little beyond where the line through the last two planes reaches the
+        // limits, at least 1.25 and at most 4 times the curvature, up to 1e-7 x 2^80; each
+        // strain started on that line.
+        double kvorig = 0, fvorig = flo, evorig = elo;
+        while (khi < 1.2e17) {
+            double eh = 0;
+            const double gok = klo > 0 ? elo + (elo - evorig) * (khi - klo) / (klo - kvorig) : elo;
+            if (!Evenwicht(N, teken * khi, eh, gok)) break;
+            const double f = Benutting(eh, teken * khi) - 1.0;
+            if (f >= 0) {
+                hiGeldig = true, fhi = f, ehi = eh;
+                break;
+            }
+            kvorig = klo, fvorig = flo, evorig = elo;
+            klo = khi, flo = f, elo = eh;
+            double volgende = 4 * klo;
+            if (flo > fvorig) volgende = std::clamp(1.05 * (klo - flo * (klo - kvorig) / (flo - fvorig)), 1.25 * klo, 4 * klo);
+            khi = volgende;
         }
-        for (int i = 0; i < 100 && khi - klo > 1e-12 * khi; ++i) {
-            const double mid = (klo + khi) / 2;
-            if (Evenwicht(N, teken * mid, e) && Benutting(e, teken * mid) < 1.0) klo = mid;
-            else khi = mid;
+        int kant = 0;  // the end kept by the last steps: -1 low, +1 high
+        double wlo = flo, whi = fhi;  // the values of false position, halved at a kept end
+        for (int i = 0; i < 100 && khi - klo > 1e-12 * khi && flo < -1e-14; ++i) {
+            double k, gok;
+            if (hiGeldig && whi > wlo) {
+                const double t = -wlo / (whi - wlo);
+                k = klo + t * (khi - klo);
+                gok = elo + t * (ehi - elo);
+                if (!(k > klo && k < khi)) k = (klo + khi) / 2;
+            } else {
+                k = (klo + khi) / 2;
+                gok = elo;
+            }
+            double ek = 0;
+            if (Evenwicht(N, teken * k, ek, gok)) {
+                const double f = Benutting(ek, teken * k) - 1.0;
+                if (f < 0) {
+                    klo = k, flo = wlo = f, elo = ek;
+                    if (kant == -1) whi /= 2;
+                    kant = -1;
+                } else {
+                    khi = k, whi = f, ehi = ek, hiGeldig = true;
+                    if (kant == 1) wlo /= 2;
+                    kant = 1;
+                }
+            } else {
+                khi = k, hiGeldig = false, kant = 0;
+            }
         }
         kappa = teken * klo;
-        return Evenwicht(N, kappa, eps0);
+        return Evenwicht(N, kappa, eps0, elo);
     }
 
     // Depth of the compression zone from the compressed edge.
