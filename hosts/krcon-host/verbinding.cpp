@@ -133,7 +133,7 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
         if (Klein(r.sleutel) == "keuze" && r.waarde == "0") zonder.push_back(Klein(r.sectie));
     for (const IniRegel& r : regels) {
         const auto sectie = gelezen.find(Klein(r.sectie));
-        if (sectie == gelezen.end()) continue;  // a section another reader takes (the design's)
+        if (sectie == gelezen.end()) continue;  // a section another reader takes (the design type's)
         const std::string wie = "[" + r.sectie + "] " + r.sleutel;
         const auto a = std::find_if(sectie->second.begin(), sectie->second.end(),
                                     [&](const krlib::SettingsAsked& k) { return Klein(k.key) == Klein(r.sleutel); });
@@ -514,9 +514,10 @@ bool Job::Lees() {
     float versie = 0.0f;
     // The design factors of the file (the connection program's defaults when it has none) on
     // every run, not only a design: bolt data such as the spanner clearance follow from them, so
-    // a saved file calculates as the run that saved it.
-    OntwerpInstellingen(0, o_.bestand);
+    // a saved file calculates as the run that saved it. Their keys are checked with the file's
+    // (the settings reader takes "0.55abc" as 0.55).
     krlib::ForgetSettingsAsked(o_.bestand.c_str());
+    OntwerpInstellingen(0, o_.bestand);
     const int32_t r = b_.io(nullptr, nullptr, 0, 2, o_.bestand.c_str(), bouten_.c_str(), &std_, &ontwerp_,
                             &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
     const char* f = o_.bestand.c_str();
