@@ -196,3 +196,9 @@ foreach(rij IN LISTS kr_voorbeelden)
   separate_arguments(opdracht UNIX_COMMAND "${opdracht}")
   kr_host_verwacht(host.voorbeeld.${naam} ${rc} CMD ${opdracht} UIT "(^|\n)${oordeel}\n")
 endforeach()
+# The connection file's default echo on its report: the flush end plate gives neither the steel's
+# modulus nor the joint's design strength, which the library takes as E = 210000 N/mm² and
+# fyd = 235 N/mm² (S235).
+kr_host_verwacht(host.strikt.standaard.verbinding 0 CMD verbinding ${kr_vlak} --pdf ${kr_st}/vlak_standaard.pdf
+  PDF ${kr_st}/vlak_standaard.pdf
+  EERSTE "Niet opgegeven, met de waarde die de pagina aanneemt:\n *\\[ALGEMEEN\\] EStaal = 210000 \\(standaardwaarde\\)\n *\\[ALGEMEEN\\] fyd = 235 \\(standaardwaarde\\)")
