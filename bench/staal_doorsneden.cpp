@@ -25,7 +25,7 @@ std::string Invoer(int n) {
         (std::filesystem::temp_directory_path() / ("bench-staal-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".txt"))
             .string();
     std::ofstream f(pad);
-    f << "profiel = IPE300\nlengte = 12000\nkniklengte = 12000 12000\nkipsteunen = 0\n";
+    f << "profiel = IPE300\nstaal = S235\nlengte = 12000\nkniklengte = 12000 12000\nkipsteunen = 0\n";
     char regel[160];
     for (int i = 0; i < n; ++i) {
         std::snprintf(regel, sizeof regel, "doorsnede = %.4f 0 0 0 -20 0 0\n", i * 12000.0 / (n - 1));

@@ -3,6 +3,7 @@
 // rows are formulas, evaluated in the order of the calculation's tree and printed with the
 // weight library's report (krcon-host gewicht <file> [--pdf F] [--txt F]). Exit code 0 done, 1
 // the input refused or a formula that could not be evaluated.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -50,6 +51,8 @@ enum Tekst : unsigned {
     TXT_PROJECT_FOUT = 63730,
     TXT_PROJECT_LEEG = 63731,
     TXT_UITKOMST = 63732,
+    TXT_NIETS = 63733,
+    TXT_LAST_ZONDER_REGELS = 63734,
 };
 
 // An evaluated value outside the plausible range of its quantity (an overflow, 1e300 squared, is
@@ -87,6 +90,27 @@ struct Job {
     int rekenLast = -1;                 // the calculation load the row lines belong to
     int containerNiveau = 0;            // level of the last load group (1) or part (1 or 2)
     bool inGroep = false;
+    std::vector<std::string> dikten;    // the layers of the current project load given a thickness
+    const InvoerRegel* lastRegel = nullptr;  // the line of the current calculation load
+    std::vector<InvoerStandaard> standaard;  // the values left out, with those taken (the default echo)
+
+    // The layers of the current project load that keep the library's thickness.
+    void LaagStandaard() {
+        if (!huidigeLast) return;
+        for (int i = 0; i < huidigeLast->GetAantalDelen(); ++i) {
+            const CDeelLast& d = huidigeLast->GetDeel(i);
+            const std::string laag = win32::Cp1252ToUtf8(static_cast<const char*>(d.m_strOmschrijving));
+            if (d.m_strBasisMateriaal.IsEmpty() || std::find(dikten.begin(), dikten.end(), laag) != dikten.end()) continue;
+            char mm[32];
+            std::snprintf(mm, sizeof mm, "%g", static_cast<double>(d.GetDikte()) * 1000.0);
+            standaard.push_back({"dikte " + laag, mm});
+        }
+    }
+    // A calculation load needs its rows.
+    bool LastKlaar() {
+        if (!lastRegel || app.m_project.Variabelen.GetRekenLast(rekenLast).Last.Aantal > 0) return true;
+        return Weiger(*lastRegel, TXT_LAST_ZONDER_REGELS);
+    }
 
     bool Weiger(const InvoerRegel& r, unsigned id, ...) {
         char sjabloon[512] = {};
@@ -138,6 +162,8 @@ bool Job::Belasting(const InvoerRegel& r) {
         std::string code;
         if (v.size() == 2 && !Past(r, v[0], 8, code)) return false;
         if (code.empty()) code = p.NieuweSleutel().str();
+        LaagStandaard();
+        dikten.clear();
         if (!std::isalpha(static_cast<unsigned char>(code[0])) || p.IsLoadCodeTaken(code.c_str(), code.c_str()))
             return Weiger(r, TXT_CODE_BEZET, code.c_str());
         CBelastingGroep& pg = p.GetGroep(p.ZoekOfVoegGroepToe(groep.m_strNaam));
@@ -165,6 +191,7 @@ bool Job::Dikte(const InvoerRegel& r) {
         gevonden = true;
     }
     if (!gevonden) return Weiger(r, TXT_GEEN_LAAG, laag.c_str());
+    dikten.push_back(v[0]);
     huidigeLast->RecalculateTotal();
     return true;
 }
@@ -201,9 +228,13 @@ bool Job::Last(const InvoerRegel& r) {
     if (v.size() < 2 || v.size() > 4 || v[0].empty())
         return Weiger(r, TXT_VELDEN, "<code>; <omschrijving>[; <type>[; kar|ontw]]");
     std::string code, oms;
+    if (!LastKlaar()) return false;
     if (!Past(r, v[0], 8, code) || !Past(r, v[1], 36, oms)) return false;
     if (!std::isalpha(static_cast<unsigned char>(code[0])) || app.m_project.IsLoadCodeTaken(code.c_str(), code.c_str()))
         return Weiger(r, TXT_CODE_BEZET, code.c_str());
+    if (v.size() < 3) standaard.push_back({"last " + v[0] + ": type", "1"});
+    if (v.size() < 4) standaard.push_back({"last " + v[0] + ": kar|ontw", "kar"});
+    lastRegel = &r;
     double type = 1.0;
     static const int kTypen[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 102, 109};
     bool geldig = v.size() < 3;
@@ -267,18 +298,37 @@ bool Job::Lees() {
         else if (r.sleutel == "regel") ok = Regel(r);
         if (!ok) return false;
     }
+    if (!LastKlaar()) return false;
+    LaagStandaard();
+    // Nothing to weigh: no load of the library and no calculation load.
+    if (std::none_of(in.regels.begin(), in.regels.end(),
+                     [](const InvoerRegel& r) { return r.sleutel == "belasting" || r.sleutel == "last"; })) {
+        Invoer_Weiger(in.pad, 0, "belasting", Invoer_Tekst(TXT_NIETS));
+        return false;
+    }
     return true;
 }
 
 // The report of one weight calculation (PDF and text when asked) and its console lines.
+// `standaard`: the default echo of the input file (CP1252), on the report and the output.
 int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens kader, const std::string& pdf,
-               const std::string& txt) {
+               const std::string& txt, const std::vector<std::string>& standaard) {
     int rc = RC_VOLDOET;
     CKrgPagina pagina;
     krg_StartRapport(&pagina, titel.c_str());
     kader.titel = titel;
     Rapport_Huidig() = kader;
     Rapport_Kader(&pagina, kader);
+    if (!standaard.empty()) {
+        const int32_t font = pagina.font;
+        krg_Sel_font(&pagina, 2);
+        for (const std::string& regel : standaard) {
+            krg_PrintLine(&pagina, regel.c_str(), -1);
+            std::printf("%s\n", win32::Cp1252ToUtf8(regel).c_str());
+        }
+        krg_PrintSkipLine(&pagina, 1);
+        krg_Sel_font(&pagina, font);
+    }
     KRGEW_Uitvoer(&pagina, nullptr, KRLIB_GetTxtLib(), "N", titel.c_str(), &rec);
 
     // The console: every project load and calculation load with its value; a formula that could
@@ -366,7 +416,7 @@ int ProjectJob(const std::string& bestand, const std::string& pdf, const std::st
             return (p.parent_path() / (p.stem().string() + "_" + std::to_string(delen + 1) + p.extension().string())).string();
         };
         const int r = Rapporteer(deel->Gewicht, titel.empty() ? std::string(Invoer_Tekst(TXT_TITEL)) : titel, kader,
-                                 naam(pdf), naam(txt));
+                                 naam(pdf), naam(txt), {});
         if (r == RC_FOUT || rc == RC_VOLDOET) rc = r;
         ++delen;
     }
@@ -445,10 +495,14 @@ int Gewicht_Job(const std::vector<std::string>& args) {
     std::string titel;
     for (const InvoerRegel& r : job.in.regels)
         if (r.sleutel == "titel") titel = win32::Utf8ToCp1252(r.waarde);
-    if (titel.empty()) titel = Invoer_Tekst(TXT_TITEL);
+    std::vector<InvoerStandaard> standaard = job.standaard;
+    if (titel.empty()) {
+        titel = Invoer_Tekst(TXT_TITEL);
+        standaard.insert(standaard.begin(), {"titel", win32::Cp1252ToUtf8(titel)});
+    }
     RapportGegevens kader = job.in.kader;
     kader.invoer = std::filesystem::path(bestand).filename().string();
-    rc = Rapporteer(rec, titel, kader, pdf, txt);
+    rc = Rapporteer(rec, titel, kader, pdf, txt, Invoer_StandaardRegels(standaard));
     if (rc != RC_FOUT && !kcp.empty() && !BewaarProject(rec, kcp)) rc = RC_FOUT;
     KRGEW_Free(&rec);
     return rc;

@@ -37,6 +37,9 @@ enum Tekst : UINT {
     TXT_LEEG = 62488,
     TXT_ONTBREEKT = 62489,
     TXT_SPANNING = 62492,
+    // the default echo, shared with the module job (strings/host_module.tsv)
+    TXT_STANDAARD_KOP = 62221,
+    TXT_STANDAARD = 62222,
 };
 
 std::string Trim(const std::string& s) {
@@ -185,6 +188,24 @@ bool Invoer_Vereist(const InvoerBestand& bestand, const std::vector<std::string>
         return false;
     }
     return true;
+}
+
+std::vector<std::string> Invoer_StandaardRegels(const std::vector<InvoerStandaard>& weggelaten) {
+    std::vector<std::string> uit;
+    if (weggelaten.empty()) return uit;
+    uit.push_back(Invoer_Tekst(TXT_STANDAARD_KOP));
+    for (const InvoerStandaard& s : weggelaten)
+        uit.push_back(Invoer_Tekst(TXT_STANDAARD, win32::Utf8ToCp1252(s.sleutel).c_str(), win32::Utf8ToCp1252(s.waarde).c_str()));
+    return uit;
+}
+
+std::vector<std::string> Invoer_Standaardwaarden(const InvoerBestand& bestand, const std::vector<InvoerStandaard>& standaard) {
+    std::vector<InvoerStandaard> weggelaten;
+    for (const InvoerStandaard& s : standaard)
+        if (std::none_of(bestand.regels.begin(), bestand.regels.end(),
+                         [&](const InvoerRegel& r) { return Klein(r.sleutel) == Klein(s.sleutel); }))
+            weggelaten.push_back(s);
+    return Invoer_StandaardRegels(weggelaten);
 }
 
 bool Invoer_NietEindig(const std::string& tekst) {

@@ -32,6 +32,16 @@ bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels);
 bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutels,
                  const std::vector<std::string>& herhaalbaar, InvoerBestand& uit);
 
+// A key with a default: its name and the value the job takes when the file leaves the key out.
+struct InvoerStandaard {
+    std::string sleutel, waarde;
+};
+// The keys of `standaard` the file leaves out, under the head line "Niet opgegeven, ..." and each
+// marked as the default (CP1252); empty when the file gives them all.
+std::vector<std::string> Invoer_Standaardwaarden(const InvoerBestand& bestand, const std::vector<InvoerStandaard>& standaard);
+// The same for a list of keys already known to be left out.
+std::vector<std::string> Invoer_StandaardRegels(const std::vector<InvoerStandaard>& weggelaten);
+
 // The first key of `vereist` that the file does not give is refused by name (printed); false then.
 bool Invoer_Vereist(const InvoerBestand& bestand, const std::vector<std::string>& vereist);
 

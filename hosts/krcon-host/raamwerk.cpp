@@ -23,6 +23,7 @@
 // With --toets every member is checked per combination by the steel verification engine.
 #include "raamwerk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,9 @@ enum Tekst : unsigned {
     TXT_GEEN_GETAL = 62674,
     TXT_ONVERWACHT = 62675,
     TXT_STEUN = 62676,
+    TXT_KWALITEIT = 62657,
+    TXT_GEEN_LAST = 62658,
+    TXT_REGEL_VELD = 62659,
     TXT_STAAF_VELDEN = 62677,
     TXT_STAAF_KORT = 62678,
     TXT_NAAM = 62679,
@@ -119,6 +123,7 @@ struct Staaf {
     double kniklengte[2] = {0.0, 0.0};
     bool geschoord[2] = {true, true};
     std::string kipBoven, kipOnder;
+    bool knikGegeven = false, kipGegeven = false;
 };
 struct Geval {
     std::string naam;
@@ -147,6 +152,8 @@ struct Raamwerk {
     // filled by the build: the model profile of every member (from 1) and every profile's fy
     std::vector<int> staafProfiel;
     std::vector<double> profielFy;
+    // the values the file leaves out, with those the job takes (the default echo)
+    std::vector<InvoerStandaard> standaard;
 };
 
 bool Steun(const std::string& s, double k[3]) {
@@ -196,6 +203,13 @@ public:
             item_ = "-";
             return Fout(T(TXT_TE_KLEIN));
         }
+        // A frame without any load (no node or member load, no self-weight) has nothing to solve.
+        if (r.knoopLasten.empty() && r.staafLasten.empty() &&
+            std::all_of(r.gevallen.begin(), r.gevallen.end(), [](const Geval& g) { return g.eigenGewicht == 0.0; })) {
+            nummer_ = 0;
+            item_ = "-";
+            return Fout(T(TXT_GEEN_LAST));
+        }
         return true;
     }
 
@@ -224,10 +238,13 @@ private:
         const char* naam;
         Grootheid soort;
     };
-    bool Getallen(std::istringstream& s, std::initializer_list<Veld> velden, size_t nodig, unsigned ontbreekt) {
+    // `gelezen` gets the count of numbers read.
+    bool Getallen(std::istringstream& s, std::initializer_list<Veld> velden, size_t nodig, unsigned ontbreekt,
+                  size_t* gelezen = nullptr) {
         size_t i = 0;
         for (const Veld& veld : velden) {
             std::string w;
+            if (gelezen) *gelezen = i;
             if (!(s >> w)) return i < nodig ? Fout(T(ontbreekt)) : true;
             double d = 0.0;
             if (!Invoer_Getal(w, d)) return Fout(Invoer_Tekst(TXT_GEEN_GETAL, w.c_str(), veld.naam));
@@ -236,7 +253,15 @@ private:
             *veld.v = d;
             ++i;
         }
+        if (gelezen) *gelezen = i;
         return true;
+    }
+    // The name of a value an item leaves out: "knoop 2: steun", "staaflast, regel 17: v2".
+    std::string Wie(const char* item, size_t n, const char* veld) const {
+        return std::string(item) + " " + std::to_string(n) + ": " + veld;
+    }
+    std::string WieRegel(const char* item, const char* veld) const {
+        return Invoer_Tekst(TXT_REGEL_VELD, item, nummer_, veld);
     }
     bool Einde(std::istringstream& s) {
         std::string rest;
@@ -251,7 +276,7 @@ private:
             Knoop k{};
             std::string steun = "vrij";
             if (!Getallen(s, {{&k.x, "x", G::CoordinaatM}, {&k.z, "z", G::CoordinaatM}}, 2, TXT_KNOOP_VELDEN)) return false;
-            s >> steun;
+            if (!(s >> steun)) r.standaard.push_back({Wie("knoop", r.knopen.size() + 1, "steun"), steun});
             for (char& c : steun) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (!Steun(steun, k.k)) return Fout(Invoer_Tekst(TXT_STEUN, steun.c_str()));
             r.knopen.push_back(k);
@@ -260,9 +285,8 @@ private:
         if (soort == "staaf") {
             if (!Volgnummer(s, r.staven.size(), TXT_WOORD_STAAF)) return false;
             Staaf st{};
-            st.kwaliteit = "S235";
             if (!(s >> st.begin >> st.eind >> st.profiel)) return Fout(T(TXT_STAAF_VELDEN));
-            s >> st.kwaliteit;
+            if (!(s >> st.kwaliteit)) return Fout(T(TXT_KWALITEIT));
             if (!Bestaat(st.begin, r.knopen.size(), TXT_WOORD_KNOOP) || !Bestaat(st.eind, r.knopen.size(), TXT_WOORD_KNOOP))
                 return false;
             const Knoop &a = r.knopen[st.begin - 1], &b = r.knopen[st.eind - 1];
@@ -274,7 +298,9 @@ private:
             if (!Volgnummer(s, r.gevallen.size(), TXT_WOORD_GEVAL)) return false;
             Geval g{"", 0.0};
             if (!(s >> g.naam)) return Fout(T(TXT_NAAM));
-            if (!Getallen(s, {{&g.eigenGewicht, "eigen gewicht", G::Waarde}}, 0, TXT_NAAM)) return false;
+            size_t gelezen = 0;
+            if (!Getallen(s, {{&g.eigenGewicht, "eigen gewicht", G::Waarde}}, 0, TXT_NAAM, &gelezen)) return false;
+            if (gelezen == 0) r.standaard.push_back({Wie("geval", r.gevallen.size() + 1, "eigen gewicht"), "0"});
             r.gevallen.push_back(g);
             return Einde(s);
         }
@@ -295,9 +321,15 @@ private:
             if (!(s >> l.geval >> l.staaf >> code)) return Fout(T(TXT_STAAFLAST_VELDEN));
             if (!Getallen(s, {{&l.v1, "v1", G::KrachtKN}}, 1, TXT_STAAFLAST_VELDEN)) return false;
             l.v2 = l.v1;
+            size_t gelezen = 0;
             if (!Getallen(s, {{&l.v2, "v2", G::KrachtKN}, {&l.a, "a", G::CoordinaatM}, {&l.b, "b", G::CoordinaatM}}, 0,
-                          TXT_STAAFLAST_VELDEN))
+                          TXT_STAAFLAST_VELDEN, &gelezen))
                 return false;
+            char v1[32];
+            std::snprintf(v1, sizeof v1, "%g", l.v1);
+            const char* namen[3] = {"v2", "a", "b"};
+            const std::string waarden[3] = {v1, "0", "0"};
+            for (size_t i = gelezen; i < 3; ++i) r.standaard.push_back({WieRegel("staaflast", namen[i]), waarden[i]});
             if (!Bestaat(l.geval, r.gevallen.size(), TXT_WOORD_GEVAL) || !Bestaat(l.staaf, r.staven.size(), TXT_WOORD_STAAF))
                 return false;
             for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -315,6 +347,7 @@ private:
                           TXT_KNIK_VELDEN))
                 return false;
             if (st.kniklengte[0] < 0.0 || st.kniklengte[1] < 0.0) return Fout(T(TXT_KNIK_VELDEN));
+            st.knikGegeven = true;
             for (bool& g : st.geschoord) {
                 std::string w;
                 if (!(s >> w)) break;
@@ -330,6 +363,7 @@ private:
             if (!Bestaat(n, r.staven.size(), TXT_WOORD_STAAF)) return false;
             Staaf& st = r.staven[static_cast<size_t>(n - 1)];
             if (!(s >> st.kipBoven)) return Fout(T(TXT_KIP_VELDEN));
+            st.kipGegeven = true;
             st.kipOnder = st.kipBoven;
             s >> st.kipOnder;
             return Einde(s);
@@ -580,6 +614,14 @@ int Raamwerk_Job(const std::vector<std::string>& args0) {
                      static_cast<int>(r.staven.size()), static_cast<int>(r.gevallen.size()),
                      static_cast<int>(r.combinaties.size())) +
         "\n");
+    // The check takes a member without `knik` at its length, braced, and without `kip` restrained at its ends.
+    if (toets)
+        for (size_t i = 0; i < r.staven.size(); ++i) {
+            const std::string n = std::to_string(i + 1), l = Meter(Lengte(r, i));
+            if (!r.staven[i].knikGegeven) r.standaard.push_back({"knik " + n + ": Ly Lz", l + " " + l + " ja ja"});
+            if (!r.staven[i].kipGegeven) r.standaard.push_back({"kip " + n + ": boven onder", l + " " + l});
+        }
+    for (const std::string& regel : Invoer_StandaardRegels(r.standaard)) Uit(regel + "\n");
     const int n = static_cast<int>(r.gevallen.size() + r.combinaties.size());
     int rc = 0;
     for (int geval = 1; geval <= n && rc == 0; ++geval) {

@@ -213,6 +213,7 @@ struct Invoer {
     int16_t code = 2;
     float qz = 0.0f;  // N/mm
     std::vector<Doorsnede> doorsneden;
+    std::vector<std::string> standaard;  // the keys left out with the value taken (the default echo)
 };
 
 // My at x, linear between the given sections.
@@ -445,8 +446,21 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             if (extra == 0) return fout(TXT_SLEUTEL);
         }
     }
-    // The member cannot be checked without its profile, length and forces (the lines read first).
-    if (!Invoer_Vereist(bestand, {"profiel", "lengte", "doorsnede"})) return false;
+    // The member cannot be checked without its profile, grade, length and forces (the lines read first).
+    if (!Invoer_Vereist(bestand, {"profiel", "staal", "lengte", "doorsnede"})) return false;
+    char lengte[32], knik[64];
+    std::snprintf(lengte, sizeof lengte, "%g", static_cast<double>(in.lengte));
+    std::snprintf(knik, sizeof knik, "%s %s", lengte, lengte);
+    const std::string vrij = Tekst(TXT_VOLLEDIG_GESTEUND);
+    in.standaard = Invoer_Standaardwaarden(bestand, {{"code", "2"},
+                                                     {"kniklengte", knik},
+                                                     {"geschoord", "nee ja"},
+                                                     {"kniklengte_torsie", lengte},
+                                                     {"oplegging", "1 1"},
+                                                     {"kipsteunen", vrij},
+                                                     {"kipsteunen_onder", vrij},
+                                                     {"belasting_z", "0"}});
+    Staal_Standaardwaarden() = in.standaard;
     // Inconsistent input: a section beyond the member, forces that contradict the sections.
     for (size_t i = 0; i < in.doorsneden.size(); ++i)
         if (in.doorsneden[i].x > in.lengte + 0.5f) {
@@ -636,6 +650,10 @@ bool Staal_PrintOordeel = true;
 bool Staal_PrintMaatgevend = true;
 
 RapportGegevens& Staal_Kader() { return Rapport_Huidig(); }
+std::vector<std::string>& Staal_Standaardwaarden() {
+    static std::vector<std::string> regels;
+    return regels;
+}
 RapportOordeel& Staal_Uitslag() {
     static RapportOordeel o;
     return o;
@@ -644,6 +662,7 @@ RapportOordeel& Staal_Uitslag() {
 int Staal(const std::vector<std::string>& args) {
     Staal_Uitslag() = RapportOordeel{};
     Staal_Kader() = RapportGegevens{};
+    Staal_Standaardwaarden().clear();
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: krcon-host staal <file>\n");
         return RC_FOUT;
@@ -792,6 +811,8 @@ int Staal(const std::vector<std::string>& args) {
               "\n");
     if (in.qz != 0.0f) Print(Invoer_Tekst(TXT_INVOER_BELASTING, static_cast<double>(in.qz)) + "\n");
     Print("\n");
+    for (const std::string& regel : in.standaard) Print(regel + "\n");
+    if (!in.standaard.empty()) Print("\n");
     if (geladen) PrintAannamen(in, s, torsie);
     int rc = 0;
     if (!geladen) {

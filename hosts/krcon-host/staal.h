@@ -19,6 +19,8 @@ struct RapportGegevens;
 struct RapportOordeel;
 // The report-frame keys of the file read last (with its name and the part's title).
 RapportGegevens& Staal_Kader();
+// The default echo of the file read last: the keys it left out with the value taken (CP1252).
+std::vector<std::string>& Staal_Standaardwaarden();
 // The verdict of the last check: the governing unity check, or not checked.
 RapportOordeel& Staal_Uitslag();
 // When false, the job leaves the verdict to its caller (the detailed report states its own).

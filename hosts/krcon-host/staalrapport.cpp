@@ -82,6 +82,27 @@ RapportOordeel g_brandOordeel;
 void NaToets(STR_STAAL* s) {
     // The report frame, now that the input file's keys are known.
     if (g_pagina) Rapport_Kader(g_pagina, Staal_Kader());
+    // The keys left out with the values taken, the fire keys' too when the member is checked in fire.
+    std::vector<std::string> standaard = Staal_Standaardwaarden();
+    if (g_brand.actief) {
+        std::vector<InvoerStandaard> brand;
+        if (g_brand.verhitting == 0) brand.push_back({"brand_verhitting", "4"});
+        if (g_brand.kniklengte[0] <= 0.0f && g_brand.kniklengte[1] <= 0.0f) {
+            char knik[64];
+            std::snprintf(knik, sizeof knik, "%g %g", static_cast<double>(s->KR.lknik[0]), static_cast<double>(s->KR.lknik[1]));
+            brand.push_back({"brand_kniklengte", knik});
+        }
+        std::vector<std::string> regels = Invoer_StandaardRegels(brand);
+        if (!standaard.empty() && !regels.empty()) regels.erase(regels.begin());  // one head line
+        standaard.insert(standaard.end(), regels.begin(), regels.end());
+    }
+    if (g_pagina && !standaard.empty()) {
+        const int32_t font = g_pagina->font;
+        krg_Sel_font(g_pagina, 2);
+        for (const std::string& regel : standaard) krg_PrintLine(g_pagina, regel.c_str(), -1);
+        krg_PrintSkipLine(g_pagina, 1);
+        krg_Sel_font(g_pagina, font);
+    }
     // The host's one check is combination 1 of the fundamental type; with fire input it is the
     // same member in the accidental fire combination, checked again in fire by the engine.
     if (s->IG.bgk == 0) s->IG.bgk = -1;

@@ -118,6 +118,18 @@ const VeldSoorten kTabel[] = {
     {"metselwerkoplegging", Grootheid::LengteMm, "t h l b_oplegging l_oplegging"},
     {"metselwerkoplegging", Grootheid::PlaatsMm, "a1 a2"},
     {"metselwerkoplegging", Grootheid::KrachtKN, "n_1 n_2 n_3 n_4"},
+    // material strengths in N/mm2: the reinforcement's yield strength and stress, the timber's
+    // allowed stress
+    {"buiging", Grootheid::SpanningNmm2, "fyk"},
+    {"buigingontwerp", Grootheid::SpanningNmm2, "fyk"},
+    {"dwarskracht", Grootheid::SpanningNmm2, "fyk"},
+    {"torsie", Grootheid::SpanningNmm2, "fyk"},
+    {"pons", Grootheid::SpanningNmm2, "fyk"},
+    {"balkon", Grootheid::SpanningNmm2, "fyk"},
+    {"bordes", Grootheid::SpanningNmm2, "fyk"},
+    {"verankering", Grootheid::SpanningNmm2, "fyk staalspanning"},
+    {"houtmaximalebelasting", Grootheid::SpanningNmm2, "toel_spanning"},
+    {"houtprofielgrootheden", Grootheid::SpanningNmm2, "toel_spanning"},
     {"metselwerkknikstabiliteit", Grootheid::SpanningNmm2, "fb fm fxk1 fxk2"},
     {"metselwerkknikstabiliteit", Grootheid::Waarde, "perc_gaten rho K alfa beta d_c k_r e0_1 e0_2 e0_3 e0_4 q_1 q_2 q_3 q_4"},
     {"metselwerkoplegging", Grootheid::SpanningNmm2, "fb fm"},
@@ -144,8 +156,14 @@ const Vereist kVereist[] = {
     {"houtwillekeurigestaaf", "sterkteklasse breedte hoogte systeemlengte"},
     {"houtprofielgrootheden", "lengte_1"},
     {"houtmaximalebelasting", "balkbreedte min_overspanning max_overspanning"},
-    // The steel member modules start from the host's new record (IPE300, S235, their page's
-    // lengths), the defaults their report lists.
+    // steel: the profile, grade and length of the member, and the forces a check cannot do without
+    {"doorsnedecontrole", "profiel staalsoort normaalkracht_1 dwarskracht_1 moment_1"},
+    {"knikstabiliteit", "profiel staalsoort systeemlengte normaalkracht"},
+    {"kniklengte", "profiel kolomlengte"},
+    {"kipstabiliteit", "profiel staalsoort lengte moment_links moment_rechts"},
+    {"willekeurigestaaf", "profiel staalsoort lengte"},
+    {"profielgrootheden", "profieltype spanning_y spanning_z lengte_1 permanent_1 veranderlijk_1"},
+    {"profielkeuze", "profieltype iy iz wy wz"},
     {"funderingsplaat", "breedte_plaat lengte_plaat dikte_plaat breedte_kolom hoogte_kolom verticale_kracht"},
     {"koker", "hoogte breedte flensdikte lijfplaten"},
     {"strippen4", "profiel dikte breedte"},

@@ -124,7 +124,7 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
         if (sectie == gelezen.end()) continue;
         const bool bekend = std::any_of(sectie->second.begin(), sectie->second.end(),
                                         [&](const krlib::SettingsAsked& k) { return Klein(k.key) == Klein(a.key); });
-        if (!bekend) sectie->second.push_back({a.section, a.key, 0});
+        if (!bekend) sectie->second.push_back({a.section, a.key, 0, false, {}});
     }
     // A part the connection does not have (Keuze=0) keeps its dimensions in the file as the
     // adjustment left them, zeros included: they are read, not checked against a part's range.
@@ -133,7 +133,7 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
         if (Klein(r.sleutel) == "keuze" && r.waarde == "0") zonder.push_back(Klein(r.sectie));
     for (const IniRegel& r : regels) {
         const auto sectie = gelezen.find(Klein(r.sectie));
-        if (sectie == gelezen.end()) continue;  // a section another reader takes (the design's)
+        if (sectie == gelezen.end()) continue;  // a section another reader takes (the design type's)
         const std::string wie = "[" + r.sectie + "] " + r.sleutel;
         const auto a = std::find_if(sectie->second.begin(), sectie->second.end(),
                                     [&](const krlib::SettingsAsked& k) { return Klein(k.key) == Klein(r.sleutel); });
@@ -180,6 +180,29 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
         }
     }
     return true;
+}
+
+// The keys the library read with its default in a section the file gives (of a part the
+// connection has), with the value it took: the default echo of the report's input.
+std::vector<std::string> Standaardwaarden(const std::string& pad, const std::vector<IniRegel>& regels) {
+    std::vector<std::string> secties, zonder;
+    for (const IniRegel& r : regels) {
+        secties.push_back(Klein(r.sectie));
+        if (Klein(r.sleutel) == "keuze" && r.waarde == "0") zonder.push_back(Klein(r.sectie));
+    }
+    std::vector<InvoerStandaard> weg;
+    std::vector<std::string> gezien;
+    for (const krlib::SettingsAsked& a : krlib::SettingsKeysAsked(pad.c_str())) {
+        const std::string sectie = Klein(a.section), wie = "[" + a.section + "] " + a.key;
+        if (a.kind < 0 || a.kind > 2 || a.found || a.value.empty()) continue;
+        if (std::find(secties.begin(), secties.end(), sectie) == secties.end() ||
+            std::find(zonder.begin(), zonder.end(), sectie) != zonder.end() ||
+            std::find(gezien.begin(), gezien.end(), Klein(wie)) != gezien.end())
+            continue;
+        gezien.push_back(Klein(wie));
+        weg.push_back({wie, win32::Cp1252ToUtf8(a.value)});
+    }
+    return Invoer_StandaardRegels(weg);
 }
 
 // The sections the connection needs to be calculated: the forces of each member it checks, and
@@ -505,6 +528,7 @@ private:
     STR_ONTWERPGEGEVENS ontwerp_{0.4f, 1.25f, 0.5f, 1.2f};
     STR_ONTWERPTYPE type_{};
     std::string bouten_;
+    std::vector<std::string> standaard_;  // the keys the file leaves out, with the library's values
     std::vector<STR_KRACHTENRESULTATEN_PLOK> records_;
     int maatgevend_ = -1;
 };
@@ -514,17 +538,20 @@ bool Job::Lees() {
     float versie = 0.0f;
     // The design factors of the file (the connection program's defaults when it has none) on
     // every run, not only a design: bolt data such as the spanner clearance follow from them, so
-    // a saved file calculates as the run that saved it.
-    OntwerpInstellingen(0, o_.bestand);
+    // a saved file calculates as the run that saved it. Their keys are checked with the file's
+    // (the settings reader takes "0.55abc" as 0.55).
     krlib::ForgetSettingsAsked(o_.bestand.c_str());
+    OntwerpInstellingen(0, o_.bestand);
     const int32_t r = b_.io(nullptr, nullptr, 0, 2, o_.bestand.c_str(), bouten_.c_str(), &std_, &ontwerp_,
                             &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
     const char* f = o_.bestand.c_str();
     switch (r) {
         case 0: {
             const std::vector<IniRegel> regels = IniRegels(o_.bestand);
-            return ControleerRegels(o_.bestand, regels, Geschreven()) &&
-                   ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp);
+            if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp))
+                return false;
+            standaard_ = Standaardwaarden(o_.bestand, regels);
+            return true;
         }
         case -1: Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, f)); return false;
         case -2: Uit(stderr, Invoer_Tekst(TXT_GEEN_VERBINDING, f)); return false;
@@ -687,6 +714,13 @@ int Job::Rapport(bool geweigerd) {
     krg_StartRapport(&pagina, naam.c_str());
     const RapportGegevens kader = Kader();
     Rapport_Kader(&pagina, kader);
+    if (!standaard_.empty()) {
+        const int32_t font = pagina.font;
+        krg_Sel_font(&pagina, 2);
+        for (const std::string& regel : standaard_) krg_PrintLine(&pagina, regel.c_str(), -1);
+        krg_PrintSkipLine(&pagina, 1);
+        krg_Sel_font(&pagina, font);
+    }
     STR_ALGEMENE_INSTELLINGEN alg{};
     alg.BoutOrientatie = 1;
     STR_DXF_INFO dxf{};

@@ -32,10 +32,48 @@ set(kr_strikt
   "verbinding.plaat_in_meter|1|verbinding @F@|plaat_in_meter.vrb|${kr_vlak}|t=20=>t=0.02|plaat_in_meter\\.vrb:50: \\[KOPPLAAT-2\\] t: \"0\\.02\" ligt buiten het aannemelijke bereik van een lengte"
   "verbinding.kracht_nan|1|verbinding @F@|kracht_nan.vrb|${kr_vlak}|Dz=>Dz=nan|kracht_nan\\.vrb:67: \\[KRACHTEN-2\\] Dz: \"nan\" is geen getal"
   "verbinding.geheel|1|verbinding @F@|geheel.vrb|${kr_vlak}|NRij=>NRij=2.5|geheel\\.vrb:57: \\[BOUTPLAAT-2\\] NRij: \"2\\.5\" is geen geheel getal"
+  "module.doorsnedecontrole.zonder_profiel|1|module doorsnedecontrole @F@|dc_zonder_profiel.txt|${kr_ex}/doorsnedecontrole.txt|WEG=profiel =|dc_zonder_profiel\\.txt:0: profiel: ontbreekt"
+  "module.doorsnedecontrole.zonder_staalsoort|1|module doorsnedecontrole @F@|dc_zonder_staalsoort.txt|${kr_ex}/doorsnedecontrole.txt|WEG=staalsoort|dc_zonder_staalsoort\\.txt:0: staalsoort: ontbreekt"
+  "module.doorsnedecontrole.zonder_moment|1|module doorsnedecontrole @F@|dc_zonder_moment.txt|${kr_ex}/doorsnedecontrole.txt|WEG=moment_1|dc_zonder_moment\\.txt:0: moment_1: ontbreekt"
+  "module.knikstabiliteit.zonder_normaalkracht|1|module knikstabiliteit @F@|knik_zonder_n.txt|${kr_ex}/knikstabiliteit.txt|WEG=normaalkracht =|knik_zonder_n\\.txt:0: normaalkracht: ontbreekt"
+  "module.knikstabiliteit.zonder_lengte|1|module knikstabiliteit @F@|knik_zonder_l.txt|${kr_ex}/knikstabiliteit.txt|WEG=systeemlengte|knik_zonder_l\\.txt:0: systeemlengte: ontbreekt"
+  "module.kniklengte.zonder_lengte|1|module kniklengte @F@|kniklengte_zonder_l.txt|${kr_ex}/kniklengte.txt|WEG=kolomlengte|kniklengte_zonder_l\\.txt:0: kolomlengte: ontbreekt"
+  "module.kipstabiliteit.zonder_lengte|1|module kipstabiliteit @F@|kip_zonder_l.txt|${kr_ex}/kipstabiliteit_eindmomenten.txt|WEG=lengte|kip_zonder_l\\.txt:0: lengte: ontbreekt"
+  "module.kipstabiliteit.zonder_moment|1|module kipstabiliteit @F@|kip_zonder_m.txt|${kr_ex}/kipstabiliteit_eindmomenten.txt|WEG=moment_rechts|kip_zonder_m\\.txt:0: moment_rechts: ontbreekt"
+  "module.willekeurigestaaf.zonder_staalsoort|1|module willekeurigestaaf @F@|ws_zonder_staalsoort.txt|${kr_ex}/willekeurigestaaf_ongeschoord.txt|WEG=staalsoort|ws_zonder_staalsoort\\.txt:0: staalsoort: ontbreekt"
+  "module.willekeurigestaaf.zonder_profiel|1|module willekeurigestaaf @F@|ws_zonder_profiel.txt|${kr_ex}/willekeurigestaaf_ongeschoord.txt|WEG=profiel|ws_zonder_profiel\\.txt:0: profiel: ontbreekt"
+  "module.profielgrootheden.zonder_profieltype|1|module profielgrootheden @F@|pg_zonder_type.txt|${kr_ex}/profielgrootheden.txt|WEG=profieltype|pg_zonder_type\\.txt:0: profieltype: ontbreekt"
+  "module.profielkeuze.zonder_iy|1|module profielkeuze @F@|pk_zonder_iy.txt|${kr_ex}/profielkeuze.txt|WEG=iy|pk_zonder_iy\\.txt:0: iy: ontbreekt"
+  "module.verankering.staalspanning|1|module verankering @F@|veranker_spanning.txt|${kr_ex}/verankering.txt|staalspanning =>staalspanning = 43500|veranker_spanning\\.txt:9: staalspanning: \"43500\" ligt buiten het aannemelijke bereik van een sterkte of spanning \\(0 tot 10 000 N/mm²\\)"
+  "module.hout.toel_spanning|1|module houtmaximalebelasting @F@|hout_spanning.txt|${kr_ex}/houtmaximalebelasting.txt|toel_spanning =>toel_spanning = -14.77|hout_spanning\\.txt:5: toel_spanning: \"-14\\.77\" ligt buiten het aannemelijke bereik van een sterkte of spanning"
+  "staal.zonder_staal|1|staal @F@|staal_zonder_staal.txt|${kr_ex}/ipe300_ligger.txt|staal      = S235=>#|staal_zonder_staal\\.txt:0: staal: ontbreekt"
+  "raamwerk.zonder_kwaliteit|1|raamwerk @F@|zonder_kwaliteit.raamwerk|${kr_ex}/ligger.raamwerk|staaf 1=>staaf 1  1 2  IPE300|zonder_kwaliteit\\.raamwerk:11: staaf: de staalsoort van de staaf ontbreekt"
+  "raamwerk.zonder_last|1|raamwerk @F@|zonder_last.raamwerk|${kr_ex}/ligger.raamwerk|WEG=staaflast|zonder_last\\.raamwerk:0: -: het raamwerk heeft geen last"
+  "gewicht.zonder_regel|1|gewicht @F@|gewicht_zonder_regel.txt|${kr_ex}/gewicht_betonvloer.txt|WEG=regel|gewicht_zonder_regel\\.txt:24: last: de last heeft geen regel"
+  "gewicht.zonder_last|1|gewicht @F@|gewicht_zonder_last.txt|${kr_fx}/gewicht_zonder_last.txt|-|gewicht_zonder_last\\.txt:0: belasting: het bestand geeft geen belasting uit de bibliotheek en geen last"
+  "verbinding.plaat_tekst|1|verbinding @F@|plaat_tekst.vrb|${kr_vlak}|t=20=>t=0.02abc|plaat_tekst\\.vrb:50: \\[KOPPLAAT-2\\] t: \"0\\.02abc\" is geen getal"
+  "verbinding.plaat_inf|1|verbinding @F@|plaat_inf.vrb|${kr_vlak}|t=20=>t=inf|plaat_inf\\.vrb:50: \\[KOPPLAAT-2\\] t: \"inf\" is geen getal"
+  "verbinding.ontwerp_nan|1|verbinding @F@ --ontwerp|ontwerp_nan.vrb|${kr_ex}/verbinding_ontwerp.vrb|KrasmaatFaktor=>KrasmaatFaktor=nan|ontwerp_nan\\.vrb:55: \\[ONTWERP-INSTELLINGEN\\] KrasmaatFaktor: \"nan\" is geen getal"
+  "verbinding.ontwerp_tekst|1|verbinding @F@|ontwerp_tekst.vrb|${kr_ex}/verbinding_ontwerp.vrb|KrasmaatFaktor=>KrasmaatFaktor=0.55abc|ontwerp_tekst\\.vrb:55: \\[ONTWERP-INSTELLINGEN\\] KrasmaatFaktor: \"0\\.55abc\" is geen getal"
   "project.geen_project|1|project @F@ --rapport ${kr_st}/geen_project.pdf|geen_project.kcp|${kr_ex}/verbinding_krachten.kra|BINAIR|geen_project\\.kcp is geen projectbestand.*kan niet worden gelezen: het is geweigerd"
   "module.buiging.staaf_onleesbaar|3|module buiging @F@|buiging_staaf.txt|${kr_ex}/buiging.txt|wapening_onder =>wapening_onder = 3x2O|Fout: De wapening \"3x2O\" is niet te lezen\..*Oordeel: niet getoetst"
 )
-foreach(rij IN LISTS kr_strikt)
+# The default echo: a key with a default that the file leaves out is listed in the input with the
+# value the job takes, marked as the default; the run is the example's (same exit code).
+#   ipe300_ligger.txt leaves out geschoord (the job's nee ja), kniklengte_torsie (the length,
+#   6000 mm), kipsteunen_onder (none) and belasting_z (0); portaal.raamwerk nodes 2 and 3 without a
+#   support (free), its cases without self-weight (0) and its member load of line 20 without a and
+#   b (0); ligger.raamwerk --toets member 1 without knik (its length 6 m, braced both ways); the
+#   fire example without brand_verhitting (all round, 4); the floor without the plaster's
+#   thickness (the library's layer "Gipspleister 10 mm": 10 mm).
+set(kr_standaard
+  "standaard.staal|0|staal @F@|staal_standaard.txt|${kr_ex}/ipe300_ligger.txt|-|Niet opgegeven, met de waarde die de pagina aanneemt:\ngeschoord = nee ja \\(standaardwaarde\\)\nkniklengte_torsie = 6000 \\(standaardwaarde\\)\nkipsteunen_onder = niet opgegeven \\(standaardwaarde\\)\nbelasting_z = 0 \\(standaardwaarde\\)\n"
+  "standaard.staalrapport_brand|0|staalrapport @F@|brand_standaard.txt|${kr_ex}/he200a_kolom_brand.txt|WEG=brand_verhitting|brand_verhitting = 4 \\(standaardwaarde\\)"
+  "standaard.raamwerk|0|raamwerk @F@|portaal_standaard.raamwerk|${kr_ex}/portaal.raamwerk|-|Niet opgegeven, met de waarde die de pagina aanneemt:\nknoop 2: steun = vrij \\(standaardwaarde\\)\nknoop 3: steun = vrij \\(standaardwaarde\\)\ngeval 1: eigen gewicht = 0 \\(standaardwaarde\\)\ngeval 2: eigen gewicht = 0 \\(standaardwaarde\\)\nstaaflast, regel 20: a = 0 \\(standaardwaarde\\)\nstaaflast, regel 20: b = 0 \\(standaardwaarde\\)\n"
+  "standaard.raamwerk_toets|0|raamwerk @F@ --toets|ligger_standaard.raamwerk|${kr_ex}/ligger.raamwerk|-|\nknik 1: Ly Lz = 6\\.000 6\\.000 ja ja \\(standaardwaarde\\)\n"
+  "standaard.gewicht|0|gewicht @F@|gewicht_standaard.txt|${kr_ex}/gewicht_betonvloer.txt|WEG=dikte = Gipspleister|Niet opgegeven, met de waarde die de pagina aanneemt:\ndikte Gipspleister 10 mm = 10 \\(standaardwaarde\\)\n"
+)
+foreach(rij IN LISTS kr_strikt kr_standaard)
   # Split by its regex: a list would keep the brackets of a pattern together.
   string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${rij}")
   set(naam "${CMAKE_MATCH_1}")
@@ -63,7 +101,9 @@ foreach(rij IN LISTS kr_strikt)
     list(APPEND d "-DGEEN=${kr_st}/geen_project.pdf")
   endif()
   set(niet "Oordeel: ")
-  if(NOT rc EQUAL 1)
+  if(naam MATCHES "^standaard\\.")
+    set(niet "niet getoetst")
+  elseif(NOT rc EQUAL 1)
     set(niet "voldoet")
   endif()
   add_test(NAME host.strikt.${naam} COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:krcon-host>;${opdracht}" ${d} -DRC=${rc}
@@ -156,3 +196,9 @@ foreach(rij IN LISTS kr_voorbeelden)
   separate_arguments(opdracht UNIX_COMMAND "${opdracht}")
   kr_host_verwacht(host.voorbeeld.${naam} ${rc} CMD ${opdracht} UIT "(^|\n)${oordeel}\n")
 endforeach()
+# The connection file's default echo on its report: the flush end plate gives neither the steel's
+# modulus nor the joint's design strength, which the library takes as E = 210000 N/mm² and
+# fyd = 235 N/mm² (S235).
+kr_host_verwacht(host.strikt.standaard.verbinding 0 CMD verbinding ${kr_vlak} --pdf ${kr_st}/vlak_standaard.pdf
+  PDF ${kr_st}/vlak_standaard.pdf
+  EERSTE "Niet opgegeven, met de waarde die de pagina aanneemt:\n *\\[ALGEMEEN\\] EStaal = 210000 \\(standaardwaarde\\)\n *\\[ALGEMEEN\\] fyd = 235 \\(standaardwaarde\\)")

@@ -14,12 +14,20 @@ if(o1 STREQUAL "" OR NOT o1 STREQUAL o2)
   message(FATAL_ERROR "the verdict differs: '${o1}' and '${o2}'")
 endif()
 # With TXT1 and TXT2 (the text reports of both runs) the reports are equal too, but for the lines
-# that name the input file.
+# that name the input file and the list of keys the first file left out (the written file gives
+# them), with the sheets' heads and feet that its length moves.
 if(DEFINED TXT1 AND DEFINED TXT2)
   file(READ "${TXT1}" r1)
   file(READ "${TXT2}" r2)
   foreach(r r1 r2)
     string(REGEX REPLACE "[^\n]*(Invoer|Bestand):[^\n]*" "" ${r} "${${r}}")
+    string(REGEX REPLACE "[^\n]*(\\(standaardwaarde\\)|Niet opgegeven, met de waarde|Blad [0-9]+ van [0-9]+|Project:|Opdrachtgever:|Constructeur:)[^\n]*" "" ${r} "${${r}}")
+    string(REGEX REPLACE "\n[ \n]*" "\n" ${r} "${${r}}")
+    # a table head a sheet repeats, once
+    string(REPLACE ";" "<semi>" ${r} "${${r}}")
+    string(REPLACE "\n" ";" ${r} "${${r}}")
+    list(REMOVE_DUPLICATES ${r})
+    string(REPLACE ";" "\n" ${r} "${${r}}")
   endforeach()
   if(r1 STREQUAL "" OR NOT r1 STREQUAL r2)
     file(WRITE "${TXT1}.zonderpad" "${r1}")

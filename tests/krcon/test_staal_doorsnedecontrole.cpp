@@ -309,6 +309,15 @@ std::string Voorbeeld() {
         .string();
 }
 
+// A case that gives one or two fields, with the fields the module requires that it leaves out:
+// IPE 300 in S235 without forces.
+std::string MetVereist(const std::string& invoer) {
+    std::string uit = invoer;
+    for (const std::string r : {"profiel = IPE300", "staalsoort = 235", "normaalkracht_1 = 0", "dwarskracht_1 = 0", "moment_1 = 0"})
+        if (("\n" + invoer).find("\n" + r.substr(0, r.find(' ')) + " ") == std::string::npos) uit += r + "\n";
+    return uit;
+}
+
 TEST(DoorsnedeControleHost, TheExampleRunsToAPdfReport) {
     ASSERT_TRUE(std::filesystem::exists(Host()));
     const std::string pdf = (std::filesystem::temp_directory_path() / "krcon_doorsnedecontrole_test.pdf").string();
@@ -337,7 +346,7 @@ TEST(DoorsnedeControleHost, AnUnknownGradeOrProfileIsRefusedBeforeAnyReport) {
     } gevallen[] = {
         {"profiel = IPE300\nstaalsoort = 999\n", {"staalsoort = 999 N/mm² is geen staalsoort", "235, 275, 355, 420, 460 N/mm²"}},
         {"profiel = IPE300\nstaalsoort = 461\n", {"staalsoort = 461 N/mm² is geen staalsoort", "235, 275, 355, 420, 460 N/mm²"}},
-        {"profiel = XYZ123\n", {"profiel = XYZ123 is geen profiel", "toegestaan: INP, IPE, UNP, HE-A, HE-B"}},
+        {"profiel = XYZ123\nstaalsoort = 235\n", {"profiel = XYZ123 is geen profiel", "toegestaan: INP, IPE, UNP, HE-A, HE-B"}},
     };
     const std::string map = ::testing::TempDir();
     for (const auto& g : gevallen) {
@@ -345,7 +354,7 @@ TEST(DoorsnedeControleHost, AnUnknownGradeOrProfileIsRefusedBeforeAnyReport) {
         std::filesystem::remove(pdf);
         {
             std::ofstream f(invoer);
-            f << "moment_1 = 100\nmoment_2 = 50\n" << g.invoer;
+            f << "normaalkracht_1 = 0\ndwarskracht_1 = 0\nmoment_1 = 100\nmoment_2 = 50\n" << g.invoer;
         }
         int rc = 0;
         const std::string uit = Uitvoer(Host() + " module doorsnedecontrole " + invoer + " --pdf " + pdf + " 2>&1", rc);
@@ -412,7 +421,7 @@ TEST(DoorsnedeControleHost, TheComboFieldsTakeTheirChoices) {
     const std::string invoer = (std::filesystem::temp_directory_path() / "krcon_dc_methode.txt").string();
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.invoer);
-        std::ofstream(invoer) << g.invoer;
+        std::ofstream(invoer) << MetVereist(g.invoer);
         int rc = 0;
         const std::string uit = Uitvoer(Host() + " module doorsnedecontrole " + invoer + " 2>&1", rc);
         EXPECT_EQ(rc, 0) << uit;
@@ -436,7 +445,7 @@ TEST(DoorsnedeControleHost, RefusedInputGetsTheModulesMessageAndNoReport) {
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.invoer);
         const std::string invoer = (map / "krcon_dc_fout.txt").string(), pdf = (map / "krcon_dc_fout.pdf").string();
-        std::ofstream(invoer) << "# a refused value\n" << g.invoer;
+        std::ofstream(invoer) << "# a refused value\n" << MetVereist(g.invoer);
         std::filesystem::remove(pdf);
         int rc = 0;
         const std::string uit =

@@ -77,10 +77,12 @@ TEST(KnikModulesHost, RefusedInputGetsTheModulesMessageAndNoReport) {
         const char* melding;
     };
     const Geval gevallen[] = {
-        {"kniklengte", "profiel = IPE333\n", "De staaf kon niet worden getoetst."},
-        {"kniklengte", "kolomlengte = 0.01\n", "Kolomlengte"},
-        {"knikstabiliteit", "normaalkracht = -300\naanpendelende_belasting = -100\n", "Aanpendelende belasting"},
-        {"knikstabiliteit", "belastingfactor = 10.01\n", "Belastingfactor"},
+        {"kniklengte", "profiel = IPE333\nkolomlengte = 5\n", "De staaf kon niet worden getoetst."},
+        {"kniklengte", "profiel = HEA200\nkolomlengte = 0.01\n", "Kolomlengte"},
+        {"knikstabiliteit", "profiel = HEA200\nstaalsoort = 235\nsysteemlengte = 4\nnormaalkracht = -300\naanpendelende_belasting = -100\n",
+         "Aanpendelende belasting"},
+        {"knikstabiliteit", "profiel = HEA200\nstaalsoort = 235\nsysteemlengte = 4\nnormaalkracht = -300\nbelastingfactor = 10.01\n",
+         "Belastingfactor"},
     };
     const auto map = std::filesystem::temp_directory_path();
     for (const Geval& g : gevallen) {

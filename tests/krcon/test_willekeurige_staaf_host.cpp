@@ -243,7 +243,7 @@ TEST_F(HostModuleTest, TheLateralTorsionalBucklingModuleReportsTheHandComputedUn
 TEST_F(HostModuleTest, ALoadApplicationPointOutsideItsLimitsIsRefusedByThePage) {
     const std::string map = ::testing::TempDir();
     const std::string invoer = map + "/kip_buiten.txt";
-    std::ofstream(invoer) << "profiel = IPE300\naangrijpplaats = 1.11\n";
+    std::ofstream(invoer) << "profiel = IPE300\nstaalsoort = 235\nlengte = 5\nmoment_links = 50\nmoment_rechts = 50\naangrijpplaats = 1.11\n";
     const std::string uit = map + "/kip_buiten.uit";
     const int rc = std::system((HostProgramma() + " module kipstabiliteit " + invoer + " > " + uit + " 2>&1").c_str());
     EXPECT_NE(rc, 0);

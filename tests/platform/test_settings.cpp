@@ -179,6 +179,32 @@ TEST_F(SettingsTest, TheKeysAReaderAskedAreToldWithTheirKind) {
     krlib::DiscardSettingsFiles();
 }
 
+// A read tells whether the file has the key and the value it gave: the file's, or the default.
+TEST_F(SettingsTest, AReadIsToldWithWhetherItWasFoundAndTheValueItGave) {
+    std::string f = File("gevonden.ini");
+    krtest::WriteTextFile(f, "[PLAAT]\nt=12.5\n");
+    const char* file = f.c_str();
+    int i = 0;
+    float r = 0.0f;
+    char tekst[20] = "";
+    krlib::ForgetSettingsAsked(file);
+    QN_SettingPrivRl(0, "PLAAT", "t", 1.0f, &r, file);
+    QN_SettingPrivInt(0, "PLAAT", "NRij", 7, &i, file);
+    QN_SettingPrivStr(0, "PLAAT", "Naam", "K1", tekst, sizeof tekst, file);
+    const std::vector<krlib::SettingsAsked> a = krlib::SettingsKeysAsked(file);
+    ASSERT_EQ(a.size(), 3u);
+    const struct {
+        bool gevonden;
+        const char* waarde;
+    } verwacht[] = {{true, "12.5"}, {false, "7"}, {false, "K1"}};
+    for (size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(a[k].found, verwacht[k].gevonden) << k;
+        EXPECT_EQ(a[k].value, verwacht[k].waarde) << k;
+    }
+    krlib::ForgetSettingsAsked(file);
+    krlib::DiscardSettingsFiles();
+}
+
 TEST_F(SettingsTest, ADamagedXmlFileIsReadAsEmptyAndNeverOverwritten) {
     std::string f = File("kapot.xml");
     krtest::WriteTextFile(f, "<Settings><Group Name=\"S\">");

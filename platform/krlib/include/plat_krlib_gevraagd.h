@@ -11,6 +11,8 @@ namespace krlib {
 struct SettingsAsked {
     std::string section, key;
     int kind = 0;
+    bool found = false;  // a read: the file has the key
+    std::string value;   // a read of a number or text: the value it gave (the default when not found)
 };
 // The keys read from the file (by the QN_SettingPriv* reads) and written to it since it was last
 // forgotten, in order.

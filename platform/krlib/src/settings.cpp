@@ -283,9 +283,10 @@ std::string Resolved(const char* file) {
 std::string KeyOf(const char* file) { return fs::path(win32::HostPath(Resolved(file).c_str())).lexically_normal().string(); }
 
 // A read of a key, for the reader's caller (which keys of the file a reader takes, and as what).
-void Asked(const char* file, const char* section, const char* key, int kind) {
+void Asked(const char* file, const char* section, const char* key, int kind, bool found = false,
+           const std::string& value = {}) {
     if (!file || !*file || !section || !key) return;
-    State().asked[KeyOf(file)].push_back({section, key, kind});
+    State().asked[KeyOf(file)].push_back({section, key, kind, found, value});
 }
 
 SettingsFile* Known(const char* file) {
@@ -453,12 +454,12 @@ template <class T, class Parse>
 BOOL PrivValue(int mode, const char* section, const char* key, T def, T* value, const char* file, Parse parse) {
     if (!value) return FALSE;
     if (mode == 1) return Set(section, key, Text(*value), file) ? TRUE : FALSE;
-    Asked(file, section, key, std::is_integral_v<T> ? 1 : 2);
     std::string text;
     bool found = Get(section, key, file, text);
     T v = def;
     if (!found || !parse(text, v)) v = def;
     *value = v;
+    Asked(file, section, key, std::is_integral_v<T> ? 1 : 2, found, Text(v));
     return found ? TRUE : FALSE;
 }
 
@@ -473,9 +474,9 @@ BOOL PrivList(int mode, const char* section, const char* key, T def, T* values, 
         if (count) *count = n;
         return Set(section, key, text, file) ? TRUE : FALSE;
     }
-    Asked(file, section, key, std::is_integral_v<T> ? 3 : 4);
     std::string text;
     bool found = Get(section, key, file, text);
+    Asked(file, section, key, std::is_integral_v<T> ? 3 : 4, found);
     int read = 0;
     if (found && !Trim(text).empty()) {
         for (const auto& item : Items(text)) {
@@ -634,11 +635,12 @@ BOOL QN_SettingPrivStr(int mode, const char* section, const char* key, const cha
                        int size, const char* file) noexcept {
     if (mode == 1) return buffer ? QN_SettingSetString(section, key, buffer, file) : FALSE;
     if (!section || !key) return FALSE;  // a read always names its key
+    const BOOL found = QN_SettingGetString(section, key, defaultValue, buffer, size, file, nullptr);
     PlatGuard(krlib::kFout, 0, [&] {
-        krlib::Asked(file, section, key, 0);
+        krlib::Asked(file, section, key, 0, found != FALSE, buffer ? std::string(buffer, strnlen(buffer, size > 0 ? static_cast<size_t>(size) : 0)) : std::string());
         return 0;
     });
-    return QN_SettingGetString(section, key, defaultValue, buffer, size, file, nullptr);
+    return found;
 }
 
 BOOL QN_SettingPrivInt(int mode, const char* section, const char* key, int defaultValue, int* value, const char* file) {
