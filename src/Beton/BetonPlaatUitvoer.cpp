@@ -104,6 +104,36 @@ void Belastingfactoren(CKrgPagina* p, double g1, double g2, double q1, double q2
     Plain(p);
 }
 
+// The head of the load block: the load factors, the self weight and the first load.
+void Belastingkop(CKrgPagina* p, int regels, double g1, double g2, double q1, double q2, double eigen, double vloer,
+                  double last) {
+    Beton_Reserveer(p, regels);
+    krg_PrintSkipLine(p, 1);
+    Attr(p, 11);
+    Regel(p, 29);
+    krg_PrintUnderLine(p);
+    Plain(p);
+    Belastingfactoren(p, g1, g2, q1, q2);
+    Regel(p, 34);
+    Attr(p, 35);
+    krg_Printf(p, B(37), eigen, vloer);
+    Attr(p, 36);
+    krg_Printf(p, B(38), last);
+}
+
+// The head of the results with the bending of the transport and final stages (line `regel` under the title).
+void Buigingskop(CKrgPagina* p, int regel, const STR_STROOK_WAPENING& transport, const STR_STROOK_WAPENING& eindfase) {
+    Attr(p, 11);
+    Regel(p, 45);
+    krg_PrintUnderLine(p);
+    Regel(p, regel);
+    Plain(p);
+    Regel(p, 46);
+    Buiging(p, 48, transport);
+    Buiging(p, 49, eindfase);
+    Oordeel(p, 50, Faalt(transport) || Faalt(eindfase));
+}
+
 }  // namespace
 
 void Plaat_PrintMetNadruk(CKrgPagina* p, int n, const char* argument) {
@@ -165,18 +195,7 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
         krg_Printf(p, B(95), Woord(Beton_TekstB(92), 2, r->ZijdeTransportWapening).c_str());
         Dekking(p, tekst, r->MinDekkingGegevens, 2);
 
-        Beton_Reserveer(p, 12);
-        krg_PrintSkipLine(p, 1);
-        Attr(p, 11);
-        Regel(p, 29);
-        krg_PrintUnderLine(p);
-        Plain(p);
-        Belastingfactoren(p, L[5], L[6], L[7], L[11]);
-        Regel(p, 34);
-        Attr(p, 35);
-        krg_Printf(p, B(37), static_cast<double>(L[4]), static_cast<double>(L[9]));
-        Attr(p, 36);
-        krg_Printf(p, B(38), static_cast<double>(L[0]));
+        Belastingkop(p, 12, L[5], L[6], L[7], L[11], L[4], L[9], L[0]);
         // The balcony's second value is its edge load in kN/m, not the landing's second point load.
         char rand[200] = {};
         LoadStringA(KRLIB_GetTxtLib(), 85000, rand, sizeof rand);
@@ -194,15 +213,7 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
         if (n3 == 0) {
             Beton_Reserveer(p, 8);
             krg_PrintSkipLine(p, 2);
-            Attr(p, 11);
-            Regel(p, 45);
-            krg_PrintUnderLine(p);
-            Regel(p, 77);
-            Plain(p);
-            Regel(p, 46);
-            Buiging(p, 48, res.Transport);
-            Buiging(p, 49, res.Eindfase);
-            Oordeel(p, 50, Faalt(res.Transport) || Faalt(res.Eindfase));
+            Buigingskop(p, 77, res.Transport, res.Eindfase);
             Scheur(p, res.EindfaseScheur);
             Beton_Reserveer(p, 4);
             krg_PrintSkipLine(p, 1);
@@ -292,18 +303,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         krg_Printf(p, B(27), Tekst20(r->WapeningNeus).c_str());
         Dekking(p, tekst, &r->MinDekkingGegevens, 1);
 
-        Beton_Reserveer(p, 10);
-        krg_PrintSkipLine(p, 1);
-        Attr(p, 11);
-        Regel(p, 29);
-        krg_PrintUnderLine(p);
-        Plain(p);
-        Belastingfactoren(p, L[5], L[6], L[7], L[9]);
-        Regel(p, 34);
-        Attr(p, 35);
-        krg_Printf(p, B(37), static_cast<double>(L[2]), static_cast<double>(L[8]));
-        Attr(p, 36);
-        krg_Printf(p, B(38), static_cast<double>(L[1]));
+        Belastingkop(p, 10, L[5], L[6], L[7], L[9], L[2], L[8], L[1]);
         krg_Printf(p, B(39), static_cast<double>(L[3]));
         Attr(p, 40);
         krg_Printf(p, B(41), static_cast<double>(L[4]));
@@ -314,15 +314,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         if (n3 == 0) {
             krg_PrintSkipLine(p, 2);
             Beton_Reserveer(p, 8);
-            Attr(p, 11);
-            Regel(p, 45);
-            krg_PrintUnderLine(p);
-            Regel(p, 1);
-            Plain(p);
-            Regel(p, 46);
-            Buiging(p, 48, res.Transport);
-            Buiging(p, 49, res.Eindfase);
-            Oordeel(p, 50, Faalt(res.Transport) || Faalt(res.Eindfase));
+            Buigingskop(p, 1, res.Transport, res.Eindfase);
             Beton_Reserveer(p, 7);
             Scheur(p, res.EindfaseScheur);
             Beton_Reserveer(p, 7);

@@ -5,6 +5,7 @@
 
 #include "EditClass.h"
 #include "HoutAfmetingen.h"
+#include "HoutModuleStaat.h"
 #include "HoutPrint.h"
 #include "HoutTeksten.h"
 #include "KrConApp.h"
@@ -22,25 +23,16 @@ namespace {
 
 using R = STR_HOUT_MAXIMALEBELASTING;
 
-struct Staat {
-    R record{};
+struct Staat : HoutModuleStaat<R> {
     int32_t breedtes[HOUT_AFM_AANTAL_BREEDTES] = {};
     int32_t hoogtes[HOUT_AFM_AANTAL_HOOGTES] = {};
-    void* tekstBibliotheek = nullptr;
-    HWND pagina = nullptr;
-    QnVarTabDef def{};
-    HWND Pagina() const { return pagina && IsWindow(pagina) ? pagina : nullptr; }
 };
 Staat& S() {
     static Staat s;
     return s;
 }
 
-struct Veld {
-    int control;
-    float R::*waarde;
-    const char* formaat;
-};
+using Veld = HoutVeld<R>;
 // In the order of filling and reading.
 const Veld kVelden[] = {
     {IDC_HOUT_MB_EMODULUS, &R::E, "%4.1e"},
@@ -67,15 +59,9 @@ const KRVALIDATE* Validatie() {
             {IDC_HOUT_MB_MIN, "0.1", "99.99", -1},        {IDC_HOUT_MB_STAP, "0.1", "99.99", -1},
             {IDC_HOUT_MB_BREEDTE, "10", "1000", 2},
         };
-        for (int i = 0; i < 7; ++i) {
-            KRVALIDATE& v = tabel[i];
-            std::memset(&v, 0, sizeof v);
-            v.controlId = rijen[i].control;
-            std::snprintf(v.onder, sizeof v.onder, "%s", rijen[i].onder);
-            std::snprintf(v.boven, sizeof v.boven, "%s", rijen[i].boven);
-            std::snprintf(v.caption, sizeof v.caption, "%s", Hout_String(HOUT_TXT_MB_EERSTE + static_cast<UINT>(i)));
-            v.type = rijen[i].soort;
-        }
+        for (int i = 0; i < 7; ++i)
+            Hout_ZetValidatie(tabel[i], rijen[i].control, rijen[i].onder, rijen[i].boven,
+                              Hout_String(HOUT_TXT_MB_EERSTE + static_cast<UINT>(i)), rijen[i].soort);
         gevuld = true;
     }
     return tabel;
@@ -182,17 +168,7 @@ HWND HoutMaximaleBelasting_CreateDialog(KrConHostPart* deel, void* tekstBiblioth
         s.record = *record;
         s.tekstBibliotheek = tekstBibliotheek;
         RegistreerSjabloon();
-        s.pagina = nullptr;
-        HWND p = nullptr;
-        HWND container =
-            KrCon_MaakModulePagina(deel, KRLIB_GetTxtLib(), &s.def, HOUT_MB_SJABLOON, DialoogProc, nullptr, &p);
-        s.pagina = p;
-        if (p) {
-            SetFocus(GetDlgItem(p, IDC_HOUT_MB_BREEDTE));
-            SendDlgItemMessageA(p, IDC_HOUT_MB_BREEDTE, EM_SETSEL, 0, -1);
-        }
-        if (pagina) *pagina = p;
-        return container;
+        return s.Maak(deel, HOUT_MB_SJABLOON, DialoogProc, IDC_HOUT_MB_BREEDTE, pagina);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "CQnApplicationInfo.h"
+#include "HoutModuleStaat.h"
 #include "HoutPrint.h"
 #include "HoutTeksten.h"
 #include "KrConApp.h"
@@ -31,24 +32,13 @@ namespace {
 using R = STR_HOUT_PROFIELGROOTHEDEN;
 using U = STR_HOUT_PROFIELGROOTHEDEN_UITVOER;
 
-struct Staat {
-    R record{};
-    HWND pagina = nullptr;
-    void* tekstBibliotheek = nullptr;
-    QnVarTabDef def{};
-    HWND Pagina() const { return pagina && IsWindow(pagina) ? pagina : nullptr; }
-};
+using Staat = HoutModuleStaat<R>;
 Staat& S() {
     static Staat s;
     return s;
 }
 
-// One field of the page: control, record field, display.
-struct Veld {
-    int control;
-    float R::*waarde;
-    const char* formaat;
-};
+using Veld = HoutVeld<R>;
 const Veld kVelden[] = {
     {IDC_HOUT_PG_TOELSPANNING, &R::ToelSpanning, "%4.2f"},
     {IDC_HOUT_PG_TOELDOORB_Z, &R::ToelDoorbuigingZ, "%4.3f"},
@@ -89,15 +79,9 @@ const KRVALIDATE* Validatie() {
             {214, "-9999", "9999"},     {218, "-9999", "9999"},     {1005, "-9.99", "9.99"},
             {21115, "0", "1"},          {21116, "0", "1"},          {1204, "0.00", "4.00"},
         };
-        for (int i = 0; i < 27; ++i) {
-            KRVALIDATE& v = tabel[i];
-            std::memset(&v, 0, sizeof v);
-            v.controlId = rijen[i].control;
-            std::snprintf(v.onder, sizeof v.onder, "%s", rijen[i].onder);
-            std::snprintf(v.boven, sizeof v.boven, "%s", rijen[i].boven);
-            std::snprintf(v.caption, sizeof v.caption, "%s", Hout_String(HOUT_TXT_PG_EERSTE + static_cast<UINT>(i)));
-            v.type = rijen[i].control == 204 ? -2 : -1;
-        }
+        for (int i = 0; i < 27; ++i)
+            Hout_ZetValidatie(tabel[i], rijen[i].control, rijen[i].onder, rijen[i].boven,
+                              Hout_String(HOUT_TXT_PG_EERSTE + static_cast<UINT>(i)), rijen[i].control == 204 ? -2 : -1);
         gevuld = true;
     }
     return tabel;
@@ -522,17 +506,8 @@ HWND HoutBepalingProfielgrootheden_CreateDialog(KrConHostPart* deel, void* tekst
         const int sjabloon = norm == 2 ? HOUT_PG_SJABLOON_NA : norm == 4 ? HOUT_PG_SJABLOON_AANB : 0;
         if (!sjabloon) return nullptr;
         RegistreerSjablonen();
-        s.pagina = nullptr;
-        HWND p = nullptr;
         // The page lives in the module library's page container, not in a container class of its own.
-        HWND container = KrCon_MaakModulePagina(deel, KRLIB_GetTxtLib(), &s.def, sjabloon, DialoogProc, nullptr, &p);
-        s.pagina = p;
-        if (p) {
-            SetFocus(GetDlgItem(p, IDC_HOUT_PG_TOELSPANNING));
-            SendDlgItemMessageA(p, IDC_HOUT_PG_TOELSPANNING, EM_SETSEL, 0, -1);
-        }
-        if (pagina) *pagina = p;
-        return container;
+        return s.Maak(deel, sjabloon, DialoogProc, IDC_HOUT_PG_TOELSPANNING, pagina);
     });
 }
 

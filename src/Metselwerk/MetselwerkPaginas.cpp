@@ -847,39 +847,19 @@ MetselwerkOplegging_Dialog*& Metselwerk_OpleggingContainer() {
     return c;
 }
 
-MetselwerkKnikstabiliteit_Dialog::MetselwerkKnikstabiliteit_Dialog() : GenericDialogPageContainer(nullptr) {
-    m_pFiguur = new MetselwerkKnikstabiliteit_Figuur;
-    m_pMateriaal = new MetselwerkKnikstabiliteit_Materiaal_Dialog;
-    m_pGeometrie = new MetselwerkKnikstabiliteit_Geometrie_Dialog;
-    m_pBelasting = new MetselwerkKnikstabiliteit_Belasting_Dialog;
-    EnableVisualManagerStyle(TRUE, TRUE);
-    EnableLayout();
-}
+MetselwerkContainerBasis::MetselwerkContainerBasis() : GenericDialogPageContainer(nullptr) {}
 
-MetselwerkKnikstabiliteit_Dialog::~MetselwerkKnikstabiliteit_Dialog() {
-    delete m_pFiguur;
-    delete m_pMateriaal;
-    delete m_pGeometrie;
-    delete m_pBelasting;
-    m_pFiguur = nullptr;
-    m_pMateriaal = nullptr;
-    m_pGeometrie = nullptr;
-    m_pBelasting = nullptr;
-}
-
-BOOL MetselwerkKnikstabiliteit_Dialog::OnInitDialog() {
-    GenericDialogPageContainer::OnInitDialog();
-    m_pFiguur->m_pContainer = this;
-    for (MetselwerkPagina* p : std::initializer_list<MetselwerkPagina*>{m_pMateriaal, m_pGeometrie, m_pBelasting})
+void MetselwerkContainerBasis::VoegPaginasToe(CBCGPDialog* figuur, UINT figuurSjabloon, MetselwerkPagina* materiaal,
+                                              MetselwerkPagina* geometrie, MetselwerkPagina* belasting) {
+    for (MetselwerkPagina* p : std::initializer_list<MetselwerkPagina*>{materiaal, geometrie, belasting})
         p->m_pContainerBasis = this;
-    AddPage(m_pFiguur, m_pFiguur->m_sjabloon, Tekst(T_GRAFISCH), this, 0);
-    AddPage(m_pMateriaal, MTW_SJABLOON_WAND_MATERIAAL, Tekst(T_MATERIAAL), this, 0);
-    AddPage(m_pGeometrie, MTW_SJABLOON_WAND_GEOMETRIE, Tekst(T_GEOMETRIE), this, 0);
-    AddPage(m_pBelasting, MTW_SJABLOON_WAND_BELASTING, Tekst(T_BELASTINGEN), this, 0);
-    return TRUE;
+    AddPage(figuur, figuurSjabloon, Tekst(T_GRAFISCH), this, 0);
+    AddPage(materiaal, materiaal->m_sjabloon, Tekst(T_MATERIAAL), this, 0);
+    AddPage(geometrie, geometrie->m_sjabloon, Tekst(T_GEOMETRIE), this, 0);
+    AddPage(belasting, belasting->m_sjabloon, Tekst(T_BELASTINGEN), this, 0);
 }
 
-BOOL MetselwerkKnikstabiliteit_Dialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+BOOL MetselwerkContainerBasis::OnCommand(WPARAM wParam, LPARAM lParam) {
     CWnd* ouder = GetParent();
     InvoerGewijzigd(ouder ? ouder->m_hWnd : nullptr, LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam), 0);
     return GenericDialogPageContainer::OnCommand(wParam, lParam);
@@ -895,44 +875,6 @@ void MetselwerkKnikstabiliteit_Dialog::UpdateBelastingPagina() {
     m_pBelasting->UpdateVelden(IsDlgButtonChecked(m_pGeometrie->m_hWnd, 1149) == BST_CHECKED,
                                IsDlgButtonChecked(m_pBelasting->m_hWnd, 1118) == BST_CHECKED,
                                IsDlgButtonChecked(m_pGeometrie->m_hWnd, 1110) == BST_CHECKED);
-}
-
-MetselwerkOplegging_Dialog::MetselwerkOplegging_Dialog() : GenericDialogPageContainer(nullptr) {
-    m_pFiguur = new MetselwerkOplegging_Figuur;
-    m_pMateriaal = new MetselwerkOplegging_Materiaal_Dialog;
-    m_pGeometrie = new MetselwerkOplegging_Geometrie_Dialog;
-    m_pBelasting = new MetselwerkOplegging_Belasting_Dialog;
-    EnableVisualManagerStyle(TRUE, TRUE);
-    EnableLayout();
-}
-
-MetselwerkOplegging_Dialog::~MetselwerkOplegging_Dialog() {
-    delete m_pFiguur;
-    delete m_pMateriaal;
-    delete m_pGeometrie;
-    delete m_pBelasting;
-    m_pFiguur = nullptr;
-    m_pMateriaal = nullptr;
-    m_pGeometrie = nullptr;
-    m_pBelasting = nullptr;
-}
-
-BOOL MetselwerkOplegging_Dialog::OnInitDialog() {
-    GenericDialogPageContainer::OnInitDialog();
-    m_pFiguur->m_pContainer = this;
-    for (MetselwerkPagina* p : std::initializer_list<MetselwerkPagina*>{m_pMateriaal, m_pGeometrie, m_pBelasting})
-        p->m_pContainerBasis = this;
-    AddPage(m_pFiguur, m_pFiguur->m_sjabloon, Tekst(T_GRAFISCH), this, 0);
-    AddPage(m_pMateriaal, m_pMateriaal->m_sjabloon, Tekst(T_MATERIAAL), this, 0);
-    AddPage(m_pGeometrie, m_pGeometrie->m_sjabloon, Tekst(T_GEOMETRIE), this, 0);
-    AddPage(m_pBelasting, MTW_SJABLOON_OPL_BELASTING, Tekst(T_BELASTINGEN), this, 0);
-    return TRUE;
-}
-
-BOOL MetselwerkOplegging_Dialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-    CWnd* ouder = GetParent();
-    InvoerGewijzigd(ouder ? ouder->m_hWnd : nullptr, LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam), 0);
-    return GenericDialogPageContainer::OnCommand(wParam, lParam);
 }
 
 void MetselwerkOplegging_Dialog::PostNcDestroy() {

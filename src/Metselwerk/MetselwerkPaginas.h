@@ -190,35 +190,67 @@ protected:
     void Afhandelen(int id, int code) override;
 };
 
-class MetselwerkKnikstabiliteit_Dialog : public GenericDialogPageContainer {
-public:
-    MetselwerkKnikstabiliteit_Dialog();
-    ~MetselwerkKnikstabiliteit_Dialog() override;
-    void UpdateBelastingPagina();
-    MetselwerkKnikstabiliteit_Figuur* m_pFiguur = nullptr;
-    MetselwerkKnikstabiliteit_Materiaal_Dialog* m_pMateriaal = nullptr;
-    MetselwerkKnikstabiliteit_Geometrie_Dialog* m_pGeometrie = nullptr;
-    MetselwerkKnikstabiliteit_Belasting_Dialog* m_pBelasting = nullptr;
-
+// What the two modules' page containers share: the command path and the order of the pages.
+class MetselwerkContainerBasis : public GenericDialogPageContainer {
 protected:
+    MetselwerkContainerBasis();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    void PostNcDestroy() override;
-    BOOL OnInitDialog() override;
+    // The sketch page, then the material, geometry and load pages.
+    void VoegPaginasToe(CBCGPDialog* figuur, UINT figuurSjabloon, MetselwerkPagina* materiaal,
+                        MetselwerkPagina* geometrie, MetselwerkPagina* belasting);
 };
 
-class MetselwerkOplegging_Dialog : public GenericDialogPageContainer {
+// A module's container owns its four pages; Self is the container itself (the sketch page's owner).
+template <class Self, class Figuur, class Materiaal, class Geometrie, class Belasting>
+class MetselwerkContainer : public MetselwerkContainerBasis {
 public:
-    MetselwerkOplegging_Dialog();
-    ~MetselwerkOplegging_Dialog() override;
-    MetselwerkOplegging_Figuur* m_pFiguur = nullptr;
-    MetselwerkOplegging_Materiaal_Dialog* m_pMateriaal = nullptr;
-    MetselwerkOplegging_Geometrie_Dialog* m_pGeometrie = nullptr;
-    MetselwerkOplegging_Belasting_Dialog* m_pBelasting = nullptr;
+    MetselwerkContainer()
+        : m_pFiguur(new Figuur), m_pMateriaal(new Materiaal), m_pGeometrie(new Geometrie), m_pBelasting(new Belasting) {
+        EnableVisualManagerStyle(TRUE, TRUE);
+        EnableLayout();
+    }
+    ~MetselwerkContainer() override {
+        delete m_pFiguur;
+        delete m_pMateriaal;
+        delete m_pGeometrie;
+        delete m_pBelasting;
+        m_pFiguur = nullptr;
+        m_pMateriaal = nullptr;
+        m_pGeometrie = nullptr;
+        m_pBelasting = nullptr;
+    }
+    MetselwerkContainer(const MetselwerkContainer&) = delete;
+    MetselwerkContainer& operator=(const MetselwerkContainer&) = delete;
+    Figuur* m_pFiguur = nullptr;
+    Materiaal* m_pMateriaal = nullptr;
+    Geometrie* m_pGeometrie = nullptr;
+    Belasting* m_pBelasting = nullptr;
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnInitDialog() override {
+        GenericDialogPageContainer::OnInitDialog();
+        m_pFiguur->m_pContainer = static_cast<Self*>(this);
+        VoegPaginasToe(m_pFiguur, m_pFiguur->m_sjabloon, m_pMateriaal, m_pGeometrie, m_pBelasting);
+        return TRUE;
+    }
+};
+
+class MetselwerkKnikstabiliteit_Dialog
+    : public MetselwerkContainer<MetselwerkKnikstabiliteit_Dialog, MetselwerkKnikstabiliteit_Figuur,
+                                 MetselwerkKnikstabiliteit_Materiaal_Dialog, MetselwerkKnikstabiliteit_Geometrie_Dialog,
+                                 MetselwerkKnikstabiliteit_Belasting_Dialog> {
+public:
+    void UpdateBelastingPagina();
+
+protected:
     void PostNcDestroy() override;
-    BOOL OnInitDialog() override;
+};
+
+class MetselwerkOplegging_Dialog
+    : public MetselwerkContainer<MetselwerkOplegging_Dialog, MetselwerkOplegging_Figuur, MetselwerkOplegging_Materiaal_Dialog,
+                                 MetselwerkOplegging_Geometrie_Dialog, MetselwerkOplegging_Belasting_Dialog> {
+protected:
+    void PostNcDestroy() override;
 };
 
 // The application object's containers (null when none).

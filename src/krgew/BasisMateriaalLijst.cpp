@@ -19,7 +19,7 @@ std::string Getrimd(const char* s) {
 }  // namespace
 
 CDdgBasisMateriaal::CDdgBasisMateriaal(const RECT& screen, CDropGridControl* owner, bool drop)
-    : CDropDownGridWnd(screen, owner, drop) {}
+    : CDdgBibliotheekLijst(screen, owner, drop) {}
 
 int CDdgBasisMateriaal::SelectedTab() const { return m_pTab ? m_pTab->GetCurSel() : -1; }
 
@@ -34,7 +34,7 @@ int CDdgBasisMateriaal::GetItemCount() {
     return g ? g->GetAantalMaterialen() : 0;
 }
 
-bool CDdgBasisMateriaal::ServedLoad(CProjectBelastingen*& collection, CBelasting*& load, int& part) {
+bool CDdgBibliotheekLijst::ServedLoad(CProjectBelastingen*& collection, CBelasting*& load, int& part) {
     if (!m_pOwner) return false;
     auto* bediend = dynamic_cast<CDdgBediendeLast*>(m_pOwner->Grid());
     if (!bediend) return false;
@@ -96,7 +96,7 @@ void CDdgBasisMateriaal::OnInitialUpdate() {
     SetCurrentCell(m_nFirstDataRow + static_cast<ROWCOL>(m), m_nNameCol);
 }
 
-void CDdgBasisMateriaal::CompleteEdit() {
+void CDdgBibliotheekLijst::CompleteEdit() {
     ROWCOL r = 0, c = 0;
     if (!GetCurrentCell(r, c)) return;
     TransferCurrentCell(true, true);

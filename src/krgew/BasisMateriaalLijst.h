@@ -20,21 +20,19 @@ public:
     virtual ROWCOL GetFirstDataRow() const = 0;
 };
 
-class CDdgBasisMateriaal : public CDropDownGridWnd {
+// What the library's two lists share: the hooks of the drop-down grid, carried out by the list's
+// own operations, the load a popup serves and the completion of the cell being edited.
+class CDdgBibliotheekLijst : public CDropDownGridWnd {
 public:
-    CDdgBasisMateriaal(const RECT& screen, CDropGridControl* owner, bool drop);
+    using CDropDownGridWnd::CDropDownGridWnd;
 
-    void OnInitialUpdate() override;
-    void AddItem();
-    void InsertItemAt(ROWCOL row);
-    void DeleteItem(ROWCOL row);
-    bool ChooseItem();
-    void FillGrid();
-    int GetItemCount();
-    void RemoveEmptyLast();
-    BOOL OnValidateCell(ROWCOL row, ROWCOL col) override;
+    virtual void AddItem() = 0;
+    virtual void DeleteItem(ROWCOL row) = 0;
+    virtual bool ChooseItem() = 0;
+    virtual void FillGrid() = 0;
+    virtual int GetItemCount() = 0;
+    virtual void RemoveEmptyLast() = 0;
 
-    // The hooks of the drop-down grid, carried out by the operations above.
     void AppendRow() override { AddItem(); }
     void DeleteRow(ROWCOL row) override { DeleteItem(row); }
     bool AcceptSelection() override { return ChooseItem(); }
@@ -42,14 +40,32 @@ public:
     void OnTabChanging() override { RemoveEmptyLast(); }
     void OnTabChanged() override { FillGrid(); }
 
+protected:
+    // The load, its collection and the part of the cell this popup was opened from.
+    bool ServedLoad(CProjectBelastingen*& collection, CBelasting*& load, int& part);
+    void CompleteEdit();
+};
+
+class CDdgBasisMateriaal : public CDdgBibliotheekLijst {
+public:
+    CDdgBasisMateriaal(const RECT& screen, CDropGridControl* owner, bool drop);
+
+    void OnInitialUpdate() override;
+    void AddItem() override;
+    void InsertItemAt(ROWCOL row);
+    void DeleteItem(ROWCOL row) override;
+    bool ChooseItem() override;
+    void FillGrid() override;
+    int GetItemCount() override;
+    void RemoveEmptyLast() override;
+    BOOL OnValidateCell(ROWCOL row, ROWCOL col) override;
+
     // The group of the selected tab, or none.
     CBasisMateriaalGroep* Groep();
     int SelectedTab() const;
 
 private:
     void AppendGridRow();
-    void CompleteEdit();
-    bool ServedLoad(CProjectBelastingen*& collection, CBelasting*& load, int& part);
 };
 
 class CComboBasisMateriaal : public CDropGridControl {

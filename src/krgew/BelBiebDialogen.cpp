@@ -260,7 +260,7 @@ BOOL CDialogBelastingBieb::OnCmdMsg(UINT id, int code) {
 void CDialogBelastingBieb::OnCancel() { BelBiebApp().SluitVerzoek(m_hWnd); }
 
 BOOL CDialogBelastingBieb::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (msg == WM_MOUSEMOVE) ToonHint(false, nullptr);
+    if (msg == WM_MOUSEMOVE) ShowHint(false, nullptr);
     return CDlgGewBasis::OnWndMsg(msg, wParam, lParam, result);
 }
 
@@ -268,11 +268,11 @@ void CDialogBelastingBieb::BoomGewijzigd() {
     if (!m_bUitgeklapt) WisselGrootte();
 }
 
-void CDialogBelastingBieb::ToonWaarde(double waarde) {
+void CDialogBelastingBieb::ShowLoadTotal(double waarde) {
     ::SetWindowTextA(::GetDlgItem(m_hWnd, 19009), waarde > 0 ? CQnTmpStr("%.2f", waarde).GetString().GetString() : "");
 }
 
-void CDialogBelastingBieb::ToonTekst(const char* tekst) { ::SetWindowTextA(::GetDlgItem(m_hWnd, 19010), tekst); }
+void CDialogBelastingBieb::ShowLoadKenmerk(const char* tekst) { ::SetWindowTextA(::GetDlgItem(m_hWnd, 19010), tekst); }
 
 void CDialogBelastingBieb::ToonStavenSelectie(const char* tekst) {
     m_strStavenSelectie = tekst;
@@ -282,7 +282,7 @@ void CDialogBelastingBieb::ToonStavenSelectie(const char* tekst) {
         ::EnableWindow(knop, TRUE);
 }
 
-void CDialogBelastingBieb::ToonHint(bool tonen, const char* tekst) {
+void CDialogBelastingBieb::ShowHint(bool tonen, const char* tekst) {
     HWND h = ::GetDlgItem(m_hWnd, 19011);
     if (!tonen) {
         ::ShowWindow(h, SW_HIDE);

@@ -61,10 +61,10 @@ public:
     void WijsSelectieToe() override;
     void BoomGewijzigd() override;
     void VernieuwLastGrid() override;
-    void ToonWaarde(double waarde) override;
-    void ToonTekst(const char* tekst) override;
+    void ShowLoadTotal(double waarde) override;
+    void ShowLoadKenmerk(const char* tekst) override;
     void ToonStavenSelectie(const char* tekst) override;
-    void ToonHint(bool tonen, const char* tekst) override;
+    void ShowHint(bool tonen, const char* tekst) override;
 
     void VulBoom();
     void WisselGrootte();

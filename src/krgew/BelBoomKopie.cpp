@@ -14,7 +14,7 @@ CString KopieVeld(const char (&field)[N]) {
 }
 }  // namespace
 
-HBELITEM CTreeBelastingBieb::GetDropTarget(HBELITEM target) {
+HBELITEM CTreeBelastingBieb::IsDropTarget(HBELITEM target) {
     HBELITEM drag = GetDragItem();
     if (!target || !drag || target == drag) return nullptr;
     if (GetParentItem(target) == GetParentItem(drag)) return nullptr;
@@ -23,7 +23,7 @@ HBELITEM CTreeBelastingBieb::GetDropTarget(HBELITEM target) {
     return nullptr;
 }
 
-void CTreeBelastingBieb::OnItemCopied(HBELITEM from, HBELITEM to) {
+void CTreeBelastingBieb::CopyModelForNode(HBELITEM from, HBELITEM to) {
     HBELITEM po = GetParentItem(from);
     HBELITEM pn = GetParentItem(to);
     CProjectBelastingen& cs = GetNodeCollection(po);
@@ -139,11 +139,11 @@ void CTreeBelastingBieb::OnItemCopied(HBELITEM from, HBELITEM to) {
     }
 }
 
-void CTreeBelastingBieb::OnDropOutside(HBELITEM node) {
+void CTreeBelastingBieb::DropOutside(HBELITEM node) {
     if (CDlgGewBasis* d = BelHuidigeDialoog()) d->WijsLastToe(node);
 }
 
-bool CTreeBelastingBieb::IsOutsideDropTarget(POINT point, HBELITEM node) {
+bool CTreeBelastingBieb::CanDropOutside(POINT point, HBELITEM node) {
     return GetNodeKind(node) == Load && BelBiebApp().OutsideDropTest(point);
 }
 

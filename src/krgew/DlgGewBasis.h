@@ -18,12 +18,12 @@ public:
     virtual void WijsSelectieToe() {}
     virtual void BoomGewijzigd() {}
     virtual void VernieuwLastGrid() {}
-    virtual void ToonWaarde(double) {}
-    virtual void ToonTekst(const char*) {}
+    virtual void ShowLoadTotal(double) {}
+    virtual void ShowLoadKenmerk(const char*) {}
     virtual void ToonStavenSelectie(const char*) {}
     virtual void GroepHernoemd(const char*) {}
     virtual void LastHernoemd(const char*) {}
-    virtual void ToonHint(bool, const char*) {}
+    virtual void ShowHint(bool, const char*) {}
     virtual void LastAfbeeldingGewijzigd(const char*, HBELITEM, int) {}
 
 protected:

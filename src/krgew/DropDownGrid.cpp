@@ -264,12 +264,12 @@ BOOL CDropDownGridWnd::OnMouseMoveOver(ROWCOL row, ROWCOL col, UINT, POINT) {
     CDlgGewBasis* d = BelHuidigeDialoog();
     if (!d) return FALSE;
     if (row == m_nTitleRow) {
-        d->ToonHint(false, "");
+        d->ShowHint(false, "");
         SetGridCursor(0);
         return TRUE;
     }
     const CString hint = ComposeStyle(row, col).GetUserAttribute(GX_IDS_UA_TOOLTIPTEXT);
-    d->ToonHint(!hint.IsEmpty(), hint.IsEmpty() ? "" : static_cast<const char*>(hint));
+    d->ShowHint(!hint.IsEmpty(), hint.IsEmpty() ? "" : static_cast<const char*>(hint));
     SetGridCursor(kCursor);
     return TRUE;
 }

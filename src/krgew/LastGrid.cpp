@@ -200,8 +200,8 @@ void CLastGrid::Fill(bool addNew, bool keepLayout) {
     Redraw();
     if (m_hWnd && !::IsWindowVisible(m_hWnd)) ShowWindow(SW_SHOW);
     if (CDlgGewBasis* d = BelHuidigeDialoog()) {
-        d->ToonWaarde(last.GetBelasting());
-        d->ToonTekst(last.GetKenmerk());
+        d->ShowLoadTotal(last.GetBelasting());
+        d->ShowLoadKenmerk(last.GetKenmerk());
     }
     m_bClosing = false;
     m_bFilling = 0;
@@ -263,12 +263,12 @@ void CLastGrid::OnGridSize(int, int) {
 BOOL CLastGrid::OnMouseMoveOver(ROWCOL row, ROWCOL col, UINT, POINT) {
     CDlgGewBasis* d = BelHuidigeDialoog();
     if (row < GetFrozenRows() + 1) {
-        if (d) d->ToonHint(false, "");
+        if (d) d->ShowHint(false, "");
         SetGridCursor(0);
         return TRUE;
     }
     const CString tip = ComposeStyle(row, col).GetUserAttribute(GX_IDS_UA_TOOLTIPTEXT);
-    if (d) d->ToonHint(!tip.IsEmpty(), tip.IsEmpty() ? "" : tip.GetString());
+    if (d) d->ShowHint(!tip.IsEmpty(), tip.IsEmpty() ? "" : tip.GetString());
     SetGridCursor(kCursor);
     return TRUE;
 }

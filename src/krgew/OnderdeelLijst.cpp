@@ -20,7 +20,7 @@ std::string Getrimd(const char* s) {
 
 }  // namespace
 
-CDdgDeelLast::CDdgDeelLast(const RECT& screen, CDropGridControl* owner, bool drop) : CDropDownGridWnd(screen, owner, drop) {}
+CDdgDeelLast::CDdgDeelLast(const RECT& screen, CDropGridControl* owner, bool drop) : CDdgBibliotheekLijst(screen, owner, drop) {}
 
 int CDdgDeelLast::SelectedTab() const { return m_pTab ? m_pTab->GetCurSel() : -1; }
 
@@ -40,20 +40,6 @@ CString CDdgDeelLast::Tooltip(const CDeelLast& d) {
     if (d.GetBasisMateriaal().IsEmpty()) return d.GetOmschrijving();
     if (dikte == 0.0) return d.GetBasisMateriaal() + CQnTmpStr("(%4.1f kN/m3)", rho).GetString();
     return CQnTmpStr("%5.3f m ", dikte).GetString() + d.GetBasisMateriaal() + CQnTmpStr("%4.1f kN/m3", rho).GetString();
-}
-
-bool CDdgDeelLast::ServedLoad(CProjectBelastingen*& collection, CBelasting*& load, int& part) {
-    if (!m_pOwner) return false;
-    auto* bediend = dynamic_cast<CDdgBediendeLast*>(m_pOwner->Grid());
-    if (!bediend) return false;
-    collection = &BelBiebApp().KiesEigenaar(bediend->GetCollectionName());
-    CBelastingGroep& g = collection->GetGroep(collection->ZoekOfVoegGroepToe(bediend->GetGroupName()));
-    load = &g.GetLast(g.ZoekOfVoegLastToe(bediend->GetLoadName()));
-    ROWCOL r = 0, c = 0;
-    if (!m_pOwner->Grid()->GetCurrentCell(r, c)) r = m_pOwner->Row();
-    const int d = static_cast<int>(r) - static_cast<int>(bediend->GetFirstDataRow());
-    part = (d - d % 2) / 2;
-    return true;
 }
 
 void CDdgDeelLast::OnInitialUpdate() {
@@ -92,14 +78,6 @@ void CDdgDeelLast::OnInitialUpdate() {
     if (m_pTab) m_pTab->SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(g));
     FillGrid();
     SetCurrentCell(m_nFirstDataRow + static_cast<ROWCOL>(p), 0);
-}
-
-void CDdgDeelLast::CompleteEdit() {
-    ROWCOL r = 0, c = 0;
-    if (!GetCurrentCell(r, c)) return;
-    TransferCurrentCell(true, true);
-    ResetCurrentCell();
-    SetCurrentCell(r, c);
 }
 
 void CDdgDeelLast::FillGrid() {

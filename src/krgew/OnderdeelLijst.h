@@ -8,27 +8,19 @@
 class CDeelLast;
 class CDeelLastGroep;
 
-class CDdgDeelLast : public CDropDownGridWnd {
+class CDdgDeelLast : public CDdgBibliotheekLijst {
 public:
     CDdgDeelLast(const RECT& screen, CDropGridControl* owner, bool drop);
 
     void OnInitialUpdate() override;
-    void AddItem();
+    void AddItem() override;
     void InsertItemAt(ROWCOL row);
-    void DeleteItem(ROWCOL row);
-    bool ChooseItem();
-    void FillGrid();
-    int GetItemCount();
-    void RemoveEmptyLast();
+    void DeleteItem(ROWCOL row) override;
+    bool ChooseItem() override;
+    void FillGrid() override;
+    int GetItemCount() override;
+    void RemoveEmptyLast() override;
     BOOL OnValidateCell(ROWCOL row, ROWCOL col) override;
-
-    // The hooks of the drop-down grid, carried out by the operations above.
-    void AppendRow() override { AddItem(); }
-    void DeleteRow(ROWCOL row) override { DeleteItem(row); }
-    bool AcceptSelection() override { return ChooseItem(); }
-    int MaxEditableRow() override { return GetItemCount(); }
-    void OnTabChanging() override { RemoveEmptyLast(); }
-    void OnTabChanged() override { FillGrid(); }
 
     CDeelLastGroep* Groep();
     int SelectedTab() const;
@@ -37,8 +29,6 @@ public:
 
 private:
     void AppendGridRow();
-    void CompleteEdit();
-    bool ServedLoad(CProjectBelastingen*& collection, CBelasting*& load, int& part);
 };
 
 class CComboDeelLast : public CDropGridControl {

@@ -91,7 +91,7 @@ HBELITEM CQnTreeCtrl::CopySubtree(HBELITEM item, HBELITEM parent, HBELITEM after
     if (!copy) return nullptr;
     copy->data = item->data;
     copy->state = item->state;
-    OnItemCopied(item, copy);
+    CopyModelForNode(item, copy);
     // The children as they were before copying: a copy into the node's own list must not be
     // copied again.
     for (HBELITEM c : std::vector<HBELITEM>(item->children))
@@ -104,7 +104,7 @@ void CQnTreeCtrl::ExpandAll(bool expand) {
         if (!p->children.empty()) p->expanded = expand;
 }
 
-HBELITEM CQnTreeCtrl::GetDropTarget(HBELITEM item) {
+HBELITEM CQnTreeCtrl::IsDropTarget(HBELITEM item) {
     if (!m_drag || !item || item == m_drag) return nullptr;
     const int a = GetDepth(m_drag), b = GetDepth(item);
     if (b > a || b < a - 1) return nullptr;
@@ -181,7 +181,7 @@ int CQnTreeCtrl::OnDragTimer(POINT pointer, const RECT& client) {
         const int k = (client.top + 10 - pointer.y) / 20;
         if (!ScrollsOnTick(m_nTimerTicks, k)) return 0;
         m_hFirstVisible = GetPrevVisibleItem(first);
-        m_hDropTarget = GetDropTarget(first);
+        m_hDropTarget = IsDropTarget(first);
         return -1;
     }
     if (pointer.y > client.bottom - 10) {
@@ -190,7 +190,7 @@ int CQnTreeCtrl::OnDragTimer(POINT pointer, const RECT& client) {
         HBELITEM last = first;
         for (int i = 0; last && i < m_nVisibleCount - 1; ++i) last = GetNextVisibleItem(last);
         if (HBELITEM next = GetNextVisibleItem(first)) m_hFirstVisible = next;
-        if (last) m_hDropTarget = GetDropTarget(last);
+        if (last) m_hDropTarget = IsDropTarget(last);
         return 1;
     }
     return 0;
@@ -214,11 +214,11 @@ bool CQnTreeCtrl::BeginDrag(HBELITEM item) {
     return m_drag != nullptr;
 }
 
-bool CQnTreeCtrl::DragOver(HBELITEM target) { return m_drag && target && GetDropTarget(target) != nullptr; }
+bool CQnTreeCtrl::DragOver(HBELITEM target) { return m_drag && target && IsDropTarget(target) != nullptr; }
 
 HBELITEM CQnTreeCtrl::EndDrag(HBELITEM target, bool shift) {
     HBELITEM drag = m_drag;
-    HBELITEM ontvanger = drag && target ? GetDropTarget(target) : nullptr;
+    HBELITEM ontvanger = drag && target ? IsDropTarget(target) : nullptr;
     m_drag = nullptr;
     m_hDropTarget = nullptr;
     if (!ontvanger) return nullptr;
@@ -231,8 +231,8 @@ HBELITEM CQnTreeCtrl::EndDrag(HBELITEM target, bool shift) {
 bool CQnTreeCtrl::EndDragOutside(POINT point) {
     HBELITEM drag = m_drag;
     m_drag = nullptr;
-    if (!drag || !IsOutsideDropTarget(point, drag)) return false;
-    OnDropOutside(drag);
+    if (!drag || !CanDropOutside(point, drag)) return false;
+    DropOutside(drag);
     return true;
 }
 
@@ -241,8 +241,8 @@ void CQnTreeCtrl::OnDragMouseMove(HBELITEM under, POINT screen) {
     if (!m_hCursorDrop) m_hCursorDrop = LoadCursorA(nullptr, "QnMFC_cursor_drop");
     if (!m_hCursorNoDrop) m_hCursorNoDrop = LoadCursorA(nullptr, "QnMFC_cursor_nodrop");
     if (under) {
-        m_hDropTarget = GetDropTarget(under);
-    } else if (IsOutsideDropTarget(screen, m_drag)) {
+        m_hDropTarget = IsDropTarget(under);
+    } else if (CanDropOutside(screen, m_drag)) {
         m_bOverOutside = true;
     } else {
         m_hDropTarget = nullptr;
@@ -259,7 +259,7 @@ HBELITEM CQnTreeCtrl::OnDragButtonUp(bool shift) {
     m_bOverOutside = false;
     if (!drag) return nullptr;
     if (buiten) {
-        OnDropOutside(drag);
+        DropOutside(drag);
         return nullptr;
     }
     if (!doel) return nullptr;

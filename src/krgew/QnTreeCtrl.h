@@ -50,13 +50,13 @@ public:
 
     // The drop-target rule: the node that would receive the dragged branch, or none. The base
     // rule is structural: the same depth gives the node's parent, one level up the node itself.
-    virtual HBELITEM GetDropTarget(HBELITEM target);
+    virtual HBELITEM IsDropTarget(HBELITEM target);
     // A root node cannot be dragged.
     virtual bool CanDrag(HBELITEM item) { return item && item->parent; }
     // Called for every node CopySubtree copied, parents before children.
-    virtual void OnItemCopied(HBELITEM, HBELITEM) {}
-    virtual void OnDropOutside(HBELITEM) {}
-    virtual bool IsOutsideDropTarget(POINT, HBELITEM) { return false; }
+    virtual void CopyModelForNode(HBELITEM, HBELITEM) {}
+    virtual void DropOutside(HBELITEM) {}
+    virtual bool CanDropOutside(POINT, HBELITEM) { return false; }
 
     HBELITEM InsertItem(const char* text, int image, int selectedImage, HBELITEM parent = ROOT, HBELITEM after = LAST);
     // Deletes the node with its subtree (the tree only).

@@ -89,10 +89,10 @@ public:
                                   const BelEvalTabel& table);
 
     // Copying, moving and dragging.
-    HBELITEM GetDropTarget(HBELITEM target) override;
-    void OnItemCopied(HBELITEM from, HBELITEM to) override;
-    void OnDropOutside(HBELITEM node) override;
-    bool IsOutsideDropTarget(POINT point, HBELITEM node) override;
+    HBELITEM IsDropTarget(HBELITEM target) override;
+    void CopyModelForNode(HBELITEM from, HBELITEM to) override;
+    void DropOutside(HBELITEM node) override;
+    bool CanDropOutside(POINT point, HBELITEM node) override;
     HBELITEM CopySelectedNode();
     void MoveSelectedUp();
     void MoveSelectedDown();

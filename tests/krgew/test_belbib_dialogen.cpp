@@ -150,7 +150,7 @@ TEST_F(BelBiebDialoog, TheTotalIsShownWithTwoDecimalsAndOnlyWhenPositive) {
         const char* tekst;
     } gevallen[] = {{12.345, "12.35"}, {6.0, "6.00"}, {0.0, ""}, {-1.0, ""}};
     for (const auto& g : gevallen) {
-        d->ToonWaarde(g.waarde);
+        d->ShowLoadTotal(g.waarde);
         EXPECT_EQ(krtest::Text(dlg_, 19009), g.tekst) << g.waarde;
     }
 }
@@ -159,7 +159,7 @@ TEST_F(BelBiebDialoog, TheTotalIsShownWithTwoDecimalsAndOnlyWhenPositive) {
 TEST_F(BelBiebDialoog, TheHintShowsUntilTheMouseMovesOverTheDialog) {
     CDialogBelastingBieb* d = Open();
     ASSERT_NE(d, nullptr);
-    d->ToonHint(true, "Beton 25 kN/m3");
+    d->ShowHint(true, "Beton 25 kN/m3");
     EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dlg_, 19011)));
     EXPECT_EQ(krtest::Text(dlg_, 19011), "Beton 25 kN/m3");
     ::SendMessageA(dlg_, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));

@@ -213,10 +213,10 @@ TEST_F(GridTest, TheStructuralDropRuleMovesABranchOneLevelOnly) {
     HBELITEM b1 = t.InsertItem("B1", 0, 0, b);
     EXPECT_FALSE(t.BeginDrag(a));  // a root is never dragged
     ASSERT_TRUE(t.BeginDrag(a1));
-    EXPECT_EQ(t.GetDropTarget(b1), b);        // same depth, other parent: under that parent
-    EXPECT_EQ(t.GetDropTarget(a2), nullptr);  // a sibling
-    EXPECT_EQ(t.GetDropTarget(b), b);         // one level up
-    EXPECT_EQ(t.GetDropTarget(a), nullptr);   // its own parent
+    EXPECT_EQ(t.IsDropTarget(b1), b);        // same depth, other parent: under that parent
+    EXPECT_EQ(t.IsDropTarget(a2), nullptr);  // a sibling
+    EXPECT_EQ(t.IsDropTarget(b), b);         // one level up
+    EXPECT_EQ(t.IsDropTarget(a), nullptr);   // its own parent
     HBELITEM kopie = t.EndDrag(b1, false);
     ASSERT_NE(kopie, nullptr);
     EXPECT_EQ(t.GetParentItem(kopie), b);
@@ -247,8 +247,8 @@ TEST_F(GridTest, TheTreeScrollsMoreOftenTheFurtherThePointerIsPastTheEdge) {
 // A tree that takes drops outside itself left of x = 0.
 class BuitenBoom : public CQnTreeCtrl {
 public:
-    bool IsOutsideDropTarget(POINT p, HBELITEM) override { return p.x < 0; }
-    void OnDropOutside(HBELITEM item) override { buiten = item; }
+    bool CanDropOutside(POINT p, HBELITEM) override { return p.x < 0; }
+    void DropOutside(HBELITEM item) override { buiten = item; }
     HBELITEM buiten = nullptr;
 };
 

@@ -90,12 +90,12 @@ TEST(VrbTekenKlip, SegmentClipMovesOnlyTheStart) {
     Venster(p, -5, -5, 5, 5);
     // From (-10, 0) to (0, 0): the start moves to the left edge.
     float x = -10, y = 0;
-    EXPECT_TRUE(Vrb_KlipSegment(&p, &x, &y, 0, 0));
+    EXPECT_TRUE(Vrb_KnipLijn(&p, &x, &y, 0, 0));
     EXPECT_FLOAT_EQ(x, -5.0f);
     EXPECT_FLOAT_EQ(y, 0.0f);
     // A vertical segment left of the window is invisible.
     x = -8, y = -1;
-    EXPECT_FALSE(Vrb_KlipSegment(&p, &x, &y, -8, 1));
+    EXPECT_FALSE(Vrb_KnipLijn(&p, &x, &y, -8, 1));
     // A segment entirely left of the window: drawing it only moves the pen to its end.
     STR_LOKASS la{};
     KRVRB_SetLokAss(&la, 0, 0, 0);

@@ -43,7 +43,7 @@ std::string SectieNaam(int32_t sectie) {
 }
 
 // Step 2: the fastening methods of the design type on the present beams.
-void ZetVerbindingsMethoden(STR_VERBINDING* vrb, const STR_ONTWERPTYPE* type) {
+void Vrb_ZetVerbindingsMethoden(STR_VERBINDING* vrb, const STR_ONTWERPTYPE* type) {
     for (int32_t a = 2; a <= 3; ++a) {
         STR_PROFIEL_ALG& pa = vrb->inv.pa[a - 1];
         if (pa.Keuze == 1) {
@@ -57,7 +57,7 @@ void ZetVerbindingsMethoden(STR_VERBINDING* vrb, const STR_ONTWERPTYPE* type) {
 }
 
 // Step 5: the symmetry flag stays only when both sides are asked for alike.
-void ControleerSymmetrie(STR_VERBINDING* vrb, const STR_ONTWERPTYPE* t) {
+void Vrb_ControleerSymmetrie(STR_VERBINDING* vrb, const STR_ONTWERPTYPE* t) {
     STR_ALGEMEEN& alg = vrb->inv.alg;
     if (alg.Symmetrisch != 1 || !KRVRB_IsTypeOfVerbinding(vrb, 6, 2)) return;
     bool gelijk = t->VerbindingsMethode[0] == t->VerbindingsMethode[1] && vrb->inv.pa[1].Keuze == vrb->inv.pa[2].Keuze;
@@ -83,7 +83,7 @@ void ControleerSymmetrie(STR_VERBINDING* vrb, const STR_ONTWERPTYPE* t) {
 }
 
 // Step 6: no top console where the column runs through, none at all on a base plate.
-void WisOnnodigeConsoles(STR_VERBINDING* vrb, STR_ONTWERPTYPE* t) {
+void Vrb_WisOnnodigeConsoles(STR_VERBINDING* vrb, STR_ONTWERPTYPE* t) {
     const int32_t type = vrb->inv.alg.VerbType;
     for (int s = 0; s < 2; ++s) {
         if (vrb->inv.alg.DoorgaandProfiel == 1 || type == 2 || type == 3 || type == 5) {
@@ -100,7 +100,7 @@ void WisOnnodigeConsoles(STR_VERBINDING* vrb, STR_ONTWERPTYPE* t) {
 }
 
 // Step 7: the fastener of every present beam side.
-void OntwerpVerbindingsmiddelen(HWND venster, STR_VERBINDING* vrb, const STR_ONTWERPGEGEVENS* o,
+void Vrb_OntwerpVerbindingsmiddelen(HWND venster, STR_VERBINDING* vrb, const STR_ONTWERPGEGEVENS* o,
                                 STR_ONTWERPTYPE* t, STR_STANDAARD_INSTELLINGEN* std, const char* bestand) {
     for (int32_t a = 2; a <= 3; ++a) {
         if (!Aanwezig(vrb, a)) continue;
@@ -125,13 +125,13 @@ int32_t OntwerpVerbinding(HWND venster, STR_VERBINDING* vrb, const STR_ONTWERPGE
     int32_t fout = 0;
     KRVRB_CheckAlgemeneGegevens(vrb, &fout);
     if (fout != 0) return fout;
-    ZetVerbindingsMethoden(vrb, t);
+    Vrb_ZetVerbindingsMethoden(vrb, t);
     KRVRB_CheckProfielAlgemeen(vrb, std, 1, &fout);
     if (fout != 0) return fout;
     if (KRVRB_GetVerbGroep(vrb->inv.alg.VerbType) != 1) return 0;
-    ControleerSymmetrie(vrb, t);
-    WisOnnodigeConsoles(vrb, t);
-    OntwerpVerbindingsmiddelen(venster, vrb, o, t, std, bestand);
+    Vrb_ControleerSymmetrie(vrb, t);
+    Vrb_WisOnnodigeConsoles(vrb, t);
+    Vrb_OntwerpVerbindingsmiddelen(venster, vrb, o, t, std, bestand);
     KRVRB_Handle_Ontwerp_Flensplaten(venster, vrb, o, t, bestand);
     if (KRVRB_IsVrbBoutEnkel(vrb, 2)) Vrb_MaakPlaatRandenGelijk(venster, vrb);
     int32_t gebout = 0, gelast = 0, dwars = 0;

@@ -40,7 +40,7 @@ void RijenWissen(STR_VERBINDING* vrb, int s) {
     }
 }
 
-void InitZones(STR_VERBINDING* vrb, int s, Zones* z) {
+void Vrb_InitZones(STR_VERBINDING* vrb, int s, Zones* z) {
     for (auto& a : vrb->plf)
         for (auto& b : a)
             for (STR_PLAATS_FLENZEN& f : b) f = {};
@@ -55,7 +55,7 @@ void InitZones(STR_VERBINDING* vrb, int s, Zones* z) {
 }
 
 // Extra clearance of a band for sloped beams and console flanges.
-void ExtraZoneRuimte(const STR_VERBINDING* vrb, int32_t a, int pass, int k, double yTop, double yBot, double e,
+void Vrb_BepExtraZoneRuimte(const STR_VERBINDING* vrb, int32_t a, int pass, int k, double yTop, double yBot, double e,
                      double* boven, double* onder) {
     const STR_VERBINDING_INVOER& inv = vrb->inv;
     const int s = a - 2;
@@ -92,7 +92,7 @@ void ExtraZoneRuimte(const STR_VERBINDING* vrb, int32_t a, int pass, int k, doub
 }
 
 // The blocked bands of the reinforcements of one pass; false on an overflow.
-bool BepVrijeZones(HWND, STR_VERBINDING* vrb, int32_t a, int32_t pass, double yTop, double yBot, double e,
+bool Vrb_BepVrijeZones(HWND, STR_VERBINDING* vrb, int32_t a, int32_t pass, double yTop, double yBot, double e,
                    Zones* z) {
     const int s = a - 2;
     const float h = vrb->inv.plt[s].h;
@@ -103,7 +103,7 @@ bool BepVrijeZones(HWND, STR_VERBINDING* vrb, int32_t a, int32_t pass, double yT
         const STR_PLAATS_FLENZEN& f = vrb->plf[k][pass - 1][s];
         if (f.FlensType == 5 || f.Plaats <= -9998) continue;
         double x1 = 0, x2 = 0;
-        ExtraZoneRuimte(vrb, a, pass - 1, k, yTop, yBot, e, &x1, &x2);
+        Vrb_BepExtraZoneRuimte(vrb, a, pass - 1, k, yTop, yBot, e, &x1, &x2);
         const float top = static_cast<float>(std::clamp<double>(f.Plaats + f.t / 2 + kWortel2 * f.a + e + x1, 0, h));
         const float bot = static_cast<float>(std::clamp<double>(f.Plaats - f.t / 2 - kWortel2 * f.a - e - x2, 0, h));
         int plaats = z->aantal;
@@ -142,7 +142,7 @@ bool BepVrijeZones(HWND, STR_VERBINDING* vrb, int32_t a, int32_t pass, double yT
     return true;
 }
 
-void PlaatsBoutrijenInZone(HWND venster, STR_VERBINDING* vrb, int32_t a, double yTop, double yBot, double start,
+void Vrb_PlaatsBoutrijenInZone(HWND venster, STR_VERBINDING* vrb, int32_t a, double yTop, double yBot, double start,
                            double lengte, double stap, double pMin, double pMax) {
     STR_BOUTEN_PLAAT& b = vrb->inv.btp[0][a - 2];
     const int32_t mode = start < yBot ? 1 : start > yTop ? -1 : 0;
@@ -159,7 +159,7 @@ void PlaatsBoutrijenInZone(HWND venster, STR_VERBINDING* vrb, int32_t a, double 
     b.NRij = static_cast<int16_t>(nu + extra);
 }
 
-void VoegBoutrijToeInUitsteek(STR_VERBINDING* vrb, int32_t a, int pass, double e, double stap) {
+void Vrb_VoegBoutrijToeInUitsteek(STR_VERBINDING* vrb, int32_t a, int pass, double e, double stap) {
     STR_BOUTEN_PLAAT& b = vrb->inv.btp[0][a - 2];
     const int16_t n = Rijen(b);
     if (n >= VRB_MAX_BOUTRIJEN) return;
@@ -180,7 +180,7 @@ void VoegBoutrijToeInUitsteek(STR_VERBINDING* vrb, int32_t a, int pass, double e
     std::sort(b.v, b.v + b.NRij, std::greater<float>());
 }
 
-void BepBoutHoh(STR_VERBINDING* vrb, const STR_ONTWERPGEGEVENS* o, int32_t a, const float p2min[2],
+void Vrb_BepBoutHoh(STR_VERBINDING* vrb, const STR_ONTWERPGEGEVENS* o, int32_t a, const float p2min[2],
                 const float p2max[2], const float e2min[2]) {
     STR_VERBINDING_INVOER& inv = vrb->inv;
     const int s = a - 2;
@@ -217,7 +217,7 @@ void BepBoutHoh(STR_VERBINDING* vrb, const STR_ONTWERPGEGEVENS* o, int32_t a, co
     b.Hoh = static_cast<float>(hoh);
 }
 
-void OntwerpAnkersRondeBuis(STR_VERBINDING* vrb, int32_t a, const float e2min[2]) {
+void Vrb_OntwerpAnkersRondeBuis(STR_VERBINDING* vrb, int32_t a, const float e2min[2]) {
     STR_VERBINDING_INVOER& inv = vrb->inv;
     const int s = a - 2;
     const STR_KOP_PLAAT& plt = inv.plt[s];
@@ -351,11 +351,11 @@ void Vrb_OntwerpBoutPatroonKopplaat(HWND venster, STR_VERBINDING* vrb, const STR
     Vrb_BepBoutplaatsingsGrenzen(vrb, a, 0, p1min, p1max, e1min, e1max, p2min, p2max, e2min, e2max);
     const bool doorgaand = Doorgaand(vrb);
     if (vt == 1 && inv.pg[a - 1].type == 11) {
-        OntwerpAnkersRondeBuis(vrb, a, e2min);
+        Vrb_OntwerpAnkersRondeBuis(vrb, a, e2min);
     } else {
-        BepBoutHoh(vrb, o, a, p2min, p2max, e2min);
+        Vrb_BepBoutHoh(vrb, o, a, p2min, p2max, e2min);
         Zones z;
-        InitZones(vrb, s, &z);
+        Vrb_InitZones(vrb, s, &z);
         const double e1 = doorgaand ? std::max(e1min[0], e1min[1]) : e1min[1];
         const double pMin = doorgaand ? std::max(p1min[0], p1min[1]) : p1min[1];
         const double pMax = doorgaand ? std::min(p1max[0], p1max[1]) : p1max[1];
@@ -366,22 +366,22 @@ void Vrb_OntwerpBoutPatroonKopplaat(HWND venster, STR_VERBINDING* vrb, const STR
         if (Aanwezig(vrb, a))
             for (int32_t pass = 1; pass <= 2; ++pass) {
                 if (pass == 1 && (vt == 1 || vt == 3)) continue;
-                if (!BepVrijeZones(venster, vrb, a, pass, yTop, yBot, e, &z)) return;
+                if (!Vrb_BepVrijeZones(venster, vrb, a, pass, yTop, yBot, e, &z)) return;
             }
         RijenWissen(vrb, s);
         for (int i = 0; i <= z.aantal; ++i) {
             const double begin = i == z.aantal ? 0.0 : z.boven[i];
             const double tot = i == 0 ? plt.h : z.onder[i - 1];
             const double lengte = tot - begin;
-            if (lengte > 1) PlaatsBoutrijenInZone(venster, vrb, a, yTop, yBot, begin, lengte, 5, pMin, pMax);
+            if (lengte > 1) Vrb_PlaatsBoutrijenInZone(venster, vrb, a, yTop, yBot, begin, lengte, 5, pMin, pMax);
         }
     }
     if (type) {
         const double e = doorgaand ? std::max(e1min[0], e1min[1]) : e1min[1];
         if ((type->Kopplaat[s] == 1 || type->Kopplaat[s] == 3) && type->Konsole[0][s] == 0)
-            VoegBoutrijToeInUitsteek(vrb, a, 1, e, 5);
+            Vrb_VoegBoutrijToeInUitsteek(vrb, a, 1, e, 5);
         if ((type->Kopplaat[s] == 2 || type->Kopplaat[s] == 3) && type->Konsole[1][s] == 0)
-            VoegBoutrijToeInUitsteek(vrb, a, 2, e, 5);
+            Vrb_VoegBoutrijToeInUitsteek(vrb, a, 2, e, 5);
     }
     if (Rijen(b) == 0 && Methode(vrb, a) != 2)
         MessageResText(venster, KRLIB_GetTxtLib(), "TXT_VRB_ONTWERPEN_BOUTPATROON_NIET_GELUKT",

@@ -24,7 +24,7 @@ float GrootsteLiggerFlens(const STR_VERBINDING* vrb) {
 bool IsLiggerZijde(int32_t a) { return a == 2 || a == 3; }
 
 // Level of the beam flange of side a at position p (s = +1 top, -1 bottom) for the stiffener level.
-void SchotNiveauZijde(const STR_VERBINDING* vrb, int32_t a, int32_t p, int32_t kind, double s, double hoek,
+void Vrb_BepSchotNiveauZijde(const STR_VERBINDING* vrb, int32_t a, int32_t p, int32_t kind, double s, double hoek,
                       double* niveau, double* correctie) {
     const STR_VERBINDING_INVOER& inv = vrb->inv;
     const double c = CosLigger(vrb, a), hv = ProfAfm_H(vrb, a - 1) / c;
@@ -40,20 +40,35 @@ void SchotNiveauZijde(const STR_VERBINDING* vrb, int32_t a, int32_t p, int32_t k
     *correctie = 0.5 * (ProfAfm_H(vrb, 0) + (plt.Keuze != 0 ? plt.t : 0.0f)) * std::fabs(std::sin(hoek));
 }
 
-void BepKolomSchotExc(const STR_VERBINDING* vrb, int32_t p, int32_t kindRe, int32_t kindLi, double hoek, float* exc) {
+void Vrb_BepKolomSchotExc(const STR_VERBINDING* vrb, int32_t p, int32_t kindRe, int32_t kindLi, double hoek, float* exc) {
     if (Gedraaid(vrb, 1)) return;
     const double s = p == 1 ? 1.0 : -1.0;
     double niveau = 0, correctie = 0;
     if (Aanwezig(vrb, 2) && Aanwezig(vrb, 3)) {
         double n2 = 0, n3 = 0, c = 0;
-        SchotNiveauZijde(vrb, 2, p, kindRe, s, hoek, &n2, &c);
-        SchotNiveauZijde(vrb, 3, p, kindLi, s, hoek, &n3, &c);
+        Vrb_BepSchotNiveauZijde(vrb, 2, p, kindRe, s, hoek, &n2, &c);
+        Vrb_BepSchotNiveauZijde(vrb, 3, p, kindLi, s, hoek, &n3, &c);
         niveau = (n2 + n3) / 2;
     } else {
         const int32_t a = Aanwezig(vrb, 2) ? 2 : 3;
-        SchotNiveauZijde(vrb, a, p, a == 2 ? kindRe : kindLi, s, hoek, &niveau, &correctie);
+        Vrb_BepSchotNiveauZijde(vrb, a, p, a == 2 ? kindRe : kindLi, s, hoek, &niveau, &correctie);
     }
     *exc = Nabij(niveau - correctie, 5);
+}
+
+// Beam-stiffener offset from the consoles on the side (s = side index 0 or 1), to 5 mm.
+void Vrb_BepLiggerSchotExc(const STR_VERBINDING* vrb, int s, int32_t keuze, int32_t consoleBoven, int32_t consoleOnder,
+                           float* exc) {
+    const STR_KONSOLE& kb = vrb->inv.kon[0][s];
+    const STR_KONSOLE& ko = vrb->inv.kon[1][s];
+    double onder = 0, boven = 0;
+    if (keuze != 2) onder = consoleOnder == 1 || consoleOnder == 3 ? 0.75 * ko.l : consoleOnder == 2 ? ko.l : 0.0;
+    if (keuze != 3)
+        boven = consoleBoven == 1 || consoleBoven == 3 ? 0.75 * kb.l : consoleBoven == 2 ? kb.l + kb.tf : 0.0;
+    double e = 0;
+    if (onder > 0.01 && boven > 0.01) e = std::max(onder, boven);
+    else e = onder > 0.01 ? onder : boven;
+    *exc = Nabij(e, 5);
 }
 
 }  // namespace
@@ -101,7 +116,7 @@ KR_CAPI void KRVRB_Ontwerp_KolomSchot(HWND venster, STR_VERBINDING* vrb, int32_t
             helling = Rad(inv.pa[3].SnijHoek);
         }
         sch.Hoek = zelfdeHoek == 1 ? static_cast<float>(helling * 180.0 / kPi) : 0.0f;
-        BepKolomSchotExc(vrb, positie, consoleRechts, consoleLinks, Rad(sch.Hoek), &sch.Exc);
+        Vrb_BepKolomSchotExc(vrb, positie, consoleRechts, consoleLinks, Rad(sch.Hoek), &sch.Exc);
         sch.l = Neer(KRVRB_BepMaxSchotLengte(kol.h, kol.tf, sch.Hoek, sch.t) - 1, 5);
     });
 }
@@ -148,16 +163,7 @@ KR_CAPI void KRVRB_Ontwerp_LiggerSchot(HWND venster, STR_VERBINDING* vrb, const 
         sch.las_f.a = sch.las_w.a = Las(o, sch.t);
         Kwaliteit(vrb, sch.t, &sch.fyd_kwal, &sch.fyd_reken);
         sch.Hoek = inv.pa[zijde - 1].Hoek;
-        const STR_KONSOLE& kb = inv.kon[0][s];
-        const STR_KONSOLE& ko = inv.kon[1][s];
-        double onder = 0, boven = 0;
-        if (keuze != 2) onder = consoleOnder == 1 || consoleOnder == 3 ? 0.75 * ko.l : consoleOnder == 2 ? ko.l : 0.0;
-        if (keuze != 3)
-            boven = consoleBoven == 1 || consoleBoven == 3 ? 0.75 * kb.l : consoleBoven == 2 ? kb.l + kb.tf : 0.0;
-        double exc = 0;
-        if (onder > 0.01 && boven > 0.01) exc = std::max(onder, boven);
-        else exc = onder > 0.01 ? onder : boven;
-        sch.Exc = Nabij(exc, 5);
+        Vrb_BepLiggerSchotExc(vrb, s, keuze, consoleBoven, consoleOnder, &sch.Exc);
         const double L = KRVRB_BepMaxSchotLengte(pg.h, pg.tf, sch.Hoek, sch.t);
         sch.l = Neer(keuze == 1 ? L - 1 : L / 2 - 1, 5);
     });

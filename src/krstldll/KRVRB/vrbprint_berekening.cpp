@@ -302,12 +302,22 @@ std::string SorteerSleutel(const Rij& r) {
     return k;
 }
 
-int Stricmp(const std::string& a, const std::string& b) {
+int Vrb_VergelijkNamen(const std::string& a, const std::string& b) {
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
         const int x = std::tolower(static_cast<unsigned char>(a[i])), y = std::tolower(static_cast<unsigned char>(b[i]));
         if (x != y) return x - y;
     }
     return static_cast<int>(a.size()) - static_cast<int>(b.size());
+}
+
+// A reinforcement whose position conflicts with a message.
+struct OnderdeelFout {
+    int32_t code, zijde, bovOnd;
+};
+
+void Vrb_VoegOnderdeelFoutToe(std::vector<OnderdeelFout>* lijst, int32_t code, int32_t zijde, int32_t bovOnd) {
+    if (lijst->size() + 1 < 40) lijst->push_back({code, zijde, bovOnd});
+    else TT_AssertFailed("*nOnderdeelFout + 1 < MAX_ONDERDEEL_FOUT", __FILE__, __LINE__, "TT_ASSERT");
 }
 
 }  // namespace
@@ -343,7 +353,7 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
             sleutels[static_cast<size_t>(m)] = inCat(vrb->stat[m]) ? SorteerSleutel(MaakRij(module, vrb, alg, vrb->stat[m], c))
                                                                    : std::string(1, '\xFF');
         std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) {
-            return Stricmp(sleutels[static_cast<size_t>(a)], sleutels[static_cast<size_t>(b)]) < 0;
+            return Vrb_VergelijkNamen(sleutels[static_cast<size_t>(a)], sleutels[static_cast<size_t>(b)]) < 0;
         });
         // Pass 2: the rows.
         Vrb_PrintBlokStart(p, vrb, std::min<int32_t>(aantal + 4, 8), 0.0f, cat.id);
@@ -412,14 +422,8 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
     // Reinforcements whose position conflicts with a message.
     const int32_t type = vrb->inv.alg.VerbType;
     if (type >= 1 && type <= 6) {
-        struct Fout {
-            int32_t code, zijde, bovOnd;
-        };
-        std::vector<Fout> lijst;
-        auto voeg = [&](int32_t code, int32_t zijde, int32_t bo) {
-            if (lijst.size() + 1 < 40) lijst.push_back({code, zijde, bo});
-            else TT_AssertFailed("*nOnderdeelFout + 1 < MAX_ONDERDEEL_FOUT", __FILE__, __LINE__, "TT_ASSERT");
-        };
+        std::vector<OnderdeelFout> lijst;
+        auto voeg = [&](int32_t code, int32_t zijde, int32_t bo) { Vrb_VoegOnderdeelFoutToe(&lijst, code, zijde, bo); };
         for (int zijde = 2; zijde <= 3; ++zijde) {
             if (vrb->inv.pa[zijde - 1].Keuze != 1) continue;
             for (int bo = 1; bo <= 2; ++bo)
@@ -435,7 +439,7 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
             Attr(p, Groep(45127, 16));
             Regel(p, Groep(45127, 17).str());
             Attr(p, "");
-            for (const Fout& f : lijst) {
+            for (const OnderdeelFout& f : lijst) {
                 CString zijde, bo;
                 if (f.zijde != 0 && !(KRVRB_GetVerbGroep(type) == 1 && KRVRB_BepAantalLiggers(type) != 2))
                     KRVRB_GetTekst_PlaatsZijde(module, f.zijde, zijde);

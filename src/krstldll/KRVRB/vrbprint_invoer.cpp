@@ -713,60 +713,70 @@ std::string Vrb_BoutrijPosities(const STR_BOUTEN_PLAAT& btp, float plaatHoogte, 
     return Cut(t, 79);
 }
 
-void Vrb_PrintBoutrijen(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELLINGEN* alg, const STR_VERBINDING* vrb) {
+namespace {
+void Vrb_PrintBoutrijenBalkKolom(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb,
+                                 const STR_ALGEMENE_INSTELLINGEN* alg) {
     const STR_VERBINDING_INVOER& inv = vrb->inv;
     const int32_t type = inv.alg.VerbType;
     const int32_t orient = alg ? alg->BoutOrientatie : 1;
-    if (type >= 1 && type <= 6) {
-        if (Vrb_HeeftBoutrijen(vrb, 0, 1) == 1) {
-            const int o = type == 1 ? 10 : 0;
-            Vrb_PrintBlokStart(p, vrb, KRVRB_BepAantalLiggers(type) + 3, 0.0f, 47706);
-            krg_Sel_font(p, 3);
-            Regel(p, Groep(45106, o).str());
-            krg_Sel_font(p, 2);
-            Attr(p, Groep(45106, o + 1));
-            krg_PrintAt(p, 0.0f, Cut(Fmt(Groep(45106, o + 3 * inv.alg.DoorgaandProfiel + std::clamp(orient, 1, 3) - 2)), 79).c_str(), -1);
-            Attr(p, Groep(45106, o + 1));
-            krg_PrintUnderLine(p);
-            for (int c = 0; c < 2; ++c) {
-                const STR_PROFIEL_ALG& pa = inv.pa[c + 1];
-                if (pa.Keuze != 1) continue;
-                for (int g = pa.eOffsetPlek; g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
-                    if (g < 0) continue;
-                    const STR_BOUTEN_PLAAT& b = inv.btp[g][c];
-                    CString zijde;
-                    KRVRB_GetTekst_PlaatsZijde(module, c + 2, zijde);
-                    char plek[10] = {};
-                    if (pa.nPlek >= 2) {
-                        std::snprintf(plek, sizeof plek, "%s", g % 2 == 0 ? "@KOL_S@" : "@LIG_S@");
-                        Vrb_ReplaceBufferCodes(plek, sizeof plek);
-                    }
-                    Regel(p, Fmt(Groep(45106, o + 9), zijde.GetString(), plek, Trunc(b.db), static_cast<double>(b.BoutKwal),
-                                 Trunc(b.Hoh), Str(module, 47595 + b.MilieuKorrosief, 19), Trunc(b.Lengte),
-                                 Vrb_BoutrijPosities(b, inv.plt[c].h, orient)));
-                    if (b.BoutSoort == 6 || b.BoutSoort == 7) Regel(p, Fmt(Groep(45106, 25), StrSpecial(module, 47620 + b.BoutSoort, 79)));
+    if (Vrb_HeeftBoutrijen(vrb, 0, 1) == 1) {
+        const int o = type == 1 ? 10 : 0;
+        Vrb_PrintBlokStart(p, vrb, KRVRB_BepAantalLiggers(type) + 3, 0.0f, 47706);
+        krg_Sel_font(p, 3);
+        Regel(p, Groep(45106, o).str());
+        krg_Sel_font(p, 2);
+        Attr(p, Groep(45106, o + 1));
+        krg_PrintAt(p, 0.0f, Cut(Fmt(Groep(45106, o + 3 * inv.alg.DoorgaandProfiel + std::clamp(orient, 1, 3) - 2)), 79).c_str(), -1);
+        Attr(p, Groep(45106, o + 1));
+        krg_PrintUnderLine(p);
+        for (int c = 0; c < 2; ++c) {
+            const STR_PROFIEL_ALG& pa = inv.pa[c + 1];
+            if (pa.Keuze != 1) continue;
+            for (int g = pa.eOffsetPlek; g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
+                if (g < 0) continue;
+                const STR_BOUTEN_PLAAT& b = inv.btp[g][c];
+                CString zijde;
+                KRVRB_GetTekst_PlaatsZijde(module, c + 2, zijde);
+                char plek[10] = {};
+                if (pa.nPlek >= 2) {
+                    std::snprintf(plek, sizeof plek, "%s", g % 2 == 0 ? "@KOL_S@" : "@LIG_S@");
+                    Vrb_ReplaceBufferCodes(plek, sizeof plek);
                 }
+                Regel(p, Fmt(Groep(45106, o + 9), zijde.GetString(), plek, Trunc(b.db), static_cast<double>(b.BoutKwal),
+                             Trunc(b.Hoh), Str(module, 47595 + b.MilieuKorrosief, 19), Trunc(b.Lengte),
+                             Vrb_BoutrijPosities(b, inv.plt[c].h, orient)));
+                if (b.BoutSoort == 6 || b.BoutSoort == 7) Regel(p, Fmt(Groep(45106, 25), StrSpecial(module, 47620 + b.BoutSoort, 79)));
             }
         }
-    } else if (type == 21 || type == 22) {
-        Vrb_PrintBlokStart(p, vrb, 4, 0.0f, 47706);
-        krg_Sel_font(p, 3);
-        Regel(p, Groep(45106, 0).str());
-        krg_Sel_font(p, 2);
-        Attr(p, Groep(45106, 22));
-        krg_PrintAt(p, 0.0f, Cut(Fmt(Groep(45106, 23)), 79).c_str(), -1);
-        Attr(p, Groep(45106, 22));
-        krg_PrintUnderLine(p);
-        if (inv.pa[1].Keuze == 1) {
-            const STR_BOUTEN_PLAAT& b = inv.btp[0][0];
-            // At most the stored rows: with ten rows there is no eleventh position to read.
-            const int n = std::clamp<int>(b.NRij + 1, 0, VRB_MAX_BOUTRIJEN);
-            std::string pos;
-            for (int m = 0; m < n; ++m) pos += (m ? ";" : "") + std::to_string(Trunc(b.v[m]));
-            Regel(p, Fmt(Groep(45106, 24), Trunc(b.db), static_cast<double>(b.BoutKwal), Str(module, 47595 + b.MilieuKorrosief, 19),
-                         Cut(pos, 79)));
-        }
     }
+}
+
+void Vrb_PrintBoutrijenVerband(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    Vrb_PrintBlokStart(p, vrb, 4, 0.0f, 47706);
+    krg_Sel_font(p, 3);
+    Regel(p, Groep(45106, 0).str());
+    krg_Sel_font(p, 2);
+    Attr(p, Groep(45106, 22));
+    krg_PrintAt(p, 0.0f, Cut(Fmt(Groep(45106, 23)), 79).c_str(), -1);
+    Attr(p, Groep(45106, 22));
+    krg_PrintUnderLine(p);
+    if (inv.pa[1].Keuze == 1) {
+        const STR_BOUTEN_PLAAT& b = inv.btp[0][0];
+        // At most the stored rows: with ten rows there is no eleventh position to read.
+        const int n = std::clamp<int>(b.NRij + 1, 0, VRB_MAX_BOUTRIJEN);
+        std::string pos;
+        for (int m = 0; m < n; ++m) pos += (m ? ";" : "") + std::to_string(Trunc(b.v[m]));
+        Regel(p, Fmt(Groep(45106, 24), Trunc(b.db), static_cast<double>(b.BoutKwal), Str(module, 47595 + b.MilieuKorrosief, 19),
+                     Cut(pos, 79)));
+    }
+}
+}  // namespace
+
+void Vrb_PrintBoutrijen(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELLINGEN* alg, const STR_VERBINDING* vrb) {
+    const int32_t type = vrb->inv.alg.VerbType;
+    if (type >= 1 && type <= 6) Vrb_PrintBoutrijenBalkKolom(p, module, vrb, alg);
+    else if (type == 21 || type == 22) Vrb_PrintBoutrijenVerband(p, module, vrb);
     Attr(p, "");
 }
 
@@ -789,7 +799,7 @@ std::string BoutRij(HMODULE module, int32_t item, const STR_BOUT_GEGEVENS& g, co
                d(g.TMoer), d(g.A_b), d(g.A_b_s), d(g.GammaModel), d(g.F_y_b_d), d(g.F_t_b_d), DraadTekst(module, b));
 }
 
-void BoutGegevensTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, float* lijst, int* n, bool voet) {
+void Vrb_PrintBoutGegevensTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, float* lijst, int* n, bool voet) {
     const int o = voet ? 10 : 0;
     Vrb_PrintBlokStart(p, vrb, 5, 0.0f, 47764);
     krg_Sel_font(p, 3);
@@ -812,63 +822,85 @@ void BoutGegevensTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb,
 }
 }  // namespace
 
+namespace {
+// The head of an anchor table: the column mask (text k) and the header line (text k + 1).
+void AnkerTabelKop(CKrgPagina* p, int32_t k) {
+    krg_Sel_font(p, 2);
+    Attr(p, Groep(45107, k));
+    Regel(p, Groep(45107, k + 1).str());
+    Attr(p, Groep(45107, k));
+    krg_PrintUnderLine(p);
+}
+
+// The anchor group is the connection's one group; it is not passed.
+void Vrb_PrintAnkerGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, float* lijst, int* n) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const STR_BOUTEN_PLAAT& b = inv.btp[0][0];
+    const STR_PROFIEL_ALG& pa = inv.pa[1];
+    auto d = [](float v) { return static_cast<double>(v); };
+    AnkerTabelKop(p, 17);
+    for (int g = std::max<int>(0, pa.eOffsetPlek); g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
+        if (Gelijst(lijst, *n, inv.btg[g][0].DBNom)) continue;
+        const std::string lb2 = b.TypeAnker == 1 ? Cut(Fmt("%4.0f", d(b.Lengte_2)), 4) : "-";
+        const std::string straal = b.TypeAnker == 1 ? Cut(Fmt("%3.0f", d(b.Buigstraal)), 3) : "-";
+        Regel(p, Fmt(Groep(45107, 20), d(inv.btg[0][0].DBNom), Str(module, 48851 + b.TypeAnker, 79), d(b.Lengte),
+                     straal, lb2, d(b.Lb), d(b.Lbtot), d(b.Ast), d(b.FactorK), d(b.pLoodrecht)));
+        if (*n < 12) lijst[(*n)++] = inv.btg[g][0].DBNom;
+    }
+}
+
+// The anchor group is the connection's one group; it is not passed.
+void Vrb_PrintAnkerplaatGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, float* lijst, int* n) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const STR_BOUTEN_PLAAT& b = inv.btp[0][0];
+    const STR_PROFIEL_ALG& pa = inv.pa[1];
+    auto d = [](float v) { return static_cast<double>(v); };
+    AnkerTabelKop(p, 22);
+    for (int g = std::max<int>(0, pa.eOffsetPlek); g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
+        if (Gelijst(lijst, *n, inv.btg[g][0].DBNom)) continue;
+        HMODULE m = KRLIB_GetTxtLib();
+        const std::string vorm = Cut(GetResTekst(m, "VRB_LB_ANKERPLAAT_VORM", b.VormAnkerplaat), 79);
+        const std::string toestand = Cut(GetResTekst(m, "VRB_LB_ANKERPLAAT_TOESTAND_BETONPOER", b.ToestandBetonpoer), 79);
+        Regel(p, Fmt(Groep(45107, 24), d(inv.btg[0][0].DBNom), Str(module, 48851 + b.TypeAnker, 79), d(b.Lengte),
+                     vorm, d(b.dh), d(b.th), d(b.c_cr_sp), d(b.h_min), d(b.k8), toestand));
+        if (*n < 12) lijst[(*n)++] = inv.btg[g][0].DBNom;
+    }
+}
+
+void Vrb_PrintBoutGegevensVerband(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t o) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    Vrb_PrintBlokStart(p, vrb, 5, 0.0f, 47764);
+    krg_Sel_font(p, 3);
+    Regel(p, Groep(45107, o + 2).str());
+    krg_Sel_font(p, 2);
+    Attr(p, Groep(45107, o + 3));
+    Regel(p, Groep(45107, o + 4).str());
+    Attr(p, Groep(45107, o + 3));
+    krg_PrintUnderLine(p);
+    if (inv.pa[1].Keuze == 1) Regel(p, BoutRij(module, o + 6, inv.btg[0][0], inv.btp[0][0]));
+}
+}  // namespace
+
 void Vrb_PrintBoutGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
     const STR_VERBINDING_INVOER& inv = vrb->inv;
     const int32_t type = inv.alg.VerbType;
     float lijst[12] = {};
     int n = 0;
-    auto d = [](float v) { return static_cast<double>(v); };
     if (type >= 1 && type <= 6) {
         if (Vrb_HeeftBoutrijen(vrb, 0, 1) == 0) {
             Attr(p, "");
             return;
         }
-        BoutGegevensTabel(p, module, vrb, lijst, &n, type == 1);
+        Vrb_PrintBoutGegevensTabel(p, module, vrb, lijst, &n, type == 1);
         if (type == 1) {
             n = 0;
-            const STR_BOUTEN_PLAAT& b = inv.btp[0][0];
-            const STR_PROFIEL_ALG& pa = inv.pa[1];
-            if (b.TypeAnker == 0 || b.TypeAnker == 1) {
-                krg_Sel_font(p, 2);
-                Attr(p, Groep(45107, 17));
-                Regel(p, Groep(45107, 18).str());
-                Attr(p, Groep(45107, 17));
-                krg_PrintUnderLine(p);
-                for (int g = std::max<int>(0, pa.eOffsetPlek); g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
-                    if (Gelijst(lijst, n, inv.btg[g][0].DBNom)) continue;
-                    const std::string lb2 = b.TypeAnker == 1 ? Cut(Fmt("%4.0f", d(b.Lengte_2)), 4) : "-";
-                    const std::string straal = b.TypeAnker == 1 ? Cut(Fmt("%3.0f", d(b.Buigstraal)), 3) : "-";
-                    Regel(p, Fmt(Groep(45107, 20), d(inv.btg[0][0].DBNom), Str(module, 48851 + b.TypeAnker, 79), d(b.Lengte),
-                                 straal, lb2, d(b.Lb), d(b.Lbtot), d(b.Ast), d(b.FactorK), d(b.pLoodrecht)));
-                    if (n < 12) lijst[n++] = inv.btg[g][0].DBNom;
-                }
-            } else if (b.TypeAnker == 4) {
-                krg_Sel_font(p, 2);
-                Attr(p, Groep(45107, 22));
-                Regel(p, Groep(45107, 23).str());
-                Attr(p, Groep(45107, 22));
-                krg_PrintUnderLine(p);
-                for (int g = std::max<int>(0, pa.eOffsetPlek); g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
-                    if (Gelijst(lijst, n, inv.btg[g][0].DBNom)) continue;
-                    HMODULE m = KRLIB_GetTxtLib();
-                    const std::string vorm = Cut(GetResTekst(m, "VRB_LB_ANKERPLAAT_VORM", b.VormAnkerplaat), 79);
-                    const std::string toestand = Cut(GetResTekst(m, "VRB_LB_ANKERPLAAT_TOESTAND_BETONPOER", b.ToestandBetonpoer), 79);
-                    Regel(p, Fmt(Groep(45107, 24), d(inv.btg[0][0].DBNom), Str(module, 48851 + b.TypeAnker, 79), d(b.Lengte),
-                                 vorm, d(b.dh), d(b.th), d(b.c_cr_sp), d(b.h_min), d(b.k8), toestand));
-                    if (n < 12) lijst[n++] = inv.btg[g][0].DBNom;
-                }
-            }
+            const int32_t soort = inv.btp[0][0].TypeAnker;
+            if (soort == 0 || soort == 1) Vrb_PrintAnkerGegevens(p, module, vrb, lijst, &n);
+            else if (soort == 4) Vrb_PrintAnkerplaatGegevens(p, module, vrb, lijst, &n);
         }
     } else if (type == 21 || type == 22) {
-        Vrb_PrintBlokStart(p, vrb, 5, 0.0f, 47764);
-        krg_Sel_font(p, 3);
-        Regel(p, Groep(45107, 2).str());
-        krg_Sel_font(p, 2);
-        Attr(p, Groep(45107, 3));
-        Regel(p, Groep(45107, 4).str());
-        Attr(p, Groep(45107, 3));
-        krg_PrintUnderLine(p);
-        if (inv.pa[1].Keuze == 1) Regel(p, BoutRij(module, 6, inv.btg[0][0], inv.btp[0][0]));
+        // Header offset 0: the bracing's bolt data keep the text numbers of the beam joints' table.
+        Vrb_PrintBoutGegevensVerband(p, module, vrb, 0);
     }
     Attr(p, "");
 }

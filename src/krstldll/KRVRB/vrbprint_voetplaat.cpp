@@ -29,6 +29,11 @@ inline double D(double v) { return v; }
 
 bool Tussen(double v, double a, double b) { return v > a && v < b; }
 
+// Bearing area (mm²) under a circular hollow-section column, as the calculation takes it.
+double Vrb_BepPrentOppervlakBuis(const STR_VERBINDING* vrb, float* Do, float* Di, int32_t* afgesneden) {
+    return KRVRB_Voetplaat_RondeBuis_DrukOppervlak(vrb, Do, Di, afgesneden);
+}
+
 }  // namespace
 
 // ---- compression zone ----------------------------------------------------------------------------
@@ -55,7 +60,7 @@ void Vrb_PrintDrukzone(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb)
         float Do = 0, Di = 0;
         int32_t cut = 0;
         // The bearing ring under the tube: the base-plate calculation's own area function.
-        const double A = KRVRB_Voetplaat_RondeBuis_DrukOppervlak(vrb, &Do, &Di, &cut);
+        const double A = Vrb_BepPrentOppervlakBuis(vrb, &Do, &Di, &cut);
         Print(p, g, 29, static_cast<int32_t>(Do));
         Print(p, g, 30, static_cast<int32_t>(Di));
         Print(p, g, 21, static_cast<int32_t>(A));
@@ -241,7 +246,7 @@ void Einde(CKrgPagina* p) {
     krg_PrintSkipLine(p, 1);
 }
 
-void Voetnoot(CKrgPagina* p, int32_t g, bool tweede) {
+void Vrb_PrintAnkerVoetnoot(CKrgPagina* p, int32_t g, bool tweede) {
     Houd(p, 2);
     Regel(p, T(g, 31));
     if (tweede) Regel(p, T(g, 32));
@@ -249,7 +254,7 @@ void Voetnoot(CKrgPagina* p, int32_t g, bool tweede) {
 
 bool Geldt(const STR_VERBINDING* vrb, int k) { return vrb->uca.Getoetst[k]; }
 
-void TrekTabel(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
+void Vrb_PrintAnkerTrekTabel(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     if (vrb->rsa.bOvergeslagen) return;
     const STR_UNITY_CHECK_ANKERS& u = vrb->uca;
     Houd(p, 7);
@@ -268,11 +273,11 @@ void TrekTabel(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
         Print(p, g, f, kN(u.Rk[k]), kN(u.Rd[k]), kN(u.Ed[k]), uc);
     }
     Reset(p);
-    Voetnoot(p, g, true);
+    Vrb_PrintAnkerVoetnoot(p, g, true);
     krg_PrintSkipLine(p, 1);
 }
 
-void AfschuifTabel(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
+void Vrb_PrintAnkerAfschuifTabel(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     const STR_UNITY_CHECK_ANKERS& u = vrb->uca;
     Houd(p, 4);
     AF(p, g, 1, 68);
@@ -287,11 +292,11 @@ void AfschuifTabel(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
         Print(p, g, k == 8 ? 71 : 72, kN(u.Rk[k]), kN(u.Rd[k]), kN(u.Ed[k]), uc);
     }
     Reset(p);
-    Voetnoot(p, g, false);
+    Vrb_PrintAnkerVoetnoot(p, g, false);
     krg_PrintSkipLine(p, 1);
 }
 
-void Kegelbreuk(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
+void Vrb_PrintAnkerKegelbreuk(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     if (vrb->rsa.bOvergeslagen) return;
     const STR_ANKERGROEP& a = vrb->rsa;
     Houd(p, 5);
@@ -307,7 +312,7 @@ void Kegelbreuk(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     Einde(p);
 }
 
-void Uittrekken(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
+void Vrb_PrintAnkerUittrekken(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     if (vrb->rsa.bOvergeslagen) return;
     const STR_ANKERGROEP& a = vrb->rsa;
     Houd(p, 2);
@@ -317,7 +322,7 @@ void Uittrekken(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     Einde(p);
 }
 
-void Splijten(CKrgPagina* p, const STR_VERBINDING* vrb) {
+void Vrb_PrintAnkerSplijten(CKrgPagina* p, const STR_VERBINDING* vrb) {
     if (vrb->rsa.bOvergeslagen) return;
     const int32_t g = G_SPLIJT;
     const STR_ANKERGROEP& a = vrb->rsa;
@@ -343,7 +348,7 @@ void Splijten(CKrgPagina* p, const STR_VERBINDING* vrb) {
     Einde(p);
 }
 
-void Uitbreken(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t k, int32_t e, int32_t g) {
+void Vrb_PrintAnkerUitbreken(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t k, int32_t e, int32_t g) {
     const STR_ANKERGROEP& a = vrb->rsa;
     const STR_ANKERGROEP_AFSPATTING& E = a.Afspatting[e];
     Houd(p, e == 0 ? 7 : 5);
@@ -369,7 +374,7 @@ void Uitbreken(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t k, int32_t e, i
     Einde(p);
 }
 
-void Wrikken(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
+void Vrb_PrintAnkerWrikken(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     const STR_ANKERGROEP& a = vrb->rsa;
     Houd(p, 7);
     AF(p, g, 1, 74);
@@ -385,7 +390,7 @@ void Wrikken(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     Einde(p);
 }
 
-void Betonrand(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
+void Vrb_PrintAnkerBetonrand(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     const STR_ANKERGROEP& a = vrb->rsa;
     Houd(p, 6);
     Regel(p, T(g, 88));
@@ -404,6 +409,14 @@ void Betonrand(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
     Einde(p);
 }
 
+// Blow-out, one block per edge; skipped when the check was passed over.
+void Vrb_PrintAnkerUitbrekenRanden(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t g) {
+    if (vrb->rsa.bOvergeslagen) return;
+    Vrb_PrintAnkerUitbreken(p, vrb, 4, 0, g);
+    Vrb_PrintAnkerUitbreken(p, vrb, 5, 1, g);
+    Vrb_PrintAnkerUitbreken(p, vrb, 6, 2, g);
+}
+
 }  // namespace
 
 void Vrb_PrintAnkerToetsen(CKrgPagina* p, const STR_VERBINDING* vrb) {
@@ -413,16 +426,12 @@ void Vrb_PrintAnkerToetsen(CKrgPagina* p, const STR_VERBINDING* vrb) {
     krg_Sel_font(p, 3);
     Regel(p, T(g, 0));
     krg_Sel_font(p, 2);
-    TrekTabel(p, vrb, g);
-    Kegelbreuk(p, vrb, g);
-    Uittrekken(p, vrb, g);
-    Splijten(p, vrb);
-    if (!vrb->rsa.bOvergeslagen) {
-        Uitbreken(p, vrb, 4, 0, g);
-        Uitbreken(p, vrb, 5, 1, g);
-        Uitbreken(p, vrb, 6, 2, g);
-    }
-    AfschuifTabel(p, vrb, g);
-    Wrikken(p, vrb, g);
-    Betonrand(p, vrb, g);
+    Vrb_PrintAnkerTrekTabel(p, vrb, g);
+    Vrb_PrintAnkerKegelbreuk(p, vrb, g);
+    Vrb_PrintAnkerUittrekken(p, vrb, g);
+    Vrb_PrintAnkerSplijten(p, vrb);
+    Vrb_PrintAnkerUitbrekenRanden(p, vrb, g);
+    Vrb_PrintAnkerAfschuifTabel(p, vrb, g);
+    Vrb_PrintAnkerWrikken(p, vrb, g);
+    Vrb_PrintAnkerBetonrand(p, vrb, g);
 }

@@ -57,7 +57,7 @@ void LabelOffsets(const VrbTekenArgs& a, VrbZoomData* z) {
             continue;
         }
         float d = 0, hd = 0, tp = 0;
-        if (inv.alg.VerbType >= 1 && inv.alg.VerbType <= 6) Vrb_EindStaafAfstand(a.vrb, F, &d, &hd, &tp);
+        if (inv.alg.VerbType >= 1 && inv.alg.VerbType <= 6) Vrb_BepLiggerEinde(a.vrb, F, &d, &hd, &tp);
         float j = 3 * t;
         if (inv.pa[F].Methode == 7) j = std::max(j, 2 * t + inv.plt[F - 1].b);
         if (inv.pa[F].Methode == 5)

@@ -160,7 +160,7 @@ int32_t Vrb_VerwijderDichtePunten(float* xy, int32_t aantal, float afstand);
 bool Vrb_KleinerXY(const float* a, const float* b);
 bool Vrb_KleinerYX(const float* a, const float* b);
 // Moves the start (sx, sy) onto the figure window; true when some of the segment is visible.
-bool Vrb_KlipSegment(const CKrgPagina* dc, float* sx, float* sy, float ex, float ey);
+bool Vrb_KnipLijn(const CKrgPagina* dc, float* sx, float* sy, float ex, float ey);
 void Vrb_LokMoveTo(CKrgPagina* dc, const STR_LOKASS* la, float x, float y);
 void Vrb_LokLineTo(CKrgPagina* dc, const STR_LOKASS* la, float x, float y);
 void Vrb_LokLijn(CKrgPagina* dc, const STR_LOKASS* la, float x1, float y1, float x2, float y2);
@@ -272,7 +272,7 @@ void Vrb_KrachtPijlLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, f
                        const char* tekst, float tekstHoek);
 void Vrb_MomentPijlLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float diameter, float begin, float eind,
                        int32_t richting, const char* tekst);
-bool Vrb_KlipSegmentLok(const CKrgPagina* dc, const STR_LOKASS* la, float* sx, float* sy, float ex, float ey);
+bool Vrb_KnipLijnLokaal(const CKrgPagina* dc, const STR_LOKASS* la, float* sx, float* sy, float ex, float ey);
 
 // ---- extents, layout (vrbtek_extent) ----------------------------------------------------------
 int32_t Vrb_Layout(const STR_VERBINDING* vrb, VrbZoomData* z, float x1, float y1, float x2, float y2, float e,
@@ -308,17 +308,17 @@ struct VrbTekenArgs {
     VrbTekenPass* P;
     int32_t kwadrant;
 };
-void Vrb_EindStaafAfstand(const STR_VERBINDING* vrb, int32_t zijde, float* D, float* Hd, float* Tp);
+void Vrb_BepLiggerEinde(const STR_VERBINDING* vrb, int32_t zijde, float* D, float* Hd, float* Tp);
 void Vrb_TekenAangeslotenStaaf(const VrbTekenArgs& a, const STR_LOKASS* hoofd, STR_LOKASS* staaf, int32_t m, float y0);
 void Vrb_TekenVoorStaafDoorgProf(const VrbTekenArgs& a, const STR_LOKASS* la);
 void Vrb_TekenVoorStaafAanslProf(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t zijde);
 void Vrb_TekenZijAanslProf(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m);
 void Vrb_TekenZijDoorgProf(const VrbTekenArgs& a, const STR_LOKASS* la);
 void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* la);
-void Vrb_TekenPoerVoor(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t lid);
-void Vrb_TekenPoerPlan(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t lid);
-void Vrb_TekenPoerZij(const VrbTekenArgs& a, const STR_LOKASS* la);
-float Vrb_DikteKopplaat(const STR_VERBINDING* vrb, int32_t zijdeIndex);
+void Vrb_TekenVoegEnPoerInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t lid);
+void Vrb_TekenVoegEnPoerInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t lid);
+void Vrb_TekenVoegEnPoerInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la);
+float Vrb_KopplaatDikte(const STR_VERBINDING* vrb, int32_t zijdeIndex);
 // krg_Init_Fig for a cell of the layout (y upwards in the drawing area).
 void Vrb_InitFigCel(CKrgPagina* dc, float x, float y, float b, float h, float xmin, float ymin, float xmax, float ymax);
 // One pass (vrbtek).

@@ -32,7 +32,7 @@ void Rechthoek(const VrbTekenArgs& a, const STR_LOKASS* la, float x, float y, fl
     Vrb_TekenPolygoon(a.dc, la, p, n, r, Hlr(a), a.P, code);
 }
 
-void Afdekplaat(const VrbTekenArgs& a, const STR_LOKASS* la, float hoek, float top) {
+void Vrb_TekenAfdekplaatInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, float hoek, float top) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     if (!inv.afd.Keuze || !(inv.afd.t > 0.1f)) return;
     CKrgPagina* dc = a.dc;
@@ -61,7 +61,7 @@ void Afdekplaat(const VrbTekenArgs& a, const STR_LOKASS* la, float hoek, float t
     }
 }
 
-void Kopplaat(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
+void Vrb_TekenKopplaatInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_KOP_PLAAT& plt = inv.plt[m - 1];
     if (plt.Keuze != 1 || !(plt.h > 1.0f)) return;
@@ -127,7 +127,7 @@ void Kopplaat(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
     }
 }
 
-void Flensplaat(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
+void Vrb_TekenFlensplaatInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
     const STR_FLENS_PLAAT& f = a.vrb->inv.flplt[m - 1];
     if (f.Keuze != 1 || !(f.h > 1.0f)) return;
     CKrgPagina* dc = a.dc;
@@ -150,7 +150,7 @@ void Flensplaat(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
                                  &f.las_f, 63);
 }
 
-void Lijfhoekstalen(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
+void Vrb_TekenLijfhoekstalenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_HOEKSTAAL& hk = inv.hk_lf[m - 1];
     if (!hk.Keuze || !(hk.L > 0.1f)) return;
@@ -179,7 +179,7 @@ void Lijfhoekstalen(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
     Vrb_TekenMaatKetting(dc, la, a.dxf, -(e + hw), y, 0, d, 3, 1);
 }
 
-void LiggerDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
+void Vrb_TekenLiggerDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
     Vrb_SelecteerDxfKlasse(a.dc, a.dxfFont, a.dxf, 3);
     float p = 0, v = 0;
     Vrb_BepLiggerEindPositie(a.vrb, m, &p, &v);
@@ -188,7 +188,7 @@ void LiggerDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
     Vrb_TekenProfielDoorsnede(a.dc, &k, a.alg, a.vrb, m, a.P);
 }
 
-void KonsoleInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m, int32_t c, float y0) {
+void Vrb_TekenKonsoleInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m, int32_t c, float y0) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_KONSOLE& k = inv.kon[c][m - 1];
     if (k.Keuze < 1 || k.Keuze > 3 || !(k.tw > 0.1f)) return;
@@ -279,9 +279,9 @@ float Vrb_Hb(const STR_VERBINDING* vrb, int32_t m) {
 
 void Vrb_BepLiggerEindPositie(const STR_VERBINDING* vrb, int32_t a, float* p, float* verschuiving) {
     float P = 0;
-    if (vrb->inv.alg.VerbType <= 6 && (a == 1 || a == 2)) Vrb_EindStaafAfstand(vrb, a, &P, nullptr, nullptr);
+    if (vrb->inv.alg.VerbType <= 6 && (a == 1 || a == 2)) Vrb_BepLiggerEinde(vrb, a, &P, nullptr, nullptr);
     const float alfa = vrb->inv.pa[a].Hoek * kGraad, c = std::cos(alfa);
-    const float tp = Vrb_DikteKopplaat(vrb, a - 1);
+    const float tp = Vrb_KopplaatDikte(vrb, a - 1);
     if (p) *p = P;
     if (verschuiving)
         *verschuiving = -vrb->inv.pa[a].Exc -
@@ -291,7 +291,7 @@ void Vrb_BepLiggerEindPositie(const STR_VERBINDING* vrb, int32_t a, float* p, fl
 float Vrb_BepKopplaatVerschuiving(const STR_VERBINDING* vrb, int32_t a) {
     if (a < 1 || a > 2) return 0.0f;
     const float c = std::cos(vrb->inv.pa[a].Hoek * kGraad);
-    return (vrb->inv.plt[a - 1].t - Vrb_DikteKopplaat(vrb, a - 1)) * std::sin(vrb->inv.pa[a].Hoek * kGraad) /
+    return (vrb->inv.plt[a - 1].t - Vrb_KopplaatDikte(vrb, a - 1)) * std::sin(vrb->inv.pa[a].Hoek * kGraad) /
            (std::fabs(c) > 1e-6f ? c : 1.0f);
 }
 
@@ -419,20 +419,20 @@ void Vrb_TekenKolomInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32
             Vrb_Waarschuwing("Unknown section type");
         }
     }
-    Afdekplaat(a, la, inv.pa[3].SnijHoek, top);
+    Vrb_TekenAfdekplaatInAanzicht(a, la, inv.pa[3].SnijHoek, top);
 }
 
 void Vrb_TekenZijdeInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t m) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     if (m < 1 || m > 2 || !inv.pa[m].Keuze || inv.pg[m].geladen != 1) return;
-    if (inv.alg.VerbType == 1) Vrb_TekenPoerPlan(a, la, m);
-    Kopplaat(a, la, m);
-    Flensplaat(a, la, m);
-    Lijfhoekstalen(a, la, m);
-    LiggerDoorsnede(a, la, m);
+    if (inv.alg.VerbType == 1) Vrb_TekenVoegEnPoerInAanzicht(a, la, m);
+    Vrb_TekenKopplaatInAanzicht(a, la, m);
+    Vrb_TekenFlensplaatInAanzicht(a, la, m);
+    Vrb_TekenLijfhoekstalenInAanzicht(a, la, m);
+    Vrb_TekenLiggerDoorsnede(a, la, m);
     const float Hb = Vrb_Hb(a.vrb, m);
-    KonsoleInAanzicht(a, la, m, 0, Hb / 2 + inv.pa[m].Exc);
-    KonsoleInAanzicht(a, la, m, 1, -Hb / 2 + inv.pa[m].Exc);
+    Vrb_TekenKonsoleInAanzicht(a, la, m, 0, Hb / 2 + inv.pa[m].Exc);
+    Vrb_TekenKonsoleInAanzicht(a, la, m, 1, -Hb / 2 + inv.pa[m].Exc);
     switch (inv.pa[m].Methode) {
         case 1:
         case 3:

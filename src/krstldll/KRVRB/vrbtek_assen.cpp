@@ -102,7 +102,8 @@ void Vrb_ZetVenster(CKrgPagina* dc, float xmin, float ymin, float xmax, float ym
     dc->klipXmin = xmin, dc->klipYmin = ymin, dc->klipXmax = xmax, dc->klipYmax = ymax;
 }
 
-bool Vrb_KlipSegment(const CKrgPagina* dc, float* sx, float* sy, float ex, float ey) {
+// Answers whether the line was cut instead of giving it as an output argument.
+bool Vrb_KnipLijn(const CKrgPagina* dc, float* sx, float* sy, float ex, float ey) {
     float v[4];
     Vrb_Venster(dc, &v[0], &v[1], &v[2], &v[3]);
     bool geklipt = false;
@@ -137,13 +138,13 @@ void Vrb_LokLineTo(CKrgPagina* dc, const STR_LOKASS* la, float x, float y) {
     float ex, ey;
     Vrb_LokNaarFig(la, x, y, &ex, &ey);
     float px = dc->penX, py = dc->penY;
-    if (!Vrb_KlipSegment(dc, &px, &py, ex, ey)) {
+    if (!Vrb_KnipLijn(dc, &px, &py, ex, ey)) {
         krg_MoveTo(dc, ex, ey);
         return;
     }
     if (px != dc->penX || py != dc->penY) krg_MoveTo(dc, px, py);
     float cx = ex, cy = ey;
-    if (!Vrb_KlipSegment(dc, &cx, &cy, px, py)) {
+    if (!Vrb_KnipLijn(dc, &cx, &cy, px, py)) {
         krg_MoveTo(dc, ex, ey);
         return;
     }

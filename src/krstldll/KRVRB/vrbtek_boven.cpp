@@ -40,7 +40,7 @@ struct Zijde {
     float xe = 0;
 };
 
-void Kolomschot(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t i) {
+void Vrb_TekenKolomschottenInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t i) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_SCHOT& s = inv.sch[i];
     if (s.Keuze != 1 || !(s.t > 0.1f)) return;
@@ -61,7 +61,7 @@ void Kolomschot(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t i) {
     Vrb_TekenMaatKetting(a.dc, la, a.dxf, x, tw / 2, 90, &m, 1, 1);
 }
 
-void Onderlegplaten(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, float x0, float tf, Zijde& z) {
+void Vrb_TekenOnderlegplatenInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, float x0, float tf, Zijde& z) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_ONDERLEGPLAAT& o = inv.olp[s - 1];
     if (o.Keuze != 1 || !(o.t > 0.1f)) return;
@@ -94,7 +94,7 @@ void Onderlegplaten(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, floa
     }
 }
 
-void Flensplaat(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijde& z) {
+void Vrb_TekenFlensplaatInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijde& z) {
     const STR_FLENS_PLAAT& f = a.vrb->inv.flplt[s - 1];
     if (f.Keuze != 1 || !(f.h > 1.0f)) return;
     CKrgPagina* dc = a.dc;
@@ -130,7 +130,7 @@ void Flensplaat(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijde& z
     Vrb_NaamWaardeTekstLokaal(dc, &k, 0, f.b / 2, -Sgn(s), 1, -90, 0, "af", &f.las_f, a.P, 63);
 }
 
-void Kopplaat(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijde& z) {
+void Vrb_TekenKopplaatInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijde& z) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_KOP_PLAAT& p = inv.plt[s - 1];
     if (!p.Keuze || !(p.t > 0.1f)) return;
@@ -185,7 +185,7 @@ void Kopplaat(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijde& z) 
     }
 }
 
-void HoekstaalDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s) {
+void Vrb_TekenHoekstaalDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s) {
     const STR_HOEKSTAAL& hk = a.vrb->inv.hk_lf[s - 1];
     // The angle's contour: a leg along x and a leg along y, the heel at the origin.
     const float h = hk.pg.h, b = hk.pg.b, t = hk.pg.tw > 0 ? hk.pg.tw : hk.pg.tf;
@@ -196,7 +196,7 @@ void HoekstaalDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s) 
     Vrb_TekenPolygoon(a.dc, la, p, 7, r, Hlr(a), a.P, Vrb_GekozenOnderdeelCode(a.P, 16, s));
 }
 
-void Lijfhoekstalen(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijde& z) {
+void Vrb_TekenLijfhoekstalenInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijde& z) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_HOEKSTAAL& hk = inv.hk_lf[s - 1];
     if (!hk.Keuze || !(hk.L > 0.1f)) return;
@@ -216,7 +216,7 @@ void Lijfhoekstalen(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijd
         } else {
             k.gespX = !k.gespX;
         }
-        HoekstaalDoorsnede(a, &k, s);
+        Vrb_TekenHoekstaalDoorsnede(a, &k, s);
     }
     z.x += inv.pa[s].Speling;
     z.xe += tw;
@@ -243,7 +243,7 @@ void Lijfhoekstalen(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, Zijd
     }
 }
 
-void Ligger(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, float x) {
+void Vrb_TekenLiggerInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, float x) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     CKrgPagina* dc = a.dc;
     Vrb_SelecteerDxfKlasse(dc, a.dxfFont, a.dxf, 3);
@@ -264,7 +264,7 @@ void Ligger(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, float x) {
     Vrb_SelectPen(dc, VRB_EL_PROF, 0);
 }
 
-void Konsole(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, float xe) {
+void Vrb_TekenKonsoleInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, float xe) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_KONSOLE& k = inv.kon[0][s - 1];
     if (k.Keuze < 1 || k.Keuze > 3 || !(k.tw > 0.1f)) return;
@@ -277,54 +277,69 @@ void Konsole(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, float xe) {
     else Rechthoek(a, la, xe, -k.b / 2, l, k.b, r, code);
 }
 
-void Bouten(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, const Zijde& z) {
+// One bolt drawn lengthwise in the axes k; hidden behind a cover plate.
+void BoutLangs(const VrbTekenArgs& a, int32_t s, const STR_BOUTEN_PLAAT& btp, const STR_BOUT_GEGEVENS& btg, float y,
+               int32_t rij, int32_t plek, const STR_LOKASS* k, float klem, int32_t haak) {
+    const STR_VERBINDING_INVOER& inv = a.vrb->inv;
+    const bool zichtbaar = !(inv.afd.Keuze && inv.afd.t > 0.1f);
+    Vrb_TekenBoutLangs(a, k, y, 0, btg.TKop, btg.TKop + btg.TMoer + klem, 0, 0, 0, haak, &btp, &btg, s, rij,
+                       zichtbaar ? 1 : 0, plek);
+}
+
+// The view axes moved to xs and turned a quarter towards the bolt's axis.
+STR_LOKASS GedraaideAssen(const STR_LOKASS* la, float xs) {
+    STR_LOKASS k = *la;
+    Vrb_VerschuifLokAss(&k, xs, 0, (k.gespX != 0) != (k.gespY != 0) ? 90.0f : -90.0f);
+    return k;
+}
+
+void Vrb_TekenKopplaatBoutenInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, const Zijde& z) {
+    const STR_VERBINDING_INVOER& inv = a.vrb->inv;
+    const STR_BOUTEN_PLAAT& btp = inv.btp[0][s - 1];
+    const STR_BOUT_GEGEVENS& btg = inv.btg[0][s - 1];
+    if (btp.NRij < 1) return;
+    const STR_LOKASS k = GedraaideAssen(la, z.xe + btg.TKop);
+    const int32_t n = std::clamp<int32_t>(btp.NBtRij, 0, 8);
+    for (int32_t i = 0; i < n; ++i) {
+        const float y = i == 0 ? -btp.Hoh / 2 : i == 1 ? btp.Hoh / 2 : 0.0f;
+        BoutLangs(a, s, btp, btg, y, 0, 0, &k, z.klem, i < n / 2 ? -1 : 1);
+    }
+}
+
+void Vrb_TekenLijfBoutenInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, const Zijde& z) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const int32_t meth = inv.pa[s].Methode;
     const bool zichtbaar = !(inv.afd.Keuze && inv.afd.t > 0.1f);
-    auto lengte = [&](const STR_BOUTEN_PLAAT& btp, const STR_BOUT_GEGEVENS& btg, float y, int32_t rij, int32_t plek,
-                      const STR_LOKASS* k, float klem, int32_t haak) {
-        Vrb_TekenBoutLangs(a, k, y, 0, btg.TKop, btg.TKop + btg.TMoer + klem, 0, 0, 0, haak, &btp, &btg, s, rij,
-                           zichtbaar ? 1 : 0, plek);
-    };
-    Vrb_SelecteerDxfKlasse(a.dc, a.dxfFont, a.dxf, 5);
-    auto gedraaid = [&](float xs) {
-        STR_LOKASS k = *la;
-        Vrb_VerschuifLokAss(&k, xs, 0, (k.gespX != 0) != (k.gespY != 0) ? 90.0f : -90.0f);
-        return k;
-    };
-    if (meth == 1 || meth == 3 || meth == 6) {
-        if (!Vrb_ToonBoutenInBovenaanzicht(a.vrb, s)) return;
+    if (meth == 5) {
         const STR_BOUTEN_PLAAT& btp = inv.btp[0][s - 1];
         const STR_BOUT_GEGEVENS& btg = inv.btg[0][s - 1];
-        if (btp.NRij < 1) return;
-        const STR_LOKASS k = gedraaid(z.xe + btg.TKop);
-        const int32_t n = std::clamp<int32_t>(btp.NBtRij, 0, 8);
-        for (int32_t i = 0; i < n; ++i) {
-            const float y = i == 0 ? -btp.Hoh / 2 : i == 1 ? btp.Hoh / 2 : 0.0f;
-            lengte(btp, btg, y, 0, 0, &k, z.klem, i < n / 2 ? -1 : 1);
+        const bool turnedI = inv.pa[0].eIsZ == 1 && Vrb_IVormig(inv.pg[0].type);
+        if (btp.NRij > 0 && !(s == 2 && turnedI)) {
+            const STR_LOKASS k = GedraaideAssen(la, z.xe + btg.TKop);
+            for (int c = -1; c <= 1; c += 2)
+                BoutLangs(a, s, btp, btg, c * (0.5f * inv.pg[s].tw + btp.AfstandTotHoek), 0, 0, &k, z.klem, 0);
         }
+    }
+    const STR_BOUTEN_PLAAT& btp = inv.btp[1][s - 1];
+    const STR_BOUT_GEGEVENS& btg = inv.btg[1][s - 1];
+    if (btp.NRij > 0) {
+        STR_LOKASS k = *la;
+        Vrb_VerschuifLokAss(&k, z.xe + btp.AfstandTotHoek, btg.TKop, 0);
+        const int32_t nn = meth == 5 ? 2 : 1;
+        const float t = meth == 5 ? inv.hk_lf[s - 1].pg.tw : inv.plt[s - 1].t;
+        const float L = btg.TKop + btg.TMoer + nn * t + inv.pg[s].tw;
+        Vrb_TekenBoutLangs(a, &k, 0, 0.5f * inv.pg[s].tw + (nn - 1) * t + btg.TKop, btg.TKop, L, 0, 0, 0, 0, &btp,
+                           &btg, s, 0, zichtbaar ? 1 : 0, 1);
+    }
+}
+
+void Vrb_TekenBoutenInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t s, const Zijde& z) {
+    const int32_t meth = a.vrb->inv.pa[s].Methode;
+    Vrb_SelecteerDxfKlasse(a.dc, a.dxfFont, a.dxf, 5);
+    if (meth == 1 || meth == 3 || meth == 6) {
+        if (Vrb_ToonBoutenInBovenaanzicht(a.vrb, s)) Vrb_TekenKopplaatBoutenInBovenaanzicht(a, la, s, z);
     } else if (meth == 5 || meth == 7) {
-        if (meth == 5) {
-            const STR_BOUTEN_PLAAT& btp = inv.btp[0][s - 1];
-            const STR_BOUT_GEGEVENS& btg = inv.btg[0][s - 1];
-            const bool turnedI = inv.pa[0].eIsZ == 1 && Vrb_IVormig(inv.pg[0].type);
-            if (btp.NRij > 0 && !(s == 2 && turnedI)) {
-                const STR_LOKASS k = gedraaid(z.xe + btg.TKop);
-                for (int c = -1; c <= 1; c += 2)
-                    lengte(btp, btg, c * (0.5f * inv.pg[s].tw + btp.AfstandTotHoek), 0, 0, &k, z.klem, 0);
-            }
-        }
-        const STR_BOUTEN_PLAAT& btp = inv.btp[1][s - 1];
-        const STR_BOUT_GEGEVENS& btg = inv.btg[1][s - 1];
-        if (btp.NRij > 0) {
-            STR_LOKASS k = *la;
-            Vrb_VerschuifLokAss(&k, z.xe + btp.AfstandTotHoek, btg.TKop, 0);
-            const int32_t nn = meth == 5 ? 2 : 1;
-            const float t = meth == 5 ? inv.hk_lf[s - 1].pg.tw : inv.plt[s - 1].t;
-            const float L = btg.TKop + btg.TMoer + nn * t + inv.pg[s].tw;
-            Vrb_TekenBoutLangs(a, &k, 0, 0.5f * inv.pg[s].tw + (nn - 1) * t + btg.TKop, btg.TKop, L, 0, 0, 0, 0, &btp,
-                               &btg, s, 0, zichtbaar ? 1 : 0, 1);
-        }
+        Vrb_TekenLijfBoutenInBovenaanzicht(a, la, s, z);
     } else if (meth != 2) {
         Vrb_Waarschuwing("Unknown connection method");
     }
@@ -357,8 +372,8 @@ void Vrb_TekenKolomInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la) 
             Vrb_TekenPlaatMetAfschuining(a, la, 0, -inv.pg[0].tw / 2, 0, inv.opd.b, inv.opd.t, -inv.opd.b / 2,
                                          inv.opd.t, 11, -1, 0, 0, 0, 0, 11);
     }
-    Kolomschot(a, la, 0);
-    Kolomschot(a, la, 1);
+    Vrb_TekenKolomschottenInBovenaanzicht(a, la, 0);
+    Vrb_TekenKolomschottenInBovenaanzicht(a, la, 1);
     if (inv.afd.Keuze && inv.afd.t > 0.1f) {
         Vrb_SelecteerDxfKlasse(a.dc, a.dxfFont, a.dxf, 4);
         const float w = std::cos(inv.pa[3].SnijHoek * kGraad) * inv.afd.l;
@@ -387,17 +402,17 @@ void Vrb_TekenZijdeInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* view
     z.x = z.xe = x0;
     const float tf = T == 1 || T == 3 ? 0.0f : ProfAfm_tf(a.vrb, 0);
     z.klem = inv.flplt[s - 1].Keuze == 1 ? inv.flplt[s - 1].t : tf;
-    Onderlegplaten(a, &la, s, x0, tf, z);
-    if (T == 1) Vrb_TekenPoerZij(a, &la);
-    Flensplaat(a, &la, s, z);
-    Kopplaat(a, &la, s, z);
-    Lijfhoekstalen(a, &la, s, z);
+    Vrb_TekenOnderlegplatenInBovenaanzicht(a, &la, s, x0, tf, z);
+    if (T == 1) Vrb_TekenVoegEnPoerInBovenaanzicht(a, &la);
+    Vrb_TekenFlensplaatInBovenaanzicht(a, &la, s, z);
+    Vrb_TekenKopplaatInBovenaanzicht(a, &la, s, z);
+    Vrb_TekenLijfhoekstalenInBovenaanzicht(a, &la, s, z);
     const bool turnedI = inv.pa[0].eIsZ == 1 && Vrb_IVormig(inv.pg[0].type);
     if (inv.plt[s - 1].Keuze && inv.plt[s - 1].t > 0.1f &&
         (T == 3 || (turnedI && !HeeftFlensplaat(inv, 1) && !HeeftFlensplaat(inv, 2))))
         z.klem += inv.plt[1].t;
-    if (Hlr(a)) Bouten(a, &la, s, z);
-    Ligger(a, &la, s, z.x);
-    Konsole(a, &la, s, z.xe);
-    if (!Hlr(a)) Bouten(a, &la, s, z);
+    if (Hlr(a)) Vrb_TekenBoutenInBovenaanzicht(a, &la, s, z);
+    Vrb_TekenLiggerInBovenaanzicht(a, &la, s, z.x);
+    Vrb_TekenKonsoleInBovenaanzicht(a, &la, s, z.xe);
+    if (!Hlr(a)) Vrb_TekenBoutenInBovenaanzicht(a, &la, s, z);
 }

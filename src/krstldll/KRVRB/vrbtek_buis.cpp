@@ -127,7 +127,7 @@ void Vrb_TekenKrachtenBuisEnVerband(const VrbTekenArgs& a, const STR_LOKASS* la)
             if (i == 2) v = -v;
             float x = p * std::cos(phi * kGraad) + g * std::cos(phi * kGraad);
             float y = v + g * std::sin(phi * kGraad);
-            Vrb_KlipSegmentLok(dc, la, &x, &y, p, v);
+            Vrb_KnipLijnLokaal(dc, la, &x, &y, p, v);
             ax = x - 2 * th * std::cos(phi * kGraad), ay = y - 2 * th * std::sin(phi * kGraad);
         }
         STR_LOKASS Pa = *la, Qa = *la;
@@ -188,7 +188,7 @@ void Vrb_TekenDoorsnedeMaten(const VrbTekenArgs& a, const STR_LOKASS* la, int32_
 
 namespace {
 
-void WandstaafInDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* la, float aa, float c0, float c, float d,
+void Vrb_TekenWandstaafInDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* la, float aa, float c0, float c, float d,
                           int32_t b) {
     CKrgPagina* dc = a.dc;
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
@@ -226,7 +226,7 @@ void WandstaafInDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* la, float aa,
     Vrb_ZetVenster(dc, v[0], v[1], v[2], v[3]);
 }
 
-void RandstaafDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* view, float x) {
+void Vrb_TekenRandstaafDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* view, float x) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     CKrgPagina* dc = a.dc;
     STR_LOKASS S = *view;
@@ -247,21 +247,21 @@ void RandstaafDoorsnede(const VrbTekenArgs& a, const STR_LOKASS* view, float x) 
     for (int32_t b = 1; b <= 3; ++b) Bb[b] = inv.pa[b].Keuze == 1 ? ProfAfm_B(a.vrb, b) : 0.0f;
     if (inv.alg.VerbType == 12) {
         if (Bb[1] > 1) {
-            WandstaafInDoorsnede(a, &S, H0, B0, Bb[1], d, 1);
+            Vrb_TekenWandstaafInDoorsnede(a, &S, H0, B0, Bb[1], d, 1);
             Vrb_VerschuifLokAss(&S, 0, 0, 180);
-            WandstaafInDoorsnede(a, &S, H0, B0, Bb[1], d, 1);
+            Vrb_TekenWandstaafInDoorsnede(a, &S, H0, B0, Bb[1], d, 1);
         }
         return;
     }
-    if (Bb[1] > std::max(Bb[2], Bb[3]) + 1) WandstaafInDoorsnede(a, &S, H0, B0, Bb[1], d, 1);
-    if (Bb[3] > Bb[2] + 1) WandstaafInDoorsnede(a, &S, H0, B0, Bb[3], d, 3);
-    if (Bb[2] > 1) WandstaafInDoorsnede(a, &S, H0, B0, Bb[2], d, 2);
+    if (Bb[1] > std::max(Bb[2], Bb[3]) + 1) Vrb_TekenWandstaafInDoorsnede(a, &S, H0, B0, Bb[1], d, 1);
+    if (Bb[3] > Bb[2] + 1) Vrb_TekenWandstaafInDoorsnede(a, &S, H0, B0, Bb[3], d, 3);
+    if (Bb[2] > 1) Vrb_TekenWandstaafInDoorsnede(a, &S, H0, B0, Bb[2], d, 2);
 }
 
 void EindTeksten(const VrbTekenArgs& a, float Ax, float Ay, float Bx, float By, float hoek, const char* naam,
                  int32_t nEind, int32_t nBegin) {
     CKrgPagina* dc = a.dc;
-    Vrb_KlipSegment(dc, &Bx, &By, Ax, Ay);
+    Vrb_KnipLijn(dc, &Bx, &By, Ax, Ay);
     char t[60];
     std::snprintf(t, sizeof t, " %s ", naam);
     if (KRLIB_GetQuarnTestAuto()) {
@@ -345,7 +345,7 @@ void Vrb_TekenRandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
             Vrb_TekstInKleur(dc, 0, 0, 0, t, 9, el);
         }
     }
-    RandstaafDoorsnede(a, la, Lc);
+    Vrb_TekenRandstaafDoorsnede(a, la, Lc);
     OnderdelenLijst(a, 0);
     if (a.uitv->Teksten && !a.P->w[0].i) {
         float Ax = 0, Ay = 0, Bx = 0, By = 0;
@@ -403,7 +403,7 @@ void Vrb_TekenWandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
             const float L = Ls + std::fabs(d), c = std::cos((phi + W) * kGraad), sn = std::sin((phi + W) * kGraad);
             float ex = Px + L * c, ey = Py + L * sn;
             float sx = Px, sy = Py;
-            if (Vrb_KlipSegment(dc, &ex, &ey, sx, sy)) {
+            if (Vrb_KnipLijn(dc, &ex, &ey, sx, sy)) {
                 krg_MoveTo(dc, sx, sy);
                 krg_LineTo(dc, ex, ey);
             }

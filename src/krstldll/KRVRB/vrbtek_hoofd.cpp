@@ -60,7 +60,7 @@ std::string Las2(const char* f, const STR_LASGEGEVENS* a1, const STR_LASGEGEVENS
 
 // ---- continuous member -----------------------------------------------------------------------
 
-void Afdekplaat(const VrbTekenArgs& a, const STR_LOKASS* la, float x, float y, float hoek, float half) {
+void Vrb_TekenAfdekplaatInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, float x, float y, float hoek, float half) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     CKrgPagina* dc = a.dc;
     Vrb_SelecteerDxfKlasse(dc, a.dxfFont, a.dxf, 4);
@@ -128,7 +128,7 @@ void Afdekplaat(const VrbTekenArgs& a, const STR_LOKASS* la, float x, float y, f
     }
 }
 
-void Kolomschot(const VrbTekenArgs& a, const STR_LOKASS* la, float x, float y, float hoek, int32_t i, float sx,
+void Vrb_TekenKolomschotInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, float x, float y, float hoek, int32_t i, float sx,
                 float sy) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_SCHOT& s = inv.sch[i];
@@ -194,7 +194,7 @@ void Kolomschot(const VrbTekenArgs& a, const STR_LOKASS* la, float x, float y, f
     Label(a, la, r, -exc - 1.5f * t, 0, s.b, s.t, s.l, las.c_str());
 }
 
-void Opdikplaat(const VrbTekenArgs& a, const STR_LOKASS* la) {
+void Vrb_TekenOpdikplaatInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_OPDIKPLAAT& o = inv.opd;
     CKrgPagina* dc = a.dc;
@@ -331,8 +331,8 @@ void DoorgBody(const VrbTekenArgs& a, const STR_LOKASS* la) {
         Vrb_LokNaarGlob(la, L1, 0, &Bx, &By);
         Vrb_LokNaarGlob(la, -L1, 0, &Ax, &Ay);
         const float Bx0 = Bx, By0 = By;
-        Vrb_KlipSegment(dc, &Bx, &By, Ax, Ay);
-        Vrb_KlipSegment(dc, &Ax, &Ay, Bx0, By0);
+        Vrb_KnipLijn(dc, &Bx, &By, Ax, Ay);
+        Vrb_KnipLijn(dc, &Ax, &Ay, Bx0, By0);
         if (!a.P->w[0].i) {
             {
                 CVrbFontSchaal f;
@@ -411,25 +411,25 @@ void DoorgBody(const VrbTekenArgs& a, const STR_LOKASS* la) {
 
 void DoorgParts(const VrbTekenArgs& a, const STR_LOKASS* la) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
-    if (inv.opd.Keuze && inv.opd.t > 0.1f) Opdikplaat(a, la);
+    if (inv.opd.Keuze && inv.opd.t > 0.1f) Vrb_TekenOpdikplaatInZijaanzicht(a, la);
     const bool gedraaid = inv.pa[0].eIsZ == 1;
     if (inv.afd.Keuze && inv.afd.t > 0.1f)
-        Afdekplaat(a, la, -inv.pa[3].L, 0, inv.pa[3].SnijHoek + 90, gedraaid ? -inv.afd.b / 2 : -inv.afd.l / 2);
+        Vrb_TekenAfdekplaatInZijaanzicht(a, la, -inv.pa[3].L, 0, inv.pa[3].SnijHoek + 90, gedraaid ? -inv.afd.b / 2 : -inv.afd.l / 2);
     for (int32_t i = 0; i < 2; ++i) {
         const STR_SCHOT& s = inv.sch[i];
         if (s.Keuze != 1 || !(s.t > 0.1f)) continue;
         if (gedraaid) {
-            Kolomschot(a, la, -s.Exc, 0, s.Hoek + 90, i, -inv.pg[0].tw / 2 - s.b, -s.t / 2);
-            Kolomschot(a, la, -s.Exc, 0, s.Hoek + 90, i, inv.pg[0].tw / 2, -s.t / 2);
+            Vrb_TekenKolomschotInZijaanzicht(a, la, -s.Exc, 0, s.Hoek + 90, i, -inv.pg[0].tw / 2 - s.b, -s.t / 2);
+            Vrb_TekenKolomschotInZijaanzicht(a, la, -s.Exc, 0, s.Hoek + 90, i, inv.pg[0].tw / 2, -s.t / 2);
         } else {
-            Kolomschot(a, la, -s.Exc, 0, s.Hoek + 90, i, -s.l / 2, -s.t / 2);
+            Vrb_TekenKolomschotInZijaanzicht(a, la, -s.Exc, 0, s.Hoek + 90, i, -s.l / 2, -s.t / 2);
         }
     }
 }
 
 // ---- connected member --------------------------------------------------------------------------
 
-void FlensplaatZij(const VrbTekenArgs& a, STR_LOKASS* A, int32_t s) {
+void Vrb_TekenFlensplaatInZijaanzicht(const VrbTekenArgs& a, STR_LOKASS* A, int32_t s) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_FLENS_PLAAT& f = inv.flplt[s - 1];
     if (f.Keuze != 1 || !(f.h > 1.0f)) return;
@@ -458,7 +458,7 @@ void FlensplaatZij(const VrbTekenArgs& a, STR_LOKASS* A, int32_t s) {
     Vrb_VerschuifLokAss(A, 0, f.t, 0);
 }
 
-void KopplaatZij(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
+void Vrb_TekenKopplaatInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_KOP_PLAAT& p = inv.plt[s - 1];
     if (p.Keuze != 1 || !(p.h > 1.0f)) return;
@@ -507,7 +507,7 @@ void KopplaatZij(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
     Label(a, A, r, T == 1 ? 0.25f * p.h - p.Exc : -(0.25f * p.h + p.Exc), 3 * p.t, p.b, p.t, p.h, las.c_str());
 }
 
-void KopplaatLassenZij(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
+void Vrb_TekenKopplaatLassenInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     if (a.P->w[0].i || a.P->w[4].i != 2 || !Vrb_IsGekozenZijde(a.P, s)) return;
     CKrgPagina* dc = a.dc;
@@ -537,7 +537,7 @@ void KopplaatLassenZij(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
     Vrb_LijnLokaal(dc, &K, tf + rr, sg * aw / 2, wb - tf - rr, sg * aw / 2);
 }
 
-void LijfplaatZij(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
+void Vrb_TekenLijfplaatInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_KOP_PLAAT& p = inv.plt[s - 1];
     if (p.Keuze != 1 || !(p.h > 1.0f)) return;
@@ -573,7 +573,7 @@ void LijfplaatZij(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
     Label(a, A, r, -(0.25f * p.h + p.Exc), 3 * p.t, p.b, p.t, p.h, las.c_str());
 }
 
-void OnderlegplaatZij(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
+void Vrb_TekenOnderlegplaatInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     const STR_ONDERLEGPLAAT& o = inv.olp[s - 1];
     if (o.Keuze != 1 || !(o.t > 0.1f)) return;
@@ -616,32 +616,32 @@ void OnderlegplaatZij(const VrbTekenArgs& a, const STR_LOKASS* A, int32_t s) {
     Label(a, A, r, 0.25f * o.h - o.Exc, -tc - 3 * o.t, o.b, o.t, o.h, "");
 }
 
-void Aansl(const VrbTekenArgs& a, const STR_LOKASS* view, int32_t s) {
+void Vrb_TekenAanslProfielInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* view, int32_t s) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     if (s < 1 || s > 2 || !inv.pa[s].Keuze || inv.pg[s].geladen != 1) return;
     const int32_t T = inv.alg.VerbType;
     float p = 0, f = 0, q = 0;
-    if (T <= 6) Vrb_EindStaafAfstand(a.vrb, s, &p, &f, &q);
+    if (T <= 6) Vrb_BepLiggerEinde(a.vrb, s, &p, &f, &q);
     STR_LOKASS A = *view;
     if (s == 2) A.gespX = !A.gespX;
     Vrb_TekenAangeslotenStaaf(a, view, &A, s, p);
     Vrb_VerschuifLokAss(&A, 0, f, 0);
-    FlensplaatZij(a, &A, s);
+    Vrb_TekenFlensplaatInZijaanzicht(a, &A, s);
     const int32_t meth = inv.pa[s].Methode;
     switch (meth) {
         case 1:
         case 3:
-        case 6: KopplaatZij(a, &A, s); break;
-        case 2: KopplaatLassenZij(a, &A, s); break;
+        case 6: Vrb_TekenKopplaatInZijaanzicht(a, &A, s); break;
+        case 2: Vrb_TekenKopplaatLassenInZijaanzicht(a, &A, s); break;
         case 5: Vrb_TekenLijfhoekstalenInZijaanzicht(a, &A, s); break;
-        case 7: LijfplaatZij(a, &A, s); break;
+        case 7: Vrb_TekenLijfplaatInZijaanzicht(a, &A, s); break;
         default: Waarschuw("Unknown connection method"); break;
     }
-    OnderlegplaatZij(a, &A, s);
-    if (T == 1) Vrb_TekenPoerVoor(a, view, s);
+    Vrb_TekenOnderlegplaatInZijaanzicht(a, &A, s);
+    if (T == 1) Vrb_TekenVoegEnPoerInZijaanzicht(a, view, s);
     Vrb_VerschuifLokAss(&A, 0, q, 0);
     const float alfa = inv.pa[s].Hoek * kGraad, ca = std::cos(alfa);
-    const float tk = Vrb_DikteKopplaat(a.vrb, s - 1);
+    const float tk = Vrb_KopplaatDikte(a.vrb, s - 1);
     const float e = -inv.pa[s].Exc - (p - tk - inv.pg[0].h / 2) * std::sin(alfa) / (std::fabs(ca) > 1e-6f ? ca : 1.0f);
     Vrb_VerschuifLokAss(&A, e, 0, 0);
     const float H = ProfAfm_H(a.vrb, s), x0 = H / (2 * (std::fabs(ca) > 1e-6f ? ca : 1.0f));
@@ -681,7 +681,7 @@ void Vrb_TekenVoorStaafDoorgProf(const VrbTekenArgs& a, const STR_LOKASS* la) {
     }
 }
 
-void Vrb_TekenVoorStaafAanslProf(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t zijde) { Aansl(a, la, zijde); }
+void Vrb_TekenVoorStaafAanslProf(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t zijde) { Vrb_TekenAanslProfielInZijaanzicht(a, la, zijde); }
 
 KR_CAPI int32_t KRVRB_TekenVoorStaafDoorgProf(CKrgPagina* dc, HMODULE tekstBib, const STR_LOKASS* la,
                                               int32_t dxfFont, const STR_UITVOER_INSTELLINGEN* uitv,
@@ -702,7 +702,7 @@ KR_CAPI void KRVRB_TekenVoorStaafAanslProf(CKrgPagina* dc, HMODULE tekstBib, con
                                            int32_t zijde, VrbTekenPass* P) {
     try {
         if (!dc || !la || !uitv || !dxf || !vrb || !P) return;
-        Aansl(Args(dc, tekstBib, dxfFont, uitv, dxf, alg, vrb, P), la, zijde);
+        Vrb_TekenAanslProfielInZijaanzicht(Args(dc, tekstBib, dxfFont, uitv, dxf, alg, vrb, P), la, zijde);
     } catch (...) {
     }
 }

@@ -172,11 +172,12 @@ void Vrb_TekstInKleur(CKrgPagina* dc, float x, float y, float hoek, const char* 
     Vrb_VrijeTekstInKleur(dc, x, y, hoek, tekst, uitlijning, element, 0.0f, 0.0f, 0, false);
 }
 
-bool Vrb_KlipSegmentLok(const CKrgPagina* dc, const STR_LOKASS* la, float* sx, float* sy, float ex, float ey) {
+// Answers whether the line was cut instead of giving it as an output argument.
+bool Vrb_KnipLijnLokaal(const CKrgPagina* dc, const STR_LOKASS* la, float* sx, float* sy, float ex, float ey) {
     float fs[2], fe[2];
     Vrb_LokNaarFig(la, *sx, *sy, &fs[0], &fs[1]);
     Vrb_LokNaarFig(la, ex, ey, &fe[0], &fe[1]);
-    if (!Vrb_KlipSegment(dc, &fs[0], &fs[1], fe[0], fe[1])) return false;
+    if (!Vrb_KnipLijn(dc, &fs[0], &fs[1], fe[0], fe[1])) return false;
     Vrb_FigNaarLok(la, fs[0], fs[1], sx, sy);
     return true;
 }
@@ -194,9 +195,9 @@ void Vrb_Maatketting(CKrgPagina* dc, const STR_LOKASS* la, const STR_DXF_INFO* d
         STR_LOKASS k = *la;
         Vrb_VerplaatsAssen(&k, x, y, 0.0f);
         float sx = 0, sy = 0, ex = T * c, ey = T * s;
-        if (!Vrb_KlipSegmentLok(dc, &k, &sx, &sy, ex, ey)) return;
+        if (!Vrb_KnipLijnLokaal(dc, &k, &sx, &sy, ex, ey)) return;
         float tx = T * c, ty = T * s;
-        if (!Vrb_KlipSegmentLok(dc, &k, &tx, &ty, 0.0f, 0.0f)) return;
+        if (!Vrb_KnipLijnLokaal(dc, &k, &tx, &ty, 0.0f, 0.0f)) return;
         a = sx * c + sy * s;
         b = tx * c + ty * s;
         if (a > b) std::swap(a, b);

@@ -28,13 +28,14 @@ bool IVormig(int32_t type) { return KRPRF_IsProfKenmerk_I_Vormig(static_cast<KRP
 
 }  // namespace
 
-float Vrb_DikteKopplaat(const STR_VERBINDING* vrb, int32_t i) {
+float Vrb_KopplaatDikte(const STR_VERBINDING* vrb, int32_t i) {
     if (!vrb || i < 0 || i > 1) return 0.0f;
     const STR_KOP_PLAAT& p = vrb->inv.plt[i];
     return p.Keuze && p.h > 1.0f ? p.t : 0.0f;
 }
 
-void Vrb_EindStaafAfstand(const STR_VERBINDING* vrb, int32_t m, float* D, float* Hd, float* Tp) {
+// Takes the beam by its member number, with the end, face and thickness as outputs, as the drawers call it.
+void Vrb_BepLiggerEinde(const STR_VERBINDING* vrb, int32_t m, float* D, float* Hd, float* Tp) {
     if (!vrb || m < 1 || m > 2) return;
     const STR_VERBINDING_INVOER& inv = vrb->inv;
     const int32_t T = inv.alg.VerbType;
@@ -83,7 +84,7 @@ void Vrb_TekenAangeslotenStaaf(const VrbTekenArgs& a, const STR_LOKASS* hoofd, S
     // 1.
     if (dc->soort == VRB_UIT_DXF) Vrb_DxfKlasse(dc, a.dxfFont, a.dxf, 3);
     // 2.
-    const float tp = Vrb_DikteKopplaat(a.vrb, m - 1);
+    const float tp = Vrb_KopplaatDikte(a.vrb, m - 1);
     const float g = -inv.pa[m].Exc - (y0 - tp - inv.pg[0].h / 2) * s / c;
     Vrb_VerplaatsAssen(la, g, y0, 0.0f);
     // 3., 4.
@@ -153,7 +154,7 @@ void Vrb_TekenAangeslotenStaaf(const VrbTekenArgs& a, const STR_LOKASS* hoofd, S
         float Fx, Fy, Ex, Ey;
         Vrb_LokNaarFig(la, 0, 0, &Fx, &Fy);
         Vrb_LokNaarFig(la, -L * s, L * c, &Ex, &Ey);
-        Vrb_KlipSegment(dc, &Ex, &Ey, Fx, Fy);
+        Vrb_KnipLijn(dc, &Ex, &Ey, Fx, Fy);
         const float afstand = Vrb_Afstand(Fx, Fy, Ex, Ey);
         const bool past = (std::strlen(label) + 3) * w < afstand;
         float ex, ey, fx, fy;

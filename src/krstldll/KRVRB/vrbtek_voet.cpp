@@ -136,7 +136,7 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         krg_TextAfmetingVanStandaardTekst(dc, &tw, &th);
         // Beyond the gusset's tip along the brace when the tip is in the window: ending at the tip
         // the name ran over the bolts.
-        if (Vrb_KlipSegmentLok(dc, &la, &x, &y, -lengte, yb)) {
+        if (Vrb_KnipLijnLokaal(dc, &la, &x, &y, -lengte, yb)) {
             // Along the brace, then off its line to either side.
             if (x > -0.01f) Vrb_VrijeTekstLok(dc, &la, 0.5f * th, y, 0.0f, 0, t, VrbZoekStap{th, 0, 12, false, 0, th, 2});
             else Vrb_TekstLok(dc, &la, x, y, 0.0f, 2, t);
@@ -215,7 +215,7 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
     }
 }
 
-void Vrb_TekenPoerVoor(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
+void Vrb_TekenVoegEnPoerInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
     const STR_POERGEGEVENS& prg = a.vrb->inv.prg;
     if (!(prg.VoegLengte > 1.0f) || !(prg.PoerLengte > 1.0f)) return;
     CKrgPagina* dc = a.dc;
@@ -273,7 +273,7 @@ void Vrb_TekenPoerVoor(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
     }
 }
 
-void Vrb_TekenPoerPlan(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
+void Vrb_TekenVoegEnPoerInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
     const STR_POERGEGEVENS& prg = a.vrb->inv.prg;
     if (!(prg.VoegLengte > 1.0f) || !(prg.PoerLengte > 1.0f)) return;
     CKrgPagina* dc = a.dc;
@@ -323,7 +323,7 @@ void Vrb_TekenPoerPlan(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t) {
     }
 }
 
-void Vrb_TekenPoerZij(const VrbTekenArgs& a, const STR_LOKASS* la) {
+void Vrb_TekenVoegEnPoerInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la) {
     const STR_POERGEGEVENS& prg = a.vrb->inv.prg;
     if (!(prg.VoegLengte > 1.0f) || !(prg.PoerLengte > 1.0f)) return;
     CKrgPagina* dc = a.dc;
