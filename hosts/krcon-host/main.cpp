@@ -144,6 +144,14 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
     // most a sheet's part of them, so that a long list still runs on onto the next sheet).
     const auto indent = [&](size_t i) { return lines[i].find_first_not_of(' '); };
     for (size_t i = first; i < lines.size(); ++i) {
+        // The verdict closes the report: at a sheet's foot it goes without the blank line before
+        // it rather than alone on the next sheet.
+        if (lines[i].empty() && i + 2 == lines.size() && !lines[i + 1].empty()) {
+            const float ruimte = krg_RuimteOver(&page) + 1e-3f, h = krg_RegelHoogte(7);
+            const std::string slot = win32::Utf8ToCp1252Tekens(lines[i + 1]);
+            if (ruimte < 2.0f * h && ruimte >= h && krg_TekstBreedteMm(7, 0.0f, slot.c_str(), "") <= page.bruikbareBreedte)
+                continue;
+        }
         if (i != first && indent(i) != std::string::npos) {
             size_t n = 1;
             while (i + n < lines.size() && indent(i + n) != std::string::npos && indent(i + n) > indent(i)) ++n;

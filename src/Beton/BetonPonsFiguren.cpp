@@ -367,14 +367,22 @@ void Pons_TekenGeometrie(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float b
     }
 
     // 4. The plan's dimensions.
+    float ya1 = hd - m;
     if (!rond) {
         const float xc = lH1 <= c1 / 2.0f ? c1 / 2.0f + lH1 + m : std::max((lH1 + c1) / 2.0f, c1 / 2.0f + m);
         PonsFig_Maatlijn(p, "c2", xc, as - c2 / 2.0f, xc, as + c2 / 2.0f, 0);
-        const float yc = positie == 2 ? as + c2 / 2.0f + lH1 + Pe(p, 25.0f) : as - c2 / 2.0f - (xc - c1 / 2.0f);
-        PonsFig_Maatlijn(p, "c1", -c1 / 2.0f, yc, c1 / 2.0f, yc, 0);
+        float yc = positie == 2 ? as + c2 / 2.0f + lH1 + Pe(p, 25.0f) : as - c2 / 2.0f - (xc - c1 / 2.0f);
+        // Below the column a text over the line would reach the plan's outline: the line goes under
+        // the outline then, its text hanging under it.
+        float tb = 0, th = 0;
+        krg_Text_Afm(p, "c", 1, 0.0f, &tb, &th);
+        const bool onder = positie != 2 && yc < hd + th * p->schaal;
+        if (onder) yc = std::min(yc, hd - Pe(p, 10.0f));
+        PonsFig_Maatlijn(p, "c1", -c1 / 2.0f, yc, c1 / 2.0f, yc, 0, onder);
+        if (onder) ya1 = std::min(ya1, yc - m);
     }
     // Under its line, clear of the "c1" dimension above it.
-    if (positie != 0) PonsFig_Maatlijn(p, "a1", xL, hd - m, xL + a1, hd - m, 0, true);
+    if (positie != 0) PonsFig_Maatlijn(p, "a1", xL, ya1, xL + a1, ya1, 0, true);
     if (positie == 2) PonsFig_Maatlijn(p, "a2", xL - m, hd, xL - m, hd + a2, 0);
     if (kop) {
         const float yk = as + DH / 2.0f + m;

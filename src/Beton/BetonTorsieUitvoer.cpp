@@ -40,7 +40,8 @@ enum : UINT {
     TXT_TORSIE_TEKORT = 84502,
     TXT_TORSIE_ZIJDE = 84503,
     TXT_TORSIE_VRD = 84507,
-    TXT_TORSIE_INTERACTIE = 84508
+    TXT_TORSIE_INTERACTIE = 84508,
+    TXT_TORSIE_INTERACTIE_MAX = 84509
 };
 
 std::string TorsieTekst(UINT id) {
@@ -148,7 +149,7 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                 if (!plaat && (!lijst.BeugelGeselecteerd[i] || lijst.BeugelDiameters[i] == 0)) continue;
                 // A candidate that was not calculated has no results to show.
                 if (k.Status != 1) continue;
-                Beton_Reserveer(p, k.Code != 0 ? 13 : 11);
+                Beton_Reserveer(p, k.Code != 0 ? 14 : 12);
                 char diam[16] = "nvt";
                 if (d >= 0.001) std::snprintf(diam, sizeof diam, "%5d", static_cast<int>(d));
                 krg_Printf(p, Beton_FormaatB(60), diam, D(k.Afstand));
@@ -168,6 +169,8 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                 krg_Printf(p, Beton_FormaatB(64), F(k.TV[1]), F(k.TV[0]));
                 krg_Printf(p, Beton_FormaatB(65), F(k.Waarde[3]), F(k.Waarde[5]));
                 krg_SetAttrib(p, "");
+                // The strut interaction the verdict takes.
+                krg_Printf(p, TorsieTekst(TXT_TORSIE_INTERACTIE_MAX).c_str(), D(k.Waarde[8]));
                 if (k.Code != 142) {
                     krg_SetAttrib(p, Beton_TekstB(66));
                     krg_SetAttrib(p, Beton_TekstB(51));

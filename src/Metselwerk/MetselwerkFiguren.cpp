@@ -42,7 +42,8 @@ void MetselwerkKnikstabiliteit_TekenFiguur(CKrgPagina* p, HMODULE, const Str_Met
     const bool scherm = p->soort == kSchermContext;
     const float W = std::max(6000.0f, (scherm ? 1.5f : 2.0f) * d);
     const float breedte = l + 1000.0f + W + 900.0f;
-    const float hoogte = h + 850.0f + 600.0f;
+    // Above the wall the force arrows (800) with their values over them (50 above, a text high).
+    const float hoogte = h + 850.0f + 600.0f + 400.0f;
     if (!Fig_Start(p, 0.0f, breedte, -900.0f, hoogte, -600.0f, 70.0f, 1.0f)) return;
     const int n = laatste - eerste + 1;
     char buf[64];

@@ -2,6 +2,7 @@
 // 6.4 and 8.4 with the Dutch annex, the dowel lengths and the handling of the input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -319,6 +320,32 @@ TEST_F(PonsVerankering, SchuineBeugelsInDeFiguur) {
         ++benen;
     }
     EXPECT_GT(benen, 0);
+    KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+}
+
+// The interior column's plan: no line of the figure runs through the "c1=400" of its width (the
+// plan's outline below the column lay through it).
+TEST_F(PonsVerankering, KolombreedteVrijVanDeOmtrek) {
+    auto r = Kolom();
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Pons_TekenGeometrie(&p, r.get(), 150.0f, 75.0f);
+    int gevonden = 0;
+    for (const auto& blad : p.Bladen())
+        for (const KrgItem& t : blad.items) {
+            if (t.soort != KrgItem::Tekst || t.tekst != "c1=400") continue;
+            ++gevonden;
+            // Baseline y (down the page) and the cap height of the font (0.7 of its size).
+            const float boven = t.y - 0.7f * t.grootte * 25.4f / 72.0f;
+            for (const KrgItem& l : blad.items) {
+                const bool waagrecht = l.soort == KrgItem::Lijn && std::fabs(l.y - l.y2) < 1e-3f &&
+                                       std::min(l.x, l.x2) < t.x + 5.0f && std::max(l.x, l.x2) > t.x;
+                if (!waagrecht) continue;
+                EXPECT_FALSE(l.y > boven && l.y < t.y) << l.y << " between " << boven << " and " << t.y;
+            }
+        }
+    EXPECT_EQ(gevonden, 1);
     KRBET_FreeMeldingen(PonsMeldingen(r.get()));
 }
 

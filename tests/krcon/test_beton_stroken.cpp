@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "BetonBalkon.h"
 #include "BetonBordes.h"
 #include "BetonStroken.h"
 #include "krtest.h"
+#include "plat_krgrf.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -72,6 +74,16 @@ TEST_F(Platen, BalkonEindfase) {
     EXPECT_NEAR(M, -12.31875, 1e-5);
     EXPECT_NEAR(Ms, -9.5625, 1e-5);
     EXPECT_NEAR(A, 1000.0 / 150.0 * 78.54, 0.1);  // 10-150 over 1000 mm
+    // The crack check's moment is that of the characteristic combination (q without psi), and the
+    // report names it so.
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Balkonplaat_PrintUitvoer(&p, TextLib(), r.get());
+    std::string t;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
+    EXPECT_NE(t.find("Mkar = -9.6 kNm (karakteristieke combinatie)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Mfreq"), std::string::npos) << t;
     KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
 }
 

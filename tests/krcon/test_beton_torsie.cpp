@@ -10,6 +10,7 @@
 #include "BetonDoorsnede.h"
 #include "BetonTorsie.h"
 #include "krtest.h"
+#include "plat_krgrf.h"
 #include "plat_krlib.h"
 
 extern "C" int32_t Krkonb3_Initdata(Str_Beton_Torsiewap* r, void* genegeerd, const char* diameters);
@@ -160,6 +161,28 @@ TEST_F(Torsie, LangsstavenBegrenzenTRd) {
     const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
     EXPECT_NEAR(k.Waarde[14], 12.14, 0.02);
     for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+}
+
+// The report prints the strut interaction (6.29) its verdict takes: TEd 10, VEd 40 on the 400 x
+// 400 beam above (fck 30, fcd 20, nu = 0.6 (1 - 30/250) = 0.528, theta 45):
+// TRd,max = 2 nu fcd A_k t_ef sin cos = 2 x 0.528 x 20 x 90000 x 100 x 0.5 = 95.04 kNm (6.30),
+// VRd,max = bw z nu fcd/(cot + tan) = 400 x 316.8 x 0.528 x 20/2 = 669.1 kN (6.9),
+// 10/95.04 + 40/669.1 = 0.1052 + 0.0598 = 0.165.
+TEST_F(Torsie, RapportToontDeInteractieVanHetOordeel) {
+    auto r = Balk(400.0, "3x20");
+    for (int f = 2; f < 4; ++f) r->WapeningGegevens.Zijden[f].Dekking = 30.0;
+    r->TorsieWaarden[2] = 10.0;
+    r->TorsieWaarden[3] = 40.0;
+    Werk werk;
+    ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+    EXPECT_NEAR(TorsieKandidaat(r.get(), 0)->Waarde[8], 0.1650, 0.0005);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Beton_PrintTorsie(&p, TextLib(), r.get(), werk.drsn);
+    std::string t;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
+    EXPECT_NE(t.find("TEd/TRd,max + VEd/VRd,max = 0.165 (art. 6.3.2 (6.29))"), std::string::npos) << t;
 }
 
 }  // namespace

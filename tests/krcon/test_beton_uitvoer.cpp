@@ -250,6 +250,12 @@ TEST_F(BetonRapport, BuigingAlleenGegevenRegels) {
         EXPECT_EQ(nr, i == 0 ? 1 : 3);
         EXPECT_NEAR(v[5], -170.84, 0.45) << rijenc[i];
     }
+    // The last two value columns are Mw, the moment at which wk reaches wmax (the crack library's
+    // hand-computed 130.89 kNm for 3x20 in 300 x 500), headed so above their values.
+    const std::string tc = Tekst(pc);
+    EXPECT_NE(tc.find("Mw, moment bij wk = wmax (art. 7.3) [kNm]"), std::string::npos) << tc;
+    EXPECT_EQ(tc.find("Mscheur"), std::string::npos) << tc;
+    EXPECT_NE(tc.find("     MRd,o      Mw,b      Mw,o codes"), std::string::npos) << tc;
     EXPECT_NE(t.find("b \xD7 h = 300 \xD7 500 mm"), std::string::npos) << t;
     EXPECT_EQ(r->KrkonbMeldingen.nAantal, 0);  // released with the output
 }

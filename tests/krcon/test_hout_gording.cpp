@@ -558,6 +558,25 @@ TEST_F(Gording, RapportVergelijktMetKleinerOfGelijk) {
     EXPECT_GE(tekens, 3);
 }
 
+// The stability lines set sigma_m,y,d beside k_crit f_m,y,d, and their unity check is the
+// section check (6.11) divided by k_crit: combination 2 of the C24 purlin above, k_m = 0.7,
+// 7.112/14.769 + 0.7 x 9.889/17.153 = 0.4816 + 0.4036 = 0.885 with k_crit,y = 1.0 (set 3).
+TEST_F(Gording, KipregelNoemtZijnUnityCheck) {
+    auto c = Purlin();
+    ASSERT_TRUE(c->Bereken());
+    const HoutGordingToets& t = c->m_Record.Toets[2];
+    const double ucY = t.ucY;
+    EXPECT_NEAR(ucY, 0.885, 0.0006);
+    CKrgPagina pagina;
+    const int32_t uitgebreid = 1;
+    HoutGording_Uitvoer(&pagina, "Gording", &c->m_Record, &uitgebreid);
+    bool gevonden = false;
+    for (const auto& blad : pagina.Bladen())
+        for (const auto& it : blad.items)
+            if (it.tekst.find("(6.11)/k_crit 0.885") != std::string::npos) gevonden = true;
+    EXPECT_TRUE(gevonden);
+}
+
 TEST_F(Gording, RapportVariantenPerDakvormEnHelling) {
     for (int vorm : {0, 1, 2}) {
         for (double helling : {30.0, 80.0}) {

@@ -256,6 +256,28 @@ TEST_F(MetselwerkWand, FigureLoadArrowsPointAtTheWallAndLabelsKeepApart) {
     }
 }
 
+// The values over the force arrows (800 above the wall top, the text 50 higher) lie inside the
+// figure: above it they stood on the rule of the sheet's head.
+TEST_F(MetselwerkWand, FigureHoldsTheForceValues) {
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    CKrgPagina pagina;
+    krg_StartRapport(&pagina, "");
+    MetselwerkKnikstabiliteit_TekenFiguur(&pagina, Tekst(), &r.afm, r.belasting, 1, 4);
+    ASSERT_FALSE(pagina.Figuren().empty());
+    const KrgFiguur& f = pagina.Figuren().front();
+    int waarden = 0;
+    for (const KrgBlad& b : pagina.Bladen())
+        for (const KrgItem& it : b.items) {
+            if (it.soort != KrgItem::Tekst || it.tekst.find(" kN") == std::string::npos) continue;
+            ++waarden;
+            float k[8];
+            krg_TekstItemKader(&it, k);
+            for (int c = 0; c < 4; ++c)
+                EXPECT_TRUE(k[2 * c + 1] >= f.y && k[2 * c + 1] <= f.y + f.h) << it.tekst;
+        }
+    EXPECT_EQ(waarden, 2);  // cases 2 and 3
+}
+
 // ---- pages ---------------------------------------------------------------------------------------
 
 class Deel : public KrConHostPart {

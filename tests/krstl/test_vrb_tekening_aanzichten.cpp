@@ -418,6 +418,21 @@ bool KadersSnijden(const float* a, const float* b) {
     return true;
 }
 
+// The gusset drawing's window takes the brace as it is drawn: STRIP80*10 at 45 degrees, its last
+// bolt 140 from its end, drawn 750 of its 3000 mm: its far end lies 750 - 140 = 610 mm along the
+// brace from the gusset edge, 610 sin 45 = 431.3 mm up and to the right (the bolts alone reached
+// 140 mm and 210 mm).
+TEST_F(VrbVoorbeeldTest, GussetWindowHoldsTheBrace) {
+    STR_VERBINDING* vrb = Lees("verbinding_knoopplaat.vrb");
+    ASSERT_NE(vrb, nullptr);
+    VrbZoomData* z = nullptr;
+    ASSERT_EQ(KRVRB_InitVrbTeken(nullptr, vrb, &z, nullptr, 0), 1);
+    const float boven = z->ho[0], rechts = z->br[1];
+    std::free(z);
+    EXPECT_GE(boven, 431.3f);
+    EXPECT_GE(rechts, 431.3f);
+}
+
 // The labels of the gusset, web-cleat, base-plate, haunch and CHS K-joint drawings on paper: no two text boxes
 // (by measured width, 0.2 em below the baseline to 0.75 em above, 0.3 mm spared at the edges for
 // touching) meet, and every text lies inside the figure.

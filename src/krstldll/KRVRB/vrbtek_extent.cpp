@@ -133,6 +133,22 @@ KR_CAPI int32_t KRVRB_InitVrbTeken(HWND, const STR_VERBINDING* vrb, VrbZoomData*
         } else if (T == 21 || T == 22) {
             z->br[0] = z->ho[1];
             z->br[1] = z->ho[0];
+            // The brace as it is drawn, at most 750 mm from its end, with the dimension chains beside
+            // it, along its angle: the window cuts the gusset plate and the grid line, not the brace.
+            if (inv.pa[1].Keuze && inv.pg[1].geladen == 1) {
+                const int32_t n = std::clamp<int32_t>(inv.btp[0][0].NRij, 0, VRB_MAX_BOUTRIJEN - 1);
+                const float vn = std::max(inv.btp[0][0].v[n], 0.0f), lengte = std::min(inv.pa[1].L, 750.0f);
+                const float e = inv.pg[1].e[0], been = std::max(H(vrb, 1), B(vrb, 1));
+                STR_LOKASS staaf{};
+                KRVRB_SetLokAss(&staaf, 0, 0, inv.pa[1].Hoek);
+                for (const float x : {-vn, lengte - vn})
+                    for (const float y : {e - been - 0.2f * lengte, e + 0.3f * lengte}) {
+                        float X = 0, Y = 0;
+                        Vrb_LokNaarFig(&staaf, x, y, &X, &Y);
+                        z->br[0] = std::max(z->br[0], -X), z->br[1] = std::max(z->br[1], X);
+                        z->ho[0] = std::max(z->ho[0], Y), z->ho[1] = std::max(z->ho[1], -Y);
+                    }
+            }
         } else {
             Vrb_Waarschuwing("Unknown connection type");
         }

@@ -155,7 +155,7 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         const std::string staaf(inv.pg[1].naam, strnlen(inv.pg[1].naam, sizeof inv.pg[1].naam));
         std::snprintf(oms, sizeof oms, "l=%.0f", static_cast<double>(inv.pa[1].L));
         Vrb_LegendaRegel(staaf.c_str(), oms, inv.alg.VerbType, 24, 1, Vrb_GetLegenda(), letter, sizeof letter, aantal);
-        if (!Scherm(dc) && !P->w[0].i) Vrb_VrijeTekstLok(dc, &la, -vn + lengte / 2, e + 20.0f, 0.0f, 1, letter, lh, 0, 6);
+        if (!Scherm(dc) && !P->w[0].i) Vrb_VrijeTekstLok(dc, &la, -vn + lengte / 2, e + 0.3f * lh, 0.0f, 1, letter, lh, 0, 6);
         if (n > 0 && btp.NBtRij > 0) {
             std::snprintf(naam, sizeof naam, "M%.0f %.1f", static_cast<double>(btp.db), static_cast<double>(btp.BoutKwal));
             Vrb_LegendaRegel(naam, "", inv.alg.VerbType, 20, 1, Vrb_GetLegenda(), letter, sizeof letter,
