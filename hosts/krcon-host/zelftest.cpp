@@ -94,6 +94,17 @@ int Zelftest_Job(const std::vector<std::string>& args) {
         QN_SettingStartXML("", programma.c_str());
         krlib::SetProgramXmlFile(programma);
     }
+    // The process work folder that the run's cases write below (the connection XML case) goes
+    // with the run, as the host program's folder goes when it ends.
+    struct WerkMapWeg {
+        ~WerkMapWeg() {
+            std::error_code fout;
+            const fs::path werk = fs::path(win32::HostPath(QN_GetWerkDirProces())).parent_path();
+            const std::string naam = werk.filename().string();
+            if (naam.size() >= 2 && naam[0] == '~' && naam.find_first_not_of("0123456789", 1) == std::string::npos)
+                fs::remove_all(werk, fout);
+        }
+    } werkMapWeg;
     const int fouten = KRCONDLL_Unit_Test_Main(nullptr, 1);
     if (fouten < 0) {
         std::fprintf(stderr, "krcon-host zelftest: the self-test was refused (tests folder %s)\n", testsAbs.c_str());
