@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiGevuld = 3.14159265358979323846;
 
 // The result record is packed: its values are read as copies.
 template <class T>
@@ -107,14 +107,14 @@ TEST_F(FilledHollowSections, BarLayouts) {
     EXPECT_NEAR(s[3].y, 52, 1e-9);
     EXPECT_EQ(s[2].f, 1.0);
     ASSERT_EQ(StaalBeton_WapeningBuis(200, 10, 16, 30, 0, 0, 3, 16, s, 16, &n, &melding), 1);
-    EXPECT_NEAR(std::atan2(s[0].z, s[0].y), 120 * kPi / 180, 1e-12);
+    EXPECT_NEAR(std::atan2(s[0].z, s[0].y), 120 * kPiGevuld / 180, 1e-12);
     EXPECT_NEAR(std::atan2(s[2].z, s[2].y), 0, 1e-12);
     // Percentage mode: 16 bars whose areas make the percentage of the core; no spacing check.
     ASSERT_EQ(StaalBeton_WapeningBuis(200, 10, 16, 30, 1, 2.0, 0, 0, s, 16, &n, &melding), 1);
     ASSERT_EQ(n, 16);
     double As = 0;
-    for (int i = 0; i < n; ++i) As += s[i].f * kPi * s[i].diam * s[i].diam / 4;
-    EXPECT_NEAR(As, 0.02 * kPi * 180 * 180 / 4, 1e-9);
+    for (int i = 0; i < n; ++i) As += s[i].f * kPiGevuld * s[i].diam * s[i].diam / 4;
+    EXPECT_NEAR(As, 0.02 * kPiGevuld * 180 * 180 / 4, 1e-9);
     EXPECT_EQ(melding, 0);
     // Bars that do not keep the clear spacing: 700; wider than the gap: failure.
     // Ten bars of 16: a gap of 2 x 52 tan 18 - 16 = 17.8 mm, less than max(d, dg + 5, 20) = 21.
@@ -142,8 +142,8 @@ TEST_F(FilledHollowSections, BarLayouts) {
     ASSERT_EQ(StaalBeton_WapeningKoker(200, 200, 10, 10, 16, 30, 1, 2.0, 0, 0, 0, 0, s, 16, &n, &melding), 1);
     ASSERT_EQ(n, 8);
     As = 0;
-    for (int i = 0; i < n; ++i) As += s[i].f * kPi * s[i].diam * s[i].diam / 4;
-    EXPECT_NEAR(As, 0.02 * (180 * 180 - (4 - kPi) * 100), 1e-9);
+    for (int i = 0; i < n; ++i) As += s[i].f * kPiGevuld * s[i].diam * s[i].diam / 4;
+    EXPECT_NEAR(As, 0.02 * (180 * 180 - (4 - kPiGevuld) * 100), 1e-9);
     // Corner bars wider than the clear distance.
     EXPECT_EQ(StaalBeton_WapeningKoker(200, 200, 10, 10, 16, 30, 0, 0, 4, 60, 0, 0, s, 16, &n, &melding), 0);
     EXPECT_EQ(melding, 700);
@@ -153,7 +153,7 @@ TEST_F(FilledHollowSections, TubeWithoutBars) {
     STAALBETONPRFRES r;
     int melding = -1;
     ASSERT_EQ(StaalBeton_BerBuis(200, 10, 355, 30, 500, 30, 16, 0, 1, 0, 0, 1, 0, 0, 1.5, &r, &melding), 1);
-    const double di = 180, Aa = kPi * (200.0 * 200 - di * di) / 4, Ac = kPi * di * di / 4;
+    const double di = 180, Aa = kPiGevuld * (200.0 * 200 - di * di) / 4, Ac = kPiGevuld * di * di / 4;
     EXPECT_NEAR(V(r.Aa), Aa, 1e-9);
     EXPECT_EQ(V(r.As), 0);
     EXPECT_NEAR(V(r.Ac), Ac, 1e-9);
@@ -167,7 +167,7 @@ TEST_F(FilledHollowSections, TubeWithoutBars) {
     EXPECT_NEAR(V(r.Wpa_y), (8e6 - di * di * di) / 6, 1e-6);
     EXPECT_NEAR(V(r.Wpcn_y), di * hn * hn, 1e-6);
     EXPECT_NEAR(V(r.Wpan_y), 20 * hn * hn, 1e-6);
-    const double Ia = kPi * (1.6e9 - std::pow(di, 4)) / 64, Ic = kPi * std::pow(di, 4) / 64;
+    const double Ia = kPiGevuld * (1.6e9 - std::pow(di, 4)) / 64, Ic = kPiGevuld * std::pow(di, 4) / 64;
     EXPECT_NEAR(V(r.EI_y) / (210000 * Ia + 0.6 * 13200 * Ic), 1, 1e-12);
     EXPECT_NEAR(V(r.EA) / (210000 * Aa + 0.6 * 13200 * Ac), 1, 1e-12);
     EXPECT_DOUBLE_EQ(V(r.EI_y), V(r.EI_z));
@@ -198,18 +198,18 @@ TEST_F(FilledHollowSections, Boxes) {
     EXPECT_NEAR(V(r.Ia_z), (300 * std::pow(200.0, 3) - 280 * std::pow(180.0, 3)) / 12, 1e-3);
     EXPECT_LT(V(r.Ia_z), V(r.Ia_y));
     EXPECT_NEAR(V(r.Wpc_y), 180 * 280.0 * 280 / 4, 1e-6);
-    EXPECT_NEAR(V(r.Wpa_y), 200 * 300.0 * 300 / 4 - 2.0 / 3 * 1000 - (4 - kPi) * 100 * 140 - 180 * 280.0 * 280 / 4, 1e-6);
+    EXPECT_NEAR(V(r.Wpa_y), 200 * 300.0 * 300 / 4 - 2.0 / 3 * 1000 - (4 - kPiGevuld) * 100 * 140 - 180 * 280.0 * 280 / 4, 1e-6);
     // A square box gives equal values about both axes; rounded corners take less area.
     ASSERT_EQ(StaalBeton_BerKoker(200, 200, 10, 10, 15, 355, 30, 500, 30, 16, 0, 0, 4, 16, 0, 0, 1, 0, 0, 1.5, &r,
                                   &melding),
               1);
     EXPECT_NEAR(V(r.Ia_y), V(r.Ia_z), 1e-6);
     EXPECT_NEAR(V(r.EI_y), V(r.EI_z), 1e-3);
-    EXPECT_NEAR(V(r.Aa), 200.0 * 200 - (4 - kPi) * 225 - (180.0 * 180 - (4 - kPi) * 100), 1e-6);
-    EXPECT_NEAR(V(r.As), 4 * kPi * 64, 1e-9);
+    EXPECT_NEAR(V(r.Aa), 200.0 * 200 - (4 - kPiGevuld) * 225 - (180.0 * 180 - (4 - kPiGevuld) * 100), 1e-6);
+    EXPECT_NEAR(V(r.As), 4 * kPiGevuld * 64, 1e-9);
     EXPECT_EQ(V(r.nWap), 4);
     // The bars' own moments and their distance to the axis: 4 (pi d^4 / 64 + A a^2), a = 52.
-    EXPECT_NEAR(V(r.Is_y), 4 * (kPi * std::pow(16.0, 4) / 64 + kPi * 64 * 52 * 52), 1e-6);
+    EXPECT_NEAR(V(r.Is_y), 4 * (kPiGevuld * std::pow(16.0, 4) / 64 + kPiGevuld * 64 * 52 * 52), 1e-6);
     // Bars wider than the clear distance fail the calculation with the message.
     EXPECT_EQ(StaalBeton_BerKoker(200, 200, 10, 10, 15, 355, 30, 500, 30, 16, 0, 0, 4, 60, 0, 0, 1, 0, 0, 1.5, &r,
                                   &melding),
