@@ -1,6 +1,7 @@
 # Runs a job that writes a file (EERST), then the job on the written file (DAN): both must end
 # with the same exit code (RC) and the same verdict line (and the same report, below).
 #   cmake -DEERST="prog;arg;..." -DDAN="prog;arg;..." -DRC=0 -P terug.cmake
+cmake_policy(SET CMP0007 NEW)
 execute_process(COMMAND ${EERST} RESULT_VARIABLE rc1 OUTPUT_VARIABLE uit1 ERROR_VARIABLE fout1)
 message("${uit1}${fout1}")
 execute_process(COMMAND ${DAN} RESULT_VARIABLE rc2 OUTPUT_VARIABLE uit2 ERROR_VARIABLE fout2)
@@ -20,7 +21,8 @@ if(DEFINED TXT1 AND DEFINED TXT2)
   file(READ "${TXT1}" r1)
   file(READ "${TXT2}" r2)
   foreach(r r1 r2)
-    string(REGEX REPLACE "[^\n]*(Invoer|Bestand):[^\n]*" "" ${r} "${${r}}")
+    # (a long path wraps onto indented lines of its own)
+    string(REGEX REPLACE "[^\n]*(Invoer|Bestand):[^\n]*(\n +[^ \n][^\n]*)*" "" ${r} "${${r}}")
     string(REGEX REPLACE "[^\n]*(\\(standaardwaarde\\)|Niet opgegeven, met de waarde|Blad [0-9]+ van [0-9]+|Project:|Opdrachtgever:|Constructeur:)[^\n]*" "" ${r} "${${r}}")
     string(REGEX REPLACE "\n[ \n]*" "\n" ${r} "${${r}}")
     # a table head a sheet repeats, once
