@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -166,7 +167,12 @@ bool Rapport_TekstUit(CKrgPagina* pagina, const std::string& txt) {
     if (fd >= 0) close(fd);
     const std::string pad = txt.empty() ? std::string(tijdelijk) : txt;
     const bool ok = krg_SchrijfTekst(pagina, pad.c_str()) != 0;
-    if (ok) {
+    // The copy to the console reads the file back: only a regular file other than the console's
+    // own (a report sent to /dev/stdout or a pipe is there already and cannot be read back).
+    struct stat bestand{}, console{};
+    const bool terug = ::stat(pad.c_str(), &bestand) == 0 && S_ISREG(bestand.st_mode) &&
+                       !(::fstat(STDOUT_FILENO, &console) == 0 && console.st_dev == bestand.st_dev && console.st_ino == bestand.st_ino);
+    if (ok && terug) {
         std::ifstream in(pad);
         std::string lijn;
         std::fflush(stdout);
