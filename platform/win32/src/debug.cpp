@@ -6,9 +6,10 @@
 
 namespace win32 {
 namespace {
+// Never destroyed: a library's unload handler may still write to it while the process ends.
 std::string& Sink() {
-    static std::string sink;
-    return sink;
+    static std::string* sink = new std::string;
+    return *sink;
 }
 size_t& Calls() {
     static size_t calls = 0;
