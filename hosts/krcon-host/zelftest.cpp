@@ -8,7 +8,8 @@
 // check (qn_check_dll_en_lib.ini); the job checks the libraries against a copy of it in the
 // output folder, which builds the library table that the coverage reports count with. The logs go
 // to DIR (made when missing), else to the folder "zelftest" of the package's user folder.
-// Every library whose suite is not there is named ("geen testreeks"). Exit 0 when suites ran and
+// Every library whose suite is not there is named ("geen testreeks"). The steel library runs as
+// product family 2, the others as the host's family. Exit 0 when suites ran and
 // every compare passed, 2 when a test failed, 3 when no suite ran at all (nothing was tested), 1
 // when the run was refused or could not start.
 #include <cstdio>
@@ -18,15 +19,36 @@
 
 #include "KrAppLibCheck.h"
 #include "KrConDllApp.h"
+#include "QnFile.h"
 #include "QnFolders.h"
 #include "QuarnTestFolders.h"
 #include "TestLog.h"
+#include "UnitTestEntries.h"
 #include "UnitTestMain.h"
 #include "plat_krlib.h"
 #include "plat_krlib_alginst.h"
 #include "plat_krlib_gebruiker.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The steel library (with its connections) is tested as the complete steel package, product
+// family 2: the family that holds the integrated beams and the insulation data, whose cases run
+// only there. The other libraries keep the host's family: under family 2 the profile library
+// takes the rigid-profile names ("STIJF" ...) as profiles, and its suite's step on them answers
+// otherwise.
+constexpr int kStaalPakketFamilie = 2;
+
+int SteelSuiteAsSteelPackage(TestLog* log) {
+    const int eigen = QN_SettingGetCurrentFamilie();
+    KRLIB_SetCurrentFamilie(kStaalPakketFamilie);
+    const int fouten = UnitTest_KRSTL(log);
+    KRLIB_SetCurrentFamilie(eigen);
+    return fouten;
+}
+
+}  // namespace
 
 int Zelftest_Job(const std::vector<std::string>& args) {
     std::string tests, map;
@@ -105,6 +127,15 @@ int Zelftest_Job(const std::vector<std::string>& args) {
                 fs::remove_all(werk, fout);
         }
     } werkMapWeg;
+    // The steel package's insulation database of the new version lies in the package's user
+    // folder, as the installation puts it there (the maker's database of the old version lies
+    // in the programs' folder).
+    QN_CopyFile("qnisogeg_v2.dat", (krlib::ResourceRoot() + "/data/isolatie/").c_str(), GetUserDir(),
+                QN_COPY_IF_MISSING);
+    struct StaalEntry {
+        StaalEntry() { KRAPP_SetUnitTestSuite("KRSTL", SteelSuiteAsSteelPackage); }
+        ~StaalEntry() { KRAPP_ResetUnitTestSuites(); }
+    } staalEntry;
     const int fouten = KRCONDLL_Unit_Test_Main(nullptr, 1);
     if (fouten < 0) {
         std::fprintf(stderr, "krcon-host zelftest: the self-test was refused (tests folder %s)\n", testsAbs.c_str());

@@ -20,3 +20,36 @@ foreach(log ${logs})
     message(FATAL_ERROR "${log}:\n${fouten}")
   endif()
 endforeach()
+# The fire design services of the steel library run as the complete steel package (product family
+# 2) under both steel variants: every one of their 120 cases, by function 42 + 14 reduction factors
+# (fy in three series of 14, fp), 1 + 1 partial factors, 6 + 1 temperatures, 1 + 1 + 1 material
+# values, 2 emissivities, 2 critical temperatures, 1 adaptation, 2 time steps, 1 configuration
+# factor, 5 heated sides, 5 temperature rises, 4 + 2 + 2 + 7 + 3 section factors, 5 + 5 cover
+# presentations, 3 range checks and the 3 cases of the insulation database, which run only there.
+set(kr_brand_functies
+    KRSTL_Brand_Bep_RedFactor_fy KRSTL_Brand_Bep_RedFactor_fp KRSTL_Brand_Bep_GammaM_fi_mech
+    KRSTL_Brand_Bep_GammaM_fi_therm KRSTL_Brand_Bep_theta_a_BrandNvt KRSTL_Brand_Bep_BasisTemp_BrandNvt
+    KRSTL_Brand_Bep_RedFactor_Emod KRSTL_Brand_Bep_SpecifiekeWarmte_Ca KRSTL_Brand_Bep_VolMassa_Rho_a
+    KRSTL_Brand_Bep_ResEmissieCoeff KRSTL_Brand_Bep_KritischeStaalTemperatuur KRSTL_Brand_Bep_AdaptatieFactoren
+    KRSTL_Brand_Bep_MaxTijdsInterval KRSTL_Brand_Bep_ConfiguratieFactor KRSTL_Brand_Bep_VerhitteZijden
+    KRSTL_Brand_Bep_ToenameStaalTemp_Onbekleed KRSTL_Brand_IFB_Profielfactor KRSTL_Brand_THQ_Profielfactor
+    KRSTL_Brand_RAAT_Profielfactor KRSTL_Brand_Bep_ProfielFactorOnbekleed KRSTL_Brand_KP_Dividared_Profielfactor
+    KRSTL_Brand_GetIsoPresentatieEenheid KRSTL_Brand_GetIsoPresentatieDecimalen KRSTL_CheckRange
+    KRSTL_Brand_InitIsoData)
+string(REPLACE ";" "|" kr_brand_functies "${kr_brand_functies}")
+foreach(variant 2 4)
+  set(log "${MAP}/3stl-unittest-${variant}.log.htm")
+  if(NOT EXISTS "${log}")
+    message(FATAL_ERROR "no steel log of variant ${variant} in ${MAP}")
+  endif()
+  file(STRINGS "${log}" gevallen REGEX "^\\[TESTPROC_(${kr_brand_functies})-test-[0-9]+\\]")
+  file(STRINGS "${log}" iso REGEX "^\\[TESTPROC_KRSTL_Brand_InitIsoData-test-[0-9]+\\]")
+  file(STRINGS "${log}" voorwaarde REGEX "productfamilie 2: productfamilie 2, gevallen uitgevoerd")
+  file(STRINGS "${log}" fout0 REGEX "Aantal FOUT doorlopen testen: *0$")
+  list(LENGTH gevallen n)
+  list(LENGTH iso n_iso)
+  if(NOT n EQUAL 120 OR NOT n_iso EQUAL 3 OR NOT voorwaarde OR NOT fout0)
+    message(FATAL_ERROR "${log}: fire design services ${n} cases (120 expected), insulation ${n_iso} (3), "
+                        "condition line '${voorwaarde}', FOUT 0 '${fout0}'")
+  endif()
+endforeach()

@@ -210,6 +210,9 @@ TEST_F(PrfWaarden, DividaredAreasThroughBothDatabasesAndThroughTheSectionCalcula
         {"Dividared H320/18/25", 18598}, {"Dividared H320/18/30", 19788}, {"Dividared H320/20/35", 21978},
         {"Dividared H320/20/40", 23168}, {"Dividared H400/20/25", 20558}, {"Dividared H400/20/30", 21748},
         {"Dividared H400/22/35", 23938}, {"Dividared H400/22/40", 25128},
+        // The heavy bottom plates of floor height 200 (top plate 300 x 20 with its 50 mm slot, web
+        // legs 12 together over 200 - 20 - 16 = 164): 500 t_u + 250 * 20 + 164 * 12 = 500 t_u + 6968.
+        {"Dividared H200/30/20", 21968}, {"Dividared H200/32/20", 22968}, {"Dividared H200/40/20", 26968},
         {"Dividared 200*12-300*20-500*15", 14468}, {"Dividared 250*12-300*25-500*20", 18758},
         {"Dividared 250*12-300*25-500*20+225*15", 22133},
     };
@@ -237,6 +240,19 @@ TEST_F(PrfWaarden, DividaredAreasThroughBothDatabasesAndThroughTheSectionCalcula
         EXPECT_STREQ(w.naam, g.naam);
         EXPECT_STREQ(w.szEenheidLengte, "[mm]");
         EXPECT_REL(g.A, w.a, 0.001) << g.naam;
+    }
+    // Their plates as the name gives them, on the product's web, top and bottom plate widths.
+    for (double tu : {30.0, 32.0, 40.0}) {
+        STRUCTPROFIELEXTRA_KP_DIVIDARED s{};
+        int32_t fout = -1;
+        const std::string naam = "Dividared H200/" + std::to_string(static_cast<int>(tu)) + "/20";
+        ASSERT_EQ(KRPRF_KP_Dividared_GetData(naam.c_str(), &s, &fout), 1) << naam;
+        EXPECT_DOUBLE_EQ(s.dh_vloer, 200.0);
+        EXPECT_DOUBLE_EQ(s.dtu, tu);
+        EXPECT_DOUBLE_EQ(s.dto, 20.0);
+        EXPECT_DOUBLE_EQ(s.dtw, 12.0);
+        EXPECT_DOUBLE_EQ(s.dbo, 300.0);
+        EXPECT_DOUBLE_EQ(s.dbu, 500.0);
     }
     STRUCTPROFIELEXTRA_KP_DIVIDARED d{};
     int32_t err = 0;

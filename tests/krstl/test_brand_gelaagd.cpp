@@ -49,6 +49,28 @@ TEST_F(BrandTest, TheTestRowsAreFoundAsExactMatches) {
     }
 }
 
+TEST_F(BrandTest, FireTestValuesOfTheHeavyBottomPlates) {
+    // The product's fire-test values of the Dividared H200/30/20 and H200/40/20 at 60 minutes
+    // (as recorded with the self-test cases): the first is found as an exact match; a plate of
+    // 32 mm between them takes 0.2 of the step from 30 to 40 mm, 736 + 0.2 (705 - 736) = 729.8,
+    // 683 + 0.2 (660 - 683) = 678.4, 70 + 0.2 (67 - 70) = 69.4, 731 + 0.2 (704 - 731) = 725.6.
+    struct Geval {
+        double tu;
+        float T[4];
+    };
+    const Geval gevallen[] = {{30, {736, 683, 70, 731}}, {40, {705, 660, 67, 704}}, {32, {729.8f, 678.4f, 69.4f, 725.6f}}};
+    for (const Geval& g : gevallen) {
+        STR_BRAND_GELAAGDE_TEMP_DataPunten uit;
+        ASSERT_EQ(KRSTL_Brand_Gelaagd_ZoekData_Temperatuur(50, 0, 300, 20, 500, g.tu, 12, 200, 60.0, &uit), 1) << g.tu;
+        for (int p = 0; p < 4; ++p) EXPECT_NEAR(uit.ThetaA[p], g.T[p], 1e-3) << g.tu << " " << p;
+    }
+    // At 32 mm the best fit and its neighbour are named.
+    STR_BRAND_GELAAGDE_TEMP_DataPunten uit;
+    ASSERT_EQ(KRSTL_Brand_Gelaagd_ZoekData_Temperatuur(50, 0, 300, 20, 500, 32, 12, 200, 60.0, &uit), 1);
+    EXPECT_STREQ(uit.BestFitPrf[3].szProfNaam_dunner, "Dividared H200/30/20");
+    EXPECT_STREQ(uit.BestFitPrf[3].szProfNaam_dikker, "Dividared H200/40/20");
+}
+
 TEST_F(BrandTest, DurationsBetweenAndBelowTheTableTimes) {
     const Rij& ifb = kProefRijen[0];
     STR_BRAND_GELAAGDE_TEMP_DataPunten uit;
@@ -182,9 +204,14 @@ TEST_F(BrandTest, TheTablesKeepTheirRowStructure) {
             SCOPED_TRACE(r.szProfNaam);
             ASSERT_GT(double{r.t_u}, 0.0);  // packed rows: compare copies
             for (int p = 0; p < 3; ++p) {
-                // Every point heats up with time, and stays within the furnace.
+                // Every point heats up with time, and stays within the furnace. The top plate of a
+                // high floor, far from the fire, may stand still between two times: the fire test
+                // of the Dividared H400/15/25 at 60 minutes holds 24 C, as the model at 90 minutes.
                 EXPECT_GE(r.tijd[0].ThetaA[p], 20.0f);
-                for (int k = 1; k < 4; ++k) EXPECT_GT(r.tijd[k].ThetaA[p], r.tijd[k - 1].ThetaA[p]) << k << " " << p;
+                for (int k = 1; k < 4; ++k) {
+                    if (p == 2) EXPECT_GE(r.tijd[k].ThetaA[p], r.tijd[k - 1].ThetaA[p]) << k << " " << p;
+                    else EXPECT_GT(r.tijd[k].ThetaA[p], r.tijd[k - 1].ThetaA[p]) << k << " " << p;
+                }
                 EXPECT_LT(r.tijd[3].ThetaA[p], 1049.0f);
             }
             // The row after a row of the same section with a thicker plate is cooler at the plate.

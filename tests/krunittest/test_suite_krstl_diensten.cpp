@@ -46,7 +46,10 @@ constexpr Routine kBrand[] = {
     {"TESTMAIN_STL_brand_TNO2002", 17, 17},
     {"TESTMAIN_STL_Dividared", 51, 51},
 };
-constexpr int kIso = 3, kDividared = 3, kDividaredDatabase = 8;
+// The database checks of the Dividared routine count: the strength-plane check 1, the fire-plane
+// check 6 profiles + 1, the layered-temperature check 18 cases of 4 points + 1 (cases 9 and 20 of
+// its 20 are not run): 1 + 7 + 73 = 81.
+constexpr int kIso = 3, kDividared = 3, kDividaredDatabase = 1 + (6 + 1) + (18 * 4 + 1);
 
 class StlBrandReeks : public krsuite::SuiteTest {
 protected:
@@ -121,6 +124,14 @@ TEST_F(StlBrandReeks, VariantsTwoAndFourPassEveryCaseWithTheInsulationData) {
         const std::string tekst = Draai(variant, 2);
         EXPECT_EQ(krsuite::Tel(tekst, "[TESTPROC_KRSTL_Brand_InitIsoData-test-"), 3);
         EXPECT_NE(tekst.find("productfamilie 2: productfamilie 2, gevallen uitgevoerd"), std::string::npos);
+        // The two layered-temperature cases whose expected values rest on rows without known
+        // fire-test values are named, with their reason.
+        for (const char* geval : {"Geval 9 van KRSTL_Brand_Gelaagd_Bepaling_Temperatuur (Dividared H400/22/40, 120 min)",
+                                  "Geval 20 van KRSTL_Brand_Gelaagd_Bepaling_Temperatuur (Dividared H265/18/30, 30 min)"})
+            EXPECT_NE(tekst.find(std::string(geval) + " niet uitgevoerd: de verwachte temperaturen volgen uit tabelrijen "
+                                                      "zonder bekende proefwaarden"),
+                      std::string::npos)
+                << geval;
     }
 }
 

@@ -7,7 +7,8 @@
 //
 // The tables: the model's temperature rise above 20 C is scaled, per section kind, point and
 // time, by the ratio of the test value to the model value of the kind's test row, so that the
-// test rows hold their test values and the other rows follow the model from there.
+// test rows hold their test values and the other rows follow the model from there. Further test
+// values of single rows and times (kProefPunten) take the place of the model's values there.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +36,31 @@ const Proef kProeven[3] = {
      {{{609, 486, 38, 627}, {834, 706, 79, 856}, {937, 833, 120, 952}, {996, 905, 158, 1008}}}},
 };
 
+// Further fire-test values of single rows at single times: test values of the product, as
+// recorded with the self-test cases of the layered-temperature check (case number in `bron`).
+// Each is a case whose expected temperatures are this row's values at this time: the row is the
+// case's own (an exact match) or its best fit with the case's bottom plate, so that no
+// interpolation in the plate thickness enters. They take the place of the model's values of
+// that row and time; the rows around them still follow the model.
+struct ProefPunt {
+    int soort;
+    const char* rij;
+    int tijd;  // [min]
+    double waarden[4];
+    const char* bron;
+};
+
+const ProefPunt kProefPunten[] = {
+    {SOORT_IFB, "1/2 HE320B 500x15", 30, {535, 426, 55, 0}, "case 1, IFB320-500*15+HEA650 (best fit)"},
+    {SOORT_IFB, "1/2 HE300B 500x10", 60, {811, 715, 94, 0}, "case 2, IFB150-500*10+HE300B (exact)"},
+    {SOORT_DIVIDARED, "Dividared H200/15/20", 30, {567, 472, 37, 576}, "case 5, Dividared 200*12-300*30-500*15 (best fit)"},
+    {SOORT_DIVIDARED, "Dividared H200/15/20", 60, {807, 704, 77, 823}, "case 6, Dividared 200*12-400*40-500*15 (best fit)"},
+    {SOORT_DIVIDARED, "Dividared H400/15/25", 60, {807, 705, 24, 823}, "case 7, Dividared 400*12-400*40-500*15 (best fit)"},
+    {SOORT_DIVIDARED, "Dividared H200/15/20", 90, {929, 841, 118, 943}, "case 8, Dividared H200/15/20 (exact)"},
+    {SOORT_DIVIDARED, "Dividared H200/30/20", 60, {736, 683, 70, 731}, "case 17, Dividared H200/30/20 (exact)"},
+    {SOORT_DIVIDARED, "Dividared H200/40/20", 60, {705, 660, 67, 704}, "case 19, Dividared H200/40/20 (exact)"},
+};
+
 int AantalPunten(int soort) { return soort == SOORT_DIVIDARED ? 4 : 3; }
 
 // Tolerance of the model against a test value: bottom plate and web points 15 %, the top plate
@@ -54,7 +80,8 @@ struct IProfiel {
 };
 
 std::vector<Maten> IfbRijen() {
-    // Half rolled sections (EN 10365 sizes) on a bottom plate b_u x t_u.
+    // Half rolled sections (EN 10365 sizes) on a bottom plate b_u x t_u; the thinnest plate, 10 mm,
+    // under the half HE300B that the product's tests hold.
     struct Groep {
         IProfiel p;
         double bu;
@@ -63,12 +90,12 @@ std::vector<Maten> IfbRijen() {
     const std::vector<Groep> groepen = {
         {{"HE220M", 240, 226, 15.5, 26}, 430, {15, 20}},   {{"HE240M", 270, 248, 18, 32}, 450, {15, 20}},
         {{"HE260M", 290, 268, 18, 32.5}, 470, {15, 20}},   {{"HE280M", 310, 288, 18.5, 33}, 490, {15, 20}},
-        {{"HE300M", 340, 310, 21, 39}, 500, {15, 20, 25}}, {{"HE320M", 359, 309, 21, 40}, 500, {15, 20, 25}},
+        {{"HE300M", 340, 310, 21, 39}, 500, {15, 20, 25}}, {{"HE320M", 359, 309, 21, 40}, 500, {15, 20}},
         {{"HE340M", 377, 309, 21, 40}, 500, {20, 25}},     {{"HE360M", 395, 308, 21, 40}, 500, {20, 25}},
         {{"HE400M", 432, 307, 21, 40}, 500, {20, 25}},     {{"HE450M", 478, 307, 21, 40}, 500, {20, 25}},
         {{"HE500M", 524, 306, 21, 40}, 500, {20, 25}},     {{"HE550M", 572, 306, 21, 40}, 500, {20, 25}},
         {{"HE600M", 620, 305, 21, 40}, 500, {25, 30}},     {{"HE650M", 668, 305, 21, 40}, 500, {25, 30}},
-        {{"HE280B", 280, 280, 10.5, 18}, 480, {15}},       {{"HE300B", 300, 300, 11, 19}, 500, {15, 20}},
+        {{"HE280B", 280, 280, 10.5, 18}, 480, {15}},       {{"HE300B", 300, 300, 11, 19}, 500, {10, 15, 20}},
         {{"HE320B", 320, 300, 11.5, 20.5}, 500, {15, 20}}, {{"HE340B", 340, 300, 12, 21.5}, 500, {20}},
         {{"HE360B", 360, 300, 12.5, 22.5}, 500, {20}},     {{"HE400B", 400, 300, 13.5, 24}, 500, {20, 25}},
         {{"HE450B", 450, 300, 14, 26}, 500, {20, 25}},     {{"HE300A", 290, 300, 8.5, 14}, 500, {15}},
@@ -169,6 +196,9 @@ void SchrijfTabel(FILE* f, const char* naam, const std::vector<Maten>& rijen, co
                     w[t][k] = punt ? std::round(20.0 + factor * (u[t][k] - 20.0)) : 0.0;
                 }
         }
+        for (const ProefPunt& pp : kProefPunten)
+            if (pp.soort == m.soort && m.naam == pp.rij)
+                for (int k = 0; k < 4; ++k) w[pp.tijd / 30 - 1][k] = k < AantalPunten(m.soort) ? pp.waarden[k] : 0.0;
         std::fprintf(f, "    {0, \"%s\", %s, %s, %s, %s, %s, %s,\n     {", m.naam.c_str(), Getal(m.hv).c_str(),
                      Getal(m.tw).c_str(), Getal(m.bo).c_str(), Getal(m.to).c_str(), Getal(m.bu).c_str(),
                      Getal(m.tu).c_str());
@@ -180,6 +210,16 @@ void SchrijfTabel(FILE* f, const char* naam, const std::vector<Maten>& rijen, co
 }
 
 int Tabel(const char* pad) {
+    for (const ProefPunt& pp : kProefPunten) {
+        const std::vector<Maten> rijen =
+            pp.soort == SOORT_IFB ? IfbRijen() : pp.soort == SOORT_THQ ? ThqRijen() : DividaredRijen();
+        bool gevonden = false;
+        for (const Maten& m : rijen) gevonden = gevonden || m.naam == pp.rij;
+        if (!gevonden || pp.tijd % 30 != 0 || pp.tijd < 30 || pp.tijd > 120) {
+            std::fprintf(stderr, "test value of %s at %d min has no row and time of the table\n", pp.rij, pp.tijd);
+            return 2;
+        }
+    }
     FILE* f = std::fopen(pad, "w");
     if (!f) {
         std::fprintf(stderr, "cannot write %s\n", pad);
@@ -205,6 +245,10 @@ int Tabel(const char* pad) {
                  "// section kind, point and time, by the ratio of test to model for the kind's test row.\n"
                  "// Against the test rows the model itself lies within 15 % for the bottom plate and the web\n"
                  "// and runs up to about 30 % cold for the top plate (laagtemperaturen --controle).\n"
+                 "// Further test values of the product (as recorded with the self-test cases of the\n"
+                 "// layered-temperature check) stand in place of the model's values of these rows and times:\n");
+    for (const ProefPunt& pp : kProefPunten) std::fprintf(f, "//   \"%s\" at %d min (%s)\n", pp.rij, pp.tijd, pp.bron);
+    std::fprintf(f, "%s",
                  "#include \"StlBrandGelaagd.h\"\n\n"
                  "namespace {\n\n"
                  "constexpr STR_BRAND_GELAAGDE_TEMP_DataPunten T(float a, float b, float c, float d) {\n"

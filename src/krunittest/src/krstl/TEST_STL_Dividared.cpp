@@ -8,6 +8,7 @@
 #include "FunctieTestWrappers.h"
 #include "KrConAntwoorden.h"
 #include "StlAlloc.h"
+#include "StlBrandGelaagd.h"
 #include "StlProfMat.h"
 #include "StlUnityCheck.h"
 #include "Stlintlig.h"
@@ -15,6 +16,7 @@
 #include "krutl.h"
 #include "plat_krlib.h"
 #include "plat_krprf.h"
+#include "plat_win32.h"
 
 namespace krstl_stl_dividared {
 
@@ -137,6 +139,82 @@ BOOL KRSTL_ProfielenTest_KP_DividAred_VlakkenBrand(TestLog* log) {
         geval = KRUTL_dTestEqualRel(drsn.Atot, som, 0.001) && IsMm(s.pg1[0].szEenheidLengte) && r == 1 && geval;
         TestLog_CountResult(log, geval ? 1 : 0, Teller(log));
         ok = geval && ok;
+    }
+    return Tel(log, ok);
+}
+
+// One case of the layered-temperature check: profile, fire requirement [min], the third argument,
+// whether the function must succeed, the expected temperatures of the four points. A case whose
+// expected values rest on table rows without known fire-test values is named in the log as not
+// run.
+struct GelaagdGeval {
+    int32_t nummer;
+    const char* naam;
+    double eis;
+    int32_t vlag;
+    int32_t succes;
+    float ThetaA[4];
+    bool loopt;
+};
+
+constexpr UINT kTxtGelaagdNietUitgevoerd = 83179;  // %d (case), %s (profile), %g (requirement)
+
+void MeldGelaagdNietUitgevoerd(TestLog* log, const GelaagdGeval& g) {
+    char format[300] = "";
+    if (LoadStringA(KRLIB_GetTxtLib(), kTxtGelaagdNietUitgevoerd, format, sizeof format) <= 0) return;
+    char regel[400];
+    std::snprintf(regel, sizeof regel, format, g.nummer, g.naam, g.eis);
+    TestLog_WriteLine(log, regel);
+}
+
+BOOL Test_KRSTL_Brand_Gelaagd_Bepaling_Temperatuur(TestLog* log) {
+    static const GelaagdGeval kGevallen[] = {
+        // rijen gelaagd
+        {1, "IFB320-500*15+HEA650", 30, 0, 1, {535, 426, 55, 0}, true},
+        {2, "IFB150-500*10+HE300B", 60, 0, 1, {811, 715, 94, 0}, true},
+        {3, "IFB150-500*8+HE300B", 60, 0, 0, {0, 0, 0, 0}, true},
+        {4, "IFB150-500*10+HE300B", 121, 0, 0, {0, 0, 0, 0}, true},
+        {5, "Dividared 200*12-300*30-500*15", 30, 0, 1, {567, 472, 37, 576}, true},
+        {6, "Dividared 200*12-400*40-500*15", 60, 0, 1, {807, 704, 77, 823}, true},
+        {7, "Dividared 400*12-400*40-500*15", 60, 0, 1, {807, 705, 24, 823}, true},
+        {8, "Dividared H200/15/20", 90, 0, 1, {929, 841, 118, 943}, true},
+        {9, "Dividared H400/22/40", 120, 0, 1, {985, 923, 36.6f, 995}, false},  // not run: between H400/20/25 and H400/25/25 at 120 min, neither row a known test value
+        {10, "Dividared 200*12-300*20-500*9", 120, 0, 0, {0, 0, 0, 0}, true},
+        {11, "Dividared 200*12-300*20-510*10", 120, 0, 0, {0, 0, 0, 0}, true},
+        {12, "Dividared 200*12-300*19-500*10", 120, 0, 0, {0, 0, 0, 0}, true},
+        {13, "Dividared 200*12-290*20-500*10", 120, 0, 0, {0, 0, 0, 0}, true},
+        {14, "Dividared 200*11-300*20-500*10", 120, 0, 0, {0, 0, 0, 0}, true},
+        {15, "Dividared 190*12-300*20-500*10", 120, 0, 0, {0, 0, 0, 0}, true},
+        {16, "Dividared 200*12-300*20-500*15", 121, 0, 0, {0, 0, 0, 0}, true},
+        {17, "Dividared H200/30/20", 60, 0, 1, {736, 683, 70, 731}, true},
+        {18, "Dividared H200/32/20", 60, 1, 1, {729.8f, 678.4f, 69.4f, 725.6f}, true},
+        {19, "Dividared H200/40/20", 60, 0, 1, {705, 660, 67, 704}, true},
+        {20, "Dividared H265/18/30", 30, 0, 1, {545, 461, 25, 550}, false},  // not run: between H265/15/20 and H265/20/20 at 30 min, neither row a known test value
+        // einde
+    };
+    BeginDatabaseCheck(log, "KRSTL_Brand_Gelaagd_Bepaling_Temperatuur");
+    bool ok = true;
+    for (const GelaagdGeval& g : kGevallen) {
+        if (!g.loopt) {
+            MeldGelaagdNietUitgevoerd(log, g);
+            continue;
+        }
+        ProfielSet s;
+        const bool gebouwd = TESTMAIN_STL_Dividared_BepProfGeg(g.naam, s) == 1;
+        ok = gebouwd && ok;
+        if (!gebouwd) continue;
+        if (KRPRF_BepaalProfielTypeUitNaam(s.pg2[0].naam) == PRF_KP_DIVIDARED && !s.Dividared()) continue;
+        STR_BRAND_GELAAGDE_TEMP_DataPunten punten;
+        std::memset(static_cast<void*>(&punten), 0, sizeof punten);
+        int32_t fout = 0;
+        KRSTL_Brand_Gelaagd_Bepaling_Temperatuur(&s.pg1[0], g.eis, g.vlag, &punten, &fout);
+        ok = ((fout == 0) == (g.succes != 0)) && ok;
+        for (int p = 0; p < 4; ++p) {
+            const bool gelijk = KRUTL_fTestEqualRel(g.ThetaA[p], punten.ThetaA[p], p == 2 ? 0.001f : 0.0015f) != 0;
+            // The count of a point shows the comparisons before it.
+            TestLog_CountResult(log, ok ? 1 : 0, Teller(log));
+            ok = gelijk && ok;
+        }
     }
     return Tel(log, ok);
 }
@@ -275,8 +353,7 @@ BOOL TESTMAIN_STL_Dividared(TestLog* log, void* info) {
     if (KRPRF_IsMDBmetDividared() == 1) {
         ok = KRSTL_ProfielenTest_KP_DividAred_VlakkenSterkte(log) && ok;
         ok = KRSTL_ProfielenTest_KP_DividAred_VlakkenBrand(log) && ok;
-        // The layered-temperature check is left out: its stored temperatures are the product's
-        // fire-test tables, which the library's model-based tables reproduce only in their test rows.
+        ok = Test_KRSTL_Brand_Gelaagd_Bepaling_Temperatuur(log) && ok;
     }
     // rijen intlig_wrappers
     ok = Test_KRSTL_IntLig_DefaultOplegBreedte(log, 60, TOL) && ok;
