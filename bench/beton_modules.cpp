@@ -4,51 +4,15 @@
 // its time over the shear module's, medians of alternating runs.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdint>
-#include <string>
 #include <vector>
 
-#include "plat_krlib.h"
-#include "module_job.h"
-#include "plat_krgrf.h"
-#include "shell_start.h"
+#include "module_werk.h"
 
 namespace {
 
-// The host's start (application shell and language library), then the module library.
-ModuleBibliotheek& Bibliotheek() {
-    static const bool gestart = [] {
-        static char naam[] = "krcon-host";
-        char* argv[] = {naam, nullptr};
-        if (!Shell_StartHost(1, argv)) KRLIB_OpenTaalDll();
-        return true;
-    }();
-    static ModuleBibliotheek b;
-    (void)gestart;
-    return b;
-}
-
-// One job of a module on its example; seconds, or a negative number when it did not run.
-double Job(const std::string& naam, const std::string& voorbeeld) {
-    const ModuleDefinitie* m = Module_Zoek(naam);
-    if (!m) return -1;
-    const std::string invoer = krlib::ResourceRoot() + "/examples/" + voorbeeld + ".txt";
-    const auto t0 = std::chrono::steady_clock::now();
-    std::vector<uint8_t> record(m->recordGrootte, 0);
-    if (m->beginRecord) m->beginRecord(record.data());
-    CKrgPagina rapport;
-    krg_StartRapport(&rapport, "");
-    const int rc = Bibliotheek().Draai(*m, invoer, record, &rapport);
-    const auto t1 = std::chrono::steady_clock::now();
-    return rc == 0 ? std::chrono::duration<double>(t1 - t0).count() : -1;
-}
-
-double Mediaan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
+using kr_bench::Bibliotheek;
+using kr_bench::Job;
+using kr_bench::Mediaan;
 
 void Module(benchmark::State& state, const char* naam, const char* voorbeeld) {
     if (!Bibliotheek().Gestart()) {

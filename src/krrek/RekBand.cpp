@@ -1,6 +1,10 @@
 // Band equation system of the frame kernel and its solution.
 #include "RekBand.h"
 
+#ifdef KR_LAPACK
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -165,19 +169,32 @@ enum class Weg { Definitie, InPlaats, Lapack };
 constexpr int kDefinitieBand = 12;
 constexpr int kInPlaatsBand = 48;
 
+#ifdef KR_LAPACK
+// LAPACK's banded Cholesky, from the build's LAPACK library loaded at the first wide band: linked
+// to the kernel, the library would start its thread pool in every process, also the many that
+// never factor a wide band. Null when the library cannot be loaded (the in-place order then).
+using Dpbtrf = void (*)(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
+                        size_t uploLengte);
+Dpbtrf LapackDpbtrf() {
+    static const Dpbtrf dpbtrf = []() -> Dpbtrf {
+        void* dl = dlopen(KR_LAPACK, RTLD_NOW | RTLD_LOCAL);
+        return dl ? reinterpret_cast<Dpbtrf>(dlsym(dl, "dpbtrf_")) : nullptr;
+    }();
+    return dpbtrf;
+}
+#endif
+
 // The in-place and LAPACK orders sum the terms in another order than the definition: the
 // factors and the solution agree with it to rounding (1e-10 relative), not to the last bit.
 Weg WegVoor(int B) {
     if (gEigenKernel || B <= kDefinitieBand) return Weg::Definitie;
 #ifdef KR_LAPACK
-    if (B > kInPlaatsBand) return Weg::Lapack;
+    if (B > kInPlaatsBand && LapackDpbtrf()) return Weg::Lapack;
 #endif
     return Weg::InPlaats;
 }
 
 #ifdef KR_LAPACK
-extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
-                        size_t uploLengte);
 
 // A contiguous copy of a system whose rows lie in separate blocks, kept for the next call.
 std::vector<double>& Aaneengesloten() {
@@ -211,7 +228,7 @@ int FactorLapack(double** rows, int N, int B, int* equation) {
     }
     const int kd = B - 1;
     int info = 0;
-    dpbtrf_("L", &N, &kd, ab, &B, &info, 1);
+    LapackDpbtrf()("L", &N, &kd, ab, &B, &info, 1);
     if (info < 0) return FactorInPlace(rows, N, B, equation);  // refused untouched: not expected
     const int tot = info > 0 ? info - 1 : N;  // rows before a failing minor are final
     int rc = REK_OK;

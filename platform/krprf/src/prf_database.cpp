@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "prf_intern.h"
 
@@ -52,11 +51,15 @@ bool LeesBestand(const std::string& naam, std::vector<Regel>& regels, std::strin
         if (t.empty() || t[0] == '#') continue;
         Regel r;
         r.nummer = nr;
-        std::stringstream ss(lijn);
-        std::string veld;
-        while (std::getline(ss, veld, '\t'))
-            if (!Trim(veld).empty()) r.velden.push_back(Trim(veld));
-        regels.push_back(r);
+        // The fields between the tabs, trimmed; an empty one is left out.
+        for (size_t b = 0; b <= lijn.size();) {
+            size_t e = lijn.find('\t', b);
+            if (e == std::string::npos) e = lijn.size();
+            std::string veld = Trim(lijn.substr(b, e - b));
+            if (!veld.empty()) r.velden.push_back(std::move(veld));
+            b = e + 1;
+        }
+        regels.push_back(std::move(r));
     }
     return true;
 }

@@ -25,6 +25,10 @@ namespace {
 struct Resource {
     std::string data;
     HGLOBAL view = 0;
+    // The file of a resource folder the data is read from when the resource is first asked for
+    // (empty once read, or for a resource set in memory); a text file is read as a text resource.
+    std::string file;
+    bool text = false;
 };
 
 struct Module {
@@ -33,6 +37,7 @@ struct Module {
     void* dl = nullptr;        // shared library handle
     std::map<std::string, std::map<std::string, Resource>> resources;  // type -> name -> data
     std::map<UINT, std::string> strings;
+    std::vector<fs::path> stringFiles;  // the folder's string tables, read at the first LoadStringA
 };
 
 std::list<std::unique_ptr<Module>>& Modules() {
@@ -105,6 +110,9 @@ std::string FolderTypeKey(const std::string& folder) {
     return it != standard.end() ? "#" + std::to_string(it->second) : KeyOf(folder.c_str());
 }
 
+// A resource folder's listing: every resource under its type and name, and the string tables.
+// Nothing is read yet; a resource is read when it is first asked for, the string tables at the
+// first string asked for.
 void LoadFolder(Module& m, const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
@@ -112,44 +120,64 @@ void LoadFolder(Module& m, const fs::path& folder) {
         if (!typeDir.is_directory()) continue;
         std::string type = typeDir.path().filename().string();
         if (type == "strings") {
-            for (auto& f : fs::directory_iterator(typeDir.path(), ec)) {
-                if (f.path().extension() != ".tsv") continue;
-                std::istringstream lines(Utf8ToCp1252(ReadFile(f.path())));
-                std::string line;
-                while (std::getline(lines, line)) {
-                    if (!line.empty() && line.back() == '\r') line.pop_back();
-                    if (line.empty() || line[0] == '#') continue;
-                    auto tab = line.find('\t');
-                    UINT id = 0;
-                    if (tab == std::string::npos || !AllDigits(line.substr(0, tab))) continue;
-                    if (!Id32(line.substr(0, tab), id)) {  // an id beyond 32 bits is refused, not wrapped
-                        OutputDebugStringA(("string id refused: " + line.substr(0, tab) + "\n").c_str());
-                        continue;
-                    }
-                    m.strings[id] = Unescape(line.substr(tab + 1));
-                }
-            }
+            for (auto& f : fs::directory_iterator(typeDir.path(), ec))
+                if (f.path().extension() == ".tsv") m.stringFiles.push_back(f.path());
             continue;
         }
         for (auto& f : fs::directory_iterator(typeDir.path(), ec)) {
             if (!f.is_regular_file()) continue;
             std::string name = f.path().filename().string();
-            std::string data = ReadFile(f.path());
-            if (f.path().extension() == ".bmp") name = f.path().stem().string();
-            if (f.path().extension() == ".txt") {
-                name = f.path().stem().string();
-                data = Utf8ToCp1252(data);
-                data.push_back('\0');  // text resources are zero-terminated
-            }
+            const bool text = f.path().extension() == ".txt";
+            if (f.path().extension() == ".bmp" || text) name = f.path().stem().string();
             UINT id = 0;
             if (AllDigits(name) && !Id32(name, id)) {  // a numbered name beyond 32 bits is refused
                 OutputDebugStringA(("resource name refused: " + name + "\n").c_str());
                 continue;
             }
             std::string key = AllDigits(name) ? "#" + std::to_string(id) : Upper(name);
-            m.resources[FolderTypeKey(type)][key].data = std::move(data);
+            Resource& r = m.resources[FolderTypeKey(type)][key];
+            r.data.clear();
+            r.file = f.path().string();
+            r.text = text;
         }
     }
+}
+
+// The data of a listed resource, read on the first ask.
+void ReadListed(Resource& r) {
+    if (r.file.empty()) return;
+    std::string data = ReadFile(r.file);
+    if (r.text) {
+        data = Utf8ToCp1252(data);
+        data.push_back('\0');  // text resources are zero-terminated
+    }
+    r.data = std::move(data);
+    r.file.clear();
+}
+
+// The folder's string tables, read on the first string asked for; a string the module was given
+// in memory (SetModuleString) stays.
+void ReadStringTables(Module& m) {
+    if (m.stringFiles.empty()) return;
+    std::map<UINT, std::string> read;
+    for (const fs::path& file : m.stringFiles) {
+        std::istringstream lines(Utf8ToCp1252(ReadFile(file)));
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == '#') continue;
+            auto tab = line.find('\t');
+            UINT id = 0;
+            if (tab == std::string::npos || !AllDigits(line.substr(0, tab))) continue;
+            if (!Id32(line.substr(0, tab), id)) {  // an id beyond 32 bits is refused, not wrapped
+                OutputDebugStringA(("string id refused: " + line.substr(0, tab) + "\n").c_str());
+                continue;
+            }
+            read[id] = Unescape(line.substr(tab + 1));
+        }
+    }
+    m.stringFiles.clear();
+    for (auto& s : read) m.strings.emplace(s.first, std::move(s.second));
 }
 
 std::string OwnLibraryFolder() {
@@ -161,54 +189,11 @@ std::string OwnLibraryFolder() {
 
 }  // namespace
 
-namespace {
-
-// A listing of every file under a resource folder with its size and time: a loaded folder is
-// reused while its listing stays the same, so that a test opening the language library does not
-// read and convert every text file again.
-std::string FolderSignature(const fs::path& folder) {
-    std::string sig;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        auto size = it->file_size(ec);
-        auto time = it->last_write_time(ec).time_since_epoch().count();
-        sig += it->path().string() + '\t' + std::to_string(size) + '\t' + std::to_string(time) + '\n';
-    }
-    return sig;
-}
-
-struct LoadedFolder {
-    std::string signature;
-    std::map<std::string, std::map<std::string, Resource>> resources;
-    std::map<UINT, std::string> strings;
-};
-
-void LoadFolderCached(Module& m, const std::string& folder) {
-    static std::map<std::string, LoadedFolder> cache;
-    std::string sig = FolderSignature(folder);
-    auto it = cache.find(folder);
-    if (it == cache.end() || it->second.signature != sig) {
-        Module fresh;
-        LoadFolder(fresh, folder);
-        LoadedFolder& slot = cache[folder];
-        slot.signature = std::move(sig);
-        slot.resources = std::move(fresh.resources);
-        slot.strings = std::move(fresh.strings);
-        it = cache.find(folder);
-    }
-    m.resources = it->second.resources;
-    m.strings = it->second.strings;
-}
-
-}  // namespace
-
 HMODULE CreateResourceModule(const std::string& name, const std::string& folder) {
     auto m = std::make_unique<Module>();
     m->name = name;
     m->path = folder;
-    LoadFolderCached(*m, folder);
+    LoadFolder(*m, folder);
     HMODULE h = reinterpret_cast<HMODULE>(m.get());
     Modules().push_back(std::move(m));
     return h;
@@ -221,6 +206,7 @@ void SetModuleResource(HMODULE module, LPCSTR type, LPCSTR name, const std::stri
     if (r.view) GlobalFree(r.view);
     r.view = 0;
     r.data = data;
+    r.file.clear();
 }
 
 void SetModuleString(HMODULE module, UINT id, const std::string& text) {
@@ -337,6 +323,7 @@ HRSRC WINAPI FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
+    win32::ReadListed(r->second);
     return reinterpret_cast<HRSRC>(&r->second);
 }
 
@@ -360,6 +347,7 @@ int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
     buffer[0] = '\0';
     Module* m = win32::Find(module);
     if (!m) return 0;
+    win32::ReadStringTables(*m);
     auto it = m->strings.find(id);
     if (it == m->strings.end()) return 0;
     size_t n = std::min<size_t>(it->second.size(), static_cast<size_t>(size - 1));
