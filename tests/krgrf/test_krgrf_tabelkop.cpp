@@ -230,4 +230,43 @@ TEST_F(KrgTabelKop, APartHeadingTakesItsContentsEntryAlongAndAVerdictStays) {
   EXPECT_EQ(Waar("volgende").blad, 2);
 }
 
+TEST_F(KrgTabelKop, AGridTableStartsWithItsTitlesHeaderAndFirstRowOnOneSheet) {
+  // After 54 lines (272.65 mm, 9.35 left) a grid of 9 pt rows (9 x 25.4 / 72 x 1.3 = 4.1275 mm): its
+  // header row and first row take 8.2550 and fit; a title line of the body font before them adds
+  // 4.5861 (12.84 in all) and does not: the table then starts on sheet 2, its header once.
+  struct Geval {
+    const char* titel;
+    int kopBlad;
+  } gevallen[] = {{"", 1}, {"Unity checks", 2}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.titel);
+    krg_ResetVoorTests();
+    krg_StartRapport(&p, "");
+    Regels(54);
+    KRG_TABEL t{};
+    ASSERT_EQ(krg_TableDefine(4, 2, 1, &t, 1), 1);
+    for (int k = 0; k < 2; ++k) krg_TableDefineCol(&t, k, 10, k == 0 ? -1 : 1, 0);
+    ASSERT_EQ(krg_TableDefineCells(&t), 1);
+    krg_TableDefineHeader(&t, 0, g.titel, nullptr, nullptr, 1);
+    krg_TableCell_Text(&t, 0, 0, "%s", "", "Staaf");
+    krg_TableCell_Text(&t, 0, 1, "%s", "", "u.c.");
+    for (int r = 1; r < 4; ++r) {
+      krg_TableCell_Text(&t, r, 0, "S%s", "", std::to_string(r).c_str());
+      krg_TableCell_Double(&t, r, 1, "%.3f", "", r / 10.0);
+    }
+    ASSERT_EQ(krg_TablePrint(&t, &p, 0, 0, 0), 1);
+    krg_TableFree(&t);
+    // Without a title the header and S1 fill sheet 1 to 280.90; S2 (285.03) runs on below the
+    // header repeated on sheet 2. With it the whole table stands on sheet 2 below one header.
+    const Plek kop = Waar("Staaf"), rij = Waar("S1");
+    EXPECT_EQ(kop.aantal, g.kopBlad == 1 ? 2 : 1);
+    EXPECT_EQ(kop.blad, g.kopBlad);
+    EXPECT_EQ(rij.blad, g.kopBlad);
+    if (g.titel[0]) {
+      EXPECT_EQ(Waar(g.titel).aantal, 1);
+      EXPECT_EQ(Waar(g.titel).blad, 2);
+    }
+  }
+}
+
 }  // namespace
