@@ -208,7 +208,7 @@ bool IsLeeg(const KrgItem& it) { return it.soort == KrgItem::Tekst && it.tekst.e
 
 // The head of the sheet before moves to the top of the new one (the last sheet), when it still
 // waits for its first row, has text above it and fits with `nodig` mm below it.
-bool VerplaatsKop(CKrgPagina* p, float oudeY, float nodig) {
+bool VerplaatsKop(CKrgPagina* p, size_t oudBegin, float oudeY, float nodig) {
   KrgPaginaModel& m = M(p);
   KrgKop& k = m.kop;
   if (k.toestand == KrgKop::Geen || m.bladen.size() < 2 || k.blad + 2 != m.bladen.size()) return false;
@@ -227,7 +227,7 @@ bool VerplaatsKop(CKrgPagina* p, float oudeY, float nodig) {
   if (!tekst) return false;
   // The sheet's first text gains nothing on a new sheet: a head that is it stays (no loop).
   bool tekstBoven = false;
-  for (size_t i = m.bladBegin; i < k.item && !tekstBoven; ++i) tekstBoven = !IsLeeg(oud[i]);
+  for (size_t i = oudBegin; i < k.item && !tekstBoven; ++i) tekstBoven = !IsLeeg(oud[i]);
   if (!tekstBoven) return false;
   const float top = BovenkantTekst(p), hoogte = oudeY - k.y, ruimte = Onderkant(p) - top;
   const float regel = nodig >= 0.0f ? nodig : RegelHoogte(p->font);
@@ -262,12 +262,13 @@ bool VerplaatsKop(CKrgPagina* p, float oudeY, float nodig) {
 bool NieuwBlad(CKrgPagina* p, float nodig) {
   KrgPaginaModel& m = M(p);
   const float oudeY = p->printY;
+  const size_t oudBegin = m.bladBegin;  // the frame's items on the sheet before
   BladAanmaken(p);
   p->bladNummer = static_cast<int32_t>(m.bladen.size());
   p->printY = BovenkantTekst(p);
   m.laatsteRegel = -1;
   m.bladBegin = m.bladen.back().items.size();
-  const bool verplaatst = VerplaatsKop(p, oudeY, nodig);
+  const bool verplaatst = VerplaatsKop(p, oudBegin, oudeY, nodig);
   if (!verplaatst && m.kop.toestand != KrgKop::Open) m.kop.toestand = KrgKop::Geen;
   BlokBegin(p);
   if (p->bladNummer > 1) {
