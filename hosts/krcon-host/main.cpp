@@ -143,6 +143,18 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
     // An entry stays on one sheet: a line with the lines after it that are indented further (at
     // most a sheet's part of them, so that a long list still runs on onto the next sheet).
     const auto indent = [&](size_t i) { return lines[i].find_first_not_of(' '); };
+    // A table's column heads: a line of two or more units in brackets ("x [mm]  N [kN]") with a row
+    // below it. With the title line right above it (less indented) it is the table's head, which
+    // the page keeps with its first row.
+    const auto kolomKop = [&](size_t i) {
+        size_t n = 0;
+        for (size_t b = lines[i].find('['); b != std::string::npos; b = lines[i].find('[', b + 1))
+            if (lines[i].find(']', b) != std::string::npos) ++n;
+        return n >= 2 && i + 1 < lines.size() && indent(i + 1) != std::string::npos;
+    };
+    const auto titelVan = [&](size_t i) {
+        return i + 1 < lines.size() && indent(i) != std::string::npos && kolomKop(i + 1) && indent(i + 1) > indent(i);
+    };
     for (size_t i = first; i < lines.size(); ++i) {
         // The verdict closes the report: at a sheet's foot it goes without the blank line before
         // it rather than alone on the next sheet.
@@ -158,6 +170,8 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
             const int32_t houd[2] = {static_cast<int32_t>(std::min<size_t>(n, 12)), 0};
             if (n > 1) krg_PrintVrij(&page, houd, 2, 0.0f, nullptr, nullptr, 0);
         }
+        const bool kopBegin = i != first && (titelVan(i) || (kolomKop(i) && !titelVan(i - 1)));
+        if (kopBegin) krg_TabelKopBegin(&page);
         krg_Sel_font(&page, i == first ? 3 : 7);
         // The signs of the text ("≤", "χ") reach the page as the sign pairs it prints.
         const std::string line = win32::Utf8ToCp1252Tekens(lines[i]);
@@ -166,6 +180,7 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
         else
             krg_PrintLine(&page, line.c_str(), -1);
         if (i == first) krg_PrintUnderLine(&page);
+        if (i != first && kolomKop(i)) krg_TabelKopEinde(&page);
     }
     int failed = 0;
     if (!pdf.empty() && !krg_SchrijfPdf(&page, pdf.c_str())) {

@@ -227,6 +227,7 @@ int Rapport_Oordeel(CKrgPagina* pagina, const RapportOordeel& o, FILE* console) 
         krg_Sel_font(pagina, 3);
         krg_PrintLine(pagina, regel.c_str(), -1);
         krg_PrintUnderLine(pagina);
+        krg_GeenTabelKop(pagina);  // the verdict closes the report: it is no head of what follows
         krg_Sel_font(pagina, font);
     }
     if (console) {

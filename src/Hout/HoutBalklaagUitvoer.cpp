@@ -181,7 +181,10 @@ void HoutBalklaag_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_BALKLAA
     Regel(p, 120, T(121), gGb, gQb);
     PrintNormEnWaarde(p, T(81), T(83), T(82), static_cast<double>(r.GammaM));
     krg_PrintSkipLine(p, 1);
+    // The title of the factors per combination is their table's head, without a rule.
+    krg_TabelKopBegin(p);
     Tekst(p, 27, T(26));
+    krg_TabelKopEinde(p);
     const int d = !verdeeld && !punt ? 0 : 4;
     const double kv = r.Kc90Verdeeld, kp = r.Kc90Puntlast;
     if (std::fabs(static_cast<double>(r.UCBuiging[d])) > kEps)

@@ -349,7 +349,9 @@ void StaalWillekeurigeStaaf_UitvoerInvoer(CKrgPagina* p, HMODULE tekst, STR_STAA
     const double h = KRPRF_GetProfWaarden(naam, &w, nullptr, 3, 1, 0) == 0 ? w.h : 0.0;
     krg_Printf(p, T(27).c_str(), h * r->aangrijpplaats, static_cast<double>(r->aangrijpplaats));
 
+    // The column heads below a title's rule belong to the table's head: it stays with its first row.
     if ((r->mphi[0] || r->mphi[1]) && staafSoort == 1) {
+        krg_TabelKopBegin(p);
         krg_Sel_font(p, 3);
         krg_SetAttrib(p, T(2).c_str());
         krg_Printf(p, T(1).c_str());
@@ -358,6 +360,7 @@ void StaalWillekeurigeStaaf_UitvoerInvoer(CKrgPagina* p, HMODULE tekst, STR_STAA
         krg_Sel_font(p, kVasteFont);
         krg_Printf(p, T(7).c_str());
         krg_Printf(p, T(8).c_str());
+        krg_TabelKopEinde(p);
         const float in1y[2] = {r->mphiInvoer[0][0], r->mphiInvoer[1][0]}, in1z[2] = {r->mphiInvoer[0][1], r->mphiInvoer[1][1]};
         const float in2y[2] = {r->mphiInvoer[2][0], r->mphiInvoer[3][0]}, in2z[2] = {r->mphiInvoer[2][1], r->mphiInvoer[3][1]};
         const float resy[2] = {r->mphiResultaat[0][0], r->mphiResultaat[1][0]},
@@ -370,7 +373,9 @@ void StaalWillekeurigeStaaf_UitvoerInvoer(CKrgPagina* p, HMODULE tekst, STR_STAA
                 if (r->mphi[as] && r->mphiResultaat[k][as] >= 10000.0f) groot = true;
         krg_Printf(p, T(11).c_str(), Kolommen(r, groot ? "%11.4e %11.4e" : "%11.4f %11.4f", resy, resz));
     } else {
+        krg_TabelKopBegin(p);
         krg_Printf(p, T(7).c_str());
+        krg_TabelKopEinde(p);
     }
     krg_Printf(p, T(12).c_str(), Kolom("%11.3f            ", r->kniklengte[0], 0.0),
                Kolom("%11.3f            ", r->kniklengte[1], 0.0));
@@ -378,12 +383,14 @@ void StaalWillekeurigeStaaf_UitvoerInvoer(CKrgPagina* p, HMODULE tekst, STR_STAA
     krg_Printf(p, T(13).c_str(), eind[0] + "            ", eind[1] + "            ");
 
     Leeg(p);
+    krg_TabelKopBegin(p);
     krg_Sel_font(p, 3);
     krg_Printf(p, T(16).c_str());
     krg_PrintUnderLine(p);
     krg_Sel_font(p, kVasteFont);
     krg_Printf(p, T(17).c_str());
     krg_Printf(p, T(18).c_str());
+    krg_TabelKopEinde(p);
     auto d = [](float f) { return static_cast<double>(f); };
     krg_Printf(p, T(19).c_str(), d(r->normaalPermanent), d(r->normaalVeranderlijk));
     krg_Printf(p, T(20).c_str(), d(r->aanpendelendPermanent[0]), d(r->aanpendelendPermanent[1]),

@@ -272,6 +272,15 @@ void krg_NumberOfRegularLinesToKeepTogether(CKrgPagina* pagina, int32_t aantal);
 float krg_RuimteOver(CKrgPagina* pagina);
 float krg_RegelHoogte(int32_t font);
 void krg_SkipToNextPage(CKrgPagina* pagina, float fractie);
+// Table heads: a head never stands at a sheet's foot without its first row. A head ends at its rule
+// (krg_PrintUnderLine), from the start of its block (the last keep request, blank line or heading
+// font); a head the page cannot see so (column heads below the rule, a title without one) is marked
+// from its first line (Begin) to after its last (Einde). A head and its first row that do not fit
+// go to the next sheet together. krg_GeenTabelKop: the lines just printed with their rule close
+// what stands above them (a verdict), they are no head.
+void krg_TabelKopBegin(CKrgPagina* pagina);
+void krg_TabelKopEinde(CKrgPagina* pagina);
+void krg_GeenTabelKop(CKrgPagina* pagina);
 void krg_SetTabelGeg1(CKrgPagina* pagina, const char* tekst, int32_t sleutel);
 // Formats one line from already typed arguments (the krg_Printf template below fills them).
 int32_t krg_PrintfArgs(CKrgPagina* pagina, int32_t omloop, const char* formaat, const KrgArg* args, int32_t n);

@@ -224,7 +224,7 @@ int32_t krg_FigStart(CKrgPagina* p, float hoogte) {
     ZorgVoorBlad(p);
     // A figure taller than a sheet is cut to the sheet's text height.
     const float h = std::min(hoogte, Onderkant(p) - BovenkantTekst(p));
-    if (p->printY + h > Onderkant(p) + 1e-3f) NieuwBlad(p);
+    if (p->printY + h > Onderkant(p) + 1e-3f) NieuwBlad(p, h);
     KrgPaginaModel& m = M(p);
     KrgFiguur f;
     f.blad = p->bladNummer;

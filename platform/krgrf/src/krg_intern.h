@@ -41,6 +41,19 @@ struct KrgVrijeTekst {
   float areaX = 0, areaY = 0, areaB = 0, areaH = 0;
 };
 
+// A table head (its title, column heads and unit line) and where it began: it stays with the first
+// line printed below it. Ended by its rule (krg_PrintUnderLine) from the start of its block, or
+// marked by the report (krg_TabelKopBegin, krg_TabelKopEinde).
+struct KrgKop {
+  enum Toestand : int32_t { Geen, Open, Klaar } toestand = Geen;  // open: its lines are being printed
+  bool gemarkeerd = false;   // begun by krg_TabelKopBegin: a rule does not end it
+  size_t blad = 0;           // sheet (index) it stands on
+  size_t item = 0;           // its first item on that sheet
+  size_t einde = 0;          // the sheet's items when it ended: a line after them is its first row
+  size_t actie = 0, inhoud = 0;  // the record's calls and the contents entries from its start on
+  float y = 0.0f;            // print position at its start
+};
+
 struct KrgPaginaModel {
   std::vector<KrgBlad> bladen;
   std::vector<KrgFiguur> figuren;
@@ -52,6 +65,11 @@ struct KrgPaginaModel {
   float laatsteBasis = 0.0f;        // its baseline
   bool inKop = false;               // a head routine is running
   int32_t vastRegels = 0;           // lines to keep together (krg_NumberOfRegularLinesToKeepTogether)
+  KrgKop kop;                       // the table head last printed
+  KrgKop blok;                      // start of the current block: where a head its rule ends began
+  size_t bladBegin = 0;             // first item after the current sheet's frame
+  size_t inhoudBijRegel = 0;        // contents entries when the last line was printed: later ones
+                                    // belong to what follows (a part heading's entry before its title)
   KrgPen pen, oudePen;
   bool kwast = false;
   uint32_t kwastKleur = 0;
@@ -94,7 +112,11 @@ size_t Teken(const std::string& tekst, size_t i, bool grieks, std::string& utf8)
 KrgPaginaModel& M(CKrgPagina* p);
 void Actie(CKrgPagina* p, KrgPaginaActie a);
 void ZorgVoorBlad(CKrgPagina* p);
-void NieuwBlad(CKrgPagina* p);
+// A new sheet. A table head at the foot of the sheet before, without a line below it, goes along
+// when it and `nodig` mm fit on the new sheet (it is not the sheet's first text): true when it went.
+bool NieuwBlad(CKrgPagina* p, float nodig = -1.0f);
+// The current print position as the start of a block (a keep request, a blank line, a heading).
+void BlokBegin(CKrgPagina* p);
 float Onderkant(const CKrgPagina* p);
 float BovenkantTekst(const CKrgPagina* p);
 // Prints one line of text at x (mm from the left margin) with the given alignment.

@@ -130,7 +130,10 @@ float Onderkant(const CKrgPagina* p) {
   return p->bladHoogte - p->margeOnder - (p->Model().kader ? kVoetHoogte : 0.0f);
 }
 
-void NieuwBlad(CKrgPagina* p) {
+namespace {
+
+// Begins a sheet: its frame or heading; the print position at the top of its text.
+void BladAanmaken(CKrgPagina* p) {
   KrgPaginaModel& m = M(p);
   KrgBlad b;
   b.nummer = G().inst.eersteBladNummer + static_cast<int32_t>(m.bladen.size());
@@ -166,14 +169,6 @@ void NieuwBlad(CKrgPagina* p) {
     label.laag = "#blad";
     b.items.push_back(label);
     m.bladen.push_back(std::move(b));
-    p->bladNummer = static_cast<int32_t>(m.bladen.size());
-    p->printY = BovenkantTekst(p);
-    m.laatsteRegel = -1;
-    if (p->bladNummer > 1) {
-      KrgPaginaActie a{KrgPaginaActie::NieuwBlad};
-      a.aantal = p->bladNummer;
-      Actie(p, a);
-    }
     return;
   }
   // Heading: the report's heading text on the left, the page label on the right, a rule below.
@@ -207,14 +202,91 @@ void NieuwBlad(CKrgPagina* p) {
   lijn.penBreedte = 0.2f;
   b.items.push_back(lijn);
   m.bladen.push_back(std::move(b));
+}
+
+bool IsLeeg(const KrgItem& it) { return it.soort == KrgItem::Tekst && it.tekst.empty(); }
+
+// The head of the sheet before moves to the top of the new one (the last sheet), when it still
+// waits for its first row, has text above it and fits with `nodig` mm below it.
+bool VerplaatsKop(CKrgPagina* p, size_t oudBegin, float oudeY, float nodig) {
+  KrgPaginaModel& m = M(p);
+  KrgKop& k = m.kop;
+  if (k.toestand == KrgKop::Geen || m.bladen.size() < 2 || k.blad + 2 != m.bladen.size()) return false;
+  std::vector<KrgItem>& oud = m.bladen[k.blad].items;
+  if (k.item > oud.size() || k.y < BovenkantTekst(p) - 1e-3f) return false;
+  const size_t eind = k.toestand == KrgKop::Klaar ? std::min(k.einde, oud.size()) : oud.size();
+  // A line printed after the head is its first row: it stands.
+  for (size_t i = eind; i < oud.size(); ++i)
+    if (!IsLeeg(oud[i])) return false;
+  // Only lines of text and rules move (a figure keeps its place); a head not printed yet has none.
+  bool tekst = false;
+  for (size_t i = k.item; i < oud.size(); ++i) {
+    if (oud[i].figuur >= 0 || (oud[i].soort != KrgItem::Tekst && oud[i].soort != KrgItem::Lijn)) return false;
+    tekst = tekst || (i < eind && oud[i].soort == KrgItem::Tekst && !oud[i].tekst.empty());
+  }
+  if (!tekst) return false;
+  // The sheet's first text gains nothing on a new sheet: a head that is it stays (no loop).
+  bool tekstBoven = false;
+  for (size_t i = oudBegin; i < k.item && !tekstBoven; ++i) tekstBoven = !IsLeeg(oud[i]);
+  if (!tekstBoven) return false;
+  const float top = BovenkantTekst(p), hoogte = oudeY - k.y, ruimte = Onderkant(p) - top;
+  const float regel = nodig >= 0.0f ? nodig : RegelHoogte(p->font);
+  // A head taller than half a sheet is no head that a sheet's foot should give away.
+  if (hoogte > 0.5f * ruimte || hoogte + regel > ruimte + 1e-3f) return false;
+  const float dy = top - k.y;
+  KrgBlad& nieuw = m.bladen.back();
+  const size_t begin = nieuw.items.size();
+  for (size_t i = k.item; i < oud.size(); ++i) {
+    KrgItem it = oud[i];
+    it.y += dy;
+    it.y2 += dy;
+    nieuw.items.push_back(std::move(it));
+  }
+  if (m.laatsteRegel >= static_cast<int32_t>(k.item)) {
+    m.laatsteRegel = static_cast<int32_t>(begin + (static_cast<size_t>(m.laatsteRegel) - k.item));
+    m.laatsteBasis += dy;
+  }
+  oud.resize(k.item);
+  for (size_t i = k.actie; i < p->acties.size(); ++i) p->acties[i].blad = p->bladNummer;
+  for (size_t i = k.inhoud; i < m.inhoud.size(); ++i) m.inhoud[i].blad = nieuw.nummer;
+  p->printY = oudeY + dy;
+  k.blad = m.bladen.size() - 1;
+  if (k.toestand == KrgKop::Klaar) k.einde = k.einde - k.item + begin;
+  k.item = begin;
+  k.y = top;
+  return true;
+}
+
+}  // namespace
+
+bool NieuwBlad(CKrgPagina* p, float nodig) {
+  KrgPaginaModel& m = M(p);
+  const float oudeY = p->printY;
+  const size_t oudBegin = m.bladBegin;  // the frame's items on the sheet before
+  BladAanmaken(p);
   p->bladNummer = static_cast<int32_t>(m.bladen.size());
   p->printY = BovenkantTekst(p);
   m.laatsteRegel = -1;
+  m.bladBegin = m.bladen.back().items.size();
+  const bool verplaatst = VerplaatsKop(p, oudBegin, oudeY, nodig);
+  if (!verplaatst && m.kop.toestand != KrgKop::Open) m.kop.toestand = KrgKop::Geen;
+  BlokBegin(p);
   if (p->bladNummer > 1) {
     KrgPaginaActie a{KrgPaginaActie::NieuwBlad};
     a.aantal = p->bladNummer;
     Actie(p, a);
   }
+  return verplaatst;
+}
+
+void BlokBegin(CKrgPagina* p) {
+  KrgPaginaModel& m = M(p);
+  if (m.bladen.empty()) return;
+  m.blok.blad = m.bladen.size() - 1;
+  m.blok.item = m.bladen.back().items.size();
+  m.blok.actie = p->acties.size();
+  m.blok.inhoud = std::min(m.inhoudBijRegel, m.inhoud.size());
+  m.blok.y = p->printY;
 }
 
 void ZorgVoorBlad(CKrgPagina* p) {
@@ -282,6 +354,7 @@ void Regel(CKrgPagina* p, const std::string& tekst, float x, int32_t uitlijning,
   }
   m.laatsteRegel = static_cast<int32_t>(b.items.size()) - 1;
   m.laatsteBasis = t.y;
+  m.inhoudBijRegel = m.inhoud.size();
   p->printY += h;
   if (m.vastRegels > 0) --m.vastRegels;
   KrgPaginaActie a{KrgPaginaActie::Regel};
@@ -343,6 +416,7 @@ using namespace krg;
 void krg_PrintVrij(CKrgPagina* pagina, int32_t aantal) {
   PlatGuardVoid(krg::kFout, [&] {
   if (pagina == nullptr || aantal < 1) return;
+  BlokBegin(pagina);
   KrgPaginaActie a{KrgPaginaActie::PrintVrij};
   a.aantal = aantal;
   pagina->acties.push_back(a);
@@ -464,6 +538,7 @@ int32_t krg_SetRapportKader(CKrgPagina* p, const char* const* links, const char*
                      [](const KrgItem& it) { return it.soort == KrgItem::Tekst && it.laag != "#blad" && it.tekst.empty(); }) &&
         m.bladen.back().items.size() <= 4 + 2 * m.kopRegels.size() + 3) {
       m.bladen.pop_back();
+      m.kop.toestand = KrgKop::Geen;
       NieuwBlad(p);
     }
     return 1;
@@ -491,7 +566,11 @@ int32_t krg_SetPdfInfo(CKrgPagina* p, const char* titel, const char* auteur, con
 void krg_Sel_font(CKrgPagina* p, int32_t font) {
   PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
+  const auto kopFont = [](int32_t f) { return f == 3 || f == 4; };
+  const int32_t vorig = p->font;
   p->font = font >= 0 && font <= 7 ? font : 2;
+  // A heading font begins a block: a head its rule ends starts at its title.
+  if (kopFont(p->font) && !kopFont(vorig)) BlokBegin(p);
   KrgPaginaActie a{KrgPaginaActie::Font};
   a.aantal = p->font;
   Actie(p, a);
@@ -539,6 +618,7 @@ void krg_PrintSkipLine(CKrgPagina* p, int32_t aantal) {
   PlatGuardVoid(krg::kFout, [&] {
   if (!p || aantal < 1) return;
   ZorgVoorBlad(p);
+  BlokBegin(p);
   const float h = RegelHoogte(p->font) * static_cast<float>(aantal);
   // Empty lines that reach the bottom end the sheet; they are not carried to the next one.
   if (p->printY + h > Onderkant(p)) {
@@ -576,7 +656,15 @@ void krg_PrintUnderLine(CKrgPagina* p) {
   l.penBreedte = 0.2f;
   m.bladen.back().items.push_back(l);
   p->printY = std::max(p->printY, y + 0.8f);
+  // The rule ends the head that began with its block, unless the report marks the head itself.
+  if (!(m.kop.toestand == KrgKop::Open && m.kop.gemarkeerd) && m.blok.blad + 1 == m.bladen.size()) {
+    m.kop = m.blok;
+    m.kop.toestand = KrgKop::Klaar;
+    m.kop.gemarkeerd = false;
+    m.kop.einde = m.bladen.back().items.size();
+  }
   Actie(p, KrgPaginaActie{KrgPaginaActie::Onderstreep});
+  BlokBegin(p);
   });
 }
 
@@ -635,6 +723,7 @@ int32_t krg_PrintVrij(CKrgPagina* p, const int32_t* keep, int32_t modus, float e
   if (!p) return 0;
   ZorgVoorBlad(p);
   KrgPaginaModel& m = M(p);
+  BlokBegin(p);
   // Mode 1 passes a record of one entry: its second entry is not read.
   const int32_t regels = keep ? std::max(0, keep[0]) : 0;
   const int32_t kopRegels = keep && modus >= 2 ? std::clamp(keep[1], 0, regels) : 0;
@@ -644,13 +733,14 @@ int32_t krg_PrintVrij(CKrgPagina* p, const int32_t* keep, int32_t modus, float e
   if (m.vastRegels > 0) nodig = std::max(nodig, static_cast<float>(m.vastRegels) * RegelHoogte(2));
   // A block taller than a sheet starts at the top of one and runs on; an empty sheet is never left.
   const bool nieuw = p->printY + nodig > Onderkant(p) + 1e-3f && p->printY > BovenkantTekst(p) + 1e-3f;
-  if (nieuw) NieuwBlad(p);
+  // A table head that goes along to the new sheet is the head the routine would print again.
+  const bool kopMee = nieuw && NieuwBlad(p);
   KrgPaginaActie a{KrgPaginaActie::PrintVrij};
   a.aantal = regels;
   a.waarde = extra;
   a.kolom = nieuw ? 1 : 0;
   Actie(p, a);
-  if (kop && (nieuw || eersteKeer == 1) && !m.inKop) {
+  if (kop && ((nieuw && !kopMee) || eersteKeer == 1) && !m.inKop) {
     m.inKop = true;
     Actie(p, KrgPaginaActie{KrgPaginaActie::KopRoutine});
     kop(p, kopArgument);
@@ -677,6 +767,38 @@ void krg_SkipToNextPage(CKrgPagina* p, float fractie) {
   if (gebruikt > std::max(0.0f, fractie) || fractie <= 0.0f) {
     if (p->printY > BovenkantTekst(p) + 1e-3f) NieuwBlad(p);
   }
+  });
+}
+
+void krg_TabelKopBegin(CKrgPagina* p) {
+  PlatGuardVoid(krg::kFout, [&] {
+  if (!p) return;
+  ZorgVoorBlad(p);
+  BlokBegin(p);
+  KrgPaginaModel& m = M(p);
+  m.kop = m.blok;
+  m.kop.toestand = KrgKop::Open;
+  m.kop.gemarkeerd = true;
+  });
+}
+
+void krg_TabelKopEinde(CKrgPagina* p) {
+  PlatGuardVoid(krg::kFout, [&] {
+  if (!p) return;
+  KrgPaginaModel& m = M(p);
+  // A marked head that ran on onto a new sheet without moving stands at that sheet's top.
+  if (m.kop.toestand != KrgKop::Open || m.bladen.empty() || m.kop.blad + 1 != m.bladen.size()) {
+    m.kop.toestand = KrgKop::Geen;
+    return;
+  }
+  m.kop.toestand = KrgKop::Klaar;
+  m.kop.einde = m.bladen.back().items.size();
+  });
+}
+
+void krg_GeenTabelKop(CKrgPagina* p) {
+  PlatGuardVoid(krg::kFout, [&] {
+  if (p) M(p).kop.toestand = KrgKop::Geen;
   });
 }
 

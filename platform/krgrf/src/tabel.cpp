@@ -259,8 +259,12 @@ int32_t krg_TablePrint(KRG_TABEL* t, CKrgPagina* p, int32_t positie, int32_t, in
       if (tab->raster) lijn(links, blokTop, links + breedte, blokTop, 0.2f);
       for (int32_t r = 0; r < kop; ++r) rij(r);
     };
-    // The header and the first row start on one sheet.
-    if (p->printY + (kop + 1) * h > Onderkant(p) && p->printY > BovenkantTekst(p) + 1e-3f) NieuwBlad(p);
+    // The titles, the header and the first row start on one sheet.
+    float titels = 0.0f;
+    for (const std::string& s : {tab->kop[0], tab->kop[1], tab->kop[2], tab->sub[0], tab->sub[1]})
+      if (!s.empty()) titels += RegelHoogte(p->font);
+    const float begin = titels + static_cast<float>(kop + 1) * h;
+    if (p->printY + begin > Onderkant(p) + 1e-3f && p->printY > BovenkantTekst(p) + 1e-3f) NieuwBlad(p, begin);
     kopBlok();
     for (int32_t r = kop; r < rijen; ++r) {
       if (p->printY + h > Onderkant(p) + 1e-3f) {
