@@ -364,7 +364,7 @@ bool BelBerekenRecord(BEL_GEWICHTBER* r) {
         // The first variable of every group, summed once. A damaged negative count claims no
         // variables, as the model reads it, so that no group starts before the first variable.
         std::vector<int64_t> eersten(static_cast<size_t>(vg && r->VarGroep.n > 0 ? r->VarGroep.n : 0) + 1, 0);
-        for (size_t g = 0; g + 1 < eersten.size(); ++g) eersten[g + 1] = eersten[g] + std::max(vg[g].Aantal, 0);
+        for (size_t g = 0; g + 1 < eersten.size(); ++g) eersten[g + 1] = eersten[g] + (vg[g].Aantal > 0 ? vg[g].Aantal : 0);
         for (int e = 0; tree && e < r->Tree.n; ++e) {
             const BEL_TREE_ELEMENT el = tree[e];
             // Names of a branch that ended are forgotten.
