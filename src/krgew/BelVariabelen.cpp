@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BelModel.h"
+#include "BelNaamTabel.h"
 #include "CQnTmpStr.h"
 #include "krmbx.h"
 #include "lmfrm.h"
@@ -340,44 +341,6 @@ bool BelSchrijfBoom(BEL_GEWICHTBER* r, const BEL_TREE_ELEMENT* elementen, int aa
 }
 
 // ---- evaluation of a record ------------------------------------------------------------------
-namespace {
-
-struct Bekend {
-    FORMUL_VARIABELE v;
-    int niveau;
-};
-
-void Voeg(std::vector<Bekend>& t, const char* naam, size_t lengte, double waarde, int32_t status, int niveau) {
-    Bekend b{};
-    std::memcpy(b.v.name, naam, std::min(lengte, sizeof b.v.name - 1));
-    b.v.value = waarde;
-    b.v.valid = (status & FRM_STATUS_CODE_MASK) == 0 ? 1 : 0;
-    b.v.percentage = (status & FRM_STATUS_PERCENTAGE) ? 1 : 0;
-    b.niveau = niveau;
-    t.push_back(b);
-}
-
-// One formula over the known names: value, status, the evaluator's text and the filled-in form.
-double Reken(const char* formule, int32_t& status, char (&melding)[36], char (&ingevuld)[36], std::vector<Bekend>& t) {
-    std::vector<FORMUL_VARIABELE> tabel;
-    tabel.reserve(t.size());
-    for (const Bekend& b : t) tabel.push_back(b.v);
-    char f[37] = {};
-    std::memcpy(f, formule, strnlen(formule, 36));
-    std::memset(melding, 0, sizeof melding);
-    status = 0;
-    const double waarde =
-        BelEindigeWaarde(QN_FormulEvaluatorEx(f, &status, tabel.data(), static_cast<int32_t>(tabel.size()), melding, 36), status);
-    std::memset(ingevuld, 0, sizeof ingevuld);
-    if (status & FRM_STATUS_NAMES_LOOKED_UP) {
-        int32_t eigen = 0;
-        QN_FormulInvullen(f, &eigen, tabel.data(), static_cast<int32_t>(tabel.size()), ingevuld, 35);
-        ingevuld[35] = 0;
-    }
-    return waarde;
-}
-
-}  // namespace
 
 double BelEindigeWaarde(double waarde, int32_t& status) {
     if (std::isfinite(waarde)) return waarde;
@@ -388,29 +351,32 @@ double BelEindigeWaarde(double waarde, int32_t& status) {
 bool BelBerekenRecord(BEL_GEWICHTBER* r) {
     if (!r) return false;
     try {
-        std::vector<Bekend> bekend;
+        BelNaamTabel bekend;  // made once for the whole calculation
         const BEL_INDEXGEG* index = BelElementen<BEL_INDEXGEG>(r->Index);
         for (int i = 0; index && i < r->Index.n; ++i) {
             const double w = static_cast<double>(index[i].Belasting);
-            Voeg(bekend, index[i].Kenmerk, strnlen(index[i].Kenmerk, 8), w, std::fabs(w) <= 1e-10 ? FRM_CODE_NOT_VALID : 0, 0);
+            bekend.Voeg(index[i].Kenmerk, strnlen(index[i].Kenmerk, 8), w, std::fabs(w) <= 1e-10 ? FRM_CODE_NOT_VALID : 0, 0);
         }
         const BEL_TREE_ELEMENT* tree = BelElementen<BEL_TREE_ELEMENT>(r->Tree);
         const BEL_VARGROEP* vg = BelElementen<BEL_VARGROEP>(r->VarGroep);
         tagBEL_VAR* var = BelElementen<tagBEL_VAR>(r->Var);
         BEL_LAST* last = BelElementen<BEL_LAST>(r->Last);
+        // The first variable of every group, summed once. A damaged negative count claims no
+        // variables, as the model reads it, so that no group starts before the first variable.
+        std::vector<int64_t> eersten(static_cast<size_t>(vg && r->VarGroep.n > 0 ? r->VarGroep.n : 0) + 1, 0);
+        for (size_t g = 0; g + 1 < eersten.size(); ++g) eersten[g + 1] = eersten[g] + (vg[g].Aantal > 0 ? vg[g].Aantal : 0);
         for (int e = 0; tree && e < r->Tree.n; ++e) {
             const BEL_TREE_ELEMENT el = tree[e];
             // Names of a branch that ended are forgotten.
-            while (!bekend.empty() && bekend.back().niveau > el.Niveau) bekend.pop_back();
+            bekend.VergeetDieper(el.Niveau);
             if (el.Soort == 8 && vg && el.Index >= 0 && el.Index < r->VarGroep.n) {
-                int eerste = 0;
-                for (int g = 0; g < el.Index; ++g) eerste += vg[g].Aantal;
+                const int64_t eerste = eersten[static_cast<size_t>(el.Index)];
                 for (int k = 0; k < vg[el.Index].Aantal && eerste + k < r->Var.n && var; ++k) {
                     tagBEL_VAR& v = var[eerste + k];
                     int32_t status = 0;
-                    v.Waarde = Reken(v.Formule, status, v.Melding, v.Ingevuld, bekend);
+                    v.Waarde = bekend.Reken(v.Formule, status, v.Melding, v.Ingevuld);
                     v.Status = status;
-                    Voeg(bekend, v.Naam, strnlen(v.Naam, 8), v.Waarde, status, el.Niveau);
+                    bekend.Voeg(v.Naam, strnlen(v.Naam, 8), v.Waarde, status, el.Niveau);
                 }
             } else if (el.Soort == 9 && last && el.Index >= 0 && el.Index < r->Last.n) {
                 BEL_LAST& l = last[el.Index];
@@ -420,14 +386,14 @@ bool BelBerekenRecord(BEL_GEWICHTBER* r) {
                 for (int k = 0; k < rijen; ++k) {
                     BEL_LASTREGEL& rij = l.Regels[k];
                     int32_t status = 0;
-                    rij.Waarde = Reken(rij.Formule, status, rij.Melding, rij.Ingevuld, bekend);
+                    rij.Waarde = bekend.Reken(rij.Formule, status, rij.Melding, rij.Ingevuld);
                     rij.Status = status;
                     l.Totaal += rij.Waarde;
                     l.StatusRegels |= status;
                 }
                 // Finite rows whose sum overflows: the load is in error, not infinite.
                 l.Totaal = BelEindigeWaarde(l.Totaal, l.StatusRegels);
-                Voeg(bekend, l.Kenmerk, strnlen(l.Kenmerk, 8), l.Totaal, l.StatusRegels, el.Niveau);
+                bekend.Voeg(l.Kenmerk, strnlen(l.Kenmerk, 8), l.Totaal, l.StatusRegels, el.Niveau);
             }
         }
         return true;

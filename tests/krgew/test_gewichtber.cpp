@@ -9,6 +9,7 @@
 #include "BelBiebApp.h"
 #include "Bibliotheek.h"
 #include "BelGewichtBer.h"
+#include "BelNaamTabel.h"
 #include "CQnArchive.h"
 #include "ConArchief.h"
 #include "QnTextFile.h"
@@ -392,6 +393,117 @@ TEST_F(GewichtBer, AProjectLoadOfZeroIsNotValid) {
     b.Schrijf(r_, 0.0f);
     ASSERT_TRUE(BelBerekenRecord(&r_));
     EXPECT_EQ(BelElementen<tagBEL_VAR>(r_.Var)->Status & 0xFFFF, FRM_CODE_NOT_VALID);
+}
+
+// A later load of a code hides an earlier one; a code used before its load is refused; a load
+// renamed between two calculations is found under its new code only: every calculation makes its
+// names anew. The loads' single rows give their totals by hand.
+TEST_F(GewichtBer, ALaterCodeWinsAndARenamedLoadIsFoundUnderItsNewCodeOnly) {
+    RecordBouw b;
+    b.Last(1, "q1", {"2"});
+    b.Last(1, "q1", {"5"});
+    b.Var(1, "v", {{"x", "q1*2"}, {"y", "q2+1"}});
+    b.Last(1, "q2", {"3"});
+    b.Schrijf(r_, 6.33f);
+    BEL_LAST* l = BelElementen<BEL_LAST>(r_.Last);
+    const tagBEL_VAR* v = BelElementen<tagBEL_VAR>(r_.Var);
+    struct Geval {
+        const char* eerste;  // the codes of the two loads q1 before the calculation
+        const char* tweede;
+        double x;            // x = q1*2
+        int code;
+        const char* ingevuld;
+    };
+    const Geval gevallen[] = {
+        {"q1", "q1", 10.0, 0, "5*2"},                        // the later q1 (5) wins: 5 x 2
+        {"q1", "q3", 4.0, 0, "2*2"},                         // the later renamed: the first q1 (2)
+        {"q4", "q3", 0.0, FRM_CODE_UNKNOWN_NAME, "q1*2"},   // both renamed: q1 is unknown
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.ingevuld);
+        BelZetTekst(l[0].Kenmerk, g.eerste);
+        BelZetTekst(l[1].Kenmerk, g.tweede);
+        ASSERT_TRUE(BelBerekenRecord(&r_));
+        EXPECT_DOUBLE_EQ(static_cast<double>(v[0].Waarde), g.x);
+        EXPECT_EQ(v[0].Status & FRM_STATUS_CODE_MASK, g.code);
+        EXPECT_STREQ(v[0].Ingevuld, g.ingevuld);
+        EXPECT_STREQ(v[0].Melding, g.code ? "q1" : "");
+        // q2 is defined after y: refused as unknown, the name in the message and left as written
+        EXPECT_DOUBLE_EQ(static_cast<double>(v[1].Waarde), 0.0);
+        EXPECT_EQ(v[1].Status & FRM_STATUS_CODE_MASK, FRM_CODE_UNKNOWN_NAME);
+        EXPECT_STREQ(v[1].Melding, "q2");
+        EXPECT_STREQ(v[1].Ingevuld, "q2+1");
+        EXPECT_DOUBLE_EQ(static_cast<double>(l[2].Totaal), 3.0);
+    }
+}
+
+// A variable group of a damaged record that claims a negative count claims no variables: the
+// next group starts at the first variable (as the model reads the record), not before the array.
+TEST_F(GewichtBer, ANegativeVariableCountClaimsNoVariables) {
+    RecordBouw b;
+    b.Var(1, "a", {{"x", "1"}});
+    b.Var(1, "b", {{"y", "2*3"}});
+    b.Schrijf(r_, 6.33f);
+    BelElementen<BEL_VARGROEP>(r_.VarGroep)[0].Aantal = -1;
+    ASSERT_TRUE(BelBerekenRecord(&r_));
+    const tagBEL_VAR* v = BelElementen<tagBEL_VAR>(r_.Var);
+    EXPECT_DOUBLE_EQ(static_cast<double>(v[0].Waarde), 1.0);  // the first of group b: its formula 1
+    EXPECT_DOUBLE_EQ(static_cast<double>(v[1].Waarde), 0.0);  // beyond group b's one variable
+}
+
+// The names of a calculation: a later definition hides an earlier one until its branch ends; a
+// formula finds among the names known what it would find among all of them, with the filled-in
+// form of the names it found.
+TEST(BelNaamTabelTest, ALaterNameWinsUntilItsBranchEnds) {
+    BelNaamTabel t;
+    t.Voeg("P", 1, 6.0, 0, 0);
+    t.Voeg("a", 1, 2.0, 0, 1);
+    t.Voeg("b", 1, 3.0, 0, 1);
+    t.Voeg("L1", 2, 4.0, 0, 1);
+    t.Voeg("L12", 3, 5.0, 0, 1);
+    t.Voeg("a", 1, 10.0, 0, 2);
+    t.Voeg("n", 1, 0.0, FRM_CODE_NOT_VALID, 2);
+    struct Geval {
+        int niveau;  // the names deeper than this are forgotten first
+        const char* formule;
+        double waarde;
+        int code;
+        const char* melding;
+        const char* ingevuld;
+    };
+    const Geval gevallen[] = {
+        {2, "a+b", 13.0, 0, "", "10+3"},                        // the later a: 10 + 3
+        {2, "2*L12", 10.0, 0, "", "2*5"},                       // the whole name, not L1
+        {2, "L1+L12", 9.0, 0, "", "4+5"},
+        {2, "P*a/b", 20.0, 0, "", "6*10/3"},                   // 6 x 10 / 3
+        {2, "b*c", 0.0, FRM_CODE_UNKNOWN_NAME, "c", "3*c"},
+        {2, "n+1", 0.0, FRM_CODE_NOT_VALID, "", "n+1"},
+        {1, "a+b", 5.0, 0, "", "2+3"},                          // the later a forgotten: 2 + 3
+        {1, "n+1", 0.0, FRM_CODE_UNKNOWN_NAME, "n", "n+1"},
+        {0, "a*P", 0.0, FRM_CODE_UNKNOWN_NAME, "a", "a*6"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.formule);
+        t.VergeetDieper(g.niveau);
+        int32_t status = -1;
+        char melding[36], ingevuld[36];
+        EXPECT_DOUBLE_EQ(t.Reken(g.formule, status, melding, ingevuld), g.waarde);
+        EXPECT_EQ(status & FRM_STATUS_CODE_MASK, g.code);
+        EXPECT_NE(status & FRM_STATUS_NAMES_LOOKED_UP, 0);
+        EXPECT_STREQ(melding, g.melding);
+        EXPECT_STREQ(ingevuld, g.ingevuld);
+    }
+    ASSERT_EQ(t.Aantal(), 1u);
+    ASSERT_NE(t.Zoek("P"), nullptr);
+    EXPECT_EQ(t.Zoek("a"), nullptr);
+    // No name known at all: the formula library gets no table, so a name is a parse error after
+    // the name (position 1, status 1 + 1), and nothing is found to fill in.
+    t.Kort(0);
+    int32_t status = -1;
+    char melding[36], ingevuld[36];
+    EXPECT_DOUBLE_EQ(t.Reken("a+1", status, melding, ingevuld), 0.0);
+    EXPECT_EQ(status, (1 + 1) | FRM_STATUS_PARSE_ERROR | FRM_STATUS_NAMES_LOOKED_UP);
+    EXPECT_STREQ(ingevuld, "a+1");
 }
 
 // ---- the load model ----------------------------------------------------------------------
