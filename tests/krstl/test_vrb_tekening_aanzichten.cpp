@@ -339,10 +339,10 @@ protected:
         std.EVoeg = 12000;
         STR_ONTWERPGEGEVENS ontwerp{0.4f, 1.25f, 0.5f, 1.2f};
         const std::string bron = std::string(KR_TEST_FIXTURES) + "/../../resources/";
-        // The haunched end plate lives with the tests, the others are the shipped examples.
+        // The haunched end plate and the KT joint live with the tests, the others are the shipped examples.
         const std::string eigen = std::string(KR_TEST_FIXTURES) + "/../krstl/" + naam;
-        const std::string bouten = bron + "data/krvrbbtp.dat",
-                          pad = std::string(naam) == "verbinding_kopplaat_console.vrb" ? eigen : bron + "examples/" + naam;
+        const bool hier = std::string(naam) == "verbinding_kopplaat_console.vrb" || std::string(naam) == "verbinding_koker_kt.vrb";
+        const std::string bouten = bron + "data/krvrbbtp.dat", pad = hier ? eigen : bron + "examples/" + naam;
         int32_t alleenLezen = 0, reset = 0;
         float versie = 0;
         if (KRVRB_IO_Verbinding(nullptr, nullptr, 0, 2, pad.c_str(), bouten.c_str(), &std, &ontwerp, &alleenLezen, 0, 0,
@@ -652,6 +652,50 @@ TEST_F(VrbVoorbeeldTest, OverlappingKJointCarriesItsOverlap) {
                             [](const std::string& s) { return s.size() > 11 && s.substr(s.size() - 11) == "_ov = 37.7%"; }),
               1);
     LabelsVrij(p);
+}
+
+// A KT joint (verbinding_koker_kt.vrb with the tests): chord 150 x 150, braces 1 and 2 of 90 x 90 at
+// 135 and 45 degrees, brace 3 of 80 x 80 at 90 degrees, all with e = 20.
+//   toe of braces 1 and 2 = (150/2 + 20) / tan 45 - (90/2) / sin 45 = 95 - 63.640 = 31.36 mm,
+// brace 3's faces at x = -40 and +40: the toe of brace 1 at x = -31.36 lies 8.64 mm inside brace 3's
+// left face, that of brace 2 at +31.36 as far inside its right face, so both overlap brace 3 by
+// q = 8.64 mm, drawn "9"; p = 90 / sin 45 = 127.28 mm, lambda_ov = 8.64 / 127.28 x 100 = 6.8 %.
+// Both chains stand at the raised level of an overlap (brace 1's stood as a gap, lower); in the DXF
+// their extension lines run up from the chord face (y = 75) at x = -40, -31.36, 31.36 and 40 to one
+// level.
+TEST_F(VrbVoorbeeldTest, KTJointOverlapsOnBothSidesOfTheMiddleBrace) {
+    STR_VERBINDING* vrb = Lees("verbinding_koker_kt.vrb");
+    ASSERT_NE(vrb, nullptr);
+    CKrgPagina p;
+    ASSERT_EQ(Papier(p, vrb), 1);
+    const std::vector<std::string> t = FiguurTeksten(p);
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string("9")), 2);
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string("e = 20")), 1);
+    EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                            [](const std::string& s) { return s.size() > 10 && s.substr(s.size() - 10) == "_ov = 6.8%"; }),
+              2);
+    LabelsVrij(p);
+    CKrgPagina d;
+    d.soort = 6;
+    d.bladBreedte = d.bladHoogte = 4000.0f;
+    ASSERT_EQ(KRVRB_TekenVerbinding(&d, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, 0, 0, 4000, 4000, 100, 0, 0, 0, 0,
+                                    1.0f, &z_, nullptr, 0, 0),
+              1);
+    const std::string pad = ::testing::TempDir() + "koker_kt_maten.dxf";
+    ASSERT_EQ(krg_SchrijfDxf(&d, -1, pad.c_str()), 1);
+    DxfMaten x;
+    DL_Dxf lezer;
+    ASSERT_TRUE(lezer.in(pad, &x));
+    std::vector<float> top;
+    for (float xs : {-40.0f, -31.36f, 31.36f, 40.0f})
+        for (const std::vector<float>& l : x.lijnen)
+            // The extension lines, not brace 3's sides at x = -40 and 40 (450 long).
+            if (std::fabs(l[0] - xs) < 0.01f && std::fabs(l[2] - xs) < 0.01f &&
+                std::fabs(std::min(l[1], l[3]) - 75.0f) < 0.01f && std::fabs(l[1] - l[3]) < 200.0f)
+                top.push_back(std::max(l[1], l[3]));
+    ASSERT_EQ(top.size(), 4u);
+    for (float y : top) EXPECT_NEAR(y, top[0], 0.01f);
+    std::remove(pad.c_str());
 }
 
 // An X joint has one brace on each face of the chord: the parts list counts the brace twice (it

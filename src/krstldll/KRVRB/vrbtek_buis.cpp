@@ -406,11 +406,11 @@ void MatenOpPapier(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t b) {
     // Angle: the arc from the chord axis to the brace axis about the working point (0, -e), in the
     // view axes, so that it stays the angle to the chord when the chord is inclined; its radius
     // carries the middle of the arc above the chord face, where the text stands on its bisector.
-    // A bisector running between this brace and its neighbour passes the gap's chain: the text
-    // stands above it there.
-    const int32_t o = T == 13 ? 3 - b : T == 14 ? 3 : 0;
-    const bool tussen = o && inv.pa[o].Keuze == 1 &&
-                        theta / 2 > std::min(theta, inv.pa[o].Hoek) && theta / 2 < std::max(theta, inv.pa[o].Hoek);
+    // A bisector with another brace below it runs between the braces, past the gap's chain: the
+    // text stands above that chain there.
+    bool tussen = false;
+    for (int32_t j = 1; j <= 3; ++j)
+        if (j != b && (T == 13 || T == 14) && inv.pa[j].Keuze == 1 && inv.pa[j].Hoek < theta / 2) tussen = true;
     const float s2 = std::sin(std::clamp(std::fabs(theta), 1.0f, 359.0f) * kGraad / 2);
     const float R = (H0 / 2 + std::max(e, 0.0f) + (tussen ? 5.0f : 1.5f) * th) / s2;
     if (std::fabs(e) > 0.5f) Vrb_LijnLokaal(dc, la, 0, -e, R, -e);
@@ -469,7 +469,9 @@ void MatenOpPapier(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t b) {
     } else {
         float u = Vrb_BepTeenAfstand(a.vrb, b), v = ProfAfm_H(a.vrb, 3) / 2;
         if (b == 1) u = -u, v = -v;
-        x0 = std::min(u, v), L = u - v;
+        // The toe of brace 1 lies left of brace 3's face for a gap: after the mirroring its gap is
+        // v - u (u - v took an overlap there for a gap).
+        x0 = std::min(u, v), L = b == 1 ? v - u : u - v;
         ander = 3;
     }
     if (L < 0) y += std::fabs(L);
@@ -481,19 +483,21 @@ void MatenOpPapier(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t b) {
     Vrb_TekenMaatKetting(dc, la, a.dxf, x0, y, 0, &m, 1, 1);
     char t[32];
     std::snprintf(t, sizeof t, "%.0f", static_cast<double>(std::fabs(L)));
+    // Aside both ways in a K joint; in a KT joint away from brace 3, each brace on its own side.
+    const bool beide = T == 13;
     float X = 0, Y = 0, dx = 0, dy = 0, ex = 0, ey = 0;
     plek(x0 + std::fabs(L) / 2, y + 0.5f * th, &X, &Y);
-    stap(0.5f * w, 0, &dx, &dy);
+    stap((beide || b == 2 ? 0.5f : -0.5f) * w, 0, &dx, &dy);
     stap(0, 0.7f * th, &ex, &ey);
     Vrb_VrijeTekstInKleur(dc, X, Y, 0, t, 1, a.P->w[5].i == 9 ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ,
-                          VrbZoekStap{dx, dy, 12, true, ex, ey, 3});
+                          VrbZoekStap{dx, dy, beide ? 12 : 24, beide, ex, ey, 3});
     if (L >= 0) return;
     // The overlap as the calculation has it, lambda_ov = q / p in percent, above the value.
     const float ov = BerekendeOverlap(a.vrb, b, ander);
     if (ov < 0) return;
     plek(x0 + std::fabs(L) / 2, y + 1.7f * th, &X, &Y);
     Vrb_VrijeTekstInKleur(dc, X, Y, 0, TekstMetWaarde(a, 18, ov).c_str(), 1, VRB_EL_PROP_WYZ,
-                          VrbZoekStap{dx, dy, 12, true, ex, ey, 4});
+                          VrbZoekStap{dx, dy, beide ? 12 : 24, beide, ex, ey, 4});
 }
 
 }  // namespace
@@ -652,7 +656,9 @@ void Vrb_TekenWandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
                 float u = Vrb_BepTeenAfstand(a.vrb, b), v = ProfAfm_H(a.vrb, 3) / 2;
                 if (b == 1) u = -u, v = -v;
                 float y = H0 / 2 + 3 * th;
-                if (u - v < 0) y += v - u;
+                // Raised over an overlap: for the mirrored brace 1 that is v - u < 0 (u - v < 0 raised its gap).
+                const float gap = b == 1 ? v - u : u - v;
+                if (gap < 0) y -= gap;
                 m.Zet(std::fabs(u - v), "%.0f", a.P, 9);
                 m.ZetHulpLijnen(3, H0 / 2 - y);
                 Vrb_TekenMaatKetting(dc, la, a.dxf, std::min(u, v), y, 0, &m, 1, 1);
