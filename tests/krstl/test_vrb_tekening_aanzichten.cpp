@@ -358,6 +358,23 @@ protected:
         if (vrb_) KRSTL_Free_VrbRek(&vrb_);
         VrbAanzichtTest::TearDown();
     }
+    // The connection drawn as DXF (1:1 in mm, the node at the origin), written and read back by the
+    // DXF reader.
+    template <class Lezer>
+    bool Dxf(STR_VERBINDING* vrb, const char* naam, Lezer* uit) {
+        CKrgPagina d;
+        d.soort = 6;
+        d.bladBreedte = d.bladHoogte = 4000.0f;
+        if (KRVRB_TekenVerbinding(&d, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, 0, 0, 4000, 4000, 100, 0, 0, 0, 0,
+                                  1.0f, &z_, nullptr, 0, 0) != 1)
+            return false;
+        const std::string pad = ::testing::TempDir() + naam + ".dxf";
+        if (krg_SchrijfDxf(&d, -1, pad.c_str()) != 1) return false;
+        DL_Dxf lezer;
+        const bool gelezen = lezer.in(pad, uit);
+        std::remove(pad.c_str());
+        return gelezen;
+    }
     STR_VERBINDING* vrb_ = nullptr;
 };
 
@@ -603,17 +620,8 @@ TEST_F(VrbVoorbeeldTest, KJointCarriesItsGapEccentricityAndAngles) {
     // The DXF at 1:1 in mm with the node at the origin: the same texts, the gap's extension lines
     // at x = -21.36 and +21.36 from the chord face (y = 75) up, and the level of the working point
     // (y = -10) as a line that ends at the node.
-    CKrgPagina d;
-    d.soort = 6;
-    d.bladBreedte = d.bladHoogte = 4000.0f;
-    ASSERT_EQ(KRVRB_TekenVerbinding(&d, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, 0, 0, 4000, 4000, 100, 0, 0, 0, 0,
-                                    1.0f, &z_, nullptr, 0, 0),
-              1);
-    const std::string pad = ::testing::TempDir() + "koker_k_maten.dxf";
-    ASSERT_EQ(krg_SchrijfDxf(&d, -1, pad.c_str()), 1);
     DxfMaten x;
-    DL_Dxf lezer;
-    ASSERT_TRUE(lezer.in(pad, &x));
+    ASSERT_TRUE(Dxf(vrb, "koker_k_maten", &x));
     for (const char* s : {"43", "e = 10", "135\xB0", "45\xB0"})
         EXPECT_EQ(std::count(x.teksten.begin(), x.teksten.end(), std::string(s)), 1) << s;
     bool links = false, rechts = false, werkpunt = false;
@@ -628,7 +636,6 @@ TEST_F(VrbVoorbeeldTest, KJointCarriesItsGapEccentricityAndAngles) {
     EXPECT_TRUE(links);
     EXPECT_TRUE(rechts);
     EXPECT_TRUE(werkpunt);
-    std::remove(pad.c_str());
 }
 
 // The CHS K joint (verbinding_buis_k.vrb: chord 168.3, braces 88.9 at 135 and 45 degrees) with
@@ -675,17 +682,8 @@ TEST_F(VrbVoorbeeldTest, KTJointOverlapsOnBothSidesOfTheMiddleBrace) {
                             [](const std::string& s) { return s.size() > 10 && s.substr(s.size() - 10) == "_ov = 6.8%"; }),
               2);
     LabelsVrij(p);
-    CKrgPagina d;
-    d.soort = 6;
-    d.bladBreedte = d.bladHoogte = 4000.0f;
-    ASSERT_EQ(KRVRB_TekenVerbinding(&d, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, 0, 0, 4000, 4000, 100, 0, 0, 0, 0,
-                                    1.0f, &z_, nullptr, 0, 0),
-              1);
-    const std::string pad = ::testing::TempDir() + "koker_kt_maten.dxf";
-    ASSERT_EQ(krg_SchrijfDxf(&d, -1, pad.c_str()), 1);
     DxfMaten x;
-    DL_Dxf lezer;
-    ASSERT_TRUE(lezer.in(pad, &x));
+    ASSERT_TRUE(Dxf(vrb, "koker_kt_maten", &x));
     std::vector<float> top;
     for (float xs : {-40.0f, -31.36f, 31.36f, 40.0f})
         for (const std::vector<float>& l : x.lijnen)
@@ -695,7 +693,28 @@ TEST_F(VrbVoorbeeldTest, KTJointOverlapsOnBothSidesOfTheMiddleBrace) {
                 top.push_back(std::max(l[1], l[3]));
     ASSERT_EQ(top.size(), 4u);
     for (float y : top) EXPECT_NEAR(y, top[0], 0.01f);
-    std::remove(pad.c_str());
+}
+
+// The end sections of the CHS X joint (verbinding_buis_x.vrb: chord 168.3, braces 88.9 at 90 degrees)
+// stand beyond both faces of the chord, centred at 168.3/2 + 3 x 168.3 (the stub) + 88.9 (the
+// largest brace width) = 84.15 + 504.9 + 88.9 = 677.95 mm from the node, radius 44.45: their circles
+// reach y = +722.40 and -722.40. In the DXF (1:1 mm, node at the origin) both are drawn whole; the
+// window below stopped at 3 x 168.3 + 2.2 x 88.9 = 700.5 mm plus its margin and cut the lower one.
+TEST_F(VrbVoorbeeldTest, XJointEndSectionsLieInTheirWindow) {
+    STR_VERBINDING* vrb = Lees("verbinding_buis_x.vrb");
+    ASSERT_NE(vrb, nullptr);
+    DxfMaten x;
+    ASSERT_TRUE(Dxf(vrb, "buis_x_doorsneden", &x));
+    for (const float yc : {677.95f, -677.95f}) {
+        SCOPED_TRACE(yc);
+        float verst = 0;  // the farthest point of the circle from the node
+        for (const std::vector<float>& l : x.lijnen)
+            for (int k = 0; k < 2; ++k)
+                if (std::fabs(std::hypot(l[2 * k], l[2 * k + 1] - yc) - 44.45f) < 0.05f &&
+                    std::fabs(std::hypot(l[2 - 2 * k], l[3 - 2 * k] - yc) - 44.45f) < 0.05f)
+                    verst = std::max(verst, std::fabs(l[2 * k + 1]));
+        EXPECT_NEAR(verst, 722.40f, 0.1f);
+    }
 }
 
 // An X joint has one brace on each face of the chord: the parts list counts the brace twice (it
