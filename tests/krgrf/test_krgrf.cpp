@@ -638,6 +638,23 @@ TEST_F(Krgrf, TextBoxesMeetWhatTheFigureHolds) {
   krg_FigEnd(&p);
 }
 
+// An arc is in the way of a text as a line is: a quarter arc of radius 20 about (0, 0) from 0 to 90
+// degrees passes (14.14, 14.14); a box over that point is not free, one at (40, 30) beyond the arc
+// is, and so is one inside it at (2, 2) under the arc's top (y 20).
+TEST_F(Krgrf, ArcsAreInTheWayOfTexts) {
+  ASSERT_EQ(krg_FigStart(&p, 50.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, p.margeLinks, p.printY, 170.0f, 50.0f, 0, 0.0f, 0.0f, 100.0f, 50.0f, 1, 0), 1);
+  krg_ArcCen(&p, 0, 0, 20, 0, 90);
+  float k[8];
+  krg_TekstKader(&p, 12, 13.5f, 0, 0, "45", k);
+  EXPECT_EQ(krg_KaderVrij(&p, k, 0.3f), 0);
+  krg_TekstKader(&p, 40, 30, 0, 0, "45", k);
+  EXPECT_EQ(krg_KaderVrij(&p, k, 0.3f), 1);
+  krg_TekstKader(&p, 2, 2, 0, 0, "45", k);
+  EXPECT_EQ(krg_KaderVrij(&p, k, 0.3f), 1);
+  krg_FigEnd(&p);
+}
+
 // A text of two places held while the figure is drawn: a line drawn after it over its first place
 // sends it to the second (10 mm higher) when texts are let go, with its leader from (0, 20) to there.
 TEST_F(Krgrf, HeldTextKeepsClearOfWhatIsDrawnAfterIt) {

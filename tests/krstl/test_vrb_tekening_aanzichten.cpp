@@ -1,10 +1,14 @@
 // The member views of the connection drawing: the support records (dimension record, axes guard),
-// the force number format, the bolt-label table, the toe distance of a brace, and a whole end-plate
-// joint with a haunch and stiffeners drawn on paper with its labels.
+// the force number format, the bolt-label table, the toe distance of a brace, a whole end-plate
+// joint with a haunch and stiffeners drawn on paper with its labels, and the tube joints' gap,
+// overlap, eccentricity and angles on paper and in DXF.
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -326,7 +330,8 @@ TEST_F(VrbAanzichtTest, AnchorsCutAt95PercentOfFootingAndGrout) {
 // KRVRB_TEKENING_MAP set the pictures are written there to be looked at.
 class VrbVoorbeeldTest : public VrbAanzichtTest {
 protected:
-    STR_VERBINDING* Lees(const char* naam) {
+    // `aanpassen` changes the input after it is completed and before it is calculated.
+    STR_VERBINDING* Lees(const char* naam, void (*aanpassen)(STR_VERBINDING*) = nullptr) {
         if (KRSTL_Malloc_VrbRek(1, &vrb_) != 1 || !vrb_) return nullptr;
         STR_STANDAARD_INSTELLINGEN std{};
         std.e2NormType = 2, std.eVerbType = 2, std.Fyd = 235, std.eKlassKonstr = 1, std.BoutKwaliteit = 8.8f;
@@ -334,10 +339,10 @@ protected:
         std.EVoeg = 12000;
         STR_ONTWERPGEGEVENS ontwerp{0.4f, 1.25f, 0.5f, 1.2f};
         const std::string bron = std::string(KR_TEST_FIXTURES) + "/../../resources/";
-        // The haunched end plate lives with the tests, the others are the shipped examples.
+        // The haunched end plate and the KT joint live with the tests, the others are the shipped examples.
         const std::string eigen = std::string(KR_TEST_FIXTURES) + "/../krstl/" + naam;
-        const std::string bouten = bron + "data/krvrbbtp.dat",
-                          pad = std::string(naam) == "verbinding_kopplaat_console.vrb" ? eigen : bron + "examples/" + naam;
+        const bool hier = std::string(naam) == "verbinding_kopplaat_console.vrb" || std::string(naam) == "verbinding_koker_kt.vrb";
+        const std::string bouten = bron + "data/krvrbbtp.dat", pad = hier ? eigen : bron + "examples/" + naam;
         int32_t alleenLezen = 0, reset = 0;
         float versie = 0;
         if (KRVRB_IO_Verbinding(nullptr, nullptr, 0, 2, pad.c_str(), bouten.c_str(), &std, &ontwerp, &alleenLezen, 0, 0,
@@ -345,12 +350,30 @@ protected:
             return nullptr;
         if (KRVRB_Load_ProfielGegevens(&std, 1, 4, 10, vrb_) != 1) return nullptr;
         if (KRVRB_AanvullenOntbrekendeGegevens(bouten.c_str(), 0, &std, &ontwerp, vrb_) != 0) return nullptr;
+        if (aanpassen) aanpassen(vrb_);
         KRVRB_BerekeningVerbinding(vrb_, nullptr, 0, 0);
         return vrb_;
     }
     void TearDown() override {
         if (vrb_) KRSTL_Free_VrbRek(&vrb_);
         VrbAanzichtTest::TearDown();
+    }
+    // The connection drawn as DXF (1:1 in mm, the node at the origin), written and read back by the
+    // DXF reader.
+    template <class Lezer>
+    bool Dxf(STR_VERBINDING* vrb, const char* naam, Lezer* uit) {
+        CKrgPagina d;
+        d.soort = 6;
+        d.bladBreedte = d.bladHoogte = 4000.0f;
+        if (KRVRB_TekenVerbinding(&d, TextLib(), 0, 0, 0, &uitv_, &dxf_, &alg_, vrb, 0, 0, 4000, 4000, 100, 0, 0, 0, 0,
+                                  1.0f, &z_, nullptr, 0, 0) != 1)
+            return false;
+        const std::string pad = ::testing::TempDir() + naam + ".dxf";
+        if (krg_SchrijfDxf(&d, -1, pad.c_str()) != 1) return false;
+        DL_Dxf lezer;
+        const bool gelezen = lezer.in(pad, uit);
+        std::remove(pad.c_str());
+        return gelezen;
     }
     STR_VERBINDING* vrb_ = nullptr;
 };
@@ -433,6 +456,82 @@ TEST_F(VrbVoorbeeldTest, GussetWindowHoldsTheBrace) {
     EXPECT_GE(rechts, 431.3f);
 }
 
+// No two text boxes of a drawing on paper (by measured width, 0.2 em below the baseline to 0.75 em
+// above, 0.3 mm spared at the edges for touching) meet, every text lies inside the figure, and no
+// text meets a line, a polygon edge or a circle; the boxes of the texts are returned.
+std::vector<std::pair<std::string, std::vector<float>>> LabelsVrij(const CKrgPagina& p) {
+    const KrgFiguur& f = p.Figuren().front();
+    std::vector<std::pair<std::string, std::vector<float>>> kaders;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items) {
+            if (it.soort != KrgItem::Tekst || it.figuur != 0 || it.tekst.find_first_not_of(' ') == std::string::npos)
+                continue;
+            std::vector<float> k(8);
+            krg_TekstItemKader(&it, k.data());
+            const float cx = (k[0] + k[4]) / 2, cy = (k[1] + k[5]) / 2;
+            for (int c = 0; c < 4; ++c) {
+                const float dx = k[2 * c] - cx, dy = k[2 * c + 1] - cy, l = std::hypot(dx, dy);
+                k[2 * c] = cx + dx * (l - 0.3f) / l, k[2 * c + 1] = cy + dy * (l - 0.3f) / l;
+                EXPECT_TRUE(k[2 * c] >= f.x && k[2 * c] <= f.x + f.b && k[2 * c + 1] >= f.y &&
+                            k[2 * c + 1] <= f.y + f.h)
+                    << "\"" << it.tekst << "\" leaves the figure";
+            }
+            kaders.emplace_back(it.tekst, k);
+        }
+    EXPECT_GT(kaders.size(), 2u);
+    for (size_t i = 0; i < kaders.size(); ++i)
+        for (size_t j = i + 1; j < kaders.size(); ++j)
+            EXPECT_FALSE(KadersSnijden(kaders[i].second.data(), kaders[j].second.data()))
+                << "\"" << kaders[i].first << "\" meets \"" << kaders[j].first << "\"";
+    // Nor does a text meet a line, a polygon edge or a circle of the drawing, drawn before or after
+    // it; a solid line ending in a text is the leader that names it (grid lines are dashed).
+    auto inKader = [](const std::vector<float>& k, float x, float y) {
+        for (int c = 0; c < 4; ++c) {
+            const int d = (c + 1) % 4;
+            if ((k[2 * d] - k[2 * c]) * (y - k[2 * c + 1]) - (k[2 * d + 1] - k[2 * c + 1]) * (x - k[2 * c]) < -0.5f)
+                return false;
+        }
+        return true;
+    };
+    std::vector<std::vector<float>> lijnen;  // x1, y1, x2, y2, pen style
+    std::vector<std::vector<float>> cirkels;  // bounding squares
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items) {
+            if (it.figuur != 0) continue;
+            if (it.soort == KrgItem::Lijn)
+                lijnen.push_back({it.x, it.y, it.x2, it.y2, static_cast<float>(it.penStijl)});
+            if (it.soort == KrgItem::Polygoon)
+                for (const std::vector<float>& r : it.ringen)
+                    for (size_t i = 0, n = r.size() / 2; i < n; ++i)
+                        lijnen.push_back({r[2 * i], r[2 * i + 1], r[2 * ((i + 1) % n)], r[2 * ((i + 1) % n) + 1],
+                                          static_cast<float>(it.penStijl)});
+            if (it.soort == KrgItem::Cirkel)
+                cirkels.push_back({it.x - it.r, it.y - it.r, it.x + it.r, it.y - it.r, it.x + it.r, it.y + it.r,
+                                   it.x - it.r, it.y + it.r});
+            // An arc (an angle's mark) as 24 chords; counter-clockwise on paper with y running down.
+            if (it.soort == KrgItem::Boog)
+                for (int i = 0; i < 24; ++i) {
+                    const float a0 = (it.a0 + (it.a1 - it.a0) * i / 24) * 3.14159265f / 180,
+                                a1 = (it.a0 + (it.a1 - it.a0) * (i + 1) / 24) * 3.14159265f / 180;
+                    lijnen.push_back({it.x + it.r * std::cos(a0), it.y - it.r * std::sin(a0), it.x + it.r * std::cos(a1),
+                                      it.y - it.r * std::sin(a1), 1.0f});
+                }
+        }
+    for (const auto& [t, k] : kaders) {
+        if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'D') continue;  // a view's letter stands on its axis
+        for (const std::vector<float>& l : lijnen) {
+            if (l[4] == 0 && (inKader(k, l[0], l[1]) || inKader(k, l[2], l[3]))) continue;
+            const float s[8] = {l[0], l[1], l[2], l[3], l[2], l[3], l[0], l[1]};
+            EXPECT_FALSE(KadersSnijden(k.data(), s)) << "\"" << t << "\" meets the line (" << l[0] << ", " << l[1]
+                                                     << ") - (" << l[2] << ", " << l[3] << ")";
+        }
+        for (const std::vector<float>& c : cirkels)
+            EXPECT_FALSE(KadersSnijden(k.data(), c.data())) << "\"" << t << "\" meets the circle at ("
+                                                            << (c[0] + c[2]) / 2 << ", " << (c[1] + c[5]) / 2 << ")";
+    }
+    return kaders;
+}
+
 // The labels of the gusset, web-cleat, base-plate, haunch and CHS K-joint drawings on paper: no two text boxes
 // (by measured width, 0.2 em below the baseline to 0.75 em above, 0.3 mm spared at the edges for
 // touching) meet, and every text lies inside the figure.
@@ -450,66 +549,7 @@ TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
         ASSERT_EQ(Papier(p, vrb), 1);
         ASSERT_FALSE(p.Figuren().empty());
         const KrgFiguur& f = p.Figuren().front();
-        std::vector<std::pair<std::string, std::vector<float>>> kaders;
-        for (const KrgBlad& b : p.Bladen())
-            for (const KrgItem& it : b.items) {
-                if (it.soort != KrgItem::Tekst || it.figuur != 0 || it.tekst.find_first_not_of(' ') == std::string::npos)
-                    continue;
-                std::vector<float> k(8);
-                krg_TekstItemKader(&it, k.data());
-                const float cx = (k[0] + k[4]) / 2, cy = (k[1] + k[5]) / 2;
-                for (int c = 0; c < 4; ++c) {
-                    const float dx = k[2 * c] - cx, dy = k[2 * c + 1] - cy, l = std::hypot(dx, dy);
-                    k[2 * c] = cx + dx * (l - 0.3f) / l, k[2 * c + 1] = cy + dy * (l - 0.3f) / l;
-                    EXPECT_TRUE(k[2 * c] >= f.x && k[2 * c] <= f.x + f.b && k[2 * c + 1] >= f.y &&
-                                k[2 * c + 1] <= f.y + f.h)
-                        << "\"" << it.tekst << "\" leaves the figure";
-                }
-                kaders.emplace_back(it.tekst, k);
-            }
-        EXPECT_GT(kaders.size(), 2u);
-        for (size_t i = 0; i < kaders.size(); ++i)
-            for (size_t j = i + 1; j < kaders.size(); ++j)
-                EXPECT_FALSE(KadersSnijden(kaders[i].second.data(), kaders[j].second.data()))
-                    << "\"" << kaders[i].first << "\" meets \"" << kaders[j].first << "\"";
-        // Nor does a text meet a line, a polygon edge or a circle of the drawing, drawn before or after
-        // it; a solid line ending in a text is the leader that names it (grid lines are dashed).
-        auto inKader = [](const std::vector<float>& k, float x, float y) {
-            for (int c = 0; c < 4; ++c) {
-                const int d = (c + 1) % 4;
-                if ((k[2 * d] - k[2 * c]) * (y - k[2 * c + 1]) - (k[2 * d + 1] - k[2 * c + 1]) * (x - k[2 * c]) < -0.5f)
-                    return false;
-            }
-            return true;
-        };
-        std::vector<std::vector<float>> lijnen;  // x1, y1, x2, y2, pen style
-        std::vector<std::vector<float>> cirkels;  // bounding squares
-        for (const KrgBlad& b : p.Bladen())
-            for (const KrgItem& it : b.items) {
-                if (it.figuur != 0) continue;
-                if (it.soort == KrgItem::Lijn)
-                    lijnen.push_back({it.x, it.y, it.x2, it.y2, static_cast<float>(it.penStijl)});
-                if (it.soort == KrgItem::Polygoon)
-                    for (const std::vector<float>& r : it.ringen)
-                        for (size_t i = 0, n = r.size() / 2; i < n; ++i)
-                            lijnen.push_back({r[2 * i], r[2 * i + 1], r[2 * ((i + 1) % n)], r[2 * ((i + 1) % n) + 1],
-                                              static_cast<float>(it.penStijl)});
-                if (it.soort == KrgItem::Cirkel)
-                    cirkels.push_back({it.x - it.r, it.y - it.r, it.x + it.r, it.y - it.r, it.x + it.r, it.y + it.r,
-                                       it.x - it.r, it.y + it.r});
-            }
-        for (const auto& [t, k] : kaders) {
-            if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'D') continue;  // a view's letter stands on its axis
-            for (const std::vector<float>& l : lijnen) {
-                if (l[4] == 0 && (inKader(k, l[0], l[1]) || inKader(k, l[2], l[3]))) continue;
-                const float s[8] = {l[0], l[1], l[2], l[3], l[2], l[3], l[0], l[1]};
-                EXPECT_FALSE(KadersSnijden(k.data(), s)) << "\"" << t << "\" meets the line (" << l[0] << ", " << l[1]
-                                                         << ") - (" << l[2] << ", " << l[3] << ")";
-            }
-            for (const std::vector<float>& c : cirkels)
-                EXPECT_FALSE(KadersSnijden(k.data(), c.data())) << "\"" << t << "\" meets the circle at ("
-                                                                << (c[0] + c[2]) / 2 << ", " << (c[1] + c[5]) / 2 << ")";
-        }
+        const std::vector<std::pair<std::string, std::vector<float>>> kaders = LabelsVrij(p);
         if (std::string(naam) == "verbinding_buis_k.vrb") {
             // The chord's name ends at its stub: it stays left of the chord's end section beside it.
             float links = 1e9f;
@@ -525,6 +565,180 @@ TEST_F(VrbVoorbeeldTest, LabelsKeepClearOfEachOther) {
                 }
             EXPECT_TRUE(gevonden);
         }
+        KRSTL_Free_VrbRek(&vrb_);
+        vrb_ = nullptr;
+    }
+}
+
+// The texts of figure 0 of a drawing on paper.
+std::vector<std::string> FiguurTeksten(const CKrgPagina& p) {
+    std::vector<std::string> t;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items)
+            if (it.soort == KrgItem::Tekst && it.figuur == 0) t.push_back(it.tekst);
+    return t;
+}
+
+// The texts and the line end points of a DXF file, read back by the DXF reader.
+struct DxfMaten : DL_CreationAdapter {
+    std::vector<std::string> teksten;
+    std::vector<std::vector<float>> lijnen;  // x1, y1, x2, y2
+    void addText(const DL_TextData& d) override { teksten.push_back(d.text); }
+    void addLine(const DL_LineData& d) override {
+        lijnen.push_back({static_cast<float>(d.x1), static_cast<float>(d.y1), static_cast<float>(d.x2),
+                          static_cast<float>(d.y2)});
+    }
+};
+
+// The K joint of square hollow sections (verbinding_koker_k.vrb): chord 150 x 150 (h0 = 150),
+// braces 90 x 90 (h1 = h2 = 90) at 135 and 45 degrees to the chord, both with e = +10: the working
+// point lies 10 mm below the chord axis, on the side away from the braces.
+// Toe of each brace on the chord face from the perpendicular through the working point:
+//   (h0/2 + e) / tan 45 - (h1/2) / sin 45 = 85 - 45 x 1.41421 = 85 - 63.640 = 21.360 mm,
+// so the gap g = 2 x 21.360 = 42.72 mm, drawn "43", its chain from x = -21.36 to +21.36. Checked
+// the other way with EN 1993-1-8 5.1.5 (Figure 1.3):
+//   e = (h1 / (2 sin t1) + h2 / (2 sin t2) + g) sin t1 sin t2 / sin(t1 + t2) - h0/2
+//     = (63.640 + 63.640 + 42.72) x 0.707 x 0.707 / 1 - 75 = 170 x 0.5 - 75 = 10 mm.
+TEST_F(VrbVoorbeeldTest, KJointCarriesItsGapEccentricityAndAngles) {
+    STR_VERBINDING* vrb = Lees("verbinding_koker_k.vrb");
+    ASSERT_NE(vrb, nullptr);
+    // The calculation's own gap is the hand value.
+    ASSERT_GE(vrb->ba.iAantalSubKnopen, 1);
+    EXPECT_EQ(vrb->bw[1].eVerbType, 15);
+    EXPECT_NEAR(vrb->bw[1].fGap, 42.72f, 0.01f);
+    CKrgPagina p;
+    ASSERT_EQ(Papier(p, vrb), 1);
+    const std::vector<std::string> t = FiguurTeksten(p);
+    // The gap and the eccentricity once for the pair, each brace its angle to the chord as the
+    // report has it (counter-clockwise from the chord).
+    for (const char* s : {"43", "e = 10", "135\xB0", "45\xB0"})
+        EXPECT_EQ(std::count(t.begin(), t.end(), std::string(s)), 1) << s;
+    int bogen = 0;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items) bogen += it.soort == KrgItem::Boog && it.figuur == 0;
+    EXPECT_EQ(bogen, 2);
+    // The DXF at 1:1 in mm with the node at the origin: the same texts, the gap's extension lines
+    // at x = -21.36 and +21.36 from the chord face (y = 75) up, and the level of the working point
+    // (y = -10) as a line that ends at the node.
+    DxfMaten x;
+    ASSERT_TRUE(Dxf(vrb, "koker_k_maten", &x));
+    for (const char* s : {"43", "e = 10", "135\xB0", "45\xB0"})
+        EXPECT_EQ(std::count(x.teksten.begin(), x.teksten.end(), std::string(s)), 1) << s;
+    bool links = false, rechts = false, werkpunt = false;
+    for (const std::vector<float>& l : x.lijnen) {
+        const bool staand = std::fabs(l[0] - l[2]) < 0.01f && std::fabs(std::min(l[1], l[3]) - 75.0f) < 0.01f;
+        if (staand && std::fabs(l[0] + 21.36f) < 0.01f) links = true;
+        if (staand && std::fabs(l[0] - 21.36f) < 0.01f) rechts = true;
+        if (std::fabs(l[1] + 10.0f) < 0.01f && std::fabs(l[3] + 10.0f) < 0.01f &&
+            (std::fabs(l[0]) < 0.01f || std::fabs(l[2]) < 0.01f))
+            werkpunt = true;
+    }
+    EXPECT_TRUE(links);
+    EXPECT_TRUE(rechts);
+    EXPECT_TRUE(werkpunt);
+}
+
+// The CHS K joint (verbinding_buis_k.vrb: chord 168.3, braces 88.9 at 135 and 45 degrees) with
+// both eccentricities set to -45, the working point 45 mm towards the braces: the toes overlap.
+//   toe = (168.3/2 - 45) / tan 45 - (88.9/2) / sin 45 = 39.15 - 62.862 = -23.712 mm,
+//   overlap q = 2 x 23.712 = 47.42 mm, drawn "47"; p = h1 / sin t1 = 88.9 / 0.70711 = 125.72 mm,
+//   lambda_ov = q / p x 100 % = 47.42 / 125.72 x 100 = 37.7 % (EN 1993-1-8 Figure 1.3).
+// The drawing writes the overlap in percent beside its chain, the eccentricity with its minus sign,
+// and keeps all its labels clear.
+TEST_F(VrbVoorbeeldTest, OverlappingKJointCarriesItsOverlap) {
+    STR_VERBINDING* vrb = Lees("verbinding_buis_k.vrb", [](STR_VERBINDING* v) { v->inv.pa[1].Exc = v->inv.pa[2].Exc = -45; });
+    ASSERT_NE(vrb, nullptr);
+    ASSERT_GE(vrb->ba.iAantalSubKnopen, 1);
+    EXPECT_EQ(vrb->bw[1].eVerbType, 16);
+    EXPECT_NEAR(vrb->bw[1].fOvPerc, 37.72f, 0.02f);
+    CKrgPagina p;
+    ASSERT_EQ(Papier(p, vrb), 1);
+    const std::vector<std::string> t = FiguurTeksten(p);
+    for (const char* s : {"47", "e = -45"}) EXPECT_EQ(std::count(t.begin(), t.end(), std::string(s)), 1) << s;
+    EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                            [](const std::string& s) { return s.size() > 11 && s.substr(s.size() - 11) == "_ov = 37.7%"; }),
+              1);
+    LabelsVrij(p);
+}
+
+// A KT joint (verbinding_koker_kt.vrb with the tests): chord 150 x 150, braces 1 and 2 of 90 x 90 at
+// 135 and 45 degrees, brace 3 of 80 x 80 at 90 degrees, all with e = 20.
+//   toe of braces 1 and 2 = (150/2 + 20) / tan 45 - (90/2) / sin 45 = 95 - 63.640 = 31.36 mm,
+// brace 3's faces at x = -40 and +40: the toe of brace 1 at x = -31.36 lies 8.64 mm inside brace 3's
+// left face, that of brace 2 at +31.36 as far inside its right face, so both overlap brace 3 by
+// q = 8.64 mm, drawn "9"; p = 90 / sin 45 = 127.28 mm, lambda_ov = 8.64 / 127.28 x 100 = 6.8 %.
+// Both chains stand at the raised level of an overlap (brace 1's stood as a gap, lower); in the DXF
+// their extension lines run up from the chord face (y = 75) at x = -40, -31.36, 31.36 and 40 to one
+// level.
+TEST_F(VrbVoorbeeldTest, KTJointOverlapsOnBothSidesOfTheMiddleBrace) {
+    STR_VERBINDING* vrb = Lees("verbinding_koker_kt.vrb");
+    ASSERT_NE(vrb, nullptr);
+    CKrgPagina p;
+    ASSERT_EQ(Papier(p, vrb), 1);
+    const std::vector<std::string> t = FiguurTeksten(p);
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string("9")), 2);
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string("e = 20")), 1);
+    EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                            [](const std::string& s) { return s.size() > 10 && s.substr(s.size() - 10) == "_ov = 6.8%"; }),
+              2);
+    LabelsVrij(p);
+    DxfMaten x;
+    ASSERT_TRUE(Dxf(vrb, "koker_kt_maten", &x));
+    std::vector<float> top;
+    for (float xs : {-40.0f, -31.36f, 31.36f, 40.0f})
+        for (const std::vector<float>& l : x.lijnen)
+            // The extension lines, not brace 3's sides at x = -40 and 40 (450 long).
+            if (std::fabs(l[0] - xs) < 0.01f && std::fabs(l[2] - xs) < 0.01f &&
+                std::fabs(std::min(l[1], l[3]) - 75.0f) < 0.01f && std::fabs(l[1] - l[3]) < 200.0f)
+                top.push_back(std::max(l[1], l[3]));
+    ASSERT_EQ(top.size(), 4u);
+    for (float y : top) EXPECT_NEAR(y, top[0], 0.01f);
+}
+
+// The end sections of the CHS X joint (verbinding_buis_x.vrb: chord 168.3, braces 88.9 at 90 degrees)
+// stand beyond both faces of the chord, centred at 168.3/2 + 3 x 168.3 (the stub) + 88.9 (the
+// largest brace width) = 84.15 + 504.9 + 88.9 = 677.95 mm from the node, radius 44.45: their circles
+// reach y = +722.40 and -722.40. In the DXF (1:1 mm, node at the origin) both are drawn whole; the
+// window below stopped at 3 x 168.3 + 2.2 x 88.9 = 700.5 mm plus its margin and cut the lower one.
+TEST_F(VrbVoorbeeldTest, XJointEndSectionsLieInTheirWindow) {
+    STR_VERBINDING* vrb = Lees("verbinding_buis_x.vrb");
+    ASSERT_NE(vrb, nullptr);
+    DxfMaten x;
+    ASSERT_TRUE(Dxf(vrb, "buis_x_doorsneden", &x));
+    for (const float yc : {677.95f, -677.95f}) {
+        SCOPED_TRACE(yc);
+        float verst = 0;  // the farthest point of the circle from the node
+        for (const std::vector<float>& l : x.lijnen)
+            for (int k = 0; k < 2; ++k)
+                if (std::fabs(std::hypot(l[2 * k], l[2 * k + 1] - yc) - 44.45f) < 0.05f &&
+                    std::fabs(std::hypot(l[2 - 2 * k], l[3 - 2 * k] - yc) - 44.45f) < 0.05f)
+                    verst = std::max(verst, std::fabs(l[2 * k + 1]));
+        EXPECT_NEAR(verst, 722.40f, 0.1f);
+    }
+}
+
+// An X joint has one brace on each face of the chord: the parts list counts the brace twice (it
+// counted both passes of the drawing, four), a T joint's once.
+TEST_F(VrbVoorbeeldTest, PartsListCountsEachBraceOnce) {
+    const struct {
+        const char* naam;
+        int32_t aantal;
+    } gevallen[] = {{"verbinding_buis_x.vrb", 2}, {"verbinding_koker_x.vrb", 2}, {"verbinding_buis_t.vrb", 1}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        STR_VERBINDING* vrb = Lees(g.naam);
+        ASSERT_NE(vrb, nullptr);
+        CKrgPagina p;
+        ASSERT_EQ(Papier(p, vrb), 1);
+        const std::string brace(vrb->inv.pg[1].naam, strnlen(vrb->inv.pg[1].naam, sizeof vrb->inv.pg[1].naam));
+        const VrbLegenda* l = Vrb_GetLegenda();
+        int gevonden = 0;
+        for (int i = 0; i < l->aantal; ++i)
+            if (std::string(l->regel[i].naam, strnlen(l->regel[i].naam, 30)).find(brace.substr(0, brace.find(' '))) == 0) {
+                ++gevonden;
+                EXPECT_EQ(l->regel[i].aantal, g.aantal);
+            }
+        EXPECT_EQ(gevonden, 1);
         KRSTL_Free_VrbRek(&vrb_);
         vrb_ = nullptr;
     }

@@ -560,6 +560,17 @@ bool Leeg(const KrgPaginaModel& m, size_t blad, int32_t figuur, const float* kad
         if (VierhoekenSnijden(k, b)) return false;
         break;
       }
+      case KrgItem::Boog: {
+        // The arc as 24 chords, counter-clockwise from a0 to a1 with paper y running down.
+        const double a0 = it.a0 * kPi / 180.0, a1 = (it.a1 < it.a0 ? it.a1 + 360.0 : it.a1) * kPi / 180.0;
+        for (int i = 0; i < 24; ++i) {
+          const double p0 = a0 + (a1 - a0) * i / 24, p1 = a0 + (a1 - a0) * (i + 1) / 24;
+          if (SegmentSnijdt(k, it.x + it.r * static_cast<float>(std::cos(p0)), it.y - it.r * static_cast<float>(std::sin(p0)),
+                            it.x + it.r * static_cast<float>(std::cos(p1)), it.y - it.r * static_cast<float>(std::sin(p1))))
+            return false;
+        }
+        break;
+      }
       default:
         break;
     }

@@ -362,6 +362,146 @@ float Vrb_BepTeenAfstand(const STR_VERBINDING* vrb, int32_t b) {
     return (H0 / 2 + vrb->inv.pa[b].Exc) / std::tan(t) - (Hb / 2) / std::sin(t);
 }
 
+namespace {
+
+// A drawing text of group 45140 with one value.
+std::string TekstMetWaarde(const VrbTekenArgs& a, int32_t n, double w) {
+    KrgArg v{KrgArg::Dbl};
+    v.d = w;
+    return Vrb_Formatteer(Tekst(a, n).c_str(), &v, 1);
+}
+
+// The overlap in percent the calculation found for braces b and o (its sub-node of an overlap), or
+// -1 when it has none.
+float BerekendeOverlap(const STR_VERBINDING* vrb, int32_t b, int32_t o) {
+    const int32_t n = std::clamp(vrb->ba.iAantalSubKnopen, 0, 3);
+    for (int32_t k = 1; k <= n; ++k) {
+        const STR_BUISVERBINDING_WANDSTAVEN& w = vrb->bw[k];
+        if (w.eVerbType != 16) continue;
+        if ((w.iStfOverlappend == b && w.iStfOverlapt == o) || (w.iStfOverlappend == o && w.iStfOverlapt == b))
+            return w.fOvPerc;
+    }
+    return -1.0f;
+}
+
+// The dimensions of brace b on paper, where every brace carries them at once: the angle to the chord
+// with its arc about the working point, the eccentricity with its sign, and the gap or the overlap
+// between the toes. Texts are set at the first free place, clear of the lines and of each other.
+void MatenOpPapier(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t b) {
+    const STR_VERBINDING_INVOER& inv = a.vrb->inv;
+    CKrgPagina* dc = a.dc;
+    const int32_t T = inv.alg.VerbType;
+    const float theta = inv.pa[b].Hoek, e = inv.pa[b].Exc, H0 = ProfAfm_H(a.vrb, 0);
+    float w = 0, th = 0;
+    Vrb_Th(dc, &w, &th);
+    CVrbGdiSelectie g(dc, 95, a.P, 5);
+    // The world point and step of a place in the view axes.
+    auto plek = [&](float x, float y, float* X, float* Y) { Vrb_LokNaarGlob(la, x, y, X, Y); };
+    auto stap = [&](float dx, float dy, float* X, float* Y) {
+        float x0 = 0, y0 = 0;
+        plek(0, 0, &x0, &y0);
+        plek(dx, dy, X, Y);
+        *X -= x0, *Y -= y0;
+    };
+    // Angle: the arc from the chord axis to the brace axis about the working point (0, -e), in the
+    // view axes, so that it stays the angle to the chord when the chord is inclined; its radius
+    // carries the middle of the arc above the chord face, where the text stands on its bisector.
+    // A bisector with another brace below it runs between the braces, past the gap's chain: the
+    // text stands above that chain there.
+    bool tussen = false;
+    for (int32_t j = 1; j <= 3; ++j)
+        if (j != b && (T == 13 || T == 14) && inv.pa[j].Keuze == 1 && inv.pa[j].Hoek < theta / 2) tussen = true;
+    const float s2 = std::sin(std::clamp(std::fabs(theta), 1.0f, 359.0f) * kGraad / 2);
+    const float R = (H0 / 2 + std::max(e, 0.0f) + (tussen ? 5.0f : 1.5f) * th) / s2;
+    if (std::fabs(e) > 0.5f) Vrb_LijnLokaal(dc, la, 0, -e, R, -e);
+    Vrb_BoogLokaal(dc, la, 0, -e, R, 0, theta);
+    {
+        char t[16];
+        std::snprintf(t, sizeof t, "%.0f\xB0", static_cast<double>(theta));
+        const float c = std::cos(theta * kGraad / 2), s = std::sin(theta * kGraad / 2);
+        float X = 0, Y = 0, dx = 0, dy = 0, ex = 0, ey = 0;
+        plek((R + th) * c, (R + th) * s - e, &X, &Y);
+        stap(0.5f * th * c, 0.5f * th * s, &dx, &dy);
+        stap(-0.7f * th * s, 0.7f * th * c, &ex, &ey);
+        Vrb_VrijeTekstInKleur(dc, X, Y, 0, t, 4, a.P->w[5].i == 8 ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ,
+                              VrbZoekStap{dx, dy, 24, false, ex, ey, 3});
+    }
+    if (T != 13 && T != 14) return;
+    // Eccentricity of the working point to the chord axis, positive away from the braces: the chain
+    // between the two levels and its value with its sign on a leader; brace 2 only where its own
+    // differs from brace 1's. Without eccentricity the label points at the node.
+    const bool eigen = b == 1 || std::fabs(e - inv.pa[1].Exc) > 0.05f || inv.pa[1].Keuze != 1;
+    if (eigen) {
+        const float zijde = std::cos(theta * kGraad) < 0 ? -1.0f : 1.0f;
+        const float xm = zijde * (4 * w + H0 / 4 + 2 * th);
+        const std::string t = TekstMetWaarde(a, 17, std::round(e) == 0 ? 0.0 : static_cast<double>(e));
+        float lx = 0, ly = 0;
+        if (std::fabs(e) > 0.5f) {
+            CVrbMaat m;
+            m.Zet(std::fabs(e), "", a.P, 7);
+            m.ZetHulpLijnen(3, xm);
+            Vrb_TekenMaatKetting(dc, la, a.dxf, xm, e < 0 ? 0 : -e, 90, &m, 1, 1);
+            lx = xm, ly = -e / 2;
+        }
+        // On a leader from the chain (or the node) out of the chord on the far side of the braces,
+        // the text beside the leader's end.
+        const float onder = inv.pa[b].Hoek > 180 ? -1.0f : 1.0f;
+        const float ux = 0.45f * zijde, uy = -0.9f * onder;
+        const float L0 = (H0 / 2 + onder * ly + th) / 0.9f;
+        float X = 0, Y = 0, Px = 0, Py = 0, dx = 0, dy = 0;
+        plek(lx + L0 * ux, ly + L0 * uy, &X, &Y);
+        plek(lx, ly, &Px, &Py);
+        stap(0.5f * th * ux, 0.5f * th * uy, &dx, &dy);
+        VrbZoekStap z{dx, dy, 12, false};
+        z.leider = true, z.lx = Px, z.ly = Py;
+        Vrb_SelectPen(dc, VRB_EL_MAATV_AANHALING, 0);
+        Vrb_VrijeTekstInKleur(dc, X, Y, 0, t.c_str(), zijde > 0 ? 3 : 5, a.P->w[5].i == 7 ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ, z);
+        Vrb_SelectPen(dc, 95, 0);
+    }
+    // Gap or overlap between the toes: once for the pair of a K joint, per brace against brace 3 in a
+    // KT joint.
+    if (T == 13 && b != 1) return;
+    float x0 = 0, L = 0, y = H0 / 2 + 3 * th;
+    int32_t ander = 2;
+    if (T == 13) {
+        const float t1 = Vrb_BepTeenAfstand(a.vrb, 1), t2 = Vrb_BepTeenAfstand(a.vrb, 2), Q = t1 + t2;
+        x0 = Q >= 0 ? -t1 : t2, L = Q;
+    } else {
+        float u = Vrb_BepTeenAfstand(a.vrb, b), v = ProfAfm_H(a.vrb, 3) / 2;
+        if (b == 1) u = -u, v = -v;
+        // The toe of brace 1 lies left of brace 3's face for a gap: after the mirroring its gap is
+        // v - u (u - v took an overlap there for a gap).
+        x0 = std::min(u, v), L = b == 1 ? v - u : u - v;
+        ander = 3;
+    }
+    if (L < 0) y += std::fabs(L);
+    // The chain without its text: a gap of a few millimetres holds no number, and the node's grid
+    // line runs through its middle; the value stands above the chain, moved aside where that is taken.
+    CVrbMaat m;
+    m.Zet(std::fabs(L), "", a.P, 9);
+    m.ZetHulpLijnen(3, H0 / 2 - y);
+    Vrb_TekenMaatKetting(dc, la, a.dxf, x0, y, 0, &m, 1, 1);
+    char t[32];
+    std::snprintf(t, sizeof t, "%.0f", static_cast<double>(std::fabs(L)));
+    // Aside both ways in a K joint; in a KT joint away from brace 3, each brace on its own side.
+    const bool beide = T == 13;
+    float X = 0, Y = 0, dx = 0, dy = 0, ex = 0, ey = 0;
+    plek(x0 + std::fabs(L) / 2, y + 0.5f * th, &X, &Y);
+    stap((beide || b == 2 ? 0.5f : -0.5f) * w, 0, &dx, &dy);
+    stap(0, 0.7f * th, &ex, &ey);
+    Vrb_VrijeTekstInKleur(dc, X, Y, 0, t, 1, a.P->w[5].i == 9 ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ,
+                          VrbZoekStap{dx, dy, beide ? 12 : 24, beide, ex, ey, 3});
+    if (L >= 0) return;
+    // The overlap as the calculation has it, lambda_ov = q / p in percent, above the value.
+    const float ov = BerekendeOverlap(a.vrb, b, ander);
+    if (ov < 0) return;
+    plek(x0 + std::fabs(L) / 2, y + 1.7f * th, &X, &Y);
+    Vrb_VrijeTekstInKleur(dc, X, Y, 0, TekstMetWaarde(a, 18, ov).c_str(), 1, VRB_EL_PROP_WYZ,
+                          VrbZoekStap{dx, dy, beide ? 12 : 24, beide, ex, ey, 4});
+}
+
+}  // namespace
+
 void Vrb_TekenWandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t b) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     if (b < 1 || b > 3 || !inv.pa[b].Keuze || inv.pg[b].geladen != 1) return;
@@ -484,7 +624,10 @@ void Vrb_TekenWandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
             Vrb_TekenDoorsnedeMaten(a, &E, b);
         }
         // i. dimensions
-        if (pass == 0 && b != 3 && Vrb_ToonOnderdeelMaten(a.P, 2, b)) {
+        // With dimensioning on (paper, DXF) every brace is dimensioned, not only the chosen one.
+        if (pass == 0 && b != 3 && !a.P->w[0].i && a.P->w[2].i) {
+            MatenOpPapier(a, la, b);
+        } else if (pass == 0 && b != 3 && Vrb_ToonOnderdeelMaten(a.P, 2, b)) {
             float w = 0, th = 0;
             Vrb_Th(dc, &w, &th);
             CVrbGdiSelectie g(dc, 95, a.P, 5);
@@ -513,7 +656,9 @@ void Vrb_TekenWandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
                 float u = Vrb_BepTeenAfstand(a.vrb, b), v = ProfAfm_H(a.vrb, 3) / 2;
                 if (b == 1) u = -u, v = -v;
                 float y = H0 / 2 + 3 * th;
-                if (u - v < 0) y += v - u;
+                // Raised over an overlap: for the mirrored brace 1 that is v - u < 0 (u - v < 0 raised its gap).
+                const float gap = b == 1 ? v - u : u - v;
+                if (gap < 0) y -= gap;
                 m.Zet(std::fabs(u - v), "%.0f", a.P, 9);
                 m.ZetHulpLijnen(3, H0 / 2 - y);
                 Vrb_TekenMaatKetting(dc, la, a.dxf, std::min(u, v), y, 0, &m, 1, 1);
@@ -526,6 +671,7 @@ void Vrb_TekenWandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
             Vrb_LokNaarGlob(&F, Ls, 0, &Bx, &By);
             EindTeksten(a, Ax, Ay, Bx, By, phi + W, Naam(inv.pg[b].naam, sizeof inv.pg[b].naam).c_str(), 12 + b, -1);
         }
-        OnderdelenLijst(a, b);
+        // Once per brace: an X joint's entry counts both faces already (its second pass listed 4).
+        if (pass == 0) OnderdelenLijst(a, b);
     }
 }

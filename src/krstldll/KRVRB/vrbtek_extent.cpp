@@ -68,7 +68,9 @@ KR_CAPI int32_t KRVRB_InitVrbTeken(HWND, const STR_VERBINDING* vrb, VrbZoomData*
             if (pass) pass->w[21].f = Hmax, pass->w[22].f = Bmax;
             const float s = std::fabs(std::sin(a * kGraad)), c = std::fabs(std::cos(a * kGraad));
             z->ho[0] = stijgend ? (3 * Hmax + 2.6f * Bmax) * s + 1.2f * c * Hmax / 2 : Hmax;
-            z->ho[1] = dalend ? (3 * Hmax + 2.2f * Bmax) * s + c * Hmax / 2 : Hmax;
+            // Falling as far as rising: with 2.2 Bmax the end section of an X joint's lower brace was cut
+            // by the window (it stands Ls + Wb + Bb/2 beyond the chord face, as the upper one does).
+            z->ho[1] = dalend ? (3 * Hmax + 2.6f * Bmax) * s + 1.2f * c * Hmax / 2 : Hmax;
         } else if (T == 21 || T == 22) {
             const int32_t n = inv.btp[0][0].NRij;
             float r = inv.pg[1].geladen == 1 && n >= 0 && n < VRB_MAX_BOUTRIJEN ? inv.btp[0][0].v[n] : 0.0f;
