@@ -176,3 +176,8 @@ set_tests_properties(host.verbinding.buis_k.onderdelen PROPERTIES DEPENDS host.v
 kr_host_verwacht(host.verbinding.voetplaat.plaatbuiging 2
   CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
   UIT "kolomvoetplaat +m_Ed = [0-9]+\\.[0-9] kNm/m +36\\.7 +0\\.[0-9][0-9]\n")
+
+# A tube joint's warnings stand in their five columns: the overlap of the KT joint's braces,
+# 6.8 % against the least 25 % of the range of validity, under "Min." and "Waarde" apart.
+kr_host_verwacht(host.verbinding.buis.waarschuwingen 0 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_koker_kt.vrb --txt /dev/stdout
+  UIT "Waarschuwingen\nOnderdeel +Melding +Min\\. +Waarde +Max\\.\nWandstaaf 1 +25\\.0 +6\\.8\n +De overlapping van de wandstaven is te klein\\.\n")

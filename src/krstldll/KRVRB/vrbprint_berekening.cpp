@@ -361,7 +361,9 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
         Regel(p, Groep(45127, cat.titel).str());
         krg_Sel_font(p, 2);
         Vrb_PrintBelastingKop(p, vrb, CString());
-        Attr(p, Groep(45127, 22));
+        // The columns of the rows: nine of the beam and plate connections, five of the tube joints.
+        const int tabs = groep == 2 ? 23 : 22;
+        Attr(p, Groep(45127, tabs));
         if (groep == 1 || groep == 3) Regel(p, Groep(45127, 3).str());
         else if (groep == 2) Regel(p, Groep(45127, 9).str());
         krg_PrintUnderLine(p);
@@ -375,7 +377,7 @@ void Vrb_PrintMeldingenOverzicht(CKrgPagina* p, HWND venster, HMODULE module, co
             onderdeel = Cut(onderdeel, 29);
             Vrij(p, 2, 0, 2);
             const std::string sjabloon = Cut(Fmt(Groep(45127, 4), "", "", "", r.masker, "", "", "", "", ""), 119);
-            Attr(p, Groep(45127, 22));
+            Attr(p, Groep(45127, tabs));
             if (c == 0) {
                 // Errors in bold: every column's mask is "C", with the "H" of the template kept.
                 std::string a;
