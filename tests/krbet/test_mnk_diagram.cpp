@@ -319,4 +319,33 @@ TEST_F(MnkDiagram, TrapezoidStrips) {
     }
 }
 
+// C60/75 (fcd = 60/1.5 = 40 with alpha_cc 1): Table 3.1 eps_c2 = 2.0 + 0.085 (60 - 50)^0.53 =
+// 2.288 per mille and n = 1.4 + 23.4 ((90 - 60)/100)^4 = 1.5895; the parabola's strips one by
+// one. On the plateau (eps -0.003 beyond eps_c2): N = -fcd b h = -6e6; wholly in the parabola
+// at eps -0.001: sigma = -fcd (1 - 0.56294^1.5895) = -40 (1 - 0.40119) = -23.95, N = sigma b h.
+TEST_F(MnkDiagram, HighStrengthStripSums) {
+    Rechthoek r(300, 500, {{0, -450}}, 20);
+    ASSERT_TRUE(r.ok());
+    KRBET_HMATERIAAL c60{};
+    ASSERT_EQ(EN2_P11_3_1_Create_Beton(60, 0, 0.0, 3, 0, 0, 1, 0, 0.0, 0.0, 0.0, 2.7, 2, &c60), 1);
+    ASSERT_NEAR(c60->fcd, 40.0, 1e-9);
+    const double ec2 = 0.002 + 0.085e-3 * std::pow(10.0, 0.53), n = 1.4 + 23.4 * std::pow(0.3, 4);
+    EXPECT_NEAR(c60->eps_c, ec2, 2e-6);
+    OPPERVLAK& opp = r.drsn()->Oppervlak[0];
+    KRBET_MATERIAAL* c30 = opp.Materiaal;
+    opp.Materiaal = c60;
+    const krbet::Doorsnede s(r.drsn(), false);
+    ASSERT_TRUE(s.Geldig());
+    double N, M;
+    s.Krachten(-0.003, 0, N, M);
+    EXPECT_NEAR(N, -40.0 * 150000, 1e-4);
+    s.Krachten(-0.001, 0, N, M);
+    const double sigma = -40.0 * (1 - std::pow(1 - 0.001 / c60->eps_c, n));
+    EXPECT_NEAR(sigma, -23.95, 0.01);
+    EXPECT_NEAR(N, sigma * 150000, 1e-4);
+    EXPECT_NEAR(M, 0.0, 1e-2);
+    opp.Materiaal = c30;
+    EN2_P11_3_1_Delete_Beton(&c60);
+}
+
 }  // namespace
