@@ -429,11 +429,11 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
     };
     std::vector<Staat> staten;
     auto mrd = [&](double a, double b, Bezwijk& u) {
+        s.ZetStaafOppervlak(it, a), s.ZetStaafOppervlak(ic, b);
         const auto gevonden = std::find_if(staten.begin(), staten.end(), [&](const Staat& st) { return st.a == a && st.b == b; });
         if (gevonden != staten.end()) {
             u = gevonden->u;
         } else {
-            s.ZetStaafOppervlak(it, a), s.ZetStaafOppervlak(ic, b);
             u = Uiterst(s, N, teken);
             staten.push_back({a, b, u});
         }
@@ -457,8 +457,8 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
     // What an area's MRd lacks of MEd; an area that just carries it is beyond (h < 0).
     auto tekort = [&](double A) {
         Bezwijk v;
-        const double d = mM - mrd(A, 0, v);
-        return d > 0 ? d : std::min(d, -std::numeric_limits<double>::denorm_min());
+        const double rest = mM - mrd(A, 0, v);
+        return rest > 0 ? rest : std::min(rest, -std::numeric_limits<double>::denorm_min());
     };
     // The least area that carries MEd, to 1e-4 mm2, within [lo, b] (carried at b).
     auto draagt = [&](double b) {

@@ -113,7 +113,7 @@ public:
         ymin_ = d->ymin, ymax_ = d->ymax;
         const OPPERVLAK* opp = d->Oppervlak;
         const double dh = (ymax_ - ymin_) / kStroken;
-        double A[kStroken], S[kStroken];
+        double Ak[kStroken], Sk[kStroken];  // a polygon's strips: area and first moment
         for (int32_t i = 0; i < d->nOppervlak; ++i) {
             const KRBET_MATERIAAL* m = opp[i].Materiaal;
             const STR_PRF_CONTOURPUNT* p = opp[i].Contour;
@@ -121,9 +121,9 @@ public:
             if (!m || !p || n < 3) continue;
             if (!beton_) beton_ = m;
             const size_t van = vezels_.size();
-            Stroken(p, n, ymin_, dh, kStroken, A, S);
+            Stroken(p, n, ymin_, dh, kStroken, Ak, Sk);
             for (int k = 0; k < kStroken; ++k)
-                if (std::fabs(A[k]) > 1e-12) vezels_.push_back({S[k] / A[k], A[k], m});
+                if (std::fabs(Ak[k]) > 1e-12) vezels_.push_back({Sk[k] / Ak[k], Ak[k], m});
             if (vezels_.size() > van) VoegGroepToe(m, van);
         }
         const LANGSWAPENING* s = d->LangsWapening;
