@@ -80,6 +80,9 @@ TEST_F(Buiging, DoorsnedeVragen) {
 // Balanced x = 3.5/(3.5 + 2.174) * 460 = 283.75, Mbal = 471.31 kNm, Abal = 3169.9;
 // 600 kNm: A2 = (600 - 471.31)e6 / (434.78 * 420) = 704.7, As = 3874.7 -> 1007;
 // 800 kNm: A2 = 1800, As = 4970, together above 0.04 Ac = 6000 -> 1006.
+// Either side of Mbal: 460 kNm: x = 273.55 (the quadratic above), eps_s = 3.5 (460 - 273.55)/273.55
+//   = 2.386 per mille > 2.174, the bars yield: As = 0.80952 * 6000 * 273.55 / 434.78 = 3055.9, no A2;
+// 480 kNm: A2 = (480 - 471.31)e6 / (434.78 * 420) = 47.57, As = 3169.9 + 47.57 = 3217.5 -> 1007.
 struct WapeningRij {
     double M, A_onder, A_boven;
     int32_t code;
@@ -92,6 +95,7 @@ TEST_F(Buiging, BerekenWapening) {
         {-150e6, 802.07, 0.0, KRBET_ANTW_OK},
         {-10e6, 207.85, 0.0, KRBET_ANTW_MINIMUMWAPENING}, {-600e6, 3874.7, 704.7, KRBET_ANTW_DRUKWAPENING},
         {-800e6, 0.0, 0.0, KRBET_ANTW_NIET_BEREKENBAAR},  {150e6, 0.0, 802.07, KRBET_ANTW_OK},
+        {-460e6, 3055.9, 0.0, KRBET_ANTW_OK},             {-480e6, 3217.5, 47.57, KRBET_ANTW_DRUKWAPENING},
     };
     for (const WapeningRij& r : rijen) {
         double A0 = -1, A1 = -1, x = 0, z = 0;

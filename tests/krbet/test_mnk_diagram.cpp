@@ -4,14 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include "bet_snede.h"
 #include "krbet_test.h"
 
 namespace {
 
-// A rectangle b x h (top at y = 0) of C30/37 with bars of diameter d at the given levels and x.
+// A rectangle b x h (top at y = 0) of C30/37 with bars of diameter d at the given levels and x;
+// or, with vorm, the quadrilateral of those four corners (y, z) instead.
 class Rechthoek {
 public:
-    Rechthoek(double b, double h, const std::vector<std::pair<double, double>>& staven, double d) {
+    Rechthoek(double b, double h, const std::vector<std::pair<double, double>>& staven, double d,
+              const double (*vorm)[2] = nullptr) {
         drsn_ = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
         opp_ = static_cast<OPPERVLAK*>(KRLIB_calloc("Oppervlak", 1, sizeof(OPPERVLAK), __FILE__, __LINE__));
         punten_ = static_cast<STR_PRF_CONTOURPUNT*>(
@@ -21,7 +24,8 @@ public:
             KRLIB_calloc("LangsWapening", n_, sizeof(LANGSWAPENING), __FILE__, __LINE__));
         if (!drsn_ || !opp_ || !punten_ || !staven_ || !KRBET_Init_Drsn(drsn_, 0, 28)) return;
         const double p[4][2] = {{-b / 2, 0}, {b / 2, 0}, {b / 2, -h}, {-b / 2, -h}};
-        for (int i = 0; i < 4; ++i) punten_[i] = STR_PRF_CONTOURPUNT{p[i][0], p[i][1], 0};
+        for (int i = 0; i < 4; ++i)
+            punten_[i] = vorm ? STR_PRF_CONTOURPUNT{vorm[i][0], vorm[i][1], 0} : STR_PRF_CONTOURPUNT{p[i][0], p[i][1], 0};
         if (!EN2_P11_3_1_Create_Beton(30, 0, 0.0, 3, 0, 0, 1, 0, 0.0, 0.0, 0.0, 2.7, 2, &beton_)) return;
         if (!EN2_P11_3_2_Create_BetonStaal(435, 2, 0, 0, 0.045, &staal_)) return;
         opp_->Materiaal = beton_;
@@ -209,6 +213,139 @@ TEST_F(MnkDiagram, AnchorageLengthsByHand) {
     const double druk = EN2_P11_8_4_2_lb(fctd, 4, 1, 16, 0, 0, 50, 60, 200, 435, 0, 0, 0, 0, 0, 0, 0, 1.0, &c);
     EXPECT_NEAR(druk, 572.1, 0.2);
     EXPECT_EQ(EN2_P11_8_4_2_lb(0, 4, 1, 16, 0, 0, 50, 60, 200, 435, 1, 0, 0, 0, 0, 0, 0, 1.0, &c), 0.0);
+}
+
+// The concrete's share of N, dN/deps0 and M (about the centroid) of a strain plane is the sum
+// over the 400 strips of the section, summed in closed form per branch of the stress law. By
+// hand for 300 x 500 (A = 375 mm2 a strip, centroids at the strip middles, t_i = (i + 1/2)/400
+// from the bottom, yc = -250), fcd = 20, eps_c2 = 0.002, with the midpoint sums
+// sum(m) = n^2/2, sum(m^2) = n^3/3 - n/12, sum(m^3) = n^4/4 - n^2/8 over m = j + 1/2, j < n:
+// - wholly in tension (eps 0.001): nothing;
+// - wholly on the plateau (eps -0.003): N = -fcd b h = -3e6, no tangent;
+// - wholly in the parabola at eps -0.001 (t = 1/2): sigma = -0.75 fcd, N = -2.25e6,
+//   dN = 2 fcd (1 - t)/eps_c2 b h = 1.5e9;
+// - 0 at the bottom to -eps_c2 at the top (eps0 -0.001, kappa -4e-6): N = -fcd b h (2/3 + 1/(12
+//   n^2)), dN = 1.5e9, M = -fcd b h^2 (1 - 1/n^2)/12 (the exact integrals -2e6 and -125e6 differ
+//   by 1.56 N and 781 Nmm: the strips are what is summed);
+// - +-0.0035 at the bottom and top (eps0 0, kappa -1.4e-5): the upper 200 strips compressed,
+//   s = e/eps_c2 = 0.00875 m; the parabola for s < 1, j <= 113 (114 strips), the plateau for the
+//   86 above: N = -fcd A (sum(2s - s^2) + 86), dN = 2 fcd A/eps_c2 sum(1 - s), u = 1.25 m,
+//   M = -fcd A (1.25 sum(0.0175 m^2 - 0.00875^2 m^3) + 1.25 sum over j = 114..199 of m).
+TEST_F(MnkDiagram, StripSumsByHand) {
+    Rechthoek r(300, 500, {{0, -450}}, 20);
+    ASSERT_TRUE(r.ok());
+    const krbet::Doorsnede s(r.drsn(), false);
+    ASSERT_TRUE(s.Geldig());
+    ASSERT_NEAR(r.beton()->fcd, 20.0, 1e-12);
+    ASSERT_NEAR(r.beton()->eps_c, 0.002, 1e-15);
+    const double n = 400, A = 375, fcd = 20, bh = 150000;
+    auto Sm1 = [](double k) { return k * k / 2; };
+    auto Sm2 = [](double k) { return k * k * k / 3 - k / 12; };
+    auto Sm3 = [](double k) { return k * k * k * k / 4 - k * k / 8; };
+    const double c = 0.00875;
+    const double parabool = 2 * c * Sm1(114) - c * c * Sm2(114);
+    const double M5 = -fcd * A * (1.25 * (2 * c * Sm2(114) - c * c * Sm3(114)) + 1.25 * (Sm1(200) - Sm1(114)));
+    struct Geval {
+        const char* naam;
+        double eps0, kappa, N, dN, M;
+    } gevallen[] = {
+        {"trek", 0.001, 0, 0, 0, 0},
+        {"plateau", -0.003, 0, -fcd * bh, 0, 0},
+        {"parabool", -0.001, 0, -0.75 * fcd * bh, 1.5e9, 0},
+        {"parabool over de hoogte", -0.001, -4e-6, -fcd * bh * (2.0 / 3 + 1 / (12 * n * n)), 1.5e9,
+         -fcd * bh * 500 * (1 - 1 / (n * n)) / 12},
+        {"druk- en trekzone", 0, -1.4e-5, -fcd * A * (parabool + 86), 2 * fcd * A / 0.002 * (114 - c * Sm1(114)), M5},
+    };
+    for (const Geval& g : gevallen) {
+        double N, M, dN;
+        s.Krachten(g.eps0, g.kappa, N, M);
+        EXPECT_NEAR(N, g.N, 1e-4) << g.naam;
+        EXPECT_NEAR(M, g.M, 1e-2) << g.naam;
+        EXPECT_NEAR(s.Normaalkracht(g.eps0, g.kappa, dN), g.N, 1e-4) << g.naam;
+        EXPECT_NEAR(dN, g.dN, 1e-3) << g.naam;
+    }
+    // The block of 3.1.7 beside it: alpha x fcd b x = 17/21 x 20 x 300 x 250 = 1,214,285.7.
+    EXPECT_NEAR(gevallen[4].N, -1214285.7, 10.0);
+}
+
+// The linear service analysis, the same plane (eps0 0, kappa -1.4e-5) and Ec 30,000: cracked,
+// the upper 200 strips carry Ec eps A with eps = -1.75e-5 m: N = -Ec A 1.75e-5 sum(m) =
+// -3,937,500, dN = Ec A 200 = 2.25e9, M = -Ec A 1.75e-5 x 1.25 sum(m^2) = -656,245,898.4;
+// uncracked every strip: N = 0, dN = Ec b h = 4.5e9, M = Ec kappa b h^3 (1 - 1/n^2)/12.
+TEST_F(MnkDiagram, ElasticStripSumsByHand) {
+    Rechthoek r(300, 500, {{0, -450}}, 20);
+    ASSERT_TRUE(r.ok());
+    krbet::Doorsnede s(r.drsn(), false);
+    ASSERT_TRUE(s.Geldig());
+    const double Ec = 30000, A = 375, n = 400;
+    struct Geval {
+        bool ongescheurd;
+        double N, dN, M;
+    } gevallen[] = {
+        {false, -Ec * A * 1.75e-5 * 20000, Ec * A * 200, -Ec * A * 1.75e-5 * 1.25 * (200.0 * 200 * 200 / 3 - 200.0 / 12)},
+        {true, 0, Ec * 150000, Ec * -1.4e-5 * 300 * 1.25e8 * (1 - 1 / (n * n)) / 12},
+    };
+    for (const Geval& g : gevallen) {
+        s.ZetElastisch(true, Ec, g.ongescheurd);
+        double N, M, dN;
+        s.Krachten(0, -1.4e-5, N, M);
+        EXPECT_NEAR(N, g.N, 1e-4) << g.ongescheurd;
+        EXPECT_NEAR(M, g.M, 1e-1) << g.ongescheurd;
+        s.Normaalkracht(0, -1.4e-5, dN);
+        EXPECT_NEAR(dN, g.dN, 1e-2) << g.ongescheurd;
+    }
+}
+
+// The strips of a trapezoid (400 wide at the top, 200 at the bottom, 500 high; A = 150,000,
+// centroid 500 x (200 + 2 x 400)/(3 x 600) = 277.78 above the bottom, y = -222.22): on the
+// plateau N = -fcd A = -3e6 and M = 0 about the centroid; in tension nothing. Upside down (the
+// wide side at the bottom) the same; the centroid then at y = -277.78.
+TEST_F(MnkDiagram, TrapezoidStrips) {
+    const double recht[4][2] = {{-200, 0}, {200, 0}, {100, -500}, {-100, -500}};
+    const double omgekeerd[4][2] = {{-100, 0}, {100, 0}, {200, -500}, {-200, -500}};
+    for (const auto* vorm : {recht, omgekeerd}) {
+        Rechthoek r(0, 0, {{0, -450}}, 20, vorm);
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r.drsn()->yc, vorm == recht ? -222.2222 : -277.7778, 1e-4);
+        const krbet::Doorsnede s(r.drsn(), false);
+        ASSERT_TRUE(s.Geldig());
+        double N, M;
+        s.Krachten(-0.003, 0, N, M);
+        EXPECT_NEAR(N, -3e6, 1e-4);
+        EXPECT_NEAR(M, 0, 1e-2);
+        s.Krachten(0.001, 1e-6, N, M);
+        EXPECT_EQ(N, 0.0);
+        EXPECT_EQ(M, 0.0);
+    }
+}
+
+// C60/75 (fcd = 60/1.5 = 40 with alpha_cc 1): Table 3.1 eps_c2 = 2.0 + 0.085 (60 - 50)^0.53 =
+// 2.288 per mille and n = 1.4 + 23.4 ((90 - 60)/100)^4 = 1.5895; the parabola's strips one by
+// one. On the plateau (eps -0.003 beyond eps_c2): N = -fcd b h = -6e6; wholly in the parabola
+// at eps -0.001: sigma = -fcd (1 - 0.56294^1.5895) = -40 (1 - 0.40119) = -23.95, N = sigma b h.
+TEST_F(MnkDiagram, HighStrengthStripSums) {
+    Rechthoek r(300, 500, {{0, -450}}, 20);
+    ASSERT_TRUE(r.ok());
+    KRBET_HMATERIAAL c60{};
+    ASSERT_EQ(EN2_P11_3_1_Create_Beton(60, 0, 0.0, 3, 0, 0, 1, 0, 0.0, 0.0, 0.0, 2.7, 2, &c60), 1);
+    ASSERT_NEAR(c60->fcd, 40.0, 1e-9);
+    const double ec2 = 0.002 + 0.085e-3 * std::pow(10.0, 0.53), n = 1.4 + 23.4 * std::pow(0.3, 4);
+    EXPECT_NEAR(c60->eps_c, ec2, 2e-6);
+    OPPERVLAK& opp = r.drsn()->Oppervlak[0];
+    KRBET_MATERIAAL* c30 = opp.Materiaal;
+    opp.Materiaal = c60;
+    const krbet::Doorsnede s(r.drsn(), false);
+    ASSERT_TRUE(s.Geldig());
+    double N, M;
+    s.Krachten(-0.003, 0, N, M);
+    EXPECT_NEAR(N, -40.0 * 150000, 1e-4);
+    s.Krachten(-0.001, 0, N, M);
+    const double sigma = -40.0 * (1 - std::pow(1 - 0.001 / c60->eps_c, n));
+    EXPECT_NEAR(sigma, -23.95, 0.01);
+    EXPECT_NEAR(N, sigma * 150000, 1e-4);
+    EXPECT_NEAR(M, 0.0, 1e-2);
+    opp.Materiaal = c30;
+    EN2_P11_3_1_Delete_Beton(&c60);
 }
 
 }  // namespace

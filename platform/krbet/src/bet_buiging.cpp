@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <vector>
 
 #include "bet_snede.h"
@@ -32,6 +33,33 @@ double LaagNiveau(const BETONDRSN* d, int zijde) {
 int TrekZijde(double M) { return M >= 0.0 ? WAP_ZIJDE_0 : WAP_ZIJDE_1; }
 
 double Fyd(const KRBET_MATERIAAL* s) { return s->fyd; }
+
+// The change of sign of a function that falls through [a, b] (h >= 0 on the low side, h < 0 or
+// not a number beyond it), down to a bracket no wider than tol: false position, halving the value
+// at an end that two steps in turn kept (Illinois) and stepping a little past the crossing
+// towards that end, so that both ends close in; the bracket halved where an end has no value or
+// the two do not differ in sign. ha, hb: the values at a and b (not a number: unknown).
+template <class H>
+void Tekenwissel(double& a, double& b, double ha, double hb, double tol, H h) {
+    int kant = 0;  // the end the last step moved: -1 low, +1 high
+    for (int i = 0; i < 100 && b - a > tol; ++i) {
+        double mid = (a + b) / 2;
+        if (ha >= 0 && hb < 0) {
+            const double t = a + (b - a) * ha / (ha - hb) - kant * 0.45 * tol;
+            if (t > a && t < b) mid = t;
+        }
+        const double hm = h(mid);
+        if (hm >= 0) {
+            a = mid, ha = hm;
+            if (kant == -1) hb /= 2;
+            kant = -1;
+        } else {
+            b = mid, hb = hm;
+            if (kant == 1) ha /= 2;
+            kant = 1;
+        }
+    }
+}
 
 // The ultimate state in a bending direction: MRd and the strain plane.
 Bezwijk Uiterst(const Doorsnede& s, double N, double teken) {
@@ -394,13 +422,31 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
         zet(At, Ac);
         return 1;
     }
+    // The ultimate state of the two areas; the states already found are kept by their areas.
+    struct Staat {
+        double a, b;
+        Bezwijk u;
+    };
+    std::vector<Staat> staten;
     auto mrd = [&](double a, double b, Bezwijk& u) {
         s.ZetStaafOppervlak(it, a), s.ZetStaafOppervlak(ic, b);
-        u = Uiterst(s, N, teken);
+        const auto gevonden = std::find_if(staten.begin(), staten.end(), [&](const Staat& st) { return st.a == a && st.b == b; });
+        if (gevonden != staten.end()) {
+            u = gevonden->u;
+        } else {
+            u = Uiterst(s, N, teken);
+            staten.push_back({a, b, u});
+        }
         return u.ok ? u.M * teken : -1.0;
     };
     auto epsTrek = [&](const Bezwijk& u) { return s.Rek(u.eps0, u.kappa, yt); };
     const double epsyd = fyd / staal->Es;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // How far the tension bars of an area yield at failure (not a number without failure).
+    auto vloei = [&](double A) {
+        Bezwijk v;
+        return mrd(A, 0, v) >= 0 ? epsTrek(v) - epsyd : nan;
+    };
     double lo = N > 0 ? N / fyd * (1.0 + 1e-9) : 0.0;
     Bezwijk u;
     if (mrd(lo, 0, u) < 0) {
@@ -408,24 +454,40 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
         Zet(code, KRBET_ANTW_NORMAALKRACHT);
         return 1;
     }
-    if (mrd(lo, 0, u) < mM) {
+    // What an area's MRd lacks of MEd; an area that just carries it is beyond (h < 0).
+    auto tekort = [&](double A) {
+        Bezwijk v;
+        const double rest = mM - mrd(A, 0, v);
+        return rest > 0 ? rest : std::min(rest, -std::numeric_limits<double>::denorm_min());
+    };
+    // The least area that carries MEd, to 1e-4 mm2, within [lo, b] (carried at b).
+    auto draagt = [&](double b) {
+        double p = lo, q = b;
+        Tekenwissel(p, q, tekort(p), tekort(q), 1e-4, tekort);
+        return q;
+    };
+    // The least area of tension bars alone that carries MEd, where its bars still yield at
+    // failure: the area below the balanced one (the yielding falls with the area), which the
+    // search below the balanced area would find; 0 where there is none.
+    auto zonderDrukwapening = [&]() {
+        if (!(tekort(Amax) < 0)) return 0.0;
+        const double q = draagt(Amax);
+        return vloei(q) >= 0 ? q : 0.0;
+    };
+    if (mrd(lo, 0, u) >= mM) {
+        At = lo;
+    } else if (const double q = zonderDrukwapening(); q > 0) {
+        At = q;
+    } else {
         // The balanced area: the largest area at which the tension bars yield at failure.
         double a = lo, b = Amax;
-        if (mrd(b, 0, u) >= 0 && epsTrek(u) >= epsyd) a = b;
-        else
-            for (int i = 0; i < 100 && b - a > 1e-4; ++i) {
-                const double mid = (a + b) / 2;
-                (mrd(mid, 0, u) >= 0 && epsTrek(u) >= epsyd ? a : b) = mid;
-            }
+        const double hb = vloei(b);
+        if (hb >= 0) a = b;
+        else Tekenwissel(a, b, vloei(a), hb, 1e-4, vloei);
         const double Abal = a;
         const double Mbal = mrd(Abal, 0, u);
         if (Mbal >= mM) {
-            double p = lo, q = Abal;
-            for (int i = 0; i < 100 && q - p > 1e-4; ++i) {
-                const double mid = (p + q) / 2;
-                (mrd(mid, 0, u) < mM ? p : q) = mid;
-            }
-            At = q;
+            At = draagt(Abal);
         } else {
             Ac = (mM - Mbal) / (fyd * std::fabs(yt - yc));
             At = Abal + Ac;
@@ -435,8 +497,6 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
                 return 1;
             }
         }
-    } else {
-        At = lo;
     }
     // 9.2.1.1(1) (9.1N) and, when asked, 7.3.2(2) (7.1) on the tension face.
     const KRBET_MATERIAAL* beton = s.Beton();

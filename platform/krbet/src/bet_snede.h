@@ -1,6 +1,7 @@
 // The fibre model of a section shared by the section analyses: the concrete cut into horizontal
 // strips (each strip the exact part of the polygons between two levels), the bars as points, and
-// the strain plane found by a bracketed Newton step on the centroid strain.
+// the strain plane found by a bracketed Newton step on the centroid strain. The strips' forces
+// are summed in closed form over the ranges of strips that one branch of the stress law covers.
 #pragma once
 
 #include <algorithm>
@@ -20,39 +21,36 @@ struct Vezel {
     const KRBET_MATERIAAL* m;
 };
 
-// Polygon clipped to the band ylo <= y <= yhi (Sutherland-Hodgman on both levels); the signed
-// area (clockwise positive, as the section quantities count) and its first moment about y = 0.
-inline void Band(const STR_PRF_CONTOURPUNT* p, int32_t n, double ylo, double yhi, double& A, double& Sy) {
-    std::vector<double> x0, y0, x1, y1;
-    x0.reserve(n + 4), y0.reserve(n + 4);
-    for (int32_t i = 0; i < n; ++i) x0.push_back(p[i].y), y0.push_back(p[i].z);
-    auto knip = [](const std::vector<double>& xs, const std::vector<double>& ys, double lvl, bool boven,
-                   std::vector<double>& xo, std::vector<double>& yo) {
-        xo.clear(), yo.clear();
-        const size_t m = xs.size();
-        for (size_t i = 0; i < m; ++i) {
-            const size_t j = (i + 1) % m;
-            const bool in_i = boven ? ys[i] <= lvl : ys[i] >= lvl;
-            const bool in_j = boven ? ys[j] <= lvl : ys[j] >= lvl;
-            if (in_i) xo.push_back(xs[i]), yo.push_back(ys[i]);
-            if (in_i != in_j) {
-                const double t = (lvl - ys[i]) / (ys[j] - ys[i]);
-                xo.push_back(xs[i] + t * (xs[j] - xs[i]));
-                yo.push_back(lvl);
-            }
-        }
+// The strips of a polygon between the levels ymin + k dh, k = 0..n-1: each strip's signed area
+// (clockwise positive, as the section quantities count) and its first moment about y = 0, the
+// exact part of the polygon between the two levels. By Green's theorem along the edges,
+// A = -(contour integral of x dy) and S = -(contour integral of x y dy); the levels' own
+// segments add nothing (dy = 0), so each edge adds its part within a strip's levels.
+inline void Stroken(const STR_PRF_CONTOURPUNT* p, int32_t n, double ymin, double dh, int nStrook, double* A,
+                    double* S) {
+    std::fill(A, A + nStrook, 0.0);
+    std::fill(S, S + nStrook, 0.0);
+    if (!(dh > 0)) return;
+    // The strip of a level, within 0..n-1 (also for a level that is not a number).
+    auto Strook = [&](double y) {
+        const double k = std::floor((y - ymin) / dh);
+        return k > 0 ? (k < nStrook - 1 ? static_cast<int>(k) : nStrook - 1) : 0;
     };
-    knip(x0, y0, yhi, true, x1, y1);
-    knip(x1, y1, ylo, false, x0, y0);
-    A = 0, Sy = 0;
-    const size_t m = x0.size();
-    for (size_t i = 0; i < m; ++i) {
-        const size_t j = (i + 1) % m;
-        const double c = x0[i] * y0[j] - x0[j] * y0[i];
-        A += c / 2.0;
-        Sy += (y0[i] + y0[j]) * c / 6.0;
+    for (int32_t i = 0; i < n; ++i) {
+        const STR_PRF_CONTOURPUNT &a = p[i], &b = p[(i + 1) % n];
+        const double x0 = a.y, y0 = a.z, x1 = b.y, y1 = b.z;
+        if (!(y0 != y1)) continue;
+        const double lo = std::min(y0, y1), hi = std::max(y0, y1), richting = y1 > y0 ? 1.0 : -1.0;
+        const double helling = (x1 - x0) / (y1 - y0);
+        const int k0 = Strook(lo), k1 = Strook(hi);
+        for (int k = k0; k <= k1; ++k) {
+            const double ya = std::max(lo, ymin + k * dh), yb = std::min(hi, ymin + (k + 1) * dh);
+            if (!(yb > ya)) continue;
+            const double xa = x0 + (ya - y0) * helling, xb = x0 + (yb - y0) * helling;
+            A[k] -= richting * (yb - ya) * (xa + xb) / 2.0;
+            S[k] -= richting * (yb - ya) * (xa * (2 * ya + yb) + xb * (ya + 2 * yb)) / 6.0;
+        }
     }
-    A = -A, Sy = -Sy;  // clockwise positive
 }
 
 // Parabola-rectangle exponent n of Table 3.1 (3.17).
@@ -115,17 +113,18 @@ public:
         ymin_ = d->ymin, ymax_ = d->ymax;
         const OPPERVLAK* opp = d->Oppervlak;
         const double dh = (ymax_ - ymin_) / kStroken;
+        double Ak[kStroken], Sk[kStroken];  // a polygon's strips: area and first moment
         for (int32_t i = 0; i < d->nOppervlak; ++i) {
             const KRBET_MATERIAAL* m = opp[i].Materiaal;
             const STR_PRF_CONTOURPUNT* p = opp[i].Contour;
             const int32_t n = opp[i].nContour;
             if (!m || !p || n < 3) continue;
             if (!beton_) beton_ = m;
-            for (int k = 0; k < kStroken; ++k) {
-                double A = 0, S = 0;
-                Band(p, n, ymin_ + k * dh, ymin_ + (k + 1) * dh, A, S);
-                if (std::fabs(A) > 1e-12) vezels_.push_back({S / A, A, m});
-            }
+            const size_t van = vezels_.size();
+            Stroken(p, n, ymin_, dh, kStroken, Ak, Sk);
+            for (int k = 0; k < kStroken; ++k)
+                if (std::fabs(Ak[k]) > 1e-12) vezels_.push_back({Sk[k] / Ak[k], Ak[k], m});
+            if (vezels_.size() > van) VoegGroepToe(m, van);
         }
         const LANGSWAPENING* s = d->LangsWapening;
         for (int32_t i = 0; metStaven && s && i < d->nLangsWapening; ++i) {
@@ -173,13 +172,8 @@ public:
     double Rek(double eps0, double kappa, double y) const { return eps0 + kappa * (y - yc_); }
 
     void Krachten(double eps0, double kappa, double& N, double& M) const {
-        N = 0, M = 0;
-        for (const auto* lijst : {&vezels_, &staven_})
-            for (const Vezel& v : *lijst) {
-                const double F = Spanning(v.m, Rek(eps0, kappa, v.y)) * v.A;
-                N += F;
-                M += F * (v.y - yc_);
-            }
+        double dN;
+        Som(eps0, kappa, N, dN, M);
     }
 
     // The resultant of the compressive forces (concrete and bars): force (negative) and level.
@@ -209,14 +203,8 @@ public:
 
     // The normal force of a strain plane and its derivative to the centroid strain.
     double Normaalkracht(double eps0, double kappa, double& dN) const {
-        double N = 0;
-        dN = 0;
-        for (const auto* lijst : {&vezels_, &staven_})
-            for (const Vezel& v : *lijst) {
-                double Et;
-                N += Spanning(v.m, Rek(eps0, kappa, v.y), Et) * v.A;
-                dN += Et * v.A;
-            }
+        double N, M;
+        Som(eps0, kappa, N, dN, M);
         return N;
     }
 
@@ -350,11 +338,146 @@ public:
     double ymax() const { return ymax_; }
 
 private:
+    // The strips of one polygon, in rising level, with the running sums of A u^k (u = y - yc,
+    // k = 0..3) from the group's first strip: a range of strips under one polynomial branch of
+    // the stress law sums in closed form.
+    struct Groep {
+        const KRBET_MATERIAAL* m;
+        size_t van, tot, som;  // strips [van, tot), their running sums from som_[som]
+    };
+    struct Momenten {
+        double a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+    };
+
+    void VoegGroepToe(const KRBET_MATERIAAL* m, size_t van) {
+        groepen_.push_back({m, van, vezels_.size(), som_.size()});
+        Momenten t;
+        som_.push_back(t);
+        for (size_t i = van; i < vezels_.size(); ++i) {
+            const double A = vezels_[i].A, u = vezels_[i].y - yc_;
+            t.a0 += A, t.a1 += A * u, t.a2 += A * u * u, t.a3 += A * u * u * u;
+            som_.push_back(t);
+        }
+    }
+
+    // The sums of A u^k over the strips [i, j) of a group.
+    Momenten Bereik(const Groep& g, size_t i, size_t j) const {
+        const Momenten& a = som_[g.som + (i - g.van)];
+        const Momenten& b = som_[g.som + (j - g.van)];
+        return {b.a0 - a.a0, b.a1 - a.a1, b.a2 - a.a2, b.a3 - a.a3};
+    }
+
+    // The first index of [lo, hi) where kant(i) is false; kant holds on a leading part.
+    template <class F>
+    static size_t Grens(size_t lo, size_t hi, F kant) {
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (kant(mid)) lo = mid + 1;
+            else hi = mid;
+        }
+        return lo;
+    }
+
+    // A range of strips under a stress linear in the strain: sigma = E eps, tangent E.
+    void Lineair(const Momenten& r, double E, double eps0, double kappa, double& N, double& dN, double& M) const {
+        N += E * (eps0 * r.a0 + kappa * r.a1);
+        dN += E * r.a0;
+        M += E * (eps0 * r.a1 + kappa * r.a2);
+    }
+
+    // The strips [i, j) one by one (a branch that is no polynomial).
+    void Vezels(size_t i, size_t j, double eps0, double kappa, double& N, double& dN, double& M) const {
+        for (; i < j; ++i) {
+            const Vezel& v = vezels_[i];
+            double Et;
+            const double F = Spanning(v.m, Rek(eps0, kappa, v.y), Et) * v.A;
+            N += F;
+            dN += Et * v.A;
+            M += F * (v.y - yc_);
+        }
+    }
+
+    // One polygon's share of N, dN/deps0 and M: the same sum over its strips as strip by strip.
+    // The strain is monotonic in the level, so each branch of the stress law covers one range of
+    // strips, found by bisection on the strips' own strains.
+    void GroepSom(const Groep& g, double eps0, double kappa, double& N, double& dN, double& M) const {
+        const KRBET_MATERIAAL* m = g.m;
+        const bool beton = m->eSoort == KRBET_MAT_BETON;
+        auto rek = [&](size_t i) { return Rek(eps0, kappa, vezels_[i].y); };
+        if (elastisch_) {
+            if (!beton || ongescheurd_) {
+                Lineair(Bereik(g, g.van, g.tot), beton ? Ec_ : m->Es, eps0, kappa, N, dN, M);
+                return;
+            }
+            // Cracked: only the compressed strips carry.
+            size_t i = g.van, j = g.tot;
+            if (kappa >= 0) j = Grens(g.van, g.tot, [&](size_t k) { return rek(k) < 0; });
+            else i = Grens(g.van, g.tot, [&](size_t k) { return !(rek(k) < 0); });
+            if (j > i) Lineair(Bereik(g, i, j), Ec_, eps0, kappa, N, dN, M);
+            return;
+        }
+        if (!beton) {
+            Vezels(g.van, g.tot, eps0, kappa, N, dN, M);
+            return;
+        }
+        // The branch of a strip: 0 no stress (eps >= 0), 1 the parabola, 2 the plateau.
+        const double ec2 = m->eps_c, fcd = m->fcd;
+        auto tak = [&](size_t i) {
+            const double eps = rek(i);
+            if (eps >= 0) return 0;
+            return ec2 > 0 && -eps < ec2 ? 1 : 2;
+        };
+        size_t p, q, r, s;  // the parabola [p, q), the plateau [r, s)
+        if (kappa >= 0) {  // plateau, parabola, no stress upwards
+            r = g.van;
+            s = p = Grens(g.van, g.tot, [&](size_t k) { return tak(k) == 2; });
+            q = Grens(p, g.tot, [&](size_t k) { return tak(k) == 1; });
+        } else {  // no stress, parabola, plateau upwards
+            p = Grens(g.van, g.tot, [&](size_t k) { return tak(k) == 0; });
+            q = r = Grens(p, g.tot, [&](size_t k) { return tak(k) == 1; });
+            s = g.tot;
+        }
+        if (s > r) {
+            const Momenten b = Bereik(g, r, s);
+            N -= fcd * b.a0;
+            M -= fcd * b.a1;
+        }
+        if (q <= p) return;
+        if (Exponent(m->fck) != 2.0) {
+            Vezels(p, q, eps0, kappa, N, dN, M);
+            return;
+        }
+        // sigma = -fcd (2t - t^2), Et = 2 fcd (1 - t) / ec2, t = -eps / ec2 = c + d u.
+        const Momenten b = Bereik(g, p, q);
+        const double c = -eps0 / ec2, d = -kappa / ec2;
+        const double t0 = c * b.a0 + d * b.a1, t1 = c * b.a1 + d * b.a2;
+        const double tt0 = c * c * b.a0 + 2 * c * d * b.a1 + d * d * b.a2;
+        const double tt1 = c * c * b.a1 + 2 * c * d * b.a2 + d * d * b.a3;
+        N -= fcd * (2 * t0 - tt0);
+        M -= fcd * (2 * t1 - tt1);
+        dN += 2 * fcd / ec2 * (b.a0 - t0);
+    }
+
+    // N, dN/deps0 and M about the centroid of a strain plane: the strips, then the bars.
+    void Som(double eps0, double kappa, double& N, double& dN, double& M) const {
+        N = 0, dN = 0, M = 0;
+        for (const Groep& g : groepen_) GroepSom(g, eps0, kappa, N, dN, M);
+        for (const Vezel& v : staven_) {
+            double Et;
+            const double F = Spanning(v.m, Rek(eps0, kappa, v.y), Et) * v.A;
+            N += F;
+            dN += Et * v.A;
+            M += F * (v.y - yc_);
+        }
+    }
+
     double yc_ = 0, ymin_ = 0, ymax_ = 0;
     bool elastisch_ = false, ongescheurd_ = false;
     double Ec_ = 0;
     const KRBET_MATERIAAL* beton_ = nullptr;
     std::vector<Vezel> vezels_, staven_;
+    std::vector<Groep> groepen_;
+    std::vector<Momenten> som_;
 };
 
 // The ultimate state in a bending direction: MRd and the strain plane.
