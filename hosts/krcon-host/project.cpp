@@ -110,13 +110,6 @@ const char* ModuleVan(int type) {
     }
 }
 
-// The module of a part as the project holds it: none for an old-code punching part.
-const char* ModuleVan(const CConData* p) {
-    if (const auto* b = dynamic_cast<const CConBetonData*>(p); b && b->PonsTGB()) return nullptr;
-    if (const auto* m = dynamic_cast<const CConMetselwerkData*>(p); m && m->TGB()) return nullptr;
-    return ModuleVan(p->TypeBerekening);
-}
-
 int TypeVan(const std::string& module) {
     // The design module of the main reinforcement keeps its record in the bending part too.
     if (module == "buigingontwerp") return 24;
@@ -177,16 +170,6 @@ void Lijst(RUzConBasisDoc& doc) {
     }
 }
 
-// The record of a part as the module takes it: a copy, without a steel module's run-time array.
-std::vector<uint8_t> Invoer(const CConData* p) {
-    const auto* d = dynamic_cast<const CConInvoerData*>(p);
-    if (!d) return {};
-    std::vector<uint8_t> r(d->Invoer(), d->Invoer() + d->InvoerGrootte());
-    const auto* s = dynamic_cast<const CConStaalData*>(p);
-    if (s && s->GlobalArrayOffset() >= 0) std::memset(r.data() + s->GlobalArrayOffset(), 0, 28);
-    return r;
-}
-
 // The report frame of the project's header record, with the title of the part (or of the whole).
 RapportGegevens Kader(RUzConBasisDoc& doc, const std::string& project, const std::string& titel) {
     CConAlgemeen& h = doc.Header();
@@ -212,8 +195,8 @@ std::string KortOordeel(const RapportOordeel& o) {
 }
 
 int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::string& project, const std::string& pdf, const std::string& txt) {
-    // First each part on a page of its own, to know where it starts in the whole report and what
-    // its verdict is.
+    // Each part is reported once, on a page of its own: its sheets tell where it starts in the
+    // whole report, and they go behind the contents as they are.
     const int n = doc.Onderdelen().GetSize();
     const auto titelVan = [&](int i) {
         const CConData* p = doc.Onderdelen().GetAt(i);
@@ -225,16 +208,17 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
     std::vector<Staat> staat(static_cast<size_t>(n), GeenModule);
     std::vector<RapportOordeel> oordelen(static_cast<size_t>(n));
     std::vector<int> bladen(static_cast<size_t>(n), 0);
+    std::vector<std::unique_ptr<CKrgPagina>> delen(static_cast<size_t>(n));
     int rc = 0;
     for (int i = 0; i < n; ++i) {
         const CConData* p = doc.Onderdelen().GetAt(i);
-        const ModuleDefinitie* m = ModuleVan(p) ? Module_Zoek(ModuleVan(p)) : nullptr;
-        if (!m || m->recordGrootte != Invoer(p).size()) continue;
-        std::vector<uint8_t> record = Invoer(p);
-        CKrgPagina los;
-        krg_StartRapport(&los, "");
-        Rapport_Kader(&los, Kader(doc, project, titelVan(i)));
-        const int r = bibliotheek.Draai(*m, "", record, &los);
+        const ModuleDefinitie* m = Project_Module(p) ? Module_Zoek(Project_Module(p)) : nullptr;
+        std::vector<uint8_t> record = Project_Invoer(p);
+        if (!m || m->recordGrootte != record.size()) continue;
+        auto los = std::make_unique<CKrgPagina>();
+        krg_StartRapport(los.get(), "");
+        Rapport_Kader(los.get(), Kader(doc, project, titelVan(i)));
+        const int r = bibliotheek.Draai(*m, "", record, los.get());
         if (r != 0) {
             char titel[41] = {};
             std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
@@ -243,41 +227,48 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
             rc = RC_FOUT;
             continue;
         }
-        Rapport_Oordeel(&los, bibliotheek.Oordeel(), nullptr);
+        Rapport_Oordeel(los.get(), bibliotheek.Oordeel(), nullptr);
         staat[static_cast<size_t>(i)] = Berekend;
         oordelen[static_cast<size_t>(i)] = bibliotheek.Oordeel();
-        bladen[static_cast<size_t>(i)] = static_cast<int>(los.Bladen().size());
+        bladen[static_cast<size_t>(i)] = static_cast<int>(los->Bladen().size());
+        delen[static_cast<size_t>(i)] = std::move(los);
     }
     CKrgPagina rapport;
     CConAlgemeen& h = doc.Header();
     const std::string naam = h.Project.IsEmpty() ? std::filesystem::path(project).filename().string()
                                                  : std::string(h.Project.GetString());
     const std::string kop = Invoer_Tekst(TXT_RAPPORT_KOP, naam.c_str());
-    krg_StartRapport(&rapport, kop.c_str());
-    Rapport_Kader(&rapport, Kader(doc, project, kop));
-    krg_Sel_font(&rapport, 3);
-    krg_PrintLine(&rapport, Invoer_Tekst(TXT_INHOUD).c_str(), -1);
-    krg_Sel_font(&rapport, 7);
-    krg_PrintLine(&rapport, Invoer_Tekst(TXT_INHOUD_KOLOMMEN).c_str(), -1);
-    krg_PrintUnderLine(&rapport);
-    int blad = 2;
-    for (int i = 0; i < n; ++i) {
-        const CConData* p = doc.Onderdelen().GetAt(i);
-        char titel[41] = {};
-        std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
-        const std::string soort = Soort(p->TypeBerekening);
-        const int b = bladen[static_cast<size_t>(i)];
-        const Staat st = staat[static_cast<size_t>(i)];
-        const std::string oordeel = st == Berekend     ? KortOordeel(oordelen[static_cast<size_t>(i)])
-                                    : st == Geweigerd ? Invoer_Tekst(TXT_KORT_GEWEIGERD)
-                                                      : Invoer_Tekst(TXT_KORT_GEEN_MODULE);
-        krg_PrintLine(&rapport,
-                      (b > 0 ? Invoer_Tekst(TXT_INHOUD_REGEL, i + 1, soort.c_str(), titel, blad, oordeel.c_str())
-                             : Invoer_Tekst(TXT_INHOUD_GEEN, i + 1, soort.c_str(), titel, oordeel.c_str()))
-                          .c_str(),
-                      -1);
-        blad += b;
-    }
+    // The contents, with the sheet each part starts on: behind the contents' own sheets.
+    const auto inhoud = [&](int blad) {
+        krg_StartRapport(&rapport, kop.c_str());
+        Rapport_Kader(&rapport, Kader(doc, project, kop));
+        krg_Sel_font(&rapport, 3);
+        krg_PrintLine(&rapport, Invoer_Tekst(TXT_INHOUD).c_str(), -1);
+        krg_Sel_font(&rapport, 7);
+        krg_PrintLine(&rapport, Invoer_Tekst(TXT_INHOUD_KOLOMMEN).c_str(), -1);
+        krg_PrintUnderLine(&rapport);
+        for (int i = 0; i < n; ++i) {
+            const CConData* p = doc.Onderdelen().GetAt(i);
+            char titel[41] = {};
+            std::memcpy(titel, p->Omschrijving, sizeof p->Omschrijving);
+            const std::string soort = Soort(p->TypeBerekening);
+            const int b = bladen[static_cast<size_t>(i)];
+            const Staat st = staat[static_cast<size_t>(i)];
+            const std::string oordeel = st == Berekend     ? KortOordeel(oordelen[static_cast<size_t>(i)])
+                                        : st == Geweigerd ? Invoer_Tekst(TXT_KORT_GEWEIGERD)
+                                                          : Invoer_Tekst(TXT_KORT_GEEN_MODULE);
+            krg_PrintLine(&rapport,
+                          (b > 0 ? Invoer_Tekst(TXT_INHOUD_REGEL, i + 1, soort.c_str(), titel, blad, oordeel.c_str())
+                                 : Invoer_Tekst(TXT_INHOUD_GEEN, i + 1, soort.c_str(), titel, oordeel.c_str()))
+                              .c_str(),
+                          -1);
+            blad += b;
+        }
+    };
+    inhoud(2);
+    // Contents of more than a sheet (a line a part) move every part on: laid out again, they take
+    // as many sheets, their lines being as many.
+    if (const int eigen = static_cast<int>(rapport.Bladen().size()); eigen > 1) inhoud(eigen + 1);
     // The project's verdict: the worst of its parts, at the governing part.
     RapportOordeel project_oordeel;
     project_oordeel.soort = RapportOordeel::GeenToets;
@@ -307,15 +298,12 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
     }
     for (int i = 0; i < n; ++i) {
         if (bladen[static_cast<size_t>(i)] == 0) continue;
-        const CConData* p = doc.Onderdelen().GetAt(i);
-        std::vector<uint8_t> record = Invoer(p);
-        // Each part's sheets carry its title in the head.
-        Rapport_Kader(&rapport, Kader(doc, project, titelVan(i)));
-        krg_SkipToNextPage(&rapport, 0.0f);
-        bibliotheek.Draai(*Module_Zoek(ModuleVan(p)), "", record, &rapport);
-        // The part's verdict ends its report and stands on the console; the worst decides the job.
+        // The part's sheets, with its title in the head, behind the report so far.
+        krg_VoegRapportToe(&rapport, delen[static_cast<size_t>(i)].get());
+        delen[static_cast<size_t>(i)].reset();
+        // The part's verdict ended its report and stands on the console; the worst decides the job.
         std::printf("%3d  ", i + 1);
-        const int oordeel = Rapport_Oordeel(&rapport, bibliotheek.Oordeel(), stdout);
+        const int oordeel = Rapport_Oordeel(nullptr, oordelen[static_cast<size_t>(i)], stdout);
         if (rc == 0 && oordeel != 0) rc = oordeel;
         else if (oordeel == RC_VOLDOET_NIET && rc == RC_NIET_GETOETST) rc = oordeel;
     }
@@ -393,6 +381,22 @@ int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vect
 }
 
 }  // namespace
+
+// The module of a part as the project holds it: none for an old-code punching part.
+const char* Project_Module(const CConData* p) {
+    if (const auto* b = dynamic_cast<const CConBetonData*>(p); b && b->PonsTGB()) return nullptr;
+    if (const auto* m = dynamic_cast<const CConMetselwerkData*>(p); m && m->TGB()) return nullptr;
+    return ModuleVan(p->TypeBerekening);
+}
+
+std::vector<uint8_t> Project_Invoer(const CConData* p) {
+    const auto* d = dynamic_cast<const CConInvoerData*>(p);
+    if (!d) return {};
+    std::vector<uint8_t> r(d->Invoer(), d->Invoer() + d->InvoerGrootte());
+    const auto* s = dynamic_cast<const CConStaalData*>(p);
+    if (s && s->GlobalArrayOffset() >= 0) std::memset(r.data() + s->GlobalArrayOffset(), 0, 28);
+    return r;
+}
 
 int Project_Job(const std::vector<std::string>& args) {
     std::string namen;

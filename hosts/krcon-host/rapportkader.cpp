@@ -105,19 +105,24 @@ bool Rapport_ZetSleutel(RapportGegevens& g, const std::string& sleutel, const st
 }
 
 std::string Rapport_Releases() {
-    std::string uit;
-    for (const HostBibliotheek& b : kHostBibliotheken) {
-        HMODULE m = LoadLibraryA(b.file);
-        auto release = m ? reinterpret_cast<float (*)()>(GetProcAddress(m, b.release)) : nullptr;
-        char buf[48];
-        if (release)
-            std::snprintf(buf, sizeof buf, "%s %.2f", b.file, static_cast<double>(release()));
-        else
-            std::snprintf(buf, sizeof buf, "%s -", b.file);
-        if (m) FreeLibrary(m);
-        uit += (uit.empty() ? "" : ", ") + std::string(buf);
-    }
-    return uit;
+    // The libraries of a process keep their release: read once, not at every report frame (each
+    // look loads and frees every library).
+    static const std::string releases = [] {
+        std::string uit;
+        for (const HostBibliotheek& b : kHostBibliotheken) {
+            HMODULE m = LoadLibraryA(b.file);
+            auto release = m ? reinterpret_cast<float (*)()>(GetProcAddress(m, b.release)) : nullptr;
+            char buf[48];
+            if (release)
+                std::snprintf(buf, sizeof buf, "%s %.2f", b.file, static_cast<double>(release()));
+            else
+                std::snprintf(buf, sizeof buf, "%s -", b.file);
+            if (m) FreeLibrary(m);
+            uit += (uit.empty() ? "" : ", ") + std::string(buf);
+        }
+        return uit;
+    }();
+    return releases;
 }
 
 void Rapport_Kader(CKrgPagina* pagina, const RapportGegevens& g) {

@@ -418,6 +418,12 @@ int32_t krg_SetRapportKader(CKrgPagina* pagina, const char* const* links, const 
                             const char* voet);
 // The document information of the PDF (title, author, subject; CP1252). Returns 1.
 int32_t krg_SetPdfInfo(CKrgPagina* pagina, const char* titel, const char* auteur, const char* onderwerp);
+// The sheets, figures, contents entries and record of `deel`, a report begun on a page of its
+// own, behind those of `doel` as if printed there after a new sheet (numbered on); `doel` goes on
+// in the layout state where `deel` stopped (position, font, attributes, frame) and keeps its
+// heading text and document information; `deel` is left empty. A `deel` without sheets leaves
+// both as they are. Returns 1, 0 for a missing or the same page.
+int32_t krg_VoegRapportToe(CKrgPagina* doel, CKrgPagina* deel);
 int32_t krg_SchrijfPdf(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfTekst(CKrgPagina* pagina, const char* pad);
 int32_t krg_SchrijfPng(CKrgPagina* pagina, int32_t blad, const char* pad, float dpi);

@@ -2,11 +2,14 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "krg_intern.h"
 
@@ -110,6 +113,15 @@ std::vector<KrgRun> Runs(int32_t font, const std::string& tekst, const std::stri
 float Breedte(int32_t font, float grootte, const std::string& tekst, const std::string& attrib) {
   static std::mutex m;
   std::lock_guard<std::mutex> lock(m);
+  // A text measured once keeps its width: the frame's texts and labels come back on every sheet.
+  // The width depends on the font number, the size and the signs with their attributes alone.
+  static std::unordered_map<std::string, float> gemeten;
+  std::string sleutel(1 + sizeof grootte, '\0');
+  sleutel[0] = static_cast<char>(font >= 0 && font <= 7 ? font : 2);
+  std::memcpy(&sleutel[1], &grootte, sizeof grootte);
+  sleutel.append(attrib, 0, std::min(attrib.size(), tekst.size())).append(1, '\0').append(tekst);
+  if (const auto i = gemeten.find(sleutel); i != gemeten.end()) return i->second;
+  if (gemeten.size() >= 65536) gemeten.clear();
   cairo_t* cr = MeetContext();
   const KrgFont f = Font(font);
   const float mm = grootte * 25.4f / 72.0f;
@@ -122,7 +134,7 @@ float Breedte(int32_t font, float grootte, const std::string& tekst, const std::
     cairo_text_extents(cr, r.utf8.c_str(), &e);
     w += e.x_advance;
   }
-  return static_cast<float>(w);
+  return gemeten.emplace(std::move(sleutel), static_cast<float>(w)).first->second;
 }
 
 float TekenKarakterMm() { return Breedte(5, Font(5).grootte, "0", ""); }

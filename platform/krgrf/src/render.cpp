@@ -50,12 +50,16 @@ void Tekst(cairo_t* cr, const KrgItem& it) {
   cairo_rotate(cr, -it.hoek * kPi / 180.0);
   Kleur(cr, it.kleur);
   double x = 0.0;
-  for (const KrgRun& r : krg::Runs(it.font, it.tekst, it.attrib)) {
+  const std::vector<KrgRun> runs = krg::Runs(it.font, it.tekst, it.attrib);
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const KrgRun& r = runs[k];
     cairo_select_font_face(cr, r.mono ? "DejaVu Sans Mono" : f.familie, CAIRO_FONT_SLANT_NORMAL,
                            r.vet ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, em * r.factor);
     cairo_move_to(cr, x, r.dy * em);
     cairo_show_text(cr, r.utf8.c_str());
+    // The run's advance places the next run and its underline: the last run without one needs none.
+    if (k + 1 == runs.size() && !r.onderstreept) break;
     cairo_text_extents_t e;
     cairo_text_extents(cr, r.utf8.c_str(), &e);
     if (r.onderstreept) {
