@@ -192,7 +192,7 @@ BOOL CToekennen::OnCmdMsg(UINT id, int code) {
                 // The project file chosen again, starting from the stored one.
                 CAppBelastingBieb& app = BelBiebApp();
                 char pad[260] = {};
-                std::strncpy(pad, app.m_szProjectPad, sizeof pad - 1);
+                std::memcpy(pad, app.m_szProjectPad, strnlen(app.m_szProjectPad, sizeof pad - 1));
                 SaveSelectionPath();
                 if (app.OpenProject(m_hWnd, pad, sizeof pad, true) != 1) return TRUE;
                 FillAssignmentTree();

@@ -53,7 +53,7 @@ const char* Tekst(HMODULE m, int nr) {
 
 void Kopieer(const char* bron, char* doel, size_t n) {
     std::memset(doel, 0, n);
-    if (bron) std::strncpy(doel, bron, n - 1);
+    if (bron) std::memcpy(doel, bron, strnlen(bron, n - 1));  // at most n - 1 characters, zero behind
 }
 
 void ZetOp(STR_MINIMUMDEKKING* d) {

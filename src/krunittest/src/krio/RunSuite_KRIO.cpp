@@ -2,6 +2,7 @@
 // their round trips, the settings files the program may write, bit texts, folder paths and
 // command lines.
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "FunctieTestWrappers.h"
@@ -20,6 +21,14 @@ constexpr double kTolerantie = 0.001;
 // The share of the UNC test paths (test data).
 constexpr const char* kShare = "\\\\qnserver\\werk";
 
+// The parts joined in the one string that is returned. A chain of + moves a temporary that
+// started short, and the optimiser then sees a copy of its short buffer beyond the object.
+std::string Samen(std::initializer_list<const char*> delen) {
+    std::string s;
+    for (const char* d : delen) s += d;
+    return s;
+}
+
 struct PadDelen {
     const char* pad;
     const char* drive;
@@ -30,7 +39,7 @@ struct PadDelen {
 
 bool Padnamen(TestLog* log) {
     bool ok = true;  // the text tests answer 0 when the texts agree
-    const std::string unc = std::string(kShare) + "\\quarntest\\tools\\file.txt";
+    const std::string unc = Samen({kShare, "\\quarntest\\tools\\file.txt"});
     const PadDelen paden[] = {
         {"g:\\quarntest\\tools\\file.txt", "g:", "\\quarntest\\tools", "file", "txt"},
         {"g:\\quarntest\\tools\\file.txt", "g:", "\\quarntest\\tools", "file", "txt"},
@@ -70,7 +79,7 @@ bool Padnamen(TestLog* log) {
 }
 
 bool CommandLine() {
-    const std::string uit = std::string("\"") + kShare + "\\resultaten\\project";
+    const std::string uit = Samen({"\"", kShare, "\\resultaten\\project"});
     const std::string kop = "\"C:\\Program Files (x86)\\Quarnel\\krcon.exe\" \"c:\\qnwerk\\project.prj\"";
     std::string eerste = kop;  // with a result file behind every option
     for (const char* optie : {"rtf", "xml_model", "xml_concrete", "txt", "csv", "saveas"})

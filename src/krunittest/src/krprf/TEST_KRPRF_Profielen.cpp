@@ -36,9 +36,11 @@ constexpr PrfVeld kPrfVelden[] = {
 };
 static_assert(std::size(kPrfVelden) == 15);
 
-void PrfKopieerNaam(char* doel, const char* bron) {
-    std::memset(doel, 0, 48);
-    std::strncpy(doel, bron, 48);
+// The name into a fixed field: at most N - 1 characters, zero behind.
+template <size_t N>
+void PrfKopieerNaam(char (&doel)[N], const char* bron) {
+    std::memset(doel, 0, N);
+    std::memcpy(doel, bron, strnlen(bron, N - 1));
 }
 
 }  // namespace
@@ -99,7 +101,7 @@ bool PrfDividaredRijen(TestLog* log, int database) {
         std::memset(static_cast<void*>(&waarden), 0, sizeof waarden);
         STRUCTPROFIELEXTRA extra = PrfExtra(0);
         int32_t fout = 0;
-        std::strncpy(waarden.naam, d.naam, sizeof waarden.naam);
+        PrfKopieerNaam(waarden.naam, d.naam);
         KRPRF_KP_Dividared_GetData(d.naam, &extra.KP_Dividared, &fout);
         if (database) {
             KRPRF_GetProfWaarden(waarden.naam, &waarden, &extra, database, 0, 1);
