@@ -78,12 +78,11 @@ void Tekst(CKrgPagina* p, float x, float y, int32_t uitlijning, const std::strin
     krg_TextOut(p, s.x0 + x, s.y0 + y, 0.0f, uitlijning, t.c_str(), static_cast<int32_t>(t.size()));
 }
 
-// "%%%1d.%1df" filled with (n + 1, n) for the value's decimals, n at most 3, and the unit.
+// The value at width n + 1 with n decimals (its own decimals, at most 3), and the unit.
 std::string Waarde(double v, const char* eenheid) {
     const int n = std::min(Beton_AantalDecimalen(std::fabs(v)), 3);
-    char formaat[16], uit[48];
-    std::snprintf(formaat, sizeof formaat, "%%%1d.%1df", n + 1, n);
-    std::snprintf(uit, sizeof uit, formaat, std::fabs(v));
+    char uit[48];
+    std::snprintf(uit, sizeof uit, "%*.*f", n + 1, n, std::fabs(v));
     return std::string(uit) + eenheid;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BetonConversie.h"
+#include "BetonModules.h"
 #include "BetonPons.h"
 #include "BetonPonsUitvoer.h"
 #include "BetonVerankering.h"
@@ -367,3 +368,26 @@ TEST_F(PonsVerankering, UitvoerAlleenInvoer) {
 }
 
 }  // namespace
+
+// The force beside the column in the section: its own decimals, never more than three, at width
+// decimals + 1, then the unit (600 -> "600", 612.25 -> "612.25", 600.1234 -> "600.123").
+TEST_F(PonsVerankering, KrachtInDeDoorsnedeMetZijnDecimalen) {
+    const struct {
+        double VEd;
+        const char* getal;
+    } gevallen[] = {{600.0, "600"}, {612.25, "612.25"}, {600.1234, "600.123"}};
+    for (const auto& g : gevallen) {
+        auto r = Kolom();
+        r->Waarde264 = g.VEd;
+        PonsBerekenen(r.get());
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        Pons_TekenGeometrie(&p, r.get(), 150.0f, 75.0f);
+        const std::string verwacht = std::string(g.getal) + BetonModuleTekst(322);
+        int gevonden = 0;
+        for (const auto& blad : p.Bladen())
+            for (const KrgItem& t : blad.items) gevonden += t.soort == KrgItem::Tekst && t.tekst == verwacht;
+        EXPECT_EQ(gevonden, 1) << verwacht;
+        KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+    }
+}

@@ -151,6 +151,41 @@ TEST_F(StructDumpTest, LongLineIsCutAt999Characters) {
     EXPECT_EQ(r[0].substr(0, 7), "      x");
 }
 
+// The printers cut a line that runs too long at 999 characters as well. Label "a" right in 30
+// (29 blanks), the value right in 20, a blank each side: 52 characters before the description
+// ("%20.6f" stands against the label: 51), and a description of 2000 fills the rest.
+TEST_F(StructDumpTest, PrinterLineTooLongIsCutAt999Characters) {
+    const std::string omschr(2000, 'z');
+    const std::string kop = Blanks(29) + "a";
+    struct Geval {
+        void (*print)(StructDump_Context*, const std::string&);
+        std::string begin;
+    };
+    const Geval gevallen[] = {
+        {[](StructDump_Context* c, const std::string& o) { StructDump_Int(c, "a", 7, o.c_str()); },
+         kop + " " + Blanks(19) + "7 "},
+        {[](StructDump_Context* c, const std::string& o) { StructDump_Double(c, "a", 2.5, o.c_str()); },
+         kop + Blanks(12) + "2.500000 "},
+        {[](StructDump_Context* c, const std::string& o) { StructDump_String(c, "a", "t", o.c_str()); },
+         kop + " " + Blanks(19) + "t "},
+    };
+    for (const Geval& g : gevallen) {
+        win32::ClearDebugOutput();
+        StructDump_Context ctx{0, 0};
+        g.print(&ctx, omschr);
+        const auto r = Regels();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0], g.begin + std::string(999 - g.begin.size(), 'z'));
+    }
+    // a label of 1200 characters: the line holds its first 999
+    win32::ClearDebugOutput();
+    StructDump_Context ctx{0, 0};
+    StructDump_Int(&ctx, std::string(1200, 'y').c_str(), 7, "");
+    const auto r = Regels();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], std::string(999, 'y'));
+}
+
 TEST_F(StructDumpTest, TextWithoutZeroIsPrintedToItsWidthAndPaddingLineIsWritten) {
     STB_PROJEKT p{};
     std::memset(p.NUMMER, 'A', sizeof p.NUMMER);

@@ -16,7 +16,8 @@ const char* const kStreep = "---------------------------------------------------
 void MaakLabel(char* uit, size_t n, const char* voor, const char* naam, const char* index) {
     char kern[kRegel];
     std::snprintf(kern, sizeof kern, "%s%s%s", voor, naam, index);
-    std::snprintf(uit, n, "   %-20s", kern);
+    // a longer label stands cut at n - 1 characters; a failed format leaves it empty
+    if (std::snprintf(uit, n, "   %-20s", kern) < 0) uit[0] = '\0';
 }
 
 void Indices(char* uit, size_t n, const structdump::Veld& v, size_t lineair) {
@@ -172,8 +173,9 @@ void StructDump_Regel(StructDump_Context* ctx, const char* tekst) {
 namespace {
 template <class T>
 void Geheel(StructDump_Context* ctx, const char* label, T waarde, const char* omschr) {
-    char regel[kRegel];
-    std::snprintf(regel, sizeof regel, "%30s %20d %s", label, static_cast<int>(waarde), omschr);
+    char regel[kRegel];  // a longer line stands cut at 999 characters, as the line writer cuts it
+    if (std::snprintf(regel, sizeof regel, "%30s %20d %s", label, static_cast<int>(waarde), omschr) < 0)
+        regel[0] = '\0';
     StructDump_Regel(ctx, regel);
 }
 }  // namespace
@@ -188,16 +190,16 @@ void StructDump_Byte(StructDump_Context* ctx, const char* label, uint8_t waarde,
     Geheel(ctx, label, waarde, omschr);
 }
 void StructDump_Double(StructDump_Context* ctx, const char* label, double waarde, const char* omschr) {
-    char regel[kRegel];
-    std::snprintf(regel, sizeof regel, "%30s%20.6f %s", label, waarde, omschr);
+    char regel[kRegel];  // a longer line stands cut at 999 characters, as the line writer cuts it
+    if (std::snprintf(regel, sizeof regel, "%30s%20.6f %s", label, waarde, omschr) < 0) regel[0] = '\0';
     StructDump_Regel(ctx, regel);
 }
 void StructDump_Float(StructDump_Context* ctx, const char* label, float waarde, const char* omschr) {
     StructDump_Double(ctx, label, static_cast<double>(waarde), omschr);
 }
 void StructDump_String(StructDump_Context* ctx, const char* label, const char* tekst, const char* omschr) {
-    char regel[kRegel];
-    std::snprintf(regel, sizeof regel, "%30s %20s %s", label, tekst, omschr);
+    char regel[kRegel];  // a longer line stands cut at 999 characters, as the line writer cuts it
+    if (std::snprintf(regel, sizeof regel, "%30s %20s %s", label, tekst, omschr) < 0) regel[0] = '\0';
     StructDump_Regel(ctx, regel);
 }
 
