@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "CQnArchive.h"
@@ -60,6 +61,21 @@ CString FormatBounds(const char* format, T a, T b) {
 }
 
 }  // namespace
+
+void CQnShownText::Message(UINT msg) {
+    switch (msg) {
+        // Messages that leave the text and its modified flag as they are.
+        case EM_GETSEL:
+        case EM_SETSEL:
+        case EM_SCROLLCARET:
+        case EM_GETMODIFY:
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS: break;
+        default: m_bKnown = false;
+    }
+}
 
 // ---- key filters ----------------------------------------------------------------------------
 
@@ -136,7 +152,7 @@ CString CQnDoubleEdit::FormatValue() const {
 }
 
 void CQnDoubleEdit::ReadText() {
-    if (!IsModified(this)) return;
+    if (!Modified()) return;
     CString text;
     GetWindowText(text);
     m_dPrevious = m_dValue;
@@ -150,7 +166,7 @@ void CQnDoubleEdit::ReadText() {
 }
 
 void CQnDoubleEdit::CheckRange() {
-    if (!m_bRangeCheck || !IsModified(this)) return;
+    if (!m_bRangeCheck || !Modified()) return;
     if (!(m_dValue < m_dMin || m_dValue > m_dMax)) return;
     double v = m_dPrevious > m_dMin ? m_dPrevious : m_dMin;
     m_dValue = v < m_dMax ? v : m_dMax;
@@ -161,11 +177,25 @@ void CQnDoubleEdit::CheckRange() {
 
 void CQnDoubleEdit::ShowValue() {
     if (!m_hWnd) return;
+    // The same value in the same format on an untouched text: the text would be written as it
+    // stands and the selection put back where it is.
+    if (m_shown.Known(m_hWnd) && m_nShownDecimals == m_nDecimals && std::memcmp(&m_dShown, &m_dValue, sizeof m_dValue) == 0)
+        return;
     DWORD s = 0, e = 0;
     SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
     SetWindowText(FormatValue());
     SendMessage(EM_SETSEL, s, static_cast<LPARAM>(e));
     SendMessage(EM_SCROLLCARET);
+    m_shown.Shown(*this);
+    m_dShown = m_dValue;
+    m_nShownDecimals = m_nDecimals;
+}
+
+bool CQnDoubleEdit::Modified() const { return !m_shown.Known(m_hWnd) && IsModified(this); }
+
+LRESULT CQnDoubleEdit::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    m_shown.Message(msg);
+    return CGenFloatEdit::WindowProc(msg, wParam, lParam);
 }
 
 void CQnDoubleEdit::InvalidateInParent() {
@@ -234,7 +264,7 @@ void CQnDoubleEdit::OnSetFocus(CWnd* old) {
 
 void CQnDoubleEdit::OnKillFocus(CWnd* next) {
     CGenFloatEdit::OnKillFocus(next);
-    if (IsModified(this)) {
+    if (Modified()) {
         ReadText();
         ShowValue();
     } else {
@@ -260,7 +290,7 @@ void CQnIntEdit::SetValue(const int& value) {
 }
 
 void CQnIntEdit::ReadText() {
-    if (IsModified(this)) {
+    if (Modified()) {
         CString text;
         GetWindowText(text);
         long v = 0;
@@ -271,7 +301,7 @@ void CQnIntEdit::ReadText() {
 }
 
 void CQnIntEdit::CheckRange() {
-    if (!m_bRangeCheck || !IsModified(this) || (m_nMin <= m_nValue && m_nValue <= m_nMax)) return;
+    if (!m_bRangeCheck || !Modified() || (m_nMin <= m_nValue && m_nValue <= m_nMax)) return;
     QnMessageBoxRegular(nullptr, m_strRange, EditText(0), MB_ICONEXCLAMATION);
     m_nValue = m_nPrevious;
     SendMessage(EM_SETMODIFY, 0);
@@ -279,6 +309,7 @@ void CQnIntEdit::CheckRange() {
 
 void CQnIntEdit::ShowValue() {
     if (!m_hWnd) return;
+    if (m_shown.Known(m_hWnd) && m_nShown == m_nValue) return;  // as for the double edit
     DWORD s = 0, e = 0;
     SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
     CString t;
@@ -286,6 +317,15 @@ void CQnIntEdit::ShowValue() {
     SetWindowText(t);
     SendMessage(EM_SETSEL, s, static_cast<LPARAM>(e));
     SendMessage(EM_SCROLLCARET);
+    m_shown.Shown(*this);
+    m_nShown = m_nValue;
+}
+
+bool CQnIntEdit::Modified() const { return !m_shown.Known(m_hWnd) && IsModified(this); }
+
+LRESULT CQnIntEdit::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    m_shown.Message(msg);
+    return CGenIntEdit::WindowProc(msg, wParam, lParam);
 }
 
 CQnIntEdit::operator int() {

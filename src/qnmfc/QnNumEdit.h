@@ -37,6 +37,24 @@ private:
     bool m_bMinusAllowed = false;
 };
 
+// What a numeric edit knows of its window text: the text it last showed, unmodified, until a
+// message that can change the text or its modified flag passes the edit. Only a subclassed
+// window lets every such message pass the edit.
+class CQnShownText {
+public:
+    bool Known(HWND wnd) const { return m_bKnown && m_hWnd == wnd; }
+    void Shown(const CWnd& edit) {
+        m_bKnown = edit.m_pfnSuper != nullptr;
+        m_hWnd = edit.m_hWnd;
+    }
+    // Called with every message to the window, before it is handled.
+    void Message(UINT msg);
+
+private:
+    bool m_bKnown = false;
+    HWND m_hWnd = nullptr;
+};
+
 class CQnDoubleEdit : public CGenFloatEdit {
     KR_DECLARE_DYNAMIC(CQnDoubleEdit)
 public:
@@ -74,9 +92,14 @@ protected:
     void PreSubclassWindow() override;
     void OnSetFocus(CWnd* old) override;
     void OnKillFocus(CWnd* next) override;
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     CQnDoubleEdit& Assign(double v);
+    bool Modified() const;
+    CQnShownText m_shown;  // with the value and the decimals it was shown in
+    double m_dShown = 0;
+    int m_nShownDecimals = 0;
     double m_dValue = 0;
     double m_dPrevious = 0;
     int m_nDecimals = 2;
@@ -111,8 +134,12 @@ protected:
     void PreSubclassWindow() override;
     void OnSetFocus(CWnd* old) override;
     void OnKillFocus(CWnd* next) override;
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    bool Modified() const;
+    CQnShownText m_shown;  // with the value it was shown as
+    int m_nShown = 0;
     int m_nValue = 0;
     int m_nPrevious = 0;
     bool m_bRangeCheck = false;

@@ -154,6 +154,60 @@ TEST_F(NumericEdits, IntEditRestoresThePreviousValue) {
     EXPECT_TRUE(e.IsInRange());
 }
 
+// A value shown again stands in the window as "%.*f" of the value, unmodified, with the selection
+// it had, whatever happened to the text since it was last shown.
+TEST_F(NumericEdits, ShowingAValueAgainFollowsEveryChangeOfTheText) {
+    struct Geval {
+        const char* wat;
+        void (*doe)(HWND edit, CQnDoubleEdit& e);
+        const char* tekst;  // after ShowValue
+        double waarde;      // after ReadText and ShowValue
+    };
+    const Geval gevallen[] = {
+        {"nothing", [](HWND, CQnDoubleEdit&) {}, "2.50", 2.5},
+        {"the program's text", [](HWND h, CQnDoubleEdit&) { SetWindowTextA(h, "7"); }, "2.50", 2.5},
+        {"typed keys", [](HWND h, CQnDoubleEdit&) { Keys(h, "1"); }, "2.50", 2.501},  // "2.501" read
+        {"the modified flag alone", [](HWND h, CQnDoubleEdit&) { SendMessageA(h, EM_SETMODIFY, TRUE, 0); }, "2.50", 2.5},
+        {"a text put in and marked", [](HWND h, CQnDoubleEdit&) {
+             SetWindowTextA(h, "3,25");
+             SendMessageA(h, EM_SETMODIFY, TRUE, 0);
+         }, "3.25", 3.25},
+        {"one decimal", [](HWND, CQnDoubleEdit& e) { e.SetDecimals(1); }, "2.5", 2.5},
+        {"the value itself", [](HWND, CQnDoubleEdit& e) { e.SetValue(-0.004); }, "-0.00", -0.004},
+    };
+    for (const Geval& g : gevallen) {
+        CQnDoubleEdit e;
+        ASSERT_TRUE(e.SubclassWindow(Item(10)));
+        e = 2.5;
+        e.ShowValue();
+        SendMessageA(Item(10), EM_SETSEL, 1, 3);
+        g.doe(Item(10), e);
+        e.ReadText();
+        e.ShowValue();
+        EXPECT_EQ(krtest::Text(dlg, 10), g.tekst) << g.wat;
+        EXPECT_DOUBLE_EQ(e.GetValue(), g.waarde) << g.wat;
+        EXPECT_EQ(SendMessageA(Item(10), EM_GETMODIFY, 0, 0), 0) << g.wat;
+        DWORD s = 0, t = 0;
+        SendMessageA(Item(10), EM_GETSEL, reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&t));
+        if (std::string(g.wat) == "nothing") {
+            EXPECT_EQ(s * 10 + t, 13u);  // the selection 1 to 3 kept
+        }
+        e.UnsubclassWindow();
+    }
+    // The integer edit the same: the program's text replaced by the value, a marked text read.
+    CQnIntEdit n;
+    ASSERT_TRUE(n.SubclassWindow(Item(11)));
+    n = 4;
+    SetWindowTextA(Item(11), "9");
+    n.ShowValue();
+    EXPECT_EQ(krtest::Text(dlg, 11), "4");
+    SetWindowTextA(Item(11), "12");
+    SendMessageA(Item(11), EM_SETMODIFY, TRUE, 0);
+    EXPECT_EQ(n.GetValue(), 12);
+    n.ShowValue();
+    EXPECT_EQ(SendMessageA(Item(11), EM_GETMODIFY, 0, 0), 0);
+}
+
 TEST_F(NumericEdits, IntEditValueGoesThroughTheArchive) {
     CQnIntEdit a, b;
     a = -123456;

@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 #include "plat_win32.h"
 
@@ -66,6 +67,7 @@ struct Posted {
 
 struct WindowState {
     std::list<std::unique_ptr<Window>> zorder;  // front is the top of the Z order
+    std::unordered_set<const Window*> live;     // the windows of zorder, to find one by handle
     HWND focus = nullptr;
     std::map<std::string, ClassEntry> classes;  // registered classes by lower-case name
     std::deque<Posted> posted;
@@ -84,9 +86,8 @@ WindowState& State() {
 
 Window* Find(HWND wnd) {
     if (!wnd) return nullptr;
-    for (auto& w : State().zorder)
-        if (reinterpret_cast<HWND>(w.get()) == wnd) return w.get();
-    return nullptr;
+    auto* w = reinterpret_cast<Window*>(wnd);
+    return State().live.count(w) ? w : nullptr;
 }
 
 HWND H(Window* w) { return reinterpret_cast<HWND>(w); }
@@ -434,6 +435,7 @@ Window* NewWindow(LPCSTR className, LPCSTR text, HWND parent, int controlId, DWO
     if (const ClassEntry* c = FindClass(w->className)) w->proc = c->proc;
     Window* p = w.get();
     State().zorder.push_front(std::move(w));
+    State().live.insert(p);
     return p;
 }
 
@@ -469,6 +471,7 @@ std::vector<HWND> WindowsInZOrder() {
 void ResetWindows() {
     WindowState& s = State();
     s.zorder.clear();
+    s.live.clear();
     s.focus = nullptr;
     s.classes.clear();
     s.posted.clear();
@@ -870,6 +873,7 @@ BOOL WINAPI DestroyWindow(HWND wnd) {
     for (HWND c : children) DestroyWindow(c);
     if (Find(wnd) && w->proc && !w->legacyProc) SendMessageA(wnd, WM_NCDESTROY, 0, 0);
     if (s.focus == wnd) s.focus = nullptr;
+    s.live.erase(w);
     s.zorder.remove_if([&](const std::unique_ptr<win32::Window>& p) { return p.get() == w; });
     for (auto it = s.posted.begin(); it != s.posted.end();)
         it = it->wnd == wnd ? s.posted.erase(it) : it + 1;
