@@ -239,6 +239,7 @@ cairo_font_face_t* Zoek(cairo_t* cr, const char* familie, bool vet) {
         if (delen) FcObjectSetDestroy(delen);
         if (terug) FcPatternDestroy(terug);
         if (gelijk && g.patroon.find('\n') == std::string::npos && Stat(g.bestand, g.grootte, g.tijd)) {
+          if (s.bewaard.size() >= 64) s.bewaard.clear();  // a few sizes a job: the file stays small
           s.bewaard[sleutel] = std::move(g);
           Schrijf(s);
         }
