@@ -160,4 +160,44 @@ TEST_F(PrfDatabase, AKindTextListsItsProfilesAndABoxTextOneProductionMethod) {
     EXPECT_STREQ(KRPRF_GetProfielTypeRecNaamKoker(PRF_IPE, KRPRF_STL_KOUD).GetString(), "IPE");
 }
 
+// The shipped data folder copied with one file changed, for a process of its own (the database is
+// read once a process): the check's exit code, 0 when it holds.
+int MetData(const std::string& bestand, const std::string& regel, int (*toets)()) {
+    const fs::path bron = fs::path(krlib::ResourceRoot());
+    const fs::path map = fs::temp_directory_path() / ("krprf-data-" + std::to_string(getpid()));
+    fs::create_directories(map / "data");
+    fs::copy(bron / "data" / "krprf", map / "data" / "krprf", fs::copy_options::recursive);
+    fs::create_directory_symlink(bron / "taal", map / "taal");
+    std::ofstream(map / "data" / "krprf" / bestand, std::ios::app) << regel << "\n";
+    setenv("KR_RESOURCES", map.c_str(), 1);
+    const int rc = toets();
+    fs::remove_all(map);
+    return rc;
+}
+
+// Whether the files are sound is reported at the opening, before any section is asked for; of two
+// sections whose names are one name written differently, the first stays.
+TEST(PrfDatabaseBestanden, ABadFileIsRefusedAtTheOpeningAndTheFirstOfTwoEqualNamesStays) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Field 3 (the height) of a tapered-flange I section that is not a number.
+    EXPECT_EXIT(std::exit(MetData("inp_profielen.tsv", "INP999\t9x9\t42\t3.9\t5.9\t3.9\t2.34\t14", [] {
+                    if (KRPRF_Opendb(".", nullptr, 5) != KRPRF_DB_FOUT) return 1;
+                    return KRPRF_IsOpendb() ? 2 : 0;
+                })),
+                ::testing::ExitedWithCode(0), "");
+    // "IPE 300" is IPE300 written with a blank, behind it in the file with other dimensions: the
+    // section of the standard stays (h 300, b 150, tw 7.1, tf 10.7 mm), under both ways of writing.
+    EXPECT_EXIT(std::exit(MetData("i_profielen.tsv", "4\tIPE 300\t310\t155\t7.5\t11\t15", [] {
+                    if (KRPRF_Opendb(".", nullptr, 5) != KRPRF_OK || !KRPRF_IsOpendb()) return 1;
+                    for (const char* naam : {"IPE300", "IPE 300"}) {
+                        STR_PROFIELWAARDEN w{};
+                        STRUCTPROFIELEXTRA extra = prftest::Extra();
+                        if (KRPRF_GetProfWaarden(naam, &w, &extra, 1, 0, 1) != 0) return 2;
+                        if (w.h != 300.0f || w.b != 150.0f || w.tw != 7.1f || w.tf != 10.7f) return 3;
+                    }
+                    return 0;
+                })),
+                ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

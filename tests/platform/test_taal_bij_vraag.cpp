@@ -145,4 +145,47 @@ TEST_F(TaalBijVraagTest, WhatTheModuleIsGivenBeforeTheFirstAskStaysOverTheFolder
     KRLIB_CloseTaalDll(m);
 }
 
+// The lines of a string table as written: the line ends of both kinds and a last line without
+// one, the escapes (\n, \t, \r, a backslash, any other sign stands for itself, a lone backslash
+// at the end stays), comments and lines without an id skipped, an id beyond 32 bits refused, the
+// later of two equal ids kept, UTF-8 read as CP1252 (a sign it lacks as '?').
+TEST_F(TaalBijVraagTest, AStringTableIsReadLineByLineWithItsEscapes) {
+    krtest::TempHome home;
+    const std::string map = home.Root() + "/taal";
+    fs::create_directories(map + "/strings");
+    krtest::WriteTextFile(map + "/strings/a.tsv",
+                          "# kop\r\n"
+                          "1\teen\r\n"
+                          "2\ttwee\\nregels\\t\\r|\\\\|\\q\n"
+                          "\n"
+                          "zonder tab\n"
+                          "x3\tgeen getal\n"
+                          "4294967296\tte groot\n"
+                          "5\teerste\n"
+                          "5\ttweede\n"
+                          "6\tcaf\xC3\xA9 \xE2\x89\xA4 1\n"
+                          "7\teind\\");
+    HMODULE m = win32::CreateResourceModule("regels", map);
+    struct Geval {
+        UINT id;
+        const char* tekst;  // null: no such string
+    } strings[] = {
+        {1, "een"},                          // CR LF: the CR goes
+        {2, "twee\nregels\t\r|\\|q"},        // \n \t \r \\ and \q
+        {3, nullptr},                        // "x3" is no id
+        {5, "tweede"},                       // the later line of id 5
+        {6, "caf\xE9 ? 1"},                  // é is E9; ≤ is not in CP1252
+        {7, "eind\\"},                       // the last line, without its line end, ends in a backslash
+        {0, nullptr},
+    };
+    for (const Geval& g : strings) {
+        char buf[64] = "x";
+        const int n = LoadStringA(m, g.id, buf, sizeof buf);
+        EXPECT_EQ(n, g.tekst ? static_cast<int>(std::strlen(g.tekst)) : 0) << g.id;
+        EXPECT_STREQ(buf, g.tekst ? g.tekst : "") << g.id;
+    }
+    // 4294967296 is 2^32: refused, not wrapped onto id 0 (above).
+    KRLIB_CloseTaalDll(m);
+}
+
 }  // namespace

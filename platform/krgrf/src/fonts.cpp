@@ -32,6 +32,7 @@ void Opruimen() {
   if (meetVlak) cairo_surface_destroy(meetVlak);
   meet = nullptr;
   meetVlak = nullptr;
+  krg::LettertypenVergeten();
   cairo_debug_reset_static_data();
   FcFini();
 }
@@ -127,9 +128,7 @@ float Breedte(int32_t font, float grootte, const std::string& tekst, const std::
   const float mm = grootte * 25.4f / 72.0f;
   double w = 0.0;
   for (const KrgRun& r : Runs(font, tekst, attrib)) {
-    cairo_select_font_face(cr, r.mono ? "DejaVu Sans Mono" : f.familie, CAIRO_FONT_SLANT_NORMAL,
-                           r.vet ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, mm * r.factor);
+    KiesLettertype(cr, r.mono ? "DejaVu Sans Mono" : f.familie, r.vet, mm * r.factor);
     cairo_text_extents_t e;
     cairo_text_extents(cr, r.utf8.c_str(), &e);
     w += e.x_advance;

@@ -9,6 +9,8 @@
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 
+typedef struct _cairo cairo_t;
+
 // Font of a font number: face, bold, size in pt.
 struct KrgFont {
   const char* familie;
@@ -103,6 +105,13 @@ float RegelHoogte(int32_t font);  // mm
 // U underline), for font `font`.
 std::vector<KrgRun> Runs(int32_t font, const std::string& tekst, const std::string& attrib);
 float Breedte(int32_t font, float grootte, const std::string& tekst, const std::string& attrib);  // mm
+// Sets the context's font: the face of a family and weight (found once a process, see
+// lettertypen.cpp) at a size in the context's units.
+void KiesLettertype(cairo_t* cr, const char* familie, bool vet, double grootte);
+// The file that keeps the faces found (tests; empty: none kept), and the faces of this process
+// given up, so the next text looks them up again.
+void LettertypenBestand(const std::string& naam);
+void LettertypenVergeten();
 std::string NaarUtf8(unsigned char c, bool grieks);
 std::string Utf8(const std::string& cp1252);
 // The sign byte that makes the next letter Greek or the next digit a super- or subscript.

@@ -53,9 +53,7 @@ void Tekst(cairo_t* cr, const KrgItem& it) {
   const std::vector<KrgRun> runs = krg::Runs(it.font, it.tekst, it.attrib);
   for (size_t k = 0; k < runs.size(); ++k) {
     const KrgRun& r = runs[k];
-    cairo_select_font_face(cr, r.mono ? "DejaVu Sans Mono" : f.familie, CAIRO_FONT_SLANT_NORMAL,
-                           r.vet ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, em * r.factor);
+    krg::KiesLettertype(cr, r.mono ? "DejaVu Sans Mono" : f.familie, r.vet, em * r.factor);
     cairo_move_to(cr, x, r.dy * em);
     cairo_show_text(cr, r.utf8.c_str());
     // The run's advance places the next run and its underline: the last run without one needs none.

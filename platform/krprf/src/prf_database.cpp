@@ -89,12 +89,24 @@ struct Lezer {
     }
 };
 
-void Voeg(Database& db, Profiel p) {
-    p.record = static_cast<int32_t>(db.profielen.size());
-    std::string k = Sleutel(p.naam);
-    if (db.index.count(k)) return;  // the first of two equal names stays
-    db.index[k] = db.profielen.size();
-    db.profielen.push_back(std::move(p));
+// A section as read; its name becomes a key of the index when the sections are first asked for.
+void Voeg(Database& db, Profiel p) { db.gelezen.push_back(std::move(p)); }
+
+// The sections read, in their order, under their keys.
+void Indexeer(Database& db) {
+    db.profielen.reserve(db.gelezen.size());
+    for (Profiel& p : db.gelezen) {
+        p.record = static_cast<int32_t>(db.profielen.size());
+        std::string k = Sleutel(p.naam);
+        if (db.index.count(k)) continue;  // the first of two equal names stays
+        db.index[k] = db.profielen.size();
+        db.profielen.push_back(std::move(p));
+    }
+    db.gelezen.clear();
+    db.gelezen.shrink_to_fit();
+    bool delta = false;
+    for (const auto& p : db.profielen) delta = delta || p.type == PRF_DELTABEAM;
+    db.versiePakket = delta ? 14 : !db.dividaredSeries.empty() ? 13 : 12;
 }
 
 void LeesProfielen(Database& db) {
@@ -346,15 +358,13 @@ void LeesMaterialen(Database& db) {
     }
 }
 
-Database& Laad() {
+// The files read and checked, once a process; the index of the names is made by Db().
+Database& LeesBestanden() {
     static Database db;
     if (db.geladen) return db;
     db.geladen = true;
     LeesProfielen(db);
     LeesMaterialen(db);
-    bool delta = false;
-    for (const auto& p : db.profielen) delta = delta || p.type == PRF_DELTABEAM;
-    db.versiePakket = delta ? 14 : !db.dividaredSeries.empty() ? 13 : 12;
     if (db.fout) OutputDebugStringA(("KRPRF: profile database not loaded: " + db.foutTekst + "\n").c_str());
     return db;
 }
@@ -432,7 +442,14 @@ bool SchrijfGebruiker(int32_t versie) {
 
 std::string DataFolder() { return (fs::path(krlib::ResourceRoot()) / "data" / "krprf").string(); }
 
-const Database& Db() { return Laad(); }
+const Database& Db() {
+    Database& db = LeesBestanden();
+    if (!db.geindexeerd) {
+        db.geindexeerd = true;
+        Indexeer(db);
+    }
+    return db;
+}
 
 namespace {
 // Sections imported from drawings, by key; they live for the process, beside the database.
@@ -493,7 +510,9 @@ extern "C" {
 
 KRPRF_STATUS KRPRF_Opendb(const char* bibdir, const char* bibdir_user, int32_t eQnfFamilie) {
     return PlatGuard(krprf::kFout, KRPRF_DB_FOUT, [&]() -> KRPRF_STATUS {
-    const Database& db = Db();
+    // Whether the files are sound is known once they are read; their names are indexed when the
+    // first section is asked for.
+    const Database& db = LeesBestanden();
     if (db.fout) return KRPRF_DB_FOUT;
     std::string gebruiker = bibdir_user ? bibdir_user : "";
     if (!gebruiker.empty()) {

@@ -209,6 +209,8 @@ struct Database {
     bool geladen = false;
     bool fout = false;
     std::string foutTekst;
+    bool geindexeerd = false;
+    std::vector<Profiel> gelezen;  // the sections as read, until they are indexed
     std::vector<Profiel> profielen;
     std::unordered_map<std::string, size_t> index;
     std::vector<Materiaal> materialen;
@@ -217,7 +219,7 @@ struct Database {
     std::vector<float> dividaredStaven;
     int32_t versiePakket = 0;
 };
-// The database, read on first use.
+// The database, read on first use, its names indexed.
 const Database& Db();
 // A database profile by name (canonical key), else a section imported for the process, or null.
 const Profiel* Zoek(const std::string& naam);

@@ -1,6 +1,7 @@
 // Text helpers of the profile library.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -80,6 +81,8 @@ std::vector<double> Getallen(const std::string& s) {
 std::string Getal(double v, int decimalen) {
     if (decimalen < 0) decimalen = 0;
     if (decimalen > 12) decimalen = 12;
+    // A whole number prints as itself, whatever the decimals (their zeros are dropped below).
+    if (std::isfinite(v) && std::fabs(v) < 9.0e15 && v == std::trunc(v)) return std::to_string(static_cast<long long>(v));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimalen, v);
     std::string s(buf);

@@ -72,11 +72,16 @@ std::string NaarCp1252(const std::string& utf8, bool tekens) {
     size_t n = utf8.size(), i = 0;
     while (i < n) {
         unsigned char c = s[i];
+        if (c < 0x80) {  // a run of ASCII is its own bytes
+            size_t j = i + 1;
+            while (j < n && s[j] < 0x80) ++j;
+            out.append(utf8, i, j - i);
+            i = j;
+            continue;
+        }
         char32_t cp = 0;
         size_t len = 1;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c & 0xE0) == 0xC0) {
+        if ((c & 0xE0) == 0xC0) {
             cp = c & 0x1F, len = 2;
         } else if ((c & 0xF0) == 0xE0) {
             cp = c & 0x0F, len = 3;

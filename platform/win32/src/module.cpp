@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "globalmem_table.h"
 #include "kernel.h"
@@ -56,13 +57,13 @@ std::string Upper(std::string s) {
     return s;
 }
 
-bool AllDigits(const std::string& s) {
+bool AllDigits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A number of digits only that a 32-bit id holds; false for a longer one (twenty digits would
 // overflow the number it is read into, or wrap onto another id).
-bool Id32(const std::string& digits, UINT& id) {
+bool Id32(std::string_view digits, UINT& id) {
     if (!AllDigits(digits)) return false;
     unsigned long long v = 0;
     for (char c : digits) {
@@ -90,15 +91,20 @@ std::string ReadFile(const fs::path& p) {
     return ss.str();
 }
 
-std::string Unescape(const std::string& s) {
+std::string Unescape(std::string_view s) {
     std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size()) {
-            char c = s[++i];
-            out += c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
-        } else {
-            out += s[i];
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t slash = s.find('\\', i);
+        if (slash == std::string_view::npos || slash + 1 >= s.size()) {  // a last lone backslash stays
+            out.append(s.substr(i));
+            break;
         }
+        out.append(s.substr(i, slash - i));
+        const char c = s[slash + 1];
+        out += c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+        i = slash + 2;
     }
     return out;
 }
@@ -161,16 +167,20 @@ void ReadStringTables(Module& m) {
     if (m.stringFiles.empty()) return;
     std::map<UINT, std::string> read;
     for (const fs::path& file : m.stringFiles) {
-        std::istringstream lines(Utf8ToCp1252(ReadFile(file)));
-        std::string line;
-        while (std::getline(lines, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string text = Utf8ToCp1252(ReadFile(file));
+        // Line by line as a stream reads them: a last line without its line end counts too.
+        for (size_t begin = 0; begin < text.size();) {
+            size_t end = text.find('\n', begin);
+            if (end == std::string::npos) end = text.size();
+            std::string_view line(text.data() + begin, end - begin);
+            begin = end + 1;
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (line.empty() || line[0] == '#') continue;
-            auto tab = line.find('\t');
+            const size_t tab = line.find('\t');
             UINT id = 0;
-            if (tab == std::string::npos || !AllDigits(line.substr(0, tab))) continue;
+            if (tab == std::string_view::npos || !AllDigits(line.substr(0, tab))) continue;
             if (!Id32(line.substr(0, tab), id)) {  // an id beyond 32 bits is refused, not wrapped
-                OutputDebugStringA(("string id refused: " + line.substr(0, tab) + "\n").c_str());
+                OutputDebugStringA(("string id refused: " + std::string(line.substr(0, tab)) + "\n").c_str());
                 continue;
             }
             read[id] = Unescape(line.substr(tab + 1));
