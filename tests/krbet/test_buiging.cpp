@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bet_snede.h"
 #include "krbet_test.h"
 #include "test_balk.h"
 
@@ -214,6 +215,68 @@ TEST_F(Buiging, Detaillering) {
     EXPECT_NEAR(bmin, 100.0, 1e-9);
     EXPECT_EQ(klein, 1);
     EXPECT_EQ(soort, 1);
+}
+
+// The elastic strain plane solved directly, by hand on the beam 300 x 500 with 3 bars of 20
+// (As = 942.48 at y = -460), n = Es/Ec = 6.0908; u from the concrete centroid y = -250, bars
+// at u = -210. Sums over E: K00 = 150000 + 5740.4 = 155740.4; K01 = 5740.4 x -210 = -1205484;
+// K11 = 300 x 500^3 / 12 + 5740.4 x 210^2 = 3.378152e9 (all x Ec).
+// - Uncracked, M = -100 kNm: kappa = M / (Ec I) with I = K11 - K01^2 / K00 = 3.36882e9, so
+//   -9.0399e-7; zero strain at u = K01 / K00 = -7.7403 (257.74 below the top): eps0 = 9.0399e-7 x
+//   -7.7403 = -6.9971e-6.
+// - Cracked, M = -100 kNm: 150 x^2 = 5740.4 (460 - x) gives x = 114.92; I = 300 x^3 / 3 + 5740.4
+//   x 345.08^2 = 8.3534e8, kappa = -100e6 / (Ec I) = -3.6457e-6; zero strain at y = -114.92:
+//   eps0 = kappa (yc - yn) = -3.6457e-6 x -135.08 = 4.9246e-4.
+// - N = -1000 kN, M = 0: the whole section in compression, cracked or not: det = K00 K11 - K01^2
+//   = 5.24658e14, eps0 = N K11 / (Ec det) = -1.96083e-4, kappa = -K01 N / (Ec det) = -6.9972e-8
+//   (top -2.136e-4, bottom -1.786e-4: no tension).
+TEST_F(Buiging, ElastischVlak) {
+    Balk balk(300, 500, 30, 0.0, DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    const double Ec = balk.staal()->Es / 6.0908;
+    struct Geval {
+        bool ongescheurd;
+        double N, M, eps0, kappa, x;
+    };
+    const Geval gevallen[] = {
+        {true, 0.0, -100e6, -6.9971e-6, -9.0399e-7, 250.0 + 7.7403},
+        {false, 0.0, -100e6, 4.9246e-4, -3.6457e-6, 114.92},
+        {false, -1000e3, 0.0, -1.96083e-4, -6.9972e-8, 500.0},
+        {true, -1000e3, 0.0, -1.96083e-4, -6.9972e-8, 500.0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.ongescheurd ? "ongescheurd" : "gescheurd");
+        krbet::Doorsnede s(balk.drsn());
+        s.ZetElastisch(true, Ec, g.ongescheurd);
+        double eps0 = 0, kappa = 0;
+        ASSERT_TRUE(s.ElastischVlak(g.N, g.M, eps0, kappa));
+        EXPECT_NEAR(eps0, g.eps0, 1e-3 * std::fabs(g.eps0));
+        EXPECT_NEAR(kappa, g.kappa, 1e-3 * std::fabs(g.kappa));
+        if (g.x < 500.0) {
+            EXPECT_NEAR(s.Zone(eps0, kappa), g.x, 0.2);
+        }
+        // The plane carries N and M, and the member routine answers the same plane.
+        double N = 0, M = 0;
+        s.Krachten(eps0, kappa, N, M);
+        EXPECT_NEAR(N, g.N, 1e-6 * 1e6);
+        EXPECT_NEAR(M, g.M, 1e-6 * 1e8);
+        double e2 = 0, k2 = 0;
+        ASSERT_TRUE(krbet::Elastisch(s, g.N, g.M, e2, k2));
+        EXPECT_DOUBLE_EQ(e2, eps0);
+        EXPECT_DOUBLE_EQ(k2, kappa);
+    }
+}
+
+// Cracked with the bars alone in tension at one level: the system of the sums is singular, so
+// the direct solution declines (the search takes over). N = 100 kN at the bars' level, M = N x
+// -210 about the concrete centroid.
+TEST_F(Buiging, ElastischVlakEnkeleLaagInTrek) {
+    Balk balk(300, 500, 30, 0.0, DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    krbet::Doorsnede s(balk.drsn());
+    s.ZetElastisch(true, balk.staal()->Es / 6.0908, false);
+    double eps0 = 0, kappa = 0;
+    EXPECT_FALSE(s.ElastischVlak(100e3, 100e3 * -210.0, eps0, kappa));
 }
 
 }  // namespace

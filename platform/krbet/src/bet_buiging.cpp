@@ -78,6 +78,13 @@ bool Elastisch(const Doorsnede& s, double N, double M, double& eps0, double& kap
     if (!s.Evenwicht(N, 0.0, e)) return false;
     const double M0 = s.Punt(e, 0.0).M;
     const double teken = M >= M0 ? 1.0 : -1.0;
+    // An elastic section solves directly; the search below is kept for a plane outside its
+    // bracket (|eps0| < 0.05 + |kappa| h) or on the other side of M0.
+    if (double ed = 0, kd = 0; s.ElastischVlak(N, M, ed, kd) && teken * kd >= 0 &&
+                               std::fabs(ed) < 0.05 + std::fabs(kd) * (s.ymax() - s.ymin())) {
+        eps0 = ed, kappa = kd;
+        return true;
+    }
     double lo = 0, hi = 1e-9, elo = e, ehi = e, wlo = (M0 - M) * teken, whi = 0;
     // Steps to a little beyond where the line through the last two planes reaches M, at least
     // 1.25 and at most 4 times the curvature, up to 1e-9 x 2^200; each strain started on that

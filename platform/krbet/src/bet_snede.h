@@ -153,6 +153,56 @@ public:
         elastisch_ = aan, Ec_ = Ec, ongescheurd_ = ongescheurd;
     }
 
+    bool IsElastisch() const { return elastisch_; }
+
+    // Elastic only: the strain plane that carries N and M, solved directly. For a fixed set of
+    // carrying strips and bars the section is linear, N = K00 eps0 + K01 kappa and
+    // M = K01 eps0 + K11 kappa with K the sums of E A u^k; each plane's set gives the next plane,
+    // starting from the whole section, until the set no longer changes (cracked concrete in
+    // tension carries nothing). Such a plane is the one equilibrium: the energy is convex in the
+    // plane and strictly so where K is regular. False when K is singular or the sets do not
+    // settle in a few steps.
+    bool ElastischVlak(double N, double M, double& eps0, double& kappa) const {
+        if (!elastisch_) return false;
+        std::vector<size_t> vorige, set;
+        vorige.reserve(2 * groepen_.size() + staven_.size());
+        set.reserve(vorige.capacity());
+        double e = 0, k = 0;
+        for (int stap = 0; stap < 40; ++stap) {
+            const bool heel = stap == 0;  // the first set: every strip and bar carries
+            double K00 = 0, K01 = 0, K11 = 0;
+            set.clear();
+            for (const Groep& g : groepen_) {
+                const bool beton = g.m->eSoort == KRBET_MAT_BETON;
+                size_t i = g.van, j = g.tot;
+                if (beton && !ongescheurd_ && !heel) Gedrukt(g, e, k, i, j);
+                set.push_back(i), set.push_back(j);
+                if (j <= i) continue;
+                const Momenten r = Bereik(g, i, j);
+                const double E = beton ? Ec_ : g.m->Es;
+                K00 += E * r.a0, K01 += E * r.a1, K11 += E * r.a2;
+            }
+            for (const Vezel& v : staven_) {
+                double E = v.m->Es;
+                if (v.m->eSoort == KRBET_MAT_BETON) E = heel || ongescheurd_ || Rek(e, k, v.y) < 0 ? Ec_ : 0.0;
+                set.push_back(E != 0.0);
+                const double u = v.y - yc_;
+                K00 += E * v.A, K01 += E * v.A * u, K11 += E * v.A * u * u;
+            }
+            if (!heel && set == vorige) {
+                eps0 = e, kappa = k;
+                return true;
+            }
+            const double det = K00 * K11 - K01 * K01;
+            if (!(K00 > 0) || !(K11 > 0) || !(det > 1e-10 * K00 * K11)) return false;
+            e = (N * K11 - M * K01) / det;
+            k = (K00 * M - K01 * N) / det;
+            if (!std::isfinite(e) || !std::isfinite(k)) return false;
+            vorige.swap(set);
+        }
+        return false;
+    }
+
     double Spanning(const KRBET_MATERIAAL* m, double eps) const {
         double Et;
         return Spanning(m, eps, Et);
@@ -378,6 +428,15 @@ private:
         return lo;
     }
 
+    // The compressed strips [i, j) of a group under a plane: a leading range of the group where
+    // kappa >= 0, else a trailing one.
+    void Gedrukt(const Groep& g, double eps0, double kappa, size_t& i, size_t& j) const {
+        auto rek = [&](size_t q) { return Rek(eps0, kappa, vezels_[q].y); };
+        i = g.van, j = g.tot;
+        if (kappa >= 0) j = Grens(g.van, g.tot, [&](size_t q) { return rek(q) < 0; });
+        else i = Grens(g.van, g.tot, [&](size_t q) { return !(rek(q) < 0); });
+    }
+
     // A range of strips under a stress linear in the strain: sigma = E eps, tangent E.
     void Lineair(const Momenten& r, double E, double eps0, double kappa, double& N, double& dN, double& M) const {
         N += E * (eps0 * r.a0 + kappa * r.a1);
@@ -411,8 +470,7 @@ private:
             }
             // Cracked: only the compressed strips carry.
             size_t i = g.van, j = g.tot;
-            if (kappa >= 0) j = Grens(g.van, g.tot, [&](size_t k) { return rek(k) < 0; });
-            else i = Grens(g.van, g.tot, [&](size_t k) { return !(rek(k) < 0); });
+            Gedrukt(g, eps0, kappa, i, j);
             if (j > i) Lineair(Bereik(g, i, j), Ec_, eps0, kappa, N, dN, M);
             return;
         }
