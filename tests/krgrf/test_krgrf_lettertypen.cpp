@@ -3,6 +3,7 @@
 // file; a kept match whose font file changed is looked up again. Each case runs in a process of
 // its own, since cairo finds a named face once a process.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -102,6 +103,16 @@ int Vergelijk(const Geval& g, const std::string& bestand) {
   return r == juist ? 0 : 7;
 }
 
+// The case in a process of its own, whose font caches (the library's and the reference drawing's
+// own lookup) are released before it ends, as the page model does at its end.
+int VergelijkEnRuimOp(const Geval& g, const std::string& bestand) {
+  const int uitkomst = Vergelijk(g, bestand);
+  krg::LettertypenVergeten();
+  cairo_debug_reset_static_data();
+  FcFini();
+  return uitkomst;
+}
+
 TEST(KrgLettertypen, AFaceDrawsAsTheFaceCairoFindsByNameFoundFreshOrKept) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // Sizes across the rule that leaves small DejaVu texts unhinted (below 7.5 pixels), the
@@ -123,7 +134,7 @@ TEST(KrgLettertypen, AFaceDrawsAsTheFaceCairoFindsByNameFoundFreshOrKept) {
     std::filesystem::remove(bestand);
     SCOPED_TRACE(std::string(g.familie) + (g.vet ? " bold " : " ") + std::to_string(g.grootte) + " x" +
                  std::to_string(g.schaal));
-    EXPECT_EXIT(std::exit(Vergelijk(g, bestand)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(VergelijkEnRuimOp(g, bestand)), ::testing::ExitedWithCode(0), "");
   }
   std::filesystem::remove_all(map);
 }
