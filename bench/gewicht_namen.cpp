@@ -16,15 +16,13 @@
 #include "BelGewichtBer.h"
 #include "BelModel.h"
 #include "lmfrm.h"
+#include "mediaan.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Mediaan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
+using kr_bench::Mediaan;
 
 // The line of load i: two earlier loads and the variable g, or the variables alone at first.
 void Regel(char (&formule)[36], int i) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mediaan.h"
 #include "module_job.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -16,15 +17,20 @@
 
 namespace kr_bench {
 
-inline ModuleBibliotheek& Bibliotheek() {
+// The host's start, once a process.
+inline void StartHost() {
     static const bool gestart = [] {
         static char naam[] = "krcon-host";
         char* argv[] = {naam, nullptr};
         if (!Shell_StartHost(1, argv)) KRLIB_OpenTaalDll();
         return true;
     }();
-    static ModuleBibliotheek b;
     (void)gestart;
+}
+
+inline ModuleBibliotheek& Bibliotheek() {
+    StartHost();
+    static ModuleBibliotheek b;
     return b;
 }
 
@@ -46,11 +52,6 @@ inline double Job(const std::string& naam, const std::string& voorbeeld) {
     const int rc = Bibliotheek().Draai(*m, invoer, record, &rapport);
     const auto t1 = std::chrono::steady_clock::now();
     return rc == 0 ? std::chrono::duration<double>(t1 - t0).count() : -1;
-}
-
-inline double Mediaan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
 }  // namespace kr_bench

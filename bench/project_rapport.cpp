@@ -25,6 +25,7 @@
 #include "ConRecords.h"
 #include "RUzConBasisDoc.h"
 #include "module_job.h"
+#include "module_werk.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "project.h"
@@ -35,15 +36,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void Start() {
-    static const bool gestart = [] {
-        static char naam[] = "krcon-host";
-        char* argv[] = {naam, nullptr};
-        if (!Shell_StartHost(1, argv)) KRLIB_OpenTaalDll();
-        return true;
-    }();
-    (void)gestart;
-}
+using kr_bench::Mediaan;
 
 // The folder of the projects and reports written here, removed at the end.
 struct Werkmap {
@@ -161,11 +154,6 @@ double ModuleRuns(const std::string& project, int& delen, double& rekenen) {
     return som;
 }
 
-double Mediaan(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
 void Project(benchmark::State& state, const std::string& project) {
     if (project.empty()) {
         state.SkipWithError("the project could not be made");
@@ -195,12 +183,12 @@ void Project(benchmark::State& state, const std::string& project) {
 }
 
 void Voorbeeld(benchmark::State& state, const char* naam) {
-    Start();
+    kr_bench::StartHost();
     Project(state, krlib::ResourceRoot() + "/examples/" + naam + ".kcp");
 }
 
 void Gemaakt(benchmark::State& state, const char* naam, int rondes, bool beton) {
-    Start();
+    kr_bench::StartHost();
     Project(state, Maak(naam, rondes, beton));
 }
 

@@ -387,6 +387,21 @@ float BerekendeOverlap(const STR_VERBINDING* vrb, int32_t b, int32_t o) {
 // The dimensions of brace b on paper, where every brace carries them at once: the angle to the chord
 // with its arc about the working point, the eccentricity with its sign, and the gap or the overlap
 // between the toes. Texts are set at the first free place, clear of the lines and of each other.
+// The chain between the toes along the chord: of a K joint's pair (T 13), or of brace b against
+// brace 3 in a KT joint (T 14); its start and its length, negative for an overlap.
+void TeenKetting(const STR_VERBINDING* vrb, int32_t T, int32_t b, float* x0, float* L) {
+    if (T == 13) {
+        const float t1 = Vrb_BepTeenAfstand(vrb, 1), t2 = Vrb_BepTeenAfstand(vrb, 2), Q = t1 + t2;
+        *x0 = Q >= 0 ? -t1 : t2, *L = Q;
+        return;
+    }
+    float u = Vrb_BepTeenAfstand(vrb, b), v = ProfAfm_H(vrb, 3) / 2;
+    if (b == 1) u = -u, v = -v;
+    // The toe of brace 1 lies left of brace 3's face for a gap: after the mirroring its gap is
+    // v - u (u - v took an overlap there for a gap).
+    *x0 = std::min(u, v), *L = b == 1 ? v - u : u - v;
+}
+
 void MatenOpPapier(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t b) {
     const STR_VERBINDING_INVOER& inv = a.vrb->inv;
     CKrgPagina* dc = a.dc;
@@ -462,18 +477,8 @@ void MatenOpPapier(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t b) {
     // KT joint.
     if (T == 13 && b != 1) return;
     float x0 = 0, L = 0, y = H0 / 2 + 3 * th;
-    int32_t ander = 2;
-    if (T == 13) {
-        const float t1 = Vrb_BepTeenAfstand(a.vrb, 1), t2 = Vrb_BepTeenAfstand(a.vrb, 2), Q = t1 + t2;
-        x0 = Q >= 0 ? -t1 : t2, L = Q;
-    } else {
-        float u = Vrb_BepTeenAfstand(a.vrb, b), v = ProfAfm_H(a.vrb, 3) / 2;
-        if (b == 1) u = -u, v = -v;
-        // The toe of brace 1 lies left of brace 3's face for a gap: after the mirroring its gap is
-        // v - u (u - v took an overlap there for a gap).
-        x0 = std::min(u, v), L = b == 1 ? v - u : u - v;
-        ander = 3;
-    }
+    TeenKetting(a.vrb, T, b, &x0, &L);
+    const int32_t ander = T == 13 ? 2 : 3;
     if (L < 0) y += std::fabs(L);
     // The chain without its text: a gap of a few millimetres holds no number, and the node's grid
     // line runs through its middle; the value stands above the chain, moved aside where that is taken.
@@ -645,23 +650,13 @@ void Vrb_TekenWandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
                 m.Zet(std::fabs(e), "%.0f", a.P, 7);
                 Vrb_TekenMaatKetting(dc, la, a.dxf, xm, e < 0 ? 0 : -e, 90, &m, 1, 1);
             }
-            if (T == 13) {
-                const float t1 = Vrb_BepTeenAfstand(a.vrb, 1), t2 = Vrb_BepTeenAfstand(a.vrb, 2), Q = t1 + t2;
-                float y = H0 / 2 + 3 * th;
-                if (Q < 0) y += std::fabs(Q);
-                m.Zet(std::fabs(Q), "%.0f", a.P, 9);
+            if (T == 13 || T == 14) {
+                float x0 = 0, L = 0, y = H0 / 2 + 3 * th;
+                TeenKetting(a.vrb, T, b, &x0, &L);
+                if (L < 0) y += std::fabs(L);  // raised over an overlap
+                m.Zet(std::fabs(L), "%.0f", a.P, 9);
                 m.ZetHulpLijnen(3, H0 / 2 - y);
-                Vrb_TekenMaatKetting(dc, la, a.dxf, Q >= 0 ? -t1 : t2, y, 0, &m, 1, 1);
-            } else if (T == 14) {
-                float u = Vrb_BepTeenAfstand(a.vrb, b), v = ProfAfm_H(a.vrb, 3) / 2;
-                if (b == 1) u = -u, v = -v;
-                float y = H0 / 2 + 3 * th;
-                // Raised over an overlap: for the mirrored brace 1 that is v - u < 0 (u - v < 0 raised its gap).
-                const float gap = b == 1 ? v - u : u - v;
-                if (gap < 0) y -= gap;
-                m.Zet(std::fabs(u - v), "%.0f", a.P, 9);
-                m.ZetHulpLijnen(3, H0 / 2 - y);
-                Vrb_TekenMaatKetting(dc, la, a.dxf, std::min(u, v), y, 0, &m, 1, 1);
+                Vrb_TekenMaatKetting(dc, la, a.dxf, x0, y, 0, &m, 1, 1);
             }
         }
         // j. texts
