@@ -188,4 +188,27 @@ TEST_F(TaalBijVraagTest, AStringTableIsReadLineByLineWithItsEscapes) {
     KRLIB_CloseTaalDll(m);
 }
 
+// Of two lines with one id the later counts; a string given in memory after the tables are read
+// goes over the table's, and the others keep theirs.
+TEST_F(TaalBijVraagTest, TheLaterLineOfAnIdCountsAndAStringGivenLaterGoesOverIt) {
+    krtest::TempHome home;
+    const std::string map = home.Root() + "/taal";
+    fs::create_directories(map + "/strings");
+    krtest::WriteTextFile(map + "/strings/a.tsv", "30\teerst\n20\ttwintig\n30\tlater\n5\tvijf\n");
+    HMODULE m = win32::CreateResourceModule("dubbel", map);
+    auto tekst = [&](UINT id) {
+        char buf[32] = "x";
+        LoadStringA(m, id, buf, sizeof buf);
+        return std::string(buf);
+    };
+    EXPECT_EQ(tekst(30), "later");
+    EXPECT_EQ(tekst(20), "twintig");
+    EXPECT_EQ(tekst(5), "vijf");
+    EXPECT_EQ(tekst(6), "");
+    win32::SetModuleString(m, 20, "gegeven");
+    EXPECT_EQ(tekst(20), "gegeven");
+    EXPECT_EQ(tekst(30), "later");
+    KRLIB_CloseTaalDll(m);
+}
+
 }  // namespace

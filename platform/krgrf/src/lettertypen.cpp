@@ -111,7 +111,7 @@ void Lees(Staat& s) {
   if (s.configuratie.empty() || naam.empty()) return;
   std::ifstream in(naam, std::ios::binary);
   std::string regel;
-  if (!std::getline(in, regel) || regel != "krgrf-lettertypen 1") return;
+  if (!std::getline(in, regel) || regel != "krgrf-lettertypen 2") return;
   if (!std::getline(in, regel) || regel != s.configuratie) return;
   std::map<std::string, Gevonden> gelezen;
   std::string sleutel, patroon, bestand;
@@ -140,7 +140,7 @@ void Schrijf(const Staat& s) {
   const std::string tijdelijk = naam + "." + std::to_string(::getpid());
   {
     std::ofstream uit(tijdelijk, std::ios::binary | std::ios::trunc);
-    uit << "krgrf-lettertypen 1\n" << s.configuratie << '\n';
+    uit << "krgrf-lettertypen 2\n" << s.configuratie << '\n';
     for (const auto& [k, g] : s.bewaard)
       uit << k << '\n' << g.patroon << '\n' << g.bestand << '\n' << g.grootte << ' ' << g.tijd << '\n';
     if (!uit.flush()) {
@@ -222,7 +222,11 @@ cairo_font_face_t* Zoek(cairo_t* cr, const char* familie, bool vet) {
     if (gevonden) {
       vlak = cairo_ft_font_face_create_for_pattern(gevonden);
       FcChar8* f = nullptr;
-      FcChar8* tekst = FcNameUnparse(gevonden);
+      // Kept without the character and language sets: they pick no file and make no glyph, and
+      // reading them back was most of a kept face's cost.
+      FcPattern* kort = FcPatternDuplicate(gevonden);
+      if (kort) FcPatternDel(kort, FC_CHARSET), FcPatternDel(kort, FC_LANG);
+      FcChar8* tekst = kort ? FcNameUnparse(kort) : nullptr;
       Gevonden g;
       if (tekst && FcPatternGetString(gevonden, FC_FILE, 0, &f) == FcResultMatch) {
         g.patroon = reinterpret_cast<char*>(tekst);
@@ -233,7 +237,7 @@ cairo_font_face_t* Zoek(cairo_t* cr, const char* familie, bool vet) {
         FcObjectSet* delen = FcObjectSetBuild(
             FC_FILE, FC_INDEX, FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_SPACING, FC_ANTIALIAS,
             FC_HINTING, FC_HINT_STYLE, FC_RGBA, FC_LCD_FILTER, FC_AUTOHINT, FC_VERTICAL_LAYOUT, FC_EMBOLDEN,
-            FC_EMBEDDED_BITMAP, FC_OUTLINE, FC_SCALABLE, FC_FONT_VARIATIONS, FC_MATRIX, FC_CHARSET, FC_LANG,
+            FC_EMBEDDED_BITMAP, FC_OUTLINE, FC_SCALABLE, FC_FONT_VARIATIONS, FC_MATRIX,
             FC_COLOR, FC_VARIABLE, FC_POSTSCRIPT_NAME, FC_FONTFORMAT, static_cast<char*>(nullptr));
         const bool gelijk = terug && delen && FcPatternEqualSubset(terug, gevonden, delen);
         if (delen) FcObjectSetDestroy(delen);
@@ -245,6 +249,7 @@ cairo_font_face_t* Zoek(cairo_t* cr, const char* familie, bool vet) {
         }
       }
       if (tekst) std::free(tekst);
+      if (kort) FcPatternDestroy(kort);
       FcPatternDestroy(gevonden);
     }
   }

@@ -1,9 +1,13 @@
 // The database: read once per process from resources/data/krprf, with a hash index by name;
 // its open state, the general records, release and start-up hooks, and the lists.
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string_view>
 
 #include "prf_intern.h"
 
@@ -35,39 +39,58 @@ struct Regel {
     int nummer = 0;
 };
 
+bool IsWit(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+std::string_view Bijgesneden(std::string_view s) {
+    while (!s.empty() && IsWit(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsWit(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The file read whole, then split into lines and fields in place.
 bool LeesBestand(const std::string& naam, std::vector<Regel>& regels, std::string& fout) {
     fs::path pad = fs::path(DataFolder()) / naam;
-    std::ifstream in(pad);
+    std::ifstream in(pad, std::ios::binary);
     if (!in) {
         fout = "cannot read " + pad.string();
         return false;
     }
-    std::string lijn;
+    std::string tekst;
+    char blok[65536];
+    while (in.read(blok, sizeof blok) || in.gcount() > 0) tekst.append(blok, static_cast<size_t>(in.gcount()));
+    std::string_view rest(tekst);
+    regels.reserve(regels.size() + static_cast<size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
     int nr = 0;
-    while (std::getline(in, lijn)) {
+    while (!rest.empty()) {
+        size_t eind = rest.find('\n');
+        std::string_view lijn = rest.substr(0, eind);
+        rest = eind == std::string_view::npos ? std::string_view() : rest.substr(eind + 1);
         ++nr;
-        if (!lijn.empty() && lijn.back() == '\r') lijn.pop_back();
-        std::string t = Trim(lijn);
+        if (!lijn.empty() && lijn.back() == '\r') lijn.remove_suffix(1);
+        std::string_view t = Bijgesneden(lijn);
         if (t.empty() || t[0] == '#') continue;
-        Regel r;
+        Regel& r = regels.emplace_back();
         r.nummer = nr;
         // The fields between the tabs, trimmed; an empty one is left out.
         for (size_t b = 0; b <= lijn.size();) {
             size_t e = lijn.find('\t', b);
-            if (e == std::string::npos) e = lijn.size();
-            std::string veld = Trim(lijn.substr(b, e - b));
-            if (!veld.empty()) r.velden.push_back(std::move(veld));
+            if (e == std::string_view::npos) e = lijn.size();
+            std::string_view veld = Bijgesneden(lijn.substr(b, e - b));
+            if (!veld.empty()) r.velden.emplace_back(veld);
             b = e + 1;
         }
-        regels.push_back(std::move(r));
     }
     return true;
 }
 
 bool Getal(const Regel& r, size_t i, double& v) {
     if (i >= r.velden.size()) return false;
+    const std::string& veld = r.velden[i];
+    // A plain decimal the quick way (rounded as strtod rounds it); any other form strtod reads.
+    const auto [p, fout] = std::from_chars(veld.data(), veld.data() + veld.size(), v);
+    if (fout == std::errc() && p == veld.data() + veld.size()) return std::isfinite(v);
     char* eind = nullptr;
-    v = std::strtod(r.velden[i].c_str(), &eind);
+    v = std::strtod(veld.c_str(), &eind);
     return eind && *eind == '\0' && std::isfinite(v);
 }
 

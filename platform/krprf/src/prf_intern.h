@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -210,7 +211,7 @@ struct Database {
     bool fout = false;
     std::string foutTekst;
     bool geindexeerd = false;
-    std::vector<Profiel> gelezen;  // the sections as read, until they are indexed
+    std::deque<Profiel> gelezen;  // the sections as read, until they are indexed (grown without moves)
     std::vector<Profiel> profielen;
     std::unordered_map<std::string, size_t> index;
     std::vector<Materiaal> materialen;

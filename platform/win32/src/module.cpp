@@ -1,4 +1,6 @@
+#include <dirent.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,8 +39,15 @@ struct Module {
     std::string path;          // folder of a resource module, file of a shared library
     void* dl = nullptr;        // shared library handle
     std::map<std::string, std::map<std::string, Resource>> resources;  // type -> name -> data
-    std::map<UINT, std::string> strings;
+    std::map<UINT, std::string> strings;  // the strings given in memory (SetModuleString)
     std::vector<fs::path> stringFiles;  // the folder's string tables, read at the first LoadStringA
+    // The strings of the tables as read: their texts one after another, and per id its piece.
+    struct Piece {
+        UINT id;
+        size_t begin, size;
+    };
+    std::string tableText;
+    std::vector<Piece> table;  // by id
 };
 
 std::list<std::unique_ptr<Module>>& Modules() {
@@ -86,14 +95,16 @@ std::string KeyOf(LPCSTR id) {
 
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string data;
+    if (!in) return data;
+    // In blocks: the size known beforehand is only a first guess of a file that may change.
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) data.append(block, static_cast<size_t>(in.gcount()));
+    return data;
 }
 
-std::string Unescape(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+// The text with its escapes (\n, \t, \r, \<char>) resolved, added to `out`.
+void UnescapeInto(std::string& out, std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
         const size_t slash = s.find('\\', i);
@@ -106,7 +117,6 @@ std::string Unescape(std::string_view s) {
         out += c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
         i = slash + 2;
     }
-    return out;
 }
 
 // Folders of the standard resource types carry their type's name.
@@ -119,31 +129,67 @@ std::string FolderTypeKey(const std::string& folder) {
 // A resource folder's listing: every resource under its type and name, and the string tables.
 // Nothing is read yet; a resource is read when it is first asked for, the string tables at the
 // first string asked for.
+// A name in a folder, joined as a path joins them.
+std::string Join(const std::string& folder, const std::string& name) {
+    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// A folder's entries as the directory gives them: name, and whether it is a folder or a file (a
+// link or an entry of unknown kind is looked up); "." and ".." left out.
+struct Entry {
+    std::string name;
+    bool folder = false, file = false;
+};
+std::vector<Entry> List(const std::string& folder) {
+    std::vector<Entry> entries;
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return entries;
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        Entry entry{e->d_name};
+        if (e->d_type == DT_DIR || e->d_type == DT_REG) {
+            entry.folder = e->d_type == DT_DIR, entry.file = e->d_type == DT_REG;
+        } else {
+            struct stat st{};
+            if (::stat(Join(folder, e->d_name).c_str(), &st) == 0)
+                entry.folder = S_ISDIR(st.st_mode), entry.file = S_ISREG(st.st_mode);
+        }
+        entries.push_back(std::move(entry));
+    }
+    ::closedir(d);
+    return entries;
+}
+
 void LoadFolder(Module& m, const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
-    for (auto& typeDir : fs::directory_iterator(folder, ec)) {
-        if (!typeDir.is_directory()) continue;
-        std::string type = typeDir.path().filename().string();
+    for (const Entry& typeDir : List(folder.string())) {
+        if (!typeDir.folder) continue;
+        const std::string& type = typeDir.name;
+        const std::string dir = Join(folder.string(), type);
         if (type == "strings") {
-            for (auto& f : fs::directory_iterator(typeDir.path(), ec))
-                if (f.path().extension() == ".tsv") m.stringFiles.push_back(f.path());
+            for (const Entry& f : List(dir))
+                if (fs::path(f.name).extension() == ".tsv") m.stringFiles.push_back(Join(dir, f.name));
             continue;
         }
-        for (auto& f : fs::directory_iterator(typeDir.path(), ec)) {
-            if (!f.is_regular_file()) continue;
-            std::string name = f.path().filename().string();
-            const bool text = f.path().extension() == ".txt";
-            if (f.path().extension() == ".bmp" || text) name = f.path().stem().string();
+        std::map<std::string, Resource>& ofType = m.resources[FolderTypeKey(type)];
+        for (const Entry& f : List(dir)) {
+            if (!f.file) continue;
+            // The name and its extension as a path splits them: from the last dot, not a leading one.
+            std::string_view name(f.name);
+            const size_t dot = name.rfind('.');
+            const std::string_view ext = dot != std::string_view::npos && dot > 0 ? name.substr(dot) : std::string_view();
+            const bool text = ext == ".txt";
+            if (ext == ".bmp" || text) name = name.substr(0, dot);
             UINT id = 0;
-            if (AllDigits(name) && !Id32(name, id)) {  // a numbered name beyond 32 bits is refused
-                OutputDebugStringA(("resource name refused: " + name + "\n").c_str());
+            const bool numbered = AllDigits(name);
+            if (numbered && !Id32(name, id)) {  // a numbered name beyond 32 bits is refused
+                OutputDebugStringA(("resource name refused: " + std::string(name) + "\n").c_str());
                 continue;
             }
-            std::string key = AllDigits(name) ? "#" + std::to_string(id) : Upper(name);
-            Resource& r = m.resources[FolderTypeKey(type)][key];
+            Resource& r = ofType[numbered ? "#" + std::to_string(id) : Upper(std::string(name))];
             r.data.clear();
-            r.file = f.path().string();
+            r.file = Join(dir, f.name);
             r.text = text;
         }
     }
@@ -161,11 +207,13 @@ void ReadListed(Resource& r) {
     r.file.clear();
 }
 
-// The folder's string tables, read on the first string asked for; a string the module was given
-// in memory (SetModuleString) stays.
+// The folder's string tables, read on the first string asked for into one text with a sorted
+// index; of two lines with one id the last read counts. A string the module was given in memory
+// (SetModuleString) goes before the tables.
 void ReadStringTables(Module& m) {
     if (m.stringFiles.empty()) return;
-    std::map<UINT, std::string> read;
+    std::vector<Module::Piece> pieces;
+    std::string texts;
     for (const fs::path& file : m.stringFiles) {
         const std::string text = Utf8ToCp1252(ReadFile(file));
         // Line by line as a stream reads them: a last line without its line end counts too.
@@ -183,11 +231,34 @@ void ReadStringTables(Module& m) {
                 OutputDebugStringA(("string id refused: " + std::string(line.substr(0, tab)) + "\n").c_str());
                 continue;
             }
-            read[id] = Unescape(line.substr(tab + 1));
+            const size_t at = texts.size();
+            UnescapeInto(texts, line.substr(tab + 1));
+            pieces.push_back({id, at, texts.size() - at});
         }
     }
     m.stringFiles.clear();
-    for (auto& s : read) m.strings.emplace(s.first, std::move(s.second));
+    // By id in the order read, then the last of each id kept.
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Module::Piece& a, const Module::Piece& b) { return a.id < b.id; });
+    std::vector<Module::Piece> kept;
+    kept.reserve(pieces.size());
+    for (const Module::Piece& p : pieces) {
+        if (!kept.empty() && kept.back().id == p.id) kept.back() = p;
+        else kept.push_back(p);
+    }
+    m.tableText = std::move(texts);
+    m.table = std::move(kept);
+}
+
+// The text of a string: the one given in memory, else the table's; false for neither.
+bool FindString(const Module& m, UINT id, std::string_view& text) {
+    if (auto it = m.strings.find(id); it != m.strings.end()) {
+        text = it->second;
+        return true;
+    }
+    auto it = std::lower_bound(m.table.begin(), m.table.end(), id, [](const Module::Piece& p, UINT v) { return p.id < v; });
+    if (it == m.table.end() || it->id != id) return false;
+    text = std::string_view(m.tableText).substr(it->begin, it->size);
+    return true;
 }
 
 std::string OwnLibraryFolder() {
@@ -358,10 +429,10 @@ int WINAPI LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int size) {
     Module* m = win32::Find(module);
     if (!m) return 0;
     win32::ReadStringTables(*m);
-    auto it = m->strings.find(id);
-    if (it == m->strings.end()) return 0;
-    size_t n = std::min<size_t>(it->second.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, it->second.data(), n);
+    std::string_view text;
+    if (!win32::FindString(*m, id, text)) return 0;
+    size_t n = std::min<size_t>(text.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
     return static_cast<int>(n);
 }
