@@ -30,30 +30,39 @@ struct Integralen {
     }
 };
 
-// The part of a polygon with z >= z0 (Sutherland-Hodgman against one half-plane; concave
-// polygons may leave zero-width bridges on the line, which add nothing to the integrals).
-Poly Boven(const Poly& p, double z0) {
-    Poly r;
-    size_t n = p.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Pt& a = p[i];
-        const Pt& b = p[(i + 1) % n];
-        bool ia = a.z >= z0, ib = b.z >= z0;
-        if (ia) r.push_back(a);
-        if (ia != ib) {
-            double t = (z0 - a.z) / (b.z - a.z);
-            r.push_back({a.y + t * (b.y - a.y), z0});
-        }
-    }
-    return r;
-}
-
-// Area and first moment (int z dA) of the part of a shape above z0.
+// Area and first moment (int z dA) of the part of a shape above z0: each outline cut by the line
+// (Sutherland-Hodgman against one half-plane; concave outlines may leave zero-width bridges on the
+// line, which add nothing) and summed as Integralen sums, edge by edge as the cut points come.
 void BovenDeel(const Vorm& v, double z0, double& A, double& S) {
-    Integralen in;
-    for (const auto& p : v.delen) in.Voeg(Boven(p, z0));
-    A = in.A;
-    S = in.Sz;
+    double a0 = 0, s0 = 0;
+    auto rand = [&](const Pt& a, const Pt& b) {
+        const double c = a.y * b.z - b.y * a.z;
+        a0 += c / 2;
+        s0 += (a.z + b.z) * c / 6;
+    };
+    for (const auto& p : v.delen) {
+        const size_t n = p.size();
+        Pt eerste{}, vorige{};
+        bool begonnen = false;
+        auto punt = [&](const Pt& q) {
+            if (begonnen) rand(vorige, q);
+            else eerste = q, begonnen = true;
+            vorige = q;
+        };
+        for (size_t i = 0; i < n; ++i) {
+            const Pt& a = p[i];
+            const Pt& b = p[(i + 1) % n];
+            const bool ia = a.z >= z0, ib = b.z >= z0;
+            if (ia) punt(a);
+            if (ia != ib) {
+                const double t = (z0 - a.z) / (b.z - a.z);
+                punt({a.y + t * (b.y - a.y), z0});
+            }
+        }
+        if (begonnen) rand(vorige, eerste);
+    }
+    A = a0;
+    S = s0;
 }
 
 Vorm Gespiegeld(const Vorm& v) {  // y and z exchanged (orientation kept by reversing)
