@@ -1,7 +1,8 @@
 // The host's start-up against the work of its job: `krcon-host module <name> <example>` run as a
 // child process (its wall time from the start to the reaped child) beside the same module job in
 // this process with the libraries started once (the work). A benchmark's time is the child's;
-// the counter ratio is the child's time over the work, medians of alternating runs.
+// the counter ratio is the child's time over the work, medians of alternating runs; kaal_ms is
+// the host's process that loads its libraries and does no job (`krcon-host --help`).
 // KR_BENCH_HOST names another build's host to time in the child's place.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -26,18 +27,19 @@ using kr_bench::Mediaan;
 // The host's module job as a process, its output thrown away: seconds from the start to the
 // reaped child, or a negative number when it could not start or did not calculate (exit code 0,
 // or 2 for a check not satisfied, as the arbitrary steel member examples end).
-double Proces(const char* naam, const char* voorbeeld) {
-    const std::string invoer = kr_bench::Voorbeeld(voorbeeld);
+double Draai(std::vector<std::string> args) {
     const char* ander = std::getenv("KR_BENCH_HOST");
-    std::string host = ander && *ander ? ander : KR_HOST, job = "module", module = naam;
-    char* argv[] = {host.data(), job.data(), module.data(), const_cast<char*>(invoer.c_str()), nullptr};
+    std::string host = ander && *ander ? ander : KR_HOST;
+    std::vector<char*> argv{host.data()};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t uit;
     posix_spawn_file_actions_init(&uit);
     posix_spawn_file_actions_addopen(&uit, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&uit, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const auto t0 = std::chrono::steady_clock::now();
     pid_t kind = 0;
-    const int fout = posix_spawn(&kind, host.c_str(), &uit, nullptr, argv, environ);
+    const int fout = posix_spawn(&kind, host.c_str(), &uit, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&uit);
     if (fout != 0) return -1;
     int status = 0;
@@ -47,27 +49,34 @@ double Proces(const char* naam, const char* voorbeeld) {
     return berekend ? std::chrono::duration<double>(t1 - t0).count() : -1;
 }
 
+double Proces(const char* naam, const char* voorbeeld) { return Draai({"module", naam, kr_bench::Voorbeeld(voorbeeld)}); }
+
+// The host that loads its libraries and ends at its usage text: what a process costs before any job.
+double Kaal() { return Draai({"--help"}); }
+
 void Start(benchmark::State& state, const char* naam, const char* voorbeeld) {
     if (!Bibliotheek().Gestart()) {
         state.SkipWithError("the module library does not start");
         return;
     }
-    std::vector<double> proces, werk;
+    std::vector<double> proces, werk, kaal;
     for (auto _ : state) {
         const double p = Proces(naam, voorbeeld);
         state.PauseTiming();
         const double w = kr_bench::Job(naam, voorbeeld);
+        const double k = Kaal();
         state.ResumeTiming();
-        if (p < 0 || w < 0) {
+        if (p < 0 || w < 0 || k < 0) {
             state.SkipWithError("a job did not run");
             break;
         }
-        proces.push_back(p), werk.push_back(w);
+        proces.push_back(p), werk.push_back(w), kaal.push_back(k);
     }
     const double w = Mediaan(werk), p = Mediaan(proces);
     if (w > 0) state.counters["ratio"] = p / w;
     state.counters["werk_ms"] = w * 1e3;
     state.counters["proces_ms"] = p * 1e3;
+    state.counters["kaal_ms"] = Mediaan(kaal) * 1e3;
 }
 
 }  // namespace
