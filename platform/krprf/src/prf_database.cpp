@@ -71,6 +71,7 @@ bool LeesBestand(const std::string& naam, std::vector<Regel>& regels, std::strin
         if (t.empty() || t[0] == '#') continue;
         Regel& r = regels.emplace_back();
         r.nummer = nr;
+        r.velden.reserve(static_cast<size_t>(std::count(lijn.begin(), lijn.end(), '\t')) + 1);
         // The fields between the tabs, trimmed; an empty one is left out.
         for (size_t b = 0; b <= lijn.size();) {
             size_t e = lijn.find('\t', b);
