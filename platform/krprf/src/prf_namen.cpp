@@ -133,11 +133,11 @@ const KindNaam kNamen[] = {
 };
 
 // Sheet-pile ranges by their name prefix, longest first where one contains another.
-struct Reeks {
+struct DamwandVoorvoegsel {
     KRPRF_TYPE type;
     std::string_view naam;
 };
-const Reeks kDamwanden[] = {
+const DamwandVoorvoegsel kDamwanden[] = {
     {101, "OMEGA"}, {103, "LARSSEN"}, {116, "DWUM"}, {116, "DWU"}, {117, "DWZ"}, {128, "FMO"},  {105, "FL"},
     {129, "PZC"},   {120, "PAL"},     {121, "PAU"},  {122, "PAZ"}, {109, "PU"},  {130, "PS"},   {110, "BU"},
     {112, "BZ"},    {113, "AZ"},      {115, "AU"},   {114, "RZ"},  {132, "RC"},  {118, "JSP"},  {119, "LX"},
