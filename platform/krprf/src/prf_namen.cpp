@@ -3,7 +3,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "prf_intern.h"
 
@@ -11,21 +12,67 @@ namespace krprf {
 namespace {
 
 // Names are read again and again (every lookup of a profile by name reads its kind and its
-// normal form): a result that follows from the text alone is kept per text as given.
+// normal form): a result that follows from the text alone is kept per text as given. Open
+// addressing on the text's hash: one hash and one probe run for the look-up, the entry goes into
+// the free place the run ended on (found again after the computation, which may use the table
+// itself); emptied when it holds 4096 texts.
 template <class V>
-using PerTekst = std::unordered_map<std::string, V>;
-template <class V, class F>
-V Onthouden(PerTekst<V>& kept, const std::string& naam, F bereken) {
-    auto it = kept.find(naam);
-    if (it != kept.end()) return it->second;
-    V r = bereken(naam);
-    if (kept.size() >= 4096) kept.clear();
-    kept.emplace(naam, r);
-    return r;
-}
+class PerTekst {
+public:
+    template <class F>
+    V Onthouden(const std::string& naam, F bereken) {
+        const size_t hash = std::hash<std::string_view>{}(naam);
+        if (const Plek* p = Vind(naam, hash)) return p->waarde;
+        V r = bereken(naam);
+        Bewaar(naam, hash, r);
+        return r;
+    }
+
+private:
+    static constexpr size_t kHoogstens = 4096;
+    struct Plek {
+        size_t hash = 0;
+        bool gevuld = false;
+        std::string tekst;
+        V waarde{};
+    };
+    std::vector<Plek> plekken_;  // a power of two long, at most half full
+    size_t aantal_ = 0;
+
+    size_t Loop(std::string_view naam, size_t hash) const {  // the text's place, or the free one
+        const size_t m = plekken_.size() - 1;
+        size_t i = hash & m;
+        while (plekken_[i].gevuld && (plekken_[i].hash != hash || plekken_[i].tekst != naam)) i = (i + 1) & m;
+        return i;
+    }
+    const Plek* Vind(std::string_view naam, size_t hash) const {
+        if (plekken_.empty()) return nullptr;
+        const Plek& p = plekken_[Loop(naam, hash)];
+        return p.gevuld ? &p : nullptr;
+    }
+    void Bewaar(std::string_view naam, size_t hash, const V& waarde) {
+        if (aantal_ >= kHoogstens) {
+            for (Plek& p : plekken_) p.gevuld = false;
+            aantal_ = 0;
+        }
+        if (2 * (aantal_ + 1) > plekken_.size()) {
+            std::vector<Plek> oud(std::max<size_t>(64, 2 * plekken_.size()));
+            oud.swap(plekken_);
+            for (Plek& p : oud)
+                if (p.gevuld) plekken_[Loop(p.tekst, p.hash)] = std::move(p);
+        }
+        Plek& p = plekken_[Loop(naam, hash)];
+        if (p.gevuld) return;
+        p.tekst.assign(naam);
+        p.waarde = waarde;
+        p.hash = hash;
+        p.gevuld = true;  // last: a text that failed to be kept is not found
+        ++aantal_;
+    }
+};
 
 struct KindTekst {
-    const char* tekst;
+    std::string_view tekst;
     KRPRF_TYPE type;
 };
 
@@ -86,7 +133,11 @@ const KindNaam kNamen[] = {
 };
 
 // Sheet-pile ranges by their name prefix, longest first where one contains another.
-const KindNaam kDamwanden[] = {
+struct DamwandVoorvoegsel {
+    KRPRF_TYPE type;
+    std::string_view naam;
+};
+const DamwandVoorvoegsel kDamwanden[] = {
     {101, "OMEGA"}, {103, "LARSSEN"}, {116, "DWUM"}, {116, "DWU"}, {117, "DWZ"}, {128, "FMO"},  {105, "FL"},
     {129, "PZC"},   {120, "PAL"},     {121, "PAU"},  {122, "PAZ"}, {109, "PU"},  {130, "PS"},   {110, "BU"},
     {112, "BZ"},    {113, "AZ"},      {115, "AU"},   {114, "RZ"},  {132, "RC"},  {118, "JSP"},  {119, "LX"},
@@ -94,27 +145,44 @@ const KindNaam kDamwanden[] = {
     {102, "Z"},
 };
 
+bool Spatie(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 std::string Enkelvoudig(const std::string& s) {  // single blanks, trimmed
+    size_t a = 0, e = s.size();
+    while (a < e && Spatie(s[a])) ++a;
+    while (e > a && Spatie(s[e - 1])) --e;
     std::string r;
+    r.reserve(e - a);
     bool spatie = false;
-    for (char c : Trim(s)) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
+    for (size_t i = a; i < e; ++i) {
+        if (Spatie(s[i])) {
             spatie = true;
             continue;
         }
-        if (spatie && !r.empty()) r += ' ';
+        if (spatie) r.push_back(' ');  // never before the first: the text is trimmed
         spatie = false;
-        r += c;
+        r.push_back(s[i]);
     }
     return r;
 }
 
-bool Begint(const std::string& s, const char* p) { return s.compare(0, std::strlen(p), p) == 0; }
+// Most names differ from the text in the first letter.
+bool Begint(std::string_view s, std::string_view p) {
+    if (p.empty()) return true;
+    return s.size() >= p.size() && s[0] == p[0] && std::memcmp(s.data(), p.data(), p.size()) == 0;
+}
+// The same for a literal: its length is known where the test is compiled.
+template <size_t N>
+bool Begint(std::string_view s, const char (&p)[N]) {
+    static_assert(N > 1);
+    return s.size() >= N - 1 && s[0] == p[0] && std::memcmp(s.data(), p, N - 1) == 0;
+}
 
-// s begins with p and a number follows (digit or a leading point).
-bool BegintMetGetal(const std::string& s, const char* p) {
-    size_t n = std::strlen(p);
-    if (!Begint(s, p) || s.size() <= n) return false;
+// s begins with the literal p and a number follows (digit or a leading point).
+template <size_t N>
+bool BegintMetGetal(std::string_view s, const char (&p)[N]) {
+    constexpr size_t n = N - 1;
+    if (s.size() <= n || !Begint(s, p)) return false;
     char c = s[n];
     return IsCijfer(c) || (c == '.' && s.size() > n + 1 && IsCijfer(s[n + 1]));
 }
@@ -136,6 +204,12 @@ bool HeAchter(const std::string& nb, std::string& serie, std::string& getal, std
     return false;
 }
 
+// The computations behind the kept results; the name functions call each other through these,
+// so that the texts between the steps of one name are not kept.
+std::pair<int32_t, std::string> RichtingUitTekst(const std::string& naam);
+KRPRF_TYPE KindUitVormTekst(const std::string& naam, Lezing lezing);
+std::string NormaliseerTekst(const std::string& naam);
+
 KRPRF_TYPE RolSerie(const std::string& nb, Lezing lezing);
 
 KRPRF_TYPE SamengesteldKind(const std::string& nb) {
@@ -148,7 +222,7 @@ KRPRF_TYPE SamengesteldKind(const std::string& nb) {
     size_t plus = rest.find('+');
     std::string deel1 = rest.substr(0, plus);
     std::string deel2 = plus == std::string::npos ? "" : rest.substr(plus + 1);
-    KRPRF_TYPE t = KindUitVorm(deel1, Lezing::Naam);
+    KRPRF_TYPE t = KindUitVormTekst(deel1, Lezing::Naam);
     if (!deel2.empty()) {
         auto g = Getallen(deel2);
         if (g.size() < 3 || !KRPRF_IsRegulierIvormigProfiel(t)) return PRF_GEEN;
@@ -227,7 +301,7 @@ KRPRF_TYPE RolSerie(const std::string& nb, Lezing lezing) {
 
 KRPRF_TYPE Damwand(const std::string& nb) {
     for (const auto& d : kDamwanden) {
-        size_t n = std::strlen(d.naam);
+        size_t n = d.naam.size();
         if (!Begint(nb, d.naam)) continue;
         if (d.type == 101 || d.type == 103) return d.type;  // "LARSSENIII"
         if (nb.size() > n && (IsCijfer(nb[n]) || nb[n] == '-' || nb[n] == '.')) return d.type;
@@ -237,16 +311,9 @@ KRPRF_TYPE Damwand(const std::string& nb) {
 
 }  // namespace
 
-namespace {
-
-// The direction of a name and the name without its mark.
-std::pair<int32_t, std::string> RichtingUitTekst(const std::string& naam);
-
-}  // namespace
-
 int32_t RichtingUitNaam(const std::string& naam, std::string* zonder) {
     static PerTekst<std::pair<int32_t, std::string>> richtingen;
-    auto r = Onthouden(richtingen, naam, RichtingUitTekst);
+    auto r = richtingen.Onthouden(naam, RichtingUitTekst);
     if (zonder) *zonder = std::move(r.second);
     return r.first;
 }
@@ -254,7 +321,11 @@ int32_t RichtingUitNaam(const std::string& naam, std::string* zonder) {
 namespace {
 
 std::pair<int32_t, std::string> RichtingUitTekst(const std::string& naam) {
-    std::string s = Trim(naam), u = Upper(s);
+    std::string s = Trim(naam);
+    // A mark ends in ")" or "Z": most names have neither.
+    const char laatste = s.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(s.back())));
+    if (laatste != ')' && laatste != 'Z') return {0, std::move(s)};
+    std::string u = Upper(s);
     struct Merk {
         const char* tekst;
         int32_t richting;
@@ -277,27 +348,23 @@ std::pair<int32_t, std::string> RichtingUitTekst(const std::string& naam) {
     return {0, s};
 }
 
-KRPRF_TYPE KindUitVormTekst(const std::string& naam, Lezing lezing);
-
 }  // namespace
 
 KRPRF_TYPE KindUitVorm(const std::string& naam, Lezing lezing) {
     static PerTekst<KRPRF_TYPE> kinden[2];  // per reading
-    return Onthouden(kinden[lezing == Lezing::Type ? 1 : 0], naam,
-                     [lezing](const std::string& n) { return KindUitVormTekst(n, lezing); });
+    return kinden[lezing == Lezing::Type ? 1 : 0].Onthouden(
+        naam, [lezing](const std::string& n) { return KindUitVormTekst(n, lezing); });
 }
 
 namespace {
 
-KRPRF_TYPE KindUitVormTekst(const std::string& naam, Lezing lezing) {
-    std::string basis;
-    RichtingUitNaam(naam, &basis);
-    std::string u = Upper(Enkelvoudig(basis));
+// The kind of a name from its upper-case text u (trimmed, single blanks, no direction mark) and
+// nb, the same without blanks.
+KRPRF_TYPE KindUitTekst(const std::string& u, const std::string& nb, Lezing lezing) {
     if (lezing == Lezing::Type) {
         for (const auto& t : kTypeTeksten)
             if (u == t.tekst) return t.type;
     }
-    std::string nb = ZonderSpaties(u);
     if (nb.empty()) return PRF_GEEN;
     if (Begint(nb, "I=")) return PRF_IPE;
     if (IsCijfer(nb[0])) return SamengesteldKind(nb);
@@ -328,6 +395,11 @@ KRPRF_TYPE KindUitVormTekst(const std::string& naam, Lezing lezing) {
     if (BegintMetGetal(nb, "B")) return PRF_BUIS;
     if (BegintMetGetal(nb, "DR") || BegintMetGetal(nb, "D")) return PRF_DELTABEAM;
     return PRF_GEEN;
+}
+
+KRPRF_TYPE KindUitVormTekst(const std::string& naam, Lezing lezing) {
+    const std::string u = Upper(Enkelvoudig(RichtingUitTekst(naam).second));
+    return KindUitTekst(u, ZonderSpaties(u), lezing);
 }
 
 }  // namespace
@@ -406,23 +478,15 @@ std::string MetOuder(const std::string& nb) {
 
 }  // namespace
 
-namespace {
-
-std::string NormaliseerTekst(const std::string& naam);
-
-}  // namespace
-
 std::string Normaliseer(const std::string& naam) {
     static PerTekst<std::string> namen;
-    return Onthouden(namen, naam, NormaliseerTekst);
+    return namen.Onthouden(naam, NormaliseerTekst);
 }
 
 std::string Sleutel(const std::string& naam) {
-    static PerTekst<std::string> namen;
-    return Onthouden(namen, naam, [](const std::string& n) {
-        std::string basis;
-        RichtingUitNaam(Normaliseer(n), &basis);
-        return Upper(ZonderSpaties(basis));
+    static PerTekst<std::string> sleutels;
+    return sleutels.Onthouden(naam, [](const std::string& n) {
+        return Upper(ZonderSpaties(RichtingUitTekst(NormaliseerTekst(n)).second));
     });
 }
 
@@ -430,12 +494,13 @@ namespace {
 
 std::string NormaliseerTekst(const std::string& naam) {
     std::string s = Enkelvoudig(naam);
-    std::string basis;
-    int32_t richting = RichtingUitNaam(s, &basis);
+    auto [richting, basis] = RichtingUitTekst(s);
     std::string merk;
     if (richting != 0 || basis.size() != s.size()) merk = Upper(Trim(s.substr(basis.size())));
-    KRPRF_TYPE t = KindUitVorm(basis, Lezing::Naam);
     std::string u = Upper(basis), nb = ZonderSpaties(u), r;
+    // basis is trimmed with single blanks: without a second mark its kind reads from u and nb.
+    KRPRF_TYPE t = RichtingUitTekst(basis).second == basis ? KindUitTekst(u, nb, Lezing::Naam)
+                                                           : KindUitVormTekst(basis, Lezing::Naam);
     switch (t) {
         case PRF_KOKER: case PRF_BUIS: case PRF_CC_K: case PRF_CC_B: case PRF_T: case PRF_HOEK:
             r = HolNaam(nb, '/');

@@ -23,8 +23,9 @@ std::string Trim(const std::string& s) {
 
 std::string ZonderSpaties(const std::string& s) {
     std::string r;
+    r.reserve(s.size());
     for (char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c))) r += c;
+        if (!std::isspace(static_cast<unsigned char>(c))) r.push_back(c);
     return r;
 }
 
