@@ -1,7 +1,6 @@
 // The database: read once per process from resources/data/krprf, with a hash index by name;
 // its open state, the general records, release and start-up hooks, and the lists.
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -38,14 +37,6 @@ struct Regel {
     std::vector<std::string> velden;
     int nummer = 0;
 };
-
-bool IsWit(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-std::string_view Bijgesneden(std::string_view s) {
-    while (!s.empty() && IsWit(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWit(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // The file read whole, then split into lines and fields in place.
 bool LeesBestand(const std::string& naam, std::vector<Regel>& regels, std::string& fout) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,7 @@ constexpr double EPS = 1e-9;
 // ---- texts --------------------------------------------------------------------------------
 std::string Upper(std::string s);
 std::string Trim(const std::string& s);
+std::string_view Bijgesneden(std::string_view s);  // Trim without a copy
 std::string ZonderSpaties(const std::string& s);
 bool IEquals(const std::string& a, const std::string& b);
 bool IStartsWith(const std::string& s, const std::string& prefix);

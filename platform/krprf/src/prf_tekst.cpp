@@ -14,12 +14,13 @@ std::string Upper(std::string s) {
     return s;
 }
 
-std::string Trim(const std::string& s) {
-    size_t a = 0, e = s.size();
-    while (a < e && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-    while (e > a && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(a, e - a);
+std::string_view Bijgesneden(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
 }
+
+std::string Trim(const std::string& s) { return std::string(Bijgesneden(s)); }
 
 std::string ZonderSpaties(const std::string& s) {
     std::string r;

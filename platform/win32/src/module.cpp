@@ -126,9 +126,6 @@ std::string FolderTypeKey(const std::string& folder) {
     return it != standard.end() ? "#" + std::to_string(it->second) : KeyOf(folder.c_str());
 }
 
-// A resource folder's listing: every resource under its type and name, and the string tables.
-// Nothing is read yet; a resource is read when it is first asked for, the string tables at the
-// first string asked for.
 // A name in a folder, joined as a path joins them.
 std::string Join(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
@@ -160,6 +157,15 @@ std::vector<Entry> List(const std::string& folder) {
     return entries;
 }
 
+// A file name's extension as a path splits it: from the last dot, not a leading one.
+std::string_view Extension(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    return dot != std::string_view::npos && dot > 0 ? name.substr(dot) : std::string_view();
+}
+
+// A resource folder's listing: every resource under its type and name, and the string tables.
+// Nothing is read yet; a resource is read when it is first asked for, the string tables at the
+// first string asked for.
 void LoadFolder(Module& m, const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
@@ -169,18 +175,16 @@ void LoadFolder(Module& m, const fs::path& folder) {
         const std::string dir = Join(folder.string(), type);
         if (type == "strings") {
             for (const Entry& f : List(dir))
-                if (fs::path(f.name).extension() == ".tsv") m.stringFiles.push_back(Join(dir, f.name));
+                if (Extension(f.name) == ".tsv") m.stringFiles.push_back(Join(dir, f.name));
             continue;
         }
         std::map<std::string, Resource>& ofType = m.resources[FolderTypeKey(type)];
         for (const Entry& f : List(dir)) {
             if (!f.file) continue;
-            // The name and its extension as a path splits them: from the last dot, not a leading one.
             std::string_view name(f.name);
-            const size_t dot = name.rfind('.');
-            const std::string_view ext = dot != std::string_view::npos && dot > 0 ? name.substr(dot) : std::string_view();
+            const std::string_view ext = Extension(name);
             const bool text = ext == ".txt";
-            if (ext == ".bmp" || text) name = name.substr(0, dot);
+            if (ext == ".bmp" || text) name.remove_suffix(ext.size());
             UINT id = 0;
             const bool numbered = AllDigits(name);
             if (numbered && !Id32(name, id)) {  // a numbered name beyond 32 bits is refused
@@ -239,14 +243,14 @@ void ReadStringTables(Module& m) {
     m.stringFiles.clear();
     // By id in the order read, then the last of each id kept.
     std::stable_sort(pieces.begin(), pieces.end(), [](const Module::Piece& a, const Module::Piece& b) { return a.id < b.id; });
-    std::vector<Module::Piece> kept;
-    kept.reserve(pieces.size());
-    for (const Module::Piece& p : pieces) {
-        if (!kept.empty() && kept.back().id == p.id) kept.back() = p;
-        else kept.push_back(p);
+    size_t kept = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (kept > 0 && pieces[kept - 1].id == pieces[i].id) pieces[kept - 1] = pieces[i];
+        else pieces[kept++] = pieces[i];
     }
+    pieces.resize(kept);
     m.tableText = std::move(texts);
-    m.table = std::move(kept);
+    m.table = std::move(pieces);
 }
 
 // The text of a string: the one given in memory, else the table's; false for neither.
