@@ -5,14 +5,13 @@
 // module examples (120 parts without concrete, 116 with it). A benchmark's time is the project
 // job's; the counter ratio is its time over the sum of the module runs, medians of alternating
 // runs; ratio_zonder_schrijven the same against the module runs without writing their reports;
-// per_deel_ms and modules_per_deel_ms are both per part.
+// per_deel_ms and modules_per_deel_ms are both per part. Groei: the report and the read and list
+// of projects of 100 and 1,000 parts, with their growth exponents.
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +29,7 @@
 #include "plat_krlib.h"
 #include "project.h"
 #include "rapportkader.h"
+#include "stil.h"
 #include "shell_start.h"
 
 namespace {
@@ -37,6 +37,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 using kr_bench::Mediaan;
+using kr_bench::Stil;
 
 // The folder of the projects and reports written here, removed at the end.
 struct Werkmap {
@@ -54,26 +55,6 @@ const std::string& Map() {
     static const Werkmap map;
     return map.pad;
 }
-
-// Standard output to nowhere while a job prints its lists and verdicts.
-class Stil {
-public:
-    Stil() {
-        std::fflush(stdout);
-        eigen_ = dup(1);
-        const int niets = open("/dev/null", O_WRONLY);
-        if (niets >= 0) dup2(niets, 1), close(niets);
-    }
-    ~Stil() {
-        std::fflush(stdout);
-        if (eigen_ >= 0) dup2(eigen_, 1), close(eigen_);
-    }
-    Stil(const Stil&) = delete;
-    Stil& operator=(const Stil&) = delete;
-
-private:
-    int eigen_ = -1;
-};
 
 // The modules and examples of the projects made here, in the order of the shipped project.
 const char* const kNietBeton[][2] = {
@@ -103,6 +84,31 @@ std::string Maak(const std::string& naam, int rondes, bool beton) {
     }
     Stil stil;
     return Project_Job(args) == 0 ? pad : std::string();
+}
+
+// A project of the first `delen` parts of the examples taken in turn (concrete among them).
+std::string MaakDelen(const std::string& naam, int delen) {
+    if (Map().empty()) return std::string();
+    const std::string pad = Map() + "/" + naam + ".kcp";
+    if (std::filesystem::exists(pad)) return pad;
+    const std::string voorbeelden = krlib::ResourceRoot() + "/examples/";
+    std::vector<std::string> alle;
+    for (const auto& p : kNietBeton) alle.push_back(std::string(p[0]) + "=" + voorbeelden + p[1] + ".txt");
+    for (const auto& p : kBeton) alle.push_back(std::string(p[0]) + "=" + voorbeelden + p[1] + ".txt");
+    std::vector<std::string> args{"--maak", pad};
+    for (int i = 0; i < delen; ++i) args.push_back(alle[static_cast<size_t>(i) % alle.size()]);
+    Stil stil;
+    return Project_Job(args) == 0 ? pad : std::string();
+}
+
+// The project job that reads and lists the project; seconds, negative when it refused it.
+double ProjectLijst(const std::string& project) {
+    const std::vector<std::string> args{project};
+    Stil stil;
+    const auto t0 = Clock::now();
+    const int rc = Project_Job(args);
+    const auto t1 = Clock::now();
+    return rc == 0 ? std::chrono::duration<double>(t1 - t0).count() : -1.0;
 }
 
 // The project job with its report; seconds, negative when it did not report.
@@ -182,6 +188,42 @@ void Project(benchmark::State& state, const std::string& project) {
     state.counters["modules_per_deel_ms"] = m * 1e3 / delen;
 }
 
+// Growth with the parts: projects of 100 and 1,000 parts, their report (PDF and text) and their
+// read and list alone, the sizes alternating. Counters per kind: exponent log(t1000 / t100) /
+// log(10), 1 for a cost linear in the parts, and verhouding t1000 / (10 t100).
+void Groei(benchmark::State& state) {
+    kr_bench::StartHost();
+    const int kDelen[] = {100, 1000};
+    std::string project[2];
+    for (int k = 0; k < 2; ++k)
+        if ((project[k] = MaakDelen("delen_" + std::to_string(kDelen[k]), kDelen[k])).empty()) {
+            state.SkipWithError("the project could not be made");
+            return;
+        }
+    std::vector<double> rapport[2], lijst[2];
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const double t = ProjectRapport(project[k]), l = ProjectLijst(project[k]);
+            if (t < 0 || l < 0) {
+                state.SkipWithError("a job did not run");
+                return;
+            }
+            rapport[k].push_back(t), lijst[k].push_back(l);
+        }
+    }
+    auto tel = [&](const char* soort, const std::vector<double>* t) {
+        const double t100 = Mediaan(t[0]), t1000 = Mediaan(t[1]);
+        state.counters[std::string(soort) + "_100_ms"] = t100 * 1e3;
+        state.counters[std::string(soort) + "_1000_ms"] = t1000 * 1e3;
+        if (t100 > 0 && t1000 > 0) {
+            state.counters[std::string("exponent_") + soort] = std::log(t1000 / t100) / std::log(10.0);
+            state.counters[std::string("verhouding_") + soort] = t1000 / (10.0 * t100);
+        }
+    };
+    tel("rapport", rapport);
+    tel("lijst", lijst);
+}
+
 void Voorbeeld(benchmark::State& state, const char* naam) {
     kr_bench::StartHost();
     Project(state, krlib::ResourceRoot() + "/examples/" + naam + ".kcp");
@@ -198,3 +240,4 @@ BENCHMARK_CAPTURE(Voorbeeld, staal, "staal")->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK_CAPTURE(Voorbeeld, alle_modules, "alle_modules")->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK_CAPTURE(Gemaakt, niet_beton_120, "niet_beton_120", 5, false)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(Gemaakt, alle_116, "alle_116", 4, true)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Groei)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "BelBiebApp.h"
@@ -93,6 +94,42 @@ struct Job {
     std::vector<std::string> dikten;    // the layers of the current project load given a thickness
     const InvoerRegel* lastRegel = nullptr;  // the line of the current calculation load
     std::vector<InvoerStandaard> standaard;  // the values left out, with those taken (the default echo)
+    // Every code in use (project loads, variables, calculation loads), read from the project at the
+    // first question and kept up as lines add codes: a new code is looked up, not compared with
+    // every code before it.
+    std::unordered_set<std::string> codes;
+    bool codesGelezen = false;
+    CString sleutel;  // the last code made for a project load without one (the codes only grow)
+
+    void LeesCodes() {
+        if (!codesGelezen) {
+            CProjectBelastingen& p = app.m_project;
+            for (int g = 0; g < p.GetAantalGroepen(); ++g)
+                for (int l = 0; l < p.GetGroep(g).GetAantal(); ++l) codes.insert(p.GetGroep(g).GetLast(l).m_strCode.str());
+            for (const CVar& g : p.Variabelen.m_VarGroepen)
+                for (const tagBEL_VAR& v : g.Variabelen) codes.insert(std::string(v.Naam, strnlen(v.Naam, sizeof v.Naam)));
+            for (const CLast& l : p.Variabelen.m_Lasten)
+                codes.insert(std::string(l.Last.Kenmerk, strnlen(l.Last.Kenmerk, sizeof l.Last.Kenmerk)));
+            sleutel = p.GetLaatsteLastKenmerk();
+            codesGelezen = true;
+        }
+    }
+    bool CodeBezet(const std::string& code) {
+        LeesCodes();
+        return codes.count(code) > 0;
+    }
+    // A new code: it begins with a letter and is not in use; taken when it is.
+    bool NieuweCode(const std::string& code) {
+        if (!std::isalpha(static_cast<unsigned char>(code[0])) || CodeBezet(code)) return false;
+        codes.insert(code);
+        return true;
+    }
+    // The project's next free code, as the project's own search gives it.
+    std::string VrijeSleutel() {
+        LeesCodes();
+        while (CodeBezet(sleutel.str())) IncrementName(sleutel);
+        return sleutel.str();
+    }
 
     // The layers of the current project load that keep the library's thickness.
     void LaagStandaard() {
@@ -161,11 +198,10 @@ bool Job::Belasting(const InvoerRegel& r) {
         CProjectBelastingen& p = app.m_project;
         std::string code;
         if (v.size() == 2 && !Past(r, v[0], 8, code)) return false;
-        if (code.empty()) code = p.NieuweSleutel().str();
+        if (code.empty()) code = VrijeSleutel();
         LaagStandaard();
         dikten.clear();
-        if (!std::isalpha(static_cast<unsigned char>(code[0])) || p.IsLoadCodeTaken(code.c_str(), code.c_str()))
-            return Weiger(r, TXT_CODE_BEZET, code.c_str());
+        if (!NieuweCode(code)) return Weiger(r, TXT_CODE_BEZET, code.c_str());
         CBelastingGroep& pg = p.GetGroep(p.ZoekOfVoegGroepToe(groep.m_strNaam));
         CBelasting& last = pg.GetLast(pg.VoegLastToe(naam.c_str(), code.c_str(), 21));
         last.NeemWaardenOver(groep.GetLast(l));
@@ -208,8 +244,7 @@ bool Job::Variabele(const InvoerRegel& r) {
     std::string code, oms, formule, eenheid;
     if (!Past(r, v[0], 8, code) || !Past(r, v[1], 36, oms) || !Past(r, v[2], 36, formule)) return false;
     if (v.size() == 4 && !Past(r, v[3], 16, eenheid)) return false;
-    if (!std::isalpha(static_cast<unsigned char>(code[0])) || app.m_project.IsLoadCodeTaken(code.c_str(), code.c_str()))
-        return Weiger(r, TXT_CODE_BEZET, code.c_str());
+    if (!NieuweCode(code)) return Weiger(r, TXT_CODE_BEZET, code.c_str());
     static const char* kEenheden[] = {"", "m", "kN", "kN/m", "kN/m2", "kN/m3", "%"};
     bool bekend = false;
     for (const char* e : kEenheden) bekend = bekend || eenheid == e;
@@ -230,8 +265,7 @@ bool Job::Last(const InvoerRegel& r) {
     std::string code, oms;
     if (!LastKlaar()) return false;
     if (!Past(r, v[0], 8, code) || !Past(r, v[1], 36, oms)) return false;
-    if (!std::isalpha(static_cast<unsigned char>(code[0])) || app.m_project.IsLoadCodeTaken(code.c_str(), code.c_str()))
-        return Weiger(r, TXT_CODE_BEZET, code.c_str());
+    if (!NieuweCode(code)) return Weiger(r, TXT_CODE_BEZET, code.c_str());
     if (v.size() < 3) standaard.push_back({"last " + v[0] + ": type", "1"});
     if (v.size() < 4) standaard.push_back({"last " + v[0] + ": kar|ontw", "kar"});
     lastRegel = &r;

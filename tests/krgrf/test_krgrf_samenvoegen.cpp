@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "../krstl/geheugen_tekort.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
 
@@ -144,6 +145,45 @@ TEST_F(KrgSamenvoegen, NothingToAddLeavesThePages) {
   EXPECT_EQ(nieuw.Bladen()[0].nummer, 1);
   EXPECT_EQ(nieuw.bladNummer, 1);
   for (const KrgPaginaActie& x : nieuw.acties) EXPECT_NE(x.soort, KrgPaginaActie::NieuwBlad);
+}
+
+// Memory running out at any allocation of an append: the call either completes (the room it
+// could not double is made to measure) or fails with both pages as they were.
+TEST_F(KrgSamenvoegen, MemoryRunningOutLeavesBothPagesOrCompletes) {
+  bool gefaald = true;
+  int opMaat = 0;  // appends that completed in room made to measure
+  for (long k = 0; gefaald; ++k) {
+    CKrgPagina doel, deel;
+    krg_StartRapport(&doel, "Projectrapport");
+    Kader(&doel, "Inhoud");
+    krg_PrintLine(&doel, "Inhoud", -1);
+    krg_StartRapport(&deel, "");
+    Kader(&deel, "A");
+    Deel(&deel, "A", 60);
+    ASSERT_EQ(deel.Bladen().size(), 2u);
+    const std::string doelVoor = Tekst(&doel, ::testing::TempDir() + "doel_voor.txt");
+    const std::string deelVoor = Tekst(&deel, ::testing::TempDir() + "deel_voor.txt");
+    const size_t acties = doel.acties.size();
+    geheugentekort::Start(k);
+    const int32_t rc = krg_VoegRapportToe(&doel, &deel);
+    gefaald = geheugentekort::Gefaald();
+    geheugentekort::Stop();
+    if (rc == 1) {
+      opMaat += gefaald;
+      EXPECT_EQ(doel.Bladen().size(), 3u) << "allocation " << k;
+      EXPECT_TRUE(deel.Bladen().empty()) << "allocation " << k;
+      continue;
+    }
+    EXPECT_TRUE(gefaald) << "allocation " << k;
+    EXPECT_EQ(doel.Bladen().size(), 1u) << "allocation " << k;
+    EXPECT_EQ(doel.acties.size(), acties) << "allocation " << k;
+    EXPECT_EQ(deel.Bladen().size(), 2u) << "allocation " << k;
+    EXPECT_EQ(Tekst(&doel, ::testing::TempDir() + "doel_na.txt"), doelVoor) << "allocation " << k;
+    EXPECT_EQ(Tekst(&deel, ::testing::TempDir() + "deel_na.txt"), deelVoor) << "allocation " << k;
+    krg_ResetVoorTests();
+    krg_SetPaginaNummeringInstelling(2);
+  }
+  EXPECT_GT(opMaat, 0);
 }
 
 }  // namespace

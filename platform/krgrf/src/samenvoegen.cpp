@@ -2,11 +2,29 @@
 // behind those of the whole, as if the part had been printed there after a new sheet.
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <utility>
 
 #include "krg_intern.h"
 
 using namespace krg;
+
+namespace {
+
+// Room for n more elements. The room doubles, so that a report made of many parts copies each
+// element a bounded number of times; where the double cannot be had, just what is asked.
+template <class V>
+void Ruimte(V& v, size_t n) {
+  const size_t nodig = v.size() + n;
+  if (nodig <= v.capacity()) return;
+  try {
+    v.reserve(std::max(nodig, 2 * v.capacity()));
+  } catch (const std::bad_alloc&) {
+    v.reserve(nodig);
+  }
+}
+
+}  // namespace
 
 extern "C" int32_t krg_VoegRapportToe(CKrgPagina* doel, CKrgPagina* deel) {
   return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
@@ -16,10 +34,10 @@ extern "C" int32_t krg_VoegRapportToe(CKrgPagina* doel, CKrgPagina* deel) {
     if (s.bladen.empty()) return 1;
     try {
       // Room first: without memory both pages stay as they were.
-      d.bladen.reserve(d.bladen.size() + s.bladen.size());
-      d.figuren.reserve(d.figuren.size() + s.figuren.size());
-      d.inhoud.reserve(d.inhoud.size() + s.inhoud.size());
-      doel->acties.reserve(doel->acties.size() + deel->acties.size() + 1);
+      Ruimte(d.bladen, s.bladen.size());
+      Ruimte(d.figuren, s.figuren.size());
+      Ruimte(d.inhoud, s.inhoud.size());
+      Ruimte(doel->acties, deel->acties.size() + 1);
     } catch (...) {
       return Uitzondering(doel);
     }
