@@ -11,6 +11,7 @@
 #include "../../src/krstldll/dumps/StructDumps.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
+#include "vrb_rapport.h"
 #include "vrb_test.h"
 #include "vrbfile_profielgegevens.h"
 #include "vrbfile_vrb_file.h"
@@ -75,16 +76,7 @@ TEST_F(StructDumpVerbindingTest, CalculatedEndPlateConnectionPrintsEveryMemberOn
     inst.fVoegKwaliteit = 30.0f;
     inst.EBeton = 10000.0f;
     inst.EVoeg = 12000.0f;
-    STR_ONTWERPGEGEVENS ontwerp{0.4f, 1.25f, 0.5f, 1.2f};
-    const std::string bouten = krlib::ResourceRoot() + "/data/krvrbbtp.dat";
-    const std::string bestand = krlib::ResourceRoot() + "/examples/verbinding_kopplaat.vrb";
-    int32_t alleenLezen = 0, normReset = 0;
-    float versie = 0.0f;
-    ASSERT_EQ(KRVRB_IO_Verbinding(nullptr, nullptr, 0, 2, bestand.c_str(), bouten.c_str(), &inst, &ontwerp,
-                                  &alleenLezen, 0, 0, 0, "", vrb, &versie, &normReset),
-              0);
-    ASSERT_EQ(KRVRB_Load_ProfielGegevens(&inst, 1, 4, 10, vrb), 1);
-    ASSERT_EQ(KRVRB_AanvullenOntbrekendeGegevens(bouten.c_str(), 0, &inst, &ontwerp, vrb), 0);
+    ASSERT_TRUE(vrbtest::LeesVerbinding(vrb, krlib::ResourceRoot() + "/examples/verbinding_kopplaat.vrb", inst));
     KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
     const float mvudWaarde = vrb->rsm[0].M_vud;  // copied out of the packed record
     ASSERT_GT(mvudWaarde, 0.0f) << "the end plate was calculated";

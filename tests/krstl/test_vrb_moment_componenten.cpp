@@ -244,8 +244,11 @@ TEST_F(MomentComponentenTest, StiffnessClassesAndTheCouplingMessages) {
     vrb->inv.pa[1].MechStijfheid = -1;
     KRVRB_BepStijfheidsClassificatie(vrb, 2);
     EXPECT_EQ(vrb->nstat, 0);
-    // A frame stiffness: message 282 with the joint stiffness at the design moment. Points at
-    // M 300e6, 250e6, 200e6 with C 1e10, 2e10, 3e10; at 275e6 halfway between the first two: 1.5e10.
+    // A frame stiffness: message 282 with the joint stiffness at the design moment by formula 6.27:
+    // M_j,Rd 300e6 and S_j,ini 3e10, at 275e6 (above 2/3 M_j,Rd) mu = (1.5 x 275 / 300)^2.7 =
+    // 2.36275 and S_j = 1.26971e10 (the line between the points at 250e6 and 300e6 would give
+    // 1.5e10).
+    vrb->inv.pa[1].Methode = 1;
     vrb->inv.pa[1].MechStijfheid = 5e10f;
     rst.Verh[0] = 1.0f;
     rst.Verh[1] = 1.2f;
@@ -258,7 +261,46 @@ TEST_F(MomentComponentenTest, StiffnessClassesAndTheCouplingMessages) {
     p = Zoek(vrb, 282);
     ASSERT_GT(p, 0);
     EXPECT_EQ(vrb->stat[p - 1].SubOnderdeel, 37);
-    EXPECT_NEAR(vrb->stat[p - 1].Waarde, 1.5e10, 1e6);
+    EXPECT_NEAR(vrb->stat[p - 1].Waarde, 1.26971e10, 1.26971e10 * 1e-5);
+}
+
+// S_j at a moment (EN 1993-1-8 6.3.1(4) and (6), formula 6.27): S_j,ini up to 2/3 M_j,Rd, S_j,ini /
+// (1.5 M / M_j,Rd)^psi up to M_j,Rd (psi 2.7 for end plates, 3.1 for flange cleats, Table 6.8), no
+// value beyond. M_j,Rd 85.65 kNm and S_j,ini 21269 kNm/rad (the flush end plate of an IPE 330):
+// - 50 kNm and 57 kNm (just below 2/3 M_j,Rd = 57.1 kNm): 21269;
+// - 70 kNm: mu = (1.5 x 70 / 85.65)^2.7 = 1.225919^2.7 = 1.73319, S_j = 12271.6 (a line between the
+//   levels 71.4 and 57.1 kNm gave 12573); with psi 3.1: mu = 1.88032, S_j = 11311.4;
+// - M_j,Rd: mu = 1.5^2.7 = 2.98845, S_j = 7117.06; 90 kNm is beyond M_j,Rd: no value (the
+//   stiffness at M_j,Rd is given).
+TEST_F(MomentComponentenTest, StiffnessAtTheDesignMoment) {
+    STR_VERBINDING* vrb = Verbinding(2);
+    ASSERT_NE(vrb, nullptr);
+    vrb->rsm[0].M_vud = 85.65e6f;
+    STR_RES_STIJFHEID& rst = vrb->rst[0];
+    rst.C_vd[2] = 21269e9f;
+    rst.C_vd[1] = 21269e9f / 1.82665f;
+    rst.C_vd[0] = 7117.06e9f;
+    const struct {
+        int32_t methode;
+        float M;
+        bool binnen;
+        double S;
+    } gevallen[] = {
+        {1, 50e6f, true, 21269e9},   {1, 57.0e6f, true, 21269e9}, {1, -70e6f, true, 12271.6e9},
+        {3, 70e6f, true, 12271.6e9}, {4, 70e6f, true, 11311.4e9}, {1, 85.65e6f, true, 7117.06e9},
+        {1, 90e6f, false, 7117.06e9},
+    };
+    for (const auto& g : gevallen) {
+        vrb->inv.pa[1].Methode = g.methode;
+        float S = -1;
+        EXPECT_EQ(KRVRB_BepStijfheidBijMoment(vrb, 2, g.M, &S), g.binnen) << g.M << " " << g.methode;
+        EXPECT_NEAR(S, g.S, g.S * 1e-5) << g.M << " " << g.methode;
+    }
+    // A side without moment resistance has no stiffness.
+    vrb->rsm[0].M_vud = 0;
+    float S = -1;
+    EXPECT_FALSE(KRVRB_BepStijfheidBijMoment(vrb, 2, 50e6f, &S));
+    EXPECT_EQ(S, 0.0f);
 }
 
 TEST_F(MomentComponentenTest, InterpolatedStiffnessAtTheLimits) {

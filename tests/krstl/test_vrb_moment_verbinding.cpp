@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "EN3P18_62.h"
 #include "KrGlobalArray.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
@@ -147,6 +148,57 @@ TEST_F(MomentVerbindingTest, ColumnFlangeOfAnExtendedRowMeasuresEminAcrossTheFla
     EXPECT_NEAR(Rij(vrb, 3, 1).Ftd, 231461, 231461 * 1e-3);
     EXPECT_NEAR(Rij(vrb, 3, 2).Ftd, 267186, 267186 * 1e-3);
     EXPECT_NEAR(vrb->rsm[0].FTD[2], 231461, 231461 * 1e-3);
+}
+
+// EN 1993-1-8 6.2.7.2(9): when a row x carries more than f Ft,Rd (f = 1.8 under the Dutch annex,
+// 1.9 with the recommended values), the rows after it are reduced where needed to Ftx hr / hx
+// (formula 6.26); a row is never raised above its own force. Three rows at lever arms 63.25,
+// 323.25 and 443.25 (row 3, the tension flange, first), M20 8.8 with Ft,Rd = 0.9 x 800 x 245 /
+// 1.25 = 141120. Beam to column the limit takes the column flange and the end plate; in a splice
+// both end plates (one of them M16: 0.9 x 800 x 157 / 1.25 = 90432).
+// - 1.8 x 141120 = 254016: row 3 at 260000 is held there, row 2 <= 254016 x 323.25 / 443.25 =
+//   185247, row 1 <= 254016 x 63.25 / 443.25 = 36247.
+// - 1.9 x 141120 = 268128 > 260000: nothing changes.
+// - Row 2 above the limit (260000, row 3 below it): row 1 <= 254016 x 63.25 / 323.25 = 49703.
+// - Splice: 1.8 x 90432 = 162778; row 2 <= 118709, row 1 <= 23228.
+TEST_F(MomentVerbindingTest, RowForcesBehindARowNearBoltFailureAreOnlyReduced) {
+    struct Geval {
+        const char* naam;
+        int32_t type, variant;
+        float FtRdAnder, F[3], verwacht[3];
+        int32_t elastisch;
+    } gevallen[] = {
+        {"annex 1.8", 2, 2, 141120, {50000, 200000, 260000}, {36247, 185247, 254016}, 1},
+        {"row 2 keeps its own", 2, 2, 141120, {50000, 120000, 260000}, {36247, 120000, 254016}, 1},
+        {"recommended 1.9", 2, 4, 141120, {50000, 200000, 260000}, {50000, 200000, 260000}, 0},
+        {"row 2 above the limit", 2, 2, 141120, {50000, 260000, 250000}, {49703, 254016, 250000}, 1},
+        {"splice, other plate M16", 3, 2, 90432, {50000, 150000, 200000}, {23228, 118709, 162778}, 1},
+    };
+    for (const Geval& g : gevallen) {
+        STR_VERBINDING* vrb = Verbinding(1);
+        ASSERT_NE(vrb, nullptr);
+        vrb->inv.alg.VerbType = g.type;
+        KRLIB_SetNormStaal(static_cast<int16_t>(g.variant));
+        STR_RES_MOMENT& rsm = vrb->rsm[0];
+        const float h[3] = {63.25f, 323.25f, 443.25f};
+        for (int r = 0; r < 3; ++r) {
+            STR_BOUTRIJGEGEVENS& kp = Rij(vrb, r + 1, 2);
+            kp.LokatieType = 1;
+            kp.Lef = 100;
+            kp.FtRd = 141120;
+            // The column flange, or in a splice the end plate of the other beam.
+            STR_BOUTRIJGEGEVENS& ander = g.type == 3 ? vrb->pTusRes.get()->brg[r][1][0][1] : Rij(vrb, r + 1, 1);
+            ander.LokatieType = 1;
+            ander.FtRd = g.FtRdAnder;
+            rsm.FTD[r] = g.F[r];
+            rsm.h[r] = h[r];
+        }
+        rsm.IsElastischBerekend = 0;
+        EN3_P18_6_2_7_2_h9_ControleOfBoutrijkrachtNietTeGrootIs(vrb, 2);
+        for (int r = 0; r < 3; ++r) EXPECT_NEAR(rsm.FTD[r], g.verwacht[r], 1.0) << g.naam << ", row " << r + 1;
+        EXPECT_EQ(rsm.IsElastischBerekend, g.elastisch) << g.naam;
+    }
+    KRLIB_SetNormStaal(2);
 }
 
 TEST_F(MomentVerbindingTest, AnUnknownDistributionIsReportedAndStops) {

@@ -14,6 +14,7 @@
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "vrb_eind.h"
+#include "vrb_rapport.h"
 #include "vrbinstellingen.h"
 #include "vrbpr.h"
 
@@ -40,23 +41,11 @@ protected:
     }
 
     std::vector<std::string> Rapport(CKrgPagina& p, STR_VERBINDING* vrb) {
-        krg_StartRapport(&p, "Verbinding V1");
-        KRVRB_UitvoerVerbinding(0, 0, "V1.vrb", &p, TextLib(), nullptr, &alg_, &uitv_, &dxf_, 0, vrb, 1, 0, 0, 0, 80.0f,
-                                "", nullptr, 0);
-        std::vector<std::string> r;
-        for (const KrgPaginaActie& a : p.acties)
-            if (a.soort == KrgPaginaActie::Regel) r.push_back(a.tekst);
-        return r;
-    }
-    static const std::string* Regel(const std::vector<std::string>& r, const std::string& s) {
-        for (const std::string& t : r)
-            if (t.find(s) != std::string::npos) return &t;
-        return nullptr;
+        return RapportRegels(p, TextLib(), vrb, "V1.vrb", &alg_, &uitv_);
     }
 
     STR_UITVOER_INSTELLINGEN uitv_{};
     STR_ALGEMENE_INSTELLINGEN alg_{};
-    STR_DXF_INFO dxf_{};
 };
 
 // HE300A column, IPE400 beam on an extended end plate, M 100 kNm, V 90 kN. Every table of a
@@ -140,6 +129,41 @@ TEST_F(BerekeningTest, WebPanelTakesTheBeamMoment) {
     EXPECT_NEAR(std::fabs(V), 100e3 / z, 100e3 / z * 0.5 / z + 0.05) << *paneel;
     EXPECT_NEAR(Rd, 454.9, 0.05);
     EXPECT_NEAR(uc, std::fabs(V) / Rd, 0.006);
+}
+
+// The tables name what their values are. Row 3 of the extended end plate fails as a T-stub in
+// mode 2 of Table 6.2 (flange yielding with bolt failure) in the end plate, 212.0 kN, and the sum
+// is limited by the buckling of the column web (see the hand computation of the moment joint):
+// the mode reads "2: vloeien en bouten" in the T-stub tables and "Kopplaat en bouten (vorm 2)" in
+// the bolt-row table, the sum "Kolomlijf op plooien". The first column of the stiffness table holds
+// M_j,Rd / M (1.00, 1.20, 1.50). At M_j,Ed = 200 kNm, above M_j,Rd = 151.8 kNm, S_j is not defined
+// (6.3.1(6)) and no value is printed.
+TEST_F(BerekeningTest, ModesCriteriaAndLevelsAreNamedForWhatTheyAre) {
+    STR_VERBINDING* vrb = Berekend();
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.kra_cur.kra[1].fM[0] = 200e6f;
+    CKrgPagina p;
+    const std::vector<std::string> r = Rapport(p, vrb);
+    EXPECT_NE(Regel(r, "\t2: vloeien"), nullptr);
+    bool vorm = false;
+    for (const std::string& t : r) {
+        if (t.find("\t212.0\t2: vloeien") != std::string::npos) vorm = true;
+        EXPECT_EQ(t.find("\tlijf op druk"), std::string::npos) << t;
+        EXPECT_EQ(t.find("\tLijf op druk"), std::string::npos) << t;
+    }
+    EXPECT_TRUE(vorm) << "end-plate T-stub of row 3 in mode 2";
+    const std::string* rij = Regel(r, "Kopplaat en bouten (vorm 2)");
+    ASSERT_NE(rij, nullptr);
+    EXPECT_EQ(rij->rfind("3\t", 0), 0u) << *rij;
+    const std::string* som = Regel(r, "Som\t");
+    ASSERT_NE(som, nullptr);
+    EXPECT_NE(som->find("Kolomlijf op plooien"), std::string::npos) << *som;
+    const std::string* kop = Regel(r, "M_j,Rd/M\t");
+    ASSERT_NE(kop, nullptr);
+    EXPECT_EQ(Regel(r, "M/M_j,Rd"), nullptr);
+    EXPECT_NE(Regel(r, "1.50\t"), nullptr);
+    EXPECT_NE(Regel(r, "Bij M_j,Ed = 200.0 kNm > M_j,Rd = 151.8 kNm is S_j niet bepaald"), nullptr);
+    EXPECT_EQ(Regel(r, "Bij M_j,Ed = 200.0 kNm is de stijfheid"), nullptr);
 }
 
 // A cell wider than its column goes on in the same column over further lines: the values beside

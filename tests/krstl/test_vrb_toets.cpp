@@ -93,11 +93,22 @@ TEST_F(VrbToetsTest, ShearCheckOfABeamSide) {
     v->rsv[0].Fvud = 0;
     KRVRB_ToetsDwarskracht(v.get(), 2);
     EXPECT_FLOAT_EQ(v->uc[2][1].uc, 999.0f);
-    // Ten slots in use: nothing is added.
-    for (int s = 0; s < 10; ++s) v->uc[s][1].norm = 1;
-    v->uc[9][1].uc = 0.1f;
+    // Ten slots in use: the shear check (0.25) takes the last slot when it is the larger, so the
+    // governing unity check still holds it; a smaller one leaves the list as it is.
+    v->rsv[0].Fvud = 200e3f;
+    for (int s = 0; s < 10; ++s) v->uc[s][1].norm = 1, v->uc[s][1].uc = 0.1f;
     KRVRB_ToetsDwarskracht(v.get(), 2);
-    EXPECT_FLOAT_EQ(v->uc[9][1].uc, 0.1f);
+    EXPECT_FLOAT_EQ(v->uc[9][1].uc, 0.25f);
+    EXPECT_EQ(v->uc[9][1].norm, 43018);
+    EXPECT_FLOAT_EQ(v->uc[8][1].uc, 0.1f);
+    v->inv.pa[1].Keuze = 1;
+    EXPECT_FLOAT_EQ(KRVRB_BepMaxUC(v.get()), 0.25f);
+    v->uc[9][1] = {};
+    v->uc[9][1].norm = 1;
+    v->uc[9][1].uc = 0.5f;
+    KRVRB_ToetsDwarskracht(v.get(), 2);
+    EXPECT_FLOAT_EQ(v->uc[9][1].uc, 0.5f);
+    EXPECT_EQ(v->uc[9][1].norm, 1);
 }
 
 TEST_F(VrbToetsTest, StiffnessLimitsOfTheDesignGuide) {

@@ -144,8 +144,9 @@ KR_CAPI void EN3_P18_6_2_7_2_h9_ControleOfBoutrijkrachtNietTeGrootIs(STR_VERBIND
                 if (j == r) {
                     rsm.FTD[j - 1] = grens;
                 } else if (hr > 0.001f && KRVRB_IsBoutrijActief(vrb, zijde, j)) {
-                    // Rows behind a row without lever arm keep their forces.
-                    rsm.FTD[j - 1] = grens * rsm.h[j - 1] / hr;
+                    // Rows behind a row without lever arm keep their forces. 6.2.7.2(9) only
+                    // reduces: a row never takes more than its own resistance (formula 6.26).
+                    rsm.FTD[j - 1] = std::min(rsm.FTD[j - 1], grens * rsm.h[j - 1] / hr);
                 }
             }
             rsm.IsElastischBerekend = 1;

@@ -475,7 +475,11 @@ void Vrb_PrintStijfheden(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vr
         Regel(p, T(G, 16));
     } else {
         const int32_t mr = std::clamp<int32_t>(st.MaatgStijfhRij, 1, 2);
-        Regel(p, Cut(Fmt(Groep(G, 2), StrSpecial(module, 47120 + st.MaatgKrit[mr - 1], 79)), 79));
+        // The governing component is named by its code, as in the component table (a splice's
+        // k5 holds both end plates).
+        const int32_t kk = st.MaatgKrit[mr - 1];
+        const int32_t code = kk >= 1 && kk <= 21 && st.Rij[0].iBzwCrit[kk] > 0 ? st.Rij[0].iBzwCrit[kk] : kk;
+        Regel(p, Cut(Fmt(Groep(G, 2), StrSpecial(module, 47120 + code, 79)), 79));
         krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
         const int32_t m = st.Rij[1].C_vd[0] < 0.001f ? 3 : 10;
         Attr(p, T(G, m));
@@ -495,13 +499,12 @@ void Vrb_PrintStijfheden(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vr
     }
     if (st.Verh[0] > 0.01f) {
         Vrij(p, 2, 0, 1);
-        float Mi[3], C[3];
-        for (int i = 0; i < 3; ++i) Mi[i] = static_cast<float>(Mvud / st.Verh[i]), C[i] = st.C_vd[i];
         const float Md = std::fabs(vrb->inv.kra_cur.kra[s + 1].fM[0]);
+        // S_j at M_j,Ed by formula 6.27, not a line between the three levels; beyond M_j,Rd it has
+        // no value.
         float S = 0.0f;
-        int32_t vlag = 0;
-        KRVRB_BepInterpolatieStijfheid(3, Mi, C, Md, &S, &vlag);
-        Print(p, G, 23, kNm(Md), kNm(S));
+        if (KRVRB_BepStijfheidBijMoment(vrb, s + 2, Md, &S) || Md <= Mvud) Print(p, G, 23, kNm(Md), kNm(S));
+        else Print(p, G, 25, kNm(Md), kNm(Mvud));
         if (vrb->kop.KnoopNr != 0) {
             const double ms = pa.MechStijfheid;
             if (ms < 1e14) Print(p, G, 24, kNm(ms));

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr float K_VLOER = 1e-6f;
+constexpr int32_t VRB_STIJF_KOPPLATEN_BEIDE = 25;  // component code: both end plates of a splice in bending
 constexpr float VERH[3] = {1.0f, 1.2f, 1.5f};
 
 bool Zijde(const STR_VERBINDING* vrb, int32_t a) { return vrb && (a == 2 || a == 3); }
@@ -46,6 +47,12 @@ float KleinsteLengte(const STR_BOUTRIJGEGEVENS& R) {
     for (float x : l)
         if (x > 0.0f && (k == 0.0f || x < k)) k = x;
     return k;
+}
+
+// k5 of one end-plate row, Table 6.11: 0.9 l_eff t_p^3 / m^3.
+float K5Rij(const STR_BOUTRIJGEGEVENS& R, float tp) {
+    const float m = std::max(R.m1, 0.001f);
+    return 0.9f * KleinsteLengte(R) * tp * tp * tp / (m * m * m);
 }
 
 }  // namespace
@@ -149,14 +156,19 @@ KR_CAPI void EN3_P18_6_3_2(STR_VERBINDING* vrb, int32_t zijde, float* k, float* 
                     k3[r] = 0.7f * lc * (pc.tw + dt) / dc;
                 }
                 // EN 1993-1-8 Table 6.11 k5: the smallest l_eff of the row in the end plate, alone or in a group.
-                const float lp = KleinsteLengte(kp);
-                const float mp = std::max(kp.m1, 0.001f), tp = inv.plt[s].t;
-                k5[r] = 0.9f * lp * tp * tp * tp / (mp * mp * mp);
+                k5[r] = K5Rij(kp, inv.plt[s].t);
+                // A beam splice bends both end plates (Table 6.10): their k5 in series.
+                if (type == 3 && r < inv.btp[0][1 - s].NRij) {
+                    const float k5b = K5Rij(t->brg[r][1][0][1 - s], inv.plt[1 - s].t);
+                    k5[r] = k5[r] > 0.0f && k5b > 0.0f ? 1.0f / (1.0f / k5[r] + 1.0f / k5b) : 0.0f;
+                }
                 switch (methode) {
                     case 1: case 3: {
                         float Lb = 0.0f;
                         if (type == 1) Lb = inv.btp[0][s].Lengte;
-                        else if (type == 3) Lb = ((btg.TKop + btg.TMoer) / 2 + inv.plt[0].t + inv.plt[1].t) / 2;
+                        // The whole bolt through both end plates of a splice: the joint's own
+                        // stiffness, not that of one half of it.
+                        else if (type == 3) Lb = (btg.TKop + btg.TMoer) / 2 + inv.plt[0].t + inv.plt[1].t;
                         else {
                             Lb = btg.TKop / 2 + tfc + inv.plt[s].t + btg.TMoer / 2;
                             if (KRVRB_IsVersterkingAanwezig(vrb, VRB_VERST_ONDERLEGPLAAT, zijde, 0, r + 1) == 1)
@@ -259,7 +271,8 @@ KR_CAPI void EN3_P18_6_3_1(STR_VERBINDING* vrb, int32_t zijde) {
         if (inv.alg.VerbType == 3) rij.iBzwCrit[4] = 0;
         else if (!gelast) rij.iBzwCrit[4] = 4;
         if (!gelast) {
-            rij.iBzwCrit[5] = 5;
+            // A splice's k5 holds both end plates: its own name.
+            rij.iBzwCrit[5] = inv.alg.VerbType == 3 ? VRB_STIJF_KOPPLATEN_BEIDE : 5;
             rij.iBzwCrit[10] = 10;
         }
         rij.h = z;
@@ -308,6 +321,21 @@ KR_CAPI void KRVRB_BepInterpolatieStijfheid(int16_t n, const float* grenzen, con
     });
 }
 
+bool KRVRB_BepStijfheidBijMoment(const STR_VERBINDING* vrb, int32_t zijde, float M, float* S) {
+    if (S) *S = 0.0f;
+    if (!Zijde(vrb, zijde)) return false;
+    const STR_RES_STIJFHEID& rst = vrb->rst[zijde - 2];
+    const float MjRd = vrb->rsm[zijde - 2].M_vud;
+    if (!(MjRd >= 0.001f) || !(rst.C_vd[2] > 0.0f)) return false;
+    const float mu = EN3_P18_6_3_1_h6(vrb->inv.pa[zijde - 1].Methode, std::fabs(M), MjRd);
+    if (!(mu > 0.0f)) {
+        if (S) *S = rst.C_vd[0];
+        return false;
+    }
+    if (S) *S = static_cast<float>(std::min(static_cast<double>(rst.C_vd[2]) / mu, 1e15));
+    return true;
+}
+
 KR_CAPI void KRVRB_BepStijfheidsClassificatie(STR_VERBINDING* vrb, int32_t zijde) {
     KrGuardVoid([&] {
         if (!Zijde(vrb, zijde)) return;
@@ -349,14 +377,9 @@ KR_CAPI void KRVRB_BepStijfheidsClassificatie(STR_VERBINDING* vrb, int32_t zijde
             OutputDebugStringA("pVRB->inv.pa[ipZijde].MechStijfheid = 0, dus ECHT SCHARNIER\n");
             KRVRB_SetStatus(vrb, 290, 0, 0, 0, 0, 0, 0, 1, 0, 0.0f, VRB_STATUS_GEEN_MIN, VRB_STATUS_GEEN_MAX);
         } else {
-            float grens[3], C[3];
-            for (int j = 0; j < 3; ++j) {
-                grens[j] = rsm.M_vud / (rst.Verh[j] > 0.01f ? rst.Verh[j] : VERH[j]);
-                C[j] = rst.C_vd[j];
-            }
+            // S_j at the design moment by formula 6.27, not a line between the three levels.
             float S = 0.0f;
-            int32_t vlag = 0;
-            KRVRB_BepInterpolatieStijfheid(3, grens, C, inv.kra_cur.kra[zijde - 1].fM[0], &S, &vlag);
+            KRVRB_BepStijfheidBijMoment(vrb, zijde, inv.kra_cur.kra[zijde - 1].fM[0], &S);
             if (S > 9.99e14f) S = 1e15f;
             double onder = -1e15, boven = 1e15;
             int32_t frm = 0;

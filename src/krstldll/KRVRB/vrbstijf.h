@@ -55,6 +55,10 @@ KR_CAPI void KRVRB_BepStijfheid(STR_VERBINDING* vrb, int32_t zijde);
 // The value at |x| over n points with decreasing limits; flag 0 above the first limit.
 KR_CAPI void KRVRB_BepInterpolatieStijfheid(int16_t n, const float* grenzen, const float* waarden, float x,
                                             float* waarde, int32_t* vlag);
+// S_j of side a at the moment M (6.3.1(4), formula 6.27): S_j,ini / mu with mu of 6.3.1(6), S_j,ini
+// the level at 2/3 Mj,Rd. False when |M| exceeds Mj,Rd (S_j is then not defined; *S the stiffness
+// at Mj,Rd) or the side has no stiffness.
+bool KRVRB_BepStijfheidBijMoment(const STR_VERBINDING* vrb, int32_t zijde, float M, float* S);
 // The stiffness class, its article and figure, and the check against the stiffness of the frame
 // model (messages 282 and 290).
 KR_CAPI void KRVRB_BepStijfheidsClassificatie(STR_VERBINDING* vrb, int32_t zijde);

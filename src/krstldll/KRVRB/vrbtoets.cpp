@@ -175,8 +175,11 @@ KR_CAPI void KRVRB_ToetsDwarskracht(STR_VERBINDING* vrb, int32_t zijde) {
                                 &Nc, &Vc);
             uc = std::fabs(Vc / vrb->rsv[j].Fvud);
         }
-        if (n + 1 > 10 || uc < 0.001f) return;
-        STR_UNITY_CHECK& u = vrb->uc[n][m];
+        if (uc < 0.001f) return;
+        // A full list drops no check: the shear takes the last slot when it is the larger, as the
+        // member checks from the eleventh on do.
+        if (n + 1 > 10 && !(uc > vrb->uc[9][m].uc)) return;
+        STR_UNITY_CHECK& u = vrb->uc[std::min(n, 9)][m];
         u.plaats = 0;
         u.norm = vrb->rsv[j].Norm;
         u.artikel = vrb->rsv[j].Artikel;
