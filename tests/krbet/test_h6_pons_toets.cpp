@@ -102,22 +102,25 @@ TEST_F(PonsToets, BovenMaximum) {
 //   pi 400/4 = 314.16: 2 x 157.08 + 314.16 + 2 pi 210 = 1947.79: beta 1.20536;
 // - corner 350 x 350 flush, slab 260 (d 220), VEd 220 kN: u1 = 700 + pi 220 = 1391.15, u1* =
 //   175 + 175 + pi 220 = 1041.15 (Figure 6.20b): (6.46) 1.33617.
+// u0 at the face (6.4.5(3)): interior 1600, circular pi 400 = 1256.64; edge c2 + 3d = 1030 (below
+// c2 + 2 c1 = 1200); circular with the square 314.16: c2 + 2 c1 = 942.48 (below c2 + 3d =
+// 944.16); corner 3d = 660 (below c1 + c2 = 700).
 TEST_F(PonsToets, BetaPerPositieEnMoment) {
     const struct {
         const char* naam;
         int32_t plaats, rond, vast;
-        double c, h, VEd, M1, M2, u1, beta;
+        double c, h, VEd, M1, M2, u1, beta, u0;
         int32_t code;
     } gevallen[] = {
-        {"midden MEd,y", PONS_PLAATS_MIDDEN, 0, 0, 400, 250, 300e3, 60e6, 0, 4238.94, 1.29032, PONS_GEEN_WAPENING},
-        {"midden zonder moment", PONS_PLAATS_MIDDEN, 0, 0, 400, 250, 300e3, 0, 0, 4238.94, 1.0, PONS_GEEN_WAPENING},
-        {"midden rond", PONS_PLAATS_MIDDEN, 1, 0, 400, 250, 300e3, 60e6, 0, 3895.57, 1.30403, PONS_GEEN_WAPENING},
-        {"rand zonder moment", PONS_PLAATS_RAND, 0, 0, 400, 250, 350e3, 0, 0, 2519.47, 1.18873, PONS_WAPENING_NODIG},
-        {"rand MEd,z", PONS_PLAATS_RAND, 0, 0, 400, 250, 350e3, 0, 250e6, 2519.47, 1.18873, PONS_WAPENING_NODIG},
-        {"rand MEd,y", PONS_PLAATS_RAND, 0, 0, 400, 250, 350e3, 250e6, 0, 2519.47, 1.89128, PONS_BOVEN_MAXIMUM},
-        {"rand gegeven", PONS_PLAATS_RAND, 0, 1, 400, 250, 350e3, 250e6, 0, 2519.47, 1.4, PONS_WAPENING_NODIG},
-        {"rand rond", PONS_PLAATS_RAND, 1, 0, 400, 250, 350e3, 0, 0, 2347.79, 1.20536, PONS_WAPENING_NODIG},
-        {"hoek", PONS_PLAATS_HOEK, 0, 0, 350, 260, 220e3, 0, 0, 1391.15, 1.33617, PONS_WAPENING_NODIG},
+        {"midden MEd,y", PONS_PLAATS_MIDDEN, 0, 0, 400, 250, 300e3, 60e6, 0, 4238.94, 1.29032, 1600, PONS_GEEN_WAPENING},
+        {"midden zonder moment", PONS_PLAATS_MIDDEN, 0, 0, 400, 250, 300e3, 0, 0, 4238.94, 1.0, 1600, PONS_GEEN_WAPENING},
+        {"midden rond", PONS_PLAATS_MIDDEN, 1, 0, 400, 250, 300e3, 60e6, 0, 3895.57, 1.30403, 1256.64, PONS_GEEN_WAPENING},
+        {"rand zonder moment", PONS_PLAATS_RAND, 0, 0, 400, 250, 350e3, 0, 0, 2519.47, 1.18873, 1030, PONS_WAPENING_NODIG},
+        {"rand MEd,z", PONS_PLAATS_RAND, 0, 0, 400, 250, 350e3, 0, 250e6, 2519.47, 1.18873, 1030, PONS_WAPENING_NODIG},
+        {"rand MEd,y", PONS_PLAATS_RAND, 0, 0, 400, 250, 350e3, 250e6, 0, 2519.47, 1.89128, 1030, PONS_BOVEN_MAXIMUM},
+        {"rand gegeven", PONS_PLAATS_RAND, 0, 1, 400, 250, 350e3, 250e6, 0, 2519.47, 1.4, 1030, PONS_WAPENING_NODIG},
+        {"rand rond", PONS_PLAATS_RAND, 1, 0, 400, 250, 350e3, 0, 0, 2347.79, 1.20536, 942.48, PONS_WAPENING_NODIG},
+        {"hoek", PONS_PLAATS_HOEK, 0, 0, 350, 260, 220e3, 0, 0, 1391.15, 1.33617, 660, PONS_WAPENING_NODIG},
     };
     for (const auto& c : gevallen) {
         Geval g;
@@ -126,6 +129,7 @@ TEST_F(PonsToets, BetaPerPositieEnMoment) {
         const Uitkomst u = Toets(g);
         EXPECT_NEAR(u.w.u1, c.u1, 0.01) << c.naam;
         EXPECT_NEAR(u.w.beta, c.beta, 1e-4) << c.naam;
+        EXPECT_NEAR(u.w.u0, c.u0, 0.01) << c.naam;
         EXPECT_EQ(u.code, c.code) << c.naam;
     }
 }
