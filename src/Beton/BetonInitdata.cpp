@@ -197,8 +197,11 @@ KR_EXPORT int32_t Krkonb5Eurocode_Initdata(Str_Beton_Pons_Deuvels* r) {
             r->Ratio[0] = r->Ratio[1] = ratio;
             r->RatioLagen[0] = r->RatioLagen[1] = ratio;
         }
-        r->RadialeAfstand = std::trunc(KRBET_BepaalRadialeAfstandPonswapening(t));
-        r->TangentieleAfstand = std::trunc(KRBET_BepaalTangentieleAfstandPonswapening(0.0, 2.0 * t, t));
+        // The spacings of 9.4.3 go with the effective depth d = thickness - 40 mm that the
+        // calculation takes, not with the thickness.
+        const double d = t - PONS_DEKKING_D;
+        r->RadialeAfstand = std::trunc(KRBET_BepaalRadialeAfstandPonswapening(d));
+        r->TangentieleAfstand = std::trunc(KRBET_BepaalTangentieleAfstandPonswapening(0.0, 2.0 * d, d));
         r->Hoek = 90.0;
         double Amin = 0, diam = 0;
         KRBET_BepaalMinimumOppervlakPonsWapening(static_cast<double>(r->BetonSterkte), static_cast<double>(r->StaalKwaliteit),

@@ -63,26 +63,26 @@ void Deuvels(Str_Beton_Pons_Deuvels* r) {
     if (dp == 0.0) dp = r->Dikte;
     const double buiten = PonsGetal(r, PONS_RESULTAATBLOK + PONS_BUITENSTRAAL);
     const double A0 = Rij(r, PONS_RIJ_OPPERVLAK, 0);
+    // Without punching reinforcement no rails are needed (none either for an edge or corner).
+    if (!(A0 * sr > 0.0)) {
+        ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), 0);
+        return;
+    }
     // 2. Rails by the perimeter, dowels by the area.
     const int32_t rails = r->DeuvelOptie2[1];
     const double nOmtrek = dp > 0.0 ? Op(((c1 / 2.0 + buiten) - 1.5 * dp) * 2.0 * krutl::kPi / (2.0 * dp)) : 0.0;
     const double nOpp = Adeuvel > 0.0 ? Op(A0 * sr / Adeuvel) : 0.0;
     int32_t perRail = static_cast<int32_t>(std::clamp(std::max(nOmtrek, nOpp), 0.0, 1e6));
     ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), perRail);
-    if (rails < perRail) BetonMeldingA(meld, 41, 1);
     // 3. Row 0.
     double eerste = 0.0, aantal = 0.0;
     if (rails > 0) {
-        if (A0 * sr <= 0.0) {
-            eerste = dp / 2.0;
-        } else {
-            perRail = std::max(perRail, static_cast<int32_t>(std::clamp(Op(A0 * sr / Adeuvel), 0.0, 1e6)));
-            ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), perRail);
-            const double s = std::min(0.75 * dp, sr);
-            eerste = dp / 2.0;
-            aantal = s > 0.0 ? std::max(Op((buiten - dp / 2.0 - 1.5 * dp) / s + 1.0), 0.0) : 0.0;
-            ZetGetal(r, PONS_DEUVELS_PER_RIJ, rails * aantal);
-        }
+        perRail = std::max(perRail, static_cast<int32_t>(std::clamp(Op(A0 * sr / Adeuvel), 0.0, 1e6)));
+        ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), perRail);
+        const double s = std::min(0.75 * dp, sr);
+        eerste = dp / 2.0;
+        aantal = s > 0.0 ? std::max(Op((buiten - dp / 2.0 - 1.5 * dp) / s + 1.0), 0.0) : 0.0;
+        ZetGetal(r, PONS_DEUVELS_PER_RIJ, rails * aantal);
     }
     // 4. Lengths.
     if (aantal > 0.0) {
@@ -90,11 +90,13 @@ void Deuvels(Str_Beton_Pons_Deuvels* r) {
         ZetGetal(r, PONS_RAILLENGTE, PonsRailLengte(std::max((aantal - 1.0) * sr + eerste + 75.0, dp + 75.0)));
     }
     // 5. An edge or corner column: one more dowel per rail.
+    perRail = PonsGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2));
     if (r->GeometrieOptie1 == 1 || r->GeometrieOptie1 == 2) {
-        perRail = PonsGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2)) + 1;
+        ++perRail;
         ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), perRail);
-        if (perRail > rails) BetonMeldingA(meld, 41, 1);
     }
+    // Too few rails: one message with the final number (not one after step 2 and another here).
+    if (rails < perRail) BetonMeldingA(meld, 41, 1, rails, perRail);
     // 6. The article code.
     const char letter = Leverancier(diam);
     if (letter) {
@@ -192,24 +194,55 @@ int32_t PonsBerekenen(Str_Beton_Pons_Deuvels* r) {
         BetonMeldingA(meld, 40, 6);
         ZetGeheel(r, overall, 40);
     }
+    bool bezweken = false;
     for (int k = 0; k < PONS_RIJEN; ++k) {
         const size_t plaats = PONS_RESULTAATBLOK + PONS_RIJ_CODE + PONS_RIJ * static_cast<size_t>(k);
         const int32_t code = RijCode(r, k);
         if (code == 0) continue;
-        int32_t nieuw = 0, klasse = 0;
-        switch (code) {
-            case PONS_NIET_BEREKEND: nieuw = 40, klasse = 6; break;
-            case PONS_GEEN_WAPENING: nieuw = 42, klasse = 0; break;
-            case PONS_WAPENING_NODIG: nieuw = 43, klasse = 1; break;
-            case PONS_BOVEN_MAXIMUM: nieuw = 49, klasse = 6; break;
-            default: break;
-        }
+        int32_t klasse = 0;
+        const int32_t nieuw = PonsMelding(code, &klasse);
         ZetGeheel(r, plaats, nieuw);
         if (nieuw) BetonMeldingA(meld, nieuw, klasse);
+        bezweken = bezweken || code == PONS_BOVEN_MAXIMUM;
     }
-    // 6. The dowels.
-    if (PonsGetal(r, 464) > 0.0) Deuvels(r);
+    // The section within a column head and the faces of column and head: their messages too,
+    // each once.
+    const EN2_PONS_WAARDEN w = PonsWaarden(r);
+    if (w.kopGeval == PONS_KOP_LANG && w.kop.code != 0) {
+        int32_t klasse = 0;
+        const int32_t nieuw = PonsMelding(w.kop.code, &klasse);
+        if (nieuw && !PonsHeeftMelding(meld, nieuw)) BetonMeldingA(meld, nieuw, klasse);
+        bezweken = bezweken || w.kop.code == PONS_BOVEN_MAXIMUM;
+    }
+    if (w.codeU0 == PONS_BOVEN_MAXIMUM) {
+        BetonMeldingA(meld, PONS_MELDING_U0, 1);
+        bezweken = true;
+    }
+    // 6. The dowels; none for a check that no reinforcement can satisfy.
+    if (PonsGetal(r, 464) > 0.0 && !bezweken) Deuvels(r);
     return 1;
+}
+
+int32_t PonsMelding(int32_t code, int32_t* klasse) {
+    int32_t nieuw = 0, k = 0;
+    switch (code) {
+        case PONS_NIET_BEREKEND: nieuw = 40, k = 6; break;
+        case PONS_GEEN_WAPENING: nieuw = 42, k = 0; break;
+        case PONS_WAPENING_NODIG: nieuw = 43, k = 1; break;
+        // A check that fails is not an error of the calculation: class 1, so that it ends in
+        // "voldoet niet" and not in "niet getoetst".
+        case PONS_BOVEN_MAXIMUM: nieuw = 49, k = 1; break;
+        default: break;
+    }
+    if (klasse) *klasse = k;
+    return nieuw;
+}
+
+bool PonsHeeftMelding(const KRBET_MELDINGEN* l, int32_t code) {
+    const KRBET_MELDING* m = l ? l->Melding.get() : nullptr;
+    for (int32_t i = 0; m && i < l->nAantal; ++i)
+        if (m[i].Id.eSoort == 1 && m[i].Id.iCode == code) return true;
+    return false;
 }
 
 extern "C" {

@@ -24,8 +24,14 @@ int32_t PonsGeheel(const Str_Beton_Pons_Deuvels* r, size_t plaats);
 // The values of the check (the start of the result block).
 EN2_PONS_WAARDEN PonsWaarden(const Str_Beton_Pons_Deuvels* r);
 
+// The message of a check that fails at the face of the column or of its head (vRd,max).
+constexpr int32_t PONS_MELDING_U0 = 50;
+
 // 0 when the steel cannot be made, else 1 (also after a geometry message).
 int32_t PonsBerekenen(Str_Beton_Pons_Deuvels* r);
+// The message number and class of a code of the punching rule (0 for none).
+int32_t PonsMelding(int32_t code, int32_t* klasse);
+bool PonsHeeftMelding(const KRBET_MELDINGEN* l, int32_t code);
 // The dowel and rail lengths (whole mm) of the dowel layout.
 double PonsDeuvelLengte(double lengte);
 double PonsRailLengte(double lengte);

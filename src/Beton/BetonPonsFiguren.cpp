@@ -440,7 +440,7 @@ void Pons_TekenBeugels(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float bre
     if (q0 < DBL_EPSILON) return;
     const int32_t optie = r->GeometrieOptie[3] != 0 ? 1 : 0;
     const float xOut = static_cast<float>(optie == 1 ? u.omtrek[1].D2 : u.omtrek[1].D3);
-    const float d = static_cast<float>(u.d0[0]);
+    const float d = static_cast<float>(u.d0[1]);
     const float c1 = static_cast<float>(r->C1), a1 = static_cast<float>(std::max(r->RandAfstand1, 0.0));
     const float lH1 = static_cast<float>(r->GeometrieWaarde[0]), hH = static_cast<float>(r->GeometrieWaarde[2]);
     const float sr = static_cast<float>(r->RadialeAfstand), st = static_cast<float>(r->TangentieleAfstand);

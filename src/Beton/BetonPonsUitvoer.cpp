@@ -52,40 +52,60 @@ std::string DeuvelTekst(double aantal, double diameter) {
     return uit;
 }
 
+// A control section of the calculation as a row of the output.
+PonsOmtrek Rij(const EN2_PONS_SNEDE& s, int32_t melding, double hoek) {
+    PonsOmtrek e;
+    e.u = s.u1;
+    e.D1 = s.d;
+    e.D2 = e.D3 = s.a;
+    e.S1 = s.vEd;
+    e.S2 = s.vRd_c;
+    e.q = s.code == PONS_WAPENING_NODIG ? s.Asw_sr : 0.0;
+    e.melding = melding;
+    e.beta = s.beta, e.k = s.k, e.rho = s.rho_l;
+    if (NietNul(e.q)) {
+        e.R1 = s.fywd_ef;
+        // (6.52) with the reinforcement found.
+        e.R2 = s.u1 > 0.0 ? 0.75 * s.vRd_c + 1.5 * s.fywd_ef * e.q * std::sin(hoek * krutl::kPi / 180.0) / s.u1 : 0.0;
+    }
+    return e;
+}
+
 }  // namespace
 
 PonsUitvoerResultaten PonsResultatenVanRecord(const Str_Beton_Pons_Deuvels* r) {
     PonsUitvoerResultaten u;
     if (!r) return u;
     const EN2_PONS_WAARDEN w = PonsWaarden(r);
-    // The library checks one basic perimeter (a column head widens the loaded area): one u0 check.
-    u.kopGeval = 0;
-    u.u0[0] = u.u0[1] = w.u0;
-    u.d0[0] = u.d0[1] = w.d;
-    u.v0[0] = u.v0[1] = w.vEd0;
+    const double hoek = r->Hoek > 0.0 ? r->Hoek : 90.0;
+    // With a column head the column face is checked within the head (dH) and the head's face
+    // with d.
+    u.kopGeval = w.kopGeval;
+    u.u0[0] = w.u0;
+    u.d0[0] = w.d0 > 0.0 ? w.d0 : w.d;
+    u.v0[0] = w.vEd0;
+    u.u0[1] = w.kopGeval ? w.u0_kop : w.u0;
+    u.d0[1] = w.d;
+    u.v0[1] = w.kopGeval ? w.vEd0_kop : w.vEd0;
     u.v0Grens = w.vRd_max;
-    for (int i = 0; i < 2; ++i) {
-        u.X[i] = w.beta;
-        u.Y[i] = w.k;
-        u.W[i] = w.rho_l;
-    }
-    if (w.vEd0 > w.vRd_max) u.u0Melding = 49;
+    const double beta0 = std::max(w.beta, w.kop.beta);
+    u.X[0] = beta0, u.X[1] = w.beta;
+    u.Y[0] = u.Y[1] = w.k;
+    u.W[0] = u.W[1] = w.rho_l;
+    if (w.codeU0 == PONS_BOVEN_MAXIMUM) u.u0Melding = PONS_MELDING_U0;
     u.paarSchakelaar = 1;
+    EN2_PONS_SNEDE plaat{};
+    plaat.d = w.d, plaat.a = w.a, plaat.beta = w.beta, plaat.u1 = w.u1, plaat.u1ster = w.u1ster;
+    plaat.vEd = w.vEd, plaat.vRd_c = w.vRd_c, plaat.k = w.k, plaat.rho_l = w.rho_l;
+    plaat.vRd_cs_max = w.vRd_cs_max, plaat.fywd_ef = w.fywd_ef, plaat.Asw_sr = w.Asw_sr, plaat.u_out = w.u_out;
     const int32_t code = PonsGeheel(r, PONS_RESULTAATBLOK + PONS_RIJ_CODE);
+    plaat.code = code == 43 ? PONS_WAPENING_NODIG : 0;
     PonsOmtrek& e = u.omtrek[0];
-    e.u = w.u1;
-    e.D1 = w.d;
-    e.D2 = e.D3 = 2.0 * w.d;
-    e.S1 = w.vEd;
-    e.S2 = w.vRd_c;
-    e.q = code == 43 ? w.Asw_sr : 0.0;
-    e.melding = code;
+    e = Rij(plaat, code, hoek);
+    e.label = w.kopGeval == PONS_KOP_LANG ? "1,ext" : "1";
+    if (w.kopGeval == PONS_KOP_KORT) e.rCont = w.a + r->C1 / 2.0;
     e.deuvels = PonsGetal(r, PONS_DEUVELS_PER_RIJ);
     if (NietNul(e.q)) {
-        const double hoek = r->Hoek > 0.0 ? r->Hoek : 90.0;
-        e.R1 = w.fywd_ef;
-        // (6.52) with the reinforcement found.
-        e.R2 = w.u1 > 0.0 ? 0.75 * w.vRd_c + 1.5 * w.fywd_ef * e.q * std::sin(hoek * krutl::kPi / 180.0) / w.u1 : 0.0;
         // The outer perimeter u_out,ef (6.54), where no reinforcement is needed.
         PonsOmtrek& b = u.omtrek[1];
         b.u = w.u_out;
@@ -93,6 +113,12 @@ PonsUitvoerResultaten PonsResultatenVanRecord(const Str_Beton_Pons_Deuvels* r) {
         b.D2 = b.D3 = PonsGetal(r, PONS_RESULTAATBLOK + PONS_BUITENSTRAAL);
         b.S1 = w.u_out > 0.0 && w.d > 0.0 ? w.beta * r->Waarde264 * 1000.0 / (w.u_out * w.d) : 0.0;
         b.S2 = w.vRd_c;
+        b.beta = w.beta, b.k = w.k, b.rho = w.rho_l;
+        b.label = "out";
+    }
+    if (w.kopGeval == PONS_KOP_LANG) {
+        u.kop = Rij(w.kop, PonsMelding(w.kop.code, nullptr), hoek);
+        u.kop.label = "1,int";
     }
     u.deuvelResultaat[0] = PonsGetal(r, PONS_DEUVELLENGTE);
     u.deuvelResultaat[1] = PonsGetal(r, PONS_RAILLENGTE);
@@ -123,7 +149,8 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
     const int32_t omtrekOptie = r->GeometrieOptie[3] != 0 ? 1 : 0;
     const double c1 = r->C1, c2 = r->C2, a1 = r->RandAfstand1, a2 = r->RandAfstand2;
     const double lH1 = r->GeometrieWaarde[0], lH2 = r->GeometrieWaarde[1], hH = r->GeometrieWaarde[2];
-    const double d = u.d0[0];
+    // The slab's effective depth (the column face within a head has dH).
+    const double d = u.d0[1];
     const int altPlaat = plaatSoort == 4 ? 0 : 1;
 
     // 1. The input.
@@ -291,20 +318,34 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
     if (tweeU0) krg_Printf(p, B(u0Regel), "0,ext", u.u0[1], u.v0Grens, u.v0[1], merk1.c_str());
     Gewoon(p);
     if (u.u0Melding <= 0) {
-        for (int i = 0; i < PONS_OMTREKKEN; ++i) {
-            const PonsOmtrek& e = u.omtrek[i];
+        // A column head with lH > 2 hH: the section within the head first, then that in the slab
+        // (u1,ext), each named; every section is printed, whether or not it needs reinforcement.
+        const bool lang = u.kopGeval == PONS_KOP_LANG;
+        const auto rij = [&](const PonsOmtrek& e, int i, bool benoemd) {
             const std::string merk = Merk(e.melding);
             if (i == 0) attrib(117);
             else if (i == 1) attrib(118);
             if (deuvels) {
                 const std::string dt = DeuvelTekst(e.deuvels, deuvelDiameter);
-                krg_Printf(p, B(i == 0 ? 165 : 172), e.u, e.S2, u.v0Grens, e.S1, e.R1, e.q * r->RadialeAfstand,
-                           dt.c_str(), merk.c_str());
+                if (benoemd)
+                    krg_Printf(p, BetonModuleTekst(345), e.label, e.u, e.S2, u.v0Grens, e.S1, e.R1,
+                               e.q * r->RadialeAfstand, dt.c_str(), merk.c_str());
+                else
+                    krg_Printf(p, B(i == 0 ? 165 : 172), e.u, e.S2, u.v0Grens, e.S1, e.R1, e.q * r->RadialeAfstand,
+                               dt.c_str(), merk.c_str());
+            } else if (benoemd) {
+                krg_Printf(p, BetonModuleTekst(344), e.label, e.u, e.S2, u.v0Grens, e.S1, e.R1, e.q,
+                           e.q * r->RadialeAfstand, merk.c_str());
             } else {
                 krg_Printf(p, B(i == 0 ? 96 : 119), e.u, e.S2, u.v0Grens, e.S1, e.R1, e.q, e.q * r->RadialeAfstand,
                            merk.c_str());
             }
             Gewoon(p);
+        };
+        if (lang) rij(u.kop, -1, true);
+        for (int i = 0; i < PONS_OMTREKKEN; ++i) {
+            const PonsOmtrek& e = u.omtrek[i];
+            rij(e, i, lang && i == 0);
             if (!NietNul(e.q)) break;
         }
     }
@@ -312,22 +353,43 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
     Beton_TabelFont(p, false);
     Gewoon(p);
     Beton_PrintMeldingen(p, meldingen);
-    // The governing unity check and the verdict, which the report must state to be signed.
+    // The governing unity check and the verdict, which the report must state to be signed: the
+    // faces of column and head against vRd,max, each control section against vRd,c or, with
+    // punching reinforcement, against kmax vRd,c (also when vEd lies above it).
     {
         const EN2_PONS_WAARDEN w = PonsWaarden(r);
-        const bool wapening = NietNul(u.omtrek[0].q);
-        const double grens = wapening ? w.vRd_cs_max : w.vRd_c;
-        const double ucOmtrek = grens > 0.0 ? w.vEd / grens : 0.0;
-        const double ucRand = w.vRd_max > 0.0 ? w.vEd0 / w.vRd_max : 0.0;
-        const double uc = std::max(ucOmtrek, ucRand);
-        const bool voldoet = uc <= 1.004999 && PonsGeheel(r, PONS_RESULTAATBLOK + PONS_CODE) == 0;
+        struct Toets {
+            double uc, vEd, grens;
+            int tekst;
+            const char* label;
+        };
+        std::vector<Toets> toetsen;
+        const bool metKop = u.kopGeval != PONS_KOP_GEEN;
+        const auto snede = [&](double vEd, double vRd_c, double vRd_cs_max, const char* label) {
+            const bool wapening = vEd > vRd_c;
+            const double grens = wapening ? vRd_cs_max : vRd_c;
+            toetsen.push_back({grens > 0.0 ? vEd / grens : (vEd > 0.0 ? 1e9 : 0.0), vEd, grens,
+                               metKop ? (wapening ? 348 : 347) : (wapening ? 342 : 341), label});
+        };
+        snede(w.vEd, w.vRd_c, w.vRd_cs_max, u.omtrek[0].label);
+        if (u.kopGeval == PONS_KOP_LANG) snede(w.kop.vEd, w.kop.vRd_c, w.kop.vRd_cs_max, u.kop.label);
+        const auto vlak = [&](double vEd0, int tekst) {
+            toetsen.push_back({w.vRd_max > 0.0 ? vEd0 / w.vRd_max : 0.0, vEd0, w.vRd_max, tekst, nullptr});
+        };
+        vlak(w.vEd0, 343);
+        if (metKop) vlak(w.vEd0_kop, 349);
+        // The first of equal ones: the control section before the faces.
+        const Toets* m = &toetsen[0];
+        for (const Toets& t : toetsen)
+            if (t.uc > m->uc) m = &t;
+        const bool voldoet = m->uc <= 1.004999 && PonsGeheel(r, PONS_RESULTAATBLOK + PONS_CODE) == 0;
         krg_PrintSkipLine(p, 1);
         // The check that governs, with its clause.
-        if (ucRand > ucOmtrek)
-            krg_Printf(p, BetonModuleTekst(343), w.vEd0, w.vRd_max);
+        if (m->label && metKop)
+            krg_Printf(p, BetonModuleTekst(m->tekst), m->label, m->vEd, m->grens);
         else
-            krg_Printf(p, BetonModuleTekst(wapening ? 342 : 341), w.vEd, grens);
-        krg_Printf(p, BetonModuleTekst(315), uc, BetonModuleTekst(voldoet ? 316 : 317));
+            krg_Printf(p, BetonModuleTekst(m->tekst), m->vEd, m->grens);
+        krg_Printf(p, BetonModuleTekst(315), std::min(m->uc, 999.999), BetonModuleTekst(voldoet ? 316 : 317));
     }
 
     // 7. The dowels.
@@ -359,12 +421,16 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
             Gewoon(p);
         }
 
-        // 9. Per perimeter.
-        const int paar = u.paarSchakelaar != 0 ? 0 : 1;
-        const double Xp = u.X[paar], Yp = u.Y[paar], Zp = u.Z[paar], Wp = u.W[paar];
-        for (int i = 0; i < PONS_OMTREKKEN && NietNul(u.omtrek[i].u); ++i) {
-            const PonsOmtrek& e = u.omtrek[i];
-            const char* naam = i == 0 ? "1" : "out";
+        // 9. Per perimeter: the section within a column head first; each with its own beta, k
+        // and rho_l.
+        std::vector<const PonsOmtrek*> blokken;
+        if (u.kopGeval == PONS_KOP_LANG) blokken.push_back(&u.kop);
+        for (int i = 0; i < PONS_OMTREKKEN && NietNul(u.omtrek[i].u); ++i) blokken.push_back(&u.omtrek[i]);
+        for (size_t j = 0; j < blokken.size(); ++j) {
+            const PonsOmtrek& e = *blokken[j];
+            const bool eerste = &e == &u.omtrek[0] || &e == &u.kop;
+            const char* naam = e.label;
+            const double Xp = e.beta, Yp = e.k, Wp = e.rho, Zp = 0.0;
             Beton_Reserveer(p, 8);
             krg_PrintSkipLine(p, 1);
             attrib(206);
@@ -374,7 +440,9 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
             krg_Printf(p, B(242), " :", Keuze(Beton_TekstB(244), 2, omtrekOptie).c_str());
             Gewoon(p);
             krg_Printf(p, "%s", B(122));
-            krg_Printf(p, B(123), i > 0 && omtrekOptie != 1 ? e.D3 : e.D2);
+            krg_Printf(p, B(123), !eerste && omtrekOptie != 1 ? e.D3 : e.D2);
+            // A head with lH <= 2 hH: where the circular section lies.
+            if (e.rCont > 0.0) krg_Printf(p, BetonModuleTekst(346), e.rCont);
             attrib(211);
             krg_Printf(p, B(124), e.D1, naam, e.u);
             Gewoon(p);

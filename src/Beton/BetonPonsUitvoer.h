@@ -24,11 +24,16 @@ struct PonsOmtrek {
     double R2 = 0;       // vRd,cs with that reinforcement, (6.52) (N/mm²)
     int32_t melding = 0; // message number of this perimeter (0: none)
     double deuvels = 0;  // dowels on this perimeter
+    // Each control section with its own beta, k and rho_l (a section within a column head has dH).
+    double beta = 0, k = 0, rho = 0;
+    double rCont = 0;    // a head with lH <= 2 hH: r_cont from the column centre, else 0
+    const char* label = "1";  // "1", "1,int", "1,ext", "out"
 };
 
 // The results the output reads, taken from the calculation's result block.
 struct PonsUitvoerResultaten {
-    int32_t kopGeval = 0;                 // 0: one check at the column face; 1, 2: inner and outer
+    int32_t kopGeval = 0;                 // 0: one check at the column face; 1, 2: column and head face
+                                          // (2: a control section within the head as well)
     double u0[2] = {};                    // inner, outer
     double d0[2] = {};
     double v0[2] = {};                    // the stresses at u0
@@ -36,7 +41,8 @@ struct PonsUitvoerResultaten {
     double X[2] = {}, Y[2] = {}, Z[2] = {}, W[2] = {};  // beta; k; (none); rho_l
     int32_t u0Melding = 0;
     int32_t paarSchakelaar = 0;
-    PonsOmtrek omtrek[PONS_OMTREKKEN];
+    PonsOmtrek omtrek[PONS_OMTREKKEN];    // the slab: u1 (or u1,ext) and uout
+    PonsOmtrek kop;                       // kopGeval 2: the section within the head (u1,int)
     double deuvelResultaat[2] = {};       // dowel length and rail length (mm)
     std::string deuvelTekst;              // the dowel article
 };

@@ -2,6 +2,7 @@
 // layer (its ratio computed from the bar text as the user types), the punching reinforcement
 // with the limits of its spacings and diameter, the punching force, the moments and the
 // perimeter factor of the column position.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -235,7 +236,9 @@ void CBetonBelastingPonsEurocode::ZetKolomkopLagen(bool kop) {
 }
 
 void CBetonBelastingPonsEurocode::ZetAfstandGrenzen(double diepte) {
-    const double d = std::trunc(diepte);
+    // The page holds the slab thickness: the limits of 9.4.3 go with the effective depth the
+    // calculation takes, d = thickness - 40 mm (0.75 d, 1.5 d), not with the thickness.
+    const double d = std::max(std::trunc(diepte) - PONS_DEKKING_D, 0.0);
     const int sr = static_cast<int>(std::trunc(KRBET_BepaalRadialeAfstandPonswapening(d)));
     m_sr = sr;
     m_sr.SetRange(35, sr, MetGetal(PPT_SR_BEREIK, sr).c_str());
@@ -311,8 +314,18 @@ void CBetonBelastingPonsEurocode::Opdracht(int id, int code) {
     if (code != EN_KILLFOCUS) return;
     for (int i = 0; i < 4; ++i)
         if (id == kWapeningId[i]) {
+            const CString vorige = m_strWapening[i];
             UpdateData(TRUE);
             BerekenLaag(i);
+            // A head's layer that is still the copy of its slab layer follows it, so that the
+            // order in which head and bars are typed does not leave an old text in the head.
+            CBetonGeometriePonsEurocode* g = GeometriePagina();
+            if (i < 2 && g && g->KolomKopAanwezig() && m_strWapening[i + 2] == vorige &&
+                m_strWapening[i] != vorige) {
+                m_strWapening[i + 2] = m_strWapening[i];
+                BerekenLaag(i + 2);
+                UpdateData(FALSE);
+            }
             GemeenschappelijkeUpdate();
             return;
         }

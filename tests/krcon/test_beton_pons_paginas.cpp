@@ -151,8 +151,8 @@ TEST_F(PonsPaginas, InvoerTerugGelezen) {
     } invoer[] = {
         {"betonkwaliteit", "C35/45"}, {"positie_rand", "ja"}, {"c1", "400"},     {"c2", "300"},
         {"randafstand1", "150"},      {"plaatdikte", "210"},           {"optie_4", "ja"}, {"staalsoort", "B500B"},
-        {"wapening_x", "12-150"},     {"wapening_y", "754"},  {"radiale_afstand", "150"},
-        {"tangentiele_afstand", "300"}, {"hoek", "90"},       {"ved", "500"},    {"vaste_beta", "nee"},
+        {"wapening_x", "12-150"},     {"wapening_y", "754"},  {"radiale_afstand", "120"},
+        {"tangentiele_afstand", "250"}, {"hoek", "90"},       {"ved", "500"},    {"vaste_beta", "nee"},
         {"med_y", "40"},              {"deuveldiameter", "16"}, {"deuveldekking", "25"}, {"rails", "10"},
     };
     for (const auto& i : invoer) Typ(i.veld, i.waarde);
@@ -177,8 +177,8 @@ TEST_F(PonsPaginas, InvoerTerugGelezen) {
         {"Ratio[0]", x.Ratio[0], 1000.0 / 150.0 * kPi / 4.0 * 144.0 * 100.0 / 210000.0, 1e-9},
         {"Oppervlakte[1]", x.Oppervlakte[1], 754, 0},
         {"Ratio[1]", x.Ratio[1], 754.0 * 100.0 / 210000.0, 1e-12},
-        {"RadialeAfstand", x.RadialeAfstand, 150, 0},
-        {"TangentieleAfstand", x.TangentieleAfstand, 300, 0},
+        {"RadialeAfstand", x.RadialeAfstand, 120, 0},
+        {"TangentieleAfstand", x.TangentieleAfstand, 250, 0},
         {"Hoek", x.Hoek, 90, 0},
         {"Waarde264", x.Waarde264, 500, 0},
         {"Waarde288[0]", x.Waarde288[0], 40, 0},
@@ -272,6 +272,23 @@ TEST_F(PonsPaginas, Kolomkop) {
     EXPECT_NE(SendMessageA(Control("kolomkop"), BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
+// A head's layer still the copy of its slab layer follows it when the slab's bars are typed after
+// the head (2000 mm2/m over the thickness 200 and the head 100: 2000 x 100/(300 x 1000) =
+// 0.66667 %); a head layer typed on its own stays when the slab's changes.
+TEST_F(PonsPaginas, KolomkopLagenVolgenDePlaat) {
+    ASSERT_NE(Maak(), nullptr);
+    Typ("kolomkop", "ja");
+    Typ("wapening_x", "2000");
+    Typ("wapening_kop_y", "12-100");
+    Typ("wapening_y", "1500");
+    ASSERT_EQ(Krkonb5Eurocode_Getdata(r.get()), 1);
+    EXPECT_EQ(T(r->Wapening[2], 20), "2000");
+    EXPECT_NEAR(r->RatioLagen[0], 0.666667, 1e-6);
+    EXPECT_EQ(T(r->Wapening[1], 20), "1500");
+    EXPECT_EQ(T(r->Wapening[3], 20), "12-100");
+    KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+}
+
 // The area and ratio of a layer from its bar text with d = 200: "0" none (both edits hidden),
 // "754" the area in mm2/m (0.377 %), 8-150 is 1000/150 x pi/4 x 64 = 335.10 mm2/m (0.16755 %).
 TEST_F(PonsPaginas, WapeningslaagUitStaaftekst) {
@@ -320,9 +337,9 @@ TEST_F(PonsPaginas, WapeningsverhoudingBovenMaximum) {
     EXPECT_EQ(static_cast<double>(w.RatioLagen[1]), 0.0);
 }
 
-// The spacing limits of d = 250.7 taken as 250: sr <= 0.75 d = 187 (9.4.3(1); 188 from 250.7)
-// and st <= 1.5 d = 375 (376 from 250.7). The least diameter is recomputed when sr or the angle
-// changes, not when st alone does: Asw,min = 0.08 sqrt(30)/500 x 100 x 200/1.5 = 11.69 mm2
+// The spacing limits of a thickness of 250.7 taken as 250, so d = 250 - 40 = 210: sr <= 0.75 d =
+// 157 (9.4.3(1); 157.5 cut; 0.75 x 250 = 187 would be that of the thickness) and st <= 1.5 d =
+// 315. The least diameter is recomputed when sr or the angle changes, not when st alone does: Asw,min = 0.08 sqrt(30)/500 x 100 x 200/1.5 = 11.69 mm2
 // (9.11), whole-millimetre diameter 4. The tangential message is the Dutch text "tangentiële".
 TEST_F(PonsPaginas, AfstandGrenzenEnMinimumDiameter) {
     r->Dikte = 250.7;
@@ -331,10 +348,10 @@ TEST_F(PonsPaginas, AfstandGrenzenEnMinimumDiameter) {
     auto* b = c->Pagina<CBetonBelastingPonsEurocode>();
     ASSERT_NE(b, nullptr);
     b->ZetAfstandGrenzen(static_cast<double>(c->m_Pons.Dikte));
-    EXPECT_EQ(b->m_sr.GetValue(), 187);
-    EXPECT_EQ(b->m_st.GetValue(), 375);
-    EXPECT_NE(std::string(b->m_sr.RangeMessage().GetString()).find("tussen 35 en 187 liggen"), std::string::npos);
-    EXPECT_NE(std::string(b->m_st.RangeMessage().GetString()).find("tangenti\xEBle beugelafstand (st) moet tussen 35 en 375"),
+    EXPECT_EQ(b->m_sr.GetValue(), 157);
+    EXPECT_EQ(b->m_st.GetValue(), 315);
+    EXPECT_NE(std::string(b->m_sr.RangeMessage().GetString()).find("tussen 35 en 157 liggen"), std::string::npos);
+    EXPECT_NE(std::string(b->m_st.RangeMessage().GetString()).find("tangenti\xEBle beugelafstand (st) moet tussen 35 en 315"),
               std::string::npos);
     Typ("beugeldiameter", "20");
     Typ("tangentiele_afstand", "200");
@@ -345,9 +362,9 @@ TEST_F(PonsPaginas, AfstandGrenzenEnMinimumDiameter) {
     win32::ClearRecordedMessageBoxes();
     Typ("radiale_afstand", "300");
     EXPECT_NE(b->m_sr.GetValue(), 300);
-    EXPECT_LE(b->m_sr.GetValue(), 187);
+    EXPECT_LE(b->m_sr.GetValue(), 157);
     bool gemeld = false;
-    for (const auto& m : Boxes()) gemeld = gemeld || m.text.find("tussen 35 en 187") != std::string::npos;
+    for (const auto& m : Boxes()) gemeld = gemeld || m.text.find("tussen 35 en 157") != std::string::npos;
     EXPECT_TRUE(gemeld);
 }
 

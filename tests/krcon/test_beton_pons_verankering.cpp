@@ -203,7 +203,10 @@ TEST_F(PonsVerankering, UitvoerTabelEnAdvieslijnen) {
 }
 
 // Above vRd,max at the column face (VEd 2000 kN: 1.15 x 2e6/(1600 x 210) = 6.845 > 4.224) the u0
-// row carries the marker and the perimeter rows are left out.
+// row carries the marker of its own message and the perimeter rows are left out. At u1 vEd =
+// 1.15 x 2e6/(4238.9 x 210) = 2.584 lies above kmax vRd,c = 1.6 x 0.7249 = 1.160 as well: that
+// governs with 2.228 (the face 6.845/4.224 = 1.621), "voldoet niet", and no reinforcement
+// makes up for it (message 49, a warning: the check fails, it is not an error).
 TEST_F(PonsVerankering, UitvoerBovenVRdMax) {
     auto r = Kolom();
     r->Waarde264 = 2000.0;
@@ -212,9 +215,14 @@ TEST_F(PonsVerankering, UitvoerBovenVRdMax) {
     krg_StartRapport(&p, "");
     Pons_PrintUitvoer(&p, TextLib(), r.get());
     const std::string t = Regels(p, KrgPaginaActie::Regel);
-    EXPECT_NE(t.find("u0        1600           4.224   6.845 [49]"), std::string::npos) << t;
+    EXPECT_NE(t.find("u0        1600           4.224   6.845 [50]"), std::string::npos) << t;
     EXPECT_EQ(t.find("u1   "), std::string::npos) << t;
-    EXPECT_NE(t.find("voldoet niet"), std::string::npos) << t;
+    EXPECT_NE(t.find("Maatgevend: vEd = 2.584 N/mm\xB2 tegen kmax\xB7vRd,c = 1.160 N/mm\xB2 (art. 6.4.5(1) met NB)\n"
+                     "Maatgevende unity check: 2.228  voldoet niet"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Let op: De ponsspanning aan de kolom- of kolomkoprand is groter dan vRd,max."), std::string::npos) << t;
+    EXPECT_EQ(t.find("Fout: "), std::string::npos) << t;
 
     // A steel grade number outside 1 to 10 ends the output after the reinforcement's title.
     ASSERT_EQ(PonsBerekenen(r.get()), 1);
@@ -260,6 +268,134 @@ TEST_F(PonsVerankering, MaatgevendeToetsMetArtikel) {
         EXPECT_NE(t.find(g.regel), std::string::npos) << g.c << " " << g.VEd << "\n" << t;
         KRBET_FreeMeldingen(PonsMeldingen(r.get()));
     }
+}
+
+// Column heads on the 400 x 400 column, VEd 700 kN, beta 1.15, slab 2000 mm2/m (0.8 % over 250)
+// and the head's layers 2000 mm2/m (0.5 % over 250 + 150):
+// - lH 200 x 200, hH 150: one section outside the head at r_cont = 420 + 0.56 x 800 = 868 (6.34),
+//   u1 = 5453.8, vEd = 805e3/(5453.8 x 210) = 0.703 against vRd,c 0.725, uc 0.970; the column
+//   face within the head 805e3/(1600 x 360) = 1.398, the head's face 805e3/(3200 x 210) = 1.198;
+// - lH 800 x 800: u1,int = 1600 + 4 pi 360 = 6123.9 with dH 360, rho 2000/360000 = 0.556 %,
+//   vRd,c = 0.535, vEd = 0.365, uc 0.683 governs over u1,ext = 8000 + 4 pi 210 = 10638.9 (vEd
+//   0.360 against 0.725, uc 0.497); the head's face 805e3/(8000 x 210) = 0.479.
+TEST_F(PonsVerankering, KolomkopUitvoer) {
+    const struct {
+        double lH;
+        std::vector<std::string> regels;
+    } gevallen[] = {
+        {200,
+         {"u0,int    1600           4.224   1.398", "u0,ext    3200           4.224   1.198",
+          "u1        5454   0.725   4.224   0.703", "rcont = 868 mm vanaf het hart van de kolom",
+          "Maatgevend: u1, vEd = 0.703 N/mm\xB2 tegen vRd,c = 0.725 N/mm\xB2 (art. 6.4.4(1), formule (6.47))\n"
+          "Maatgevende unity check: 0.970  voldoet",
+          "Wapening tweede laag (x, y):"}},
+        {800,
+         {"u0,ext    8000           4.224   0.479", "u1,int    6124   0.535   4.224   0.365",
+          "u1,ext   10639   0.725   4.224   0.360", "d = 360 mm, u1,int = 6124 mm", "k = 1.745",
+          "Maatgevend: u1,int, vEd = 0.365 N/mm\xB2 tegen vRd,c = 0.535 N/mm\xB2 (art. 6.4.4(1), formule (6.47))\n"
+          "Maatgevende unity check: 0.683  voldoet"}},
+    };
+    for (const auto& g : gevallen) {
+        auto r = Kolom();
+        r->Waarde264 = 700.0;
+        r->GeometrieWaarde[0] = r->GeometrieWaarde[1] = g.lH;
+        r->GeometrieWaarde[2] = 150.0;
+        r->RatioLagen[0] = r->RatioLagen[1] = 0.5;
+        r->Tussenresultaten = 1;
+        ASSERT_EQ(PonsBerekenen(r.get()), 1);
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        Pons_PrintUitvoer(&p, TextLib(), r.get());
+        const std::string t = Regels(p, KrgPaginaActie::Regel);
+        for (const std::string& regel : g.regels) EXPECT_NE(t.find(regel), std::string::npos) << regel << "\n" << t;
+    }
+}
+
+// The corner column of 350 x 350 in a slab of 260 (d 220) with 16-125 both ways, VEd 220 kN,
+// beta 1.5: vEd = 1.5 x 220e3/(1391.15 x 220) = 1.078 above kmax vRd,c = 1.6 x 0.6562 = 1.050:
+// the check fails (uc 1.027), named with that limit, a warning and not an error, and no dowels
+// are laid out for it.
+TEST_F(PonsVerankering, HoekkolomVoldoetNiet) {
+    auto r = Kolom();
+    r->GeometrieOptie1 = 2;
+    r->C1 = r->C2 = 350.0;
+    r->Dikte = 260.0;
+    r->Ratio[0] = r->Ratio[1] = 1000.0 / 125.0 * M_PI / 4.0 * 256.0 * 100.0 / 260000.0;
+    r->Waarde264 = 220.0;
+    r->Waarde280 = 1.5;
+    const double diameter = 12.0;
+    std::memcpy(reinterpret_cast<uint8_t*>(r.get()) + 464, &diameter, sizeof diameter);
+    r->DeuvelOptie2[1] = 6;
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Pons_PrintUitvoer(&p, TextLib(), r.get());
+    const std::string t = Regels(p, KrgPaginaActie::Regel);
+    EXPECT_NE(t.find("Maatgevend: vEd = 1.078 N/mm\xB2 tegen kmax\xB7vRd,c = 1.050 N/mm\xB2 (art. 6.4.5(1) met NB)\n"
+                     "Maatgevende unity check: 1.027  voldoet niet"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Let op: De ponsspanning is groter dan kmax\xB7vRd,c; ponswapening volstaat niet."), std::string::npos) << t;
+    EXPECT_EQ(t.find("Fout: "), std::string::npos) << t;
+    EXPECT_EQ(r->DeuvelOptie2[0], 0);
+}
+
+// Too few rails: one message with its text and the final number. Edge column 400 x 400 flush,
+// beta 1.4, VEd 350 kN: vEd = 1.4 x 350e3/(2519.47 x 210) = 0.9261, Asw/sr = (0.9261 - 0.75 x
+// 0.72486) 2519.47/(1.5 x 302.5) = 2.1237; u_out,ef = 490e3/(0.72486 x 210) = 3219.0 at (3219.0 -
+// 1200)/pi = 642.7 from the face. Rails by the perimeter up((200 + 642.7 - 315) 2 pi/420) = 8, by
+// the area up(2.1237 x 150/113.1) = 3; one more at an edge: 9, against 6 chosen.
+TEST_F(PonsVerankering, TeWeinigRails) {
+    auto r = Kolom();
+    r->GeometrieOptie1 = 1;
+    r->Waarde264 = 350.0;
+    r->Waarde280 = 1.4;
+    const double diameter = 12.0;
+    std::memcpy(reinterpret_cast<uint8_t*>(r.get()) + 464, &diameter, sizeof diameter);
+    r->DeuvelOptie2[1] = 6;
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    EXPECT_EQ(r->DeuvelOptie2[0], 9);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    Pons_PrintUitvoer(&p, TextLib(), r.get());
+    const std::string t = Regels(p, KrgPaginaActie::Regel);
+    const std::string melding = "Let op: Er zijn 6 deuvelrails gekozen; nodig zijn er 9.";
+    const size_t eerste = t.find(melding);
+    EXPECT_NE(eerste, std::string::npos) << t;
+    EXPECT_EQ(t.find(melding, eerste + 1), std::string::npos) << t;
+    EXPECT_EQ(t.find("Melding 1."), std::string::npos) << t;
+    KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+
+    // VEd 200 kN: vEd = 1.4 x 200e3/(2519.47 x 210) = 0.529 below vRd,c: no reinforcement, so no
+    // rails are needed (not the one more of an edge column) and no message.
+    auto g = Kolom();
+    g->GeometrieOptie1 = 1;
+    g->Waarde264 = 200.0;
+    g->Waarde280 = 1.4;
+    std::memcpy(reinterpret_cast<uint8_t*>(g.get()) + 464, &diameter, sizeof diameter);
+    g->DeuvelOptie2[1] = 0;
+    ASSERT_EQ(PonsBerekenen(g.get()), 1);
+    EXPECT_EQ(g->DeuvelOptie2[0], 0);
+    EXPECT_FALSE(HeeftMelding(PonsMeldingen(g.get()), 41));
+    KRBET_FreeMeldingen(PonsMeldingen(g.get()));
+}
+
+// Every message a punching run can raise has its own text (none shows as "Melding 1.n").
+TEST_F(PonsVerankering, MeldingenMetTekst) {
+    for (int32_t code : {40, 41, 42, 43, 49, 50, 137, 138}) {
+        char t[400] = {};
+        EXPECT_EQ(KRBET_GetMeldingTekst({1, code}, t, sizeof t), 1) << code;
+        EXPECT_GT(std::strlen(t), 0u) << code;
+    }
+}
+
+// The default spacings of a new record go with d = 200 - 40 = 160: sr = 0.75 d = 120 and
+// st = 1.5 d = 240 (9.4.3), not 150 and 300 of the thickness.
+TEST_F(PonsVerankering, BeginAfstandenUitNuttigeHoogte) {
+    Str_Beton_Pons_Deuvels r{};
+    Krkonb5Eurocode_Initdata(&r);
+    EXPECT_EQ(r.RadialeAfstand, 120.0);
+    EXPECT_EQ(r.TangentieleAfstand, 240.0);
 }
 
 // The stirrup rows set out over x_out: m = trunc((x_out - k d - 0.5 d)/sr), rows m + 2, and the
