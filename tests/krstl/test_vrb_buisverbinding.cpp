@@ -91,7 +91,7 @@ TEST_F(BuisVerbTest, KGapJointOfSquareSectionsThroughTheCalculation) {
     for (int i : {0, 4}) {
         ASSERT_EQ(v->rsn[i].Aantal, 1) << i;
         EXPECT_NEAR(v->rsn[i].Ntud[0], 1613120.0f, 1.0f) << i;
-        EXPECT_EQ(v->rsn[i].Ntud_Kriterium[0], 62);
+        EXPECT_EQ(v->rsn[i].Ntud_Kriterium[0], 74) << "the chord's section, not its face";
         EXPECT_FLOAT_EQ(v->ucn[i].UC, 0);
     }
 }

@@ -263,9 +263,9 @@ TEST_F(VrbDriverTest, UnknownTypeGivesBlockingMessage163) {
     }
 }
 
-// A tube joint takes the normal forces as stored and printed (tension positive); the bracing
-// calculation gets those of members 1 and 2 turned, a sub-epsilon one as it is.
-TEST_F(VrbDriverTest, TubeJointTakesTheStoredForcesBracingTurnsThem) {
+// Tube and bracing joints take the normal forces as stored and printed (tension positive, compression
+// negative): the calculation sees them unturned and the record keeps them.
+TEST_F(VrbDriverTest, TubeAndBracingJointsTakeTheStoredForces) {
     const float N[5] = {100e3f, 0.0f, -50e3f, 1e-17f, 0.0f};
     STR_VERBINDING* v = Record(11);
     v->kop.eKoppelMode = 1;
@@ -280,17 +280,19 @@ TEST_F(VrbDriverTest, TubeJointTakesTheStoredForcesBracingTurnsThem) {
     EXPECT_EQ(v->rsn[0].Formule[1], 44411);
     EXPECT_EQ(v->rsn[0].Formule[2], 44403);
 
-    const float M[5] = {-50e3f, 1e-17f, 70e3f, 0.0f, 0.0f};
-    STR_VERBINDING* w = Record(21);
-    w->kop.eKoppelMode = 1;
-    Zijde(w, 2, 1);
-    for (int m = 0; m < 5; ++m) w->inv.kra_cur.kra[m].fN = M[m];
-    KRVRB_BerekeningVerbinding(w, nullptr, 0, 0);
-    ASSERT_EQ(Aantal("BerekeningStabiliteitsverband"), 1);
-    EXPECT_FLOAT_EQ(gNormaal[0], 50e3f);
-    EXPECT_FLOAT_EQ(gNormaal[1], 1e-17f);  // at or below the machine epsilon: unchanged
-    EXPECT_FLOAT_EQ(gNormaal[2], 70e3f);   // beyond members 1 and 2: as it is
-    for (int m = 0; m < 5; ++m) EXPECT_EQ(w->inv.kra_cur.kra[m].fN, M[m]);
+    // A bracing member in tension (+70 kN) and one in compression (-50 kN) reach the calculation so.
+    for (float Nstaaf : {70e3f, -50e3f}) {
+        STR_VERBINDING* w = Record(21);
+        w->kop.eKoppelMode = 1;
+        Zijde(w, 2, 1);
+        const float M[5] = {0.0f, Nstaaf, 0.0f, 0.0f, 0.0f};
+        for (int m = 0; m < 5; ++m) w->inv.kra_cur.kra[m].fN = M[m];
+        gLog.clear();
+        KRVRB_BerekeningVerbinding(w, nullptr, 0, 0);
+        ASSERT_EQ(Aantal("BerekeningStabiliteitsverband"), 1);
+        for (int m = 0; m < 5; ++m) EXPECT_EQ(gNormaal[m], M[m]) << m;
+        for (int m = 0; m < 5; ++m) EXPECT_EQ(w->inv.kra_cur.kra[m].fN, M[m]);
+    }
 }
 
 TEST_F(VrbDriverTest, BasePlateReportsAnchorsAndPlate) {

@@ -234,18 +234,39 @@ TEST_F(DwarsVerbindingTest, FinPlateWithTwoBoltLines) {
     EXPECT_NEAR(static_cast<double>(tus->brg[0][1][1][0].k1), 2.11818, 1e-4);
     // and in the beam web (e2 = 40: 2.8 40/22 - 1.7 = 3.39): 2.11818 as well.
     EXPECT_NEAR(static_cast<double>(tus->brg[1][0][1][0].k1), 2.11818, 1e-4);
-    // Table 4.2: the row force 50000 against 2 x 94080 = 188160; UC 0.26573 (each bolt 25000).
-    EXPECT_NEAR(u[0][0].Fsd_som, 50000, 0.1);
-    EXPECT_NEAR(u[0][0].Fud_som, 188160, 1);
+    // Table 4.2 compares one bolt (mode 3): 25000 against 94080; UC 0.26573.
+    EXPECT_NEAR(u[0][0].Fsd_som, 25000, 0.1);
+    EXPECT_NEAR(u[0][0].Fud_som, 94080, 1);
     EXPECT_NEAR(u[0][0].UC, 0.26573, 1e-4);
     // Table 4.4, bearing in the plate, end row alpha_b = 45/66 = 0.68182:
-    // 2.11818 0.68182 360 20 10 / 1.25 = 83186.8 a bolt, 166373.6 a row; UC 50000 / 166373.6 = 0.30053.
-    EXPECT_NEAR(u[2][0].Fud_som, 166373.6, 2);
+    // 2.11818 0.68182 360 20 10 / 1.25 = 83186.8 a bolt; UC 25000 / 83186.8 = 0.30053.
+    EXPECT_NEAR(u[2][0].Fud_som, 83186.8, 1);
     EXPECT_NEAR(u[2][0].UC, 0.30053, 1e-4);
     // Table 4.6, bearing in the beam web, alpha_b = 70/66 - 1/4 = 0.81061:
-    // 2.11818 0.81061 360 20 8.6 / 1.25 = 85053.9 a bolt, 170107.7 a row; UC 0.29393.
-    EXPECT_NEAR(u[4][0].Fud_som, 170107.7, 3);
+    // 2.11818 0.81061 360 20 8.6 / 1.25 = 85053.9 a bolt; UC 0.29393.
+    EXPECT_NEAR(u[4][0].Fud_som, 85053.9, 2);
     EXPECT_NEAR(u[4][0].UC, 0.29393, 1e-4);
+    // Table 4.8: the tension plane from the first line to the edge crosses both lines,
+    // Ant = (160 - 50 - 1.5 22) 10 = 770, Anv = (140 + 45 - 2.5 22) 10 = 1300:
+    // 0.5 360 770 / 1.25 + 235 1300 / sqrt 3 = 110880 + 176380.5 = 287260.5; UC 0.52217.
+    EXPECT_NEAR(u[6][0].Fud_som, 287260.5, 3);
+    EXPECT_NEAR(u[6][0].UC, 0.52217, 1e-4);
+    // Welds with the lever arm to the centre of the lines, 50 + 60/2 = 80: M = 12e6, Ww = 80666.7,
+    // sigma_perp = tau_perp = 148.760 / sqrt 2 = 105.189, tau_par = 68.182:
+    // sqrt(105.189^2 + 3 (105.189^2 + 68.182^2)) = 241.258 against 360; UC 0.67016.
+    EXPECT_NEAR(u[20][0].UC, 0.67016, 1e-4);
+    // The outer line lies 160 - 110 = 50 from the free edge (Table 3.3 e2 >= 1.2 d0 = 26.4) and the
+    // gauge 60 between the lines is checked against 2.4 d0 = 52.8.
+    bool e2 = false, p2 = false;
+    for (int i = 0; i < std::min<int>(vrb->nstat, VRB_MAX_STATUS); ++i) {
+        const STR_VRB_STATUS& st = vrb->stat[i];
+        if (st.Melding == 108 && st.ePlek == 1 && std::fabs(st.Waarde - 50.0f) < 1e-3f && std::fabs(st.Min - 26.4f) < 1e-3f)
+            e2 = true;
+        if (st.Melding == 348 && st.ePlek == 1 && std::fabs(st.Waarde - 60.0f) < 1e-3f && std::fabs(st.Min - 52.8f) < 1e-3f)
+            p2 = true;
+    }
+    EXPECT_TRUE(e2);
+    EXPECT_TRUE(p2);
 }
 
 // Five rows of two bolts at a pitch of 60 in a fin plate 310 high, V alone: summed over the group
@@ -534,7 +555,7 @@ TEST_F(DwarsVerbindingTest, BracingGussetByHand) {
     g.A_b_s = 157;
     g.F_y_b_d = 640;
     g.F_t_b_d = 800;
-    inv.kra_cur.kra[1].fN = -100000;  // tension once the driver turns the sign for the bracing
+    inv.kra_cur.kra[1].fN = 100000;  // tension (compression is negative)
     KRVRB_Init_StaafEnDrsnGeg(vrb, VRB_SIZE_VERBINDING);  // the member-check data of the members given
     KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
     ASSERT_EQ(Blokkerend(vrb), 0);
@@ -555,10 +576,24 @@ TEST_F(DwarsVerbindingTest, BracingGussetByHand) {
     EXPECT_NEAR(r.Ntud[3], 120576, 1);
     EXPECT_EQ(r.Ntud_Kriterium[3], 83);
     EXPECT_EQ(r.Maatgevende, 4);
-    // 100000 / 120576 = 0.82935; the member force is restored after the calculation.
+    // 100000 / 120576 = 0.82935; the member force stays as it was given.
     EXPECT_NEAR(vrb->ucn[1].UC, 0.82935, 1e-4);
-    EXPECT_FLOAT_EQ(inv.kra_cur.kra[1].fN, -100000);
+    EXPECT_FLOAT_EQ(inv.kra_cur.kra[1].fN, 100000);
     EXPECT_FLOAT_EQ(inv.pg[1].a_gat_flens, 180);
+    // The same bar in compression: the gross section A fy / gamma_M0 = 800 235 = 188000 (6.10,
+    // criterion 85); no bolt has an end distance in the direction of the load, both bear with
+    // 60/54 - 1/4 = 0.86111: 115200 2 0.86111 = 198400 in gusset and bar; the bolts still govern.
+    inv.kra_cur.kra[1].fN = -100000;
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    ASSERT_EQ(Blokkerend(vrb), 0);
+    EXPECT_NEAR(r.Ntud[0], 188000, 1);
+    EXPECT_EQ(r.Ntud_Kriterium[0], 85);
+    EXPECT_EQ(r.Formule[0], 44411);
+    EXPECT_NEAR(r.Ntud[1], 198400, 2);
+    EXPECT_NEAR(r.Ntud[2], 198400, 2);
+    EXPECT_NEAR(r.Ntud[3], 120576, 1);
+    EXPECT_NEAR(vrb->ucn[1].UC, 0.82935, 1e-4);
+    inv.kra_cur.kra[1].fN = 100000;
     // A pitch of 30 is below 2.2 d0 = 39.6: message 347 with priority 10.
     b.v[1] = 70;
     b.v[2] = 110;

@@ -92,7 +92,10 @@ float RandAfstandDwars(const STR_VERBINDING* vrb, int32_t zijde, int32_t plek, i
                 return plaat == 1 ? btp.AfstandTotHoek - inv.pa[zijde - 1].Speling : BeenLijf(hk) - btp.AfstandTotHoek;
             return plaat == 1 ? (ProfAfm_B(vrb, 0) - btp.Hoh) / 2.0f : BeenKops(hk) - btp.AfstandTotHoek;
         }
-        case 7: return plaat == 2 ? plt.b - btp.AfstandTotHoek : btp.AfstandTotHoek - inv.pa[zijde - 1].Speling;
+        // The free edge of a fin plate lies beyond its last bolt line; the beam end before the first.
+        case 7:
+            return plaat == 2 ? plt.b - btp.AfstandTotHoek - std::max(btp.NBtRij - 1, 0) * btp.Hoh
+                              : btp.AfstandTotHoek - inv.pa[zijde - 1].Speling;
         default: return kGeenGrens;
     }
 }

@@ -13,6 +13,7 @@
 #include "vrbinstellingen.h"
 #include "vrbstruct.h"
 #include "vrbutil.h"
+#include "vrbverbandberekening.h"
 
 namespace {
 
@@ -23,10 +24,11 @@ void LasVorm(STR_LASGEGEVENS& las) {
     if (las.LasVormUitv < VRMLAS_ENKELEHOEKLAS || las.LasVormUitv > VRMLAS_PROPLAS) las.LasVormUitv = VRMLAS_DUBBELEHOEKLAS;
 }
 
+// A plate keeps the grade of its own section; only a plate without a grade takes the general one.
 template <class P>
 void Plaat(P& p, float fyd, float t) {
-    p.fyd_kwal = fyd;
-    p.fyd_reken = FydReken(fyd, t);
+    if (!(p.fyd_kwal > 0.01f)) p.fyd_kwal = fyd;
+    p.fyd_reken = FydReken(p.fyd_kwal, t);
 }
 
 void Platen(STR_VERBINDING_INVOER& inv) {
@@ -165,7 +167,8 @@ int32_t Aanvullen(const char* bestand, int32_t vlag, const STR_STANDAARD_INSTELL
                     inv.btp[0][s - 2].Hoh = 2.0f * inv.btp[0][s - 2].AfstandTotHoek + inv.pg[s - 1].tw;
                     inv.btp[1][s - 2].Hoh = 0.0f;
                     break;
-                case 7: laad(s, 1, 1, kwal); break;
+                // A fin plate keeps the bolt lines its file gives (one when none is given).
+                case 7: laad(s, 1, std::max<int16_t>(inv.btp[1][s - 2].NBtRij, 1), kwal); break;
                 default: break;
             }
         }
@@ -174,7 +177,11 @@ int32_t Aanvullen(const char* bestand, int32_t vlag, const STR_STANDAARD_INSTELL
     } else if (type == 21 || type == 22) {
         KRVRB_Load_BoutGegevens(bestand, std, ontwerp, vrb, 2, 0);
         geladen[nGeladen++] = {2, 0};
-        if (inv.pg[0].geladen) inv.pg[0].b = 3.0f * inv.btg[0][0].DGNom;
+        // Only a gusset without a width gets 3 d0; a given plate keeps its width and thickness.
+        if (inv.pg[0].geladen && !(Vrb_BepStripBreedte(inv.pg[0]) > 0.01f)) {
+            float& breedte = inv.pg[0].type == PRF_STRIP && inv.pg[0].rich ? inv.pg[0].h : inv.pg[0].b;
+            breedte = 3.0f * inv.btg[0][0].DGNom;
+        }
     }
 
     for (int k = 0; k < nGeladen; ++k) {

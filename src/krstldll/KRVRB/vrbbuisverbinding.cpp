@@ -531,6 +531,8 @@ void CapaciteitRHS_KGap(Knoop& kn, int k) {
     }
 }
 
+constexpr int32_t kDoorsnedeRandstaaf = 74;  // failure criterion: the cross-section of the chord
+
 // Cross-section resistance of chord end i (0 or 4) in tension or compression.
 void ToetsDrsn(Knoop& kn, int i) {
     STR_VERBINDING* v = kn.vrb;
@@ -548,7 +550,8 @@ void ToetsDrsn(Knoop& kn, int i) {
     else
         KRSTL_BepDrukCapDrsn(klasse, pg.a, fy, gM0, v->inv.pg4[p].a, metDG ? dg[i].fMG_sigma_plooi : fy,
                              v->inv.mg[p].Gamma_M1_Klasse_4, &N, &f);
-    Voeg(v, i, N, 62, f);
+    // Named as the section of the chord (74), not as its face failure (62).
+    Voeg(v, i, N, kDoorsnedeRandstaaf, f);
 }
 
 // Circular chord, Table 7.2: T/Y, X, K gap and K overlap joints.

@@ -97,8 +97,15 @@ void BoutcheckLiggerlijf(STR_VERBINDING* vrb, int32_t a, int32_t k, int32_t tabe
     if (nRij == 0) return;
     const int32_t n = KRVRB_Dwarskracht_AantalBoutenPerRij(m, vrb->inv.btp[1][s].NBtRij, 1);
     for (int32_t i = 0; i < nRij; ++i) Fud[i] = n * resistentie(*Rij(vrb, i, deel, 1, s), i, kr);
+    const int32_t modus = vrb->inv.alg.BoutRijKrachtVerdelingDwarskracht;
+    // Mode 3 compares one bolt here as at the column bolts (two bolt lines print a bolt's force).
+    if (modus == 3 && n > 1)
+        for (int32_t i = 0; i < nRij; ++i) {
+            Fsd[i] /= n;
+            Fud[i] /= n;
+        }
     float fs = 0, fu = 0, uc = 0;
-    KRVRB_Dwarskracht_UnityCheckBouten(nRij, Fsd, Fud, vrb->inv.alg.BoutRijKrachtVerdelingDwarskracht, &fs, &fu, &uc,
+    KRVRB_Dwarskracht_UnityCheckBouten(nRij, Fsd, Fud, modus, &fs, &fu, &uc,
                                        KRVRB_Dwarskracht_Richting(s, kr.V, kr.Vlim, 0));
     Record r;
     r.Schrijf(vrb, k, s, tabel, criterium, std::fabs(kr.V), fs, fu, uc);
@@ -335,9 +342,12 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_8(STR_VERBINDING* vrb, int32_t zijde) {
         const float L1plus = btp.v[0];
         const float L2 = been - btp.AfstandTotHoek;
         const int32_t kant = KRVRB_Dwarskracht_Richting(s, kr.V, kr.Vlim, -1);
+        // The tension plane from the first bolt line to the free edge of a fin plate crosses every
+        // line: n = the lines, (n - 0.5) d0 off (EN 1993-1-8 3.10.2(3)), not half a hole for one line.
+        const int16_t nLijnen = m == kFinplaat ? int16_t(std::max<int16_t>(btp.NBtRij, 1)) : int16_t(1);
         float gM0 = 0, gM2 = 0, Ant = 0, Anv = 0, R = 0, uc = 0;
         int32_t art = 0, frm = 0;
-        KRVRB_ToetsAfschuivingNabijBoutgaten(fu, fy, t, d0, int16_t(nRij), 1, L1, L1min, L2, L1plus, kr.V,
+        KRVRB_ToetsAfschuivingNabijBoutgaten(fu, fy, t, d0, int16_t(nRij), nLijnen, L1, L1min, L2, L1plus, kr.V,
                                              m == kFinplaat ? kr.N : 0.0f, kant, &gM0, &gM2, &Ant, &Anv, &R, &uc,
                                              &art, &frm);
         if (m == kWebhoeken) R *= 2;

@@ -291,6 +291,9 @@ KR_CAPI void KRVRB_Dwarskracht_Lassen(STR_VERBINDING* vrb, int32_t zijde) {
         Record r;
         VoorPlekken(vrb, zijde, [&](int32_t p) {
             float ew = inv.btp[p][s].AfstandTotHoek;
+            // The hinge of a fin plate lies at its bolt group: with more lines the weld's lever arm
+            // runs to their centre, not to the first line.
+            if (m == kFinplaat) ew += std::max(inv.btp[p][s].NBtRij - 1, 0) * inv.btp[p][s].Hoh / 2;
             if (KolomIGedraaid(vrb)) ew += inv.pg[0].tw / 2;
             const float M = m == kFinplaat ? kr.V * ew : 0.0f;
             const float L = KRVRB_BepBovenkantPlaat(vrb, zijde) - KRVRB_BepOnderkantPlaat(vrb, zijde);

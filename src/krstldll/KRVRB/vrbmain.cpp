@@ -98,13 +98,6 @@ bool Blokkerend(const STR_VERBINDING* vrb) {
     return pos > 0;
 }
 
-void DraaiNormaalkracht(STR_VERBINDING* vrb, int n) {
-    for (int m = 0; m < n; ++m) {
-        float& N = vrb->inv.kra_cur.kra[m].fN;
-        if (std::fabs(N) > 2.220446049250313e-16) N = -N;
-    }
-}
-
 void Lashoekmelding(STR_VERBINDING* vrb, int32_t s) {
     const float hoek = std::fabs(vrb->inv.pa[s - 1].Hoek);
     if (Aanwezig(vrb, s) && hoek > 30 && hoek <= 35 && vrb->inv.alg.KeuzeToleranteLashoek == 1)
@@ -359,9 +352,9 @@ void Ronde(STR_VERBINDING* vrb, const void* context) {
             // turned: turned, a compressed chord got kp = kn = 1 and a chord in tension the reduction.
             ROEP(BerekeningBuisverbinding, vrb);
         } else if (type == 21 || type == 22) {
-            DraaiNormaalkracht(vrb, 2);
+            // The bracing member's force as stored and printed (compression negative), not turned:
+            // turned, a member in tension got the compression resistance and the reverse.
             ROEP(BerekeningStabiliteitsverband, vrb);
-            DraaiNormaalkracht(vrb, 2);
         } else {
             KRVRB_SetStatus(vrb, 163, 99, 0, 0, 0, 0, 0, 10, 0, 0, kGeen, kGeenMax);
         }

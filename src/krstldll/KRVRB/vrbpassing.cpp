@@ -301,13 +301,20 @@ KR_CAPI void KRVRB_PassingsControle(STR_VERBINDING* vrb, int32_t a) {
                     if (m == 5) w = hk.pg.tw + hk.pg.r;
                     else if (m == 7) w = inv.plt[j].las_w.a;
                     else Assert("Unknown connection method");
-                    const float e2 = (m == 5 ? been : inv.plt[j].b) - btp.AfstandTotHoek;
+                    // A fin plate's free edge lies beyond its last bolt line.
+                    const int lijnen = m == 7 ? std::max<int>(btp.NBtRij, 1) : 1;
+                    const float e2 = (m == 5 ? been : inv.plt[j].b) - btp.AfstandTotHoek - (lijnen - 1) * btp.Hoh;
                     float e1mn = 0, e1mx = 0, e2mn = 0, e2mx = 0, s1mn = 0, s1mx = 0, s2mn = 0, s2mx = 0;
                     int32_t ar = 0;
                     KRVRB_BepBoutrijActMinMaxMaten(vrb, a, l, 2, &e1mn, &e1mx, &e2mn, &e2mx, &s1mn, &s1mx, &s2mn, &s2mx, &ar);
                     Status(vrb, 101, 20, a, l, r, 18, 10, FRM_ALGEMEEN, btp.AfstandTotHoek, w, OPEN);
                     Status(vrb, 108, 20, a, l, r, 12, -10, FRM_ALGEMEEN, e2, btp.db, OPEN);
                     Status(vrb, 108, 20, a, l, r, 12, 5, ar, e2, e2mn, e2mx);
+                    // The gauge between the bolt lines of a fin plate (Table 3.3 p2).
+                    if (lijnen > 1) {
+                        Status(vrb, 348, 20, a, l, r, 40, -10, FRM_ALGEMEEN, btp.Hoh, btp.db, OPEN);
+                        Status(vrb, 348, 20, a, l, r, 40, 5, ar, btp.Hoh, s2mn, s2mx);
+                    }
                 } else if (l > 1) {
                     Assert("Unknown connection part position");
                 }

@@ -213,16 +213,17 @@ void Vrb_PrintVerbandTussenresultaten(CKrgPagina* p, const STR_VERBINDING* vrb) 
     if (pg.type == 10 && n == 3) Attr(p, T(g, 3)), Print(p, g, 5, beta);
     Attr(p, T(g, 6));
     if (tus && n > 0) {
-        // The force with the members' normal forces reversed, read without changing the record.
-        const double N = -static_cast<double>(vrb->inv.kra_cur.kra[1].fN);
-        const int eind = N >= 0.0 ? 0 : n - 1;
+        // The force as the calculation takes it (compression negative): in tension row 0 is the end
+        // bolt, in compression no bolt has an end distance in the direction of the load.
+        const bool druk = vrb->inv.kra_cur.kra[1].fN < 0;
+        const int eind = druk ? -1 : 0;
         double E1 = 0, E0 = 0, I1 = 0, I0 = 0;
         for (int r = 0; r < n; ++r) {
             const double a1 = tus->brg[r][1][0][0].alpha_b, a0 = tus->brg[r][0][0][0].alpha_b;
             if (r == eind) E1 = a1, E0 = a0;
             else I1 = a1, I0 = a0;
         }
-        Print(p, g, 7, E1, E0);
+        if (!druk) Print(p, g, 7, E1, E0);
         if (I1 > 0.001 || I0 > 0.001) Print(p, g, 8, I1, I0);
         Attr(p, T(g, 11));
         Print(p, g, 9, static_cast<double>(tus->brg[0][1][0][0].k1), static_cast<double>(tus->brg[0][0][0][0].k1));

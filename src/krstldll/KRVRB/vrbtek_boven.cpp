@@ -322,9 +322,11 @@ void Vrb_TekenLijfBoutenInBovenaanzicht(const VrbTekenArgs& a, const STR_LOKASS*
     }
     const STR_BOUTEN_PLAAT& btp = inv.btp[1][s - 1];
     const STR_BOUT_GEGEVENS& btg = inv.btg[1][s - 1];
-    if (btp.NRij > 0) {
+    // A fin plate may have more bolt lines at the gauge Hoh.
+    const int32_t lijnen = meth == 7 ? std::clamp<int32_t>(btp.NBtRij, 1, 8) : 1;
+    for (int32_t l = 0; btp.NRij > 0 && l < lijnen; ++l) {
         STR_LOKASS k = *la;
-        Vrb_VerschuifLokAss(&k, z.xe + btp.AfstandTotHoek, btg.TKop, 0);
+        Vrb_VerschuifLokAss(&k, z.xe + btp.AfstandTotHoek + l * btp.Hoh, btg.TKop, 0);
         const int32_t nn = meth == 5 ? 2 : 1;
         const float t = meth == 5 ? inv.hk_lf[s - 1].pg.tw : inv.plt[s - 1].t;
         const float L = btg.TKop + btg.TMoer + nn * t + inv.pg[s].tw;

@@ -412,9 +412,12 @@ void Vrb_TekenLijfBoutenInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A
         STR_LOKASS D = *A;
         Vrb_VerschuifLokAss(&D, 0, 0, s == 1 ? 90.0f : 270.0f);
         const float aa = btp.AfstandTotHoek - hk.pg.tw, zb = KRVRB_BepOnderkantPlaat(a.vrb, s + 1);
-        // Every bolt of a row stands at the same distance from the face: one symbol per row.
+        // One symbol per row and bolt line: a fin plate may have more lines at the gauge Hoh.
+        const int32_t lijnen = meth == 7 ? std::clamp<int32_t>(btp.NBtRij, 1, 8) : 1;
         for (int32_t j = 0; j < n; ++j)
-            Vrb_TekenBout(dc, &D, a.dxf, a.alg, aa, zb + btp.v[j], &btg, 0, s, j, a.P, inv.alg.VerbType, 1);
+            for (int32_t l = 0; l < lijnen; ++l)
+                Vrb_TekenBout(dc, &D, a.dxf, a.alg, aa + l * btp.Hoh, zb + btp.v[j], &btg, 0, s, j, a.P,
+                              inv.alg.VerbType, 1);
         const bool maten = a.P->w[2].i || (a.P->w[4].i == 4 && Vrb_IsGekozenZijde(a.P, s) && a.P->w[9].i == 1);
         if (!maten || a.P->w[0].i) continue;
         Vrb_SelecteerDxfKlasse(dc, a.dxfFont, a.dxf, 7);
@@ -453,5 +456,14 @@ void Vrb_TekenLijfBoutenInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A
         const float d2 = q == 1 || q == 2 ? -3.0f : 1.0f;
         krg_TextOut(dc, btp.AfstandTotHoek / 2, 0.625f * ch * d2, std::fmod(inv.alg.Hoek + 90 + 720.0f, 360.0f) - D.hoek,
                     Vrb_KrgUitlijning(s == 2 ? 2 : 0), t, -1);
+        // The gauge of further bolt lines on the same chain.
+        for (int32_t l = 1; l < lijnen; ++l) {
+            const float x0 = btp.AfstandTotHoek + (l - 1) * btp.Hoh, x1 = x0 + btp.Hoh;
+            krg_LineTo(dc, x1, 0);
+            Vrb_MaatPunt(dc, a.dxf, x1, 0);
+            std::snprintf(t, sizeof t, "%d", static_cast<int>(btp.Hoh));
+            krg_TextOut(dc, (x0 + x1) / 2, 0.625f * ch * d2, std::fmod(inv.alg.Hoek + 90 + 720.0f, 360.0f) - D.hoek,
+                        Vrb_KrgUitlijning(s == 2 ? 2 : 0), t, -1);
+        }
     }
 }

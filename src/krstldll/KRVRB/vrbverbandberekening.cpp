@@ -140,7 +140,8 @@ KR_CAPI void KRVRB_Verband_Bep_Ntud_bij_ABruto(STR_VERBINDING* vrb, float* Ntud,
     KrGuardVoid([&] {
         auto& inv = vrb->inv;
         *Ntud = EN3_P11_6_2_3_h2a_TrekCap_Pl(inv.pg, inv.pg4, inv.mg, &inv.ig, nullptr, kSectie);
-        *Kriterium = 0;
+        // The gross section of the flat bar, named as in compression (criterion 0 has no name).
+        *Kriterium = 85;
         *Formule = 44410;
     });
 }
@@ -295,7 +296,9 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
             float somFcud = 0;
             for (int32_t k = 0; k < n; ++k) {
                 STR_BOUTRIJGEGEVENS& R = tus->brg[k][s][0][0];
-                const bool eind = (k == 0 && !druk) || (k == n - 1 && druk);
+                // In tension bolt 0 has the end distance in the direction of the load; in compression
+                // no bolt has one (EN 1993-1-8 Fig. 3.1), not the last with the distance behind it.
+                const bool eind = k == 0 && !druk;
                 const float FbRd = Vrb_Verband_BepBoutCapaciteit(vrb, R, e1, s1, e2, fyd, t, gM2, eind);
                 somFcud += R.F_cud;
                 if (FbRd > R.F_cud)
