@@ -472,9 +472,12 @@ protected:
     }
 };
 
+// Both flanges held over their whole length: no torsional deformations (6.3.3(1)), Table B.1.
 TEST_F(BeamColumnTest, InteractionByTableB1AgainstAHandComputation) {
     const float N = 400e3f, M = 60e6f;
     Balkkolom(N, M, 1.0f);
+    std::strcpy(S().KR.szKipsteunenBovenInvoer, "0");
+    std::strcpy(S().KR.szKipsteunenOnderInvoer, "0");
     EXPECT_EQ(Toets(), -1);
     EXPECT_EQ(KRSTL_GetKipKnikResMode(), -1);
 
@@ -526,6 +529,29 @@ TEST_F(BeamColumnTest, ATorsionSensitiveMemberTakesTableB2) {
     EXPECT_FLOAT_EQ(S().KR.kip_knikkip[1].chi_LT, 0.9f);
 }
 
+// An open section on fork supports is susceptible to torsional deformations whatever its lambda_LT:
+// a given chi_LT of 1 (lambda_LT not above 0.4) takes Table B.2 too, k_zy with CmLT 0.6 of the part
+// (M, M/2, 0): k_zy = 1 - 0.1 min(lambda_z, 1) NEd / ((0.6 - 0.25) chi_z NRk), where a switch on
+// lambda_LT took k_zy = 0 of Table B.1. One flange held over its whole length leaves it susceptible.
+TEST_F(BeamColumnTest, AnOpenSectionOnForkSupportsTakesTableB2AtAnyLambdaLT) {
+    const float N = 400e3f, M = 60e6f;
+    for (const char* onder : {"", "0"}) {
+        SCOPED_TRACE(onder);
+        Balkkolom(N, M, 1.0f);
+        std::strcpy(S().KR.szKipsteunenBovenInvoer, "0");
+        std::strcpy(S().KR.szKipsteunenOnderInvoer, onder);
+        if (*onder) std::strcpy(S().KR.szKipsteunenBovenInvoer, "4");
+        Toets();
+        double ly, lz, chiY, chiZ;
+        Knik(ly, lz, chiY, chiZ);
+        const double NRk = P().a * 355.0, MyRk = P().wpl[0] * 355.0;
+        const double kzy = 1 - 0.1 * std::min(lz, 1.0) * N / ((0.6 - 0.25) * chiZ * NRk);
+        EXPECT_NEAR(S().RES.Cm[2], 0.6, 1e-6);
+        EXPECT_NEAR(S().RES.k_int[2], kzy, 1e-4);
+        EXPECT_NEAR(Formule(44464)->uc, N / (chiZ * NRk) + kzy * M / MyRk, 1e-4);
+    }
+}
+
 TEST_F(BeamColumnTest, TheAccurateSearchInFireTakesThePartsSlendernessToTemperature) {
     Balkkolom(200e3f, 40e6f, 1.0f);
     STR_INVOER_GEG& ig = S().IG;
@@ -535,11 +561,13 @@ TEST_F(BeamColumnTest, TheAccurateSearchInFireTakesThePartsSlendernessToTemperat
     ig.GammaM_fi_mech = 1.0f;
     for (int z = 0; z < 3; ++z) ig.ky_Theta[z] = 0.47f, ig.kE_Theta[z] = 0.31f;
     S().KR.KniklengteBijBrand[0] = S().KR.KniklengteBijBrand[1] = 4000.0f;
+    // The part's own Mcr (its moment is the largest): lambda_LT = sqrt(Wpl fy / Mcr) at 20 C, as
+    // the lateral-torsional buckling check left it.
+    const double l20 = std::sqrt(P().wpl[0] * 355.0 / 300e6);
     S().RES.kip_knikkip[0].Mcr = 300e6f;
+    S().RES.kip_knikkip[0].lambda_LT_rel = static_cast<float>(l20);
     Toets();
     const STR_TUSRES_KIP_DEEL& d = S().RES.kip_knikkip[1].deel_nauwkeurig[0][0];
-    // The part's own Mcr (its moment is the largest): lambda_LT = sqrt(Wpl fy / Mcr) at 20 C.
-    const double l20 = std::sqrt(P().wpl[0] * 355.0 / 300e6);
     EXPECT_NEAR(d.Mcr, 300e6, 1.0);
     EXPECT_NEAR(d.lambda_LT_rel, l20 * std::sqrt(0.47 / 0.31), 1e-4);
     EXPECT_LT(d.chi_LT, 1.0f);
