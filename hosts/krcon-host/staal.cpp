@@ -6,6 +6,7 @@
 // Input file, one item a line ('#' starts a comment; every length in mm, forces in kN, moments in
 // kNm; a number takes a decimal point or comma and is read whole or refused):
 //   profiel = IPE300          staal = S235         lengte = 6000        code = 2 (or 4)
+//                             (the name gives the fabrication: "CF" cold-formed, "I=" welded)
 //   kniklengte = 6000 6000    (about y and z)
 //   geschoord = nee ja        (braced about y and z: ja or nee; by default sway in the plane (y)
 //                              and braced out of it (z))
@@ -639,7 +640,8 @@ bool Staal_PrintMaatgevend = true;
 void Staal_ProductieUitNaam(const char* naam, int32_t* gewalst, int32_t* warmKoud) {
     if (gewalst) *gewalst = KRPRF_GetDefaultGewalstOfGelast(naam);
     if (warmKoud)
-        *warmKoud = KRPRF_GetBuisKokerProdMethodeUitNaam(naam) == KRPRF_PRODMETH_KOUD ? KRPRF_PRODMETH_KOUD : KRPRF_PRODMETH_WARM;
+        *warmKoud = KRPRF_GetBuisKokerProdMethodeUitNaam(naam) == KRPRF_PRODMETH_KOUD ? KRPRF_PRODMETH_KOUD
+                                                                                     : KRPRF_PRODMETH_WARM;
 }
 
 RapportGegevens& Staal_Kader() { return Rapport_Huidig(); }

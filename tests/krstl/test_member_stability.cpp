@@ -391,6 +391,9 @@ TEST(AnnexB, EquivalentMomentFactorsOfTableB3) {
         {"end moments of both signs, point load", -M, 0.8f * M, 0.5f * M, 1, 0, 2, 0, 0.74f},
         {"span moment governs, ends of both signs", -0.5f * M, M, 0.125f * M, 0, 0, 2, 0, 0.9375f},
         {"span moment governs, point load", -0.5f * M, M, 0.125f * M, 1, 0, 2, 0, 0.875f},
+        // Equal end moments against the span moment (psi 1, alpha_h = 0.6 M / -M = -0.6).
+        {"span moment governs, equal ends, distributed load", 0.6f * M, -M, 0.6f * M, 0, 0, 2, 0, 0.92f},
+        {"span moment governs, equal ends, point load", 0.6f * M, -M, 0.6f * M, 1, 0, 2, 0, 0.84f},
     };
     for (const Geval& c : gevallen) {
         SCOPED_TRACE(c.wat);
@@ -429,6 +432,31 @@ TEST(AnnexB, InteractionFactorsOfTablesB1AndB2) {
     EXPECT_FLOAT_EQ(zy, 0.8f * yy);
     EN3_P11_Bijlage_B_Tabel_B_1(3, 9, 1.0f, 50.0f, NRk, 1, 0, 0.8f, 0.8f, 0.9f, 0.9f, 0.6f, 1.0f, &yy, &yz, &zy, &zz);
     EXPECT_GT(zy, 0.0f) << "no compression worth the name";
+}
+
+// Table 6.7: N_Rk = fy A, M_Rk = fy W (W_pl for classes 1 and 2, W_el otherwise); a class-4 section
+// with an effective area (below 0.999 A) takes N_Rk = fy A_eff, as flexural buckling does; without
+// one, its reduced stress on the gross area.
+TEST_F(MemberStabilityTest, CharacteristicResistancesOfTable6_7) {
+    struct Geval {
+        int32_t klasse;
+        float Aeff;  // 0: the gross area
+        double fyN;  // the strength and area of N_Rk
+        bool aeff;
+    };
+    const Geval gevallen[] = {{1, 0.0f, 355.0, false}, {4, 14506.0f, 355.0, true}, {4, 0.0f, 225.0, false}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.klasse);
+        Laad("IPE600", g.klasse, 3, 355.0f);
+        for (int nr = 1; nr <= S().IG.nDrsn; ++nr) S().IG.DG[nr - 1].fMG_sigma_plooi = g.klasse == 4 ? 225.0f : 355.0f;
+        S().PG4[0].a = g.Aeff > 0.0f ? g.Aeff : P().a;
+        float NRk = 0, MyRk = 0, MzRk = 0, dMy = 1, dMz = 1;
+        EN3_P11_6_3_3_Tabel_6_7(S().PG, S().PG4, &S().IG, 0.0f, &NRk, &MyRk, &MzRk, &dMy, &dMz);
+        EXPECT_NEAR(NRk, g.fyN * (g.aeff ? g.Aeff : P().a), 1e-5 * NRk);
+        const double fM = g.klasse == 4 ? 225.0 : 355.0;
+        EXPECT_NEAR(MyRk, fM * (g.klasse == 1 ? P().wpl[0] : P().w[0]), 1e-5 * MyRk);
+        EXPECT_FLOAT_EQ(dMy, 0.0f);
+    }
 }
 
 // ---- 6.3.3 ------------------------------------------------------------------------------------------

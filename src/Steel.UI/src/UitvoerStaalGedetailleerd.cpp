@@ -1323,9 +1323,9 @@ std::string Positie(double afstand) {
 }  // namespace
 
 void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, const STR_PROFIEL_GEG* PG,
-                                     const STR_PROFIEL_GEG* PG4, const STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
-                                     const STR_RESULTATEN* /*RES*/, int16_t nuc, const STR_UNITY_CHECK* UC,
-                                     const StaalToetsOpties* opties) {
+                                     const STR_PROFIEL_GEG* PG4, const STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                                     STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* /*RES*/, int16_t nuc,
+                                     const STR_UNITY_CHECK* UC, const StaalToetsOpties* opties) {
     if (Afgebroken(p)) return;
     const int16_t P = GoverningProfiel(IG);
     const int ptype = PG[P].type;

@@ -300,7 +300,8 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
             // A flange held over its whole length does not buckle laterally (lambda_LT 0): with a
             // given load kind the part of length 0 went on to a critical moment of no length.
             float lambda = 0.0f;
-            if ((lst > 0.001f || IsSoortBelastingOpgegeven(in.soortBelasting)) && !KipFlensVolledigGesteund(KR, zijde)) {
+            if ((lst > 0.001f || IsSoortBelastingOpgegeven(in.soortBelasting)) &&
+                !KipFlensVolledigGesteund(KR, zijde)) {
                 const float lgaf = EN3_P11_6_3_2_Bepaal_lgaf(KR, set, zijde);
                 const float Mli = in.kip_msd_li[zijde][deel], Mre = in.kip_msd_re[zijde][deel];
                 const bool rechts = std::fabs(Mre) >= std::fabs(Mli);
@@ -553,8 +554,9 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
         const uint8_t schot = static_cast<uint8_t>(IG->isSchotOntwerpBezig);
         const auto tRandEntry = [&] {
             if (best.artT == KIP_ART_T_RAND) {
-                KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING, MLD_T_RAND_1);
-                KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING, MLD_T_RAND_2);
+                for (int32_t melding : {MLD_T_RAND_1, MLD_T_RAND_2})
+                    KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING,
+                                       melding);
                 KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, brand ? ART_T_RAND_BRAND : KIP_ART_T_RAND,
                                     brand ? FRM_T_RAND_BRAND : FRM_T_RAND, 1000.0f, 2, best.deel1T, best.deel2T, 0.0f,
                                     best.ucT, -1, schot, 0.0f, 0.0f);

@@ -327,8 +327,8 @@ KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN*, STR
             // stress, so the gross area stays there.
             if (KRSTL_GeldigeIndex(PG4, p) && KRSTL_HeeftAeffDruk(P.type)) {
                 const bool klasse4 = std::max(P.min_klasse, klasse) == DRSN_PLOOIGEVOELIG;
-                PG4[p].a = klasse4 && heeftG && !KRSTL_IsBrandBerekeningActief(IG) ? KRSTL_Bep_AeffDruk(P, IG->DG[g].fMG_fyd)
-                                                                                  : P.a;
+                const bool koud = !KRSTL_IsBrandBerekeningActief(IG);
+                PG4[p].a = klasse4 && heeftG && koud ? KRSTL_Bep_AeffDruk(P, IG->DG[g].fMG_fyd) : P.a;
             }
 
             for (int c = std::max<int>(start, 0); c <= einde && c < n; ++c) {
