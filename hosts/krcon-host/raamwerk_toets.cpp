@@ -20,6 +20,7 @@
 #include "RekOpslag.h"
 #include "RekResultaten.h"
 #include "StaalProfielVerwijzing.h"
+#include "staal.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -45,13 +46,18 @@ bool VulTabellen(STR_REK_MODEL* m, StaalToetsInstellingen& inst, StaalModelLijst
     }
     if (!inst.profielGroepen || inst.profielGroepen->capacity < nProf) return false;
     inst.profielGroepen->count = nProf;
-    // one group per model profile: its own grade, rolled, hot-finished, class 1 at least
+    // one group per model profile: its own grade, rolled or welded and hot-finished or cold-formed
+    // as its name says, class 1 at least
     for (int p = 0; p < nProf; ++p) {
         auto* g = ProcesStaal_Element<StaalProfielVerwijzing>(inst.profielGroepen, p);
         StaalProfielVerwijzing_Init(g);
         g->fy = static_cast<size_t>(p) < fy.size() ? static_cast<float>(fy[static_cast<size_t>(p)]) : 0.0f;
-        g->gewalst = 1;
-        g->warm_koud = 1;
+        char naam[sizeof m->profielen[p].naam + 1] = {};
+        std::memcpy(naam, m->profielen[p].naam, sizeof m->profielen[p].naam);
+        int32_t gewalst = 1, warmKoud = 1;
+        Staal_ProductieUitNaam(naam, &gewalst, &warmKoud);
+        g->gewalst = static_cast<decltype(g->gewalst)>(gewalst);
+        g->warm_koud = static_cast<decltype(g->warm_koud)>(warmKoud);
         g->min_klasse = 1;
         g->inGebruik = 1;
         g->eersteProfiel = static_cast<int16_t>(p);

@@ -6,6 +6,7 @@
 // Input file, one item a line ('#' starts a comment; every length in mm, forces in kN, moments in
 // kNm; a number takes a decimal point or comma and is read whole or refused):
 //   profiel = IPE300          staal = S235         lengte = 6000        code = 2 (or 4)
+//                             (the name gives the fabrication: "CF" cold-formed, "I=" welded)
 //   kniklengte = 6000 6000    (about y and z)
 //   geschoord = nee ja        (braced about y and z: ja or nee; by default sway in the plane (y)
 //                              and braced out of it (z))
@@ -215,19 +216,6 @@ struct Invoer {
     std::vector<Doorsnede> doorsneden;
     std::vector<std::string> standaard;  // the keys left out with the value taken (the default echo)
 };
-
-// My at x, linear between the given sections.
-float MomentY(const std::vector<Doorsnede>& ds, float x) {
-    if (ds.empty()) return 0.0f;
-    if (x <= ds.front().x) return ds.front().My;
-    for (size_t i = 1; i < ds.size(); ++i)
-        if (x <= ds[i].x) {
-            const float dx = ds[i].x - ds[i - 1].x;
-            const float t = dx > 0.0f ? (x - ds[i - 1].x) / dx : 1.0f;
-            return ds[i - 1].My + t * (ds[i].My - ds[i - 1].My);
-        }
-    return ds.back().My;
-}
 
 // The grade number (1 S235 .. 5 S460) and its nominal yield strength; 0 when unknown.
 int32_t Staalsoort(const std::string& naam, float& fy) {
@@ -649,6 +637,13 @@ std::vector<std::string> Staal_ExtraSleutels;
 bool Staal_PrintOordeel = true;
 bool Staal_PrintMaatgevend = true;
 
+void Staal_ProductieUitNaam(const char* naam, int32_t* gewalst, int32_t* warmKoud) {
+    if (gewalst) *gewalst = KRPRF_GetDefaultGewalstOfGelast(naam);
+    if (warmKoud)
+        *warmKoud = KRPRF_GetBuisKokerProdMethodeUitNaam(naam) == KRPRF_PRODMETH_KOUD ? KRPRF_PRODMETH_KOUD
+                                                                                     : KRPRF_PRODMETH_WARM;
+}
+
 RapportGegevens& Staal_Kader() { return Rapport_Huidig(); }
 std::vector<std::string>& Staal_Standaardwaarden() {
     static std::vector<std::string> regels;
@@ -705,8 +700,13 @@ int Staal(const std::vector<std::string>& args) {
     lib.Malloc_Mg(1, &s.MG);
     lib.Init_Pg(0, s.PG, s.PG4, &s.BG);
     s.IG.belcombtype = 1;  // the fundamental combination
-    const int32_t geladen = lib.Bep_ProfGeg(in.profiel.c_str(), 3, 1, 1, 1, staalsoort, fy, 210000.0f, 7.85e-5f, 0.3f,
-                                            0, 0, s.IG.eRekenModule, s.IG.belcombtype, nullptr, s.PG, s.PG4, s.MG);
+    // The fabrication as the name gives it: a cold-formed hollow section takes the curves and the
+    // fire reductions of cold-formed sections.
+    int32_t gewalst = KRPRF_GEWALST, warmKoud = KRPRF_PRODMETH_WARM;
+    Staal_ProductieUitNaam(in.profiel.c_str(), &gewalst, &warmKoud);
+    const int32_t geladen = lib.Bep_ProfGeg(in.profiel.c_str(), 3, 1, gewalst, warmKoud, staalsoort, fy, 210000.0f,
+                                            7.85e-5f, 0.3f, 0, 0, s.IG.eRekenModule, s.IG.belcombtype, nullptr, s.PG,
+                                            s.PG4, s.MG);
     // The grade by its name, as a module's material record carries it (the report names it).
     if (geladen && !s.MG[0].naam[0]) Kopieer(s.MG[0].naam, sizeof s.MG[0].naam, in.staal);
     s.IG.nstvn = 1;
@@ -787,9 +787,22 @@ int Staal(const std::vector<std::string>& args) {
         for (int z = 0; z < 2; ++z)
             if (!in.kipsteunen[z].empty() && !ok[z] && kipFout == 0) kipFout = -1;
         int32_t nietEquivalent = 0, soort = -1;
-        lib.Bep_Kip_Equiv_qlast(MomentY(ds, 0.0f), MomentY(ds, L / 4), MomentY(ds, L / 2), MomentY(ds, 3 * L / 4),
-                                MomentY(ds, L), L / 2, L, 0, 0, lib.MGrensWaarde(s.PG[0].w[0]),
-                                lib.NGrensWaarde(s.PG[0].a), -1, 0, &kip.qlast, &kip.plast, &nietEquivalent, &soort);
+        // The moment lines from the given sections in their order along the member (the member's
+        // sections start with the seven standard ones, out of order).
+        const auto M = [&in](float x, float Doorsnede::*m) { return Interpoleer(in.doorsneden, x).*m; };
+        lib.Bep_Kip_Equiv_qlast(M(0.0f, &Doorsnede::My), M(L / 4, &Doorsnede::My), M(L / 2, &Doorsnede::My),
+                                M(3 * L / 4, &Doorsnede::My), M(L, &Doorsnede::My), L / 2, L, 0, 0,
+                                lib.MGrensWaarde(s.PG[0].w[0]), lib.NGrensWaarde(s.PG[0].a), -1, 0, &kip.qlast,
+                                &kip.plast, &nietEquivalent, &soort);
+        // The distributed load per profile direction of the moment lines, as the engine forms it: it
+        // tells Table B.3 a uniform load from a concentrated one (C_my, C_mz).
+        s.KR.q_bel[0] = kip.qlast;
+        float Fz = 0.0f;
+        int32_t nietZ = 0, soortZ = -1;
+        lib.Bep_Kip_Equiv_qlast(M(0.0f, &Doorsnede::Mz), M(L / 4, &Doorsnede::Mz), M(L / 2, &Doorsnede::Mz),
+                                M(3 * L / 4, &Doorsnede::Mz), M(L, &Doorsnede::Mz), L / 2, L, 0, 0,
+                                lib.MGrensWaarde(s.PG[0].w[0]), lib.NGrensWaarde(s.PG[0].a), -1, 0, &s.KR.q_bel[1],
+                                &Fz, &nietZ, &soortZ);
         int16_t grootste = 1;  // 1-based section of the largest |My|
         for (int16_t i = 0; i < n; ++i)
             if (std::fabs(ds[static_cast<size_t>(i)].My) > std::fabs(ds[static_cast<size_t>(grootste - 1)].My))

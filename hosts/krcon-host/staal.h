@@ -1,6 +1,7 @@
 // The host's steel member check (krcon-host staal <file>).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ extern void (*Staal_NaToets)(STR_STAAL* staal);
 extern int (*Staal_ExtraSleutel)(const std::string& sleutel, const std::string& waarde);
 // The names of those keys, so that the strict reader accepts them.
 extern std::vector<std::string> Staal_ExtraSleutels;
+
+// Rolled (1) or welded (2), and hot-finished (1) or cold-formed (2), as the profile library reads
+// them from the profile name ("K200/100/8CF" is cold-formed); sections that are not hollow are 1.
+void Staal_ProductieUitNaam(const char* naam, int32_t* gewalst, int32_t* warmKoud);
 
 struct RapportGegevens;
 struct RapportOordeel;

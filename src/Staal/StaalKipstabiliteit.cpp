@@ -397,7 +397,6 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
             if (tabel.empty()) krg_Printf(p, "%s%10.3f", Tekst(41), d(r->Beta));
             else krg_PrintfAutoWrap(p, "%s%10.3f    %-23s%s", Tekst(41), d(r->Beta), Tekst(44), tabel);
             switch (r->Tabel) {
-                case 44478: break;
                 case 44479:
                 case 44480:
                     krg_Printf(p, "%-23s%10.3f    %-23s%10.3f", Tekst(46), d(r->Mcr), Tekst(43), d(r->Bster));
@@ -407,7 +406,8 @@ void StaalKipstabiliteit_PrintResultaten(CKrgPagina* p, STR_STAAL_KIPSTABILITEIT
                     [[fallthrough]];
                 }
                 default:
-                    // The line names text 46 and Mcr only: its right-hand column stays empty.
+                    // The line names text 46 and Mcr only: its right-hand column stays empty. Table
+                    // NB.NB.1 (44478, C1 and C2 only) takes it too: lambda_LT follows from this M_cr.
                     krg_Printf(p, "%s%10.3f    %-23s%10.10s", Tekst(46), d(r->Mcr), std::string(), std::string());
                     break;
             }

@@ -147,7 +147,7 @@ set(kr_voorbeelden
   "kipstabiliteit_eindmomenten|0|module kipstabiliteit ${kr_ex}/kipstabiliteit_eindmomenten.txt|Oordeel: maatgevende unity check 0\\.541: voldoet"
   "kipstabiliteit_ligger|0|module kipstabiliteit ${kr_ex}/kipstabiliteit_ligger.txt|Oordeel: maatgevende unity check 0\\.757: voldoet"
   "kniklengte|0|module kniklengte ${kr_ex}/kniklengte.txt|Oordeel: dit onderdeel bevat geen toetsing"
-  "knikstabiliteit|0|module knikstabiliteit ${kr_ex}/knikstabiliteit.txt|Oordeel: maatgevende unity check 0\\.378: voldoet"
+  "knikstabiliteit|0|module knikstabiliteit ${kr_ex}/knikstabiliteit.txt|Oordeel: maatgevende unity check 0\\.533: voldoet"
   "koker|0|module koker ${kr_ex}/koker.txt|Oordeel: dit onderdeel bevat geen toetsing"
   "krachten|0|verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --krachten ${kr_ex}/verbinding_krachten.kra|Oordeel: maatgevende unity check 0\\.883: voldoet"
   "ligger.raamwerk|0|raamwerk ${kr_ex}/ligger.raamwerk|Oordeel: dit onderdeel bevat geen toetsing"

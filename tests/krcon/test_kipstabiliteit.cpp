@@ -91,12 +91,15 @@ protected:
     }
 };
 
-TEST_F(KipResultatenTest, Table44478PrintsNoCriticalMomentLine) {
+// Every way of the critical moment prints M_cr, from which lambda_LT follows: also Table NB.NB.1
+// (44478, C1 and C2 from the table), with no A* and B* line of its own.
+TEST_F(KipResultatenTest, EveryTablePrintsTheCriticalMoment) {
     STR_STAAL_KIPSTABILITEIT r = Ligger();
     r.Tabel = 44478;
     r.Mcr = 123.456f;
     r.Aster = 0.321f;
-    EXPECT_EQ(Druk(r).find("123.456"), std::string::npos);
+    EXPECT_NE(Druk(r).find("123.456"), std::string::npos);
+    EXPECT_EQ(Druk(r).find("0.321"), std::string::npos);
     r.Tabel = 0;
     EXPECT_NE(Druk(r).find("123.456"), std::string::npos);
     r.Tabel = 44481;

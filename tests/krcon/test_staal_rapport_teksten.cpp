@@ -271,10 +271,16 @@ TEST(StaalRapportTeksten, TheSteelJobListsEachPlaceOnceAndKeepsAnEntryOnOneSheet
 // The rules the checks apply without an input of their own are stated in the detailed report with
 // their clauses, and only where they apply:
 // - IPE 600 S355 in compression: web c/t = (600 - 2 x 19 - 2 x 24) / 12 = 42.83 > 42 eps = 34.2,
-//   class 4; it stays class 3 up to 235 (42 / 42.83)^2 = 226.0 N/mm², checked at 225 (5.5.2(9));
+//   class 4; it stays class 3 up to 235 (42 / 42.83)^2 = 226.0 N/mm², its stresses checked at 225
+//   (5.5.2(9)); compression and buckling on A_eff (5.5.2(10), EN 1993-1-5 4.4): web lambda_p =
+//   42.83 / (28.4 x 0.8136 x 2) = 0.927, rho = (0.927 - 0.22) / 0.927^2 = 0.823, the flanges
+//   (c/t 4.2) full: A_eff = 15599 - 0.177 x 514 x 12 = 14506 mm²;
 // - a 200 x 50 strip in S355: t = 50 mm > 40 mm gives f_y = 335 N/mm² (Table 3.1, EN 10025-2);
-// - a short HE 200 A column in compression and bending about y (lambda_LT below 0.4, so no
-//   torsional deformations): k_zy = 0 by the note to Table B.1;
+// - a short HE 200 A column in compression and bending about y with both flanges held over their
+//   whole length (no torsional deformations): k_zy = 0 by the note to Table B.1; the same column
+//   on fork supports is susceptible to them (6.3.3(1)) and takes Table B.2: class 2, lambda_z =
+//   sqrt(5383 x 355 / 27680e3) = 0.263 < 0.4, psi = 0 so CmLT = 0.6, k_zy = min(1 - 0.1 x 0.263
+//   x 500 / (0.35 x 0.968 x 1911), 0.6 + 0.263) = min(0.980, 0.863) = 0.863;
 // - the braced HE 200 A example (k_zy = 0.854, class 2, t_f = 10 mm) states none of them.
 TEST(StaalRapportTeksten, TheRulesAppliedAreStatedWithTheirClauses) {
     const std::string kop = "staal = S355\ncode = 2\ngeschoord = ja ja\noplegging = 1 1\n";
@@ -286,19 +292,23 @@ TEST(StaalRapportTeksten, TheRulesAppliedAreStatedWithTheirClauses) {
         {"klasse4.txt",
          kop + "profiel = IPE600\nlengte = 2000\nkniklengte = 2000 2000\nkipsteunen = 2000\n"
                "doorsnede = 0 -1000 0 0 0 0 0\ndoorsnede = 2000 -1000 0 0 0 0 0\n",
-         {"Klasse 4 getoetst als klasse 3 bij σ_com,Ed = 225 N/mm² (NEN-EN 1993-1-1 art. 5.5.2(9))",
-          // torsional buckling at that stress: Nc,Rd = 15600 x 225 = 3510 kN, Ncr,T 26272.5 kN,
-          // lambda 0.3655, curve c: phi 0.6074, chi 0.9154, u.c. 1000 / (0.9154 x 3510) = 0.311
-          // (chi fy / sigma = 1.444 would give the class-4 section its full fy back)
-          "N_cr,T = 26272.5 kN, reductiefactor χ_T = 0.915"}},
+         {"Klasse 4: druk en knik met A_eff = 14506 mm² (NEN-EN 1993-1-5 art. 4.4; 1-1 art. 5.5.2(10))",
+          "Klasse 4: spanningen getoetst tot 225 N/mm², de grens van klasse 3 (art. 5.5.2(9))",
+          // torsional buckling on the effective area: Nc,Rd = 14506 x 355 = 5149.6 kN, Ncr,T
+          // 26272.5 kN, lambda 0.4427, curve c: phi 0.6575, chi 0.8744
+          "N_cr,T = 26272.5 kN, reductiefactor χ_T = 0.874"}},
         {"dikte.txt",
          kop + "profiel = STRIP200*50\nlengte = 2000\nkniklengte = 2000 2000\nkipsteunen = 2000\n"
                "doorsnede = 0 -500 0 0 0 0 0\ndoorsnede = 2000 -500 0 0 0 0 0\n",
          {"f_y = 335 N/mm² bij plaatdikte t = 50.0 mm (NEN-EN 1993-1-1 tabel 3.1)"}},
         {"kzy.txt",
-         kop + "profiel = HE200A\nlengte = 1000\nkniklengte = 1000 1000\nkipsteunen = 1000\n"
+         kop + "profiel = HE200A\nlengte = 1000\nkniklengte = 1000 1000\nkipsteunen = 0\nkipsteunen_onder = 0\n"
                "doorsnede = 0 -500 0 -10 0 0 0\ndoorsnede = 1000 -500 0 -10 -10 0 0\n",
          {"kzy = 0.000", "k_zy = 0 volgens de opmerking bij NEN-EN 1993-1-1 tabel B.1"}},
+        {"kzy_vorken.txt",
+         kop + "profiel = HE200A\nlengte = 1000\nkniklengte = 1000 1000\nkipsteunen = 1000\n"
+               "doorsnede = 0 -500 0 -10 0 0 0\ndoorsnede = 1000 -500 0 -10 -10 0 0\n",
+         {"kzy = 0.863"}},
     };
     for (const auto& g : gevallen) {
         const std::string pad = ::testing::TempDir() + "/" + g.naam;

@@ -1,6 +1,7 @@
 // Cross-section classification of rolled and welded sections under their forces, the
 // plate-buckling stress of class-4 sections and the classification of a whole member.
 #include <cmath>
+#include <string>
 
 #include "EN3P11_55.h"
 #include "EN3P15_5.h"
@@ -294,6 +295,55 @@ TEST_F(ClassificationTest, AClassFourMemberCarriesItsPlateBucklingStress) {
     KlasseerStaaf(laag);
     EXPECT_EQ(laag.P().default_klasse, 3);
     EXPECT_EQ(laag.D(5).ePG_Klasse, 3);
+}
+
+// A class-4 I-section or box in compression and buckling takes its effective area of uniform
+// compression (EN 1993-1-5 4.4, psi = 1: internal parts k_sigma 4, rho = (lambda_p - 0.22) /
+// lambda_p^2; outstands k_sigma 0.43, rho = (lambda_p - 0.188) / lambda_p^2), lambda_p = (c / t) /
+// (28.4 eps sqrt(k_sigma)), eps = sqrt(235 / 355) = 0.8136 (20 C). The loss A - Aeff by hand:
+// - IPE 600: web c = 600 - 2 (19 + 24) = 514, c/t 42.83, lambda_p 0.9269, rho 0.8228: 0.1772 x 514
+//   x 12 = 1092.9 (flanges c/t (110 - 6 - 24) / 19 = 4.2: full), Aeff = 15598.4 - 1092.9 = 14505.5;
+// - IPE 300: web c = 300 - 2 (10.7 + 15) = 248.6, c/t 35.01, lambda_p 0.7577, rho 0.9366: 0.0634 x
+//   248.6 x 7.1 = 111.9;
+// - K 400/400/10 hot-finished (r_i = t, EN 10210-2): c = 400 - 2 (10 + 10) = 360, c/t 36, lambda_p
+//   0.7790, rho 0.9212, four walls 4 x 0.0788 x 360 x 10 = 1134.8.
+// Sections that are not class 4, and every section in fire (the class-4 fire checks pair the gross
+// area with the reduced stress), keep the gross area.
+TEST_F(ClassificationTest, AClassFourSectionTakesItsEffectiveAreaInCompression) {
+    struct Geval {
+        const char* profiel;
+        int32_t grade;
+        float fy, N;
+        bool brand;
+        int32_t klasse;
+        double verlies;
+    };
+    const Geval gevallen[] = {
+        {"IPE600", 3, 355, -3000, false, 4, 1092.9},  {"IPE300", 3, 355, -400, false, 4, 111.9},
+        {"K400/400/10", 3, 355, -3000, false, 4, 1134.8}, {"IPE300", 1, 235, -500, false, 2, 0.0},
+        {"IPE600", 3, 355, -3000, true, 4, 0.0},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.profiel) + (g.brand ? " in fire" : ""));
+        stltest::Staaf st(g.profiel, 3000, g.grade, g.fy);
+        ASSERT_EQ(st.geladen, 1);
+        for (int i = 0; i < 7; ++i) Krachten(st, i + 1, g.N, 0);
+        if (g.brand) {
+            st.s.IG.belcombtype = 6;
+            st.s.IG.bIsBrandBerekening = 1;
+            st.s.IG.V1_Theta_a[0] = st.s.IG.V1_Theta_a[1] = st.s.IG.V1_Theta_a[2] = 400;
+        }
+        KlasseerStaaf(st);
+        EXPECT_EQ(st.D(1).ePG_Klasse, g.klasse);
+        EXPECT_NEAR(st.P().a - st.s.PG4[0].a, g.verlies, 0.002 * g.verlies + 0.5);
+        if (!g.brand) {
+            EXPECT_NEAR(KRSTL_Bep_AeffDruk(st.P(), g.fy), st.P().a - g.verlies, 0.002 * g.verlies + 0.5);
+        }
+    }
+    // A channel is not reduced here: its effective centroid shifts (e_N), the reduced stress stays.
+    stltest::Staaf u("UPE300", 3000, 3, 355);
+    ASSERT_EQ(u.geladen, 1);
+    EXPECT_FLOAT_EQ(KRSTL_Bep_AeffDruk(u.P(), 355), u.P().a);
 }
 
 TEST_F(ClassificationTest, TheDesignStrengthFollowsTheGoverningPlateThickness) {

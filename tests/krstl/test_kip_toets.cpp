@@ -1,6 +1,7 @@
 // The lateral-torsional buckling check of a member (EN 1993-1-1 6.3.2 with the Dutch-annex
 // critical moment) and its clause functions.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "EN3P11_632.h"
@@ -289,15 +290,20 @@ TEST_F(KipToetsTest, CompressedTeeFlangeTest) {
 }
 
 // Effective restraints of a simply supported beam under a downward load: only restraints of the
-// compressed top flange act, and one near a moment zero point does not.
+// compressed top flange act, and one near a moment zero point does not. Both flanges held over
+// their whole length ("0" entered for each) hold the compressed flange wherever it is: "0".
 TEST_F(KipToetsTest, EffectiveRestraints) {
     struct Geval {
         const char* naam;
         int32_t bij210;  // the kind of the section at 210 mm
+        const char* boven;  // the entered texts
+        const char* onder;
         const char* verwacht;
     } gevallen[] = {
-        {"top restraint near the support goes", 0, "2;4"},
-        {"a bottom restraint beside it keeps it", STLPOS_KIPSTEUN_ONDER, "0.2;1.8;4"},
+        {"top restraint near the support goes", 0, "", "", "2;4"},
+        {"a bottom restraint beside it keeps it", STLPOS_KIPSTEUN_ONDER, "", "", "0.2;1.8;4"},
+        {"both flanges held over their whole length", 0, "0", "0", "0"},
+        {"one flange held: the restraints at the sections", 0, "0", "", "2;4"},
     };
     for (const Geval& g : gevallen) {
         Ligger b("IPE300", 6000.0f, -10.0f);
@@ -310,12 +316,16 @@ TEST_F(KipToetsTest, EffectiveRestraints) {
             s.IG.DG[i].eSoortPos = soort[i];
             s.KR.KR_D[i].msd[0] = -10.0f * x[i] * (6000.0f - x[i]) / 2.0f;
         }
+        std::snprintf(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, "%s", g.boven);
+        std::snprintf(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, "%s", g.onder);
         char boven[256] = {}, onder[256] = {};
         KRSTL_Kip_BepalingEffectieveKipsteunen(&s.IG, s.PG, &s.KR, &s.RES, 0.0f, 0, boven, onder);
         EXPECT_STREQ(boven, g.verwacht) << g.naam;
         EXPECT_STREQ(onder, g.verwacht) << g.naam;
         EXPECT_EQ(s.RES.kip_knikkip[0].VoorwaardeKip, F_NA3_P11_NB_74) << g.naam;
-        EXPECT_EQ(s.IG.DG[5].eSoortPos & STLPOS_KIPSTEUN_ONDER, 0) << "the tension flange's restraint goes";
+        if (std::strcmp(g.verwacht, "0") != 0) {
+            EXPECT_EQ(s.IG.DG[5].eSoortPos & STLPOS_KIPSTEUN_ONDER, 0) << "the tension flange's restraint goes";
+        }
     }
 }
 

@@ -576,7 +576,8 @@ TEST_F(RoadTest, CompressedTeeFlangeOfAShortBeamReportsTheGoverningPart) {
     EXPECT_EQ(tee->formule, 44449);
     EXPECT_EQ(tee->ntusres, 2);
     EXPECT_NEAR(tee->uc, uc[0], 0.005 * uc[0]);
-    EXPECT_NEAR(tee->uc, tee->subuc[0] / tee->subuc[1], 1e-6 * uc[0]) << "the value itself, not raised";
+    // Kept 1.0001 times (a later equal part does not take over; the listed value on the safe side).
+    EXPECT_NEAR(tee->uc, 1.0001 * tee->subuc[0] / tee->subuc[1], 1e-6 * uc[0]);
     EXPECT_NEAR(tee->subuc[0], NT[0], 0.005 * NT[0]) << "the governing part's tee force";
     EXPECT_NEAR(tee->subuc[1], chiNpl[0], 0.005 * chiNpl[0]);
     EXPECT_LT(Uc(s, ART_6_3_2), 0.0f) << "no lateral-torsional buckling entry beside it";

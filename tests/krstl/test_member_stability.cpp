@@ -391,6 +391,9 @@ TEST(AnnexB, EquivalentMomentFactorsOfTableB3) {
         {"end moments of both signs, point load", -M, 0.8f * M, 0.5f * M, 1, 0, 2, 0, 0.74f},
         {"span moment governs, ends of both signs", -0.5f * M, M, 0.125f * M, 0, 0, 2, 0, 0.9375f},
         {"span moment governs, point load", -0.5f * M, M, 0.125f * M, 1, 0, 2, 0, 0.875f},
+        // Equal end moments against the span moment (psi 1, alpha_h = 0.6 M / -M = -0.6).
+        {"span moment governs, equal ends, distributed load", 0.6f * M, -M, 0.6f * M, 0, 0, 2, 0, 0.92f},
+        {"span moment governs, equal ends, point load", 0.6f * M, -M, 0.6f * M, 1, 0, 2, 0, 0.84f},
     };
     for (const Geval& c : gevallen) {
         SCOPED_TRACE(c.wat);
@@ -429,6 +432,31 @@ TEST(AnnexB, InteractionFactorsOfTablesB1AndB2) {
     EXPECT_FLOAT_EQ(zy, 0.8f * yy);
     EN3_P11_Bijlage_B_Tabel_B_1(3, 9, 1.0f, 50.0f, NRk, 1, 0, 0.8f, 0.8f, 0.9f, 0.9f, 0.6f, 1.0f, &yy, &yz, &zy, &zz);
     EXPECT_GT(zy, 0.0f) << "no compression worth the name";
+}
+
+// Table 6.7: N_Rk = fy A, M_Rk = fy W (W_pl for classes 1 and 2, W_el otherwise); a class-4 section
+// with an effective area (below 0.999 A) takes N_Rk = fy A_eff, as flexural buckling does; without
+// one, its reduced stress on the gross area.
+TEST_F(MemberStabilityTest, CharacteristicResistancesOfTable6_7) {
+    struct Geval {
+        int32_t klasse;
+        float Aeff;  // 0: the gross area
+        double fyN;  // the strength and area of N_Rk
+        bool aeff;
+    };
+    const Geval gevallen[] = {{1, 0.0f, 355.0, false}, {4, 14506.0f, 355.0, true}, {4, 0.0f, 225.0, false}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.klasse);
+        Laad("IPE600", g.klasse, 3, 355.0f);
+        for (int nr = 1; nr <= S().IG.nDrsn; ++nr) S().IG.DG[nr - 1].fMG_sigma_plooi = g.klasse == 4 ? 225.0f : 355.0f;
+        S().PG4[0].a = g.Aeff > 0.0f ? g.Aeff : P().a;
+        float NRk = 0, MyRk = 0, MzRk = 0, dMy = 1, dMz = 1;
+        EN3_P11_6_3_3_Tabel_6_7(S().PG, S().PG4, &S().IG, 0.0f, &NRk, &MyRk, &MzRk, &dMy, &dMz);
+        EXPECT_NEAR(NRk, g.fyN * (g.aeff ? g.Aeff : P().a), 1e-5 * NRk);
+        const double fM = g.klasse == 4 ? 225.0 : 355.0;
+        EXPECT_NEAR(MyRk, fM * (g.klasse == 1 ? P().wpl[0] : P().w[0]), 1e-5 * MyRk);
+        EXPECT_FLOAT_EQ(dMy, 0.0f);
+    }
 }
 
 // ---- 6.3.3 ------------------------------------------------------------------------------------------
@@ -472,9 +500,12 @@ protected:
     }
 };
 
+// Both flanges held over their whole length: no torsional deformations (6.3.3(1)), Table B.1.
 TEST_F(BeamColumnTest, InteractionByTableB1AgainstAHandComputation) {
     const float N = 400e3f, M = 60e6f;
     Balkkolom(N, M, 1.0f);
+    std::strcpy(S().KR.szKipsteunenBovenInvoer, "0");
+    std::strcpy(S().KR.szKipsteunenOnderInvoer, "0");
     EXPECT_EQ(Toets(), -1);
     EXPECT_EQ(KRSTL_GetKipKnikResMode(), -1);
 
@@ -526,6 +557,29 @@ TEST_F(BeamColumnTest, ATorsionSensitiveMemberTakesTableB2) {
     EXPECT_FLOAT_EQ(S().KR.kip_knikkip[1].chi_LT, 0.9f);
 }
 
+// An open section on fork supports is susceptible to torsional deformations whatever its lambda_LT:
+// a given chi_LT of 1 (lambda_LT not above 0.4) takes Table B.2 too, k_zy with CmLT 0.6 of the part
+// (M, M/2, 0): k_zy = 1 - 0.1 min(lambda_z, 1) NEd / ((0.6 - 0.25) chi_z NRk), where a switch on
+// lambda_LT took k_zy = 0 of Table B.1. One flange held over its whole length leaves it susceptible.
+TEST_F(BeamColumnTest, AnOpenSectionOnForkSupportsTakesTableB2AtAnyLambdaLT) {
+    const float N = 400e3f, M = 60e6f;
+    for (const char* onder : {"", "0"}) {
+        SCOPED_TRACE(onder);
+        Balkkolom(N, M, 1.0f);
+        std::strcpy(S().KR.szKipsteunenBovenInvoer, "0");
+        std::strcpy(S().KR.szKipsteunenOnderInvoer, onder);
+        if (*onder) std::strcpy(S().KR.szKipsteunenBovenInvoer, "4");
+        Toets();
+        double ly, lz, chiY, chiZ;
+        Knik(ly, lz, chiY, chiZ);
+        const double NRk = P().a * 355.0, MyRk = P().wpl[0] * 355.0;
+        const double kzy = 1 - 0.1 * std::min(lz, 1.0) * N / ((0.6 - 0.25) * chiZ * NRk);
+        EXPECT_NEAR(S().RES.Cm[2], 0.6, 1e-6);
+        EXPECT_NEAR(S().RES.k_int[2], kzy, 1e-4);
+        EXPECT_NEAR(Formule(44464)->uc, N / (chiZ * NRk) + kzy * M / MyRk, 1e-4);
+    }
+}
+
 TEST_F(BeamColumnTest, TheAccurateSearchInFireTakesThePartsSlendernessToTemperature) {
     Balkkolom(200e3f, 40e6f, 1.0f);
     STR_INVOER_GEG& ig = S().IG;
@@ -535,11 +589,13 @@ TEST_F(BeamColumnTest, TheAccurateSearchInFireTakesThePartsSlendernessToTemperat
     ig.GammaM_fi_mech = 1.0f;
     for (int z = 0; z < 3; ++z) ig.ky_Theta[z] = 0.47f, ig.kE_Theta[z] = 0.31f;
     S().KR.KniklengteBijBrand[0] = S().KR.KniklengteBijBrand[1] = 4000.0f;
+    // The part's own Mcr (its moment is the largest): lambda_LT = sqrt(Wpl fy / Mcr) at 20 C, as
+    // the lateral-torsional buckling check left it.
+    const double l20 = std::sqrt(P().wpl[0] * 355.0 / 300e6);
     S().RES.kip_knikkip[0].Mcr = 300e6f;
+    S().RES.kip_knikkip[0].lambda_LT_rel = static_cast<float>(l20);
     Toets();
     const STR_TUSRES_KIP_DEEL& d = S().RES.kip_knikkip[1].deel_nauwkeurig[0][0];
-    // The part's own Mcr (its moment is the largest): lambda_LT = sqrt(Wpl fy / Mcr) at 20 C.
-    const double l20 = std::sqrt(P().wpl[0] * 355.0 / 300e6);
     EXPECT_NEAR(d.Mcr, 300e6, 1.0);
     EXPECT_NEAR(d.lambda_LT_rel, l20 * std::sqrt(0.47 / 0.31), 1e-4);
     EXPECT_LT(d.chi_LT, 1.0f);

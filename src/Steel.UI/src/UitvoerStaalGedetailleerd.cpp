@@ -590,7 +590,7 @@ void UitvoerStaal_DividaredGegevens(CKrgPagina* p, const STRUCTPROFIELEXTRA_KP_D
     Regel(p, t(55), d->dPositieCentrumSlobgatLijfVanafOnderplaat);
 }
 
-void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* /*PG4*/,
+void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4,
                                   const STR_MATERIAAL_GEG* MG, int pi, int m, int d, const STR_INVOER_GEG* IG,
                                   const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL,
                                   const STR_RESULTATEN* /*RES*/, const StaalToetsOpties* opties, bool klasse3Noot,
@@ -691,12 +691,14 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
         Regel(p, t(35));
     }
     // The rules the checks apply to the governing section, stated with their clauses: f_y of the
-    // plate thickness, and a class-4 section checked as class 3 at the stress it stays class 3 at.
+    // plate thickness; a class-4 section in compression and buckling on its effective area, and
+    // its stresses up to the stress at which it stays class 3.
     if (d >= 0 && d < IG->nDrsn && !gevuld && MG && m >= 0) {
         const STR_DOORSN_STAALSTAAF& s = IG->DG[d];
         const float nominaal = MG[m].fyd_kwaliteit;
         if (nominaal > 0.0f && s.fMG_fyd > 0.001f && s.fMG_fyd < nominaal - 0.5f)
             Regel(p, t(77), static_cast<double>(s.fMG_fyd), static_cast<double>(KRSTL_ProfAfm_Tmtg_KDO(&P)));
+        if (s.ePG_Klasse == 4 && PG4 && 0.999f * P.a > PG4[pi].a) Regel(p, t(79), static_cast<double>(PG4[pi].a));
         if (s.ePG_Klasse == 4 && s.fMG_sigma_plooi > 0.0f && s.fMG_sigma_plooi < s.fMG_fyd - 0.5f)
             Regel(p, t(78), static_cast<double>(s.fMG_sigma_plooi));
     }
@@ -1321,9 +1323,9 @@ std::string Positie(double afstand) {
 }  // namespace
 
 void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, const STR_PROFIEL_GEG* PG,
-                                     const STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
-                                     const STR_RESULTATEN* /*RES*/, int16_t nuc, const STR_UNITY_CHECK* UC,
-                                     const StaalToetsOpties* opties) {
+                                     const STR_PROFIEL_GEG* PG4, const STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                                     STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* /*RES*/, int16_t nuc,
+                                     const STR_UNITY_CHECK* UC, const StaalToetsOpties* opties) {
     if (Afgebroken(p)) return;
     const int16_t P = GoverningProfiel(IG);
     const int ptype = PG[P].type;
@@ -1516,7 +1518,12 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
             for (int j = 0; det && j < 4; ++j) S = std::max<double>(S, det->Las[j].sigma_vgl);
         } else {
-            S = e.uc * KRSTL_GetFydReken(IG, s.d);
+            // Compression and member buckling of a class-4 section on its effective area work at f_yd
+            // (the reduced stress belongs to the gross area).
+            const bool snede = s.d >= 0 && s.d < IG->nDrsn;
+            const bool opAeff = snede && IG->DG[s.d].ePG_Klasse == 4 && PG4 && 0.999f * PG[s.p].a > PG4[s.p].a &&
+                                (e.artikel == 43264 || e.artikel == 43281 || e.artikel == 43284);
+            S = e.uc * (opAeff ? IG->DG[s.d].fMG_fyd : KRSTL_GetFydReken(IG, s.d));
         }
         if (IsGevuldeBuis(IG, PG)) toon = false;
         // The last column is the unity check times the design strength of its check (uc·f_d),
@@ -1885,7 +1892,7 @@ void UitvoerStaal_HoofdstukToetsingen(Rapport& c) {
     // Beside the unity checks the document carries the member's input, profile and
     // resistances, so that the checks can be followed from the XML alone.
     UitvoerStaal_XmlStaafGegevens(p, R);
-    UitvoerStaal_SterkteStabiliteit(p, &R->SA, R->PG, IG, &R->KR, &R->BEL, &R->RES, R->nuc, R->UC, &c.o);
+    UitvoerStaal_SterkteStabiliteit(p, &R->SA, R->PG, R->PG4, IG, &R->KR, &R->BEL, &R->RES, R->nuc, R->UC, &c.o);
     UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &c.o);
     if (Opt(&c.o, UitvoerDetailPunten) && !IsXml(p) && !Afgebroken(p)) {
         UitvoerStaal_DetailToetsingenSterkte(p, &R->SA, IG, R->PG, R->MG, R->nuc, R->UC);

@@ -80,10 +80,12 @@ void UitvoerStaal_OnderflensInklemmingTabel(CKrgPagina* pagina, const STR_KRACHT
                                             bool metKop);
 // The number of values of a restraint list (room for 50); 0 for an empty text or a parse error.
 int UitvoerStaal_AantalKipsteunen(const char* tekst);
+// PG4: the class-4 profiles, whose effective area tells the design strength of compression and
+// member buckling (f_yd on A_eff) for the stress column.
 void UitvoerStaal_SterkteStabiliteit(CKrgPagina* pagina, const STR_STL_ALGEMEEN* SA, const STR_PROFIEL_GEG* PG,
-                                     const STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
-                                     const STR_RESULTATEN* RES, int16_t nuc, const STR_UNITY_CHECK* UC,
-                                     const StaalToetsOpties* opties);
+                                     const STR_PROFIEL_GEG* PG4, const STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
+                                     STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES, int16_t nuc,
+                                     const STR_UNITY_CHECK* UC, const StaalToetsOpties* opties);
 int UitvoerStaal_VergelijkSleutels(const char* a, const char* b);
 // On an XML page: the member's input (profile, grade, lengths, restraints, load), the forces of
 // its sections, the profile's section values and the computed resistances, each with its unit.

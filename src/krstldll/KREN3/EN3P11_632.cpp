@@ -297,8 +297,11 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
             if (Uitgebreid(keuze) || deelLengte > 0.0f) in.longest = deelLengte;
             const float lst = in.longest;
 
+            // A flange held over its whole length does not buckle laterally (lambda_LT 0): with a
+            // given load kind the part of length 0 went on to a critical moment of no length.
             float lambda = 0.0f;
-            if (lst > 0.001f || IsSoortBelastingOpgegeven(in.soortBelasting)) {
+            if ((lst > 0.001f || IsSoortBelastingOpgegeven(in.soortBelasting)) &&
+                !KipFlensVolledigGesteund(KR, zijde)) {
                 const float lgaf = EN3_P11_6_3_2_Bepaal_lgaf(KR, set, zijde);
                 const float Mli = in.kip_msd_li[zijde][deel], Mre = in.kip_msd_re[zijde][deel];
                 const bool rechts = std::fabs(Mre) >= std::fabs(Mli);
@@ -413,18 +416,12 @@ int AantalDelen(const STR_KRACHT_KIP_EN_KNIKKIP& k, int zijde) {
     return std::clamp<int>(k.aantal_delen[zijde], 0, KIP_MAX_DELEN);
 }
 
-// The restraint text a side was given.
-const char* IngevoerdeTekst(const STR_KRACHTEN* KR, int zijde) {
-    return zijde == 0 ? KR->szKipsteunenBovenInvoer : KR->szKipsteunenOnderInvoer;
-}
+}  // namespace
 
-// A side whose given text reads as full restraint (an absent text tells nothing).
-bool VolledigGesteund(const STR_KRACHTEN* KR, int zijde) {
-    const char* t = IngevoerdeTekst(KR, zijde);
+bool KipFlensVolledigGesteund(const STR_KRACHTEN* KR, int zijde) {
+    const char* t = zijde == 0 ? KR->szKipsteunenBovenInvoer : KR->szKipsteunenOnderInvoer;
     return t[0] != '\0' && KRSTL_IsVolledigKipGesteund(t);
 }
-
-}  // namespace
 
 KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG,
                                     STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
@@ -504,7 +501,9 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
                             const int32_t r = NA3_P11_Bijlage_NB_NB_4_2_h3_Controle_Gedrukte_T_Rand(
                                 SA, PG, MG, IG, KR, RES, zijde, d + 1, n, &lam, &d1, &d2, &ucT, &art, &frm);
                             if (r && (ucT > best.ucT || pass == 3)) {
-                                best.ucT = ucT;
+                                // Kept 1.0001 times: an equal later part does not take over, and the
+                                // listed value errs on the safe side.
+                                best.ucT = 1.0001f * ucT;
                                 best.deel1T = d1;
                                 best.deel2T = d2;
                                 best.artT = art;
@@ -522,7 +521,7 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
                                                            nullptr);
                         float MEd = zijde == 0 ? Mneg : Mpos;
                         if (lengte <= 2.2e-16f ||
-                            (VolledigGesteund(KR, zijde) && !IsSoortBelastingOpgegeven(in.soortBelasting)))
+                            (KipFlensVolledigGesteund(KR, zijde) && !IsSoortBelastingOpgegeven(in.soortBelasting)))
                             MEd = 0.0f;
                         const float uc = MbRd > 0.001f ? std::fabs(MEd) / MbRd : 999.0f;
                         const bool gelijk = std::fabs(uc - best.uc) < 1e-5f;
@@ -553,19 +552,24 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
 
         const int32_t norm = brand ? NORM_EN1993_1_2 : NORM_EN1993_1_1;
         const uint8_t schot = static_cast<uint8_t>(IG->isSchotOntwerpBezig);
-        if (best.artT == KIP_ART_T_RAND && best.ucT > 1e-5f) {
-            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING, MLD_T_RAND_1);
-            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING, MLD_T_RAND_2);
-            KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, brand ? ART_T_RAND_BRAND : KIP_ART_T_RAND,
-                                brand ? FRM_T_RAND_BRAND : FRM_T_RAND, 1000.0f, 2, best.deel1T, best.deel2T, 0.0f,
-                                best.ucT, -1, schot, 0.0f, 0.0f);
-        } else if (best.artT == KIP_ART_T_RAND_BUIGING && best.ucT > 1e-5f) {
-            KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING,
-                               MLD_T_RAND_BUIGING);
-            KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, brand ? ART_T_RAND_BRAND : KIP_ART_T_RAND_BUIGING,
-                                brand ? FRM_T_RAND_BRAND : FRM_T_RAND_BUIGING, 0.0f, 3, best.deel1T, 0.0f, best.deel2T,
-                                best.ucT, -1, schot, 0.0f, 0.0f);
-        } else if (best.uc > 1e-5f) {
+        const auto tRandEntry = [&] {
+            if (best.artT == KIP_ART_T_RAND) {
+                for (int32_t melding : {MLD_T_RAND_1, MLD_T_RAND_2})
+                    KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING,
+                                       melding);
+                KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, brand ? ART_T_RAND_BRAND : KIP_ART_T_RAND,
+                                    brand ? FRM_T_RAND_BRAND : FRM_T_RAND, 1000.0f, 2, best.deel1T, best.deel2T, 0.0f,
+                                    best.ucT, -1, schot, 0.0f, 0.0f);
+            } else {
+                KRSTL_Next_Warning(nuc, UC, 0, 0.0f, NORM_EN1993_1_1, ART_T_RAND_MELDING, FRM_T_RAND_MELDING,
+                                   MLD_T_RAND_BUIGING);
+                KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm,
+                                    brand ? ART_T_RAND_BRAND : KIP_ART_T_RAND_BUIGING,
+                                    brand ? FRM_T_RAND_BRAND : FRM_T_RAND_BUIGING, 0.0f, 3, best.deel1T, 0.0f,
+                                    best.deel2T, best.ucT, -1, schot, 0.0f, 0.0f);
+            }
+        };
+        const auto kipEntry = [&] {
             int32_t art = KIP_ART_6_3_2, frm = KIP_FRM_6_54;
             if (brand) {
                 const int32_t klasse = IG->DG[g].ePG_Klasse;
@@ -574,6 +578,18 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
             }
             KRSTL_Next_Toetsing(nuc, UC, 0, 0.0f, -1.0f, -1.0f, norm, art, frm, 0.0f, 0, 0.0f, 0.0f, 0.0f, best.uc, -1,
                                 schot, 0.0f, 0.0f);
+        };
+        // A compressed T-flange on one side and lateral-torsional buckling of the other both stand in
+        // the list (the governing check is the larger of the two); the larger goes in first, so that
+        // it is the one kept when the list has room for one only.
+        const bool tRandUc = (best.artT == KIP_ART_T_RAND || best.artT == KIP_ART_T_RAND_BUIGING) && best.ucT > 1e-5f;
+        const bool kipUc = best.uc > 1e-5f;
+        if (tRandUc && (!kipUc || best.ucT >= best.uc)) {
+            tRandEntry();
+            if (kipUc) kipEntry();
+        } else if (kipUc) {
+            kipEntry();
+            if (tRandUc) tRandEntry();
         }
 
         if ((IG->rekenmodel == REKENMODEL_PLASTISCH_1E_ORDE || IG->rekenmodel == REKENMODEL_PLASTISCH_2E_ORDE) &&

@@ -59,6 +59,10 @@ KR_CAPI int32_t EN3_P11_6_3_2_5_h1(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* 
                                    STR_UNITY_CHECK** UC, int16_t* nuc);
 KR_CAPI float NA3_P11_6_3_2_3_h1_Lambda_LT_0();
 
+// Whether the restraint text the flange side was given reads as full restraint (an absent text
+// tells nothing).
+bool KipFlensVolledigGesteund(const STR_KRACHTEN* KR, int zijde);
+
 // Whether the compressed T-flange of a side needs its own check under the Dutch annex.
 KR_CAPI uint8_t EN3_P11_IsToetsingGedrukteTrandNodig(const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG,
                                                      const STR_KRACHTEN* KR, const STR_BELASTINGSOORT* BEL,

@@ -25,6 +25,7 @@
 #include "StlProfMat.h"
 #include "StlStaafDiensten.h"
 #include "kr_guard.h"
+#include "plat_krprf.h"
 #include "stlbrand.h"
 
 using namespace stl62;
@@ -89,7 +90,7 @@ struct Beste {
 
 }  // namespace
 
-KR_CAPI void EN3_P11_6_3_3_Tabel_6_7(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG*, STR_INVOER_GEG* IG, float,
+KR_CAPI void EN3_P11_6_3_3_Tabel_6_7(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_INVOER_GEG* IG, float,
                                      float* N_Rk, float* My_Rk, float* Mz_Rk, float* dMy_Ed, float* dMz_Ed) {
     KrGuardVoid([&] {
         float N = 1e-6f, My = 0.0f, Mz = 0.0f;
@@ -101,6 +102,10 @@ KR_CAPI void EN3_P11_6_3_3_Tabel_6_7(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG*, STR_
             const int32_t klasse = IG->DG[d].ePG_Klasse;
             const float* W = klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2 ? P.wpl : P.w;
             N = std::max(fy * P.a, 1e-6f);
+            // Class 4 with an effective area (below 0.999 A): N_Rk = fy Aeff of Table 6.7, as the
+            // flexural buckling of 6.3.1 takes it, not the reduced stress on the gross area.
+            const float Aeff = KRSTL_GeldigeIndex(PG4, p) ? PG4[p].a : P.a;
+            if (klasse == DRSN_PLOOIGEVOELIG && 0.999f * P.a > Aeff) N = std::max(IG->DG[d].fMG_fyd * Aeff, 1e-6f);
             My = fy * W[0];
             Mz = fy * W[1];
         }
@@ -232,7 +237,15 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                         float lambda = Mcr > 0.001f ? std::sqrt(W * fy / Mcr) : 999.0f;
                         float chi = 1.0f, chiOngered = 1.0f;
                         const float alpha = NA3_P11_6_3_2_2_h2_Alpha(R1.kromme_kip);
-                        if (brand) {
+                        // A part the conservative pass found without lateral-torsional buckling
+                        // (lambda_LT 0: a flange held over its whole length, a profile that does not
+                        // buckle laterally) keeps its reduction: it has no critical moment of its own
+                        // to scale, and 999 for a critical moment of 0 gave it chi_LT 0.001.
+                        if (c.lambda_LT_rel <= 1e-5f) {
+                            lambda = 0.0f;
+                            chi = c.chi_LT;
+                            chiOngered = c.chi_LT_ongered;
+                        } else if (brand) {
                             // In fire the part's own slenderness is taken to temperature.
                             const int16_t zone = std::clamp<int16_t>(KRSTL_GetDrsnTypeOpDoorsnede(IG, sn.iDrsn), 0, 2);
                             float lt = 0.0f, a = 0.0f, phi = 0.0f;
@@ -407,16 +420,18 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
         // 12. Table 6.7 and the sensitivity to torsional deformations.
         float NRk = 0.0f, MyRk = 0.0f, MzRk = 0.0f, dMyEd = 0.0f, dMzEd = 0.0f;
         EN3_P11_6_3_3_Tabel_6_7(PG, PG4, IG, NEd, &NRk, &MyRk, &MzRk, &dMyEd, &dMzEd);
-        bool torsieGevoelig;
-        if (K1.kipkeuze == KIPKEUZE_GEGEVEN && K1.chi_LT < 1.0f) {
-            torsieGevoelig = true;
-        } else {
-            const float lambda = R1.lambda_LT_rel > 1e-5f ? R1.lambda_LT_rel : R1.T_rand.lambda_t_stuk_rel;
-            torsieGevoelig = lambda > NA3_P11_6_3_2_3_h1_Lambda_LT_0();
-        }
+        // 6.3.3(1) names the members not susceptible to torsional deformations by their section and
+        // restraints, not by lambda_LT: hollow sections (and sections the profile library holds free
+        // of lateral-torsional buckling), or both flanges held over the whole length. An open section
+        // on fork supports takes Table B.2 also where lambda_LT <= lambda_LT,0 (chi_LT = 1 there),
+        // where a switch on lambda_LT took k_zy = 0 of Table B.1 and jumped at lambda_LT,0.
+        const int32_t vorm = P.type == 11 || P.type == 12 ? PROF_O_VORMIG : (isI ? PROF_I_VORMIG : 0);
+        const bool gesloten = vorm == PROF_O_VORMIG || KRPRF_IsProfKenmerk(P.type, KRPRF_KENMERK_KIPGEVOELIG) != 1;
+        const bool torsieVerhinderd = KipFlensVolledigGesteund(KR, 0) && KipFlensVolledigGesteund(KR, 1);
+        const bool torsieGevoelig =
+            (K1.kipkeuze == KIPKEUZE_GEGEVEN && K1.chi_LT < 1.0f) || (!gesloten && !torsieVerhinderd);
 
         // 13. Annex B.
-        const int32_t vorm = P.type == 11 || P.type == 12 ? PROF_O_VORMIG : (isI ? PROF_I_VORMIG : 0);
         EN3_P11_Bijlage_B(MyMax, xMy, MzMax, xMz, L, MyMid, MyBegin, MyEind, Mmi, Mli, Mre, MzMidden, MzLinks, MzRechts,
                           KR->q_bel[0], KR->q_bel[1], NEd + KR->aanp_bel[0], NEd + KR->aanp_bel[1], IG->klassifikatie[0],
                           IG->klassifikatie[1], torsieGevoelig ? 1 : 0, D.ePG_Klasse, vorm, NEd, NRk, M.Gamma_M1,

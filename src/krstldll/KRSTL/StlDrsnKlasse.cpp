@@ -7,6 +7,7 @@
 #include "EN3P11_55.h"
 #include "EN3P12.h"
 #include "EN3P12_4.h"
+#include "EN3P15_5.h"
 #include "StlCapaciteit.h"
 #include "StlGeldig.h"
 #include "StlProfMat.h"
@@ -234,6 +235,45 @@ KR_CAPI void KRSTL_Bep_DoorsnedeKlasse(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4
     });
 }
 
+bool KRSTL_HeeftAeffDruk(int16_t type) {
+    const bool i = KRPRF_IsProfKenmerk_I_Vormig(type) && KRPRF_IsProfKenmerk_DubbelSymmetrisch(type) &&
+                   !KRPRF_IsProfKenmerk_RaatProfiel(type) && !KRPRF_IsProfKenmerk_GeintegreerdProfiel(type);
+    return i || type == PRF_KOKER;
+}
+
+float KRSTL_Bep_AeffDruk(const STR_PROFIEL_GEG& P, float fy) {
+    if (!KRSTL_HeeftAeffDruk(P.type) || fy <= 0.0f) return P.a;
+    // The compressed width c and thickness t of a part by Table 5.2; its loss (1 - rho) c t with
+    // the effective width of uniform compression (psi = 1, 20 C).
+    const auto verlies = [fy](float c, float t, bool intern) {
+        if (c <= 0.001f || t <= 0.001f) return 0.0f;
+        float eff = c, e1 = 0.0f, e2 = 0.0f, trek = 0.0f;
+        if (intern)
+            EN3_P15_4_4_Tabel_4_1_bEff_Intern(c, t, fy, fy, fy, 0, &eff, &e1, &e2, &trek);
+        else
+            eff = EN3_P15_4_4_Tabel_4_2_bEff_Extern(c, t, fy, fy, fy, 0);
+        return std::max(c - eff, 0.0f) * t;
+    };
+    float c = 0.0f, t = 0.0f, v = 0.0f, weg = 0.0f;
+    if (P.type == PRF_KOKER) {
+        // Two walls along h and two along b.
+        for (int32_t r = 1; r <= 2; ++r) {
+            EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(P.type, P.gewalst, r, P.h, P.b, P.tw, P.tf, P.r, P.r1,
+                                                         P.a_Tstuk, &c, &t, &v);
+            weg += 2.0f * verlies(c, t, true);
+        }
+    } else {
+        // The web and the four outstands of the flanges.
+        EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(P.type, P.gewalst, 1, P.h, P.b, P.tw, P.tf, P.r, P.r1,
+                                                     P.a_Tstuk, &c, &t, &v);
+        weg += verlies(c, t, true);
+        EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(P.type, P.gewalst, P.h, P.b, P.tw, P.tf, P.r, P.a_Tstuk,
+                                                           &c, &t, &v);
+        weg += 4.0f * verlies(c, t, false);
+    }
+    return std::clamp(P.a - weg, 0.0f, P.a);
+}
+
 KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG,
                                                     STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
                                                     STR_KRACHTEN* KR, int16_t* nuc, STR_UNITY_CHECK** UC) {
@@ -280,6 +320,16 @@ KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN*, STR
             int32_t kMin = DRSN_KLASSE_1;
             KRSTL_BepDrsnKlasse_bij_GeintegreerdProfiel_en_BGT(KRSTL_Norm(), IG->belcombtype, P.type, &kMin);
             const bool gKlasse4 = heeftG && IG->DG[g].ePG_Klasse == DRSN_PLOOIGEVOELIG;
+            // A class-4 I-section or box takes its effective area of uniform compression (EN 1993-1-5
+            // 4.4) for compression and member buckling: 5.5.2(10) keeps the limits of Table 5.2 for
+            // 6.3, so its reduced stress may not stand in for it there (the checks choose Aeff when it
+            // is below 0.999 A). In fire the class-4 checks pair the gross area with the reduced
+            // stress, so the gross area stays there.
+            if (KRSTL_GeldigeIndex(PG4, p) && KRSTL_HeeftAeffDruk(P.type)) {
+                const bool klasse4 = std::max(P.min_klasse, klasse) == DRSN_PLOOIGEVOELIG;
+                const bool koud = !KRSTL_IsBrandBerekeningActief(IG);
+                PG4[p].a = klasse4 && heeftG && koud ? KRSTL_Bep_AeffDruk(P, IG->DG[g].fMG_fyd) : P.a;
+            }
 
             for (int c = std::max<int>(start, 0); c <= einde && c < n; ++c) {
                 if (ProfielVanStaaf(IG, c) != p) continue;

@@ -41,6 +41,13 @@ KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN* SA, 
                                                     STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
                                                     STR_KRACHTEN* KR, int16_t* nuc, STR_UNITY_CHECK** UC);
 
+// Whether the effective area of uniform compression is formed for the profile type: doubly
+// symmetric I-sections (rolled or welded) and rectangular hollow sections.
+bool KRSTL_HeeftAeffDruk(int16_t type);
+// The effective area of the section under uniform compression at yield strength fy (EN 1993-1-5
+// 4.4, the compressed widths of Table 5.2); the gross area for other profile types.
+float KRSTL_Bep_AeffDruk(const STR_PROFIEL_GEG& P, float fy);
+
 // Normal stresses at the extreme fibres of section iDrsn (1-based; 0 the governing section):
 // from N (only above its threshold), from My at the positive and negative fibre, from Mz likewise,
 // and the four corner stresses, smallest, the two mixed ones in order, largest.

@@ -402,6 +402,16 @@ KR_CAPI void KRSTL_Kip_BepalingEffectieveKipsteunen(const STR_INVOER_GEG* IG, co
         EN3_P11_Kipsteun_EffectieveFlens(My(s.front()), My(s.back()), q, L, M0, &veld, &steun, &voorwaarde);
         if (RES) RES->kip_knikkip[set].VoorwaardeKip = voorwaarde;
 
+        // Both flanges held over their whole length: the flange the moment compresses is held
+        // wherever it is, so the full restraint acts ("0"). The positions below know restraints at
+        // sections only and would leave such a member unrestrained between its ends.
+        const auto geheel = [](const char* t) { return t[0] != '\0' && KRSTL_IsVolledigKipGesteund(t); };
+        if (geheel(KR->szKipsteunenBovenInvoer) && geheel(KR->szKipsteunenOnderInvoer)) {
+            if (boven) std::snprintf(boven, 2, "%s", "0");
+            if (onder) std::snprintf(onder, 2, "%s", "0");
+            return;
+        }
+
         const int laatste = static_cast<int>(s.size()) - 1;
         const auto isEersteOpNul = [&](int k) { return k == 0 && std::fabs(DG[s[0]].xPos) < 0.001f; };
         // Whether a restraint of the other flange (bit) stands within 0.05 h of x.
