@@ -61,6 +61,9 @@ ModuleDefinitie Definitie() {
     },
     });
     d.oordeel = Oordeel;
+    // The wall thickness is switched off for every pile but a steel tube: typed before the pile
+    // type it is refused by its line, not lost when the pile type is clicked.
+    d.uitgeschakeldWeigeren = true;
     return d;
 }
 

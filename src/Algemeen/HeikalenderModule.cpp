@@ -108,7 +108,7 @@ void VerversMateriaal(HWND p) {
         SetDlgItemTextA(p, labelControl[i], tekst);
     }
     EnableWindow(GetDlgItem(p, IDC_HEI_WANDDIKTE), type == 4);
-    Alg_Zet(p, IDC_HEI_WANDDIKTE, type == 4 ? r.wanddikte : 0.0f, kWanddikteFormaat);
+    Alg_Zet(p, IDC_HEI_WANDDIKTE, type == 4 ? r.wanddikte : 0.0f, type == 4 ? kWanddikteFormaat : "%4.2f");
 }
 
 void BewaarMateriaal(HWND p, STR_HEIKALENDER& r) {
