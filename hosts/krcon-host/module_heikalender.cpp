@@ -27,7 +27,12 @@ void BeginRecord(void* p) {
     r->veiligheid = 2.0f;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+// The record checks nothing; a pile whose data the formula refused (messages 8, 9, 98, 11, all
+// resistances 0) is not calculated.
+int Oordeel(const void* p, float*) { return static_cast<const STR_HEIKALENDER*>(p)->melding != 0 ? 0 : -1; }
+
+ModuleDefinitie Definitie() {
+    ModuleDefinitie d = ModuleGetypt<
     decltype(&AlgemeenHeikalender_CreateDialog), decltype(&AlgemeenHeikalender_CheckInputAndGetData),
     decltype(&AlgemeenHeikalender_CalculateAndOutput)>({
     "heikalender",
@@ -54,6 +59,14 @@ void BeginRecord(void* p) {
         {"factor_g", IDC_HEI_FACTOR_G, ModuleVeldSoort::Tekst},
         {"heiblok", IDC_HEI_HEIBLOK, ModuleVeldSoort::ComboTekst},
     },
-}));
+    });
+    d.oordeel = Oordeel;
+    // The wall thickness is switched off for every pile but a steel tube: typed before the pile
+    // type it is refused by its line, not lost when the pile type is clicked.
+    d.uitgeschakeldWeigeren = true;
+    return d;
+}
+
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(Definitie());
 
 }  // namespace

@@ -46,6 +46,8 @@ enum Tekst : UINT {
     TXT_TE_LANG = 62216,
     TXT_VELD_GEWEIGERD = 62217,
     TXT_GEEN_SCHETS = 62218,
+    TXT_UITGESCHAKELD = 62219,
+    TXT_VERVANGEN = 62220,
     TXT_GEEN_GETAL = 62122,
     TXT_NIET_EINDIG = 62490,
     TXT_GEEN_GETAL_VELD = 62491,
@@ -224,7 +226,8 @@ std::string FoutRegel(const CKrgPagina* rapport, size_t blad, size_t item) {
 
 // Puts one value into its field as a user would: the text, then the notification the page hears.
 // `gevuld` gets the field's control.
-bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad, HWND* gevuld) {
+bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad, HWND* gevuld,
+             bool weigerUitgeschakeld) {
     HWND control = nullptr;
     if (v.tab >= 0) {
         // The tab clicked, then the field of the page that tab shows.
@@ -255,6 +258,16 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
         return false;
     }
     *gevuld = control;
+    // A user cannot type into a field the page has switched off (it derives the value, or a field
+    // before it in the file switches it off): for a module that asks it, the line is refused, not
+    // typed and overwritten later.
+    if (weigerUitgeschakeld &&
+        (v.soort == ModuleVeldSoort::Tekst || v.soort == ModuleVeldSoort::ComboTekst ||
+         v.soort == ModuleVeldSoort::Vinkje) &&
+        !IsWindowEnabled(control)) {
+        Invoer_Weiger(pad, r.nr, r.veld, Invoer_Tekst(TXT_UITGESCHAKELD, r.waarde.c_str()));
+        return false;
+    }
     HWND ouder = GetParent(control);
     const auto melden = [&](int wat) {
         SendMessageA(ouder, WM_COMMAND, MAKEWPARAM(v.control, wat), reinterpret_cast<LPARAM>(control));
@@ -581,7 +594,9 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         for (const ModuleVeld& v : module->velden) {
             HWND control = nullptr;
             const size_t voor = win32::RecordedMessageBoxes().size();
-            if (r.veld == v.naam && !IsRecordVeld(v) && !VulVeld(pagina, v, r, invoer, &control)) rc = 1;
+            if (r.veld == v.naam && !IsRecordVeld(v) &&
+                !VulVeld(pagina, v, r, invoer, &control, module->uitgeschakeldWeigeren))
+                rc = 1;
             if (control) controls.emplace_back(control, &r);
             // A page that answers a value with a message (and puts a value of its own in the field)
             // refuses it: nothing is calculated on a value other than the one given.
@@ -633,6 +648,14 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         MeldingenDoorgeven(gezien);
         geweigerdVeld();
         Fout(Invoer_Tekst(TXT_GEWEIGERD, module->naam));
+        rc = 1;
+    }
+    // Nothing is calculated on a value the page replaced by another without a word.
+    for (const Regel& r : regels) {
+        std::string inRecord;
+        if (rc != 0 || !module->waardeVervangen || !module->waardeVervangen(record.data(), r.veld, r.waarde, inRecord))
+            continue;
+        Invoer_Weiger(invoer, r.nr, r.veld, Invoer_Tekst(TXT_VERVANGEN, r.waarde.c_str(), inRecord.c_str()));
         rc = 1;
     }
     if (rc == 0 && rapport) {

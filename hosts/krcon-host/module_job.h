@@ -76,6 +76,12 @@ struct ModuleDefinitie {
     // Releases what the calculation left in the record (its message lists) once the report and the
     // verdict are made; null: the record holds nothing of its own.
     void (*vrijRecord)(void* record) = nullptr;
+    // A line for a field that the page has switched off (disabled) is refused by its line.
+    bool uitgeschakeldWeigeren = false;
+    // After the check: true when the record holds another value than the line typed for the field
+    // (the page replaced it without a word), with that value as text; such a line is refused.
+    bool (*waardeVervangen)(const void* record, const std::string& veld, const std::string& waarde,
+                            std::string& inRecord) = nullptr;
 };
 
 // The exports called through pointers of their own declared types (a call through a pointer of

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Metselwerk.h"
+#include "module_metselwerk.h"
 #include "module_job.h"
 #include "plat_krlib.h"
 
@@ -14,7 +15,8 @@ void BeginRecord(void* p) {
     MetselwerkOplegging_Initdata_EN(r, KRLIB_GetTxtLib());
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+ModuleDefinitie Definitie() {
+    ModuleDefinitie d = ModuleGetypt<
     decltype(&MetselwerkOplegging_HostDialog), decltype(&MetselwerkOplegging_Getdata_EN),
     decltype(&MetselwerkOplegging_Uitvoer_EN)>({
     "metselwerkoplegging",
@@ -59,6 +61,14 @@ void BeginRecord(void* p) {
         {"psi0_4", 21116, ModuleVeldSoort::Tekst},
     },
     true,  // the container deletes itself with its window
-}));
+    });
+    // Under the Dutch annex K, alpha and beta follow from the unit and the mortar (their fields are
+    // switched off): a typed one is refused by its line, not replaced without a word.
+    d.uitgeschakeldWeigeren = true;
+    d.waardeVervangen = Metselwerk_WaardeVervangen<STR_METSELWERK_OPLEGGING>;
+    return d;
+}
+
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(Definitie());
 
 }  // namespace

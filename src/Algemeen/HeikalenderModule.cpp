@@ -90,6 +90,8 @@ float* Materiaal(STR_HEIKALENDER& r, int type, int i) {
 
 const int kMateriaalControl[3] = {IDC_HEI_M, IDC_HEI_EMOD, IDC_HEI_SG};
 const char* const kMateriaalFormaat[3] = {"%.2f", "%.0f", "%.1f"};
+// The wall thickness [m] with four decimals: "%4.2f" shows 12.5 mm as 0.01 and reads it back so.
+constexpr const char* kWanddikteFormaat = "%.4f";
 
 void VerversMateriaal(HWND p) {
     STR_HEIKALENDER& r = M().record;
@@ -106,7 +108,7 @@ void VerversMateriaal(HWND p) {
         SetDlgItemTextA(p, labelControl[i], tekst);
     }
     EnableWindow(GetDlgItem(p, IDC_HEI_WANDDIKTE), type == 4);
-    Alg_Zet(p, IDC_HEI_WANDDIKTE, type == 4 ? r.wanddikte : 0.0f, "%4.2f");
+    Alg_Zet(p, IDC_HEI_WANDDIKTE, type == 4 ? r.wanddikte : 0.0f, type == 4 ? kWanddikteFormaat : "%4.2f");
 }
 
 void BewaarMateriaal(HWND p, STR_HEIKALENDER& r) {
@@ -166,7 +168,8 @@ int LeesInvoer(HWND p, STR_HEIKALENDER* r) {
 void InitDialoog(HWND p) {
     STR_HEIKALENDER& r = M().record;
     VulHeiblokken(p);
-    for (const Veld& v : kVelden) Alg_Zet(p, v.control, r.*v.waarde, "%4.2f");
+    for (const Veld& v : kVelden)
+        Alg_Zet(p, v.control, r.*v.waarde, v.control == IDC_HEI_WANDDIKTE ? kWanddikteFormaat : "%4.2f");
     char naam[13] = {};
     std::memcpy(naam, r.heiblok, sizeof r.heiblok);
     LRESULT i = SendDlgItemMessageA(p, IDC_HEI_HEIBLOK, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
@@ -189,6 +192,9 @@ void DialoogProc(HWND p, UINT bericht, WPARAM wParam, LPARAM lParam) {
         if (code == BN_CLICKED && id >= IDC_HEI_HOUT && id <= IDC_HEI_STAAL) {
             STR_HEIKALENDER& r = M().record;
             BewaarMateriaal(p, r);
+            // The wall thickness typed for a steel tube is kept as the material values are, not
+            // overwritten by the record's older value when the controls are refreshed.
+            if (IsWindowEnabled(GetDlgItem(p, IDC_HEI_WANDDIKTE))) r.wanddikte = Alg_Lees(p, IDC_HEI_WANDDIKTE);
             r.paaltype = id - IDC_HEI_HOUT + 1;
             for (int k = 0; k < 4; ++k)
                 SendDlgItemMessageA(p, kRadio[k], BM_SETCHECK, kRadio[k] == id ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -207,7 +213,8 @@ void PrintInvoer(CKrgPagina* p, const char* titel, const STR_HEIKALENDER& r) {
     krg_Printf(p, "%s %7.2f %-30s %7.2f", T(2), D(r.lengte_paal), T(3), D(r.lengte_voet));
     krg_Printf(p, "%s %7.2f %-30s %7.2f", T(4), D(r.nuttig_effect), T(5), D(r.voet));
     krg_Printf(p, "%s %7.2f %-30s %7.2f", T(6), D(r.schacht), T(7), D(r.veiligheid));
-    if (r.paaltype == 4) krg_Printf(p, "%s %7.2f", T(24), D(r.wanddikte));
+    // The wall thickness in mm with one decimal: in m with two decimals 12.5 mm would read 0.01.
+    if (r.paaltype == 4) krg_Printf(p, "%s %7.1f", T(24), D(r.wanddikte) * 1000.0);
     krg_Printf(p, "%s %7.2f ", T(22), D(r.factor_g));
     char naam[13] = {};
     std::memcpy(naam, r.heiblok, sizeof r.heiblok);

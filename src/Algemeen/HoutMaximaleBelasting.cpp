@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+int HoutMaximaleBelasting_AantalOverspanningen(const STR_HOUT_MAXIMALE_BELASTING* r) {
+    if (!r || r->overspanningVan >= r->overspanningTot || r->overspanningStap <= 0.0f) return 0;
+    // A range that is a whole number of steps keeps its last span: (2.3 - 2.0) / 0.1 is 2.9999998
+    // in single precision, which int() alone cuts to one span short.
+    const float stappen = (r->overspanningTot - r->overspanningVan) / r->overspanningStap + 1.0f + 1e-4f;
+    return std::min(static_cast<int>(stappen), HOUT_MAX_OVERSPANNINGEN);
+}
+
 void HoutMaximaleBelasting_BepaalTabel(int32_t aantal, int32_t n,
                                        const int32_t breedtes[HOUT_MAX_SERIES][HOUT_MAX_BREEDTES],
                                        const int32_t hoogtes[HOUT_MAX_SERIES][HOUT_MAX_HOOGTES][HOUT_MAX_BREEDTES],
@@ -30,9 +38,7 @@ void HoutMaximaleBelasting_BepaalTabel(int32_t aantal, int32_t n,
                 break;
             }
     if (serie < 0) return fout(HOUT_MAX_CODE_MAAT, 1);
-    const int rijen =
-        std::min(static_cast<int>((r->overspanningTot - r->overspanningVan) / r->overspanningStap + 1.0f),
-                 HOUT_MAX_OVERSPANNINGEN);
+    const int rijen = HoutMaximaleBelasting_AantalOverspanningen(r);
     int m0 = -1;
     for (int m = 0; m < n; ++m)
         if (hoogtes[serie][m][k] >= r->breedte) {

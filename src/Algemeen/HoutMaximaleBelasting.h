@@ -34,6 +34,10 @@ static_assert(sizeof(STR_HOUT_MAXIMALE_BELASTING) == 472);
 static_assert(offsetof(STR_HOUT_MAXIMALE_BELASTING, tabel) == 28);
 static_assert(offsetof(STR_HOUT_MAXIMALE_BELASTING, code) == 464);
 
+// The number of spans of the record's range, int((to - from) / step + 1), at most nine; 0 for an
+// empty range or a step that is not positive.
+int HoutMaximaleBelasting_AantalOverspanningen(const STR_HOUT_MAXIMALE_BELASTING* r);
+
 // The size table: breedtes[series][k]; hoogtes[series][m][k] the m-th height of width k; aantal
 // widths per series and n heights are used.
 void HoutMaximaleBelasting_BepaalTabel(int32_t aantal, int32_t n,

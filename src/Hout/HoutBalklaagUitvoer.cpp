@@ -187,15 +187,16 @@ void HoutBalklaag_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_BALKLAA
     krg_TabelKopEinde(p);
     const int d = !verdeeld && !punt ? 0 : 4;
     const double kv = r.Kc90Verdeeld, kp = r.Kc90Puntlast;
+    // b_ef = kcr b is no whole number: printed with one decimal, not cut to an int.
     if (std::fabs(static_cast<double>(r.UCBuiging[d])) > kEps)
-        Regel(p, 51, T(54), static_cast<double>(r.Kmod[d]), static_cast<int>(r.BEffectief[d]));
+        Regel(p, 51, T(54), static_cast<double>(r.Kmod[d]), static_cast<double>(r.BEffectief[d]));
     if (verdeeld) {
-        Regel(p, 28, T(54), static_cast<double>(r.Kmod[0]), static_cast<int>(r.BEffectief[0]), kv);
-        Regel(p, 29, T(54), static_cast<double>(r.Kmod[1]), static_cast<int>(r.BEffectief[1]), kv);
+        Regel(p, 28, T(54), static_cast<double>(r.Kmod[0]), static_cast<double>(r.BEffectief[0]), kv);
+        Regel(p, 29, T(54), static_cast<double>(r.Kmod[1]), static_cast<double>(r.BEffectief[1]), kv);
     }
     if (punt) {
-        Regel(p, 30, T(54), static_cast<double>(r.Kmod[2]), static_cast<int>(r.BEffectief[2]), kv, kp);
-        Regel(p, 31, T(54), static_cast<double>(r.Kmod[3]), static_cast<int>(r.BEffectief[3]), kv, kp);
+        Regel(p, 30, T(54), static_cast<double>(r.Kmod[2]), static_cast<double>(r.BEffectief[2]), kv, kp);
+        Regel(p, 31, T(54), static_cast<double>(r.Kmod[3]), static_cast<double>(r.BEffectief[3]), kv, kp);
     }
 
     // 7. Input only in an automatic test run that asks for it.

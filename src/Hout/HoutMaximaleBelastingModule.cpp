@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "EditClass.h"
 #include "HoutAfmetingen.h"
@@ -145,15 +146,26 @@ void HoutMaximaleBelasting_PrintResultaten(CKrgPagina* p, const R* r) {
     Hout_Printf(p, false, "%s", T(9));
     krg_PrintSkipLine(p, 1);
     Hout_Printf(p, false, "%s", T(10));
-    const float* L = r->overspanningen;
-    Hout_Printf(p, false, "%-6s %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", T(11), D(L[0]), D(L[1]), D(L[2]),
-               D(L[3]), D(L[4]), D(L[5]), D(L[6]), D(L[7]), D(L[8]));
+    // Only the spans asked and the heights the table holds, not nine columns and seven rows with
+    // zeros for spans and heights that are not there.
+    const int kolommen = r->code == 0 ? HoutMaximaleBelasting_AantalOverspanningen(r) : 0;
+    std::string regel = T(11);
+    regel.resize(std::max<size_t>(regel.size(), 6), ' ');
+    char getal[32];
+    for (int i = 0; i < kolommen; ++i) {
+        std::snprintf(getal, sizeof getal, " %6.2f", D(r->overspanningen[i]));
+        regel += getal;
+    }
+    Hout_Printf(p, false, "%s", regel.c_str());
     krg_PrintSkipLine(p, 1);
-    for (int m = 0; m < 7; ++m) {
-        double q[9];
-        for (int i = 0; i < 9; ++i) q[i] = D(r->tabel[i][m]);
-        Hout_Printf(p, false, "%6d %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", r->hoogtes[m], q[0], q[1], q[2],
-                   q[3], q[4], q[5], q[6], q[7], q[8]);
+    for (int m = 0; m < 7 && kolommen > 0 && r->hoogtes[m] > 0; ++m) {
+        std::snprintf(getal, sizeof getal, "%6d", r->hoogtes[m]);
+        regel = getal;
+        for (int i = 0; i < kolommen; ++i) {
+            std::snprintf(getal, sizeof getal, " %6.2f", D(r->tabel[i][m]));
+            regel += getal;
+        }
+        Hout_Printf(p, false, "%s", regel.c_str());
     }
     if (r->code != 0) ToonEnPrintMeldingen(nullptr, S().tekstBibliotheek, p, HOUT_LIJST_MELDINGEN, r->code, nullptr);
 }

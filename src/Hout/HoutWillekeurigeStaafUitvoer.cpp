@@ -349,8 +349,9 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
         u.Regel(65, 62, static_cast<double>(r.DwarskrachtD[c]), static_cast<double>(r.TauD[c]));
         u.Regel(66, 62, static_cast<double>(r.MomentDKopie[c]), static_cast<double>(r.SigmaMy[c]));
         u.Skip();
+        // b_ef = kcr b with one decimal, not cut to an int.
         u.Regel(69, 68, static_cast<double>(r.Fmd[c]), static_cast<double>(r.Fc0d[c]),
-                static_cast<int>(r.BEffectief[c]));
+                static_cast<double>(r.BEffectief[c]));
         u.Regel(152, 153, static_cast<double>(r.Ft0d[c]), static_cast<double>(r.Fvd[c]), static_cast<double>(r.Kmod[c]),
                 Kort(r.FormuleTekstenSterkte[3]).c_str());
         if (!u.uitgebreid) continue;

@@ -156,6 +156,19 @@ Maatgevend BepaalMaatgevend(const STR_METSELWERK_KNIKSTABILITEIT& r) {
     return m;
 }
 
+// EN 1996-1-1 5.5.1.4(2): h_ef / t_ef should not exceed 27. A wall beyond it does not satisfy,
+// whatever its resistance: the summary says so with the ratio to the limit as its unity check
+// (item i, the attribute, and i + 1 of the summary's sub-rubric s), where the message list alone
+// only warned.
+void SlankheidsGrens(CKrgPagina* p, const RapportTeksten& t, int s, double hef, double tef, int i) {
+    const double grens = EN6_P11_5_5_1_4_frm_h2();
+    if (!(tef > 0.0) || !(hef / tef > grens)) return;
+    const double slankheid = hef / tef;
+    krg_SetAttrib(p, t(s, i));
+    Regel(p, t, s, i + 1, slankheid, grens, slankheid / grens);
+    krg_SetAttrib(p, "");
+}
+
 void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_KNIKSTABILITEIT& r, const Maatgevend& m,
                    const std::string namen[4]) {
     const bool vrij = r.afm.vrijstaand == 1;
@@ -272,6 +285,10 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
     if (uc > kWaarschuwing) krg_SetAttrib(p, t(12, 5));
     Regel(p, t, 12, 6, uc);
     krg_SetAttrib(p, "");
+    // The effective height of the wall: at mid-height of a hinged wall, at the base of a
+    // free-standing one (2 h).
+    const STR_METSELWERK_TOETS& hoogte = r.toets[0].positie[r.afm.vrijstaand == 1 ? 0 : 1];
+    SlankheidsGrens(p, t, 12, hoogte.h_ef, r.afm.t, 7);
 }
 
 }  // namespace
@@ -607,6 +624,7 @@ void MetselwerkOplegging_PrintRapport(CKrgPagina* p, HMODULE tekst, STR_METSELWE
     } else {
         Regel(p, t, 9, 6, r.uc_max);
     }
+    SlankheidsGrens(p, t, 9, r.h_ef, r.afm.t, 9);
     t.Vrijgeven();
     MeldingenLetOp(tekst, p, MTW_GROEP_MELDINGEN, r.aantal_meldingen, r.meldingen);
 }

@@ -279,7 +279,11 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             const double N3 = f.met3 ? std::fabs(f.f3 * b[2].N) : 0.0;
             const double Ne3 = f.met3 ? std::fabs(f.f3 * b[2].N * b[2].e0) : 0.0;
             const double Nsom = f.g * NG + N3 + std::fabs(f.f4 * b[3].N);
-            const double Ne = f.g * NG * eG + Ne3 + std::fabs(f.f4 * b[3].N * b[3].e0);
+            // The eccentric loads act at the top: their moment N e0 is half of it at mid-height of a
+            // wall hinged at both ends (EN 1996-1-1 6.1.2.2 (6.6), 5.5.1.1), not the whole (the base
+            // keeps it whole, on the safe side; a free-standing wall carries it whole to its base).
+            const double deel = !vrij && j == 1 ? 0.5 : 1.0;
+            const double Ne = deel * (f.g * NG * eG + Ne3 + std::fabs(f.f4 * b[3].N * b[3].e0));
             p.Q_d = vrij ? f.g * (b[0].Q + b[1].Q) + (f.met3 ? f.f3 * b[2].Q : 0.0) + f.f4 * b[3].Q : 0.0;
             // 2. frame values
             p.N_Ed = k.N;

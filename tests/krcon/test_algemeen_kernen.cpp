@@ -294,6 +294,21 @@ TEST(AlgemeenHoutMaximaleBelasting, FoutcodesEnHoogstensNegenOverspanningen) {
     HoutMaximaleBelasting_BepaalTabel(2, 5, maten.breedtes, maten.hoogtes, &r);
     EXPECT_EQ(r.overspanningen[8], 9.0f);
     EXPECT_GT(r.tabel[8][0], 0.0f);
+    EXPECT_EQ(HoutMaximaleBelasting_AantalOverspanningen(&r), 9);
+}
+
+// The spans asked: 2.0 to 2.3 m by 0.1 m are four spans, the last one 2.3 m, although
+// (2.3 - 2.0) / 0.1 + 1 is 3.9999998 in single precision.
+TEST(AlgemeenHoutMaximaleBelasting, LaatsteOverspanningVanHetBereik) {
+    const HoutMaten maten;
+    STR_HOUT_MAXIMALE_BELASTING r = HoutRecord(2.0f, 2.3f, 0.1f, 75);
+    EXPECT_EQ(HoutMaximaleBelasting_AantalOverspanningen(&r), 4);
+    HoutMaximaleBelasting_BepaalTabel(2, 5, maten.breedtes, maten.hoogtes, &r);
+    EXPECT_NEAR(r.overspanningen[3], 2.3f, 1e-6);
+    EXPECT_GT(r.tabel[3][0], 0.0f);
+    EXPECT_EQ(r.overspanningen[4], 0.0f);
+    r = HoutRecord(3, 3, 1, 75);
+    EXPECT_EQ(HoutMaximaleBelasting_AantalOverspanningen(&r), 0);
 }
 
 }  // namespace

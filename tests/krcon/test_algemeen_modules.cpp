@@ -534,6 +534,33 @@ TEST_F(Heiblokken, PaginaZoektHetHeiblokEnDruktDeKalender) {
     EXPECT_EQ(LaatsteMelding(), "Waarschuwing: Heiblok niet gevonden in bestand (QNHKLNDR.DAT)");
 }
 
+// A steel tube's wall of 12.5 mm: the page shows it as 0.0125 m, keeps it when the pile type is
+// clicked again, and the report prints it in mm with one decimal ("%7.2f" of 0.0125 m read 0.01).
+TEST_F(Heiblokken, WanddikteVanDeBuispaalBlijftEnStaatInMm) {
+    Schrijf(Heikalender_Bestand(), "a\nb\nc\nHB22 21.6 55 diesel\nSTOP\n");
+    STR_HEIKALENDER r = {};
+    r.sg_staal = 78.5f, r.emod_staal = 210000, r.m_staal = 0.5f, r.factor_g = 1, r.paaltype = 4;
+    r.lengte_paal = 15, r.schacht = 0.35f, r.nuttig_effect = 0.8f, r.veiligheid = 2.5f, r.wanddikte = 0.0125f;
+    std::strcpy(r.heiblok, "HB22");
+    ASSERT_NE(AlgemeenHeikalender_CreateDialog(&deel, nullptr, &r, &pagina), nullptr);
+    char t[32] = {};
+    GetDlgItemTextA(pagina, IDC_HEI_WANDDIKTE, t, sizeof t);
+    EXPECT_STREQ(t, "0.0125");
+    SetDlgItemTextA(pagina, IDC_HEI_WANDDIKTE, "0.0150");
+    SendMessageA(pagina, WM_COMMAND, MAKEWPARAM(IDC_HEI_STAAL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(pagina, IDC_HEI_STAAL)));
+    GetDlgItemTextA(pagina, IDC_HEI_WANDDIKTE, t, sizeof t);
+    EXPECT_STREQ(t, "0.0150");
+    ASSERT_EQ(AlgemeenHeikalender_CheckInputAndGetData(&r), 1);
+    EXPECT_FLOAT_EQ(r.wanddikte, 0.015f);
+    r.wanddikte = 0.0125f;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    ASSERT_EQ(AlgemeenHeikalender_CalculateAndOutput(&p, nullptr, nullptr, &r), 1);
+    const std::string regels = Regels(p);
+    EXPECT_NE(regels.find("Wanddikte buis [mm]:              12.5\n"), std::string::npos) << regels;
+}
+
 // ---- the driving formula ----------------------------------------------------------------------------
 
 STR_HEIKALENDER Paal(int type) {

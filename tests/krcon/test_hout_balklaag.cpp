@@ -198,7 +198,7 @@ TEST_F(Balklaag, PaginaWeigertTeKorteOverspanning) {
 // alpha_r = min(1, 400 / 50) = 1; W = 71 x 171^2 / 6 = 346018.5 mm3, gamma_M = 1.3, kh = 1 (h >= 150).
 // M_G = 0.27, M_q = 0.8325, M_P = (0.75 - 0.00625) 3 = 2.23125 kNm; psi0 = 0.4.
 // kmod 0.8 (medium-term, combinations 0 and 1), 0.9 (short-term, 2 and 3), 0.6 (permanent, 4).
-// 6.1.6: sigma = M / W against 24 kmod / 1.3; 6.1.7 with kcr = 1 (Dutch annex): tau = 1.5 V / (b h)
+// 6.1.6: sigma = M / W against 24 kmod / 1.3; 6.1.7(2) with kcr = 0.67: tau = 1.5 V / (0.67 b h)
 // against 4.0 kmod / 1.3, V from the loads over c with the point load at a3 + h + a/2; 6.1.5 with
 // kc,90 = 1: (F_d + F_Q) / (71 x 100) against 2.5 kmod / 1.3.
 TEST_F(Balklaag, ToetsingenVolgensHandberekening) {
@@ -210,13 +210,13 @@ TEST_F(Balklaag, ToetsingenVolgensHandberekening) {
         double buiging, afschuiving, druk;
     };
     // Combination 3: M = 1.2 x 0.27 + 1.5 x 2.23125 = 3.6709 kNm, sigma = 10.609 / 16.615;
-    // V = 1.2 x 0.352 + 1.5 x 2.7707 = 4.5784 kN, tau = 0.5657 / 2.7692;
+    // V = 1.2 x 0.352 + 1.5 x 2.7707 = 4.5784 kN, tau = 1.5 x 4578.4 / (0.67 x 71 x 171) = 0.84426 / 2.7692;
     // F = 1.2 x 0.36 + 1.5 x 2.9417 = 0.432 + 4.4125 kN, (0.0608 + 0.6215) / 1.7308.
-    const Rij verwacht[5] = {{0.16907, 0.05654, 0.10411},
-                             {0.30775, 0.10291, 0.18859},
-                             {0.29626, 0.09537, 0.18318},
-                             {0.63850, 0.20426, 0.39423},
-                             {0.09510, 0.03180, 0.05932}};
+    const Rij verwacht[5] = {{0.16907, 0.08438, 0.10411},
+                             {0.30775, 0.15360, 0.18859},
+                             {0.29626, 0.14234, 0.18318},
+                             {0.63850, 0.30487, 0.39423},
+                             {0.09510, 0.04746, 0.05932}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(static_cast<double>(r->UCBuiging[i]), verwacht[i].buiging, 2e-5) << i;
         EXPECT_NEAR(static_cast<double>(r->UCAfschuiving[i]), verwacht[i].afschuiving, 2e-5) << i;

@@ -15,6 +15,7 @@
 #include "krdialog.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
+#include "plat_krhou.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
 #include "plat_win32_menu.h"
@@ -243,6 +244,54 @@ TEST_F(Gording, C24HandBerekening) {
     const double wz = r.WInst[2][1];
     EXPECT_NEAR(wz, 12.99, 0.01);
     EXPECT_FALSE(c->VoldoetAlles());
+}
+
+// The load-duration classes of the purlin's cases (EN 1995-1-1 Table 2.2 with the Dutch annex):
+// permanent for combination 0, snow and water accumulation short-term, wind (pressure and both
+// suctions) instantaneous, the point load, the imposed roof loads and the erection load
+// medium-term; kmod of Table 3.1 in service classes 2 and 3.
+// The snow case: C24 75 x 200, L 4200, a 100, s 1000, 20 degrees, biaxial (shape 1, no support),
+// service class 2, snow alone: S = 0.7 x 1.0 x 0.8 = 0.56 kN/m, q1 = S cos2 20 = 0.49449,
+// p1 = S sin 20 cos 20 = 0.17998; permanent 0.7 kN/m: q0 = 0.65778, p0 = 0.23941 kN/m.
+// (6.10b): MyD = (1.5 x 0.49449 + 1.2 x 0.65778) x 4.2^2 / 8 = 3.3760 kNm, sigma_m,y,d = 6.7521;
+// MzD = (1.5 x 0.17998 + 1.2 x 0.23941) x 2.205 = 1.2288 kNm, sigma_m,z,d = 1.2288e6 / 187500 = 6.5535;
+// kmod 0.9: f_m,y,d = 0.9 x 24 / 1.3 = 16.615, f_m,z,d = 16.615 x (150 / 75)^0.2 = 19.086;
+// (6.11) = 0.40638 + 0.7 x 0.34336 = 0.64674. 6.3.3: l_ef = 0.9 x 4266.7 + 2 x 200 = 4240,
+// I_z = 7.03125e6, I_tor = 2.14914e7, G_0,05 = 7400 / 16 = 462.5: sigma_m,crit = pi sqrt(7400 x
+// 7.03125e6 x 462.5 x 2.14914e7) / (4240 x 500000) = 33.70 (6.31); lambda_rel,m = 0.8439,
+// k_crit = 1.56 - 0.75 x 0.8439 = 0.9271 (6.34): unity check 0.64674 / 0.9271 = 0.6976
+// (with the instantaneous kmod 1.1 it was 0.571).
+TEST_F(Gording, BelastingduurklassenSneeuwKortWindZeerKort) {
+    auto c = Purlin();
+    STR_HOUT_GORDING& r = c->m_Record;
+    r.GordingBreedte = 75;
+    r.GordingHoogte = 200;
+    r.Dakhelling = 20;
+    r.HartOpHart = 1000;
+    r.Overspanning = 4200;
+    r.KlimaatKlasse = 1;
+    for (int i = 0; i < 10; ++i) r.GevalActief[i] = i <= 1 ? 1 : 0;
+    ASSERT_TRUE(c->Bereken());
+    const int32_t verwacht[10] = {-1,           HOUT_DUUR_KORT,      HOUT_DUUR_MIDDELLANG, HOUT_DUUR_ZEER_KORT,
+                                  HOUT_DUUR_MIDDELLANG, HOUT_DUUR_MIDDELLANG, HOUT_DUUR_KORT,      HOUT_DUUR_MIDDELLANG,
+                                  HOUT_DUUR_ZEER_KORT,  HOUT_DUUR_ZEER_KORT};
+    for (int g = 1; g < 10; ++g) EXPECT_EQ(r.BelastingduurKlasse[g], verwacht[g]) << g;
+    // Table 3.1 by class: permanent, long, medium, short, instantaneous.
+    const double kmodSc2[5] = {0.60, 0.70, 0.80, 0.90, 1.10}, kmodSc3[5] = {0.50, 0.55, 0.65, 0.70, 0.90};
+    EXPECT_NEAR(r.Toets[0].kmod, kmodSc2[HOUT_DUUR_PERMANENT], 1e-6);
+    for (int g = 1; g < 10; ++g) EXPECT_NEAR(r.Toets[g].kmod, kmodSc2[verwacht[g]], 1e-6) << g;
+    const HoutGordingToets& t = r.Toets[1];
+    EXPECT_NEAR(t.sigmamyd, 6.7521, 2e-3);
+    EXPECT_NEAR(t.sigmamzd, 6.5535, 2e-3);
+    EXPECT_NEAR(t.fmyd, 16.615, 1e-3);
+    EXPECT_NEAR(t.fmzd, 19.086, 2e-3);
+    EXPECT_NEAR(r.Kip2[4], 0.9271, 5e-4);
+    EXPECT_NEAR(t.ucY, 0.6976, 1e-3);  // (6.11) divided by k_crit,y
+    EXPECT_EQ(r.MaatgevendBuiging, 1);
+    r.KlimaatKlasse = 2;
+    ASSERT_TRUE(c->Bereken());
+    EXPECT_NEAR(r.Toets[0].kmod, kmodSc3[HOUT_DUUR_PERMANENT], 1e-6);
+    for (int g = 1; g < 10; ++g) EXPECT_NEAR(r.Toets[g].kmod, kmodSc3[verwacht[g]], 1e-6) << g;
 }
 
 TEST_F(Gording, OpleggingMetTrekWordtNietGetoetst) {

@@ -486,15 +486,16 @@ TEST_F(Hout, ProfielgroothedenC24HandBerekening) {
     const double spanning = u.Spanning, uc = u.SpanningUC;
     EXPECT_NEAR(spanning, 9.2661, 2e-3);
     EXPECT_NEAR(uc, 0.6274, 2e-4);
-    // Shear (6.13) by the same factors: V = 2.85 x 3 / 2 = 4.275 kN, kcr = 1.0 (Dutch annex),
-    // tau = 1.5 V / (b h) = 0.5282 N/mm2, f_v,d = 0.8 x 4.0 / 1.3 = 2.4615: unity check 0.2146.
-    const float tau = KRHOUT_Bepaal_sigmavd_mech(0.0f, 4275.0f, 171.0f, 71.0f);
+    // Shear (6.13) by the same factors: V = 2.85 x 3 / 2 = 4.275 kN, kcr = 0.67 (6.1.7(2) with A1),
+    // tau = 1.5 V / (kcr b h) = 0.7883 N/mm2, f_v,d = 0.8 x 4.0 / 1.3 = 2.4615: unity check 0.3203.
+    const double bEf = EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(HOUT_GEZAAGD, 1, 71.0);
+    const float tau = KRHOUT_Bepaal_sigmavd_mech(0.0f, 4275.0f, 171.0f, static_cast<float>(bEf));
     float ucV = 0;
     int32_t frm = 0;
     KRHOUT_ToetsAfschuivingDoorsnede_EN5(tau, static_cast<float>(kmod * 4.0 / gammaM), &ucV, &frm);
-    EXPECT_NEAR(tau, 0.5282, 1e-4);
-    EXPECT_NEAR(ucV, 0.2146, 1e-4);
-    EXPECT_EQ(EN5_P11_6_1_7_h2_kcr(HOUT_GEZAAGD), 1.0);
+    EXPECT_NEAR(bEf, 47.57, 1e-9);
+    EXPECT_NEAR(tau, 0.7883, 1e-4);
+    EXPECT_NEAR(ucV, 0.3203, 1e-4);
     // Deflections: EI = 11000 x 29,584,581.75; u_inst,G = 5 g L^4 / (384 EI) = 1.6204 mm,
     // u_inst,Q = 3 x 1.6204 = 4.8613 mm; u_fin = 1.6204 (1 + kdef) + 4.8613 (1 + psi2 kdef)
     // = 2.5927 + 5.7364 = 8.3291 mm against 0.004 x 3000 = 12 mm: 0.6941; additional
@@ -567,6 +568,13 @@ TEST_F(Hout, MaximaleBelastingBereiktHetRecordEnLaatDePaginaStaan) {
     EXPECT_NEAR(host.tabel[0][0], 3.703f, 2e-3);
     EXPECT_EQ(host.hoogtes[0], 171);
     EXPECT_EQ(host.code, 0);
+    // The table has the two spans asked and the two heights of width 71: no columns or rows of zeros.
+    const std::string tekst = Regels(p);
+    EXPECT_NE(tekst.find("   3.00   4.00\n"), std::string::npos) << tekst;
+    EXPECT_EQ(tekst.find("4.00   0.00"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("   171   3.70"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("   196 "), std::string::npos) << tekst;
+    EXPECT_EQ(tekst.find("\n     0 "), std::string::npos) << tekst;
     // The page keeps what was typed; the next check hands it over.
     STR_HOUT_MAXIMALEBELASTING terug{};
     ASSERT_EQ(HoutMaximaleBelasting_Getdata(&terug), 1);

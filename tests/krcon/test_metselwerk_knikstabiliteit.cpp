@@ -11,7 +11,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "KrConApp.h"
@@ -51,6 +53,13 @@ STR_METSELWERK_KNIKSTABILITEIT Wand() {
     return r;
 }
 
+// The lines a report printed.
+std::string Regels(const CKrgPagina& pagina) {
+    std::string t;
+    for (const KrgPaginaActie& a : pagina.acties) t += a.tekst + "\n";
+    return t;
+}
+
 class MetselwerkWand : public krtest::Test {
 protected:
     void SetUp() override {
@@ -72,37 +81,138 @@ TEST_F(MetselwerkWand, ThinLayerWallAgainstHandComputation) {
     EXPECT_NEAR(V(r.fk), 10.20858, 1e-4);
     EXPECT_DOUBLE_EQ(V(r.gammaM), 1.7);
     EXPECT_NEAR(V(r.fd), 6.005049, 1e-5);
-    // 6.10b: 1.2 x 30 + 1.5 x 20 = 66 kN; e = (1.2 x 30 x 10 + 1.5 x 20 x 10) / 66 = 10 mm.
+    // 6.10b: 1.2 x 30 + 1.5 x 20 = 66 kN; at the base e = (1.2 x 30 x 10 + 1.5 x 20 x 10) / 66 =
+    // 10 mm, at mid-height half the moment of the loads at the top: 5 mm (6.1.2.2).
     const STR_METSELWERK_TOETS& onder = r.toets[1].positie[0];
     const STR_METSELWERK_TOETS& midden = r.toets[1].positie[1];
     EXPECT_NEAR(V(midden.N_Ed), -66000.0, 1e-3);
-    EXPECT_NEAR(V(midden.e), 10.0, 1e-9);
+    EXPECT_NEAR(V(onder.e), 10.0, 1e-9);
+    EXPECT_NEAR(V(midden.e), 5.0, 1e-9);
     // Top and bottom: h_ef = 2700, e_init = 6, e_i = max(10 + 6, 0.05 t, max(h_ef/300, 10)) = 16;
     // Phi_i = 1 - 2 x 16 / 120 = 0.73333.
     EXPECT_NEAR(V(onder.h_ef), 2700.0, 1e-9);
     EXPECT_NEAR(V(onder.e_i), 16.0, 1e-6);
     EXPECT_NEAR(V(onder.Phi), 0.733333, 1e-6);
-    // Mid-height: h_ef/t = 22.5 below 27, no creep (message 71); e_mk = 16; Annex G with E = 700 fk:
-    // u = (22.5 - 1.67) / (19.3 - 31 x 16/120) = 1.37341; Phi_m = 0.73333 e^(-u^2/2) = 0.285567.
-    EXPECT_NEAR(V(midden.e_i), 16.0, 1e-6);
-    EXPECT_NEAR(V(midden.Phi), 0.2855672, 1e-6);
-    // N_Rd = Phi_m t fd l = 205.781 kN (A = 0.12 m2, no small-area factor); uc = 66 / 205.781.
-    EXPECT_NEAR(V(midden.N_Rd), 205781.43, 0.05);
-    EXPECT_NEAR(V(midden.uc_N), 0.3207286, 1e-6);
+    // Mid-height: h_ef/t = 22.5 below 27, no creep (message 71); e_mk = 5 + 6 = 11; Annex G with
+    // E = 700 fk: u = (22.5 - 1.67) / (19.3 - 31 x 11/120) = 1.26562; Phi_m = 0.81667 e^(-u^2/2) =
+    // 0.366623.
+    EXPECT_NEAR(V(midden.e_i), 11.0, 1e-6);
+    EXPECT_NEAR(V(midden.Phi), 0.3666229, 1e-6);
+    // N_Rd = Phi_m t fd l = 264.191 kN (A = 0.12 m2, no small-area factor); uc = 66 / 264.191.
+    EXPECT_NEAR(V(midden.N_Rd), 264190.60, 0.05);
+    EXPECT_NEAR(V(midden.uc_N), 0.2498196, 1e-6);
     EXPECT_NEAR(V(onder.N_Rd), 528444.32, 0.05);
-    // Bending with fxk1: M_Ed,tot = |Ne| = 660 kNmm; M_Rd = (0.4/1.7 + 0.55) x 1000 x 120^2/6 =
-    // 1.88471 kNm; uc 0.350187, equal at all three positions, so the bottom governs.
+    // Bending with fxk1: M_Ed,tot = |Ne| = 660 kNmm at the base (330 at mid-height); M_Rd =
+    // (0.4/1.7 + 0.55) x 1000 x 120^2/6 = 1.88471 kNm (sigma' capped at 0.15 N_Rd of mid-height);
+    // uc 0.350187 at the base, which governs.
     EXPECT_NEAR(V(onder.M_Ed_totaal), 660000.0, 0.01);
     EXPECT_NEAR(V(onder.M_Rd1), 1884705.88, 0.05);
     EXPECT_NEAR(V(onder.uc_M1), 0.3501873, 1e-6);
     EXPECT_EQ(r.maatgevend_comb_NM, 1);
     EXPECT_EQ(r.maatgevend_pos_NM, 0);
     EXPECT_EQ(midden.tekst_N, 35201);
+    EXPECT_NEAR(V(midden.M_Ed_totaal), 330000.0, 0.01);
     // Combination 6.10a: 1.35 x 30 + 0.6 x 20 = 52.5 kN.
-    EXPECT_NEAR(V(r.toets[0].positie[1].uc_N), 52500.0 / 205781.43, 1e-6);
+    EXPECT_NEAR(V(r.toets[0].positie[1].uc_N), 52500.0 / 264190.60, 1e-6);
     // No favourable-permanent combinations asked: 4 to 6 stay empty.
     EXPECT_EQ(V(r.toets[3].positie[1].uc_N), 0.0);
     EXPECT_EQ(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 71) >= 0, true);
+}
+
+// K, alpha and beta of (3.1) as the record holds them: under the recommended values the typed ones
+// are used, K 0.70, alpha 0.85, beta 0: fk = 0.70 x 20^0.85 = 8.9325; under the Dutch annex they
+// follow from the unit and the mortar (thin-layer, group 1: K 0.80): fk = 10.2086 (the host
+// refuses a typed one, see TypedKIsRefusedByItsLineUnderTheDutchAnnex).
+TEST_F(MetselwerkWand, TypedConstantsOfFormula31) {
+    for (int16_t variant : {4, 2}) {
+        KRLIB_SetNormMetselwerk(variant);
+        STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+        r.mat.K = 0.70;
+        r.mat.alfa = 0.85;
+        r.mat.beta = 0.0;
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+        EXPECT_NEAR(V(r.fk), variant == 4 ? 8.932510 : 10.208583, 1e-5) << variant;
+        EXPECT_NEAR(V(r.mat.K), variant == 4 ? 0.70 : 0.80, 1e-12) << variant;
+    }
+    KRLIB_SetNormMetselwerk(2);
+}
+
+// Loads eccentric at the top of a hinged wall: clay units, general-purpose mortar, fb 25, fm 10
+// (K 0.6 of the annex: fk = 0.6 x 25^0.65 x 10^0.25 = 8.6459, fd = 5.0858), t 100, h 2600;
+// N2 = 25 kN and N3 = 10 kN at e0 = 20 mm. 6.10b: N = 45 kN, N e0 = 900 kNmm at the top.
+// e0 at the top: the base and the top take e = 20 mm (the base whole, on the safe side), mid-height
+// the half, 10 mm (6.1.2.2, the moment N e0 at the top and 0 at the hinged base):
+//   e_m = 10 + 2600/450 = 15.778, u = (26 - 1.67) / (19.3 - 31 x 0.15778) = 1.68854,
+//   Phi_m = 0.68444 e^(-u^2/2) = 0.164518, N_Rd = 0.164518 x 100 x 5.0858 x 1000 = 83.67 kN
+//   (with e0 whole: e_m 25.778, N_Rd 24.35 kN);
+//   top: e_i = 20 + 5.778, Phi_i = 1 - 2 x 0.25778 = 0.48444.
+// The same moments typed at the top (M_boven 500 and 200 kNmm, e0 0) give the frame's moment
+// at mid-height, the same 10 mm and 83.67 kN; their base has no moment: e_i = max(5.778, 5, 10)
+// = 10, Phi_i = 0.8.
+TEST_F(MetselwerkWand, EccentricityAtTheTopIsHalvedAtMidHeight) {
+    struct Rij {
+        const char* geval;
+        double e0, Mboven2, Mboven3, eOnder, phiOnder;
+    };
+    const Rij rijen[] = {{"e0 at the top", 20.0, 0.0, 0.0, 20.0, 0.484444},
+                         {"moments typed at the top", 0.0, -500000.0, -200000.0, 0.0, 0.8}};
+    for (const Rij& x : rijen) {
+        STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+        r.mat.soort_steen = 1;
+        r.mat.soort_mortel = 1;
+        r.mat.fb = 25.0;
+        r.afm.t = 100.0;
+        r.afm.h = 2600.0;
+        r.belasting[1].N = -25000.0;
+        r.belasting[2].N = -10000.0;
+        r.belasting[1].e0 = r.belasting[2].e0 = x.e0;
+        r.belasting[1].M_boven = x.Mboven2;
+        r.belasting[2].M_boven = x.Mboven3;
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1) << x.geval;
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1) << x.geval;
+        EXPECT_NEAR(V(r.fk), 8.645941, 1e-5) << x.geval;
+        const STR_METSELWERK_TOETS* q = r.toets[1].positie;
+        EXPECT_NEAR(V(q[1].e), 10.0, 1e-6) << x.geval;
+        EXPECT_NEAR(V(q[1].Phi), 0.1645183, 1e-6) << x.geval;
+        EXPECT_NEAR(V(q[1].N_Rd), 83671.5, 0.5) << x.geval;
+        EXPECT_NEAR(V(q[2].e), 20.0, 1e-6) << x.geval;
+        EXPECT_NEAR(V(q[2].Phi), 0.484444, 1e-6) << x.geval;
+        EXPECT_NEAR(V(q[0].e), x.eOnder, 1e-6) << x.geval;
+        EXPECT_NEAR(V(q[0].Phi), x.phiOnder, 1e-6) << x.geval;
+    }
+}
+
+// EN 1996-1-1 5.5.1.4(2): h_ef / t_ef not above 27. A 100 mm wall hinged at both ends: h 2600
+// (26, below), 2700 (27, at the limit), and h 3740 with rho2 0.75 (h_ef 2805: 28.05, above, the
+// ratio 28.05 / 27 = 1.039 as its unity check). Only the last says "voldoet niet".
+TEST_F(MetselwerkWand, SlendernessAboveTwentySevenDoesNotSatisfy) {
+    struct Rij {
+        double h;
+        int32_t rho2;
+        const char* regel;  // the summary's slenderness line, or none
+    };
+    const Rij rijen[] = {{2600.0, 0, nullptr},
+                         {2700.0, 0, nullptr},
+                         {3740.0, 1, "Slankheid hef/tef = 28.05 > 27 (EN 1996-1-1 art. 5.5.1.4(2)), unity check 1.039: "
+                                     "voldoet niet"}};
+    for (const Rij& x : rijen) {
+        STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+        r.afm.t = 100.0;
+        r.afm.h = x.h;
+        r.afm.rho2_075 = x.rho2;
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+        CKrgPagina pagina;
+        krg_StartRapport(&pagina, "");
+        MetselwerkKnikstabiliteit_PrintRapport(&pagina, Tekst(), &r);
+        const std::string t = Regels(pagina);
+        EXPECT_EQ(t.find("Slankheid hef/tef"), x.regel ? t.find(x.regel) : std::string::npos) << x.h << "\n" << t;
+        if (x.regel) {
+            EXPECT_NE(t.find(x.regel), std::string::npos) << t;
+        }
+        EXPECT_EQ(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 17) >= 0, x.regel != nullptr) << x.h;
+    }
 }
 
 // The report names the annex's minimum eccentricity under the Dutch annex: h_ef = 2700, so
@@ -117,8 +227,7 @@ TEST_F(MetselwerkWand, ReportNamesTheAnnexMinimumEccentricity) {
         CKrgPagina pagina;
         krg_StartRapport(&pagina, "");
         MetselwerkKnikstabiliteit_PrintRapport(&pagina, Tekst(), &r);
-        std::string t;
-        for (const KrgPaginaActie& a : pagina.acties) t += a.tekst + "\n";
+        const std::string t = Regels(pagina);
         const bool regel = t.find("ei en emk ten minste max(hef/300; 10 mm) = 10.0 mm (NB bij 5.5.1.1(4)); "
                                   "0.05\xB7t = 6.0 mm (6.1.2.2)") != std::string::npos;
         EXPECT_EQ(regel, variant == 2) << variant << "\n" << t;
@@ -407,6 +516,45 @@ TEST(MetselwerkHost, ExampleWallThroughTheModuleJob) {
     EXPECT_NE(tekst.find("fk = 10.21 N/mm"), std::string::npos);
     std::ifstream p(pdf);
     EXPECT_TRUE(p.good());
+}
+
+// A file of the module job run through the host: its exit code and what it wrote.
+std::pair<int, std::string> Draai(const std::string& naam, const std::string& invoer) {
+    const std::string map = ::testing::TempDir();
+    const std::string bestand = map + "/" + naam + ".txt", uit = map + "/" + naam + ".uit";
+    std::ofstream(bestand) << invoer;
+    const int rc = std::system((HostProgramma() + " module metselwerkknikstabiliteit " + bestand + " > " + uit + " 2>&1").c_str());
+    std::ifstream f(uit);
+    std::stringstream s;
+    s << f.rdbuf();
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, s.str()};
+}
+
+const char* const kKalkzandsteenWand =
+    "soort_steen = Kalkzandsteen\nperc_gaten = 0\nsoort_mortel = Lijmmortel\nfb = 20\nfm = 10\n"
+    "fxk_handmatig = ja\nfxk1 = 0.40\nfxk2 = 0.80\nt = 120\nh = 2700\nl = 1000\nzijden = 2\n"
+    "N_2 = -30\ne0_2 = 10\nN_3 = -20\ne0_3 = 10\npsi0_3 = 0.4\n";
+
+// Under the Dutch annex K, alpha and beta follow from the unit and the mortar: a typed K is
+// refused by its line (line 18), not replaced by the table's 0.80 without a word.
+TEST(MetselwerkHost, TypedKIsRefusedByItsLineUnderTheDutchAnnex) {
+    const auto [rc, uit] = Draai("metselwerk_K", std::string(kKalkzandsteenWand) + "K = 0.70\n");
+    EXPECT_EQ(rc, 1) << uit;
+    EXPECT_NE(uit.find("metselwerk_K.txt:18: K: de pagina heeft dit veld uitgeschakeld en neemt 0.70 niet aan"),
+              std::string::npos)
+        << uit;
+}
+
+// h 3740 with rho2 0.75 on a 100 mm wall: h_ef / t_ef = 28.05 > 27 (5.5.1.4(2)) does not satisfy,
+// whatever the resistance: exit code 2.
+TEST(MetselwerkHost, SlenderWallEndsInDoesNotSatisfy) {
+    std::string invoer = kKalkzandsteenWand;
+    invoer.replace(invoer.find("t = 120"), 7, "t = 100");
+    invoer.replace(invoer.find("h = 2700"), 8, "h = 3740\nrho2_075 = ja");
+    const auto [rc, uit] = Draai("metselwerk_slank", invoer);
+    EXPECT_EQ(rc, 2) << uit;
+    EXPECT_NE(uit.find("Slankheid hef/tef = 28.05 > 27"), std::string::npos) << uit;
+    EXPECT_NE(uit.find("Oordeel: maatgevende unity check 1.039: voldoet niet"), std::string::npos) << uit;
 }
 
 }  // namespace

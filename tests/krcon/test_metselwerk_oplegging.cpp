@@ -7,10 +7,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Metselwerk.h"
 #include "krtest.h"
+#include "plat_krgrf.h"
 #include "plat_krlib.h"
 
 namespace {
@@ -77,6 +79,26 @@ TEST_F(MetselwerkOpl, BearingAgainstHandComputation) {
     EXPECT_GE(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 56), 0);
 }
 
+// 5.5.1.4(2) for the bearing's wall: h 2700 on 100 mm is h_ef/t_ef = 27, at the limit, and
+// passes; h 2800 is 28 > 27 and does not satisfy (ratio 28 / 27 = 1.037).
+TEST_F(MetselwerkOpl, SlendernessAboveTwentySevenDoesNotSatisfy) {
+    for (double h : {2700.0, 2800.0}) {
+        STR_METSELWERK_OPLEGGING r = Oplegging();
+        r.afm.h = h;
+        ASSERT_EQ(MetselwerkOplegging_Toetsing(&r), 1);
+        CKrgPagina pagina;
+        krg_StartRapport(&pagina, "");
+        MetselwerkOplegging_PrintRapport(&pagina, Tekst(), &r);
+        std::string t;
+        for (const KrgPaginaActie& a : pagina.acties) t += a.tekst + "\n";
+        const bool regel =
+            t.find("Slankheid hef/tef = 28.00 > 27 (EN 1996-1-1 art. 5.5.1.4(2)), unity check 1.037: voldoet niet") !=
+            std::string::npos;
+        EXPECT_EQ(regel, h > 2700.0) << t;
+        EXPECT_EQ(t.find("Slankheid") != std::string::npos, h > 2700.0) << t;
+    }
+}
+
 TEST_F(MetselwerkOpl, TensionAndEmptyLoads) {
     STR_METSELWERK_OPLEGGING r = Oplegging();
     r.N_oplegging[0] = 10000.0;  // net upward in every combination
@@ -123,6 +145,35 @@ TEST(MetselwerkOplHost, ExampleBearingThroughTheModuleJob) {
     EXPECT_NE(s.str().find("Unity check            : 0.45"), std::string::npos);
     EXPECT_NE(s.str().find("NRdc = 115.6 kN"), std::string::npos);
     EXPECT_NE(s.str().find("Ab = 15000 mm"), std::string::npos);
+}
+
+// The geometry page ties l to a1 + l_oplegging + a2: a file whose wall length does not fit its
+// bearing (2000 against 500 + 100 + 500) is refused by the line the page overwrote, not reported
+// with l = 1100; a file that fits is calculated on its own values.
+TEST(MetselwerkOplHost, WallLengthThePageReplacesIsRefused) {
+    char buf[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    ASSERT_GT(n, 0);
+    const std::string host = Map(std::string(buf, static_cast<size_t>(n))) + "/krcon-host";
+    const std::string kop =
+        "soort_steen = Baksteen\nperc_gaten = 20\nsoort_mortel = Algemene\nfb = 30\nfm = 10\nt = 100\n"
+        "h = 2600\nb_oplegging = 100\nN_1 = -25\nN_3 = -15\npsi0_3 = 0.4\npsi0_4 = 0.4\n";
+    for (const char* l : {"2000", "1100"}) {
+        const std::string bestand = ::testing::TempDir() + "/opl_l.txt", uit = ::testing::TempDir() + "/opl_l.uit";
+        std::ofstream(bestand) << kop << "l = " << l << "\nl_oplegging = 100\na1 = 500\na2 = 500\n";
+        const int rc = std::system((host + " module metselwerkoplegging " + bestand + " > " + uit + " 2>&1").c_str());
+        std::ifstream f(uit);
+        std::stringstream s;
+        s << f.rdbuf();
+        if (std::string(l) == "2000") {
+            EXPECT_EQ(WEXITSTATUS(rc), 1) << s.str();
+            EXPECT_NE(s.str().find("opl_l.txt:13: l: de pagina heeft 2000 vervangen door 1100"), std::string::npos)
+                << s.str();
+        } else {
+            EXPECT_EQ(WEXITSTATUS(rc), 0) << s.str();
+            EXPECT_NE(s.str().find("l = 1100 mm"), std::string::npos) << s.str();
+        }
+    }
 }
 
 }  // namespace

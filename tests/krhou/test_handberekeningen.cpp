@@ -226,25 +226,40 @@ TEST_F(Handberekening, KhKmodKdef) {
     EXPECT_EQ(EN5_P11_Bepaal_2_4_1_frm_2_14_fud(11, 24, 0.8f, 1, 0), 0.0f);
 }
 
-TEST_F(Handberekening, LoadDurationClasses) {
+// Every load kind of the timber modules, with the arguments the modules pass, to its class of
+// EN 1995-1-1 Table 2.2 with the Dutch annex and its kmod of Table 3.1 in service classes 1, 2
+// and 3 (solid timber, glued laminated timber and LVL share the column):
+//   permanent 0.60 / 0.60 / 0.50, long-term 0.70 / 0.70 / 0.55, medium-term 0.80 / 0.80 / 0.65,
+//   short-term 0.90 / 0.90 / 0.70, instantaneous 1.10 / 1.10 / 0.90.
+// Action categories of the loads library: 3 and 4 imposed (floor) loads, 5 to 10 wind, 11 and
+// 12 snow (EN1_GetCategoryOfLoadCase).
+TEST_F(Handberekening, LoadDurationClassAndKmodOfEveryModuleLoad) {
     struct Rij {
-        int32_t type, categorie, klasse;
+        const char* last;
+        int32_t type, actie, categorie, periode, klasse;
+        double kmod[3];
     };
-    const Rij rijen[] = {{0, 16, HOUT_DUUR_PERMANENT},  {2, 3, HOUT_DUUR_ZEER_KORT}, {1, 11, HOUT_DUUR_KORT},
-                         {1, 12, HOUT_DUUR_ZEER_KORT}, {1, 13, HOUT_DUUR_LANG},     {1, 4, HOUT_DUUR_MIDDELLANG},
-                         {1, 99, -1},                  {5, 3, -1}};
-    for (const Rij& r : rijen)
-        EXPECT_EQ(EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(0, r.type, r.categorie), r.klasse)
-            << r.type << " " << r.categorie;
-    // The argument sets of the modules.
-    EXPECT_EQ(KRHOUT_BepaalBelastingduurKlasse(3, 1, 4, 2, 50, 2), HOUT_DUUR_MIDDELLANG);
-    EXPECT_EQ(KRHOUT_BepaalBelastingduurKlasse(21, 1, 11, 2, 50, 2), HOUT_DUUR_KORT);
-    EXPECT_EQ(KRHOUT_BepaalBelastingduurKlasse(22, 1, 12, 2, 50, 2), HOUT_DUUR_ZEER_KORT);
-    EXPECT_EQ(KRHOUT_BepaalBelastingduurKlasse(7, 1, 5, 2, 50, 4), HOUT_DUUR_KORT);
+    const Rij rijen[] = {
+        {"self weight, 50 years", 1, 0, 16, 50, HOUT_DUUR_PERMANENT, {0.60, 0.60, 0.50}},
+        {"self weight, 15 years", 1, 0, 16, 15, HOUT_DUUR_LANG, {0.70, 0.70, 0.55}},
+        {"imposed floor load (joist floor, member)", 2, 1, 3, 50, HOUT_DUUR_MIDDELLANG, {0.80, 0.80, 0.65}},
+        {"point load on the floor or sheathing", 3, 1, 4, 50, HOUT_DUUR_MIDDELLANG, {0.80, 0.80, 0.65}},
+        {"imposed roof load and erection load (purlin)", 2, 1, 3, 50, HOUT_DUUR_MIDDELLANG, {0.80, 0.80, 0.65}},
+        {"snow (purlin)", 22, 1, 12, 50, HOUT_DUUR_KORT, {0.90, 0.90, 0.70}},
+        {"water accumulation (purlin)", 21, 1, 11, 50, HOUT_DUUR_KORT, {0.90, 0.90, 0.70}},
+        {"wind pressure and suction (purlin)", 7, 1, 5, 50, HOUT_DUUR_ZEER_KORT, {1.10, 1.10, 0.90}},
+        {"wind, last category", 8, 1, 10, 50, HOUT_DUUR_ZEER_KORT, {1.10, 1.10, 0.90}},
+        {"storage", 2, 1, 13, 50, HOUT_DUUR_LANG, {0.70, 0.70, 0.55}},
+        {"accidental", 2, 2, 3, 50, HOUT_DUUR_ZEER_KORT, {1.10, 1.10, 0.90}},
+    };
+    for (const Rij& r : rijen) {
+        const int32_t klasse = KRHOUT_BepaalBelastingduurKlasse(r.type, r.actie, r.categorie, 2, r.periode, 2);
+        EXPECT_EQ(klasse, r.klasse) << r.last;
+        for (int32_t sc = 0; sc < 3; ++sc) EXPECT_REL(r.kmod[sc], KRHOUT_Bepaal_Kmod_Sterkte(sc, klasse, 0)) << r.last << " SC" << sc + 1;
+    }
+    // An unknown category takes the standard class; an unknown action type has none.
     EXPECT_EQ(KRHOUT_BepaalBelastingduurKlasse(1, 1, 99, 2, 50, 2), 2);
-    // A permanent action of a structure of at most 15 years is long-term.
-    EXPECT_EQ(KRHOUT_BepaalBelastingduurKlasse(1, 0, 16, 2, 15, 2), HOUT_DUUR_LANG);
-    EXPECT_EQ(KRHOUT_BepaalBelastingduurKlasse(1, 0, 16, 2, 16, 2), HOUT_DUUR_PERMANENT);
+    EXPECT_EQ(EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(0, 5, 3), -1);
 }
 
 // (2.2) to (2.4) with psi2 0.3, kdef 0.6, u_inst,G 4 and u_inst,Q 6: u_fin,G = 6.4, u_fin,Q =

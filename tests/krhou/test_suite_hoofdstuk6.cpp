@@ -110,23 +110,18 @@ TEST_P(SuiteHoofdstuk6, EffectiveContactArea) {
     for (const auto& r : rijen) EXPECT_REL(r[3], EN5_P11_Bepaal_6_1_5_Bepaal_dAef(300, 200, r[0], r[1], r[2]));
 }
 
-// Table 7: the effective width for shear, by code variant.
+// Table 7: the effective width for shear. EN 1995-1-1 6.1.7(2) with A1: kcr = 0.67 for solid
+// and glued laminated timber, 1.0 for other wood-based products, in both variants (the stored
+// Dutch-annex rows of 1.0 and b_ef = b for solid and glued laminated timber are unsafe).
 TEST_P(SuiteHoofdstuk6, EffectiveWidthForShear) {
-    if (GetParam() == 2) {
-        EXPECT_REL(1.0, NA5_P11_NL_6_1_7_h2_kcr(2, 0, 0, 0));
-        EXPECT_REL(1.0, NA5_P11_NL_6_1_7_h2_kcr(2, 1, 0, 0));
-        EXPECT_REL(100.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(0, 1, 100));
-        EXPECT_REL(100.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(0, 0, 100));
-        EXPECT_REL(100.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(1, 1, 100));
-        EXPECT_REL(100.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(1, 0, 100));
-    } else {
-        EXPECT_REL(0.67, EN5_P11_6_1_7_h2_kcr(0));
-        EXPECT_REL(0.67, EN5_P11_6_1_7_h2_kcr(1));
-        EXPECT_REL(67.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(0, 1, 100));
-        EXPECT_REL(100.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(0, 0, 100));
-        EXPECT_REL(67.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(1, 1, 100));
-        EXPECT_REL(100.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(1, 0, 100));
-    }
+    EXPECT_REL(0.67, EN5_P11_6_1_7_h2_kcr(HOUT_GELAMINEERD));
+    EXPECT_REL(0.67, EN5_P11_6_1_7_h2_kcr(HOUT_GEZAAGD));
+    EXPECT_REL(1.0, NA5_P11_NL_6_1_7_h2_kcr(2, 0, 0, 0));
+    EXPECT_REL(0.67, NA5_P11_NL_6_1_7_h2_kcr(2, 1, 0, 0));
+    EXPECT_REL(67.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(HOUT_GELAMINEERD, 1, 100));
+    EXPECT_REL(100.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(HOUT_GELAMINEERD, 0, 100));
+    EXPECT_REL(67.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(HOUT_GEZAAGD, 1, 100));
+    EXPECT_REL(100.0, EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(HOUT_GEZAAGD, 0, 100));
 }
 
 // Table 8: cross-section checks with their formula numbers.

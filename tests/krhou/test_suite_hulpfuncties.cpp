@@ -123,9 +123,10 @@ TEST_P(SuiteHulpfuncties, LaminationThicknessExpansionAndShearStress) {
 class SuiteDuurklasse : public VariantTest {};
 INSTANTIATE_TEST_SUITE_P(Varianten, SuiteDuurklasse, ::testing::Values(int16_t{1}, int16_t{2}));
 
-TEST_P(SuiteDuurklasse, ImposedFloorLoadMediumTermRoofLoadShortTerm) {
+TEST_P(SuiteDuurklasse, ImposedFloorLoadMediumTermWindInstantaneous) {
     EXPECT_EQ(EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(2, 1, 3), HOUT_DUUR_MIDDELLANG);
-    EXPECT_EQ(EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(8, 1, 5), HOUT_DUUR_KORT);
+    // Stored 3 (short-term); NEN-EN 1995-1-1/NB Table 2.2: wind (category 5) is instantaneous.
+    EXPECT_EQ(EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(8, 1, 5), HOUT_DUUR_ZEER_KORT);
 }
 
 }  // namespace

@@ -73,9 +73,9 @@ TEST_F(HoutWrappers, MaterialAndDesignValues) {
          [](TestLog* l, bool f) { return Test_EN5_P11_Bepaal_6_4_2_AlphaMax_NEN6760_11_19_1_1(l, R, W(f, 20.0f), TOL); }},
         {"KRHOUT_Bepaal_AlphaMax_tbv_Niet_Prism_Staven",
          [](TestLog* l, bool f) { return Test_KRHOUT_Bepaal_AlphaMax_tbv_Niet_Prism_Staven(l, R, W(f, 20.0f), TOL); }},
-        // The Dutch kcr of 6.1.7(2) is 1.0 for every section.
+        // kcr of 6.1.7(2) with A1 for a web of solid or glued laminated timber: 0.67.
         {"NA5_P11_NL_6_1_7_h2_kcr",
-         [](TestLog* l, bool f) { return Test_NA5_P11_NL_6_1_7_h2_kcr(l, 0, TRUE, 100.0f, 200.0f, W(f, 1.0), TOL); }},
+         [](TestLog* l, bool f) { return Test_NA5_P11_NL_6_1_7_h2_kcr(l, 0, TRUE, 100.0f, 200.0f, W(f, 0.67), TOL); }},
         // The release the library declares: 5.30.
         {"Rel_Info_KRHOUT", [](TestLog* l, bool f) { return Test_Rel_Info_KRHOUT(l, W(f, 5.30f), TOL); }},
     });

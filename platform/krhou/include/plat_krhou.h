@@ -285,11 +285,11 @@ float EN5_P11_Bepaal_MaxLamelDikte() noexcept;
 // ---- chapter 2: basis of design -------------------------------------------------------------
 
 // 2.3.1.2 Table 2.2 with the Dutch annex: the load-duration class of an action. eActionType 0
-// permanent (permanent class), 2 accidental (instantaneous), 1 variable by its category of the
-// loads library: 0 to 4 imposed floor loads (medium-term), 5 to 10 roof loads (short-term),
-// 11 snow (short-term), 12 wind (instantaneous), 13 storage (long-term), 14 and 15 traffic
-// (medium-term), 16 permanent. -1 for an unknown type or category. The load-case type of the
-// older Dutch code (eBelGevalType) does not change the class.
+// permanent (permanent class), 2 accidental (instantaneous), 1 variable by its action category of
+// the loads library: 0 to 4 imposed floor loads (medium-term), 5 to 10 wind (instantaneous),
+// 11 and 12 snow (short-term), 13 storage (long-term), 14 and 15 traffic (medium-term),
+// 16 permanent. -1 for an unknown type or category. The load-case type of the older Dutch code
+// (eBelGevalType) does not change the class.
 int32_t EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(int32_t eBelGevalType, int32_t eActionType,
                                                        int32_t eActionCategory);
 // The same (one table for every code variant), with the class standard for an unknown type or
@@ -409,10 +409,11 @@ void KRHOUT_ToetsAfschuivingDoorsnede_EN5(float fSigma_v_d, float fFv_0_u_d, flo
 // 6.1.5 (6.3) with the parts as for EN5_P11_Bepaal_6_1_5_frm_6_3_ToetsDrukLoodrechtDoorsnede.
 void KRHOUT_ToetsDrukLoodrechtDoorsnede_EN5(float fSigma_c_90_d_1, float fSigma_c_90_d_2, float fFc_90_d,
                                             float fKc_90_1, float fKc_90_2, float* fUc, int32_t* iENFormuleNr);
-// 6.1.7(2): kcr, 0.67 (recommended); the Dutch annex (variant 2) sets 1.0, and so does the older
-// Dutch code.
+// 6.1.7(2) with A1: kcr = 0.67 for solid and glued laminated timber under every Eurocode variant;
+// 1.0 under the older Dutch code.
 double EN5_P11_6_1_7_h2_kcr(int32_t nFabricage);
-// The Dutch annex's kcr of 6.1.7(2): 1.0 for every section.
+// kcr of 6.1.7(2) by the web of the section: 0.67 when it is solid or glued laminated timber,
+// 1.0 for other wood-based products.
 double NA5_P11_NL_6_1_7_h2_kcr(int16_t eProfType, BOOL bIsLijfGezaagdOfGelamineerd, float fSomLijfdikte,
                                float fFlensbreedte) noexcept;
 // 6.1.7(2) (6.13a): b_ef = kcr b for members in bending, else b.

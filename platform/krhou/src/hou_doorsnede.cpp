@@ -12,6 +12,7 @@ double Deel(double sigma, double f) { return f > 0.0 ? std::fabs(sigma) / f : kN
 
 namespace {
 constexpr double kV0 = 0.01;  // reference volume of (6.51) [m3]
+constexpr double kKcrHout = 0.67;  // 6.1.7(2): kcr of solid and glued laminated timber
 }  // namespace
 }  // namespace krhou
 
@@ -173,13 +174,20 @@ void KRHOUT_ToetsDrukLoodrechtDoorsnede_EN5(float fSigma_c_90_d_1, float fSigma_
 
 double EN5_P11_6_1_7_h2_kcr(int32_t) {
     return PlatGuard(krhou::kFout, 0, [&]() -> double {
-    const int16_t norm = Norm();
-    // The Dutch annex sets kcr = 1.0; the older Dutch code has no crack factor.
-    return norm == 2 || IsOudeNorm(norm) ? 1.0 : 0.67;
+    // The older Dutch code has no crack factor (its f_v values hold the cracks).
+    if (IsOudeNorm(Norm())) return 1.0;
+    // 6.1.7(2) with A1: kcr = 0.67 for solid and glued laminated timber, under the Dutch annex
+    // too (its 1.0 with the EN 338:2016 f_v,k gives an unsafe shear check); the library has no
+    // other wood-based product.
+    return kKcrHout;
     });
 }
 
-double NA5_P11_NL_6_1_7_h2_kcr(int16_t, BOOL, float, float) noexcept { return 1.0; }
+// 6.1.7(2) with A1 for a section whose web is solid or glued laminated timber: 0.67, not the
+// annex's 1.0 (unsafe with the EN 338:2016 f_v,k); other wood-based products (EN 13986, EN 14374): 1.0.
+double NA5_P11_NL_6_1_7_h2_kcr(int16_t, BOOL bIsLijfGezaagdOfGelamineerd, float, float) noexcept {
+    return bIsLijfGezaagdOfGelamineerd ? kKcrHout : 1.0;
+}
 
 double EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(int32_t nFabricage, BOOL bBuiging, double dBreedte) {
     return PlatGuard(krhou::kFout, 0, [&]() -> double {

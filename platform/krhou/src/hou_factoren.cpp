@@ -46,11 +46,12 @@ int32_t EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(int32_t, int32_t eActionT
         case 1: break;
         default: return -1;
     }
-    // Table 2.2 with the Dutch annex: imposed floor loads medium-term, roof loads and snow
-    // short-term, wind instantaneous, storage long-term.
+    // Table 2.2 with the Dutch annex, on the action categories of the loads library (wind 5 to
+    // 10, snow 11 and 12, as EN1_GetCategoryOfLoadCase reads them): imposed floor loads
+    // medium-term, snow short-term, wind instantaneous, storage long-term.
     if (eActionCategory >= 0 && eActionCategory <= 4) return HOUT_DUUR_MIDDELLANG;
-    if (eActionCategory >= 5 && eActionCategory <= 11) return HOUT_DUUR_KORT;
-    if (eActionCategory == 12) return HOUT_DUUR_ZEER_KORT;
+    if (eActionCategory >= 5 && eActionCategory <= 10) return HOUT_DUUR_ZEER_KORT;
+    if (eActionCategory == 11 || eActionCategory == 12) return HOUT_DUUR_KORT;
     if (eActionCategory == 13) return HOUT_DUUR_LANG;
     if (eActionCategory == 14 || eActionCategory == 15) return HOUT_DUUR_MIDDELLANG;
     if (eActionCategory == 16) return HOUT_DUUR_PERMANENT;

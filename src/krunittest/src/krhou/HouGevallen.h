@@ -176,7 +176,8 @@ inline bool Gevallen_EN5_P11_Bepaal_2_4_1_frm_2_14_fud(TestLog* log, const void*
 inline bool Gevallen_EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass(TestLog* log, const void* rec) {
     return KrSuite_Rijen(log, Test_EN5_P11_Bepaal_2_3_1_2_Tabel_2_2_DurationClass, {
         {rec, 2, 1, 3, 2},
-        {rec, 8, 1, 5, 3},
+        // Stored 3 (short-term); NEN-EN 1995-1-1/NB Table 2.2: wind (category 5) is instantaneous.
+        {rec, 8, 1, 5, 4},
     });
 }
 
@@ -463,16 +464,18 @@ inline bool Gevallen_EN5_P11_Bepaal_6_1_5_Bepaal_dAef(TestLog* log, const void* 
 inline bool Gevallen_NA5_P11_NL_6_1_7_h2_kcr_v2(TestLog* log, [[maybe_unused]] const void* rec) {
     return KrSuite_Rijen(log, Test_NA5_P11_NL_6_1_7_h2_kcr, {
         {2, FALSE, 0.0f, 0.0f, 1.0, 0.001},
-        {2, TRUE, 0.0f, 0.0f, 1.0, 0.001},
+        // Stored 1.0; EN 1995-1-1 6.1.7(2) with A1: kcr = 0.67 for solid and glued laminated timber.
+        {2, TRUE, 0.0f, 0.0f, 0.67, 0.001},
     });
 }
 
 // Effective width for shear, variant 2: EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken (4)
 inline bool Gevallen_EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken_v2(TestLog* log, const void* rec) {
     return KrSuite_Rijen(log, Test_EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken, {
-        {rec, 0, TRUE, 100.0, 100.0, 0.001},
+        // Stored 100 for both members in bending; EN 1995-1-1 6.1.7(2) with A1: b_ef = 0.67 b.
+        {rec, 0, TRUE, 100.0, 67.0, 0.001},
         {rec, 0, FALSE, 100.0, 100.0, 0.001},
-        {rec, 1, TRUE, 100.0, 100.0, 0.001},
+        {rec, 1, TRUE, 100.0, 67.0, 0.001},
         {rec, 1, FALSE, 100.0, 100.0, 0.001},
     });
 }
