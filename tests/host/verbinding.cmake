@@ -2,13 +2,12 @@
 # and a verdict that passes.
 set(kr_vb ${CMAKE_BINARY_DIR}/verbinding)
 file(MAKE_DIRECTORY ${kr_vb})
-# The extended end plate (100 kNm on 85.2 kNm) and the base plate (its anchors) of the first
-# examples fail their checks and say so.
+# The extended end plate (100 kNm on 85.2 kNm) of the first example fails its checks and says so.
 foreach(v kopplaat kopplaat_vlak console gelast stuik lipplaat hoekstaal eindplaat knoopplaat
           buis_t buis_k buis_x koker_t koker_k koker_x voetplaat)
   set(rc 0)
   set(oordeel "voldoet")
-  if(v STREQUAL "kopplaat" OR v STREQUAL "voetplaat")
+  if(v STREQUAL "kopplaat")
     set(rc 2)
     set(oordeel "voldoet niet")
   endif()
@@ -173,9 +172,23 @@ set_tests_properties(host.verbinding.buis_k.onderdelen PROPERTIES DEPENDS host.v
   PASS_REGULAR_EXPRESSION "Randstaaf.*B168\\.3/8HF.*l=3000.*Wandstaaf.*B88\\.9/5HF.*l=2000")
 # The base plate's bending line is per unit of width: plate 25 mm in S235, m_Rd = 25^2 x 235 / 4
 # = 36.7 kNm/m (plastic).
-kr_host_verwacht(host.verbinding.voetplaat.plaatbuiging 2
+kr_host_verwacht(host.verbinding.voetplaat.plaatbuiging 0
   CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
   UIT "kolomvoetplaat +m_Ed = [0-9]+\\.[0-9] kNm/m +36\\.7 +0\\.[0-9][0-9]\n")
+# The base plate's resistance of EN 1993-1-8 6.2.8 as a check line, the column's normal force taken
+# as the file gives it (compression negative): N -600 kN with 25 kNm, both sides in compression
+# (Table 6.7): M_j,Rd = 816.3 x 0.185 / (92.5/41.67 + 1) = 46.9 kNm; N -1200 kN alone: N_j,Rd =
+# 24.66 x 54,743 = 1350.0 kN with its friction 0.2 x 1200; N +150 kN alone: the anchors' T-stubs 2 x
+# 119.95 kN and no friction.
+kr_host_verwacht(host.verbinding.voetplaat.tabel67 0
+  CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_voetplaat_nm.vrb --txt /dev/stdout
+  UIT "Geval van tabel 6\\.7: druk aan de bovenzijde en de onderzijde\n.*Momentweerstand van de voet M_j,Rd = 46\\.9 kNm.*tabel 6\\.7 +M_Ed = 25\\.0 kNm +46\\.9 +0\\.53\n")
+kr_host_verwacht(host.verbinding.voetplaat.druk 0
+  CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_voetplaat_druk.vrb --txt /dev/stdout
+  UIT "h = 98 mm, b = 80 mm\n.*Wrijvingsweerstand F_f,Rd = 240\\.0 kN.*normaalkracht +N_Ed = 1200\\.0 kN +1350\\.[01] +0\\.89\n")
+kr_host_verwacht(host.verbinding.voetplaat.trek 0
+  CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_voetplaat_trek.vrb --txt /dev/stdout
+  UIT "Onderzijde: F_T,Rd = min\\(F_t,pl,Rd = 120\\.0; F_t,wc,Rd = 423\\.0\\) = 120\\.0 kN.*Wrijvingsweerstand F_f,Rd = 0\\.0 kN.*normaalkracht +N_Ed = 150\\.0 kN +239\\.9 +0\\.63\n")
 
 # A tube joint's warnings stand in their five columns: the overlap of the KT joint's braces,
 # 6.8 % against the least 25 % of the range of validity, under "Min." and "Waarde" apart.

@@ -263,8 +263,9 @@ TEST_F(MomentVerbindingTest, HaunchWebsLimitTheShearOfTheBoltGroup) {
 // A base plate (connection type 1): two rows of two M20 anchors (As 245, fyb 640, fub 800),
 // bearing in the plate ample (1e6 a bolt). EN 1993-1-8 6.2.2(7): alpha_bc = 0.44 - 0.0003 640 =
 // 0.248; F2,vb,Rd = 0.248 800 (2 2 245) / 1.25 = 155,545.6 N for the group, the anchor shear that
-// governs (criterion 111 without friction). With a compressive force of 500 kN, 6.2.2(6) adds
-// Ff,Rd = 0.2 500,000 = 100,000 N and the code becomes 113.
+// governs (criterion 111 without friction). With a compressive force of 500 kN (negative in the
+// record), 6.2.2(6) adds Ff,Rd = 0.2 500,000 = 100,000 N and the code becomes 113; a tensile force
+// of 500 kN gives no friction.
 TEST_F(MomentVerbindingTest, BasePlateShearTakesTheAnchorsAndTheFriction) {
     STR_VERBINDING* vrb = Gebout();
     ASSERT_NE(vrb, nullptr);
@@ -292,12 +293,17 @@ TEST_F(MomentVerbindingTest, BasePlateShearTakesTheAnchorsAndTheFriction) {
     EXPECT_NEAR(r.Fvud, anker, 1.0);
     EXPECT_EQ(r.Fvud_Kriterium, 111);
     EXPECT_EQ(r.Artikel, 44317);  // the anchor criterion of 6.2.2(7) governs over bearing
-    inv.kra_cur.kra[1].fN = 500000;
+    inv.kra_cur.kra[1].fN = -500000;
     KRVRB_BepAfschCapLiggerlijfBouten(vrb, 2);
     EXPECT_NEAR(vrb->rsv[0].FvudVoorspanning[8], 100000.0, 0.5);
     EXPECT_EQ(vrb->rsv[0].FvudVoorspanning[9], 112.0f);
     EXPECT_NEAR(vrb->rsv[0].Fvud, anker + 100000.0, 1.0);
     EXPECT_EQ(vrb->rsv[0].Fvud_Kriterium, 113);
+    inv.kra_cur.kra[1].fN = 500000;
+    KRVRB_BepAfschCapLiggerlijfBouten(vrb, 2);
+    EXPECT_EQ(vrb->rsv[0].FvudVoorspanning[8], 0.0f);
+    EXPECT_NEAR(vrb->rsv[0].Fvud, anker, 1.0);
+    EXPECT_EQ(vrb->rsv[0].Fvud_Kriterium, 111);
 }
 
 TEST_F(MomentVerbindingTest, WeldedSideTakesTheSmallestComponent) {

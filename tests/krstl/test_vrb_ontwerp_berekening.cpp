@@ -152,7 +152,7 @@ TEST_F(OntwerpBerekeningTest, WebAngles) {
 TEST_F(OntwerpBerekeningTest, BasePlate) {
     STR_VERBINDING* vrb = Nieuwe(1, 3);
     ASSERT_NE(vrb, nullptr);
-    vrb->inv.kra_cur.kra[1].fN = 300000;  // compression
+    vrb->inv.kra_cur.kra[1].fN = -300000;  // compression
     vrb->inv.kra_cur.kra[1].fM[0] = 20e6f;
     vrb->inv.kra_cur.kra[1].fD[1] = 10000;
     // No plastic hinge at the base: the anchors need anchoring for their stress, not their yield.

@@ -198,6 +198,12 @@ bool IsDrukMethode(int32_t methode) { return methode == 1 || methode == 2 || met
 
 }  // namespace
 
+float EN3_P18_6_2_6_7_McRd(STR_VERBINDING* vrb, int32_t zijde) {
+    if (!vrb || !IsBalkZijde(zijde)) return 0.0f;
+    const LiggerDoorsnede d = BepLiggerDoorsnede(vrb, zijde);
+    return d.ok ? d.McRd : 0.0f;
+}
+
 // ---- bolt rows ----
 
 KR_CAPI void EN3_P18_6_2_6_4_1(STR_VERBINDING* vrb, int32_t zijde, int32_t plaat, int32_t rij) {

@@ -65,6 +65,9 @@ KR_CAPI void EN3_P18_6_2_6_4_3(STR_VERBINDING* vrb, int32_t zijde);
 // (rsm.FddLijfZijdeEP) and together (rsm.FddLijfEP); returns the governing formula code, 0 when the
 // memory runs out.
 KR_CAPI int32_t EN3_P18_6_2_6_7(STR_VERBINDING* vrb, int32_t zijde);
+// M_c,Rd of 6.2.6.7(1) for the member of side a: the moment resistance of its section, reduced for
+// shear when that exceeds half its resistance; 0 without the member's section data.
+float EN3_P18_6_2_6_7_McRd(STR_VERBINDING* vrb, int32_t zijde);
 // 6.2.6.7(2): status 295 on the web height of the haunch at position 1 (top) or 2 (bottom) against
 // the largest height for its angle.
 KR_CAPI void EN3_P18_6_2_6_7_h2_consolehoek(STR_VERBINDING* vrb, int32_t zijde, int32_t positie);

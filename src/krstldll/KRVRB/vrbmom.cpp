@@ -617,7 +617,8 @@ KR_CAPI void KRVRB_BepAfschCapLiggerlijfBouten(STR_VERBINDING* vrb, int32_t zijd
         float N = 0.0f, V = 0.0f;
         const STR_KRACHTEN_PER_DRSN& kr = inv.kra_cur.kra[zijde - 1];
         KRVRB_ConvertForces(zijde, inv.pa[zijde - 1].Hoek, kr.fN, kr.fD[1], &N, &V);
-        const float wrijving = voetplaat ? EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd(N) : 0.0f;
+        // Friction needs the column's compression, which the record holds negative (tension positive).
+        const float wrijving = voetplaat ? EN3_P18_6_2_2_h6_BepalingWrijvingsweerstand_F_f_Rd(-N) : 0.0f;
         float* const ankers = &rsv.FvudVoorspanning[4];
         float* const wrijf = &rsv.FvudVoorspanning[8];
         wrijf[0] = wrijving;

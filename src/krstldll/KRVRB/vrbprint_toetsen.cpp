@@ -72,7 +72,10 @@ double Vrb_AnkerUc(double E, double R) {
 void Vrb_PrintToetsVoetplaat(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t g, int32_t d,
                              int32_t soort) {
     const STR_UNITY_CHECK_MOMENT& u = vrb->ucm;
-    const int32_t keep[2] = {soort == 4 ? 6 : static_cast<int32_t>(u.Nuc), 0};
+    // The joint's resistance of 6.2.8 (Table 6.7 or 6.2.8.2) is the fourth check; with it Nuc is 4,
+    // and the concrete line stands only where the calculation gave it.
+    const bool voet = u.Art[3] == 44334 || u.Art[3] == 44335;
+    const int32_t keep[2] = {soort == 4 ? (voet ? 7 : 6) : static_cast<int32_t>(u.Nuc), 0};
     krg_PrintVrij(p, keep, 1, 0.0f, nullptr, nullptr, 0);
     const std::string a = Frm(module, 44331);
     const double uc0 = u.Uc[0], uc1 = u.Uc[1];
@@ -80,7 +83,16 @@ void Vrb_PrintToetsVoetplaat(CKrgPagina* p, HMODULE module, const STR_VERBINDING
     // The plate's bending moment and resistance are per unit of width (Nmm/mm): printed in kNm/m.
     Print(p, g, vrb->inv.pg[1].type == 11 ? d + 16 : d + 7, a, u.Msd[0] / 1000.0, u.Mud[0] / 1000.0, uc0);
     Reset(p);
-    if (u.Nuc > 1) {
+    if (voet) {
+        const double uc3 = u.Uc[3];
+        Attr(p, T(g, Overschreden(uc3) ? d + 6 : d + 5));
+        if (u.Art[3] == 44334)
+            Print(p, g, d + 17, Frm(module, 44334), std::fabs(kNm(u.Msd[1])), kNm(u.Mud[1]), uc3);
+        else
+            Print(p, g, d + 18, Frm(module, 44335), std::fabs(kN(u.Nsd[0])), kN(u.Nud[0][0]), uc3);
+        Reset(p);
+    }
+    if (u.Nuc > 1 && (!voet || u.Uc[1] > 0.0f)) {
         Attr(p, T(g, Overschreden(uc1) ? d + 13 : d + 8));
         Print(p, g, d + 10, a, std::fabs(static_cast<double>(vrb->rvt.SpanningDBeton)),
               static_cast<double>(vrb->rvt.fjud), uc1);
@@ -127,7 +139,8 @@ void Vrb_PrintToetsMomentRegels(CKrgPagina* p, HMODULE module, const STR_VERBIND
         const int32_t soort = KRVRB_BepAnkerType(vrb->inv.btp[0][0].TypeAnker);
         Vrb_PrintToetsVoetplaat(p, module, vrb, g, d, soort);
         if (soort == 4) Vrb_PrintToetsAnkers(p, module, vrb, g);
-        else if (u.Nuc > 2) Vrb_PrintToetsVerankering(p, module, vrb, g, d, 0);
+        else if (u.Nuc > 2 && ((u.Art[3] != 44334 && u.Art[3] != 44335) || u.Uc[2] > 0.0f))
+            Vrb_PrintToetsVerankering(p, module, vrb, g, d, 0);
         Reset(p);
     } else if (type >= 2 && type <= 6) {
         if (vrb->inv.pa[pz - 1].Keuze == 1) {
@@ -428,6 +441,8 @@ void Vrb_PrintToetsProfielen(CKrgPagina* p, HMODULE module, const STR_VERBINDING
 namespace {
 bool KlassificatieVan(const STR_VERBINDING* vrb) {
     if (!KRVRB_IsTypeOfVerbinding(vrb, 8, 0) && !KRVRB_IsTypeOfVerbinding(vrb, 7, 0)) return false;
+    // A base plate under a normal force alone has no moment resistance and so no class.
+    if (vrb->inv.alg.VerbType == 1 && !(vrb->rsm[0].M_vud > 0.001f)) return false;
     int32_t b = 0, w = 0, sh = 0;
     KRVRB_BepaalVerbMethodeOfHybride(vrb, 5, &b, &w, &sh);
     return b || w;

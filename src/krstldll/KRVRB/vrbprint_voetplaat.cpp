@@ -11,6 +11,7 @@
 #include "vrbpr.h"
 #include "vrbvoetplaat.h"
 #include "vrbvoetplaat_drukzone.h"
+#include "vrbvoetplaat_weerstand.h"
 
 using namespace vrbpr;
 
@@ -32,6 +33,33 @@ bool Tussen(double v, double a, double b) { return v > a && v < b; }
 // Bearing area (mm²) under a circular hollow-section column, as the calculation takes it.
 double Vrb_BepPrentOppervlakBuis(const STR_VERBINDING* vrb, float* Do, float* Di, int32_t* afgesneden) {
     return KRVRB_Voetplaat_RondeBuis_DrukOppervlak(vrb, Do, Di, afgesneden);
+}
+
+bool MetWeerstandVoet(const STR_VERBINDING* vrb) { return vrb->ucm.Art[3] == 44334 || vrb->ucm.Art[3] == 44335; }
+
+// The components of both sides behind the joint's resistance of EN 1993-1-8 6.2.8.3 and the row of
+// Table 6.7, when the calculation used them.
+void PrintWeerstandVoet(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
+    if (!MetWeerstandVoet(vrb)) return;
+    const int32_t g = G_DRUK;
+    VRB_VOETPLAAT_ZIJDE z[2];
+    KRVRB_Voetplaat_Zijden(vrb, 2, z);
+    Vrb_PrintBlokStart(p, vrb, 9, 0.0f, 47765);
+    Regel(p, T(g, 42));
+    for (int k = 0; k < 2; ++k) {
+        const std::string zijde = T(g, 50 + k);
+        const VRB_VOETPLAAT_ZIJDE& s = z[k];
+        Print(p, g, 43, zijde, kN(s.F_c_pl), kN(s.F_c_fc), kN(s.F_C), D(s.z_C));
+        VRB_VOETPLAAT_TSTUK t;
+        if (s.rij < 0 || !vrb->pTusRes.get() || !KRVRB_Voetplaat_TStukRij(vrb, 2, s.rij, &t)) {
+            Print(p, g, 47, zijde);
+            continue;
+        }
+        Print(p, g, 44, zijde, kN(s.F_t_pl), kN(s.F_t_wc), kN(s.F_T), D(s.z_T));
+        Print(p, g, 45, D(t.m), D(t.ex), D(t.e), D(t.l_cp), D(t.l_nc));
+        Print(p, g, 46, Frm(module, vrb->pTusRes->brg[s.rij][1][0][0].Formule));
+    }
+    if (vrb->ucm.Art[3] == 44334) Print(p, g, 48, Frm(module, vrb->ucm.Frm[3]));
 }
 
 }  // namespace
@@ -104,11 +132,15 @@ void Vrb_PrintDrukzone(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb)
         Print(p, g, 18, D(v.RekTExtrAnker));
     }
     Reset(p);
+    PrintWeerstandVoet(p, module, vrb);
     Vrb_PrintBlokStart(p, vrb, 3, 0.0f, 47765);
     Vrij(p, 8, 0, 2);
     const STR_RES_MOMENT& rm = vrb->rsm[0];
     const STR_RES_DWARSKRACHT& rv = vrb->rsv[0];
-    const std::string a = Cut(Fmt(Groep(g, 23), kNm(rm.M_vud), ""), 159);
+    // Under a normal force alone the joint's resistance is N_j,Rd (6.2.8.2), not a moment.
+    const std::string a = vrb->ucm.Art[3] == 44335
+                              ? Cut(Fmt(Groep(g, 49), kN(vrb->ucm.Nud[0][0]), Frm(module, 44335).c_str()), 159)
+                              : Cut(Fmt(Groep(g, 23), kNm(rm.M_vud), ""), 159);
     Vrb_PrintKolomTekst(p, a.c_str(), 50, 73);
     const std::string b = Cut(Fmt(Groep(g, 24), kNm(rm.Mlas), Str(module, rm.MlasMtgSituatie, 79)), 159);
     Vrb_PrintKolomTekst(p, b.c_str(), 50, 73);

@@ -1,6 +1,7 @@
 // The column base plate on a concrete foundation: grout and foundation, the bearing zone of
-// EN 1993-1-8 6.2.5, the moment resistance from the stress-strain diagrams in three passes, plate
-// bending, unity checks, messages and the anchorage of EN 1992-1-1 8.4.
+// EN 1993-1-8 6.2.5, the joint's resistance of 6.2.8 (Table 6.7), the state under the design forces
+// from the stress-strain diagrams in three passes, plate bending, unity checks, messages and the
+// anchorage of EN 1992-1-1 8.4.
 #include "vrbvoetplaat.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "vrbvoetplaat_drukzone.h"
 #include "vrbvoetplaat_mu.h"
 #include "vrbvoetplaat_poer.h"
+#include "vrbvoetplaat_weerstand.h"
 
 namespace {
 
@@ -82,6 +84,12 @@ struct Voet {
     bool gelukt = false, vezels = false;
     double N = 0;                           // normal force of the analysis, tension positive
     float Mcap = 0, Ncap = 0;
+    // The joint's resistance of EN 1993-1-8 6.2.8 (Table 6.7, or 6.2.8.2 under a normal force alone).
+    bool tabel = false, alleenN = false;
+    VRB_VOETPLAAT_ZIJDE zijden[2];
+    double NEd = 0, MEd = 0;                // tension positive; M positive compressing the lower edge
+    double MjRd = 0, NjRd = 0, uc = 0;
+    int32_t geval = 0;
 };
 
 STR_RES_VOETPLAAT& Rvt(Voet& v) { return v.vrb->rvt; }
@@ -171,6 +179,10 @@ void BelastingPerStap(const Voet& v, int p, double& N, double& M) {
     if (p != 2) {
         M = -inv.kra_cur.kra[v.a - 1].fM[0];
         M = richting != -1 ? std::max(M, vloer) : std::min(M, -vloer);
+    } else if (v.tabel) {
+        // The state for the rotational stiffness near the joint's resistance of Table 6.7, which the
+        // report gives as M_j,Rd, in place of the stress-strain resistance.
+        M = 0.99 * std::fabs(v.MjRd) * (richting == -1 ? -1 : 1);
     } else {
         // The resistance in the moment direction itself (Mu_a upwards, Mu_b downwards), which for a
         // print symmetric about the column axis equals the opposite one.
@@ -322,7 +334,9 @@ void MomentCapaciteit(Voet& v) {
             NeutraleLijn(v, x, z);
         }
         if (p == 2) {
-            if (v.code1 == 0) KRVRB_BepStijfheid(vrb, v.a);
+            // With Table 6.7 the stiffness goes with its M_j,Rd; under a normal force alone there is none.
+            if (v.tabel) vrb->rsm[v.a - 2].M_vud = static_cast<float>(std::fabs(v.MjRd));
+            if (v.code1 == 0 && (!v.tabel || std::fabs(v.MjRd) > 0.001)) KRVRB_BepStijfheid(vrb, v.a);
             WisTussenresultaten(v);
         }
         if (p == 1) v.code1 = v.code;
@@ -353,11 +367,76 @@ void UnityChecks(Voet& v) {
     }
 }
 
+// The joint's resistance of EN 1993-1-8 6.2.8 from the components of both sides: Table 6.7 under a
+// moment, 6.2.8.2 under a normal force alone (the three T-stubs in compression, the anchors of both
+// sides in tension).
+void Weerstand(Voet& v, float gM0) {
+    STR_VERBINDING* vrb = v.vrb;
+    // Without a bearing strength (no concrete material) the components have nothing to stand on.
+    v.tabel = Rvt(v).fjud > 0 && KRVRB_Voetplaat_ComponentenGelden(vrb, v.a);
+    if (!v.tabel) return;
+    KRVRB_Voetplaat_BepComponenten(vrb, v.a, v.fp, gM0, v.boven, v.onder, v.zij);
+    KRVRB_Voetplaat_Zijden(vrb, v.a, v.zijden);
+    const STR_PROFIEL_GEG& pg = vrb->inv.pg[v.a - 1];
+    v.NEd = -v.Nc;
+    v.MEd = vrb->inv.kra_cur.kra[v.a - 1].fM[0];
+    v.alleenN = std::fabs(v.MEd) < std::min(KRSTL_MGrensWaarde(pg.w[0]), KRSTL_MGrensWaarde(pg.w[1]));
+    if (v.alleenN) {
+        v.MjRd = 0;
+        v.geval = 0;
+        if (v.NEd > 0) {
+            v.NjRd = double(v.zijden[0].F_T) + v.zijden[1].F_T;
+        } else {
+            float H3[3], B3[3], A3[3];
+            KRVRB_Voetplaat_DrieDelen(vrb, v.a, 1, v.lijfTelt, v.boven, v.onder, v.zij, H3, B3, A3);
+            v.NjRd = double(Rvt(v).fjud) * (double(H3[0]) * B3[0] + double(H3[1]) * B3[1] + double(H3[2]) * B3[2]);
+        }
+        v.uc = v.NjRd > 0.001 ? std::fabs(v.NEd) / v.NjRd : (std::fabs(v.NEd) > 0.001 ? 999.0 : 0.0);
+    } else {
+        v.MjRd = KRVRB_Voetplaat_Tabel_6_7(v.NEd, v.MEd, v.zijden[0], v.zijden[1], &v.geval);
+        v.uc = std::fabs(v.MjRd) > 0.001 ? std::fabs(v.MEd) / std::fabs(v.MjRd) : 999.0;
+    }
+    v.uc = std::min(v.uc, 999.0);
+}
+
+// The check of the joint's resistance as the fourth unity check of the base plate: M_Ed against
+// M_j,Rd (Table 6.7), or N_Ed against N_j,Rd (6.2.8.2); the values for the report beside it.
+void Weerstandstoets(Voet& v) {
+    if (!v.tabel) return;
+    STR_UNITY_CHECK_MOMENT& u = v.vrb->ucm;
+    u.Uc[3] = static_cast<float>(v.uc);
+    u.Art[3] = v.alleenN ? 44335 : 44334;
+    u.Frm[3] = v.alleenN ? 0 : 44335 + v.geval;
+    u.Msd[1] = static_cast<float>(v.MEd);
+    u.Mud[1] = static_cast<float>(std::fabs(v.MjRd));
+    u.Nsd[0] = static_cast<float>(v.NEd);
+    u.Nud[0][0] = static_cast<float>(v.NjRd);
+    u.Nuc = 4;
+    // M_j,Rd is the joint's of Table 6.7, not the stress-strain resistance of the print (which knows
+    // neither the plate's T-stubs nor the column flange in compression).
+    v.vrb->rsm[v.a - 2].M_vud = static_cast<float>(std::fabs(v.MjRd));
+}
+
 void MeldCapaciteit(Voet& v) {
-    if (v.code == 0) return;
     STR_VERBINDING* vrb = v.vrb;
     const int32_t g = v.N > 0 ? 44497 : 44328;
     const float fM = std::fabs(vrb->inv.kra_cur.kra[v.a - 1].fM[0]);
+    if (v.tabel) {
+        // The resistance is the joint's of 6.2.8, whose unity check stands beside the others; the
+        // stress-strain analysis that fails under the design forces leaves no stress state.
+        if (v.uc > 1.0 && v.alleenN) {
+            v.code = 181;
+            KRVRB_SetStatus(vrb, 181, 19, v.a, 0, 0, 0, 32, -9, g, std::fabs(float(v.NEd)), GEEN, float(v.NjRd));
+        } else if (v.uc > 1.0) {
+            v.code = 182;
+            KRVRB_SetStatus(vrb, 182, 19, v.a, 0, 0, 0, 33, -9, g, fM, GEEN, float(std::fabs(v.MjRd)));
+        } else if (v.code != 0) {
+            v.code = 185;
+            KRVRB_SetStatus(vrb, 185, 19, v.a, 0, 0, 0, 0, -9, g, 0.0f, GEEN, -GEEN);
+        }
+        return;
+    }
+    if (v.code == 0) return;
     float u = 0;
     if (v.code == 181) {
         KRVRB_SetStatus(vrb, 181, 19, v.a, 0, 0, 0, 32, -9, g, std::fabs(v.Nc), GEEN, v.Ncap);
@@ -384,13 +463,15 @@ void Verankering(Voet& v) {
     KRVRB_BepBetonVerankeringsLengte(vrb, v.a);
     const STR_BOUTEN_PLAAT& b = Btp(v);
     STR_UNITY_CHECK_MOMENT& u = vrb->ucm;
+    // The joint's resistance of 6.2.8 may stand as the fourth check already.
+    const int16_t n = std::max<int16_t>(u.Nuc, 3);
     if (std::fabs(b.Lb) > 2.2e-16f) {
         u.Uc[2] = b.Lbrqd_aanh / b.Lb;
-        u.Nuc = 3;
+        u.Nuc = n;
         u.Art[2] = 28440;
     } else if (std::fabs(b.Lbrqd_aanh) > 2.2e-16f) {
         u.Uc[2] = 9999;
-        u.Nuc = 3;
+        u.Nuc = n;
     }
 }
 
@@ -411,7 +492,8 @@ int32_t Bereken(STR_VERBINDING* vrb, int32_t a) {
     prg.AnkersVoorafIngestort = 0;
     prg.AnkerType = 1;
     prg.Schuifnok = 0;
-    v.alleenDruk = std::fabs(kra.fM[0]) < Mlim && kra.fN > Nlim;
+    // Compression is negative in the record (tension positive).
+    v.alleenDruk = std::fabs(kra.fM[0]) < Mlim && -kra.fN > Nlim;
     v.lijfTelt = KRPRF_IsProfKenmerk_RaatProfiel(pg.type) != 1;
     // 3. Grout and foundation.
     if (const int32_t r = KRVRB_Voetplaat_ControleerVoegEnPoer(vrb, a)) return r;
@@ -449,10 +531,14 @@ int32_t Bereken(STR_VERBINDING* vrb, int32_t a) {
     AnkerGegevens(v);
     DoorsnedeVorm(v);
     KRVRB_ConvertForces(a, inv.pa[a - 1].Hoek, kra.fN, kra.fD[1], &v.Nc, &v.Vc);
+    // The record holds the normal force tension positive; the calculation takes it compression positive.
+    v.Nc = -v.Nc;
+    Weerstand(v, gM0);
     // 15 to 18.
     MomentCapaciteit(v);
     if (v.gelukt) KRVRB_Voetplaat_ToetsPlaatbuiging(vrb, a, v.fpd, plt.b, plt.t, 1, v.boven, v.onder);
     UnityChecks(v);
+    Weerstandstoets(v);
     MeldCapaciteit(v);
     // 19. Anchorage, or the EN 1992-4 checks of fasteners.
     if (Btp(v).TypeAnker == 4) return KRVRB_Voetplaat_ToetsAnkersEN1992_4(vrb);

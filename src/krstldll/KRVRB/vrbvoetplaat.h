@@ -1,6 +1,6 @@
 // The column base plate on a concrete foundation: the calculation of side 2 (grout and foundation,
-// bearing zone, moment resistance from the stress-strain diagrams, plate bending, anchorage) and
-// the small exported routines around it.
+// bearing zone, the joint's resistance of EN 1993-1-8 6.2.8, the state from the stress-strain
+// diagrams, plate bending, anchorage) and the small exported routines around it.
 #pragma once
 
 #include <cstdint>

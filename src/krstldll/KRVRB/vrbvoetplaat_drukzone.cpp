@@ -65,43 +65,52 @@ KR_CAPI double KRVRB_z_vijfhoek(double a, double b, double c, double d) {
     });
 }
 
+bool KRVRB_Voetplaat_DrieDelen(const STR_VERBINDING* vrb, int32_t zijde, int32_t alleen_druk, int32_t lijf_telt,
+                               float boven, float onder, float zij, float H3[3], float B3[3], float A3[3]) {
+    const STR_RES_VOETPLAAT& rvt = vrb->rvt;
+    const STR_PROFIEL_GEG& pg = vrb->inv.pg[zijde - 1];
+    const STR_KOP_PLAAT& plt = vrb->inv.plt[zijde - 2];
+    const bool isI = KRPRF_IsProfKenmerk_I_Vormig(pg.type) != 0;
+    if (!isI && pg.type != PRF_RONDE_BUIS && pg.type != PRF_KOKER_BUIS) return false;
+    const float H = ProfAfm_H(vrb, zijde - 1), B = ProfAfm_B(vrb, zijde - 1);
+    const float tf = pg.tf, tw = pg.tw;
+    const float g = std::min(rvt.ls, H / 2 - tf - 0.1f);
+    H3[0] = tf + g + boven;
+    H3[2] = tf + g + onder;
+    H3[1] = H - 2 * tf - 2 * g;
+    B3[0] = B3[2] = std::min(plt.b, B + 2 * zij);
+    A3[0] = (H - tf) / 2 - (g - boven) / 2;
+    A3[2] = -(H - tf) / 2 + (g - onder) / 2;
+    A3[1] = 0;
+    if (isI) {
+        B3[1] = alleen_druk && lijf_telt ? std::min(plt.b, 2 * rvt.ls_lijf + tw) : 0.1f;
+    } else {
+        const float W = std::min(plt.b, B + 2 * rvt.ls_lijf);
+        B3[1] = alleen_druk ? (W - B) + 2 * std::min(tw + rvt.ls_lijf, B / 2) : 0.1f;
+    }
+    return true;
+}
+
 KR_CAPI void KRVRB_Voetplaat_BepIndrukkingsprent(STR_VERBINDING* vrb, int32_t zijde, int32_t alleen_druk,
                                                  int32_t lijf_telt, float boven, float onder, float zij) {
     KrGuardVoid([&] {
         if (!vrb || zijde < 2 || zijde > 3) return;
         STR_RES_VOETPLAAT& rvt = vrb->rvt;
-        const STR_PROFIEL_GEG& pg = vrb->inv.pg[zijde - 1];
-        const STR_KOP_PLAAT& plt = vrb->inv.plt[zijde - 2];
-        const float H = ProfAfm_H(vrb, zijde - 1), B = ProfAfm_B(vrb, zijde - 1);
         if (vrb->inv.prg.KeuzeIndrukkingsPrent != 1) {
+            const float H = ProfAfm_H(vrb, zijde - 1), B = ProfAfm_B(vrb, zijde - 1);
             rvt.nBeton = 1;
             rvt.BreedteBeton[0] = B + 2 * zij;
             rvt.HoogteBeton[0] = H + boven + onder;
             rvt.ArmBeton[0] = (boven - onder) / 2;
             return;
         }
-        const bool isI = KRPRF_IsProfKenmerk_I_Vormig(pg.type) != 0;
-        const bool isBuis = pg.type == PRF_RONDE_BUIS || pg.type == PRF_KOKER_BUIS;
-        if (!isI && !isBuis) {
+        float H3[3], B3[3], A3[3];
+        if (!KRVRB_Voetplaat_DrieDelen(vrb, zijde, alleen_druk, lijf_telt, boven, onder, zij, H3, B3, A3)) {
             TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown section type");
             return;
         }
-        const float tf = pg.tf, tw = pg.tw;
-        const float g = std::min(rvt.ls, H / 2 - tf - 0.1f);
         rvt.nBeton = 3;
-        rvt.HoogteBeton[0] = tf + g + boven;
-        rvt.HoogteBeton[2] = tf + g + onder;
-        rvt.HoogteBeton[1] = H - 2 * tf - 2 * g;
-        rvt.BreedteBeton[0] = rvt.BreedteBeton[2] = std::min(plt.b, B + 2 * zij);
-        rvt.ArmBeton[0] = (H - tf) / 2 - (g - boven) / 2;
-        rvt.ArmBeton[2] = -(H - tf) / 2 + (g - onder) / 2;
-        rvt.ArmBeton[1] = 0;
-        if (isI) {
-            rvt.BreedteBeton[1] = alleen_druk && lijf_telt ? std::min(plt.b, 2 * rvt.ls_lijf + tw) : 0.1f;
-        } else {
-            const float W = std::min(plt.b, B + 2 * rvt.ls_lijf);
-            rvt.BreedteBeton[1] = alleen_druk ? (W - B) + 2 * std::min(tw + rvt.ls_lijf, B / 2) : 0.1f;
-        }
+        for (int i = 0; i < 3; ++i) rvt.HoogteBeton[i] = H3[i], rvt.BreedteBeton[i] = B3[i], rvt.ArmBeton[i] = A3[i];
     });
 }
 

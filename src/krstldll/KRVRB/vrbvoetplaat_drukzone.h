@@ -23,6 +23,11 @@ KR_CAPI void KRVRB_Voetplaat_kb_a1b1(float lengte, float breedte, float rand_l, 
 KR_CAPI float KRVRB_Tafel_17_GleichLast(float lx, float ly);
 // Centroid depth of a stress block of length a: stress c over a - b, then linear from c to d.
 KR_CAPI double KRVRB_z_vijfhoek(double a, double b, double c, double d);
+// The three part areas of the print of an I-shaped or tube column (top flange, web, bottom flange:
+// lengths along the profile height, widths, centre offsets from the column axis); false for another
+// section.
+bool KRVRB_Voetplaat_DrieDelen(const STR_VERBINDING* vrb, int32_t zijde, int32_t alleen_druk, int32_t lijf_telt,
+                               float boven, float onder, float zij, float H3[3], float B3[3], float A3[3]);
 // The compressed part areas of side `zijde` (rvt.nBeton, HoogteBeton, BreedteBeton, ArmBeton) from
 // the overhangs boven, onder and zij, each already limited to c.
 KR_CAPI void KRVRB_Voetplaat_BepIndrukkingsprent(STR_VERBINDING* vrb, int32_t zijde, int32_t alleen_druk,
