@@ -218,6 +218,39 @@ TEST_F(VrbToetsTest, MemberChecksOfTheColumn) {
     EXPECT_NEAR(hoogste, 100e6 / (1383e3 * 235.0), 0.01);
 }
 
+TEST_F(VrbToetsTest, MemberChecksTakeTheSignOfTheNormalForce) {
+    // The HE 300 A column of 11 250 mm2 in S235 under 1000 kN alone, in the connection's sign
+    // (tension positive): compression is checked by 6.2.4 (formula 6.9), tension by 6.2.3 (6.5),
+    // both N / (A fy / gammaM0) = 1000e3 / (11250 x 235 / 1.0) = 0.3783.
+    struct Geval {
+        float N;
+        int32_t artikel, formule;
+    };
+    for (const Geval g : {Geval{-1000e3f, 43264, 44406}, Geval{1000e3f, 43263, 44403}}) {
+        STR_VERBINDING* v = Record(2);
+        STR_VERBINDING_INVOER& inv = v->inv;
+        inv.pa[0].Keuze = 1;
+        inv.alg.KlassKonstr = 1;
+        inv.alg.RekenModel = 1;
+        ASSERT_EQ(KRSTL_Bep_ProfGeg("HEA300", 3, 1, 1, 1, 1, 235, 210000, 7.85e-5f, 0.3f, 0, 0, inv.ig.eRekenModule,
+                                    1, nullptr, &inv.pg[0], &inv.pg4[0], &inv.mg[0]),
+                  1);
+        inv.pa[0].L = 3000;
+        KRVRB_Init_StaafEnDrsnGeg(v, VRB_SIZE_VERBINDING);
+        inv.kra_cur.kra[0].fN = g.N;
+        ASSERT_EQ(KRVRB_ToetsProfielen(v), 0);
+        const STR_UNITY_CHECK* gevonden = nullptr;
+        for (int s = 0; s < 10; ++s) {
+            const STR_UNITY_CHECK& u = v->uc[s][0];
+            EXPECT_FALSE(u.artikel == (g.N < 0 ? 43263 : 43264)) << "N = " << g.N << ": checked with the other sign";
+            if (u.artikel == g.artikel) gevonden = &u;
+        }
+        ASSERT_NE(gevonden, nullptr) << "N = " << g.N;
+        EXPECT_EQ(gevonden->formule, g.formule);
+        EXPECT_NEAR(gevonden->uc, 1000e3 / (11250.0 * 235.0), 0.002) << "N = " << g.N;
+    }
+}
+
 TEST_F(VrbToetsTest, GoverningNormalForceResistance) {
     // Beam absent: the member candidate is 1e15 with criterion 0; the threshold
     // min(0.5 x 8446, 50) = 50 N.

@@ -68,7 +68,9 @@ KR_CAPI int32_t KRVRB_ToetsProfielen(STR_VERBINDING* vrb) {
             if (m == 4 && !KRVRB_IsBovenProfielAanwezig(type)) continue;
             const STR_KRACHTEN_PER_DRSN& k = inv.kra_cur.kra[m - 1];
             STR_STAALKRACHTEN_PER_DRSN& d = kr.KR_D[m - 1];
-            d.nsd = (type == 21 || type == 22) ? k.fN : -k.fN;
+            // The connection's forces and the member check both take tension positive: N as stored,
+            // so that a compressed member is checked in compression (not turned for other types).
+            d.nsd = k.fN;
             d.vsd[1] = std::fabs(k.fD[1]);
             d.msd[0] = std::fabs(k.fM[0]);
         }
