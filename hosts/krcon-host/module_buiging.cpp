@@ -15,14 +15,15 @@
 namespace {
 
 // A new record as the package host makes one: the module's defaults, the stress-strain relations of
-// the newest project files (parabola-rectangle concrete), the bending module in check mode.
+// the newest project files (parabola-rectangle concrete, the steel's horizontal top branch of the
+// project header's default), the bending module in check mode.
 void BeginRecord(void* p) {
     auto* r = static_cast<Str_Beton_HoofdWap*>(p);
     std::memset(r, 0, sizeof *r);
     r->TypeBetonBerekening = BETON_BUIGING_CONTROLE;
     Krkonb1_Initdata(r, nullptr, BETON_BUIGING_CONTROLE);
     r->Geometrie.TypeSpanRekBeton = SPANREK_PARABOOL;
-    r->WapeningGegevens.TypeSpanRekStaal = 1;
+    r->WapeningGegevens.TypeSpanRekStaal = 2;  // the horizontal top branch (Figure 3.8 B)
     r->WapeningGegevens.StaalKwaliteit = 500.0;
     r->WapeningGegevens.Eps_uk_Waarde = 0.025;
     r->ReferentiePeriode = 50;

@@ -86,7 +86,6 @@ void Doorbuiging(CKrgPagina* p, double d2, double grens1, double dd, double gren
     Oordeel(p, 61, !goed);
 }
 
-const char* Diagram(int32_t beton) { return Beton_TekstA(beton == 3 ? 19 : 20); }
 
 void Dekking(CKrgPagina* p, HINSTANCE tekst, const STR_MINIMUMDEKKING* blokken, int32_t n) {
     krg_PrintSkipLine(p, 1);
@@ -172,12 +171,12 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
         krg_Printf(p, B(83), Tekst20(r->BetonKwaliteit).c_str(), static_cast<double>(r->GrootsteKorrel));
         krg_Printf(p, B(99), static_cast<double>(r->SG_Beton));
         // The concrete-type code selects the diagram names as in the beam outputs.
-        krg_Printf(p, B(18), Diagram(r->TypeSpanRekBeton));
+        krg_Printf(p, B(18), Beton_DiagramBeton(r->TypeSpanRekBeton));
         const int32_t k = r->StaalSoort - 1;
         const auto staal = Beton_Lijst(Beton_TekstA(11), 10);
         if (k < 0 || k >= static_cast<int32_t>(staal.size())) return;
         krg_Printf(p, B(84), staal[static_cast<size_t>(k)].c_str(), static_cast<double>(r->KruipFactor));
-        krg_Printf(p, B(19), Beton_TekstA(r->TypeSpanRekStaal == 2 ? 21 : 22));
+        krg_Printf(p, B(19), Beton_DiagramStaal(r->TypeSpanRekStaal));
         const auto milieu = Beton_Lijst(Beton_TekstA(3), 18);
         const int32_t m0 = r->MilieuGegevens[0].Milieu - 1000, m1 = r->MilieuGegevens[1].Milieu - 1000;
         const int32_t nm = static_cast<int32_t>(milieu.size());
@@ -276,7 +275,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         krg_Printf(p, B(15), Tekst20(r->BetonKwaliteit).c_str(), static_cast<double>(r->Dekking),
                    static_cast<double>(r->MinDekking));
         krg_Printf(p, B(16), static_cast<double>(r->GrootsteKorrel), static_cast<double>(r->SG_Beton));
-        krg_Printf(p, B(18), Diagram(r->TypeSpanRekBeton));
+        krg_Printf(p, B(18), Beton_DiagramBeton(r->TypeSpanRekBeton));
         const auto milieu = Beton_Lijst(Beton_TekstA(3), 18);
         const int32_t m = r->MilieuGegevens.Milieu - 1000;
         if (m < 0 || m >= static_cast<int32_t>(milieu.size())) return;
@@ -285,7 +284,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         const int32_t k = r->StaalSoort - 1;
         if (k < 0 || k >= static_cast<int32_t>(staal.size())) return;
         krg_Printf(p, B(20), staal[static_cast<size_t>(k)].c_str());
-        krg_Printf(p, B(19), Beton_TekstA(r->TypeSpanRekStaal == 2 ? 21 : 22));
+        krg_Printf(p, B(19), Beton_DiagramStaal(r->TypeSpanRekStaal));
 
         Titel(p, 1);
         // As in the calculation: 1 is the outer layer, any other value the inner one.

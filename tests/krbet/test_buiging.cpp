@@ -4,6 +4,8 @@
 //
 // Sign: a positive moment puts face 0 (the upper face) in tension, so the sagging moment of a
 // beam with bottom bars is negative here.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,12 +80,16 @@ TEST_F(Buiging, DoorsnedeVragen) {
 // 150 kNm: 0.41597 * 0.80952 * 6000 x2 - 0.80952 * 6000 * 460 x + 150e6 = 0 -> x = 71.80,
 //   As = 0.80952 * 300 * 20 * 71.80 / 434.78 = 802.1 mm2 (As,min = 0.26 * 2.8965/500 * 300 * 460 = 207.9).
 // 10 kNm: the area for strength (below 50 mm2) is below As,min = 207.9 -> 1016.
-// Balanced x = 3.5/(3.5 + 2.174) * 460 = 283.75, Mbal = 471.31 kNm, Abal = 3169.9;
-// 600 kNm: A2 = (600 - 471.31)e6 / (434.78 * 420) = 704.7, As = 3874.7 -> 1007;
-// 800 kNm: A2 = 1800, As = 4970, together above 0.04 Ac = 6000 -> 1006.
+// Balanced x = 3.5/(3.5 + 2.174) * 460 = 283.75, Mbal = 471.31 kNm, Abal = 3169.9; the moment
+// beyond it on the couple of both layers (420): the tension bars at fyd, the compression bars at
+// fyd less the fcd of the concrete they displace (strain 3.5 x 243.75/283.75 = 3.0 per mille there);
+// 600 kNm: As = 3169.9 + 128.69e6 / (434.78 * 420) = 3874.7, A2 = 128.69e6 / (414.78 * 420) = 738.7
+//   -> 1007;
+// 800 kNm: As = 4970, A2 = 1887, together above 0.04 Ac = 6000 -> 1006.
 // Either side of Mbal: 460 kNm: x = 273.55 (the quadratic above), eps_s = 3.5 (460 - 273.55)/273.55
 //   = 2.386 per mille > 2.174, the bars yield: As = 0.80952 * 6000 * 273.55 / 434.78 = 3055.9, no A2;
-// 480 kNm: A2 = (480 - 471.31)e6 / (434.78 * 420) = 47.57, As = 3169.9 + 47.57 = 3217.5 -> 1007.
+// 480 kNm: As = 3169.9 + 8.69e6 / (434.78 * 420) = 3217.5, A2 = 8.69e6 / (414.78 * 420) = 49.88
+//   -> 1007.
 struct WapeningRij {
     double M, A_onder, A_boven;
     int32_t code;
@@ -94,9 +100,9 @@ TEST_F(Buiging, BerekenWapening) {
     ASSERT_TRUE(balk.ok());
     const WapeningRij rijen[] = {
         {-150e6, 802.07, 0.0, KRBET_ANTW_OK},
-        {-10e6, 207.85, 0.0, KRBET_ANTW_MINIMUMWAPENING}, {-600e6, 3874.7, 704.7, KRBET_ANTW_DRUKWAPENING},
+        {-10e6, 207.85, 0.0, KRBET_ANTW_MINIMUMWAPENING}, {-600e6, 3874.7, 738.7, KRBET_ANTW_DRUKWAPENING},
         {-800e6, 0.0, 0.0, KRBET_ANTW_NIET_BEREKENBAAR},  {150e6, 0.0, 802.07, KRBET_ANTW_OK},
-        {-460e6, 3055.9, 0.0, KRBET_ANTW_OK},             {-480e6, 3217.5, 47.57, KRBET_ANTW_DRUKWAPENING},
+        {-460e6, 3055.9, 0.0, KRBET_ANTW_OK},             {-480e6, 3217.5, 49.88, KRBET_ANTW_DRUKWAPENING},
     };
     for (const WapeningRij& r : rijen) {
         double A0 = -1, A1 = -1, x = 0, z = 0;
@@ -117,6 +123,59 @@ TEST_F(Buiging, BerekenWapening) {
               1);
     EXPECT_NEAR(A0, 575.0, 0.1);
     EXPECT_NEAR(A1, 575.0, 0.1);
+}
+
+// The area of tension bars alone that carries M on a rectangle b x d (C30/37, B500B, fck <= 50),
+// in closed form: the top strain e_c (3.5 per mille, or less where the bars reach eps_ud = 45,
+// pivot A) gives the block C = fcd b x I0/e_c and its centroid x - x I1/(e_c I0) below the top,
+// with I0 = int sigma/fcd de and I1 = int sigma e/fcd de over 0..e_c of the parabola-rectangle;
+// M = C z rises with x, so x follows by halving; A = C/fyd, not below 9.1N: max(0.26 fctm/fyk,
+// 0.0013) b d = 0.0015062 b d.
+double HandWapening(double b, double d, double M) {
+    const double fcd = 20.0, fyd = 500.0 / 1.15, ec2 = 2e-3;
+    auto blok = [&](double x, double& C, double& z) {
+        double ec = 3.5e-3;
+        if (ec * (d - x) / x > 0.045) ec = 0.045 * x / (d - x);
+        const double t = std::min(ec / ec2, 1.0);
+        double I0 = ec2 * (t * t - t * t * t / 3.0), I1 = ec2 * ec2 * (2.0 * t * t * t / 3.0 - t * t * t * t / 4.0);
+        if (ec > ec2) I0 += ec - ec2, I1 += (ec * ec - ec2 * ec2) / 2.0;
+        C = fcd * b * x / ec * I0;
+        z = d - (x - x * I1 / (ec * I0));
+    };
+    double lo = 1e-9 * d, hi = 0.6 * d, C = 0, z = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double x = (lo + hi) / 2;
+        blok(x, C, z);
+        (C * z < M ? lo : hi) = x;
+    }
+    blok((lo + hi) / 2, C, z);
+    return std::max(C / fyd, 0.26 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500.0 * b * d);
+}
+
+// The design over covers 20 to 40 mm and heights 200 to 600 mm, beams 300 wide (stirrups 8, bars
+// 20: d = h - c - 18, the compression layer at c + 18) and slabs (bars 12: d = h - c - 6), at
+// M = mu b d^2 fcd for mu 0.005 (9.1N governs), 0.1 and 0.25 (the bars still yield: x/d = 0.37):
+// every area is the hand area, none is 0.
+TEST_F(Buiging, OntwerpOverDekkingenEnHoogten) {
+    for (const bool plaat : {false, true})
+        for (double h = 200; h <= 600; h += 10)
+            for (double c = 20; c <= 40; c += 1) {
+                const double b = plaat ? 1000 : 300, a = plaat ? c + 6 : c + 18, d = h - a;
+                Balk balk(b, h, 30, 0.0, {}, -a, -d);
+                ASSERT_TRUE(balk.ok());
+                for (const double mu : {0.005, 0.1, 0.25}) {
+                    const double M = mu * b * d * d * 20.0, hand = HandWapening(b, d, M);
+                    double A0 = -1, A1 = -1, x = 0, z = 0;
+                    int32_t code = -1;
+                    ASSERT_EQ(KRBET_Bereken_Wapening(balk.drsn(), 0.0, -M, 0, 0, -M, -M, 0, balk.staal(), 1, 0,
+                                                     999999.0, 999999.0, 999999.0, 0.0, &A0, &A1, 0, 0, 0, 0.0, &x,
+                                                     &z, &code),
+                              1);
+                    EXPECT_NEAR(A1, hand, 0.002 * hand) << "h " << h << " c " << c << " plaat " << plaat << " mu " << mu;
+                    EXPECT_EQ(A0, 0.0) << "h " << h << " c " << c;
+                    EXPECT_EQ(code, mu < 0.01 ? KRBET_ANTW_MINIMUMWAPENING : KRBET_ANTW_OK) << "h " << h << " c " << c;
+                }
+            }
 }
 
 // MRd of 3 bars of 20 (942.48 mm2) at d = 460: x = 942.48 * 434.78 / (0.80952 * 300 * 20) = 84.37,

@@ -57,7 +57,7 @@ TEST_F(Platen, BalkonEindfase) {
     const double geometrie[7] = {200.0, 1200.0, 300.0, 300.0, 3000.0, 150.0, 150.0};
     std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
     Tekst(r->BetonKwaliteit, "C30/37");
-    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 1;
+    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 2;
     r->StaalKwaliteit = 500.0, r->Eps_uk_Waarde = 0.05, r->TypeSpanRekBeton = SPANREK_PARABOOL;
     r->Dekking[0] = r->Dekking[1] = 25.0;
     r->MilieuGegevens[0].Milieu = r->MilieuGegevens[1].Milieu = MIL_XC3;
@@ -98,7 +98,7 @@ TEST_F(Platen, BordesNeus) {
     const double geometrie[14] = {250, 200, 0, 1200, 400, 200, 200, 180, 100, 2700, 2500, 180, 3000, 400};
     std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
     Tekst(r->BetonKwaliteit, "C30/37");
-    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 1;
+    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 2;
     r->StaalKwaliteit = 500.0, r->Eps_uk_Waarde = 0.05, r->TypeSpanRekBeton = SPANREK_PARABOOL;
     r->Dekking = 25.0, r->MilieuGegevens.Milieu = MIL_XC1, r->GrootsteKorrel = 16.0, r->KruipFactor = 2.7;
     r->DiameterVerdeelWapening = 8.0;

@@ -50,7 +50,7 @@ std::unique_ptr<Str_Beton_Torsiewap> Balk(double h, const char* boven) {
     w.StaalSoort = 5;
     w.StaalKwaliteit = 500.0;
     w.Eps_uk_Waarde = 0.05;
-    w.TypeSpanRekStaal = 1;
+    w.TypeSpanRekStaal = 2;
     for (int f = 0; f < 2; ++f) {
         w.Zijden[f].Dekking = 30.0;
         w.Zijden[f].GeschatteDiameter = 20.0;
