@@ -291,9 +291,11 @@ int32_t LangswapeningPlaatsen(void*, const STR_BETON_DOORSNEDE* g, const STR_BET
             items.push_back(it);
         }
     }
-    // The two vertical faces (torsion).
-    double links, rechts;
-    BreedteOpNiveau(drsn, 999999.0, &links, &rechts);
+    // The two vertical faces (torsion), from the section's outer bounds: a level without crossings
+    // leaves left at the largest and right at the smallest bound, which would put both faces'
+    // bars outside the section.
+    double links, rechts, onderGrens, bovenGrens;
+    Grenzen(drsn, &links, &rechts, &onderGrens, &bovenGrens);
     const double beugel = w->Beugeldiameter;
     for (int i = 2; i < 4; ++i) {
         const STR_BETON_ZIJDE& z = w->Zijden[i];
@@ -307,7 +309,21 @@ int32_t LangswapeningPlaatsen(void*, const STR_BETON_DOORSNEDE* g, const STR_BET
         HoogteOpPositie(drsn, x, &onder, &boven);
         if (boven <= onder) continue;
         const StaafRij rij = RijVanTekst(z.Wapening, soort, boven - onder);
-        Leg(items, rij, true, onder, boven, dekking, beugel, x, false, i, staal);
+        // The side's bars stand at equal distances between the bar levels of the top and the bottom
+        // face, within the height at x: the corners belong to the main layers' bars.
+        const double yBoven = std::min(lagen.staafNiveau[0], boven), yOnder = std::max(lagen.staafNiveau[1], onder);
+        const size_t k = rij.diameters.size();
+        for (size_t j = 0; j < k && yBoven > yOnder; ++j) {
+            const double dj = rij.diameters[j], y = yBoven - (yBoven - yOnder) * static_cast<double>(j + 1) / static_cast<double>(k + 1);
+            LANGSWAPENING item{};
+            KRBET_SetLangsWapItem(&item, x, y, dj, i, STAAF_GERIBD, staal, 1.0, 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+            items.push_back(item);
+            if (rij.paar[j]) {
+                LANGSWAPENING tweede{};
+                KRBET_SetLangsWapItem(&tweede, x, y + dj, dj, i, STAAF_GERIBD, staal, 1.0, 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+                items.push_back(tweede);
+            }
+        }
     }
     if (items.empty()) return 1;
     // The array grows by ten items at a time.
