@@ -76,6 +76,7 @@ void Grenzen(const BETONDRSN* drsn, double* xmin, double* xmax, double* ymin, do
 struct StaafRij {
     std::vector<double> diameters;
     std::vector<int> paar;
+    std::vector<double> factor;  // on each bar's area: a group's count over its whole bars
 };
 
 StaafRij RijVanTekst(const char* tekst, int32_t soort, double breedte) {
@@ -98,6 +99,12 @@ StaafRij RijVanTekst(const char* tekst, int32_t soort, double breedte) {
     }
     const int paren1 = c.Groep[0].eBundel != 0 ? 1 : 0, paren2 = c.Groep[1].eBundel != 0 ? 1 : 0;
     for (int i = 0; i < k; ++i) rij.paar[i] = rij.diameters[i] == d1 ? paren1 : paren2;
+    // A spacing text over a width gives a count that is no whole number (12-150 over 1000: 6.67):
+    // the whole bars carry the text's area.
+    const double f1 = n1 > 0 ? c.Groep[0].n / n1 : 1.0, f2 = n2 > 0 ? c.Groep[1].n / n2 : 1.0;
+    rij.factor.assign(k, f1);
+    for (int i = 0; i < k; ++i)
+        if (n2 > 0 && rij.diameters[i] == d2 && d2 != d1) rij.factor[i] = f2;
     return rij;
 }
 
@@ -123,12 +130,12 @@ bool Leg(std::vector<LANGSWAPENING>& items, const StaafRij& rij, bool balk, doub
         vorige = d;
         const double x = langsX ? pos : niveau, y = langsX ? niveau : pos;
         LANGSWAPENING item{};
-        KRBET_SetLangsWapItem(&item, x, y, d, zijde, STAAF_GERIBD, staal, 1.0, 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+        KRBET_SetLangsWapItem(&item, x, y, d, zijde, STAAF_GERIBD, staal, rij.factor[i], 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
         items.push_back(item);
         if (rij.paar[i]) {
             LANGSWAPENING tweede{};
-            KRBET_SetLangsWapItem(&tweede, langsX ? x + d : x, langsX ? y : y + d, d, zijde, STAAF_GERIBD, staal, 1.0,
-                                  1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+            KRBET_SetLangsWapItem(&tweede, langsX ? x + d : x, langsX ? y : y + d, d, zijde, STAAF_GERIBD, staal,
+                                  rij.factor[i], 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
             items.push_back(tweede);
         }
     }
@@ -316,11 +323,12 @@ int32_t LangswapeningPlaatsen(void*, const STR_BETON_DOORSNEDE* g, const STR_BET
         for (size_t j = 0; j < k && yBoven > yOnder; ++j) {
             const double dj = rij.diameters[j], y = yBoven - (yBoven - yOnder) * static_cast<double>(j + 1) / static_cast<double>(k + 1);
             LANGSWAPENING item{};
-            KRBET_SetLangsWapItem(&item, x, y, dj, i, STAAF_GERIBD, staal, 1.0, 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+            KRBET_SetLangsWapItem(&item, x, y, dj, i, STAAF_GERIBD, staal, rij.factor[j], 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
             items.push_back(item);
             if (rij.paar[j]) {
                 LANGSWAPENING tweede{};
-                KRBET_SetLangsWapItem(&tweede, x, y + dj, dj, i, STAAF_GERIBD, staal, 1.0, 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+                KRBET_SetLangsWapItem(&tweede, x, y + dj, dj, i, STAAF_GERIBD, staal, rij.factor[j], 1.0, 0, 0, 0.0, 0, 0.0,
+                                      0.0, 0);
                 items.push_back(tweede);
             }
         }

@@ -258,6 +258,25 @@ TEST_F(Buiging, Stijfheid) {
     EXPECT_NEAR(r[1], -3.2009e-6, 0.003e-6);
 }
 
+// The deflection pair: out 2 the instantaneous curvature of the permanent moment M2, out 5 the
+// final one of the quasi-permanent moment M3 (beta 0.5, Ec,eff = Ecm/(1 + 2) = 10946, n = 18.272).
+// - M3 = -100 kNm, cracked: transformed uncracked I = 3.8063e9 (centroid 271.63 below the top),
+//   kappa_I = 2.4003e-6, Mcr = 2.8965 x 3.8063e9/228.37 = 48.27 kNm; cracked x from 150 x2 =
+//   17221 (460 - x): x = 179.46, I_II = 1.9333e9, kappa_II = 4.7256e-6; zeta = 1 - 0.5 (48.27/
+//   100)^2 = 0.88348; kappa = 4.4547e-6.
+// - M2 = -20 kNm, uncracked (below Mcr = 40.28 short-term): kappa = 20e6/(32837 x 3.3688e9) =
+//   1.8080e-7.
+TEST_F(Buiging, StijfheidDoorbuigingsparen) {
+    Balk balk(300, 500, 30, 2.0, DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    double r[12] = {};
+    ASSERT_EQ(KRBET_Bepaal_Stijfheid(balk.drsn(), 0.0, -100e6, 0.0, 0.0, 0.0, -100e6, 0.0, -20e6, 1, &r[0], &r[1], &r[2],
+                                     &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9], &r[10], &r[11]),
+              1);
+    EXPECT_NEAR(r[4], -4.4547e-6, 0.003e-6);
+    EXPECT_NEAR(r[1], -1.8080e-7, 0.0005e-7);
+}
+
 // Detailing rules: Table 7.3N at 240 N/mm2 and 0.3 mm gives 200 mm; slabs min(2 h, 250);
 // the clear distance of 3 bars of 20 in 300 with cover 30 and stirrups 8: (300 - 76 - 60)/2 = 82.
 TEST_F(Buiging, Detaillering) {

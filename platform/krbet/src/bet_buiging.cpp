@@ -679,9 +679,14 @@ int32_t KRBET_Bepaal_Stijfheid(BETONDRSN* d, double N1, double M1, double, doubl
         st.k = st.zeta * st.kII + (1.0 - st.zeta) * st.kI;
         return true;
     };
-    Staat a, b, c;
-    if (!staat(M1, Ekort, 1.0, a) || !staat(M2, Elang, 0.5, b) || !staat(M3, Elang, 0.5, c)) return 0;
-    Zet(r1, a.kI), Zet(r2, a.k), Zet(r3, a.kII), Zet(r4, b.kI), Zet(r5, b.k), Zet(r6, b.kII);
+    // The deflection pair of a span: out 5 the final curvature of the quasi-permanent moment M3
+    // (7.4.1(4)), out 2 the instantaneous one of the permanent moment M2, which the span holds when
+    // it is finished (out 5 less out 2: what comes after, 7.4.1(5)).
+    Staat a, b, c, g;
+    if (!staat(M1, Ekort, 1.0, a) || !staat(M2, Elang, 0.5, b) || !staat(M3, Elang, 0.5, c) ||
+        !staat(M2, Ekort, 1.0, g))
+        return 0;
+    Zet(r1, a.kI), Zet(r2, g.k), Zet(r3, a.kII), Zet(r4, b.kI), Zet(r5, c.k), Zet(r6, b.kII);
     Zet(r7, a.Mcr < 1e29 ? a.Mcr : 0.0), Zet(r8, a.zeta), Zet(r9, b.zeta);
     if (std::fabs(a.kI) > 0) Zet(r10, M1 / a.kI);
     if (std::fabs(a.kII) > 0) Zet(r11, M1 / a.kII);
