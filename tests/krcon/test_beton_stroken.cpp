@@ -98,6 +98,8 @@ TEST_F(Platen, BalkonEindfase) {
     for (const KrgPaginaActie& a : p.acties)
         if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
     EXPECT_NE(t.find("Mkar = -9.6 kNm (karakteristieke combinatie)"), std::string::npos) << t;
+    // The modular ratio of sigma_s: Es/(Ecm/(1 + 2.7)) = 2e5/(32837/3.7) = 22.54.
+    EXPECT_NE(t.find("e = Es/Ec,eff = 22.5 (Ec,eff = Ecm/(1 + "), std::string::npos) << t;
     EXPECT_EQ(t.find("Mfreq"), std::string::npos) << t;
     KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
 }
