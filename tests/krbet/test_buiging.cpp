@@ -220,6 +220,16 @@ TEST_F(Buiging, Scheurwijdte) {
     EXPECT_NEAR(wmax, 0.3, 1e-12);
     EXPECT_NEAR(Mw / 1e6, -130.89, 0.2);
     EXPECT_EQ(code, KRBET_ANTW_OK);
+    // Single cracks (the crack formation stage): sigma_s no more than at cracking, fctm/rho (1 +
+    // alpha_e rho) = 92.20 x 1.19135 = 109.84; (7.9) then gives 0.6 x 109.84/2e5 = 3.295e-4 both
+    // ways, wk = 210.23 x 3.295e-4 = 0.06928 mm.
+    ASSERT_EQ(KRBET_Scheur_Onvolledig(balk.drsn(), MIL_XC3, dekking, waarde, 1, 0.0, -100e6, 1, 0, 999999.0, 999999.0,
+                                      999999.0, 1, &wk, &wmax, &ss, &sr, &Mw, &code),
+              1);
+    EXPECT_NEAR(ss, 109.84, 0.05);
+    EXPECT_NEAR(sr, 210.23, 0.1);
+    EXPECT_NEAR(wk, 0.06928, 0.0002);
+    EXPECT_EQ(code, KRBET_ANTW_OK);
     // Beyond the limit moment: the check by the limit moment answers 1008.
     int32_t over = -1;
     ASSERT_EQ(KRBET_Bepaal_Scheurwijdte(balk.drsn(), MIL_XC3, dekking, waarde, 1, 0.0, -140e6, &wk, &wmax, &Mw, &over,
