@@ -84,7 +84,8 @@ void BetonHostStrookUc::Verhouding(double actie, double grens) {
 }
 
 void BetonHostStrookUc::Buiging(const STR_STROOK_WAPENING& w) {
-    if (w.Melding != 0) uc_ = std::max(uc_, kFaalt);
+    // A step that fails on its areas shows their ratio; one that fails without it (no solution) fails.
+    if (w.Melding != 0 && !(w.Nodig > w.Aanwezig)) uc_ = std::max(uc_, kFaalt);
     Verhouding(w.Nodig, w.Aanwezig);
 }
 

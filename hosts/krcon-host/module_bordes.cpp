@@ -27,7 +27,7 @@ void BeginRecord(void* p) {
     std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
     Beton_KopieerTekst(r->BetonKwaliteit, sizeof r->BetonKwaliteit, "C30/37");
     r->StaalSoort = 5;
-    r->TypeSpanRekStaal = 1;
+    r->TypeSpanRekStaal = 2;  // the horizontal top branch (Figure 3.8 B)
     r->TypeSpanRekBeton = SPANREK_PARABOOL;
     r->Dekking = 25.0;
     r->MilieuGegevens.Milieu = MIL_XC1;

@@ -15,14 +15,15 @@
 namespace {
 
 // A new record as the package host makes one: the module's defaults, the stress-strain relations of
-// the newest project files (parabola-rectangle concrete), the bending module in check mode.
+// the newest project files (parabola-rectangle concrete, the steel's horizontal top branch of the
+// project header's default), the bending module in check mode.
 void BeginRecord(void* p) {
     auto* r = static_cast<Str_Beton_HoofdWap*>(p);
     std::memset(r, 0, sizeof *r);
     r->TypeBetonBerekening = BETON_BUIGING_CONTROLE;
     Krkonb1_Initdata(r, nullptr, BETON_BUIGING_CONTROLE);
     r->Geometrie.TypeSpanRekBeton = SPANREK_PARABOOL;
-    r->WapeningGegevens.TypeSpanRekStaal = 1;
+    r->WapeningGegevens.TypeSpanRekStaal = 2;  // the horizontal top branch (Figure 3.8 B)
     r->WapeningGegevens.StaalKwaliteit = 500.0;
     r->WapeningGegevens.Eps_uk_Waarde = 0.025;
     r->ReferentiePeriode = 50;
@@ -101,11 +102,18 @@ ModuleDefinitie Definitie(const char* naam, void (*begin)(void*)) {
     d.controleAanroep = &ModuleRoep<int32_t (*)(Str_Beton_HoofdWap*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, Str_Beton_HoofdWap*)>::Reken;
     // The check's verdict: per given line |MEd| against MRd of the face in tension (a positive
-    // moment puts the top face in tension); a design has no unity check.
+    // moment puts the top face in tension); a design has no unity check, but a line it could not
+    // design (codes 11 and 16) leaves the part not calculated.
     d.oordeel = [](const void* p, float* uc) {
         const auto* r = static_cast<const Str_Beton_HoofdWap*>(p);
-        if (r->KeuzeOntwerpen == 1) return -1;
         const int n = std::clamp<int32_t>(r->Belasting.AantalBelastingen, 0, BETON_MAX_BELASTINGEN);
+        if (r->KeuzeOntwerpen == 1) {
+            for (int i = 0; i < std::max(n, 1); ++i)
+                for (const STR_BUIG_ZIJDE_RESULTAAT& z : r->BuigResultaten.Rij[i])
+                    for (int k = 0; k < std::clamp<int32_t>(z.AantalCodes, 0, 4); ++k)
+                        if (z.Codes[k] == 11 || z.Codes[k] == 16) return 0;
+            return -1;
+        }
         double grootste = 0.0;
         for (int i = 0; i < n; ++i) {
             const double MEd = r->Belasting.BelastingRijen[i].MEd;

@@ -21,7 +21,7 @@ void BeginRecord(void* p) {
     std::memset(r, 0, sizeof *r);
     Krkonb2_Initdata(r, nullptr, nullptr);
     r->Geometrie.TypeSpanRekBeton = SPANREK_PARABOOL;
-    r->WapeningGegevens.TypeSpanRekStaal = 1;
+    r->WapeningGegevens.TypeSpanRekStaal = 2;  // the horizontal top branch (Figure 3.8 B)
     r->ReferentiePeriode = 50;
 }
 

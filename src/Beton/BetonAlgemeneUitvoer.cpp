@@ -83,7 +83,7 @@ void Beton_PrintAlgemeneGegevens(CKrgPagina* p, HINSTANCE tekst, const STR_BETON
     if (g.ElementType < 0 || g.ElementType >= static_cast<int32_t>(soorten.size())) return;
     krg_Printf(p, Beton_FormaatB(5), soorten[static_cast<size_t>(g.ElementType)].c_str());
     krg_Printf(p, Beton_FormaatB(6), std::string(g.BetonKwaliteit, strnlen(g.BetonKwaliteit, 20)).c_str());
-    krg_Printf(p, Beton_TekstA(18), Beton_TekstA(g.TypeSpanRekBeton == 3 ? 19 : 20));
+    krg_Printf(p, Beton_TekstA(18), Beton_DiagramBeton(g.TypeSpanRekBeton));
     const auto vormen = Beton_Lijst(Beton_TekstA(1), 30);
     if (g.DoorsnedeVorm < 0 || g.DoorsnedeVorm >= static_cast<int16_t>(vormen.size())) return;
     krg_Printf(p, Beton_FormaatB(7), vormen[static_cast<size_t>(g.DoorsnedeVorm)].c_str());
@@ -129,7 +129,7 @@ void Beton_PrintAlgemeneGegevens(CKrgPagina* p, HINSTANCE tekst, const STR_BETON
     } else {
         krg_Printf(p, Beton_FormaatB(16), staal[static_cast<size_t>(k)].c_str());
     }
-    krg_Printf(p, Beton_TekstA(18), Beton_TekstA(w.TypeSpanRekStaal == 2 ? 21 : 22));
+    krg_Printf(p, Beton_TekstA(18), Beton_DiagramStaal(w.TypeSpanRekStaal));
     if (soort == 0 || soort == 1) krg_Printf(p, Beton_FormaatB(17), static_cast<double>(w.Beugeldiameter));
     CString woord = QnRct_NeeJa(janee && *janee != 0 ? 1 : 0);
     woord.MakeLower();

@@ -114,10 +114,10 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         const double qb = q * b / 1000.0, gb = g0 * b / 1000.0 + extra * b / 1000.0 + lGev + lBal;
         double tabel[10][3];
         for (int i = 0; i < 10; ++i) {
-            const double x = i * L / 10.0, v = x * x - L * x;
+            const double x = StrookTabelPunt(i, L), v = x * x - L * x;
             tabel[i][0] = (qb + gb) / 2.0 * v;
             tabel[i][1] = gb / 2.0 * v;
-            tabel[i][2] = (0.6 * psi * qb + gb) / 2.0 * v;
+            tabel[i][2] = (StrookQuasiBlijvend(psi) * qb + gb) / 2.0 * v;
         }
         double d1 = 0, d2 = 0;
         StrookDoorbuiging(d.drsn, tabel, L, 10, &d1, &d2);

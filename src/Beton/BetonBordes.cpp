@@ -119,9 +119,9 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
         const double Ms = std::min((qb + gb) * L8 - Mz(qf + gf), gb * L8 - P * L / 4.0 - Mz(gf));
         scheur(*d, Ms, hoofd, &res.StrookScheur);
         double tabel[10][3];
-        const double lasten[3][2] = {{qb + gb, qf + gf}, {gb, gf}, {0.6 * psi * qb + gb, 0.6 * psi * qf + gf}};
+        const double lasten[3][2] = {{qb + gb, qf + gf}, {gb, gf}, {StrookQuasiBlijvend(psi) * qb + gb, StrookQuasiBlijvend(psi) * qf + gf}};
         for (int i = 0; i < 10; ++i) {
-            const double x = i * L / 10.0;
+            const double x = StrookTabelPunt(i, L);
             for (int k = 0; k < 3; ++k)
                 tabel[i][k] = lasten[k][0] / 2.0 * (x * x - L * x) - EindzoneVeldmoment(L, trapB, lasten[k][1], x);
         }
@@ -152,10 +152,10 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
         scheur(*d, bgt(gt, qt, Lh, P), hoofd, &res.TrapScheur);
         double tabel[10][3];
         for (int i = 0; i < 10; ++i) {
-            const double x = i * Ltrap / 10.0, v = x * x - Ltrap * x;
+            const double x = StrookTabelPunt(i, Ltrap), v = x * x - Ltrap * x;
             tabel[i][0] = (qt + gt) / 2.0 * v;
             tabel[i][1] = gt / 2.0 * v;
-            tabel[i][2] = (0.6 * psi * qt + gt) / 2.0 * v;
+            tabel[i][2] = (StrookQuasiBlijvend(psi) * qt + gt) / 2.0 * v;
         }
         double d1 = 0, d2 = 0;
         StrookDoorbuiging(d->drsn, tabel, Ltrap, 10, &d1, &d2);

@@ -319,6 +319,8 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn) {
                 const int32_t f = TrekZijde(MEser);
                 ScheurUitkomst u = Scheur(drsn, r, NEser, MEser);
                 res[f].MScheur = u.Mw / 1e6;
+                // wk beside Mw, for the report's crack line (wmax and kx follow from the face).
+                if (u.berekend) res[f].Scheurwijdte = static_cast<float>(u.wk);
                 if (u.berekend) {
                     if (r->ScheurBerekeningsType == 2) {
                         if (u.code == KRBET_ANTW_SCHEUR_OVERSCHREDEN) {

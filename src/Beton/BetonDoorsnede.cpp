@@ -76,6 +76,7 @@ void Grenzen(const BETONDRSN* drsn, double* xmin, double* xmax, double* ymin, do
 struct StaafRij {
     std::vector<double> diameters;
     std::vector<int> paar;
+    std::vector<double> factor;  // on each bar's area: a group's count over its whole bars
 };
 
 StaafRij RijVanTekst(const char* tekst, int32_t soort, double breedte) {
@@ -98,6 +99,12 @@ StaafRij RijVanTekst(const char* tekst, int32_t soort, double breedte) {
     }
     const int paren1 = c.Groep[0].eBundel != 0 ? 1 : 0, paren2 = c.Groep[1].eBundel != 0 ? 1 : 0;
     for (int i = 0; i < k; ++i) rij.paar[i] = rij.diameters[i] == d1 ? paren1 : paren2;
+    // A spacing text over a width gives a count that is no whole number (12-150 over 1000: 6.67):
+    // the whole bars carry the text's area.
+    const double f1 = n1 > 0 ? c.Groep[0].n / n1 : 1.0, f2 = n2 > 0 ? c.Groep[1].n / n2 : 1.0;
+    rij.factor.assign(k, f1);
+    for (int i = 0; i < k; ++i)
+        if (n2 > 0 && rij.diameters[i] == d2 && d2 != d1) rij.factor[i] = f2;
     return rij;
 }
 
@@ -123,12 +130,12 @@ bool Leg(std::vector<LANGSWAPENING>& items, const StaafRij& rij, bool balk, doub
         vorige = d;
         const double x = langsX ? pos : niveau, y = langsX ? niveau : pos;
         LANGSWAPENING item{};
-        KRBET_SetLangsWapItem(&item, x, y, d, zijde, STAAF_GERIBD, staal, 1.0, 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+        KRBET_SetLangsWapItem(&item, x, y, d, zijde, STAAF_GERIBD, staal, rij.factor[i], 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
         items.push_back(item);
         if (rij.paar[i]) {
             LANGSWAPENING tweede{};
-            KRBET_SetLangsWapItem(&tweede, langsX ? x + d : x, langsX ? y : y + d, d, zijde, STAAF_GERIBD, staal, 1.0,
-                                  1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+            KRBET_SetLangsWapItem(&tweede, langsX ? x + d : x, langsX ? y : y + d, d, zijde, STAAF_GERIBD, staal,
+                                  rij.factor[i], 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
             items.push_back(tweede);
         }
     }
@@ -291,9 +298,11 @@ int32_t LangswapeningPlaatsen(void*, const STR_BETON_DOORSNEDE* g, const STR_BET
             items.push_back(it);
         }
     }
-    // The two vertical faces (torsion).
-    double links, rechts;
-    BreedteOpNiveau(drsn, 999999.0, &links, &rechts);
+    // The two vertical faces (torsion), from the section's outer bounds: a level without crossings
+    // leaves left at the largest and right at the smallest bound, which would put both faces'
+    // bars outside the section.
+    double links, rechts, onderGrens, bovenGrens;
+    Grenzen(drsn, &links, &rechts, &onderGrens, &bovenGrens);
     const double beugel = w->Beugeldiameter;
     for (int i = 2; i < 4; ++i) {
         const STR_BETON_ZIJDE& z = w->Zijden[i];
@@ -307,7 +316,22 @@ int32_t LangswapeningPlaatsen(void*, const STR_BETON_DOORSNEDE* g, const STR_BET
         HoogteOpPositie(drsn, x, &onder, &boven);
         if (boven <= onder) continue;
         const StaafRij rij = RijVanTekst(z.Wapening, soort, boven - onder);
-        Leg(items, rij, true, onder, boven, dekking, beugel, x, false, i, staal);
+        // The side's bars stand at equal distances between the bar levels of the top and the bottom
+        // face, within the height at x: the corners belong to the main layers' bars.
+        const double yBoven = std::min(lagen.staafNiveau[0], boven), yOnder = std::max(lagen.staafNiveau[1], onder);
+        const size_t k = rij.diameters.size();
+        for (size_t j = 0; j < k && yBoven > yOnder; ++j) {
+            const double dj = rij.diameters[j], y = yBoven - (yBoven - yOnder) * static_cast<double>(j + 1) / static_cast<double>(k + 1);
+            LANGSWAPENING item{};
+            KRBET_SetLangsWapItem(&item, x, y, dj, i, STAAF_GERIBD, staal, rij.factor[j], 1.0, 0, 0, 0.0, 0, 0.0, 0.0, 0);
+            items.push_back(item);
+            if (rij.paar[j]) {
+                LANGSWAPENING tweede{};
+                KRBET_SetLangsWapItem(&tweede, x, y + dj, dj, i, STAAF_GERIBD, staal, rij.factor[j], 1.0, 0, 0, 0.0, 0, 0.0,
+                                      0.0, 0);
+                items.push_back(tweede);
+            }
+        }
     }
     if (items.empty()) return 1;
     // The array grows by ten items at a time.

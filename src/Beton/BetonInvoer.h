@@ -97,7 +97,7 @@ struct STR_BUIG_ZIJDE_RESULTAAT {
     double AsBGT;        // area after the serviceability step [mm2]
     double MRd;          // check mode [kNm]
     double MScheur;      // check mode: moment value of the crack check [kNm]
-    int32_t Reserve;
+    float Scheurwijdte;  // check mode: wk of the crack check [mm], in the 4 bytes no step else writes
     int32_t Codes[4];
     int32_t AantalCodes;
 };

@@ -63,16 +63,28 @@ void Buiging(CKrgPagina* p, int regel, const STR_STROOK_WAPENING& w) {
 
 // The crack block: the serviceability moment with the steel stress, the widths, and with a full
 // crack pattern the strain difference and crack spacing.
-void Scheur(CKrgPagina* p, const STR_STROOK_SCHEUR& s) {
-    Beton_Reserveer(p, 6);
+// The crack block; beside the Part's lines the modular ratio of the cracked section that gave
+// sigma_s, and kx of the Dutch annex where it raises wmax (the exposure class of the checked face).
+void Scheur(CKrgPagina* p, const STR_STROOK_SCHEUR& s, double alphaE, int32_t milieu) {
+    Beton_Reserveer(p, 8);
     krg_PrintSkipLine(p, 1);
     Regel(p, 51);
     Attr(p, 52);
     krg_Printf(p, B(53), static_cast<double>(s.M), static_cast<double>(s.Overig[1]));
+    if (alphaE > 0.0) krg_Printf(p, B(58), alphaE);
     Attr(p, 54);
     krg_Printf(p, B(55), static_cast<double>(s.Resultaat[1]), static_cast<double>(s.Resultaat[0]));
+    const double basis = KRBET_Bepaal_wmax(milieu, 1.0, 1.0), wmax = s.Resultaat[1];
+    if (milieu > MIL_XC1 && KRLIB_GetNormBeton() == 2 && basis > 0.0 && wmax > 0.0)
+        krg_Printf(p, B(74), basis, wmax / basis);
     if (s.Type == 1) krg_Printf(p, B(56), static_cast<double>(s.Volledig[1]), static_cast<double>(s.Overig[0]));
     Oordeel(p, 57, s.Melding == 13);
+}
+
+// Es/Ec,eff of the crack step: Ec,eff = Ecm/(1 + phi) with the record's creep factor.
+double ModulaireVerhouding(double fck, double kruip) {
+    const double Ec = EN2_P11_3_1_1_Ecm(fck) / (1.0 + std::max(kruip, 0.0));
+    return Ec > 0.0 ? EN2_P11_3_2_7_Es() / Ec : 0.0;
 }
 
 // The deflection block of {d2, L/250, d2 - d1, L/333}: it passes when both deflections are known
@@ -86,7 +98,6 @@ void Doorbuiging(CKrgPagina* p, double d2, double grens1, double dd, double gren
     Oordeel(p, 61, !goed);
 }
 
-const char* Diagram(int32_t beton) { return Beton_TekstA(beton == 3 ? 19 : 20); }
 
 void Dekking(CKrgPagina* p, HINSTANCE tekst, const STR_MINIMUMDEKKING* blokken, int32_t n) {
     krg_PrintSkipLine(p, 1);
@@ -172,12 +183,12 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
         krg_Printf(p, B(83), Tekst20(r->BetonKwaliteit).c_str(), static_cast<double>(r->GrootsteKorrel));
         krg_Printf(p, B(99), static_cast<double>(r->SG_Beton));
         // The concrete-type code selects the diagram names as in the beam outputs.
-        krg_Printf(p, B(18), Diagram(r->TypeSpanRekBeton));
+        krg_Printf(p, B(18), Beton_DiagramBeton(r->TypeSpanRekBeton));
         const int32_t k = r->StaalSoort - 1;
         const auto staal = Beton_Lijst(Beton_TekstA(11), 10);
         if (k < 0 || k >= static_cast<int32_t>(staal.size())) return;
         krg_Printf(p, B(84), staal[static_cast<size_t>(k)].c_str(), static_cast<double>(r->KruipFactor));
-        krg_Printf(p, B(19), Beton_TekstA(r->TypeSpanRekStaal == 2 ? 21 : 22));
+        krg_Printf(p, B(19), Beton_DiagramStaal(r->TypeSpanRekStaal));
         const auto milieu = Beton_Lijst(Beton_TekstA(3), 18);
         const int32_t m0 = r->MilieuGegevens[0].Milieu - 1000, m1 = r->MilieuGegevens[1].Milieu - 1000;
         const int32_t nm = static_cast<int32_t>(milieu.size());
@@ -214,7 +225,9 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
             Beton_Reserveer(p, 8);
             krg_PrintSkipLine(p, 2);
             Buigingskop(p, 77, res.Transport, res.Eindfase);
-            Scheur(p, res.EindfaseScheur);
+            const double ae = ModulaireVerhouding(r->BetonSterkte, r->KruipFactor);
+            const int32_t milieu = r->MilieuGegevens[1].Milieu;
+            Scheur(p, res.EindfaseScheur, ae, milieu);
             Beton_Reserveer(p, 4);
             krg_PrintSkipLine(p, 1);
             Doorbuiging(p, res.Doorbuiging[0], res.Doorbuiging[1], res.Doorbuiging[2], res.Doorbuiging[3]);
@@ -230,7 +243,7 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
                 Regel(p, 46);
                 Buiging(p, 49, b.w);
                 Oordeel(p, 50, Faalt(b.w));
-                Scheur(p, b.s);
+                Scheur(p, b.s, ae, milieu);
             }
             krg_PrintSkipLine(p, 2);
         }
@@ -276,7 +289,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         krg_Printf(p, B(15), Tekst20(r->BetonKwaliteit).c_str(), static_cast<double>(r->Dekking),
                    static_cast<double>(r->MinDekking));
         krg_Printf(p, B(16), static_cast<double>(r->GrootsteKorrel), static_cast<double>(r->SG_Beton));
-        krg_Printf(p, B(18), Diagram(r->TypeSpanRekBeton));
+        krg_Printf(p, B(18), Beton_DiagramBeton(r->TypeSpanRekBeton));
         const auto milieu = Beton_Lijst(Beton_TekstA(3), 18);
         const int32_t m = r->MilieuGegevens.Milieu - 1000;
         if (m < 0 || m >= static_cast<int32_t>(milieu.size())) return;
@@ -285,7 +298,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         const int32_t k = r->StaalSoort - 1;
         if (k < 0 || k >= static_cast<int32_t>(staal.size())) return;
         krg_Printf(p, B(20), staal[static_cast<size_t>(k)].c_str());
-        krg_Printf(p, B(19), Beton_TekstA(r->TypeSpanRekStaal == 2 ? 21 : 22));
+        krg_Printf(p, B(19), Beton_DiagramStaal(r->TypeSpanRekStaal));
 
         Titel(p, 1);
         // As in the calculation: 1 is the outer layer, any other value the inner one.
@@ -315,8 +328,10 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
             krg_PrintSkipLine(p, 2);
             Beton_Reserveer(p, 8);
             Buigingskop(p, 1, res.Transport, res.Eindfase);
+            const double ae = ModulaireVerhouding(r->BetonSterkte, r->KruipFactor);
+            const int32_t milieu = r->MilieuGegevens.Milieu;
             Beton_Reserveer(p, 7);
-            Scheur(p, res.EindfaseScheur);
+            Scheur(p, res.EindfaseScheur, ae, milieu);
             Beton_Reserveer(p, 7);
             krg_PrintSkipLine(p, 1);
             Titel(p, 62);
@@ -324,7 +339,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
             Buiging(p, 49, res.Strook);
             Oordeel(p, 50, Faalt(res.Strook));
             Beton_Reserveer(p, 7);
-            Scheur(p, res.StrookScheur);
+            Scheur(p, res.StrookScheur, ae, milieu);
             Beton_Reserveer(p, 4);
             krg_PrintSkipLine(p, 1);
             Doorbuiging(p, res.StrookDoorbuiging[0], res.StrookDoorbuiging[1], res.StrookDoorbuiging[2], res.StrookDoorbuiging[3]);
@@ -336,7 +351,7 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
             Buiging(p, 48, res.TrapTransport);
             Buiging(p, 49, res.TrapEindfase);
             Oordeel(p, 50, Faalt(res.TrapTransport) || Faalt(res.TrapEindfase));
-            Scheur(p, res.TrapScheur);
+            Scheur(p, res.TrapScheur, ae, milieu);
             Beton_Reserveer(p, 4);
             krg_PrintSkipLine(p, 1);
             Doorbuiging(p, res.TrapDoorbuiging[0], res.TrapDoorbuiging[1], res.TrapDoorbuiging[2], res.TrapDoorbuiging[3]);

@@ -134,6 +134,9 @@ StrookDeel::StrookDeel(const StrookMateriaal& mat, double hoogte, double breedte
         z.Milieu = mat.milieu[f];
         if (mat.minDekkingBlok[f]) std::memcpy(&z.MinDekkingGegevens, mat.minDekkingBlok[f], sizeof z.MinDekkingGegevens);
         z.DiameterVerdeelWapening = mat.verdeel;
+        // Main bars in the inner layer: the cover is to the distribution bars, so the section lays
+        // the bars behind them, at the levels the reinforcement step takes.
+        if (mat.verdeel > 0.0) z.MinDekkingGegevens.eLaagModus = 2;
         std::memset(z.Wapening, 0, sizeof z.Wapening);
     }
 }

@@ -42,6 +42,15 @@ int32_t StrookScheur(BETONDRSN* drsn, double M, int32_t milieu, const double dek
                      int32_t soort, STR_STROOK_SCHEUR* blok, KRBET_MELDINGEN* meldingen);
 // The two deflections of a moment table (n points of M1, M2, M3) over the span L.
 void StrookDoorbuiging(BETONDRSN* drsn, const double (*momenten)[3], double L, int32_t n, double* d1, double* d2);
+// The share of the imposed load in the quasi-permanent moments of the deflection tables: psi2 q
+// with psi2 the record's one combination factor (0.6 psi0 of the tables falls below psi2 = 0.3 of
+// category A, the floors, balconies and stairs of dwellings, under NEN-EN 1990 NB Table A1.1).
+constexpr double StrookQuasiBlijvend(double psi) { return psi; }
+// The point of row i (0..9) of a deflection table over the span L: the curvature integration
+// takes row i as the right end of its segment i (row -1 being the support's zero), so the rows
+// stand at (i + 1) L/10, L/10 to L (at i L/10 each curvature would sit one segment to the left
+// and the deflection come out 6 % low for a uniform load).
+constexpr double StrookTabelPunt(int i, double L) { return (i + 1) * L / 10.0; }
 // The deflection of largest size (sign kept) of the curvatures in a table of n + 1 rows of five
 // doubles (curvature, segment area, area moment, rotation, deflection) over the span L.
 double KrommingIntegreren(double (*tabel)[5], double L, int32_t n);

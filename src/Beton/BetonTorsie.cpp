@@ -65,8 +65,10 @@ int32_t MapCode(int32_t c) {
 // without bars of its own passes its share to the corner bars of the top and bottom faces while
 // it is at most 350 mm long (9.2.3(4)), a longer one is short of bars. Face j keeps A_j - share_j
 // for bending: its factor is A_j / (A_j - share_j); the governing factor is the largest. Above 1
-// the bars are scaled down by it for the moment resistance (the remainder every face can spare),
-// then back. A face whose bars cannot hold its share is marked (bit j) and no MRd is computed.
+// each face's bars are scaled down by their own factor for the moment resistance (the remainder
+// that face spares; one factor over all bars would take the sides' share from the bottom bars
+// too), then back. A face whose bars cannot hold its share is marked (bit j) and no MRd is
+// computed.
 // The thin-walled section of the rectangle as the library takes it: t_ef = A/u, not below twice
 // the bar distance h - d; the wall's centre line has the sides lb and lh, length u_k.
 struct DunneWand {
@@ -110,22 +112,24 @@ void LangsTorsie(Dwkwr& k, BETONDRSN* drsn, double N, double Mx, double L) {
         if (lh > kZijdeZonderStaven) tekort |= 1 << j;
         deel[0] += deel[j] / 2.0, deel[1] += deel[j] / 2.0, deel[j] = 0.0;
     }
-    double F = 1.0;
+    double F = 1.0, Fzijde[4] = {1.0, 1.0, 1.0, 1.0};
     for (int j = 0; j < 4; ++j) {
         if (deel[j] <= 1e-5) continue;
         if (A[j] - deel[j] <= 1e-5) {
             tekort |= 1 << j;
             continue;
         }
-        F = std::max(F, A[j] / (A[j] - deel[j]));
+        Fzijde[j] = A[j] / (A[j] - deel[j]);
+        F = std::max(F, Fzijde[j]);
     }
     k.factor = F, k.zijdenTekort = tekort;
     if (tekort || F <= 1.0 || !staven || n <= 0) return;
     std::vector<double> oud(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
         const double f = staven[i].dFactorOppervlak;
+        const int32_t z = staven[i].eZijde;
         oud[static_cast<size_t>(i)] = f;
-        staven[i].dFactorOppervlak = (f > 0.0 ? f : 1.0) / F;
+        staven[i].dFactorOppervlak = (f > 0.0 ? f : 1.0) / (z >= 0 && z < 4 ? Fzijde[z] : 1.0);
     }
     KRBET_Set_Drsn_LangsWapening(drsn, n, staven, nullptr);
     double MRd = 0.0;
@@ -134,33 +138,6 @@ void LangsTorsie(Dwkwr& k, BETONDRSN* drsn, double N, double Mx, double L) {
         k.MRd = MRd;
     for (int32_t i = 0; i < n; ++i) staven[i].dFactorOppervlak = oud[static_cast<size_t>(i)];
     KRBET_Set_Drsn_LangsWapening(drsn, n, staven, nullptr);
-}
-
-// The torsion bars the faces give, sum Asl of (6.28): each face's bars spread over its length
-// between the stirrup legs at its corners, b - 2 (c + phi); the face with the least area per
-// length governs over the whole u_k. The corner bars of the top and bottom faces also serve a
-// side without bars that is at most 350 mm long; a longer side without bars gives nothing.
-double TorsieStavenPerOmtrek(const Dwkwr& k, const STR_BETON_WAPENING& w, const BETONDRSN* drsn) {
-    const DunneWand wand = Wand(k);
-    if (!(wand.uk > 0.0)) return 0.0;
-    double A[4];
-    ZijdeOppervlakken(drsn, A);
-    double lengte[4];
-    for (int j = 0; j < 4; ++j)
-        lengte[j] = std::max((j < 2 ? k.bw : k.h) - 2.0 * (static_cast<double>(w.Zijden[j].Dekking) + k.phi), 0.0);
-    double extra = 0.0, kleinste = 1e300;
-    for (int j = 2; j < 4; ++j) {
-        if (A[j] >= 1e-5) continue;
-        if (wand.lh > kZijdeZonderStaven) return 0.0;
-        extra += lengte[j] / 2.0;  // half of the side to the top, half to the bottom corner bars
-    }
-    for (int j = 0; j < 4; ++j) {
-        const double l = j < 2 ? lengte[j] + extra : lengte[j];
-        if (j >= 2 && A[j] < 1e-5) continue;
-        if (!(l > 0.0)) return 0.0;
-        kleinste = std::min(kleinste, A[j] / l);
-    }
-    return kleinste < 1e300 ? kleinste * wand.uk : 0.0;
 }
 
 void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* staal, int32_t hefboom,
@@ -275,16 +252,16 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
                                k.min732Trek ? 1 : 0, 0, 0, 0.0, &xx, &zz, &code);
         if (code == 1007) BetonMeldingA(meld, 8, 0);
         if (KRLIB_GetNormBeton() == 2 && EN2_P11_5_3_1_h3_Is_Gedrongen(k.h, L)) BetonMeldingA(meld, 165, 0);
-        const double AslTorsie = TorsieStavenPerOmtrek(k, r.WapeningGegevens, drsn);
         double u = 0;
         EN2_P11_6_3_2_h1_u(k.bw, k.h, &u);
-        // The torsion resistance: the closed links are half the legs, each leg Asw/s = A(phi)/s.
+        // The torsion resistance of the links: the closed links are half the legs, each leg
+        // Asw/s = A(phi)/s; the longitudinal bars are checked face by face (LangsTorsie).
         double Ak = 0, uk = 0, nodig = 0, TRdmax = 0;
         KRBET_HEFBOOM hb{0, 0, k.h, k.h - 25.0, 99999.0, 99999.0, 0.0, 0.0, 0};
         int32_t g = hefboom;
         const double perLeg = Aphi / k.sVoorgeschreven;
         EN2_P11_NA_6_3_2(drsn, k.bw, N, T, Mx, std::fabs(Vx), 0.0, 0, 90.0, k.theta, 0.0, 1.0, u, 0.0,
-                         std::max(sneden / 2, 1), hefboom, perLeg, AslTorsie, &k.TRd, &TRdmax, &Ak, &uk, &nodig, &hb,
+                         std::max(sneden / 2, 1), hefboom, perLeg, 0.0, &k.TRd, &TRdmax, &Ak, &uk, &nodig, &hb,
                          &g);
         // The shear resistances: the strut, the concrete alone and the stirrups (6.13).
         double t1 = 0, t2 = 0, VRdmax = 0, tau1 = 0, VRdc = 0;

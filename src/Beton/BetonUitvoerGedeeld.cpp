@@ -65,6 +65,13 @@ void Beton_VrijUitvoerTeksten() {
 }
 
 const char* Beton_TekstA(int n) { return Tekst(TabelA(), n); }
+
+// The library computes the bilinear relation (Figure 3.4) for kind 2 and the parabola-rectangle
+// (Figure 3.3) for every other kind, the rectangular block of kind 3 included, which is no
+// relation of a fibre's strain: the name says what was computed (in place of A 19 for kind 3).
+const char* Beton_DiagramBeton(int32_t soort) { return Beton_TekstA(soort == 2 ? 28 : 20); }
+// Kind 2 the horizontal top branch (Figure 3.8 B), every other kind the inclined one (3.8 A).
+const char* Beton_DiagramStaal(int32_t soort) { return Beton_TekstA(soort == 2 ? 21 : 22); }
 const char* Beton_TekstB(int n) { return Tekst(TabelB(), n); }
 const char* Beton_FormaatB(int n) { return Fmt_MaskerNaarPrintf(Beton_TekstB(n)); }
 int Beton_AantalTekstenA() { return TabelA().aantal; }

@@ -38,6 +38,10 @@ std::vector<std::string> Beton_Lijst(const char* tekst, int n, const char* schei
 // The lever-arm line of the shear and torsion reports: the chosen kind (1 from MRd, 2 from MEd,
 // 3 0.9 d) and the z it gave [mm]; false (nothing printed) when the texts hold no name for it.
 bool Beton_PrintHefboomsarm(CKrgPagina* p, int32_t soort, double z);
+// The names of the stress-strain relations the section analysis computes with: the concrete of
+// a TypeSpanRekBeton and the reinforcing steel of a TypeSpanRekStaal.
+const char* Beton_DiagramBeton(int32_t soort);
+const char* Beton_DiagramStaal(int32_t soort);
 // Keeps the next n lines (or the given height) together on one sheet; 1 when a new sheet started.
 int32_t Beton_Reserveer(CKrgPagina* pagina, int32_t regels, float hoogte = 0.0f, int32_t modus = 2);
 

@@ -75,10 +75,12 @@ void Beton_PrintVerankering(CKrgPagina* p, HINSTANCE tekst, const Str_Beton_Vera
             krg_SetAttrib(p, "");
             // The anchorage record holds no message list: the intermediate values always follow.
             if (!QnTestRun_IsSecondFlag()) {
-                Beton_Reserveer(p, 7);
+                Beton_Reserveer(p, 8);
                 krg_PrintSkipLine(p, 2);
                 Kop(p, 184);
                 krg_SetAttrib(p, Beton_TekstB(185));
+                // The cover the coefficients took (the input line gives the cover c as entered).
+                krg_Printf(p, Beton_FormaatB(221), c.cd);
                 krg_Printf(p, Beton_FormaatB(186), c.alpha2, c.alpha1);
                 krg_Printf(p, Beton_FormaatB(187), c.alpha3, c.eta2);
                 krg_Printf(p, Beton_FormaatB(188), c.alpha4, c.lb_rqd);

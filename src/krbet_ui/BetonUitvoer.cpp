@@ -123,6 +123,27 @@ int32_t Beton_PrintBuigingMN(CKrgPagina* p, HINSTANCE tekst, Str_Beton_HoofdWap*
             }
             krg_PrintUnderLine(p);
             Beton_TabelFont(p, false);
+            // Check mode: the crack width of each line's tension face under ME,ser against wmax
+            // (with kx of the Dutch annex; 1 where the class has none).
+            const auto klassen = Beton_Lijst(Beton_TekstA(3), 18);
+            const auto zijden = Beton_Lijst(Beton_TekstB(217), 2);
+            for (int i = 0; !ontwerp && i < n; ++i) {
+                if (!heeftWaarde(i)) continue;
+                const double Mser = r->Belasting.BelastingRijen[i].MEser;
+                const int f = Mser > 0.0 ? 0 : 1;
+                const STR_BUIG_ZIJDE_RESULTAAT& z = r->BuigResultaten.Rij[i][f];
+                if (!(std::fabs(Mser) >= kEpsilon52) || !(std::fabs(z.MScheur) >= kEpsilon52)) continue;
+                double dekking[2] = {}, waarde[2] = {};
+                int32_t milieu = 0, vlag = 0;
+                DekkingLagen(Mser, r, dekking, waarde, &milieu, &vlag);
+                const double wmax = KRBET_Bepaal_wmax(milieu, dekking[0], waarde[0]);
+                const double basis = KRBET_Bepaal_wmax(milieu, 1.0, 1.0);
+                const int k = milieu - 1000;
+                const std::string klasse = k >= 0 && k < static_cast<int>(klassen.size()) ? klassen[static_cast<size_t>(k)] : "";
+                const std::string zijde = f < static_cast<int>(zijden.size()) ? zijden[static_cast<size_t>(f)] : "";
+                krg_Printf(p, Beton_FormaatB(38), i + 1, zijde.c_str(), static_cast<double>(z.Scheurwijdte), wmax,
+                           klasse.c_str(), basis > 0.0 && wmax > 0.0 ? wmax / basis : 1.0);
+            }
             Beton_PrintMeldingen(p, &r->KrkonbMeldingen);
         }
     }

@@ -1,5 +1,6 @@
 // A rectangular beam section for the member rules: b x h with its top at y = 0, concrete fck with
-// the parabola-rectangle diagram and creep coefficient phi, B500B bars, the given layer levels.
+// creep coefficient phi and a stress-strain relation (the parabola-rectangle unless asked), B500B
+// bars (the horizontal top branch unless asked), the given layer levels.
 #pragma once
 
 #include <vector>
@@ -16,7 +17,8 @@ struct Staaf {
 // A rectangle b x h (top at y = 0) with its bars; layer levels at the top and bottom bars.
 class Balk {
 public:
-    Balk(double b, double h, double fck, double phi, std::vector<Staaf> staven, double yBoven, double yOnder) {
+    Balk(double b, double h, double fck, double phi, std::vector<Staaf> staven, double yBoven, double yOnder,
+         int32_t betonWet = SPANREK_PARABOOL, int32_t staalWet = 2) {
         drsn_ = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
         opp_ = static_cast<OPPERVLAK*>(KRLIB_calloc("Oppervlak", 1, sizeof(OPPERVLAK), __FILE__, __LINE__));
         punten_ = static_cast<STR_PRF_CONTOURPUNT*>(
@@ -24,8 +26,8 @@ public:
         if (!drsn_ || !opp_ || !punten_ || !KRBET_Init_Drsn(drsn_, 0, 28)) return;
         const double p[4][2] = {{-b / 2, 0}, {b / 2, 0}, {b / 2, -h}, {-b / 2, -h}};
         for (int i = 0; i < 4; ++i) punten_[i] = STR_PRF_CONTOURPUNT{p[i][0], p[i][1], 0};
-        if (!KRBET_Create_Beton(fck, SPANREK_PARABOOL, 0, 0.0, 0, 0, 0, 1, 0, 0.0, 0.0, 0.0, phi, h, 2, &beton_)) return;
-        if (!KRBET_Create_BetonStaal(5, 500.0, 0.05, 1, 0, 0, &staal_, 0)) return;
+        if (!KRBET_Create_Beton(fck, betonWet, 0, 0.0, 0, 0, 0, 1, 0, 0.0, 0.0, 0.0, phi, h, 2, &beton_)) return;
+        if (!KRBET_Create_BetonStaal(5, 500.0, 0.05, staalWet, 0, 0, &staal_, 0)) return;
         opp_->Materiaal = beton_;
         opp_->nContour = 4;
         opp_->Contour = punten_;

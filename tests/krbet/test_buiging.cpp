@@ -4,6 +4,8 @@
 //
 // Sign: a positive moment puts face 0 (the upper face) in tension, so the sagging moment of a
 // beam with bottom bars is negative here.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,12 +80,16 @@ TEST_F(Buiging, DoorsnedeVragen) {
 // 150 kNm: 0.41597 * 0.80952 * 6000 x2 - 0.80952 * 6000 * 460 x + 150e6 = 0 -> x = 71.80,
 //   As = 0.80952 * 300 * 20 * 71.80 / 434.78 = 802.1 mm2 (As,min = 0.26 * 2.8965/500 * 300 * 460 = 207.9).
 // 10 kNm: the area for strength (below 50 mm2) is below As,min = 207.9 -> 1016.
-// Balanced x = 3.5/(3.5 + 2.174) * 460 = 283.75, Mbal = 471.31 kNm, Abal = 3169.9;
-// 600 kNm: A2 = (600 - 471.31)e6 / (434.78 * 420) = 704.7, As = 3874.7 -> 1007;
-// 800 kNm: A2 = 1800, As = 4970, together above 0.04 Ac = 6000 -> 1006.
+// Balanced x = 3.5/(3.5 + 2.174) * 460 = 283.75, Mbal = 471.31 kNm, Abal = 3169.9; the moment
+// beyond it on the couple of both layers (420): the tension bars at fyd, the compression bars at
+// fyd less the fcd of the concrete they displace (strain 3.5 x 243.75/283.75 = 3.0 per mille there);
+// 600 kNm: As = 3169.9 + 128.69e6 / (434.78 * 420) = 3874.7, A2 = 128.69e6 / (414.78 * 420) = 738.7
+//   -> 1007;
+// 800 kNm: As = 4970, A2 = 1887, together above 0.04 Ac = 6000 -> 1006.
 // Either side of Mbal: 460 kNm: x = 273.55 (the quadratic above), eps_s = 3.5 (460 - 273.55)/273.55
 //   = 2.386 per mille > 2.174, the bars yield: As = 0.80952 * 6000 * 273.55 / 434.78 = 3055.9, no A2;
-// 480 kNm: A2 = (480 - 471.31)e6 / (434.78 * 420) = 47.57, As = 3169.9 + 47.57 = 3217.5 -> 1007.
+// 480 kNm: As = 3169.9 + 8.69e6 / (434.78 * 420) = 3217.5, A2 = 8.69e6 / (414.78 * 420) = 49.88
+//   -> 1007.
 struct WapeningRij {
     double M, A_onder, A_boven;
     int32_t code;
@@ -94,9 +100,9 @@ TEST_F(Buiging, BerekenWapening) {
     ASSERT_TRUE(balk.ok());
     const WapeningRij rijen[] = {
         {-150e6, 802.07, 0.0, KRBET_ANTW_OK},
-        {-10e6, 207.85, 0.0, KRBET_ANTW_MINIMUMWAPENING}, {-600e6, 3874.7, 704.7, KRBET_ANTW_DRUKWAPENING},
+        {-10e6, 207.85, 0.0, KRBET_ANTW_MINIMUMWAPENING}, {-600e6, 3874.7, 738.7, KRBET_ANTW_DRUKWAPENING},
         {-800e6, 0.0, 0.0, KRBET_ANTW_NIET_BEREKENBAAR},  {150e6, 0.0, 802.07, KRBET_ANTW_OK},
-        {-460e6, 3055.9, 0.0, KRBET_ANTW_OK},             {-480e6, 3217.5, 47.57, KRBET_ANTW_DRUKWAPENING},
+        {-460e6, 3055.9, 0.0, KRBET_ANTW_OK},             {-480e6, 3217.5, 49.88, KRBET_ANTW_DRUKWAPENING},
     };
     for (const WapeningRij& r : rijen) {
         double A0 = -1, A1 = -1, x = 0, z = 0;
@@ -117,6 +123,59 @@ TEST_F(Buiging, BerekenWapening) {
               1);
     EXPECT_NEAR(A0, 575.0, 0.1);
     EXPECT_NEAR(A1, 575.0, 0.1);
+}
+
+// The area of tension bars alone that carries M on a rectangle b x d (C30/37, B500B, fck <= 50),
+// in closed form: the top strain e_c (3.5 per mille, or less where the bars reach eps_ud = 45,
+// pivot A) gives the block C = fcd b x I0/e_c and its centroid x - x I1/(e_c I0) below the top,
+// with I0 = int sigma/fcd de and I1 = int sigma e/fcd de over 0..e_c of the parabola-rectangle;
+// M = C z rises with x, so x follows by halving; A = C/fyd, not below 9.1N: max(0.26 fctm/fyk,
+// 0.0013) b d = 0.0015062 b d.
+double HandWapening(double b, double d, double M) {
+    const double fcd = 20.0, fyd = 500.0 / 1.15, ec2 = 2e-3;
+    auto blok = [&](double x, double& C, double& z) {
+        double ec = 3.5e-3;
+        if (ec * (d - x) / x > 0.045) ec = 0.045 * x / (d - x);
+        const double t = std::min(ec / ec2, 1.0);
+        double I0 = ec2 * (t * t - t * t * t / 3.0), I1 = ec2 * ec2 * (2.0 * t * t * t / 3.0 - t * t * t * t / 4.0);
+        if (ec > ec2) I0 += ec - ec2, I1 += (ec * ec - ec2 * ec2) / 2.0;
+        C = fcd * b * x / ec * I0;
+        z = d - (x - x * I1 / (ec * I0));
+    };
+    double lo = 1e-9 * d, hi = 0.6 * d, C = 0, z = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double x = (lo + hi) / 2;
+        blok(x, C, z);
+        (C * z < M ? lo : hi) = x;
+    }
+    blok((lo + hi) / 2, C, z);
+    return std::max(C / fyd, 0.26 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500.0 * b * d);
+}
+
+// The design over covers 20 to 40 mm and heights 200 to 600 mm, beams 300 wide (stirrups 8, bars
+// 20: d = h - c - 18, the compression layer at c + 18) and slabs (bars 12: d = h - c - 6), at
+// M = mu b d^2 fcd for mu 0.005 (9.1N governs), 0.1 and 0.25 (the bars still yield: x/d = 0.37):
+// every area is the hand area, none is 0.
+TEST_F(Buiging, OntwerpOverDekkingenEnHoogten) {
+    for (const bool plaat : {false, true})
+        for (double h = 200; h <= 600; h += 10)
+            for (double c = 20; c <= 40; c += 1) {
+                const double b = plaat ? 1000 : 300, a = plaat ? c + 6 : c + 18, d = h - a;
+                Balk balk(b, h, 30, 0.0, {}, -a, -d);
+                ASSERT_TRUE(balk.ok());
+                for (const double mu : {0.005, 0.1, 0.25}) {
+                    const double M = mu * b * d * d * 20.0, hand = HandWapening(b, d, M);
+                    double A0 = -1, A1 = -1, x = 0, z = 0;
+                    int32_t code = -1;
+                    ASSERT_EQ(KRBET_Bereken_Wapening(balk.drsn(), 0.0, -M, 0, 0, -M, -M, 0, balk.staal(), 1, 0,
+                                                     999999.0, 999999.0, 999999.0, 0.0, &A0, &A1, 0, 0, 0, 0.0, &x,
+                                                     &z, &code),
+                              1);
+                    EXPECT_NEAR(A1, hand, 0.002 * hand) << "h " << h << " c " << c << " plaat " << plaat << " mu " << mu;
+                    EXPECT_EQ(A0, 0.0) << "h " << h << " c " << c;
+                    EXPECT_EQ(code, mu < 0.01 ? KRBET_ANTW_MINIMUMWAPENING : KRBET_ANTW_OK) << "h " << h << " c " << c;
+                }
+            }
 }
 
 // MRd of 3 bars of 20 (942.48 mm2) at d = 460: x = 942.48 * 434.78 / (0.80952 * 300 * 20) = 84.37,
@@ -161,6 +220,16 @@ TEST_F(Buiging, Scheurwijdte) {
     EXPECT_NEAR(wmax, 0.3, 1e-12);
     EXPECT_NEAR(Mw / 1e6, -130.89, 0.2);
     EXPECT_EQ(code, KRBET_ANTW_OK);
+    // Single cracks (the crack formation stage): sigma_s no more than at cracking, fctm/rho (1 +
+    // alpha_e rho) = 92.20 x 1.19135 = 109.84; (7.9) then gives 0.6 x 109.84/2e5 = 3.295e-4 both
+    // ways, wk = 210.23 x 3.295e-4 = 0.06928 mm.
+    ASSERT_EQ(KRBET_Scheur_Onvolledig(balk.drsn(), MIL_XC3, dekking, waarde, 1, 0.0, -100e6, 1, 0, 999999.0, 999999.0,
+                                      999999.0, 1, &wk, &wmax, &ss, &sr, &Mw, &code),
+              1);
+    EXPECT_NEAR(ss, 109.84, 0.05);
+    EXPECT_NEAR(sr, 210.23, 0.1);
+    EXPECT_NEAR(wk, 0.06928, 0.0002);
+    EXPECT_EQ(code, KRBET_ANTW_OK);
     // Beyond the limit moment: the check by the limit moment answers 1008.
     int32_t over = -1;
     ASSERT_EQ(KRBET_Bepaal_Scheurwijdte(balk.drsn(), MIL_XC3, dekking, waarde, 1, 0.0, -140e6, &wk, &wmax, &Mw, &over,
@@ -197,6 +266,25 @@ TEST_F(Buiging, Stijfheid) {
     EXPECT_NEAR(r[6] / 1e6, 40.28, 0.05);
     EXPECT_NEAR(r[7], 0.83777, 0.0005);
     EXPECT_NEAR(r[1], -3.2009e-6, 0.003e-6);
+}
+
+// The deflection pair: out 2 the instantaneous curvature of the permanent moment M2, out 5 the
+// final one of the quasi-permanent moment M3 (beta 0.5, Ec,eff = Ecm/(1 + 2) = 10946, n = 18.272).
+// - M3 = -100 kNm, cracked: transformed uncracked I = 3.8063e9 (centroid 271.63 below the top),
+//   kappa_I = 2.4003e-6, Mcr = 2.8965 x 3.8063e9/228.37 = 48.27 kNm; cracked x from 150 x2 =
+//   17221 (460 - x): x = 179.46, I_II = 1.9333e9, kappa_II = 4.7256e-6; zeta = 1 - 0.5 (48.27/
+//   100)^2 = 0.88348; kappa = 4.4547e-6.
+// - M2 = -20 kNm, uncracked (below Mcr = 40.28 short-term): kappa = 20e6/(32837 x 3.3688e9) =
+//   1.8080e-7.
+TEST_F(Buiging, StijfheidDoorbuigingsparen) {
+    Balk balk(300, 500, 30, 2.0, DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    double r[12] = {};
+    ASSERT_EQ(KRBET_Bepaal_Stijfheid(balk.drsn(), 0.0, -100e6, 0.0, 0.0, 0.0, -100e6, 0.0, -20e6, 1, &r[0], &r[1], &r[2],
+                                     &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9], &r[10], &r[11]),
+              1);
+    EXPECT_NEAR(r[4], -4.4547e-6, 0.003e-6);
+    EXPECT_NEAR(r[1], -1.8080e-7, 0.0005e-7);
 }
 
 // Detailing rules: Table 7.3N at 240 N/mm2 and 0.3 mm gives 200 mm; slabs min(2 h, 250);

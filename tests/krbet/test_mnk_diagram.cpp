@@ -201,12 +201,22 @@ TEST_F(MnkDiagram, AnchorageLengthsByHand) {
     EXPECT_NEAR(c.lb_rqd, 572.1, 0.2);
     EXPECT_NEAR(c.alpha1, 1.0, 1e-12);
     EXPECT_NEAR(c.alpha2, 0.7, 1e-12);
+    EXPECT_NEAR(c.cd, 50.0, 1e-12);  // Figure 8.3, straight: min(a/2 = 100, c1 = 60, c = 50)
     EXPECT_NEAR(lbd, 400.5, 0.2);
     EXPECT_NEAR(c.lb_min, 171.6, 0.1);
     const double bocht = EN2_P11_8_4_2_lb(fctd, 4, 2, 16, 0, 0, 50, 60, 200, 435, 1, 0, 0, 0, 0, 0, 0, 1.0, &c);
     EXPECT_NEAR(c.alpha1, 0.7, 1e-12);
     EXPECT_NEAR(c.alpha2, 0.8875, 1e-9);
+    EXPECT_NEAR(c.cd, 60.0, 1e-12);  // a bend: min(a/2, c1)
     EXPECT_NEAR(bocht, 355.4, 0.2);
+    // Cover 35, clear spacing 60: the bend takes cd = min(30, 35) = 30, alpha2 = 1 - 0.15 (30 - 48)/16
+    // above 1, so 1.0; the straight bar min(30, 35, 35) = 30, alpha2 = 1 - 0.15 x 14/16 = 0.86875.
+    EN2_P11_8_4_2_lb(fctd, 4, 2, 16, 0, 0, 35, 35, 60, 435, 1, 0, 0, 0, 0, 0, 0, 1.0, &c);
+    EXPECT_NEAR(c.cd, 30.0, 1e-12);
+    EXPECT_NEAR(c.alpha2, 1.0, 1e-12);
+    EN2_P11_8_4_2_lb(fctd, 4, 1, 16, 0, 0, 35, 35, 60, 435, 1, 0, 0, 0, 0, 0, 0, 1.0, &c);
+    EXPECT_NEAR(c.cd, 30.0, 1e-12);
+    EXPECT_NEAR(c.alpha2, 0.86875, 1e-9);
     EN2_P11_8_4_2_lb(fctd, 4, 1, 16, 0, 0, 50, 60, 200, 435, 1, 0, 0, 0, 0, 0, 0, 2.0, &c);
     EXPECT_NEAR(c.lb_rqd, 1144.2, 0.4);
     // Compression: every alpha 1, lb,min of (8.7) 0.6 lb,rqd.

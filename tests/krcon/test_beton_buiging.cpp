@@ -54,7 +54,7 @@ std::unique_ptr<Str_Beton_HoofdWap> Balk(double b, double h, const char* onder, 
     w.StaalSoort = 5;
     w.StaalKwaliteit = 500.0;
     w.Eps_uk_Waarde = 0.05;
-    w.TypeSpanRekStaal = 1;
+    w.TypeSpanRekStaal = 2;
     w.GrootsteKorrel = 16.0;
     for (int f = 0; f < 2; ++f) {
         w.Zijden[f].Dekking = 30.0;
@@ -352,6 +352,34 @@ TEST_F(BetonBuiging, ControleVolgensHandberekening) {
     EXPECT_NEAR(onder[0], -170.84, 0.45);
     EXPECT_NEAR(onder[1], -170.84, 0.45);  // the same bars, N = 0
     EXPECT_NEAR(onder[2], -203.37, 0.65);
+    // wk beside Mw, and the report's crack line of each row: XC1 has wmax 0.4 without kx.
+    EXPECT_NEAR(r->BuigResultaten.Rij[0][1].Scheurwijdte, 0.2746, 0.0005);
+    EXPECT_NEAR(r->BuigResultaten.Rij[1][1].Scheurwijdte, 0.2089, 0.0005);
+    std::string t;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
+    EXPECT_NE(t.find("Nr 1, onder: wk = 0.275 mm, wmax = 0.40 mm (XC1, kx = 1.00, art. 7.3)"), std::string::npos) << t;
+    EXPECT_NE(t.find("Nr 2, onder: wk = 0.209 mm, wmax = 0.40 mm (XC1, kx = 1.00, art. 7.3)"), std::string::npos) << t;
+}
+
+// XC3 under the Dutch annex: wmax = 0.3 kx with kx = cnom/cmin,dur = 30/25 = 1.2 (the record's
+// structure class S4, Table 4.4N): 0.36 mm; the crack width of the row is the one above, 0.2746 mm.
+TEST_F(BetonBuiging, ScheurregelMetKx) {
+    auto r = Balk(300, 500, "3x20");
+    const Vrij vrij_r{r.get()};
+    r->WapeningGegevens.Zijden[1].Milieu = MIL_XC3;
+    Krkon_Initdata_Mindekking(&r->WapeningGegevens, 30.0, "C30/37", 0, 1);  // the face's cover data, as the page
+    Rij(r.get(), 0, 0, -150, 0, -100);
+    ASSERT_EQ(Bereken(r.get()), 1);
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    auto* drsn = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
+    Beton_PrintBuigingMN(&p, TextLib(), r.get(), drsn);
+    KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);
+    std::string t;
+    for (const KrgPaginaActie& a : p.acties)
+        if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
+    EXPECT_NE(t.find("Nr 1, onder: wk = 0.275 mm, wmax = 0.36 mm (XC3, kx = 1.20, art. 7.3)"), std::string::npos) << t;
 }
 
 // Required areas, d = 452: M = 150 kNm: 0.41597 * 0.80952 * 6000 x^2 - 0.80952 * 6000 * 452 x + 150e6

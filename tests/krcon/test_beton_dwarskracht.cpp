@@ -44,7 +44,7 @@ std::unique_ptr<Str_Beton_DwarsWap> Balk(double h, std::vector<int> diameters) {
     w.StaalSoort = 5;
     w.StaalKwaliteit = 500.0;
     w.Eps_uk_Waarde = 0.05;
-    w.TypeSpanRekStaal = 1;
+    w.TypeSpanRekStaal = 2;
     w.Beugeldiameter = 10.0;
     for (int f = 0; f < 2; ++f) {
         w.Zijden[f].Dekking = 30.0;
@@ -245,7 +245,7 @@ TEST_F(Dwarskracht, TorsieTegenHandberekening) {
     w.StaalSoort = 5;
     w.StaalKwaliteit = 500.0;
     w.Eps_uk_Waarde = 0.05;
-    w.TypeSpanRekStaal = 1;
+    w.TypeSpanRekStaal = 2;
     w.Beugeldiameter = 10.0;
     for (int f = 0; f < 2; ++f) {
         w.Zijden[f].Dekking = 30.0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "BetonBalkon.h"
 #include "BetonBordes.h"
@@ -47,27 +48,41 @@ protected:
 
 void Tekst(char (&t)[20], const char* s) { std::strncpy(t, s, sizeof t - 1); }
 
+// A balcony in C30/37, B500B, covers c to the distribution bars of 8, creep factor phi, the
+// geometry h, b, the beams' heights, L, their widths; the bar texts, the exposure class and the
+// loads (P, line loads, edge load, q, the factors, transport load, psi, extra permanent, gamma_Q2).
+struct BalkonInvoer {
+    double geometrie[7];
+    double dekking, kruip;
+    int32_t milieu;
+    const char *eindfase, *balk, *transport;
+    double belasting[12];
+};
+std::unique_ptr<STR_BETON_BALKONPLAAT> Balkon(const BalkonInvoer& v) {
+    auto r = std::make_unique<STR_BETON_BALKONPLAAT>();
+    std::memset(r.get(), 0, sizeof *r);
+    r->TypeBetonBerekening = BETON_BALKON;
+    std::memcpy(r->Geometrie, v.geometrie, sizeof v.geometrie);
+    Tekst(r->BetonKwaliteit, "C30/37");
+    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 2;
+    r->StaalKwaliteit = 500.0, r->Eps_uk_Waarde = 0.05, r->TypeSpanRekBeton = SPANREK_PARABOOL;
+    r->Dekking[0] = r->Dekking[1] = v.dekking;
+    r->MilieuGegevens[0].Milieu = r->MilieuGegevens[1].Milieu = v.milieu;
+    r->GrootsteKorrel = 16.0, r->KruipFactor = v.kruip, r->DiameterVerdeelWapening = 8.0;
+    Tekst(r->WapeningEindfase, v.eindfase);
+    Tekst(r->WapeningBalustrade, v.balk);
+    Tekst(r->WapeningGevel, v.balk);
+    Tekst(r->WapeningTransport, v.transport);
+    std::memcpy(r->Belasting, v.belasting, sizeof v.belasting);
+    return r;
+}
+
 // A balcony of 200 on 3000 in C30/37: g = 25 x 0.2 + 1.0 = 6.0, q = 2.5 kN/m2; the final stage's
 // most negative combination (2.5 x 1.5 + 6.0 x 1.2)(-3000^2/8) = -12.319 kNm (against (2.5 x 1.5
 // x 0.25 + 6.0 x 1.35) = 9.04 for 6.10a); serviceability (2.5 + 6.0)(-1.125e6) = -9.5625 kNm.
 TEST_F(Platen, BalkonEindfase) {
-    auto r = std::make_unique<STR_BETON_BALKONPLAAT>();
-    std::memset(r.get(), 0, sizeof *r);
-    r->TypeBetonBerekening = BETON_BALKON;
-    const double geometrie[7] = {200.0, 1200.0, 300.0, 300.0, 3000.0, 150.0, 150.0};
-    std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
-    Tekst(r->BetonKwaliteit, "C30/37");
-    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 1;
-    r->StaalKwaliteit = 500.0, r->Eps_uk_Waarde = 0.05, r->TypeSpanRekBeton = SPANREK_PARABOOL;
-    r->Dekking[0] = r->Dekking[1] = 25.0;
-    r->MilieuGegevens[0].Milieu = r->MilieuGegevens[1].Milieu = MIL_XC3;
-    r->GrootsteKorrel = 16.0, r->KruipFactor = 2.7, r->DiameterVerdeelWapening = 8.0;
-    Tekst(r->WapeningEindfase, "10-150");
-    Tekst(r->WapeningBalustrade, "2x12");
-    Tekst(r->WapeningGevel, "2x12");
-    Tekst(r->WapeningTransport, "8-200");
-    const double belasting[12] = {0.0, 0.0, 0.0, 0.0, 2.5, 1.35, 1.2, 1.5, 1.0, 0.25, 1.0, 1.5};
-    std::memcpy(r->Belasting, belasting, sizeof belasting);
+    auto r = Balkon({{200.0, 1200.0, 300.0, 300.0, 3000.0, 150.0, 150.0}, 25.0, 2.7, MIL_XC3, "10-150", "2x12",
+                     "8-200", {0.0, 0.0, 0.0, 0.0, 2.5, 1.35, 1.2, 1.5, 1.0, 0.25, 1.0, 1.5}});
     ASSERT_EQ(BalkonBerekenen(r.get()), 1);
     const STR_BALKON_RESULTATEN& res = *BalkonResultaten(r.get());
     const double M = res.Eindfase.M, Ms = res.EindfaseScheur.M, A = res.Eindfase.Aanwezig;
@@ -83,8 +98,81 @@ TEST_F(Platen, BalkonEindfase) {
     for (const KrgPaginaActie& a : p.acties)
         if (a.soort == KrgPaginaActie::Regel) t += a.tekst + "\n";
     EXPECT_NE(t.find("Mkar = -9.6 kNm (karakteristieke combinatie)"), std::string::npos) << t;
+    // The modular ratio of sigma_s: Es/(Ecm/(1 + 2.7)) = 2e5/(32837/3.7) = 22.54.
+    EXPECT_NE(t.find("e = Es/Ec,eff = 22.5 (Ec,eff = Ecm/(1 + "), std::string::npos) << t;
     EXPECT_EQ(t.find("Mfreq"), std::string::npos) << t;
     KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
+}
+
+// A landing in C30/37, B500B, cover 25 to the distribution bars of 8, XC1, creep factor 2.7, of
+// a thickness on a span with its final-stage bars and imposed load; the other parts as the
+// nose test gives them.
+std::unique_ptr<STR_BETON_BORDESPLAAT> Bordes(double dikte, double L, const char* eindfase, double q) {
+    auto r = std::make_unique<STR_BETON_BORDESPLAAT>();
+    std::memset(r.get(), 0, sizeof *r);
+    r->TypeBetonBerekening = BETON_BORDES;
+    const double geometrie[14] = {250, 200, 0, 1200, 400, 200, dikte, 180, 100, L, 2500, 180, 3000, 400};
+    std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
+    Tekst(r->BetonKwaliteit, "C30/37");
+    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 2;
+    r->StaalKwaliteit = 500.0, r->Eps_uk_Waarde = 0.05, r->TypeSpanRekBeton = SPANREK_PARABOOL;
+    r->Dekking = 25.0, r->MilieuGegevens.Milieu = MIL_XC1, r->GrootsteKorrel = 16.0, r->KruipFactor = 2.7;
+    r->DiameterVerdeelWapening = 8.0;
+    Tekst(r->WapeningEindfase, eindfase);
+    Tekst(r->WapeningTransport, "8-200");
+    Tekst(r->WapeningStrook, "3x16");
+    Tekst(r->WapeningNeus, "8-150");
+    Tekst(r->WapeningTrapEindfase, "10-150");
+    Tekst(r->WapeningTrapTransport, "8-200");
+    const double belasting[10] = {1.0, 0.0, q, 0.0, 1.0, 1.35, 1.2, 1.5, 0.4, 1.5};
+    std::memcpy(r->Belasting, belasting, sizeof belasting);
+    return r;
+}
+
+// The balcony of balkon_doorbuiging.txt: 180 on 2400, 1500 wide, C30/37, XC4, covers 30 to the
+// distribution bars of 8 (main bars inside: 12-150 at d = 136, the beams' 2 + 2 x 16 at 134),
+// creep factor 2.5, g = 25 x 0.18 + 1.5 = 6.0 kN/m2, psi 0.3. Over the slab width 1500 with the
+// bars of the slab and both beams (10 x 12 + 4 x 16 = 1935.2 mm2), uncracked (Mcr 27.65 and 24.72
+// kNm, the moments 14.58 and 6.48 kNm below it), 5 q L^4/(384 E I):
+// - final, quasi-permanent (6.0 + 0.3 q) 1.5 kN/m with Ec,eff = 32837/3.5 = 9382, transformed
+//   I = 8.0205e8: q = 25: 1.163 mm; q = 4: 0.620 mm;
+// - the instantaneous part of g = 9.0 kN/m with Ecm, I = 7.5205e8: 0.157 mm, so what comes after
+//   is 1.005 and 0.463 mm.
+// The ten-segment integration of the curvatures takes 1.6 % less (trapezoids of the parabola).
+TEST_F(Platen, BalkonDoorbuiging) {
+    for (const auto& [q, totaal, bijkomend] : {std::tuple{25.0, 1.163, 1.005}, std::tuple{4.0, 0.620, 0.463}}) {
+        auto r = Balkon({{180.0, 1500.0, 300.0, 300.0, 2400.0, 200.0, 200.0}, 30.0, 2.5, MIL_XC4, "12-150", "2x16",
+                         "8-150", {0.0, 0.0, 0.0, 0.0, q, 1.35, 1.2, 1.5, 1.0, 0.3, 1.5, 1.5}});
+        ASSERT_EQ(BalkonBerekenen(r.get()), 1);
+        const STR_BALKON_RESULTATEN& res = *BalkonResultaten(r.get());
+        EXPECT_NEAR(std::fabs(res.Doorbuiging[0]), totaal, 0.02 * totaal) << q;
+        EXPECT_NEAR(std::fabs(res.Doorbuiging[2]), bijkomend, 0.02 * bijkomend) << q;
+        EXPECT_LT(std::fabs(res.Doorbuiging[2]), std::fabs(res.Doorbuiging[0])) << q;
+        KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
+    }
+}
+
+// The landing of bordes_wapening.txt: 220 on 3200, 12-150 behind the distribution bars of 8 (c 33,
+// d 181), C30/37, XC1, creep factor 2.7, q 5.0, g = 25 x 0.22 + 1.0 = 6.5 kN/m2:
+// - MEd = (5.0 x 1.5 + 6.5 x 1.2) 3.2^2/8 = 19.58 kNm (6.10b); the strength needs 251 mm2, 9.2.1.1
+//   0.26 x 2.8965/500 x 1000 x 181 = 272.6 mm2 governs;
+// - Mkar = 11.5 x 1.28 = 14.72 kNm on the cracked section with Ec,eff = 32837/3.7 (alpha_e 22.54)
+//   and the text's 754 mm2: x = 63.26, z = 159.91, sigma_s = 122.1; hc,ef = (220 - 63.3)/3 = 52.2,
+//   rho = 0.014431; (7.11) sr,max = 3.4 x 33 + 0.8 x 0.5 x 0.425 x 12/0.014431 = 253.6; (7.9) the
+//   lower bound 0.6 x 122.1/2e5 = 3.662e-4 governs; wk = 0.0929 mm.
+TEST_F(Platen, BordesScheurwijdte) {
+    auto r = Bordes(220.0, 3200.0, "12-150", 5.0);
+    ASSERT_EQ(BordesBerekenen(r.get()), 1);
+    const STR_BORDES_RESULTATEN& res = *BordesResultaten(r.get());
+    const STR_STROOK_SCHEUR& s = res.EindfaseScheur;
+    EXPECT_NEAR(res.Eindfase.M, -19.584, 1e-3);
+    EXPECT_NEAR(res.Eindfase.Nodig, 272.6, 0.3);
+    EXPECT_NEAR(s.M, -14.72, 1e-3);
+    EXPECT_NEAR(s.Overig[1], 122.1, 0.2);   // sigma_s
+    EXPECT_NEAR(s.Overig[0], 253.6, 0.3);   // sr,max
+    EXPECT_NEAR(s.Volledig[1], 3.662e-4, 0.002e-4);
+    EXPECT_NEAR(s.Resultaat[0], 0.0929, 0.0003);
+    KRBET_FreeMeldingen(&BordesResultaten(r.get())->Meldingen);
 }
 
 // The landing's nose: the flight's support force with the flight slab's weight per plan area
@@ -92,24 +180,7 @@ TEST_F(Platen, BalkonEindfase) {
 // 2500/2 = 20,692.6 N governs; the nose moment (100 - 10) x 20,692.6 x 1.924778761061947 =
 // 3.58458 kNm.
 TEST_F(Platen, BordesNeus) {
-    auto r = std::make_unique<STR_BETON_BORDESPLAAT>();
-    std::memset(r.get(), 0, sizeof *r);
-    r->TypeBetonBerekening = BETON_BORDES;
-    const double geometrie[14] = {250, 200, 0, 1200, 400, 200, 200, 180, 100, 2700, 2500, 180, 3000, 400};
-    std::memcpy(r->Geometrie, geometrie, sizeof geometrie);
-    Tekst(r->BetonKwaliteit, "C30/37");
-    r->BetonSterkte = 30.0, r->SG_Beton = 25.0, r->StaalSoort = 5, r->TypeSpanRekStaal = 1;
-    r->StaalKwaliteit = 500.0, r->Eps_uk_Waarde = 0.05, r->TypeSpanRekBeton = SPANREK_PARABOOL;
-    r->Dekking = 25.0, r->MilieuGegevens.Milieu = MIL_XC1, r->GrootsteKorrel = 16.0, r->KruipFactor = 2.7;
-    r->DiameterVerdeelWapening = 8.0;
-    Tekst(r->WapeningEindfase, "10-150");
-    Tekst(r->WapeningTransport, "8-200");
-    Tekst(r->WapeningStrook, "3x16");
-    Tekst(r->WapeningNeus, "8-150");
-    Tekst(r->WapeningTrapEindfase, "10-150");
-    Tekst(r->WapeningTrapTransport, "8-200");
-    const double belasting[10] = {1.0, 0.0, 4.0, 0.0, 1.0, 1.35, 1.2, 1.5, 0.4, 1.5};
-    std::memcpy(r->Belasting, belasting, sizeof belasting);
+    auto r = Bordes(200.0, 2700.0, "10-150", 4.0);
     ASSERT_EQ(BordesBerekenen(r.get()), 1);
     const STR_BORDES_RESULTATEN& res = *BordesResultaten(r.get());
     const double V = res.NeusKracht, M = res.Neus.M;

@@ -50,7 +50,7 @@ std::unique_ptr<Str_Beton_Torsiewap> Balk(double h, const char* boven) {
     w.StaalSoort = 5;
     w.StaalKwaliteit = 500.0;
     w.Eps_uk_Waarde = 0.05;
-    w.TypeSpanRekStaal = 1;
+    w.TypeSpanRekStaal = 2;
     for (int f = 0; f < 2; ++f) {
         w.Zijden[f].Dekking = 30.0;
         w.Zijden[f].GeschatteDiameter = 20.0;
@@ -148,10 +148,11 @@ TEST_F(Torsie, WeerstandenVanVoorgeschrevenBeugels) {
     }
 }
 
-// With the bars concentrated in one face the longitudinal bars govern the torsion resistance:
-// top "2x8" (100.5 mm2 over 324 + 324 mm: 0.1551 mm2/mm, sum Asl = 186.2 mm2) gives
-// 2 x 90000 x 434.78 x 186.2/1200 = 12.14 kNm, below the links' 26.23.
-TEST_F(Torsie, LangsstavenBegrenzenTRd) {
+// The longitudinal bars do not enter TRd: they are checked face by face. Top "2x8" (100.5 mm2),
+// TEd 5: TRd = 26.23 kNm of the links (above; 2 A_k fyd sum Asl/u_k of the bars spread over the
+// faces would give 12.14); sum Asl = 5e6 x 1200/(2 x 90000 x 434.78) = 76.67 mm2, the top's share
+// 19.17 + 2 x 9.58 = 38.33 of the bar-less sides: factor 100.53/62.20 = 1.6162, no face short.
+TEST_F(Torsie, LangsstavenPerZijdeNietInTRd) {
     auto r = Balk(400.0, "2x8");
     for (int f = 2; f < 4; ++f) r->WapeningGegevens.Zijden[f].Dekking = 30.0;
     r->TorsieWaarden[2] = 5.0;
@@ -159,8 +160,67 @@ TEST_F(Torsie, LangsstavenBegrenzenTRd) {
     Werk werk;
     ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
     const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
-    EXPECT_NEAR(k.Waarde[14], 12.14, 0.02);
+    EXPECT_NEAR(k.Waarde[14], 26.23, 0.02);
+    EXPECT_NEAR(k.Factor, 1.6162, 0.0005);
+    EXPECT_EQ(k.Vlag[1], 0);
     for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+}
+
+// Bars on the sides: 350 x 700, C35/45 (fcd 23.33, nu 0.516), 3x16 top (603.2), 4x25 bottom
+// (1963.5), 2x20 on each side (628.3), 10-100 in two legs, theta 26.57 (cot 1.99957), covers 30;
+// TEd 40, VEd 150, MEd -200. d = 647.5, t_ef = max(245000/2100 = 116.67, 105) = 116.67,
+// A_k = 233.33 x 583.33 = 136111, u_k = 1633.3, z = 0.9 d = 582.75.
+// - TRd,max = 2 nu fcd A_k t_ef sin cos = 152.97 kNm (6.30); VRd,max = 982.41 kN;
+//   40/152.97 + 150/982.41 = 0.4142 (6.29);
+// - the links: TRd = 2 A_k fywd (78.54/100) cot = 185.88 kNm, VRd,s = 2 x 0.7854 x 582.75 x 434.78
+//   x cot = 795.81 kN; 40/185.88 + 150/795.81 = 0.4037 (the torsion the links leave to shear:
+//   2 A_k fywd cot (0.7854 - 0.14804) = 150.84 kNm, the same check);
+// - sum Asl = TEd u_k cot/(2 A_k fyd) = 1103.8 mm2: top 1103.8 x 233.33/1633.3 = 157.7 (factor
+//   603.2/445.5 = 1.3539), sides 394.2 each (628.3/234.1 = 2.6838), no face short;
+// - MRd with each face's bars less its share (top 445.5 at 48, bottom 1805.8 at 647.5, each side
+//   234.1 at 247.8 and 447.7, fyd, parabola-rectangle, pivot B, x = 122.4) = 529.3 kNm.
+// With VEd 0 the links keep TRd = 185.88.
+TEST_F(Torsie, ZijvlakkenMetStaven) {
+    for (const double VEd : {150.0, 0.0}) {
+        auto r = std::make_unique<Str_Beton_Torsiewap>();
+        std::memset(r.get(), 0, sizeof *r);
+        Krkonb3_Initdata(r.get(), nullptr, nullptr);
+        STR_BETON_DOORSNEDE& g = r->Geometrie;
+        g.Afmeting[0] = 700.0, g.Afmeting[3] = 350.0;
+        Beton_KopieerTekst(g.BetonKwaliteit, sizeof g.BetonKwaliteit, "C35/45");
+        g.BetonSterkte = 35.0, g.TypeSpanRekBeton = SPANREK_PARABOOL;
+        STR_BETON_WAPENING& w = r->WapeningGegevens;
+        w.StaalSoort = 5, w.StaalKwaliteit = 500.0, w.Eps_uk_Waarde = 0.05, w.TypeSpanRekStaal = 2;
+        const char* teksten[4] = {"3x16", "4x25", "2x20", "2x20"};
+        const double diam[4] = {16, 25, 20, 20};
+        for (int f = 0; f < 4; ++f) {
+            w.Zijden[f].Dekking = 30.0, w.Zijden[f].GeschatteDiameter = diam[f], w.Zijden[f].Milieu = 1001;
+            Beton_KopieerTekst(w.Zijden[f].Wapening, sizeof w.Zijden[f].Wapening, teksten[f]);
+        }
+        STR_BETON_BEUGELS& b = r->Beugels;
+        b.AantalBeugelDiameters = 1;
+        for (int i = 0; i < 10; ++i) b.BeugelDiameters[i] = i == 0 ? 10 : 0, b.BeugelGeselecteerd[i] = i == 0;
+        b.BerekeningsType = 1;
+        Beton_KopieerTekst(b.Wapening, sizeof b.Wapening, "10-100");
+        b.AantalBeugelSneden = 2, b.TypeInwendigeHefboomsArm = 3, b.Theta = 26.57f, b.MinBeugelAfstand = 50.0;
+        const double waarden[10] = {0.0, -200.0, 40.0, VEd, 0.0, 0.0, 6.0, 0.0, 1.5, 1.2};
+        for (int i = 0; i < 10; ++i) r->TorsieWaarden[i] = waarden[i];
+        r->LaatsteWaarde = 1.0;
+        Werk werk;
+        ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+        const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
+        EXPECT_NEAR(k.Waarde[14], 185.88, 0.05) << VEd;
+        EXPECT_NEAR(k.Waarde[12], 1103.8, 0.3) << VEd;
+        EXPECT_EQ(k.Vlag[1], 0) << VEd;
+        if (VEd > 0) {
+            EXPECT_NEAR(k.Waarde[5], 152.97, 0.05);
+            EXPECT_NEAR(k.Waarde[8], 0.4142, 0.0005);
+            EXPECT_NEAR(k.Waarde[2], 795.81, 0.2);
+            EXPECT_NEAR(k.Factor, 2.6838, 0.001);
+            EXPECT_NEAR(std::fabs(k.Waarde[6]), 529.3, 0.5);
+        }
+        for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+    }
 }
 
 // The report prints the strut interaction (6.29) its verdict takes: TEd 10, VEd 40 on the 400 x

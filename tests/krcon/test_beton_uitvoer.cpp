@@ -164,7 +164,7 @@ std::unique_ptr<Str_Beton_HoofdWap> Balk(int32_t module, const char* onder) {
     w.StaalSoort = 5;
     w.StaalKwaliteit = 500.0;
     w.Eps_uk_Waarde = 0.05;
-    w.TypeSpanRekStaal = 1;
+    w.TypeSpanRekStaal = 2;
     w.GrootsteKorrel = 16.0;
     for (int f = 0; f < 2; ++f) {
         w.Zijden[f].Dekking = 30.0;

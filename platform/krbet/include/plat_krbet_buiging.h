@@ -138,10 +138,12 @@ int32_t KRBET_Bepaal_Scheurwijdte(BETONDRSN* Doorsnede, int32_t eMilieu, const d
 // Curvatures of the section for deflections (7.4.3(3), (7.18), (7.19)): the uncracked and the
 // cracked elastic section (Ec,eff = Ecm/(1 + phi) with the creep coefficient of the concrete
 // material), Mcr = fctm I_I / (h - y_n) and zeta with beta 1.0 for the short-term moment and 0.5
-// for the long-term ones. Arguments: section, N1, M1 (short-term), N, N, N (kept), M3, N, M2, 1,
-// twelve outs: 1 kappa_I of M1, 2 kappa of M1 (7.18), 3 kappa_II of M1, 4 kappa_I of M2 (long term),
-// 5 kappa of M2 (7.18, beta 0.5, long term), 6 kappa_II of M2, 7 Mcr, 8 zeta of M1, 9 zeta of M2,
-// 10 EI_I, 11 EI_II of M1, 12 kappa of M3 (long term). 1 when computed, 0 otherwise.
+// for the long-term ones. Arguments: section, N1, M1 (the characteristic moment, short-term), N, N,
+// N (kept), M3 (quasi-permanent), N, M2 (permanent), 1, twelve outs: 1 kappa_I of M1, 2 kappa of M2
+// short-term (7.18, beta 1: the curvature when the span is finished), 3 kappa_II of M1, 4 kappa_I of
+// M2 (long term), 5 kappa of M3 (7.18, beta 0.5, long term: the final curvature), 6 kappa_II of M2,
+// 7 Mcr, 8 zeta of M1, 9 zeta of M2, 10 EI_I, 11 EI_II of M1, 12 kappa of M3 (long term). 1 when
+// computed, 0 otherwise.
 int32_t KRBET_Bepaal_Stijfheid(BETONDRSN* Doorsnede, double N1, double M1, double N2, double N3, double N4, double M3,
                                double N5, double M2, int32_t i1, double* r1, double* r2, double* r3, double* r4,
                                double* r5, double* r6, double* r7, double* r8, double* r9, double* r10, double* r11,

@@ -42,12 +42,13 @@ int32_t KRBET_bep_a_dwkwrgtau(double fcd, double fyk, int32_t i1, double d1, int
                               double* TRd_c, double* TRd_max, double* uc_interactie, double* uc_beugels,
                               int32_t* code);
 // 6.3.2 with the Dutch annex: the torsion resistance of a rectangle bw x h with given
-// reinforcement, TRd = min(TRd,max (6.30), 2 A_k fywd (Asw/s) cot theta (closed links, (6.28)),
-// 2 A_k fyd sum Asl tan theta / u_k (longitudinal bars, (6.28))). Arguments: section, bw, NEd,
+// reinforcement, TRd = min(2 A_k fywd (Asw/s) cot theta (closed links, (6.28)), 2 A_k fyd sum Asl
+// tan theta / u_k (longitudinal bars, (6.28); left out when sum Asl is 0, the bars then checked by
+// the caller)), the strut's TRd,max (6.30) apart. Arguments: section, bw, NEd,
 // TEd, MEd, VEd (kept), a real (kept), the section's shape (kept), alpha, theta, t_ef (0: A/u,
 // not below twice the bar distance h - d), a factor on the reinforcement (1), the outer
 // circumference u (0: 2 (bw + h)), a real (kept), the closed links (half the legs), the lever-arm
-// kind, Asw/s of one leg (mm2/mm), sum Asl (mm2); outs TRd, TRd,max (Nmm), A_k, u_k, the
+// kind, Asw/s of one leg (mm2/mm), sum Asl (mm2, or 0); outs TRd, TRd,max (Nmm), A_k, u_k, the
 // longitudinal area TEd needs (mm2); the lever-arm record (z of the kind written) and the kind used.
 // 1, or 0 without section, depth or materials.
 int32_t EN2_P11_NA_6_3_2(BETONDRSN* Doorsnede, double bw, double NEd, double TEd, double MEd, double VEd, double d1,

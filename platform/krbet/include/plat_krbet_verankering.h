@@ -12,6 +12,7 @@ struct EN2_VERANKERING_COEF {
     double alpha1, alpha2, alpha3, alpha4, alpha5;  // Table 8.2
     double lb_min;         // (8.6) or (8.7)
     double lbd;            // (8.4)
+    double cd;             // the cover of Table 8.2 (Figure 8.3) that alpha1 and alpha2 took
 };
 
 extern "C" {

@@ -452,11 +452,15 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
     // How far the tension bars of an area yield at failure (not a number without failure).
     auto vloei = [&](double A) {
         Bezwijk v;
-        return mrd(A, 0, v) >= 0 ? epsTrek(v) - epsyd : nan;
+        mrd(A, 0, v);
+        return v.ok ? epsTrek(v) - epsyd : nan;
     };
     double lo = N > 0 ? N / fyd * (1.0 + 1e-9) : 0.0;
     Bezwijk u;
-    if (mrd(lo, 0, u) < 0) {
+    // Failure is the missing strain plane, not the sign of MRd: without bars and N the plane
+    // carries a moment of rounding size, of either sign.
+    mrd(lo, 0, u);
+    if (!u.ok) {
         // No strain plane carries NEd without reinforcement: the normal force governs.
         Zet(code, KRBET_ANTW_NORMAALKRACHT);
         return 1;
@@ -496,8 +500,12 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
         if (Mbal >= mM) {
             At = draagt(Abal);
         } else {
-            Ac = (mM - Mbal) / (fyd * std::fabs(yt - yc));
-            At = Abal + Ac;
+            // The moment beyond Mbal on a couple of both layers at fyd; the compression bars
+            // carry fyd less the fcd of the concrete they displace (the plateau at the balanced
+            // plane, whose strain at the bars passes eps_c2 for the usual cover).
+            const double arm = std::fabs(yt - yc), fcd = s.Beton() ? s.Beton()->fcd : 0.0;
+            Ac = (mM - Mbal) / ((fyd - std::min(fcd, 0.5 * fyd)) * arm);
+            At = Abal + (mM - Mbal) / (fyd * arm);
             antw = KRBET_ANTW_DRUKWAPENING;
             if (At + Ac > Amax) {
                 Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
@@ -521,7 +529,8 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
             if (antw == KRBET_ANTW_OK) antw = KRBET_ANTW_MINIMUMWAPENING;
         }
     }
-    if (mrd(At, Ac, u) >= 0) {
+    mrd(At, Ac, u);
+    if (u.ok) {
         Zet(xOut, u.x);
         if (At > 0) Zet(zOut, mM / (At * fyd));
     }
@@ -670,9 +679,14 @@ int32_t KRBET_Bepaal_Stijfheid(BETONDRSN* d, double N1, double M1, double, doubl
         st.k = st.zeta * st.kII + (1.0 - st.zeta) * st.kI;
         return true;
     };
-    Staat a, b, c;
-    if (!staat(M1, Ekort, 1.0, a) || !staat(M2, Elang, 0.5, b) || !staat(M3, Elang, 0.5, c)) return 0;
-    Zet(r1, a.kI), Zet(r2, a.k), Zet(r3, a.kII), Zet(r4, b.kI), Zet(r5, b.k), Zet(r6, b.kII);
+    // The deflection pair of a span: out 5 the final curvature of the quasi-permanent moment M3
+    // (7.4.1(4)), out 2 the instantaneous one of the permanent moment M2, which the span holds when
+    // it is finished (out 5 less out 2: what comes after, 7.4.1(5)).
+    Staat a, b, c, g;
+    if (!staat(M1, Ekort, 1.0, a) || !staat(M2, Elang, 0.5, b) || !staat(M3, Elang, 0.5, c) ||
+        !staat(M2, Ekort, 1.0, g))
+        return 0;
+    Zet(r1, a.kI), Zet(r2, g.k), Zet(r3, a.kII), Zet(r4, b.kI), Zet(r5, c.k), Zet(r6, b.kII);
     Zet(r7, a.Mcr < 1e29 ? a.Mcr : 0.0), Zet(r8, a.zeta), Zet(r9, b.zeta);
     if (std::fabs(a.kI) > 0) Zet(r10, M1 / a.kI);
     if (std::fabs(a.kII) > 0) Zet(r11, M1 / a.kII);

@@ -59,6 +59,7 @@ double EN2_P11_8_4_2_lb(double fctd, int32_t /*type_staaf*/, int32_t type_verank
     c.lb_rqd = EN2_P11_8_4_3_frm_8_3_lb_rqd(diam, sigma_sd, c.fbd);  // (8.3)
     // Figure 8.3: the governing cover of a straight bar and of a bend.
     const double cdf = type_verankering == VERANKERING_BOCHT ? std::min(a / 2.0, cs) : std::min({a / 2.0, cs, cd});
+    c.cd = cdf;
     c.alpha1 = EN2_P11_8_4_4_alpha1(type_verankering, trekbelasting, cdf, diam);
     c.alpha2 = EN2_P11_8_4_4_alpha2(type_verankering, trekbelasting, cdf, diam);
     c.alpha3 = EN2_P11_8_4_4_alpha3(trekbelasting, K, Ast, Ast_min, diam);

@@ -19,7 +19,18 @@ constexpr int kStroken = 400;  // strips over the height of the concrete
 struct Vezel {
     double y, A;
     const KRBET_MATERIAAL* m;
+    bool inBeton = false;  // a bar that lies in the concrete (and so displaces it)
 };
+
+// Whether a point lies inside a polygon (even-odd rule).
+inline bool BinnenContour(const STR_PRF_CONTOURPUNT* p, int32_t n, double x, double y) {
+    bool binnen = false;
+    for (int32_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = p[i].y, yi = p[i].z, xj = p[j].y, yj = p[j].z;
+        if ((yi > y) != (yj > y) && x < xi + (y - yi) * (xj - xi) / (yj - yi)) binnen = !binnen;
+    }
+    return binnen;
+}
 
 // The strips of a polygon between the levels ymin + k dh, k = 0..n-1: each strip's signed area
 // (clockwise positive, as the section quantities count) and its first moment about y = 0, the
@@ -79,31 +90,47 @@ inline double DiagramSpanning(const STR_SIGMAEPSDIAGRAM* d, double eps, double& 
     return 0.0;
 }
 
-// The design stress of a material at a strain and its tangent (m not null).
+// The design stress of a material at a strain and its tangent (m not null). Concrete: the
+// parabola-rectangle of 3.1.7(1) (Figure 3.3), or the bilinear relation of 3.1.7(2) (Figure 3.4)
+// for that kind (the material's eps_c and eps_cu are those of its relation). Steel: its own
+// diagram, else 3.2.7(2): the horizontal top branch for kind 2, the inclined one to k fyd at eps_uk
+// for every other kind.
 inline double Spanningswet(const KRBET_MATERIAAL* m, double eps, double& Et) {
     Et = 0;
     if (m->eSoort == KRBET_MAT_BETON) {
         if (eps >= 0) return 0.0;
-        const double e = -eps, ec2 = m->eps_c;
-        // (3.17) up to eps_c2, (3.18) beyond; beyond eps_cu2 the plateau is kept so that the
-        // force stays monotonic in the strain (the limits stop the analysis there).
-        if (ec2 > 0 && e < ec2) {
-            const double r = 1.0 - e / ec2, n = Exponent(m->fck);
+        const double e = -eps, ec = m->eps_c;
+        // Below eps_c the rising branch, beyond it the plateau, kept beyond eps_cu as well so that
+        // the force stays monotonic in the strain (the limits stop the analysis there).
+        if (ec > 0 && e < ec) {
+            if (m->eTypeSpanRek == SPANREK_BILINEAIR) {
+                Et = m->fcd / ec;
+                return -m->fcd * e / ec;
+            }
+            const double r = 1.0 - e / ec, n = Exponent(m->fck);  // (3.17)
             if (n == 2.0) {
-                Et = 2.0 * m->fcd * r / ec2;
+                Et = 2.0 * m->fcd * r / ec;
                 return -m->fcd * (1.0 - r * r);
             }
             const double rn1 = std::pow(r, n - 1.0);
-            Et = n * m->fcd * rn1 / ec2;
+            Et = n * m->fcd * rn1 / ec;
             return -m->fcd * (1.0 - std::pow(r, n));
         }
         return -m->fcd;
     }
     if (m->Diagram) return DiagramSpanning(m->Diagram, eps, Et);
+    const double s = m->Es * eps, fyd = m->fyd, eyd = m->Es > 0 ? fyd / m->Es : 0.0;
+    if (s > -fyd && s < fyd) {
+        Et = m->Es;
+        return s;
+    }
+    // 3.2.7(2) a): from fyd at eps_yd to k fyk / gamma_s = k fyd at eps_uk (Figure 3.8 A).
+    if (m->eTypeSpanRek != 2 && m->k > 1.0 && m->eps_uk > eyd) {
+        Et = (m->k - 1.0) * fyd / (m->eps_uk - eyd);
+        return eps > 0 ? fyd + Et * (eps - eyd) : -fyd + Et * (eps + eyd);
+    }
     // 3.2.7(2) b): the horizontal top branch at fyd, in tension and compression.
-    const double s = m->Es * eps, fyd = m->fyd;
-    if (s > -fyd && s < fyd) Et = m->Es;
-    return std::clamp(s, -fyd, fyd);
+    return eps > 0 ? fyd : -fyd;
 }
 
 class Doorsnede {
@@ -130,7 +157,15 @@ public:
         for (int32_t i = 0; metStaven && s && i < d->nLangsWapening; ++i) {
             const KRBET_MATERIAAL* m = s[i].Staal;
             const double A = s[i].A * s[i].dFactorOppervlak;
-            if (m && A > 0) staven_.push_back({s[i].y, A, m});
+            if (!m || !(A > 0)) continue;
+            bool binnen = false;
+            for (int32_t k = 0; !binnen && k < d->nOppervlak; ++k) {
+                const KRBET_MATERIAAL* mb = opp[k].Materiaal;
+                const STR_PRF_CONTOURPUNT* p = opp[k].Contour;
+                if (mb && mb->eSoort == KRBET_MAT_BETON && p && opp[k].nContour >= 3)
+                    binnen = BinnenContour(p, opp[k].nContour, s[i].x, s[i].y);
+            }
+            staven_.push_back({s[i].y, A, m, binnen});
         }
     }
 
@@ -138,7 +173,7 @@ public:
 
     // A bar of the analysis only (a layer to be designed); its index among the bars.
     size_t ExtraStaaf(double y, double A, const KRBET_MATERIAAL* m) {
-        staven_.push_back({y, A, m});
+        staven_.push_back({y, A, m, true});
         return staven_.size() - 1;
     }
     void ZetStaafOppervlak(size_t i, double A) { staven_[i].A = A; }
@@ -230,20 +265,30 @@ public:
     void Drukresultante(double eps0, double kappa, double& F, double& y) const {
         F = 0;
         double Fy = 0;
-        for (const auto* lijst : {&vezels_, &staven_})
-            for (const Vezel& v : *lijst) {
-                const double f = Spanning(v.m, Rek(eps0, kappa, v.y)) * v.A;
-                if (f < 0) F += f, Fy += f * v.y;
-            }
+        double Et;
+        for (const Vezel& v : vezels_) {
+            const double f = Spanning(v.m, Rek(eps0, kappa, v.y)) * v.A;
+            if (f < 0) F += f, Fy += f * v.y;
+        }
+        for (const Vezel& v : staven_) {
+            const double f = StaafSpanning(v, Rek(eps0, kappa, v.y), Et) * v.A;
+            if (f < 0) F += f, Fy += f * v.y;
+        }
         y = F < 0 ? Fy / F : 0.0;
     }
 
-    // The strain plane's use of its limits: 1 when the concrete reaches eps_cu2 at an edge or a
-    // bar its ultimate strain.
+    // The strain plane's use of its limits (EN 1992-1-1 6.1(5), Figure 6.1): 1 when the concrete
+    // reaches eps_cu at an edge, eps_c at (1 - eps_c/eps_cu) h from the more compressed edge
+    // (pivot C, which governs a section wholly in compression; taken from both edges, the more
+    // compressed one gives the larger use), or a bar its ultimate strain.
     double Benutting(double eps0, double kappa) const {
-        const double ecu = beton_->eps_cu;
+        const double ecu = beton_->eps_cu, ec = beton_->eps_c, h = ymax_ - ymin_;
         double g = 0;
         for (double y : {ymin_, ymax_}) g = std::max(g, -Rek(eps0, kappa, y) / ecu);
+        if (ec > 0 && ecu > ec) {
+            const double a = (1.0 - ec / ecu) * h;
+            for (double y : {ymax_ - a, ymin_ + a}) g = std::max(g, -Rek(eps0, kappa, y) / ec);
+        }
         for (const Vezel& s : staven_) {
             const double eu = Grensrek(s.m);
             if (eu > 0) g = std::max(g, std::fabs(Rek(eps0, kappa, s.y)) / eu);
@@ -478,14 +523,14 @@ private:
             Vezels(g.van, g.tot, eps0, kappa, N, dN, M);
             return;
         }
-        // The branch of a strip: 0 no stress (eps >= 0), 1 the parabola, 2 the plateau.
+        // The branch of a strip: 0 no stress (eps >= 0), 1 the rising branch, 2 the plateau.
         const double ec2 = m->eps_c, fcd = m->fcd;
         auto tak = [&](size_t i) {
             const double eps = rek(i);
             if (eps >= 0) return 0;
             return ec2 > 0 && -eps < ec2 ? 1 : 2;
         };
-        size_t p, q, r, s;  // the parabola [p, q), the plateau [r, s)
+        size_t p, q, r, s;  // the rising branch [p, q), the plateau [r, s)
         if (kappa >= 0) {  // plateau, parabola, no stress upwards
             r = g.van;
             s = p = Grens(g.van, g.tot, [&](size_t k) { return tak(k) == 2; });
@@ -501,6 +546,10 @@ private:
             M -= fcd * b.a1;
         }
         if (q <= p) return;
+        if (m->eTypeSpanRek == SPANREK_BILINEAIR) {  // sigma = fcd eps / eps_c3
+            Lineair(Bereik(g, p, q), fcd / ec2, eps0, kappa, N, dN, M);
+            return;
+        }
         if (Exponent(m->fck) != 2.0) {
             Vezels(p, q, eps0, kappa, N, dN, M);
             return;
@@ -522,11 +571,24 @@ private:
         for (const Groep& g : groepen_) GroepSom(g, eps0, kappa, N, dN, M);
         for (const Vezel& v : staven_) {
             double Et;
-            const double F = Spanning(v.m, Rek(eps0, kappa, v.y), Et) * v.A;
+            const double F = StaafSpanning(v, Rek(eps0, kappa, v.y), Et) * v.A;
             N += F;
             dN += Et * v.A;
             M += F * (v.y - yc_);
         }
+    }
+
+    // The stress of a bar less that of the concrete it displaces (the strips count the gross
+    // concrete) where it lies in the concrete; the elastic service analysis keeps the bars at Es
+    // over the gross section.
+    double StaafSpanning(const Vezel& v, double eps, double& Et) const {
+        double s = Spanning(v.m, eps, Et);
+        if (!elastisch_ && v.inBeton && beton_ && v.m->eSoort != KRBET_MAT_BETON && eps < 0) {
+            double Ec;
+            s -= Spanningswet(beton_, eps, Ec);
+            Et -= Ec;
+        }
+        return s;
     }
 
     double yc_ = 0, ymin_ = 0, ymax_ = 0;

@@ -111,9 +111,12 @@ int32_t EN2_P11_NA_6_3_2(BETONDRSN* d, double bw, double NEd, double TEd, double
     const double acw = EN2_P11_NA_6_2_3_frm_6_11_alpha_cw(scp > 0 ? 1.0 : 0.0, scp, beton->fcd);
     const double Tmax = 2.0 * nu1 * acw * beton->fcd * Ak * tef * std::sin(th) * std::cos(th);  // (6.30)
     const double f = factor > 0 ? factor : 1.0;
-    const double Tw = 2.0 * Ak * staal->fyd * Asw_s * f * cot;    // (6.28), links
-    const double Tl = 2.0 * Ak * staal->fyd * Asl * f / (uk * cot);  // (6.28), longitudinal bars
-    Zet(TRd, std::min({Tmax, Tw, Tl})), Zet(TRd_max, Tmax), Zet(A_k, Ak), Zet(u_k, uk);
+    // TRd of the reinforcement, the strut's TRd,max apart (the interaction (6.29) of the strut and
+    // that of the links with shear take each their own): the closed links of (6.28) and, when their
+    // sum is given, the longitudinal bars of (6.28) spread over u_k.
+    const double Tw = 2.0 * Ak * staal->fyd * Asw_s * f * cot;
+    const double Tl = Asl > 0 ? 2.0 * Ak * staal->fyd * Asl * f / (uk * cot) : Tw;
+    Zet(TRd, std::min(Tw, Tl)), Zet(TRd_max, Tmax), Zet(A_k, Ak), Zet(u_k, uk);
     Zet(Asl_nodig, std::fabs(TEd) * uk * cot / (2.0 * Ak * staal->fyd));
     int32_t g = KRBET_HEFBOOM_09D;
     double MRd = 0;

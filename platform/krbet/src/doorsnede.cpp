@@ -139,9 +139,13 @@ int32_t KRBET_Create_Beton(double fck, int32_t eTypeSpanRek, int32_t eToeslag, d
     KRBET_Bepaling_Alpha_cc_en_ct(eToeslag, eGewapend, &m->alpha_cc, &m->alpha_ct);
     m->fcd = m->alpha_cc * fck / gc;          // (3.15)
     m->fctd = m->alpha_ct * m->fctk005 / gc;  // (3.16)
-    m->eTypeSpanRek = eTypeSpanRek;
-    m->eps_c = EN2_P11_3_1_1_eps_c23(fck, eTypeSpanRek);
-    m->eps_cu = EN2_P11_3_1_1_eps_cu23(fck, eTypeSpanRek);
+    // The section design relations of 3.1.7: the bilinear one of Figure 3.4 where asked, else the
+    // parabola-rectangle of Figure 3.3 (also for 3.1.5, which is no design relation, and for the
+    // rectangular block of Figure 3.5, which is no relation of a fibre's strain).
+    const int32_t soort = eTypeSpanRek == SPANREK_BILINEAIR ? SPANREK_BILINEAIR : SPANREK_PARABOOL;
+    m->eTypeSpanRek = soort;
+    m->eps_c = EN2_P11_3_1_1_eps_c23(fck, soort);
+    m->eps_cu = EN2_P11_3_1_1_eps_cu23(fck, soort);
     m->eCement = eCement;
     (void)eTypeLichtbeton;
     m->RH = RH;
