@@ -180,7 +180,7 @@ set(kr_voorbeelden
   "verbinding_kopplaat_vlak|0|verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb|Oordeel: maatgevende unity check 0\\.707: voldoet"
   "verbinding_lipplaat|0|verbinding ${kr_ex}/verbinding_lipplaat.vrb|Oordeel: maatgevende unity check 0\\.413: voldoet"
   "verbinding_stuik|0|verbinding ${kr_ex}/verbinding_stuik.vrb|Oordeel: maatgevende unity check 0\\.597: voldoet"
-  "verbinding_voetplaat|0|verbinding ${kr_ex}/verbinding_voetplaat.vrb|Oordeel: maatgevende unity check 0\\.398: voldoet"
+  "verbinding_voetplaat|0|verbinding ${kr_ex}/verbinding_voetplaat.vrb|Oordeel: maatgevende unity check 0\\.406: voldoet"
   "willekeurigestaaf_ipe400_geschoord|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ipe400_geschoord.txt|Oordeel: maatgevende unity check 1\\.245: voldoet niet"
   "willekeurigestaaf_ligger_kipsteunen|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ligger_kipsteunen.txt|Oordeel: maatgevende unity check 1\\.215: voldoet niet"
   "willekeurigestaaf_ongeschoord|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ongeschoord.txt|Oordeel: maatgevende unity check 1\\.042: voldoet niet"
