@@ -18,6 +18,7 @@
 #include "ConRecords.h"
 #include "RUzConBasisDoc.h"
 #include "invoer.h"
+#include "uitvoer.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
@@ -417,8 +418,12 @@ int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens ka
     const int oordeel = Rapport_Oordeel(&pagina, o, stdout);
     if (rc == RC_VOLDOET) rc = oordeel;
     std::fflush(stdout);
-    if (!pdf.empty() && !krg_SchrijfPdf(&pagina, pdf.c_str())) rc = RC_FOUT;
-    if (!txt.empty() && !krg_SchrijfTekst(&pagina, txt.c_str())) rc = RC_FOUT;
+    // A load that cannot be calculated fails the job: an old report stays as it was.
+    if (rc == RC_FOUT) return rc;
+    if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; }))
+        rc = RC_FOUT;
+    if (!txt.empty() && !Uitvoer_Schrijf(txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; }))
+        rc = RC_FOUT;
     return rc;
 }
 
@@ -473,12 +478,14 @@ bool BewaarProject(BEL_GEWICHTBER& rec, const std::string& pad) {
     // The part takes the record's blocks over; the caller's record is left empty.
     deel->Gewicht = rec;
     std::memset(&rec, 0, sizeof rec);
-    bool ok = false;
-    try {
-        ok = doc->WriteContents(CString(pad.c_str()));
-    } catch (CException* e) {
-        e->Delete();
-    }
+    const bool ok = Uitvoer_Schrijf(pad, [&](const std::string& werk) {
+        try {
+            return doc->WriteContents(CString(werk.c_str()));
+        } catch (CException* e) {
+            e->Delete();
+            return false;
+        }
+    });
     if (!ok) std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, pad.c_str())).c_str());
     doc->DeleteContents();
     return ok;
@@ -492,14 +499,22 @@ int Gewicht_Job(const std::vector<std::string>& args) {
         if ((args[i] == "--pdf" || args[i] == "--txt" || args[i] == "--kcp") && i + 1 < args.size()) {
             (args[i] == "--pdf" ? pdf : args[i] == "--txt" ? txt : kcp) = args[i + 1];
             ++i;
+        } else if (args[i].rfind("--", 0) == 0) {
+            Uitvoer_OnbekendeOptie("gewicht", args[i], {"--pdf", "--txt", "--kcp"});
+            return RC_FOUT;
         } else if (bestand.empty()) {
             bestand = args[i];
+        } else {
+            // A second file is no input of the job: it is not passed over.
+            std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEBRUIK)).c_str());
+            return RC_FOUT;
         }
     }
     if (bestand.empty()) {
         std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEBRUIK)).c_str());
         return RC_FOUT;
     }
+    if (!Uitvoer_Controleer({bestand}, {{"--pdf", pdf}, {"--txt", txt}, {"--kcp", kcp}})) return RC_FOUT;
     BelBiebApp_Reset();
     if (std::filesystem::path(bestand).extension() == ".kcp") return ProjectJob(bestand, pdf, txt);
     Job job;

@@ -37,6 +37,7 @@ enum Tekst : UINT {
     TXT_LEEG = 62488,
     TXT_ONTBREEKT = 62489,
     TXT_SPANNING = 62492,
+    TXT_HOEK = 62497,
     // the default echo, shared with the module job (strings/host_module.tsv)
     TXT_STANDAARD_KOP = 62221,
     TXT_STANDAARD = 62222,
@@ -91,7 +92,8 @@ bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels) {
     for (bool eerste = true; std::getline(f, regel); eerste = false) {
         if (eerste && regel.compare(0, 3, "\xEF\xBB\xBF") == 0) regel.erase(0, 3);
         if (!regel.empty() && regel.back() == '\r') regel.pop_back();
-        regels.push_back(regel);
+        // A line that is no UTF-8 was written on Windows: read as Windows-1252.
+        regels.push_back(win32::FileTextToUtf8(regel));
     }
     return !f.bad();
 }
@@ -249,6 +251,7 @@ bool Invoer_Aannemelijk(double v, Grootheid g, const std::string& tekst, std::st
         case Grootheid::LastKNm2: ok = a <= 1e6; id = TXT_LAST_OPPERVLAK; break;
         case Grootheid::OppervlakM2: ok = v >= 0.0 && v <= 1e6; id = TXT_OPPERVLAK; break;
         case Grootheid::SpanningNmm2: ok = v >= 0.0 && v <= 1e4; id = TXT_SPANNING; break;
+        case Grootheid::HoekGraden: ok = a <= 360.0; id = TXT_HOEK; break;
     }
     if (!ok) reden = Invoer_Tekst(id, win32::Utf8ToCp1252(tekst).c_str());
     return ok;

@@ -79,6 +79,7 @@ enum class Grootheid {
     LastKNm2,      // a load on an area: at most 10^6 kN/m2
     OppervlakM2,   // an area: 0 to 10^6 m2
     SpanningNmm2,  // a strength or stress: 0 to 10^4 N/mm2
+    HoekGraden,    // an angle: -360 to 360 degrees
 };
 // True when the value lies in its range; else the refusal text (CP1252) names the range.
 bool Invoer_Aannemelijk(double waarde, Grootheid g, const std::string& tekst, std::string& reden);
@@ -87,3 +88,6 @@ bool Invoer_Aannemelijk(double waarde, Grootheid g, const std::string& tekst, st
 // scale that takes the file's unit to the range's (N to kN: 1000); any input value for a key the
 // table does not name.
 Grootheid Verbinding_VeldGrootheid(const std::string& sectie, const std::string& sleutel, double& schaal);
+// The range of a whole number of the connection file that the table names (a count of rows or
+// bolts); false for a key it does not name.
+bool Verbinding_VeldBereik(const std::string& sectie, const std::string& sleutel, int& min, int& max);

@@ -20,6 +20,7 @@
 #include "shell_start.h"
 #include "staal.h"
 #include "staalrapport.h"
+#include "uitvoer.h"
 #include "verbinding.h"
 #include "plat_win32.h"
 #include "plat_win32_tekens.h"
@@ -85,7 +86,8 @@ bool ReportOptions(std::vector<std::string>& args, std::string& pdf, std::string
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--pdf" || args[i] == "--txt") {
-            if (i + 1 >= args.size()) {
+            // An option in the place of the file ("--pdf --txt r.txt") would be taken as its name.
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 std::fprintf(stderr, "krcon-host: %s needs a file name\n", args[i].c_str());
                 return false;
             }
@@ -182,12 +184,14 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
         if (i == first) krg_PrintUnderLine(&page);
         if (i != first && kolomKop(i)) krg_TabelKopEinde(&page);
     }
+    // A refused or failed job has no report: an old one stays as it was.
+    if (rc == RC_FOUT) return rc;
     int failed = 0;
-    if (!pdf.empty() && !krg_SchrijfPdf(&page, pdf.c_str())) {
+    if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&page, p.c_str()) != 0; })) {
         std::fprintf(stderr, "krcon-host: cannot write %s\n", pdf.c_str());
         failed = 1;
     }
-    if (!txt.empty() && !krg_SchrijfTekst(&page, txt.c_str())) {
+    if (!txt.empty() && !Uitvoer_Schrijf(txt, [&](const std::string& p) { return krg_SchrijfTekst(&page, p.c_str()) != 0; })) {
         std::fprintf(stderr, "krcon-host: cannot write %s\n", txt.c_str());
         failed = 1;
     }
@@ -236,7 +240,14 @@ int main(int argc, char** argv) {
                 if (!txt.empty()) a.insert(a.end(), {"--txt", txt});
                 return c.run(a);
             }
-            if (!pdf.empty() || !txt.empty()) return RunPrinted(c, args, pdf, txt);
+            if (!pdf.empty() || !txt.empty()) {
+                // The job's files are the words of its command line that are no option.
+                std::vector<std::string> invoer;
+                for (const std::string& a : args)
+                    if (a.rfind("--", 0) != 0) invoer.push_back(a);
+                if (!Uitvoer_Controleer(invoer, {{"--pdf", pdf}, {"--txt", txt}})) return RC_FOUT;
+                return RunPrinted(c, args, pdf, txt);
+            }
             return c.run(args);
         }
     std::fprintf(stderr, "krcon-host: unknown command '%s' (see --help)\n", name.c_str());

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "plat_mfc.h"
 #include "plat_win32.h"
 #include "invoer.h"
+#include "uitvoer.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ enum Tekst : UINT {
     TXT_GEEN_GETAL_VELD = 62491,
     TXT_STANDAARD_KOP = 62221,
     TXT_STANDAARD = 62222,
+    TXT_ONDERDEEL = 62223,
+    TXT_GEEN_KEUZE = 62224,
 };
 
 void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
@@ -114,6 +118,27 @@ struct Regel {
     std::string veld, waarde;
 };
 
+// True for a field that takes a number: a field of the record, and an edit field or grid cell
+// unless the table names it a text (a bar text, a profile, restraint distances); a list by the
+// table of field kinds.
+bool NeemtGetal(const ModuleDefinitie& m, const ModuleVeld& v) {
+    switch (v.soort) {
+        case ModuleVeldSoort::RecordGetal:
+        case ModuleVeldSoort::RecordGeheel:
+        case ModuleVeldSoort::RecordFloat: return true;
+        case ModuleVeldSoort::Tekst:
+        case ModuleVeldSoort::Cel: return Module_VeldIsGetal(m.naam, v.naam) || !Module_VeldIsTekst(m.naam, v.naam);
+        case ModuleVeldSoort::ComboTekst: return Module_VeldIsGetal(m.naam, v.naam);
+        default: return false;
+    }
+}
+
+const ModuleVeld* VeldVan(const ModuleDefinitie& m, const std::string& naam) {
+    for (const ModuleVeld& v : m.velden)
+        if (naam == v.naam) return &v;
+    return nullptr;
+}
+
 // The module's fields through the host's strict reader; a number outside the plausible range of
 // its field's quantity is refused before the page sees it (the page's own ranges judge the rest).
 bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Regel>& regels, RapportGegevens& kader) {
@@ -131,7 +156,10 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
             Invoer_Weiger(pad, r.nr, r.sleutel, Invoer_Tekst(TXT_NIET_EINDIG, tekst.c_str()));
             return false;
         }
-        const bool getalVeld = Module_VeldIsGetal(m.naam, r.sleutel);
+        // A field that takes a number takes it whole: "1.5abc" or "1.5;9" is no 1.5 (the page
+        // would read the number its text begins with).
+        const ModuleVeld* veld = VeldVan(m, r.sleutel);
+        const bool getalVeld = veld ? NeemtGetal(m, *veld) : Module_VeldIsGetal(m.naam, r.sleutel);
         if (getalVeld && !Invoer_Getal(r.waarde, getal)) {
             Invoer_Weiger(pad, r.nr, r.sleutel, Invoer_Tekst(TXT_GEEN_GETAL_VELD, tekst.c_str()));
             return false;
@@ -386,6 +414,128 @@ void StandaardWaarden(CKrgPagina* rapport, HWND pagina, const ModuleDefinitie& m
     krg_Sel_font(rapport, font);
 }
 
+// A control's whole text.
+std::string Venstertekst(HWND control) {
+    std::string t(static_cast<size_t>(std::max(GetWindowTextLengthA(control), 0)) + 1, '\0');
+    GetWindowTextA(control, t.data(), static_cast<int>(t.size()));
+    return t.c_str();
+}
+
+// The text a field of the page shows (a record field: its value), as the user reads it; false for
+// a field without a text (a check box) or one the page lacks. A field on a tab is read on its
+// tab, which is then shown again as it was.
+bool LeesVeld(HWND pagina, const ModuleVeld& v, const std::vector<uint8_t>& record, std::string& tekst, HWND* control) {
+    char buf[256] = {};
+    *control = nullptr;
+    const size_t plaats = static_cast<size_t>(v.control < 0 ? 0 : v.control);
+    switch (v.soort) {
+        case ModuleVeldSoort::RecordGetal:
+        case ModuleVeldSoort::RecordFloat:
+        case ModuleVeldSoort::RecordGeheel: {
+            const size_t n = v.soort == ModuleVeldSoort::RecordGetal ? sizeof(double) : 4;
+            if (v.control < 0 || plaats + n > record.size()) return false;
+            double d = 0.0;
+            if (v.soort == ModuleVeldSoort::RecordGetal) {
+                std::memcpy(&d, record.data() + plaats, sizeof d);
+            } else if (v.soort == ModuleVeldSoort::RecordFloat) {
+                float f = 0.0f;
+                std::memcpy(&f, record.data() + plaats, sizeof f);
+                d = f;
+            } else {
+                int32_t i = 0;
+                std::memcpy(&i, record.data() + plaats, sizeof i);
+                d = i;
+            }
+            std::snprintf(buf, sizeof buf, "%.17g", d);
+            tekst = buf;
+            return true;
+        }
+        case ModuleVeldSoort::Tekst:
+        case ModuleVeldSoort::ComboTekst:
+        case ModuleVeldSoort::Cel: break;
+        default: return false;
+    }
+    if (v.soort == ModuleVeldSoort::Cel) {
+        HWND anker = win32::FindDescendant(pagina, v.control);
+        for (HWND p = anker ? GetWindow(anker, GW_HWNDFIRST) : nullptr; p; p = GetWindow(p, GW_HWNDNEXT)) {
+            auto* grid = dynamic_cast<CBCGPGridCtrl*>(CWnd::FromHandlePermanent(p));
+            CBCGPGridRow* rij = grid ? grid->GetRow(v.rij) : nullptr;
+            CBCGPGridItem* cel = rij ? rij->GetItem(v.kolom) : nullptr;
+            if (!cel) continue;
+            tekst = cel->GetText().GetString();
+            *control = p;
+            return true;
+        }
+        return false;
+    }
+    if (v.tab >= 0) {
+        HWND tabs = win32::FindDescendant(pagina, v.pagina);
+        const LRESULT was = tabs ? SendMessageA(tabs, TCM_GETCURSEL, 0, 0) : -1;
+        if (!tabs || SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(v.tab), 0) != v.tab) return false;
+        for (HWND p = GetWindow(tabs, GW_CHILD); p && !*control; p = GetWindow(p, GW_HWNDNEXT))
+            if (GetWindowLongA(p, GWL_STYLE) & WS_VISIBLE) *control = GetDlgItem(p, v.control);
+        if (*control) tekst = Venstertekst(*control);
+        if (was >= 0) SendMessageA(tabs, TCM_SETCURSEL, static_cast<WPARAM>(was), 0);
+        return *control != nullptr;
+    }
+    *control = VeldControl(pagina, v);
+    if (!*control) return false;
+    tekst = Venstertekst(*control);
+    return true;
+}
+
+// A part of a project: the values its record holds, as its page shows them, are checked as the
+// module job checks those of an input file. Nothing is calculated on a value that is no finite
+// number, no number where the field takes one, beyond the plausible range of its quantity, or a
+// list's choice the list does not have. `regels` and `controls` get the fields read, so that a
+// refusal of the page's own check names its field; false after the refusal (`weiger`).
+bool DeelAanvaard(HWND pagina, const ModuleDefinitie& m, const std::vector<uint8_t>& record, std::vector<Regel>& regels,
+                  std::vector<std::pair<HWND, const Regel*>>& controls,
+                  const std::function<void(int, const std::string&, const std::string&)>& weiger) {
+    regels.reserve(m.velden.size());  // the controls point into it
+    for (const ModuleVeld& v : m.velden) {
+        std::string tekst;
+        HWND control = nullptr;
+        if (!LeesVeld(pagina, v, record, tekst, &control)) continue;
+        const size_t b = tekst.find_first_not_of(' '), e = tekst.find_last_not_of(' ');
+        tekst = b == std::string::npos ? std::string() : tekst.substr(b, e - b + 1);
+        // A number the page writes out in full (a stored value near the double's bound) is named
+        // by its value.
+        char* eind = nullptr;
+        const double lang = tekst.size() >= 24 ? std::strtod(tekst.c_str(), &eind) : 0.0;
+        if (eind && *eind == '\0' && eind != tekst.c_str()) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.6g", lang);
+            tekst = buf;
+        }
+        regels.push_back({0, v.naam, tekst});
+        if (control) controls.emplace_back(control, &regels.back());
+        // A list the record names no item of (a stored index beyond it).
+        if (v.soort == ModuleVeldSoort::ComboTekst && control && IsWindowEnabled(control) &&
+            (GetWindowLongA(control, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST && SendMessageA(control, CB_GETCOUNT, 0, 0) > 0 &&
+            SendMessageA(control, CB_GETCURSEL, 0, 0) == CB_ERR) {
+            weiger(0, v.naam, Invoer_Tekst(TXT_GEEN_KEUZE));
+            return false;
+        }
+        if (tekst.empty()) continue;
+        double getal = 0.0;
+        std::string reden;
+        if (Invoer_NietEindig(tekst)) {
+            weiger(0, v.naam, Invoer_Tekst(TXT_NIET_EINDIG, tekst.c_str()));
+            return false;
+        }
+        if (NeemtGetal(m, v) && !Invoer_Getal(tekst, getal)) {
+            weiger(0, v.naam, Invoer_Tekst(TXT_GEEN_GETAL_VELD, tekst.c_str()));
+            return false;
+        }
+        if (Invoer_Getal(tekst, getal) && !Invoer_Aannemelijk(getal, Module_VeldGrootheid(m.naam, v.naam), tekst, reden)) {
+            weiger(0, v.naam, reden);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsRecordVeld(const ModuleVeld& v) {
     return v.soort == ModuleVeldSoort::RecordGetal || v.soort == ModuleVeldSoort::RecordGeheel ||
            v.soort == ModuleVeldSoort::RecordFloat || v.soort == ModuleVeldSoort::RecordTekst;
@@ -458,6 +608,9 @@ int Module_Job(const std::vector<std::string>& argumenten) {
         if ((a == "--pdf" || a == "--txt" || a == "--schets") && i + 1 < argumenten.size()) {
             (a == "--pdf" ? pdf : a == "--txt" ? txt : schets) = argumenten[i + 1];
             ++i;
+        } else if (a.rfind("--", 0) == 0) {
+            Uitvoer_OnbekendeOptie("module", a, {"--pdf", "--txt", "--schets"});
+            return RC_FOUT;
         } else {
             args.push_back(argumenten[i]);
         }
@@ -473,6 +626,7 @@ int Module_Job(const std::vector<std::string>& argumenten) {
         Fout(Invoer_Tekst(TXT_ONBEKENDE_MODULE, args[0].c_str(), namen.c_str()));
         return RC_FOUT;
     }
+    if (!Uitvoer_Controleer({args[1]}, {{"--pdf", pdf}, {"--txt", txt}, {"--schets", schets}})) return RC_FOUT;
     std::vector<uint8_t> record(module->recordGrootte, 0);
     CKrgPagina rapport;
     krg_StartRapport(&rapport, "");
@@ -484,7 +638,7 @@ int Module_Job(const std::vector<std::string>& argumenten) {
     if (rc == 0) {
         // The verdict ends the report (and so the output, which is the report's text).
         rc = Rapport_Oordeel(&rapport, bibliotheek.Oordeel(), nullptr);
-        if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
+        if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&rapport, p.c_str()) != 0; })) {
             Fout(Invoer_Tekst(TXT_SCHRIJVEN, pdf.c_str()));
             rc = RC_FOUT;
         }
@@ -506,9 +660,18 @@ struct ModuleBibliotheek::Staat {
     HINSTANCE tekst = nullptr;
     RapportOordeel oordeel;
     std::string schets;  // where the page's sketch goes, empty for nowhere
+    // the part of a project that Draai runs without an input file: its file, number and title
+    std::string project, titel;
+    int nummer = 0;
 };
 
 void ModuleBibliotheek::Schets(const std::string& pad) { staat_->schets = pad; }
+
+void ModuleBibliotheek::Onderdeel(const std::string& project, int nummer, const std::string& titel) {
+    staat_->project = project;
+    staat_->nummer = nummer;
+    staat_->titel = titel;
+}
 
 ModuleBibliotheek::ModuleBibliotheek() : staat_(std::make_unique<Staat>()) {
     HMODULE bibliotheek = LoadLibraryA("krcon");
@@ -588,7 +751,18 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         Fout(Invoer_Tekst(TXT_GEEN_PAGINA, 0));
         rc = 2;
     }
+    // A refusal names the input file's line, or a project's part.
+    const auto weiger = [&](int nr, const std::string& veld, const std::string& tekst) {
+        if (!invoer.empty()) {
+            Invoer_Weiger(invoer, nr, veld, tekst);
+            return;
+        }
+        Fout(Invoer_Tekst(TXT_ONDERDEEL, win32::Utf8ToCp1252(staat_->project).c_str(), staat_->nummer, staat_->titel.c_str(),
+                          win32::Utf8ToCp1252(veld).c_str(), tekst.c_str()));
+    };
     std::vector<std::pair<HWND, const Regel*>> controls;  // the controls typed into, with their lines
+    std::vector<Regel> deelRegels;  // a project's part: the fields its page shows
+    if (rc == 0 && invoer.empty() && !DeelAanvaard(pagina, *module, record, deelRegels, controls, weiger)) rc = 1;
     for (const Regel& r : regels) {
         if (rc != 0) break;
         for (const ModuleVeld& v : module->velden) {
@@ -621,20 +795,27 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             if (binnen(it->first)) {
                 const auto& boxen = win32::RecordedMessageBoxes();
                 const std::string melding = boxen.empty() ? std::string() : boxen.back().caption + ": " + boxen.back().text;
-                Invoer_Weiger(invoer, it->second->nr, it->second->veld,
-                              Invoer_Tekst(TXT_VELD_GEWEIGERD, it->second->waarde.c_str(), melding.c_str()));
+                weiger(it->second->nr, it->second->veld, Invoer_Tekst(TXT_VELD_GEWEIGERD, it->second->waarde.c_str(), melding.c_str()));
                 return;
             }
     };
     MeldingenDoorgeven(gezien);
-    // The page's sketch as the page shows it with the input typed: painted, then drawn to the file.
+    // The page's sketch as the page shows it with the input typed: painted, then drawn to a scratch
+    // file that takes the place of the sketch's file once the part is calculated.
+    std::string klad;
     if (rc == 0 && !staat_->schets.empty()) {
         SendMessageA(pagina, WM_PAINT, 0, 0);
         CKrgPagina* tekening = krg_SchermTekening(pagina);
+        char naam[] = "/tmp/krcon-host-schetsXXXXXX.png";
+        const int fd = tekening && !tekening->Figuren().empty() ? mkstemps(naam, 4) : -1;
+        if (fd >= 0) {
+            close(fd);
+            klad = naam;
+        }
         if (!tekening || tekening->Figuren().empty()) {
             Fout(Invoer_Tekst(TXT_GEEN_SCHETS, module->naam));
             rc = 1;
-        } else if (!krg_SchrijfFiguurPngPassend(tekening, 0, staat_->schets.c_str(), 96.0f, 5.0f)) {
+        } else if (klad.empty() || !krg_SchrijfFiguurPngPassend(tekening, 0, klad.c_str(), 96.0f, 5.0f)) {
             Fout(Invoer_Tekst(TXT_SCHRIJVEN, staat_->schets.c_str()));
             rc = 1;
         }
@@ -689,6 +870,17 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         }
         // The record is the caller's to discard: the lists its calculation made go with the report.
         if (module->vrijRecord) module->vrijRecord(record.data());
+    }
+    if (!klad.empty()) {
+        const auto kopie = [&](const std::string& p) {
+            std::error_code ec;
+            return std::filesystem::copy_file(klad, p, std::filesystem::copy_options::overwrite_existing, ec) && !ec;
+        };
+        if (rc == 0 && !Uitvoer_Schrijf(staat_->schets, kopie)) {
+            Fout(Invoer_Tekst(TXT_SCHRIJVEN, staat_->schets.c_str()));
+            rc = 1;
+        }
+        std::remove(klad.c_str());
     }
     if (deel.object_) {
         // The container belongs to the host part: destroyed with the host window.

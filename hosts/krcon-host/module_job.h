@@ -156,6 +156,9 @@ public:
     // Where Draai writes the sketch of the module's page (PNG) once the input is typed; empty for
     // nowhere.
     void Schets(const std::string& pad);
+    // The part of a project (its file, number and title, CP1252) that the next Draai without an
+    // input file runs: its refusals name it.
+    void Onderdeel(const std::string& project, int nummer, const std::string& titel);
 
 private:
     struct Staat;
@@ -167,6 +170,9 @@ private:
 Grootheid Module_VeldGrootheid(const char* module, const std::string& veld);
 // True for a field the table names: its value is a number.
 bool Module_VeldIsGetal(const char* module, const std::string& veld);
+// True for an edit field that takes a text (a bar text, a profile name, a list of distances):
+// every other edit field and grid cell takes a number.
+bool Module_VeldIsTekst(const char* module, const std::string& veld);
 // The fields the module cannot calculate without (required in its input file).
 std::vector<std::string> Module_Vereist(const char* module);
 

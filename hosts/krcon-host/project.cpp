@@ -17,6 +17,7 @@
 #include "plat_mfc.h"
 #include "plat_win32.h"
 #include "invoer.h"
+#include "uitvoer.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ enum Tekst : UINT {
     TXT_GEWIST = 62318,
     TXT_WEGGELATEN = 62319,
     TXT_GECONVERTEERD = 62358,
-    TXT_NIET_OVER_ORIGINEEL = 62359,
     TXT_INHOUD_KOLOMMEN = 62360,
     TXT_KORT_VOLDOET_UC = 62361,
     TXT_KORT_VOLDOET_NIET_UC = 62362,
@@ -138,18 +138,15 @@ bool Lees(RUzConBasisDoc& doc, const std::string& pad) {
 
 // Writes the document next to the file and puts it in place once written whole.
 bool Schrijf(RUzConBasisDoc& doc, const std::string& pad) {
-    const std::string werk = pad + ".~sav";
-    bool ok = false;
-    try {
-        ok = doc.WriteContents(werk.c_str());
-    } catch (CException* e) {
-        e->Delete();
-        ok = false;
-    }
-    std::error_code ec;
-    if (ok) std::filesystem::rename(werk, pad, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(werk, ec);
+    const bool ok = Uitvoer_Schrijf(pad, [&](const std::string& werk) {
+        try {
+            return doc.WriteContents(werk.c_str());
+        } catch (CException* e) {
+            e->Delete();
+            return false;
+        }
+    });
+    if (!ok) {
         Fout(Invoer_Tekst(TXT_NIET_GESCHREVEN, pad.c_str()));
         return false;
     }
@@ -218,6 +215,9 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         auto los = std::make_unique<CKrgPagina>();
         krg_StartRapport(los.get(), "");
         Rapport_Kader(los.get(), Kader(doc, project, titelVan(i)));
+        char deelTitel[41] = {};
+        std::memcpy(deelTitel, p->Omschrijving, sizeof p->Omschrijving);
+        bibliotheek.Onderdeel(project, i + 1, deelTitel);
         const int r = bibliotheek.Draai(*m, "", record, los.get());
         if (r != 0) {
             char titel[41] = {};
@@ -233,6 +233,8 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
         bladen[static_cast<size_t>(i)] = static_cast<int>(los->Bladen().size());
         delen[static_cast<size_t>(i)] = std::move(los);
     }
+    // A part refused: the job is refused, with no verdict and no report (an old one stays as it was).
+    if (rc == RC_FOUT) return rc;
     CKrgPagina rapport;
     CConAlgemeen& h = doc.Header();
     const std::string naam = h.Project.IsEmpty() ? std::filesystem::path(project).filename().string()
@@ -318,11 +320,11 @@ int Rapport(ModuleBibliotheek& bibliotheek, RUzConBasisDoc& doc, const std::stri
     std::printf("%s  ", Invoer_Tekst(TXT_PROJECT_CONSOLE).c_str());
     Rapport_Oordeel(&rapport, project_oordeel, stdout);
     Rapport_PdfInfo(&rapport, Kader(doc, project, kop));
-    if (!pdf.empty() && !krg_SchrijfPdf(&rapport, pdf.c_str())) {
+    if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&rapport, p.c_str()) != 0; })) {
         Fout(Invoer_Tekst(TXT_RAPPORT_NIET, pdf.c_str()));
         return RC_FOUT;
     }
-    if (!txt.empty() && !krg_SchrijfTekst(&rapport, txt.c_str())) {
+    if (!txt.empty() && !Uitvoer_Schrijf(txt, [&](const std::string& p) { return krg_SchrijfTekst(&rapport, p.c_str()) != 0; })) {
         Fout(Invoer_Tekst(TXT_RAPPORT_NIET, txt.c_str()));
         return RC_FOUT;
     }
@@ -343,7 +345,8 @@ std::string NieuweNaam(const std::string& bestand) {
 int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vector<std::string>& paren) {
     RUzConBasisDoc* doc = new RUzConBasisDoc();
     std::unique_ptr<RUzConBasisDoc> eigen(doc);
-    doc->Header().Project = std::filesystem::path(pad).stem().string().c_str();
+    // The project's texts are Windows-1252, as the package writes them; a file name is UTF-8.
+    doc->Header().Project = win32::FileTextToCp1252(std::filesystem::path(pad).stem().string()).c_str();
     doc->Header().Norm = 2;
     int rc = 0;
     for (const std::string& paar : paren) {
@@ -372,7 +375,7 @@ int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vect
         std::memcpy(part->Invoer(), record.data(), record.size());
         // The module's run-time array is the module's, not the project's.
         if (auto* staal = dynamic_cast<CConStaalData*>(part)) staal->WisGlobalArray();
-        const std::string titel = std::filesystem::path(invoer).stem().string();
+        const std::string titel = win32::FileTextToCp1252(std::filesystem::path(invoer).stem().string());
         std::snprintf(part->Omschrijving, sizeof part->Omschrijving, "%s", titel.c_str());
         doc->VoegToe(part);
     }
@@ -409,6 +412,10 @@ int Project_Job(const std::vector<std::string>& args) {
             Fout(Invoer_Tekst(TXT_GEBRUIK, namen.c_str()));
             return RC_FOUT;
         }
+        std::vector<std::string> invoer;
+        for (size_t i = 2; i < args.size(); ++i)
+            if (const size_t is = args[i].find('='); is != std::string::npos) invoer.push_back(args[i].substr(is + 1));
+        if (!Uitvoer_Controleer(invoer, {{"--maak", args[1]}})) return RC_FOUT;
         ModuleBibliotheek bibliotheek;
         if (!bibliotheek.Gestart()) return RC_FOUT;
         return Maak(bibliotheek, args[1], std::vector<std::string>(args.begin() + 2, args.end()));
@@ -421,6 +428,9 @@ int Project_Job(const std::vector<std::string>& args) {
             ++i;
         } else if (bestand.empty() && args[i][0] != '-') {
             bestand = args[i];
+        } else if (args[i].rfind("--", 0) == 0) {
+            Uitvoer_OnbekendeOptie("project", args[i], {"--opslaan", "--rapport", "--pdf", "--txt", "--maak"});
+            return RC_FOUT;
         } else {
             Fout(Invoer_Tekst(TXT_GEBRUIK, namen.c_str()));
             return RC_FOUT;
@@ -430,6 +440,7 @@ int Project_Job(const std::vector<std::string>& args) {
         Fout(Invoer_Tekst(TXT_GEBRUIK, namen.c_str()));
         return RC_FOUT;
     }
+    if (!Uitvoer_Controleer({bestand}, {{"--opslaan", opslaan}, {"--rapport", pdf}, {"--txt", txt}})) return RC_FOUT;
     auto* doc = new RUzConBasisDoc();
     std::unique_ptr<RUzConBasisDoc> eigen(doc);
     if (!Lees(*doc, bestand)) return 1;
@@ -446,17 +457,13 @@ int Project_Job(const std::vector<std::string>& args) {
             Uit(Invoer_Tekst(TXT_GEWIST, doc->GewisteOnderdelen().GetAt(i).GetString()));
         for (int i = 0; i < doc->WeggelatenOnderdelen().GetSize(); ++i)
             Uit(Invoer_Tekst(TXT_WEGGELATEN, doc->WeggelatenOnderdelen().GetAt(i).GetString()));
-        std::error_code ec;
-        if (!opslaan.empty() && std::filesystem::equivalent(opslaan, bestand, ec)) {
-            Fout(Invoer_Tekst(TXT_NIET_OVER_ORIGINEEL, bestand.c_str()));
-            opslaan.clear();
-        }
         if (opslaan.empty()) opslaan = NieuweNaam(bestand);
     }
     if (!pdf.empty() || !txt.empty()) {
         ModuleBibliotheek bibliotheek;
         rc = bibliotheek.Gestart() ? Rapport(bibliotheek, *doc, bestand, pdf, txt) : RC_FOUT;
     }
-    if (!opslaan.empty() && !Schrijf(*doc, opslaan)) rc = RC_FOUT;
+    // A refused part refuses the job: nothing is saved either.
+    if (rc != RC_FOUT && !opslaan.empty() && !Schrijf(*doc, opslaan)) rc = RC_FOUT;
     return rc;
 }

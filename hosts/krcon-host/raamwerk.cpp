@@ -24,6 +24,7 @@
 #include "raamwerk.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -48,6 +50,7 @@
 #include "plat_win32.h"
 #include "rapportkader.h"
 #include "raamwerk_toets.h"
+#include "uitvoer.h"
 
 namespace {
 
@@ -108,7 +111,11 @@ enum Tekst : unsigned {
     TXT_GEEN_COMBINATIE = 62654,
     TXT_TOETS_PLAATS = 62655,
     TXT_TOETS_HELE_STAAF = 62656,
+    TXT_GEEN_GEHEEL = 62630,
+    TXT_BUITEN_BEREIK = 62631,
 };
+// Combination types of the kernel: 1 fundamental to 10 (its envelopes are kept per type).
+constexpr int kCombinatieTypen = 10;
 const std::string T(unsigned id) { return Invoer_Tekst(id); }
 void Uit(const std::string& cp1252) { std::fputs(win32::Cp1252ToUtf8(cp1252).c_str(), stdout); }
 
@@ -221,14 +228,36 @@ private:
     }
     // The next item is number n of its kind (1, 2, ... in order).
     bool Volgnummer(std::istringstream& s, size_t aantal, unsigned wat) {
-        int n = 0;
-        if (!(s >> n) || n != static_cast<int>(aantal) + 1)
-            return Fout(Invoer_Tekst(TXT_VOLGNUMMER, T(wat).c_str(), static_cast<int>(aantal) + 1));
+        std::string w;
+        const std::string verwacht = std::to_string(aantal + 1);
+        if (!(s >> w) || w != verwacht) return Fout(Invoer_Tekst(TXT_VOLGNUMMER, T(wat).c_str(), static_cast<int>(aantal) + 1));
         return true;
     }
-    bool Bestaat(int n, size_t aantal, unsigned wat) {
-        if (n >= 1 && n <= static_cast<int>(aantal)) return true;
+    // A whole number of an item, the word read whole and in its range [min, max]; else refused
+    // naming its field and range (a word beyond a 32-bit number is never taken modulo 2^32).
+    bool Geheel(const std::string& w, int& n, const std::string& veld, long long min, long long max) {
+        char* eind = nullptr;
+        errno = 0;
+        const long long v = w.empty() || w.find_first_not_of("+-0123456789") != std::string::npos
+                                ? 0
+                                : std::strtoll(w.c_str(), &eind, 10);
+        if (!eind || *eind != '\0' || eind == w.c_str())
+            return Fout(Invoer_Tekst(TXT_GEEN_GEHEEL, w.c_str(), veld.c_str()));
+        if (errno == ERANGE || v < min || v > max)
+            return Fout(Invoer_Tekst(TXT_BUITEN_BEREIK, w.c_str(), veld.c_str(), static_cast<int>(min), static_cast<int>(max)));
+        n = static_cast<int>(v);
+        return true;
+    }
+    // The number of an item of a kind that exists (1 to its count).
+    bool NummerVan(const std::string& w, int& n, size_t aantal, unsigned wat) {
+        if (aantal > 0) return Geheel(w, n, T(wat), 1, static_cast<long long>(aantal));
+        if (!Geheel(w, n, T(wat), 1, std::numeric_limits<int>::max())) return false;
         return Fout(Invoer_Tekst(TXT_BESTAAT_NIET, T(wat).c_str(), n));
+    }
+    bool Nummer(std::istringstream& s, int& n, size_t aantal, unsigned wat, unsigned ontbreekt) {
+        std::string w;
+        if (!(s >> w)) return Fout(T(ontbreekt));
+        return NummerVan(w, n, aantal, wat);
     }
     // The numbers of an item in order, each word read whole: the first `nodig` must be there
     // (else the refusal `ontbreekt`), the rest may be left out. A word that is no finite number
@@ -285,10 +314,11 @@ private:
         if (soort == "staaf") {
             if (!Volgnummer(s, r.staven.size(), TXT_WOORD_STAAF)) return false;
             Staaf st{};
-            if (!(s >> st.begin >> st.eind >> st.profiel)) return Fout(T(TXT_STAAF_VELDEN));
-            if (!(s >> st.kwaliteit)) return Fout(T(TXT_KWALITEIT));
-            if (!Bestaat(st.begin, r.knopen.size(), TXT_WOORD_KNOOP) || !Bestaat(st.eind, r.knopen.size(), TXT_WOORD_KNOOP))
+            if (!Nummer(s, st.begin, r.knopen.size(), TXT_WOORD_KNOOP, TXT_STAAF_VELDEN) ||
+                !Nummer(s, st.eind, r.knopen.size(), TXT_WOORD_KNOOP, TXT_STAAF_VELDEN))
                 return false;
+            if (!(s >> st.profiel)) return Fout(T(TXT_STAAF_VELDEN));
+            if (!(s >> st.kwaliteit)) return Fout(T(TXT_KWALITEIT));
             const Knoop &a = r.knopen[st.begin - 1], &b = r.knopen[st.eind - 1];
             if (std::hypot(b.x - a.x, b.z - a.z) < 1e-3) return Fout(T(TXT_STAAF_KORT));
             r.staven.push_back(st);
@@ -306,11 +336,11 @@ private:
         }
         if (soort == "knooplast") {
             KnoopLast l{};
-            if (!(s >> l.geval >> l.knoop)) return Fout(T(TXT_KNOOPLAST_VELDEN));
+            if (!Nummer(s, l.geval, r.gevallen.size(), TXT_WOORD_GEVAL, TXT_KNOOPLAST_VELDEN) ||
+                !Nummer(s, l.knoop, r.knopen.size(), TXT_WOORD_KNOOP, TXT_KNOOPLAST_VELDEN))
+                return false;
             if (!Getallen(s, {{&l.f[0], "Fx", G::KrachtKN}, {&l.f[1], "Fz", G::KrachtKN}, {&l.f[2], "M", G::MomentKNm}}, 2,
                           TXT_KNOOPLAST_VELDEN))
-                return false;
-            if (!Bestaat(l.geval, r.gevallen.size(), TXT_WOORD_GEVAL) || !Bestaat(l.knoop, r.knopen.size(), TXT_WOORD_KNOOP))
                 return false;
             r.knoopLasten.push_back(l);
             return Einde(s);
@@ -318,7 +348,10 @@ private:
         if (soort == "staaflast") {
             StaafLast l{};
             std::string code;
-            if (!(s >> l.geval >> l.staaf >> code)) return Fout(T(TXT_STAAFLAST_VELDEN));
+            if (!Nummer(s, l.geval, r.gevallen.size(), TXT_WOORD_GEVAL, TXT_STAAFLAST_VELDEN) ||
+                !Nummer(s, l.staaf, r.staven.size(), TXT_WOORD_STAAF, TXT_STAAFLAST_VELDEN))
+                return false;
+            if (!(s >> code)) return Fout(T(TXT_STAAFLAST_VELDEN));
             if (!Getallen(s, {{&l.v1, "v1", G::KrachtKN}}, 1, TXT_STAAFLAST_VELDEN)) return false;
             l.v2 = l.v1;
             size_t gelezen = 0;
@@ -330,8 +363,6 @@ private:
             const char* namen[3] = {"v2", "a", "b"};
             const std::string waarden[3] = {v1, "0", "0"};
             for (size_t i = gelezen; i < 3; ++i) r.standaard.push_back({WieRegel("staaflast", namen[i]), waarden[i]});
-            if (!Bestaat(l.geval, r.gevallen.size(), TXT_WOORD_GEVAL) || !Bestaat(l.staaf, r.staven.size(), TXT_WOORD_STAAF))
-                return false;
             for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             l.soort = LastSoort(code);
             if (!l.soort) return Fout(Invoer_Tekst(TXT_LASTCODE, code.c_str()));
@@ -340,8 +371,7 @@ private:
         }
         if (soort == "knik") {
             int n = 0;
-            if (!(s >> n)) return Fout(T(TXT_KNIK_VELDEN));
-            if (!Bestaat(n, r.staven.size(), TXT_WOORD_STAAF)) return false;
+            if (!Nummer(s, n, r.staven.size(), TXT_WOORD_STAAF, TXT_KNIK_VELDEN)) return false;
             Staaf& st = r.staven[static_cast<size_t>(n - 1)];
             if (!Getallen(s, {{&st.kniklengte[0], "Ly", G::CoordinaatM}, {&st.kniklengte[1], "Lz", G::CoordinaatM}}, 2,
                           TXT_KNIK_VELDEN))
@@ -359,8 +389,7 @@ private:
         }
         if (soort == "kip") {
             int n = 0;
-            if (!(s >> n)) return Fout(T(TXT_KIP_VELDEN));
-            if (!Bestaat(n, r.staven.size(), TXT_WOORD_STAAF)) return false;
+            if (!Nummer(s, n, r.staven.size(), TXT_WOORD_STAAF, TXT_KIP_VELDEN)) return false;
             Staaf& st = r.staven[static_cast<size_t>(n - 1)];
             if (!(s >> st.kipBoven)) return Fout(T(TXT_KIP_VELDEN));
             st.kipGegeven = true;
@@ -371,20 +400,19 @@ private:
         if (soort == "combinatie") {
             if (!Volgnummer(s, r.combinaties.size(), TXT_WOORD_COMBINATIE)) return false;
             Combinatie c{};
-            if (!(s >> c.naam >> c.type)) return Fout(T(TXT_COMBINATIE_VELDEN));
+            std::string type;
+            if (!(s >> c.naam >> type)) return Fout(T(TXT_COMBINATIE_VELDEN));
+            if (!Geheel(type, c.type, "type", 1, kCombinatieTypen)) return false;
             std::string factor;
             while (s >> factor) {
                 int g = 0;
                 double f = 0.0;
                 const size_t dp = factor.find(':');
-                char* eind = nullptr;
-                const long gl = dp == std::string::npos ? 0 : std::strtol(factor.c_str(), &eind, 10);
                 std::string reden;
-                if (dp == std::string::npos || eind != factor.c_str() + dp || !Invoer_Getal(factor.substr(dp + 1), f) ||
+                if (dp == std::string::npos || dp == 0 || !Invoer_Getal(factor.substr(dp + 1), f) ||
                     !Invoer_Aannemelijk(f, Grootheid::Waarde, factor, reden))
                     return Fout(Invoer_Tekst(TXT_FACTOR, factor.c_str()));
-                g = static_cast<int>(gl);
-                if (!Bestaat(g, r.gevallen.size(), TXT_WOORD_GEVAL)) return false;
+                if (!NummerVan(factor.substr(0, dp), g, r.gevallen.size(), TXT_WOORD_GEVAL)) return false;
                 c.factoren.push_back({g, f});
             }
             if (c.factoren.empty()) return Fout(T(TXT_GEEN_FACTOREN));
@@ -590,6 +618,11 @@ int Raamwerk_Job(const std::vector<std::string>& args0) {
             it = args.erase(it);
         } else {
             ++it;
+        }
+    for (const std::string& a : args)
+        if (a.rfind("--", 0) == 0) {
+            Uitvoer_OnbekendeOptie("raamwerk", a, {"--toets", "--pdf", "--txt"});
+            return RC_FOUT;
         }
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: krcon-host raamwerk <frame file> [--toets]\n");

@@ -16,7 +16,8 @@
 //   kniklengte_torsie = 6000  (torsional buckling length; by default the member length)
 //   ncr_t = 2500, ncr_tf = 800   (elastic torsional and flexural-torsional buckling forces [kN];
 //                              optional: Ncr,T of a doubly symmetric section is computed)
-//   oplegging = 1 1           (support kinds at start and end)
+//   oplegging = 1 1           (support kinds at start and end: 1 fork, 2 and 3 bottom-flange
+//                              fixity at the end or continuous)
 //   belasting_z = -20         (uniform load in z along the member [kN/m], downward negative; optional)
 //   doorsnede = x N Vy Vz My Mz Mx     (one line per section; at least the two ends)
 // A compressive N and a moment that compresses the top flange are negative.
@@ -51,6 +52,7 @@
 #include "plat_win32.h"
 #include "invoer.h"
 #include "rapportkader.h"
+#include "uitvoer.h"
 
 namespace {
 
@@ -68,7 +70,6 @@ enum Tekst : UINT {
     TXT_VOLDOET_NIET = 62110,
     TXT_BESTAND = 62111,
     TXT_REGEL = 62112,
-    TXT_PROFIEL = 62113,
     TXT_GEEN = 62114,
     TXT_NL = 62115,
     TXT_CEN = 62116,
@@ -102,6 +103,9 @@ enum Tekst : UINT {
     TXT_INVOER_KOLOMMEN = 62143,
     TXT_INVOER_REGEL = 62144,
     TXT_INVOER_BELASTING = 62146,
+    TXT_PROFIEL_ONBEKEND = 62147,
+    TXT_PROFIEL_TE_LANG = 62148,
+    TXT_OPLEGGING = 62149,
 };
 constexpr int MELDINGEN = 40015;
 
@@ -215,6 +219,7 @@ struct Invoer {
     float qz = 0.0f;  // N/mm
     std::vector<Doorsnede> doorsneden;
     std::vector<std::string> standaard;  // the keys left out with the value taken (the default echo)
+    int regelProfiel = 0, regelKipsteunen[2] = {0, 0};  // the lines of the keys a later refusal names
 };
 
 // The grade number (1 S235 .. 5 S460) and its nominal yield strength; 0 when unknown.
@@ -385,7 +390,11 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
         waarde = r.waarde;
         const std::vector<std::string> w = Woorden(waarde);
         if (sleutel == "profiel") {
+            // The member record holds a name of 47 characters: a longer one names no profile.
+            if (waarde.size() >= sizeof(STR_PROFIEL_GEG::naam))
+                return buiten(Invoer_Tekst(TXT_PROFIEL_TE_LANG, static_cast<int>(sizeof(STR_PROFIEL_GEG::naam) - 1)));
             in.profiel = waarde;
+            in.regelProfiel = nr;
         } else if (sleutel == "staal") {
             float fy = 0.0f;
             if (Staalsoort(waarde, fy) == 0) return fout(TXT_WAARDE);
@@ -414,9 +423,13 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
         } else if (sleutel == "oplegging") {
             if (w.size() != 2 || !Geheel(w[0], in.oplegging[0]) || !Geheel(w[1], in.oplegging[1]))
                 return geenGetal(TXT_GETAL);
+            // The library knows the support kinds 1 (fork) to 3.
+            for (int e = 0; e < 2; ++e)
+                if (in.oplegging[e] < 1 || in.oplegging[e] > 3) return geenGetal(TXT_OPLEGGING);
         } else if (sleutel == "kipsteunen" || sleutel == "kipsteunen_onder") {
             const int z = sleutel == "kipsteunen" ? 0 : 1;
             in.kipsteunen[z] = waarde;
+            in.regelKipsteunen[z] = nr;
             if (!KipsteunTekstInMeter(waarde, in.kipsteunenM[z])) return geenGetal(TXT_KIPSTEUN_TEKST);
         } else if (sleutel == "belasting_z") {
             if (!lees(&in.qz, 1, {Grootheid::LastKNm})) return false;  // kN/m = N/mm
@@ -658,6 +671,11 @@ int Staal(const std::vector<std::string>& args) {
     Staal_Uitslag() = RapportOordeel{};
     Staal_Kader() = RapportGegevens{};
     Staal_Standaardwaarden().clear();
+    for (const std::string& a : args)
+        if (a.rfind("--", 0) == 0) {
+            Uitvoer_OnbekendeOptie("staal", a, {"--pdf", "--txt"});
+            return RC_FOUT;
+        }
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: krcon-host staal <file>\n");
         return RC_FOUT;
@@ -677,9 +695,9 @@ int Staal(const std::vector<std::string>& args) {
     // The member record counts its sections in 16 bits: more are refused, never wrapped (32,800
     // sections would read as a member without loads).
     if (ds.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
-        Print(Invoer_Tekst(TXT_TE_VEEL_DOORSNEDEN, args[0].c_str(), static_cast<int>(ds.size()),
-                      static_cast<int>(std::numeric_limits<int16_t>::max())) +
-              "\n");
+        Invoer_Weiger(args[0], 0, "doorsnede",
+                      Invoer_Tekst(TXT_TE_VEEL_DOORSNEDEN, args[0].c_str(), static_cast<int>(ds.size()),
+                                   static_cast<int>(std::numeric_limits<int16_t>::max())));
         return RC_FOUT;
     }
     const int16_t n = static_cast<int16_t>(ds.size());
@@ -775,6 +793,7 @@ int Staal(const std::vector<std::string>& args) {
     // flanges read into parts, the equivalent span load of the moment line, and the moments and
     // loads of every part.
     int32_t kipFout = 0;
+    int kipFlens = 0;  // the flange whose restraints are refused (0 top, 1 bottom)
     if (geladen) {
         STR_KRACHT_KIP_EN_KNIKKIP& kip = s.KR.kip_knikkip[0];
         const float L = in.lengte;
@@ -786,6 +805,7 @@ int Staal(const std::vector<std::string>& args) {
         if (spacingOnleesbaar && kipFout == 0) kipFout = KIPSTEUN_FOUT_TE_VEEL;
         for (int z = 0; z < 2; ++z)
             if (!in.kipsteunen[z].empty() && !ok[z] && kipFout == 0) kipFout = -1;
+        kipFlens = !in.kipsteunen[0].empty() && !ok[0] ? 0 : !in.kipsteunen[1].empty() && !ok[1] ? 1 : 0;
         int32_t nietEquivalent = 0, soort = -1;
         // The moment lines from the given sections in their order along the member (the member's
         // sections start with the seven standard ones, out of order).
@@ -812,6 +832,22 @@ int Staal(const std::vector<std::string>& args) {
         lib.Bep_Kip_q_en_P_voor_delen(&s.IG, &s.KR, 1, 0);
     }
 
+    // A profile the library lacks and restraints that cannot be read are refused by their lines,
+    // before anything of a report is printed.
+    if (!geladen || kipFout != 0) {
+        if (!geladen) {
+            Invoer_Weiger(args[0], in.regelProfiel, "profiel", Invoer_Tekst(TXT_PROFIEL_ONBEKEND, in.profiel.c_str()));
+        } else {
+            const char* sleutel = kipFlens == 0 ? "kipsteunen" : "kipsteunen_onder";
+            Invoer_Weiger(args[0], in.regelKipsteunen[kipFlens], sleutel,
+                          Invoer_Tekst(TXT_KIPSTEUNEN, kipFout, in.kipsteunen[0].c_str(), in.kipsteunen[1].c_str()));
+            const char* t = kipFout > 0 ? KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, kipFout) : nullptr;
+            if (t) std::fprintf(stderr, "  %s\n", win32::Cp1252TekensToUtf8(t).c_str());
+        }
+        lib.Free_Pg_till_Mg(&s);
+        lib.Free_Sg_till_Uc(&s);
+        return RC_FOUT;
+    }
     Print(Tekst(TXT_TITEL) + "\n");
     Print(Invoer_Tekst(TXT_STAAF, in.profiel.c_str(), in.staal.c_str(), static_cast<double>(in.lengte),
                   Tekst(in.code == 2 ? TXT_NL : TXT_CEN).c_str()) +
@@ -826,17 +862,8 @@ int Staal(const std::vector<std::string>& args) {
     Print("\n");
     for (const std::string& regel : in.standaard) Print(regel + "\n");
     if (!in.standaard.empty()) Print("\n");
-    if (geladen) PrintAannamen(in, s, torsie);
+    PrintAannamen(in, s, torsie);
     int rc = 0;
-    if (!geladen) {
-        Print(Invoer_Tekst(TXT_PROFIEL, in.profiel.c_str()) + "\n");
-        rc = 1;
-    } else if (kipFout != 0) {
-        Print(Invoer_Tekst(TXT_KIPSTEUNEN, kipFout, in.kipsteunen[0].c_str(), in.kipsteunen[1].c_str()) + "\n");
-        const char* t = kipFout > 0 ? KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, kipFout) : nullptr;
-        if (t) Print(std::string("  ") + t + "\n");
-        rc = 1;
-    }
     // The input check; only what it accepts is checked.
     const int32_t code = rc ? 0 : lib.InvoerKontrole(&s.SA, s.PG, s.PG4, s.MG, &s.IG, &s.KR);
     if (!rc && code != 0) {

@@ -20,6 +20,7 @@
 #include "rapportkader.h"
 #include "StlUnityCheck.h"
 #include "invoer.h"
+#include "uitvoer.h"
 #include <cstdarg>
 
 namespace {
@@ -138,6 +139,9 @@ int StaalRapport(const std::vector<std::string>& args) {
             (a == "--pdf" ? pdf : a == "--txt" ? txt : xml) = args[++i];
         } else if (bestand.empty() && a.rfind("--", 0) != 0) {
             bestand = a;
+        } else if (a.rfind("--", 0) == 0) {
+            Uitvoer_OnbekendeOptie("staalrapport", a, {"--pdf", "--txt", "--xml"});
+            return RC_FOUT;
         } else {
             std::fprintf(stderr, "usage: krcon-host staalrapport <file> [--pdf FILE] [--txt FILE] [--xml FILE]\n");
             return RC_FOUT;
@@ -147,6 +151,7 @@ int StaalRapport(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: krcon-host staalrapport <file> [--pdf FILE] [--txt FILE] [--xml FILE]\n");
         return RC_FOUT;
     }
+    if (!Uitvoer_Controleer({bestand}, {{"--pdf", pdf}, {"--txt", txt}, {"--xml", xml}})) return RC_FOUT;
     char kop[256] = {};
     LoadStringA(KRLIB_GetTxtLib(), TXT_KOPTEKST, kop, sizeof kop);
     CKrgPagina pagina;
@@ -194,11 +199,11 @@ int StaalRapport(const std::vector<std::string>& args) {
         std::fprintf(stderr, "krcon-host: cannot write %s\n", txt.empty() ? "the report text" : txt.c_str());
         fout = 1;
     }
-    if (!pdf.empty() && !krg_SchrijfPdf(&pagina, pdf.c_str())) {
+    if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; })) {
         std::fprintf(stderr, "krcon-host: cannot write %s\n", pdf.c_str());
         fout = 1;
     }
-    if (wortel && !XML::SaveXML(wortel, xml.c_str())) {
+    if (wortel && !Uitvoer_Schrijf(xml, [&](const std::string& p) { return XML::SaveXML(wortel, p.c_str()); })) {
         std::fprintf(stderr, "krcon-host: cannot write %s\n", xml.c_str());
         fout = 1;
     }

@@ -1,6 +1,7 @@
 // The quantity of each numeric field of the module jobs, as one table: the host's reader refuses a
 // value outside the plausible range of its quantity before the page sees it, where the page's own
-// range is wider or absent. A field the table does not name keeps the bound of any input value.
+// range is wider or absent. A field the table does not name keeps the bound of any input value;
+// an edit field or grid cell takes a number read whole unless the table of text fields names it.
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -136,12 +137,36 @@ const VeldSoorten kTabel[] = {
     {"metselwerkoplegging", Grootheid::Waarde, "perc_gaten e_oplegging"},
 };
 
-// The fields a module cannot calculate without: the geometry, the materials and the governing load
-// of the part. A page keeps a value of its own for every other field; the report echoes those.
+// Fields of a module by name, separated by blanks.
 struct Vereist {
     const char* module;
     const char* velden;
 };
+
+// The edit fields that take a text; every other edit field and grid cell of a page takes a number.
+const Vereist kTekst[] = {
+    {"buiging", "wapening_boven wapening_onder verdeelwapening_boven verdeelwapening_onder"},
+    {"buigingontwerp", "wapening_boven wapening_onder verdeelwapening_boven verdeelwapening_onder"},
+    {"dwarskracht", "wapening_boven wapening_onder verdeelwapening_boven verdeelwapening_onder beugelafstanden"},
+    {"torsie",
+     "wapening_boven wapening_onder wapening_links wapening_rechts verdeelwapening_boven verdeelwapening_onder "
+     "verdeelwapening_links verdeelwapening_rechts beugels"},
+    {"pons", "wapening_x wapening_y wapening_kop_x wapening_kop_y"},
+    {"balkon", "wapening_eindfase wapening_balustrade wapening_gevel wapening_transport"},
+    {"bordes",
+     "wapening_boom_boven wapening_boom_onder wapening_eindfase wapening_neus wapening_strook wapening_transport "
+     "wapening_trap_eindfase wapening_trap_transport"},
+    {"doorsnedecontrole", "profiel"},
+    {"knikstabiliteit", "profiel"},
+    {"kniklengte", "profiel"},
+    {"kipstabiliteit", "profiel"},
+    {"strippen2", "profiel"},
+    {"strippen4", "profiel"},
+    {"willekeurigestaaf", "kipsteunen_boven kipsteunen_onder"},
+};
+
+// The fields a module cannot calculate without: the geometry, the materials and the governing load
+// of the part. A page keeps a value of its own for every other field; the report echoes those.
 const Vereist kVereist[] = {
     {"buiging", "hoogte breedte betonkwaliteit staalsoort med1"},
     {"buigingontwerp", "hoogte breedte betonkwaliteit staalsoort med1"},
@@ -216,6 +241,10 @@ struct VerbindingSoort {
     const char* sleutels;
 };
 const VerbindingSoort kVerbinding[] = {
+    {"ALGEMEEN", Grootheid::HoekGraden, 1.0, "Hoek"},
+    {"PROFIELALGEMEEN", Grootheid::HoekGraden, 1.0, "Hoek SnijHoek"},
+    {"KOLOMSCHOT", Grootheid::HoekGraden, 1.0, "Hoek"},
+    {"LIGGERSCHOT", Grootheid::HoekGraden, 1.0, "Hoek"},
     {"PROFIELALGEMEEN", Grootheid::LengteMmOf0, 1.0, "l"},
     {"KOPPLAAT", Grootheid::LengteMm, 1.0, "h b t"},
     {"KOPPLAAT", Grootheid::LengteMmOf0, 1.0, "Af Aw"},
@@ -231,6 +260,19 @@ const VerbindingSoort kVerbinding[] = {
     {"POERGEGEVENS", Grootheid::LengteMmOf0, 1.0, "VoegDikte PoerDikte PoerLengte PoerBreedte"},
     {"KRACHTEN", Grootheid::KrachtKN, 1e3, "N Dy Dz"},
     {"KRACHTEN", Grootheid::MomentKNm, 1e6, "Mx My Mz"},
+};
+
+// Whole numbers of the connection file with a range of their own: the rows of a bolt location
+// (their places `v` hold at most 10) and the bolts of a row (2 or 4 in a plate, 1 in a bracing
+// member).
+struct VerbindingBereik {
+    const char* sectie;
+    const char* sleutel;
+    int min, max;
+};
+const VerbindingBereik kVerbindingBereik[] = {
+    {"BOUTPLAAT", "NRij", 0, 10},
+    {"BOUTPLAAT", "NBtRij", 1, 4},
 };
 
 const VeldSoorten* Soort(const char* module, const std::string& veld) {
@@ -255,6 +297,14 @@ Grootheid Module_VeldGrootheid(const char* module, const std::string& veld) {
 
 bool Module_VeldIsGetal(const char* module, const std::string& veld) { return Soort(module, veld) != nullptr; }
 
+bool Module_VeldIsTekst(const char* module, const std::string& veld) {
+    for (const Vereist& t : kTekst)
+        if (module && std::strcmp(t.module, module) == 0)
+            for (const std::string& w : Woorden(t.velden))
+                if (Gelijk(veld, w.c_str(), w.size())) return true;
+    return false;
+}
+
 std::vector<std::string> Module_Vereist(const char* module) {
     for (const Vereist& v : kVereist)
         if (module && std::strcmp(v.module, module) == 0) return Woorden(v.velden);
@@ -273,4 +323,15 @@ Grootheid Verbinding_VeldGrootheid(const std::string& sectie, const std::string&
             }
     }
     return Grootheid::Waarde;
+}
+
+bool Verbinding_VeldBereik(const std::string& sectie, const std::string& sleutel, int& min, int& max) {
+    const std::string naam = sectie.substr(0, sectie.find('-'));
+    for (const VerbindingBereik& r : kVerbindingBereik)
+        if (Gelijk(naam, r.sectie, std::strlen(r.sectie)) && Gelijk(sleutel, r.sleutel, std::strlen(r.sleutel))) {
+            min = r.min;
+            max = r.max;
+            return true;
+        }
+    return false;
 }

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "plat_mfc.h"
 #include "plat_win32.h"
 #include "rapportkader.h"
+#include "uitvoer.h"
 #include "vrbfile_plok.h"
 #include "vrbinstellingen.h"
 #include "vrbstruct.h"
@@ -71,6 +73,12 @@ enum Tekst : unsigned {
     TXT_GEWEIGERD_OORDEEL = 75030,
     TXT_AANPASSEN_UC = 75031,
     TXT_AANPASSEN_FOUT = 75032,
+    TXT_SECTIE_TWEEMAAL = 75034,
+    TXT_SECTIE_ONBEKEND = 75035,
+    TXT_BUITEN_SECTIE = 75036,
+    TXT_BEREIK = 75037,
+    TXT_LIJST_TE_LANG = 75038,
+    TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
 };
 
 // One `key=value` line of the connection file with its section.
@@ -89,8 +97,14 @@ std::string Bijgesneden(const std::string& t) {
     return b == std::string::npos ? "" : t.substr(b, t.find_last_not_of(" \t") - b + 1);
 }
 
-// The key lines of the file in order (comments start with ';' or '#').
-std::vector<IniRegel> IniRegels(const std::string& pad) {
+// A section header of the file.
+struct IniSectie {
+    int nr;
+    std::string naam;
+};
+
+// The key lines of the file in order (comments start with ';' or '#'), and its section headers.
+std::vector<IniRegel> IniRegels(const std::string& pad, std::vector<IniSectie>* secties = nullptr) {
     std::vector<std::string> regels;
     std::vector<IniRegel> uit;
     if (!Invoer_Regels(pad, regels)) return uit;
@@ -100,6 +114,7 @@ std::vector<IniRegel> IniRegels(const std::string& pad) {
         if (r.empty() || r[0] == ';' || r[0] == '#') continue;
         if (r[0] == '[') {
             sectie = Bijgesneden(r.substr(1, r.find(']') == std::string::npos ? std::string::npos : r.find(']') - 1));
+            if (secties) secties->push_back({static_cast<int>(i) + 1, sectie});
             continue;
         }
         const size_t is = r.find('=');
@@ -107,6 +122,78 @@ std::vector<IniRegel> IniRegels(const std::string& pad) {
         uit.push_back({static_cast<int>(i) + 1, sectie, Bijgesneden(r.substr(0, is)), Bijgesneden(r.substr(is + 1))});
     }
     return uit;
+}
+
+// A section the connection file's format knows: those of the connection and its forces, the
+// output and design settings of the connection program, numbered as the format numbers them
+// (members 1 to 5, beam sides 2 and 3, bolt locations 0 and 1, haunches 1 and 2).
+bool BekendeSectie(const std::string& naam) {
+    static const char* const kVast[] = {"INFO", "ALGEMEEN", "PROJEKTGEGEVENS", "POERGEGEVENS", "OPDIKPLAAT", "AFDEKPLAAT",
+                                        "KRACHTEN-INFO", "BELASTINGCOMBINATIES", "SCHERM-INSTELLINGEN", "DXF-INSTELLINGEN",
+                                        "UITVOER-INSTELLINGEN", "QUARNTEST-SPECIAL", "ONTWERP-INSTELLINGEN", "ONTWERP-TYPE",
+                                        "STANDAARD-INSTELLINGEN", "DXF-INFO"};
+    static const struct {
+        const char* naam;
+        int van, tot;     // the number after the dash
+        int van2, tot2;   // the second number after a comma (0 0: none)
+    } kGenummerd[] = {
+        {"PROFIELALGEMEEN", 1, 5, 0, 0}, {"PROFIELGEGEVENS", 1, 5, 0, 0}, {"ONDERLEGPLAAT", 2, 3, 0, 0},
+        {"KOLOMSCHOT", 1, 2, 0, 0},      {"KOPPLAAT", 2, 3, 0, 0},        {"FLENSPLAAT", 2, 3, 0, 0},
+        {"LIGGERSCHOT", 2, 3, 0, 0},     {"HOEKSTAAL", 2, 3, 0, 0},       {"KRACHTEN", 1, 5, 0, 0},
+        {"KRACHTEN_TPV_CONSOLE_AANZET", 2, 3, 0, 0}, {"BELASTINGCOMBINATIE", 1, 1 << 30, 0, 0},
+        {"BOUTPLAAT", 2, 3, 0, 0},       {"BOUTGEGEVENS", 2, 3, 0, 0},    {"BOUTPLAAT", 2, 3, 0, 1},
+        {"BOUTGEGEVENS", 2, 3, 0, 1},    {"KONSOLE", 2, 3, 1, 2},
+    };
+    std::string n = naam;
+    for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* v : kVast)
+        if (n == v) return true;
+    // A number of at most nine digits, within its range.
+    const auto getal = [](const std::string& t, int van, int tot) {
+        if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+        const int g = std::atoi(t.c_str());
+        return g >= van && g <= tot;
+    };
+    const size_t streep = n.rfind('-');
+    if (streep == std::string::npos) return false;
+    const std::string stam = n.substr(0, streep), rest = n.substr(streep + 1);
+    const size_t komma = rest.find(',');
+    for (const auto& g : kGenummerd) {
+        if (stam != g.naam || (komma != std::string::npos) != (g.tot2 > 0)) continue;
+        if (komma == std::string::npos ? getal(rest, g.van, g.tot)
+                                       : getal(rest.substr(0, komma), g.van, g.tot) && getal(rest.substr(komma + 1), g.van2, g.tot2))
+            return true;
+    }
+    return false;
+}
+
+// The build of the file: every key in a section, each section once and known to the format,
+// each key once in its section. False after the refusal of the first line at fault.
+bool ControleerOpbouw(const std::string& pad, const std::vector<IniRegel>& regels, const std::vector<IniSectie>& secties) {
+    std::map<std::string, int> gezien;  // section (lower case) -> its line
+    for (const IniSectie& s : secties) {
+        const std::string wie = "[" + s.naam + "]";
+        if (const auto [it, nieuw] = gezien.emplace(Klein(s.naam), s.nr); !nieuw) {
+            Invoer_Weiger(pad, s.nr, wie, Invoer_Tekst(TXT_SECTIE_TWEEMAAL, it->second));
+            return false;
+        }
+        if (!BekendeSectie(s.naam)) {
+            Invoer_Weiger(pad, s.nr, wie, Invoer_Tekst(TXT_SECTIE_ONBEKEND));
+            return false;
+        }
+    }
+    std::map<std::string, int> sleutels;  // section and key (lower case) -> its line
+    for (const IniRegel& r : regels) {
+        if (r.sectie.empty()) {
+            Invoer_Weiger(pad, r.nr, r.sleutel, Invoer_Tekst(TXT_BUITEN_SECTIE));
+            return false;
+        }
+        if (const auto [it, nieuw] = sleutels.emplace(Klein(r.sectie) + "]" + Klein(r.sleutel), r.nr); !nieuw) {
+            Invoer_Weiger(pad, r.nr, "[" + r.sectie + "] " + r.sleutel, Invoer_Tekst(TXT_SLEUTEL_TWEEMAAL, it->second));
+            return false;
+        }
+    }
+    return true;
 }
 
 // The reading of the connection file checked line by line against what the library's reader took
@@ -124,7 +211,7 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
         if (sectie == gelezen.end()) continue;
         const bool bekend = std::any_of(sectie->second.begin(), sectie->second.end(),
                                         [&](const krlib::SettingsAsked& k) { return Klein(k.key) == Klein(a.key); });
-        if (!bekend) sectie->second.push_back({a.section, a.key, 0, false, {}});
+        if (!bekend) sectie->second.push_back({a.section, a.key, 0, false, {}, 0, 0});
     }
     // A part the connection does not have (Keuze=0) keeps its dimensions in the file as the
     // adjustment left them, zeros included: they are read, not checked against a part's range.
@@ -157,6 +244,11 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
                 b = e + 1;
             }
             if (delen.size() == 1 && delen[0].empty()) continue;  // an empty list
+            // Values beyond the count the reader takes (the rows of the section) would be passed over.
+            if (a->count > 0 && delen.size() > static_cast<size_t>(a->count)) {
+                Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_LIJST_TE_LANG, static_cast<int>(delen.size()), a->count));
+                return false;
+            }
         }
         const std::string tekst = win32::Utf8ToCp1252(r.waarde);
         double schaal = 1.0;
@@ -170,6 +262,17 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
             if ((a->kind == 1 || a->kind == 3) && v != std::trunc(v)) {
                 Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_GEEN_GEHEEL, tekst.c_str()));
                 return false;
+            }
+            // A whole number within what its field holds (a 16-bit count would wrap) and within
+            // the range of its own the table gives.
+            if (a->kind == 1 || a->kind == 3) {
+                int van = a->bits == 16 ? std::numeric_limits<int16_t>::min() : std::numeric_limits<int32_t>::min();
+                int tot = a->bits == 16 ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int32_t>::max();
+                Verbinding_VeldBereik(r.sectie, r.sleutel, van, tot);
+                if (v < van || v > tot) {
+                    Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_BEREIK, win32::Utf8ToCp1252(d).c_str(), van, tot));
+                    return false;
+                }
             }
             std::string reden;
             const bool onderdeelZonder = std::find(zonder.begin(), zonder.end(), Klein(r.sectie)) != zonder.end();
@@ -547,7 +650,9 @@ bool Job::Lees() {
     const char* f = o_.bestand.c_str();
     switch (r) {
         case 0: {
-            const std::vector<IniRegel> regels = IniRegels(o_.bestand);
+            std::vector<IniSectie> secties;
+            const std::vector<IniRegel> regels = IniRegels(o_.bestand, &secties);
+            if (!ControleerOpbouw(o_.bestand, regels, secties)) return false;
             if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp))
                 return false;
             standaard_ = Standaardwaarden(o_.bestand, regels);
@@ -753,8 +858,10 @@ int Job::Rapport(bool geweigerd) {
         o.reden = Invoer_Tekst(TXT_GEWEIGERD_OORDEEL);
     }
     int rc = Rapport_Oordeel(&pagina, o, stdout);
-    if (!o_.pdf.empty() && !krg_SchrijfPdf(&pagina, o_.pdf.c_str())) rc = 1;
-    if (!o_.txt.empty() && !krg_SchrijfTekst(&pagina, o_.txt.c_str())) rc = 1;
+    if (!o_.pdf.empty() && !Uitvoer_Schrijf(o_.pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; }))
+        rc = 1;
+    if (!o_.txt.empty() && !Uitvoer_Schrijf(o_.txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; }))
+        rc = 1;
     for (const std::string& t : o_.tekeningen)
         if (Verbinding_Tekening(b_.m, vrb_, t, kader) != 0) rc = 1;
     return rc;
@@ -776,19 +883,25 @@ int Job::Run() {
     const bool geweigerd = EersteFout(b_, vrb_, 10) != 0;
     if (geweigerd) Meldingen(b_, vrb_, o_.bestand, 10);
     if (!o_.opslaan.empty()) {
-        int32_t alleenLezen = 0, normReset = 0;
-        float versie = 0.0f;
-        const int32_t r = b_.io(nullptr, nullptr, 1, 2, o_.opslaan.c_str(), bouten_.c_str(), &std_, &ontwerp_,
-                                &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
-        if (r != 0) {
+        int32_t r = 0;
+        // The connection and its design factors into a new file that replaces the old one whole.
+        const bool ok = Uitvoer_Schrijf(o_.opslaan, [&](const std::string& pad) {
+            int32_t alleenLezen = 0, normReset = 0;
+            float versie = 0.0f;
+            r = b_.io(nullptr, nullptr, 1, 2, pad.c_str(), bouten_.c_str(), &std_, &ontwerp_, &alleenLezen, 0, 0, 0, "",
+                      vrb_, &versie, &normReset);
+            if (r != 0) return false;
+            OntwerpInstellingen(1, pad);
+            return true;
+        });
+        if (!ok) {
             Uit(stderr, Invoer_Tekst(TXT_OPSLAAN_MISLUKT, o_.opslaan.c_str(), static_cast<int>(r)));
             return 1;
         }
-        OntwerpInstellingen(1, o_.opslaan);
         Uit(stdout, Invoer_Tekst(TXT_OPGESLAGEN, o_.opslaan.c_str()));
     }
-    const int rc = Rapport(geweigerd);
-    return geweigerd ? 1 : rc;
+    // Input the calculation refused is not checked (exit code 3): its report says so.
+    return Rapport(geweigerd);
 }
 
 }  // namespace
@@ -807,7 +920,11 @@ int Verbinding_Job(const std::vector<std::string>& args) {
         } else if (waarde && (a == "--tekening" || a == "--dxf" || a == "--png")) {
             // The drawing's renderer follows the file's extension, whichever of the three names it.
             o.tekeningen.push_back(args[++i]);
-        } else if (a.rfind("--", 0) == 0 || !o.bestand.empty()) {
+        } else if (a.rfind("--", 0) == 0) {
+            Uitvoer_OnbekendeOptie("verbinding", a, {"--ontwerp", "--aanpassen", "--pdf", "--txt", "--krachten", "--opslaan",
+                                                     "--tekening", "--dxf", "--png"});
+            return 1;
+        } else if (!o.bestand.empty()) {
             Uit(stderr, Invoer_Tekst(TXT_OPTIE, a.c_str()));
             return 1;
         } else {
@@ -818,6 +935,9 @@ int Verbinding_Job(const std::vector<std::string>& args) {
         std::fprintf(stderr, "krcon-host: verbinding needs a connection file\n");
         return 1;
     }
+    std::vector<UitvoerBestand> uit = {{"--pdf", o.pdf}, {"--txt", o.txt}, {"--opslaan", o.opslaan}};
+    for (const std::string& t : o.tekeningen) uit.push_back({"--tekening", t});
+    if (!Uitvoer_Controleer({o.bestand, o.krachten}, uit)) return 1;
     Bibliotheek b;
     if (!b.Laad()) {
         std::fprintf(stderr, "krcon-host: the steel library or an export of its connections is missing\n");

@@ -8,6 +8,7 @@
 
 #include "invoer.h"
 #include "rapportkader.h"
+#include "uitvoer.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "vrbinstellingen.h"
@@ -85,7 +86,7 @@ int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad, 
         p.bladHoogte = p.bruikbareHoogte = 4000.0f;
         ok = teken(&p, KRLIB_GetTxtLib(), 0, 0, 0, &u, &d, &alg, vrb, 0, 0, 4000.0f, 4000.0f, 100.0f, 0, 0, 0, 0, 1.0f,
                    &z, nullptr, 0, 0);
-        if (ok) ok = krg_SchrijfDxf(&p, -1, pad.c_str());
+        if (ok) ok = Uitvoer_Schrijf(pad, [&](const std::string& f) { return krg_SchrijfDxf(&p, -1, f.c_str()) != 0; });
     } else {
         krg_StartRapport(&p, naam.c_str());
         // The sheet's frame is the drawing's title block: project, number, date, the connection.
@@ -96,7 +97,10 @@ int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad, 
         ok = teken(&p, KRLIB_GetTxtLib(), 0, 0, 0, &u, &d, &alg, vrb, p.margeLinks, p.figY, b, h,
                    std::min(b, h) / 50.0f, 0, 0, 0, 0, 1.0f, &z, nullptr, 0, 1);
         if (p.inFiguur) krg_FigEnd(&p);
-        if (ok) ok = pdf ? krg_SchrijfPdf(&p, pad.c_str()) : krg_SchrijfPng(&p, 1, pad.c_str(), 150.0f);
+        if (ok)
+            ok = Uitvoer_Schrijf(pad, [&](const std::string& f) {
+                return (pdf ? krg_SchrijfPdf(&p, f.c_str()) : krg_SchrijfPng(&p, 1, f.c_str(), 150.0f)) != 0;
+            });
     }
     std::free(z);
     if (!ok) {

@@ -125,7 +125,8 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
         const double* t = r->TorsieWaarden;
         krg_Printf(p, Beton_FormaatB(53), D(t[0]), D(t[1]));
         krg_Printf(p, Beton_FormaatB(54), D(t[3]), D(t[2]));
-        if (r->LijstIndex + 1 < 4) krg_Printf(p, Beton_FormaatB(58), r->LijstIndex + 1);
+        // Only an index of the list of reliability classes: a stored index beyond it names none.
+        if (r->LijstIndex >= 0 && r->LijstIndex < 3) krg_Printf(p, Beton_FormaatB(58), r->LijstIndex + 1);
         Beton_Reserveer(p, 3);
         krg_Printf(p, Beton_FormaatB(55), D(t[4]), D(t[9]));
         krg_Printf(p, Beton_FormaatB(56), D(t[5]), D(t[8]));

@@ -23,6 +23,7 @@
 #include "plat_krhou.h"
 #include "plat_krlib.h"
 #include "plat_mfc_menu.h"
+#include "kr_geheel.h"
 
 namespace {
 
@@ -352,13 +353,14 @@ void HoutGordingAlgemeen_Dialog::ZetGegevens() {
     m_bLaden = true;
     m_nDakvorm = r.Dakvorm >= 0 && r.Dakvorm <= 2 ? r.Dakvorm : 1;
     m_dDakhelling = r.Dakhelling;
-    m_nOverspanning = static_cast<int>(r.Overspanning);
+    // A stored length beyond an int is held at its bound, which the page's range refuses.
+    m_nOverspanning = KrGeheel(r.Overspanning);
     m_nSteunpunten = r.AantalTussensteunpunten;
     m_bKip = (r.KipVerhinderd & 0xFF) ? 1 : 0;
-    m_nOplegging = static_cast<int>(r.Opleglengte);
-    m_nHoh = static_cast<int>(r.HartOpHart);
-    m_nBreedte = static_cast<int>(r.GordingBreedte);
-    m_nHoogte = static_cast<int>(r.GordingHoogte);
+    m_nOplegging = KrGeheel(r.Opleglengte);
+    m_nHoh = KrGeheel(r.HartOpHart);
+    m_nBreedte = KrGeheel(r.GordingBreedte);
+    m_nHoogte = KrGeheel(r.GordingHoogte);
     m_nRefPeriode = r.Referentieperiode;
     m_nBeschotDikte = static_cast<int>(r.BeschotDikte);
     m_bKruip = r.KruipKeuze ? 1 : 0;

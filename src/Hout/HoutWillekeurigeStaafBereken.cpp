@@ -210,7 +210,8 @@ void HoutWillekeurigeStaaf_Dialog::Bereken() {
     r.PsiBgtGeval[1] = r.Psi0;
     // 7.
     if (normLast == 2) {
-        const int32_t t = static_cast<int32_t>(std::max(static_cast<float>(r.Referentieperiode), 15.0f));
+        // In whole years: a stored period near the int's bound would not come back from a float.
+        const int32_t t = std::max<int32_t>(r.Referentieperiode, 15);
         r.Ft = F(NA0_Ft(0, 0.0, t));
     } else {
         r.Ft = 1.0;

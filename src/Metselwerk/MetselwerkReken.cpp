@@ -18,6 +18,7 @@
 #include "plat_krprf.h"
 #include "QnString.h"
 #include "plat_mfc.h"
+#include "kr_geheel.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int MateriaalEnProfiel(STR_REK_MODEL* model, const STR_METSELWERK_KNIKSTABILITEI
     ++a->nMaterialen;
 
     char naam[48];
-    std::snprintf(naam, sizeof naam, "B*H %d*%d", static_cast<int>(r.afm.l), static_cast<int>(r.afm.t));
+    std::snprintf(naam, sizeof naam, "B*H %d*%d", KrGeheel(r.afm.l), KrGeheel(r.afm.t));
     QN_TrimRight(naam);
     KRPRF_ProfielNormalize(naam, sizeof naam, nullptr);
     STRUCTPROFIEL p{};

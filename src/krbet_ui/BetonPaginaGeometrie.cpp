@@ -13,6 +13,7 @@
 #include "VormTypes.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
+#include "kr_geheel.h"
 
 void BetonPaginas_RegistreerSjablonen() {
     {
@@ -169,7 +170,8 @@ void CBetonGeometrie::Laad() {
     VulBetonKwaliteitCombo(&m_cbKwaliteit);
     const STR_BETON_DOORSNEDE* g = m_pContainer ? m_pContainer->GeometrieBlok() : nullptr;
     if (g) {
-        for (int i = 0; i < 6; ++i) m_afmeting[i] = static_cast<int>(std::trunc(static_cast<double>(g->Afmeting[i])));
+        // A stored size beyond an int is held at its bound, which the page's range refuses.
+        for (int i = 0; i < 6; ++i) m_afmeting[i] = KrGeheel(static_cast<double>(g->Afmeting[i]));
         m_dSterkte = std::trunc(static_cast<double>(g->BetonSterkte));
         m_nElementType = g->ElementType;
         m_nVorm = g->DoorsnedeVorm;

@@ -100,7 +100,9 @@ BOOL CBetonGeometriePonsEurocode::OnInitDialog() {
     m_c2.SetRange(30, 9999, BetonPaginaTekst(PPT_C2_BEREIK));
     m_rand1.SetRange(0, 9999, BetonPaginaTekst(PPT_RAND_BEREIK));
     m_rand2.SetRange(0, 9999, BetonPaginaTekst(PPT_RAND_BEREIK));
-    m_d.SetRange(30, 9999, BetonPaginaTekst(PPT_D_BEREIK));
+    // From 50 mm, the calculation's own lower limit: below it the stirrup spacing 0.75 d would
+    // fall under its minimum of 35 mm and leave no spacing to choose.
+    m_d.SetRange(50, 9999, BetonPaginaTekst(PPT_D_BEREIK));
     m_kop1.SetRange(30, 9999, BetonPaginaTekst(PPT_KOP_BEREIK));
     m_kop2.SetRange(30, 9999, BetonPaginaTekst(PPT_KOP_BEREIK));
     if (m_pContainer) Laad();

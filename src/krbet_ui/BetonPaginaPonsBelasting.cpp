@@ -21,6 +21,7 @@
 #include "plat_krbet_hulp.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
+#include "kr_geheel.h"
 
 namespace {
 
@@ -159,8 +160,9 @@ void CBetonBelastingPonsEurocode::LaadUitRecord() {
         m_opp[i] = static_cast<double>(r.Oppervlakte[i]);
         m_ratio[i] = ratio[i];
     }
-    m_sr = static_cast<int>(std::trunc(static_cast<double>(r.RadialeAfstand)));
-    m_st = static_cast<int>(std::trunc(static_cast<double>(r.TangentieleAfstand)));
+    // Stored spacings beyond an int are held at their bounds, which the page's ranges refuse.
+    m_sr = KrGeheel(static_cast<double>(r.RadialeAfstand));
+    m_st = KrGeheel(static_cast<double>(r.TangentieleAfstand));
     m_dVorigeSr = m_sr.GetValue();
     m_diameter = static_cast<double>(r.MinOppervlak);
     m_hoek = static_cast<double>(r.Hoek);
@@ -239,10 +241,10 @@ void CBetonBelastingPonsEurocode::ZetAfstandGrenzen(double diepte) {
     // The page holds the slab thickness: the limits of 9.4.3 go with the effective depth the
     // calculation takes, d = thickness - 40 mm (0.75 d, 1.5 d), not with the thickness.
     const double d = std::max(std::trunc(diepte) - PONS_DEKKING_D, 0.0);
-    const int sr = static_cast<int>(std::trunc(KRBET_BepaalRadialeAfstandPonswapening(d)));
+    const int sr = KrGeheel(KRBET_BepaalRadialeAfstandPonswapening(d));
     m_sr = sr;
     m_sr.SetRange(35, sr, MetGetal(PPT_SR_BEREIK, sr).c_str());
-    const int st = static_cast<int>(std::trunc(KRBET_BepaalTangentieleAfstandPonswapening(0.0, 2.0 * d, d)));
+    const int st = KrGeheel(KRBET_BepaalTangentieleAfstandPonswapening(0.0, 2.0 * d, d));
     m_st = st;
     m_st.SetRange(35, st, MetGetal(PPT_ST_BEREIK, st).c_str());
     m_dVorigeSr = sr;

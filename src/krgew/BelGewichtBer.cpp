@@ -26,16 +26,17 @@ bool Bytes(CQnArchive& ar, void* p, int n) {
 
 void Int(CQnArchive& ar, int& v) { ar.SerializeInt("TODO", v); }
 
-// Skips n stored bytes in pieces of at most 100.
-void Overslaan(CQnArchive& ar, int n) {
+// Skips n stored bytes in pieces of at most 100; false when the file ends first.
+bool Overslaan(CQnArchive& ar, int n) {
     uint8_t scratch[100];
     while (n > 0) {
         const int piece = std::min(n, 100);
         int done = 0;
         QnArchive_Bytes(*ar.GetArchive(), "TODO", scratch, piece, &done);
-        if (done <= 0) return;
+        if (done <= 0) return false;
         n -= done;
     }
+    return true;
 }
 
 // Bytes left in the file under the archive.
@@ -104,13 +105,12 @@ bool Array(CQnArchive& ar, BEL_ARRAY& a, int size) {
     if (!Maat(a, n, size)) return false;
     a.n = n;
     uint8_t* p = a.p.get();
-    if (stored == size) {
-        Bytes(ar, p, n * size);
-        return true;
-    }
+    // A block that ends before its count is a file cut short: refused, not read as far as it goes
+    // (the rows it lacks would be lost without a word).
+    if (stored == size) return Bytes(ar, p, n * size);
     for (int i = 0; i < n; ++i) {
-        Bytes(ar, p + static_cast<size_t>(i) * size, std::min(stored, size));
-        if (stored > size) Overslaan(ar, stored - size);
+        if (!Bytes(ar, p + static_cast<size_t>(i) * size, std::min(stored, size))) return false;
+        if (stored > size && !Overslaan(ar, stored - size)) return false;
     }
     return true;
 }
@@ -134,8 +134,8 @@ bool Lees(CQnArchive& ar, BEL_GEWICHTBER* r) {
     for (int i = 0; i < n; ++i) {
         uint8_t* rec = r->Index.p.get() + static_cast<size_t>(i) * kBelIndexGrootte;
         r->Index.n = i + 1;
-        Bytes(ar, rec, std::min(stored, kBelIndexKop));
-        if (stored > kBelIndexKop) Overslaan(ar, stored - kBelIndexKop);
+        if (!Bytes(ar, rec, std::min(stored, kBelIndexKop))) return false;
+        if (stored > kBelIndexKop && !Overslaan(ar, stored - kBelIndexKop)) return false;
         int m = 0, ls = 0;
         Int(ar, m);
         Int(ar, ls);
@@ -151,8 +151,8 @@ bool Lees(CQnArchive& ar, BEL_GEWICHTBER* r) {
             l.Set(4, kBelIndexDeel);
             l.Set(6, static_cast<int32_t>(h));
             for (int k = 0; k < m; ++k) {
-                Bytes(ar, p + static_cast<size_t>(k) * kBelIndexDeel, std::min(ls, kBelIndexDeel));
-                if (ls > kBelIndexDeel) Overslaan(ar, ls - kBelIndexDeel);
+                if (!Bytes(ar, p + static_cast<size_t>(k) * kBelIndexDeel, std::min(ls, kBelIndexDeel))) return false;
+                if (ls > kBelIndexDeel && !Overslaan(ar, ls - kBelIndexDeel)) return false;
             }
         }
     }
@@ -171,16 +171,16 @@ bool Lees(CQnArchive& ar, BEL_GEWICHTBER* r) {
     r->Last.n = n;
     for (int i = 0; i < n; ++i) {
         uint8_t* last = r->Last.p.get() + static_cast<size_t>(i) * kBelLastGrootte;
-        Bytes(ar, last, std::min(kop, kBelLastKop));
-        if (kop > kBelLastKop) Overslaan(ar, kop - kBelLastKop);
+        if (!Bytes(ar, last, std::min(kop, kBelLastKop))) return false;
+        if (kop > kBelLastKop && !Overslaan(ar, kop - kBelLastKop)) return false;
         int k = 0;
         Int(ar, k);
         // More rows than a load holds: a damaged file.
         if (k < 0 || k > kBelLastRegels) return false;
         std::memcpy(last + 176, &k, 4);
         for (int j = 0; j < k; ++j) {
-            Bytes(ar, last + 184 + j * kBelLastRegel, std::min(regel, kBelLastRegel));
-            if (regel > kBelLastRegel) Overslaan(ar, regel - kBelLastRegel);
+            if (!Bytes(ar, last + 184 + j * kBelLastRegel, std::min(regel, kBelLastRegel))) return false;
+            if (regel > kBelLastRegel && !Overslaan(ar, regel - kBelLastRegel)) return false;
         }
     }
     return true;

@@ -1,6 +1,7 @@
 // The host's project job on a project file: read, the report of every part (text), and saved.
-// Invariants: a refusal says why; a report that answered success holds no nan or inf; the saved
-// project, reported again, gives the same report and exit code.
+// Invariants: a refusal says why and writes nothing; a report holds no nan or inf, whatever its
+// verdict (a part's value that is no number is refused by part and field); the saved project,
+// reported again, gives the same report and exit code.
 #include "fuzz_host.h"
 #include "project.h"
 
@@ -27,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string rapport = krfuzz::ReadFile(txt);
     KR_FUZZ_EIS(rc >= 0 && rc <= 3);
-    if (rc == 1) KR_FUZZ_EIS(!fout.empty());
-    if (rc == 0) KR_FUZZ_EIS(krfuzz::ZonderGeenGetal(rapport));
+    if (rc == 1) KR_FUZZ_EIS(!fout.empty() && rapport.empty() && !std::filesystem::exists(opgeslagen));
+    if (rc != 1) KR_FUZZ_EIS(krfuzz::ZonderGeenGetal(rapport));
     if (rc != 0 || !std::filesystem::exists(opgeslagen)) return 0;
     {
         krfuzz::InMap map(krfuzz::ScratchPath("project_uit"));

@@ -20,7 +20,8 @@ kr_fuzz(profielnaam fuzz_profielnaam.cpp LINKS krprf)
 foreach(job staal raamwerk verbinding gewicht zelftest)
   kr_fuzz(host_${job} fuzz_host_${job}.cpp LINKS krcon_obj krlib krprf win32 ${CMAKE_DL_LIBS})
   target_sources(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/${job}.cpp
-                 ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp)
+                 ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp
+                 ${CMAKE_SOURCE_DIR}/hosts/krcon-host/uitvoer.cpp)
   target_include_directories(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host
                              ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL ${CMAKE_SOURCE_DIR}/src/common)
   add_dependencies(fuzz_host_${job} krmbx lmfrm krmet krstl krgew krcon)
@@ -34,11 +35,16 @@ kr_fuzz(host_project fuzz_host_project.cpp LINKS krcon_obj krlib krprf krgrf win
 target_sources(fuzz_host_project PRIVATE ${kr_fuzz_host_project_modules} ${CMAKE_SOURCE_DIR}/hosts/krcon-host/project.cpp
                ${CMAKE_SOURCE_DIR}/hosts/krcon-host/module_job.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp
                ${CMAKE_SOURCE_DIR}/hosts/krcon-host/veldsoorten.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp
-               $<FILTER:$<TARGET_OBJECTS:krgew_obj>,EXCLUDE,ConPlaatshouders>)
+               ${CMAKE_SOURCE_DIR}/hosts/krcon-host/uitvoer.cpp $<FILTER:$<TARGET_OBJECTS:krgew_obj>,EXCLUDE,ConPlaatshouders>)
 target_include_directories(fuzz_host_project PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL
                            ${CMAKE_SOURCE_DIR}/src/common ${CMAKE_SOURCE_DIR}/src/krstldll/KRVRB
                            $<TARGET_PROPERTY:krgew_obj,INTERFACE_INCLUDE_DIRECTORIES> ${CMAKE_SOURCE_DIR}/src/krgew)
 add_dependencies(fuzz_host_project krmbx lmfrm krmet krstl krgew krcon krgew_obj)
+# Its seeds through the target once: the shipped projects, a part with a value that is no number,
+# a part with a length beyond an int.
+file(GLOB kr_fuzz_project_seeds CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/corpus/host_project/*)
+add_test(NAME host.project.fuzz_zaden COMMAND fuzz_host_project -close_fd_mask=1 ${kr_fuzz_project_seeds})
+set_tests_properties(host.project.fuzz_zaden PROPERTIES TIMEOUT 600)
 
 # The project file: the weight library's document and record classes.
 kr_fuzz(project fuzz_project.cpp LINKS krgew_obj)
@@ -63,7 +69,7 @@ list(FILTER kr_fuzz_host_modules EXCLUDE REGEX "module_host\\.cpp$")
 kr_fuzz(module fuzz_module.cpp LINKS krcon_obj krlib krprf krgrf win32 ${CMAKE_DL_LIBS})
 target_sources(fuzz_module PRIVATE ${kr_fuzz_host_modules} ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp
                ${CMAKE_SOURCE_DIR}/hosts/krcon-host/veldsoorten.cpp
-               ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp)
+               ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/uitvoer.cpp)
 target_include_directories(fuzz_module PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL
                            ${CMAKE_SOURCE_DIR}/src/common ${CMAKE_SOURCE_DIR}/src/krstldll/KRVRB)
 add_dependencies(fuzz_module krmbx lmfrm krmet krstl krgew krcon)

@@ -57,6 +57,11 @@ set(kr_strikt
   "verbinding.ontwerp_tekst|1|verbinding @F@|ontwerp_tekst.vrb|${kr_ex}/verbinding_ontwerp.vrb|KrasmaatFaktor=>KrasmaatFaktor=0.55abc|ontwerp_tekst\\.vrb:55: \\[ONTWERP-INSTELLINGEN\\] KrasmaatFaktor: \"0\\.55abc\" is geen getal"
   "project.geen_project|1|project @F@ --rapport ${kr_st}/geen_project.pdf|geen_project.kcp|${kr_ex}/verbinding_krachten.kra|BINAIR|geen_project\\.kcp is geen projectbestand.*kan niet worden gelezen: het is geweigerd"
   "module.buiging.staaf_onleesbaar|3|module buiging @F@|buiging_staaf.txt|${kr_ex}/buiging.txt|wapening_onder =>wapening_onder = 3x2O|Fout: De wapening \"3x2O\" is niet te lezen\..*Oordeel: niet getoetst"
+  "staal.profiel_onbekend|1|staal @F@|staal_ipe301.txt|${kr_ex}/ipe300_ligger.txt|profiel =>profiel = IPE301|staal_ipe301\\.txt:4: profiel: het staalprofiel \"IPE301\" staat niet in de profielbibliotheek"
+  "staalrapport.profiel_onbekend|1|staalrapport @F@|rapport_ipe301.txt|${kr_ex}/he200a_kolom.txt|profiel =>profiel = IPE301|rapport_ipe301\\.txt:[0-9]+: profiel: het staalprofiel \"IPE301\" staat niet"
+  "module.pons.plaatdikte_dun|1|module pons @F@|pons_dun.txt|${kr_ex}/pons.txt|plaatdikte =>plaatdikte = 30|pons_dun\\.txt:12: plaatdikte: de waarde 30 is geweigerd: [^\n]*nuttige hoogte d moet liggen tussen +50 en 9999"
+  "module.knik.hexadecimaal|1|module knikstabiliteit @F@|knik_hex.txt|${kr_ex}/knikstabiliteit.txt|belastingfactor =>belastingfactor = 0x1p0|knik_hex\\.txt:[0-9]+: belastingfactor: \"0x1p0\" is geen getal dat geheel te lezen is"
+  "module.houtbalklaag.duizendtal|1|module houtbalklaag @F@|balklaag_duizendtal.txt|${kr_ex}/houtbalklaag.txt|psi0 =>psi0 = 4.000,5|balklaag_duizendtal\\.txt:[0-9]+: psi0: \"4\\.000,5\" is geen getal dat geheel te lezen is"
 )
 # The default echo: a key with a default that the file leaves out is listed in the input with the
 # value the job takes, marked as the default; the run is the example's (same exit code).
@@ -106,8 +111,13 @@ foreach(rij IN LISTS kr_strikt kr_standaard)
   elseif(NOT rc EQUAL 1)
     set(niet "voldoet")
   endif()
+  # A refusal stands on the error stream.
+  set(waar UIT)
+  if(rc EQUAL 1)
+    set(waar FOUT)
+  endif()
   add_test(NAME host.strikt.${naam} COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:krcon-host>;${opdracht}" ${d} -DRC=${rc}
-           "-DUIT=${melding}" "-DNIET=${niet}" -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
+           "-D${waar}=${melding}" "-DNIET=${niet}" -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
   set_tests_properties(host.strikt.${naam} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 endforeach()
 
@@ -202,3 +212,63 @@ endforeach()
 kr_host_verwacht(host.strikt.standaard.verbinding 0 CMD verbinding ${kr_vlak} --pdf ${kr_st}/vlak_standaard.pdf
   PDF ${kr_st}/vlak_standaard.pdf
   EERSTE "Niet opgegeven, met de waarde die de pagina aanneemt:\n *\\[ALGEMEEN\\] EStaal = 210000 \\(standaardwaarde\\)\n *\\[ALGEMEEN\\] fyd = 235 \\(standaardwaarde\\)")
+
+# Inputs a reader must refuse by their line (tests/fixtures/host/invoer): a value that is no
+# finite number in a project's part, a value beyond what its field holds (-9.9e306 as the purlin's
+# span, -8.2e306 as a cover, an index 2147483647 of a list of three), a project cut short, a
+# field that is not wholly a number, whole numbers and codes beyond their range, a section given
+# twice. Refused with exit code 1 on the error stream, and nothing reported.
+set(kr_iv ${kr_fx}/invoer)
+# file | job and arguments (@F@ the file) | the refusal
+set(kr_invoer
+  "project_nan_voldoet.kcp|project @F@ --txt ${kr_st}/iv_nan.txt|project_nan_voldoet\\.kcp: onderdeel 1 \\(metselwerkoplegging\\): gamma_G_b: \"-?nan\" is geen eindig getal"
+  "project_inf_voldoet.kcp|project @F@ --txt ${kr_st}/iv_inf.txt|project_inf_voldoet\\.kcp: onderdeel 22 \\(torsie\\): dekking_onder: \"-[0-9.]+e\\+30[0-9]\" ligt buiten het aannemelijke bereik van een invoerwaarde"
+  "project_houtgording_float_int.kcp|project @F@ --txt ${kr_st}/iv_gording.txt|project_houtgording_float_int\\.kcp: onderdeel 17 \\(houtgording\\): overspanning: \"-2147483648\" ligt buiten het aannemelijke bereik van een lengte"
+  "project_torsie_int_overloop.kcp|project @F@ --txt ${kr_st}/iv_torsie.txt|project_torsie_int_overloop\\.kcp: onderdeel 22 \\(torsie\\): betrouwbaarheidsklasse: het onderdeel kiest geen van de waarden van de keuzelijst"
+  "project_gewicht_afgekapt.kcp|project @F@ --opslaan ${kr_st}/iv_afgekapt.kcp|project_gewicht_afgekapt\\.kcp kan niet worden gelezen"
+  "module_knikstabiliteit_1.5abc.txt|module knikstabiliteit @F@|module_knikstabiliteit_1\\.5abc\\.txt:17: belastingfactor: \"1\\.5abc\" is geen getal dat geheel te lezen is"
+  "module_houtbalklaag_puntkomma.txt|module houtbalklaag @F@|module_houtbalklaag_puntkomma\\.txt:30: psi2: \"0\\.3[;]0\\.9\" is geen getal dat geheel te lezen is"
+  "staal_oplegging_99999.txt|staal @F@|staal_oplegging_99999\\.txt:9: oplegging: \"99999 -99999\": geef per einde een opleggingssoort van 1 tot en met 3"
+  "raamwerk_combinatiesoort_99999.raamwerk|raamwerk @F@|raamwerk_combinatiesoort_99999\\.raamwerk:22: combinatie: \"99999\" ligt buiten het bereik van type \\(1 tot en met 10\\)"
+  "raamwerk_geval_4294967297.raamwerk|raamwerk @F@|raamwerk_geval_4294967297\\.raamwerk:22: combinatie: \"4294967297\" ligt buiten het bereik van belastinggeval \\(1 tot en met 2\\)"
+  "verbinding_hoek_1e15.vrb|verbinding @F@|verbinding_hoek_1e15\\.vrb:13: \\[ALGEMEEN\\] Hoek: \"1e15\" ligt buiten het aannemelijke bereik van een hoek"
+  "verbinding_nbtrij_min1.vrb|verbinding @F@|verbinding_nbtrij_min1\\.vrb:49: \\[BOUTPLAAT-2\\] NBtRij: \"-1\" ligt buiten het bereik van dit veld \\(1 tot en met 4\\)"
+  "verbinding_nrij_groot.vrb|verbinding @F@|verbinding_nrij_groot\\.vrb:48: \\[BOUTPLAAT-2\\] NRij: \"2147483647\" ligt buiten het bereik van dit veld \\(0 tot en met 10\\)"
+  "verbinding_sectie_twee_keer.vrb|verbinding @F@|verbinding_sectie_twee_keer\\.vrb:61: \\[KRACHTEN-2\\]: deze sectie staat al op regel 56"
+)
+foreach(rij IN LISTS kr_invoer)
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|(.*)$" _ "${rij}")
+  set(bestand "${CMAKE_MATCH_1}")
+  set(melding "${CMAKE_MATCH_3}")
+  string(REPLACE "@F@" "${kr_iv}/${bestand}" opdracht "${CMAKE_MATCH_2}")
+  separate_arguments(opdracht UNIX_COMMAND "${opdracht}")
+  kr_host_verwacht(host.strikt.invoer.${bestand} 1 CMD ${opdracht} FOUT "${melding}" NIET "Oordeel: |Projectoordeel")
+endforeach()
+
+# The connection file: a key given twice in its section, a section the format does not know, a
+# list of more row places than the section's rows; each refused by its line.
+kr_host_verwacht(host.strikt.verbinding.sleutel_twee_keer 1 CMD verbinding ${kr_fx}/verbinding_sleutel_twee_keer.vrb
+  FOUT "verbinding_sleutel_twee_keer\\.vrb:51: \\[BOUTPLAAT-2\\] db: de sleutel staat al op regel 50" NIET "Oordeel: ")
+kr_host_verwacht(host.strikt.verbinding.sectie_onbekend 1 CMD verbinding ${kr_fx}/verbinding_sectie_onbekend.vrb
+  FOUT "verbinding_sectie_onbekend\\.vrb:56: \\[KRACHTEN 2\\]: geen sectie van een verbindingsbestand" NIET "Oordeel: ")
+kr_host_verwacht(host.strikt.verbinding.v_te_veel 1 CMD verbinding ${kr_fx}/verbinding_v_te_veel.vrb
+  FOUT "verbinding_v_te_veel\\.vrb:52: \\[BOUTPLAAT-2\\] v: de lijst geeft 3 waarden; de verbinding neemt er 2" NIET "Oordeel: ")
+
+# A profile name of 100,000 characters is refused by its line as any other unknown profile.
+string(REPEAT "I" 100000 kr_lang)
+add_test(NAME host.strikt.staal.profiel_lang COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:krcon-host>;staal;${kr_st}/staal_lang.txt"
+         -DBESTAND=${kr_st}/staal_lang.txt -DBRON=${kr_ex}/ipe300_ligger.txt "-DVERVANG=profiel " "-DDOOR=profiel = ${kr_lang}"
+         -DRC=1 "-DFOUT=staal_lang\\.txt:4: profiel: de naam is langer dan een profielnaam \\(ten hoogste 47 tekens\\)"
+         "-DNIET=Oordeel: " -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
+set_tests_properties(host.strikt.staal.profiel_lang PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+
+# Windows-1252 texts of a file written on Windows are read as such: "Café Noël" (bytes E9, EB)
+# in the PDF and the text report of the steel job, and in the PDF, the text report and the DXF
+# of a connection's [PROJEKTGEGEVENS] (the DXF in Windows-1252: 43 61 66 E9 20 4E 6F EB 6C).
+kr_host_verwacht(host.strikt.cp1252.staal 0 CMD staal ${kr_fx}/staal_cp1252.txt --pdf ${kr_st}/cp1252_staal.pdf
+  PDF ${kr_st}/cp1252_staal.pdf EERSTE "Project: Café Noël ")
+add_test(NAME host.strikt.cp1252.verbinding COMMAND ${CMAKE_COMMAND}
+         "-DCMD=$<TARGET_FILE:krcon-host>;verbinding;${kr_fx}/verbinding_cp1252.vrb;--pdf;${kr_st}/cp1252_vrb.pdf;--txt;${kr_st}/cp1252_vrb.txt;--dxf;${kr_st}/cp1252_vrb.dxf"
+         -DRC=0 -DPDF=${kr_st}/cp1252_vrb.pdf "-DEERSTE=Project: Café Noël +Projectnummer: 2026-één"
+         -DTXT=${kr_st}/cp1252_vrb.txt -DDXF=${kr_st}/cp1252_vrb.dxf -P ${CMAKE_CURRENT_SOURCE_DIR}/host/cp1252.cmake)
+set_tests_properties(host.strikt.cp1252.verbinding PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")

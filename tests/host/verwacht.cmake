@@ -1,5 +1,6 @@
 # Runs one host job and checks what it gives: its exit code (RC), a pattern of its output and
-# error stream (UIT) and a pattern it must not hold (NIET), and of the PDF it wrote (PDF): the first page's text (EERSTE), the last
+# error stream (UIT), a pattern of its error stream alone (FOUT) and a pattern it must not hold
+# (NIET), and of the PDF it wrote (PDF): the first page's text (EERSTE), the last
 # page's (LAATSTE, where @M@ stands for the page count), the text of all pages (ALLES), the document
 # information (INFO).
 #   cmake -DCMD="prog;arg;..." -DRC=0 [-DUIT=re] [-DPDF=file -DEERSTE=re -DLAATSTE=re -DINFO=re] -P verwacht.cmake
@@ -14,6 +15,9 @@ if(NOT "${rc}" STREQUAL "${RC}")
 endif()
 if(DEFINED UIT AND NOT alles MATCHES "${UIT}")
   message(FATAL_ERROR "output does not match '${UIT}':\n${alles}")
+endif()
+if(DEFINED FOUT AND NOT fout MATCHES "${FOUT}")
+  message(FATAL_ERROR "the error stream does not match '${FOUT}':\n${fout}")
 endif()
 if(DEFINED NIET AND alles MATCHES "${NIET}")
   message(FATAL_ERROR "output matches '${NIET}', which it must not:\n${alles}")

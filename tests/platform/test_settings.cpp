@@ -153,29 +153,52 @@ TEST_F(SettingsTest, TheKeysAReaderAskedAreToldWithTheirKind) {
     std::string f = File("gevraagd.ini");
     const char* file = f.c_str();
     int i = 0;
+    int16_t kort = 0;
     float r = 0.0f, lijst[2] = {};
     char tekst[20] = "";
     int count = 0;
     krlib::ForgetSettingsAsked(file);
     QN_SettingPrivInt(0, "PLAAT", "NRij", 0, &i, file);
+    QN_SettingPrivShort(0, "PLAAT", "NBtRij", 0, &kort, file);
     QN_SettingPrivRl(0, "PLAAT", "t", 0.0f, &r, file);
     QN_SettingPrivRlArr(0, "PLAAT", "v", 0.0f, lijst, 2, &count, file);
     QN_SettingPrivStr(0, "ALGEMEEN", "Naam", "", tekst, sizeof tekst, file);
     QN_SettingSetString("ALGEMEEN", "Commentaar", "x", file);
     const std::vector<krlib::SettingsAsked> a = krlib::SettingsKeysAsked(file);
-    ASSERT_EQ(a.size(), 5u);
+    ASSERT_EQ(a.size(), 6u);
+    // A whole number with its field's width, a list with the count the reader takes.
     const struct {
         const char *sectie, *sleutel;
-        int soort;
-    } verwacht[] = {{"PLAAT", "NRij", 1}, {"PLAAT", "t", 2}, {"PLAAT", "v", 4}, {"ALGEMEEN", "Naam", 0},
-                    {"ALGEMEEN", "Commentaar", -1}};
+        int soort, bits, aantal;
+    } verwacht[] = {{"PLAAT", "NRij", 1, 32, 0}, {"PLAAT", "NBtRij", 1, 16, 0}, {"PLAAT", "t", 2, 0, 0},
+                    {"PLAAT", "v", 4, 0, 2},     {"ALGEMEEN", "Naam", 0, 0, 0},  {"ALGEMEEN", "Commentaar", -1, 0, 0}};
     for (size_t k = 0; k < a.size(); ++k) {
         EXPECT_EQ(a[k].section, verwacht[k].sectie) << k;
         EXPECT_EQ(a[k].key, verwacht[k].sleutel) << k;
         EXPECT_EQ(a[k].kind, verwacht[k].soort) << k;
+        EXPECT_EQ(a[k].bits, verwacht[k].bits) << k;
+        EXPECT_EQ(a[k].count, verwacht[k].aantal) << k;
     }
     krlib::ForgetSettingsAsked(file);
     EXPECT_TRUE(krlib::SettingsKeysAsked(file).empty());
+    krlib::DiscardSettingsFiles();
+}
+
+// An INI file written on Windows holds Windows-1252 text, one saved as UTF-8 may begin with a
+// byte-order mark: both read as the same CP1252 text, and the first section is found behind the mark.
+TEST_F(SettingsTest, AnIniFileInWindows1252OrWithAByteOrderMarkReadsItsTexts) {
+    const struct {
+        const char* naam;
+        const char* inhoud;
+    } gevallen[] = {{"cp1252.ini", "[PROJEKTGEGEVENS]\nProjekt=Caf\xE9 No\xEBl\n"},
+                    {"bom.ini", "\xEF\xBB\xBF[PROJEKTGEGEVENS]\nProjekt=Caf\xC3\xA9 No\xC3\xABl\n"}};
+    for (const auto& g : gevallen) {
+        const std::string f = File(g.naam);
+        krtest::WriteTextFile(f, g.inhoud);
+        char tekst[40] = "";
+        QN_SettingPrivStr(0, "PROJEKTGEGEVENS", "Projekt", "", tekst, sizeof tekst, f.c_str());
+        EXPECT_STREQ(tekst, "Caf\xE9 No\xEBl") << g.naam;
+    }
     krlib::DiscardSettingsFiles();
 }
 

@@ -20,6 +20,23 @@ TEST(Cp1252, ConvertsTheCharactersOfDutchTextsToSingleBytes) {
     }
 }
 
+// A file's text is UTF-8 when it is well-formed UTF-8, else Windows-1252 (a file made on Windows):
+// "Café Noël" in either form reads the same; overlong forms, surrogates and a cut sequence are no
+// UTF-8.
+TEST(Cp1252, AFileTextThatIsNoUtf8IsReadAsWindows1252) {
+    const struct {
+        const char* bytes;
+        bool utf8;
+    } gevallen[] = {{"Caf\xC3\xA9 No\xC3\xABl", true}, {"Caf\xE9 No\xEBl", false}, {"plain", true},
+                    {"\xC0\xAF", false},     {"\xED\xA0\x80", false},     {"\xE2\x82", false},
+                    {"\xE2\x82\xAC", true}, {"\xF4\x90\x80\x80", false}};
+    for (const auto& g : gevallen) EXPECT_EQ(win32::IsUtf8(g.bytes), g.utf8) << g.bytes;
+    EXPECT_EQ(win32::FileTextToUtf8("Caf\xE9 No\xEBl"), "Café Noël");
+    EXPECT_EQ(win32::FileTextToUtf8("Café Noël"), "Café Noël");
+    EXPECT_EQ(win32::FileTextToCp1252("Caf\xE9 No\xEBl"), "Caf\xE9 No\xEBl");
+    EXPECT_EQ(win32::FileTextToCp1252("Café Noël"), "Caf\xE9 No\xEBl");
+}
+
 TEST_F(Win32Test, LanguageLibraryTextsArriveAsCp1252) {
     // A text collection and a string-table entry, each with a character outside ASCII.
     std::string text = GetResTekst(TextLib(), "TXT_KRIO_TEKSTEN", 1);

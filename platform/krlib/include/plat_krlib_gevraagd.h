@@ -13,6 +13,8 @@ struct SettingsAsked {
     int kind = 0;
     bool found = false;  // a read: the file has the key
     std::string value;   // a read of a number or text: the value it gave (the default when not found)
+    int bits = 0;        // a whole number or list of them: the width of the field (16 or 32)
+    int count = 0;       // a list: the number of values the reader takes
 };
 // The keys read from the file (by the QN_SettingPriv* reads) and written to it since it was last
 // forgotten, in order.

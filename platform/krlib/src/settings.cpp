@@ -69,10 +69,13 @@ class IniDocument : public Document {
 public:
     bool Parse(const std::string& text) override {
         sections_.assign(1, Section{});  // lines before the first header
-        std::istringstream lines(win32::Utf8ToCp1252(text));
+        // A UTF-8 byte-order mark is no text of the first line.
+        std::istringstream lines(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? text.substr(3) : text);
         std::string line;
         while (std::getline(lines, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            // A line that is no UTF-8 was written on Windows: its bytes are Windows-1252 already.
+            line = win32::FileTextToCp1252(line);
             std::string t = Trim(line);
             if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
                 sections_.push_back(Section{Trim(t.substr(1, t.size() - 2)), true, {}});
@@ -284,9 +287,14 @@ std::string KeyOf(const char* file) { return fs::path(win32::HostPath(Resolved(f
 
 // A read of a key, for the reader's caller (which keys of the file a reader takes, and as what).
 void Asked(const char* file, const char* section, const char* key, int kind, bool found = false,
-           const std::string& value = {}) {
+           const std::string& value = {}, int bits = 0, int count = 0) {
     if (!file || !*file || !section || !key) return;
-    State().asked[KeyOf(file)].push_back({section, key, kind, found, value});
+    State().asked[KeyOf(file)].push_back({section, key, kind, found, value, bits, count});
+}
+
+template <class T>
+constexpr int BitsOf() {
+    return std::is_integral_v<T> ? static_cast<int>(8 * sizeof(T)) : 0;
 }
 
 SettingsFile* Known(const char* file) {
@@ -459,7 +467,7 @@ BOOL PrivValue(int mode, const char* section, const char* key, T def, T* value, 
     T v = def;
     if (!found || !parse(text, v)) v = def;
     *value = v;
-    Asked(file, section, key, std::is_integral_v<T> ? 1 : 2, found, Text(v));
+    Asked(file, section, key, std::is_integral_v<T> ? 1 : 2, found, Text(v), BitsOf<T>());
     return found ? TRUE : FALSE;
 }
 
@@ -476,7 +484,7 @@ BOOL PrivList(int mode, const char* section, const char* key, T def, T* values, 
     }
     std::string text;
     bool found = Get(section, key, file, text);
-    Asked(file, section, key, std::is_integral_v<T> ? 3 : 4, found);
+    Asked(file, section, key, std::is_integral_v<T> ? 3 : 4, found, {}, BitsOf<T>(), n);
     int read = 0;
     if (found && !Trim(text).empty()) {
         for (const auto& item : Items(text)) {

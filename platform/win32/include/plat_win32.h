@@ -579,6 +579,12 @@ namespace win32 {
 // Windows-1252 inside the system, UTF-8 outside it.
 std::string Utf8ToCp1252(const std::string& utf8);
 std::string Cp1252ToUtf8(const std::string& cp1252);
+// True when the bytes are well-formed UTF-8 (plain ASCII included).
+bool IsUtf8(const std::string& bytes);
+// A text as a file holds it: UTF-8 as it stands, and bytes that are not UTF-8 as Windows-1252 (a
+// file made on Windows), into UTF-8 or into CP1252.
+std::string FileTextToUtf8(const std::string& bytes);
+std::string FileTextToCp1252(const std::string& bytes);
 // CP1252 has no Greek letters and no superscript 4 to 9: the language texts write them as the sign
 // byte 0xA4 followed by the letter of the Symbol layout ("\xA4c" is chi), by a digit (superscript) or
 // by '_' and a digit (subscript); "\xA4<" and "\xA4>" are the signs less and greater than or equal.

@@ -1,0 +1,26 @@
+# A job that is refused or fails keeps the reports an earlier run wrote: every output file of
+# UITVOER exists before the run with a text of its own, and is the same byte for byte after it;
+# the exit code is RC and the error stream matches FOUT.
+#   cmake -DCMD="prog;job;...;@1@;...;@2@" -DUITVOER="a.pdf,b.txt" -DRC=1 -DFOUT=re -P oud_rapport.cmake
+string(REPLACE "," ";" UITVOER "${UITVOER}")
+set(i 0)
+foreach(f IN LISTS UITVOER)
+  math(EXPR i "${i} + 1")
+  get_filename_component(map "${f}" DIRECTORY)
+  file(MAKE_DIRECTORY "${map}")
+  file(WRITE "${f}" "het rapport van een eerdere berekening (${i})\n")
+  string(REPLACE "@${i}@" "${f}" CMD "${CMD}")
+endforeach()
+execute_process(COMMAND ${CMD} RESULT_VARIABLE rc OUTPUT_VARIABLE uit ERROR_VARIABLE fout)
+message("${uit}${fout}")
+if(NOT "${rc}" STREQUAL "${RC}" OR NOT fout MATCHES "${FOUT}")
+  message(FATAL_ERROR "exit code ${rc}, expected ${RC} with '${FOUT}' on the error stream")
+endif()
+set(i 0)
+foreach(f IN LISTS UITVOER)
+  math(EXPR i "${i} + 1")
+  file(READ "${f}" na)
+  if(NOT na STREQUAL "het rapport van een eerdere berekening (${i})\n")
+    message(FATAL_ERROR "${f} was replaced")
+  endif()
+endforeach()
