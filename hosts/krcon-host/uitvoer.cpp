@@ -21,6 +21,7 @@ enum Tekst : unsigned {
     TXT_ONBEKENDE_OPTIE = 62494,
     TXT_ONBEKENDE_OPTIE_NAAST = 62495,
     TXT_ZONDER_WAARDE = 62496,
+    TXT_TWEE_UITVOEREN = 62498,
 };
 
 // The inputs of the running job.
@@ -61,12 +62,25 @@ void Weiger(const std::string& optie, const std::string& pad, const std::string&
 
 bool Uitvoer_Controleer(const std::vector<std::string>& invoer, const std::vector<UitvoerBestand>& uitvoer) {
     Invoer() = invoer;
-    for (const UitvoerBestand& u : uitvoer) {
+    for (size_t k = 0; k < uitvoer.size(); ++k) {
+        const UitvoerBestand& u = uitvoer[k];
         if (u.pad.empty()) continue;
         if (const std::string* i = InvoerVan(u.pad)) {
             Weiger(u.optie, u.pad, *i);
             return false;
         }
+        // Two outputs in one file: the second would replace the first. A device or a pipe
+        // (/dev/stdout) takes both as they come.
+        struct stat st {};
+        if (::stat(Echt(u.pad).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) continue;
+        for (size_t j = 0; j < k; ++j)
+            if (!uitvoer[j].pad.empty() && Zelfde(uitvoer[j].pad, u.pad)) {
+                const std::string t = Invoer_Tekst(TXT_TWEE_UITVOEREN, u.optie.c_str(), win32::Utf8ToCp1252(u.pad).c_str(),
+                                                   uitvoer[j].optie.c_str());
+                std::fflush(stdout);
+                std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(t).c_str());
+                return false;
+            }
     }
     return true;
 }

@@ -39,7 +39,8 @@ endforeach()
 # A refused or failed job leaves the reports of an earlier run as they were (@1@, @2@ the old
 # files): a key misspelt and a profile the library lacks in the steel job, a combination type
 # beyond the kernel's in the frame job, a connection file with a section given twice, a project
-# part with a value that is no number, a weight formula that overflows.
+# part with a value that is no number, a weight formula that overflows; two outputs named by one
+# file.
 # name | exit code | error stream | job and arguments | the old files (separated by ',')
 set(kr_oud
   "staal.sleutel|1|ipe300_profeil\\.txt:4: profeil: |staal ${kr_uv}/ipe300_profeil.txt --pdf @1@ --txt @2@|oud_staal.pdf,oud_staal.txt"
@@ -48,6 +49,8 @@ set(kr_oud
   "verbinding|1|verbinding_sectie_twee_keer\\.vrb:61: \\[KRACHTEN-2\\]: |verbinding ${kr_fx}/invoer/verbinding_sectie_twee_keer.vrb --pdf @1@ --txt @2@ --dxf @3@|oud_vrb.pdf,oud_vrb.txt,oud_vrb.dxf"
   "project|1|onderdeel 1 \\(metselwerkoplegging\\): gamma_G_b: |project ${kr_fx}/invoer/project_nan_voldoet.kcp --rapport @1@ --txt @2@ --opslaan @3@|oud_project.pdf,oud_project.txt,oud_project.kcp"
   "gewicht|1|q1: de formule \"a\\*a\" kan niet worden uitgerekend|gewicht ${kr_fx}/gewicht_overloop.txt --pdf @1@ --txt @2@|oud_gewicht.pdf,oud_gewicht.txt"
+  "twee_uitvoeren.staal|1|--txt [^\n]*: dit bestand is ook de uitvoer van --pdf|staal ${kr_ex}/ipe300_ligger.txt --pdf @1@ --txt @1@|oud_twee_staal"
+  "twee_uitvoeren.project|1|--txt [^\n]*: dit bestand is ook de uitvoer van --rapport|project ${kr_ex}/staal.kcp --rapport @1@ --txt @1@|oud_twee_project"
 )
 file(READ ${kr_ex}/ipe300_ligger.txt kr_ligger)
 string(REPLACE "\nprofiel " "\nprofeil " kr_tekst "${kr_ligger}")
