@@ -78,6 +78,7 @@ enum Tekst : unsigned {
     TXT_BUITEN_SECTIE = 75036,
     TXT_BEREIK = 75037,
     TXT_LIJST_TE_LANG = 75038,
+    TXT_BOUTEN_PER_RIJ = 75039,
     TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
 };
 
@@ -615,6 +616,7 @@ private:
     void OntwerpInstellingen(int32_t mode, const std::string& bestand);
     std::vector<krlib::SettingsAsked> Geschreven();
     bool Vul(bool ontwerpVolgt);
+    bool BoutenPerRijGebruikt() const;
     bool Ontwerp();
     // Calculates the connection, for every record of the force file when one is given (the
     // governing record stays in the record). False when a record's forces are refused.
@@ -632,6 +634,7 @@ private:
     STR_ONTWERPTYPE type_{};
     std::string bouten_;
     std::vector<std::string> standaard_;  // the keys the file leaves out, with the library's values
+    std::vector<IniRegel> regels_;        // the key lines of the file
     std::vector<STR_KRACHTENRESULTATEN_PLOK> records_;
     int maatgevend_ = -1;
 };
@@ -651,12 +654,13 @@ bool Job::Lees() {
     switch (r) {
         case 0: {
             std::vector<IniSectie> secties;
-            const std::vector<IniRegel> regels = IniRegels(o_.bestand, &secties);
+            regels_ = IniRegels(o_.bestand, &secties);
+            const std::vector<IniRegel>& regels = regels_;
             if (!ControleerOpbouw(o_.bestand, regels, secties)) return false;
             if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp))
                 return false;
             standaard_ = Standaardwaarden(o_.bestand, regels);
-            return true;
+            return BoutenPerRijGebruikt();
         }
         case -1: Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, f)); return false;
         case -2: Uit(stderr, Invoer_Tekst(TXT_GEEN_VERBINDING, f)); return false;
@@ -683,6 +687,25 @@ std::vector<krlib::SettingsAsked> Job::Geschreven() {
     return uit;
 }
 
+// The completion sets the bolts per row its method computes (2 in an end plate, 1 in a web
+// angle): a count the file gives otherwise would not be used, so its line is refused.
+bool Job::BoutenPerRijGebruikt() const {
+    for (const IniRegel& l : regels_) {
+        int n = 0, g = -1;
+        if (Klein(l.sleutel) != "nbtrij" || std::sscanf(Klein(l.sectie).c_str(), "boutplaat-%d,%d", &n, &g) < 1 || n < 2 ||
+            n > 3)
+            continue;
+        if (g < 0) g = vrb_->inv.pa[n - 1].eOffsetPlek;
+        if (g < 0 || g > 1) continue;
+        const int16_t nu = vrb_->inv.btp[g][n - 2].NBtRij;
+        if (std::atoi(l.waarde.c_str()) == nu) continue;
+        Invoer_Weiger(o_.bestand, l.nr, "[" + l.sectie + "] " + l.sleutel,
+                      Invoer_Tekst(TXT_BOUTEN_PER_RIJ, static_cast<int>(nu), Bijgesneden(l.waarde).c_str()));
+        return false;
+    }
+    return true;
+}
+
 // Profile and bolt data; with a design to follow, missing bolts are the design's to choose.
 bool Job::Vul(bool ontwerpVolgt) {
     for (int n = 1; n <= 4; ++n) {
@@ -696,6 +719,7 @@ bool Job::Vul(bool ontwerpVolgt) {
         Uit(stderr, Invoer_Tekst(TXT_BOUT, o_.bestand.c_str(), static_cast<int>(r)));
         return false;
     }
+    if (!ontwerpVolgt && !BoutenPerRijGebruikt()) return false;
     // The member-check data of the members, as the connection program fills them after loading.
     b_.staafGegevens(vrb_, VRB_SIZE_VERBINDING);
     return true;

@@ -247,6 +247,9 @@ endforeach()
 
 # The connection file: a key given twice in its section, a section the format does not know, a
 # list of more row places than the section's rows; each refused by its line.
+# An end plate given 4 bolts a row, where the calculation takes 2: the line is refused.
+kr_host_verwacht(host.strikt.verbinding.bouten_per_rij 1 CMD verbinding ${kr_fx}/verbinding_bouten_per_rij.vrb
+  FOUT "verbinding_bouten_per_rij\\.vrb:50: \\[BOUTPLAAT-2\\] NBtRij: de verbinding rekent met 2 bouten per rij" NIET "Oordeel: ")
 kr_host_verwacht(host.strikt.verbinding.sleutel_twee_keer 1 CMD verbinding ${kr_fx}/verbinding_sleutel_twee_keer.vrb
   FOUT "verbinding_sleutel_twee_keer\\.vrb:51: \\[BOUTPLAAT-2\\] db: de sleutel staat al op regel 50" NIET "Oordeel: ")
 kr_host_verwacht(host.strikt.verbinding.sectie_onbekend 1 CMD verbinding ${kr_fx}/verbinding_sectie_onbekend.vrb
