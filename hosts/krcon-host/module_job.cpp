@@ -57,6 +57,7 @@ enum Tekst : UINT {
     TXT_STANDAARD = 62222,
     TXT_ONDERDEEL = 62223,
     TXT_GEEN_KEUZE = 62224,
+    TXT_STANDAARD_KOP_PROJECT = 62229,
 };
 
 void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
@@ -379,8 +380,12 @@ HWND VeldControl(HWND pagina, const ModuleVeld& v) {
 }
 
 // The fields the input file left out, with the value the page holds for them, before the
-// module's report: what the calculation takes without its being given is on paper.
-void StandaardWaarden(CKrgPagina* rapport, HWND pagina, const ModuleDefinitie& m, const std::vector<Regel>& regels) {
+// module's report: what the calculation takes without its being given is on paper. With
+// `alleen`, only the lines among those (a project's part: see Draai); without a report, the
+// lines are answered, not printed.
+std::vector<std::string> StandaardWaarden(CKrgPagina* rapport, HWND pagina, const ModuleDefinitie& m,
+                                          const std::vector<Regel>& regels,
+                                          const std::vector<std::string>* alleen = nullptr) {
     std::vector<std::string> uit;
     for (const ModuleVeld& v : m.velden) {
         if (v.soort != ModuleVeldSoort::Tekst && v.soort != ModuleVeldSoort::ComboTekst && v.soort != ModuleVeldSoort::Vinkje)
@@ -405,13 +410,18 @@ void StandaardWaarden(CKrgPagina* rapport, HWND pagina, const ModuleDefinitie& m
         if (waarde.empty()) continue;
         uit.push_back(Invoer_Tekst(TXT_STANDAARD, v.naam, waarde.c_str()));
     }
-    if (uit.empty()) return;
+    if (alleen)
+        uit.erase(std::remove_if(uit.begin(), uit.end(),
+                                 [&](const std::string& r) { return std::find(alleen->begin(), alleen->end(), r) == alleen->end(); }),
+                  uit.end());
+    if (uit.empty() || !rapport) return uit;
     const int32_t font = rapport->font;
     krg_Sel_font(rapport, 2);
-    krg_PrintLine(rapport, Invoer_Tekst(TXT_STANDAARD_KOP).c_str(), -1);
+    krg_PrintLine(rapport, Invoer_Tekst(alleen ? TXT_STANDAARD_KOP_PROJECT : TXT_STANDAARD_KOP).c_str(), -1);
     for (const std::string& regel : uit) krg_PrintLine(rapport, regel.c_str(), -1);
     krg_PrintSkipLine(rapport, 1);
     krg_Sel_font(rapport, font);
+    return uit;
 }
 
 // A control's whole text.
@@ -738,14 +748,35 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         for (const ModuleVeld& v : module->velden)
             if (r.veld == v.naam && IsRecordVeld(v) && !VulRecordVeld(record, v, r, invoer)) return 1;
 
+    void* hostData = staat_->tekst;
+    const auto maakPagina = [&](HostDeel& d, std::vector<uint8_t>& r, HWND* p) {
+        return module->maakAanroep ? module->maakAanroep(reinterpret_cast<ModuleExport>(maak), &d, hostData, r.data(), p)
+                                   : maak(&d, hostData, r.data(), p);
+    };
+    // The container belongs to the host part: destroyed with the host window.
+    const auto sluitPagina = [&](HostDeel& d) {
+        if (!d.object_) return;
+        CWnd* c = static_cast<CWnd*>(d.object_);
+        if (IsWindow(c->m_hWnd)) c->DestroyWindow();
+        if (!module->zelfOpruimend) delete c;
+    };
+    // A project's part holds every field, typed or not, and cannot tell which were typed: a value
+    // is listed as the module's own only where the page shows the same on a new record.
+    std::vector<std::string> standaard;
+    if (invoer.empty() && rapport) {
+        std::vector<uint8_t> nieuw(module->recordGrootte, 0);
+        if (module->beginRecord) module->beginRecord(nieuw.data());
+        HostDeel d(staat_->venster.get());
+        HWND p = nullptr;
+        if (maakPagina(d, nieuw, &p) && p) standaard = StandaardWaarden(nullptr, p, *module, {});
+        sluitPagina(d);
+    }
+
     // The module's page on the host's record, the user's input.
     HostDeel deel(staat_->venster.get());
-    void* hostData = staat_->tekst;
     size_t gezien = win32::RecordedMessageBoxes().size();
     HWND pagina = nullptr;
-    HWND container = module->maakAanroep ? module->maakAanroep(reinterpret_cast<ModuleExport>(maak), &deel, hostData,
-                                                               record.data(), &pagina)
-                                         : maak(&deel, hostData, record.data(), &pagina);
+    HWND container = maakPagina(deel, record, &pagina);
     int rc = 0;
     if (!container || !pagina) {
         Fout(Invoer_Tekst(TXT_GEEN_PAGINA, 0));
@@ -847,7 +878,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             Rapport_Huidig() = kader;
             Rapport_Kader(rapport, kader);
         }
-        StandaardWaarden(rapport, pagina, *module, regels);
+        StandaardWaarden(rapport, pagina, *module, regels, invoer.empty() ? &standaard : nullptr);
         const size_t blad = rapport->Bladen().empty() ? 0 : rapport->Bladen().size() - 1;
         const size_t item = rapport->Bladen().empty() ? 0 : rapport->Bladen().back().items.size();
         const int32_t berekend = module->rekenAanroep
@@ -882,11 +913,6 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         }
         std::remove(klad.c_str());
     }
-    if (deel.object_) {
-        // The container belongs to the host part: destroyed with the host window.
-        CWnd* c = static_cast<CWnd*>(deel.object_);
-        if (IsWindow(c->m_hWnd)) c->DestroyWindow();
-        if (!module->zelfOpruimend) delete c;
-    }
+    sluitPagina(deel);
     return rc;
 }

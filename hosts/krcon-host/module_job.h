@@ -148,7 +148,9 @@ public:
     bool Gestart() const;
     // One record through its module: the module's page made on the record, the fields of the
     // input file typed into it (none when the path is empty), the check, and with a report page
-    // the calculation written into it. 0 done, 1 refused, 2 a host error.
+    // the calculation written into it. 0 done, 1 refused, 2 a host error. With an empty path (a
+    // project's part) the report lists as the module's defaults only the fields whose value the
+    // page shows on a new record as well.
     int Draai(const ModuleDefinitie& module, const std::string& invoer, std::vector<uint8_t>& record,
               CKrgPagina* rapport);
     // The verdict of the last Draai that calculated (not checked when it refused).

@@ -134,7 +134,8 @@ void HoutMaximaleBelasting_PrintInvoer(CKrgPagina* p, const char* kop, const R* 
         Hout_Printf(p, false, "%s", T(1));
         krg_PrintSkipLine(p, 1);
     }
-    Hout_Printf(p, false, "%s %7d %-30s %9.2e", T(2), r->breedte, T(3), D(r->E));
+    // The modulus in N/mm2 as given, not in exponent form.
+    Hout_Printf(p, false, "%s %7d %-30s %9.0f", T(2), r->breedte, T(3), D(r->E));
     Hout_Printf(p, false, "%s %7.2f %-30s %9.3f", T(4), D(r->f), T(5), D(r->doorbuigingsgrens));
     Hout_Printf(p, false, "%s %7.2f %-30s %9.2f", T(6), D(r->overspanningVan), T(7), D(r->overspanningTot));
     Hout_Printf(p, false, "%s %7.2f", T(8), D(r->overspanningStap));

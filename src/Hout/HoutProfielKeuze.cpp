@@ -194,8 +194,10 @@ void HoutProfielKeuze_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_PRO
     krg_PrintUnderLine(p);
     krg_Sel_font(p, 2);
     Hout_Printf(p, false, "%s", T(2));
-    Hout_Printf(p, false, "%s %9.2e  %9.2e", T(3), static_cast<double>(r->Iz), static_cast<double>(r->Iy));
-    Hout_Printf(p, false, "%s %9.2e  %9.2e", T(4), static_cast<double>(r->Wz), static_cast<double>(r->Wy));
+    // The requirements and the candidates in the units of the table's heads (10^6 mm4, 10^3 mm3),
+    // not in exponent form.
+    Hout_Printf(p, false, "%s %9.2f  %9.2f", T(3), r->Iz / 1e6, r->Iy / 1e6);
+    Hout_Printf(p, false, "%s %9.1f  %9.1f", T(4), r->Wz / 1e3, r->Wy / 1e3);
     Hout_Printf(p, false, "%s%s", T(5), T(6 + (r->Blok == 1 ? 1 : 0)));
     krg_PrintSkipLine(p, 1);
     Hout_Printf(p, false, "%s", T(8));
@@ -205,11 +207,10 @@ void HoutProfielKeuze_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_PRO
     for (int i = 0; i < aantal; ++i) {
         const int32_t b = r->KandidaatBreedte[i], h = r->KandidaatHoogte[i];
         const float fh = static_cast<float>(h), fb = static_cast<float>(b);
-        Hout_Printf(p, false, "   %4d * %4d %9.2e %9.2e %9.2e %9.2e", b, h,
-                   static_cast<double>(KRHOUT_Bepaal_I_Rechthoek(1, fh, fb)),
-                   static_cast<double>(KRHOUT_Bepaal_I_Rechthoek(2, fh, fb)),
-                   static_cast<double>(KRHOUT_Bepaal_Wel_Rechthoek(1, fh, fb)),
-                   static_cast<double>(KRHOUT_Bepaal_Wel_Rechthoek(2, fh, fb)));
+        // b h^3/12 and b h^2/6 first: the values the choice compared with Iz and Wz.
+        Hout_Printf(p, false, "   %4d * %4d %14.2f %14.2f %14.1f %14.1f", b, h,
+                   KRHOUT_Bepaal_I_Rechthoek(1, fh, fb) / 1e6, KRHOUT_Bepaal_I_Rechthoek(2, fh, fb) / 1e6,
+                   KRHOUT_Bepaal_Wel_Rechthoek(1, fh, fb) / 1e3, KRHOUT_Bepaal_Wel_Rechthoek(2, fh, fb) / 1e3);
     }
 }
 

@@ -484,8 +484,9 @@ void HoutBepalingProfielgrootheden_PrintResultaten(CKrgPagina* p, const R* r, co
         std::memcpy(doorsnede, r->Doorsnede, sizeof r->Doorsnede);
         Hout_Printf(p, false, "%s %s", T(16), doorsnede);
         Hout_Printf(p, false, "%s", T(47));
-        Hout_Printf(p, false, "%s %7.2e %7.2e", T(17), D(r->Iy), D(r->Iz));
-        Hout_Printf(p, false, "%s %7.2e %7.2e", T(18), D(r->Wy), D(r->Wz));
+        // In 10^6 mm4 and 10^3 mm3 as their labels say, not in exponent form.
+        Hout_Printf(p, false, "%s %7.2f %7.2f", T(17), D(r->Iy) / 1e6, D(r->Iz) / 1e6);
+        Hout_Printf(p, false, "%s %7.1f %7.1f", T(18), D(r->Wy) / 1e3, D(r->Wz) / 1e3);
     }
     if (r->Melding != 0)
         ToonEnPrintMeldingen(nullptr, S().tekstBibliotheek, p, HOUT_LIJST_MELDINGEN, r->Melding, nullptr);

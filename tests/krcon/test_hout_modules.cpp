@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CQnException.h"
@@ -83,17 +84,38 @@ protected:
         KrConApp_ResetVoorTests();
         krtest::Test::TearDown();
     }
-    // A table with one width and its heights in block k.
-    void Tabel(int k, int32_t b, std::initializer_list<int32_t> h) {
+    // A table of widths with their heights in block k.
+    void Tabel(int k, const std::vector<std::pair<int32_t, std::vector<int32_t>>>& breedtes) {
         int32_t B[HOUT_AFM_AANTAL_BREEDTES] = {}, H[HOUT_AFM_AANTAL_HOOGTES] = {};
-        B[HoutAfm_BreedteIndex(k, 0)] = b;
-        int j = 0;
-        for (int32_t v : h) H[HoutAfm_HoogteIndex(k, 0, j++)] = v;
+        int i = 0;
+        for (const auto& [b, h] : breedtes) {
+            B[HoutAfm_BreedteIndex(k, i)] = b;
+            int j = 0;
+            for (int32_t v : h) H[HoutAfm_HoogteIndex(k, i, j++)] = v;
+            ++i;
+        }
         ASSERT_EQ(SchrijfHoutAfmetingen(map.c_str(), B, H), 1);
     }
+    void Tabel(int k, int32_t b, std::initializer_list<int32_t> h) { Tabel(k, {{b, std::vector<int32_t>(h)}}); }
     std::string LaatsteMelding() {
         const auto& b = win32::RecordedMessageBoxes();
         return b.empty() ? std::string() : b.back().text;
+    }
+    // The candidate lines of a profile-choice report ("b * h" and four values), their words one
+    // blank apart.
+    static std::vector<std::string> Kandidaten(const std::string& regels) {
+        std::vector<std::string> uit;
+        std::istringstream in(regels);
+        for (std::string regel; std::getline(in, regel);) {
+            std::istringstream woorden(regel);
+            std::vector<std::string> w;
+            for (std::string x; woorden >> x;) w.push_back(x);
+            if (w.size() != 7 || w[1] != "*" || w[0].find_first_not_of("0123456789") != std::string::npos) continue;
+            std::string r = w[0];
+            for (size_t i = 1; i < w.size(); ++i) r += " " + w[i];
+            uit.push_back(r);
+        }
+        return uit;
     }
     static std::string Regels(const CKrgPagina& p) {
         std::string t;
@@ -414,8 +436,48 @@ TEST_F(Hout, ProfielKeuzeZonderKandidaatDruktNiets) {
     r.Iz = 1000;
     ASSERT_EQ(HoutProfielKeuze_CalculateAndOutput(&p, nullptr, nullptr, &r), 1);
     EXPECT_EQ(r.AantalKandidaten, 1);
-    // 100 x 200: b h^3 / 12 = 6.67e7, h b^3 / 12 = 1.67e7, b h^2 / 6 = 6.67e5, h b^2 / 6 = 3.33e5.
-    EXPECT_NE(Regels(p).find(" 100 *  200  6.67e+07  1.67e+07  6.67e+05  3.33e+05"), std::string::npos) << Regels(p);
+    // 100 x 200 in 10^6 mm4 and 10^3 mm3: b h^3 / 12 = 66.67, h b^3 / 12 = 16.67, b h^2 / 6 = 666.7,
+    // h b^2 / 6 = 333.3.
+    EXPECT_EQ(Kandidaten(Regels(p)), std::vector<std::string>{"100 * 200 66.67 16.67 666.7 333.3"}) << Regels(p);
+}
+
+// The value asked as Iz (Wz) is compared with b h^3 / 12 (b h^2 / 6), Iy (Wy) with h b^3 / 12
+// (h b^2 / 6), and the report names them so, in the requirements and in the candidates' columns.
+TEST_F(Hout, ProfielKeuzeAssenVanDeEisEnDeKandidaten) {
+    Tabel(0, {{38, {200, 220}}, {196, {196}}});
+    // 38 x 200: b h^3/12 = 25.33e6; 38 x 220: 33.72e6, h b^3/12 = 1.01e6, b h^2/6 = 306.5e3,
+    // h b^2/6 = 52.9e3; 196 x 196: 196^4/12 = 122.98e6, 196^3/6 = 1254.9e3.
+    const std::string b38 = "38 * 220 33.72 1.01 306.5 52.9", b196 = "196 * 196 122.98 122.98 1254.9 1254.9";
+    struct Geval {
+        double Iz, Iy;
+        std::vector<std::string> kandidaten;
+    } gevallen[] = {
+        {2.9e7, 0.0, {b38, b196}},  // about the axis of b h^3/12: 38 x 220 (33.72e6) is the first of width 38
+        {0.0, 2.9e7, {b196}},       // about the axis of h b^3/12: width 38 would need h = 12 Iy / b^3 = 6342 mm
+    };
+    for (const Geval& g : gevallen) {
+        STR_HOUT_PROFIELKEUZE r{};
+        r.Iz = g.Iz;
+        r.Iy = g.Iy;
+        r.MaxAantal = 10;
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        ASSERT_EQ(HoutProfielKeuze_CalculateAndOutput(&p, nullptr, nullptr, &r), 1);
+        const std::string t = Regels(p);
+        EXPECT_EQ(Kandidaten(t), g.kandidaten) << t;
+        // The requirement line in the same unit and order: Iz (b h^3/12), then Iy (h b^3/12).
+        const size_t eis = t.find("Iz = b\xB7" "h\xB3/12, Iy = h\xB7" "b\xB3/12");
+        ASSERT_NE(eis, std::string::npos) << t;
+        std::istringstream regel(t.substr(t.find(':', eis) + 1, t.find('\n', eis) - t.find(':', eis) - 1));
+        std::string eerste, tweede;
+        regel >> eerste >> tweede;
+        EXPECT_EQ(eerste, g.Iz > 0 ? "29.00" : "0.00");
+        EXPECT_EQ(tweede, g.Iy > 0 ? "29.00" : "0.00");
+        const size_t kop = t.find("      b *    h");
+        ASSERT_NE(kop, std::string::npos) << t;
+        EXPECT_LT(t.find("Iz [", kop), t.find("Iy [", kop));
+        EXPECT_LT(t.find("Wz [", kop), t.find("Wy [", kop));
+    }
 }
 
 TEST_F(Hout, ProfielKeuzePaginaGeeftDeKandidatenTerug) {
