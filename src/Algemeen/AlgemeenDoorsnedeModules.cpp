@@ -108,12 +108,16 @@ AlgemeenModuleStaat<R>& Staat() {
     return m;
 }
 
+// Section values of the pages (inertias, areas, moduli) as stored, not in three digits: a page is
+// read back into its record.
+constexpr const char* kAlgWaarde = "%.7g";
+
 // ---- two coupled parts ------------------------------------------------------------------------
 
 constexpr int kGekGroep = 16030;
 const Veld<STR_ALG_GEKOPPELD> kGekVelden[] = {
-    {IDC_GEK_I1, &STR_ALG_GEKOPPELD::I1, "%7.2e"}, {IDC_GEK_A1, &STR_ALG_GEKOPPELD::A1, "%4.2f"},
-    {IDC_GEK_I2, &STR_ALG_GEKOPPELD::I2, "%7.2e"}, {IDC_GEK_A2, &STR_ALG_GEKOPPELD::A2, "%4.2f"},
+    {IDC_GEK_I1, &STR_ALG_GEKOPPELD::I1, kAlgWaarde}, {IDC_GEK_A1, &STR_ALG_GEKOPPELD::A1, "%4.2f"},
+    {IDC_GEK_I2, &STR_ALG_GEKOPPELD::I2, kAlgWaarde}, {IDC_GEK_A2, &STR_ALG_GEKOPPELD::A2, "%4.2f"},
     {IDC_GEK_Z1, &STR_ALG_GEKOPPELD::z1, "%4.2f"}, {IDC_GEK_Z2, &STR_ALG_GEKOPPELD::z2, "%4.2f"},
     {IDC_GEK_H, &STR_ALG_GEKOPPELD::H, "%4.2f"},
 };
@@ -188,8 +192,8 @@ constexpr int k2sGroep = 16034;
 
 const Veld<STR_ALG_4STRIPPEN> k4sProfiel[] = {
     {IDC_4S_H, &STR_ALG_4STRIPPEN::h, "%4.2f"},   {IDC_4S_TF, &STR_ALG_4STRIPPEN::tf, "%4.2f"},
-    {IDC_4S_A, &STR_ALG_4STRIPPEN::A, "%7.2e"},   {IDC_4S_SY, &STR_ALG_4STRIPPEN::Sy, "%7.2e"},
-    {IDC_4S_IY, &STR_ALG_4STRIPPEN::Iy, "%7.2e"},
+    {IDC_4S_A, &STR_ALG_4STRIPPEN::A, kAlgWaarde},   {IDC_4S_SY, &STR_ALG_4STRIPPEN::Sy, kAlgWaarde},
+    {IDC_4S_IY, &STR_ALG_4STRIPPEN::Iy, kAlgWaarde},
 };
 const Veld<STR_ALG_4STRIPPEN> k4sStrip[] = {
     {IDC_4S_T, &STR_ALG_4STRIPPEN::t, "%4.2f"},
@@ -199,7 +203,7 @@ const Veld<STR_ALG_2STRIPPEN> k2sProfiel[] = {
     {IDC_2S_H, &STR_ALG_2STRIPPEN::h, "%4.2f"},
     {IDC_2S_TF, &STR_ALG_2STRIPPEN::tf, "%4.2f"},
     {IDC_2S_A, &STR_ALG_2STRIPPEN::A, "%4.2f"},
-    {IDC_2S_IY, &STR_ALG_2STRIPPEN::Iy, "%7.2e"},
+    {IDC_2S_IY, &STR_ALG_2STRIPPEN::Iy, kAlgWaarde},
 };
 const Veld<STR_ALG_2STRIPPEN> k2sStrip[] = {
     {IDC_2S_T_ONDER, &STR_ALG_2STRIPPEN::tOnder, "%4.2f"},
@@ -243,16 +247,16 @@ bool ProfielOpzoeken(HWND pagina, int naamControl, char* naam, STR_PROFIELWAARDE
 void ToonProfiel4(HWND pagina, const STR_PROFIELWAARDEN& w) {
     Alg_Zet(pagina, IDC_4S_H, w.h, "%4.2f");
     Alg_Zet(pagina, IDC_4S_TF, w.tf, "%4.2f");
-    Alg_Zet(pagina, IDC_4S_A, w.a, "%7.2e");
-    Alg_Zet(pagina, IDC_4S_IY, w.Iy, "%7.2e");
+    Alg_Zet(pagina, IDC_4S_A, w.a, kAlgWaarde);
+    Alg_Zet(pagina, IDC_4S_IY, w.Iy, kAlgWaarde);
     if (KRPRF_IsProfKenmerk_DubbelSymmetrisch(static_cast<KRPRF_TYPE>(w.tstype)) == 1)
-        Alg_Zet(pagina, IDC_4S_SY, w.Wyp / 2.0f, "%7.2e");
+        Alg_Zet(pagina, IDC_4S_SY, w.Wyp / 2.0f, kAlgWaarde);
 }
 void ToonProfiel2(HWND pagina, const STR_PROFIELWAARDEN& w) {
     Alg_Zet(pagina, IDC_2S_H, w.h, "%4.2f");
     Alg_Zet(pagina, IDC_2S_TF, w.tf, "%4.2f");
-    Alg_Zet(pagina, IDC_2S_A, w.a, "%7.2e");
-    Alg_Zet(pagina, IDC_2S_IY, w.Iy, "%7.2e");
+    Alg_Zet(pagina, IDC_2S_A, w.a, kAlgWaarde);
+    Alg_Zet(pagina, IDC_2S_IY, w.Iy, kAlgWaarde);
 }
 
 void OnbekendProfiel(HWND pagina, const char* naam) {
@@ -493,7 +497,7 @@ void Commando4(HWND p, int id, int code) {
     STR_PROFIELWAARDEN w;
     ProfielOpzoeken(p, IDC_4S_NAAM, naam, &w);
     ToonProfiel4(p, w);
-    if (w.h == 0.0f) Alg_Zet(p, IDC_4S_SY, 0.0f, "%7.2e");
+    if (w.h == 0.0f) Alg_Zet(p, IDC_4S_SY, 0.0f, kAlgWaarde);
 }
 void Commando2(HWND p, int id, int code) {
     if (id != IDC_2S_NAAM || code != EN_KILLFOCUS) return;

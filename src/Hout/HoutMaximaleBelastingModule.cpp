@@ -36,7 +36,7 @@ Staat& S() {
 using Veld = HoutVeld<R>;
 // In the order of filling and reading.
 const Veld kVelden[] = {
-    {IDC_HOUT_MB_EMODULUS, &R::E, "%4.1e"},
+    {IDC_HOUT_MB_EMODULUS, &R::E, "%.7g"},  // the value as stored, not two digits (read back, it is the value checked)
     {IDC_HOUT_MB_TOELSPANNING, &R::f, "%4.2f"},
     {IDC_HOUT_MB_TOELDOORBUIGING, &R::doorbuigingsgrens, "%4.4f"},
     {IDC_HOUT_MB_MAX, &R::overspanningTot, "%4.2f"},

@@ -47,7 +47,7 @@ void RegistreerSjabloon() {
 
 void ZetGetal(HWND pagina, int control, double waarde) {
     char tekst[64];
-    std::snprintf(tekst, sizeof tekst, "%7.2e", waarde);
+    std::snprintf(tekst, sizeof tekst, "%.7g", waarde);  // the value as stored, not three digits: the page is read back
     SetDlgItemTextA(pagina, control, tekst);
 }
 

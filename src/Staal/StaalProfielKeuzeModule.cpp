@@ -97,10 +97,11 @@ void InitDialoog(HWND pagina) {
     STR_STAAL_PROFIELKEUZE& r = M().record;
     Combo_VulProfielTypen(pagina, IDC_PK_TYPE, STAAL_MODULE_PROFIELKEUZE);
     Combo_SelecteerOpItemData(pagina, IDC_PK_TYPE, r.profielType);
-    ZetGetal(pagina, IDC_PK_IY, "%7.2e", r.Iy_nodig);
-    ZetGetal(pagina, IDC_PK_IZ, "%7.2e", r.Iz_nodig);
-    ZetGetal(pagina, IDC_PK_WY, "%7.2e", r.Wy_nodig);
-    ZetGetal(pagina, IDC_PK_WZ, "%7.2e", r.Wz_nodig);
+    // The values as stored, not three digits: the page is read back into the record at once.
+    ZetGetal(pagina, IDC_PK_IY, "%.7g", r.Iy_nodig);
+    ZetGetal(pagina, IDC_PK_IZ, "%.7g", r.Iz_nodig);
+    ZetGetal(pagina, IDC_PK_WY, "%.7g", r.Wy_nodig);
+    ZetGetal(pagina, IDC_PK_WZ, "%.7g", r.Wz_nodig);
     LeesInvoer(pagina, r);
 }
 
