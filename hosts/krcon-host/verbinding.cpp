@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -286,9 +287,20 @@ bool ControleerRegels(const std::string& pad, const std::vector<IniRegel>& regel
     return true;
 }
 
+// The anchor keys of a bolt section: a part only a base plate has.
+bool IsAnkerSleutel(const std::string& sectie, const std::string& sleutel) {
+    static const char* const ankers[] = {"typeanker", "lengte2", "buigstraal", "ast", "factork", "ploodrecht",
+                                         "aanhechtingsfactor", "vergrotingsfactor", "vormankerplaat",
+                                         "afmetingankerplaat", "dikteankerplaat", "splijtingrandafstand",
+                                         "minimalepoerhoogte", "toestandbetonpoer", "factor_k8"};
+    if (sectie.rfind("boutplaat", 0) != 0) return false;
+    return std::any_of(std::begin(ankers), std::end(ankers), [&](const char* a) { return sleutel == a; });
+}
+
 // The keys the library read with its default in a section the file gives (of a part the
-// connection has), with the value it took: the default echo of the report's input.
-std::vector<std::string> Standaardwaarden(const std::string& pad, const std::vector<IniRegel>& regels) {
+// connection has: no anchor keys without anchors), with the value it took: the default echo of
+// the report's input.
+std::vector<std::string> Standaardwaarden(const std::string& pad, const std::vector<IniRegel>& regels, bool ankers) {
     std::vector<std::string> secties, zonder;
     for (const IniRegel& r : regels) {
         secties.push_back(Klein(r.sectie));
@@ -299,6 +311,7 @@ std::vector<std::string> Standaardwaarden(const std::string& pad, const std::vec
     for (const krlib::SettingsAsked& a : krlib::SettingsKeysAsked(pad.c_str())) {
         const std::string sectie = Klein(a.section), wie = "[" + a.section + "] " + a.key;
         if (a.kind < 0 || a.kind > 2 || a.found || a.value.empty()) continue;
+        if (!ankers && IsAnkerSleutel(sectie, Klein(a.key))) continue;
         if (std::find(secties.begin(), secties.end(), sectie) == secties.end() ||
             std::find(zonder.begin(), zonder.end(), sectie) != zonder.end() ||
             std::find(gezien.begin(), gezien.end(), Klein(wie)) != gezien.end())
@@ -659,7 +672,7 @@ bool Job::Lees() {
             if (!ControleerOpbouw(o_.bestand, regels, secties)) return false;
             if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp))
                 return false;
-            standaard_ = Standaardwaarden(o_.bestand, regels);
+            standaard_ = Standaardwaarden(o_.bestand, regels, vrb_->inv.alg.VerbType == 1);
             return BoutenPerRijGebruikt();
         }
         case -1: Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, f)); return false;

@@ -89,8 +89,9 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 #   line at M = Mj,Rd / 1.5; the library takes Avc as 3728, so 26000 to 26199 is accepted).
 # - The web panel under the one beam's moment (5.3(3), no column shear): z = Mj,Rd / sum Ft,Rd =
 #   84.9 / 390.8 = 0.2172 m, V_wp,Ed = 60 / 0.2172 = 276.2 kN against 455.2 kN (Avc 3728): 0.61.
+# (A sheet's frame may stand between two rows of the bolt-row table.)
 kr_host_verwacht(host.verbinding.vlak.handberekening 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
-  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +159\\.[345] +63 [^\n]*\n1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +390\\.[89] +M_j,Rd +84\\.9.*\n1\\.50 +56\\.6 +281 +26[01][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +84\\.9 +0\\.71.*art\\. 6\\.2\\.6\\.1: [^\n]*z = 217 mm, V_wp,Ed = -276\\.[12] kN +455\\.2 +0\\.61")
+  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +159\\.[345] +63 [^\n]*\n([^\n]*\n[^\n]*\n[^\n]*\n[^\n]*\n[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +390\\.[89] +M_j,Rd +84\\.9.*\n1\\.50 +56\\.6 +281 +26[01][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +84\\.9 +0\\.71.*art\\. 6\\.2\\.6\\.1: [^\n]*z = 217 mm, V_wp,Ed = -276\\.[12] kN +455\\.2 +0\\.61")
 
 # The extended end plate's report shows Mj,Rd, the stiffness, the bolt-row forces, the components
 # with their articles and the governing unity check (100 / 85.2 = 1.17: the connection fails).
@@ -194,3 +195,11 @@ kr_host_verwacht(host.verbinding.voetplaat.trek 0
 # 6.8 % against the least 25 % of the range of validity, under "Min." and "Waarde" apart.
 kr_host_verwacht(host.verbinding.buis.waarschuwingen 0 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_koker_kt.vrb --txt /dev/stdout
   UIT "Waarschuwingen\nOnderdeel +Melding +Min\\. +Waarde +Max\\.\nWandstaaf 1 +25\\.0 +6\\.8\n +De overlapping van de wandstaven is te klein\\.\n")
+
+# The default echo of a connection without anchors lists no anchor keys (the end plate's bolt
+# section is read with them); a base plate keeps them.
+kr_host_verwacht(host.verbinding.standaard.zonder_ankers 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
+  UIT "\\[BOUTPLAAT-2\\] MilieuKorrosief = 0 \\(standaardwaarde\\)"
+  NIET "\\[BOUTPLAAT-2\\] (TypeAnker|Lengte2|Buigstraal|Ast|FactorK|pLoodrecht|Aanhechtingsfactor|Vergrotingsfactor|VormAnkerplaat|AfmetingAnkerplaat|DikteAnkerplaat|SplijtingRandafstand|MinimalePoerhoogte|ToestandBetonpoer|Factor_k8) =")
+kr_host_verwacht(host.verbinding.standaard.ankers 2 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
+  UIT "\\[BOUTPLAAT-2\\] Aanhechtingsfactor = 2 \\(standaardwaarde\\)")

@@ -65,17 +65,8 @@ std::string Begin(const structdump::Veld& v) {
 TEST_F(StructDumpVerbindingTest, CalculatedEndPlateConnectionPrintsEveryMemberOnceInOrder) {
     STR_VERBINDING* vrb = Record();
     ASSERT_NE(vrb, nullptr);
-    STR_STANDAARD_INSTELLINGEN inst{};
-    inst.e2NormType = 2;
+    STR_STANDAARD_INSTELLINGEN inst = vrbtest::StandaardInstellingen(1);
     inst.eVerbType = 2;
-    inst.Fyd = 235.0f;
-    inst.eKlassKonstr = 1;
-    inst.BoutKwaliteit = 8.8f;
-    inst.AnkerKwaliteit = 4.6f;
-    inst.fBetonKwaliteit = 25.0f;
-    inst.fVoegKwaliteit = 30.0f;
-    inst.EBeton = 10000.0f;
-    inst.EVoeg = 12000.0f;
     ASSERT_TRUE(vrbtest::LeesVerbinding(vrb, krlib::ResourceRoot() + "/examples/verbinding_kopplaat.vrb", inst));
     KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
     const float mvudWaarde = vrb->rsm[0].M_vud;  // copied out of the packed record

@@ -342,10 +342,12 @@ struct LasGeval {
     const char* merk;
 };
 
+// Throats print as given, right-aligned in five characters and not cut: 12.3 stays 12.3 and 5.05
+// stays 5.05 (the welds were checked with these), a double fillet weld of 12.25 needs seven.
 TEST_F(RapportTest, WeldTexts) {
     const LasGeval gevallen[] = {
-        {5.0f, 1, 1, "   D5", "   H "}, {4.5f, 3, 1, "DD4.5", "HH   "}, {12.3f, 1, 1, "  D12", "  H  "},
-        {4.5f, 3, 2, "4.5d", "     "},   {5.05f, 1, 1, "   D5", "   H "},
+        {5.0f, 1, 1, "   D5", "   H "},  {4.5f, 3, 1, "DD4.5", "HH   "}, {12.3f, 1, 1, "D12.3", "H    "},
+        {4.5f, 3, 2, "4.5d", "     "},    {5.05f, 1, 1, "D5.05", "H    "}, {12.25f, 3, 1, "DD12.25", "HH     "},
     };
     for (const LasGeval& g : gevallen) {
         STR_LASGEGEVENS l{g.a, g.vorm, 0};
@@ -363,6 +365,29 @@ TEST_F(RapportTest, BoltRowPositions) {
     EXPECT_EQ(Vrb_BoutrijPosities(b, 600, 1), "50;150;450");
     // From the top of a 600 plate: 600 - 450, 600 - 150, 600 - 50.
     EXPECT_EQ(Vrb_BoutrijPosities(b, 600, 2), "150;450;550");
+    // A row at 62.5 is not cut to 62; from the top of 600: 537.5.
+    b.v[0] = 62.5f;
+    EXPECT_EQ(Vrb_BoutrijPosities(b, 600, 1), "62.5;150;450");
+    EXPECT_EQ(Vrb_BoutrijPosities(b, 600, 2), "150;450;537.5");
+}
+
+// Dimensions as given: whole numbers without decimals, others to at most two decimals with the
+// trailing zeros dropped, a float's binary tail not shown, no sign on a zero; "-" for an absent
+// length.
+TEST_F(RapportTest, DimensionTexts) {
+    struct Geval {
+        double v;
+        int32_t min, max;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {
+        {15.5, 0, 2, "15.5"}, {16.0, 0, 2, "16"},     {168.3f, 0, 2, "168.3"}, {97.1f, 0, 2, "97.1"},
+        {12.25, 0, 2, "12.25"}, {299.99997, 0, 2, "300"}, {-0.001, 0, 2, "0"},     {-40.0, 0, 2, "-40"},
+        {14.0, 1, 2, "14.0"}, {8.55, 1, 2, "8.55"},   {295.44, 0, 1, "295.4"},
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(Vrb_MaatTekst(g.v, g.min, g.max), g.tekst) << g.v;
+    EXPECT_EQ(Vrb_MaatOfStreep(0.0), "-");
+    EXPECT_EQ(Vrb_MaatOfStreep(65.0), "65");
 }
 
 // Bolt rows of messages: from the top of a side with 4 rows, row 1 is 4; a message for both beams

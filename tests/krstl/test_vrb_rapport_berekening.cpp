@@ -341,12 +341,16 @@ TEST(VrbRapportRegels, PolylineClipping) {
     EXPECT_FLOAT_EQ(y[3], 1.3f);
 }
 
-// Table texts of the shear checks: parentheses dropped; a text longer than 7 with a blank at
-// its sixth place cut to five characters.
+// Table texts of the shear checks: parentheses dropped; a check of EN 1993-1-8 itself shows its
+// clause ("tabel 3.4: ..." gives 3.4, "art. 3.6.1: ..." 3.6.1, not "tabel" and "art. "); any other
+// text longer than 7 with a blank at its sixth place cut to five characters.
 TEST(VrbRapportRegels, ShearTableText) {
     EXPECT_EQ(Vrb_DwkTabelTekst("(3.4)"), "3.4");
-    EXPECT_EQ(Vrb_DwkTabelTekst("Tabel 3.4"), "Tabel");
+    EXPECT_EQ(Vrb_DwkTabelTekst("Tabel 3.4"), "3.4");
+    EXPECT_EQ(Vrb_DwkTabelTekst("tabel 3.4: treksterkte van de bouten"), "3.4");
+    EXPECT_EQ(Vrb_DwkTabelTekst("art. 3.6.1: afschuifweerstand"), "3.6.1");
     EXPECT_EQ(Vrb_DwkTabelTekst("3.4"), "3.4");
+    EXPECT_EQ(Vrb_DwkTabelTekst("4.13a richtlijn"), "4.13a");
 }
 
 // Sums of the actual bolt-row forces against a joint moment of 100 kNm and a resistance of

@@ -238,14 +238,18 @@ TEST(VrbLegenda, PlateLabelsAndLetters) {
     struct Geval {
         float b, t, lengte;
         const char* naam;
-    } const gevallen[] = {{150, 12.5f, 320, "150x320-12.5"}, {150, 12, 320, "150x320-12"}, {150.7f, 12, 320, "150x320-12"}};
+    } const gevallen[] = {{150, 12.5f, 320, "150x320-12.5"}, {150.7f, 12, 320, "150.7x320-12"},
+                          {150, 12, 320, "150x320-12"}, {150, 12, 320, "150x320-12"}};
+    // Sizes as given: a width of 150.7 is not cut to 150 (it would share the letter of a 150 plate).
     for (const Geval& g : gevallen) {
         Vrb_PlaatLabel(nullptr, nullptr, 2, 18, 0, 0, 0, 0, 0, g.b, g.t, g.lengte, "", &l);
         EXPECT_STREQ(l.regel[l.aantal - 1].naam, g.naam);
     }
-    // The second and third share a size text: one letter, count 2.
-    EXPECT_EQ(l.aantal, 2);
-    EXPECT_EQ(l.regel[1].aantal, 2);
+    // The third and fourth share a size text: one letter, count 2.
+    EXPECT_EQ(l.aantal, 3);
+    EXPECT_EQ(l.regel[2].aantal, 2);
+    EXPECT_EQ(l.regel[2].letter[0], 'c');
+    EXPECT_EQ(l.regel[1].aantal, 1);
     EXPECT_EQ(l.regel[1].letter[0], 'b');
     // Two end plates with the same size and weld text: one letter.
     VrbLegenda k{};

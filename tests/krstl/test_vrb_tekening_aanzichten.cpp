@@ -35,7 +35,7 @@ TEST(VrbTekenHulp, MaatColourAndOmission) {
     CVrbMaat m;
     m.ZetHulpLijnen(3, 10);
     m.Zet(120.4f, "t=%.0f", &P, 29);
-    EXPECT_STREQ(m.m_Tekst, "t=120");
+    EXPECT_STREQ(m.m_Tekst, "t=120.4");  // a whole-number format shows the value as given
     EXPECT_EQ(m.m_Kleur, 62);
     EXPECT_EQ(m.m_HulpLijnen, 0);  // Zet clears the flags set before it
     m.Zet(5, "%.0f", &P, 31);
@@ -595,7 +595,7 @@ struct DxfMaten : DL_CreationAdapter {
 // point lies 10 mm below the chord axis, on the side away from the braces.
 // Toe of each brace on the chord face from the perpendicular through the working point:
 //   (h0/2 + e) / tan 45 - (h1/2) / sin 45 = 85 - 45 x 1.41421 = 85 - 63.640 = 21.360 mm,
-// so the gap g = 2 x 21.360 = 42.72 mm, drawn "43", its chain from x = -21.36 to +21.36. Checked
+// so the gap g = 2 x 21.360 = 42.72 mm, drawn "42.72", its chain from x = -21.36 to +21.36. Checked
 // the other way with EN 1993-1-8 5.1.5 (Figure 1.3):
 //   e = (h1 / (2 sin t1) + h2 / (2 sin t2) + g) sin t1 sin t2 / sin(t1 + t2) - h0/2
 //     = (63.640 + 63.640 + 42.72) x 0.707 x 0.707 / 1 - 75 = 170 x 0.5 - 75 = 10 mm.
@@ -611,7 +611,7 @@ TEST_F(VrbVoorbeeldTest, KJointCarriesItsGapEccentricityAndAngles) {
     const std::vector<std::string> t = FiguurTeksten(p);
     // The gap and the eccentricity once for the pair, each brace its angle to the chord as the
     // report has it (counter-clockwise from the chord).
-    for (const char* s : {"43", "e = 10", "135\xB0", "45\xB0"})
+    for (const char* s : {"42.72", "e = 10", "135\xB0", "45\xB0"})
         EXPECT_EQ(std::count(t.begin(), t.end(), std::string(s)), 1) << s;
     int bogen = 0;
     for (const KrgBlad& b : p.Bladen())
@@ -622,7 +622,7 @@ TEST_F(VrbVoorbeeldTest, KJointCarriesItsGapEccentricityAndAngles) {
     // (y = -10) as a line that ends at the node.
     DxfMaten x;
     ASSERT_TRUE(Dxf(vrb, "koker_k_maten", &x));
-    for (const char* s : {"43", "e = 10", "135\xB0", "45\xB0"})
+    for (const char* s : {"42.72", "e = 10", "135\xB0", "45\xB0"})
         EXPECT_EQ(std::count(x.teksten.begin(), x.teksten.end(), std::string(s)), 1) << s;
     bool links = false, rechts = false, werkpunt = false;
     for (const std::vector<float>& l : x.lijnen) {
@@ -641,7 +641,7 @@ TEST_F(VrbVoorbeeldTest, KJointCarriesItsGapEccentricityAndAngles) {
 // The CHS K joint (verbinding_buis_k.vrb: chord 168.3, braces 88.9 at 135 and 45 degrees) with
 // both eccentricities set to -45, the working point 45 mm towards the braces: the toes overlap.
 //   toe = (168.3/2 - 45) / tan 45 - (88.9/2) / sin 45 = 39.15 - 62.862 = -23.712 mm,
-//   overlap q = 2 x 23.712 = 47.42 mm, drawn "47"; p = h1 / sin t1 = 88.9 / 0.70711 = 125.72 mm,
+//   overlap q = 2 x 23.712 = 47.42 mm, drawn "47.42"; p = h1 / sin t1 = 88.9 / 0.70711 = 125.72 mm,
 //   lambda_ov = q / p x 100 % = 47.42 / 125.72 x 100 = 37.7 % (EN 1993-1-8 Figure 1.3).
 // The drawing writes the overlap in percent beside its chain, the eccentricity with its minus sign,
 // and keeps all its labels clear.
@@ -654,7 +654,7 @@ TEST_F(VrbVoorbeeldTest, OverlappingKJointCarriesItsOverlap) {
     CKrgPagina p;
     ASSERT_EQ(Papier(p, vrb), 1);
     const std::vector<std::string> t = FiguurTeksten(p);
-    for (const char* s : {"47", "e = -45"}) EXPECT_EQ(std::count(t.begin(), t.end(), std::string(s)), 1) << s;
+    for (const char* s : {"47.42", "e = -45"}) EXPECT_EQ(std::count(t.begin(), t.end(), std::string(s)), 1) << s;
     EXPECT_EQ(std::count_if(t.begin(), t.end(),
                             [](const std::string& s) { return s.size() > 11 && s.substr(s.size() - 11) == "_ov = 37.7%"; }),
               1);
@@ -666,7 +666,7 @@ TEST_F(VrbVoorbeeldTest, OverlappingKJointCarriesItsOverlap) {
 //   toe of braces 1 and 2 = (150/2 + 20) / tan 45 - (90/2) / sin 45 = 95 - 63.640 = 31.36 mm,
 // brace 3's faces at x = -40 and +40: the toe of brace 1 at x = -31.36 lies 8.64 mm inside brace 3's
 // left face, that of brace 2 at +31.36 as far inside its right face, so both overlap brace 3 by
-// q = 8.64 mm, drawn "9"; p = 90 / sin 45 = 127.28 mm, lambda_ov = 8.64 / 127.28 x 100 = 6.8 %.
+// q = 8.64 mm, drawn "8.64"; p = 90 / sin 45 = 127.28 mm, lambda_ov = 8.64 / 127.28 x 100 = 6.8 %.
 // Both chains stand at the raised level of an overlap (brace 1's stood as a gap, lower); in the DXF
 // their extension lines run up from the chord face (y = 75) at x = -40, -31.36, 31.36 and 40 to one
 // level.
@@ -676,7 +676,7 @@ TEST_F(VrbVoorbeeldTest, KTJointOverlapsOnBothSidesOfTheMiddleBrace) {
     CKrgPagina p;
     ASSERT_EQ(Papier(p, vrb), 1);
     const std::vector<std::string> t = FiguurTeksten(p);
-    EXPECT_EQ(std::count(t.begin(), t.end(), std::string("9")), 2);
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string("8.64")), 2);
     EXPECT_EQ(std::count(t.begin(), t.end(), std::string("e = 20")), 1);
     EXPECT_EQ(std::count_if(t.begin(), t.end(),
                             [](const std::string& s) { return s.size() > 10 && s.substr(s.size() - 10) == "_ov = 6.8%"; }),

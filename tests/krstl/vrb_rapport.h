@@ -16,6 +16,22 @@
 
 namespace vrbtest {
 
+// The standard settings a connection file is read with: the Dutch annex, S235, bolts 8.8, anchors
+// 4.6, concrete C25 and grout C30 with their moduli; the frame classification as given.
+inline STR_STANDAARD_INSTELLINGEN StandaardInstellingen(int32_t klassKonstr) {
+    STR_STANDAARD_INSTELLINGEN inst{};
+    inst.e2NormType = 2;
+    inst.Fyd = 235.0f;
+    inst.eKlassKonstr = klassKonstr;
+    inst.BoutKwaliteit = 8.8f;
+    inst.AnkerKwaliteit = 4.6f;
+    inst.fBetonKwaliteit = 25.0f;
+    inst.fVoegKwaliteit = 30.0f;
+    inst.EBeton = 10000.0f;
+    inst.EVoeg = 12000.0f;
+    return inst;
+}
+
 // Reads the file into vrb, loads its profiles, completes its bolts and fills the member data;
 // false when a step fails.
 inline bool LeesVerbinding(STR_VERBINDING* vrb, const std::string& bestand, STR_STANDAARD_INSTELLINGEN& inst) {

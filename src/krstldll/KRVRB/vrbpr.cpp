@@ -743,40 +743,82 @@ void Vrb_PrintKrachtenTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING*
 
 // ---- appendices --------------------------------------------------------------------------------
 
+namespace {
+// What a connection prints, for the choice of its glossary items.
+struct VerklInhoud {
+    bool voetplaat = false;     // base plate: its plate, compression and tension zone items
+    bool platen = true;         // the plate table
+    bool bouten = true;         // the bolt-row and bolt-data tables
+    bool momentZijde = true;    // a beam side of types 2 to 6 with a moment method: its component table
+    bool boutrijen = true;      // such a side with bolt rows: T-stubs, web and weld components, row forces
+    bool stijfheid = true;      // the stiffness tables (a moment side or a base plate)
+    bool toetsen = true;        // the check tables (types 1 to 6)
+    bool klassificatie = true;  // the classification tables and the moment-rotation figure
+};
+
+void VerklItems(const STR_UITVOER_INSTELLINGEN* u, const VerklInhoud& c) {
+    if (!u || u->VerklWoordenlijst == 0) return;
+    auto voeg = [](int32_t id) { KRLIB_AddVerklarendeWoordenlijstItem(id, 1); };
+    if (u->Geometrie) {
+        if (u->BasisGegevens) voeg(47741);
+        if (u->Profielen) voeg(47762);
+        if (u->ProfielGegevens) voeg(47763);
+        if (u->Platen && c.platen) {
+            voeg(47705);
+            if (c.voetplaat) voeg(47726);
+        }
+        if (u->Bouten && c.bouten) voeg(47706);
+        if (u->BoutGegevens && c.bouten) voeg(47764);
+        if (u->Krachten) voeg(47708);
+    }
+    if (u->Resultaten) {
+        if (u->BezwijkKrachten && c.momentZijde) voeg(47775);
+        if (u->TussBoutrijKrachten && c.boutrijen) voeg(47711), voeg(47712), voeg(47740);
+        if (u->BoutrijKrachten && c.boutrijen) voeg(47774);
+        if (c.voetplaat && u->Drukzone) voeg(47765);
+        if (c.voetplaat && u->Trekzone) voeg(47728);
+        if (u->TussStijfheden && c.stijfheid) voeg(47772);
+        if (u->Stijfheden && c.stijfheid) voeg(47773);
+    }
+    if (u->Toetsingen) {
+        if (u->ToetsVerbinding && c.toetsen) voeg(47766);
+        if (u->ToetsProfielen && c.toetsen) voeg(47767);
+        if (u->MomentKlassifikatie && c.klassificatie) voeg(47768);
+        if (u->StijfheidsKlassifikatie && c.klassificatie) voeg(47769);
+        if (u->M_Phi_diagram && c.klassificatie) voeg(47770);
+    }
+    if (u->Meldingen && (u->Fouten || u->Waarschuwingen || u->Kontroles)) voeg(47771);
+}
+}  // namespace
+
 void KRVRB_VerklWoordenLijst_ID_lijst_Eurocode(const STR_UITVOER_INSTELLINGEN* u, int32_t voetplaat) {
     KrGuardVoid([&] {
-        if (!u || u->VerklWoordenlijst == 0) return;
-        auto voeg = [](int32_t id) { KRLIB_AddVerklarendeWoordenlijstItem(id, 1); };
-        if (u->Geometrie) {
-            if (u->BasisGegevens) voeg(47741);
-            if (u->Profielen) voeg(47762);
-            if (u->ProfielGegevens) voeg(47763);
-            if (u->Platen) {
-                voeg(47705);
-                if (voetplaat) voeg(47726);
-            }
-            if (u->Bouten) voeg(47706);
-            if (u->BoutGegevens) voeg(47764);
-            if (u->Krachten) voeg(47708);
-        }
-        if (u->Resultaten) {
-            if (u->BezwijkKrachten) voeg(47775);
-            if (u->TussBoutrijKrachten) voeg(47711), voeg(47712), voeg(47740);
-            if (u->BoutrijKrachten) voeg(47774);
-            if (voetplaat && u->Drukzone) voeg(47765);
-            if (voetplaat && u->Trekzone) voeg(47728);
-            if (u->TussStijfheden) voeg(47772);
-            if (u->Stijfheden) voeg(47773);
-        }
-        if (u->Toetsingen) {
-            if (u->ToetsVerbinding) voeg(47766);
-            if (u->ToetsProfielen) voeg(47767);
-            if (u->MomentKlassifikatie) voeg(47768);
-            if (u->StijfheidsKlassifikatie) voeg(47769);
-            if (u->M_Phi_diagram) voeg(47770);
-        }
-        if (u->Meldingen && (u->Fouten || u->Waarschuwingen || u->Kontroles)) voeg(47771);
+        VerklInhoud c;
+        c.voetplaat = voetplaat != 0;
+        VerklItems(u, c);
     });
+}
+
+// The appendices explain only the tables the connection prints: a tube joint gets no sheets of end
+// plates, bolts and T-stubs, a shear connection none of T-stubs and stiffness.
+void Vrb_VerklWoordenLijstVerbinding(const STR_UITVOER_INSTELLINGEN* u, const STR_VERBINDING* vrb) {
+    if (!vrb) return;
+    const int32_t type = vrb->inv.alg.VerbType;
+    VerklInhoud c;
+    c.voetplaat = type == 1;
+    c.platen = Vrb_HeeftPlatenTabel(vrb, false);
+    c.bouten = ((type >= 1 && type <= 6) && Vrb_HeeftBoutrijen(vrb, 0, 1) == 1) || type == 21 || type == 22;
+    c.momentZijde = c.boutrijen = false;
+    for (int s = 0; s < 2 && type >= 2 && type <= 6; ++s) {
+        const STR_PROFIEL_ALG& pa = vrb->inv.pa[s + 1];
+        if (pa.Keuze != 1 || pa.Methode < 1 || pa.Methode > 3) continue;
+        c.momentZijde = true;
+        if (Vrb_HeeftBoutrijen(vrb, s, s) == 1) c.boutrijen = true;
+    }
+    c.stijfheid = c.momentZijde || type == 1;
+    c.toetsen = type >= 1 && type <= 6;
+    c.klassificatie = Vrb_HeeftKlassificatie(vrb);
+    VerklItems(u, c);
 }
 
 void KRVRB_ToegepasteArt_ID_lijst(const STR_UITVOER_INSTELLINGEN* u) {
@@ -895,7 +937,7 @@ int32_t KRVRB_UitvoerVerbindingBijlagen(CKrgPagina* p, HMODULE module, const STR
             if (QN_SettingGetCurrentFamilie() == 3) {
                 KRLIB_FreeVerklarendeWoordenlijstItems();
                 if (u->VerklWoordenlijst == 1 && !Vrb_IsAfgebroken(p)) {
-                    KRVRB_VerklWoordenLijst_ID_lijst_Eurocode(u, vrb->inv.alg.VerbType == 1);
+                    Vrb_VerklWoordenLijstVerbinding(u, vrb);
                     Vrb_WerkAfbrekenBij(p);
                 }
                 if (u->LijstToegepasteArt == 1 && !Vrb_IsAfgebroken(p)) KRVRB_ToegepasteArt_ID_lijst(u);

@@ -149,6 +149,12 @@ int32_t Vrb_DwkOnderdeelTekstOffset(int32_t methode);
 
 // ---- input section tables -------------------------------------------------------------------
 
+// A dimension or value as given: a whole number without decimals, otherwise to at most maxDec
+// decimals with the trailing zeros dropped, keeping at least minDec.
+std::string Vrb_MaatTekst(double waarde, int32_t minDec = 0, int32_t maxDec = 2);
+// A length that may be absent (not given, 0): "-" then, else the value as given.
+std::string Vrb_MaatOfStreep(double waarde);
+
 // The heading formats the input section loads for the result tables.
 const char* Vrb_FmtKnoopZonderFouten();
 const char* Vrb_FmtKnoopMetFouten();
@@ -171,6 +177,8 @@ double Vrb_WelvingsConstante(double iw_mm6, int32_t uitvoerSoort);
 void Vrb_FormatLas(const STR_LASGEGEVENS* las, int32_t mode, char* maat, int32_t maatGrootte, char* merk,
                    int32_t merkGrootte);
 void Vrb_SetAttribFormaat(CKrgPagina* p, const char* formaat, const char* t1, const char* t2, const char* t3);
+// Whether the plate table prints anything for the connection (the unknown-method warning on request).
+bool Vrb_HeeftPlatenTabel(const STR_VERBINDING* vrb, bool waarschuw);
 void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb);
 // The printed positions of the bolt rows of a side, joined by ";".
 std::string Vrb_BoutrijPosities(const STR_BOUTEN_PLAAT& btp, float plaatHoogte, int32_t orientatie);
@@ -182,6 +190,8 @@ void Vrb_PrintBetonGegevens(CKrgPagina* p, const STR_VERBINDING* vrb);
 // ---- appendices -----------------------------------------------------------------------------
 
 KR_CAPI void KRVRB_VerklWoordenLijst_ID_lijst_Eurocode(const STR_UITVOER_INSTELLINGEN* uitv, int32_t voetplaat);
+// The glossary items of the switches for the tables this connection prints.
+void Vrb_VerklWoordenLijstVerbinding(const STR_UITVOER_INSTELLINGEN* uitv, const STR_VERBINDING* vrb);
 KR_CAPI void KRVRB_ToegepasteArt_ID_lijst(const STR_UITVOER_INSTELLINGEN* uitv);
 KR_CAPI void KRVRB_AfdVerklWL(CKrgPagina* p);
 void Vrb_PrintVerklaringItem(CKrgPagina* p, HMODULE module, int16_t id, int16_t norm);
@@ -280,9 +290,15 @@ void Vrb_PrintToetsDwarskrachtZijde(CKrgPagina* p, HMODULE module, const STR_VER
 // The table text of a shear check: parentheses dropped, a long text with a blank at 6 cut to 5.
 std::string Vrb_DwkTabelTekst(const char* tekst);
 void Vrb_PrintToetsProfielen(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb);
+// The entry test of the classification tables and the moment-rotation figure: a beam-to-column
+// joint or base plate with a bolted or welded side.
+bool Vrb_HeeftKlassificatie(const STR_VERBINDING* vrb);
 void Vrb_PrintMomentKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBINDING* vrb);
 void Vrb_PrintStijfheidsKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBINDING* vrb);
 void Vrb_KnipPolylijn(float* X, float* Y, int32_t n, float xmax, float ymax);
+// The pinned boundary of a beam joint in the relative axes of the moment-rotation figure:
+// M/M_pl at the relative rotation phi E I_b / (L_b M_pl) (EN 1993-1-8 5.2.2.5(1), 0.5 E I_b / L_b).
+float Vrb_ScharnierGrensM(float phi);
 void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t modus, float pen, STR_VERBINDING* vrb, int32_t pz,
                           int32_t resultaten);
 

@@ -24,7 +24,8 @@ struct CodeWoord {
 };
 constexpr CodeWoord kCodes[9] = {{"@QNK@", 47690, 50},  {"@KOL@", 47691, 10},   {"@LIG@", 47692, 10},
                                  {"@ON@", 47693, 10},   {"@RE@", 47694, 10},    {"@LI@", 47695, 10},
-                                 {"@BO@", 47696, 10},   {"@KOL_S@", 47697, 10}, {"@LIG_S@", 47698, 10}};
+                                 {"@BO@", 47696, 10},   {"@KOL_S@", 47697, 20}, {"@LIG_S@", 47698, 20}};
+// The side words take 20 characters: "kolomzijde" and "liggerzijde" do not fit in ten.
 char gCodeTekst[9][50];
 
 std::string Upper(std::string s) {

@@ -96,6 +96,27 @@ const char* Vrb_FmtKnoopMetFouten() { return szFmtKnoopMetFouten; }
 const char* Vrb_FmtIteratie() { return szFmtIteratie; }
 const char* Vrb_FmtCombinaties() { return szFmtCombinaties; }
 
+std::string Vrb_MaatOfStreep(double waarde) { return waarde > 0.005 ? Vrb_MaatTekst(waarde) : std::string("-"); }
+
+std::string Vrb_MaatTekst(double waarde, int32_t minDec, int32_t maxDec) {
+    maxDec = std::clamp(maxDec, 0, 6);
+    minDec = std::clamp(minDec, 0, maxDec);
+    if (!std::isfinite(waarde)) return "?";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(maxDec), waarde);
+    std::string t = buf;
+    const size_t punt = t.find('.');
+    if (punt != std::string::npos) {
+        size_t eind = t.size();
+        while (eind > punt + 1 + static_cast<size_t>(minDec) && t[eind - 1] == '0') --eind;
+        if (eind == punt + 1) eind = punt;  // no decimals left: no point either
+        t.resize(eind);
+    }
+    // A value that rounds to zero prints without its sign.
+    if (t.find_first_not_of("-0.") == std::string::npos && t[0] == '-') t.erase(0, 1);
+    return t;
+}
+
 CString QnRct_GetTekstUitGroep(int32_t groep, int32_t n) {
     HMODULE m = KRLIB_GetTxtLib();
     if (n < 0 || !KRLIB_GetResTekst(m, MAKEINTRESOURCE(groep), n)) return CString("?");
@@ -176,11 +197,11 @@ void Vrb_PrintLasafmetingenBuis(CKrgPagina* p, HMODULE module, const STR_VERBIND
     krg_PrintAt(p, 0.0f, Groep(45136, 2), -1);
     krg_PrintUnderLine(p);
     if (type == 11 || type == 12) {
-        Regel(p, Fmt(Groep(45136, 3), StrSpecial(module, 47466, 79), static_cast<double>(vrb->inv.pa[1].MinKeeldikte)));
+        Regel(p, Fmt(Groep(45136, 3), StrSpecial(module, 47466, 79), Vrb_MaatTekst(vrb->inv.pa[1].MinKeeldikte, 1)));
     } else if (type == 13 || type == 14) {
         for (int i = 1; i <= 3; ++i)
             if (vrb->inv.pa[i].Keuze == 1)
-                Regel(p, Fmt(Groep(45136, 3), StrSpecial(module, 47461 + i, 79), static_cast<double>(vrb->inv.pa[i].MinKeeldikte)));
+                Regel(p, Fmt(Groep(45136, 3), StrSpecial(module, 47461 + i, 79), Vrb_MaatTekst(vrb->inv.pa[i].MinKeeldikte, 1)));
     }
     Attr(p, "");
 }
@@ -243,7 +264,8 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
         TT_AssertFailed("FALSE", __FILE__, __LINE__, "TT_ASSERT");
     }
     Vrb_PrintBlokStart(p, vrb, regels, 0.0f, 47762);
-    auto grade = [&](float fyd) { return uniform ? Fmt("%4d", Trunc(fyd)) : std::string(); };
+    auto grade = [&](float fyd) { return uniform ? Vrb_MaatTekst(fyd) : std::string(); };
+    auto M = [](double v) { return Vrb_MaatTekst(v); };
     if (groep == 1) {
         krg_Sel_font(p, 3);
         Regel(p, Groep(45103, 0).str());
@@ -256,15 +278,14 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
         for (int i = 0; i <= 3; ++i) {
             if (inv.pa[i].Keuze != 1) continue;
             if (i == 3 && !KRVRB_IsBovenProfielAanwezig(type)) continue;
-            const std::string naam = i == 0 ? RichtingNaam(vrb, 0, false) : Naam47(inv.pa[i].Profiel);
+            const std::string naam = i == 0 || i == 3 ? RichtingNaam(vrb, i, false) : Naam47(inv.pa[i].Profiel);
             if (naam.empty()) continue;
-            if (i == 3) {
-                Regel(p, Fmt(Groep(45103, 7 + o), Trunc(inv.pa[3].L)));
-            } else {
-                const float hoek = i == 0 ? inv.alg.Hoek : inv.pa[i].Hoek;
-                Regel(p, Fmt(Groep(45103, i + 4 + o), naam, Trunc(inv.pa[i].L), ProductieTekst(inv.pg[i]).GetString(),
-                             Trunc(inv.pa[i].Exc), Trunc(hoek), grade(inv.pa[i].fyd)));
-            }
+            // The upper column shows its profile like the column it continues (record 0, the
+            // column's angle), not its length alone.
+            const int rec = i == 3 ? 0 : i;
+            const float hoek = i == 0 || i == 3 ? inv.alg.Hoek : inv.pa[i].Hoek;
+            Regel(p, Fmt(Groep(45103, (i == 3 ? 7 : i + 4) + o), naam, M(inv.pa[i].L), ProductieTekst(inv.pg[rec]).GetString(),
+                         M(inv.pa[i].Exc), M(hoek), grade(inv.pa[i].fyd)));
             if (uniform && Klasse(vrb, i) == 4 && inv.pa[i].fyd > DgFyd(vrb, i))
                 Regel(p, Fmt(Groep(45103, 29), static_cast<double>(DgFyd(vrb, i))));
         }
@@ -280,9 +301,9 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
                 TT_AssertFailed("pVRB->inv.hk_lf[icZijde].pg.gewalst == GEWALST || pVRB->inv.hk_lf[icZijde].pg.gewalst "
                                 "== GELAST",
                                 __FILE__, __LINE__, "TT_ASSERT");
-            Regel(p, Fmt(Groep(45103, 26), zijde, Naam47(hk.pg.naam), Trunc(hk.L),
-                         Vrb_GetTekst_Gewalst(hk.pg.gewalst, "KRPRF_STAAL_GEWALST_OF_GELAST").GetString(), Trunc(hk.Exc),
-                         Fmt("%4d", Trunc(hk.mg.fyd_kwaliteit))));
+            Regel(p, Fmt(Groep(45103, 26), zijde, Naam47(hk.pg.naam), M(hk.L),
+                         Vrb_GetTekst_Gewalst(hk.pg.gewalst, "KRPRF_STAAL_GEWALST_OF_GELAST").GetString(), M(hk.Exc),
+                         M(hk.mg.fyd_kwaliteit)));
             if (std::fabs(hk.pg.h - hk.pg.b) > 0.1f) Regel(p, Groep(45103, hk.KeuzeKorteBeenKops == 1 ? 27 : 28).str());
         }
     } else if (groep == 2) {
@@ -302,19 +323,21 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
                 const int16_t k = KRPRF_IsProfKenmerk(pg.type, 9);
                 CString prod;
                 if (k == 9) prod = ProductieTekst(pg);
-                else if (k == 15) prod = Vrb_GetTekst_WarmKoud(pg.warm_koud, "KRPRF_STAAL_PRODMETHODE_WARM_OF_KOUD");
+                // A rectangular hollow chord (group 12) is a tube like a circular one: hot-finished
+                // or cold-formed; it is not left out of the table.
+                else if (k == 15 || k == 12) prod = Vrb_GetTekst_WarmKoud(pg.warm_koud, "KRPRF_STAAL_PRODMETHODE_WARM_OF_KOUD");
                 else {
                     TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown section type");
                     continue;
                 }
-                Regel(p, Fmt(Groep(45103, 15), naam, prod.GetString(), static_cast<double>(inv.alg.Hoek), gr, eps));
+                Regel(p, Fmt(Groep(45103, 15), naam, prod.GetString(), M(inv.alg.Hoek), gr, eps));
             } else {
                 if (pg.warm_koud <= 0)
                     TT_AssertFailed("pVRB->inv.pg[ipZijde].warm_koud > 0", __FILE__, __LINE__, "TT_ASSERT");
                 const int t = (inv.alg.VerbType == 11 || inv.alg.VerbType == 12) ? u + 15 : u + 16;
                 Regel(p, Fmt(Groep(45103, t), naam,
                              Vrb_GetTekst_WarmKoud(pg.warm_koud, "KRPRF_STAAL_PRODMETHODE_WARM_OF_KOUD").GetString(),
-                             static_cast<double>(inv.pa[u].Exc), static_cast<double>(inv.pa[u].Hoek), gr, eps));
+                             M(inv.pa[u].Exc), M(inv.pa[u].Hoek), gr, eps));
             }
         }
     } else if (groep == 3) {
@@ -326,9 +349,9 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
         krg_PrintUnderLine(p);
         const std::string naam = Naam47(inv.pa[1].Profiel);
         if (inv.pa[1].Keuze == 1 && !naam.empty()) {
-            Regel(p, Fmt(Groep(45103, 23), naam, Fmt("%4d", Trunc(inv.pa[1].fyd))));
-            Regel(p, Fmt(Groep(45103, 24), static_cast<double>(Vrb_BepStripDikte(inv.pg[0])), Fmt("%4d", Trunc(inv.pa[0].fyd)),
-                         Trunc(std::max(Vrb_BepStripBreedte(inv.pg[0]), KRVRB_Verband_BepMinBreedte(vrb)))));
+            Regel(p, Fmt(Groep(45103, 23), naam, M(inv.pa[1].fyd)));
+            Regel(p, Fmt(Groep(45103, 24), M(Vrb_BepStripDikte(inv.pg[0])), M(inv.pa[0].fyd),
+                         M(std::max(Vrb_BepStripBreedte(inv.pg[0]), KRVRB_Verband_BepMinBreedte(vrb)))));
         }
     } else {
         TT_AssertFailed("FALSE", __FILE__, __LINE__, "TT_ASSERT");
@@ -371,7 +394,8 @@ void Vrb_PrintMaterialen(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vr
             else if (d->fMG_fyd > 0.001f) fyd = d->fMG_fyd;
         }
         const std::string eps = groep == 2 ? Fmt("%4.2f", static_cast<double>(KRSTL_Bep_Epsilon_bij_fy(inv.pa[g].fyd, brand))) : "";
-        Regel(p, Fmt(Groep(45139, 4), label, naam, ProductieTekst(inv.pg[j]).GetString(), Trunc(Q), klasse, Trunc(fyd), eps));
+        Regel(p, Fmt(Groep(45139, 4), label, naam, ProductieTekst(inv.pg[j]).GetString(), Vrb_MaatTekst(Q), klasse,
+                     Vrb_MaatTekst(fyd, 0, 1), eps));
         if (fyd > toets) TT_AssertFailed("fFyd <= fKwalTest", __FILE__, __LINE__, "TT_ASSERT");
     }
     Attr(p, "");
@@ -414,25 +438,27 @@ void Vrb_PrintProfielBlok(CKrgPagina* p, bool gekoppeld, const STR_PROFIEL_GEG* 
         a1 = 1, a2 = 0, d1 = pg.b, d2 = pg.h;
     }
     const double Iw = Vrb_WelvingsConstante(pg.i[5], p->soort);
+    // The dimension rows print the dimensions as given (a CHS 168.3 is not "h = 168"): the rows of
+    // the profile table's group 45103 (texts 40 to 50) in place of those of 40014, which the member
+    // check report keeps; the properties keep their formats.
+    const int32_t G = 45103;
+    auto M = [](double v) { return Vrb_MaatTekst(v); };
+    auto M1 = [](double v) { return Vrb_MaatTekst(v, 1); };  // thicknesses and radii keep one decimal
     Attr(p, Groep(40014, 6));
-    Regel(p, Fmt(Groep(40014, 7), static_cast<double>(d1), static_cast<double>(pg.istr[a1]), static_cast<double>(pg.a),
-                 pg.w[a1] / 1000.0, pg.i[a1] / 10000.0));
-    Regel(p, Fmt(Groep(40014, 9), static_cast<double>(d2), static_cast<double>(pg.istr[a2]), pg.w[a2] / 1000.0,
-                 pg.i[a2] / 10000.0));
-    if (pg.r < 0.0001f) Regel(p, Fmt(Groep(40014, 28), static_cast<double>(pg.tw), pg.wpl[a1] / 1000.0, pg.i[4] / 10000.0));
-    else
-        Regel(p, Fmt(Groep(40014, 11), static_cast<double>(pg.tw), static_cast<double>(pg.r), pg.wpl[a1] / 1000.0,
-                     pg.i[4] / 10000.0));
+    Regel(p, Fmt(Groep(G, 40), M(d1), static_cast<double>(pg.istr[a1]), static_cast<double>(pg.a), pg.w[a1] / 1000.0,
+                 pg.i[a1] / 10000.0));
+    Regel(p, Fmt(Groep(G, 41), M(d2), static_cast<double>(pg.istr[a2]), pg.w[a2] / 1000.0, pg.i[a2] / 10000.0));
+    if (pg.r < 0.0001f) Regel(p, Fmt(Groep(G, 47), M1(pg.tw), pg.wpl[a1] / 1000.0, pg.i[4] / 10000.0));
+    else Regel(p, Fmt(Groep(G, 42), M1(pg.tw), M1(pg.r), pg.wpl[a1] / 1000.0, pg.i[4] / 10000.0));
     if (pg.type == 50) TT_AssertFailed("ePrfType != PRF_KP_DIVIDARED", __FILE__, __LINE__, "TT_ASSERT");
     if (pg.type == 10 || KRPRF_IsProfKenmerk_U_Vormig(pg.type)) {
-        Regel(p, Fmt(Groep(40014, 15), static_cast<double>(pg.tf), static_cast<double>(pg.r1), pg.wpl[a2] / 1000.0, Iw));
+        Regel(p, Fmt(Groep(G, 44), M1(pg.tf), M1(pg.r1), pg.wpl[a2] / 1000.0, Iw));
     } else if (pg.type == 20) {
         Regel(p, Fmt(Groep(40014, 30), pg.wpl[a2] / 1000.0, Iw));
     } else {
-        if (pg.type == 12) Regel(p, Fmt(Groep(40014, 17), static_cast<double>(pg.tf), pg.wpl[a2] / 1000.0));
-        else Regel(p, Fmt(Groep(40014, 13), static_cast<double>(pg.tf), pg.wpl[a2] / 1000.0, Iw));
-        if (pg.type == 12 || KRPRF_IsProfKenmerk(pg.type, 9) == 20)
-            Regel(p, Fmt(Groep(40014, 19), static_cast<double>(pg.r1), static_cast<double>(pg.r2)));
+        if (pg.type == 12) Regel(p, Fmt(Groep(G, 45), M1(pg.tf), pg.wpl[a2] / 1000.0));
+        else Regel(p, Fmt(Groep(G, 43), M1(pg.tf), pg.wpl[a2] / 1000.0, Iw));
+        if (pg.type == 12 || KRPRF_IsProfKenmerk(pg.type, 9) == 20) Regel(p, Fmt(Groep(G, 46), M1(pg.r1), M1(pg.r2)));
     }
     if (pg.type == 10) {
         Attr(p, Groep(40014, 20));
@@ -441,19 +467,18 @@ void Vrb_PrintProfielBlok(CKrgPagina* p, bool gekoppeld, const STR_PROFIEL_GEG* 
     if (geint) {
         if (pg.to > 0.01f) {
             Attr(p, Groep(40014, 23));
-            Regel(p, Fmt(Groep(40014, 24), static_cast<double>(pg.to), static_cast<double>(pg.bo1 + pg.bo2), static_cast<double>(pg.ao)));
+            Regel(p, Fmt(Groep(G, 48), M(pg.to), M(pg.bo1 + pg.bo2), M(pg.ao)));
         }
         if (pg.tu > 0.01f) {
             Attr(p, Groep(40014, 25));
-            Regel(p, Fmt(Groep(40014, 26), static_cast<double>(pg.tu), static_cast<double>(pg.bu1 + pg.bu2), static_cast<double>(pg.au)));
+            Regel(p, Fmt(Groep(G, 49), M(pg.tu), M(pg.bu1 + pg.bu2), M(pg.au)));
         }
     }
     if (KRPRF_IsProfKenmerk_RaatProfiel(pg.type) == 1) {
         double s1 = 0, s2 = 0;
         KRPRF_Raatligger_Steek_Gaten(pg.type, pg.a_Tstuk, pg.sn_Tstuk, &s1, &s2);
         Attr(p, Groep(40014, 32));
-        Regel(p, Fmt(Groep(40014, 33), static_cast<double>(pg.a_Tstuk), static_cast<double>(pg.hs_Tstuk), s1, s2,
-                     static_cast<double>(pg.h - 2 * pg.a_Tstuk)));
+        Regel(p, Fmt(Groep(G, 50), M(pg.a_Tstuk), M(pg.hs_Tstuk), s1, s2, M(pg.h - 2 * pg.a_Tstuk)));
     }
     Attr(p, "");
     Vrb_WerkAfbrekenBij(p);
@@ -536,14 +561,14 @@ void Vrb_FormatLas(const STR_LASGEGEVENS* las, int32_t mode, char* maat, int32_t
     }
     const char* prefix = mode == 1 ? (reken == 3 ? "DD" : "D") : "";
     const char* merkteken = mode == 1 ? (reken == 3 ? "HH" : "H") : "";
-    char waarde[32];
-    if (a >= 9.5f || std::fabs(a - std::ceil(a - 0.5)) < 0.099) std::snprintf(waarde, sizeof waarde, "%.0f", a);
-    else std::snprintf(waarde, sizeof waarde, "%.1f", a);
+    // The throat as given (12.3 stays 12.3, 4.95 stays 4.95), and the texts are not cut to five
+    // characters: a rounded or cut throat is not the one the welds were checked with.
+    const std::string waarde = Vrb_MaatTekst(a);
     std::string m = std::string(prefix) + waarde;
     if (mode == 2 && reken == 3) m += "d";
-    if (maat && maatGrootte > 0) std::snprintf(maat, static_cast<size_t>(maatGrootte), mode == 1 ? "%5.5s" : "%s", m.c_str());
-    const std::string k = std::string(merkteken) + std::string(std::strlen(waarde), ' ');
-    if (merk && merkGrootte > 0) std::snprintf(merk, static_cast<size_t>(merkGrootte), "%5.5s", k.c_str());
+    if (maat && maatGrootte > 0) std::snprintf(maat, static_cast<size_t>(maatGrootte), mode == 1 ? "%5s" : "%s", m.c_str());
+    const std::string k = std::string(merkteken) + std::string(waarde.size(), ' ');
+    if (merk && merkGrootte > 0) std::snprintf(merk, static_cast<size_t>(merkGrootte), "%5s", k.c_str());
 }
 
 void Vrb_SetAttribFormaat(CKrgPagina* p, const char* formaat, const char* t1, const char* t2, const char* t3) {
@@ -552,17 +577,24 @@ void Vrb_SetAttribFormaat(CKrgPagina* p, const char* formaat, const char* t1, co
     Attr(p, gAttribFormaat);
 }
 
-void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
+bool Vrb_HeeftPlatenTabel(const STR_VERBINDING* vrb, bool waarschuw) {
     const STR_VERBINDING_INVOER& inv = vrb->inv;
-    const int32_t type = inv.alg.VerbType;
+    if (inv.alg.VerbType < 1 || inv.alg.VerbType > 6) return false;
     bool tonen = false;
     for (int s = 0; s < 2; ++s) {
         if (inv.pa[s + 1].Keuze != 1) continue;
         const int32_t m = inv.pa[s + 1].Methode;
         if (m == 1 || m == 2 || m == 3 || m == 6 || m == 7 || (m == 5 && inv.flplt[s].Keuze == 1)) tonen = true;
-        else if (m == 4 || m < 1 || m > 7) TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
+        else if (waarschuw && (m == 4 || m < 1 || m > 7))
+            TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
     }
-    if (!tonen) return;
+    return tonen;
+}
+
+void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const int32_t type = inv.alg.VerbType;
+    if (!Vrb_HeeftPlatenTabel(vrb, true)) return;
     Vrb_PrintBlokStart(p, vrb, KRVRB_BepAantalLiggers(type) + 3, 0.0f, 47705);
     krg_Sel_font(p, 3);
     Regel(p, Groep(45105, 0).str());
@@ -591,6 +623,8 @@ void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
         Regel(p, t);
     };
     auto d = [](float v) { return static_cast<double>(v); };
+    // Dimensions and angles as given (the table formats take them as texts).
+    auto M = [](double v) { return Vrb_MaatTekst(v); };
     for (int s = 0; s < 2; ++s) {
         if (inv.pa[s + 1].Keuze != 1) continue;
         const STR_KOP_PLAAT& k = inv.plt[s];
@@ -604,27 +638,27 @@ void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
             } else if (m == 1 || m == 3) {
                 Vrb_SetAttribFormaat(p, lay, w.merk, f.merk, "");
                 rij(Fmt(Groep(45105, type == 1 ? 12 : 4), label(type == 1 ? 47399 : 47398).GetString(), zijde(s).GetString(),
-                        Trunc(k.h), Trunc(k.b), d(k.t), Trunc(k.Exc), w.maat, f.maat, d(k.fyd_reken)));
+                        M(k.h), M(k.b), M(k.t), M(k.Exc), w.maat, f.maat, d(k.fyd_reken)));
             } else if (m == 6 && k.las_f.a < 0.1f) {
                 Vrb_SetAttribFormaat(p, lay, w.merk, "", "");
-                rij(Fmt(Groep(45105, 16), label(47438).GetString(), zijde(s).GetString(), Trunc(k.h), Trunc(k.b), d(k.t),
-                        Trunc(k.Exc), w.maat, d(k.fyd_reken)));
+                rij(Fmt(Groep(45105, 16), label(47438).GetString(), zijde(s).GetString(), M(k.h), M(k.b), M(k.t),
+                        M(k.Exc), w.maat, d(k.fyd_reken)));
             } else if (m == 6) {
                 Vrb_SetAttribFormaat(p, lay, w.merk, f.merk, "");
-                rij(Fmt(Groep(45105, 4), label(47438).GetString(), zijde(s).GetString(), Trunc(k.h), Trunc(k.b), d(k.t),
-                        Trunc(k.Exc), w.maat, f.maat, d(k.fyd_reken)));
+                rij(Fmt(Groep(45105, 4), label(47438).GetString(), zijde(s).GetString(), M(k.h), M(k.b), M(k.t),
+                        M(k.Exc), w.maat, f.maat, d(k.fyd_reken)));
             } else if (m == 7) {
                 Vrb_SetAttribFormaat(p, lay, w.merk, "", "");
-                rij(Fmt(Groep(45105, 16), label(47437).GetString(), zijde(s).GetString(), Trunc(k.h), Trunc(k.b), d(k.t),
-                        Trunc(k.Exc), w.maat, d(k.fyd_reken)));
+                rij(Fmt(Groep(45105, 16), label(47437).GetString(), zijde(s).GetString(), M(k.h), M(k.b), M(k.t),
+                        M(k.Exc), w.maat, d(k.fyd_reken)));
             }
         }
         const STR_FLENS_PLAAT& fl = inv.flplt[s];
         if (m >= 4 && m <= 7 && fl.Keuze == 1) {
             const Las f = las(fl.las_f);
             Vrb_SetAttribFormaat(p, lay, "", f.merk, "");
-            rij(Fmt(Groep(45105, 17), label(47441).GetString(), zijde(s).GetString(), Trunc(fl.h), Trunc(fl.b), d(fl.t),
-                    Trunc(fl.Exc), f.maat, d(fl.fyd_reken)));
+            rij(Fmt(Groep(45105, 17), label(47441).GetString(), zijde(s).GetString(), M(fl.h), M(fl.b), M(fl.t),
+                    M(fl.Exc), f.maat, d(fl.fyd_reken)));
         }
     }
     for (int s = 0; s < 2; ++s) {
@@ -637,27 +671,28 @@ void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
             const double phi = inv.pa[s + 1].Hoek * M_PI / 180.0;
             const double sigma = k == 1 ? std::sin(phi) : std::sin(-phi);
             const double H = c.h + sigma * c.l > c.h ? c.h + sigma * c.l : c.h;
-            const double P = std::cos(phi) * c.l;
+            const double P = std::cos(phi) * c.l;  // derived from h and l: printed to 0.1 mm
             const Las wf = las(c.las_wf), we = las(c.las_we), ff = las(c.las_ff), fe = las(c.las_fe);
             const std::string naad = c.K_lasnaad ? Cut(Groep(45105, 13).str(), 9) : std::string(6, ' ');
             Vrb_SetAttribFormaat(p, lay, "", wf.merk, we.merk);
-            rij(Fmt(Groep(45105, 5), label(47396).GetString(), plaats.GetString(), Trunc(H), Trunc(P), d(c.tw), wf.maat,
+            rij(Fmt(Groep(45105, 5), label(47396).GetString(), plaats.GetString(), Vrb_MaatTekst(H, 0, 1),
+                    Vrb_MaatTekst(P, 0, 1), M(c.tw), wf.maat,
                     we.maat, naad, d(c.fyd_reken)));
             if (std::fabs(H - c.h) > 1 || std::fabs(P - c.l) > 1) {
                 Attr(p, "");
-                rij(Fmt(Groep(45105, 8), Trunc(c.h), Trunc(c.l)));
+                rij(Fmt(Groep(45105, 8), M(c.h), M(c.l)));
             }
             if (c.Keuze == 2 || c.Keuze == 3) {
                 if (c.Keuze == 2) Vrb_SetAttribFormaat(p, lay, "", ff.merk, fe.merk);
-                rij(Fmt(Groep(45105, 6), label(c.Keuze == 2 ? 47397 : 47442).GetString(), plaats.GetString(), Trunc(c.b),
-                        d(c.tf), c.Keuze == 2 ? ff.maat : "", c.Keuze == 2 ? fe.maat : "", d(c.fyd_reken)));
+                rij(Fmt(Groep(45105, 6), label(c.Keuze == 2 ? 47397 : 47442).GetString(), plaats.GetString(), M(c.b),
+                        M(c.tf), c.Keuze == 2 ? ff.maat : "", c.Keuze == 2 ? fe.maat : "", d(c.fyd_reken)));
             }
         }
         const STR_ONDERLEGPLAAT& o = inv.olp[s];
         if (o.Keuze) {
             Attr(p, Groep(45105, 1));
-            rij(Fmt(Groep(45105, 7), label(47395).GetString(), zijde(s).GetString(), Trunc(o.h), Trunc(o.b), d(o.t),
-                    Trunc(o.Exc), d(o.fyd_reken)));
+            rij(Fmt(Groep(45105, 7), label(47395).GetString(), zijde(s).GetString(), M(o.h), M(o.b), M(o.t),
+                    M(o.Exc), d(o.fyd_reken)));
         }
         const STR_SCHOT& l = inv.lsch[s];
         if (l.Keuze) {
@@ -667,15 +702,15 @@ void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
             else if (l.Keuze == 2 || l.Keuze == 3) KRVRB_GetTekst_ConsolePositie(module, s + 2, l.Keuze - 1, plaats);
             else TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection part");
             Vrb_SetAttribFormaat(p, lay, w.merk, f.merk, "");
-            rij(Fmt(Groep(45105, 13 + inv.alg.DoorgaandProfiel), label(47394).GetString(), plaats.GetString(), Trunc(l.l),
-                    Trunc(l.b), d(l.t), Trunc(l.Exc), w.maat, f.maat, Trunc(l.Hoek), d(l.fyd_reken)));
+            rij(Fmt(Groep(45105, 13 + inv.alg.DoorgaandProfiel), label(47394).GetString(), plaats.GetString(), M(l.l),
+                    M(l.b), M(l.t), M(l.Exc), w.maat, f.maat, M(l.Hoek), d(l.fyd_reken)));
         }
     }
     if (inv.opd.Keuze) {
         const Las w = las(inv.opd.las);
         Vrb_SetAttribFormaat(p, lay, w.merk, "", "");
-        rij(Fmt(Groep(45105, 9), label(47391).GetString(), Str(module, 47600 + inv.opd.Keuze), Trunc(inv.opd.h),
-                Trunc(inv.opd.b), d(inv.opd.t), Trunc(inv.opd.Exc), w.maat, Str(module, 47580 + inv.opd.las.LasVormUitv, 14),
+        rij(Fmt(Groep(45105, 9), label(47391).GetString(), Str(module, 47600 + inv.opd.Keuze), M(inv.opd.h),
+                M(inv.opd.b), M(inv.opd.t), M(inv.opd.Exc), w.maat, Str(module, 47580 + inv.opd.las.LasVormUitv, 14),
                 d(inv.opd.fyd_reken)));
     }
     for (int k = 0; k < 2; ++k) {
@@ -685,14 +720,14 @@ void Vrb_PrintPlaten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
         CString bo;
         KRVRB_GetTekst_BovOnd(module, k + 1, 1, bo);
         Vrb_SetAttribFormaat(p, lay, w.merk, f.merk, "");
-        rij(Fmt(Groep(45105, 10), label(47394).GetString(), bo.GetString(), Trunc(c.l), Trunc(c.b), d(c.t), Trunc(c.Exc),
-                w.maat, f.maat, Trunc(c.Hoek), d(c.fyd_reken)));
+        rij(Fmt(Groep(45105, 10), label(47394).GetString(), bo.GetString(), M(c.l), M(c.b), M(c.t), M(c.Exc),
+                w.maat, f.maat, M(c.Hoek), d(c.fyd_reken)));
     }
     if (inv.afd.Keuze) {
         const Las w = las(inv.afd.las_w), f = las(inv.afd.las_f);
         Vrb_SetAttribFormaat(p, lay, w.merk, f.merk, "");
-        rij(Fmt(Groep(45105, 11), label(47392).GetString(), " ", Trunc(inv.afd.l), Trunc(inv.afd.b), d(inv.afd.t),
-                Trunc(inv.afd.Exc), w.maat, f.maat, Trunc(inv.pa[3].SnijHoek), d(inv.afd.fyd_reken)));
+        rij(Fmt(Groep(45105, 11), label(47392).GetString(), " ", M(inv.afd.l), M(inv.afd.b), M(inv.afd.t),
+                M(inv.afd.Exc), w.maat, f.maat, M(inv.pa[3].SnijHoek), d(inv.afd.fyd_reken)));
     }
     Attr(p, Groep(45105, 19));
     Regel(p, Groep(45105, 20).str());
@@ -708,7 +743,7 @@ std::string Vrb_BoutrijPosities(const STR_BOUTEN_PLAAT& btp, float plaatHoogte, 
     for (int m = 0; m < n; ++m) {
         const float v = orientatie == 1 ? btp.v[m] : plaatHoogte - btp.v[n - 1 - m];
         if (!t.empty()) t += ";";
-        t += std::to_string(Trunc(v));
+        t += Vrb_MaatTekst(v);
     }
     return Cut(t, 79);
 }
@@ -737,13 +772,16 @@ void Vrb_PrintBoutrijenBalkKolom(CKrgPagina* p, HMODULE module, const STR_VERBIN
                 const STR_BOUTEN_PLAAT& b = inv.btp[g][c];
                 CString zijde;
                 KRVRB_GetTekst_PlaatsZijde(module, c + 2, zijde);
-                char plek[10] = {};
+                // The side of the location written out ("Kolomzijde"): in capitals and cut to nine
+                // characters it read "KOLOMZIJD".
+                char plek[20] = {};
                 if (pa.nPlek >= 2) {
-                    std::snprintf(plek, sizeof plek, "%s", g % 2 == 0 ? "@KOL_S@" : "@LIG_S@");
+                    std::snprintf(plek, sizeof plek, "%s", g % 2 == 0 ? "@Kol_s@" : "@Lig_s@");
                     Vrb_ReplaceBufferCodes(plek, sizeof plek);
                 }
-                Regel(p, Fmt(Groep(45106, o + 9), zijde.GetString(), plek, Trunc(b.db), static_cast<double>(b.BoutKwal),
-                             Trunc(b.Hoh), Str(module, 47595 + b.MilieuKorrosief, 19), Trunc(b.Lengte),
+                Regel(p, Fmt(Groep(45106, o + 9), zijde.GetString(), plek, Vrb_MaatTekst(b.db),
+                             static_cast<double>(b.BoutKwal), Vrb_MaatOfStreep(b.Hoh),
+                             Str(module, 47595 + b.MilieuKorrosief, 19), Vrb_MaatOfStreep(b.Lengte),
                              Vrb_BoutrijPosities(b, inv.plt[c].h, orient)));
                 if (b.BoutSoort == 6 || b.BoutSoort == 7) Regel(p, Fmt(Groep(45106, 25), StrSpecial(module, 47620 + b.BoutSoort, 79)));
             }
@@ -766,8 +804,8 @@ void Vrb_PrintBoutrijenVerband(CKrgPagina* p, HMODULE module, const STR_VERBINDI
         // At most the stored rows: with ten rows there is no eleventh position to read.
         const int n = std::clamp<int>(b.NRij + 1, 0, VRB_MAX_BOUTRIJEN);
         std::string pos;
-        for (int m = 0; m < n; ++m) pos += (m ? ";" : "") + std::to_string(Trunc(b.v[m]));
-        Regel(p, Fmt(Groep(45106, 24), Trunc(b.db), static_cast<double>(b.BoutKwal), Str(module, 47595 + b.MilieuKorrosief, 19),
+        for (int m = 0; m < n; ++m) pos += (m ? ";" : "") + Vrb_MaatTekst(b.v[m]);
+        Regel(p, Fmt(Groep(45106, 24), Vrb_MaatTekst(b.db), static_cast<double>(b.BoutKwal), Str(module, 47595 + b.MilieuKorrosief, 19),
                      Cut(pos, 79)));
     }
 }
@@ -795,8 +833,9 @@ std::string DraadTekst(HMODULE module, const STR_BOUTEN_PLAAT& b) {
 
 std::string BoutRij(HMODULE module, int32_t item, const STR_BOUT_GEGEVENS& g, const STR_BOUTEN_PLAAT& b) {
     auto d = [](float v) { return static_cast<double>(v); };
-    return Fmt(Groep(45107, item), d(g.DBNom), d(g.DGNom), d(g.SleutelRuimte), d(g.DKopIn), d(g.TKop), d(g.DMoerIn),
-               d(g.TMoer), d(g.A_b), d(g.A_b_s), d(g.GammaModel), d(g.F_y_b_d), d(g.F_t_b_d), DraadTekst(module, b));
+    auto M = [](float v) { return Vrb_MaatTekst(v); };
+    return Fmt(Groep(45107, item), M(g.DBNom), M(g.DGNom), M(g.SleutelRuimte), M(g.DKopIn), M(g.TKop), M(g.DMoerIn),
+               M(g.TMoer), M(g.A_b), M(g.A_b_s), d(g.GammaModel), d(g.F_y_b_d), d(g.F_t_b_d), DraadTekst(module, b));
 }
 
 void Vrb_PrintBoutGegevensTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, float* lijst, int* n, bool voet) {
@@ -838,13 +877,15 @@ void Vrb_PrintAnkerGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING*
     const STR_BOUTEN_PLAAT& b = inv.btp[0][0];
     const STR_PROFIEL_ALG& pa = inv.pa[1];
     auto d = [](float v) { return static_cast<double>(v); };
+    auto M = [](float v) { return Vrb_MaatTekst(v); };
     AnkerTabelKop(p, 17);
     for (int g = std::max<int>(0, pa.eOffsetPlek); g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
         if (Gelijst(lijst, *n, inv.btg[g][0].DBNom)) continue;
-        const std::string lb2 = b.TypeAnker == 1 ? Cut(Fmt("%4.0f", d(b.Lengte_2)), 4) : "-";
-        const std::string straal = b.TypeAnker == 1 ? Cut(Fmt("%3.0f", d(b.Buigstraal)), 3) : "-";
-        Regel(p, Fmt(Groep(45107, 20), d(inv.btg[0][0].DBNom), Str(module, 48851 + b.TypeAnker, 79), d(b.Lengte),
-                     straal, lb2, d(b.Lb), d(b.Lbtot), d(b.Ast), d(b.FactorK), d(b.pLoodrecht)));
+        // Lb2 and the bend radius as given, not cut to four and three characters.
+        const std::string lb2 = b.TypeAnker == 1 ? Vrb_MaatTekst(b.Lengte_2) : "-";
+        const std::string straal = b.TypeAnker == 1 ? Vrb_MaatTekst(b.Buigstraal) : "-";
+        Regel(p, Fmt(Groep(45107, 20), M(inv.btg[0][0].DBNom), Str(module, 48851 + b.TypeAnker, 79), M(b.Lengte),
+                     straal, lb2, M(b.Lb), M(b.Lbtot), M(b.Ast), d(b.FactorK), d(b.pLoodrecht)));
         if (*n < 12) lijst[(*n)++] = inv.btg[g][0].DBNom;
     }
 }
@@ -855,14 +896,15 @@ void Vrb_PrintAnkerplaatGegevens(CKrgPagina* p, HMODULE module, const STR_VERBIN
     const STR_BOUTEN_PLAAT& b = inv.btp[0][0];
     const STR_PROFIEL_ALG& pa = inv.pa[1];
     auto d = [](float v) { return static_cast<double>(v); };
+    auto M = [](float v) { return Vrb_MaatTekst(v); };
     AnkerTabelKop(p, 22);
     for (int g = std::max<int>(0, pa.eOffsetPlek); g < pa.eOffsetPlek + pa.nPlek && g < 2; ++g) {
         if (Gelijst(lijst, *n, inv.btg[g][0].DBNom)) continue;
         HMODULE m = KRLIB_GetTxtLib();
         const std::string vorm = Cut(GetResTekst(m, "VRB_LB_ANKERPLAAT_VORM", b.VormAnkerplaat), 79);
         const std::string toestand = Cut(GetResTekst(m, "VRB_LB_ANKERPLAAT_TOESTAND_BETONPOER", b.ToestandBetonpoer), 79);
-        Regel(p, Fmt(Groep(45107, 24), d(inv.btg[0][0].DBNom), Str(module, 48851 + b.TypeAnker, 79), d(b.Lengte),
-                     vorm, d(b.dh), d(b.th), d(b.c_cr_sp), d(b.h_min), d(b.k8), toestand));
+        Regel(p, Fmt(Groep(45107, 24), M(inv.btg[0][0].DBNom), Str(module, 48851 + b.TypeAnker, 79), M(b.Lengte),
+                     vorm, M(b.dh), M(b.th), M(b.c_cr_sp), M(b.h_min), d(b.k8), toestand));
         if (*n < 12) lijst[(*n)++] = inv.btg[g][0].DBNom;
     }
 }
@@ -907,7 +949,7 @@ void Vrb_PrintBoutGegevens(CKrgPagina* p, HMODULE module, const STR_VERBINDING* 
 
 void Vrb_PrintBetonGegevens(CKrgPagina* p, const STR_VERBINDING* vrb) {
     const STR_POERGEGEVENS& g = vrb->inv.prg;
-    auto d = [](float v) { return static_cast<double>(v); };
+    auto M = [](float v) { return Vrb_MaatTekst(v); };
     auto kwal = [](const char* s) { return std::string(s, strnlen(s, 16)); };
     Vrb_PrintBlokStart(p, vrb, 5, 0.0f, 0);
     krg_Sel_font(p, 3);
@@ -916,8 +958,8 @@ void Vrb_PrintBetonGegevens(CKrgPagina* p, const STR_VERBINDING* vrb) {
     Attr(p, Groep(45108, 4));
     krg_PrintAt(p, 0.0f, Groep(45108, 1), -1);
     krg_PrintUnderLine(p);
-    Regel(p, Fmt(Groep(45108, 2), d(g.PoerLengte), d(g.PoerBreedte), d(g.PoerDikte), d(g.PoerHelling), kwal(g.BetonKwaliteit)));
-    Regel(p, Fmt(Groep(45108, 3), d(g.VoegLengte), d(g.VoegBreedte), d(g.VoegDikte), d(g.VoegHelling), kwal(g.VoegKwaliteit)));
+    Regel(p, Fmt(Groep(45108, 2), M(g.PoerLengte), M(g.PoerBreedte), M(g.PoerDikte), M(g.PoerHelling), kwal(g.BetonKwaliteit)));
+    Regel(p, Fmt(Groep(45108, 3), M(g.VoegLengte), M(g.VoegBreedte), M(g.VoegDikte), M(g.VoegHelling), kwal(g.VoegKwaliteit)));
     Attr(p, "");
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 #include "CQnRct.h"
 #include "EN3P18_5.h"
@@ -344,6 +345,16 @@ std::string Vrb_DwkTabelTekst(const char* tekst) {
         t.erase(0, 1);
         if (!t.empty() && t.back() == ')') t.pop_back();
     }
+    // A check of EN 1993-1-8 itself ("tabel 3.4: ...", "art. 3.6.1: ...") shows its clause number:
+    // cut after five characters it read "tabel" or "art. ".
+    for (const char* woord : {"tabel ", "art. "}) {
+        const size_t n = std::strlen(woord);
+        if (t.size() > n && strncasecmp(t.c_str(), woord, n) == 0) {
+            t.erase(0, n);
+            t.resize(std::min(t.find_first_of(" :,"), t.size()));
+            return t;
+        }
+    }
     if (t.size() > 7 && t[5] == ' ') t.resize(5);
     return t;
 }
@@ -375,9 +386,8 @@ void Vrb_PrintToetsDwarskrachtZijde(CKrgPagina* p, HMODULE module, const STR_VER
         Vrij(p, 1, 0, 1);
         const double uc = u.UC, V = u.Vsd, Fs = u.Fsd_som, Fu = u.Fud_som;
         Attr(p, Overschreden(uc) ? T(g, 6) : T(g, 9));
-        char buf[20] = {};
-        QN_LoadStringBuf(module, u.TabelNummer, buf, sizeof buf, 0);
-        const std::string tabel = Vrb_DwkTabelTekst(buf);
+        // With the standard's name removed as in the other tables (no "NEN-" left in front).
+        const std::string tabel = Vrb_DwkTabelTekst(Frm(module, u.TabelNummer).c_str());
         const std::string krit = VervangOnd(Cut(StrSpecial(module, 46940 + u.BezwijkCriterium, 44), 44), ond, 99);
         if (std::fabs(V) < 0.001 && std::fabs(Fs) < 0.001 && std::fabs(Fu) < 0.001)
             Print(p, g, 8, tabel, krit, uc);
@@ -438,8 +448,7 @@ void Vrb_PrintToetsProfielen(CKrgPagina* p, HMODULE module, const STR_VERBINDING
 
 // ---- classification ----------------------------------------------------------------------------
 
-namespace {
-bool KlassificatieVan(const STR_VERBINDING* vrb) {
+bool Vrb_HeeftKlassificatie(const STR_VERBINDING* vrb) {
     if (!KRVRB_IsTypeOfVerbinding(vrb, 8, 0) && !KRVRB_IsTypeOfVerbinding(vrb, 7, 0)) return false;
     // A base plate under a normal force alone has no moment resistance and so no class.
     if (vrb->inv.alg.VerbType == 1 && !(vrb->rsm[0].M_vud > 0.001f)) return false;
@@ -447,6 +456,8 @@ bool KlassificatieVan(const STR_VERBINDING* vrb) {
     KRVRB_BepaalVerbMethodeOfHybride(vrb, 5, &b, &w, &sh);
     return b || w;
 }
+
+namespace {
 
 void KlassKop(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t g, int32_t art) {
     krg_Sel_font(p, 3);
@@ -470,7 +481,7 @@ int16_t Grenzen(STR_VERBINDING* vrb, STR_GRENS_PUNT* G) {
 }  // namespace
 
 void Vrb_PrintMomentKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBINDING* vrb) {
-    if (!p || !vrb || !KlassificatieVan(vrb)) return;
+    if (!p || !vrb || !Vrb_HeeftKlassificatie(vrb)) return;
     const int32_t g = G_MKLAS;
     Vrb_PrintBlokStart(p, vrb, 4, 0.0f, 47768);
     KlassKop(p, module, vrb, g, std::max(vrb->rsm[0].Art_MomentKlassifikatie, vrb->rsm[1].Art_MomentKlassifikatie));
@@ -499,7 +510,7 @@ void Vrb_PrintMomentKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBINDING*
 }
 
 void Vrb_PrintStijfheidsKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBINDING* vrb) {
-    if (!p || !vrb || !KlassificatieVan(vrb)) return;
+    if (!p || !vrb || !Vrb_HeeftKlassificatie(vrb)) return;
     int aanwezig = 0, over = 0;
     for (int s = 0; s < 2; ++s) {
         const STR_PROFIEL_ALG& pa = vrb->inv.pa[s + 1];
@@ -549,6 +560,8 @@ void Vrb_KnipPolylijn(float* X, float* Y, int32_t n, float xmax, float ymax) {
         }
     }
 }
+
+float Vrb_ScharnierGrensM(float phi) { return 0.5f * phi; }
 
 void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t, float pen, STR_VERBINDING* vrb, int32_t pz,
                           int32_t resultaten) {
@@ -639,18 +652,27 @@ void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t, float pen, STR
     krg_LineTo(p, gx[2], 0.0f);
     krg_SelectPen(p, 0, pen, 0, kleur);
     const float r = (1.3f - 0.0f) / 1000.0f;
-    auto lijn = [&](const float* x, const float* y, float breedte, COLORREF c) {
+    auto lijn = [&](const float* x, const float* y, int32_t aantal, float breedte, COLORREF c) {
         krg_SelectPen(p, 0, breedte, c, kleur);
         krg_Cir(p, x[0], y[0], r);
         krg_MoveTo(p, x[0], y[0]);
-        for (int j = 1; j < n; ++j) {
+        for (int j = 1; j < aantal; ++j) {
             krg_LineTo(p, x[j], y[j]);
             krg_Cir(p, x[j], y[j], r);
             krg_MoveTo(p, x[j], y[j]);
         }
     };
-    lijn(gx, gy, pen, 255);
-    lijn(rx, ry, 2.0f * pen, 255u * 65536u);
+    lijn(gx, gy, n, pen, 255);
+    // The figure shows the boundaries of the three classes its legend names: beside the rigid
+    // boundary the pinned one, EN 1993-1-8 5.2.2.5(1) zone 3, S_j,ini = 0.5 E I_b / L_b, in the
+    // relative axes M/M_pl = 0.5 phi E I_b / (L_b M_pl). A base plate has no pinned class
+    // (5.2.2.5(2)): its figure keeps the rigid boundary alone.
+    const bool scharnier = vrb->inv.alg.VerbType != 1;
+    if (scharnier) {
+        const float sx[2] = {0.0f, 0.25f * kx}, sy[2] = {0.0f, Vrb_ScharnierGrensM(0.25f)};
+        lijn(sx, sy, 2, pen, 255);
+    }
+    lijn(rx, ry, n, 2.0f * pen, 255u * 65536u);
     Attr(p, T(g, 4));
     krg_TextOut(p, -9.0f * cw, 1.2f, 0.0f, 0, T(g, 5).c_str(), -1);
     Attr(p, T(g, 6));

@@ -295,6 +295,11 @@ void Vrb_PrintLegenda(CKrgPagina* dc, HMODULE tekstBib, const VrbZoomData* z, in
                       const VrbLegenda* legenda, const VrbTekenPass* P);
 // Formats a text of the language library with typed arguments; the text itself when it refuses them.
 std::string Vrb_Formatteer(const char* formaat, const KrgArg* args, int32_t n);
+// A dimension label of the drawing: the value as given (Vrb_MaatTekst) between two texts.
+void Vrb_MaatLabel(char* uit, size_t ruimte, const char* voor, double waarde, const char* na = "");
+// A dimension text of one value: a whole-number conversion ("%.0f") prints the value as given,
+// any other format as it stands.
+std::string Vrb_MaatFormaat(const char* formaat, double waarde);
 
 // ---- members (vrbtek_staaf, vrbtek_aanzichten, vrbtek_voet) -----------------------------------
 struct VrbTekenArgs {

@@ -121,7 +121,7 @@ void Vrb_TekenKopplaatInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, in
     }
     if (Vrb_ToonOnderdeelMaten(a.P, 13, m)) {
         char tekst[32];
-        std::snprintf(tekst, sizeof tekst, "t=%.0f", static_cast<double>(t));
+        Vrb_MaatLabel(tekst, sizeof tekst, "t=", t, "");
         CVrbGdiSelectie g(dc, 87, a.P, 27);
         Vrb_TekstLokaal(dc, la, -0.5f * inv.pg[m].tw - t, inv.pg[0].h / 2 + 2 * th, 90, 1, tekst);
     }
@@ -225,7 +225,7 @@ void Vrb_TekenKonsoleInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* la, int
             STR_LOKASS K = *la;
             Vrb_VerschuifLokAss(&K, 0, y0 + h, 0);
             char t[32];
-            std::snprintf(t, sizeof t, "tw=%.0f", static_cast<double>(k.tw));
+            Vrb_MaatLabel(t, sizeof t, "tw=", k.tw, "");
             {
                 CVrbGdiSelectie g(dc, a.P, 41, 94);
                 Vrb_TekstLokaal(dc, &K, s * (k.tw / 2 + th), -h / 2, 90, 4, t);

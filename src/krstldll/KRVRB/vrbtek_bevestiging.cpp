@@ -14,6 +14,7 @@
 #include "vrbafmetingen.h"
 #include "vrbanker.h"
 #include "vrbconfiguraties.h"
+#include "vrbpr.h"
 #include "vrbinstellingen.h"
 #include "vrbniveaus.h"
 #include "vrbstruct.h"
@@ -35,8 +36,8 @@ void Lijn(CKrgPagina* dc, float x1, float y1, float x2, float y2) {
     krg_LineTo(dc, x2, y2);
 }
 
-// A text "%d" of the whole part of a value.
-void HeelTekst(char* t, size_t n, float v) { std::snprintf(t, n, "%d", static_cast<int>(v)); }
+// A dimension text of a value as given (it was cut to its whole part: 62.5 read 62).
+void HeelTekst(char* t, size_t n, float v) { Vrb_MaatLabel(t, n, "", v); }
 
 void Rechthoek(const VrbTekenArgs& a, const STR_LOKASS* la, float x, float y, float b, float h, const int32_t* r,
                int32_t code) {
@@ -150,15 +151,16 @@ void Vrb_TekenKopplaatBoutenInAanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
                 const double lb = EN2_P11_8_4_1_lb(KRVRB_BepAnkerType(1), 1, btp.Lengte, btp.Lengte_2, btp.Buigstraal,
                                                    btp.th);
                 const double tot = btg.TMoer + lb + plt.t + inv.prg.VoegDikte;
-                std::snprintf(extra, sizeof extra, "Lb1=%.0f r=%.1f Lb2=%.0f Lb,tot=%.0f",
-                              static_cast<double>(btp.Lengte), static_cast<double>(btp.Buigstraal),
-                              static_cast<double>(btp.Lengte_2), tot);
+                std::snprintf(extra, sizeof extra, "Lb1=%s r=%s Lb2=%s Lb,tot=%s", Vrb_MaatTekst(btp.Lengte).c_str(),
+                              Vrb_MaatTekst(btp.Buigstraal).c_str(), Vrb_MaatTekst(btp.Lengte_2).c_str(),
+                              Vrb_MaatTekst(tot).c_str());
             } else {
                 // An anchor with an anchor plate has no bond length: the calculation leaves its stored total
                 // at 0, and the total is then the straight length with nut, plate and grout, as for a bar.
                 double tot = btp.Lbtot;
                 if (!(tot > 0.0)) tot = static_cast<double>(btg.TMoer) + btp.Lengte + plt.t + inv.prg.VoegDikte;
-                std::snprintf(extra, sizeof extra, "Lb1=%.0f Lb,tot=%.0f", static_cast<double>(btp.Lengte), tot);
+                std::snprintf(extra, sizeof extra, "Lb1=%s Lb,tot=%s", Vrb_MaatTekst(btp.Lengte).c_str(),
+                              Vrb_MaatTekst(tot).c_str());
             }
         }
         char letter[4] = {};

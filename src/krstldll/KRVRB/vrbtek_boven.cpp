@@ -11,6 +11,7 @@
 #include "vrbafmetingen.h"
 #include "vrbconfiguraties.h"
 #include "vrbinstellingen.h"
+#include "vrbpr.h"
 #include "vrbstruct.h"
 #include "vrbtek_hulp.h"
 
@@ -86,7 +87,7 @@ void Vrb_TekenOnderlegplatenInBovenaanzicht(const VrbTekenArgs& a, const STR_LOK
     Vrb_TekenMaatKetting(dc, la, a.dxf, xm, y0, 90, &m, 1, 1);
     Vrb_TekenMaatKetting(dc, la, a.dxf, xm, -y0 - o.b, 90, &m, 1, 1);
     char t[32];
-    std::snprintf(t, sizeof t, "t=%.0f", static_cast<double>(o.t));
+    Vrb_MaatLabel(t, sizeof t, "t=", o.t, "");
     for (int c = 1; c >= -1; c -= 2) {
         float X = 0, Y = 0;
         Vrb_LokNaarGlob(la, xs - o.t / 2, c * (y0 + o.b - o.t / 2), &X, &Y);
@@ -232,7 +233,7 @@ void Vrb_TekenLijfhoekstalenInBovenaanzicht(const VrbTekenArgs& a, const STR_LOK
         // The cleats go into the parts legend as well (they were the one part left out of it): the
         // pair of one side with its section and length, their letter after the name.
         char maat[30], letter[4] = {};
-        std::snprintf(maat, sizeof maat, "%s l=%d", naam.c_str(), static_cast<int>(hk.L));
+        std::snprintf(maat, sizeof maat, "%s l=%s", naam.c_str(), Vrb_MaatTekst(hk.L).c_str());
         Vrb_LegendaRegel(maat, "", inv.alg.VerbType, VRB_SOORT_HOEKSTAAL, s, Vrb_GetLegenda(), letter, sizeof letter,
                          a.P->w[0].i ? 0 : 2);
         const std::string label = naam + " (" + letter + ")";

@@ -168,7 +168,7 @@ void Vrb_TekenDoorsnedeMaten(const VrbTekenArgs& a, const STR_LOKASS* la, int32_
     Vrb_TekenMaatKetting(dc, la, a.dxf, b / 2 + 1.5f * th, -h / 2, 90, &m, 1, 1);
     char t[32];
     if (type == 11) {
-        std::snprintf(t, sizeof t, "t=%.0f", static_cast<double>(tf));
+        Vrb_MaatLabel(t, sizeof t, "t=", tf, "");
         Vrb_WijzerTekstLokaal(dc, la, -0.35f * h, 0.35f * h, -1, g, 0, 0, t, a.P, 2);
         return;
     }
@@ -176,12 +176,12 @@ void Vrb_TekenDoorsnedeMaten(const VrbTekenArgs& a, const STR_LOKASS* la, int32_
     m.ZetHulpLijnen(3, 1.5f * th);
     Vrb_TekenMaatKetting(dc, la, a.dxf, -b / 2, -h / 2 - 1.5f * th, 0, &m, 1, 1);
     if (I) {
-        std::snprintf(t, sizeof t, "tf=%.0f", static_cast<double>(tf));
+        Vrb_MaatLabel(t, sizeof t, "tf=", tf, "");
         Vrb_WijzerTekstLokaal(dc, la, -0.4f * b, h / 2 - tf / 2, -1, g, 0, 0, t, a.P, 2);
-        std::snprintf(t, sizeof t, "tw=%.0f", static_cast<double>(tw));
+        Vrb_MaatLabel(t, sizeof t, "tw=", tw, "");
         Vrb_WijzerTekstLokaal(dc, la, 0, -0.2f * h, -1, g, 0, 0, t, a.P, 2);
     } else {
-        std::snprintf(t, sizeof t, "t=%.0f", static_cast<double>(tf));
+        Vrb_MaatLabel(t, sizeof t, "t=", tf, "");
         Vrb_WijzerTekstLokaal(dc, la, -0.4f * b, h / 2 - tf / 2, -1, g, 0, 0, t, a.P, 2);
     }
 }
@@ -295,7 +295,7 @@ void OnderdelenLijst(const VrbTekenArgs& a, int32_t i) {
     if (!a.uitv->Teksten || a.P->w[1].i) return;
     const int32_t aantal = a.P->w[0].i ? 0 : (i > 0 && inv.alg.VerbType == 12 ? 2 : 1);
     char letter[4] = {}, oms[43];
-    std::snprintf(oms, sizeof oms, "l=%.0f", static_cast<double>(inv.pa[i].L));
+    Vrb_MaatLabel(oms, sizeof oms, "l=", inv.pa[i].L, "");
     Vrb_LegendaRegel(Naam(inv.pg[i].naam, sizeof inv.pg[i].naam).c_str(), oms, inv.alg.VerbType, i == 0 ? 26 : 27, i,
                      Vrb_GetLegenda(), letter, sizeof letter, aantal);
 }
@@ -336,7 +336,7 @@ void Vrb_TekenRandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
     if (Vrb_ToonOnderdeelMaten(a.P, 1, 0)) {
         char t[16];
         const float W = inv.alg.Hoek;
-        std::snprintf(t, sizeof t, "%.0f\xB0", static_cast<double>(W));
+        Vrb_MaatLabel(t, sizeof t, "", W, "\xB0");
         const int32_t el = a.P->w[5].i == 1 ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ;
         if (std::fabs(W) > 0.5f) {
             Vrb_TekstInKleur(dc, H0 / 4, H0 / 16, 0, t, 0, el);
@@ -432,7 +432,7 @@ void MatenOpPapier(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t b) {
     Vrb_BoogLokaal(dc, la, 0, -e, R, 0, theta);
     {
         char t[16];
-        std::snprintf(t, sizeof t, "%.0f\xB0", static_cast<double>(theta));
+        Vrb_MaatLabel(t, sizeof t, "", theta, "\xB0");
         const float c = std::cos(theta * kGraad / 2), s = std::sin(theta * kGraad / 2);
         float X = 0, Y = 0, dx = 0, dy = 0, ex = 0, ey = 0;
         plek((R + th) * c, (R + th) * s - e, &X, &Y);
@@ -487,7 +487,7 @@ void MatenOpPapier(const VrbTekenArgs& a, const STR_LOKASS* la, int32_t b) {
     m.ZetHulpLijnen(3, H0 / 2 - y);
     Vrb_TekenMaatKetting(dc, la, a.dxf, x0, y, 0, &m, 1, 1);
     char t[32];
-    std::snprintf(t, sizeof t, "%.0f", static_cast<double>(std::fabs(L)));
+    Vrb_MaatLabel(t, sizeof t, "", std::fabs(L), "");
     // Aside both ways in a K joint; in a KT joint away from brace 3, each brace on its own side.
     const bool beide = T == 13;
     float X = 0, Y = 0, dx = 0, dy = 0, ex = 0, ey = 0;
@@ -641,7 +641,7 @@ void Vrb_TekenWandstaafInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* la
             krg_MoveTo(dc, 0, -e);
             krg_LineTo(dc, H0 / 2, -e);
             char t[16];
-            std::snprintf(t, sizeof t, "%.0f\xB0", static_cast<double>(theta));
+            Vrb_MaatLabel(t, sizeof t, "", theta, "\xB0");
             Vrb_TekstInKleur(dc, H0 / 4, H0 / 16 - e, 0, t, 0, a.P->w[5].i == 8 ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
             krg_ArcCen(dc, 0, -e, H0 / 4, 0, theta);
             const float xm = 4 * w + H0 / 4 + 2 * th;

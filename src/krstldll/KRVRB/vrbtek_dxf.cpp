@@ -34,6 +34,23 @@ std::string GroepTekst(HMODULE bib, int32_t groep, int32_t n) {
 
 }  // namespace
 
+void Vrb_MaatLabel(char* uit, size_t ruimte, const char* voor, double waarde, const char* na) {
+    if (!uit || ruimte < 1) return;
+    std::snprintf(uit, ruimte, "%s%s%s", voor ? voor : "", Vrb_MaatTekst(waarde).c_str(), na ? na : "");
+}
+
+std::string Vrb_MaatFormaat(const char* formaat, double waarde) {
+    const std::string f = formaat ? formaat : "%.0f";
+    for (const char* c : {"%.0f", "%0.f", "%.f"}) {
+        const size_t p = f.find(c);
+        if (p != std::string::npos && f.find('%', p + 1) == std::string::npos && f.rfind('%', p) == p)
+            return f.substr(0, p) + Vrb_MaatTekst(waarde) + f.substr(p + std::strlen(c));
+    }
+    KrgArg a{KrgArg::Dbl};
+    a.d = waarde;
+    return Vrb_Formatteer(f.c_str(), &a, 1);
+}
+
 std::string Vrb_Formatteer(const char* formaat, const KrgArg* args, int32_t n) {
     std::string uit;
     if (!formaat) return uit;
@@ -140,12 +157,10 @@ const char* Vrb_PlaatLabel(CKrgPagina* dc, const STR_LOKASS* la, int32_t verbTyp
                            const char* omschrijving, VrbLegenda* legenda) {
     static char letter[4];
     char naam[30];
-    // Cut to a whole number within the range of an int (a larger value is not a plate size).
-    auto heel = [](float v) { return static_cast<int>(std::clamp(v, -2.0e9f, 2.0e9f)); };
-    if (std::fabs(std::fmod(dikte, 1.0f)) < 0.01f)
-        std::snprintf(naam, sizeof naam, "%dx%d-%d", heel(breedte), heel(lengte), heel(dikte));
-    else
-        std::snprintf(naam, sizeof naam, "%dx%d-%.1f", heel(breedte), heel(lengte), static_cast<double>(dikte));
+    // Width, length and thickness as given (220.5 is not cut to 220, a thickness of 12.25 not
+    // rounded to 12.3).
+    std::snprintf(naam, sizeof naam, "%sx%s-%s", Vrb_MaatTekst(breedte).c_str(), Vrb_MaatTekst(lengte).c_str(),
+                  Vrb_MaatTekst(dikte).c_str());
     Vrb_LegendaRegel(naam, omschrijving, verbType, soort, subSoort, legenda, letter, sizeof letter, 1);
     if (dc && la) {
         float fx, fy;

@@ -78,7 +78,7 @@ void Vrb_TekenAfdekplaatInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* l
         {
             CVrbAssVerplaatsing as(dc, &P);
             char t[32];
-            std::snprintf(t, sizeof t, "t=%.0f", static_cast<double>(tp));
+            Vrb_MaatLabel(t, sizeof t, "t=", tp, "");
             Vrb_TekstInKleur(dc, 0, tp, 0, t, -2, a.P->w[5].i == 17 ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
         }
         const float y1 = 3 * th + tp, y2 = y1 + 1.5f * th;
@@ -154,13 +154,13 @@ void Vrb_TekenKolomschotInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* l
         CVrbGdiSelectie g(dc, VRB_EL_MAATV_AANHALING, VRB_EL_PROP_INFO, -1);
         Vrb_LijnLokaal(dc, &S, 0, 0, l / 4, 0);
         char tt[32];
-        std::snprintf(tt, sizeof tt, "a=%.0f\xB0", static_cast<double>(s.Hoek));
+        Vrb_MaatLabel(tt, sizeof tt, "a=", s.Hoek, "\xB0");
         krg_SetAttrib(dc, "H          ");
         Vrb_WijzerTekstLokaal(dc, &S, 0, 0, -1, -sign, 0, 3 * w, tt, a.P, 11);
         krg_SetAttrib(dc, "");
     }
     char tt[32];
-    std::snprintf(tt, sizeof tt, "t=%.0f", static_cast<double>(t));
+    Vrb_MaatLabel(tt, sizeof tt, "t=", t, "");
     Vrb_WijzerTekstLokaal(dc, &S, l / 2 - 2 * t, 0, 1, -sign, 0, 3 * t + inv.pg[0].tf + 4 * w, tt, a.P, 12);
     CVrbMaat m;
     const float exc = s.Exc, md = a.P->w[16].f;
@@ -247,7 +247,7 @@ void Vrb_TekenOpdikplaatInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* l
         if (!gedraaid) {
             const float k = std::min(wd, o.h) / 10;
             char t[32];
-            std::snprintf(t, sizeof t, "tw=%.0f", static_cast<double>(o.t));
+            Vrb_MaatLabel(t, sizeof t, "tw=", o.t, "");
             Vrb_WijzerTekstLokaal(dc, la, p[0].x + k, y0 + k, -1, 1, 90, H / 2 - wd / 2 + 4 * w + k, t, a.P, 23);
         }
         const std::string las = Las2("aw=%s", &o.las, nullptr);
@@ -401,7 +401,7 @@ void DoorgBody(const VrbTekenArgs& a, const STR_LOKASS* la) {
     krg_LineTo(dc, w, 0);
     char t[16];
     const float hoek = inv.pa[3].SnijHoek;
-    std::snprintf(t, sizeof t, "%.0f\xB0", static_cast<double>(hoek));
+    Vrb_MaatLabel(t, sizeof t, "", hoek, "\xB0");
     const int32_t el = a.P->w[5].i == 5 ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ;
     if (hoek >= 0.1f) Vrb_TekstInKleur(dc, w, th, 0, t, 0, el);
     else Vrb_TekstInKleur(dc, -w, th, 0, t, 2, el);
@@ -477,7 +477,7 @@ void Vrb_TekenKopplaatInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A, 
         {
             CVrbAssVerplaatsing as(dc, A);
             char t[32];
-            std::snprintf(t, sizeof t, "t=%.0f", static_cast<double>(p.t));
+            Vrb_MaatLabel(t, sizeof t, "t=", p.t, "");
             const float o = T == 1 ? 0.0f : inv.btg[0][s - 1].TKop;
             Vrb_TekstInKleur(dc, 0, (1.2f * th + o) * sg, 0, t, 4, a.P->w[5].i == 27 ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ);
         }
@@ -610,7 +610,7 @@ void Vrb_TekenOnderlegplaatInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS
         float X = 0, Y = 0;
         Vrb_LokNaarGlob(A, -o.h / 2 - o.Exc + o.t / 2, -tc - o.t / 2, &X, &Y);
         char t[32];
-        std::snprintf(t, sizeof t, "t=%.0f", static_cast<double>(o.t));
+        Vrb_MaatLabel(t, sizeof t, "t=", o.t, "");
         Vrb_WijzerTekst(dc, X, Y, -1, -sg, 90, 4 * th + o.t, t, a.P, 38);
     }
     Label(a, A, r, 0.25f * o.h - o.Exc, -tc - 3 * o.t, o.b, o.t, o.h, "");

@@ -100,7 +100,7 @@ void Vrb_TekenKonsoleInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A, i
         const float x1 = rho * ch - hs, lc = l * ca;
         Vrb_MaatPunt(dc, a.dxf, x1, 0);
         krg_LineTo(dc, x1, sg * lc);
-        std::snprintf(t, sizeof t, "%d", static_cast<int>(lc));
+        Vrb_MaatLabel(t, sizeof t, "", lc);
         krg_TextOut(dc, x1 + 0.5f * ch * rho, sg * lc / 2, 90, Vrb_KrgUitlijning(k == 1 ? 7 : 1), t, -1);
         Vrb_MaatPunt(dc, a.dxf, x1, sg * lc);
         float hv = hs - l * sa, xs = -l * sa;
@@ -108,7 +108,7 @@ void Vrb_TekenKonsoleInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A, i
         const float y2 = sg * (ch + lc);
         Vrb_MaatPunt(dc, a.dxf, xs, y2);
         krg_LineTo(dc, xs - hv, y2);
-        std::snprintf(t, sizeof t, "%d", static_cast<int>(-hv * rho));
+        Vrb_MaatLabel(t, sizeof t, "", -hv * rho);
         krg_TextOut(dc, xs - hv / 2, y2 + 0.5f * ch * sg, 0, Vrb_KrgUitlijning(s == 1 ? 1 : 7), t, -1);
         Vrb_MaatPunt(dc, a.dxf, xs - hv, y2);
         krg_Init_Ass(dc, 0, 0, 0);
@@ -151,7 +151,7 @@ void Vrb_TekenKonsoleInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A, i
     const CVrbPunt n = k == 1 ? CVrbPunt{S, -R} : CVrbPunt{-S, R};
     CVrbGdiSelectie sel(dc, a.P, 46, 94);
     char t[32];
-    std::snprintf(t, sizeof t, "tf=%.0f", static_cast<double>(kon.tf));
+    Vrb_MaatLabel(t, sizeof t, "tf=", kon.tf, "");
     Vrb_TekstLokaal(dc, A, M.x + (ch + kon.tf) * n.x, M.y + (ch + kon.tf) * n.y, gamma, 4, t);
     sel.WisselStijl(a.P, 44, 94);
     const float afw = kon.las_fw.a;
@@ -214,7 +214,7 @@ void Vrb_TekenLiggerSchotInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
             Vrb_LijnLokaal(dc, &B, Z.x, Z.y, Z.x - R, 0);
             Vrb_LijnLokaal(dc, &B, Z.x, Z.y, Z.x - Q, -std::sin(delta * kGraad) * Q);
             char tt[32];
-            std::snprintf(tt, sizeof tt, "a=%.0f\xB0", static_cast<double>(delta));
+            Vrb_MaatLabel(tt, sizeof tt, "a=", delta, "\xB0");
             krg_SetAttrib(dc, "H          ");
             Vrb_WijzerTekstLokaal(dc, &B, Z.x, Z.y, -sg, -1, 0, 0, tt, a.P, 52);
             krg_SetAttrib(dc, "");
@@ -244,9 +244,9 @@ void Vrb_TekenLiggerSchotInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* 
         Vrb_TekenMaatKetting(dc, &M, a.dxf, 0, sg * th, 0, &m, 1, 1);
         const int32_t kp = S.Keuze == 3 ? 2 : 3;
         char tt[32];
-        std::snprintf(tt, sizeof tt, "b=%.0f", static_cast<double>(S.b));
+        Vrb_MaatLabel(tt, sizeof tt, "b=", S.b, "");
         Vrb_WijzerTekstLokaal(dc, &B, t / 2 + p[kp].x, p[kp].y - t / 2, -sg, -1, 0, 5 * w, tt, a.P, 54);
-        std::snprintf(tt, sizeof tt, "t=%.0f", static_cast<double>(t));
+        Vrb_MaatLabel(tt, sizeof tt, "t=", t, "");
         Vrb_WijzerTekstLokaal(dc, &B, t / 2 + p[kp].x, p[kp].y - t / 2, sg, -1, 0, 5 * w, tt, a.P, 53);
         if (std::fabs(alfa - delta) > 0.1f) {
             const float sd = std::sin((alfa - delta) * kGraad);
@@ -354,7 +354,7 @@ void Vrb_TekenKopplaatBoutenInZijaanzicht(const VrbTekenArgs& a, const STR_LOKAS
     Vrb_Th(dc, &w, &th);
     const float x0 = plt.h / 2 - plt.Exc - btp.v[0];
     char t[32];
-    std::snprintf(t, sizeof t, "M%.0f", static_cast<double>(btp.db));
+    Vrb_MaatLabel(t, sizeof t, "M", btp.db, "");
     Vrb_WijzerTekstLokaal(dc, A, x0, 0, 1, -1, 0, 0, t, a.P, 73);
     if (btp.TypeAnker == 1) {
         const float r = btp.Buigstraal, yend = -plt.t - inv.prg.VoegDikte - btp.Lengte;
@@ -362,9 +362,9 @@ void Vrb_TekenKopplaatBoutenInZijaanzicht(const VrbTekenArgs& a, const STR_LOKAS
         m.Zet(btp.Lengte_2, "Lb2=%.0f", a.P, 78);
         m.ZetHulpLijnen(3, 2 * th);
         Vrb_TekenMaatKetting(dc, A, a.dxf, x0 + r, yend - 2 * th, 0, &m, 1, 1);
-        std::snprintf(t, sizeof t, "r=%.0f", static_cast<double>(r));
+        Vrb_MaatLabel(t, sizeof t, "r=", r, "");
         Vrb_WijzerTekstLokaal(dc, A, x0, yend, 1, -1, 0, 0, t, a.P, 77);
-        std::snprintf(t, sizeof t, "%.0f", static_cast<double>(r * 1.5707964f));
+        Vrb_MaatLabel(t, sizeof t, "", r * 1.5707964f, "");
         float X = 0, Y = 0;
         Vrb_LokNaarGlob(A, x0 - 2 * th, yend - 2 * th, &X, &Y);
         Vrb_TekstInKleur(dc, X, Y, 0, t, 4, VRB_EL_PROP_INFO);
@@ -435,7 +435,7 @@ void Vrb_TekenLijfBoutenInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A
             for (int32_t j = 0; j <= n; ++j) {
                 const float v = sg * (j < n ? btp.v[j] : hv);
                 krg_LineTo(dc, v, 0);
-                std::snprintf(t, sizeof t, "%d", static_cast<int>(std::fabs(v - vorige)));
+                Vrb_MaatLabel(t, sizeof t, "", std::fabs(v - vorige));
                 // Moved along the chain, then off it, while it meets the drawing.
                 Vrb_VrijeTekst(dc, (v + vorige) / 2, 0.625f * ch * d, th - D.hoek - 90,
                                Vrb_KrgUitlijning(j == 0 ? 0 : j < n ? 1 : 2), t,
@@ -452,7 +452,7 @@ void Vrb_TekenLijfBoutenInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A
         Vrb_MaatPunt(dc, a.dxf, 0, 0);
         krg_LineTo(dc, btp.AfstandTotHoek, 0);
         Vrb_MaatPunt(dc, a.dxf, btp.AfstandTotHoek, 0);
-        std::snprintf(t, sizeof t, "%d", static_cast<int>(btp.AfstandTotHoek));
+        Vrb_MaatLabel(t, sizeof t, "", btp.AfstandTotHoek);
         const float d2 = q == 1 || q == 2 ? -3.0f : 1.0f;
         krg_TextOut(dc, btp.AfstandTotHoek / 2, 0.625f * ch * d2, std::fmod(inv.alg.Hoek + 90 + 720.0f, 360.0f) - D.hoek,
                     Vrb_KrgUitlijning(s == 2 ? 2 : 0), t, -1);
@@ -461,7 +461,7 @@ void Vrb_TekenLijfBoutenInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* A
             const float x0 = btp.AfstandTotHoek + (l - 1) * btp.Hoh, x1 = x0 + btp.Hoh;
             krg_LineTo(dc, x1, 0);
             Vrb_MaatPunt(dc, a.dxf, x1, 0);
-            std::snprintf(t, sizeof t, "%d", static_cast<int>(btp.Hoh));
+            Vrb_MaatLabel(t, sizeof t, "", btp.Hoh);
             krg_TextOut(dc, (x0 + x1) / 2, 0.625f * ch * d2, std::fmod(inv.alg.Hoek + 90 + 720.0f, 360.0f) - D.hoek,
                         Vrb_KrgUitlijning(s == 2 ? 2 : 0), t, -1);
         }

@@ -69,11 +69,9 @@ void CVrbGdiSelectie::WisselPen(int32_t n, const VrbTekenPass* P, int32_t code) 
 
 namespace {
 
+// Dimensions print as given: a whole-number format shows 15.5 as 15.5, not 16.
 void Formatteer(char* uit, size_t ruimte, const char* formaat, float waarde) {
-    KrgArg a{KrgArg::Dbl};
-    a.d = waarde;
-    const std::string t = Vrb_Formatteer(formaat ? formaat : "%.0f", &a, 1);
-    std::snprintf(uit, ruimte, "%s", t.c_str());
+    std::snprintf(uit, ruimte, "%s", Vrb_MaatFormaat(formaat, waarde).c_str());
 }
 
 }  // namespace

@@ -38,9 +38,7 @@ int32_t Krg(int32_t c) { return Vrb_KrgUitlijning(c); }
 
 void VrbMaatSegment::Zet(float v, const char* formaat, int32_t invoerCode, const VrbTekenPass* pass) {
     waarde = v;
-    KrgArg a{KrgArg::Dbl};
-    a.d = v;
-    const std::string t = Vrb_Formatteer(formaat ? formaat : "%.0f", &a, 1);
+    const std::string t = Vrb_MaatFormaat(formaat, v);  // a whole-number format shows the value as given
     std::snprintf(tekst, sizeof tekst, "%s", t.c_str());
     stijl = pass && invoerCode == pass->w[5].i ? VRB_EL_GES_OBJ : VRB_EL_PROP_WYZ;
     kleineWaarde = 1;
@@ -286,9 +284,9 @@ void Vrb_LabelLok(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float 
 void Vrb_LasLabel(CKrgPagina* dc, const STR_LOKASS* la, float x, float y, float dxTeken, float dyTeken,
                   float tekstHoek, float lengte, const char* naam, const STR_LASGEGEVENS* las, const VrbTekenPass* P,
                   int32_t invoerCode) {
-    // The first size text of a weld is its throat in whole millimetres.
+    // The first size text of a weld is its throat as given.
     char maat[11] = {};
-    if (las) std::snprintf(maat, sizeof maat, "%d", static_cast<int>(las->a));
+    if (las) Vrb_MaatLabel(maat, sizeof maat, "", las->a);
     char t[13];
     std::snprintf(t, sizeof t, "%s=%s", naam ? naam : "", maat);
     Vrb_LabelLok(dc, la, x, y, dxTeken, dyTeken, tekstHoek, lengte, t, P, invoerCode);

@@ -126,7 +126,7 @@ void Vrb_TekenAangeslotenStaaf(const VrbTekenArgs& a, const STR_LOKASS* hoofd, S
             const float y = P->w[15 + m].f - y0;
             for (int32_t i = 0; i + 1 < n; ++i) {
                 char tekst[32];
-                std::snprintf(tekst, sizeof tekst, "%.0f", static_cast<double>(r[2 * (i + 1)] - r[2 * i]));
+                Vrb_MaatLabel(tekst, sizeof tekst, "", r[2 * (i + 1)] - r[2 * i], "");
                 seg[i].ZetDirect(r[2 * (i + 1)] - r[2 * i], tekst, VRB_EL_PROP_INFO);
                 seg[i].Aanhaling(3, y * teken);
             }

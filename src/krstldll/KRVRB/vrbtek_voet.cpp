@@ -153,7 +153,7 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         krg_TextAfmetingVanStandaardTekst(dc, &lw, &lh);
         if (!Scherm(dc) && !P->w[0].i) Vrb_VrijeTekstLok(dc, &la, -vn - 100.0f, e - been / 2, 0.0f, 1, letter, 0, lh, 6);
         const std::string staaf(inv.pg[1].naam, strnlen(inv.pg[1].naam, sizeof inv.pg[1].naam));
-        std::snprintf(oms, sizeof oms, "l=%.0f", static_cast<double>(inv.pa[1].L));
+        Vrb_MaatLabel(oms, sizeof oms, "l=", inv.pa[1].L, "");
         Vrb_LegendaRegel(staaf.c_str(), oms, inv.alg.VerbType, 24, 1, Vrb_GetLegenda(), letter, sizeof letter, aantal);
         if (!Scherm(dc) && !P->w[0].i) Vrb_VrijeTekstLok(dc, &la, -vn + lengte / 2, e + 0.3f * lh, 0.0f, 1, letter, lh, 0, 6);
         if (n > 0 && btp.NBtRij > 0) {
@@ -180,10 +180,10 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         // The thicknesses: the brace's with more than one bolt row, and the gusset's.
         char tekst[32];
         if (n > 1) {
-            std::snprintf(tekst, sizeof tekst, "t=%.0f", static_cast<double>(dikte));
+            Vrb_MaatLabel(tekst, sizeof tekst, "t=", dikte, "");
             Vrb_LabelLok(dc, &la, -vn + lengte / 2, e - been / 2, 0, -1, 0, 40, tekst, P, strip ? 80 : 2);
         }
-        std::snprintf(tekst, sizeof tekst, "t=%.0f", static_cast<double>(inv.pg[0].h));
+        Vrb_MaatLabel(tekst, sizeof tekst, "t=", inv.pg[0].h, "");
         Vrb_LabelLok(dc, &la, 50.0f, e - been - 60.0f, 1, 0, 0, 40, tekst, P, 85);
     }
     if (P->w[2].i || staafGekozen) {
@@ -204,7 +204,7 @@ void Vrb_TekenBraceVerband(const VrbTekenArgs& a, const STR_LOKASS* hoofd) {
         Vrb_Maatketting(dc, &la, a.dxf, -vn, e + 2 * t, 0.0f, seg, k, 1);
         VrbMaatSegment rand;
         char tekst[32];
-        std::snprintf(tekst, sizeof tekst, "%.0f", static_cast<double>(btp.HohBuiten));
+        Vrb_MaatLabel(tekst, sizeof tekst, "", btp.HohBuiten, "");
         rand.ZetDirect(btp.HohBuiten, tekst, VRB_EL_PROP_INFO);
         Vrb_Maatketting(dc, &la, a.dxf, -vn - 2 * t, e - been, 90.0f, &rand, 1, 1);
         // The brace length, its drawn part under the value of the whole.
@@ -252,7 +252,7 @@ void Vrb_TekenVoegEnPoerInZijaanzicht(const VrbTekenArgs& a, const STR_LOKASS* l
             Vrb_SelectPen(dc, VRB_EL_MAATV_AANHALING, 0);
             Vrb_BoogLok(dc, la, x, y, r, 180.0f - graden, 180.0f);
             char tekst[16];
-            std::snprintf(tekst, sizeof tekst, "%.0f", static_cast<double>(graden));
+            Vrb_MaatLabel(tekst, sizeof tekst, "", graden, "");
             const float m = (180.0f - graden / 2) * kGraad;
             float fx, fy;
             Vrb_LokNaarFig(la, x + (r + t) * std::cos(m), y + (r + t) * std::sin(m), &fx, &fy);
