@@ -201,5 +201,5 @@ kr_host_verwacht(host.verbinding.buis.waarschuwingen 0 CMD verbinding ${CMAKE_CU
 kr_host_verwacht(host.verbinding.standaard.zonder_ankers 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
   UIT "\\[BOUTPLAAT-2\\] MilieuKorrosief = 0 \\(standaardwaarde\\)"
   NIET "\\[BOUTPLAAT-2\\] (TypeAnker|Lengte2|Buigstraal|Ast|FactorK|pLoodrecht|Aanhechtingsfactor|Vergrotingsfactor|VormAnkerplaat|AfmetingAnkerplaat|DikteAnkerplaat|SplijtingRandafstand|MinimalePoerhoogte|ToestandBetonpoer|Factor_k8) =")
-kr_host_verwacht(host.verbinding.standaard.ankers 2 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
+kr_host_verwacht(host.verbinding.standaard.ankers 0 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
   UIT "\\[BOUTPLAAT-2\\] Aanhechtingsfactor = 2 \\(standaardwaarde\\)")
