@@ -28,6 +28,12 @@ protected:
                   1);
         return k;
     }
+    // The fire combination at a steel temperature of 400 C.
+    static void InBrand(stltest::Staaf& st) {
+        st.s.IG.belcombtype = 6;
+        st.s.IG.bIsBrandBerekening = 1;
+        st.s.IG.V1_Theta_a[0] = st.s.IG.V1_Theta_a[1] = st.s.IG.V1_Theta_a[2] = 400;
+    }
     static void KlasseerStaaf(stltest::Staaf& st) {
         KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(&st.s.SA, st.s.PG, st.s.PG4, st.s.MG, &st.s.IG, &st.s.KR, &st.s.nuc,
                                                &st.s.UC);
@@ -328,11 +334,7 @@ TEST_F(ClassificationTest, AClassFourSectionTakesItsEffectiveAreaInCompression) 
         stltest::Staaf st(g.profiel, 3000, g.grade, g.fy);
         ASSERT_EQ(st.geladen, 1);
         for (int i = 0; i < 7; ++i) Krachten(st, i + 1, g.N, 0);
-        if (g.brand) {
-            st.s.IG.belcombtype = 6;
-            st.s.IG.bIsBrandBerekening = 1;
-            st.s.IG.V1_Theta_a[0] = st.s.IG.V1_Theta_a[1] = st.s.IG.V1_Theta_a[2] = 400;
-        }
+        if (g.brand) InBrand(st);
         KlasseerStaaf(st);
         EXPECT_EQ(st.D(1).ePG_Klasse, g.klasse);
         EXPECT_NEAR(st.P().a - st.s.PG4[0].a, g.verlies, 0.002 * g.verlies + 0.5);
@@ -344,6 +346,94 @@ TEST_F(ClassificationTest, AClassFourSectionTakesItsEffectiveAreaInCompression) 
     stltest::Staaf u("UPE300", 3000, 3, 355);
     ASSERT_EQ(u.geladen, 1);
     EXPECT_FLOAT_EQ(KRSTL_Bep_AeffDruk(u.P(), 355), u.P().a);
+}
+
+// W_eff,min of bending alone (EN 1993-1-5 4.4, S355: eps 0.8136; fy 355), by hand. Flanges take psi
+// of the gross section: I-flanges in y-bending are outstands in uniform compression (k 0.43, rho
+// (4.3)), about z the compressed outstands run from psi = (tw / 2 + r) / (b / 2) at the root to the
+// tip (k = 0.57 - 0.21 psi + 0.07 psi^2), box flanges are internal (k 4). Webs take psi from the
+// section with the effective flange (k of Table 4.1, rho (4.2); psi < 0: be1 = 0.4 beff at the
+// compressed edge, then the hole bc - beff). Holes dA_i at z_i: A_eff = A - sum dA, e = sum dA z /
+// A_eff away from the compressed side, I_eff = I - sum (I_i + dA_i z_i^2) - A_eff e^2, W_eff =
+// I_eff / (h / 2 + e). Welded I (r 0): A = 2 b tf + hw tw, I_y = (b h^3 - (b - tw) hw^3) / 12.
+// - I=1200/280/8/20, web class 4 only: A 20480, I_y 4.93969e9. Web c/t 145, psi -1, k 23.88,
+//   lambda_p 1.2841, rho 0.7120, bc 580, beff 413.0, hole 167.0 from 414.8 to 247.8 above the
+//   centroid (dA 1336.2, z 331.3); e 23.12, I_eff 4.77969e9, W_eff,y 7.6705e6 (W 8.2328e6). Flange
+//   c/t 6.8: rho 1, about z nothing is lost.
+// - I=400/400/12/10, flange class 4 only: A 12560, I_y 3.59139e8, I_z 1.06721e8. y: c/t 19.4,
+//   lambda_p 1.2804, rho 0.6664, 2 x 64.73 x 10 lost at z 195; the web (psi -0.789, k 18.86,
+//   lambda_p 0.316) keeps its width; e 22.41, I_eff 3.04246e8, W_eff,y 1.3680e6. z: psi 6 / 200,
+//   k 0.5638, lambda_p 1.1182, rho 0.7439, 2 x 49.67 x 10 lost at the tips (y 175.2): e 15.05,
+//   I_eff 7.3417e7, W_eff,z 3.4140e5 (W 5.3361e5).
+// - I=1200/400/8/12, both: A 19008, I_y 4.47159e9, I_z 1.28050e8. y: flange c/t 16.33, rho
+//   0.7659, 2 x 45.89 x 12 lost; web psi -0.8830 (e1 36.53), k 20.99, lambda_p 1.3886, rho 0.6598,
+//   hole 212.5 from 423.2 to 210.7; e 73.61, I_eff 3.8181e9, W_eff,y 5.6681e6. z: psi 0.02, k
+//   0.5658, lambda_p 0.9397, rho 0.8513, 2 x 29.15 x 12 lost: W_eff,z 4.9750e5.
+// - K400/200/10 hot-finished (r_o 1.5 t, r_i t; A 11492.7, I_y 2.39143e8, I_z 8.08425e7): about y
+//   the 200 wall (c 160) and the webs (c 360, psi -1) keep their widths, W_eff,y = W_y; about z the
+//   400 wall is the flange, c/t 36, lambda_p 0.7790, rho 0.9212, 28.38 x 10 lost at y 95; the 200
+//   walls (psi -0.94) keep theirs: e 2.405, I_eff 7.8214e7, W_eff,z 7.6377e5 (W 8.0843e5).
+TEST_F(ClassificationTest, TheEffectiveSectionModulusOfBendingByHand) {
+    struct Geval {
+        const char* profiel;
+        double A, W[2], Weff[2], Ieff[2], e[2];
+    };
+    const Geval gevallen[] = {
+        {"I=1200/280/8/20/0", 20480, {8.23282e6, 5.23020e5}, {7.67052e6, 5.23020e5}, {4.77969e9, 7.32228e7},
+         {23.124, 0}},
+        {"I=400/400/12/10/0", 12560, {1.795693e6, 5.336069e5}, {1.36796e6, 3.41400e5}, {3.04246e8, 7.34165e7},
+         {22.408, 15.045}},
+        {"I=1200/400/8/12/0", 19008, {7.452657e6, 6.402509e5}, {5.66810e6, 4.97499e5}, {3.81806e9, 1.03025e8},
+         {73.605, 7.086}},
+        {"K400/200/10", 11492.7, {1.195714e6, 8.084251e5}, {1.195714e6, 7.63769e5}, {2.391429e8, 7.82140e7},
+         {0, 2.405}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.profiel);
+        stltest::Staaf st(g.profiel, 3000, 3, 355);
+        ASSERT_EQ(st.geladen, 1);
+        ASSERT_NEAR(st.P().a, g.A, 1e-3 * g.A);
+        for (int r = 1; r <= 2; ++r) {
+            SCOPED_TRACE(r);
+            ASSERT_NEAR(st.P().w[r - 1], g.W[r - 1], 1e-3 * g.W[r - 1]);
+            float Ieff = 0.0f, e = -1.0f;
+            EXPECT_NEAR(KRSTL_Bep_WeffBuiging(st.P(), 355, r, &Ieff, &e), g.Weff[r - 1], 1e-4 * g.Weff[r - 1]);
+            EXPECT_NEAR(Ieff, g.Ieff[r - 1], 1e-4 * g.Ieff[r - 1]);
+            EXPECT_NEAR(e, g.e[r - 1], 0.005);
+        }
+    }
+    // Other profile types keep their elastic moduli.
+    stltest::Staaf u("UPE300", 3000, 3, 355);
+    ASSERT_EQ(u.geladen, 1);
+    EXPECT_FLOAT_EQ(KRSTL_Bep_WeffBuiging(u.P(), 355, 1), u.P().w[0]);
+}
+
+// The member's classification puts W_eff of both axes in the class-4 profile (both fibres, a doubly
+// symmetric section), and the elastic moduli back for a member that is not class 4 or in fire.
+TEST_F(ClassificationTest, AClassFourMemberCarriesItsEffectiveModuli) {
+    struct Geval {
+        float N, My;
+        bool brand;
+        int32_t klasse;
+        bool eff;
+    };
+    // Flange c/t 19.4 > 14 eps: class 4 wherever the flange is compressed; in tension class 1.
+    for (const Geval g : {Geval{0, -2000, false, 4, true}, Geval{500, 0, false, 1, false},
+                          Geval{0, -2000, true, 4, false}}) {
+        SCOPED_TRACE(std::to_string(g.N) + " " + std::to_string(g.My) + (g.brand ? " in fire" : ""));
+        stltest::Staaf st("I=400/400/12/10/0", 3000, 3, 355);
+        ASSERT_EQ(st.geladen, 1);
+        st.s.PG4[0].w[0] = st.s.PG4[0].wn[1] = 1.0f;  // left by an earlier combination
+        for (int i = 0; i < 7; ++i) Krachten(st, i + 1, g.N, g.My * (i == 0 ? 1.0f : 0.5f));
+        if (g.brand) InBrand(st);
+        KlasseerStaaf(st);
+        EXPECT_EQ(st.D(1).ePG_Klasse, g.klasse);
+        const double y = g.eff ? 1.36796e6 : st.P().w[0], z = g.eff ? 3.41400e5 : st.P().w[1];
+        EXPECT_NEAR(st.s.PG4[0].w[0], y, 1e-4 * y);
+        EXPECT_NEAR(st.s.PG4[0].wn[0], y, 1e-4 * y);
+        EXPECT_NEAR(st.s.PG4[0].w[1], z, 1e-4 * z);
+        EXPECT_NEAR(st.s.PG4[0].wn[1], z, 1e-4 * z);
+    }
 }
 
 TEST_F(ClassificationTest, TheDesignStrengthFollowsTheGoverningPlateThickness) {

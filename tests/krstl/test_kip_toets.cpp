@@ -110,6 +110,45 @@ TEST_F(KipToetsTest, SimplySupportedIpe300UnderUniformLoad) {
     EXPECT_NEAR(t.Msd_kip_mtg, -MEd, 1e-3 * MEd);
 }
 
+// A class-4 section pairs its modulus with its strength (6.3.2.1(3), 5.5.2(10)): on its effective
+// section (A_eff below 0.999 A) W_eff,y with f_y; without one W_el with the plate-buckling stress,
+// not W_el with f_y. The beam of the test above (IPE 300, S235, 6 m, q 15 kN/m on the top flange)
+// with a class-4 record: lambda_LT = sqrt(W f / M_cr), chi_LT,mod as above, M_b,Rd = chi W f.
+TEST_F(KipToetsTest, AClassFourSectionPairsItsModulusWithItsStrength) {
+    const float L = 6000.0f, q = -15.0f;
+    struct Geval {
+        const char* wat;
+        double aeff, weff;  // fractions of A and W_el in the class-4 profile
+        double f;
+    };
+    for (const Geval& g : {Geval{"effective section", 0.95, 0.9, 235.0}, Geval{"plate-buckling stress", 1.0, 1.0, 200.0}}) {
+        SCOPED_TRACE(g.wat);
+        Ligger b("IPE300", L, q);
+        ASSERT_EQ(b.geladen, 1);
+        const STR_PROFIEL_GEG& P = b.P();
+        b.s.PG4[0].a = static_cast<float>(g.aeff * P.a);
+        b.s.PG4[0].w[0] = static_cast<float>(g.weff * P.w[0]);
+        for (int i = 0; i < b.s.IG.nDrsn; ++i) {
+            b.s.IG.DG[i].ePG_Klasse = 4;
+            b.s.IG.DG[i].fMG_sigma_plooi = 200.0f;
+        }
+        b.Toets();
+        const double E = b.s.MG[0].e_modulus, G = b.s.MG[0].g_modulus, Iz = P.i[1], It = P.i[4], h = P.h, tf = P.tf;
+        const double pi = 3.14159265358979, c1 = 1.13, c2 = -0.45 * h / (h - tf);
+        const double sf = h / 2 * std::sqrt(E * Iz / (G * It));
+        const double C = c1 * pi * (std::sqrt(1 + pi * pi * sf * sf / (L * L) * (c2 * c2 + 1)) + c2 * pi * sf / L);
+        const double Mcr = C / L * std::sqrt(E * Iz * G * It);
+        const double W = g.weff * P.w[0], lambda = std::sqrt(W * g.f / Mcr);
+        const double phi = 0.5 * (1 + 0.34 * (lambda - 0.4) + 0.75 * lambda * lambda);
+        const double chi = std::min(1.0 / (phi + std::sqrt(phi * phi - 0.75 * lambda * lambda)), 1.0);
+        const double f = std::min(1 - 0.5 * (1 - 0.94) * (1 - 2 * (lambda - 0.8) * (lambda - 0.8)), 1.0);
+        const double MbRd = std::min({chi / f, 1.0, 1 / (lambda * lambda)}) * W * g.f;
+        const STR_TUSRES_KIP_EN_KNIKKIP& t = b.s.RES.kip_knikkip[0];
+        EXPECT_NEAR(t.lambda_LT_rel, lambda, 1e-5);
+        EXPECT_NEAR(t.MbRd, MbRd, 1e-5 * MbRd);
+    }
+}
+
 TEST_F(KipToetsTest, ShortBeamNeglectsLateralTorsionalBuckling) {
     // 2 m of HE 300 B: lambda_LT below 0.4.
     Ligger b("HE300B", 2000.0f, -100.0f);

@@ -3,8 +3,10 @@
 // computation to EN 1993-1-1 with the Dutch annex (gamma_M0 = gamma_M1 = 1.0).
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "EN3P11_632.h"
+#include "EN3P11_633.h"
 #include "NA3.h"
 #include "NA3P11_Bijlage_NB_NB.h"
 #include "StlTypen.h"
@@ -639,6 +641,162 @@ TEST_F(RoadTest, DutchAnnexAndRecommendedValuesDifferOnACircularHollowSection) {
             EXPECT_LT(Uc(st.s, ART_6_2_9, 44467), 0.0f) << "no NB.33 entry";
         }
     }
+}
+
+
+// ---- class 4 in bending: the effective section of EN 1993-1-5 4.4 ----------------------------------
+// W_eff by hand with ClassificationTest.TheEffectiveSectionModulusOfBendingByHand (S355, fy 355,
+// gamma_M0 = gamma_M1 = 1.0): I=1200/280/8/20 (web) W_eff,y 7.67052e6; I=400/400/12/10 (flanges)
+// W_eff,y 1.36796e6, W_eff,z 3.41400e5; I=1200/400/8/12 (both) W_eff,y 5.66810e6; K400/200/10
+// W_eff,z 7.63769e5, about y fully effective.
+
+// A welded I of the tests below; its fabrication by its name.
+void Gelast(stltest::Staaf& st) { st.s.PG[0].gewalst = st.s.PG4[0].gewalst = 2; }
+
+// 6.2.5 (6.15): M_c,Rd = W_eff,min fy / gamma_M0 of the class-4 section about each axis, both
+// flanges held (no lateral-torsional buckling), constant moments over 3 m. The box bent about both
+// axes is class 4 by its 400 wall (c/t 36 > 42 eps): about z on W_eff,z; about y fully effective,
+// where 5.5.2(9) stays: W_el at the stress up to which it is class 3, 235 (42 / 36)^2 = 319.9.
+TEST_F(RoadTest, ClassFourSectionsInBendingTakeTheirEffectiveModuli) {
+    struct Geval {
+        const char* profiel;
+        double My, Mz;      // kNm
+        double McRd[2];     // kNm, 0: no moment about the axis
+    };
+    const Geval gevallen[] = {
+        {"I=1200/280/8/20/0", -1000, 0, {7.67052e6 * 355 / 1e6, 0}},  // web class 4: 2723.0
+        {"I=400/400/12/10/0", -300, 0, {1.36796e6 * 355 / 1e6, 0}},   // flange class 4: 485.6
+        {"I=400/400/12/10/0", 0, 60, {0, 3.41400e5 * 355 / 1e6}},     // flange tips about z: 121.2
+        {"I=1200/400/8/12/0", -1000, 0, {5.66810e6 * 355 / 1e6, 0}},  // both: 2012.2
+        {"K400/200/10", -100, 100, {1.195714e6 * 319.9 / 1e6, 7.63769e5 * 355 / 1e6}},  // 382.5, 271.1
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.profiel) + " " + std::to_string(g.My) + " " + std::to_string(g.Mz));
+        stltest::Staaf st(g.profiel, 3000.0f, 3, 355.0f);
+        ASSERT_EQ(st.geladen, 1);
+        if (g.profiel[0] == 'I') Gelast(st);
+        stltest::Belasting last;
+        last.My = [=](float) { return static_cast<float>(g.My * 1e6); };
+        last.Mz = [=](float) { return static_cast<float>(g.Mz * 1e6); };
+        Krachten(st, last);
+        Kipsteunen(st, last, "0", "0");
+        ASSERT_EQ(Toets(st), 0);
+        EXPECT_EQ(st.s.IG.DG[0].ePG_Klasse, 4);
+        const double M[2] = {std::fabs(g.My), std::fabs(g.Mz)};
+        for (int a = 0; a < 2; ++a) {
+            if (g.McRd[a] <= 0) continue;
+            const double uc = M[a] / g.McRd[a];
+            EXPECT_NEAR(Uc(st.s, ART_6_2_5, a == 0 ? 44415 : 44416), uc, 0.004 * uc) << "axis " << a;
+        }
+    }
+}
+
+// 6.3.2.1(3): M_b,Rd = chi_LT W_eff,y fy / gamma_M1 with lambda_LT = sqrt(W_eff,y fy / M_cr) (6.56).
+// Welded, S355, q on the top flange, fork supports. I_z = (2 tf b^3 + hw tw^3) / 12; I_t = 2/3 b
+// tf^3 - 0.42 tf^4 + hw tw^3 / 3 + 2 alpha D^4 (alpha = 0.145 tw / tf, D = (tf^2 + tw^2 / 4) / tf);
+// Table NB.NB.1 row 1 (C1 1.13, C2 -0.45 h / (h - tf)); Table 6.6 kc 0.94.
+// - I=400/400/12/10 (flanges), 6 m, q 60 kN/m, M_Ed 270 kNm: I_z 1.06721e8, I_t 4.9325e5, M_cr 987.45
+//   kNm, lambda_LT 0.7013 (W_el: 0.8035), h / b 1: curve c, chi_LT 0.8250, f 0.9706, chi_LT,mod
+//   0.8500, M_b,Rd 412.76 kNm (W_el fy: 500.46), uc 0.654; 6.2.5 270 / 485.63 = 0.556.
+// - I=1200/280/8/20 (web), 5 m, q 300 kN/m, M_Ed 937.5 kNm: I_z 7.3223e7, I_t 1.6458e6, M_cr 2755.2
+//   kNm, lambda_LT 0.9941 (W_el: 1.0299), h / b 4.3: curve d, chi_LT 0.5633, f 0.9723, chi_LT,mod
+//   0.5794, M_b,Rd 1577.7 kNm (W_el fy: 1629.9), uc 0.594; 6.2.5 937.5 / 2723.0 = 0.344. Its web
+//   (h / tw 150 > 75) and its short fork length (L / h < 5) take the compressed T-flange of the
+//   Dutch annex in place of 6.3.2, so this one runs under the recommended values.
+TEST_F(RoadTest, AClassFourBeamBucklesLaterallyOnItsEffectiveModulus) {
+    struct Geval {
+        const char* profiel;
+        double h, b, tw, tf, L, q, Weff, alpha;
+        int32_t kromme;
+        int16_t variant;
+    };
+    const Geval gevallen[] = {
+        {"I=400/400/12/10/0", 400, 400, 12, 10, 6000, 60, 1.36796e6, 0.49, KROMME_C, 2},
+        {"I=1200/280/8/20/0", 1200, 280, 8, 20, 5000, 300, 7.67052e6, 0.76, KROMME_D, 4},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.profiel);
+        KRLIB_SetNormStaal(g.variant);
+        const double fy = 355, hw = g.h - 2 * g.tf;
+        const double Iz = (2 * g.tf * g.b * g.b * g.b + hw * g.tw * g.tw * g.tw) / 12;
+        const double D = (g.tf * g.tf + g.tw * g.tw / 4) / g.tf;
+        const double It = 2.0 / 3 * g.b * std::pow(g.tf, 3) - 0.42 * std::pow(g.tf, 4) + hw * std::pow(g.tw, 3) / 3 +
+                          2 * 0.145 * g.tw / g.tf * std::pow(D, 4);
+        const double MEd = g.q * g.L * g.L / 8;
+        const double Mcr = McrNB(g.h, Iz, It, g.L, g.L, 1.13, -0.45 * g.h / (g.h - g.tf));
+        const double lambdaLT = std::sqrt(g.Weff * fy / Mcr);
+        const double chiLT = ChiLTGewalst(lambdaLT, g.alpha, 0.94);
+        const double MbRd = chiLT * g.Weff * fy;
+
+        stltest::Staaf st(g.profiel, static_cast<float>(g.L), 3, 355.0f);
+        ASSERT_EQ(st.geladen, 1);
+        Gelast(st);
+        EXPECT_NEAR(st.P().i[1], Iz, 1e-4 * Iz);
+        EXPECT_NEAR(st.P().i[4], It, 0.002 * It);
+        const double q = g.q, L = g.L;
+        stltest::Belasting last;
+        last.Vz = [=](float x) { return static_cast<float>(q * (L / 2 - x)); };
+        last.My = [=](float x) { return static_cast<float>(-q * x * (L - x) / 2); };
+        last.qz = [=](float) { return static_cast<float>(-q); };
+        Krachten(st, last);
+        const std::string l = std::to_string(static_cast<int>(g.L / 1000));
+        Kipsteunen(st, last, l.c_str(), l.c_str());
+        ASSERT_EQ(Toets(st), 0);
+        const STR_STAAL& s = st.s;
+
+        EXPECT_EQ(s.IG.DG[0].ePG_Klasse, 4);
+        EXPECT_NEAR(Uc(s, ART_6_2_5), MEd / (g.Weff * fy), 0.004 * MEd / (g.Weff * fy));
+        const STR_TUSRES_KIP_EN_KNIKKIP& t = s.RES.kip_knikkip[0];
+        EXPECT_EQ(t.kromme_kip, g.kromme);
+        EXPECT_NEAR(t.Mcr, Mcr, 0.005 * Mcr);
+        EXPECT_NEAR(t.lambda_LT_rel, lambdaLT, 0.005 * lambdaLT);
+        EXPECT_NEAR(s.KR.kip_knikkip[0].chi_LT, chiLT, 0.005 * chiLT);
+        EXPECT_NEAR(t.MbRd, MbRd, 0.005 * MbRd);
+        EXPECT_NEAR(Uc(s, ART_6_3_2), MEd / MbRd, 0.005 * MEd / MbRd);
+    }
+}
+
+// 6.3.3 of a class-4 beam-column: N_Rk = fy A_eff, M_y,Rk = fy W_eff,y, M_z,Rk = fy W_eff,z of
+// Table 6.7 (dM = e_N N = 0). I=1200/400/8/12 welded, S355, 4 m, braced, N 1000 kN, My 800 kNm at
+// the start to 0 at the end, Mz 50 kNm throughout, both flanges held over the whole length (not
+// susceptible to torsional deformations: Table B.1). A_eff: web c/t 147, lambda_p 3.1809, rho
+// 0.2926; flange outstands c/t 16.33, lambda_p 1.0780, rho 0.7659: A_eff = 19008 - 0.7074 x 1176 x 8
+// - 4 x 0.2341 x 196 x 12 = 10150.6 mm2. N_Rk 3603.5 kN, M_y,Rk 2012.2 kNm, M_z,Rk 176.61 kNm.
+// lambda_y = sqrt(3603.5 / 579244) = 0.079, at least 0.2 (chi_y 1); lambda_z = sqrt(3603.5 /
+// 16587.4) = 0.4661, curve c: chi_z 0.8618. Cmy 0.6 (psi 0), Cmz 1.0; class 4: kyy = Cmy (1 + 0.6
+// lambda_y n_y) = 0.6200 (n_y 0.2775), kzz = Cmz (1 + 0.6 lambda_z n_z) = 1.0901 (n_z 0.3220) = kyz,
+// kzy = 0.8 kyy = 0.4960. (6.61) 0.2775 + 0.2465 + 0.3086 = 0.8326; (6.62) 0.3220 + 0.1972 + 0.3086
+// = 0.8278. On the gross section at the plate-buckling stress M_y,Rk and M_z,Rk fell far lower.
+TEST_F(RoadTest, AClassFourBeamColumnOnItsEffectiveSection) {
+    const double L = 4000, NEd = 1000e3, MyEd = 800e6, MzEd = 50e6, fy = 355, Aeff = 10150.6, Weffy = 5.66810e6,
+                 Weffz = 4.97499e5;
+    stltest::Staaf st("I=1200/400/8/12/0", static_cast<float>(L), 3, 355.0f);
+    ASSERT_EQ(st.geladen, 1);
+    Gelast(st);
+    st.s.IG.klassifikatie[0] = st.s.IG.klassifikatie[1] = GESCHOORD;
+    stltest::Belasting last;
+    last.N = [=](float) { return static_cast<float>(-NEd); };
+    last.Vz = [=](float) { return static_cast<float>(MyEd / L); };
+    last.My = [=](float x) { return static_cast<float>(-MyEd * (1 - x / L)); };
+    last.Mz = [=](float) { return static_cast<float>(MzEd); };
+    Krachten(st, last);
+    Kipsteunen(st, last, "0", "0");
+    ASSERT_EQ(Toets(st), 0);
+    const STR_STAAL& s = st.s;
+    EXPECT_EQ(s.IG.DG[0].ePG_Klasse, 4);
+
+    float NRk = 0, MyRk = 0, MzRk = 0, dMy = 1, dMz = 1;
+    EN3_P11_6_3_3_Tabel_6_7(st.s.PG, st.s.PG4, &st.s.IG, static_cast<float>(NEd), &NRk, &MyRk, &MzRk, &dMy, &dMz);
+    EXPECT_NEAR(NRk, fy * Aeff, 2e-4 * fy * Aeff);
+    EXPECT_NEAR(MyRk, fy * Weffy, 2e-4 * fy * Weffy);
+    EXPECT_NEAR(MzRk, fy * Weffz, 2e-4 * fy * Weffz);
+    EXPECT_FLOAT_EQ(dMy, 0.0f);
+    EXPECT_FLOAT_EQ(dMz, 0.0f);
+    EXPECT_NEAR(s.RES.Cm[0], 0.6, 1e-6);
+    EXPECT_NEAR(s.RES.Cm[1], 1.0, 1e-6);
+    ExpectInteractie(s, {0.62, 1.0901, 0.4960, 1.0901}, 0.8326, 0.8278);
+    EXPECT_NEAR(Interactie(s, FRM_6_61)->subuc[1], 0.2465, 0.003);
+    EXPECT_NEAR(Interactie(s, FRM_6_62)->subuc[2], 0.3086, 0.003);
 }
 
 }  // namespace

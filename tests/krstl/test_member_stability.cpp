@@ -435,27 +435,32 @@ TEST(AnnexB, InteractionFactorsOfTablesB1AndB2) {
 }
 
 // Table 6.7: N_Rk = fy A, M_Rk = fy W (W_pl for classes 1 and 2, W_el otherwise); a class-4 section
-// with an effective area (below 0.999 A) takes N_Rk = fy A_eff, as flexural buckling does; without
-// one, its reduced stress on the gross area.
+// on its effective section (A_eff below 0.999 A) takes N_Rk = fy A_eff and M_i,Rk = fy W_eff,i, as
+// flexural and lateral-torsional buckling do; without one, its reduced stress on the gross section.
+// dM_i,Ed = e_N,i NEd = 0: a doubly symmetric effective section in compression does not shift.
 TEST_F(MemberStabilityTest, CharacteristicResistancesOfTable6_7) {
     struct Geval {
         int32_t klasse;
-        float Aeff;  // 0: the gross area
-        double fyN;  // the strength and area of N_Rk
-        bool aeff;
+        float Aeff;        // 0: the gross area
+        float Weff[2];     // 0: the elastic moduli
+        double f;          // the strength of N_Rk and M_Rk
     };
-    const Geval gevallen[] = {{1, 0.0f, 355.0, false}, {4, 14506.0f, 355.0, true}, {4, 0.0f, 225.0, false}};
+    const Geval gevallen[] = {
+        {1, 0.0f, {0.0f, 0.0f}, 355.0}, {4, 14506.0f, {3.0e6f, 2.0e5f}, 355.0}, {4, 0.0f, {0.0f, 0.0f}, 225.0}};
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.klasse);
+        SCOPED_TRACE(g.klasse * 10 + (g.Aeff > 0.0f));
         Laad("IPE600", g.klasse, 3, 355.0f);
         for (int nr = 1; nr <= S().IG.nDrsn; ++nr) S().IG.DG[nr - 1].fMG_sigma_plooi = g.klasse == 4 ? 225.0f : 355.0f;
         S().PG4[0].a = g.Aeff > 0.0f ? g.Aeff : P().a;
+        for (int a = 0; a < 2; ++a) S().PG4[0].w[a] = g.Weff[a] > 0.0f ? g.Weff[a] : P().w[a];
         float NRk = 0, MyRk = 0, MzRk = 0, dMy = 1, dMz = 1;
-        EN3_P11_6_3_3_Tabel_6_7(S().PG, S().PG4, &S().IG, 0.0f, &NRk, &MyRk, &MzRk, &dMy, &dMz);
-        EXPECT_NEAR(NRk, g.fyN * (g.aeff ? g.Aeff : P().a), 1e-5 * NRk);
-        const double fM = g.klasse == 4 ? 225.0 : 355.0;
-        EXPECT_NEAR(MyRk, fM * (g.klasse == 1 ? P().wpl[0] : P().w[0]), 1e-5 * MyRk);
+        EN3_P11_6_3_3_Tabel_6_7(S().PG, S().PG4, &S().IG, 3000e3f, &NRk, &MyRk, &MzRk, &dMy, &dMz);
+        EXPECT_NEAR(NRk, g.f * (g.Aeff > 0.0f ? g.Aeff : P().a), 1e-5 * NRk);
+        const float* W = g.klasse == 1 ? P().wpl : g.Aeff > 0.0f ? g.Weff : P().w;
+        EXPECT_NEAR(MyRk, g.f * W[0], 1e-5 * MyRk);
+        EXPECT_NEAR(MzRk, g.f * W[1], 1e-5 * MzRk);
         EXPECT_FLOAT_EQ(dMy, 0.0f);
+        EXPECT_FLOAT_EQ(dMz, 0.0f);
     }
 }
 

@@ -698,9 +698,17 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
         const float nominaal = MG[m].fyd_kwaliteit;
         if (nominaal > 0.0f && s.fMG_fyd > 0.001f && s.fMG_fyd < nominaal - 0.5f)
             Regel(p, t(77), static_cast<double>(s.fMG_fyd), static_cast<double>(KRSTL_ProfAfm_Tmtg_KDO(&P)));
-        if (s.ePG_Klasse == 4 && PG4 && 0.999f * P.a > PG4[pi].a) Regel(p, t(79), static_cast<double>(PG4[pi].a));
-        if (s.ePG_Klasse == 4 && s.fMG_sigma_plooi > 0.0f && s.fMG_sigma_plooi < s.fMG_fyd - 0.5f)
-            Regel(p, t(78), static_cast<double>(s.fMG_sigma_plooi));
+        const bool eff = s.ePG_Klasse == 4 && PG4 && 0.999f * P.a > PG4[pi].a;
+        const bool plooi = s.ePG_Klasse == 4 && s.fMG_sigma_plooi > 0.0f && s.fMG_sigma_plooi < s.fMG_fyd - 0.5f;
+        if (eff) {
+            Regel(p, t(79), static_cast<double>(PG4[pi].a));
+            Regel(p, t(80), PG4[pi].w[0] / 1e3, PG4[pi].w[1] / 1e3);
+        } else if (plooi && !KRSTL_IsBrandBerekeningActief(IG)) {
+            // No effective section for the profile type: the member checks take the gross section
+            // at the plate-buckling stress as well.
+            Regel(p, t(81), static_cast<double>(s.fMG_sigma_plooi));
+        }
+        if (plooi) Regel(p, t(78), static_cast<double>(s.fMG_sigma_plooi));
     }
     if (niveau == 2 && BEL && BEL->wringing && KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_WRINGMODULI_EL) == 1 &&
         KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_WRINGMODULI_PL) == 1) {
@@ -1518,12 +1526,18 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             const STR_UNITY_CHECK_DETAIL_DOORSNEDES* det = e.pDetail;
             for (int j = 0; det && j < 4; ++j) S = std::max<double>(S, det->Las[j].sigma_vgl);
         } else {
-            // Compression and member buckling of a class-4 section on its effective area work at f_yd
-            // (the reduced stress belongs to the gross area).
+            // The checks of a class-4 section on its effective section work at f_yd (the reduced
+            // stress belongs to the gross section): compression and member buckling on A_eff,
+            // lateral-torsional buckling and the interaction on W_eff,y and W_eff,z, bending (also
+            // with shear) where W_eff of its axis lies below W_el.
             const bool snede = s.d >= 0 && s.d < IG->nDrsn;
-            const bool opAeff = snede && IG->DG[s.d].ePG_Klasse == 4 && PG4 && 0.999f * PG[s.p].a > PG4[s.p].a &&
-                                (e.artikel == 43264 || e.artikel == 43281 || e.artikel == 43284);
-            S = e.uc * (opAeff ? IG->DG[s.d].fMG_fyd : KRSTL_GetFydReken(IG, s.d));
+            const bool eff = snede && IG->DG[s.d].ePG_Klasse == 4 && PG4 && 0.999f * PG[s.p].a > PG4[s.p].a;
+            const int as = e.Richting == 1 ? 1 : 0;
+            const bool buigingEff = (e.artikel == 43265 || e.artikel == 43269) && e.Richting >= 0 && eff &&
+                                    0.999f * PG[s.p].w[as] > PG4[s.p].w[as];
+            const bool opEff = eff && (e.artikel == 43264 || e.artikel == 43281 || e.artikel == 43284 ||
+                                       e.artikel == 43286 || e.artikel == 43288 || e.artikel == 43291);
+            S = e.uc * (opEff || buigingEff ? IG->DG[s.d].fMG_fyd : KRSTL_GetFydReken(IG, s.d));
         }
         if (IsGevuldeBuis(IG, PG)) toon = false;
         // The last column is the unity check times the design strength of its check (uc·f_d),

@@ -269,15 +269,20 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
         const STR_DOORSN_STAALSTAAF& D = IG->DG[g];
         const bool iVormig = KRPRF_IsProfKenmerk_I_Vormig(P.type) != 0;
         const int32_t klasse = D.ePG_Klasse;
-        float W = 0.0001f;
-        if (klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2)
-            W = P.wpl[0];
-        else if (klasse == DRSN_KLASSE_3)
-            W = P.w[0];
-        else if (klasse == DRSN_PLOOIGEVOELIG)
-            W = KRSTL_GeldigeIndex(PG4, p) ? PG4[p].w[0] : P.w[0];
-        const float fy = D.fMG_fyd;
         const uint8_t brand = KRSTL_IsBrandBerekeningActief(IG);
+        const STR_PROFIEL_GEG* P4 = KRSTL_GeldigeIndex(PG4, p) ? &PG4[p] : nullptr;
+        float W = 0.0001f, fy = D.fMG_fyd;
+        if (!brand) {
+            // A class-4 section takes W_eff,y with f_y (6.3.2.1(3), lambda_LT by 6.56), or without an
+            // effective section W_el with its plate-buckling stress: W_el with f_y overrated it.
+            KRSTL_Bep_BuigModulusStaaf(P, P4, D, 1, &W, &fy);
+        } else if (klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2) {
+            W = P.wpl[0];
+        } else if (klasse == DRSN_KLASSE_3) {
+            W = P.w[0];
+        } else if (klasse == DRSN_PLOOIGEVOELIG) {
+            W = P4 ? P4->w[0] : P.w[0];
+        }
         const int16_t zone = std::clamp<int16_t>(KRSTL_GetDrsnTypeOpDoorsnede(IG, g), 0, 2);
         const float ky = IG->ky_Theta[zone], kE = IG->kE_Theta[zone];
         const bool gevoelig = NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(P.type, P.h, P.b) == JA &&

@@ -17,6 +17,7 @@
 #include "EN3P12_4.h"
 #include "NA3.h"
 #include "StlCapaciteit.h"
+#include "StlDrsnKlasse.h"
 #include "StlGeldig.h"
 #include "StlInvoerKontrole.h"
 #include "NA3P11_Bijlage_NB_NB.h"
@@ -47,12 +48,17 @@ float Moment(const STR_KRACHTEN* KR, int nDrsn, int16_t s1, int a) {
     return s1 >= 1 && s1 <= nDrsn ? KR->KR_D[s1 - 1].msd[a] : 0.0f;
 }
 
-// The section modulus of lateral-torsional buckling by the class of the governing section.
-float KipW(const Snede& sn) {
-    if (sn.Klasse12()) return sn.P->wpl[0];
-    if (sn.Klasse() == DRSN_KLASSE_3) return sn.P->w[0];
-    if (sn.Klasse4()) return sn.P4->w[0];
-    return 0.0001f;
+// The section modulus of lateral-torsional buckling by the class of the governing section, and
+// the strength it goes with. In fire the class-4 checks pair the modulus with f_yd; at room
+// temperature a class-4 section takes W_eff,y with f_y, or without an effective section W_el
+// with its plate-buckling stress (W_el with f_y overrated it).
+void KipW(const Snede& sn, bool brand, float* W, float* f) {
+    if (!brand) return KRSTL_Bep_BuigModulusStaaf(*sn.P, sn.P4, *sn.D, 1, W, f);
+    *f = sn.Fyd();
+    if (sn.Klasse12()) *W = sn.P->wpl[0];
+    else if (sn.Klasse() == DRSN_KLASSE_3) *W = sn.P->w[0];
+    else if (sn.Klasse4()) *W = sn.P4->w[0];
+    else *W = 0.0001f;
 }
 
 float DeelUc(float M, float MbRd) { return std::fabs(MbRd) > 1e-15f ? std::fabs(M) / MbRd : 999.0f; }
@@ -102,12 +108,19 @@ KR_CAPI void EN3_P11_6_3_3_Tabel_6_7(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, 
             const int32_t klasse = IG->DG[d].ePG_Klasse;
             const float* W = klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2 ? P.wpl : P.w;
             N = std::max(fy * P.a, 1e-6f);
-            // Class 4 with an effective area (below 0.999 A): N_Rk = fy Aeff of Table 6.7, as the
-            // flexural buckling of 6.3.1 takes it, not the reduced stress on the gross area.
-            const float Aeff = KRSTL_GeldigeIndex(PG4, p) ? PG4[p].a : P.a;
-            if (klasse == DRSN_PLOOIGEVOELIG && 0.999f * P.a > Aeff) N = std::max(IG->DG[d].fMG_fyd * Aeff, 1e-6f);
             My = fy * W[0];
             Mz = fy * W[1];
+            // Class 4 on its effective section (A_eff below 0.999 A): N_Rk = fy A_eff and M_i,Rk =
+            // fy W_eff,i of Table 6.7, as 6.3.1 and 6.3.2 take them, not the reduced stress on the
+            // gross section; dM_i,Ed = e_N,i NEd is 0, the effective centroid of a doubly symmetric
+            // section in uniform compression does not shift.
+            const STR_PROFIEL_GEG* P4 = KRSTL_GeldigeIndex(PG4, p) ? &PG4[p] : nullptr;
+            if (KRSTL_IsEffectieveDoorsnede(P, P4, klasse)) {
+                const float f = IG->DG[d].fMG_fyd;
+                N = std::max(f * P4->a, 1e-6f);
+                My = f * P4->w[0];
+                Mz = f * P4->w[1];
+            }
         }
         if (N_Rk) *N_Rk = N;
         if (My_Rk) *My_Rk = My;
@@ -210,7 +223,8 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
         // flange are kept for restoring.
         const auto aantalDelen = [&](int z) { return std::clamp<int>(K1.aantal_delen[z], 0, KIP_MAX_DELEN); };
         const bool isI = IVormig(P.type), isRaat = Raat(P.type);
-        const float W = KipW(sn), fy = D.fMG_fyd;
+        float W = 0.0001f, fy = D.fMG_fyd;
+        KipW(sn, brand, &W, &fy);
 
         // 7. The passes: 1 conservative, 2 accurate (on request), 3 the governing part again.
         Beste best;

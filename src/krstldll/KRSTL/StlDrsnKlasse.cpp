@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "EN3P11_55.h"
 #include "EN3P12.h"
@@ -241,6 +242,17 @@ bool KRSTL_HeeftAeffDruk(int16_t type) {
     return i || type == PRF_KOKER;
 }
 
+namespace {
+
+// The effective width of an outstand in uniform compression: k_sigma 0.43 of Table 4.2 (psi = 1;
+// the formula of 1 > psi > 0 gives 0.431 there), rho of (4.3).
+float UitstekDrukEff(float c, float t, float fy) {
+    const float eps = KRSTL_Bep_Epsilon_bij_fy(fy, 0);
+    return EN3_P15_4_4_h2_frm_4_3_Rho_Extern(EN3_P15_4_4_h2_RelLambda_p(c, t, eps, 0.43f)) * c;
+}
+
+}  // namespace
+
 float KRSTL_Bep_AeffDruk(const STR_PROFIEL_GEG& P, float fy) {
     if (!KRSTL_HeeftAeffDruk(P.type) || fy <= 0.0f) return P.a;
     // The compressed width c and thickness t of a part by Table 5.2; its loss (1 - rho) c t with
@@ -251,7 +263,7 @@ float KRSTL_Bep_AeffDruk(const STR_PROFIEL_GEG& P, float fy) {
         if (intern)
             EN3_P15_4_4_Tabel_4_1_bEff_Intern(c, t, fy, fy, fy, 0, &eff, &e1, &e2, &trek);
         else
-            eff = EN3_P15_4_4_Tabel_4_2_bEff_Extern(c, t, fy, fy, fy, 0);
+            eff = UitstekDrukEff(c, t, fy);
         return std::max(c - eff, 0.0f) * t;
     };
     float c = 0.0f, t = 0.0f, v = 0.0f, weg = 0.0f;
@@ -272,6 +284,135 @@ float KRSTL_Bep_AeffDruk(const STR_PROFIEL_GEG& P, float fy) {
         weg += 4.0f * verlies(c, t, false);
     }
     return std::clamp(P.a - weg, 0.0f, P.a);
+}
+
+namespace {
+
+// A strip of a plate that is not effective: its area, its centroid from the gross centroid
+// (positive towards the compressed fibre) and its second moment about its own axis.
+struct Gat {
+    double A, z, I;
+};
+
+// The internal part of width c and thickness t with compressed edge 1 (stress s1 > 0) and edge 2
+// (s2, tension negative): its strip that is not effective (EN 1993-1-5 Table 4.1), as its length
+// and its start measured from edge 1.
+void InternGat(float c, float t, float fy, double s1, double s2, double* lengte, double* start) {
+    float eff = c, e1 = 0.0f, e2 = 0.0f, trek = 0.0f;
+    EN3_P15_4_4_Tabel_4_1_bEff_Intern(c, t, fy, fy, static_cast<float>(fy * s2 / s1), 0, &eff, &e1, &e2, &trek);
+    *lengte = std::max(static_cast<double>(c) - trek - eff, 0.0);
+    *start = e1;
+}
+
+}  // namespace
+
+float KRSTL_Bep_WeffBuiging(const STR_PROFIEL_GEG& P, float fy, int32_t richting, float* Ieff, float* e) {
+    const int a = richting == 2 ? 1 : 0;
+    if (Ieff) *Ieff = static_cast<float>(P.i[a]);
+    if (e) *e = 0.0f;
+    if (!KRSTL_HeeftAeffDruk(P.type) || fy <= 0.0f || P.a <= 0.0f || P.i[a] <= 0.0) return P.w[a];
+    const bool koker = P.type == PRF_KOKER;
+    // The compressed flange (across the bending plane, at the extreme fibre) and the webs (along
+    // it) with their widths c and thicknesses t of Table 5.2. About z the outstands of an
+    // I-section are the flange; its web lies on the neutral axis.
+    float cf = 0.0f, tf = 0.0f, cw = 0.0f, tw = 0.0f, v = 0.0f;
+    double rand, zf;
+    int nWeb = 0;
+    if (koker) {
+        // The walls along h (direction 1) are the webs about y and the flanges about z.
+        EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(P.type, P.gewalst, a == 0 ? 2 : 1, P.h, P.b, P.tw, P.tf, P.r,
+                                                     P.r1, P.a_Tstuk, &cf, &tf, &v);
+        EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(P.type, P.gewalst, a == 0 ? 1 : 2, P.h, P.b, P.tw, P.tf, P.r,
+                                                     P.r1, P.a_Tstuk, &cw, &tw, &v);
+        rand = (a == 0 ? P.h : P.b) / 2.0;
+        zf = rand - tf / 2.0;
+        nWeb = 2;
+    } else {
+        EN3_P11_5_5_2_Tabel_5_2_sheet2_verh_OutstandFlange(P.type, P.gewalst, P.h, P.b, P.tw, P.tf, P.r, P.a_Tstuk,
+                                                           &cf, &tf, &v);
+        if (a == 0) {
+            EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(P.type, P.gewalst, 1, P.h, P.b, P.tw, P.tf, P.r, P.r1,
+                                                         P.a_Tstuk, &cw, &tw, &v);
+            nWeb = 1;
+        }
+        rand = (a == 0 ? P.h : P.b) / 2.0;
+        zf = P.h / 2.0 - tf / 2.0;
+    }
+    std::vector<Gat> gaten;
+    // The flange, its stress ratio from the gross section (EN 1993-1-5 4.4(3)).
+    if (cf > 0.001f && tf > 0.001f) {
+        double l = 0.0;
+        if (koker) {
+            double start = 0.0;
+            InternGat(cf, tf, fy, 1.0, 1.0, &l, &start);  // psi = 1: the strip in the middle
+            if (l > 1e-6) gaten.push_back({l * tf, zf, l * tf * tf * tf / 12.0});
+        } else if (a == 0) {
+            // Four outstands in uniform compression, the two of the compressed flange count.
+            l = std::max(static_cast<double>(cf) - UitstekDrukEff(cf, tf, fy), 0.0);
+            if (l > 1e-6) gaten.push_back({2.0 * l * tf, zf, 2.0 * l * tf * tf * tf / 12.0});
+        } else {
+            // The compressed outstand of each flange, from zero at the centroid to the tip: the
+            // larger compression at the free edge (Table 4.2), the strip at the tip.
+            const double psi = (rand - cf) / rand;
+            l = std::max(static_cast<double>(cf) -
+                             EN3_P15_4_4_Tabel_4_2_bEff_Extern(cf, tf, fy, static_cast<float>(fy * psi), fy, 0),
+                         0.0);
+            if (l > 1e-6) gaten.push_back({2.0 * l * tf, rand - l / 2.0, 2.0 * tf * l * l * l / 12.0});
+        }
+    }
+    // The webs, their stress ratio from the section with the effective flange and the gross webs
+    // (EN 1993-1-5 4.4(3)): the neutral axis moved by e1 away from the compressed flange.
+    if (nWeb > 0 && cw > 0.001f && tw > 0.001f) {
+        double dA = 0.0, dS = 0.0;
+        for (const Gat& g : gaten) dA += g.A, dS += g.A * g.z;
+        const double e1 = P.a - dA > 1e-6 ? dS / (P.a - dA) : 0.0;
+        const double boven = cw / 2.0;
+        double l = 0.0, start = 0.0;
+        InternGat(cw, tw, fy, boven + e1, -boven + e1, &l, &start);
+        if (l > 1e-6) gaten.push_back({nWeb * l * tw, boven - start - l / 2.0, nWeb * tw * l * l * l / 12.0});
+    }
+    if (gaten.empty()) return P.w[a];
+    // The effective section: its neutral axis moves by ez away from the compressed fibre, the
+    // smallest modulus lies at that fibre.
+    double dA = 0.0, dS = 0.0, dI = 0.0;
+    for (const Gat& g : gaten) dA += g.A, dS += g.A * g.z, dI += g.I + g.A * g.z * g.z;
+    const double Aeff = P.a - dA;
+    if (Aeff <= 1e-6) return 0.0001f;
+    const double ez = dS / Aeff;
+    const double I = P.i[a] - dI - Aeff * ez * ez;
+    if (I <= 0.0) return 0.0001f;
+    if (Ieff) *Ieff = static_cast<float>(I);
+    if (e) *e = static_cast<float>(ez);
+    return std::min(static_cast<float>(I / (rand + ez)), P.w[a]);
+}
+
+bool KRSTL_IsEffectieveDoorsnede(const STR_PROFIEL_GEG& P, const STR_PROFIEL_GEG* P4, int32_t klasse) {
+    return klasse == DRSN_PLOOIGEVOELIG && P4 && 0.999f * P.a > P4->a;
+}
+
+void KRSTL_Bep_BuigModulusStaaf(const STR_PROFIEL_GEG& P, const STR_PROFIEL_GEG* P4, const STR_DOORSN_STAALSTAAF& D,
+                                int32_t richting, float* W, float* f) {
+    const int a = richting == 2 ? 1 : 0;
+    float w = 0.0001f, s = D.fMG_fyd;
+    switch (D.ePG_Klasse) {
+        case DRSN_KLASSE_1:
+        case DRSN_KLASSE_2: w = P.wpl[a]; break;
+        case DRSN_KLASSE_3: w = P.w[a]; break;
+        case DRSN_PLOOIGEVOELIG:
+            // 5.5.2(10): the member checks keep the limits of Table 5.2, so a class-4 section
+            // without its effective section takes the stress up to which it stays class 3 (the
+            // elastic modulus at f_yd overrated a class-4 section).
+            if (KRSTL_IsEffectieveDoorsnede(P, P4, D.ePG_Klasse)) {
+                w = P4->w[a];
+            } else {
+                w = P.w[a];
+                s = D.fMG_sigma_plooi;
+            }
+            break;
+        default: break;
+    }
+    if (W) *W = w;
+    if (f) *f = s;
 }
 
 KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG,
@@ -325,10 +466,18 @@ KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN*, STR
             // 6.3, so its reduced stress may not stand in for it there (the checks choose Aeff when it
             // is below 0.999 A). In fire the class-4 checks pair the gross area with the reduced
             // stress, so the gross area stays there.
+            // Its effective section moduli of bending about each axis likewise, for 6.2.5 (6.15),
+            // 6.3.2.1(3) and Table 6.7.
             if (KRSTL_GeldigeIndex(PG4, p) && KRSTL_HeeftAeffDruk(P.type)) {
                 const bool klasse4 = std::max(P.min_klasse, klasse) == DRSN_PLOOIGEVOELIG;
                 const bool koud = !KRSTL_IsBrandBerekeningActief(IG);
-                PG4[p].a = klasse4 && heeftG && koud ? KRSTL_Bep_AeffDruk(P, IG->DG[g].fMG_fyd) : P.a;
+                const bool eff = klasse4 && heeftG && koud;
+                const float fy = heeftG ? IG->DG[g].fMG_fyd : 0.0f;
+                PG4[p].a = eff ? KRSTL_Bep_AeffDruk(P, fy) : P.a;
+                for (int32_t r = 1; r <= 2; ++r) {
+                    PG4[p].w[r - 1] = eff ? KRSTL_Bep_WeffBuiging(P, fy, r) : P.w[r - 1];
+                    PG4[p].wn[r - 1] = eff ? PG4[p].w[r - 1] : P.wn[r - 1];  // doubly symmetric: both fibres
+                }
             }
 
             for (int c = std::max<int>(start, 0); c <= einde && c < n; ++c) {

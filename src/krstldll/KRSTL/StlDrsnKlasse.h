@@ -47,6 +47,24 @@ bool KRSTL_HeeftAeffDruk(int16_t type);
 // The effective area of the section under uniform compression at yield strength fy (EN 1993-1-5
 // 4.4, the compressed widths of Table 5.2); the gross area for other profile types.
 float KRSTL_Bep_AeffDruk(const STR_PROFIEL_GEG& P, float fy);
+// The effective section modulus W_eff,min of the section in bending alone about y (richting 1)
+// or z (2) at yield strength fy (EN 1993-1-5 4.4, 20 C): the compressed flange with its stress
+// ratio from the gross section, the webs with theirs from the section with the effective flange,
+// the neutral axis of the effective section (one step), the modulus at its farthest fibre. Out
+// the effective second moment and the shift of the neutral axis away from the compressed fibre.
+// The elastic modulus for other profile types.
+float KRSTL_Bep_WeffBuiging(const STR_PROFIEL_GEG& P, float fy, int32_t richting, float* Ieff = nullptr,
+                            float* e = nullptr);
+// Whether a class-4 section is checked on its effective section (EN 1993-1-5 4.4), A_eff and
+// W_eff in P4: a class-4 section whose effective area lies below 0.999 A. Otherwise a class-4
+// section is checked with its gross section at its plate-buckling stress.
+bool KRSTL_IsEffectieveDoorsnede(const STR_PROFIEL_GEG& P, const STR_PROFIEL_GEG* P4, int32_t klasse);
+// The section modulus about y (richting 1) or z (2) and the strength that the member checks of
+// 6.3.2 and 6.3.3 pair with it: W_pl or W_el with f_yd for classes 1 to 3, W_eff with f_yd for a
+// class-4 section on its effective section (6.3.2.1(3), Table 6.7), W_el with the plate-buckling
+// stress for other class-4 sections; 0.0001 for an unknown class.
+void KRSTL_Bep_BuigModulusStaaf(const STR_PROFIEL_GEG& P, const STR_PROFIEL_GEG* P4, const STR_DOORSN_STAALSTAAF& D,
+                                int32_t richting, float* W, float* f);
 
 // Normal stresses at the extreme fibres of section iDrsn (1-based; 0 the governing section):
 // from N (only above its threshold), from My at the positive and negative fibre, from Mz likewise,
