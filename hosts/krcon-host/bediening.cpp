@@ -1,6 +1,7 @@
 // The hand-over mode of the host: it marks its window and holds the package's named mutex as
 // the package host does, answers the ping (1001) and opens the project file it is sent (1002)
-// with the project job's reader, then ends.
+// with the project job's reader, then ends with that job's exit code; a wait without a hand-over
+// ends with exit code 1.
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -27,6 +28,7 @@ enum Tekst : UINT {
 constexpr const char* kNaam = "Quarnel Tessel";
 
 bool gKlaar = false;
+int gRc = 0;  // the exit code of the hand-over that arrived: the project job's
 
 LRESULT CALLBACK Venster(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg != WM_COPYDATA) return DefWindowProcA(wnd, msg, wParam, lParam);
@@ -42,6 +44,7 @@ LRESULT CALLBACK Venster(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     std::fflush(stdout);
     const int rc = Project_Job({pad});
     gKlaar = true;
+    gRc = rc;
     return rc == 0 ? 1 : 0;
 }
 
@@ -80,9 +83,11 @@ int Bediening_Job(const std::vector<std::string>& args) {
     while (!gKlaar && std::chrono::steady_clock::now() < einde) win32::ServeSharedWindows(100);
     DestroyWindow(wnd);
     if (mutex) CloseHandle(mutex);
+    // A wait that ends without a hand-over has done nothing it was started for: an error, on the
+    // error stream.
     if (!gKlaar) {
-        std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEEN, wacht)).c_str());
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEEN, wacht)).c_str());
         return RC_FOUT;
     }
-    return 0;
+    return gRc;
 }
