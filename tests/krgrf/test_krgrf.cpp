@@ -207,6 +207,28 @@ TEST(KrgFormaat, ConversionsAreCheckedAgainstTheArguments) {
   EXPECT_EQ(uit, "   7");
 }
 
+// A value that rounds to zero at its precision prints without a sign, in the conversion's width
+// and flags; a small value that does not round to zero keeps it.
+TEST(KrgFormaat, NoSignOnAValueThatRoundsToZero) {
+  struct Geval {
+    const char* formaat;
+    double waarde;
+    const char* uit;
+  } gevallen[] = {
+      {"%.3f", -0.0004, "0.000"},   {"%8.3f", -0.0004, "   0.000"}, {"%-8.3f|", -0.0004, "0.000   |"},
+      {"%+.1f", -0.04, "+0.0"},     {"%.0f", -0.4, "0"},            {"%.3f", -0.0, "0.000"},
+      {"%.3f", -0.0006, "-0.001"},  {"%.2e", -1e-9, "-1.00e-09"},   {"%g", -1e-7, "-1e-07"},
+      {"%.1f", -2.5, "-2.5"},
+  };
+  for (const Geval& g : gevallen) {
+    KrgArg a{KrgArg::Dbl};
+    a.d = g.waarde;
+    std::string uit;
+    EXPECT_TRUE(krg_Formatteer(uit, g.formaat, &a, 1));
+    EXPECT_EQ(uit, g.uit) << g.formaat << " " << g.waarde;
+  }
+}
+
 TEST_F(Krgrf, MismatchedTemplateIsRefusedWithASoftAssertion) {
   win32::ClearDebugOutput();
   const int32_t voor = krg_AantalGeweigerdeFormaten();
