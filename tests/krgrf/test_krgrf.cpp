@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -547,6 +548,8 @@ struct DxfTeller : DL_CreationAdapter {
     teksten.push_back(d.text);
     tekstStijlen.insert(d.style);
   }
+  std::map<std::string, int> variabelen;
+  void setVariableInt(const std::string& naam, int waarde, int) override { variabelen[naam] = waarde; }
 };
 
 // The figure of the test report: every primitive and the five symbols.
@@ -593,6 +596,7 @@ TEST_F(Krgrf, FigureWritesADxfThatReadsBack) {
   DxfTeller t;
   DL_Dxf lezer;
   ASSERT_TRUE(lezer.in(dxf, &t));
+  EXPECT_EQ(t.variabelen["$INSUNITS"], 4);  // millimetres
   EXPECT_TRUE(t.lagen.count("LIGGER"));
   EXPECT_TRUE(t.lagen.count("MAATVOERING"));
   EXPECT_TRUE(t.lagen.count("TEKST"));
