@@ -161,10 +161,8 @@ std::vector<std::pair<std::string, std::string>> Breek(const CKrgPagina* p, cons
           eind = std::max(eind, j);
           i = j;
         }
-        volgende = eind;
-      } else {
-        volgende = eind;
       }
+      volgende = eind;
     }
     std::string regel = prefix + rest.substr(0, eind);
     std::string regelMasker = prefixMasker + restMasker.substr(0, std::min(eind, restMasker.size()));
@@ -184,7 +182,6 @@ std::vector<std::pair<std::string, std::string>> Breek(const CKrgPagina* p, cons
 std::vector<Geplaatst> Gebroken(const CKrgPagina* p, const std::vector<Stuk>& stukken, float x, int32_t uitlijning,
                                 int32_t tekstKolom) {
   const float cw = TekenKarakterMm(), rand = Rechterrand(p);
-  const int32_t regelBreedte = static_cast<int32_t>(std::lround(p->bruikbareBreedte / cw));
   std::vector<Geplaatst> uit;
   float vorigEind = p->margeLinks;
   int32_t vorigKolom = 0;
@@ -245,7 +242,7 @@ std::vector<Geplaatst> Gebroken(const CKrgPagina* p, const std::vector<Stuk>& st
     g.regels = Breek(p, s.tekst, s.attrib, std::max(ruimte, cw), k == 0 && g.uitlijning == 0);
     if (k > 0) {
       const int32_t n = langst(g);
-      if (g.uitlijning == 2) g.tekstKolom = g.kolomRechts ? std::min(kolom, regelBreedte) - n : std::max(0, kolom - n);
+      if (g.uitlijning == 2) g.tekstKolom = std::max(0, kolom - n);  // taken back: at the text line's end
       vorigKolom = g.uitlijning == 2 ? kolom : kolom + n;
     } else {
       vorigKolom = std::max(0, tekstKolom) + langst(g);
@@ -265,6 +262,7 @@ void Regel(CKrgPagina* p, const std::string& tekst, float x, int32_t uitlijning,
   const float h = RegelHoogte(p->font);
   const std::vector<Stuk> stukken = Stukken(m, tekst);
   std::vector<Geplaatst> geplaatst = OpEenRegel(p, stukken, x, uitlijning, tekstKolom);
+  // One printed line is one line unless it would pass the sheet's edge: then it goes on below.
   if (!Past(p, geplaatst)) geplaatst = Gebroken(p, stukken, x, uitlijning, tekstKolom);
   size_t regels = 1;
   for (const Geplaatst& g : geplaatst) regels = std::max(regels, g.regels.size());
