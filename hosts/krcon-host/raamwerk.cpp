@@ -501,6 +501,9 @@ std::string Bouw(Raamwerk& r, STR_REK_MODEL** slot) {
     return std::string();
 }
 
+// A result as its three decimals print it.
+double Getal(double v) { return Rapport_Getal(v, 3); }
+
 void Print(STR_REK_MODEL* m, const Raamwerk& r, int geval) {
     const int nL = static_cast<int>(r.gevallen.size());
     if (geval <= nL)
@@ -513,13 +516,13 @@ void Print(STR_REK_MODEL* m, const Raamwerk& r, int geval) {
         const Knoop& kn = r.knopen[k];
         if (kn.k[0] == 0 && kn.k[1] == 0 && kn.k[2] == 0) continue;
         const STR_REK_KNOOPRESULTAAT& res = m->knoopRes[1][k];
-        Uit(Invoer_Tekst(TXT_REACTIE, static_cast<int>(k + 1), +res.u[0], +res.u[2], +res.u[4]) + "\n");
+        Uit(Invoer_Tekst(TXT_REACTIE, static_cast<int>(k + 1), Getal(res.u[0]), Getal(res.u[2]), Getal(res.u[4])) + "\n");
     }
     Uit(T(TXT_EINDEN) + "\n");
     for (size_t s = 0; s < r.staven.size(); ++s) {
         const STR_REK_STAAFRESULTAAT& res = m->staafRes[s];
-        Uit(Invoer_Tekst(TXT_EINDE, static_cast<int>(s + 1), +res.begin[0], +res.begin[2], +res.begin[4], +res.eind[0],
-                         +res.eind[2], +res.eind[4]) +
+        Uit(Invoer_Tekst(TXT_EINDE, static_cast<int>(s + 1), Getal(res.begin[0]), Getal(res.begin[2]), Getal(res.begin[4]),
+                         Getal(res.eind[0]), Getal(res.eind[2]), Getal(res.eind[4])) +
             "\n");
     }
     Uit(T(TXT_UITERSTEN) + "\n");
@@ -527,7 +530,7 @@ void Print(STR_REK_MODEL* m, const Raamwerk& r, int geval) {
         const int i = static_cast<int>(s);
         const double M = Rek_ResultAt(m, geval, i, i, -1.0, 1, 2), xM = Rek_ResultAt(m, geval, i, i, -2.0, 1, 2);
         const double w = Rek_ResultAt(m, geval, i, i, -1.0, 3, 2), xw = Rek_ResultAt(m, geval, i, i, -2.0, 3, 2);
-        Uit(Invoer_Tekst(TXT_UITERSTE, i, M, xM, w * 1000.0, xw) + "\n");
+        Uit(Invoer_Tekst(TXT_UITERSTE, i, Getal(M), Getal(xM), Getal(w * 1000.0), Getal(xw)) + "\n");
     }
 }
 

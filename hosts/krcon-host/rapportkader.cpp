@@ -1,7 +1,10 @@
 #include "rapportkader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sys/stat.h>
@@ -190,6 +193,12 @@ bool Rapport_TekstUit(CKrgPagina* pagina, const std::string& txt) {
     return ok;
 }
 
+double Rapport_Getal(double waarde, int decimalen) {
+    char tekst[400];
+    std::snprintf(tekst, sizeof tekst, "%.*f", std::clamp(decimalen, 0, 20), waarde);
+    return std::strpbrk(tekst, "123456789") || !std::isfinite(waarde) ? waarde : 0.0;
+}
+
 RapportOordeel Rapport_Uc(double uc, const std::string& plaats) {
     RapportOordeel o;
     o.soort = uc <= 1.0 ? RapportOordeel::Voldoet : RapportOordeel::VoldoetNiet;
@@ -221,15 +230,17 @@ int Rapport_Oordeel(CKrgPagina* pagina, const RapportOordeel& o, FILE* console) 
     }
     if (pagina) {
         const int32_t font = pagina->font;
-        // At a sheet's foot the verdict goes without its blank line rather than alone on a new sheet.
-        const float ruimte = krg_RuimteOver(pagina), regel3 = krg_RegelHoogte(3), regel2 = krg_RegelHoogte(2);
-        const bool metWitregel = ruimte + 1e-3f >= regel2 + regel3, past = ruimte + 1e-3f >= regel3;
-        if (!past) {
-            const int32_t samen[2] = {3, 0};
-            krg_PrintVrij(pagina, samen, 1, 0.0f, nullptr, nullptr, 0);
-        }
         krg_Sel_font(pagina, 2);
         krg_SetAttrib(pagina, "");
+        // A verdict wider than the sheet wraps, all its lines on one sheet. At a sheet's foot it goes
+        // without its blank line rather than to a new sheet.
+        const int32_t regels = std::max(1, krg_AantalRegels(pagina, 3, regel.c_str()));
+        const float ruimte = krg_RuimteOver(pagina), hoogte = static_cast<float>(regels) * krg_RegelHoogte(3);
+        const bool metWitregel = ruimte + 1e-3f >= krg_RegelHoogte(2) + hoogte, past = ruimte + 1e-3f >= hoogte;
+        if (!past) {
+            const int32_t samen[2] = {regels + 2, regels};  // mode 2: `regels` of them in the heading font
+            krg_PrintVrij(pagina, samen, regels > 1 ? 2 : 1, 0.0f, nullptr, nullptr, 0);
+        }
         if (metWitregel || !past) krg_PrintSkipLine(pagina, 1);
         krg_Sel_font(pagina, 3);
         krg_PrintLine(pagina, regel.c_str(), -1);

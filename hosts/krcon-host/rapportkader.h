@@ -49,6 +49,10 @@ void Rapport_PdfInfo(CKrgPagina* pagina, const RapportGegevens& g);
 // cannot be written.
 bool Rapport_TekstUit(CKrgPagina* pagina, const std::string& txt);
 
+// The value as the report prints it with `decimalen` decimals: 0 for one that rounds to zero, so
+// that no "-0.000" is printed.
+double Rapport_Getal(double waarde, int decimalen);
+
 // Exit codes of every job.
 enum RapportCode { RC_VOLDOET = 0, RC_FOUT = 1, RC_VOLDOET_NIET = 2, RC_NIET_GETOETST = 3 };
 

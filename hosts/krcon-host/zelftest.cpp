@@ -8,7 +8,8 @@
 // check (qn_check_dll_en_lib.ini); the job checks the libraries against a copy of it in the
 // output folder, which builds the library table that the coverage reports count with. The logs go
 // to DIR (made when missing), else to the folder "zelftest" of the package's user folder.
-// Every library whose suite is not there is named ("geen testreeks"). The steel library runs as
+// Every library whose suite is not there is named ("geen testreeks"); the summary gives OK, FAIL
+// and the cases not run, with the logs that name them. The steel library runs as
 // product family 2, the others as the host's family. Exit 0 when suites ran and
 // every compare passed, 2 when a test failed, 3 when no suite ran at all (nothing was tested), 1
 // when the run was refused or could not start.
@@ -25,6 +26,7 @@
 #include "TestLog.h"
 #include "UnitTestEntries.h"
 #include "UnitTestMain.h"
+#include "invoer.h"
 #include "plat_krlib.h"
 #include "plat_krlib_alginst.h"
 #include "plat_krlib_gebruiker.h"
@@ -39,6 +41,14 @@ namespace {
 // takes the rigid-profile names ("STIJF" ...) as profiles, and its suite's step on them answers
 // otherwise.
 constexpr int kStaalPakketFamilie = 2;
+
+// Texts of the summary (strings/host_zelftest.tsv).
+enum : unsigned {
+    TXT_CONTROLE = 62720,
+    TXT_CONTROLE_NIET = 62721,
+    TXT_SAMENVATTING = 62722,
+    TXT_NIET_UITGEVOERD = 62723,
+};
 
 int SteelSuiteAsSteelPackage(TestLog* log) {
     const int eigen = QN_SettingGetCurrentFamilie();
@@ -104,7 +114,14 @@ int Zelftest_Job(const std::vector<std::string>& args) {
         fs::copy_file(ini, kopie, fs::copy_options::overwrite_existing, ec);
         KRAPP_SetCheckDllEnLibIni(kopie.string().c_str());
         const int check = KrCon_CheckDllEnLib(nullptr);
-        std::printf("Bibliotheekcontrole: %d%s\n", check, check < 0 ? " (niet uitgevoerd)" : "");
+        // What the check's answer counts: every library compared, 1 for each the file does not
+        // hold, 2 for each older than its release there.
+        const KRAPP_LibCheckTelling& t = KRAPP_CheckDllEnLibTelling();
+        const std::string naam = ini.filename().string();
+        const std::string regel = check < 0 ? Invoer_Tekst(TXT_CONTROLE_NIET, naam.c_str())
+                                            : Invoer_Tekst(TXT_CONTROLE, naam.c_str(), static_cast<int>(t.bibliotheken),
+                                                           static_cast<int>(t.onbekend), static_cast<int>(t.ouder), check);
+        std::printf("%s\n", win32::Cp1252ToUtf8(regel).c_str());
     } else {
         std::printf("Bibliotheekcontrole: geen %s; de dekking wordt niet geteld\n", ini.string().c_str());
     }
@@ -142,7 +159,12 @@ int Zelftest_Job(const std::vector<std::string>& args) {
         return 1;
     }
     const TestLog* log = KRAPP_GetTestLog();
-    std::printf("Zelftest KRCON: OK %d, FAIL %d\n", static_cast<int>(log->totaalOK), static_cast<int>(log->totaalFAIL));
+    // Beside OK and FAIL the cases the run left out, each named in its log.
+    std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_SAMENVATTING, static_cast<int>(log->totaalOK),
+                                                        static_cast<int>(log->totaalFAIL),
+                                                        TestLog_AantalNietUitgevoerd())).c_str());
+    for (const auto& [bestand, n] : TestLog_NietUitgevoerdPerLog())
+        std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_NIET_UITGEVOERD, n, bestand.c_str())).c_str());
     for (const std::string& naam : KRAPP_UnitTestAfwezig()) std::printf("  geen testreeks: %s\n", naam.c_str());
     const int uitgevoerd = KRAPP_UnitTestUitgevoerd();
     std::printf("Testreeksen uitgevoerd: %d\n", uitgevoerd);

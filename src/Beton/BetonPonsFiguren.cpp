@@ -114,6 +114,7 @@ bool Kader(CKrgPagina* p, float x0, float y0, float breedte, float hoogte, float
 }
 
 void Sluit(CKrgPagina* p) {
+    krg_HoudTekstenVast(p, 0);
     Pen(p, kVol);
     krg_SelectBrush(p, kGeenKwast);
     krg_Set_Schaal(p, 0.0f);
@@ -202,7 +203,23 @@ void PonsFig_Maatlijn(CKrgPagina* p, const char* label, float x1, float y1, floa
     }
     if (t.size() > 14) t.resize(14);
     const Figuurstaat& s = Staat();
-    krg_TextOut(p, s.x0 + tx, s.y0 + ty, r * 180.0f / kPiF, code, t.c_str(), static_cast<int32_t>(t.size()));
+    // The text stands clear of its line and of the strokes at its ends (25/s long, reaching 12.5/s
+    // across and along the line): 18/s across the line on its side and, at an end, along it. A text
+    // over the line takes the other side where its own meets something of the figure (0.4 mm
+    // clear), else it stands on the line's axis past one of its ends; one asked under the line
+    // stays there.
+    const float ux = std::cos(r), uy = std::sin(r), nx = -uy, ny = ux;
+    auto plek = [&](float x, float y, int32_t c) {
+        const int32_t hor = c % 10, ver = c / 10 % 10;
+        const float langs = hor == 0 ? Pe(p, 18.0f) : hor == 2 ? -Pe(p, 18.0f) : 0.0f;
+        const float dwars = ver == 2 ? -Pe(p, 18.0f) : ver == 3 ? Pe(p, 18.0f) : 0.0f;  // top-aligned: under the line
+        return KRG_TEKSTPLEK{s.x0 + x + langs * ux + dwars * nx, s.y0 + y + langs * uy + dwars * ny, c, 0.0f, 0.0f};
+    };
+    // The ends along the text's direction (a line drawn downwards runs against it).
+    const bool mee = (x2 - x1) * ux + (y2 - y1) * uy >= 0.0f;
+    const float xe = mee ? x2 : x1, ye = mee ? y2 : y1, xb = mee ? x1 : x2, yb = mee ? y1 : y2;
+    const KRG_TEKSTPLEK plekken[4] = {plek(tx, ty, code), plek(tx, ty, code - 10), plek(xe, ye, 10), plek(xb, yb, 12)};
+    krg_VrijeTekst(p, plekken, tekstOnder ? 1 : 4, r * 180.0f / kPiF, t.c_str(), 0, -0.4f);
     const float streep = Pe(p, 25.0f);
     const auto strepen = [&] {
         for (float hoek : {r, r + kPiF / 2.0f, r + kPiF / 4.0f}) {
@@ -273,6 +290,8 @@ void Pons_TekenGeometrie(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float b
         Sluit(p);
         return;
     }
+    // The dimension texts take their side against the whole figure.
+    krg_HoudTekstenVast(p, 1);
     const float m = Pe(p, 50.0f);
 
     // 2. The section.
@@ -463,6 +482,7 @@ void Pons_TekenBeugels(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float bre
         Sluit(p);
         return;
     }
+    krg_HoudTekstenVast(p, 1);  // the dimension texts take their side against the whole figure
     PonsFig_ZetOorsprong(0.0f, 0.0f);
     const float m = Pe(p, 50.0f);
 
@@ -524,8 +544,8 @@ void Pons_TekenBeugels(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float bre
         const KrgArg a[2] = {Geheel(rij.n), Geheel(sr)};
         std::string midden;
         if (!krg_Formatteer(midden, BetonModuleTekst(325), a, 2)) midden.clear();
-        // Under the line, so that it clears the texts at its two ends over short spaces.
-        PonsFig_Maatlijn(p, midden.c_str(), x1, yk, xl, yk, 0, true);
+        // Over the line between the texts at its two ends, under it where they leave no room.
+        PonsFig_Maatlijn(p, midden.c_str(), x1, yk, xl, yk, 0);
     }
     PonsFig_Maatlijn(p, BetonModuleTekst(326), xl, yk, xo, yk, -1);
     PonsFig_Maatlijn(p, BetonModuleTekst(327), xf, yk - th * p->schaal, xo, yk - th * p->schaal, 0, true);

@@ -55,7 +55,17 @@ int MeldingenLetOp(HMODULE tekst, CKrgPagina* pagina, int groep, int aantal, con
     if (aantal > 20) aantal = 20;
     Teksten teksten(tekst, groep);
     HMODULE lib = KRLIB_GetTxtLib();
-    const int32_t vrij[2] = {aantal + 2, 0};
+    // The heading stays with its messages, each with all its lines (a long one takes two or more).
+    int32_t regels = 2;
+    for (int i = 0; i < aantal; ++i) {
+        if (lijst[i].code <= 0) continue;
+        const char* t = Teksten::Item(tekst, groep, lijst[i].code);
+        char kopie[1024];
+        std::snprintf(kopie, sizeof kopie, "%s", t);
+        char* delen[10] = {};
+        regels += std::strlen(t) <= 79 ? 1 : Str_WrapLines(kopie, " ,", 80, 74, delen, 10);
+    }
+    const int32_t vrij[2] = {regels, 0};
     krg_PrintVrij(pagina, vrij, 2, 0.0f, nullptr, nullptr, 0);
     krg_PrintSkipLine(pagina, 1);
     krg_Printf(pagina, "%s", metselwerk::Tekst(metselwerk::T_LET_OP));

@@ -33,7 +33,14 @@ constexpr int kPakketFamilie = 5;
 constexpr int kVasteFont = 7;
 
 // Texts of the language library that this report quotes.
-enum : int { TXT_IN_HET_VLAK = 66101, TXT_UIT_HET_VLAK = 66102, TXT_PERMANENT = 66103, TXT_VERANDERLIJK = 66104 };
+enum : int {
+    TXT_IN_HET_VLAK = 66101,
+    TXT_UIT_HET_VLAK = 66102,
+    TXT_PERMANENT = 66103,
+    TXT_VERANDERLIJK = 66104,
+    TXT_MOMENT_EENHEID = 66121,
+    TXT_DWARSKRACHT_EENHEID = 66122,
+};
 
 std::string Tekst(HMODULE tekst, int n) {
     const char* t = GetResTekst(tekst ? tekst : KRLIB_GetTxtLib(), kWillekeurigeStaafRapportTeksten, n);
@@ -219,7 +226,20 @@ void TekenPaneel(CKrgPagina* p, const STR_STAAL_WILLEKEURIGESTAAF* r, Paneel d, 
         const float tip = richting < 0.0f ? L + 0.2f * L / 7.0f : L + 0.2f * L / 7.0f + lengte;
         Fig_Lijn(p, staart, 0.0f, tip, 0.0f);
         Fig_PijlPunt(p, {tip, 0.0f}, richting < 0.0f ? -90.0f : 90.0f, lengte, nullptr);
-        Label(p, L + 0.2f * L / 7.0f + lengte, -0.5f * s, 22, "%.1f", N);
+        // Its value over or under the arrow (clear of the member's end), after it, or over the
+        // load band, wherever it meets nothing of the diagram (the support, the member's length,
+        // an end moment and its value stand round the member's end); else under the arrow's end.
+        char waarde[32];
+        std::snprintf(waarde, sizeof waarde, "%.1f", static_cast<double>(N));
+        float w = 0.0f, th = 0.0f;
+        krg_Text_Afm(p, waarde, -1, 0.0f, &w, &th);
+        const float eind = L + 0.2f * L / 7.0f + lengte, na = eind + 0.3f * s;
+        const float midden = std::max(eind - 0.5f * lengte, L + 0.5f * w + 0.3f * s);
+        const KRG_TEKSTPLEK plekken[] = {{midden, 0.3f * s, 31, 0.0f, 0.0f},     {midden, -0.5f * s, 21, 0.0f, 0.0f},
+                                         {na, 0.2f * s, 30, 0.0f, 0.0f},         {na, -0.2f * s, 20, 0.0f, 0.0f},
+                                         {midden, basis + hoogte + 0.3f * s, 31, 0.0f, 0.0f},
+                                         {eind, -0.5f * s, 22, 0.0f, 0.0f}};
+        krg_VrijeTekst(p, plekken, 6, 0.0f, waarde, 0, -0.3f);
     }
     krg_Set_Schaal(p, 0.0f);
 }
@@ -297,11 +317,13 @@ void StaalWillekeurigeStaaf_TekenBelastingen(CKrgPagina* p, const STR_STAAL_WILL
     const float pb = breedte / 2.0f, ph = (hoogte - 4.0f) / 2.0f;
     if (!(pb > 0.0f) || !(ph > 0.0f)) return;
     const Paneel panelen[4] = {{0, 1}, {0, 0}, {1, 1}, {1, 0}};
+    krg_HoudTekstenVast(p, 1);  // a value with a choice of places is placed against all four panels
     for (int i = 0; i < 4; ++i) {
         const float px = x + (panelen[i].vlak ? pb : 0.0f);
         const float py = y + (panelen[i].permanent ? 0.0f : ph);
         TekenPaneel(p, r, panelen[i], px, py, pb, ph);
     }
+    krg_HoudTekstenVast(p, 0);
     // The plane names at the bottom left of each half (a world window of the whole area in mm).
     if (krg_Init_Fig(p, x, y, breedte, hoogte, 0, 0.0f, 0.0f, breedte, hoogte, 1, 0)) {
         const std::string in = StaalWillekeurigeStaaf_StringTekst(TXT_IN_HET_VLAK), uit = StaalWillekeurigeStaaf_StringTekst(TXT_UIT_HET_VLAK);
@@ -538,6 +560,16 @@ int StaalWillekeurigeStaaf_TekenKrachten(CKrgPagina* p, STR_REK_MODEL* model, co
             Label(p, static_cast<float>(xp + opzij), static_cast<float>(v * schaal), plaatsing, "%.1lf", v);
         }
     }
+    // The diagram's quantity and unit, in a corner its line and values leave free: its values
+    // are written without one.
+    const std::string eenheid =
+        StaalWillekeurigeStaaf_StringTekst(component == REK_LIJN_MOMENT ? TXT_MOMENT_EENHEID : TXT_DWARSKRACHT_EENHEID);
+    const float l = static_cast<float>(L), h = static_cast<float>(L / 3.0);
+    const KRG_TEKSTPLEK hoeken[4] = {{0.0f, h, 20, 0.0f, 0.0f},
+                                     {0.0f, -h, 30, 0.0f, 0.0f},
+                                     {l, h, 22, 0.0f, 0.0f},
+                                     {l, -h, 32, 0.0f, 0.0f}};
+    krg_VrijeTekst(p, hoeken, 4, 0.0f, eenheid.c_str(), 0, -0.3f);
     krg_Set_Schaal(p, 0.0f);
     return 1;
 }

@@ -204,6 +204,8 @@ foreach(rij IN LISTS kr_voorbeelden)
   set(opdracht "${CMAKE_MATCH_3}")
   set(oordeel "${CMAKE_MATCH_4}")
   separate_arguments(opdracht UNIX_COMMAND "${opdracht}")
+  # A report's verdict wider than its sheet goes on over the next line, at a blank.
+  string(REPLACE " " "[ \n]" oordeel "${oordeel}")
   kr_host_verwacht(host.voorbeeld.${naam} ${rc} CMD ${opdracht} UIT "(^|\n)${oordeel}\n")
 endforeach()
 # The connection file's default echo on its report: the flush end plate gives neither the steel's

@@ -14,6 +14,7 @@
 #include "BetonPons.h"
 #include "BetonPonsUitvoer.h"
 #include "BetonVerankering.h"
+#include "figuur_vrij.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -460,29 +461,30 @@ TEST_F(PonsVerankering, SchuineBeugelsInDeFiguur) {
     KRBET_FreeMeldingen(PonsMeldingen(r.get()));
 }
 
-// The interior column's plan: no line of the figure runs through the "c1=400" of its width (the
-// plan's outline below the column lay through it).
-TEST_F(PonsVerankering, KolombreedteVrijVanDeOmtrek) {
+// The interior column of 400 x 400 (ex. pons): every dimension text of both figures ("c1=400",
+// "c2=400", "d=210" twice, the stirrup chain "0.3*d=63", "1*150=150", "rest=254", "x out=467") keeps
+// clear of every line, outline and text of its figure, its own dimension line and end strokes
+// among them (the texts lay on their lines, the chain's middle one across the lower line, and the
+// plan's outline below the column ran through "c1=400").
+TEST_F(PonsVerankering, DimensionTextsStandClearOfTheirLines) {
     auto r = Kolom();
     ASSERT_EQ(PonsBerekenen(r.get()), 1);
     CKrgPagina p;
     krg_StartRapport(&p, "");
     Pons_TekenGeometrie(&p, r.get(), 150.0f, 75.0f);
-    int gevonden = 0;
-    for (const auto& blad : p.Bladen())
-        for (const KrgItem& t : blad.items) {
-            if (t.soort != KrgItem::Tekst || t.tekst != "c1=400") continue;
-            ++gevonden;
-            // Baseline y (down the page) and the cap height of the font (0.7 of its size).
-            const float boven = t.y - 0.7f * t.grootte * 25.4f / 72.0f;
-            for (const KrgItem& l : blad.items) {
-                const bool waagrecht = l.soort == KrgItem::Lijn && std::fabs(l.y - l.y2) < 1e-3f &&
-                                       std::min(l.x, l.x2) < t.x + 5.0f && std::max(l.x, l.x2) > t.x;
-                if (!waagrecht) continue;
-                EXPECT_FALSE(l.y > boven && l.y < t.y) << l.y << " between " << boven << " and " << t.y;
-            }
+    krg_PrintSkipLine(&p, 1);
+    Pons_TekenBeugels(&p, r.get(), 150.0f, 75.0f);
+    std::vector<std::string> maten;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& t : b.items) {
+            // The dimensions' texts: a label and its length (the advice lines begin with "- ").
+            if (t.soort != KrgItem::Tekst || t.figuur < 0 || t.tekst.find('=') == std::string::npos ||
+                t.tekst.compare(0, 2, "- ") == 0)
+                continue;
+            maten.push_back(t.tekst);
+            EXPECT_EQ(krtest::Door(b, t, true), "") << t.tekst;
         }
-    EXPECT_EQ(gevonden, 1);
+    EXPECT_EQ(maten.size(), 8u);
     KRBET_FreeMeldingen(PonsMeldingen(r.get()));
 }
 

@@ -215,6 +215,41 @@ TEST_F(HostModuleTest, TheForceFigureValuesStandAtTheirEndsAndClearOfEachOther) 
     EXPECT_FALSE(raken);
 }
 
+// The load figures' values clear of every other text (the braced beam's axial force 300.0 stood
+// over its length 6.000 and the roller), and each force figure named with its quantity and unit:
+// the braced beam under 40 kN/m over 6 m, M = 40 x 6^2 / 8 = 180 kNm in the left figure,
+// V = 40 x 6 / 2 = 120 kN in the right one. A word's box runs from the font's ascent to its
+// descent; its letters take the middle three fifths of it.
+TEST_F(HostModuleTest, FigureTextsStandApartAndTheForceFiguresCarryTheirUnits) {
+    for (const char* voorbeeld : {"willekeurigestaaf_ipe400_geschoord.txt", "willekeurigestaaf_ongeschoord.txt",
+                                  "willekeurigestaaf_ligger_kipsteunen.txt"}) {
+        SCOPED_TRACE(voorbeeld);
+        const std::vector<Woord> w = WoordenBlad2(voorbeeld);
+        ASSERT_FALSE(w.empty());
+        for (size_t i = 0; i < w.size(); ++i)
+            for (size_t j = i + 1; j < w.size(); ++j) {
+                const Woord &a = w[i], &b = w[j];
+                const double da = 0.2 * (a.y1 - a.y0), db = 0.2 * (b.y1 - b.y0);
+                EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 + da < b.y1 - db && b.y0 + db < a.y1 - da)
+                    << a.tekst << " over " << b.tekst;
+            }
+    }
+    const std::vector<Woord> balk = WoordenBlad2("willekeurigestaaf_ipe400_geschoord.txt");
+    // The figures' names: "M [kNm]" and "V [kN]" (the input table's units follow other words).
+    auto naam = [&](const char* grootheid, const char* eenheid) -> const Woord* {
+        for (size_t i = 0; i + 1 < balk.size(); ++i)
+            if (balk[i].tekst == grootheid && balk[i + 1].tekst == eenheid) return &balk[i + 1];
+        return nullptr;
+    };
+    const Woord *kNm = naam("M", "[kNm]"), *kN = naam("V", "[kN]"), *M = Zoek(balk, "-180.0"), *V = Zoek(balk, "120.0");
+    ASSERT_TRUE(kNm && kN && M && V);
+    const double midden = 595.0 / 2.0;
+    EXPECT_LT(kNm->x1, midden);
+    EXPECT_LT(M->x1, midden);
+    EXPECT_GT(kN->x0, midden);
+    EXPECT_GT(V->x0, midden);
+}
+
 // IPE 300, S235, L = 5 m without lateral restraint, equal end moments of 50 kNm: a uniform
 // moment, beta = 1, table NB.NB.1: C1 = 1.0; load at the centroid.
 // Section (published: h 300, b 150, tw 7.1, tf 10.7): I_z = 603.8e4, I_t = 20.12e4 mm4,

@@ -9,6 +9,7 @@
 
 #include "StaalWillekeurigeStaaf.h"
 #include "StaalWillekeurigeStaafUitvoer.h"
+#include "figuur_vrij.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
 
@@ -195,8 +196,15 @@ TEST_F(UitvoerInvoerTest, TheLoadLabelsNeverOverlap) {
     }
 }
 
-// The span "7.200" of every panel keeps clear of the member line and the support symbols: no line
-// or polygon edge of the drawing passes through its measured box grown by 0.3 mm.
+// The load diagram of the record alone, in a figure of 70 mm over 180 mm.
+void Belastingen(CKrgPagina& p, const STR_STAAL_WILLEKEURIGESTAAF& r) {
+    krg_StartRapport(&p, "");
+    ASSERT_EQ(krg_FigStart(&p, 70.0f), 1);
+    StaalWillekeurigeStaaf_TekenBelastingen(&p, &r, 180.0f, 70.0f, p.margeLinks, p.figY, 0);
+    krg_FigEnd(&p);
+}
+
+// The span "7.200" of every panel keeps clear of the member line and the support symbols.
 TEST_F(UitvoerInvoerTest, TheSpanLengthStandsClearOfTheMember) {
     STR_STAAL_WILLEKEURIGESTAAF r = Record();
     r.lengte = 7.2f;
@@ -205,44 +213,41 @@ TEST_F(UitvoerInvoerTest, TheSpanLengthStandsClearOfTheMember) {
     r.fVeranderlijk[0] = -15.0f;
     r.fAfstand[0] = 2.4f;
     CKrgPagina p;
-    krg_StartRapport(&p, "");
-    ASSERT_EQ(krg_FigStart(&p, 70.0f), 1);
-    StaalWillekeurigeStaaf_TekenBelastingen(&p, &r, 180.0f, 70.0f, p.margeLinks, p.figY, 0);
-    krg_FigEnd(&p);
-    // A segment meets the box where a point of it lies inside (sampled every 1/200 of its length).
-    const auto snijdt = [](const float* k, float x1, float y1, float x2, float y2) {
-        const float x0 = std::min({k[0], k[2], k[4], k[6]}) - 0.3f, x3 = std::max({k[0], k[2], k[4], k[6]}) + 0.3f;
-        const float y0 = std::min({k[1], k[3], k[5], k[7]}) - 0.3f, y3 = std::max({k[1], k[3], k[5], k[7]}) + 0.3f;
-        for (int i = 0; i <= 200; ++i) {
-            const float x = x1 + (x2 - x1) * i / 200.0f, y = y1 + (y2 - y1) * i / 200.0f;
-            if (x > x0 && x < x3 && y > y0 && y < y3) return true;
-        }
-        return false;
-    };
+    Belastingen(p, r);
     int spannen = 0;
     for (const KrgBlad& b : p.Bladen())
         for (const KrgItem& t : b.items) {
             if (t.soort != KrgItem::Tekst || t.tekst != "7.200") continue;
             ++spannen;
-            float k[8];
-            krg_TekstItemKader(&t, k);
-            for (const KrgItem& it : b.items) {
-                if (it.figuur != t.figuur) continue;
-                if (it.soort == KrgItem::Lijn) {
-                    EXPECT_FALSE(snijdt(k, it.x, it.y, it.x2, it.y2)) << "line at " << it.x << ", " << it.y;
-                } else if (it.soort == KrgItem::Polygoon) {
-                    for (const std::vector<float>& ring : it.ringen) {
-                        const size_t n = ring.size() / 2;
-                        for (size_t i = 0; i < n; ++i) {
-                            const size_t j = (i + 1) % n;
-                            EXPECT_FALSE(snijdt(k, ring[2 * i], ring[2 * i + 1], ring[2 * j], ring[2 * j + 1]))
-                                << "polygon at " << ring[2 * i] << ", " << ring[2 * i + 1];
-                        }
-                    }
-                }
-            }
+            EXPECT_EQ(krtest::Door(b, t, false), "");
         }
     EXPECT_EQ(spannen, 4);  // one per panel
+}
+
+// The axial force's value keeps clear of the roller, its own arrow, the span, the uniform load and
+// an end moment with its value: the braced IPE 400 of the example (N = 300 kN, q = -40 kN/m over
+// 6 m) and the unbraced member's variable panel (N = 150, q = 3, M_B = 20 kNm).
+TEST_F(UitvoerInvoerTest, TheAxialForceStandsClearOfTheMemberEnd) {
+    struct Geval {
+        float N, q, MB;
+        const char* waarde;
+    } gevallen[] = {{300.0f, -40.0f, 0.0f, "300.0"}, {150.0f, 3.0f, 20.0f, "150.0"}};
+    for (const Geval& g : gevallen) {
+        STR_STAAL_WILLEKEURIGESTAAF r = Record();
+        r.normaalPermanent = g.N;
+        r.qPermanent[0] = g.q;
+        r.momentRechtsPermanent[0] = g.MB;
+        CKrgPagina p;
+        Belastingen(p, r);
+        int gevonden = 0;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& t : b.items) {
+                if (t.soort != KrgItem::Tekst || t.tekst != g.waarde) continue;
+                ++gevonden;
+                EXPECT_EQ(krtest::Door(b, t, true), "") << g.waarde;
+            }
+        EXPECT_EQ(gevonden, 2) << g.waarde;  // the permanent panels of both planes
+    }
 }
 
 TEST_F(UitvoerInvoerTest, TheLoadDiagramLabelsEachNonZeroLoadWithOneDecimal) {

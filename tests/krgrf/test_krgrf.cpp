@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -205,6 +206,28 @@ TEST(KrgFormaat, ConversionsAreCheckedAgainstTheArguments) {
   std::string uit;
   EXPECT_TRUE(krg_Formatteer(uit, "%*d", b, 2));
   EXPECT_EQ(uit, "   7");
+}
+
+// A value that rounds to zero at its precision prints without a sign, in the conversion's width
+// and flags; a small value that does not round to zero keeps it.
+TEST(KrgFormaat, NoSignOnAValueThatRoundsToZero) {
+  struct Geval {
+    const char* formaat;
+    double waarde;
+    const char* uit;
+  } gevallen[] = {
+      {"%.3f", -0.0004, "0.000"},   {"%8.3f", -0.0004, "   0.000"}, {"%-8.3f|", -0.0004, "0.000   |"},
+      {"%+.1f", -0.04, "+0.0"},     {"%.0f", -0.4, "0"},            {"%.3f", -0.0, "0.000"},
+      {"%.3f", -0.0006, "-0.001"},  {"%.2e", -1e-9, "-1.00e-09"},   {"%g", -1e-7, "-1e-07"},
+      {"%.1f", -2.5, "-2.5"},
+  };
+  for (const Geval& g : gevallen) {
+    KrgArg a{KrgArg::Dbl};
+    a.d = g.waarde;
+    std::string uit;
+    EXPECT_TRUE(krg_Formatteer(uit, g.formaat, &a, 1));
+    EXPECT_EQ(uit, g.uit) << g.formaat << " " << g.waarde;
+  }
 }
 
 TEST_F(Krgrf, MismatchedTemplateIsRefusedWithASoftAssertion) {
@@ -525,6 +548,8 @@ struct DxfTeller : DL_CreationAdapter {
     teksten.push_back(d.text);
     tekstStijlen.insert(d.style);
   }
+  std::map<std::string, int> variabelen;
+  void setVariableInt(const std::string& naam, int waarde, int) override { variabelen[naam] = waarde; }
 };
 
 // The figure of the test report: every primitive and the five symbols.
@@ -571,6 +596,7 @@ TEST_F(Krgrf, FigureWritesADxfThatReadsBack) {
   DxfTeller t;
   DL_Dxf lezer;
   ASSERT_TRUE(lezer.in(dxf, &t));
+  EXPECT_EQ(t.variabelen["$INSUNITS"], 4);  // millimetres
   EXPECT_TRUE(t.lagen.count("LIGGER"));
   EXPECT_TRUE(t.lagen.count("MAATVOERING"));
   EXPECT_TRUE(t.lagen.count("TEKST"));

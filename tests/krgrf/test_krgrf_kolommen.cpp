@@ -1,5 +1,11 @@
 // The column layout of the report page: tab stops set through the attribute text, one mask per
-// column, and the wrapped text in character columns.
+// column, the wrapped text in character columns; and lines wider than the sheet, wrapped at a word
+// within the printable width (a plain line at its indent, a column piece within its column), a word
+// wider than the room cut, the lines of one wrapped line kept on one sheet, the text output showing
+// the same lines.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +37,27 @@ class KrgKolommen : public krtest::Test {
       r.insert(r.begin(), *it);
     }
     return r;
+  }
+  float Rand() const { return p.bladBreedte - p.margeRechts; }
+  static float Breedte(const KrgItem& it) {
+    return krg_TekstBreedteMm(it.font, it.grootte, it.tekst.c_str(), it.attrib.c_str());
+  }
+  // The texts printed since `vanaf` items of the last sheet, in order.
+  std::vector<KrgItem> Teksten(size_t vanaf = 0) const {
+    std::vector<KrgItem> r;
+    const auto& items = p.Bladen().back().items;
+    for (size_t i = vanaf; i < items.size(); ++i)
+      if (items[i].soort == KrgItem::Tekst && !items[i].tekst.empty() && items[i].laag != "#blad") r.push_back(items[i]);
+    return r;
+  }
+  // Every text of every sheet within the printable width.
+  void AllesBinnen() const {
+    for (const KrgBlad& b : p.Bladen())
+      for (const KrgItem& it : b.items) {
+        if (it.soort != KrgItem::Tekst || it.tekst.empty()) continue;
+        EXPECT_GE(it.x, p.margeLinks - 0.05f) << it.tekst;
+        EXPECT_LE(it.x + Breedte(it), Rand() + 0.05f) << it.tekst;
+      }
   }
   CKrgPagina p;
 };
@@ -68,6 +95,110 @@ TEST_F(KrgKolommen, WrappedTextInColumns) {
   // "Pad: C:\een\twee\drie\vier": the last break character within 20 is the backslash after
   // "twee" (index 15); the rest, 10 characters, fits the 15 of a further line.
   EXPECT_EQ(r, (std::vector<std::string>{"Pad: C:\\een\\twee\\", "     drie\\vier"}));
+}
+
+// A sentence of 30 words is more than the 175 mm of an A4 sheet with margins of 20 and 15 mm:
+// it goes on over further lines, each broken at a blank, each after the first at the indent of
+// the first (three blanks); the words come out unchanged and in their order.
+TEST_F(KrgKolommen, PlainLineWrapsAtAWordAtItsIndent) {
+  std::string zin = "   ";
+  for (int i = 1; i <= 30; ++i) zin += "woord" + std::to_string(i) + (i < 30 ? " " : "");
+  const size_t voor = p.Bladen().empty() ? 0 : p.Bladen().back().items.size();
+  krg_Printf(&p, "%s", zin.c_str());
+  const std::vector<KrgItem> r = Teksten(voor);
+  ASSERT_GE(r.size(), 2u);
+  std::string samen;
+  for (size_t i = 0; i < r.size(); ++i) {
+    EXPECT_EQ(r[i].tekst.compare(0, 4, "   w"), 0) << r[i].tekst;  // the indent, then a word
+    EXPECT_EQ(r[i].x, p.margeLinks);
+    if (i > 0) {
+      EXPECT_GT(r[i].y, r[i - 1].y);
+      // The first word of this line did not fit on the line before.
+      const std::string woord = r[i].tekst.substr(3, r[i].tekst.find(' ', 3) - 3);
+      KrgItem langer = r[i - 1];
+      langer.tekst += " " + woord;
+      EXPECT_GT(p.margeLinks + Breedte(langer), Rand());
+    }
+    samen += (i ? " " : "") + r[i].tekst.substr(3);
+  }
+  EXPECT_EQ(samen, zin.substr(3));
+  AllesBinnen();
+  // One call, one record of the whole text.
+  EXPECT_EQ(p.acties.back().soort, KrgPaginaActie::Regel);
+  EXPECT_EQ(p.acties.back().tekst, zin);
+  EXPECT_EQ(krg_AantalRegels(&p, p.font, zin.c_str()), static_cast<int32_t>(r.size()));
+  EXPECT_EQ(krg_AantalRegels(&p, p.font, "kort"), 1);
+}
+
+// A word wider than the sheet is cut where it reaches the margin, not left past it.
+TEST_F(KrgKolommen, WordWiderThanTheSheetIsCut) {
+  const std::string woord(200, 'x');
+  krg_Printf(&p, "%s", woord.c_str());
+  const std::vector<KrgItem> r = Teksten();
+  ASSERT_GE(r.size(), 2u);
+  std::string samen;
+  for (const KrgItem& it : r) samen += it.tekst;
+  EXPECT_EQ(samen, woord);
+  // The first piece takes as many letters as fit: one more would pass the margin.
+  KrgItem meer = r[0];
+  meer.tekst += "x";
+  EXPECT_GT(p.margeLinks + Breedte(meer), Rand());
+  AllesBinnen();
+}
+
+// Columns "|10|50r": a piece too long for the room between its stop (10) and the right-aligned
+// piece wraps within that room; the right-aligned stop 120 lies past the margin (120 character
+// columns are wider than the sheet) and is taken back to it.
+TEST_F(KrgKolommen, ColumnPieceWrapsWithinItsColumn) {
+  krg_SetAttrib(&p, "|10|120r");
+  std::string lang;
+  for (int i = 0; i < 25; ++i) lang += "kolomtekst ";
+  lang.pop_back();
+  krg_Printf(&p, "%s", ("rij\t" + lang + "\t0.33").c_str());
+  const std::vector<KrgItem> r = Teksten();
+  ASSERT_GE(r.size(), 4u);
+  EXPECT_EQ(r[0].tekst, "rij");
+  const KrgItem* uc = nullptr;
+  for (const KrgItem& it : r)
+    if (it.tekst == "0.33") uc = &it;
+  ASSERT_NE(uc, nullptr);
+  EXPECT_EQ(uc->uitlijning, 2);
+  EXPECT_NEAR(uc->x + Breedte(*uc), Rand(), 0.01f);
+  EXPECT_EQ(uc->y, r[1].y);  // on the row's first line
+  // The pieces of the long text: at its stop, each ending before the right-aligned text.
+  std::string samen;
+  for (const KrgItem& it : r) {
+    if (&it == uc || it.tekst == "rij") continue;
+    EXPECT_EQ(it.x, r[1].x);
+    EXPECT_LT(it.x + Breedte(it), uc->x);
+    samen += (samen.empty() ? "" : " ") + it.tekst;
+  }
+  EXPECT_EQ(samen, lang);
+  AllesBinnen();
+}
+
+// At a sheet's foot a line that wraps into two starts the next sheet with both its lines; a line
+// that fits stays. The text output shows the wrapped lines as the sheet does.
+TEST_F(KrgKolommen, WrappedLinesStayOnOneSheetAndInTheText) {
+  while (krg_RuimteOver(&p) >= 2.0f * krg_RegelHoogte(2)) krg_Printf(&p, "%s", "regel");
+  ASSERT_GE(krg_RuimteOver(&p), krg_RegelHoogte(2));
+  std::string zin;
+  for (int i = 0; i < 10; ++i) zin += "lang woord ";
+  zin += "einde";
+  ASSERT_EQ(krg_AantalRegels(&p, 2, zin.c_str()), 2);
+  krg_Printf(&p, "%s", zin.c_str());
+  ASSERT_EQ(p.Bladen().size(), 2u);
+  const std::vector<KrgItem> r = Teksten();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].tekst + " " + r[1].tekst, zin);
+  const std::string pad = ::testing::TempDir() + "/omloop.txt";
+  ASSERT_EQ(krg_SchrijfTekst(&p, pad.c_str()), 1);
+  std::ifstream f(pad);
+  std::stringstream s;
+  s << f.rdbuf();
+  const std::string tekst = s.str(), blad2 = tekst.substr(tekst.find('\f') + 1);
+  EXPECT_NE(blad2.find(r[0].tekst + "\n" + r[1].tekst + "\n"), std::string::npos) << tekst;
+  std::remove(pad.c_str());
 }
 
 }  // namespace

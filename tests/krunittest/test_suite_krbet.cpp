@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "QnFolders.h"
 #include "SuiteRegister.h"
@@ -53,6 +55,7 @@ TEST_F(KrbetReeks, BothVariantsRunEveryCaseWithoutFailure) {
         ASSERT_EQ(Init_Beton_Dlls(nullptr, variant, record), 1);
         std::memset(log_.get(), 0, sizeof(TestLog));
         record->bUnitTesting = 0;
+        TestLog_WisNietUitgevoerd();
         reeks(log_.get(), record);
         EXPECT_EQ(record->bUnitTesting, 0);  // put back by the summary
         EXPECT_EQ(log_->totaalFAIL, 0);
@@ -64,6 +67,11 @@ TEST_F(KrbetReeks, BothVariantsRunEveryCaseWithoutFailure) {
         EXPECT_NE(inhoud.find("Conclusie: GOED"), std::string::npos);
         // Table 3.2b has no stored value at 700 to 1000 degrees: those cases are named, not run.
         EXPECT_NE(inhoud.find("Testgeval EN2_P12_3_2_3_Tabel_3_2b bij theta = 700 niet uitgevoerd"), std::string::npos);
+        // ... and counted beside OK and FAIL under the log's name: 700, 800, 900 and 1000 degrees.
+        const std::vector<std::pair<std::string, int>> nietUitgevoerd{
+            {"2bet-unittest-" + std::to_string(variant) + ".log.htm", 4}};
+        EXPECT_EQ(TestLog_NietUitgevoerdPerLog(), nietUitgevoerd);
+        EXPECT_EQ(TestLog_AantalNietUitgevoerd(), 4);
         // Every slot of the order has its suite now: none is named as absent.
         EXPECT_EQ(inhoud.find("Testroutine niet aanwezig"), std::string::npos);
         // Table 7.2N backwards: 32 mm at wk 0.3 is the row of 160 N/mm2.

@@ -281,6 +281,9 @@ void krg_SkipToNextPage(CKrgPagina* pagina, float fractie);
 void krg_TabelKopBegin(CKrgPagina* pagina);
 void krg_TabelKopEinde(CKrgPagina* pagina);
 void krg_GeenTabelKop(CKrgPagina* pagina);
+// The lines a text takes when printed now in the font, with the column layout and attributes in
+// force: 1, or more when it wraps at the printable width.
+int32_t krg_AantalRegels(CKrgPagina* pagina, int32_t font, const char* tekst);
 void krg_SetTabelGeg1(CKrgPagina* pagina, const char* tekst, int32_t sleutel);
 // Formats one line from already typed arguments (the krg_Printf template below fills them).
 int32_t krg_PrintfArgs(CKrgPagina* pagina, int32_t omloop, const char* formaat, const KrgArg* args, int32_t n);

@@ -78,6 +78,9 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
     std::unique_ptr<DL_WriterA> dw(dxf.out(pad, DL_Codes::AC1015));
     if (!dw) return 0;
     dxf.writeHeader(*dw);
+    // The drawing units: millimetres.
+    dw->dxfString(9, "$INSUNITS");
+    dw->dxfInt(70, 4);
     dw->sectionEnd();
     dw->sectionTables();
     dxf.writeVPort(*dw);

@@ -473,6 +473,19 @@ KrgItem TekstItem(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijnin
   it.x = static_cast<float>(px + dx * std::cos(a) + dy * std::sin(a));
   it.y = static_cast<float>(py - dx * std::sin(a) + dy * std::cos(a));
   it.anker = it.x;
+  if (p->papier && !p->scherm) {
+    // On a report sheet a text stays within the printable width: one that would pass an edge is
+    // moved back along the sheet just so far.
+    float k[8];
+    krg_TekstItemKader(&it, k);
+    const float links = std::min({k[0], k[2], k[4], k[6]}), rechts = std::max({k[0], k[2], k[4], k[6]});
+    const float rand = p->bladBreedte - p->margeRechts;
+    const float dx2 = links < p->margeLinks || rechts - links > rand - p->margeLinks ? p->margeLinks - links
+                      : rechts > rand                                                ? rand - rechts
+                                                                                     : 0.0f;
+    it.x += dx2;
+    it.anker += dx2;
+  }
   return it;
 }
 

@@ -1,6 +1,7 @@
 // Typed formatting of the language library's printf templates: every conversion is checked against
 // the type of the argument it takes; a template that does not fit its arguments is refused.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -88,6 +89,8 @@ bool krg_Formatteer(std::string& uit, const char* formaat, const KrgArg* args, i
       } else if (std::strchr("fFeEgGaA", c)) {
         if (a.soort != KrgArg::Dbl || lang == 4) goto mis;
         druk(a.d, conv + c);
+        // A value that rounds to zero prints without its sign: no "-0.000".
+        if (std::signbit(a.d) && !std::strpbrk(buf, "123456789") && std::isfinite(a.d)) druk(0.0, conv + c);
       } else if (c == 's') {
         if (a.soort != KrgArg::Str || lang != 0) goto mis;
         druk(a.s ? a.s : "", conv + c);

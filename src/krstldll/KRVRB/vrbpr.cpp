@@ -212,8 +212,11 @@ float RegelEinde(const CKrgPagina* p, const std::string& tekst) {
 
 void Regel(CKrgPagina* p, const std::string& tekst) {
     if (!p) return;
-    // A cell wider than its column goes on in the same column on further lines.
-    for (const std::string& r : Passend(p, tekst)) krg_Printf(p, "%s", r.c_str());
+    // A cell wider than its column goes on in the same column on further lines; the lines of one
+    // row stay on one sheet.
+    const std::vector<std::string> regels = Passend(p, tekst);
+    if (regels.size() > 1) krg_NumberOfRegularLinesToKeepTogether(p, static_cast<int32_t>(regels.size()));
+    for (const std::string& r : regels) krg_Printf(p, "%s", r.c_str());
 }
 
 void Rechts(CKrgPagina* p, const std::string& vorigeRegel, const std::string& tekst) {

@@ -256,14 +256,17 @@ void Vrb_PrintTStukken(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELL
             for (int t = n - 1; t >= 0; --t) {
                 const STR_BOUTGROEPRESULTATEN& g = tus->brg[r][k][0][s].bgr[t];
                 if (g.EindRij == 0) continue;
-                const int32_t keep[2] = {3, 0};
+                const std::string rij = Fmt(Groep(G, 12), Vrb_BoutrijNummer(alg, vrb, s, r),
+                                            Vrb_GroepEindrijNummer(alg, vrb, s, k, r, t), static_cast<double>(g.Lef),
+                                            Frm(module, g.Formule), kN(g.Ftd),
+                                            Vrb_GetTekst_Kriterium(module, g.eBezwijkVorm).str());
+                // The row with all its lines: on a new sheet below the head again.
+                const int32_t keep[2] = {std::max<int32_t>(3, static_cast<int32_t>(Passend(p, rij).size())), 0};
                 if (krg_PrintVrij(p, keep, 2, 0.0f, nullptr, nullptr, 0) != 0) {
                     Vrb_PrintTStukKop(p, module, vrb, s, k, G);
                     Attr(p, T(G, 3));
                 }
-                Print(p, G, 12, Vrb_BoutrijNummer(alg, vrb, s, r), Vrb_GroepEindrijNummer(alg, vrb, s, k, r, t),
-                      static_cast<double>(g.Lef), Frm(module, g.Formule), kN(g.Ftd),
-                      Vrb_GetTekst_Kriterium(module, g.eBezwijkVorm).str());
+                Regel(p, rij);
             }
         }
     }

@@ -598,6 +598,9 @@ void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t, float pen, STR
     }
     krg_SelectPen(p, 0, pen, 0, kleur);
     krg_Sel_font(p, 0);
+    // The label room in mm on paper, also for the second diagram of a figure (the first one's
+    // scale is still in force).
+    krg_Set_Schaal(p, 1.0f);
     float cw = 0, ch = 0;
     krg_Text_Afm(p, "Test-tekst", 10, 0.0f, &cw, &ch);
     cw /= 10.0f;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CCPPath.h"
 #include "QnFile.h"
@@ -201,6 +203,35 @@ void TestLog_WriteLine(TestLog* log, const char* text) {
     }
     LogRegel(log->log, 1000, "%s", text ? text : "");
 }
+
+namespace {
+std::vector<std::pair<std::string, int>>& NietUitgevoerd() {
+    static std::vector<std::pair<std::string, int>> perLog;
+    return perLog;
+}
+}  // namespace
+
+void TestLog_NietUitgevoerd(TestLog* log, const char* text) {
+    if (!log) return;
+    TestLog_WriteLine(log, text);
+    // Counted under the log's file name, beside the record: its layout holds no such count.
+    std::string bestand(log->logPad, strnlen(log->logPad, sizeof log->logPad));
+    bestand.erase(0, bestand.find_last_of("\\/") + 1);
+    auto& perLog = NietUitgevoerd();
+    auto i = std::find_if(perLog.begin(), perLog.end(), [&](const auto& e) { return e.first == bestand; });
+    if (i == perLog.end()) perLog.emplace_back(bestand, 1);
+    else ++i->second;
+}
+
+const std::vector<std::pair<std::string, int>>& TestLog_NietUitgevoerdPerLog() { return NietUitgevoerd(); }
+
+int TestLog_AantalNietUitgevoerd() {
+    int n = 0;
+    for (const auto& e : NietUitgevoerd()) n += e.second;
+    return n;
+}
+
+void TestLog_WisNietUitgevoerd() { NietUitgevoerd().clear(); }
 
 void TestLog_BeginTest(TestLog* log, const char* name, int variant) {
     if (!log) return;

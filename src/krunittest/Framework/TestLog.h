@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "KrAppLibCheck.h"
 #include "plat_mfc.h"
@@ -36,6 +39,14 @@ void TestLog_HtmlHead(HANDLE file);
 void TestLog_HtmlTail(HANDLE file);
 
 void TestLog_WriteLine(TestLog* log, const char* text);
+// A case the run leaves out (no stored expected value, a condition the run does not meet): its
+// line in the log, and a count per log beside OK and FAIL. The runner clears the counts with its
+// totals.
+void TestLog_NietUitgevoerd(TestLog* log, const char* text);
+// The cases left out since then, per log file name in the order first met, and their sum.
+const std::vector<std::pair<std::string, int>>& TestLog_NietUitgevoerdPerLog();
+int TestLog_AantalNietUitgevoerd();
+void TestLog_WisNietUitgevoerd();
 void TestLog_BeginTest(TestLog* log, const char* name, int variant);
 
 void TestLog_InputInt(TestLog* log, const char* type, const char* name, int value, const char* description);

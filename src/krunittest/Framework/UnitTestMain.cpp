@@ -445,6 +445,7 @@ int KRAPP_Unit_Test_Run(const char* pakket, HWND window, int automatic, HINSTANC
     TestLog* log = KRAPP_GetTestLog();
     log->totaalOK = 0;
     log->totaalFAIL = 0;
+    TestLog_WisNietUitgevoerd();
     Afwezig().clear();
     gUitgevoerd = 0;
     int fouten = 0;

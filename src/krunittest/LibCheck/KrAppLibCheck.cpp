@@ -43,6 +43,10 @@ std::string& LaatsteMelding() {
     static std::string melding;
     return melding;
 }
+KRAPP_LibCheckTelling& Telling() {
+    static KRAPP_LibCheckTelling telling;
+    return telling;
+}
 
 // Texts of the check in the language library.
 enum : int {
@@ -129,6 +133,7 @@ constexpr Controle kControles[] = {
 const char* KRAPP_CheckDllEnLibIni() { return IniPad().c_str(); }
 void KRAPP_SetCheckDllEnLibIni(const char* pad) { IniPad() = pad ? pad : ""; }
 const char* KRAPP_CheckDllEnLibMelding() { return LaatsteMelding().c_str(); }
+const KRAPP_LibCheckTelling& KRAPP_CheckDllEnLibTelling() { return Telling(); }
 
 void KRAPP_CommaPunt(char* tekst, int modus) {
     if (!tekst) return;
@@ -263,11 +268,16 @@ int KRAPP_Check_DLL_en_LIB(HWND venster, const char* titel, int major, int minor
     Groep().clear();
 
     int som = 0;
+    KRAPP_LibCheckTelling telling;
     for (const Controle& c : kControles) {
         if (!c.release) continue;
         const float release = c.release();
         record->tabel[c.nummer].versie = release;
-        som += KRAPP_CheckLibVersie(venster, melding, sizeof melding, 1, c.sectie, c.sleutel, release);
+        const int uitslag = KRAPP_CheckLibVersie(venster, melding, sizeof melding, 1, c.sectie, c.sleutel, release);
+        som += uitslag;
+        ++telling.bibliotheken;
+        if (uitslag == 1) ++telling.onbekend;
+        if (uitslag == 2) ++telling.ouder;
         if (c.toolset) c.toolset();  // expected 17; the answer changes nothing
         if (c.nummer == 6) {
             const long grootte = krg_thDCsize();
@@ -281,6 +291,7 @@ int KRAPP_Check_DLL_en_LIB(HWND venster, const char* titel, int major, int minor
         }
     }
     LaatsteMelding() = melding;
+    Telling() = telling;
     if (som > 0 && !stil) QnMessageBoxRegular(nullptr, melding, pad, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     return som;
 }

@@ -61,6 +61,12 @@ const char* KRAPP_CheckDllEnLibIni();
 void KRAPP_SetCheckDllEnLibIni(const char* pad);
 // The message of the last check that ran.
 const char* KRAPP_CheckDllEnLibMelding();
+// What the last check that ran counted: the libraries it compared, those the ini file does not
+// hold (result 1 each) and those older than the ini file's release (result 2 each).
+struct KRAPP_LibCheckTelling {
+    int32_t bibliotheken = 0, onbekend = 0, ouder = 0;
+};
+const KRAPP_LibCheckTelling& KRAPP_CheckDllEnLibTelling();
 
 // The library's own record of the check.
 structQnCheckDllEnLib* KrCon_CheckDllEnLibRecord();

@@ -21,7 +21,7 @@ void NietUitgevoerd(TestLog* log, const char* functie, double theta) {
     std::snprintf(invoer, sizeof invoer, "theta = %g", theta);
     char regel[300];
     std::snprintf(regel, sizeof regel, format, functie, invoer);
-    TestLog_WriteLine(log, regel);
+    TestLog_NietUitgevoerd(log, regel);
 }
 
 struct Rij32b {

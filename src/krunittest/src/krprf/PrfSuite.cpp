@@ -50,7 +50,8 @@ void PrfMeldVoorwaarde(TestLog* log, PrfConditie conditie, const char* plaats, b
     PrfTekst(loopt ? kPrfTxtUitgevoerd : kPrfTxtOvergeslagen, tekst, sizeof tekst, "%s (%s)");
     char regel[500];
     std::snprintf(regel, sizeof regel, tekst, plaats, wat);
-    TestLog_WriteLine(log, regel);
+    if (loopt) TestLog_WriteLine(log, regel);
+    else TestLog_NietUitgevoerd(log, regel);
 }
 
 bool PrfVoorwaarde(TestLog* log, PrfConditie conditie, const char* plaats) {

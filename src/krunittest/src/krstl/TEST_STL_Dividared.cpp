@@ -164,7 +164,7 @@ void MeldGelaagdNietUitgevoerd(TestLog* log, const GelaagdGeval& g) {
     if (LoadStringA(KRLIB_GetTxtLib(), kTxtGelaagdNietUitgevoerd, format, sizeof format) <= 0) return;
     char regel[400];
     std::snprintf(regel, sizeof regel, format, g.nummer, g.naam, g.eis);
-    TestLog_WriteLine(log, regel);
+    TestLog_NietUitgevoerd(log, regel);
 }
 
 BOOL Test_KRSTL_Brand_Gelaagd_Bepaling_Temperatuur(TestLog* log) {

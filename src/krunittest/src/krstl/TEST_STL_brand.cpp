@@ -39,7 +39,8 @@ void MeldIsoVoorwaarde(TestLog* log, int familie, bool uitgevoerd) {
         return;
     char regel[300];
     std::snprintf(regel, sizeof regel, format, familie);
-    TestLog_WriteLine(log, regel);
+    if (uitgevoerd) TestLog_WriteLine(log, regel);
+    else TestLog_NietUitgevoerd(log, regel);
 }
 
 bool Isolatiegegevens(TestLog* log) {

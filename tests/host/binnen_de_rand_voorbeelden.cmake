@@ -1,0 +1,40 @@
+# Every shipped example's report to PDF, each sheet's texts within its printable area
+# (binnen_de_rand.cmake): the job of an example follows from its file name, as the host's
+# README gives them.
+file(GLOB kr_rand_voorbeelden RELATIVE ${CMAKE_SOURCE_DIR}/resources/examples
+     ${CMAKE_SOURCE_DIR}/resources/examples/*.txt ${CMAKE_SOURCE_DIR}/resources/examples/*.vrb
+     ${CMAKE_SOURCE_DIR}/resources/examples/*.raamwerk ${CMAKE_SOURCE_DIR}/resources/examples/*.kcp)
+set(kr_rand_map ${CMAKE_BINARY_DIR}/binnen_de_rand)
+file(MAKE_DIRECTORY ${kr_rand_map})
+foreach(f ${kr_rand_voorbeelden})
+  string(REGEX REPLACE "\\.[a-z]+$" "" naam ${f})
+  set(pad ${CMAKE_SOURCE_DIR}/resources/examples/${f})
+  set(uit --pdf)
+  if(f STREQUAL "bediening.txt")
+    continue()  # the hand-over's answers, no report
+  elseif(f MATCHES "^gewicht_")
+    set(job gewicht ${pad})
+  elseif(f MATCHES "^(ipe300_kolomligger|he200a_kolom_brand|staalrapport_.*)\\.txt$")
+    set(job staalrapport ${pad})
+  elseif(f MATCHES "^(ipe300_|he200a_|staal_).*\\.txt$")
+    set(job staal ${pad})
+  elseif(f MATCHES "\\.txt$")
+    string(REGEX REPLACE "_.*" "" module ${naam})
+    if(f MATCHES "^metselwerk_")
+      set(module metselwerkknikstabiliteit)
+    endif()
+    set(job module ${module} ${pad})
+  elseif(f STREQUAL "verbinding_ontwerp.vrb")
+    set(job verbinding ${pad} --ontwerp)
+  elseif(f MATCHES "\\.vrb$")
+    set(job verbinding ${pad})
+  elseif(f MATCHES "\\.raamwerk$")
+    set(job raamwerk ${pad} --toets)
+  else()
+    set(job project ${pad})
+    set(uit --rapport)
+  endif()
+  add_test(NAME host.rand.${naam} COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:krcon-host> "-DARGS=${job}" -DUIT=${uit}
+           -DPDF=${kr_rand_map}/${naam}.pdf -DNAAM=${f} -P ${CMAKE_CURRENT_SOURCE_DIR}/host/binnen_de_rand.cmake)
+  set_tests_properties(host.rand.${naam} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endforeach()
