@@ -38,6 +38,7 @@ enum Tekst : UINT {
     TXT_ONTBREEKT = 62489,
     TXT_SPANNING = 62492,
     TXT_HOEK = 62497,
+    TXT_GEHEEL = 62499,
     // the default echo, shared with the module job (strings/host_module.tsv)
     TXT_STANDAARD_KOP = 62221,
     TXT_STANDAARD = 62222,
@@ -134,7 +135,7 @@ bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutel
         Invoer_Weiger(pad, 0, "-", Invoer_Tekst(TXT_NIET_TE_LEZEN));
         return false;
     }
-    std::map<std::string, int> gezien;  // key (lower case) -> its line
+    std::map<std::string, int> gezien;  // field (a frame key in lower case) -> its line
     std::vector<std::string> alle = sleutels;
     for (const char* s : {"project", "projectnummer", "opdrachtgever", "constructeur", "controleur", "datum"})
         alle.push_back(s);
@@ -150,8 +151,11 @@ bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutel
         }
         const std::string klein = Klein(sleutel);
         const std::string waarde = Trim(regel.substr(is + 1));
-        const auto eigen = std::find_if(sleutels.begin(), sleutels.end(),
-                                        [&](const std::string& s) { return Klein(s) == klein; });
+        // Keys are matched without case, but a key written as a field is that field: where two
+        // fields differ only in case (Q_4, a force, beside q_4, a load per metre) neither takes the other.
+        auto eigen = std::find(sleutels.begin(), sleutels.end(), sleutel);
+        if (eigen == sleutels.end())
+            eigen = std::find_if(sleutels.begin(), sleutels.end(), [&](const std::string& s) { return Klein(s) == klein; });
         const bool kader = Rapport_IsKaderSleutel(klein);
         if (eigen == sleutels.end() && !kader) {
             const std::string naaste = Invoer_Naaste(sleutel, alle);
@@ -162,7 +166,7 @@ bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutel
         const bool herhaal = std::any_of(herhaalbaar.begin(), herhaalbaar.end(),
                                          [&](const std::string& s) { return Klein(s) == klein; });
         if (!herhaal) {
-            auto [it, nieuw] = gezien.emplace(klein, nr);
+            auto [it, nieuw] = gezien.emplace(eigen != sleutels.end() ? *eigen : klein, nr);
             if (!nieuw) {
                 Invoer_Weiger(pad, nr, sleutel, Invoer_Tekst(TXT_TWEEMAAL, it->second));
                 return false;
@@ -252,6 +256,7 @@ bool Invoer_Aannemelijk(double v, Grootheid g, const std::string& tekst, std::st
         case Grootheid::OppervlakM2: ok = v >= 0.0 && v <= 1e6; id = TXT_OPPERVLAK; break;
         case Grootheid::SpanningNmm2: ok = v >= 0.0 && v <= 1e4; id = TXT_SPANNING; break;
         case Grootheid::HoekGraden: ok = a <= 360.0; id = TXT_HOEK; break;
+        case Grootheid::Geheel: ok = v >= 0.0 && v <= 1e6 && v == std::floor(v); id = TXT_GEHEEL; break;
     }
     if (!ok) reden = Invoer_Tekst(id, win32::Utf8ToCp1252(tekst).c_str());
     return ok;

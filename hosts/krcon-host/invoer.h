@@ -80,6 +80,7 @@ enum class Grootheid {
     OppervlakM2,   // an area: 0 to 10^6 m2
     SpanningNmm2,  // a strength or stress: 0 to 10^4 N/mm2
     HoekGraden,    // an angle: -360 to 360 degrees
+    Geheel,        // a whole number (a count, or whole millimetres): 0 to 10^6
 };
 // True when the value lies in its range; else the refusal text (CP1252) names the range.
 bool Invoer_Aannemelijk(double waarde, Grootheid g, const std::string& tekst, std::string& reden);

@@ -173,6 +173,18 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
     }
     // The lines read, then what is missing.
     if (!Invoer_Vereist(bestand, Module_Vereist(m.naam))) return false;
+    // What follows a given field is set after it, on line 0: not typed, so echoed as a default.
+    for (const ModuleDefinitie::Volgt& v : m.volgt) {
+        const auto gegeven = [&](const char* veld) {
+            return std::find_if(regels.begin(), regels.end(), [&](const Regel& r) { return r.veld == veld; });
+        };
+        const auto bron = gegeven(v.bron);
+        double getal = 0.0;
+        if (gegeven(v.veld) != regels.end() || bron == regels.end() || !Invoer_Getal(bron->waarde, getal)) continue;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.7g", getal * v.deel);
+        regels.push_back({0, v.veld, buf});
+    }
     kader = bestand.kader;
     return true;
 }
@@ -390,7 +402,8 @@ std::vector<std::string> StandaardWaarden(CKrgPagina* rapport, HWND pagina, cons
     for (const ModuleVeld& v : m.velden) {
         if (v.soort != ModuleVeldSoort::Tekst && v.soort != ModuleVeldSoort::ComboTekst && v.soort != ModuleVeldSoort::Vinkje)
             continue;
-        if (std::any_of(regels.begin(), regels.end(), [&](const Regel& r) { return r.veld == v.naam; })) continue;
+        if (std::any_of(regels.begin(), regels.end(), [&](const Regel& r) { return r.nr != 0 && r.veld == v.naam; }))
+            continue;
         HWND control = VeldControl(pagina, v);
         if (!control) continue;
         std::string waarde;

@@ -82,6 +82,14 @@ struct ModuleDefinitie {
     // (the page replaced it without a word), with that value as text; such a line is refused.
     bool (*waardeVervangen)(const void* record, const std::string& veld, const std::string& waarde,
                             std::string& inRecord) = nullptr;
+    // A field the input leaves out that takes a share of another field the input gives (the
+    // buckling length the member's length), where the new record's value would not follow it.
+    struct Volgt {
+        const char* veld;
+        const char* bron;
+        double deel;
+    };
+    std::vector<Volgt> volgt = {};
 };
 
 // The exports called through pointers of their own declared types (a call through a pointer of

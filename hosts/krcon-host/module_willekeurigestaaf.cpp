@@ -111,6 +111,14 @@ int Oordeel(const void* p, float* uc) {
     nullptr,
     nullptr,
     Oordeel,
+    nullptr,
+    nullptr,
+    false,
+    nullptr,
+    // The new record's buckling lengths and load places are those of its 6 m: a member of
+    // another length takes its own length and its middle.
+    {{"kniklengte_y", "lengte", 1.0}, {"kniklengte_z", "lengte", 1.0}, {"afstand_f_in", "lengte", 0.5},
+     {"afstand_f_uit", "lengte", 0.5}},
 }));
 
 }  // namespace

@@ -26,6 +26,7 @@ const VeldSoorten kTabel[] = {
     {"houtgording", Grootheid::OppervlakM2, "gevelopening afvoeroppervlak"},
     {"houtgording", Grootheid::LastKNm2, "eigengewicht isolatie extra_gewicht qp"},
     {"houtgording", Grootheid::KrachtKN, "puntlast_qk"},
+    {"houtgording", Grootheid::Geheel, "tussensteunpunten"},
     {"houtbalklaag", Grootheid::LengteMm, "overspanning vloerbreedte opleglengte hoh balkbreedte balkhoogte"},
     {"houtbalklaag", Grootheid::LengteMmOf0, "beschotdikte"},
     {"houtbalklaag", Grootheid::LastKNm2, "eigengewicht extra_belasting prep scheidingswanden"},
@@ -100,6 +101,7 @@ const VeldSoorten kTabel[] = {
     {"pons", Grootheid::LengteMmOf0, "randafstand1 randafstand2"},
     {"pons", Grootheid::KrachtKN, "ved"},
     {"pons", Grootheid::MomentKNm, "med_y med_z"},
+    {"pons", Grootheid::Geheel, "radiale_afstand tangentiele_afstand"},
     {"balkon", Grootheid::LengteMm, "plaatdikte plaatbreedte overspanning"},
     {"balkon", Grootheid::LengteMmOf0, "hoogte_balustradebalk breedte_balustradebalk hoogte_gevelbalk breedte_gevelbalk"},
     {"balkon", Grootheid::KrachtKN, "puntlast"},
@@ -132,7 +134,7 @@ const VeldSoorten kTabel[] = {
     {"houtmaximalebelasting", Grootheid::SpanningNmm2, "toel_spanning"},
     {"houtprofielgrootheden", Grootheid::SpanningNmm2, "toel_spanning"},
     {"metselwerkknikstabiliteit", Grootheid::SpanningNmm2, "fb fm fxk1 fxk2"},
-    {"metselwerkknikstabiliteit", Grootheid::Waarde, "perc_gaten rho K alfa beta d_c k_r e0_1 e0_2 e0_3 e0_4 q_1 q_2 q_3 q_4"},
+    {"metselwerkknikstabiliteit", Grootheid::Waarde, "perc_gaten rho K alfa beta d_c k_r e0_1 e0_2 e0_3 e0_4 Q_1 Q_2 Q_3 Q_4"},
     {"metselwerkoplegging", Grootheid::SpanningNmm2, "fb fm"},
     {"metselwerkoplegging", Grootheid::Waarde, "perc_gaten e_oplegging"},
 };
@@ -213,7 +215,7 @@ std::vector<std::string> Woorden(const char* p) {
 
 // A field name against a table name of n characters; a table name ending in '#' takes the field's
 // name followed by its row number.
-bool Gelijk(const std::string& a, const char* b, size_t n) {
+bool Gelijk(const std::string& a, const char* b, size_t n, bool exact = false) {
     size_t m = n;
     if (n > 0 && b[n - 1] == '#') {
         m = n - 1;
@@ -224,7 +226,8 @@ bool Gelijk(const std::string& a, const char* b, size_t n) {
         return false;
     }
     for (size_t i = 0; i < m; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (exact ? a[i] != b[i] : std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -275,16 +278,18 @@ const VerbindingBereik kVerbindingBereik[] = {
     {"BOUTPLAAT", "NBtRij", 1, 4},
 };
 
+// A field as written first (Q_4, a force, is not q_4, a load per metre), then without case.
 const VeldSoorten* Soort(const char* module, const std::string& veld) {
-    for (const VeldSoorten& r : kTabel) {
-        if (!module || std::strcmp(r.module, module) != 0) continue;
-        for (const char* p = r.velden; *p;) {
-            const size_t n = std::strcspn(p, " ");
-            if (Gelijk(veld, p, n)) return &r;
-            p += n;
-            while (*p == ' ') ++p;
+    for (const bool exact : {true, false})
+        for (const VeldSoorten& r : kTabel) {
+            if (!module || std::strcmp(r.module, module) != 0) continue;
+            for (const char* p = r.velden; *p;) {
+                const size_t n = std::strcspn(p, " ");
+                if (Gelijk(veld, p, n, exact)) return &r;
+                p += n;
+                while (*p == ' ') ++p;
+            }
         }
-    }
     return nullptr;
 }
 

@@ -61,6 +61,8 @@ set(kr_strikt
   "staalrapport.profiel_onbekend|1|staalrapport @F@|rapport_ipe301.txt|${kr_ex}/he200a_kolom.txt|profiel =>profiel = IPE301|rapport_ipe301\\.txt:[0-9]+: profiel: het staalprofiel \"IPE301\" staat niet"
   "module.pons.plaatdikte_dun|1|module pons @F@|pons_dun.txt|${kr_ex}/pons.txt|plaatdikte =>plaatdikte = 30|pons_dun\\.txt:12: plaatdikte: de waarde 30 is geweigerd: [^\n]*nuttige hoogte d moet liggen tussen +50 en 9999"
   "module.knik.hexadecimaal|1|module knikstabiliteit @F@|knik_hex.txt|${kr_ex}/knikstabiliteit.txt|belastingfactor =>belastingfactor = 0x1p0|knik_hex\\.txt:[0-9]+: belastingfactor: \"0x1p0\" is geen getal dat geheel te lezen is"
+  "module.pons.radiale_afstand_deel|1|module pons @F@|pons_sr_deel.txt|${kr_ex}/pons.txt|radiale_afstand =>radiale_afstand = 150.7|pons_sr_deel\\.txt:16: radiale_afstand: \"150\\.7\" is geen geheel getal"
+  "module.houtgording.tussensteunpunten_deel|1|module houtgording @F@|gording_deel.txt|${kr_ex}/houtgording.txt|tussensteunpunten =>tussensteunpunten = 1.5|gording_deel\\.txt:14: tussensteunpunten: \"1\\.5\" is geen geheel getal"
   "module.houtbalklaag.duizendtal|1|module houtbalklaag @F@|balklaag_duizendtal.txt|${kr_ex}/houtbalklaag.txt|psi0 =>psi0 = 4.000,5|balklaag_duizendtal\\.txt:[0-9]+: psi0: \"4\\.000,5\" is geen getal dat geheel te lezen is"
 )
 # The default echo: a key with a default that the file leaves out is listed in the input with the
@@ -70,12 +72,14 @@ set(kr_strikt
 #   support (free), its cases without self-weight (0) and its member load of line 20 without a and
 #   b (0); ligger.raamwerk --toets member 1 without knik (its length 6 m, braced both ways); the
 #   fire example without brand_verhitting (all round, 4); the floor without the plaster's
-#   thickness (the library's layer "Gipspleister 10 mm": 10 mm).
+#   thickness (the library's layer "Gipspleister 10 mm": 10 mm); the masonry wall with its leaning
+#   load Q_4 given, which leaves the distributed load q_4 at its default.
 set(kr_standaard
   "standaard.staal|0|staal @F@|staal_standaard.txt|${kr_ex}/ipe300_ligger.txt|-|Niet opgegeven, met de waarde die de pagina aanneemt:\ngeschoord = nee ja \\(standaardwaarde\\)\nkniklengte_torsie = 6000 \\(standaardwaarde\\)\nkipsteunen_onder = niet opgegeven \\(standaardwaarde\\)\nbelasting_z = 0 \\(standaardwaarde\\)\n"
   "standaard.staalrapport_brand|0|staalrapport @F@|brand_standaard.txt|${kr_ex}/he200a_kolom_brand.txt|WEG=brand_verhitting|brand_verhitting = 4 \\(standaardwaarde\\)"
   "standaard.raamwerk|0|raamwerk @F@|portaal_standaard.raamwerk|${kr_ex}/portaal.raamwerk|-|Niet opgegeven, met de waarde die de pagina aanneemt:\nknoop 2: steun = vrij \\(standaardwaarde\\)\nknoop 3: steun = vrij \\(standaardwaarde\\)\ngeval 1: eigen gewicht = 0 \\(standaardwaarde\\)\ngeval 2: eigen gewicht = 0 \\(standaardwaarde\\)\nstaaflast, regel 20: a = 0 \\(standaardwaarde\\)\nstaaflast, regel 20: b = 0 \\(standaardwaarde\\)\n"
   "standaard.raamwerk_toets|0|raamwerk @F@ --toets|ligger_standaard.raamwerk|${kr_ex}/ligger.raamwerk|-|\nknik 1: Ly Lz = 6\\.000 6\\.000 ja ja \\(standaardwaarde\\)\n"
+  "standaard.metselwerk_Q_4|0|module metselwerkknikstabiliteit @F@|wand_Q4.txt|${kr_ex}/metselwerkknikstabiliteit.txt|psi0_3 =>Q_4 = 50|\nq_4 = 0\\.00 \\(standaardwaarde\\)\npsi0_3 = 0\\.00 \\(standaardwaarde\\)\npsi0_4 = 0\\.00 \\(standaardwaarde\\)\nQ_1 = 0\\.00 \\(standaardwaarde\\)\nQ_2 = 0\\.00 \\(standaardwaarde\\)\nQ_3 = 0\\.00 \\(standaardwaarde\\)\ngevolgklasse = "
   "standaard.gewicht|0|gewicht @F@|gewicht_standaard.txt|${kr_ex}/gewicht_betonvloer.txt|WEG=dikte = Gipspleister|Niet opgegeven, met de waarde die de pagina aanneemt:\ndikte Gipspleister 10 mm = 10 \\(standaardwaarde\\)\n"
 )
 foreach(rij IN LISTS kr_strikt kr_standaard)
@@ -258,6 +262,16 @@ kr_host_verwacht(host.strikt.verbinding.sectie_onbekend 1 CMD verbinding ${kr_fx
   FOUT "verbinding_sectie_onbekend\\.vrb:56: \\[KRACHTEN 2\\]: geen sectie van een verbindingsbestand" NIET "Oordeel: ")
 kr_host_verwacht(host.strikt.verbinding.v_te_veel 1 CMD verbinding ${kr_fx}/verbinding_v_te_veel.vrb
   FOUT "verbinding_v_te_veel\\.vrb:52: \\[BOUTPLAAT-2\\] v: de lijst geeft 3 waarden; de verbinding neemt er 2" NIET "Oordeel: ")
+
+# The arbitrary member's buckling length and point-load places left out follow its length: the
+# unbraced member of 4 m without kniklengte_z buckles over its 4 m as the example that gives it
+# (u.c. 1.042; the new record's 6 m gave 1.180), its point loads at its middle.
+add_test(NAME host.strikt.standaard.willekeurigestaaf_lengte COMMAND ${CMAKE_COMMAND}
+         "-DCMD=$<TARGET_FILE:krcon-host>;module;willekeurigestaaf;${kr_st}/ws_kniklengte.txt"
+         -DBESTAND=${kr_st}/ws_kniklengte.txt -DBRON=${kr_ex}/willekeurigestaaf_ongeschoord.txt -DWEG=kniklengte_z -DRC=2
+         "-DUIT=\nkniklengte_z = 4 \\(standaardwaarde\\)\n.*\nafstand_f_in = 2 \\(standaardwaarde\\)\nafstand_f_uit = 2 \\(standaardwaarde\\)\n.*Oordeel: maatgevende unity check 1\\.042: voldoet niet"
+         -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
+set_tests_properties(host.strikt.standaard.willekeurigestaaf_lengte PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 
 # A profile name of 100,000 characters is refused by its line as any other unknown profile.
 string(REPEAT "I" 100000 kr_lang)
