@@ -16,9 +16,10 @@ TEST_F(PrfMaterialen, ValuesOfQualitiesFromTheCodes) {
         double waarde;
     };
     const Geval gevallen[] = {
-        // Steel, EN 1993-1-1 Table 3.1 for t <= 40 mm: S235 to S355 of EN 10025-2, S460 of EN 10025-3.
+        // Steel, EN 1993-1-1 Table 3.1 (with its corrigendum) for t <= 40 mm: S235 to S355 of
+        // EN 10025-2, S460 of EN 10025-3. S355 takes f_u 490; 510 is the hollow sections' S355H.
         {"Staal", "S235", KRPRF_STAAL_FY, 235},       {"Staal", "S235", KRPRF_STAAL_FU, 360},
-        {"Staal", "S275", KRPRF_STAAL_FU, 430},       {"Staal", "S355", KRPRF_STAAL_FU, 510},
+        {"Staal", "S275", KRPRF_STAAL_FU, 430},       {"Staal", "S355", KRPRF_STAAL_FU, 490},
         {"Staal", "S460", KRPRF_STAAL_FY, 460},       {"Staal", "S460", KRPRF_STAAL_FU, 540},
         {"Beton", "C12/15", KRPRF_BETON_FCTM, 1.6},   {"Beton", "C30/37", KRPRF_BETON_FCM, 38},
         {"Beton", "C30/37", KRPRF_BETON_ECM, 33000},  {"Beton", "C55/67", KRPRF_BETON_EPS_CU1, 3.2},
