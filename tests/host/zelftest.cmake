@@ -16,7 +16,7 @@ endif()
 # The summary counts beside OK and FAIL the cases not run, as many as the logs name, each log's
 # share on a line of its own; the library check says what it counted: the 14 libraries of the
 # shipped qn_check_dll_en_lib.ini, none missing from it, none older.
-if(NOT uit MATCHES "Bibliotheekcontrole tegen qn_check_dll_en_lib\.ini: 14 bibliotheken vergeleken, 0 niet in het bestand, 0 ouder dan het bestand \(uitslag 0\)
+if(NOT uit MATCHES "Bibliotheekcontrole tegen qn_check_dll_en_lib\\.ini: 14 bibliotheken vergeleken, 0 niet in het bestand, 0 ouder dan het bestand \\(uitslag 0\\)
 ")
   message(FATAL_ERROR "krcon-host zelftest: the library check does not say what it counted")
 endif()
