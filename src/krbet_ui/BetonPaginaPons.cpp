@@ -100,9 +100,9 @@ BOOL CBetonGeometriePonsEurocode::OnInitDialog() {
     m_c2.SetRange(30, 9999, BetonPaginaTekst(PPT_C2_BEREIK));
     m_rand1.SetRange(0, 9999, BetonPaginaTekst(PPT_RAND_BEREIK));
     m_rand2.SetRange(0, 9999, BetonPaginaTekst(PPT_RAND_BEREIK));
-    // From 50 mm, the calculation's own lower limit: below it the stirrup spacing 0.75 d would
-    // fall under its minimum of 35 mm and leave no spacing to choose.
-    m_d.SetRange(50, 9999, BetonPaginaTekst(PPT_D_BEREIK));
+    // The field holds the slab thickness (the calculation takes d = h - 40 mm), from the least
+    // thickness whose spacings 0.75 d and 1.5 d still reach their minimum of 35 mm.
+    m_d.SetRange(PonsMinimumDikte(), 9999, BetonPaginaTekst(PPT_H_BEREIK));
     m_kop1.SetRange(30, 9999, BetonPaginaTekst(PPT_KOP_BEREIK));
     m_kop2.SetRange(30, 9999, BetonPaginaTekst(PPT_KOP_BEREIK));
     if (m_pContainer) Laad();

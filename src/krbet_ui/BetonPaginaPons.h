@@ -19,7 +19,7 @@ enum : UINT {
     PPT_C1_BEREIK = 84000,
     PPT_C2_BEREIK = 84001,
     PPT_RAND_BEREIK = 84002,
-    PPT_D_BEREIK = 84003,
+    PPT_H_BEREIK = 84003,
     PPT_KOP_BEREIK = 84004,
     PPT_DIAMETER_BEREIK = 84010,
     PPT_HOEK_BEREIK = 84011,
@@ -30,6 +30,7 @@ enum : UINT {
     PPT_RATIO_PLAAT = 84016,
     PPT_RATIO_KOLOMKOP = 84017,
     PPT_LET_OP = 84018,
+    PPT_DIAMETER_AFSTANDEN = 84019,
     PPT_LABEL_C = 84020,
     PPT_LABEL_C1 = 84021,
     PPT_LABEL_H = 84022,
@@ -37,6 +38,16 @@ enum : UINT {
 };
 
 class CBetonBelastingPonsEurocode;
+
+// The least spacing of the punching reinforcement the page takes, radial and tangential (mm).
+constexpr int PONS_MIN_AFSTAND = 35;
+// The largest radial and tangential spacings of the punching reinforcement (9.4.3(1): 0.75 d and,
+// within u1, 1.5 d) for a slab thickness, with the effective depth d = h - 40 mm that the
+// calculation takes; whole millimetres.
+void PonsAfstandGrenzen(double dikte, int* sr, int* st);
+// The smallest whole slab thickness whose largest spacings reach PONS_MIN_AFSTAND, so that the
+// spacings keep a range.
+int PonsMinimumDikte();
 
 // Registers the templates of the three pages (once).
 void BetonPonsPaginas_RegistreerSjablonen();

@@ -43,6 +43,21 @@ void ZetTekst(char* doel, size_t n, const char* tekst) {
 
 }  // namespace
 
+void PonsAfstandGrenzen(double dikte, int* sr, int* st) {
+    const double d = std::max(std::trunc(dikte) - PONS_DEKKING_D, 0.0);
+    if (sr) *sr = KrGeheel(KRBET_BepaalRadialeAfstandPonswapening(d));
+    if (st) *st = KrGeheel(KRBET_BepaalTangentieleAfstandPonswapening(0.0, 2.0 * d, d));
+}
+
+int PonsMinimumDikte() {
+    for (int h = 1; h < 9999; ++h) {
+        int sr = 0, st = 0;
+        PonsAfstandGrenzen(h, &sr, &st);
+        if (sr >= PONS_MIN_AFSTAND && st >= PONS_MIN_AFSTAND) return h;
+    }
+    return 9999;
+}
+
 const int CBetonBelastingPonsEurocode::kWapeningId[4] = {1193, 1194, 1195, 1196};
 const int CBetonBelastingPonsEurocode::kOppId[4] = {1199, 1200, 1197, 1198};
 const int CBetonBelastingPonsEurocode::kRatioId[4] = {1137, 1138, 1201, 1202};
@@ -237,17 +252,25 @@ void CBetonBelastingPonsEurocode::ZetKolomkopLagen(bool kop) {
     UpdateData(FALSE);
 }
 
-void CBetonBelastingPonsEurocode::ZetAfstandGrenzen(double diepte) {
+void CBetonBelastingPonsEurocode::ZetAfstandGrenzen(double dikte) {
     // The page holds the slab thickness: the limits of 9.4.3 go with the effective depth the
     // calculation takes, d = thickness - 40 mm (0.75 d, 1.5 d), not with the thickness.
-    const double d = std::max(std::trunc(diepte) - PONS_DEKKING_D, 0.0);
-    const int sr = KrGeheel(KRBET_BepaalRadialeAfstandPonswapening(d));
+    int sr = 0, st = 0;
+    PonsAfstandGrenzen(dikte, &sr, &st);
     m_sr = sr;
-    m_sr.SetRange(35, sr, MetGetal(PPT_SR_BEREIK, sr).c_str());
-    const int st = KrGeheel(KRBET_BepaalTangentieleAfstandPonswapening(0.0, 2.0 * d, d));
     m_st = st;
-    m_st.SetRange(35, st, MetGetal(PPT_ST_BEREIK, st).c_str());
     m_dVorigeSr = sr;
+    if (sr < PONS_MIN_AFSTAND || st < PONS_MIN_AFSTAND) {
+        // A stored thickness below the page's minimum leaves no spacing: every spacing is
+        // refused with the thickness's own range, not with a range the wrong way round.
+        char t[256] = {};
+        std::snprintf(t, sizeof t, BetonPaginaTekst(PPT_H_BEREIK), PonsMinimumDikte(), 9999);
+        m_sr.SetRange(PONS_MIN_AFSTAND, sr, t);
+        m_st.SetRange(PONS_MIN_AFSTAND, st, t);
+        return;
+    }
+    m_sr.SetRange(PONS_MIN_AFSTAND, sr, MetGetal(PPT_SR_BEREIK, sr).c_str());
+    m_st.SetRange(PONS_MIN_AFSTAND, st, MetGetal(PPT_ST_BEREIK, st).c_str());
 }
 
 void CBetonBelastingPonsEurocode::BepaalMinimumDiameter(double fck) {
@@ -257,6 +280,14 @@ void CBetonBelastingPonsEurocode::BepaalMinimumDiameter(double fck) {
         return;
     const int dmin = static_cast<int>(std::trunc(d));
     m_diameter = static_cast<double>(dmin);
+    if (d > 25.0) {
+        // No stirrup up to 25 mm gives the area of (9.11) at these spacings: a diameter is
+        // refused with the spacings that cause it, not with a range the wrong way round.
+        char t[512] = {};
+        std::snprintf(t, sizeof t, BetonPaginaTekst(PPT_DIAMETER_AFSTANDEN), m_sr.GetValue(), m_st.GetValue(), dmin);
+        m_diameter.SetRange(d, 25.0, t);
+        return;
+    }
     m_diameter.SetRange(d, 25.0, MetGetal(PPT_DIAMETER_MIN_BEREIK, dmin).c_str());
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -366,6 +367,81 @@ TEST_F(PonsPaginas, AfstandGrenzenEnMinimumDiameter) {
     bool gemeld = false;
     for (const auto& m : Boxes()) gemeld = gemeld || m.text.find("tussen 35 en 157") != std::string::npos;
     EXPECT_TRUE(gemeld);
+}
+
+// The slab thickness from 87 mm: with d = h - 40 the radial spacing sr <= 0.75 d (9.4.3(1)) must
+// reach the page's least spacing of 35 mm, 0.75 (h - 40) >= 35 gives h >= 86.67; the tangential
+// 1.5 (h - 40) >= 35 only h >= 63.3. At 87, d = 47: sr 35 to 35 (35.25 cut), st 35 to 70 (70.5
+// cut). 86 (sr would be 34.5) and 60 are refused by the thickness's own message, naming the slab
+// thickness and its range, and the spacings stay those of the thickness the page keeps.
+TEST_F(PonsPaginas, PlaatdikteVanafNietLegeAfstanden) {
+    EXPECT_EQ(PonsMinimumDikte(), 87);
+    RUzConBetonDlg* c = Maak();
+    ASSERT_NE(c, nullptr);
+    auto* g = c->Pagina<CBetonGeometriePonsEurocode>();
+    auto* b = c->Pagina<CBetonBelastingPonsEurocode>();
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(b, nullptr);
+    const auto gemeld = [&] {
+        for (const auto& m : Boxes())
+            if (m.text.find("De plaatdikte h moet liggen tussen   87 en 9999") != std::string::npos) return true;
+        return false;
+    };
+    const struct {
+        const char* dikte;
+        int sr, st;
+    } genomen[] = {{"87", 35, 70}, {"250", 157, 315}};
+    for (const auto& t : genomen) {
+        win32::ClearRecordedMessageBoxes();
+        Typ("plaatdikte", t.dikte);
+        EXPECT_EQ(g->m_d.GetValue(), std::atoi(t.dikte));
+        EXPECT_EQ(b->m_sr.GetValue(), t.sr) << t.dikte;
+        EXPECT_EQ(b->m_st.GetValue(), t.st) << t.dikte;
+        EXPECT_TRUE(b->m_sr.IsInRange() && b->m_st.IsInRange()) << t.dikte;
+        EXPECT_FALSE(gemeld()) << t.dikte;
+    }
+    for (const char* dikte : {"86", "60"}) {
+        win32::ClearRecordedMessageBoxes();
+        Typ("plaatdikte", dikte);
+        EXPECT_TRUE(gemeld()) << dikte;
+        const int h = g->m_d.GetValue();
+        EXPECT_GE(h, 87) << dikte;
+        int sr = 0, st = 0;
+        PonsAfstandGrenzen(h, &sr, &st);
+        EXPECT_EQ(b->m_sr.GetValue(), sr) << dikte;
+        EXPECT_EQ(b->m_st.GetValue(), st) << dikte;
+        EXPECT_TRUE(b->m_sr.IsInRange() && b->m_st.IsInRange()) << dikte;
+    }
+    // A stored thickness of 60 (d = 20: 0.75 d = 15) leaves no spacing: each is refused with the
+    // thickness's range, never with "tussen 35 en 15".
+    b->ZetAfstandGrenzen(60.0);
+    for (CQnIntEdit* e : {&b->m_sr, &b->m_st}) {
+        const std::string m = e->RangeMessage().GetString();
+        EXPECT_EQ(m, "De plaatdikte h moet liggen tussen   87 en 9999");
+        EXPECT_FALSE(e->IsInRange());
+    }
+}
+
+// A slab of 1000 (d 960) in C30/37 with the spacings at their maxima sr = 720, st = 1440: Asw,min =
+// 0.08 sqrt(30)/500 x 720 x 1440/1.5 = 605.7 mm2 (9.11), a diameter of 27.8, so 28, above the
+// largest 25: a diameter is refused with the spacings that cause it, not "tussen 28 en 25".
+// With sr = 150 it is 0.08 sqrt(30)/500 x 150 x 1440/1.5 = 126.2 mm2, diameter 13 of 13 to 25.
+TEST_F(PonsPaginas, DiameterBovenGrootsteNoemtAfstanden) {
+    RUzConBetonDlg* c = Maak();
+    ASSERT_NE(c, nullptr);
+    auto* b = c->Pagina<CBetonBelastingPonsEurocode>();
+    ASSERT_NE(b, nullptr);
+    Typ("plaatdikte", "1000");
+    EXPECT_EQ(b->m_sr.GetValue(), 720);
+    EXPECT_EQ(b->m_st.GetValue(), 1440);
+    EXPECT_EQ(b->m_diameter.GetValue(), 28.0);
+    const std::string m = b->m_diameter.RangeMessage().GetString();
+    EXPECT_NE(m.find("sr = 720 en st = 1440 mm"), std::string::npos) << m;
+    EXPECT_NE(m.find("ten minste 28 mm, meer dan 25 mm"), std::string::npos) << m;
+    EXPECT_EQ(m.find("tussen 28 en 25"), std::string::npos) << m;
+    Typ("radiale_afstand", "150");
+    EXPECT_EQ(b->m_diameter.GetValue(), 13.0);
+    EXPECT_NE(std::string(b->m_diameter.RangeMessage().GetString()).find("tussen 13 en 25 liggen"), std::string::npos);
 }
 
 // The dowel list: without the setting the eight default diameters, and the setting written; an
