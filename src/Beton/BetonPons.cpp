@@ -54,7 +54,6 @@ void Deuvels(Str_Beton_Pons_Deuvels* r) {
     if (f > 0) return;
     const double diam = PonsGetal(r, 464), dekking = r->DeuvelWaarde;
     const double sr = r->RadialeAfstand;
-    const double c1 = r->C1;
     const double Adeuvel = KRUTL_OppervlakCirkel(diam);
     // 1. The rows with an area, and their depth.
     int n = 0;
@@ -68,9 +67,16 @@ void Deuvels(Str_Beton_Pons_Deuvels* r) {
         ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), 0);
         return;
     }
-    // 2. Rails by the perimeter, dowels by the area.
+    // 2. Rails by the tangential spacing, dowels by the area. The perimeters of dowels lie at
+    // d/2 + i s from the column face, as far as kd inside u_out,ef.
     const int32_t rails = r->DeuvelOptie2[1];
-    const double nOmtrek = dp > 0.0 ? Op(((c1 / 2.0 + buiten) - 1.5 * dp) * 2.0 * krutl::kPi / (2.0 * dp)) : 0.0;
+    const double s = std::min(0.75 * dp, sr);
+    const double perimeters = s > 0.0 ? std::max(Op((buiten - dp / 2.0 - 1.5 * dp) / s + 1.0), 0.0) : 0.0;
+    // The spacing at every perimeter of dowels, on the check's own perimeter and 1.5 d within u1
+    // (9.4.3(1)): 2 d alone, on the circle about c1/2 at kd inside u_out, let rails stand more
+    // than 1.5 d apart within u1 and left out the sides of a rectangular column.
+    const EN2_PONS_WAARDEN v = PonsWaarden(r);
+    const double nOmtrek = PonsRailsVoorAfstand(v.u1, v.a, v.u_out, buiten, dp, s, perimeters);
     const double nOpp = Adeuvel > 0.0 ? Op(A0 * sr / Adeuvel) : 0.0;
     int32_t perRail = static_cast<int32_t>(std::clamp(std::max(nOmtrek, nOpp), 0.0, 1e6));
     ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), perRail);
@@ -79,9 +85,8 @@ void Deuvels(Str_Beton_Pons_Deuvels* r) {
     if (rails > 0) {
         perRail = std::max(perRail, static_cast<int32_t>(std::clamp(Op(A0 * sr / Adeuvel), 0.0, 1e6)));
         ZetGeheel(r, offsetof(Str_Beton_Pons_Deuvels, DeuvelOptie2), perRail);
-        const double s = std::min(0.75 * dp, sr);
         eerste = dp / 2.0;
-        aantal = s > 0.0 ? std::max(Op((buiten - dp / 2.0 - 1.5 * dp) / s + 1.0), 0.0) : 0.0;
+        aantal = perimeters;
         ZetGetal(r, PONS_DEUVELS_PER_RIJ, rails * aantal);
     }
     // 4. Lengths.
@@ -132,6 +137,22 @@ EN2_PONS_WAARDEN PonsWaarden(const Str_Beton_Pons_Deuvels* r) {
     EN2_PONS_WAARDEN w{};
     std::memcpy(reinterpret_cast<uint8_t*>(&w) + 4, Bytes(r) + PONS_RESULTAATBLOK + 4, sizeof w - 4);
     return w;
+}
+
+double PonsRailsVoorAfstand(double u1, double a1, double uOut, double aOut, double d, double s, double n) {
+    if (!(d > 0.0) || !(s > 0.0) || !(n >= 1.0)) return 0.0;
+    // The perimeter of the check at a distance from the column face: linear in it, through u1
+    // and u_out,ef (one form); 2 pi per unit distance, a circle's, when the two coincide.
+    const double helling = aOut - a1 > 1e-6 ? (uOut - u1) / (aOut - a1) : 2.0 * krutl::kPi;
+    const auto omtrek = [&](double a) { return std::max(u1 + helling * (a - a1), 0.0); };
+    // The spacing grows outwards: the last perimeter within u1 (1.5 d) and the last of all (2 d
+    // when it lies outside u1) govern.
+    const double laatste = std::min(std::floor(n + 1e-9), 1e6) - 1.0;
+    const double binnen = std::min(laatste, std::floor((a1 - d / 2.0) / s + 1e-9));
+    double rails = 0.0;
+    if (binnen >= 0.0) rails = Op(omtrek(d / 2.0 + binnen * s) / (1.5 * d));
+    if (laatste > binnen) rails = std::max(rails, Op(omtrek(d / 2.0 + laatste * s) / (2.0 * d)));
+    return rails;
 }
 
 double PonsDeuvelLengte(double lengte) {

@@ -32,6 +32,11 @@ int32_t PonsBerekenen(Str_Beton_Pons_Deuvels* r);
 // The message number and class of a code of the punching rule (0 for none).
 int32_t PonsMelding(int32_t code, int32_t* klasse);
 bool PonsHeeftMelding(const KRBET_MELDINGEN* l, int32_t code);
+// 9.4.3(1): the number of rails that keeps the tangential spacing of the dowels at most 1.5 d on
+// the perimeters within the first control perimeter and 2 d outside it. Perimeters of dowels at
+// d/2 + i s from the column face (i < n); the perimeter at a distance a is that of the check,
+// u1 at a1 and u_out,ef at aOut.
+double PonsRailsVoorAfstand(double u1, double a1, double uOut, double aOut, double d, double s, double n);
 // The dowel and rail lengths (whole mm) of the dowel layout.
 double PonsDeuvelLengte(double lengte);
 double PonsRailLengte(double lengte);

@@ -382,13 +382,18 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
         const Toets* m = &toetsen[0];
         for (const Toets& t : toetsen)
             if (t.uc > m->uc) m = &t;
-        const bool voldoet = m->uc <= 1.004999 && PonsGeheel(r, PONS_RESULTAATBLOK + PONS_CODE) == 0;
+        // The check takes the dowels as the punching reinforcement: fewer rails than the area per
+        // perimeter and the tangential spacing of 9.4.3(1) ask for fail it (not a warning only).
+        const bool teWeinigRails = deuvels && r->DeuvelOptie2[1] < r->DeuvelOptie2[0];
+        const bool voldoet =
+            m->uc <= 1.004999 && PonsGeheel(r, PONS_RESULTAATBLOK + PONS_CODE) == 0 && !teWeinigRails;
         krg_PrintSkipLine(p, 1);
         // The check that governs, with its clause.
         if (m->label && metKop)
             krg_Printf(p, BetonModuleTekst(m->tekst), m->label, m->vEd, m->grens);
         else
             krg_Printf(p, BetonModuleTekst(m->tekst), m->vEd, m->grens);
+        if (teWeinigRails) krg_Printf(p, BetonModuleTekst(350), r->DeuvelOptie2[1], r->DeuvelOptie2[0]);
         krg_Printf(p, BetonModuleTekst(315), std::min(m->uc, 999.999), BetonModuleTekst(voldoet ? 316 : 317));
     }
 

@@ -344,8 +344,9 @@ TEST_F(PonsVerankering, HoekkolomVoldoetNiet) {
 // Too few rails: one message with its text and the final number. Edge column 400 x 400 flush,
 // beta 1.4, VEd 350 kN: vEd = 1.4 x 350e3/(2519.47 x 210) = 0.9261, Asw/sr = (0.9261 - 0.75 x
 // 0.72486) 2519.47/(1.5 x 302.5) = 2.1237; u_out,ef = 490e3/(0.72486 x 210) = 3219.0 at (3219.0 -
-// 1200)/pi = 642.7 from the face. Rails by the perimeter up((200 + 642.7 - 315) 2 pi/420) = 8, by
-// the area up(2.1237 x 150/113.1) = 3; one more at an edge: 9, against 6 chosen.
+// 1200)/pi = 642.7 from the face. Perimeters of dowels at 105, 255, 405 (up((642.7 - 105 -
+// 315)/150 + 1) = 3), all within u1 at 420: st <= 1.5 d = 315 on 1200 + 405 pi = 2472.3, 8 rails;
+// by the area up(2.1237 x 150/113.1) = 3; one more at an edge: 9, against 6 chosen.
 TEST_F(PonsVerankering, TeWeinigRails) {
     auto r = Kolom();
     r->GeometrieOptie1 = 1;
@@ -379,6 +380,63 @@ TEST_F(PonsVerankering, TeWeinigRails) {
     EXPECT_EQ(g->DeuvelOptie2[0], 0);
     EXPECT_FALSE(HeeftMelding(PonsMeldingen(g.get()), 41));
     KRBET_FreeMeldingen(PonsMeldingen(g.get()));
+}
+
+// The rails for the tangential spacing of 9.4.3(1): at most 1.5 d on the perimeters of dowels
+// within u1 (2d from the column), 2 d outside it, on the check's perimeter at that distance.
+// d = 210, s = 150, perimeters at 105 + 150 i:
+// - round 400 (u = pi (400 + 2a)), u_out,ef at 701.9, 3 perimeters up to 405 within u1: pi x 1210
+//   = 3801.3/315 = 12.07, 13 (2 d alone on the circle at 701.9 - 315 = 386.9 would give
+//   2 pi 586.9/420 = 8.78, 9);
+// - the same with 6 perimeters, to 855: within u1 405 gives 13, outside pi x 2110 = 6628.8/420 =
+//   15.78, 16;
+// - square 400 (u = 1600 + 2 pi a), 2 perimeters: 1600 + 255 x 2 pi = 3202.2/315 = 10.17, 11;
+// - edge 400 x 400 flush (u = 1200 + pi a), 3 perimeters: 2472.3/315 = 7.85, 8.
+TEST(PonsRails, TangentieleAfstand) {
+    const double pi = M_PI;
+    const struct {
+        double u1, uOut, aOut, n, rails;
+    } gevallen[] = {
+        {pi * 1240.0, pi * (400.0 + 2.0 * 701.9), 701.9, 3, 13},
+        {pi * 1240.0, pi * (400.0 + 2.0 * 701.9), 701.9, 6, 16},
+        {1600.0 + 2.0 * pi * 420.0, 1600.0 + 2.0 * pi * 466.8, 466.8, 2, 11},
+        {1200.0 + pi * 420.0, 1200.0 + pi * 642.7, 642.7, 3, 8},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(PonsRailsVoorAfstand(g.u1, 420.0, g.uOut, g.aOut, 210.0, 150.0, g.n), g.rails) << g.u1 << " " << g.n;
+}
+
+// A round column of 400 in the slab of 250 (d 210), VEd 750 kN, beta 1.15, dowels of 12 mm:
+// u1 = pi x 1240 = 3895.6, vEd = 862.5e3/(3895.6 x 210) = 1.0543 against kmax vRd,c = 1.6 x
+// 0.72486 = 1.1598 (uc 0.909); u_out,ef = 862.5e3/(0.72486 x 210) = 5666.1 at (5666.1/pi -
+// 400)/2 = 701.8 from the face; perimeters at 105, 255, 405, within u1: 13 rails for st <= 1.5 d;
+// by the area (1.0543 - 0.5437) 3895.6/453.75 x 150/113.1 = 5.8, 6. With 4 rails the check that
+// takes the dowels fails, naming the rule; with 13 it holds.
+TEST_F(PonsVerankering, TeWeinigRailsVoldoetNiet) {
+    const double diameter = 12.0;
+    const struct {
+        int32_t rails;
+        bool voldoet;
+    } gevallen[] = {{4, false}, {12, false}, {13, true}};
+    for (const auto& g : gevallen) {
+        auto r = Kolom();
+        r->GeometrieOptie[0] = 1;
+        r->GeometrieOptie[3] = 1;
+        r->Waarde264 = 750.0;
+        std::memcpy(reinterpret_cast<uint8_t*>(r.get()) + 464, &diameter, sizeof diameter);
+        r->DeuvelOptie2[1] = g.rails;
+        ASSERT_EQ(PonsBerekenen(r.get()), 1);
+        EXPECT_EQ(r->DeuvelOptie2[0], 13) << g.rails;
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        Pons_PrintUitvoer(&p, TextLib(), r.get());
+        const std::string t = Regels(p, KrgPaginaActie::Regel);
+        const std::string regel = "Te weinig deuvelrails: " + std::to_string(g.rails) + " gekozen, 13 nodig";
+        EXPECT_EQ(t.find(regel) != std::string::npos, !g.voldoet) << t;
+        EXPECT_NE(t.find(g.voldoet ? "Maatgevende unity check: 0.909  voldoet\n" : "Maatgevende unity check: 0.909  voldoet niet"),
+                  std::string::npos)
+            << t;
+    }
 }
 
 // Every message a punching run can raise has its own text (none shows as "Melding 1.n").
