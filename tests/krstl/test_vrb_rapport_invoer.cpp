@@ -64,16 +64,35 @@ protected:
 // 78.15 kNm, u.c. 0.768. (The example with only its plate edited, no eccentricity and a flange
 // weld of 8, gives 0.730 at 15.5 and 0.717 at 16.)
 TEST_F(RapportInvoerTest, DimensionsPrintAsGiven) {
-    STR_VERBINDING* vrb = Berekend(krtest::FixturePath("vrb/kopplaat_vlak_t15_5.vrb"));
-    ASSERT_NE(vrb, nullptr);
-    EXPECT_NEAR(KRVRB_BepMaxUC(vrb), 60.0 / 76.80, 5e-4);
-    CKrgPagina p;
-    krg_StartRapport(&p, "V");
-    Rapport(p, vrb);
-    EXPECT_TRUE(Heeft("Kopplaat\tRechter\t440\t220\t15.5\t12.5\t  DD5\tDD8.5\t")) << "plate row";
-    // The bolt row forces, M_j,Rd and the check of the 15.5 plate.
-    EXPECT_TRUE(Heeft("1\t218.7\t218.7\t311\t68.0\tKopplaat en bouten (vorm 2)")) << "the outer row";
-    EXPECT_TRUE(Heeft("Som\t\t392.6\tM_j,Rd\t76.8\tKolomlijf op plooien"));
+    // The plate of 16 first: the checks after the loop read the report of the plate of 15.5.
+    std::ostringstream gelezen;
+    gelezen << std::ifstream(krtest::FixturePath("vrb/kopplaat_vlak_t15_5.vrb"), std::ios::binary).rdbuf();
+    const std::string tekst = gelezen.str();
+    const size_t t = tekst.find("\nt=15.5\n");
+    ASSERT_NE(t, std::string::npos);
+    const std::string pad16 = ::testing::TempDir() + "/kopplaat_vlak_t16.vrb";
+    std::ofstream(pad16, std::ios::binary) << tekst.substr(0, t) << "\nt=16" << tekst.substr(t + 7);
+    const struct {
+        std::string pad, plaat, rij, som;
+        double MjRd;
+    } platen[] = {
+        {pad16, "Kopplaat\tRechter\t440\t220\t16\t12.5\t", "1\t223.8\t223.8\t311\t69.5\tKopplaat en bouten (vorm 2)",
+         "Som\t\t393.1\tM_j,Rd\t78.1\tKolomlijf op plooien", 78.15},
+        {krtest::FixturePath("vrb/kopplaat_vlak_t15_5.vrb"), "Kopplaat\tRechter\t440\t220\t15.5\t12.5\t  DD5\tDD8.5\t",
+         "1\t218.7\t218.7\t311\t68.0\tKopplaat en bouten (vorm 2)", "Som\t\t392.6\tM_j,Rd\t76.8\tKolomlijf op plooien",
+         76.80},
+    };
+    for (const auto& g : platen) {
+        STR_VERBINDING* vrb = Berekend(g.pad);
+        ASSERT_NE(vrb, nullptr);
+        EXPECT_NEAR(KRVRB_BepMaxUC(vrb), 60.0 / g.MjRd, 5e-4) << g.plaat;
+        CKrgPagina p;
+        krg_StartRapport(&p, "V");
+        Rapport(p, vrb);
+        EXPECT_TRUE(Heeft(g.plaat)) << "plate row";
+        EXPECT_TRUE(Heeft(g.rij)) << "the outer row";
+        EXPECT_TRUE(Heeft(g.som)) << "M_j,Rd";
+    }
     EXPECT_TRUE(Heeft("art. 6.2.7.1: rekenwaarde van\t-60.0\t76.8\t0.78"));
     EXPECT_TRUE(Heeft("220x440-15.5")) << "parts legend";
     EXPECT_TRUE(Heeft("Bovenkolom\tHEA300\t1000\tGewalst\t0\t270\t235"));
@@ -83,23 +102,6 @@ TEST_F(RapportInvoerTest, DimensionsPrintAsGiven) {
     EXPECT_TRUE(Heeft("\xA4" "D: enkele hoeklas, \xA4" "D\xA4" "D: dubbele hoeklas"));
     EXPECT_TRUE(Heeft("\tart. 3.6.1: dwarskrachtweerstand")) << "the bolt group's shear check";
     EXPECT_FALSE(Heeft("verbindingen\t\t\t")) << "a check without its article";
-    // The same plate of 16: its own resistance and unity check.
-    std::ostringstream gelezen;
-    gelezen << std::ifstream(krtest::FixturePath("vrb/kopplaat_vlak_t15_5.vrb"), std::ios::binary).rdbuf();
-    const std::string tekst = gelezen.str();
-    const size_t t = tekst.find("\nt=15.5");
-    ASSERT_NE(t, std::string::npos);
-    const std::string pad16 = ::testing::TempDir() + "/kopplaat_vlak_t16.vrb";
-    std::ofstream(pad16, std::ios::binary) << tekst.substr(0, t) << "\nt=16" << tekst.substr(t + 7);
-    STR_VERBINDING* vrb16 = Berekend(pad16);
-    ASSERT_NE(vrb16, nullptr);
-    EXPECT_NEAR(KRVRB_BepMaxUC(vrb16), 60.0 / 78.15, 5e-4);
-    CKrgPagina p16;
-    krg_StartRapport(&p16, "V");
-    Rapport(p16, vrb16);
-    EXPECT_TRUE(Heeft("Kopplaat\tRechter\t440\t220\t16\t12.5\t")) << "plate row of 16";
-    EXPECT_TRUE(Heeft("1\t223.8\t223.8\t311\t69.5\tKopplaat en bouten (vorm 2)"));
-    EXPECT_TRUE(Heeft("Som\t\t393.1\tM_j,Rd\t78.1\tKolomlijf op plooien"));
 }
 
 // A rectangular hollow chord keeps its row in the profile table (hot-finished, as the braces);
