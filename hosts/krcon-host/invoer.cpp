@@ -40,6 +40,8 @@ enum Tekst : UINT {
     TXT_HOEK = 62497,
     TXT_GEHEEL = 62499,
     // the default echo, shared with the module job (strings/host_module.tsv)
+    TXT_MELDING = 62211,
+    TXT_MELDING_ZONDER_KOP = 62225,
     TXT_STANDAARD_KOP = 62221,
     TXT_STANDAARD = 62222,
 };
@@ -78,6 +80,12 @@ std::string Invoer_Tekst(unsigned id, ...) {
     std::vsnprintf(buf, sizeof buf, sjabloon, args);
     va_end(args);
     return buf;
+}
+
+std::string Invoer_Melding(const std::string& caption, const std::string& tekst, bool kort) {
+    if (kort) return caption.empty() ? tekst : caption + ": " + tekst;
+    return caption.empty() ? Invoer_Tekst(TXT_MELDING_ZONDER_KOP, tekst.c_str())
+                           : Invoer_Tekst(TXT_MELDING, caption.c_str(), tekst.c_str());
 }
 
 void Invoer_Weiger(const std::string& pad, int nr, const std::string& sleutel, const std::string& tekst) {

@@ -56,6 +56,10 @@ int Invoer_KaderRegel(const std::string& pad, int nr, const std::string& regel, 
 void Invoer_Weiger(const std::string& pad, int nr, const std::string& sleutel, const std::string& tekst);
 // A text of the language library, formatted (CP1252).
 std::string Invoer_Tekst(unsigned id, ...);
+// A library's message box as the host passes it on: "Melding (<caption>): <text>", a box without
+// a caption by its text alone ("Melding: <text>"). With `kort` the caption and the text only
+// ("<caption>: <text>", or the text), for a refusal that quotes it.
+std::string Invoer_Melding(const std::string& caption, const std::string& tekst, bool kort = false);
 
 // The nearest keys to an unknown one (at most three, by edit distance), separated by ", ";
 // empty when none is near.

@@ -62,6 +62,22 @@ int Oordeel(const void* p, float* uc) {
     return 1;
 }
 
+// The lengths the page shows as whole millimetres, as the record holds them.
+bool GeheelInRecord(const void* p, const std::string& veld, double& waarde) {
+    const auto* r = static_cast<const STR_HOUT_GORDING*>(p);
+    const struct {
+        const char* veld;
+        double waarde;
+    } velden[] = {{"breedte", r->GordingBreedte}, {"hoogte", r->GordingHoogte},   {"hart_op_hart", r->HartOpHart},
+                  {"opleglengte", r->Opleglengte}, {"overspanning", r->Overspanning}, {"beschotdikte", r->BeschotDikte}};
+    for (const auto& v : velden)
+        if (veld == v.veld) {
+            waarde = v.waarde;
+            return true;
+        }
+    return false;
+}
+
 ModuleDefinitie Definitie() {
     // 1008, 1009 and 1047 are controls of both pages: the fields name their page by a control
     // only it has (230 general, 2011 loads).
@@ -127,6 +143,7 @@ ModuleDefinitie Definitie() {
     d.maakAanroep = Maak;
     d.rekenAanroep = Reken;
     d.oordeel = Oordeel;
+    d.geheelInRecord = GeheelInRecord;
     return d;
 }
 

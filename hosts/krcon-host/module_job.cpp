@@ -40,7 +40,6 @@ enum Tekst : UINT {
     TXT_EXPORT = 62208,
     TXT_GEEN_PAGINA = 62209,
     TXT_GEWEIGERD = 62210,
-    TXT_MELDING = 62211,
     TXT_SCHRIJVEN = 62212,
     TXT_MODULES = 62213,
     TXT_TITEL = 62214,
@@ -108,7 +107,7 @@ void MeldingenDoorgeven(size_t& gezien) {
     static std::string vorige;
     const auto& boxen = win32::RecordedMessageBoxes();
     for (; gezien < boxen.size(); ++gezien) {
-        const std::string m = Invoer_Tekst(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str());
+        const std::string m = Invoer_Melding(boxen[gezien].caption, boxen[gezien].text);
         if (m != vorige) Fout(m);
         vorige = m;
     }
@@ -522,6 +521,15 @@ bool DeelAanvaard(HWND pagina, const ModuleDefinitie& m, const std::vector<uint8
         if (!LeesVeld(pagina, v, record, tekst, &control)) continue;
         const size_t b = tekst.find_first_not_of(' '), e = tekst.find_last_not_of(' ');
         tekst = b == std::string::npos ? std::string() : tekst.substr(b, e - b + 1);
+        // A stored value beyond an int, which the page holds at the int's bound, is named as the
+        // record holds it.
+        double opgeslagen = 0.0;
+        if (m.geheelInRecord && (tekst == "-2147483648" || tekst == "2147483647") &&
+            m.geheelInRecord(record.data(), v.naam, opgeslagen)) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%.17g", opgeslagen);
+            tekst = buf;
+        }
         // A number the page writes out in full (a stored value near the double's bound) is named
         // by its value.
         char* eind = nullptr;
@@ -821,7 +829,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             const auto& boxen = win32::RecordedMessageBoxes();
             if (rc == 0 && boxen.size() > voor) {
                 MeldingenDoorgeven(gezien);
-                const std::string melding = boxen.back().caption + ": " + boxen.back().text;
+                const std::string melding = Invoer_Melding(boxen.back().caption, boxen.back().text, true);
                 Invoer_Weiger(invoer, r.nr, r.veld, Invoer_Tekst(TXT_VELD_GEWEIGERD, r.waarde.c_str(), melding.c_str()));
                 rc = 1;
             }
@@ -838,7 +846,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         for (auto it = controls.rbegin(); focus && it != controls.rend(); ++it)
             if (binnen(it->first)) {
                 const auto& boxen = win32::RecordedMessageBoxes();
-                const std::string melding = boxen.empty() ? std::string() : boxen.back().caption + ": " + boxen.back().text;
+                const std::string melding = boxen.empty() ? std::string() : Invoer_Melding(boxen.back().caption, boxen.back().text, true);
                 weiger(it->second->nr, it->second->veld, Invoer_Tekst(TXT_VELD_GEWEIGERD, it->second->waarde.c_str(), melding.c_str()));
                 return;
             }

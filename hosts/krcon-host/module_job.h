@@ -90,6 +90,9 @@ struct ModuleDefinitie {
         double deel;
     };
     std::vector<Volgt> volgt = {};
+    // The value the record holds for a field that its page shows as a whole number (a stored
+    // value beyond an int the page holds at the int's bound); false for a field it does not hold so.
+    bool (*geheelInRecord)(const void* record, const std::string& veld, double& waarde) = nullptr;
 };
 
 // The exports called through pointers of their own declared types (a call through a pointer of

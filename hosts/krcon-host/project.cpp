@@ -37,7 +37,6 @@ enum Tekst : UINT {
     TXT_INHOUD = 62312,
     TXT_INHOUD_REGEL = 62313,
     TXT_INHOUD_GEEN = 62314,
-    TXT_MELDING = 62315,
     TXT_RAPPORT_NIET = 62316,
     TXT_RAPPORT_KOP = 62317,
     TXT_GEWIST = 62318,
@@ -66,7 +65,7 @@ void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp125
 // The boxes the library showed since the last call, on the error stream.
 void Meldingen(size_t& gezien) {
     const auto& boxen = win32::RecordedMessageBoxes();
-    for (; gezien < boxen.size(); ++gezien) Fout(Invoer_Tekst(TXT_MELDING, boxen[gezien].caption.c_str(), boxen[gezien].text.c_str()));
+    for (; gezien < boxen.size(); ++gezien) Fout(Invoer_Melding(boxen[gezien].caption, boxen[gezien].text));
 }
 
 std::string Soort(int type) { return Invoer_Tekst(TXT_SOORT + static_cast<UINT>(type >= 0 && type <= 36 ? type : 37)); }

@@ -362,7 +362,7 @@ void HoutGordingAlgemeen_Dialog::ZetGegevens() {
     m_nBreedte = KrGeheel(r.GordingBreedte);
     m_nHoogte = KrGeheel(r.GordingHoogte);
     m_nRefPeriode = r.Referentieperiode;
-    m_nBeschotDikte = static_cast<int>(r.BeschotDikte);
+    m_nBeschotDikte = KrGeheel(r.BeschotDikte);
     m_bKruip = r.KruipKeuze ? 1 : 0;
     m_bMontage = r.GevalActief[7] ? 1 : 0;
     KiesData(m_hWnd, IDC_HG_KLASSE, r.SterkteKlasse);

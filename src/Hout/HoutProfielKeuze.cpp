@@ -1,6 +1,7 @@
 #include "HoutProfielKeuze.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "CQnException.h"
@@ -202,15 +203,19 @@ void HoutProfielKeuze_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_PRO
     krg_PrintSkipLine(p, 1);
     Hout_Printf(p, false, "%s", T(8));
     krg_PrintSkipLine(p, 1);
-    Hout_Printf(p, false, "%s", T(9));
+    // The heads and the candidates at the tab stops of text 10, the numbers right-aligned under
+    // their heads (the report font is proportional: padded formats do not line up).
+    Hout_PrintRegel(p, T(9), T(10));
     if (QnTestRun_IsSecondFlag()) return;
     for (int i = 0; i < aantal; ++i) {
         const int32_t b = r->KandidaatBreedte[i], h = r->KandidaatHoogte[i];
         const float fh = static_cast<float>(h), fb = static_cast<float>(b);
         // b h^3/12 and b h^2/6 first: the values the choice compared with Iz and Wz.
-        Hout_Printf(p, false, "   %4d * %4d %14.2f %14.2f %14.1f %14.1f", b, h,
-                   KRHOUT_Bepaal_I_Rechthoek(1, fh, fb) / 1e6, KRHOUT_Bepaal_I_Rechthoek(2, fh, fb) / 1e6,
-                   KRHOUT_Bepaal_Wel_Rechthoek(1, fh, fb) / 1e3, KRHOUT_Bepaal_Wel_Rechthoek(2, fh, fb) / 1e3);
+        char regel[160];
+        std::snprintf(regel, sizeof regel, "\t%d\t*\t%d\t%.2f\t%.2f\t%.1f\t%.1f", b, h,
+                      KRHOUT_Bepaal_I_Rechthoek(1, fh, fb) / 1e6, KRHOUT_Bepaal_I_Rechthoek(2, fh, fb) / 1e6,
+                      KRHOUT_Bepaal_Wel_Rechthoek(1, fh, fb) / 1e3, KRHOUT_Bepaal_Wel_Rechthoek(2, fh, fb) / 1e3);
+        Hout_PrintRegel(p, regel, T(10));
     }
 }
 

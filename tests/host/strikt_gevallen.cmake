@@ -63,6 +63,7 @@ set(kr_strikt
   "module.pons.plaatdikte_60|1|module pons @F@|pons_60.txt|${kr_ex}/pons.txt|plaatdikte =>plaatdikte = 60|pons_60\\.txt:12: plaatdikte: de waarde 60 is geweigerd: [^\n]*De plaatdikte h moet liggen tussen +87 en 9999"
   "module.knik.hexadecimaal|1|module knikstabiliteit @F@|knik_hex.txt|${kr_ex}/knikstabiliteit.txt|belastingfactor =>belastingfactor = 0x1p0|knik_hex\\.txt:[0-9]+: belastingfactor: \"0x1p0\" is geen getal dat geheel te lezen is"
   "module.pons.radiale_afstand_deel|1|module pons @F@|pons_sr_deel.txt|${kr_ex}/pons.txt|radiale_afstand =>radiale_afstand = 150.7|pons_sr_deel\\.txt:16: radiale_afstand: \"150\\.7\" is geen geheel getal"
+  "module.houtgording.overspanning_bereik|1|module houtgording @F@|gording_bereik.txt|${kr_ex}/houtgording.txt|overspanning =>overspanning = 100|Melding: Geef een geheel getal tussen 200 en 99999 op\\.\n[^\n]*gording_bereik\\.txt:12: overspanning: de waarde 100 is geweigerd: Geef een geheel getal tussen 200 en 99999 op\\."
   "module.houtgording.tussensteunpunten_deel|1|module houtgording @F@|gording_deel.txt|${kr_ex}/houtgording.txt|tussensteunpunten =>tussensteunpunten = 1.5|gording_deel\\.txt:14: tussensteunpunten: \"1\\.5\" is geen geheel getal"
   "module.houtbalklaag.duizendtal|1|module houtbalklaag @F@|balklaag_duizendtal.txt|${kr_ex}/houtbalklaag.txt|psi0 =>psi0 = 4.000,5|balklaag_duizendtal\\.txt:[0-9]+: psi0: \"4\\.000,5\" is geen getal dat geheel te lezen is"
 )
@@ -110,7 +111,8 @@ foreach(rij IN LISTS kr_strikt kr_standaard)
   if(naam MATCHES "^project")
     list(APPEND d "-DGEEN=${kr_st}/geen_project.pdf")
   endif()
-  set(niet "Oordeel: ")
+  # A message box without a caption is told by its text (never "Melding ()" or ": text").
+  set(niet "Oordeel: |Melding \\(\\)|geweigerd: :")
   if(naam MATCHES "^standaard\\.")
     set(niet "niet getoetst")
   elseif(NOT rc EQUAL 1)
@@ -221,8 +223,9 @@ kr_host_verwacht(host.strikt.standaard.verbinding 0 CMD verbinding ${kr_vlak} --
   EERSTE "Niet opgegeven, met de waarde die de pagina aanneemt:\n *\\[ALGEMEEN\\] EStaal = 210000 \\(standaardwaarde\\)\n *\\[ALGEMEEN\\] fyd = 235 \\(standaardwaarde\\)")
 
 # Inputs a reader must refuse by their line (tests/fixtures/host/invoer): a value that is no
-# finite number in a project's part, a value beyond what its field holds (-9.9e306 as the purlin's
-# span, -8.2e306 as a cover, an index 2147483647 of a list of three), a project cut short, a
+# finite number in a project's part, a value beyond what its field holds (-9.875e306 as the
+# purlin's span, named as the part stores it, not as the page's whole-number field holds it at
+# -2147483648; -8.2e306 as a cover, an index 2147483647 of a list of three), a project cut short, a
 # field that is not wholly a number, whole numbers and codes beyond their range, a section given
 # twice. Refused with exit code 1 on the error stream, and nothing reported.
 set(kr_iv ${kr_fx}/invoer)
@@ -230,7 +233,7 @@ set(kr_iv ${kr_fx}/invoer)
 set(kr_invoer
   "project_nan_voldoet.kcp|project @F@ --txt ${kr_st}/iv_nan.txt|project_nan_voldoet\\.kcp: onderdeel 1 \\(metselwerkoplegging\\): gamma_G_b: \"-?nan\" is geen eindig getal"
   "project_inf_voldoet.kcp|project @F@ --txt ${kr_st}/iv_inf.txt|project_inf_voldoet\\.kcp: onderdeel 22 \\(torsie\\): dekking_onder: \"-[0-9.]+e\\+30[0-9]\" ligt buiten het aannemelijke bereik van een invoerwaarde"
-  "project_houtgording_float_int.kcp|project @F@ --txt ${kr_st}/iv_gording.txt|project_houtgording_float_int\\.kcp: onderdeel 17 \\(houtgording\\): overspanning: \"-2147483648\" ligt buiten het aannemelijke bereik van een lengte"
+  "project_houtgording_float_int.kcp|project @F@ --txt ${kr_st}/iv_gording.txt|project_houtgording_float_int\\.kcp: onderdeel 17 \\(houtgording\\): overspanning: \"-9\\.87502e\\+306\" ligt buiten het aannemelijke bereik van een lengte"
   "project_torsie_int_overloop.kcp|project @F@ --txt ${kr_st}/iv_torsie.txt|project_torsie_int_overloop\\.kcp: onderdeel 22 \\(torsie\\): betrouwbaarheidsklasse: het onderdeel kiest geen van de waarden van de keuzelijst"
   "project_gewicht_afgekapt.kcp|project @F@ --opslaan ${kr_st}/iv_afgekapt.kcp|project_gewicht_afgekapt\\.kcp kan niet worden gelezen"
   "module_knikstabiliteit_1.5abc.txt|module knikstabiliteit @F@|module_knikstabiliteit_1\\.5abc\\.txt:17: belastingfactor: \"1\\.5abc\" is geen getal dat geheel te lezen is"
@@ -249,7 +252,7 @@ foreach(rij IN LISTS kr_invoer)
   set(melding "${CMAKE_MATCH_3}")
   string(REPLACE "@F@" "${kr_iv}/${bestand}" opdracht "${CMAKE_MATCH_2}")
   separate_arguments(opdracht UNIX_COMMAND "${opdracht}")
-  kr_host_verwacht(host.strikt.invoer.${bestand} 1 CMD ${opdracht} FOUT "${melding}" NIET "Oordeel: |Projectoordeel")
+  kr_host_verwacht(host.strikt.invoer.${bestand} 1 CMD ${opdracht} FOUT "${melding}" NIET "Oordeel: |Projectoordeel|Melding \\(\\)|-2147483648")
 endforeach()
 
 # The connection file: a key given twice in its section, a section the format does not know, a

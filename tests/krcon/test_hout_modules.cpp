@@ -441,6 +441,48 @@ TEST_F(Hout, ProfielKeuzeZonderKandidaatDruktNiets) {
     EXPECT_EQ(Kandidaten(Regels(p)), std::vector<std::string>{"100 * 200 66.67 16.67 666.7 333.3"}) << Regels(p);
 }
 
+// The candidates' table (its head and `kandidaten` rows) lines up on the page, whose font is
+// proportional: every head and every number of a column ends at the column's stop (right-aligned),
+// the signs "*" start at theirs; in the text output the heads end in the character column of their
+// numbers (a superscript such as the 6 of 10^6 is one column).
+void KoppenBovenGetallen(const CKrgPagina& p, size_t kandidaten) {
+    // The table's lines: the head and the candidates, seven pieces each.
+    std::vector<std::vector<KrgItem>> rijen;
+    float y = -1.0f;
+    for (const KrgItem& it : p.Bladen().back().items) {
+        if (it.soort != KrgItem::Tekst || it.tekst.empty()) continue;
+        if (it.tekst == "b" && it.uitlijning == 2) rijen.emplace_back(), y = it.y;
+        else if (!rijen.empty() && it.y != y && rijen.back().size() == 7) rijen.emplace_back(), y = it.y;
+        if (!rijen.empty() && it.y == y) rijen.back().push_back(it);
+    }
+    ASSERT_GE(rijen.size(), kandidaten + 1);
+    rijen.resize(kandidaten + 1);
+    EXPECT_EQ(rijen[0][3].tekst, "Iz [10\xA4" "6 mm\xA4" "4]");
+    for (const auto& rij : rijen) ASSERT_EQ(rij.size(), 7u) << rij[0].tekst;
+    for (size_t k = 0; k < 7; ++k) {
+        const bool links = k == 1;  // the sign "*"
+        for (size_t i = 1; i < rijen.size(); ++i) {
+            const KrgItem &kop = rijen[0][k], &cel = rijen[i][k];
+            EXPECT_EQ(cel.uitlijning, links ? 0 : 2) << k;
+            EXPECT_FLOAT_EQ(cel.anker, kop.anker) << kop.tekst << " / " << cel.tekst;
+            const float eindKop = kop.x + krg_TekstBreedteMm(kop.font, kop.grootte, kop.tekst.c_str(), kop.attrib.c_str());
+            const float eindCel = cel.x + krg_TekstBreedteMm(cel.font, cel.grootte, cel.tekst.c_str(), cel.attrib.c_str());
+            if (!links) {
+                EXPECT_NEAR(eindCel, eindKop, 0.05f) << kop.tekst << " / " << cel.tekst;
+            }
+            // In the text output the piece ends (the sign "*" begins) in the head's column: the
+            // heads print as 1, 1 and 12 signs ("Iz [10⁶ mm⁴]", "Wz [10³ mm³]"), the numbers as
+            // their bytes.
+            const int32_t kopTekens = k == 0 || k == 2 ? 1 : 12;
+            if (links) {
+                EXPECT_EQ(cel.tekstKolom, kop.tekstKolom);
+            } else {
+                EXPECT_EQ(cel.tekstKolom + static_cast<int32_t>(cel.tekst.size()), kop.tekstKolom + kopTekens) << kop.tekst;
+            }
+        }
+    }
+}
+
 // The value asked as Iz (Wz) is compared with b h^3 / 12 (b h^2 / 6), Iy (Wy) with h b^3 / 12
 // (h b^2 / 6), and the report names them so, in the requirements and in the candidates' columns.
 TEST_F(Hout, ProfielKeuzeAssenVanDeEisEnDeKandidaten) {
@@ -473,10 +515,11 @@ TEST_F(Hout, ProfielKeuzeAssenVanDeEisEnDeKandidaten) {
         regel >> eerste >> tweede;
         EXPECT_EQ(eerste, g.Iz > 0 ? "29.00" : "0.00");
         EXPECT_EQ(tweede, g.Iy > 0 ? "29.00" : "0.00");
-        const size_t kop = t.find("      b *    h");
+        const size_t kop = t.find("\tb\t*\th\t");
         ASSERT_NE(kop, std::string::npos) << t;
         EXPECT_LT(t.find("Iz [", kop), t.find("Iy [", kop));
         EXPECT_LT(t.find("Wz [", kop), t.find("Wy [", kop));
+        KoppenBovenGetallen(p, g.kandidaten.size());
     }
 }
 

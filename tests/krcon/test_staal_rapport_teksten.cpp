@@ -271,10 +271,13 @@ TEST(StaalRapportTeksten, TheSteelJobListsEachPlaceOnceAndKeepsAnEntryOnOneSheet
 // The rules the checks apply without an input of their own are stated in the detailed report with
 // their clauses, and only where they apply:
 // - IPE 600 S355 in compression: web c/t = (600 - 2 x 19 - 2 x 24) / 12 = 42.83 > 42 eps = 34.2,
-//   class 4; it stays class 3 up to 235 (42 / 42.83)^2 = 226.0 N/mm², its stresses checked at 225
-//   (5.5.2(9)); compression and buckling on A_eff (5.5.2(10), EN 1993-1-5 4.4): web lambda_p =
+//   class 4; compression and buckling on A_eff (5.5.2(10), EN 1993-1-5 4.4): web lambda_p =
 //   42.83 / (28.4 x 0.8136 x 2) = 0.927, rho = (0.927 - 0.22) / 0.927^2 = 0.823, the flanges
-//   (c/t 4.2) full: A_eff = 15599 - 0.177 x 514 x 12 = 14506 mm²;
+//   (c/t 4.2) full: A_eff = 15599 - 0.177 x 514 x 12 = 14506 mm²; every check works at f_y 355,
+//   so the stress up to which it stays class 3 (235 (42 / 42.83)^2 = 226.0 N/mm²) is not stated;
+// - CHS 508 x 6.3 S355 in compression: d/t = 80.6 > 90 eps^2 = 59.6, class 4, and a tube has no
+//   effective section here: the checks take the stress up to which it stays class 3 (5.5.2(9)),
+//   90 x 235 / 80.6 = 262.3, found to a whole 262 N/mm²;
 // - a 200 x 50 strip in S355: t = 50 mm > 40 mm gives f_y = 335 N/mm² (Table 3.1, EN 10025-2);
 // - a short HE 200 A column in compression and bending about y with both flanges held over their
 //   whole length (no torsional deformations): k_zy = 0 by the note to Table B.1; the same column
@@ -288,27 +291,37 @@ TEST(StaalRapportTeksten, TheRulesAppliedAreStatedWithTheirClauses) {
         const char* naam;
         std::string invoer;
         std::vector<std::string> regels;
+        std::vector<std::string> niet;
     } gevallen[] = {
         {"klasse4.txt",
          kop + "profiel = IPE600\nlengte = 2000\nkniklengte = 2000 2000\nkipsteunen = 2000\n"
                "doorsnede = 0 -1000 0 0 0 0 0\ndoorsnede = 2000 -1000 0 0 0 0 0\n",
          {"Klasse 4: druk en knik met A_eff = 14506 mm² (NEN-EN 1993-1-5 art. 4.4; 1-1 art. 5.5.2(10))",
-          "Klasse 4: spanningen getoetst tot 225 N/mm², de grens van klasse 3 (art. 5.5.2(9))",
           // torsional buckling on the effective area: Nc,Rd = 14506 x 355 = 5149.6 kN, Ncr,T
           // 26272.5 kN, lambda 0.4427, curve c: phi 0.6575, chi 0.8744
-          "N_cr,T = 26272.5 kN, reductiefactor χ_T = 0.874"}},
+          "N_cr,T = 26272.5 kN, reductiefactor χ_T = 0.874"},
+         {"spanningen getoetst tot", "5.5.2(9)"}},
+        {"buis_klasse4.txt",
+         kop + "profiel = B508/6.3\nlengte = 3000\nkniklengte = 3000 3000\nkipsteunen = 0\n"
+               "doorsnede = 0 -1000 0 0 0 0 0\ndoorsnede = 3000 -1000 0 0 0 0 0\n",
+         {"Klasse 4, geen effectieve doorsnede voor dit profieltype: knik en kip met A en W_el bij 262 N/mm²",
+          "Klasse 4: spanningen getoetst tot 262 N/mm², de grens van klasse 3 (art. 5.5.2(9))"},
+         {"A_eff"}},
         {"dikte.txt",
          kop + "profiel = STRIP200*50\nlengte = 2000\nkniklengte = 2000 2000\nkipsteunen = 2000\n"
                "doorsnede = 0 -500 0 0 0 0 0\ndoorsnede = 2000 -500 0 0 0 0 0\n",
-         {"f_y = 335 N/mm² bij plaatdikte t = 50.0 mm (NEN-EN 1993-1-1 tabel 3.1)"}},
+         {"f_y = 335 N/mm² bij plaatdikte t = 50.0 mm (NEN-EN 1993-1-1 tabel 3.1)"},
+         {}},
         {"kzy.txt",
          kop + "profiel = HE200A\nlengte = 1000\nkniklengte = 1000 1000\nkipsteunen = 0\nkipsteunen_onder = 0\n"
                "doorsnede = 0 -500 0 -10 0 0 0\ndoorsnede = 1000 -500 0 -10 -10 0 0\n",
-         {"kzy = 0.000", "k_zy = 0 volgens de opmerking bij NEN-EN 1993-1-1 tabel B.1"}},
+         {"kzy = 0.000", "k_zy = 0 volgens de opmerking bij NEN-EN 1993-1-1 tabel B.1"},
+         {}},
         {"kzy_vorken.txt",
          kop + "profiel = HE200A\nlengte = 1000\nkniklengte = 1000 1000\nkipsteunen = 1000\n"
                "doorsnede = 0 -500 0 -10 0 0 0\ndoorsnede = 1000 -500 0 -10 -10 0 0\n",
-         {"kzy = 0.863"}},
+         {"kzy = 0.863"},
+         {}},
     };
     for (const auto& g : gevallen) {
         const std::string pad = ::testing::TempDir() + "/" + g.naam;
@@ -317,6 +330,7 @@ TEST(StaalRapportTeksten, TheRulesAppliedAreStatedWithTheirClauses) {
         const std::string t = Uitvoer(Host() + " staalrapport " + pad + " 2>&1", rc);
         ASSERT_EQ(rc, 0) << g.naam << t;
         for (const std::string& r : g.regels) EXPECT_NE(t.find(r), std::string::npos) << g.naam << ": " << r << "\n" << t;
+        for (const std::string& r : g.niet) EXPECT_EQ(t.find(r), std::string::npos) << g.naam << ": " << r << "\n" << t;
     }
     const Rapport r = Maak("he200a_kolom_geschoord.txt");
     ASSERT_EQ(r.rc, 0) << r.uit;

@@ -84,6 +84,24 @@ TEST_F(KrgKolommen, TabStopsAndColumnMasks) {
   EXPECT_EQ(s[1].tekstKolom, 4);
 }
 
+// A sign pair of the language texts ("\xA4" "6", the superscript 6) is one character of the text
+// output: "10^6" right-aligned at column 20 begins in column 17, and a piece after "m\xA4" "2" at
+// column 5 follows it in column 8.
+TEST_F(KrgKolommen, ASignPairIsOneColumn) {
+  krg_SetAttrib(&p, "|5|20r");
+  krg_Printf(&p, "%s", "a\tm\xA4" "2\t10\xA4" "6");
+  const std::vector<KrgItem> r = Laatste();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[1].tekstKolom, 5);
+  EXPECT_EQ(r[2].tekstKolom, 17);
+  krg_SetAttrib(&p, "|5");
+  krg_Printf(&p, "%s", "a\tm\xA4" "2\tb");
+  const std::vector<KrgItem> s = Laatste();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[2].tekstKolom, 8);
+  krg_SetAttrib(&p, "");
+}
+
 // Wrapped into columns: at most 20 characters on the first line, further lines indented by 5 and
 // broken after a blank or a backslash.
 TEST_F(KrgKolommen, WrappedTextInColumns) {

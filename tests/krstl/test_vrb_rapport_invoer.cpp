@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "vrb_test.h"
 #include "vrbinstellingen.h"
 #include "vrbmain.h"
+#include "vrbtoets.h"
 
 namespace vrbtest {
 namespace {
@@ -44,19 +47,53 @@ protected:
     std::vector<std::string> regels_;
 };
 
-// The flush end plate of the example with a plate of 15.5 (the calculation takes 15.5: u.c. 0.730
-// where 16 gives 0.717), an eccentricity of 12.5 and a flange weld of 8.5: the plate row, the
-// weld and the parts legend show them as given; the upper column shows its profile (HEA300 of
-// the file, rolled, the column's angle 270 and grade 235); the bolts have no length given ("-")
-// and M20 a head of k = 12.5 (the bolt data file). The bolt group's shear check of the beam names
-// its clause.
+// The flush end plate of the example with a plate of 15.5, an eccentricity of 12.5 and a flange
+// weld of 8.5: the plate row, the weld and the parts legend show them as given; the upper column
+// shows its profile (HEA300 of the file, rolled, the column's angle 270 and grade 235); the bolts
+// have no length given ("-") and M20 a head of k = 12.5 (the bolt data file). The bolt group's
+// shear check of the beam names its clause.
+// The calculation takes the plate as 15.5, not 16: the end plate's T-stub of the outer row (mode 2,
+// l_eff = alpha m = 5.50 x 50 = 275, m = n = 50, two bolts of F_t,Rd = 0.9 x 800 x 245 / 1.25 =
+// 141.1 kN) has M_pl,2,Rd = 0.25 l_eff t^2 f_y, which goes with t^2: 0.25 x 275 x 15.5^2 x 235 =
+// 3.882 kNm, F_T,2,Rd = (2 x 3.882 + 0.050 x 282.2) / 0.100 = 218.7 kN (t 16: 4.136 kNm, 223.8 kN).
+// The inner row takes what the column web in compression leaves of its 392.6 kN (393.1 at t 16,
+// its effective width growing with the plate): 173.9 (169.3) kN. The plate's top lies 20 - 12.5 =
+// 7.5 above the beam's, the rows 90 and 350 below it: lever arms to the centre of the beam's
+// compression flange (400 - 13.5 / 2 = 393.25) 310.75 and 50.75 mm. M_j,Rd = 218.7 x 0.31075 +
+// 173.9 x 0.05075 = 76.80 kNm, u.c. 60 / 76.80 = 0.781; at t 16 223.8 x 0.31075 + 169.3 x 0.05075 =
+// 78.15 kNm, u.c. 0.768. (The example with only its plate edited, no eccentricity and a flange
+// weld of 8, gives 0.730 at 15.5 and 0.717 at 16.)
 TEST_F(RapportInvoerTest, DimensionsPrintAsGiven) {
-    STR_VERBINDING* vrb = Berekend(krtest::FixturePath("vrb/kopplaat_vlak_t15_5.vrb"));
-    ASSERT_NE(vrb, nullptr);
-    CKrgPagina p;
-    krg_StartRapport(&p, "V");
-    Rapport(p, vrb);
-    EXPECT_TRUE(Heeft("Kopplaat\tRechter\t440\t220\t15.5\t12.5\t  DD5\tDD8.5\t")) << "plate row";
+    // The plate of 16 first: the checks after the loop read the report of the plate of 15.5.
+    std::ostringstream gelezen;
+    gelezen << std::ifstream(krtest::FixturePath("vrb/kopplaat_vlak_t15_5.vrb"), std::ios::binary).rdbuf();
+    const std::string tekst = gelezen.str();
+    const size_t t = tekst.find("\nt=15.5\n");
+    ASSERT_NE(t, std::string::npos);
+    const std::string pad16 = ::testing::TempDir() + "/kopplaat_vlak_t16.vrb";
+    std::ofstream(pad16, std::ios::binary) << tekst.substr(0, t) << "\nt=16" << tekst.substr(t + 7);
+    const struct {
+        std::string pad, plaat, rij, som;
+        double MjRd;
+    } platen[] = {
+        {pad16, "Kopplaat\tRechter\t440\t220\t16\t12.5\t", "1\t223.8\t223.8\t311\t69.5\tKopplaat en bouten (vorm 2)",
+         "Som\t\t393.1\tM_j,Rd\t78.1\tKolomlijf op plooien", 78.15},
+        {krtest::FixturePath("vrb/kopplaat_vlak_t15_5.vrb"), "Kopplaat\tRechter\t440\t220\t15.5\t12.5\t  DD5\tDD8.5\t",
+         "1\t218.7\t218.7\t311\t68.0\tKopplaat en bouten (vorm 2)", "Som\t\t392.6\tM_j,Rd\t76.8\tKolomlijf op plooien",
+         76.80},
+    };
+    for (const auto& g : platen) {
+        STR_VERBINDING* vrb = Berekend(g.pad);
+        ASSERT_NE(vrb, nullptr);
+        EXPECT_NEAR(KRVRB_BepMaxUC(vrb), 60.0 / g.MjRd, 5e-4) << g.plaat;
+        CKrgPagina p;
+        krg_StartRapport(&p, "V");
+        Rapport(p, vrb);
+        EXPECT_TRUE(Heeft(g.plaat)) << "plate row";
+        EXPECT_TRUE(Heeft(g.rij)) << "the outer row";
+        EXPECT_TRUE(Heeft(g.som)) << "M_j,Rd";
+    }
+    EXPECT_TRUE(Heeft("art. 6.2.7.1: rekenwaarde van\t-60.0\t76.8\t0.78"));
     EXPECT_TRUE(Heeft("220x440-15.5")) << "parts legend";
     EXPECT_TRUE(Heeft("Bovenkolom\tHEA300\t1000\tGewalst\t0\t270\t235"));
     EXPECT_TRUE(Heeft("\t8.8\t120\tniet corrosief\t-\t90;350"));

@@ -85,6 +85,13 @@ size_t Teken(const std::string& t, size_t i, bool grieks, std::string& utf8) {
   return 1;
 }
 
+int32_t Tekens(const std::string& t) {
+  int32_t n = 0;
+  std::string u;
+  for (size_t i = 0; i < t.size(); ++n) i += Teken(t, i, false, u);
+  return n;
+}
+
 std::string Utf8(const std::string& cp1252) { return win32::Cp1252TekensToUtf8(cp1252); }
 
 std::vector<KrgRun> Runs(int32_t font, const std::string& tekst, const std::string& attrib) {

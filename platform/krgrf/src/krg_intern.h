@@ -117,6 +117,8 @@ std::string Utf8(const std::string& cp1252);
 // The sign byte that makes the next letter Greek or the next digit a super- or subscript.
 // One printed sign of a text from byte i on: its UTF-8 in utf8, the bytes it takes returned.
 size_t Teken(const std::string& tekst, size_t i, bool grieks, std::string& utf8);
+// The printed signs of a text: the character columns it takes in the text output.
+int32_t Tekens(const std::string& tekst);
 
 KrgPaginaModel& M(CKrgPagina* p);
 void Actie(CKrgPagina* p, KrgPaginaActie a);

@@ -85,7 +85,7 @@ std::vector<Geplaatst> OpEenRegel(const CKrgPagina* p, const std::vector<Stuk>& 
   for (size_t k = 0; k < stukken.size(); ++k) {
     const Stuk& s = stukken[k];
     const float w = Maat(p, s.tekst, s.attrib);
-    const int32_t n = static_cast<int32_t>(s.tekst.size());
+    const int32_t n = Tekens(s.tekst);  // a sign pair is one column
     Geplaatst g;
     g.regels = {{s.tekst, s.attrib}};
     if (k == 0) {
@@ -191,9 +191,9 @@ std::vector<Geplaatst> Gebroken(const CKrgPagina* p, const std::vector<Stuk>& st
     return w;
   };
   auto langst = [](const Geplaatst& g) {
-    size_t n = 0;
-    for (const auto& r : g.regels) n = std::max(n, r.first.size());
-    return static_cast<int32_t>(n);
+    int32_t n = 0;
+    for (const auto& r : g.regels) n = std::max(n, Tekens(r.first));
+    return n;
   };
   for (size_t k = 0; k < stukken.size(); ++k) {
     const Stuk& s = stukken[k];

@@ -303,7 +303,7 @@ int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
       for (const KrgItem& it : b.items) {
         if (it.soort != KrgItem::Tekst || it.figuur >= 0) continue;  // an empty text keeps its empty line
         int32_t kolom = it.tekstKolom;
-        const int32_t n = static_cast<int32_t>(it.tekst.size());
+        const int32_t n = krg::Tekens(it.tekst);
         if (kolom == -2) kolom = std::max(0, regelBreedte - n);
         else if (kolom < 0) kolom = std::max(0, static_cast<int32_t>(std::lround((it.x - p->margeLinks) / cw)));
         std::vector<size_t> begin{0};

@@ -691,8 +691,9 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
         Regel(p, t(35));
     }
     // The rules the checks apply to the governing section, stated with their clauses: f_y of the
-    // plate thickness; a class-4 section in compression and buckling on its effective area, and
-    // its stresses up to the stress at which it stays class 3.
+    // plate thickness; a class-4 section in compression, buckling and bending on its effective
+    // section, or without one at the stress up to which it stays class 3 (the checks that take
+    // that stress say so under their table).
     if (d >= 0 && d < IG->nDrsn && !gevuld && MG && m >= 0) {
         const STR_DOORSN_STAALSTAAF& s = IG->DG[d];
         const float nominaal = MG[m].fyd_kwaliteit;
@@ -708,7 +709,6 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
             // at the plate-buckling stress as well.
             Regel(p, t(81), static_cast<double>(s.fMG_sigma_plooi));
         }
-        if (plooi) Regel(p, t(78), static_cast<double>(s.fMG_sigma_plooi));
     }
     if (niveau == 2 && BEL && BEL->wringing && KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_WRINGMODULI_EL) == 1 &&
         KRPRF_IsProfKenmerk(type, KRPRF_KENMERK_WRINGMODULI_PL) == 1) {
@@ -1339,10 +1339,12 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
     const int ptype = PG[P].type;
     std::vector<std::string> sleutels;
     std::vector<int> volgorde, klasse;
+    std::vector<long> plooiSpanningen;  // one per section at most
     try {
         sleutels.resize(static_cast<size_t>(std::max<int16_t>(nuc, 0)));
         volgorde.resize(sleutels.size());
         klasse.assign(static_cast<size_t>(std::max<int16_t>(IG->nDrsn, 0)), 0);
+        plooiSpanningen.reserve(klasse.size());
     } catch (const std::bad_alloc&) {
         MessageResText(nullptr, KRLIB_GetTxtLib(), "REK_MEMORY", 0x30);
         return;
@@ -1514,12 +1516,13 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             else if (std::fabs(e.uc - ug) < 0.005f) Attr(p, t(20));
         }
         double S = 0.0;
-        bool toon = true;
+        bool toon = true, gereduceerd = false;
+        const bool snede = s.d >= 0 && s.d < IG->nDrsn;
+        const bool klasse4 = snede && IG->DG[s.d].ePG_Klasse == 4;
         if (KRSTL_IsDwarskrachtToetsing(e.norm, e.artikel, e.formule)) {
-            const bool snede = s.d >= 0 && s.d < IG->nDrsn;
-            const double tau = snede && IG->DG[s.d].ePG_Klasse == 4 ? IG->DG[s.d].fMG_tau_plooi
-                                                                    : KRSTL_Bep_Tauyd(snede ? IG->DG[s.d].fMG_fyd : 0.0f);
+            const double tau = klasse4 ? IG->DG[s.d].fMG_tau_plooi : KRSTL_Bep_Tauyd(snede ? IG->DG[s.d].fMG_fyd : 0.0f);
             S = e.uc * tau;
+            gereduceerd = klasse4;
         } else if (e.artikel == 44782 || e.artikel == 44781) {
             toon = false;
         } else if (e.artikel == 44319) {
@@ -1530,16 +1533,24 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             // stress belongs to the gross section): compression and member buckling on A_eff,
             // lateral-torsional buckling and the interaction on W_eff,y and W_eff,z, bending (also
             // with shear) where W_eff of its axis lies below W_el.
-            const bool snede = s.d >= 0 && s.d < IG->nDrsn;
-            const bool eff = snede && IG->DG[s.d].ePG_Klasse == 4 && PG4 && 0.999f * PG[s.p].a > PG4[s.p].a;
+            const bool eff = klasse4 && PG4 && 0.999f * PG[s.p].a > PG4[s.p].a;
             const int as = e.Richting == 1 ? 1 : 0;
             const bool buigingEff = (e.artikel == 43265 || e.artikel == 43269) && e.Richting >= 0 && eff &&
                                     0.999f * PG[s.p].w[as] > PG4[s.p].w[as];
             const bool opEff = eff && (e.artikel == 43264 || e.artikel == 43281 || e.artikel == 43284 ||
                                        e.artikel == 43286 || e.artikel == 43288 || e.artikel == 43291);
             S = e.uc * (opEff || buigingEff ? IG->DG[s.d].fMG_fyd : KRSTL_GetFydReken(IG, s.d));
+            gereduceerd = klasse4 && !opEff && !buigingEff;
         }
         if (IsGevuldeBuis(IG, PG)) toon = false;
+        // The plate-buckling stresses that checks of this table took, for the note under it.
+        if (toon && gereduceerd) {
+            const STR_DOORSN_STAALSTAAF& d = IG->DG[s.d];
+            const long sp = std::lround(d.fMG_sigma_plooi);
+            if (d.fMG_sigma_plooi > 0.0f && d.fMG_sigma_plooi < d.fMG_fyd - 0.5f &&
+                std::find(plooiSpanningen.begin(), plooiSpanningen.end(), sp) == plooiSpanningen.end())
+                plooiSpanningen.push_back(sp);
+        }
         // The last column is the unity check times the design strength of its check (uc·f_d),
         // right under its heading.
         char spanning[16];
@@ -1602,6 +1613,10 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
     if (!xml) {
         krg_Sel_font(p, 2);
         if (!IsGevuldeBuis(IG, PG)) Regel(p, t(34));
+        // 5.5.2(9): a class-4 section whose checks took the stress up to which it stays class 3.
+        std::sort(plooiSpanningen.begin(), plooiSpanningen.end());
+        Teksten regels(40014u);
+        for (const long sp : plooiSpanningen) Regel(p, regels(78), static_cast<double>(sp));
     }
     Attr(p);
     OfAbort(p);
