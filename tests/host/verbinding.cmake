@@ -203,3 +203,16 @@ kr_host_verwacht(host.verbinding.standaard.zonder_ankers 0 CMD verbinding ${kr_e
   NIET "\\[BOUTPLAAT-2\\] (TypeAnker|Lengte2|Buigstraal|Ast|FactorK|pLoodrecht|Aanhechtingsfactor|Vergrotingsfactor|VormAnkerplaat|AfmetingAnkerplaat|DikteAnkerplaat|SplijtingRandafstand|MinimalePoerhoogte|ToestandBetonpoer|Factor_k8) =")
 kr_host_verwacht(host.verbinding.standaard.ankers 0 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
   UIT "\\[BOUTPLAAT-2\\] Aanhechtingsfactor = 2 \\(standaardwaarde\\)")
+
+# The KT joint of circular sections (verbinding_buis_kt.vrb, S355, gamma_M5 1.0): the chord ends'
+# normal forces less the braces' components give n_p = 0, kp = 1; beta = (114.3 + 114.3 + 88.9) /
+# (3 x 219.1) = 0.4830. Forces + - - split the joint into the K gap of braces 3 and 1 (sub-node
+# 3-1) and the X joints of brace 2 and of brace 3 (sub-nodes 2 and 3), each checked by Table 7.2:
+# X chord face 355 x 10^2 x 5.2 / (1 - 0.81 beta) / sin theta = 428.9 kN for brace 2 (45 degrees),
+# 200 / 428.9 = 0.466, which governs; 303.2 kN for brace 3 (90 degrees), 60 / 303.2 = 0.20;
+# punching 355 / sqrt 3 x 10 x pi d (1 + sin theta) / (2 sin^2 theta): 1256.4 and 572.4 kN. The
+# three-brace rule of the KT joint (Table 7.6, N1,Rd 667.5 kN with kg 1.976 at g 24.3) gives
+# (200 + 60) sin / (667.5 sin) = 0.43. The lines of the X checks say so, with the joint and the
+# sub-node; the K check of brace 3 (its chord face and punching) does not.
+kr_host_verwacht(host.verbinding.buis_kt.x_knoop 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
+  UIT "Subknoop 2\nKnooptype +X-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.43\n.*Wandstaaf 2 +428\\.9 +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.47\n +\\(KT-knoop, subknoop 2\\)\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 als X-knoop\n +\\(KT-knoop, subknoop 2\\)\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.20\n +\\(KT-knoop, subknoop 3\\)\n +[0-9.]+ +Bezwijken flensvlak randstaaf +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 als X-knoop\n +\\(KT-knoop, subknoop 3\\)\n.*Oordeel: maatgevende unity check 0\\.466: voldoet\n")

@@ -210,11 +210,17 @@ float RegelEinde(const CKrgPagina* p, const std::string& tekst) {
     return eind;
 }
 
-void Regel(CKrgPagina* p, const std::string& tekst) {
+void Regel(CKrgPagina* p, const std::string& tekst) { Regels(p, {tekst}); }
+
+void Regels(CKrgPagina* p, const std::vector<std::string>& teksten) {
     if (!p) return;
     // A cell wider than its column goes on in the same column on further lines; the lines of one
     // row stay on one sheet.
-    const std::vector<std::string> regels = Passend(p, tekst);
+    std::vector<std::string> regels;
+    for (const std::string& t : teksten) {
+        const std::vector<std::string> r = Passend(p, t);
+        regels.insert(regels.end(), r.begin(), r.end());
+    }
     if (regels.size() > 1) krg_NumberOfRegularLinesToKeepTogether(p, static_cast<int32_t>(regels.size()));
     for (const std::string& r : regels) krg_Printf(p, "%s", r.c_str());
 }

@@ -214,6 +214,8 @@ std::string Fmt(const CString& formaat, const A&... args) {
 // Prints a finished text as one line ("%s"); a cell wider than its column of the layout in force
 // (or a line wider than the page) goes on over further lines in the same column.
 void Regel(CKrgPagina* p, const std::string& tekst);
+// Several texts printed as one row of lines (Regel each), all on one sheet.
+void Regels(CKrgPagina* p, const std::vector<std::string>& teksten);
 // The lines Regel prints for the text under the layout in force.
 std::vector<std::string> Passend(const CKrgPagina* p, const std::string& tekst);
 // Where the text ends on the line under the layout in force, mm from the margin.
