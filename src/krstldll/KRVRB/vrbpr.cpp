@@ -942,6 +942,7 @@ int32_t KRVRB_UitvoerVerbindingBijlagen(CKrgPagina* p, HMODULE module, const STR
                                         const STR_VERBINDING* vrb, int32_t volledig) {
     return KrGuard<int32_t>(0, [&] {
         if (!p || !u || !vrb) return 0;
+        const Vrb_KopMetRijen koppen(p);
         if (p->soort != 6 && volledig == 1) {
             if (QN_SettingGetCurrentFamilie() == 3) {
                 KRLIB_FreeVerklarendeWoordenlijstItems();

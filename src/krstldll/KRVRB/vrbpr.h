@@ -76,6 +76,21 @@ KR_CAPI int32_t KRVRB_UitvoerVerbindingBijlagen(CKrgPagina* pagina, HMODULE modu
 // ---- page services --------------------------------------------------------------------------
 
 void Vrb_PrintBlokStart(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t regels, float hoogte, int32_t id);
+// While it lives, the rows of a report table that run on to a new sheet take their head along
+// (the table whole when it is short, else its head again); the page's own setting after it.
+class Vrb_KopMetRijen {
+public:
+    explicit Vrb_KopMetRijen(CKrgPagina* p) : p_(p), oud_(p ? krg_HerhaalTabelKop(p, 1) : 0) {}
+    ~Vrb_KopMetRijen() {
+        if (p_) krg_HerhaalTabelKop(p_, oud_);
+    }
+    Vrb_KopMetRijen(const Vrb_KopMetRijen&) = delete;
+    Vrb_KopMetRijen& operator=(const Vrb_KopMetRijen&) = delete;
+
+private:
+    CKrgPagina* p_;
+    int32_t oud_;
+};
 void Vrb_PrintBelastingKop(CKrgPagina* p, const STR_VERBINDING* vrb, CString tekst);
 // The text group as one paragraph; the arguments fill the conversions of the joined text.
 void Vrb_PrintTekstGroepArgs(CKrgPagina* p, int32_t groep, const KrgArg* args, int32_t n);
