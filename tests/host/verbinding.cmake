@@ -89,9 +89,10 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 #   line at M = Mj,Rd / 1.5; the library takes Avc as 3728, so 26000 to 26199 is accepted).
 # - The web panel under the one beam's moment (5.3(3), no column shear): z = Mj,Rd / sum Ft,Rd =
 #   84.9 / 390.8 = 0.2172 m, V_wp,Ed = 60 / 0.2172 = 276.2 kN against 455.2 kN (Avc 3728): 0.61.
-# (A sheet's frame may stand between two rows of the bolt-row table.)
+# (A sheet's frame may stand between two rows of the bolt-row table only with the table's head
+# again below it.)
 kr_host_verwacht(host.verbinding.vlak.handberekening 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
-  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +159\\.[345] +63 [^\n]*\n([^\n]*\n[^\n]*\n[^\n]*\n[^\n]*\n[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +390\\.[89] +M_j,Rd +84\\.9.*\n1\\.50 +56\\.6 +281 +26[01][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +84\\.9 +0\\.71.*art\\. 6\\.2\\.6\\.1: [^\n]*z = 217 mm, V_wp,Ed = -276\\.[12] kN +455\\.2 +0\\.61")
+  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +159\\.[345] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +390\\.[89] +M_j,Rd +84\\.9.*\n1\\.50 +56\\.6 +281 +26[01][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +84\\.9 +0\\.71.*art\\. 6\\.2\\.6\\.1: [^\n]*z = 217 mm, V_wp,Ed = -276\\.[12] kN +455\\.2 +0\\.61")
 
 # The extended end plate's report shows Mj,Rd, the stiffness, the bolt-row forces, the components
 # with their articles and the governing unity check (100 / 85.2 = 1.17: the connection fails).
@@ -203,3 +204,29 @@ kr_host_verwacht(host.verbinding.standaard.zonder_ankers 0 CMD verbinding ${kr_e
   NIET "\\[BOUTPLAAT-2\\] (TypeAnker|Lengte2|Buigstraal|Ast|FactorK|pLoodrecht|Aanhechtingsfactor|Vergrotingsfactor|VormAnkerplaat|AfmetingAnkerplaat|DikteAnkerplaat|SplijtingRandafstand|MinimalePoerhoogte|ToestandBetonpoer|Factor_k8) =")
 kr_host_verwacht(host.verbinding.standaard.ankers 0 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
   UIT "\\[BOUTPLAAT-2\\] Aanhechtingsfactor = 2 \\(standaardwaarde\\)")
+
+# The KT joint of circular sections (verbinding_buis_kt.vrb, S355, gamma_M5 1.0): the chord ends'
+# normal forces less the braces' components give n_p = 0, kp = 1; beta = (114.3 + 114.3 + 88.9) /
+# (3 x 219.1) = 0.4830. Forces + - - split the joint into the K gap of braces 3 and 1 (sub-node
+# 3-1) and the X joints of brace 2 and of brace 3 (sub-nodes 2 and 3), each checked by Table 7.2:
+# X chord face 355 x 10^2 x 5.2 / (1 - 0.81 beta) / sin theta = 428.9 kN for brace 2 (45 degrees),
+# 200 / 428.9 = 0.466, which governs; 303.2 kN for brace 3 (90 degrees), 60 / 303.2 = 0.20;
+# punching 355 / sqrt 3 x 10 x pi d (1 + sin theta) / (2 sin^2 theta): 1256.4 and 572.4 kN. The
+# three-brace rule of the KT joint (Table 7.6, N1,Rd 667.5 kN with kg 1.976 at g 24.3) gives
+# (200 + 60) sin / (667.5 sin) = 0.43. The lines of the X checks say so, with the joint and the
+# sub-node; the K check of brace 3 (its chord face and punching) does not.
+kr_host_verwacht(host.verbinding.buis_kt.x_knoop 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
+  UIT "Subknoop 2\nKnooptype +X-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.43\n.*Wandstaaf 2 +428\\.9 +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.47\n +\\(KT-knoop, subknoop 2\\)\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 als X-knoop\n +\\(KT-knoop, subknoop 2\\)\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.20\n +\\(KT-knoop, subknoop 3\\)\n +[0-9.]+ +Bezwijken flensvlak randstaaf +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 als X-knoop\n +\\(KT-knoop, subknoop 3\\)\n.*Oordeel: maatgevende unity check 0\\.466: voldoet\n")
+
+# Every sheet that holds rows of a bolt-row force table or of a T-stub table holds the table's
+# head: rows that run on to a new sheet take it along (the table whole when it is short).
+set(kr_koppen "(^|\n) *([0-9]+ +[0-9]+\\.[0-9] +[0-9]+\\.[0-9] +-?[0-9]+ +-?[0-9]+\\.[0-9] |Som +[0-9]+\\.[0-9] +M_j,Rd)=>Rij +F_herv")
+string(APPEND kr_koppen "@@(^|\n) *[0-9]+ +[0-9]+ +[0-9]+\\.[0-9] +[0-9]+\\.[0-9] +[0-9]+\\.[0-9] =>Rij +p +m +e +n_eff")
+foreach(v kopplaat kopplaat_vlak stuik console)
+  set(rc 0)
+  if(v STREQUAL "kopplaat")
+    set(rc 2)
+  endif()
+  kr_host_verwacht(host.verbinding.koppen.${v} ${rc} CMD verbinding ${kr_ex}/verbinding_${v}.vrb --pdf ${kr_vb}/${v}_koppen.pdf
+    PDF ${kr_vb}/${v}_koppen.pdf KOPPEN "${kr_koppen}")
+endforeach()

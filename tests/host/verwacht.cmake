@@ -2,7 +2,8 @@
 # error stream (UIT), a pattern of its error stream alone (FOUT) and a pattern it must not hold
 # (NIET), and of the PDF it wrote (PDF): the first page's text (EERSTE), the last
 # page's (LAATSTE, where @M@ stands for the page count), the text of all pages (ALLES), the document
-# information (INFO).
+# information (INFO), and per page that a page holding rows of a table holds its head (KOPPEN:
+# "rows=>head" pairs of patterns, joined by "@@").
 #   cmake -DCMD="prog;arg;..." -DRC=0 [-DUIT=re] [-DPDF=file -DEERSTE=re -DLAATSTE=re -DINFO=re] -P verwacht.cmake
 if(PDF)
   file(REMOVE "${PDF}")
@@ -40,6 +41,21 @@ if(PDF)
   string(REPLACE "@M@" "${m}" LAATSTE "${LAATSTE}")
   if(DEFINED LAATSTE AND NOT laatste MATCHES "${LAATSTE}")
     message(FATAL_ERROR "last page (${m}) does not match '${LAATSTE}':\n${laatste}")
+  endif()
+  if(DEFINED KOPPEN)
+    string(REPLACE "@@" ";" paren "${KOPPEN}")
+    foreach(i RANGE 1 ${m})
+      execute_process(COMMAND pdftotext -layout -f ${i} -l ${i} "${PDF}" - OUTPUT_VARIABLE blad)
+      foreach(paar IN LISTS paren)
+        string(FIND "${paar}" "=>" pijl)
+        string(SUBSTRING "${paar}" 0 ${pijl} rijen)
+        math(EXPR na "${pijl} + 2")
+        string(SUBSTRING "${paar}" ${na} -1 kop)
+        if(blad MATCHES "${rijen}" AND NOT blad MATCHES "${kop}")
+          message(FATAL_ERROR "page ${i} holds rows '${rijen}' without their head '${kop}':\n${blad}")
+        endif()
+      endforeach()
+    endforeach()
   endif()
   if(DEFINED ALLES)
     execute_process(COMMAND pdftotext -layout "${PDF}" - OUTPUT_VARIABLE alles_tekst)

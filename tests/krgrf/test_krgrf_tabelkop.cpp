@@ -1,5 +1,6 @@
 // Table heads on the report page: a head (title, column heads, its rule) never stands at a sheet's
-// foot without its first row; a head taller than a sheet runs on instead of moving without end.
+// foot without its first row; a head taller than a sheet runs on instead of moving without end. On
+// request the rows that run on to a new sheet take their head along.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ constexpr float kRegel = 10.0f * 25.4f / 72.0f * 1.3f;
 constexpr float kTop = 25.0f;
 constexpr float kVoet = 282.0f;
 
-class KrgTabelKop : public krtest::Test {
+class KrgTabelKopBasis : public krtest::Test {
  protected:
   void SetUp() override {
     krtest::Test::SetUp();
@@ -62,6 +63,8 @@ class KrgTabelKop : public krtest::Test {
   }
   CKrgPagina p;
 };
+
+class KrgTabelKop : public KrgTabelKopBasis {};
 
 TEST_F(KrgTabelKop, AHeadGoesToTheNextSheetWhenItsFirstRowDoesNotFitBelowIt) {
   // The head from printY = y0: its line to y0 + 4.5861; its rule 0.4 em (10 pt: 1.4111 mm) below the
@@ -266,6 +269,159 @@ TEST_F(KrgTabelKop, AGridTableStartsWithItsTitlesHeaderAndFirstRowOnOneSheet) {
       EXPECT_EQ(Waar(g.titel).aantal, 1);
       EXPECT_EQ(Waar(g.titel).blad, 2);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of a table that run on to a new sheet take their head along (krg_HerhaalTabelKop), as
+// the connection report asks: a table of at most a third of a sheet (85.67 mm) moves whole, a
+// longer one gets its head again at the top of the new sheet.
+class KrgKopMetRijen : public KrgTabelKopBasis {};
+
+TEST_F(KrgKopMetRijen, AShortTableWhoseRowsRunOnMovesWhole) {
+  // After 50 lines (y0 = 254.31) the head ends at y0 + 5.7883 = 260.09 and four rows fit (277.44);
+  // the fifth, or a keep request of 3 lines (13.76 mm) before a sum line, does not. The table on
+  // sheet 1 is 260.09 + 4 x 4.5861 - 254.31 = 24.13 mm: it goes to the top of sheet 2 whole, with
+  // what comes now below it. Without the setting the rows run on alone, as before.
+  struct Geval {
+    bool herhalen;
+    bool vrijVoorSom;  // the sum line after a keep request, else a fifth row
+    int kopBlad;
+  } gevallen[] = {{true, false, 2}, {true, true, 2}, {false, false, 1}, {false, true, 1}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.herhalen) + " " + std::to_string(g.vrijVoorSom));
+    krg_ResetVoorTests();
+    krg_StartRapport(&p, "");
+    EXPECT_EQ(krg_HerhaalTabelKop(&p, g.herhalen ? 1 : 0), 0);
+    Regels(50);
+    Kop();
+    Regels(4, "rij");
+    if (g.vrijVoorSom) {
+      const int32_t drie[2] = {3, 0};
+      EXPECT_EQ(krg_PrintVrij(&p, drie, 1, 0.0f, nullptr, nullptr, 0), 1);
+      krg_PrintLine(&p, "Som", -1);
+    } else {
+      krg_PrintLine(&p, "rij 5", -1);
+    }
+    const char* na = g.vrijVoorSom ? "Som" : "rij 5";
+    const Plek kop = Waar("Staaf  N [kN]  u.c."), laatste = Waar(na);
+    EXPECT_EQ(kop.aantal, 1);
+    EXPECT_EQ(kop.blad, g.kopBlad);
+    EXPECT_EQ(Aantal("rij", g.kopBlad), 4);
+    EXPECT_EQ(laatste.blad, 2);
+    EXPECT_EQ(Waar("regel").aantal, 50);
+    EXPECT_EQ(Aantal("regel", 2), 0);
+    if (g.herhalen) {
+      // Head at the top; what comes now 24.13 mm lower.
+      EXPECT_NEAR(kop.y, kTop + 0.78f * kRegel, 1e-3);
+      EXPECT_NEAR(laatste.y, kTop + 24.13f + 0.78f * kRegel, 1e-2);
+      // Its rule went along: sheet 1 holds none below its heading.
+      int regels1 = 0;
+      for (const KrgItem& it : p.Bladen()[0].items)
+        if (it.soort == KrgItem::Lijn && it.y > kTop) ++regels1;
+      EXPECT_EQ(regels1, 0);
+    } else {
+      EXPECT_NEAR(laatste.y, kTop + 0.78f * kRegel, 1e-3);
+    }
+  }
+}
+
+TEST_F(KrgKopMetRijen, ALongTableGetsItsHeadAgainOnEverySheet) {
+  // After 5 lines (y0 = 47.93) the head ends at 53.72 and 49 rows fill sheet 1 (278.44); the table
+  // there (234 mm) is longer than a third of a sheet. Sheet 2 starts with the head again (its
+  // baseline 25 + 3.5772, its rule) and row 50 below it at 25 + 5.7883 + 3.5772; rows 50 to 103
+  // fill sheet 2 (30.79 + 54 x 4.5861 = 278.44), and sheet 3 starts with the head once more.
+  krg_HerhaalTabelKop(&p, 1);
+  Regels(5);
+  Kop();
+  for (int i = 1; i <= 110; ++i) krg_PrintLine(&p, ("rij " + std::to_string(i)).c_str(), -1);
+  ASSERT_EQ(p.Bladen().size(), 3u);
+  for (int b = 1; b <= 3; ++b) EXPECT_EQ(Aantal("Staaf  N [kN]  u.c.", b), 1) << b;
+  for (int i = 1; i <= 110; ++i) EXPECT_EQ(Waar("rij " + std::to_string(i)).aantal, 1) << i;
+  EXPECT_EQ(Waar("rij 49").blad, 1);
+  EXPECT_EQ(Waar("rij 50").blad, 2);
+  EXPECT_NEAR(Waar("rij 50").y, kTop + 5.7883f + 0.78f * kRegel, 2e-3);
+  EXPECT_EQ(Waar("rij 103").blad, 2);
+  EXPECT_EQ(Waar("rij 104").blad, 3);
+  for (int b = 2; b <= 3; ++b) {
+    float kop = 0.0f;
+    int regels = 0;
+    for (const KrgItem& it : p.Bladen()[static_cast<size_t>(b) - 1].items) {
+      if (it.soort == KrgItem::Tekst && it.tekst == "Staaf  N [kN]  u.c.") kop = it.y;
+      if (it.soort == KrgItem::Lijn && it.y > kTop) ++regels;
+    }
+    EXPECT_NEAR(kop, kTop + 0.78f * kRegel, 1e-3) << b;
+    EXPECT_EQ(regels, 1) << b;
+  }
+}
+
+TEST_F(KrgKopMetRijen, AHeadThatASheetBreakSplitsGoesAlongAtItsRule) {
+  // After 52 lines (263.48) a block's title (12 pt, to 268.98) and a line (273.57) stand at the
+  // foot; the head's next line wraps over 3 lines, whose keep request (287.33 > 282) starts sheet
+  // 2. At the head's rule its start goes along: the title at the top of sheet 2. Without the
+  // setting it stays at the foot of sheet 1.
+  for (bool herhalen : {true, false}) {
+    SCOPED_TRACE(herhalen);
+    krg_ResetVoorTests();
+    krg_StartRapport(&p, "");
+    krg_HerhaalTabelKop(&p, herhalen ? 1 : 0);
+    Regels(52);
+    const int32_t twee[2] = {2, 0};
+    krg_PrintVrij(&p, twee, 2, 0.0f, nullptr, nullptr, 0);
+    krg_Sel_font(&p, 3);
+    krg_PrintLine(&p, "Boutrijkrachten", -1);
+    krg_Sel_font(&p, 2);
+    krg_PrintLine(&p, "Herverdeling: nee", -1);
+    krg_NumberOfRegularLinesToKeepTogether(&p, 3);
+    Regels(3, "verdeling");
+    krg_PrintLine(&p, "Rij  F [kN]", -1);
+    krg_PrintUnderLine(&p);
+    krg_PrintLine(&p, "1  231.5", -1);
+    const int blad = herhalen ? 2 : 1;
+    EXPECT_EQ(Waar("Boutrijkrachten").blad, blad);
+    EXPECT_EQ(Waar("Herverdeling: nee").blad, blad);
+    EXPECT_EQ(Aantal("verdeling", 2), 3);
+    EXPECT_EQ(Waar("1  231.5").blad, 2);
+    if (herhalen) {
+      EXPECT_NEAR(Waar("Boutrijkrachten").y, kTop + 0.78f * 12.0f * 25.4f / 72.0f * 1.3f, 1e-3);
+      // Below the title and its line (10.09 mm) the wrapped lines follow.
+      float eerste = 1e9f;
+      for (const KrgItem& it : p.Bladen()[1].items)
+        if (it.soort == KrgItem::Tekst && it.tekst == "verdeling") eerste = std::min(eerste, it.y);
+      EXPECT_NEAR(eerste, kTop + 12.0f * 25.4f / 72.0f * 1.3f + kRegel + 0.78f * kRegel, 1e-2);
+    }
+  }
+}
+
+TEST_F(KrgKopMetRijen, ATableEndsAtTheNextTitleAndAtAPageBreak) {
+  // A table at the foot of sheet 1 with its rows, then a block whose keep request starts sheet 2:
+  // its title in a heading font begins it, the table's head is not printed there. The same after a
+  // page break and a line of the next part.
+  for (bool titel : {true, false}) {
+    SCOPED_TRACE(titel);
+    krg_ResetVoorTests();
+    krg_StartRapport(&p, "");
+    krg_HerhaalTabelKop(&p, 1);
+    Regels(48);
+    Kop();
+    Regels(4, "rij");
+    if (titel) {
+      const int32_t vijf[2] = {5, 0};
+      EXPECT_EQ(krg_PrintVrij(&p, vijf, 2, 0.0f, nullptr, nullptr, 0), 1);
+      krg_Sel_font(&p, 3);
+      krg_PrintLine(&p, "Stijfheid", -1);
+      krg_Sel_font(&p, 2);
+    } else {
+      krg_SkipToNextPage(&p, 0.0f);
+    }
+    krg_PrintLine(&p, "volgende", -1);
+    EXPECT_EQ(Waar("Staaf  N [kN]  u.c.").aantal, 1);
+    EXPECT_EQ(Waar("Staaf  N [kN]  u.c.").blad, 1);
+    EXPECT_EQ(Aantal("rij", 1), 4);
+    EXPECT_EQ(Waar("volgende").blad, 2);
   }
 }
 

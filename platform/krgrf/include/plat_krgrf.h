@@ -281,6 +281,11 @@ void krg_SkipToNextPage(CKrgPagina* pagina, float fractie);
 void krg_TabelKopBegin(CKrgPagina* pagina);
 void krg_TabelKopEinde(CKrgPagina* pagina);
 void krg_GeenTabelKop(CKrgPagina* pagina);
+// With aan 1, the rows of a table that run on to a new sheet take their head along: a table of at
+// most a third of a sheet moves to the new sheet whole, a longer one gets its head again at the
+// top. A table's rows are its lines from its head on, until a heading font, a contents entry, a
+// page break or krg_GeenTabelKop. Returns the setting before.
+int32_t krg_HerhaalTabelKop(CKrgPagina* pagina, int32_t aan);
 // The lines a text takes when printed now in the font, with the column layout and attributes in
 // force: 1, or more when it wraps at the printable width.
 int32_t krg_AantalRegels(CKrgPagina* pagina, int32_t font, const char* tekst);

@@ -54,6 +54,7 @@ struct KrgKop {
   size_t einde = 0;          // the sheet's items when it ended: a line after them is its first row
   size_t actie = 0, inhoud = 0;  // the record's calls and the contents entries from its start on
   float y = 0.0f;            // print position at its start
+  float yEinde = 0.0f;       // print position after it, once it ended
 };
 
 struct KrgPaginaModel {
@@ -68,6 +69,13 @@ struct KrgPaginaModel {
   bool inKop = false;               // a head routine is running
   int32_t vastRegels = 0;           // lines to keep together (krg_NumberOfRegularLinesToKeepTogether)
   KrgKop kop;                       // the table head last printed
+  // Rows may follow the head (krg_HerhaalTabelKop): from its end until a heading font, a contents
+  // entry, a page break or krg_GeenTabelKop. Rows that run on to a new sheet take it along.
+  bool kopHerhalen = false;
+  bool tabelOpen = false;
+  float vorigBladEinde = 0.0f;      // print position where the sheet before ended
+  size_t vorigBladBegin = 0;        // its first item after its frame
+  float nodigBijBlad = -1.0f;       // the room asked when the current sheet began (mm, -1: a line)
   KrgKop blok;                      // start of the current block: where a head its rule ends began
   size_t bladBegin = 0;             // first item after the current sheet's frame
   size_t inhoudBijRegel = 0;        // contents entries when the last line was printed: later ones
@@ -128,6 +136,12 @@ void ZorgVoorBlad(CKrgPagina* p);
 bool NieuwBlad(CKrgPagina* p, float nodig = -1.0f);
 // The current print position as the start of a block (a keep request, a blank line, a heading).
 void BlokBegin(CKrgPagina* p);
+// Before the first line of a sheet that rows of an open table run on to: the table moves there
+// whole when it is short and fits, else its head is printed again at the top.
+void TabelDoorBlad(CKrgPagina* p, float nodig);
+// At a head's rule: the start of its block at the foot of the sheet before goes along to the top
+// of this one (krg_HerhaalTabelKop), when the head is short.
+void KopBijElkaar(CKrgPagina* p);
 float Onderkant(const CKrgPagina* p);
 float BovenkantTekst(const CKrgPagina* p);
 // Prints one line of text at x (mm from the left margin) with the given alignment.

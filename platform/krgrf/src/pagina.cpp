@@ -206,33 +206,28 @@ void BladAanmaken(CKrgPagina* p) {
 
 bool IsLeeg(const KrgItem& it) { return it.soort == KrgItem::Tekst && it.tekst.empty(); }
 
-// The head of the sheet before moves to the top of the new one (the last sheet), when it still
-// waits for its first row, has text above it and fits with `nodig` mm below it.
-bool VerplaatsKop(CKrgPagina* p, size_t oudBegin, float oudeY, float nodig) {
+// Whether the items of the sheet from `van` on are lines of text and rules only (a figure keeps its
+// place).
+bool AlleenTekst(const std::vector<KrgItem>& items, size_t van) {
+  for (size_t i = van; i < items.size(); ++i)
+    if (items[i].figuur >= 0 || (items[i].soort != KrgItem::Tekst && items[i].soort != KrgItem::Lijn)) return false;
+  return true;
+}
+
+// Whether the sheet holds text between its frame and `tot`.
+bool TekstVoor(const std::vector<KrgItem>& items, size_t van, size_t tot) {
+  for (size_t i = van; i < tot && i < items.size(); ++i)
+    if (!IsLeeg(items[i])) return true;
+  return false;
+}
+
+// The head and what followed it on the sheet before (which ended at print position oudeY) to the
+// top of the new sheet, the last one.
+void VerplaatsNaarNieuwBlad(CKrgPagina* p, float oudeY) {
   KrgPaginaModel& m = M(p);
   KrgKop& k = m.kop;
-  if (k.toestand == KrgKop::Geen || m.bladen.size() < 2 || k.blad + 2 != m.bladen.size()) return false;
   std::vector<KrgItem>& oud = m.bladen[k.blad].items;
-  if (k.item > oud.size() || k.y < BovenkantTekst(p) - 1e-3f) return false;
-  const size_t eind = k.toestand == KrgKop::Klaar ? std::min(k.einde, oud.size()) : oud.size();
-  // A line printed after the head is its first row: it stands.
-  for (size_t i = eind; i < oud.size(); ++i)
-    if (!IsLeeg(oud[i])) return false;
-  // Only lines of text and rules move (a figure keeps its place); a head not printed yet has none.
-  bool tekst = false;
-  for (size_t i = k.item; i < oud.size(); ++i) {
-    if (oud[i].figuur >= 0 || (oud[i].soort != KrgItem::Tekst && oud[i].soort != KrgItem::Lijn)) return false;
-    tekst = tekst || (i < eind && oud[i].soort == KrgItem::Tekst && !oud[i].tekst.empty());
-  }
-  if (!tekst) return false;
-  // The sheet's first text gains nothing on a new sheet: a head that is it stays (no loop).
-  bool tekstBoven = false;
-  for (size_t i = oudBegin; i < k.item && !tekstBoven; ++i) tekstBoven = !IsLeeg(oud[i]);
-  if (!tekstBoven) return false;
-  const float top = BovenkantTekst(p), hoogte = oudeY - k.y, ruimte = Onderkant(p) - top;
-  const float regel = nodig >= 0.0f ? nodig : RegelHoogte(p->font);
-  // A head taller than half a sheet is no head that a sheet's foot should give away.
-  if (hoogte > 0.5f * ruimte || hoogte + regel > ruimte + 1e-3f) return false;
+  const float top = BovenkantTekst(p);
   const float dy = top - k.y;
   KrgBlad& nieuw = m.bladen.back();
   const size_t begin = nieuw.items.size();
@@ -245,15 +240,49 @@ bool VerplaatsKop(CKrgPagina* p, size_t oudBegin, float oudeY, float nodig) {
   if (m.laatsteRegel >= static_cast<int32_t>(k.item)) {
     m.laatsteRegel = static_cast<int32_t>(begin + (static_cast<size_t>(m.laatsteRegel) - k.item));
     m.laatsteBasis += dy;
+  } else if (m.laatsteRegel < 0) {
+    // A move at the first line of the sheet: the last line moved is the last printed.
+    for (size_t i = nieuw.items.size(); i-- > begin;)
+      if (nieuw.items[i].soort == KrgItem::Tekst && !nieuw.items[i].tekst.empty()) {
+        m.laatsteRegel = static_cast<int32_t>(i);
+        m.laatsteBasis = nieuw.items[i].y;
+        break;
+      }
   }
   oud.resize(k.item);
   for (size_t i = k.actie; i < p->acties.size(); ++i) p->acties[i].blad = p->bladNummer;
   for (size_t i = k.inhoud; i < m.inhoud.size(); ++i) m.inhoud[i].blad = nieuw.nummer;
   p->printY = oudeY + dy;
   k.blad = m.bladen.size() - 1;
-  if (k.toestand == KrgKop::Klaar) k.einde = k.einde - k.item + begin;
+  if (k.toestand == KrgKop::Klaar) {
+    k.einde = k.einde - k.item + begin;
+    k.yEinde += dy;
+  }
   k.item = begin;
   k.y = top;
+}
+
+// The head of the sheet before moves to the top of the new one (the last sheet), when it still
+// waits for its first row, has text above it and fits with `nodig` mm below it.
+bool VerplaatsKop(CKrgPagina* p, size_t oudBegin, float oudeY, float nodig) {
+  KrgPaginaModel& m = M(p);
+  KrgKop& k = m.kop;
+  if (k.toestand == KrgKop::Geen || m.bladen.size() < 2 || k.blad + 2 != m.bladen.size()) return false;
+  std::vector<KrgItem>& oud = m.bladen[k.blad].items;
+  if (k.item > oud.size() || k.y < BovenkantTekst(p) - 1e-3f) return false;
+  const size_t eind = k.toestand == KrgKop::Klaar ? std::min(k.einde, oud.size()) : oud.size();
+  // A line printed after the head is its first row: it stands.
+  for (size_t i = eind; i < oud.size(); ++i)
+    if (!IsLeeg(oud[i])) return false;
+  // Only lines of text and rules move; a head not printed yet has none.
+  if (!AlleenTekst(oud, k.item) || !TekstVoor(oud, k.item, eind)) return false;
+  // The sheet's first text gains nothing on a new sheet: a head that is it stays (no loop).
+  if (!TekstVoor(oud, oudBegin, k.item)) return false;
+  const float top = BovenkantTekst(p), hoogte = oudeY - k.y, ruimte = Onderkant(p) - top;
+  const float regel = nodig >= 0.0f ? nodig : RegelHoogte(p->font);
+  // A head taller than half a sheet is no head that a sheet's foot should give away.
+  if (hoogte > 0.5f * ruimte || hoogte + regel > ruimte + 1e-3f) return false;
+  VerplaatsNaarNieuwBlad(p, oudeY);
   return true;
 }
 
@@ -263,13 +292,17 @@ bool NieuwBlad(CKrgPagina* p, float nodig) {
   KrgPaginaModel& m = M(p);
   const float oudeY = p->printY;
   const size_t oudBegin = m.bladBegin;  // the frame's items on the sheet before
+  m.vorigBladEinde = oudeY;
+  m.vorigBladBegin = oudBegin;
+  m.nodigBijBlad = nodig;
   BladAanmaken(p);
   p->bladNummer = static_cast<int32_t>(m.bladen.size());
   p->printY = BovenkantTekst(p);
   m.laatsteRegel = -1;
   m.bladBegin = m.bladen.back().items.size();
   const bool verplaatst = VerplaatsKop(p, oudBegin, oudeY, nodig);
-  if (!verplaatst && m.kop.toestand != KrgKop::Open) m.kop.toestand = KrgKop::Geen;
+  // A head stays known to the rows that run on below it (krg_HerhaalTabelKop).
+  if (!verplaatst && m.kop.toestand != KrgKop::Open && !(m.kopHerhalen && m.tabelOpen)) m.kop.toestand = KrgKop::Geen;
   BlokBegin(p);
   if (p->bladNummer > 1) {
     KrgPaginaActie a{KrgPaginaActie::NieuwBlad};
@@ -277,6 +310,84 @@ bool NieuwBlad(CKrgPagina* p, float nodig) {
     Actie(p, a);
   }
   return verplaatst;
+}
+
+void KopBijElkaar(CKrgPagina* p) {
+  KrgPaginaModel& m = M(p);
+  KrgKop& b = m.blok;
+  if (m.bladen.size() < 2 || b.blad + 2 != m.bladen.size()) return;
+  std::vector<KrgItem>& oud = m.bladen[b.blad].items;
+  std::vector<KrgItem>& nieuw = m.bladen.back().items;
+  const float top = BovenkantTekst(p), ruimte = Onderkant(p) - top;
+  const float voor = m.vorigBladEinde - b.y, na = p->printY - top;
+  // Its start at the foot of the sheet before, the rest on this one, all text; not the first text
+  // of its sheet (it gains nothing), and no more than half a sheet.
+  if (b.item > oud.size() || b.y < top - 1e-3f || !AlleenTekst(oud, b.item) || !AlleenTekst(nieuw, m.bladBegin) ||
+      !TekstVoor(oud, b.item, oud.size()) || !TekstVoor(oud, m.vorigBladBegin, b.item) || !(voor > 0.0f) ||
+      voor + na > 0.5f * ruimte)
+    return;
+  const float dy = top - b.y;
+  std::vector<KrgItem> mee(oud.begin() + static_cast<std::ptrdiff_t>(b.item), oud.end());
+  for (KrgItem& it : mee) it.y += dy, it.y2 += dy;
+  for (size_t i = m.bladBegin; i < nieuw.size(); ++i) nieuw[i].y += voor, nieuw[i].y2 += voor;
+  nieuw.insert(nieuw.begin() + static_cast<std::ptrdiff_t>(m.bladBegin), mee.begin(), mee.end());
+  if (m.laatsteRegel >= static_cast<int32_t>(m.bladBegin)) m.laatsteRegel += static_cast<int32_t>(mee.size());
+  m.laatsteBasis += voor;
+  p->printY += voor;
+  oud.resize(b.item);
+  for (size_t i = b.actie; i < p->acties.size(); ++i) p->acties[i].blad = p->bladNummer;
+  for (size_t i = b.inhoud; i < m.inhoud.size(); ++i) m.inhoud[i].blad = m.bladen.back().nummer;
+  b.blad = m.bladen.size() - 1;
+  b.item = m.bladBegin;
+  b.y = top;
+}
+
+void TabelDoorBlad(CKrgPagina* p, float nodig) {
+  KrgPaginaModel& m = M(p);
+  KrgKop& k = m.kop;
+  if (!m.kopHerhalen || !m.tabelOpen || k.toestand != KrgKop::Klaar || m.bladen.size() < 2) return;
+  const size_t nu = m.bladen.size() - 1;
+  // Rows that run on to a sheet nothing stands on yet, below a head on a sheet before.
+  if (k.blad >= nu || m.bladen[nu].items.size() != m.bladBegin || m.laatsteRegel >= 0) return;
+  std::vector<KrgItem>& oud = m.bladen[k.blad].items;
+  if (k.item > k.einde || k.einde > oud.size()) return;
+  const float top = BovenkantTekst(p), ruimte = Onderkant(p) - top;
+  const float regel = std::max({nodig, m.nodigBijBlad, RegelHoogte(p->font)});
+  // A table of at most a third of a sheet goes whole to the new one, when it and what comes now fit
+  // there and it is not the first text of its sheet.
+  if (k.blad + 1 == nu && k.y >= top - 1e-3f && AlleenTekst(oud, k.item) && TekstVoor(oud, m.vorigBladBegin, k.item)) {
+    const float hoogte = m.vorigBladEinde - k.y;
+    if (hoogte <= ruimte / 3.0f && hoogte + regel <= ruimte + 1e-3f) {
+      VerplaatsNaarNieuwBlad(p, m.vorigBladEinde);
+      return;
+    }
+  }
+  // Else its head again at the top, when it is no more than half a sheet and the rows fit below it.
+  const float kop = k.yEinde - k.y;
+  if (!(kop > 0.0f) || kop > 0.5f * ruimte || kop + regel > ruimte + 1e-3f) return;
+  const float dy = top - k.y;
+  KrgBlad& nieuw = m.bladen.back();
+  const size_t begin = nieuw.items.size();
+  for (size_t i = k.item; i < k.einde; ++i) {
+    const KrgItem& bron = oud[i];
+    if (bron.figuur >= 0 || (bron.soort != KrgItem::Tekst && bron.soort != KrgItem::Lijn)) continue;
+    KrgItem it = bron;
+    it.y += dy;
+    it.y2 += dy;
+    nieuw.items.push_back(std::move(it));
+    if (bron.soort == KrgItem::Tekst && !bron.tekst.empty()) {
+      m.laatsteRegel = static_cast<int32_t>(nieuw.items.size()) - 1;
+      m.laatsteBasis = nieuw.items.back().y;
+    }
+  }
+  p->printY = top + kop;
+  k.blad = nu;
+  k.item = begin;
+  k.einde = nieuw.items.size();
+  k.y = top;
+  k.yEinde = p->printY;
+  k.actie = p->acties.size();
+  k.inhoud = m.inhoud.size();
 }
 
 void BlokBegin(CKrgPagina* p) {
@@ -500,8 +611,11 @@ void krg_Sel_font(CKrgPagina* p, int32_t font) {
   const auto kopFont = [](int32_t f) { return f == 3 || f == 4; };
   const int32_t vorig = p->font;
   p->font = font >= 0 && font <= 7 ? font : 2;
-  // A heading font begins a block: a head its rule ends starts at its title.
-  if (kopFont(p->font) && !kopFont(vorig)) BlokBegin(p);
+  // A heading font begins a block: a head its rule ends starts at its title; the table before ends.
+  if (kopFont(p->font) && !kopFont(vorig)) {
+    BlokBegin(p);
+    M(p).tabelOpen = false;
+  }
   KrgPaginaActie a{KrgPaginaActie::Font};
   a.aantal = p->font;
   Actie(p, a);
@@ -577,6 +691,7 @@ void krg_PrintUnderLine(CKrgPagina* p) {
   if (!p) return;
   ZorgVoorBlad(p);
   KrgPaginaModel& m = M(p);
+  if (m.kopHerhalen && !(m.kop.toestand == KrgKop::Open && m.kop.gemarkeerd)) KopBijElkaar(p);
   KrgItem l;
   l.soort = KrgItem::Lijn;
   l.x = p->margeLinks;
@@ -593,6 +708,8 @@ void krg_PrintUnderLine(CKrgPagina* p) {
     m.kop.toestand = KrgKop::Klaar;
     m.kop.gemarkeerd = false;
     m.kop.einde = m.bladen.back().items.size();
+    m.kop.yEinde = p->printY;
+    m.tabelOpen = true;
   }
   Actie(p, KrgPaginaActie{KrgPaginaActie::Onderstreep});
   BlokBegin(p);
@@ -666,6 +783,7 @@ int32_t krg_PrintVrij(CKrgPagina* p, const int32_t* keep, int32_t modus, float e
   const bool nieuw = p->printY + nodig > Onderkant(p) + 1e-3f && p->printY > BovenkantTekst(p) + 1e-3f;
   // A table head that goes along to the new sheet is the head the routine would print again.
   const bool kopMee = nieuw && NieuwBlad(p);
+  if (nieuw) m.nodigBijBlad = nodig;
   KrgPaginaActie a{KrgPaginaActie::PrintVrij};
   a.aantal = regels;
   a.waarde = extra;
@@ -685,7 +803,13 @@ void krg_NumberOfRegularLinesToKeepTogether(CKrgPagina* p, int32_t aantal) {
   PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   const int32_t k[2] = {std::max(0, aantal), 0};
+  // The lines of one line kept together are no block of their own: a head they stand in keeps its
+  // start (krg_HerhaalTabelKop).
+  ZorgVoorBlad(p);
+  KrgPaginaModel& m = M(p);
+  const KrgKop blok = m.blok;
   krg_PrintVrij(p, k, 1, 0.0f, nullptr, nullptr, 0);
+  if (m.kopHerhalen) m.blok = blok;
   });
 }
 
@@ -693,6 +817,8 @@ void krg_SkipToNextPage(CKrgPagina* p, float fractie) {
   PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   ZorgVoorBlad(p);
+  // A page break ends the table above it.
+  M(p).tabelOpen = false;
   // A new sheet unless the current one has used no more than the fraction of its height.
   const float gebruikt = (p->printY - BovenkantTekst(p)) / std::max(1.0f, Onderkant(p) - BovenkantTekst(p));
   if (gebruikt > std::max(0.0f, fractie) || fractie <= 0.0f) {
@@ -710,6 +836,7 @@ void krg_TabelKopBegin(CKrgPagina* p) {
   m.kop = m.blok;
   m.kop.toestand = KrgKop::Open;
   m.kop.gemarkeerd = true;
+  m.tabelOpen = false;
   });
 }
 
@@ -724,12 +851,26 @@ void krg_TabelKopEinde(CKrgPagina* p) {
   }
   m.kop.toestand = KrgKop::Klaar;
   m.kop.einde = m.bladen.back().items.size();
+  m.kop.yEinde = p->printY;
+  m.tabelOpen = true;
+  });
+}
+
+int32_t krg_HerhaalTabelKop(CKrgPagina* p, int32_t aan) {
+  return PlatGuard(krg::kFout, 0, [&]() -> int32_t {
+  if (!p) return 0;
+  KrgPaginaModel& m = M(p);
+  const int32_t oud = m.kopHerhalen ? 1 : 0;
+  m.kopHerhalen = aan != 0;
+  return oud;
   });
 }
 
 void krg_GeenTabelKop(CKrgPagina* p) {
   PlatGuardVoid(krg::kFout, [&] {
-  if (p) M(p).kop.toestand = KrgKop::Geen;
+  if (!p) return;
+  M(p).kop.toestand = KrgKop::Geen;
+  M(p).tabelOpen = false;
   });
 }
 
@@ -737,6 +878,7 @@ void krg_SetTabelGeg1(CKrgPagina* p, const char* tekst, int32_t sleutel) {
   PlatGuardVoid(krg::kFout, [&] {
   if (!p) return;
   ZorgVoorBlad(p);
+  M(p).tabelOpen = false;  // a contents entry begins a part
   KrgInhoud i;
   i.tekst = tekst ? tekst : "";
   i.sleutel = sleutel;

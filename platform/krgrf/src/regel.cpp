@@ -271,6 +271,7 @@ void Regel(CKrgPagina* p, const std::string& tekst, float x, int32_t uitlijning,
   if (p->printY + hoogte > Onderkant(p) + 1e-3f &&
       (regels == 1 || (hoogte <= Onderkant(p) - BovenkantTekst(p) && p->printY > BovenkantTekst(p) + 1e-3f)))
     NieuwBlad(p, regels == 1 ? -1.0f : hoogte);
+  TabelDoorBlad(p, hoogte);
   for (size_t r = 0; r < regels; ++r) {
     if (r > 0 && p->printY + h > Onderkant(p) + 1e-3f) NieuwBlad(p);
     const float y = p->printY + h * 0.78f;

@@ -210,11 +210,17 @@ float RegelEinde(const CKrgPagina* p, const std::string& tekst) {
     return eind;
 }
 
-void Regel(CKrgPagina* p, const std::string& tekst) {
+void Regel(CKrgPagina* p, const std::string& tekst) { Regels(p, {tekst}); }
+
+void Regels(CKrgPagina* p, const std::vector<std::string>& teksten) {
     if (!p) return;
     // A cell wider than its column goes on in the same column on further lines; the lines of one
     // row stay on one sheet.
-    const std::vector<std::string> regels = Passend(p, tekst);
+    std::vector<std::string> regels;
+    for (const std::string& t : teksten) {
+        const std::vector<std::string> r = Passend(p, t);
+        regels.insert(regels.end(), r.begin(), r.end());
+    }
     if (regels.size() > 1) krg_NumberOfRegularLinesToKeepTogether(p, static_cast<int32_t>(regels.size()));
     for (const std::string& r : regels) krg_Printf(p, "%s", r.c_str());
 }
@@ -936,6 +942,7 @@ int32_t KRVRB_UitvoerVerbindingBijlagen(CKrgPagina* p, HMODULE module, const STR
                                         const STR_VERBINDING* vrb, int32_t volledig) {
     return KrGuard<int32_t>(0, [&] {
         if (!p || !u || !vrb) return 0;
+        const Vrb_KopMetRijen koppen(p);
         if (p->soort != 6 && volledig == 1) {
             if (QN_SettingGetCurrentFamilie() == 3) {
                 KRLIB_FreeVerklarendeWoordenlijstItems();

@@ -76,6 +76,21 @@ KR_CAPI int32_t KRVRB_UitvoerVerbindingBijlagen(CKrgPagina* pagina, HMODULE modu
 // ---- page services --------------------------------------------------------------------------
 
 void Vrb_PrintBlokStart(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t regels, float hoogte, int32_t id);
+// While it lives, the rows of a report table that run on to a new sheet take their head along
+// (the table whole when it is short, else its head again); the page's own setting after it.
+class Vrb_KopMetRijen {
+public:
+    explicit Vrb_KopMetRijen(CKrgPagina* p) : p_(p), oud_(p ? krg_HerhaalTabelKop(p, 1) : 0) {}
+    ~Vrb_KopMetRijen() {
+        if (p_) krg_HerhaalTabelKop(p_, oud_);
+    }
+    Vrb_KopMetRijen(const Vrb_KopMetRijen&) = delete;
+    Vrb_KopMetRijen& operator=(const Vrb_KopMetRijen&) = delete;
+
+private:
+    CKrgPagina* p_;
+    int32_t oud_;
+};
 void Vrb_PrintBelastingKop(CKrgPagina* p, const STR_VERBINDING* vrb, CString tekst);
 // The text group as one paragraph; the arguments fill the conversions of the joined text.
 void Vrb_PrintTekstGroepArgs(CKrgPagina* p, int32_t groep, const KrgArg* args, int32_t n);
@@ -214,6 +229,8 @@ std::string Fmt(const CString& formaat, const A&... args) {
 // Prints a finished text as one line ("%s"); a cell wider than its column of the layout in force
 // (or a line wider than the page) goes on over further lines in the same column.
 void Regel(CKrgPagina* p, const std::string& tekst);
+// Several texts printed as one row of lines (Regel each), all on one sheet.
+void Regels(CKrgPagina* p, const std::vector<std::string>& teksten);
 // The lines Regel prints for the text under the layout in force.
 std::vector<std::string> Passend(const CKrgPagina* p, const std::string& tekst);
 // Where the text ends on the line under the layout in force, mm from the margin.

@@ -86,6 +86,7 @@ int32_t KRVRB_UitvoerVerbindingBerekening(CKrgPagina* p, HMODULE module, HWND ve
                                           STR_VERBINDING* vrb, int32_t volledig, int32_t nieuwBlad) {
     return KrGuard<int32_t>(0, [&] {
         if (!p || !u || !vrb) return 0;
+        const Vrb_KopMetRijen koppen(p);
         const bool meldingen = u->Meldingen == 1 && (u->Fouten == 1 || u->Waarschuwingen == 1 || u->Kontroles == 1);
         Vrb_ControleerDrsnKlassen(vrb);
         if (p->soort == 6) return 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "plat_krlib.h"
 #include "vrbpr.h"
@@ -38,6 +39,50 @@ void Breedten(CKrgPagina* p, int32_t g, const STR_BUISVERBINDING_WANDSTAVEN& b, 
         Vrb_PrintWaardeRegel(p, g, 24, 27, "%4.1f", bep);
     }
     if (std::fabs(bm) > 0.001) Vrb_PrintWaardeRegel(p, g, 24, 46, "%4.1f", bm);
+}
+
+// The label of a sub-node as its heading names it: its brace or braces.
+std::string SubKnoopLabel(const STR_BUISVERBINDING_WANDSTAVEN& b) {
+    if (b.iStfOverlappend < 1 || b.iStfOverlapt < 1)
+        return b.iStaaf[2] != 0 ? Fmt("%1d-%1d", b.iStaaf[1], b.iStaaf[2]) : Fmt("%1d", b.iStaaf[1]);
+    return Fmt("%1d-%1d", b.iStfOverlappend, b.iStfOverlapt);
+}
+
+// The formulas of the T, Y and X joint rows of EN 1993-1-8 Tables 7.2, 7.10, 7.11 and 7.21 (7.11
+// with the interpolation between beta 0.85 and 1.0); in a K or KT joint only an X sub-node gives them.
+bool IsFormuleTYX(int32_t f) {
+    static constexpr int32_t tyx[] = {44611, 44612, 44621, 44631, 44632, 44633, 44634, 44636, 44651, 44652};
+    return std::find(std::begin(tyx), std::end(tyx), f) != std::end(tyx);
+}
+
+// The X sub-node (1 to 3) of a K or KT joint whose check entry m of brace k's list is, else 0: an
+// entry of the T, Y and X rows, or the punching shear of Table 7.2 that the sub-node adds right
+// after it (the K sub-nodes use the same punching formula).
+int XSubKnoop(const STR_VERBINDING* v, int k, int m) {
+    const int32_t type = v->inv.alg.VerbType;
+    if ((type != 13 && type != 14) || k < 1 || k > 3) return 0;
+    const STR_RES_NORMAALKRACHT& r = v->rsn[k];
+    const int n = std::clamp<int>(r.Aantal, 0, 4);
+    if (m < 0 || m >= n) return 0;
+    int x = 0;
+    for (int s = 1; s <= std::clamp(v->ba.iAantalSubKnopen, 0, 3); ++s)
+        if (v->bw[s].eVerbType == 12 && v->bw[s].iStaaf[1] == k) x = s;
+    if (x == 0) return 0;
+    if (IsFormuleTYX(r.Formule[m])) return x;
+    if (r.Formule[m] == 44615 && m > 0 && IsFormuleTYX(r.Formule[m - 1])) return x;
+    return 0;
+}
+
+// The formula column of entry m of member k: the table, and for the check of an X sub-node of a K
+// or KT joint that it is taken as an X joint, with a line below that names the joint and the
+// sub-node as its heading does (empty when there is none).
+std::pair<std::string, std::string> FormuleRegel(HMODULE module, int32_t g, const STR_VERBINDING* v, int k, int m) {
+    const std::string kort = FormuleKort(module, v->rsn[k].Formule[m]);
+    const int x = XSubKnoop(v, k, m);
+    if (x == 0) return {kort, std::string()};
+    const std::string knoop = T(g, v->inv.alg.VerbType == 14 ? 18 : 19);
+    return {Fmt(Groep(g, 15), kort), v->ba.iAantalSubKnopen <= 1 ? Fmt(Groep(g, 17), knoop)
+                                                                  : Fmt(Groep(g, 16), knoop, SubKnoopLabel(v->bw[x]))};
 }
 
 }  // namespace
@@ -114,12 +159,7 @@ void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGE
             const STR_BUISVERBINDING_WANDSTAVEN& b = vrb->bw[n];
             Vrb_PrintBlokStart(p, vrb, 7, 0.0f, 47711);
             krg_Sel_font(p, 3);
-            std::string label;
-            if (b.iStfOverlappend < 1 || b.iStfOverlapt < 1)
-                label = b.iStaaf[2] != 0 ? Fmt("%1d-%1d", b.iStaaf[1], b.iStaaf[2]) : Fmt("%1d", b.iStaaf[1]);
-            else
-                label = Fmt("%1d-%1d", b.iStfOverlappend, b.iStfOverlapt);
-            Print(p, g, 20, label);
+            Print(p, g, 20, SubKnoopLabel(b));
             krg_Sel_font(p, 2);
             Vrb_PrintBelastingKop(p, vrb, CString());
             krg_PrintUnderLine(p);
@@ -154,19 +194,26 @@ void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGE
 }
 
 namespace {
-void StaafBlok(CKrgPagina* p, HMODULE module, int32_t g, const STR_RES_NORMAALKRACHT& r, const std::string& label,
-               double uc) {
+void StaafBlok(CKrgPagina* p, HMODULE module, int32_t g, const STR_VERBINDING* v, int k, const std::string& label) {
+    const STR_RES_NORMAALKRACHT& r = v->rsn[k];
     if (r.Aantal <= 0) return;
+    const double uc = v->ucn[k].UC;
     const int32_t n = std::min<int32_t>(r.Aantal, 4);
     const int32_t i = std::clamp<int32_t>(r.Maatgevende, 1, n);
     const bool over = Overschreden(uc);
+    // A row and the line that names its X sub-node stay together.
+    auto rij = [&](const std::string& regel, const std::string& nader) {
+        if (nader.empty()) Regel(p, regel);
+        else Regels(p, {regel, "\t\t\t" + nader});
+    };
     if (over) Attr(p, T(g, 39));
-    Print(p, g, 37, label, kN(r.Ntud[i - 1]), Kriterium(module, r.Ntud_Kriterium[i - 1]),
-          FormuleKort(module, r.Formule[i - 1]), uc);
+    const auto [fi, xi] = FormuleRegel(module, g, v, k, i - 1);
+    rij(Fmt(Groep(g, 37), label, kN(r.Ntud[i - 1]), Kriterium(module, r.Ntud_Kriterium[i - 1]), fi, uc), xi);
     if (over) Attr(p, T(g, 35));
     for (int c = 1; c <= n; ++c) {
         if (c == i || !(r.Ntud[c - 1] < 9.9e14f)) continue;
-        Print(p, g, 38, kN(r.Ntud[c - 1]), Kriterium(module, r.Ntud_Kriterium[c - 1]), FormuleKort(module, r.Formule[c - 1]));
+        const auto [fc, xc] = FormuleRegel(module, g, v, k, c - 1);
+        rij(Fmt(Groep(g, 38), kN(r.Ntud[c - 1]), Kriterium(module, r.Ntud_Kriterium[c - 1]), fc), xc);
     }
 }
 }  // namespace
@@ -183,7 +230,7 @@ void Vrb_PrintBuisBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBI
     Attr(p, T(g, 35));
     Regel(p, T(g, 32));
     krg_PrintUnderLine(p);
-    auto blok = [&](int k, int32_t id) { StaafBlok(p, module, g, vrb->rsn[k], StrSpecial(module, id, 79), vrb->ucn[k].UC); };
+    auto blok = [&](int k, int32_t id) { StaafBlok(p, module, g, vrb, k, StrSpecial(module, id, 79)); };
     blok(0, 47461);
     if (type == 11 || type == 12) blok(1, 47466);
     if (type == 13 || type == 14)

@@ -980,6 +980,7 @@ void KRVRB_UitvoerVerbindingInvoerGegevens(int32_t waarde1, int32_t waarde2, con
         Kopieer(szFmtIteratie, sizeof szFmtIteratie, 13);
         Kopieer(szFmtCombinaties, sizeof szFmtCombinaties, 17);
         if (!p) return;
+        const Vrb_KopMetRijen koppen(p);
         Vrb_PrintBlokStart(p, vrb, 0, 0.0f, 0);
         std::string kop;
         const bool gekoppeld = vrb->kop.KnoopNr >= 1;
