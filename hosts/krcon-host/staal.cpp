@@ -452,14 +452,20 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
     char lengte[32], knik[64];
     std::snprintf(lengte, sizeof lengte, "%g", static_cast<double>(in.lengte));
     std::snprintf(knik, sizeof knik, "%s %s", lengte, lengte);
-    const std::string vrij = Tekst(TXT_VOLLEDIG_GESTEUND);
+    // A flange whose restraints are not given is held at the member's ends only: lateral-torsional
+    // buckling over the whole length, not a flange held throughout (which `0` says).
+    for (int z = 0; z < 2; ++z)
+        if (in.kipsteunen[z].empty()) {
+            in.kipsteunen[z] = lengte;
+            KipsteunTekstInMeter(in.kipsteunen[z], in.kipsteunenM[z]);
+        }
     in.standaard = Invoer_Standaardwaarden(bestand, {{"code", "2"},
                                                      {"kniklengte", knik},
                                                      {"geschoord", "nee ja"},
                                                      {"kniklengte_torsie", lengte},
                                                      {"oplegging", "1 1"},
-                                                     {"kipsteunen", vrij},
-                                                     {"kipsteunen_onder", vrij},
+                                                     {"kipsteunen", lengte},
+                                                     {"kipsteunen_onder", lengte},
                                                      {"belasting_z", "0"}});
     Staal_Standaardwaarden() = in.standaard;
     // Inconsistent input: a section beyond the member, forces that contradict the sections.

@@ -70,14 +70,14 @@ set(kr_strikt
 # The default echo: a key with a default that the file leaves out is listed in the input with the
 # value the job takes, marked as the default; the run is the example's (same exit code).
 #   ipe300_ligger.txt leaves out geschoord (the job's nee ja), kniklengte_torsie (the length,
-#   6000 mm), kipsteunen_onder (none) and belasting_z (0); portaal.raamwerk nodes 2 and 3 without a
+#   6000 mm), kipsteunen_onder (held at the ends only: the length) and belasting_z (0); portaal.raamwerk nodes 2 and 3 without a
 #   support (free), its cases without self-weight (0) and its member load of line 20 without a and
 #   b (0); ligger.raamwerk --toets member 1 without knik (its length 6 m, braced both ways); the
 #   fire example without brand_verhitting (all round, 4); the floor without the plaster's
 #   thickness (the library's layer "Gipspleister 10 mm": 10 mm); the masonry wall with its leaning
 #   load Q_4 given, which leaves the distributed load q_4 at its default.
 set(kr_standaard
-  "standaard.staal|0|staal @F@|staal_standaard.txt|${kr_ex}/ipe300_ligger.txt|-|Niet opgegeven, met de waarde die de pagina aanneemt:\ngeschoord = nee ja \\(standaardwaarde\\)\nkniklengte_torsie = 6000 \\(standaardwaarde\\)\nkipsteunen_onder = niet opgegeven \\(standaardwaarde\\)\nbelasting_z = 0 \\(standaardwaarde\\)\n"
+  "standaard.staal|0|staal @F@|staal_standaard.txt|${kr_ex}/ipe300_ligger.txt|-|Niet opgegeven, met de waarde die de pagina aanneemt:\ngeschoord = nee ja \\(standaardwaarde\\)\nkniklengte_torsie = 6000 \\(standaardwaarde\\)\nkipsteunen_onder = 6000 \\(standaardwaarde\\)\nbelasting_z = 0 \\(standaardwaarde\\)\n"
   "standaard.staalrapport_brand|0|staalrapport @F@|brand_standaard.txt|${kr_ex}/he200a_kolom_brand.txt|WEG=brand_verhitting|brand_verhitting = 4 \\(standaardwaarde\\)"
   "standaard.raamwerk|0|raamwerk @F@|portaal_standaard.raamwerk|${kr_ex}/portaal.raamwerk|-|Niet opgegeven, met de waarde die de pagina aanneemt:\nknoop 2: steun = vrij \\(standaardwaarde\\)\nknoop 3: steun = vrij \\(standaardwaarde\\)\ngeval 1: eigen gewicht = 0 \\(standaardwaarde\\)\ngeval 2: eigen gewicht = 0 \\(standaardwaarde\\)\nstaaflast, regel 20: a = 0 \\(standaardwaarde\\)\nstaaflast, regel 20: b = 0 \\(standaardwaarde\\)\n"
   "standaard.raamwerk_toets|0|raamwerk @F@ --toets|ligger_standaard.raamwerk|${kr_ex}/ligger.raamwerk|-|\nknik 1: Ly Lz = 6\\.000 6\\.000 ja ja \\(standaardwaarde\\)\n"
@@ -276,6 +276,16 @@ add_test(NAME host.strikt.standaard.willekeurigestaaf_lengte COMMAND ${CMAKE_COM
          "-DUIT=\nkniklengte_z = 4 \\(standaardwaarde\\)\n.*\nafstand_f_in = 2 \\(standaardwaarde\\)\nafstand_f_uit = 2 \\(standaardwaarde\\)\n.*Oordeel: maatgevende unity check 1\\.042: voldoet niet"
          -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
 set_tests_properties(host.strikt.standaard.willekeurigestaaf_lengte PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+
+# A steel member's flanges without restraints given are held at its ends only: the beam without
+# lateral restraints, its kipsteunen lines left out, buckles laterally over its 6 m as the example
+# that types 6000 for both flanges (u.c. 1.228), not as a beam held throughout.
+add_test(NAME host.strikt.standaard.staal_kipsteunen COMMAND ${CMAKE_COMMAND}
+         "-DCMD=$<TARGET_FILE:krcon-host>;staal;${kr_st}/staal_zonder_kipsteunen.txt"
+         -DBESTAND=${kr_st}/staal_zonder_kipsteunen.txt -DBRON=${kr_ex}/ipe300_ligger_ongesteund.txt -DWEG=kipsteunen -DRC=2
+         "-DUIT=\nkipsteunen = 6000 \\(standaardwaarde\\)\nkipsteunen_onder = 6000 \\(standaardwaarde\\)\n.*Oordeel: maatgevende unity check 1\\.228, staaf: voldoet niet"
+         -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
+set_tests_properties(host.strikt.standaard.staal_kipsteunen PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 
 # A profile name of 100,000 characters is refused by its line as any other unknown profile.
 string(REPEAT "I" 100000 kr_lang)
