@@ -267,25 +267,28 @@ kr_host_verwacht(host.strikt.verbinding.sectie_onbekend 1 CMD verbinding ${kr_fx
 kr_host_verwacht(host.strikt.verbinding.v_te_veel 1 CMD verbinding ${kr_fx}/verbinding_v_te_veel.vrb
   FOUT "verbinding_v_te_veel\\.vrb:52: \\[BOUTPLAAT-2\\] v: de lijst geeft 3 waarden; de verbinding neemt er 2" NIET "Oordeel: ")
 
-# The arbitrary member's buckling length and point-load places left out follow its length: the
-# unbraced member of 4 m without kniklengte_z buckles over its 4 m as the example that gives it
-# (u.c. 1.042; the new record's 6 m gave 1.180), its point loads at its middle.
-add_test(NAME host.strikt.standaard.willekeurigestaaf_lengte COMMAND ${CMAKE_COMMAND}
-         "-DCMD=$<TARGET_FILE:krcon-host>;module;willekeurigestaaf;${kr_st}/ws_kniklengte.txt"
-         -DBESTAND=${kr_st}/ws_kniklengte.txt -DBRON=${kr_ex}/willekeurigestaaf_ongeschoord.txt -DWEG=kniklengte_z -DRC=2
-         "-DUIT=\nkniklengte_z = 4 \\(standaardwaarde\\)\n.*\nafstand_f_in = 2 \\(standaardwaarde\\)\nafstand_f_uit = 2 \\(standaardwaarde\\)\n.*Oordeel: maatgevende unity check 1\\.042: voldoet niet"
-         -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
-set_tests_properties(host.strikt.standaard.willekeurigestaaf_lengte PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
-
-# A steel member's flanges without restraints given are held at its ends only: the beam without
-# lateral restraints, its kipsteunen lines left out, buckles laterally over its 6 m as the example
-# that types 6000 for both flanges (u.c. 1.228), not as a beam held throughout.
-add_test(NAME host.strikt.standaard.staal_kipsteunen COMMAND ${CMAKE_COMMAND}
-         "-DCMD=$<TARGET_FILE:krcon-host>;staal;${kr_st}/staal_zonder_kipsteunen.txt"
-         -DBESTAND=${kr_st}/staal_zonder_kipsteunen.txt -DBRON=${kr_ex}/ipe300_ligger_ongesteund.txt -DWEG=kipsteunen -DRC=2
-         "-DUIT=\nkipsteunen = 6000 \\(standaardwaarde\\)\nkipsteunen_onder = 6000 \\(standaardwaarde\\)\n.*Oordeel: maatgevende unity check 1\\.228, staaf: voldoet niet"
-         -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
-set_tests_properties(host.strikt.standaard.staal_kipsteunen PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+# Defaults that follow the member, each run against the example that types them (exit code 2: the
+# example does not satisfy). The arbitrary member's buckling length and point-load places left out
+# follow its length: the unbraced member of 4 m without kniklengte_z buckles over its 4 m (u.c.
+# 1.042; the new record's 6 m gave 1.180), its point loads at its middle. A steel member's flanges
+# without restraints given are held at its ends only: the beam without lateral restraints, its
+# kipsteunen lines left out, buckles laterally over its 6 m as the example that types 6000 for both
+# flanges (u.c. 1.228), not as a beam held throughout (0.609).
+#   name | job | example | lines left out | output
+set(kr_standaard_volgt
+  "willekeurigestaaf_lengte|module willekeurigestaaf|willekeurigestaaf_ongeschoord|kniklengte_z|\nkniklengte_z = 4 \\(standaardwaarde\\)\n.*\nafstand_f_in = 2 \\(standaardwaarde\\)\nafstand_f_uit = 2 \\(standaardwaarde\\)\n.*Oordeel: maatgevende unity check 1\\.042: voldoet niet"
+  "staal_kipsteunen|staal|ipe300_ligger_ongesteund|kipsteunen|\nkipsteunen = 6000 \\(standaardwaarde\\)\nkipsteunen_onder = 6000 \\(standaardwaarde\\)\n.*Oordeel: maatgevende unity check 1\\.228, staaf: voldoet niet"
+)
+foreach(rij IN LISTS kr_standaard_volgt)
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${rij}")
+  set(naam "${CMAKE_MATCH_1}")
+  set(bestand ${kr_st}/${CMAKE_MATCH_1}.txt)
+  string(REPLACE " " ";" job "${CMAKE_MATCH_2}")
+  add_test(NAME host.strikt.standaard.${naam} COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:krcon-host>;${job};${bestand}"
+           -DBESTAND=${bestand} -DBRON=${kr_ex}/${CMAKE_MATCH_3}.txt -DWEG=${CMAKE_MATCH_4} -DRC=2 "-DUIT=${CMAKE_MATCH_5}"
+           -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
+  set_tests_properties(host.strikt.standaard.${naam} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endforeach()
 
 # A profile name of 100,000 characters is refused by its line as any other unknown profile.
 string(REPEAT "I" 100000 kr_lang)
