@@ -591,6 +591,102 @@ TEST_F(RoadTest, CompressedTeeFlangeOfAShortBeamReportsTheGoverningPart) {
     EXPECT_EQ(t.T_rand.kromme_T_rand, KROMME_C);
 }
 
+// IPE 600 (h 600, b 220, tw 12, tf 19, r 24; tables: Iz 3387 cm4, It 165.4 cm4), S355 (tf 19:
+// fy 355), 2.8 m, a compressed T-flange on the top flange and lateral-torsional buckling of the
+// bottom flange in one check: both entries stand in the list, the larger first, and the larger
+// governs. The T-flange verdict goes by the fork length of each flange (NB.NB 4.2(3): l_g / h < 5);
+// restraint texts give both flanges the one fork length, so the record is set as a caller of the
+// library may: the top flange by its unrestrained length (mode 1, l_g the member's 2.8 m < 5 h),
+// the bottom flange by restraints at 0.4 m on fork supports 4 m apart.
+// Moments: -Mt at the start (top flange compressed), rising linearly to +Mb at 0.4 m (the bottom
+// restraint) and constant +Mb on to the end (bottom flange compressed).
+TEST_F(RoadTest, CompressedTeeFlangeBesideLateralTorsionalBucklingOfTheOtherFlange) {
+    const double h = 600, b = 220, tw = 12, tf = 19, r = 24, fy = 355, L = 2800, a = 400, lgOnder = 4000;
+    const double Iz = 3387e4, It = 165.4e4;
+    // The top tee as a strut over the top flange's 2.8 m (curve c): the flange with a sixth of the
+    // web between the flanges and the two root fillets; N_T = Mt / z, z = h - 2 e_T;
+    // uc = N_T / (chi A_T fy), listed 1.0001 times.
+    const double dw = (h - 2 * tf) / 6, As = AWortel(r);
+    const double AT = b * tf + tw * dw + 2 * As;                                          // 5551 mm2
+    const double eT = (b * tf * tf / 2 + tw * dw * (tf + dw / 2) + 2 * As * (tf + CW * r)) / AT;  // 21.6 mm
+    const double dz = tw / 2 + CW * r;
+    const double IT = (tf * std::pow(b, 3) + dw * std::pow(tw, 3)) / 12 + 2 * (IWortel(r) + As * dz * dz);
+    const double z = h - 2 * eT;                                                          // 556.9 mm
+    const double lambdaT = std::max(0.2, L / std::sqrt(IT / AT) / (PI * std::sqrt(E / fy)));  // 0.664
+    const double chiNplT = Chi(lambdaT, 0.49) * AT * fy;                                   // 0.747 A_T fy
+    // 6.3.2 of the bottom part from 0.4 to 2.8 m under the constant +Mb: beta 1, so Table NB.NB.1
+    // row 0 (C1 1.75 - 1.05 + 0.3 = 1.0, C2 0), lk = (1.4 - 0.8) lst kept at lst = 2.4 m (the part
+    // ends at a restraint); M_cr by NB.NB.2 (l_g drops out); rolled, h / b = 2.7: curve c (0.49);
+    // Table 6.6 for a constant moment kc = 1, so f = 1; M_b,Rd = chi_LT,mod W_pl fy (gamma_M1 1).
+    const double Wpl = WplI(h, b, tw, tf, r);                          // 3512 cm3
+    const double Mcr = McrNB(h, Iz, It, lgOnder, L - a, 1.0, 0.0);     // 3872 kNm
+    const double lambdaLT = std::sqrt(Wpl * fy / Mcr);                 // 0.567
+    const double MbRd = ChiLTGewalst(lambdaLT, 0.49, 1.0) * Wpl * fy;  // 0.905 W_pl fy = 1128 kNm
+    struct Geval {
+        const char* wat;
+        double Mt, Mb;  // Nmm
+    };
+    // Mb above lambda_LT,0^2 M_cr = 620 kNm, so 6.3.2.2(4) does not neglect the buckling.
+    for (const Geval& g :
+         {Geval{"the T-flange governs", 900e6, 700e6}, Geval{"lateral-torsional buckling governs", 300e6, 1000e6}}) {
+        SCOPED_TRACE(g.wat);
+        const double ucT = 1.0001 * (g.Mt / z) / chiNplT;  // 1.10 and 0.366
+        const double ucKip = g.Mb / MbRd;                   // 0.620 and 0.886
+        ASSERT_GT(std::fabs(ucT - ucKip), 0.2);
+        ASSERT_GT(g.Mb, 0.16 * Mcr);
+
+        stltest::Staaf st("IPE600", static_cast<float>(L), 3, 355.0f, {200.0f, static_cast<float>(a), 1600.0f});
+        ASSERT_EQ(st.geladen, 1);
+        EXPECT_NEAR(st.P().i[1], Iz, 0.005 * Iz);
+        EXPECT_NEAR(st.P().i[4], It, 0.005 * It);
+        STR_STAAL& s = st.s;
+        s.MG[0].Gamma_M1 = 1.0f;
+        s.BEL.buiging[0] = 1;
+        stltest::Belasting last;
+        last.My = [=](float x) { return static_cast<float>(x < a ? -g.Mt + (g.Mt + g.Mb) * x / a : g.Mb); };
+        Krachten(st, last);
+        Kipsteunen(st, last, "2.8", "0.4;2.4");
+        STR_KRACHT_KIP_EN_KNIKKIP& k = s.KR.kip_knikkip[0];
+        ASSERT_EQ(k.aantal_delen[1], 2);
+        k.keuze_ongest_lengte[0] = 1;  // the top flange by its unrestrained length
+        k.l1[0] = k.longest = static_cast<float>(L);
+        k.gaffelLengte = static_cast<float>(lgOnder);
+        ASSERT_EQ(EN3_P11_IsToetsingGedrukteTrandNodig(s.PG, &s.IG, &s.KR, &s.BEL, 0, 1, 0, 0), 1);
+        ASSERT_EQ(EN3_P11_IsToetsingGedrukteTrandNodig(s.PG, &s.IG, &s.KR, &s.BEL, 1, 1, 0, 0), 0);
+
+        EN3_P11_6_3_2_Toets(&s.SA, &s.BG, s.PG, s.PG4, s.MG, &s.IG, &s.KR, &s.BEL, &s.RES, &s.nuc, &s.UC);
+
+        int iT = -1, iKip = -1;
+        for (int i = 0; i < s.nuc; ++i) {
+            if (s.UC[i].eTypeMelding != UC_TYPE_TOETSING) continue;
+            if (s.UC[i].artikel == KIP_ART_T_RAND) iT = iT < 0 ? i : 999;
+            if (s.UC[i].artikel == ART_6_3_2) iKip = iKip < 0 ? i : 999;
+        }
+        ASSERT_GE(iT, 0) << "the T-flange entry";
+        ASSERT_GE(iKip, 0) << "the lateral-torsional buckling entry";
+        ASSERT_LT(iT, 999) << "one T-flange entry";
+        ASSERT_LT(iKip, 999) << "one lateral-torsional buckling entry";
+        const STR_UNITY_CHECK& eTee = s.UC[iT];
+        const STR_UNITY_CHECK& eKip = s.UC[iKip];
+        EXPECT_EQ(eTee.formule, 44449);
+        EXPECT_NEAR(eTee.uc, ucT, 0.005 * ucT);
+        EXPECT_NEAR(eTee.subuc[0], g.Mt / z, 0.005 * g.Mt / z) << "the tee force";
+        EXPECT_NEAR(eTee.subuc[1], chiNplT, 0.005 * chiNplT);
+        EXPECT_TRUE(KRSTL_MeldingExists(s.nuc, s.UC, 8) && KRSTL_MeldingExists(s.nuc, s.UC, 4));
+        EXPECT_EQ(eKip.formule, KIP_FRM_6_54);
+        EXPECT_NEAR(eKip.uc, ucKip, 0.005 * ucKip);
+        EXPECT_EQ(iT < iKip, ucT > ucKip) << "the larger first";
+        EXPECT_NEAR(Maatgevend(s), std::max(ucT, ucKip), 0.005 * std::max(ucT, ucKip)) << "the larger governs";
+        const STR_TUSRES_KIP_EN_KNIKKIP& t = s.RES.kip_knikkip[0];
+        EXPECT_EQ(t.mtg_zijde, 1);
+        EXPECT_EQ(t.mtg_deel[1], 2) << "the bottom part under the constant moment";
+        EXPECT_NEAR(t.Mcr, Mcr, 0.005 * Mcr);
+        EXPECT_NEAR(t.lambda_LT_rel, lambdaLT, 0.005 * lambdaLT);
+        EXPECT_NEAR(t.MbRd, MbRd, 0.005 * MbRd);
+        EXPECT_NEAR(t.T_rand.Nsd_T_stuk_mtg, -g.Mt / z, 0.005 * g.Mt / z);
+    }
+}
+
 TEST_F(RoadTest, RefusedInputRunsNoCheck) {
     struct Geval {
         const char* wat;
