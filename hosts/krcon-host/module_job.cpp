@@ -173,10 +173,10 @@ bool LeesInvoer(const std::string& pad, const ModuleDefinitie& m, std::vector<Re
     // The lines read, then what is missing.
     if (!Invoer_Vereist(bestand, Module_Vereist(m.naam))) return false;
     // What follows a given field is set after it, on line 0: not typed, so echoed as a default.
+    const auto gegeven = [&](const char* veld) {
+        return std::find_if(regels.begin(), regels.end(), [&](const Regel& r) { return r.veld == veld; });
+    };
     for (const ModuleDefinitie::Volgt& v : m.volgt) {
-        const auto gegeven = [&](const char* veld) {
-            return std::find_if(regels.begin(), regels.end(), [&](const Regel& r) { return r.veld == veld; });
-        };
         const auto bron = gegeven(v.bron);
         double getal = 0.0;
         if (gegeven(v.veld) != regels.end() || bron == regels.end() || !Invoer_Getal(bron->waarde, getal)) continue;

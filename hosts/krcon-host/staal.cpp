@@ -92,7 +92,6 @@ enum Tekst : UINT {
     TXT_BUIGTORSIE_OPGEGEVEN = 62133,
     TXT_BUIGTORSIE_ONBEKEND = 62134,
     TXT_KIPSTEUNEN_INVOER = 62135,
-    TXT_VOLLEDIG_GESTEUND = 62136,
     TXT_EENHEDEN = 62137,
     TXT_MOMENTCOEFFICIENTEN = 62138,
     TXT_TE_VEEL_DOORSNEDEN = 62139,  // strings/host_staal_grenzen.tsv
@@ -583,8 +582,7 @@ void PrintAannamen(const Invoer& in, const STR_STAAL& s, int torsie) {
         Print(in.ncrTF > 0.0f ? Invoer_Tekst(TXT_BUIGTORSIE_OPGEGEVEN, static_cast<double>(in.ncrTF) / 1e3)
                               : Tekst(TXT_BUIGTORSIE_ONBEKEND));
     if (torsie == 3) Print("\n");
-    const auto kip = [&](int z) { return in.kipsteunen[z].empty() ? Tekst(TXT_VOLLEDIG_GESTEUND) : in.kipsteunen[z]; };
-    Print(Invoer_Tekst(TXT_KIPSTEUNEN_INVOER, kip(0).c_str(), kip(1).c_str()) + "\n");
+    Print(Invoer_Tekst(TXT_KIPSTEUNEN_INVOER, in.kipsteunen[0].c_str(), in.kipsteunen[1].c_str()) + "\n");
     Print(Tekst(TXT_EENHEDEN) + "\n\n");
 }
 
@@ -810,8 +808,8 @@ int Staal(const std::vector<std::string>& args) {
         if (melding != 0) kipFout = melding;
         if (spacingOnleesbaar && kipFout == 0) kipFout = KIPSTEUN_FOUT_TE_VEEL;
         for (int z = 0; z < 2; ++z)
-            if (!in.kipsteunen[z].empty() && !ok[z] && kipFout == 0) kipFout = -1;
-        kipFlens = !in.kipsteunen[0].empty() && !ok[0] ? 0 : !in.kipsteunen[1].empty() && !ok[1] ? 1 : 0;
+            if (!ok[z] && kipFout == 0) kipFout = -1;
+        kipFlens = !ok[0] ? 0 : !ok[1] ? 1 : 0;
         int32_t nietEquivalent = 0, soort = -1;
         // The moment lines from the given sections in their order along the member (the member's
         // sections start with the seven standard ones, out of order).

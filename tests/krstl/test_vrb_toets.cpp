@@ -10,7 +10,24 @@
 
 namespace {
 
-class VrbToetsTest : public vrbtest::MomentTest {};
+class VrbToetsTest : public vrbtest::MomentTest {
+protected:
+    // A beam-to-column record whose column alone is present: an HE 300 A in S235, 3 m, its
+    // member and section data made.
+    STR_VERBINDING* KolomHEA300() {
+        STR_VERBINDING* v = Record(2);
+        STR_VERBINDING_INVOER& inv = v->inv;
+        inv.pa[0].Keuze = 1;
+        inv.alg.KlassKonstr = 1;
+        inv.alg.RekenModel = 1;
+        EXPECT_EQ(KRSTL_Bep_ProfGeg("HEA300", 3, 1, 1, 1, 1, 235, 210000, 7.85e-5f, 0.3f, 0, 0, inv.ig.eRekenModule,
+                                    1, nullptr, &inv.pg[0], &inv.pg4[0], &inv.mg[0]),
+                  1);
+        inv.pa[0].L = 3000;
+        KRVRB_Init_StaafEnDrsnGeg(v, VRB_SIZE_VERBINDING);
+        return v;
+    }
+};
 
 TEST_F(VrbToetsTest, LeverArm) {
     const float z[3] = {100, 200, 300};
@@ -192,16 +209,9 @@ TEST_F(VrbToetsTest, MemberChecksOfTheColumn) {
     // An HE 300 A column in S235 with a strong-axis moment of 100 kNm and nothing else; the
     // members of the connection are checked over a length of 10 mm, so no instability governs.
     // The bending check is M / (Wpl fy / gammaM0) = 100e6 / (1383e3 x 235 / 1.0) = 0.3077.
-    STR_VERBINDING* v = Record(2);
+    STR_VERBINDING* v = KolomHEA300();
+    ASSERT_FALSE(HasFailure());
     STR_VERBINDING_INVOER& inv = v->inv;
-    inv.pa[0].Keuze = 1;
-    inv.alg.KlassKonstr = 1;
-    inv.alg.RekenModel = 1;
-    ASSERT_EQ(KRSTL_Bep_ProfGeg("HEA300", 3, 1, 1, 1, 1, 235, 210000, 7.85e-5f, 0.3f, 0, 0, inv.ig.eRekenModule,
-                                1, nullptr, &inv.pg[0], &inv.pg4[0], &inv.mg[0]),
-              1);
-    inv.pa[0].L = 3000;
-    KRVRB_Init_StaafEnDrsnGeg(v, VRB_SIZE_VERBINDING);
     inv.kra_cur.kra[0].fM[0] = -100e6f;
     ASSERT_EQ(KRVRB_ToetsProfielen(v), 0);
     float hoogste = 0;
@@ -227,17 +237,9 @@ TEST_F(VrbToetsTest, MemberChecksTakeTheSignOfTheNormalForce) {
         int32_t artikel, formule;
     };
     for (const Geval g : {Geval{-1000e3f, 43264, 44406}, Geval{1000e3f, 43263, 44403}}) {
-        STR_VERBINDING* v = Record(2);
-        STR_VERBINDING_INVOER& inv = v->inv;
-        inv.pa[0].Keuze = 1;
-        inv.alg.KlassKonstr = 1;
-        inv.alg.RekenModel = 1;
-        ASSERT_EQ(KRSTL_Bep_ProfGeg("HEA300", 3, 1, 1, 1, 1, 235, 210000, 7.85e-5f, 0.3f, 0, 0, inv.ig.eRekenModule,
-                                    1, nullptr, &inv.pg[0], &inv.pg4[0], &inv.mg[0]),
-                  1);
-        inv.pa[0].L = 3000;
-        KRVRB_Init_StaafEnDrsnGeg(v, VRB_SIZE_VERBINDING);
-        inv.kra_cur.kra[0].fN = g.N;
+        STR_VERBINDING* v = KolomHEA300();
+        ASSERT_FALSE(HasFailure());
+        v->inv.kra_cur.kra[0].fN = g.N;
         ASSERT_EQ(KRVRB_ToetsProfielen(v), 0);
         const STR_UNITY_CHECK* gevonden = nullptr;
         for (int s = 0; s < 10; ++s) {
