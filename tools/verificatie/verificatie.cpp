@@ -1,0 +1,433 @@
+// The verification tables: every row a branch of a check, its hand value beside what the host
+// prints. Runs each distinct job of a table once, reads the printed number by the row's pattern
+// and compares it with the hand value within the row's tolerance; writes the verification
+// manual's section of the table on request.
+//
+//   verificatie --host H --invoer DIR [--voorbeelden DIR] [--werk DIR] TABLE.tsv ...
+//               [--handboek OUT.md] [--vergelijk DOC.md]
+//
+// A table is UTF-8, tab-separated: a header line, then one row a branch with the columns
+// tak, opdracht, grootheid, patroon, hand, tol, artikel, afleiding, door. Lines starting with
+// `#` before the header give the section's title (the first) and its introduction (the rest);
+// later `#` lines are notes that stay in the table file.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const char* const kKolommen[] = {"tak", "opdracht", "grootheid", "patroon", "hand",
+                                 "tol", "artikel", "afleiding", "door"};
+constexpr size_t kAantalKolommen = sizeof(kKolommen) / sizeof(kKolommen[0]);
+
+struct Rij {
+  int regel = 0;
+  std::string tak, opdracht, grootheid, patroon, hand, tol, artikel, afleiding, door;
+};
+
+struct Tabel {
+  std::string bestand;
+  std::string titel;
+  std::vector<std::string> inleiding;
+  std::vector<Rij> rijen;
+};
+
+struct Uitkomst {
+  int rc = -1;
+  std::string tekst;  // console and text report
+  std::string fout;   // why the job could not be run
+};
+
+std::vector<std::string> Splits(const std::string& s, char teken) {
+  std::vector<std::string> delen;
+  std::string deel;
+  for (char c : s) {
+    if (c == teken) {
+      delen.push_back(deel);
+      deel.clear();
+    } else {
+      deel += c;
+    }
+  }
+  delen.push_back(deel);
+  return delen;
+}
+
+std::string Bijgesneden(const std::string& s) {
+  size_t b = s.find_first_not_of(" \r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \r");
+  return s.substr(b, e - b + 1);
+}
+
+bool LeesTabel(const std::string& pad, Tabel& t, std::string& fout) {
+  std::ifstream in(pad);
+  if (!in) {
+    fout = pad + ": cannot be read";
+    return false;
+  }
+  t.bestand = pad;
+  std::string regel;
+  int nr = 0;
+  bool kop = false;
+  std::set<std::string> takken;
+  while (std::getline(in, regel)) {
+    ++nr;
+    if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    if (Bijgesneden(regel).empty()) continue;
+    if (regel[0] == '#') {
+      if (kop) continue;
+      std::string tekst = Bijgesneden(regel.substr(1));
+      if (t.titel.empty())
+        t.titel = tekst;
+      else
+        t.inleiding.push_back(tekst);
+      continue;
+    }
+    std::vector<std::string> v = Splits(regel, '\t');
+    if (!kop) {
+      if (v.size() != kAantalKolommen) {
+        fout = pad + ":" + std::to_string(nr) + ": the header must name the " +
+               std::to_string(kAantalKolommen) + " columns";
+        return false;
+      }
+      for (size_t i = 0; i < kAantalKolommen; ++i) {
+        if (Bijgesneden(v[i]) != kKolommen[i]) {
+          fout = pad + ":" + std::to_string(nr) + ": column " + std::to_string(i + 1) +
+                 " must be '" + kKolommen[i] + "'";
+          return false;
+        }
+      }
+      kop = true;
+      continue;
+    }
+    if (v.size() != kAantalKolommen) {
+      fout = pad + ":" + std::to_string(nr) + ": " + std::to_string(v.size()) +
+             " columns, expected " + std::to_string(kAantalKolommen);
+      return false;
+    }
+    for (auto& x : v) x = Bijgesneden(x);
+    Rij r{nr, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
+    if (r.tak.empty() || r.opdracht.empty() || r.grootheid.empty() || r.hand.empty()) {
+      fout = pad + ":" + std::to_string(nr) + ": tak, opdracht, grootheid and hand are required";
+      return false;
+    }
+    if (!takken.insert(r.tak).second) {
+      fout = pad + ":" + std::to_string(nr) + ": branch '" + r.tak + "' stands twice";
+      return false;
+    }
+    t.rijen.push_back(r);
+  }
+  if (!kop) {
+    fout = pad + ": no header line";
+    return false;
+  }
+  return true;
+}
+
+bool IsBestand(const std::string& p) {
+  struct stat st {};
+  return stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string LeesAlles(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Runs the host on one job of a table in the work folder, the text report beside it.
+Uitkomst Voer(const std::string& host, const std::vector<std::string>& mappen,
+              const std::string& werk, const std::string& opdracht, int volgnummer) {
+  Uitkomst u;
+  std::vector<std::string> args{host};
+  std::istringstream ss(opdracht);
+  for (std::string w; ss >> w;) {
+    std::string gevonden = w;
+    if (w.rfind("--", 0) != 0) {
+      for (const auto& m : mappen) {
+        if (IsBestand(m + "/" + w)) {
+          gevonden = m + "/" + w;
+          break;
+        }
+      }
+    }
+    args.push_back(gevonden);
+  }
+  std::string rapport = werk + "/job" + std::to_string(volgnummer) + ".txt";
+  std::string console = werk + "/job" + std::to_string(volgnummer) + ".console";
+  unlink(rapport.c_str());
+  args.push_back("--txt");
+  args.push_back(rapport);
+
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&fa, 1, 2);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&fa, werk.c_str());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int e = posix_spawn(&pid, host.c_str(), &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (e != 0) {
+    u.fout = "cannot start " + host + ": " + std::strerror(e);
+    return u;
+  }
+  int status = 0;
+  for (int s = 0; s < 1200; ++s) {  // two minutes at the most
+    pid_t w = waitpid(pid, &status, WNOHANG);
+    if (w == pid) break;
+    if (s == 1199) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      u.fout = "the job ran longer than two minutes";
+      return u;
+    }
+    usleep(100000);
+  }
+  if (WIFEXITED(status))
+    u.rc = WEXITSTATUS(status);
+  else
+    u.fout = "the job ended by a signal";
+  u.tekst = LeesAlles(console) + "\n" + LeesAlles(rapport);
+  return u;
+}
+
+bool LeesGetal(std::string s, double& x, int& decimalen) {
+  std::string t;
+  for (char c : s) {
+    if (c == ' ') continue;
+    t += (c == ',') ? '.' : c;
+  }
+  // a minus sign as the report prints it (U+2212)
+  if (t.rfind("\xe2\x88\x92", 0) == 0) t = "-" + t.substr(3);
+  if (t.empty()) return false;
+  char* eind = nullptr;
+  x = std::strtod(t.c_str(), &eind);
+  if (eind == t.c_str() || *eind != '\0' || !std::isfinite(x)) return false;
+  size_t punt = t.find('.');
+  size_t e = t.find_first_of("eE");
+  decimalen = 0;
+  if (punt != std::string::npos)
+    decimalen = static_cast<int>((e == std::string::npos ? t.size() : e) - punt - 1);
+  return true;
+}
+
+struct Oordeel {
+  bool goed = false;
+  std::string programma;  // what the program gives, as printed
+  std::string waarom;
+};
+
+Oordeel Beoordeel(const Rij& r, const Uitkomst& u) {
+  Oordeel o;
+  if (!u.fout.empty()) {
+    o.waarom = u.fout;
+    return o;
+  }
+  double hand = 0, tol = 0;
+  int hd = 0;
+  if (!LeesGetal(r.hand, hand, hd)) {
+    o.waarom = "the hand value '" + r.hand + "' is not a number";
+    return o;
+  }
+  if (!r.tol.empty()) {
+    int td = 0;
+    if (!LeesGetal(r.tol, tol, td) || tol < 0) {
+      o.waarom = "the tolerance '" + r.tol + "' is not a number";
+      return o;
+    }
+  }
+  if (r.grootheid == "exit") {
+    o.programma = std::to_string(u.rc);
+    o.goed = (u.rc == static_cast<int>(hand));
+    if (!o.goed) o.waarom = "exit code " + o.programma + ", hand " + r.hand;
+    return o;
+  }
+  if (r.patroon.empty()) {
+    o.waarom = "no pattern";
+    return o;
+  }
+  std::smatch m;
+  try {
+    std::regex re(r.patroon, std::regex::ECMAScript);
+    if (!std::regex_search(u.tekst, m, re) || m.size() < 2) {
+      o.waarom = "the pattern is not in the report (exit code " + std::to_string(u.rc) + ")";
+      return o;
+    }
+  } catch (const std::regex_error& e) {
+    o.waarom = std::string("the pattern is not a regular expression: ") + e.what();
+    return o;
+  }
+  o.programma = m[1].str();
+  double p = 0;
+  int pd = 0;
+  if (!LeesGetal(o.programma, p, pd)) {
+    o.waarom = "the program's '" + o.programma + "' is not a number";
+    return o;
+  }
+  // The printed value is rounded to its last digit: half of it is allowed besides the tolerance.
+  double ruimte = tol * std::fabs(hand) + 0.5 * std::pow(10.0, -pd) * (1 + 1e-9);
+  o.goed = std::fabs(p - hand) <= ruimte;
+  if (!o.goed) {
+    std::ostringstream w;
+    w << "program " << o.programma << ", hand " << r.hand << ", difference "
+      << (hand != 0 ? 100.0 * (p - hand) / std::fabs(hand) : p - hand) << (hand != 0 ? " %" : "");
+    o.waarom = w.str();
+  }
+  return o;
+}
+
+std::string Cel(const std::string& s) {
+  std::string t;
+  for (char c : s) {
+    if (c == '|')
+      t += "\\|";
+    else
+      t += c;
+  }
+  return t;
+}
+
+std::string InvoerVan(const std::string& opdracht) {
+  return "`" + opdracht + "`";
+}
+
+void SchrijfSectie(std::ostream& os, const Tabel& t, const std::vector<Oordeel>& oordelen) {
+  os << "## " << (t.titel.empty() ? t.bestand : t.titel) << "\n\n";
+  for (const auto& l : t.inleiding) os << l << "\n";
+  if (!t.inleiding.empty()) os << "\n";
+  os << "| branch | job | quantity | clause | derivation | hand | program | tol | by |\n";
+  os << "| --- | --- | --- | --- | --- | ---: | ---: | ---: | --- |\n";
+  for (size_t i = 0; i < t.rijen.size(); ++i) {
+    const Rij& r = t.rijen[i];
+    const Oordeel& o = oordelen[i];
+    std::string prog = o.programma.empty() ? "-" : o.programma;
+    if (!o.goed) prog += " (differs)";
+    std::string tol = r.grootheid == "exit" ? "exact" : (r.tol.empty() ? "0" : r.tol);
+    os << "| " << Cel(r.tak) << " | " << Cel(InvoerVan(r.opdracht)) << " | " << Cel(r.grootheid)
+       << " | " << Cel(r.artikel) << " | " << Cel(r.afleiding) << " | " << Cel(r.hand) << " | "
+       << Cel(prog) << " | " << Cel(tol) << " | " << Cel(r.door) << " |\n";
+  }
+  os << "\n";
+}
+
+int Gebruik() {
+  std::cerr << "usage: verificatie --host H --invoer DIR [--voorbeelden DIR] [--werk DIR]\n"
+               "                   [--handboek OUT.md] [--vergelijk DOC.md] [--kop KOP.md] "
+               "TABLE.tsv ...\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string host, werk = ".", handboek, vergelijk, kop;
+  std::vector<std::string> mappen, tabellen;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto volgende = [&](std::string& doel) {
+      if (i + 1 >= argc) return false;
+      doel = argv[++i];
+      return true;
+    };
+    std::string m;
+    if (a == "--host") {
+      if (!volgende(host)) return Gebruik();
+    } else if (a == "--invoer" || a == "--voorbeelden") {
+      if (!volgende(m)) return Gebruik();
+      mappen.push_back(m);
+    } else if (a == "--werk") {
+      if (!volgende(werk)) return Gebruik();
+    } else if (a == "--handboek") {
+      if (!volgende(handboek)) return Gebruik();
+    } else if (a == "--vergelijk") {
+      if (!volgende(vergelijk)) return Gebruik();
+    } else if (a == "--kop") {
+      if (!volgende(kop)) return Gebruik();
+    } else if (a.rfind("--", 0) == 0) {
+      return Gebruik();
+    } else {
+      tabellen.push_back(a);
+    }
+  }
+  if (host.empty() || tabellen.empty()) return Gebruik();
+  mkdir(werk.c_str(), 0755);
+  // The jobs run in the work folder: every path they are given is made absolute first.
+  auto absoluut = [](std::string& p) {
+    char* r = realpath(p.c_str(), nullptr);
+    if (r) {
+      p = r;
+      std::free(r);
+    }
+  };
+  absoluut(host);
+  absoluut(werk);
+  for (auto& m : mappen) absoluut(m);
+
+  std::ostringstream doc;
+  if (!kop.empty()) doc << LeesAlles(kop);
+  int afwijkend = 0, rijen = 0;
+  for (const auto& pad : tabellen) {
+    Tabel t;
+    std::string fout;
+    if (!LeesTabel(pad, t, fout)) {
+      std::cerr << fout << "\n";
+      return 1;
+    }
+    std::map<std::string, Uitkomst> runs;
+    std::vector<Oordeel> oordelen;
+    for (const auto& r : t.rijen) {
+      auto it = runs.find(r.opdracht);
+      if (it == runs.end())
+        it = runs.emplace(r.opdracht, Voer(host, mappen, werk, r.opdracht,
+                                           static_cast<int>(runs.size()))).first;
+      oordelen.push_back(Beoordeel(r, it->second));
+      ++rijen;
+      if (!oordelen.back().goed) {
+        ++afwijkend;
+        std::cout << pad << ":" << r.regel << ": " << r.tak << " (" << r.grootheid
+                  << "): " << oordelen.back().waarom << "\n";
+      }
+    }
+    SchrijfSectie(doc, t, oordelen);
+  }
+  std::cout << rijen << " rows, " << afwijkend << " differ\n";
+  if (!handboek.empty()) {
+    std::ofstream uit(handboek, std::ios::binary);
+    uit << doc.str();
+    if (!uit.flush()) {
+      std::cerr << handboek << ": cannot be written\n";
+      return 1;
+    }
+  }
+  if (!vergelijk.empty() && LeesAlles(vergelijk) != doc.str()) {
+    std::cout << vergelijk << " is not what the tables and the program give now: run "
+                 "scripts/verificatie\n";
+    return 1;
+  }
+  return afwijkend == 0 ? 0 : 1;
+}
