@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -375,7 +376,8 @@ int main(int argc, char** argv) {
     }
   }
   if (host.empty() || tabellen.empty()) return Gebruik();
-  mkdir(werk.c_str(), 0755);
+  std::error_code ec;
+  std::filesystem::create_directories(werk, ec);
   // The jobs run in the work folder: every path they are given is made absolute first.
   auto absoluut = [](std::string& p) {
     char* r = realpath(p.c_str(), nullptr);
