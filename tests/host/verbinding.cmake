@@ -40,7 +40,23 @@ kr_host_verwacht(host.verbinding.krachten.nan 1 CMD verbinding ${kr_ex}/verbindi
 # connection file gives the same verdict when read again.
 kr_host_verwacht(host.verbinding.ontwerp 0 CMD verbinding ${kr_ex}/verbinding_ontwerp.vrb --ontwerp
   --pdf ${kr_vb}/ontwerp.pdf --png ${kr_vb}/ontwerp.png PDF ${kr_vb}/ontwerp.pdf
-  UIT "ontwerp O1: .*Oordeel: [^\n]*: voldoet\n")
+  UIT "ontwerp O1: de onderdelen zijn gedimensioneerd en voldoen aan alle toetsen \\(maatgevende unity check 0\\.701\\).*Oordeel: [^\n]*: voldoet\n")
+# A design that cannot satisfy says so and keeps the given parts (exit 2): the extended end plate's
+# designs all stop at the unstiffened column web, the base plate's at the base's moment resistance;
+# the report shows the given plate (520 x 220 x 20, 340 x 300 x 25) and the saved file is the given
+# connection, whose own verdict (1.173) it keeps.
+kr_host_verwacht(host.verbinding.ontwerp.geen 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --ontwerp
+  --pdf ${kr_vb}/ontwerp_geen.pdf --opslaan ${kr_vb}/ontwerp_geen.vrb PDF ${kr_vb}/ontwerp_geen.pdf
+  ALLES "Kopplaat +Rechter +520 +220 +20 "
+  UIT "ontwerp K1: geen ontwerp binnen de grenzen van de ontwerpfactoren voldoet; het beste stuit op [^\n]*6\\.2\\.7\\.1[^\n]*\\(Kolomlijf op plooien\\) \\(unity check 1\\.[0-9]+\\); de gegeven onderdelen blijven\n.*Oordeel: [^\n]*het ontwerp stuit op [^\n]*: voldoet niet\n")
+kr_host_verwacht(host.verbinding.ontwerp.geen.terug 2 CMD verbinding ${kr_vb}/ontwerp_geen.vrb
+  UIT "Oordeel: maatgevende unity check 1\\.173: voldoet niet\n")
+set_tests_properties(host.verbinding.ontwerp.geen PROPERTIES FIXTURES_SETUP verbinding_ontwerp_geen)
+set_tests_properties(host.verbinding.ontwerp.geen.terug PROPERTIES FIXTURES_REQUIRED verbinding_ontwerp_geen)
+kr_host_verwacht(host.verbinding.ontwerp.voetplaat 2 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --ontwerp
+  --pdf ${kr_vb}/ontwerp_voetplaat.pdf PDF ${kr_vb}/ontwerp_voetplaat.pdf ALLES "Voetplaat +Rechter +340 +300 +25 "
+  UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*: voldoet niet\n")
+
 # The report of the saved file is the report of the design (the spanner clearance 43 mm of the
 # file's factor 1.1 and the bolt-row check that follows, not 47 mm of the default 1.2).
 add_test(NAME host.verbinding.ontwerp.terug COMMAND ${CMAKE_COMMAND}
