@@ -984,17 +984,17 @@ int Job::Rapport(bool geweigerd) {
     // A unity check that is no number is passed on as it is: it does not satisfy.
     RapportOordeel o = Rapport_Uc(uc < 0.0f ? 0.0 : static_cast<double>(uc), "");
     if (fouten) o.soort = RapportOordeel::VoldoetNiet;
-    // No design within the ranges satisfies: the report shows the given parts, the verdict the
-    // design's check that stops it.
-    if (!ontwerpFaalt_.empty()) {
-        o.soort = RapportOordeel::VoldoetNiet;
-        o.uc = ontwerpUc_;
-        o.plaats = Invoer_Tekst(TXT_ONTWERP_OORDEEL, ontwerpFaalt_.c_str());
-    }
     // Input the calculation refused: nothing was checked.
     if (geweigerd) {
         o.soort = RapportOordeel::NietGetoetst;
         o.reden = Invoer_Tekst(TXT_GEWEIGERD_OORDEEL);
+    }
+    // No design within the ranges satisfies: the report shows the given parts (refused when the
+    // file gives none), the verdict the design's check that stops it.
+    if (!ontwerpFaalt_.empty()) {
+        o.soort = RapportOordeel::VoldoetNiet;
+        o.uc = ontwerpUc_;
+        o.plaats = Invoer_Tekst(TXT_ONTWERP_OORDEEL, ontwerpFaalt_.c_str());
     }
     int rc = Rapport_Oordeel(&pagina, o, stdout);
     if (!o_.pdf.empty() && !Uitvoer_Schrijf(o_.pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; }))
