@@ -57,6 +57,14 @@ kr_host_verwacht(host.verbinding.ontwerp.voetplaat 2 CMD verbinding ${kr_ex}/ver
   --pdf ${kr_vb}/ontwerp_voetplaat.pdf PDF ${kr_vb}/ontwerp_voetplaat.pdf ALLES "Voetplaat +Rechter +340 +300 +25 "
   UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*: voldoet niet\n")
 
+# The design example at 220 kNm: the file's factors fail, a design over their ranges satisfies and
+# is named with its factors; at 150 kNm none does, and with no parts in the file the verdict is the
+# design's, exit 2.
+kr_host_verwacht(host.verbinding.ontwerp.factoren 0 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m220.vrb --ontwerp
+  UIT "ontwerp O1: met de ontwerpfactoren krasmaat [0-9.]+, boutdiameter [0-9.]+ en lasdikte [0-9.]+ zijn de onderdelen gedimensioneerd en voldoen aan alle toetsen[^\n]*\n.*Oordeel: [^\n]*: voldoet\n")
+kr_host_verwacht(host.verbinding.ontwerp.geen.leeg 2 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m150.vrb --ontwerp
+  UIT "ontwerp O1: geen ontwerp binnen [^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*het ontwerp stuit op [^\n]*: voldoet niet\n")
+
 # The report of the saved file is the report of the design (the spanner clearance 43 mm of the
 # file's factor 1.1 and the bolt-row check that follows, not 47 mm of the default 1.2).
 add_test(NAME host.verbinding.ontwerp.terug COMMAND ${CMAKE_COMMAND}
