@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <type_traits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -80,6 +82,11 @@ enum Tekst : unsigned {
     TXT_BEREIK = 75037,
     TXT_LIJST_TE_LANG = 75038,
     TXT_BOUTEN_PER_RIJ = 75039,
+    TXT_ONTWERP_FACTOREN = 75040,
+    TXT_ONTWERP_GEEN = 75041,
+    TXT_ONTWERP_MELDING = 75042,
+    TXT_ONTWERP_OORDEEL = 75043,
+    TXT_ONTWERP_STAAF = 75044,
     TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
 };
 
@@ -404,6 +411,7 @@ struct Bibliotheek {
     void (*ontwerpInstel)(int32_t, const char*, STR_ONTWERPGEGEVENS*) = nullptr;
     void (*ontwerpType)(int32_t, const char*, int32_t, STR_ONTWERPTYPE*) = nullptr;
     int32_t (*laadTekst)(HMODULE, int32_t, char*, int32_t) = nullptr;
+    void (*codeWoorden)(HMODULE, const STR_VERBINDING*) = nullptr;
     HANDLE (*plokOpen)(int32_t, const char*) = nullptr;
     void (*plokSluit)(HANDLE) = nullptr;
     int32_t (*plokKop)(int32_t, HANDLE, STR_HEADERRESULTATEN_PLOK_V2*) = nullptr;
@@ -428,12 +436,13 @@ struct Bibliotheek {
         ontwerpInstel = Export<decltype(ontwerpInstel)>(m, "KRVRB_IO_OntwerpInstel");
         ontwerpType = Export<decltype(ontwerpType)>(m, "KRVRB_IO_OntwerpTypeInstel");
         laadTekst = Export<decltype(laadTekst)>(m, "LoadStringSpecial");
+        codeWoorden = Export<decltype(codeWoorden)>(m, "KRVRB_GetStaticTeksten");
         plokOpen = Export<decltype(plokOpen)>(m, "KRVRB_IO_Plok_OpenKraFile");
         plokSluit = Export<decltype(plokSluit)>(m, "KRVRB_IO_Plok_CloseKraFile");
         plokKop = Export<decltype(plokKop)>(m, "KRVRB_IO_Plok_Record_Krachten_Init");
         plokRecord = Export<decltype(plokRecord)>(m, "KRVRB_IO_Plok_Record_Krachten_M_Phi");
         return malloc_ && free_ && io && aanvullen && profielen && reken && uitvoer && staafGegevens && maxUc && maxErnst &&
-               minError && ontwerpen && aanpassen && ontwerpInstel && ontwerpType && laadTekst && plokOpen &&
+               minError && ontwerpen && aanpassen && ontwerpInstel && ontwerpType && laadTekst && codeWoorden && plokOpen &&
                plokSluit && plokKop && plokRecord;
     }
 
@@ -631,6 +640,13 @@ private:
     bool Vul(bool ontwerpVolgt);
     bool BoutenPerRijGebruikt() const;
     bool Ontwerp();
+    // The connection as designed with factors o: true when it was designed and calculated.
+    bool OntwerpMet(const STR_ONTWERPGEGEVENS& o);
+    // Every check passes: no error and the governing unity check at most 1.
+    bool Voldoet() const;
+    // The check that stops the connection as calculated: its first error, else the joint check whose
+    // unity check governs (empty when that is a member check).
+    std::string Tegenhouder() const;
     // Calculates the connection, for every record of the force file when one is given (the
     // governing record stays in the record). False when a record's forces are refused.
     bool Toets(bool melden);
@@ -650,6 +666,8 @@ private:
     std::vector<IniRegel> regels_;        // the key lines of the file
     std::vector<STR_KRACHTENRESULTATEN_PLOK> records_;
     int maatgevend_ = -1;
+    std::string ontwerpFaalt_;  // no design satisfied: the check that stops the best of them
+    float ontwerpUc_ = 0.0f;
 };
 
 bool Job::Lees() {
@@ -745,6 +763,45 @@ void Job::OntwerpInstellingen(int32_t mode, const std::string& bestand) {
     QN_SettingEndINI(f);
 }
 
+bool Job::OntwerpMet(const STR_ONTWERPGEGEVENS& o) {
+    ontwerp_ = o;
+    const int32_t r = b_.ontwerpen(nullptr, vrb_, &ontwerp_, &type_, &std_, bouten_.c_str(), 0);
+    if (r != 0) {
+        Uit(stderr, Invoer_Tekst(TXT_ONTWERP_GEWEIGERD, o_.bestand.c_str(), static_cast<int>(r), b_.LibTekst(47780 + r).c_str()));
+        return false;
+    }
+    return Vul(false) && Toets(false);
+}
+
+bool Job::Voldoet() const {
+    const float uc = b_.maxUc(vrb_);
+    return EersteFout(b_, vrb_, 6) == 0 && uc <= 1.0f;
+}
+
+std::string Job::Tegenhouder() const {
+    if (const int16_t n = EersteFout(b_, vrb_, 6); n != 0) {
+        const int32_t m = vrb_->stat[n - 1].Melding;
+        return Invoer_Tekst(TXT_ONTWERP_MELDING, static_cast<int>(m), b_.LibTekst(47780 + m).c_str());
+    }
+    // The joint's own checks by their article; the moment check with the component that governs
+    // M_j,Rd of the first beam side that has one.
+    const float uc = b_.maxUc(vrb_);
+    std::string wat;
+    const STR_UNITY_CHECK_MOMENT& u = vrb_->ucm;
+    b_.codeWoorden(KRLIB_GetTxtLib(), vrb_);  // "kolom", "ligger" of this connection in the texts
+    for (int i = 0; i < std::clamp<int>(u.Nuc, 0, 4) && wat.empty(); ++i) {
+        if (!(std::fabs(u.Uc[i] - uc) <= 1e-6f * std::max(1.0f, uc)) || u.Art[i] <= 0) continue;
+        wat = b_.LibTekst(u.Art[i]);
+        for (int s = 0; s < 2 && i == 0; ++s) {
+            const int32_t k = vrb_->rsm[s].MaatgKrit;
+            if (vrb_->inv.pa[s + 1].Keuze != 1 || k <= 0) continue;
+            wat += " (" + b_.LibTekst((k <= 8 ? 47070 : 46940) + k) + ")";
+            break;
+        }
+    }
+    return wat;
+}
+
 bool Job::Ontwerp() {
     // The parts to design from the connection file's own section (a settings-file section of the
     // connection program; the design factors were read with the file), the method of each beam
@@ -756,13 +813,51 @@ bool Job::Ontwerp() {
     for (int s = 0; s < 2; ++s)
         if (vrb_->inv.pa[s + 1].Keuze == 1 && vrb_->inv.pa[s + 1].Methode > 0)
             type_.VerbindingsMethode[s] = vrb_->inv.pa[s + 1].Methode;
-    const int32_t r = b_.ontwerpen(nullptr, vrb_, &ontwerp_, &type_, &std_, bouten_.c_str(), 0);
-    if (r != 0) {
-        Uit(stderr, Invoer_Tekst(TXT_ONTWERP_GEWEIGERD, f, static_cast<int>(r), b_.LibTekst(47780 + r).c_str()));
-        return false;
+    // The given parts and choices, kept for a design that does not satisfy.
+    static_assert(std::is_trivially_copyable_v<STR_VERBINDING_INVOER> && std::is_trivially_copyable_v<STR_ONTWERPTYPE>);
+    const auto gegeven = std::make_unique<STR_VERBINDING_INVOER>(vrb_->inv);
+    const STR_ONTWERPTYPE type = type_;
+    const STR_ONTWERPGEGEVENS factoren = ontwerp_;
+    const char* naam = vrb_->inv.alg.Naam;
+    // A design ends satisfied or says so: the file's factors first, then the factors over their
+    // ranges (gauge 0.2 to 0.8, bolt diameter 0.6 to 1.8, weld throat 0.3 to 0.8 of the plate).
+    if (!OntwerpMet(factoren)) return false;
+    if (Voldoet()) {
+        Uit(stdout, Invoer_Tekst(TXT_ONTWERP, naam, static_cast<double>(b_.maxUc(vrb_))));
+        return true;
     }
-    if (!Vul(false)) return false;
-    Uit(stdout, Invoer_Tekst(TXT_ONTWERP, vrb_->inv.alg.Naam));
+    std::string beste = Tegenhouder();
+    float besteUc = b_.maxUc(vrb_);
+    bool besteFout = EersteFout(b_, vrb_, 6) != 0;
+    for (const float d : {0.6f, 0.9f, 1.25f, 1.5f, 1.8f})
+        for (const float a : {0.3f, 0.5f, 0.8f})
+            for (const float k : {0.2f, 0.4f, 0.6f, 0.8f}) {
+                vrb_->inv = *gegeven;
+                type_ = type;
+                if (!OntwerpMet({k, d, a, factoren.Sleutelruimte_Faktor})) return false;
+                const float uc = b_.maxUc(vrb_);
+                if (Voldoet()) {
+                    Uit(stdout, Invoer_Tekst(TXT_ONTWERP_FACTOREN, naam, static_cast<double>(k), static_cast<double>(d),
+                                             static_cast<double>(a), static_cast<double>(uc)));
+                    return true;
+                }
+                // The best that fails: one without an error before one with, then the smallest unity check.
+                const bool fout = EersteFout(b_, vrb_, 6) != 0;
+                if ((besteFout && !fout) || (fout == besteFout && uc < besteUc)) {
+                    beste = Tegenhouder();
+                    besteUc = uc;
+                    besteFout = fout;
+                }
+            }
+    // None satisfies: the given parts and factors stay, and the verdict says the design failed.
+    vrb_->inv = *gegeven;
+    type_ = type;
+    ontwerp_ = factoren;
+    b_.staafGegevens(vrb_, VRB_SIZE_VERBINDING);
+    ontwerpFaalt_ = beste;
+    ontwerpUc_ = besteUc;
+    if (beste.empty()) beste = Invoer_Tekst(TXT_ONTWERP_STAAF);
+    Uit(stdout, Invoer_Tekst(TXT_ONTWERP_GEEN, naam, beste.c_str(), static_cast<double>(besteUc)));
     return true;
 }
 
@@ -893,6 +988,13 @@ int Job::Rapport(bool geweigerd) {
     if (geweigerd) {
         o.soort = RapportOordeel::NietGetoetst;
         o.reden = Invoer_Tekst(TXT_GEWEIGERD_OORDEEL);
+    }
+    // No design within the ranges satisfies: the report shows the given parts (refused when the
+    // file gives none), the verdict the design's check that stops it.
+    if (!ontwerpFaalt_.empty()) {
+        o.soort = RapportOordeel::VoldoetNiet;
+        o.uc = ontwerpUc_;
+        o.plaats = Invoer_Tekst(TXT_ONTWERP_OORDEEL, ontwerpFaalt_.c_str());
     }
     int rc = Rapport_Oordeel(&pagina, o, stdout);
     if (!o_.pdf.empty() && !Uitvoer_Schrijf(o_.pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; }))

@@ -40,7 +40,31 @@ kr_host_verwacht(host.verbinding.krachten.nan 1 CMD verbinding ${kr_ex}/verbindi
 # connection file gives the same verdict when read again.
 kr_host_verwacht(host.verbinding.ontwerp 0 CMD verbinding ${kr_ex}/verbinding_ontwerp.vrb --ontwerp
   --pdf ${kr_vb}/ontwerp.pdf --png ${kr_vb}/ontwerp.png PDF ${kr_vb}/ontwerp.pdf
-  UIT "ontwerp O1: .*Oordeel: [^\n]*: voldoet\n")
+  UIT "ontwerp O1: de onderdelen zijn gedimensioneerd en voldoen aan alle toetsen \\(maatgevende unity check 0\\.701\\).*Oordeel: [^\n]*: voldoet\n")
+# A design that cannot satisfy says so and keeps the given parts (exit 2): the extended end plate's
+# designs all stop at the unstiffened column web, the base plate's at the base's moment resistance;
+# the report shows the given plate (520 x 220 x 20, 340 x 300 x 25) and the saved file is the given
+# connection, whose own verdict (1.173) it keeps.
+kr_host_verwacht(host.verbinding.ontwerp.geen 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --ontwerp
+  --pdf ${kr_vb}/ontwerp_geen.pdf --opslaan ${kr_vb}/ontwerp_geen.vrb PDF ${kr_vb}/ontwerp_geen.pdf
+  ALLES "Kopplaat +Rechter +520 +220 +20 "
+  UIT "ontwerp K1: geen ontwerp binnen de grenzen van de ontwerpfactoren voldoet; het beste stuit op [^\n]*6\\.2\\.7\\.1[^\n]*\\(Kolomlijf op plooien\\) \\(unity check 1\\.[0-9]+\\); de gegeven onderdelen blijven\n.*Oordeel: [^\n]*het ontwerp stuit op [^\n]*: voldoet niet\n")
+kr_host_verwacht(host.verbinding.ontwerp.geen.terug 2 CMD verbinding ${kr_vb}/ontwerp_geen.vrb
+  UIT "Oordeel: maatgevende unity check 1\\.173: voldoet niet\n")
+set_tests_properties(host.verbinding.ontwerp.geen PROPERTIES FIXTURES_SETUP verbinding_ontwerp_geen)
+set_tests_properties(host.verbinding.ontwerp.geen.terug PROPERTIES FIXTURES_REQUIRED verbinding_ontwerp_geen)
+kr_host_verwacht(host.verbinding.ontwerp.voetplaat 2 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --ontwerp
+  --pdf ${kr_vb}/ontwerp_voetplaat.pdf PDF ${kr_vb}/ontwerp_voetplaat.pdf ALLES "Voetplaat +Rechter +340 +300 +25 "
+  UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*: voldoet niet\n")
+
+# The design example at 220 kNm: the file's factors fail, a design over their ranges satisfies and
+# is named with its factors; at 150 kNm none does, and with no parts in the file the verdict is the
+# design's, exit 2.
+kr_host_verwacht(host.verbinding.ontwerp.factoren 0 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m220.vrb --ontwerp
+  UIT "ontwerp O1: met de ontwerpfactoren krasmaat [0-9.]+, boutdiameter [0-9.]+ en lasdikte [0-9.]+ zijn de onderdelen gedimensioneerd en voldoen aan alle toetsen[^\n]*\n.*Oordeel: [^\n]*: voldoet\n")
+kr_host_verwacht(host.verbinding.ontwerp.geen.leeg 2 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m150.vrb --ontwerp
+  UIT "ontwerp O1: geen ontwerp binnen [^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*het ontwerp stuit op [^\n]*: voldoet niet\n")
+
 # The report of the saved file is the report of the design (the spanner clearance 43 mm of the
 # file's factor 1.1 and the bolt-row check that follows, not 47 mm of the default 1.2).
 add_test(NAME host.verbinding.ontwerp.terug COMMAND ${CMAKE_COMMAND}
@@ -74,25 +98,26 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 #   alpha = 5.71 (Figure 6.11), alpha m = 285.9 below 2 pi m = 314.4. Mode 1 4 x 0.25 x 285.9 x
 #   20^2 x 235 / 50.04 = 537.0 kN, mode 2 (2 x 0.25 x 285.9 x 400 x 235 + 50 x 282.24) / 100.04 =
 #   275.4 kN: 275.4 kN; beam web in tension 285.9 x 8.6 x 235 = 577.7 kN.
-# - Compression: column web beff = 13.5 + (8 sqrt 2 + 20) + 20 + 5 (14 + 27) = 269.8, omega =
-#   1 / sqrt(1 + 1.3 (269.8 x 8.5 / 3725)^2) = 0.818, Fc,wc = 441.1 kN; buckling lambda_p = 0.932
-#   sqrt(269.8 x 208 x 235 / (210000 x 8.5^2)) = 0.869, rho = 0.886: 390.8 kN; the web panel 0.9 x
+# - Compression: column web (6.11) beff = 13.5 + 2 x 8 sqrt 2 + 5 (14 + 27) + s_p 2 x 20 (the plate
+#   20 beyond the flange) = 281.1, omega = 1 / sqrt(1 + 1.3 (281.1 x 8.5 / 3725)^2) = 0.807,
+#   Fc,wc = 453.3 kN; buckling lambda_p = 0.932 sqrt(281.1 x 208 x 235 / (210000 x 8.5^2)) = 0.887,
+#   rho = 0.873: 395.8 kN; the web panel 0.9 x
 #   235 x 3725 / sqrt 3 = 454.9 kN, the beam flange 1307e3 x 235 / 386.5 = 794.7 kN.
-# - Top row 231.5 kN (column flange, mode 2), bottom row 390.8 - 231.5 = 159.3 kN (column web
-#   buckling); Mj,Rd = 231.46 x 323.25 + 159.35 x 63.25 = 84.9 kNm, so M_j,Ed 60 kNm gives 0.71.
+# - Top row 231.5 kN (column flange, mode 2), bottom row 395.8 - 231.5 = 164.3 kN (column web
+#   buckling); Mj,Rd = 231.46 x 323.25 + 164.33 x 63.25 = 85.2 kNm, so M_j,Ed 60 kNm gives 0.70.
 # - Sj,ini (Table 6.11, both rows): k3 = 0.7 x 214.6 x 8.5 / 208 = 6.14, k4 = 0.9 x 214.6 x 14^3 /
 #   34.15^3 = 13.31; k5 = 0.9 l tp^3 / m^3 with the smallest l of the row alone or in the group:
 #   top row p/2 + alpha m - (2 m + 0.625 e) = 284.5, 16.35; bottom row 2 m + 0.625 e + p/2 = 261.3,
 #   15.01; k10 = 1.6 x 245 / (13/2 + 14 + 20 + 16/2) = 8.08; keff 2.364 and 2.334, z_eq = 281.2,
-#   k_eq = 3.243; k1 = 0.38 x 3725 / 281.2 = 5.03, k2 = 0.7 x 269.8 x 8.5 / 208 = 7.72: Sj,ini =
-#   210000 x 281.2^2 / (1/5.03 + 1/7.72 + 1/3.243) = 26.08e9 Nmm/rad = 26080 kNm/rad (the report's
-#   line at M = Mj,Rd / 1.5; the library takes Avc as 3728, so 26000 to 26199 is accepted).
+#   k_eq = 3.243; k1 = 0.38 x 3725 / 281.2 = 5.03, k2 = 0.7 x 281.1 x 8.5 / 208 = 8.04: Sj,ini =
+#   210000 x 281.2^2 / (1/5.03 + 1/8.04 + 1/3.243) = 26.29e9 Nmm/rad = 26290 kNm/rad (the report's
+#   line at M = Mj,Rd / 1.5; the library takes Avc as 3728, so 26100 to 26399 is accepted).
 # - The web panel under the one beam's moment (5.3(3), no column shear): z = Mj,Rd / sum Ft,Rd =
-#   84.9 / 390.8 = 0.2172 m, V_wp,Ed = 60 / 0.2172 = 276.2 kN against 455.2 kN (Avc 3728): 0.61.
+#   85.2 / 395.8 = 0.2153 m, V_wp,Ed = 60 / 0.2153 = 278.7 kN against 455.2 kN (Avc 3728): 0.61.
 # (A sheet's frame may stand between two rows of the bolt-row table only with the table's head
 # again below it.)
 kr_host_verwacht(host.verbinding.vlak.handberekening 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
-  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +159\\.[345] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +390\\.[89] +M_j,Rd +84\\.9.*\n1\\.50 +56\\.6 +281 +26[01][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +84\\.9 +0\\.71.*art\\. 6\\.2\\.6\\.1: [^\n]*z = 217 mm, V_wp,Ed = -276\\.[12] kN +455\\.2 +0\\.61")
+  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +164\\.[234] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +395\\.[789] +M_j,Rd +85\\.2.*\n1\\.50 +56\\.8 +281 +26[1-3][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +85\\.2 +0\\.70.*art\\. 6\\.2\\.6\\.1: [^\n]*z = 215 mm, V_wp,Ed = -278\\.[67] kN +455\\.2 +0\\.61")
 
 # The extended end plate's report shows Mj,Rd, the stiffness, the bolt-row forces, the components
 # with their articles and the governing unity check (100 / 85.2 = 1.17: the connection fails).
@@ -108,10 +133,10 @@ kr_host_verwacht(host.verbinding.hoekstaal.onderdelen 0 CMD verbinding ${kr_ex}/
   ALLES "Onderdeel +Afmetingen +Aantal +Omschrijving.*Hoekstalen +H80/80/8 l=[0-9]+ +2\n")
 
 # The force exchange file: three combinations of the flush end plate, M_Ed 60, 75 and 30 kNm
-# against Mj,Rd 84.9 kNm (above): 0.707, 0.883 and 0.353; the second governs.
+# against Mj,Rd 85.2 kNm (above): 0.704, 0.880 and 0.352; the second governs.
 kr_host_verwacht(host.verbinding.krachten 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
   --krachten ${kr_ex}/verbinding_krachten.kra --txt /dev/stdout
-  UIT "krachtenbestand [^\n]*: 3 combinaties\ncombinatie 1 \\(knoop 12, situatie 1\\): maatgevende unity check 0\\.70[67]\ncombinatie 2 [^\n]* 0\\.88[34]\ncombinatie 3 [^\n]* 0\\.35[34]\n.*maatgevend: combinatie 2 \\(knoop 12, situatie 1\\)\nOordeel: maatgevende unity check 0\\.88[34][^\n]*\n.*-75\\.0 +84\\.9 +0\\.88")
+  UIT "krachtenbestand [^\n]*: 3 combinaties\ncombinatie 1 \\(knoop 12, situatie 1\\): maatgevende unity check 0\\.70[34]\ncombinatie 2 [^\n]* 0\\.88[01]\ncombinatie 3 [^\n]* 0\\.35[23]\n.*maatgevend: combinatie 2 \\(knoop 12, situatie 1\\)\nOordeel: maatgevende unity check 0\\.88[01][^\n]*\n.*-75\\.0 +85\\.2 +0\\.88")
 
 # The adjustment loop on the haunched end plate with welds too small: the report asks for 5.76 mm
 # at the lower column stiffener's flange and 4.24 mm at the beam stiffener's web; each round

@@ -252,20 +252,21 @@ TEST_F(TStukTest, LimitOnBoltRowForces) {
     STR_RES_MOMENT& rsm = vrb->rsm[0];
     const float FTD[3] = {150000, 200000, 250000};
     for (int r = 0; r < 3; ++r) rsm.FTD[r] = FTD[r];
-    // Dutch annex: 1.8 100 kN. The top row (tension at the top) is walked first and limited; the rows
-    // below follow in proportion to their lever arms; their own forces are then below the limit.
+    // Dutch annex: 1.8 100 kN. The top row (tension at the top) is walked first: above the limit it
+    // keeps its 250 kN, the rows below are held to 250 kN h_r / h_x (lever arms 3 : 2 : 1, 6.26);
+    // their forces are then below the limit.
     EN3_P18_6_2_7_2_h9_ControleOfBoutrijkrachtNietTeGrootIs(vrb, 2);
-    EXPECT_FLOAT_EQ(rsm.FTD[2], 180000.0f);
-    EXPECT_FLOAT_EQ(rsm.FTD[1], 120000.0f);
-    EXPECT_FLOAT_EQ(rsm.FTD[0], 60000.0f);
+    EXPECT_FLOAT_EQ(rsm.FTD[2], 250000.0f);
+    EXPECT_NEAR(rsm.FTD[1], 250000.0f * 2 / 3, 0.02f);
+    EXPECT_NEAR(rsm.FTD[0], 250000.0f / 3, 0.02f);
     EXPECT_EQ(rsm.IsElastischBerekend, 1);
     // The recommended values: 1.9; a row that is not active keeps its force.
     KRLIB_SetNormStaal(4);
     for (int r = 0; r < 3; ++r) rsm.FTD[r] = FTD[r];
     vrb->pTusRes.get()->brg[0][0][0][0].LokatieType = -2;
     EN3_P18_6_2_7_2_h9_ControleOfBoutrijkrachtNietTeGrootIs(vrb, 2);
-    EXPECT_FLOAT_EQ(rsm.FTD[2], 190000.0f);
-    EXPECT_NEAR(rsm.FTD[1], 190000.0f * 2 / 3, 0.02f);
+    EXPECT_FLOAT_EQ(rsm.FTD[2], 250000.0f);
+    EXPECT_NEAR(rsm.FTD[1], 250000.0f * 2 / 3, 0.02f);
     EXPECT_FLOAT_EQ(rsm.FTD[0], 150000.0f);
     // Forces below the limit change nothing.
     rsm.IsElastischBerekend = 0;

@@ -12,8 +12,8 @@ namespace vrbtest {
 namespace {
 
 // The extended end plate of the hand computation in the moment tests (EN 1993-1-8): row 3 212008 N
-// (end plate, mode 2), column web buckling limits the sum to 390806 N, row 2 178798 N, row 1 none,
-// criterion 15, Mj,Rd = 151.769e6 Nmm; Sj,ini = 4.95031e10 Nmm/rad (k3 and k4 with the smallest
+// (end plate, mode 2), column web buckling limits the sum to 395787 N, row 2 183779 N, row 1 none,
+// criterion 15, Mj,Rd = 153.379e6 Nmm; Sj,ini = 4.99035e10 Nmm/rad (k3 and k4 with the smallest
 // column-flange length of each row, 184.55, k5 with the smallest end-plate length, Table 6.11),
 // at Mj,Rd Sj,ini / 1.5^2.7.
 TEST_F(EindTest, BoltedExtendedEndPlate) {
@@ -25,12 +25,12 @@ TEST_F(EindTest, BoltedExtendedEndPlate) {
                        << vrb->stat[fout > 0 ? fout - 1 : 0].Onderdeel;
     EXPECT_EQ(vrb->inv.pa[1].eMomentRichting, -1);
     const STR_RES_MOMENT& rsm = vrb->rsm[0];
-    EXPECT_NEAR(rsm.M_vud, 151.769e6, 151.769e6 * 0.01);
+    EXPECT_NEAR(rsm.M_vud, 153.379e6, 153.379e6 * 0.01);
     EXPECT_EQ(rsm.MaatgKrit, 15);
     EXPECT_NEAR(rsm.FTD[2], 212008, 212008 * 0.01);
-    EXPECT_NEAR(rsm.FTD[1], 178798, 178798 * 0.01);
-    EXPECT_NEAR(vrb->rst[0].C_vd[2], 4.95031e10, 4.95031e10 * 0.005);
-    EXPECT_NEAR(vrb->rst[0].C_vd[0], 4.95031e10 / std::pow(1.5, 2.7), 4.95031e10 * 0.005);
+    EXPECT_NEAR(rsm.FTD[1], 183779, 183779 * 0.01);
+    EXPECT_NEAR(vrb->rst[0].C_vd[2], 4.99035e10, 4.99035e10 * 0.005);
+    EXPECT_NEAR(vrb->rst[0].C_vd[0], 4.99035e10 / std::pow(1.5, 2.7), 4.99035e10 * 0.005);
     // The welds were designed for the moment of the side.
     EXPECT_GT(rsm.Mlas, 0.0f);
     int16_t pos = 0;

@@ -29,10 +29,10 @@ protected:
 // - Row 1: the column flange group of rows 1 and 2 (p 240): 2 (2m + 0.625e + p/2) = 489.1,
 //   mode 2 = (2 x 0.25 x 489.1 x 196 x 235 + 42.69 x 564480) / 76.84 = 460195, leaves 228734; web
 //   in tension of the group: omega 0.6179, 0.6179 x 489.1 x 8.5 x 235 = 603661, leaves 372 kN;
-//   the column web in compression (buckling, as for the extended plate: beff = 13.5 + (sqrt 2 x 8
-//   + 20) + 20 + 5 (14 + 27) = 269.814, 390806) leaves 390806 - 231461 = 159345, which governs
-//   (criterion 15).
-// - Mj,Rd = 231461 x 303.25 + 159345 x 63.25 = 80.269e6 Nmm.
+//   the column web in compression (buckling, as for the extended plate: (6.11) beff = 13.5 + 2 sqrt
+//   2 x 8 + 5 (14 + 27) + 2 x 20 = 281.127 with the plate 20 beyond the flange, 395787) leaves
+//   395787 - 231461 = 164326, which governs (criterion 15).
+// - Mj,Rd = 231461 x 303.25 + 164326 x 63.25 = 80.584e6 Nmm.
 TEST_F(EindVariantTest, FlushEndPlate) {
     STR_VERBINDING* vrb = Knoop(1, 2);
     ASSERT_NE(vrb, nullptr);
@@ -42,11 +42,11 @@ TEST_F(EindVariantTest, FlushEndPlate) {
     EXPECT_NEAR(rsm.h[0], 63.25, 0.01);
     EXPECT_NEAR(Rij(vrb, 2, 2).Alpha, 5.410, 0.005);
     EXPECT_NEAR(rsm.FTD[1], 231461, 231461 * 0.01);
-    EXPECT_NEAR(rsm.FTD[0], 159345, 159345 * 0.01);
+    EXPECT_NEAR(rsm.FTD[0], 164326, 164326 * 0.01);
     EXPECT_NEAR(rsm.FtdLijfDP.Fcap, 603661, 603661 * 0.01);
-    EXPECT_NEAR(rsm.FplLijfDP.Fcap, 390806, 390806 * 0.01);
+    EXPECT_NEAR(rsm.FplLijfDP.Fcap, 395787, 395787 * 0.01);
     EXPECT_EQ(rsm.MaatgKrit, 15);
-    EXPECT_NEAR(rsm.M_vud, 80.269e6, 80.269e6 * 0.01);
+    EXPECT_NEAR(rsm.M_vud, 80.584e6, 80.584e6 * 0.01);
     // The beam flange in compression, 6.2.6.7: Mc,Rd / (h - tfb) = 1.307e6 x 235 / 386.5 = 794683.
     EXPECT_NEAR(rsm.FddLijfEP.Fcap, 794683, 794683 * 0.01);
     EXPECT_GT(vrb->rst[0].C_vd[2], 0.0f);

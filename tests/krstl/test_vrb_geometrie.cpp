@@ -110,20 +110,25 @@ TEST_F(GeometrieTest, CompressionZones) {
     // -tfb / 2 = -6.75.
     const double k1 = kWortel2 * 8 + 20;
     float b = 0, p = 0;
-    // The end plate 20 below the beam flange: k2 = 13.5, k3 = 20, k4 = w; p = 20 + 6.75.
+    // EN 1993-1-8 (6.11): b = t_fb + 2 sqrt 2 a_p + 5 (t_fc + s) + s_p, s_p = t_p plus what of a
+    // second t_p the plate reaches beyond the flange. Both welds count: beyond the flange
+    // k3 = sqrt 2 8 + min(20, m).
+    const double w8 = kWortel2 * 8;
+    // The end plate 20 below the beam flange: k2 = 13.5, k3 = w8 + 20 (s_p = 2 t_p), k4 = w;
+    // p = 20 + 6.75. 13.5 + 2 w8 + 205 + 40 = 281.13.
     KRVRB_BepaalPlaatsDrukpunt_Gebout(1, 14, 27, 4.25f, 2780, 0, 13.5f, 20, 8, 20, 0, 0, 0, 0, 0, 2, &b, &p);
-    EXPECT_NEAR(b, 102.5 + k1 + 13.5 + 20 + 102.5, 1e-4);
+    EXPECT_NEAR(b, 102.5 + k1 + 13.5 + w8 + 20 + 102.5, 1e-4);
     EXPECT_FLOAT_EQ(p, 26.75f);
-    // Ending at the flange: no spread beyond it, the place max(0, -c0).
+    // Ending at the flange: s_p = t_p, the weld below the flange still counts; the place max(0, -c0).
     KRVRB_BepaalPlaatsDrukpunt_Gebout(1, 14, 27, 4.25f, 2780, 0, 13.5f, 20, 8, 0, 0, 0, 0, 0, 0, 2, &b, &p);
-    EXPECT_NEAR(b, 102.5 + k1 + 13.5 + 0 + 102.5, 1e-4);
+    EXPECT_NEAR(b, 102.5 + k1 + 13.5 + w8 + 102.5, 1e-4);
     EXPECT_FLOAT_EQ(p, 6.75f);
     // A column end 20 mm away limits the spread on that side.
     KRVRB_BepaalPlaatsDrukpunt_Gebout(1, 14, 27, 4.25f, 20, 0, 13.5f, 20, 8, 0, 0, 0, 0, 0, 0, 2, &b, &p);
-    EXPECT_NEAR(b, 102.5 + k1 + 13.5 + 20, 1e-4);
+    EXPECT_NEAR(b, 102.5 + k1 + 13.5 + w8 + 20, 1e-4);
     // A welded column takes sqrt 2 half its web as fillet.
     KRVRB_BepaalPlaatsDrukpunt_Gebout(2, 14, 27, 4.25f, 2780, 0, 13.5f, 20, 8, 0, 0, 0, 0, 0, 0, 2, &b, &p);
-    EXPECT_NEAR(b, 2 * 2.5 * (14 + kWortel2 * 4.25) + k1 + 13.5, 1e-4);
+    EXPECT_NEAR(b, 2 * 2.5 * (14 + kWortel2 * 4.25) + k1 + 13.5 + w8, 1e-4);
     // A haunch kind outside 0 to 3 gives no width.
     KRVRB_BepaalPlaatsDrukpunt_Gebout(1, 14, 27, 4.25f, 2780, 0, 13.5f, 20, 8, 20, 4, 150, 300, 12, 0, 2, &b, &p);
     EXPECT_EQ(b, 0.0f);
@@ -303,13 +308,14 @@ TEST_F(GeometrieTest, RowsOfAnExtendedEndPlate) {
     STR_VERBINDING* vrb = Verbinding(1);
     Geometrie(vrb);
     // Compression points: below, 20 of plate beyond the flange: 20 + 6.75; above 100 + 6.75 from the
-    // top. Widths w + k1 + k2 + k3 + k4 with w = 102.5, k1 = sqrt 2 8 + 20, k2 = 13.5.
+    // top. Widths w + k1 + k2 + k3 + k4 with w = 102.5, k1 = sqrt 2 8 + 20, k2 = 13.5 and below
+    // k3 = sqrt 2 8 + 20 ((6.11), s_p = 2 t_p with the plate 20 beyond the flange).
     const STR_RES_MOMENT& rsm = vrb->rsm[0];
     const double k1 = kWortel2 * 8 + 20;
     EXPECT_FLOAT_EQ(rsm.PlaatsDrukPuntOnder, 26.75f);
     EXPECT_FLOAT_EQ(rsm.PlaatsDrukPuntBoven, 413.25f);
     EXPECT_FLOAT_EQ(rsm.PlaatsDrukPunt, 26.75f) << "tension at the top";
-    EXPECT_NEAR(rsm.FddLijfZijdeDP[1].bef, 102.5 + k1 + 13.5 + 20 + 102.5, 1e-3);
+    EXPECT_NEAR(rsm.FddLijfZijdeDP[1].bef, 102.5 + k1 + 13.5 + k1 + 102.5, 1e-3);
     EXPECT_NEAR(rsm.FddLijfZijdeDP[0].bef, 102.5 + k1 + 13.5 + k1 + 102.5, 1e-3);
     EXPECT_FLOAT_EQ(rsm.FddLijfDP.bef, rsm.FddLijfZijdeDP[1].bef);
 

@@ -50,17 +50,17 @@ protected:
 //   Table 6.4: cp 2 pi m = 214.57, nc 4 m + 1.25 e = 249.1): mode 2 = (2 x 0.25 x 249.1 x 196 x 235
 //   + 42.69 x 282240) / 76.84 = 231461; column web 0.873 x 214.6 x 8.5 x 235 = 374 kN. Row 3:
 //   212008 (end plate, mode 2).
-// - Column web in compression at the bottom flange, dispersion at 45 degrees: beff = tfb 13.5 +
-//   (sqrt 2 x 8 + tp) 31.314 on the inner side + 20 (the plate projection) on the edge side +
-//   5 (tfc + r) 205 = 269.814. Beta 1 (one beam): omega1 with x = 269.814 x 8.5 / 3725 = 0.61568,
-//   omega = 1 / sqrt(1 + 1.3 x^2) = 0.818464; k_wc 1: Fc,wc = 0.818464 x 269.814 x 8.5 x 235 =
-//   441114. Buckling: lambda_p = 0.932 sqrt(269.814 x 208 x 235 / (210000 x 8.5^2)) = 0.868931,
-//   rho = (0.868931 - 0.2) / 0.868931^2 = 0.885953: 390806, the smallest column-web limit (panel
+// - Column web in compression at the bottom flange, (6.11): beff = tfb 13.5 + 2 sqrt 2 x 8 (both
+//   flange welds) + 5 (tfc + r) 205 + s_p 40 (2 tp: the plate reaches 20 = tp beyond the flange)
+//   = 281.127. Beta 1 (one beam): omega1 with x = 281.127 x 8.5 / 3725 = 0.64150, omega = 1 /
+//   sqrt(1 + 1.3 x^2) = 0.807140; k_wc 1: Fc,wc = 0.807140 x 281.127 x 8.5 x 235 = 453250.
+//   Buckling: lambda_p = 0.932 sqrt(281.127 x 208 x 235 / (210000 x 8.5^2)) = 0.886960, rho =
+//   (0.886960 - 0.2) / 0.886960^2 = 0.873219: 395787, the smallest column-web limit (panel
 //   shear 0.9 x 235 x 3725 / sqrt 3 = 454858, the web in tension of rows 2 and 3 as a group
 //   0.721 x 369.1 x 8.5 x 235 = 531.8 kN).
-// - So row 3 keeps 212008, row 2 takes 390806 - 212008 = 178798 (its own resistance and that of
+// - So row 3 keeps 212008, row 2 takes 395787 - 212008 = 183779 (its own resistance and that of
 //   the column-flange group 2-3, 424232 - 212008, are larger), row 1 none; criterion 15.
-//   Mj,Rd = 212008 x 443.25 + 178798 x 323.25 = 151.769e6 Nmm.
+//   Mj,Rd = 212008 x 443.25 + 183779 x 323.25 = 153.379e6 Nmm.
 // - Stiffness (6.3, Table 6.11), rows 2 and 3; dc = 208; Lb = 13 / 2 + 14 + 20 + 16 / 2 = 48.5,
 //   k10 = 1.6 x 245 / 48.5 = 8.08247. k3 and k4 take the smallest length of the row in the column
 //   flange, alone or in a group: alone 2 pi m = 214.57 and 4m + 1.25e = 249.1, as an end row of the
@@ -71,8 +71,8 @@ protected:
 //   the end row of the end-plate group 1-2, p 260: p/2 + alpha m - (2m + 0.625e) = 284.524): k3 and
 //   k4 as row 3, k5 = 0.9 x 284.524 x 20^3 / 50.043^3 = 16.3464, keff 2.16588. z_eq = (2.05242 x
 //   443.25^2 + 2.16588 x 323.25^2) / (2.05242 x 443.25 + 2.16588 x 323.25) = 391.06, k_eq = 4.11662;
-//   k1 = 0.38 x 3725 / 391.06 = 3.61963; k2 = 0.7 x 269.814 x 8.5 / 208 = 7.71824.
-//   Sj,ini = 210000 x 391.06^2 / (1/3.61963 + 1/7.71824 + 1/4.11662) = 4.95031e10 Nmm/rad.
+//   k1 = 0.38 x 3725 / 391.06 = 3.61963; k2 = 0.7 x 281.127 x 8.5 / 208 = 8.04188.
+//   Sj,ini = 210000 x 391.06^2 / (1/3.61963 + 1/8.04188 + 1/4.11662) = 4.99035e10 Nmm/rad.
 TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
     STR_VERBINDING* vrb = Gebout();
     ASSERT_NE(vrb, nullptr);
@@ -80,13 +80,13 @@ TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
     EXPECT_NEAR(rsm.h[2], 443.25, 0.01);
     EXPECT_NEAR(rsm.h[1], 323.25, 0.01);
     EXPECT_NEAR(rsm.FTD[2], 212008, 212008 * 0.01);
-    EXPECT_NEAR(rsm.FTD[1], 178798, 178798 * 0.01);
+    EXPECT_NEAR(rsm.FTD[1], 183779, 183779 * 0.01);
     EXPECT_EQ(rsm.FTD[0], 0.0f);
-    EXPECT_NEAR(rsm.FddLijfDP.Fcap, 441114, 441114 * 0.01);
-    EXPECT_NEAR(rsm.FplLijfDP.Fcap, 390806, 390806 * 0.01);
+    EXPECT_NEAR(rsm.FddLijfDP.Fcap, 453250, 453250 * 0.01);
+    EXPECT_NEAR(rsm.FplLijfDP.Fcap, 395787, 395787 * 0.01);
     EXPECT_NEAR(rsm.FvdLijfDP.Fcap, 454858, 454858 * 0.01);
     EXPECT_EQ(rsm.MaatgKrit, 15) << "column web buckling";
-    EXPECT_NEAR(rsm.M_vud, 151.769e6, 151.769e6 * 0.01);
+    EXPECT_NEAR(rsm.M_vud, 153.379e6, 153.379e6 * 0.01);
     EXPECT_GT(vrb->pTusRes.get()->brg[0][1][0][0].LokatieType, -100);
     EXPECT_LT(vrb->pTusRes.get()->brg[0][1][0][0].LokatieType, 0) << "row 1 is switched off by the cut";
 
@@ -95,7 +95,7 @@ TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
     EXPECT_NEAR(rst.Rij[0].h, 391.06, 391.06 * 0.005);
     EXPECT_NEAR(rst.k_eq, 4.11662, 4.11662 * 0.005);
     EXPECT_NEAR(rst.Rij[0].K[1], 3.61963, 3.61963 * 0.005);
-    EXPECT_NEAR(rst.Rij[0].K[2], 7.71823, 7.71823 * 0.01);
+    EXPECT_NEAR(rst.Rij[0].K[2], 8.04188, 8.04188 * 0.01);
     // The equivalent k3, k4, k5 and k10 (sum of k_r h_r over z_eq, 6.3.3.1(4)) with the row values
     // above: k3 = 5.27919 (443.25 + 323.25) / 391.06 = 10.3475, k4 = 11.4438 x 1.96006 = 22.4305,
     // k5 = (11.5344 x 443.25 + 16.3464 x 323.25) / 391.06 = 26.5857, k10 = 8.08247 x 1.96006 =
@@ -105,8 +105,8 @@ TEST_F(MomentVerbindingTest, ExtendedEndPlateByHand) {
     EXPECT_NEAR(rst.Rij[0].K[4], 22.4305, 22.4305 * 0.005);
     EXPECT_NEAR(rst.Rij[0].K[5], 26.5857, 26.5857 * 0.005);
     EXPECT_NEAR(rst.Rij[0].K[10], 15.8421, 15.8421 * 0.005);
-    EXPECT_NEAR(rst.C_vd[2], 4.95031e10, 4.95031e10 * 0.005);
-    EXPECT_NEAR(rst.C_vd[0], 4.95031e10 / std::pow(1.5, 2.7), 4.95031e10 * 0.005);
+    EXPECT_NEAR(rst.C_vd[2], 4.99035e10, 4.99035e10 * 0.005);
+    EXPECT_NEAR(rst.C_vd[0], 4.99035e10 / std::pow(1.5, 2.7), 4.99035e10 * 0.005);
     EXPECT_EQ(rst.MaatgKrit[0], 1) << "the panel in shear is the most flexible";
 
     // Rotation capacity: web buckling gives capacity.
@@ -152,15 +152,18 @@ TEST_F(MomentVerbindingTest, ColumnFlangeOfAnExtendedRowMeasuresEminAcrossTheFla
 
 // EN 1993-1-8 6.2.7.2(9): when a row x carries more than f Ft,Rd (f = 1.8 under the Dutch annex,
 // 1.9 with the recommended values), the rows after it are reduced where needed to Ftx hr / hx
-// (formula 6.26); a row is never raised above its own force. Three rows at lever arms 63.25,
+// (formula 6.26); row x keeps its own resistance and a row is never raised above its own force.
+// Three rows at lever arms 63.25,
 // 323.25 and 443.25 (row 3, the tension flange, first), M20 8.8 with Ft,Rd = 0.9 x 800 x 245 /
 // 1.25 = 141120. Beam to column the limit takes the column flange and the end plate; in a splice
 // both end plates (one of them M16: 0.9 x 800 x 157 / 1.25 = 90432).
-// - 1.8 x 141120 = 254016: row 3 at 260000 is held there, row 2 <= 254016 x 323.25 / 443.25 =
-//   185247, row 1 <= 254016 x 63.25 / 443.25 = 36247.
+// - 1.8 x 141120 = 254016 < 260000 of row 3, which keeps it: row 2 <= 260000 x 323.25 / 443.25 =
+//   189611, row 1 <= 260000 x 63.25 / 443.25 = 37101.
 // - 1.9 x 141120 = 268128 > 260000: nothing changes.
-// - Row 2 above the limit (260000, row 3 below it): row 1 <= 254016 x 63.25 / 323.25 = 49703.
-// - Splice: 1.8 x 90432 = 162778; row 2 <= 118709, row 1 <= 23228.
+// - Row 2 above the limit (260000, row 3 below it): row 1 <= 260000 x 63.25 / 323.25 = 50874
+//   keeps its 50000.
+// - Splice: 1.8 x 90432 = 162778 < 200000 of row 3: row 2 <= 200000 x 323.25 / 443.25 = 145854,
+//   row 1 <= 200000 x 63.25 / 443.25 = 28539.
 TEST_F(MomentVerbindingTest, RowForcesBehindARowNearBoltFailureAreOnlyReduced) {
     struct Geval {
         const char* naam;
@@ -168,11 +171,11 @@ TEST_F(MomentVerbindingTest, RowForcesBehindARowNearBoltFailureAreOnlyReduced) {
         float FtRdAnder, F[3], verwacht[3];
         int32_t elastisch;
     } gevallen[] = {
-        {"annex 1.8", 2, 2, 141120, {50000, 200000, 260000}, {36247, 185247, 254016}, 1},
-        {"row 2 keeps its own", 2, 2, 141120, {50000, 120000, 260000}, {36247, 120000, 254016}, 1},
+        {"annex 1.8", 2, 2, 141120, {50000, 200000, 260000}, {37101, 189611, 260000}, 1},
+        {"row 2 keeps its own", 2, 2, 141120, {50000, 120000, 260000}, {37101, 120000, 260000}, 1},
         {"recommended 1.9", 2, 4, 141120, {50000, 200000, 260000}, {50000, 200000, 260000}, 0},
-        {"row 2 above the limit", 2, 2, 141120, {50000, 260000, 250000}, {49703, 254016, 250000}, 1},
-        {"splice, other plate M16", 3, 2, 90432, {50000, 150000, 200000}, {23228, 118709, 162778}, 1},
+        {"row 2 above the limit", 2, 2, 141120, {50000, 260000, 250000}, {50000, 260000, 250000}, 1},
+        {"splice, other plate M16", 3, 2, 90432, {50000, 150000, 200000}, {28539, 145854, 200000}, 1},
     };
     for (const Geval& g : gevallen) {
         STR_VERBINDING* vrb = Verbinding(1);

@@ -162,7 +162,7 @@ TEST_F(BerekeningTest, ModesCriteriaAndLevelsAreNamedForWhatTheyAre) {
     ASSERT_NE(kop, nullptr);
     EXPECT_EQ(Regel(r, "M/M_j,Rd"), nullptr);
     EXPECT_NE(Regel(r, "1.50\t"), nullptr);
-    EXPECT_NE(Regel(r, "Bij M_j,Ed = 200.0 kNm > M_j,Rd = 151.8 kNm is S_j niet bepaald"), nullptr);
+    EXPECT_NE(Regel(r, "Bij M_j,Ed = 200.0 kNm > M_j,Rd = 153.4 kNm is S_j niet bepaald"), nullptr);
     EXPECT_EQ(Regel(r, "Bij M_j,Ed = 200.0 kNm is de stijfheid"), nullptr);
 }
 

@@ -63,10 +63,10 @@ protected:
 };
 
 // Dutch annex: the factor on Ft,Rd in 6.2.7.2(9) is 1.8, so 1.8 x 176400 = 317520 < 323116 of
-// row 1. Row 1 is held at 317520 and the rows after it at most at 317520 h / 303.65: row 2 keeps
-// its own 218210 (below 233868), row 3 gets 317520 x 43.65 / 303.65 = 45644. The sum 581374 stays
-// below the compression limit 689606, so the bolt rows govern (criterion 7). M_j,Rd = 317520 x
-// 303.65 + 218210 x 223.65 + 45644 x 43.65 = 147.21e6.
+// row 1. Row 1 keeps its own 323116 and the rows after it take at most 323116 h / 303.65 (6.26):
+// row 2 keeps its own 218210 (below 237988), row 3 gets 323116 x 43.65 / 303.65 = 46448. The sum
+// 587774 stays below the compression limit 689606, so the bolt rows govern (criterion 7). M_j,Rd =
+// 323116 x 303.65 + 218210 x 223.65 + 46448 x 43.65 = 148.94e6 (the 148.9 kNm).
 //
 // Stiffness (Table 6.10, beam splice with bolted end plates: k5 of both plates and k10; the column
 // components do not exist). Per row the smallest l_eff of the end plate alone or in a group (Table
@@ -83,12 +83,12 @@ TEST_F(StuikTest, SpliceUnderTheDutchAnnexByHand) {
     for (int s = 0; s < 2; ++s) {
         const STR_RES_MOMENT& rsm = vrb->rsm[s];
         EXPECT_NEAR(rsm.h[0], 303.65, 0.01) << s;
-        EXPECT_NEAR(rsm.FTD[0], 317520, 1.0) << s;
-        EXPECT_NEAR(rsm.FTD[1], 218210, 218210 * 0.002) << s << ": not raised to 233868";
-        EXPECT_NEAR(rsm.FTD[2], 45644, 45644 * 0.002) << s;
+        EXPECT_NEAR(rsm.FTD[0], 323116, 323116 * 0.002) << s;
+        EXPECT_NEAR(rsm.FTD[1], 218210, 218210 * 0.002) << s << ": not raised to 237988";
+        EXPECT_NEAR(rsm.FTD[2], 46448, 46448 * 0.002) << s;
         EXPECT_EQ(rsm.IsElastischBerekend, 1) << s;
         EXPECT_EQ(rsm.MaatgKrit, 7) << s;
-        EXPECT_NEAR(rsm.M_vud, 147.21e6, 147.21e6 * 0.002) << s;
+        EXPECT_NEAR(rsm.M_vud, 148.94e6, 148.94e6 * 0.002) << s;
         const STR_RES_STIJFHEID& rst = vrb->rst[s];
         EXPECT_NEAR(rst.C_vd[2], 136.039e9, 136.039e9 * 0.002) << s;
         EXPECT_NEAR(rst.Rij[0].h, 251.882, 0.3) << s;
@@ -121,7 +121,7 @@ TEST_F(StuikTest, SpliceWithTheRecommendedFactorKeepsThePlasticDistribution) {
 
 // The report says what the numbers are: the bolt rows govern the sum, the end plates' k5 is that of
 // both plates, the level column is M_j,Rd / M, and S_j at M_j,Ed = 120 kNm follows formula 6.27:
-// 2/3 M_j,Rd = 98.1 < 120, mu = (1.5 x 120 / 147.21)^2.7 = 1.72110, S_j = 136039 / 1.72110 = 79042
+// 2/3 M_j,Rd = 99.3 < 120, mu = (1.5 x 120 / 148.94)^2.7 = 1.66771, S_j = 136039 / 1.66771 = 81572
 // kNm/rad.
 TEST_F(StuikTest, ReportNamesWhatGovernsAndTheStiffnessAtTheDesignMoment) {
     STR_VERBINDING* vrb = Berekend(2);
@@ -139,7 +139,7 @@ TEST_F(StuikTest, ReportNamesWhatGovernsAndTheStiffnessAtTheDesignMoment) {
     const std::string* sj = regel("Bij M_j,Ed = 120.0 kNm is de stijfheid S_j = S_j,ini / ");
     ASSERT_NE(sj, nullptr);
     const double S = std::stod(sj->substr(sj->rfind("= ") + 2));
-    EXPECT_NEAR(S, 79042, 79042 * 0.003) << *sj;
+    EXPECT_NEAR(S, 81572, 81572 * 0.003) << *sj;
 }
 
 }  // namespace

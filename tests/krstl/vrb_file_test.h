@@ -13,6 +13,8 @@
 #include "vrbfile_vrb_file.h"
 #include "vrbinit.h"
 #include "vrbinstellingen.h"
+#include "vrbmain.h"
+#include "vrbutil.h"
 
 namespace vrbtest {
 
@@ -64,6 +66,19 @@ protected:
         std::string bout = BoutBestand();
         return KRVRB_IO_Verbinding(nullptr, nullptr, mode, norm, pad.c_str(), bout.c_str(), &std_, &ontwerp_,
                                    &alleenLezen_, gekoppeld, 0, 0, "", vrb, &versie_, &normReset_);
+    }
+
+    // The connection file at `pad` read, its profiles loaded, completed and calculated in the host's
+    // order.
+    STR_VERBINDING* Bereken(const std::string& pad) {
+        STR_VERBINDING* vrb = Record();
+        const std::string bout = BoutBestand();
+        EXPECT_EQ(Io(0, pad, vrb), 0) << pad;
+        EXPECT_EQ(KRVRB_Load_ProfielGegevens(&std_, 1, 4, 10, vrb), 1) << pad;
+        EXPECT_EQ(KRVRB_AanvullenOntbrekendeGegevens(bout.c_str(), 0, &std_, &ontwerp_, vrb), 0) << pad;
+        KRVRB_Init_StaafEnDrsnGeg(vrb, VRB_SIZE_VERBINDING);
+        KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+        return vrb;
     }
 
     STR_VERBINDING* Nieuw(int32_t type, int32_t methode, int32_t doorgaand = 1) {

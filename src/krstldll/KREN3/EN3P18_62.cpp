@@ -139,14 +139,14 @@ KR_CAPI void EN3_P18_6_2_7_2_h9_ControleOfBoutrijkrachtNietTeGrootIs(STR_VERBIND
             if (eind_plaat.LokatieType <= 0) continue;
             const float grens = std::min(f * tus->brg[r - 1][P][0][S].FtRd, f * eind_plaat.FtRd);
             if (!(rsm.FTD[r - 1] > grens)) continue;
-            const float hr = rsm.h[r - 1];
-            for (int j = r; j != eind + stap; j += stap) {
-                if (j == r) {
-                    rsm.FTD[j - 1] = grens;
-                } else if (hr > 0.001f && KRVRB_IsBoutrijActief(vrb, zijde, j)) {
+            // 6.2.7.2(9) limits the rows after row x to F_tx,Rd h_r / h_x; row x keeps its own
+            // resistance, which the limit only recognises as bolt-governed.
+            const float hr = rsm.h[r - 1], Fx = rsm.FTD[r - 1];
+            for (int j = r + stap; j != eind + stap; j += stap) {
+                if (hr > 0.001f && KRVRB_IsBoutrijActief(vrb, zijde, j)) {
                     // Rows behind a row without lever arm keep their forces. 6.2.7.2(9) only
                     // reduces: a row never takes more than its own resistance (formula 6.26).
-                    rsm.FTD[j - 1] = std::min(rsm.FTD[j - 1], grens * rsm.h[j - 1] / hr);
+                    rsm.FTD[j - 1] = std::min(rsm.FTD[j - 1], Fx * rsm.h[j - 1] / hr);
                 }
             }
             rsm.IsElastischBerekend = 1;

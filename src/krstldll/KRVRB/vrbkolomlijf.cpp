@@ -219,7 +219,9 @@ KR_CAPI int32_t EN3_P18_6_2_6_2_BepalingCapaciteitDrukKolomlijf(STR_VERBINDING* 
             const float beff = std::max(rsm.FddLijfZijdeDP[k].bef, 0.001f);
             const bool schot = KRVRB_IsVersterkingAanwezig(vrb, VRB_VERST_KOLOMSCHOT, zijde, k + 1, 0) == 1;
             const bool afd = k == 0 && KRVRB_IsVersterkingAanwezig(vrb, VRB_VERST_AFDEKPLAAT, zijde, 1, 0) == 1;
-            const float kwc = EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(rsm.SigmaNdLijf[k], fy);
+            // The column stresses hold compression positive, k_wc takes it negative: without the sign
+            // turned a compressed column never reduces the web (6.2.6.2(2)).
+            const float kwc = EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(-rsm.SigmaNdLijf[k], fy);
             rsm.kwc_zijde[k] = kwc;
             rsm.Avc = Avc;
             rsm.beta = beta;

@@ -253,7 +253,10 @@ KR_CAPI void KRVRB_BepaalPlaatsDrukpunt_Gebout(int32_t kolomSoort, float tfc, fl
             case 0:
                 k1 = static_cast<float>(kWortel2) * af + tp;
                 k2 = static_cast<float>(tfb / std::cos(hoek * kGraad)) + std::min(m, 0.0f);
-                k3 = std::min(k1, std::max(m, 0.0f));
+                // (6.11): both flange welds count and s_p is at least t_p, up to 2 t_p as far as the
+                // plate reaches beyond the flange (6.2.6.2(1)); a plate that ends inside the flange
+                // has no weld beyond it.
+                k3 = m >= 0.0f ? static_cast<float>(kWortel2) * af + std::min(tp, m) : 0.0f;
                 k4 = std::min(w, e + std::max(m - k1, 0.0f));
                 pp = m > 0.0f ? m - c0 : std::max(0.0f, m - c0);
                 break;

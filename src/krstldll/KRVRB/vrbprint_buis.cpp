@@ -258,6 +258,14 @@ void Vrb_PrintVerbandTussenresultaten(CKrgPagina* p, const STR_VERBINDING* vrb) 
     const double beta = vrb->ba.fBeta;
     if (pg.type == 10 && n == 2) Attr(p, T(g, 3)), Print(p, g, 4, beta);
     if (pg.type == 10 && n == 3) Attr(p, T(g, 3)), Print(p, g, 5, beta);
+    // An angle in tension: its net section and the block of its connected leg, the smaller of which
+    // is the member's resistance.
+    if (pg.type == 10 && n >= 1 && !(vrb->inv.kra_cur.kra[1].fN < 0)) {
+        Print(p, g, 16, static_cast<double>(Vrb_Verband_HoekstaalNetto(vrb, n, nullptr, nullptr, nullptr)) / 1000);
+        float Ant = 0, Anv = 0;
+        const double V = Vrb_Verband_BlokScheuren(vrb, &Ant, &Anv);
+        Print(p, g, 15, static_cast<double>(Ant), static_cast<double>(Anv), V / 1000);
+    }
     Attr(p, T(g, 6));
     if (tus && n > 0) {
         // The force as the calculation takes it (compression negative): in tension row 0 is the end

@@ -6,6 +6,7 @@
 #include "EN3P11_62.h"
 #include "EN3P18_3.h"
 #include "KRSTL.h"
+#include "StlCapaciteit.h"
 #include "StlProfMat.h"
 #include "TTAssert.h"
 #include "kr_guard.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int16_t kHoekstaal = 10, kStrip = 15;
+constexpr int32_t kBlokScheurenHoekstaal = 80;  // failure criterion: block tearing of the angle
 constexpr int32_t kSectie = 2;  // the member-check section of the bracing member
 
 void Onbekend() { TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown section type"); }
@@ -168,38 +170,75 @@ KR_CAPI float KRVRB_BepHoekstaalBeta3(float fS1, float fDgnom) {
     return EN3_P11_3_10_3_h2_Tabel_3_8_Beta3(fS1, fDgnom);
 }
 
-KR_CAPI void KRVRB_BepTrekCap_Hoekstaal_1zijdig_1bout(STR_VERBINDING* vrb, float* Ntud, int32_t* Kriterium,
-                                                      int32_t* Formule) {
-    KrGuardVoid([&] {
-        const float t = DikteStaaf(vrb);
-        EN3_P18_3_10_3_h2_frm_3_11(vrb->inv.btp[0][0].HohBuiten, vrb->inv.btg[0][0].DGNom, t, FuStaaf(vrb, t),
-                                   vrb->inv.mg[1].Gamma_M2, Ntud, Kriterium, Formule);
-    });
+float Vrb_Verband_HoekstaalNetto(const STR_VERBINDING* vrb, int32_t n, float* beta, int32_t* Kriterium,
+                                 int32_t* Formule) {
+    const auto& P = vrb->inv.btp[0][0];
+    const float t = DikteStaaf(vrb), d0 = vrb->inv.btg[0][0].DGNom, fu = FuStaaf(vrb, t);
+    const float gM2 = vrb->inv.mg[1].Gamma_M2;
+    float N = 0;
+    int32_t k = 0, f = 0;
+    if (n == 1) {
+        EN3_P18_3_10_3_h2_frm_3_11(P.HohBuiten, d0, t, fu, gM2, &N, &k, &f);
+    } else if (n >= 2) {
+        const float p1 = P.v[1] - P.v[0];
+        const float b = n >= 3 ? KRVRB_BepHoekstaalBeta3(p1, d0) : KRVRB_BepHoekstaalBeta2(p1, d0);
+        if (beta) *beta = b;
+        const float Anet = vrb->inv.pg[1].a - d0 * t;
+        if (n >= 3)
+            EN3_P18_3_10_3_h2_frm_3_13(b, Anet, fu, gM2, &N, &k, &f);
+        else
+            EN3_P18_3_10_3_h2_frm_3_12(b, Anet, fu, gM2, &N, &k, &f);
+    }
+    if (Kriterium) *Kriterium = k;
+    if (Formule) *Formule = f;
+    return N;
 }
 
 namespace {
-void HoekstaalMeerBouten(STR_VERBINDING* vrb, bool drie, float* Ntud, int32_t* Kriterium, int32_t* Formule) {
-    const auto& P = vrb->inv.btp[0][0];
-    const float t = DikteStaaf(vrb), d0 = vrb->inv.btg[0][0].DGNom;
-    const float p1 = P.v[1] - P.v[0];
-    const float beta = drie ? KRVRB_BepHoekstaalBeta3(p1, d0) : KRVRB_BepHoekstaalBeta2(p1, d0);
-    vrb->ba.fBeta = beta;
-    const float Anet = vrb->inv.pg[1].a - d0 * t;
-    if (drie)
-        EN3_P18_3_10_3_h2_frm_3_13(beta, Anet, FuStaaf(vrb, t), vrb->inv.mg[1].Gamma_M2, Ntud, Kriterium, Formule);
-    else
-        EN3_P18_3_10_3_h2_frm_3_12(beta, Anet, FuStaaf(vrb, t), vrb->inv.mg[1].Gamma_M2, Ntud, Kriterium, Formule);
+void Hoekstaal(STR_VERBINDING* vrb, int32_t n, float* Ntud, int32_t* Kriterium, int32_t* Formule) {
+    float beta = vrb->ba.fBeta;
+    const float N = Vrb_Verband_HoekstaalNetto(vrb, n, &beta, Kriterium, Formule);
+    if (n >= 2) vrb->ba.fBeta = beta;
+    if (Ntud) *Ntud = N;
 }
 }  // namespace
 
+KR_CAPI void KRVRB_BepTrekCap_Hoekstaal_1zijdig_1bout(STR_VERBINDING* vrb, float* Ntud, int32_t* Kriterium,
+                                                      int32_t* Formule) {
+    KrGuardVoid([&] { Hoekstaal(vrb, 1, Ntud, Kriterium, Formule); });
+}
+
 KR_CAPI void KRVRB_BepTrekCap_Hoekstaal_1zijdig_2bouten(STR_VERBINDING* vrb, float* Ntud, int32_t* Kriterium,
                                                         int32_t* Formule) {
-    KrGuardVoid([&] { HoekstaalMeerBouten(vrb, false, Ntud, Kriterium, Formule); });
+    KrGuardVoid([&] { Hoekstaal(vrb, 2, Ntud, Kriterium, Formule); });
 }
 
 KR_CAPI void KRVRB_BepTrekCap_Hoekstaal_1zijdig_3bouten(STR_VERBINDING* vrb, float* Ntud, int32_t* Kriterium,
                                                         int32_t* Formule) {
-    KrGuardVoid([&] { HoekstaalMeerBouten(vrb, true, Ntud, Kriterium, Formule); });
+    KrGuardVoid([&] { Hoekstaal(vrb, 3, Ntud, Kriterium, Formule); });
+}
+
+float Vrb_Verband_BlokScheuren(const STR_VERBINDING* vrb, float* Ant, float* Anv) {
+    if (Ant) *Ant = 0;
+    if (Anv) *Anv = 0;
+    const int32_t n = AantalBouten(vrb);
+    if (!vrb || n < 1) return 0.0f;
+    const auto& P = vrb->inv.btp[0][0];
+    const float t = DikteStaaf(vrb), d0 = vrb->inv.btg[0][0].DGNom;
+    // The shear length runs from the member end (v[n]) to the last bolt from it (v[0]).
+    const float nt = std::max(0.0f, (P.HohBuiten - 0.5f * d0) * t);
+    const float nv = std::max(0.0f, (P.v[n] - P.v[0] - (n - 0.5f) * d0) * t);
+    const float fy = KRSTL_Bep_fyd_afh_van_t(vrb->inv.pa[1].fyd, t, 0);
+    // The member's partial factors, as its net section takes them.
+    const STR_MATERIAAL_GEG& mg = vrb->inv.mg[1];
+    const float gM0 = mg.Gamma_M0 > 0.0f ? mg.Gamma_M0 : KRSTL_Bep_Gamma_M0();
+    const float gM2 = mg.Gamma_M2 > 0.0f ? mg.Gamma_M2 : GammaM2();
+    float V = 0, uc = 0;
+    int32_t art = 0, frm = 0;
+    EN3_P18_3_10_2_h3(FuStaaf(vrb, t), gM2, nt, fy, gM0, nv, 0.0f, &V, &uc, &art, &frm);
+    if (Ant) *Ant = nt;
+    if (Anv) *Anv = nv;
+    return V;
 }
 
 KR_CAPI void KRVRB_BepOverlapteVerbEenBoutCap(float t, float dbnom, float ftd, float GammaM, float* fFcudEenBout,
@@ -270,6 +309,13 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
                 if (n >= 3) KRVRB_BepTrekCap_Hoekstaal_1zijdig_3bouten(vrb, N0, k0, f0);
                 else if (n == 2) KRVRB_BepTrekCap_Hoekstaal_1zijdig_2bouten(vrb, N0, k0, f0);
                 else if (n == 1) KRVRB_BepTrekCap_Hoekstaal_1zijdig_1bout(vrb, N0, k0, f0);
+                // The connected leg may tear out as a block before its net section fails
+                // (3.10.2(3)): the smaller governs the member.
+                if (const float V = Vrb_Verband_BlokScheuren(vrb, nullptr, nullptr); n >= 1 && V < *N0) {
+                    *N0 = V;
+                    *k0 = kBlokScheurenHoekstaal;
+                    *f0 = FRM_3_10_2_h3;
+                }
             } else if (type == kStrip) {
                 if (inv.alg.PlastischScharnierAanwezig == 1 && !KRVRB_Verband_ToetsVervCap(vrb)) {
                     KRVRB_SetStatus(vrb, 256, 92, 2, 0, -1, 0, 0, 10, 44412, 0, -1e15f, 1e15f);

@@ -42,5 +42,13 @@ KR_CAPI void KRVRB_Verband_BepAfschuifCap(const STR_VERBINDING* vrb, int32_t pla
                                           int32_t* Kriterium, int32_t* Formule);
 // beta_Lf of a long joint (EN 1993-1-8 3.8) over the length between the first and last bolt.
 KR_CAPI float KRVRB_factorLangeVerb(const STR_VERBINDING* vrb);
+// The net-section resistance of an angle connected by one leg with n bolts (3.10.3, formulas 3.11 to
+// 3.13) and its codes; beta2 or beta3 into `beta` for two bolts or more. 0 without bolts.
+float Vrb_Verband_HoekstaalNetto(const STR_VERBINDING* vrb, int32_t n, float* beta, int32_t* Kriterium,
+                                 int32_t* Formule);
+// Block tearing of the connected leg of an angle in tension (EN 1993-1-8 3.10.2(3), formula 3.10):
+// shear along the bolt line from the member end, tension from the line to the leg's edge at e2.
+// Gives V_eff,2,Rd and its areas; 0 without bolts.
+float Vrb_Verband_BlokScheuren(const STR_VERBINDING* vrb, float* Ant, float* Anv);
 // The bracing calculation: placement checks, the four resistances and the unity check of member 1.
 KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb);
