@@ -230,3 +230,12 @@ foreach(v kopplaat kopplaat_vlak stuik console)
   kr_host_verwacht(host.verbinding.koppen.${v} ${rc} CMD verbinding ${kr_ex}/verbinding_${v}.vrb --pdf ${kr_vb}/${v}_koppen.pdf
     PDF ${kr_vb}/${v}_koppen.pdf KOPPEN "${kr_koppen}")
 endforeach()
+
+# Every check of a shear connection the report prints counts in its verdict. The fin plate of
+# verbinding_lipplaat_las.vrb (160 x 10, double fillet a 7 on the column, V 155 kN): by EN 1993-1-8
+# 4.5.3.2 with l_eff = 160 - 2 x 7 = 146 and the hinge at the bolt group (lever 80 mm):
+# tau_par 75.8, sigma_perp = tau_perp 176.3 N/mm2, sigma_eq 376.2 > f_u / (beta_w gamma_M2) =
+# 360 / (0.8 x 1.25) = 360: u.c. 1.045, the joint does not satisfy (the beam web in shear, 0.96,
+# no longer governs).
+kr_host_verwacht(host.verbinding.lipplaat.las_telt 2 CMD verbinding ${kr_fx}/verbinding_lipplaat_las.vrb --txt /dev/stdout
+  UIT "4\\.28 +Lassen van lijfplaat +1\\.05\n.*Oordeel: maatgevende unity check 1\\.04[45]: voldoet niet\n")
