@@ -207,16 +207,15 @@ kr_host_verwacht(host.verbinding.standaard.ankers 0 CMD verbinding ${kr_ex}/verb
 
 # The KT joint of circular sections (verbinding_buis_kt.vrb, S355, gamma_M5 1.0): the chord ends'
 # normal forces less the braces' components give n_p = 0, kp = 1; beta = (114.3 + 114.3 + 88.9) /
-# (3 x 219.1) = 0.4830. Forces + - - split the joint into the K gap of braces 3 and 1 (sub-node
-# 3-1) and the X joints of brace 2 and of brace 3 (sub-nodes 2 and 3), each checked by Table 7.2:
-# X chord face 355 x 10^2 x 5.2 / (1 - 0.81 beta) / sin theta = 428.9 kN for brace 2 (45 degrees),
-# 200 / 428.9 = 0.466, which governs; 303.2 kN for brace 3 (90 degrees), 60 / 303.2 = 0.20;
-# punching 355 / sqrt 3 x 10 x pi d (1 + sin theta) / (2 sin^2 theta): 1256.4 and 572.4 kN. The
-# three-brace rule of the KT joint (Table 7.6, N1,Rd 667.5 kN with kg 1.976 at g 24.3) gives
-# (200 + 60) sin / (667.5 sin) = 0.43. The lines of the X checks say so, with the joint and the
-# sub-node; the K check of brace 3 (its chord face and punching) does not.
-kr_host_verwacht(host.verbinding.buis_kt.x_knoop 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
-  UIT "Subknoop 2\nKnooptype +X-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.43\n.*Wandstaaf 2 +428\\.9 +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.47\n +\\(KT-knoop, subknoop 2\\)\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 als X-knoop\n +\\(KT-knoop, subknoop 2\\)\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.20\n +\\(KT-knoop, subknoop 3\\)\n +[0-9.]+ +Bezwijken flensvlak randstaaf +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 als X-knoop\n +\\(KT-knoop, subknoop 3\\)\n.*Oordeel: maatgevende unity check 0\\.466: voldoet\n")
+# (3 x 219.1) = 0.4830. Forces + - -: brace 2's force joins brace 3's in the K rule of EN 1993-1-8
+# Table 7.6 (K joint of Table 7.2 with d_m = (d1 + d2 + d3) / 3: gap 24.3, kg 1.976, N1,Rd 667.5
+# kN): (200 sin 45 + 60 sin 90) / (667.5 sin 135) = 0.427, which governs. No clause asks brace 2 as
+# an X joint on top: its sub-node is named a KT joint and keeps its punching shear of Table 7.2
+# only, 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) / (2 sin^2 45) = 1256.4 kN, 200 / 1256.4 = 0.16.
+# Brace 3 keeps its X check (303.2 kN, 60 / 303.2 = 0.20) and its K check, the latter without the
+# line that names an X sub-node.
+kr_host_verwacht(host.verbinding.buis_kt.tabel76 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
+  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.43\n.*Wandstaaf 2 +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.16\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.20\n +\\(KT-knoop, subknoop 3\\)\n +[0-9.]+ +Bezwijken flensvlak randstaaf +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
 
 # Every sheet that holds rows of a bolt-row force table or of a T-stub table holds the table's
 # head: rows that run on to a new sheet take it along (the table whole when it is short).

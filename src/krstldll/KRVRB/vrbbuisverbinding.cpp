@@ -563,7 +563,11 @@ void CapaciteitCHS(Knoop& kn, int k) {
         KRVRB_CHS_TY_ChordFaceFailure(v, a);
         KRVRB_CHS_PunchingShear(v, a);
     } else if (soort == kX) {
-        KRVRB_CHS_X_ChordFaceFailure(v, a);
+        // A KT joint's diagonal whose force joins brace 3's has its chord face in the K rule of
+        // EN 1993-1-8 Table 7.6 (N1 sin1 + N3 sin3 <= N1,Rd sin1, N2 sin2 <= N1,Rd sin1, d_m of
+        // the three braces); no clause asks it as an X joint on top, so only its punching shear
+        // of Table 7.2 (KT gap joints, i = 1, 2, 3) is its own.
+        if (a != KRVRB_BuisVerb_KT_ChsStaafInTabel76(v)) KRVRB_CHS_X_ChordFaceFailure(v, a);
         KRVRB_CHS_PunchingShear(v, a);
     } else if (soort == kKgap) {
         KRVRB_CHS_KN_ChordFaceFailure_geval1(v, a, k);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plat_krlib.h"
+#include "vrbbuis_knopen.h"
 #include "vrbpr.h"
 #include "vrbverbandberekening.h"
 
@@ -164,7 +165,9 @@ void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGE
             Vrb_PrintBelastingKop(p, vrb, CString());
             krg_PrintUnderLine(p);
             Regel(p, T(g, 21));
-            krg_PrintRight(p, Str(module, 47200 + b.eVerbType, 79).c_str(), -1);
+            // The diagonal of a KT joint whose chord face the three-brace rule holds is no X joint.
+            const bool kt = b.eVerbType == 12 && b.iStaaf[1] == KRVRB_BuisVerb_KT_ChsStaafInTabel76(vrb);
+            krg_PrintRight(p, Str(module, kt ? 47214 : 47200 + b.eVerbType, 79).c_str(), -1);
             switch (b.eVerbType) {
                 case 11:
                 case 12: breedtenEnkel(b); break;
