@@ -238,3 +238,16 @@ endforeach()
 # no longer governs).
 kr_host_verwacht(host.verbinding.lipplaat.las_telt 2 CMD verbinding ${kr_fx}/verbinding_lipplaat_las.vrb --txt /dev/stdout
   UIT "4\\.28 +Lassen van lijfplaat +1\\.05\n.*Oordeel: maatgevende unity check 1\\.04[45]: voldoet niet\n")
+
+# A brace moment of a CHS X joint is checked, not dropped (verbinding_buis_x_moment.vrb: chord
+# 168.3 x 8, braces 88.9 x 5 at 90 degrees, S235, N -60 kN, M_ip 5 kNm): EN 1993-1-8 Table 7.2
+# N1,Rd 129.2 kN; Table 7.5 M_ip,1,Rd = min(chord face 10.50, punching fy0 t0 d1^2 / sqrt 3
+# (1 + 3 sin) / (4 sin^2) 8.58) = 8.58 kNm; (7.3) 60 / 129.2 + (5 / 8.58)^2 = 0.465 + 0.340 = 0.804.
+kr_host_verwacht(host.verbinding.buis_x.moment 0 CMD verbinding ${kr_fx}/verbinding_buis_x_moment.vrb --txt /dev/stdout
+  UIT "Wandstaaf +129\\.2 +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.46\n.*In het vlak M_ip +5\\.00 +10\\.50 +Bezwijken flensvlak randstaaf +Tabel 7\\.5\n +8\\.58 +Pons van de randstaafwand +Tabel 7\\.5\n\\(7\\.3\\)[^\n]* = 0\\.465 \\+ 0\\.340 \\+ 0\\.000 +0\\.80\n.*Oordeel: maatgevende unity check 0\\.80[34]: voldoet\n")
+# A force the joint of hollow sections does not check is refused by its line: the moment of a K
+# joint's brace, and of the brace of an X joint on a rectangular chord.
+kr_host_verwacht(host.verbinding.buis_k.moment_geweigerd 1 CMD verbinding ${kr_fx}/verbinding_buis_k_moment.vrb
+  UIT "verbinding_buis_k_moment\\.vrb:35: \\[KRACHTEN-2\\] My: een knoop van buisprofielen toetst de normaalkrachten")
+kr_host_verwacht(host.verbinding.koker_x.moment_geweigerd 1 CMD verbinding ${kr_fx}/verbinding_koker_x_moment.vrb
+  UIT "verbinding_koker_x_moment\\.vrb:29: \\[KRACHTEN-2\\] My: een knoop van buisprofielen")

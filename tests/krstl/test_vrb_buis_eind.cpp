@@ -397,6 +397,44 @@ TEST_F(BuisEindTest, KTJointDiagonalInTheThreeBraceRule) {
     EXPECT_EQ(KRVRB_BuisVerb_KT_ChsStaafInTabel76(RondeKT(150000, 150000, -212132).get()), 0);
 }
 
+// A CHS X joint with a brace moment: chord CHS 168.3 x 8 (N -150 kN at both ends), braces CHS
+// 88.9 x 5 at 90 degrees with N -60 kN and the in-plane moment My 5 kNm, S235, gamma_M5 1.0.
+// EN 1993-1-8 Table 7.2: N1,Rd 129.2 kN; Table 7.5: M_ip,1,Rd = min(chord face 10.50, punching
+// fy0 t0 d1^2 / sqrt 3 (1 + 3 sin) / (4 sin^2) 8.58) = 8.58 kNm; (7.3): 60 / 129.2 + (5 / 8.58)^2
+// = 0.465 + 0.340 = 0.804, the brace's unity check.
+TEST_F(BuisEindTest, XJointWithABraceMoment) {
+    auto v = Kaal(12);
+    Ronde(v.get(), 0, 168.3f, 8);
+    Ronde(v.get(), 1, 88.9f, 5);
+    for (int i : {0, 1}) {
+        v->inv.mg[i].fyd_kwaliteit = 235;
+        v->inv.pa[i].fyd = 235;
+    }
+    std::strcpy(v->inv.pa[4].Profiel, v->inv.pa[0].Profiel);
+    v->inv.pa[4].Keuze = 1;
+    v->inv.pa[4].fyd = 235;
+    v->inv.pa[1].Hoek = 90;
+    v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = -150000;
+    v->inv.kra_cur.kra[1].fN = -60000;
+    v->inv.kra_cur.kra[1].fM[0] = 5e6f;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
+    const BuisMomentToets m = KRVRB_BuisVerb_MomentToets(v.get());
+    ASSERT_TRUE(m.getoetst);
+    EXPECT_NEAR(m.MipVlak, 10.50e6f, 0.005e6f);
+    EXPECT_NEAR(m.MipPons, 8.58e6f, 0.005e6f);
+    EXPECT_NEAR(m.MipRd, 8.58e6f, 0.005e6f);
+    EXPECT_NEAR(m.ucN, 0.465f, 5e-4);
+    EXPECT_NEAR(m.ucMip, 0.340f, 5e-4);
+    EXPECT_FLOAT_EQ(m.ucMop, 0.0f);
+    EXPECT_NEAR(v->ucn[1].UC, 0.804f, 5e-4);
+    // Without the moment the joint is its axial check alone.
+    v->inv.kra_cur.kra[1].fM[0] = 0;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    EXPECT_FALSE(KRVRB_BuisVerb_MomentToets(v.get()).getoetst);
+    EXPECT_NEAR(v->ucn[1].UC, 0.465f, 5e-4);
+}
+
 // A T joint on an I-section chord HE 200 A (h 190, b 200, tw 6.5, tf 10, r 18; S355) with an SHS
 // 100 x 5 brace at 90 degrees, Table 7.21:
 // - chord web yielding: bw = min(100 / 1 + 5 (10 + 18), 2 x 5 + 10 (10 + 18)) = 240,
