@@ -264,7 +264,9 @@ void Vrb_PrintBuisBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBI
     Regel(p, T(g, 32));
     krg_PrintUnderLine(p);
     // With brace moments the table shows N / N_Rd and the moment block below the whole of (7.3).
-    const BuisMomentToets mt = KRVRB_BuisVerb_MomentToets(vrb);
+    // (Only after the brace has its resistances: a refused joint has none.)
+    BuisMomentToets mt;
+    if (vrb->rsn[1].Aantal > 0) mt = KRVRB_BuisVerb_MomentToets(vrb);
     auto blok = [&](int k, int32_t id) {
         const double uc = k == 1 && mt.getoetst ? double(mt.ucN) : double(vrb->ucn[k].UC);
         StaafBlok(p, module, g, vrb, k, StrSpecial(module, id, 79), uc);
