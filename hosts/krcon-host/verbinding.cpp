@@ -87,6 +87,7 @@ enum Tekst : unsigned {
     TXT_ONTWERP_MELDING = 75042,
     TXT_ONTWERP_OORDEEL = 75043,
     TXT_ONTWERP_STAAF = 75044,
+    TXT_BUIS_KRACHT = 75045,
     TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
 };
 
@@ -521,6 +522,16 @@ int16_t EersteFout(const Bibliotheek& b, const STR_VERBINDING* vrb, int32_t minP
     return n;
 }
 
+// A joint of hollow sections takes the members' normal forces, and the moments My (in the plane)
+// and Mz (out of it) of the brace of a T, Y or X joint of circular sections (EN 1993-1-8 Table 7.5).
+// Component j of member n (1 to 5): 0 N, 1 Dy, 2 Dz, 3 My, 4 Mz. Another connection takes them all.
+bool BuisNeemtKracht(const STR_VERBINDING* vrb, int n, int j) {
+    const int type = vrb->inv.alg.VerbType;
+    if (type < 11 || type > 16 || j == 0) return true;
+    const bool rond = vrb->inv.pg[0].type == 11 && vrb->inv.pg[1].type == 11;
+    return n == 2 && (j == 3 || j == 4) && (type == 11 || type == 12) && rond;
+}
+
 // The forces of the file must be numbers of a plausible size.
 bool KrachtenAannemelijk(const STR_VERBINDING* vrb, const std::string& bestand) {
     static const char* const kSleutel[5] = {"N", "Dy", "Dz", "My", "Mz"};
@@ -560,6 +571,13 @@ bool RecordNaarKrachten(const STR_KRACHTENRESULTATEN_PLOK& r, int i, const std::
                 return false;
             }
         }
+    // A force a hollow-section joint does not check is refused, never passed over.
+    for (int m = 0; m < 4; ++m)
+        for (int k : {1, 2, 4, 5})
+            if (w[m][k] != 0 && !BuisNeemtKracht(vrb, m + 1, k < 3 ? k : k - 1)) {
+                Uit(stderr, Invoer_Tekst(TXT_KRACHT, bestand.c_str(), i, m + 1, kNaam[k], Invoer_Tekst(TXT_BUIS_KRACHT).c_str()));
+                return false;
+            }
     for (int m = 0; m < 4; ++m) {
         STR_KRACHTEN_PER_DRSN& k = vrb->inv.kra_cur.kra[m];
         k.fN = static_cast<float>(w[m][0] * 1e3);
@@ -639,6 +657,7 @@ private:
     std::vector<krlib::SettingsAsked> Geschreven();
     bool Vul(bool ontwerpVolgt);
     bool BoutenPerRijGebruikt() const;
+    bool BuisKrachtenGebruikt() const;
     bool Ontwerp();
     // The connection as designed with factors o: true when it was designed and calculated.
     bool OntwerpMet(const STR_ONTWERPGEGEVENS& o);
@@ -732,6 +751,23 @@ bool Job::BoutenPerRijGebruikt() const {
         if (std::atoi(l.waarde.c_str()) == nu) continue;
         Invoer_Weiger(o_.bestand, l.nr, "[" + l.sectie + "] " + l.sleutel,
                       Invoer_Tekst(TXT_BOUTEN_PER_RIJ, static_cast<int>(nu), Bijgesneden(l.waarde).c_str()));
+        return false;
+    }
+    return true;
+}
+
+// A force of the file that a joint of hollow sections does not check (a shear, a chord moment, the
+// moment of a brace without the rules of Table 7.5) is refused by its line, not left out.
+bool Job::BuisKrachtenGebruikt() const {
+    static const char* const kSleutel[5] = {"n", "dy", "dz", "my", "mz"};
+    for (const IniRegel& l : regels_) {
+        int n = 0;
+        char rest = 0;
+        if (std::sscanf(Klein(l.sectie).c_str(), "krachten-%d%c", &n, &rest) != 1 || n < 1 || n > 5) continue;
+        const auto j = std::find(std::begin(kSleutel), std::end(kSleutel), Klein(l.sleutel)) - std::begin(kSleutel);
+        double v = 0.0;
+        if (j >= 5 || !Invoer_Getal(Bijgesneden(l.waarde), v) || v == 0 || BuisNeemtKracht(vrb_, n, int(j))) continue;
+        Invoer_Weiger(o_.bestand, l.nr, "[" + l.sectie + "] " + l.sleutel, Invoer_Tekst(TXT_BUIS_KRACHT));
         return false;
     }
     return true;
@@ -1009,7 +1045,7 @@ int Job::Rapport(bool geweigerd) {
 int Job::Run() {
     if (!Lees()) return 1;
     if (!Vul(o_.ontwerp)) return 1;
-    if (!KrachtenAannemelijk(vrb_, o_.bestand)) return 1;
+    if (!KrachtenAannemelijk(vrb_, o_.bestand) || !BuisKrachtenGebruikt()) return 1;
     if (!o_.krachten.empty()) {
         if (!LeesKrachten(b_, o_.krachten, records_)) return 1;
         Uit(stdout, Invoer_Tekst(TXT_GELEZEN, o_.krachten.c_str(), static_cast<int>(records_.size())));

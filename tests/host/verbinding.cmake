@@ -232,16 +232,15 @@ kr_host_verwacht(host.verbinding.standaard.ankers 0 CMD verbinding ${kr_ex}/verb
 
 # The KT joint of circular sections (verbinding_buis_kt.vrb, S355, gamma_M5 1.0): the chord ends'
 # normal forces less the braces' components give n_p = 0, kp = 1; beta = (114.3 + 114.3 + 88.9) /
-# (3 x 219.1) = 0.4830. Forces + - - split the joint into the K gap of braces 3 and 1 (sub-node
-# 3-1) and the X joints of brace 2 and of brace 3 (sub-nodes 2 and 3), each checked by Table 7.2:
-# X chord face 355 x 10^2 x 5.2 / (1 - 0.81 beta) / sin theta = 428.9 kN for brace 2 (45 degrees),
-# 200 / 428.9 = 0.466, which governs; 303.2 kN for brace 3 (90 degrees), 60 / 303.2 = 0.20;
-# punching 355 / sqrt 3 x 10 x pi d (1 + sin theta) / (2 sin^2 theta): 1256.4 and 572.4 kN. The
-# three-brace rule of the KT joint (Table 7.6, N1,Rd 667.5 kN with kg 1.976 at g 24.3) gives
-# (200 + 60) sin / (667.5 sin) = 0.43. The lines of the X checks say so, with the joint and the
-# sub-node; the K check of brace 3 (its chord face and punching) does not.
-kr_host_verwacht(host.verbinding.buis_kt.x_knoop 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
-  UIT "Subknoop 2\nKnooptype +X-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.43\n.*Wandstaaf 2 +428\\.9 +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.47\n +\\(KT-knoop, subknoop 2\\)\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 als X-knoop\n +\\(KT-knoop, subknoop 2\\)\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.20\n +\\(KT-knoop, subknoop 3\\)\n +[0-9.]+ +Bezwijken flensvlak randstaaf +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 als X-knoop\n +\\(KT-knoop, subknoop 3\\)\n.*Oordeel: maatgevende unity check 0\\.466: voldoet\n")
+# (3 x 219.1) = 0.4830. Forces + - -: brace 2's force joins brace 3's in the K rule of EN 1993-1-8
+# Table 7.6 (K joint of Table 7.2 with d_m = (d1 + d2 + d3) / 3: gap 24.3, kg 1.976, N1,Rd 667.5
+# kN): (200 sin 45 + 60 sin 90) / (667.5 sin 135) = 0.427, which governs. No clause asks brace 2 as
+# an X joint on top: its sub-node is named a KT joint and keeps its punching shear of Table 7.2
+# only, 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) / (2 sin^2 45) = 1256.4 kN, 200 / 1256.4 = 0.16.
+# Brace 3 keeps its X check (303.2 kN, 60 / 303.2 = 0.20) and its K check, the latter without the
+# line that names an X sub-node.
+kr_host_verwacht(host.verbinding.buis_kt.tabel76 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
+  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.43\n.*Wandstaaf 2 +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.16\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.20\n +\\(KT-knoop, subknoop 3\\)\n +[0-9.]+ +Bezwijken flensvlak randstaaf +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
 
 # Every sheet that holds rows of a bolt-row force table or of a T-stub table holds the table's
 # head: rows that run on to a new sheet take it along (the table whole when it is short).
@@ -255,3 +254,25 @@ foreach(v kopplaat kopplaat_vlak stuik console)
   kr_host_verwacht(host.verbinding.koppen.${v} ${rc} CMD verbinding ${kr_ex}/verbinding_${v}.vrb --pdf ${kr_vb}/${v}_koppen.pdf
     PDF ${kr_vb}/${v}_koppen.pdf KOPPEN "${kr_koppen}")
 endforeach()
+
+# Every check of a shear connection the report prints counts in its verdict. The fin plate of
+# verbinding_lipplaat_las.vrb (160 x 10, double fillet a 7 on the column, V 155 kN): by EN 1993-1-8
+# 4.5.3.2 with l_eff = 160 - 2 x 7 = 146 and the hinge at the bolt group (lever 80 mm):
+# tau_par 75.8, sigma_perp = tau_perp 176.3 N/mm2, sigma_eq 376.2 > f_u / (beta_w gamma_M2) =
+# 360 / (0.8 x 1.25) = 360: u.c. 1.045, the joint does not satisfy (the beam web in shear, 0.96,
+# no longer governs).
+kr_host_verwacht(host.verbinding.lipplaat.las_telt 2 CMD verbinding ${kr_fx}/verbinding_lipplaat_las.vrb --txt /dev/stdout
+  UIT "4\\.28 +Lassen van lijfplaat +1\\.05\n.*Oordeel: maatgevende unity check 1\\.04[45]: voldoet niet\n")
+
+# A brace moment of a CHS X joint is checked, not dropped (verbinding_buis_x_moment.vrb: chord
+# 168.3 x 8, braces 88.9 x 5 at 90 degrees, S235, N -60 kN, M_ip 5 kNm): EN 1993-1-8 Table 7.2
+# N1,Rd 129.2 kN; Table 7.5 M_ip,1,Rd = min(chord face 10.50, punching fy0 t0 d1^2 / sqrt 3
+# (1 + 3 sin) / (4 sin^2) 8.58) = 8.58 kNm; (7.3) 60 / 129.2 + (5 / 8.58)^2 = 0.465 + 0.340 = 0.804.
+kr_host_verwacht(host.verbinding.buis_x.moment 0 CMD verbinding ${kr_fx}/verbinding_buis_x_moment.vrb --txt /dev/stdout
+  UIT "Wandstaaf +129\\.2 +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.46\n.*In het vlak M_ip +5\\.00 +10\\.50 +Bezwijken flensvlak randstaaf +Tabel 7\\.5\n +8\\.58 +Pons van de randstaafwand +Tabel 7\\.5\n\\(7\\.3\\)[^\n]* = 0\\.465 \\+ 0\\.340 \\+ 0\\.000 +0\\.80\n.*Oordeel: maatgevende unity check 0\\.80[34]: voldoet\n")
+# A force the joint of hollow sections does not check is refused by its line: the moment of a K
+# joint's brace, and of the brace of an X joint on a rectangular chord.
+kr_host_verwacht(host.verbinding.buis_k.moment_geweigerd 1 CMD verbinding ${kr_fx}/verbinding_buis_k_moment.vrb
+  UIT "verbinding_buis_k_moment\\.vrb:35: \\[KRACHTEN-2\\] My: een knoop van buisprofielen toetst de normaalkrachten")
+kr_host_verwacht(host.verbinding.koker_x.moment_geweigerd 1 CMD verbinding ${kr_fx}/verbinding_koker_x_moment.vrb
+  UIT "verbinding_koker_x_moment\\.vrb:29: \\[KRACHTEN-2\\] My: een knoop van buisprofielen")

@@ -213,13 +213,17 @@ TEST_F(BestandBerekeningTest, CircularKTJoint) {
     EXPECT_EQ(vrb->bw[2].eVerbType, 12);
     EXPECT_EQ(vrb->bw[2].iStaaf[1], 2);
     EXPECT_NEAR(vrb->bw[1].fGap, 24.278f, 2e-3);
-    // The X check of brace 2 (Table 7.2, with the joint's beta): 5.2 / (1 - 0.81 0.48304) 355 10^2 /
-    // sin 45 = 428859.1; UC 200 / 428.859 = 0.46635 governs the joint.
+    // Brace 2's force joins brace 3's in the K rule of Table 7.6 below, which holds its chord face; no
+    // X check on top (5.2 / (1 - 0.81 0.48304) 355 10^2 / sin 45 = 428859.1 would give 0.46635). It
+    // keeps the punching shear of Table 7.2: 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) /
+    // (2 sin^2 45) = 1256390, UC 200 / 1256.39 = 0.15919.
     const STR_RES_NORMAALKRACHT& r2 = vrb->rsn[2];
-    EXPECT_NEAR(r2.Ntud[r2.Maatgevende - 1], 428859.1, 5);
-    EXPECT_NEAR(vrb->ucn[2].UC, 0.46635, 1e-4);
+    ASSERT_EQ(r2.Aantal, 1);
+    EXPECT_NEAR(r2.Ntud[0], 1256390, 10);
+    EXPECT_NEAR(vrb->ucn[2].UC, 0.15919, 1e-4);
     // Table 7.6 (KT): N1,Rd = (1.8 + 10.2 0.48304) 1.97641 355 10^2 / sin 45 = 667484.4, with the
-    // compressed braces (200 sin 45 + 60) / (667.484 sin 45) = 0.42676 on brace 1 (criterion 73).
+    // compressed braces (200 sin 45 + 60) / (667.484 sin 45) = 0.42676 on brace 1 (criterion 73),
+    // which governs the joint.
     const STR_RES_NORMAALKRACHT& r1 = vrb->rsn[1];
     EXPECT_EQ(r1.Ntud_Kriterium[r1.Maatgevende - 1], 73);
     EXPECT_NEAR(r1.Ntud[r1.Maatgevende - 1], 667484.4, 8);

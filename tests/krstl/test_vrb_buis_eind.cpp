@@ -56,6 +56,40 @@ protected:
         v->inv.pa[i].fyd = 355;
     }
 
+    // A circular hollow section d x t, S355, class 1.
+    static void Ronde(STR_VERBINDING* v, int i, float d, float t) {
+        Buis(v, i, d, d, t);
+        STR_PROFIEL_GEG& p = v->inv.pg[i];
+        p.type = 11;
+        p.a = float(std::numbers::pi) / 4 * (d * d - (d - 2 * t) * (d - 2 * t));
+        std::snprintf(v->inv.pa[i].Profiel, sizeof v->inv.pa[i].Profiel, "B%g/%gHF", d, t);
+        v->inv.pg4[i] = p;
+    }
+
+    // The KT joint of circular sections of the tests: chord CHS 219.1 x 10 (both ends, no force),
+    // braces CHS 114.3 x 6.3 at 135 and 45 degrees and CHS 88.9 x 5 at 90 degrees, e = 40, S355,
+    // with the brace forces N1, N2, N3; calculated.
+    static std::unique_ptr<STR_VERBINDING> RondeKT(float N1, float N2, float N3) {
+        auto v = Kaal(14);
+        Ronde(v.get(), 0, 219.1f, 10);
+        Ronde(v.get(), 1, 114.3f, 6.3f);
+        Ronde(v.get(), 2, 114.3f, 6.3f);
+        Ronde(v.get(), 3, 88.9f, 5);
+        std::strcpy(v->inv.pa[4].Profiel, v->inv.pa[0].Profiel);
+        v->inv.pa[4].Keuze = 1;
+        v->inv.pa[4].fyd = 355;
+        const float hoek[4] = {0, 135, 45, 90};
+        for (int i = 1; i <= 3; ++i) {
+            v->inv.pa[i].Hoek = hoek[i];
+            v->inv.pa[i].Exc = 40;
+        }
+        v->inv.kra_cur.kra[1].fN = N1;
+        v->inv.kra_cur.kra[2].fN = N2;
+        v->inv.kra_cur.kra[3].fN = N3;
+        KRVRB_BerekeningBuisVerbinding(v.get());
+        return v;
+    }
+
     // Chord SHS 150 x 8 (both ends), braces SHS 90 x 5 at 135 and 45 degrees with e, S355.
     static void KKnoop(STR_VERBINDING* v, float e) {
         Buis(v, 0, 150, 150, 8);
@@ -316,6 +350,89 @@ TEST_F(BuisEindTest, KTJointSubNodes) {
             }
         }
     }
+}
+
+// A KT joint of circular sections whose diagonal's force joins brace 3's (+ - -, - + +: brace 2;
+// - + -, + - +: brace 1): EN 1993-1-8 Table 7.6 holds that diagonal's chord face in its K rule with
+// d_m = (d1 + d2 + d3) / 3 (gap 24.3, kg 1.976, N1,Rd 667.5 kN, kp 1 with the chord unloaded):
+// (200 sin 45 + 60) / (667.5 sin 135) = 0.427 governs. No clause asks the diagonal as an X joint on
+// top (its X chord face 428.9 kN would give 200 / 428.9 = 0.466): it keeps the punching shear of
+// Table 7.2 alone, 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) / (2 sin^2 45) = 1256.39 kN,
+// 200 / 1256.39 = 0.1592. Brace 1 (the first of the largest forces) carries the three-brace rule.
+TEST_F(BuisEindTest, KTJointDiagonalInTheThreeBraceRule) {
+    const struct {
+        float N1, N2, N3;
+        int diagonaal;
+    } gevallen[] = {
+        {200000, -200000, -60000, 2},
+        {-200000, 200000, 60000, 2},
+        {-200000, 200000, -60000, 1},
+        {200000, -200000, 60000, 1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.N1 << " " << g.N2 << " " << g.N3);
+        auto v = RondeKT(g.N1, g.N2, g.N3);
+        ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
+        EXPECT_EQ(KRVRB_BuisVerb_KT_ChsStaafInTabel76(v.get()), g.diagonaal);
+        EXPECT_NEAR(v->bw[1].fGap, 24.3f, 0.05f);
+        const STR_RES_NORMAALKRACHT& r = v->rsn[1];
+        ASSERT_GE(r.Aantal, 1);
+        EXPECT_EQ(r.Ntud_Kriterium[r.Maatgevende - 1], 73);
+        EXPECT_NEAR(r.Ntud[r.Maatgevende - 1], 667.5e3f, 0.1e3f);
+        EXPECT_NEAR(v->ucn[1].UC, 0.427f, 5e-4);
+        const STR_RES_NORMAALKRACHT& d = v->rsn[g.diagonaal];
+        bool pons = false;
+        for (int j = 0; j < d.Aantal; ++j) {
+            // No X chord face (formula 44612) of the diagonal.
+            EXPECT_NE(d.Formule[j], 44612) << j;
+            pons = pons || std::fabs(d.Ntud[j] - 1256.39e3f) < 0.1e3f;
+        }
+        EXPECT_TRUE(pons);
+        if (g.diagonaal == 2) {
+            EXPECT_EQ(d.Aantal, 1);
+            EXPECT_NEAR(v->ucn[2].UC, 0.1592f, 2e-4);
+        }
+    }
+    // Forces + + -: two K sub-nodes with brace 3, no diagonal in the rule.
+    EXPECT_EQ(KRVRB_BuisVerb_KT_ChsStaafInTabel76(RondeKT(150000, 150000, -212132).get()), 0);
+}
+
+// A CHS X joint with a brace moment: chord CHS 168.3 x 8 (N -150 kN at both ends), braces CHS
+// 88.9 x 5 at 90 degrees with N -60 kN and the in-plane moment My 5 kNm, S235, gamma_M5 1.0.
+// EN 1993-1-8 Table 7.2: N1,Rd 129.2 kN; Table 7.5: M_ip,1,Rd = min(chord face 10.50, punching
+// fy0 t0 d1^2 / sqrt 3 (1 + 3 sin) / (4 sin^2) 8.58) = 8.58 kNm; (7.3): 60 / 129.2 + (5 / 8.58)^2
+// = 0.465 + 0.340 = 0.804, the brace's unity check.
+TEST_F(BuisEindTest, XJointWithABraceMoment) {
+    auto v = Kaal(12);
+    Ronde(v.get(), 0, 168.3f, 8);
+    Ronde(v.get(), 1, 88.9f, 5);
+    for (int i : {0, 1}) {
+        v->inv.mg[i].fyd_kwaliteit = 235;
+        v->inv.pa[i].fyd = 235;
+    }
+    std::strcpy(v->inv.pa[4].Profiel, v->inv.pa[0].Profiel);
+    v->inv.pa[4].Keuze = 1;
+    v->inv.pa[4].fyd = 235;
+    v->inv.pa[1].Hoek = 90;
+    v->inv.kra_cur.kra[0].fN = v->inv.kra_cur.kra[4].fN = -150000;
+    v->inv.kra_cur.kra[1].fN = -60000;
+    v->inv.kra_cur.kra[1].fM[0] = 5e6f;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
+    const BuisMomentToets m = KRVRB_BuisVerb_MomentToets(v.get());
+    ASSERT_TRUE(m.getoetst);
+    EXPECT_NEAR(m.MipVlak, 10.50e6f, 0.005e6f);
+    EXPECT_NEAR(m.MipPons, 8.58e6f, 0.005e6f);
+    EXPECT_NEAR(m.MipRd, 8.58e6f, 0.005e6f);
+    EXPECT_NEAR(m.ucN, 0.465f, 5e-4);
+    EXPECT_NEAR(m.ucMip, 0.340f, 5e-4);
+    EXPECT_FLOAT_EQ(m.ucMop, 0.0f);
+    EXPECT_NEAR(v->ucn[1].UC, 0.804f, 5e-4);
+    // Without the moment the joint is its axial check alone.
+    v->inv.kra_cur.kra[1].fM[0] = 0;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    EXPECT_FALSE(KRVRB_BuisVerb_MomentToets(v.get()).getoetst);
+    EXPECT_NEAR(v->ucn[1].UC, 0.465f, 5e-4);
 }
 
 // A T joint on an I-section chord HE 200 A (h 190, b 200, tw 6.5, tf 10, r 18; S355) with an SHS

@@ -65,6 +65,15 @@ TEST_F(VrbToetsTest, GoverningUnityCheck) {
     EXPECT_FLOAT_EQ(KRVRB_BepMaxUC(v.get()), 0.9f);
     v->ucd[2][0].TabelNummer = 3;
     EXPECT_FLOAT_EQ(KRVRB_BepMaxUC(v.get()), 1.2f);
+    // Every printed row counts: the tube face (14 to 16), the column bolts in tension (17, 18)
+    // and the welds (20) as well as the tables' rows.
+    for (const int r : {14, 15, 16, 17, 18, 20}) {
+        v->ucd[r][0] = {46226, r, 0, 0, 0, 0, 1.2f + 0.01f * float(r)};
+        EXPECT_FLOAT_EQ(KRVRB_BepMaxUC(v.get()), 1.2f + 0.01f * float(r)) << r;
+    }
+    v->ucd[20][0].UC = 1.0f;
+    EXPECT_FLOAT_EQ(KRVRB_BepMaxUC(v.get()), 1.38f);  // row 18 governs now
+    for (const int r : {14, 15, 16, 17, 18, 20}) v->ucd[r][0] = {};
     v->rsm[0].UcMaxBoutrij[0] = 1.5f;
     v->inv.btp[0][0].NRij = 1;
     EXPECT_FLOAT_EQ(KRVRB_BepMaxUC(v.get()), 1.2f);

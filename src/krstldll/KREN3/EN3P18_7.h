@@ -109,6 +109,17 @@ KR_CAPI void EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1_via_Tabel_7_6(fl
 KR_CAPI void EN3_P18_7_4_2_Tabel_7_2_PunchingShear(float d0, float t0, float di, float sinThetai, float fy0,
                                                    float GammaM5, float* N, int32_t* criterium, int32_t* formule);
 
+// Table 7.5, T, Y and X joints: the design moment resistances of a circular brace on a circular chord
+// in N mm, in the plane (M_ip,1,Rd) and out of it (M_op,1,Rd), of chord face failure and of punching
+// shear (1e15 when d1 > d0 - 2 t0); with their formula codes. Not exported.
+struct EN3_P18_7_Tabel_7_5_Momenten {
+    double MipVlak, MipPons, MopVlak, MopPons;
+};
+constexpr int32_t FRM_TABEL_7_5_MIP_VLAK = 44616, FRM_TABEL_7_5_MIP_PONS = 44617, FRM_TABEL_7_5_MOP_VLAK = 44618,
+                  FRM_TABEL_7_5_MOP_PONS = 44619;
+EN3_P18_7_Tabel_7_5_Momenten EN3_P18_7_4_2_Tabel_7_5(float d0, float t0, float d1, float sinTheta1, float fy0,
+                                                     float GammaM5, float beta, float gamma, float kp);
+
 // ---- Tables 7.10 to 7.13 and 7.15: rectangular chords ---------------------------------------------------
 KR_CAPI void EN3_P18_7_5_2_1_Tabel_7_10_TYX_ChordFaceFailure(float t0, float sinThetai, float fy0, float GammaM5,
                                                              float beta, float kn, int32_t bIsRondeBuis, float* N,

@@ -264,6 +264,23 @@ KR_CAPI void EN3_P18_7_4_2_Tabel_7_2_PunchingShear(float d0, float t0, float di,
     });
 }
 
+EN3_P18_7_Tabel_7_5_Momenten EN3_P18_7_4_2_Tabel_7_5(float d0, float t0, float d1, float sinTheta1, float fy0,
+                                                     float GammaM5, float beta, float gamma, float kp) {
+    // Without an angle, a factor or a ratio to work with the joint resists nothing (never 1e15).
+    EN3_P18_7_Tabel_7_5_Momenten m{0, 0, 0, 0};
+    if (!(sinTheta1 > 0) || !(GammaM5 > 0) || !(gamma > 0)) return m;
+    m.MipPons = m.MopPons = kNvt;
+    const double vlak = double(kp) * fy0 * t0 * t0 * d1 / sinTheta1 / GammaM5;
+    m.MipVlak = 4.85 * vlak * std::sqrt(double(gamma)) * beta;
+    m.MopVlak = 0.81 * beta < 1.0 ? vlak * 2.7 / (1.0 - 0.81 * beta) : 0.0;
+    if (d1 <= d0 - 2.0f * t0) {
+        const double pons = double(fy0) * t0 * d1 * d1 / (4.0 * sinTheta1 * sinTheta1) / kWortel3 / GammaM5;
+        m.MipPons = pons * (1.0 + 3.0 * sinTheta1);
+        m.MopPons = pons * (3.0 + sinTheta1);
+    }
+    return m;
+}
+
 // ---- Tables 7.10 to 7.15 ----
 
 KR_CAPI void EN3_P18_7_5_2_1_Tabel_7_10_TYX_ChordFaceFailure(float t0, float sinThetai, float fy0, float GammaM5,

@@ -169,3 +169,13 @@ void KRVRB_BuisVerb_Init_KT(STR_VERBINDING* vrb) {
         K(v, 1, 3, 1, Gap(v, 3, 1));
     }
 }
+
+int32_t KRVRB_BuisVerb_KT_ChsStaafInTabel76(const STR_VERBINDING* vrb) {
+    if (!vrb || vrb->inv.alg.VerbType != 14 || vrb->inv.pg[0].type != kCHS) return 0;
+    const auto& kra = vrb->inv.kra_cur.kra;
+    const int s1 = Teken(kra[1].fN), s2 = Teken(kra[2].fN), s3 = Teken(kra[3].fN);
+    // The patterns of the set-up that fold a diagonal's force into brace 3 (see above).
+    if ((s1 == -1 && s2 == 1 && s3 == 1) || (s1 == 1 && s2 == -1 && s3 == -1)) return 2;
+    if ((s1 == -1 && s2 == 1 && s3 == -1) || (s1 == 1 && s2 == -1 && s3 == 1)) return 1;
+    return 0;
+}

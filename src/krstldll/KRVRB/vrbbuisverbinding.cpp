@@ -563,7 +563,11 @@ void CapaciteitCHS(Knoop& kn, int k) {
         KRVRB_CHS_TY_ChordFaceFailure(v, a);
         KRVRB_CHS_PunchingShear(v, a);
     } else if (soort == kX) {
-        KRVRB_CHS_X_ChordFaceFailure(v, a);
+        // A KT joint's diagonal whose force joins brace 3's has its chord face in the K rule of
+        // EN 1993-1-8 Table 7.6 (N1 sin1 + N3 sin3 <= N1,Rd sin1, N2 sin2 <= N1,Rd sin1, d_m of
+        // the three braces); no clause asks it as an X joint on top, so only its punching shear
+        // of Table 7.2 (KT gap joints, i = 1, 2, 3) is its own.
+        if (a != KRVRB_BuisVerb_KT_ChsStaafInTabel76(v)) KRVRB_CHS_X_ChordFaceFailure(v, a);
         KRVRB_CHS_PunchingShear(v, a);
     } else if (soort == kKgap) {
         KRVRB_CHS_KN_ChordFaceFailure_geval1(v, a, k);
@@ -668,25 +672,35 @@ void ToetsSubKnoop(Knoop& kn, int k) {
     }
 }
 
+// The 1-based index of the smallest capacity of a list (the first of equal ones), 0 when empty.
+int Maatgevend(const STR_RES_NORMAALKRACHT& r) {
+    const int n = std::clamp<int>(r.Aantal, 0, 4);
+    if (n < 1) return 0;
+    int best = 0;
+    for (int j = 1; j < n; ++j)
+        if (r.Ntud[j] < r.Ntud[best]) best = j;
+    return best + 1;
+}
+
+// N / N_Rd of member i by its governing capacity; without one 0 or 999 by the force limit.
+float UcNormaalkracht(const STR_VERBINDING* v, int i) {
+    const int m = Maatgevend(v->rsn[i]);
+    const float Nrd = m > 0 ? v->rsn[i].Ntud[m - 1] : 0.0f;
+    const float N = std::fabs(v->inv.kra_cur.kra[i].fN);
+    if (Nrd > 1e-6f) return std::min(N / Nrd, 999.0f);
+    return N <= KRSTL_NGrensWaarde(v->inv.pg[Prf(i)].a) ? 0.0f : 999.0f;
+}
+
 void UnityChecks(STR_VERBINDING* v) {
     for (int i = 0; i <= 4; ++i) {
         if (v->inv.pa[i].Keuze != 1) continue;
-        STR_RES_NORMAALKRACHT& r = v->rsn[i];
-        float Nrd = 0;
-        const int n = std::clamp<int>(r.Aantal, 0, 4);
-        if (n >= 1) {
-            int best = 0;
-            for (int j = 1; j < n; ++j)
-                if (r.Ntud[j] < r.Ntud[best]) best = j;
-            r.Maatgevende = int16_t(best + 1);
-            Nrd = r.Ntud[best];
-        }
-        const float N = std::fabs(v->inv.kra_cur.kra[i].fN);
-        float uc;
-        if (Nrd > 1e-6f) uc = std::min(N / Nrd, 999.0f);
-        else uc = N <= KRSTL_NGrensWaarde(v->inv.pg[Prf(i)].a) ? 0.0f : 999.0f;
-        v->ucn[i].UC = uc;
+        const int m = Maatgevend(v->rsn[i]);
+        if (m > 0) v->rsn[i].Maatgevende = int16_t(m);
+        v->ucn[i].UC = UcNormaalkracht(v, i);
     }
+    // A brace moment is not left out: (7.3) with the resistances of Table 7.5.
+    const BuisMomentToets mt = KRVRB_BuisVerb_MomentToets(v);
+    if (mt.getoetst) v->ucn[1].UC = mt.uc;
 }
 
 // The cross-section classes of the members, each in bending by a tenth of its elastic moment;
@@ -744,6 +758,45 @@ struct FydTerug {
 };
 
 }  // namespace
+
+bool KRVRB_BuisVerb_NeemtMomenten(const STR_VERBINDING* vrb) {
+    if (!vrb || !Eurocode()) return false;
+    const int32_t type = vrb->inv.alg.VerbType;
+    return (type == kTY || type == kX) && vrb->inv.pg[0].type == kCHS && vrb->inv.pg[1].type == kCHS;
+}
+
+BuisMomentToets KRVRB_BuisVerb_MomentToets(const STR_VERBINDING* vrb) {
+    BuisMomentToets m;
+    if (!KRVRB_BuisVerb_NeemtMomenten(vrb) || vrb->inv.pa[1].Keuze != 1) return m;
+    const STR_KRACHTEN_PER_DRSN& k = vrb->inv.kra_cur.kra[1];
+    m.MipEd = k.fM[0];
+    m.MopEd = k.fM[1];
+    if (m.MipEd == 0 && m.MopEd == 0) return m;
+    m.getoetst = true;
+    const float t0 = vrb->inv.pg[0].tw;
+    const EN3_P18_7_Tabel_7_5_Momenten r =
+        EN3_P18_7_4_2_Tabel_7_5(ProfAfm_H(vrb, 0), t0, ProfAfm_H(vrb, 1), SinHoek(vrb, 1), Fy(vrb, 0, t0),
+                                KRVRB_BepGammaModelBuisverbinding(), vrb->ba.fBeta, vrb->ba.fGamma,
+                                KRVRB_CHS_Bep_fNr(vrb->ba.fNverh));
+    m.MipVlak = float(r.MipVlak);
+    m.MipPons = float(r.MipPons);
+    m.MopVlak = float(r.MopVlak);
+    m.MopPons = float(r.MopPons);
+    m.MipRd = std::min(m.MipVlak, m.MipPons);
+    m.MopRd = std::min(m.MopVlak, m.MopPons);
+    // A moment on no resistance: 999, as a force would be.
+    const auto deel = [](float M, float R, bool kwadraat) {
+        if (M == 0) return 0.0f;
+        if (!(R > 1e-6f)) return 999.0f;
+        const float x = std::fabs(M) / R;
+        return std::min(kwadraat ? x * x : x, 999.0f);
+    };
+    m.ucN = UcNormaalkracht(vrb, 1);
+    m.ucMip = deel(m.MipEd, m.MipRd, true);
+    m.ucMop = deel(m.MopEd, m.MopRd, false);
+    m.uc = std::min(m.ucN + m.ucMip + m.ucMop, 999.0f);
+    return m;
+}
 
 KR_CAPI void KRVRB_BuisVerb_ToetsDrsn(STR_VERBINDING* vrb, int32_t i) {
     KrGuardVoid([&] {

@@ -52,3 +52,18 @@ KR_CAPI void KRVRB_InvoerControleBuisverbindingHoekCheck(STR_VERBINDING* vrb, in
 KR_CAPI void EN3_P18_7_4_1_Tabel_7_1_CHS_Range(int32_t bVerborgenNaadGelast, int32_t grootheid, int32_t rij, float t1,
                                                float t2, float* ondergrens, float* bovengrens, int32_t* bKlasse,
                                                int32_t* iArt);
+
+// The brace moments of a T, Y or X joint of circular hollow sections (EN 1993-1-8 7.4.2(2), (7.3),
+// with the resistances of Table 7.5): My of brace 1 is the in-plane moment M_ip, Mz the out-of-plane
+// moment M_op, at the chord face; moments in N mm. Internal.
+struct BuisMomentToets {
+    bool getoetst = false;  // a moment is given and the joint takes it
+    float MipEd = 0, MopEd = 0;
+    float MipVlak = 0, MipPons = 0, MopVlak = 0, MopPons = 0;  // 1e15: the mode does not apply
+    float MipRd = 0, MopRd = 0;
+    float ucN = 0, ucMip = 0, ucMop = 0, uc = 0;  // the three terms of (7.3) and their sum (at most 999)
+};
+// Whether the joint takes the moments of brace 1: a T, Y or X joint whose chord and brace are
+// circular hollow sections, in a Eurocode variant.
+bool KRVRB_BuisVerb_NeemtMomenten(const STR_VERBINDING* vrb);
+BuisMomentToets KRVRB_BuisVerb_MomentToets(const STR_VERBINDING* vrb);

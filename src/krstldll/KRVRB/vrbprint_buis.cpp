@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "plat_krlib.h"
+#include "EN3P18_7.h"
+#include "vrbbuis_knopen.h"
+#include "vrbbuisverbinding.h"
 #include "vrbpr.h"
 #include "vrbverbandberekening.h"
 
@@ -164,7 +167,9 @@ void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGE
             Vrb_PrintBelastingKop(p, vrb, CString());
             krg_PrintUnderLine(p);
             Regel(p, T(g, 21));
-            krg_PrintRight(p, Str(module, 47200 + b.eVerbType, 79).c_str(), -1);
+            // The diagonal of a KT joint whose chord face the three-brace rule holds is no X joint.
+            const bool kt = b.eVerbType == 12 && b.iStaaf[1] == KRVRB_BuisVerb_KT_ChsStaafInTabel76(vrb);
+            krg_PrintRight(p, Str(module, kt ? 47214 : 47200 + b.eVerbType, 79).c_str(), -1);
             switch (b.eVerbType) {
                 case 11:
                 case 12: breedtenEnkel(b); break;
@@ -194,10 +199,11 @@ void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGE
 }
 
 namespace {
-void StaafBlok(CKrgPagina* p, HMODULE module, int32_t g, const STR_VERBINDING* v, int k, const std::string& label) {
+// The rows of member k; uc is its unity check as the table shows it (N / N_Rd).
+void StaafBlok(CKrgPagina* p, HMODULE module, int32_t g, const STR_VERBINDING* v, int k, const std::string& label,
+               double uc) {
     const STR_RES_NORMAALKRACHT& r = v->rsn[k];
     if (r.Aantal <= 0) return;
-    const double uc = v->ucn[k].UC;
     const int32_t n = std::min<int32_t>(r.Aantal, 4);
     const int32_t i = std::clamp<int32_t>(r.Maatgevende, 1, n);
     const bool over = Overschreden(uc);
@@ -216,6 +222,33 @@ void StaafBlok(CKrgPagina* p, HMODULE module, int32_t g, const STR_VERBINDING* v
         rij(Fmt(Groep(g, 38), kN(r.Ntud[c - 1]), Kriterium(module, r.Ntud_Kriterium[c - 1]), fc), xc);
     }
 }
+// The brace moments of a T, Y or X joint of circular sections: M_Ed against the resistances of
+// Table 7.5 and the interaction (7.3) that is the brace's unity check.
+void MomentBlok(CKrgPagina* p, HMODULE module, int32_t g, const BuisMomentToets& m) {
+    const auto kNm = [](float M) { return static_cast<double>(M) / 1e6; };
+    Vrij(p, 8, 0, 1);
+    krg_PrintSkipLine(p, 1);
+    krg_Sel_font(p, 3);
+    Regel(p, T(g, 70));
+    krg_Sel_font(p, 2);
+    Attr(p, T(g, 71));
+    Regel(p, T(g, 72));
+    krg_PrintUnderLine(p);
+    const auto rijen = [&](int32_t label, float MEd, float vlak, int32_t fVlak, float pons, int32_t fPons) {
+        if (MEd == 0) return;
+        Regel(p, Fmt(Groep(g, 73), T(g, label).c_str(), kNm(std::fabs(MEd)), kNm(vlak),
+                     Kriterium(module, BEZWCRIT_CHORD_FACE).c_str(), FormuleKort(module, fVlak).c_str()));
+        if (pons < 9.9e14f)
+            Regel(p, Fmt(Groep(g, 74), kNm(pons), Kriterium(module, BEZWCRIT_PUNCHING_SHEAR).c_str(),
+                         FormuleKort(module, fPons).c_str()));
+    };
+    rijen(75, m.MipEd, m.MipVlak, FRM_TABEL_7_5_MIP_VLAK, m.MipPons, FRM_TABEL_7_5_MIP_PONS);
+    rijen(76, m.MopEd, m.MopVlak, FRM_TABEL_7_5_MOP_VLAK, m.MopPons, FRM_TABEL_7_5_MOP_PONS);
+    Attr(p, T(g, Overschreden(m.uc) ? 78 : 77));
+    Regel(p, Fmt(Groep(g, 79), double(m.ucN), double(m.ucMip), double(m.ucMop), double(m.uc)));
+    Reset(p);
+}
+
 }  // namespace
 
 void Vrb_PrintBuisBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
@@ -230,7 +263,14 @@ void Vrb_PrintBuisBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBI
     Attr(p, T(g, 35));
     Regel(p, T(g, 32));
     krg_PrintUnderLine(p);
-    auto blok = [&](int k, int32_t id) { StaafBlok(p, module, g, vrb, k, StrSpecial(module, id, 79)); };
+    // With brace moments the table shows N / N_Rd and the moment block below the whole of (7.3).
+    // (Only after the brace has its resistances: a refused joint has none.)
+    BuisMomentToets mt;
+    if (vrb->rsn[1].Aantal > 0) mt = KRVRB_BuisVerb_MomentToets(vrb);
+    auto blok = [&](int k, int32_t id) {
+        const double uc = k == 1 && mt.getoetst ? double(mt.ucN) : double(vrb->ucn[k].UC);
+        StaafBlok(p, module, g, vrb, k, StrSpecial(module, id, 79), uc);
+    };
     blok(0, 47461);
     if (type == 11 || type == 12) blok(1, 47466);
     if (type == 13 || type == 14)
@@ -238,6 +278,7 @@ void Vrb_PrintBuisBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBI
             if (vrb->inv.pa[k].Keuze == 1) blok(k, 47461 + k);
     blok(4, 47465);
     Reset(p);
+    if (mt.getoetst) MomentBlok(p, module, g, mt);
 }
 
 void Vrb_PrintVerbandTussenresultaten(CKrgPagina* p, const STR_VERBINDING* vrb) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "EN3P18_62.h"
 #include "StlAlloc.h"
@@ -74,7 +75,9 @@ KR_CAPI float KRVRB_BepMaxUC(const STR_VERBINDING* vrb) {
             if (!Aanwezig(vrb, zijde)) continue;
             const int32_t methode = inv.pa[zijde - 1].Methode;
             if (KRVRB_IsDwarskrachtMethode(methode)) {
-                for (int r = 0; r <= 13; ++r)
+                // Every check the report prints counts, the welds (20), the tube face (14 to 16) and
+                // the column bolts in tension (17, 18) as well as the tables' rows 0 to 13.
+                for (int r = 0; r < int(std::size(vrb->ucd)); ++r)
                     if (vrb->ucd[r][zijde - 2].TabelNummer > 0) neem(ucDwk, vrb->ucd[r][zijde - 2].UC);
             } else if (methode < 1 || methode > 4) {
                 TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
