@@ -105,7 +105,9 @@ enum Tekst : UINT {
     TXT_PROFIEL_ONBEKEND = 62147,
     TXT_PROFIEL_TE_LANG = 62148,
     TXT_OPLEGGING = 62149,
+    TXT_AFSCHUIFPLOOI_NIET = 62154,
 };
+constexpr int16_t MLD_AFSCHUIFPLOOI = 101;  // shear buckling to be verified (EN 1993-1-5 5.1(2))
 constexpr int MELDINGEN = 40015;
 
 std::string Tekst(UINT id) {
@@ -661,6 +663,16 @@ void Staal_ProductieUitNaam(const char* naam, int32_t* gewalst, int32_t* warmKou
                                                                                      : KRPRF_PRODMETH_WARM;
 }
 
+void Staal_NietGemaakt(const STR_STAAL* s, RapportOordeel& oordeel) {
+    if (!s || oordeel.soort != RapportOordeel::Voldoet) return;
+    for (int16_t i = 0; s->UC && i < s->nuc; ++i)
+        if (KRSTL_IsStaalWarning(s->UC[i].eTypeMelding) != 0 && s->UC[i].eMelding == MLD_AFSCHUIFPLOOI) {
+            oordeel.soort = RapportOordeel::NietGetoetst;
+            oordeel.reden = Tekst(TXT_AFSCHUIFPLOOI_NIET);
+            return;
+        }
+}
+
 RapportGegevens& Staal_Kader() { return Rapport_Huidig(); }
 std::vector<std::string>& Staal_Standaardwaarden() {
     static std::vector<std::string> regels;
@@ -892,6 +904,7 @@ int Staal(const std::vector<std::string>& args) {
         if (Staal_PrintMaatgevend) Print(Invoer_Tekst(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
         Staal_Uitslag() = Rapport_Uc(uc, plaats);
         if (index <= 0) Staal_Uitslag().soort = RapportOordeel::NietGetoetst;
+        Staal_NietGemaakt(&s, Staal_Uitslag());
         // A full list takes no more checks: those of the later sections are missing, and a verdict
         // from part of the checks could pass a member that fails. Not checked.
         if (s.nuc >= std::numeric_limits<int16_t>::max()) {

@@ -28,6 +28,10 @@ RapportGegevens& Staal_Kader();
 std::vector<std::string>& Staal_Standaardwaarden();
 // The verdict of the last check: the governing unity check, or not checked.
 RapportOordeel& Staal_Uitslag();
+struct STR_STAAL;
+// A verdict that passes while the list holds a check that was needed and not made (shear buckling of
+// a web the library does not compute, EN 1993-1-5 5.1(2)) becomes not checked, naming it.
+void Staal_NietGemaakt(const STR_STAAL* s, RapportOordeel& oordeel);
 // When false, the job leaves the verdict to its caller (the detailed report states its own).
 extern bool Staal_PrintOordeel;
 // Whether the console names the cold governing check (not in fire, where the fire check governs).

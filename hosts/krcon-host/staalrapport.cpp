@@ -120,10 +120,12 @@ void NaToets(STR_STAAL* s) {
         int16_t index = 0;
         KRSTL_Bep_Maatg_Unity(s->nuc, s->UC, &uc, &index);
         const StaalBrandResultaat& b = ProcesStaal_BrandResultaat();
-        if (index > 0 && KRSTL_IsBerekeningOk(s->nuc, s->UC))
+        if (index > 0 && KRSTL_IsBerekeningOk(s->nuc, s->UC)) {
             g_brandOordeel = Rapport_Uc(uc, Invoer_Tekst(TXT_IN_BRAND, static_cast<double>(b.theta_a)));
-        else
+            Staal_NietGemaakt(s, g_brandOordeel);
+        } else {
             g_brandOordeel.reden = Invoer_Tekst(TXT_BRAND_NIET_BEREKEND);
+        }
     }
     if (g_pagina) UitvoerStaal_Gedetailleerd(g_pagina, nullptr, nullptr, 0, s, &g_opties, nullptr, 0, 0);
     if (g_xml) UitvoerStaal_Gedetailleerd(g_xml, nullptr, nullptr, 0, s, &g_opties, nullptr, 0, 0);

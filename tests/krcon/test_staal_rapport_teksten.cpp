@@ -298,8 +298,9 @@ TEST(StaalRapportTeksten, TheRulesAppliedAreStatedWithTheirClauses) {
                "doorsnede = 0 -1000 0 0 0 0 0\ndoorsnede = 2000 -1000 0 0 0 0 0\n",
          {"Klasse 4: druk en knik met A_eff = 14506 mm² (NEN-EN 1993-1-5 art. 4.4; 1-1 art. 5.5.2(10))",
           // torsional buckling on the effective area: Nc,Rd = 14506 x 355 = 5149.6 kN, Ncr,T
-          // 26272.5 kN, lambda 0.4427, curve c: phi 0.6575, chi 0.8744
-          "N_cr,T = 26272.5 kN, reductiefactor χ_T = 0.874"},
+          // 26272.5 kN, lambda 0.4427, the z-axis curve b of a rolled IPE (6.3.1.4, Table 6.2):
+          // phi 0.6393, chi 0.9087
+          "N_cr,T = 26272.5 kN, reductiefactor χ_T = 0.909"},
          {"spanningen getoetst tot", "5.5.2(9)"}},
         {"buis_klasse4.txt",
          kop + "profiel = B508/6.3\nlengte = 3000\nkniklengte = 3000 3000\nkipsteunen = 0\n"

@@ -189,4 +189,40 @@ TEST_F(PlateBucklingTest, ShearBucklingIsVerifiedForASlenderWeb) {
     EXPECT_EQ(EN3_P15_5_1_h2(0, grens.s.PG, grens.s.PG4, grens.s.MG, &grens.s.IG, 1, 0, 2, 0), 1);
 }
 
+TEST_F(PlateBucklingTest, ShearBucklingResistanceOfAWebStiffenedAtTheSupportsOnly) {
+    // EN 1993-1-5 5.2 to 5.4, stiffeners at the supports only (5.3(3)(a), a = the member length) and
+    // non-rigid end posts (Table 5.1), S235 (eps 1, eta 1.2), gamma_M0 = gamma_M1 = 1.0; the hand values
+    // of the review.
+    // - I 1000/300/8/20, a 3000, M_Ed 1200 kNm: hw 960, lambda_w = 960 / (86.4 x 8) = 1.389, chi_w =
+    //   0.83 / 1.389 = 0.598, V_bw,Rd = 0.598 x 235 / sqrt 3 x 960 x 8 = 622.7 kN; c = 3000 (0.25 + 1.6
+    //   x 300 x 20^2 / (8 x 960^2)) = 828, M_f,Rd = 300 x 20 x 235 x 980 = 1381.8 kNm, V_bf,Rd = 300 x
+    //   20^2 x 235 / 828 x (1 - (1200 / 1381.8)^2) = 8.4 kN, V_b,Rd 631.1 kN.
+    // - I 1200/300/8/20 (hw / tw 145), a 2400, M_Ed 600 kNm: V_b,Rd 661 kN.
+    struct Geval {
+        const char* profiel;
+        float a, MEd, lambda_w, chi_w, Vbw, Vbf, Vb;  // mm, kNm, -, -, kN
+    };
+    const Geval gevallen[] = {
+        {"I=1000/300/8/20/5", 3000, 1200, 1.389f, 0.598f, 622.7f, 8.4f, 631.1f},
+        {"I=1200/300/8/20/5", 2400, 600, -1, -1, -1, -1, 661.0f},
+    };
+    for (const Geval& g : gevallen) {
+        stltest::Staaf st(g.profiel);
+        ASSERT_EQ(st.geladen, 1) << g.profiel;
+        STR_AFSCHUIFPLOOI r;
+        ASSERT_TRUE(EN3_P15_5_Afschuifplooi(st.s.PG[0], 235, 1.2f, 1.0f, 1.0f, g.a, g.MEd * 1e6f, 0, 2, &r));
+        if (g.lambda_w > 0) {
+            EXPECT_NEAR(r.lambda_w, g.lambda_w, 0.0005f) << g.profiel;
+            EXPECT_NEAR(r.chi_w, g.chi_w, 0.0005f) << g.profiel;
+            EXPECT_NEAR(r.Vbw / 1e3f, g.Vbw, 0.05f) << g.profiel;
+            EXPECT_NEAR(r.Vbf / 1e3f, g.Vbf, 0.05f) << g.profiel;
+        }
+        EXPECT_NEAR(r.Vb / 1e3f, g.Vb, g.lambda_w > 0 ? 0.05f : 0.5f) << g.profiel;
+    }
+    // Shear along the flanges of an I-section, or a tube: not computed (the member is not checked).
+    stltest::Staaf I("I=1000/300/8/20/5");
+    STR_AFSCHUIFPLOOI r;
+    EXPECT_FALSE(EN3_P15_5_Afschuifplooi(I.s.PG[0], 235, 1.2f, 1.0f, 1.0f, 3000, 0, 0, 1, &r));
+}
+
 }  // namespace

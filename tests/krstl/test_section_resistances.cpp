@@ -168,22 +168,28 @@ TEST_F(SectionResistanceTest, ShearAreasByProfileKind) {
     }
 }
 
-TEST_F(SectionResistanceTest, SlenderWebGetsTheShearBucklingWarning) {
+TEST_F(SectionResistanceTest, SlenderWebIsCheckedForShearBuckling) {
     // EN 1993-1-5 5.1(2): hw / tw above 72 eps / eta = 60 for S235; IPE 300 has 278.6 / 7.1 = 39.
+    // A slender web of an I-section is checked (5.2 to 5.5, article 44269) at the section, not only
+    // remarked on (message 101, which would leave a passing member unchecked).
     for (float tw : {7.1f, 4.0f}) {
         Laad("IPE300");
         P().tw = tw;
         Krachten(3, 0, 0, 50e3f, 0, 0);
         Dwarskracht(1);
         const bool slank = (300.0f - 2 * 10.7f) / tw > 60.0f;
-        EXPECT_EQ(HeeftMelding(101), slank) << tw;
-        if (slank) {
-            const int32_t i = KRSTL_Zoek_Uc_Waarschuwing(S().nuc, S().UC, 101, 0, 10) - 1;
-            ASSERT_GE(i, 0);
-            EXPECT_EQ(S().UC[i].norm, 43015);
-            EXPECT_EQ(S().UC[i].artikel, 44268);
-            EXPECT_EQ(S().UC[i].plaats, 3);
+        EXPECT_FALSE(HeeftMelding(101)) << tw;
+        int gevonden = 0;
+        for (int16_t i = 0; i < S().nuc; ++i) {
+            const STR_UNITY_CHECK& e = S().UC[i];
+            if (e.artikel != 44269) continue;
+            ++gevonden;
+            EXPECT_EQ(e.norm, 43015);
+            EXPECT_EQ(e.formule, 44271);
+            EXPECT_EQ(e.plaats, 3);
+            EXPECT_GT(e.uc, 0.0f);
         }
+        EXPECT_EQ(gevonden, slank ? 1 : 0) << tw;
     }
 }
 

@@ -1537,8 +1537,10 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             const int as = e.Richting == 1 ? 1 : 0;
             const bool buigingEff = (e.artikel == 43265 || e.artikel == 43269) && e.Richting >= 0 && eff &&
                                     0.999f * PG[s.p].w[as] > PG4[s.p].w[as];
+            // (6.44), formula 44431, takes A_eff and W_eff at f_yd as well.
             const bool opEff = eff && (e.artikel == 43264 || e.artikel == 43281 || e.artikel == 43284 ||
-                                       e.artikel == 43286 || e.artikel == 43288 || e.artikel == 43291);
+                                       e.artikel == 43286 || e.artikel == 43288 || e.artikel == 43291 ||
+                                       e.formule == 44431);
             S = e.uc * (opEff || buigingEff ? IG->DG[s.d].fMG_fyd : KRSTL_GetFydReken(IG, s.d));
             gereduceerd = klasse4 && !opEff && !buigingEff;
         }

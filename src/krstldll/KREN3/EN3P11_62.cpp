@@ -46,6 +46,10 @@ constexpr int32_t FRM_BRAND_MOMENT_3_Y = 44814;
 constexpr int32_t FRM_BRAND_DWARSKRACHT_12_Y = 44810;
 constexpr int32_t FRM_BRAND_DWARSKRACHT_3_Y = 44817;
 constexpr int32_t ART_AFSCHUIFPLOOI = 44268;
+constexpr int32_t ART_AFSCHUIFPLOOI_WEERSTAND = 44269;  // EN 1993-1-5 5.2 to 5.5
+constexpr int32_t ART_AFSCHUIFPLOOI_INTERACTIE = 44270;  // EN 1993-1-5 7.1
+constexpr int32_t FRM_5_10 = 44271;
+constexpr int32_t FRM_7_1 = 44272;
 
 float Capaciteit(float A, float f, float gamma) { return gamma > 0.001f ? A * f / gamma : 0.0f; }
 
@@ -195,12 +199,19 @@ KR_CAPI float EN3_P11_6_2_4_DrukCap(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, S
         }
         if (!Brand(IG)) return N;
         // EN 1993-1-2 4.2.3.2 at the plateau slenderness: the section resistance in fire.
+        float A_brand = A;
+        // Annex E: A_eff at 20 C with f_y, in the resistance at 20 C too.
+        if (EN3_P12_Bijlage_E_Aeff(*sn.P, *sn.D, &A_brand)) {
+            A_brand_eff = A_brand;
+            spanning = f_brand_plooi = fy;
+            N = EN3_P11_6_2_4_DrukCapDrsn4Eff(A_brand, fy, g);
+        }
         float chi = 1.0f;
         EN3_P12_4_2_3_2_h2(0.001f, Ky(IG, sn), KE(IG, sn), A, fy, A_brand_eff, f_brand_plooi, IG->GammaM_fi_mech, nullptr,
                            nullptr, nullptr, &chi);
         const float brand = Gelaagd(IG, RES) ? EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123_Gelaagd(PG, IG, RES, s, 0, chi, spanning,
                                                                                         IG->GammaM_fi_mech)
-                                             : EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(chi, A, Ky(IG, sn), spanning,
+                                             : EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(chi, A_brand, Ky(IG, sn), spanning,
                                                                                  IG->GammaM_fi_mech);
         return std::min(N, brand);
     });
@@ -641,6 +652,38 @@ KR_CAPI float EN3_P11_6_2_6_DwkCap(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, ST
     });
 }
 
+namespace {
+
+// Shear buckling of the web of section sn in shear direction 3 - richting (EN 1993-1-5 5.2 to 5.5)
+// and its interaction with the moment of the direction (7.1); false where the shape is not
+// covered. The panel is the member: stiffeners at the supports only, with its largest moment and
+// normal force.
+bool AfschuifplooiToets(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, const Snede& sn, int32_t richting,
+                        float VEd, int16_t* nuc, STR_UNITY_CHECK** UC) {
+    float g0 = sn.M->Gamma_M0, g1 = sn.M->Gamma_M1, g2 = sn.M->Gamma_M2;
+    if (g1 < 1e-5f) NA3_P11_6_1_h1(&g0, &g1, &g2);
+    const int a = richting - 1;
+    float M = 0.0f, N = 0.0f;
+    const int n = KRSTL_Begrensd(KR->KR_D, IG->nDrsn);
+    for (int i = 0; i < n; ++i) {
+        M = std::max(M, std::fabs(KR->KR_D[i].msd[a]));
+        N = std::max(N, std::fabs(KR->KR_D[i].nsd));
+    }
+    STR_AFSCHUIFPLOOI ap;
+    if (!EN3_P15_5_Afschuifplooi(*sn.P, sn.Fyd(), NA3_P15_5_1_h2_eta(sn.M->staalsoort), sn.Gamma(), g1,
+                                 KR->lschema[0], M, N, 3 - richting, &ap))
+        return false;
+    Toets(nuc, UC, IG, sn, NORM_EN1993_1_5, ART_AFSCHUIFPLOOI_WEERSTAND, FRM_5_10, 0, 0.0f, 0.0f, 0.0f,
+          Uc(std::fabs(VEd), ap.Vb), a);
+    float e1 = 0.0f, deel = 0.0f;
+    const float uc = EN3_P15_7_1_Interactie(ap, sn.K->msd[a], VEd, &e1, &deel);
+    if (uc >= 0.0f)
+        Toets(nuc, UC, IG, sn, NORM_EN1993_1_5, ART_AFSCHUIFPLOOI_INTERACTIE, FRM_7_1, 2, e1, deel, 0.0f, uc, a);
+    return true;
+}
+
+}  // namespace
+
 KR_CAPI int32_t EN3_P11_6_2_6_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                     STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                     STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t s, int32_t richting,
@@ -691,8 +734,12 @@ KR_CAPI int32_t EN3_P11_6_2_6_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG
         const float tau = std::fabs(Aw * tauRd) > 2.22e-16f ? EN3_P11_6_2_6_h1_frm_6_17(VEd, Aw * tauRd) * tauRd : 999.0f;
         EN3_P11_6_2_CombTorsie(BG, PG, PG4, MG, IG, KR, BEL, s, 0.0f, tau, 0.0f, RES, nuc, UC, 0, 0);
 
-        // Shear buckling of the web (EN 1993-1-5 5.1(2)), unstiffened.
-        if (EN3_P15_5_1_h2(0, PG, PG4, MG, IG, s, -1.0f, 3 - richting, Brand(IG) ? 1 : 0) == 1)
+        // Shear buckling of the web (EN 1993-1-5 5.1(2)), unstiffened. Where it must be verified it is
+        // checked (5.2 to 5.5, 7.1), where the section is covered: a remark alone ended in "voldoet"
+        // with V_c,Rd of a web that buckles in shear. Elsewhere, and in fire, the remark stays and
+        // the member is not checked.
+        if (EN3_P15_5_1_h2(0, PG, PG4, MG, IG, s, -1.0f, 3 - richting, Brand(IG) ? 1 : 0) == 1 &&
+            (suppress || Brand(IG) || !AfschuifplooiToets(IG, KR, sn, richting, VEd, nuc, UC)))
             Melding(nuc, UC, sn, NORM_EN1993_1_5, ART_AFSCHUIFPLOOI, 0, MLD_AFSCHUIFPLOOI);
         return 1;
     });

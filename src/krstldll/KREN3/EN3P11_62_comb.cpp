@@ -7,6 +7,7 @@
 #include "EN3P11_62.h"
 #include "EN3P11_62_intern.h"
 #include "KRSTL.h"
+#include "StlDrsnKlasse.h"
 #include "NA3.h"
 #include "StlGeldig.h"
 #include "StlStaafOverzicht.h"
@@ -27,6 +28,7 @@ constexpr int32_t FRM_6_32 = 44420;          // solid rectangle, one moment
 constexpr int32_t FRM_6_41 = 44428;          // biaxial rule
 constexpr int32_t FRM_6_41_MY = 44828;
 constexpr int32_t FRM_6_41_MZ = 44829;
+constexpr int32_t FRM_6_44 = 44431;          // class 4 on its effective section
 constexpr float kRhoMax = 0.99999f;
 
 void OnbekendeKlasse() { KRSTL_WaarschuwingBuitenUnitTest("Unknown section class", __FILE__, __LINE__); }
@@ -401,6 +403,28 @@ KR_CAPI int32_t EN3_P11_6_2_9_2_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
     });
 }
 
+namespace {
+
+// 6.2.9.3(2), formula (6.44), of a class-4 section on its effective section: N_Ed on A_eff of uniform
+// compression, each moment on W_eff,min of bending alone, all against f_y / gamma_M0; e_N is 0, the
+// sections that have A_eff (I-sections and boxes) being doubly symmetric. A tensile force takes the
+// gross area.
+int32_t Formule644(STR_INVOER_GEG* IG, const Snede& sn, int16_t* nuc, STR_UNITY_CHECK** UC) {
+    const STR_PROFIEL_GEG& P = *sn.P;
+    const STR_PROFIEL_GEG& E = *sn.P4;
+    const float f = Deel(sn.Fyd(), sn.Gamma(), 0.0f);
+    const float N = sn.K->nsd;
+    const float A = N < 0.0f ? E.a : P.a;
+    const float n = Uc(std::fabs(N), A * f);
+    const float my = Uc(std::fabs(sn.K->msd[0]), std::min(E.w[0], E.wn[0]) * f);
+    const float mz = Uc(std::fabs(sn.K->msd[1]), std::min(E.w[1], E.wn[1]) * f);
+    int32_t norm, artikel, formule;
+    CodesLineair(IG, ART_6_2_1_5_KLASSE_4, FRM_6_44, norm, artikel, formule);
+    return Toets(nuc, UC, IG, sn, norm, artikel, formule, 3, n, my, mz, std::min(999.0f, n + my + mz), -1);
+}
+
+}  // namespace
+
 KR_CAPI int32_t EN3_P11_6_2_9_3_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                       STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                       STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t s, int16_t* nuc,
@@ -411,6 +435,10 @@ KR_CAPI int32_t EN3_P11_6_2_9_3_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
         int32_t result;
         if (BEL->dwarskracht[0] || BEL->dwarskracht[1] || BEL->wringing)
             result = EN3_P11_6_2_1_Toets(BG, PG, PG, MG, IG, KR, BEL, RES, s, nuc, UC, 1);
+        else if (!Brand(IG) && KRSTL_IsEffectieveDoorsnede(*sn.P, sn.P4, sn.Klasse()))
+            // (6.44) on A_eff and W_eff: the stresses of the gross section against the reduced stress of
+            // 5.5.2(9) at the combined stress state gave a sound member many times its resistance.
+            result = Formule644(IG, sn, nuc, UC);
         else
             result = EN3_P11_6_2_1_ElastischeToetsing(BG, PG, PG4, MG, IG, KR, RES, s, nuc, UC);
         if (sn.Type() != PRF_IFB) Melding(nuc, UC, sn, 0, 0, 0, MLD_KLASSE_4);

@@ -124,14 +124,17 @@ KR_CAPI int32_t EN3_P11_6_3_1_1_Toets(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* 
             } else {
                 float ky = 1.0f, kE = 1.0f;
                 Reducties(IG, sn.iDrsn, &ky, &kE);
-                const float fy = D.ePG_Klasse == DRSN_PLOOIGEVOELIG ? D.fMG_sigma_plooi : D.fMG_fyd;
+                float fy = D.ePG_Klasse == DRSN_PLOOIGEVOELIG ? D.fMG_sigma_plooi : D.fMG_fyd;
+                float A = P.a;
+                // Annex E: chi_fi A_eff k_p0.2,theta f_y / gamma_M,fi (E.2), alpha of f_y.
+                if (EN3_P12_Bijlage_E_Aeff(P, D, &A)) fy = D.fMG_fyd;
                 // The chain takes the slenderness at 20 C and brings it to temperature itself.
-                EN3_P12_4_2_3_2_h2(RES->knik_lambda_rel_T20[i], ky, kE, P.a, fy, sn.P4->a, fy, IG->GammaM_fi_mech,
+                EN3_P12_4_2_3_2_h2(RES->knik_lambda_rel_T20[i], ky, kE, A, fy, A, fy, IG->GammaM_fi_mech,
                                    &RES->knik_lambda_rel[i], &RES->alpha_buc_fi[i], &RES->phi_buc_fi[i],
                                    &RES->omega_buc[i]);
                 NbRd = Gelaagd(IG, RES) ? EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123_Gelaagd(PG, IG, RES, sn.s, 0, RES->omega_buc[i],
                                                                                  fy, IG->GammaM_fi_mech)
-                                        : EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(RES->omega_buc[i], P.a, ky, fy,
+                                        : EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(RES->omega_buc[i], A, ky, fy,
                                                                             IG->GammaM_fi_mech);
             }
             RES->NbRd[i] = NbRd;

@@ -1,5 +1,5 @@
 // Torsional and flexural-torsional buckling, EN 1993-1-1 6.3.1.4: the relative slenderness from the
-// elastic torsional (or flexural-torsional) buckling force, with buckling curve c.
+// elastic torsional (or flexural-torsional) buckling force, with the buckling curve of the z axis.
 #include <algorithm>
 #include <cmath>
 
@@ -38,21 +38,27 @@ int32_t Torsieknik(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG*
         // with alpha of the fire rules, A ky,theta fy / gamma_M,fi; the cold curve c does not hold.
         const int16_t z = Soort(IG, sn.d);
         const float ky = IG->ky_Theta[z], kE = IG->kE_Theta[z];
-        const float lambda20 = std::sqrt(std::max(sn.P->a * f, 0.0f) / NcrT);
+        float A = sn.P->a, fA = f, sp = sn.D->fMG_sigma_plooi;
+        // Annex E: A_eff at 20 C with f_y, alpha of f_y.
+        if (EN3_P12_Bijlage_E_Aeff(*sn.P, *sn.D, &A)) fA = sp = sn.D->fMG_fyd;
+        const float lambda20 = std::sqrt(std::max(A * fA, 0.0f) / NcrT);
         float lambda = 0.0f, alpha = 0.0f, phi = 0.0f, chi = 0.0f;
-        EN3_P12_4_2_3_2_h2(lambda20, ky, kE, sn.P->a, sn.D->fMG_fyd, sn.P4->a, sn.D->fMG_sigma_plooi,
-                           IG->GammaM_fi_mech, &lambda, &alpha, &phi, &chi);
+        EN3_P12_4_2_3_2_h2(lambda20, ky, kE, A, sn.D->fMG_fyd, A, sp, IG->GammaM_fi_mech, &lambda, &alpha, &phi, &chi);
         (buigTorsie ? RES->lambda_tk_rel : RES->lambda_theta_rel) = lambda;
         (buigTorsie ? RES->omega_tk : RES->omega_theta) = chi;
-        const float uc =
-            Uc(std::fabs(RES->ncsd), EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(chi, sn.P->a, ky, f, IG->GammaM_fi_mech));
+        const float uc = Uc(std::fabs(RES->ncsd), EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(chi, A, ky, fA, IG->GammaM_fi_mech));
         return KRSTL_Next_Toetsing(pn, plist, 0, 0.0f, -1.0f, -1.0f, NORM_EN1993_1_2, ART_KNIK_BRAND,
                                    FRM_TORSIEKNIK_BRAND, 0.0f, 0, 0.0f, 0.0f, 0.0f, uc, -1,
                                    static_cast<uint8_t>(IG->isSchotOntwerpBezig), 0.0f, 0.0f);
     }
     const float NcRd = EN3_P11_6_2_4_DrukCap(PG, PG4, MG, IG, RES, sn.s);
     const float lambda = std::max(std::sqrt(std::max(NcRd, 0.0f) / NcrT), EN3_P11_6_3_1_2_h1_lambda_0());
-    const float chi = EN3_P11_6_3_1_2_h1_Chi(EN3_P11_6_3_1_2_h2(KROMME_C), lambda);
+    // 6.3.1.4 takes chi of 6.3.1.2 on the curve of the z axis (Table 6.2), not always curve c: c
+    // overstated chi_T of a welded I with flanges over 40 mm (curve d) and understated a rolled IPE (b).
+    const STR_PROFIEL_GEG& P = *sn.P;
+    const int32_t kromme = EN3_P11_6_3_1_3_h2(sn.M->staalsoort, AS_Z, P.type, P.gewalst, P.warm_koud, P.keuze_fymd,
+                                              P.zware_lassen, P.h, P.b, P.tw, P.tf);
+    const float chi = EN3_P11_6_3_1_2_h1_Chi(EN3_P11_6_3_1_2_h2(kromme), lambda);
     // The factor is chi itself: Nc,Rd of a class-4 section already holds its reduced stress, and
     // chi fyd / sigma would give that section the full fy back (unconservative; flexural buckling
     // takes chi A sigma too).

@@ -41,6 +41,7 @@ constexpr int32_t FRM_6_62 = 44464;
 constexpr int32_t MLD_GEEN_KNIK = 71;
 constexpr int32_t PROF_I_VORMIG = 9;
 constexpr int32_t PROF_O_VORMIG = 15;
+constexpr int32_t PROF_BUIS_VORMIG = 11;
 constexpr int32_t KIPKEUZE_GEGEVEN = 2;
 constexpr int32_t IERR_T_RAND = 2;
 
@@ -439,8 +440,9 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
         // of lateral-torsional buckling), or both flanges held over the whole length. An open section
         // on fork supports takes Table B.2 also where lambda_LT <= lambda_LT,0 (chi_LT = 1 there),
         // where a switch on lambda_LT took k_zy = 0 of Table B.1 and jumped at lambda_LT,0.
-        const int32_t vorm = P.type == 11 || P.type == 12 ? PROF_O_VORMIG : (isI ? PROF_I_VORMIG : 0);
-        const bool gesloten = vorm == PROF_O_VORMIG || KRPRF_IsProfKenmerk(P.type, KRPRF_KENMERK_KIPGEVOELIG) != 1;
+        const int32_t vorm = P.type == 11 ? PROF_BUIS_VORMIG : P.type == 12 ? PROF_O_VORMIG : (isI ? PROF_I_VORMIG : 0);
+        const bool gesloten = vorm == PROF_O_VORMIG || vorm == PROF_BUIS_VORMIG ||
+                              KRPRF_IsProfKenmerk(P.type, KRPRF_KENMERK_KIPGEVOELIG) != 1;
         const bool torsieVerhinderd = KipFlensVolledigGesteund(KR, 0) && KipFlensVolledigGesteund(KR, 1);
         const bool torsieGevoelig =
             (K1.kipkeuze == KIPKEUZE_GEGEVEN && K1.chi_LT < 1.0f) || (!gesloten && !torsieVerhinderd);

@@ -215,6 +215,7 @@ KR_CAPI void EN3_P11_Bep_Soort_Artikel(int16_t, int32_t eTypeMelding, int32_t ar
 
 KR_CAPI int32_t EN3_P11_IsDwarskrachtToetsing(int32_t, int32_t artikel, int32_t) {
     return KrGuard(int32_t{}, [&]() -> int32_t {
-        return artikel == 43266 || artikel == 43267 || artikel == 46523 ? 1 : 0;
+        // 44269, the shear buckling resistance of EN 1993-1-5, is a shear check too (its uc with tau_yd).
+        return artikel == 43266 || artikel == 43267 || artikel == 46523 || artikel == 44269 ? 1 : 0;
     });
 }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int32_t PROF_I_VORMIG = 9;
 constexpr int32_t PROF_O_VORMIG = 15;
+constexpr int32_t PROF_BUIS_VORMIG = 11;
 constexpr int32_t ONGESCHOORD = 1;
 constexpr float kNul = 2.2e-16f;
 
@@ -87,7 +88,7 @@ KR_CAPI float EN3_P11_Bijlage_B_Tabel_B_1_k_zz(int32_t ePrfKlasse, int32_t profi
         if (!Plastisch(ePrfKlasse)) return C_mz * (1.0f + std::min(0.6f * lambda_z, 0.6f) * n);
         const float buis = C_mz * (1.0f + std::min(lambda_z - 0.2f, 0.8f) * n);
         const float I = C_mz * (1.0f + std::min(2.0f * lambda_z - 0.6f, 1.4f) * n);
-        if (profielvorm == PROF_O_VORMIG) return buis;
+        if (profielvorm == PROF_O_VORMIG || profielvorm == PROF_BUIS_VORMIG) return buis;
         if (profielvorm == PROF_I_VORMIG) return I;
         return std::max(buis, I);
     });
@@ -112,6 +113,7 @@ KR_CAPI void EN3_P11_Bijlage_B_Tabel_B_1(int32_t ePrfKlasse, int32_t profielvorm
         const float zz =
             EN3_P11_Bijlage_B_Tabel_B_1_k_zz(ePrfKlasse, profielvorm, Gamma_M1, N_Ed, N_Rk, chi_z, lambda_z, C_mz);
         float zy = EN3_P11_Bijlage_B_Tabel_B_1_k_zy(ePrfKlasse, yy);
+        // The note's k_zy = 0 is for I, H and rectangular hollow sections: a circular one keeps its k_zy.
         if ((profielvorm == PROF_I_VORMIG || profielvorm == PROF_O_VORMIG) && N_Ed > 50.0f && buigingY && !buigingZ)
             zy = 0.0f;
         if (k_yy) *k_yy = yy;

@@ -18,7 +18,9 @@ KR_CAPI float EN3_P11_Bijlage_B_Tabel_B_3(const char* type, float M_max, float M
                                           int32_t isCmLT);
 
 // Single interaction factors of Tables B.1 and B.2 (plastic rows for classes 1 and 2, elastic rows
-// otherwise; shape PROF_I_VORMIG 9, PROF_O_VORMIG 15).
+// otherwise; shape PROF_I_VORMIG 9, PROF_O_VORMIG 15 a rectangular hollow section, PROF_BUIS_VORMIG
+// 11 a circular one: both take the hollow-section k_zz, only the rectangular one the k_zy = 0 of the
+// note to Table B.1).
 KR_CAPI float EN3_P11_Bijlage_B_Tabel_B_1_k_yy(int32_t ePrfKlasse, float Gamma_M1, float N_Ed, float N_Rk,
                                                float chi_y, float lambda_y, float C_my);
 KR_CAPI float EN3_P11_Bijlage_B_Tabel_B_1_k_yz(int32_t ePrfKlasse, float k_zz);

@@ -5,6 +5,7 @@
 
 #include "EN3P11_631.h"
 #include "EN3P11_633.h"
+#include "StlDrsnKlasse.h"
 #include "StlGeldig.h"
 #include "StlInvoerKontrole.h"
 #include "StlKipBelasting.h"
@@ -21,6 +22,12 @@ namespace {
 float Ratio(float Gamma_M0, float Gamma_M_fi) { return Gamma_M0 / Gamma_M_fi; }
 
 }  // namespace
+
+bool EN3_P12_Bijlage_E_Aeff(const STR_PROFIEL_GEG& P, const STR_DOORSN_STAALSTAAF& D, float* Aeff) {
+    if (D.ePG_Klasse != DRSN_PLOOIGEVOELIG || !KRSTL_HeeftAeffDruk(P.type)) return false;
+    if (Aeff) *Aeff = KRSTL_Bep_AeffDruk(P, D.fMG_fyd);
+    return true;
+}
 
 KR_CAPI float EN3_P12_4_2_3_1_h1_TrekCap(float ky_theta, float N, float Gamma_M0, float Gamma_M_fi) {
     return KrGuard(float{}, [&]() -> float {
@@ -93,13 +100,20 @@ KR_CAPI void EN3_P12_4_2_3_2_h2_Chi_fi(const STR_PROFIEL_GEG* PG, const STR_PROF
         const float A = p.a;
         const float l = EN3_P11_6_3_1_3_h1_Lambda(lk, i);
         const float ncr = EN3_P11_6_3_1_2_h1_Ncr(MG[iMat].e_modulus, I, lk);
-        const float A_eff = PG4 && KRSTL_GeldigeIndex(PG4, iProf) ? PG4[iProf].a : A;
-        const float lr = EN3_P11_6_3_1_3_h1_LambdaRel(d.ePG_Klasse, A, d.fMG_fyd, A_eff, d.fMG_sigma_plooi, ncr);
+        float A_eff = PG4 && KRSTL_GeldigeIndex(PG4, iProf) ? PG4[iProf].a : A;
+        float lr = EN3_P11_6_3_1_3_h1_LambdaRel(d.ePG_Klasse, A, d.fMG_fyd, A_eff, d.fMG_sigma_plooi, ncr);
+        float sp = d.fMG_sigma_plooi;
+        // Annex E: lambda at 20 C of A_eff with f_y, and alpha of f_y; the local-buckling stress of
+        // 5.5.2(9) in alpha and in the gross area halved the resistance of a class-4 column.
+        if (EN3_P12_Bijlage_E_Aeff(p, d, &A_eff)) {
+            lr = EN3_P11_6_3_1_3_h1_LambdaRel(DRSN_KLASSE_3, A_eff, d.fMG_fyd, A_eff, d.fMG_fyd, ncr);
+            sp = d.fMG_fyd;
+        }
         const int16_t s = KRSTL_GetDrsnTypeOpDoorsnede(IG, iDrsn);
         if (lambda) *lambda = l;
         if (Ncr) *Ncr = ncr;
         if (lambda_rel) *lambda_rel = lr;
-        EN3_P12_4_2_3_2_h2(lr, IG->ky_Theta[s], IG->kE_Theta[s], A, d.fMG_fyd, A_eff, d.fMG_sigma_plooi, IG->GammaM_fi_mech,
+        EN3_P12_4_2_3_2_h2(lr, IG->ky_Theta[s], IG->kE_Theta[s], A, d.fMG_fyd, A_eff, sp, IG->GammaM_fi_mech,
                            lambda_theta, alpha, phi_theta, chi_fi);
     });
 }

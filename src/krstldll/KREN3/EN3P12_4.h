@@ -16,6 +16,14 @@ struct STR_KRACHTEN;
 struct STR_BELASTINGSOORT;
 struct STR_RESULTATEN;
 struct STR_UNITY_CHECK;
+struct STR_DOORSN_STAALSTAAF;
+
+// EN 1993-1-2 4.2.3.6 with Annex E (E.2): a class-4 section of a shape that has an effective area
+// of uniform compression (doubly symmetric I-sections and boxes) is taken in fire on its effective
+// area at 20 C (E.2(2), EN 1993-1-5 4.4 at f_y) with the design strength f_y, which k_y,theta of
+// Table E.1 (k_p0.2,theta) brings to temperature; alpha of 4.2.3.2 takes f_y. True and *Aeff for
+// such a section; false for another, which keeps its gross area with its local-buckling stress.
+bool EN3_P12_Bijlage_E_Aeff(const STR_PROFIEL_GEG& P, const STR_DOORSN_STAALSTAAF& D, float* Aeff);
 
 // ---- plain formulas ----------------------------------------------------------------------------
 // 4.2.3.1: tension resistance in fire, ky,theta N gamma_M0 / gamma_M,fi; 0 when gamma_M,fi is

@@ -238,3 +238,68 @@ KR_CAPI int32_t EN3_P15_5_1_h2(int32_t bVerstijfd, const STR_PROFIEL_GEG* PG, co
         return 0;
     });
 }
+
+bool EN3_P15_5_Afschuifplooi(const STR_PROFIEL_GEG& P, float fy, float eta, float Gamma_M0, float Gamma_M1, float a,
+                             float MEd, float NEd, int32_t richting, STR_AFSCHUIFPLOOI* r) {
+    if (!r) return false;
+    *r = STR_AFSCHUIFPLOOI{};
+    const bool I = KRPRF_IsProfKenmerk_I_Vormig(P.type) && KRPRF_IsProfKenmerk_DubbelSymmetrisch(P.type) &&
+                   !KRPRF_IsProfKenmerk_RaatProfiel(P.type) && !KRPRF_IsProfKenmerk_GeintegreerdProfiel(P.type);
+    const bool koker = P.type == PRF_KOKER;
+    if (!(I && richting == 2) && !(koker && (richting == 1 || richting == 2))) return false;
+    const int32_t ander = richting == 2 ? 1 : 2;
+    const float hw = EN3_P15_5_2_Fig_5_1_hw(&P, richting, 0), t = EN3_P15_5_2_Fig_5_1_tw(&P, richting, 0);
+    if (!(hw > 0.0f) || !(t > 0.0f) || !(fy > 0.0f) || !(eta > 0.0f) || !(Gamma_M0 > 0.0f) || !(Gamma_M1 > 0.0f))
+        return false;
+    const float eps = std::sqrt(235.0f / fy);
+    const float n = koker ? 2.0f : 1.0f;  // the webs
+    const float tau = fy / std::sqrt(3.0f);
+    r->lambda_w = hw / (86.4f * t * eps);
+    r->chi_w = r->lambda_w < 0.83f / eta ? eta : 0.83f / r->lambda_w;
+    r->Vbw = n * r->chi_w * tau * hw * t / Gamma_M1;
+
+    // The flanges: of an I-section b x tf at lever arm h - tf; of a box the walls across the webs,
+    // between them. Class-4 flanges (c / t above 14 eps for an outstand, 42 eps inside a box) add
+    // nothing.
+    const float tf = richting == 2 ? P.tf : P.tw;
+    const float bf = I ? P.b : (richting == 2 ? P.b - 2.0f * P.tw : P.h - 2.0f * P.tf);
+    const float arm = richting == 2 ? P.h - P.tf : P.b - P.tw;
+    const float c = EN3_P15_5_2_Fig_5_1_hw(&P, ander, 0), tc = EN3_P15_5_2_Fig_5_1_tw(&P, ander, 0);
+    const bool effectief = tc > 0.0f && c / tc <= (I ? 14.0f : 42.0f) * eps;
+    const float Af = std::max(bf, 0.0f) * tf;
+    const float NRdf = 2.0f * Af * fy / Gamma_M0;
+    const float N = std::fabs(NEd);
+    r->Mf = effectief && arm > 0.0f ? Af * fy * arm / Gamma_M0 * std::max(0.0f, 1.0f - (NRdf > 0.0f ? N / NRdf : 1.0f))
+                                    : 0.0f;
+    const float M = std::fabs(MEd);
+    if (I && r->Mf > 0.0f && M < r->Mf) {
+        // (5.8): b_f at most 15 eps tf on each side of the web.
+        const float b = std::min(P.b, 30.0f * eps * P.tf + P.tw);
+        const float cc = a * (0.25f + 1.6f * b * P.tf * P.tf / (t * hw * hw));
+        if (cc > 0.0f) r->Vbf = b * P.tf * P.tf * fy / (cc * Gamma_M1) * (1.0f - (M / r->Mf) * (M / r->Mf));
+    }
+    r->Vb = std::min(r->Vbw + r->Vbf, n * eta * tau * hw * t / Gamma_M1);
+
+    // M_pl,Rd of the section with the whole web; under NEd M_N,Rd of 6.2.9.1 (6.36, 6.39).
+    const float Mpl = P.wpl[richting == 2 ? 0 : 1] * fy / Gamma_M0;
+    const float NplRd = P.a * fy / Gamma_M0;
+    const float nn = NplRd > 0.0f ? N / NplRd : 1.0f;
+    const float aw = P.a > 0.0f ? std::clamp((P.a - 2.0f * Af) / P.a, 0.0f, 0.5f) : 0.5f;
+    r->Mpl = nn >= 1.0f ? 0.0f : std::min(Mpl, Mpl * (1.0f - nn) / (1.0f - 0.5f * aw));
+    return true;
+}
+
+float EN3_P15_7_1_Interactie(const STR_AFSCHUIFPLOOI& r, float MEd, float VEd, float* eta1, float* deel) {
+    if (eta1) *eta1 = 0.0f;
+    if (deel) *deel = 0.0f;
+    if (!(r.Vbw > 0.0f)) return -1.0f;
+    const float e3 = std::fabs(VEd) / r.Vbw;
+    if (e3 <= 0.5f) return -1.0f;
+    if (!(r.Mpl > 0.0f)) return 999.0f;
+    const float e1 = std::fabs(MEd) / r.Mpl, f = std::min(r.Mf / r.Mpl, 1.0f);
+    if (e1 < f) return -1.0f;
+    const float d = (1.0f - f) * (2.0f * e3 - 1.0f) * (2.0f * e3 - 1.0f);
+    if (eta1) *eta1 = e1;
+    if (deel) *deel = d;
+    return e1 + d;
+}

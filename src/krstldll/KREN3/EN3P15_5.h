@@ -46,3 +46,26 @@ KR_CAPI float EN3_P15_5_2_Fig_5_1_tw(const STR_PROFIEL_GEG* pg, int32_t richting
 KR_CAPI int32_t EN3_P15_5_1_h2(int32_t bVerstijfd, const STR_PROFIEL_GEG* PG, const STR_PROFIEL_GEG* PG4,
                                const STR_MATERIAAL_GEG* MG, const STR_INVOER_GEG* IG, int16_t iDrsn, float k_tau,
                                int32_t richting, uint8_t bIsBrandBerekening);
+
+// Shear buckling resistance of a web to EN 1993-1-5 5.2 to 5.4, with transverse stiffeners at the
+// supports only (5.3(3)(a), a panel as long as the member) and non-rigid end posts (Table 5.1).
+// Forces in N and Nmm.
+struct STR_AFSCHUIFPLOOI {
+    float lambda_w = 0.0f;  // (5.5): hw / (86.4 t eps)
+    float chi_w = 0.0f;     // Table 5.1
+    float Vbw = 0.0f;       // (5.2), all webs
+    float Vbf = 0.0f;       // (5.8); 0 for the flanges of a box
+    float Vb = 0.0f;        // (5.1): Vbw + Vbf, at most eta fyw hw t / (sqrt 3 gamma_M1) a web
+    float Mf = 0.0f;        // M_f,Rd of the flanges alone, reduced by NEd (5.4(2)); 0 for class-4 flanges
+    float Mpl = 0.0f;       // M_pl,Rd with the whole web, or M_N,Rd of 6.2.9.1 under NEd
+};
+// The webs of a doubly symmetric I-section (rolled or welded) in shear along the web (richting 2),
+// and of a rectangular hollow section in either direction (2 along h, 1 along b), of panel length a
+// with the largest moment MEd and normal force NEd of the panel (about the axis the shear bends), at
+// yield strength fy; false for another section or direction, whose shear buckling is not computed.
+bool EN3_P15_5_Afschuifplooi(const STR_PROFIEL_GEG& P, float fy, float eta, float Gamma_M0, float Gamma_M1, float a,
+                             float MEd, float NEd, int32_t richting, STR_AFSCHUIFPLOOI* r);
+// 7.1(1), formula (7.1), at a section with MEd and VEd: eta1 + (1 - Mf / Mpl)(2 eta3 - 1)^2 with
+// eta1 = MEd / Mpl and eta3 = VEd / Vbw; -1 where the rule does not apply (eta3 <= 0.5, or
+// eta1 < Mf / Mpl: the flanges alone carry the moment). *eta1 and *deel get its two terms.
+float EN3_P15_7_1_Interactie(const STR_AFSCHUIFPLOOI& r, float MEd, float VEd, float* eta1, float* deel);
