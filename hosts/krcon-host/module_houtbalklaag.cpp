@@ -1,5 +1,6 @@
 // The timber joist floor in the host's module job: the fields of its general and load pages.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -42,7 +43,8 @@ int32_t Reken(ModuleReken reken, CKrgPagina* rapport, void* hostData, const char
     return ontwerp && !HoutHost_AfmetingGekozen() ? 0 : uit;
 }
 
-// The governing unity check: strength, deflections and, when checked, the vibration criteria.
+// The governing unity check: strength, deflections and, when checked, the vibration criteria and
+// the lower bound of the fundamental frequency.
 int Oordeel(const void* p, float* uc) {
     const auto* r = static_cast<const STR_HOUT_BALKLAAG*>(p);
     double m = 0.0;
@@ -57,6 +59,9 @@ int Oordeel(const void* p, float* uc) {
         m = std::max(m, static_cast<double>(r->UCDoorbuigingEenheidslast));
         m = std::max(m, static_cast<double>(r->UCSnelheid));
     }
+    // f1 at or below 8 Hz (7.3.3(1)) fails with the lower bound over f1, above 1 even at 8 Hz itself.
+    if (HoutBalklaag_FrequentieTeLaag(*r))
+        m = std::max({m, HoutBalklaag_FrequentieVerhouding(*r), static_cast<double>(std::nextafter(1.0f, 2.0f))});
     *uc = static_cast<float>(m);
     return 1;
 }

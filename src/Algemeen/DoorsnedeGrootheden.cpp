@@ -6,6 +6,11 @@
 namespace {
 constexpr int kLagen = 10;
 const float kWortel2 = std::sqrt(2.0f);
+
+// An inclined strip t x b turned through 45 degrees, square-cut, touching flange and web with its
+// inner corners: its centroid lies (t + b)/(2 sqrt 2) from the flange's inner face (both strip
+// modules place their strips so).
+float SchuineStripAfstand(float t, float b) { return (t + b) / (2.0f * kWortel2); }
 }  // namespace
 
 void Gekoppeld_Grootheden(float H, float I1, float A1, float I2, float A2, float z1, float z2, float* zc, float* a1,
@@ -95,7 +100,7 @@ void IProfielMet2Strippen_Grootheden(float h, float tf, float Ap, float Ip, floa
                                      float* I, float* Wonder, float* Wboven) {
     const float Ab = tb * bb, As = ts * bs;
     const float ztop = h + tb;
-    const float zs = ztop - (tf + (ts + bs) / (2.0f * kWortel2));
+    const float zs = ztop - (tf + SchuineStripAfstand(ts, bs));
     const float zp = tb + h / 2.0f;
     const float zc = (zp * Ap + (tb / 2.0f) * Ab + 2.0f * As * zs) / (Ab + Ap + 2.0f * As);
     *I = bb * tb * tb * tb / 12.0f + Ab * (zc - tb / 2.0f) * (zc - tb / 2.0f) + Ip + Ap * (zc - zp) * (zc - zp) +
@@ -107,7 +112,9 @@ void IProfielMet2Strippen_Grootheden(float h, float tf, float Ap, float Ip, floa
 void IProfielMet4Strippen_Grootheden(float h, float tf, float Ap, float Sp, float Ip, float t, float b, float* I,
                                      float* W, float* S, float* A) {
     const float As = t * b;
-    const float a = h / 2.0f - ((b / 2.0f) / kWortel2 + tf);
+    // Placed as the two-strip section places its strips (the strip's thickness counts in the
+    // distance to the flange; b/(2 sqrt 2) alone would end the strip's centre line at the flange).
+    const float a = h / 2.0f - (SchuineStripAfstand(t, b) + tf);
     *I = Ip + 4.0f * ((b * t * t * t / 12.0f + t * b * b * b / 12.0f) * 0.5f + As * a * a);
     *W = *I / (h / 2.0f);
     *S = Sp > 1.0f ? 2.0f * As * a + Sp : 0.0f;

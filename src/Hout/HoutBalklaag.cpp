@@ -47,6 +47,23 @@ void ZetPsi(R* r, int16_t norm) {
 
 }  // namespace
 
+double HoutBalklaag_FrequentieVerhouding(const STR_HOUT_BALKLAAG& r) {
+    return r.F1 > 0.0 ? EN5_P11_7_3_3_OndergrensEigenfrequentie() / r.F1 : 0.0;
+}
+
+double HoutBalklaag_VrijeAfstandOpleggingen(const STR_HOUT_BALKLAAG& r) {
+    return static_cast<double>(r.Overspanning) - 2.0 * r.OplegLengte;
+}
+
+double HoutBalklaag_EffectieveOpleglengte(const STR_HOUT_BALKLAAG& r) {
+    const double l = r.OplegLengte, l1 = HoutBalklaag_VrijeAfstandOpleggingen(r);
+    return l + std::max(0.0, std::min({30.0, l, l1 / 2.0}));
+}
+
+bool HoutBalklaag_FrequentieTeLaag(const STR_HOUT_BALKLAAG& r) {
+    return r.TrillingControle != 0 && r.F1 > 0.0 && r.F1 <= EN5_P11_7_3_3_OndergrensEigenfrequentie();
+}
+
 const char* HoutBalklaag_Onberekenbaar(const STR_HOUT_BALKLAAG* r) {
     UINT id = 0;
     if (!r) return "";
@@ -196,10 +213,11 @@ void HoutBalklaag_Dialog::Bereken() {
     const double EI = r.Ed * r.Iy;
     const double MG = g * l * l / 8.0e6, VG = g * l / 2000.0, VGc = g * c / 2000.0;
     const double wG = 5.0 * g * l * l * l * l / (384.0 * EI);
-    double Mq = 0, Vqc = 0, wq = 0;
+    double Mq = 0, Vqc = 0, Vq = 0, wq = 0;
     if (r.CombinatieActief[1]) {
         Mq = q * l * l / 8.0e6;
         Vqc = q * c / 2000.0;
+        Vq = q * l / 2000.0;
         wq = q * (l * l * l * l - 2.0 * a3 * l * l * l - a3 * c * c * c - 0.375 * c * c * c * c) / (48.0 * EI);
     }
     double MP = 0, VPs = 0, VPr = 0, wP = 0;
@@ -217,7 +235,9 @@ void HoutBalklaag_Dialog::Bereken() {
                          gGb * MG + gQb * MP, gGa * MG};
     const double V[5] = {gGa * VGc + gQa * psi0 * Vqc, gGb * VGc + gQb * Vqc, gGa * VGc + gQa * psi0 * VPs,
                          gGb * VGc + gQb * VPs, gGa * VGc};
-    const double F1[5] = {gGa * VG + gQa * psi0 * Vqc, gGb * VG + gQb * Vqc, gGa * VG, gGb * VG, gGa * VG};
+    // The support reaction takes the whole span's variable load, as its moment does (q over c alone
+    // left out the load that the bearing carries straight down).
+    const double F1[5] = {gGa * VG + gQa * psi0 * Vq, gGb * VG + gQb * Vq, gGa * VG, gGb * VG, gGa * VG};
     const double F2[5] = {0.0, 0.0, gQa * psi0 * VPr, gQb * VPr, 0.0};
 
     // Serviceability values and the floor vibration.
@@ -253,15 +273,20 @@ void HoutBalklaag_Dialog::Bereken() {
     r.KhEen = KRHOUT_Bepaal_Kh();
     const int32_t permanent = HoutMateriaal::DuurKlasseUitReferentiePeriode(r.Referentieperiode, true, true, false);
     double k1 = 0.0, k2 = 0.0;
+    // 6.1.5(4) for the joist on its bearings: l1 the clear distance between them, l the bearing
+    // length (not l1 = 0 and the span, which always gave kc,90 = 1).
     if ((r.CombinatieActief[1] && r.Scheidingswanden + r.Prep > 0.0) || r.EigenGewicht != 0.0 ||
         r.Scheidingswanden != 0.0 || r.ExtraBelasting != 0.0)
-        EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(fab, 0.0, l, h, &k1);
+        EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(fab, HoutBalklaag_VrijeAfstandOpleggingen(r),
+                                                                  static_cast<double>(r.OplegLengte), h, &k1);
     if (r.CombinatieActief[3] && r.PuntlastQk > 0.0)
         EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(
             fab, a / 2.0, static_cast<double>(std::max(F(a), F(r.OplegLengte))), h, &k2);
     r.Kc90Verdeeld = F(EN5_P11_Bepaal_6_1_5_Bepaal_limiet_dKc_90(k1));
     r.Kc90Puntlast = F(EN5_P11_Bepaal_6_1_5_Bepaal_limiet_dKc_90(k2));
-    const double oplegVlak = static_cast<double>(r.BalkBreedte * r.OplegLengte);
+    // 6.1.5(1): A_ef on the bearing length with 30 mm on the span side (the joist ends on its
+    // bearing, so nothing on the end side), not on the bearing length alone.
+    const double oplegVlak = static_cast<double>(r.BalkBreedte) * HoutBalklaag_EffectieveOpleglengte(r);
     for (int i = 0; i < 5; ++i) {
         int32_t d = 0;
         if (i == 4 || ((i == 0 || i == 2) && psi0 < 0.005) || ((i == 0 || i == 1) && !r.CombinatieActief[1]) ||
@@ -349,6 +374,8 @@ bool HoutBalklaag_Dialog::VoldoetAlles() const {
     if (std::fabs(r.DoorbuigingEind) > r.Overspanning * r.GrensEind * kGrens) return false;
     if (r.FrequentieGrens / kGrens > r.F1) return false;
     if (r.TrillingControle == 0) return true;
+    // A size whose floor asks for a special investigation (7.3.3(1)) is not shown to satisfy.
+    if (HoutBalklaag_FrequentieTeLaag(r)) return false;
     if (r.UCDoorbuigingEenheidslast > kGrens) return false;
     return r.UCSnelheid <= kGrens;
 }

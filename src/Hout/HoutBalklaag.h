@@ -267,6 +267,16 @@ protected:
 // Whether the record can be calculated: span, bearing, spacing and section at least 1 mm and a
 // joist class with a modulus; otherwise the message that names the field ("" when it can).
 const char* HoutBalklaag_Onberekenbaar(const STR_HOUT_BALKLAAG* r);
+// The bearing of a joist (EN 1995-1-1 6.1.5, figure 6.2): the clear distance l1 between the two
+// bearings, span less twice the bearing length; the effective contact length, the bearing length
+// with 30 mm on the span side but not more than l or l1/2 (the joist ends on its bearing: a = 0).
+double HoutBalklaag_VrijeAfstandOpleggingen(const STR_HOUT_BALKLAAG& r);
+double HoutBalklaag_EffectieveOpleglengte(const STR_HOUT_BALKLAAG& r);
+// EN 1995-1-1 7.3.3(1): with the vibration checked, a floor whose fundamental frequency f1 is
+// 8 Hz or less asks for a special investigation, which (7.3) and (7.4) do not replace: the floor is
+// not shown to satisfy. The ratio is the lower bound over f1 (0 when f1 was not calculated).
+bool HoutBalklaag_FrequentieTeLaag(const STR_HOUT_BALKLAAG& r);
+double HoutBalklaag_FrequentieVerhouding(const STR_HOUT_BALKLAAG& r);
 void HoutBalklaag_Uitvoer(CKrgPagina* pagina, const char* kop, const STR_HOUT_BALKLAAG* r,
                           const int32_t* uitvoerkeuze);
 void HoutBalklaag_RegistreerSjablonen();

@@ -57,6 +57,11 @@ const char* Oordeel(double x) { return T(x > kGrens ? 43 : 44); }
 const char* DoorbuigingOordeel(double x) { return T(x > kGrens ? 37 : 38); }
 const char* Status(int32_t code) { return Hout_String(static_cast<UINT>(code)); }
 
+// The bearing's effective contact length and the clear distance between the bearings (6.1.5).
+void OplegLengten(CKrgPagina* p, const R& r) {
+    Regel(p, 181, T(72), HoutBalklaag_EffectieveOpleglengte(r), HoutBalklaag_VrijeAfstandOpleggingen(r));
+}
+
 // The five rows of the checks of combination i: bending, shear, bearing title and bearing.
 void Toetsen(CKrgPagina* p, const R& r, int i, const char* n, const char* n2) {
     const double sm = r.SigmaMd[i], fm = r.Fmd[i], ucm = r.UCBuiging[i];
@@ -65,6 +70,7 @@ void Toetsen(CKrgPagina* p, const R& r, int i, const char* n, const char* n2) {
     Regel(p, 41, Oordeel(ucv), n2, Status(r.CodeAfschuiving[i]), tau, fv, ucv);
     Regel(p, 69, T(70), n2, Status(r.CodeDruk90[i]));
     Tekst(p, 71, T(72));
+    OplegLengten(p, r);
     const double s1 = r.SigmaC90Verdeeld[i], f1 = r.Fc90dVerdeeld[i], s2 = r.SigmaC90Puntlast[i],
                  f2 = r.Fc90dPuntlast[i], uc = r.UCDruk90[i];
     Regel(p, 39, Oordeel(uc), s1, f1, s2, f2, uc);
@@ -305,6 +311,7 @@ void HoutBalklaag_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_BALKLAA
         const int i = r.MaatgevendDruk90;
         Regel(p, 69, T(70), naam(i), Status(r.CodeDruk90[i]));
         Tekst(p, 71, T(72));
+        OplegLengten(p, r);
         const double s1 = r.SigmaC90Verdeeld[i], f1 = r.Fc90dVerdeeld[i], s2 = r.SigmaC90Puntlast[i],
                      f2 = r.Fc90dPuntlast[i], uc = r.UCDruk90[i];
         Regel(p, 39, Oordeel(uc), s1, f1, s2, f2, uc);
@@ -355,10 +362,11 @@ void HoutBalklaag_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_BALKLAA
               ucv);
         krg_PrintSkipLine(p, 1);
         const std::string waarschuwing(80, 'I');
-        const double ondergrens = EN5_P11_7_3_3_OndergrensEigenfrequentie();
-        if (ondergrens >= f1) {
-            Tekst(p, 173, waarschuwing.c_str());
-            Regel(p, 174, waarschuwing.c_str(), f1, ondergrens);
+        // f1 at or below the lower bound is no warning but a check the floor fails (7.3.3(1)):
+        // the lines take the attribute of a failed check, with the ratio the verdict takes.
+        if (HoutBalklaag_FrequentieTeLaag(r)) {
+            Tekst(p, 173, T(167));
+            Regel(p, 174, T(167), f1, EN5_P11_7_3_3_OndergrensEigenfrequentie(), HoutBalklaag_FrequentieVerhouding(r));
         }
         if (r.BeschotDikte < 1)
             for (int t : {175, 176, 177}) Tekst(p, t, waarschuwing.c_str());

@@ -271,58 +271,71 @@ void HoutBepalingProfielgrootheden_Dialog::Bereken(R* r, double b, double h, U* 
         const float EI = static_cast<float>(I * static_cast<double>(r->EModulus));
         Maxima mx;
         float steun[4], veld[3], doorb[3];
-        // Design line loads of (6.10a) and (6.10b) and their moments, taken twice.
-        float qd[3];
-        Belasting_Uiterst(richting, L, r->Hoek, r->QPerm, r->GammaG_a, r->GammaG_b, r->QVer, r->GammaQ_a,
-                          r->GammaQ_b, r->Psi0, r->Psi0Wind, r->QWind, qd);
-        Overspanningen_Bereken(n, L, qd, EI, steun, veld, doorb);
-        WerkBij(mx, steun, veld, positie);
-        WerkBij(mx, steun, veld, positie);
-        // Instantaneous deflections per load type and the final deflections.
-        double qG[3], qQ[3], qW[3];
-        KRHOUT_BP_GRH_Doorb_Uinst_Belgev_EUROCODE(richting, L, r->Hoek, r->QPerm, r->QVer, r->QWind, qG, qQ, qW);
-        double uG[3], uQ[3], uW[3];
         const auto analyse = [&](const double* q, double* uit) {
             float qf[3];
             for (int i = 0; i < 3; ++i) qf[i] = static_cast<float>(q[i]);
             Overspanningen_Bereken(n, L, qf, EI, steun, veld, doorb);
             for (int i = 0; i < 3; ++i) uit[i] = doorb[i];
         };
-        analyse(qG, uG);
-        analyse(qQ, uQ);
-        analyse(qW, uW);
-        double uFin[3];
-        KRHOUT_BP_GRH_Doorb_Ufin_Comb_EUROCODE(richting, L, r->Kruipfactor, r->Psi0, r->Psi2, r->Psi0Wind, r->Psi2Wind,
-                                               uG, uQ, uW, uFin);
-        WerkBij(mx, steun, veld, positie);
-        // The characteristic combination.
-        double qC[3], uC[3];
-        KRHOUT_BP_GRH_Doorb_Uinst_Comb_EUROCODE(richting, L, r->Hoek, r->QPerm, r->QVer, r->Psi0, r->QWind,
-                                                r->Psi0Wind, qC);
-        analyse(qC, uC);
-        WerkBij(mx, steun, veld, positie);
-        const double M = std::fabs(mx.m2) > std::fabs(mx.m1) ? mx.m2 : mx.m1;
-        sigma[d] = KRUTL_VeiligDelen(M, W, 9999.0, 1e-15);
-        const float fracBijk = d == 0 ? r->ToelBijkDoorbuigingZ : r->ToelBijkDoorbuigingY;
-        const float fracEind = d == 0 ? r->ToelDoorbuigingZ : r->ToelDoorbuigingY;
-        for (int i = 0; i < n; ++i) {
-            const double f = uFin[i];
-            const double a = lastNorm == 2 ? f - uG[i] : uC[i];
-            float ucA = 0, ucF = 0;
-            Doorbuigingsverhouding(L[i], static_cast<float>(a), static_cast<float>(f), fracBijk, fracEind, &ucA, &ucF);
-            if (ucF > u->EindUC[d]) {
-                u->EindDoorbuiging[d] = f;
-                u->EindUC[d] = Cap(ucF);
-                u->EindVeld[d] = i + 1;
-                u->EindToelaatbaar[d] = static_cast<double>(r->Lengte[i]) * fracEind * 1000.0;
-            }
-            if (ucA > u->BijkUC[d]) {
-                u->BijkDoorbuiging[d] = a;
-                u->BijkUC[d] = Cap(ucA);
-                u->BijkVeld[d] = i + 1;
-                u->BijkToelaatbaar[d] = static_cast<double>(r->Lengte[i]) * fracBijk * 1000.0;
+        // EN 1991-1-1 6.2.1(1): the imposed load on the most unfavourable spans, every span loaded
+        // or not, where all spans loaded at once hid the larger effects of a loaded span beside an
+        // unloaded one (the permanent load and the wind stay on every span).
+        for (int patroon = (1 << n) - 1; patroon >= 0; --patroon) {
+            float qVer[3];
+            for (int i = 0; i < 3; ++i) qVer[i] = patroon & (1 << i) ? r->QVer[i] : 0.0f;
+            // Design line loads of (6.10a) and (6.10b) and their moments, taken twice.
+            float qd[3];
+            Belasting_Uiterst(richting, L, r->Hoek, r->QPerm, r->GammaG_a, r->GammaG_b, qVer, r->GammaQ_a,
+                              r->GammaQ_b, r->Psi0, r->Psi0Wind, r->QWind, qd);
+            Overspanningen_Bereken(n, L, qd, EI, steun, veld, doorb);
+            WerkBij(mx, steun, veld, positie);
+            WerkBij(mx, steun, veld, positie);
+            // Instantaneous deflections per load type.
+            double qG[3], qQ[3], qW[3];
+            KRHOUT_BP_GRH_Doorb_Uinst_Belgev_EUROCODE(richting, L, r->Hoek, r->QPerm, qVer, r->QWind, qG, qQ, qW);
+            double uG[3], uQ[3], uW[3];
+            analyse(qG, uG);
+            analyse(qQ, uQ);
+            analyse(qW, uW);
+            WerkBij(mx, steun, veld, positie);
+            // The final deflection is that of the load combined by (2.3) to (2.5), the largest over
+            // the span: the sum of each load type's largest deflection took them at different places.
+            double qFin[3], qBij[3], uFin[3], uBij[3];
+            KRHOUT_BP_GRH_Doorb_Ufin_Comb_EUROCODE(richting, L, r->Kruipfactor, r->Psi0, r->Psi2, r->Psi0Wind,
+                                                   r->Psi2Wind, qG, qQ, qW, qFin);
+            for (int i = 0; i < 3; ++i) qBij[i] = qFin[i] - qG[i];
+            analyse(qFin, uFin);
+            analyse(qBij, uBij);
+            // The characteristic combination.
+            double qC[3], uC[3];
+            KRHOUT_BP_GRH_Doorb_Uinst_Comb_EUROCODE(richting, L, r->Hoek, r->QPerm, qVer, r->Psi0, r->QWind,
+                                                    r->Psi0Wind, qC);
+            analyse(qC, uC);
+            WerkBij(mx, steun, veld, positie);
+            const float fracBijk = d == 0 ? r->ToelBijkDoorbuigingZ : r->ToelBijkDoorbuigingY;
+            const float fracEind = d == 0 ? r->ToelDoorbuigingZ : r->ToelDoorbuigingY;
+            for (int i = 0; i < n; ++i) {
+                const double f = uFin[i];
+                const double a = lastNorm == 2 ? uBij[i] : uC[i];
+                float ucA = 0, ucF = 0;
+                Doorbuigingsverhouding(L[i], static_cast<float>(a), static_cast<float>(f), fracBijk, fracEind, &ucA,
+                                       &ucF);
+                if (ucF > u->EindUC[d]) {
+                    u->EindDoorbuiging[d] = f;
+                    u->EindUC[d] = Cap(ucF);
+                    u->EindVeld[d] = i + 1;
+                    u->EindToelaatbaar[d] = static_cast<double>(r->Lengte[i]) * fracEind * 1000.0;
+                }
+                if (ucA > u->BijkUC[d]) {
+                    u->BijkDoorbuiging[d] = a;
+                    u->BijkUC[d] = Cap(ucA);
+                    u->BijkVeld[d] = i + 1;
+                    u->BijkToelaatbaar[d] = static_cast<double>(r->Lengte[i]) * fracBijk * 1000.0;
+                }
             }
         }
+        const double M = std::fabs(mx.m2) > std::fabs(mx.m1) ? mx.m2 : mx.m1;
+        sigma[d] = KRUTL_VeiligDelen(M, W, 9999.0, 1e-15);
     }
     u->MomentPositie = positie;
     u->Spanning = std::fabs(sigma[0]) + std::fabs(sigma[1]);

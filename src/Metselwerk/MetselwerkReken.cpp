@@ -146,6 +146,11 @@ int BouwModel(HMODULE tekst, STR_REK_MODEL** slot, const STR_METSELWERK_KNIKSTAB
 
 bool NietBerekend(const STR_METSELWERK_KRACHTEN& k) { return k.u2 == kMislukt && k.N == kMislukt * 1000.0; }
 
+// The share of the moment N e0 of a load eccentric at the top that stands at mid-height: half of it
+// in a wall hinged at top and bottom (EN 1996-1-1 6.1.2.2 (6.6), 5.5.1.1); a free-standing wall
+// carries it whole to its base.
+double DeelOpHalveHoogte(bool vrijstaand) { return vrijstaand ? 1.0 : 0.5; }
+
 }  // namespace
 
 int Metselwerk_Ernst(int code) { return code < 40 ? 9 : code < 70 ? 5 : 0; }
@@ -280,10 +285,9 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             const double N3 = f.met3 ? std::fabs(f.f3 * b[2].N) : 0.0;
             const double Ne3 = f.met3 ? std::fabs(f.f3 * b[2].N * b[2].e0) : 0.0;
             const double Nsom = f.g * NG + N3 + std::fabs(f.f4 * b[3].N);
-            // The eccentric loads act at the top: their moment N e0 is half of it at mid-height of a
-            // wall hinged at both ends (EN 1996-1-1 6.1.2.2 (6.6), 5.5.1.1), not the whole (the base
-            // keeps it whole, on the safe side; a free-standing wall carries it whole to its base).
-            const double deel = !vrij && j == 1 ? 0.5 : 1.0;
+            // The eccentric loads act at the top: at mid-height their moment N e0 takes its share
+            // there, not the whole (the base keeps it whole, on the safe side).
+            const double deel = j == 1 ? DeelOpHalveHoogte(vrij) : 1.0;
             const double Ne = deel * (f.g * NG * eG + Ne3 + std::fabs(f.f4 * b[3].N * b[3].e0));
             p.Q_d = vrij ? f.g * (b[0].Q + b[1].Q) + (f.met3 ? f.f3 * b[2].Q : 0.0) + f.f4 * b[3].Q : 0.0;
             // 2. frame values
@@ -346,8 +350,11 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             p.V_spanning = Min999(p.uc_V * r.fd);
             p.tekst_V = MTW_TEKST_AFSCHUIVING;
             // 11.
+            // The flexural check with fxk1 (6.3.1, with the apparent strength of 6.4.3) takes the
+            // moment of the lateral loads and the given end moments only: the eccentricity of the
+            // vertical loads is in e_i and e_mk, so in Phi_i (6.4) and Phi_m, not a bending moment.
             if (afm.buiging_fxk2 == 1) p.M_Ed_abs = std::fabs(p.M_Ed);
-            else p.M_Ed_totaal = std::fabs(p.M_Ed) + std::fabs(Ne);
+            else p.M_Ed_totaal = std::fabs(p.M_Ed);
         }
         // bending, with the vertical resistance at mid-height (the base of a free-standing wall)
         const double Nref = comb.positie[vrij ? 0 : 1].N_Rd;
@@ -402,7 +409,10 @@ int MetselwerkOplegging_Toetsing(STR_METSELWERK_OPLEGGING* rp) {
     r.N_Rdc = EN6_P11_6_1_3_h2(&afm, r.fd, r.mat.perc_gaten, MetselwerkUit(&r.A_b), MetselwerkUit(&r.A_ef),
                                MetselwerkUit(&r.beta_conc), MetselwerkUit(&r.l_efm));
     int m71 = 0, m17 = 0, m72 = 0;
-    r.Phi = EN6_P11_6_1_2_2_h1_2(afm.e_oplegging, 0.0, r.mat.soort_steen, r.mat.soort_mortel, r.fk, &afm,
+    // The bearing load's eccentricity acts at the top: at mid-height it takes the share the wall
+    // module takes (N e/2 in a wall held at top and bottom), not the whole N e.
+    const double e_m = DeelOpHalveHoogte(afm.vrijstaand == 1) * afm.e_oplegging;
+    r.Phi = EN6_P11_6_1_2_2_h1_2(e_m, 0.0, r.mat.soort_steen, r.mat.soort_mortel, r.fk, &afm,
                                  MetselwerkUit(&r.rho_n), MetselwerkUit(&r.rho2), MetselwerkUit(&r.E),
                                  MetselwerkUit(&r.phi_inf), MetselwerkUit(&r.h_ef), MetselwerkUit(&r.e_init),
                                  MetselwerkUit(&r.e_k), MetselwerkUit(&r.e_mk), &m71, &m17);

@@ -213,6 +213,20 @@ void GordingBody(CConData& r, CQnArchiveGew& ar, int versie, NORM_TYPE code) {
         SI(p, 932, I(p, 908));
         SI(p, 928, I(p, 932));
         if (!TestRun()) HoutMelding(4, 3);
+    } else if (code == 2 || code == 4) {
+        // A purlin saved while snow took the wind's action category holds the two classes swapped:
+        // snow instantaneous (k_mod 1.10) and the three wind cases short-term. Such a part takes
+        // the classes of its load kinds, as a new part does; any other stored choice is kept.
+        HoutNorm norm(code);
+        const int32_t per = I(p, 232);
+        const int32_t sneeuw = KRHOUT_BepaalBelastingduurKlasse(22, 1, 12, 2, per, code);
+        const int32_t wind = KRHOUT_BepaalBelastingduurKlasse(7, 1, 5, 2, per, code);
+        if (sneeuw != wind && I(p, 900) == wind && I(p, 908) == sneeuw && I(p, 928) == sneeuw &&
+            I(p, 932) == sneeuw) {
+            SI(p, 900, sneeuw);
+            for (int veld : {908, 928, 932}) SI(p, veld, wind);
+            if (!TestRun()) HoutMelding(4, 3);
+        }
     }
 }
 

@@ -94,15 +94,17 @@ TEST(AlgemeenDoorsnede, GestapeldeLagen) {
 }
 
 TEST(AlgemeenDoorsnede, IProfielMetStrippen) {
-    // Four strips 10 x 100 on a profile h 300, tf 10, A 5000, S 3e5, I 8e7: arm
-    // a = 150 - (50/sqrt2 + 10) = 104.645; I = 8e7 + 4*((100*10^3/12 + 10*100^3/12)/2 + 1000 a^2)
-    // = 125485354; W = I/150; S = 2*1000*a + 3e5; A = 4*1000 + 5000.
+    // HE 200 A (A 5383, Iy 36.92e6, Sy 214.75e3, h 190, tf 10) with four strips 8 x 120 at 45
+    // degrees, square-cut, their inner corners on flange and web (as strippen2 places its strips),
+    // the independent reviewer's hand values: centroid (b + t)/(2 sqrt2) = 45.25 below the flange,
+    // a = 39.745, own I (b t^3 + t b^3)/24 = 578560: I 45.30e6, W 476.8e3, S 291.1e3, A 9223.
+    // With the strip's centre line ending at the flange (b/(2 sqrt2) alone) I would be 46.19e6.
     float I, W, S, A;
-    IProfielMet4Strippen_Grootheden(300, 10, 5000, 300000, 80e6f, 10, 100, &I, &W, &S, &A);
-    Relatief(125485354, I);
-    Relatief(836569.02, W);
-    Relatief(509289.32, S);
-    Relatief(9000, A);
+    IProfielMet4Strippen_Grootheden(190, 10, 5383, 214.75e3f, 36.92e6f, 8, 120, &I, &W, &S, &A);
+    EXPECT_NEAR(I, 45.30e6, 0.005e6);
+    EXPECT_NEAR(W, 476.8e3, 0.05e3);
+    EXPECT_NEAR(S, 291.1e3, 0.05e3);
+    EXPECT_NEAR(A, 9223, 0.5);
     // Without the profile's area and static moment both are reported as 0, not as the strips'.
     IProfielMet4Strippen_Grootheden(300, 10, 0, 0, 80e6f, 10, 100, &I, &W, &S, &A);
     EXPECT_EQ(A, 0.0f);

@@ -199,8 +199,11 @@ TEST_F(Balklaag, PaginaWeigertTeKorteOverspanning) {
 // M_G = 0.27, M_q = 0.8325, M_P = (0.75 - 0.00625) 3 = 2.23125 kNm; psi0 = 0.4.
 // kmod 0.8 (medium-term, combinations 0 and 1), 0.9 (short-term, 2 and 3), 0.6 (permanent, 4).
 // 6.1.6: sigma = M / W against 24 kmod / 1.3; 6.1.7(2) with kcr = 0.67: tau = 1.5 V / (0.67 b h)
-// against 4.0 kmod / 1.3, V from the loads over c with the point load at a3 + h + a/2; 6.1.5 with
-// kc,90 = 1: (F_d + F_Q) / (71 x 100) against 2.5 kmod / 1.3.
+// against 4.0 kmod / 1.3, V from the loads over c with the point load at a3 + h + a/2; 6.1.5 on
+// A_ef = 71 x l_ef, l_ef = 100 + 30 = 130 (30 mm on the span side, the joist ends on its bearing),
+// against kc,90 2.5 kmod / 1.3: the distributed part kc,90 = 1.5 (6.1.5(4), solid softwood, l1 =
+// 3000 - 2 x 100 = 2800 >= 2h, l = 100 <= 400), the point part 1.0 (l1 = a/2 = 25 < 2h); the
+// reaction takes the variable load of the whole span, q l / 2 = 1.11 kN.
 TEST_F(Balklaag, ToetsingenVolgensHandberekening) {
     auto r = Voorbeeld();
     CKrgPagina pagina;
@@ -211,12 +214,15 @@ TEST_F(Balklaag, ToetsingenVolgensHandberekening) {
     };
     // Combination 3: M = 1.2 x 0.27 + 1.5 x 2.23125 = 3.6709 kNm, sigma = 10.609 / 16.615;
     // V = 1.2 x 0.352 + 1.5 x 2.7707 = 4.5784 kN, tau = 1.5 x 4578.4 / (0.67 x 71 x 171) = 0.84426 / 2.7692;
-    // F = 1.2 x 0.36 + 1.5 x 2.9417 = 0.432 + 4.4125 kN, (0.0608 + 0.6215) / 1.7308.
-    const Rij verwacht[5] = {{0.16907, 0.08438, 0.10411},
-                             {0.30775, 0.15360, 0.18859},
-                             {0.29626, 0.14234, 0.18318},
-                             {0.63850, 0.30487, 0.39423},
-                             {0.09510, 0.04746, 0.05932}};
+    // F = 1.2 x 0.36 + 1.5 x 2.9417 = 0.432 + 4.4125 kN, 0.046804 / (1.5 x 1.7308) + 0.47806 / 1.7308.
+    // Combination 0: (1.35 x 0.36 + 0.6 x 1.11) / 9230 = 0.12481 / (1.5 x 1.5385); 1: (0.432 + 1.665)
+    // / 9230 = 0.22719 / 2.3077; 2: 0.486 and 0.6 x 2.9417 = 1.765 kN: 0.052654 / 2.5962 + 0.19122 /
+    // 1.7308; 4: 0.052654 / (1.5 x 1.1538).
+    const Rij verwacht[5] = {{0.16907, 0.08438, 0.054085},
+                             {0.30775, 0.15360, 0.098451},
+                             {0.29626, 0.14234, 0.130767},
+                             {0.63850, 0.30487, 0.294242},
+                             {0.09510, 0.04746, 0.030422}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(static_cast<double>(r->UCBuiging[i]), verwacht[i].buiging, 2e-5) << i;
         EXPECT_NEAR(static_cast<double>(r->UCAfschuiving[i]), verwacht[i].afschuiving, 2e-5) << i;
@@ -247,6 +253,26 @@ TEST_F(Balklaag, ToetsingenVolgensHandberekening) {
     const std::string t = Regels(pagina);
     EXPECT_NE(t.find("u.c. = 0.638"), std::string::npos) << t;
     EXPECT_NE(t.find("f_1 = 20.13 Hz"), std::string::npos) << t;
+}
+
+// EN 1995-1-1 7.3.3(1): a floor with f1 <= 8 Hz asks for a special investigation; with the
+// vibration checked it is not shown to satisfy, at 8 Hz itself too. Unchecked or not calculated
+// (f1 0), the rule does not apply.
+TEST_F(Balklaag, EigenfrequentieTotEnMetAchtHertzVoldoetNiet) {
+    const struct {
+        int32_t controle;
+        double f1;
+        bool teLaag;
+    } gevallen[] = {{1, 7.563, true}, {1, 8.0, true}, {1, 8.01, false}, {0, 7.563, false}, {1, 0.0, false}};
+    for (const auto& g : gevallen) {
+        auto r = Voorbeeld();
+        r->TrillingControle = g.controle;
+        r->F1 = g.f1;
+        EXPECT_EQ(HoutBalklaag_FrequentieTeLaag(*r), g.teLaag) << g.controle << " " << g.f1;
+    }
+    auto r = Voorbeeld();
+    r->F1 = 7.563;
+    EXPECT_NEAR(HoutBalklaag_FrequentieVerhouding(*r), 8.0 / 7.563, 1e-9);
 }
 
 TEST_F(Balklaag, FiguurBreedte) {

@@ -625,6 +625,27 @@ TEST_F(Hout, ProfielgroothedenC24HandBerekening) {
     EXPECT_NE(t.find("0.63"), std::string::npos) << t;
 }
 
+// Two spans of 4.0 m, 71 x 196 (W 454.6e3, I 44.55e6), g 0.5 and q 1.5 kN/m on each span, kdef 0.6,
+// psi2 0.3, the independent reviewer's hand values: the support moment with both spans loaded,
+// 6.10b 2.85 x 16 / 8 = 5.70 kNm, sigma 12.54 N/mm2; EN 1991-1-1 6.2.1(1) the imposed load on the
+// most unfavourable span, q on one span: w_net,fin = max over x of 1.6 w_G + 1.18 w_Q = 10.70 mm
+// (x 0.46 L), w_bij 9.30 mm (q on both spans gives 7.27 and 5.86).
+TEST_F(Hout, ProfielgroothedenTweeveldenVeranderlijkOpEenVeld) {
+    STR_HOUT_PROFIELGROOTHEDEN r = C24Ligger();
+    r.Lengte[0] = r.Lengte[1] = 4;
+    r.QPerm[1] = 0.5f;
+    r.QVer[1] = 1.5f;
+    r.Breedte = 71, r.Hoogte = 196;
+    STR_HOUT_PROFIELGROOTHEDEN_UITVOER u{};
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    ASSERT_EQ(HoutBepalingProfielgrootheden_CalculateAndOutput(&p, nullptr, "Balk", &r, 1, &u), 1);
+    const double spanning = u.Spanning, eind = u.EindDoorbuiging[0], bijk = u.BijkDoorbuiging[0];
+    EXPECT_NEAR(spanning, 12.54, 0.005);
+    EXPECT_NEAR(std::fabs(eind), 10.70, 0.005);
+    EXPECT_NEAR(std::fabs(bijk), 9.30, 0.005);
+}
+
 TEST_F(Hout, ProfielgroothedenKleineDoorsnedeEnGeannuleerdOntwerp) {
     STR_HOUT_PROFIELGROOTHEDEN r = C24Ligger();
     STR_HOUT_PROFIELGROOTHEDEN_UITVOER u{};

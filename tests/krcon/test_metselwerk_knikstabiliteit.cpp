@@ -102,16 +102,18 @@ TEST_F(MetselwerkWand, ThinLayerWallAgainstHandComputation) {
     EXPECT_NEAR(V(midden.N_Rd), 264190.60, 0.05);
     EXPECT_NEAR(V(midden.uc_N), 0.2498196, 1e-6);
     EXPECT_NEAR(V(onder.N_Rd), 528444.32, 0.05);
-    // Bending with fxk1: M_Ed,tot = |Ne| = 660 kNmm at the base (330 at mid-height); M_Rd =
-    // (0.4/1.7 + 0.55) x 1000 x 120^2/6 = 1.88471 kNm (sigma' capped at 0.15 N_Rd of mid-height);
-    // uc 0.350187 at the base, which governs.
-    EXPECT_NEAR(V(onder.M_Ed_totaal), 660000.0, 0.01);
+    // Bending with fxk1 (6.3.1 with the apparent strength of 6.4.3): M_Rd = (0.4/1.7 + 0.55) x
+    // 1000 x 120^2/6 = 1.88471 kNm (sigma' capped at 0.15 N_Rd of mid-height). The wall has no
+    // lateral load and no end moments: M_Ed = 0, uc 0. The eccentricity of the loads at the top is
+    // in Phi_i and Phi_m above, not a bending moment (as |Ne| it gave 660 kNmm, uc 0.350, which
+    // governed). The compression at mid-height governs: 0.2498196.
+    EXPECT_NEAR(V(onder.M_Ed_totaal), 0.0, 0.01);
     EXPECT_NEAR(V(onder.M_Rd1), 1884705.88, 0.05);
-    EXPECT_NEAR(V(onder.uc_M1), 0.3501873, 1e-6);
+    EXPECT_NEAR(V(onder.uc_M1), 0.0, 1e-9);
     EXPECT_EQ(r.maatgevend_comb_NM, 1);
-    EXPECT_EQ(r.maatgevend_pos_NM, 0);
+    EXPECT_EQ(r.maatgevend_pos_NM, 1);
     EXPECT_EQ(midden.tekst_N, 35201);
-    EXPECT_NEAR(V(midden.M_Ed_totaal), 330000.0, 0.01);
+    EXPECT_NEAR(V(midden.M_Ed_totaal), 0.0, 0.01);
     // Combination 6.10a: 1.35 x 30 + 0.6 x 20 = 52.5 kN.
     EXPECT_NEAR(V(r.toets[0].positie[1].uc_N), 52500.0 / 264190.60, 1e-6);
     // No favourable-permanent combinations asked: 4 to 6 stay empty.
@@ -180,7 +182,42 @@ TEST_F(MetselwerkWand, EccentricityAtTheTopIsHalvedAtMidHeight) {
         EXPECT_NEAR(V(q[2].Phi), 0.484444, 1e-6) << x.geval;
         EXPECT_NEAR(V(q[0].e), x.eOnder, 1e-6) << x.geval;
         EXPECT_NEAR(V(q[0].Phi), x.phiOnder, 1e-6) << x.geval;
+        if (x.e0 == 0.0) continue;
+        // No lateral load and no end moments: the flexural check with fxk1 has nothing to carry at
+        // any height (the loads' eccentricity is in Phi above); the compression at mid-height
+        // governs, 6.10b (1.2 x 25 + 1.5 x 10) / 83.67 = 0.538 (the reviewer: about 0.54, where
+        // the eccentricity taken as a bending moment gave 0.950).
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(V(q[j].uc_M1), 0.0) << x.geval << " " << j;
+        EXPECT_EQ(r.maatgevend_pos_NM, 1) << x.geval;
+        EXPECT_NEAR(V(q[1].uc_N), 45000.0 / 83671.5, 1e-4) << x.geval;
     }
+}
+
+// A floor load eccentric at the top of a 150 mm calcium silicate wall in thin-layer mortar
+// (fb 20, h 2800 hinged, N2 60 kN and N3 20 kN at e0 = 25 mm), the independent reviewer's hand
+// values (EN 1996-1-1 6.1.2.2): e_m = e0/2 + h_ef/450 = 18.72 mm, no creep up to h_ef/t_ef 27
+// under the Dutch annex, Annex G with E = 700 fk: Phi_m 0.4096, N_Rd 369.0 kN/m; 6.10b N_Ed =
+// 1.2 x 60 + 1.5 x 20 = 102 kN: uc 0.276, which governs. The flexural-tension check (6.3.1) has
+// no lateral load to carry; it gave 0.850 with N e0 taken as its moment.
+TEST_F(MetselwerkWand, FloorLoadEccentricAtTheTopIsInPhiNotABendingMoment) {
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    r.afm.t = 150.0;
+    r.afm.h = 2800.0;
+    r.belasting[1].N = -60000.0;
+    r.belasting[2].N = -20000.0;
+    r.belasting[1].e0 = r.belasting[2].e0 = 25.0;
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+    const STR_METSELWERK_TOETS& midden = r.toets[1].positie[1];
+    EXPECT_NEAR(V(midden.e_i), 18.72, 0.01);
+    // Annex G's form for E = 700 fk, u = (h_ef/t_ef - 1.67)/(19.3 - 31 e_mk/t), rounds the constants
+    // of (G.3) that the hand takes exactly: Phi_m 0.4091 against 0.4096.
+    EXPECT_NEAR(V(midden.Phi), 0.4096, 0.001);
+    EXPECT_NEAR(V(midden.N_Rd), 369000.0, 1000.0);
+    EXPECT_NEAR(V(midden.uc_N), 0.276, 0.001);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(V(r.toets[1].positie[j].uc_M1), 0.0) << j;
+    EXPECT_EQ(r.maatgevend_comb_NM, 1);
+    EXPECT_EQ(r.maatgevend_pos_NM, 1);
 }
 
 // EN 1996-1-1 5.5.1.4(2): h_ef / t_ef not above 27. A 100 mm wall hinged at both ends: h 2600
@@ -509,10 +546,10 @@ TEST(MetselwerkHost, ExampleWallThroughTheModuleJob) {
     std::stringstream s;
     s << f.rdbuf();
     const std::string tekst = s.str();
-    // The summary of the hand computation above: combination 2, bending with fxk1, uc 0.35.
+    // The summary of the hand computation above: combination 2, compression at mid-height, uc 0.25.
     EXPECT_NE(tekst.find("Maatgevende combinatie : BC 2"), std::string::npos) << tekst;
-    EXPECT_NE(tekst.find("Maatgevende toets      : Buiging (M)"), std::string::npos);
-    EXPECT_NE(tekst.find("Unity check            : 0.35"), std::string::npos);
+    EXPECT_NE(tekst.find("Maatgevende toets      : Druk (N)"), std::string::npos);
+    EXPECT_NE(tekst.find("Unity check            : 0.25"), std::string::npos);
     EXPECT_NE(tekst.find("fk = 10.21 N/mm"), std::string::npos);
     std::ifstream p(pdf);
     EXPECT_TRUE(p.good());

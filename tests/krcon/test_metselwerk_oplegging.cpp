@@ -79,6 +79,32 @@ TEST_F(MetselwerkOpl, BearingAgainstHandComputation) {
     EXPECT_GE(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 56), 0);
 }
 
+// A bearing load 20 mm eccentric at the top of a 150 mm calcium silicate wall in thin-layer mortar
+// (fb 20, h 2700 held at top and bottom, bearing 150 x 200 at a1 = a2 = 1900), the independent
+// reviewer's hand values (EN 1996-1-1 6.1.2.2 (6.6), (6.7)): M_md = N e/2 at mid-height, e_mk =
+// 10 + e_init 6.0 = 16.0 mm, Annex G Phi_m 0.4676, N_Rd on l_efm 1758.8 x t: 740.7 kN (with e
+// taken whole, e_mk 26.0 and Phi_m 0.329).
+TEST_F(MetselwerkOpl, EccentricBearingLoadTakesHalfItsMomentAtMidHeight) {
+    STR_METSELWERK_OPLEGGING r = Oplegging();
+    r.mat.soort_steen = 2;
+    r.mat.perc_gaten = 0.0;
+    r.mat.soort_mortel = 2;
+    r.mat.fb = 20.0;
+    r.afm.t = 150.0;
+    r.afm.h = 2700.0;
+    r.afm.l = 4000.0;
+    r.afm.b_oplegging = 150.0;
+    r.afm.l_oplegging = 200.0;
+    r.afm.a1 = r.afm.a2 = 1900.0;
+    r.afm.e_oplegging = 20.0;
+    ASSERT_EQ(MetselwerkOplegging_Toetsing(&r), 1);
+    EXPECT_NEAR(V(r.e_mk), 16.0, 0.05);
+    // Annex G's form for E = 700 fk rounds the constants of (G.3): 0.4671 against 0.4676.
+    EXPECT_NEAR(V(r.Phi), 0.4676, 0.001);
+    EXPECT_NEAR(V(r.l_efm), 1758.8, 0.1);
+    EXPECT_NEAR(V(r.N_Rd), 740700.0, 1000.0);
+}
+
 // 5.5.1.4(2) for the bearing's wall: h 2700 on 100 mm is h_ef/t_ef = 27, at the limit, and
 // passes; h 2800 is 28 > 27 and does not satisfy (ratio 28 / 27 = 1.037).
 TEST_F(MetselwerkOpl, SlendernessAboveTwentySevenDoesNotSatisfy) {

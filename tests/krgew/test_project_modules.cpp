@@ -432,6 +432,44 @@ TEST_F(ProjectModules, PurlinFlagsAndByteOfOlderFiles) {
     EXPECT_EQ(body(20)->Invoer()[144], 0);
 }
 
+// A purlin of the current file version saved while snow took the wind's action category: snow
+// (class 1) instantaneous and the wind cases (3, 8, 9) short-term. Under the Dutch annex (2.3.1.2,
+// NB Table 2.2) snow is short-term and wind instantaneous: such a part takes them on reading
+// (the reviewer: snow at k_mod 0.90, (6.11) 0.278 in the shipped project, where 1.10 gave 0.227);
+// a part whose classes were chosen otherwise keeps them, and so does one of the older code.
+TEST_F(ProjectModules, PurlinWithSnowAndWindClassesSwappedTakesTheClassesOfItsLoads) {
+    const auto body = [&](NORM_TYPE code, int32_t sneeuw, int32_t wind) {
+        Bytes f;
+        f.I(1).S("Gording").Block(Blok(4)).Block(Blok(32)).Block(Blok(16)).Block(Blok(96));
+        auto fac = Blok(88);
+        Zet<int32_t>(fac, 232 - 152, 50);  // the reference period
+        f.Block(fac).Block(Blok(448));
+        auto bel = Blok(248);
+        Zet<int32_t>(bel, 900 - 688, sneeuw);
+        for (int veld : {908, 928, 932}) Zet<int32_t>(bel, static_cast<size_t>(veld - 688), wind);
+        Zet<int32_t>(bel, 920 - 688, HOUT_DUUR_KORT);  // water, as stored
+        f.Block(bel).Eor();
+        return ReadBody(49, 21, code, f.b);
+    };
+    const struct {
+        NORM_TYPE code;
+        int32_t sneeuw, wind, sneeuwNa, windNa;
+    } gevallen[] = {
+        {2, HOUT_DUUR_ZEER_KORT, HOUT_DUUR_KORT, HOUT_DUUR_KORT, HOUT_DUUR_ZEER_KORT},
+        {4, HOUT_DUUR_ZEER_KORT, HOUT_DUUR_KORT, HOUT_DUUR_KORT, HOUT_DUUR_ZEER_KORT},
+        {2, HOUT_DUUR_MIDDELLANG, HOUT_DUUR_KORT, HOUT_DUUR_MIDDELLANG, HOUT_DUUR_KORT},
+        {2, HOUT_DUUR_ZEER_KORT, HOUT_DUUR_ZEER_KORT, HOUT_DUUR_ZEER_KORT, HOUT_DUUR_ZEER_KORT},
+        {1, HOUT_DUUR_ZEER_KORT, HOUT_DUUR_KORT, HOUT_DUUR_ZEER_KORT, HOUT_DUUR_KORT},
+    };
+    for (const auto& g : gevallen) {
+        auto r = body(g.code, g.sneeuw, g.wind);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(Int(r.get(), 900), g.sneeuwNa) << g.code << " " << g.sneeuw << " " << g.wind;
+        for (int veld : {908, 928, 932}) EXPECT_EQ(Int(r.get(), veld), g.windNa) << g.code << " " << veld;
+        EXPECT_EQ(Int(r.get(), 920), HOUT_DUUR_KORT);
+    }
+}
+
 TEST(ProjectTimberClasses, EnvAndGlulamUpgrades) {
     // ENV numbers: 5 C24 and 4 C22 become the Eurocode C24 (11) and C22 (8); 99 is no ENV class.
     EXPECT_EQ(KRHOUT_Conv_Ckwal_ENV_to_EN(5), 11);
