@@ -920,6 +920,8 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         } else {
             o = OordeelUitTekst(rapport, blad, item);
         }
+        if (o.soort == RapportOordeel::VoldoetNiet && module->oordeelReden)
+            if (const std::string wat = module->oordeelReden(record.data()); !wat.empty()) o.plaats = wat;
         // The record is the caller's to discard: the lists its calculation made go with the report.
         if (module->vrijRecord) module->vrijRecord(record.data());
     }

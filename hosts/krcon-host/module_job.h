@@ -93,6 +93,9 @@ struct ModuleDefinitie {
     // The value the record holds for a field that its page shows as a whole number (a stored
     // value beyond an int the page holds at the int's bound); false for a field it does not hold so.
     bool (*geheelInRecord)(const void* record, const std::string& veld, double& waarde) = nullptr;
+    // What fails, for the verdict of a part that does not satisfy (CP1252, empty: the unity check
+    // says it), from the record after the calculation; null: the unity check alone.
+    std::string (*oordeelReden)(const void* record) = nullptr;
 };
 
 // The exports called through pointers of their own declared types (a call through a pointer of

@@ -3,10 +3,12 @@
 // pages, Krkonb5Eurocode_Getdata and Krkonb5Eurocode_Uitvoer.
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "BetonPaginaPons.h"
 #include "BetonPons.h"
+#include "invoer.h"
 #include "module_beton.h"
 #include "module_job.h"
 
@@ -16,6 +18,9 @@ extern "C" int32_t Krkonb5Eurocode_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, 
 namespace {
 
 using R = Str_Beton_Pons_Deuvels;
+
+constexpr size_t kDeuvelDiameter = 464;  // the dowel diameter (mm, double)
+constexpr unsigned TXT_TE_WEINIG_RAILS = 62291;
 
 void BeginRecord(void* p) {
     auto* r = static_cast<R*>(p);
@@ -44,6 +49,15 @@ ModuleDefinitie Definitie() {
     d.controleAanroep = &ModuleRoep<decltype(&Krkonb5Eurocode_Getdata)>::Controle;
     d.rekenAanroep = &ModuleRoep<decltype(&Krkonb5Eurocode_Uitvoer)>::Reken;
     d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(PonsMeldingen(static_cast<R*>(r))); };
+    // Too few dowel rails fail the check whatever the unity check: the verdict says so.
+    d.oordeelReden = [](const void* p) -> std::string {
+        const auto* r = static_cast<const R*>(p);
+        double diameter = 0.0;
+        std::memcpy(&diameter, reinterpret_cast<const uint8_t*>(r) + kDeuvelDiameter, sizeof diameter);
+        const int32_t nodig = r->DeuvelOptie2[0], gekozen = r->DeuvelOptie2[1];
+        if (!(diameter > 0.0) || gekozen < 1 || gekozen >= nodig) return "";
+        return Invoer_Tekst(TXT_TE_WEINIG_RAILS, gekozen, nodig);
+    };
     return d;
 }
 

@@ -46,9 +46,10 @@ void Funderingsplaat_MaatgevendeRand(FunderingsplaatRand nabij, FunderingsplaatR
 FunderingsplaatResultaat Funderingsplaat_Bereken(float B, float L, float t, float bc, float hc, float D, float Tk,
                                                  float e, float gammaC, float gammaS, float Nd, float Hd, float Md) {
     FunderingsplaatResultaat r{};
-    // Self-weights; the cantilevers to the column faces are taken 25 mm longer.
-    const float aNabij = (B - bc) / 2.0f - e + 25.0f;
-    const float aVer = (B - bc) / 2.0f + e + 25.0f;
+    // Self-weights; the cantilevers end at the column faces, where the report gives their moments
+    // (not 25 mm inside the column, a moment printed for the face that is not the face's).
+    const float aNabij = (B - bc) / 2.0f - e;
+    const float aVer = (B - bc) / 2.0f + e;
     const float hs = std::max(D - t, 0.0f);
     r.Gs = (B * L - bc * hc) * hs * gammaS;
     r.Gk = bc * hc * (hs + Tk) * gammaC;

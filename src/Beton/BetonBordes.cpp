@@ -39,7 +39,11 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     mat.verdeel = buitenlaag ? 0.0 : static_cast<double>(r->DiameterVerdeelWapening);
     const double* G = r->Geometrie;
     const double aantrede = G[0], boomB = G[1], trapB = G[3], boomH = G[4], neusH = G[5], tBordes = G[6];
-    const double tTrap = G[7], neusD = G[8], L = G[9], Lh = G[10], optrede = G[11], Ltrap = G[12], wb = G[13];
+    // The flight's span (`trapoverspanning`) for its moments, deflection and support force alike;
+    // its horizontal length is printed only (one span, not a moment over one and a deflection over
+    // the other).
+    const double tTrap = G[7], neusD = G[8], L = G[9], optrede = G[11], Ltrap = G[12], wb = G[13];
+    const double Lh = Ltrap;
     const double* B = r->Belasting;
     const double extra = B[0], P = B[1] * 1000.0, q = B[2], P2 = B[3], trans = B[4], g1 = B[5], g2 = B[6];
     const double gQ1 = B[7], psi = B[8], gQ2 = B[9];
@@ -134,7 +138,12 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     const bool plaatTrap = r->GeometrieOptie[0] == 0;
     const double breedte = plaatTrap ? 1000.0 : boomB, hoogte = plaatTrap ? tTrap : boomH;
     const double deelBreedte = plaatTrap ? 1000.0 : trapB / 2.0;
-    const double gt = gfl * deelBreedte / 1000.0 + extra * deelBreedte / 1000.0, qt = q * deelBreedte / 1000.0;
+    // A stringer's own weight below the tread slab (the slab over its width is in gfl already):
+    // boombreedte x (boomhoogte - trapdikte), measured square to the slope like the slab.
+    const double boomEigen =
+        plaatTrap ? 0.0
+                  : SG * boomB * std::max(boomH - tTrap, 0.0) / 1e6 / (std::cos(alpha) > 0.0 ? std::cos(alpha) : 1.0);
+    const double gt = gfl * deelBreedte / 1000.0 + extra * deelBreedte / 1000.0 + boomEigen, qt = q * deelBreedte / 1000.0;
     {
         const double M = (std::cos(alpha) * gt + trans * deelBreedte / 1000.0) * std::max(g1, g2) * (-1.0 / 8.0) *
                          std::pow(0.75 * Ltrap, 2.0);

@@ -191,20 +191,56 @@ double StaafDiameterVanZijde(const STR_BETON_WAPENING* w, int32_t ontwerp, int32
     return GrootsteDiameterVanTekst(w->Zijden[zijde].Wapening, soort, breedte);
 }
 
+// The first surface's contour in its loops: the outline, then each opening, a loop ending where it
+// began; the edge from one loop to the next is no edge of the section. f(first, past the last)
+// per loop over the point indices.
+template <class F>
+void VoorElkeLus(const STR_PRF_CONTOURPUNT* p, int32_t n, F&& f) {
+    const auto zelfde = [&](int32_t i, int32_t j) {
+        return std::fabs(p[i].y - p[j].y) <= 0.001 && std::fabs(p[i].z - p[j].z) <= 0.001;
+    };
+    for (int32_t i = 0; i < n;) {
+        int32_t j = i + 1;
+        while (j < n && !zelfde(i, j)) ++j;
+        f(i, std::min(j + 1, n));
+        i = j + 1;
+    }
+}
+
 double WebBreedte(const BETONDRSN* drsn) {
-    double a = -1e30, b = 1e30;
-    bool stijgt = false, daalt = false;
-    VoorElkeRand(drsn, true, [&](double ax, double ay, double bx, double by) {
-        if (by > ay) {
-            stijgt = true;
-            a = std::max(a, bx);
-        } else if (by < ay) {
-            daalt = true;
-            b = std::min(b, bx);
+    const OPPERVLAK* opp = drsn->Oppervlak;
+    if (!opp || drsn->nOppervlak < 1) return 0.0;
+    const STR_PRF_CONTOURPUNT* p = opp[0].Contour.get();
+    const int32_t n = opp[0].nContour;
+    if (!p || n < 2) return 0.0;
+    // Of the edges that rise the largest x of their end points (a), of those that fall the
+    // smallest (b): b - a for the outline. A hollow section's opening runs the other way round;
+    // its width (a - b of its own edges) is taken off, so that a box gives the sum of its webs.
+    double breedte = 0.0;
+    bool buitenrand = true, geldig = false;
+    VoorElkeLus(p, n, [&](int32_t eerste, int32_t voorbij) {
+        double a = -1e30, b = 1e30;
+        bool stijgt = false, daalt = false;
+        const bool open = voorbij == n && !(std::fabs(p[n - 1].y - p[eerste].y) <= 0.001 &&
+                                            std::fabs(p[n - 1].z - p[eerste].z) <= 0.001);
+        const int32_t laatste = open ? voorbij : voorbij - 1;
+        for (int32_t i = eerste; i < laatste; ++i) {
+            const STR_PRF_CONTOURPUNT& pa = p[i];
+            const STR_PRF_CONTOURPUNT& pb = p[i + 1 < voorbij ? i + 1 : eerste];
+            if (pb.eType != 0) continue;  // the end point does not start a straight edge
+            if (pb.z > pa.z) stijgt = true, a = std::max(a, pb.y);
+            else if (pb.z < pa.z) daalt = true, b = std::min(b, pb.y);
         }
-        (void)ax;
+        if (voorbij - eerste < 3) return;  // a point between loops, no loop
+        if (buitenrand) {
+            buitenrand = false;
+            geldig = stijgt && daalt;
+            breedte = geldig ? b - a : 0.0;
+        } else if (geldig && stijgt && daalt) {
+            breedte -= a - b;
+        }
     });
-    return stijgt && daalt ? b - a : 0.0;
+    return geldig ? std::max(breedte, 0.0) : 0.0;
 }
 
 BetonLagen BetonDoorsnede_Lagen(const STR_BETON_DOORSNEDE* g, const STR_BETON_WAPENING* w, const BETONDRSN* drsn,

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kEps = 2.22e-16;
+constexpr double kGeenWaarde = 2.22e-16;
 
 void Sterkte(int16_t naar, const char* kwaliteit, double* sterkte) {
     double a = 0, b = 0;
@@ -21,7 +21,7 @@ void Sterkte(int16_t naar, const char* kwaliteit, double* sterkte) {
 }
 
 void StaalStandaard(double* fyk, double* eps) {
-    if (std::fabs(*fyk) < kEps) {
+    if (std::fabs(*fyk) < kGeenWaarde) {
         *fyk = 500.0;
         *eps = 0.05;
     }
@@ -320,7 +320,7 @@ KR_EXPORT int32_t Krkonb5_ConvertData_TGB_Eurocode(int16_t van, int16_t naar, St
         ec->Ratio[1] = oud->Ratio[1];
         const double t = ec->Dikte, t96 = ec->GeometrieWaarde[2];
         const double r0 = ec->Ratio[0], r1 = ec->Ratio[1];
-        if (std::fabs(t + t96) > kEps) {
+        if (std::fabs(t + t96) > kGeenWaarde) {
             ec->RatioLagen[0] = t * r0 / (t + t96);
             ec->RatioLagen[1] = t * r1 / (t + t96);
         } else {

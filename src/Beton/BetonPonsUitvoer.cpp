@@ -272,8 +272,8 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
     Gewoon(p);
     if (r->Optie272 == 0) {
         attrib(97);
-        if (positie == 0) krg_Printf(p, B(84), r->Waarde288[0], r->Waarde288[1]);
-        else if (positie == 1) krg_Printf(p, B(218), r->Waarde288[0]);
+        // Both moments at every position: at an edge or a corner they enter beta with their sign.
+        krg_Printf(p, B(84), r->Waarde288[0], r->Waarde288[1]);
         Gewoon(p);
     }
 

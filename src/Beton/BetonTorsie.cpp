@@ -47,6 +47,7 @@ struct Dwkwr {
     bool weerstanden = false;  // step 8 gave TRd and VRd of the prescribed stirrups
     int32_t zijdenTekort = 0;
     bool min732Trek = false;
+    bool alleenMinimum = false;  // (6.31) holds: the minimum links only
 };
 
 
@@ -215,6 +216,20 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
         slMax = std::min(slMax, sMinWap);
     }
     k.slMax = slMax;
+    // 6.3.2(5): a solid rectangle with TEd/TRd,c + VEd/VRd,c <= 1 (6.31) needs no shear and torsion
+    // reinforcement beyond the minimum of 9.2.2(5); the torsion links' spacing rule still holds.
+    if (!plaat && r.Geometrie.DoorsnedeVorm == 0) {
+        double Vc = 0, Vm = 0, Tc = 0, Tm = 0, u1 = 0, u2 = 0;
+        int32_t c0 = 0;
+        KRBET_bep_a_dwkwrgtau(k.fcd, fyk, 1, 0.0, 1, L, 99999.0, 99999.0, 0, drsn, k.bw, k.h, std::fabs(T),
+                              std::fabs(Vx), N, Mx, k.theta, 90.0, slMax, sneden, phi, hefboom, k.Asl, &Vc, &Vm, &Tc,
+                              &Tm, &u1, &u2, &c0);
+        const double som = (Tc > 0.0 ? std::fabs(T) / Tc : 1e9) + (Vc > 0.0 ? std::fabs(Vx) / Vc : 1e9);
+        if (som <= 1.0) {
+            k.alleenMinimum = true;
+            k.Av = k.At = k.Asl_t = 0.0;
+        }
+    }
     // 6. The spacing.
     double s = slMax;
     if (!plaat && k.ontwerp && k.Av + k.At > 0.0) {
@@ -242,6 +257,10 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
                           N, Mx, k.theta, 90.0, s, sneden, phi, hefboom, k.Asl, &k.VRdc, &k.VRdmax, &k.TRdc, &k.TRdmax,
                           &k.ucTV, &k.ucS, &c7);
     k.V = BetonKilo(Vx), k.M = BetonMega(Mx), k.T = T;
+    // The links' utilisation: the share of (6.28) and (6.13) per leg, or the minimum alone under
+    // (6.31), and never less than the minimum of 9.2.2(5) against the links given.
+    if (k.alleenMinimum) k.ucS = 0.0;
+    if (!plaat && sneden > 0 && s > 0.0 && Aphi > 0.0) k.ucS = std::max(k.ucS, k.rho / (sneden * Aphi / s * 1000.0));
     if (k.ucTV > 1.0 || c7 == 5) k.code = 150, k.status = 1;
     // 8. Prescribed stirrups: the longitudinal bars bending asks for, then the resistances the
     // stirrups and bars give.
@@ -274,20 +293,11 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
         KRBET_HEFBOOM hv{0, 0, k.h, k.h - 25.0, 99999.0, 99999.0, 0.0, 0.0, 0};
         EN2_P11_NA_6_2_3_h4(drsn, k.bw, N, Mx, 0.0, staal, sneden * perLeg, 1.0, 90.0, k.theta, hefboom, &hv, &vs, &g);
         k.VRd = std::min(std::max(VRdc, vs.VRd_s), VRdmax);
-        // (6.29) with the resistances the reinforcement gives: within 1 they stay; else the
-        // governing one is what the stirrups at this spacing and strut angle leave after the other.
-        const double tT = k.TRd > 0.0 ? std::fabs(T) / k.TRd : 1e9, tV = k.VRd > 0.0 ? std::fabs(Vx) / k.VRd : 1e9;
-        const double fywd = staal ? static_cast<double>(staal->fyd) : 0.0;
-        const double cot = 1.0 / std::tan(k.theta * 3.141592653589793 / 180.0);
-        if (tT + tV > 1.0 && fywd > 0.0 && vs.z > 0.0 && Ak > 0.0) {
-            if (tT >= tV) {
-                const double vrij = std::max(perLeg - std::fabs(Vx) / (vs.z * fywd * cot) / sneden, 0.0);
-                k.TRd = std::min(k.TRd, 2.0 * Ak * fywd * cot * vrij);
-            } else {
-                const double vrij = std::max(perLeg - std::fabs(T) / (2.0 * Ak * fywd * cot), 0.0);
-                k.VRd = std::min(k.VRd, sneden * vrij * vs.z * fywd * cot);
-            }
-        }
+        // Under (6.31) the concrete carries torsion as it carries shear: TRd not below TRd,c.
+        if (k.alleenMinimum) k.TRd = std::max(k.TRd, k.TRdc);
+        // The links carry torsion and shear once: TEd/TRd + VEd/VRd with the resistances of the
+        // whole links, their sum the links' utilisation ((A_v/legs + A_t) s/A); lowering the
+        // governing resistance by the other's share as well would count that share twice.
         // No second stress call with half the legs: the closed links enter (6.28) above as half the
         // legs, and step 7's stirrup utilisation (A_v/legs + A_t) s/A already loads the outer legs.
         k.weerstanden = true;

@@ -39,7 +39,10 @@ int32_t VerankeringBerekenen(Str_Beton_Verank_Input* r) {
     EN2_P11_3_1_Create_Beton(r->BetonSterkte, 0, 0.0, 2, 0, 0, 1, 0, 0.0, 0.0, 0.0, 0.0, 2, &beton);
     // The concrete's design tensile strength is the rule's first input (the library's record keeps
     // it as fctd).
-    const double fctd = beton.get() ? static_cast<double>(beton->fctd) : 0.0;
+    double fctd = beton.get() ? static_cast<double>(beton->fctd) : 0.0;
+    // 8.4.2(2): for the bond strength f_ctk,0.05 is held at the value of C60/75 (higher grades are
+    // more brittle), by the ratio of the grades' mean tensile strengths of Table 3.1.
+    if (beton.get() && beton->fck > 60.0) fctd *= EN2_P11_3_1_1_fctm(60.0) / EN2_P11_3_1_1_fctm(beton->fck);
     // 3. The rule, on a cleared result record.
     alignas(8) uint8_t blok[VERANKERING_RESULTAAT_BYTES] = {};
     const double stress = std::fabs(static_cast<double>(r->Staalspanning));

@@ -229,7 +229,8 @@ void CBetonGeometriePonsEurocode::PositieGekozen(int positie) {
     WijzigingVerwerken();
     if (CBetonBelastingPonsEurocode* b = LaadPagina(); b && b->m_hWnd) {
         b->BepaalOmtrekFactor();
-        b->ZetPositieVlaggen(positie != 2, positie == 0);
+        // Both moments count at every position (their sign: towards the interior or a free edge).
+        b->ZetPositieVlaggen(true, true);
         b->UpdateData(TRUE);
     }
 }

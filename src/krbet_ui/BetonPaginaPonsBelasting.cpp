@@ -117,9 +117,9 @@ BOOL CBetonBelastingPonsEurocode::OnInitDialog() {
     m_pRecord = &r;
     ZetAfstandGrenzen(r.Dikte);
     BepaalMinimumDiameter(r.BetonSterkte);
-    const int32_t positie = r.GeometrieOptie1;
-    m_b1140 = positie != 2;
-    m_b1141 = positie != 1 && positie != 2;
+    // Both moments count at every position: at an edge or a corner the sign says whether the
+    // reaction moves towards the interior or towards a free edge, which u1* alone does not cover.
+    m_b1140 = m_b1141 = true;
     BepaalOmtrekFactor();
     // The head's layers: a copy of the slab's where they begin with "0", else "0" without a head.
     CBetonGeometriePonsEurocode* g = GeometriePagina();

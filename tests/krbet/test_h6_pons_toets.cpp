@@ -149,6 +149,41 @@ TEST_F(PonsToets, RandkolomSpanningEnVerreRand) {
     EXPECT_NEAR(u.w.u1, 4238.94, 0.01);
 }
 
+// A moment that moves the reaction towards the free edge (negative) is not taken by u1*
+// (6.4.3(4), (5)); (6.39) with the whole u1 and W1 of u1 about the column's axis (the reviewer's
+// hand values of pons_rand_naar_buiten.txt and pons_hoek_naar_buiten.txt):
+// - edge 400 x 400 flush, d 210, VEd 350 kN, MEd,z -250 kNm: u1 2519.5, k 0.6 (Table 6.1,
+//   c1/c2 = 1), W1 944694 mm2, e 714.3: beta = 1 + 0.6 x 714.3 x 2519.5/944694 = 2.143; vEd
+//   1.418 > kmax vRd,c 1.160: no reinforcement makes it (code 1006);
+// - corner 350 x 350 flush, d 220, 16-125, VEd 220 kN, MEd,z -60 kNm: u1 1391.2, k 0.6, W1
+//   560426, e 272.7: beta 1.406 (u1/u1* 1.336 only towards the interior), vEd 1.011 against
+//   kmax vRd,c 1.050.
+// The same moments towards the interior keep u1/u1* (edge 1.18873, corner 1.33617, above).
+TEST_F(PonsToets, MomentNaarDeVrijeRand) {
+    Geval g;
+    g.plaats = PONS_PLAATS_RAND, g.vast = 0, g.VEd = 350e3, g.M2 = -250e6;
+    g.rho[0] = g.rho[1] = 2000.0 * 100.0 / 250000.0;
+    Uitkomst u = Toets(g);
+    EXPECT_NEAR(u.w.u1, 2519.5, 0.05);
+    EXPECT_NEAR(u.w.beta, 2.143, 0.0005);
+    EXPECT_NEAR(u.w.vEd, 1.418, 0.0005);
+    EXPECT_NEAR(u.w.vRd_cs_max, 1.160, 0.0005);
+    EXPECT_EQ(u.code, PONS_BOVEN_MAXIMUM);
+    g.M2 = 250e6;
+    EXPECT_NEAR(Toets(g).w.beta, 1.18873, 1e-4);
+
+    Geval h;
+    h.plaats = PONS_PLAATS_HOEK, h.vast = 0, h.c1 = h.c2 = 350, h.h = 260, h.VEd = 220e3, h.M2 = -60e6;
+    h.rho[0] = h.rho[1] = 1608.495 * 100.0 / 260000.0;
+    u = Toets(h);
+    EXPECT_NEAR(u.w.u1, 1391.2, 0.05);
+    EXPECT_NEAR(u.w.beta, 1.406, 0.0005);
+    EXPECT_NEAR(u.w.vEd, 1.011, 0.0005);
+    EXPECT_NEAR(u.w.vRd_cs_max, 1.050, 0.0005);
+    h.M2 = 60e6;
+    EXPECT_NEAR(Toets(h).w.beta, 1.33617, 1e-4);
+}
+
 // The corner column of a slab of 260 (d 220) with 16-125 both ways (1608.5 mm2/m, rho 0.7311 %
 // over d): k = 1.95346, vRd,c = 0.12 x 1.95346 x (0.7311 x 30)^(1/3) = 0.65618.
 // - beta 1.5 given: vEd = 1.5 x 220e3/(1391.15 x 220) = 1.07824 > kmax vRd,c = 1.04989 (code 1006,

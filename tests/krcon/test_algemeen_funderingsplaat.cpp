@@ -45,10 +45,10 @@ TEST(AlgemeenFunderingsplaat, GronddrukEnKantelenVolgensHandberekening) {
     // Near edge: overturning 130e6; stabilising (34560 + 50000 + 4000)*1000 + 1000*500000
     // = 588.56e6; the far edge does not overturn: safety 588.56/130 = 4.5274.
     // Contact width 2*(1000 - 220.878) = 1558.244 mm; sigma = 588560/(1558.244*2000)
-    // = 0.188854 N/mm2 = 188.85 kN/m2, under both cantilevers (1558 > 2000 - 825).
-    // Cantilevers a = (2000 - 400)/2 + 25 = 825; q = sigma*2000 = 377.7 N/mm; near face:
-    // q*825^2/2 = 128.538e6; far: c = 1558.244 - 1175 = 383.244, q*c^2/2 = 27.738e6.
-    // Self-weight per length 18 + 25 = 43 N/mm: 43*825^2/2 = 14.633e6.
+    // = 0.188854 N/mm2 = 188.85 kN/m2, under both cantilevers (1558 > 2000 - 800).
+    // Cantilevers to the column faces a = (2000 - 400)/2 = 800; q = sigma*2000 = 377.707 N/mm;
+    // near face: q*800^2/2 = 120.866e6; far: c = 1558.244 - 1200 = 358.244, q*c^2/2 = 24.237e6.
+    // Self-weight per length 18 + 25 = 43 N/mm: 43*800^2/2 = 13.76e6.
     STR_FUNDERINGSPLAAT r = Plaat();
     Funderingsplaat_Rekenhart(&r);
     EXPECT_EQ(r.code, 0);
@@ -67,8 +67,8 @@ TEST(AlgemeenFunderingsplaat, GronddrukEnKantelenVolgensHandberekening) {
     EXPECT_EQ(r.verschuiving, 0.0f);
     Relatief(18.0, r.gGrond);
     Relatief(25.0, r.gPlaat);
-    Relatief(-113.9051, r.momentNabij, 1e-4);
-    Relatief(-13.1046, r.momentVer, 1e-4);
+    Relatief(-107.1063, r.momentNabij, 1e-4);
+    Relatief(-10.4772, r.momentVer, 1e-4);
 }
 
 TEST(AlgemeenFunderingsplaat, NegatiefMomentOpDeVerreRand) {
@@ -77,8 +77,9 @@ TEST(AlgemeenFunderingsplaat, NegatiefMomentOpDeVerreRand) {
     // 88.56e6 + 200e6 + 500e6 = 788.56e6 (5.2153); far edge 200e6 against 84.56e6 + 4e6 + 1.2e6
     // + 150e6 + 500e6 = 739.76e6 (3.6988): the far edge governs.
     // b' = 2*(1000 - 82.914) = 1834.17; sigma = 588560/(1834.17*2000) = 160.443 kN/m2.
-    // a_far = 800 + 300 + 25 = 1125, a_near = 525; far face: 43*1125^2/2 - q*1125^2/2 = -175.850 kNm;
-    // near: c = 1834.17 - 1475 = 359.17, 43*525^2/2 - q*c^2/2 = -14.772 kNm.
+    // a_far = 800 + 300 = 1100, a_near = 500 (to the faces); q = 320.886 N/mm; far face:
+    // 43*1100^2/2 - q*1100^2/2 = -168.121 kNm; near: c = 1834.17 - 1500 = 334.17,
+    // 43*500^2/2 - q*c^2/2 = -12.542 kNm.
     STR_FUNDERINGSPLAAT r = Plaat();
     r.e = 300;
     r.M = -200;
@@ -91,8 +92,25 @@ TEST(AlgemeenFunderingsplaat, NegatiefMomentOpDeVerreRand) {
     Relatief(3.6988, r.kantelFactor);
     Relatief(160.44301, r.drukVer);
     Relatief(160.44301, r.drukNabij);
-    Relatief(-175.8497, r.momentVer, 1e-4);
-    Relatief(-14.7719, r.momentNabij, 1e-4);
+    Relatief(-168.1210, r.momentVer, 1e-4);
+    Relatief(-12.5418, r.momentNabij, 1e-4);
+}
+
+// The reviewer's hand values (funderingsplaat_buiten_kern.txt): N 300, M 200, H 20, e = 0:
+// V = 34.56 + 4 + 50 + 300 = 388.56 kN, Mt = 200 + 1.5 x 20 = 230 kNm, e_r = 0.5919 m > B/6;
+// b' = 2 (1.0 - 0.5919) = 0.8161 m, sigma = 388.56/(0.8161 x 2) = 238.05 kN/m2; the near
+// cantilever to the column face, 800 mm, lies within b': (43 - 476.1) x 0.8^2/2 = -138.59 kNm
+// at the face (not 25 mm inside the column).
+TEST(AlgemeenFunderingsplaat, MomentAanDeKolomzijde) {
+    STR_FUNDERINGSPLAAT r = Plaat();
+    r.M = 200;
+    r.N = 300;
+    Funderingsplaat_Rekenhart(&r);
+    EXPECT_EQ(r.code, 0);
+    Relatief(388.56, r.V);
+    Relatief(0.8161, r.contactBreedte, 1e-4);
+    Relatief(238.05, r.drukNabij, 1e-4);
+    Relatief(-138.59, r.momentNabij, 1e-4);
 }
 
 TEST(AlgemeenFunderingsplaat, CentrischZonderMomentKantelfactorNul) {

@@ -110,6 +110,33 @@ TEST_F(Dwarskracht, BalkTegenHandberekening) {
     KRBET_FreeMeldingen(&DwarsResultaten(r.get())->Meldingen);
 }
 
+// A hollow box (shape 15, dwarskracht_koker.txt, the reviewer's hand values): 600 x 700, flanges
+// 100 and 150, webs 2 x 120, stirrups 8 at 200 in two legs, 6x25 at the bottom (d = 700 - 30 - 8
+// - 12.5 = 649.5): b_w is the two webs, 240 (6.2.2, 6.2.3); rho_l = 2945.2/(240 x 649.5) = 0.0189,
+// k = 1.555: VRd,c = 111.7 kN (6.2a); z = 0.9 d = 584.6, nu1 0.528: VRd,max = 240 x 584.6 x 0.528 x
+// 20/2 = 740.7 kN (6.9).
+TEST_F(Dwarskracht, KokerTweeLijven) {
+    auto r = Balk(700.0, {8});
+    STR_BETON_DOORSNEDE& g = r->Geometrie;
+    g.DoorsnedeVorm = 15;
+    g.Afmeting[3] = 600.0;
+    g.Afmeting[1] = 100.0, g.Afmeting[4] = 120.0, g.Afmeting[2] = 150.0, g.Afmeting[5] = 120.0;
+    STR_BETON_WAPENING& w = r->WapeningGegevens;
+    w.Beugeldiameter = 8.0;
+    w.Zijden[0].GeschatteDiameter = 12.0, w.Zijden[1].GeschatteDiameter = 25.0;
+    Beton_KopieerTekst(w.Zijden[1].Wapening, sizeof w.Zijden[1].Wapening, "6x25");
+    Beton_KopieerTekst(r->Beugels.BeugelAfstandenTekst, 40, "200");
+    r->Beugels.AantalBeugelAfstanden = 1;
+    r->Beugels.BeugelAfstanden[0] = 200;
+    Werk werk;
+    ASSERT_EQ(DwarskrachtBerekenen(r.get(), werk.drsn), 1);
+    const STR_DWARS_RESULTATEN& res = *DwarsResultaten(r.get());
+    EXPECT_NEAR(WebBreedte(&werk.drsn[0]), 240.0, 1e-9);
+    EXPECT_NEAR(res.VRdc[0], 111.7, 0.05);
+    EXPECT_NEAR(res.Grens2[0], 740.7, 0.1);
+    KRBET_FreeMeldingen(&DwarsResultaten(r.get())->Meldingen);
+}
+
 // The lever-arm options on the same beam (stirrups 8-150, theta 45, NEd 0), z from the bars at
 // d = 552 to the compressive resultant with the design diagrams (fcd 20, parabola-rectangle;
 // fyd 434.78, Es 200000):

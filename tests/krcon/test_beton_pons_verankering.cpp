@@ -115,6 +115,26 @@ TEST_F(PonsVerankering, DeuvelEnRailLengte) {
     for (const auto& g : rail) EXPECT_EQ(PonsRailLengte(g[0]), g[1]) << g[0];
 }
 
+// A bar of 16 mm of B500B at sigma_sd = 435 in tension with good bond, of an anchorage kind
+// (1 straight, 2 bend, 3 hook or loop), cover and clear spacing.
+Str_Beton_Verank_Input Staaf16(double fck, int32_t soort, double dekking, double afstand) {
+    Str_Beton_Verank_Input r{};
+    Krkonb7_Initdata(&r);
+    r.BetonSterkte = fck;
+    r.StaalSoort = 5;
+    r.StaalKwaliteit = 500.0;
+    r.Eps_uk_Waarde = 0.05;
+    r.Diameter = 16.0;
+    r.Staalspanning = 435.0;
+    r.Optie60 = 0;
+    r.Optie68 = 2;
+    r.Optie140 = soort;
+    r.Dekking = dekking;
+    r.Waarde128 = afstand;
+    r.FactorK = 0.0;
+    return r;
+}
+
 // A bar of 16 mm in C30/37 at sigma_sd = 435, straight, in tension, cover 25, clear spacing 100:
 // fctd = 0.7 x 0.3 x 30^(2/3)/1.5 = 1.3517; fbd = 2.25 eta1 fctd = 3.041 (good) or 2.129 (poor,
 // eta1 0.7); lb,rqd = 16/4 x 435/fbd = 572.1 or 817.3; cd = min(50, 25) = 25, alpha2 = 1 - 0.15
@@ -125,20 +145,9 @@ TEST_F(PonsVerankering, VerankeringslengteGoedEnMatig) {
         double fbd, lbrqd, lbd;
     } gevallen[] = {{0, 3.0413, 572.13, 523.85}, {1, 2.1289, 817.32, 748.36}};
     for (const auto& g : gevallen) {
-        Str_Beton_Verank_Input r{};
-        Krkonb7_Initdata(&r);
-        r.BetonSterkte = 30.0;
-        r.StaalSoort = 5;
-        r.StaalKwaliteit = 500.0;
-        r.Eps_uk_Waarde = 0.05;
-        r.Diameter = 16.0;
+        Str_Beton_Verank_Input r = Staaf16(30.0, 1, 25.0, 100.0);
         r.Staalspanning = -435.0;  // the magnitude counts
         r.Optie60 = g.aanhechting;
-        r.Optie68 = 2;
-        r.Optie140 = 1;
-        r.Dekking = 25.0;
-        r.Waarde128 = 100.0;
-        r.FactorK = 0.0;
         ASSERT_EQ(VerankeringBerekenen(&r), 1);
         const EN2_VERANKERING_COEF c = VerankeringResultaat(&r);
         EXPECT_NEAR(c.fbd, g.fbd, 1e-3);
@@ -154,6 +163,34 @@ TEST_F(PonsVerankering, VerankeringslengteGoedEnMatig) {
     r.Resultaten[20] = 7;
     EXPECT_EQ(VerankeringBerekenen(&r), 0);
     EXPECT_EQ(r.Resultaten[20], 7);
+}
+
+// The reviewer's hand values (verankering_c80.txt, verankering_haak_cd70.txt, _cd40.txt), bar 16,
+// sigma_sd 435, good bond, tension:
+// - C80/95 straight, cover 25, clear spacing 100: 8.4.2(2) holds f_ctk,0.05 at the C60/75 value,
+//   0.7 fctm = 0.7 x 2.12 ln(1 + 68/10) = 3.048: fbd = 2.25 x 3.048/1.5 = 4.572, lb,rqd 380.6,
+//   alpha2 0.9156: lbd 348.5 mm (the C80/95 value would give fbd 5.08);
+// - C30/37 with a hook or loop, clear spacing 150 (Table 8.2, other than straight; Figure 8.3 b)
+//   cd = min(a/2, c1)): cover 70, cd 70 > 3 phi: alpha1 0.7, alpha2 = 1 - 0.15 (70 - 48)/16 =
+//   0.794, lbd = 0.7 x 0.794 x 572.1 = 317.9; cover 40, cd 40 < 3 phi: alpha1 1.0, alpha2 1.0
+//   (1.075 held at 1), lbd = lb,rqd = 572.1.
+TEST_F(PonsVerankering, VerankeringC80EnHaak) {
+    const struct {
+        double fck;
+        int32_t soort;
+        double dekking, afstand, fbd, alpha1, alpha2, lbd;
+    } gevallen[] = {{80.0, 1, 25.0, 100.0, 4.572, 1.0, 0.9156, 348.5},
+                    {30.0, 3, 70.0, 150.0, 3.041, 0.7, 0.794, 317.9},
+                    {30.0, 3, 40.0, 150.0, 3.041, 1.0, 1.0, 572.1}};
+    for (const auto& g : gevallen) {
+        Str_Beton_Verank_Input r = Staaf16(g.fck, g.soort, g.dekking, g.afstand);
+        ASSERT_EQ(VerankeringBerekenen(&r), 1);
+        const EN2_VERANKERING_COEF c = VerankeringResultaat(&r);
+        EXPECT_NEAR(c.fbd, g.fbd, 1e-3) << g.fck << " " << g.dekking;
+        EXPECT_NEAR(c.alpha1, g.alpha1, 1e-9) << g.dekking;
+        EXPECT_NEAR(c.alpha2, g.alpha2, 5e-4) << g.dekking;
+        EXPECT_NEAR(c.lbd, g.lbd, 0.15) << g.fck << " " << g.dekking;
+    }
 }
 
 // ---- the printed punching calculation -------------------------------------------------------

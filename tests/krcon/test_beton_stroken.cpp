@@ -175,17 +175,34 @@ TEST_F(Platen, BordesScheurwijdte) {
     KRBET_FreeMeldingen(&BordesResultaten(r.get())->Meldingen);
 }
 
+// A flight on stringers (bordes_trapboom.txt, the reviewer's hand value, EN 1990 6.10b): each
+// stringer 200 x 400 takes half the flight width, 600, with the tread slab of 100 over it; its own
+// weight is the part below the slab: g = 0.6 (25 x 0.1/cos a + 25 x 0.09 + 1.0) + 0.2 (0.4 - 0.1)
+// 25/cos a = 3.798 + 1.848 = 5.646 kN/m (a = atan(180/250)); MEd = 1.2 x 5.646 x 3^2/8 + 1.5 x 8
+// x 3/4 = 16.62 kNm (14.13 without the stringer's weight).
+TEST_F(Platen, BordesTrapboomEigenGewicht) {
+    auto r = Bordes(220.0, 3000.0, "12-150", 4.0);
+    r->GeometrieOptie[0] = 1;
+    r->Geometrie[7] = 100.0, r->Geometrie[10] = 3000.0, r->Geometrie[12] = 3000.0;
+    r->Belasting[1] = 8.0;
+    Tekst(r->WapeningBoomBoven, "2x12");
+    Tekst(r->WapeningBoomOnder, "3x20");
+    ASSERT_EQ(BordesBerekenen(r.get()), 1);
+    EXPECT_NEAR(BordesResultaten(r.get())->TrapEindfase.M, -16.62, 0.005);
+    KRBET_FreeMeldingen(&BordesResultaten(r.get())->Meldingen);
+}
+
 // The landing's nose: the flight's support force with the flight slab's weight per plan area
-// 25 x 0.18/cos(atan(180/250)) + 25 x 0.18/2 + 1.0 = 8.795 kN/m2: (4.0 x 1.5 + 8.795 x 1.2) x
-// 2500/2 = 20,692.6 N governs; the nose moment (100 - 10) x 20,692.6 x 1.924778761061947 =
-// 3.58458 kNm.
+// 25 x 0.18/cos(atan(180/250)) + 25 x 0.18/2 + 1.0 = 8.795 kN/m2 over the flight's span of 3000
+// (its moment and deflection take the same span): (4.0 x 1.5 + 8.795 x 1.2) x 3000/2 = 24,831.1 N
+// governs; the nose moment (100 - 10) x 24,831.1 x 1.924778761061947 = 4.30149 kNm.
 TEST_F(Platen, BordesNeus) {
     auto r = Bordes(200.0, 2700.0, "10-150", 4.0);
     ASSERT_EQ(BordesBerekenen(r.get()), 1);
     const STR_BORDES_RESULTATEN& res = *BordesResultaten(r.get());
     const double V = res.NeusKracht, M = res.Neus.M;
-    EXPECT_NEAR(V, 20.6926, 1e-4);
-    EXPECT_NEAR(M, 3.58458, 1e-4);
+    EXPECT_NEAR(V, 24.8311, 1e-4);
+    EXPECT_NEAR(M, 4.30149, 1e-4);
     EXPECT_DOUBLE_EQ(BORDES_NEUSFACTOR, 1.924778761061947);
     KRBET_FreeMeldingen(&BordesResultaten(r.get())->Meldingen);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -127,13 +128,12 @@ TEST_F(Torsie, ZijdenMetTeWeinigStaven) {
 //   2 A_k fywd A/s = 2 x 90000 x 434.78 x 50.27/150 = 26.23 kNm < TRd,max 95.0: TRd = 26.23;
 // - shear: VRd,s = 2 x 50.27/150 x 316.8 x 434.78 = 92.31 kN above VRd,c = 0.12 x 1.754 x
 //   (100 x 0.006694 x 30)^(1/3) x 400 x 352 = 80.6 kN: VRd = 92.31.
-// TEd 10, VEd 40: 10/26.23 + 40/92.31 = 0.815, both stay. TEd 20, VEd 60: 0.763 + 0.650 > 1,
-// torsion governs: the legs keep 50.27/150 - 60e3/(316.8 x 434.78)/2 = 0.1173 mm2/mm for it,
-// TRd = 2 x 90000 x 434.78 x 0.1173 = 9.18 kNm.
+// TEd 10, VEd 40: 10/26.23 + 40/92.31 = 0.815. TEd 20, VEd 60: 0.763 + 0.650 = 1.412, the links'
+// utilisation (6.28 and 6.13 share the legs once): the resistances stay those of the whole links.
 TEST_F(Torsie, WeerstandenVanVoorgeschrevenBeugels) {
     const struct {
         double TEd, VEd, TRd, VRd;
-    } gevallen[] = {{10.0, 40.0, 26.23, 92.31}, {20.0, 60.0, 9.18, 92.31}};
+    } gevallen[] = {{10.0, 40.0, 26.23, 92.31}, {20.0, 60.0, 26.23, 92.31}};
     for (const auto& g : gevallen) {
         auto r = Balk(400.0, "3x20");
         for (int f = 2; f < 4; ++f) r->WapeningGegevens.Zijden[f].Dekking = 30.0;
@@ -152,11 +152,13 @@ TEST_F(Torsie, WeerstandenVanVoorgeschrevenBeugels) {
 // TEd 5: TRd = 26.23 kNm of the links (above; 2 A_k fyd sum Asl/u_k of the bars spread over the
 // faces would give 12.14); sum Asl = 5e6 x 1200/(2 x 90000 x 434.78) = 76.67 mm2, the top's share
 // 19.17 + 2 x 9.58 = 38.33 of the bar-less sides: factor 100.53/62.20 = 1.6162, no face short.
+// VEd 80 keeps the section above (6.31): TRd,c = 2 A_k t_ef fctd = 2 x 90000 x 100 x 1.3517 =
+// 24.33 kNm, VRd,c 80.6 kN: 5/24.33 + 80/80.6 = 1.198 > 1, so torsion bars are needed.
 TEST_F(Torsie, LangsstavenPerZijdeNietInTRd) {
     auto r = Balk(400.0, "2x8");
     for (int f = 2; f < 4; ++f) r->WapeningGegevens.Zijden[f].Dekking = 30.0;
     r->TorsieWaarden[2] = 5.0;
-    r->TorsieWaarden[3] = 20.0;
+    r->TorsieWaarden[3] = 80.0;
     Werk werk;
     ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
     const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
@@ -164,6 +166,36 @@ TEST_F(Torsie, LangsstavenPerZijdeNietInTRd) {
     EXPECT_NEAR(k.Factor, 1.6162, 0.0005);
     EXPECT_EQ(k.Vlag[1], 0);
     for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+}
+
+// The beam 350 x 700 in C35/45 (below), with the given links, TEd 40, MEd -200 and VEd.
+std::unique_ptr<Str_Beton_Torsiewap> Balk350x700(double VEd, const char* beugels) {
+    auto r = std::make_unique<Str_Beton_Torsiewap>();
+    std::memset(r.get(), 0, sizeof *r);
+    Krkonb3_Initdata(r.get(), nullptr, nullptr);
+    STR_BETON_DOORSNEDE& g = r->Geometrie;
+    g.Afmeting[0] = 700.0, g.Afmeting[3] = 350.0;
+    Beton_KopieerTekst(g.BetonKwaliteit, sizeof g.BetonKwaliteit, "C35/45");
+    g.BetonSterkte = 35.0, g.TypeSpanRekBeton = SPANREK_PARABOOL;
+    STR_BETON_WAPENING& w = r->WapeningGegevens;
+    w.StaalSoort = 5, w.StaalKwaliteit = 500.0, w.Eps_uk_Waarde = 0.05, w.TypeSpanRekStaal = 2;
+    const char* teksten[4] = {"3x16", "4x25", "2x20", "2x20"};
+    const double diam[4] = {16, 25, 20, 20};
+    for (int f = 0; f < 4; ++f) {
+        w.Zijden[f].Dekking = 30.0, w.Zijden[f].GeschatteDiameter = diam[f], w.Zijden[f].Milieu = 1001;
+        Beton_KopieerTekst(w.Zijden[f].Wapening, sizeof w.Zijden[f].Wapening, teksten[f]);
+    }
+    STR_BETON_BEUGELS& b = r->Beugels;
+    b.AantalBeugelDiameters = 1;
+    const int phi = std::atoi(beugels);
+    for (int i = 0; i < 10; ++i) b.BeugelDiameters[i] = i == 0 ? phi : 0, b.BeugelGeselecteerd[i] = i == 0;
+    b.BerekeningsType = 1;
+    Beton_KopieerTekst(b.Wapening, sizeof b.Wapening, beugels);
+    b.AantalBeugelSneden = 2, b.TypeInwendigeHefboomsArm = 3, b.Theta = 26.57f, b.MinBeugelAfstand = 50.0;
+    const double waarden[10] = {0.0, -200.0, 40.0, VEd, 0.0, 0.0, 6.0, 0.0, 1.5, 1.2};
+    for (int i = 0; i < 10; ++i) r->TorsieWaarden[i] = waarden[i];
+    r->LaatsteWaarde = 1.0;
+    return r;
 }
 
 // Bars on the sides: 350 x 700, C35/45 (fcd 23.33, nu 0.516), 3x16 top (603.2), 4x25 bottom
@@ -179,38 +211,16 @@ TEST_F(Torsie, LangsstavenPerZijdeNietInTRd) {
 //   603.2/445.5 = 1.3539), sides 394.2 each (628.3/234.1 = 2.6838), no face short;
 // - MRd with each face's bars less its share (top 445.5 at 48, bottom 1805.8 at 647.5, each side
 //   234.1 at 247.8 and 447.7, fyd, parabola-rectangle, pivot B, x = 122.4) = 529.3 kNm.
-// With VEd 0 the links keep TRd = 185.88.
+// With VEd 0 the links keep TRd = 185.88, and (6.31) holds: TRd,c = 2 A_k t_ef fctd = 2 x 136111 x
+// 116.67 x 1.498 = 47.57 kNm, 40/47.57 = 0.841 <= 1, so no torsion bars are needed (6.3.2(5)).
 TEST_F(Torsie, ZijvlakkenMetStaven) {
     for (const double VEd : {150.0, 0.0}) {
-        auto r = std::make_unique<Str_Beton_Torsiewap>();
-        std::memset(r.get(), 0, sizeof *r);
-        Krkonb3_Initdata(r.get(), nullptr, nullptr);
-        STR_BETON_DOORSNEDE& g = r->Geometrie;
-        g.Afmeting[0] = 700.0, g.Afmeting[3] = 350.0;
-        Beton_KopieerTekst(g.BetonKwaliteit, sizeof g.BetonKwaliteit, "C35/45");
-        g.BetonSterkte = 35.0, g.TypeSpanRekBeton = SPANREK_PARABOOL;
-        STR_BETON_WAPENING& w = r->WapeningGegevens;
-        w.StaalSoort = 5, w.StaalKwaliteit = 500.0, w.Eps_uk_Waarde = 0.05, w.TypeSpanRekStaal = 2;
-        const char* teksten[4] = {"3x16", "4x25", "2x20", "2x20"};
-        const double diam[4] = {16, 25, 20, 20};
-        for (int f = 0; f < 4; ++f) {
-            w.Zijden[f].Dekking = 30.0, w.Zijden[f].GeschatteDiameter = diam[f], w.Zijden[f].Milieu = 1001;
-            Beton_KopieerTekst(w.Zijden[f].Wapening, sizeof w.Zijden[f].Wapening, teksten[f]);
-        }
-        STR_BETON_BEUGELS& b = r->Beugels;
-        b.AantalBeugelDiameters = 1;
-        for (int i = 0; i < 10; ++i) b.BeugelDiameters[i] = i == 0 ? 10 : 0, b.BeugelGeselecteerd[i] = i == 0;
-        b.BerekeningsType = 1;
-        Beton_KopieerTekst(b.Wapening, sizeof b.Wapening, "10-100");
-        b.AantalBeugelSneden = 2, b.TypeInwendigeHefboomsArm = 3, b.Theta = 26.57f, b.MinBeugelAfstand = 50.0;
-        const double waarden[10] = {0.0, -200.0, 40.0, VEd, 0.0, 0.0, 6.0, 0.0, 1.5, 1.2};
-        for (int i = 0; i < 10; ++i) r->TorsieWaarden[i] = waarden[i];
-        r->LaatsteWaarde = 1.0;
+        auto r = Balk350x700(VEd, "10-100");
         Werk werk;
         ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
         const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
         EXPECT_NEAR(k.Waarde[14], 185.88, 0.05) << VEd;
-        EXPECT_NEAR(k.Waarde[12], 1103.8, 0.3) << VEd;
+        EXPECT_NEAR(k.Waarde[12], VEd > 0 ? 1103.8 : 0.0, 0.3) << VEd;
         EXPECT_EQ(k.Vlag[1], 0) << VEd;
         if (VEd > 0) {
             EXPECT_NEAR(k.Waarde[5], 152.97, 0.05);
@@ -221,6 +231,47 @@ TEST_F(Torsie, ZijvlakkenMetStaven) {
         }
         for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
     }
+}
+
+// Links that fall short (torsie_beugels_tekort.txt, the reviewer's hand values): 8-200 in two
+// legs on the beam 350 x 700 above, d = 700 - 30 - 8 - 12.5 = 649.5, z = 584.55, A_k = 136111:
+// TRd = 2 A_k fywd (50.27/200) cot = 59.5 kNm, VRd,s = 2 x 0.2513 x 584.55 x 434.78 x cot =
+// 255.4 kN; the links carry each share once: 40/59.5 + 150/255.4 = 1.261, as (A_v + 2 A_t)/s =
+// 634 of 502.7 mm2/m given.
+TEST_F(Torsie, BeugelsTekortDelenEenmaal) {
+    auto r = Balk350x700(150.0, "8-200");
+    Werk werk;
+    ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+    const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
+    EXPECT_NEAR(k.Waarde[14], 59.5, 0.05);
+    EXPECT_NEAR(k.Waarde[2], 255.4, 0.2);
+    EXPECT_NEAR(40.0 / k.Waarde[14] + 150.0 / k.Waarde[2], 1.261, 0.002);
+    EXPECT_NEAR(k.Waarde[9], 1.261, 0.002);
+    for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+}
+
+// Torsion below (6.31) (torsie_klein_moment.txt, the reviewer's hand values): 400 x 600 in C30/37,
+// 4x20 at the bottom (d 552), TEd 5, VEd 60, the links designed: TRd,c = 2 A_k t_ef fctd = 43.0
+// kNm, VRd,c 109.3 kN: 5/43.0 + 60/109.3 = 0.665 <= 1, 6.3.2(5): the minimum links of 9.2.2(5)
+// only, 0.08 sqrt(30)/500 x 400 = 350.5 mm2/m, at u/8 = 250 (9.2.3(3)) 8-250 in two legs give
+// 402.1: unity check 0.872, nothing for shear or torsion.
+TEST_F(Torsie, KleinMomentAlleenMinimum) {
+    auto r = Balk(600.0, "3x16");
+    Beton_KopieerTekst(r->WapeningGegevens.Zijden[1].Wapening, sizeof r->WapeningGegevens.Zijden[1].Wapening, "4x20");
+    for (int f = 2; f < 4; ++f) r->WapeningGegevens.Zijden[f].Dekking = 30.0;
+    r->Beugels.BerekeningsType = 0;
+    r->TorsieWaarden[1] = -100.0;
+    r->TorsieWaarden[2] = 5.0;
+    r->TorsieWaarden[3] = 60.0;
+    Werk werk;
+    ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+    const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
+    EXPECT_NEAR(k.Afstand, 250.0, 1e-9);
+    EXPECT_NEAR(k.Waarde[13], 350.5, 0.1);
+    EXPECT_NEAR(k.Waarde[9], 0.872, 0.001);
+    EXPECT_EQ(k.Waarde[10], 0.0);
+    EXPECT_EQ(k.Waarde[11], 0.0);
+    for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
 }
 
 // The report prints the strut interaction (6.29) its verdict takes: TEd 10, VEd 40 on the 400 x

@@ -86,8 +86,37 @@ struct Gegevens {
     double hoek = 90.0;
 };
 
+// W1 of (6.40) of a perimeter at `afstand` from the area, about the area's axis across c1 (the
+// distance e measured along c1), the legs to the free edges included: per quadrant the face
+// along c1, the face along c2 and the arc; each leg Y from the edge across c1 to the axis, each
+// leg Z along the far face from the axis to the edge across c2. The interior perimeter gives
+// (6.41).
+double W1OmAsOverC1(const Belast& b, int32_t plaats, double afstand) {
+    const int kw = plaats == PONS_PLAATS_RAND ? 2 : plaats == PONS_PLAATS_HOEK ? 1 : 4;
+    const int ny = plaats == PONS_PLAATS_MIDDEN ? 0 : (plaats == PONS_PLAATS_RAND ? 2 : 1);
+    const int nz = plaats == PONS_PLAATS_HOEK ? 1 : 0;
+    if (b.rond) {
+        const double R = b.a1 / 2.0 + afstand, totY = b.a1 / 2.0 + b.randY, totZ = b.a1 / 2.0 + b.randZ;
+        return kw * R * R + ny * totY * totY / 2.0 + nz * R * std::max(totZ, 0.0);
+    }
+    const double c1 = b.a1, c2 = b.a2, totY = c1 / 2.0 + std::max(b.randY, 0.0);
+    const double kwadrant = c1 * c1 / 8.0 + (c1 / 2.0 + afstand) * c2 / 2.0 + afstand * (kPi * c1 / 4.0 + afstand);
+    return kw * kwadrant + ny * totY * totY / 2.0 + nz * (c1 / 2.0 + afstand) * (c2 / 2.0 + std::max(b.randZ, 0.0));
+}
+
+// (6.39) for one eccentricity e along c1 of a perimeter: the term k e u1/W1, k of Table 6.1 with
+// c1/c2 (a circle as its square of Table 6.1's note).
+double Term639(const Belast& b, int32_t plaats, double afstand, double u1, double e) {
+    const double c1 = b.rond ? kPi * b.a1 / 4.0 : b.a1, c2 = b.rond ? c1 : b.a2;
+    const double W1 = W1OmAsOverC1(b, plaats, afstand);
+    const double beta = EN2_P11_6_4_3_h3_frm_6_39_beta(EN2_P11_6_4_3_h3_T_6_1(c2 > 0.0 ? c1 / c2 : 0.0), e, 1.0, u1, W1);
+    return beta - 1.0;
+}
+
 // 6.4.3: beta of a section from the moments. M1 acts about the axis along c1, M2 about the axis
-// along c2.
+// along c2. At an edge and a corner a moment's sign says where it moves the reaction: positive
+// (or zero) towards the interior, negative towards the free edge across it (M2 towards the edge
+// across c1, M1 at a corner towards the one across c2); along an edge the sense does not matter.
 double BetaUitMomenten(const Gegevens& g, const Belast& b0, const Vorm& v, double d, double u1, double u1ster) {
     const Belast b = Gedraaid(b0, v.gedraaid);
     const double M1 = v.gedraaid ? g.M2 : g.M1, M2 = v.gedraaid ? g.M1 : g.M2;
@@ -101,11 +130,25 @@ double BetaUitMomenten(const Gegevens& g, const Belast& b0, const Vorm& v, doubl
             const double c1 = b.rond ? kPi * b.a1 / 4.0 : b.a1, c2 = b.rond ? c1 : b.a2;
             const double k = EN2_P11_6_4_3_h3_T_6_1(c2 > 0.0 ? c1 / (2.0 * c2) : 0.0);
             const double W1 = EN2_P11_6_4_3_h3_frm_6_45_W1(c1 + std::max(b.randY, 0.0), c2, d);
-            return EN2_P11_6_4_3_h3_frm_6_44_beta(u1, u1ster, k, W1, e1);
+            const double binnen = EN2_P11_6_4_3_h3_frm_6_44_beta(u1, u1ster, k, W1, e1);
+            if (M2 >= 0.0 || V <= 0.0) return binnen;
+            // Towards the free edge u1* does not hold: (6.39) with the whole u1 and W1 of u1 about
+            // the column's axis, the parallel eccentricity as in (6.44); never below the beta of
+            // the same section without that moment.
+            const double parallel = W1 > 0.0 ? k * u1 / W1 * e1 : 0.0;
+            return std::max(binnen, 1.0 + Term639(b, v.plaats, 2.0 * d, u1, e2) + parallel);
         }
-        case PONS_PLAATS_HOEK:
-            // 6.4.3(5) (6.46): the eccentricity towards the interior, taken by u1*.
-            return EN2_P11_6_4_3_h3_frm_6_46_beta(u1, u1ster);
+        case PONS_PLAATS_HOEK: {
+            // 6.4.3(5) (6.46): the eccentricity towards the interior, taken by u1*. One towards
+            // the exterior adds its (6.39) term with the whole u1; towards the exterior alone
+            // beta is (6.39) itself, never below u1/u1*.
+            const double binnen = EN2_P11_6_4_3_h3_frm_6_46_beta(u1, u1ster);
+            if ((M1 >= 0.0 && M2 >= 0.0) || V <= 0.0) return binnen;
+            double buiten = 0.0;
+            if (M2 < 0.0) buiten += Term639(b, v.plaats, 2.0 * d, u1, e2);
+            if (M1 < 0.0) buiten += Term639(Gedraaid(b, true), v.plaats, 2.0 * d, u1, e1);
+            return M1 > 0.0 || M2 > 0.0 ? binnen + buiten : std::max(binnen, 1.0 + buiten);
+        }
         default:
             if (b.rond) return EN2_P11_6_4_3_h3_frm_6_42_beta(std::hypot(e1, e2), b.a1, d);
             // (6.43): ey = MEd,z/VEd against bz, ez = MEd,y/VEd against by.

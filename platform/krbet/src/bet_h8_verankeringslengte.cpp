@@ -12,19 +12,25 @@ namespace {
 
 double Tussen(double v) { return std::clamp(v, 0.7, 1.0); }
 
+// Table 8.2 "other than straight": a bend and a hook or loop take the same alpha1 and alpha2 and
+// the cover c_d of Figure 8.3 b) (min(a/2, c1)).
+bool NietRecht(int32_t type_verankering) {
+    return type_verankering == VERANKERING_BOCHT || type_verankering == VERANKERING_HAAK;
+}
+
 }  // namespace
 
 extern "C" {
 
 double EN2_P11_8_4_4_alpha1(int32_t type_verankering, int32_t trekbelasting, double cd, double diam) noexcept {
-    if (trekbelasting != KRBET_JA || type_verankering != VERANKERING_BOCHT) return 1.0;
+    if (trekbelasting != KRBET_JA || !NietRecht(type_verankering)) return 1.0;
     return cd > 3.0 * diam ? 0.7 : 1.0;
 }
 
 double EN2_P11_8_4_4_alpha2(int32_t type_verankering, int32_t trekbelasting, double cd, double diam) {
     return PlatGuard(krbet::kFout, 0, [&]() -> double {
     if (trekbelasting != KRBET_JA || diam <= 0.0) return 1.0;
-    const double k = type_verankering == VERANKERING_BOCHT ? 3.0 : 1.0;
+    const double k = NietRecht(type_verankering) ? 3.0 : 1.0;
     return Tussen(1.0 - 0.15 * (cd - k * diam) / diam);
     });
 }
@@ -58,7 +64,8 @@ double EN2_P11_8_4_2_lb(double fctd, int32_t /*type_staaf*/, int32_t type_verank
     if (factor_aanhechting > 0.0) c.fbd /= factor_aanhechting;
     c.lb_rqd = EN2_P11_8_4_3_frm_8_3_lb_rqd(diam, sigma_sd, c.fbd);  // (8.3)
     // Figure 8.3: the governing cover of a straight bar and of a bend.
-    const double cdf = type_verankering == VERANKERING_BOCHT ? std::min(a / 2.0, cs) : std::min({a / 2.0, cs, cd});
+    // A loop's c_d of Figure 8.3 c) is the cover c; the hook's min(a/2, c1), never larger, serves both.
+    const double cdf = NietRecht(type_verankering) ? std::min(a / 2.0, cs) : std::min({a / 2.0, cs, cd});
     c.cd = cdf;
     c.alpha1 = EN2_P11_8_4_4_alpha1(type_verankering, trekbelasting, cdf, diam);
     c.alpha2 = EN2_P11_8_4_4_alpha2(type_verankering, trekbelasting, cdf, diam);

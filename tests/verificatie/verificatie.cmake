@@ -1,0 +1,17 @@
+# The verification tables: every branch of a check, its hand value beside what the host prints, one
+# entry a table (docs/verificatie.md is made from them by scripts/verificatie and must be current).
+file(GLOB kr_verificatie_tabellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/*.tsv)
+list(SORT kr_verificatie_tabellen)
+set(kr_verificatie_args --host $<TARGET_FILE:krcon-host> --invoer ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/invoer
+  --voorbeelden ${CMAKE_SOURCE_DIR}/resources/examples)
+foreach(t IN LISTS kr_verificatie_tabellen)
+  get_filename_component(n ${t} NAME_WE)
+  string(REGEX REPLACE "^[0-9]+-" "" n "${n}")
+  add_test(NAME verificatie.${n} COMMAND verificatie ${kr_verificatie_args} --werk ${CMAKE_BINARY_DIR}/verificatie/${n} ${t})
+  set_tests_properties(verificatie.${n} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endforeach()
+if(kr_verificatie_tabellen)
+  add_test(NAME verificatie.handboek COMMAND verificatie ${kr_verificatie_args} --werk ${CMAKE_BINARY_DIR}/verificatie/handboek
+    --kop ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/kop.md --vergelijk ${CMAKE_SOURCE_DIR}/docs/verificatie.md ${kr_verificatie_tabellen})
+  set_tests_properties(verificatie.handboek PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endif()
