@@ -93,6 +93,9 @@ struct ModuleDefinitie {
     // The value the record holds for a field that its page shows as a whole number (a stored
     // value beyond an int the page holds at the int's bound); false for a field it does not hold so.
     bool (*geheelInRecord)(const void* record, const std::string& veld, double& waarde) = nullptr;
+    // Why the part is not checked when `oordeel` gives 0 after a calculation that ran (CP1252);
+    // null: the report's first error, or that the module did not calculate.
+    std::string (*nietGetoetst)(const void* record) = nullptr;
 };
 
 // The exports called through pointers of their own declared types (a call through a pointer of
