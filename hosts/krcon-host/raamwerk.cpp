@@ -130,6 +130,7 @@ enum Tekst : unsigned {
     TXT_NIET_COMBINATIE = 62604,
     TXT_NIET_EN_GETOETST = 62605,
     TXT_OVER_2L = 62606,
+    TXT_ONBELAST = 62607,
 };
 // The steel check's message texts (by message number).
 constexpr unsigned kStaalMeldingen = 40015;
@@ -646,6 +647,8 @@ RapportOordeel Toets(STR_REK_MODEL* m, const Raamwerk& r) {
             const std::string artikel = u.artikel > 0 ? T(static_cast<unsigned>(u.artikel)) : std::string();
             if (!artikel.empty()) Uit(Invoer_Tekst(TXT_TOETS_ARTIKEL, artikel.c_str()) + "\n");
             neem(uc, t.staaf, u.combinatie);
+        } else if (u.onbelast) {
+            Uit(Invoer_Tekst(TXT_ONBELAST, t.staaf) + "\n");  // nothing to check, nothing left out
         } else if (!sterkte) {
             niet.push_back(Invoer_Tekst(TXT_NIET_STERKTE, t.staaf));
             Uit(T(TXT_GEEN_FUNDAMENTEEL) + "\n");

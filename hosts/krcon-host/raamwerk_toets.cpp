@@ -34,6 +34,9 @@ void Zet(uint8_t* p, size_t offset, V v) {
 
 void Tekst(char* doel, size_t n, const std::string& tekst) { std::snprintf(doel, n, "%s", tekst.c_str()); }
 
+// The engine's message of a member without load in every combination.
+constexpr int kMeldingOnbelast = 57;
+
 // The engine's deflection kind of a combination type (its report's order: 3 characteristic,
 // 2 frequent, 1 quasi-permanent).
 int32_t DoorbuigingSoort(int type) { return type == 2 ? 3 : type == 3 ? 2 : type == 8 ? 1 : 0; }
@@ -211,6 +214,7 @@ int Raamwerk_ToetsStaven(STR_REK_MODEL* m, int nGevallen, const std::vector<doub
             u.berekend = t.eersteStaaf != 0 && t.nummer != 0 && t.artikel != 0;
             for (const StaalSamenvattingMelding& mld : t.meldingen)
                 if (mld.code >= 1) u.meldingen.push_back(mld.code);
+            u.onbelast = !u.berekend && !u.meldingen.empty() && u.meldingen.front() == kMeldingOnbelast;
             u.uc = t.uc;
             u.combinatie = t.nummer < 0 ? -t.nummer : t.nummer;
             u.artikel = t.artikel;

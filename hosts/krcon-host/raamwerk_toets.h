@@ -48,6 +48,7 @@ struct RaamwerkToetsUitslag {
     float afstand = 0.0f;   // position of the governing section from the member's start [mm]
     bool wholeMember = false;
     std::vector<int> meldingen;  // the engine's message numbers of the member's governing check
+    bool onbelast = false;       // the engine found the member without load: nothing to check
     RaamwerkDoorbuiging bijkomend, eind;
 };
 

@@ -51,3 +51,6 @@ kr_host_verwacht(host.module.knikstabiliteit.torsieknik 0 CMD module knikstabili
   UIT "UC torsieknik +0\\.30[56]\n.*Oordeel: maatgevende unity check 0\\.533: voldoet" NIET "niet getoetst")
 kr_host_verwacht(host.module.knikstabiliteit.buigtorsieknik 3 CMD module knikstabiliteit ${kr_fx}/knikstabiliteit_unp200.txt
   UIT "Oordeel: niet getoetst: torsieknik of buig-torsieknik is niet getoetst")
+# A member without load in every combination has nothing to check: it leaves the frame checked.
+kr_host_verwacht(host.raamwerk.toets.onbelast 0 CMD raamwerk ${kr_fx}/raamwerk_onbelaste_staaf.raamwerk --toets
+  UIT "staaf 2 is in geen fundamentele combinatie belast.*Oordeel: maatgevende unity check 0\\.914, staaf 1, combinatie 1: voldoet")
