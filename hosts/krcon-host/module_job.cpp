@@ -913,6 +913,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         if (berekend == 0 || r == 0 || !fout.empty()) {
             o.soort = RapportOordeel::NietGetoetst;
             o.reden = fout.empty() ? Invoer_Tekst(TXT_NIET_BEREKEND, module->naam) : fout;
+            if (berekend != 0 && r == 0 && fout.empty() && module->nietGetoetst) o.reden = module->nietGetoetst(record.data());
         } else if (r == 1) {
             o = Rapport_Uc(uc, "");
         } else if (r == -1) {

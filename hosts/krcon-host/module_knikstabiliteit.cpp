@@ -1,7 +1,12 @@
 // The buckling stability module in the host's module job.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "KrConMeldingen.h"
 #include "StaalKnikstabiliteit.h"
+#include "StaalModuleInvoer.h"
+#include "invoer.h"
 #include "module_job.h"
 
 namespace {
@@ -24,7 +29,45 @@ void BeginRecord(void* p) {
     r->statusSoort = 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+// The steel library's messages that a torsional mode is not checked: N_cr,T or N_cr,TF missing,
+// or a section whose torsional mode the library cannot check.
+constexpr int32_t kMeldingenTorsieNiet[] = {18, 40, 73, 74};
+constexpr unsigned TXT_TORSIE_NIET = 62258;
+
+// The module keeps its results in a record of its own: the verdict takes them from the same
+// calculation of a copy of the host's record.
+struct Uitkomst {
+    float uc = 0.0f;
+    bool torsieNiet = false;
+};
+
+Uitkomst Bereken(const void* p) {
+    STR_STAAL_KNIKSTABILITEIT r = *static_cast<const STR_STAAL_KNIKSTABILITEIT*>(p);
+    r.meldingen = StaalMeldingLijst{};
+    StaalKnikstabiliteit_Bereken(&r);
+    Uitkomst u;
+    u.uc = std::max({r.ucStabiliteit, r.ucStabiliteitZ, r.ucTorsieknik, r.ucMaatgevend});
+    KrGlobalArray lijst = StaalMeldingLijst_Lees(r.meldingen);
+    for (int i = 0; i < lijst.count && lijst.data; ++i) {
+        const KRKON_MELDING& m = static_cast<const KRKON_MELDING*>(lijst.data)[i];
+        for (int32_t code : kMeldingenTorsieNiet) u.torsieNiet = u.torsieNiet || (m.soort == 3 && m.parameter == code);
+    }
+    KrGlobalArray_Free(&lijst);
+    return u;
+}
+
+// A column whose torsional mode the library could not check is not shown to satisfy: not checked,
+// unless another check fails (the report's texts then say it).
+int Oordeel(const void* p, float* uc) {
+    const Uitkomst u = Bereken(p);
+    *uc = u.uc;
+    return u.torsieNiet && u.uc <= 1.0f ? 0 : -2;
+}
+
+std::string NietGetoetst(const void* p) { return Invoer_Tekst(TXT_TORSIE_NIET, static_cast<double>(Bereken(p).uc)); }
+
+ModuleDefinitie Definitie() {
+    ModuleDefinitie d = ModuleGetypt<
     decltype(&StaalKnikstabiliteit_CreateDialog), decltype(&StaalKnikstabiliteit_CheckInputAndGetData),
     decltype(&StaalKnikstabiliteit_CalculateAndPrint)>({
     "knikstabiliteit",
@@ -49,6 +92,12 @@ void BeginRecord(void* p) {
         {"aanpendelende_belasting", IDC_KS_AANPENDELEND, ModuleVeldSoort::Tekst},
         {"belastingfactor", IDC_KS_FACTOR, ModuleVeldSoort::Tekst},
     },
-}));
+    });
+    d.oordeel = Oordeel;
+    d.nietGetoetst = NietGetoetst;
+    return d;
+}
+
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(Definitie());
 
 }  // namespace

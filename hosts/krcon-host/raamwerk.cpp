@@ -44,6 +44,7 @@
 #include "RekModel.h"
 #include "RekOplossen.h"
 #include "RekResultaatVragen.h"
+#include "StaalKipsteunSpacing.h"
 #include "WarningList.h"
 #include "invoer.h"
 #include "plat_krlib.h"
@@ -113,7 +114,26 @@ enum Tekst : unsigned {
     TXT_TOETS_HELE_STAAF = 62656,
     TXT_GEEN_GEHEEL = 62630,
     TXT_BUITEN_BEREIK = 62631,
+    TXT_TOETS_MELDING = 62632,
+    TXT_KIP_SPACING = 62633,
+    TXT_BIJKOMEND = 62634,
+    TXT_BIJKOMEND_HEEL = 62635,
+    TXT_EIND = 62636,
+    TXT_COMBINATIE_NIET = 62637,
+    TXT_GEEN_FUNDAMENTEEL = 62638,
+    TXT_BIJKOMEND_NIET = 62639,
+    TXT_EIND_NIET = 62670,
+    TXT_NIET_STERKTE = 62600,
+    TXT_NIET_STAAF = 62601,
+    TXT_NIET_BIJKOMEND = 62602,
+    TXT_NIET_EIND = 62603,
+    TXT_NIET_COMBINATIE = 62604,
+    TXT_NIET_EN_GETOETST = 62605,
+    TXT_OVER_2L = 62606,
+    TXT_ONBELAST = 62607,
 };
+// The steel check's message texts (by message number).
+constexpr unsigned kStaalMeldingen = 40015;
 // Combination types of the kernel: 1 fundamental to 10 (its envelopes are kept per type).
 constexpr int kCombinatieTypen = 10;
 const std::string T(unsigned id) { return Invoer_Tekst(id); }
@@ -395,6 +415,14 @@ private:
             st.kipGegeven = true;
             st.kipOnder = st.kipBoven;
             s >> st.kipOnder;
+            // A spacing (LST=s) must be one the check can write out over this member.
+            const Knoop &a = r.knopen[static_cast<size_t>(st.begin - 1)], &b = r.knopen[static_cast<size_t>(st.eind - 1)];
+            for (const std::string* t : {&st.kipBoven, &st.kipOnder}) {
+                std::string lijst;
+                if (StaalKipsteun_SpacingUitschrijven(t->c_str(), std::hypot(b.x - a.x, b.z - a.z), lijst) ==
+                    KipsteunSpacing::Onleesbaar)
+                    return Fout(Invoer_Tekst(TXT_KIP_SPACING, t->c_str()));
+            }
             return Einde(s);
         }
         if (soort == "combinatie") {
@@ -545,6 +573,13 @@ std::string Meter(double v) {
     return t;
 }
 
+// The parts of a list one after the other, "; " between them.
+std::string Opsomming(const std::vector<std::string>& delen) {
+    std::string r;
+    for (const std::string& d : delen) r += (r.empty() ? "" : "; ") + d;
+    return r;
+}
+
 // Every member checked per combination; prints each member's governing check and returns the
 // verdict of the frame (the governing member and combination).
 RapportOordeel Toets(STR_REK_MODEL* m, const Raamwerk& r) {
@@ -576,8 +611,24 @@ RapportOordeel Toets(STR_REK_MODEL* m, const Raamwerk& r) {
         o.reden = Invoer_Tekst(TXT_TOETS_MISLUKT, code);
         return o;
     }
-    int maatgevend = -1;
-    bool alles = true;
+    // The governing check over every member and check: unity check, member (from 1), combination.
+    struct Kandidaat {
+        double uc = -1.0;
+        int staaf = 0, combinatie = 0;
+    } maatgevend;
+    const auto neem = [&](double uc, int staaf, int combinatie) {
+        if (uc > maatgevend.uc) maatgevend = {uc, staaf, combinatie};
+    };
+    std::vector<std::string> niet;  // what is not checked, for the verdict
+    const auto heeftType = [&](int type) {
+        return std::any_of(r.combinaties.begin(), r.combinaties.end(), [type](const Combinatie& c) { return c.type == type; });
+    };
+    const bool sterkte = heeftType(kTypeFundamenteel), bijkomend = heeftType(kTypeKarakteristiek),
+               bruikbaarheid = bijkomend || heeftType(kTypeQuasiBlijvend);
+    int onmiddellijk = 0;  // the immediate combination the additional deflection leaves out (the last)
+    for (size_t c = 0; c < r.combinaties.size(); ++c)
+        if (r.combinaties[c].type == kTypeOnmiddellijk) onmiddellijk = static_cast<int>(c) + 1;
+    const auto oordeel = [](double uc) { return T(uc <= 1.0 ? TXT_TOETS_VOLDOET : TXT_TOETS_VOLDOET_NIET); };
     for (size_t i = 0; i < staven.size(); ++i) {
         const RaamwerkToetsStaaf& t = staven[i];
         const Staaf& s = r.staven[i];
@@ -587,26 +638,75 @@ RapportOordeel Toets(STR_REK_MODEL* m, const Raamwerk& r) {
                          T(t.geschoord[1] ? TXT_GESCHOORD : TXT_ONGESCHOORD).c_str(), t.kipBoven.c_str(),
                          t.kipOnder.c_str()) +
             "\n");
-        if (!u.berekend) {
-            alles = false;
+        // strength and stability in the fundamental combinations
+        if (u.berekend) {
+            const double uc = u.uc;
+            const std::string plaats = u.wholeMember ? T(TXT_TOETS_HELE_STAAF)
+                                                     : Invoer_Tekst(TXT_TOETS_PLAATS, static_cast<double>(u.afstand) / 1000.0);
+            Uit(Invoer_Tekst(TXT_TOETS_STAAF, uc, u.combinatie, plaats.c_str(), oordeel(uc).c_str()) + "\n");
+            const std::string artikel = u.artikel > 0 ? T(static_cast<unsigned>(u.artikel)) : std::string();
+            if (!artikel.empty()) Uit(Invoer_Tekst(TXT_TOETS_ARTIKEL, artikel.c_str()) + "\n");
+            neem(uc, t.staaf, u.combinatie);
+        } else if (u.onbelast) {
+            Uit(Invoer_Tekst(TXT_ONBELAST, t.staaf) + "\n");  // nothing to check, nothing left out
+        } else if (!sterkte) {
+            niet.push_back(Invoer_Tekst(TXT_NIET_STERKTE, t.staaf));
+            Uit(T(TXT_GEEN_FUNDAMENTEEL) + "\n");
+        } else {
+            niet.push_back(Invoer_Tekst(TXT_NIET_STAAF, t.staaf));
             Uit(Invoer_Tekst(TXT_TOETS_NIET, t.staaf) + "\n");
-            continue;
+            for (int code : u.meldingen) {
+                const char* tekst = KRLIB_GetResTekst(KRLIB_GetTxtLib(), kStaalMeldingen, code);
+                Uit(Invoer_Tekst(TXT_TOETS_MELDING, code, tekst ? tekst : "") + "\n");
+            }
         }
-        const double uc = u.uc;
-        const std::string plaats = u.wholeMember ? T(TXT_TOETS_HELE_STAAF)
-                                                 : Invoer_Tekst(TXT_TOETS_PLAATS, static_cast<double>(u.afstand) / 1000.0);
-        Uit(Invoer_Tekst(TXT_TOETS_STAAF, uc, u.combinatie, plaats.c_str(),
-                         T(uc <= 1.0 ? TXT_TOETS_VOLDOET : TXT_TOETS_VOLDOET_NIET).c_str()) +
-            "\n");
-        const std::string artikel = u.artikel > 0 ? T(static_cast<unsigned>(u.artikel)) : std::string();
-        if (!artikel.empty()) Uit(Invoer_Tekst(TXT_TOETS_ARTIKEL, artikel.c_str()) + "\n");
-        if (maatgevend < 0 || u.uc > uit[static_cast<size_t>(maatgevend)].uc) maatgevend = static_cast<int>(i);
+        // the deflections in the serviceability combinations
+        if (!bruikbaarheid) continue;
+        for (const bool eind : {false, true}) {
+            const RaamwerkDoorbuiging& d = eind ? u.eind : u.bijkomend;
+            if (!d.getoetst) {
+                niet.push_back(Invoer_Tekst(eind ? TXT_NIET_EIND : TXT_NIET_BIJKOMEND, t.staaf));
+                Uit(T(eind ? TXT_EIND_NIET : TXT_BIJKOMEND_NIET) + "\n");
+                continue;
+            }
+            const double toel = static_cast<double>(d.toel) * d.lengte * d.faktor;
+            const std::string over2L = d.faktor > 1.5f ? T(TXT_OVER_2L) : std::string();
+            if (eind)
+                Uit(Invoer_Tekst(TXT_EIND, std::fabs(d.u), static_cast<double>(d.toel), over2L.c_str(), toel, d.combinatie,
+                                 static_cast<double>(d.uc), oordeel(d.uc).c_str()) +
+                    "\n");
+            else if (onmiddellijk > 0)
+                Uit(Invoer_Tekst(TXT_BIJKOMEND, std::fabs(d.u), static_cast<double>(d.toel), over2L.c_str(), toel,
+                                 d.combinatie, onmiddellijk, static_cast<double>(d.uc), oordeel(d.uc).c_str()) +
+                    "\n");
+            else
+                Uit(Invoer_Tekst(TXT_BIJKOMEND_HEEL, std::fabs(d.u), static_cast<double>(d.toel), over2L.c_str(), toel,
+                                 d.combinatie, static_cast<double>(d.uc), oordeel(d.uc).c_str()) +
+                    "\n");
+            neem(d.uc, t.staaf, d.combinatie);
+        }
     }
-    if (maatgevend < 0) return o;
-    const RaamwerkToetsUitslag& g = uit[static_cast<size_t>(maatgevend)];
-    o = Rapport_Uc(g.uc, Invoer_Tekst(TXT_TOETS_MAATGEVEND, maatgevend + 1, g.combinatie));
-    // a member the engine could not check leaves the frame not checked, unless another fails
-    if (!alles && o.soort == RapportOordeel::Voldoet) o.soort = RapportOordeel::NietGetoetst;
+    // combinations of a type the check has no check for: solved and printed above, not checked
+    for (size_t c = 0; c < r.combinaties.size(); ++c) {
+        const int type = r.combinaties[c].type;
+        if (type == kTypeFundamenteel || type == kTypeKarakteristiek || type == kTypeQuasiBlijvend ||
+            (type == kTypeOnmiddellijk && bijkomend))
+            continue;
+        niet.push_back(Invoer_Tekst(TXT_NIET_COMBINATIE, static_cast<int>(c) + 1, type));
+        Uit(Invoer_Tekst(TXT_COMBINATIE_NIET, static_cast<int>(c) + 1, type) + "\n");
+    }
+    if (maatgevend.uc < 0.0) {
+        o.reden = Opsomming(niet);
+        return o;
+    }
+    const std::string plaats = Invoer_Tekst(TXT_TOETS_MAATGEVEND, maatgevend.staaf, maatgevend.combinatie);
+    o = Rapport_Uc(maatgevend.uc, plaats);
+    // what is not checked leaves the frame not checked, unless a check fails: the verdict names it
+    // and the governing check of what was checked
+    if (!niet.empty() && o.soort == RapportOordeel::Voldoet) {
+        o.soort = RapportOordeel::NietGetoetst;
+        o.reden = Invoer_Tekst(TXT_NIET_EN_GETOETST, Opsomming(niet).c_str(), maatgevend.uc, plaats.c_str());
+    }
     return o;
 }
 

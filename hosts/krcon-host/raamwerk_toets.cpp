@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 
 #include "KrConRekModel.h"
 #include "ProcesStaal.h"
@@ -19,6 +20,7 @@
 #include "RekOplossen.h"
 #include "RekOpslag.h"
 #include "RekResultaten.h"
+#include "StaalKipsteunSpacing.h"
 #include "StaalProfielVerwijzing.h"
 #include "staal.h"
 #include "plat_krlib.h"
@@ -31,6 +33,13 @@ void Zet(uint8_t* p, size_t offset, V v) {
 }
 
 void Tekst(char* doel, size_t n, const std::string& tekst) { std::snprintf(doel, n, "%s", tekst.c_str()); }
+
+// The engine's message of a member without load in every combination.
+constexpr int kMeldingOnbelast = 57;
+
+// The engine's deflection kind of a combination type (its report's order: 3 characteristic,
+// 2 frequent, 1 quasi-permanent).
+int32_t DoorbuigingSoort(int type) { return type == 2 ? 3 : type == 3 ? 2 : type == 8 ? 1 : 0; }
 
 // The engine's input tables from the members; false when a table has no room.
 bool VulTabellen(STR_REK_MODEL* m, StaalToetsInstellingen& inst, StaalModelLijsten& lijsten,
@@ -95,17 +104,43 @@ bool VulTabellen(STR_REK_MODEL* m, StaalToetsInstellingen& inst, StaalModelLijst
         auto* o = ProcesStaal_Element<ProcesStaal_Oplegging>(lijsten.staafInvoer, i);
         o->lengte = L;
         o->ongesteundeLengte = L;
-        Tekst(o->kipsteunenBoven, sizeof o->kipsteunenBoven, s.kipBoven);
-        Tekst(o->kipsteunenOnder, sizeof o->kipsteunenOnder, s.kipOnder);
-        // deflection limits of a beam field (the frame job checks no serviceability combination
-        // unless the file gives one)
+        // A regular spacing (LST=s) goes to the engine as the restraints it stands for: the engine
+        // places restraints only at its check sections, so the notation alone would leave the
+        // flange unrestrained. The reader has refused a spacing that cannot be written out.
+        for (auto [doel, n, tekst] : {std::tuple{o->kipsteunenBoven, sizeof o->kipsteunenBoven, &s.kipBoven},
+                                      std::tuple{o->kipsteunenOnder, sizeof o->kipsteunenOnder, &s.kipOnder}}) {
+            std::string lijst;
+            const bool spacing = StaalKipsteun_SpacingUitschrijven(tekst->c_str(), s.lengte, lijst) ==
+                                 KipsteunSpacing::Uitgeschreven;
+            Tekst(doel, n, spacing ? lijst : *tekst);
+        }
+        // deflection limits of a beam field: the additional deflection in the characteristic
+        // combinations, the final deflection in the quasi-permanent ones, or in the characteristic
+        // ones where the frame has no quasi-permanent combination (a larger load, on the safe side)
         auto* d = ProcesStaal_Element<StaalDoorbuigingInstelling>(lijsten.doorbuigingInstelling, i);
         d->veldType = 2;
-        d->toelBijkomend = 0.003f;
-        d->toelEind = 0.004f;
+        d->toelBijkomend = static_cast<float>(kRaamwerkToelBijkomend);
+        d->toelEind = static_cast<float>(kRaamwerkToelEind);
         d->toelHorVerplaatsing = 300.0f;
+        d->combinatieSoort[0] = DoorbuigingSoort(kTypeKarakteristiek);
+        d->combinatieSoort[1] = DoorbuigingSoort(Raamwerk_EindType(m));
     }
     return true;
+}
+
+// The governing deflection of one situation from the engine's governing record of the pass.
+RaamwerkDoorbuiging Doorbuiging(const STR_STL_DOORBUIGING* D, bool eind) {
+    RaamwerkDoorbuiging r;
+    if (!D || D->type == 0) return r;
+    r.getoetst = true;
+    r.u = eind ? D->u_eind : D->u_bij;
+    r.toel = eind ? D->toel_eind_doorb : D->toel_bijk_doorb;
+    r.faktor = eind ? D->faktor_eind : D->faktor_bijk;
+    r.lengte = D->veldlengte;
+    r.combinatie = std::abs(D->kombnr);
+    const float verh = eind ? D->verh_u_eind : D->verh_u_bij;
+    r.uc = r.toel > 1e-10f ? std::fabs(verh) / r.toel : 999.0f;
+    return r;
 }
 
 // One kernel run of set `set` (a combination) with the engine's hooks; the kernel's code.
@@ -131,6 +166,12 @@ int RunMetHaken(STR_REK_MODEL* m, int set) {
 
 }  // namespace
 
+int Raamwerk_EindType(const STR_REK_MODEL* m) {
+    for (int c = 0; m && c < m->aantallen->nCombinaties; ++c)
+        if (m->combinaties[c].type == kTypeQuasiBlijvend) return kTypeQuasiBlijvend;
+    return kTypeKarakteristiek;
+}
+
 int Raamwerk_ToetsStaven(STR_REK_MODEL* m, int nGevallen, const std::vector<double>& fy,
                          const std::vector<RaamwerkToetsStaaf>& staven, std::vector<RaamwerkToetsUitslag>& uit) {
     uit.assign(staven.size(), RaamwerkToetsUitslag{});
@@ -154,13 +195,26 @@ int Raamwerk_ToetsStaven(STR_REK_MODEL* m, int nGevallen, const std::vector<doub
             code = 4;
             break;
         }
-        for (int c = 1; c <= nComb && code == 0; ++c) code = RunMetHaken(m, nGevallen + c);
+        // the immediate combinations first: the serviceability checks subtract their deflection
+        for (int c = 1; c <= nComb && code == 0; ++c)
+            if (m->combinaties[c - 1].type == kTypeOnmiddellijk) code = RunMetHaken(m, nGevallen + c);
+        for (int c = 1; c <= nComb && code == 0; ++c)
+            if (m->combinaties[c - 1].type != kTypeOnmiddellijk) code = RunMetHaken(m, nGevallen + c);
         const ProcesStaalToestand& e = ProcesStaal_Toestand();
+        if (code == 0 && e.nBewaard > 0) {
+            uit[i].bijkomend = Doorbuiging(e.doorbBijkomend ? e.doorbBijkomend[0] : nullptr, false);
+            uit[i].eind = Doorbuiging(e.doorbEind ? e.doorbEind[0] : nullptr, true);
+        }
         if (code == 0 && e.samenvattingen) {
             const StaalToetsSamenvatting& t = e.samenvattingen[0];
             RaamwerkToetsUitslag& u = uit[i];
-            // the engine numbers a combination's check -c (its bgk)
-            u.berekend = t.eersteStaaf != 0 && t.nummer != 0;
+            // the engine numbers a combination's check -c (its bgk); a member whose check the
+            // engine refused (its material, profile or restraints) files no clause: not checked,
+            // with the engine's messages, never a unity check of 0
+            u.berekend = t.eersteStaaf != 0 && t.nummer != 0 && t.artikel != 0;
+            for (const StaalSamenvattingMelding& mld : t.meldingen)
+                if (mld.code >= 1) u.meldingen.push_back(mld.code);
+            u.onbelast = !u.berekend && !u.meldingen.empty() && u.meldingen.front() == kMeldingOnbelast;
             u.uc = t.uc;
             u.combinatie = t.nummer < 0 ? -t.nummer : t.nummer;
             u.artikel = t.artikel;

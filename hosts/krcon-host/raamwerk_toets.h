@@ -18,6 +18,26 @@ struct RaamwerkToetsStaaf {
     std::string kipBoven, kipOnder;    // restraint texts of the flanges, as the steel job reads them
 };
 
+// Combination types of the frame file as the check takes them.
+constexpr int kTypeFundamenteel = 1;    // strength and stability
+constexpr int kTypeKarakteristiek = 2;  // serviceability, characteristic: the additional deflection
+constexpr int kTypeFrequent = 3;
+constexpr int kTypeOnmiddellijk = 7;    // the permanent loads: the part the additional deflection leaves out
+constexpr int kTypeQuasiBlijvend = 8;   // serviceability, quasi-permanent: the final deflection
+// The deflection limits of every member, as fractions of its length.
+constexpr double kRaamwerkToelBijkomend = 0.003, kRaamwerkToelEind = 0.004;
+
+// The governing deflection of a member in one situation (additional or final).
+struct RaamwerkDoorbuiging {
+    bool getoetst = false;  // false: no combination of the situation's type
+    float u = 0.0f;         // deflection [mm], across the member against the chord between its ends
+    float toel = 0.0f;      // limit, as a fraction of the length
+    float faktor = 1.0f;    // 2 where the difference of the end displacements governs (over 2 L)
+    float lengte = 0.0f;    // member length [mm]
+    int combinatie = 0;     // from 1
+    float uc = 0.0f;
+};
+
 // The governing check of one member.
 struct RaamwerkToetsUitslag {
     bool berekend = false;  // false: the engine filed no check for the member
@@ -27,7 +47,14 @@ struct RaamwerkToetsUitslag {
     int norm = 0;
     float afstand = 0.0f;   // position of the governing section from the member's start [mm]
     bool wholeMember = false;
+    std::vector<int> meldingen;  // the engine's message numbers of the member's governing check
+    bool onbelast = false;       // the engine found the member without load: nothing to check
+    RaamwerkDoorbuiging bijkomend, eind;
 };
+
+// The combination type whose combinations take the final deflection: quasi-permanent (8) when
+// the model has one, else characteristic (2).
+int Raamwerk_EindType(const STR_REK_MODEL* model);
 
 // Checks the members through the engine for every combination of the model (load cases 1 ..
 // nGevallen, combinations after them); fy holds the design yield strength of every model profile

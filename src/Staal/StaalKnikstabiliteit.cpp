@@ -31,6 +31,7 @@
 namespace {
 
 constexpr unsigned kTeksten = 16015;
+constexpr int32_t kArtikelTorsieknik = 43284;  // the clause of torsional and flexural-torsional buckling, 6.3.1.4
 constexpr int kModuleCode = 17;
 constexpr int32_t kGeschoord = 2, kOngeschoord = 1;
 constexpr float kMasker = 1.004999f;
@@ -102,7 +103,7 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     const float f = r->belastingFactor;
     std::memset(r->artikel, 0, sizeof r->artikel);
     r->omegaAs = r->omegaAnder = 0.0f;
-    r->ucStabiliteit = r->ucStabiliteitZ = r->ucMaatgevend = 0.0f;
+    r->ucStabiliteit = r->ucStabiliteitZ = r->ucMaatgevend = r->ucTorsieknik = 0.0f;
     std::memset(r->artikelMaatgevend, 0, sizeof r->artikelMaatgevend);
     r->statusSoort = 1;
     r->status = 0;
@@ -159,6 +160,11 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
 
     blok.KR.kip_knikkip[0].chi_LT = r->chiLT;
     blok.KR.kip_knikkip[0].kipkeuze = 2;
+    // Torsional buckling (6.3.1.4) of a doubly symmetric section is checked as the steel job
+    // checks it: N_cr,T of the section, held against twist at both ends (l_T the system length).
+    // Without it the library reports the mode not checked and the column would pass unchecked.
+    if (KRPRF_IsProfKenmerk(blok.PG[0].type, KRPRF_KENMERK_TORSIEKNIK))
+        blok.KR.f_e_theta = StaalStaaf_NcrTorsie(blok.PG[0], blok.MG[0], L);
     StaalStaaf_Toets(blok);
 
     for (int k = 0; k < blok.nuc; ++k) {
@@ -180,7 +186,10 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
         KRSTL_Bep_Soort_Artikel(u.plaats, u.eTypeMelding, u.artikel, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
                                 &v[7], &v[8], &v[9], &v[10], &v[11]);
         if (!v[6] && !v[8] && !v[9]) continue;  // flexural, torsional and flexural-torsional buckling
-        float& doel = u.formule == 44451 || u.formule == 44464 ? r->ucStabiliteitZ : r->ucStabiliteit;
+        // The torsional modes have a line of their own: no axis of the section buckles in them.
+        float& doel = u.artikel == kArtikelTorsieknik ? r->ucTorsieknik
+                      : u.formule == 44451 || u.formule == 44464 ? r->ucStabiliteitZ
+                                                                  : r->ucStabiliteit;
         doel = std::max(doel, u.uc);
     }
 
@@ -200,7 +209,8 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     float uc = 0.0f;
     int16_t index = 0;
     KRSTL_Bep_Maatg_Unity(blok.nuc, blok.UC, &uc, &index);
-    if (uc / kMasker > r->ucStabiliteit && uc / kMasker > r->ucStabiliteitZ && index >= 1 && index <= blok.nuc) {
+    if (uc / kMasker > r->ucStabiliteit && uc / kMasker > r->ucStabiliteitZ && uc / kMasker > r->ucTorsieknik &&
+        index >= 1 && index <= blok.nuc) {
         r->ucMaatgevend = uc;
         Kopieer24(r->artikelMaatgevend, KrCon_Tekst(blok.UC[index - 1].artikel));
     }
@@ -289,6 +299,11 @@ void StaalKnikstabiliteit_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KN
     krg_SetAttrib(pagina, (MaskerKolom(T(22), r->ucStabiliteit) + " " + MaskerKolom(tweede, r->ucStabiliteitZ)).c_str());
     krg_Printf(pagina, "%s%8.3f %-30s%8.3f", T(22).c_str(), d(r->ucStabiliteit), T(21).c_str(), d(r->ucStabiliteitZ));
     krg_SetAttrib(pagina, "");
+    if (r->ucTorsieknik != 0.0f) {
+        krg_SetAttrib(pagina, MaskerKolom(T(27), r->ucTorsieknik).c_str());
+        krg_Printf(pagina, "%s%8.3f", T(27).c_str(), d(r->ucTorsieknik));
+        krg_SetAttrib(pagina, "");
+    }
     if (r->ucMaatgevend != 0.0f) {
         const std::string art = HeelArtikel(r->artikelMaatgevend);
         char eerste[200];

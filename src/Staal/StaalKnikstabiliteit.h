@@ -30,7 +30,8 @@ struct STR_STAAL_KNIKSTABILITEIT {
     float omegaAs;           // result: buckling factor for the profile's axis index
     float ucStabiliteit;     // result: largest stability check, other formulas
     float ucStabiliteitZ;    // result: largest stability check of formulas 44451 and 44464
-    char reserve96[8];
+    float ucTorsieknik;      // result: torsional buckling (6.3.1.4); 0 when not checked
+    char reserve100[4];
     int32_t status;          // module status: 0, 71, 75, 111, 112, 121
     int32_t statusSoort;     // 1, 4 or 5
     char profiel[48];

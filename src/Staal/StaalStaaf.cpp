@@ -443,6 +443,13 @@ void StaalStaaf_VulKipMomenten(STR_STAAL& blok, STR_PROFIEL_GEG* pg, STR_INVOER_
 
 // ---- check and free ----------------------------------------------------------------------------
 
+float StaalStaaf_NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lT) {
+    const double E = M.e_modulus, G = M.g_modulus > 0.0f ? M.g_modulus : E / (2.0 * (1.0 + M.poisson));
+    const double It = P.i[4], Iw = P.i[5], i02 = double(P.istr[0]) * P.istr[0] + double(P.istr[1]) * P.istr[1];
+    if (lT <= 0.0f || i02 <= 0.0 || It <= 0.0) return 0.0f;
+    return static_cast<float>((G * It + 9.869605 * E * Iw / (double(lT) * lT)) / i02);
+}
+
 void StaalStaaf_Toets(STR_STAAL& blok) {
     KRSTL_Init_Uc(&blok.nuc, &blok.UC);
     const int32_t code = KRSTL_InvoerKontrole(&blok.SA, blok.PG, blok.PG4, blok.MG, &blok.IG, &blok.KR);

@@ -57,6 +57,10 @@ int StaalStaaf_VulRekenblok(StaalProfielInvoer* invoer, STR_STAAL* blok, float L
 // The input check, then (when it passes) the strength and stability check into the block's
 // unity-check list; a refused input leaves one warning carrying the input-check code.
 void StaalStaaf_Toets(STR_STAAL& blok);
+// The elastic torsional buckling force of a doubly symmetric section [N] (EN 1993-1-3 (6.33a),
+// shear centre at the centroid): (G I_t + pi^2 E I_w / l_T^2) / (i_y^2 + i_z^2), l_T the
+// torsional buckling length [mm]; 0 when a value it needs is missing.
+float StaalStaaf_NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lT);
 // Frees SG, DG, KR_D, BEL_D, UC, PG, PG4 and MG; each pointer becomes null.
 void StaalStaaf_Vrijgeven(STR_STAAL& blok);
 // The moments of the lateral-torsional buckling parts (called by the set-up).

@@ -73,6 +73,9 @@ R* Eerste(KrGlobalArray* t) {
     return ProcesStaal_Element<R>(t, 0);
 }
 
+// The engine's deflection kind of the characteristic combination (combination type 2).
+constexpr int32_t kDoorbuigingSoortKarakteristiek = 3;
+
 template <class V>
 void Zet(uint8_t* p, size_t offset, V v) {
     std::memcpy(p + offset, &v, sizeof v);
@@ -148,8 +151,15 @@ bool VulStaalGegevens(STR_REK_MODEL* model, const STR_STAAL_WILLEKEURIGESTAAF* r
     drb->veldType = 2;
     drb->toelBijkomend = r->toelBijkomend;
     drb->toelEind = r->toelEind;
-    drb->zeeg = r->zeeg;
+    // The precamber is typed in the frame's sign (upwards positive); the library takes the final
+    // deflection as u_tot - u_zeeg in the sign of the deflection (downwards negative): an upward
+    // camber goes in as its negative, so that it reduces a downward deflection, not adds to it.
+    drb->zeeg = -r->zeeg;
     drb->toelHorVerplaatsing = 300.0f;
+    // Both limits are checked in the member's serviceability combination (type 2, deflection kind
+    // 3), its additional deflection against the permanent combination (type 7): left at 0 the
+    // engine would compare with no combination and take the limits without checking them.
+    drb->combinatieSoort[0] = drb->combinatieSoort[1] = kDoorbuigingSoortKarakteristiek;
     // 6. The profile reference.
     if (StaalProfielVerwijzing* g = ProcesStaal_EersteProfielGroep(&s)) {
         g->gewalst = static_cast<int16_t>(r->profielType == 11 || r->profielType == 12 ? 1 : r->gewalstGelast);

@@ -199,7 +199,9 @@ set(kr_voorbeelden
   "verbinding_stuik|0|verbinding ${kr_ex}/verbinding_stuik.vrb|Oordeel: maatgevende unity check 0\\.597: voldoet"
   "verbinding_voetplaat|0|verbinding ${kr_ex}/verbinding_voetplaat.vrb|Oordeel: maatgevende unity check 0\\.406: voldoet"
   "willekeurigestaaf_ipe400_geschoord|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ipe400_geschoord.txt|Oordeel: maatgevende unity check 1\\.245: voldoet niet"
-  "willekeurigestaaf_ligger_kipsteunen|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ligger_kipsteunen.txt|Oordeel: maatgevende unity check 1\\.215: voldoet niet"
+  # the final deflection governs: 5 x 15 x 7200^4 / (384 E I) + P a (3 L^2 - 4 a^2) / (48 E I) with
+  # P 15 kN at a 2.4 m, I_y 8356e4 mm4: 29.9 + 5.7 = 35.6 mm against 0.004 x 7200 = 28.8 mm: 1.235
+  "willekeurigestaaf_ligger_kipsteunen|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ligger_kipsteunen.txt|Oordeel: maatgevende unity check 1\\.235: voldoet niet"
   "willekeurigestaaf_ongeschoord|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ongeschoord.txt|Oordeel: maatgevende unity check 1\\.042: voldoet niet"
   "alle_modules.kcp|0|project ${kr_ex}/alle_modules.kcp|Project: alle, onderdeel: , Eurocode, variant 2, bestandsversie 49, 29 onderdelen"
   "staal.kcp|0|project ${kr_ex}/staal.kcp|Project: staal, onderdeel: , Eurocode, variant 2, bestandsversie 49, 7 onderdelen"

@@ -249,9 +249,13 @@ TEST_F(MateriaalTest, KindsOfTheModulesMaterialRecords) {
     EXPECT_EQ(ProcesStaal_MateriaalSoortUitNaam(0), 2);
     ModuleMateriaal("Beton", 1);
     EXPECT_EQ(ProcesStaal_MateriaalSoort(0), 1);
-    // the list's length is 1: index 1 lies outside it, -1 as well
-    EXPECT_EQ(ProcesStaal_MateriaalSoort(1), 0);
-    EXPECT_EQ(ProcesStaal_MateriaalSoortUitNaam(1), 0);
+    // every record the list holds is read, not only the module's first: the frame kernel mirrors
+    // each material of a frame into the list, and a second steel grade is steel (no check of 0)
+    EXPECT_EQ(ProcesStaal_MateriaalSoort(1), 1);
+    EXPECT_EQ(ProcesStaal_MateriaalSoortUitNaam(1), 1);
+    // beyond the list's two records, and -1, lie outside it
+    EXPECT_EQ(ProcesStaal_MateriaalSoort(2), 0);
+    EXPECT_EQ(ProcesStaal_MateriaalSoortUitNaam(2), 0);
     EXPECT_EQ(ProcesStaal_MateriaalSoort(-1), 0);
     // a name that fills the whole field
     ModuleMateriaal("S460S460S460S460S460S460", 0);

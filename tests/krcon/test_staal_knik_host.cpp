@@ -55,9 +55,9 @@ TEST(KnikModulesHost, TheExamplesRunToAPdfReport) {
         // HE 200 A braced, c = 2/(3 pi) = 0.2122 at both ends: Lbuc = 2/3 * 5 m (test_staal_kniklengte).
         // (the report's head and foot widen the text layout: the two values stand further apart)
         {"kniklengte", {"HEA200", "5.00", "0.00684", "0.2122          0.2122", "3.33"}},
-        // HE 200 A S235, 4 m both ways: chi_y 0.878, chi_z 0.628 (test_staal_knikstabiliteit); with
-        // end moments the member is checked by 6.3.3.
-        {"knikstabiliteit", {"HEA200", "Gewalst", "235", "-300.00", "0.878", "0.628", "Art. 6.3.3", "LET OP:"}},
+        // HE 200 A S235, 4 m both ways: chi_y 0.878, chi_z 0.628, torsional buckling 0.306
+        // (test_staal_knikstabiliteit); with end moments the member is checked by 6.3.3.
+        {"knikstabiliteit", {"HEA200", "Gewalst", "235", "-300.00", "0.878", "0.628", "Art. 6.3.3", "UC torsieknik"}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.module);

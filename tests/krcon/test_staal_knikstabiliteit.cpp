@@ -56,13 +56,18 @@ protected:
 //     Phi = 0.5 (1 + 0.49 (0.8550 - 0.2) + 0.8550^2) = 1.0259, chi_z = 0.6277
 //   Nb,z,Rd = 0.6277 * 5383 * 235 = 794.1 kN, uc = 300 / 794.1 = 0.3778 (formula 6.46 about z)
 //   Nb,y,Rd = 0.8778 * 5383 * 235 = 1110.5 kN, uc = 0.2702
-// Torsional buckling needs the elastic torsional buckling force, which this module does not
-// give: the steel library reports it unchecked (status 71).
+// Torsional buckling (6.3.1.4) with the section's elastic torsional buckling force, l_T = 4 m
+// (EN 1993-1-3 (6.33a)): I_t = 20.98 cm4, I_w = 108.0e3 cm6, i_0^2 = (3692 + 1336) cm4 / 53.83 cm2
+// = 9340 mm2, G = 210000 / 2.6 = 80769 N/mm2: N_cr,T = (80769 x 20.98e4 + pi^2 x 210000 x 108.0e9
+// / 4000^2) / 9340 = (1.6945e10 + 1.3990e10) / 9340 = 3312 kN; lambda_T = sqrt(1265.0 / 3312) =
+// 0.6180, curve c (also that of the z axis, h/b 0.95, t_f 10 mm): Phi = 0.5 (1 + 0.49 x 0.4180 +
+// 0.6180^2) = 0.7934, chi = 0.7747, uc = 300 / (0.7747 x 1265.0) = 0.3061.
 // The profile library computes the section from its geometry: 0.5 % covers the difference.
 TEST_F(KnikstabiliteitTest, FlexuralBucklingAgainstHandComputation) {
     STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
     Bereken(r);
-    EXPECT_EQ(r.status, 71);
+    EXPECT_EQ(r.status, 0);  // every mode checked
+    EXPECT_NEAR(r.ucTorsieknik, 0.3061, 0.3061 * 0.005);
     EXPECT_NEAR(r.omegaAs, 0.8778, 0.8778 * 0.005);
     EXPECT_NEAR(r.omegaAnder, 0.6277, 0.6277 * 0.005);
     EXPECT_NEAR(r.ucStabiliteitZ, 0.3778, 0.3778 * 0.005);
@@ -109,16 +114,18 @@ TEST_F(KnikstabiliteitTest, ATurnedProfileSwapsTheLengths) {
 
 TEST_F(KnikstabiliteitTest, StatusesOfTheColumn) {
     struct Geval {
+        const char* profiel;
         float N, aanpendelend;
         int32_t status;
     };
     const Geval gevallen[] = {
-        {0.0f, 0.0f, 112},        // no compression: no buckling check
-        {-300.0f, -100.0f, 111},  // leaning load less compressive than N
-        {-300.0f, -600.0f, 71},   // torsional buckling not checked (no critical force given)
+        {"HE200A", 0.0f, 0.0f, 112},        // no compression: no buckling check
+        {"HE200A", -300.0f, -100.0f, 111},  // leaning load less compressive than N
+        {"HE200A", -300.0f, -600.0f, 0},    // torsional buckling checked with the section's N_cr,T
+        {"UNP200", -100.0f, -100.0f, 71},   // flexural-torsional buckling not checked (no N_cr,TF)
     };
     for (const Geval& g : gevallen) {
-        STR_STAAL_KNIKSTABILITEIT r = Record("HE200A");
+        STR_STAAL_KNIKSTABILITEIT r = Record(g.profiel);
         r.normaalkracht = g.N;
         r.aanpendelend = g.aanpendelend;
         Bereken(r);

@@ -727,8 +727,12 @@ TEST_F(WillekeurigeStaafTest, TheOptimisationKeepsTheIpeNearestBelowOne) {
     // 6 m in S235 under a uniform moment of 200 kNm, restrained every metre on both flanges (no
     // lateral-torsional buckling: chi_LT = 1). By the published plastic moduli: IPE 330 (804.3 cm3)
     // 200e6 / (804.3e3 x 235) = 1.058 fails, IPE 360 (1019 cm3) 0.835 passes, IPE 400 (1307 cm3)
-    // 0.651 lies further below 1.
+    // 0.651 lies further below 1. The deflections count too: the final limit is widened to 0.01 L
+    // = 60 mm, which the moment's w = M L^2 / (8 E I) keeps below (IPE 330, 11770 cm4: 36.4 mm;
+    // IPE 360, 16270 cm4: 26.3 mm, 0.44), so that strength decides; at 0.004 L (24 mm) IPE 360
+    // would fail it (1.097).
     STR_STAAL_WILLEKEURIGESTAAF r = Ipe400();
+    r.toelEind = 0.01f;
     std::strcpy(r.profielNaam, "IPE200");
     r.fy = 235.0f;
     r.optimaliseren = 1;

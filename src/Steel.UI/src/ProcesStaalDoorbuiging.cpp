@@ -439,16 +439,13 @@ void ProcesStaal_DoorbuigingBoekhouding(int staaf, bool modus2, const STR_STAAL*
 }
 
 bool ProcesStaal_ToetsDoorbuiging(int type, int /*nummer*/, int staaf, const StaalToetsOpties* opties, STR_STAAL* R,
-                                  STR_STL_DOORBUIGING* D, bool onmiddellijk) {
+                                  STR_STL_DOORBUIGING* D, bool /*onmiddellijk*/) {
     ProcesStaalToestand& s = S();
     const bool modus2 = opties && opties->schakelaar[OPTIE_RAPPORTMODUS] == 2;
     // 1. - 2.
+    // Without an immediate combination the permanent part is unknown: the additional deflection
+    // is the whole deflection (the library subtracts an empty immediate set), never a satisfied 0.
     KRSTL_Toets_Doorb(R->PG, R->PG4, R->MG, &R->IG, &R->KR, D);
-    if (!onmiddellijk) {
-        D->u_bij = 0.0f;
-        D->verh_u_bij = 0.0f;
-        D->bijk_voldoet = 1;
-    }
     // 3.
     if (s.pagina && opties && opties->schakelaar[OPTIE_RAPPORTSOORT] == 1 && !modus2 &&
         opties->schakelaar[OPTIE_DOORBUIGING] != 0 && !ProcesStaal_IsAfgebroken(s.pagina))
@@ -481,7 +478,6 @@ bool ProcesStaal_ToetsDoorbuiging(int type, int /*nummer*/, int staaf, const Sta
     if (E->iHostWoorden[3] != 0) sE = E->toel_eind_doorb > 1e-10f ? ProcesStaal_Begrens(E->verh_u_eind / E->toel_eind_doorb) : 999.0f;
     // 7. - 8.
     ProcesStaal_DoorbuigingBoekhouding(staaf, modus2, R, D, B, E, rB, rE, sB, sB2, sE);
-    if (!onmiddellijk) B->bijk_voldoet = 1;
     // 9.
     float uB = 0.0f, uE = 0.0f;
     if (D->iHostWoorden[2] != 0)

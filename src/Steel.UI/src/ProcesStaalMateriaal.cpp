@@ -9,11 +9,12 @@
 
 namespace {
 
-// The module's material record of that index, or null outside the list (and outside the records
-// the list holds).
+// The module's material record of that index, or null outside the records the list holds.
+// Bounded by the list itself, not by the module's one profile: the frame kernel mirrors every
+// material of a frame into the list, and a frame's second steel grade is steel too.
 const MateriaalKeuzeRecord* Materiaal(int i) {
     const KrGlobalArray* lijst = StaalModule_Materialen();
-    if (i < 0 || i >= StaalModule_AantalProfielen() || i >= lijst->count || !lijst->data) return nullptr;
+    if (i < 0 || i >= lijst->count || !lijst->data) return nullptr;
     return static_cast<const MateriaalKeuzeRecord*>(lijst->data) + i;
 }
 
