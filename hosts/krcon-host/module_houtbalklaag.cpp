@@ -1,5 +1,6 @@
 // The timber joist floor in the host's module job: the fields of its general and load pages.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -61,7 +62,7 @@ int Oordeel(const void* p, float* uc) {
     return 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<void, decltype(&HoutBalklaag_CheckInputAndGetData),
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleMetReferentieperiode(ModuleGetypt<void, decltype(&HoutBalklaag_CheckInputAndGetData),
     void>({
     "houtbalklaag",
     "HoutBalklaag_CreateDialog",
@@ -110,6 +111,6 @@ int Oordeel(const void* p, float* uc) {
     Maak,
     Reken,
     Oordeel,
-}));
+}), offsetof(STR_HOUT_BALKLAAG, Referentieperiode)));
 
 }  // namespace

@@ -81,6 +81,10 @@ enum Tekst : unsigned {
     TXT_LIJST_TE_LANG = 75038,
     TXT_BOUTEN_PER_RIJ = 75039,
     TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
+    // the readers' (strings/host_lezers.tsv)
+    TXT_GEEN_KOP = 62602,
+    TXT_GEEN_REGEL = 62603,
+    TXT_NAAM_TE_LANG = 62604,
 };
 
 // One `key=value` line of the connection file with its section.
@@ -106,24 +110,37 @@ struct IniSectie {
 };
 
 // The key lines of the file in order (comments start with ';' or '#'), and its section headers.
-std::vector<IniRegel> IniRegels(const std::string& pad, std::vector<IniSectie>* secties = nullptr) {
+// A header is read as the library's reader reads it: a line '[<name>]' and nothing else. A line
+// that starts with '[' but is no header (text after the bracket, no closing bracket), a line with
+// a NUL byte and a line that is neither a key, a header nor a comment are refused by their line
+// (false); the library would pass them over, and the keys under them with them. A file that
+// cannot be read gives no lines (its reader names it).
+bool IniRegels(const std::string& pad, std::vector<IniRegel>& uit, std::vector<IniSectie>& secties) {
     std::vector<std::string> regels;
-    std::vector<IniRegel> uit;
-    if (!Invoer_Regels(pad, regels)) return uit;
+    if (!Invoer_Regels(pad, regels)) return true;
+    if (!Invoer_GeenNul(pad, regels)) return false;
     std::string sectie;
     for (size_t i = 0; i < regels.size(); ++i) {
+        const int nr = static_cast<int>(i) + 1;
         const std::string r = Bijgesneden(regels[i]);
         if (r.empty() || r[0] == ';' || r[0] == '#') continue;
         if (r[0] == '[') {
-            sectie = Bijgesneden(r.substr(1, r.find(']') == std::string::npos ? std::string::npos : r.find(']') - 1));
-            if (secties) secties->push_back({static_cast<int>(i) + 1, sectie});
+            if (r.size() < 2 || r.back() != ']') {
+                Invoer_Weiger(pad, nr, r, Invoer_Tekst(TXT_GEEN_KOP));
+                return false;
+            }
+            sectie = Bijgesneden(r.substr(1, r.size() - 2));
+            secties.push_back({nr, sectie});
             continue;
         }
         const size_t is = r.find('=');
-        if (is == std::string::npos) continue;
-        uit.push_back({static_cast<int>(i) + 1, sectie, Bijgesneden(r.substr(0, is)), Bijgesneden(r.substr(is + 1))});
+        if (is == std::string::npos) {
+            Invoer_Weiger(pad, nr, r, Invoer_Tekst(TXT_GEEN_REGEL));
+            return false;
+        }
+        uit.push_back({nr, sectie, Bijgesneden(r.substr(0, is)), Bijgesneden(r.substr(is + 1))});
     }
-    return uit;
+    return true;
 }
 
 // A section the connection file's format knows: those of the connection and its forces, the
@@ -192,6 +209,33 @@ bool ControleerOpbouw(const std::string& pad, const std::vector<IniRegel>& regel
         }
         if (const auto [it, nieuw] = sleutels.emplace(Klein(r.sectie) + "]" + Klein(r.sleutel), r.nr); !nieuw) {
             Invoer_Weiger(pad, r.nr, "[" + r.sectie + "] " + r.sleutel, Invoer_Tekst(TXT_SLEUTEL_TWEEMAAL, it->second));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The limits the library's reader holds the file to, checked first by their lines (the reader
+// refuses the whole file without naming one): the connection's name of at most 19 characters,
+// and the counts the record holds (rows of bolts, load combinations) within their ranges.
+bool ControleerGrenzen(const std::string& pad, const std::vector<IniRegel>& regels) {
+    for (const IniRegel& r : regels) {
+        const std::string wie = "[" + r.sectie + "] " + r.sleutel;
+        if (Klein(r.sectie) == "algemeen" && Klein(r.sleutel) == "naam") {
+            std::string naam = win32::Utf8ToCp1252(r.waarde);
+            // The reader takes a name in quotes without them.
+            if (naam.size() >= 2 && (naam.front() == '"' || naam.front() == '\'') && naam.back() == naam.front())
+                naam = naam.substr(1, naam.size() - 2);
+            constexpr int kMax = static_cast<int>(sizeof(STR_ALGEMEEN{}.Naam)) - 1;
+            if (static_cast<int>(naam.size()) > kMax) {
+                Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_NAAM_TE_LANG, static_cast<int>(naam.size()), kMax));
+                return false;
+            }
+        }
+        int van = 0, tot = 0;
+        double v = 0.0;
+        if (Verbinding_VeldBereik(r.sectie, r.sleutel, van, tot) && Invoer_Getal(r.waarde, v) && (v < van || v > tot)) {
+            Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_BEREIK, win32::Utf8ToCp1252(r.waarde).c_str(), van, tot));
             return false;
         }
     }
@@ -659,6 +703,12 @@ bool Job::Lees() {
     // every run, not only a design: bolt data such as the spanner clearance follow from them, so
     // a saved file calculates as the run that saved it. Their keys are checked with the file's
     // (the settings reader takes "0.55abc" as 0.55).
+    // The build of the file and the limits of its reader first, each by its line.
+    std::vector<IniSectie> secties;
+    regels_.clear();
+    if (!IniRegels(o_.bestand, regels_, secties) || !ControleerOpbouw(o_.bestand, regels_, secties) ||
+        !ControleerGrenzen(o_.bestand, regels_))
+        return false;
     krlib::ForgetSettingsAsked(o_.bestand.c_str());
     OntwerpInstellingen(0, o_.bestand);
     const int32_t r = b_.io(nullptr, nullptr, 0, 2, o_.bestand.c_str(), bouten_.c_str(), &std_, &ontwerp_,
@@ -666,10 +716,7 @@ bool Job::Lees() {
     const char* f = o_.bestand.c_str();
     switch (r) {
         case 0: {
-            std::vector<IniSectie> secties;
-            regels_ = IniRegels(o_.bestand, &secties);
             const std::vector<IniRegel>& regels = regels_;
-            if (!ControleerOpbouw(o_.bestand, regels, secties)) return false;
             if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp))
                 return false;
             standaard_ = Standaardwaarden(o_.bestand, regels, vrb_->inv.alg.VerbType == 1);
