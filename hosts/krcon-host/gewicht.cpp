@@ -393,23 +393,20 @@ int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens ka
     if (!standaard.empty()) {
         const int32_t font = pagina.font;
         krg_Sel_font(&pagina, 2);
-        for (const std::string& regel : standaard) {
-            krg_PrintLine(&pagina, regel.c_str(), -1);
-            std::printf("%s\n", win32::Cp1252ToUtf8(regel).c_str());
-        }
+        for (const std::string& regel : standaard) krg_PrintLine(&pagina, regel.c_str(), -1);
         krg_PrintSkipLine(&pagina, 1);
         krg_Sel_font(&pagina, font);
     }
     KRGEW_Uitvoer(&pagina, nullptr, KRLIB_GetTxtLib(), "N", titel.c_str(), &rec);
 
-    // The console: every project load and calculation load with its value; a formula that could
-    // not be evaluated is named.
+    // The console: every project load and calculation load with its value, printed once every
+    // value could be evaluated; a formula that could not be is named, and nothing else printed.
+    std::vector<std::string> console = standaard;
     const BEL_INDEXGEG* index = BelElementen<BEL_INDEXGEG>(rec.Index);
     for (int i = 0; i < rec.Index.n; ++i) {
         const std::string code(index[i].Kenmerk, strnlen(index[i].Kenmerk, 8));
         const std::string naam(index[i].Naam, strnlen(index[i].Naam, 36));
-        std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECTLAST, code.c_str(), naam.c_str(),
-                                                             static_cast<double>(index[i].Belasting))).c_str());
+        console.push_back(Invoer_Tekst(TXT_PROJECTLAST, code.c_str(), naam.c_str(), static_cast<double>(index[i].Belasting)));
     }
     const tagBEL_VAR* var = BelElementen<tagBEL_VAR>(rec.Var);
     for (int i = 0; i < rec.Var.n; ++i) {
@@ -450,17 +447,18 @@ int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens ka
                                                     eenheid)) {
             rc = RC_FOUT;
         }
-        std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_REKENLAST, code.c_str(),
-                                                             std::string(l.Omschrijving, strnlen(l.Omschrijving, 36)).c_str(),
-                                                             static_cast<double>(l.Totaal), eenheid)).c_str());
+        console.push_back(Invoer_Tekst(TXT_REKENLAST, code.c_str(), std::string(l.Omschrijving, strnlen(l.Omschrijving, 36)).c_str(),
+                                       static_cast<double>(l.Totaal), eenheid));
     }
+    // A load that cannot be calculated fails the job: no values, no verdict, and an old report
+    // stays as it was.
+    if (rc == RC_FOUT) return rc;
+    for (const std::string& regel : console) std::printf("%s\n", win32::Cp1252ToUtf8(regel).c_str());
     RapportOordeel o;
     o.soort = RapportOordeel::GeenToets;
     const int oordeel = Rapport_Oordeel(&pagina, o, stdout);
     if (rc == RC_VOLDOET) rc = oordeel;
     std::fflush(stdout);
-    // A load that cannot be calculated fails the job: an old report stays as it was.
-    if (rc == RC_FOUT) return rc;
     if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; }))
         rc = RC_FOUT;
     if (!txt.empty() && !Uitvoer_Schrijf(txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; }))

@@ -92,7 +92,15 @@ std::string Invoer_Melding(const std::string& caption, const std::string& tekst,
 std::string Invoer_Pad(const std::string& pad) { return win32::FileTextToCp1252(pad); }
 
 void Invoer_Weiger(const std::string& pad, int nr, const std::string& sleutel, const std::string& tekst) {
-    const std::string t = Invoer_Tekst(TXT_WEIGER, Invoer_Pad(pad).c_str(), nr, win32::FileTextToCp1252(sleutel).c_str(), tekst.c_str());
+    // A key longer than any field's (a line of a megabyte) is named by its start: the refusal
+    // keeps its text. Cut before a character, not inside one.
+    std::string naam = sleutel;
+    if (naam.size() > 64) {
+        size_t n = 60;
+        while (n > 0 && (static_cast<unsigned char>(naam[n]) & 0xC0) == 0x80) --n;
+        naam = naam.substr(0, n) + "...";
+    }
+    const std::string t = Invoer_Tekst(TXT_WEIGER, Invoer_Pad(pad).c_str(), nr, win32::FileTextToCp1252(naam).c_str(), tekst.c_str());
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(t).c_str());
 }
