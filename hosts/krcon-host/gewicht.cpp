@@ -476,7 +476,7 @@ int ProjectJob(const std::string& bestand, const std::string& pdf, const std::st
         e->Delete();
     }
     if (!geopend) {
-        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, bestand.c_str())).c_str());
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, Invoer_Pad(bestand).c_str())).c_str());
         return RC_FOUT;
     }
     int rc = RC_VOLDOET, delen = 0;
@@ -501,7 +501,7 @@ int ProjectJob(const std::string& bestand, const std::string& pdf, const std::st
         ++delen;
     }
     if (delen == 0) {
-        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_LEEG, bestand.c_str())).c_str());
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_LEEG, Invoer_Pad(bestand).c_str())).c_str());
         return RC_FOUT;
     }
     return rc;
@@ -532,7 +532,7 @@ bool BewaarProject(BEL_GEWICHTBER& rec, const std::string& pad) {
             return false;
         }
     });
-    if (!ok) std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, pad.c_str())).c_str());
+    if (!ok) std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, Invoer_Pad(pad).c_str())).c_str());
     doc->DeleteContents();
     return ok;
 }

@@ -657,7 +657,7 @@ int Raamwerk_Job(const std::vector<std::string>& args0) {
     if (!lezer.Lees(r, kader)) return RC_FOUT;
     Rapport_Huidig() = kader.kader;
     Rapport_Huidig().invoer = std::filesystem::path(args[0]).filename().string();
-    Rapport_Huidig().titel = Invoer_Tekst(TXT_TITEL, Rapport_Huidig().invoer.c_str());
+    Rapport_Huidig().titel = Invoer_Tekst(TXT_TITEL, Invoer_Pad(Rapport_Huidig().invoer).c_str());
     SetRekModelSlot(2);
     STR_REK_MODEL* model = nullptr;
     int foutRegel = 0;
@@ -667,7 +667,7 @@ int Raamwerk_Job(const std::vector<std::string>& args0) {
         Rek_FreeModel(&model);
         return RC_FOUT;
     }
-    Uit(Invoer_Tekst(TXT_KOP, Rapport_Huidig().invoer.c_str(), static_cast<int>(r.knopen.size()),
+    Uit(Invoer_Tekst(TXT_KOP, Invoer_Pad(Rapport_Huidig().invoer).c_str(), static_cast<int>(r.knopen.size()),
                      static_cast<int>(r.staven.size()), static_cast<int>(r.gevallen.size()),
                      static_cast<int>(r.combinaties.size())) +
         "\n");

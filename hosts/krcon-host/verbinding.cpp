@@ -544,7 +544,7 @@ void Meldingen(const Bibliotheek& b, const STR_VERBINDING* vrb, const std::strin
         const int32_t melding = s.Melding == 302 ? s.Onderdeel : s.Melding;
         std::string wat = s.SubOnderdeel > 0 ? b.LibTekst(47500 + s.SubOnderdeel) : "";
         if (wat.empty() && s.Onderdeel > 0) wat = b.LibTekst(47380 + s.Onderdeel);
-        Uit(stderr, Invoer_Tekst(TXT_STATUS, bestand.c_str(), Sectie(s, vrb->inv.alg.VerbType).c_str(), wat.c_str(),
+        Uit(stderr, Invoer_Tekst(TXT_STATUS, Invoer_Pad(bestand).c_str(), Sectie(s, vrb->inv.alg.VerbType).c_str(), wat.c_str(),
                           b.LibTekst(47780 + melding).c_str(), static_cast<int>(s.Melding),
                           Getal(s.Waarde).c_str(), Getal(s.Min).c_str(), Getal(s.Max).c_str()));
     }
@@ -570,7 +570,7 @@ bool KrachtenAannemelijk(const STR_VERBINDING* vrb, const std::string& bestand) 
             std::snprintf(tekst, sizeof tekst, "%g %s", w[j], moment ? "Nmm" : "N");
             if (!Invoer_Aannemelijk(w[j] / (moment ? 1e6 : 1e3), moment ? Grootheid::MomentKNm : Grootheid::KrachtKN,
                                     tekst, reden)) {
-                Uit(stderr, Invoer_Tekst(TXT_KRACHT_VERBINDING, bestand.c_str(), n + 1, kSleutel[j], reden.c_str()));
+                Uit(stderr, Invoer_Tekst(TXT_KRACHT_VERBINDING, Invoer_Pad(bestand).c_str(), n + 1, kSleutel[j], reden.c_str()));
                 return false;
             }
         }
@@ -591,7 +591,7 @@ bool RecordNaarKrachten(const STR_KRACHTENRESULTATEN_PLOK& r, int i, const std::
             char tekst[40];
             std::snprintf(tekst, sizeof tekst, "%g %s", w[m][k], k >= 3 ? "kNm" : "kN");
             if (!Invoer_Aannemelijk(w[m][k], k >= 3 ? Grootheid::MomentKNm : Grootheid::KrachtKN, tekst, reden)) {
-                Uit(stderr, Invoer_Tekst(TXT_KRACHT, bestand.c_str(), i, m + 1, kNaam[k], reden.c_str()));
+                Uit(stderr, Invoer_Tekst(TXT_KRACHT, Invoer_Pad(bestand).c_str(), i, m + 1, kNaam[k], reden.c_str()));
                 return false;
             }
         }
@@ -623,22 +623,22 @@ bool RecordNaarKrachten(const STR_KRACHTENRESULTATEN_PLOK& r, int i, const std::
 bool LeesKrachten(const Bibliotheek& b, const std::string& pad, std::vector<STR_KRACHTENRESULTATEN_PLOK>& uit) {
     HANDLE h = b.plokOpen(0, pad.c_str());
     if (h == INVALID_HANDLE_VALUE || !h) {
-        Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, pad.c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, Invoer_Pad(pad).c_str()));
         return false;
     }
     STR_HEADERRESULTATEN_PLOK_V2 kop{};
     bool ok = b.plokKop(0, h, &kop) == 0;
     if (ok && kop.NRec < 1) {
-        Uit(stderr, Invoer_Tekst(TXT_LEEG, pad.c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_LEEG, Invoer_Pad(pad).c_str()));
         ok = false;
     } else if (!ok) {
-        Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
+        Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, Invoer_Pad(pad).c_str(), static_cast<int>(kop.RecLen),
                           static_cast<int>(kop.NRec)));
     }
     for (int32_t i = 1; ok && i <= kop.NRec; ++i) {
         STR_KRACHTENRESULTATEN_PLOK r{};
         if (b.plokRecord(0, h, i, &r) != VRB_PLOK_RECLEN) {
-            Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
+            Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, Invoer_Pad(pad).c_str(), static_cast<int>(kop.RecLen),
                               static_cast<int>(kop.NRec)));
             ok = false;
         } else {
@@ -713,7 +713,8 @@ bool Job::Lees() {
     OntwerpInstellingen(0, o_.bestand);
     const int32_t r = b_.io(nullptr, nullptr, 0, 2, o_.bestand.c_str(), bouten_.c_str(), &std_, &ontwerp_,
                             &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
-    const char* f = o_.bestand.c_str();
+    const std::string pad = Invoer_Pad(o_.bestand);  // the file name for a text, as typed
+    const char* f = pad.c_str();
     switch (r) {
         case 0: {
             const std::vector<IniRegel>& regels = regels_;
@@ -771,12 +772,12 @@ bool Job::Vul(bool ontwerpVolgt) {
     for (int n = 1; n <= 4; ++n) {
         if (b_.profielen(&std_, n, n, 10, vrb_) == 1) continue;
         const char* p = vrb_->inv.pa[n - 1].Profiel;
-        Uit(stderr, Invoer_Tekst(TXT_PROFIEL, o_.bestand.c_str(), n, std::string(p, strnlen(p, sizeof vrb_->inv.pa[n - 1].Profiel)).c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_PROFIEL, Invoer_Pad(o_.bestand).c_str(), n, std::string(p, strnlen(p, sizeof vrb_->inv.pa[n - 1].Profiel)).c_str()));
         return false;
     }
     const int32_t r = b_.aanvullen(bouten_.c_str(), 0, &std_, &ontwerp_, vrb_);
     if (r != 0 && !ontwerpVolgt) {
-        Uit(stderr, Invoer_Tekst(TXT_BOUT, o_.bestand.c_str(), static_cast<int>(r)));
+        Uit(stderr, Invoer_Tekst(TXT_BOUT, Invoer_Pad(o_.bestand).c_str(), static_cast<int>(r)));
         return false;
     }
     if (!ontwerpVolgt && !BoutenPerRijGebruikt()) return false;
@@ -805,7 +806,8 @@ bool Job::Ontwerp() {
             type_.VerbindingsMethode[s] = vrb_->inv.pa[s + 1].Methode;
     const int32_t r = b_.ontwerpen(nullptr, vrb_, &ontwerp_, &type_, &std_, bouten_.c_str(), 0);
     if (r != 0) {
-        Uit(stderr, Invoer_Tekst(TXT_ONTWERP_GEWEIGERD, f, static_cast<int>(r), b_.LibTekst(47780 + r).c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_ONTWERP_GEWEIGERD, Invoer_Pad(o_.bestand).c_str(), static_cast<int>(r),
+                                 b_.LibTekst(47780 + r).c_str()));
         return false;
     }
     if (!Vul(false)) return false;
