@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -55,16 +56,39 @@ enum Tekst : unsigned {
     TXT_UITKOMST = 63732,
     TXT_NIETS = 63733,
     TXT_LAST_ZONDER_REGELS = 63734,
+    // the readers' (strings/host_lezers.tsv)
+    TXT_DIKTE_TWEEMAAL = 62807,
+    TXT_DIKTE_NUL = 62808,
+};
+
+// Where a value of the weight calculation came from, for a refusal of its evaluation: the input
+// file's line of each variable and of each row of a calculation load (by its code), or a
+// project's part.
+struct Herkomst {
+    std::string pad;
+    std::map<std::string, int> variabelen;           // code -> line
+    std::map<std::string, int> lasten;               // load code -> its line
+    std::map<std::string, std::vector<int>> regels;  // load code -> the lines of its rows
+    int last(const std::string& code, size_t rij) const {
+        const auto it = regels.find(code);
+        return it != regels.end() && rij < it->second.size() ? it->second[rij] : 0;
+    }
+    // The refusal "<file>:<line>: <key>: <text>" (CP1252 text); line 0 and key "-" for a value
+    // a project's part stored.
+    void Weiger(int regel, const char* sleutel, const std::string& tekst) const {
+        Invoer_Weiger(pad, regel, regel ? sleutel : "-", tekst);
+    }
 };
 
 // An evaluated value outside the plausible range of its quantity (an overflow, 1e300 squared, is
 // already an error of its row): printed with its code, false.
-bool UitkomstAannemelijk(const std::string& code, double waarde, Grootheid g, const char* eenheid) {
+bool UitkomstAannemelijk(const Herkomst& h, int regel, const char* sleutel, const std::string& code, double waarde,
+                         Grootheid g, const char* eenheid) {
     char tekst[48];
     std::snprintf(tekst, sizeof tekst, "%g%s%s", waarde, *eenheid ? " " : "", eenheid);
     std::string reden;
     if (Invoer_Aannemelijk(waarde, g, tekst, reden)) return true;
-    std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_UITKOMST, code.c_str(), reden.c_str())).c_str());
+    h.Weiger(regel, sleutel, Invoer_Tekst(TXT_UITKOMST, code.c_str(), reden.c_str()));
     return false;
 }
 
@@ -92,7 +116,8 @@ struct Job {
     int rekenLast = -1;                 // the calculation load the row lines belong to
     int containerNiveau = 0;            // level of the last load group (1) or part (1 or 2)
     bool inGroep = false;
-    std::vector<std::string> dikten;    // the layers of the current project load given a thickness
+    std::vector<std::pair<std::string, int>> dikten;  // the layers of the current project load given a thickness, with their lines
+    Herkomst herkomst;                  // the lines of the variables and rows
     const InvoerRegel* lastRegel = nullptr;  // the line of the current calculation load
     std::vector<InvoerStandaard> standaard;  // the values left out, with those taken (the default echo)
     // Every code in use (project loads, variables, calculation loads), read from the project at the
@@ -138,7 +163,9 @@ struct Job {
         for (int i = 0; i < huidigeLast->GetAantalDelen(); ++i) {
             const CDeelLast& d = huidigeLast->GetDeel(i);
             const std::string laag = win32::Cp1252ToUtf8(static_cast<const char*>(d.m_strOmschrijving));
-            if (d.m_strBasisMateriaal.IsEmpty() || std::find(dikten.begin(), dikten.end(), laag) != dikten.end()) continue;
+            if (d.m_strBasisMateriaal.IsEmpty() ||
+                std::any_of(dikten.begin(), dikten.end(), [&](const auto& g) { return g.first == laag; }))
+                continue;
             char mm[32];
             std::snprintf(mm, sizeof mm, "%g", static_cast<double>(d.GetDikte()) * 1000.0);
             standaard.push_back({"dikte " + laag, mm});
@@ -218,7 +245,12 @@ bool Job::Dikte(const InvoerRegel& r) {
     if (v.size() != 2 || !Invoer_Getal(v[1], mm)) return Weiger(r, TXT_VELDEN, "<laag>; <dikte in mm>");
     if (!huidigeLast) return Weiger(r, TXT_GEEN_BELASTING);
     if (mm < 0.0 || mm > 10000.0) return Weiger(r, TXT_DIKTE, v[1].c_str());
+    // The library reads a layer without load as one not filled in, and the whole build-up as 0.
+    if (mm == 0.0) return Weiger(r, TXT_DIKTE_NUL, win32::Utf8ToCp1252(v[0]).c_str());
     const std::string laag = win32::Utf8ToCp1252(v[0]);
+    // A layer's thickness once: a second line would silently win.
+    for (const auto& [naam, regel] : dikten)
+        if (naam == v[0]) return Weiger(r, TXT_DIKTE_TWEEMAAL, regel);
     bool gevonden = false;
     for (int i = 0; i < huidigeLast->GetAantalDelen(); ++i) {
         CDeelLast& d = huidigeLast->GetDeel(i);
@@ -228,7 +260,7 @@ bool Job::Dikte(const InvoerRegel& r) {
         gevonden = true;
     }
     if (!gevonden) return Weiger(r, TXT_GEEN_LAAG, laag.c_str());
-    dikten.push_back(v[0]);
+    dikten.push_back({v[0], r.nr});
     huidigeLast->RecalculateTotal();
     return true;
 }
@@ -256,6 +288,7 @@ bool Job::Variabele(const InvoerRegel& r) {
     BelZetTekst(var.Formule, formule.c_str());
     BelZetTekst(var.Eenheid, eenheid.c_str());
     m.GetVarGroep(varGroep).Variabelen.push_back(var);
+    herkomst.variabelen[code] = r.nr;
     return true;
 }
 
@@ -270,6 +303,7 @@ bool Job::Last(const InvoerRegel& r) {
     if (v.size() < 3) standaard.push_back({"last " + v[0] + ": type", "1"});
     if (v.size() < 4) standaard.push_back({"last " + v[0] + ": kar|ontw", "kar"});
     lastRegel = &r;
+    herkomst.lasten[code] = r.nr;
     double type = 1.0;
     static const int kTypen[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 102, 109};
     bool geldig = v.size() < 3;
@@ -305,6 +339,7 @@ bool Job::Regel(const InvoerRegel& r) {
     if (!Past(r, v[0], 36, oms) || !Past(r, v[1], 36, formule)) return false;
     BelZetTekst(l.Regels[l.Aantal].Omschrijving, oms.c_str());
     BelZetTekst(l.Regels[l.Aantal].Formule, formule.c_str());
+    herkomst.regels[std::string(l.Kenmerk, strnlen(l.Kenmerk, sizeof l.Kenmerk))].push_back(r.nr);
     ++l.Aantal;
     return true;
 }
@@ -346,8 +381,9 @@ bool Job::Lees() {
 
 // The report of one weight calculation (PDF and text when asked) and its console lines.
 // `standaard`: the default echo of the input file (CP1252), on the report and the output.
+// `herkomst`: the lines the values came from, for a refusal of their evaluation.
 int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens kader, const std::string& pdf,
-               const std::string& txt, const std::vector<std::string>& standaard) {
+               const std::string& txt, const std::vector<std::string>& standaard, const Herkomst& herkomst) {
     int rc = RC_VOLDOET;
     CKrgPagina pagina;
     krg_StartRapport(&pagina, titel.c_str());
@@ -357,32 +393,31 @@ int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens ka
     if (!standaard.empty()) {
         const int32_t font = pagina.font;
         krg_Sel_font(&pagina, 2);
-        for (const std::string& regel : standaard) {
-            krg_PrintLine(&pagina, regel.c_str(), -1);
-            std::printf("%s\n", win32::Cp1252ToUtf8(regel).c_str());
-        }
+        for (const std::string& regel : standaard) krg_PrintLine(&pagina, regel.c_str(), -1);
         krg_PrintSkipLine(&pagina, 1);
         krg_Sel_font(&pagina, font);
     }
     KRGEW_Uitvoer(&pagina, nullptr, KRLIB_GetTxtLib(), "N", titel.c_str(), &rec);
 
-    // The console: every project load and calculation load with its value; a formula that could
-    // not be evaluated is named.
+    // The console: every project load and calculation load with its value, printed once every
+    // value could be evaluated; a formula that could not be is named, and nothing else printed.
+    std::vector<std::string> console = standaard;
     const BEL_INDEXGEG* index = BelElementen<BEL_INDEXGEG>(rec.Index);
     for (int i = 0; i < rec.Index.n; ++i) {
         const std::string code(index[i].Kenmerk, strnlen(index[i].Kenmerk, 8));
         const std::string naam(index[i].Naam, strnlen(index[i].Naam, 36));
-        std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECTLAST, code.c_str(), naam.c_str(),
-                                                             static_cast<double>(index[i].Belasting))).c_str());
+        console.push_back(Invoer_Tekst(TXT_PROJECTLAST, code.c_str(), naam.c_str(), static_cast<double>(index[i].Belasting)));
     }
     const tagBEL_VAR* var = BelElementen<tagBEL_VAR>(rec.Var);
     for (int i = 0; i < rec.Var.n; ++i) {
         const std::string naam(var[i].Naam, strnlen(var[i].Naam, 8));
+        const auto regel = herkomst.variabelen.find(naam);
+        const int nr = regel == herkomst.variabelen.end() ? 0 : regel->second;
         if (var[i].Status & 0xFFFF) {
-            std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_FOUT, naam.c_str(),
-                                                                           std::string(var[i].Formule, strnlen(var[i].Formule, 36)).c_str())).c_str());
+            herkomst.Weiger(nr, "variabele",
+                            Invoer_Tekst(TXT_FOUT, naam.c_str(), std::string(var[i].Formule, strnlen(var[i].Formule, 36)).c_str()));
             rc = RC_FOUT;
-        } else if (!UitkomstAannemelijk(naam, var[i].Waarde, Grootheid::Waarde, "")) {
+        } else if (!UitkomstAannemelijk(herkomst, nr, "variabele", naam, var[i].Waarde, Grootheid::Waarde, "")) {
             rc = RC_FOUT;
         }
     }
@@ -393,33 +428,37 @@ int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens ka
         bool rijFout = false;
         for (int k = 0; k < l.Aantal && k < BEL_MAX_REGELS; ++k)
             if (l.Regels[k].Status & 0xFFFF) {
-                std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_FOUT, code.c_str(),
-                                                                               std::string(l.Regels[k].Formule, strnlen(l.Regels[k].Formule, 36)).c_str())).c_str());
+                herkomst.Weiger(herkomst.last(code, static_cast<size_t>(k)), "regel",
+                                Invoer_Tekst(TXT_FOUT, code.c_str(),
+                                             std::string(l.Regels[k].Formule, strnlen(l.Regels[k].Formule, 36)).c_str()));
                 rc = RC_FOUT;
                 rijFout = true;
             }
         const bool lijn = l.Type >= 1 && l.Type <= 6, punt = l.Type >= 8 && l.Type <= 11;
         const char* eenheid = lijn ? "kN/m" : punt ? "kN" : l.Type == 102 ? "kNm/m" : "kNm";
         // Rows that are numbers each but whose sum overflowed: the load itself is in error.
+        const auto eigen = herkomst.lasten.find(code);
+        const int lastRegel = eigen == herkomst.lasten.end() ? 0 : eigen->second;
         if (!rijFout && (l.StatusRegels & 0xFFFF)) {
-            std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_FOUT, code.c_str(), "+")).c_str());
+            herkomst.Weiger(lastRegel, "last", Invoer_Tekst(TXT_FOUT, code.c_str(), "+"));
             rc = RC_FOUT;
-        } else if (!rijFout && !UitkomstAannemelijk(code, l.Totaal, lijn ? Grootheid::LastKNm : punt ? Grootheid::KrachtKN
+        } else if (!rijFout && !UitkomstAannemelijk(herkomst, lastRegel, "last", code, l.Totaal, lijn ? Grootheid::LastKNm : punt ? Grootheid::KrachtKN
                                                                                               : Grootheid::MomentKNm,
                                                     eenheid)) {
             rc = RC_FOUT;
         }
-        std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_REKENLAST, code.c_str(),
-                                                             std::string(l.Omschrijving, strnlen(l.Omschrijving, 36)).c_str(),
-                                                             static_cast<double>(l.Totaal), eenheid)).c_str());
+        console.push_back(Invoer_Tekst(TXT_REKENLAST, code.c_str(), std::string(l.Omschrijving, strnlen(l.Omschrijving, 36)).c_str(),
+                                       static_cast<double>(l.Totaal), eenheid));
     }
+    // A load that cannot be calculated fails the job: no values, no verdict, and an old report
+    // stays as it was.
+    if (rc == RC_FOUT) return rc;
+    for (const std::string& regel : console) std::printf("%s\n", win32::Cp1252ToUtf8(regel).c_str());
     RapportOordeel o;
     o.soort = RapportOordeel::GeenToets;
     const int oordeel = Rapport_Oordeel(&pagina, o, stdout);
     if (rc == RC_VOLDOET) rc = oordeel;
     std::fflush(stdout);
-    // A load that cannot be calculated fails the job: an old report stays as it was.
-    if (rc == RC_FOUT) return rc;
     if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; }))
         rc = RC_FOUT;
     if (!txt.empty() && !Uitvoer_Schrijf(txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; }))
@@ -437,7 +476,7 @@ int ProjectJob(const std::string& bestand, const std::string& pdf, const std::st
         e->Delete();
     }
     if (!geopend) {
-        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, bestand.c_str())).c_str());
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, Invoer_Pad(bestand).c_str())).c_str());
         return RC_FOUT;
     }
     int rc = RC_VOLDOET, delen = 0;
@@ -454,13 +493,15 @@ int ProjectJob(const std::string& bestand, const std::string& pdf, const std::st
             std::filesystem::path p(f);
             return (p.parent_path() / (p.stem().string() + "_" + std::to_string(delen + 1) + p.extension().string())).string();
         };
+        Herkomst herkomst;
+        herkomst.pad = bestand;
         const int r = Rapporteer(deel->Gewicht, titel.empty() ? std::string(Invoer_Tekst(TXT_TITEL)) : titel, kader,
-                                 naam(pdf), naam(txt), {});
+                                 naam(pdf), naam(txt), {}, herkomst);
         if (r == RC_FOUT || rc == RC_VOLDOET) rc = r;
         ++delen;
     }
     if (delen == 0) {
-        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_LEEG, bestand.c_str())).c_str());
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_LEEG, Invoer_Pad(bestand).c_str())).c_str());
         return RC_FOUT;
     }
     return rc;
@@ -471,6 +512,11 @@ bool BewaarProject(BEL_GEWICHTBER& rec, const std::string& pad) {
     RUzConBasisDoc* doc = BelBiebApp().m_pDoc;
     if (!doc) return false;
     doc->DeleteContents();
+    // A weight calculation takes no code, but a project without one (0) reads back as one of
+    // the old TGB codes, which a reader warns is converted: the project is of the Eurocode with
+    // the Dutch annex, as a new project is.
+    constexpr NORM_TYPE kEurocode = 2;
+    doc->Header().Norm = kEurocode;
     auto* deel = new CConGewichtsberekening();
     doc->VoegToe(deel);
     const CString naam = KrgewTekst(73048);
@@ -486,7 +532,7 @@ bool BewaarProject(BEL_GEWICHTBER& rec, const std::string& pad) {
             return false;
         }
     });
-    if (!ok) std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, pad.c_str())).c_str());
+    if (!ok) std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_PROJECT_FOUT, Invoer_Pad(pad).c_str())).c_str());
     doc->DeleteContents();
     return ok;
 }
@@ -551,7 +597,8 @@ int Gewicht_Job(const std::vector<std::string>& args) {
     }
     RapportGegevens kader = job.in.kader;
     kader.invoer = std::filesystem::path(bestand).filename().string();
-    rc = Rapporteer(rec, titel, kader, pdf, txt, Invoer_StandaardRegels(standaard));
+    job.herkomst.pad = bestand;
+    rc = Rapporteer(rec, titel, kader, pdf, txt, Invoer_StandaardRegels(standaard), job.herkomst);
     if (rc != RC_FOUT && !kcp.empty() && !BewaarProject(rec, kcp)) rc = RC_FOUT;
     KRGEW_Free(&rec);
     return rc;

@@ -39,6 +39,7 @@ enum Tekst : UINT {
     TXT_SPANNING = 62492,
     TXT_HOEK = 62497,
     TXT_GEHEEL = 62499,
+    TXT_NUL = 62800,  // strings/host_lezers.tsv
     // the default echo, shared with the module job (strings/host_module.tsv)
     TXT_MELDING = 62211,
     TXT_MELDING_ZONDER_KOP = 62225,
@@ -88,8 +89,18 @@ std::string Invoer_Melding(const std::string& caption, const std::string& tekst,
                            : Invoer_Tekst(TXT_MELDING, caption.c_str(), tekst.c_str());
 }
 
+std::string Invoer_Pad(const std::string& pad) { return win32::FileTextToCp1252(pad); }
+
 void Invoer_Weiger(const std::string& pad, int nr, const std::string& sleutel, const std::string& tekst) {
-    const std::string t = Invoer_Tekst(TXT_WEIGER, pad.c_str(), nr, win32::Utf8ToCp1252(sleutel).c_str(), tekst.c_str());
+    // A key longer than any field's (a line of a megabyte) is named by its start: the refusal
+    // keeps its text. Cut before a character, not inside one.
+    std::string naam = sleutel;
+    if (naam.size() > 64) {
+        size_t n = 60;
+        while (n > 0 && (static_cast<unsigned char>(naam[n]) & 0xC0) == 0x80) --n;
+        naam = naam.substr(0, n) + "...";
+    }
+    const std::string t = Invoer_Tekst(TXT_WEIGER, Invoer_Pad(pad).c_str(), nr, win32::FileTextToCp1252(naam).c_str(), tekst.c_str());
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(t).c_str());
 }
@@ -107,14 +118,34 @@ bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels) {
     return !f.bad();
 }
 
+bool Invoer_GeenNul(const std::string& pad, const std::vector<std::string>& regels) {
+    for (size_t i = 0; i < regels.size(); ++i) {
+        const size_t nul = regels[i].find('\0');
+        if (nul == std::string::npos) continue;
+        // The line's key: before its '=', or its first word (a frame file's item).
+        const std::string voor = regels[i].substr(0, nul);
+        const size_t is = voor.find('=');
+        std::string sleutel = Trim(voor.substr(0, is));
+        if (is == std::string::npos) sleutel = sleutel.substr(0, sleutel.find_first_of(" \t"));
+        Invoer_Weiger(pad, static_cast<int>(i) + 1, sleutel.empty() ? "-" : sleutel, Invoer_Tekst(TXT_NUL));
+        return false;
+    }
+    return true;
+}
+
 std::string Invoer_Naaste(const std::string& sleutel, const std::vector<std::string>& sleutels) {
     const std::string k = Klein(sleutel);
     std::vector<std::pair<size_t, std::string>> kandidaten;
+    const size_t grens = std::max<size_t>(2, k.size() / 3);
     for (const std::string& s : sleutels) {
-        const size_t d = Afstand(k, Klein(s));
+        const std::string ks = Klein(s);
+        // The distance is at least the difference in length: a key far longer than any field's
+        // (a line of a megabyte) is not compared letter by letter.
+        const size_t verschil = k.size() > ks.size() ? k.size() - ks.size() : ks.size() - k.size();
+        const size_t d = verschil <= grens ? Afstand(k, ks) : verschil;
         // Near: a few edits, or the one contains the other.
-        const bool deel = k.size() >= 3 && (Klein(s).find(k) != std::string::npos || k.find(Klein(s)) != std::string::npos);
-        if (d <= std::max<size_t>(2, k.size() / 3) || deel) kandidaten.push_back({deel ? std::min<size_t>(d, 1) : d, s});
+        const bool deel = k.size() >= 3 && (ks.find(k) != std::string::npos || k.find(ks) != std::string::npos);
+        if (d <= grens || deel) kandidaten.push_back({deel ? std::min<size_t>(d, 1) : d, s});
     }
     std::stable_sort(kandidaten.begin(), kandidaten.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -128,10 +159,11 @@ int Invoer_KaderRegel(const std::string& pad, int nr, const std::string& regel, 
     if (is == std::string::npos) return 0;
     const std::string sleutel = Klein(Trim(regel.substr(0, is)));
     if (!Rapport_IsKaderSleutel(sleutel)) return 0;
-    if (!Rapport_ZetSleutel(uit.kader, sleutel, Trim(regel.substr(is + 1)))) {
-        Invoer_Weiger(pad, nr, sleutel, Invoer_Tekst(TXT_TWEEMAAL));
+    if (const auto [eerder, nieuw] = uit.kaderRegels.emplace(sleutel, nr); !nieuw) {
+        Invoer_Weiger(pad, nr, sleutel, Invoer_Tekst(TXT_TWEEMAAL, eerder->second));
         return -1;
     }
+    Rapport_ZetSleutel(uit.kader, sleutel, Trim(regel.substr(is + 1)));
     return 1;
 }
 
@@ -143,6 +175,7 @@ bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutel
         Invoer_Weiger(pad, 0, "-", Invoer_Tekst(TXT_NIET_TE_LEZEN));
         return false;
     }
+    if (!Invoer_GeenNul(pad, regels)) return false;
     std::map<std::string, int> gezien;  // field (a frame key in lower case) -> its line
     std::vector<std::string> alle = sleutels;
     for (const char* s : {"project", "projectnummer", "opdrachtgever", "constructeur", "controleur", "datum"})
@@ -181,6 +214,7 @@ bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutel
             }
         }
         if (kader && eigen == sleutels.end()) {
+            uit.kaderRegels.emplace(klein, nr);
             Rapport_ZetSleutel(uit.kader, klein, waarde);
             continue;
         }

@@ -7,6 +7,7 @@
 // reader for every job.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,19 @@ struct InvoerBestand {
     std::string pad;
     std::vector<InvoerRegel> regels;  // the job's keys in file order
     RapportGegevens kader;            // the report-frame keys
+    std::map<std::string, int> kaderRegels;  // the line of each report-frame key given (lower case)
 };
 
 // The lines of a file without a byte-order mark and line ends; false when it cannot be read.
 bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels);
+
+// The first line that holds a NUL byte is refused (printed): what stands after it would not be
+// read. False then.
+bool Invoer_GeenNul(const std::string& pad, const std::vector<std::string>& regels);
+
+// A file name (as the system passes it, UTF-8 or bytes of a Windows name) for a CP1252 text: the
+// message prints it as it was typed.
+std::string Invoer_Pad(const std::string& pad);
 
 // Reads the `key = value` lines of a job; a file without any is refused. `sleutels` are its keys, `herhaalbaar` those that may
 // be given more than once. False after the refusal was printed.

@@ -35,6 +35,17 @@ BetonHostMateriaal BetonHost_Materiaal(const char* kwaliteit, int32_t staalSoort
     return m;
 }
 
+std::string BetonHost_Schakelaar(const std::string& veld) {
+    if (veld.rfind("afmeting", 0) == 0) return "doorsnedevorm";
+    if (veld.rfind("dekking_hoofdwapening_", 0) == 0) return "laagmodus_" + veld.substr(22);
+    if (veld.rfind("laagmodus_", 0) == 0) return "element";
+    return "";
+}
+
+std::string BetonHost_PlaatSchakelaar(const std::string& veld) {
+    return veld.rfind("dekking_hoofdwapening", 0) == 0 ? "laag_hoofdwapening" : "";
+}
+
 HWND BetonHost_Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina) {
     using KrKonb = HWND (*)(KrConHostPart*, HINSTANCE, void*);
     HWND container = reinterpret_cast<KrKonb>(maak)(deel, static_cast<HINSTANCE>(tekst), record);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "BetonInvoer.h"
@@ -54,6 +55,12 @@ public:
 private:
     double uc_ = 0.0;
 };
+// The key whose value switches on a field of the beam pages (buiging, dwarskracht, torsie): the
+// further dimensions by the section shape, the cover to the main bars by the face's layer mode 1,
+// the layer mode by a slab element; empty for another field.
+std::string BetonHost_Schakelaar(const std::string& veld);
+// The same for the slab pages (balkon, bordes): the cover to the main bars by their layer.
+std::string BetonHost_PlaatSchakelaar(const std::string& veld);
 // KrKonb as the host calls it.
 HWND BetonHost_Maak(ModuleExport maak, KrConHostPart* deel, void* tekst, void* record, HWND* pagina);
 

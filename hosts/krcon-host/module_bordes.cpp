@@ -48,8 +48,10 @@ std::vector<ModuleVeld> Velden() {
 ModuleDefinitie Definitie() {
     ModuleDefinitie d{"bordes", "KrKonb", "Krkonb9_Getdata", "Krkonb9_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
+    d.schakelaar = BetonHost_PlaatSchakelaar;
     d.maakAanroep = BetonHost_Maak;
     d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(&BordesResultaten(static_cast<R*>(r))->Meldingen); };
+    d.referentieperiode = offsetof(R, Conversie[1]);  // the design working life of its cover
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;

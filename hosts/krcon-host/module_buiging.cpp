@@ -3,6 +3,7 @@
 // pages, Krkonb1_Getdata and Krkonb1_Uitvoer.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <deque>
@@ -10,6 +11,7 @@
 
 #include "BetonConversie.h"
 #include "RUzConBetonDlg.h"
+#include "module_beton.h"
 #include "module_job.h"
 
 namespace {
@@ -96,8 +98,10 @@ std::vector<ModuleVeld> Velden() {
 ModuleDefinitie Definitie(const char* naam, void (*begin)(void*)) {
     ModuleDefinitie d{naam, "KrKonb", "Krkonb1_Getdata", "Krkonb1_Uitvoer", sizeof(Str_Beton_HoofdWap), begin, Velden()};
     d.zelfOpruimend = true;
+    d.schakelaar = BetonHost_Schakelaar;
     d.maakAanroep = MaakBeton;
     d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(&static_cast<Str_Beton_HoofdWap*>(r)->KrkonbMeldingen); };
+    d.referentieperiode = offsetof(Str_Beton_HoofdWap, ReferentiePeriode);
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(Str_Beton_HoofdWap*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, Str_Beton_HoofdWap*)>::Reken;

@@ -40,8 +40,10 @@ std::vector<ModuleVeld> Velden() {
 ModuleDefinitie Definitie() {
     ModuleDefinitie d{"dwarskracht", "KrKonb", "Krkonb2_Getdata", "Krkonb2_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
+    d.schakelaar = BetonHost_Schakelaar;
     d.maakAanroep = Maak;
     d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(&DwarsResultaten(static_cast<R*>(r))->Meldingen); };
+    d.referentieperiode = offsetof(R, ReferentiePeriode);
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;

@@ -1,6 +1,7 @@
 // The timber joist floor in the host's module job: the fields of its general and load pages.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -66,7 +67,7 @@ int Oordeel(const void* p, float* uc) {
     return 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<void, decltype(&HoutBalklaag_CheckInputAndGetData),
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleMetReferentieperiode(ModuleGetypt<void, decltype(&HoutBalklaag_CheckInputAndGetData),
     void>({
     "houtbalklaag",
     "HoutBalklaag_CreateDialog",
@@ -115,6 +116,6 @@ int Oordeel(const void* p, float* uc) {
     Maak,
     Reken,
     Oordeel,
-}));
+}), offsetof(STR_HOUT_BALKLAAG, Referentieperiode)));
 
 }  // namespace

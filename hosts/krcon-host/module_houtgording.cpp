@@ -1,6 +1,7 @@
 // The timber purlin module in the host's module job: the fields of its general and load pages.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -144,6 +145,7 @@ ModuleDefinitie Definitie() {
     d.rekenAanroep = Reken;
     d.oordeel = Oordeel;
     d.geheelInRecord = GeheelInRecord;
+    d.referentieperiode = offsetof(STR_HOUT_GORDING, Referentieperiode);
     return d;
 }
 

@@ -2,6 +2,7 @@
 // load page.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -85,7 +86,7 @@ int Oordeel(const void* p, float* uc) {
     return 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<void, decltype(&HoutWillekeurigeStaaf_CheckInputAndGetData),
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleMetReferentieperiode(ModuleGetypt<void, decltype(&HoutWillekeurigeStaaf_CheckInputAndGetData),
     void>({
     "houtwillekeurigestaaf",
     "HoutWillekeurigeStaaf_CreateDialog",
@@ -132,6 +133,6 @@ int Oordeel(const void* p, float* uc) {
     Maak,
     Reken,
     Oordeel,
-}));
+}), offsetof(STR_HOUT_WILLEKEURIGESTAAF, Referentieperiode)));
 
 }  // namespace

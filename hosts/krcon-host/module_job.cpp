@@ -35,7 +35,6 @@ enum Tekst : UINT {
     TXT_BESTAND = 62203,
     TXT_REGEL = 62204,
     TXT_ONBEKEND_VELD = 62205,
-    TXT_NIET_IN_LIJST = 62206,
     TXT_JA_NEE = 62207,
     TXT_EXPORT = 62208,
     TXT_GEEN_PAGINA = 62209,
@@ -57,6 +56,12 @@ enum Tekst : UINT {
     TXT_ONDERDEEL = 62223,
     TXT_GEEN_KEUZE = 62224,
     TXT_STANDAARD_KOP_PROJECT = 62229,
+    TXT_REFERENTIEPERIODE = 62809,  // strings/host_lezers.tsv
+    TXT_NIET_IN_LIJST_KEUZE = 62810,
+    TXT_UITGESCHAKELD_DOOR = 62811,
+    TXT_INGESCHAKELD_ONTBREEKT = 62812,
+    TXT_AFGELEID_KOP = 62813,
+    TXT_AFGELEID = 62814,
 };
 
 void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
@@ -264,10 +269,56 @@ std::string FoutRegel(const CKrgPagina* rapport, size_t blad, size_t item) {
     return "";
 }
 
+// The entry of a list that a value names: the entry itself (case and the blanks around it aside),
+// or the one entry whose first words it is ("1" for "1 (plastisch, met rotatiecapaciteit)", "RC2"
+// for "RC2 / CC2"); CB_ERR for none. "C2" names no concrete grade: it is not the first entry that
+// starts with it (C20/25, where C25/30 starts with it too).
+LRESULT Keuze(HWND lijst, const std::string& waarde) {
+    const auto klein = [](const std::string& t) {
+        const size_t b = t.find_first_not_of(' ');
+        std::string k = b == std::string::npos ? std::string() : t.substr(b, t.find_last_not_of(' ') - b + 1);
+        for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return k;
+    };
+    const std::string w = klein(waarde);
+    const LRESULT n = SendMessageA(lijst, CB_GETCOUNT, 0, 0);
+    LRESULT woorden = CB_ERR;
+    int aantal = 0;
+    for (LRESULT i = 0; i < n && !w.empty(); ++i) {
+        const LRESULT lengte = SendMessageA(lijst, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::string t(static_cast<size_t>(std::max<LRESULT>(lengte, 0)) + 1, '\0');
+        SendMessageA(lijst, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
+        t = klein(t.c_str());
+        if (t == w) return i;
+        if (t.size() > w.size() && t.compare(0, w.size(), w) == 0 && t[w.size()] == ' ') {
+            woorden = i;
+            ++aantal;
+        }
+    }
+    return aantal == 1 ? woorden : CB_ERR;
+}
+
+// The entries of a list, separated by ", " (the first 40, then "...").
+std::string Keuzes(HWND lijst) {
+    const LRESULT n = SendMessageA(lijst, CB_GETCOUNT, 0, 0);
+    std::string uit;
+    for (LRESULT i = 0; i < n && i < 40; ++i) {
+        const LRESULT lengte = SendMessageA(lijst, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::string t(static_cast<size_t>(std::max<LRESULT>(lengte, 0)) + 1, '\0');
+        SendMessageA(lijst, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
+        uit += (i ? ", " : "") + std::string(t.c_str());
+    }
+    if (n > 40) uit += ", ...";
+    return uit;
+}
+
 // Puts one value into its field as a user would: the text, then the notification the page hears.
 // `gevuld` gets the field's control.
-bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string& pad, HWND* gevuld,
-             bool weigerUitgeschakeld) {
+bool VulVeld(HWND pagina, const ModuleDefinitie& m, const ModuleVeld& v, const Regel& r, const std::string& pad,
+             HWND* gevuld) {
+    // A combo's edit takes a text that is no entry of its list where the field takes a number or
+    // a text of its own (a diameter, a profile name).
+    const bool vrij = Module_VeldIsGetal(m.naam, v.naam) || Module_VeldIsTekst(m.naam, v.naam);
     HWND control = nullptr;
     if (v.tab >= 0) {
         // The tab clicked, then the field of the page that tab shows.
@@ -301,11 +352,15 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
     // A user cannot type into a field the page has switched off (it derives the value, or a field
     // before it in the file switches it off): for a module that asks it, the line is refused, not
     // typed and overwritten later.
-    if (weigerUitgeschakeld &&
+    // A field that a key switches on is refused so in every module that names the key.
+    const std::string schakelaar = m.schakelaar ? m.schakelaar(v.naam) : std::string();
+    if ((m.uitgeschakeldWeigeren || !schakelaar.empty()) &&
         (v.soort == ModuleVeldSoort::Tekst || v.soort == ModuleVeldSoort::ComboTekst ||
          v.soort == ModuleVeldSoort::Vinkje) &&
         !IsWindowEnabled(control)) {
-        Invoer_Weiger(pad, r.nr, r.veld, Invoer_Tekst(TXT_UITGESCHAKELD, r.waarde.c_str()));
+        Invoer_Weiger(pad, r.nr, r.veld,
+                      schakelaar.empty() ? Invoer_Tekst(TXT_UITGESCHAKELD, r.waarde.c_str())
+                                         : Invoer_Tekst(TXT_UITGESCHAKELD_DOOR, r.waarde.c_str(), schakelaar.c_str()));
         return false;
     }
     HWND ouder = GetParent(control);
@@ -321,11 +376,12 @@ bool VulVeld(HWND pagina, const ModuleVeld& v, const Regel& r, const std::string
             melden(EN_KILLFOCUS);
             return true;
         case ModuleVeldSoort::ComboTekst: {
-            const LRESULT i =
-                SendMessageA(control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(r.waarde.c_str()));
+            const LRESULT i = Keuze(control, r.waarde);
+            if (i != CB_ERR) SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
             if (i == CB_ERR) {
-                if ((GetWindowLongA(control, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST) {
-                    Invoer_Weiger(pad, r.nr, r.veld, Invoer_Tekst(TXT_NIET_IN_LIJST, r.waarde.c_str()));
+                if ((GetWindowLongA(control, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST ||
+                    (!vrij && SendMessageA(control, CB_GETCOUNT, 0, 0) > 0)) {
+                    Invoer_Weiger(pad, r.nr, r.veld, Invoer_Tekst(TXT_NIET_IN_LIJST_KEUZE, r.waarde.c_str(), Keuzes(control).c_str()));
                     return false;
                 }
                 // Typing into the combo's edit field leaves no item selected.
@@ -394,10 +450,15 @@ HWND VeldControl(HWND pagina, const ModuleVeld& v) {
 // module's report: what the calculation takes without its being given is on paper. With
 // `alleen`, only the lines among those (a project's part: see Draai); without a report, the
 // lines are answered, not printed.
+// `nieuw`: the lines of the page on a new record. A project's part (`project`) lists only the
+// lines among those; an input file lists those as the page's defaults and the others (a value the
+// page derived from other fields: a load factor of the consequence class, a snow coefficient of
+// the roof) apart, as derived, not as a default that docs/module.md would give otherwise. A value
+// the host sets from a given field (`volgt`) is the default its page names.
 std::vector<std::string> StandaardWaarden(CKrgPagina* rapport, HWND pagina, const ModuleDefinitie& m,
                                           const std::vector<Regel>& regels,
-                                          const std::vector<std::string>* alleen = nullptr) {
-    std::vector<std::string> uit;
+                                          const std::vector<std::string>* nieuw = nullptr, bool project = false) {
+    std::vector<std::string> uit, afgeleid;
     for (const ModuleVeld& v : m.velden) {
         if (v.soort != ModuleVeldSoort::Tekst && v.soort != ModuleVeldSoort::ComboTekst && v.soort != ModuleVeldSoort::Vinkje)
             continue;
@@ -412,6 +473,8 @@ std::vector<std::string> StandaardWaarden(CKrgPagina* rapport, HWND pagina, cons
             char buf[256] = {};
             GetWindowTextA(control, buf, sizeof buf);
             waarde = buf;
+            const size_t b = waarde.find_first_not_of(' ');
+            waarde = b == std::string::npos ? std::string() : waarde.substr(b, waarde.find_last_not_of(' ') - b + 1);
             // A number as an engineer reads it, not in the field's exponent form.
             double getal = 0.0;
             if (waarde.find_first_of("eE") != std::string::npos && Invoer_Getal(waarde, getal)) {
@@ -420,18 +483,25 @@ std::vector<std::string> StandaardWaarden(CKrgPagina* rapport, HWND pagina, cons
             }
         }
         if (waarde.empty()) continue;
-        uit.push_back(Invoer_Tekst(TXT_STANDAARD, v.naam, waarde.c_str()));
+        const std::string regel = Invoer_Tekst(TXT_STANDAARD, v.naam, waarde.c_str());
+        const bool gevolgd =
+            std::any_of(regels.begin(), regels.end(), [&](const Regel& r) { return r.nr == 0 && r.veld == v.naam; });
+        if (!nieuw || gevolgd || std::find(nieuw->begin(), nieuw->end(), regel) != nieuw->end())
+            uit.push_back(regel);
+        else if (!project)
+            afgeleid.push_back(Invoer_Tekst(TXT_AFGELEID, v.naam, waarde.c_str()));
     }
-    if (alleen)
-        uit.erase(std::remove_if(uit.begin(), uit.end(),
-                                 [&](const std::string& r) { return std::find(alleen->begin(), alleen->end(), r) == alleen->end(); }),
-                  uit.end());
-    if (uit.empty() || !rapport) return uit;
+    if (!rapport) return uit;
     const int32_t font = rapport->font;
     krg_Sel_font(rapport, 2);
-    krg_PrintLine(rapport, Invoer_Tekst(alleen ? TXT_STANDAARD_KOP_PROJECT : TXT_STANDAARD_KOP).c_str(), -1);
-    for (const std::string& regel : uit) krg_PrintLine(rapport, regel.c_str(), -1);
-    krg_PrintSkipLine(rapport, 1);
+    const auto blok = [&](unsigned kop, const std::vector<std::string>& lijst) {
+        if (lijst.empty()) return;
+        krg_PrintLine(rapport, Invoer_Tekst(kop).c_str(), -1);
+        for (const std::string& regel : lijst) krg_PrintLine(rapport, regel.c_str(), -1);
+        krg_PrintSkipLine(rapport, 1);
+    };
+    blok(project ? TXT_STANDAARD_KOP_PROJECT : TXT_STANDAARD_KOP, uit);
+    blok(TXT_AFGELEID_KOP, afgeleid);
     krg_Sel_font(rapport, font);
     return uit;
 }
@@ -515,6 +585,16 @@ bool DeelAanvaard(HWND pagina, const ModuleDefinitie& m, const std::vector<uint8
                   std::vector<std::pair<HWND, const Regel*>>& controls,
                   const std::function<void(int, const std::string&, const std::string&)>& weiger) {
     regels.reserve(m.velden.size());  // the controls point into it
+    // The reference period the part stores, which no field shows: the design working life
+    // categories of EN 1990 Table 2.1 end at 100 years.
+    if (m.referentieperiode >= 0 && static_cast<size_t>(m.referentieperiode) + sizeof(int32_t) <= record.size()) {
+        int32_t jaren = 0;
+        std::memcpy(&jaren, record.data() + m.referentieperiode, sizeof jaren);
+        if (jaren < 1 || jaren > 100) {
+            weiger(0, "referentieperiode", Invoer_Tekst(TXT_REFERENTIEPERIODE, static_cast<int>(jaren)));
+            return false;
+        }
+    }
     for (const ModuleVeld& v : m.velden) {
         std::string tekst;
         HWND control = nullptr;
@@ -605,6 +685,29 @@ bool VulRecordVeld(std::vector<uint8_t>& record, const ModuleVeld& v, const Rege
     } else {
         const int32_t n = static_cast<int32_t>(getal);
         std::memcpy(record.data() + plaats, &n, sizeof n);
+    }
+    return true;
+}
+
+// A field that a key of the file switches on, left out, whose value the page then holds at 0 is
+// refused as missing: a section shape without its further dimensions would be calculated as
+// another (Vorm 3 with a flange of 0 as the rectangle). False after the refusal.
+bool Ingeschakeld(HWND pagina, const ModuleDefinitie& m, const std::vector<Regel>& regels, const std::string& pad) {
+    if (!m.schakelaar) return true;
+    const auto gegeven = [&](const std::string& veld) {
+        return std::any_of(regels.begin(), regels.end(), [&](const Regel& r) { return r.nr != 0 && r.veld == veld; });
+    };
+    for (const ModuleVeld& v : m.velden) {
+        const std::string schakelaar = m.schakelaar(v.naam);
+        if (schakelaar.empty() || gegeven(v.naam) || !gegeven(schakelaar)) continue;
+        HWND control = VeldControl(pagina, v);
+        double getal = 0.0;
+        if (!control || !IsWindowEnabled(control)) continue;
+        std::string tekst = Venstertekst(control);
+        tekst.erase(0, tekst.find_first_not_of(' '));
+        if (!Invoer_Getal(tekst.substr(0, tekst.find_last_not_of(' ') + 1), getal) || getal != 0.0) continue;
+        Invoer_Weiger(pad, 0, v.naam, Invoer_Tekst(TXT_INGESCHAKELD_ONTBREEKT, schakelaar.c_str()));
+        return false;
     }
     return true;
 }
@@ -781,10 +884,11 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         if (IsWindow(c->m_hWnd)) c->DestroyWindow();
         if (!module->zelfOpruimend) delete c;
     };
-    // A project's part holds every field, typed or not, and cannot tell which were typed: a value
-    // is listed as the module's own only where the page shows the same on a new record.
+    // The page on a new record: a value left out is the page's default where it shows the same. A
+    // project's part holds every field, typed or not, and cannot tell which were typed: a value
+    // is listed as the module's own only there.
     std::vector<std::string> standaard;
-    if (invoer.empty() && rapport) {
+    if (rapport) {
         std::vector<uint8_t> nieuw(module->recordGrootte, 0);
         if (module->beginRecord) module->beginRecord(nieuw.data());
         HostDeel d(staat_->venster.get());
@@ -821,7 +925,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             HWND control = nullptr;
             const size_t voor = win32::RecordedMessageBoxes().size();
             if (r.veld == v.naam && !IsRecordVeld(v) &&
-                !VulVeld(pagina, v, r, invoer, &control, module->uitgeschakeldWeigeren))
+                !VulVeld(pagina, *module, v, r, invoer, &control))
                 rc = 1;
             if (control) controls.emplace_back(control, &r);
             // A page that answers a value with a message (and puts a value of its own in the field)
@@ -835,6 +939,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             }
         }
     }
+    if (rc == 0 && !invoer.empty() && !Ingeschakeld(pagina, *module, regels, invoer)) rc = 1;
     // A page's check that refuses a value puts the focus on its field: that line of the input named.
     const auto geweigerdVeld = [&] {
         HWND focus = GetFocus();
@@ -899,7 +1004,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             Rapport_Huidig() = kader;
             Rapport_Kader(rapport, kader);
         }
-        StandaardWaarden(rapport, pagina, *module, regels, invoer.empty() ? &standaard : nullptr);
+        StandaardWaarden(rapport, pagina, *module, regels, &standaard, invoer.empty());
         const size_t blad = rapport->Bladen().empty() ? 0 : rapport->Bladen().size() - 1;
         const size_t item = rapport->Bladen().empty() ? 0 : rapport->Bladen().back().items.size();
         const int32_t berekend = module->rekenAanroep

@@ -99,7 +99,19 @@ struct ModuleDefinitie {
     // Why the part is not checked when `oordeel` gives 0 after a calculation that ran (CP1252);
     // null: the report's first error, or that the module did not calculate.
     std::string (*nietGetoetst)(const void* record) = nullptr;
+    // The byte offset in the record of its reference period (an int32 in years), which the page
+    // does not show and a project's part stores; -1 for a module without one.
+    int referentieperiode = -1;
+    // The key whose value switches a field on, which the refusal of a switched-off field names;
+    // empty for a field the page derives (null: none).
+    std::string (*schakelaar)(const std::string& veld) = nullptr;
 };
+
+// The definition with the offset of its record's reference period.
+inline ModuleDefinitie ModuleMetReferentieperiode(ModuleDefinitie d, int plaats) {
+    d.referentieperiode = plaats;
+    return d;
+}
 
 // The exports called through pointers of their own declared types (a call through a pointer of
 // another function type is undefined): ModuleGetypt<decltype(&X_CreateDialog),

@@ -40,8 +40,10 @@ std::vector<ModuleVeld> Velden() {
 ModuleDefinitie Definitie() {
     ModuleDefinitie d{"torsie", "KrKonb", "Krkonb3_Getdata", "Krkonb3_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
+    d.schakelaar = BetonHost_Schakelaar;
     d.maakAanroep = Maak;
     d.vrijRecord = [](void* r) { for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(static_cast<R*>(r), i)->Meldingen); };
+    d.referentieperiode = offsetof(R, ReferentiePeriode);
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;

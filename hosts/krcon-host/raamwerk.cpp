@@ -131,6 +131,7 @@ enum Tekst : unsigned {
     TXT_NIET_EN_GETOETST = 62605,
     TXT_OVER_2L = 62606,
     TXT_ONBELAST = 62607,
+    TXT_ITEM_TWEEMAAL = 62801,  // strings/host_lezers.tsv
 };
 // The steel check's message texts (by message number).
 constexpr unsigned kStaalMeldingen = 40015;
@@ -151,6 +152,7 @@ struct Staaf {
     bool geschoord[2] = {true, true};
     std::string kipBoven, kipOnder;
     bool knikGegeven = false, kipGegeven = false;
+    int regel = 0, knikRegel = 0, kipRegel = 0;  // the lines of the member, its knik and its kip
 };
 struct Geval {
     std::string naam;
@@ -210,6 +212,7 @@ public:
     bool Lees(Raamwerk& r, InvoerBestand& kader) {
         std::vector<std::string> regels;
         if (!Invoer_Regels(bestand_, regels)) return Fout(Invoer_Tekst(62471));
+        if (!Invoer_GeenNul(bestand_, regels)) return false;
         for (const std::string& r0 : regels) {
             ++nummer_;
             std::string regel = r0;
@@ -218,7 +221,8 @@ public:
             const int k = Invoer_KaderRegel(bestand_, nummer_, regel, kader);
             if (k < 0) return false;
             if (k > 0) continue;
-            std::istringstream s(regel);
+            // The items in the system's text (names of cases and combinations as typed).
+            std::istringstream s(win32::Utf8ToCp1252(regel));
             std::string soort;
             if (!(s >> soort)) continue;
             for (char& c : soort) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -312,6 +316,12 @@ private:
     std::string WieRegel(const char* item, const char* veld) const {
         return Invoer_Tekst(TXT_REGEL_VELD, item, nummer_, veld);
     }
+    // An item of a member read once (`knik`, `kip`): a second line would silently win.
+    bool Eenmaal(int staaf, int& regel) {
+        if (regel != 0) return Fout(Invoer_Tekst(TXT_ITEM_TWEEMAAL, item_.c_str(), staaf, regel));
+        regel = nummer_;
+        return true;
+    }
     bool Einde(std::istringstream& s) {
         std::string rest;
         if (s >> rest) return Fout(Invoer_Tekst(TXT_ONVERWACHT, rest.c_str()));
@@ -334,6 +344,7 @@ private:
         if (soort == "staaf") {
             if (!Volgnummer(s, r.staven.size(), TXT_WOORD_STAAF)) return false;
             Staaf st{};
+            st.regel = nummer_;
             if (!Nummer(s, st.begin, r.knopen.size(), TXT_WOORD_KNOOP, TXT_STAAF_VELDEN) ||
                 !Nummer(s, st.eind, r.knopen.size(), TXT_WOORD_KNOOP, TXT_STAAF_VELDEN))
                 return false;
@@ -393,6 +404,7 @@ private:
             int n = 0;
             if (!Nummer(s, n, r.staven.size(), TXT_WOORD_STAAF, TXT_KNIK_VELDEN)) return false;
             Staaf& st = r.staven[static_cast<size_t>(n - 1)];
+            if (!Eenmaal(n, st.knikRegel)) return false;
             if (!Getallen(s, {{&st.kniklengte[0], "Ly", G::CoordinaatM}, {&st.kniklengte[1], "Lz", G::CoordinaatM}}, 2,
                           TXT_KNIK_VELDEN))
                 return false;
@@ -411,6 +423,7 @@ private:
             int n = 0;
             if (!Nummer(s, n, r.staven.size(), TXT_WOORD_STAAF, TXT_KIP_VELDEN)) return false;
             Staaf& st = r.staven[static_cast<size_t>(n - 1)];
+            if (!Eenmaal(n, st.kipRegel)) return false;
             if (!(s >> st.kipBoven)) return Fout(T(TXT_KIP_VELDEN));
             st.kipGegeven = true;
             st.kipOnder = st.kipBoven;
@@ -457,8 +470,10 @@ private:
     std::string item_;
 };
 
-// Builds the model in the order of the building interface. Empty when built, else the refusal.
-std::string Bouw(Raamwerk& r, STR_REK_MODEL** slot) {
+// Builds the model in the order of the building interface. Empty when built, else the refusal;
+// `regel` gets the line of a member whose profile or steel grade the library lacks (else 0).
+std::string Bouw(Raamwerk& r, STR_REK_MODEL** slot, int& regel) {
+    regel = 0;
     if (Rek_CreateModel(slot) != 0) return T(62664);
     STR_REK_MODEL* m = *slot;
     // materials, one per steel grade, and profiles, one per profile and grade
@@ -469,15 +484,20 @@ std::string Bouw(Raamwerk& r, STR_REK_MODEL** slot) {
         size_t k = 0;
         while (k < kwaliteiten.size() && kwaliteiten[k] != s.kwaliteit) ++k;
         if (k == kwaliteiten.size()) {
-            if (!Rek_AddMaterial(m, "Staal", 2, s.kwaliteit.c_str(), 0.0)) return Invoer_Tekst(62665, s.kwaliteit.c_str());
+            if (!Rek_AddMaterial(m, "Staal", 2, s.kwaliteit.c_str(), 0.0)) {
+                regel = s.regel;
+                return Invoer_Tekst(62665, s.kwaliteit.c_str());
+            }
             kwaliteiten.push_back(s.kwaliteit);
         }
         staafMateriaal.push_back(static_cast<int>(k) + 1);
         size_t p = 0;
         while (p < profielen.size() && profielen[p] != std::pair{s.profiel, s.kwaliteit}) ++p;
         if (p == profielen.size()) {
-            if (!Rek_AddProfile(m, s.profiel.c_str(), "Staal", 2, s.kwaliteit.c_str()))
+            if (!Rek_AddProfile(m, s.profiel.c_str(), "Staal", 2, s.kwaliteit.c_str())) {
+                regel = s.regel;
                 return Invoer_Tekst(62666, s.profiel.c_str());
+            }
             profielen.push_back({s.profiel, s.kwaliteit});
         }
         staafProfiel.push_back(static_cast<int>(p) + 1);
@@ -737,16 +757,17 @@ int Raamwerk_Job(const std::vector<std::string>& args0) {
     if (!lezer.Lees(r, kader)) return RC_FOUT;
     Rapport_Huidig() = kader.kader;
     Rapport_Huidig().invoer = std::filesystem::path(args[0]).filename().string();
-    Rapport_Huidig().titel = Invoer_Tekst(TXT_TITEL, Rapport_Huidig().invoer.c_str());
+    Rapport_Huidig().titel = Invoer_Tekst(TXT_TITEL, Invoer_Pad(Rapport_Huidig().invoer).c_str());
     SetRekModelSlot(2);
     STR_REK_MODEL* model = nullptr;
-    const std::string fout = Bouw(r, &model);
+    int foutRegel = 0;
+    const std::string fout = Bouw(r, &model, foutRegel);
     if (!fout.empty()) {
-        Invoer_Weiger(args[0], 0, "-", Invoer_Tekst(TXT_BOUW, fout.c_str()));
+        Invoer_Weiger(args[0], foutRegel, foutRegel ? "staaf" : "-", Invoer_Tekst(TXT_BOUW, fout.c_str()));
         Rek_FreeModel(&model);
         return RC_FOUT;
     }
-    Uit(Invoer_Tekst(TXT_KOP, Rapport_Huidig().invoer.c_str(), static_cast<int>(r.knopen.size()),
+    Uit(Invoer_Tekst(TXT_KOP, Invoer_Pad(Rapport_Huidig().invoer).c_str(), static_cast<int>(r.knopen.size()),
                      static_cast<int>(r.staven.size()), static_cast<int>(r.gevallen.size()),
                      static_cast<int>(r.combinaties.size())) +
         "\n");

@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -106,6 +107,9 @@ enum Tekst : UINT {
     TXT_PROFIEL_TE_LANG = 62148,
     TXT_OPLEGGING = 62149,
     TXT_AFSCHUIFPLOOI_NIET = 62154,
+    // the readers' (strings/host_lezers.tsv)
+    TXT_NIET_IN_LIJST = 62805,
+    TXT_AANTAL = 62806,
 };
 constexpr int16_t MLD_AFSCHUIFPLOOI = 101;  // shear buckling to be verified (EN 1993-1-5 5.1(2))
 constexpr int MELDINGEN = 40015;
@@ -224,13 +228,16 @@ struct Invoer {
 };
 
 // The grade number (1 S235 .. 5 S460) and its nominal yield strength; 0 when unknown.
+const struct {
+    const char* naam;
+    float fy;
+} kStaalsoorten[] = {{"S235", 235.0f}, {"S275", 275.0f}, {"S355", 355.0f}, {"S420", 420.0f}, {"S460", 460.0f}};
+
+// A grade of the list, case aside (s235 is S235); 0 for a name the list does not have.
 int32_t Staalsoort(const std::string& naam, float& fy) {
-    static const struct {
-        const char* naam;
-        float fy;
-    } soorten[] = {{"S235", 235.0f}, {"S275", 275.0f}, {"S355", 355.0f}, {"S420", 420.0f}, {"S460", 460.0f}};
+    const auto& soorten = kStaalsoorten;
     for (int i = 0; i < 5; ++i)
-        if (naam == soorten[i].naam) {
+        if (strcasecmp(naam.c_str(), soorten[i].naam) == 0) {
             fy = soorten[i].fy;
             return i + 1;
         }
@@ -378,10 +385,22 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
         }
         return 1;
     };
+    // A key of more than one number given another count is told the count it takes.
+    const auto aantal = [&](size_t n) {
+        Invoer_Weiger(pad, nr, sleutel, Invoer_Tekst(TXT_AANTAL, win32::Utf8ToCp1252(waarde).c_str(), static_cast<int>(n),
+                                                     static_cast<int>(Woorden(waarde).size())));
+        return false;
+    };
     const auto lees = [&](float* v, size_t n, std::initializer_list<Grootheid> soorten) {
         const int r = getallen(v, n, soorten.begin());
-        if (r == 0) geenGetal(TXT_GETAL);
+        if (r == 0 && n > 1 && Woorden(waarde).size() != n) aantal(n);
+        else if (r == 0) geenGetal(TXT_GETAL);
         return r == 1;
+    };
+    // A value that is none of a list's, refused with the list.
+    const auto nietInLijst = [&](const std::string& lijst) {
+        Invoer_Weiger(pad, nr, sleutel, Invoer_Tekst(TXT_NIET_IN_LIJST, win32::Utf8ToCp1252(waarde).c_str(), lijst.c_str()));
+        return false;
     };
     std::vector<int> doorsnedeRegels;
     int lengteRegel = 0;
@@ -398,14 +417,18 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             in.regelProfiel = nr;
         } else if (sleutel == "staal") {
             float fy = 0.0f;
-            if (Staalsoort(waarde, fy) == 0) return fout(TXT_WAARDE);
-            in.staal = waarde;
+            const int32_t soort = Staalsoort(waarde, fy);
+            if (soort == 0) {
+                std::string lijst;
+                for (const auto& k : kStaalsoorten) lijst += std::string(lijst.empty() ? "" : ", ") + k.naam;
+                return nietInLijst(lijst);
+            }
+            in.staal = kStaalsoorten[soort - 1].naam;
         } else if (sleutel == "lengte") {
             if (!lees(&in.lengte, 1, {Grootheid::LengteMm})) return false;
             lengteRegel = nr;
         } else if (sleutel == "code") {
-            if (w.size() != 1 || !Geheel(w[0], in.code)) return geenGetal(TXT_GETAL);
-            if (in.code != 2 && in.code != 4) return fout(TXT_WAARDE);
+            if (w.size() != 1 || !Geheel(w[0], in.code) || (in.code != 2 && in.code != 4)) return nietInLijst("2, 4");
         } else if (sleutel == "kniklengte") {
             if (!lees(in.knik, 2, {Grootheid::LengteMmOf0, Grootheid::LengteMmOf0})) return false;
         } else if (sleutel == "geschoord") {
@@ -422,8 +445,8 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             if (ncr <= 0.0f) return geenGetal(TXT_GETAL);
             ncr *= 1e3f;  // kN to N
         } else if (sleutel == "oplegging") {
-            if (w.size() != 2 || !Geheel(w[0], in.oplegging[0]) || !Geheel(w[1], in.oplegging[1]))
-                return geenGetal(TXT_GETAL);
+            if (w.size() != 2) return aantal(2);
+            if (!Geheel(w[0], in.oplegging[0]) || !Geheel(w[1], in.oplegging[1])) return geenGetal(TXT_GETAL);
             // The library knows the support kinds 1 (fork) to 3.
             for (int e = 0; e < 2; ++e)
                 if (in.oplegging[e] < 1 || in.oplegging[e] > 3) return geenGetal(TXT_OPLEGGING);

@@ -44,11 +44,9 @@ bool Getallen(const std::string& waarde, float* v, size_t n) {
     size_t i = 0;
     for (std::string w; in >> w; ++i) {
         if (i == n) return false;
-        for (char& c : w)
-            if (c == ',') c = '.';
-        char* eind = nullptr;
-        const double d = std::strtod(w.c_str(), &eind);
-        if (eind == w.c_str() || *eind != '\0' || !std::isfinite(d) || d < 0.0 || d > 1e7) return false;
+        // By the one rule of every number of the input: "0x10" or "1e999" is none.
+        double d = 0.0;
+        if (!Invoer_Getal(w, d) || d < 0.0 || d > 1e7) return false;
         v[i] = static_cast<float>(d);
     }
     return i == n;

@@ -45,6 +45,11 @@ const VeldSoorten kTabel[] = {
     {"houtmaximalebelasting", Grootheid::LengteMm, "balkbreedte"},
     {"houtmaximalebelasting", Grootheid::LengteM, "min_overspanning max_overspanning stapgrootte"},
     // steel: lengths m, forces kN, moments kNm, loads kN/m
+    // the grade's yield strength, a list entry or a value of its own ("S235" is none: 235)
+    {"doorsnedecontrole", Grootheid::SpanningNmm2, "staalsoort"},
+    {"knikstabiliteit", Grootheid::SpanningNmm2, "staalsoort"},
+    {"kipstabiliteit", Grootheid::SpanningNmm2, "staalsoort"},
+    {"willekeurigestaaf", Grootheid::SpanningNmm2, "staalsoort"},
     {"doorsnedecontrole", Grootheid::KrachtKN, "normaalkracht_1 normaalkracht_2 dwarskracht_1 dwarskracht_2"},
     {"doorsnedecontrole", Grootheid::MomentKNm, "moment_1 moment_2"},
     {"kniklengte", Grootheid::LengteM, "kolomlengte"},
@@ -164,7 +169,7 @@ const Vereist kTekst[] = {
     {"kipstabiliteit", "profiel"},
     {"strippen2", "profiel"},
     {"strippen4", "profiel"},
-    {"willekeurigestaaf", "kipsteunen_boven kipsteunen_onder"},
+    {"willekeurigestaaf", "profiel kipsteunen_boven kipsteunen_onder"},
 };
 
 // The fields a module cannot calculate without: the geometry, the materials and the governing load
@@ -267,7 +272,7 @@ const VerbindingSoort kVerbinding[] = {
 
 // Whole numbers of the connection file with a range of their own: the rows of a bolt location
 // (their places `v` hold at most 10) and the bolts of a row (2 or 4 in a plate, 1 in a bracing
-// member).
+// member), and the load combinations the lists hold.
 struct VerbindingBereik {
     const char* sectie;
     const char* sleutel;
@@ -276,6 +281,7 @@ struct VerbindingBereik {
 const VerbindingBereik kVerbindingBereik[] = {
     {"BOUTPLAAT", "NRij", 0, 10},
     {"BOUTPLAAT", "NBtRij", 1, 4},
+    {"BELASTINGCOMBINATIES", "Aantal", 0, 999},
 };
 
 // A field as written first (Q_4, a force, is not q_4, a load per metre), then without case.

@@ -89,6 +89,10 @@ enum Tekst : unsigned {
     TXT_ONTWERP_STAAF = 75044,
     TXT_BUIS_KRACHT = 75045,
     TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
+    // the readers' (strings/host_lezers.tsv)
+    TXT_GEEN_KOP = 62802,
+    TXT_GEEN_REGEL = 62803,
+    TXT_NAAM_TE_LANG = 62804,
 };
 
 // One `key=value` line of the connection file with its section.
@@ -114,24 +118,37 @@ struct IniSectie {
 };
 
 // The key lines of the file in order (comments start with ';' or '#'), and its section headers.
-std::vector<IniRegel> IniRegels(const std::string& pad, std::vector<IniSectie>* secties = nullptr) {
+// A header is read as the library's reader reads it: a line '[<name>]' and nothing else. A line
+// that starts with '[' but is no header (text after the bracket, no closing bracket), a line with
+// a NUL byte and a line that is neither a key, a header nor a comment are refused by their line
+// (false); the library would pass them over, and the keys under them with them. A file that
+// cannot be read gives no lines (its reader names it).
+bool IniRegels(const std::string& pad, std::vector<IniRegel>& uit, std::vector<IniSectie>& secties) {
     std::vector<std::string> regels;
-    std::vector<IniRegel> uit;
-    if (!Invoer_Regels(pad, regels)) return uit;
+    if (!Invoer_Regels(pad, regels)) return true;
+    if (!Invoer_GeenNul(pad, regels)) return false;
     std::string sectie;
     for (size_t i = 0; i < regels.size(); ++i) {
+        const int nr = static_cast<int>(i) + 1;
         const std::string r = Bijgesneden(regels[i]);
         if (r.empty() || r[0] == ';' || r[0] == '#') continue;
         if (r[0] == '[') {
-            sectie = Bijgesneden(r.substr(1, r.find(']') == std::string::npos ? std::string::npos : r.find(']') - 1));
-            if (secties) secties->push_back({static_cast<int>(i) + 1, sectie});
+            if (r.size() < 2 || r.back() != ']') {
+                Invoer_Weiger(pad, nr, r, Invoer_Tekst(TXT_GEEN_KOP));
+                return false;
+            }
+            sectie = Bijgesneden(r.substr(1, r.size() - 2));
+            secties.push_back({nr, sectie});
             continue;
         }
         const size_t is = r.find('=');
-        if (is == std::string::npos) continue;
-        uit.push_back({static_cast<int>(i) + 1, sectie, Bijgesneden(r.substr(0, is)), Bijgesneden(r.substr(is + 1))});
+        if (is == std::string::npos) {
+            Invoer_Weiger(pad, nr, r, Invoer_Tekst(TXT_GEEN_REGEL));
+            return false;
+        }
+        uit.push_back({nr, sectie, Bijgesneden(r.substr(0, is)), Bijgesneden(r.substr(is + 1))});
     }
-    return uit;
+    return true;
 }
 
 // A section the connection file's format knows: those of the connection and its forces, the
@@ -200,6 +217,33 @@ bool ControleerOpbouw(const std::string& pad, const std::vector<IniRegel>& regel
         }
         if (const auto [it, nieuw] = sleutels.emplace(Klein(r.sectie) + "]" + Klein(r.sleutel), r.nr); !nieuw) {
             Invoer_Weiger(pad, r.nr, "[" + r.sectie + "] " + r.sleutel, Invoer_Tekst(TXT_SLEUTEL_TWEEMAAL, it->second));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The limits the library's reader holds the file to, checked first by their lines (the reader
+// refuses the whole file without naming one): the connection's name of at most 19 characters,
+// and the counts the record holds (rows of bolts, load combinations) within their ranges.
+bool ControleerGrenzen(const std::string& pad, const std::vector<IniRegel>& regels) {
+    for (const IniRegel& r : regels) {
+        const std::string wie = "[" + r.sectie + "] " + r.sleutel;
+        if (Klein(r.sectie) == "algemeen" && Klein(r.sleutel) == "naam") {
+            std::string naam = win32::Utf8ToCp1252(r.waarde);
+            // The reader takes a name in quotes without them.
+            if (naam.size() >= 2 && (naam.front() == '"' || naam.front() == '\'') && naam.back() == naam.front())
+                naam = naam.substr(1, naam.size() - 2);
+            constexpr int kMax = static_cast<int>(sizeof(STR_ALGEMEEN{}.Naam)) - 1;
+            if (static_cast<int>(naam.size()) > kMax) {
+                Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_NAAM_TE_LANG, static_cast<int>(naam.size()), kMax));
+                return false;
+            }
+        }
+        int van = 0, tot = 0;
+        double v = 0.0;
+        if (Verbinding_VeldBereik(r.sectie, r.sleutel, van, tot) && Invoer_Getal(r.waarde, v) && (v < van || v > tot)) {
+            Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_BEREIK, win32::Utf8ToCp1252(r.waarde).c_str(), van, tot));
             return false;
         }
     }
@@ -510,7 +554,7 @@ void Meldingen(const Bibliotheek& b, const STR_VERBINDING* vrb, const std::strin
         const int32_t melding = s.Melding == 302 ? s.Onderdeel : s.Melding;
         std::string wat = s.SubOnderdeel > 0 ? b.LibTekst(47500 + s.SubOnderdeel) : "";
         if (wat.empty() && s.Onderdeel > 0) wat = b.LibTekst(47380 + s.Onderdeel);
-        Uit(stderr, Invoer_Tekst(TXT_STATUS, bestand.c_str(), Sectie(s, vrb->inv.alg.VerbType).c_str(), wat.c_str(),
+        Uit(stderr, Invoer_Tekst(TXT_STATUS, Invoer_Pad(bestand).c_str(), Sectie(s, vrb->inv.alg.VerbType).c_str(), wat.c_str(),
                           b.LibTekst(47780 + melding).c_str(), static_cast<int>(s.Melding),
                           Getal(s.Waarde).c_str(), Getal(s.Min).c_str(), Getal(s.Max).c_str()));
     }
@@ -546,7 +590,7 @@ bool KrachtenAannemelijk(const STR_VERBINDING* vrb, const std::string& bestand) 
             std::snprintf(tekst, sizeof tekst, "%g %s", w[j], moment ? "Nmm" : "N");
             if (!Invoer_Aannemelijk(w[j] / (moment ? 1e6 : 1e3), moment ? Grootheid::MomentKNm : Grootheid::KrachtKN,
                                     tekst, reden)) {
-                Uit(stderr, Invoer_Tekst(TXT_KRACHT_VERBINDING, bestand.c_str(), n + 1, kSleutel[j], reden.c_str()));
+                Uit(stderr, Invoer_Tekst(TXT_KRACHT_VERBINDING, Invoer_Pad(bestand).c_str(), n + 1, kSleutel[j], reden.c_str()));
                 return false;
             }
         }
@@ -567,7 +611,7 @@ bool RecordNaarKrachten(const STR_KRACHTENRESULTATEN_PLOK& r, int i, const std::
             char tekst[40];
             std::snprintf(tekst, sizeof tekst, "%g %s", w[m][k], k >= 3 ? "kNm" : "kN");
             if (!Invoer_Aannemelijk(w[m][k], k >= 3 ? Grootheid::MomentKNm : Grootheid::KrachtKN, tekst, reden)) {
-                Uit(stderr, Invoer_Tekst(TXT_KRACHT, bestand.c_str(), i, m + 1, kNaam[k], reden.c_str()));
+                Uit(stderr, Invoer_Tekst(TXT_KRACHT, Invoer_Pad(bestand).c_str(), i, m + 1, kNaam[k], reden.c_str()));
                 return false;
             }
         }
@@ -606,22 +650,22 @@ bool RecordNaarKrachten(const STR_KRACHTENRESULTATEN_PLOK& r, int i, const std::
 bool LeesKrachten(const Bibliotheek& b, const std::string& pad, std::vector<STR_KRACHTENRESULTATEN_PLOK>& uit) {
     HANDLE h = b.plokOpen(0, pad.c_str());
     if (h == INVALID_HANDLE_VALUE || !h) {
-        Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, pad.c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, Invoer_Pad(pad).c_str()));
         return false;
     }
     STR_HEADERRESULTATEN_PLOK_V2 kop{};
     bool ok = b.plokKop(0, h, &kop) == 0;
     if (ok && kop.NRec < 1) {
-        Uit(stderr, Invoer_Tekst(TXT_LEEG, pad.c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_LEEG, Invoer_Pad(pad).c_str()));
         ok = false;
     } else if (!ok) {
-        Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
+        Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, Invoer_Pad(pad).c_str(), static_cast<int>(kop.RecLen),
                           static_cast<int>(kop.NRec)));
     }
     for (int32_t i = 1; ok && i <= kop.NRec; ++i) {
         STR_KRACHTENRESULTATEN_PLOK r{};
         if (b.plokRecord(0, h, i, &r) != VRB_PLOK_RECLEN) {
-            Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, pad.c_str(), static_cast<int>(kop.RecLen),
+            Uit(stderr, Invoer_Tekst(TXT_GEEN_KRACHTENBESTAAND, Invoer_Pad(pad).c_str(), static_cast<int>(kop.RecLen),
                               static_cast<int>(kop.NRec)));
             ok = false;
         } else {
@@ -696,17 +740,21 @@ bool Job::Lees() {
     // every run, not only a design: bolt data such as the spanner clearance follow from them, so
     // a saved file calculates as the run that saved it. Their keys are checked with the file's
     // (the settings reader takes "0.55abc" as 0.55).
+    // The build of the file and the limits of its reader first, each by its line.
+    std::vector<IniSectie> secties;
+    regels_.clear();
+    if (!IniRegels(o_.bestand, regels_, secties) || !ControleerOpbouw(o_.bestand, regels_, secties) ||
+        !ControleerGrenzen(o_.bestand, regels_))
+        return false;
     krlib::ForgetSettingsAsked(o_.bestand.c_str());
     OntwerpInstellingen(0, o_.bestand);
     const int32_t r = b_.io(nullptr, nullptr, 0, 2, o_.bestand.c_str(), bouten_.c_str(), &std_, &ontwerp_,
                             &alleenLezen, 0, 0, 0, "", vrb_, &versie, &normReset);
-    const char* f = o_.bestand.c_str();
+    const std::string pad = Invoer_Pad(o_.bestand);  // the file name for a text, as typed
+    const char* f = pad.c_str();
     switch (r) {
         case 0: {
-            std::vector<IniSectie> secties;
-            regels_ = IniRegels(o_.bestand, &secties);
             const std::vector<IniRegel>& regels = regels_;
-            if (!ControleerOpbouw(o_.bestand, regels, secties)) return false;
             if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp))
                 return false;
             standaard_ = Standaardwaarden(o_.bestand, regels, vrb_->inv.alg.VerbType == 1);
@@ -778,12 +826,12 @@ bool Job::Vul(bool ontwerpVolgt) {
     for (int n = 1; n <= 4; ++n) {
         if (b_.profielen(&std_, n, n, 10, vrb_) == 1) continue;
         const char* p = vrb_->inv.pa[n - 1].Profiel;
-        Uit(stderr, Invoer_Tekst(TXT_PROFIEL, o_.bestand.c_str(), n, std::string(p, strnlen(p, sizeof vrb_->inv.pa[n - 1].Profiel)).c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_PROFIEL, Invoer_Pad(o_.bestand).c_str(), n, std::string(p, strnlen(p, sizeof vrb_->inv.pa[n - 1].Profiel)).c_str()));
         return false;
     }
     const int32_t r = b_.aanvullen(bouten_.c_str(), 0, &std_, &ontwerp_, vrb_);
     if (r != 0 && !ontwerpVolgt) {
-        Uit(stderr, Invoer_Tekst(TXT_BOUT, o_.bestand.c_str(), static_cast<int>(r)));
+        Uit(stderr, Invoer_Tekst(TXT_BOUT, Invoer_Pad(o_.bestand).c_str(), static_cast<int>(r)));
         return false;
     }
     if (!ontwerpVolgt && !BoutenPerRijGebruikt()) return false;
@@ -803,7 +851,7 @@ bool Job::OntwerpMet(const STR_ONTWERPGEGEVENS& o) {
     ontwerp_ = o;
     const int32_t r = b_.ontwerpen(nullptr, vrb_, &ontwerp_, &type_, &std_, bouten_.c_str(), 0);
     if (r != 0) {
-        Uit(stderr, Invoer_Tekst(TXT_ONTWERP_GEWEIGERD, o_.bestand.c_str(), static_cast<int>(r), b_.LibTekst(47780 + r).c_str()));
+        Uit(stderr, Invoer_Tekst(TXT_ONTWERP_GEWEIGERD, Invoer_Pad(o_.bestand).c_str(), static_cast<int>(r), b_.LibTekst(47780 + r).c_str()));
         return false;
     }
     return Vul(false) && Toets(false);

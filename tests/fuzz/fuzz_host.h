@@ -37,23 +37,36 @@ inline int HostJob(const uint8_t* data, size_t size, const char* fileName,
     return 0;
 }
 
+// A call with a stream (1 standard output, 2 standard error) written into a scratch file, whose
+// text `tekst` gets; the call's answer.
+template <class Roep>
+int Gevangen(int stroom, const char* naam, std::string& tekst, Roep roep) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const std::string pad = ScratchPath(naam);
+    std::FILE* f = std::fopen(pad.c_str(), "wb");
+    const int oud = dup(stroom);
+    if (f) dup2(fileno(f), stroom);
+    const int rc = roep();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(oud, stroom);
+    close(oud);
+    if (f) std::fclose(f);
+    tekst = ReadFile(pad);
+    return rc;
+}
+
 // The job run with its standard error caught: the exit code, and what it wrote there.
 inline int JobMetFout(int (*job)(const std::vector<std::string>&), const std::vector<std::string>& args,
                       std::string& fout) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const std::string pad = ScratchPath("stderr.txt");
-    std::FILE* f = std::fopen(pad.c_str(), "wb");
-    const int oud = dup(2);
-    if (f) dup2(fileno(f), 2);
-    const int rc = job(args);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    dup2(oud, 2);
-    close(oud);
-    if (f) std::fclose(f);
-    fout = ReadFile(pad);
-    return rc;
+    return Gevangen(2, "stderr.txt", fout, [&] { return job(args); });
+}
+
+// The job run with its standard output caught as well: a job that prints its report there.
+inline int JobMetUitvoer(int (*job)(const std::vector<std::string>&), const std::vector<std::string>& args,
+                         std::string& uit, std::string& fout) {
+    return Gevangen(1, "stdout.txt", uit, [&] { return JobMetFout(job, args, fout); });
 }
 
 // A report that answered success holds no value that is no number: no "nan" or "inf" as a word.
@@ -75,6 +88,14 @@ inline void JobEisen(int rc, const std::string& fout, const std::string& rapport
     KR_FUZZ_EIS(rc >= 0 && rc <= 3);
     if (rc == 1) KR_FUZZ_EIS(!fout.empty());
     if (rc == 0) KR_FUZZ_EIS(ZonderGeenGetal(rapport));
+}
+
+// The invariants of the strict reading of a text input: a file holding a NUL byte is refused
+// (what follows it would not be read), and no key it gives is echoed as a default.
+inline void InvoerEisen(const uint8_t* data, size_t size, int rc, const std::string& rapport) {
+    const std::string invoer(reinterpret_cast<const char*>(data), size);
+    if (invoer.find('\0') != std::string::npos) KR_FUZZ_EIS(rc == 1);
+    if (rc != 1) KR_FUZZ_EIS(GeenGegevenStandaard(invoer, rapport));
 }
 
 // Runs the rest of a scope from another folder and goes back to the fuzzer's own at its end (the

@@ -1,6 +1,7 @@
 // The host's weight job on its input file: read, evaluated and reported, then stored as a
 // project. Invariants: a refusal says why; a report that answered success holds no nan or inf;
-// the project it stored reads back and reports every load with the values of the first report.
+// a file with a NUL byte is refused and no key it gives is echoed as a default; the project it
+// stored reads back and reports every load with the values of the first report.
 #include "fuzz_host.h"
 
 int Gewicht_Job(const std::vector<std::string>& args);
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int rc = krfuzz::JobMetFout(Gewicht_Job, {invoer, "--txt", txt, "--kcp", kcp}, fout);
     const std::string rapport = krfuzz::ReadFile(txt);
     krfuzz::JobEisen(rc, fout, rapport);
+    krfuzz::InvoerEisen(data, size, rc, rapport);
     if (rc != 0) return 0;
     // The stored project reads back to the same loads.
     std::remove(txt2.c_str());

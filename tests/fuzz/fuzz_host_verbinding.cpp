@@ -1,8 +1,12 @@
 // The host's connection job on a connection file: read, completed, optionally designed and
 // adjusted, calculated, saved, reported and drawn (DXF and PNG). A first byte below 8 chooses the
 // options: 1 --ontwerp, 2 --aanpassen, 4 the drawings; the rest is the file. Invariants: a refusal
-// says why; a report that answered success holds no nan or inf; the saved file, calculated
-// again, gives the same report and exit code (what is saved is what was reported).
+// says why; a report that answered success holds no nan or inf; a header the library would not
+// read and a NUL byte are refused, and no key given is echoed as a default; the saved file,
+// calculated again, gives the same report (but the defaults it now holds) and exit code (what is
+// saved is what was reported).
+#include <algorithm>
+
 #include "fuzz_host.h"
 #include "plat_krprf.h"
 #include "verbinding.h"
@@ -14,6 +18,44 @@ namespace {
 int Job(const std::vector<std::string>& args, std::string& fout) {
     if (!KRPRF_IsOpendb()) KRPRF_Opendb(nullptr, nullptr, 0);
     return krfuzz::JobMetFout(Verbinding_Job, args, fout);
+}
+
+// The report's calculation: its lines without the page frame (the head and foot of every sheet,
+// which the sheets' count changes) and without the default echo, which a saved file, holding every
+// key, does not have; each line once (a table's head repeats on the sheets it runs on).
+std::string Inhoud(const std::string& rapport) {
+    std::string uit;
+    std::vector<std::string> gezien;
+    size_t b = 0;
+    for (size_t e; b < rapport.size(); b = e + 1) {
+        e = rapport.find('\n', b);
+        if (e == std::string::npos) e = rapport.size();
+        const std::string regel = rapport.substr(b, e - b);
+        const bool kader = regel.find(" Blad ") != std::string::npos || regel.find("Invoer: ") != std::string::npos ||
+                           regel.rfind("Project: ", 0) == 0 || regel.rfind("Opdrachtgever: ", 0) == 0 ||
+                           regel.rfind("Constructeur: ", 0) == 0;
+        const bool standaard = regel.rfind("Niet opgegeven, ", 0) == 0 ||
+                               (regel.size() > 17 && regel.compare(regel.size() - 17, 17, "(standaardwaarde)") == 0);
+        if (kader || standaard || regel.find_first_not_of(' ') == std::string::npos ||
+            std::find(gezien.begin(), gezien.end(), regel) != gezien.end())
+            continue;
+        gezien.push_back(regel);
+        uit += regel + "\n";
+    }
+    return uit;
+}
+
+// True when a line starts with '[' but is no header "[<name>]" (text after its bracket, none).
+bool GeenKop(const std::string& tekst) {
+    size_t b = 0;
+    for (size_t e; b < tekst.size(); b = e + 1) {
+        e = tekst.find('\n', b);
+        if (e == std::string::npos) e = tekst.size();
+        const std::string regel = tekst.substr(b, e - b);
+        const size_t h = regel.find_first_not_of(" \t"), t = regel.find_last_not_of(" \t\r");
+        if (h != std::string::npos && regel[h] == '[' && (t == h || regel[t] != ']')) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -52,6 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string rapport = krfuzz::ReadFile(txt);
     krfuzz::JobEisen(rc, fout, rapport);
+    // One reading of the file for host and library: a file with a NUL byte or a line that starts
+    // as a section header but is none is refused; no key the file gives is echoed as a default.
+    const std::string tekst(reinterpret_cast<const char*>(data), size);
+    if (tekst.find('\0') != std::string::npos || GeenKop(tekst)) KR_FUZZ_EIS(rc == 1);
+    if (rc != 1) KR_FUZZ_EIS(krfuzz::GeenGegevenStandaard(tekst, rapport, true));
     if (!std::filesystem::exists(opgeslagen) || rapport.empty()) return 0;
     {
         krfuzz::InMap map(krfuzz::ScratchPath("opgeslagen"));
@@ -60,6 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (rc2 != rc) std::fprintf(stderr, "rc %d, saved file %d: %s\n", rc, rc2, fout2.c_str());
     KR_FUZZ_EIS(rc2 == rc);
-    KR_FUZZ_EIS(krfuzz::ReadFile(txt2) == rapport);
+    KR_FUZZ_EIS(Inhoud(krfuzz::ReadFile(txt2)) == Inhoud(rapport));
     return 0;
 }

@@ -4,7 +4,8 @@
 // module_langzaam/ and runs with the seeds in host.module.tweemaal). The job
 // runs twice, each time with the module library started and ended as the host does: both runs
 // answer the same and write the same report, a verdict's unity check is finite and not above 1
-// for a member that satisfies, and the answer is one the job knows.
+// for a member that satisfies, and the answer is one the job knows; a file with a NUL byte is
+// refused, and no field it gives is echoed as a default.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -70,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     krfuzz::WriteFile(pad, data + eind + 1, size - eind - 1);
     const Uitslag a = Draai(*m, pad);
     KR_FUZZ_EIS(a.rc == 0 || a.rc == 1 || a.rc == 2);
+    // A file with a NUL byte is refused; no field the file gives is echoed as a default.
+    const std::string bestand = invoer.substr(eind + 1);
+    if (bestand.find('\0') != std::string::npos) KR_FUZZ_EIS(a.rc != 0);
+    if (a.rc == 0) KR_FUZZ_EIS(krfuzz::GeenGegevenStandaard(bestand, a.rapport, false, true));
     // A verdict's unity check is a number (-1 where the report names none), and a member that
     // satisfies never has one above 1.
     KR_FUZZ_EIS(std::isfinite(a.oordeel.uc));

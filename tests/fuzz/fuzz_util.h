@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 // The sanitizer runtime is a shared library that the C++ runtime may precede in the load order;
 // it is loaded before any library of the system all the same.
@@ -81,6 +83,61 @@ inline void Split(const uint8_t* data, size_t size, std::string& a, std::string&
     }
     a = t.substr(0, at);
     b = t.substr(at + 1);
+}
+
+// The keys a `key = value` input gives (blanks trimmed; '#' starts a comment), in lower case but
+// with `exact`. With `ini`, a connection file's: each as "[<section>] <key>", as its report names it.
+inline std::vector<std::string> GegevenSleutels(const std::string& invoer, bool ini = false, bool exact = false) {
+    std::vector<std::string> uit;
+    std::string sectie;
+    size_t b = 0;
+    for (size_t e; b < invoer.size(); b = e + 1) {
+        e = invoer.find('\n', b);
+        if (e == std::string::npos) e = invoer.size();
+        std::string regel = invoer.substr(b, e - b);
+        if (!ini) regel = regel.substr(0, regel.find('#'));
+        const size_t h = regel.find_first_not_of(" \t");
+        if (ini && h != std::string::npos && regel[h] == '[') {
+            const size_t s = regel.find(']', h);
+            sectie = regel.substr(h, s == std::string::npos ? std::string::npos : s - h + 1);
+            continue;
+        }
+        const size_t is = regel.find('=');
+        if (is == std::string::npos) continue;
+        std::string k = regel.substr(0, is);
+        const size_t kb = k.find_first_not_of(" \t\r"), ke = k.find_last_not_of(" \t\r");
+        if (kb == std::string::npos) continue;
+        k = k.substr(kb, ke - kb + 1);
+        if (ini) k = sectie + " " + k;
+        if (!exact)
+            for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        uit.push_back(k);
+    }
+    return uit;
+}
+
+// No key the input gives is echoed as a default: every line "<key> = <value> (standaardwaarde)"
+// of the report names a key the input leaves out. With `exact`, keys are told by their case too
+// (a module's Q_4, a force, is not its q_4).
+inline bool GeenGegevenStandaard(const std::string& invoer, const std::string& rapport, bool ini = false,
+                                 bool exact = false) {
+    const std::vector<std::string> gegeven = GegevenSleutels(invoer, ini, exact);
+    const std::string merk = " (standaardwaarde)";
+    size_t b = 0;
+    for (size_t e; b < rapport.size(); b = e + 1) {
+        e = rapport.find('\n', b);
+        if (e == std::string::npos) e = rapport.size();
+        const std::string regel = rapport.substr(b, e - b);
+        if (regel.size() < merk.size() || regel.compare(regel.size() - merk.size(), merk.size(), merk) != 0) continue;
+        const size_t is = regel.find(" = ");
+        if (is == std::string::npos) continue;
+        std::string k = regel.substr(regel.find_first_not_of(' '), is - regel.find_first_not_of(' '));
+        if (!exact)
+            for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const std::string& g : gegeven)
+            if (g == k) return false;
+    }
+    return true;
 }
 
 }  // namespace krfuzz

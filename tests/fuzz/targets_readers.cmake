@@ -21,7 +21,7 @@ foreach(job staal raamwerk verbinding gewicht zelftest)
   kr_fuzz(host_${job} fuzz_host_${job}.cpp LINKS krcon_obj krlib krprf win32 ${CMAKE_DL_LIBS})
   target_sources(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/${job}.cpp
                  ${CMAKE_SOURCE_DIR}/hosts/krcon-host/invoer.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/rapportkader.cpp
-                 ${CMAKE_SOURCE_DIR}/hosts/krcon-host/uitvoer.cpp)
+                 ${CMAKE_SOURCE_DIR}/hosts/krcon-host/uitvoer.cpp ${CMAKE_SOURCE_DIR}/hosts/krcon-host/veldsoorten.cpp)
   target_include_directories(fuzz_host_${job} PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host
                              ${CMAKE_SOURCE_DIR}/src/krstldll/KRSTL ${CMAKE_SOURCE_DIR}/src/common)
   add_dependencies(fuzz_host_${job} krmbx lmfrm krmet krstl krgew krcon)
@@ -80,8 +80,10 @@ file(GLOB kr_fuzz_module_seeds CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/corpu
      ${CMAKE_CURRENT_LIST_DIR}/module_langzaam/*)
 add_test(NAME host.module.tweemaal COMMAND fuzz_module -close_fd_mask=1 ${kr_fuzz_module_seeds})
 set_tests_properties(host.module.tweemaal PROPERTIES TIMEOUT 3000)
-# The frame job checks its members with the host's own member checks.
-target_sources(fuzz_host_raamwerk PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/raamwerk_toets.cpp)
+# The frame job checks its members with the host's own member checks (with the steel job's reading
+# of a profile's fabrication).
+target_sources(fuzz_host_raamwerk PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/raamwerk_toets.cpp
+               ${CMAKE_SOURCE_DIR}/hosts/krcon-host/staal.cpp)
 # The connection job draws with the host's drawing; the weight job links the weight library.
 target_sources(fuzz_host_verbinding PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/verbinding_tekening.cpp)
 target_include_directories(fuzz_host_verbinding PRIVATE ${CMAKE_SOURCE_DIR}/src/krstldll/KRVRB)

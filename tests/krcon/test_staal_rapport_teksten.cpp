@@ -247,7 +247,7 @@ TEST(StaalRapportTeksten, TheSteelJobListsEachPlaceOnceAndKeepsAnEntryOnOneSheet
     int rc = -1;
     const std::string uit = Uitvoer(Host() + " staal " + Voorbeeld("ipe300_kolomligger.txt") + " --txt " + txt + " 2>&1", rc);
     ASSERT_EQ(rc, 0) << uit;
-    EXPECT_NE(uit.find("belasting_z = -20.00 kN/m"), std::string::npos) << uit;
+    EXPECT_NE(uit.find("belasting_z = -20 kN/m"), std::string::npos) << uit;  // as typed
     EXPECT_EQ(uit.find("¤"), std::string::npos) << uit;
     EXPECT_NE(uit.find("V_Ed / V_c,Rd ≤ 1.0"), std::string::npos) << uit;
     std::vector<std::string> plaatsen;

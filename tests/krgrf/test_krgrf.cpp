@@ -14,6 +14,7 @@
 #include "geheugen_export.h"
 #include "krtest.h"
 #include "plat_krgrf.h"
+#include "plat_win32_tekens.h"
 
 namespace {
 
@@ -332,7 +333,7 @@ TEST_F(Krgrf, MeasuredWidthMatchesThePdf) {
 // written there as the sign byte and a Symbol-layout letter or a digit, mm² as the CP1252 byte.
 TEST_F(Krgrf, SymbolsOfALanguageTextReachThePdfAndTheText) {
   if (!Heeft("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  const std::string sjabloon = win32::Utf8ToCp1252("¤c_LT = %.2f ¤< 1.0; A = %.0f mm²; I = %.0f mm¤4; ¤s ¤l ¤m ¤e ¤> 0");
+  const std::string sjabloon = win32::TaalTekstNaarCp1252("¤c_LT = %.2f ¤< 1.0; A = %.0f mm²; I = %.0f mm¤4; ¤s ¤l ¤m ¤e ¤> 0");
   ASSERT_EQ(sjabloon.find('?'), std::string::npos);
   krg_Printf(&p, sjabloon.c_str(), 0.85, 5380.0, 8.356e7);
   krg_PrintLine(&p, "\xA4 blijft, x\xA4_2 onder, a\xA4", -1);  // a lone sign byte prints as itself

@@ -10,6 +10,7 @@
 
 #include "krtest.h"
 #include "krtest_home.h"
+#include "plat_win32_tekens.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::vector<std::string> RegelsVan(const std::string& collectie) {
     std::ifstream in(pad, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
-    std::istringstream lijnen(win32::Utf8ToCp1252(ss.str()));
+    std::istringstream lijnen(win32::TaalTekstNaarCp1252(ss.str()));
     std::vector<std::string> regels;
     for (std::string l; std::getline(lijnen, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();

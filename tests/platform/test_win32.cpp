@@ -2,6 +2,7 @@
 
 #include "krtest.h"
 #include "plat_win32_gdi.h"
+#include "plat_win32_tekens.h"
 
 namespace {
 
@@ -14,10 +15,26 @@ TEST(Cp1252, ConvertsTheCharactersOfDutchTextsToSingleBytes) {
     EXPECT_EQ(win32::Utf8ToCp1252("België"), "Belgi\xEB");
     EXPECT_EQ(win32::Utf8ToCp1252("€ – ’"), "\x80 \x96 \x92");
     EXPECT_EQ(win32::Utf8ToCp1252("ж"), "?");  // outside the code page
+    // Every byte reads back as itself, but the sign byte of the language texts' pairs: a "¤" that
+    // comes back from outside is a user's, held as byte 0x81, which starts no pair.
     for (int b = 1; b < 256; ++b) {
         std::string one(1, static_cast<char>(b));
-        EXPECT_EQ(win32::Utf8ToCp1252(win32::Cp1252ToUtf8(one)), one) << b;
+        EXPECT_EQ(win32::Utf8ToCp1252(win32::Cp1252ToUtf8(one)), b == 0xA4 ? "\x81" : one) << b;
     }
+}
+
+// A user's "¤5" and "¤W" print as typed; the same signs in a language text are its sign pairs
+// (superscript 5, Omega).
+TEST(Cp1252, AUsersSignIsNoSignPairOfALanguageText) {
+    const std::string gebruiker = win32::Utf8ToCp1252("Kantoor ¤5 en ¤W");
+    EXPECT_EQ(gebruiker, "Kantoor \x81" "5 en \x81W");
+    EXPECT_EQ(win32::Cp1252TekensToUtf8(gebruiker), "Kantoor ¤5 en ¤W");
+    EXPECT_EQ(win32::Cp1252ToUtf8(gebruiker), "Kantoor ¤5 en ¤W");
+    EXPECT_EQ(win32::Utf8ToCp1252Tekens("¤5"), "\x81" "5");
+    EXPECT_EQ(win32::FileTextToCp1252("\xA4" "5"), "\x81" "5");  // a Windows-1252 file's "¤"
+    const std::string taal = win32::TaalTekstNaarCp1252("m¤5 en ¤W");
+    EXPECT_EQ(taal, "m\xA4" "5 en \xA4W");
+    EXPECT_EQ(win32::Cp1252TekensToUtf8(taal), "m⁵ en Ω");
 }
 
 // A file's text is UTF-8 when it is well-formed UTF-8, else Windows-1252 (a file made on Windows):

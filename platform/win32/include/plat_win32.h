@@ -589,6 +589,10 @@ std::string FileTextToCp1252(const std::string& bytes);
 // byte 0xA4 followed by the letter of the Symbol layout ("\xA4c" is chi), by a digit (superscript) or
 // by '_' and a digit (subscript); "\xA4<" and "\xA4>" are the signs less and greater than or equal.
 constexpr unsigned char kSymboolTeken = 0xA4;
+// A user's text is printed as typed: its "¤" is held as byte 0x81 (undefined in Windows-1252),
+// which starts no sign pair and reads back as "¤" (Utf8ToCp1252 and FileTextToCp1252 write it,
+// the conversions to UTF-8 read it); the language texts are converted with their pairs.
+constexpr unsigned char kLetterlijkTeken = 0x81;
 // The Greek letter or sign of a byte in the Symbol layout; null for a byte without one.
 const char* SymboolLetter(unsigned char c);
 // The sign pair at byte i as UTF-8: its length in bytes (2 or 3), or 0 when none starts there (a

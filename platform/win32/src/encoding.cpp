@@ -7,9 +7,10 @@
 namespace win32 {
 namespace {
 
-// Code points of the bytes 0x80 to 0x9F; the five undefined bytes map to the C1 controls.
+// Code points of the bytes 0x80 to 0x9F; the undefined bytes map to the C1 controls, but for
+// 0x81, which holds the sign "¤" of a user's text (kLetterlijkTeken).
 const char32_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x20AC, 0x00A4, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
@@ -65,7 +66,9 @@ std::string PaarVoor(const std::string& utf8) {
     return p == paren.end() ? std::string() : p->second;
 }
 
-std::string NaarCp1252(const std::string& utf8, bool tekens) {
+// `tekens`: a sign CP1252 lacks as its sign pair; `taal`: a language text, whose "¤" is the sign
+// byte of its pairs (elsewhere a "¤" is a user's and printed as typed).
+std::string NaarCp1252(const std::string& utf8, bool tekens, bool taal = false) {
     std::string out;
     out.reserve(utf8.size());
     const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
@@ -109,7 +112,8 @@ std::string NaarCp1252(const std::string& utf8, bool tekens) {
             ++i;
             continue;
         }
-        int b = CodePointToByte(cp);
+        // A "¤" of a user's text is no sign pair; only the language texts write those.
+        int b = cp == 0xA4 && !taal ? kLetterlijkTeken : CodePointToByte(cp);
         const std::string paar = b < 0 && tekens ? PaarVoor(utf8.substr(i, len)) : std::string();
         if (!paar.empty()) out += paar;
         else out += b < 0 ? '?' : static_cast<char>(b);
@@ -122,6 +126,7 @@ std::string NaarCp1252(const std::string& utf8, bool tekens) {
 
 std::string Utf8ToCp1252(const std::string& utf8) { return NaarCp1252(utf8, false); }
 std::string Utf8ToCp1252Tekens(const std::string& utf8) { return NaarCp1252(utf8, true); }
+std::string TaalTekstNaarCp1252(const std::string& utf8) { return NaarCp1252(utf8, false, true); }
 
 bool IsUtf8(const std::string& bytes) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -157,7 +162,13 @@ bool IsUtf8(const std::string& bytes) {
 
 std::string FileTextToUtf8(const std::string& bytes) { return IsUtf8(bytes) ? bytes : Cp1252ToUtf8(bytes); }
 
-std::string FileTextToCp1252(const std::string& bytes) { return IsUtf8(bytes) ? Utf8ToCp1252(bytes) : bytes; }
+std::string FileTextToCp1252(const std::string& bytes) {
+    if (IsUtf8(bytes)) return Utf8ToCp1252(bytes);
+    std::string uit = bytes;
+    for (char& c : uit)
+        if (static_cast<unsigned char>(c) == kSymboolTeken) c = static_cast<char>(kLetterlijkTeken);
+    return uit;
+}
 
 std::string Cp1252ToUtf8(const std::string& cp1252) {
     std::string out;

@@ -17,6 +17,7 @@
 #include "globalmem_table.h"
 #include "kernel.h"
 #include "plat_win32.h"
+#include "plat_win32_tekens.h"
 #include "plat_win32_gdi.h"
 #include "plat_win32_menu.h"
 
@@ -204,7 +205,7 @@ void ReadListed(Resource& r) {
     if (r.file.empty()) return;
     std::string data = ReadFile(r.file);
     if (r.text) {
-        data = Utf8ToCp1252(data);
+        data = TaalTekstNaarCp1252(data);
         data.push_back('\0');  // text resources are zero-terminated
     }
     r.data = std::move(data);
@@ -219,7 +220,7 @@ void ReadStringTables(Module& m) {
     std::vector<Module::Piece> pieces;
     std::string texts;
     for (const fs::path& file : m.stringFiles) {
-        const std::string text = Utf8ToCp1252(ReadFile(file));
+        const std::string text = TaalTekstNaarCp1252(ReadFile(file));
         // Line by line as a stream reads them: a last line without its line end counts too.
         for (size_t begin = 0; begin < text.size();) {
             size_t end = text.find('\n', begin);

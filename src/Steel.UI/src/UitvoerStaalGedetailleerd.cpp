@@ -1629,7 +1629,7 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
 namespace {
 
 // Units of the member records (language library).
-enum XmlEenheid { XML_MM = 87020, XML_MM2, XML_MM3, XML_MM4, XML_MM6, XML_N_MM2, XML_KN, XML_KNM, XML_KN_M };
+enum XmlEenheid { XML_MM = 87020, XML_MM2, XML_MM3, XML_MM4, XML_MM6, XML_N_MM2, XML_KN, XML_KNM, XML_KN_M, XML_M };
 
 // A quantity of a member record: a number with its unit, or a text (unit 0).
 struct XmlWaarde {
@@ -1652,8 +1652,10 @@ bool XmlGrootheden(CKrgPagina* p, const char* blok, const char* item, const STR_
             XmlStaafKop(ar, IG);
             if (profiel) XmlTekst(ar, "Profile", profiel);
             XmlTekst(ar, "Quantity", w.grootheid);
-            if (w.eenheid == 0) {
+            if (!w.tekst.empty() || w.eenheid == 0) {
+                // A text as it was read, with its unit where it has one (restraint distances in m).
                 XmlTekst(ar, "Value", w.tekst);
+                if (w.eenheid != 0) XmlTekst(ar, "Unit", Tekstbron(w.eenheid));
             } else {
                 float v = static_cast<float>(w.waarde);
                 ar->SerializeFloat("Value", v);
@@ -1723,8 +1725,8 @@ void UitvoerStaal_XmlStaafGegevens(CKrgPagina* p, STR_STAAL* R) {
     const auto steunen = [](const char* s, size_t n) { return std::string(s, strnlen(s, n)); };
     const std::string boven = steunen(KR->szKipsteunenBovenInvoer, sizeof KR->szKipsteunenBovenInvoer);
     const std::string onder = steunen(KR->szKipsteunenOnderInvoer, sizeof KR->szKipsteunenOnderInvoer);
-    if (!boven.empty()) invoer.push_back({"LateralRestraintsTop", 0.0, 0, boven});
-    if (!onder.empty()) invoer.push_back({"LateralRestraintsBottom", 0.0, 0, onder});
+    if (!boven.empty()) invoer.push_back({"LateralRestraintsTop", 0.0, XML_M, boven});
+    if (!onder.empty()) invoer.push_back({"LateralRestraintsBottom", 0.0, XML_M, onder});
     if (IG->nDrsn > 0 && KR->KR_D && std::fabs(KR->KR_D[0].qsd[1]) > 1e-6f)
         invoer.push_back({"q_z", KR->KR_D[0].qsd[1], XML_KN_M, {}});  // N/mm = kN/m
     if (!XmlGrootheden(p, "SteelMemberInput", "Input", IG, nullptr, invoer) || !XmlKrachten(p, IG, KR)) return;
