@@ -473,10 +473,12 @@ TEST(StaalRapportTeksten, NoExampleReportShowsAsciiForms) {
             Uitvoer(Host() + " " + r.opdracht + " " + Voorbeeld(r.voorbeeld) + " --txt " + txt + " 2>&1", rc);
         std::string t = Lees(txt);
         ASSERT_FALSE(t.empty()) << r.voorbeeld << uit;
-        // The host's list of the fields left out names them by their input keys, as the file does.
-        for (size_t e = t.find(" (standaardwaarde)\n"); e != std::string::npos; e = t.find(" (standaardwaarde)\n")) {
-            const size_t b = t.rfind('\n', e);
-            t.erase(b == std::string::npos ? 0 : b, e + 18 - (b == std::string::npos ? 0 : b));
+        // The host's lists of the fields left out (default or derived) name them by their input keys, as the file does.
+        for (const std::string eind : {" (standaardwaarde)\n", " (afgeleid)\n"}) {
+            for (size_t e = t.find(eind); e != std::string::npos; e = t.find(eind)) {
+                const size_t b = t.rfind('\n', e);
+                t.erase(b == std::string::npos ? 0 : b, e + eind.size() - (b == std::string::npos ? 0 : b));
+            }
         }
         const auto letter = [&](size_t i) { return i < t.size() && std::isalpha(static_cast<unsigned char>(t[i])); };
         const auto cijfer = [&](size_t i) { return i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])) != 0; };
