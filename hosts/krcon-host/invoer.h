@@ -24,7 +24,8 @@ struct InvoerBestand {
     RapportGegevens kader;            // the report-frame keys
 };
 
-// The lines of a file without a byte-order mark and line ends; false when it cannot be read.
+// The lines of a file without a byte-order mark and line ends; false, after the refusal was
+// printed, when it cannot be read, is no regular file or has a line longer than any input takes.
 bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels);
 
 // Reads the `key = value` lines of a job; a file without any is refused. `sleutels` are its keys, `herhaalbaar` those that may

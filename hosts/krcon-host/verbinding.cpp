@@ -668,6 +668,9 @@ bool Job::Lees() {
         case 0: {
             std::vector<IniSectie> secties;
             regels_ = IniRegels(o_.bestand, &secties);
+            // The library read a connection (its Type line among them), the host's reader none: it
+            // refused the file (a line longer than any input's) and said so.
+            if (regels_.empty()) return false;
             const std::vector<IniRegel>& regels = regels_;
             if (!ControleerOpbouw(o_.bestand, regels, secties)) return false;
             if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp))
@@ -895,10 +898,14 @@ int Job::Rapport(bool geweigerd) {
         o.reden = Invoer_Tekst(TXT_GEWEIGERD_OORDEEL);
     }
     int rc = Rapport_Oordeel(&pagina, o, stdout);
-    if (!o_.pdf.empty() && !Uitvoer_Schrijf(o_.pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; }))
+    if (!o_.pdf.empty() && !Uitvoer_Schrijf(o_.pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; })) {
+        Uitvoer_NietGeschreven(o_.pdf);
         rc = 1;
-    if (!o_.txt.empty() && !Uitvoer_Schrijf(o_.txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; }))
+    }
+    if (!o_.txt.empty() && !Uitvoer_Schrijf(o_.txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; })) {
+        Uitvoer_NietGeschreven(o_.txt);
         rc = 1;
+    }
     for (const std::string& t : o_.tekeningen)
         if (Verbinding_Tekening(b_.m, vrb_, t, kader) != 0) rc = 1;
     return rc;
