@@ -1,6 +1,7 @@
 // The host's weight job on its input file: read, evaluated and reported, then stored as a
 // project. Invariants: a refusal says why; a report that answered success holds no nan or inf;
-// the project it stored reads back and reports every load with the values of the first report.
+// the project it stored reads back and reports every load with the values of the first report; a
+// run that is refused or fails keeps the outputs of an earlier run as they were.
 #include "fuzz_host.h"
 
 int Gewicht_Job(const std::vector<std::string>& args);
@@ -25,11 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string invoer = krfuzz::ScratchPath("gewicht.txt"), txt = krfuzz::ScratchPath("gewicht_rapport.txt"),
                       kcp = krfuzz::ScratchPath("gewicht.kcp"), txt2 = krfuzz::ScratchPath("gewicht_terug.txt");
     krfuzz::WriteFile(invoer, data, size);
-    std::remove(txt.c_str());
-    std::remove(kcp.c_str());
+    krfuzz::ZetOudeUitvoer({txt, kcp});
     std::string fout;
     const int rc = krfuzz::JobMetFout(Gewicht_Job, {invoer, "--txt", txt, "--kcp", kcp}, fout);
-    const std::string rapport = krfuzz::ReadFile(txt);
+    if (rc == 1) KR_FUZZ_EIS(krfuzz::IsOud(txt) && krfuzz::IsOud(kcp));
+    KR_FUZZ_EIS(krfuzz::GeenNieuwBestand(krfuzz::ScratchFolder()));
+    const std::string rapport = krfuzz::IsOud(txt) ? std::string() : krfuzz::ReadFile(txt);
     krfuzz::JobEisen(rc, fout, rapport);
     if (rc != 0) return 0;
     // The stored project reads back to the same loads.

@@ -2,7 +2,8 @@
 // adjusted, calculated, saved, reported and drawn (DXF and PNG). A first byte below 8 chooses the
 // options: 1 --ontwerp, 2 --aanpassen, 4 the drawings; the rest is the file. Invariants: a refusal
 // says why; a report that answered success holds no nan or inf; the saved file, calculated
-// again, gives the same report and exit code (what is saved is what was reported).
+// again, gives the same report and exit code (what is saved is what was reported); a run that is
+// refused or fails keeps the outputs of an earlier run as they were, and leaves no new file.
 #include "fuzz_host.h"
 #include "plat_krprf.h"
 #include "verbinding.h"
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string invoer = krfuzz::ScratchPath("invoer/v.vrb"), opgeslagen = krfuzz::ScratchPath("opgeslagen/v.vrb");
     const std::string txt = krfuzz::ScratchPath("v_rapport.txt"), txt2 = krfuzz::ScratchPath("v_terug.txt");
     krfuzz::WriteFile(invoer, data, size);
-    for (const std::string& f : {opgeslagen, txt, txt2}) std::remove(f.c_str());
+    std::remove(txt2.c_str());
+    krfuzz::ZetOudeUitvoer({opgeslagen, txt});
     // Each run from the folder of its file, so that the reports name both files alike; the
     // invariants are checked back in the fuzzer's folder, where its findings are written.
     std::vector<std::string> args = {"v.vrb", "--opslaan", opgeslagen, "--txt", txt};
@@ -50,9 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!map.Goed()) return 0;
         rc = Job(args, fout);
     }
-    const std::string rapport = krfuzz::ReadFile(txt);
+    if (rc == 1) KR_FUZZ_EIS(krfuzz::IsOud(opgeslagen) && krfuzz::IsOud(txt));
+    KR_FUZZ_EIS(krfuzz::GeenNieuwBestand(krfuzz::ScratchFolder()) && krfuzz::GeenNieuwBestand(krfuzz::ScratchPath("opgeslagen")));
+    const std::string rapport = krfuzz::IsOud(txt) ? std::string() : krfuzz::ReadFile(txt);
     krfuzz::JobEisen(rc, fout, rapport);
-    if (!std::filesystem::exists(opgeslagen) || rapport.empty()) return 0;
+    if (krfuzz::IsOud(opgeslagen) || rapport.empty()) return 0;
     {
         krfuzz::InMap map(krfuzz::ScratchPath("opgeslagen"));
         if (!map.Goed()) return 0;

@@ -1,7 +1,13 @@
 # What a job writes, run in a folder of its own (uitvoer_map.cmake): writes that fail, two outputs
 # that name one new file, a project made over an existing one, inputs that are no file or have a
 # line without end, outputs that are devices or the console, two runs onto the same outputs, links
-# and the leftovers of a killed run.
+# and the leftovers of a killed run. The cases of shared/cases/invoer they stand for:
+# pdf-write-error-at-end-truncated-report-replaces-old-exit0.sh (schrijffout.staal.pdf,
+# schrijffout.project.alle_modules, apparaat_vol.staal.pdf), dxf-write-error-truncated-drawing-
+# replaces-old.sh (schrijffout.verbinding.dxf), two-outputs-one-new-file-other-spelling.sh
+# (twee_nieuw.*), project-maak-empty-input-part-voldoet.sh (maak.zonder_bestand),
+# verbinding-opslaan-device-read-whole.sh (apparaat_vol.verbinding.opslaan, console.opslaan.*),
+# input-dev-zero-memory-unbounded.sh (invoer_zero.*, invoer_fifo.*).
 set(kr_um ${CMAKE_BINARY_DIR}/uitvoer_map)
 # kr_uitvoer_map(name rc CMD job args... [VOOR ...] [NA ...] [BEHOUDEN ...] [HEEL ...] [FOUT re]
 #                [UIT re] [NIET re] [LIMIET kB] [STDOUT file] [SHELL]): SHELL runs CMD as a shell
