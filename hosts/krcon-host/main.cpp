@@ -245,10 +245,11 @@ int main(int argc, char** argv) {
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);
     std::vector<std::string> args(argv + (argc > 1 ? 2 : 1), argv + argc);
     std::string pdf, txt;
-    if (!ReportOptions(name, args, pdf, txt)) return RC_FOUT;
     for (const Command& c : commands)
         if (name == c.name) {
             if (!Shell_StartHost(argc, argv)) KRLIB_OpenTaalDll();
+            // After the language library is open: a refusal names the option in its text.
+            if (!ReportOptions(name, args, pdf, txt)) return RC_FOUT;
             if (c.ownReport) {
                 std::vector<std::string> a = args;
                 if (!pdf.empty()) a.insert(a.end(), {"--pdf", pdf});

@@ -216,3 +216,8 @@ kr_uitvoer_map(link.geen_map 1 CMD staal ${kr_ex}/ipe300_ligger.txt --pdf @D@/r.
 kr_uitvoer_map(rest.opgeruimd 0 CMD staal ${kr_ex}/ipe300_ligger.txt --pdf @D@/r.pdf
   VOOR "oud:r.pdf;rest:.r.pdf.krcon-nieuw-abcdef.pdf;rest:.r.pdf.krcon-nieuw-ghijkl.pdf.new12;rest:.q.pdf.krcon-nieuw-abcdef.pdf"
   NA "r.pdf;.q.pdf.krcon-nieuw-abcdef.pdf" HEEL pdf:r.pdf)
+
+# A report option without its file is named in the job's words (the text was printed before the
+# language library was open: an empty line).
+kr_uitvoer_map(optie_zonder_bestand 1 CMD staal ${kr_ex}/ipe300_ligger.txt --pdf NA -
+  FOUT "krcon-host staal: --pdf heeft een bestand of waarde nodig")
