@@ -2,19 +2,31 @@
 // project. Invariants: a refusal says why; a report that answered success holds no nan or inf;
 // the project it stored reads back and reports every load with the values of the first report; a
 // run that is refused or fails keeps the outputs of an earlier run as they were.
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
 #include "fuzz_host.h"
 
 int Gewicht_Job(const std::vector<std::string>& args);
 
 namespace {
 
-// The console lines of the loads ("<code> <description> <value> <unit>"), in order.
+// The lines of the loads ("<code> <description> <value> <unit>"), in order: those that end in a
+// number and its unit in kN. A line that holds " kN" in a text of the input (a title, the report
+// frame's constructeur) is none: the stored project keeps the loads, not the texts around them.
 std::string Lasten(const std::string& uit) {
     std::string lasten;
     size_t b = 0;
     for (size_t e; (e = uit.find('\n', b)) != std::string::npos; b = e + 1) {
         const std::string regel = uit.substr(b, e - b);
-        if (regel.find(" kN") != std::string::npos && regel.rfind("Oordeel", 0) != 0) lasten += regel + "\n";
+        std::istringstream woorden(regel);
+        std::vector<std::string> w;
+        for (std::string t; woorden >> t;) w.push_back(t);
+        if (w.size() < 2 || w.back().rfind("kN", 0) != 0 || regel.rfind("Oordeel", 0) == 0) continue;
+        char* eind = nullptr;
+        std::strtod(w[w.size() - 2].c_str(), &eind);
+        if (eind && *eind == '\0' && eind != w[w.size() - 2].c_str()) lasten += regel + "\n";
     }
     return lasten;
 }

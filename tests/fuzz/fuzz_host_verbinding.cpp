@@ -2,13 +2,36 @@
 // adjusted, calculated, saved, reported and drawn (DXF and PNG). A first byte below 8 chooses the
 // options: 1 --ontwerp, 2 --aanpassen, 4 the drawings; the rest is the file. Invariants: a refusal
 // says why; a report that answered success holds no nan or inf; the saved file, calculated
-// again, gives the same report and exit code (what is saved is what was reported); a run that is
+// again, gives the same exit code and report, but for the list of keys the first file left out
+// (what is saved is what was reported); a run that is
 // refused or fails keeps the outputs of an earlier run as they were, and leaves no new file.
+#include <set>
+
 #include "fuzz_host.h"
 #include "plat_krprf.h"
 #include "verbinding.h"
 
 namespace {
+
+// The lines of a report that say what was calculated: the saved file holds every key, so the list
+// of left-out keys with their defaults ("(standaardwaarde)") goes, and with it the sheets' count
+// in their foot lines, and the places of the breaks between sheets (a table head repeated at the
+// top of a sheet, a blank line at a sheet's foot): the report as a set of its lines.
+std::set<std::string> Berekend(const std::string& rapport) {
+    std::set<std::string> regels;
+    size_t b = 0;
+    for (size_t e; b < rapport.size(); b = e + 1) {
+        e = rapport.find_first_of("\n\f", b);
+        if (e == std::string::npos) e = rapport.size();
+        const std::string r = rapport.substr(b, e - b);
+        const auto eindigt = [&](const std::string& t) { return r.size() >= t.size() && r.compare(r.size() - t.size(), t.size(), t) == 0; };
+        if (r.empty() || r.rfind("Niet opgegeven, met de waarde", 0) == 0 || eindigt("(standaardwaarde)") ||
+            (r.find(" Blad ") != std::string::npos && r.find(" van ") != std::string::npos))
+            continue;
+        regels.insert(r);
+    }
+    return regels;
+}
 
 // The connection job as a run of its own: the end of the steel library (its unloading) closes the
 // profile database, which the host's next process would open again.
@@ -64,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (rc2 != rc) std::fprintf(stderr, "rc %d, saved file %d: %s\n", rc, rc2, fout2.c_str());
     KR_FUZZ_EIS(rc2 == rc);
-    KR_FUZZ_EIS(krfuzz::ReadFile(txt2) == rapport);
+    KR_FUZZ_EIS(Berekend(krfuzz::ReadFile(txt2)) == Berekend(rapport));
     return 0;
 }
