@@ -459,10 +459,14 @@ int Rapporteer(BEL_GEWICHTBER& rec, const std::string& titel, RapportGegevens ka
     const int oordeel = Rapport_Oordeel(&pagina, o, stdout);
     if (rc == RC_VOLDOET) rc = oordeel;
     std::fflush(stdout);
-    if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; }))
+    if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; })) {
+        Uitvoer_NietGeschreven(pdf);
         rc = RC_FOUT;
-    if (!txt.empty() && !Uitvoer_Schrijf(txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; }))
+    }
+    if (!txt.empty() && !Uitvoer_Schrijf(txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; })) {
+        Uitvoer_NietGeschreven(txt);
         rc = RC_FOUT;
+    }
     return rc;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
 
 #include "DecimaalTeken.h"
 #include "plat_krlib.h"
@@ -105,17 +106,56 @@ void Invoer_Weiger(const std::string& pad, int nr, const std::string& sleutel, c
     std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(t).c_str());
 }
 
+namespace {
+
+// The bounds of an input file (strings/host_uitvoer.tsv).
+enum GrensTekst : UINT { TXT_GEEN_BESTAND = 62751, TXT_TE_LANG = 62754 };
+
+// The longest line an input may have, far beyond any a job takes: a file without line ends (a
+// binary file, a device) is refused at its first line instead of being read into memory whole.
+constexpr size_t kLangsteRegel = 1 << 20;
+
+// The next line of `f` without its '\n': 1 read, 0 at the end of the file, -1 longer than the bound.
+int LeesRegel(std::istream& f, std::string& regel) {
+    regel.clear();
+    std::streambuf* b = f.rdbuf();
+    for (;;) {
+        const int c = b->sbumpc();
+        if (c == std::char_traits<char>::eof()) return regel.empty() ? 0 : 1;
+        if (c == '\n') return 1;
+        if (regel.size() >= kLangsteRegel) return -1;
+        regel.push_back(static_cast<char>(c));
+    }
+}
+
+}  // namespace
+
 bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels) {
+    // A device, a pipe or a folder is no input: it would be read without end, or wait for ever.
+    struct stat st {};
+    if (::stat(pad.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        Invoer_Weiger(pad, 0, "-", Invoer_Tekst(TXT_GEEN_BESTAND));
+        return false;
+    }
     std::ifstream f(pad, std::ios::binary);
-    if (!f) return false;
+    if (!f) {
+        Invoer_Weiger(pad, 0, "-", Invoer_Tekst(TXT_NIET_TE_LEZEN));
+        return false;
+    }
     std::string regel;
-    for (bool eerste = true; std::getline(f, regel); eerste = false) {
+    for (bool eerste = true;; eerste = false) {
+        const int r = LeesRegel(f, regel);
+        if (r == 0) break;
+        if (r < 0) {
+            Invoer_Weiger(pad, static_cast<int>(regels.size()) + 1, "-", Invoer_Tekst(TXT_TE_LANG, static_cast<int>(kLangsteRegel)));
+            return false;
+        }
         if (eerste && regel.compare(0, 3, "\xEF\xBB\xBF") == 0) regel.erase(0, 3);
         if (!regel.empty() && regel.back() == '\r') regel.pop_back();
         // A line that is no UTF-8 was written on Windows: read as Windows-1252.
         regels.push_back(win32::FileTextToUtf8(regel));
     }
-    return !f.bad();
+    return true;
 }
 
 bool Invoer_GeenNul(const std::string& pad, const std::vector<std::string>& regels) {
@@ -171,10 +211,7 @@ bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutel
                  const std::vector<std::string>& herhaalbaar, InvoerBestand& uit) {
     uit.pad = pad;
     std::vector<std::string> regels;
-    if (!Invoer_Regels(pad, regels)) {
-        Invoer_Weiger(pad, 0, "-", Invoer_Tekst(TXT_NIET_TE_LEZEN));
-        return false;
-    }
+    if (!Invoer_Regels(pad, regels)) return false;
     if (!Invoer_GeenNul(pad, regels)) return false;
     std::map<std::string, int> gezien;  // field (a frame key in lower case) -> its line
     std::vector<std::string> alle = sleutels;

@@ -26,7 +26,8 @@ struct InvoerBestand {
     std::map<std::string, int> kaderRegels;  // the line of each report-frame key given (lower case)
 };
 
-// The lines of a file without a byte-order mark and line ends; false when it cannot be read.
+// The lines of a file without a byte-order mark and line ends; false, after the refusal was
+// printed, when it cannot be read, is no regular file or has a line longer than any input takes.
 bool Invoer_Regels(const std::string& pad, std::vector<std::string>& regels);
 
 // The first line that holds a NUL byte is refused (printed): what stands after it would not be

@@ -20,6 +20,7 @@
 #include "shell_start.h"
 #include "staal.h"
 #include "staalrapport.h"
+#include "invoer.h"
 #include "uitvoer.h"
 #include "verbinding.h"
 #include "plat_win32.h"
@@ -66,7 +67,18 @@ struct Command {
     const char* summary;
     std::function<int(const std::vector<std::string>&)> run;
     bool ownReport = false;  // the job writes its own report pages (--pdf/--txt passed on)
+    bool invoer = false;     // the words of its command line that are no option are its input files
 };
+
+// Texts of the host's own (strings/host_invoer.tsv).
+enum Tekst : unsigned {
+    TXT_ZONDER_WAARDE = 62496,
+};
+
+void Meld(unsigned id, const std::string& a, const std::string& b = std::string()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(id, win32::Utf8ToCp1252(a).c_str(), win32::Utf8ToCp1252(b).c_str())).c_str());
+}
 
 int Help(const std::vector<Command>& commands) {
     std::printf("usage: krcon-host <command> [arguments] [--pdf FILE] [--txt FILE]\n\ncommands:\n");
@@ -82,13 +94,13 @@ int Help(const std::vector<Command>& commands) {
 }
 
 // The report options: taken out of the job's arguments. False when an option lacks its file.
-bool ReportOptions(std::vector<std::string>& args, std::string& pdf, std::string& txt) {
+bool ReportOptions(const std::string& job, std::vector<std::string>& args, std::string& pdf, std::string& txt) {
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--pdf" || args[i] == "--txt") {
             // An option in the place of the file ("--pdf --txt r.txt") would be taken as its name.
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                std::fprintf(stderr, "krcon-host: %s needs a file name\n", args[i].c_str());
+                Meld(TXT_ZONDER_WAARDE, job, args[i]);
                 return false;
             }
             (args[i] == "--pdf" ? pdf : txt) = args[i + 1];
@@ -188,11 +200,11 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
     if (rc == RC_FOUT) return rc;
     int failed = 0;
     if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&page, p.c_str()) != 0; })) {
-        std::fprintf(stderr, "krcon-host: cannot write %s\n", pdf.c_str());
+        Uitvoer_NietGeschreven(pdf);
         failed = 1;
     }
     if (!txt.empty() && !Uitvoer_Schrijf(txt, [&](const std::string& p) { return krg_SchrijfTekst(&page, p.c_str()) != 0; })) {
-        std::fprintf(stderr, "krcon-host: cannot write %s\n", txt.c_str());
+        Uitvoer_NietGeschreven(txt);
         failed = 1;
     }
     return failed ? RC_FOUT : rc;
@@ -210,14 +222,17 @@ int main(int argc, char** argv) {
     }
     std::vector<Command> commands = {
         {"versions", "load every library and print its release and toolset generation", Versions},
-        {"raamwerk", "solve a frame file and print reactions, end forces and extremes; --toets checks its steel members", Raamwerk_Job},
-        {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal},
+        {"raamwerk", "solve a frame file and print reactions, end forces and extremes; --toets checks its steel members", Raamwerk_Job,
+         false, true},
+        {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal, false, true},
         {"staalrapport", "detailed report of one steel member: krcon-host staalrapport <file> [--xml FILE]",
          StaalRapport, true},
         {"module", "run a calculation module on an input file: krcon-host module <name> <file>", Module_Job, true},
         {"verbinding", "calculate a connection file and print its report: krcon-host verbinding <file>",
          Verbinding_Job, true},
-        {"project", "list, save or report a project file, or make one: krcon-host project <file> [--opslaan F] [--rapport F]",
+        {"project",
+         "list, save or report a project file, or make one: krcon-host project <file> [--opslaan F] [--rapport F], "
+         "krcon-host project --maak F [--vervang] <module>=<file> ... (--vervang: replace an existing F)",
          Project_Job, true},
         {"gewicht", "calculate a weight calculation from the load library and print its report: krcon-host gewicht <file>",
          Gewicht_Job, true},
@@ -230,25 +245,25 @@ int main(int argc, char** argv) {
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);
     std::vector<std::string> args(argv + (argc > 1 ? 2 : 1), argv + argc);
     std::string pdf, txt;
-    if (!ReportOptions(args, pdf, txt)) return RC_FOUT;
     for (const Command& c : commands)
         if (name == c.name) {
             if (!Shell_StartHost(argc, argv)) KRLIB_OpenTaalDll();
+            // After the language library is open: a refusal names the option in its text.
+            if (!ReportOptions(name, args, pdf, txt)) return RC_FOUT;
             if (c.ownReport) {
                 std::vector<std::string> a = args;
                 if (!pdf.empty()) a.insert(a.end(), {"--pdf", pdf});
                 if (!txt.empty()) a.insert(a.end(), {"--txt", txt});
                 return c.run(a);
             }
-            if (!pdf.empty() || !txt.empty()) {
+            if (c.invoer || !pdf.empty() || !txt.empty()) {
                 // The job's files are the words of its command line that are no option.
                 std::vector<std::string> invoer;
                 for (const std::string& a : args)
                     if (a.rfind("--", 0) != 0) invoer.push_back(a);
                 if (!Uitvoer_Controleer(invoer, {{"--pdf", pdf}, {"--txt", txt}})) return RC_FOUT;
-                return RunPrinted(c, args, pdf, txt);
             }
-            return c.run(args);
+            return !pdf.empty() || !txt.empty() ? RunPrinted(c, args, pdf, txt) : c.run(args);
         }
     std::fprintf(stderr, "krcon-host: unknown command '%s' (see --help)\n", name.c_str());
     return RC_FOUT;

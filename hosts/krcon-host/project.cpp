@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 #include "CQnException.h"
 #include "ConModules.h"
@@ -341,6 +342,12 @@ std::string NieuweNaam(const std::string& bestand) {
     }
 }
 
+// Texts of making a project (strings/host_uitvoer.tsv).
+enum MaakTekst : UINT {
+    TXT_MAAK_BESTAAT = 62755,
+    TXT_MAAK_ZONDER_BESTAND = 62756,
+};
+
 int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vector<std::string>& paren) {
     RUzConBasisDoc* doc = new RUzConBasisDoc();
     std::unique_ptr<RUzConBasisDoc> eigen(doc);
@@ -358,6 +365,11 @@ int Maak(ModuleBibliotheek& bibliotheek, const std::string& pad, const std::vect
             return RC_FOUT;
         }
         const std::string invoer = paar.substr(is + 1);
+        // No file name: the module would run on its page's defaults, a part nobody typed.
+        if (invoer.empty()) {
+            Fout(Invoer_Tekst(TXT_MAAK_ZONDER_BESTAND, win32::Utf8ToCp1252(paar).c_str()));
+            return RC_FOUT;
+        }
         std::vector<uint8_t> record(m->recordGrootte, 0);
         if (m->beginRecord) m->beginRecord(record.data());
         // The part keeps what the module computed (a design among it): the record is calculated on
@@ -407,17 +419,31 @@ int Project_Job(const std::vector<std::string>& args) {
     // The record classes reach the document through the library's application part.
     RUzConBasisApp app(1);
     if (!args.empty() && args[0] == "--maak") {
-        if (args.size() < 3) {
+        // --vervang (anywhere after --maak) lets the new project take the place of an existing file.
+        std::vector<std::string> maak;
+        bool vervang = false;
+        for (size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--vervang") vervang = true;
+            else maak.push_back(args[i]);
+        }
+        if (maak.size() < 2) {
             Fout(Invoer_Tekst(TXT_GEBRUIK, namen.c_str()));
             return RC_FOUT;
         }
+        const std::string& pad = maak[0];
         std::vector<std::string> invoer;
-        for (size_t i = 2; i < args.size(); ++i)
-            if (const size_t is = args[i].find('='); is != std::string::npos) invoer.push_back(args[i].substr(is + 1));
-        if (!Uitvoer_Controleer(invoer, {{"--maak", args[1]}})) return RC_FOUT;
+        for (size_t i = 1; i < maak.size(); ++i)
+            if (const size_t is = maak[i].find('='); is != std::string::npos) invoer.push_back(maak[i].substr(is + 1));
+        if (!Uitvoer_Controleer(invoer, {{"--maak", pad}})) return RC_FOUT;
+        // A project that is there already is never replaced unasked (its parts would be lost).
+        struct stat st {};
+        if (!vervang && ::stat(win32::HostPath(pad.c_str()).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            Fout(Invoer_Tekst(TXT_MAAK_BESTAAT, win32::Utf8ToCp1252(pad).c_str()));
+            return RC_FOUT;
+        }
         ModuleBibliotheek bibliotheek;
         if (!bibliotheek.Gestart()) return RC_FOUT;
-        return Maak(bibliotheek, args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+        return Maak(bibliotheek, pad, std::vector<std::string>(maak.begin() + 1, maak.end()));
     }
     std::string bestand, opslaan, pdf, txt;
     for (size_t i = 0; i < args.size(); ++i) {

@@ -211,7 +211,7 @@ public:
 
     bool Lees(Raamwerk& r, InvoerBestand& kader) {
         std::vector<std::string> regels;
-        if (!Invoer_Regels(bestand_, regels)) return Fout(Invoer_Tekst(62471));
+        if (!Invoer_Regels(bestand_, regels)) return false;
         if (!Invoer_GeenNul(bestand_, regels)) return false;
         for (const std::string& r0 : regels) {
             ++nummer_;

@@ -196,15 +196,15 @@ int StaalRapport(const std::vector<std::string>& args) {
     std::printf("\n");
     int fout = 0;
     if (!Rapport_TekstUit(&pagina, txt)) {
-        std::fprintf(stderr, "krcon-host: cannot write %s\n", txt.empty() ? "the report text" : txt.c_str());
+        Uitvoer_NietGeschreven(txt.empty() ? "-" : txt);
         fout = 1;
     }
     if (!pdf.empty() && !Uitvoer_Schrijf(pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; })) {
-        std::fprintf(stderr, "krcon-host: cannot write %s\n", pdf.c_str());
+        Uitvoer_NietGeschreven(pdf);
         fout = 1;
     }
     if (wortel && !Uitvoer_Schrijf(xml, [&](const std::string& p) { return XML::SaveXML(wortel, p.c_str()); })) {
-        std::fprintf(stderr, "krcon-host: cannot write %s\n", xml.c_str());
+        Uitvoer_NietGeschreven(xml);
         fout = 1;
     }
     delete archief;

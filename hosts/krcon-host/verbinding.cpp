@@ -125,7 +125,7 @@ struct IniSectie {
 // cannot be read gives no lines (its reader names it).
 bool IniRegels(const std::string& pad, std::vector<IniRegel>& uit, std::vector<IniSectie>& secties) {
     std::vector<std::string> regels;
-    if (!Invoer_Regels(pad, regels)) return true;
+    if (!Invoer_Regels(pad, regels)) return false;
     if (!Invoer_GeenNul(pad, regels)) return false;
     std::string sectie;
     for (size_t i = 0; i < regels.size(); ++i) {
@@ -1081,10 +1081,14 @@ int Job::Rapport(bool geweigerd) {
         o.plaats = Invoer_Tekst(TXT_ONTWERP_OORDEEL, ontwerpFaalt_.c_str());
     }
     int rc = Rapport_Oordeel(&pagina, o, stdout);
-    if (!o_.pdf.empty() && !Uitvoer_Schrijf(o_.pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; }))
+    if (!o_.pdf.empty() && !Uitvoer_Schrijf(o_.pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; })) {
+        Uitvoer_NietGeschreven(o_.pdf);
         rc = 1;
-    if (!o_.txt.empty() && !Uitvoer_Schrijf(o_.txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; }))
+    }
+    if (!o_.txt.empty() && !Uitvoer_Schrijf(o_.txt, [&](const std::string& p) { return krg_SchrijfTekst(&pagina, p.c_str()) != 0; })) {
+        Uitvoer_NietGeschreven(o_.txt);
         rc = 1;
+    }
     for (const std::string& t : o_.tekeningen)
         if (Verbinding_Tekening(b_.m, vrb_, t, kader) != 0) rc = 1;
     return rc;

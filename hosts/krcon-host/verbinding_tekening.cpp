@@ -104,7 +104,7 @@ int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad, 
     }
     std::free(z);
     if (!ok) {
-        std::fprintf(stderr, "krcon-host: the drawing %s could not be written\n", pad.c_str());
+        Uitvoer_NietGeschreven(pad);
         return 1;
     }
     std::printf("tekening %s: %s\n", naam.c_str(), pad.c_str());

@@ -98,6 +98,27 @@ inline void InvoerEisen(const uint8_t* data, size_t size, int rc, const std::str
     if (rc != 1) KR_FUZZ_EIS(GeenGegevenStandaard(invoer, rapport));
 }
 
+// The outputs of an earlier run, which a run that is refused or fails (exit code 1) keeps as they
+// were: a text of their own in each.
+inline const std::string& OudeUitvoer() {
+    static const std::string t = "de uitvoer van een eerdere berekening\n";
+    return t;
+}
+inline void ZetOudeUitvoer(const std::vector<std::string>& paden) {
+    for (const std::string& p : paden)
+        WriteFile(p, reinterpret_cast<const uint8_t*>(OudeUitvoer().data()), OudeUitvoer().size());
+}
+inline bool IsOud(const std::string& pad) { return ReadFile(pad) == OudeUitvoer(); }
+
+// No new file of an output is left beside it (".<name>.krcon-nieuw-..."): it was put in place
+// or removed.
+inline bool GeenNieuwBestand(const std::string& map) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(map, ec))
+        if (e.path().filename().string().find(".krcon-nieuw-") != std::string::npos) return false;
+    return true;
+}
+
 // Runs the rest of a scope from another folder and goes back to the fuzzer's own at its end (the
 // fuzzer reads its corpus and writes its findings by relative paths).
 class InMap {

@@ -80,12 +80,14 @@ file(GLOB kr_fuzz_module_seeds CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/corpu
      ${CMAKE_CURRENT_LIST_DIR}/module_langzaam/*)
 add_test(NAME host.module.tweemaal COMMAND fuzz_module -close_fd_mask=1 ${kr_fuzz_module_seeds})
 set_tests_properties(host.module.tweemaal PROPERTIES TIMEOUT 3000)
-# The frame job checks its members with the host's own member checks (with the steel job's reading
-# of a profile's fabrication).
+# The frame job checks its members with the host's own member checks, which take a section's
+# fabrication from its name as the steel job does.
 target_sources(fuzz_host_raamwerk PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/raamwerk_toets.cpp
                ${CMAKE_SOURCE_DIR}/hosts/krcon-host/staal.cpp)
-# The connection job draws with the host's drawing; the weight job links the weight library.
-target_sources(fuzz_host_verbinding PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/verbinding_tekening.cpp)
+# The connection job draws with the host's drawing and checks its keys by the host's table of field
+# kinds; the weight job links the weight library.
+target_sources(fuzz_host_verbinding PRIVATE ${CMAKE_SOURCE_DIR}/hosts/krcon-host/verbinding_tekening.cpp
+               ${CMAKE_SOURCE_DIR}/hosts/krcon-host/veldsoorten.cpp)
 target_include_directories(fuzz_host_verbinding PRIVATE ${CMAKE_SOURCE_DIR}/src/krstldll/KRVRB)
 target_link_libraries(fuzz_host_verbinding PRIVATE krgrf)
 target_sources(fuzz_host_gewicht PRIVATE $<FILTER:$<TARGET_OBJECTS:krgew_obj>,EXCLUDE,ConPlaatshouders>)

@@ -3,6 +3,8 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -616,6 +618,22 @@ TEST_F(Krgrf, FigureWritesADxfThatReadsBack) {
   EXPECT_EQ(t.teksten[2], "\\U+03C6 = 0");  // phi of the Greek attribute, escaped for code page 1252
   EXPECT_TRUE(t.stijlen.count("ISOCP"));
   EXPECT_EQ(t.tekstStijlen, (std::set<std::string>{"ISOCP"}));
+}
+
+// A device that takes nothing (a full disk): every writer answers failure, none a file cut short
+// as written (the PDF's and PNG's last part went through cairo's own unchecked file output).
+TEST_F(Krgrf, EveryWriterFailsWhereNothingCanBeWritten) {
+  struct stat st {};
+  if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode)) GTEST_SKIP() << "no /dev/full";
+  Figuur(p);
+  EXPECT_EQ(krg_SchrijfDxf(&p, 0, "/dev/full"), 0);
+  EXPECT_EQ(krg_SchrijfPdf(&p, "/dev/full"), 0);
+  EXPECT_EQ(krg_SchrijfTekst(&p, "/dev/full"), 0);
+  EXPECT_EQ(krg_SchrijfPng(&p, 1, "/dev/full", 150.0f), 0);
+  EXPECT_EQ(krg_SchrijfFiguurPng(&p, 0, "/dev/full", 150.0f), 0);
+  // A folder that is not there: no file to write at all.
+  EXPECT_EQ(krg_SchrijfPdf(&p, Pad("geen_map/r.pdf").c_str()), 0);
+  EXPECT_EQ(krg_SchrijfDxf(&p, 0, Pad("geen_map/r.dxf").c_str()), 0);
 }
 
 TEST_F(Krgrf, FigurePointsMapIntoTheArea) {

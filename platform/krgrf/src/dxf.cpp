@@ -3,6 +3,7 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -44,6 +45,44 @@ std::string DxfTekst(const KrgItem& it) {
   return uit;
 }
 
+// The drawing's text in memory, in the group-code lines of an ASCII DXF file, so that it reaches
+// the file through a checked write (the library's own file output lets a failed write pass).
+class DxfTekstUit : public DL_WriterA {
+ public:
+  explicit DxfTekstUit(DL_Codes::version v) : DL_WriterA("", v) {}
+  void dxfReal(int gc, double value) const override {
+    // Sixteen decimals, trailing zeros dropped down to one ("0.0", "148.5").
+    char t[512];
+    std::snprintf(t, sizeof t, "%.16f", value);
+    std::string s = t;
+    std::replace(s.begin(), s.end(), ',', '.');
+    const size_t punt = s.find('.');
+    if (punt != std::string::npos) {
+      size_t eind = s.find_last_not_of('0');
+      if (eind < punt + 1) eind = punt + 1;
+      s.erase(eind + 1);
+    }
+    dxfString(gc, s);
+  }
+  void dxfInt(int gc, int value) const override { dxfString(gc, std::to_string(value)); }
+  void dxfHex(int gc, int value) const override {
+    char t[16];
+    std::snprintf(t, sizeof t, "%X", static_cast<unsigned>(value));
+    dxfString(gc, t);
+  }
+  void dxfString(int gc, const char* value) const override {
+    if (value) dxfString(gc, std::string(value));
+  }
+  void dxfString(int gc, const std::string& value) const override {
+    char code[16];
+    std::snprintf(code, sizeof code, "%3d\n", gc);
+    tekst += code;
+    tekst += value;
+    tekst += '\n';
+  }
+  mutable std::string tekst;
+};
+
 DL_Attributes Attr(const KrgItem& it) {
   const std::string laag = it.laag.empty() ? "0" : it.laag;
   return DL_Attributes(laag, 256, -1, "BYLAYER", 1.0);
@@ -75,8 +114,7 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
       if (it->soort == KrgItem::Tekst && !it->stijl.empty()) stijlen.insert(it->stijl);
     }
     DL_Dxf dxf;
-    std::unique_ptr<DL_WriterA> dw(dxf.out(pad, DL_Codes::AC1015));
-    if (!dw) return 0;
+    auto dw = std::make_unique<DxfTekstUit>(DL_Codes::AC1015);
     dxf.writeHeader(*dw);
     // The drawing units: millimetres.
     dw->dxfString(9, "$INSUNITS");
@@ -179,8 +217,7 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
-    dw->close();
-    return 1;
+    return krg::SchrijfBestand(pad, dw->tekst) ? 1 : 0;
   } catch (...) {
     return krg::Uitzondering(p);
   }

@@ -158,6 +158,25 @@ int32_t Uitzondering(CKrgPagina* p) noexcept;
 std::string Tekst(unsigned id);    // language-library text, empty when missing
 float TekenKarakterMm();           // width of one character column in the text output, mm
 
+// A file the renderers write, opened new (or emptied): false from the first write that failed
+// on; Sluit closes it and is true only when the file was opened and every write and the close
+// succeeded.
+class Bestand {
+ public:
+  explicit Bestand(const char* pad);
+  ~Bestand();
+  Bestand(const Bestand&) = delete;
+  Bestand& operator=(const Bestand&) = delete;
+  bool Schrijf(const void* data, size_t n);
+  bool Sluit();
+
+ private:
+  int fd_ = -1;
+  bool fout_ = false;
+};
+// The text as the whole file at `pad`, every write and the close checked.
+bool SchrijfBestand(const char* pad, const std::string& inhoud);
+
 // Figure coordinates.
 void NaarPapier(CKrgPagina* p, float x, float y, float& px, float& py);
 float SchaalMm(CKrgPagina* p);     // mm per model unit

@@ -143,8 +143,8 @@ void Schrijf(const Staat& s) {
     uit << "krgrf-lettertypen 2\n" << s.configuratie << '\n';
     for (const auto& [k, g] : s.bewaard)
       uit << k << '\n' << g.patroon << '\n' << g.bestand << '\n' << g.grootte << ' ' << g.tijd << '\n';
-    if (!uit.flush()) {
-      uit.close();
+    uit.close();
+    if (!uit) {
       ::unlink(tijdelijk.c_str());
       return;
     }

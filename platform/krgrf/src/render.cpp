@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <vector>
@@ -162,6 +161,11 @@ void TekenBlad(cairo_t* cr, const KrgBlad& b, int32_t figuur) {
     if (figuur < 0 || it.figuur == figuur) Teken(cr, it);
 }
 
+// cairo's output into a checked file: a failed write fails the surface.
+cairo_status_t NaarBestand(void* bestand, const unsigned char* data, unsigned int n) {
+  return static_cast<krg::Bestand*>(bestand)->Schrijf(data, n) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
 bool Png(const KrgBlad& b, int32_t figuur, double x, double y, double w, double h, const char* pad, float dpi) {
   const double s = (dpi > 0 ? dpi : 150.0) / 25.4;
   const int pw = std::max(1, static_cast<int>(std::lround(w * s))), ph = std::max(1, static_cast<int>(std::lround(h * s)));
@@ -173,9 +177,10 @@ bool Png(const KrgBlad& b, int32_t figuur, double x, double y, double w, double 
   cairo_translate(cr, -x, -y);
   TekenBlad(cr, b, figuur);
   cairo_destroy(cr);
-  const bool ok = cairo_surface_write_to_png(surf, pad) == CAIRO_STATUS_SUCCESS;
+  krg::Bestand f(pad);
+  const bool geschreven = cairo_surface_write_to_png_stream(surf, NaarBestand, &f) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surf);
-  return ok;
+  return f.Sluit() && geschreven;
 }
 
 }  // namespace
@@ -188,7 +193,10 @@ int32_t krg_SchrijfPdf(CKrgPagina* p, const char* pad) {
     krg::ZorgVoorBlad(p);
     krg::Afronden(p);
     const double pt = 72.0 / 25.4;
-    cairo_surface_t* s = cairo_pdf_surface_create(pad, p->bladBreedte * pt, p->bladHoogte * pt);
+    // Through a file of our own: cairo's own file output lets a write that fails while the
+    // document is finished (fonts, cross-reference table, trailer) pass unnoticed.
+    krg::Bestand f(pad);
+    cairo_surface_t* s = cairo_pdf_surface_create_for_stream(NaarBestand, &f, p->bladBreedte * pt, p->bladHoogte * pt);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
       cairo_surface_destroy(s);
       return 0;
@@ -208,7 +216,7 @@ int32_t krg_SchrijfPdf(CKrgPagina* p, const char* pad) {
     cairo_surface_finish(s);
     const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);
-    return ok ? 1 : 0;
+    return f.Sluit() && ok ? 1 : 0;
   } catch (...) {
     return krg::Uitzondering(p);
   }
@@ -368,10 +376,7 @@ int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
         uit += "\n";
       }
     }
-    std::ofstream f(pad, std::ios::binary);
-    if (!f) return 0;
-    f << uit;
-    return f.good() ? 1 : 0;
+    return krg::SchrijfBestand(pad, uit) ? 1 : 0;
   } catch (...) {
     return krg::Uitzondering(p);
   }

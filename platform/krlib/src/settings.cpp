@@ -46,6 +46,12 @@ std::string Trim(const std::string& s) {
 }
 
 std::string ReadAll(const std::string& hostPath, bool& exists) {
+    // A settings file is a file: a device would be read without end (/dev/zero, /dev/full).
+    struct stat st {};
+    if (::stat(hostPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        exists = true;
+        return std::string();
+    }
     std::ifstream in(hostPath, std::ios::binary);
     exists = static_cast<bool>(in);
     std::ostringstream ss;
@@ -349,22 +355,30 @@ bool SettingsState::WriteFile(SettingsFile& f, int& failWrites) {
     struct stat st {};
     bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+    // Never a new file in the place of a device or a pipe (the rename would replace /dev/full).
+    if (exists && !S_ISREG(st.st_mode)) return false;
     // A new text goes to a file beside the old one, which it then replaces.
     fs::path tmp = target;
     tmp += ".new" + std::to_string(::getpid());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (!out) {
-            out.close();
-            fs::remove(tmp, ec);
             // A folder that takes no new file: write the file itself.
             std::ofstream direct(target, std::ios::binary | std::ios::trunc);
             if (!direct) return false;
             direct.write(text.data(), static_cast<std::streamsize>(text.size()));
+            direct.close();
             if (!direct) return false;
             f.dirty = false;
             return true;
+        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        // The last of the text reaches the file at the close. A new file that cannot be written
+        // whole (a full disk) leaves the old one as it is: it is not then written in its place.
+        out.close();
+        if (!out) {
+            fs::remove(tmp, ec);
+            return false;
         }
     }
     if (exists) ::chmod(tmp.c_str(), st.st_mode & 07777);

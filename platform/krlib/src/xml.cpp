@@ -302,6 +302,8 @@ bool SaveXML(const XMLElement* top, const char* path) {
     if (!out) return false;
     std::string text = WriteXML(top);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    // The last of the text reaches the file at the close: a failure there is a failed save.
+    out.close();
     return static_cast<bool>(out);
 }
 
