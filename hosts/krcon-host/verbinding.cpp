@@ -121,10 +121,14 @@ struct IniSectie {
 // A header is read as the library's reader reads it: a line '[<name>]' and nothing else. A line
 // that starts with '[' but is no header (text after the bracket, no closing bracket), a line with
 // a NUL byte and a line that is neither a key, a header nor a comment are refused by their line
-// (false); the library would pass them over, and the keys under them with them. A file that
-// cannot be read gives no lines (its reader names it).
+// (false); the library would pass them over, and the keys under them with them. A file that is
+// not there gives no lines (the library's reader names it).
 bool IniRegels(const std::string& pad, std::vector<IniRegel>& uit, std::vector<IniSectie>& secties) {
     std::vector<std::string> regels;
+    // A file that is not there is named by the library's reader; one the host's reader refuses
+    // (no regular file, a line beyond its bound) is refused here.
+    std::error_code ec;
+    if (!std::filesystem::exists(pad, ec)) return true;
     if (!Invoer_Regels(pad, regels)) return false;
     if (!Invoer_GeenNul(pad, regels)) return false;
     std::string sectie;
