@@ -57,13 +57,25 @@ kr_host_verwacht(host.verbinding.ontwerp.voetplaat 2 CMD verbinding ${kr_ex}/ver
   --pdf ${kr_vb}/ontwerp_voetplaat.pdf PDF ${kr_vb}/ontwerp_voetplaat.pdf ALLES "Voetplaat +Rechter +340 +300 +25 "
   UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*: voldoet niet\n")
 
-# The design example at 220 kNm: the file's factors fail, a design over their ranges satisfies and
-# is named with its factors; at 150 kNm none does, and with no parts in the file the verdict is the
-# design's, exit 2.
-kr_host_verwacht(host.verbinding.ontwerp.factoren 0 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m220.vrb --ontwerp
+# The design example at 150 kNm: no haunch is forced (the web panel, 0.9 x 235 x 3728 / sqrt 3 =
+# 455 kN, carries 150 kNm over 0.9 x 400 mm) and a design over the factors' ranges satisfies, named
+# with its factors (a hand design of M24 8.8 in an extended plate 25 thick satisfies at 0.923); at
+# 220 kNm the panel asks 220e6 / 455e3 = 483 mm, the forced haunch of 160 mm gives it, but the
+# unstiffened column web in compression stops every design: exit 2, the report keeps the file's
+# (no) parts.
+kr_host_verwacht(host.verbinding.ontwerp.factoren 0 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m150.vrb --ontwerp
   UIT "ontwerp O1: met de ontwerpfactoren krasmaat [0-9.]+, boutdiameter [0-9.]+ en lasdikte [0-9.]+ zijn de onderdelen gedimensioneerd en voldoen aan alle toetsen[^\n]*\n.*Oordeel: [^\n]*: voldoet\n")
-kr_host_verwacht(host.verbinding.ontwerp.geen.leeg 2 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m150.vrb --ontwerp
-  UIT "ontwerp O1: geen ontwerp binnen [^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*het ontwerp stuit op [^\n]*: voldoet niet\n")
+kr_host_verwacht(host.verbinding.ontwerp.geen.leeg 2 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m220.vrb --ontwerp
+  UIT "ontwerp O1: geen ontwerp binnen [^\n]*\\(Kolomlijf op plooien\\)[^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*het ontwerp stuit op [^\n]*: voldoet niet\n")
+
+# Bracing angles L70x70x7 S235 on a gusset with M16 8.8 (hand check): one bolt in the single lap
+# joint has its bearing capped at 1.5 x 360 x 16 x 7 / 1.25 = 48.38 kN (3.6.1(10)), 50 kN gives
+# 1.03, exit 2; two bolts with e2 25: the end bolt's bearing is above F_v,Rd 60.29 kN, so the group
+# is 2 x 47.72 = 95.4 kN (3.7(1)), not the sum of the bearings.
+kr_host_verwacht(host.verbinding.verband.een_bout 2 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/blok_1_bout.vrb --txt /dev/stdout
+  UIT "Stuik in de staaf +48\\.4 +Formule \\(3\\.6\\.1\\(10\\)\\) +1\\.03\n.*Oordeel: maatgevende unity check 1\\.03[0-9]: voldoet niet\n")
+kr_host_verwacht(host.verbinding.verband.boutengroep 2 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/blok_e2_25.vrb --txt /dev/stdout
+  UIT "Stuik in de staaf +95\\.4 +Art\\. 3\\.7\\(1\\)")
 
 # The report of the saved file is the report of the design (the spanner clearance 43 mm of the
 # file's factor 1.1 and the bolt-row check that follows, not 47 mm of the default 1.2).

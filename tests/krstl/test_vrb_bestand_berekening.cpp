@@ -75,10 +75,12 @@ TEST_F(BestandBerekeningTest, BracingMemberByKindSignAndBoltCount) {
     const Geval gevallen[] = {
         // L70x70x7, A 940, d0 18, p1 50: beta_3 = 0.5 + 0.2 (50/18 - 2.5)/2.5 = 0.52222 (Table 3.8);
         // (3.13) 0.52222 (940 - 18 7) 360 / 1.25 = 122425. Gusset t 12: end bolt 50/54 = 0.92593,
-        // inner 50/54 - 1/4 = 0.67593: 2.5 360 16 12 / 1.25 (0.92593 + 2 0.67593) = 314880; in the
-        // angle t 7: 80640 2.27778 = 183680; bolts 3 0.6 800 157 / 1.25 = 180864. UC 110/122.425.
+        // inner 50/54 - 1/4 = 0.67593: 2.5 360 16 12 / 1.25 (0.92593 + 2 0.67593) = 314880; bolts
+        // 3 0.6 800 157 / 1.25 = 180864 (60288 a bolt). In the angle t 7 the end bolt's bearing
+        // 80640 0.92593 = 74667 lies above 60288, so by 3.7(1) the group is 3 times the smallest,
+        // 3 80640 0.67593 = 163520 (not the sum 183680). UC 110/122.425.
         {"angle, 3 bolts, tension", "STRIP250*12", "H70/70/7", 3, 16, 35, "50;100;150;200", 110000,
-         {122425, 314880, 183680, 180864}, 86, 44492, 0.52222, 0.89852},
+         {122425, 314880, 163520, 180864}, 86, 44492, 0.52222, 0.89852},
         // In compression A fy = 940 235 = 220900 (6.10); no end bolt: 3 0.67593 138240 = 280320 in the
         // gusset, 3 0.67593 80640 = 163520 in the angle, which governs: UC 110/163.52 = 0.67270.
         {"angle, 3 bolts, compression", "STRIP250*12", "H70/70/7", 3, 16, 35, "50;100;150;200", -110000,
@@ -88,19 +90,22 @@ TEST_F(BestandBerekeningTest, BracingMemberByKindSignAndBoltCount) {
         // = 511, 0.5 360 182 / 1.25 + 235 511 / sqrt 3 = 95538.6: UC 1.15137.
         {"angle, 2 bolts, tension", "STRIP250*12", "H70/70/7", 2, 16, 35, "50;100;150", 110000,
          {95538.6, -1, -1, -1}, 80, 44489, 0.43333, 1.15137},
-        // (3.11) 2 (35 - 0.5 18) 7 360 / 1.25 = 104832; one bolt shears first: 60288, UC 1.82457.
+        // (3.11) 2 (35 - 0.5 18) 7 360 / 1.25 = 104832; the one bolt of the single lap joint bears at
+        // most 1.5 360 16 7 / 1.25 = 48384 (3.6.1(10)) below its shear 60288: UC 110/48.384 = 2.27348.
         // The block tearing of the leg with one bolt (slot 0) still waits for its hand value.
         {"angle, 1 bolt, tension", "STRIP250*12", "H70/70/7", 1, 16, 35, "50;100", 110000,
-         {-1, -1, -1, 60288}, -1, -1, -1, 1.82457},
+         {-1, -1, 48384, 60288}, -1, -1, -1, 2.27348},
         // STRIP100*10, 2 M20 (d0 22, p1 70, end distances 35). Compression: A fy = 235000; both bolts
         // 70/66 - 1/4 = 0.81061: 2 2.5 0.81061 360 20 10 / 1.25 = 233454.5 (gusset t 10 as well);
         // bolts 2 94080 = 188160 govern: UC 150/188.16 = 0.79719.
         {"strip, compression", "STRIP300*10", "STRIP100*10", 2, 20, 50, "35;105;140", -150000,
          {235000, 233454.5, 233454.5, 188160}, 85, 44411, -1, 0.79719},
-        // Tension: net 0.9 (100 - 22) 10 360 / 1.25 = 202176 (6.7) below the gross 235000; bearing with
-        // the end bolt 35/66 = 0.53030: 144000 (0.53030 + 0.81061) = 193090.9; the bolts govern.
+        // Tension: net 0.9 (100 - 22) 10 360 / 1.25 = 202176 (6.7) below the gross 235000; bearing of
+        // the end bolt 35/66 = 0.53030: 144000 0.53030 = 76363.6, of the inner one 116727.3, above its
+        // shear 94080: by 3.7(1) the group is 2 76363.6 = 152727.3 (not the sum 193090.9), which
+        // governs: UC 150/152.727 = 0.98214.
         {"strip, tension", "STRIP300*10", "STRIP100*10", 2, 20, 50, "35;105;140", 150000,
-         {202176, 193090.9, 193090.9, 188160}, 84, 44405, -1, 0.79719},
+         {202176, 152727.3, 152727.3, 188160}, 84, 44405, -1, 0.98214},
         // A wide strip in tension: gross 250 10 235 = 587500 (criterion 85, 44410) below the net
         // 0.9 228 10 288 = 590976.
         {"wide strip, tension", "STRIP300*10", "STRIP250*10", 2, 20, 125, "35;105;140", 150000,

@@ -198,7 +198,15 @@ TEST_F(GeometrieTest, FlangeForcesOfTheColumn) {
     KRVRB_BepSpanningenKolomprofiel(vrb);
     EXPECT_EQ(vrb->rsm[0].SigmaNdFlens[0], 0.0f);
     EXPECT_NEAR(vrb->rsm[0].SigmaNdFlens[1], (1 + th) * sigma / 2, 1e-4);
-    EXPECT_NEAR(vrb->rsm[0].SigmaNdLijf[1], (1 + th) * sigma / 2, 1e-4);
+    // The web's stress of 6.2.6.2(2) at the root of the radius: M z / I with z = 145 - 14 - 27 = 104
+    // against the flange's (290 - 14) / 2 = 138, 100e6 x 104 / (1.26e6 x 145) = 56.92 N/mm²; a normal
+    // force adds its N / A whole: 500 kN compression gives 44.44 more.
+    EXPECT_NEAR(vrb->rsm[0].SigmaNdLijf[1], (1 + th) * sigma / 2 * 104 / 138, 1e-4);
+    EXPECT_NEAR(vrb->rsm[0].SigmaNdLijf[1], 56.92, 0.01);
+    inv.kra_cur.kra[0].fN = -500000;
+    KRVRB_BepSpanningenKolomprofiel(vrb);
+    EXPECT_NEAR(vrb->rsm[0].SigmaNdLijf[1], 56.92 + 500000.0 / 11250, 0.01);
+    inv.kra_cur.kra[0].fN = 0;
     // Type 6: the column above too; the left beam sees the other flange.
     inv.alg.VerbType = 6;
     Zijde(vrb, 3, 1);

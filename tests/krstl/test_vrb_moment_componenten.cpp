@@ -55,6 +55,33 @@ TEST_F(MomentComponentenTest, BucklingFactorAtTheHaunchToeIsAtMostOne) {
     EXPECT_FLOAT_EQ(BepReductiefactorPlooiConsole(400, 100, 235, 210000, 10), 1.0f);
 }
 
+// The beam web at the flange of a bottom haunch (kind 2, flange 15, weld to the beam flange a 7,
+// welded side): the haunch flange's force square into the web compresses it over the guide's width
+// 100 and the dispersion s_s = 15 + 2 sqrt 2 x 7 = 34.80. 700 kN gives sigma = 700e3 / (100 x
+// 34.80) = 201.2 N/mm² > 0.7 x 235, so k_wc = 1.7 - 201.2 / 235 = 0.844 (6.2.6.2(2)); with no
+// force k_wc is 1: the resistance falls by that factor, whatever sign the force is stored with.
+TEST_F(MomentComponentenTest, BeamWebAtAHaunchFlangeUnderItsCompression) {
+    STR_VERBINDING* vrb = Verbinding(1);
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.pa[1].Methode = 2;
+    STR_KONSOLE& kon = vrb->inv.kon[1][0];
+    kon.Keuze = 2;
+    kon.h = 200;
+    kon.tf = 15;
+    kon.las_wf.a = 7;
+    STR_RES_MOMENT& rsm = vrb->rsm[0];
+    rsm.FplLijfConEP.bef = 100;
+    rsm.FLR_tfb[1] = 0;
+    const float F0 = EN3_P18_6_2_6_2_console(vrb, 2);
+    ASSERT_GT(F0, 0.0f);
+    const double sigma = 700e3 / (100 * (15 + 2 * std::sqrt(2.0) * 7));
+    for (const float F : {700e3f, -700e3f}) {
+        rsm.FLR_tfb[1] = F;
+        EXPECT_NEAR(EN3_P18_6_2_6_2_console(vrb, 2) / F0, 1.7 - sigma / 235, 1e-4) << F;
+    }
+    EXPECT_NEAR(1.7 - sigma / 235, 0.844, 5e-4);
+}
+
 TEST_F(MomentComponentenTest, ColumnWebPanelInShearAndASlenderWeb) {
     STR_VERBINDING* vrb = Verbinding(1);
     ASSERT_NE(vrb, nullptr);

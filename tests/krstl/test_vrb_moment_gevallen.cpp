@@ -58,5 +58,48 @@ TEST_F(MomentGevalTest, SpliceRowAboveTheLimitKeepsItsResistance) {
     }
 }
 
+// The same welded IPE 360 on HE 300 A with the column below under N -1500 kN and My 100 kNm
+// (hand check): 6.2.6.2(2) takes sigma_com,Ed in the web at the root of the radius, z = 145 - 14 -
+// 27 = 104: 1500e3 / 11253 + 100e6 x 104 / 18263e4 = 133.3 + 56.9 = 190.2 N/mm² (not the flange's
+// 208.9); k_wc = 1.7 - 190.2 / 235 = 0.890, F_c,wc,Rd = 375.4 x 0.890 = 334.3 kN, M_j,Rd = 334.3 x
+// 0.3473 = 116.1 kNm.
+TEST_F(MomentGevalTest, ColumnWebStressAtTheRootOfTheRadius) {
+    STR_VERBINDING* vrb = Geval("naast/kwc_moment.vrb");
+    ASSERT_NE(vrb, nullptr);
+    const STR_RES_MOMENT& rsm = vrb->rsm[0];
+    EXPECT_NEAR(rsm.SigmaNdLijf[Vrb_DrukIndex(vrb->inv.pa[1].eMomentRichting)], 190.2, 0.2);
+    EXPECT_NEAR(rsm.kwc, 0.890, 0.002);
+    EXPECT_NEAR(rsm.FplLijfDP.Fcap, 334.3e3, 334.3e3 * 0.002);
+    EXPECT_NEAR(rsm.M_vud, 116.1e6, 116.1e6 * 0.002);
+}
+
+// Rows held by 6.2.7.2(9) are named by that limit, not by their T-stub (hand check): the splice
+// IPE 300 (row 1 282.2 kN above 1.8 x 141.1 = 254.0, row 2 held to 55.0 kN); the flush end plate on
+// an HE 300 B (row at h 244.65 282.2 kN, the row at 54.65 held to 282.2 x 54.65 / 244.65 = 63.05
+// kN); the IPE 360 splice with the tension at the top (row at h 303.65 323.0 kN above 1.8 x 176.4 =
+// 317.5, the rows at 123.65 and 43.65 held to 131.5 and 46.43 kN). The rows keep their own criterion.
+TEST_F(MomentGevalTest, RowsHeldByTheLimitAreNamedByIt) {
+    constexpr int32_t kGrens = 9;  // "Grens van art. 6.2.7.2(9)"
+    struct Rij {
+        const char* bestand;
+        int rij;  // 0-based, from the plate's bottom
+        double F;
+        int vrij;  // a row that keeps its own resistance
+    } gevallen[] = {
+        {"stuik_t20.vrb", 1, 55.03e3, 0},
+        {"naast/rij_kolom.vrb", 0, 63.05e3, 1},
+        {"naast/rij_omgekeerd.vrb", 1, 131.5e3, 2},
+        {"naast/rij_omgekeerd.vrb", 0, 46.43e3, 2},
+    };
+    for (const Rij& g : gevallen) {
+        STR_VERBINDING* vrb = Geval(g.bestand);
+        ASSERT_NE(vrb, nullptr) << g.bestand;
+        const STR_RES_MOMENT& rsm = vrb->rsm[0];
+        EXPECT_NEAR(rsm.FTD[g.rij], g.F, g.F * 0.003) << g.bestand;
+        EXPECT_EQ(rsm.MaatgBezwCritRij[g.rij], kGrens) << g.bestand;
+        EXPECT_NE(rsm.MaatgBezwCritRij[g.vrij], kGrens) << g.bestand;
+    }
+}
+
 }  // namespace
 }  // namespace vrbtest

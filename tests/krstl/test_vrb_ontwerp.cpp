@@ -217,6 +217,26 @@ TEST_F(OntwerpRegelTest, EndPlateHeights) {
     }
 }
 
+// A flush base plate under a column 200 deep and 203 wide (flange 15): the column stands on it
+// with both flanges and their welds, so the plate is at least 200 + 2 sqrt 2 a_f deep, and rounded
+// to 5 mm it is 205 wide, not 200 (a flush beam end plate stays inside the beam's flanges).
+TEST_F(OntwerpRegelTest, FlushBasePlateIsNotSmallerThanItsColumn) {
+    STR_ONTWERPGEGEVENS o{0.55f, 1.5f, 0.5f, 1.1f};
+    STR_ONTWERPTYPE t{};
+    const float leeg[2] = {0, 0}, e1[2] = {40, 40}, ruim[2] = {9999, 9999};
+    STR_VERBINDING* vrb = Knie(200, 203, 9, 15);
+    vrb->inv.alg.VerbType = 1;
+    vrb->inv.btg[0][0].SleutelRuimte = 50;
+    Vrb_BepKopplaatHoogte(nullptr, vrb, &o, &t, 2, leeg, e1, 0, 0, 0, 1);
+    const STR_KOP_PLAAT& plt = vrb->inv.plt[0];
+    EXPECT_GT(plt.las_f.a, 0.0f);
+    EXPECT_GE(plt.h, 200 + 2 * std::sqrt(2.0) * plt.las_f.a);
+    EXPECT_FLOAT_EQ(std::fmod(plt.h, 5.0f), 0.0f);
+    EXPECT_NEAR(plt.Exc, 0, 1e-3);
+    Vrb_BepKopplaatBreedte(vrb, 2, leeg, ruim, leeg, 0, 0, 0);
+    EXPECT_FLOAT_EQ(plt.b, 205);
+}
+
 // Shear plates on an IPE 300 (tw 7.1, b 150) at an HE 300 A whose flange is 10.7 here:
 // end plate h = 0.6 x 300 = 180, b = max(63.9, 112.5) up to 120, t = max(4.6, 4) up to 5, then
 // max(5, 5.35) up to 10, 10 in the list; fin plate b = 63.9 up to 70, t = 5. Weld of the S235 plate:
@@ -445,29 +465,42 @@ TEST_F(OntwerpStapTest, TubeJointIsNotDesigned) {
 namespace vrbtest {
 namespace {
 
-// The console step on an IPE 400 flush end plate at an HE 300 A (panel 235 / sqrt 3 x 290 x 8.5 =
-// 334,445 N). A moment of 150.5 kNm asks a lever arm of 150.5e6 / 334,445 = 450: extra 450 - 0.9 x
-// 400 = 90, 90 / 400 = 0.225 up to 0.3, so c = 120; with no bottom console asked, one of kind 2 is
-// forced at ratio 0.3 and angle 30, 0.3 x 400 = 120 high, and one box says so.
+// The console step on an IPE 400 flush end plate at a rolled HE 300 A: its web panel resists
+// V_wp,Rd = 0.9 x 235 x A_vc / sqrt 3 (EN 1993-1-8 (6.7)) with A_vc = 11253 - 2 x 300 x 14 + (8.5 +
+// 2 x 27) x 14 = 3728, 455,233 N. 150.5 kNm asks a lever arm of 150.5e6 / 455,233 = 330.6, within
+// 0.9 x 400 = 360: no console (f_y h t_w / sqrt 3 = 334,445 N asked 450 and forced one of 120).
+// 220 kNm asks 483.3: extra 123.3, 123.3 / 400 = 0.308 up to 0.4, so c = 160; with no bottom
+// console asked, one of kind 2 is forced at ratio 0.4 and angle 30, 160 high, and one box says so.
 TEST_F(OntwerpStapTest, ConsoleForcedByTheLeverArm) {
     const std::string bestand = BoutBestand();
     STR_ONTWERPGEGEVENS o{0.55f, 1.5f, 0.4f, 1.1f};
-    STR_ONTWERPTYPE t{};
-    t.KonsoleHoogteVerh[1][0] = 1;
-    STR_VERBINDING* vrb = Knie(400, 180, 8.6f, 13.5f);
-    vrb->inv.alg.VerbType = 4;
-    vrb->inv.mg[0].fyd_kwaliteit = 235;
-    vrb->inv.plt[0] = {1, 700, 200, 20, -150, 235, 235, {}, {}};
-    vrb->inv.kra_cur.kra[1].fM[0] = 150.5e6f;
-    Vrb_OntwerpConsoles(nullptr, vrb, &o, &t, bestand.c_str());
-    EXPECT_EQ(t.Konsole[1][0], 2);
-    EXPECT_EQ(t.KonsoleHoek[1][0], 30);
-    EXPECT_NEAR(t.KonsoleHoogteVerh[1][0], 0.3f, 1e-5);
-    EXPECT_EQ(vrb->inv.kon[1][0].Keuze, 2);
-    EXPECT_FLOAT_EQ(vrb->inv.kon[1][0].h, 120);
-    EXPECT_EQ(vrb->inv.kon[0][0].Keuze, 0);
-    ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].caption, "Console toegepast");
+    for (const float M : {150.5e6f, 220e6f}) {
+        win32::ClearRecordedMessageBoxes();
+        STR_ONTWERPTYPE t{};
+        t.KonsoleHoogteVerh[1][0] = 1;
+        STR_VERBINDING* vrb = Knie(400, 180, 8.6f, 13.5f);
+        vrb->inv.alg.VerbType = 4;
+        vrb->inv.mg[0].fyd_kwaliteit = 235;
+        vrb->inv.pg[0].a = 11253;
+        vrb->inv.pg[0].gewalst = 1;
+        vrb->inv.plt[0] = {1, 700, 200, 20, -150, 235, 235, {}, {}};
+        vrb->inv.kra_cur.kra[1].fM[0] = M;
+        Vrb_OntwerpConsoles(nullptr, vrb, &o, &t, bestand.c_str());
+        if (M < 200e6f) {
+            EXPECT_EQ(t.Konsole[1][0], 0);
+            EXPECT_EQ(vrb->inv.kon[1][0].Keuze, 0);
+            EXPECT_TRUE(Boxes().empty());
+            continue;
+        }
+        EXPECT_EQ(t.Konsole[1][0], 2);
+        EXPECT_EQ(t.KonsoleHoek[1][0], 30);
+        EXPECT_NEAR(t.KonsoleHoogteVerh[1][0], 0.4f, 1e-5);
+        EXPECT_EQ(vrb->inv.kon[1][0].Keuze, 2);
+        EXPECT_FLOAT_EQ(vrb->inv.kon[1][0].h, 160);
+        EXPECT_EQ(vrb->inv.kon[0][0].Keuze, 0);
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].caption, "Console toegepast");
+    }
 }
 
 // Anchors of a base plate 400 x 400 under a CHS 219.1: two rows at g and 400 - g with

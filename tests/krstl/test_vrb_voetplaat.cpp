@@ -14,6 +14,7 @@
 #include "vrbstruct.h"
 #include "vrbvoetplaat.h"
 #include "vrbvoetplaat_ankers.h"
+#include "vrbvoetplaat_beton.h"
 #include "vrbverband_minbreedte.h"
 #include "vrbvoetplaat_mu.h"
 #include "vrbvoetplaat_weerstand.h"
@@ -233,6 +234,28 @@ TEST_F(VoetplaatTest, IColumnUnderNormalForceAndMoment) {
     EXPECT_EQ(vrb->inv.prg.AnkerType, 2);
     EXPECT_EQ(vrb->inv.prg.Schuifnok, 1);
     EXPECT_EQ(vrb->inv.pg[1].r, r_invoer);
+}
+
+// The anchors of the same base plate in a block of C80/95: EN 1992-1-1 8.4.2(2) holds the bond at
+// that of C60/75 (f_ctk,0.05 at its value): fctm = 2.12 ln(1 + 68/10) = 4.3547 (Table 3.1), fctd =
+// 0.8 x 0.7 x 4.3547 / 1.5 = 1.62576, fbd = 2.25 fctd / 2.0 = 1.82898, lb,rqd = 20/4 sigma_sd / fbd;
+// C60/75 itself gives the same length, C50/60 a longer one.
+TEST_F(VoetplaatTest, AnchorBondAboveC60IsThatOfC60) {
+    STR_VERBINDING* vrb = Voet(false);
+    ASSERT_NE(vrb, nullptr);
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    ASSERT_EQ(Blokkerend(vrb), 0);
+    const STR_BOUTEN_PLAAT& b = vrb->inv.btp[0][0];
+    auto lengte = [&](float fck) {
+        vrb->inv.prg.BetonSterkteCilinder = fck;
+        KRVRB_BepBetonVerankeringsLengte(vrb, 2);
+        return static_cast<double>(b.Lbrqd);
+    };
+    const double l80 = lengte(80), l60 = lengte(60), l50 = lengte(50);
+    ASSERT_GT(b.sigma_sd, 0.0f);
+    EXPECT_NEAR(l80, 5 * b.sigma_sd / 1.82898, 0.005 * l80);
+    EXPECT_NEAR(l80, l60, 1e-6 * l60);
+    EXPECT_GT(l50, l60);
 }
 
 // RHS 200 x 200 x 10 on the same plate, its anchors 300 apart (beside the tube walls):

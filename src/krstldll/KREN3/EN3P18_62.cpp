@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kNvt = -0.01f;
 constexpr float kGeenCapaciteit = 999.0f;
+constexpr int32_t kKritBoutrijGrens = 9;  // criterion text 46949: the row cut by 6.2.7.2(9)
 
 float BegrensdeVerhouding(float a, float b) { return std::min(std::fabs(a / b), kGeenCapaciteit); }
 
@@ -146,7 +147,12 @@ KR_CAPI void EN3_P18_6_2_7_2_h9_ControleOfBoutrijkrachtNietTeGrootIs(STR_VERBIND
                 if (hr > 0.001f && KRVRB_IsBoutrijActief(vrb, zijde, j)) {
                     // Rows behind a row without lever arm keep their forces. 6.2.7.2(9) only
                     // reduces: a row never takes more than its own resistance (formula 6.26).
-                    rsm.FTD[j - 1] = std::min(rsm.FTD[j - 1], Fx * rsm.h[j - 1] / hr);
+                    const float grensRij = Fx * rsm.h[j - 1] / hr;
+                    if (grensRij < rsm.FTD[j - 1]) {
+                        rsm.FTD[j - 1] = grensRij;
+                        // The row is cut by this limit, not by its own T-stub: the report says so.
+                        rsm.MaatgBezwCritRij[j - 1] = kKritBoutrijGrens;
+                    }
                 }
             }
             rsm.IsElastischBerekend = 1;

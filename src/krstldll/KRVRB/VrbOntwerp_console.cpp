@@ -9,7 +9,10 @@
 #include "VrbOntwerp_intern.h"
 #include "kr_guard.h"
 #include "plat_krlib.h"
+#include "StlCapaciteit.h"
 #include "vrbconfiguraties.h"
+#include "vrbkolomlijf.h"
+#include "vrbmomhulp.h"
 #include "vrbniveaus.h"
 
 using namespace vrbontwerp;
@@ -122,7 +125,12 @@ void Vrb_OntwerpConsoles(HWND venster, STR_VERBINDING* vrb, const STR_ONTWERPGEG
         else if (kol.type == 12)
             A = gedraaid ? 2 * (ProfAfm_B(vrb, 0) - 2 * ProfAfm_tw(vrb, 0)) * ProfAfm_tf(vrb, 0)
                          : 2 * (ProfAfm_H(vrb, 0) - 2 * ProfAfm_tf(vrb, 0)) * ProfAfm_tw(vrb, 0);
-        if (A > 0) V = inv.mg[0].fyd_kwaliteit / std::sqrt(3.0) * A;
+        // An I column on its strong axis: its web panel resists 0.9 f_y A_vc / (sqrt 3 gamma_M0)
+        // (EN 1993-1-8 (6.7)); f_y h t_w / sqrt 3 forced a haunch on a panel that needs none.
+        if (IsI(kol.type) && !gedraaid)
+            V = EN3_P18_6_2_6_1_frm_6_7(inv.mg[0].fyd_kwaliteit, Vrb_Afschuifoppervlak(vrb, 0), KRSTL_Bep_Gamma_M0());
+        else if (A > 0)
+            V = inv.mg[0].fyd_kwaliteit / std::sqrt(3.0) * A;
         if (t->OpdikPlaat != 0) V *= 1.5;
         const double z = std::fabs(inv.kra_cur.kra[a - 1].fM[0]) / V;
         const double hv = Hv(vrb, a);

@@ -188,7 +188,8 @@ void Vrb_BepKopplaatBreedte(STR_VERBINDING* vrb, int32_t zijde, const float p2mi
     double W = 2 * e2 + w;
     const double B = ProfAfm_B(vrb, zijde - 1);
     if (inv.alg.VerbType == 1 && kopplaat != 0) W = std::max(B, W) + 3 * plt.t;
-    plt.b = B < W ? Op(W, 5) : Neer(B, 5);
+    // Rounded to 5 mm, a base plate is never narrower than its column (rounded up, not down).
+    plt.b = B < W ? Op(W, 5) : (inv.alg.VerbType == 1 ? Op(B, 5) : Neer(B, 5));
 }
 
 void Vrb_BepKopplaatHoogte(HWND venster, STR_VERBINDING* vrb, const STR_ONTWERPGEGEVENS* o,
@@ -255,6 +256,10 @@ void Vrb_BepKopplaatHoogte(HWND venster, STR_VERBINDING* vrb, const STR_ONTWERPG
             break;
         default: break;
     }
+    // A base plate carries the column on its whole section: flush it still reaches past both
+    // flanges by the leg of their welds, never inside them as a flush beam end plate does.
+    if (vt == 1 && kopplaat == 0)
+        plt.h = static_cast<float>(std::max<double>(plt.h, Op(hv + 2 * kWortel2 * plt.las_f.a + boven + onder, 5)));
     if (vt == 1 && pg.type == 11 && type && type->Kopplaat[0] == 0) {
         plt.h = plt.b = std::max(plt.h, plt.b);
         plt.Exc = 0;

@@ -324,9 +324,12 @@ KR_CAPI float EN3_P18_6_2_6_2_console(STR_VERBINDING* vrb, int32_t zijde) {
             default: TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method"); break;
         }
         const float beff = 5.0f * (pb.tf + pb.r) + ss + sp;
-        const float sigma = ss > 0.0f && rsm.FplLijfConEP.bef > 0.0f ? rsm.FLR_tfb[c] / (rsm.FplLijfConEP.bef * ss)
-                                                                     : 999999.0f;
-        const float kwc = EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(sigma, fy);
+        // The haunch flange's force square into the beam web compresses it: its stress is taken
+        // positive and turned for k_wc, which holds compression negative (as in the column web).
+        const float sigma = ss > 0.0f && rsm.FplLijfConEP.bef > 0.0f
+                                ? std::fabs(rsm.FLR_tfb[c]) / (rsm.FplLijfConEP.bef * ss)
+                                : 0.0f;
+        const float kwc = EN3_P18_6_2_6_2_h2_BepalingReductiefactor_k_wc(-sigma, fy);
         float w1 = 0, w2 = 0, w = 0;
         EN3_P18_6_2_6_2_Tabel_6_3(beff, pb.tw, Vrb_Afschuifoppervlak(vrb, zijde - 1), 1.0f, &w1, &w2, &w);
         const float rho = BepReductiefactorPlooiConsole(beff, ProfAfm_hLijf(vrb, zijde - 1, 2), fy, inv.alg.EStaal, pb.tw);

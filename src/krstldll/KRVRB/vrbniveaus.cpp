@@ -322,6 +322,27 @@ KR_CAPI void KRVRB_BepaalPlaatsDrukpunt_Gelast(int32_t kolomSoort, float tfc, fl
 
 // ---- column stresses ----
 
+namespace {
+
+// sigma_com,Ed of 6.2.6.2(2) is the web's stress at the root of the radius (rolled) or the toe of
+// the flange weld (welded), not the flange's mean stress: the flange's bending share is brought
+// back linearly to that fibre. A turned or hollow column keeps the flange value.
+float SpanningLijfwortel(STR_VERBINDING* vrb, const STR_KRACHTEN_PER_DRSN& kr, float sigmaFlens) {
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    const STR_PROFIEL_GEG& p = inv.pg[0];
+    if (!KRPRF_IsProfKenmerk_I_Vormig(p.type) || (p.rich != 0 && p.rich != 2)) return sigmaFlens;
+    const float zf = 0.5f * (p.h - p.tf);
+    const float s = p.gewalst == GEWALST ? p.r : static_cast<float>(kWortel2) * 0.5f * p.tw;
+    const float zw = std::max(0.5f * p.h - p.tf - s, 0.0f);
+    if (zf <= 0.0f) return sigmaFlens;
+    float F1 = 0, F2 = 0, sN = 0, s2 = 0;
+    int32_t status = 0;
+    KRVRB_BepFlensKracht(0.0f, kr.fN, kr.fD[1], inv.pg, inv.mg, &inv.ig, 0, 0, &F1, &F2, &sN, &s2, &status);
+    return sN + (sigmaFlens - sN) * zw / zf;
+}
+
+}  // namespace
+
 KR_CAPI void KRVRB_BepSpanningenKolomprofiel(STR_VERBINDING* vrb) {
     KrGuardVoid([&] {
         if (!vrb) return;
@@ -332,7 +353,7 @@ KR_CAPI void KRVRB_BepSpanningenKolomprofiel(STR_VERBINDING* vrb) {
             if (inv.pa[a - 1].Keuze != 1) continue;
             STR_RES_MOMENT& rsm = vrb->rsm[a - 2];
             for (int k = 0; k < 2; ++k) {
-                float sigma = 0.0f;
+                float sigma = 0.0f, sigmaLijf = 0.0f;
                 const bool geen = type == 1 || type == 3 || (k == 0 && !KRVRB_IsBovenProfielAanwezig(type));
                 if (!geen) {
                     const STR_KRACHTEN_PER_DRSN& kr = inv.kra_cur.kra[k == 0 ? 3 : 0];
@@ -341,9 +362,10 @@ KR_CAPI void KRVRB_BepSpanningenKolomprofiel(STR_VERBINDING* vrb) {
                     KRVRB_BepFlensKracht(kr.fM[0], kr.fN, kr.fD[1], inv.pg, inv.mg, &inv.ig, 0, 0, &F1, &F2, &s1, &s2,
                                          &status);
                     sigma = (k == 0 && a == 2) || (k == 1 && a == 3) ? s2 : s1;
+                    sigmaLijf = SpanningLijfwortel(vrb, kr, sigma);
                 }
                 rsm.SigmaNdFlens[k] = sigma;
-                rsm.SigmaNdLijf[k] = sigma;
+                rsm.SigmaNdLijf[k] = sigmaLijf;
             }
         }
     });

@@ -121,12 +121,15 @@ void Vrb_PrintBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDIN
                 const STR_RES_BEZWMECH& c = r.FplLijfZijdeDP[i];
                 Print(p, G, 14, label, kN(c.Fcap), lijn(c), static_cast<double>(c.bef),
                       static_cast<double>(r.kwc_zijde[i]), static_cast<double>(r.lambda_rel_zijde[i]));
+                Print(p, G, 8, static_cast<double>(r.SigmaNdLijf[i]));
                 label.clear();
             }
             Print(p, G, 6, kN(r.FplLijfDP.Fcap));
         } else {
             Print(p, G, 14, label, kN(r.FplLijfDP.Fcap), lijn(r.FplLijfDP), static_cast<double>(r.FplLijfDP.bef),
                   static_cast<double>(r.kwc), static_cast<double>(r.lambda_rel));
+            // The column's stress that k_wc stands on: that of the column on the compression flange's side.
+            Print(p, G, 8, static_cast<double>(r.SigmaNdLijf[pa.eMomentRichting == -1 ? 1 : 0]));
         }
     }
     // Beam flange and web in compression.

@@ -23,6 +23,7 @@ namespace {
 constexpr int16_t kHoekstaal = 10, kStrip = 15;
 constexpr int32_t kBlokScheurenHoekstaal = 80;  // failure criterion: block tearing of the angle
 constexpr int32_t kSectie = 2;  // the member-check section of the bracing member
+constexpr int32_t kFormuleBoutengroep = 44498;  // 3.7(1): n times the smallest resistance of a bolt
 
 void Onbekend() { TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown section type"); }
 
@@ -339,7 +340,8 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
         for (int32_t s = 0; s < 2; ++s) {
             const float t = s == 0 ? tg : tm, e1 = s == 0 ? e1g : e1m, e2 = s == 0 ? bg / 2 : e2m;
             const float fyd = inv.pa[s].fyd;
-            float somFcud = 0;
+            float somFcud = 0, kleinsteFb = 0, Fv = 0;
+            bool afschuivingOnder = false;  // a bolt whose shear resistance is below its bearing
             for (int32_t k = 0; k < n; ++k) {
                 STR_BOUTRIJGEGEVENS& R = tus->brg[k][s][0][0];
                 // In tension bolt 0 has the end distance in the direction of the load; in compression
@@ -347,6 +349,9 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
                 const bool eind = k == 0 && !druk;
                 const float FbRd = Vrb_Verband_BepBoutCapaciteit(vrb, R, e1, s1, e2, fyd, t, gM2, eind);
                 somFcud += R.F_cud;
+                kleinsteFb = k == 0 ? R.F_cud : std::min(kleinsteFb, R.F_cud);
+                Fv = R.F_vud;
+                afschuivingOnder = afschuivingOnder || R.F_vud < R.F_cud;
                 if (FbRd > R.F_cud)
                     KRVRB_SetStatus(vrb, 357, s + 1, 0, 0, 0, 0, 0, 1, 44310, FbRd / 1000, 1e15f, R.F_cud / 1000);
             }
@@ -354,7 +359,9 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
             int32_t frm1 = 0;
             bool eenBout = false;
             // Only a bolt that is there has a row record to compare with (n = 0 keeps the bearing sum).
-            if (type == kStrip && n <= 1) {
+            // An angle bolted by one leg to the gusset is a single lap joint as much as a flat bar:
+            // with one bolt its bearing is capped too (3.6.1(10)).
+            if ((type == kStrip || type == kHoekstaal) && n <= 1) {
                 const float fu = KRSTL_Bep_ftd_afh_van_t(fyd, t);
                 KRVRB_BepOverlapteVerbEenBoutCap(t, inv.btg[0][0].DBNom, fu, gM2, &F1, &frm1);
                 eenBout = n == 1 && tus->brg[0][s][0][0].F_cud > F1;
@@ -363,6 +370,13 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
                 rs.Ntud[s + 1] = F1;
                 rs.Ntud_Kriterium[s + 1] = s == 0 ? 82 : 81;
                 rs.Formule[s + 1] = 44494;
+            } else if (afschuivingOnder && kleinsteFb < Fv) {
+                // 3.7(1): the bearing resistances add up only where no bolt's shear resistance is
+                // below its bearing; otherwise the group is n times the smallest resistance of a
+                // bolt, here a bearing resistance (a shear resistance is the bolt-shear line's).
+                rs.Ntud[s + 1] = static_cast<float>(n) * kleinsteFb;
+                KRVRB_Verband_BepStuikCap(vrb, s, &rs.Ntud_Kriterium[s + 1], &rs.Formule[s + 1]);
+                rs.Formule[s + 1] = kFormuleBoutengroep;
             } else {
                 rs.Ntud[s + 1] = somFcud;
                 KRVRB_Verband_BepStuikCap(vrb, s, &rs.Ntud_Kriterium[s + 1], &rs.Formule[s + 1]);

@@ -116,8 +116,12 @@ KR_CAPI void KRVRB_BepBetonVerankeringsLengte(STR_VERBINDING* vrb, int32_t zijde
         double fctd = 0;
         if (KRBET_Create_Beton(prg.BetonSterkteCilinder, 2, 0, 0.0, 0, 0, 0, prg.PoerGewapend, 0, 0.0, 0.0, 0.0, 0.0,
                                prg.PoerDikte, 2, &m) &&
-            m.get())
+            m.get()) {
             fctd = m->fctd;
+            // 8.4.2(2): the bond of a grade above C60/75 is that of C60/75 (f_ctk,0.05 = 0.7 f_ctm
+            // held at its value), as in the concrete module's anchorage.
+            if (m->fck > 60.0) fctd *= EN2_P11_3_1_1_fctm(60.0) / EN2_P11_3_1_1_fctm(m->fck);
+        }
         KRBET_Delete_Materiaal(&m);
         EN2_VERANKERING_COEF c{};
         const double lbd = EN2_P11_8_4_2_lb(fctd, 4, soort, b.db, 0, 0, cd, cs2, tussen, sigma, trek, 0, b.FactorK,
