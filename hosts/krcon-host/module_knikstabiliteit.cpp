@@ -6,6 +6,7 @@
 #include "KrConMeldingen.h"
 #include "StaalKnikstabiliteit.h"
 #include "StaalModuleInvoer.h"
+#include "StaalStaaf.h"
 #include "invoer.h"
 #include "module_job.h"
 
@@ -29,9 +30,6 @@ void BeginRecord(void* p) {
     r->statusSoort = 1;
 }
 
-// The steel library's messages that a torsional mode is not checked: N_cr,T or N_cr,TF missing,
-// or a section whose torsional mode the library cannot check.
-constexpr int32_t kMeldingenTorsieNiet[] = {18, 40, 73, 74};
 constexpr unsigned TXT_TORSIE_NIET = 62258;
 
 // The module keeps its results in a record of its own: the verdict takes them from the same
@@ -50,7 +48,7 @@ Uitkomst Bereken(const void* p) {
     KrGlobalArray lijst = StaalMeldingLijst_Lees(r.meldingen);
     for (int i = 0; i < lijst.count && lijst.data; ++i) {
         const KRKON_MELDING& m = static_cast<const KRKON_MELDING*>(lijst.data)[i];
-        for (int32_t code : kMeldingenTorsieNiet) u.torsieNiet = u.torsieNiet || (m.soort == 3 && m.parameter == code);
+        u.torsieNiet = u.torsieNiet || (m.soort == 3 && StaalStaaf_TorsieNietGetoetst(m.parameter));
     }
     KrGlobalArray_Free(&lijst);
     return u;

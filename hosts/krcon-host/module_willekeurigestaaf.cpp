@@ -2,9 +2,11 @@
 // M-phi pages and its load page.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "StaalWillekeurigeStaaf.h"
 #include "StaalWillekeurigeStaafPaginas.h"
+#include "invoer.h"
 #include "module_job.h"
 
 namespace {
@@ -40,14 +42,24 @@ void BeginRecord(void* p) {
     r->staafSoort = 1;
 }
 
-// The verdict: the largest unity check of the first, second and further checks.
+float Uc(const STR_STAAL_WILLEKEURIGESTAAF* r) { return std::max({r->ucEerste, r->ucTweede, r->ucVerder}); }
+
+// The verdict: the largest unity check of the first, second and further checks. A member whose
+// torsional or flexural-torsional buckling the library left unchecked is not shown to satisfy:
+// not checked, unless another check fails.
 int Oordeel(const void* p, float* uc) {
     const auto* r = static_cast<const STR_STAAL_WILLEKEURIGESTAAF*>(p);
-    *uc = std::max({r->ucEerste, r->ucTweede, r->ucVerder});
-    return 1;
+    *uc = Uc(r);
+    return r->torsieNietGetoetst && *uc <= 1.0f ? 0 : 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+constexpr unsigned TXT_TORSIE_NIET = 62258;
+std::string NietGetoetst(const void* p) {
+    return Invoer_Tekst(TXT_TORSIE_NIET, static_cast<double>(Uc(static_cast<const STR_STAAL_WILLEKEURIGESTAAF*>(p))));
+}
+
+ModuleDefinitie Definitie() {
+    ModuleDefinitie d = ModuleGetypt<
     decltype(&StaalWillekeurigeStaaf_CreateDialog), decltype(&StaalWillekeurigeStaaf_CheckInputAndGetData),
     decltype(&StaalWillekeurigeStaaf_CalculateAndOutput)>({
     "willekeurigestaaf",
@@ -119,6 +131,11 @@ int Oordeel(const void* p, float* uc) {
     // another length takes its own length and its middle.
     {{"kniklengte_y", "lengte", 1.0}, {"kniklengte_z", "lengte", 1.0}, {"afstand_f_in", "lengte", 0.5},
      {"afstand_f_uit", "lengte", 0.5}},
-}));
+});
+    d.nietGetoetst = NietGetoetst;
+    return d;
+}
+
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(Definitie());
 
 }  // namespace

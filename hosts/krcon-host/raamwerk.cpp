@@ -132,13 +132,21 @@ enum Tekst : unsigned {
     TXT_OVER_2L = 62606,
     TXT_ONBELAST = 62607,
     TXT_ITEM_TWEEMAAL = 62801,  // strings/host_lezers.tsv
+    TXT_KIP = 62620,
+    TXT_KIP_VERWAARLOOSD = 62621,
+    TXT_TORSIE_NIET = 62622,
+    TXT_NIET_TORSIE = 62623,
+    TXT_VERPLAATSINGEN = 62624,
 };
 // The steel check's message texts (by message number).
 constexpr unsigned kStaalMeldingen = 40015;
 // Combination types of the kernel: 1 fundamental to 10 (its envelopes are kept per type).
 constexpr int kCombinatieTypen = 10;
+// The engine's clauses of lateral-torsional buckling (6.3.2) and of bending and compression (6.3.3).
+constexpr int kArtikelKip = 43286, kArtikelBuigingDruk = 43288;
 const std::string T(unsigned id) { return Invoer_Tekst(id); }
-void Uit(const std::string& cp1252) { std::fputs(win32::Cp1252ToUtf8(cp1252).c_str(), stdout); }
+// The texts' sign pairs (the Symbol-font Greek letters, "\xA4c" for chi) as the signs they stand for.
+void Uit(const std::string& cp1252) { std::fputs(win32::Cp1252TekensToUtf8(cp1252).c_str(), stdout); }
 
 struct Knoop {
     double x, z;
@@ -566,6 +574,14 @@ void Print(STR_REK_MODEL* m, const Raamwerk& r, int geval) {
         const STR_REK_KNOOPRESULTAAT& res = m->knoopRes[1][k];
         Uit(Invoer_Tekst(TXT_REACTIE, static_cast<int>(k + 1), Getal(res.u[0]), Getal(res.u[2]), Getal(res.u[4])) + "\n");
     }
+    // the displacements of every node in global directions: ux, uz [mm] and the rotation [mrad]
+    Uit(T(TXT_VERPLAATSINGEN) + "\n");
+    for (size_t k = 0; k < r.knopen.size(); ++k) {
+        const STR_REK_KNOOPRESULTAAT& v = m->knoopRes[0][k];
+        Uit(Invoer_Tekst(TXT_REACTIE, static_cast<int>(k + 1), Getal(v.u[0] * 1000.0), Getal(v.u[2] * 1000.0),
+                         Getal(v.u[4] * 1000.0)) +
+            "\n");
+    }
     Uit(T(TXT_EINDEN) + "\n");
     for (size_t s = 0; s < r.staven.size(); ++s) {
         const STR_REK_STAAFRESULTAAT& res = m->staafRes[s];
@@ -666,6 +682,27 @@ RapportOordeel Toets(STR_REK_MODEL* m, const Raamwerk& r) {
             Uit(Invoer_Tekst(TXT_TOETS_STAAF, uc, u.combinatie, plaats.c_str(), oordeel(uc).c_str()) + "\n");
             const std::string artikel = u.artikel > 0 ? T(static_cast<unsigned>(u.artikel)) : std::string();
             if (!artikel.empty()) Uit(Invoer_Tekst(TXT_TOETS_ARTIKEL, artikel.c_str()) + "\n");
+            // and its formula: which check of the clause governs ((6.61) or (6.62), y or z)
+            const std::string formule = u.formule > 0 ? T(static_cast<unsigned>(u.formule)) : std::string();
+            if (!formule.empty()) Uit(Invoer_Tekst(TXT_TOETS_ARTIKEL, formule.c_str()) + "\n");
+            // lateral-torsional buckling where it governs (6.3.2) or takes part (6.3.3): the
+            // critical moment of the governing part between restraints
+            if (u.kip && (u.artikel == kArtikelKip || u.artikel == kArtikelBuigingDruk)) {
+                if (u.kipVerwaarloosd)
+                    Uit(Invoer_Tekst(TXT_KIP_VERWAARLOOSD, static_cast<double>(u.Mcr), static_cast<double>(u.lambdaLT),
+                                     static_cast<double>(u.kipVan), static_cast<double>(u.kipTot)) +
+                        "\n");
+                else
+                    Uit(Invoer_Tekst(TXT_KIP, static_cast<double>(u.Mcr), static_cast<double>(u.lambdaLT),
+                                     static_cast<double>(u.chiLT), static_cast<double>(u.kipVan),
+                                     static_cast<double>(u.kipTot)) +
+                        "\n");
+            }
+            // a torsional mode the library did not check: the member is not shown to satisfy
+            if (u.torsieNiet) {
+                niet.push_back(Invoer_Tekst(TXT_NIET_TORSIE, t.staaf));
+                Uit(T(TXT_TORSIE_NIET) + "\n");
+            }
             neem(uc, t.staaf, u.combinatie);
         } else if (u.onbelast) {
             Uit(Invoer_Tekst(TXT_ONBELAST, t.staaf) + "\n");  // nothing to check, nothing left out

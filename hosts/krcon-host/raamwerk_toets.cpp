@@ -10,6 +10,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "EN3P11_632.h"
 #include "KrConRekModel.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalCombinatie.h"
@@ -104,6 +105,9 @@ bool VulTabellen(STR_REK_MODEL* m, StaalToetsInstellingen& inst, StaalModelLijst
         auto* o = ProcesStaal_Element<ProcesStaal_Oplegging>(lijsten.staafInvoer, i);
         o->lengte = L;
         o->ongesteundeLengte = L;
+        // the load acts on the top flange, as the steel modules take it by default (0 would put it
+        // on the bottom flange, where it stabilises the member: M_cr too large)
+        o->aangrijpingspunt = 1.0f;
         // A regular spacing (LST=s) goes to the engine as the restraints it stands for: the engine
         // places restraints only at its check sections, so the notation alone would leave the
         // flange unrestrained. The reader has refused a spacing that cannot be written out.
@@ -141,6 +145,20 @@ RaamwerkDoorbuiging Doorbuiging(const STR_STL_DOORBUIGING* D, bool eind) {
     const float verh = eind ? D->verh_u_eind : D->verh_u_bij;
     r.uc = r.toel > 1e-10f ? std::fabs(verh) / r.toel : 999.0f;
     return r;
+}
+
+// The lateral-torsional buckling values of the saved governing check (6.3.2, data set 0).
+void Kip(const STR_STAAL& R, RaamwerkToetsUitslag& u) {
+    const STR_TUSRES_KIP_EN_KNIKKIP& t = R.RES.kip_knikkip[0];
+    const STR_KRACHT_KIP_EN_KNIKKIP& k = R.KR.kip_knikkip[0];
+    if (!(t.Mcr > 0.0f)) return;
+    u.kip = true;
+    u.kipVerwaarloosd = k.frm_Chi_LT == KIP_FRM_6_3_2_2_4;
+    u.Mcr = t.Mcr / 1e6f;
+    u.lambdaLT = t.lambda_LT_rel;
+    u.chiLT = k.chi_LT;
+    u.kipVan = t.LstMtg_vanaf / 1000.0f;
+    u.kipTot = t.LstMtg_tot / 1000.0f;
 }
 
 // One kernel run of set `set` (a combination) with the engine's hooks; the kernel's code.
@@ -204,7 +222,9 @@ int Raamwerk_ToetsStaven(STR_REK_MODEL* m, int nGevallen, const std::vector<doub
         if (code == 0 && e.nBewaard > 0) {
             uit[i].bijkomend = Doorbuiging(e.doorbBijkomend ? e.doorbBijkomend[0] : nullptr, false);
             uit[i].eind = Doorbuiging(e.doorbEind ? e.doorbEind[0] : nullptr, true);
+            if (const STR_STAAL* R = e.bewaard ? e.bewaard[0] : nullptr) Kip(*R, uit[i]);
         }
+        uit[i].torsieNiet = code == 0 && e.torsieNietGetoetst;
         if (code == 0 && e.samenvattingen) {
             const StaalToetsSamenvatting& t = e.samenvattingen[0];
             RaamwerkToetsUitslag& u = uit[i];
@@ -218,6 +238,7 @@ int Raamwerk_ToetsStaven(STR_REK_MODEL* m, int nGevallen, const std::vector<doub
             u.uc = t.uc;
             u.combinatie = t.nummer < 0 ? -t.nummer : t.nummer;
             u.artikel = t.artikel;
+            u.formule = t.formule > 0 ? t.formule : 0;
             u.norm = t.norm;
             u.afstand = t.afstand;
             u.wholeMember = t.snede == 0;

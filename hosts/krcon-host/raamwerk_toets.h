@@ -44,11 +44,22 @@ struct RaamwerkToetsUitslag {
     float uc = 0.0f;
     int combinatie = 0;     // from 1
     int artikel = 0;        // language-library text of the governing clause, 0 when none
+    int formule = 0;        // language-library text of its formula, 0 when none
     int norm = 0;
     float afstand = 0.0f;   // position of the governing section from the member's start [mm]
     bool wholeMember = false;
     std::vector<int> meldingen;  // the engine's message numbers of the member's governing check
     bool onbelast = false;       // the engine found the member without load: nothing to check
+    // the library left the member's torsional or flexural-torsional buckling unchecked (a
+    // monosymmetric or unsymmetric section: no N_cr,TF)
+    bool torsieNiet = false;
+    // lateral-torsional buckling (6.3.2) in the governing combination, where the engine computed
+    // a critical moment: its governing part between restraints
+    bool kip = false;
+    bool kipVerwaarloosd = false;  // chi_LT 1 by 6.3.2.2(4)
+    float Mcr = 0.0f;              // [kNm]
+    float lambdaLT = 0.0f, chiLT = 0.0f;
+    float kipVan = 0.0f, kipTot = 0.0f;  // the part [m from the member's start]
     RaamwerkDoorbuiging bijkomend, eind;
 };
 

@@ -41,6 +41,7 @@
 #include "DecimaalTeken.h"
 #include "STLTOETS.h"
 #include "StaalKipsteunSpacing.h"
+#include "StaalStaaf.h"
 #include "StlCapaciteit.h"
 #include "StlKipBelasting.h"
 #include "StlKipSteunen.h"
@@ -580,15 +581,6 @@ void Kopieer(char* doel, size_t n, const std::string& tekst) {
     std::snprintf(doel, n, "%s", tekst.c_str());
 }
 
-// The elastic torsional buckling force of a section whose shear centre is its centroid:
-// Ncr,T = (G It + pi^2 E Iw / lT^2) / i0^2 with i0^2 = iy^2 + iz^2 [N, mm].
-float NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lT) {
-    const double E = M.e_modulus, G = M.g_modulus > 0.0f ? M.g_modulus : E / (2.0 * (1.0 + M.poisson));
-    const double It = P.i[4], Iw = P.i[5], i02 = double(P.istr[0]) * P.istr[0] + double(P.istr[1]) * P.istr[1];
-    if (lT <= 0.0f || i02 <= 0.0 || It <= 0.0) return 0.0f;
-    return static_cast<float>((G * It + 9.869605 * E * Iw / (double(lT) * lT)) / i02);
-}
-
 // The assumptions of the check, printed with the result.
 void PrintAannamen(const Invoer& in, const STR_STAAL& s, int torsie) {
     Print(Tekst(TXT_AANNAMEN) + "\n");
@@ -809,8 +801,8 @@ int Staal(const std::vector<std::string>& args) {
     // buckling (channels, tees, angles) only as given: the host does not place the shear centre.
     int torsie = 0;
     if (geladen && KRPRF_IsProfKenmerk(s.PG[0].type, KRPRF_KENMERK_TORSIEKNIK)) {
-        s.KR.f_e_theta = in.ncrT > 0.0f ? in.ncrT
-                                         : NcrTorsie(s.PG[0], s.MG[0], in.knikTorsie > 0.0f ? in.knikTorsie : in.lengte);
+        const float lT = in.knikTorsie > 0.0f ? in.knikTorsie : in.lengte;
+        s.KR.f_e_theta = in.ncrT > 0.0f ? in.ncrT : StaalStaaf_NcrTorsie(s.PG[0], s.MG[0], lT);
         torsie = s.KR.f_e_theta > 0.0f ? 1 : 2;
     }
     if (geladen && KRPRF_IsProfKenmerk(s.PG[0].type, KRPRF_KENMERK_BUIGTORSIEKNIK)) {

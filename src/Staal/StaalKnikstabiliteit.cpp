@@ -72,6 +72,30 @@ void KnikgevalTeksten(const STR_STAAL_KNIKSTABILITEIT* r, int* y, int* z) {
     }
 }
 
+// The library marks an interaction check (6.61), (6.62) whose factor k of Annex B came out
+// negative with 999: beyond the tables' range, N_Ed above chi N_Rk of the axis. Such a column
+// fails on its flexural buckling check (6.46) already, and the entry takes that unity check of
+// its axis, so that the results and the verdict show it, not the mark ("999.000").
+void OnbepaaldeInteractie(STR_STAAL& blok) {
+    constexpr float kOnbepaald = 999.0f;
+    constexpr int32_t kArtikelKnik = 43281, kArtikelInteractie = 43288;
+    constexpr int32_t kParen[2][2] = {{44462, 44450}, {44464, 44451}};  // (6.61) with (6.46) y, (6.62) with z
+    for (const auto& paar : kParen) {
+        float knik = 0.0f;
+        for (int k = 0; k < blok.nuc; ++k) {
+            const STR_UNITY_CHECK& u = blok.UC[k];
+            if (u.plaats == 0 && u.artikel == kArtikelKnik && u.formule == paar[1] && u.uc < kOnbepaald)
+                knik = std::max(knik, u.uc);
+        }
+        if (!(knik > 1.0f)) continue;
+        for (int k = 0; k < blok.nuc; ++k) {
+            STR_UNITY_CHECK& u = blok.UC[k];
+            if (u.plaats == 0 && u.artikel == kArtikelInteractie && u.formule == paar[0] && u.uc >= kOnbepaald)
+                u.uc = knik;
+        }
+    }
+}
+
 }  // namespace
 
 void StaalKnikstabiliteit_VerdeelKniklengtes(STR_STAAL_KNIKSTABILITEIT* r) {
@@ -104,6 +128,7 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     std::memset(r->artikel, 0, sizeof r->artikel);
     r->omegaAs = r->omegaAnder = 0.0f;
     r->ucStabiliteit = r->ucStabiliteitZ = r->ucMaatgevend = r->ucTorsieknik = 0.0f;
+    r->ncrTorsie = r->chiTorsie = 0.0f;
     std::memset(r->artikelMaatgevend, 0, sizeof r->artikelMaatgevend);
     r->statusSoort = 1;
     r->status = 0;
@@ -166,6 +191,7 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     if (KRPRF_IsProfKenmerk(blok.PG[0].type, KRPRF_KENMERK_TORSIEKNIK))
         blok.KR.f_e_theta = StaalStaaf_NcrTorsie(blok.PG[0], blok.MG[0], L);
     StaalStaaf_Toets(blok);
+    OnbepaaldeInteractie(blok);
 
     for (int k = 0; k < blok.nuc; ++k) {
         const STR_UNITY_CHECK& u = blok.UC[k];
@@ -193,6 +219,10 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
         doel = std::max(doel, u.uc);
     }
 
+    if (r->ucTorsieknik != 0.0f) {
+        r->ncrTorsie = blok.KR.f_e_theta / 1000.0f;
+        r->chiTorsie = blok.RES.omega_theta;
+    }
     if (blok.BEL.knik == 0) {
         r->status = 112;
     } else {
@@ -303,6 +333,8 @@ void StaalKnikstabiliteit_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KN
         krg_SetAttrib(pagina, MaskerKolom(T(27), r->ucTorsieknik).c_str());
         krg_Printf(pagina, "%s%8.3f", T(27).c_str(), d(r->ucTorsieknik));
         krg_SetAttrib(pagina, "");
+        // the rule of the torsional check beside it: N_cr,T and chi_T (6.3.1.4)
+        krg_Printf(pagina, "%s%8.1f %-30s%8.3f", T(28).c_str(), d(r->ncrTorsie), T(29).c_str(), d(r->chiTorsie));
     }
     if (r->ucMaatgevend != 0.0f) {
         const std::string art = HeelArtikel(r->artikelMaatgevend);

@@ -17,7 +17,7 @@ struct STR_STAAL_KNIKSTABILITEIT {
     int32_t gewalstGelast;   // rolled or welded
     float fyd;               // [N/mm2]
     float lengte;            // system length L [m]
-    char reserve44[4];
+    float ncrTorsie;         // result: N_cr,T of torsional buckling (6.3.1.4) [kN]; 0 when not checked
     float knikOngeschoord;   // buckling length, unbraced direction [m]
     float knikGeschoord;     // buckling length, braced direction [m]
     float chiLT;
@@ -31,7 +31,7 @@ struct STR_STAAL_KNIKSTABILITEIT {
     float ucStabiliteit;     // result: largest stability check, other formulas
     float ucStabiliteitZ;    // result: largest stability check of formulas 44451 and 44464
     float ucTorsieknik;      // result: torsional buckling (6.3.1.4); 0 when not checked
-    char reserve100[4];
+    float chiTorsie;         // result: chi_T of torsional buckling; 0 when not checked
     int32_t status;          // module status: 0, 71, 75, 111, 112, 121
     int32_t statusSoort;     // 1, 4 or 5
     char profiel[48];

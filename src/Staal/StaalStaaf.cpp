@@ -450,6 +450,10 @@ float StaalStaaf_NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M,
     return static_cast<float>((G * It + 9.869605 * E * Iw / (double(lT) * lT)) / i02);
 }
 
+bool StaalStaaf_TorsieNietGetoetst(int32_t melding) {
+    return melding == 18 || melding == 40 || melding == 73 || melding == 74;
+}
+
 void StaalStaaf_Toets(STR_STAAL& blok) {
     KRSTL_Init_Uc(&blok.nuc, &blok.UC);
     const int32_t code = KRSTL_InvoerKontrole(&blok.SA, blok.PG, blok.PG4, blok.MG, &blok.IG, &blok.KR);

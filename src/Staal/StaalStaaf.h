@@ -61,6 +61,9 @@ void StaalStaaf_Toets(STR_STAAL& blok);
 // shear centre at the centroid): (G I_t + pi^2 E I_w / l_T^2) / (i_y^2 + i_z^2), l_T the
 // torsional buckling length [mm]; 0 when a value it needs is missing.
 float StaalStaaf_NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lT);
+// True for the steel library's messages that a torsional mode is not checked: N_cr,T or N_cr,TF
+// missing (18, 40), or a section whose torsional mode the library cannot check (73, 74).
+bool StaalStaaf_TorsieNietGetoetst(int32_t melding);
 // Frees SG, DG, KR_D, BEL_D, UC, PG, PG4 and MG; each pointer becomes null.
 void StaalStaaf_Vrijgeven(STR_STAAL& blok);
 // The moments of the lateral-torsional buckling parts (called by the set-up).

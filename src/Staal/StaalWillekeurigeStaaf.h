@@ -78,7 +78,8 @@ struct STR_STAAL_WILLEKEURIGESTAAF {
     float doorbuiging[3];            // the governing deflection value, three times
     int32_t meldingNummer;           // unknown or unsuitable profile (75)
     int32_t meldingSoort;
-    uint8_t gereserveerd440[28];
+    int32_t torsieNietGetoetst;      // result: 1 when the library left torsional or flexural-torsional buckling unchecked
+    uint8_t gereserveerd444[24];
     int32_t staafSoort;              // 1: option kind 1 and the full report
 };
 #pragma pack(pop)
@@ -138,7 +139,7 @@ static_assert(offsetof(STR_STAAL_WILLEKEURIGESTAAF, ucVerder) == 416);
 static_assert(offsetof(STR_STAAL_WILLEKEURIGESTAAF, doorbuiging) == 420);
 static_assert(offsetof(STR_STAAL_WILLEKEURIGESTAAF, meldingNummer) == 432);
 static_assert(offsetof(STR_STAAL_WILLEKEURIGESTAAF, meldingSoort) == 436);
-static_assert(offsetof(STR_STAAL_WILLEKEURIGESTAAF, gereserveerd440) == 440);
+static_assert(offsetof(STR_STAAL_WILLEKEURIGESTAAF, torsieNietGetoetst) == 440);
 static_assert(offsetof(STR_STAAL_WILLEKEURIGESTAAF, staafSoort) == 468);
 
 // The result bytes a calculation pass clears.

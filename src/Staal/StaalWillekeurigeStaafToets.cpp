@@ -342,6 +342,7 @@ int StaalWillekeurigeStaaf_Toets(HWND venster, CKrgPagina* pagina, STR_STAAL_WIL
                                              : std::max(m->doorbuigingVerhouding1, m->doorbuigingVerhouding2);
             r->doorbuiging[0] = r->doorbuiging[1] = r->doorbuiging[2] = d;
         }
+        r->torsieNietGetoetst = ProcesStaal_Toestand().torsieNietGetoetst ? 1 : 0;
     }
     // 12.
     ProcesStaal_SetFase(0);

@@ -7,7 +7,7 @@
 # under 30 kN/m: M_Ed = 30 x 5^2 / 8 = 93.75 kNm, M_pl,Rd = 484.0e3 mm3 x 355 = 171.8 kNm (6.2.5):
 # 0.546; at 100 kN/m 312.5 / 171.8 = 1.82, exit 2. The HEA 200 S235 column (N_b,z,Rd 962.1 kN): 0.312.
 kr_host_verwacht(host.raamwerk.toets.kwaliteit2 0 CMD raamwerk ${kr_fx}/raamwerk_twee_kwaliteiten.raamwerk --toets
-  UIT "staaf 1 [^\n]*\n    u\\.c\\. = 0\\.312 [^\n]*\n[^\n]*\n  staaf 2  IPE270 S355[^\n]*\n    u\\.c\\. = 0\\.546 in combinatie 1, doorsnede op 2\\.500 m: voldoet\n +Art\\. 6\\.2\\.5"
+  UIT "staaf 1 [^\n]*\n    u\\.c\\. = 0\\.312 [^\n]*\n(      [^\n]*\n)*  staaf 2  IPE270 S355[^\n]*\n    u\\.c\\. = 0\\.546 in combinatie 1, doorsnede op 2\\.500 m: voldoet\n +Art\\. 6\\.2\\.5"
   NIET "u\\.c\\. = 0\\.000")
 kr_host_verwacht(host.raamwerk.toets.kwaliteit2.voldoetniet 2 CMD raamwerk ${kr_fx}/raamwerk_twee_kwaliteiten_100.raamwerk --toets
   UIT "staaf 2  IPE270 S355[^\n]*\n    u\\.c\\. = 1\\.8[12][0-9] in combinatie 1[^\n]*: voldoet niet")
@@ -16,7 +16,7 @@ kr_host_verwacht(host.raamwerk.toets.kwaliteit2.voldoetniet 2 CMD raamwerk ${kr_
 # of 10 m (6.62) 0.834; the leeward column HEA 220 (6.61, C_my 0.9, chi_y 0.384, k_yy 1.064) 1.210
 # governs. A spacing longer than the member is refused by its line.
 kr_host_verwacht(host.raamwerk.toets.kip.lst 2 CMD raamwerk ${kr_fx}/raamwerk_kip_lst.raamwerk --toets
-  UIT "staaf 2  IPE400 S235[^\n]*kipsteunen boven LST=1, onder LST=1\n    u\\.c\\. = 0\\.834 [^\n]*\n[^\n]*\n  staaf 3 [^\n]*\n    u\\.c\\. = 1\\.210 ")
+  UIT "staaf 2  IPE400 S235[^\n]*kipsteunen boven LST=1, onder LST=1\n    u\\.c\\. = 0\\.834 [^\n]*\n(      [^\n]*\n)*  staaf 3 [^\n]*\n    u\\.c\\. = 1\\.210 ")
 kr_host_verwacht(host.raamwerk.toets.kip.lst.fout 1 CMD raamwerk ${kr_fx}/raamwerk_kip_lst_fout.raamwerk --toets
   UIT "raamwerk_kip_lst_fout\\.raamwerk:5: kip: kipsteunen \"LST=12\": de afstand s van LST=s")
 

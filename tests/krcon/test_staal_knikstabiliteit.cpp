@@ -3,6 +3,7 @@
 // statuses of a column without compression and of a leaning load less compressive than N.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -68,6 +69,8 @@ TEST_F(KnikstabiliteitTest, FlexuralBucklingAgainstHandComputation) {
     Bereken(r);
     EXPECT_EQ(r.status, 0);  // every mode checked
     EXPECT_NEAR(r.ucTorsieknik, 0.3061, 0.3061 * 0.005);
+    EXPECT_NEAR(r.ncrTorsie, 3312.0, 3312.0 * 0.005);  // [kN], printed beside its unity check
+    EXPECT_NEAR(r.chiTorsie, 0.7747, 0.7747 * 0.005);
     EXPECT_NEAR(r.omegaAs, 0.8778, 0.8778 * 0.005);
     EXPECT_NEAR(r.omegaAnder, 0.6277, 0.6277 * 0.005);
     EXPECT_NEAR(r.ucStabiliteitZ, 0.3778, 0.3778 * 0.005);
@@ -110,6 +113,23 @@ TEST_F(KnikstabiliteitTest, ATurnedProfileSwapsTheLengths) {
     StaalKnikstabiliteit_VerdeelKniklengtes(&r);
     EXPECT_FLOAT_EQ(r.knikY, 4.0f);
     EXPECT_FLOAT_EQ(r.knikZ, 8.0f);
+}
+
+// A channel whose compression exceeds its flexural buckling resistance: the Annex B factor k_zy of
+// (6.62) comes out negative (beyond its tables), which the library marks with 999; the column
+// fails on (6.46) about z and shows that unity check, not the mark. UNP 200 S235 (published:
+// A = 32.2 cm2, i_z = 21.4 mm), 4 m, N = 300 kN: lambda_z = 4000 / 21.4 / 93.91 = 1.990, curve c:
+// Phi = 0.5 (1 + 0.49 x 1.790 + 1.990^2) = 2.920, chi_z = 0.1978, N_b,z,Rd = 0.1978 x 3220 x 235
+// = 149.7 kN, uc = 300 / 149.7 = 2.004.
+TEST_F(KnikstabiliteitTest, AnInteractionBeyondAnnexBShowsTheFlexuralBucklingCheck) {
+    STR_STAAL_KNIKSTABILITEIT r = Record("UNP200");
+    r.momentBegin = 20.0f;
+    r.momentMidden = 5.0f;
+    r.momentEind = -10.0f;
+    Bereken(r);
+    EXPECT_NEAR(r.ucStabiliteitZ, 2.004, 2.004 * 0.005);
+    EXPECT_LT(r.ucMaatgevend, 2.1f);
+    EXPECT_GT(std::max(r.ucStabiliteitZ, r.ucMaatgevend), 1.0f);  // fails: voldoet niet
 }
 
 TEST_F(KnikstabiliteitTest, StatusesOfTheColumn) {

@@ -332,6 +332,11 @@ struct Hand {
     double kzy = 1 - 0.1 * std::min(lz, 1.0) * NEd / ((1.0 - 0.25) * Nz);
     double uc661() const { return NEd / Ny + kyy * MEd / MbRd(); }  // 0.63
     double uc662() const { return NEd / Nz + kzy * MEd / MbRd(); }  // 0.95
+    // Torsional buckling (6.3.1.4), held against twist at the ends (l_T = L), I_w = I_z (h - t_f)^2 / 4:
+    // N_cr,T = (G I_t + pi^2 E I_w / L^2) / (i_y^2 + i_z^2) = 2404 kN; lambda_T = sqrt(A fy / N_cr,T) = 1.117,
+    // the z axis's curve b: chi_T = 0.525; N / (chi_T A fy) = 0.19
+    double NcrT = (G * It + PI * PI * E * Iz * (h - tf) * (h - tf) / 4 / (L * L)) / ((Iy + Iz) / A);
+    double ucT() const { return NEd / (Chi(std::sqrt(Npl / NcrT), 0.34) * Npl); }
 };
 
 STR_STAAL_WILLEKEURIGESTAAF BalkKolom() {
@@ -376,8 +381,8 @@ float Uc(const std::vector<STR_UNITY_CHECK>& lijst, int32_t artikel, int32_t for
     return u;
 }
 
-constexpr int32_t ART_6_2_9 = 43271, ART_6_3_1 = 43281, ART_6_3_2 = 43286, ART_6_3_3 = 43288;
-constexpr int32_t FRM_6_46_Y = 44450, FRM_6_46_Z = 44451, FRM_6_61 = 44462, FRM_6_62 = 44464;
+constexpr int32_t ART_6_2_9 = 43271, ART_6_3_1 = 43281, ART_6_3_1_4 = 43284, ART_6_3_2 = 43286, ART_6_3_3 = 43288;
+constexpr int32_t FRM_6_46_Y = 44450, FRM_6_46_Z = 44451, FRM_6_46_T = 44452, FRM_6_61 = 44462, FRM_6_62 = 44464;
 
 TEST_F(WillekeurigeStaafTest, Ipe400BeamColumnCheckedPerCombination) {
     const Hand H;
@@ -407,6 +412,8 @@ TEST_F(WillekeurigeStaafTest, Ipe400BeamColumnCheckedPerCombination) {
     EXPECT_NEAR(v.k_int[2], H.kzy, 0.005 * H.kzy);
     EXPECT_NEAR(Uc(v.uc, ART_6_3_3, FRM_6_61), H.uc661(), 0.005 * H.uc661());
     EXPECT_NEAR(Uc(v.uc, ART_6_3_3, FRM_6_62), H.uc662(), 0.005 * H.uc662());
+    // torsional buckling checked with N_cr,T of the section, where it was left 'niet getoetst'
+    EXPECT_NEAR(Uc(v.uc, ART_6_3_1_4, FRM_6_46_T), H.ucT(), 0.005 * H.ucT());
     // the record: the governing unity check (6.62), the largest section check and the largest
     // stability check; the message fields and reserved bytes from 432 on are cleared
     EXPECT_NEAR(r.ucEerste, H.uc662(), 0.005 * H.uc662());
@@ -414,7 +421,8 @@ TEST_F(WillekeurigeStaafTest, Ipe400BeamColumnCheckedPerCombination) {
     EXPECT_NEAR(r.ucVerder, MEd / H.MbRd(), 0.005 * MEd / H.MbRd());
     EXPECT_EQ(r.meldingNummer, 0);
     EXPECT_EQ(r.meldingSoort, 0);
-    for (uint8_t c : r.gereserveerd440) EXPECT_EQ(c, 0);
+    EXPECT_EQ(r.torsieNietGetoetst, 0);  // an I-section: N_cr,T from the section, checked
+    for (uint8_t c : r.gereserveerd444) EXPECT_EQ(c, 0);
     EXPECT_EQ(r.staafSoort, 1);  // the member kind after the cleared bytes stays
     // the engine's report reached the page
     EXPECT_FALSE(pagina.acties.empty());

@@ -146,6 +146,7 @@ bool ProcesStaal_Start(STR_REK_MODEL* model, StaalToetsInstellingen* instellinge
     KRSTL_SetMatBuffer_Pointer(nullptr);
     KRSTL_SetMatBuffer_Aantal(0);
     std::memset(s.verplaatsingExtremen, 0, sizeof s.verplaatsingExtremen);
+    s.torsieNietGetoetst = false;
     return true;
 }
 

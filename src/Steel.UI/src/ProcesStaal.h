@@ -69,6 +69,10 @@ struct ProcesStaalToestand {
 
     int32_t fase;                              // ProcesStaal_SetFase; 0
     uint8_t modusVlag;                         // 0: no per-member fire settings
+    // A member checked since ProcesStaal_Start whose torsional or flexural-torsional buckling the
+    // library did not check (its messages 18, 40, 73, 74): the caller's verdict cannot be
+    // "voldoet" on that member's unity checks alone.
+    bool torsieNietGetoetst;
 };
 
 // The one engine state (zero at load).

@@ -6,12 +6,16 @@
 #include "EN3P11_632.h"
 #include "ProcesStaalLijsten.h"
 #include "StaalKip.h"
+#include "StaalStaaf.h"
 #include "StlAlloc.h"
 #include "StlBelastingVorm.h"
 #include "StlCapaciteit.h"
+#include "StlGeldig.h"
 #include "StlKipBelasting.h"
+#include "StlProfMat.h"
 #include "StlStaafDiensten.h"
 #include "krutl.h"
+#include "plat_krprf.h"
 
 bool ProcesStaal_Parabool(float x1, float x2, float x3, float y1, float y2, float y3, float* a, float* b, float* c) {
     if (!KRUTL_fParabool3Punten(x1, x2, x3, y1, y2, y3, a, b, c)) return false;
@@ -134,6 +138,16 @@ void ProcesStaal_StabiliteitsGegevens(const StaalToetsInstellingen* inst, const 
     if (wringing) {
         KR.f_e_theta = wringing->f_e_theta;
         KR.f_e_tk = wringing->f_e_tk;
+    }
+    // A doubly symmetric section without a given N_cr,T takes it from the section, held against
+    // twist at the member's ends (l_T the system length): left 0, the library reports torsional
+    // buckling not checked and a compressed member that passes would end "voldoet" unchecked.
+    if (KR.f_e_theta <= 0.0f) {
+        int16_t p = -1, m = -1;
+        KRSTL_GetProfMatIndices(&IG, 0, &p, &m, nullptr, 1);
+        if (KRSTL_GeldigeIndex(R->PG, p) && KRSTL_GeldigeIndex(R->MG, m) &&
+            KRPRF_IsProfKenmerk(R->PG[p].type, KRPRF_KENMERK_TORSIEKNIK))
+            KR.f_e_theta = StaalStaaf_NcrTorsie(R->PG[p], R->MG[m], KR.lschema[0]);
     }
     // 9.
     if (oplegging) {

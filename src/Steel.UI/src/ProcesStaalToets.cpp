@@ -13,6 +13,7 @@
 #include "ProcesStaalWaarden.h"
 #include "QnWinServices.h"
 #include "StaalModel.h"
+#include "StaalStaaf.h"
 #include "StlAlloc.h"
 #include "StlCapaciteit.h"
 #include "StlInvoerKontrole.h"
@@ -305,6 +306,9 @@ void ProcesStaal_ToetsStaaf(int nummer, int subNummer, int type, int een, int st
     float u = 0.0f;
     int16_t g = 0;
     KRSTL_Bep_Maatg_Unity(R->nuc, R->UC, &u, &g);
+    for (int i = 0; R->UC && i < R->nuc; ++i)
+        if (KRSTL_IsStaalWarning(R->UC[i].eTypeMelding) && StaalStaaf_TorsieNietGetoetst(R->UC[i].eMelding))
+            s.torsieNietGetoetst = true;
     // 7. - 8. A calculation that is not OK is filed as the not-calculated record, so that the
     // governing check of the pass cannot miss it.
     StaalToetsResultaat T = kToetsResultaatLeeg;

@@ -664,6 +664,17 @@ void UitvoerStaal_DoorbuigingVeld(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
             if (!bijk || Ub == Ue) eenheid = se ? Ue : std::string();
             else eenheid = Ub + "/" + Ue;
             krg_Printf(p, t(18).c_str(), a[3], b[3], eenheid);
+            // The unity checks of the limits shown, beside them: the block gave the deflections and
+            // their limits only, and a limit met or not was left to the reader.
+            const auto uc = [&](float u, float factor, float toel) {
+                const double grens = static_cast<double>(D->veldlengte) * factor * toel;
+                return grens > 1e-10 ? std::fabs(static_cast<double>(u)) / grens : 0.0;
+            };
+            const double ucBij = uc(D->u_bij, D->faktor_bijk, D->toel_bijk_doorb),
+                         ucEind = uc(rs.u, rs.f, D->toel_eind_doorb);
+            if (bijk && sb && se) krg_Printf(p, t(65).c_str(), ucBij, ucEind);
+            else if (bijk && sb) krg_Printf(p, t(66).c_str(), ucBij);
+            else if (se) krg_Printf(p, t(67).c_str(), ucEind);
             krg_Sel_font(p, 2);
         } else {
             Attr(p);

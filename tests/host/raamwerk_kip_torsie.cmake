@@ -1,0 +1,34 @@
+# The frame check's load on the top flange, its lateral-torsional buckling values and its node
+# displacements; torsional buckling of the arbitrary member and of a frame's channel; the
+# buckling module's interaction beyond Annex B. Included from tests/CMakeLists.txt (kr_host_verwacht,
+# kr_fx, kr_ex).
+
+# The example portal's beam IPE 300 S235 of 6 m, forks at its ends only, 9.6 kN/m on the top flange
+# (as the steel modules take the load): M_cr of the diagram -2.87 / +27.88 / -29.87 kNm = 77.1 kNm
+# (C1,eff 0.85 on 90.5 kNm), lambda_LT = sqrt(147.7 / 77.1) = 1.384, chi_LT 0.481; (6.62) with
+# chi_z 0.228, n_z 0.047, k_zy 0.992: 0.047 + 0.992 x 29.87 / (0.481 x 147.7) = 0.465, within 3 %
+# (the annex's C1 and C2). On the bottom flange, as the check took it, M_cr was 118 kNm larger than
+# at the centroid, and the beam 0.295. The sway of node 2 in combination 1: u_x = 6.744 mm.
+kr_host_verwacht(host.raamwerk.toets.bovenflens 0 CMD raamwerk ${kr_ex}/portaal.raamwerk --toets
+  UIT "verplaatsingen[^\n]*\n  knoop 1 [^\n]*\n  knoop 2 +6\\.74[0-9] .*staaf 2  IPE300 S235[^\n]*\n    u\\.c\\. = 0\\.4[5-7][0-9] in combinatie 1[^\n]*\n      Art\\. 6\\.3\\.3[^\n]*\n[^\n]*formule 6\\.62[^\n]*\n      kip \\(art\\. 6\\.3\\.2\\): M_cr = 7[5-9]\\.[0-9] kNm"
+  NIET "u\\.c\\. = 0\\.295")
+
+# A channel column (UNP 200 S235, 3 m, 100 kN): flexural buckling about z 100 / 239.7 = 0.417, its
+# flexural-torsional buckling not checked (no N_cr,TF): the frame is not checked, never "voldoet".
+kr_host_verwacht(host.raamwerk.toets.torsieniet 3 CMD raamwerk ${kr_fx}/raamwerk_unp_kolom.raamwerk --toets
+  UIT "u\\.c\\. = 0\\.41[67] [^\n]*\n +Art\\. 6\\.3\\.1: knik\n[^\n]*\n    torsieknik of buig-torsieknik niet getoetst.*Oordeel: niet getoetst: staaf 1: torsieknik of buig-torsieknik niet getoetst; het getoetste: maatgevende unity check 0\\.41[67]")
+
+# The arbitrary member IPE 400 S355, 4 m, N 300 kN: torsional buckling with the section's N_cr,T,
+# l_T = 4 m: (G I_t + pi^2 E I_w / l_T^2) / i_0^2 = (81000 x 51.08e4 + pi^2 x 210000 x 490.0e9 /
+# 4000^2) / (165.5^2 + 39.5^2) = 1.0485e11 / 28950 = 3622 kN (3618 with G = E / 2.6); the member
+# passes, and no remark says the mode was not checked.
+kr_host_verwacht(host.module.willekeurigestaaf.torsieknik 0 CMD module willekeurigestaaf ${kr_fx}/willekeurigestaaf_druk_ipe400.txt --txt /dev/stdout
+  UIT "Torsieknik: N_cr,T = 36[12][0-9]\\.[0-9] kN.*Oordeel: maatgevende unity check 0\\.[0-9]+: voldoet"
+  NIET "torsieknik is niet getoetst")
+
+# UNP 200 S235, 4 m, N 300 kN above N_b,z,Rd = 0.1978 x 3220 x 235 = 149.7 kN: (6.46) about z
+# 300 / 149.7 = 2.004 fails; (6.62), whose k_zy of Annex B comes out negative there, shows that
+# unity check, not the library's mark 999.
+kr_host_verwacht(host.module.knikstabiliteit.interactie 2 CMD module knikstabiliteit ${kr_fx}/knikstabiliteit_unp200_300.txt
+  UIT "UC stabiliteit zwakke as +2\\.00[0-9].*Oordeel: maatgevende unity check 2\\.00[0-9]: voldoet niet"
+  NIET "999")
