@@ -650,9 +650,10 @@ TEST_F(Hout, ProfielgroothedenTweeveldenVeranderlijkOpEenVeld) {
         const double spanning = u.Spanning, eind = u.EindDoorbuiging[0], bijk = u.BijkDoorbuiging[0];
         EXPECT_NEAR(spanning, 12.54, 0.005) << wind;
         EXPECT_NEAR(std::fabs(eind), 10.70, 0.005) << wind;
-        if (wind == 0.0f) EXPECT_NEAR(std::fabs(bijk), 9.30, 0.005);
+        if (wind != 0.0f) continue;
+        EXPECT_NEAR(std::fabs(bijk), 9.30, 0.005);
         const std::string t = Regels(p);
-        if (wind == 0.0f) EXPECT_NE(t.find("ogenblikkelijk z =    8.57"), std::string::npos) << t;
+        EXPECT_NE(t.find("ogenblikkelijk z =    8.57"), std::string::npos) << t;
     }
 }
 
