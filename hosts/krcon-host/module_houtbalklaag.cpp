@@ -56,7 +56,8 @@ int Oordeel(const void* p, float* uc) {
     const double l = r->Overspanning;
     if (l * r->GrensBijkomend > 0.0) m = std::max(m, r->DoorbuigingBijkomend / (l * r->GrensBijkomend));
     if (l * r->GrensEind > 0.0) m = std::max(m, r->DoorbuigingEind / (l * r->GrensEind));
-    if (r->TrillingControle && r->F1 > 0.0) {
+    // (7.3) and (7.4) only above 8 Hz: at or below it the floor fails by 7.3.3(1) alone.
+    if (r->TrillingControle && r->F1 > 0.0 && !HoutBalklaag_FrequentieTeLaag(*r)) {
         m = std::max(m, static_cast<double>(r->UCDoorbuigingEenheidslast));
         m = std::max(m, static_cast<double>(r->UCSnelheid));
     }

@@ -633,6 +633,8 @@ void Print2(CKrgPagina* p, const char* titel, const STR_ALG_2STRIPPEN& r, bool r
     krg_Printf(p, "%s %s", T2(12), Tienmacht(r.I, 0).c_str());
     krg_Printf(p, "%s %s", T2(13), Tienmacht(r.Wonder, 0).c_str());
     krg_Printf(p, "%s %s", T2(14), Tienmacht(r.Wboven, 0).c_str());
+    // The area of the whole section, as the four-strip section prints it.
+    krg_Printf(p, "%s %s", T2(5), Tienmacht(r.A + r.tOnder * r.bOnder + 2.0f * r.tStrip * r.bStrip, 0).c_str());
 }
 
 void SjabloonGek() {

@@ -272,16 +272,17 @@ void HoutBalklaag_Dialog::Bereken() {
     }
     r.KhEen = KRHOUT_Bepaal_Kh();
     const int32_t permanent = HoutMateriaal::DuurKlasseUitReferentiePeriode(r.Referentieperiode, true, true, false);
-    double k1 = 0.0, k2 = 0.0;
+    double k1 = 0.0, k2 = 0.0, kSteun = 0.0;
     // 6.1.5(4) for the joist on its bearings: l1 the clear distance between them, l the bearing
     // length (not l1 = 0 and the span, which always gave kc,90 = 1).
+    EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(fab, HoutBalklaag_VrijeAfstandOpleggingen(r),
+                                                              static_cast<double>(r.OplegLengte), h, &kSteun);
     if ((r.CombinatieActief[1] && r.Scheidingswanden + r.Prep > 0.0) || r.EigenGewicht != 0.0 ||
         r.Scheidingswanden != 0.0 || r.ExtraBelasting != 0.0)
-        EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(fab, HoutBalklaag_VrijeAfstandOpleggingen(r),
-                                                                  static_cast<double>(r.OplegLengte), h, &k1);
-    if (r.CombinatieActief[3] && r.PuntlastQk > 0.0)
-        EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(
-            fab, a / 2.0, static_cast<double>(std::max(F(a), F(r.OplegLengte))), h, &k2);
+        k1 = kSteun;
+    // The point load's share of the reaction presses on the same bearing: its kc,90 is the
+    // bearing's (l1 = a/2 and the contact area's side took 1.0 for every point load).
+    if (r.CombinatieActief[3] && r.PuntlastQk > 0.0) k2 = kSteun;
     r.Kc90Verdeeld = F(EN5_P11_Bepaal_6_1_5_Bepaal_limiet_dKc_90(k1));
     r.Kc90Puntlast = F(EN5_P11_Bepaal_6_1_5_Bepaal_limiet_dKc_90(k2));
     // 6.1.5(1): A_ef on the bearing length with 30 mm on the span side (the joist ends on its

@@ -1,6 +1,7 @@
 // The joist floor's report: the input with a figure of the joists, the load factors and the
 // factors of the checks, the checks of every combination and the deflection table when extended,
 // the governing checks and the floor vibration.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -62,18 +63,27 @@ void OplegLengten(CKrgPagina* p, const R& r) {
     Regel(p, 181, T(72), HoutBalklaag_EffectieveOpleglengte(r), HoutBalklaag_VrijeAfstandOpleggingen(r));
 }
 
+// The bearing check of combination i (6.1.5), under its title n.
+void Oplegging(CKrgPagina* p, const R& r, int i, const char* n) {
+    Regel(p, 69, T(70), n, Status(r.CodeDruk90[i]));
+    const double s1 = r.SigmaC90Verdeeld[i], f1 = r.Fc90dVerdeeld[i], s2 = r.SigmaC90Puntlast[i],
+                 f2 = r.Fc90dPuntlast[i], uc = r.UCDruk90[i];
+    // Both parts press on the same bearing with the same k_c,90 f_c,90,d (or there is no point
+    // part): the check is their sum.
+    const bool samen = s2 == 0.0 || std::fabs(f1 - f2) <= 1e-9 * std::max(1.0, std::fabs(f1));
+    if (!samen) Tekst(p, 71, T(72));
+    OplegLengten(p, r);
+    if (samen) Regel(p, 182, Oordeel(uc), s1, s2, s1 + s2, f1, uc);
+    else Regel(p, 39, Oordeel(uc), s1, f1, s2, f2, uc);
+}
+
 // The five rows of the checks of combination i: bending, shear, bearing title and bearing.
 void Toetsen(CKrgPagina* p, const R& r, int i, const char* n, const char* n2) {
     const double sm = r.SigmaMd[i], fm = r.Fmd[i], ucm = r.UCBuiging[i];
     Regel(p, 123, Oordeel(ucm), n, Status(r.CodeBuiging[i]), "sm,y,d", sm, "<", fm, "[N/mm\xB2]", ucm);
     const double tau = r.TauD[i], fv = r.Fvd[i], ucv = r.UCAfschuiving[i];
     Regel(p, 41, Oordeel(ucv), n2, Status(r.CodeAfschuiving[i]), tau, fv, ucv);
-    Regel(p, 69, T(70), n2, Status(r.CodeDruk90[i]));
-    Tekst(p, 71, T(72));
-    OplegLengten(p, r);
-    const double s1 = r.SigmaC90Verdeeld[i], f1 = r.Fc90dVerdeeld[i], s2 = r.SigmaC90Puntlast[i],
-                 f2 = r.Fc90dPuntlast[i], uc = r.UCDruk90[i];
-    Regel(p, 39, Oordeel(uc), s1, f1, s2, f2, uc);
+    Oplegging(p, r, i, n2);
 }
 
 const char* Combinatie(int i) { return T(45 + i); }
@@ -308,13 +318,7 @@ void HoutBalklaag_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_BALKLAA
         Regel(p, 41, Oordeel(uc), naam(i), Status(r.CodeAfschuiving[i]), tau, fv, uc);
     }
     if (r.MaatgevendDruk90 >= 0) {
-        const int i = r.MaatgevendDruk90;
-        Regel(p, 69, T(70), naam(i), Status(r.CodeDruk90[i]));
-        Tekst(p, 71, T(72));
-        OplegLengten(p, r);
-        const double s1 = r.SigmaC90Verdeeld[i], f1 = r.Fc90dVerdeeld[i], s2 = r.SigmaC90Puntlast[i],
-                     f2 = r.Fc90dPuntlast[i], uc = r.UCDruk90[i];
-        Regel(p, 39, Oordeel(uc), s1, f1, s2, f2, uc);
+        Oplegging(p, r, r.MaatgevendDruk90, naam(r.MaatgevendDruk90));
     }
     if (r.MaatgevendBuiging < 0 && r.MaatgevendAfschuiving < 0 && r.MaatgevendDruk90 < 0)
         PrintMetAttribuut(p, Hout_String(HBL_TXT_GEEN_ACTIEF), "");
@@ -357,10 +361,14 @@ void HoutBalklaag_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_BALKLAA
         }
         krg_PrintSkipLine(p, 1);
         const double ucw = r.UCDoorbuigingEenheidslast, ucv = r.UCSnelheid;
-        Regel(p, 168, ucw > kGrens ? T(167) : "", fa * ucw, fa, ucw);
-        Regel(p, 170, ucv > kGrens ? T(169) : "", static_cast<double>(r.SnelheidGrens), static_cast<double>(r.Snelheid),
-              ucv);
-        krg_PrintSkipLine(p, 1);
+        // (7.3) and (7.4) hold for floors above 8 Hz only (7.3.3(1)): below it their ratios would
+        // read as checks made.
+        if (!HoutBalklaag_FrequentieTeLaag(r)) {
+            Regel(p, 168, ucw > kGrens ? T(167) : "", fa * ucw, fa, ucw);
+            Regel(p, 170, ucv > kGrens ? T(169) : "", static_cast<double>(r.SnelheidGrens),
+                  static_cast<double>(r.Snelheid), ucv);
+            krg_PrintSkipLine(p, 1);
+        }
         const std::string waarschuwing(80, 'I');
         // f1 at or below the lower bound is no warning but a check the floor fails (7.3.3(1)):
         // the lines take the attribute of a failed check, with the ratio the verdict takes.

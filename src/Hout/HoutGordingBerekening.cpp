@@ -485,7 +485,7 @@ void KipToets(const HoutGordingToets& t, const double* set, int32_t* c1, int32_t
 }
 
 void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S, const Krachten& k) {
-    const double L = r.Overspanning, a = r.Opleglengte, h = S.Hoogte, b = S.Breedte, fp = r.PuntlastVlakMaat;
+    const double L = r.Overspanning, a = r.Opleglengte, h = S.Hoogte, b = S.Breedte;
     const int K = r.AantalTussensteunpunten;
     const double c = F(1.0 / 3.0);
     r.GammaM = KRHOUT_Bepaal_GammaM(1, 0, r.FabricageMethode);
@@ -539,6 +539,13 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
     r.Kip4Lef[1] = Lef(u, L4, h, positie);
     KipFactoren(r, M, S, r.Kip4Lef[0], r.Kip4Lef[1], r.Kip4);
 
+    // 6.1.5(1): A_ef on the bearing length with 30 mm on the span side (the purlin ends on its
+    // bearing), at most the bearing length and half the clear distance l1 to the other bearing;
+    // l1 = the span less both bearings, as for the joist.
+    const double l1 = L - 2.0 * a;
+    const double lef = a + std::max(0.0, std::min({30.0, a, l1 / 2.0}));
+    double kSteun = 0.0;
+    EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(r.FabricageMethode, F(l1), F(a), F(h), &kSteun);
     bool lijnlast = false, puntlast = false;
     for (int i : {0, 1, 3, 5, 6, 7, 8, 9})
         if (G[i].qLoodrecht != 0.0 || G[i].qVlak != 0.0) lijnlast = true;
@@ -569,8 +576,8 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
         t.kcr = EN5_P11_Bepaal_6_1_7_frm_6_13a_InvloedBreken(
             r.FabricageMethode, std::max(std::fabs(smy), std::fabs(smz)) > 0.001 ? 1 : 0, F(b));
         t.taud = KRHOUT_Bepaal_sigmavd_mech(F(k.VyD[g] * 1000.0), F(k.VzD[g] * 1000.0), F(h), F(t.kcr));
-        t.sigc90d1 = k.RD[g][0] * 1000.0 / (std::max(1.0, a) * b);
-        t.sigc90d2 = k.RD[g][1] * 1000.0 / (std::max(1.0, a) * b);
+        t.sigc90d1 = k.RD[g][0] * 1000.0 / (std::max(1.0, lef) * b);
+        t.sigc90d2 = k.RD[g][1] * 1000.0 / (std::max(1.0, lef) * b);
         std::strcpy(t.LabelY, "sm,y,d");
         std::strcpy(t.LabelZ, "sm,z,d");
         // A check that is not made keeps no formula number of an earlier one.
@@ -596,18 +603,11 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
         KRHOUT_ToetsAfschuivingDoorsnede_EN5(F(t.taud), F(t.fvd), &ucv, &cv);
         t.ucAfschuiving = Cap(ucv);
         t.codeAfschuiving = cv;
-        const double lx = fp * 0.5 + 2.0 * h + a / 3.0;
-        const double a2 = a > 0 ? a : 100.0;
+        // 6.1.5(4) on discrete supports, for the line loads and the point load alike: l1 the clear
+        // distance between the bearings (the span), l the bearing length (l1 = 0 gave 1.0 always).
         double k1 = 0, k2 = 0;
-        if (lijnlast) {
-            EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(r.FabricageMethode, 0.0, F(L), F(h), &k1);
-            k1 = EN5_P11_Bepaal_6_1_5_Bepaal_limiet_dKc_90(k1);
-        }
-        if (puntlast) {
-            EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(r.FabricageMethode, F(lx), F(std::max(fp, a2)),
-                                                                      F(h), &k2);
-            k2 = EN5_P11_Bepaal_6_1_5_Bepaal_limiet_dKc_90(k2);
-        }
+        if (lijnlast) k1 = EN5_P11_Bepaal_6_1_5_Bepaal_limiet_dKc_90(kSteun);
+        if (puntlast) k2 = EN5_P11_Bepaal_6_1_5_Bepaal_limiet_dKc_90(kSteun);
         t.kc90Verdeeld = F(k1);
         t.kc90Punt = F(k2);
         t.ucDruk90 = 0.0;

@@ -253,11 +253,24 @@ double Cap(double uc) { return uc > 999.0 ? 999.0 : uc; }
 
 HoutBepalingProfielgrootheden_Dialog::HoutBepalingProfielgrootheden_Dialog() = default;
 
-void HoutBepalingProfielgrootheden_Dialog::Bereken(R* r, double b, double h, U* u) {
+namespace {
+
+// The largest instantaneous deflection of the characteristic combination (EN 1990 (6.14b)) per
+// direction and the span it lies in, beside the results of the record.
+struct Ogenblikkelijk {
+    double w[2] = {0.0, 0.0};
+    int32_t veld[2] = {0, 0};
+};
+
+// The beam of the record at b x h: stresses and deflections into u. Over two or three spans the
+// imposed load takes every pattern of loaded and unloaded spans (EN 1991-1-1 6.2.1(1)); every
+// combination is one load over all spans at once, with one leading variable action for the whole
+// beam (the largest load per span mixed combinations that do not exist, as a wind-leading span
+// beside an imposed-load-leading one that relieved it).
+Ogenblikkelijk Doorrekenen(const R* r, double b, double h, U* u) {
     const double Wy = b * h * h / 6.0, Iy = b * h * h * h / 12.0, Wz = h * b * b / 6.0, Iz = h * b * b * b / 12.0;
     std::memset(u, 0, sizeof *u);
-    r->Melding = 0;
-    r->Gereserveerd2 = 0;
+    Ogenblikkelijk inst;
     float L[3];
     for (int i = 0; i < 3; ++i) L[i] = r->Lengte[i] * 1000.0f;
     int n = 0;
@@ -265,6 +278,7 @@ void HoutBepalingProfielgrootheden_Dialog::Bereken(R* r, double b, double h, U* 
     int32_t positie = 0;
     double sigma[2] = {0, 0};
     const int16_t lastNorm = KRLIB_GetNormLast();
+    const double kdef = r->Kruipfactor, psi0 = r->Psi0, psi2 = r->Psi2, psi0W = r->Psi0Wind, psi2W = r->Psi2Wind;
     for (int d = 0; d < 2; ++d) {
         const int richting = d + 1;
         const double I = d == 0 ? Iy : Iz, W = d == 0 ? Wy : Wz;
@@ -277,60 +291,59 @@ void HoutBepalingProfielgrootheden_Dialog::Bereken(R* r, double b, double h, U* 
             Overspanningen_Bereken(n, L, qf, EI, steun, veld, doorb);
             for (int i = 0; i < 3; ++i) uit[i] = doorb[i];
         };
-        // EN 1991-1-1 6.2.1(1): the imposed load on the most unfavourable spans, every span loaded
-        // or not, where all spans loaded at once hid the larger effects of a loaded span beside an
-        // unloaded one (the permanent load and the wind stay on every span).
+        const float fracBijk = d == 0 ? r->ToelBijkDoorbuigingZ : r->ToelBijkDoorbuigingY;
+        const float fracEind = d == 0 ? r->ToelDoorbuigingZ : r->ToelDoorbuigingY;
         for (int patroon = (1 << n) - 1; patroon >= 0; --patroon) {
             float qVer[3];
             for (int i = 0; i < 3; ++i) qVer[i] = patroon & (1 << i) ? r->QVer[i] : 0.0f;
-            // Design line loads of (6.10a) and (6.10b) and their moments, taken twice.
-            float qd[3];
-            Belasting_Uiterst(richting, L, r->Hoek, r->QPerm, r->GammaG_a, r->GammaG_b, qVer, r->GammaQ_a,
-                              r->GammaQ_b, r->Psi0, r->Psi0Wind, r->QWind, qd);
-            Overspanningen_Bereken(n, L, qd, EI, steun, veld, doorb);
-            WerkBij(mx, steun, veld, positie);
-            WerkBij(mx, steun, veld, positie);
-            // Instantaneous deflections per load type.
+            // (6.10a), (6.10b) with the imposed load leading and with the wind leading.
+            for (int k = 0; k < 3; ++k) {
+                float qd[3];
+                Belasting_UiterstCombinatie(richting, L, r->Hoek, r->QPerm, r->GammaG_a, r->GammaG_b, qVer, r->GammaQ_a,
+                                            r->GammaQ_b, r->Psi0, r->Psi0Wind, r->QWind, k, qd);
+                Overspanningen_Bereken(n, L, qd, EI, steun, veld, doorb);
+                WerkBij(mx, steun, veld, positie);
+            }
             double qG[3], qQ[3], qW[3];
             KRHOUT_BP_GRH_Doorb_Uinst_Belgev_EUROCODE(richting, L, r->Hoek, r->QPerm, qVer, r->QWind, qG, qQ, qW);
-            double uG[3], uQ[3], uW[3];
-            analyse(qG, uG);
-            analyse(qQ, uQ);
-            analyse(qW, uW);
-            WerkBij(mx, steun, veld, positie);
-            // The final deflection is that of the load combined by (2.3) to (2.5), the largest over
-            // the span: the sum of each load type's largest deflection took them at different places.
-            double qFin[3], qBij[3], uFin[3], uBij[3];
-            KRHOUT_BP_GRH_Doorb_Ufin_Comb_EUROCODE(richting, L, r->Kruipfactor, r->Psi0, r->Psi2, r->Psi0Wind,
-                                                   r->Psi2Wind, qG, qQ, qW, qFin);
-            for (int i = 0; i < 3; ++i) qBij[i] = qFin[i] - qG[i];
-            analyse(qFin, uFin);
-            analyse(qBij, uBij);
-            // The characteristic combination.
-            double qC[3], uC[3];
-            KRHOUT_BP_GRH_Doorb_Uinst_Comb_EUROCODE(richting, L, r->Hoek, r->QPerm, qVer, r->Psi0, r->QWind,
-                                                    r->Psi0Wind, qC);
-            analyse(qC, uC);
-            WerkBij(mx, steun, veld, positie);
-            const float fracBijk = d == 0 ? r->ToelBijkDoorbuigingZ : r->ToelBijkDoorbuigingY;
-            const float fracEind = d == 0 ? r->ToelDoorbuigingZ : r->ToelDoorbuigingY;
-            for (int i = 0; i < n; ++i) {
-                const double f = uFin[i];
-                const double a = lastNorm == 2 ? uBij[i] : uC[i];
-                float ucA = 0, ucF = 0;
-                Doorbuigingsverhouding(L[i], static_cast<float>(a), static_cast<float>(f), fracBijk, fracEind, &ucA,
-                                       &ucF);
-                if (ucF > u->EindUC[d]) {
-                    u->EindDoorbuiging[d] = f;
-                    u->EindUC[d] = Cap(ucF);
-                    u->EindVeld[d] = i + 1;
-                    u->EindToelaatbaar[d] = static_cast<double>(r->Lengte[i]) * fracEind * 1000.0;
+            for (int leidend = 0; leidend < 2; ++leidend) {
+                // EN 1995-1-1 (2.3) to (2.5): the leading variable action (1 + psi2 kdef), the
+                // accompanying one (psi0 + psi2 kdef); the final deflection is that of the combined
+                // load, the largest over the span. The characteristic combination (6.14b) gives
+                // the instantaneous deflection.
+                const double fq = leidend == 0 ? 1.0 + psi2 * kdef : psi0 + psi2 * kdef;
+                const double fw = leidend == 0 ? psi0W + psi2W * kdef : 1.0 + psi2W * kdef;
+                double qFin[3], qBij[3], qC[3], uFin[3], uBij[3], uC[3];
+                for (int i = 0; i < 3; ++i) {
+                    qFin[i] = qG[i] * (1.0 + kdef) + fq * qQ[i] + fw * qW[i];
+                    qBij[i] = qFin[i] - qG[i];
+                    qC[i] = qG[i] + (leidend == 0 ? qQ[i] + psi0W * qW[i] : psi0 * qQ[i] + qW[i]);
                 }
-                if (ucA > u->BijkUC[d]) {
-                    u->BijkDoorbuiging[d] = a;
-                    u->BijkUC[d] = Cap(ucA);
-                    u->BijkVeld[d] = i + 1;
-                    u->BijkToelaatbaar[d] = static_cast<double>(r->Lengte[i]) * fracBijk * 1000.0;
+                analyse(qFin, uFin);
+                analyse(qBij, uBij);
+                analyse(qC, uC);
+                for (int i = 0; i < n; ++i) {
+                    const double f = uFin[i];
+                    const double a = lastNorm == 2 ? uBij[i] : uC[i];
+                    float ucA = 0, ucF = 0;
+                    Doorbuigingsverhouding(L[i], static_cast<float>(a), static_cast<float>(f), fracBijk, fracEind,
+                                           &ucA, &ucF);
+                    if (ucF > u->EindUC[d]) {
+                        u->EindDoorbuiging[d] = f;
+                        u->EindUC[d] = Cap(ucF);
+                        u->EindVeld[d] = i + 1;
+                        u->EindToelaatbaar[d] = static_cast<double>(r->Lengte[i]) * fracEind * 1000.0;
+                    }
+                    if (ucA > u->BijkUC[d]) {
+                        u->BijkDoorbuiging[d] = a;
+                        u->BijkUC[d] = Cap(ucA);
+                        u->BijkVeld[d] = i + 1;
+                        u->BijkToelaatbaar[d] = static_cast<double>(r->Lengte[i]) * fracBijk * 1000.0;
+                    }
+                    if (std::fabs(uC[i]) > std::fabs(inst.w[d])) {
+                        inst.w[d] = uC[i];
+                        inst.veld[d] = i + 1;
+                    }
                 }
             }
         }
@@ -340,6 +353,16 @@ void HoutBepalingProfielgrootheden_Dialog::Bereken(R* r, double b, double h, U* 
     u->MomentPositie = positie;
     u->Spanning = std::fabs(sigma[0]) + std::fabs(sigma[1]);
     u->SpanningUC = Cap(KRUTL_VeiligDelen(u->Spanning, r->ToelSpanning, 999.0, 1e-15));
+    return inst;
+}
+
+}  // namespace
+
+void HoutBepalingProfielgrootheden_Dialog::Bereken(R* r, double b, double h, U* u) {
+    r->Melding = 0;
+    r->Gereserveerd2 = 0;
+    Doorrekenen(r, b, h, u);
+    const double Wy = b * h * h / 6.0, Iy = b * h * h * h / 12.0, Wz = h * b * b / 6.0, Iz = h * b * b * b / 12.0;
     r->Iy = Iy > 100.0 ? static_cast<float>(Iy) : 0.0f;
     r->Iz = Iz > 100.0 ? static_cast<float>(Iz) : 0.0f;
     r->Wy = Wy > 10.0 ? static_cast<float>(Wy) : 0.0f;
@@ -492,6 +515,12 @@ void HoutBepalingProfielgrootheden_PrintResultaten(CKrgPagina* p, const R* r, co
         for (const auto& g : regels)
             Hout_Printf(p, g.uc > kGrens, "%s %s%s%7.2f %s %7.2f %s %7.2f %16d", T(g.t1), T(g.t2), T(37), g.w, T(40),
                         g.toel, T(39), g.uc, g.veld);
+        // The instantaneous deflection of the characteristic combination, which the final and the
+        // additional deflection are built on (no limit of its own).
+        U kopie{};
+        const Ogenblikkelijk inst = Doorrekenen(r, D(r->Breedte), D(r->Hoogte), &kopie);
+        for (int d = 0; d < 2; ++d)
+            Hout_Printf(p, false, "%s %s%s%7.2f %16d", T(43), T(49 + d), T(37), inst.w[d], inst.veld[d]);
         krg_PrintSkipLine(p, 1);
         char doorsnede[sizeof r->Doorsnede + 1] = {};
         std::memcpy(doorsnede, r->Doorsnede, sizeof r->Doorsnede);

@@ -201,8 +201,8 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
     }
     // Vertical load
     if (m.max[0] > 0.01) {
-        Tabel tab(t, 8, vrij ? 9 : 8, true, namen[0].c_str(), zes);
-        const std::string f = t.F(8, 20), w = t.F(8, 21);
+        Tabel tab(t, 8, vrij ? 13 : 12, true, namen[0].c_str(), zes);
+        const std::string f = t.F(8, 20), w = t.F(8, 21), fPhi = t.F(8, 34);
         int rij = 1;
         for (int k = 0; k < 8; ++k) {
             if (k == 3 && !vrij) continue;
@@ -214,6 +214,20 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
                 tab.Getal(rij, c + 1, f.c_str(), k == 7 && q.uc_N > kWaarschuwing ? w.c_str() : "", v[k]);
             }
             ++rij;
+            if (k != 4) continue;
+            // The eccentricities of 6.1.2.2 and their reduction factors: e_i and Phi_i (6.4), at
+            // the top of a hinged wall (at the base of a free-standing one), and e_mk and Phi_m
+            // (6.6, Annex G) at mid-height (with h_ef = 2 h at the base); e_mk is kept in e_i of
+            // the mid-height position.
+            for (int e = 0; e < 4; ++e) {
+                const int item = vrij && e < 2 ? 30 + 2 * e : 22 + 2 * e;
+                tab.Tekst(rij, 0, t(8, item), t(8, item + 1));
+                for (int c = 0; c < 6; ++c) {
+                    const STR_METSELWERK_TOETS& q = r.toets[c].positie[e < 2 ? (vrij ? 0 : 2) : 1];
+                    tab.Getal(rij, c + 1, e % 2 == 0 ? f.c_str() : fPhi.c_str(), "", e % 2 == 0 ? q.e_i : q.Phi);
+                }
+                ++rij;
+            }
         }
         tab.Print(p);
         // The Dutch annex sets a minimum of its own on e_i and e_mk beside the clause's 0.05 t: the

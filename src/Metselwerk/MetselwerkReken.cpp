@@ -151,6 +151,28 @@ bool NietBerekend(const STR_METSELWERK_KRACHTEN& k) { return k.u2 == kMislukt &&
 // carries it whole to its base.
 double DeelOpHalveHoogte(bool vrijstaand) { return vrijstaand ? 1.0 : 0.5; }
 
+// The share of N e0 at position j (0 base, 1 mid-height, 2 top): in a hinged wall the moment of a
+// load eccentric at the top runs from N e0 there to nothing at the hinge at its base, as the frame
+// carries a given end moment (the base kept it whole, which the same load as M_boven did not).
+double DeelOpPositie(int j, bool vrijstaand) {
+    if (vrijstaand || j == 2) return 1.0;
+    return j == 1 ? DeelOpHalveHoogte(false) : 0.0;
+}
+
+// The moment of the lateral loads alone at x [mm] from the base (the wind q_4 over the height, on a
+// free-standing wall also the horizontal force H at its top), factored as combination f: the
+// flexural check of 6.3.1 takes these, not the end moments (the floors' moments M_id of (6.5),
+// which act with the vertical load as its eccentricity, in Phi like e0). [Nmm]
+double ZijdelingsMoment(const STR_METSELWERK_KNIKSTABILITEIT& r, const Factoren& f, double x, bool vrij) {
+    const double h = r.afm.h, fk[4] = {f.g, f.g, f.met3 ? f.f3 : 0.0, f.f4};
+    double M = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        const STR_METSELWERK_BELASTING& b = r.belasting[k];
+        M += fk[k] * (vrij ? b.q * (h - x) * (h - x) / 2.0 + b.H * (h - x) : b.q * x * (h - x) / 2.0);
+    }
+    return std::fabs(M);
+}
+
 }  // namespace
 
 int Metselwerk_Ernst(int code) { return code < 40 ? 9 : code < 70 ? 5 : 0; }
@@ -251,7 +273,9 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
     const double gM = r.gammaM;
     const bool vrij = afm.vrijstaand == 1;
     const int aantalComb = r.gunstig_permanent == 1 ? 6 : 3;
-    const int aantalPos = vrij ? 1 : 3;
+    // A free-standing wall is checked at its base twice: the section (6.4) and, with h_ef = 2 h,
+    // the slenderness (Phi_m of Annex G with the moment N e constant over the height).
+    const int aantalPos = vrij ? 2 : 3;
     const int norm = KRLIB_GetNormMetselwerk();
     const STR_METSELWERK_BELASTING* b = r.belasting;
     double maxNM = -999.0, maxV = -999.0;
@@ -265,7 +289,7 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
         double sigma[3] = {0.0, 0.0, 0.0};
         for (int j = 0; j < aantalPos; ++j) {
             STR_METSELWERK_TOETS& p = comb.positie[j];
-            const STR_METSELWERK_KRACHTEN& k = r.krachten[c][j];
+            const STR_METSELWERK_KRACHTEN& k = r.krachten[c][vrij ? 0 : j];
             p.x = k.x;
             if (nietBerekend) {
                 p.N_Ed = k.N;
@@ -285,17 +309,25 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             const double N3 = f.met3 ? std::fabs(f.f3 * b[2].N) : 0.0;
             const double Ne3 = f.met3 ? std::fabs(f.f3 * b[2].N * b[2].e0) : 0.0;
             const double Nsom = f.g * NG + N3 + std::fabs(f.f4 * b[3].N);
-            // The eccentric loads act at the top: at mid-height their moment N e0 takes its share
-            // there, not the whole (the base keeps it whole, on the safe side).
-            const double deel = j == 1 ? DeelOpHalveHoogte(vrij) : 1.0;
+            // The eccentric loads act at the top: their moment N e0 takes its share at the position.
+            const double deel = DeelOpPositie(j, vrij);
             const double Ne = deel * (f.g * NG * eG + Ne3 + std::fabs(f.f4 * b[3].N * b[3].e0));
             p.Q_d = vrij ? f.g * (b[0].Q + b[1].Q) + (f.met3 ? f.f3 * b[2].Q : 0.0) + f.f4 * b[3].Q : 0.0;
             // 2. frame values
             p.N_Ed = k.N;
             p.V_Ed = k.V;
             p.M_Ed = afm.buiging_fxk2 == 1 && h > 0.0 ? (h - p.x) * r.krachten[c][1].M / h : k.M;
-            // 3. eccentricity
-            if (std::fabs(Nsom) > 0.001) p.e = (std::fabs(p.M_Ed) + std::fabs(Ne)) / std::fabs(Nsom);
+            // 3. eccentricity: the end moments (as the frame carries them: linear between the
+            // ends of a hinged wall, where the lateral loads have no moment; constant down a
+            // free-standing one) and the lateral loads' moment on the same side, as N e0 takes it
+            // (their signed sum let the wind relieve a given end moment and not the same e0).
+            const STR_METSELWERK_KRACHTEN* kc = r.krachten[c];
+            const double Meind = vrij || !(h > 0.0) ? kc[2].M : (kc[0].M * (h - p.x) + kc[2].M * p.x) / h;
+            const double Mzij = afm.buiging_fxk2 == 1 && h > 0.0
+                                    ? (h - p.x) * ZijdelingsMoment(r, f, h / 2.0, vrij) / h
+                                    : ZijdelingsMoment(r, f, p.x, vrij);
+            const double Mtotaal = std::fabs(Meind) + Mzij + std::fabs(Ne);
+            if (std::fabs(Nsom) > 0.001) p.e = Mtotaal / std::fabs(Nsom);
             else p.e = std::fabs(static_cast<float>(Ne)) < 0.001f ? 0.0 : 9999.0;
             // 4. stress for shear and bending
             const double sN = t * l > 0.0 ? std::max(0.0, -p.N_Ed / (t * l)) : 0.0;
@@ -307,8 +339,15 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
                 const double ek = EN6_P11_Bijlage_B(p.M_Ed, p.e, p.N_Ed, p.Q_d, afm.k_r, h, afm.d_c,
                                                     MetselwerkUit(&comb.e_c), MetselwerkUit(&comb.ksi));
                 p.e_he = 0.0;
-                p.Phi = EN6_P11_6_1_2_2_h1_1(ek, 0.0, &afm, MetselwerkUit(&p.rho_n), MetselwerkUit(&p.rho2),
-                                             MetselwerkUit(&p.e_i), MetselwerkUit(&p.e_init), MetselwerkUit(&p.h_ef));
+                if (j == 0)
+                    p.Phi = EN6_P11_6_1_2_2_h1_1(ek, 0.0, &afm, MetselwerkUit(&p.rho_n), MetselwerkUit(&p.rho2),
+                                                 MetselwerkUit(&p.e_i), MetselwerkUit(&p.e_init),
+                                                 MetselwerkUit(&p.h_ef));
+                else
+                    p.Phi = EN6_P11_6_1_2_2_h1_2(
+                        ek, 0.0, r.mat.soort_steen, r.mat.soort_mortel, r.fk, &afm, MetselwerkUit(&p.rho_n),
+                        MetselwerkUit(&p.rho2), MetselwerkUit(&r.E), MetselwerkUit(&r.phi_inf), MetselwerkUit(&p.h_ef),
+                        MetselwerkUit(&p.e_init), MetselwerkUit(&p.e_k), MetselwerkUit(&p.e_i), &m71, &m17);
             } else if (j != 1) {
                 p.e_he = 0.0;
                 p.Phi = EN6_P11_6_1_2_2_h1_1(p.e, 0.0, &afm, MetselwerkUit(&p.rho_n), MetselwerkUit(&p.rho2),
@@ -351,13 +390,14 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             p.tekst_V = MTW_TEKST_AFSCHUIVING;
             // 11.
             // The flexural check with fxk1 (6.3.1, with the apparent strength of 6.4.3) takes the
-            // moment of the lateral loads and the given end moments only: the eccentricity of the
-            // vertical loads is in e_i and e_mk, so in Phi_i (6.4) and Phi_m, not a bending moment.
-            if (afm.buiging_fxk2 == 1) p.M_Ed_abs = std::fabs(p.M_Ed);
-            else p.M_Ed_totaal = std::fabs(p.M_Ed);
+            // moment of the lateral loads only: the eccentricity of the vertical loads, e0 and the
+            // given end moments alike, is in e_i and e_mk, so in Phi_i (6.4) and Phi_m.
+            if (afm.buiging_fxk2 == 1) p.M_Ed_abs = Mzij;
+            else p.M_Ed_totaal = Mzij;
         }
-        // bending, with the vertical resistance at mid-height (the base of a free-standing wall)
-        const double Nref = comb.positie[vrij ? 0 : 1].N_Rd;
+        // bending, with the vertical resistance at mid-height (the slenderness check at the base of
+        // a free-standing wall)
+        const double Nref = comb.positie[1].N_Rd;
         for (int j = 0; j < aantalPos; ++j) {
             STR_METSELWERK_TOETS& p = comb.positie[j];
             if (nietBerekend) {

@@ -201,8 +201,8 @@ TEST_F(Balklaag, PaginaWeigertTeKorteOverspanning) {
 // 6.1.6: sigma = M / W against 24 kmod / 1.3; 6.1.7(2) with kcr = 0.67: tau = 1.5 V / (0.67 b h)
 // against 4.0 kmod / 1.3, V from the loads over c with the point load at a3 + h + a/2; 6.1.5 on
 // A_ef = 71 x l_ef, l_ef = 100 + 30 = 130 (30 mm on the span side, the joist ends on its bearing),
-// against kc,90 2.5 kmod / 1.3: the distributed part kc,90 = 1.5 (6.1.5(4), solid softwood, l1 =
-// 3000 - 2 x 100 = 2800 >= 2h, l = 100 <= 400), the point part 1.0 (l1 = a/2 = 25 < 2h); the
+// against kc,90 2.5 kmod / 1.3: kc,90 = 1.5 for both parts, the point load's share pressing on the
+// same bearing (6.1.5(4), solid softwood, discrete supports, l1 = 3000 - 2 x 100 = 2800 >= 2h); the
 // reaction takes the variable load of the whole span, q l / 2 = 1.11 kN.
 TEST_F(Balklaag, ToetsingenVolgensHandberekening) {
     auto r = Voorbeeld();
@@ -214,14 +214,14 @@ TEST_F(Balklaag, ToetsingenVolgensHandberekening) {
     };
     // Combination 3: M = 1.2 x 0.27 + 1.5 x 2.23125 = 3.6709 kNm, sigma = 10.609 / 16.615;
     // V = 1.2 x 0.352 + 1.5 x 2.7707 = 4.5784 kN, tau = 1.5 x 4578.4 / (0.67 x 71 x 171) = 0.84426 / 2.7692;
-    // F = 1.2 x 0.36 + 1.5 x 2.9417 = 0.432 + 4.4125 kN, 0.046804 / (1.5 x 1.7308) + 0.47806 / 1.7308.
+    // F = 1.2 x 0.36 + 1.5 x 2.9417 = 0.432 + 4.4125 kN, (0.046804 + 0.47806) / (1.5 x 1.7308).
     // Combination 0: (1.35 x 0.36 + 0.6 x 1.11) / 9230 = 0.12481 / (1.5 x 1.5385); 1: (0.432 + 1.665)
-    // / 9230 = 0.22719 / 2.3077; 2: 0.486 and 0.6 x 2.9417 = 1.765 kN: 0.052654 / 2.5962 + 0.19122 /
-    // 1.7308; 4: 0.052654 / (1.5 x 1.1538).
+    // / 9230 = 0.22719 / 2.3077; 2: 0.486 and 0.6 x 2.9417 = 1.765 kN: (0.052654 + 0.19122) /
+    // 2.5962; 4: 0.052654 / (1.5 x 1.1538).
     const Rij verwacht[5] = {{0.16907, 0.08438, 0.054085},
                              {0.30775, 0.15360, 0.098451},
-                             {0.29626, 0.14234, 0.130767},
-                             {0.63850, 0.30487, 0.294242},
+                             {0.29626, 0.14234, 0.093938},
+                             {0.63850, 0.30487, 0.202170},
                              {0.09510, 0.04746, 0.030422}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(static_cast<double>(r->UCBuiging[i]), verwacht[i].buiging, 2e-5) << i;

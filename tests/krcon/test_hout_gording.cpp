@@ -294,6 +294,23 @@ TEST_F(Gording, BelastingduurklassenSneeuwKortWindZeerKort) {
     for (int g = 1; g < 10; ++g) EXPECT_NEAR(r.Toets[g].kmod, kmodSc3[verwacht[g]], 1e-6) << g;
 }
 
+TEST_F(Gording, OpleggingVolgens615) {
+    // A flat roof, the permanent load alone: (0.4 + 0.1 + 0.2) kN/m2 x 0.6 m = 0.42 kN/m over the
+    // span of 3600 mm; (6.10a) R = 1.35 x 0.42 x 3.6 / 2 = 1.0206 kN. 6.1.5(1): l_ef = 100 + 30 =
+    // 130 mm (the purlin ends on its bearing), sigma = 1020.6 / (130 x 71) = 0.11057 N/mm2; 6.1.5(4),
+    // discrete supports, l1 = 3600 - 2 x 100 = 3400 >= 2h = 342, solid softwood: kc,90 = 1.5 (it was
+    // 1.0 on 100 mm); f_c,90,d = 0.6 x 2.5 / 1.3 = 1.1538: u.c. 0.11057 / 1.7308 = 0.06389.
+    auto c = Purlin();
+    STR_HOUT_GORDING& r = c->m_Record;
+    r.Dakvorm = 0;
+    r.Dakhelling = 0;
+    ASSERT_TRUE(c->Bereken());
+    const HoutGordingToets& t = r.Toets[0];
+    EXPECT_NEAR(t.sigc90d1, 0.11057, 2e-4);
+    EXPECT_NEAR(t.kc90Verdeeld, 1.5, 1e-6);
+    EXPECT_NEAR(t.ucDruk90, 0.06389, 2e-4);
+}
+
 TEST_F(Gording, OpleggingMetTrekWordtNietGetoetst) {
     // Wind suction on a light, steep roof lifts the purlin: the first part of the reaction of
     // combination 8 is negative, the bearing check is not made and keeps no formula number.

@@ -629,21 +629,32 @@ TEST_F(Hout, ProfielgroothedenC24HandBerekening) {
 // psi2 0.3, the independent reviewer's hand values: the support moment with both spans loaded,
 // 6.10b 2.85 x 16 / 8 = 5.70 kNm, sigma 12.54 N/mm2; EN 1991-1-1 6.2.1(1) the imposed load on the
 // most unfavourable span, q on one span: w_net,fin = max over x of 1.6 w_G + 1.18 w_Q = 10.70 mm
-// (x 0.46 L), w_bij 9.30 mm (q on both spans gives 7.27 and 5.86).
+// (x 0.46 L), w_bij 9.30 mm (q on both spans gives 7.27 and 5.86); the instantaneous deflection of
+// the characteristic combination w_G + w_Q = 8.566 mm (q on one span, x 1.85 m). With a wind of 0.8
+// kN/m on both spans (psi0 = psi2 = 0 for wind): the imposed load leading is one combination over
+// both spans, the wind adds nothing to it and the same 10.70 mm governs (a wind-leading load on the
+// unloaded span beside the imposed-load-leading one relieved it: 9.13); 6.10b with the wind leading,
+// 0.6 + 1.5 x 0.8 + 0.6 x 1.5 = 2.70 kN/m, stays below 2.85.
 TEST_F(Hout, ProfielgroothedenTweeveldenVeranderlijkOpEenVeld) {
-    STR_HOUT_PROFIELGROOTHEDEN r = C24Ligger();
-    r.Lengte[0] = r.Lengte[1] = 4;
-    r.QPerm[1] = 0.5f;
-    r.QVer[1] = 1.5f;
-    r.Breedte = 71, r.Hoogte = 196;
-    STR_HOUT_PROFIELGROOTHEDEN_UITVOER u{};
-    CKrgPagina p;
-    krg_StartRapport(&p, "");
-    ASSERT_EQ(HoutBepalingProfielgrootheden_CalculateAndOutput(&p, nullptr, "Balk", &r, 1, &u), 1);
-    const double spanning = u.Spanning, eind = u.EindDoorbuiging[0], bijk = u.BijkDoorbuiging[0];
-    EXPECT_NEAR(spanning, 12.54, 0.005);
-    EXPECT_NEAR(std::fabs(eind), 10.70, 0.005);
-    EXPECT_NEAR(std::fabs(bijk), 9.30, 0.005);
+    for (const float wind : {0.0f, 0.8f}) {
+        STR_HOUT_PROFIELGROOTHEDEN r = C24Ligger();
+        r.Lengte[0] = r.Lengte[1] = 4;
+        r.QPerm[1] = 0.5f;
+        r.QVer[1] = 1.5f;
+        r.QWind[0] = r.QWind[1] = wind;
+        r.Breedte = 71, r.Hoogte = 196;
+        STR_HOUT_PROFIELGROOTHEDEN_UITVOER u{};
+        CKrgPagina p;
+        krg_StartRapport(&p, "");
+        ASSERT_EQ(HoutBepalingProfielgrootheden_CalculateAndOutput(&p, nullptr, "Balk", &r, 1, &u), 1);
+        const double spanning = u.Spanning, eind = u.EindDoorbuiging[0], bijk = u.BijkDoorbuiging[0];
+        EXPECT_NEAR(spanning, 12.54, 0.005) << wind;
+        EXPECT_NEAR(std::fabs(eind), 10.70, 0.005) << wind;
+        if (wind != 0.0f) continue;
+        EXPECT_NEAR(std::fabs(bijk), 9.30, 0.005);
+        const std::string t = Regels(p);
+        EXPECT_NE(t.find("ogenblikkelijk z =    8.57"), std::string::npos) << t;
+    }
 }
 
 TEST_F(Hout, ProfielgroothedenKleineDoorsnedeEnGeannuleerdOntwerp) {

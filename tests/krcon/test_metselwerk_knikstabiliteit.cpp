@@ -53,6 +53,17 @@ STR_METSELWERK_KNIKSTABILITEIT Wand() {
     return r;
 }
 
+// The reviewer's 150 mm wall of the same units, h high: N2 = 60 and N3 = 20 kN at e0.
+STR_METSELWERK_KNIKSTABILITEIT Kzs150(double h, double e0) {
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    r.afm.t = 150.0;
+    r.afm.h = h;
+    r.belasting[1].N = -60000.0;
+    r.belasting[2].N = -20000.0;
+    r.belasting[1].e0 = r.belasting[2].e0 = e0;
+    return r;
+}
+
 // The lines a report printed.
 std::string Regels(const CKrgPagina& pagina) {
     std::string t;
@@ -81,18 +92,23 @@ TEST_F(MetselwerkWand, ThinLayerWallAgainstHandComputation) {
     EXPECT_NEAR(V(r.fk), 10.20858, 1e-4);
     EXPECT_DOUBLE_EQ(V(r.gammaM), 1.7);
     EXPECT_NEAR(V(r.fd), 6.005049, 1e-5);
-    // 6.10b: 1.2 x 30 + 1.5 x 20 = 66 kN; at the base e = (1.2 x 30 x 10 + 1.5 x 20 x 10) / 66 =
-    // 10 mm, at mid-height half the moment of the loads at the top: 5 mm (6.1.2.2).
+    // 6.10b: 1.2 x 30 + 1.5 x 20 = 66 kN; at the top e = (1.2 x 30 x 10 + 1.5 x 20 x 10) / 66 =
+    // 10 mm, at mid-height half the moment of the loads at the top: 5 mm (6.1.2.2), at the hinged
+    // base nothing.
     const STR_METSELWERK_TOETS& onder = r.toets[1].positie[0];
     const STR_METSELWERK_TOETS& midden = r.toets[1].positie[1];
+    const STR_METSELWERK_TOETS& boven = r.toets[1].positie[2];
     EXPECT_NEAR(V(midden.N_Ed), -66000.0, 1e-3);
-    EXPECT_NEAR(V(onder.e), 10.0, 1e-9);
+    EXPECT_NEAR(V(boven.e), 10.0, 1e-9);
     EXPECT_NEAR(V(midden.e), 5.0, 1e-9);
-    // Top and bottom: h_ef = 2700, e_init = 6, e_i = max(10 + 6, 0.05 t, max(h_ef/300, 10)) = 16;
-    // Phi_i = 1 - 2 x 16 / 120 = 0.73333.
-    EXPECT_NEAR(V(onder.h_ef), 2700.0, 1e-9);
-    EXPECT_NEAR(V(onder.e_i), 16.0, 1e-6);
-    EXPECT_NEAR(V(onder.Phi), 0.733333, 1e-6);
+    EXPECT_NEAR(V(onder.e), 0.0, 1e-9);
+    // Top: h_ef = 2700, e_init = 6, e_i = max(10 + 6, 0.05 t, max(h_ef/300, 10)) = 16; Phi_i = 1 -
+    // 2 x 16 / 120 = 0.73333. Base: e_i = max(0 + 6, 6, 10) = 10, Phi_i = 0.83333.
+    EXPECT_NEAR(V(boven.h_ef), 2700.0, 1e-9);
+    EXPECT_NEAR(V(boven.e_i), 16.0, 1e-6);
+    EXPECT_NEAR(V(boven.Phi), 0.733333, 1e-6);
+    EXPECT_NEAR(V(onder.e_i), 10.0, 1e-6);
+    EXPECT_NEAR(V(onder.Phi), 0.833333, 1e-6);
     // Mid-height: h_ef/t = 22.5 below 27, no creep (message 71); e_mk = 5 + 6 = 11; Annex G with
     // E = 700 fk: u = (22.5 - 1.67) / (19.3 - 31 x 11/120) = 1.26562; Phi_m = 0.81667 e^(-u^2/2) =
     // 0.366623.
@@ -101,7 +117,7 @@ TEST_F(MetselwerkWand, ThinLayerWallAgainstHandComputation) {
     // N_Rd = Phi_m t fd l = 264.191 kN (A = 0.12 m2, no small-area factor); uc = 66 / 264.191.
     EXPECT_NEAR(V(midden.N_Rd), 264190.60, 0.05);
     EXPECT_NEAR(V(midden.uc_N), 0.2498196, 1e-6);
-    EXPECT_NEAR(V(onder.N_Rd), 528444.32, 0.05);
+    EXPECT_NEAR(V(onder.N_Rd), 120.0 * 1000 * 6.005049 * 5 / 6, 0.5);  // Phi_i 5/6 at the base
     // Bending with fxk1 (6.3.1 with the apparent strength of 6.4.3): M_Rd = (0.4/1.7 + 0.55) x
     // 1000 x 120^2/6 = 1.88471 kNm (sigma' capped at 0.15 N_Rd of mid-height). The wall has no
     // lateral load and no end moments: M_Ed = 0, uc 0. The eccentricity of the loads at the top is
@@ -157,7 +173,9 @@ TEST_F(MetselwerkWand, EccentricityAtTheTopIsHalvedAtMidHeight) {
         const char* geval;
         double e0, Mboven2, Mboven3, eOnder, phiOnder;
     };
-    const Rij rijen[] = {{"e0 at the top", 20.0, 0.0, 0.0, 20.0, 0.484444},
+    // The same N e at the top given as e0 or as end moments (M_id of (6.5)) gives the same wall: at
+    // the hinged base nothing of it is left, e_i = the annex minimum 10 mm, Phi = 1 - 2 x 10 / 100.
+    const Rij rijen[] = {{"e0 at the top", 20.0, 0.0, 0.0, 0.0, 0.8},
                          {"moments typed at the top", 0.0, -500000.0, -200000.0, 0.0, 0.8}};
     for (const Rij& x : rijen) {
         STR_METSELWERK_KNIKSTABILITEIT r = Wand();
@@ -182,9 +200,8 @@ TEST_F(MetselwerkWand, EccentricityAtTheTopIsHalvedAtMidHeight) {
         EXPECT_NEAR(V(q[2].Phi), 0.484444, 1e-6) << x.geval;
         EXPECT_NEAR(V(q[0].e), x.eOnder, 1e-6) << x.geval;
         EXPECT_NEAR(V(q[0].Phi), x.phiOnder, 1e-6) << x.geval;
-        if (x.e0 == 0.0) continue;
-        // No lateral load and no end moments: the flexural check with fxk1 has nothing to carry at
-        // any height (the loads' eccentricity is in Phi above); the compression at mid-height
+        // No lateral load: the flexural check with fxk1 has nothing to carry at any height (the
+        // loads' eccentricity, e0 or end moments, is in Phi above); the compression at mid-height
         // governs, 6.10b (1.2 x 25 + 1.5 x 10) / 83.67 = 0.538 (the reviewer: about 0.54, where
         // the eccentricity taken as a bending moment gave 0.950).
         for (int j = 0; j < 3; ++j) EXPECT_EQ(V(q[j].uc_M1), 0.0) << x.geval << " " << j;
@@ -200,12 +217,7 @@ TEST_F(MetselwerkWand, EccentricityAtTheTopIsHalvedAtMidHeight) {
 // 1.2 x 60 + 1.5 x 20 = 102 kN: uc 0.276, which governs. The flexural-tension check (6.3.1) has
 // no lateral load to carry; it gave 0.850 with N e0 taken as its moment.
 TEST_F(MetselwerkWand, FloorLoadEccentricAtTheTopIsInPhiNotABendingMoment) {
-    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
-    r.afm.t = 150.0;
-    r.afm.h = 2800.0;
-    r.belasting[1].N = -60000.0;
-    r.belasting[2].N = -20000.0;
-    r.belasting[1].e0 = r.belasting[2].e0 = 25.0;
+    STR_METSELWERK_KNIKSTABILITEIT r = Kzs150(2800.0, 25.0);
     ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
     ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
     const STR_METSELWERK_TOETS& midden = r.toets[1].positie[1];
@@ -216,6 +228,51 @@ TEST_F(MetselwerkWand, FloorLoadEccentricAtTheTopIsInPhiNotABendingMoment) {
     EXPECT_NEAR(V(midden.N_Rd), 369000.0, 1000.0);
     EXPECT_NEAR(V(midden.uc_N), 0.276, 0.001);
     for (int j = 0; j < 3; ++j) EXPECT_EQ(V(r.toets[1].positie[j].uc_M1), 0.0) << j;
+    EXPECT_EQ(r.maatgevend_comb_NM, 1);
+    EXPECT_EQ(r.maatgevend_pos_NM, 1);
+}
+
+// The floor moments given as end moments at the top (M_boven 1.5 and 0.5 kNm with N 60 and 20 kN,
+// the N e0 of the wall above) and the wind q_4 = 0.5 kN/m: the flexural check (6.3.1) takes the
+// wind's moment alone, in 6.10b with the wind leading 1.5 x 0.5 x 2.8^2 / 8 = 0.735 kNm at
+// mid-height (the independent reviewer's value for the same wall with e0); the end moments are in
+// e_i, at the top 2.55 / 102 + 2800 / 450 = 31.22 mm (6.10b, the imposed load leading).
+TEST_F(MetselwerkWand, EndMomentsAreInPhiTheFlexuralCheckTakesTheLateralLoad) {
+    STR_METSELWERK_KNIKSTABILITEIT r = Kzs150(2800.0, 0.0);
+    r.belasting[1].M_boven = -1.5e6;
+    r.belasting[2].M_boven = -0.5e6;
+    r.belasting[3].q = 0.5;
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+    EXPECT_NEAR(V(r.toets[2].positie[1].M_Ed_totaal), 0.735e6, 1e3);
+    EXPECT_NEAR(V(r.toets[1].positie[1].M_Ed_totaal), 0.0, 1e-6);
+    EXPECT_NEAR(V(r.toets[1].positie[2].e_i), 31.22, 0.01);
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(V(r.toets[1].positie[j].M_Ed_totaal), 0.0, 1e-6) << j;
+    // With the wind leading (1.2 x 60 + 1.5 x 0.4 x 20 = 84 kN, M_md = (1.2 x 1.5 + 0.6 x 0.5) / 2 =
+    // 1.05 kNm) the wind's moment adds on the same side, as it does to e0: e_mk = (1.05 + 0.735) /
+    // 84 + 6.222 = 27.47 mm, the reviewer's value for the wall with e0 (the signed sum gave 10).
+    EXPECT_NEAR(V(r.toets[2].positie[1].e_i), 27.47, 0.01);
+}
+
+// A free-standing 150 mm calcium silicate wall 1200 high (thin-layer mortar, fb 20), N2 60 and N3
+// 20 kN at e0 = 25 mm, the independent reviewer's hand values: h_ef = 2 h = 2400, e_init 5.333; N e0
+// whole down to the base: e_i = 30.33, Phi_i 0.5956 (6.4); e_mk = 30.33 constant over the height,
+// h_ef/t_ef 16, Annex G with E = 700 fk: Phi_m 0.3259, N_Rd 293.6 kN/m; 6.10b 102 / 293.6 = 0.347,
+// which governs. Annex B without a leaning load adds nothing (it gave 999 for d_c = 0).
+TEST_F(MetselwerkWand, FreeStandingWallChecksItsSlendernessAtTheBase) {
+    STR_METSELWERK_KNIKSTABILITEIT r = Kzs150(1200.0, 25.0);
+    r.afm.vrijstaand = 1;
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+    const STR_METSELWERK_TOETS* q = r.toets[1].positie;
+    EXPECT_NEAR(V(q[0].e_i), 30.33, 0.01);
+    EXPECT_NEAR(V(q[0].Phi), 0.5956, 0.001);
+    EXPECT_NEAR(V(q[1].h_ef), 2400.0, 1e-6);
+    EXPECT_NEAR(V(q[1].e_i), 30.33, 0.01);  // e_mk
+    // Annex G's form for E = 700 fk rounds the constants of (G.3): 0.325 against 0.3259.
+    EXPECT_NEAR(V(q[1].Phi), 0.3259, 0.0015);
+    EXPECT_NEAR(V(q[1].N_Rd), 293600.0, 1000.0);
+    EXPECT_NEAR(V(q[1].uc_N), 0.3474, 0.002);
     EXPECT_EQ(r.maatgevend_comb_NM, 1);
     EXPECT_EQ(r.maatgevend_pos_NM, 1);
 }

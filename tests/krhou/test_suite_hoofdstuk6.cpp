@@ -178,7 +178,10 @@ TEST_P(SuiteHoofdstuk6, CompressionPerpendicularToTheGrain) {
         EXPECT_REL(r[3], k) << r[0] << " " << r[1];
     }
     const double los[][5] = {{1, 2.0, 250, 1.0, 1.5}, {0, 2.05, 400, 1.0, 1.75}, {-1, 15, 400.1, 5.0, 1.0},
-                             {0, 1.95, 0, 1.0, 1.0}};
+                             {0, 1.95, 0, 1.0, 1.0},
+                             // 6.1.5(4): l <= 400 mm holds for glued laminated timber only; solid
+                             // softwood with l = 450 mm and l1 >= 2h keeps 1.5, glulam falls to 1.0.
+                             {1, 3000, 450, 196, 1.5}, {0, 3000, 450, 196, 1.0}};
     for (const auto& r : los) {
         double k = -1;
         EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(static_cast<int32_t>(r[0]), r[1], r[2], r[3], &k);

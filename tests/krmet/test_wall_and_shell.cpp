@@ -191,7 +191,14 @@ TEST_F(WallTest, StabilityCoreAnnexB) {
     EXPECT_EQ(EN6_P11_Bijlage_B(100, -50, 1e6, 0, 3.5e9, 2500, 500, &e_c, &ksi), 999);
     e = EN6_P11_Bijlage_B(5, 1, 1e6, 2e4, 3.5e9, 2500, 500, &e_c, &ksi);  // N 5, moment below 10
     EXPECT_GT(e_c, 0);
-    EXPECT_EQ(e, ksi * e_c);
+    EXPECT_NEAR(e, ksi * (1 + e_c), 1e-12);  // (B.1) with e_MN = 1 itself
+    // A free-standing wall whose eccentricity is N e0 alone (no moment, no leaning load): e_c = 0
+    // (B.3 with Q_d = 0, whatever d_c), ksi = 1 (B.2), e = e_MN = 25 mm; it was 999 with d_c = 0.
+    EXPECT_EQ(EN6_P11_Bijlage_B_h2_frm_B_3(1.02e5, 0, 1200, 0), 0);
+    e = EN6_P11_Bijlage_B(0, 25, -1.02e5, 0, 1e10, 1200, 0, &e_c, &ksi);
+    EXPECT_EQ(e_c, 0);
+    EXPECT_EQ(ksi, 1);
+    EXPECT_NEAR(e, 25, 1e-12);
 }
 
 TEST_F(WallTest, AnnexG) {

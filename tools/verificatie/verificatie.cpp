@@ -225,6 +225,28 @@ bool LeesGetal(std::string s, double& x, int& decimalen) {
   }
   // a minus sign as the report prints it (U+2212)
   if (t.rfind("\xe2\x88\x92", 0) == 0) t = "-" + t.substr(3);
+  // a power of ten as the report prints it, "1.26·10⁸" (superscript digits), read as 1.26e8
+  const std::string maal = "\xc2\xb7" "10";
+  if (size_t m = t.find(maal); m != std::string::npos && m + maal.size() < t.size()) {
+    static const std::pair<const char*, char> boven[] = {
+        {"\xe2\x81\xb0", '0'}, {"\xc2\xb9", '1'}, {"\xc2\xb2", '2'}, {"\xc2\xb3", '3'},
+        {"\xe2\x81\xb4", '4'}, {"\xe2\x81\xb5", '5'}, {"\xe2\x81\xb6", '6'}, {"\xe2\x81\xb7", '7'},
+        {"\xe2\x81\xb8", '8'}, {"\xe2\x81\xb9", '9'}, {"\xe2\x81\xbb", '-'}};
+    std::string macht;
+    size_t i = m + maal.size();
+    while (i < t.size()) {
+      bool gevonden = false;
+      for (const auto& [teken, cijfer] : boven)
+        if (t.compare(i, std::strlen(teken), teken) == 0) {
+          macht += cijfer;
+          i += std::strlen(teken);
+          gevonden = true;
+          break;
+        }
+      if (!gevonden) return false;
+    }
+    t = t.substr(0, m) + "e" + macht;
+  }
   if (t.empty()) return false;
   char* eind = nullptr;
   x = std::strtod(t.c_str(), &eind);
@@ -234,6 +256,8 @@ bool LeesGetal(std::string s, double& x, int& decimalen) {
   decimalen = 0;
   if (punt != std::string::npos)
     decimalen = static_cast<int>((e == std::string::npos ? t.size() : e) - punt - 1);
+  // the last printed digit of 1.26e8 stands for 10^6, not for 10^-2
+  if (e != std::string::npos) decimalen -= std::atoi(t.c_str() + e + 1);
   return true;
 }
 

@@ -83,10 +83,11 @@ void EN5_P11_Bepaal_6_1_5_Bepaal_ContinuousSupports_dKc_90_Softw(int32_t nFabric
 void EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(int32_t nFabricage, double dl1, double dl, double fh,
                                                                double* dKc_90) {
     PlatGuardVoid(krhou::kFout, [&] {
+    // 6.1.5(4): the bearing length of at most 400 mm limits glued laminated timber only.
     double k = 1.0;
-    if (dl1 >= 2.0 * fh && dl <= 400.0) {
+    if (dl1 >= 2.0 * fh) {
         if (nFabricage == HOUT_GEZAAGD) k = 1.5;
-        if (nFabricage == HOUT_GELAMINEERD) k = 1.75;
+        if (nFabricage == HOUT_GELAMINEERD && dl <= 400.0) k = 1.75;
     }
     Zet(dKc_90, k);
     });

@@ -65,7 +65,9 @@ double EN6_P11_6_1_2_2_h1_2(double e_0, double e_hm, int eSteensoort, int eMorte
         if (!afm) return 0.0;
         const Str_Metsel_Afm& w = *afm;
         const double t_ef = w.t;
-        double hef = EN6_P11_5_5_1_2(w.h, w.aantal_zijden, w.rho2_075, w.t, w.l, rho_n, rho_2);
+        // A free-standing wall buckles over twice its height, as at its top and base (h1_1).
+        double hef = w.vrijstaand == 1 ? 2.0 * w.h
+                                       : EN6_P11_5_5_1_2(w.h, w.aantal_zijden, w.rho2_075, w.t, w.l, rho_n, rho_2);
         double phi = 0.0, moisture = 0.0, thermal = 0.0;
         NA6_P11_3_7_4_h2(eSteensoort, 1, eMortelsoort, &phi, &moisture, &thermal);  // upper bounds
         double einit = NA6_P11_5_5_1_1_h4(hef, 0);

@@ -28,7 +28,11 @@ double EN6_P11_Bijlage_B_h2_frm_B_2(double N_d, double Q_d, double k_r, double h
 
 double EN6_P11_Bijlage_B_h2_frm_B_3(double N_d, double Q_d, double h_tot, double d_c) {
     return KrGuard(double{}, [&]() -> double {
-        if (std::fabs(d_c) < 0.01 || std::fabs(N_d) < 1e-10) return 999.0;
+        if (std::fabs(N_d) < 1e-10) return 999.0;
+        // Without a leaning load there is no additional eccentricity, whatever d_c (it was 999 for
+        // d_c = 0, so every free-standing wall failed).
+        if (std::fabs(Q_d) < 1e-10) return 0.0;
+        if (std::fabs(d_c) < 0.01) return 999.0;
         double x = h_tot / (100.0 * d_c);
         return (Q_d / N_d) * 4.5 * d_c * x * x;
     });
@@ -53,7 +57,9 @@ double EN6_P11_Bijlage_B(double M_d, double e_MN, double N_d, double Q_d, double
         Put(ksi, x);
         Put(e_c, ec);
         if (N < 10.0 && std::fabs(M_d) >= 10.0) return 999.0;
-        if (N < 10.0 || N > 9.9e37) return x * ec;
+        // (B.1) with the first-order eccentricity e_MN itself: N = M_d / e_MN is 0 when the whole
+        // eccentricity comes from N e0 and no moment, which lost e_MN.
+        if (N < 10.0 || N > 9.9e37) return std::fabs(e_MN) < 0.01 ? x * ec : (e_MN + ec) * x;
         return EN6_P11_Bijlage_B_h1_frm_B_1(x, std::fabs(M_d), N, ec);
     });
 }
