@@ -1332,7 +1332,7 @@ std::string Positie(double afstand) {
 
 void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, const STR_PROFIEL_GEG* PG,
                                      const STR_PROFIEL_GEG* PG4, const STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
-                                     STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* /*RES*/, int16_t nuc,
+                                     STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES, int16_t nuc,
                                      const STR_UNITY_CHECK* UC, const StaalToetsOpties* opties) {
     if (Afgebroken(p)) return;
     const int16_t P = GoverningProfiel(IG);
@@ -1619,6 +1619,17 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         std::sort(plooiSpanningen.begin(), plooiSpanningen.end());
         Teksten regels(40014u);
         for (const long sp : plooiSpanningen) Regel(p, regels(78), static_cast<double>(sp));
+        // The shear buckling resistance that the (5.10) and (7.1) rows took, per shear direction.
+        for (int a = 0; RES && a < 2; ++a) {
+            const STR_TUSRES_AFSCHUIFPLOOI& v = RES->afschuifplooi[a];
+            if (v.berekend != 1) continue;
+            Regel(p, regels(82), a == 0 ? "V_z" : "V_y", static_cast<double>(v.lambda_w), static_cast<double>(v.chi_w));
+            Regel(p, regels(83), v.Vbw / 1e3, v.Vbf / 1e3, v.Vb / 1e3);
+            if (std::fabs(v.NEd) > 0.5f)
+                Regel(p, regels(85), v.Mf / 1e6, v.Mpl / 1e6, std::fabs(v.NEd) / 1e3);
+            else
+                Regel(p, regels(84), v.Mf / 1e6, v.Mpl / 1e6);
+        }
     }
     Attr(p);
     OfAbort(p);
