@@ -348,6 +348,12 @@ KR_CAPI float EN3_P11_6_2_5_MomCap_Eff(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4
         else
             M = EN3_P11_6_2_5_frm_6_14(W, sn.D->fMG_sigma_plooi, sn.Gamma());  // the reduced-stress method
         if (Brand(IG)) {
+            // Annex E (E.2): W_eff at 20 C with k_p0.2,theta f_y; the gross section at the 5.5.2(9)
+            // stress overrated a section whose flanges or web are not fully effective.
+            float We = 0.0f;
+            if (!gereduceerd && EN3_P12_Bijlage_E_Weff(*sn.P, *sn.D, richting, &We))
+                return EN3_P12_4_2_3_3_h1_MomCap12(Ky(IG, sn), EN3_P11_6_2_5_frm_6_15(We, sn.Fyd(), sn.Gamma()),
+                                                   sn.Gamma(), IG->GammaM_fi_mech);
             const float Mel = EN3_P11_6_2_5_frm_6_14(W, sn.Fyd(), sn.Gamma());
             M = std::min(M, ElastischBijBrand(PG, IG, KR, RES, sn, Mel));
         }

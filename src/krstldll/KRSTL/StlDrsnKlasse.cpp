@@ -236,7 +236,7 @@ KR_CAPI void KRSTL_Bep_DoorsnedeKlasse(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4
     });
 }
 
-bool KRSTL_HeeftAeffDruk(int16_t type) {
+KR_EXPORT bool KRSTL_HeeftAeffDruk(int16_t type) {
     const bool i = KRPRF_IsProfKenmerk_I_Vormig(type) && KRPRF_IsProfKenmerk_DubbelSymmetrisch(type) &&
                    !KRPRF_IsProfKenmerk_RaatProfiel(type) && !KRPRF_IsProfKenmerk_GeintegreerdProfiel(type);
     return i || type == PRF_KOKER;
