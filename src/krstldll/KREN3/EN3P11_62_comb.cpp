@@ -6,7 +6,6 @@
 
 #include "EN3P11_62.h"
 #include "EN3P11_62_intern.h"
-#include "EN3P15_5.h"
 #include "KRSTL.h"
 #include "StlDrsnKlasse.h"
 #include "NA3.h"
@@ -424,24 +423,6 @@ int32_t Formule644(STR_INVOER_GEG* IG, const Snede& sn, int16_t* nuc, STR_UNITY_
     return Toets(nuc, UC, IG, sn, norm, artikel, formule, 3, n, my, mz, std::min(999.0f, n + my + mz), -1);
 }
 
-// Shear beside N and M of a class-4 section on its effective section: where V_Ed stays at most
-// half of V_c,Rd, or the web's shear buckling is checked by EN 1993-1-5 5.2 to 5.5 with its
-// interaction with N and M (7.1), (6.44) holds for N and M and the shear keeps its own rows.
-bool DwarskrachtApartGetoetst(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
-                              STR_RESULTATEN* RES, const Snede& sn, int16_t s) {
-    for (int32_t r = 1; r <= 2; ++r) {
-        const float VEd = std::fabs(V(sn.K, r));
-        if (VEd <= V0(sn.P) || VEd <= 0.5f * EN3_P11_6_2_6_DwkCap(PG, PG4, MG, IG, RES, s, r)) continue;
-        STR_AFSCHUIFPLOOI ap;
-        if (EN3_P15_5_1_h2(0, PG, PG4, MG, IG, s, -1.0f, 3 - r, 0) == 1 &&
-            EN3_P15_5_Afschuifplooi(*sn.P, sn.Fyd(), NA3_P15_5_1_h2_eta(sn.M->staalsoort), sn.Gamma(), sn.Gamma(),
-                                    0.0f, 0.0f, 0.0f, 3 - r, &ap))
-            continue;
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 KR_CAPI int32_t EN3_P11_6_2_9_3_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
@@ -456,7 +437,7 @@ KR_CAPI int32_t EN3_P11_6_2_9_3_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
         // Shear that its own rows check does not send N and M to the gross section at the stress of
         // 5.5.2(9) (a girder with N and shear came out at many times its resistance).
         const bool dwars = (BEL->dwarskracht[0] || BEL->dwarskracht[1]) &&
-                           !(eff && DwarskrachtApartGetoetst(PG, PG4, MG, IG, RES, sn, s));
+                           !KlasseVierDwarskrachtApart(PG, PG4, MG, IG, RES, sn, s);
         if (dwars || BEL->wringing)
             result = EN3_P11_6_2_1_Toets(BG, PG, PG, MG, IG, KR, BEL, RES, s, nuc, UC, 1);
         else if (eff)

@@ -136,6 +136,10 @@ KR_CAPI float EN3_P15_5_2_Fig_5_1_hw(const STR_PROFIEL_GEG* pg, int32_t richting
             case 27: return z ? p.h - 2.0f * p.tf - 2.0f * p.r : p.b - p.tw;
             case 10: return z ? p.h - p.tf : p.b - p.tw;
             case 12:
+                // A rectangular hollow section: its wall as a plate of width b - 3t (EN 1993-1-5
+                // 4.4(2)); the inner flat part h - 2t - 2r_i of a hot-finished section is narrower.
+                return z ? std::max(p.h - 2.0f * p.tf - 2.0f * p.r1, p.h - 3.0f * p.tf)
+                         : std::max(p.b - 2.0f * p.tw - 2.0f * p.r1, p.b - 3.0f * p.tw);
             case 40: return z ? p.h - 2.0f * p.tf - 2.0f * p.r1 : p.b - 2.0f * p.tw - 2.0f * p.r1;
             case 18: {
                 if (z) return p.h - p.tu - p.tf - p.r - aw;
