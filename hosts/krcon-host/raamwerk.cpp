@@ -116,6 +116,9 @@ enum Tekst : unsigned {
     TXT_BUITEN_BEREIK = 62631,
     TXT_TOETS_MELDING = 62632,
     TXT_KIP_SPACING = 62633,
+    TXT_KIP_TEKST = 62629,
+    TXT_KIP_BOVEN = 62627,
+    TXT_KIP_ONDER = 62628,
     TXT_BIJKOMEND = 62634,
     TXT_BIJKOMEND_HEEL = 62635,
     TXT_EIND = 62636,
@@ -443,6 +446,9 @@ private:
                 if (StaalKipsteun_SpacingUitschrijven(t->c_str(), std::hypot(b.x - a.x, b.z - a.z), lijst) ==
                     KipsteunSpacing::Onleesbaar)
                     return Fout(Invoer_Tekst(TXT_KIP_SPACING, t->c_str()));
+                if (!StaalKipsteun_Leesbaar(t->c_str()))
+                    return Fout(Invoer_Tekst(TXT_KIP_TEKST, T(t == &st.kipBoven ? TXT_KIP_BOVEN : TXT_KIP_ONDER).c_str(),
+                                             t->c_str()));
             }
             return Einde(s);
         }

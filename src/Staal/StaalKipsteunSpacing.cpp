@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "StlKipSteunen.h"
+
 namespace {
 
 constexpr int kMaxDelen = 50;  // parts between restraints a flange holds
@@ -52,4 +54,14 @@ KipsteunSpacing StaalKipsteun_SpacingUitschrijven(const char* tekst, double L, s
         std::snprintf(buf, sizeof buf, "%d*%.6g;%.6g", k, s, rest);
     lijst = buf;
     return KipsteunSpacing::Uitgeschreven;
+}
+
+bool StaalKipsteun_Leesbaar(const char* tekst) {
+    if (IsSpacing(tekst)) return true;
+    float lengtes[kMaxDelen] = {};
+    int16_t n = 0;
+    int32_t keuze = 0, mode = 0, fout = 0;
+    // Against a length of 1: a sum that does not match is another matter than a text not read.
+    const int32_t r = KRSTL_GetKipSteunAfst(tekst, "", 1.0f, 1.0f, 0, 1, lengtes, kMaxDelen, &n, &keuze, &mode, &fout);
+    return r == 1 || (fout < 0 && fout != KIPSTEUN_FOUT_GEEN_LENGTE);
 }

@@ -14,3 +14,8 @@ enum class KipsteunSpacing {
 // s and L in one unit (the list is in that unit). The parts are the library's: n = ceil(L/s + 0.999)
 // positions, that is n - 2 parts of s and the rest of the member as the last part; at most 50 parts.
 KipsteunSpacing StaalKipsteun_SpacingUitschrijven(const char* tekst, double L, std::string& lijst);
+
+// Whether the library's parser reads the restraint text (a list of part lengths, k*d, 0, or the
+// spacing notation, which StaalKipsteun_SpacingUitschrijven checks): a text it cannot read was taken
+// as a flange without restraints.
+bool StaalKipsteun_Leesbaar(const char* tekst);

@@ -311,8 +311,9 @@ TEST_F(ClassificationTest, AClassFourMemberCarriesItsPlateBucklingStress) {
 //   x 12 = 1092.9 (flanges c/t (110 - 6 - 24) / 19 = 4.2: full), Aeff = 15598.4 - 1092.9 = 14505.5;
 // - IPE 300: web c = 300 - 2 (10.7 + 15) = 248.6, c/t 35.01, lambda_p 0.7577, rho 0.9366: 0.0634 x
 //   248.6 x 7.1 = 111.9;
-// - K 400/400/10 hot-finished (r_i = t, EN 10210-2): c = 400 - 2 (10 + 10) = 360, c/t 36, lambda_p
-//   0.7790, rho 0.9212, four walls 4 x 0.0788 x 360 x 10 = 1134.8.
+// - K 400/400/10 hot-finished: the walls of a hollow section take b-bar = b - 3t of EN 1993-1-5
+//   4.4(2), 370 (the inner flat part 400 - 2 (10 + 10) = 360 is narrower), c/t 37, lambda_p 0.8006,
+//   rho 0.9058, four walls 4 x 0.0942 x 370 x 10 = 1394.1.
 // Sections that are not class 4, and every section in fire (the class-4 fire checks pair the gross
 // area with the reduced stress), keep the gross area.
 TEST_F(ClassificationTest, AClassFourSectionTakesItsEffectiveAreaInCompression) {
@@ -326,7 +327,7 @@ TEST_F(ClassificationTest, AClassFourSectionTakesItsEffectiveAreaInCompression) 
     };
     const Geval gevallen[] = {
         {"IPE600", 3, 355, -3000, false, 4, 1092.9},  {"IPE300", 3, 355, -400, false, 4, 111.9},
-        {"K400/400/10", 3, 355, -3000, false, 4, 1134.8}, {"IPE300", 1, 235, -500, false, 2, 0.0},
+        {"K400/400/10", 3, 355, -3000, false, 4, 1394.1}, {"IPE300", 1, 235, -500, false, 2, 0.0},
         {"IPE600", 3, 355, -3000, true, 4, 0.0},
     };
     for (const Geval& g : gevallen) {
@@ -369,10 +370,11 @@ TEST_F(ClassificationTest, AClassFourSectionTakesItsEffectiveAreaInCompression) 
 //   0.7659, 2 x 45.89 x 12 lost; web psi -0.8830 (e1 36.53), k 20.99, lambda_p 1.3886, rho 0.6598,
 //   hole 212.5 from 423.2 to 210.7; e 73.61, I_eff 3.8181e9, W_eff,y 5.6681e6. z: psi 0.02, k
 //   0.5658, lambda_p 0.9397, rho 0.8513, 2 x 29.15 x 12 lost: W_eff,z 4.9750e5.
-// - K400/200/10 hot-finished (r_o 1.5 t, r_i t; A 11492.7, I_y 2.39143e8, I_z 8.08425e7): about y
-//   the 200 wall (c 160) and the webs (c 360, psi -1) keep their widths, W_eff,y = W_y; about z the
-//   400 wall is the flange, c/t 36, lambda_p 0.7790, rho 0.9212, 28.38 x 10 lost at y 95; the 200
-//   walls (psi -0.94) keep theirs: e 2.405, I_eff 7.8214e7, W_eff,z 7.6377e5 (W 8.0843e5).
+// - K400/200/10 hot-finished (r_o 1.5 t, r_i t; A 11492.7, I_y 2.39143e8, I_z 8.08425e7), its walls
+//   at b-bar = b - 3t (EN 1993-1-5 4.4(2)): about y the 200 wall (170) and the webs (370, psi -1)
+//   keep their widths, W_eff,y = W_y; about z the 400 wall is the flange, c/t 37, lambda_p 0.8006,
+//   rho 0.9058, 34.85 x 10 lost at y 95; the 200 walls (psi -0.94, lambda_p 0.16) keep theirs:
+//   e = 348.5 x 95 / 11144.2 = 2.971, I_eff 7.7596e7, W_eff,z = I_eff / 102.97 = 7.5357e5 (W 8.0843e5).
 TEST_F(ClassificationTest, TheEffectiveSectionModulusOfBendingByHand) {
     struct Geval {
         const char* profiel;
@@ -385,8 +387,8 @@ TEST_F(ClassificationTest, TheEffectiveSectionModulusOfBendingByHand) {
          {22.408, 15.045}},
         {"I=1200/400/8/12/0", 19008, {7.452657e6, 6.402509e5}, {5.66810e6, 4.97499e5}, {3.81806e9, 1.03025e8},
          {73.605, 7.086}},
-        {"K400/200/10", 11492.7, {1.195714e6, 8.084251e5}, {1.195714e6, 7.63769e5}, {2.391429e8, 7.82140e7},
-         {0, 2.405}},
+        {"K400/200/10", 11492.7, {1.195714e6, 8.084251e5}, {1.195714e6, 7.53568e5}, {2.391429e8, 7.75957e7},
+         {0, 2.971}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.profiel);

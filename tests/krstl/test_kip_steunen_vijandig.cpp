@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StlKipSteunen.h"
+#include "stl_staaf.h"
 #include "stl_test.h"
 
 namespace {
@@ -45,6 +46,28 @@ TEST_F(KipSteunenVijandigTest, TinySpacingsAreRefusedAsTooManyParts) {
     const Uit u = Lees("2;2;2", "LST=0,0001", 6.0f, 50, &bewaakt);
     EXPECT_EQ(u.resultaat, 0);
     EXPECT_EQ(u.fout, KIPSTEUN_FOUT_TE_VEEL);
+}
+
+// A text the parser cannot read ("abc", "2;abc") was a flange without restraints and no message:
+// it holds no length (message 97), so that the member is refused, not checked unrestrained.
+TEST_F(KipSteunenVijandigTest, AnUnreadableTextIsAMessageNotAnUnrestrainedFlange) {
+    stltest::Staaf st("IPE300", 6000);
+    ASSERT_EQ(st.geladen, 1);
+    for (const char* tekst : {"abc", "2;abc"}) {
+        int32_t melding = 0, ok[2] = {1, 1}, fout = 0;
+        KRSTL_BepaalKipSteunAfst(&st.s.KR, tekst, "6", 6000.0f, 1, 1, 0, &melding, ok, &fout);
+        EXPECT_EQ(ok[0], 0) << tekst;
+        EXPECT_EQ(melding, KIPSTEUN_MELDING_GEEN_LENGTE) << tekst;
+        melding = 0;
+        KRSTL_BepaalKipSteunAfst(&st.s.KR, "6", tekst, 6000.0f, 1, 1, 0, &melding, ok, &fout);
+        EXPECT_EQ(ok[1], 0) << tekst;
+        EXPECT_EQ(melding, KIPSTEUN_MELDING_GEEN_LENGTE) << tekst;
+    }
+    int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+    KRSTL_BepaalKipSteunAfst(&st.s.KR, "3;3", "0", 6000.0f, 1, 1, 0, &melding, ok, &fout);
+    EXPECT_EQ(melding, 0);
+    EXPECT_EQ(ok[0], 1);
+    EXPECT_EQ(ok[1], 1);
 }
 
 TEST_F(KipSteunenVijandigTest, SpacingBeyondTheCallersRoomIsRefused) {

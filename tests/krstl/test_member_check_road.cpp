@@ -744,15 +744,16 @@ TEST_F(RoadTest, DutchAnnexAndRecommendedValuesDifferOnACircularHollowSection) {
 // W_eff by hand with ClassificationTest.TheEffectiveSectionModulusOfBendingByHand (S355, fy 355,
 // gamma_M0 = gamma_M1 = 1.0): I=1200/280/8/20 (web) W_eff,y 7.67052e6; I=400/400/12/10 (flanges)
 // W_eff,y 1.36796e6, W_eff,z 3.41400e5; I=1200/400/8/12 (both) W_eff,y 5.66810e6; K400/200/10
-// W_eff,z 7.63769e5, about y fully effective.
+// W_eff,z 7.53568e5 (walls at b - 3t), about y fully effective.
 
 // A welded I of the tests below; its fabrication by its name.
 void Gelast(stltest::Staaf& st) { st.s.PG[0].gewalst = st.s.PG4[0].gewalst = 2; }
 
 // 6.2.5 (6.15): M_c,Rd = W_eff,min fy / gamma_M0 of the class-4 section about each axis, both
 // flanges held (no lateral-torsional buckling), constant moments over 3 m. The box bent about both
-// axes is class 4 by its 400 wall (c/t 36 > 42 eps): about z on W_eff,z; about y fully effective,
-// where 5.5.2(9) stays: W_el at the stress up to which it is class 3, 235 (42 / 36)^2 = 319.9.
+// axes is class 4 by its 400 wall (c/t 36 > 42 eps): about z on W_eff,z; about y its compressed
+// parts are fully effective, W_eff,y = W_el,y at f_y by (6.15) (the stress of 5.5.2(9) up to which the
+// section stays class 3, 235 (42 / 36)^2 = 319.9, belongs to the axis whose parts are class 4).
 TEST_F(RoadTest, ClassFourSectionsInBendingTakeTheirEffectiveModuli) {
     struct Geval {
         const char* profiel;
@@ -764,7 +765,7 @@ TEST_F(RoadTest, ClassFourSectionsInBendingTakeTheirEffectiveModuli) {
         {"I=400/400/12/10/0", -300, 0, {1.36796e6 * 355 / 1e6, 0}},   // flange class 4: 485.6
         {"I=400/400/12/10/0", 0, 60, {0, 3.41400e5 * 355 / 1e6}},     // flange tips about z: 121.2
         {"I=1200/400/8/12/0", -1000, 0, {5.66810e6 * 355 / 1e6, 0}},  // both: 2012.2
-        {"K400/200/10", -100, 100, {1.195714e6 * 319.9 / 1e6, 7.63769e5 * 355 / 1e6}},  // 382.5, 271.1
+        {"K400/200/10", -100, 100, {1.195714e6 * 355 / 1e6, 7.53568e5 * 355 / 1e6}},  // 424.5, 267.5
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(std::string(g.profiel) + " " + std::to_string(g.My) + " " + std::to_string(g.Mz));

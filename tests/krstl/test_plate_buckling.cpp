@@ -129,7 +129,7 @@ TEST_F(PlateBucklingTest, WebHeightAndThicknessOfFigure5_1) {
         {5, 300 - 21.4f - 30, 150 - 7.1f, 7.1f, 10.7f},        // channel
         {9, 300 - 10.7f, (150 - 7.1f) / 2, 7.1f, 10.7f},       // tee
         {10, 300 - 10.7f, 150 - 7.1f, 7.1f, 10.7f},            // angle
-        {12, 300 - 21.4f - 16, 150 - 14.2f - 16, 7.1f, 10.7f}, // box
+        {12, 300 - 3 * 10.7f, 150 - 3 * 7.1f, 7.1f, 10.7f},   // box: b - 3t (EN 1993-1-5 4.4(2)) above h - 2t - 2r_i
         {11, 0, 0, 7.1f, 7.1f},                                // tube
         {14, 0, 0, 40, 40},                                    // round bar
     };
@@ -223,6 +223,28 @@ TEST_F(PlateBucklingTest, ShearBucklingResistanceOfAWebStiffenedAtTheSupportsOnl
     stltest::Staaf I("I=1000/300/8/20/5");
     STR_AFSCHUIFPLOOI r;
     EXPECT_FALSE(EN3_P15_5_Afschuifplooi(I.s.PG[0], 235, 1.2f, 1.0f, 1.0f, 3000, 0, 0, 1, &r));
+}
+
+TEST_F(PlateBucklingTest, ClassFourFlangesCountWithTheirEffectiveWidthInMfAndMpl) {
+    // EN 1993-1-5 5.4(1) and 7.1(1): M_f,Rd and M_pl,Rd of the effective flanges (the hand checker's
+    // values). I=1000/400/8/10/5 S235: flange c = (400 - 8 - 10) / 2 = 191, c/t 19.1 > 14 eps;
+    // lambda_p = 19.1 / (28.4 sqrt 0.43) = 1.026, rho = (1.026 - 0.188) / 1.026^2 = 0.796, b_eff =
+    // 400 - 2 x 191 x 0.204 = 322.2; the plastic moment of the flanges 322.2 x 10 and 400 x 10
+    // (neutral axis in the tension flange) 750.4 kNm; M_pl,Rd with the effective compression flange
+    // and the whole web 1289.5 kNm; M_Ed 800 > M_f,Rd: V_bf,Rd = 0; (7.1) at V_Ed 400: eta1 = 800 /
+    // 1289.5 = 0.620, eta3 = 400 / 622.7 = 0.642: 0.620 + 0.418 (0.285)^2 = 0.654. Under N_Ed 1000 kN
+    // M_f,Rd is reduced by 1 - N / ((A_fc + A_ft) f_y) = 1 - 1000 / 1697.2 = 0.4108: 308.3 kNm.
+    stltest::Staaf st("I=1000/400/8/10/5");
+    ASSERT_EQ(st.geladen, 1);
+    STR_AFSCHUIFPLOOI r;
+    ASSERT_TRUE(EN3_P15_5_Afschuifplooi(st.s.PG[0], 235, 1.2f, 1.0f, 1.0f, 4000, 800e6f, 0, 2, &r));
+    EXPECT_NEAR(r.Mf / 1e6f, 750.4f, 0.01f * 750.4f);
+    EXPECT_NEAR(r.Mpl / 1e6f, 1289.5f, 0.01f * 1289.5f);
+    EXPECT_FLOAT_EQ(r.Vbf, 0.0f);
+    float e1 = 0, deel = 0;
+    EXPECT_NEAR(EN3_P15_7_1_Interactie(r, 800e6f, 400e3f, &e1, &deel), 0.654f, 0.01f * 0.654f);
+    ASSERT_TRUE(EN3_P15_5_Afschuifplooi(st.s.PG[0], 235, 1.2f, 1.0f, 1.0f, 4000, 800e6f, -1000e3f, 2, &r));
+    EXPECT_NEAR(r.Mf / 1e6f, 750.4f * 0.4108f, 0.01f * 308.3f);
 }
 
 }  // namespace

@@ -101,11 +101,13 @@ TEST_F(SectionResistanceTest, ClassFourByEffectivePropertiesOrReducedStress) {
         float aandeel;  // effective / gross
         bool effectief;
     };
+    // In bending an I-section fully effective about the axis takes W_eff = W_el at f_y (6.15): the
+    // reduced stress of 5.5.2(9) belongs to the axis whose compressed parts are class 4.
     for (const Geval& g : {Geval{0.99f, true}, Geval{0.9995f, false}}) {
         S().PG4[0].a = g.aandeel * A;
         S().PG4[0].w[0] = g.aandeel * W;
         EXPECT_FLOAT_EQ(Nc(), g.effectief ? g.aandeel * A * kFy : A * 200.0f) << g.aandeel;
-        EXPECT_FLOAT_EQ(Mc(1), g.effectief ? g.aandeel * W * kFy : W * 200.0f) << g.aandeel;
+        EXPECT_FLOAT_EQ(Mc(1), g.aandeel * W * kFy) << g.aandeel;
     }
 }
 

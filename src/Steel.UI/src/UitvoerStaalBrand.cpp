@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "EN3P12_4.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalPagina.h"
+#include "StlProfMat.h"
+#include "StlTypen.h"
 #include "UitvoerStaalTekst.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -11,7 +14,7 @@
 
 using namespace uitvoerstaal;
 
-void UitvoerStaal_Brand(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
+void UitvoerStaal_Brand(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR,
                         const STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES, const StaalBrandResultaat* b) {
     if (!p || !IG || !KR || !RES || ProcesStaal_IsAfgebroken(p) || !KRSTL_IsBrandBerekeningActief(IG)) return;
     Teksten t(20158u);
@@ -39,10 +42,28 @@ void UitvoerStaal_Brand(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACH
     } else {
         krg_Printf(p, t(6).c_str(), theta);
     }
-    // The reductions of the governing section's temperature zone, as the check used them.
-    krg_Printf(p, t(8).c_str(), static_cast<double>(IG->ky_Theta[0]), static_cast<double>(IG->kE_Theta[0]));
+    // The reductions of the governing section's temperature zone, as the check used them: of a
+    // class-4 section the 0.2 % proof strength of Table E.1 in place of k_y,theta.
+    int16_t pi = 0, di = 0;
+    KRSTL_GetProfMatIndices(IG, 0, &pi, nullptr, &di, 1);
+    const bool drsn = PG && pi >= 0 && di >= 0 && di < IG->nDrsn;
+    const bool klasse4 = drsn && IG->DG[di].ePG_Klasse == DRSN_PLOOIGEVOELIG;
+    krg_Printf(p, t(klasse4 ? 32 : 8).c_str(), static_cast<double>(IG->ky_Theta[0]),
+               static_cast<double>(IG->kE_Theta[0]));
     krg_Printf(p, t(9).c_str(), static_cast<double>(IG->GammaM_fi_mech));
     krg_Printf(p, t(10).c_str(), static_cast<double>(IG->Kappa1), static_cast<double>(IG->Kappa2));
+    // Annex E (E.2): a class-4 I-section or box in compression on its effective area at 20 C, at
+    // k_p0.2,theta f_y (the section resistance of 4.2.3.2 at the plateau slenderness, chi_fi 1).
+    float Aeff = 0.0f, Weff = 0.0f;
+    if (klasse4 && EN3_P12_Bijlage_E_Aeff(PG[pi], IG->DG[di], &Aeff))
+        krg_Printf(p, t(33).c_str(), static_cast<double>(Aeff),
+                   EN3_P12_4_2_3_2_h1_Nb_fi_t_Rd_123(1.0f, Aeff, IG->ky_Theta[0], IG->DG[di].fMG_fyd,
+                                                     IG->GammaM_fi_mech) / 1e3);
+    // In bending about y: M_fi,t,Rd = k_p0.2,theta W_eff,y f_y / gamma_M,fi (E.2).
+    if (klasse4 && BEL && BEL->buiging[0] && EN3_P12_Bijlage_E_Weff(PG[pi], IG->DG[di], 1, &Weff))
+        krg_Printf(p, t(34).c_str(), static_cast<double>(Weff) / 1e3,
+                   EN3_P12_4_2_3_3_h1_MomCap12(IG->ky_Theta[0], Weff * IG->DG[di].fMG_fyd, 1.0f, IG->GammaM_fi_mech) /
+                       1e6);
     if (knik) {
         krg_Sel_font(p, 2);
         krg_PrintSkipLine(p, 1);

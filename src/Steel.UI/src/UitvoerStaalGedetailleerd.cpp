@@ -1332,7 +1332,7 @@ std::string Positie(double afstand) {
 
 void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, const STR_PROFIEL_GEG* PG,
                                      const STR_PROFIEL_GEG* PG4, const STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
-                                     STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* /*RES*/, int16_t nuc,
+                                     STR_BELASTINGSOORT* BEL, const STR_RESULTATEN* RES, int16_t nuc,
                                      const STR_UNITY_CHECK* UC, const StaalToetsOpties* opties) {
     if (Afgebroken(p)) return;
     const int16_t P = GoverningProfiel(IG);
@@ -1532,17 +1532,20 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
             // The checks of a class-4 section on its effective section work at f_yd (the reduced
             // stress belongs to the gross section): compression and member buckling on A_eff,
             // lateral-torsional buckling and the interaction on W_eff,y and W_eff,z, bending (also
-            // with shear) where W_eff of its axis lies below W_el.
+            // with shear) on W_eff of its axis (W_el where the axis is fully effective).
             const bool eff = klasse4 && PG4 && 0.999f * PG[s.p].a > PG4[s.p].a;
             const int as = e.Richting == 1 ? 1 : 0;
             const bool buigingEff = (e.artikel == 43265 || e.artikel == 43269) && e.Richting >= 0 && eff &&
-                                    0.999f * PG[s.p].w[as] > PG4[s.p].w[as];
+                                    (0.999f * PG[s.p].w[as] > PG4[s.p].w[as] || !KRSTL_IsBrandBerekeningActief(IG));
             // (6.44), formula 44431, takes A_eff and W_eff at f_yd as well.
             const bool opEff = eff && (e.artikel == 43264 || e.artikel == 43281 || e.artikel == 43284 ||
                                        e.artikel == 43286 || e.artikel == 43288 || e.artikel == 43291 ||
                                        e.formule == 44431);
-            S = e.uc * (opEff || buigingEff ? IG->DG[s.d].fMG_fyd : KRSTL_GetFydReken(IG, s.d));
-            gereduceerd = klasse4 && !opEff && !buigingEff;
+            // In fire such a section works on its effective section at 20 C with k_p0.2,theta f_y
+            // (EN 1993-1-2 Annex E), its shear aside.
+            const bool bijlageE = klasse4 && KRSTL_IsBrandBerekeningActief(IG) && KRSTL_HeeftAeffDruk(PG[s.p].type);
+            S = e.uc * (opEff || buigingEff || bijlageE ? IG->DG[s.d].fMG_fyd : KRSTL_GetFydReken(IG, s.d));
+            gereduceerd = klasse4 && !opEff && !buigingEff && !bijlageE;
         }
         if (IsGevuldeBuis(IG, PG)) toon = false;
         // The plate-buckling stresses that checks of this table took, for the note under it.
@@ -1619,6 +1622,17 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         std::sort(plooiSpanningen.begin(), plooiSpanningen.end());
         Teksten regels(40014u);
         for (const long sp : plooiSpanningen) Regel(p, regels(78), static_cast<double>(sp));
+        // The shear buckling resistance that the (5.10) and (7.1) rows took, per shear direction.
+        for (int a = 0; RES && a < 2; ++a) {
+            const STR_TUSRES_AFSCHUIFPLOOI& v = RES->afschuifplooi[a];
+            if (v.berekend != 1) continue;
+            Regel(p, regels(82), a == 0 ? "V_z" : "V_y", static_cast<double>(v.lambda_w), static_cast<double>(v.chi_w));
+            Regel(p, regels(83), v.Vbw / 1e3, v.Vbf / 1e3, v.Vb / 1e3);
+            if (std::fabs(v.NEd) > 0.5f)
+                Regel(p, regels(85), v.Mf / 1e6, v.Mpl / 1e6, std::fabs(v.NEd) / 1e3);
+            else
+                Regel(p, regels(84), v.Mf / 1e6, v.Mpl / 1e6);
+        }
     }
     Attr(p);
     OfAbort(p);
@@ -1984,7 +1998,7 @@ void UitvoerStaal_Gedetailleerd(CKrgPagina* p, STR_REK_MODEL* model, const KrGlo
     // In fire the buckling table at normal temperature gives way to the fire section, whose
     // buckling rows hold the values in fire; it is written for every member checked in fire
     // (switch 70 stays 0 through a run, so it is not asked).
-    if (brand && !Afgebroken(p)) UitvoerStaal_Brand(p, IG, &R->KR, BEL, RES, &ProcesStaal_BrandResultaat());
+    if (brand && !Afgebroken(p)) UitvoerStaal_Brand(p, PG, IG, &R->KR, BEL, RES, &ProcesStaal_BrandResultaat());
     UitvoerStaal_HoofdstukToetsingen(c);
     OfAbort(p);
 }

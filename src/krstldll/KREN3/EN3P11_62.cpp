@@ -12,6 +12,7 @@
 #include "KRSTL.h"
 #include "NA3.h"
 #include "StlAlloc.h"
+#include "StlDrsnKlasse.h"
 #include "StlGeldig.h"
 #include "StlProfMat.h"
 #include "Stlintlig.h"
@@ -340,9 +341,19 @@ KR_CAPI float EN3_P11_6_2_5_MomCap_Eff(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4
             M = EN3_P11_6_2_5_frm_6_15(gereduceerd ? reduced->wpl[a] : Weff, sn.Fyd(), sn.Gamma());
         else if (gereduceerd)
             M = EN3_P11_6_2_5_frm_6_14(reduced->wpl[a], sn.Fyd(), sn.Gamma());
+        else if (KRSTL_HeeftAeffDruk(sn.Type()) && !Brand(IG))
+            // Fully effective about this axis: (6.15) with W_eff = W_el at f_y. The stress up to which
+            // the section stays class 3 (5.5.2(9)) belongs to the axis whose compressed parts are class 4.
+            M = EN3_P11_6_2_5_frm_6_15(Weff, sn.Fyd(), sn.Gamma());
         else
             M = EN3_P11_6_2_5_frm_6_14(W, sn.D->fMG_sigma_plooi, sn.Gamma());  // the reduced-stress method
         if (Brand(IG)) {
+            // Annex E (E.2): W_eff at 20 C with k_p0.2,theta f_y; the gross section at the 5.5.2(9)
+            // stress overrated a section whose flanges or web are not fully effective.
+            float We = 0.0f;
+            if (!gereduceerd && EN3_P12_Bijlage_E_Weff(*sn.P, *sn.D, richting, &We))
+                return EN3_P12_4_2_3_3_h1_MomCap12(Ky(IG, sn), EN3_P11_6_2_5_frm_6_15(We, sn.Fyd(), sn.Gamma()),
+                                                   sn.Gamma(), IG->GammaM_fi_mech);
             const float Mel = EN3_P11_6_2_5_frm_6_14(W, sn.Fyd(), sn.Gamma());
             M = std::min(M, ElastischBijBrand(PG, IG, KR, RES, sn, Mel));
         }
@@ -658,8 +669,8 @@ namespace {
 // and its interaction with the moment of the direction (7.1); false where the shape is not
 // covered. The panel is the member: stiffeners at the supports only, with its largest moment and
 // normal force.
-bool AfschuifplooiToets(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, const Snede& sn, int32_t richting,
-                        float VEd, int16_t* nuc, STR_UNITY_CHECK** UC) {
+bool AfschuifplooiToets(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, STR_RESULTATEN* RES, const Snede& sn,
+                        int32_t richting, float VEd, int16_t* nuc, STR_UNITY_CHECK** UC) {
     float g0 = sn.M->Gamma_M0, g1 = sn.M->Gamma_M1, g2 = sn.M->Gamma_M2;
     if (g1 < 1e-5f) NA3_P11_6_1_h1(&g0, &g1, &g2);
     const int a = richting - 1;
@@ -673,6 +684,7 @@ bool AfschuifplooiToets(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, const 
     if (!EN3_P15_5_Afschuifplooi(*sn.P, sn.Fyd(), NA3_P15_5_1_h2_eta(sn.M->staalsoort), sn.Gamma(), g1,
                                  KR->lschema[0], M, N, 3 - richting, &ap))
         return false;
+    if (RES) RES->afschuifplooi[a] = {1, N, ap.lambda_w, ap.chi_w, ap.Vbw, ap.Vbf, ap.Vb, ap.Mf, ap.Mpl};
     Toets(nuc, UC, IG, sn, NORM_EN1993_1_5, ART_AFSCHUIFPLOOI_WEERSTAND, FRM_5_10, 0, 0.0f, 0.0f, 0.0f,
           Uc(std::fabs(VEd), ap.Vb), a);
     float e1 = 0.0f, deel = 0.0f;
@@ -739,7 +751,7 @@ KR_CAPI int32_t EN3_P11_6_2_6_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG
         // with V_c,Rd of a web that buckles in shear. Elsewhere, and in fire, the remark stays and
         // the member is not checked.
         if (EN3_P15_5_1_h2(0, PG, PG4, MG, IG, s, -1.0f, 3 - richting, Brand(IG) ? 1 : 0) == 1 &&
-            (suppress || Brand(IG) || !AfschuifplooiToets(IG, KR, sn, richting, VEd, nuc, UC)))
+            (suppress || Brand(IG) || !AfschuifplooiToets(IG, KR, RES, sn, richting, VEd, nuc, UC)))
             Melding(nuc, UC, sn, NORM_EN1993_1_5, ART_AFSCHUIFPLOOI, 0, MLD_AFSCHUIFPLOOI);
         return 1;
     });

@@ -364,7 +364,8 @@ KR_CAPI int32_t EN3_P11_6_2_CombWrDwkr(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG*
                 EN3_P11_6_2_6_Toets(BG, PG, PG4, MG, IG, KR, BEL, RES, s, r, nuc, UC, &ucV[r], 0);
                 dwarskracht = true;
             }
-        if (!dwarskracht) return 1;
+        // A class-4 section on its effective section: N on A_eff (6.9), the shear by its own rows.
+        if (!dwarskracht || KlasseVierDwarskrachtApart(PG, PG4, MG, IG, RES, sn, s)) return 1;
 
         int32_t norm, artikel, formule;
         if (sn.Klasse12()) {

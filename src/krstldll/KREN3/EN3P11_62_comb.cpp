@@ -433,9 +433,14 @@ KR_CAPI int32_t EN3_P11_6_2_9_3_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
         const Snede sn = Lees(PG, PG4, MG, IG, KR, s);
         if (!sn.ok || !sn.K || !BEL) return 0;
         int32_t result;
-        if (BEL->dwarskracht[0] || BEL->dwarskracht[1] || BEL->wringing)
+        const bool eff = !Brand(IG) && KRSTL_IsEffectieveDoorsnede(*sn.P, sn.P4, sn.Klasse());
+        // Shear that its own rows check does not send N and M to the gross section at the stress of
+        // 5.5.2(9) (a girder with N and shear came out at many times its resistance).
+        const bool dwars = (BEL->dwarskracht[0] || BEL->dwarskracht[1]) &&
+                           !KlasseVierDwarskrachtApart(PG, PG4, MG, IG, RES, sn, s);
+        if (dwars || BEL->wringing)
             result = EN3_P11_6_2_1_Toets(BG, PG, PG, MG, IG, KR, BEL, RES, s, nuc, UC, 1);
-        else if (!Brand(IG) && KRSTL_IsEffectieveDoorsnede(*sn.P, sn.P4, sn.Klasse()))
+        else if (eff)
             // (6.44) on A_eff and W_eff: the stresses of the gross section against the reduced stress of
             // 5.5.2(9) at the combined stress state gave a sound member many times its resistance.
             result = Formule644(IG, sn, nuc, UC);

@@ -1,6 +1,10 @@
 #include "EN3P11_62_intern.h"
 
+#include "EN3P11_62.h"
+#include "EN3P15_5.h"
+#include "NA3.h"
 #include "StlCapaciteit.h"
+#include "StlDrsnKlasse.h"
 #include "StlGeldig.h"
 #include "StlProfMatIndices.h"
 #include "plat_krprf.h"
@@ -102,6 +106,22 @@ void CodesLineair(const STR_INVOER_GEG* IG, int32_t artikel, int32_t formuleKoud
         art = artikel;
         formule = formuleKoud;
     }
+}
+
+bool KlasseVierDwarskrachtApart(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
+                                STR_RESULTATEN* RES, const Snede& sn, int16_t s) {
+    if (!sn.ok || !sn.K || Brand(IG) || !KRSTL_IsEffectieveDoorsnede(*sn.P, sn.P4, sn.Klasse())) return false;
+    for (int32_t r = 1; r <= 2; ++r) {
+        const float VEd = std::fabs(V(sn.K, r));
+        if (VEd <= V0(sn.P) || VEd <= 0.5f * EN3_P11_6_2_6_DwkCap(PG, PG4, MG, IG, RES, s, r)) continue;
+        STR_AFSCHUIFPLOOI ap;
+        if (EN3_P15_5_1_h2(0, PG, PG4, MG, IG, s, -1.0f, 3 - r, 0) == 1 &&
+            EN3_P15_5_Afschuifplooi(*sn.P, sn.Fyd(), NA3_P15_5_1_h2_eta(sn.M->staalsoort), sn.Gamma(), sn.Gamma(),
+                                    0.0f, 0.0f, 0.0f, 3 - r, &ap))
+            continue;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace stl62

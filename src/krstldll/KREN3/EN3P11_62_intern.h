@@ -121,6 +121,13 @@ int32_t Toets(int16_t* nuc, STR_UNITY_CHECK** UC, const STR_INVOER_GEG* IG, cons
 int32_t Melding(int16_t* nuc, STR_UNITY_CHECK** UC, const Snede& sn, int32_t norm, int32_t artikel, int32_t formule,
                 int32_t melding);
 
+// A class-4 section on its effective section (not in fire) whose shear its own rows check: in each
+// direction V_Ed at most half of V_c,Rd, or the web's shear buckling by EN 1993-1-5 5.2 to 5.5 with
+// its interaction (7.1). Its N and M are then checked on A_eff and W_eff ((6.9), (6.44)), not together
+// with the shear on the gross section at the stress of 5.5.2(9).
+bool KlasseVierDwarskrachtApart(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG,
+                                STR_RESULTATEN* RES, const Snede& sn, int16_t s);
+
 // Codes of a von Mises (6.1) entry and of a linear (6.2) entry, with their fire variants.
 void CodesVonMises(const STR_INVOER_GEG* IG, int32_t& norm, int32_t& artikel, int32_t& formule);
 void CodesLineair(const STR_INVOER_GEG* IG, int32_t artikel, int32_t formuleKoud, int32_t& norm, int32_t& art,

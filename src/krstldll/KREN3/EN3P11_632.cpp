@@ -280,7 +280,8 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
             W = P.wpl[0];
         } else if (klasse == DRSN_KLASSE_3) {
             W = P.w[0];
-        } else if (klasse == DRSN_PLOOIGEVOELIG) {
+        } else if (klasse == DRSN_PLOOIGEVOELIG && !EN3_P12_Bijlage_E_Weff(P, D, 1, &W)) {
+            // Annex E: W_eff,y at 20 C with k_p0.2,theta (above); without an effective section W_el.
             W = P4 ? P4->w[0] : P.w[0];
         }
         const int16_t zone = std::clamp<int16_t>(KRSTL_GetDrsnTypeOpDoorsnede(IG, g), 0, 2);

@@ -23,9 +23,16 @@ float Ratio(float Gamma_M0, float Gamma_M_fi) { return Gamma_M0 / Gamma_M_fi; }
 
 }  // namespace
 
-bool EN3_P12_Bijlage_E_Aeff(const STR_PROFIEL_GEG& P, const STR_DOORSN_STAALSTAAF& D, float* Aeff) {
+KR_EXPORT bool EN3_P12_Bijlage_E_Aeff(const STR_PROFIEL_GEG& P, const STR_DOORSN_STAALSTAAF& D, float* Aeff) {
     if (D.ePG_Klasse != DRSN_PLOOIGEVOELIG || !KRSTL_HeeftAeffDruk(P.type)) return false;
     if (Aeff) *Aeff = KRSTL_Bep_AeffDruk(P, D.fMG_fyd);
+    return true;
+}
+
+KR_EXPORT bool EN3_P12_Bijlage_E_Weff(const STR_PROFIEL_GEG& P, const STR_DOORSN_STAALSTAAF& D, int32_t richting,
+                                      float* Weff) {
+    if (D.ePG_Klasse != DRSN_PLOOIGEVOELIG || !KRSTL_HeeftAeffDruk(P.type)) return false;
+    if (Weff) *Weff = KRSTL_Bep_WeffBuiging(P, D.fMG_fyd, richting == 2 ? 2 : 1);
     return true;
 }
 
@@ -258,9 +265,16 @@ KR_CAPI int32_t EN3_P12_4_2_3_5_h1_ToetsInteractie(const STR_STL_ALGEMEEN* SA, c
         const int16_t s = KRSTL_GetDrsnTypeOpDoorsnede(IG, i0);
         const float ky = IG->ky_Theta[s], kE = IG->kE_Theta[s];
         const float gamma = IG->GammaM_fi_mech > 0.0f ? IG->GammaM_fi_mech : 1e-6f;
-        const float fy = KRSTL_GetFydReken(IG, i0);
+        float fy = KRSTL_GetFydReken(IG, i0);
         const STR_PROFIEL_GEG& p = PG[iProf];
-        const float A = p.a;
+        float A = p.a;
+        // Annex E: a class-4 section with an effective section takes A_eff and W_eff at 20 C with
+        // k_p0.2,theta f_y, as its buckling checks do (the gross section at the 5.5.2(9) stress
+        // overrated one whose parts are not fully effective).
+        float WeY = 0.0f, WeZ = 0.0f;
+        const bool bijlageE = EN3_P12_Bijlage_E_Aeff(p, DG[i0], &A) && EN3_P12_Bijlage_E_Weff(p, DG[i0], 1, &WeY) &&
+                              EN3_P12_Bijlage_E_Weff(p, DG[i0], 2, &WeZ);
+        if (bijlageE) fy = DG[i0].fMG_fyd;
 
         const float N = tus->N < 0.0f ? -tus->N : 0.0f;
         const float chiMin = std::min(tus->chi_y_fi, tus->chi_z_fi);
@@ -294,7 +308,8 @@ KR_CAPI int32_t EN3_P12_4_2_3_5_h1_ToetsInteractie(const STR_STL_ALGEMEEN* SA, c
         const bool plastisch = klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2;
         const bool elastisch = klasse == DRSN_KLASSE_3 || klasse == DRSN_PLOOIGEVOELIG;
         if (plastisch || elastisch) {
-            const float Wy = plastisch ? p.wpl[0] : p.w[0], Wz = plastisch ? p.wpl[1] : p.w[1];
+            const float Wy = bijlageE ? WeY : plastisch ? p.wpl[0] : p.w[0];
+            const float Wz = bijlageE ? WeZ : plastisch ? p.wpl[1] : p.w[1];
             const auto RM = [&](float W) { return W * ky * fy / gamma; };
             const uint8_t nietSamen = static_cast<uint8_t>(IG->isSchotOntwerpBezig & 0xFF);
             const float a1 = N > 0.0f ? deel(N, R(chiMin)) : 0.0f;

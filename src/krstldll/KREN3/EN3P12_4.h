@@ -23,7 +23,12 @@ struct STR_DOORSN_STAALSTAAF;
 // area at 20 C (E.2(2), EN 1993-1-5 4.4 at f_y) with the design strength f_y, which k_y,theta of
 // Table E.1 (k_p0.2,theta) brings to temperature; alpha of 4.2.3.2 takes f_y. True and *Aeff for
 // such a section; false for another, which keeps its gross area with its local-buckling stress.
-bool EN3_P12_Bijlage_E_Aeff(const STR_PROFIEL_GEG& P, const STR_DOORSN_STAALSTAAF& D, float* Aeff);
+KR_EXPORT bool EN3_P12_Bijlage_E_Aeff(const STR_PROFIEL_GEG& P, const STR_DOORSN_STAALSTAAF& D, float* Aeff);
+// Annex E (E.2) for bending, lateral-torsional buckling and the interaction of such a section:
+// W_eff,min of bending alone about richting (1 y, 2 z) at 20 C, which k_p0.2,theta f_y brings to
+// temperature. True and *Weff for such a section; false for another.
+KR_EXPORT bool EN3_P12_Bijlage_E_Weff(const STR_PROFIEL_GEG& P, const STR_DOORSN_STAALSTAAF& D, int32_t richting,
+                                      float* Weff);
 
 // ---- plain formulas ----------------------------------------------------------------------------
 // 4.2.3.1: tension resistance in fire, ky,theta N gamma_M0 / gamma_M,fi; 0 when gamma_M,fi is

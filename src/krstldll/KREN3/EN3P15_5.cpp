@@ -136,6 +136,10 @@ KR_CAPI float EN3_P15_5_2_Fig_5_1_hw(const STR_PROFIEL_GEG* pg, int32_t richting
             case 27: return z ? p.h - 2.0f * p.tf - 2.0f * p.r : p.b - p.tw;
             case 10: return z ? p.h - p.tf : p.b - p.tw;
             case 12:
+                // A rectangular hollow section: its wall as a plate of width b - 3t (EN 1993-1-5
+                // 4.4(2)); the inner flat part h - 2t - 2r_i of a hot-finished section is narrower.
+                return z ? std::max(p.h - 2.0f * p.tf - 2.0f * p.r1, p.h - 3.0f * p.tf)
+                         : std::max(p.b - 2.0f * p.tw - 2.0f * p.r1, p.b - 3.0f * p.tw);
             case 40: return z ? p.h - 2.0f * p.tf - 2.0f * p.r1 : p.b - 2.0f * p.tw - 2.0f * p.r1;
             case 18: {
                 if (z) return p.h - p.tu - p.tf - p.r - aw;
@@ -259,32 +263,54 @@ bool EN3_P15_5_Afschuifplooi(const STR_PROFIEL_GEG& P, float fy, float eta, floa
     r->Vbw = n * r->chi_w * tau * hw * t / Gamma_M1;
 
     // The flanges: of an I-section b x tf at lever arm h - tf; of a box the walls across the webs,
-    // between them. Class-4 flanges (c / t above 14 eps for an outstand, 42 eps inside a box) add
-    // nothing.
+    // between them. A class-4 flange (c / t above 14 eps for an outstand, 42 eps inside a box)
+    // counts in compression with its effective width of EN 1993-1-5 4.4 (uniform compression, (4.3)
+    // with k_sigma 0.43, or (4.2) with k_sigma 4 on b - 3t of a box wall), the tension flange whole:
+    // M_f,Rd and M_pl,Rd are those of the effective flanges (5.4(1), 7.1(1)), not 0.
     const float tf = richting == 2 ? P.tf : P.tw;
-    const float bf = I ? P.b : (richting == 2 ? P.b - 2.0f * P.tw : P.h - 2.0f * P.tf);
+    const float bf = std::max(I ? P.b : (richting == 2 ? P.b - 2.0f * P.tw : P.h - 2.0f * P.tf), 0.0f);
     const float arm = richting == 2 ? P.h - P.tf : P.b - P.tw;
     const float c = EN3_P15_5_2_Fig_5_1_hw(&P, ander, 0), tc = EN3_P15_5_2_Fig_5_1_tw(&P, ander, 0);
-    const bool effectief = tc > 0.0f && c / tc <= (I ? 14.0f : 42.0f) * eps;
-    const float Af = std::max(bf, 0.0f) * tf;
-    const float NRdf = 2.0f * Af * fy / Gamma_M0;
+    float bfc = bf;
+    if (tc > 0.0f && c / tc > (I ? 14.0f : 42.0f) * eps) {
+        if (I) {
+            const float rho = EN3_P15_4_4_h2_frm_4_3_Rho_Extern(EN3_P15_4_4_h2_RelLambda_p(c, tc, eps, 0.43f));
+            bfc = bf - 2.0f * (1.0f - rho) * c;
+        } else {
+            const float bs = std::max(c, (richting == 2 ? P.b : P.h) - 3.0f * tc);
+            const float rho = EN3_P15_4_4_h2_frm_4_2_Rho_Intern(EN3_P15_4_4_h2_RelLambda_p(bs, tc, eps, 4.0f), 1.0f);
+            bfc = bf - (1.0f - rho) * bs;
+        }
+        bfc = std::clamp(bfc, 0.0f, bf);
+    }
+    const float Afc = bfc * tf, Aft = bf * tf;
+    const float NRdf = (Afc + Aft) * fy / Gamma_M0;
     const float N = std::fabs(NEd);
-    r->Mf = effectief && arm > 0.0f ? Af * fy * arm / Gamma_M0 * std::max(0.0f, 1.0f - (NRdf > 0.0f ? N / NRdf : 1.0f))
-                                    : 0.0f;
+    if (arm > 0.0f && bf > 0.0f) {
+        // The plastic moment of the two flanges, its neutral axis in the larger (tension) flange.
+        const float d = (Aft - Afc) / (2.0f * bf);
+        const float Wf = Afc * (arm - tf / 2.0f + d) + bf * d * d / 2.0f + bf * (tf - d) * (tf - d) / 2.0f;
+        r->Mf = Wf * fy / Gamma_M0 * std::max(0.0f, 1.0f - (NRdf > 0.0f ? N / NRdf : 1.0f));
+    }
     const float M = std::fabs(MEd);
     if (I && r->Mf > 0.0f && M < r->Mf) {
-        // (5.8): b_f at most 15 eps tf on each side of the web.
-        const float b = std::min(P.b, 30.0f * eps * P.tf + P.tw);
+        // (5.8): b_f at most 15 eps tf on each side of the web, of the flange with the least axial
+        // resistance.
+        const float b = std::min(bfc, 30.0f * eps * P.tf + P.tw);
         const float cc = a * (0.25f + 1.6f * b * P.tf * P.tf / (t * hw * hw));
         if (cc > 0.0f) r->Vbf = b * P.tf * P.tf * fy / (cc * Gamma_M1) * (1.0f - (M / r->Mf) * (M / r->Mf));
     }
     r->Vb = std::min(r->Vbw + r->Vbf, n * eta * tau * hw * t / Gamma_M1);
 
-    // M_pl,Rd of the section with the whole web; under NEd M_N,Rd of 6.2.9.1 (6.36, 6.39).
-    const float Mpl = P.wpl[richting == 2 ? 0 : 1] * fy / Gamma_M0;
+    // M_pl,Rd of the section with the whole web and the effective flanges: the compressed flange's
+    // loss dA at d = arm / 2 moves the plastic axis by dA / (2 t_w) into the web(s), W_pl - dA d -
+    // dA^2 / (4 t_w). Under NEd M_N,Rd of 6.2.9.1 (6.36, 6.39).
+    const float dA = Aft - Afc, tweb = n * t;
+    const float Wpl = P.wpl[richting == 2 ? 0 : 1] - dA * arm / 2.0f - (tweb > 0.0f ? dA * dA / (4.0f * tweb) : 0.0f);
+    const float Mpl = std::max(Wpl, 0.0f) * fy / Gamma_M0;
     const float NplRd = P.a * fy / Gamma_M0;
     const float nn = NplRd > 0.0f ? N / NplRd : 1.0f;
-    const float aw = P.a > 0.0f ? std::clamp((P.a - 2.0f * Af) / P.a, 0.0f, 0.5f) : 0.5f;
+    const float aw = P.a > 0.0f ? std::clamp((P.a - 2.0f * Aft) / P.a, 0.0f, 0.5f) : 0.5f;
     r->Mpl = nn >= 1.0f ? 0.0f : std::min(Mpl, Mpl * (1.0f - nn) / (1.0f - 0.5f * aw));
     return true;
 }

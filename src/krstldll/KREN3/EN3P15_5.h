@@ -56,8 +56,8 @@ struct STR_AFSCHUIFPLOOI {
     float Vbw = 0.0f;       // (5.2), all webs
     float Vbf = 0.0f;       // (5.8); 0 for the flanges of a box
     float Vb = 0.0f;        // (5.1): Vbw + Vbf, at most eta fyw hw t / (sqrt 3 gamma_M1) a web
-    float Mf = 0.0f;        // M_f,Rd of the flanges alone, reduced by NEd (5.4(2)); 0 for class-4 flanges
-    float Mpl = 0.0f;       // M_pl,Rd with the whole web, or M_N,Rd of 6.2.9.1 under NEd
+    float Mf = 0.0f;        // M_f,Rd of the effective flanges alone, reduced by NEd (5.4(1), 5.4(2))
+    float Mpl = 0.0f;       // M_pl,Rd, effective flanges and the whole web (7.1(1)), or M_N,Rd of 6.2.9.1 under NEd
 };
 // The webs of a doubly symmetric I-section (rolled or welded) in shear along the web (richting 2),
 // and of a rectangular hollow section in either direction (2 along h, 1 along b), of panel length a

@@ -236,7 +236,7 @@ KR_CAPI void KRSTL_Bep_DoorsnedeKlasse(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4
     });
 }
 
-bool KRSTL_HeeftAeffDruk(int16_t type) {
+KR_EXPORT bool KRSTL_HeeftAeffDruk(int16_t type) {
     const bool i = KRPRF_IsProfKenmerk_I_Vormig(type) && KRPRF_IsProfKenmerk_DubbelSymmetrisch(type) &&
                    !KRPRF_IsProfKenmerk_RaatProfiel(type) && !KRPRF_IsProfKenmerk_GeintegreerdProfiel(type);
     return i || type == PRF_KOKER;
@@ -250,6 +250,11 @@ float UitstekDrukEff(float c, float t, float fy) {
     const float eps = KRSTL_Bep_Epsilon_bij_fy(fy, 0);
     return EN3_P15_4_4_h2_frm_4_3_Rho_Extern(EN3_P15_4_4_h2_RelLambda_p(c, t, eps, 0.43f)) * c;
 }
+
+// b-bar of a wall of a rectangular hollow section in its effective width (EN 1993-1-5 4.4(2)): b - 3t
+// (D the outer size along the wall), never less than c of Table 5.2. The inner flat part of a
+// hot-finished section (D - 2t - 2r_i) is narrower than the clause's b - 3t.
+float KokerWand(float D, float c, float t) { return std::max(c, D - 3.0f * t); }
 
 }  // namespace
 
@@ -272,7 +277,7 @@ float KRSTL_Bep_AeffDruk(const STR_PROFIEL_GEG& P, float fy) {
         for (int32_t r = 1; r <= 2; ++r) {
             EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(P.type, P.gewalst, r, P.h, P.b, P.tw, P.tf, P.r, P.r1,
                                                          P.a_Tstuk, &c, &t, &v);
-            weg += 2.0f * verlies(c, t, true);
+            weg += 2.0f * verlies(KokerWand(r == 1 ? P.h : P.b, c, t), t, true);
         }
     } else {
         // The web and the four outstands of the flanges.
@@ -324,6 +329,8 @@ float KRSTL_Bep_WeffBuiging(const STR_PROFIEL_GEG& P, float fy, int32_t richting
                                                      P.r1, P.a_Tstuk, &cf, &tf, &v);
         EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal(P.type, P.gewalst, a == 0 ? 1 : 2, P.h, P.b, P.tw, P.tf, P.r,
                                                      P.r1, P.a_Tstuk, &cw, &tw, &v);
+        cf = KokerWand(a == 0 ? P.b : P.h, cf, tf);
+        cw = KokerWand(a == 0 ? P.h : P.b, cw, tw);
         rand = (a == 0 ? P.h : P.b) / 2.0;
         zf = rand - tf / 2.0;
         nWeb = 2;

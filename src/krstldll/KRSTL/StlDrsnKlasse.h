@@ -43,7 +43,7 @@ KR_CAPI void KRSTL_Bep_DoorsnedeKlasse_Gehele_Staaf(const STR_STL_ALGEMEEN* SA, 
 
 // Whether the effective area of uniform compression is formed for the profile type: doubly
 // symmetric I-sections (rolled or welded) and rectangular hollow sections.
-bool KRSTL_HeeftAeffDruk(int16_t type);
+KR_EXPORT bool KRSTL_HeeftAeffDruk(int16_t type);
 // The effective area of the section under uniform compression at yield strength fy (EN 1993-1-5
 // 4.4, the compressed widths of Table 5.2); the gross area for other profile types.
 float KRSTL_Bep_AeffDruk(const STR_PROFIEL_GEG& P, float fy);

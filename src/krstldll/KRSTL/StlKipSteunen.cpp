@@ -308,6 +308,9 @@ KR_CAPI void KRSTL_BepaalKipSteunAfst(STR_KRACHTEN* KR, const char* boven, const
                                                     kip.kip_longest[f], kMaxDelen, &kip.aantal_delen[f],
                                                     &kip.keuze_ongest_lengte[f], &kip.kipsteun_mode[f], fout);
             if (ok) ok[f] = r;
+            // A text that cannot be read (the error is its character position) holds no length: it
+            // was taken as a flange without restraints.
+            if (!r && *fout >= 0) *melding = KIPSTEUN_MELDING_GEEN_LENGTE;
             switch (*fout) {
                 case KIPSTEUN_FOUT_TE_KLEIN:
                     if (strikteMeldingen) {

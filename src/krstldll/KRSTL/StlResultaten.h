@@ -76,6 +76,14 @@ static_assert(sizeof(STR_TUSRES_KIP_DEEL) == 28);
 
 #pragma pack(pop)
 
+// Shear buckling of the web in one shear direction (EN 1993-1-5 5.2 to 5.4 and 7.1), in N and
+// Nmm, for the report.
+struct STR_TUSRES_AFSCHUIFPLOOI {
+    int32_t berekend;  // 1 where it was computed
+    float NEd;         // the member's largest normal force, which reduces M_f,Rd and M_pl,Rd
+    float lambda_w, chi_w, Vbw, Vbf, Vb, Mf, Mpl;
+};
+
 // Results of a member check (two-element arrays per axis Y, Z unless stated).
 // Holds native pointers and lives only in memory: natural alignment, so that the address of a
 // pointer field is a valid pointer to a pointer.
@@ -127,6 +135,7 @@ struct STR_RESULTATEN {
     STR_TUSRES_KIP_EN_KNIKKIP kip_knikkip[2];
     STR_TUSRES_BRAND_INTLIG* pBrandIntLig;
     STR_RES_KP_DIVIDARED* pKP_DividAredRes;
+    STR_TUSRES_AFSCHUIFPLOOI afschuifplooi[2];  // per bending axis of the shear: y (shear along z), z
 };
 
 #pragma pack(push, 4)

@@ -111,6 +111,17 @@ SD_RECORD(STR_TUSRES_KIP_BRAND,
     SD_W(STR_TUSRES_KIP_BRAND, alpha_LT_fi, Float, "imperfectieparameter alpha bij brand"),
     SD_W(STR_TUSRES_KIP_BRAND, phi_LT_fi, Float, "hulpvariabele bij brand"))
 
+SD_RECORD(STR_TUSRES_AFSCHUIFPLOOI,
+    SD_W(STR_TUSRES_AFSCHUIFPLOOI, berekend, Int, "1 waar afschuifplooi van het lijf berekend is (EN 1993-1-5 5.2 tot 5.4)"),
+    SD_W(STR_TUSRES_AFSCHUIFPLOOI, NEd, Float, "grootste normaalkracht van de staaf [N]"),
+    SD_W(STR_TUSRES_AFSCHUIFPLOOI, lambda_w, Float, "slankheid van het lijf (5.3)"),
+    SD_W(STR_TUSRES_AFSCHUIFPLOOI, chi_w, Float, "reductiefactor tabel 5.1"),
+    SD_W(STR_TUSRES_AFSCHUIFPLOOI, Vbw, Float, "bijdrage van het lijf V_bw,Rd [N]"),
+    SD_W(STR_TUSRES_AFSCHUIFPLOOI, Vbf, Float, "bijdrage van de flenzen V_bf,Rd [N]"),
+    SD_W(STR_TUSRES_AFSCHUIFPLOOI, Vb, Float, "V_b,Rd [N]"),
+    SD_W(STR_TUSRES_AFSCHUIFPLOOI, Mf, Float, "M_f,Rd van de effectieve flenzen [Nmm]"),
+    SD_W(STR_TUSRES_AFSCHUIFPLOOI, Mpl, Float, "M_pl,Rd of M_N,Rd [Nmm]"))
+
 SD_RECORD(STR_TUSRES_KIP_T_RAND,
     SD_W(STR_TUSRES_KIP_T_RAND, Nsd_T_stuk_mtg, Float, "Maatgevende drukkracht bij controle T-stuk"),
     SD_W(STR_TUSRES_KIP_T_RAND, kromme_T_rand, Int, "Stabiliteitskromme m.b.t. gedrukte T-rand"),
@@ -231,7 +242,8 @@ SD_RECORD(STR_RESULTATEN,
     SD_REC(STR_RESULTATEN, kip_knikkip, STR_TUSRES_KIP_EN_KNIKKIP, "2 = KIP_OF_KNIKKIP_COUNT"),
     SD_NIET(4),  // alignment of the pointers (a record in memory only)
     SD_PTR(STR_RESULTATEN, pBrandIntLig, STR_TUSRES_BRAND_INTLIG, "Gedetailleerde tussenresultaten m.b.t. brand voor geintegreerde profielen (voorlopig alleen Dividared)"),
-    SD_PTR(STR_RESULTATEN, pKP_DividAredRes, STR_RES_KP_DIVIDARED, "Extra resultaten lokale stabiliteitscontrole Dividared"))
+    SD_PTR(STR_RESULTATEN, pKP_DividAredRes, STR_RES_KP_DIVIDARED, "Extra resultaten lokale stabiliteitscontrole Dividared"),
+    SD_REC(STR_RESULTATEN, afschuifplooi, STR_TUSRES_AFSCHUIFPLOOI, "afschuifplooi van het lijf per buigingsas (y, z)"))
 
 SD_RECORD(STR_UNITY_CHECK_DETAIL_PUNT,
     SD_W(STR_UNITY_CHECK_DETAIL_PUNT, ePunt, Int, "Het beschouwde punt in de doorsnede, bijv. DETAIL_PUNT_BOVPLT_BOV"),
