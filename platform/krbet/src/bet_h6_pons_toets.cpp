@@ -1,6 +1,7 @@
 // EN 1992-1-1 6.4: the punching check of a flat slab around a column (Dutch annex).
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 
@@ -11,6 +12,9 @@
 using namespace krbet;
 
 static_assert(sizeof(EN2_PONS_WAARDEN) <= PONS_RIJ_AFSTAND);
+// Its doubles lie on 8 bytes from the block's start, so that a test or caller may bind them.
+static_assert(offsetof(EN2_PONS_WAARDEN, W1_2) % 8 == 0 && offsetof(EN2_PONS_WAARDEN, kop) % 8 == 0 &&
+              offsetof(EN2_PONS_SNEDE, W1_2) % 8 == 0);
 static_assert(PONS_RIJ_CODE + (PONS_RIJEN - 1) * PONS_RIJ + 4 <= PONS_CODE);
 
 namespace {
@@ -235,10 +239,14 @@ EN2_PONS_SNEDE Snede(const Gegevens& g, const Belast& b, int32_t plaats, double 
     const int32_t vorm = b.rond ? PONS_VORM_ROND : PONS_VORM_RECHTHOEKIG;
     if (v.plaats != PONS_PLAATS_MIDDEN) s.u1ster = EN2_P11_6_4_3_h4_u1ster(v.plaats, vorm, bg.a1, bg.a2, d);
     double beta = 1.0;
-    if (g.vasteBeta)
+    if (g.vasteBeta) {
         beta = g.beta;
-    else
-        beta = BetaUitMomenten(g, b, v, d, s.u1, s.u1ster, &s.W1_2, &s.W1_1);
+    } else {
+        // Through locals: the packed record's doubles need not be aligned for a pointer.
+        double W2 = 0.0, W1 = 0.0;
+        beta = BetaUitMomenten(g, b, v, d, s.u1, s.u1ster, &W2, &W1);
+        s.W1_2 = W2, s.W1_1 = W1;
+    }
     s.beta = std::max(beta, 1.0);
     // 6.4.4(1): vRd,c with rho_l up to 0.02 and k1 sigma_cp, in tension lowering it down to 0.
     const double fck = g.beton->fck;
