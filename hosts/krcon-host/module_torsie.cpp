@@ -4,15 +4,19 @@
 // for shear.
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "BetonTorsie.h"
 #include "BetonConversie.h"
+#include "invoer.h"
 #include "module_beton.h"
 #include "module_job.h"
 #include "plat_krbet.h"
 
 namespace {
+
+constexpr unsigned TXT_AFSTAND_TE_GROOT = 62292;
 
 using R = Str_Beton_Torsiewap;
 
@@ -54,6 +58,13 @@ ModuleDefinitie Definitie() {
         for (int i = 0; i < 10; ++i)
             if (TorsieKandidaat(r, i)->Status == 1) return -2;
         return 0;
+    };
+    // Prescribed links too far apart fail the check whatever their unity check: the verdict says so.
+    d.oordeelReden = [](const void* p) -> std::string {
+        const auto* r = static_cast<const R*>(p);
+        const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r, TorsieRapportKandidaat(r));
+        if (r->Beugels.BerekeningsType != 1 || IsPlaat(r->Geometrie) || k.Status != 1 || !TorsieAfstandTeGroot(k)) return "";
+        return Invoer_Tekst(TXT_AFSTAND_TE_GROOT, k.Afstand, k.Waarde[15]);
     };
     return d;
 }

@@ -20,6 +20,25 @@ double Grootste(std::initializer_list<double> v) { return *std::max_element(v.be
 
 }  // namespace
 
+BordesTrapLast BordesTrapLasten(const STR_BETON_BORDESPLAAT* r) {
+    BordesTrapLast t;
+    if (!r) return t;
+    const double* G = r->Geometrie;
+    const double aantrede = G[0], boomB = G[1], trapB = G[3], boomH = G[4], tTrap = G[7], optrede = G[11];
+    const double SG = r->SG_Beton, extra = r->Belasting[0], q = r->Belasting[2];
+    t.bomen = r->GeometrieOptie[0] != 0;
+    t.alpha = aantrede > 0.0 ? std::atan(optrede / aantrede) : 0.0;
+    const double cosA = std::cos(t.alpha) > 0.0 ? std::cos(t.alpha) : 1.0;
+    t.gfl = SG * tTrap / 1000.0 / cosA + SG * optrede / 2000.0;
+    t.deelBreedte = t.bomen ? trapB / 2.0 : 1000.0;
+    // A stringer's own weight below the tread slab (the slab over its width is in gfl already):
+    // boombreedte x (boomhoogte - trapdikte), measured square to the slope like the slab.
+    t.boomEigen = t.bomen ? SG * boomB * std::max(boomH - tTrap, 0.0) / 1e6 / cosA : 0.0;
+    t.g = (t.gfl + extra) * t.deelBreedte / 1000.0 + t.boomEigen;
+    t.q = q * t.deelBreedte / 1000.0;
+    return t;
+}
+
 int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     if (!r) return 0;
     STR_BORDES_RESULTATEN& res = *BordesResultaten(r);
@@ -105,9 +124,13 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
         if (!d) return 1;
         scheur(*d, bgt(g, q, L, P), hoofd, &res.EindfaseScheur);
     }
-    // 3. The strip beam with the flight's loads on its end zones.
-    const double gfl = SG * tTrap / 1000.0 / (std::cos(alpha) > 0.0 ? std::cos(alpha) : 1.0) + SG * optrede / 2000.0;
-    const double gf = gfl * Lh / 2000.0, qf = q * Lh / 2000.0;
+    // 3. The strip beam with the flight's loads on its end zones: half the flight's permanent load
+    // per plan area, its extra permanent load and, on stringers, their own weight (two stringers
+    // spread over the flight width) as well as its self-weight.
+    const BordesTrapLast trap = BordesTrapLasten(r);
+    const double gfl = trap.gfl;
+    const double gf = (gfl + extra) * Lh / 2000.0 + (trap.bomen && trapB > 0.0 ? trap.boomEigen * Lh / trapB : 0.0);
+    const double qf = q * Lh / 2000.0;
     {
         const double qb = wb * q / 1000.0, gb = SG * tBordes * wb / 1e6 + wb * extra / 1000.0;
         const double L8 = -L * L / 8.0;
@@ -135,15 +158,10 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
         res.StrookDoorbuiging[2] = d2 - d1, res.StrookDoorbuiging[3] = L * 0.003;
     }
     // 4. The flight: a slab strip of 1,000 or a stringer carrying half the flight width.
-    const bool plaatTrap = r->GeometrieOptie[0] == 0;
+    const bool plaatTrap = !trap.bomen;
     const double breedte = plaatTrap ? 1000.0 : boomB, hoogte = plaatTrap ? tTrap : boomH;
-    const double deelBreedte = plaatTrap ? 1000.0 : trapB / 2.0;
-    // A stringer's own weight below the tread slab (the slab over its width is in gfl already):
-    // boombreedte x (boomhoogte - trapdikte), measured square to the slope like the slab.
-    const double boomEigen =
-        plaatTrap ? 0.0
-                  : SG * boomB * std::max(boomH - tTrap, 0.0) / 1e6 / (std::cos(alpha) > 0.0 ? std::cos(alpha) : 1.0);
-    const double gt = gfl * deelBreedte / 1000.0 + extra * deelBreedte / 1000.0 + boomEigen, qt = q * deelBreedte / 1000.0;
+    const double deelBreedte = trap.deelBreedte;
+    const double gt = trap.g, qt = trap.q;
     {
         const double M = (std::cos(alpha) * gt + trans * deelBreedte / 1000.0) * std::max(g1, g2) * (-1.0 / 8.0) *
                          std::pow(0.75 * Ltrap, 2.0);

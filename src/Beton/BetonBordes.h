@@ -56,6 +56,20 @@ inline const STR_BORDES_RESULTATEN* BordesResultaten(const STR_BETON_BORDESPLAAT
     return reinterpret_cast<const STR_BORDES_RESULTATEN*>(r->Resultaten);
 }
 
+// The flight's loads (kN/m², kN/m): its self-weight per plan area (the slab square to the slope
+// and the steps), the width one part carries (a strip of 1,000 or half the flight on each
+// stringer), a stringer's own weight below the tread slab, and the permanent and imposed load on
+// that part.
+struct BordesTrapLast {
+    bool bomen = false;
+    double alpha = 0;       // the slope, atan(rise/going)
+    double gfl = 0;         // self-weight per plan area (kN/m²)
+    double deelBreedte = 0; // the width of one part (mm)
+    double boomEigen = 0;   // a stringer's own weight below the tread slab (kN/m), 0 for a slab
+    double g = 0, q = 0;    // permanent and imposed load on one part (kN/m)
+};
+BordesTrapLast BordesTrapLasten(const STR_BETON_BORDESPLAAT* r);
+
 // 0 when the first section build fails, else 1.
 int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r);
 // The stair-landing output; the record's messages are released.

@@ -348,6 +348,14 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
             krg_PrintSkipLine(p, 1);
             Titel(p, 4);
             Regel(p, bomen ? 64 : 63);
+            if (bomen) {
+                // What one stringer carries: its own weight below the tread slab and its half of
+                // the flight.
+                const BordesTrapLast t = BordesTrapLasten(r);
+                Plain(p);
+                krg_Printf(p, B(100), t.boomEigen);
+                krg_Printf(p, B(101), t.g, t.q);
+            }
             Buiging(p, 48, res.TrapTransport);
             Buiging(p, 49, res.TrapEindfase);
             Oordeel(p, 50, Faalt(res.TrapTransport) || Faalt(res.TrapEindfase));

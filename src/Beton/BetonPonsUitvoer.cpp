@@ -63,6 +63,7 @@ PonsOmtrek Rij(const EN2_PONS_SNEDE& s, int32_t melding, double hoek) {
     e.q = s.code == PONS_WAPENING_NODIG ? s.Asw_sr : 0.0;
     e.melding = melding;
     e.beta = s.beta, e.k = s.k, e.rho = s.rho_l;
+    e.u1ster = s.u1ster, e.W1_2 = s.W1_2, e.W1_1 = s.W1_1;
     if (NietNul(e.q)) {
         e.R1 = s.fywd_ef;
         // (6.52) with the reinforcement found.
@@ -98,6 +99,7 @@ PonsUitvoerResultaten PonsResultatenVanRecord(const Str_Beton_Pons_Deuvels* r) {
     plaat.d = w.d, plaat.a = w.a, plaat.beta = w.beta, plaat.u1 = w.u1, plaat.u1ster = w.u1ster;
     plaat.vEd = w.vEd, plaat.vRd_c = w.vRd_c, plaat.k = w.k, plaat.rho_l = w.rho_l;
     plaat.vRd_cs_max = w.vRd_cs_max, plaat.fywd_ef = w.fywd_ef, plaat.Asw_sr = w.Asw_sr, plaat.u_out = w.u_out;
+    plaat.W1_2 = w.W1_2, plaat.W1_1 = w.W1_1;
     const int32_t code = PonsGeheel(r, PONS_RESULTAATBLOK + PONS_RIJ_CODE);
     plaat.code = code == 43 ? PONS_WAPENING_NODIG : 0;
     PonsOmtrek& e = u.omtrek[0];
@@ -463,6 +465,11 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
                 attrib(134);
                 krg_Printf(p, B(135), Xp);
             }
+            // The reduced perimeter and the W1 of the terms beta takes from the moments.
+            Gewoon(p);
+            if (NietNul(e.u1ster)) krg_Printf(p, BetonModuleTekst(351), e.u1ster);
+            if (NietNul(e.W1_2)) krg_Printf(p, BetonModuleTekst(352), e.W1_2, 2);
+            if (NietNul(e.W1_1)) krg_Printf(p, BetonModuleTekst(r->GeometrieOptie1 == 1 ? 353 : 352), e.W1_1, 1);
             attrib(138);
             krg_Printf(p, B(139), e.S1);
             attrib(138);

@@ -27,6 +27,9 @@ struct PonsOmtrek {
     // Each control section with its own beta, k and rho_l (a section within a column head has dH).
     double beta = 0, k = 0, rho = 0;
     double rCont = 0;    // a head with lH <= 2 hH: r_cont from the column centre, else 0
+    // The reduced perimeter u1* of an edge or corner column and the W1 of beta's terms of MEd,2
+    // and MEd,1 (0 where none enters).
+    double u1ster = 0, W1_2 = 0, W1_1 = 0;
     const char* label = "1";  // "1", "1,int", "1,ext", "out"
 };
 

@@ -196,7 +196,8 @@ void Kern(Str_Beton_Torsiewap& r, Dwkwr& k, BETONDRSN* drsn, KRBET_MATERIAAL* st
     k.rho = rho;
     const double Aphi = KRBET_WapOpp(phi);
     if (!k.ontwerp && k.sVoorgeschreven > 0.0 && sneden * Aphi / k.sVoorgeschreven * 1000.0 < rho - 0.1)
-        BetonMeldingA(meld, 145, 1, sneden * Aphi / k.sVoorgeschreven * 1000.0, 99999.0, rho);
+        // The message prints its first two values: the links given and the minimum (not a filler).
+        BetonMeldingA(meld, 145, 1, sneden * Aphi / k.sVoorgeschreven * 1000.0, rho, rho);
     const double deler = sneden * Aphi;
     const double qq = std::fabs(deler) < 1e-15 ? 9999.0 : rho / deler;
     const double sMinWap = std::fabs(qq) < 1e-15 ? 300.0 : 1000.0 / qq;

@@ -44,6 +44,10 @@ static_assert(offsetof(STR_TORSIE_KANDIDAAT, N_Bgls_Drsn) == 16 + 160 && offseto
 static_assert(offsetof(STR_TORSIE_KANDIDAAT, TeWeinig) == 16 + 184 && offsetof(STR_TORSIE_KANDIDAAT, d) == 16 + 208);
 static_assert(offsetof(STR_TORSIE_KANDIDAAT, theta) == 16 + 216);
 
+// Prescribed links farther apart than the candidate's s_l,max (9.2.2(6), 9.2.3(3)): the check
+// fails on the spacing (the printed spacings are whole millimetres).
+inline bool TorsieAfstandTeGroot(const STR_TORSIE_KANDIDAAT& k) { return k.Waarde[15] > 0.0 && k.Afstand > k.Waarde[15] + 0.5; }
+
 inline STR_TORSIE_KANDIDAAT* TorsieKandidaat(Str_Beton_Torsiewap* r, int i) {
     return reinterpret_cast<STR_TORSIE_KANDIDAAT*>(r->Resultaten) + i;
 }

@@ -41,7 +41,10 @@ enum : UINT {
     TXT_TORSIE_ZIJDE = 84503,
     TXT_TORSIE_VRD = 84507,
     TXT_TORSIE_INTERACTIE = 84508,
-    TXT_TORSIE_INTERACTIE_MAX = 84509
+    TXT_TORSIE_INTERACTIE_MAX = 84509,
+    TXT_TORSIE_631 = 84510,
+    TXT_TORSIE_BEUGELS_SAMEN = 84511,
+    TXT_TORSIE_AFSTAND = 84512
 };
 
 std::string TorsieTekst(UINT id) {
@@ -84,7 +87,8 @@ double Interactie(const STR_TORSIE_KANDIDAAT& k, bool controle) {
 void Oordeel(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k, bool controle) {
     double uc = std::max({D(k.Waarde[8]), D(k.Waarde[9]), Interactie(k, controle)});
     if (std::fabs(D(k.Waarde[6])) > 0.0) uc = std::max(uc, std::fabs(D(k.Waarde[1])) / std::fabs(D(k.Waarde[6])));
-    const bool voldoet = uc <= 1.004999 && k.Code != 150 && !k.Vlag[1];
+    // Prescribed links farther apart than s_l,max (9.2.2(6), u/8 of 9.2.3(3)) fail whatever their area.
+    const bool voldoet = uc <= 1.004999 && k.Code != 150 && !k.Vlag[1] && !(controle && TorsieAfstandTeGroot(k));
     krg_Printf(p, BetonModuleTekst(315), uc, BetonModuleTekst(voldoet ? 316 : 317));
 }
 
@@ -172,10 +176,18 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                 krg_SetAttrib(p, "");
                 // The strut interaction the verdict takes.
                 krg_Printf(p, TorsieTekst(TXT_TORSIE_INTERACTIE_MAX).c_str(), D(k.Waarde[8]));
+                // A designed solid rectangle: the concrete's own resistances and (6.31), which
+                // spares the shear and torsion links when it holds.
+                if (!controle && !plaat && g.DoorsnedeVorm == 0 && std::fabs(k.TV[0]) > 0.0 && k.Waarde[2] > 0.0 &&
+                    k.Waarde[4] > 0.0)
+                    krg_Printf(p, TorsieTekst(TXT_TORSIE_631).c_str(), D(k.Waarde[4]), D(k.Waarde[2]),
+                               std::fabs(k.TV[0]) / k.Waarde[4] + std::fabs(k.TV[1]) / k.Waarde[2]);
                 if (k.Code != 142) {
                     krg_SetAttrib(p, Beton_TekstB(66));
                     krg_SetAttrib(p, Beton_TekstB(51));
                     krg_Printf(p, Beton_FormaatB(70), D(k.Waarde[10]), D(k.Waarde[11]));
+                    // The links together: the shear over all legs, the torsion in the two outer ones.
+                    krg_Printf(p, TorsieTekst(TXT_TORSIE_BEUGELS_SAMEN).c_str(), D(k.Waarde[10]) + 2.0 * D(k.Waarde[11]));
                     krg_SetAttrib(p, "");
                     if (!plaat) {
                         krg_SetAttrib(p, Beton_TekstB(69));
@@ -199,6 +211,11 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                     krg_SetAttrib(p, "");
                     if (const double eta = Interactie(k, true); eta >= 0.0)
                         krg_Printf(p, TorsieTekst(TXT_TORSIE_INTERACTIE).c_str(), eta);
+                    if (k.Waarde[15] > 0.0) {
+                        krg_SetAttrib(p, Beton_TekstB(193));
+                        Vergelijking(p, TorsieTekst(TXT_TORSIE_AFSTAND).c_str(), D(k.Afstand), D(k.Waarde[15]), nadruk);
+                        krg_SetAttrib(p, "");
+                    }
                     Langswapening(p, k);
                 } else if (k.Code != 150 && std::fabs(TEd) > std::fabs(D(k.Waarde[5]))) {
                     krg_SetAttrib(p, Beton_TekstB(193));

@@ -360,6 +360,9 @@ void CBetonGeometriePonsEurocode::Opdracht(int id, int code) {
         case 1085: KolomKopGeklikt(); break;
         default: break;
     }
+    // A chosen radio button clears the others of its group, as the page's state has them (a
+    // check set by message alone leaves them, and the page would read back two positions).
+    if (id != 1085) RadiosZetten();
 }
 
 // ---- the fields as the host types them -----------------------------------------------------

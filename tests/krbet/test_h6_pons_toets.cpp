@@ -1,6 +1,7 @@
 // EN 1992-1-1 6.4 punching rule of the stand-in against hand computations with the Dutch annex
 // (C30/37: CRd,c = 0.12, vRd,max = 0.4 x 0.528 x 20 = 4.224, kmax = 1.6; B500B).
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "krbet_test.h"
@@ -88,7 +89,9 @@ TEST_F(PonsToets, BovenMaximum) {
 }
 
 // beta by position, shape and moment (6.4.3), VEd 300 kN (interior) or 350 kN (edge), d = 210:
-// - interior, MEd,y 60 kNm only: (6.43) 1 + 1.8 x 200/1240 = 1.29032; no moment: 1.0;
+// - interior, MEd,y 60 kNm only (about one axis, 6.4.3(3)): (6.39) with W1 of (6.41) = 400^2/2 +
+//   400^2 + 4 x 400 x 210 + 16 x 210^2 + 2 pi 210 x 400 = 1809388, k 0.6: 1 + 0.6 x 200 x
+//   4238.94/1809388 = 1.28113 ((6.43), for both axes, would give 1.29032); no moment: 1.0;
 // - interior circular D 400, MEd,y 60 kNm: (6.42) 1 + 0.6 pi 200/(400 + 840) = 1.30403,
 //   u1 = pi (400 + 840) = 3895.57;
 // - edge, 400 x 400 flush with the edge: u1 = 2 x 400 + 400 + 2 pi 210 = 2519.47, u1* = 2 x
@@ -112,7 +115,7 @@ TEST_F(PonsToets, BetaPerPositieEnMoment) {
         double c, h, VEd, M1, M2, u1, beta, u0;
         int32_t code;
     } gevallen[] = {
-        {"midden MEd,y", PONS_PLAATS_MIDDEN, 0, 0, 400, 250, 300e3, 60e6, 0, 4238.94, 1.29032, 1600, PONS_GEEN_WAPENING},
+        {"midden MEd,y", PONS_PLAATS_MIDDEN, 0, 0, 400, 250, 300e3, 60e6, 0, 4238.94, 1.28113, 1600, PONS_GEEN_WAPENING},
         {"midden zonder moment", PONS_PLAATS_MIDDEN, 0, 0, 400, 250, 300e3, 0, 0, 4238.94, 1.0, 1600, PONS_GEEN_WAPENING},
         {"midden rond", PONS_PLAATS_MIDDEN, 1, 0, 400, 250, 300e3, 60e6, 0, 3895.57, 1.30403, 1256.64, PONS_GEEN_WAPENING},
         {"rand zonder moment", PONS_PLAATS_RAND, 0, 0, 400, 250, 350e3, 0, 0, 2519.47, 1.18873, 1030, PONS_WAPENING_NODIG},
@@ -150,14 +153,21 @@ TEST_F(PonsToets, RandkolomSpanningEnVerreRand) {
 }
 
 // A moment that moves the reaction towards the free edge (negative) is not taken by u1*
-// (6.4.3(4), (5)); (6.39) with the whole u1 and W1 of u1 about the column's axis (the reviewer's
-// hand values of pons_rand_naar_buiten.txt and pons_hoek_naar_buiten.txt):
-// - edge 400 x 400 flush, d 210, VEd 350 kN, MEd,z -250 kNm: u1 2519.5, k 0.6 (Table 6.1,
-//   c1/c2 = 1), W1 944694 mm2, e 714.3: beta = 1 + 0.6 x 714.3 x 2519.5/944694 = 2.143; vEd
-//   1.418 > kmax vRd,c 1.160: no reinforcement makes it (code 1006);
-// - corner 350 x 350 flush, d 220, 16-125, VEd 220 kN, MEd,z -60 kNm: u1 1391.2, k 0.6, W1
-//   560426, e 272.7: beta 1.406 (u1/u1* 1.336 only towards the interior), vEd 1.011 against
-//   kmax vRd,c 1.050.
+// (6.4.3(4), (5)); (6.39) with the whole u1 and W1 of u1 about the axis through its centroid
+// ("the eccentricity should be measured from the centroid of the control perimeter"), the hand
+// values of the verification rows pons.rand.buiten, pons.rand.buiten.afstand, pons.rand.rond,
+// pons.hoek.buiten and pons.midden.negatief (k 0.6, Table 6.1 with c1/c2 = 1):
+// - edge 400 x 400 flush, d 210, VEd 350 kN, MEd,z -250 kNm (e 714.3): u1 = 400 + 800 + 2 pi 210
+//   = 2519.5; the centroid of the line u1 343.2 inward of the column axis, W1 = integral of
+//   |x - 343.2| dl = 590555 (944694 about the column axis); beta = 1 + 0.6 x 714.3 x 2519.5/
+//   590555 = 2.828, vEd = 2.828 x 350e3/(2519.5 x 210) = 1.871 > kmax vRd,c 1.160 (code 1006);
+// - the same column 150 from the edge: u1 2819.5, centroid 277.4 inward, W1 787361, beta 2.535;
+// - round D 400 flush: u1 = 400 + pi 620 = 2347.8, centroid 310.4 inward, W1 525425, beta 2.915;
+// - corner 350 x 350 flush, d 220, 16-125, VEd 220 kN, MEd,z -60 kNm (e 272.7): u1 1391.2, the
+//   centroid 380.8 inward across c1, W1 309784 (560426 about the axis), beta = 1 + 0.6 x 272.7 x
+//   1391.2/309784 = 1.735 (above u1/u1* 1.336), vEd 1.247 > kmax vRd,c 1.050;
+// - interior, MEd,z -250 kNm (about one axis): (6.39) with (6.41) W1 = 1809388, beta = 1 + 0.6 x
+//   714.3 x 4238.9/1809388 = 2.004 (the sign does not count).
 // The same moments towards the interior keep u1/u1* (edge 1.18873, corner 1.33617, above).
 TEST_F(PonsToets, MomentNaarDeVrijeRand) {
     Geval g;
@@ -165,21 +175,41 @@ TEST_F(PonsToets, MomentNaarDeVrijeRand) {
     g.rho[0] = g.rho[1] = 2000.0 * 100.0 / 250000.0;
     Uitkomst u = Toets(g);
     EXPECT_NEAR(u.w.u1, 2519.5, 0.05);
-    EXPECT_NEAR(u.w.beta, 2.143, 0.0005);
-    EXPECT_NEAR(u.w.vEd, 1.418, 0.0005);
+    EXPECT_NEAR(u.w.W1_2, 590555, 1.0);
+    EXPECT_EQ(u.w.W1_1, 0.0);
+    EXPECT_NEAR(u.w.beta, 2.828, 0.0005);
+    EXPECT_NEAR(u.w.vEd, 1.871, 0.0005);
     EXPECT_NEAR(u.w.vRd_cs_max, 1.160, 0.0005);
     EXPECT_EQ(u.code, PONS_BOVEN_MAXIMUM);
+    // 150 from the edge; round and flush.
+    for (const auto& [rand1, rond, u1, W1, beta] : {std::tuple{150.0, 0, 2819.5, 787361.0, 2.535},
+                                                    std::tuple{0.0, 1, 2347.8, 525425.0, 2.915}}) {
+        Geval n = g;
+        n.rand1 = rand1, n.rond = rond;
+        u = Toets(n);
+        EXPECT_NEAR(u.w.u1, u1, 0.05) << rand1 << " " << rond;
+        EXPECT_NEAR(u.w.W1_2, W1, 1.0) << rand1 << " " << rond;
+        EXPECT_NEAR(u.w.beta, beta, 0.0005) << rand1 << " " << rond;
+    }
     g.M2 = 250e6;
     EXPECT_NEAR(Toets(g).w.beta, 1.18873, 1e-4);
+    Geval midden = g;
+    midden.plaats = PONS_PLAATS_MIDDEN, midden.M2 = -250e6;
+    u = Toets(midden);
+    EXPECT_NEAR(u.w.W1_2, 1809388, 1.0);
+    EXPECT_NEAR(u.w.beta, 2.004, 0.0005);
 
     Geval h;
     h.plaats = PONS_PLAATS_HOEK, h.vast = 0, h.c1 = h.c2 = 350, h.h = 260, h.VEd = 220e3, h.M2 = -60e6;
     h.rho[0] = h.rho[1] = 1608.495 * 100.0 / 260000.0;
     u = Toets(h);
     EXPECT_NEAR(u.w.u1, 1391.2, 0.05);
-    EXPECT_NEAR(u.w.beta, 1.406, 0.0005);
-    EXPECT_NEAR(u.w.vEd, 1.011, 0.0005);
+    EXPECT_NEAR(u.w.u1ster, 1041.2, 0.05);
+    EXPECT_NEAR(u.w.W1_2, 309784, 1.0);
+    EXPECT_NEAR(u.w.beta, 1.735, 0.0005);
+    EXPECT_NEAR(u.w.vEd, 1.247, 0.0005);
     EXPECT_NEAR(u.w.vRd_cs_max, 1.050, 0.0005);
+    EXPECT_EQ(u.code, PONS_BOVEN_MAXIMUM);
     h.M2 = 60e6;
     EXPECT_NEAR(Toets(h).w.beta, 1.33617, 1e-4);
 }

@@ -179,7 +179,15 @@ TEST_F(Platen, BordesScheurwijdte) {
 // stringer 200 x 400 takes half the flight width, 600, with the tread slab of 100 over it; its own
 // weight is the part below the slab: g = 0.6 (25 x 0.1/cos a + 25 x 0.09 + 1.0) + 0.2 (0.4 - 0.1)
 // 25/cos a = 3.798 + 1.848 = 5.646 kN/m (a = atan(180/250)); MEd = 1.2 x 5.646 x 3^2/8 + 1.5 x 8
-// x 3/4 = 16.62 kNm (14.13 without the stringer's weight).
+// x 3/4 = 16.62 kNm (14.13 without the stringer's weight); the weight below the slab 1.848 and the
+// stringer's g 5.647 kN/m are the rows bor.trapboom.gboom and bor.trapboom.g.
+// The strip beam (400 wide, landing 220 on 3000, gb = 25 x 0.22 x 0.4 + 0.4 x 1.0 = 2.6 kN/m, qb =
+// 1.6 kN/m) takes on its end zones of 1200 the flight's half span 1.5 m of (25 x 0.1/cos a + 25 x
+// 0.09 + 1.0) = 6.331 kN/m2 and the two stringers 2 x 1.848 x 1.5/1.2 = 4.620 kN/m: gf = 9.496 +
+// 4.620 = 14.116, qf = 6.0 kN/m. The end zones' moment at mid-span is w (1200 x 1500 - 1500^2/2 +
+// 300^2/2) = 0.72 w kNm; (6.10b) (1.5 x 1.6 + 1.2 x 2.6) 3^2/8 + 0.72 (1.5 x 6.0 + 1.2 x 14.116) =
+// 6.210 + 18.676 = 24.886 kNm governs (the point load alone: 3.51 + 9.0 + 12.196 = 24.706); without
+// the flight's extra load and the stringers it was 19.60.
 TEST_F(Platen, BordesTrapboomEigenGewicht) {
     auto r = Bordes(220.0, 3000.0, "12-150", 4.0);
     r->GeometrieOptie[0] = 1;
@@ -187,8 +195,13 @@ TEST_F(Platen, BordesTrapboomEigenGewicht) {
     r->Belasting[1] = 8.0;
     Tekst(r->WapeningBoomBoven, "2x12");
     Tekst(r->WapeningBoomOnder, "3x20");
+    const BordesTrapLast t = BordesTrapLasten(r.get());
+    EXPECT_NEAR(t.boomEigen, 1.848, 0.0005);
+    EXPECT_NEAR(t.g, 5.647, 0.0005);
+    EXPECT_NEAR(t.q, 2.4, 1e-9);
     ASSERT_EQ(BordesBerekenen(r.get()), 1);
     EXPECT_NEAR(BordesResultaten(r.get())->TrapEindfase.M, -16.62, 0.005);
+    EXPECT_NEAR(BordesResultaten(r.get())->Strook.M, -24.886, 0.005);
     KRBET_FreeMeldingen(&BordesResultaten(r.get())->Meldingen);
 }
 

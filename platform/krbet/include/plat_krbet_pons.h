@@ -38,6 +38,9 @@ struct EN2_PONS_SNEDE {
     double vEd, vRd_c, k, rho_l;
     double vRd_cs_max, fywd_ef, Asw_sr;
     double u_out, r_out;  // u_out,ef (6.54) and its distance from the column face, with reinforcement
+    // W1 (6.40) of the (6.39) terms of beta from the moments: of the eccentricity along c1 (MEd,2)
+    // and along c2 (MEd,1), about the axis through the centroid of u1; 0 where none enters.
+    double W1_2, W1_1;
     int32_t code;      // PONS_GEEN_WAPENING, PONS_WAPENING_NODIG or PONS_BOVEN_MAXIMUM
 };
 
@@ -62,6 +65,7 @@ struct EN2_PONS_WAARDEN {
     double dH;         // d + hH within a column head, 0 without one
     double d0;         // depth at the column face: d, or dH in a head
     double u0_kop, vEd0_kop;  // at the face of the column head, with d (0 without a head)
+    double W1_2, W1_1;   // W1 of the control section in the slab (EN2_PONS_SNEDE)
     int32_t kopGeval;  // PONS_KOP_GEEN, PONS_KOP_KORT or PONS_KOP_LANG
     int32_t codeU0;    // PONS_BOVEN_MAXIMUM when vEd at a face exceeds vRd,max, else 0
     EN2_PONS_SNEDE kop;  // PONS_KOP_LANG: the control section within the head, with dH

@@ -1,6 +1,7 @@
 // EN 1992-1-1 6.4: the punching check of a flat slab around a column (Dutch annex).
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 
@@ -11,6 +12,9 @@
 using namespace krbet;
 
 static_assert(sizeof(EN2_PONS_WAARDEN) <= PONS_RIJ_AFSTAND);
+// Its doubles lie on 8 bytes from the block's start, so that a test or caller may bind them.
+static_assert(offsetof(EN2_PONS_WAARDEN, W1_2) % 8 == 0 && offsetof(EN2_PONS_WAARDEN, kop) % 8 == 0 &&
+              offsetof(EN2_PONS_SNEDE, W1_2) % 8 == 0);
 static_assert(PONS_RIJ_CODE + (PONS_RIJEN - 1) * PONS_RIJ + 4 <= PONS_CODE);
 
 namespace {
@@ -86,29 +90,80 @@ struct Gegevens {
     double hoek = 90.0;
 };
 
-// W1 of (6.40) of a perimeter at `afstand` from the area, about the area's axis across c1 (the
-// distance e measured along c1), the legs to the free edges included: per quadrant the face
-// along c1, the face along c2 and the arc; each leg Y from the edge across c1 to the axis, each
-// leg Z along the far face from the axis to the edge across c2. The interior perimeter gives
-// (6.41).
-double W1OmAsOverC1(const Belast& b, int32_t plaats, double afstand) {
+// A piece of a control perimeter, for its integrals along c1 (x; the area's centre at 0): a
+// straight part along c1 from x0 to x1, a straight part across c1 at x0 of length L, or an arc
+// about x0 of radius L with x = x0 + L cos(t), t from t0 to t1 (within 0 to pi).
+struct Stuk {
+    enum Soort { Langs, Dwars, Boog } soort;
+    double x0, x1, L, t0, t1;
+    double Lengte() const { return soort == Langs ? x1 - x0 : soort == Dwars ? L : L * (t1 - t0); }
+    double Moment() const {  // integral of x dl
+        if (soort == Langs) return (x1 * x1 - x0 * x0) / 2.0;
+        if (soort == Dwars) return x0 * L;
+        return L * (x0 * (t1 - t0) + L * (std::sin(t1) - std::sin(t0)));
+    }
+    double Absoluut(double m) const {  // integral of |x - m| dl
+        if (soort == Langs) {
+            const auto G = [&](double x) { return (x - m) * std::fabs(x - m) / 2.0; };
+            return G(x1) - G(x0);
+        }
+        if (soort == Dwars) return std::fabs(x0 - m) * L;
+        const auto F = [&](double t) { return L * ((x0 - m) * t + L * std::sin(t)); };
+        const double c = (m - x0) / L;
+        if (c > -1.0 && c < 1.0) {
+            const double t = std::acos(c);
+            if (t > t0 && t < t1) return std::fabs(F(t) - F(t0)) + std::fabs(F(t1) - F(t));
+        }
+        return std::fabs(F(t1) - F(t0));
+    }
+};
+
+// The pieces of a perimeter at `afstand` from the area: per quadrant the face along c1, the arc
+// and the face along c2 (the interior perimeter has them on both sides of the axis across c1,
+// an edge and a corner on the inner side); each leg Y from the edge across c1 to the axis; the
+// leg Z of a corner along the far face from the axis to the edge across c2.
+int Stukken(const Belast& b, int32_t plaats, double afstand, Stuk* s) {
     const int kw = plaats == PONS_PLAATS_RAND ? 2 : plaats == PONS_PLAATS_HOEK ? 1 : 4;
     const int ny = plaats == PONS_PLAATS_MIDDEN ? 0 : (plaats == PONS_PLAATS_RAND ? 2 : 1);
-    const int nz = plaats == PONS_PLAATS_HOEK ? 1 : 0;
-    if (b.rond) {
-        const double R = b.a1 / 2.0 + afstand, totY = b.a1 / 2.0 + b.randY, totZ = b.a1 / 2.0 + b.randZ;
-        return kw * R * R + ny * totY * totY / 2.0 + nz * R * std::max(totZ, 0.0);
+    const bool legZ = plaats == PONS_PLAATS_HOEK;
+    const double h1 = b.rond ? 0.0 : b.a1 / 2.0, r = b.rond ? b.a1 / 2.0 + afstand : afstand;
+    const double totY = b.a1 / 2.0 + std::max(b.randY, 0.0);
+    const double totZ = (b.rond ? b.a1 : b.a2) / 2.0 + std::max(b.randZ, 0.0);
+    const double faceZ = b.rond ? 0.0 : b.a2 / 2.0;
+    int n = 0;
+    for (int q = 0; q < kw; ++q) {
+        const bool voor = kw < 4 || q < 2;  // the quadrant on the side of positive x
+        if (h1 > 0.0) s[n++] = voor ? Stuk{Stuk::Langs, 0.0, h1, 0, 0, 0} : Stuk{Stuk::Langs, -h1, 0.0, 0, 0, 0};
+        s[n++] = voor ? Stuk{Stuk::Boog, h1, 0, r, 0.0, kPi / 2.0} : Stuk{Stuk::Boog, -h1, 0, r, kPi / 2.0, kPi};
+        if (faceZ > 0.0) s[n++] = Stuk{Stuk::Dwars, voor ? h1 + r : -h1 - r, 0, faceZ, 0, 0};
     }
-    const double c1 = b.a1, c2 = b.a2, totY = c1 / 2.0 + std::max(b.randY, 0.0);
-    const double kwadrant = c1 * c1 / 8.0 + (c1 / 2.0 + afstand) * c2 / 2.0 + afstand * (kPi * c1 / 4.0 + afstand);
-    return kw * kwadrant + ny * totY * totY / 2.0 + nz * (c1 / 2.0 + afstand) * (c2 / 2.0 + std::max(b.randZ, 0.0));
+    for (int i = 0; i < ny; ++i) s[n++] = Stuk{Stuk::Langs, -totY, 0.0, 0, 0, 0};
+    if (legZ) s[n++] = Stuk{Stuk::Dwars, h1 + r, 0, totZ, 0, 0};
+    return n;
+}
+
+// W1 of (6.40) of a perimeter at `afstand` from the area for an eccentricity along c1, the legs
+// to the free edges included. EN 1992-1-1 6.4.3(4): "the eccentricity should be measured from the
+// centroid of the control perimeter": about the axis across c1 through the centroid of u1 (at an
+// edge or corner inward of the column's axis; the interior perimeter's gives (6.41)).
+double W1OmZwaartepunt(const Belast& b, int32_t plaats, double afstand) {
+    Stuk s[16];
+    const int n = Stukken(b, plaats, afstand, s);
+    double u = 0.0, m = 0.0;
+    for (int i = 0; i < n; ++i) u += s[i].Lengte(), m += s[i].Moment();
+    if (!(u > 0.0)) return 0.0;
+    m /= u;
+    double W1 = 0.0;
+    for (int i = 0; i < n; ++i) W1 += s[i].Absoluut(m);
+    return W1;
 }
 
 // (6.39) for one eccentricity e along c1 of a perimeter: the term k e u1/W1, k of Table 6.1 with
-// c1/c2 (a circle as its square of Table 6.1's note).
-double Term639(const Belast& b, int32_t plaats, double afstand, double u1, double e) {
+// c1/c2 (a circle as its square of Table 6.1's note); W1 into `W1uit`.
+double Term639(const Belast& b, int32_t plaats, double afstand, double u1, double e, double* W1uit) {
     const double c1 = b.rond ? kPi * b.a1 / 4.0 : b.a1, c2 = b.rond ? c1 : b.a2;
-    const double W1 = W1OmAsOverC1(b, plaats, afstand);
+    const double W1 = W1OmZwaartepunt(b, plaats, afstand);
+    if (W1uit) *W1uit = W1;
     const double beta = EN2_P11_6_4_3_h3_frm_6_39_beta(EN2_P11_6_4_3_h3_T_6_1(c2 > 0.0 ? c1 / c2 : 0.0), e, 1.0, u1, W1);
     return beta - 1.0;
 }
@@ -117,11 +172,20 @@ double Term639(const Belast& b, int32_t plaats, double afstand, double u1, doubl
 // along c2. At an edge and a corner a moment's sign says where it moves the reaction: positive
 // (or zero) towards the interior, negative towards the free edge across it (M2 towards the edge
 // across c1, M1 at a corner towards the one across c2); along an edge the sense does not matter.
-double BetaUitMomenten(const Gegevens& g, const Belast& b0, const Vorm& v, double d, double u1, double u1ster) {
+// The W1 of the terms of M2 and M1 into W1_2 and W1_1 (0 where none enters).
+double BetaUitMomenten(const Gegevens& g, const Belast& b0, const Vorm& v, double d, double u1, double u1ster,
+                       double* W1_2, double* W1_1) {
     const Belast b = Gedraaid(b0, v.gedraaid);
     const double M1 = v.gedraaid ? g.M2 : g.M1, M2 = v.gedraaid ? g.M1 : g.M2;
     const double V = g.VEd;
     const double e1 = V > 0.0 ? std::fabs(M1) / V : 0.0, e2 = V > 0.0 ? std::fabs(M2) / V : 0.0;
+    // W of the terms of the local M2 and M1, handed back in the column's own axes.
+    double W2 = 0.0, W1 = 0.0;
+    const auto klaar = [&](double beta) {
+        *W1_2 = v.gedraaid ? W1 : W2;
+        *W1_1 = v.gedraaid ? W2 : W1;
+        return beta;
+    };
     switch (v.plaats) {
         case PONS_PLAATS_RAND: {
             // 6.4.3(4): the eccentricity perpendicular to the edge (M2, about the axis along the
@@ -129,30 +193,36 @@ double BetaUitMomenten(const Gegevens& g, const Belast& b0, const Vorm& v, doubl
             // k from Table 6.1 with c1/2c2 and W1 of (6.45) with the legs to the edge.
             const double c1 = b.rond ? kPi * b.a1 / 4.0 : b.a1, c2 = b.rond ? c1 : b.a2;
             const double k = EN2_P11_6_4_3_h3_T_6_1(c2 > 0.0 ? c1 / (2.0 * c2) : 0.0);
-            const double W1 = EN2_P11_6_4_3_h3_frm_6_45_W1(c1 + std::max(b.randY, 0.0), c2, d);
-            const double binnen = EN2_P11_6_4_3_h3_frm_6_44_beta(u1, u1ster, k, W1, e1);
-            if (M2 >= 0.0 || V <= 0.0) return binnen;
+            const double W645 = EN2_P11_6_4_3_h3_frm_6_45_W1(c1 + std::max(b.randY, 0.0), c2, d);
+            if (e1 > 0.0) W1 = W645;
+            const double binnen = EN2_P11_6_4_3_h3_frm_6_44_beta(u1, u1ster, k, W645, e1);
+            if (M2 >= 0.0 || V <= 0.0) return klaar(binnen);
             // Towards the free edge u1* does not hold: (6.39) with the whole u1 and W1 of u1 about
-            // the column's axis, the parallel eccentricity as in (6.44); never below the beta of
-            // the same section without that moment.
-            const double parallel = W1 > 0.0 ? k * u1 / W1 * e1 : 0.0;
-            return std::max(binnen, 1.0 + Term639(b, v.plaats, 2.0 * d, u1, e2) + parallel);
+            // its centroid, the parallel eccentricity as in (6.44); never below the beta of the
+            // same section without that moment.
+            const double parallel = W645 > 0.0 ? k * u1 / W645 * e1 : 0.0;
+            return klaar(std::max(binnen, 1.0 + Term639(b, v.plaats, 2.0 * d, u1, e2, &W2) + parallel));
         }
         case PONS_PLAATS_HOEK: {
             // 6.4.3(5) (6.46): the eccentricity towards the interior, taken by u1*. One towards
             // the exterior adds its (6.39) term with the whole u1; towards the exterior alone
             // beta is (6.39) itself, never below u1/u1*.
             const double binnen = EN2_P11_6_4_3_h3_frm_6_46_beta(u1, u1ster);
-            if ((M1 >= 0.0 && M2 >= 0.0) || V <= 0.0) return binnen;
+            if ((M1 >= 0.0 && M2 >= 0.0) || V <= 0.0) return klaar(binnen);
             double buiten = 0.0;
-            if (M2 < 0.0) buiten += Term639(b, v.plaats, 2.0 * d, u1, e2);
-            if (M1 < 0.0) buiten += Term639(Gedraaid(b, true), v.plaats, 2.0 * d, u1, e1);
-            return M1 > 0.0 || M2 > 0.0 ? binnen + buiten : std::max(binnen, 1.0 + buiten);
+            if (M2 < 0.0) buiten += Term639(b, v.plaats, 2.0 * d, u1, e2, &W2);
+            if (M1 < 0.0) buiten += Term639(Gedraaid(b, true), v.plaats, 2.0 * d, u1, e1, &W1);
+            return klaar(M1 > 0.0 || M2 > 0.0 ? binnen + buiten : std::max(binnen, 1.0 + buiten));
         }
         default:
-            if (b.rond) return EN2_P11_6_4_3_h3_frm_6_42_beta(std::hypot(e1, e2), b.a1, d);
+            if (b.rond) return klaar(EN2_P11_6_4_3_h3_frm_6_42_beta(std::hypot(e1, e2), b.a1, d));
+            // 6.4.3(3): an eccentricity about one axis takes (6.39) with W1 of (6.41); the
+            // approximation (6.43) is for a load eccentric to both axes.
+            if (e1 <= 0.0 && e2 <= 0.0) return klaar(1.0);
+            if (e1 <= 0.0) return klaar(1.0 + Term639(b, v.plaats, 2.0 * d, u1, e2, &W2));
+            if (e2 <= 0.0) return klaar(1.0 + Term639(Gedraaid(b, true), v.plaats, 2.0 * d, u1, e1, &W1));
             // (6.43): ey = MEd,z/VEd against bz, ez = MEd,y/VEd against by.
-            return EN2_P11_6_4_3_h3_frm_6_43_beta(e2, b.a2 + 4.0 * d, e1, b.a1 + 4.0 * d);
+            return klaar(EN2_P11_6_4_3_h3_frm_6_43_beta(e2, b.a2 + 4.0 * d, e1, b.a1 + 4.0 * d));
     }
 }
 
@@ -169,10 +239,14 @@ EN2_PONS_SNEDE Snede(const Gegevens& g, const Belast& b, int32_t plaats, double 
     const int32_t vorm = b.rond ? PONS_VORM_ROND : PONS_VORM_RECHTHOEKIG;
     if (v.plaats != PONS_PLAATS_MIDDEN) s.u1ster = EN2_P11_6_4_3_h4_u1ster(v.plaats, vorm, bg.a1, bg.a2, d);
     double beta = 1.0;
-    if (g.vasteBeta)
+    if (g.vasteBeta) {
         beta = g.beta;
-    else
-        beta = BetaUitMomenten(g, b, v, d, s.u1, s.u1ster);
+    } else {
+        // Through locals: the packed record's doubles need not be aligned for a pointer.
+        double W2 = 0.0, W1 = 0.0;
+        beta = BetaUitMomenten(g, b, v, d, s.u1, s.u1ster, &W2, &W1);
+        s.W1_2 = W2, s.W1_1 = W1;
+    }
     s.beta = std::max(beta, 1.0);
     // 6.4.4(1): vRd,c with rho_l up to 0.02 and k1 sigma_cp, in tension lowering it down to 0.
     const double fck = g.beton->fck;
@@ -304,6 +378,7 @@ int32_t EN2_P11_6_4_Pons(const KRBET_MATERIAAL* beton, const KRBET_MATERIAAL* st
     w.u1 = plaat.u1, w.u1ster = plaat.u1ster, w.a = plaat.a;
     w.vEd = plaat.vEd, w.vRd_c = plaat.vRd_c, w.k = plaat.k, w.rho_l = plaat.rho_l;
     w.vRd_cs_max = plaat.vRd_cs_max, w.fywd_ef = plaat.fywd_ef, w.Asw_sr = plaat.Asw_sr, w.u_out = plaat.u_out;
+    w.W1_2 = plaat.W1_2, w.W1_1 = plaat.W1_1;
 
     // 6.4.5(3): the column face (within a head with dH) and the face of the head (with d), with
     // the largest beta of the sections.
