@@ -19,6 +19,7 @@
 #include "ConRecords.h"
 #include "RUzConBasisDoc.h"
 #include "invoer.h"
+#include "lmfrm.h"
 #include "uitvoer.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
@@ -56,6 +57,9 @@ enum Tekst : unsigned {
     TXT_UITKOMST = 63732,
     TXT_NIETS = 63733,
     TXT_LAST_ZONDER_REGELS = 63734,
+    TXT_TITEL_PROJECT = 63735,
+    TXT_KADER_PROJECT = 63736,
+    TXT_CODE_GEEN_NAAM = 63737,
     // the readers' (strings/host_lezers.tsv)
     TXT_DIKTE_TWEEMAAL = 62807,
     TXT_DIKTE_NUL = 62808,
@@ -144,11 +148,19 @@ struct Job {
         LeesCodes();
         return codes.count(code) > 0;
     }
-    // A new code: it begins with a letter and is not in use; taken when it is.
-    bool NieuweCode(const std::string& code) {
-        if (!std::isalpha(static_cast<unsigned char>(code[0])) || CodeBezet(code)) return false;
+    // A new code: a name a formula reads as this code (a letter, then letters and digits, and no
+    // function's name in any case) that is not in use; taken when it is. 0, or the refusal's text.
+    unsigned NieuweCode(const std::string& code) {
+        if (!std::isalpha(static_cast<unsigned char>(code[0])) || CodeBezet(code)) return TXT_CODE_BEZET;
+        FORMUL_VARIABELE v{};
+        std::snprintf(v.name, sizeof v.name, "%s", code.c_str());
+        v.value = 1.0;
+        v.valid = 1;
+        int32_t status = 0;
+        const double w = QN_FormulEvaluatorEx(code.c_str(), &status, &v, 1, nullptr, 0);
+        if (w != 1.0 || (status & 0xFFFF) != 0 || (status & 0x10000000) || !v.used) return TXT_CODE_GEEN_NAAM;
         codes.insert(code);
-        return true;
+        return 0;
     }
     // The project's next free code, as the project's own search gives it.
     std::string VrijeSleutel() {
@@ -229,7 +241,7 @@ bool Job::Belasting(const InvoerRegel& r) {
         if (code.empty()) code = VrijeSleutel();
         LaagStandaard();
         dikten.clear();
-        if (!NieuweCode(code)) return Weiger(r, TXT_CODE_BEZET, code.c_str());
+        if (const unsigned t = NieuweCode(code)) return Weiger(r, t, code.c_str());
         CBelastingGroep& pg = p.GetGroep(p.ZoekOfVoegGroepToe(groep.m_strNaam));
         CBelasting& last = pg.GetLast(pg.VoegLastToe(naam.c_str(), code.c_str(), 21));
         last.NeemWaardenOver(groep.GetLast(l));
@@ -277,7 +289,7 @@ bool Job::Variabele(const InvoerRegel& r) {
     std::string code, oms, formule, eenheid;
     if (!Past(r, v[0], 8, code) || !Past(r, v[1], 36, oms) || !Past(r, v[2], 36, formule)) return false;
     if (v.size() == 4 && !Past(r, v[3], 16, eenheid)) return false;
-    if (!NieuweCode(code)) return Weiger(r, TXT_CODE_BEZET, code.c_str());
+    if (const unsigned t = NieuweCode(code)) return Weiger(r, t, code.c_str());
     static const char* kEenheden[] = {"", "m", "kN", "kN/m", "kN/m2", "kN/m3", "%"};
     bool bekend = false;
     for (const char* e : kEenheden) bekend = bekend || eenheid == e;
@@ -299,7 +311,7 @@ bool Job::Last(const InvoerRegel& r) {
     std::string code, oms;
     if (!LastKlaar()) return false;
     if (!Past(r, v[0], 8, code) || !Past(r, v[1], 36, oms)) return false;
-    if (!NieuweCode(code)) return Weiger(r, TXT_CODE_BEZET, code.c_str());
+    if (const unsigned t = NieuweCode(code)) return Weiger(r, t, code.c_str());
     if (v.size() < 3) standaard.push_back({"last " + v[0] + ": type", "1"});
     if (v.size() < 4) standaard.push_back({"last " + v[0] + ": kar|ontw", "kar"});
     lastRegel = &r;
@@ -484,7 +496,10 @@ int ProjectJob(const std::string& bestand, const std::string& pdf, const std::st
         return RC_FOUT;
     }
     int rc = RC_VOLDOET, delen = 0;
+    // The frame the project's header holds (its name and date), as the project job takes it.
     RapportGegevens kader;
+    kader.project = win32::Cp1252ToUtf8(app.m_pDoc->Header().Project.GetString());
+    kader.datum = win32::Cp1252ToUtf8(app.m_pDoc->Header().Datum.GetString());
     kader.invoer = std::filesystem::path(bestand).filename().string();
     for (int i = 0; i < app.m_pDoc->Onderdelen().GetSize(); ++i) {
         CConGewichtsberekening* deel = app.GewichtOnderdeel(i);
@@ -511,8 +526,9 @@ int ProjectJob(const std::string& bestand, const std::string& pdf, const std::st
     return rc;
 }
 
-// Stores the calculated record as the one weight-calculation part of a project file.
-bool BewaarProject(BEL_GEWICHTBER& rec, const std::string& pad) {
+// Stores the calculated record as the one weight-calculation part of a project file, titled as
+// the calculation, with the project's name and date of the input's frame in its header.
+bool BewaarProject(BEL_GEWICHTBER& rec, const std::string& pad, const std::string& titel, const RapportGegevens& kader) {
     RUzConBasisDoc* doc = BelBiebApp().m_pDoc;
     if (!doc) return false;
     doc->DeleteContents();
@@ -521,10 +537,12 @@ bool BewaarProject(BEL_GEWICHTBER& rec, const std::string& pad) {
     // the Dutch annex, as a new project is.
     constexpr NORM_TYPE kEurocode = 2;
     doc->Header().Norm = kEurocode;
+    doc->Header().Project = win32::Utf8ToCp1252(kader.project).c_str();
+    // Without a date the header keeps its own (the day it is written), as a new project does.
+    if (!kader.datum.empty()) doc->Header().Datum = win32::Utf8ToCp1252(kader.datum).c_str();
     auto* deel = new CConGewichtsberekening();
     doc->VoegToe(deel);
-    const CString naam = KrgewTekst(73048);
-    std::strncpy(deel->Omschrijving, naam, sizeof deel->Omschrijving - 1);
+    std::snprintf(deel->Omschrijving, sizeof deel->Omschrijving, "%s", titel.c_str());
     // The part takes the record's blocks over; the caller's record is left empty.
     deel->Gewicht = rec;
     std::memset(&rec, 0, sizeof rec);
@@ -592,8 +610,20 @@ int Gewicht_Job(const std::vector<std::string>& args) {
         return RC_FOUT;
     }
     std::string titel;
+    int titelRegel = 0;
     for (const InvoerRegel& r : job.in.regels)
-        if (r.sleutel == "titel") titel = win32::Utf8ToCp1252(r.waarde);
+        if (r.sleutel == "titel") {
+            titel = win32::Utf8ToCp1252(r.waarde);
+            titelRegel = r.nr;
+        }
+    // The part of a project file holds its title in a field of its own length: a longer one would
+    // be cut off there.
+    constexpr size_t kTitelProject = sizeof(CConData::Omschrijving) - 1;
+    if (!kcp.empty() && titel.size() > kTitelProject) {
+        Invoer_Weiger(bestand, titelRegel, "titel", Invoer_Tekst(TXT_TITEL_PROJECT, titel.c_str(), static_cast<int>(kTitelProject)));
+        KRGEW_Free(&rec);
+        return RC_FOUT;
+    }
     std::vector<InvoerStandaard> standaard = job.standaard;
     if (titel.empty()) {
         titel = Invoer_Tekst(TXT_TITEL);
@@ -603,7 +633,16 @@ int Gewicht_Job(const std::vector<std::string>& args) {
     kader.invoer = std::filesystem::path(bestand).filename().string();
     job.herkomst.pad = bestand;
     rc = Rapporteer(rec, titel, kader, pdf, txt, Invoer_StandaardRegels(standaard), job.herkomst);
-    if (rc != RC_FOUT && !kcp.empty() && !BewaarProject(rec, kcp)) rc = RC_FOUT;
+    if (rc != RC_FOUT && !kcp.empty() && !BewaarProject(rec, kcp, titel, kader)) rc = RC_FOUT;
+    // The header of a project file holds the project's name and date only: the other frame keys
+    // given are named, so that none is dropped without a word.
+    if (rc != RC_FOUT && !kcp.empty()) {
+        std::string niet;
+        for (const char* sleutel : {"projectnummer", "opdrachtgever", "constructeur", "controleur"})
+            if (job.in.kaderRegels.count(sleutel)) niet += (niet.empty() ? "" : ", ") + std::string(sleutel);
+        if (!niet.empty())
+            std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_KADER_PROJECT, Invoer_Pad(kcp).c_str(), niet.c_str())).c_str());
+    }
     KRGEW_Free(&rec);
     return rc;
 }

@@ -1,12 +1,16 @@
 // The timber purlin module in the host's module job: the fields of its general and load pages.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "HoutAfmetingen.h"
 #include "HoutGording.h"
+#include "HoutTeksten.h"
 #include "QnFile.h"
 #include "QnFolders.h"
 #include "module_job.h"
@@ -79,6 +83,49 @@ bool GeheelInRecord(const void* p, const std::string& veld, double& waarde) {
     return false;
 }
 
+// The wind area and terrain entries of the load page's lists (its own q_p is the fourth area and
+// the terrain "5").
+constexpr UINT kWindgebieden = HOUT_TXT_HG_COMBO, kTerreinen = HOUT_TXT_HG_COMBO + 5;
+
+// True when `getypt` chooses the list entry `tekst` (its whole text or its first words, in any case).
+bool KiestEntry(const std::string& getypt, const char* tekst) {
+    const std::string t = tekst ? tekst : "";
+    if (getypt.empty() || getypt.size() > t.size()) return false;
+    for (size_t i = 0; i < getypt.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(getypt[i])) != std::tolower(static_cast<unsigned char>(t[i]))) return false;
+    return getypt.size() == t.size() || t[getypt.size()] == ' ';
+}
+
+// An own q_p and a wind area of the table exclude each other: typing q_p chooses the own value, a
+// wind area or terrain chosen after it takes the table's q_p again. A line the page overruled so is
+// refused rather than calculated on the other choice.
+bool WaardeVervangen(const void* p, const std::string& veld, const std::string& waarde, std::string& inRecord) {
+    const auto* r = static_cast<const STR_HOUT_GORDING*>(p);
+    const bool eigen = r->Terreincategorie == 5;
+    if (veld == "qp") {
+        char* eind = nullptr;
+        const double getypt = std::strtod(waarde.c_str(), &eind);
+        if (eind == waarde.c_str() || std::fabs(getypt - r->Qp) <= 0.005) return false;
+        char tekst[32];
+        std::snprintf(tekst, sizeof tekst, "%.2f", r->Qp);
+        inRecord = tekst;
+        return true;
+    }
+    if (veld == "windgebied") {
+        if (KiestEntry(waarde, Hout_String(kWindgebieden + 3)) == eigen) return false;
+        const int g = eigen ? 3 : std::clamp(r->Windgebied, 1, 3) - 1;
+        inRecord = Hout_String(kWindgebieden + static_cast<UINT>(g));
+        return true;
+    }
+    if (veld == "terrein") {
+        if ((std::atoi(waarde.c_str()) == 5) == eigen) return false;
+        const int c = r->Terreincategorie;
+        inRecord = Hout_String(kTerreinen + static_cast<UINT>(c == 0 ? 0 : c == 2 ? 1 : c == 3 ? 2 : 3));
+        return true;
+    }
+    return false;
+}
+
 ModuleDefinitie Definitie() {
     // 1008, 1009 and 1047 are controls of both pages: the fields name their page by a control
     // only it has (230 general, 2011 loads).
@@ -145,6 +192,7 @@ ModuleDefinitie Definitie() {
     d.rekenAanroep = Reken;
     d.oordeel = Oordeel;
     d.geheelInRecord = GeheelInRecord;
+    d.waardeVervangen = WaardeVervangen;
     d.referentieperiode = offsetof(STR_HOUT_GORDING, Referentieperiode);
     return d;
 }

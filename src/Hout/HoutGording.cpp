@@ -536,6 +536,8 @@ void HoutGordingBelasting_Dialog::VulTerreinLijst(int terrein) {
 
 void HoutGordingBelasting_Dialog::BerekenQp() {
     if (KRLIB_GetNormLast() != 2) return;
+    // An own q_p ("5: User") is the user's: a new building height must not replace it by the table's.
+    if (Keuze(m_hWnd, IDC_HGB_WINDGEBIED) == 3 || KeuzeData(m_hWnd, IDC_HGB_TERREIN) == 5) return;
     double H = m_pContainer->m_Record.GebouwHoogte;
     try {
         HaalDoubleOp(H, IDC_HGB_HOOGTE);

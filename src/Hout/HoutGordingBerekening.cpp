@@ -107,6 +107,45 @@ HoutGordingCoefficienten HoutGording_Coefficienten(int K) {
 
 double HoutGording_WaterVergroting(double n) { return n < 1.0001 ? 1.0 : n / (n - 1.0); }
 
+double HoutGording_SneeuwOpGrond(const STR_HOUT_GORDING& r) {
+    double v = KRLIB_GetNormLast() == 4 ? 0.7 : 0.0, sk = 0, derde = 0;
+    KRBEL_SneeuwBelastingOpGrond(r.Referentieperiode, 0, 0.0, 0.0, 0.0, &v, &sk, &derde);
+    return sk;
+}
+
+HoutGordingCpe HoutGording_Cpe(const STR_HOUT_GORDING& r) {
+    const double H = r.GebouwHoogte, B = r.GebouwBreedte, Lg = r.GebouwLengte;
+    HoutGordingCpe c;
+    for (double richting : {-90.0, 0.0, 90.0, 180.0}) {
+        KRBEL_WINDDRUKZONE* zones = nullptr;
+        int32_t aantal = 0;
+        if (r.Dakhelling > 5.0)
+            KRBEL_BepaalWinddrukCoefficienten2HellendeDaken(H, B, Lg, B / 2, B / 2, B, Lg * B, richting, r.Dakhelling,
+                                                            &zones, &aantal);
+        else
+            KRBEL_BepaalWinddrukCoefficientenPlatteDaken(H, B, Lg, B / 2, B, Lg * B, richting, &zones, &aantal);
+        const bool dwars = richting == -90.0 || richting == 90.0;
+        for (int k = 0; zones && k < aantal; ++k) {
+            for (double w : {static_cast<double>(zones[k].cpe), static_cast<double>(zones[k].cpeTweede)}) {
+                // The first zone that reaches an extreme names it.
+                double& zuiging = dwars ? c.zuiging90 : c.zuiging0;
+                int32_t& zone = dwars ? c.zone90 : c.zone0;
+                if (w < zuiging) {
+                    zuiging = w;
+                    zone = zones[k].zone;
+                }
+                if (w > c.druk) {
+                    c.druk = w;
+                    c.zoneDruk = zones[k].zone;
+                    c.richtingDruk = richting;
+                }
+            }
+        }
+        EN1_P14_Delete_press(zones);
+    }
+    return c;
+}
+
 int BepaalMaatgevendeCombinatie(const STR_HOUT_GORDING* r, int soort, int aantal) {
     if (!r) return 0;
     double huidig = -0.001;
@@ -202,8 +241,7 @@ void HoutGording_Dialog::PermanenteBelasting(STR_HOUT_GORDING& r) {
 
 void HoutGording_Dialog::SneeuwBelasting(STR_HOUT_GORDING& r) {
     const double s = r.HartOpHart / 1000.0, a = r.Dakhelling * kPi / 180.0;
-    double v = KRLIB_GetNormLast() == 4 ? 0.7 : 0.0, sk = 0, derde = 0;
-    KRBEL_SneeuwBelastingOpGrond(r.Referentieperiode, 0, 0.0, 0.0, 0.0, &v, &sk, &derde);
+    const double sk = HoutGording_SneeuwOpGrond(r);
     double mu = r.SneeuwVormfactor;
     if (r.SneeuwVormfactorAutomatisch) {
         double c1 = 0;
@@ -233,7 +271,7 @@ void HoutGording_Dialog::WindBelasting(STR_HOUT_GORDING& r) {
     for (int i : {3, 8, 9}) r.Geval[i].qLoodrecht = r.Geval[i].qVlak = 0.0;
     if (!r.GevalActief[3]) return;
     const double s = r.HartOpHart / 1000.0;
-    const double H = r.GebouwHoogte, B = r.GebouwBreedte, Lg = r.GebouwLengte;
+    const double H = r.GebouwHoogte, B = r.GebouwBreedte;
     HoutGordingWindBlok& b0 = r.Wind(0);
     b0 = HoutGordingWindBlok{};
     b0.Factor = 1.0;
@@ -248,34 +286,15 @@ void HoutGording_Dialog::WindBelasting(STR_HOUT_GORDING& r) {
     r.Wind(0).Cpi = cpi2;
     r.Wind(1).Cpi = cpi1;
     r.Wind(2).Cpi = cpi1;
-    double min90 = 0, max90 = 0, min0 = 0, max0 = 0;
-    for (double richting : {-90.0, 0.0, 90.0, 180.0}) {
-        KRBEL_WINDDRUKZONE* zones = nullptr;
-        int32_t aantal = 0;
-        if (r.Dakhelling > 5.0)
-            KRBEL_BepaalWinddrukCoefficienten2HellendeDaken(H, B, Lg, B / 2, B / 2, B, Lg * B, richting, r.Dakhelling,
-                                                            &zones, &aantal);
-        else
-            KRBEL_BepaalWinddrukCoefficientenPlatteDaken(H, B, Lg, B / 2, B, Lg * B, richting, &zones, &aantal);
-        const bool dwars = richting == -90.0 || richting == 90.0;
-        for (int k = 0; zones && k < aantal; ++k) {
-            for (double c : {static_cast<double>(zones[k].cpe), static_cast<double>(zones[k].cpeTweede)}) {
-                double& mn = dwars ? min90 : min0;
-                double& mx = dwars ? max90 : max0;
-                mn = std::min(mn, c);
-                mx = std::max(mx, c);
-            }
-        }
-        EN1_P14_Delete_press(zones);
-    }
+    const HoutGordingCpe c = HoutGording_Cpe(r);
     HoutGordingWindBlok& w0 = r.Wind(0);
     HoutGordingWindBlok& w1 = r.Wind(1);
     HoutGordingWindBlok& w2 = r.Wind(2);
-    w0.Cpe = std::max({0.0, max90, max0});
+    w0.Cpe = c.druk;
     w0.CpNetto = w0.Cpe - w0.Cpi;
-    w1.Cpe = std::min(0.0, min90);
+    w1.Cpe = c.zuiging90;
     w1.CpNetto = w1.Cpe - w1.Cpi;
-    w2.Cpe = std::min(0.0, min0);
+    w2.Cpe = c.zuiging0;
     w2.CpNetto = w2.Cpi - w2.Cpe;
     double f[6] = {};
     KRBEL_BepaalWindfactoren(r.Windgebied, 0.0, 1, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);

@@ -14,6 +14,7 @@
 #include "KrConApp.h"
 #include "KrConFiguren.h"
 #include "krmbx.h"
+#include "plat_krbel_lasten.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 
@@ -237,6 +238,8 @@ void Rapport::Invoer(const char* titel) {
         const int c = r.Terreincategorie;
         const int idx = c == 0 ? 1 : c == 2 ? 2 : c == 3 ? 3 : 0;
         Regel(T(214), "", r.Windgebied, deel[idx]);
+    } else if (r.GevalActief[3] && Code() == 2 && r.Terreincategorie == 5) {
+        Tekst(219);
     }
     if (r.GevalActief[3])
         Regel(T(15), "", static_cast<double>(r.GebouwLengte), static_cast<double>(r.GebouwBreedte),
@@ -256,7 +259,7 @@ void Rapport::Invoer(const char* titel) {
     Regel(P(101027), "", (r.IsolatieGewicht + r.EigenGewicht) + r.ExtraGewicht);
 
     if (r.GevalActief[1] || r.GevalActief[2] || r.GevalActief[3] || r.GevalActief[4]) {
-        Keep(9);
+        Keep(10);
         Skip();
         Font(4);
         Tekst(66);
@@ -274,8 +277,11 @@ void Rapport::Invoer(const char* titel) {
         if (r.GevalActief[3])
             Regel(T(72), T(196), static_cast<double>(r.Wind(0).Stuwdruk), static_cast<double>(r.Wind(0).Cprob),
                   static_cast<double>(r.Qp));
-        if (r.GevalActief[1])
+        if (r.GevalActief[1]) {
             Regel(T(r.SneeuwVormfactorAutomatisch ? 75 : 77), T(145), static_cast<double>(r.SneeuwVormfactor));
+            const double sk = HoutGording_SneeuwOpGrond(r);
+            Regel(T(216), "", r.SneeuwVormfactor * sk, sk);
+        }
     }
 }
 
@@ -368,16 +374,23 @@ void Rapport::Gevallen() {
         Regel(T(80), T(201), static_cast<double>(r.WaterQrep), static_cast<double>(r.GammaWateraccumulatie));
     }
     if (r.GevalActief[3]) {
-        Keep(7);
+        Keep(8);
         Skip();
         Font(4);
         Tekst(82);
         Onder();
         Font(2);
-        const HoutGordingWindBlok &b0 = r.Wind(0), &b1 = r.Wind(1);
+        const HoutGordingWindBlok &b0 = r.Wind(0), &b1 = r.Wind(1), &b2 = r.Wind(2);
+        // The zones the coefficients come from, as the calculation takes them.
+        const HoutGordingCpe cpe = HoutGording_Cpe(r);
+        const auto zone = [](int32_t z) { return z >= WINDZONE_F && z <= WINDZONE_J ? std::string(1, static_cast<char>('F' + z)) : std::string("-"); };
         Regel(T(85), T(198), static_cast<double>(b0.Cpi), static_cast<double>(b1.Cpi));
-        Regel(T(86), T(198), static_cast<double>(b0.Cpe), static_cast<double>(b1.Cpe));
+        Regel(T(86), T(198), static_cast<double>(b0.Cpe), zone(cpe.zoneDruk).c_str(), static_cast<double>(b1.Cpe),
+              zone(cpe.zone90).c_str());
         Regel(T(89), T(199), static_cast<double>(b0.CpNetto), static_cast<double>(b1.CpNetto));
+        // Wind along the ridge takes the net coefficient as a suction.
+        Regel(T(217), "", static_cast<double>(b2.Cpe), zone(cpe.zone0).c_str(), static_cast<double>(b2.Cpi),
+              -static_cast<double>(b2.CpNetto));
         Regel(T(87), T(198), static_cast<double>(b0.Factor));
         Regel(T(88), T(198), static_cast<double>(b0.Factor2));
     }
