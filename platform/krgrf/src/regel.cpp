@@ -123,12 +123,13 @@ bool Past(const CKrgPagina* p, const std::vector<Geplaatst>& stukken) {
 
 // The text broken into lines no wider than `ruimte` mm: at the last blank that fits, a word wider
 // than the room cut at the last sign that fits. With `inspringen` the further lines take the
-// leading blanks of the first.
+// indent of the text they continue: the column it stands in on the first line (after the last
+// run of two or more blanks, as padded columns are set), else the first line's leading blanks.
 std::vector<std::pair<std::string, std::string>> Breek(const CKrgPagina* p, const std::string& tekst,
                                                        const std::string& attrib, float ruimte, bool inspringen) {
   std::vector<std::pair<std::string, std::string>> uit;
   const size_t inspring = inspringen ? std::min(tekst.find_first_not_of(' '), tekst.size()) : 0;
-  const std::string voor(inspring, ' ');
+  std::string voor(inspring, ' ');
   auto masker = [&](size_t van) { return van < attrib.size() ? attrib.substr(van) : std::string(); };
   size_t pos = 0;
   while (pos < tekst.size()) {
@@ -163,6 +164,15 @@ std::vector<std::pair<std::string, std::string>> Breek(const CKrgPagina* p, cons
         }
       }
       volgende = eind;
+    }
+    if (uit.empty() && inspringen && eind < rest.size()) {
+      // The column the break falls in: its start, in signs from the line's start.
+      const size_t kolom = rest.rfind("  ", eind > 0 ? eind - 1 : 0);
+      const size_t begin = kolom == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', kolom);
+      if (begin != std::string::npos && begin > inspring && begin < eind) {
+        const std::string hang(static_cast<size_t>(Tekens(rest.substr(0, begin))), ' ');
+        if (Maat(p, hang, "") < 0.6f * ruimte) voor = hang;
+      }
     }
     std::string regel = prefix + rest.substr(0, eind);
     std::string regelMasker = prefixMasker + restMasker.substr(0, std::min(eind, restMasker.size()));
