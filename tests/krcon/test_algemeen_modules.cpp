@@ -227,7 +227,7 @@ TEST_F(AlgemeenModules, GestapeldWeigertEenNegatieveBreedteMetDeFocusErop) {
     const std::string t = Regels(p);
     EXPECT_NE(t.find("2.00\xB7" "10\xA4" "4"), std::string::npos) << t;
     EXPECT_NE(t.find("6.67\xB7" "10\xA4" "7"), std::string::npos) << t;
-    EXPECT_NE(t.find("Zwaartepunt zc [mm]:              100.00"), std::string::npos) << t;
+    EXPECT_NE(t.find("Zwaartepunt zc [mm]:\t100.00"), std::string::npos) << t;
     EXPECT_EQ(t.find("e+0"), std::string::npos) << t;
 }
 
