@@ -2,6 +2,7 @@
 // container of KrKonb on the host's record, the fields of its geometry, reinforcement and loads
 // pages, Krkonb1_Getdata and Krkonb1_Uitvoer.
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "BetonConversie.h"
 #include "RUzConBetonDlg.h"
+#include "module_beton.h"
 #include "module_job.h"
 
 namespace {
@@ -90,6 +92,9 @@ std::vector<ModuleVeld> Velden() {
             veld.kolom = c;
             v.push_back(veld);
         }
+    BetonHost_RecordVelden(v, offsetof(Str_Beton_HoofdWap, Geometrie.TypeSpanRekBeton),
+                           offsetof(Str_Beton_HoofdWap, WapeningGegevens.TypeSpanRekStaal),
+                           offsetof(Str_Beton_HoofdWap, ReferentiePeriode));
     return v;
 }
 
