@@ -200,6 +200,15 @@ TEST_F(RapportInvoerTest, MomentRotationFigureDrawsTheClassBoundaries) {
         EXPECT_EQ(scharnier, g.scharnier) << g.bestand;
         EXPECT_GT(verste, 0.0f) << g.bestand;
         EXPECT_LT(verste, as) << g.bestand;
+        // One beam, one diagram: its rotation axis runs over most of the sheet's width on paper,
+        // not over its right half only.
+        const int32_t figuur = static_cast<int32_t>(p.Figuren().size()) - 1;
+        float langste = 0.0f;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items)
+                if (it.figuur == figuur && it.soort == KrgItem::Lijn && std::fabs(it.y2 - it.y) < 0.01f)
+                    langste = std::max(langste, std::fabs(it.x2 - it.x));
+        EXPECT_GT(langste, 0.75f * p.bruikbareBreedte) << g.bestand;
     }
 }
 
