@@ -89,6 +89,7 @@ enum class Grootheid {
     SpanrekBeton,  // the concrete's stress-strain diagram the reports name: 1 (Figure 3.3) or 2 (3.4)
     SpanrekStaal,  // the reinforcing steel's: 1 (Figure 3.8 A) or 2 (3.8 B)
     Levensduur,    // a design working life in whole years: 1 to 1000
+    NulOfEen,      // a choice of the record: 0 or 1
 };
 // True when the value lies in its range; else the refusal text (CP1252) names the range.
 bool Invoer_Aannemelijk(double waarde, Grootheid g, const std::string& tekst, std::string& reden);

@@ -156,6 +156,10 @@ const VeldSoorten kTabel[] = {
     {"torsie", Grootheid::Levensduur, "levensduur"},
     {"balkon", Grootheid::Levensduur, "levensduur"},
     {"bordes", Grootheid::Levensduur, "levensduur"},
+    // the timber parts' report choice (no page field)
+    {"houtgording", Grootheid::NulOfEen, "uitgebreid_rapport"},
+    {"houtbalklaag", Grootheid::NulOfEen, "uitgebreid_rapport"},
+    {"houtwillekeurigestaaf", Grootheid::NulOfEen, "uitgebreid_rapport"},
 };
 
 // Fields of a module by name, separated by blanks.

@@ -114,3 +114,15 @@ kr_host_verwacht(host.recordveld.spanrek_geweigerd 1 CMD module buiging ${CMAKE_
   FOUT "buiging_spanrek7\\.txt:[0-9]+: spanrek_staal: \"7\" is geen spanning-rekdiagram van het betonstaal: 1 \\(stijgende tak, fig\\. 3\\.8 A\\) of 2")
 kr_host_verwacht(host.recordveld.levensduur_geweigerd 1 CMD module buiging ${CMAKE_BINARY_DIR}/recordvelden/buiging_levensduur.txt
   FOUT "buiging_levensduur\\.txt:[0-9]+: levensduur: \"2\\.5\" is geen ontwerplevensduur in hele jaren")
+# The timber parts' report choice: 0 gives the summary (the purlin's load cases not listed one by
+# one), a value other than 0 or 1 is refused by its line.
+file(READ ${kr_ex}/houtgording.txt kr_gording)
+file(WRITE ${CMAKE_BINARY_DIR}/recordvelden/houtgording_kort.txt "${kr_gording}uitgebreid_rapport = 0\n")
+file(WRITE ${CMAKE_BINARY_DIR}/recordvelden/houtgording_2.txt "${kr_gording}uitgebreid_rapport = 2\n")
+kr_host_verwacht(host.recordveld.uitgebreid_rapport 1 CMD module houtgording ${CMAKE_BINARY_DIR}/recordvelden/houtgording_2.txt
+  FOUT "houtgording_2\\.txt:[0-9]+: uitgebreid_rapport: \"2\" is geen 0 of 1")
+add_test(NAME host.recordveld.beknopt_rapport COMMAND ${CMAKE_COMMAND}
+         -DKORT=${CMAKE_BINARY_DIR}/recordvelden/houtgording_kort.txt -DLANG=${kr_ex}/houtgording.txt
+         -DHOST=$<TARGET_FILE:krcon-host> -DUIT=${CMAKE_BINARY_DIR}/recordvelden
+         -P ${CMAKE_CURRENT_SOURCE_DIR}/host/beknopt_rapport.cmake)
+set_tests_properties(host.recordveld.beknopt_rapport PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
