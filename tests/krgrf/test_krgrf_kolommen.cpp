@@ -267,12 +267,22 @@ TEST_F(KrgKolommen, AutoWrapGoesOnAtTheIndent) {
   EXPECT_EQ(p.acties.back().tekst, zin);  // one line of the record
 }
 
-// Two texts of a line that touch on paper ("lengte [mm]" ending where "breedte [mm]" begins at
-// right-aligned stops) stand a blank apart in the text output; a figure stands there as its line.
+// Two pieces of a line that would touch on paper ("lengte [mm]" right-aligned at 26 ending where
+// "breedte [mm]" right-aligned at 38 begins) are no line that fits: the second wraps within its
+// column. Two texts that do touch on paper (a text printed right-aligned beside the line printed
+// last) stand a blank apart in the text output; a figure stands there as its line.
 TEST_F(KrgKolommen, TextOutputKeepsTextsApartAndNamesAFigure) {
   krg_SetAttrib(&p, "|26r|38r");
+  const size_t voor = p.Bladen().empty() ? 0 : p.Bladen().back().items.size();
   krg_Printf(&p, "%s", "Onderdeel\tlengte [mm]\tbreedte [mm]");
   krg_SetAttrib(&p, "");
+  const std::vector<KrgItem> kop = Teksten(voor);
+  ASSERT_GE(kop.size(), 3u);
+  for (size_t i = 1; i < kop.size(); ++i)
+    if (kop[i].y == kop[i - 1].y) EXPECT_GE(kop[i].x, kop[i - 1].x + Breedte(kop[i - 1]) + 0.3f) << kop[i].tekst;
+  krg_Printf(&p, "%s", "Onderdeel lengte [mm]");
+  const float w = krg_TekstBreedteMm(p.font, 0.0f, "Onderdeel lengte [mm]", "");
+  krg_PrintRightAt(&p, w + krg_TekstBreedteMm(p.font, 0.0f, "breedte [mm]", ""), "breedte [mm]", -1);
   krg_Printf(&p, "%s", "Moment-rotatiediagram");
   ASSERT_EQ(krg_FigStart(&p, 30.0f), 1);
   ASSERT_EQ(krg_Init_Fig(&p, p.margeLinks, p.printY, 100.0f, 30.0f, 0, 0.0f, 0.0f, 1.0f, 1.0f, 1, 0), 1);
@@ -281,7 +291,7 @@ TEST_F(KrgKolommen, TextOutputKeepsTextsApartAndNamesAFigure) {
   ASSERT_EQ(krg_FigEnd(&p), 1);
   krg_Printf(&p, "%s", "na de figuur");
   const std::string tekst = TekstVan(p, "figuur.txt");
-  EXPECT_NE(tekst.find("lengte [mm] breedte [mm]"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("Onderdeel lengte [mm] breedte [mm]\n"), std::string::npos) << tekst;
   EXPECT_EQ(tekst.find("[mm]breedte"), std::string::npos) << tekst;
   // The figure's line between the heading and what follows.
   EXPECT_NE(tekst.find("Moment-rotatiediagram\n[figuur: zie het PDF-rapport]\nna de figuur\n"), std::string::npos) << tekst;

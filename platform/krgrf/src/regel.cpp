@@ -109,15 +109,24 @@ std::vector<Geplaatst> OpEenRegel(const CKrgPagina* p, const std::vector<Stuk>& 
   return uit;
 }
 
-// Whether every text of the placed pieces lies within the printable width.
+// Whether every text of the placed pieces lies within the printable width, each piece clear of
+// the next (a bold text wider than its column runs into the one beside it otherwise).
 bool Past(const CKrgPagina* p, const std::vector<Geplaatst>& stukken) {
-  for (const Geplaatst& g : stukken)
+  float vorigEind = -1.0f;
+  for (const Geplaatst& g : stukken) {
+    float begin = -1.0f, eind = -1.0f;
     for (const auto& [tekst, attrib] : g.regels) {
       if (tekst.empty()) continue;
       const float w = Maat(p, tekst, attrib);
       const float x0 = g.uitlijning == 2 ? g.anker - w : g.uitlijning == 1 ? g.anker - w / 2 : g.anker;
       if (x0 < p->margeLinks - kSpeling || x0 + w > Rechterrand(p) + kSpeling) return false;
+      begin = begin < 0.0f ? x0 : std::min(begin, x0);
+      eind = std::max(eind, x0 + w);
     }
+    if (begin < 0.0f) continue;
+    if (vorigEind >= 0.0f && begin < vorigEind + 0.3f) return false;  // 0.3 mm apart at least
+    vorigEind = eind;
+  }
   return true;
 }
 
