@@ -279,7 +279,9 @@ TEST_F(KrgKolommen, TextOutputKeepsTextsApartAndNamesAFigure) {
   const std::vector<KrgItem> kop = Teksten(voor);
   ASSERT_GE(kop.size(), 3u);
   for (size_t i = 1; i < kop.size(); ++i)
-    if (kop[i].y == kop[i - 1].y) EXPECT_GE(kop[i].x, kop[i - 1].x + Breedte(kop[i - 1]) + 0.3f) << kop[i].tekst;
+    if (kop[i].y == kop[i - 1].y) {
+      EXPECT_GE(kop[i].x, kop[i - 1].x + Breedte(kop[i - 1]) + 0.3f) << kop[i].tekst;
+    }
   krg_Printf(&p, "%s", "Onderdeel lengte [mm]");
   const float w = krg_TekstBreedteMm(p.font, 0.0f, "Onderdeel lengte [mm]", "");
   krg_PrintRightAt(&p, w + krg_TekstBreedteMm(p.font, 0.0f, "breedte [mm]", ""), "breedte [mm]", -1);
