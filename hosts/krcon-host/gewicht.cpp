@@ -61,8 +61,8 @@ enum Tekst : unsigned {
     TXT_KADER_PROJECT = 63736,
     TXT_CODE_GEEN_NAAM = 63737,
     // the readers' (strings/host_lezers.tsv)
-    TXT_DIKTE_TWEEMAAL = 62807,
-    TXT_DIKTE_NUL = 62808,
+    TXT_DIKTE_TWEEMAAL = 62907,
+    TXT_DIKTE_NUL = 62908,
 };
 
 // Where a value of the weight calculation came from, for a refusal of its evaluation: the input

@@ -40,7 +40,11 @@ enum Tekst : UINT {
     TXT_SPANNING = 62492,
     TXT_HOEK = 62497,
     TXT_GEHEEL = 62499,
-    TXT_NUL = 62800,  // strings/host_lezers.tsv
+    TXT_NUL = 62900,  // strings/host_lezers.tsv
+    TXT_SPANREK_BETON = 62864,  // host_recordvelden.tsv
+    TXT_SPANREK_STAAL = 62865,
+    TXT_LEVENSDUUR = 62866,
+    TXT_NUL_OF_EEN = 62867,
     // the default echo, shared with the module job (strings/host_module.tsv)
     TXT_MELDING = 62211,
     TXT_MELDING_ZONDER_KOP = 62225,
@@ -336,6 +340,10 @@ bool Invoer_Aannemelijk(double v, Grootheid g, const std::string& tekst, std::st
         case Grootheid::SpanningNmm2: ok = v >= 0.0 && v <= 1e4; id = TXT_SPANNING; break;
         case Grootheid::HoekGraden: ok = a <= 360.0; id = TXT_HOEK; break;
         case Grootheid::Geheel: ok = v >= 0.0 && v <= 1e6 && v == std::floor(v); id = TXT_GEHEEL; break;
+        case Grootheid::SpanrekBeton: ok = v == 1.0 || v == 2.0; id = TXT_SPANREK_BETON; break;
+        case Grootheid::SpanrekStaal: ok = v == 1.0 || v == 2.0; id = TXT_SPANREK_STAAL; break;
+        case Grootheid::Levensduur: ok = v >= 1.0 && v <= 1000.0 && v == std::floor(v); id = TXT_LEVENSDUUR; break;
+        case Grootheid::NulOfEen: ok = v == 0.0 || v == 1.0; id = TXT_NUL_OF_EEN; break;
     }
     if (!ok) reden = Invoer_Tekst(id, win32::Utf8ToCp1252(tekst).c_str());
     return ok;

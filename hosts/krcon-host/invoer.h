@@ -96,6 +96,11 @@ enum class Grootheid {
     SpanningNmm2,  // a strength or stress: 0 to 10^4 N/mm2
     HoekGraden,    // an angle: -360 to 360 degrees
     Geheel,        // a whole number (a count, or whole millimetres): 0 to 10^6
+    // The concrete modules' record fields that no page field sets:
+    SpanrekBeton,  // the concrete's stress-strain diagram the reports name: 1 (Figure 3.3) or 2 (3.4)
+    SpanrekStaal,  // the reinforcing steel's: 1 (Figure 3.8 A) or 2 (3.8 B)
+    Levensduur,    // a design working life in whole years: 1 to 1000
+    NulOfEen,      // a choice of the record: 0 or 1
 };
 // True when the value lies in its range; else the refusal text (CP1252) names the range.
 bool Invoer_Aannemelijk(double waarde, Grootheid g, const std::string& tekst, std::string& reden);

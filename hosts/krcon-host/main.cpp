@@ -37,29 +37,43 @@ const auto& kLibraries = kHostBibliotheken;
 
 // Prints release and toolset generation of every library; fails when one is missing or its
 // toolset generation is not 17.
+// The libraries with their release and toolset generation, in Dutch as every job answers, and a
+// verdict when every one loads with the generation the host was built with; else what is wrong
+// on standard error and exit 1.
 int Versions(const std::vector<std::string>&) {
-    int failures = 0;
-    std::printf("%-8s %-8s %s\n", "library", "release", "toolset");
+    enum { TXT_KOP = 62790, TXT_REGEL, TXT_ANDERE_GENERATIE, TXT_NIET_GELADEN, TXT_EXPORT_ONTBREEKT, TXT_IN_ORDE,
+           TXT_NIET_IN_ORDE = 62803 };
+    constexpr int kGeneratie = 17;
+    int failures = 0, aantal = 0;
+    ModuleHost_Zeg(stdout, Invoer_Tekst(TXT_KOP));
     for (const Library& lib : kLibraries) {
+        ++aantal;
         HMODULE m = LoadLibraryA(lib.file);
         if (!m) {
-            std::printf("%-8s not loaded\n", lib.file);
+            ModuleHost_Zeg(stdout, Invoer_Tekst(TXT_NIET_GELADEN, lib.file));
             ++failures;
             continue;
         }
         auto release = reinterpret_cast<float (*)()>(GetProcAddress(m, lib.release));
         auto toolset = reinterpret_cast<int (*)()>(GetProcAddress(m, lib.toolset));
         if (!release || !toolset) {
-            std::printf("%-8s export missing\n", lib.file);
+            ModuleHost_Zeg(stdout, Invoer_Tekst(TXT_EXPORT_ONTBREEKT, lib.file));
             ++failures;
         } else {
-            int gen = toolset();
-            std::printf("%-8s %-8.2f %d%s\n", lib.file, static_cast<double>(release()), gen, gen == 17 ? "" : " (mismatch)");
-            if (gen != 17) ++failures;
+            const int gen = toolset();
+            const double r = static_cast<double>(release());
+            ModuleHost_Zeg(stdout, gen == kGeneratie ? Invoer_Tekst(TXT_REGEL, lib.file, r, gen)
+                                          : Invoer_Tekst(TXT_ANDERE_GENERATIE, lib.file, r, gen, kGeneratie));
+            if (gen != kGeneratie) ++failures;
         }
         FreeLibrary(m);
     }
-    return failures == 0 ? 0 : 1;
+    if (failures > 0) {
+        ModuleHost_Zeg(stderr, Invoer_Tekst(TXT_NIET_IN_ORDE, failures, aantal));
+        return 1;
+    }
+    ModuleHost_Zeg(stdout, Invoer_Tekst(TXT_IN_ORDE, aantal, kGeneratie));
+    return 0;
 }
 
 struct Command {

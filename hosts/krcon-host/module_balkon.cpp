@@ -41,6 +41,8 @@ void BeginRecord(void* p) {
 std::vector<ModuleVeld> Velden() {
     std::vector<ModuleVeld> v;
     BetonHost_PaginaVelden(v, BETON_BALKON);
+    BetonHost_RecordVelden(v, offsetof(R, TypeSpanRekBeton), offsetof(R, TypeSpanRekStaal),
+                           offsetof(R, Conversie) + sizeof(int32_t));  // Conversie[1]: the design life
     return v;
 }
 

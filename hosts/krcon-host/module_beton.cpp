@@ -77,6 +77,12 @@ void BetonHost_BeugelLijstVelden(std::vector<ModuleVeld>& v, size_t b) {
     }
 }
 
+void BetonHost_RecordVelden(std::vector<ModuleVeld>& v, size_t spanrekBeton, size_t spanrekStaal, size_t levensduur) {
+    v.push_back({"spanrek_beton", Plaats(0, spanrekBeton), ModuleVeldSoort::RecordGeheel});
+    v.push_back({"spanrek_staal", Plaats(0, spanrekStaal), ModuleVeldSoort::RecordGeheel});
+    v.push_back({"levensduur", Plaats(0, levensduur), ModuleVeldSoort::RecordGeheel});
+}
+
 void BetonHost_BeugelLijst(STR_BETON_BEUGELS* b) {
     const int32_t aantal = b->AantalBeugelDiameters;
     const int n = aantal < 0 ? 0 : (aantal > 9 ? 9 : aantal);

@@ -38,6 +38,12 @@ void BetonHost_PaginaVelden(std::vector<ModuleVeld>& v, int32_t module);
 void BetonHost_BeugelLijstVelden(std::vector<ModuleVeld>& v, size_t beugels);
 // The listed diameters selected when positive (before the page shows the list).
 void BetonHost_BeugelLijst(STR_BETON_BEUGELS* b);
+// The fields a stored part holds that no page field sets (the package sets them in its own dialogs),
+// as keys of the record: `spanrek_beton` (the concrete's stress-strain diagram, 0 Figure 3.2, 1
+// parabola-rectangle 3.3, 2 bilinear 3.4, 3 rectangular 3.5), `spanrek_staal` (the reinforcing
+// steel's, 1 inclined top branch 3.8 A, 2 horizontal 3.8 B) and `levensduur` (the design working
+// life in years of the cover, 4.4.1.2), at their byte offsets in the module's record.
+void BetonHost_RecordVelden(std::vector<ModuleVeld>& v, size_t spanrekBeton, size_t spanrekStaal, size_t levensduur);
 // The governing unity check of a slab's blocks, as its report judges them: the bars needed over
 // those given, the crack width over its limit, the deflections over L/250 and L/333, a stress over
 // its limit; a block the calculation marked (or a deflection not known) fails with 999.

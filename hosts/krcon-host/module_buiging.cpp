@@ -2,6 +2,7 @@
 // container of KrKonb on the host's record, the fields of its geometry, reinforcement and loads
 // pages, Krkonb1_Getdata and Krkonb1_Uitvoer.
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -92,6 +93,9 @@ std::vector<ModuleVeld> Velden() {
             veld.kolom = c;
             v.push_back(veld);
         }
+    BetonHost_RecordVelden(v, offsetof(Str_Beton_HoofdWap, Geometrie.TypeSpanRekBeton),
+                           offsetof(Str_Beton_HoofdWap, WapeningGegevens.TypeSpanRekStaal),
+                           offsetof(Str_Beton_HoofdWap, ReferentiePeriode));
     return v;
 }
 

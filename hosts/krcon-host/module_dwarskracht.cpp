@@ -34,6 +34,8 @@ std::vector<ModuleVeld> Velden() {
     std::vector<ModuleVeld> v;
     BetonHost_BeugelLijstVelden(v, offsetof(R, Beugels));
     BetonHost_PaginaVelden(v, BETON_DWARSKRACHT);
+    BetonHost_RecordVelden(v, offsetof(R, Geometrie.TypeSpanRekBeton), offsetof(R, WapeningGegevens.TypeSpanRekStaal),
+                           offsetof(R, ReferentiePeriode));
     return v;
 }
 

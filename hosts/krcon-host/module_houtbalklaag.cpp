@@ -77,6 +77,8 @@ int Oordeel(const void* p, float* uc) {
     sizeof(STR_HOUT_BALKLAAG),
     BeginRecord,
     {
+        // The report's choice of the part, a field of the record (the package's menu, no page field).
+        {"uitgebreid_rapport", static_cast<int>(offsetof(STR_HOUT_BALKLAAG, Uitvoerkeuze)), ModuleVeldSoort::RecordGeheel},
         {"sterkteklasse_balk", IDC_HOUT_BL_KLASSE_BALK, ModuleVeldSoort::ComboTekst},
         {"sterkteklasse_beschot", IDC_HOUT_BL_KLASSE_BESCHOT, ModuleVeldSoort::ComboTekst},
         {"klimaatklasse", IDC_HOUT_BL_KLIMAATKLASSE, ModuleVeldSoort::ComboTekst},

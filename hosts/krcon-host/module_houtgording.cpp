@@ -137,6 +137,8 @@ ModuleDefinitie Definitie() {
         sizeof(STR_HOUT_GORDING),
         BeginRecord,
         {
+            // The report's choice of the part, a field of the record (the package's menu, no page field).
+            {"uitgebreid_rapport", static_cast<int>(offsetof(STR_HOUT_GORDING, Uitvoerkeuze)), ModuleVeldSoort::RecordGeheel},
             {"sterkteklasse", IDC_HG_KLASSE, ModuleVeldSoort::ComboTekst, IDC_HG_BREEDTE},
             {"beschot_sterkteklasse", IDC_HG_BESCHOTKLASSE, ModuleVeldSoort::ComboTekst, IDC_HG_BREEDTE},
             {"klimaatklasse", IDC_HG_KLIMAAT, ModuleVeldSoort::ComboTekst},

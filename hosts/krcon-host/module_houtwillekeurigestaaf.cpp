@@ -95,6 +95,9 @@ int Oordeel(const void* p, float* uc) {
     sizeof(STR_HOUT_WILLEKEURIGESTAAF),
     BeginRecord,
     {
+        // The report's choice of the part, a field of the record (the package's menu, no page field).
+        {"uitgebreid_rapport", static_cast<int>(offsetof(STR_HOUT_WILLEKEURIGESTAAF, Uitvoerkeuze)),
+         ModuleVeldSoort::RecordGeheel},
         {"sterkteklasse", IDC_HOUT_WS_STERKTEKLASSE, ModuleVeldSoort::ComboTekst},
         {"klimaatklasse", IDC_HOUT_WS_KLIMAATKLASSE, ModuleVeldSoort::ComboTekst},
         {"breedte", IDC_HOUT_WS_BREEDTE, ModuleVeldSoort::Tekst},

@@ -134,7 +134,7 @@ enum Tekst : unsigned {
     TXT_NIET_EN_GETOETST = 62605,
     TXT_OVER_2L = 62606,
     TXT_ONBELAST = 62607,
-    TXT_ITEM_TWEEMAAL = 62801,  // strings/host_lezers.tsv
+    TXT_ITEM_TWEEMAAL = 62901,  // strings/host_lezers.tsv
     TXT_KIP = 62620,
     TXT_KIP_VERWAARLOOSD = 62621,
     TXT_TORSIE_NIET = 62622,

@@ -109,8 +109,8 @@ enum Tekst : UINT {
     TXT_OPLEGGING = 62149,
     TXT_AFSCHUIFPLOOI_NIET = 62154,
     // the readers' (strings/host_lezers.tsv)
-    TXT_NIET_IN_LIJST = 62805,
-    TXT_AANTAL = 62806,
+    TXT_NIET_IN_LIJST = 62905,
+    TXT_AANTAL = 62906,
 };
 constexpr int16_t MLD_AFSCHUIFPLOOI = 101;  // shear buckling to be verified (EN 1993-1-5 5.1(2))
 constexpr int MELDINGEN = 40015;
@@ -603,6 +603,21 @@ void PrintAannamen(const Invoer& in, const STR_STAAL& s, int torsie) {
     Print(Tekst(TXT_EENHEDEN) + "\n\n");
 }
 
+// The number of a section as the report names it: its place along the member, 1 at the start,
+// counting every place the check has a section at once (the library numbers the sections it adds,
+// the ends and the largest moments, before the ones given).
+int NummerLangs(const STR_STAAL& s, int16_t snede) {
+    const int16_t n = s.IG.nDrsn;
+    if (snede < 1 || snede > n) return snede;
+    const long long x = std::llround(2.0 * static_cast<double>(s.IG.DG[snede - 1].xPos));
+    std::set<long long> ervoor;
+    for (int16_t i = 0; i < n; ++i) {
+        const long long xi = std::llround(2.0 * static_cast<double>(s.IG.DG[i].xPos));
+        if (xi < x) ervoor.insert(xi);
+    }
+    return static_cast<int>(ervoor.size()) + 1;
+}
+
 void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
     Print(Tekst(TXT_LIJST) + "\n");
     if (s.nuc == 0) Print("  " + Tekst(TXT_GEEN) + "\n");
@@ -637,7 +652,8 @@ void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
     int32_t vorigeNorm = -1;  // the standard is printed where it changes
     for (const Plaats& pl : plaatsen) {
         // The place is named once, above its checks; each check and its clauses are indented under it.
-        Print("  " + (pl.snede > 0 ? Invoer_Tekst(TXT_DOORSNEDE, pl.snede, pl.x) : Tekst(TXT_HELE_STAAF)) + "\n");
+        Print("  " + (pl.snede > 0 ? Invoer_Tekst(TXT_DOORSNEDE, NummerLangs(s, pl.snede), pl.x) : Tekst(TXT_HELE_STAAF)) +
+              "\n");
         for (const int16_t i : pl.regels) {
             const STR_UNITY_CHECK& e = s.UC[i];
             const bool melding = lib.IsStaalWarning(e.eTypeMelding) != 0;
@@ -914,7 +930,7 @@ int Staal(const std::vector<std::string>& args) {
         const STR_UNITY_CHECK* e = index > 0 ? &s.UC[index - 1] : nullptr;
         const std::string plaats =
             e && e->plaats > 0
-                ? Invoer_Tekst(TXT_DOORSNEDE, e->plaats, static_cast<double>(s.IG.DG[e->plaats - 1].xPos))
+                ? Invoer_Tekst(TXT_DOORSNEDE, NummerLangs(s, e->plaats), static_cast<double>(s.IG.DG[e->plaats - 1].xPos))
                 : Tekst(TXT_HELE_STAAF);
         if (Staal_PrintMaatgevend) Print(Invoer_Tekst(TXT_MAATGEVEND, static_cast<double>(uc), plaats.c_str()) + "\n");
         Staal_Uitslag() = Rapport_Uc(uc, plaats);

@@ -142,6 +142,29 @@ const VeldSoorten kTabel[] = {
     {"metselwerkknikstabiliteit", Grootheid::Waarde, "perc_gaten rho K alfa beta d_c k_r e0_1 e0_2 e0_3 e0_4 Q_1 Q_2 Q_3 Q_4"},
     {"metselwerkoplegging", Grootheid::SpanningNmm2, "fb fm"},
     {"metselwerkoplegging", Grootheid::Waarde, "perc_gaten e_oplegging"},
+    // the concrete records' diagrams and design life (no page field)
+    {"buiging", Grootheid::SpanrekBeton, "spanrek_beton"},
+    {"buigingontwerp", Grootheid::SpanrekBeton, "spanrek_beton"},
+    {"dwarskracht", Grootheid::SpanrekBeton, "spanrek_beton"},
+    {"torsie", Grootheid::SpanrekBeton, "spanrek_beton"},
+    {"balkon", Grootheid::SpanrekBeton, "spanrek_beton"},
+    {"bordes", Grootheid::SpanrekBeton, "spanrek_beton"},
+    {"buiging", Grootheid::SpanrekStaal, "spanrek_staal"},
+    {"buigingontwerp", Grootheid::SpanrekStaal, "spanrek_staal"},
+    {"dwarskracht", Grootheid::SpanrekStaal, "spanrek_staal"},
+    {"torsie", Grootheid::SpanrekStaal, "spanrek_staal"},
+    {"balkon", Grootheid::SpanrekStaal, "spanrek_staal"},
+    {"bordes", Grootheid::SpanrekStaal, "spanrek_staal"},
+    {"buiging", Grootheid::Levensduur, "levensduur"},
+    {"buigingontwerp", Grootheid::Levensduur, "levensduur"},
+    {"dwarskracht", Grootheid::Levensduur, "levensduur"},
+    {"torsie", Grootheid::Levensduur, "levensduur"},
+    {"balkon", Grootheid::Levensduur, "levensduur"},
+    {"bordes", Grootheid::Levensduur, "levensduur"},
+    // the timber parts' report choice (no page field)
+    {"houtgording", Grootheid::NulOfEen, "uitgebreid_rapport"},
+    {"houtbalklaag", Grootheid::NulOfEen, "uitgebreid_rapport"},
+    {"houtwillekeurigestaaf", Grootheid::NulOfEen, "uitgebreid_rapport"},
 };
 
 // Fields of a module by name, separated by blanks.

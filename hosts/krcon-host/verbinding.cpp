@@ -90,9 +90,9 @@ enum Tekst : unsigned {
     TXT_BUIS_KRACHT = 75045,
     TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
     // the readers' (strings/host_lezers.tsv)
-    TXT_GEEN_KOP = 62802,
-    TXT_GEEN_REGEL = 62803,
-    TXT_NAAM_TE_LANG = 62804,
+    TXT_GEEN_KOP = 62902,
+    TXT_GEEN_REGEL = 62903,
+    TXT_NAAM_TE_LANG = 62904,
 };
 
 // One `key=value` line of the connection file with its section.

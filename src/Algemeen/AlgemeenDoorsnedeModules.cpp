@@ -91,6 +91,49 @@ void Lees(HWND pagina, R& r, const Veld<R> (&velden)[N]) {
 
 // The two lines of a report block: the keep-together request and, for an input block, the part
 // heading.
+// A line of labels and values at tab stops: the labels from their stop, the values right-aligned
+// at theirs, so that the number columns line up in the proportional report font (padded
+// formats do not). The pieces without their padding blanks.
+std::string Kaal(std::string t) {
+    const size_t b = t.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    t.erase(0, b);
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+std::string Getal(double v, const char* formaat = "%.2f") {
+    char b[64];
+    std::snprintf(b, sizeof b, formaat, v);
+    return b;
+}
+void Kolommen(CKrgPagina* p, const char* stops, const std::vector<std::string>& stukken) {
+    std::string regel;
+    for (size_t i = 0; i < stukken.size(); ++i) {
+        if (i > 0) regel += '\t';
+        regel += Kaal(stukken[i]);
+    }
+    krg_SetAttrib(p, stops);
+    krg_Printf(p, "%s", regel.c_str());
+    krg_SetAttrib(p, "");
+}
+// One label and its value; two of them beside each other.
+constexpr const char* kEen = "|44r";
+constexpr const char* kTwee = "|44r|48|92r";
+// The pieces of a text between its tabs, or between its runs of two or more blanks.
+std::vector<std::string> Koppen(const std::string& t) {
+    std::vector<std::string> uit;
+    const bool tabs = t.find('\t') != std::string::npos;
+    size_t i = 0;
+    while (i < t.size()) {
+        const size_t eind = tabs ? t.find('\t', i) : t.find("  ", i);
+        uit.push_back(Kaal(t.substr(i, eind == std::string::npos ? std::string::npos : eind - i)));
+        if (eind == std::string::npos) break;
+        i = tabs ? eind + 1 : t.find_first_not_of(' ', eind);
+        if (i == std::string::npos) break;
+    }
+    return uit;
+}
+
 void InvoerKop(CKrgPagina* p, int regels, const char* titel, int groep, int sleutel) {
     Alg_Reserveer(p, regels, 1);
     Alg_PrintKop(p, titel, sleutel, Alg_Tekst(groep, 1));
@@ -553,88 +596,95 @@ const char* T2(int n) { return Alg_Tekst(k2sGroep, n); }
 
 void PrintGek(CKrgPagina* p, const char* titel, const STR_ALG_GEKOPPELD& r, bool resultaten) {
     InvoerKop(p, 7, titel, kGekGroep, 15005);
-    krg_Printf(p, " %s", TGek(2));
-    krg_Printf(p, "%s %s   %s", TGek(3), Tienmacht(r.I1, 9).c_str(), Tienmacht(r.I2, 9).c_str());
-    krg_Printf(p, "%s %9.2f   %9.2f", TGek(4), D(r.A1), D(r.A2));
-    krg_Printf(p, "%s %9.2f   %9.2f", TGek(5), D(r.z1), D(r.z2));
-    krg_Printf(p, "%s %9.2f", TGek(6), D(r.H));
+    std::vector<std::string> kop{std::string()};
+    for (const std::string& k : Koppen(TGek(2)))
+        if (!k.empty()) kop.push_back(k);
+    Kolommen(p, "|44r|56r", kop);
+    Kolommen(p, "|44r|56r", {TGek(3), Tienmacht(r.I1, 9), Tienmacht(r.I2, 9)});
+    Kolommen(p, "|44r|56r", {TGek(4), Getal(D(r.A1)), Getal(D(r.A2))});
+    Kolommen(p, "|44r|56r", {TGek(5), Getal(D(r.z1)), Getal(D(r.z2))});
+    Kolommen(p, kEen, {TGek(6), Getal(D(r.H))});
     if (!resultaten) return;
     ResultaatKop(p, 7, kGekGroep, 7);
-    krg_Printf(p, "%s %9.2f   %-30s %s", TGek(8), D(r.zc), TGek(9), Tienmacht(r.Wboven, 9).c_str());
-    krg_Printf(p, "%s %9.2f   %-30s %s", TGek(10), D(r.a1), TGek(11), Tienmacht(r.Wonder, 9).c_str());
-    krg_Printf(p, "%s %9.2f   %-30s %9.2f", TGek(12), D(r.a2), TGek(13), D(r.A));
-    krg_Printf(p, "%s %s   %-30s %9.2f", TGek(14), Tienmacht(r.I, 9).c_str(), TGek(15), D(r.i));
+    Kolommen(p, kTwee, {TGek(8), Getal(D(r.zc)), TGek(9), Tienmacht(r.Wboven, 9)});
+    Kolommen(p, kTwee, {TGek(10), Getal(D(r.a1)), TGek(11), Tienmacht(r.Wonder, 9)});
+    Kolommen(p, kTwee, {TGek(12), Getal(D(r.a2)), TGek(13), Getal(D(r.A))});
+    Kolommen(p, kTwee, {TGek(14), Tienmacht(r.I, 9), TGek(15), Getal(D(r.i))});
 }
 
 void PrintKok(CKrgPagina* p, HWND pagina, void* tekst, const char* titel, const STR_ALG_KOKER& r, bool resultaten) {
     InvoerKop(p, 6, titel, kKokGroep, 15006);
-    krg_Printf(p, "%s %9.2f", TKok(2), D(r.H));
-    krg_Printf(p, "%s %9.2f", TKok(3), D(r.B));
-    krg_Printf(p, "%s %9.2f", TKok(4), D(r.tf));
-    krg_Printf(p, "%s %9.2f", TKok(5), D(r.tw));
+    Kolommen(p, kEen, {TKok(2), Getal(D(r.H))});
+    Kolommen(p, kEen, {TKok(3), Getal(D(r.B))});
+    Kolommen(p, kEen, {TKok(4), Getal(D(r.tf))});
+    Kolommen(p, kEen, {TKok(5), Getal(D(r.tw))});
     if (!resultaten) return;
     ResultaatKop(p, r.code != 0 ? 12 : 9, kKokGroep, 6);
-    krg_Printf(p, "%s %s", TKok(7), Tienmacht(r.I, 9).c_str());
-    krg_Printf(p, "%s %s", TKok(8), Tienmacht(r.W, 9).c_str());
-    krg_Printf(p, "%s %9.2f", TKok(9), D(r.i));
-    krg_Printf(p, "%s %9.2f", TKok(10), D(r.A));
-    krg_Printf(p, "%s %s", TKok(11), Tienmacht(r.S, 9).c_str());
+    Kolommen(p, kEen, {TKok(7), Tienmacht(r.I, 9)});
+    Kolommen(p, kEen, {TKok(8), Tienmacht(r.W, 9)});
+    Kolommen(p, kEen, {TKok(9), Getal(D(r.i))});
+    Kolommen(p, kEen, {TKok(10), Getal(D(r.A))});
+    Kolommen(p, kEen, {TKok(11), Tienmacht(r.S, 9)});
     ToonEnPrintMeldingen(pagina, tekst, p, KRKON_LIJST_MODULE, r.code, nullptr);
 }
 
 void PrintGes(CKrgPagina* p, const char* titel, const STR_ALG_GESTAPELD& r) {
     InvoerKop(p, 12, titel, kGesGroep, 15007);
-    krg_Printf(p, "%s", TGes(2));
+    constexpr const char* kLagen = "|6r|24r|40r|56r";
+    std::vector<std::string> kop{std::string()};
+    for (const std::string& k : Koppen(TGes(2))) kop.push_back(k);
+    Kolommen(p, kLagen, kop);
     for (int rij = 0; rij < kGesRijen; ++rij)
         if (r.bOnder[rij] > 0.0f && r.bBoven[rij] > 0.0f && r.h[rij] > 0.0f)
-            krg_Printf(p, "%4d %10.2f %10.2f %10.2f", rij + 1, D(r.bOnder[rij]), D(r.bBoven[rij]), D(r.h[rij]));
+            Kolommen(p, kLagen, {std::string(), std::to_string(rij + 1), Getal(D(r.bOnder[rij])), Getal(D(r.bBoven[rij])),
+                                 Getal(D(r.h[rij]))});
     ResultaatKop(p, 8, kGesGroep, 3);
-    krg_Printf(p, "%s %s   %-30s %9.2f", TGes(4), Tienmacht(r.A, 9).c_str(), TGes(5), D(r.H));
-    krg_Printf(p, "%s %9.2f   %-30s %s", TGes(6), D(r.i), TGes(7), Tienmacht(r.S, 9).c_str());
-    krg_Printf(p, "%s %s   %-30s %9.2f", TGes(8), Tienmacht(r.I, 9).c_str(), TGes(9), D(r.zc));  // zc is a length
-    krg_Printf(p, "%s %s   %-30s %s", TGes(10), Tienmacht(r.Wboven, 9).c_str(), TGes(11), Tienmacht(r.Wonder, 9).c_str());
+    Kolommen(p, kTwee, {TGes(4), Tienmacht(r.A, 9), TGes(5), Getal(D(r.H))});
+    Kolommen(p, kTwee, {TGes(6), Getal(D(r.i)), TGes(7), Tienmacht(r.S, 9)});
+    Kolommen(p, kTwee, {TGes(8), Tienmacht(r.I, 9), TGes(9), Getal(D(r.zc))});  // zc is a length
+    Kolommen(p, kTwee, {TGes(10), Tienmacht(r.Wboven, 9), TGes(11), Tienmacht(r.Wonder, 9)});
 }
 
 void Print4(CKrgPagina* p, const char* titel, const STR_ALG_4STRIPPEN& r, bool resultaten) {
     char naam[49] = {};
     std::memcpy(naam, r.profiel, sizeof r.profiel);
     InvoerKop(p, 10, titel, k4sGroep, 15008);
-    krg_Printf(p, "%s %10s", T4(2), naam);
-    krg_Printf(p, "%s %10.2f", T4(3), D(r.h));
-    krg_Printf(p, "%s %10.2f", T4(4), D(r.tf));
-    krg_Printf(p, "%s %s", T4(5), Tienmacht(r.A, 10).c_str());
-    krg_Printf(p, "%s %s", T4(6), Tienmacht(r.Sy, 10).c_str());
-    krg_Printf(p, "%s %s", T4(7), Tienmacht(r.Iy, 10).c_str());
-    krg_Printf(p, "%s %10.2f", T4(8), D(r.t));
-    krg_Printf(p, "%s %10.2f", T4(9), D(r.b));
+    Kolommen(p, kEen, {T4(2), naam});
+    Kolommen(p, kEen, {T4(3), Getal(D(r.h))});
+    Kolommen(p, kEen, {T4(4), Getal(D(r.tf))});
+    Kolommen(p, kEen, {T4(5), Tienmacht(r.A, 10)});
+    Kolommen(p, kEen, {T4(6), Tienmacht(r.Sy, 10)});
+    Kolommen(p, kEen, {T4(7), Tienmacht(r.Iy, 10)});
+    Kolommen(p, kEen, {T4(8), Getal(D(r.t))});
+    Kolommen(p, kEen, {T4(9), Getal(D(r.b))});
     if (!resultaten) return;
     ResultaatKop(p, 8, k4sGroep, 10);
-    krg_Printf(p, "%s %s", T4(7), Tienmacht(r.Ires, 10).c_str());
-    krg_Printf(p, "%s %s", T4(11), Tienmacht(r.W, 10).c_str());
-    krg_Printf(p, "%s %s", T4(6), Tienmacht(r.S, 10).c_str());
-    krg_Printf(p, "%s %s", T4(5), Tienmacht(r.Ares, 10).c_str());
+    Kolommen(p, kEen, {T4(7), Tienmacht(r.Ires, 10)});
+    Kolommen(p, kEen, {T4(11), Tienmacht(r.W, 10)});
+    Kolommen(p, kEen, {T4(6), Tienmacht(r.S, 10)});
+    Kolommen(p, kEen, {T4(5), Tienmacht(r.Ares, 10)});
 }
 
 void Print2(CKrgPagina* p, const char* titel, const STR_ALG_2STRIPPEN& r, bool resultaten) {
     char naam[49] = {};
     std::memcpy(naam, r.profiel, sizeof r.profiel);
     InvoerKop(p, 11, titel, k2sGroep, 15009);
-    krg_Printf(p, "%s %10s", T2(2), naam);
-    krg_Printf(p, "%s %10.2f", T2(3), D(r.h));
-    krg_Printf(p, "%s %10.2f", T2(4), D(r.tf));
-    krg_Printf(p, "%s %s", T2(5), Tienmacht(r.A, 10).c_str());
-    krg_Printf(p, "%s %s", T2(6), Tienmacht(r.Iy, 10).c_str());
-    krg_Printf(p, "%s %10.2f", T2(7), D(r.tStrip));
-    krg_Printf(p, "%s %10.2f", T2(8), D(r.bStrip));
-    krg_Printf(p, "%s %10.2f", T2(9), D(r.tOnder));
-    krg_Printf(p, "%s %10.2f", T2(10), D(r.bOnder));
+    Kolommen(p, kEen, {T2(2), naam});
+    Kolommen(p, kEen, {T2(3), Getal(D(r.h))});
+    Kolommen(p, kEen, {T2(4), Getal(D(r.tf))});
+    Kolommen(p, kEen, {T2(5), Tienmacht(r.A, 10)});
+    Kolommen(p, kEen, {T2(6), Tienmacht(r.Iy, 10)});
+    Kolommen(p, kEen, {T2(7), Getal(D(r.tStrip))});
+    Kolommen(p, kEen, {T2(8), Getal(D(r.bStrip))});
+    Kolommen(p, kEen, {T2(9), Getal(D(r.tOnder))});
+    Kolommen(p, kEen, {T2(10), Getal(D(r.bOnder))});
     if (!resultaten) return;
     ResultaatKop(p, 7, k2sGroep, 11);
-    krg_Printf(p, "%s %s", T2(12), Tienmacht(r.I, 0).c_str());
-    krg_Printf(p, "%s %s", T2(13), Tienmacht(r.Wonder, 0).c_str());
-    krg_Printf(p, "%s %s", T2(14), Tienmacht(r.Wboven, 0).c_str());
+    Kolommen(p, kEen, {T2(12), Tienmacht(r.I, 0)});
+    Kolommen(p, kEen, {T2(13), Tienmacht(r.Wonder, 0)});
+    Kolommen(p, kEen, {T2(14), Tienmacht(r.Wboven, 0)});
     // The area of the whole section, as the four-strip section prints it.
-    krg_Printf(p, "%s %s", T2(5), Tienmacht(r.A + r.tOnder * r.bOnder + 2.0f * r.tStrip * r.bStrip, 0).c_str());
+    Kolommen(p, kEen, {T2(5), Tienmacht(r.A + r.tOnder * r.bOnder + 2.0f * r.tStrip * r.bStrip, 0)});
 }
 
 void SjabloonGek() {

@@ -141,7 +141,11 @@ void Beton_PrintAlgemeneGegevens(CKrgPagina* p, HINSTANCE tekst, const STR_BETON
     else
         krg_Printf(p, Beton_FormaatB(28), Tekst40(w.Zijden[0].Wapening).c_str(), Tekst40(w.Zijden[1].Wapening).c_str());
     krg_Printf(p, Beton_FormaatB(27), static_cast<double>(w.Zijden[0].StortSleuf));
+    // The covers as typed; the table below gives the minimum ones they are checked against.
+    krg_Printf(p, Beton_FormaatB(245), static_cast<double>(w.Zijden[0].Dekking), static_cast<double>(w.Zijden[1].Dekking));
     const bool zijvlakken = soort == 3 && (HeeftStaven(w.Zijden[2]) || HeeftStaven(w.Zijden[3]));
+    if (zijvlakken)
+        krg_Printf(p, Beton_FormaatB(246), static_cast<double>(w.Zijden[2].Dekking), static_cast<double>(w.Zijden[3].Dekking));
     if (zijvlakken) {
         Beton_Reserveer(p, 6);
         Regel(p, 19);

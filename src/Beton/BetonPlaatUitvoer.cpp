@@ -268,7 +268,9 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         krg_PrintUnderLine(p);
         Regel(p, 1);
         Plain(p);
-        krg_Printf(p, B(2), static_cast<double>(G[9]), static_cast<double>(G[2]));
+        // The landing is calculated per metre of its width: a width only when one was typed.
+        if (G[2] > 0.0) krg_Printf(p, B(2), static_cast<double>(G[9]), static_cast<double>(G[2]));
+        else krg_Printf(p, B(102), static_cast<double>(G[9]));
         krg_Printf(p, B(3), static_cast<double>(G[6]), static_cast<double>(G[13]));
         Titel(p, 4);
         krg_Printf(p, B(5), static_cast<double>(G[10]), static_cast<double>(G[12]));
@@ -286,8 +288,10 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         Regel(p, 14);
         krg_PrintUnderLine(p);
         Plain(p);
-        krg_Printf(p, B(15), Tekst20(r->BetonKwaliteit).c_str(), static_cast<double>(r->Dekking),
-                   static_cast<double>(r->MinDekking));
+        // The minimum cover the cover table below works out (cmin of the face), not the
+        // record's own field.
+        const double cmin = r->MinDekkingGegevens.cmin;
+        krg_Printf(p, B(15), Tekst20(r->BetonKwaliteit).c_str(), static_cast<double>(r->Dekking), cmin);
         krg_Printf(p, B(16), static_cast<double>(r->GrootsteKorrel), static_cast<double>(r->SG_Beton));
         krg_Printf(p, B(18), Beton_DiagramBeton(r->TypeSpanRekBeton));
         const auto milieu = Beton_Lijst(Beton_TekstA(3), 18);

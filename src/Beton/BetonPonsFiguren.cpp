@@ -451,6 +451,25 @@ PonsBeugelRijen PonsBeugelIndeling(double xOut, double d, double sr, double k) {
     return b;
 }
 
+std::vector<std::string> Pons_AdviesRegels(const Str_Beton_Pons_Deuvels* r) {
+    if (!r) return {};
+    const PonsUitvoerResultaten u = PonsResultatenVanRecord(r);
+    const double q0 = u.omtrek[0].q;
+    const float sr = static_cast<float>(r->RadialeAfstand), st = static_cast<float>(r->TangentieleAfstand);
+    const double ds = r->MinOppervlak;
+    if (q0 < DBL_EPSILON || !(sr > 0.0f)) return {};
+    const double opp = q0 * static_cast<double>(sr);
+    const double beugel = ds > 0.0 ? std::ceil(opp / (krutl::kPiKwart * ds * ds) * 0.5) : 0.0;
+    const auto twee = [](const char* formaat, KrgArg a, KrgArg b) {
+        const KrgArg args[2] = {a, b};
+        std::string s;
+        if (!krg_Formatteer(s, formaat, args, 2)) s.clear();
+        return s;
+    };
+    return {Tekst1(BetonModuleTekst(328), Geheel(std::trunc(opp))),
+            twee(BetonModuleTekst(329), Geheel(beugel), Geheel(ds)), twee(BetonModuleTekst(330), Geheel(sr), Geheel(st))};
+}
+
 void Pons_TekenBeugels(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float breedte, float hoogte) {
     if (!p || !r) return;
     const PonsUitvoerResultaten u = PonsResultatenVanRecord(r);
@@ -462,22 +481,25 @@ void Pons_TekenBeugels(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float bre
     const float d = static_cast<float>(u.d0[1]);
     const float c1 = static_cast<float>(r->C1), a1 = static_cast<float>(std::max(r->RandAfstand1, 0.0));
     const float lH1 = static_cast<float>(r->GeometrieWaarde[0]), hH = static_cast<float>(r->GeometrieWaarde[2]);
-    const float sr = static_cast<float>(r->RadialeAfstand), st = static_cast<float>(r->TangentieleAfstand);
+    const float sr = static_cast<float>(r->RadialeAfstand);
     const float hoek = static_cast<float>(r->Hoek > 0.0 ? r->Hoek : 90.0);
-    const double ds = r->MinOppervlak;
     const bool binnen = r->GeometrieOptie1 == 0, kind4 = r->GeometrieOptie2 != 3;
     const float hd = d + 30.0f, t = hd / 3.0f;
     if (!(d > 0.0f) || !(sr > 0.0f)) return;
 
-    // 2. The frame, with room above for the advice lines.
+    // 2. The frame, with room above for the advice lines on the screen; on paper the report prints
+    // them as its lines above the figure (Pons_AdviesRegels), so that the text report has them too.
     const float W = binnen ? 2.0f * t + xOut + c1 : xOut + t + c1 + a1;
     const float top = kind4 ? 0.0f : hH + t, bottom = kind4 ? -(hd + hH + t) : -hd;
     float tb = 0, th = 0;
     krg_TextAfmetingVanStandaardTekst(p, &tb, &th);
     if (!krg_FigStart(p, hoogte + 2.0f)) return;
+    // On paper the room above the slab keeps the column's and the section's lines (a quarter of
+    // the depth above it) clear of the advice lines printed before the figure.
+    const float advies = p->scherm ? 3.9f * th : 2.0f * th;
     const float fx = p->scherm ? 2.0f : (p->papier ? p->printX : 0.0f) + 12.0f;
-    const float fy = p->scherm ? 3.9f * th + 2.0f : p->printY + 4.0f + 3.9f * th;
-    const float fh = hoogte - 4.0f - 7.9f * th, fb = breedte - 4.0f;
+    const float fy = p->scherm ? advies + 2.0f : p->printY + 4.0f + advies;
+    const float fh = hoogte - 4.0f - 4.0f * th - advies, fb = breedte - 4.0f;
     if (!Kader(p, fx, fy, fb, fh, 0.0f, bottom, W, top)) {
         Sluit(p);
         return;
@@ -553,23 +575,11 @@ void Pons_TekenBeugels(CKrgPagina* p, const Str_Beton_Pons_Deuvels* r, float bre
     Lijn(p, xo, 0.0f, xo, -hd);
     Pen(p, kVol);
 
-    // 6. The advice lines.
-    const double opp = q0 * static_cast<double>(sr);
-    const double beugel = ds > 0.0 ? std::ceil(opp / (krutl::kPiKwart * ds * ds) * 0.5) : 0.0;
-    const std::string regels[3] = {Tekst1(BetonModuleTekst(328), Geheel(std::trunc(opp))),
-                                   [&] {
-                                       const KrgArg a[2] = {Geheel(beugel), Geheel(ds)};
-                                       std::string s;
-                                       if (!krg_Formatteer(s, BetonModuleTekst(329), a, 2)) s.clear();
-                                       return s;
-                                   }(),
-                                   [&] {
-                                       const KrgArg a[2] = {Geheel(sr), Geheel(st)};
-                                       std::string s;
-                                       if (!krg_Formatteer(s, BetonModuleTekst(330), a, 2)) s.clear();
-                                       return s;
-                                   }()};
-    for (int i = 0; i < 3; ++i)
-        Tekst(p, tb * p->schaal, top + static_cast<float>(3 - i) * th * p->schaal, 0, regels[i]);
+    // 6. The advice lines, on the screen.
+    if (p->scherm) {
+        const std::vector<std::string> regels = Pons_AdviesRegels(r);
+        for (size_t i = 0; i < regels.size(); ++i)
+            Tekst(p, tb * p->schaal, top + static_cast<float>(3 - i) * th * p->schaal, 0, regels[i]);
+    }
     Sluit(p);
 }

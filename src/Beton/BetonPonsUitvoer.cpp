@@ -495,11 +495,13 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
         }
         if (NietNul(u.omtrek[0].R1)) {
             krg_PrintSkipLine(p, 1);
-            Beton_Reserveer(p, 1, 75.0f);
+            const std::vector<std::string> advies = Pons_AdviesRegels(r);
+            Beton_Reserveer(p, 1 + static_cast<int32_t>(advies.size()), 75.0f);  // the heading, advice and figure together
             attrib(41);
             krg_Printf(p, "%s", B(216));
             krg_SetAttrib(p, nullptr);
             krg_PrintUnderLine(p);
+            for (const std::string& regel : advies) krg_Printf(p, "  %s", regel.c_str());
             Pons_TekenBeugels(p, r, 150.0f, 75.0f);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "BetonInvoer.h"
 #include "plat_win32.h"
@@ -55,6 +56,9 @@ PonsUitvoerResultaten PonsResultatenVanRecord(const Str_Beton_Pons_Deuvels* r);
 void Pons_PrintUitvoer(CKrgPagina* pagina, HINSTANCE tekstBibliotheek, Str_Beton_Pons_Deuvels* r);
 void Pons_TekenGeometrie(CKrgPagina* pagina, const Str_Beton_Pons_Deuvels* r, float breedte, float hoogte);
 void Pons_TekenBeugels(CKrgPagina* pagina, const Str_Beton_Pons_Deuvels* r, float breedte, float hoogte);
+// The advice on the punching reinforcement (area, links and spacings per perimeter): three lines,
+// none without reinforcement.
+std::vector<std::string> Pons_AdviesRegels(const Str_Beton_Pons_Deuvels* r);
 
 // The drawing routines the two figures share (a module-wide origin and current point).
 void PonsFig_ZetOorsprong(float x, float y);

@@ -84,13 +84,16 @@ void Kop(CKrgPagina* p, const RapportTeksten& t, int s) {
 // One table of seven columns (labels and the combinations 1 to 6).
 class Tabel {
 public:
-    Tabel(const RapportTeksten& t, int s, int rijen, bool kop, const char* hoek, bool zesComb) : t_(t), s_(s) {
+    // Six combinations with the favourable permanent load, else three: a table has a column
+    // for each combination it checks and none left empty.
+    Tabel(const RapportTeksten& t, int s, int rijen, bool kop, const char* hoek, bool zesComb)
+        : t_(t), s_(s), combinaties_(zesComb ? 6 : 3) {
         std::memset(&tab_, 0, sizeof tab_);
-        ok_ = krg_TableDefine(rijen, 7, 1, &tab_, 1) != 0;
+        ok_ = krg_TableDefine(rijen, 1 + combinaties_, 1, &tab_, 1) != 0;
         if (ok_) {
             krg_TableDefineCol(&tab_, 0, 20, -1, 0);
             krg_TableDefineCol(&tab_, 1, 9, 1, 0);
-            for (int c = 2; c <= 6; ++c) krg_TableDefineCol(&tab_, c, 10, 1, 0);
+            for (int c = 2; c <= combinaties_; ++c) krg_TableDefineCol(&tab_, c, 10, 1, 0);
             ok_ = krg_TableDefineCells(&tab_) != 0;
         }
         if (!ok_) return;
@@ -98,12 +101,11 @@ public:
         else krg_TableDefineHeader(&tab_, 0, "", "", "", 3);
         krg_TableDefineSubHeader(&tab_, 0, "", "");
         krg_TableCell_Text(&tab_, 0, 0, "%s", t(s, 0), hoek);
-        for (int c = 1; c <= 6; ++c) {
+        for (int c = 1; c <= combinaties_; ++c) {
             char kolom[64];
             std::snprintf(kolom, sizeof kolom, t(s, 3), c);
             krg_TableCell_Text(&tab_, 0, c, "%s", t(s, 0), kolom);
         }
-        zesComb_ = zesComb;
     }
     ~Tabel() { krg_TableFree(&tab_); }
     bool Ok() const { return ok_; }
@@ -111,21 +113,18 @@ public:
         if (ok_) krg_TableCell_Text(&tab_, rij, kolom, "%s", attrib, tekst);
     }
     void Getal(int rij, int kolom, const char* formaat, const char* attrib, double w) {
-        if (ok_) krg_TableCell_Double(&tab_, rij, kolom, formaat, attrib, w);
+        if (ok_ && kolom <= combinaties_) krg_TableCell_Double(&tab_, rij, kolom, formaat, attrib, w);
     }
     void Print(CKrgPagina* p) {
-        if (!ok_) return;
-        if (!zesComb_)
-            for (int c = 4; c <= 6; ++c) krg_TableFillCol(&tab_, c, 1, "");
-        krg_TablePrint(&tab_, p, 0, 0, 0);
+        if (ok_) krg_TablePrint(&tab_, p, 0, 0, 0);
     }
 
 private:
     const RapportTeksten& t_;
     int s_;
     KRG_TABEL tab_;
+    int combinaties_;
     bool ok_ = false;
-    bool zesComb_ = false;
 };
 
 // The governing position of each check in each combination.

@@ -56,7 +56,7 @@ set(kr_strikt
   "verbinding.ontwerp_nan|1|verbinding @F@ --ontwerp|ontwerp_nan.vrb|${kr_ex}/verbinding_ontwerp.vrb|KrasmaatFaktor=>KrasmaatFaktor=nan|ontwerp_nan\\.vrb:55: \\[ONTWERP-INSTELLINGEN\\] KrasmaatFaktor: \"nan\" is geen getal"
   "verbinding.ontwerp_tekst|1|verbinding @F@|ontwerp_tekst.vrb|${kr_ex}/verbinding_ontwerp.vrb|KrasmaatFaktor=>KrasmaatFaktor=0.55abc|ontwerp_tekst\\.vrb:55: \\[ONTWERP-INSTELLINGEN\\] KrasmaatFaktor: \"0\\.55abc\" is geen getal"
   "project.geen_project|1|project @F@ --rapport ${kr_st}/geen_project.pdf|geen_project.kcp|${kr_ex}/verbinding_krachten.kra|BINAIR|geen_project\\.kcp is geen projectbestand.*kan niet worden gelezen: het is geweigerd"
-  "module.buiging.staaf_onleesbaar|3|module buiging @F@|buiging_staaf.txt|${kr_ex}/buiging.txt|wapening_onder =>wapening_onder = 3x2O|Fout: De wapening \"3x2O\" is niet te lezen\..*Oordeel: niet getoetst"
+  "module.buiging.staaf_onleesbaar|3|module buiging @F@|buiging_staaf.txt|${kr_ex}/buiging.txt|wapening_onder =>wapening_onder = 3x2O|Fout: \\[4\\] De wapening \"3x2O\" is niet te lezen\..*Oordeel: niet getoetst"
   "staal.profiel_onbekend|1|staal @F@|staal_ipe301.txt|${kr_ex}/ipe300_ligger.txt|profiel =>profiel = IPE301|staal_ipe301\\.txt:4: profiel: het staalprofiel \"IPE301\" staat niet in de profielbibliotheek"
   "staalrapport.profiel_onbekend|1|staalrapport @F@|rapport_ipe301.txt|${kr_ex}/he200a_kolom.txt|profiel =>profiel = IPE301|rapport_ipe301\\.txt:[0-9]+: profiel: het staalprofiel \"IPE301\" staat niet"
   "module.pons.plaatdikte_dun|1|module pons @F@|pons_dun.txt|${kr_ex}/pons.txt|plaatdikte =>plaatdikte = 30|pons_dun\\.txt:12: plaatdikte: de waarde 30 is geweigerd: [^\n]*De plaatdikte h moet liggen tussen +87 en 9999"

@@ -129,13 +129,13 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 # (A sheet's frame may stand between two rows of the bolt-row table only with the table's head
 # again below it.)
 kr_host_verwacht(host.verbinding.vlak.handberekening 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
-  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +164\\.[234] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +395\\.[789] +M_j,Rd +85\\.2.*\n1\\.50 +56\\.8 +281 +26[1-3][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]* -60\\.0 +85\\.2 +0\\.70.*art\\. 6\\.2\\.6\\.1: [^\n]*z = 215 mm, V_wp,Ed = -278\\.[67] kN +455\\.2 +0\\.61")
+  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +164\\.[234] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +395\\.[789] +M_j,Rd +85\\.2.*\n1\\.50 +56\\.8 +281 +26[1-3][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]*M_j,Ed = -60\\.0 kNm +85\\.2 kNm +0\\.70.*art\\. 6\\.2\\.6\\.1: [^\n]*z_wp = 215 mm, V_wp,Ed = -278\\.[67] kN +455\\.2 kN +0\\.61")
 
 # The extended end plate's report shows Mj,Rd, the stiffness, the bolt-row forces, the components
 # with their articles and the governing unity check (100 / 85.2 = 1.17: the connection fails).
 kr_host_verwacht(host.verbinding.kopplaat.rapport 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --pdf ${kr_vb}/kopplaat_rapport.pdf
   PDF ${kr_vb}/kopplaat_rapport.pdf
-  ALLES "Bezwijkkrachten van de componenten.*art\\. 6\\.2\\.6\\.7.*T-stukken van de kolomflens.*Tabel 6\\.2.*Boutrijkrachten.*M_j,Rd +85\\.2.*Rotatiestijfheid van de verbinding.*S_j.*art\\. 6\\.2\\.7\\.1: [^\n]*85\\.2 +1\\.17"
+  ALLES "Bezwijkkrachten van de componenten.*art\\. 6\\.2\\.6\\.7.*T-stukken van de kolomflens.*Tabel 6\\.2.*Boutrijkrachten.*M_j,Rd +85\\.2.*Rotatiestijfheid van de verbinding.*S_j.*art\\. 6\\.2\\.7\\.1: [^\n]*85\\.2 kNm +1\\.17"
   UIT "Oordeel: maatgevende unity check 1\\.17[0-9][^\n]*: voldoet niet\n")
 
 # The web cleats' drawing on paper lists the pair of cleats (kind text "Hoekstalen", the H80/80/8
@@ -148,7 +148,7 @@ kr_host_verwacht(host.verbinding.hoekstaal.onderdelen 0 CMD verbinding ${kr_ex}/
 # against Mj,Rd 85.2 kNm (above): 0.704, 0.880 and 0.352; the second governs.
 kr_host_verwacht(host.verbinding.krachten 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
   --krachten ${kr_ex}/verbinding_krachten.kra --txt /dev/stdout
-  UIT "krachtenbestand [^\n]*: 3 combinaties\ncombinatie 1 \\(knoop 12, situatie 1\\): maatgevende unity check 0\\.70[34]\ncombinatie 2 [^\n]* 0\\.88[01]\ncombinatie 3 [^\n]* 0\\.35[23]\n.*maatgevend: combinatie 2 \\(knoop 12, situatie 1\\)\nOordeel: maatgevende unity check 0\\.88[01][^\n]*\n.*-75\\.0 +85\\.2 +0\\.88")
+  UIT "krachtenbestand [^\n]*: 3 combinaties\ncombinatie 1 \\(knoop 12, situatie 1\\): maatgevende unity check 0\\.70[34]\ncombinatie 2 [^\n]* 0\\.88[01]\ncombinatie 3 [^\n]* 0\\.35[23]\n.*maatgevend: combinatie 2 \\(knoop 12, situatie 1\\)\nOordeel: maatgevende unity check 0\\.88[01][^\n]*\n.*-75\\.0 kNm +85\\.2 kNm +0\\.88")
 
 # The adjustment loop on the haunched end plate with welds too small: the report asks for 5.76 mm
 # at the lower column stiffener's flange and 4.24 mm at the beam stiffener's web; each round

@@ -107,6 +107,29 @@ TEST_F(AlgemeenModules, KokerMetTeDikkeFlenzenDruktGeenOudeResultaten) {
     EXPECT_NE(Regels(p).find("6.67\xB7" "10\xA4" "4"), std::string::npos) << Regels(p);  // 6.67·10⁴
 }
 
+// The box's values stand right-aligned in one column on paper, whatever their form (400.00,
+// 5.11·10⁸ with its superscript, 19200.00): their right edges meet within 0.05 mm, where padded
+// formats in the proportional report font ran ragged by a few millimetres. Box 400 x 300, flanges
+// 20, webs 20 together: A = 2 x 300 x 20 + 20 x 360 = 19200 mm².
+TEST_F(AlgemeenModules, KokerWaardenInEenKolom) {
+    STR_ALG_KOKER r{};
+    r.H = 400, r.B = 300, r.tf = 20, r.tw = 20;
+    CKrgPagina p;
+    krg_StartRapport(&p, "");
+    ASSERT_EQ(AlgemeenSamengesteldeKoker_CalculateAndOutput(&p, nullptr, nullptr, &r), 1);
+    std::vector<float> randen;
+    bool oppervlak = false;
+    for (const KrgBlad& b : p.Bladen())
+        for (const KrgItem& it : b.items)
+            if (it.soort == KrgItem::Tekst && it.uitlijning == 2 && !it.tekst.empty()) {
+                randen.push_back(it.x + krg_TekstBreedteMm(it.font, it.grootte, it.tekst.c_str(), it.attrib.c_str()));
+                oppervlak = oppervlak || it.tekst == "19200.00";
+            }
+    ASSERT_EQ(randen.size(), 9u);  // four dimensions, five results
+    EXPECT_TRUE(oppervlak);
+    for (const float x : randen) EXPECT_NEAR(x, randen[0], 0.05f);
+}
+
 TEST_F(AlgemeenModules, GekoppeldMetEenWaardeNulRekentNiet) {
     STR_ALG_GEKOPPELD r{};
     r.H = 100, r.I1 = r.I2 = 1000, r.A1 = r.A2 = 10, r.z1 = 0.0f, r.z2 = 100;
@@ -227,7 +250,7 @@ TEST_F(AlgemeenModules, GestapeldWeigertEenNegatieveBreedteMetDeFocusErop) {
     const std::string t = Regels(p);
     EXPECT_NE(t.find("2.00\xB7" "10\xA4" "4"), std::string::npos) << t;
     EXPECT_NE(t.find("6.67\xB7" "10\xA4" "7"), std::string::npos) << t;
-    EXPECT_NE(t.find("Zwaartepunt zc [mm]:              100.00"), std::string::npos) << t;
+    EXPECT_NE(t.find("Zwaartepunt zc [mm]:\t100.00"), std::string::npos) << t;
     EXPECT_EQ(t.find("e+0"), std::string::npos) << t;
 }
 

@@ -205,7 +205,9 @@ std::string Regels(const CKrgPagina& p, KrgPaginaActie::Soort soort) {
 // The column above with stirrups of 10 at sr 150, st 300: the table has the u0 row, u1 with
 // message 43 and u_out,ef (vEd there = 1.15 x 600e3/(4533 x 210) = 0.725 = vRd,c), where it ends.
 // Advice: Asw = 2.1625 x 150 = 324 mm2 per perimeter; 324.4/(pi/4 x 10^2) x 0.5 = 2.07, so 3
-// stirrups of two legs. Without the detailed output no perimeter blocks and no stirrup figure.
+// stirrups of two legs. The advice stands in the report's lines under its heading (so that the text
+// report holds it), not as texts of the figure. Without the detailed output no perimeter blocks, no
+// advice and no stirrup figure.
 // The governing check with reinforcement: vEd 0.775 against kmax vRd,c = 1.6 x 0.7249 = 1.160
 // (uc 0.668).
 TEST_F(PonsVerankering, UitvoerTabelEnAdvieslijnen) {
@@ -233,8 +235,10 @@ TEST_F(PonsVerankering, UitvoerTabelEnAdvieslijnen) {
             "- Tenminste 324 mm\xB2 per beugelwapeningsperimeter toepassen",
             "- Tenminste 3 dubbelsnedige beugels \xD8" "10 per beugelwapeningsperimeter",
             "- Radiale beugelafstand sr=150 en tangenti\xEBle afstand st=300"};
-        for (const std::string& a : advies)
-            EXPECT_EQ(fig.find(a) != std::string::npos, details == 1) << a << "\n" << fig;
+        for (const std::string& a : advies) {
+            EXPECT_EQ(t.find("\n  " + a + "\n") != std::string::npos, details == 1) << a << "\n" << t;
+            EXPECT_EQ(fig.find(a), std::string::npos) << a << "\n" << fig;
+        }
         EXPECT_EQ(t.find("Controleomtrek u1 = 4239 mm") != std::string::npos, details == 1) << t;
         EXPECT_EQ(PonsMeldingen(r.get())->nAantal, 0);
     }
@@ -259,7 +263,7 @@ TEST_F(PonsVerankering, UitvoerBovenVRdMax) {
                      "Maatgevende unity check: 2.228  voldoet niet"),
               std::string::npos)
         << t;
-    EXPECT_NE(t.find("Let op: De ponsspanning aan de kolom- of kolomkoprand is groter dan vRd,max."), std::string::npos) << t;
+    EXPECT_NE(t.find("Let op: [50] De ponsspanning aan de kolom- of kolomkoprand is groter dan vRd,max."), std::string::npos) << t;
     EXPECT_EQ(t.find("Fout: "), std::string::npos) << t;
 
     // A steel grade number outside 1 to 10 ends the output after the reinforcement's title.
@@ -373,7 +377,7 @@ TEST_F(PonsVerankering, HoekkolomVoldoetNiet) {
                      "Maatgevende unity check: 1.027  voldoet niet"),
               std::string::npos)
         << t;
-    EXPECT_NE(t.find("Let op: De ponsspanning is groter dan kmax\xB7vRd,c; ponswapening volstaat niet."), std::string::npos) << t;
+    EXPECT_NE(t.find("Let op: [49] De ponsspanning is groter dan kmax\xB7vRd,c; ponswapening volstaat niet."), std::string::npos) << t;
     EXPECT_EQ(t.find("Fout: "), std::string::npos) << t;
     EXPECT_EQ(r->DeuvelOptie2[0], 0);
 }
@@ -398,7 +402,7 @@ TEST_F(PonsVerankering, TeWeinigRails) {
     krg_StartRapport(&p, "");
     Pons_PrintUitvoer(&p, TextLib(), r.get());
     const std::string t = Regels(p, KrgPaginaActie::Regel);
-    const std::string melding = "Let op: Er zijn 6 deuvelrails gekozen; nodig zijn er 9.";
+    const std::string melding = "Let op: [41] Er zijn 6 deuvelrails gekozen; nodig zijn er 9.";
     const size_t eerste = t.find(melding);
     EXPECT_NE(eerste, std::string::npos) << t;
     EXPECT_EQ(t.find(melding, eerste + 1), std::string::npos) << t;

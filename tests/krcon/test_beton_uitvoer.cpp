@@ -255,7 +255,7 @@ TEST_F(BetonRapport, BuigingAlleenGegevenRegels) {
     const std::string tc = Tekst(pc);
     EXPECT_NE(tc.find("Mw, moment bij wk = wmax (art. 7.3) [kNm]"), std::string::npos) << tc;
     EXPECT_EQ(tc.find("Mscheur"), std::string::npos) << tc;
-    EXPECT_NE(tc.find("     MRd,o      Mw,b      Mw,o codes"), std::string::npos) << tc;
+    EXPECT_NE(tc.find("     MRd,o      Mw,b      Mw,o melding"), std::string::npos) << tc;
     EXPECT_NE(t.find("b \xD7 h = 300 \xD7 500 mm"), std::string::npos) << t;
     EXPECT_EQ(r->KrkonbMeldingen.nAantal, 0);  // released with the output
 }

@@ -636,6 +636,85 @@ TEST_F(Krgrf, EveryWriterFailsWhereNothingCanBeWritten) {
   EXPECT_EQ(krg_SchrijfDxf(&p, 0, Pad("geen_map/r.dxf").c_str()), 0);
 }
 
+// The layers as a drafter's program reads them: a layer the drawing gave its kind keeps that
+// colour, weight and line type; a layer without takes the pen most of its lines are drawn with
+// (colour 7); a line whose pen differs from its layer's takes its own line type and weight, the
+// dashes scaled to the plot scale. The line types CENTER, HIDDEN and DOT are defined.
+struct DxfLagen : DL_CreationAdapter {
+  struct Laag {
+    int kleur;
+    int gewicht;
+    std::string type;
+  };
+  std::map<std::string, Laag> lagen;
+  std::set<std::string> typen;
+  std::vector<std::pair<std::string, DL_Attributes>> lijnen;
+  void addLayer(const DL_LayerData& d) override {
+    lagen[d.name] = {getAttributes().getColor(), getAttributes().getWidth(), getAttributes().getLinetype()};
+  }
+  void addLinetype(const DL_LinetypeData& d) override { typen.insert(d.name); }
+  void addLine(const DL_LineData&) override { lijnen.emplace_back(getAttributes().getLayer(), getAttributes()); }
+};
+
+TEST_F(Krgrf, DxfLayersByKindWithLineTypes) {
+  ASSERT_EQ(krg_FigStart(&p, 60.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, p.margeLinks, p.printY, 170.0f, 60.0f, 0, 0.0f, 0.0f, 1000.0f, 300.0f, 1, 0), 1);
+  krg_SetDxfLaagStijl(&p, "PROF", 7, 0.35f, 0);
+  krg_SetDxfLaagStijl(&p, "PROF", 3, 0.5f, 0);  // the first holds
+  krg_SetDxfLaagStijl(&p, "AS", 1, 0.18f, 3);
+  krg_SetDxfLijnTypeSchaal(&p, 10.0f);
+  krg_SetDxfLayer(&p, "PROF");
+  krg_SelectPen(&p, 0, 0.3f, RGB(0, 0, 0), 1);  // the outlines: the layer's pen
+  krg_MoveTo(&p, 0.0f, 0.0f);
+  krg_LineTo(&p, 1000.0f, 0.0f);
+  krg_MoveTo(&p, 0.0f, 100.0f);
+  krg_LineTo(&p, 1000.0f, 100.0f);
+  krg_SelectPen(&p, 1, 0.18f, RGB(0, 0, 0), 1);  // a hidden edge
+  krg_MoveTo(&p, 0.0f, 50.0f);
+  krg_LineTo(&p, 1000.0f, 50.0f);
+  krg_SetDxfLayer(&p, "AS");
+  krg_SelectPen(&p, 3, 0.13f, RGB(0, 0, 0), 1);  // the system line
+  krg_MoveTo(&p, 500.0f, -50.0f);
+  krg_LineTo(&p, 500.0f, 150.0f);
+  krg_SetDxfLayer(&p, "VRIJ");
+  krg_SelectPen(&p, 2, 0.5f, RGB(0, 0, 0), 1);  // a layer of no kind: its dotted pen
+  krg_MoveTo(&p, 0.0f, 200.0f);
+  krg_LineTo(&p, 1000.0f, 200.0f);
+  EXPECT_EQ(krg_FigEnd(&p), 1);
+  const std::string dxf = Pad("lagen.dxf");
+  ASSERT_EQ(krg_SchrijfDxf(&p, 0, dxf.c_str()), 1);
+  DxfLagen t;
+  DL_Dxf lezer;
+  ASSERT_TRUE(lezer.in(dxf, &t));
+  for (const char* type : {"CONTINUOUS", "CENTER", "HIDDEN", "DOT"}) EXPECT_TRUE(t.typen.count(type)) << type;
+  ASSERT_TRUE(t.lagen.count("PROF") && t.lagen.count("AS") && t.lagen.count("VRIJ"));
+  EXPECT_EQ(t.lagen["PROF"].kleur, 7);
+  EXPECT_EQ(t.lagen["PROF"].gewicht, 35);  // 1/100 mm
+  EXPECT_EQ(t.lagen["PROF"].type, "CONTINUOUS");
+  EXPECT_EQ(t.lagen["AS"].kleur, 1);
+  EXPECT_EQ(t.lagen["AS"].gewicht, 18);
+  EXPECT_EQ(t.lagen["AS"].type, "CENTER");
+  EXPECT_EQ(t.lagen["VRIJ"].kleur, 7);
+  EXPECT_EQ(t.lagen["VRIJ"].gewicht, 50);
+  EXPECT_EQ(t.lagen["VRIJ"].type, "DOT");
+  for (const auto& [naam, l] : t.lagen) {
+    EXPECT_NE(l.kleur, 250) << naam;
+    EXPECT_NE(l.gewicht, 100) << naam;
+  }
+  ASSERT_EQ(t.lijnen.size(), 5u);
+  // The outlines by layer; the hidden edge its own type and weight; the system line and the
+  // dotted line by their layers.
+  for (int i : {0, 1, 3, 4}) {
+    EXPECT_EQ(t.lijnen[static_cast<size_t>(i)].second.getLinetype(), "BYLAYER") << i;
+    EXPECT_EQ(t.lijnen[static_cast<size_t>(i)].second.getWidth(), -1) << i;
+    EXPECT_EQ(t.lijnen[static_cast<size_t>(i)].second.getColor(), 256) << i;
+  }
+  EXPECT_EQ(t.lijnen[2].first, "PROF");
+  EXPECT_EQ(t.lijnen[2].second.getLinetype(), "HIDDEN");
+  EXPECT_EQ(t.lijnen[2].second.getWidth(), 18);
+  EXPECT_DOUBLE_EQ(t.lijnen[2].second.getLinetypeScale(), 10.0);
+}
+
 TEST_F(Krgrf, FigurePointsMapIntoTheArea) {
   ASSERT_EQ(krg_FigStart(&p, 50.0f), 1);
   const float top = p.printY;

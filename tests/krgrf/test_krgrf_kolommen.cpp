@@ -219,4 +219,84 @@ TEST_F(KrgKolommen, WrappedLinesStayOnOneSheetAndInTheText) {
   std::remove(pad.c_str());
 }
 
+// The text written for the page, of every sheet.
+std::string TekstVan(CKrgPagina& p, const char* naam) {
+  const std::string pad = ::testing::TempDir() + "/" + naam;
+  if (krg_SchrijfTekst(&p, pad.c_str()) != 1) return {};
+  std::ifstream f(pad);
+  std::stringstream s;
+  s << f.rdbuf();
+  std::remove(pad.c_str());
+  return s.str();
+}
+
+// A line of padded columns ("label   value   remark") that wraps goes on under the column its
+// break falls in, not at column 0 (the steel job's "Voorwaarde ... NB.74: ..." ran back to the
+// margin); a line without columns keeps its leading blanks (the test above).
+TEST_F(KrgKolommen, WrappedColumnLineGoesOnUnderItsColumn) {
+  krg_Sel_font(&p, 7);  // the fixed-width font the padded lines are set in
+  std::string opmerking;
+  for (int i = 0; i < 12; ++i) opmerking += "voorwaarde" + std::to_string(i) + " ";
+  opmerking.pop_back();
+  const std::string regel = "Steunafstand l1 [m]         4.00    Voorwaarde    " + opmerking;
+  const size_t kolom = regel.find("voorwaarde0");
+  const size_t voor = p.Bladen().empty() ? 0 : p.Bladen().back().items.size();
+  krg_Printf(&p, "%s", regel.c_str());
+  const std::vector<KrgItem> r = Teksten(voor);
+  ASSERT_GE(r.size(), 2u);
+  for (size_t i = 1; i < r.size(); ++i) {
+    EXPECT_EQ(r[i].tekst.find_first_not_of(' '), kolom) << r[i].tekst;
+    EXPECT_EQ(r[i].tekst.compare(kolom, 10, "voorwaarde"), 0) << r[i].tekst;
+  }
+  AllesBinnen();
+  const std::string tekst = TekstVan(p, "kolomregel.txt");
+  EXPECT_NE(tekst.find("\n" + std::string(kolom, ' ') + "voorwaarde"), std::string::npos) << tekst;
+  krg_Sel_font(&p, 2);
+}
+
+// The wrapping print form wraps as the plain one does: at the indent, the lines kept together
+// (it broke the line at column 0 into lines printed one by one).
+TEST_F(KrgKolommen, AutoWrapGoesOnAtTheIndent) {
+  std::string zin = "  ";
+  for (int i = 1; i <= 30; ++i) zin += "woord" + std::to_string(i) + (i < 30 ? " " : "");
+  const size_t voor = p.Bladen().empty() ? 0 : p.Bladen().back().items.size();
+  krg_PrintfAutoWrap(&p, "%s", zin.c_str());
+  const std::vector<KrgItem> r = Teksten(voor);
+  ASSERT_GE(r.size(), 2u);
+  for (const KrgItem& it : r) EXPECT_EQ(it.tekst.compare(0, 3, "  w"), 0) << it.tekst;
+  EXPECT_EQ(p.acties.back().tekst, zin);  // one line of the record
+}
+
+// Two pieces of a line that would touch on paper ("lengte [mm]" right-aligned at 26 ending where
+// "breedte [mm]" right-aligned at 38 begins) are no line that fits: the second wraps within its
+// column. Two texts that do touch on paper (a text printed right-aligned beside the line printed
+// last) stand a blank apart in the text output; a figure stands there as its line.
+TEST_F(KrgKolommen, TextOutputKeepsTextsApartAndNamesAFigure) {
+  krg_SetAttrib(&p, "|26r|38r");
+  const size_t voor = p.Bladen().empty() ? 0 : p.Bladen().back().items.size();
+  krg_Printf(&p, "%s", "Onderdeel\tlengte [mm]\tbreedte [mm]");
+  krg_SetAttrib(&p, "");
+  const std::vector<KrgItem> kop = Teksten(voor);
+  ASSERT_GE(kop.size(), 3u);
+  for (size_t i = 1; i < kop.size(); ++i)
+    if (kop[i].y == kop[i - 1].y) {
+      EXPECT_GE(kop[i].x, kop[i - 1].x + Breedte(kop[i - 1]) + 0.3f) << kop[i].tekst;
+    }
+  krg_Printf(&p, "%s", "Onderdeel lengte [mm]");
+  const float w = krg_TekstBreedteMm(p.font, 0.0f, "Onderdeel lengte [mm]", "");
+  krg_PrintRightAt(&p, w + krg_TekstBreedteMm(p.font, 0.0f, "breedte [mm]", ""), "breedte [mm]", -1);
+  krg_Printf(&p, "%s", "Moment-rotatiediagram");
+  ASSERT_EQ(krg_FigStart(&p, 30.0f), 1);
+  ASSERT_EQ(krg_Init_Fig(&p, p.margeLinks, p.printY, 100.0f, 30.0f, 0, 0.0f, 0.0f, 1.0f, 1.0f, 1, 0), 1);
+  krg_MoveTo(&p, 0.0f, 0.0f);
+  krg_LineTo(&p, 1.0f, 1.0f);
+  ASSERT_EQ(krg_FigEnd(&p), 1);
+  krg_Printf(&p, "%s", "na de figuur");
+  const std::string tekst = TekstVan(p, "figuur.txt");
+  EXPECT_NE(tekst.find("Onderdeel lengte [mm] breedte [mm]\n"), std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find("[mm]breedte"), std::string::npos) << tekst;
+  // The figure's line between the heading and what follows.
+  EXPECT_NE(tekst.find("Moment-rotatiediagram\n[figuur: zie het PDF-rapport]\nna de figuur\n"), std::string::npos) << tekst;
+}
+
 }  // namespace

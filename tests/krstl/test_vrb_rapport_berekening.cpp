@@ -71,7 +71,7 @@ TEST_F(BerekeningTest, ExtendedEndPlatePrintsEveryTable) {
     EXPECT_EQ(krg_AantalGeweigerdeFormaten(), geweigerd);
     const std::string* paneel = Regel(r, "V_wp,Ed");
     ASSERT_NE(paneel, nullptr);
-    EXPECT_NE(paneel->find("\t454.9\t"), std::string::npos) << *paneel;
+    EXPECT_NE(paneel->find("\t454.9 kN\t"), std::string::npos) << *paneel;
     const std::string* klas = Regel(r, "Rechter ligger\t");
     ASSERT_NE(klas, nullptr);
     bool mpl = false;
@@ -80,7 +80,7 @@ TEST_F(BerekeningTest, ExtendedEndPlatePrintsEveryTable) {
     EXPECT_TRUE(mpl);
     bool moment = false;
     for (const std::string& t : r)
-        if (t.find("\t100.0\t") != std::string::npos && t.find("6.2.7") != std::string::npos) moment = true;
+        if (t.find("\tM_j,Ed = 100.0 kNm\t") != std::string::npos && t.find("6.2.7") != std::string::npos) moment = true;
     EXPECT_TRUE(moment);
     // Each shear resistance of the side carries its own clause: bearing F_b,Rd, bolt shear F_v,Rd
     // (table 3.4), not the formula of the column web in shear.
@@ -122,9 +122,10 @@ TEST_F(BerekeningTest, WebPanelTakesTheBeamMoment) {
     const std::string* paneel = Regel(r, "V_wp,Ed = ");
     ASSERT_NE(paneel, nullptr);
     double z = 0, V = 0, Rd = 0, uc = 0;
-    const size_t b = paneel->find("z = ");
+    const size_t b = paneel->find("z_wp = ");
     ASSERT_NE(b, std::string::npos) << *paneel;
-    ASSERT_EQ(std::sscanf(paneel->c_str() + b, "z = %lf mm, V_wp,Ed = %lf kN\t%lf\t%lf", &z, &V, &Rd, &uc), 4) << *paneel;
+    ASSERT_EQ(std::sscanf(paneel->c_str() + b, "z_wp = %lf mm, V_wp,Ed = %lf kN\t%lf kN\t%lf", &z, &V, &Rd, &uc), 4)
+        << *paneel;
     ASSERT_GT(z, 100.0);
     EXPECT_NEAR(std::fabs(V), 100e3 / z, 100e3 / z * 0.5 / z + 0.05) << *paneel;
     EXPECT_NEAR(Rd, 454.9, 0.05);

@@ -93,7 +93,7 @@ TEST_F(RapportInvoerTest, DimensionsPrintAsGiven) {
         EXPECT_TRUE(Heeft(g.rij)) << "the outer row";
         EXPECT_TRUE(Heeft(g.som)) << "M_j,Rd";
     }
-    EXPECT_TRUE(Heeft("art. 6.2.7.1: rekenwaarde van\t-60.0\t76.8\t0.78"));
+    EXPECT_TRUE(Heeft("art. 6.2.7.1: rekenwaarde van\tM_j,Ed = -60.0 kNm\t76.8 kNm\t0.78"));
     EXPECT_TRUE(Heeft("220x440-15.5")) << "parts legend";
     EXPECT_TRUE(Heeft("Bovenkolom\tHEA300\t1000\tGewalst\t0\t270\t235"));
     EXPECT_TRUE(Heeft("\t8.8\t120\tniet corrosief\t-\t90;350"));
@@ -159,15 +159,18 @@ TEST_F(RapportInvoerTest, AppendicesOfWhatTheConnectionHolds) {
 
 // The moment-rotation figure draws in red the rigid boundary (0, 0) - (0.125, 1) of a braced frame
 // and, for a beam joint, the pinned boundary S_j,ini = 0.5 E I_b / L_b, which in the figure's
-// relative axes ends at the window's edge x 0.25 at M/M_pl = 0.5 x 0.25 = 0.125. A base plate has
-// no pinned class: one red boundary only.
+// relative axes runs to the rotation axis's end (x 0.25 or further) at M/M_pl = 0.5 x: at least
+// 0.5 x 0.25 = 0.125. A base plate has no pinned class: one red boundary only. The joint's own
+// curve (blue) ends within the axis: it is not cut at the figure's edge (the end plate of
+// verbinding_kopplaat.vrb reaches x 0.254 at M_j,Rd).
 TEST_F(RapportInvoerTest, MomentRotationFigureDrawsTheClassBoundaries) {
     struct Geval {
         const char* bestand;
         int rood;
         bool scharnier;
     };
-    for (const Geval g : {Geval{"verbinding_kopplaat_vlak.vrb", 2, true}, Geval{"verbinding_voetplaat.vrb", 1, false}}) {
+    for (const Geval g : {Geval{"verbinding_kopplaat_vlak.vrb", 2, true}, Geval{"verbinding_voetplaat.vrb", 1, false},
+                          Geval{"verbinding_kopplaat.vrb", 2, true}}) {
         STR_VERBINDING* vrb = Berekend(Voorbeeld(g.bestand));
         ASSERT_NE(vrb, nullptr);
         CKrgPagina p;
@@ -178,17 +181,34 @@ TEST_F(RapportInvoerTest, MomentRotationFigureDrawsTheClassBoundaries) {
             ++i;
         ASSERT_LT(i, p.acties.size()) << g.bestand;
         int rood = 0;
-        bool rode = false, scharnier = false;
+        bool rode = false, blauwe = false, scharnier = false;
+        float as = -1.0f, verste = 0.0f;  // the rotation axis's end; the blue curve's farthest point
         for (; i < p.acties.size() && p.acties[i].soort != KrgPaginaActie::FigEnd; ++i) {
             const KrgPaginaActie& a = p.acties[i];
             if (a.soort == KrgPaginaActie::Pen) {
                 rode = a.aantal == 255;
+                blauwe = a.aantal == 255 * 65536;
                 rood += rode;
             }
-            if (rode && a.soort == KrgPaginaActie::LineTo && std::fabs(a.y - 0.125f) < 1e-6f) scharnier = true;
+            if (a.soort != KrgPaginaActie::LineTo) continue;
+            if (as < 0.0f && !rode && !blauwe && a.y == 0.0f && a.x > 0.0f) as = a.x;
+            if (rode && as > 0.0f && std::fabs(a.x - as) < 1e-4f * as && a.y >= 0.125f - 1e-6f && a.y <= 1.25f + 1e-6f)
+                scharnier = true;
+            if (blauwe) verste = std::max(verste, a.x);
         }
         EXPECT_EQ(rood, g.rood) << g.bestand;
         EXPECT_EQ(scharnier, g.scharnier) << g.bestand;
+        EXPECT_GT(verste, 0.0f) << g.bestand;
+        EXPECT_LT(verste, as) << g.bestand;
+        // One beam, one diagram: its rotation axis runs over most of the sheet's width on paper,
+        // not over its right half only.
+        const int32_t figuur = static_cast<int32_t>(p.Figuren().size()) - 1;
+        float langste = 0.0f;
+        for (const KrgBlad& b : p.Bladen())
+            for (const KrgItem& it : b.items)
+                if (it.figuur == figuur && it.soort == KrgItem::Lijn && std::fabs(it.y2 - it.y) < 0.01f)
+                    langste = std::max(langste, std::fabs(it.x2 - it.x));
+        EXPECT_GT(langste, 0.75f * p.bruikbareBreedte) << g.bestand;
     }
 }
 

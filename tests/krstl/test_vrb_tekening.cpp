@@ -423,6 +423,59 @@ TEST_F(VrbTekeningTest, EndPlateToDxfReadsBack) {
     EXPECT_EQ(krg_SchrijfFiguurPng(&p, 0, Uit("kopplaat_dxf.png").c_str(), 20.0f), 1);
 }
 
+// The end plate's DXF as a drafter reads it: the layers by kind of the drawing's classes (not all
+// colour 250 at 1.00 mm): members PROF35 colour 7 at 0.35 mm, the system lines PROFHID colour 1 at
+// 0.18 mm in line type CENTER, plates and bolts PROF25 colour 4 at 0.25 mm, dimensions MAAT colour
+// 6 at 0.18 mm; the hidden edges of the members take HIDDEN of their own, at the plot scale 10.
+struct DxfLagen : DL_CreationAdapter {
+    std::map<std::string, DL_Attributes> lagen;
+    std::set<std::string> typen;
+    std::map<std::string, int> typeVanLijn;  // entity line type -> count
+    double schaal = 0.0;
+    void addLayer(const DL_LayerData& d) override { lagen[d.name] = getAttributes(); }
+    void addLinetype(const DL_LinetypeData& d) override { typen.insert(d.name); }
+    void addLine(const DL_LineData&) override {
+        ++typeVanLijn[getAttributes().getLinetype()];
+        if (getAttributes().getLinetype() == "HIDDEN") schaal = getAttributes().getLinetypeScale();
+    }
+};
+
+TEST_F(VrbTekeningTest, EndPlateDxfLayersByKind) {
+    STR_VERBINDING* vrb = Kopplaat();
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.alg.Hoek = 270;
+    CKrgPagina p;
+    ASSERT_EQ(Dxf(p, vrb), 1);
+    const std::string pad = Uit("kopplaat_lagen.dxf");
+    ASSERT_EQ(krg_SchrijfDxf(&p, -1, pad.c_str()), 1);
+    DxfLagen d;
+    DL_Dxf lezer;
+    ASSERT_TRUE(lezer.in(pad, &d));
+    struct Soort {
+        const char* laag;
+        int kleur, gewicht;
+        const char* type;
+    };
+    for (const Soort& s : {Soort{"PROF35", 7, 35, "CONTINUOUS"}, Soort{"PROFHID", 1, 18, "CENTER"},
+                           Soort{"PROF25", 4, 25, "CONTINUOUS"}, Soort{"MAAT", 6, 18, "CONTINUOUS"}}) {
+        ASSERT_EQ(d.lagen.count(s.laag), 1u) << s.laag;
+        const DL_Attributes& a = d.lagen.at(s.laag);
+        EXPECT_EQ(a.getColor(), s.kleur) << s.laag;
+        EXPECT_EQ(a.getWidth(), s.gewicht) << s.laag;
+        EXPECT_EQ(a.getLinetype(), s.type) << s.laag;
+    }
+    for (const auto& [naam, a] : d.lagen) {
+        EXPECT_NE(a.getColor(), 250) << naam;
+        EXPECT_NE(a.getWidth(), 100) << naam;
+    }
+    EXPECT_TRUE(d.typen.count("CENTER"));
+    EXPECT_TRUE(d.typen.count("HIDDEN"));
+    EXPECT_GT(d.typeVanLijn["HIDDEN"], 0);
+    EXPECT_DOUBLE_EQ(d.schaal, 10.0);  // the drawing's plot scale 1 : 10
+    // The lines in the layers' own pens take them by layer.
+    EXPECT_GT(d.typeVanLijn["BYLAYER"], d.typeVanLijn["HIDDEN"]);
+}
+
 TEST_F(VrbTekeningTest, EndPlateOnPaperWithLegend) {
     STR_VERBINDING* vrb = Kopplaat();
     ASSERT_NE(vrb, nullptr);

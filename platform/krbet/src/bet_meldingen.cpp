@@ -187,7 +187,10 @@ void KRBET_PrintMeldingen(CKrgPagina* p, int32_t, int32_t, const KRBET_MELDINGEN
     for (int32_t i = 0; i < l->nAantal; ++i) {
         char regel[600];
         if (!KRBET_FormatMelding(&m[i], regel, sizeof regel)) continue;
+        // A check's message carries its number after its mark: the "melding" column of a report's
+        // tables names it by that number.
         std::string s = FormatWaarden(Tekst("KRBET_MELDINGEN_0", m[i].iKlasse >= KRBET_KLASSE_FOUT ? 3 : 2), 0, 0, 0);
+        if (m[i].Id.eSoort == KRBET_MELDING_SOORT_TOETS) s += FormatWaarden(Tekst("KRBET_MELDINGEN_0", 4), m[i].Id.iCode, 0, 0);
         s += regel;
         krg_PrintLine(p, s.c_str(), static_cast<int32_t>(s.size()));
     }

@@ -388,6 +388,15 @@ int32_t krg_Wyz_Font_Afm(CKrgPagina* pagina, int32_t font, float factor, float* 
 int32_t krg_Restore_Font_Afm(CKrgPagina* pagina, int32_t font, float bewaard, KRG_FONTAFM* record);
 void krg_DestroySchuinFont(CKrgPagina* pagina);
 void krg_SetDxfLayer(CKrgPagina* pagina, const char* laag);
+// The DXF properties of a layer: its colour (colour index 1 to 255), line weight (mm, written as
+// the nearest standard weight) and line type as a pen style (0 continuous, 1 dash: HIDDEN, 2 dot:
+// DOT, 3 dash-dot: CENTER, 4 dash-dot-dot: DIVIDE). The first call for a layer holds; a layer
+// without one takes the pen most of its lines are drawn with, in colour 7.
+void krg_SetDxfLaagStijl(CKrgPagina* pagina, const char* laag, int32_t kleur, float breedte, int32_t stijl);
+// The line-type scale of the DXF: the scale the drawing is plotted at (model units per mm on
+// paper), so that the dashes are as long on paper as their patterns. 0 (the start): a quarter of
+// the figure's own scale.
+void krg_SetDxfLijnTypeSchaal(CKrgPagina* pagina, float schaal);
 void krg_SetDxfFont(CKrgPagina* pagina, const char* naam, int32_t optie);
 void krg_SetTxtLayer(CKrgPagina* pagina, const char* laag);
 void krg_SetTxtSize(CKrgPagina* pagina, float grootte);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -83,9 +84,96 @@ class DxfTekstUit : public DL_WriterA {
   mutable std::string tekst;
 };
 
-DL_Attributes Attr(const KrgItem& it) {
-  const std::string laag = it.laag.empty() ? "0" : it.laag;
-  return DL_Attributes(laag, 256, -1, "BYLAYER", 1.0);
+// The standard line weights of the format, 1/100 mm.
+constexpr int kGewichten[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+
+int Gewicht(float mm) {
+  const float h = mm * 100.0f;
+  int beste = kGewichten[0];
+  for (const int g : kGewichten)
+    if (std::fabs(static_cast<float>(g) - h) < std::fabs(static_cast<float>(beste) - h)) beste = g;
+  return beste;
+}
+
+// The line type of a pen style: dash, dot, dash-dot and dash-dot-dot; solid (and no pen) continuous.
+const char* LijnType(int32_t stijl) {
+  switch (stijl) {
+    case 1: return "HIDDEN";
+    case 2: return "DOT";
+    case 3: return "CENTER";
+    case 4: return "DIVIDE";
+    default: return "CONTINUOUS";
+  }
+}
+
+// The colour index of a pen colour: black (and white, the paper) is the layer's colour; any other
+// colour the nearest of the seven standard colours and their greys.
+int Kleurindex(uint32_t rgb) {
+  const int r = static_cast<int>(rgb & 0xFF), g = static_cast<int>((rgb >> 8) & 0xFF), b = static_cast<int>((rgb >> 16) & 0xFF);
+  if ((r == 0 && g == 0 && b == 0) || (r == 255 && g == 255 && b == 255)) return 256;
+  struct Aci {
+    int index, r, g, b;
+  };
+  static constexpr Aci kAci[] = {{1, 255, 0, 0},   {2, 255, 255, 0}, {3, 0, 255, 0},     {4, 0, 255, 255},
+                                 {5, 0, 0, 255},   {6, 255, 0, 255}, {8, 128, 128, 128}, {9, 192, 192, 192},
+                                 {3, 0, 128, 0},   {5, 0, 0, 160},   {6, 128, 0, 128},   {8, 60, 60, 60},
+                                 {30, 255, 127, 0}};
+  int beste = 7;
+  long afstand = -1;
+  for (const Aci& a : kAci) {
+    const long d = long(a.r - r) * (a.r - r) + long(a.g - g) * (a.g - g) + long(a.b - b) * (a.b - b);
+    if (afstand < 0 || d < afstand) afstand = d, beste = a.index;
+  }
+  return beste;
+}
+
+// The properties of a layer, and the pen most of its lines are drawn with: a line in that pen
+// takes the layer's weight, whatever width the pen has on paper.
+struct LaagStijl : KrgPaginaModel::LaagStijl {
+  int gewoonGewicht = -1;
+};
+
+// The properties of every layer: as the drawing gave them, else from the pen most of its lines
+// (its texts, when it holds no lines) are drawn with.
+std::map<std::string, LaagStijl> LaagStijlen(const KrgPaginaModel& m, const std::vector<const KrgItem*>& items) {
+  std::map<std::string, std::map<std::pair<int, int32_t>, int>> pennen;  // layer: (weight, style) -> count
+  for (const KrgItem* it : items) {
+    const std::string laag = it->laag.empty() ? "0" : it->laag;
+    const bool tekst = it->soort == KrgItem::Tekst;
+    if (it->soort == KrgItem::Beeld || (!tekst && it->penStijl == 5)) continue;
+    // Lines count ten times a text: a text layer takes the texts' pen.
+    pennen[laag][{Gewicht(it->penBreedte), tekst ? 0 : it->penStijl}] += tekst ? 1 : 10;
+  }
+  std::map<std::string, LaagStijl> uit;
+  for (const KrgItem* it : items) uit.emplace(it->laag.empty() ? "0" : it->laag, LaagStijl{});
+  uit.emplace("0", LaagStijl{});
+  for (auto& [laag, s] : uit) {
+    const auto p = pennen.find(laag);
+    const bool pen = p != pennen.end() && !p->second.empty();
+    const auto meest = pen ? std::max_element(p->second.begin(), p->second.end(),
+                                              [](const auto& a, const auto& b) { return a.second < b.second; })
+                           : std::map<std::pair<int, int32_t>, int>::const_iterator{};
+    if (pen) s.gewoonGewicht = meest->first.first;
+    if (const auto g = m.laagStijlen.find(laag); g != m.laagStijlen.end()) {
+      static_cast<KrgPaginaModel::LaagStijl&>(s) = g->second;
+    } else if (pen) {
+      s.breedte = static_cast<float>(meest->first.first) / 100.0f;
+      s.stijl = meest->first.second;
+    }
+  }
+  return uit;
+}
+
+// An entity takes its layer's colour, weight and line type unless its pen differs from them; its
+// line type is scaled to the figure, so that a dash is as long on paper at every scale.
+DL_Attributes Attr(const KrgItem& it, const LaagStijl& laag, double schaal) {
+  const std::string naam = it.laag.empty() ? "0" : it.laag;
+  const bool tekst = it.soort == KrgItem::Tekst;
+  const int eigen = Gewicht(it.penBreedte);
+  const int gewicht = tekst || eigen == laag.gewoonGewicht || eigen == Gewicht(laag.breedte) ? -1 : eigen;
+  const int32_t stijl = it.penStijl == 5 ? 0 : it.penStijl;
+  const std::string type = tekst || stijl == laag.stijl ? "BYLAYER" : LijnType(stijl);
+  return DL_Attributes(naam, tekst ? 256 : Kleurindex(it.kleur), gewicht, type, schaal);
 }
 
 }  // namespace
@@ -122,14 +210,25 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
     dw->sectionEnd();
     dw->sectionTables();
     dxf.writeVPort(*dw);
-    dw->tableLinetypes(3);
+    // The line types of the pens, in mm on paper at line-type scale 1: the ISO patterns of the
+    // hidden, dotted, centre and divide lines.
+    double verborgen[] = {6.35, -3.175}, punt[] = {0.0, -6.35}, hart[] = {31.75, -6.35, 6.35, -6.35},
+           deel[] = {12.7, -6.35, 0.0, -6.35, 0.0, -6.35};
+    dw->tableLinetypes(7);
     dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "BYBLOCK", 0, 0, 0.0));
     dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "BYLAYER", 0, 0, 0.0));
     dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    dxf.writeLinetype(*dw, DL_LinetypeData("HIDDEN", "Hidden __ __ __ __", 0, 2, 9.525, verborgen));
+    dxf.writeLinetype(*dw, DL_LinetypeData("DOT", "Dot . . . . . . .", 0, 2, 6.35, punt));
+    dxf.writeLinetype(*dw, DL_LinetypeData("CENTER", "Center ____ _ ____ _", 0, 4, 50.8, hart));
+    dxf.writeLinetype(*dw, DL_LinetypeData("DIVIDE", "Divide ____ . . ____", 0, 6, 31.75, deel));
     dw->tableEnd();
+    const std::map<std::string, LaagStijl> laagStijl = LaagStijlen(p->Model(), items);
     dw->tableLayers(static_cast<int>(lagen.size()));
-    for (const std::string& l : lagen)
-      dxf.writeLayer(*dw, DL_LayerData(l, 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+    for (const std::string& l : lagen) {
+      const LaagStijl& s = laagStijl.at(l);
+      dxf.writeLayer(*dw, DL_LayerData(l, 0), DL_Attributes("", s.kleur, Gewicht(s.breedte), LijnType(s.stijl), 1.0));
+    }
     dw->tableEnd();
     dw->tableStyle(static_cast<int>(stijlen.size()) + 1);
     dxf.writeStyle(*dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "DejaVuSans.ttf", ""));
@@ -167,7 +266,8 @@ extern "C" int32_t krg_SchrijfDxf(CKrgPagina* p, int32_t figuur, const char* pad
     for (const KrgItem* ip : items) {
       const KrgItem& it = *ip;
       const Naar n{p->Figuren()[static_cast<size_t>(it.figuur)]};
-      const DL_Attributes a = Attr(it);
+      const float lt = p->Model().dxfLijnTypeSchaal;
+      const DL_Attributes a = Attr(it, laagStijl.at(it.laag.empty() ? "0" : it.laag), lt > 0.0f ? lt : 0.25 * n.f.schaal);
       switch (it.soort) {
         case KrgItem::Lijn:
           dxf.writeLine(*dw, DL_LineData(n.x(it.x), n.y(it.y), 0, n.x(it.x2), n.y(it.y2), 0), a);

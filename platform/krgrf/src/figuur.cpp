@@ -923,6 +923,21 @@ void krg_SetDxfLayer(CKrgPagina* p, const char* laag) {
   if (p) M(p).dxfLaag = laag && *laag ? laag : "0";
   });
 }
+void krg_SetDxfLaagStijl(CKrgPagina* p, const char* laag, int32_t kleur, float breedte, int32_t stijl) {
+  PlatGuardVoid(krg::kFout, [&] {
+  if (!p || !laag || !*laag) return;
+  KrgPaginaModel::LaagStijl s;
+  s.kleur = kleur >= 1 && kleur <= 255 ? kleur : 7;
+  s.breedte = breedte > 0.0f && breedte <= 2.11f ? breedte : 0.25f;
+  s.stijl = stijl >= 0 && stijl <= 4 ? stijl : 0;
+  M(p).laagStijlen.emplace(laag, s);
+  });
+}
+void krg_SetDxfLijnTypeSchaal(CKrgPagina* p, float schaal) {
+  PlatGuardVoid(krg::kFout, [&] {
+  if (p) M(p).dxfLijnTypeSchaal = schaal > 0.0f && std::isfinite(schaal) ? schaal : 0.0f;
+  });
+}
 void krg_SetDxfFont(CKrgPagina* p, const char* naam, int32_t) {
   PlatGuardVoid(krg::kFout, [&] {
   if (p) M(p).dxfFont = naam ? naam : "";

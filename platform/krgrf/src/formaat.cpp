@@ -152,30 +152,10 @@ int32_t krg_PrintfArgs(CKrgPagina* pagina, int32_t omloop, const char* formaat, 
       std::string deel = regel.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin);
       if (!deel.empty() && deel.back() == '\r') deel.pop_back();
       if (eind == std::string::npos && deel.empty() && begin > 0) break;
-      if (!omloop) {
-        krg::Regel(pagina, deel, 0.0f, 0, 0);
-      } else {
-        // Wrap at the right margin on word boundaries.
-        const float max = pagina->bruikbareBreedte;
-        std::string rest = deel;
-        while (!rest.empty()) {
-          size_t pas = rest.size();
-          if (krg::Breedte(pagina->font, krg::Font(pagina->font).grootte, rest, "") > max) {
-            size_t laatste = 0;
-            for (size_t i = 1; i <= rest.size(); ++i) {
-              if (i == rest.size() || rest[i] == ' ') {
-                if (krg::Breedte(pagina->font, krg::Font(pagina->font).grootte, rest.substr(0, i), "") > max) break;
-                laatste = i;
-              }
-            }
-            pas = laatste > 0 ? laatste : rest.size();
-          }
-          krg::Regel(pagina, rest.substr(0, pas), 0.0f, 0, 0);
-          rest = rest.substr(pas);
-          while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
-        }
-        if (deel.empty()) krg::Regel(pagina, "", 0.0f, 0, 0);
-      }
+      // A line wider than the sheet wraps at its words onto lines at its indent, kept together on
+      // one sheet (krg::Regel), with or without the wrapping form.
+      (void)omloop;
+      krg::Regel(pagina, deel, 0.0f, 0, 0);
       if (eind == std::string::npos) break;
       begin = eind + 1;
       if (begin >= regel.size()) break;

@@ -89,6 +89,15 @@ struct KrgPaginaModel {
   double asX = 0, asY = 0, asHoek = 0;  // graphics axes
   float figFont[2] = {0.0f, 0.0f};      // scaled sizes of figure fonts 0 and 1 (0: default)
   std::string dxfLaag = "0", txtLaag = "0", dxfFont;
+  // The DXF properties a drawing gave its layers (krg_SetDxfLaagStijl): colour index, line weight
+  // (mm) and pen style of the line type; the first given holds.
+  struct LaagStijl {
+    int32_t kleur = 7;
+    float breedte = 0.25f;
+    int32_t stijl = 0;
+  };
+  std::map<std::string, LaagStijl> laagStijlen;
+  float dxfLijnTypeSchaal = 0.0f;       // line-type scale of the DXF (krg_SetDxfLijnTypeSchaal)
   float txtGrootte = 0.0f;              // DXF text size, model units (0: from the font)
   float areaX = 0, areaY = 0, areaB = 0, areaH = 0;  // drawing area of krg_Init_Fig, mm
   float xmin = 0, ymax = 0;             // world window corner at the area's top-left

@@ -109,26 +109,36 @@ std::vector<Geplaatst> OpEenRegel(const CKrgPagina* p, const std::vector<Stuk>& 
   return uit;
 }
 
-// Whether every text of the placed pieces lies within the printable width.
+// Whether every text of the placed pieces lies within the printable width, each piece clear of
+// the next (a bold text wider than its column runs into the one beside it otherwise).
 bool Past(const CKrgPagina* p, const std::vector<Geplaatst>& stukken) {
-  for (const Geplaatst& g : stukken)
+  float vorigEind = -1.0f;
+  for (const Geplaatst& g : stukken) {
+    float begin = -1.0f, eind = -1.0f;
     for (const auto& [tekst, attrib] : g.regels) {
       if (tekst.empty()) continue;
       const float w = Maat(p, tekst, attrib);
       const float x0 = g.uitlijning == 2 ? g.anker - w : g.uitlijning == 1 ? g.anker - w / 2 : g.anker;
       if (x0 < p->margeLinks - kSpeling || x0 + w > Rechterrand(p) + kSpeling) return false;
+      begin = begin < 0.0f ? x0 : std::min(begin, x0);
+      eind = std::max(eind, x0 + w);
     }
+    if (begin < 0.0f) continue;
+    if (vorigEind >= 0.0f && begin < vorigEind + 0.3f) return false;  // 0.3 mm apart at least
+    vorigEind = eind;
+  }
   return true;
 }
 
 // The text broken into lines no wider than `ruimte` mm: at the last blank that fits, a word wider
 // than the room cut at the last sign that fits. With `inspringen` the further lines take the
-// leading blanks of the first.
+// indent of the text they continue: the column it stands in on the first line (after the last
+// run of two or more blanks, as padded columns are set), else the first line's leading blanks.
 std::vector<std::pair<std::string, std::string>> Breek(const CKrgPagina* p, const std::string& tekst,
                                                        const std::string& attrib, float ruimte, bool inspringen) {
   std::vector<std::pair<std::string, std::string>> uit;
   const size_t inspring = inspringen ? std::min(tekst.find_first_not_of(' '), tekst.size()) : 0;
-  const std::string voor(inspring, ' ');
+  std::string voor(inspring, ' ');
   auto masker = [&](size_t van) { return van < attrib.size() ? attrib.substr(van) : std::string(); };
   size_t pos = 0;
   while (pos < tekst.size()) {
@@ -163,6 +173,15 @@ std::vector<std::pair<std::string, std::string>> Breek(const CKrgPagina* p, cons
         }
       }
       volgende = eind;
+    }
+    if (uit.empty() && inspringen && eind < rest.size()) {
+      // The column the break falls in: its start, in signs from the line's start.
+      const size_t kolom = rest.rfind("  ", eind > 0 ? eind - 1 : 0);
+      const size_t begin = kolom == std::string::npos ? std::string::npos : rest.find_first_not_of(' ', kolom);
+      if (begin != std::string::npos && begin > inspring && begin < eind) {
+        const std::string hang(static_cast<size_t>(Tekens(rest.substr(0, begin))), ' ');
+        if (Maat(p, hang, "") < 0.6f * ruimte) voor = hang;
+      }
     }
     std::string regel = prefix + rest.substr(0, eind);
     std::string regelMasker = prefixMasker + restMasker.substr(0, std::min(eind, restMasker.size()));

@@ -23,9 +23,13 @@ void Kleur(cairo_t* cr, uint32_t c) {
 void Pen(cairo_t* cr, const KrgItem& it) {
   Kleur(cr, it.kleur);
   cairo_set_line_width(cr, std::max(0.05f, it.penBreedte));
-  const double streep[] = {2.0, 1.0}, punt[] = {0.4, 0.6};
+  // Dash (hidden lines), dot, dash-dot (centre lines) and dash-dot-dot, in mm on paper.
+  const double streep[] = {2.0, 1.0}, punt[] = {0.4, 0.6}, streepPunt[] = {3.0, 0.8, 0.4, 0.8},
+               streepPuntPunt[] = {3.0, 0.8, 0.4, 0.8, 0.4, 0.8};
   if (it.penStijl == 1) cairo_set_dash(cr, streep, 2, 0);
   else if (it.penStijl == 2) cairo_set_dash(cr, punt, 2, 0);
+  else if (it.penStijl == 3) cairo_set_dash(cr, streepPunt, 4, 0);
+  else if (it.penStijl == 4) cairo_set_dash(cr, streepPuntPunt, 6, 0);
   else cairo_set_dash(cr, nullptr, 0, 0);
 }
 
@@ -293,7 +297,12 @@ int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
     const int32_t regelBreedte = static_cast<int32_t>(std::lround(p->bruikbareBreedte / cw));
     std::string uit;
     bool eerste = true;
+    // A figure is no text: the text report names it on its line, so that its heading does not
+    // stand above nothing.
+    const std::string figuurRegel = krg::Tekst(63803);
+    int32_t bladNr = 0;
     for (const KrgBlad& b : p->Bladen()) {
+      ++bladNr;
       if (!eerste) uit += "\f";
       eerste = false;
       // Lines by baseline; figures are not text.
@@ -357,17 +366,34 @@ int32_t krg_SchrijfTekst(CKrgPagina* p, const char* pad) {
         const KrgItem& it = *s.it;
         std::vector<std::string>& r = regels[std::lround(it.y * 10.0f)];
         size_t k = s.mm < 0.0 ? s.kolom : gemeten ? kolomVan[s.mm] : s.kolom + s.b + verschuiving;
-        // A text that would overwrite the one before it starts one column after it (a piece of
-        // the same text keeps a blank before it).
+        // A text that would overwrite or touch the one before it starts one column after it: two
+        // texts never run together ("lengte [mm]breedte [mm]").
         size_t gevuld = r.size();
         while (gevuld > 0 && r[gevuld - 1] == " ") --gevuld;
-        if (gevuld > 0 && k < gevuld + (s.b > 0 ? 1 : 0)) k = gevuld + 1;
+        if (gevuld > 0 && k <= gevuld) k = gevuld + 1;
         if (s.b == 0) verschuiving = k - s.kolom;
         if (r.size() < k + (s.e - s.b)) r.resize(k + (s.e - s.b), " ");
         const bool grieks = it.font == 6;
         size_t kk = k;
         for (size_t i = s.b; i < s.e; ++kk)
           i += krg::Teken(it.tekst, i, grieks || (i < it.attrib.size() && it.attrib[i] == 'H'), r[kk]);
+      }
+      for (size_t f = 0; f < p->Figuren().size() && !figuurRegel.empty(); ++f) {
+        const KrgFiguur& fig = p->Figuren()[f];
+        if (fig.blad != bladNr) continue;
+        const bool getekend = std::any_of(b.items.begin(), b.items.end(), [&](const KrgItem& it) {
+          return it.figuur == static_cast<int32_t>(f) && it.soort != KrgItem::Tekst;
+        });
+        if (!getekend) continue;
+        std::vector<std::string>& r = regels[std::lround((fig.y + 1.0f) * 10.0f)];
+        if (!r.empty()) continue;
+        const size_t kolom = static_cast<size_t>(std::max(0L, std::lround((fig.x - p->margeLinks) / cw)));
+        r.assign(kolom, " ");
+        std::string u;
+        for (size_t i = 0; i < figuurRegel.size();) {
+          i += krg::Teken(figuurRegel, i, false, u);
+          r.push_back(u);
+        }
       }
       for (auto& [y, r] : regels) {
         (void)y;

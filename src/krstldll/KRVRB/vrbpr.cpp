@@ -260,6 +260,11 @@ std::string StrSpecial(HMODULE module, int32_t id, size_t max) {
     return std::string(buf, strnlen(buf, sizeof buf));
 }
 
+std::string Vrb_ZijdeNaam(HMODULE module, const STR_VERBINDING* vrb, int32_t positie, size_t max) {
+    const bool voetplaat = vrb && vrb->inv.alg.VerbType == VBT_VOETPLAAT;
+    return StrSpecial(module, voetplaat && positie == 2 ? 47251 : 47250 + positie, max);
+}
+
 void Vrij(CKrgPagina* p, int32_t regels, int32_t kop, int32_t modus) {
     const int32_t keep[2] = {regels, kop};
     krg_PrintVrij(p, keep, modus, 0.0f, nullptr, nullptr, 0);
@@ -729,7 +734,7 @@ void Vrb_PrintKrachtenTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING*
                     KRVRB_ConvertForces(pos, inv.pa[pos - 1].Hoek, kr.fN, kr.fD[1], &H, &W);
                     N = H, V = W;
                 }
-                const std::string nm = naam(47250 + pos);
+                const std::string nm = Vrb_ZijdeNaam(module, vrb, pos);
                 std::string label;
                 if (gang == 2) label = eerste ? Groep(45109, 15).str() : "";
                 else if (!gekoppeld) label = eerste && schuin ? Groep(45109, 14).str() : "";

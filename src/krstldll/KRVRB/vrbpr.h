@@ -244,6 +244,9 @@ std::string TrimRight(std::string s);
 CString Groep(int32_t groep, int32_t n);
 std::string Str(HMODULE module, int32_t id, size_t max = 999);         // plain string
 std::string StrSpecial(HMODULE module, int32_t id, size_t max = 999);  // code words replaced
+// The name of a member of the connection by its position (1 column, 2 right beam, 3 left beam,
+// 4 upper column), code words replaced: the member of a base plate is its column.
+std::string Vrb_ZijdeNaam(HMODULE module, const STR_VERBINDING* vrb, int32_t positie, size_t max = 79);
 void Vrij(CKrgPagina* p, int32_t regels, int32_t kop, int32_t modus);
 // Text n of a text group as a string; the attributes set to such a text, or reset.
 std::string T(int32_t groep, int32_t n);

@@ -284,7 +284,9 @@ void Vrb_PrintProfielen(CKrgPagina* p, const STR_VERBINDING* vrb, bool uniform) 
             // column's angle), not its length alone.
             const int rec = i == 3 ? 0 : i;
             const float hoek = i == 0 || i == 3 ? inv.alg.Hoek : inv.pa[i].Hoek;
-            Regel(p, Fmt(Groep(45103, (i == 3 ? 7 : i + 4) + o), naam, M(inv.pa[i].L), ProductieTekst(inv.pg[rec]).GetString(),
+            // The member of a base plate is its column (line "Kolom"), not a beam on the right.
+            const int regel = i == 3 ? 7 : type == VBT_VOETPLAAT && i == 1 ? 4 : i + 4;
+            Regel(p, Fmt(Groep(45103, regel + o), naam, M(inv.pa[i].L), ProductieTekst(inv.pg[rec]).GetString(),
                          M(inv.pa[i].Exc), M(hoek), grade(inv.pa[i].fyd)));
             if (uniform && Klasse(vrb, i) == 4 && inv.pa[i].fyd > DgFyd(vrb, i))
                 Regel(p, Fmt(Groep(45103, 29), static_cast<double>(DgFyd(vrb, i))));

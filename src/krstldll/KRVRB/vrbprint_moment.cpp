@@ -23,8 +23,6 @@ namespace {
 constexpr int32_t G_BEZWIJK = 45112, G_TSTUK = 45113, G_RIJKRACHT = 45114, G_STIJFCOMP = 45115,
                   G_STIJF = 45116, G_ACTUEEL = 45141, G_LIJFLAS = 45152;
 
-std::string ZijdeNaam(HMODULE module, int32_t s) { return StrSpecial(module, 47252 + s, 79); }
-
 // A value guarded against printing minus zero.
 double Guard(double v) {
     float f = static_cast<float>(v);
@@ -69,7 +67,7 @@ void Vrb_PrintBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDIN
     Attr(p, T(G, 3));
     Regel(p, T(G, 5));
     Reset(p);
-    krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
+    krg_PrintRight(p, Vrb_ZijdeNaam(module, vrb, s + 2).c_str(), -1);
     krg_PrintUnderLine(p);
     // The rows keep the table's column layout where the attributes are otherwise reset.
     const std::string kolommen = T(G, 3);
@@ -218,7 +216,7 @@ void Vrb_PrintTStukKop(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb,
     krg_Sel_font(p, 3);
     Regel(p, T(G, k == 1 ? 2 : (vrb->inv.alg.DoorgaandProfiel == 1 ? 0 : 1)));
     krg_Sel_font(p, 2);
-    const std::string naam = ZijdeNaam(module, s);
+    const std::string naam = Vrb_ZijdeNaam(module, vrb, s + 2);
     Vrb_PrintBelastingKop(p, vrb, CString(naam.c_str()));
     if (vrb->kop.KnoopNr > 0) {
         krg_Printf(p, "%s", "");
@@ -294,7 +292,7 @@ void Vrb_PrintLijfLasComponenten(CKrgPagina* p, HMODULE module, const STR_ALGEME
     Print(p, G, 3, "", Cut(StrSpecial(module, 46951, 24), 24), Cut(StrSpecial(module, 46961, 24), 24),
           Cut(StrSpecial(module, 47050, 24), 24));
     Reset(p);
-    krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
+    krg_PrintRight(p, Vrb_ZijdeNaam(module, vrb, s + 2).c_str(), -1);
     Attr(p, T(G, 4));
     Print(p, G, 3, "", T(G, 11), T(G, 12), T(G, 13));
     Regel(p, T(G, 5));
@@ -356,7 +354,7 @@ void Vrb_PrintBoutrijKrachten(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_
     const std::string art = r.Artikel == -1 ? std::string() : Frm(module, r.Artikel);
     const std::string verdeling = Fmt(Groep(G, 3), Frm(module, Vrb_NormTekstId()), art, T(G, 32 + r.Reduktie));
     Regel(p, verdeling);
-    Rechts(p, verdeling, ZijdeNaam(module, s));
+    Rechts(p, verdeling, Vrb_ZijdeNaam(module, vrb, s + 2));
     Attr(p, T(G, 4));
     Regel(p, T(G, 6));
     Reset(p);
@@ -401,7 +399,7 @@ void Vrb_PrintActueleBoutrijKrachten(CKrgPagina* p, HMODULE module, const STR_AL
     krg_Sel_font(p, 2);
     Vrb_PrintBelastingKop(p, vrb, CString());
     if (vrb->kop.KnoopNr != 0) krg_Printf(p, "%s", "");
-    krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
+    krg_PrintRight(p, Vrb_ZijdeNaam(module, vrb, s + 2).c_str(), -1);
     Attr(p, T(G, 10));
     Regel(p, T(G, 11));
     krg_PrintUnderLine(p);
@@ -449,7 +447,7 @@ void Vrb_PrintStijfheidComponenten(CKrgPagina* p, HMODULE module, const STR_VERB
     Attr(p, T(G, 1));
     Regel(p, T(G, methode == 2 ? 15 : (j == 0 ? 12 : 13)));
     Reset(p);
-    krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
+    krg_PrintRight(p, Vrb_ZijdeNaam(module, vrb, s + 2).c_str(), -1);
     Attr(p, T(G, 9));
     Print(p, G, 10);  // the head holds "%%"
     krg_PrintUnderLine(p);
@@ -486,7 +484,7 @@ void Vrb_PrintStijfheden(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vr
         const int32_t kk = st.MaatgKrit[mr - 1];
         const int32_t code = kk >= 1 && kk <= 21 && st.Rij[0].iBzwCrit[kk] > 0 ? st.Rij[0].iBzwCrit[kk] : kk;
         Regel(p, Cut(Fmt(Groep(G, 2), StrSpecial(module, 47120 + code, 79)), 79));
-        krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
+        krg_PrintRight(p, Vrb_ZijdeNaam(module, vrb, s + 2).c_str(), -1);
         const int32_t m = st.Rij[1].C_vd[0] < 0.001f ? 3 : 10;
         Attr(p, T(G, m));
         Regel(p, T(G, m + 1));

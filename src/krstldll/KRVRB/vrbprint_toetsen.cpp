@@ -32,8 +32,6 @@ namespace {
 constexpr int32_t G_TOETS = 45129, G_CONSOLE = 45130, G_DWKRIJ = 45137, G_DWKTOETS = 45138, G_PROFIEL = 45123,
                   G_MKLAS = 45124, G_SKLAS = 45125, G_MPHI = 45126;
 
-std::string ZijdeNaam(HMODULE module, int32_t s, size_t max = 79) { return StrSpecial(module, 47252 + s, max); }
-
 double Clip0(double v) {
     float f = static_cast<float>(v);
     KRUTL_fZetMinNulOpNul(&f);
@@ -220,7 +218,7 @@ void Vrb_PrintToetsConsolesnede(CKrgPagina* p, const STR_VERBINDING* vrb, HMODUL
         if (vrb->inv.pa[s + 1].Keuze != 1) continue;
         const double uc = u.Uc_c[s], Mcsd = u.Mc_sd[s];
         Attr(p, Overschreden(uc) ? T(g, 2) : T(g, 6));
-        Print(p, g, 3, ZijdeNaam(module, s, 19), kNm(Mcsd), kNm(u.Mc[s]), Frm(module, u.Art_c[s]), uc);
+        Print(p, g, 3, Vrb_ZijdeNaam(module, vrb, s + 2, 19), kNm(Mcsd), kNm(u.Mc[s]), Frm(module, u.Art_c[s]), uc);
         Reset(p);
         const STR_PROFIEL_GEG& pg = vrb->inv.pg[s + 1];
         const double grens = std::min(KRSTL_MGrensWaarde(pg.w[0]), KRSTL_MGrensWaarde(pg.w[1]));
@@ -323,7 +321,7 @@ void Vrb_PrintDwkBoutrijen(CKrgPagina* p, HMODULE module, const STR_VERBINDING* 
             krg_Sel_font(p, 2);
             Vrb_PrintBelastingKop(p, vrb, CString());
             if (vrb->kop.KnoopNr != 0) krg_PrintSkipLine(p, 1);
-            krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
+            krg_PrintRight(p, Vrb_ZijdeNaam(module, vrb, s + 2).c_str(), -1);
             Attr(p, T(g, 9));
             Regel(p, T(g, 10));
             krg_PrintUnderLine(p);
@@ -373,7 +371,7 @@ void Vrb_PrintToetsDwarskrachtZijde(CKrgPagina* p, HMODULE module, const STR_VER
     krg_Sel_font(p, 2);
     Vrb_PrintBelastingKop(p, vrb, CString());
     if (vrb->kop.KnoopNr != 0) krg_PrintSkipLine(p, 1);
-    krg_PrintRight(p, ZijdeNaam(module, s).c_str(), -1);
+    krg_PrintRight(p, Vrb_ZijdeNaam(module, vrb, s + 2).c_str(), -1);
     Attr(p, T(g, 9));
     Regel(p, T(g, vrb->inv.alg.BoutRijKrachtVerdelingDwarskracht == 2 ? 10 : 11));
     krg_PrintUnderLine(p);
@@ -430,7 +428,7 @@ void Vrb_PrintToetsProfielen(CKrgPagina* p, HMODULE module, const STR_VERBINDING
             std::string pos, prof;
             if (!eerste) {
                 // The position names hold code words: printed plainly they would show "@lig@".
-                pos = StrSpecial(module, 47250 + m + 1, 20);
+                pos = Vrb_ZijdeNaam(module, vrb, m + 1, 20);
                 prof = std::string(vrb->inv.pa[m].Profiel, strnlen(vrb->inv.pa[m].Profiel, sizeof vrb->inv.pa[m].Profiel));
             }
             const double uc = c.uc;
@@ -493,7 +491,7 @@ void Vrb_PrintMomentKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBINDING*
     krg_PrintUnderLine(p);
     for (int s = 0; s < 2; ++s) {
         if (vrb->inv.pa[s + 1].Keuze != 1 || !(vrb->rsm[s].M_vud > 0.001f)) continue;
-        const std::string naam = ZijdeNaam(module, s);
+        const std::string naam = Vrb_ZijdeNaam(module, vrb, s + 2);
         const std::string klasse = StrSpecial(module, 47635 + vrb->rsm[s].MomentKlassifikatie, 19);
         const STR_DOORSN_STAALSTAAF* dg = vrb->inv.ig.DG.get();
         const int32_t kl = dg ? dg[s + 1].ePG_Klasse : 0;
@@ -534,7 +532,7 @@ void Vrb_PrintStijfheidsKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBIND
         KRVRB_BepRelStijfheidsRelaties(vrb, s + 2, 4, R, &verh);
         const int32_t kc = vrb->rst[s].StijfhKlassifikatie;
         for (int j = 0; j < n; ++j) {
-            const std::string naam = j == 0 ? ZijdeNaam(module, s) : std::string();
+            const std::string naam = j == 0 ? Vrb_ZijdeNaam(module, vrb, s + 2) : std::string();
             const std::string klasse = j == 0 && kc >= 1 ? StrSpecial(module, 47640 + kc, 79) : std::string();
             Print(p, g, 8, naam, j + 1, static_cast<double>(G[j].x), static_cast<double>(G[j].y),
                   static_cast<double>(R[2 * j]), static_cast<double>(R[2 * j + 1]), klasse);
@@ -575,9 +573,16 @@ void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t, float pen, STR
     // The colour flag of the connection drawing: that drawing is not on this branch, colour is on.
     const int32_t kleur = 1;
     const bool scherm = p->soort == 0;
+    // Two diagrams (beams on both sides) stand side by side, the right beam's on the right; one
+    // diagram takes the whole width at the same height.
+    const auto tekent = [&](int32_t z) {
+        return vrb->inv.pa[z - 1].Keuze == 1 && vrb->rsm[z - 2].M_vud > 0.001f &&
+               !KRVRB_IsDwarskrachtMethode(vrb->inv.pa[z - 1].Methode);
+    };
+    const bool beide = tekent(2) && tekent(3);
     const float W = scherm ? 0.0f : p->bladBreedte - p->margeRechts - p->margeLinks;
-    const float w = scherm ? 0.0f : (W - 5.0f) / 2.0f;
-    const float h = scherm ? 0.0f : w / 1.75f;
+    const float w = scherm ? 0.0f : beide ? (W - 5.0f) / 2.0f : W;
+    const float h = scherm ? 0.0f : (W - 5.0f) / 2.0f / 1.75f;
     const STR_RES_STIJFHEID& st = vrb->rst[s];
     if (pz == 2 || vrb->inv.pa[1].Keuze != 1 || vrb->rsm[0].M_vud < 0.001f) {
         if (!scherm) Vrb_PrintBlokStart(p, vrb, 2, h, 47770);
@@ -605,27 +610,33 @@ void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t, float pen, STR
     krg_Text_Afm(p, "Test-tekst", 10, 0.0f, &cw, &ch);
     cw /= 10.0f;
     const float ox = scherm ? 0.0f : p->margeLinks, oy = scherm ? 0.0f : p->printY;
-    const float dx = pz == 2 && !scherm ? W / 2.0f + 5.0f / 2.0f : 0.0f;
+    const float dx = pz == 2 && !scherm && beide ? W / 2.0f + 5.0f / 2.0f : 0.0f;
     // The page places an area by its top edge: the label margin of 3.67 character heights stays
     // below the diagram. The page keeps one scale for both axes: the rotation axis is stretched by kx so that the
     // window 0.25 x 1.3 fills the diagram, and every x below is drawn as kx x.
-    const float aw = w - 10.0f * cw, ah = h - 3.67f * ch;
-    const float kx = aw > 0.0f && ah > 0.0f ? (aw / ah) * (1.3f / 0.25f) : 1.0f;
-    krg_Init_Fig(p, ox + dx + 10.0f * cw, oy, aw, ah, 0, 0.0f, 0.0f, 0.25f * kx, 1.3f, 0, 0);
-    krg_Text_Afm(p, "Test-tekst", 10, 0.0f, &cw, &ch);
-    cw /= 10.0f;
     STR_GRENS_PUNT G[4] = {};
     const int16_t n = Grenzen(vrb, G);
     float R[8] = {}, verh = 0;
     KRVRB_BepRelStijfheidsRelaties(vrb, pz, 4, R, &verh);
+    // The rotation axis runs to 0.25 or, for a connection that rotates further before M_j,Rd, a
+    // tenth beyond its last point: its curve is drawn whole, not cut at the edge.
+    float xm = 0.25f;
+    for (int j = 0; j < std::min<int>(n, 4); ++j)
+        if (std::isfinite(R[2 * j])) xm = std::max(xm, 1.1f * R[2 * j]);
+    xm = std::min(xm, 2.5f);
+    const float aw = w - 10.0f * cw, ah = h - 3.67f * ch;
+    const float kx = aw > 0.0f && ah > 0.0f ? (aw / ah) * (1.3f / xm) : 1.0f;
+    krg_Init_Fig(p, ox + dx + 10.0f * cw, oy, aw, ah, 0, 0.0f, 0.0f, xm * kx, 1.3f, 0, 0);
+    krg_Text_Afm(p, "Test-tekst", 10, 0.0f, &cw, &ch);
+    cw /= 10.0f;
     float gx[4] = {}, gy[4] = {}, rx[4] = {}, ry[4] = {};
     for (int j = 0; j < 4; ++j) gx[j] = G[j].x, gy[j] = G[j].y, rx[j] = R[2 * j], ry[j] = R[2 * j + 1];
-    Vrb_KnipPolylijn(gx, gy, n, 0.25f, 1.3f);
-    Vrb_KnipPolylijn(rx, ry, n, 0.25f, 1.3f);
+    Vrb_KnipPolylijn(gx, gy, n, xm, 1.3f);
+    Vrb_KnipPolylijn(rx, ry, n, xm, 1.3f);
     for (int j = 0; j < 4; ++j) gx[j] *= kx, rx[j] *= kx;
     krg_MoveTo(p, 0.0f, 1.3f);
     krg_LineTo(p, 0.0f, 0.0f);
-    krg_LineTo(p, 0.25f * kx, 0.0f);
+    krg_LineTo(p, xm * kx, 0.0f);
     for (int j = 1; j <= 2; ++j) {
         krg_MoveTo(p, -cw / 2.0f, gy[j]);
         krg_LineTo(p, 0.0f, gy[j]);
@@ -672,21 +683,21 @@ void Vrb_PrintMPhiDiagram(CKrgPagina* p, HMODULE module, int32_t, float pen, STR
     // (5.2.2.5(2)): its figure keeps the rigid boundary alone.
     const bool scharnier = vrb->inv.alg.VerbType != 1;
     if (scharnier) {
-        const float sx[2] = {0.0f, 0.25f * kx}, sy[2] = {0.0f, Vrb_ScharnierGrensM(0.25f)};
+        const float sx[2] = {0.0f, xm * kx}, sy[2] = {0.0f, Vrb_ScharnierGrensM(xm)};
         lijn(sx, sy, 2, pen, 255);
     }
     lijn(rx, ry, n, 2.0f * pen, 255u * 65536u);
     Attr(p, T(g, 4));
     krg_TextOut(p, -9.0f * cw, 1.2f, 0.0f, 0, T(g, 5).c_str(), -1);
     Attr(p, T(g, 6));
-    krg_TextOut(p, 0.99f * 0.25f * kx, -2.33f * ch, 0.0f, 2, T(g, 7).c_str(), -1);
+    krg_TextOut(p, 0.99f * xm * kx, -2.33f * ch, 0.0f, 2, T(g, 7).c_str(), -1);
     Reset(p);
     const int32_t kc = st.StijfhKlassifikatie;
     const std::string klasse = kc > 0 ? StrSpecial(module, 47640 + kc, 19) : std::string();
     if (kc == 3) krg_TextOut(p, cw, 1.05f * gy[2], 0.0f, 0, klasse.c_str(), -1);
-    else krg_TextOut(p, 0.5f * 0.25f * kx, 0.2f * 1.3f, 0.0f, 0, klasse.c_str(), -1);
-    krg_TextOut(p, 0.99f * 0.25f * kx, 1.05f, 0.0f, 2, T(g, 8).c_str(), -1);
-    krg_TextOut(p, -9.0f * cw, -2.33f * ch, 0.0f, 0, ZijdeNaam(module, s).c_str(), -1);
+    else krg_TextOut(p, 0.5f * xm * kx, 0.2f * 1.3f, 0.0f, 0, klasse.c_str(), -1);
+    krg_TextOut(p, 0.99f * xm * kx, 1.05f, 0.0f, 2, T(g, 8).c_str(), -1);
+    krg_TextOut(p, -9.0f * cw, -2.33f * ch, 0.0f, 0, Vrb_ZijdeNaam(module, vrb, s + 2).c_str(), -1);
     krg_SelectPen(p, 0, pen, 0, kleur);
     krg_Set_Schaal(p, 0.0f);
     krg_Sel_font(p, 2);

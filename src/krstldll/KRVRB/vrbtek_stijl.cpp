@@ -45,11 +45,12 @@ const VrbStijl* Vrb_StandaardStijlen() {
         const VrbPen zwart{0, 0.18f, RGB(0, 0, 0)};
         for (VrbStijl& s : t) s = Maak("", zwart, RGB(255, 255, 255), RGB(0, 0, 0));
         t[0] = Maak("", zwart, RGB(255, 255, 255), RGB(0, 0, 0));
-        t[1] = Maak("STRAM", {1, 0.13f, RGB(0, 128, 0)}, RGB(255, 255, 255), RGB(0, 128, 0));
+        // System lines and axes are centre lines: dash-dot (a dashed line is a hidden edge).
+        t[1] = Maak("STRAM", {3, 0.13f, RGB(0, 128, 0)}, RGB(255, 255, 255), RGB(0, 128, 0));
         t[VRB_EL_MAATV] = Maak("MAATV", {0, 0.13f, RGB(0, 0, 160)}, RGB(255, 255, 255), RGB(0, 0, 160));
         t[VRB_EL_GES_OBJ] = Maak("GES_OBJ", {0, 0.25f, RGB(200, 0, 0)}, RGB(255, 220, 150), RGB(200, 0, 0));
         t[VRB_EL_PROF] = Maak("VRB_PROF", {0, 0.3f, RGB(0, 0, 0)}, RGB(255, 255, 255), RGB(0, 0, 0));
-        t[VRB_EL_ASS] = Maak("VRB_ASS", {1, 0.13f, RGB(0, 128, 0)}, RGB(255, 255, 255), RGB(0, 128, 0));
+        t[VRB_EL_ASS] = Maak("VRB_ASS", {3, 0.13f, RGB(0, 128, 0)}, RGB(255, 255, 255), RGB(0, 128, 0));
         t[VRB_EL_PROP_WYZ] = Maak("PROP_WYZ", {0, 0.18f, RGB(0, 0, 200)}, RGB(255, 255, 255), RGB(0, 0, 200));
         t[VRB_EL_PROP_INFO] = Maak("PROP_INFO", {0, 0.18f, RGB(60, 60, 60)}, RGB(255, 255, 255), RGB(60, 60, 60));
         t[VRB_EL_MAATV_AANHALING] =

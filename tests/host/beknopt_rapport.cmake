@@ -1,0 +1,17 @@
+# The summary report (uitgebreid_rapport = 0) of a part is shorter than the detailed one of the same
+# input, with the same verdict.
+cmake_minimum_required(VERSION 3.16)
+execute_process(COMMAND ${HOST} module houtgording ${KORT} --txt ${UIT}/kort.txt RESULT_VARIABLE rc1 OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${HOST} module houtgording ${LANG} --txt ${UIT}/lang.txt RESULT_VARIABLE rc2 OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc1 EQUAL rc2)
+  message(FATAL_ERROR "exit codes ${rc1} and ${rc2}")
+endif()
+file(STRINGS ${UIT}/kort.txt kort)
+file(STRINGS ${UIT}/lang.txt lang)
+list(LENGTH kort nk)
+list(LENGTH lang nl)
+file(STRINGS ${UIT}/kort.txt ok REGEX "^Oordeel: ")
+file(STRINGS ${UIT}/lang.txt ol REGEX "^Oordeel: ")
+if(NOT nk LESS nl OR NOT "${ok}" STREQUAL "${ol}")
+  message(FATAL_ERROR "summary ${nk} lines against ${nl}; verdicts '${ok}' and '${ol}'")
+endif()
