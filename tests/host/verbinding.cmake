@@ -256,13 +256,16 @@ foreach(v kopplaat kopplaat_vlak stuik console)
 endforeach()
 
 # Every check of a shear connection the report prints counts in its verdict. The fin plate of
-# verbinding_lipplaat_las.vrb (160 x 10, double fillet a 7 on the column, V 155 kN): by EN 1993-1-8
-# 4.5.3.2 with l_eff = 160 - 2 x 7 = 146 and the hinge at the bolt group (lever 80 mm):
-# tau_par 75.8, sigma_perp = tau_perp 176.3 N/mm2, sigma_eq 376.2 > f_u / (beta_w gamma_M2) =
-# 360 / (0.8 x 1.25) = 360: u.c. 1.045, the joint does not satisfy (the beam web in shear, 0.96,
-# no longer governs).
+# verbinding_lipplaat_las.vrb (160 x 10, double fillet a 7 on the column, V 155 kN, 2 x 2 M20 at
+# (+-30, +-40) about their centroid 80 mm from the column face): by EN 1993-1-8 4.5.3.2 with
+# l_eff = 160 - 2 x 7 = 146 and the lever 80 mm: tau_par 75.8, sigma_perp = tau_perp 176.3 N/mm2,
+# sigma_eq 376.2 > f_u / (beta_w gamma_M2) = 360 / (0.8 x 1.25) = 360: u.c. 1.045. The bolts take
+# V z = 12.4 kNm as well (3.7, I = 4 (30^2 + 40^2) = 10000 mm2): the bolt at the beam end
+# F = sqrt(49.6^2 + (38.75 + 37.2)^2) = 90.7 kN; in the IPE 400 web (t 8.6) it bears along the beam
+# towards the beam end 50 - 5 = 45 mm off: 2.5 x 45/66 x 360 x 20 x 8.6 / 1.25 = 84.4 kN (Table
+# 3.4), below its 100.9 across: 90.7 / 84.4 = 1.074 governs; the joint does not satisfy.
 kr_host_verwacht(host.verbinding.lipplaat.las_telt 2 CMD verbinding ${kr_fx}/verbinding_lipplaat_las.vrb --txt /dev/stdout
-  UIT "4\\.28 +Lassen van lijfplaat +1\\.05\n.*Oordeel: maatgevende unity check 1\\.04[45]: voldoet niet\n")
+  UIT "4\\.6 +Stuik van het liggerlijf +155\\.0 +90\\.7 +84\\.4 +1\\.07\n.*4\\.28 +Lassen van lijfplaat +1\\.05\n.*Oordeel: maatgevende unity check 1\\.07[45]: voldoet niet\n")
 
 # A brace moment of a CHS X joint is checked, not dropped (verbinding_buis_x_moment.vrb: chord
 # 168.3 x 8, braces 88.9 x 5 at 90 degrees, S235, N -60 kN, M_ip 5 kNm): EN 1993-1-8 Table 7.2

@@ -182,12 +182,14 @@ TEST_F(BestandBerekeningTest, FinPlateWithTwoBoltLinesFromItsFile) {
     STR_VERBINDING* vrb = Reken(t);
     ASSERT_FALSE(Fout(vrb));
     EXPECT_EQ(vrb->inv.btp[1][0].NBtRij, 2);
-    // The file's second line is kept: Table 4.2 compares one bolt, V/6 = 50000 against
-    // 0.6 800 245 / 1.25 = 94080 (UC 0.53146), and Table 4.8 takes the whole hole of line 2:
+    // The file's second line is kept: Table 4.2 compares one bolt with V at the centroid and V z,
+    // z = 50 + 30 = 80 (M = 24e6, I = 2 2 80^2 + 3 2 30^2 = 31000): the end rows' first line
+    // sqrt((24e6 80 / 31000)^2 + (50000 + 24e6 30 / 31000)^2) = sqrt(61935.5^2 + 73225.8^2) = 95906.3
+    // against 0.6 800 245 / 1.25 = 94080 (UC 1.01941), and Table 4.8 takes the whole hole of line 2:
     // Ant = (160 - 50 - 1.5 22) 12 = 924, Anv = (160 + 40 - 2.5 22) 12 = 1740,
     // 0.5 360 924 / 1.25 + 235 1740 / sqrt 3 = 133056 + 236082.2 = 369138.2 (UC 0.81270).
-    EXPECT_NEAR(vrb->ucd[0][0].Fsd_som, 50000, 0.1);
-    EXPECT_NEAR(vrb->ucd[0][0].UC, 0.53146, 1e-4);
+    EXPECT_NEAR(vrb->ucd[0][0].Fsd_som, 95906.3, 0.5);
+    EXPECT_NEAR(vrb->ucd[0][0].UC, 1.01941, 1e-4);
     EXPECT_NEAR(vrb->ucd[6][0].Fud_som, 369138.2, 4);
     EXPECT_NEAR(vrb->ucd[6][0].UC, 0.81270, 1e-4);
 }
