@@ -295,7 +295,8 @@ const VerbindingSoort kVerbinding[] = {
 
 // Whole numbers of the connection file with a range of their own: the rows of a bolt location
 // (their places `v` hold at most 10) and the bolts of a row (2 or 4 in a plate, 1 in a bracing
-// member), and the load combinations the lists hold.
+// member), the shear plane of the bolts (1 the thread, 2 the shank; 0 is read as 1), and the load
+// combinations the lists hold.
 struct VerbindingBereik {
     const char* sectie;
     const char* sleutel;
@@ -304,6 +305,7 @@ struct VerbindingBereik {
 const VerbindingBereik kVerbindingBereik[] = {
     {"BOUTPLAAT", "NRij", 0, 10},
     {"BOUTPLAAT", "NBtRij", 1, 4},
+    {"BOUTGEGEVENS", "PlaatsAfschuifvlak", 0, 2},
     {"BELASTINGCOMBINATIES", "Aantal", 0, 999},
 };
 

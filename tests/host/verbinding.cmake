@@ -246,13 +246,15 @@ kr_host_verwacht(host.verbinding.standaard.ankers 0 CMD verbinding ${kr_ex}/verb
 # normal forces less the braces' components give n_p = 0, kp = 1; beta = (114.3 + 114.3 + 88.9) /
 # (3 x 219.1) = 0.4830. Forces + - -: brace 2's force joins brace 3's in the K rule of EN 1993-1-8
 # Table 7.6 (K joint of Table 7.2 with d_m = (d1 + d2 + d3) / 3: gap 24.3, kg 1.976, N1,Rd 667.5
-# kN): (200 sin 45 + 60 sin 90) / (667.5 sin 135) = 0.427, which governs. No clause asks brace 2 as
-# an X joint on top: its sub-node is named a KT joint and keeps its punching shear of Table 7.2
-# only, 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) / (2 sin^2 45) = 1256.4 kN, 200 / 1256.4 = 0.16.
-# Brace 3 keeps its X check (303.2 kN, 60 / 303.2 = 0.20) and its K check, the latter without the
-# line that names an X sub-node.
+# kN): (200 sin 45 + 60 sin 90) / (667.5 sin 135) = 0.427 on brace 2, which governs; brace 1, the
+# other sense, N2 sin 135 <= N1,Rd sin 135: 200 / 667.5 = 0.30, above its K rule of Table 7.2
+# (1.976 x 355 x 10^2 / sin 45 (1.8 + 10.2 x 114.3 / 219.1) = 706.5 kN, 0.28). No clause asks brace
+# 2 as an X joint on top: its sub-node is named a KT joint and keeps its punching shear of Table
+# 7.2 only, 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) / (2 sin^2 45) = 1256.4 kN, 200 / 1256.4 =
+# 0.16. Brace 3 keeps its X check (303.2 kN, 60 / 303.2 = 0.20) and its K check (416.6 kN, 0.14),
+# the latter without the line that names an X sub-node; each resistance shows its unity check.
 kr_host_verwacht(host.verbinding.buis_kt.tabel76 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
-  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.43\n.*Wandstaaf 2 +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.16\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.20\n +\\(KT-knoop, subknoop 3\\)\n +[0-9.]+ +Bezwijken flensvlak randstaaf +Tabel 7\\.2\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
+  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.30\n +706\\.[56] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.28\n.*Wandstaaf 2 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.43\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.16\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.20\n +\\(KT-knoop, subknoop 3\\)\n +416\\.[67] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.14\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.10\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
 
 # Every sheet that holds rows of a bolt-row force table or of a T-stub table holds the table's
 # head: rows that run on to a new sheet take it along (the table whole when it is short).
@@ -268,13 +270,16 @@ foreach(v kopplaat kopplaat_vlak stuik console)
 endforeach()
 
 # Every check of a shear connection the report prints counts in its verdict. The fin plate of
-# verbinding_lipplaat_las.vrb (160 x 10, double fillet a 7 on the column, V 155 kN): by EN 1993-1-8
-# 4.5.3.2 with l_eff = 160 - 2 x 7 = 146 and the hinge at the bolt group (lever 80 mm):
-# tau_par 75.8, sigma_perp = tau_perp 176.3 N/mm2, sigma_eq 376.2 > f_u / (beta_w gamma_M2) =
-# 360 / (0.8 x 1.25) = 360: u.c. 1.045, the joint does not satisfy (the beam web in shear, 0.96,
-# no longer governs).
+# verbinding_lipplaat_las.vrb (160 x 10, double fillet a 7 on the column, V 155 kN, 2 x 2 M20 at
+# (+-30, +-40) about their centroid 80 mm from the column face): by EN 1993-1-8 4.5.3.2 with
+# l_eff = 160 - 2 x 7 = 146 and the lever 80 mm: tau_par 75.8, sigma_perp = tau_perp 176.3 N/mm2,
+# sigma_eq 376.2 > f_u / (beta_w gamma_M2) = 360 / (0.8 x 1.25) = 360: u.c. 1.045. The bolts take
+# V z = 12.4 kNm as well (3.7, I = 4 (30^2 + 40^2) = 10000 mm2): the bolt at the beam end
+# F = sqrt(49.6^2 + (38.75 + 37.2)^2) = 90.7 kN; in the IPE 400 web (t 8.6) it bears along the beam
+# towards the beam end 50 - 5 = 45 mm off: 2.5 x 45/66 x 360 x 20 x 8.6 / 1.25 = 84.4 kN (Table
+# 3.4), below its 100.9 across: 90.7 / 84.4 = 1.074 governs; the joint does not satisfy.
 kr_host_verwacht(host.verbinding.lipplaat.las_telt 2 CMD verbinding ${kr_fx}/verbinding_lipplaat_las.vrb --txt /dev/stdout
-  UIT "4\\.28 +Lassen van lijfplaat +1\\.05\n.*Oordeel: maatgevende unity check 1\\.04[45]: voldoet niet\n")
+  UIT "4\\.6 +Stuik van het liggerlijf +155\\.0 +90\\.7 +84\\.4 +1\\.07\n.*4\\.28 +Lassen van lijfplaat +1\\.05\n.*Oordeel: maatgevende unity check 1\\.07[45]: voldoet niet\n")
 
 # A brace moment of a CHS X joint is checked, not dropped (verbinding_buis_x_moment.vrb: chord
 # 168.3 x 8, braces 88.9 x 5 at 90 degrees, S235, N -60 kN, M_ip 5 kNm): EN 1993-1-8 Table 7.2

@@ -187,12 +187,14 @@ TEST_F(BestandBerekeningTest, FinPlateWithTwoBoltLinesFromItsFile) {
     STR_VERBINDING* vrb = Reken(t);
     ASSERT_FALSE(Fout(vrb));
     EXPECT_EQ(vrb->inv.btp[1][0].NBtRij, 2);
-    // The file's second line is kept: Table 4.2 compares one bolt, V/6 = 50000 against
-    // 0.6 800 245 / 1.25 = 94080 (UC 0.53146), and Table 4.8 takes the whole hole of line 2:
+    // The file's second line is kept: Table 4.2 compares one bolt with V at the centroid and V z,
+    // z = 50 + 30 = 80 (M = 24e6, I = 2 2 80^2 + 3 2 30^2 = 31000): the end rows' first line
+    // sqrt((24e6 80 / 31000)^2 + (50000 + 24e6 30 / 31000)^2) = sqrt(61935.5^2 + 73225.8^2) = 95906.3
+    // against 0.6 800 245 / 1.25 = 94080 (UC 1.01941), and Table 4.8 takes the whole hole of line 2:
     // Ant = (160 - 50 - 1.5 22) 12 = 924, Anv = (160 + 40 - 2.5 22) 12 = 1740,
     // 0.5 360 924 / 1.25 + 235 1740 / sqrt 3 = 133056 + 236082.2 = 369138.2 (UC 0.81270).
-    EXPECT_NEAR(vrb->ucd[0][0].Fsd_som, 50000, 0.1);
-    EXPECT_NEAR(vrb->ucd[0][0].UC, 0.53146, 1e-4);
+    EXPECT_NEAR(vrb->ucd[0][0].Fsd_som, 95906.3, 0.5);
+    EXPECT_NEAR(vrb->ucd[0][0].UC, 1.01941, 1e-4);
     EXPECT_NEAR(vrb->ucd[6][0].Fud_som, 369138.2, 4);
     EXPECT_NEAR(vrb->ucd[6][0].UC, 0.81270, 1e-4);
 }
@@ -221,18 +223,20 @@ TEST_F(BestandBerekeningTest, CircularKTJoint) {
     // Brace 2's force joins brace 3's in the K rule of Table 7.6 below, which holds its chord face; no
     // X check on top (5.2 / (1 - 0.81 0.48304) 355 10^2 / sin 45 = 428859.1 would give 0.46635). It
     // keeps the punching shear of Table 7.2: 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) /
-    // (2 sin^2 45) = 1256390, UC 200 / 1256.39 = 0.15919.
+    // (2 sin^2 45) = 1256390, UC 200 / 1256.39 = 0.15919. Table 7.6 (KT): N1,Rd = (1.8 + 10.2
+    // 0.48304) 1.97641 355 10^2 / sin 45 = 667484.4; the compressed braces (200 sin 45 + 60) /
+    // (667.484 sin 45) = 0.42676 on brace 2 (criterion 73), which governs the joint; brace 1, the
+    // other sense, 200 / 667.484 = 0.29963.
     const STR_RES_NORMAALKRACHT& r2 = vrb->rsn[2];
-    ASSERT_EQ(r2.Aantal, 1);
+    ASSERT_EQ(r2.Aantal, 2);
     EXPECT_NEAR(r2.Ntud[0], 1256390, 10);
-    EXPECT_NEAR(vrb->ucn[2].UC, 0.15919, 1e-4);
-    // Table 7.6 (KT): N1,Rd = (1.8 + 10.2 0.48304) 1.97641 355 10^2 / sin 45 = 667484.4, with the
-    // compressed braces (200 sin 45 + 60) / (667.484 sin 45) = 0.42676 on brace 1 (criterion 73),
-    // which governs the joint.
+    EXPECT_EQ(r2.Ntud_Kriterium[1], 73);
+    EXPECT_NEAR(r2.Ntud[1], 667484.4, 8);
+    EXPECT_NEAR(vrb->ucn[2].UC, 0.42676, 1e-4);
     const STR_RES_NORMAALKRACHT& r1 = vrb->rsn[1];
     EXPECT_EQ(r1.Ntud_Kriterium[r1.Maatgevende - 1], 73);
     EXPECT_NEAR(r1.Ntud[r1.Maatgevende - 1], 667484.4, 8);
-    EXPECT_NEAR(vrb->ucn[1].UC, 0.42676, 1e-4);
+    EXPECT_NEAR(vrb->ucn[1].UC, 0.29963, 1e-4);
     // The chord's section, A = pi/4 (219.1^2 - 199.1^2) = 6569.07: A fy = 2332020 at end A (N 0,
     // tension, 6.6) and end B (class 1 in compression, 6.10), named as the section (74);
     // UC at B 282.843 / 2332.02 = 0.12129.

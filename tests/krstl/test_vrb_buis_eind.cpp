@@ -103,6 +103,23 @@ protected:
         v->inv.pa[1].Exc = v->inv.pa[2].Exc = e;
     }
 
+    // The KT joint of square sections: chord SHS 150 x 8, diagonals SHS 90 x 5 at 150 and 30
+    // degrees, brace 3 SHS 90 x 5 at 90 degrees, e = 37.5, with the brace forces, calculated.
+    static std::unique_ptr<STR_VERBINDING> VierkanteKT(float N1, float N2, float N3) {
+        auto v = Kaal(14);
+        KKnoop(v.get(), 37.5f);
+        v->inv.pa[1].Hoek = 150;
+        v->inv.pa[2].Hoek = 30;
+        Buis(v.get(), 3, 90, 90, 5);
+        v->inv.pa[3].Hoek = 90;
+        v->inv.pa[3].Exc = 37.5f;
+        v->inv.kra_cur.kra[1].fN = N1;
+        v->inv.kra_cur.kra[2].fN = N2;
+        v->inv.kra_cur.kra[3].fN = N3;
+        KRVRB_BerekeningBuisVerbinding(v.get());
+        return v;
+    }
+
     // Chord RHS 200 x 150 x 8 in tension (100 kN), brace SHS 132 x 6 at `hoek` with 300 kN in
     // tension (or `N1`), calculated.
     static std::unique_ptr<STR_VERBINDING> BredeStaaf(int32_t type, float hoek, float N1 = 300000) {
@@ -355,10 +372,11 @@ TEST_F(BuisEindTest, KTJointSubNodes) {
 // A KT joint of circular sections whose diagonal's force joins brace 3's (+ - -, - + +: brace 2;
 // - + -, + - +: brace 1): EN 1993-1-8 Table 7.6 holds that diagonal's chord face in its K rule with
 // d_m = (d1 + d2 + d3) / 3 (gap 24.3, kg 1.976, N1,Rd 667.5 kN, kp 1 with the chord unloaded):
-// (200 sin 45 + 60) / (667.5 sin 135) = 0.427 governs. No clause asks the diagonal as an X joint on
-// top (its X chord face 428.9 kN would give 200 / 428.9 = 0.466): it keeps the punching shear of
-// Table 7.2 alone, 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) / (2 sin^2 45) = 1256.39 kN,
-// 200 / 1256.39 = 0.1592. Brace 1 (the first of the largest forces) carries the three-brace rule.
+// (200 sin 45 + 60) / (667.5 sin 45) = 0.427, on that diagonal; the other diagonal, N2 sin 45 <=
+// N1,Rd sin 45, shows 200 / 667.5 = 0.2996. No clause asks the joined diagonal as an X joint on top
+// (its X chord face 428.9 kN would give 200 / 428.9 = 0.466): it keeps the punching shear of
+// Table 7.2 besides, 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) / (2 sin^2 45) = 1256.39 kN,
+// 200 / 1256.39 = 0.1592.
 TEST_F(BuisEindTest, KTJointDiagonalInTheThreeBraceRule) {
     const struct {
         float N1, N2, N3;
@@ -369,17 +387,29 @@ TEST_F(BuisEindTest, KTJointDiagonalInTheThreeBraceRule) {
         {-200000, 200000, -60000, 1},
         {200000, -200000, 60000, 1},
     };
+    // The Table 7.6 entry of brace i: its resistance and whether it is the governing one.
+    auto regel76 = [](const STR_RES_NORMAALKRACHT& r) -> const float* {
+        for (int j = 0; j < r.Aantal; ++j)
+            if (r.Ntud_Kriterium[j] == 73) return &r.Ntud[j];
+        return nullptr;
+    };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(testing::Message() << g.N1 << " " << g.N2 << " " << g.N3);
         auto v = RondeKT(g.N1, g.N2, g.N3);
         ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
-        EXPECT_EQ(KRVRB_BuisVerb_KT_ChsStaafInTabel76(v.get()), g.diagonaal);
+        EXPECT_EQ(KRVRB_BuisVerb_KT_StaafInKRegel(v.get()), g.diagonaal);
         EXPECT_NEAR(v->bw[1].fGap, 24.3f, 0.05f);
-        const STR_RES_NORMAALKRACHT& r = v->rsn[1];
-        ASSERT_GE(r.Aantal, 1);
-        EXPECT_EQ(r.Ntud_Kriterium[r.Maatgevende - 1], 73);
-        EXPECT_NEAR(r.Ntud[r.Maatgevende - 1], 667.5e3f, 0.1e3f);
-        EXPECT_NEAR(v->ucn[1].UC, 0.427f, 5e-4);
+        const int ander = 3 - g.diagonaal;
+        for (int i : {g.diagonaal, ander}) {
+            const float* N1 = regel76(v->rsn[i]);
+            ASSERT_NE(N1, nullptr) << i;
+            EXPECT_NEAR(*N1, 667.5e3f, 0.1e3f) << i;
+        }
+        EXPECT_NEAR(v->ucn[g.diagonaal].UC, 0.427f, 5e-4);
+        EXPECT_NEAR(v->ucn[ander].UC, 0.2996f, 5e-4);
+        EXPECT_NEAR(KRVRB_BuisVerb_KT_Kracht(v.get(), g.diagonaal), 200e3f + 60e3f / std::sin(0.785398f), 1.0f);
+        // Brace 3 shares the sense of the joined diagonal: the rule is not shown twice.
+        EXPECT_EQ(regel76(v->rsn[3]), nullptr);
         const STR_RES_NORMAALKRACHT& d = v->rsn[g.diagonaal];
         bool pons = false;
         for (int j = 0; j < d.Aantal; ++j) {
@@ -389,12 +419,22 @@ TEST_F(BuisEindTest, KTJointDiagonalInTheThreeBraceRule) {
         }
         EXPECT_TRUE(pons);
         if (g.diagonaal == 2) {
-            EXPECT_EQ(d.Aantal, 1);
-            EXPECT_NEAR(v->ucn[2].UC, 0.1592f, 2e-4);
+            EXPECT_EQ(d.Aantal, 2);
         }
     }
-    // Forces + + -: two K sub-nodes with brace 3, no diagonal in the rule.
-    EXPECT_EQ(KRVRB_BuisVerb_KT_ChsStaafInTabel76(RondeKT(150000, 150000, -212132).get()), 0);
+    // Forces + + -: two K sub-nodes with brace 3, no diagonal in the rule. The diagonals read as
+    // the like-signed pair: 2 x 150 sin 45 / (667.5 sin 45) = 0.449 on each and on brace 3 alone
+    // (212.1 sin 90 / (667.5 sin 45) = 0.449); brace 3's K sub-nodes govern it: Table 7.2 K rule
+    // 1.976 x 355 x 10^2 x (1.8 + 10.2 x 88.9 / 219.1) / sin 90 = 416.6 kN, 212.1 / 416.6 = 0.509.
+    auto v = RondeKT(150000, 150000, -212132);
+    EXPECT_EQ(KRVRB_BuisVerb_KT_StaafInKRegel(v.get()), 0);
+    for (int i : {1, 2, 3}) {
+        const float* N1 = regel76(v->rsn[i]);
+        ASSERT_NE(N1, nullptr) << i;
+        EXPECT_NEAR(KRVRB_BuisVerb_KT_Kracht(v.get(), i) / *N1, 0.449f, 1e-3) << i;
+    }
+    EXPECT_NEAR(v->ucn[1].UC, 0.449f, 1e-3);
+    EXPECT_NEAR(v->ucn[3].UC, 0.509f, 1e-3);
 }
 
 // A CHS X joint with a brace moment: chord CHS 168.3 x 8 (N -150 kN at both ends), braces CHS
@@ -490,15 +530,51 @@ TEST_F(BuisEindTest, KOverlapJointOfCircularSections) {
     }
 }
 
-// A KT joint of square sections: the chord and braces 1 and 2 of the K joint, brace 3 (SHS 90 x 5)
-// at 90 degrees between them, e = 64: gaps to brace 3 (75 + 64) / tan 45 - 45 / sin 45 - 45 =
-// 30.36 (within 0.5 (1 - 0.6) 150 = 30 .. 90). Forces -250, -250, +250 kN: two K gap sub-nodes
-// (1, 3) and (2, 3). Table 7.10: 8.9 sqrt(9.375) 355 x 64 (90 + 90) / 300 = 371479.6, divided by
-// sin 45 for braces 1 and 2 (525351.8), by sin 90 for brace 3 (371479.6, from both sub-nodes).
-// Table 7.15: N1,Rd = 8.9 sqrt(9.375) 355 x 64 / sin 45 (3 x 90 + 3 x 90) / 900 = 525351.8;
-// compression 2 x 250000 sin 45 / (525351.8 sin 45) = 0.95174 against tension 250000 / 371479.6
-// = 0.67299: brace 1 (the first of the largest forces) gets 0.95174 with criterion 73.
+// A KT joint of square sections: the chord SHS 150 x 8 and braces 1 and 2 (SHS 90 x 5) at 150 and
+// 30 degrees, brace 3 (SHS 90 x 5) at 90 degrees between them, e = 37.5 = 0.25 h0 (the limit of
+// EN 1993-1-8 5.1.5(5)): gaps to brace 3 (75 + 37.5) / tan 30 - 45 / sin 30 - 45 = 59.86 (within
+// 0.5 (1 - 0.6) 150 = 30 .. 90). Forces -250, -250, +250 kN: two K gap sub-nodes (1, 3) and (2, 3).
+// Table 7.10: 8.9 sqrt(9.375) 355 x 64 (90 + 90) / 300 = 371480.4, divided by sin 30 for braces 1
+// and 2 (742960.8), by sin 90 for brace 3 (371480.4, from both sub-nodes). Table 7.15: N1,Rd =
+// 8.9 sqrt(9.375) 355 x 64 / sin 30 (3 x 90 + 3 x 90) / 900 = 742960.8; the braces of one sense
+// each show their side: compression braces 1 and 2, 2 x 250000 sin 30 / (742960.8 sin 30) =
+// 0.67299, tension brace 3 alone in its sense, 250000 sin 90 / (742960.8 sin 30) = 0.67299.
 TEST_F(BuisEindTest, KTJointOfSquareSections) {
+    auto v = VierkanteKT(-250000, -250000, 250000);
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
+    ASSERT_EQ(v->ba.iAantalSubKnopen, 2);
+    EXPECT_NEAR(v->bw[1].fGap, 59.86f, 0.01f);
+    for (int i : {1, 2, 3}) {
+        const STR_RES_NORMAALKRACHT& r = v->rsn[i];
+        ASSERT_GE(r.Aantal, 2) << i;
+        EXPECT_EQ(r.Ntud_Kriterium[r.Aantal - 1], 73) << i;
+        EXPECT_NEAR(r.Ntud[r.Aantal - 1], 742960.8f, 3.0f) << i;
+        EXPECT_NEAR(v->ucn[i].UC, 0.67299f, 1e-4) << i;
+    }
+    EXPECT_NEAR(v->rsn[1].Ntud[0], 742960.8f, 3.0f);
+    for (int j = 0; j < 2; ++j) EXPECT_NEAR(v->rsn[3].Ntud[j], 371480.4f, 2.0f) << j;
+}
+
+// The joint with forces +150, -150, -50 kN: diagonal 2 joins brace 3 (sub-nodes K(3, 1), X of 2,
+// X of 3). Table 7.15 holds diagonal 2's chord face, (150000 sin 30 + 50000) / (742960.8 sin 30) =
+// 0.33649; no X joint of it on top (on a square chord Table 7.10 leaves it no other check).
+// Diagonal 1 shows N2 sin 30 / (N1,Rd sin 30) = 150000 / 742960.8 = 0.20190.
+TEST_F(BuisEindTest, KTJointOfSquareSectionsWithAJoinedDiagonal) {
+    auto v = VierkanteKT(150000, -150000, -50000);
+    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
+    EXPECT_EQ(KRVRB_BuisVerb_KT_StaafInKRegel(v.get()), 2);
+    const STR_RES_NORMAALKRACHT& d = v->rsn[2];
+    ASSERT_EQ(d.Aantal, 1);
+    EXPECT_EQ(d.Ntud_Kriterium[0], 73);
+    EXPECT_NEAR(d.Ntud[0], 742960.8f, 3.0f);
+    EXPECT_NEAR(v->ucn[2].UC, 0.33649f, 1e-4);
+    EXPECT_NEAR(v->ucn[1].UC, 0.20190f, 1e-4);
+}
+
+// The same joint with e = 64 (gap 30.36 for the 45 degree braces) lies beyond 0.25 h0 = 37.5: the
+// chord's moment is no longer negligible (5.1.5(5)), the joint is not checked (message 238 blocks),
+// as on a circular chord.
+TEST_F(BuisEindTest, RectangularJointBeyondItsEccentricityIsNotChecked) {
     auto v = Kaal(14);
     KKnoop(v.get(), 64);
     Buis(v.get(), 3, 90, 90, 5);
@@ -507,19 +583,26 @@ TEST_F(BuisEindTest, KTJointOfSquareSections) {
     v->inv.kra_cur.kra[1].fN = v->inv.kra_cur.kra[2].fN = -250000;
     v->inv.kra_cur.kra[3].fN = 250000;
     KRVRB_BerekeningBuisVerbinding(v.get());
-    ASSERT_EQ(Blokkerend(v.get()), 0) << v->stat[Blokkerend(v.get()) - 1].Melding;
-    ASSERT_EQ(v->ba.iAantalSubKnopen, 2);
-    EXPECT_NEAR(v->bw[1].fGap, 30.36f, 0.01f);
-    ASSERT_EQ(v->rsn[3].Aantal, 2);
-    for (int j = 0; j < 2; ++j) EXPECT_NEAR(v->rsn[3].Ntud[j], 371479.6f, 2.0f) << j;
-    EXPECT_NEAR(v->ucn[3].UC, 0.67299f, 1e-4);
-    EXPECT_NEAR(v->ucn[2].UC, 250000 / 525351.8f, 1e-4);
-    ASSERT_EQ(v->rsn[1].Aantal, 2);
-    EXPECT_NEAR(v->rsn[1].Ntud[0], 525351.8f, 2.0f);
-    EXPECT_EQ(v->rsn[1].Ntud_Kriterium[1], 73);
-    EXPECT_NEAR(v->rsn[1].Ntud[1], 525351.8f, 2.0f);
-    EXPECT_EQ(v->rsn[1].Maatgevende, 2);
-    EXPECT_NEAR(v->ucn[1].UC, 0.95174f, 1e-4);
+    const int b = Blokkerend(v.get());
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(v->stat[b - 1].Melding, 238);
+    EXPECT_NEAR(v->stat[b - 1].Max, 37.5f, 1e-3);
+}
+
+// A K gap joint of square sections whose gap is below 0.5 (1 - beta) b0 (EN 1993-1-8 Table 7.8):
+// e = 0 gives 2 (75 - 45 / sin 45) = 22.72 < 0.5 (1 - 0.6) 150 = 30 (and >= t1 + t2 = 10); outside
+// the range its resistances do not hold: message 241 blocks, the joint is not checked.
+TEST_F(BuisEindTest, RectangularKGapJointBelowItsGapIsNotChecked) {
+    auto v = Kaal(13);
+    KKnoop(v.get(), 0);
+    v->inv.kra_cur.kra[1].fN = -200000;
+    v->inv.kra_cur.kra[2].fN = 200000;
+    KRVRB_BerekeningBuisVerbinding(v.get());
+    const int b = Blokkerend(v.get());
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(v->stat[b - 1].Melding, 241);
+    EXPECT_NEAR(v->stat[b - 1].Waarde, 22.72f, 0.01f);
+    EXPECT_NEAR(v->stat[b - 1].Min, 30.0f, 1e-3);
 }
 
 // A K gap joint on the HE 200 A chord with SHS 90 x 5 braces at 135 and 45 degrees, e = 0, S355,

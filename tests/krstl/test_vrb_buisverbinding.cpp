@@ -186,17 +186,25 @@ TEST_F(BuisVerbTest, ThreeBraceJointNeverWritesAFifthCapacity) {
     v->ucn[1].UC = 0.9f;
     EN3_P18_7_Tabel_7_6_Tabel_7_15(v.get());
     // Table 7.15 with Table 7.12's chord face: 8.9 sqrt(9.375) 355 64 / sin 45 (270 + 270) / 900
-    // = 525351.8; compression (300000 sin 45 + 100000) / (525351.8 sin 45) = 312132 / 371477.6
-    // = 0.84024 does not exceed 0.9: nothing written.
+    // = 525351.8; brace 1 with brace 3 (compression) (300000 sin 45 + 100000) / (525351.8 sin 45) =
+    // 312132 / 371477.6 = 0.84024. Its full list takes no fifth entry: the rule replaces the
+    // largest capacity; below the brace's 0.9 it does not govern it.
     EXPECT_FLOAT_EQ(v->ucn[1].UC, 0.9f);
-    EXPECT_FLOAT_EQ(v->rsn[1].Ntud[2], 800000);
+    EXPECT_EQ(v->rsn[1].Aantal, 4) << "the full list takes no fifth entry";
+    EXPECT_NEAR(v->rsn[1].Ntud[2], 525351.8f, 2.0f) << "it replaces the largest capacity";
+    EXPECT_EQ(v->rsn[1].Ntud_Kriterium[2], 73);
+    // Brace 2, the other sense: 200000 sin 135 / (525351.8 sin 45) = 0.38070; brace 3 shares brace
+    // 1's sense and shows no line of its own.
+    EXPECT_EQ(v->rsn[2].Aantal, 1);
+    EXPECT_NEAR(v->ucn[2].UC, 0.38070f, 1e-4);
+    EXPECT_EQ(v->rsn[3].Aantal, 0);
+    for (int j = 0; j < 4; ++j) v->rsn[1].Ntud[j] = vol[j];
     v->ucn[1].UC = 0.5f;
     EN3_P18_7_Tabel_7_6_Tabel_7_15(v.get());
-    EXPECT_NEAR(v->ucn[1].UC, 0.84024f, 1e-4) << "brace 1 has the largest force";
-    EXPECT_EQ(v->rsn[1].Aantal, 4) << "the full list takes no fifth entry";
-    EXPECT_EQ(v->rsn[1].Maatgevende, 3) << "it replaces the largest capacity";
+    EXPECT_NEAR(v->ucn[1].UC, 0.84024f, 1e-4);
+    EXPECT_EQ(v->rsn[1].Aantal, 4);
+    EXPECT_EQ(v->rsn[1].Maatgevende, 3);
     EXPECT_NEAR(v->rsn[1].Ntud[2], 525351.8f, 2.0f);
-    EXPECT_EQ(v->rsn[1].Ntud_Kriterium[2], 73);
     EXPECT_FLOAT_EQ(v->rsn[1].Ntud[0], 600000);
 }
 

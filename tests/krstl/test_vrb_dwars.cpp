@@ -144,19 +144,23 @@ TEST_F(FinplaatTest, BoltShearAndBearing) {
     KRVRB_Dwarskracht_T_4_2(vrb, 2);
     KRVRB_Dwarskracht_T_4_4(vrb, 2);
     KRVRB_Dwarskracht_T_4_6(vrb, 2);
-    // The fin plate adds no eccentricity moment: F_sd per row = 150000 / 3 = 50000.
+    // The bolts take V at their centroid with the moment V z, z = 50 from the weld (EN 1993-1-8 3.7):
+    // M = 150000 50 = 7.5e6, I = 2 70^2 = 9800; the end rows F_h = 7.5e6 70 / 9800 = 53571.4 and
+    // F_v = 150000 / 3 = 50000, F = 73279.6; UC 73279.6 / 94080 = 0.77891.
     const auto& u2 = vrb->ucd[0][0];
     EXPECT_EQ(u2.TabelNummer, 46202);
     EXPECT_EQ(u2.BezwijkCriterium, 87);
     EXPECT_FLOAT_EQ(u2.Vsd, 150000);
-    EXPECT_FLOAT_EQ(u2.Fsd_som, 50000);
-    EXPECT_NEAR(u2.UC, 50000 / kFv, 1e-5);  // 0.53146
-    // Bearing: the end row governs, 50000 / 98181.8 = 0.50926.
+    EXPECT_NEAR(u2.Fsd_som, 73279.6f, 0.5f);
+    EXPECT_NEAR(u2.UC, 0.77891f, 1e-4);
+    // Bearing: the end row's bolt with its resultant, against at most the row's resistance across the
+    // beam (the one along it can only lower it): at least 73279.6 / 98181.8 = 0.74637.
     for (int k : {2, 4}) {
         const auto& u = vrb->ucd[k][0];
         EXPECT_EQ(u.TabelNummer, 46202 + k);
-        EXPECT_NEAR(u.Fud_som, kFbEind, 0.5f);
-        EXPECT_NEAR(u.UC, 0.50926f, 1e-4);
+        EXPECT_NEAR(u.Fsd_som, 73279.6f, 0.5f);
+        EXPECT_LE(u.Fud_som, kFbEind + 0.5f);
+        EXPECT_GE(u.UC, 0.74637f - 1e-4f);
     }
     // No column-bolt check for a fin plate.
     EXPECT_EQ(vrb->ucd[1][0].TabelNummer, 0);
@@ -169,9 +173,11 @@ TEST_F(FinplaatTest, BearingSummedOverTheGroup) {
     VulBoutrijen(vrb);
     vrb->inv.alg.BoutRijKrachtVerdelingDwarskracht = 2;
     KRVRB_Dwarskracht_T_4_4(vrb, 2);
-    // 150000 / (2 98181.8 + 116727.3) = 150000 / 313090.9 = 0.47910.
-    EXPECT_NEAR(vrb->ucd[2][0].Fsd_som, 150000, 0.1f);
-    EXPECT_NEAR(vrb->ucd[2][0].UC, 0.47910f, 1e-4);
+    // The bolt forces with the moment V z summed, 73279.6 + 50000 + 73279.6 = 196559.2, against at
+    // most 2 98181.8 + 116727.3 = 313090.9: at least 0.62780.
+    EXPECT_NEAR(vrb->ucd[2][0].Fsd_som, 196559.2f, 1.0f);
+    EXPECT_LE(vrb->ucd[2][0].Fud_som, 313090.9f + 1.0f);
+    EXPECT_GE(vrb->ucd[2][0].UC, 0.62780f - 1e-4f);
 }
 
 TEST_F(FinplaatTest, BlockTearingByHand) {

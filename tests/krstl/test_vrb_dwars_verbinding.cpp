@@ -118,23 +118,28 @@ TEST_F(DwarsVerbindingTest, FinPlateByHand) {
     KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
     ASSERT_EQ(Blokkerend(vrb), 0);
     const auto& u = vrb->ucd;
-    // Table 4.2, bolt shear (Table 3.4): F_v,Rd = 0.6 800 245 / 1.25 = 94080; the fin plate adds no
-    // eccentricity moment to the bolts: 150000 / 3 = 50000 a row, UC 0.53146.
+    // Table 4.2, bolt shear (Table 3.4): F_v,Rd = 0.6 800 245 / 1.25 = 94080. The bolts take V at
+    // their centroid with the moment V z, z = 50 from the weld (EN 1993-1-8 3.7): M = 7.5e6,
+    // I = 2 70^2 = 9800; the end rows F_h = 7.5e6 70 / 9800 = 53571.4 along the beam and F_v =
+    // 150000 / 3 = 50000, F = 73279.6; UC 0.77891.
     EXPECT_EQ(u[0][0].TabelNummer, 46202);
-    EXPECT_NEAR(u[0][0].Fsd_som, 50000, 0.1);
+    EXPECT_NEAR(u[0][0].Fsd_som, 73279.6, 0.5);
     EXPECT_NEAR(u[0][0].Fud_som, 94080, 0.5);
-    EXPECT_NEAR(u[0][0].UC, 0.53146, 1e-4);
-    // Table 4.4, bearing in the plate (Table 3.4, t 10, fu 360): k1 = min(2.8 50/22 - 1.7, 2.5) = 2.5,
-    // end row alpha_b = 45/66: F_b = 2.5 0.68182 360 20 10 / 1.25 = 98181.8; UC 0.50926.
+    EXPECT_NEAR(u[0][0].UC, 0.77891, 1e-4);
+    // Table 4.4, bearing in the plate (Table 3.4, t 10, fu 360): across the beam k1 = 2.5, the end
+    // row alpha_b = 45/66: 2.5 0.68182 360 20 10 / 1.25 = 98181.8; along it towards the free edge
+    // 100 - 50 = 50, alpha_b = 50/66, k1 = min(2.8 45/22 - 1.7, 1.4 70/22 - 1.7, 2.5) = 2.5:
+    // 109090.9. The resultant against the lower, 73279.6 / 98181.8 = 0.74637.
     EXPECT_EQ(u[2][0].TabelNummer, 46204);
     EXPECT_NEAR(u[2][0].Fud_som, 98181.8, 1);
-    EXPECT_NEAR(u[2][0].UC, 0.50926, 1e-4);
-    // Table 4.6, bearing in the beam web (t 8.6, e2 = 50 - 10 gap = 40: k1 = min(3.39, 2.5) = 2.5, no
-    // edge along the force): the inner row governs, alpha_b = 70/66 - 1/4 = 0.81061,
-    // F_b = 2.5 0.81061 360 20 8.6 / 1.25 = 100385.5; UC 0.49808.
+    EXPECT_NEAR(u[2][0].UC, 0.74637, 1e-4);
+    // Table 4.6, bearing in the beam web (t 8.6): along the beam towards its end, 50 - 10 gap = 40:
+    // alpha_b = 40/66 = 0.60606, k1 = min(1.4 70/22 - 1.7, 2.5) = 2.5: 2.5 0.60606 360 20 8.6 / 1.25
+    // = 75054.5, below the 100385.5 across it (inner row alpha_b 0.81061); 73279.6 / 75054.5 =
+    // 0.97635 governs the side.
     EXPECT_EQ(u[4][0].TabelNummer, 46206);
-    EXPECT_NEAR(u[4][0].Fud_som, 100385.5, 1);
-    EXPECT_NEAR(u[4][0].UC, 0.49808, 1e-4);
+    EXPECT_NEAR(u[4][0].Fud_som, 75054.5, 1);
+    EXPECT_NEAR(u[4][0].UC, 0.97635, 1e-4);
     // Table 4.8, block tearing of the plate (3.10.2(3), eccentric): Ant = (50 - 11) 10 = 390,
     // Anv = (140 + 45 - 2.5 22) 10 = 1300: 0.5 360 390 / 1.25 + 235 1300 / sqrt 3 = 232540.5;
     // no normal stress leaves the full shear strength; UC 0.64505.
@@ -148,8 +153,13 @@ TEST_F(DwarsVerbindingTest, FinPlateByHand) {
     EXPECT_EQ(u[8][0].TabelNummer, 46210);
     EXPECT_NEAR(u[8][0].Fud_som, 263444.2, 3);
     EXPECT_NEAR(u[8][0].UC, 0.56938, 1e-4);
-    // Table 4.12 needs e/h >= 0.25 (50/230 = 0.217) and Table 4.13 e/t >= 9 eps (5 < 9): not written.
-    EXPECT_EQ(u[10][0].TabelNummer, 0);
+    // Table 4.12 needs e/h >= 0.25 (50/230 = 0.217): the plate's shear instead, gross 235 230 10 /
+    // sqrt 3 = 312057.3, net 360 / 1.25 (230 - 3 22) 10 / sqrt 3 = 272694.1; UC 0.55007. Table 4.13
+    // needs e/t >= 9 eps (5 < 9): not written.
+    EXPECT_EQ(u[10][0].TabelNummer, 43266);
+    EXPECT_EQ(u[10][0].BezwijkCriterium, 112);
+    EXPECT_NEAR(u[10][0].Fud_som, 272694.1, 2);
+    EXPECT_NEAR(u[10][0].UC, 0.55007, 1e-4);
     EXPECT_EQ(u[11][0].TabelNummer, 0);
     // Welds (4.5.3.2), two fillets a 5 over Lw = 230 - 10 = 220: M = 150000 50 = 7.5e6,
     // Ww = 5 220^2 / 3 = 80666.7, Aw = 2200; sigma_perp = tau_perp = 92.975 / sqrt 2 = 65.744,
@@ -158,14 +168,20 @@ TEST_F(DwarsVerbindingTest, FinPlateByHand) {
     EXPECT_EQ(u[20][0].TabelNummer, 46228);
     EXPECT_EQ(u[20][0].BezwijkCriterium, 108);
     EXPECT_NEAR(u[20][0].UC, 0.49094, 1e-4);
+    // The report prints these stresses beside the row.
+    const KRVRB_LasSpanningen las = KRVRB_Dwarskracht_LasSpanningen(vrb, 2);
+    EXPECT_NEAR(las.sigma, 65.744f, 1e-3);
+    EXPECT_NEAR(las.tau, 68.182f, 1e-3);
+    EXPECT_NEAR(las.sEq, 176.74f, 0.01f);
+    EXPECT_NEAR(las.fvw, 360.0f, 1e-3);
     // The throat 5 passes Table III (0.46 10 = 4.6): message 292 stands with priority 0.
     const int m292 = Melding(vrb, 292);
     ASSERT_GE(m292, 0);
     EXPECT_EQ(vrb->stat[m292].Prioriteit, 0);
     EXPECT_NEAR(vrb->stat[m292].Min, 4.6f, 1e-5);
-    // No column-bolt check for a fin plate; block tearing governs.
+    // No column-bolt check for a fin plate; the web's bearing governs.
     for (int k : {1, 3, 5, 7, 9}) EXPECT_EQ(u[k][0].TabelNummer, 0) << k;
-    EXPECT_EQ(Maatgevend(vrb), 6);
+    EXPECT_EQ(Maatgevend(vrb), 4);
 }
 
 TEST_F(DwarsVerbindingTest, EndPlateByHand) {
@@ -218,8 +234,24 @@ TEST_F(DwarsVerbindingTest, EndPlateByHand) {
     EXPECT_EQ(Maatgevend(vrb), 8);
 }
 
+// The bolts of the fin plate with their shear plane through the shank (PlaatsAfschuifvlak 2):
+// F_v,Rd = 0.6 800 (pi 20^2 / 4 = 314.16) / 1.25 = 120637.2, the end rows' 73279.6 of V and V z
+// (FinPlateByHand) give 0.60744; through the thread (1) 0.77891.
+TEST_F(DwarsVerbindingTest, FinPlateBoltsShearedThroughTheShank) {
+    STR_VERBINDING* vrb = Finplaat();
+    ASSERT_NE(vrb, nullptr);
+    vrb->inv.btp[1][0].PlaatsAfschuifvlak = 2;
+    KRVRB_BerekeningVerbinding(vrb, nullptr, 0, 0);
+    ASSERT_EQ(Blokkerend(vrb), 0);
+    EXPECT_NEAR(vrb->ucd[0][0].Fud_som, 120637.2, 2);
+    EXPECT_NEAR(vrb->ucd[0][0].UC, 0.60744, 1e-4);
+}
+
 // The fin plate 160 wide with two bolt lines at a gauge p2 = 60 (M20, d0 22, the first line 50
-// from the weld), three rows of two bolts under V = 150 kN: a row takes 50000, each bolt 25000.
+// from the weld), three rows of two bolts under V = 150 kN with the moment V z about their centroid,
+// z = 50 + 60/2 = 80: M = 12e6, I = 2 (3 x 30^2) ... = 2 9800 + 3 2 30^2 = 25000; each bolt 25000
+// directly, the line at the column 12e6 30 / 25000 = 14400 more along V, the end rows 12e6 70 /
+// 25000 = 33600 along the beam: F = sqrt(33600^2 + 39400^2) = 51781.5 at the end rows' first line.
 TEST_F(DwarsVerbindingTest, FinPlateWithTwoBoltLines) {
     STR_VERBINDING* vrb = Finplaat();
     ASSERT_NE(vrb, nullptr);
@@ -234,18 +266,20 @@ TEST_F(DwarsVerbindingTest, FinPlateWithTwoBoltLines) {
     EXPECT_NEAR(static_cast<double>(tus->brg[0][1][1][0].k1), 2.11818, 1e-4);
     // and in the beam web (e2 = 40: 2.8 40/22 - 1.7 = 3.39): 2.11818 as well.
     EXPECT_NEAR(static_cast<double>(tus->brg[1][0][1][0].k1), 2.11818, 1e-4);
-    // Table 4.2 compares one bolt (mode 3): 25000 against 94080; UC 0.26573.
-    EXPECT_NEAR(u[0][0].Fsd_som, 25000, 0.1);
+    // Table 4.2 compares one bolt (mode 3): 51781.5 against 94080; UC 0.55040.
+    EXPECT_NEAR(u[0][0].Fsd_som, 51781.5, 0.5);
     EXPECT_NEAR(u[0][0].Fud_som, 94080, 1);
-    EXPECT_NEAR(u[0][0].UC, 0.26573, 1e-4);
-    // Table 4.4, bearing in the plate, end row alpha_b = 45/66 = 0.68182:
-    // 2.11818 0.68182 360 20 10 / 1.25 = 83186.8 a bolt; UC 25000 / 83186.8 = 0.30053.
+    EXPECT_NEAR(u[0][0].UC, 0.55040, 1e-4);
+    // Table 4.4, bearing in the plate: across the beam the end row alpha_b = 45/66 = 0.68182,
+    // 2.11818 0.68182 360 20 10 / 1.25 = 83186.8; along it the first line is an inner one (p1 60:
+    // alpha_b 60/66 - 1/4 = 0.65909, k1 2.5): 94909.1. 51781.5 / 83186.8 = 0.62247.
     EXPECT_NEAR(u[2][0].Fud_som, 83186.8, 1);
-    EXPECT_NEAR(u[2][0].UC, 0.30053, 1e-4);
-    // Table 4.6, bearing in the beam web, alpha_b = 70/66 - 1/4 = 0.81061:
-    // 2.11818 0.81061 360 20 8.6 / 1.25 = 85053.9 a bolt; UC 0.29393.
-    EXPECT_NEAR(u[4][0].Fud_som, 85053.9, 2);
-    EXPECT_NEAR(u[4][0].UC, 0.29393, 1e-4);
+    EXPECT_NEAR(u[2][0].UC, 0.62247, 1e-4);
+    // Table 4.6, bearing in the beam web: along the beam the first line bears towards the beam end,
+    // 50 - 10 = 40: alpha_b 0.60606, k1 = min(1.4 70/22 - 1.7, 2.5) = 2.5: 2.5 0.60606 360 20 8.6 /
+    // 1.25 = 75054.5, below the 85053.9 across it (alpha_b 0.81061, k1 2.11818); UC 0.68992.
+    EXPECT_NEAR(u[4][0].Fud_som, 75054.5, 2);
+    EXPECT_NEAR(u[4][0].UC, 0.68992, 1e-4);
     // Table 4.8: the tension plane from the first line to the edge crosses both lines,
     // Ant = (160 - 50 - 1.5 22) 10 = 770, Anv = (140 + 45 - 2.5 22) 10 = 1300:
     // 0.5 360 770 / 1.25 + 235 1300 / sqrt 3 = 110880 + 176380.5 = 287260.5; UC 0.52217.
@@ -269,8 +303,12 @@ TEST_F(DwarsVerbindingTest, FinPlateWithTwoBoltLines) {
     EXPECT_TRUE(p2);
 }
 
-// Five rows of two bolts at a pitch of 60 in a fin plate 310 high, V alone: summed over the group
-// (mode 2) the bolts carry 10 F_v,Rd = 10 x 94080 = 940800 against V = 150000; UC 0.15944.
+// Five rows of two bolts at a pitch of 60 in a fin plate 310 high, V 150 kN with V z, z = 80:
+// summed over the group (mode 2) the bolts carry 10 F_v,Rd = 10 x 94080 = 940800. I = 2 (2 120^2 +
+// 2 60^2) + 5 2 30^2 = 81000, each bolt 15000 directly, the first line 12e6 30 / 81000 = 4444.4
+// more: per row the first line's bolt sqrt((12e6 d / 81000)^2 + 19444.4^2) = 26346.5 (d 120),
+// 21380.0 (60), 19444.4 (0), two bolts a row: 2 (2 26346.5 + 2 21380.0 + 19444.4) = 229794.8;
+// UC 0.24426.
 TEST_F(DwarsVerbindingTest, FinPlateGroupOfTenBoltsCarriesTenBoltResistances) {
     STR_VERBINDING* vrb = Finplaat();
     ASSERT_NE(vrb, nullptr);
@@ -285,9 +323,9 @@ TEST_F(DwarsVerbindingTest, FinPlateGroupOfTenBoltsCarriesTenBoltResistances) {
     vrb->inv.alg.BoutRijKrachtVerdelingDwarskracht = 2;
     KRVRB_Dwarskracht_T_4_2(vrb, 2);
     const auto& u = vrb->ucd[0][0];
-    EXPECT_NEAR(u.Fsd_som, 150000, 1);
+    EXPECT_NEAR(u.Fsd_som, 229794.8, 3);
     EXPECT_NEAR(u.Fud_som, 940800, 5);
-    EXPECT_NEAR(u.UC, 0.15944, 1e-4);
+    EXPECT_NEAR(u.UC, 0.24426, 1e-4);
 }
 
 // Web angles 150 x 150 x 10 (S235, fu 360), one bolt a row in each angle at the column, the bolt
@@ -348,9 +386,13 @@ TEST_F(DwarsVerbindingTest, PlateBendingAndBucklingRules) {
     EXPECT_EQ(vrb->ucd[10][0].TabelNummer, 46212);
     EXPECT_NEAR(vrb->ucd[10][0].Fud_som, 283392, 1);
     vrb->ucd[10][0] = {};
+    // Just below 0.25 the bending drops out, not the shear: gross 235 230 10 / sqrt 3 = 312057.3,
+    // net 360 / 1.25 (230 - 66) 10 / sqrt 3 = 272694.1 governs (EN 1993-1-1 6.2.6).
     vrb->inv.btp[1][0].AfstandTotHoek = 57.0f;
+    vrb->inv.plt[0].fyd_reken = 235;
     KRVRB_Dwarskracht_T_4_12(vrb, 2);
-    EXPECT_EQ(vrb->ucd[10][0].TabelNummer, 0) << "just below 0.25";
+    EXPECT_EQ(vrb->ucd[10][0].TabelNummer, 43266) << "just below 0.25";
+    EXPECT_NEAR(vrb->ucd[10][0].Fud_som, 272694.1, 2);
     // e / t = 90 / 10 = 9 = 9 eps (S235): sigma_cr = 19035 (10/90)^2 = 235.0,
     // R = (10 230^2 / 6) 235.0 / 90 = 230213.3.
     vrb->inv.btp[1][0].AfstandTotHoek = 90;
@@ -398,11 +440,21 @@ TEST_F(DwarsVerbindingTest, FinPlateOnTubeColumn) {
     vrb->inv.kra_cur.kra[1].fN = 50000;
     KRVRB_BerekeningDwarskracht_Aanvullend(vrb, 2);
     // Table 7.13: kn fy0 t0^2 / (1 - t1/b0) (2 h1/b0 + 4 sqrt(1 - t1/b0)) / gamma_M5 =
-    // 355 64 / 0.95 (2.3 + 4 0.974679) = 23915.79 6.198717 = 148247.2 (gamma_M5 1.0).
+    // 355 64 / 0.95 (2.3 + 4 0.974679) = 23915.79 6.198717 = 148247.2 (gamma_M5 1.0). The plate
+    // brings M = V z = 150000 50 = 7.5e6 as well: with M_ip,1,Rd = 0.5 N_1,Rd h_1 (Table 7.14),
+    // N / N_Rd + M / M_ip,Rd (7.4) is (50000 + 2 7.5e6 / 230) / 148247.2 = 115217.4 / 148247.2 =
+    // 0.77720. Punching (Table 7.13): sigma_max t1 = (50000 + 6 7.5e6 / 230) / 230 against
+    // 2 t0 fy0 / sqrt 3, as forces on the plate 245652.2 against 2 8 355 230 / sqrt 3 = 754249.5:
+    // 0.32569.
     const float R = 148247.2f;
     EXPECT_EQ(vrb->ucd[14][0].TabelNummer, 44648);
     EXPECT_NEAR(vrb->ucd[14][0].Fud_som, R, 1);
-    EXPECT_NEAR(vrb->ucd[14][0].UC, 50000 / R, 1e-4);
+    EXPECT_NEAR(vrb->ucd[14][0].Fsd_som, 115217.4f, 1);
+    EXPECT_NEAR(vrb->ucd[14][0].UC, 0.77720f, 1e-4);
+    EXPECT_EQ(vrb->ucd[19][0].TabelNummer, 44648);
+    EXPECT_EQ(vrb->ucd[19][0].BezwijkCriterium, 109);
+    EXPECT_NEAR(vrb->ucd[19][0].Fud_som, 754249.5f, 2);
+    EXPECT_NEAR(vrb->ucd[19][0].UC, 0.32569f, 1e-4);
     // The wall 8 is above 200/30 = 6.67: message 275 within limits.
     const int m = Melding(vrb, 275);
     ASSERT_GE(m, 0);

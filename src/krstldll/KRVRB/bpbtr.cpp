@@ -143,7 +143,9 @@ float PlaatTrekSterkte(const STR_VERBINDING* vrb, int32_t zijde, int32_t plek, i
     const bool hoekstaal = inv.pa[zijde - 1].Methode == 5;
     if (plaat == 2 || GeenKolom(vrb))
         return TrekSterkte(hoekstaal ? inv.hk_lf[c].mg.fyd_kwaliteit : inv.plt[c].fyd_kwal, t);
-    if (hoekstaal && plek == 1) return TrekSterkte(inv.mg[zijde - 1].fyd_kwaliteit, ProfAfm_tf(vrb, zijde - 1));
+    // The bolts in the beam web (web angles and fin plate) bear on the beam's grade.
+    if ((hoekstaal || inv.pa[zijde - 1].Methode == 7) && plek == 1)
+        return TrekSterkte(inv.mg[zijde - 1].fyd_kwaliteit, ProfAfm_tf(vrb, zijde - 1));
     return TrekSterkte(inv.mg[0].fyd_kwaliteit, ProfAfm_tf(vrb, 0));
 }
 
@@ -239,10 +241,50 @@ KR_CAPI void KRVRB_BepBoutrijCapaciteit(STR_VERBINDING* vrb, int32_t zijde, int3
         if (plaat == 1) BlindeBout(vrb, B, P.BoutSoort, t, &Fv_b, &Fv_bs, &FtRd, &BpRd);
         // 12.
         R.F_cud = Fcud;
-        R.F_vud = Fv_bs;
+        // PlaatsAfschuifvlak: 1 the shear plane through the thread (A_s), 2 through the shank (A).
+        R.F_vud = P.PlaatsAfschuifvlak == 2 ? Fv_b : Fv_bs;
         R.F_tud = std::min(FtRd, BpRd);
         R.FtRd = FtRd;
         R.BpRd = BpRd;
+    });
+}
+
+KR_CAPI float KRVRB_BepStuikFinplaatLangs(const STR_VERBINDING* vrb, int32_t zijde, int32_t plaat, int32_t rij,
+                                          int32_t lijn) {
+    return KrGuard(0.0f, [&] {
+        if (!vrb || !IsBalkZijde(zijde) || (plaat != 1 && plaat != 2)) return 0.0f;
+        const STR_VERBINDING_INVOER& inv = vrb->inv;
+        if (inv.pa[zijde - 1].Methode != 7) return 0.0f;
+        const int c = zijde - 2;
+        const STR_BOUTEN_PLAAT& P = inv.btp[1][c];
+        const STR_BOUT_GEGEVENS& B = inv.btg[1][c];
+        const int n = AantalRijen(P), nLijn = std::max<int>(P.NBtRij, 1);
+        if (rij < 1 || rij > n || lijn < 1 || lijn > nLijn) return 0.0f;
+        // Along the beam the web's holes bear towards the beam end (line 1 lies next to it), the
+        // plate's towards its free edge beyond the last line; between the lines the spacing p1.
+        const bool eind = plaat == 1 ? lijn == 1 : lijn == nLijn;
+        const float e1 = RandAfstandDwars(vrb, zijde, 1, plaat);
+        const float p1 = nLijn > 1 ? P.Hoh : kGeenGrens;
+        // Square to it the rows: their spacing and, in the plate, its upper and lower edge.
+        float p2 = kGeenGrens;
+        if (n > 1) {
+            if (rij == 1) p2 = P.v[1] - P.v[0];
+            else if (rij == n) p2 = P.v[n - 1] - P.v[n - 2];
+            else p2 = std::min(P.v[rij - 1] - P.v[rij - 2], P.v[rij] - P.v[rij - 1]);
+        }
+        const Afstanden JK = RijAfstanden(vrb, zijde, 1, plaat, P.v[rij - 1]);
+        const float e2 = std::min(JK.J, JK.K);
+        const float t = PlaatDikte(vrb, zijde, 1, plaat);
+        const float fu = PlaatTrekSterkte(vrb, zijde, 1, plaat, t);
+        const float dm = std::min(0.5f * (B.DKopIn + B.DKopOm), 0.5f * (B.DMoerIn + B.DMoerOm));
+        float Fv_b = 0, Fv_bs = 0, Fcud = 0, FbRd = 0, FtRd = 0, BpRd = 0, ab = 0, k1 = 0, av = 0, av2 = 0, av3 = 0,
+              bp = 0, k2 = 0;
+        int32_t red = 0;
+        KRVRB_BepBoutCapaciteiten(P.BoutSoort, P.GeroldOfGesneden, 0, eind ? 1 : 0, rij == 1 || rij == n ? 1 : 0,
+                                  B.DBNom, B.DGNom, dm, e1, e2, p1, p2, P.BoutKwal, B.F_y_b_d, B.F_t_b_d, B.A_b,
+                                  B.A_b_s, fu, t, B.GammaModel, &Fv_b, &Fv_bs, &Fcud, &FbRd, &FtRd, &BpRd, &red, &ab,
+                                  &k1, &av, &av2, &av3, &bp, &k2);
+        return Fcud;
     });
 }
 

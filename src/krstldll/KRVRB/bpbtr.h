@@ -34,6 +34,11 @@ KR_CAPI void KRVRB_BepBoutrijDataEnCap_Kopplaat(STR_VERBINDING* vrb, int32_t zij
 // the column flange are limited to their own resistances.
 KR_CAPI void KRVRB_BepBoutrijCapaciteit(STR_VERBINDING* vrb, int32_t zijde, int32_t plek, int32_t plaat,
                                         int32_t rij, int32_t bout);
+// The Table 3.4 bearing resistance of the bolt in row r and line `lijn` (from 1, line 1 next to the
+// column) of a fin plate's beam-web bolts under a force along the beam: in the beam web (plaat 1)
+// towards the beam end, in the fin plate (plaat 2) towards its free edge; 0 outside a fin plate.
+KR_CAPI float KRVRB_BepStuikFinplaatLangs(const STR_VERBINDING* vrb, int32_t zijde, int32_t plaat, int32_t rij,
+                                          int32_t lijn);
 
 // The governing yield-line pattern of the end plate of beam c: one effective length per row into
 // rijLengtes (10), the pattern of least sum of length times row force over the active rows (the

@@ -170,8 +170,8 @@ void KRVRB_BuisVerb_Init_KT(STR_VERBINDING* vrb) {
     }
 }
 
-int32_t KRVRB_BuisVerb_KT_ChsStaafInTabel76(const STR_VERBINDING* vrb) {
-    if (!vrb || vrb->inv.alg.VerbType != 14 || vrb->inv.pg[0].type != kCHS) return 0;
+int32_t KRVRB_BuisVerb_KT_StaafInKRegel(const STR_VERBINDING* vrb) {
+    if (!vrb || vrb->inv.alg.VerbType != 14 || (vrb->inv.pg[0].type != kCHS && vrb->inv.pg[0].type != kRHS)) return 0;
     const auto& kra = vrb->inv.kra_cur.kra;
     const int s1 = Teken(kra[1].fN), s2 = Teken(kra[2].fN), s3 = Teken(kra[3].fN);
     // The patterns of the set-up that fold a diagonal's force into brace 3 (see above).

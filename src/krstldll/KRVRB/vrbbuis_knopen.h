@@ -13,6 +13,7 @@ KR_CAPI float KRVRB_BuisVerb_Bep_Overlap(const STR_VERBINDING* vrb, int32_t k);
 void KRVRB_BuisVerb_Init_KN_Overlap(STR_VERBINDING* vrb);
 // A KT joint: the sub-nodes by the pattern of the three brace forces.
 void KRVRB_BuisVerb_Init_KT(STR_VERBINDING* vrb);
-// The brace (1 or 2) of a KT joint on a circular chord whose force the set-up adds to brace 3's, so
-// that the three-brace rule of EN 1993-1-8 Table 7.6 holds its chord face; 0 when there is none.
-int32_t KRVRB_BuisVerb_KT_ChsStaafInTabel76(const STR_VERBINDING* vrb);
+// The brace (1 or 2) of a KT joint on a circular or rectangular chord whose force the set-up adds to
+// brace 3's, so that the three-brace rule of EN 1993-1-8 Table 7.6 (7.15) holds its chord face; 0
+// when there is none.
+int32_t KRVRB_BuisVerb_KT_StaafInKRegel(const STR_VERBINDING* vrb);

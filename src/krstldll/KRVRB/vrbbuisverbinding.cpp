@@ -301,6 +301,14 @@ void GeldigheidRHS(Knoop& kn, int k) {
     const float b0 = ProfAfm_B(v, 0), h0 = ProfAfm_H(v, 0), t0 = v->inv.pg[0].tf;
     const float c0 = float(v->inv.pg[0].default_klasse);
     const int32_t soort = v->bw[k].eVerbType;
+    // The working point's eccentricity within -0.55 h0 .. 0.25 h0 (EN 1993-1-8 5.1.5(5)), as on a
+    // circular chord: beyond it the chord's moment, which the joint does not take, is not negligible.
+    if (Eurocode()) {
+        float emin = -kGeen, emax = kGeen;
+        EN3_P18_5_1_5_frm_5_1b(h0, &emin, &emax);
+        for (int i = 1; i <= std::min<int>(v->ba.iAantalWandstaven, 3); ++i)
+            KRVRB_BuisVerb_ToetsGrens(v, 239, 238, 0, i + 1, 0, v->inv.pa[i].Exc, emin, emax);
+    }
     Toets(v, RhsRange(v, soort, 4, 1, 1, 0), 216, 215, 1, h0 / b0);
     for (int item : {1, 2}) {
         const Grens g = RhsRange(v, soort, 5, item, 1, 0);
@@ -341,8 +349,12 @@ void GeldigheidRHS(Knoop& kn, int k) {
         const Grens g = RhsRange(v, kKgap, 6, 2, 1, 0);
         const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
         const float gmin = std::max(g.min * b0, KRVRB_BuisVerb_Bep_MinGap(v->inv.pg[a].tf, v->inv.pg[b].tf));
-        KRVRB_SetStatusBuisVerb(v, 241, 10, a + 1, 24, -5, g.art, v->bw[k].fGap, gmin, kGeen);
-        KRVRB_SetStatusBuisVerb(v, 240, 10, a + 1, 24, -5, g.art, v->bw[k].fGap, -kGeen, g.max * b0);
+        // The gap of a K gap joint is a condition of its resistances (Table 7.8, 7.1.2(6)): outside
+        // it the joint is not checked, as outside every other limit of the table. Braces of one
+        // sense, each an X joint, only hear of it.
+        const int32_t prio = soort == kKgap ? -10 : -5;
+        KRVRB_SetStatusBuisVerb(v, 241, 10, a + 1, 24, prio, g.art, v->bw[k].fGap, gmin, kGeen);
+        KRVRB_SetStatusBuisVerb(v, 240, 10, a + 1, 24, prio, g.art, v->bw[k].fGap, -kGeen, g.max * b0);
     }
     if (ovAlsX || soort == kKovl) {
         const int ov = v->bw[k].iStfOverlappend, od = v->bw[k].iStfOverlapt;
@@ -567,7 +579,7 @@ void CapaciteitCHS(Knoop& kn, int k) {
         // EN 1993-1-8 Table 7.6 (N1 sin1 + N3 sin3 <= N1,Rd sin1, N2 sin2 <= N1,Rd sin1, d_m of
         // the three braces); no clause asks it as an X joint on top, so only its punching shear
         // of Table 7.2 (KT gap joints, i = 1, 2, 3) is its own.
-        if (a != KRVRB_BuisVerb_KT_ChsStaafInTabel76(v)) KRVRB_CHS_X_ChordFaceFailure(v, a);
+        if (a != KRVRB_BuisVerb_KT_StaafInKRegel(v)) KRVRB_CHS_X_ChordFaceFailure(v, a);
         KRVRB_CHS_PunchingShear(v, a);
     } else if (soort == kKgap) {
         KRVRB_CHS_KN_ChordFaceFailure_geval1(v, a, k);
@@ -592,24 +604,30 @@ void CapaciteitRHS_TYX(Knoop& kn, int k) {
     const int a = v->bw[k].iStaaf[1];
     if (!Staaf(a)) return;
     const float beta = v->ba.fBeta, gamma = v->ba.fGamma;
+    // As on a circular chord: a KT joint's diagonal whose force joins brace 3's has its chord face
+    // in Table 7.15 (the K rule with the widths of the three braces); no clause asks it as an X
+    // joint on top, so only the checks of the brace itself remain its own.
+    const bool kt = v->bw[k].eVerbType == kX && a == KRVRB_BuisVerb_KT_StaafInKRegel(v);
     if (v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1) {
-        KRVRB_SHS_TYX_ChordFaceFailure(v, a);
+        if (!kt) KRVRB_SHS_TYX_ChordFaceFailure(v, a);
         return;
     }
     if (beta <= 0.8501f) {
-        KRVRB_RHS_TYX_ChordFaceFailure_beta_max_0_85(v, a, beta);
+        if (!kt) KRVRB_RHS_TYX_ChordFaceFailure_beta_max_0_85(v, a, beta);
         return;
     }
-    KRVRB_RHS_TYX_ChordSideWallBuckling_beta_1_00(v, a, k);
-    const int n = KRSTL_Norm();
-    if (n >= NT_EC_NL && n <= NT_EC_CEN) {
-        const float h0 = ProfAfm_H(v, 0);
-        if (v->inv.alg.VerbType == 12 && h0 > 0 && std::cos(Rad(v->inv.pa[1].Hoek)) > ProfAfm_H(v, 1) / h0)
-            KRVRB_RHS_X_ChordShear_Min(v, a, k);
-    } else if (n != NT_TGB && n != NT_GEEN) {
-        TT_WARNING("Unknown Eurocode NA");
+    if (!kt) {
+        KRVRB_RHS_TYX_ChordSideWallBuckling_beta_1_00(v, a, k);
+        const int n = KRSTL_Norm();
+        if (n >= NT_EC_NL && n <= NT_EC_CEN) {
+            const float h0 = ProfAfm_H(v, 0);
+            if (v->inv.alg.VerbType == 12 && h0 > 0 && std::cos(Rad(v->inv.pa[1].Hoek)) > ProfAfm_H(v, 1) / h0)
+                KRVRB_RHS_X_ChordShear_Min(v, a, k);
+        } else if (n != NT_TGB && n != NT_GEEN) {
+            TT_WARNING("Unknown Eurocode NA");
+        }
+        if (beta > 0.85f && beta < 1.0f) KRVRB_RHS_TYX_Interpolatie(v, a, k);
     }
-    if (beta > 0.85f && beta < 1.0f) KRVRB_RHS_TYX_Interpolatie(v, a, k);
     KRVRB_RHS_TYX_BraceFailure(v, a, k);
     if (beta >= 0.8499f && gamma > 0 && beta <= 1 - 1 / gamma + 0.0001f) KRVRB_RHS_TYX_PunchingShear(v, a, k);
 }
@@ -927,37 +945,54 @@ KR_CAPI void EN3_P18_7_Tabel_7_6_Tabel_7_15(STR_VERBINDING* vrb) {
             EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure_via_Tabel_7_15(ProfAfm_B(vrb, 0), t0, bsom, hsom, s[1],
                                                                              fy0, gM5, gamma, kn, &N1, &c, &f);
         }
-        float druk = 0, trek = 0, maxN = 0;
-        int q = 0;
+        if (std::fabs(N1) <= 1e-15f) return;  // no capacity to divide by
+        // Table 7.6 (7.15): N1 sin1 + N3 sin3 <= N1,Rd sin1 for the braces of one sense and
+        // N2 sin2 <= N1,Rd sin1 for the one of the other. Each diagonal shows the check of its
+        // own sense, brace 3 only when it stands alone in its sense (both diagonals the other).
         for (int i = 1; i <= 3; ++i) {
-            const float n = vrb->inv.kra_cur.kra[i].fN;
-            druk += std::fabs(std::min(n, 0.0f)) * s[i];
-            trek += std::max(n, 0.0f) * s[i];
-            if (std::fabs(n) > maxN) {
-                maxN = std::fabs(n);
-                q = i;
+            const float uc = KRVRB_BuisVerb_KT_Kracht(vrb, i) / N1;
+            if (uc <= 0) continue;
+            const int t = Teken(vrb->inv.kra_cur.kra[i].fN);
+            if (i == 3 && (Teken(vrb->inv.kra_cur.kra[1].fN) == t || Teken(vrb->inv.kra_cur.kra[2].fN) == t))
+                continue;
+            STR_RES_NORMAALKRACHT& r = vrb->rsn[i];
+            int j = std::clamp<int>(r.Aantal, 0, 4);
+            // A brace with no resistance of its own (the joined diagonal on a square chord) had
+            // the unity check of no capacity: the rule is its only one.
+            const bool enige = j == 0;
+            if (j == 4) {
+                // A full list never takes a fifth entry: the result replaces its largest capacity,
+                // which governs least.
+                j = 0;
+                for (int m = 1; m < 4; ++m)
+                    if (r.Ntud[m] > r.Ntud[j]) j = m;
+            } else {
+                r.Aantal = int16_t(j + 1);
+            }
+            r.Ntud[j] = N1;
+            r.Ntud_Kriterium[j] = 73;
+            r.Formule[j] = f;
+            if (enige || uc > vrb->ucn[i].UC) {
+                r.Maatgevende = int16_t(j + 1);
+                vrb->ucn[i].UC = uc;
             }
         }
-        const float noemer = N1 * s[1];
-        if (q == 0 || std::fabs(noemer) <= 1e-15f) return;  // no force, or no capacity to divide by
-        const float uc = std::max(druk, trek) / noemer;
-        if (uc <= vrb->ucn[q].UC + 1e-5f) return;
-        STR_RES_NORMAALKRACHT& r = vrb->rsn[q];
-        int j = std::clamp<int>(r.Aantal, 0, 4);
-        if (j == 4) {
-            // A full list never takes a fifth entry: the result replaces its largest capacity,
-            // which governs least.
-            j = 0;
-            for (int m = 1; m < 4; ++m)
-                if (r.Ntud[m] > r.Ntud[j]) j = m;
-        } else {
-            r.Aantal = int16_t(j + 1);
+    });
+}
+
+KR_CAPI float KRVRB_BuisVerb_KT_Kracht(const STR_VERBINDING* vrb, int32_t i) {
+    return KrGuard(0.0f, [&] {
+        if (!vrb || i < 1 || i > 3 || vrb->inv.alg.VerbType != 14) return 0.0f;
+        const float s1 = SinHoek(vrb, 1);
+        if (std::fabs(s1) <= 1e-6f) return 0.0f;
+        const int t = Teken(vrb->inv.kra_cur.kra[i].fN);
+        if (t != 1 && t != -1) return 0.0f;
+        float som = 0;
+        for (int k = 1; k <= 3; ++k) {
+            const float n = vrb->inv.kra_cur.kra[k].fN;
+            if (Teken(n) == t) som += std::fabs(n) * SinHoek(vrb, k);
         }
-        r.Maatgevende = int16_t(j + 1);
-        r.Ntud[j] = N1;
-        r.Ntud_Kriterium[j] = 73;
-        r.Formule[j] = f;
-        vrb->ucn[q].UC = uc;
+        return som / s1;
     });
 }
 

@@ -44,6 +44,10 @@ KR_CAPI void KRVRB_BuisVerb_ToetsDrsn(STR_VERBINDING* vrb, int32_t i);
 KR_CAPI void KRVRB_BerekeningBuisVerbinding(STR_VERBINDING* vrb);
 // Tables 7.6 and 7.15: the chord face of a three-brace K/N joint on a circular or rectangular chord.
 KR_CAPI void EN3_P18_7_Tabel_7_6_Tabel_7_15(STR_VERBINDING* vrb);
+// Of a KT joint: the sum of |N_k| sin(theta_k) / sin(theta_1) of the braces in the sense of brace i
+// (1 to 3), the force the Table 7.6 (7.15) check brace i takes part in sets against N_1,Rd; 0 for an
+// unloaded brace.
+KR_CAPI float KRVRB_BuisVerb_KT_Kracht(const STR_VERBINDING* vrb, int32_t i);
 // The brace angles of the input, before any calculation (messages 244 and 245).
 KR_CAPI void KRVRB_InvoerControleBuisverbinding(STR_VERBINDING* vrb);
 KR_CAPI void KRVRB_InvoerControleBuisverbindingHoekCheck(STR_VERBINDING* vrb, int32_t staaf, double hoek, double min,

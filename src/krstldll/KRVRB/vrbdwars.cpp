@@ -11,6 +11,7 @@
 #include "TTAssert.h"
 #include "kr_guard.h"
 #include "plat_krprf.h"
+#include "bpbtr.h"
 #include "vrbbout.h"
 #include "vrbmom.h"
 #include "vrbniveaus.h"
@@ -36,6 +37,13 @@ bool KolomIGedraaid(const STR_VERBINDING* vrb) {
     return KRPRF_IsProfKenmerk_I_Vormig(vrb->inv.pg[0].type) == 1 && vrb->inv.pa[0].eIsZ == 1;
 }
 
+float FinplaatArm(const STR_VERBINDING* vrb, int32_t a) {
+    const auto& btp = vrb->inv.btp[1][a - 2];
+    float z = btp.AfstandTotHoek + std::max(btp.NBtRij - 1, 0) * btp.Hoh / 2;
+    if (KolomIGedraaid(vrb)) z += vrb->inv.pg[0].tw / 2;
+    return z;
+}
+
 // The normal force at the bolts: the more tensile of the own and the opposite beam's force when
 // both beams meet a turned I-column web.
 float NEffectief(const STR_VERBINDING* vrb, int32_t a, const Krachten& k) {
@@ -43,8 +51,8 @@ float NEffectief(const STR_VERBINDING* vrb, int32_t a, const Krachten& k) {
     return Nopp < -k.Nlim ? std::min(k.N, Nopp) : k.N;
 }
 
-// Row forces F_sd,i at the beam-web bolts (place 1) of Tables 4.2, 4.4 and 4.6; `halveren` gives
-// each of two web angles half the row force.
+// Row forces F_sd,i at the beam-web bolts (place 1) of web angles in Tables 4.2, 4.4 and 4.6;
+// `halveren` gives each of the two angles half the row force.
 int32_t RijkrachtenLiggerlijf(const STR_VERBINDING* vrb, int32_t a, const Krachten& k, bool halveren,
                               float* Fsd) {
     const int32_t s = a - 2;
@@ -61,21 +69,49 @@ int32_t RijkrachtenLiggerlijf(const STR_VERBINDING* vrb, int32_t a, const Kracht
     const float v = std::fabs(k.V) / nRij;
     for (int32_t i = 0; i < nRij; ++i) {
         // The force of the whole row, its normal-force share n times that of one bolt.
-        float rij;
-        if (m == kFinplaat) {
-            // The fin plate takes the eccentricity moment itself: only shear and normal force.
-            const float h = std::fabs(k.N) / nRij;
-            rij = std::sqrt(v * v + h * h);
-        } else {
-            const float h = std::fabs(k.V) * e1 * std::fabs(d[i]) / S +
-                            n * KRVRB_Dwarskracht_NormaalkrachtPerBout(vrb, a, 1, Neff);
-            rij = std::sqrt(v * v + h * h);
-            if (halveren) rij /= 2;
-        }
+        const float h = std::fabs(k.V) * e1 * std::fabs(d[i]) / S +
+                        n * KRVRB_Dwarskracht_NormaalkrachtPerBout(vrb, a, 1, Neff);
+        float rij = std::sqrt(v * v + h * h);
+        if (halveren) rij /= 2;
         // EN 1993-1-8 3.7: the n bolts of a row share its force (f_i / n each), F_sd,i is the row force.
         Fsd[i] = rij;
     }
     return nRij;
+}
+
+// The bolt forces of a fin plate's beam-web bolts, x along the beam and y along the column face:
+// the shear at the column face carried to the bolt group is V at its centroid with the moment V z,
+// z from the face to the centroid as the weld takes it (EN 1993-1-8 3.7, the polar moment of all
+// bolts), and the normal force shared by all. The bolts of the line nearest the column get the
+// moment's share along V; x is taken in the sense that bears towards the beam end.
+struct FinBouten {
+    int32_t nRij = 0, nLijn = 0;
+    float Fx[VRB_MAX_BOUTRIJEN][4] = {}, Fy[VRB_MAX_BOUTRIJEN][4] = {};
+};
+
+FinBouten FinplaatBoutkrachten(const STR_VERBINDING* vrb, int32_t a, const Krachten& k) {
+    FinBouten b;
+    const auto& btp = vrb->inv.btp[1][a - 2];
+    b.nRij = std::clamp<int32_t>(btp.NRij, 0, VRB_MAX_BOUTRIJEN);
+    b.nLijn = std::clamp<int32_t>(btp.NBtRij, 1, 4);
+    if (b.nRij == 0) return b;
+    float d[VRB_MAX_BOUTRIJEN] = {};
+    const float S = KRVRB_Dwarskracht_BoutrijAfstanden(vrb, a, 1, k.V, d);
+    const float z = FinplaatArm(vrb, a);
+    float x[4] = {}, Sx = 0;
+    for (int32_t j = 0; j < b.nLijn; ++j) {
+        x[j] = (j - 0.5f * (b.nLijn - 1)) * btp.Hoh;
+        Sx += x[j] * x[j];
+    }
+    const float Ip = std::max(b.nLijn * S + b.nRij * Sx, 0.001f);
+    const float M = std::fabs(k.V) * z, nb = float(b.nLijn * b.nRij);
+    const float Nb = KRVRB_Dwarskracht_NormaalkrachtPerBout(vrb, a, 1, k.N);
+    for (int32_t i = 0; i < b.nRij; ++i)
+        for (int32_t j = 0; j < b.nLijn; ++j) {
+            b.Fx[i][j] = M * std::fabs(d[i]) / Ip + Nb;
+            b.Fy[i][j] = std::fabs(std::fabs(k.V) / nb - M * x[j] / Ip);
+        }
+    return b;
 }
 
 const STR_BOUTRIJGEGEVENS* Rij(const STR_VERBINDING* vrb, int32_t rij, int32_t deel, int32_t plek, int32_t s) {
@@ -86,17 +122,44 @@ const STR_BOUTRIJGEGEVENS* Rij(const STR_VERBINDING* vrb, int32_t rij, int32_t d
 // The bolt check of one table at the beam-web bolts; `resistentie` gives F_ud of one bolt.
 template <typename R>
 void BoutcheckLiggerlijf(STR_VERBINDING* vrb, int32_t a, int32_t k, int32_t tabel, int32_t criterium, int32_t deel,
-                         bool halveren, R resistentie) {
+                         bool halveren, bool stuik, R resistentie) {
     const int32_t s = a - 2;
     const int32_t m = vrb->inv.pa[a - 1].Methode;
     if (m != kWebhoeken && m != kFinplaat) return;
     if (!vrb->pTusRes.get()) return;
     const Krachten kr = KrachtenZijde(vrb, a);
     float Fsd[VRB_MAX_BOUTRIJEN] = {}, Fud[VRB_MAX_BOUTRIJEN] = {};
-    const int32_t nRij = RijkrachtenLiggerlijf(vrb, a, kr, halveren, Fsd);
-    if (nRij == 0) return;
     const int32_t n = KRVRB_Dwarskracht_AantalBoutenPerRij(m, vrb->inv.btp[1][s].NBtRij, 1);
-    for (int32_t i = 0; i < nRij; ++i) Fud[i] = n * resistentie(*Rij(vrb, i, deel, 1, s), i, kr);
+    int32_t nRij = 0;
+    if (m == kFinplaat) {
+        // Per bolt: its force against its resistance; in bearing a force with a component along
+        // the beam against the lower of the resistances along and across it (Table 3.4 per
+        // direction). A row shows its bolt of the largest ratio, n times.
+        const FinBouten fb = FinplaatBoutkrachten(vrb, a, kr);
+        nRij = fb.nRij;
+        for (int32_t i = 0; i < nRij; ++i) {
+            const float Rv = resistentie(*Rij(vrb, i, deel, 1, s), i, kr);
+            float best = -1;
+            for (int32_t j = 0; j < fb.nLijn; ++j) {
+                const float fx = fb.Fx[i][j], fy = fb.Fy[i][j], F = std::sqrt(fx * fx + fy * fy);
+                float Rb = Rv;
+                if (stuik && fx > 0.001f) {
+                    const float Rh = KRVRB_BepStuikFinplaatLangs(vrb, a, deel + 1, i + 1, j + 1);
+                    Rb = fy > 0.001f ? std::min(Rv, Rh) : Rh;
+                }
+                const float u = Uc(F, Rb);
+                if (u > best) {
+                    best = u;
+                    Fsd[i] = n * F;
+                    Fud[i] = n * Rb;
+                }
+            }
+        }
+    } else {
+        nRij = RijkrachtenLiggerlijf(vrb, a, kr, halveren, Fsd);
+        for (int32_t i = 0; i < nRij; ++i) Fud[i] = n * resistentie(*Rij(vrb, i, deel, 1, s), i, kr);
+    }
+    if (nRij == 0) return;
     const int32_t modus = vrb->inv.alg.BoutRijKrachtVerdelingDwarskracht;
     // Mode 3 compares one bolt here as at the column bolts (two bolt lines print a bolt's force).
     if (modus == 3 && n > 1)
@@ -281,7 +344,7 @@ KR_CAPI void KRVRB_Dwarskracht_UnityCheckBouten(int32_t aantal, const float* Fsd
 KR_CAPI void KRVRB_Dwarskracht_T_4_2(STR_VERBINDING* vrb, int32_t zijde) {
     KrGuardVoid([&] {
         if (!GeldigeZijde(zijde)) return;
-        BoutcheckLiggerlijf(vrb, zijde, 0, 46202, 87, 1, true,
+        BoutcheckLiggerlijf(vrb, zijde, 0, 46202, 87, 1, true, false,
                             [&](const STR_BOUTRIJGEGEVENS& b, int32_t i, const Krachten&) {
                                 KRVRB_SetStatus(vrb, 286, 20, zijde, 0, 1, i + 1, 32, -5, 0, 0, -1e15f, b.F_tud);
                                 const int32_t soort = vrb->inv.btp[1][zijde - 2].BoutSoort;
@@ -294,7 +357,7 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_2(STR_VERBINDING* vrb, int32_t zijde) {
 KR_CAPI void KRVRB_Dwarskracht_T_4_4(STR_VERBINDING* vrb, int32_t zijde) {
     KrGuardVoid([&] {
         if (!GeldigeZijde(zijde)) return;
-        BoutcheckLiggerlijf(vrb, zijde, 2, 46204, 89, 1, true,
+        BoutcheckLiggerlijf(vrb, zijde, 2, 46204, 89, 1, true, true,
                             [](const STR_BOUTRIJGEGEVENS& b, int32_t, const Krachten&) { return b.F_cud; });
     });
 }
@@ -303,7 +366,7 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_4(STR_VERBINDING* vrb, int32_t zijde) {
 KR_CAPI void KRVRB_Dwarskracht_T_4_6(STR_VERBINDING* vrb, int32_t zijde) {
     KrGuardVoid([&] {
         if (!GeldigeZijde(zijde)) return;
-        BoutcheckLiggerlijf(vrb, zijde, 4, 46206, 91, 0, false,
+        BoutcheckLiggerlijf(vrb, zijde, 4, 46206, 91, 0, false, true,
                             [](const STR_BOUTRIJGEGEVENS& b, int32_t, const Krachten&) { return b.F_cud; });
     });
 }

@@ -26,6 +26,10 @@ Krachten KrachtenZijde(const STR_VERBINDING* vrb, int32_t a);
 // The column is I-shaped and turned: the beam meets its web.
 bool KolomIGedraaid(const STR_VERBINDING* vrb);
 
+// The lever arm of a fin plate's shear: from the column face (the weld) to the centroid of its bolt
+// lines in the beam web (at a turned I-column from the column's centre plane).
+float FinplaatArm(const STR_VERBINDING* vrb, int32_t a);
+
 // The normal force at the bolts (the more tensile of the own and the opposite beam's force at a
 // turned I-column).
 float NEffectief(const STR_VERBINDING* vrb, int32_t a, const Krachten& k);

@@ -224,7 +224,17 @@ void KolomvlakFinplaat(const DwarsZijde& z) {
     }
     const float R = std::min(R1, R2);
     const float Fs = z.Fs();
-    z.vrb->ucd[14][z.s] = {44648, 14, 103, std::fabs(Fs), std::fabs(Fs), R, Uc(Fs, R)};
+    // The plate brings the shear's moment M = V z onto the face as well (the weld's and the bolts'
+    // lever arm): N / N_Rd + M / M_ip,Rd <= 1 (EN 1993-1-8 (7.4)) with M_ip,1,Rd = 0.5 N_1,Rd h_1
+    // (Table 7.14), and the plate's peak stress against punching of the face, sigma_max t_1 <=
+    // 2 t_0 f_y0 / (sqrt 3 gamma_M5) (Table 7.13). Both as forces on the plate's depth: F = |N| +
+    // 2 M / h_1 and |N| + 6 M / h_1.
+    const float M = std::fabs(z.kr.V) * FinplaatArm(z.vrb, z.a);
+    const float Fm = h1 > 0 ? std::fabs(Fs) + 2 * M / h1 : std::fabs(Fs);
+    z.vrb->ucd[14][z.s] = {44648, 14, 103, std::fabs(z.kr.V), Fm, R, Uc(Fm, R)};
+    const float Fp = h1 > 0 ? std::fabs(Fs) + 6 * M / h1 : std::fabs(Fs);
+    const float Rp = 2 * t0 * z.fyc * h1 / (std::sqrt(3.0f) * KRVRB_BepGammaModelBuisverbinding());
+    z.vrb->ucd[19][z.s] = {44648, 19, 109, std::fabs(z.kr.V), Fp, Rp, Uc(Fp, Rp)};
     z.Status(275, 1, 0, 3, 5, 44648, t0, b0 / 30, 1e15f, 1);
 }
 

@@ -209,7 +209,8 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_10(STR_VERBINDING* vrb, int32_t zijde) {
 // Table 4.11 asks for no check.
 KR_CAPI void KRVRB_Dwarskracht_T_4_11(STR_VERBINDING*, int32_t) {}
 
-// Table 4.12: bending and shear of the connecting part in the net section at the beam-web bolts.
+// Table 4.12: bending and shear of the connecting part in the net section at the beam-web bolts
+// (below e / h_c = 0.25 its shear alone).
 KR_CAPI void KRVRB_Dwarskracht_T_4_12(STR_VERBINDING* vrb, int32_t zijde) {
     KrGuardVoid([&] {
         if (!GeldigeZijde(zijde)) return;
@@ -221,20 +222,32 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_12(STR_VERBINDING* vrb, int32_t zijde) {
         if (nRij < 1) return;
         const float hc = KRVRB_BepHoogteVerbindingsmiddel(vrb, zijde);
         const float e = btp.AfstandTotHoek;
-        if (hc <= 0 || e / hc < 0.25f) return;
-        float tEff, fu;
+        if (hc <= 0) return;
+        float tEff, fu, fy;
         if (m == kWebhoeken) {
             tEff = 2 * inv.hk_lf[s].pg.tw;
             fu = inv.hk_lf[s].mg.ftd;
+            fy = KRSTL_Bep_fyd_afh_van_t(inv.hk_lf[s].mg.fyd_kwaliteit, inv.hk_lf[s].pg.tw, 0);
         } else {
             tEff = inv.plt[s].t;
             fu = PlaatFu(inv.plt[s].fyd_kwal, inv.plt[s].t);
+            fy = inv.plt[s].fyd_reken;
         }
         const float Anet = (hc - nRij * inv.btg[1][s].DGNom) * tEff;
-        const float R = 0.48f * 7 / (16 * e / hc + 3) * fu * Anet;
         const float V = KrachtenZijde(vrb, zijde).V;
-        const float uc = R > 0 ? std::fabs(std::min(V / R, 999.0f)) : 999.0f;
         Record r;
+        if (e / hc < 0.25f) {
+            // The guide leaves the bending out below e / h_c = 0.25, not the shear: the part's gross
+            // section (EN 1993-1-1 6.2.6) and its net section through the holes, f_u A_nv / (sqrt 3
+            // gamma_M2), which block tearing does not cover when the free edge lies far off.
+            float gM0 = 0, gM1 = 0, gM2 = 0;
+            NA3_P11_6_1_h1(&gM0, &gM1, &gM2);
+            const float R = std::min(fy / gM0 * hc * tEff, fu / gM2 * Anet) / kWortel3;
+            r.Schrijf(vrb, 10, s, 43266, 112, V, V, R, Uc(V, R));
+            return;
+        }
+        const float R = 0.48f * 7 / (16 * e / hc + 3) * fu * Anet;
+        const float uc = R > 0 ? std::fabs(std::min(V / R, 999.0f)) : 999.0f;
         r.Schrijf(vrb, 10, s, 46212, 99, V, V, R, uc);
     });
 }
@@ -277,65 +290,90 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_13(STR_VERBINDING* vrb, int32_t zijde) {
     });
 }
 
-// The two fillet welds of an end plate (to the beam web) or fin plate (to the column) by the
-// directional method of EN 1993-1-8 4.5.3.2.
+namespace {
+
+// The two fillet welds of an end plate (to the beam web) or fin plate (to the column) at place p by
+// the directional method of EN 1993-1-8 4.5.3.2: sigma_perp = tau_perp, tau_par, the equivalent
+// stress and f_u / (beta_w gamma_M2) of the weaker part joined, and the unity check.
+KRVRB_LasSpanningen LasPlek(const STR_VERBINDING* vrb, int32_t zijde, int32_t m) {
+    const auto& inv = vrb->inv;
+    const int32_t s = zijde - 2;
+    const auto& plt = inv.plt[s];
+    const Krachten kr = KrachtenZijde(vrb, zijde);
+    const float a = plt.las_w.a;
+    KRVRB_LasSpanningen l;
+    // The weld of a fin plate takes V at the centroid of its bolt lines: M = V z (the bolts take
+    // the same moment: the hinge may lie at either).
+    const float M = m == kFinplaat ? kr.V * FinplaatArm(vrb, zijde) : 0.0f;
+    const float L = KRVRB_BepBovenkantPlaat(vrb, zijde) - KRVRB_BepOnderkantPlaat(vrb, zijde);
+    // The plate and the part it is welded to: the lower grade, fu and beta_w govern.
+    auto gegevens = [](int32_t soort, float t, float* fu) {
+        float fy = 0, E = 0, G = 0, nu = 0, alpha = 0, rho = 0;
+        int32_t art = 0;
+        if (!KRSTL_BepalingPlaatGegevens(10025, soort, t, &fy, fu, &art, &E, &G, &nu, &alpha, &rho)) fy = 0.001f;
+        return fy;
+    };
+    const int32_t gp = KRSTL_BepalingStaalsoort(plt.fyd_kwal);
+    const int32_t go = m == kKopplaat ? KRSTL_BepalingStaalsoort(inv.mg[zijde - 1].fyd_kwaliteit)
+                                      : KRSTL_BepalingStaalsoort(inv.mg[0].fyd_kwaliteit);
+    const float to = m == kKopplaat ? inv.pg[zijde - 1].tf : ProfAfm_tf(vrb, 0);
+    float fup = 0, fuo = 0;
+    gegevens(gp, plt.t, &fup);
+    gegevens(go, to, &fuo);
+    l.soort = std::min(gp, go);
+    const float fu = std::min(fup, fuo);
+    const float bw = std::min(KRVRB_BepLasFactor(10025, gp), KRVRB_BepLasFactor(10025, go));
+    float g2 = 0, g3 = 0, gp2 = 0, gM2 = 0;
+    KRVRB_BepGammaModel(&g2, &g3, &gp2, &gM2);
+    l.fvw = bw * gM2 > 0 ? fu / (bw * gM2) : 0.0f;
+    float Lw = L - 2 * a;
+    if (m == kFinplaat && Lw > 150 * a) Lw *= std::max(0.0f, 1.2f - 0.2f * Lw / (150 * a));
+    l.uc = 999.0f;  // a weld without effective length carries nothing (guards a division by zero)
+    if (a > 0 && Lw > 0) {
+        const float Aw = 2 * a * Lw, Ww = a * Lw * Lw / 3;
+        l.sigma = (std::fabs(M / Ww) + std::fabs(kr.N / Aw)) / std::sqrt(2.0f);
+        l.tau = std::fabs(kr.V / Aw);
+        l.sEq = std::sqrt(l.sigma * l.sigma + 3 * (l.sigma * l.sigma + l.tau * l.tau));
+        l.uc = std::max(Verhouding(l.sEq, l.fvw), Verhouding(l.sigma, 0.9f * fu / gM2));
+    }
+    return l;
+}
+
+}  // namespace
+
+KRVRB_LasSpanningen KRVRB_Dwarskracht_LasSpanningen(const STR_VERBINDING* vrb, int32_t zijde) {
+    return KrGuard(KRVRB_LasSpanningen{}, [&] {
+        KRVRB_LasSpanningen best;
+        if (!vrb || !GeldigeZijde(zijde)) return best;
+        const int32_t m = vrb->inv.pa[zijde - 1].Methode;
+        if (m != kKopplaat && m != kFinplaat) return best;
+        best.uc = -0.001f;
+        VoorPlekken(vrb, zijde, [&](int32_t) {
+            const KRVRB_LasSpanningen l = LasPlek(vrb, zijde, m);
+            if (best.uc < l.uc) best = l;
+        });
+        return best;
+    });
+}
+
 KR_CAPI void KRVRB_Dwarskracht_Lassen(STR_VERBINDING* vrb, int32_t zijde) {
     KrGuardVoid([&] {
         if (!GeldigeZijde(zijde)) return;
         const int32_t s = zijde - 2, m = vrb->inv.pa[zijde - 1].Methode;
         if (m != kKopplaat && m != kFinplaat) return;
-        const auto& inv = vrb->inv;
-        const auto& plt = inv.plt[s];
-        const Krachten kr = KrachtenZijde(vrb, zijde);
-        const float a = plt.las_w.a;
+        const auto& plt = vrb->inv.plt[s];
         Record r;
         VoorPlekken(vrb, zijde, [&](int32_t p) {
-            float ew = inv.btp[p][s].AfstandTotHoek;
-            // The hinge of a fin plate lies at its bolt group: with more lines the weld's lever arm
-            // runs to their centre, not to the first line.
-            if (m == kFinplaat) ew += std::max(inv.btp[p][s].NBtRij - 1, 0) * inv.btp[p][s].Hoh / 2;
-            if (KolomIGedraaid(vrb)) ew += inv.pg[0].tw / 2;
-            const float M = m == kFinplaat ? kr.V * ew : 0.0f;
-            const float L = KRVRB_BepBovenkantPlaat(vrb, zijde) - KRVRB_BepOnderkantPlaat(vrb, zijde);
-            // The plate and the part it is welded to: the lower grade, fu and beta_w govern.
-            auto gegevens = [](int32_t soort, float t, float* fu) {
-                float fy = 0, E = 0, G = 0, nu = 0, alpha = 0, rho = 0;
-                int32_t art = 0;
-                if (!KRSTL_BepalingPlaatGegevens(10025, soort, t, &fy, fu, &art, &E, &G, &nu, &alpha, &rho))
-                    fy = 0.001f;
-                return fy;
-            };
-            const int32_t gp = KRSTL_BepalingStaalsoort(plt.fyd_kwal);
-            const int32_t go = m == kKopplaat ? KRSTL_BepalingStaalsoort(inv.mg[zijde - 1].fyd_kwaliteit)
-                                              : KRSTL_BepalingStaalsoort(inv.mg[0].fyd_kwaliteit);
-            const float to = m == kKopplaat ? inv.pg[zijde - 1].tf : ProfAfm_tf(vrb, 0);
-            float fup = 0, fuo = 0;
-            gegevens(gp, plt.t, &fup);
-            gegevens(go, to, &fuo);
-            const int32_t g = std::min(gp, go);
-            const float fu = std::min(fup, fuo);
-            const float bw = std::min(KRVRB_BepLasFactor(10025, gp), KRVRB_BepLasFactor(10025, go));
-            KRVRB_SetStatus(vrb, 292, m == kKopplaat ? 58 : 57, zijde, 0, p, 0, 4, 5, 46214, a,
-                            KRVRB_SG_TC10A_N_en_D_Tabel_III(g, plt.t), 1e15f);
-            float Lw = L - 2 * a;
-            if (m == kFinplaat && Lw > 150 * a) Lw *= std::max(0.0f, 1.2f - 0.2f * Lw / (150 * a));
-            float uc = 999.0f;  // a weld without effective length carries nothing (guards a division by zero)
-            if (a > 0 && Lw > 0) {
-                const float Aw = 2 * a * Lw, Ww = a * Lw * Lw / 3;
-                const float sigma = (std::fabs(M / Ww) + std::fabs(kr.N / Aw)) / std::sqrt(2.0f);
-                const float tauEven = std::fabs(kr.V / Aw);
-                float g2 = 0, g3 = 0, gp2 = 0, gM2 = 0;
-                KRVRB_BepGammaModel(&g2, &g3, &gp2, &gM2);
-                const float sEq = std::sqrt(sigma * sigma + 3 * (sigma * sigma + tauEven * tauEven));
-                uc = std::max(Verhouding(sEq, fu / (bw * gM2)), Verhouding(sigma, 0.9f * fu / gM2));
-            }
-            if (r.besteUC < uc) {
-                r.besteUC = uc;
+            const KRVRB_LasSpanningen l = LasPlek(vrb, zijde, m);
+            KRVRB_SetStatus(vrb, 292, m == kKopplaat ? 58 : 57, zijde, 0, p, 0, 4, 5, 46214, plt.las_w.a,
+                            KRVRB_SG_TC10A_N_en_D_Tabel_III(l.soort, plt.t), 1e15f);
+            if (r.besteUC < l.uc) {
+                r.besteUC = l.uc;
                 auto& u = vrb->ucd[20][s];
                 u.TabelNummer = 46228;
                 u.DwarskrachtCriterium = 20;
                 u.BezwijkCriterium = 108;
-                u.UC = uc;
+                u.UC = l.uc;
             }
         });
     });

@@ -9,6 +9,7 @@
 #include "plat_krlib.h"
 #include "EN3P18_7.h"
 #include "vrbbuis_knopen.h"
+#include "vrbbuis_modi.h"
 #include "vrbbuisverbinding.h"
 #include "vrbpr.h"
 #include "vrbverbandberekening.h"
@@ -125,6 +126,12 @@ void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGE
     Vrb_PrintWaardeRegel(p, g, -1, 15, "%5.2f", ba.fGamma);
     if (rand == 11 || rand == 12) Vrb_PrintWaardeRegel(p, g, 17, 45, "%4.2f", ba.fNverh);
     const int32_t nSub = std::clamp(ba.iAantalSubKnopen, 0, 3);
+    // The gap and chord stress factors of a K gap joint on a circular chord (Table 7.2).
+    auto factorenK = [&](const STR_BUISVERBINDING_WANDSTAVEN& b) {
+        if (rand != 11) return;
+        Vrb_PrintWaardeRegel(p, g, -1, 30, "%5.3f", KRVRB_CHS_Bep_fn_gamma_gr(ba.fGamma, b.fGap, vrb->inv.pg[0].tw));
+        Vrb_PrintWaardeRegel(p, g, -1, 31, "%5.3f", KRVRB_CHS_Bep_fNr(ba.fNverh));
+    };
     auto breedtenEnkel = [&](const STR_BUISVERBINDING_WANDSTAVEN& b) {
         if (rand == 12) Vrb_PrintWaardeRegel(p, g, 24, 29, "%4.1f", b.fFkd);
         Breedten(p, g, b, b.iStaaf[1] - 1, false);
@@ -139,6 +146,7 @@ void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGE
                 break;
             case 15:
                 Vrb_PrintWaardeRegel(p, g, -1, 22, "%5.1f", b.fGap);
+                factorenK(b);
                 if (rand != 11) {
                     for (int i = 1; i <= 2; ++i) {
                         Vrij(p, 4, 0, 2);
@@ -168,13 +176,14 @@ void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGE
             krg_PrintUnderLine(p);
             Regel(p, T(g, 21));
             // The diagonal of a KT joint whose chord face the three-brace rule holds is no X joint.
-            const bool kt = b.eVerbType == 12 && b.iStaaf[1] == KRVRB_BuisVerb_KT_ChsStaafInTabel76(vrb);
+            const bool kt = b.eVerbType == 12 && b.iStaaf[1] == KRVRB_BuisVerb_KT_StaafInKRegel(vrb);
             krg_PrintRight(p, Str(module, kt ? 47214 : 47200 + b.eVerbType, 79).c_str(), -1);
             switch (b.eVerbType) {
                 case 11:
                 case 12: breedtenEnkel(b); break;
                 case 15:
                     Vrb_PrintWaardeRegel(p, g, -1, 22, "%5.1f", b.fGap);
+                    factorenK(b);
                     if (rand != 11) {
                         for (int i = 1; i <= 2; ++i) {
                             krg_PrintSkipLine(p, 1);
@@ -199,13 +208,27 @@ void Vrb_PrintBuisTussenresultaten(CKrgPagina* p, HMODULE module, const STR_ALGE
 }
 
 namespace {
-// The rows of member k; uc is its unity check as the table shows it (N / N_Rd).
+// The unity check of resistance c of member k: N / N_Rd, and for the KT rule of Table 7.6 (7.15)
+// the sum of N sin(theta) of the braces of its sense against N_1,Rd sin(theta_1).
+double RijUc(const STR_VERBINDING* v, int k, int c) {
+    const STR_RES_NORMAALKRACHT& r = v->rsn[k];
+    const double Nrd = r.Ntud[c];
+    if (!(Nrd > 1e-6)) return 0.0;
+    const double N = r.Ntud_Kriterium[c] == 73 ? KRVRB_BuisVerb_KT_Kracht(v, k)
+                                                : std::fabs(v->inv.kra_cur.kra[k].fN);
+    return std::min(N / Nrd, 999.0);
+}
+
+// The rows of member k, each with its unity check, the one of the largest first; uc is the
+// member's unity check as the table shows it (N / N_Rd).
 void StaafBlok(CKrgPagina* p, HMODULE module, int32_t g, const STR_VERBINDING* v, int k, const std::string& label,
                double uc) {
     const STR_RES_NORMAALKRACHT& r = v->rsn[k];
     if (r.Aantal <= 0) return;
     const int32_t n = std::min<int32_t>(r.Aantal, 4);
-    const int32_t i = std::clamp<int32_t>(r.Maatgevende, 1, n);
+    int32_t i = std::clamp<int32_t>(r.Maatgevende, 1, n);
+    for (int c = 1; c <= n; ++c)
+        if (r.Ntud[c - 1] < 9.9e14f && RijUc(v, k, c - 1) > RijUc(v, k, i - 1) + 1e-9) i = c;
     const bool over = Overschreden(uc);
     // A row and the line that names its X sub-node stay together.
     auto rij = [&](const std::string& regel, const std::string& nader) {
@@ -219,7 +242,8 @@ void StaafBlok(CKrgPagina* p, HMODULE module, int32_t g, const STR_VERBINDING* v
     for (int c = 1; c <= n; ++c) {
         if (c == i || !(r.Ntud[c - 1] < 9.9e14f)) continue;
         const auto [fc, xc] = FormuleRegel(module, g, v, k, c - 1);
-        rij(Fmt(Groep(g, 38), kN(r.Ntud[c - 1]), Kriterium(module, r.Ntud_Kriterium[c - 1]), fc), xc);
+        rij(Fmt(Groep(g, 38), kN(r.Ntud[c - 1]), Kriterium(module, r.Ntud_Kriterium[c - 1]), fc, RijUc(v, k, c - 1)),
+            xc);
     }
 }
 // The brace moments of a T, Y or X joint of circular sections: M_Ed against the resistances of

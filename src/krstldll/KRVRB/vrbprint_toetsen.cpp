@@ -17,6 +17,8 @@
 #include "plat_krlib.h"
 #include "vrbanker.h"
 #include "vrbconfiguraties.h"
+#include "vrbdwars_hulp.h"
+#include "vrbdwarstabellen.h"
 #include "vrbpr.h"
 #include "vrbstatus.h"
 #include "vrbstijf.h"
@@ -386,13 +388,27 @@ void Vrb_PrintToetsDwarskrachtZijde(CKrgPagina* p, HMODULE module, const STR_VER
         Attr(p, Overschreden(uc) ? T(g, 6) : T(g, 9));
         // With the standard's name removed as in the other tables (no "NEN-" left in front).
         const std::string tabel = Vrb_DwkTabelTekst(Frm(module, u.TabelNummer).c_str());
-        const std::string krit = VervangOnd(Cut(StrSpecial(module, 46940 + u.BezwijkCriterium, 44), 44), ond, 99);
+        // Named whole (the cell wraps a long name), the part's name put in before any cut.
+        const std::string krit = VervangOnd(StrSpecial(module, 46940 + u.BezwijkCriterium, 99), ond, 99);
         if (std::fabs(V) < 0.001 && std::fabs(Fs) < 0.001 && std::fabs(Fu) < 0.001)
             Print(p, g, 8, tabel, krit, uc);
         else
             Print(p, g, 7, tabel, krit, kN(V), kN(Fs), kN(Fu), uc);
     }
     Reset(p);
+    // The moment a fin plate brings onto a tube face or column web, and the weld's stresses.
+    const STR_UNITY_CHECK_DWARSKRACHT& vlak = vrb->ucd[14][s];
+    if (pa.Methode == 7 && vlak.TabelNummer > 0) {
+        const double z = vrbdwars::FinplaatArm(vrb, pz), h1 = vrb->inv.plt[s].h;
+        Regel(p, VervangOnd(Fmt(Groep(g, 12), std::fabs(W) * z / 1e6, z, 0.5 * vlak.Fud_som * h1 / 1e6), ond, 199));
+        Regel(p, T(g, 13));
+        Regel(p, T(g, 14));
+    }
+    const KRVRB_LasSpanningen las = KRVRB_Dwarskracht_LasSpanningen(vrb, pz);
+    if (vrb->ucd[20][s].TabelNummer > 0 && las.fvw > 0) {
+        Regel(p, VervangOnd(Fmt(Groep(g, 15), double(las.sigma), double(las.tau)), ond, 199));
+        Regel(p, Fmt(Groep(g, 16), double(las.sEq), double(las.fvw)));
+    }
     if (normaal) Vrb_PrintTekstGroep(p, 45144);
     Reset(p);
 }
