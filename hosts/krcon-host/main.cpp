@@ -77,8 +77,7 @@ int Versions(const std::vector<std::string>&) {
 }
 
 struct Command {
-    const char* name;
-    const char* summary;
+    const char* name;  // its summary in the help: strings/host_hulp.tsv, in this order
     std::function<int(const std::vector<std::string>&)> run;
     bool ownReport = false;  // the job writes its own report pages (--pdf/--txt passed on)
     bool invoer = false;     // the words of its command line that are no option are its input files
@@ -94,16 +93,28 @@ void Meld(unsigned id, const std::string& a, const std::string& b = std::string(
     std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(id, win32::Utf8ToCp1252(a).c_str(), win32::Utf8ToCp1252(b).c_str())).c_str());
 }
 
+// Texts of the help (strings/host_hulp.tsv).
+enum HulpTekst : unsigned {
+    TXT_GEBRUIK = 62950, TXT_OPDRACHTEN, TXT_HULP_EERSTE, TXT_DEZE_TEKST = 62963, TXT_OPTIES, TXT_OPTIE_PDF,
+    TXT_OPTIE_TXT, TXT_AFSLUITCODES, TXT_CODE_0, TXT_CODE_3 = 62971, TXT_ONBEKENDE_OPDRACHT,
+};
+
+void Zeg(FILE* f, const std::string& cp1252) { std::fprintf(f, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
+
+// The help in Dutch, as every job answers; the summaries follow the order of the commands.
 int Help(const std::vector<Command>& commands) {
-    std::printf("usage: krcon-host <command> [arguments] [--pdf FILE] [--txt FILE]\n\ncommands:\n");
-    for (const Command& c : commands) std::printf("  %-10s %s\n", c.name, c.summary);
-    std::printf("  %-10s %s\n", "--help", "this text");
-    std::printf("\noptions of every job:\n  %-10s %s\n  %-10s %s\n", "--pdf FILE", "also write the report as PDF",
-                "--txt FILE", "also write the report as UTF-8 text");
-    std::printf("\nexit codes:\n  0  every check satisfied (or the job has nothing to check)\n"
-                "  1  input refused or an error (file, library, arguments)\n"
-                "  2  calculated, and a check is not satisfied\n"
-                "  3  not checked: the calculation refused the input\n");
+    KRLIB_OpenTaalDll();
+    Zeg(stdout, Invoer_Tekst(TXT_GEBRUIK) + "\n\n" + Invoer_Tekst(TXT_OPDRACHTEN));
+    unsigned id = TXT_HULP_EERSTE;
+    for (const Command& c : commands) {
+        char regel[64];
+        std::snprintf(regel, sizeof regel, "  %-12s ", c.name);
+        Zeg(stdout, regel + Invoer_Tekst(id++));
+    }
+    Zeg(stdout, "  --help       " + Invoer_Tekst(TXT_DEZE_TEKST) + "\n\n" + Invoer_Tekst(TXT_OPTIES));
+    Zeg(stdout, "  --pdf BESTAND  " + Invoer_Tekst(TXT_OPTIE_PDF));
+    Zeg(stdout, "  --txt BESTAND  " + Invoer_Tekst(TXT_OPTIE_TXT) + "\n\n" + Invoer_Tekst(TXT_AFSLUITCODES));
+    for (unsigned code = TXT_CODE_0; code <= TXT_CODE_3; ++code) Zeg(stdout, Invoer_Tekst(code));
     return 0;
 }
 
@@ -235,25 +246,17 @@ int main(int argc, char** argv) {
         if (!ec && std::filesystem::is_directory(bronnen / "taal", ec)) setenv("KR_RESOURCES", bronnen.c_str(), 1);
     }
     std::vector<Command> commands = {
-        {"versions", "load every library and print its release and toolset generation", Versions},
-        {"raamwerk", "solve a frame file and print reactions, end forces and extremes; --toets checks its steel members", Raamwerk_Job,
-         false, true},
-        {"staal", "check one steel member from an input file: krcon-host staal <file>", Staal, false, true},
-        {"staalrapport", "detailed report of one steel member: krcon-host staalrapport <file> [--xml FILE]",
-         StaalRapport, true},
-        {"module", "run a calculation module on an input file: krcon-host module <name> <file>", Module_Job, true},
-        {"verbinding", "calculate a connection file and print its report: krcon-host verbinding <file>",
-         Verbinding_Job, true},
-        {"project",
-         "list, save or report a project file, or make one: krcon-host project <file> [--opslaan F] [--rapport F], "
-         "krcon-host project --maak F [--vervang] <module>=<file> ... (--vervang: replace an existing F)",
-         Project_Job, true},
-        {"gewicht", "calculate a weight calculation from the load library and print its report: krcon-host gewicht <file>",
-         Gewicht_Job, true},
-        {"bediening", "answer the weight library's hand-over as the package host does: krcon-host bediening [--wacht S]",
-         Bediening_Job},
-        {"start", "start and end the calculation-module library as the package host does", ModuleHost_StartEnEinde},
-        {"zelftest", "run the built-in self-test: krcon-host zelftest [<tests folder>] [--map DIR]", Zelftest_Job},
+        {"versions", Versions},
+        {"raamwerk", Raamwerk_Job, false, true},
+        {"staal", Staal, false, true},
+        {"staalrapport", StaalRapport, true},
+        {"module", Module_Job, true},
+        {"verbinding", Verbinding_Job, true},
+        {"project", Project_Job, true},
+        {"gewicht", Gewicht_Job, true},
+        {"bediening", Bediening_Job},
+        {"start", ModuleHost_StartEnEinde},
+        {"zelftest", Zelftest_Job},
     };
     std::string name = argc > 1 ? argv[1] : "versions";
     if (name == "--help" || name == "-h" || name == "help") return Help(commands);
@@ -279,6 +282,8 @@ int main(int argc, char** argv) {
             }
             return !pdf.empty() || !txt.empty() ? RunPrinted(c, args, pdf, txt) : c.run(args);
         }
-    std::fprintf(stderr, "krcon-host: unknown command '%s' (see --help)\n", name.c_str());
+    KRLIB_OpenTaalDll();
+    std::fflush(stdout);
+    Zeg(stderr, Invoer_Tekst(TXT_ONBEKENDE_OPDRACHT, win32::Utf8ToCp1252(name).c_str()));
     return RC_FOUT;
 }

@@ -87,6 +87,12 @@ kr_host_verwacht(host.start.nederlands 0 CMD start
   NIET "started|ended")
 set_tests_properties(host.start.nederlands PROPERTIES ENVIRONMENT
   "KR_RESOURCES=${KR_RESOURCE_DIR};HOME=${CMAKE_BINARY_DIR}/host-home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/host-home/config;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/host-home/data")
+# The help and the refusal of an unknown command, in Dutch: every command with its summary.
+kr_host_verwacht(host.hulp.nederlands 0 CMD --help
+  UIT "^gebruik: krcon-host <opdracht>.*\nopdrachten:\n  versions +laadt elke bibliotheek.*\n  zelftest +voert de ingebouwde zelftest uit.*afsluitcodes:\n  0  elke toets voldoet.*  3  niet getoetst"
+  NIET "usage|commands:|exit codes")
+kr_host_verwacht(host.hulp.onbekende_opdracht 1 CMD rekenen
+  FOUT "krcon-host: onbekende opdracht 'rekenen' \\(zie --help\\)")
 # The README's commands name the host by its path: after scripts/demo it is not on the PATH.
 add_test(NAME host.readme.pad COMMAND ${CMAKE_COMMAND} -DREADME=${CMAKE_SOURCE_DIR}/README.md
          -P ${CMAKE_CURRENT_SOURCE_DIR}/host/readme_pad.cmake)
