@@ -706,7 +706,10 @@ bool Ingeschakeld(HWND pagina, const ModuleDefinitie& m, const std::vector<Regel
         std::string tekst = Venstertekst(control);
         tekst.erase(0, tekst.find_first_not_of(' '));
         if (!Invoer_Getal(tekst.substr(0, tekst.find_last_not_of(' ') + 1), getal) || getal != 0.0) continue;
-        Invoer_Weiger(pad, 0, v.naam, Invoer_Tekst(TXT_INGESCHAKELD_ONTBREEKT, schakelaar.c_str()));
+        // The missing field has no line: the refusal stands at the line of the key that switches it on.
+        const auto bij = std::find_if(regels.rbegin(), regels.rend(),
+                                      [&](const Regel& r) { return r.nr != 0 && r.veld == schakelaar; });
+        Invoer_Weiger(pad, bij->nr, v.naam, Invoer_Tekst(TXT_INGESCHAKELD_ONTBREEKT, schakelaar.c_str()));
         return false;
     }
     return true;

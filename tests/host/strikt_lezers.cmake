@@ -77,7 +77,7 @@ set(kr_lezers
   "module.betonkwaliteit_C|module buiging @F@|${kr_ex}/buiging.txt|betonkwaliteit=>betonkwaliteit = C|:7: betonkwaliteit: \"C\" is geen van de waarden van de keuzelijst"
   # A field switched off, by the key that switches it on; a shape without the dimension it switches on.
   "module.afmeting2_rechthoek|module buiging @F@|${kr_ex}/buiging.txt|grootste_korrel=>afmeting2 = 100|:11: afmeting2: de pagina heeft dit veld uitgeschakeld en neemt 100 niet aan[;] doorsnedevorm schakelt het in"
-  "module.vorm3_zonder_afmeting|module buiging @F@|${kr_ex}/buiging.txt|grootste_korrel=>doorsnedevorm = Vorm 3|:0: afmeting2: ontbreekt: doorsnedevorm van dit bestand schakelt dit veld in"
+  "module.vorm3_zonder_afmeting|module buiging @F@|${kr_ex}/buiging.txt|grootste_korrel=>doorsnedevorm = Vorm 3|:11: afmeting2: ontbreekt: doorsnedevorm van dit bestand schakelt dit veld in"
   "module.dekking_hoofdwapening|module buiging @F@|${kr_ex}/buiging.txt|stortsleuf_boven=>dekking_hoofdwapening_boven = 40|:16: dekking_hoofdwapening_boven: de pagina heeft dit veld uitgeschakeld en neemt 40 niet aan[;] laagmodus_boven schakelt het in"
 )
 foreach(rij IN LISTS kr_lezers)
