@@ -19,8 +19,6 @@ const BetonstaalRij BetonstaalTabel[10] = {
 
 namespace {
 
-constexpr double kEps = 2.22e-16;
-
 STR_BETON_DLL_INFO* BetonInfo() { return static_cast<STR_BETON_DLL_INFO*>(KRLIB_GetNormFnPointer(2)); }
 
 // Sets the concrete variant and gives back the one it replaces.

@@ -72,7 +72,6 @@ private:
     void OnEditMode();
     void OnInsert();
     void OnDelete();
-    HBELITEM m_hVorige = nullptr;
 };
 
 extern CDlgGew* g_pDlgGew;

@@ -33,7 +33,7 @@ public:
     RUzConBasisDoc();
     ~RUzConBasisDoc() override;
 
-    virtual void Serialize(CArchive& ar);
+    void Serialize(CArchive& ar) override;
     void DeleteContents() override;
     virtual NORM_TYPE GetNorm() const { return header_.Norm; }
     void SerializeProject(CQnArchiveGew& ar);

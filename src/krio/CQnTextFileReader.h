@@ -25,7 +25,6 @@ private:
     char SkipToSeparator();
 
     CString m_strFileName;
-    char m_cSeparator = ' ';
     bool m_bActive = true;
     char m_cLineEnd = '\n';
 };

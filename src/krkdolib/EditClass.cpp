@@ -175,9 +175,13 @@ void EnableDlgItem(HWND dialog, int id, BOOL enable) { EnableWindow(GetDlgItem(d
 
 int SprintfDec(char* buffer, int size, const char* format, ...) {
     if (!buffer || size <= 0) return 0;
+    if (!format) {
+        buffer[0] = '\0';
+        return 0;
+    }
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(buffer, static_cast<size_t>(size), format ? format : "", args);
+    int n = std::vsnprintf(buffer, static_cast<size_t>(size), format, args);
     va_end(args);
     if (n < 0) {
         buffer[0] = '\0';

@@ -445,6 +445,8 @@ void krg_Ellipse(CKrgPagina* p, float x1, float y1, float x2, float y2) {
   });
 }
 
+// It returns a C++ type: C++ linkage within the exported block.
+extern "C++" {
 namespace {
 
 // The text item krg_TextOut records: font, size, angle and the baseline start on paper after the
@@ -488,6 +490,10 @@ KrgItem TekstItem(CKrgPagina* p, float x, float y, float hoek, int32_t uitlijnin
   }
   return it;
 }
+}  // namespace
+}  // extern "C++"
+
+namespace {
 
 // Separating-axis test of two convex quadrilaterals (corners in order).
 bool VierhoekenSnijden(const float* a, const float* b) {

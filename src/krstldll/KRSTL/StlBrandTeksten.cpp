@@ -23,18 +23,18 @@ std::string KRSTL_IsoTekst(IsoTekst nr) {
     return t ? t : "";
 }
 
-void KRSTL_IsoMelding(IsoTekst nr, ...) {
+void KRSTL_IsoMelding(int nr, ...) {
     va_list args;
     va_start(args, nr);
-    const std::string tekst = Formatteer(nr, args);
+    const std::string tekst = Formatteer(static_cast<IsoTekst>(nr), args);
     va_end(args);
     QnMessageBoxRegular(nullptr, tekst.c_str(), KRSTL_IsoTekst(ISO_TEKST_FOUT).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
-void KRSTL_IsoUitvoer(IsoTekst nr, ...) {
+void KRSTL_IsoUitvoer(int nr, ...) {
     va_list args;
     va_start(args, nr);
-    const std::string tekst = Formatteer(nr, args);
+    const std::string tekst = Formatteer(static_cast<IsoTekst>(nr), args);
     va_end(args);
     std::printf("%s\n", tekst.c_str());
     std::fflush(stdout);

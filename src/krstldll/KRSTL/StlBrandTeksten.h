@@ -19,6 +19,7 @@ enum IsoTekst : int {
 // The text (empty when the language library lacks it).
 std::string KRSTL_IsoTekst(IsoTekst nr);
 // The text formatted with the arguments, in a box captioned "Error" with the exclamation icon.
-void KRSTL_IsoMelding(IsoTekst nr, ...);
+// The text number is an int: va_start takes no parameter of a type that promotes.
+void KRSTL_IsoMelding(int nr, ...);
 // The text formatted with the arguments and a line end, on the standard output.
-void KRSTL_IsoUitvoer(IsoTekst nr, ...);
+void KRSTL_IsoUitvoer(int nr, ...);

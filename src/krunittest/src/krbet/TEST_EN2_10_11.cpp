@@ -4,8 +4,6 @@
 
 namespace krbet_en2_10_11 {
 
-constexpr double TOL = 0.001;
-
 bool TEST_EN2_10(TestLog* log) {
     if (KRLIB_GetNormBeton() != 2) return true;
     bool ok = true;

@@ -138,8 +138,8 @@ void TEST_KRKDOLIB_NormTeksten(int16_t code) {
     DebugPrint("MANUAL_TESTPROC_KRKDOLIB_PostProcessNormTeksten norm=%d\n", code);
     static const char* const kTeksten[3] = {
         "Wringing wordt gecontroleerd volgens NEN 6770 art. 11.2.5:\n",
-        "{norm}|EC-NL:Wringing wordt gecontroleerd volgens NT_EC_NL|EC-B:Wringing wordt gecontroleerd volgens "
-        "NT_EC_B|EC-CEN:Wringing wordt gecontroleerd volgens NT_EC_CEN|ELSE:onbekende norm|\n",
+        ("{norm}|EC-NL:Wringing wordt gecontroleerd volgens NT_EC_NL|EC-B:Wringing wordt gecontroleerd volgens "
+         "NT_EC_B|EC-CEN:Wringing wordt gecontroleerd volgens NT_EC_CEN|ELSE:onbekende norm|\n"),
         "{norm}|EC-NL:Wringing wordt gecontroleerd volgens NT_EC_NL|ELSE:onbekende norm\n"};
     char* teksten[3] = {};
     for (int i = 0; i < 3; ++i) {

@@ -8,8 +8,6 @@
 
 namespace krstl_en3p12_4 {
 
-constexpr double TOL = 0.001;
-
 BOOL TESTMAIN_EN3P12_4(TestLog* log, void*) {
     bool ok = KrSuite_Rijen(log, Test_EN3_P12_4_2_2_h1_EpsilonBrand, {
         // rijen epsilon

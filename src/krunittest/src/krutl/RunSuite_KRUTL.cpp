@@ -168,7 +168,7 @@ void TEST_KRUTL_EnumOperatoren() {
 // A table of doubles, rows x columns, row i from element i x columns; cleared on request.
 class Tabel2D {
 public:
-    Tabel2D(unsigned rijen, unsigned kolommen, bool wis) : rijen_(rijen), kolommen_(kolommen) {
+    Tabel2D(unsigned rijen, unsigned kolommen, bool wis) : kolommen_(kolommen) {
         if (rijen && kolommen) {
             const size_t n = static_cast<size_t>(rijen) * kolommen;
             blok_ = wis ? std::make_unique<double[]>(n) : std::make_unique_for_overwrite<double[]>(n);
@@ -177,7 +177,7 @@ public:
     double* Rij(unsigned i) { return blok_.get() + static_cast<size_t>(i) * kolommen_; }
 
 private:
-    unsigned rijen_, kolommen_;
+    unsigned kolommen_;
     std::unique_ptr<double[]> blok_;
 };
 
