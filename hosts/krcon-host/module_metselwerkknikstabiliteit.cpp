@@ -1,6 +1,7 @@
 // The masonry wall-stability module in the host's module job: the fields of its material,
 // geometry and load pages.
 #include <cstring>
+#include <string>
 
 #include "Metselwerk.h"
 #include "module_metselwerk.h"
@@ -14,6 +15,9 @@ void BeginRecord(void* p) {
     std::memset(r, 0, sizeof *r);
     MetselwerkKnikstabiliteit_Initdata_EN(r, KRLIB_GetTxtLib());
 }
+
+// fxk1 and fxk2 are switched on by fxk_handmatig (else they come from the tables).
+std::string Schakelaar(const std::string& veld) { return veld == "fxk1" || veld == "fxk2" ? "fxk_handmatig" : ""; }
 
 ModuleDefinitie Definitie() {
     ModuleDefinitie d = ModuleGetypt<
@@ -94,6 +98,7 @@ ModuleDefinitie Definitie() {
     // switched off): a typed one is refused by its line, not replaced without a word.
     d.uitgeschakeldWeigeren = true;
     d.waardeVervangen = Metselwerk_WaardeVervangen<STR_METSELWERK_KNIKSTABILITEIT>;
+    d.schakelaar = Schakelaar;
     return d;
 }
 

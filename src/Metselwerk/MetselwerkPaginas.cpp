@@ -221,7 +221,16 @@ BOOL MetselwerkMateriaalPagina::OnInitDialog() {
         Aan(this, 1098, !aanbevolen);
     }
     for (int id : {1093, 1094, 1095}) Aan(this, id, aanbevolen);
+    SchakelFxk();
     return TRUE;
+}
+
+// The group check box of frame 1156 enables the flexural strengths inside it: unticked they are
+// switched off and derived from the tables.
+void MetselwerkMateriaalPagina::SchakelFxk() {
+    if (m_oplegging || !m_hWnd) return;
+    const bool handmatig = IsDlgButtonChecked(m_hWnd, 1156) == BST_CHECKED;
+    for (int id : {1104, 1105}) Aan(this, id, handmatig);
 }
 
 bool MetselwerkMateriaalPagina::Getdata() {
@@ -292,6 +301,10 @@ void MetselwerkMateriaalPagina::Afhandelen(int id, int code) {
         else if (id == 1091) OnSoortMortel();
         else if (id == 1078 || id == 1079 || (id == 1097 && !m_oplegging)) Getdata();
     } else if (code == BN_CLICKED && id == 1148 && !m_oplegging) {
+        Getdata();
+    } else if (code == BN_CLICKED && id == 1156 && !m_oplegging) {
+        SchakelFxk();
+        HerberekenMateriaal();
         Getdata();
     } else if (code == EN_KILLFOCUS) {
         if (!m_oplegging && (id == 1104 || id == 1105)) {

@@ -78,6 +78,7 @@ public:
     MetselwerkMateriaalPagina(UINT sjabloon, bool oplegging);
     bool Getdata();
     void HerberekenMateriaal();
+    void SchakelFxk();
     void OnSoortSteen();
     void OnSoortMortel();
     void BegrensMortel(double fb);

@@ -210,7 +210,9 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
                 const STR_METSELWERK_TOETS& q = pos(0, c);
                 const double v[8] = {q.x / 1000.0, q.N_Ed / 1000.0, q.M_Ed / 1e6,  q.Q_d / 1000.0,
                                      q.e_i * q.N_Ed / 1e6, q.N_Rd / 1000.0, q.N_spanning, q.uc_N};
-                tab.Getal(rij, c + 1, f.c_str(), k == 7 && q.uc_N > kWaarschuwing ? w.c_str() : "", v[k]);
+                // The unity check to three decimals, as the summary and the verdict give it.
+                tab.Getal(rij, c + 1, k == 7 ? fPhi.c_str() : f.c_str(), k == 7 && q.uc_N > kWaarschuwing ? w.c_str() : "",
+                          v[k]);
             }
             ++rij;
             if (k != 4) continue;
@@ -244,7 +246,7 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
         const int s = sub[b];
         if (!(m.max[toets[b]] > 0.01)) continue;
         Tabel tab(t, s, 7, true, namen[toets[b]].c_str(), zes);
-        const std::string f = t.F(s, 16);
+        const std::string f = t.F(s, 16), fUc = t.F(s, 18);
         const char* w = t(s, 17);
         int rij = 1;
         for (int k = 0; k < 6; ++k) {
@@ -263,7 +265,9 @@ void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_
                     const double a[6] = {q.x / 1000.0, q.V_Ed / 1000.0, q.V_Rd / 1000.0, q.N_Ed / 1000.0, q.V_spanning, q.uc_V};
                     std::copy(a, a + 6, v);
                 }
-                tab.Getal(rij, c + 1, f.c_str(), k == 5 && v[5] > kWaarschuwing ? w : "", v[k]);
+                // The unity check, and the moment resistance beside it, to three decimals.
+                const bool drie = k == 5 || (b < 2 && k == 2);
+                tab.Getal(rij, c + 1, drie ? fUc.c_str() : f.c_str(), k == 5 && v[5] > kWaarschuwing ? w : "", v[k]);
             }
             ++rij;
         }
@@ -371,6 +375,9 @@ void MetselwerkKnikstabiliteit_PrintRapport(CKrgPagina* p, HMODULE tekst, const 
     Regel(p, t, 1, 33, r.mat.fxk1);
     krg_SetAttrib(p, t(1, 34));
     Regel(p, t, 1, 35, r.mat.fxk2);
+    // The initial shear strength of the shear check (3.5), (3.6).
+    krg_SetAttrib(p, t(1, 36));
+    Regel(p, t, 1, 37, Metselwerk_Fvk0(r.mat, nullptr));
     krg_SetAttrib(p, "");
     // 5. geometry
     Vrij(p, 15);
@@ -391,6 +398,10 @@ void MetselwerkKnikstabiliteit_PrintRapport(CKrgPagina* p, HMODULE tekst, const 
         Regel(p, t, 2, 9, static_cast<double>(static_cast<float>(r.toets[0].positie[0].rho2)));
         krg_SetAttrib(p, "");
     }
+    // The effective height (5.5.1.2; 2 h for a free-standing wall).
+    krg_SetAttrib(p, t(2, 13));
+    Regel(p, t, 2, 14, static_cast<double>(r.toets[0].positie[vrij ? 0 : 1].h_ef));
+    krg_SetAttrib(p, "");
     // 6. load cases
     Vrij(p, 8);
     krg_PrintSkipLine(p, 1);

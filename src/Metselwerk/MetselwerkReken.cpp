@@ -190,6 +190,17 @@ double Metselwerk_GammaM(const STR_METSELWERK_MATERIAAL& m) {
     return norm == 2 || norm == 4 ? g : 0.0;
 }
 
+double Metselwerk_Fvk0(const STR_METSELWERK_MATERIAAL& m, int* gevonden) {
+    if (KRLIB_GetNormMetselwerk() == 2) {
+        if (gevonden) *gevonden = 1;
+        return NA6_P11_3_6_2_h6_NL(m.fxk1);
+    }
+    int g = 0;
+    const double f = NA6_P11_3_6_2_h6_CEN(m.soort_steen, m.soort_mortel, m.groep_mortel, &g);
+    if (gevonden) *gevonden = g;
+    return f;
+}
+
 namespace {
 
 // γM, the annex constants, fk and fd into the record's fields; false under an unknown variant.
@@ -276,7 +287,6 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
     // A free-standing wall is checked at its base twice: the section (6.4) and, with h_ef = 2 h,
     // the slenderness (Phi_m of Annex G with the moment N e constant over the height).
     const int aantalPos = vrij ? 2 : 3;
-    const int norm = KRLIB_GetNormMetselwerk();
     const STR_METSELWERK_BELASTING* b = r.belasting;
     double maxNM = -999.0, maxV = -999.0;
     for (int c = 0; c < aantalComb; ++c) {
@@ -286,7 +296,7 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
         // fails as not calculated (as in tension it would pass with uc 0).
         const bool nietBerekend = NietBerekend(r.krachten[c][0]);
         if (nietBerekend) Metselwerk_Melding(r.meldingen, &r.aantal_meldingen, kMeldingNietBerekend, 9);
-        double sigma[3] = {0.0, 0.0, 0.0};
+        double sigma[3] = {0.0, 0.0, 0.0}, sigmaN[3] = {0.0, 0.0, 0.0};
         for (int j = 0; j < aantalPos; ++j) {
             STR_METSELWERK_TOETS& p = comb.positie[j];
             const STR_METSELWERK_KRACHTEN& k = r.krachten[c][vrij ? 0 : j];
@@ -329,10 +339,12 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             const double Mtotaal = std::fabs(Meind) + Mzij + std::fabs(Ne);
             if (std::fabs(Nsom) > 0.001) p.e = Mtotaal / std::fabs(Nsom);
             else p.e = std::fabs(static_cast<float>(Ne)) < 0.001f ? 0.0 : 9999.0;
-            // 4. stress for shear and bending
+            // 4. stress for shear and bending; the apparent flexural strength of (6.17) takes the
+            // vertical stress alone (sigmaN).
             const double sN = t * l > 0.0 ? std::max(0.0, -p.N_Ed / (t * l)) : 0.0;
             const double sM = t * l > 0.0 ? static_cast<float>(std::fabs(p.M_Ed) / (t * l * l / 6.0)) : 0.0;
             sigma[j] = sM > sN ? (sM + sN) / 2.0 : sN;
+            sigmaN[j] = sN;
             // 5. capacity reduction
             int m71 = 0, m17 = 0, m72 = 0;
             if (vrij) {
@@ -374,14 +386,9 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
                 if (r.gunstig_permanent == 1) Metselwerk_Melding(r.meldingen, &r.aantal_meldingen, 52, 1);
             }
             // 10. shear
-            double fvk0 = 0.0;
-            if (norm == 2) {
-                fvk0 = NA6_P11_3_6_2_h6_NL(r.mat.fxk1);
-            } else {
-                int gevonden = 0;
-                fvk0 = NA6_P11_3_6_2_h6_CEN(r.mat.soort_steen, r.mat.soort_mortel, r.mat.groep_mortel, &gevonden);
-                if (!gevonden) Metselwerk_Melding(r.meldingen, &r.aantal_meldingen, 41, 5);
-            }
+            int gevonden = 0;
+            const double fvk0 = Metselwerk_Fvk0(r.mat, &gevonden);
+            if (!gevonden) Metselwerk_Melding(r.meldingen, &r.aantal_meldingen, 41, 5);
             const double fvk = EN6_P11_3_6_2(fvk0, sigma[j], 0.0, r.mat.fb, r.mat.soort_voeg);
             p.V_Rd = EN6_P11_6_2(gM > 0.0 ? fvk / gM : 0.0, t, l);
             if (p.V_Rd > 10.0) p.uc_V = Min999(std::fabs(p.V_Ed) / p.V_Rd);
@@ -395,9 +402,7 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             if (afm.buiging_fxk2 == 1) p.M_Ed_abs = Mzij;
             else p.M_Ed_totaal = Mzij;
         }
-        // bending, with the vertical resistance at mid-height (the slenderness check at the base of
-        // a free-standing wall)
-        const double Nref = comb.positie[1].N_Rd;
+        // bending
         for (int j = 0; j < aantalPos; ++j) {
             STR_METSELWERK_TOETS& p = comb.positie[j];
             if (nietBerekend) {
@@ -407,14 +412,18 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             }
             if (afm.buiging_fxk2 != 1) {
                 const double fxd1 = EN6_P11_2_4_1(r.mat.fxk1, gM);
-                p.M_Rd1 = EN6_P11_6_3_1(t, l, fxd1, sigma[j], Nref);
+                // sigma_d of (6.17) is at most 0.2 f_d (EN 1996-1-1 6.3.1(3)); the library caps it
+                // at 0.15 of its last argument (0.15 N_Rd in newtons never capped a stress).
+                p.M_Rd1 = EN6_P11_6_3_1(t, l, fxd1, sigmaN[j], 0.2 * r.fd / 0.15);
                 if (p.M_Rd1 > 50000.0) p.uc_M1 = Min999(std::fabs(p.M_Ed_totaal) / p.M_Rd1);
                 else p.uc_M1 = std::fabs(static_cast<float>(p.M_Ed_totaal)) > 50000.0f ? 999.0 : 0.0;
                 p.M1_spanning = Min999(p.uc_M1 * r.fd);
                 p.tekst_M1 = MTW_TEKST_BUIGING;
             } else {
                 const double fxd2 = EN6_P11_2_4_1(r.mat.fxk2, gM);
-                p.M_Rd2 = EN6_P11_6_3_1(l, t, fxd2, 0.0, Nref);
+                // The lateral moment with fxk2 bends the wall out of its plane as well: Z = l t²/6
+                // (6.15), not t l²/6.
+                p.M_Rd2 = EN6_P11_6_3_1(t, l, fxd2, 0.0, 0.0);
                 if (p.M_Rd2 > 50000.0) p.uc_M2 = Min999(std::fabs(p.M_Ed_abs) / p.M_Rd2);
                 else p.uc_M2 = std::fabs(static_cast<float>(p.M_Ed_abs)) > 50000.0f ? 999.0 : 0.0;
                 p.M2_spanning = Min999(p.uc_M2 * r.fd);

@@ -119,7 +119,7 @@ TEST_F(MetselwerkWand, ThinLayerWallAgainstHandComputation) {
     EXPECT_NEAR(V(midden.uc_N), 0.2498196, 1e-6);
     EXPECT_NEAR(V(onder.N_Rd), 120.0 * 1000 * 6.005049 * 5 / 6, 0.5);  // Phi_i 5/6 at the base
     // Bending with fxk1 (6.3.1 with the apparent strength of 6.4.3): M_Rd = (0.4/1.7 + 0.55) x
-    // 1000 x 120^2/6 = 1.88471 kNm (sigma' capped at 0.15 N_Rd of mid-height). The wall has no
+    // 1000 x 120^2/6 = 1.88471 kNm (sigma_d 66 kN / 120000 mm2 = 0.55, below 0.2 fd = 1.20). The wall has no
     // lateral load and no end moments: M_Ed = 0, uc 0. The eccentricity of the loads at the top is
     // in Phi_i and Phi_m above, not a bending moment (as |Ne| it gave 660 kNmm, uc 0.350, which
     // governed). The compression at mid-height governs: 0.2498196.
@@ -135,6 +135,43 @@ TEST_F(MetselwerkWand, ThinLayerWallAgainstHandComputation) {
     // No favourable-permanent combinations asked: 4 to 6 stay empty.
     EXPECT_EQ(V(r.toets[3].positie[1].uc_N), 0.0);
     EXPECT_EQ(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 71) >= 0, true);
+}
+
+// The flexural strengths bend the wall out of its plane, Z = l t^2/6 (6.15), and sigma_d of the
+// apparent strength (6.17) is at most 0.2 f_d (EN 1996-1-1 6.3.1(3)).
+TEST_F(MetselwerkWand, FlexuralResistanceOutOfThePlane) {
+    // The independent checker's clay wall: 100 mm, group 2 (40 % holes), general-purpose mortar
+    // M10-M20, fb 30, fm 12, fxk2 0.40 of the tables, bending with fxk2, h 2600 hinged, 20 kN and
+    // wind 0.25 kN/m: f_xd2 = 0.40/1.70 = 0.2353, no sigma_d; Z = 1000 x 100^2/6 = 1.667e6 mm3;
+    // M_Rd = 0.392 kNm (t l^2/6 made it ten times larger).
+    STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+    r.mat.soort_steen = 1;
+    r.mat.perc_gaten = 40.0;
+    r.mat.soort_mortel = 1;
+    r.mat.groep_mortel = 1;
+    r.mat.fb = 30.0;
+    r.mat.fm = 12.0;
+    r.mat.fxk1 = 0.10;
+    r.mat.fxk2 = 0.40;
+    r.afm.t = 100.0;
+    r.afm.h = 2600.0;
+    r.afm.buiging_fxk2 = 1;
+    r.belasting[1].N = -20000.0;
+    r.belasting[1].e0 = 0.0;
+    r.belasting[2].N = 0.0;
+    r.belasting[2].e0 = 0.0;
+    r.belasting[3].q = 0.25;
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+    EXPECT_NEAR(V(r.toets[2].positie[1].M_Rd2) / 1e6, 0.392, 0.392 * 0.005);
+
+    // The thin-layer wall under 300 kN: sigma_d = 1.35 x 300 / 120000 > 0.2 f_d = 0.2 x 6.005 =
+    // 1.201, so f_xd1,app = 0.40/1.70 + 1.201 = 1.436; M_Rd1 = 1.436 x 1000 x 120^2/6 = 3.447 kNm.
+    STR_METSELWERK_KNIKSTABILITEIT w = Wand();
+    w.belasting[1].N = -300000.0;
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &w), 1);
+    ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&w), 1);
+    EXPECT_NEAR(V(w.toets[0].positie[0].M_Rd1), (0.40 / 1.70 + 0.2 * 6.005049) * 1000.0 * 120.0 * 120.0 / 6.0, 1.0);
 }
 
 // K, alpha and beta of (3.1) as the record holds them: under the recommended values the typed ones
