@@ -109,9 +109,9 @@ ModuleDefinitie Definitie(const char* naam, void (*begin)(void*)) {
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(Str_Beton_HoofdWap*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, Str_Beton_HoofdWap*)>::Reken;
-    // The check's verdict: per given line |MEd| against MRd of the face in tension (a positive
-    // moment puts the top face in tension); a design has no unity check, but a line it could not
-    // design (codes 11 and 16) leaves the part not calculated.
+    // The check's verdict from the lines' results (a positive moment puts the top face in
+    // tension); a design has no unity check, but a line it could not design (codes 11 and 16)
+    // leaves the part not calculated.
     d.oordeel = [](const void* p, float* uc) {
         const auto* r = static_cast<const Str_Beton_HoofdWap*>(p);
         const int n = std::clamp<int32_t>(r->Belasting.AantalBelastingen, 0, BETON_MAX_BELASTINGEN);
@@ -122,12 +122,28 @@ ModuleDefinitie Definitie(const char* naam, void (*begin)(void*)) {
                         if (z.Codes[k] == 11 || z.Codes[k] == 16) return 0;
             return -1;
         }
+        // Per line: the moment checked on each face (MEd, a column's not below NEd e0) against
+        // MRd; a compression beyond NRd, which no strain plane carries, by NEd/NRd; the crack
+        // width by the frequent moment against Mw, the moment at which wk reaches wmax.
         double grootste = 0.0;
         for (int i = 0; i < n; ++i) {
-            const double MEd = r->Belasting.BelastingRijen[i].MEd;
-            if (MEd == 0.0) continue;
-            const double MRd = std::fabs(static_cast<double>(r->BuigResultaten.Rij[i][MEd > 0.0 ? 0 : 1].MRd));
-            grootste = std::max(grootste, MRd > 0.0 ? std::fabs(MEd) / MRd : 999.0);
+            const STR_BETON_BELASTING_MN& b = r->Belasting.BelastingRijen[i];
+            const STR_BUIG_ZIJDE_RESULTAAT* z = r->BuigResultaten.Rij[i];
+            const double NEd = std::fabs(b.NEd), NRd = z[0].NRd;
+            const bool teVeelDruk = b.NEd < 0.0 && NRd > 0.0 && NEd > NRd;
+            if (teVeelDruk) grootste = std::max(grootste, NEd / NRd);
+            for (int f = 0; f < 2; ++f) {
+                const double M = std::fabs(z[f].MEdToets), MRd = std::fabs(z[f].MRd);
+                if (M == 0.0) continue;
+                grootste = std::max(grootste, MRd > 0.0 ? M / MRd : teVeelDruk ? NEd / NRd : 999.0);
+            }
+            const STR_BUIG_ZIJDE_RESULTAAT& s = z[b.MEser > 0.0 ? 0 : 1];
+            if (b.MEser != 0.0 && s.MScheur != 0.0) grootste = std::max(grootste, std::fabs(b.MEser / s.MScheur));
+            // A line the section cannot carry (code 11) without a ratio of its own (a tension
+            // beyond the bars' capacity) still fails.
+            for (int f = 0; f < 2; ++f)
+                for (int k = 0; k < std::clamp<int32_t>(z[f].AantalCodes, 0, 4); ++k)
+                    if (z[f].Codes[k] == 11 && grootste <= 1.0) grootste = 999.0;
         }
         *uc = static_cast<float>(grootste);
         return 1;

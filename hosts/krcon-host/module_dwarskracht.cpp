@@ -49,13 +49,15 @@ ModuleDefinitie Definitie() {
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
-    // The module designs or checks stirrups against no given shear force: nothing to judge. A
+    // There is no shear force to judge: a design checks nothing, and the check of given
+    // stirrups (`controle`) is that of the detailing rules, whose verdict the report states. A
     // calculation that gave no candidate a concrete resistance (an error of the section or its
     // bars) is not checked rather than "no check".
     d.oordeel = [](const void* p, float*) {
-        const STR_DWARS_RESULTATEN& res = *DwarsResultaten(static_cast<const R*>(p));
+        const auto* r = static_cast<const R*>(p);
+        const STR_DWARS_RESULTATEN& res = *DwarsResultaten(r);
         for (double v : res.VRdc)
-            if (v > 0.0) return -1;
+            if (v > 0.0) return r->Beugels.KeuzeOntwerpOfControle != 0 && !IsPlaat(r->Geometrie) ? -2 : -1;
         return 0;
     };
     return d;

@@ -152,8 +152,15 @@ void BuigOpruimen(Str_Beton_HoofdWap* r, void** werk, BETONDRSN* drsn, KRBET_HMA
     KRBET_Delete_Materiaal(staal);
 }
 
-int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn) {
+double BuigE0(const Str_Beton_HoofdWap& r, int32_t rij) {
+    if (r.Geometrie.ElementType != ELEMENT_KOLOM || rij < 0 || rij >= BETON_MAX_BELASTINGEN) return 0.0;
+    if (!(r.Belasting.BelastingRijen[rij].NEd < 0.0)) return 0.0;
+    return std::max(r.Geometrie.Afmeting[0] / 30.0, 20.0);
+}
+
+int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn, BuigDetails* details) {
     if (!r || !drsn) return 0;
+    if (details) *details = BuigDetails{};
     std::memset(&r->BuigResultaten, 0, sizeof r->BuigResultaten);
     KRBET_FreeMeldingen(&r->KrkonbMeldingen);
     KRBET_HMATERIAAL beton{}, staal{};
@@ -161,7 +168,8 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn) {
     staal = nullptr;
     void* werk = nullptr;
     const int32_t ontwerp = r->KeuzeOntwerpen == 1 ? 1 : 0;
-    if (!BetonDoorsnedeOpbouwen(r->TypeBetonBerekening, ontwerp, &r->Geometrie, &r->WapeningGegevens, 2.7, drsn,
+    if (!BetonDoorsnedeOpbouwen(r->TypeBetonBerekening, ontwerp, &r->Geometrie, &r->WapeningGegevens,
+                                BETON_BUIG_KRUIPFACTOR, drsn,
                                 &beton, &staal, &r->KrkonbMeldingen)) {
         BuigOpruimen(r, &werk, drsn, &beton, &staal);
         return 0;
@@ -180,6 +188,8 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn) {
         }
     }
     auto* tabel = static_cast<LANGSWAPENING*>(werk);
+    if (details && staal.get()) details->fyd = staal.get()->fyd;
+    if (details) details->AsMax = 0.04 * drsn->Ac;
     if (nFout == 0) {
         if (r->Belasting.AantalBelastingen > BETON_MAX_BELASTINGEN) r->Belasting.AantalBelastingen = BETON_MAX_BELASTINGEN;
         if (r->Belasting.AantalBelastingen < 0) r->Belasting.AantalBelastingen = 0;
@@ -195,16 +205,29 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn) {
                 BuigMelding(r, i, 1, 36, 0, 0, 0, 0);
             }
             STR_BUIG_ZIJDE_RESULTAAT* res = r->BuigResultaten.Rij[i];
+            // A column under compression takes at least NEd e0 (6.1(4)), in the direction of MEd
+            // (sagging without a moment).
+            const double e0 = BuigE0(*r, i), Mmin = -NEd * e0;
+            BuigRijDetail* detail = details ? &details->rij[i] : nullptr;
+            if (detail) detail->e0 = e0, detail->MEdMin = Mmin / 1e6;
             if (ontwerp) {
                 if (std::fabs(NEd) <= kEps && std::fabs(MEd) <= kEps && std::fabs(NEser) <= kEps &&
                     std::fabs(MEser) <= kEps)
                     continue;
                 KRBET_Set_Drsn_LangsWapening(drsn, 0, nullptr, nullptr);
-                const int32_t t = MEd < 0.0 ? 1 : 0;
+                const double MEdOntwerp = std::fabs(MEd) >= Mmin ? MEd : (MEd > 0.0 ? Mmin : -Mmin);
+                const int32_t t = MEdOntwerp < 0.0 ? 1 : 0;
+                if (detail) {
+                    detail->trekZijde = t;
+                    detail->minimum = KRBET_Bepaal_Minimumwapening(drsn, NEd, MEdOntwerp, staal.get(),
+                                                                   w.Zijden[t].MinimumWapeningScheurbeheersing_7_3_2,
+                                                                   &detail->AsMin91, &detail->AsMin71,
+                                                                   &detail->AsMinKolom) == 1;
+                }
                 double A0 = 0, A1 = 0, x = 0, z = 0;
                 int32_t code = 0;
-                KRBET_Bereken_Wapening(drsn, NEd, MEd, r->Belasting.BelastingOptie != 0 ? 1 : 0, 0, MEd, MEd, 0,
-                                       staal.get(), 1, 0, 999999.0, 999999.0, 999999.0, 0.0, &A0, &A1,
+                KRBET_Bereken_Wapening(drsn, NEd, MEdOntwerp, r->Belasting.BelastingOptie != 0 ? 1 : 0, 0, MEdOntwerp,
+                                       MEdOntwerp, 0, staal.get(), 1, 0, 999999.0, 999999.0, 999999.0, 0.0, &A0, &A1,
                                        w.Zijden[t].MinimumWapeningScheurbeheersing_7_3_2, 0, 0, 0.0, &x, &z, &code);
                 res[0].AsUGT = A0 < 1.0 ? 0.0 : A0;
                 res[1].AsUGT = A1 < 1.0 ? 0.0 : A1;
@@ -295,30 +318,58 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn) {
                 KRBET_Set_Drsn_LangsWapening(drsn, 0, nullptr, nullptr);
                 continue;
             }
-            // Check mode: the resistance in both bending directions.
+            // Check mode: the resistance in both bending directions, against MEd (for a column not
+            // below NEd e0: without a moment in both directions).
+            if (NEd < 0.0) res[0].NRd = res[1].NRd = KRBET_Bepaal_Opneembare_Normaalkracht(drsn) / 1e3;
+            bool gedragen = true;
             for (int f = 0; f < 2; ++f) {
                 const double richting = f == 0 ? 1.0 : -1.0;
-                const bool belast = MEd * richting > 0.0;
-                const double M = belast ? MEd : richting;
+                const double Mtoets = MEd * richting > 0.0 ? richting * std::max(std::fabs(MEd), Mmin)
+                                      : MEd == 0.0 && Mmin > 0.0 ? richting * Mmin
+                                                                 : 0.0;
+                const bool belast = Mtoets != 0.0;
+                const double M = belast ? Mtoets : richting;
+                res[f].MEdToets = Mtoets / 1e6;
                 double MRd = 0;
                 int32_t code = 0;
                 const int32_t ok = KRBET_Bepaal_Opneembaar_Moment(drsn, NEd, M, 1, 0, 0.0, 99999.0, 0.0, 0.0, 0, &MRd,
                                                                   0, 1, 0, 0, 0.0, 0, 0, &code);
                 res[f].MRd = MRd / 1e6;
+                if (!ok) gedragen = false;
                 if (!belast) continue;
-                const double uc = std::fabs(MRd) > kEps ? std::fabs(MEd) / std::fabs(MRd) : 99.0;
-                if (!ok || code == KRBET_ANTW_NIET_BEREKENBAAR || std::fabs(MRd) < std::fabs(MEd))
-                    BuigMelding(r, i, f, 11, 1, std::fabs(MEd) / 1e6, std::fabs(MRd) / 1e6, 0);
+                if (detail && !detail->uiterst) {
+                    double mrd = 0;
+                    detail->zijde = f;
+                    detail->uiterst = KRBET_Bepaal_Bezwijkvlak(drsn, NEd, M, &mrd, &detail->x, &detail->sigmaTrek,
+                                                               &detail->sigmaDruk) == 1;
+                    detail->drukstaven = detail->sigmaDruk != 0.0;  // 0 for a face without bars
+                }
+                const double uc = std::fabs(MRd) > kEps ? std::fabs(Mtoets) / std::fabs(MRd) : 99.0;
+                if (!ok || code == KRBET_ANTW_NIET_BEREKENBAAR || std::fabs(MRd) < std::fabs(Mtoets))
+                    BuigMelding(r, i, f, 11, 1, std::fabs(Mtoets) / 1e6, std::fabs(MRd) / 1e6, 0);
                 if (uc > 1.0 && code == KRBET_ANTW_NIET_VLOEIEN) BuigMelding(r, i, f, 38, 1, 0, 0, 0);
                 if (uc > 1.0 && code == KRBET_ANTW_TAAIHEID) BuigMelding(r, i, f, 39, 1, 0, 0, 0);
                 if (uc > 1.0 && code == KRBET_ANTW_DRUKWAPENING) BuigMelding(r, i, f, 167, 1, 0, 0, 0);
                 if (code == KRBET_ANTW_GEEN_TREKWAPENING) BuigMelding(r, i, f, 14, 1, 0, 0, 0);
+            }
+            // A normal force that no strain plane carries fails the row whatever its moment.
+            if (!gedragen && MEd == 0.0 && Mmin == 0.0) {
+                BuigMelding(r, i, 0, 11, 1, 0, 0, 0);
+                BuigMelding(r, i, 1, 11, 0, 0, 0, 0);
             }
             // The crack width of the given bars on the face that MEser opens.
             if (std::fabs(MEser) > kEps && w.Zijden[TrekZijde(MEser)].Milieu != 1000) {
                 const int32_t f = TrekZijde(MEser);
                 ScheurUitkomst u = Scheur(drsn, r, NEser, MEser);
                 res[f].MScheur = u.Mw / 1e6;
+                if (detail) {
+                    double dekking[2] = {}, waarde[2] = {}, wk = 0, wmax = 0, Mw = 0, rho = 0;
+                    int32_t milieu = 0, code = 0;
+                    const int32_t lagen = DekkingLagen(MEser, r, dekking, waarde, &milieu, nullptr);
+                    detail->scheur = KRBET_Scheur_Volledig(drsn, milieu, dekking, waarde, lagen, NEser, MEser, 1, &wk,
+                                                           &wmax, &detail->sigmaS, &detail->srMax, &detail->deps, &Mw,
+                                                           &rho, &code, 0) == 1;
+                }
                 // wk beside Mw, for the report's crack line (wmax and kx follow from the face).
                 if (u.berekend) res[f].Scheurwijdte = static_cast<float>(u.wk);
                 if (u.berekend) {

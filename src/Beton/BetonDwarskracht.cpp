@@ -70,8 +70,9 @@ int32_t DwarsRapportKandidaat(const STR_BETON_BEUGELS& invoer, int32_t elementTy
     return i < 0 ? 0 : i;
 }
 
-int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn) {
+int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn, DwarsDetails* details) {
     if (!host || !drsn) return 0;
+    if (details) *details = DwarsDetails{};
     // The calculation works on its own copy: the candidate diameter, the legs of a design and the
     // completed list never reach the host's input fields; only the result area goes back.
     KRBET_FreeMeldingen(&DwarsResultaten(host)->Meldingen);
@@ -143,6 +144,7 @@ int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn) {
         const double Ac = d->Ac;
         const double sigma_cp = Ac > 0.0 ? std::max(-NEd * 1000.0 / Ac, 0.0) : 0.0;
         const double bw = WebBreedte(d);
+        if (details) details->sigmaCp = sigma_cp;
         // The moment's sign is the tension face's: MEd counts by its size when the lever arm comes
         // from it, so that a sign against the chosen face does not turn d to the other face.
         const double M = richting * (hefboom == 2 ? std::max(std::fabs(MEd) * 1e6, 1.0) : 1e6);
@@ -153,6 +155,7 @@ int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn) {
         double slMax = 0, sbMax = 0, stMax = 0;
         KRBET_bep_max_hoh_bgl(h, bw, h - dd, 1, 90.0, 45.0, soort, 0.0, ontwerp ? VRdMax * 0.25 : VRdMax, VRdMax,
                               &slMax, &sbMax, &stMax);
+        if (details && !plaat) details->berekend[i] = true, details->slMax[i] = slMax;
         double grens = slMax;
         if (!plaat) {
             const double sg = GrootsteGegevenAfstand(b);
@@ -204,8 +207,14 @@ int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn) {
                 double st = stMax;
                 const double breed = bw - 2.0 * (c + phi / 2.0);
                 const double Aphi = KRBET_WapOpp(phi);
+                // The legs that reach across the width at a transverse spacing (9.2.2(8)).
+                const auto benodigd = [&](double t) -> int32_t {
+                    return t > 0.0 ? static_cast<int16_t>(std::clamp(breed / t + 0.999, 0.0, 32766.0)) + 1 : 2;
+                };
+                int32_t nodigMax = 0;
                 for (int pass = 0; pass < 5; ++pass) {
-                    int32_t nb = st > 0.0 ? static_cast<int16_t>(std::clamp(breed / st + 0.999, 0.0, 32766.0)) + 1 : 2;
+                    int32_t nb = benodigd(st);
+                    nodigMax = std::max(nodigMax, nb);
                     if (!ontwerp) {
                         if (nb > b.AantalBeugelSneden) teWeinig = true;
                         nb = b.AantalBeugelSneden;
@@ -223,6 +232,7 @@ int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn) {
                         const double q = std::fabs(deler) < 1e-15 ? 9999.0 : Amin / deler;
                         sMinWap = std::fabs(q) < 1e-15 ? 300.0 : 1000.0 / q;
                         minNiet = sMinWap < s;
+                        if (details) details->rhoMin[i] = rho;
                     }
                     KRBET_HEFBOOM hb{0, 0, h, h - 25.0, 99999.0, 99999.0, 0.0, 0.0, 0};
                     EN2_6_2_3_RESULTAAT u{};
@@ -236,6 +246,10 @@ int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn) {
                                           &stNieuw);
                     if (pass == 0 ? std::fabs(stNieuw - st) <= 1.0 : st - 1.0 <= stNieuw) break;
                     st = stNieuw;
+                }
+                if (details) {
+                    details->rhoW[i][k] = bw > 0.0 ? sneden * Aphi / (s * bw) : 0.0;
+                    details->nodigSneden[i][k] = nodigMax;
                 }
                 if (teWeinig && nNodig < 6) {
                     const double nodig = b.AantalBeugelSneden > 1 ? breed / (b.AantalBeugelSneden - 1) : breed;

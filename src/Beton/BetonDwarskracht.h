@@ -46,13 +46,29 @@ int32_t BeugelLijstAanvullen(STR_BETON_BEUGELS* b, int32_t staafTekstSoort);
 // list (0 when none is selected); the list itself into `lijst` when given.
 int32_t DwarsRapportKandidaat(const STR_BETON_BEUGELS& invoer, int32_t elementType, STR_BETON_BEUGELS* lijst);
 
-// The shear calculation on the host's record and ten work records: 0 when a section build fails,
-// else 1. Only the result area (with its message list) of the record is written.
-int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* r, BETONDRSN* drsn);
+// What the report prints beside the tables, from the same calculation (nothing of it is kept in
+// the record): sigma_cp, and per candidate the detailing rules of 9.2.2 and, per spacing option,
+// the ratio of the links and whether the legs reach across (9.2.2(8)).
+struct DwarsDetails {
+    double sigmaCp = 0;          // N/mm2, NEd/Ac of a compression
+    bool berekend[10] = {};      // the candidate was computed (a beam)
+    double rhoMin[10] = {};      // rho_w,min (9.5N)
+    double slMax[10] = {};       // s_l,max [mm] (9.6N)
+    double rhoW[10][6] = {};     // rho_w = Asw/(s bw) (9.4), alpha 90 degrees
+    int32_t nodigSneden[10][6] = {};  // legs that s_t,max (9.8N) asks across the width
+};
 
-// The shear output: the opening block, the shear data and the tables of the stirrup candidates;
-// the record's messages are released.
-void Beton_PrintDwarskracht(CKrgPagina* pagina, HINSTANCE tekst, Str_Beton_DwarsWap* r, const BETONDRSN* drsn);
+// The shear calculation on the host's record and ten work records: 0 when a section build fails,
+// else 1. Only the result area (with its message list) of the record is written; the report's
+// intermediate results go into details when given.
+int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* r, BETONDRSN* drsn, DwarsDetails* details = nullptr);
+
+// The shear output: the opening block, the shear data and the tables of the stirrup candidates,
+// with the calculation's intermediate results when given, and with `controle` the check of the
+// given links against the detailing rules ("voldoet" or "voldoet niet" with its unity check); the
+// record's messages are released.
+void Beton_PrintDwarskracht(CKrgPagina* pagina, HINSTANCE tekst, Str_Beton_DwarsWap* r, const BETONDRSN* drsn,
+                            const DwarsDetails* details = nullptr);
 // The candidates the output walks: the standard count, plus 1 when the own diameter (entry 9) is
 // set and the flag right after the standard ones is set.
 int32_t Beton_AantalBeugelDiameters(const STR_BETON_BEUGELS& b);

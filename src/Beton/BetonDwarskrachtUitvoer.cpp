@@ -35,6 +35,34 @@ std::vector<BetonBeugelRij> BeugelRijen(const STR_BETON_BEUGELS& lijst, const ST
     return rijen;
 }
 
+// The detailing rules of 9.2.2 of each selected candidate and, with `controle`, the check of each
+// given spacing: the ratio against rho_w,min, the spacing against s_l,max and the legs against
+// those that s_t,max asks, with the largest of the three ratios as its unity check.
+void PrintDetaillering(CKrgPagina* p, const Str_Beton_DwarsWap* r, const STR_BETON_BEUGELS& lijst,
+                       const STR_DWARS_RESULTATEN& res, const int32_t getoond[6], const DwarsDetails& det, int n) {
+    const bool controle = r->Beugels.KeuzeOntwerpOfControle != 0;
+    bool kop = false;
+    for (int i = 0; i < n && i < 10; ++i) {
+        if (!lijst.BeugelGeselecteerd[i] || !det.berekend[i]) continue;
+        const double phi = lijst.BeugelDiameters[i];
+        krg_Printf(p, BetonModuleTekst(131), phi, det.rhoMin[i], det.slMax[i]);
+        for (int k = 0; controle && k < 6; ++k) {
+            const double s = res.Afstand[k];
+            const int32_t sneden = res.Sneden[i][k];
+            if (!getoond[k] || !(s > 0.0) || sneden <= 0) continue;
+            if (!kop) krg_Printf(p, "%s", BetonModuleTekst(132));
+            kop = true;
+            const double rho = det.rhoW[i][k];
+            // Legs short of those asked count by their ratio; enough legs add nothing.
+            const double benen = det.nodigSneden[i][k] > sneden ? static_cast<double>(det.nodigSneden[i][k]) / sneden : 0.0;
+            const double uc = std::max({rho > 0.0 ? det.rhoMin[i] / rho : 99.0, det.slMax[i] > 0.0 ? s / det.slMax[i] : 0.0,
+                                        benen});
+            krg_Printf(p, BetonModuleTekst(133), phi, s, sneden, rho, det.nodigSneden[i][k], uc,
+                       BetonModuleTekst(uc <= 1.0 ? 134 : 135));
+        }
+    }
+}
+
 }  // namespace
 
 int32_t Beton_AantalBeugelDiameters(const STR_BETON_BEUGELS& b) {
@@ -42,7 +70,8 @@ int32_t Beton_AantalBeugelDiameters(const STR_BETON_BEUGELS& b) {
     return n < 10 && b.BeugelDiameters[9] > 0 && b.BeugelGeselecteerd[n] ? n + 1 : n;
 }
 
-void Beton_PrintDwarskracht(CKrgPagina* p, HINSTANCE tekst, Str_Beton_DwarsWap* r, const BETONDRSN* drsn) {
+void Beton_PrintDwarskracht(CKrgPagina* p, HINSTANCE tekst, Str_Beton_DwarsWap* r, const BETONDRSN* drsn,
+                            const DwarsDetails* details) {
     if (!r) return;
     STR_DWARS_RESULTATEN& res = *DwarsResultaten(r);
     const STR_BETON_DOORSNEDE& g = r->Geometrie;
@@ -75,6 +104,7 @@ void Beton_PrintDwarskracht(CKrgPagina* p, HINSTANCE tekst, Str_Beton_DwarsWap* 
         if (namenOk) {
             // The normal force goes with its moment on this line.
             krg_Printf(p, Beton_FormaatB(44), D(r->BelastingWaarde1), D(r->BelastingWaarde2));
+            if (details && details->sigmaCp > 0.0) krg_Printf(p, BetonModuleTekst(130), details->sigmaCp);
         }
         bool tabellen = namenOk;
         if (namenOk && IsPlaat(g)) {
@@ -141,6 +171,7 @@ void Beton_PrintDwarskracht(CKrgPagina* p, HINSTANCE tekst, Str_Beton_DwarsWap* 
                     }
                     krg_PrintUnderLine(p);
                 }
+                if (details) PrintDetaillering(p, r, lijst, res, getoond, *details, n);
             }
             Beton_TabelFont(p, false);
         }
@@ -158,10 +189,12 @@ KR_EXPORT int32_t Krkonb2_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const cha
         AfxSetResourceHandle(tekst);
         auto* drsn = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 10, sizeof(BETONDRSN), __FILE__, __LINE__));
         if (!drsn) return 0;
-        const int32_t ok = DwarskrachtBerekenen(r, drsn);
+        DwarsDetails details;
+        const int32_t ok = DwarskrachtBerekenen(r, drsn, &details);
         if (ok && pagina) {
             PrintOnderdeelKop(pagina, titel ? titel : BetonModuleTekst(100), 1, 1, 0.0f, 15025);
-            Beton_PrintDwarskracht(pagina, tekst, r, &drsn[DwarsRapportKandidaat(r->Beugels, r->Geometrie.ElementType, nullptr)]);
+            Beton_PrintDwarskracht(pagina, tekst, r, &drsn[DwarsRapportKandidaat(r->Beugels, r->Geometrie.ElementType, nullptr)],
+                                   &details);
         }
         BetonWerkrecords_Vrijgeven(drsn, 10);
         KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);

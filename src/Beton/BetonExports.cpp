@@ -191,10 +191,11 @@ KR_EXPORT int32_t Krkonb1_Uitvoer(CKrgPagina* pagina, HINSTANCE tekst, const cha
             return 0;
         auto* drsn = static_cast<BETONDRSN*>(KRLIB_calloc("BETONDRSN", 1, sizeof(BETONDRSN), __FILE__, __LINE__));
         if (!drsn) return 0;
-        BuigingBerekenen(r, drsn);
+        BuigDetails details;
+        BuigingBerekenen(r, drsn, &details);
         if (pagina) {
             PrintOnderdeelKop(pagina, titel ? titel : BetonUitvoerTekst(1), 10, 1, 0.0f, 15024);
-            Beton_PrintBuigingMN(pagina, tekst, r, drsn);
+            Beton_PrintBuigingMN(pagina, tekst, r, drsn, &details);
         }
         BetonWerkrecords_Vrijgeven(drsn, 1);
         KRLIB_Free("BETONDRSN", &drsn, sizeof(BETONDRSN), __FILE__, __LINE__);

@@ -93,8 +93,20 @@ static_assert(sizeof(STR_BETON_BELASTING_BUIGING) == 488);
 
 // The results of one face of one load row of the bending calculation (56 bytes).
 struct STR_BUIG_ZIJDE_RESULTAAT {
-    double AsUGT;        // area for the ultimate state [mm2]
-    double AsBGT;        // area after the serviceability step [mm2]
+    // Design mode: the area for the ultimate state [mm2]; check mode (where no area is
+    // designed): NRd [kN], the largest centric compression of the section (6.1(5)), of a row
+    // under compression (0 otherwise).
+    union {
+        double AsUGT;
+        double NRd;
+    };
+    // Design mode: the area after the serviceability step [mm2]; check mode: the design moment
+    // checked on the face [kNm] (MEd, for a column not below NEd e0 of 6.1(4); 0 when the face's
+    // direction is not loaded).
+    union {
+        double AsBGT;
+        double MEdToets;
+    };
     double MRd;          // check mode [kNm]
     double MScheur;      // check mode: moment value of the crack check [kNm]
     float Scheurwijdte;  // check mode: wk of the crack check [mm], in the 4 bytes no step else writes

@@ -105,13 +105,18 @@ void CBetonBelastingV::VolgBeugelKeuze() {
 }
 
 void CBetonBelastingV::Opdracht(int id, int code) {
-    if (id == 2009 && code == BN_CLICKED) {
-        m_nTrekzijde = 0;
-    } else if (id == 2010 && code == BN_CLICKED) {
-        m_nTrekzijde = 1;
+    // The two boxes act as one choice of the tension face: checking one clears the other, clearing
+    // one checks the other (a click that clears the top face no longer leaves the choice on top).
+    if ((id == 2009 || id == 2010) && code == BN_CLICKED) {
+        const bool aan = ::IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED;
+        m_nTrekzijde = (id == 2010) == aan ? 1 : 0;
+        ::CheckDlgButton(m_hWnd, 2009, m_nTrekzijde == 0 ? BST_CHECKED : BST_UNCHECKED);
+        ::CheckDlgButton(m_hWnd, 2010, m_nTrekzijde == 1 ? BST_CHECKED : BST_UNCHECKED);
     } else if (id == 2011 && code == EN_KILLFOCUS) {
         UpdateData(TRUE);
-        RadiosVanMEd();
+        // The sign of MEd sets the tension face only where the lever arm comes from MEd (the
+        // boxes are switched off then); otherwise the face stays as chosen.
+        if (!IsAan(2009)) RadiosVanMEd();
     } else if (id == 2008 && code == EN_KILLFOCUS) {
         UpdateData(TRUE);
     }

@@ -63,7 +63,8 @@ const char* BetonUitvoerTekst(int n) {
     return t ? t : "";
 }
 
-int32_t Beton_PrintBuigingMN(CKrgPagina* p, HINSTANCE tekst, Str_Beton_HoofdWap* r, BETONDRSN* drsn) {
+int32_t Beton_PrintBuigingMN(CKrgPagina* p, HINSTANCE tekst, Str_Beton_HoofdWap* r, BETONDRSN* drsn,
+                             const BuigDetails* details) {
     if (!p || !r) return 0;
     const bool ontwerp = r->KeuzeOntwerpen == 1;
     // The covers are worked out on a copy of the reinforcement block: the record's input stays.
@@ -85,8 +86,10 @@ int32_t Beton_PrintBuigingMN(CKrgPagina* p, HINSTANCE tekst, Str_Beton_HoofdWap*
             if (ontwerp) return lasten;
             // A line without loads is not printed in check mode either: its capacities would
             // stand there as if the line had been given.
+            // A line the section could not carry (its capacities 0, a code recorded) is printed.
             const STR_BUIG_ZIJDE_RESULTAAT* z = r->BuigResultaten.Rij[i];
-            return lasten && (nz(z[0].MRd) || nz(z[1].MRd) || nz(z[0].MScheur) || nz(z[1].MScheur));
+            return lasten && (nz(z[0].MRd) || nz(z[1].MRd) || nz(z[0].MScheur) || nz(z[1].MScheur) ||
+                              z[0].AantalCodes > 0 || z[1].AantalCodes > 0);
         };
         int32_t regels = 5;
         for (int i = 0; i < n; ++i)
@@ -127,6 +130,37 @@ int32_t Beton_PrintBuigingMN(CKrgPagina* p, HINSTANCE tekst, Str_Beton_HoofdWap*
             // (with kx of the Dutch annex; 1 where the class has none).
             const auto klassen = Beton_Lijst(Beton_TekstA(3), 18);
             const auto zijden = Beton_Lijst(Beton_TekstB(217), 2);
+            const auto zijdeNaam = [&](int f) {
+                return f >= 0 && f < static_cast<int>(zijden.size()) ? zijden[static_cast<size_t>(f)] : std::string();
+            };
+            // The intermediate results of each line: design mode the minimum and maximum areas,
+            // check mode the ultimate state of the loaded direction, NRd under compression and a
+            // column's e0.
+            for (int i = 0; details && i < n; ++i) {
+                if (!heeftWaarde(i)) continue;
+                const BuigRijDetail& d = details->rij[i];
+                if (d.e0 > 0.0) krg_Printf(p, BetonUitvoerTekst(53), i + 1, d.e0, d.MEdMin);
+                if (ontwerp) {
+                    if (!d.minimum) continue;
+                    if (d.AsMinKolom > 0.0)
+                        krg_Printf(p, BetonUitvoerTekst(57), i + 1, d.AsMinKolom, details->AsMax);
+                    else if (d.AsMin71 > 0.0)
+                        krg_Printf(p, BetonUitvoerTekst(56), i + 1, zijdeNaam(d.trekZijde).c_str(), d.AsMin91,
+                                   d.AsMin71, details->AsMax);
+                    else
+                        krg_Printf(p, BetonUitvoerTekst(55), i + 1, zijdeNaam(d.trekZijde).c_str(), d.AsMin91,
+                                   details->AsMax);
+                    continue;
+                }
+                if (d.uiterst && d.drukstaven)
+                    krg_Printf(p, BetonUitvoerTekst(51), i + 1, zijdeNaam(d.zijde).c_str(), d.x, d.sigmaTrek,
+                               d.sigmaDruk, details->fyd);
+                else if (d.uiterst)
+                    krg_Printf(p, BetonUitvoerTekst(50), i + 1, zijdeNaam(d.zijde).c_str(), d.x, d.sigmaTrek,
+                               details->fyd);
+                const double NRd = r->BuigResultaten.Rij[i][0].NRd;
+                if (NRd > 0.0) krg_Printf(p, BetonUitvoerTekst(52), i + 1, NRd);
+            }
             for (int i = 0; !ontwerp && i < n; ++i) {
                 if (!heeftWaarde(i)) continue;
                 const double Mser = r->Belasting.BelastingRijen[i].MEser;
@@ -143,6 +177,11 @@ int32_t Beton_PrintBuigingMN(CKrgPagina* p, HINSTANCE tekst, Str_Beton_HoofdWap*
                 const std::string zijde = f < static_cast<int>(zijden.size()) ? zijden[static_cast<size_t>(f)] : "";
                 krg_Printf(p, Beton_FormaatB(38), i + 1, zijde.c_str(), static_cast<double>(z.Scheurwijdte), wmax,
                            klasse.c_str(), basis > 0.0 && wmax > 0.0 ? wmax / basis : 1.0);
+                if (details && details->rij[i].scheur) {
+                    const BuigRijDetail& d = details->rij[i];
+                    krg_Printf(p, BetonUitvoerTekst(54), i + 1, zijde.c_str(), d.sigmaS, d.srMax, d.deps,
+                               BETON_BUIG_KRUIPFACTOR);
+                }
             }
             Beton_PrintMeldingen(p, &r->KrkonbMeldingen);
         }

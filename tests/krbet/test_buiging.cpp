@@ -80,16 +80,19 @@ TEST_F(Buiging, DoorsnedeVragen) {
 // 150 kNm: 0.41597 * 0.80952 * 6000 x2 - 0.80952 * 6000 * 460 x + 150e6 = 0 -> x = 71.80,
 //   As = 0.80952 * 300 * 20 * 71.80 / 434.78 = 802.1 mm2 (As,min = 0.26 * 2.8965/500 * 300 * 460 = 207.9).
 // 10 kNm: the area for strength (below 50 mm2) is below As,min = 207.9 -> 1016.
-// Balanced x = 3.5/(3.5 + 2.174) * 460 = 283.75, Mbal = 471.31 kNm, Abal = 3169.9; the moment
+// The ductility limit of 5.6.3(2), x/d = 0.45 (C30/37): x_lim = 207.0, C = 0.80952 * 6000 * 207
+// = 1005.43 kN, M_lim = 1005.43e3 (460 - 0.41597 * 207) = 375.93 kNm, A_lim = 2312.5; the moment
 // beyond it on the couple of both layers (420): the tension bars at fyd, the compression bars at
-// fyd less the fcd of the concrete they displace (strain 3.5 x 243.75/283.75 = 3.0 per mille there);
-// 600 kNm: As = 3169.9 + 128.69e6 / (434.78 * 420) = 3874.7, A2 = 128.69e6 / (414.78 * 420) = 738.7
+// their stress in the limit plane (3.5 x 167/207 = 2.82 per mille: fyd) less the fcd of the
+// concrete they displace (414.78);
+// 600 kNm: As = 2312.5 + 224.07e6 / (434.78 * 420) = 3539.6, A2 = 224.07e6 / (414.78 * 420) = 1286.3
 //   -> 1007;
-// 800 kNm: As = 4970, A2 = 1887, together above 0.04 Ac = 6000 -> 1006.
-// Either side of Mbal: 460 kNm: x = 273.55 (the quadratic above), eps_s = 3.5 (460 - 273.55)/273.55
-//   = 2.386 per mille > 2.174, the bars yield: As = 0.80952 * 6000 * 273.55 / 434.78 = 3055.9, no A2;
-// 480 kNm: As = 3169.9 + 8.69e6 / (434.78 * 420) = 3217.5, A2 = 8.69e6 / (414.78 * 420) = 49.88
-//   -> 1007.
+// 800 kNm: As = 4634.9, A2 = 2434.3, together above 0.04 Ac = 6000 -> 1006.
+// Either side of M_lim: 360 kNm: x = 195.80 (the quadratic above), x/d = 0.426, the bars yield
+//   (3.5 x 264.2/195.8 = 4.72 per mille): As = 0.80952 * 6000 * 195.80 / 434.78 = 2187.4, no A2;
+// 400 kNm: As = 2312.5 + 24.07e6 / (434.78 * 420) = 2444.3, A2 = 24.07e6 / (414.78 * 420) = 138.2
+//   -> 1007 (the balanced limit, x/d = 0.617, would still give single bars: 2627);
+// 480 kNm: As = 2312.5 + 104.07e6 / (434.78 * 420) = 2882.4, A2 = 104.07e6 / (414.78 * 420) = 597.4.
 struct WapeningRij {
     double M, A_onder, A_boven;
     int32_t code;
@@ -100,9 +103,10 @@ TEST_F(Buiging, BerekenWapening) {
     ASSERT_TRUE(balk.ok());
     const WapeningRij rijen[] = {
         {-150e6, 802.07, 0.0, KRBET_ANTW_OK},
-        {-10e6, 207.85, 0.0, KRBET_ANTW_MINIMUMWAPENING}, {-600e6, 3874.7, 738.7, KRBET_ANTW_DRUKWAPENING},
+        {-10e6, 207.85, 0.0, KRBET_ANTW_MINIMUMWAPENING}, {-600e6, 3539.6, 1286.3, KRBET_ANTW_DRUKWAPENING},
         {-800e6, 0.0, 0.0, KRBET_ANTW_NIET_BEREKENBAAR},  {150e6, 0.0, 802.07, KRBET_ANTW_OK},
-        {-460e6, 3055.9, 0.0, KRBET_ANTW_OK},             {-480e6, 3217.5, 49.88, KRBET_ANTW_DRUKWAPENING},
+        {-360e6, 2187.4, 0.0, KRBET_ANTW_OK},             {-400e6, 2444.3, 138.2, KRBET_ANTW_DRUKWAPENING},
+        {-480e6, 2882.4, 597.4, KRBET_ANTW_DRUKWAPENING},
     };
     for (const WapeningRij& r : rijen) {
         double A0 = -1, A1 = -1, x = 0, z = 0;
@@ -195,6 +199,51 @@ TEST_F(Buiging, OpneembaarMoment) {
                                              0.0, 0, 0, &code),
               1);
     EXPECT_EQ(code, KRBET_ANTW_GEEN_TREKWAPENING);
+}
+
+// The ultimate state of that beam under -150 kNm: x = 84.37 with the bars at fyd, no bars on the
+// other face. Its largest centric compression (6.1(5), pivot C): the uniform strain eps_c2 = 2 per
+// mille, the bars at 200000 x 0.002 = 400 less the fcd of the concrete they displace:
+// NRd = 20 x 150000 + 942.48 x (400 - 20) = 3358.1 kN; beyond it no strain plane carries the force.
+TEST_F(Buiging, BezwijkvlakEnNormaalkracht) {
+    Balk balk(300, 500, 30, 0.0, DrieStaven20(), -40, -460);
+    ASSERT_TRUE(balk.ok());
+    double MRd = 0, x = 0, trek = 0, druk = -1;
+    ASSERT_EQ(KRBET_Bepaal_Bezwijkvlak(balk.drsn(), 0.0, -150e6, &MRd, &x, &trek, &druk), 1);
+    EXPECT_NEAR(MRd / 1e6, -174.12, 0.4);
+    EXPECT_NEAR(x, 84.37, 0.3);
+    EXPECT_NEAR(trek, 434.78, 0.01);
+    EXPECT_EQ(druk, 0.0);
+    EXPECT_NEAR(KRBET_Bepaal_Opneembare_Normaalkracht(balk.drsn()) / 1e3, 3358.1, 1.0);
+    EXPECT_EQ(KRBET_Bepaal_Bezwijkvlak(balk.drsn(), -3400e3, -1e6, &MRd, &x, &trek, &druk), 0);
+    EXPECT_EQ(x, 0.0);
+}
+
+// The minimum reinforcement: of the beam's tension face 9.1N 0.26 x 2.8965/500 x 300 x 460 =
+// 207.85 and 7.1 0.4 x 0.86 x 2.8965 x 300 x 250/500 = 149.46 (k = 1 - 0.35 (500 - 300)/500);
+// of the same section as a column under NEd -1500 kN 9.12N max(0.10 x 1.5e6/434.78 = 345.0,
+// 0.002 x 150000 = 300) = 345.0 for the section, which the design lays half on each face (the
+// concrete alone carries NEd e0 = 1500 x 0.02 = 30 kNm).
+TEST_F(Buiging, Minimumwapening) {
+    Balk balk(300, 500, 30, 0.0, {}, -40, -460);
+    ASSERT_TRUE(balk.ok());
+    double A91 = 0, A71 = 0, Akolom = -1;
+    ASSERT_EQ(KRBET_Bepaal_Minimumwapening(balk.drsn(), 0.0, -20e6, balk.staal(), 1, &A91, &A71, &Akolom), 1);
+    EXPECT_NEAR(A91, 207.85, 0.1);
+    EXPECT_NEAR(A71, 149.46, 0.1);
+    EXPECT_EQ(Akolom, 0.0);
+    balk.drsn()->eElementType = ELEMENT_KOLOM;
+    ASSERT_EQ(KRBET_Bepaal_Minimumwapening(balk.drsn(), -1500e3, -30e6, balk.staal(), 0, &A91, &A71, &Akolom), 1);
+    EXPECT_NEAR(Akolom, 345.0, 0.1);
+    EXPECT_EQ(A91, 0.0);
+    double A0 = 0, A1 = 0, x = 0, z = 0;
+    int32_t code = -1;
+    ASSERT_EQ(KRBET_Bereken_Wapening(balk.drsn(), -1500e3, -30e6, 0, 0, -30e6, -30e6, 0, balk.staal(), 1, 0, 999999.0,
+                                     999999.0, 999999.0, 0.0, &A0, &A1, 0, 0, 0, 0.0, &x, &z, &code),
+              1);
+    EXPECT_NEAR(A0, 172.5, 0.1);
+    EXPECT_NEAR(A1, 172.5, 0.1);
+    EXPECT_EQ(code, KRBET_ANTW_MINIMUMWAPENING);
 }
 
 // Crack width of 3 bars of 20 under 100 kNm, c = 30, n = Es/Ecm = 6.0908 (no creep):

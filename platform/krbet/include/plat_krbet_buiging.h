@@ -66,16 +66,18 @@ double KRBET_max_hoh(int32_t eSoort, double dBreedte, double h, double dDiameter
 // ---- bending with axial force, 6.1 ---------------------------------------------------------------
 
 // Required reinforcement of faces 0 and 1 for NEd, MEd (6.1 with the design diagrams of 3.1.7
-// (parabola-rectangle) and 3.2.7(2) b)), the bars at the layer levels of the faces:
+// and 3.2.7(2); compressed bars less the concrete they displace), the bars at the layer levels
+// of the faces:
 //   - tension face t of M (face 0 for M > 0); small eccentric tension (both faces in tension) by
 //     the statics of the two layers;
 //   - single reinforcement A_t by bisection on MRd(NEd, A_t) = |MEd|, while the tension bars yield
-//     at failure (eps_s >= fyd/Es);
-//   - beyond that the balanced area with compression bars A_c = (|MEd| - M_bal)/(fyd (d - a_c)),
-//     A_t = A_bal + A_c (answer 1007);
-//   - the minimum reinforcement of 9.2.1.1 (9.1N) As,min = max(0.26 fctm/fyk, 0.0013) b d on the
-//     tension face when it governs (answer 1016), with bMinimum7_3_2 also 7.3.2 (7.1) As,min =
-//     kc k fct,eff Act/fyk, kc 0.4, Act = b h/2 (rectangular web in pure bending);
+//     at failure (eps_s >= fyd/Es) and, for a member that is no column, the compression zone keeps
+//     x/d within the ductility limit of 5.6.3(2) (KRBET_XdGrens);
+//   - beyond that the limit area with compression bars at the stress of the limit plane
+//     (sigma_s2 less the concrete's stress there): A_c = (|MEd| - M_lim)/((sigma_s2 - sigma_c)
+//     (d - a_c)), A_t = A_lim + (|MEd| - M_lim)/(fyd (d - a_c)) (answer 1007);
+//   - the minimum reinforcement of KRBET_Bepaal_Minimumwapening when it governs (answer 1016):
+//     the tension face for a beam or slab, both faces half of it each for a column;
 //   - 1003 when the section cannot carry NEd, 1006 when A_t + A_c would exceed 0.04 Ac (9.2.1.1(3)).
 // Arguments in order: section, NEd, MEd, load option (kept), reserved, MEd again twice (kept), a
 // reserved int, the steel, 1 (design), reserved, three lengths (kept), a reserved real, out A of
@@ -90,13 +92,36 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* Doorsnede, double NEd, double MEd, int
 // Resisting moment MRd of the section with its bars for NEd in the bending direction of MEd
 // (6.1: strain limits eps_cu2 of the concrete and eps_ud of the bars): MRd with the sign of the
 // direction. Codes: 0; 1012 no bars on the tension face; 1011 the tension bars do not yield at
-// failure; 1017 x/d above 0.45 (5.6.3(2)); 1006 not computable (NEd beyond the capacity).
+// failure; 1017 x/d above KRBET_XdGrens (5.6.3(2)); 1006 not computable (NEd beyond the capacity).
 // Arguments in order: section, NEd, MEd (direction), 1, reserved, L, two lengths, a reserved real,
 // reserved real, reserved int, out MRd, five reserved ints, a reserved real, two reserved ints, out
 // code. 1 when computed, 0 for missing input or 1006.
 int32_t KRBET_Bepaal_Opneembaar_Moment(BETONDRSN* Doorsnede, double NEd, double MEd, int32_t i1, int32_t i2, double L,
                                        double L2, double d1, double d2, int32_t i3, double* MRd, int32_t i4, int32_t i5,
                                        int32_t i6, int32_t i7, double d3, int32_t i8, int32_t i9, int32_t* code);
+
+// The ultimate state of the section with its bars under NEd in the bending direction of MEd (as
+// KRBET_Bepaal_Opneembaar_Moment): MRd (Nmm, signed), the depth x of the compression zone (mm)
+// and the stresses at the centroids of the bars of the tension face and of the other face
+// (N/mm2, compression negative, the bar's own stress without the concrete it displaces; 0 for a
+// face without bars). 1 when a strain plane carries NEd, 0 otherwise (outs 0).
+int32_t KRBET_Bepaal_Bezwijkvlak(const BETONDRSN* Doorsnede, double NEd, double MEd, double* MRd, double* x,
+                                 double* sigma_trek, double* sigma_druk);
+// The largest centric compression of the section with its bars, 6.1(5) (Figure 6.1, pivot C: the
+// uniform strain eps_c2, or eps_c3 of the bilinear relation), the compressed bars less the concrete
+// they displace: a positive force in N; 0 without section.
+double KRBET_Bepaal_Opneembare_Normaalkracht(const BETONDRSN* Doorsnede);
+// The x/d limit of 5.6.3(2) for ductility: 0.45 up to C50/60, 0.35 above.
+double KRBET_XdGrens(double fck) noexcept;
+// The minimum reinforcement (mm2) for NEd, MEd with the steel: of the tension face of M, 9.2.1.1(1)
+// (9.1N) max(0.26 fctm/fyk, 0.0013) b_t d and, with bMinimum7_3_2, 7.3.2(2) (7.1) kc k fct,eff
+// Act/fyk with kc 0.4, fct,eff = fctm, Act = b_t h/2 and k of 7.3.2(2) (sigma_s = fyk); of a
+// column (member kind 2) 9.5.2(2) (9.12N) max(0.10 |NEd|/fyd, 0.002 Ac) for both faces together
+// (NEd a compression; 0.002 Ac under tension), the outs of the beam rules then 0. 1, or 0 for
+// missing input (outs 0).
+int32_t KRBET_Bepaal_Minimumwapening(const BETONDRSN* Doorsnede, double NEd, double MEd, const KRBET_MATERIAAL* Staal,
+                                     int32_t bMinimum7_3_2, double* As_min_9_1N, double* As_min_7_1,
+                                     double* As_min_kolom);
 
 // ---- crack control, 7.3 ------------------------------------------------------------------------------
 

@@ -449,11 +449,19 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
     auto epsTrek = [&](const Bezwijk& u) { return s.Rek(u.eps0, u.kappa, yt); };
     const double epsyd = fyd / staal->Es;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    // How far the tension bars of an area yield at failure (not a number without failure).
+    // The ductility limit of 5.6.3(2) on x/d, which the check of the resisting moment flags too;
+    // a column keeps only the yielding of its tension bars.
+    const double dd = t == WAP_ZIJDE_0 ? yt - d->ymin : d->ymax - yt;
+    const bool taai = d->eElementType != ELEMENT_KOLOM && s.Beton() && dd > 0;
+    const double xiLim = taai ? KRBET_XdGrens(s.Beton()->fck) : 0.0;
+    // How far an area stays within the limits at failure: its tension bars yield, and x/d keeps
+    // the ductility limit (scaled to a strain); not a number without failure.
     auto vloei = [&](double A) {
         Bezwijk v;
         mrd(A, 0, v);
-        return v.ok ? epsTrek(v) - epsyd : nan;
+        if (!v.ok) return nan;
+        const double rek = epsTrek(v) - epsyd;
+        return taai ? std::min(rek, (xiLim - v.x / dd) * 1e-2) : rek;
     };
     double lo = N > 0 ? N / fyd * (1.0 + 1e-9) : 0.0;
     Bezwijk u;
@@ -477,9 +485,9 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
         Tekenwissel(p, q, tekort(p), tekort(q), 1e-4, tekort);
         return q;
     };
-    // The least area of tension bars alone that carries MEd, where its bars still yield at
-    // failure: the area below the balanced one (the yielding falls with the area), which the
-    // search below the balanced area would find; 0 where there is none.
+    // The least area of tension bars alone that carries MEd within the limits at failure: the
+    // area below the limit one (the margin falls with the area), which the search below the limit
+    // area would find; 0 where there is none.
     auto zonderDrukwapening = [&]() {
         if (!(tekort(Amax) < 0)) return 0.0;
         const double q = draagt(Amax);
@@ -490,22 +498,31 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
     } else if (const double q = zonderDrukwapening(); q > 0) {
         At = q;
     } else {
-        // The balanced area: the largest area at which the tension bars yield at failure.
+        // The limit area: the largest area within the limits at failure (x/d at the ductility
+        // limit, or the balanced area where the bars stop yielding first).
         double a = lo, b = Amax;
         const double hb = vloei(b);
         if (hb >= 0) a = b;
         else Tekenwissel(a, b, vloei(a), hb, 1e-4, vloei);
-        const double Abal = a;
-        const double Mbal = mrd(Abal, 0, u);
-        if (Mbal >= mM) {
-            At = draagt(Abal);
+        const double Alim = a;
+        const double Mlim = mrd(Alim, 0, u);
+        if (Mlim >= mM) {
+            At = draagt(Alim);
         } else {
-            // The moment beyond Mbal on a couple of both layers at fyd; the compression bars
-            // carry fyd less the fcd of the concrete they displace (the plateau at the balanced
-            // plane, whose strain at the bars passes eps_c2 for the usual cover).
-            const double arm = std::fabs(yt - yc), fcd = s.Beton() ? s.Beton()->fcd : 0.0;
-            Ac = (mM - Mbal) / ((fyd - std::min(fcd, 0.5 * fyd)) * arm);
-            At = Abal + (mM - Mbal) / (fyd * arm);
+            // The moment beyond Mlim on a couple of both layers: the tension bars at fyd, the
+            // compression bars at their stress in the limit plane less the concrete's stress
+            // there, which they displace.
+            const double arm = std::fabs(yt - yc), e2 = s.Rek(u.eps0, u.kappa, yc);
+            double Et = 0;
+            const double sDruk = -Spanningswet(staal, e2, Et);
+            const double sBeton = s.Beton() ? -Spanningswet(s.Beton(), e2, Et) : 0.0;
+            const double netto = sDruk - sBeton;
+            if (!(netto > 0.05 * fyd) || !(arm > 0)) {
+                Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
+                return 1;
+            }
+            Ac = (mM - Mlim) / (netto * arm);
+            At = Alim + (mM - Mlim) / (fyd * arm);
             antw = KRBET_ANTW_DRUKWAPENING;
             if (At + Ac > Amax) {
                 Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
@@ -513,21 +530,15 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
             }
         }
     }
-    // 9.2.1.1(1) (9.1N) and, when asked, 7.3.2(2) (7.1) on the tension face.
-    const KRBET_MATERIAAL* beton = s.Beton();
-    if (mM > kNul && beton && staal->fyk > 0) {
-        const double h = d->ymax - d->ymin;
-        const double dd = t == WAP_ZIJDE_0 ? yt - d->ymin : d->ymax - yt;
-        const double bt = Koorde(d, yt);
-        double Amin = std::max(0.26 * beton->fctm / staal->fyk, 0.0013) * bt * dd;
-        if (bMin732) {
-            const double k = EN2_P11_7_3_2_Bepaal_k(h, KRBET_NEE, 0.0);
-            Amin = std::max(Amin, 0.4 * k * beton->fctm * (bt * h / 2.0) / staal->fyk);
-        }
-        if (At < Amin) {
-            At = Amin;
-            if (antw == KRBET_ANTW_OK) antw = KRBET_ANTW_MINIMUMWAPENING;
-        }
+    // The minimum reinforcement: the tension face of a beam or slab, both faces of a column.
+    if (double A91 = 0, A71 = 0, Akolom = 0;
+        (mM > kNul || d->eElementType == ELEMENT_KOLOM) &&
+        KRBET_Bepaal_Minimumwapening(d, N, M, staal, bMin732, &A91, &A71, &Akolom) == 1) {
+        const double helft = Akolom / 2.0, Amin = std::max(A91, A71);
+        const bool trek = At < std::max(Amin, helft), druk = Ac < helft;
+        if (trek) At = std::max(Amin, helft);
+        if (druk) Ac = helft;
+        if ((trek || druk) && antw == KRBET_ANTW_OK) antw = KRBET_ANTW_MINIMUMWAPENING;
     }
     mrd(At, Ac, u);
     if (u.ok) {
@@ -565,13 +576,68 @@ int32_t KRBET_Bepaal_Opneembaar_Moment(BETONDRSN* d, double N, double M, int32_t
             if (b[i].eZijde == t && b[i].A > 0) yb = t == WAP_ZIJDE_0 ? std::max(yb, static_cast<double>(b[i].y)) : std::min(yb, static_cast<double>(b[i].y));
         const double eps = s.Rek(u.eps0, u.kappa, yb);
         const double dd = t == WAP_ZIJDE_0 ? tr.y - d->ymin : d->ymax - tr.y;
-        const double fck = s.Beton()->fck;
-        const double grens = fck <= 50.0 ? 0.45 : 0.35;
+        const double grens = KRBET_XdGrens(s.Beton()->fck);
         if (tr.staal && eps < tr.staal->fyd / tr.staal->Es) c = KRBET_ANTW_NIET_VLOEIEN;
         else if (dd > 0 && u.x / dd > grens) c = KRBET_ANTW_TAAIHEID;
     }
     Zet(code, c);
     return 1;
+    });
+}
+
+double KRBET_XdGrens(double fck) noexcept { return fck <= 50.0 ? 0.45 : 0.35; }
+
+int32_t KRBET_Bepaal_Minimumwapening(const BETONDRSN* d, double N, double M, const KRBET_MATERIAAL* staal,
+                                     int32_t bMin732, double* A91, double* A71, double* Akolom) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
+    Zet(A91, 0.0), Zet(A71, 0.0), Zet(Akolom, 0.0);
+    if (!d || !d->bGrootheden || !staal || !(staal->fyk > 0) || !(staal->fyd > 0)) return 0;
+    const KRBET_MATERIAAL* beton = EersteBeton(d);
+    if (!beton) return 0;
+    if (d->eElementType == ELEMENT_KOLOM) {
+        // 9.5.2(2) (9.12N): of the whole section.
+        Zet(Akolom, std::max(N < 0 ? 0.10 * -N / staal->fyd : 0.0, 0.002 * d->Ac));
+        return 1;
+    }
+    const int t = TrekZijde(M);
+    const double yt = LaagNiveau(d, t), h = d->ymax - d->ymin;
+    const double dd = t == WAP_ZIJDE_0 ? yt - d->ymin : d->ymax - yt;
+    const double bt = Koorde(d, yt);
+    Zet(A91, std::max(0.26 * beton->fctm / staal->fyk, 0.0013) * bt * dd);
+    if (bMin732) {
+        const double k = EN2_P11_7_3_2_Bepaal_k(h, KRBET_NEE, 0.0);
+        Zet(A71, 0.4 * k * beton->fctm * (bt * h / 2.0) / staal->fyk);
+    }
+    return 1;
+    });
+}
+
+int32_t KRBET_Bepaal_Bezwijkvlak(const BETONDRSN* d, double N, double M, double* MRd, double* x, double* sTrek,
+                                 double* sDruk) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> int32_t {
+    Zet(MRd, 0.0), Zet(x, 0.0), Zet(sTrek, 0.0), Zet(sDruk, 0.0);
+    if (!d || !d->bGrootheden) return 0;
+    const Doorsnede s(d);
+    if (!s.Geldig()) return 0;
+    const int t = TrekZijde(M);
+    const Bezwijk u = Uiterst(s, N, t == WAP_ZIJDE_0 ? 1.0 : -1.0);
+    if (!u.ok) return 0;
+    Zet(MRd, u.M), Zet(x, u.x);
+    double Et = 0;
+    const TrekStaven trek = TrekWapening(d, t), druk = TrekWapening(d, 1 - t);
+    if (trek.A > 0 && trek.staal) Zet(sTrek, Spanningswet(trek.staal, s.Rek(u.eps0, u.kappa, trek.y), Et));
+    if (druk.A > 0 && druk.staal) Zet(sDruk, Spanningswet(druk.staal, s.Rek(u.eps0, u.kappa, druk.y), Et));
+    return 1;
+    });
+}
+
+double KRBET_Bepaal_Opneembare_Normaalkracht(const BETONDRSN* d) {
+    return PlatGuard(krbet::kFout, 0, [&]() -> double {
+    if (!d || !d->bGrootheden) return 0.0;
+    const Doorsnede s(d);
+    if (!s.Geldig() || !(s.Beton()->eps_c > 0)) return 0.0;
+    double dN = 0;
+    return std::max(-s.Normaalkracht(-s.Beton()->eps_c, 0.0, dN), 0.0);
     });
 }
 
