@@ -16,7 +16,7 @@ namespace {
 
 // Page captions and the message-box title of the module.
 constexpr const char* kTeksten = "STAALWILLEKEURIGESTAAF";
-enum { TXT_CONSTRUCTIE = 0, TXT_BELASTINGEN = 1, TXT_WAARSCHUWING = 2 };
+enum { TXT_WS_CONSTRUCTIE = 0, TXT_WS_BELASTINGEN = 1, TXT_WS_WAARSCHUWING = 2 };
 
 int ControleerInvoer() {
     StaalWillekeurigeStaafKoppeling& k = StaalWillekeurigeStaaf_Koppeling();
@@ -53,8 +53,8 @@ BOOL StaalWillekeurigeStaaf_Main_Class::OnInitDialog() {
         HMODULE tekst = KRLIB_GetTxtLib();
         m_pGeometrie = k.maakPagina(this, kGeometrieSjabloon);
         m_pBelasting = k.maakPagina(this, kBelastingSjabloon);
-        if (m_pGeometrie) AddPage(m_pGeometrie, kGeometrieSjabloon, GetResTekst(tekst, kTeksten, TXT_CONSTRUCTIE), this, 0);
-        if (m_pBelasting) AddPage(m_pBelasting, kBelastingSjabloon, GetResTekst(tekst, kTeksten, TXT_BELASTINGEN), this, 0);
+        if (m_pGeometrie) AddPage(m_pGeometrie, kGeometrieSjabloon, GetResTekst(tekst, kTeksten, TXT_WS_CONSTRUCTIE), this, 0);
+        if (m_pBelasting) AddPage(m_pBelasting, kBelastingSjabloon, GetResTekst(tekst, kTeksten, TXT_WS_BELASTINGEN), this, 0);
     }
     return TRUE;
 }
@@ -131,7 +131,7 @@ int32_t StaalWillekeurigeStaaf_CalculateAndOutput(CKrgPagina* pagina, HMODULE te
         if (!ok && IsProcAborted()) {
             char tekstBuffer[1000] = {0};
             KRKON_GetMeldingTekst(nullptr, KRKON_LIJST_MODULE, 153, 0, tekstBuffer, sizeof tekstBuffer);
-            MessageBoxA(venster, tekstBuffer, GetResTekst(KRLIB_GetTxtLib(), kTeksten, TXT_WAARSCHUWING), MB_OK);
+            MessageBoxA(venster, tekstBuffer, GetResTekst(KRLIB_GetTxtLib(), kTeksten, TXT_WS_WAARSCHUWING), MB_OK);
         }
         if (ok && record->optimaliseren && hoofd) {
             if (CWnd* naam = hoofd->GetDlgItem(1239))
