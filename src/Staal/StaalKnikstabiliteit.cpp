@@ -72,30 +72,6 @@ void KnikgevalTeksten(const STR_STAAL_KNIKSTABILITEIT* r, int* y, int* z) {
     }
 }
 
-// The library marks an interaction check (6.61), (6.62) whose factor k of Annex B came out
-// negative with 999: beyond the tables' range, N_Ed above chi N_Rk of the axis. Such a column
-// fails on its flexural buckling check (6.46) already, and the entry takes that unity check of
-// its axis, so that the results and the verdict show it, not the mark ("999.000").
-void OnbepaaldeInteractie(STR_STAAL& blok) {
-    constexpr float kOnbepaald = 999.0f;
-    constexpr int32_t kArtikelKnik = 43281, kArtikelInteractie = 43288;
-    constexpr int32_t kParen[2][2] = {{44462, 44450}, {44464, 44451}};  // (6.61) with (6.46) y, (6.62) with z
-    for (const auto& paar : kParen) {
-        float knik = 0.0f;
-        for (int k = 0; k < blok.nuc; ++k) {
-            const STR_UNITY_CHECK& u = blok.UC[k];
-            if (u.plaats == 0 && u.artikel == kArtikelKnik && u.formule == paar[1] && u.uc < kOnbepaald)
-                knik = std::max(knik, u.uc);
-        }
-        if (!(knik > 1.0f)) continue;
-        for (int k = 0; k < blok.nuc; ++k) {
-            STR_UNITY_CHECK& u = blok.UC[k];
-            if (u.plaats == 0 && u.artikel == kArtikelInteractie && u.formule == paar[0] && u.uc >= kOnbepaald)
-                u.uc = knik;
-        }
-    }
-}
-
 }  // namespace
 
 void StaalKnikstabiliteit_VerdeelKniklengtes(STR_STAAL_KNIKSTABILITEIT* r) {
@@ -191,7 +167,6 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     if (KRPRF_IsProfKenmerk(blok.PG[0].type, KRPRF_KENMERK_TORSIEKNIK))
         blok.KR.f_e_theta = StaalStaaf_NcrTorsie(blok.PG[0], blok.MG[0], L);
     StaalStaaf_Toets(blok);
-    OnbepaaldeInteractie(blok);
 
     for (int k = 0; k < blok.nuc; ++k) {
         const STR_UNITY_CHECK& u = blok.UC[k];

@@ -94,6 +94,31 @@ TEST_F(CombinedResistanceTest, Ipe300ClassOneUnderNormalForceAndBiaxialBending) 
     EXPECT_EQ(Toetsen().size(), 0u);
 }
 
+// N_Ed at or above N_pl,Rd leaves no M_N,Rd ((6.32) to (6.40) give 0 or less): the section fails
+// under its normal force, and the linear sum of 6.2.1(7), formula (6.2), is its unity check in place
+// of M_Ed / M_N,Rd without bound (999). IPE 300: N_pl,Rd = 5381 x 235 = 1264.5 kN,
+// M_pl,y,Rd = 628.4e3 x 235 = 147.67 kNm, M_pl,z,Rd = 125.2e3 x 235 = 29.42 kNm:
+// - compression 1400 kN with My 10 kNm: 1.1071 + 0.0677 = 1.175 (was M_N,y,Rd 0, 999);
+// - tension 1400 kN with Mz 5 kNm: 1.1071 + 0.1699 = 1.277;
+// - compression 1300 kN with My 10 kNm and Mz 5 kNm: 1.0281 + 0.0677 + 0.1699 = 1.266.
+TEST_F(CombinedResistanceTest, AtTheSquashLoadTheLinearSumGoverns) {
+    const double Npl = kA * kFy, Mply = kWply * kFy, Mplz = kWplz * kFy;
+    struct Geval {
+        double N, My, Mz;
+    };
+    for (const Geval& g : {Geval{-1400e3, 10e6, 0}, Geval{1400e3, 0, 5e6}, Geval{-1300e3, 10e6, 5e6}}) {
+        Laad("IPE300");
+        Krachten(3, static_cast<float>(g.N), 0, 0, static_cast<float>(g.My), static_cast<float>(g.Mz));
+        Toets629();
+        const STR_UNITY_CHECK* e = Formule(44401);
+        ASSERT_NE(e, nullptr) << g.N;
+        const double uc = std::fabs(g.N) / Npl + g.My / Mply + g.Mz / Mplz;
+        EXPECT_NEAR(e->uc, uc, 0.003 * uc) << g.N;
+        EXPECT_EQ(e->ntusres, 3);
+        EXPECT_EQ(Formule(44428), nullptr) << "no (6.41) with a zero M_N,Rd";
+    }
+}
+
 TEST_F(CombinedResistanceTest, Ipe300ClassThreeIsCheckedByItsElasticStresses) {
     Laad("IPE300", 3);
     // 6.2.9.2, formula 6.42: the corner at (-b/2, h/2) carries N/A + My/Wel,y + Mz/Wel,z.

@@ -378,6 +378,42 @@ TEST_F(RoadTest, He200aColumnUnderCompressionAndBending) {
     }
 }
 
+// The HE 200 A column of above (S355, 4 m, fork supports) under N = -1600 kN with My = 20 kNm at
+// the start and -20 kNm at the end: N_Ed is above its flexural buckling resistance about z, and
+// k_zy of Table B.2 (plastic row) is 1 - 0.1 x 1 x n_z / (C_mLT - 0.25) with C_mLT = 0.4 (psi = -1,
+// Table B.3): negative beyond n_z = 1.5, outside the table. The member fails by flexural buckling
+// alone, and (6.62) takes that unity check with no bending terms: lambda_z = 1.051, chi_z = 0.511
+// (curve c), N_b,z,Rd = 0.511 x 5383 x 355 = 976.6 kN, 1600 / 976.6 = 1.638 (not the mark 999).
+TEST_F(RoadTest, AColumnBeyondAnnexBFailsByFlexuralBucklingAlone) {
+    const double h = 190, b = 200, tw = 6.5, tf = 10, r = 18, fy = 355, L = 4000, NEd = 1600e3, M0 = 20e6;
+    const double A = AI(h, b, tw, tf, r), Iz = IzI(h, b, tw, tf, r);
+    const double nz = NEd / (Chi(LambdaRel(L, A, Iz, fy), 0.49) * A * fy);  // 1.638
+    ASSERT_GT(0.1 * nz / (0.4 - 0.25), 1.0) << "k_zy below 0";
+
+    stltest::Staaf st("HE200A", static_cast<float>(L), 3, 355.0f);
+    ASSERT_EQ(st.geladen, 1);
+    st.s.IG.klassifikatie[0] = st.s.IG.klassifikatie[1] = GESCHOORD;
+    stltest::Belasting last;
+    last.N = [=](float) { return static_cast<float>(-NEd); };
+    last.My = [=](float x) { return static_cast<float>(M0 * (1 - 2 * x / L)); };
+    last.Vz = [=](float) { return static_cast<float>(2 * M0 / L); };
+    Krachten(st, last);
+    Kipsteunen(st, last, "4", "4");
+    ASSERT_EQ(Toets(st), 0);
+    const STR_STAAL& s = st.s;
+    EXPECT_NEAR(s.RES.Cm[2], 0.4, 1e-6);
+    EXPECT_GE(s.RES.k_int[2], 999.0f) << "the factor beyond the table keeps the annex's mark";
+    const STR_UNITY_CHECK* e62 = Interactie(s, FRM_6_62);
+    ASSERT_NE(e62, nullptr);
+    EXPECT_NEAR(e62->uc, nz, 0.005 * nz);
+    EXPECT_NEAR(e62->subuc[0], nz, 0.005 * nz);
+    EXPECT_EQ(e62->subuc[1], 0.0f);
+    EXPECT_EQ(e62->subuc[2], 0.0f);
+    EXPECT_NEAR(Uc(s, ART_6_3_1, FRM_6_46_Z), nz, 0.005 * nz);
+    EXPECT_NEAR(Maatgevend(s), nz, 0.005 * nz) << "flexural buckling about z governs";
+    for (int i = 0; i < s.nuc; ++i) EXPECT_LT(s.UC[i].uc, 999.0f) << "entry " << i;
+}
+
 // The same column under N = -300 kN, My = -40 kNm and Mz = 10 kNm: the weak-axis terms of Table
 // B.2 (plastic row of an I-section, 2 lambda_z - 0.6 capped at 1.4) with Cmz = 1.0 from the
 // constant Mz at the governing lateral-torsional buckling part.

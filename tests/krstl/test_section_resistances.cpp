@@ -132,6 +132,55 @@ TEST_F(SectionResistanceTest, Ipe300ShearAreaAndPlasticShearResistance) {
     EXPECT_NEAR(Vc(1), Aw * kFy / std::sqrt(3.0), 0.005 * Aw * kFy / std::sqrt(3.0));
 }
 
+// A class-4 section keeps V_pl,Rd of (6.18) at f_y (6.2.6(2)): the reduced stress up to which its
+// plates stay class 3 (5.5.2(9)) is a compression limit, and the shear buckling of a slender web is
+// EN 1993-1-5 5.2 to 5.5, checked beside it. Hand values (eta 1.2 for S235, gamma_M0 = gamma_M1 = 1):
+// - IPE 300 rolled, 6.2.6(3)a: A_v = 5381 - 2 x 150 x 10.7 + (7.1 + 30) x 10.7 = 2568 mm2,
+//   V_pl,Rd = 2568 x 235 / sqrt 3 = 348.4 kN (at sigma = 100 it was 148.3 kN);
+// - welded I 1000/300/8/20, 6.2.6(3)d: A_v = eta h_w t_w = 1.2 x 960 x 8 = 9216 mm2,
+//   V_pl,Rd = 9216 x 235 / sqrt 3 = 1250.4 kN (at the section's sigma of 24 it was about 128 kN);
+// - the IPE 300 in fire, EN 1993-1-2 4.2.3.4(4) with k_p0.2,theta = 0.5 (Annex E) and
+//   gamma_M0 / gamma_M,fi = 1: 0.5 x 348.4 = 174.2 kN.
+TEST_F(SectionResistanceTest, ClassFourShearResistanceIsPlasticAtTheYieldStrength) {
+    struct Geval {
+        const char* profiel;
+        float sigmaPlooi, kTheta;  // kTheta 0: room temperature
+        double V;
+    };
+    const double tauy = kFy / std::sqrt(3.0);
+    for (const Geval& g : {Geval{"IPE300", 100.0f, 0.0f, 2568.07 * tauy}, Geval{"I=1000/300/8/20/5", 24.0f, 0.0f, 9216.0 * tauy},
+                           Geval{"IPE300", 100.0f, 0.5f, 0.5 * 2568.07 * tauy}}) {
+        Laad(g.profiel, 4);
+        for (int i = 0; i < S().IG.nDrsn; ++i) S().IG.DG[i].fMG_sigma_plooi = g.sigmaPlooi;
+        if (g.kTheta > 0.0f) {
+            STR_INVOER_GEG& ig = S().IG;
+            ig.belcombtype = 6;
+            ig.bIsBrandBerekening = 1;
+            for (float& k : ig.ky_Theta) k = g.kTheta;
+            ig.GammaM_fi_mech = 1.0f;
+        }
+        EXPECT_NEAR(Vc(1), g.V, 0.002 * g.V) << g.profiel << " k " << g.kTheta;
+    }
+}
+
+// The class-4 welded I 1000/300/8/20 S235 (h_w / t_w = 120 above 72 eps / eta = 60) under V_z = 800 kN
+// alone, panel a = 6000 mm with non-rigid end posts: (6.17) 800 / 1250.4 = 0.640 (above), and beside
+// it (5.10): lambda_w = 960 / (86.4 x 8) = 1.389 (5.6), chi_w = 0.83 / 1.389 = 0.5976 (Table 5.1),
+// V_bw,Rd = 0.5976 x 235 x 960 x 8 / sqrt 3 = 622.7 kN (5.2); c = 6000 (0.25 + 1.6 x 300 x 20^2 /
+// (8 x 960^2)) = 1656.3 mm, V_bf,Rd = 300 x 20^2 x 235 / 1656.3 = 17.0 kN with M_Ed = 0 (5.8);
+// V_b,Rd = 639.7 kN <= 1250.4, eta_3 = 800 / 639.7 = 1.251.
+TEST_F(SectionResistanceTest, ClassFourSlenderWebKeepsItsShearBucklingCheck) {
+    Laad("I=1000/300/8/20/5", 4);
+    for (int i = 0; i < S().IG.nDrsn; ++i) S().IG.DG[i].fMG_sigma_plooi = 24.0f;
+    Krachten(3, 0, 0, 800e3f, 0, 0);
+    EXPECT_NEAR(Dwarskracht(1), 0.640, 0.002);
+    const STR_UNITY_CHECK* plooi = nullptr;
+    for (int16_t i = 0; i < S().nuc; ++i)
+        if (S().UC[i].artikel == 44269) plooi = &S().UC[i];
+    ASSERT_NE(plooi, nullptr);
+    EXPECT_NEAR(plooi->uc, 1.251, 0.003);
+}
+
 TEST_F(SectionResistanceTest, ShearAreasByProfileKind) {
     struct Geval {
         const char* profiel;

@@ -1520,9 +1520,8 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         const bool snede = s.d >= 0 && s.d < IG->nDrsn;
         const bool klasse4 = snede && IG->DG[s.d].ePG_Klasse == 4;
         if (KRSTL_IsDwarskrachtToetsing(e.norm, e.artikel, e.formule)) {
-            const double tau = klasse4 ? IG->DG[s.d].fMG_tau_plooi : KRSTL_Bep_Tauyd(snede ? IG->DG[s.d].fMG_fyd : 0.0f);
-            S = e.uc * tau;
-            gereduceerd = klasse4;
+            // Shear resistances work at f_yd in every class (V_pl,Rd (6.18), EN 1993-1-5 5.2).
+            S = e.uc * KRSTL_Bep_Tauyd(snede ? IG->DG[s.d].fMG_fyd : 0.0f);
         } else if (e.artikel == 44782 || e.artikel == 44781) {
             toon = false;
         } else if (e.artikel == 44319) {

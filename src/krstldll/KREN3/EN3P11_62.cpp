@@ -648,8 +648,10 @@ KR_CAPI float EN3_P11_6_2_6_DwkCap(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, ST
             case DRSN_KLASSE_3:
             case DRSN_PLOOIGEVOELIG: {
                 const bool k4 = sn.Klasse4();
-                V = EN3_P11_6_2_6_h2_frm_6_18(EN3_P11_6_2_6_h5_Aw(PG, PG4, MG, IG, s, sd, 2),
-                                              k4 ? sn.D->fMG_sigma_plooi : sn.Fyd(), sn.Gamma());
+                // Class 4: V_pl,Rd (6.18) at f_y, not the 5.5.2(9) stress; a slender web buckles by EN 1993-1-5 5.
+                const float Av =
+                    k4 ? EN3_P11_6_2_6_h3_Av(PG, MG, IG, s, sd, 2) : EN3_P11_6_2_6_h5_Aw(PG, PG4, MG, IG, s, sd, 2);
+                V = EN3_P11_6_2_6_h2_frm_6_18(Av, sn.Fyd(), sn.Gamma());
                 if (Brand(IG)) {
                     if (gelaagd)
                         return k4 ? EN3_P12_4_2_3_4_h4_DwkCap4_Gelaagd(PG, IG, RES, s)

@@ -295,6 +295,7 @@ KR_CAPI int32_t EN3_P11_6_2_9_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
             case PRF_STRIP: {
                 if (metMy && metMz) return lineair(FRM_6_1);
                 if (!metMy && !metMz) return 1;
+                if (n >= 1.0f) return lineair(FRM_6_2);  // no M_N,Rd left: see below
                 // Formula 6.32 for the one moment.
                 const float M = metMy ? My : Mz;
                 const float MN = std::max(1e-10f, (1.0f - n * n) * (metMy ? Mply : Mplz));
@@ -361,6 +362,9 @@ KR_CAPI int32_t EN3_P11_6_2_9_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
             }
         }
 
+        // At N_Ed >= N_pl,Rd no M_N,Rd remains and the section fails under N: the linear sum of
+        // 6.2.1(7) (6.2) gives its unity check, in place of M_Ed / M_N,Rd without bound (999).
+        if (n >= 1.0f && (metMy || metMz)) return lineair(FRM_6_2);
         // The biaxial rule of 6.2.9.1(6), formula 6.41.
         const bool nyNul = std::fabs(MNy) <= 1e-5f, nzNul = std::fabs(MNz) <= 1e-5f;
         int32_t artikel, formule;

@@ -494,8 +494,17 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                                     n < 2.2e-16f ? ART_6_3_3_ZONDER_N : ART_6_3_3, formule, 0.0f, 3, n, my, mz,
                                     n + my + mz, -1, nietSamen, 0.0f, 0.0f);
             };
-            toets(term(RES->omega_buc[0]), termMy(k[0]), termMz(k[1]), FRM_6_61);
-            toets(term(RES->omega_buc[1]), termMy(k[2]), termMz(k[3]), FRM_6_62);
+            // A factor beyond Annex B (negative, marked 999) needs N_Ed above chi N_Rk / gamma_M1 of the
+            // axis: the member fails by flexural buckling alone, and the formula takes that unity check.
+            const auto formule = [&](float chi, float ky, float kz, int32_t nr) {
+                const float n = term(chi);
+                if (ky >= 999.0f || kz >= 999.0f)
+                    toets(n, 0.0f, 0.0f, nr);
+                else
+                    toets(n, termMy(ky), termMz(kz), nr);
+            };
+            formule(RES->omega_buc[0], k[0], k[1], FRM_6_61);
+            formule(RES->omega_buc[1], k[2], k[3], FRM_6_62);
         }
         return KRSTL_SetKipKnikResMode(-1);
     });

@@ -1,0 +1,24 @@
+# The steel job at the edges of its checks: an interaction beyond Annex B, a normal force above the
+# plastic resistance, and the torsional buckling length of a member held at mid-span. Included from
+# tests/CMakeLists.txt (kr_host_verwacht, kr_fx).
+
+# UNP 200 S235, 4 m, N 300 kN: N_b,z,Rd = 0.1978 x 3220 x 235 = 149.7 kN (lambda_z = 4000 / 21.4 /
+# 93.91 = 1.990, curve c, chi_z 0.1978), 300 / 149.7 = 2.004. k_zy of Table B.2 is negative there
+# (n_z > 1.5 with C_mLT 0.4): (6.62) is that flexural buckling check, 2.00, never the mark 999.
+kr_host_verwacht(host.staal.interactie.buiten_bijlage_b 2 CMD staal ${kr_fx}/staal_unp200_buiten_bijlage_b.txt
+  UIT "uc  2\\.00[0-9]  voldoet niet\n      Art\\. 6\\.3\\.3[^\n]*\n      Druk en buiging, tweede interactietoets.*Oordeel: maatgevende unity check 2\\.00[0-9], staaf: voldoet niet"
+  NIET "999\\.")
+
+# IPE 300 S235, tension 1400 kN with My 10 kNm: N_pl,Rd = 5381 x 235 = 1264.5 kN leaves no M_N,Rd;
+# the linear sum (6.2) of 6.2.1(7): 1400 / 1264.5 + 10 / (628.4e3 x 235) = 1.107 + 0.068 = 1.175.
+kr_host_verwacht(host.staal.normaalkracht.boven_npl 2 CMD staal ${kr_fx}/staal_ipe300_trek_boven_npl.txt
+  UIT "uc  1\\.17[45]  voldoet niet\n      Art\\. 6\\.2\\.1: [^\n]*\n      Formule \\(6\\.2\\).*Oordeel: maatgevende unity check 1\\.17[45]"
+  NIET "999\\.")
+
+# The IPE 300 column-beam of 6 m with both flanges held at mid-span, kniklengte_torsie = 3000
+# (I_t 20.12e4, I_w 125.9e9, i_0^2 = 124.6^2 + 33.5^2 = 16647 mm2, G = E / 2.6): N_cr,T =
+# (80769 x 20.12e4 + pi^2 x 210000 x 125.9e9 / 3000^2) / 16647 = 2718 kN, lambda_T =
+# sqrt(1264.5 / 2718) = 0.682, curve b: phi = 0.815, chi_T = 0.794, N_b,T,Rd = 1003.7 kN,
+# 150 / 1003.7 = 0.149 (the default L_T of 6 m gives 0.188).
+kr_host_verwacht(host.staal.torsieknik.kniklengte 0 CMD staal ${kr_fx}/staal_ipe300_torsielengte.txt
+  UIT "torsieknik: kniklengte 3000 mm.*uc  0\\.149  voldoet\n      Art\\. 6\\.3\\.1\\.4")
