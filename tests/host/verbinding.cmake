@@ -109,7 +109,9 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 #   50.04, m2 = 406.5 - 350 - 0.8 x 8 sqrt 2 = 47.45, e = 50: lambda1 = 0.500, lambda2 = 0.474,
 #   alpha = 5.71 (Figure 6.11), alpha m = 285.9 below 2 pi m = 314.4. Mode 1 4 x 0.25 x 285.9 x
 #   20^2 x 235 / 50.04 = 537.0 kN, mode 2 (2 x 0.25 x 285.9 x 400 x 235 + 50 x 282.24) / 100.04 =
-#   275.4 kN: 275.4 kN; beam web in tension 285.9 x 8.6 x 235 = 577.7 kN.
+#   275.4 kN: 275.4 kN; beam web in tension 285.9 x 8.6 x 235 = 577.7 kN. The row by the
+#   compression flange is an other end row (no alpha): 4 m + 1.25 e = 262.7 below 2 pi m, mode 2
+#   (2 x 0.25 x 262.7 x 400 x 235 + 50 x 282.24) / 100.04 = 264.5 kN.
 # - Compression: column web (6.11) beff = 13.5 + 2 x 8 sqrt 2 + 5 (14 + 27) + s_p 2 x 20 (the plate
 #   20 beyond the flange) = 281.1, omega = 1 / sqrt(1 + 1.3 (281.1 x 8.5 / 3725)^2) = 0.807,
 #   Fc,wc = 453.3 kN; buckling lambda_p = 0.932 sqrt(281.1 x 208 x 235 / (210000 x 8.5^2)) = 0.887,
@@ -129,7 +131,7 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 # (A sheet's frame may stand between two rows of the bolt-row table only with the table's head
 # again below it.)
 kr_host_verwacht(host.verbinding.vlak.handberekening 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
-  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +164\\.[234] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +395\\.[789] +M_j,Rd +85\\.2.*\n1\\.50 +56\\.8 +281 +26[1-3][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]*M_j,Ed = -60\\.0 kNm +85\\.2 kNm +0\\.70.*art\\. 6\\.2\\.6\\.1: [^\n]*z_wp = 215 mm, V_wp,Ed = -278\\.[67] kN +455\\.2 kN +0\\.61")
+  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +263 +Tabel 6\\.2, bezwijkvorm +264\\.5[^\n]*\n(  [^\n]*\n)*1 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 1 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +164\\.[234] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +395\\.[789] +M_j,Rd +85\\.2.*\n1\\.50 +56\\.8 +281 +26[1-3][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]*M_j,Ed = -60\\.0 kNm +85\\.2 kNm +0\\.70.*art\\. 6\\.2\\.6\\.1: [^\n]*z_wp = 215 mm, V_wp,Ed = -278\\.[67] kN +455\\.2 kN +0\\.61")
 
 # The extended end plate's report shows Mj,Rd, the stiffness, the bolt-row forces, the components
 # with their articles and the governing unity check (100 / 85.2 = 1.17: the connection fails).

@@ -207,7 +207,12 @@ void KRVRB_BepLasCapaciteitRij(STR_VERBINDING* vrb, int32_t zijde, int rij, floa
 // The effective length of the web or weld behind a row or group (rows from 1).
 float KRVRB_BepLefLijfComponent(STR_VERBINDING* vrb, int32_t zijde, int plaat, int rij, int start, int pass) {
     const int s = zijde - 2;
-    if (pass == 0) return Rec(vrb, rij, plaat, s).Lef;
+    if (pass == 0) {
+        // A row alone spreads over l_eff,1 of its T-stub, the smaller of the circular and the
+        // non-circular pattern, as a group does (6.2.6.3(3), 6.2.6.8(2)), not over l_eff,2 of mode 2.
+        const STR_BOUTRIJGEGEVENS& R = Rec(vrb, rij, plaat, s);
+        return R.l_eff_cp > 0.0f && R.l_eff_nc > 0.0f ? std::min(R.l_eff_cp, R.l_eff_nc) : R.Lef;
+    }
     const int eindRij = Rec(vrb, start, plaat, s).EindRij_grp;
     const int lo = std::min(start, eindRij), hi = std::max(start, eindRij);
     const float* v = vrb->inv.btp[0][s].v;
