@@ -295,3 +295,9 @@ kr_host_verwacht(host.verbinding.buis_k.moment_geweigerd 1 CMD verbinding ${kr_f
   UIT "verbinding_buis_k_moment\\.vrb:35: \\[KRACHTEN-2\\] My: een knoop van buisprofielen toetst de normaalkrachten")
 kr_host_verwacht(host.verbinding.koker_x.moment_geweigerd 1 CMD verbinding ${kr_fx}/verbinding_koker_x_moment.vrb
   UIT "verbinding_koker_x_moment\\.vrb:29: \\[KRACHTEN-2\\] My: een knoop van buisprofielen")
+
+# A beam's N is positive when the beam pushes on the column, in the connection and in the member
+# check alike: IPE 300 with N +60 kN is checked in compression, 60 / (5381 x 235 / 1.0) = 0.047.
+kr_host_verwacht(host.verbinding.ligger_n_druk 0 CMD verbinding ${kr_fx}/verbinding_eindplaat_druk.vrb --txt /dev/stdout
+  UIT "Rechter ligger +IPE300 +Eurocode 3[^\n]*Art\\. 6\\.2\\.4: druk +Formule +0\\.05\n"
+  NIET "Art\\. 6\\.2\\.3: trek")
