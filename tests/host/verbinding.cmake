@@ -296,6 +296,12 @@ kr_host_verwacht(host.verbinding.buis_k.moment_geweigerd 1 CMD verbinding ${kr_f
 kr_host_verwacht(host.verbinding.koker_x.moment_geweigerd 1 CMD verbinding ${kr_fx}/verbinding_koker_x_moment.vrb
   UIT "verbinding_koker_x_moment\\.vrb:29: \\[KRACHTEN-2\\] My: een knoop van buisprofielen")
 
+# A strength beside the grade of the block or the grout must be the grade's (C20/25: f_ck 20,
+# EN 1992-1-1 Table 3.1): the calculation takes the grade, so a different strength is refused.
+kr_host_verwacht(host.verbinding.voetplaat.sterkte_naast_kwaliteit 1 CMD verbinding ${kr_fx}/verbinding_voetplaat_sterkte.vrb
+  UIT "verbinding_voetplaat_sterkte\\.vrb:18: \\[POERGEGEVENS\\] BetonSterkte: 30 N/mm² wijkt af van de sterkte die BetonKwaliteit=C20/25 geeft \\(20 N/mm²\\)"
+  NIET "Oordeel: ")
+
 # A beam's N is positive when the beam pushes on the column, in the connection and in the member
 # check alike: IPE 300 with N +60 kN is checked in compression, 60 / (5381 x 235 / 1.0) = 0.047.
 kr_host_verwacht(host.verbinding.ligger_n_druk 0 CMD verbinding ${kr_fx}/verbinding_eindplaat_druk.vrb --txt /dev/stdout
