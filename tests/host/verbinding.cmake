@@ -231,10 +231,11 @@ kr_host_verwacht(host.verbinding.voetplaat.trek 0
   CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_voetplaat_trek.vrb --txt /dev/stdout
   UIT "Onderzijde: F_T,Rd = min\\(F_t,pl,Rd = 120\\.0; F_t,wc,Rd = 423\\.0\\) = 120\\.0 kN.*Wrijvingsweerstand F_f,Rd = 0\\.0 kN.*normaalkracht +N_Ed = 150\\.0 kN +239\\.9 +0\\.63\n")
 
-# A tube joint's warnings stand in their five columns: the overlap of the KT joint's braces,
-# 6.8 % against the least 25 % of the range of validity, under "Min." and "Waarde" apart.
-kr_host_verwacht(host.verbinding.buis.waarschuwingen 0 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_koker_kt.vrb --txt /dev/stdout
-  UIT "Waarschuwingen\nOnderdeel +Melding +Min\\. +Waarde +Max\\.\nWandstaaf 1 +25\\.0 +6\\.8\n +De overlapping van de wandstaven is te klein\\.\n")
+# A tube joint's messages stand in their five columns: the overlap of the KT joint's braces,
+# 6.8 % against the least 25 % of the range of validity, under "Min." and "Waarde" apart. Below
+# 25 % the resistances of Table 7.8 do not hold (EN 1993-1-8 7.1.2(6)): the joint is not checked.
+kr_host_verwacht(host.verbinding.buis.waarschuwingen 3 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_koker_kt.vrb --txt /dev/stdout
+  UIT "Fouten\nOnderdeel +Melding +Min\\. +Waarde +Max\\.\nWandstaaf 2 +25\\.0 +6\\.8\n +De overlapping van de wandstaven is te klein\\.\n.*Oordeel: niet getoetst")
 
 # The default echo of a connection without anchors lists no anchor keys (the end plate's bolt
 # section is read with them); a base plate keeps them.
