@@ -88,6 +88,7 @@ enum Tekst : unsigned {
     TXT_ONTWERP_OORDEEL = 75043,
     TXT_ONTWERP_STAAF = 75044,
     TXT_BUIS_KRACHT = 75045,
+    TXT_STERKTE_KWALITEIT = 75046,
     TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
     // the readers' (strings/host_lezers.tsv)
     TXT_GEEN_KOP = 62902,
@@ -376,6 +377,34 @@ std::vector<std::string> Standaardwaarden(const std::string& pad, const std::vec
         weg.push_back({wie, win32::Cp1252ToUtf8(a.value)});
     }
     return Invoer_StandaardRegels(weg);
+}
+
+// A grade of the block or the grout (`BetonKwaliteit`, `VoegKwaliteit`) sets the strength the
+// calculation takes; a strength given beside it that differs would be passed over: refused.
+bool ControleerSterkten(const std::string& pad, const std::vector<IniRegel>& regels, const STR_VERBINDING* vrb) {
+    const STR_POERGEGEVENS& g = vrb->inv.prg;
+    const bool kubus = vrb->inv.alg.Norm == 1;  // the older code reads the cube strength
+    const struct {
+        const char *kwaliteit, *sterkte;
+        float waarde;
+    } paren[] = {{"betonkwaliteit", "betonsterkte", kubus ? g.BetonSterkteKubus : g.BetonSterkteCilinder},
+                 {"voegkwaliteit", "voegsterkte", kubus ? g.VoegSterkteKubus : g.VoegSterkteCilinder}};
+    for (const auto& p : paren) {
+        const IniRegel *k = nullptr, *w = nullptr;
+        for (const IniRegel& r : regels) {
+            if (Klein(r.sectie) != "poergegevens") continue;
+            if (Klein(r.sleutel) == p.kwaliteit) k = &r;
+            if (Klein(r.sleutel) == p.sterkte) w = &r;
+        }
+        double v = 0.0;
+        if (!k || !w || Bijgesneden(k->waarde).size() < 2 || !Invoer_Getal(Bijgesneden(w->waarde), v)) continue;
+        if (std::fabs(v - p.waarde) <= 0.05) continue;
+        Invoer_Weiger(pad, w->nr, "[" + w->sectie + "] " + w->sleutel,
+                      Invoer_Tekst(TXT_STERKTE_KWALITEIT, v, k->sleutel.c_str(),
+                                   win32::Utf8ToCp1252(Bijgesneden(k->waarde)).c_str(), static_cast<double>(p.waarde)));
+        return false;
+    }
+    return true;
 }
 
 // The sections the connection needs to be calculated: the forces of each member it checks, and
@@ -759,7 +788,8 @@ bool Job::Lees() {
     switch (r) {
         case 0: {
             const std::vector<IniRegel>& regels = regels_;
-            if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp))
+            if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp) ||
+                !ControleerSterkten(o_.bestand, regels, vrb_))
                 return false;
             standaard_ = Standaardwaarden(o_.bestand, regels, vrb_->inv.alg.VerbType == 1);
             return BoutenPerRijGebruikt();

@@ -197,7 +197,7 @@ set(kr_voorbeelden
   "verbinding_kopplaat|2|verbinding ${kr_ex}/verbinding_kopplaat.vrb|Oordeel: maatgevende unity check 1\\.173: voldoet niet"
   "verbinding_kopplaat_vlak|0|verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb|Oordeel: maatgevende unity check 0\\.704: voldoet"
   "verbinding_lipplaat|0|verbinding ${kr_ex}/verbinding_lipplaat.vrb|Oordeel: maatgevende unity check 0\\.561: voldoet"
-  "verbinding_stuik|0|verbinding ${kr_ex}/verbinding_stuik.vrb|Oordeel: maatgevende unity check 0\\.597: voldoet"
+  "verbinding_stuik|0|verbinding ${kr_ex}/verbinding_stuik.vrb|Oordeel: maatgevende unity check 0\\.599: voldoet"
   "verbinding_voetplaat|0|verbinding ${kr_ex}/verbinding_voetplaat.vrb|Oordeel: maatgevende unity check 0\\.406: voldoet"
   "willekeurigestaaf_ipe400_geschoord|2|module willekeurigestaaf ${kr_ex}/willekeurigestaaf_ipe400_geschoord.txt|Oordeel: maatgevende unity check 1\\.245: voldoet niet"
   # the final deflection governs: 5 x 15 x 7200^4 / (384 E I) + P a (3 L^2 - 4 a^2) / (48 E I) with

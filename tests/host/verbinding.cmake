@@ -109,7 +109,9 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 #   50.04, m2 = 406.5 - 350 - 0.8 x 8 sqrt 2 = 47.45, e = 50: lambda1 = 0.500, lambda2 = 0.474,
 #   alpha = 5.71 (Figure 6.11), alpha m = 285.9 below 2 pi m = 314.4. Mode 1 4 x 0.25 x 285.9 x
 #   20^2 x 235 / 50.04 = 537.0 kN, mode 2 (2 x 0.25 x 285.9 x 400 x 235 + 50 x 282.24) / 100.04 =
-#   275.4 kN: 275.4 kN; beam web in tension 285.9 x 8.6 x 235 = 577.7 kN.
+#   275.4 kN: 275.4 kN; beam web in tension 285.9 x 8.6 x 235 = 577.7 kN. The row by the
+#   compression flange is an other end row (no alpha): 4 m + 1.25 e = 262.7 below 2 pi m, mode 2
+#   (2 x 0.25 x 262.7 x 400 x 235 + 50 x 282.24) / 100.04 = 264.5 kN.
 # - Compression: column web (6.11) beff = 13.5 + 2 x 8 sqrt 2 + 5 (14 + 27) + s_p 2 x 20 (the plate
 #   20 beyond the flange) = 281.1, omega = 1 / sqrt(1 + 1.3 (281.1 x 8.5 / 3725)^2) = 0.807,
 #   Fc,wc = 453.3 kN; buckling lambda_p = 0.932 sqrt(281.1 x 208 x 235 / (210000 x 8.5^2)) = 0.887,
@@ -129,7 +131,7 @@ set_tests_properties(host.verbinding.dxf PROPERTIES FIXTURES_REQUIRED verbinding
 # (A sheet's frame may stand between two rows of the bolt-row table only with the table's head
 # again below it.)
 kr_host_verwacht(host.verbinding.vlak.handberekening 0 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb --txt /dev/stdout
-  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 2 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +164\\.[234] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +395\\.[789] +M_j,Rd +85\\.2.*\n1\\.50 +56\\.8 +281 +26[1-3][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]*M_j,Ed = -60\\.0 kNm +85\\.2 kNm +0\\.70.*art\\. 6\\.2\\.6\\.1: [^\n]*z_wp = 215 mm, V_wp,Ed = -278\\.[67] kN +455\\.2 kN +0\\.61")
+  UIT "T-stukken van de kolomflens[^\n]*\n[^\n]*\n2 +260 +34\\.2 +90\\.0 +42\\.7 +249 +Tabel 6\\.2, bezwijkvorm +231\\.5[^\n]*\n(  [^\n]*\n)*1 [^\n]*231\\.5[^\n]*\n(  [^\n]*\n)*2-1 +509 [^\n]*466\\.2.*T-stukken van de kopplaat[^\n]*\n[^\n]*\n2 +260 +50\\.0 +50\\.0 +50\\.0 +263 +Tabel 6\\.2, bezwijkvorm +264\\.5[^\n]*\n(  [^\n]*\n)*1 +260 +50\\.0 +50\\.0 +50\\.0 +47\\.4 +5\\.71 +286 +Tabel 6\\.2, bezwijkvorm +275\\.4.*Rij 1 [^\n]*/ 577\\.7.*Boutrijkrachten.*\n2 +231\\.5 +164\\.[234] +63 [^\n]*\n(([^\n]*\n)*Rij +F_herv[^\n]*\n)?1 +231\\.5 +231\\.5 +323 +74\\.8[^\n]*\nSom +395\\.[789] +M_j,Rd +85\\.2.*\n1\\.50 +56\\.8 +281 +26[1-3][0-9][0-9] .*art\\. 6\\.2\\.7\\.1: [^\n]*M_j,Ed = -60\\.0 kNm +85\\.2 kNm +0\\.70.*art\\. 6\\.2\\.6\\.1: [^\n]*z_wp = 215 mm, V_wp,Ed = -278\\.[67] kN +455\\.2 kN +0\\.61")
 
 # The extended end plate's report shows Mj,Rd, the stiffness, the bolt-row forces, the components
 # with their articles and the governing unity check (100 / 85.2 = 1.17: the connection fails).
@@ -229,10 +231,11 @@ kr_host_verwacht(host.verbinding.voetplaat.trek 0
   CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_voetplaat_trek.vrb --txt /dev/stdout
   UIT "Onderzijde: F_T,Rd = min\\(F_t,pl,Rd = 120\\.0; F_t,wc,Rd = 423\\.0\\) = 120\\.0 kN.*Wrijvingsweerstand F_f,Rd = 0\\.0 kN.*normaalkracht +N_Ed = 150\\.0 kN +239\\.9 +0\\.63\n")
 
-# A tube joint's warnings stand in their five columns: the overlap of the KT joint's braces,
-# 6.8 % against the least 25 % of the range of validity, under "Min." and "Waarde" apart.
-kr_host_verwacht(host.verbinding.buis.waarschuwingen 0 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_koker_kt.vrb --txt /dev/stdout
-  UIT "Waarschuwingen\nOnderdeel +Melding +Min\\. +Waarde +Max\\.\nWandstaaf 1 +25\\.0 +6\\.8\n +De overlapping van de wandstaven is te klein\\.\n")
+# A tube joint's messages stand in their five columns: the overlap of the KT joint's braces,
+# 6.8 % against the least 25 % of the range of validity, under "Min." and "Waarde" apart. Below
+# 25 % the resistances of Table 7.8 do not hold (EN 1993-1-8 7.1.2(6)): the joint is not checked.
+kr_host_verwacht(host.verbinding.buis.waarschuwingen 3 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_koker_kt.vrb --txt /dev/stdout
+  UIT "Fouten\nOnderdeel +Melding +Min\\. +Waarde +Max\\.\nWandstaaf 2 +25\\.0 +6\\.8\n +De overlapping van de wandstaven is te klein\\.\n.*Oordeel: niet getoetst")
 
 # The default echo of a connection without anchors lists no anchor keys (the end plate's bolt
 # section is read with them); a base plate keeps them.
@@ -293,3 +296,15 @@ kr_host_verwacht(host.verbinding.buis_k.moment_geweigerd 1 CMD verbinding ${kr_f
   UIT "verbinding_buis_k_moment\\.vrb:35: \\[KRACHTEN-2\\] My: een knoop van buisprofielen toetst de normaalkrachten")
 kr_host_verwacht(host.verbinding.koker_x.moment_geweigerd 1 CMD verbinding ${kr_fx}/verbinding_koker_x_moment.vrb
   UIT "verbinding_koker_x_moment\\.vrb:29: \\[KRACHTEN-2\\] My: een knoop van buisprofielen")
+
+# A strength beside the grade of the block or the grout must be the grade's (C20/25: f_ck 20,
+# EN 1992-1-1 Table 3.1): the calculation takes the grade, so a different strength is refused.
+kr_host_verwacht(host.verbinding.voetplaat.sterkte_naast_kwaliteit 1 CMD verbinding ${kr_fx}/verbinding_voetplaat_sterkte.vrb
+  UIT "verbinding_voetplaat_sterkte\\.vrb:18: \\[POERGEGEVENS\\] BetonSterkte: 30 N/mm² wijkt af van de sterkte die BetonKwaliteit=C20/25 geeft \\(20 N/mm²\\)"
+  NIET "Oordeel: ")
+
+# A beam's N is positive when the beam pushes on the column, in the connection and in the member
+# check alike: IPE 300 with N +60 kN is checked in compression, 60 / (5381 x 235 / 1.0) = 0.047.
+kr_host_verwacht(host.verbinding.ligger_n_druk 0 CMD verbinding ${kr_fx}/verbinding_eindplaat_druk.vrb --txt /dev/stdout
+  UIT "Rechter ligger +IPE300 +Eurocode 3[^\n]*Art\\. 6\\.2\\.4: druk +Formule +0\\.05\n"
+  NIET "Art\\. 6\\.2\\.3: trek")

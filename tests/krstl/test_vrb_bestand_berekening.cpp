@@ -74,13 +74,13 @@ TEST_F(BestandBerekeningTest, BracingMemberByKindSignAndBoltCount) {
     };
     const Geval gevallen[] = {
         // L70x70x7, A 940, d0 18, p1 50: beta_3 = 0.5 + 0.2 (50/18 - 2.5)/2.5 = 0.52222 (Table 3.8);
-        // (3.13) 0.52222 (940 - 18 7) 360 / 1.25 = 122425. Gusset t 12: end bolt 50/54 = 0.92593,
-        // inner 50/54 - 1/4 = 0.67593: 2.5 360 16 12 / 1.25 (0.92593 + 2 0.67593) = 314880; bolts
-        // 3 0.6 800 157 / 1.25 = 180864 (60288 a bolt). In the angle t 7 the end bolt's bearing
-        // 80640 0.92593 = 74667 lies above 60288, so by 3.7(1) the group is 3 times the smallest,
-        // 3 80640 0.67593 = 163520 (not the sum 183680). UC 110/122.425.
+        // (3.13) 0.52222 (940 - 18 7) 360 / 1.25 = 122425. Bolts 3 0.6 800 157 / 1.25 = 180864
+        // (60288 a bolt), below the bearing of each bolt, so by 3.7(1) each bearing line is 3 times
+        // the smallest bearing, not the sum: gusset t 12, end bolt 50/54 = 0.92593, inner 50/54 -
+        // 1/4 = 0.67593: 3 138240 0.67593 = 280320 (not 314880); in the angle t 7 3 80640 0.67593
+        // = 163520 (not 183680). UC 110/122.425.
         {"angle, 3 bolts, tension", "STRIP250*12", "H70/70/7", 3, 16, 35, "50;100;150;200", 110000,
-         {122425, 314880, 163520, 180864}, 86, 44492, 0.52222, 0.89852},
+         {122425, 280320, 163520, 180864}, 86, 44492, 0.52222, 0.89852},
         // In compression A fy = 940 235 = 220900 (6.10); no end bolt: 3 0.67593 138240 = 280320 in the
         // gusset, 3 0.67593 80640 = 163520 in the angle, which governs: UC 110/163.52 = 0.67270.
         {"angle, 3 bolts, compression", "STRIP250*12", "H70/70/7", 3, 16, 35, "50;100;150;200", -110000,

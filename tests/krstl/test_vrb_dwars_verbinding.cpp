@@ -618,11 +618,12 @@ TEST_F(DwarsVerbindingTest, BracingGussetByHand) {
     EXPECT_EQ(r.Ntud_Kriterium[0], 84);
     EXPECT_EQ(r.Formule[0], 44405);
     // Bearing (Table 3.4, k1 2.5): the end bolt alpha_b = 40/54 = 0.74074, the other
-    // 60/54 - 1/4 = 0.86111; 2.5 360 16 10 / 1.25 = 115200 times their sum 1.60185 = 184533.3, in
-    // the gusset (criterion 82) and in the bar (81).
-    EXPECT_NEAR(r.Ntud[1], 184533.3, 2);
+    // 60/54 - 1/4 = 0.86111; 2.5 360 16 10 / 1.25 = 115200. Each bolt's shear 60288 (below) lies
+    // under its bearing, so by 3.7(1) not the sum 184533.3 but 2 times the smallest, 2 115200
+    // 0.74074 = 170666.7, in the gusset (criterion 82) and in the bar (81).
+    EXPECT_NEAR(r.Ntud[1], 170666.7, 2);
     EXPECT_EQ(r.Ntud_Kriterium[1], 82);
-    EXPECT_NEAR(r.Ntud[2], 184533.3, 2);
+    EXPECT_NEAR(r.Ntud[2], 170666.7, 2);
     EXPECT_EQ(r.Ntud_Kriterium[2], 81);
     // Bolt shear through the thread: 2 0.6 800 157 / 1.25 = 120576 (Lj = 60 < 15 d: no reduction).
     EXPECT_NEAR(r.Ntud[3], 120576, 1);

@@ -353,11 +353,12 @@ TEST_F(GeometrieTest, RowsOfAnExtendedEndPlate) {
     EXPECT_FLOAT_EQ(r2.Hoh, 260.0f);
     EXPECT_NEAR(r2.Lambda1, r2.m1 / (r2.m1 + 50), 1e-6);
     EXPECT_NEAR(r2.Lambda2, r2.m2 / (r2.m1 + 50), 1e-6);
-    // Row 1 by the compression flange: class 4, the distance up to row 2.
+    // Row 1 by the compression flange: in the end plate an other end row (Table 6.6 gives alpha only
+    // to the first row below the tension flange), the distance up to row 2.
     const STR_BOUTRIJGEGEVENS& r1 = Rij(vrb, 1, 2);
     EXPECT_EQ(r1.FlensType[0], 0);
     EXPECT_EQ(r1.FlensType[1], 1);
-    EXPECT_EQ(r1.LokatieType, 2);
+    EXPECT_EQ(r1.LokatieType, 4);
     EXPECT_EQ(r1.SubLokatie, 3);
     EXPECT_FLOAT_EQ(r1.Hoh, 260.0f);
     // The column flange: the rolled web (m = (120 - 8.5) / 2 - 0.8 27), e = (300 - 120) / 2; the top

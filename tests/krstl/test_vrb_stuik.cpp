@@ -71,12 +71,14 @@ protected:
 // Stiffness (Table 6.10, beam splice with bolted end plates: k5 of both plates and k10; the column
 // components do not exist). Per row the smallest l_eff of the end plate alone or in a group (Table
 // 6.11): row 1 162.03 (first row of a group at the flange: p/2 + alpha m - 2m - 0.625e), row 2 130
-// (inner row of the group 1-2-3, p = (80 + 180)/2), row 3 212.03 (as row 1 with p/2 = 90). k5 =
-// 0.9 l_eff 20^3 / 35.343^3: 26.424, 21.201, 34.579 in each plate. L_b = 2 x 20 + (12.5 + 18)/2
-// = 55.25 (the bolt data holds no washers), k10 = 1.6 x 245 / 55.25 = 7.0950. keff = 1 / (2/k5 +
-// 1/k10): 4.61614, 4.25029, 5.03061; z_eq = sum keff h^2 / sum keff h = 251.882, k_eq = 10.2105;
-// S_j,ini = 210000 x 251.882^2 x 10.2105 = 136.039e9 Nmm/rad. The equivalent k5 of both plates
-// sum (k5/2) h / z_eq = 28.336, k10 = 7.0950 x 570.95 / z_eq = 16.0825.
+// (inner row of the group 1-2-3, p = (80 + 180)/2), row 3 by the compression flange an other end
+// row (Table 6.6 gives alpha only to the first row below the tension flange): min(2 pi m 222.07,
+// 4m + 1.25e 191.37, in the group pi m + p 201.03, 2m + 0.625e + 0.5p = 70.686 + 25 + 90 = 185.69)
+// = 185.69 (e = (170 - 90)/2 = 40). k5 = 0.9 l_eff 20^3 / 35.343^3: 26.425, 21.201, 30.283 in each
+// plate. L_b = 2 x 20 + (12.5 + 18)/2 = 55.25 (the bolt data holds no washers), k10 = 1.6 x 245 /
+// 55.25 = 7.0950. keff = 1 / (2/k5 + 1/k10): 4.61618, 4.25031, 4.83122; z_eq = sum keff h^2 / sum
+// keff h = 252.590, k_eq = 10.1476; S_j,ini = 210000 x 252.590^2 x 10.1476 = 135.960e9 Nmm/rad. The
+// equivalent k5 of both plates sum (k5/2) h / z_eq = 27.886, k10 = 7.0950 x 570.95 / z_eq = 16.0375.
 TEST_F(StuikTest, SpliceUnderTheDutchAnnexByHand) {
     STR_VERBINDING* vrb = Berekend(2);
     ASSERT_NE(vrb, nullptr);
@@ -90,10 +92,10 @@ TEST_F(StuikTest, SpliceUnderTheDutchAnnexByHand) {
         EXPECT_EQ(rsm.MaatgKrit, 7) << s;
         EXPECT_NEAR(rsm.M_vud, 148.94e6, 148.94e6 * 0.002) << s;
         const STR_RES_STIJFHEID& rst = vrb->rst[s];
-        EXPECT_NEAR(rst.C_vd[2], 136.039e9, 136.039e9 * 0.002) << s;
-        EXPECT_NEAR(rst.Rij[0].h, 251.882, 0.3) << s;
-        EXPECT_NEAR(rst.Rij[0].K[5], 28.336, 28.336 * 0.002) << s;
-        EXPECT_NEAR(rst.Rij[0].K[10], 16.0825, 16.0825 * 0.002) << s;
+        EXPECT_NEAR(rst.C_vd[2], 135.960e9, 135.960e9 * 0.002) << s;
+        EXPECT_NEAR(rst.Rij[0].h, 252.590, 0.3) << s;
+        EXPECT_NEAR(rst.Rij[0].K[5], 27.886, 27.886 * 0.002) << s;
+        EXPECT_NEAR(rst.Rij[0].K[10], 16.0375, 16.0375 * 0.002) << s;
         for (int k : {1, 2, 3, 4}) EXPECT_GE(rst.Rij[0].K[k], 1e14f) << s << " k" << k;
     }
     EXPECT_LT(KRVRB_BepMaxUC(vrb), 1.0f);

@@ -160,55 +160,64 @@ KR_CAPI void EN3_P18_6_2_7_2_h9_ControleOfBoutrijkrachtNietTeGrootIs(STR_VERBIND
     });
 }
 
+EN3_TStukModi EN3_P18_6_2_4_TStukModi(const STR_VERBINDING* vrb, float t, float fy, float tbp, float fybp,
+                                      float gamma_M0, float m, float emin, float dw, float som_l_eff_cp,
+                                      float som_l_eff_nc, float som_FtRd, int32_t methode, int32_t plek,
+                                      int32_t zijde) {
+    EN3_TStukModi r;
+    // 1. and 2. Effective lengths and plastic moments.
+    r.leff1 = std::min(som_l_eff_cp, som_l_eff_nc);
+    r.leff2 = som_l_eff_nc;
+    m = std::max(m, 0.001f);
+    const double mpl = 0.25 * t * t * fy / gamma_M0;
+    const float Mpl1 = static_cast<float>(r.leff1 * mpl), Mpl2 = static_cast<float>(r.leff2 * mpl);
+    // 3. to 5. Prying forces develop when Lb* >= Lb.
+    int32_t nb = 0;
+    float Abs = 0.0f;
+    if (vrb && (zijde == 2 || zijde == 3) && (plek == 0 || plek == 1)) {
+        r.Lb = BoutRekLengte(vrb, plek, zijde);
+        nb = vrb->inv.btp[plek][zijde - 2].NRij;
+        Abs = vrb->inv.btg[plek][zijde - 2].A_b_s;
+    }
+    const float t3l = t * t * t * r.leff1;
+    r.LbSter = 8.8f * m * m * m * Abs * KRUTL_fSafeDivide(static_cast<float>(nb), t3l, 0.001f, 1e-15f);
+    r.wrik = r.LbSter >= r.Lb;
+    // 6.
+    r.n = std::min(emin, 1.25f * m);
+    // 7. and 8. The three modes.
+    if (r.wrik) {
+        r.F1 = methode == 1
+                   ? EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2(Mpl1, tbp, fybp, gamma_M0, m, r.n, dw, r.leff1)
+                   : EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_1(Mpl1, tbp, fybp, gamma_M0, m, r.n, r.leff1);
+        r.F2 = EN3_P18_6_2_4_3_Tabel_6_2_Mode_2(Mpl2, som_FtRd, m, r.n);
+    } else {
+        r.F1 = EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten(Mpl1, m);
+        r.F2 = 1e15f;
+    }
+    r.F3 = EN3_P18_6_2_4_3_Tabel_6_2_Mode_3(som_FtRd);
+    return r;
+}
+
 KR_CAPI void EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(STR_VERBINDING* vrb, float t, float fy, float tbp, float fybp,
                                                float gamma_M0, float m, float emin, float dw, float som_l_eff_cp,
                                                float som_l_eff_nc, float som_FtRd, int32_t methode, int32_t plek,
                                                int32_t zijde, int32_t plaatSoort, float* n, float* FtRd_Tstuk,
                                                int32_t* formule, int32_t* mechanisme, float* l_eff) {
     KrGuardVoid([&] {
-        // 1. and 2. Effective lengths and plastic moments.
-        const float leff1 = std::min(som_l_eff_cp, som_l_eff_nc);
-        const float leff2 = som_l_eff_nc;
-        m = std::max(m, 0.001f);
-        const double mpl = 0.25 * t * t * fy / gamma_M0;
-        const float Mpl1 = static_cast<float>(leff1 * mpl), Mpl2 = static_cast<float>(leff2 * mpl);
-        // 3. to 5. Prying forces develop when Lb* >= Lb.
-        float Lb = 0.0f;
-        int32_t nb = 0;
-        float Abs = 0.0f;
-        if (vrb && (zijde == 2 || zijde == 3) && (plek == 0 || plek == 1)) {
-            Lb = BoutRekLengte(vrb, plek, zijde);
-            nb = vrb->inv.btp[plek][zijde - 2].NRij;
-            Abs = vrb->inv.btg[plek][zijde - 2].A_b_s;
-        }
-        const float t3l = t * t * t * leff1;
-        const float LbSter = 8.8f * m * m * m * Abs * KRUTL_fSafeDivide(static_cast<float>(nb), t3l, 0.001f, 1e-15f);
-        const bool wrik = LbSter >= Lb;
-        // 6.
-        const float nn = std::min(emin, 1.25f * m);
-        if (n) *n = nn;
-        // 7. and 8. The three modes.
-        float mode1, mode2;
-        if (wrik) {
-            mode1 = methode == 1
-                        ? EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_2(Mpl1, tbp, fybp, gamma_M0, m, nn, dw, leff1)
-                        : EN3_P18_6_2_4_3_Tabel_6_2_Mode_1_Methode_1(Mpl1, tbp, fybp, gamma_M0, m, nn, leff1);
-            mode2 = EN3_P18_6_2_4_3_Tabel_6_2_Mode_2(Mpl2, som_FtRd, m, nn);
-        } else {
-            mode1 = EN3_P18_6_2_4_3_Tabel_6_2_Geen_wrikkrachten(Mpl1, m);
-            mode2 = 1e15f;
-        }
-        const float mode3 = EN3_P18_6_2_4_3_Tabel_6_2_Mode_3(som_FtRd);
+        const EN3_TStukModi md = EN3_P18_6_2_4_TStukModi(vrb, t, fy, tbp, fybp, gamma_M0, m, emin, dw, som_l_eff_cp,
+                                                         som_l_eff_nc, som_FtRd, methode, plek, zijde);
+        const bool wrik = md.wrik;
+        if (n) *n = md.n;
         // 9. The first smallest governs.
         int mtg = 1;
-        float F = mode1;
-        if (mode2 < F) {
+        float F = md.F1;
+        if (md.F2 < F) {
             mtg = 2;
-            F = mode2;
+            F = md.F2;
         }
-        if (mode3 < F) {
+        if (md.F3 < F) {
             mtg = 3;
-            F = mode3;
+            F = md.F3;
         }
         // 10. Codes.
         const int32_t basis = plaatSoort == 1 ? 0 : 3;
@@ -217,7 +226,7 @@ KR_CAPI void EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(STR_VERBINDING* vrb, float t, flo
         switch (mtg) {
             case 1:
                 if (plaatSoort == 1 && tbp > 0.0f) mech = 8;
-                leff = leff1;
+                leff = md.leff1;
                 if (!wrik)
                     frm = FRM_TSTUK_GEEN_WRIK;
                 else if (tbp > 0.1f)
@@ -227,11 +236,11 @@ KR_CAPI void EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(STR_VERBINDING* vrb, float t, flo
                 break;
             case 2:
                 frm = wrik ? FRM_TSTUK_MODE2 : 0;
-                leff = wrik ? leff2 : 0.0f;
+                leff = wrik ? md.leff2 : 0.0f;
                 break;
             default:
                 frm = FRM_TSTUK_MODE3;
-                leff = leff2;
+                leff = md.leff2;
                 break;
         }
         if (FtRd_Tstuk) *FtRd_Tstuk = F;

@@ -437,6 +437,9 @@ void KRVRB_BepBoutrijLokatie(STR_VERBINDING* vrb, int32_t zijde, int32_t plaat, 
         klasse = 10;
     else if (trekBoven ? FA12 && L == 0 : FB12 && L == 0)
         klasse = voetplaat ? 11 : 0;
+    // Table 6.6 gives alpha only to the first row below the tension flange: an end-plate row next
+    // to the compression flange is an other end row (a column-flange row keeps Table 6.5's stiffener).
+    if (klasse == 4 && !plaat1 && !voetplaat) klasse = 10;
 
     // The distance in direction `richting` (+1 up, -1 down).
     auto afstand = [&](int richting) -> Afstand {

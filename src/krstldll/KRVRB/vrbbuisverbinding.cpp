@@ -361,8 +361,10 @@ void GeldigheidRHS(Knoop& kn, int k) {
         if (Staaf(ov) && Staaf(od)) {
             const Grens p = RhsRange(v, kKovl, 6, 3, 1, 0);
             const float pr = v->bw[k].fOvPerc;
-            if (pr < p.min) KRVRB_SetStatusBuisVerb(v, 243, ov + 1, 0, 0, -1, p.art, pr, p.min, kGeen);
-            if (pr > p.max) KRVRB_SetStatusBuisVerb(v, 242, ov + 1, 0, 0, -1, p.art, pr, -kGeen, p.max);
+            // 25 % <= lambda_ov <= lambda_ov,lim is a condition of the resistances of Table 7.8
+            // (7.1.2(6)): outside it the joint is not checked, as on a circular chord.
+            if (pr < p.min) KRVRB_SetStatusBuisVerb(v, 243, ov + 1, 0, 0, -10, p.art, pr, p.min, kGeen);
+            if (pr > p.max) KRVRB_SetStatusBuisVerb(v, 242, ov + 1, 0, 0, -10, p.art, pr, -kGeen, p.max);
             const Grens r = RhsRange(v, kKovl, 6, 3, 2, 0);
             const float bod = ProfAfm_B(v, od), w = bod > 0 ? ProfAfm_B(v, ov) / bod : 0.0f;
             if (r.min > 0) {

@@ -45,8 +45,9 @@ struct Record {
         u.TabelNummer = tabel;
         u.DwarskrachtCriterium = k;
         u.BezwijkCriterium = criterium;
-        u.Vsd = Vsd;
-        u.Fsd_som = Fsd;
+        // The table prints magnitudes: the sign of V only chooses the edges that resist.
+        u.Vsd = std::fabs(Vsd);
+        u.Fsd_som = std::fabs(Fsd);
         u.Fud_som = Fud;
         u.UC = UC;
         return true;

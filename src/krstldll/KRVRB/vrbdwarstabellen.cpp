@@ -284,7 +284,7 @@ KR_CAPI void KRVRB_Dwarskracht_T_4_13(STR_VERBINDING* vrb, int32_t zijde) {
         u.TabelNummer = 46213;
         u.DwarskrachtCriterium = 11;
         u.BezwijkCriterium = 100;
-        u.Vsd = u.Fsd_som = V;
+        u.Vsd = u.Fsd_som = std::fabs(V);
         u.Fud_som = R;
         u.UC = Uc(V, R);
     });

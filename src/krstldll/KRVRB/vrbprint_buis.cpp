@@ -337,14 +337,19 @@ void Vrb_PrintVerbandTussenresultaten(CKrgPagina* p, const STR_VERBINDING* vrb) 
         // bolt, in compression no bolt has an end distance in the direction of the load.
         const bool druk = vrb->inv.kra_cur.kra[1].fN < 0;
         const int eind = druk ? -1 : 0;
-        double E1 = 0, E0 = 0, I1 = 0, I0 = 0;
+        double E1 = 0, E0 = 0, I1 = 0, I0 = 0, FE1 = 0, FE0 = 0, FI1 = 0, FI0 = 0;
         for (int r = 0; r < n; ++r) {
             const double a1 = tus->brg[r][1][0][0].alpha_b, a0 = tus->brg[r][0][0][0].alpha_b;
-            if (r == eind) E1 = a1, E0 = a0;
-            else I1 = a1, I0 = a0;
+            const double f1 = kN(tus->brg[r][1][0][0].F_cud), f0 = kN(tus->brg[r][0][0][0].F_cud);
+            if (r == eind) E1 = a1, E0 = a0, FE1 = f1, FE0 = f0;
+            else I1 = a1, I0 = a0, FI1 = f1, FI0 = f0;
         }
         if (!druk) Print(p, g, 7, E1, E0);
         if (I1 > 0.001 || I0 > 0.001) Print(p, g, 8, I1, I0);
+        // The bolts' own resistances that 3.7(1) compares: bearing per bolt and shear per bolt.
+        if (!druk) Print(p, g, 17, FE1, FE0);
+        if (FI1 > 0.001 || FI0 > 0.001) Print(p, g, 18, FI1, FI0);
+        Print(p, g, 19, kN(tus->brg[0][1][0][0].F_vud));
         Attr(p, T(g, 11));
         Print(p, g, 9, static_cast<double>(tus->brg[0][1][0][0].k1), static_cast<double>(tus->brg[0][0][0][0].k1));
         Attr(p, T(g, 12));

@@ -12,7 +12,9 @@
 #include "plat_krlib.h"
 #include "vrbbout.h"
 #include "vrbconfiguraties.h"
+#include "EN3P18_62.h"
 #include "vrbpr.h"
+#include "vrbrijkrachten.h"
 #include "vrbstijf.h"
 #include "vrbutil.h"
 
@@ -130,8 +132,8 @@ void Vrb_PrintBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDIN
             Print(p, G, 8, static_cast<double>(r.SigmaNdLijf[pa.eMomentRichting == -1 ? 1 : 0]));
         }
     }
-    // Beam flange and web in compression.
-    if (pa.Methode == 1) {
+    // Beam flange and web in compression (bolted and welded: M_j,Rd takes it in both).
+    if (pa.Methode == 1 || pa.Methode == 2) {
         std::string label = StrSpecial(module, 46966, 79);
         if (trek) {
             for (int i = 0; i < 2; ++i) {
@@ -252,6 +254,18 @@ void Vrb_PrintTStukken(CKrgPagina* p, HMODULE module, const STR_ALGEMENE_INSTELL
             }
             Print(p, G, 6, Vrb_BoutrijNummer(alg, vrb, s, r), steek, m1, e, Vrb_NEff(nn, m1), tm2, ta, lef,
                   Frm(module, b.Formule), kN(ftd), Vrb_GetTekst_Kriterium(module, b.eBezwijkVorm).str());
+            // The row's three modes of Table 6.2 and whether prying develops (L_b* against L_b).
+            EN3_TStukModi md;
+            if (type != 1 && KRVRB_TStukModiRij(vrb, s + 2, k + 1, r + 1, &md)) {
+                Attr(p, nullptr);
+                Print(p, G, 60, static_cast<double>(md.leff1), static_cast<double>(md.leff2),
+                      static_cast<double>(md.LbSter), static_cast<double>(md.Lb), T(G, md.wrik ? 62 : 63));
+                if (md.wrik)
+                    Print(p, G, 61, kN(md.F1), kN(md.F2), kN(md.F3));
+                else
+                    Print(p, G, 64, kN(md.F1), kN(md.F3));
+                Attr(p, T(G, 3));
+            }
         }
         for (int r = n - 1; r >= 0; --r) {
             for (int t = n - 1; t >= 0; --t) {

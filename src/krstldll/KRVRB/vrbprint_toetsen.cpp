@@ -553,6 +553,20 @@ void Vrb_PrintStijfheidsKlassifikatie(CKrgPagina* p, HMODULE module, STR_VERBIND
             Print(p, g, 8, naam, j + 1, static_cast<double>(G[j].x), static_cast<double>(G[j].y),
                   static_cast<double>(R[2 * j]), static_cast<double>(R[2 * j + 1]), klasse);
         }
+        // A beam's S_j,ini against the bounds of 5.2.2.5(1): k_b from the slope of the rigid bound.
+        const STR_VERBINDING_INVOER& inv = vrb->inv;
+        const double EIL = inv.pa[s + 1].L > 0.0f
+                               ? static_cast<double>(inv.mg[s + 1].e_modulus) * inv.pg[s + 1].i[0] / inv.pa[s + 1].L
+                               : 0.0;
+        float S0 = 0.0f;
+        if (inv.alg.VerbType != 1 && n >= 2 && G[1].x > 0.0f && EIL > 0.0 &&
+            KRVRB_BepStijfheidBijMoment(vrb, s + 2, 0.0f, &S0)) {
+            const double kb = static_cast<double>(G[1].y) / G[1].x;
+            Attr(p, nullptr);
+            Print(p, g, 9, kNm(S0));
+            Print(p, g, 10, kb * kNm(EIL), kb, 0.5 * kNm(EIL));
+            Attr(p, T(g, 5));
+        }
     }
     Reset(p);
 }

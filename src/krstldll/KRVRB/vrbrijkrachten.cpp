@@ -78,6 +78,59 @@ void KRVRB_BepTStubCapaciteit(STR_VERBINDING* vrb, float t, float fy, float tbp,
                                       F, frm, mech, leff);
 }
 
+// The plate of a T-stub: its thickness, yield strength and gamma_M0, and d_w of e_w = d_w / 4
+// (the smaller width across corners of the bolt head and nut).
+struct TStukPlaat {
+    float t = 0, fy = 0, g0 = 1, dw = 0;
+};
+TStukPlaat PlaatTStuk(STR_VERBINDING* vrb, int32_t zijde, int32_t plaat) {
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const int s = zijde - 2;
+    TStukPlaat p;
+    if (plaat == 1) {
+        p.t = ProfAfm_tf(vrb, 0);
+        p.fy = KRVRB_GetFyd(vrb->inv.mg, &vrb->inv.ig, 0);
+        p.g0 = inv.mg[0].Gamma_M0;
+    } else {
+        if (inv.pa[zijde - 1].Methode == 5) {
+            p.t = inv.hk_lf[s].pg.tf;
+            p.fy = KRSTL_Bep_fyd_afh_van_t(inv.hk_lf[s].mg.fyd_kwaliteit, p.t, 0);
+        } else {
+            p.t = inv.plt[s].t;
+            p.fy = inv.plt[s].fyd_reken;
+        }
+        p.g0 = inv.mg[zijde - 1].Gamma_M0;
+    }
+    if (p.g0 <= 0.0f) p.g0 = 1.0f;
+    const STR_BOUT_GEGEVENS& btg = inv.btg[0][s];
+    p.dw = std::min(btg.DKopOm, btg.DMoerOm);
+    return p;
+}
+
+// e_min of row q (1-based) of the plate.
+float EMinRij(STR_VERBINDING* vrb, int32_t zijde, int32_t plaat, int q) {
+    const int s = zijde - 2;
+    const int32_t type = vrb->inv.alg.VerbType;
+    // EN 1993-1-8 6.2.4.1(2), Figure 6.8: at the column flange emin is measured across the flange, also
+    // for a row on the extension, whose end-plate e is the vertical edge distance ex.
+    const float nk = Rec(vrb, q, 1, s).n;
+    if (plaat == 1 && Rec(vrb, q, 2, s).LokatieType == 1 && nk > 0.0f) return nk;
+    const float ep = Rec(vrb, q, 2, s).e;
+    if (type == 1) return ep;
+    if (type == 3) return std::min(ep, Rec(vrb, q, 2, 1 - s).e);
+    return std::min(ep, Rec(vrb, q, 1, s).e);
+}
+
+// The backing plate of the column flange under rows r to q (1-based), where both have one.
+void Onderlegplaat(STR_VERBINDING* vrb, int32_t zijde, int32_t plaat, int r, int q, float* tbp, float* fybp) {
+    *tbp = *fybp = 0.0f;
+    if (plaat == 1 && KRVRB_IsVersterkingAanwezig(vrb, VRB_VERST_ONDERLEGPLAAT, zijde, 0, r) == 1 &&
+        KRVRB_IsVersterkingAanwezig(vrb, VRB_VERST_ONDERLEGPLAAT, zijde, 0, q) == 1) {
+        *tbp = vrb->inv.olp[zijde - 2].t;
+        *fybp = vrb->inv.olp[zijde - 2].fyd_reken;
+    }
+}
+
 bool KRVRB_IsLijfRij(STR_VERBINDING* vrb, int s, int rij) {
     const int32_t t = Rec(vrb, rij, 2, s).LijfType;
     return t == 1 || t == 2 || t == 3;
@@ -154,7 +207,12 @@ void KRVRB_BepLasCapaciteitRij(STR_VERBINDING* vrb, int32_t zijde, int rij, floa
 // The effective length of the web or weld behind a row or group (rows from 1).
 float KRVRB_BepLefLijfComponent(STR_VERBINDING* vrb, int32_t zijde, int plaat, int rij, int start, int pass) {
     const int s = zijde - 2;
-    if (pass == 0) return Rec(vrb, rij, plaat, s).Lef;
+    if (pass == 0) {
+        // A row alone spreads over l_eff,1 of its T-stub, the smaller of the circular and the
+        // non-circular pattern, as a group does (6.2.6.3(3), 6.2.6.8(2)), not over l_eff,2 of mode 2.
+        const STR_BOUTRIJGEGEVENS& R = Rec(vrb, rij, plaat, s);
+        return R.l_eff_cp > 0.0f && R.l_eff_nc > 0.0f ? std::min(R.l_eff_cp, R.l_eff_nc) : R.Lef;
+    }
     const int eindRij = Rec(vrb, start, plaat, s).EindRij_grp;
     const int lo = std::min(start, eindRij), hi = std::max(start, eindRij);
     const float* v = vrb->inv.btp[0][s].v;
@@ -235,27 +293,10 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
         if (!Zijde(vrb, zijde) || !l || !vrb->pTusRes.get() || (plaat != 1 && plaat != 2)) return 0;
         STR_VERBINDING_INVOER& inv = vrb->inv;
         const int s = zijde - 2;
-        const int32_t type = inv.alg.VerbType;
         const int32_t methode = inv.pa[zijde - 1].Methode;
-        float beta = 0.0f, t = 0.0f, fy = 0.0f, g0 = 1.0f;
-        if (plaat == 1) {
-            beta = EN3_P18_5_3(vrb, zijde);
-            t = ProfAfm_tf(vrb, 0);
-            fy = KRVRB_GetFyd(inv.mg, &inv.ig, 0);
-            g0 = inv.mg[0].Gamma_M0;
-        } else {
-            if (methode == 5) {
-                t = inv.hk_lf[s].pg.tf;
-                fy = KRSTL_Bep_fyd_afh_van_t(inv.hk_lf[s].mg.fyd_kwaliteit, t, 0);
-            } else {
-                t = inv.plt[s].t;
-                fy = inv.plt[s].fyd_reken;
-            }
-            g0 = inv.mg[zijde - 1].Gamma_M0;
-        }
-        if (g0 <= 0.0f) g0 = 1.0f;
-        const STR_BOUT_GEGEVENS& btg = inv.btg[0][s];
-        const float dw = std::min(btg.DKopOm, btg.DMoerOm);
+        const float beta = plaat == 1 ? EN3_P18_5_3(vrb, zijde) : 0.0f;
+        const TStukPlaat pl = PlaatTStuk(vrb, zijde, plaat);
+        const float t = pl.t, fy = pl.fy, g0 = pl.g0, dw = pl.dw;
         vrb->rsm[s].Kr = vrb->rsm[s].kfc = KRVRB_BepRedFactor_kfc(vrb, zijde);
         const int n = Rijen(vrb, zijde);
         int32_t trek = 0, druk = 0;
@@ -266,16 +307,7 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
         const bool omlaag = stap < 0;
         int walk[10];
         for (int k = 0, r = start; k < n; ++k, r += stap) walk[k] = r;
-        auto E = [&](int q) {
-            // EN 1993-1-8 6.2.4.1(2), Figure 6.8: at the column flange emin is measured across the flange, also
-            // for a row on the extension, whose end-plate e is the vertical edge distance ex.
-            const float nk = Rec(vrb, q, 1, s).n;
-            if (plaat == 1 && Rec(vrb, q, 2, s).LokatieType == 1 && nk > 0.0f) return nk;
-            const float ep = Rec(vrb, q, 2, s).e;
-            if (type == 1) return ep;
-            if (type == 3) return std::min(ep, Rec(vrb, q, 2, 1 - s).e);
-            return std::min(ep, Rec(vrb, q, 1, s).e);
-        };
+        auto E = [&](int q) { return EMinRij(vrb, zijde, plaat, q); };
         for (int pass = 0; pass < 2; ++pass) {
             for (int k = 0; k < n; ++k) {
                 const int r = walk[k];
@@ -315,11 +347,7 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
                         Bt += 2.0f * Rq.FtRd;
                     }
                     float tbp = 0.0f, fybp = 0.0f;
-                    if (plaat == 1 && KRVRB_IsVersterkingAanwezig(vrb, VRB_VERST_ONDERLEGPLAAT, zijde, 0, r) == 1 &&
-                        KRVRB_IsVersterkingAanwezig(vrb, VRB_VERST_ONDERLEGPLAAT, zijde, 0, q) == 1) {
-                        tbp = inv.olp[s].t;
-                        fybp = inv.olp[s].fyd_reken;
-                    }
+                    Onderlegplaat(vrb, zijde, plaat, r, q, &tbp, &fybp);
                     float nn = 0.0f, F = 0.0f, leff = 0.0f;
                     int32_t frm = 0, mech = 0;
                     KRVRB_BepTStubCapaciteit(vrb, t, fy, tbp, fybp, g0, Rq.m1, E(q), dw, std::max(lcp, 0.0f),
@@ -513,4 +541,21 @@ KR_CAPI int32_t KRVRB_BepalingBoutrijKrachten(STR_VERBINDING* vrb) {
         KrGlobalArray_Free(l);
         return 1;
     });
+}
+
+bool KRVRB_TStukModiRij(const STR_VERBINDING* vrbc, int32_t zijde, int32_t plaat, int32_t rij, EN3_TStukModi* md) {
+    if (!md || !Zijde(vrbc, zijde) || !vrbc->pTusRes.get() || (plaat != 1 && plaat != 2) || rij < 1 ||
+        rij > Rijen(vrbc, zijde))
+        return false;
+    // Read only: the helpers take the record as the calculation does.
+    STR_VERBINDING* vrb = const_cast<STR_VERBINDING*>(vrbc);
+    const STR_BOUTRIJGEGEVENS& R = Rec(vrb, rij, plaat, zijde - 2);
+    if (R.LokatieType < 1 || R.l_eff_cp <= 0.0f || R.l_eff_nc <= 0.0f) return false;
+    const TStukPlaat pl = PlaatTStuk(vrb, zijde, plaat);
+    float tbp = 0.0f, fybp = 0.0f;
+    Onderlegplaat(vrb, zijde, plaat, rij, rij, &tbp, &fybp);
+    *md = EN3_P18_6_2_4_TStukModi(vrb, pl.t, pl.fy, tbp, fybp, pl.g0, R.m1, EMinRij(vrb, zijde, plaat, rij), pl.dw,
+                                  R.l_eff_cp, R.l_eff_nc, 2.0f * R.FtRd, vrb->inv.alg.eAlternatieveMethodeTstub, 0,
+                                  zijde);
+    return true;
 }

@@ -52,3 +52,8 @@ KR_CAPI int32_t KRVRB_Realloc_BzwKr(int32_t index, KrGlobalArray* lijst);
 KR_CAPI void KRVRB_BepBoutrijOfGroepCapaciteit_Overig(STR_VERBINDING* vrb, int32_t zijde, int32_t plaat, int32_t plek,
                                                       int32_t rij, int32_t startRij, int32_t pass, int32_t code,
                                                       float beta);
+
+struct EN3_TStukModi;
+// The three modes of the T-stub of row rij (1-based) of plate 1 (column flange) or 2 (end plate)
+// alone, as the row forces take it; false for a row without a T-stub.
+bool KRVRB_TStukModiRij(const STR_VERBINDING* vrb, int32_t zijde, int32_t plaat, int32_t rij, EN3_TStukModi* md);

@@ -68,9 +68,11 @@ KR_CAPI int32_t KRVRB_ToetsProfielen(STR_VERBINDING* vrb) {
             if (m == 4 && !KRVRB_IsBovenProfielAanwezig(type)) continue;
             const STR_KRACHTEN_PER_DRSN& k = inv.kra_cur.kra[m - 1];
             STR_STAALKRACHTEN_PER_DRSN& d = kr.KR_D[m - 1];
-            // The connection's forces and the member check both take tension positive: N as stored,
-            // so that a compressed member is checked in compression (not turned for other types).
-            d.nsd = k.fN;
+            // The member check takes tension positive. The file holds a beam's N of types 2 to 6
+            // compression positive (the beam pushing on the column), as the connection checks read
+            // it; every other member (a column, a base plate's column, a bar, a tube) tension positive.
+            const bool ligger = (m == 2 || m == 3) && type >= 2 && type <= 6;
+            d.nsd = ligger ? -k.fN : k.fN;
             d.vsd[1] = std::fabs(k.fD[1]);
             d.msd[0] = std::fabs(k.fM[0]);
         }

@@ -340,7 +340,7 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
         for (int32_t s = 0; s < 2; ++s) {
             const float t = s == 0 ? tg : tm, e1 = s == 0 ? e1g : e1m, e2 = s == 0 ? bg / 2 : e2m;
             const float fyd = inv.pa[s].fyd;
-            float somFcud = 0, kleinsteFb = 0, Fv = 0;
+            float somFcud = 0, kleinsteFb = 0;
             bool afschuivingOnder = false;  // a bolt whose shear resistance is below its bearing
             for (int32_t k = 0; k < n; ++k) {
                 STR_BOUTRIJGEGEVENS& R = tus->brg[k][s][0][0];
@@ -350,7 +350,6 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
                 const float FbRd = Vrb_Verband_BepBoutCapaciteit(vrb, R, e1, s1, e2, fyd, t, gM2, eind);
                 somFcud += R.F_cud;
                 kleinsteFb = k == 0 ? R.F_cud : std::min(kleinsteFb, R.F_cud);
-                Fv = R.F_vud;
                 afschuivingOnder = afschuivingOnder || R.F_vud < R.F_cud;
                 if (FbRd > R.F_cud)
                     KRVRB_SetStatus(vrb, 357, s + 1, 0, 0, 0, 0, 0, 1, 44310, FbRd / 1000, 1e15f, R.F_cud / 1000);
@@ -370,10 +369,10 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
                 rs.Ntud[s + 1] = F1;
                 rs.Ntud_Kriterium[s + 1] = s == 0 ? 82 : 81;
                 rs.Formule[s + 1] = 44494;
-            } else if (afschuivingOnder && kleinsteFb < Fv) {
+            } else if (afschuivingOnder) {
                 // 3.7(1): the bearing resistances add up only where no bolt's shear resistance is
                 // below its bearing; otherwise the group is n times the smallest resistance of a
-                // bolt, here a bearing resistance (a shear resistance is the bolt-shear line's).
+                // bolt: this line n times the smallest bearing, the bolt-shear line n times the shear.
                 rs.Ntud[s + 1] = static_cast<float>(n) * kleinsteFb;
                 KRVRB_Verband_BepStuikCap(vrb, s, &rs.Ntud_Kriterium[s + 1], &rs.Formule[s + 1]);
                 rs.Formule[s + 1] = kFormuleBoutengroep;
