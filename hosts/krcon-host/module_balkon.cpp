@@ -1,12 +1,15 @@
 // The balcony-slab module of the concrete family in the host's module job (module number 9,
 // served by the Krkonb8 exports): the page container of KrKonb, the fields typed into its
 // geometry, materials (a tab per face) and loads pages, Krkonb8_Getdata and Krkonb8_Uitvoer.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "BetonBalkon.h"
 #include "BetonConversie.h"
+#include "invoer.h"
 #include "module_beton.h"
 #include "module_job.h"
 #include "plat_krbet.h"
@@ -15,6 +18,40 @@
 namespace {
 
 using R = STR_BETON_BALKONPLAAT;
+
+// The verdict's naming of an edge beam whose bars lie closer than 8.2(2) allows.
+constexpr unsigned TXT_AFSTAND_BALUSTRADE = 62293, TXT_AFSTAND_GEVEL = 62294;
+
+// A beam's clear bar spacing as a unity check: its minimum over the spacing (a spacing of 0 or
+// less fails outright); nothing when it holds.
+void Afstand(BetonHostStrookUc& u, const float a[2]) {
+    if (a[1] > 0.0f) u.Verhouding(a[1], std::max(a[0], 0.0f));
+}
+
+double Waarde(const BetonHostStrookUc& u) {
+    float uc = 0.0f;
+    u.Uitkomst(&uc);
+    return uc;
+}
+
+// The unity check of the report's blocks: the slab's bending, crack width and deflection, the
+// two edge beams' bending, crack widths and clear bar spacing.
+double Uc(const STR_BALKON_RESULTATEN& res) {
+    BetonHostStrookUc u;
+    for (const STR_STROOK_WAPENING* w : {&res.Transport, &res.Eindfase, &res.Balustrade, &res.Gevel}) u.Buiging(*w);
+    for (const STR_STROOK_SCHEUR* s : {&res.EindfaseScheur, &res.BalustradeScheur, &res.GevelScheur}) u.Scheur(*s);
+    u.Doorbuiging(res.Doorbuiging);
+    Afstand(u, res.BalustradeAfstand);
+    Afstand(u, res.GevelAfstand);
+    return Waarde(u);
+}
+
+// The spacing's own unity check of a beam (0 when it holds).
+double AfstandUc(const float a[2]) {
+    BetonHostStrookUc u;
+    Afstand(u, a);
+    return Waarde(u);
+}
 
 // A new record: the module's defaults, then the host's own choices: a slab of 200 on 3 m in
 // C30/37 with B500B, covers 25 to the distribution bars (layout 0), both faces XC3, creep factor
@@ -56,15 +93,22 @@ ModuleDefinitie Definitie() {
     // The check and the calculation through their exports' own types.
     d.controleAanroep = &ModuleRoep<int32_t (*)(R*)>::Controle;
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
-    // The verdict of the report's blocks: the slab's bending, crack width and deflection, the two
-    // edge beams' bending and crack widths.
+    // The verdict of the report's blocks; a clear bar spacing below its minimum fails the part
+    // (a detailing rule, not a remark) and, where it governs, the verdict names the beam.
     d.oordeel = [](const void* p, float* uc) {
+        *uc = static_cast<float>(Uc(*BalkonResultaten(static_cast<const R*>(p))));
+        return 1;
+    };
+    d.oordeelReden = [](const void* p) -> std::string {
         const STR_BALKON_RESULTATEN& res = *BalkonResultaten(static_cast<const R*>(p));
-        BetonHostStrookUc u;
-        for (const STR_STROOK_WAPENING* w : {&res.Transport, &res.Eindfase, &res.Balustrade, &res.Gevel}) u.Buiging(*w);
-        for (const STR_STROOK_SCHEUR* s : {&res.EindfaseScheur, &res.BalustradeScheur, &res.GevelScheur}) u.Scheur(*s);
-        u.Doorbuiging(res.Doorbuiging);
-        return u.Uitkomst(uc);
+        const double totaal = Uc(res), bal = AfstandUc(res.BalustradeAfstand), gev = AfstandUc(res.GevelAfstand);
+        if (bal > 1.0 && bal >= gev && bal >= totaal)
+            return Invoer_Tekst(TXT_AFSTAND_BALUSTRADE, static_cast<double>(res.BalustradeAfstand[0]),
+                                static_cast<double>(res.BalustradeAfstand[1]));
+        if (gev > 1.0 && gev >= totaal)
+            return Invoer_Tekst(TXT_AFSTAND_GEVEL, static_cast<double>(res.GevelAfstand[0]),
+                                static_cast<double>(res.GevelAfstand[1]));
+        return "";
     };
     return d;
 }

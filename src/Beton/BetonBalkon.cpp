@@ -16,6 +16,41 @@
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 
+namespace {
+
+// The bars of a text read over a width as counts ("10-150 + 2x12" over 150: "1x10 + 2x12"),
+// bundles kept; the text itself when it did not read or the counts do not fit the section's text
+// field. The section build reads a beam's text over 1000 mm for the clear spacing of 8.2(2): a
+// spacing text ("10-150") would give 6.67 bars in a beam of 150 mm, counts give the bars the beam
+// holds.
+std::string StrookAantallen(const WapComb& c, const std::string& tekst) {
+    std::string uit;
+    for (const WAPGROEP& g : c.Groep) {
+        if (!(g.n > 0.0) || !(g.diam > 0.0)) continue;
+        char deel[96];
+        std::snprintf(deel, sizeof deel, "%s%.8gx%g", uit.empty() ? "" : " + ", g.n, static_cast<double>(g.diam));
+        uit += deel;
+        if (g.eBundel != 0) {
+            std::snprintf(deel, sizeof deel, " (%dB%s)", static_cast<int>(g.nBundel), g.eBundel == 2 ? "V" : "");
+            uit += deel;
+        }
+    }
+    return uit.empty() || uit.size() >= sizeof(STR_BETON_ZIJDE::Wapening) ? tekst : uit;
+}
+
+// The clear spacing and its minimum of the last message 37 (8.2(2)) from entry `van` on, into
+// the beam's pair; the pair stays 0, 0 when the spacing holds.
+void StrookAfstand(const KRBET_MELDINGEN* meld, int32_t van, float afstand[2]) {
+    const KRBET_MELDING* m = meld->Melding.get();
+    for (int32_t i = std::max(van, int32_t{0}); m && i < meld->nAantal; ++i)
+        if (m[i].Id.eSoort == 1 && m[i].Id.iCode == 37) {
+            afstand[0] = static_cast<float>(m[i].Waarde[0]);
+            afstand[1] = static_cast<float>(m[i].Waarde[1]);
+        }
+}
+
+}  // namespace
+
 int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
     if (!r) return 0;
     STR_BALKON_RESULTATEN& res = *BalkonResultaten(r);
@@ -133,8 +168,10 @@ int32_t BalkonBerekenen(STR_BETON_BALKONPLAAT* r) {
         const std::string tekst = T1 + " + " + (bal ? T2 : T3);
         Deel d(mat, hb, w, 0);
         const WapComb c = StrookStaven(tekst, w);
-        d.Staaf(1, tekst, StrookGrootsteDiameter(c));
+        d.Staaf(1, StrookAantallen(c, tekst), StrookGrootsteDiameter(c));
+        const int32_t voor = meld->Melding.get() ? meld->nAantal : 0;
         if (!d.Bouw(kruip, meld)) return 1;
+        StrookAfstand(meld, voor, bal ? res.BalustradeAfstand : res.GevelAfstand);
         const double qe = w * q / 1000.0;
         const double ge = SG * hb * w / 1e6 + w * extra / 1000.0 + (bal ? lBal : lGev);
         const double Mp = bal ? p * 1000.0 * L / 4.0 - (p / 2.0) * 500.0 * 500.0 : 0.0;

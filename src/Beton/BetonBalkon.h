@@ -22,11 +22,11 @@ struct STR_BALKON_RESULTATEN {
     int32_t Reserve3[2];
     double Doorbuiging[4];               // 1768: d2, L x 0.004, d2 - d1, L x 0.003
     STR_STROOK_WAPENING Balustrade;      // 1800
-    int32_t Reserve4[2];
+    float BalustradeAfstand[2];          // 1832: clear bar spacing and its minimum (8.2(2)) when it falls short, else 0, 0
     STR_STROOK_SCHEUR BalustradeScheur;  // 1840
     int32_t Reserve5[2];
     STR_STROOK_WAPENING Gevel;           // 1920
-    int32_t Reserve6[2];
+    float GevelAfstand[2];               // 1952: the same of the facade beam
     STR_STROOK_SCHEUR GevelScheur;       // 1960
     int32_t Reserve7[2];
     KRBET_MELDINGEN Meldingen;           // 2040
