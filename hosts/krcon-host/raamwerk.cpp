@@ -1,6 +1,7 @@
 // The host's frame job: reads a small frame file, builds the model through the frame kernel's
-// building interface, solves every load case and combination and prints the reactions, the
-// member end forces and the largest moment and deflection of each member.
+// building interface, solves every load case and combination and prints the model as read (nodes,
+// members, buckling and restraint lines, loads, combinations), then the reactions, the member end
+// forces and the largest moment and deflection of each member.
 //
 // Frame file: one item per line, '#' starts a comment; numbers in metres, kN and kNm, with a
 // decimal point or comma; item words without case; `project = ...` and the other report-frame
@@ -140,6 +141,33 @@ enum Tekst : unsigned {
     TXT_TORSIE_NIET = 62622,
     TXT_NIET_TORSIE = 62623,
     TXT_VERPLAATSINGEN = 62624,
+    // the input the frame was solved with
+    TXT_IN_KNOPEN = 62700,
+    TXT_IN_KNOPEN_KOP = 62701,
+    TXT_IN_KNOOP = 62702,
+    TXT_IN_STAVEN = 62703,
+    TXT_IN_STAVEN_KOP = 62704,
+    TXT_IN_STAAF = 62705,
+    TXT_IN_BELASTINGEN = 62706,
+    TXT_IN_GEVAL = 62707,
+    TXT_IN_KNOOPLAST_KOP = 62708,
+    TXT_IN_KNOOPLAST = 62709,
+    TXT_IN_STAAFLAST_KOP = 62710,
+    TXT_IN_STAAFLAST = 62711,
+    TXT_IN_COMBINATIES = 62712,
+    TXT_IN_COMBINATIES_KOP = 62713,
+    TXT_IN_COMBINATIE = 62714,
+    TXT_IN_KNIKKIP = 62715,
+    TXT_IN_KNIKKIP_KOP = 62716,
+    TXT_IN_KNIKKIP_RIJ = 62717,
+    TXT_IN_GEEN_LAST = 62718,
+    TXT_IN_NIET_GEGEVEN = 62719,
+    TXT_IN_TYPE = 62724,  // 62724 to 62733: the combination types 1 to 10
+    TXT_IN_EENHEID_Q = 62734,
+    TXT_IN_EENHEID_P = 62735,
+    TXT_IN_EENHEID_M = 62736,
+    TXT_IN_EENHEID_W = 62737,
+    TXT_IN_KIPSTEUNEN = 62738,
 };
 // The steel check's message texts (by message number).
 constexpr unsigned kStaalMeldingen = 40015;
@@ -154,6 +182,7 @@ void Uit(const std::string& cp1252) { std::fputs(win32::Cp1252TekensToUtf8(cp125
 struct Knoop {
     double x, z;
     double k[3];  // rigid (1e15) or free (0) in x, z and rotation
+    std::string steun;  // the support's word (vast, scharnier, rol, rolx, vrij)
 };
 struct Staaf {
     int begin, eind;
@@ -206,11 +235,17 @@ bool Steun(const std::string& s, double k[3]) {
     return true;
 }
 
+// The kernel's code of a member load kind without its padding ("QZ", "QZL"); empty for none.
+std::string LastCode(int soort) {
+    std::string c = Rek_LoadCode(soort);
+    while (!c.empty() && c.back() == ' ') c.pop_back();
+    return c;
+}
+
 // The load kind of a member load code ("QZL", "QZ", ...), 0 when unknown.
 int LastSoort(const std::string& code) {
     for (int soort = 1; soort < 64; ++soort) {
-        std::string c = Rek_LoadCode(soort);
-        while (!c.empty() && c.back() == ' ') c.pop_back();
+        const std::string c = LastCode(soort);
         if (!c.empty() && c == code) return soort;
     }
     return 0;
@@ -349,6 +384,7 @@ private:
             if (!(s >> steun)) r.standaard.push_back({Wie("knoop", r.knopen.size() + 1, "steun"), steun});
             for (char& c : steun) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (!Steun(steun, k.k)) return Fout(Invoer_Tekst(TXT_STEUN, steun.c_str()));
+            k.steun = steun;
             r.knopen.push_back(k);
             return Einde(s);
         }
@@ -615,6 +651,102 @@ std::string Meter(double v) {
     return t;
 }
 
+// A value as the reader holds it: at least `decimalen` decimals, and as many more as the typed
+// value has, so that no digit of the file is rounded away.
+std::string Gelezen(double v, int decimalen) {
+    if (v == 0.0) v = 0.0;  // a typed -0 prints as 0
+    char t[64];
+    for (int d = decimalen; d <= 12; ++d) {
+        std::snprintf(t, sizeof t, "%.*f", d, v);
+        if (std::strtod(t, nullptr) == v) return t;
+    }
+    std::snprintf(t, sizeof t, "%.17g", v);
+    return t;
+}
+
+// The unit of the values of a member load by its code's first letter: a distributed load (Q), a
+// point load (P), a moment (M), a distributed moment about the member axis (W).
+std::string LastEenheid(int soort) {
+    switch (LastCode(soort).c_str()[0]) {
+        case 'Q': return T(TXT_IN_EENHEID_Q);
+        case 'P': return T(TXT_IN_EENHEID_P);
+        case 'M': return T(TXT_IN_EENHEID_M);
+        case 'W': return T(TXT_IN_EENHEID_W);
+        default: return T(TXT_IN_NIET_GEGEVEN);
+    }
+}
+
+// The model as the file gives it, before the results: nodes, members, their buckling lengths and
+// restraints where the file gives them, the loads per load case and the combinations.
+void PrintInvoer(const Raamwerk& r) {
+    Uit("\n" + T(TXT_IN_KNOPEN) + "\n" + T(TXT_IN_KNOPEN_KOP) + "\n");
+    for (size_t k = 0; k < r.knopen.size(); ++k) {
+        const Knoop& kn = r.knopen[k];
+        Uit(Invoer_Tekst(TXT_IN_KNOOP, static_cast<int>(k + 1), Gelezen(kn.x, 3).c_str(), Gelezen(kn.z, 3).c_str(),
+                         kn.steun.c_str()) +
+            "\n");
+    }
+    Uit("\n" + T(TXT_IN_STAVEN) + "\n" + T(TXT_IN_STAVEN_KOP) + "\n");
+    for (size_t i = 0; i < r.staven.size(); ++i) {
+        const Staaf& s = r.staven[i];
+        Uit(Invoer_Tekst(TXT_IN_STAAF, static_cast<int>(i + 1), s.begin, s.eind, s.profiel.c_str(), s.kwaliteit.c_str(),
+                         Lengte(r, i)) +
+            "\n");
+    }
+    const std::string niet = T(TXT_IN_NIET_GEGEVEN);
+    if (std::any_of(r.staven.begin(), r.staven.end(), [](const Staaf& s) { return s.knikGegeven || s.kipGegeven; })) {
+        Uit("\n" + T(TXT_IN_KNIKKIP) + "\n" + T(TXT_IN_KNIKKIP_KOP) + "\n");
+        for (size_t i = 0; i < r.staven.size(); ++i) {
+            const Staaf& s = r.staven[i];
+            if (!s.knikGegeven && !s.kipGegeven) continue;
+            const auto as = [&](int a) { return s.knikGegeven ? T(s.geschoord[a] ? TXT_GESCHOORD : TXT_ONGESCHOORD) : niet; };
+            const auto lengte = [&](int a) { return s.knikGegeven ? Gelezen(s.kniklengte[a], 3) : niet; };
+            const std::string kip =
+                s.kipGegeven ? Invoer_Tekst(TXT_IN_KIPSTEUNEN, s.kipBoven.c_str(), s.kipOnder.c_str()) : niet;
+            Uit(Invoer_Tekst(TXT_IN_KNIKKIP_RIJ, static_cast<int>(i + 1), lengte(0).c_str(), lengte(1).c_str(),
+                             as(0).c_str(), as(1).c_str(), kip.c_str()) +
+                "\n");
+        }
+    }
+    Uit("\n" + T(TXT_IN_BELASTINGEN) + "\n");
+    for (size_t g = 0; g < r.gevallen.size(); ++g) {
+        const int geval = static_cast<int>(g + 1);
+        Uit(Invoer_Tekst(TXT_IN_GEVAL, geval, r.gevallen[g].naam.c_str(), Gelezen(r.gevallen[g].eigenGewicht, 1).c_str()) +
+            "\n");
+        bool kop = false;
+        for (const KnoopLast& l : r.knoopLasten) {
+            if (l.geval != geval) continue;
+            if (!kop) Uit(T(TXT_IN_KNOOPLAST_KOP) + "\n");
+            kop = true;
+            Uit(Invoer_Tekst(TXT_IN_KNOOPLAST, l.knoop, Gelezen(l.f[0], 3).c_str(), Gelezen(l.f[1], 3).c_str(),
+                             Gelezen(l.f[2], 3).c_str()) +
+                "\n");
+        }
+        bool last = kop;
+        kop = false;
+        for (const StaafLast& l : r.staafLasten) {
+            if (l.geval != geval) continue;
+            if (!kop) Uit(T(TXT_IN_STAAFLAST_KOP) + "\n");
+            kop = last = true;
+            Uit(Invoer_Tekst(TXT_IN_STAAFLAST, l.staaf, LastCode(l.soort).c_str(), Gelezen(l.v1, 3).c_str(),
+                             Gelezen(l.v2, 3).c_str(), LastEenheid(l.soort).c_str(), Gelezen(l.a, 3).c_str(),
+                             Gelezen(l.b, 3).c_str()) +
+                "\n");
+        }
+        if (!last) Uit(T(TXT_IN_GEEN_LAST) + "\n");
+    }
+    if (r.combinaties.empty()) return;
+    Uit("\n" + T(TXT_IN_COMBINATIES) + "\n" + T(TXT_IN_COMBINATIES_KOP) + "\n");
+    for (size_t c = 0; c < r.combinaties.size(); ++c) {
+        const Combinatie& cb = r.combinaties[c];
+        std::string factoren;
+        for (const auto& [g, f] : cb.factoren) factoren += (factoren.empty() ? "" : "  ") + std::to_string(g) + ":" + Gelezen(f, 1);
+        Uit(Invoer_Tekst(TXT_IN_COMBINATIE, static_cast<int>(c + 1), cb.naam.c_str(), cb.type,
+                         T(TXT_IN_TYPE + static_cast<unsigned>(cb.type - 1)).c_str(), factoren.c_str()) +
+            "\n");
+    }
+}
+
 // The parts of a list one after the other, "; " between them.
 std::string Opsomming(const std::vector<std::string>& delen) {
     std::string r;
@@ -822,6 +954,7 @@ int Raamwerk_Job(const std::vector<std::string>& args0) {
             if (!r.staven[i].kipGegeven) r.standaard.push_back({"kip " + n + ": boven onder", l + " " + l});
         }
     for (const std::string& regel : Invoer_StandaardRegels(r.standaard)) Uit(regel + "\n");
+    PrintInvoer(r);
     const int n = static_cast<int>(r.gevallen.size() + r.combinaties.size());
     int rc = 0;
     for (int geval = 1; geval <= n && rc == 0; ++geval) {
