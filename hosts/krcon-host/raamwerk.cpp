@@ -71,6 +71,7 @@ enum Tekst : unsigned {
     TXT_STAAF_KORT = 62678,
     TXT_NAAM = 62679,
     TXT_LASTCODE = 62680,
+    TXT_LASTCODE_ZONDER_KRACHT = 62739,
     TXT_FACTOR = 62681,
     TXT_GEEN_FACTOREN = 62682,
     TXT_ITEM_NAAST = 62683,
@@ -444,6 +445,9 @@ private:
             for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             l.soort = LastSoort(code);
             if (!l.soort) return Fout(Invoer_Tekst(TXT_LASTCODE, code.c_str()));
+            // LPA, LNP and LML have a code but the kernel applies no force for them: refused, not
+            // solved as if the load were not there.
+            if (l.soort >= 40 && l.soort <= 42) return Fout(Invoer_Tekst(TXT_LASTCODE_ZONDER_KRACHT, code.c_str()));
             r.staafLasten.push_back(l);
             return Einde(s);
         }

@@ -55,6 +55,8 @@ set(kr_lezers
   "raamwerk.knik_tweemaal|raamwerk @F@ --toets|${kr_ex}/ligger.raamwerk|kip 1=>knik 1 6 6\nknik 1 3 3|:13: knik: knik 1 staat al op regel 12"
   "raamwerk.kader_tweemaal|raamwerk @F@|${kr_ex}/ligger.raamwerk|knoop 1=>project = Tweede|:8: project: de sleutel staat al op regel 7"
   "raamwerk.profiel_onbekend|raamwerk @F@|${kr_ex}/ligger.raamwerk|staaf 1=>staaf 1  1 2  IPE301  S235|:11: staaf: [^\n]*onbekend profiel IPE301"
+  # A load code the kernel applies no force for: refused, not solved as if the load were absent.
+  "raamwerk.lastcode_zonder_kracht|raamwerk @F@|${kr_ex}/ligger.raamwerk|staaflast 1=>staaflast 1  1  LPA  -20.0  -20.0|:16: staaflast: lastcode \"LPA\" brengt in de rekenkern geen kracht aan"
   "raamwerk.staalsoort_onbekend|raamwerk @F@|${kr_ex}/ligger.raamwerk|staaf 1=>staaf 1  1 2  IPE300  S999|:11: staaf: [^\n]*onbekende staalsoort S999"
   # A layer of 0 mm, which the library reads as a load not filled in (the whole build-up 0), and
   # a formula that cannot be evaluated, by its file and line.
