@@ -403,7 +403,12 @@ KR_CAPI int32_t EN3_P11_6_2_9_2_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
         VulPartieleFactoren(sn.M);
         if (!BEL->dwarskracht[0] && !BEL->dwarskracht[1] && !BEL->wringing)
             return EN3_P11_6_2_1_ElastischeToetsing(BG, PG, PG4, MG, IG, KR, RES, s, nuc, UC);
-        return EN3_P11_6_2_1_Toets(BG, PG, PG, MG, IG, KR, BEL, RES, s, nuc, UC, sn.Type() != PRF_KP_DIVIDARED ? 1 : 0);
+        const int32_t result =
+            EN3_P11_6_2_1_Toets(BG, PG, PG, MG, IG, KR, BEL, RES, s, nuc, UC, sn.Type() != PRF_KP_DIVIDARED ? 1 : 0);
+        // With shear the normal stresses keep their own check (6.42) beside the yield criterion (6.1),
+        // whose squared sum lies below it: a shear force would otherwise lower the unity check.
+        EN3_P11_6_2_1_ElastischeToetsing_Simpel(PG, MG, IG, KR, s, nuc, UC);
+        return result;
     });
 }
 
