@@ -1341,7 +1341,8 @@ std::string Positie(double afstand) {
 
 // The text number (collection 20108) of the resistance whose value a check of one moment carries
 // beside its unity check: M_V,Rd of 6.2.8, M_N,Rd of 6.2.9.1 with one moment (with the shear
-// reduction of 6.2.10); 0 for the other checks and in fire, whose formula codes differ.
+// reduction of 6.2.10); 42 or 43, the line of both M_N,Rd, for (6.41) with two moments; 0 for the other
+// checks and in fire, whose formula codes differ.
 int WeerstandVanToets(const STR_UNITY_CHECK& e) {
     if (e.Rd <= 0.0f || e.eTypeMelding != 0) return 0;
     const bool metV = e.artikel == 43274;  // 6.2.10
@@ -1351,6 +1352,7 @@ int WeerstandVanToets(const STR_UNITY_CHECK& e) {
         case 44827: return 37;  // about z
         case 44828: return metV ? 40 : 38;  // (6.41), M_y alone
         case 44829: return metV ? 41 : 39;  // (6.41), M_z alone
+        case 44428: return e.Ed > 0.0f ? (metV ? 43 : 42) : 0;  // (6.41), both moments: both M_N,Rd
         default: return 0;
     }
 }
@@ -1638,7 +1640,10 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
                 Attr(p);
                 Regel(p, t(22), " ", static_cast<double>(e.pY), static_cast<double>(e.pZ));
             }
-            if (weerstand) {
+            if (weerstand == 42 || weerstand == 43) {
+                Attr(p);
+                Regel(p, t(weerstand), " ", e.Ed / 1e6, e.Rd / 1e6);
+            } else if (weerstand) {
                 Attr(p);
                 Regel(p, t(35), " ", e.Ed / 1e6, t(weerstand), e.Rd / 1e6);
             }

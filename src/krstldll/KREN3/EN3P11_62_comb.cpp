@@ -394,7 +394,9 @@ KR_CAPI int32_t EN3_P11_6_2_9_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
         } else {
             return 1;
         }
-        return Toets(nuc, UC, IG, sn, norm, artikel, formule, aantal, ty, tz, 0.0f, uc, -1);
+        // Both moments: the record carries the two resistances, M_N,y,Rd and M_N,z,Rd, for the report.
+        return Toets(nuc, UC, IG, sn, norm, artikel, formule, aantal, ty, tz, 0.0f, uc, -1, nyNul ? 0.0f : MNy,
+                     nzNul ? 0.0f : MNz);
     });
 }
 
