@@ -1342,9 +1342,9 @@ std::string Positie(double afstand) {
 // The text number (collection 20108) of the resistance whose value a check of one moment carries
 // beside its unity check: M_V,Rd of 6.2.8, M_N,Rd of 6.2.9.1 with one moment (with the shear
 // reduction of 6.2.10); 42 or 43, the line of both M_N,Rd, for (6.41) with two moments; 0 for the other
-// checks and in fire, whose formula codes differ.
-int WeerstandVanToets(const STR_UNITY_CHECK& e) {
-    if (e.Rd <= 0.0f || e.eTypeMelding != 0) return 0;
+// checks and in fire (the fire report names its resistances after EN 1993-1-2).
+int WeerstandVanToets(const STR_UNITY_CHECK& e, bool brand) {
+    if (brand || e.Rd <= 0.0f || e.eTypeMelding != 0) return 0;
     const bool metV = e.artikel == 43274;  // 6.2.10
     switch (e.formule) {
         case 44448: return 36;  // (6.30)
@@ -1589,7 +1589,7 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         char spanning[16];
         if (toon) std::snprintf(spanning, sizeof spanning, "%6.0f", std::min(S, 9999.0));
         else std::snprintf(spanning, sizeof spanning, "      ");
-        const int weerstand = xml ? 0 : WeerstandVanToets(e);
+        const int weerstand = xml ? 0 : WeerstandVanToets(e, KRSTL_IsBrandBerekeningActief(IG) != 0);
         const int regels = (e.pY > -1.0f && e.ntusres == 3 ? 2 : 1) + static_cast<int>(extra) + (weerstand ? 1 : 0);
         Vrij(p, regels);
         if (xml) {
