@@ -11,6 +11,7 @@
 #include "CQnArchive.h"
 #include "CQnRct.h"
 #include "UitvoerStaalTekst.h"
+#include "EN3P11_631.h"
 #include "EN3P11_632.h"
 #include "NA3.h"
 #include "ProcesStaal.h"
@@ -1002,7 +1003,17 @@ void UitvoerStaal_Knik(CKrgPagina* p, const STR_PROFIEL_GEG* PG, const STR_INVOE
     krg_PrintUnderLine(p);
     // The rows of the buckling table use the fixed-width font so that their columns line up.
     krg_Sel_font(p, 7);
-    const KnikAssen k{RES->knik_lambda, RES->f_euler, RES->knik_lambda_rel, RES->phi, RES->alpha, RES->omega_buc,
+    // The checks take the relative slenderness at least 0.2, where chi = 1 (6.3.1.2(4)); the table
+    // prints the member's own sqrt(N_Rk / N_cr) there, with N_Rk = N_b,Rd gamma_M1 at chi = 1, and phi of it.
+    float lambdaRel[2] = {RES->knik_lambda_rel[0], RES->knik_lambda_rel[1]}, phi[2] = {RES->phi[0], RES->phi[1]};
+    float g0 = 1.0f, g14 = 1.0f, g1 = 1.0f, g2 = 1.25f;
+    KRSTL_Bep_Gamma_M_factoren(&g0, &g14, &g1, &g2);
+    for (int a = 0; a < 2; ++a)
+        if (lambdaRel[a] <= EN3_P11_6_3_1_2_h1_lambda_0() + 1e-6f && RES->omega_buc[a] >= 0.9999f && RES->f_euler[a] > 0.0f && RES->NbRd[a] > 0.0f) {
+            lambdaRel[a] = std::sqrt(RES->NbRd[a] * g1 / RES->f_euler[a]);
+            phi[a] = EN3_P11_6_3_1_2_h1_hulpfactor_phi(RES->alpha[a], lambdaRel[a]);
+        }
+    const KnikAssen k{RES->knik_lambda, RES->f_euler, lambdaRel, phi, RES->alpha, RES->omega_buc,
                       RES->NbRd, RES->kromme_buc};
     // A user-interface test run leaves out the table rows.
     if (!KRLIB_GetQuarnTestGUI()) {
@@ -1291,7 +1302,7 @@ int UitvoerStaal_Kip(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN
                 Attr(p, t(26));
                 Regel(p, t(27));
                 Attr(p, t(28));
-                Regel(p, t(29), f2, chi);
+                Regel(p, t(29), f2, chi, fred);
                 Attr(p);
             }
             if (c == 1) {
@@ -1326,6 +1337,24 @@ std::string Positie(double afstand) {
     char b[16];
     std::snprintf(b, sizeof b, "%7.3f", afstand / 1000.0);
     return b;
+}
+
+// The text number (collection 20108) of the resistance whose value a check of one moment carries
+// beside its unity check: M_V,Rd of 6.2.8, M_N,Rd of 6.2.9.1 with one moment (with the shear
+// reduction of 6.2.10); 42 or 43, the line of both M_N,Rd, for (6.41) with two moments; 0 for the other
+// checks and in fire (the fire report names its resistances after EN 1993-1-2).
+int WeerstandVanToets(const STR_UNITY_CHECK& e, bool brand) {
+    if (brand || e.Rd <= 0.0f || e.eTypeMelding != 0) return 0;
+    const bool metV = e.artikel == 43274;  // 6.2.10
+    switch (e.formule) {
+        case 44448: return 36;  // (6.30)
+        case 44826: return 36;  // 6.2.8(3), (1 - rho) f_y on the shear area, about y
+        case 44827: return 37;  // about z
+        case 44828: return metV ? 40 : 38;  // (6.41), M_y alone
+        case 44829: return metV ? 41 : 39;  // (6.41), M_z alone
+        case 44428: return e.Ed > 0.0f ? (metV ? 43 : 42) : 0;  // (6.41), both moments: both M_N,Rd
+        default: return 0;
+    }
 }
 
 }  // namespace
@@ -1560,7 +1589,8 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         char spanning[16];
         if (toon) std::snprintf(spanning, sizeof spanning, "%6.0f", std::min(S, 9999.0));
         else std::snprintf(spanning, sizeof spanning, "      ");
-        const int regels = (e.pY > -1.0f && e.ntusres == 3 ? 2 : 1) + static_cast<int>(extra);
+        const int weerstand = xml ? 0 : WeerstandVanToets(e, KRSTL_IsBrandBerekeningActief(IG) != 0);
+        const int regels = (e.pY > -1.0f && e.ntusres == 3 ? 2 : 1) + static_cast<int>(extra) + (weerstand ? 1 : 0);
         Vrij(p, regels);
         if (xml) {
             if (!ar || !XmlGeheugen(p, teller)) break;
@@ -1610,6 +1640,13 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
                 Attr(p);
                 Regel(p, t(22), " ", static_cast<double>(e.pY), static_cast<double>(e.pZ));
             }
+            if (weerstand == 42 || weerstand == 43) {
+                Attr(p);
+                Regel(p, t(weerstand), " ", e.Ed / 1e6, e.Rd / 1e6);
+            } else if (weerstand) {
+                Attr(p);
+                Regel(p, t(35), " ", e.Ed / 1e6, t(weerstand), e.Rd / 1e6);
+            }
         }
         if (!xml) Attr(p);
         if (IsProcAborted()) break;
@@ -1631,6 +1668,13 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
                 Regel(p, regels(85), v.Mf / 1e6, v.Mpl / 1e6, std::fabs(v.NEd) / 1e3);
             else
                 Regel(p, regels(84), v.Mf / 1e6, v.Mpl / 1e6);
+        }
+        // The interaction factors that the fire checks (4.21a) to (4.21d) took.
+        if (RES && RES->brandInteractie.berekend == 1) {
+            const STR_TUSRES_BRAND_KFACTOREN& k = RES->brandInteractie;
+            Regel(p, regels(89));
+            Regel(p, regels(90), static_cast<double>(k.k_y), static_cast<double>(k.mu_y), static_cast<double>(k.k_z),
+                  static_cast<double>(k.mu_z), static_cast<double>(k.k_LT), static_cast<double>(k.mu_LT));
         }
     }
     Attr(p);
@@ -1716,13 +1760,55 @@ bool XmlKrachten(CKrgPagina* p, const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR
     return true;
 }
 
+// A resistance of the member: its name (in fire as EN 1993-1-2 names it), value and unit.
+struct Weerstand {
+    const char* naam;
+    double waarde;
+    int eenheid;
+};
+
+// The resistances of the section at the member's start, as the library computes them, and unless
+// only the section's are asked those of the member the check computed; a value of 0 was not
+// computed for this member and is left out.
+std::vector<Weerstand> Weerstanden(STR_STAAL* R, bool alleenDoorsnede) {
+    STR_STAAL& S = *R;
+    const STR_TUSRES_KIP_EN_KNIKKIP& kip = S.RES.kip_knikkip[0];
+    const auto Nt = [&] { return KRSTL_Bep_TrekCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1) / 1e3; };
+    const auto Nc = [&] { return KRSTL_Bep_DrukCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1) / 1e3; };
+    const auto Mc = [&](int r) { return KRSTL_Bep_MomentCapaciteit(S.PG, S.PG4, S.MG, &S.IG, 1, r) / 1e6; };
+    const auto Vc = [&](int r) { return KRSTL_Bep_DwarskrachtCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1, r) / 1e3; };
+    const bool sneden = S.IG.nDrsn > 0 && S.PG4 && S.MG;
+    // In fire the library's values are those at the steel temperature, named as EN 1993-1-2 does.
+    const bool brand = KRSTL_IsBrandBerekeningActief(&S.IG) != 0;
+    const struct {
+        const char* naam;
+        const char* naamBrand;
+        double waarde;
+        int eenheid;
+        bool doorsnede;
+    } lijst[] = {{"N_pl,Rd", "N_fi,t,Rd", sneden ? Nt() : 0.0, XML_KN, true},
+                 {"N_c,Rd", "N_c,fi,t,Rd", sneden ? Nc() : 0.0, XML_KN, true},
+                 {"M_c,Rd,y", "M_fi,t,Rd,y", sneden ? Mc(1) : 0.0, XML_KNM, true},
+                 {"M_c,Rd,z", "M_fi,t,Rd,z", sneden ? Mc(2) : 0.0, XML_KNM, true},
+                 {"V_pl,Rd,z", "V_fi,t,Rd,z", sneden ? Vc(1) : 0.0, XML_KN, true},
+                 {"V_pl,Rd,y", "V_fi,t,Rd,y", sneden ? Vc(2) : 0.0, XML_KN, true},
+                 {"N_b,Rd,y", "N_b,fi,t,Rd,y", S.RES.NbRd[0] / 1e3, XML_KN, false},
+                 {"N_b,Rd,z", "N_b,fi,t,Rd,z", S.RES.NbRd[1] / 1e3, XML_KN, false},
+                 {"M_cr", "M_cr", kip.Mcr / 1e6, XML_KNM, false},
+                 {"M_b,Rd", "M_b,fi,t,Rd", kip.MbRd / 1e6, XML_KNM, false}};
+    std::vector<Weerstand> uit;
+    for (const auto& w : lijst)
+        if ((w.doorsnede || !alleenDoorsnede) && std::fabs(w.waarde) > 1e-6)
+            uit.push_back({brand ? w.naamBrand : w.naam, std::fabs(w.waarde), w.eenheid});
+    return uit;
+}
+
 }  // namespace
 
 void UitvoerStaal_XmlStaafGegevens(CKrgPagina* p, STR_STAAL* R) {
     if (!IsXml(p) || !R || !R->PG || Afgebroken(p)) return;
     const STR_INVOER_GEG* IG = &R->IG;
     const STR_KRACHTEN* KR = &R->KR;
-    const STR_RESULTATEN* RES = &R->RES;
     int16_t pi = 0, mi = 0, d = 0;
     KRSTL_GetProfMatIndices(IG, 0, &pi, &mi, &d, 1);
     const STR_PROFIEL_GEG& P = R->PG[pi];
@@ -1751,37 +1837,35 @@ void UitvoerStaal_XmlStaafGegevens(CKrgPagina* p, STR_STAAL* R) {
         {"W_pl,y", P.wpl[0], XML_MM3, {}}, {"W_pl,z", P.wpl[1], XML_MM3, {}}, {"i_y", P.istr[0], XML_MM, {}},
         {"i_z", P.istr[1], XML_MM, {}}};
     if (!XmlGrootheden(p, "SteelProfileProperties", "Property", IG, profiel.c_str(), profielwaarden)) return;
-    // The resistances of the section at the member's start, as the library computes them, and
-    // those of the member the check computed (a value of 0 was not computed for this member).
-    STR_STAAL& S = *R;
-    const STR_TUSRES_KIP_EN_KNIKKIP& kip = RES->kip_knikkip[0];
-    const auto Nt = [&] { return KRSTL_Bep_TrekCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1) / 1e3; };
-    const auto Nc = [&] { return KRSTL_Bep_DrukCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1) / 1e3; };
-    const auto Mc = [&](int r) { return KRSTL_Bep_MomentCapaciteit(S.PG, S.PG4, S.MG, &S.IG, 1, r) / 1e6; };
-    const auto Vc = [&](int r) { return KRSTL_Bep_DwarskrachtCapaciteit(S.PG, S.PG4, S.MG, &S.IG, &S.RES, 1, r) / 1e3; };
-    const bool sneden = IG->nDrsn > 0 && S.PG4 && S.MG;
-    // In fire the library's values are those at the steel temperature, named as EN 1993-1-2 does.
-    const bool brand = KRSTL_IsBrandBerekeningActief(IG) != 0;
-    const struct {
-        const char* naam;
-        const char* naamBrand;
-        double waarde;
-        int eenheid;
-    } weerstanden[] = {{"N_pl,Rd", "N_fi,t,Rd", sneden ? Nt() : 0.0, XML_KN},
-                       {"N_c,Rd", "N_c,fi,t,Rd", sneden ? Nc() : 0.0, XML_KN},
-                       {"M_c,Rd,y", "M_fi,t,Rd,y", sneden ? Mc(1) : 0.0, XML_KNM},
-                       {"M_c,Rd,z", "M_fi,t,Rd,z", sneden ? Mc(2) : 0.0, XML_KNM},
-                       {"V_pl,Rd,z", "V_fi,t,Rd,z", sneden ? Vc(1) : 0.0, XML_KN},
-                       {"V_pl,Rd,y", "V_fi,t,Rd,y", sneden ? Vc(2) : 0.0, XML_KN},
-                       {"N_b,Rd,y", "N_b,fi,t,Rd,y", RES->NbRd[0] / 1e3, XML_KN},
-                       {"N_b,Rd,z", "N_b,fi,t,Rd,z", RES->NbRd[1] / 1e3, XML_KN},
-                       {"M_cr", "M_cr", kip.Mcr / 1e6, XML_KNM},
-                       {"M_b,Rd", "M_b,fi,t,Rd", kip.MbRd / 1e6, XML_KNM}};
     std::vector<XmlWaarde> rd;
-    for (const auto& w : weerstanden)
-        if (std::fabs(w.waarde) > 1e-6) rd.push_back({brand ? w.naamBrand : w.naam, std::fabs(w.waarde), w.eenheid, {}});
+    for (const Weerstand& w : Weerstanden(R, false)) rd.push_back({w.naam, w.waarde, w.eenheid, {}});
     XmlGrootheden(p, "SteelResistances", "Resistance", IG, profiel.c_str(), rd);
 }
+
+namespace {
+
+// On a text or PDF page: the section resistances at the member's start under the table of the
+// checks (those of the XML records), so that the unity checks can be followed by hand.
+void UitvoerStaal_Weerstanden(CKrgPagina* p, STR_STAAL* R) {
+    if (!p || IsXml(p) || !R || !R->PG || Afgebroken(p)) return;
+    const std::vector<Weerstand> w = Weerstanden(R, true);
+    if (w.empty()) return;
+    Teksten t(40014u);
+    Vrij(p, 4);
+    Attr(p);
+    Regel(p, t(86));
+    // One line per kind (normal force, moments, shear forces), as the names begin.
+    for (size_t i = 0; i < w.size();) {
+        std::string regel;
+        const char soort = w[i].naam[0];
+        for (; i < w.size() && w[i].naam[0] == soort; ++i)
+            regel += (regel.empty() ? "" : ", ") + Fmt(t(87), w[i].naam, w[i].waarde, Tekstbron(w[i].eenheid));
+        Regel(p, t(88), regel);
+    }
+    OfAbort(p);
+}
+
+}  // namespace
 
 // ---- driver -----------------------------------------------------------------------------------
 
@@ -1939,6 +2023,7 @@ void UitvoerStaal_HoofdstukToetsingen(Rapport& c) {
     // resistances, so that the checks can be followed from the XML alone.
     UitvoerStaal_XmlStaafGegevens(p, R);
     UitvoerStaal_SterkteStabiliteit(p, &R->SA, R->PG, R->PG4, IG, &R->KR, &R->BEL, &R->RES, R->nuc, R->UC, &c.o);
+    UitvoerStaal_Weerstanden(p, R);
     UitvoerStaal_Opmerkingen(p, R->nuc, IG, R->UC, &R->ERR, &c.o);
     if (Opt(&c.o, UitvoerDetailPunten) && !IsXml(p) && !Afgebroken(p)) {
         UitvoerStaal_DetailToetsingenSterkte(p, &R->SA, IG, R->PG, R->MG, R->nuc, R->UC);

@@ -233,7 +233,9 @@ KR_CAPI int32_t EN3_P11_6_2_8_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG
             float rho = 0.0f, MVRd = 0.01f;
             int32_t norm = 0, artikel = 0, formule = 0;
             EN3_P11_6_2_8_Cap(BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, s, r, &rho, &MVRd, &norm, &artikel, &formule);
-            Toets(nuc, UC, IG, sn, norm, artikel, formule, 0, 0.0f, 0.0f, 0.0f, std::fabs(M) / MVRd, r - 1);
+            // The report prints M_Ed and M_V,Rd beside the unity check.
+            Toets(nuc, UC, IG, sn, norm, artikel, formule, 0, 0.0f, 0.0f, 0.0f, std::fabs(M) / MVRd, r - 1, std::fabs(M),
+                  MVRd);
         }
         return 1;
     });
@@ -383,13 +385,18 @@ KR_CAPI int32_t EN3_P11_6_2_9_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
         } else if (metMy) {
             code(artikelOproeper, FRM_6_41_MY, artikel, formule);
             uc = nyNul ? 999.0f : std::min(999.0f, My / MNy);
+            // One moment: the report prints M_Ed and M_N,Rd beside the unity check.
+            return Toets(nuc, UC, IG, sn, norm, artikel, formule, aantal, ty, tz, 0.0f, uc, -1, My, MNy);
         } else if (metMz) {
             code(artikelOproeper, FRM_6_41_MZ, artikel, formule);
             uc = nzNul ? 999.0f : std::min(999.0f, Mz / MNz);
+            return Toets(nuc, UC, IG, sn, norm, artikel, formule, aantal, ty, tz, 0.0f, uc, -1, Mz, MNz);
         } else {
             return 1;
         }
-        return Toets(nuc, UC, IG, sn, norm, artikel, formule, aantal, ty, tz, 0.0f, uc, -1);
+        // Both moments: the record carries the two resistances, M_N,y,Rd and M_N,z,Rd, for the report.
+        return Toets(nuc, UC, IG, sn, norm, artikel, formule, aantal, ty, tz, 0.0f, uc, -1, nyNul ? 0.0f : MNy,
+                     nzNul ? 0.0f : MNz);
     });
 }
 

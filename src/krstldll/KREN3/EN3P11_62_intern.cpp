@@ -81,9 +81,9 @@ int16_t Soort(const STR_INVOER_GEG* IG, int16_t d) {
 
 int32_t Toets(int16_t* nuc, STR_UNITY_CHECK** UC, const STR_INVOER_GEG* IG, const Snede& sn, int32_t norm,
               int32_t artikel, int32_t formule, int32_t ntusres, float v1, float v2, float v3, float uc,
-              int32_t richting) {
+              int32_t richting, float Ed, float Rd) {
     return KRSTL_Next_Toetsing(nuc, UC, sn.s, sn.x, -1.0f, -1.0f, norm, artikel, formule, 0.0f, ntusres, v1, v2, v3,
-                               uc, richting, static_cast<uint8_t>(IG->isSchotOntwerpBezig), 0.0f, 0.0f);
+                               uc, richting, static_cast<uint8_t>(IG->isSchotOntwerpBezig), Ed, Rd);
 }
 
 int32_t Melding(int16_t* nuc, STR_UNITY_CHECK** UC, const Snede& sn, int32_t norm, int32_t artikel, int32_t formule,

@@ -113,10 +113,11 @@ bool Brand(const STR_INVOER_GEG* IG);
 // The section kind of the 0-based section for the fire reductions (0 to 2).
 int16_t Soort(const STR_INVOER_GEG* IG, int16_t d);
 
-// A check at section sn (its position, no point, unit factor 0, the do-not-merge flag of IG).
+// A check at section sn (its position, no point, unit factor 0, the do-not-merge flag of IG); Ed
+// and Rd, where given, the acting value and the resistance of a check of one quantity.
 int32_t Toets(int16_t* nuc, STR_UNITY_CHECK** UC, const STR_INVOER_GEG* IG, const Snede& sn, int32_t norm,
               int32_t artikel, int32_t formule, int32_t ntusres, float v1, float v2, float v3, float uc,
-              int32_t richting);
+              int32_t richting, float Ed = 0.0f, float Rd = 0.0f);
 // A warning at section sn.
 int32_t Melding(int16_t* nuc, STR_UNITY_CHECK** UC, const Snede& sn, int32_t norm, int32_t artikel, int32_t formule,
                 int32_t melding);

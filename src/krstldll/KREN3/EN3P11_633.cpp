@@ -465,6 +465,7 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
             tus.lambda_z_theta = RES->knik_lambda_rel[1];
             tus.chi_LT_fi = K1.chi_LT;
             EN3_P12_4_2_3_5_h1_ToetsInteractie(SA, PG, PG4, MG, IG, KR, BEL, &tus, nuc, UC, sn.s);
+            RES->brandInteractie = {1, tus.mu_y, tus.mu_z, tus.mu_LT, tus.k_y, tus.k_z, tus.k_LT};
             return KRSTL_SetKipKnikResMode(-1);
         }
         const float dMy = KRSTL_BepMomentDeelUitAanpBel(PG, PG4, MG, IG, KR, RES, AS_Y);

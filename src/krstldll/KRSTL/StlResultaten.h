@@ -84,6 +84,13 @@ struct STR_TUSRES_AFSCHUIFPLOOI {
     float lambda_w, chi_w, Vbw, Vbf, Vb, Mf, Mpl;
 };
 
+// The interaction factors of the fire check of a member under compression and bending
+// (EN 1993-1-2 4.2.3.5 (4.21a) to (4.21d)), for the report.
+struct STR_TUSRES_BRAND_KFACTOREN {
+    int32_t berekend;  // 1 where the interaction was checked
+    float mu_y, mu_z, mu_LT, k_y, k_z, k_LT;
+};
+
 // Results of a member check (two-element arrays per axis Y, Z unless stated).
 // Holds native pointers and lives only in memory: natural alignment, so that the address of a
 // pointer field is a valid pointer to a pointer.
@@ -136,6 +143,7 @@ struct STR_RESULTATEN {
     STR_TUSRES_BRAND_INTLIG* pBrandIntLig;
     STR_RES_KP_DIVIDARED* pKP_DividAredRes;
     STR_TUSRES_AFSCHUIFPLOOI afschuifplooi[2];  // per bending axis of the shear: y (shear along z), z
+    STR_TUSRES_BRAND_KFACTOREN brandInteractie;
 };
 
 #pragma pack(push, 4)

@@ -73,8 +73,8 @@ struct STR_UNITY_CHECK {
     float pY, pZ;   // checked point from the bottom left of the profile (-1 not applicable)
     int32_t Richting;  // direction of loading (-1 none)
     Ptr32<STR_UNITY_CHECK_DETAIL_DOORSNEDES> pDetail;
-    float Ed;  // acting value (capacity-table checks)
-    float Rd;  // allowed capacity (same)
+    float Ed;  // acting value (capacity-table checks, a check of one moment); M_N,y,Rd of (6.41) with two
+    float Rd;  // allowed capacity (same); M_N,z,Rd of (6.41) with two moments
 };
 static_assert(sizeof(STR_UNITY_CHECK_DETAIL_DOORSNEDES) == 4 + 8 * 52 + 4 + 4 * 60);
 static_assert(offsetof(STR_UNITY_CHECK, pDetail) == 64);

@@ -122,6 +122,15 @@ SD_RECORD(STR_TUSRES_AFSCHUIFPLOOI,
     SD_W(STR_TUSRES_AFSCHUIFPLOOI, Mf, Float, "M_f,Rd van de effectieve flenzen [Nmm]"),
     SD_W(STR_TUSRES_AFSCHUIFPLOOI, Mpl, Float, "M_pl,Rd of M_N,Rd [Nmm]"))
 
+SD_RECORD(STR_TUSRES_BRAND_KFACTOREN,
+    SD_W(STR_TUSRES_BRAND_KFACTOREN, berekend, Int, "1 waar de interactie bij brand getoetst is (EN 1993-1-2 4.2.3.5)"),
+    SD_W(STR_TUSRES_BRAND_KFACTOREN, mu_y, Float, "mu_y"),
+    SD_W(STR_TUSRES_BRAND_KFACTOREN, mu_z, Float, "mu_z"),
+    SD_W(STR_TUSRES_BRAND_KFACTOREN, mu_LT, Float, "mu_LT"),
+    SD_W(STR_TUSRES_BRAND_KFACTOREN, k_y, Float, "k_y"),
+    SD_W(STR_TUSRES_BRAND_KFACTOREN, k_z, Float, "k_z"),
+    SD_W(STR_TUSRES_BRAND_KFACTOREN, k_LT, Float, "k_LT"))
+
 SD_RECORD(STR_TUSRES_KIP_T_RAND,
     SD_W(STR_TUSRES_KIP_T_RAND, Nsd_T_stuk_mtg, Float, "Maatgevende drukkracht bij controle T-stuk"),
     SD_W(STR_TUSRES_KIP_T_RAND, kromme_T_rand, Int, "Stabiliteitskromme m.b.t. gedrukte T-rand"),
@@ -243,7 +252,9 @@ SD_RECORD(STR_RESULTATEN,
     SD_NIET(4),  // alignment of the pointers (a record in memory only)
     SD_PTR(STR_RESULTATEN, pBrandIntLig, STR_TUSRES_BRAND_INTLIG, "Gedetailleerde tussenresultaten m.b.t. brand voor geintegreerde profielen (voorlopig alleen Dividared)"),
     SD_PTR(STR_RESULTATEN, pKP_DividAredRes, STR_RES_KP_DIVIDARED, "Extra resultaten lokale stabiliteitscontrole Dividared"),
-    SD_REC(STR_RESULTATEN, afschuifplooi, STR_TUSRES_AFSCHUIFPLOOI, "afschuifplooi van het lijf per buigingsas (y, z)"))
+    SD_REC(STR_RESULTATEN, afschuifplooi, STR_TUSRES_AFSCHUIFPLOOI, "afschuifplooi van het lijf per buigingsas (y, z)"),
+    SD_REC(STR_RESULTATEN, brandInteractie, STR_TUSRES_BRAND_KFACTOREN, "interactiefactoren bij brand (EN 1993-1-2 4.2.3.5)"),
+    SD_NIET(4))  // padding to the alignment of the pointers
 
 SD_RECORD(STR_UNITY_CHECK_DETAIL_PUNT,
     SD_W(STR_UNITY_CHECK_DETAIL_PUNT, ePunt, Int, "Het beschouwde punt in de doorsnede, bijv. DETAIL_PUNT_BOVPLT_BOV"),
