@@ -240,7 +240,9 @@ void StaalKipstabiliteit_VulStaafRecord(const STR_STAAL_KIPSTABILITEIT* r, STR_S
     KRPRF_GetDefaultProdMethode(naam.c_str(), &gewalst, &methode);
     std::snprintf(s->profielNaam, sizeof s->profielNaam, "%s", naam.c_str());
     s->productieMethode = methode;
-    s->gewalstGelast = gewalst == 1 ? 1 : 2;
+    // The page's rolled or welded choice stands: the profile's default would check a welded beam on
+    // the rolled beam's buckling curve of Table 6.5 (b in place of c for h / b <= 2).
+    s->gewalstGelast = r->gewalstGelast == 1 || r->gewalstGelast == 2 ? r->gewalstGelast : (gewalst == 1 ? 1 : 2);
     s->fy = r->fyd;
     s->klasse = r->klasse;
     s->lengte = r->lengte;

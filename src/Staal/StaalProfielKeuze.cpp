@@ -141,7 +141,7 @@ void StaalProfielKeuze_PrintInvoer(CKrgPagina* pagina, const char* onderdeel, co
 }
 
 void StaalProfielKeuze_PrintResultaten(CKrgPagina* pagina, HWND page, void* hostData, const STR_STAAL_PROFIELKEUZE* r) {
-    StaalModule_Reserveer(pagina, 8);
+    StaalModule_Reserveer(pagina, 9);
     krg_PrintSkipLine(pagina, 1);
     krg_Printf(pagina, "%s", T(6));
     krg_PrintSkipLine(pagina, 1);
@@ -149,6 +149,12 @@ void StaalProfielKeuze_PrintResultaten(CKrgPagina* pagina, HWND page, void* host
     krg_Printf(pagina, "%s", T(2));
     krg_Printf(pagina, "%s %s %s", T(3), Macht(r->Iy, 4).c_str(), Macht(r->Iz, 4).c_str());
     krg_Printf(pagina, "%s %s %s", T(4), Macht(r->Wy, 3).c_str(), Macht(r->Wz, 3).c_str());
+    // The area the choice is made on: of the profiles that meet every requirement, the smallest A.
+    STR_PROFIELWAARDEN w{};
+    if (r->status == 0 && r->profiel[0] && KRPRF_GetProfWaarden(r->profiel, &w, nullptr, KRPRF_DBS_BEIDE, 0, 1) == 0) {
+        KRPRF_ProfDim(&w, KRPRF_DIM_MM);
+        krg_Printf(pagina, "%s %10.0f", T(8), static_cast<double>(w.a));
+    }
     const KrGlobalArray lijst = StaalMeldingLijst_Lees(r->meldingen);
     ToonEnPrintMeldingen(page, hostData, pagina, KRKON_LIJST_MODULE, r->status, &lijst);
 }
