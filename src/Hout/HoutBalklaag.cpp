@@ -272,11 +272,11 @@ void HoutBalklaag_Dialog::Bereken() {
     }
     r.KhEen = KRHOUT_Bepaal_Kh();
     const int32_t permanent = HoutMateriaal::DuurKlasseUitReferentiePeriode(r.Referentieperiode, true, true, false);
-    double k1 = 0.0, k2 = 0.0, kSteun = 0.0;
+    double k1 = 0.0, k2 = 0.0;
     // 6.1.5(4) for the joist on its bearings: l1 the clear distance between them, l the bearing
     // length (not l1 = 0 and the span, which always gave kc,90 = 1).
-    EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(fab, HoutBalklaag_VrijeAfstandOpleggingen(r),
-                                                              static_cast<double>(r.OplegLengte), h, &kSteun);
+    const double kSteun = Kc90DiscreteOplegging(r.SterkteKlasseBalk, fab, HoutBalklaag_VrijeAfstandOpleggingen(r),
+                                                static_cast<double>(r.OplegLengte), h);
     if ((r.CombinatieActief[1] && r.Scheidingswanden + r.Prep > 0.0) || r.EigenGewicht != 0.0 ||
         r.Scheidingswanden != 0.0 || r.ExtraBelasting != 0.0)
         k1 = kSteun;

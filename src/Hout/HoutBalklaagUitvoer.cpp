@@ -189,13 +189,15 @@ void HoutBalklaag_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOUT_BALKLAA
     }
 
     // 6. Factors.
-    Houd(p, 9);
+    Houd(p, 10);
     krg_PrintSkipLine(p, 1);
     Tekst(p, 23, "");
     const double gGa = r.GammaG_a, gQa = r.GammaQ_a, gGb = r.GammaG_b, gQb = r.GammaQ_b;
     Regel(p, 118, T(119), gGa, gQa);
     Regel(p, 120, T(121), gGb, gQb);
     PrintNormEnWaarde(p, T(81), T(83), T(82), static_cast<double>(r.GammaM));
+    // The depth factor of f_m,d and the creep factor of w_fin, which the checks below use.
+    Regel(p, 241, "", static_cast<double>(r.KhBuiging), static_cast<double>(r.PsiKrp));
     krg_PrintSkipLine(p, 1);
     // The title of the factors per combination is their table's head, without a rule.
     krg_TabelKopBegin(p);

@@ -7,6 +7,7 @@
 
 #include "HoutAfmetingen.h"
 #include "HoutGording.h"
+#include "HoutMateriaal.h"
 #include "HoutTeksten.h"
 #include "KrConBelastingFactoren.h"
 #include "TTAssert.h"
@@ -563,8 +564,7 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
     // l1 = the span less both bearings, as for the joist.
     const double l1 = L - 2.0 * a;
     const double lef = a + std::max(0.0, std::min({30.0, a, l1 / 2.0}));
-    double kSteun = 0.0;
-    EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(r.FabricageMethode, F(l1), F(a), F(h), &kSteun);
+    const double kSteun = Kc90DiscreteOplegging(r.SterkteKlasse, r.FabricageMethode, F(l1), F(a), F(h));
     bool lijnlast = false, puntlast = false;
     for (int i : {0, 1, 3, 5, 6, 7, 8, 9})
         if (G[i].qLoodrecht != 0.0 || G[i].qVlak != 0.0) lijnlast = true;

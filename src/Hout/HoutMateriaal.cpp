@@ -131,3 +131,11 @@ double HerberekenBeschot_evt_ConversieSterkteklasse(int32_t* sterkteKlasse, int3
 }
 
 }  // extern "C"
+
+double Kc90DiscreteOplegging(int32_t sterkteKlasse, int32_t fabricage, double l1, double l, double h) {
+    // The raised values hold for softwood only: a hardwood class keeps 1.0.
+    if (KRHOUT_IsLoofhout(sterkteKlasse)) return 1.0;
+    double k = 0.0;
+    EN5_P11_Bepaal_6_1_5_Bepaal_DiscreteSupports_dKc_90_Softw(fabricage, l1, l, h, &k);
+    return k;
+}

@@ -40,6 +40,10 @@ struct HoutDoorsnede {
     double Breedte = 0, Hoogte = 0, Oppervlak = 0, Wy = 0, Wz = 0, Iy = 0, Iz = 0, Cw = 0, It = 0;
 };
 
+// k_c,90 of 6.1.5(4) on a discrete bearing (l1 the clear distance to the next bearing, l the
+// bearing length, h the depth): 1.5 solid softwood, 1.75 glued laminated timber, 1.0 hardwood.
+double Kc90DiscreteOplegging(int32_t sterkteKlasse, int32_t fabricage, double l1, double l, double h);
+
 // Bending stiffness EI of a sheathing strip one metre wide [N m2/m]; 0 for a class without data.
 double BepaalBeschotStijfheid(int32_t sterkteKlasse, int32_t klimaatKlasse, double dikte);
 

@@ -293,9 +293,11 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
     const bool rol = r.OpleggingLinks == 0 || r.OpleggingRechts == 0;
     const bool gebogen = std::fabs(M1) > 0.1 || std::fabs(M2) > 0.1;
     if (!(gedrukt && rol)) {
-        u.Houd(3);
+        u.Houd(gedrukt ? (u.uitgebreid ? 8 : 5) : 3);
         u.Regel(135, -1, T(131));
         u.Regel(135, -1, T(gedrukt ? 174 : 132));
+        // Buckling enters the checks here too: its slendernesses and k_c are shown with them.
+        if (gedrukt) KnikRegels(u, r, u.uitgebreid);
         u.Tekst(136, 137);
         Kipblok(u, r, 126, 1, "lef,y  ", (Sym(HOUT_SYM_LAMBDA_REL_MY) + " ").c_str(), gebogen);
     } else {

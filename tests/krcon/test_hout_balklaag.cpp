@@ -255,6 +255,23 @@ TEST_F(Balklaag, ToetsingenVolgensHandberekening) {
     EXPECT_NE(t.find("f_1 = 20.13 Hz"), std::string::npos) << t;
 }
 
+// EN 1995-1-1 6.1.5(4): the raised k_c,90 on a discrete bearing (l1 = 3000 - 2 x 120 >= 2h)
+// holds for softwood (1.5) and glued laminated timber; a hardwood joist keeps 1.0.
+TEST_F(Balklaag, DrukLoodrechtOpDeVezelLoofhoutZonderVerhoging) {
+    for (const auto& [naam, kc90] : {std::pair<const char*, double>{"C24", 1.5}, {"D30", 1.0}}) {
+        auto r = Voorbeeld();
+        r->SterkteKlasseBalk = KRHOUT_BepaalSterkteKlasseUitNaam(2, naam);
+        ASSERT_GT(r->SterkteKlasseBalk, 0) << naam;
+        r->Overspanning = 3000;
+        r->OplegLengte = 120;
+        CKrgPagina pagina;
+        krg_StartRapport(&pagina, "");
+        ASSERT_EQ(HoutBalklaag_CalculateAndOutput(&pagina, KRLIB_GetTxtLib(), nullptr, r.get(), 0, 50), 1);
+        EXPECT_DOUBLE_EQ(static_cast<double>(r->Kc90Verdeeld), kc90) << naam;
+        EXPECT_DOUBLE_EQ(static_cast<double>(r->Kc90Puntlast), kc90) << naam;
+    }
+}
+
 // EN 1995-1-1 7.3.3(1): a floor with f1 <= 8 Hz asks for a special investigation; with the
 // vibration checked it is not shown to satisfy, at 8 Hz itself too. Unchecked or not calculated
 // (f1 0), the rule does not apply.

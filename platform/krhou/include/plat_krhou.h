@@ -239,6 +239,8 @@ int32_t KRHOUT_GetData(int32_t nFabricage, int32_t nSterkteKlasse, int32_t nKlim
 void KRHOUT_GetData_Intern_of_NIET(int16_t e2NormType, int32_t nSterkteKlasse, int32_t* result);
 // The fabrication method of a class; -1 for no class. The second argument is not used (0).
 int32_t KRHOUT_BepaalFabricageMethode(int32_t nSterkteKlasse, int32_t reserve);
+// TRUE for a hardwood class (EN 338 D classes), FALSE for softwood, glued laminated timber or no class.
+BOOL KRHOUT_IsLoofhout(int32_t nSterkteKlasse);
 // The designation ("C24") into the buffer (cut to its size, always terminated); vorm 1 adds the
 // standard ("C24 (NEN-EN 338)"). The length written, 0 for no class (empty text).
 int32_t KRHOUT_GetAanduiding_SterkteKlasse(int32_t nSterkteKlasse, int32_t vorm, char* buffer, int32_t size);

@@ -178,6 +178,13 @@ int32_t KRHOUT_BepaalFabricageMethode(int32_t nSterkteKlasse, int32_t) {
     });
 }
 
+BOOL KRHOUT_IsLoofhout(int32_t nSterkteKlasse) {
+    return PlatGuard(krhou::kFout, FALSE, [&]() -> BOOL {
+    const Klasse* k = ZoekKlasse(nSterkteKlasse);
+    return k && k->familie == Familie::Loofhout ? TRUE : FALSE;
+    });
+}
+
 int32_t KRHOUT_GetAanduiding_SterkteKlasse(int32_t nSterkteKlasse, int32_t vorm, char* buffer, int32_t size) {
     return PlatGuard(krhou::kFout, 0, [&]() -> int32_t {
     if (!buffer || size <= 0) return 0;
