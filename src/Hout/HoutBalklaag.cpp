@@ -25,7 +25,6 @@ namespace {
 using R = STR_HOUT_BALKLAAG;
 
 constexpr double kGrens = 1.004999;
-constexpr double kEps = 2.220446049250313e-16;  // 2^-52
 
 float F(double v) { return KRUTL_DoubleToFloat(v); }
 double Cap(double uc) { return uc > 999.0 ? 999.0 : uc; }

@@ -25,7 +25,6 @@ using namespace stl62;
 
 namespace {
 
-constexpr float kWortel3 = 1.7320508f;
 constexpr float kKleinsteOppervlakte = 1e-6f;
 constexpr float kOnbekendeKlasseCapaciteit = 0.001f;
 

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr float kGraad = 3.14159265358979f / 180.0f;
 
 float Sgn(int32_t m) { return m == 1 ? 1.0f : -1.0f; }
 int32_t Rijen(const STR_BOUTEN_PLAAT& b) { return std::clamp<int32_t>(b.NRij, 0, VRB_MAX_BOUTRIJEN); }
