@@ -86,6 +86,8 @@ enum Tekst : unsigned {
     TXT_ONTWERP_GEEN = 75041,
     TXT_ONTWERP_MELDING = 75042,
     TXT_ONTWERP_OORDEEL = 75043,
+    TXT_EEN_WAARSCHUWING = 75047,
+    TXT_WAARSCHUWINGEN = 75048,
     TXT_ONTWERP_STAAF = 75044,
     TXT_BUIS_KRACHT = 75045,
     TXT_STERKTE_KWALITEIT = 75046,
@@ -1102,6 +1104,16 @@ int Job::Rapport(bool geweigerd) {
     // A unity check that is no number is passed on as it is: it does not satisfy.
     RapportOordeel o = Rapport_Uc(uc < 0.0f ? 0.0 : static_cast<double>(uc), "");
     if (fouten) o.soort = RapportOordeel::VoldoetNiet;
+    // A connection that satisfies with warnings (priority 1 to 5: a haunch higher than its plate
+    // allows, too little room for a nut) says so in its verdict, so that they are read before it is
+    // signed.
+    if (o.soort == RapportOordeel::Voldoet) {
+        int waarschuwingen = 0;
+        for (int i = 0; i < vrb_->nstat && i < VRB_MAX_STATUS; ++i)
+            if (vrb_->stat[i].Prioriteit >= 1 && vrb_->stat[i].Prioriteit <= 5) ++waarschuwingen;
+        if (waarschuwingen > 0)
+            o.plaats = waarschuwingen == 1 ? Invoer_Tekst(TXT_EEN_WAARSCHUWING) : Invoer_Tekst(TXT_WAARSCHUWINGEN, waarschuwingen);
+    }
     // Input the calculation refused: nothing was checked.
     if (geweigerd) {
         o.soort = RapportOordeel::NietGetoetst;
