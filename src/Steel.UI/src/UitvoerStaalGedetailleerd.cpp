@@ -1399,6 +1399,7 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         const std::string laden = Kort(Fmt(t(4), belasting(KRSTL_Bep_Record_Krachtswerking(SA, PG, IG, KR, BEL))), 79);
         krg_PrintAt(p, 0.0f, laden.c_str(), -1);
         krg_Sel_font(p, 7);  // fixed-width heading and rows, so that the columns line up
+        krg_TabelKopBegin(p);  // rows that run on to a new sheet take the column heads along
         if (IsGevuldeBuis(IG, PG)) {
             Regel(p, Kort(t(3), 68));
         } else if (ptype == 52) {
@@ -1410,7 +1411,15 @@ void UitvoerStaal_SterkteStabiliteit(CKrgPagina* p, const STR_STL_ALGEMEEN* SA, 
         }
         Attr(p);
         krg_PrintUnderLine(p);
+        krg_TabelKopEinde(p);
     }
+    struct KopHerhaling {
+        CKrgPagina* p;
+        int32_t oud;
+        ~KopHerhaling() {
+            if (p) krg_HerhaalTabelKop(p, oud);
+        }
+    } const kopHerhaling{xml ? nullptr : p, xml ? 0 : krg_HerhaalTabelKop(p, 1)};
     float ug = 0.0f;
     int16_t ig = 0;
     KRSTL_Bep_Maatg_Unity(nuc, UC, &ug, &ig);
