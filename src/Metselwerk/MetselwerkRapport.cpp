@@ -74,15 +74,6 @@ void Regel(CKrgPagina* p, const RapportTeksten& t, int s, int i, A... args) {
     krg_Printf(p, f.c_str(), args...);
 }
 
-// Text (s, i) filled in, as Regel prints it.
-template <class... A>
-std::string Opmaak(const RapportTeksten& t, int s, int i, A... args) {
-    const std::string f = t.F(s, i);
-    char buf[256] = {};
-    std::snprintf(buf, sizeof buf, f.c_str(), args...);
-    return buf;
-}
-
 // A line of a table laid out in fixed-width columns, printed at tab stops so that its columns stand
 // under their heads in the proportional font of the PDF as they do in the text report: the first
 // piece at the margin, each further piece (text between runs of two or more blanks) right-aligned
@@ -113,6 +104,18 @@ void KolomRegel(CKrgPagina* p, const std::string& regel, const std::string& mask
     krg_SetAttrib(p, attrib.c_str());
     krg_Printf(p, "%s", tekst.c_str());
     krg_SetAttrib(p, "");
+}
+
+// Text (s, i) filled in as Regel fills it and printed as KolomRegel prints a line; a template that
+// does not fit its arguments is refused as krg_Printf refuses it.
+template <class... A>
+void TabelRegel(CKrgPagina* p, const std::string& masker, const RapportTeksten& t, int s, int i, A... args) {
+    const std::string f = t.F(s, i);
+    const KrgArg a[] = {krg_detail::Arg(args)..., KrgArg{KrgArg::Int}};
+    const auto n = static_cast<int32_t>(sizeof...(A));
+    std::string regel;
+    if (krg_Formatteer(regel, f.c_str(), a, n)) KolomRegel(p, regel, masker);
+    else krg_PrintfArgs(p, 0, f.c_str(), a, n);
 }
 
 void Kop(CKrgPagina* p, const RapportTeksten& t, int s) {
@@ -444,8 +447,8 @@ void MetselwerkKnikstabiliteit_PrintRapport(CKrgPagina* p, HMODULE tekst, const 
     // 6. load cases
     Vrij(p, 8);
     krg_PrintSkipLine(p, 1);
-    KolomRegel(p, t(3, vrij ? 1 : 12), t(3, 0));
-    KolomRegel(p, t(3, vrij ? 2 : 13), t(3, 0));
+    TabelRegel(p, t(3, 0), t, 3, vrij ? 1 : 12);
+    TabelRegel(p, t(3, 0), t, 3, vrij ? 2 : 13);
     krg_PrintUnderLine(p);
     for (int k = 0; k < 4; ++k) {
         const STR_METSELWERK_BELASTING& b = r.belasting[k];
@@ -453,10 +456,10 @@ void MetselwerkKnikstabiliteit_PrintRapport(CKrgPagina* p, HMODULE tekst, const 
         std::snprintf(label, sizeof label, GetResTekst(tekst, MTW_GROEP_GEVALLEN, k), k + 1);
         if (k == 3) std::snprintf(qt, sizeof qt, "%5.2f", b.q);
         if (k >= 2) std::snprintf(pt, sizeof pt, "%5.2f", b.psi0);
-        KolomRegel(p,
-                   vrij ? Opmaak(t, 3, k + 3, label, b.N / 1000.0, b.e0, b.M_boven / 1e6, b.H / 1000.0, qt, pt, b.Q / 1000.0)
-                        : Opmaak(t, 3, k + 14, label, b.N / 1000.0, b.e0, b.M_boven / 1e6, b.M_onder / 1e6, qt, pt),
-                   "");
+        if (vrij)
+            TabelRegel(p, "", t, 3, k + 3, label, b.N / 1000.0, b.e0, b.M_boven / 1e6, b.H / 1000.0, qt, pt, b.Q / 1000.0);
+        else
+            TabelRegel(p, "", t, 3, k + 14, label, b.N / 1000.0, b.e0, b.M_boven / 1e6, b.M_onder / 1e6, qt, pt);
     }
     krg_PrintUnderLine(p);
     if (std::fabs(r.belasting[0].N / 1000.0) >= 0.005) Regel(p, t, 3, 7);
@@ -648,7 +651,7 @@ void MetselwerkOplegging_PrintRapport(CKrgPagina* p, HMODULE tekst, STR_METSELWE
             krg_SetAttrib(p, "");
         }
         blok(5, false);
-        KolomRegel(p, t(s, 1), t(s, 0));
+        TabelRegel(p, t(s, 0), t, s, 1);
         krg_PrintUnderLine(p);
         double N[4], sp[4], uc[4];
         for (int c = 0; c < 4; ++c) {
@@ -658,9 +661,9 @@ void MetselwerkOplegging_PrintRapport(CKrgPagina* p, HMODULE tekst, STR_METSELWE
             sp[c] = s == 6 ? conc[0] : druk[0];
             uc[c] = s == 6 ? conc[1] : druk[1];
         }
-        KolomRegel(p, Opmaak(t, s, 3, N[0], N[1], N[2], N[3]), t(s, 2));
-        KolomRegel(p, Opmaak(t, s, 5, sp[0], sp[1], sp[2], sp[3]), t(s, 4));
-        KolomRegel(p, Opmaak(t, s, 9, uc[0], uc[1], uc[2], uc[3]), Samengesteld(t, s, uc));
+        TabelRegel(p, t(s, 2), t, s, 3, N[0], N[1], N[2], N[3]);
+        TabelRegel(p, t(s, 4), t, s, 5, sp[0], sp[1], sp[2], sp[3]);
+        TabelRegel(p, Samengesteld(t, s, uc), t, s, 9, uc[0], uc[1], uc[2], uc[3]);
     }
     // 9.
     blok(6, false);
