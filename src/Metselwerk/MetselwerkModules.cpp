@@ -373,7 +373,8 @@ int32_t MetselwerkKnikstabiliteit_Uitvoer_EN(CKrgPagina* pagina, HMODULE tekst, 
         }
         const char* deelTitel = titel ? titel : "";
         if (MetselwerkKnikstabiliteit_Rekenhart_EN(tekst, r) == 1 && MetselwerkKnikstabiliteit_Toetsing(r) == 1) {
-            PrintOnderdeelKop(pagina, deelTitel, 10, 1, 0.0f, 154000);
+            // Without a part title no heading: a rule under an empty line heads nothing.
+            if (*deelTitel) PrintOnderdeelKop(pagina, deelTitel, 10, 1, 0.0f, 154000);
             MetselwerkKnikstabiliteit_PrintRapport(pagina, tekst, r);
             return 1;
         }
@@ -533,7 +534,8 @@ int32_t MetselwerkOplegging_Uitvoer_EN(CKrgPagina* pagina, HMODULE tekst, const 
         AfxSetResourceHandle(tekst);
         const char* deelTitel = titel ? titel : "";
         if (MetselwerkOplegging_Toetsing(r) == 1) {
-            PrintOnderdeelKop(pagina, deelTitel, 10, 1, 0.0f, 155000);
+            // Without a part title no heading: a rule under an empty line heads nothing.
+            if (*deelTitel) PrintOnderdeelKop(pagina, deelTitel, 10, 1, 0.0f, 155000);
             MetselwerkOplegging_PrintRapport(pagina, tekst, r);
             return 1;
         }

@@ -74,6 +74,50 @@ void Regel(CKrgPagina* p, const RapportTeksten& t, int s, int i, A... args) {
     krg_Printf(p, f.c_str(), args...);
 }
 
+// A line of a table laid out in fixed-width columns, printed at tab stops so that its columns stand
+// under their heads in the proportional font of the PDF as they do in the text report: the first
+// piece at the margin, each further piece (text between runs of two or more blanks) right-aligned
+// at the column it ends in. The mask runs along the line as it does for a line printed whole.
+void KolomRegel(CKrgPagina* p, const std::string& regel, const std::string& masker) {
+    std::vector<std::pair<size_t, size_t>> stukken;
+    for (size_t b = regel.find_first_not_of(' '); b != std::string::npos;) {
+        size_t e = b;
+        while (e < regel.size() && !(regel[e] == ' ' && (e + 1 == regel.size() || regel[e + 1] == ' '))) ++e;
+        stukken.emplace_back(b, e);
+        b = regel.find_first_not_of(' ', e);
+    }
+    const auto deel = [](const std::string& s, size_t b, size_t e) { return b < s.size() ? s.substr(b, e - b) : ""; };
+    std::string stops, maskers, tekst;
+    size_t k = 0;
+    if (!stukken.empty() && stukken[0].first == 0) {
+        tekst = deel(regel, 0, stukken[0].second);
+        maskers = deel(masker, 0, stukken[0].second);
+        k = 1;
+    }
+    for (; k < stukken.size(); ++k) {
+        const auto [b, e] = stukken[k];
+        stops += '|' + std::to_string(e) + 'r';
+        tekst += '\t' + deel(regel, b, e);
+        maskers += '\t' + deel(masker, b, e);
+    }
+    const std::string attrib = stops.empty() ? maskers : stops + '#' + maskers;
+    krg_SetAttrib(p, attrib.c_str());
+    krg_Printf(p, "%s", tekst.c_str());
+    krg_SetAttrib(p, "");
+}
+
+// Text (s, i) filled in as Regel fills it and printed as KolomRegel prints a line; a template that
+// does not fit its arguments is refused as krg_Printf refuses it.
+template <class... A>
+void TabelRegel(CKrgPagina* p, const std::string& masker, const RapportTeksten& t, int s, int i, A... args) {
+    const std::string f = t.F(s, i);
+    const KrgArg a[] = {krg_detail::Arg(args)..., KrgArg{KrgArg::Int}};
+    const auto n = static_cast<int32_t>(sizeof...(A));
+    std::string regel;
+    if (krg_Formatteer(regel, f.c_str(), a, n)) KolomRegel(p, regel, masker);
+    else krg_PrintfArgs(p, 0, f.c_str(), a, n);
+}
+
 void Kop(CKrgPagina* p, const RapportTeksten& t, int s) {
     krg_SetAttrib(p, t(s, 0));
     krg_Printf(p, "%s", t(s, 1));
@@ -87,7 +131,7 @@ public:
     // Six combinations with the favourable permanent load, else three: a table has a column
     // for each combination it checks and none left empty.
     Tabel(const RapportTeksten& t, int s, int rijen, bool kop, const char* hoek, bool zesComb)
-        : t_(t), s_(s), combinaties_(zesComb ? 6 : 3) {
+        : combinaties_(zesComb ? 6 : 3) {
         std::memset(&tab_, 0, sizeof tab_);
         ok_ = krg_TableDefine(rijen, 1 + combinaties_, 1, &tab_, 1) != 0;
         if (ok_) {
@@ -120,8 +164,6 @@ public:
     }
 
 private:
-    const RapportTeksten& t_;
-    int s_;
     KRG_TABEL tab_;
     int combinaties_;
     bool ok_ = false;
@@ -405,11 +447,9 @@ void MetselwerkKnikstabiliteit_PrintRapport(CKrgPagina* p, HMODULE tekst, const 
     // 6. load cases
     Vrij(p, 8);
     krg_PrintSkipLine(p, 1);
-    krg_SetAttrib(p, t(3, 0));
-    Regel(p, t, 3, vrij ? 1 : 12);
-    Regel(p, t, 3, vrij ? 2 : 13);
+    TabelRegel(p, t(3, 0), t, 3, vrij ? 1 : 12);
+    TabelRegel(p, t(3, 0), t, 3, vrij ? 2 : 13);
     krg_PrintUnderLine(p);
-    krg_SetAttrib(p, "");
     for (int k = 0; k < 4; ++k) {
         const STR_METSELWERK_BELASTING& b = r.belasting[k];
         char label[36], qt[15] = "", pt[15] = "";
@@ -417,9 +457,9 @@ void MetselwerkKnikstabiliteit_PrintRapport(CKrgPagina* p, HMODULE tekst, const 
         if (k == 3) std::snprintf(qt, sizeof qt, "%5.2f", b.q);
         if (k >= 2) std::snprintf(pt, sizeof pt, "%5.2f", b.psi0);
         if (vrij)
-            Regel(p, t, 3, k + 3, label, b.N / 1000.0, b.e0, b.M_boven / 1e6, b.H / 1000.0, qt, pt, b.Q / 1000.0);
+            TabelRegel(p, "", t, 3, k + 3, label, b.N / 1000.0, b.e0, b.M_boven / 1e6, b.H / 1000.0, qt, pt, b.Q / 1000.0);
         else
-            Regel(p, t, 3, k + 14, label, b.N / 1000.0, b.e0, b.M_boven / 1e6, b.M_onder / 1e6, qt, pt);
+            TabelRegel(p, "", t, 3, k + 14, label, b.N / 1000.0, b.e0, b.M_boven / 1e6, b.M_onder / 1e6, qt, pt);
     }
     krg_PrintUnderLine(p);
     if (std::fabs(r.belasting[0].N / 1000.0) >= 0.005) Regel(p, t, 3, 7);
@@ -611,10 +651,8 @@ void MetselwerkOplegging_PrintRapport(CKrgPagina* p, HMODULE tekst, STR_METSELWE
             krg_SetAttrib(p, "");
         }
         blok(5, false);
-        krg_SetAttrib(p, t(s, 0));
-        Regel(p, t, s, 1);
+        TabelRegel(p, t(s, 0), t, s, 1);
         krg_PrintUnderLine(p);
-        krg_SetAttrib(p, t(s, 2));
         double N[4], sp[4], uc[4];
         for (int c = 0; c < 4; ++c) {
             const STR_METSELWERK_OPLEGGING_COMB& k = r.combinatie[c];
@@ -623,14 +661,9 @@ void MetselwerkOplegging_PrintRapport(CKrgPagina* p, HMODULE tekst, STR_METSELWE
             sp[c] = s == 6 ? conc[0] : druk[0];
             uc[c] = s == 6 ? conc[1] : druk[1];
         }
-        Regel(p, t, s, 3, N[0], N[1], N[2], N[3]);
-        krg_SetAttrib(p, t(s, 4));
-        Regel(p, t, s, 5, sp[0], sp[1], sp[2], sp[3]);
-        if (s == 6) krg_SetAttrib(p, "");
-        const std::string a = Samengesteld(t, s, uc);
-        krg_SetAttrib(p, a.c_str());
-        Regel(p, t, s, 9, uc[0], uc[1], uc[2], uc[3]);
-        krg_SetAttrib(p, "");
+        TabelRegel(p, t(s, 2), t, s, 3, N[0], N[1], N[2], N[3]);
+        TabelRegel(p, t(s, 4), t, s, 5, sp[0], sp[1], sp[2], sp[3]);
+        TabelRegel(p, Samengesteld(t, s, uc), t, s, 9, uc[0], uc[1], uc[2], uc[3]);
     }
     // 9.
     blok(6, false);
