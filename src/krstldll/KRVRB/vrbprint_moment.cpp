@@ -169,6 +169,8 @@ void Vrb_PrintBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDIN
         const double F = type == 1 || type == 3 ? ep : std::min(ep, kf);
         Print(p, G, 27, kN(F));
         Print(p, G, 29, kN(F) * vrb->inv.btp[0][s].NBtRij);
+        // Which flange the moment puts in tension: the rows' lever arms are measured from the other.
+        Print(p, G, pa.eMomentRichting == -1 ? 80 : 81);
     } else {
         Vrij(p, 3, 0, 2);
         const std::string a = Cut(Fmt(Groep(G, 23), kNm(r.M_vud), Kriterium(module, r.MaatgKrit)), 159);
