@@ -87,6 +87,12 @@ kr_host_verwacht(host.start.nederlands 0 CMD start
   NIET "started|ended")
 set_tests_properties(host.start.nederlands PROPERTIES ENVIRONMENT
   "KR_RESOURCES=${KR_RESOURCE_DIR};HOME=${CMAKE_BINARY_DIR}/host-home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/host-home/config;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/host-home/data")
+# The tension side of a moment connection, named by the sign of M_y (docs: on the right beam My < 0
+# puts the bottom flange in tension): the shipped end plate has My = -100 kNm, its copy +100 kNm.
+kr_host_verwacht(host.label.trekzijde_onder 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --txt /dev/stdout
+  UIT "Trekzijde: de onderflens van de ligger")
+kr_host_verwacht(host.label.trekzijde_boven 0 CMD verbinding ${CMAKE_SOURCE_DIR}/tests/fixtures/host/verbinding_kopplaat_boven.vrb
+  --txt /dev/stdout UIT "Trekzijde: de bovenflens van de ligger")
 # The help and the refusal of an unknown command, in Dutch: every command with its summary.
 kr_host_verwacht(host.hulp.nederlands 0 CMD --help
   UIT "^gebruik: krcon-host <opdracht>.*\nopdrachten:\n  versions +laadt elke bibliotheek.*\n  zelftest +voert de ingebouwde zelftest uit.*afsluitcodes:\n  0  elke toets voldoet.*  3  niet getoetst"
