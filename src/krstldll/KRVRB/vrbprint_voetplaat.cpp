@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "StlCapaciteit.h"
 #include "StlNumeriek.h"
 #include "StlProfMat.h"
 #include "plat_krlib.h"
+#include "EN3P18_62.h"
 #include "vrbpr.h"
 #include "vrbvoetplaat.h"
 #include "vrbvoetplaat_drukzone.h"
@@ -35,6 +37,17 @@ double Vrb_BepPrentOppervlakBuis(const STR_VERBINDING* vrb, float* Do, float* Di
     return KRVRB_Voetplaat_RondeBuis_DrukOppervlak(vrb, Do, Di, afgesneden);
 }
 
+// The yield strength of the base plate for its thickness (mm), as the calculation takes it.
+float PlaatVloeigrens(const STR_VERBINDING* vrb) {
+    float fy = 0, fu = 0, E = 0, G = 0, nu = 0, al = 0, rho = 0;
+    int32_t art = 0;
+    if (!KRSTL_BepalingPlaatGegevens(10025, KRSTL_BepalingStaalsoort(vrb->inv.plt[0].fyd_kwal), vrb->inv.plt[0].t, &fy,
+                                     &fu, &art, &E, &G, &nu, &al, &rho) ||
+        !(fy > 0))
+        fy = 0.001f;
+    return fy;
+}
+
 bool MetWeerstandVoet(const STR_VERBINDING* vrb) { return vrb->ucm.Art[3] == 44334 || vrb->ucm.Art[3] == 44335; }
 
 // The components of both sides behind the joint's resistance of EN 1993-1-8 6.2.8.3 and the row of
@@ -58,6 +71,13 @@ void PrintWeerstandVoet(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb
         Print(p, g, 44, zijde, kN(s.F_t_pl), kN(s.F_t_wc), kN(s.F_T), D(s.z_T));
         Print(p, g, 45, D(t.m), D(t.ex), D(t.e), D(t.l_cp), D(t.l_nc));
         Print(p, g, 46, Frm(module, vrb->pTusRes->brg[s.rij][1][0][0].Formule));
+        EN3_TStukModi md;
+        if (KRVRB_Voetplaat_TStukModi(vrb, 2, s.rij, PlaatVloeigrens(vrb), KRSTL_Bep_Gamma_M0(), &md)) {
+            if (md.wrik)
+                Print(p, g, 53, kN(md.F1), kN(md.F2), kN(md.F3));
+            else
+                Print(p, g, 52, kN(md.F1), kN(md.F3));
+        }
     }
     if (vrb->ucm.Art[3] == 44334) Print(p, g, 48, Frm(module, vrb->ucm.Frm[3]));
 }
@@ -160,13 +180,9 @@ void Vrb_PrintDrukzone(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb)
     const STR_VERBINDING_TUSRES* tus = vrb->pTusRes.get();
     double F = 0.0;
     if (tus && btp.NRij >= 1 && btp.NRij <= VRB_MAX_BOUTRIJEN) F = tus->brg[btp.NRij - 1][1][0][0].F_tud;
-    Print(p, g, 14, kN(btp.NBtRij * F));
+    Print(p, g, 14, kN(btp.NBtRij * F), kN(F));
     const float fyk = vrb->inv.plt[0].fyd_kwal;
-    float fy = 0, fu = 0, E = 0, G = 0, nu = 0, al = 0, rho = 0;
-    int32_t art = 0;
-    if (!KRSTL_BepalingPlaatGegevens(10025, KRSTL_BepalingStaalsoort(fyk), vrb->inv.plt[0].t, &fy, &fu, &art, &E, &G,
-                                     &nu, &al, &rho))
-        fy = 0.001f;
+    const float fy = PlaatVloeigrens(vrb);
     if (fyk > fy) Print(p, g, 15, D(fy));
     Reset(p);
 }

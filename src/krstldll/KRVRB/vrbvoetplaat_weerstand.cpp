@@ -176,6 +176,21 @@ void KRVRB_Voetplaat_BepComponenten(STR_VERBINDING* vrb, int32_t zijde, float fy
     }
 }
 
+bool KRVRB_Voetplaat_TStukModi(const STR_VERBINDING* vrb, int32_t zijde, int32_t rij, float fy, float gamma_M0,
+                               EN3_TStukModi* md) {
+    if (!vrb || !md || !vrb->pTusRes.get() || zijde < 2 || zijde > 3) return false;
+    const int c = zijde - 2;
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const STR_BOUTEN_PLAAT& b = inv.btp[0][c];
+    VRB_VOETPLAAT_TSTUK t;
+    if (!KRVRB_Voetplaat_TStukRij(vrb, zijde, rij, &t)) return false;
+    const float dw = std::min(inv.btg[0][c].DKopOm, inv.btg[0][c].DMoerOm);
+    const STR_BOUTRIJGEGEVENS& R = vrb->pTusRes->brg[rij][1][0][c];
+    *md = EN3_P18_6_2_4_TStukModi(vrb, inv.plt[c].t, fy, 0.0f, 0.0f, gamma_M0, t.m, t.ex, dw, t.l_cp, t.l_nc,
+                                  b.NBtRij * R.F_tud, inv.alg.eAlternatieveMethodeTstub, 0, zijde);
+    return true;
+}
+
 void KRVRB_Voetplaat_Zijden(const STR_VERBINDING* vrb, int32_t zijde, VRB_VOETPLAAT_ZIJDE z[2]) {
     z[0] = z[1] = VRB_VOETPLAAT_ZIJDE{};
     if (!KRVRB_Voetplaat_ComponentenGelden(vrb, zijde)) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct STR_VERBINDING;
+struct EN3_TStukModi;
 
 // One side of the base: 0 at the upper plate edge (the left side of Table 6.7), 1 at the lower edge
 // (the right side, which a positive moment compresses). Forces in N, levers in mm from the column axis.
@@ -50,6 +51,12 @@ bool KRVRB_Voetplaat_TStukRij(const STR_VERBINDING* vrb, int32_t zijde, int32_t 
 // and the column flange and web (FddLijfZijdeEP), index 0 the upper side.
 void KRVRB_Voetplaat_BepComponenten(STR_VERBINDING* vrb, int32_t zijde, float fy, float gamma_M0, float boven,
                                     float onder, float zij);
+
+// The modes of Table 6.2 behind the plate's tension resistance of anchor row rij (0-based) of side a,
+// with the plate's fy and gamma_M0 as KRVRB_Voetplaat_BepComponenten takes them; false when the row
+// does not lie beyond a flange.
+bool KRVRB_Voetplaat_TStukModi(const STR_VERBINDING* vrb, int32_t zijde, int32_t rij, float fy, float gamma_M0,
+                               EN3_TStukModi* md);
 
 // Both sides as KRVRB_Voetplaat_BepComponenten stored them.
 void KRVRB_Voetplaat_Zijden(const STR_VERBINDING* vrb, int32_t zijde, VRB_VOETPLAAT_ZIJDE z[2]);
