@@ -15,3 +15,11 @@ if(kr_verificatie_tabellen)
     --kop ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/kop.md --vergelijk ${CMAKE_SOURCE_DIR}/docs/verificatie.md ${kr_verificatie_tabellen})
   set_tests_properties(verificatie.handboek PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 endif()
+# Every documented option has a row, or stands in the list of open or refused options; docs/opties.md
+# is current.
+if(kr_verificatie_tabellen)
+  add_test(NAME verificatie.opties COMMAND verificatie-opties --docs ${CMAKE_SOURCE_DIR}/docs
+    --invoer ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/invoer --voorbeelden ${CMAKE_SOURCE_DIR}/resources/examples
+    --opties ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/opties/opties.tsv --open ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/opties/open.tsv
+    --vergelijk ${CMAKE_SOURCE_DIR}/docs/opties.md ${kr_verificatie_tabellen})
+endif()
