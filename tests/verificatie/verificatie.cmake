@@ -23,3 +23,10 @@ if(kr_verificatie_tabellen)
     --opties ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/opties/opties.tsv --open ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/opties/open.tsv
     --vergelijk ${CMAKE_SOURCE_DIR}/docs/opties.md ${kr_verificatie_tabellen})
 endif()
+# One answer by two routes: the same member through every job that checks it (tests/verificatie/routes).
+file(GLOB kr_route_tabellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/routes/*.tsv)
+foreach(t IN LISTS kr_route_tabellen)
+  get_filename_component(n ${t} NAME_WE)
+  add_test(NAME verificatie.routes.${n} COMMAND verificatie ${kr_verificatie_args} --werk ${CMAKE_BINARY_DIR}/verificatie/routes-${n} ${t})
+  set_tests_properties(verificatie.routes.${n} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endforeach()

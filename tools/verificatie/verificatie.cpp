@@ -9,7 +9,9 @@
 // A table is UTF-8, tab-separated: a header line, then one row a branch with the columns
 // tak, opdracht, grootheid, patroon, hand, tol, artikel, afleiding, door. Lines starting with
 // `#` before the header give the section's title (the first) and its introduction (the rest);
-// later `#` lines are notes that stay in the table file.
+// later `#` lines are notes that stay in the table file. A hand value "=branch" asks for the value
+// that an earlier branch of the same table prints (one member through two jobs); "*" marks such a
+// reference branch, which passes on any number it prints.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -431,7 +433,28 @@ int main(int argc, char** argv) {
       if (it == runs.end())
         it = runs.emplace(r.opdracht, Voer(host, mappen, werk, r.opdracht,
                                            static_cast<int>(runs.size()))).first;
-      oordelen.push_back(Beoordeel(r, it->second));
+      // "=branch": one answer by two routes, the value the other branch of the table prints
+      if (r.hand == "*") {
+        // the route's reference: the value it prints, which the route's other branches must give
+        Rij ander = r;
+        ander.hand = r.grootheid == "exit" ? std::to_string(it->second.rc) : "1";
+        ander.tol = "1e300";
+        oordelen.push_back(Beoordeel(ander, it->second));
+      } else if (!r.hand.empty() && r.hand[0] == '=') {
+        Rij ander = r;
+        ander.hand.clear();
+        for (size_t j = 0; j < oordelen.size(); ++j)
+          if (t.rijen[j].tak == r.hand.substr(1) && oordelen[j].goed) ander.hand = oordelen[j].programma;
+        if (ander.hand.empty()) {
+          Oordeel o;
+          o.waarom = "'" + r.hand.substr(1) + "' is no earlier branch of the table that passes";
+          oordelen.push_back(o);
+        } else {
+          oordelen.push_back(Beoordeel(ander, it->second));
+        }
+      } else {
+        oordelen.push_back(Beoordeel(r, it->second));
+      }
       ++rijen;
       if (!oordelen.back().goed) {
         ++afwijkend;
