@@ -30,3 +30,12 @@ foreach(t IN LISTS kr_route_tabellen)
   add_test(NAME verificatie.routes.${n} COMMAND verificatie ${kr_verificatie_args} --werk ${CMAKE_BINARY_DIR}/verificatie/routes-${n} ${t})
   set_tests_properties(verificatie.routes.${n} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 endforeach()
+# Invariants over changed inputs: loads scaled, signs turned, frames mirrored, grades and sections raised.
+file(GLOB kr_invariant_tabellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/invarianten/*.tsv)
+foreach(t IN LISTS kr_invariant_tabellen)
+  get_filename_component(n ${t} NAME_WE)
+  add_test(NAME verificatie.invarianten.${n} COMMAND verificatie-invarianten --host $<TARGET_FILE:krcon-host>
+    --invoer ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/invoer --voorbeelden ${CMAKE_SOURCE_DIR}/resources/examples
+    --werk ${CMAKE_BINARY_DIR}/verificatie/invarianten-${n} ${t})
+  set_tests_properties(verificatie.invarianten.${n} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endforeach()

@@ -13,8 +13,6 @@
 // regular expression that a line of the input matches when it uses the option, `afwezig` one whose
 // absence means the option is the default). A row uses an option when its job is the option's and
 // its input file (the first word of the job that names a file of the input folders) matches.
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -26,45 +24,15 @@
 #include <string>
 #include <vector>
 
+#include "gedeeld.h"
+
 namespace {
 
-std::string LeesAlles(const std::string& pad) {
-  std::ifstream in(pad, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-bool IsBestand(const std::string& p) {
-  struct stat st {};
-  return stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string Bijgesneden(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
+using namespace verificatie;
 
 std::string Klein(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
-}
-
-std::vector<std::string> Splits(const std::string& s, char teken) {
-  std::vector<std::string> delen;
-  std::string deel;
-  for (char c : s) {
-    if (c == teken) {
-      delen.push_back(deel);
-      deel.clear();
-    } else {
-      deel += c;
-    }
-  }
-  delen.push_back(deel);
-  return delen;
 }
 
 std::vector<std::string> Regels(const std::string& tekst) {
@@ -253,12 +221,6 @@ bool OpdrachtVan(const std::string& optieOpdracht, const std::string& rijOpdrach
     if (rijOpdracht.compare(0, p.size(), p) == 0) return true;
   }
   return false;
-}
-
-std::string Cel(const std::string& s) {
-  std::string r;
-  for (char c : s) r += (c == '|') ? std::string("\\|") : std::string(1, c);
-  return r;
 }
 
 int Gebruik() {

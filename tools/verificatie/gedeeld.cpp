@@ -1,0 +1,168 @@
+#include "gedeeld.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace verificatie {
+
+std::vector<std::string> Splits(const std::string& s, char teken) {
+  std::vector<std::string> delen;
+  std::string deel;
+  for (char c : s) {
+    if (c == teken) {
+      delen.push_back(deel);
+      deel.clear();
+    } else {
+      deel += c;
+    }
+  }
+  delen.push_back(deel);
+  return delen;
+}
+
+std::string Bijgesneden(const std::string& s) {
+  size_t b = s.find_first_not_of(" \r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \r");
+  return s.substr(b, e - b + 1);
+}
+
+bool IsBestand(const std::string& p) {
+  struct stat st {};
+  return stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string LeesAlles(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Uitkomst Voer(const std::string& host, const std::vector<std::string>& mappen,
+              const std::string& werk, const std::string& opdracht, int volgnummer) {
+  Uitkomst u;
+  std::vector<std::string> args{host};
+  std::istringstream ss(opdracht);
+  for (std::string w; ss >> w;) {
+    std::string gevonden = w;
+    if (w.rfind("--", 0) != 0) {
+      for (const auto& m : mappen) {
+        if (IsBestand(m + "/" + w)) {
+          gevonden = m + "/" + w;
+          break;
+        }
+      }
+    }
+    args.push_back(gevonden);
+  }
+  std::string rapport = werk + "/job" + std::to_string(volgnummer) + ".txt";
+  std::string console = werk + "/job" + std::to_string(volgnummer) + ".console";
+  unlink(rapport.c_str());
+  args.push_back("--txt");
+  args.push_back(rapport);
+
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&fa, 1, 2);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&fa, werk.c_str());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int e = posix_spawn(&pid, host.c_str(), &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (e != 0) {
+    u.fout = "cannot start " + host + ": " + std::strerror(e);
+    return u;
+  }
+  int status = 0;
+  for (int s = 0; s < 1200; ++s) {  // two minutes at the most
+    pid_t w = waitpid(pid, &status, WNOHANG);
+    if (w == pid) break;
+    if (s == 1199) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      u.fout = "the job ran longer than two minutes";
+      return u;
+    }
+    usleep(100000);
+  }
+  if (WIFEXITED(status))
+    u.rc = WEXITSTATUS(status);
+  else
+    u.fout = "the job ended by a signal";
+  u.tekst = LeesAlles(console) + "\n" + LeesAlles(rapport);
+  return u;
+}
+
+bool LeesGetal(std::string s, double& x, int& decimalen) {
+  std::string t;
+  for (char c : s) {
+    if (c == ' ') continue;
+    t += (c == ',') ? '.' : c;
+  }
+  // a minus sign as the report prints it (U+2212)
+  if (t.rfind("\xe2\x88\x92", 0) == 0) t = "-" + t.substr(3);
+  // a power of ten as the report prints it, "1.26·10⁸" (superscript digits), read as 1.26e8
+  const std::string maal = "\xc2\xb7" "10";
+  if (size_t m = t.find(maal); m != std::string::npos && m + maal.size() < t.size()) {
+    static const std::pair<const char*, char> boven[] = {
+        {"\xe2\x81\xb0", '0'}, {"\xc2\xb9", '1'}, {"\xc2\xb2", '2'}, {"\xc2\xb3", '3'},
+        {"\xe2\x81\xb4", '4'}, {"\xe2\x81\xb5", '5'}, {"\xe2\x81\xb6", '6'}, {"\xe2\x81\xb7", '7'},
+        {"\xe2\x81\xb8", '8'}, {"\xe2\x81\xb9", '9'}, {"\xe2\x81\xbb", '-'}};
+    std::string macht;
+    size_t i = m + maal.size();
+    while (i < t.size()) {
+      bool gevonden = false;
+      for (const auto& [teken, cijfer] : boven)
+        if (t.compare(i, std::strlen(teken), teken) == 0) {
+          macht += cijfer;
+          i += std::strlen(teken);
+          gevonden = true;
+          break;
+        }
+      if (!gevonden) return false;
+    }
+    t = t.substr(0, m) + "e" + macht;
+  }
+  if (t.empty()) return false;
+  char* eind = nullptr;
+  x = std::strtod(t.c_str(), &eind);
+  if (eind == t.c_str() || *eind != '\0' || !std::isfinite(x)) return false;
+  size_t punt = t.find('.');
+  size_t e = t.find_first_of("eE");
+  decimalen = 0;
+  if (punt != std::string::npos)
+    decimalen = static_cast<int>((e == std::string::npos ? t.size() : e) - punt - 1);
+  // the last printed digit of 1.26e8 stands for 10^6, not for 10^-2
+  if (e != std::string::npos) decimalen -= std::atoi(t.c_str() + e + 1);
+  return true;
+}
+
+std::string Cel(const std::string& s) {
+  std::string t;
+  for (char c : s) {
+    if (c == '|')
+      t += "\\|";
+    else
+      t += c;
+  }
+  return t;
+}
+
+}  // namespace verificatie
