@@ -164,6 +164,30 @@ TEST_F(HoutWillekeurig, KolomliggerKipNaarHandberekening) {
     EXPECT_EQ(static_cast<int32_t>(r.CodeMaatgevend[1]), FRM_6_35);
 }
 
+// The same beam-column with the variable load alone: in (6.10a) it acts as psi0 gamma_Q q = 0.4 x
+// 1.5 x 0.8 = 0.48 kN/m on the compressed top edge, so l_ef takes + 2h there as in (6.10b)
+// (6.3.3(3)): 2000 + 392 = 2392 and sigma_m,crit 24.215 in both (without the 2h: 2000 mm, 28.96).
+TEST_F(HoutWillekeurig, KipLengteMetTweeHookIn610a) {
+    C c;
+    Basis(c.m_Record);
+    R& r = c.m_Record;
+    r.Breedte = 46;
+    r.Hoogte = 196;
+    r.SysteemLengte = 4000;
+    r.OngesteundeLengte = 2000;
+    r.StabiliteitsVerband = 1;
+    r.OpleggingLinks = 1;
+    r.OpleggingRechts = 0;
+    r.QLastVeranderlijk = -0.8;
+    r.NormaalkrachtVeranderlijk = 2.0;
+    c.Bereken();
+    EXPECT_NEAR(std::fabs(static_cast<double>(r.MomentD[0])), 0.96, 1e-3);
+    for (int k : {0, 1}) {
+        EXPECT_NEAR(static_cast<double>(r.LefY[k]), 2392.0, 1e-6) << k;
+        EXPECT_NEAR(static_cast<double>(r.SigmaMyCrit[k]), 24.215, 2e-3) << k;
+    }
+}
+
 // Voldoet: 1.004 passes, 1.005 fails; a deflection exactly at its limit passes.
 TEST_F(HoutWillekeurig, VoldoetMetTolerantie) {
     C c;
