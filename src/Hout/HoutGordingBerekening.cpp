@@ -120,7 +120,8 @@ HoutGordingCpe HoutGording_Cpe(const STR_HOUT_GORDING& r) {
     for (double richting : {-90.0, 0.0, 90.0, 180.0}) {
         KRBEL_WINDDRUKZONE* zones = nullptr;
         int32_t aantal = 0;
-        if (r.Dakhelling > 5.0)
+        // A roof of 5 degrees is pitched: flat is -5 < alpha < 5 (EN 1991-1-4 7.2.3), not up to 5.
+        if (r.Dakhelling >= 5.0)
             KRBEL_BepaalWinddrukCoefficienten2HellendeDaken(H, B, Lg, B / 2, B / 2, B, Lg * B, richting, r.Dakhelling,
                                                             &zones, &aantal);
         else
@@ -192,7 +193,9 @@ void HoutGording_Dialog::ZetBasisGegevens(STR_HOUT_GORDING& r) {
     r.Nul888 = 0.0;
     static const int32_t nummer[11] = {1, 2, 3, 4, 0, 5, 6, 7, 8, 9, 10};
     static const int32_t type[11] = {1, 22, 3, 7, 0, 2, 21, 0, 8, 16, 0};
-    static const uint16_t categorie[11] = {16, 11, 8, 12, 8, 8, 12, 8, 12, 12, 16};
+    // The imposed roof loads (cases 4 and 5) are category H, with its psi factors 0 (NEN-EN 1990/NB
+    // Table A1.1), not those of an accessible roof (I).
+    static const uint16_t categorie[11] = {16, 11, 8, 12, GEBOUWCAT_H, GEBOUWCAT_H, 12, 8, 12, 12, 16};
     for (int i = 0; i < 11; ++i) {
         HoutGordingBelastingGeval& g = r.Geval[i];
         g.Nummer = nummer[i];
@@ -317,7 +320,7 @@ void HoutGording_Dialog::DakBelasting(STR_HOUT_GORDING& r) {
     const double s = r.HartOpHart / 1000.0, a = r.Dakhelling * kPi / 180.0;
     double o1 = 0, o2 = 0, o3 = 0;
     if (norm == 2) {
-        NA1_P11_6_3_4_1_Tabel_6_10(16, F(r.Dakhelling), &o1, &o2, &o3);
+        NA1_P11_6_3_4_1_Tabel_6_10(GEBR_EN_H, F(r.Dakhelling), &o1, &o2, &o3);
     } else if (norm == 4) {
         EN1_P11_T6_10(r.Dakhelling, &o1, &o2);
         o3 = 0.0;

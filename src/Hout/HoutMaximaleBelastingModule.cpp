@@ -17,6 +17,7 @@
 #include "QnSjabloon.h"
 #include "QnString.h"
 #include "kr_guard.h"
+#include "krmbx.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 
@@ -82,6 +83,8 @@ void RegistreerSjabloon() {
     win32::RegisterDialogTemplate(MAKEINTRESOURCE(HOUT_MB_SJABLOON), std::move(t));
 }
 
+double D(float v) { return static_cast<double>(v); }
+
 int LeesInvoer(HWND p, R* r) {
     if (!ValideerDialoogItems(p, Validatie(), 0, 6, nullptr)) return 0;
     for (const Veld& v : kVelden) {
@@ -92,6 +95,19 @@ int LeesInvoer(HWND p, R* r) {
     int32_t b = 0;
     GetDlgItemLong(p, IDC_HOUT_MB_BREEDTE, &b);
     r->breedte = b;
+    // A range of more spans than the table's columns is refused at its largest span, rather than
+    // cut off at the ninth span without a word.
+    if (r->overspanningVan < r->overspanningTot && r->overspanningStap > 0.0f) {
+        const float stappen = (r->overspanningTot - r->overspanningVan) / r->overspanningStap + 1.0f + 1e-4f;
+        if (stappen >= static_cast<float>(HOUT_MAX_OVERSPANNINGEN + 1)) {
+            char tekst[512];
+            std::snprintf(tekst, sizeof tekst, Hout_String(HOUT_TXT_MB_TE_VEEL), HOUT_MAX_OVERSPANNINGEN,
+                          D(r->overspanningVan), D(r->overspanningTot), D(r->overspanningStap), static_cast<int>(stappen));
+            QnMessageBoxRegular(p, tekst, Hout_String(HOUT_TXT_FOUTMELDING), MB_OK | MB_ICONEXCLAMATION);
+            SetFocus(GetDlgItem(p, IDC_HOUT_MB_MAX));
+            return 0;
+        }
+    }
     return 1;
 }
 
@@ -114,7 +130,6 @@ void DialoogProc(HWND p, UINT bericht, WPARAM wParam, LPARAM lParam) {
 }
 
 const char* T(int n) { return Hout_Tekst(HOUT_GROEP_MAXBELASTING, n); }
-double D(float v) { return static_cast<double>(v); }
 
 }  // namespace
 
@@ -159,7 +174,8 @@ void HoutMaximaleBelasting_PrintResultaten(CKrgPagina* p, const R* r) {
     }
     Hout_Printf(p, false, "%s", regel.c_str());
     krg_PrintSkipLine(p, 1);
-    for (int m = 0; m < 7 && kolommen > 0 && r->hoogtes[m] > 0; ++m) {
+    // Every height of the size table from the width on (up to ten rows), not the first seven.
+    for (int m = 0; m < HOUT_MAX_HOOGTES && kolommen > 0 && r->hoogtes[m] > 0; ++m) {
         std::snprintf(getal, sizeof getal, "%6d", r->hoogtes[m]);
         regel = getal;
         for (int i = 0; i < kolommen; ++i) {

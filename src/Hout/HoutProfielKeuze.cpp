@@ -121,6 +121,12 @@ bool HoutProfielKeuze_Dialog::HaalGegevens() {
         e->Delete();
         return false;
     }
+    // No block chosen is refused at the first block's button, not taken as block 1.
+    if (m_nRadio != 0 && m_nRadio != 1) {
+        ::SetFocus(::GetDlgItem(m_hWnd, IDC_HOUT_PK_BLOK1));
+        QnMessageBoxRegular(Hout_String(HOUT_TXT_PK_GEEN_BLOK), Hout_String(HOUT_TXT_FOUTMELDING), MB_OK);
+        return false;
+    }
     r.Blok = m_nRadio == 1 ? 1 : 0;
     r.MaxAantal = 10;
     return true;

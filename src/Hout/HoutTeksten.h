@@ -16,8 +16,10 @@ enum HoutTekst : UINT {
     HOUT_TXT_PK_WY = 67512,
     HOUT_TXT_PK_WZ = 67513,
     HOUT_TXT_KLASSE_ZONDER_DATA = 67514,  // a strength class without data
+    HOUT_TXT_PK_GEEN_BLOK = 67515,     // the profile choice without a block of the size table
     HOUT_TXT_PG_EERSTE = 67520,        // 67520..67546: labels of the section-properties page's rows
     HOUT_TXT_MB_EERSTE = 67560,        // 67560..67566: labels of the maximum-load page's rows
+    HOUT_TXT_MB_TE_VEEL = 67567,       // a span range of more spans than the table holds
     // Symbols of the stability tables (strings/hout_symbolen.tsv), Greek through the sign pairs.
     HOUT_SYM_SIGMA_MY_CRIT = 85500,    // sigma m,y,crit
     HOUT_SYM_SIGMA_MZ_CRIT = 85501,

@@ -347,7 +347,10 @@ void HoutWillekeurigeStaaf_Dialog::Bereken() {
         r.SigmaMz[k] = 0.0;
         r.SigmaMy[k] = std::fabs(r.MomentD[k] * 1e6) / Wy;
         bool dwars = r.PuntlastPermanent != 0.0 || r.QLastPermanent != 0.0;
-        if (k == 1) dwars = dwars || r.PuntlastVeranderlijk != 0.0 || r.QLastVeranderlijk != 0.0;
+        // The variable loads act in (6.10a) as well, with psi0: on the compressed edge they lengthen
+        // l_ef by 2h there as in (6.10b).
+        const bool metVeranderlijk = k == 1 || (k == 0 && r.Psi0 * r.GammaQ_a != 0.0);
+        if (metVeranderlijk) dwars = dwars || r.PuntlastVeranderlijk != 0.0 || r.QLastVeranderlijk != 0.0;
         r.BelastingPositie[k] = dwars && r.MomentD[k] < 0 ? -0.5f : 0.0f;
         float l;
         if (r.StabiliteitsVerband == 0)

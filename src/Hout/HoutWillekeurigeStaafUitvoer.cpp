@@ -210,7 +210,9 @@ void HoutWillekeurigeStaaf_Uitvoer(CKrgPagina* p, const char* kop, const STR_HOU
     if (r.StabiliteitsVerband >= 0 && r.StabiliteitsVerband <= 2) u.Regel(10, -1, T(86 + r.StabiliteitsVerband));
     const auto opl = [](int32_t c) { return T(12 + (c >= 0 && c <= 2 ? c : 0)); };
     u.Regel(15, -1, opl(r.OpleggingLinks), static_cast<double>(r.GrensEind));
-    u.Regel(16, -1, opl(r.OpleggingRechts), static_cast<double>(r.GrensEind));
+    // Two rollers are calculated as roller and hinge (BepaalKnikLengte): the report says so.
+    if (r.OpleggingLinks == 0 && r.OpleggingRechts == 0) u.Regel(241, -1, opl(1));
+    else u.Regel(16, -1, opl(r.OpleggingRechts), static_cast<double>(r.GrensEind));
     // 3.
     if (u.uitgebreid) {
         u.Houd(9);

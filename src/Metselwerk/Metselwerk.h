@@ -217,6 +217,9 @@ double Metselwerk_GammaM(const STR_METSELWERK_MATERIAAL& m);
 // The initial shear strength f_vk0: under the Dutch annex f_xk1, else EN 1996-1-1 Table 3.4 by
 // unit, mortar and mortar group (gevonden 0 when the table has none).
 double Metselwerk_Fvk0(const STR_METSELWERK_MATERIAAL& m, int* gevonden);
+// Whether the combinations with the favourable permanent load 0.9 G (cases 4 to 6) are checked:
+// when asked, and always where a lateral load acts (EN 1996-1-1 6.3.1(4), EN 1990 6.4.3.2).
+bool Metselwerk_ZesCombinaties(const STR_METSELWERK_KNIKSTABILITEIT& r);
 // Severity of a masonry message code: 9 for 1 to 39, 5 for 40 to 69, 0 from 70 up.
 int Metselwerk_Ernst(int code);
 void Metselwerk_Melding(STR_MET_MELDING* lijst, int32_t* aantal, int code, int ernst);

@@ -213,7 +213,7 @@ void SlankheidsGrens(CKrgPagina* p, const RapportTeksten& t, int s, double hef, 
 void ToetsTabellen(CKrgPagina* p, const RapportTeksten& t, const STR_METSELWERK_KNIKSTABILITEIT& r, const Maatgevend& m,
                    const std::string namen[4]) {
     const bool vrij = r.afm.vrijstaand == 1;
-    const bool zes = r.gunstig_permanent == 1;
+    const bool zes = Metselwerk_ZesCombinaties(r);
     const auto pos = [&](int toets, int c) -> const STR_METSELWERK_TOETS& { return r.toets[c].positie[m.pos[toets][c]]; };
     // Eccentricity table
     if ((r.uitvoer_details == 1 || r.uitvoer_details == 2) && m.max[0] > 0.01 && m.maxEi > 0.01) {
@@ -472,21 +472,21 @@ void MetselwerkKnikstabiliteit_PrintRapport(CKrgPagina* p, HMODULE tekst, const 
     krg_PrintSkipLine(p, 4);  // the case labels and, a line lower, the title below the supports
     // 7. load combinations
     const double p3 = r.belasting[2].psi0, p4 = r.belasting[3].psi0;
-    Vrij(p, r.gunstig_permanent == 1 ? 9 : 6);
+    Vrij(p, Metselwerk_ZesCombinaties(r) ? 9 : 6);
     krg_PrintSkipLine(p, 1);
     Kop(p, t, 4);
     auto naam = [](int k) { return Lijst(MTW_GROEP_COMBINATIES, k); };
     Regel(p, t, 4, 3, naam(0).c_str(), r.gammaG_a, p3, r.gammaQ_a, p4, r.gammaQ_a);
     Regel(p, t, 4, 4, naam(1).c_str(), r.gammaG_b, r.gammaQ_b, p4, r.gammaQ_b);
     Regel(p, t, 4, 5, naam(2).c_str(), r.gammaG_b, p3, r.gammaQ_b, r.gammaQ_b);
-    if (r.gunstig_permanent == 1) {
+    if (Metselwerk_ZesCombinaties(r)) {
         Regel(p, t, 4, 6, naam(3).c_str(), r.gammaG_inf, r.gammaQ_b);
         Regel(p, t, 4, 7, naam(4).c_str(), r.gammaG_inf, r.gammaQ_b, p4, r.gammaQ_b);
         Regel(p, t, 4, 8, naam(5).c_str(), r.gammaG_inf, p3, r.gammaQ_b, r.gammaQ_b);
     }
     // 8. section forces
     if (r.uitvoer_details == 1 || r.uitvoer_details == 2) {
-        Tabel tab(t, 5, vrij ? 5 : 13, false, t(5, 1), r.gunstig_permanent == 1);
+        Tabel tab(t, 5, vrij ? 5 : 13, false, t(5, 1), Metselwerk_ZesCombinaties(r));
         const std::string f = t.F(5, 8);
         int rij = 1;
         for (int pos : {2, 1, 0}) {

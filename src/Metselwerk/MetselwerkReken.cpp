@@ -175,6 +175,16 @@ double ZijdelingsMoment(const STR_METSELWERK_KNIKSTABILITEIT& r, const Factoren&
 
 }  // namespace
 
+bool Metselwerk_ZesCombinaties(const STR_METSELWERK_KNIKSTABILITEIT& r) {
+    if (r.gunstig_permanent == 1) return true;
+    // A lateral load: the flexural check needs the least vertical load beside it, so the
+    // favourable permanent combination is checked whatever the switch says.
+    const bool vrij = r.afm.vrijstaand == 1;
+    for (const STR_METSELWERK_BELASTING& b : r.belasting)
+        if (std::fabs(b.q) > kEps || (vrij && std::fabs(b.H) > kEps)) return true;
+    return false;
+}
+
 int Metselwerk_Ernst(int code) { return code < 40 ? 9 : code < 70 ? 5 : 0; }
 
 void Metselwerk_Melding(STR_MET_MELDING* lijst, int32_t* aantal, int code, int ernst) {
@@ -233,7 +243,7 @@ extern "C" int32_t MetselwerkKnikstabiliteit_Rekenhart_EN(HMODULE tekst, STR_MET
     return KrGuard(0, [&]() -> int32_t {
         if (!r) return 0;
         std::memset(reinterpret_cast<char*>(r) + 508, 0, sizeof *r - 508);
-        const int aantalComb = r->gunstig_permanent == 1 ? 6 : 3;
+        const int aantalComb = Metselwerk_ZesCombinaties(*r) ? 6 : 3;
         SetRekModelSlot(0);
         STR_REK_MODEL* model = HuidigRekModel();
         const int code = BouwModel(tekst, &model, *r, aantalComb);
@@ -283,7 +293,8 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
     const double t = afm.t, l = afm.l, h = afm.h;
     const double gM = r.gammaM;
     const bool vrij = afm.vrijstaand == 1;
-    const int aantalComb = r.gunstig_permanent == 1 ? 6 : 3;
+    const int aantalComb = Metselwerk_ZesCombinaties(r) ? 6 : 3;
+    if (aantalComb == 6 && r.gunstig_permanent != 1) Metselwerk_Melding(r.meldingen, &r.aantal_meldingen, 73, 0);
     // A free-standing wall is checked at its base twice: the section (6.4) and, with h_ef = 2 h,
     // the slenderness (Phi_m of Annex G with the moment N e constant over the height).
     const int aantalPos = vrij ? 2 : 3;
@@ -383,7 +394,7 @@ int MetselwerkKnikstabiliteit_Toetsing(STR_METSELWERK_KNIKSTABILITEIT* rp) {
             if (p.uc_N > 0.001 && p.e_i > 0.5 * t) Metselwerk_Melding(r.meldingen, &r.aantal_meldingen, 12, 9);
             if (std::fabs(p.Q_d) > 1e-5) {
                 Metselwerk_Melding(r.meldingen, &r.aantal_meldingen, 51, 1);
-                if (r.gunstig_permanent == 1) Metselwerk_Melding(r.meldingen, &r.aantal_meldingen, 52, 1);
+                if (aantalComb == 6) Metselwerk_Melding(r.meldingen, &r.aantal_meldingen, 52, 1);
             }
             // 10. shear
             int gevonden = 0;

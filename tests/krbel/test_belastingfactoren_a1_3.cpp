@@ -37,8 +37,10 @@ TEST_F(A13Test, TableA12BByVariantAndClass) {
         BOOL gunstig;
         double verwacht;
     } gevallen[] = {
-        // Dutch annex: 1.35 KFI and 1.5 KFI, KFI 0.9 / 1.0 / 1.1; favourable 0.9.
-        {0, 2, 2, 1, FALSE, 1.215}, {0, 3, 2, 2, FALSE, 1.35}, {0, 2, 2, 3, FALSE, 1.485}, {0, 2, 2, 2, TRUE, 0.9},
+        // Dutch annex, Table A1.2(B) of NEN-EN 1990/NB: (6.10a) 1.2 / 1.35 / 1.5, (6.10b) xi gammaG
+        // 1.1 / 1.2 / 1.3 (returned over xi = 8/9), gammaQ 1.35 / 1.5 / 1.65; favourable 0.9.
+        {0, 2, 2, 1, FALSE, 1.2},   {0, 3, 2, 2, FALSE, 1.35}, {0, 2, 2, 3, FALSE, 1.5},   {0, 2, 2, 2, TRUE, 0.9},
+        {0, 3, 2, 1, FALSE, 1.1 * 9.0 / 8.0}, {0, 3, 2, 3, FALSE, 1.3 * 9.0 / 8.0},
         {1, 3, 2, 1, FALSE, 1.35},  {1, 3, 2, 2, FALSE, 1.5},  {1, 3, 2, 3, FALSE, 1.65},  {1, 3, 2, 2, TRUE, 0.0},
         // Recommended values: favourable permanent 1.0.
         {0, 2, 4, 2, TRUE, 1.0},    {0, 3, 4, 3, FALSE, 1.485},

@@ -199,13 +199,14 @@ TEST_F(GeneralLoadsTest, ImposedLoadsOfFloorsAndRoofs) {
     }
     EXPECT_FALSE(NA1_P11_6_3_1_2_Tabel_6_2(GEBR_EN_H, &qk, &Qk, &zijde));
     EXPECT_EQ(qk, 0.0);
-    // Roofs H: 1.0 up to 15 degrees, (60 - 25) / 45 = 0.7778 at 25, 0 from 60; Qk 1.5 kN.
+    // Roofs H (NEN-EN 1991-1-1/NB Table 6.10): 1.0 below 15 degrees, 4 - 0.2 alpha from 15 to 20
+    // (0.5 at 17.5), 0 from 20 on; Qk 1.5 kN.
     struct Dak {
         float alpha;
         double qk;
-    } daken[] = {{0.0f, 1.0f}, {15.0f, 1.0}, {25.0f, 35.0 / 45.0}, {60.0f, 0.0}, {75.0f, 0.0}};
+    } daken[] = {{0.0f, 1.0f}, {14.9f, 1.0}, {15.0f, 1.0}, {17.5f, 0.5}, {20.0f, 0.0}, {25.0f, 0.0}, {75.0f, 0.0}};
     for (const Dak& d : daken) {
-        EXPECT_TRUE(NA1_P11_6_3_4_1_Tabel_6_10(GEBR_EN_I, d.alpha, &qk, &Qk, &Qd));
+        EXPECT_TRUE(NA1_P11_6_3_4_1_Tabel_6_10(GEBR_EN_H, d.alpha, &qk, &Qk, &Qd));
         EXPECT_NEAR(qk, -d.qk, 1e-9) << d.alpha;
         EXPECT_DOUBLE_EQ(Qk, -1.5);
         EXPECT_DOUBLE_EQ(Qd, -1.5);

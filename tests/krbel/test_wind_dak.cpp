@@ -207,6 +207,34 @@ TEST_F(RoofWindTest, ZonesOfADuopitchRoof) {
     EN1_P14_Delete_press(z);
 }
 
+TEST_F(RoofWindTest, PressureOfTheZonesInterpolatedBetweenPitches) {
+    // EN 1991-1-4 7.2.5(1), Table 7.4a (theta 0), values of the same sign interpolated between
+    // 15 and 30 degrees: F and G 0.2 -> 0.7, H 0.2 -> 0.4. At 17.5: 0.2833 and 0.2333; at 22.5:
+    // 0.45 and 0.30; at 15 and 30 the rows themselves. Under both code variants.
+    struct Geval {
+        int16_t norm;
+        double helling, FG, H;
+    } gevallen[] = {{2, 17.5, 0.2 + 0.5 / 6.0, 0.2 + 0.2 / 6.0}, {2, 22.5, 0.45, 0.30}, {4, 22.5, 0.45, 0.30},
+                    {2, 15.0, 0.2, 0.2},  {2, 30.0, 0.7, 0.4}};
+    for (const Geval& g : gevallen) {
+        KRLIB_SetNormLast(g.norm);
+        KRBEL_WINDDRUKZONE* z = nullptr;
+        int32_t n = 0;
+        ASSERT_TRUE(KRBEL_BepaalWinddrukCoefficienten2HellendeDaken(6.0, 10.0, 20.0, 5.0, 5.0, 10.0, 200.0, 0.0,
+                                                                    g.helling, &z, &n));
+        ASSERT_EQ(n, 6);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(z[i].cpeTweede, g.FG, 1e-9) << g.helling << " " << i;
+        EXPECT_NEAR(z[3].cpeTweede, g.H, 1e-9) << g.helling;
+        EN1_P14_Delete_press(z);
+    }
+    // The table function keeps the nearest row of its stored cases: 0.2 at 22.5 (the lower at a tie).
+    double v[10];
+    KRLIB_SetNormLast(2);
+    ASSERT_TRUE(NA1_P14_T7_4(THETA_0_OVERDRUK, 22.5, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
+                             &v[9]));
+    EXPECT_NEAR(v[0], 0.2, 1e-12);
+}
+
 TEST_F(RoofWindTest, InternalPressure) {
     struct Geval {
         int32_t dominant;

@@ -218,16 +218,18 @@ namespace {
 using LoadFactorTest = krtest::Test;
 
 TEST_F(LoadFactorTest, StoredDefaultFactorsOfPermanentAndVariableLoads) {
-    // Dutch annex: 1.35 KFI (6.10a), 8/9 * 1.35 KFI = 1.2 KFI (6.10b), 1.5 KFI, favourable 0.9;
-    // recommended: xi gammaG = 1.15, favourable 1.0; NEN 6702: 1.2 / 1.35 and 1.2, 1.3, 1.5.
+    // Dutch annex, NEN-EN 1990/NB Table A1.2(B) (RC1 / RC2 / RC3): (6.10a) 1.2 / 1.35 / 1.5, (6.10b)
+    // 1.1 / 1.2 / 1.3, gammaQ 1.35 / 1.5 / 1.65, favourable 0.9 (the stored 1.32, 1.08, 1.485 and
+    // 1.215 are 1.1 and 0.9 times RC2's); recommended: KFI on 1.35 and 1.5, xi gammaG = 1.15,
+    // favourable 1.0; NEN 6702: 1.2 / 1.35 and 1.2, 1.3, 1.5.
     struct Geval {
         int32_t soort, klasse;
         BOOL ongunstig, dominant;
         double v1, v2, v4;  // 0: no case for that variant
     } gevallen[] = {
-        {1, 3, FALSE, FALSE, 0.9, 0.9, 1.0},    {1, 3, TRUE, FALSE, 1.2, 1.32, 1.265}, {1, 2, TRUE, FALSE, 0, 1.2, 0},
-        {1, 1, TRUE, FALSE, 0, 1.08, 0},        {1, 3, TRUE, TRUE, 1.35, 1.485, 1.485}, {1, 2, TRUE, TRUE, 1.35, 1.35, 1.35},
-        {1, 1, TRUE, TRUE, 1.35, 1.215, 1.215}, {2, 3, TRUE, TRUE, 1.5, 1.65, 1.65},   {2, 2, TRUE, TRUE, 1.3, 1.5, 1.5},
+        {1, 3, FALSE, FALSE, 0.9, 0.9, 1.0},    {1, 3, TRUE, FALSE, 1.2, 1.3, 1.265},  {1, 2, TRUE, FALSE, 0, 1.2, 0},
+        {1, 1, TRUE, FALSE, 0, 1.1, 0},         {1, 3, TRUE, TRUE, 1.35, 1.5, 1.485},  {1, 2, TRUE, TRUE, 1.35, 1.35, 1.35},
+        {1, 1, TRUE, TRUE, 1.35, 1.2, 1.215},   {2, 3, TRUE, TRUE, 1.5, 1.65, 1.65},   {2, 2, TRUE, TRUE, 1.3, 1.5, 1.5},
         {2, 1, TRUE, TRUE, 1.2, 1.35, 1.35},
     };
     for (int16_t variant : {1, 2, 4}) {

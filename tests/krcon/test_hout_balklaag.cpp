@@ -128,12 +128,12 @@ TEST_F(Balklaag, InitdataOnderDeNationaleBijlage) {
     EXPECT_DOUBLE_EQ(static_cast<double>(r->EigenGewicht), 0.4);
     EXPECT_DOUBLE_EQ(static_cast<double>(r->Prep), 1.75);
     EXPECT_DOUBLE_EQ(static_cast<double>(r->PuntlastQk), 3.0);
-    // Set 2 is stored, the factors are those of set 3: K_FI = 1.1 (EN 1990 B3.3) on RC2's 1.35 G,
-    // 1.2 G (6.10b) and 1.5 Q: 1.485, 1.32 and 1.65.
+    // Set 2 is stored, the factors are those of set 3, RC3 of NEN-EN 1990/NB Table A1.2(B): 1.5 G
+    // (6.10a), 1.3 G (6.10b) and 1.65 Q.
     EXPECT_EQ(r->FactorSet, 2);
-    EXPECT_NEAR(static_cast<double>(r->GammaG_a), 1.485, 1e-6);
+    EXPECT_NEAR(static_cast<double>(r->GammaG_a), 1.5, 1e-6);
     EXPECT_NEAR(static_cast<double>(r->GammaQ_a), 1.65, 1e-6);
-    EXPECT_NEAR(static_cast<double>(r->GammaG_b), 1.32, 1e-6);
+    EXPECT_NEAR(static_cast<double>(r->GammaG_b), 1.3, 1e-6);
     EXPECT_NEAR(static_cast<double>(r->GammaQ_b), 1.65, 1e-6);
     // C16 sheathing 12 mm: E0,mean 8000 x 12^3 / 12 / 1000 = 1152 N m2/m.
     EXPECT_NEAR(static_cast<double>(r->EIBeschot), 1152.0, 1e-6);

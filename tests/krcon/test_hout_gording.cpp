@@ -344,6 +344,36 @@ TEST_F(Gording, WaterZonderSpuwerWordtGeweigerd) {
     EXPECT_LT(hw, 1.0);
 }
 
+// The roof's pitch under the Dutch annex: below 5 degrees the flat roof of EN 1991-1-4 Table 7.2
+// (F -1.8 for both directions), from 5 degrees on the duopitch roof of 7.2.5 (7.2.3: flat is
+// -5 < alpha < 5): at 5 F -1.7 (theta 0) and -1.6 (theta 90, Table 7.4b); the pressure values of
+// Table 7.4a interpolated between 15 (0.2) and 30 degrees (0.7): 0.2833 at 17.5, 0.45 at 22.5.
+// The imposed roof load of category H (NEN-EN 1991-1-1/NB Table 6.10): 1.0 below 15 degrees,
+// 4 - 0.2 alpha up to 20 (0.5 at 17.5), nothing from 20 on; psi2 0 (NEN-EN 1990/NB Table A1.1).
+TEST_F(Gording, DakhellingWinddrukEnDakbelasting) {
+    struct Geval {
+        double helling, druk, zuiging0, zuiging90, qk;
+    } gevallen[] = {
+        {4.9, 0.2, -1.8, -1.8, 1.0}, {5.0, 0.2, -1.7, -1.6, 1.0}, {17.5, 0.2 + 0.5 / 6.0, -0.9167, -1.3167, 0.5},
+        {22.5, 0.45, -0.75, -1.35, 0.0},
+    };
+    for (const Geval& g : gevallen) {
+        auto c = Purlin();
+        STR_HOUT_GORDING& r = c->m_Record;
+        r.Dakhelling = g.helling;
+        r.GevalActief[3] = 1;
+        r.GevalActief[4] = 1;
+        r.GevalActief[5] = 1;
+        ASSERT_TRUE(c->Bereken()) << g.helling;
+        const double druk = r.Wind(0).Cpe, z90 = r.Wind(1).Cpe, z0 = r.Wind(2).Cpe, qk = r.DakQk, psi2 = r.Geval[5].Psi2;
+        EXPECT_NEAR(druk, g.druk, 1e-4) << g.helling;
+        EXPECT_NEAR(z0, g.zuiging0, 1e-4) << g.helling;
+        EXPECT_NEAR(z90, g.zuiging90, 1e-4) << g.helling;
+        EXPECT_NEAR(qk, g.qk, 1e-6) << g.helling;
+        EXPECT_EQ(psi2, 0.0) << g.helling;
+    }
+}
+
 // Under the Eurocode without a national annex (code variant 4) the imposed roof load is that of
 // EN 1991-1-1 Table 6.10 for category H: q_k = 0.4 kN/m2 on the roof and no concentrated load on the
 // purlin: case 5 = 0.4 x 0.6 x cos 30 = 0.20785 and 0.4 x 0.6 x sin 30 = 0.12 kN/m, case 4 nil, its

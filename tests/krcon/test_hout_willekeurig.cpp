@@ -164,6 +164,30 @@ TEST_F(HoutWillekeurig, KolomliggerKipNaarHandberekening) {
     EXPECT_EQ(static_cast<int32_t>(r.CodeMaatgevend[1]), FRM_6_35);
 }
 
+// The same beam-column with the variable load alone: in (6.10a) it acts as psi0 gamma_Q q = 0.4 x
+// 1.5 x 0.8 = 0.48 kN/m on the compressed top edge, so l_ef takes + 2h there as in (6.10b)
+// (6.3.3(3)): 2000 + 392 = 2392 and sigma_m,crit 24.215 in both (without the 2h: 2000 mm, 28.96).
+TEST_F(HoutWillekeurig, KipLengteMetTweeHookIn610a) {
+    C c;
+    Basis(c.m_Record);
+    R& r = c.m_Record;
+    r.Breedte = 46;
+    r.Hoogte = 196;
+    r.SysteemLengte = 4000;
+    r.OngesteundeLengte = 2000;
+    r.StabiliteitsVerband = 1;
+    r.OpleggingLinks = 1;
+    r.OpleggingRechts = 0;
+    r.QLastVeranderlijk = -0.8;
+    r.NormaalkrachtVeranderlijk = 2.0;
+    c.Bereken();
+    EXPECT_NEAR(std::fabs(static_cast<double>(r.MomentD[0])), 0.96, 1e-3);
+    for (int k : {0, 1}) {
+        EXPECT_NEAR(static_cast<double>(r.LefY[k]), 2392.0, 1e-6) << k;
+        EXPECT_NEAR(static_cast<double>(r.SigmaMyCrit[k]), 24.215, 2e-3) << k;
+    }
+}
+
 // Voldoet: 1.004 passes, 1.005 fails; a deflection exactly at its limit passes.
 TEST_F(HoutWillekeurig, VoldoetMetTolerantie) {
     C c;
@@ -362,9 +386,8 @@ TEST_F(WillekeurigPagina, AlgemenePaginaOntwerpEnBereik) {
 
 // The load page: the distance of the point load narrowed to the system length (for L = 4000 the
 // message reads the bounds 0 and 4000) and mirrored in its display; a factor edit taking the focus
-// chooses the own factors, a class overwrites them with those of EN 1990 Table A1.2(B) times KFI of
-// Table B3 (RC3, KFI 1.1: 1.1 x 1.35 = 1.485 shown "1.49" and 1.1 x 1.5 = 1.65 in (6.10a),
-// 1.1 x 1.2 = 1.32 and 1.65 in (6.10b)); loads above 0 are refused, normal
+// chooses the own factors, a class overwrites them with those of NEN-EN 1990/NB Table A1.2(B)
+// (RC3: 1.5 and 1.65 in (6.10a), 1.3 and 1.65 in (6.10b)); loads above 0 are refused, normal
 // forces and end moments take both signs; the older factors are stored as 1.35, 1.2 and 1.5.
 TEST_F(WillekeurigPagina, BelastingpaginaAfstandFactorenEnTekens) {
     HWND klasse = GetDlgItem(belasting, IDC_HOUT_WS_BETROUWBAARHEID);
@@ -385,9 +408,9 @@ TEST_F(WillekeurigPagina, BelastingpaginaAfstandFactorenEnTekens) {
     Typ(belasting, IDC_HOUT_WS_GAMMA_Q_A, "1.70");
     SendMessageA(klasse, CB_SETCURSEL, 2, 0);
     SendMessageA(belasting, WM_COMMAND, MAKEWPARAM(IDC_HOUT_WS_BETROUWBAARHEID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(klasse));
-    EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_G_A), "1.49");
+    EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_G_A), "1.50");
     EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_Q_A), "1.65");
-    EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_G_B), "1.32");
+    EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_G_B), "1.30");
     EXPECT_EQ(Tekst(belasting, IDC_HOUT_WS_GAMMA_Q_B), "1.65");
 
     const struct {
@@ -416,7 +439,7 @@ TEST_F(WillekeurigPagina, BelastingpaginaAfstandFactorenEnTekens) {
     const R& w = c->m_Record;
     EXPECT_EQ(static_cast<int32_t>(w.AfstandPuntlast), 1000);
     EXPECT_EQ(static_cast<int32_t>(w.FactorSet), 3);
-    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaG_a), 1.49);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaG_a), 1.5);
     EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaQ_b), 1.65);
     EXPECT_DOUBLE_EQ(static_cast<double>(w.NormaalkrachtPermanent), -20.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(w.NormaalkrachtVeranderlijk), 35.0);
@@ -427,8 +450,8 @@ TEST_F(WillekeurigPagina, BelastingpaginaAfstandFactorenEnTekens) {
     EXPECT_DOUBLE_EQ(static_cast<double>(w.FactorenOud[2]), 1.5);
 }
 
-// A record of factor set 1 with stale factors is shown with the set's factors (RC1, KFI 0.9:
-// 0.9 x 1.35 = 1.215 shown "1.22" and 1.35 in (6.10a), 0.9 x 1.2 = 1.08 and 1.35 in (6.10b)),
+// A record of factor set 1 with stale factors is shown with the set's factors (RC1 of
+// NEN-EN 1990/NB Table A1.2(B): 1.2 and 1.35 in (6.10a), 1.1 and 1.35 in (6.10b)),
 // which the next read-back stores as shown.
 TEST_F(WillekeurigPagina, FactorsetToontDeFactorenVanDeSet) {
     c->m_Record.FactorSet = 1;
@@ -436,9 +459,9 @@ TEST_F(WillekeurigPagina, FactorsetToontDeFactorenVanDeSet) {
     c->m_pBelasting->ToonGegevens();
     ASSERT_TRUE(c->HaalGegevensOp());
     const R& w = c->m_Record;
-    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaG_a), 1.22);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaG_a), 1.2);
     EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaQ_a), 1.35);
-    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaG_b), 1.08);
+    EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaG_b), 1.1);
     EXPECT_DOUBLE_EQ(static_cast<double>(w.GammaQ_b), 1.35);
 }
 

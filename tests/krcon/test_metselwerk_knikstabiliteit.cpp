@@ -291,6 +291,38 @@ TEST_F(MetselwerkWand, EndMomentsAreInPhiTheFlexuralCheckTakesTheLateralLoad) {
     EXPECT_NEAR(V(r.toets[2].positie[1].e_i), 27.47, 0.01);
 }
 
+// Where a lateral load acts the combinations with 0.9 G (4 to 6) are checked whether or not they
+// are asked (EN 1996-1-1 6.3.1(4), EN 1990 6.4.3.2), with message 73; H acts only on a
+// free-standing wall. Hand value of the first case, combination 4 (0.9 G + 1.5 W) at mid-height:
+// sigma_d = 0.9 x 30000 / 120000 = 0.225 (below 0.2 fd), f_xd1,app = 0.40/1.7 + 0.225 = 0.46029,
+// M_Rd = 0.46029 x 1000 x 120^2/6 = 1.10471 kNm, M_Ed = 1.5 x 0.5 x 2.7^2/8 = 0.68344 kNm: 0.61866.
+TEST_F(MetselwerkWand, LateralLoadAlwaysChecksTheFavourablePermanentLoad) {
+    struct Geval {
+        double q4, H4;
+        int32_t vrijstaand, gunstig;
+        bool zes, melding;
+    } gevallen[] = {
+        {0.5, 0.0, 0, 0, true, true},  {0.0, 2000.0, 1, 0, true, true}, {0.0, 2000.0, 0, 0, false, false},
+        {0.0, 0.0, 0, 0, false, false}, {0.5, 0.0, 0, 1, true, false},
+    };
+    for (const Geval& g : gevallen) {
+        Metselwerk_ResetVoorTests();
+        STR_METSELWERK_KNIKSTABILITEIT r = Wand();
+        r.belasting[3].q = g.q4;
+        r.belasting[3].H = g.H4;
+        r.afm.vrijstaand = g.vrijstaand;
+        r.gunstig_permanent = g.gunstig;
+        EXPECT_EQ(Metselwerk_ZesCombinaties(r), g.zes) << g.q4 << " " << g.H4 << " " << g.vrijstaand;
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Rekenhart_EN(Tekst(), &r), 1);
+        ASSERT_EQ(MetselwerkKnikstabiliteit_Toetsing(&r), 1);
+        EXPECT_EQ(V(r.toets[3].positie[0].N_Ed) != 0.0, g.zes) << g.q4 << " " << g.H4 << " " << g.vrijstaand;
+        EXPECT_EQ(KRMET_Zoek_Melding(r.meldingen, r.aantal_meldingen, 0, 73) >= 0, g.melding) << g.q4 << " " << g.H4;
+        if (g.q4 > 0.0) {
+            EXPECT_NEAR(V(r.toets[3].positie[1].uc_M1), 0.61866, 1e-4);
+        }
+    }
+}
+
 // A free-standing 150 mm calcium silicate wall 1200 high (thin-layer mortar, fb 20), N2 60 and N3
 // 20 kN at e0 = 25 mm, the independent reviewer's hand values: h_ef = 2 h = 2400, e_init 5.333; N e0
 // whole down to the base: e_i = 30.33, Phi_i 0.5956 (6.4); e_mk = 30.33 constant over the height,

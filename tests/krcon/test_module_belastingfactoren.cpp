@@ -12,16 +12,17 @@ namespace {
 using BelastingFactorenTest = krtest::Test;
 
 TEST_F(BelastingFactorenTest, FactorsPerClassAndCode) {
-    // EN 1990 Table A1.2(B) with the Dutch annex, KFI 0.9 / 1.0 / 1.1 for RC1 / RC2 / RC3:
-    // f1 = xi 1.35 KFI with xi = 8/9 (so 1.2 KFI), f2 = 1.35 KFI, f3 = 0.9, f4 = 1.5 KFI.
-    // Recommended values: xi = 1.15 / 1.35, favourable 1.0. Older rules (codes 0, 1 and 3):
+    // NEN-EN 1990/NB Table A1.2(B), RC1 / RC2 / RC3: f1 = xi gammaG of (6.10b) 1.1 / 1.2 / 1.3,
+    // f2 = gammaG of (6.10a) 1.2 / 1.35 / 1.5, f3 = 0.9, f4 = gammaQ 1.35 / 1.5 / 1.65.
+    // Recommended values: KFI 0.9 / 1.0 / 1.1 (Table B3) on 1.35 and 1.5, xi = 1.15 / 1.35,
+    // favourable 1.0. Older rules (codes 0, 1 and 3):
     // NEN 6702 1.2, 1.35, 0.9 and 1.2 / 1.3 / 1.5.
     struct Geval {
         int16_t code;
         int klasse;
         double f1, f2, f3, f4;
     } gevallen[] = {
-        {2, 1, 1.08, 1.215, 0.9, 1.35}, {2, 2, 1.2, 1.35, 0.9, 1.5}, {2, 3, 1.32, 1.485, 0.9, 1.65},
+        {2, 1, 1.1, 1.2, 0.9, 1.35}, {2, 2, 1.2, 1.35, 0.9, 1.5}, {2, 3, 1.3, 1.5, 0.9, 1.65},
         {4, 2, 1.15, 1.35, 1.0, 1.5},   {4, 3, 1.265, 1.485, 1.0, 1.65},
         {1, 2, 1.2, 1.35, 0.9, 1.3},    {3, 3, 1.2, 1.35, 0.9, 1.5},  {0, 1, 1.2, 1.35, 0.9, 1.2},
     };

@@ -22,10 +22,11 @@ TEST_F(LastNaWrappers, DeflectionLimitsAndFactors) {
          [](TestLog* l, bool f) { return Test_NA0_Bijlage_A_1_4_3_Eisen_Hor_Verpl(l, 150.0f, 300.0f, W(f, 300.0f), 500.0f, TOL); }},
         // ksi of the Dutch annex: 8/9.
         {"NA0_Ksi_direct", [](TestLog* l, bool f) { return Test_NA0_Ksi_direct(l, 2, W(f, 8.0 / 9.0), TOL); }},
-        // Permanent load, class 3 (CC3), unfavourable, permanent load dominant: 1.485 (= 1.1 x 1.35).
+        // Permanent load, class 3 (CC3), unfavourable, permanent load dominant: 1.5 (NEN-EN 1990/NB
+        // Table A1.2(B); the stored 1.485 is 1.1 x 1.35).
         {"KRBEL_BepaalDefaultBelastingFactor",
          [](TestLog* l, bool f) {
-             return Test_KRBEL_BepaalDefaultBelastingFactor(l, 1, 1, 3, TRUE, TRUE, FALSE, FALSE, 0, W(f, 1.485), true, TOL);
+             return Test_KRBEL_BepaalDefaultBelastingFactor(l, 1, 1, 3, TRUE, TRUE, FALSE, FALSE, 0, W(f, 1.5), true, TOL);
          }},
         // Crack-width combination of variant 2: type 8.
         {"KRBEL_IsScheurvormingsCombinatie", [](TestLog* l, bool f) { return Test_KRBEL_IsScheurvormingsCombinatie(l, 8, W(f, true)); }},

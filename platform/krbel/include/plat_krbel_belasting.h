@@ -121,7 +121,8 @@ double NA0_Ksi() noexcept;
 // The default partial factor of a load case in the fundamental combination (combination type 1):
 // a favourable permanent load 0.9 (Dutch annex, older Dutch codes) or 1.0 (recommended values);
 // an unfavourable permanent load 1.35 KFI where it dominates (6.10a) and xi 1.35 KFI where it does
-// not (6.10b); an unfavourable variable load 1.5 KFI, a favourable one 0. Under the older Dutch
+// not (6.10b); an unfavourable variable load 1.5 KFI, a favourable one 0; under the Dutch annex
+// the values of its Table A1.2(B) (EN0_Bijlage_A1_3). Under the older Dutch
 // codes (NEN 6702) the classes 1 to 3 give 1.2, 1.3 and 1.5 for a variable load and 1.2 and 1.35
 // for a permanent one; the Belgian annex has the factors of EN0_Bijlage_A1_3. Existing buildings
 // (NEN 8700) and the building-type arguments are not distinguished. FALSE with factor 0 for
@@ -137,8 +138,10 @@ double KRBEL_BepaalMateriaalFactorVoorRegenwaterIteratie(BOOL nieuwbouw) noexcep
 // EN 1990 Table A1.2(B): the partial factor of a load kind in the fundamental combination
 // (combination type 1) by code variant and reliability class. Load kind 0 permanent, 1 variable;
 // expression 2 is (6.10a), 3 is (6.10b): the permanent factor is gammaG,sup (the caller applies
-// xi for 6.10b), the variable one gammaQ. Dutch annex and recommended values: 1.35 KFI and
-// 1.5 KFI with KFI 0.9, 1.0, 1.1 (EN 1990 Table B3); favourable permanent 0.9 (Dutch annex) or
+// xi for 6.10b), the variable one gammaQ. Dutch annex: its own values per class (RC1, RC2, RC3:
+// 1.2, 1.35, 1.5 in (6.10a), xi gammaG 1.1, 1.2, 1.3 in (6.10b), returned divided by the xi of
+// NA0_Ksi_direct; gammaQ 1.35, 1.5, 1.65). Recommended values: 1.35 KFI and 1.5 KFI with KFI
+// 0.9, 1.0, 1.1 (EN 1990 Table B3); favourable permanent 0.9 (Dutch annex) or
 // 1.0 (recommended). Belgian annex: its own class factors (1.08, 1.35, 1.65 permanent; 1.17,
 // 1.5, 1.98 variable) and 0.95 favourable. A favourable variable load has factor 0. FALSE with 0
 // for another combination type, load kind, expression, class (the favourable permanent factor

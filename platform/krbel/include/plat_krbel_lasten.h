@@ -179,8 +179,8 @@ int32_t KRBEL_BepaalEurocodeStaafGebruiksfunktie(int16_t gebouwCategorie, int16_
 // (kN) of a usage (categories A to D; I with the loads of A), negative, and the side (m) of the
 // square on which Qk acts. FALSE with zeros for another usage.
 BOOL NA1_P11_6_3_1_2_Tabel_6_2(int32_t gebruik, double* qk, double* Qk, double* zijde);
-// NEN-EN 1991-1-1/NB Table 6.10: roofs of category H, qk 1.0 kN/m2 up to a pitch of 15 degrees,
-// linearly down to 0 at 60 degrees, the concentrated load Qk 1.5 kN on the roof structure and
+// NEN-EN 1991-1-1/NB Table 6.10: roofs of category H, qk 1.0 kN/m2 below a pitch of 15 degrees,
+// 4 - 0.2 alpha from 15 to 20 and 0 from 20 on, the concentrated load Qk 1.5 kN on the roof structure and
 // 1.5 kN on the roof covering, negative. Usages 15 to 17 (roofs); FALSE with zeros for others.
 BOOL NA1_P11_6_3_4_1_Tabel_6_10(int32_t gebruik, float alpha, double* qk, double* Qk, double* QkDekking);
 // NEN-EN 1990/NB Table A1.1: psi0, psi1, psi2 of the imposed roof loads (category H): 0, 0, 0.

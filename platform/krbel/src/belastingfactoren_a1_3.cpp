@@ -5,12 +5,17 @@
 namespace {
 
 // Class factors applied to 1.35 (permanent) and 1.5 (variable): EN 1990 Table B3, KFI 0.9, 1.0,
-// 1.1, under the Dutch annex and the recommended values.
+// 1.1, under the recommended values.
 constexpr double kKFI[3] = {0.9, 1.0, 1.1};
 // The Belgian annex has its own factors per class.
 constexpr double kBelgischPermanent[3] = {1.08, 1.35, 1.65};
 constexpr double kBelgischVeranderlijk[3] = {1.17, 1.5, 1.98};
 constexpr double kNenVeranderlijk[3] = {1.2, 1.3, 1.5};
+// NEN-EN 1990/NB Table A1.2(B) per class RC1 to RC3: gammaG,sup of (6.10a), xi gammaG,sup of
+// (6.10b) and gammaQ, the annex's own values (not 0.9 and 1.1 times those of RC2).
+constexpr double kNbPermanentA[3] = {1.2, 1.35, 1.5};
+constexpr double kNbPermanentB[3] = {1.1, 1.2, 1.3};
+constexpr double kNbVeranderlijk[3] = {1.35, 1.5, 1.65};
 
 BOOL Geef(double waarde, double* factor) {
     if (factor) *factor = waarde;
@@ -38,6 +43,10 @@ BOOL EN0_Bijlage_A1_3(int32_t combinatie, int32_t soort, int32_t formule, uint16
     if (klasse < 1 || klasse > 3) return Weiger(factor);
     const int k = klasse - 1;
     if (variant == 3) return Geef(soort == 0 ? kBelgischPermanent[k] : kBelgischVeranderlijk[k], factor);
+    // The caller applies xi to the permanent factor of (6.10b): the table's xi gammaG,sup over xi.
+    if (variant == 2)
+        return Geef(soort == 1 ? kNbVeranderlijk[k] : formule == 2 ? kNbPermanentA[k] : kNbPermanentB[k] / NA0_Ksi_direct(2),
+                    factor);
     return Geef((soort == 0 ? 1.35 : 1.5) * kKFI[k], factor);
     });
 }

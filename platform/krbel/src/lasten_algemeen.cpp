@@ -264,7 +264,9 @@ BOOL NA1_P11_6_3_4_1_Tabel_6_10(int32_t gebruik, float alpha, double* qk, double
         return FALSE;
     }
     const double a = std::fabs(static_cast<double>(alpha));
-    const double q = a <= 15.0 ? 1.0 : a >= 60.0 ? 0.0 : (60.0 - a) / 45.0;
+    // NEN-EN 1991-1-1/NB Table 6.10, category H: 1.0 below 15 degrees, 4 - 0.2 alpha from 15 to
+    // 20, nothing from 20 on.
+    const double q = a < 15.0 ? 1.0 : a >= 20.0 ? 0.0 : 4.0 - 0.2 * a;
     Zet(qk, -q);
     Zet(Qk, -1.5);
     Zet(QkDekking, -1.5);

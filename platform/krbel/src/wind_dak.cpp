@@ -139,6 +139,21 @@ void Dichtstbij(const Tabel& t, double a, double* v) {
         for (int k = 6; k < kWaarden; ++k) v[k] = q.v[k];
 }
 
+// The pressure set of a duopitch roof's zones: the nearest row, with the values of the same sign
+// interpolated between the rows (EN 1991-1-4 7.2.5(1); +0.0 is given for interpolation and counts
+// as a pressure). The table function keeps the row values it is stored with.
+void DrukGeinterpoleerd(const Tabel& t, double a, double* v) {
+    Dichtstbij(t, a, v);
+    size_t l = 0, h = 0;
+    Omsluit(t, a, &l, &h);
+    if (h == l) return;
+    const Rij& p = t.rijen[l];
+    const Rij& q = t.rijen[h];
+    const double f = (a - p.helling) / (q.helling - p.helling);
+    for (int k = 0; k < kWaarden; ++k)
+        if (!std::signbit(p.v[k]) && !std::signbit(q.v[k])) v[k] = p.v[k] + (q.v[k] - p.v[k]) * f;
+}
+
 bool Tabel74(bool nb, int32_t theta, double pitch, double* v) {
     for (int k = 0; k < kWaarden; ++k) v[k] = 0.0;
     if (!(pitch >= -90.0 && pitch <= 90.0)) return false;
@@ -250,6 +265,7 @@ BOOL KRBEL_BepaalWinddrukCoefficienten2HellendeDaken(double h, double, double l,
     double s0[kWaarden], s1[kWaarden], s2[kWaarden];
     if (!Tabel74(nb, THETA_0_ONDERDRUK, helling, s0)) return FALSE;
     Tabel74(nb, THETA_0_OVERDRUK, helling, s1);
+    if (helling >= 5.0 || helling <= -5.0) DrukGeinterpoleerd(nb ? T(kNb1) : T(kCen1), helling, s1);
     Tabel74(nb, THETA_90, helling, s2);
     std::vector<KRBEL_WINDDRUKZONE> z;
     const int r = Richting(richting);

@@ -172,12 +172,13 @@ inline bool Gevallen_DefaultFactor_Veranderlijk_1(TestLog* log) {
 inline bool Gevallen_DefaultFactor_Permanent_2(TestLog* log) {
     return KrSuite_Rijen(log, Test_KRBEL_BepaalDefaultBelastingFactor, {
         {1, 1, 3, FALSE, FALSE, FALSE, FALSE, 0, static_cast<double>(0.9f), true, 0.001},
-        {1, 1, 3, TRUE, FALSE, FALSE, FALSE, 0, static_cast<double>(1.32f), true, 0.001},
+        // Stored 1.32, 1.08, 1.485, 1.215 (1.1 and 0.9 times RC2): NEN-EN 1990/NB Table A1.2(B) gives 1.3, 1.1, 1.5, 1.2.
+        {1, 1, 3, TRUE, FALSE, FALSE, FALSE, 0, static_cast<double>(1.3f), true, 0.001},
         {1, 1, 2, TRUE, FALSE, FALSE, FALSE, 0, static_cast<double>(1.2f), true, 0.001},
-        {1, 1, 1, TRUE, FALSE, FALSE, FALSE, 0, static_cast<double>(1.08f), true, 0.001},
-        {1, 1, 3, TRUE, TRUE, FALSE, FALSE, 0, static_cast<double>(1.485f), true, 0.001},
+        {1, 1, 1, TRUE, FALSE, FALSE, FALSE, 0, static_cast<double>(1.1f), true, 0.001},
+        {1, 1, 3, TRUE, TRUE, FALSE, FALSE, 0, static_cast<double>(1.5f), true, 0.001},
         {1, 1, 2, TRUE, TRUE, FALSE, FALSE, 0, static_cast<double>(1.35f), true, 0.001},
-        {1, 1, 1, TRUE, TRUE, FALSE, FALSE, 0, static_cast<double>(1.215f), true, 0.001},
+        {1, 1, 1, TRUE, TRUE, FALSE, FALSE, 0, static_cast<double>(1.2f), true, 0.001},
     });
 }
 
