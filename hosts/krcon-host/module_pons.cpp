@@ -46,6 +46,8 @@ ModuleDefinitie Definitie() {
                       sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = BetonHost_Maak;
+    // fyk is a User steel's (switched off for the table's grades).
+    d.schakelaar = [](const std::string& veld) { return veld == "fyk" ? std::string("staalsoort") : std::string(); };
     d.controleAanroep = &ModuleRoep<decltype(&Krkonb5Eurocode_Getdata)>::Controle;
     d.rekenAanroep = &ModuleRoep<decltype(&Krkonb5Eurocode_Uitvoer)>::Reken;
     d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(PonsMeldingen(static_cast<R*>(r))); };
