@@ -45,6 +45,7 @@ enum Tekst : UINT {
     TXT_SPANREK_STAAL = 62865,
     TXT_LEVENSDUUR = 62866,
     TXT_NUL_OF_EEN = 62867,
+    TXT_VLOEIGRENS_BETONSTAAL = 62868,
     // the default echo, shared with the module job (strings/host_module.tsv)
     TXT_MELDING = 62211,
     TXT_MELDING_ZONDER_KOP = 62225,
@@ -344,6 +345,7 @@ bool Invoer_Aannemelijk(double v, Grootheid g, const std::string& tekst, std::st
         case Grootheid::SpanrekStaal: ok = v == 1.0 || v == 2.0; id = TXT_SPANREK_STAAL; break;
         case Grootheid::Levensduur: ok = v >= 1.0 && v <= 1000.0 && v == std::floor(v); id = TXT_LEVENSDUUR; break;
         case Grootheid::NulOfEen: ok = v == 0.0 || v == 1.0; id = TXT_NUL_OF_EEN; break;
+        case Grootheid::VloeigrensBetonstaal: ok = v >= 400.0 && v <= 600.0; id = TXT_VLOEIGRENS_BETONSTAAL; break;
     }
     if (!ok) reden = Invoer_Tekst(id, win32::Utf8ToCp1252(tekst).c_str());
     return ok;

@@ -39,6 +39,8 @@ std::string BetonHost_Schakelaar(const std::string& veld) {
     if (veld.rfind("afmeting", 0) == 0) return "doorsnedevorm";
     if (veld.rfind("dekking_hoofdwapening_", 0) == 0) return "laagmodus_" + veld.substr(22);
     if (veld.rfind("laagmodus_", 0) == 0) return "element";
+    // A User steel's own strength and strain: the grade's table values otherwise.
+    if (veld == "fyk" || veld == "eps_uk") return "staalsoort";
     return "";
 }
 

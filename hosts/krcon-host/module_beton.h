@@ -63,7 +63,7 @@ private:
 };
 // The key whose value switches on a field of the beam pages (buiging, dwarskracht, torsie): the
 // further dimensions by the section shape, the cover to the main bars by the face's layer mode 1,
-// the layer mode by a slab element; empty for another field.
+// the layer mode by a slab element, fyk and eps_uk by a User steel; empty for another field.
 std::string BetonHost_Schakelaar(const std::string& veld);
 // The same for the slab pages (balkon, bordes): the cover to the main bars by their layer.
 std::string BetonHost_PlaatSchakelaar(const std::string& veld);

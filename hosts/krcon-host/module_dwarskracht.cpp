@@ -51,13 +51,18 @@ ModuleDefinitie Definitie() {
     d.rekenAanroep = &ModuleRoep<int32_t (*)(CKrgPagina*, HINSTANCE, const char*, R*)>::Reken;
     // There is no shear force to judge: a design checks nothing, and the check of given
     // stirrups (`controle`) is that of the detailing rules, whose verdict the report states. A
-    // calculation that gave no candidate a concrete resistance (an error of the section or its
-    // bars) is not checked rather than "no check".
+    // calculation that gave no candidate a resistance (an error of the section or its bars) is
+    // not checked rather than "no check"; links that carry VRd,s where a tension leaves VRd,c at
+    // 0 are a resistance.
     d.oordeel = [](const void* p, float*) {
         const auto* r = static_cast<const R*>(p);
         const STR_DWARS_RESULTATEN& res = *DwarsResultaten(r);
+        const int oordeel = r->Beugels.KeuzeOntwerpOfControle != 0 && !IsPlaat(r->Geometrie) ? -2 : -1;
         for (double v : res.VRdc)
-            if (v > 0.0) return r->Beugels.KeuzeOntwerpOfControle != 0 && !IsPlaat(r->Geometrie) ? -2 : -1;
+            if (v > 0.0) return oordeel;
+        for (const auto& rij : res.VRd)
+            for (double v : rij)
+                if (v > 0.0) return oordeel;
         return 0;
     };
     return d;

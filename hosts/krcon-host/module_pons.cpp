@@ -46,9 +46,29 @@ ModuleDefinitie Definitie() {
                       sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
     d.maakAanroep = BetonHost_Maak;
+    // fyk is a User steel's (switched off for the table's grades).
+    d.schakelaar = [](const std::string& veld) { return veld == "fyk" ? std::string("staalsoort") : std::string(); };
     d.controleAanroep = &ModuleRoep<decltype(&Krkonb5Eurocode_Getdata)>::Controle;
     d.rekenAanroep = &ModuleRoep<decltype(&Krkonb5Eurocode_Uitvoer)>::Reken;
     d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(PonsMeldingen(static_cast<R*>(r))); };
+    // The radio buttons of the geometry page (position, column shape, head shape) choose by `ja`:
+    // a `nee` for the button that stays chosen (no other given) is refused as a value replaced.
+    d.waardeVervangen = [](const void* p, const std::string& veld, const std::string& waarde, std::string& inRecord) {
+        const auto* r = static_cast<const R*>(p);
+        bool aan = false;
+        if (veld == "positie_midden") aan = r->GeometrieOptie1 == 0;
+        else if (veld == "positie_rand") aan = r->GeometrieOptie1 == 1;
+        else if (veld == "positie_hoek") aan = r->GeometrieOptie1 == 2;
+        else if (veld == "kolom_rechthoekig") aan = r->GeometrieOptie[0] == 0;
+        else if (veld == "kolom_rond") aan = r->GeometrieOptie[0] != 0;
+        else if (veld == "kolomkop_rechthoekig") aan = r->GeometrieOptie[2] == 0;
+        else if (veld == "kolomkop_rond") aan = r->GeometrieOptie[2] != 0;
+        else return false;
+        const bool ja = waarde == "ja" || waarde == "1";
+        if (ja == aan) return false;
+        inRecord = aan ? "ja" : "nee";
+        return true;
+    };
     // Too few dowel rails fail the check whatever the unity check: the verdict says so.
     d.oordeelReden = [](const void* p) -> std::string {
         const auto* r = static_cast<const R*>(p);

@@ -46,7 +46,11 @@ std::vector<ModuleVeld> Velden() {
 ModuleDefinitie Definitie() {
     ModuleDefinitie d{"torsie", "KrKonb", "Krkonb3_Getdata", "Krkonb3_Uitvoer", sizeof(R), BeginRecord, Velden()};
     d.zelfOpruimend = true;
-    d.schakelaar = BetonHost_Schakelaar;
+    // The prescribed stirrups' text is switched on by `voorgeschreven = ja`; the rest as the beam
+    // pages.
+    d.schakelaar = [](const std::string& veld) {
+        return veld == "beugels" ? std::string("voorgeschreven") : BetonHost_Schakelaar(veld);
+    };
     d.maakAanroep = Maak;
     d.vrijRecord = [](void* r) { for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(static_cast<R*>(r), i)->Meldingen); };
     d.referentieperiode = offsetof(R, ReferentiePeriode);

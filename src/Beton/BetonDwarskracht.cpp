@@ -240,7 +240,10 @@ int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn, DwarsDet
                                         &hb, &u, &gebruikt);
                     z = u.z;
                     MRd = u.MRd;
+                    // 6.2.3(3): the links carry no more than the struts, VRd = min(VRd,s, VRd,max);
+                    // the concrete's VRd,c where it is the larger, under the same bound.
                     VRdk = std::max(u.VRd_s, VRdc);
+                    if (u.VRd_max > 0.0) VRdk = std::min(VRdk, u.VRd_max);
                     double stNieuw = 0;
                     KRBET_bep_max_hoh_bgl(h, bw, h - dd, 1, 90.0, 45.0, soort, 0.0, VRdk, VRdMax, &slMax, &sbMax,
                                           &stNieuw);

@@ -17,7 +17,7 @@ struct STR_DWARS_RESULTATEN {
     double Afstand[6];         // spacing per option (mm); 0 ends the list
     int32_t MaxSneden[10];     // per candidate: the largest leg count over its options
     int32_t Sneden[10][6];     // legs of candidate i, option k
-    double VRd[10][6];         // VRd of candidate i, option k (kN): VRd,s, not below VRd,c
+    double VRd[10][6];         // VRd of candidate i, option k (kN): VRd,s, not below VRd,c, at most VRd,max (6.2.3(3))
     double z[10];              // lever arm (mm)
     double VRdc[10];           // kN
     double Grens2[10];         // tau2 bw d (kN)

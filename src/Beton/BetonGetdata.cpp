@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -209,6 +210,19 @@ KR_EXPORT int32_t Krkonb7_Getdata(Str_Beton_Verank_Input* r) {
                 if (BetonstaalUitTabel(k->StaalSoort, &fyk, &eps)) {
                     k->StaalKwaliteit = fyk;
                     k->Eps_uk_Waarde = eps;
+                    // 8.4.3(2): sigma_sd is the design stress of the bar, at most its f_yd =
+                    // fyk/gamma_s (3.2.7(2)); a larger stress the grade cannot carry is refused.
+                    double gc = 1.5, gs = 1.15, gp = 1.1;
+                    EN2_P11_NA_2_4_2_4_tabel_2_1N(ONTWERP_BLIJVEND, &gc, &gs, &gp);
+                    const double fyd = gs > 0.0 ? fyk / gs : fyk;
+                    if (std::fabs(static_cast<double>(k->Staalspanning)) > fyd + 0.5) {
+                        char t[400];
+                        std::snprintf(t, sizeof t, BetonGetdataTekst(BGT_STAALSPANNING_BOVEN_FYD),
+                                      std::fabs(static_cast<double>(k->Staalspanning)), fyd, fyk, gs);
+                        if (p.m_staalspanning.m_hWnd) ::SetFocus(p.m_staalspanning.m_hWnd);
+                        MessageBoxA(c->m_hWnd, t, BetonInvoerTekst(10), MB_OK | MB_ICONEXCLAMATION);
+                        return false;
+                    }
                 }
             }
             return true;
@@ -216,12 +230,33 @@ KR_EXPORT int32_t Krkonb7_Getdata(Str_Beton_Verank_Input* r) {
     });
 }
 
+namespace {
+
+// A point or edge load and a length of the slab pages that the calculation takes only when
+// positive: a negative one is refused at its field, not left out without a word.
+bool NietNegatief(RUzConBetonDlg* c, CBetonRecordPagina& pagina, std::initializer_list<int> controls) {
+    for (const int id : controls) {
+        const double v = pagina.Waarde(id);
+        if (!(v < 0.0)) continue;
+        if (HWND veld = pagina.m_hWnd ? GetDlgItem(pagina.m_hWnd, id) : nullptr) ::SetFocus(veld);
+        char t[300];
+        std::snprintf(t, sizeof t, BetonGetdataTekst(BGT_NEGATIEF), v);
+        MessageBoxA(c->m_hWnd, t, BetonInvoerTekst(10), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 KR_EXPORT int32_t Krkonb8_Getdata(STR_BETON_BALKONPLAAT* r) {
     return KrGuard(int32_t{0}, [&]() -> int32_t {
         RUzConBetonDlg* c = r ? BetonContainerVoor(BETON_BALKON) : nullptr;
         BetonPlaatPaginas* p = BetonPlaatPaginas_Van(c);
         if (!p || !p->balkonGeometrie || !p->balkonMaterialen || !p->balkonBelasting) return 0;
         if (!Vastgelegd(c) || !BetonPlaatPaginas_Vastleggen(c)) return 0;
+        // The point load and the edge load.
+        if (!NietNegatief(c, *p->balkonBelasting, {1139, 1145})) return 0;
         return LeesViaKopie(r, &c->m_Balkon, [&](STR_BETON_BALKONPLAAT* k) {
             auto* bytes = reinterpret_cast<uint8_t*>(k);
             p->balkonGeometrie->Bewaar(bytes);
@@ -261,6 +296,9 @@ KR_EXPORT int32_t Krkonb9_Getdata(STR_BETON_BORDESPLAAT* r) {
         BetonPlaatPaginas* p = BetonPlaatPaginas_Van(c);
         if (!p || !p->bordesGeometrie || !p->bordesMaterialen || !p->bordesBelasting) return 0;
         if (!Vastgelegd(c) || !BetonPlaatPaginas_Vastleggen(c)) return 0;
+        // The two point loads, and the landing's length `geometrie3`.
+        if (!NietNegatief(c, *p->bordesBelasting, {1139, 1140}) || !NietNegatief(c, *p->bordesGeometrie, {2006}))
+            return 0;
         return LeesViaKopie(r, &c->m_Bordes, [&](STR_BETON_BORDESPLAAT* k) {
             auto* bytes = reinterpret_cast<uint8_t*>(k);
             p->bordesGeometrie->Bewaar(bytes);

@@ -13,6 +13,8 @@ class RUzConBetonDlg;
 enum : UINT {
     BGT_ANDERE_MODULE = 71001,
     BGT_STAAFDIAMETER_LINKS = 71002,  // 71003: rechts
+    BGT_STAALSPANNING_BOVEN_FYD = 71004,
+    BGT_NEGATIEF = 71005,
 };
 const char* BetonGetdataTekst(UINT id);
 

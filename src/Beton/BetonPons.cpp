@@ -155,6 +155,21 @@ double PonsRailsVoorAfstand(double u1, double a1, double uOut, double aOut, doub
     return rails;
 }
 
+double PonsVRdcsGegeven(const Str_Beton_Pons_Deuvels* r) {
+    if (!r) return 0.0;
+    const double diam = PonsGetal(r, 464);
+    const int32_t rails = r->DeuvelOptie2[1];
+    if (!(diam > 0.0) || rails < 1) return 0.0;
+    const EN2_PONS_WAARDEN w = PonsWaarden(r);
+    // The dowels stand in the angle the required area takes, so that enough rails and a unity
+    // check within 1 say the same.
+    const double Asw = rails * KRUTL_OppervlakCirkel(diam);
+    const double hoek = r->Hoek > 0.0 ? static_cast<double>(r->Hoek) : 90.0;
+    const double v = EN2_P11_6_4_5_v_Rd_cs_frm_6_52(w.vRd_c, w.d, r->RadialeAfstand, Asw, w.fywd_ef, w.u1, hoek,
+                                                    NA2_P11_6_4_5_h1_k_max());
+    return std::max(v, w.vRd_c);
+}
+
 double PonsDeuvelLengte(double lengte) {
     double l = std::floor(lengte + 1e-9);
     const int laatste = static_cast<int>(std::fmod(l, 10.0));

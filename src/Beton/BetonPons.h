@@ -37,6 +37,10 @@ bool PonsHeeftMelding(const KRBET_MELDINGEN* l, int32_t code);
 // d/2 + i s from the column face (i < n); the perimeter at a distance a is that of the check,
 // u1 at a1 and u_out,ef at aOut.
 double PonsRailsVoorAfstand(double u1, double a1, double uOut, double aOut, double d, double s, double n);
+// 6.4.5(1) (6.52): vRd,cs of the given dowels at the control section in the slab (`rails` dowels
+// per perimeter at the radial spacing sr), at most k_max vRd,c and never below vRd,c; 0 without
+// dowels (no diameter or no rails).
+double PonsVRdcsGegeven(const Str_Beton_Pons_Deuvels* r);
 // The dowel and rail lengths (whole mm) of the dowel layout.
 double PonsDeuvelLengte(double lengte);
 double PonsRailLengte(double lengte);

@@ -373,7 +373,14 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
             toetsen.push_back({grens > 0.0 ? vEd / grens : (vEd > 0.0 ? 1e9 : 0.0), vEd, grens,
                                metKop ? (wapening ? 348 : 347) : (wapening ? 342 : 341), label});
         };
-        snede(w.vEd, w.vRd_c, w.vRd_cs_max, u.omtrek[0].label);
+        // Given dowels count whenever they are given: the section in the slab, for which they are
+        // laid out, is checked against their vRd,cs of (6.52), never below vRd,c (a smaller load
+        // or a thicker slab never raises the unity check).
+        const double vRdGegeven = PonsVRdcsGegeven(r);
+        if (vRdGegeven > 0.0)
+            toetsen.push_back({w.vEd / vRdGegeven, w.vEd, vRdGegeven, metKop ? 355 : 354, u.omtrek[0].label});
+        else
+            snede(w.vEd, w.vRd_c, w.vRd_cs_max, u.omtrek[0].label);
         if (u.kopGeval == PONS_KOP_LANG) snede(w.kop.vEd, w.kop.vRd_c, w.kop.vRd_cs_max, u.kop.label);
         const auto vlak = [&](double vEd0, int tekst) {
             toetsen.push_back({w.vRd_max > 0.0 ? vEd0 / w.vRd_max : 0.0, vEd0, w.vRd_max, tekst, nullptr});

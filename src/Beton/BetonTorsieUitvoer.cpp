@@ -12,7 +12,6 @@
 #include "BetonTorsie.h"
 #include "BetonUitvoerGedeeld.h"
 #include "CQnApplicationInfo.h"
-#include "KrConMeldingen.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 
@@ -44,13 +43,40 @@ enum : UINT {
     TXT_TORSIE_INTERACTIE_MAX = 84509,
     TXT_TORSIE_631 = 84510,
     TXT_TORSIE_BEUGELS_SAMEN = 84511,
-    TXT_TORSIE_AFSTAND = 84512
+    TXT_TORSIE_AFSTAND = 84512,
+    TXT_TORSIE_629_BEZWIJKT = 84513,
+    TXT_TORSIE_TE_WEINIG_SNEDEN = 84514,
+    TXT_TORSIE_GEEN_SNEDEN = 84515,
+    TXT_TORSIE_AFSTAND_TE_KLEIN = 84516,
+    TXT_TORSIE_BIJ_OPLEGGING = 84517
 };
 
 std::string TorsieTekst(UINT id) {
     char b[512] = {};
     LoadStringA(KRLIB_GetTxtLib(), id, b, sizeof b);
     return b;
+}
+
+// A code of the candidate (the concrete library's numbers: 142 and 150 the struts by (6.29), 151
+// too few legs, 133 no legs, 130 a spacing below the least) as its line; nothing for 0.
+void CodeRegel(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k, int32_t code, double kleinsteAfstand) {
+    UINT id = 0;
+    switch (code) {
+        case 142:
+        case 150: id = TXT_TORSIE_629_BEZWIJKT; break;
+        case 151: id = TXT_TORSIE_TE_WEINIG_SNEDEN; break;
+        case 133: id = TXT_TORSIE_GEEN_SNEDEN; break;
+        case 130: id = TXT_TORSIE_AFSTAND_TE_KLEIN; break;
+        default: return;
+    }
+    krg_PrintSkipLine(p, 1);
+    const std::string formaat = TorsieTekst(id);
+    if (id == TXT_TORSIE_629_BEZWIJKT)
+        krg_Printf(p, formaat.c_str(), D(k.Waarde[8]));
+    else if (id == TXT_TORSIE_AFSTAND_TE_KLEIN)
+        krg_Printf(p, formaat.c_str(), D(k.Afstand), kleinsteAfstand);
+    else
+        krg_Printf(p, "%s", formaat.c_str());
 }
 
 // Prescribed stirrups: the longitudinal bars torsion leaves for bending (factor, MRd against
@@ -135,6 +161,8 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
         krg_Printf(p, Beton_FormaatB(55), D(t[4]), D(t[9]));
         krg_Printf(p, Beton_FormaatB(56), D(t[5]), D(t[8]));
         krg_Printf(p, Beton_FormaatB(57), D(t[6]), D(t[7]));
+        // At the support the loads, their factors and the span do not enter V(x) and M(x).
+        if (t[7] == 0.0) krg_Printf(p, "%s", TorsieTekst(TXT_TORSIE_BIJ_OPLEGGING).c_str());
         if (!QnTestRun_IsSecondFlag()) {
             Beton_Reserveer(p, 10);
             krg_PrintSkipLine(p, 1);
@@ -222,8 +250,9 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
                     Vergelijking(p, 195, TEd, D(k.Waarde[5]), nadruk);
                     krg_SetAttrib(p, "");
                 }
-                ToonEnPrintMeldingen(nullptr, tekst, p, 15000, k.Code, nullptr);
-                ToonEnPrintMeldingen(nullptr, tekst, p, 15000, k.TeWeinig, nullptr);
+                // The candidate's codes on lines of their own, each with what it says.
+                CodeRegel(p, k, k.Code, b.MinBeugelAfstand);
+                CodeRegel(p, k, k.TeWeinig, b.MinBeugelAfstand);
                 krg_PrintSkipLine(p, 1);
             }
             const STR_TORSIE_KANDIDAAT& maatgevend = *TorsieKandidaat(r, TorsieRapportKandidaat(r));

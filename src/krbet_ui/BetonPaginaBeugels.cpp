@@ -297,7 +297,12 @@ void CBetonBeugels::Opdracht(int id, int code) {
         UpdateData(FALSE);
     } else if ((id == 1127 || id == 1128) && code == BN_CLICKED) {
         UpdateData(TRUE);
-        m_nVoorgeschreven = id == 1127 ? 1 : 0;
+        // The pair's choice by the button's state: a button cleared (a host typing "nee" into
+        // 1127) chooses the other one, not its own.
+        const bool aan = ::IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED;
+        m_nVoorgeschreven = (id == 1127) == aan ? 1 : 0;
+        ::CheckDlgButton(m_hWnd, 1127, m_nVoorgeschreven == 1 ? BST_CHECKED : BST_UNCHECKED);
+        ::CheckDlgButton(m_hWnd, 1128, m_nVoorgeschreven == 0 ? BST_CHECKED : BST_UNCHECKED);
         if (IsTorsie())
             if (STR_BETON_BEUGELS* b = m_pContainer->GetBeugelGegevens()) {
                 b->BerekeningsType = m_nVoorgeschreven;

@@ -87,7 +87,9 @@ TEST_F(Buiging, DoorsnedeVragen) {
 // concrete they displace (414.78);
 // 600 kNm: As = 2312.5 + 224.07e6 / (434.78 * 420) = 3539.6, A2 = 224.07e6 / (414.78 * 420) = 1286.3
 //   -> 1007;
-// 800 kNm: As = 4634.9, A2 = 2434.3, together above 0.04 Ac = 6000 -> 1006.
+// 800 kNm: As = 4634.9, A2 = 2434.3, each below 0.04 Ac = 6000 (9.2.1.1(3) bounds the tension and
+//   the compression bars each; their sum 7069 is no limit of a beam) -> 1007;
+// 1100 kNm: As = 2312.5 + 724.07e6 / (434.78 * 420) = 6277.7 above 6000 -> 1006.
 // Either side of M_lim: 360 kNm: x = 195.80 (the quadratic above), x/d = 0.426, the bars yield
 //   (3.5 x 264.2/195.8 = 4.72 per mille): As = 0.80952 * 6000 * 195.80 / 434.78 = 2187.4, no A2;
 // 400 kNm: As = 2312.5 + 24.07e6 / (434.78 * 420) = 2444.3, A2 = 24.07e6 / (414.78 * 420) = 138.2
@@ -104,7 +106,8 @@ TEST_F(Buiging, BerekenWapening) {
     const WapeningRij rijen[] = {
         {-150e6, 802.07, 0.0, KRBET_ANTW_OK},
         {-10e6, 207.85, 0.0, KRBET_ANTW_MINIMUMWAPENING}, {-600e6, 3539.6, 1286.3, KRBET_ANTW_DRUKWAPENING},
-        {-800e6, 0.0, 0.0, KRBET_ANTW_NIET_BEREKENBAAR},  {150e6, 0.0, 802.07, KRBET_ANTW_OK},
+        {-800e6, 4634.9, 2434.3, KRBET_ANTW_DRUKWAPENING}, {-1100e6, 0.0, 0.0, KRBET_ANTW_NIET_BEREKENBAAR},
+        {150e6, 0.0, 802.07, KRBET_ANTW_OK},
         {-360e6, 2187.4, 0.0, KRBET_ANTW_OK},             {-400e6, 2444.3, 138.2, KRBET_ANTW_DRUKWAPENING},
         {-480e6, 2882.4, 597.4, KRBET_ANTW_DRUKWAPENING},
     };

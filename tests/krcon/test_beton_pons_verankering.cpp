@@ -373,8 +373,10 @@ TEST_F(PonsVerankering, HoekkolomVoldoetNiet) {
     krg_StartRapport(&p, "");
     Pons_PrintUitvoer(&p, TextLib(), r.get());
     const std::string t = Regels(p, KrgPaginaActie::Regel);
-    EXPECT_NE(t.find("Maatgevend: vEd = 1.078 N/mm\xB2 tegen kmax\xB7vRd,c = 1.050 N/mm\xB2 (art. 6.4.5(1) met NB)\n"
-                     "Maatgevende unity check: 1.027  voldoet niet"),
+    // The 6 given dowels of 12 per perimeter count: (6.52) 0.75 x 0.6562 + 1.5 x 220/150 x 678.6 x 305/
+    // (1391.15 x 220) = 1.980, held at kmax vRd,c = 1.050.
+    EXPECT_NE(t.find("Maatgevend: vEd = 1.078 N/mm\xB2 tegen vRd,cs = 1.050 N/mm\xB2 van de gegeven deuvels (art. 6.4.5(1), "
+                     "formule (6.52))\nMaatgevende unity check: 1.027  voldoet niet"),
               std::string::npos)
         << t;
     EXPECT_NE(t.find("Let op: [49] De ponsspanning is groter dan kmax\xB7vRd,c; ponswapening volstaat niet."), std::string::npos) << t;
@@ -447,18 +449,53 @@ TEST(PonsRails, TangentieleAfstand) {
         EXPECT_EQ(PonsRailsVoorAfstand(g.u1, 420.0, g.uOut, g.aOut, 210.0, 150.0, g.n), g.rails) << g.u1 << " " << g.n;
 }
 
+// Given dowels count whenever they are given (6.52), never below vRd,c: the interior column of
+// pons.txt (d 210, u1 4238.9, vRd,c 0.72486, fywd,ef 302.5, sr 150) with dowels of 12 mm:
+// - 12 rails: 0.75 x 0.72486 + 1.5 x 210/150 x 1357.2 x 302.5/(4238.9 x 210) = 1.512, held at
+//   kmax vRd,c = 1.1598, for every load: vEd = 1.15 V/(4238.9 x 210), uc 0.4456 at 400 kN, 0.5347
+//   at 480 and 0.6683 at 600 (the concrete alone gave 0.855 at 480);
+// - 2 rails: 0.5437 + 1.5 x 1.4 x 226.2 x 302.5/890177 = 0.7051, below vRd,c: 0.72486.
+TEST_F(PonsVerankering, GegevenDeuvelsTellenAltijd) {
+    const double diameter = 12.0;
+    const struct {
+        int32_t rails;
+        double V, vRd, uc;
+    } gevallen[] = {{12, 400.0, 1.1598, 0.4456}, {12, 480.0, 1.1598, 0.5347}, {12, 600.0, 1.1598, 0.6683},
+                    {2, 480.0, 0.72486, 0.8555}};
+    for (const auto& g : gevallen) {
+        auto r = Kolom();
+        r->Waarde264 = g.V;
+        std::memcpy(reinterpret_cast<uint8_t*>(r.get()) + 464, &diameter, sizeof diameter);
+        r->DeuvelOptie2[1] = g.rails;
+        ASSERT_EQ(PonsBerekenen(r.get()), 1);
+        const double vRd = PonsVRdcsGegeven(r.get());
+        EXPECT_NEAR(vRd, g.vRd, 2e-4) << g.rails << " " << g.V;
+        EXPECT_NEAR(PonsWaarden(r.get()).vEd / vRd, g.uc, 2e-4) << g.rails << " " << g.V;
+        KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+    }
+    // Without dowels (no rails) there is no given reinforcement.
+    auto r = Kolom();
+    std::memcpy(reinterpret_cast<uint8_t*>(r.get()) + 464, &diameter, sizeof diameter);
+    ASSERT_EQ(PonsBerekenen(r.get()), 1);
+    EXPECT_EQ(PonsVRdcsGegeven(r.get()), 0.0);
+    KRBET_FreeMeldingen(PonsMeldingen(r.get()));
+}
+
 // A round column of 400 in the slab of 250 (d 210), VEd 750 kN, beta 1.15, dowels of 12 mm:
 // u1 = pi x 1240 = 3895.6, vEd = 862.5e3/(3895.6 x 210) = 1.0543 against kmax vRd,c = 1.6 x
 // 0.72486 = 1.1598 (uc 0.909); u_out,ef = 862.5e3/(0.72486 x 210) = 5666.1 at (5666.1/pi -
 // 400)/2 = 701.8 from the face; perimeters at 105, 255, 405, within u1: 13 rails for st <= 1.5 d;
 // by the area (1.0543 - 0.5437) 3895.6/453.75 x 150/113.1 = 5.8, 6. With 4 rails the check that
-// takes the dowels fails, naming the rule; with 13 it holds.
+// takes the dowels fails, naming the rule; with 13 it holds. The given dowels count in the unity
+// check by (6.52): 4 of 12 per perimeter 0.75 x 0.72486 + 1.5 x 210/150 x 452.4 x 302.5/(3895.6 x
+// 210) = 0.895 (uc 1.178); 12 and 13 give 1.598 and more, held at kmax vRd,c (uc 0.909).
 TEST_F(PonsVerankering, TeWeinigRailsVoldoetNiet) {
     const double diameter = 12.0;
     const struct {
         int32_t rails;
         bool voldoet;
-    } gevallen[] = {{4, false}, {12, false}, {13, true}};
+        const char* uc;
+    } gevallen[] = {{4, false, "1.178"}, {12, false, "0.909"}, {13, true, "0.909"}};
     for (const auto& g : gevallen) {
         auto r = Kolom();
         r->GeometrieOptie[0] = 1;
@@ -474,7 +511,7 @@ TEST_F(PonsVerankering, TeWeinigRailsVoldoetNiet) {
         const std::string t = Regels(p, KrgPaginaActie::Regel);
         const std::string regel = "Te weinig deuvelrails: " + std::to_string(g.rails) + " gekozen, 13 nodig";
         EXPECT_EQ(t.find(regel) != std::string::npos, !g.voldoet) << t;
-        EXPECT_NE(t.find(g.voldoet ? "Maatgevende unity check: 0.909  voldoet\n" : "Maatgevende unity check: 0.909  voldoet niet"),
+        EXPECT_NE(t.find(std::string("Maatgevende unity check: ") + g.uc + (g.voldoet ? "  voldoet\n" : "  voldoet niet")),
                   std::string::npos)
             << t;
     }

@@ -408,6 +408,10 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
     const double yt = LaagNiveau(d, t), yc = LaagNiveau(d, 1 - t);
     const double fyd = Fyd(staal);
     const double Amax = 0.04 * d->Ac;
+    // 9.2.1.1(3) bounds the tension and the compression reinforcement of a beam each by As,max;
+    // 9.5.2(3) bounds a column's total.
+    const bool kolom = d->eElementType == ELEMENT_KOLOM;
+    const auto teVeel = [&](double a, double b) { return kolom ? a + b > Amax : a > Amax || b > Amax; };
     const size_t it = s.ExtraStaaf(yt, 0.0, staal), ic = s.ExtraStaaf(yc, 0.0, staal);
     const double teken = t == WAP_ZIJDE_0 ? 1.0 : -1.0;
     const double mM = std::fabs(M);
@@ -422,7 +426,7 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
     if (N > 0 && at + ac > 0 && N * at - mM >= 0) {
         At = (N * ac + mM) / (at + ac) / fyd;
         Ac = (N * at - mM) / (at + ac) / fyd;
-        if (At + Ac > Amax) {
+        if (teVeel(At, Ac)) {
             Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
             return 1;
         }
@@ -524,7 +528,7 @@ int32_t KRBET_Bereken_Wapening(BETONDRSN* d, double N, double M, int32_t, int32_
             Ac = (mM - Mlim) / (netto * arm);
             At = Alim + (mM - Mlim) / (fyd * arm);
             antw = KRBET_ANTW_DRUKWAPENING;
-            if (At + Ac > Amax) {
+            if (teVeel(At, Ac)) {
                 Zet(code, KRBET_ANTW_NIET_BEREKENBAAR);
                 return 1;
             }
