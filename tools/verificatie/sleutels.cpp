@@ -1,0 +1,247 @@
+// Keys that change nothing: each `key = value` line of a job's input changed as a user would (a
+// number times 1.2, `ja` and `nee` turned), the job run again, and the numbers of the two reports
+// compared. A key whose change moves no number but its own echo, and not the exit code, is named,
+// unless the list of keys without effect gives it with the docs' reason; a key of that list that
+// acts now is named too.
+//
+//   verificatie-sleutels --host H --invoer DIR [--voorbeelden DIR] [--werk DIR]
+//                        [--zonder-effect LIST.tsv] [--schrijf LIST.tsv] JOB ...
+//
+// JOB is a job as given to the host ("module pons pons.txt", "staal ipe300_ligger.txt"); LIST.tsv
+// has the columns opdracht, sleutel, wijziging, waarom.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gedeeld.h"
+
+namespace {
+
+using namespace verificatie;
+
+std::string Klein(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Every number of a text, as the report prints it.
+std::vector<double> Getallen(const std::string& tekst) {
+  std::vector<double> v;
+  size_t i = 0;
+  while (i < tekst.size()) {
+    unsigned char c = static_cast<unsigned char>(tekst[i]);
+    bool begin = std::isdigit(c) || ((c == '-' || c == '.') && i + 1 < tekst.size() &&
+                                     std::isdigit(static_cast<unsigned char>(tekst[i + 1])));
+    if (!begin) {
+      ++i;
+      continue;
+    }
+    size_t e = i + 1;
+    while (e < tekst.size() && (std::isdigit(static_cast<unsigned char>(tekst[e])) || tekst[e] == '.')) ++e;
+    v.push_back(std::strtod(tekst.substr(i, e - i).c_str(), nullptr));
+    i = e;
+  }
+  return v;
+}
+
+bool Zelfde(double a, double b) { return std::fabs(a - b) <= 1e-9 + 5e-3 * std::max(std::fabs(a), std::fabs(b)); }
+
+// Whether the reports differ in more than the echo of the changed value (oud, nieuw in any unit
+// the report prints them: the same number or a thousandth or thousand times it).
+bool Verschilt(const std::string& a, const std::string& b, double oud, double nieuw) {
+  std::vector<double> x = Getallen(a), y = Getallen(b);
+  std::multiset<double> mx(x.begin(), x.end()), my(y.begin(), y.end());
+  auto echo = [&](double g, double w) {
+    for (double f : {1.0, 1e-3, 1e3, 1e-6, 1e6, 0.1, 10.0})
+      if (Zelfde(std::fabs(g), std::fabs(w * f))) return true;
+    return false;
+  };
+  std::vector<double> alleenA, alleenB;
+  std::set_difference(mx.begin(), mx.end(), my.begin(), my.end(), std::back_inserter(alleenA));
+  std::set_difference(my.begin(), my.end(), mx.begin(), mx.end(), std::back_inserter(alleenB));
+  for (double g : alleenA)
+    if (!echo(g, oud)) return true;
+  for (double g : alleenB)
+    if (!echo(g, nieuw)) return true;
+  return false;
+}
+
+int Gebruik() {
+  std::cerr << "usage: verificatie-sleutels --host H --invoer DIR [--voorbeelden DIR] [--werk DIR]\n"
+               "                            [--zonder-effect LIST.tsv] [--schrijf LIST.tsv] JOB ...\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string host, werk = ".", lijstPad, schrijf;
+  std::vector<std::string> mappen, opdrachten;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto volgende = [&](std::string& doel) {
+      if (i + 1 >= argc) return false;
+      doel = argv[++i];
+      return true;
+    };
+    std::string m;
+    if (a == "--host") {
+      if (!volgende(host)) return Gebruik();
+    } else if (a == "--invoer" || a == "--voorbeelden") {
+      if (!volgende(m)) return Gebruik();
+      mappen.push_back(m);
+    } else if (a == "--werk") {
+      if (!volgende(werk)) return Gebruik();
+    } else if (a == "--zonder-effect") {
+      if (!volgende(lijstPad)) return Gebruik();
+    } else if (a == "--schrijf") {
+      if (!volgende(schrijf)) return Gebruik();
+    } else if (a.rfind("--", 0) == 0) {
+      return Gebruik();
+    } else {
+      opdrachten.push_back(a);
+    }
+  }
+  if (host.empty() || opdrachten.empty()) return Gebruik();
+  std::error_code ec;
+  std::filesystem::create_directories(werk, ec);
+  auto absoluut = [](std::string& p) {
+    std::error_code e;
+    auto a = std::filesystem::canonical(p, e);
+    if (!e) p = a.string();
+  };
+  absoluut(host);
+  absoluut(werk);
+  for (auto& m : mappen) absoluut(m);
+
+  // opdracht \t sleutel \t wijziging -> waarom
+  std::map<std::string, std::pair<std::string, bool>> lijst;
+  if (!lijstPad.empty()) {
+    std::string tekst = LeesAlles(lijstPad);
+    bool kop = false;
+    for (auto regel : Splits(tekst, '\n')) {
+      if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+      if (Bijgesneden(regel).empty() || regel[0] == '#') continue;
+      if (!kop) {
+        kop = true;
+        continue;
+      }
+      std::vector<std::string> v = Splits(regel, '\t');
+      if (v.size() != 4) {
+        std::cerr << lijstPad << ": " << regel << ": 4 columns expected\n";
+        return 1;
+      }
+      lijst[v[0] + "\t" + v[1] + "\t" + v[2]] = {v[3], false};
+    }
+  }
+
+  int fouten = 0, volgnummer = 0, getoetst = 0;
+  std::ostringstream nieuw;
+  for (const auto& opdracht : opdrachten) {
+    std::istringstream ss(opdracht);
+    std::vector<std::string> w;
+    for (std::string x; ss >> x;) w.push_back(x);
+    std::string bron;
+    size_t plek = 0;
+    for (size_t i = 1; i < w.size() && bron.empty(); ++i)
+      for (const auto& m : mappen)
+        if (IsBestand(m + "/" + w[i])) {
+          bron = m + "/" + w[i];
+          plek = i;
+          break;
+        }
+    if (bron.empty()) {
+      std::cout << opdracht << ": names no input file of the folders\n";
+      ++fouten;
+      continue;
+    }
+    Uitkomst basis = Voer(host, mappen, werk, opdracht, ++volgnummer);
+    std::vector<std::string> regels = Splits(LeesAlles(bron), '\n');
+    for (size_t r = 0; r < regels.size(); ++r) {
+      std::string l = regels[r];
+      size_t h = l.find('#');
+      if (h != std::string::npos) l = l.substr(0, h);
+      size_t is = l.find('=');
+      if (is == std::string::npos) continue;
+      std::string sleutel = Bijgesneden(l.substr(0, is)), waarde = Bijgesneden(l.substr(is + 1));
+      if (sleutel.empty() || sleutel.find(' ') != std::string::npos || waarde.empty()) continue;
+      static const std::set<std::string> kader = {"project", "projectnummer", "opdrachtgever", "constructeur",
+                                                  "datum", "onderdeel", "omschrijving", "blad", "eenheden"};
+      if (kader.count(Klein(sleutel))) continue;
+      std::string ander, wijziging;
+      double oud = 0, nw = 0;
+      char* eind = nullptr;
+      std::string punt = waarde;
+      std::replace(punt.begin(), punt.end(), ',', '.');
+      double x = std::strtod(punt.c_str(), &eind);
+      if (Klein(waarde) == "ja" || Klein(waarde) == "nee") {
+        ander = Klein(waarde) == "ja" ? "nee" : "ja";
+        wijziging = waarde + " -> " + ander;
+      } else if (eind && *eind == '\0' && x != 0) {
+        std::ostringstream os;
+        os.precision(10);
+        os << x * 1.2;
+        ander = os.str();
+        oud = x;
+        nw = x * 1.2;
+        wijziging = "x1.2";
+      } else {
+        continue;
+      }
+      std::vector<std::string> kopie = regels;
+      kopie[r] = sleutel + " = " + ander;
+      std::string pad = werk + "/sl" + std::to_string(++volgnummer) + "_" + std::filesystem::path(bron).filename().string();
+      {
+        std::ofstream f(pad, std::ios::binary);
+        for (size_t i = 0; i < kopie.size(); ++i) f << kopie[i] << (i + 1 < kopie.size() ? "\n" : "");
+      }
+      std::string gewijzigd;
+      for (size_t i = 0; i < w.size(); ++i) gewijzigd += (i ? " " : "") + (i == plek ? pad : w[i]);
+      Uitkomst u = Voer(host, mappen, werk, gewijzigd, ++volgnummer);
+      ++getoetst;
+      // the report's file name differs between the two runs: leave the first line out
+      auto zonderKop = [](const std::string& t) {
+        std::string s;
+        for (const auto& regel : Splits(t, '\n'))
+          if (regel.find("Invoer:") == std::string::npos) s += regel + "\n";
+        return s;
+      };
+      bool werkt = u.rc != basis.rc || Verschilt(zonderKop(basis.tekst), zonderKop(u.tekst), oud, nw);
+      std::string k = opdracht + "\t" + sleutel + "\t" + wijziging;
+      auto it = lijst.find(k);
+      if (it != lijst.end()) it->second.second = true;
+      if (!werkt) {
+        nieuw << k << "\t" << (it != lijst.end() ? it->second.first : "") << "\n";
+        if (it == lijst.end()) {
+          std::cout << "`" << opdracht << "`: " << sleutel << " " << wijziging
+                    << " changes no figure and not the verdict\n";
+          ++fouten;
+        }
+      } else if (it != lijst.end()) {
+        std::cout << "`" << opdracht << "`: " << sleutel << " " << wijziging
+                  << " acts now: take it from the list of keys without effect\n";
+        ++fouten;
+      }
+    }
+  }
+  for (const auto& [k, v] : lijst)
+    if (!v.second) {
+      std::cout << lijstPad << ": " << k << ": no such key of the jobs\n";
+      ++fouten;
+    }
+  if (!schrijf.empty()) {
+    std::ofstream f(schrijf, std::ios::binary);
+    f << "# Keys of the shipped examples whose change moves no figure, with the docs' reason\n"
+         "opdracht\tsleutel\twijziging\twaarom\n"
+      << nieuw.str();
+  }
+  std::cout << getoetst << " changed keys, " << fouten << " findings\n";
+  return fouten == 0 ? 0 : 1;
+}
