@@ -72,6 +72,8 @@ enum Tekst : unsigned {
     TXT_NAAM = 62679,
     TXT_LASTCODE = 62680,
     TXT_LASTCODE_ZONDER_KRACHT = 62739,
+    TXT_LASTCODE_BUITEN_VLAK = 62608,
+    TXT_GEVAL_TWEEMAAL = 62609,
     TXT_FACTOR = 62681,
     TXT_GEEN_FACTOREN = 62682,
     TXT_ITEM_NAAST = 62683,
@@ -250,6 +252,15 @@ int LastSoort(const std::string& code) {
         if (!c.empty() && c == code) return soort;
     }
     return 0;
+}
+
+// A member load kind that acts in the frame's plane (x, z): forces along x or z, moments about y.
+// Every other kind (WXL, MXL, QYL, PYL, MZL, MXG, QYG, PYG, MZG, MXP, QYP, PYP, MZP) acts across
+// the plane, where the kernel adds nothing.
+bool InHetVlak(int soort) {
+    const std::string c = LastCode(soort);
+    if (c.size() < 2) return false;
+    return c[0] == 'M' ? c[1] == 'Y' : (c[0] == 'Q' || c[0] == 'P') && (c[1] == 'X' || c[1] == 'Z');
 }
 
 class Lezer {
@@ -448,6 +459,9 @@ private:
             // LPA, LNP and LML have a code but the kernel applies no force for them: refused, not
             // solved as if the load were not there.
             if (l.soort >= 40 && l.soort <= 42) return Fout(Invoer_Tekst(TXT_LASTCODE_ZONDER_KRACHT, code.c_str()));
+            // A load across the frame's plane (y) or a moment about an axis in it (x, z) acts on
+            // nothing the plane frame solves: refused, never dropped without a word.
+            if (!InHetVlak(l.soort)) return Fout(Invoer_Tekst(TXT_LASTCODE_BUITEN_VLAK, code.c_str()));
             r.staafLasten.push_back(l);
             return Einde(s);
         }
@@ -499,6 +513,7 @@ private:
             if (!(s >> c.naam >> type)) return Fout(T(TXT_COMBINATIE_VELDEN));
             if (!Geheel(type, c.type, "type", 1, kCombinatieTypen)) return false;
             std::string factor;
+            std::vector<std::string> woorden;  // the factors as typed
             while (s >> factor) {
                 int g = 0;
                 double f = 0.0;
@@ -508,7 +523,11 @@ private:
                     !Invoer_Aannemelijk(f, Grootheid::Waarde, factor, reden))
                     return Fout(Invoer_Tekst(TXT_FACTOR, factor.c_str()));
                 if (!NummerVan(factor.substr(0, dp), g, r.gevallen.size(), TXT_WOORD_GEVAL)) return false;
+                // a case given twice would be summed by the kernel: refused, the user sums the factors
+                for (size_t i = 0; i < c.factoren.size(); ++i)
+                    if (c.factoren[i].first == g) return Fout(Invoer_Tekst(TXT_GEVAL_TWEEMAAL, g, woorden[i].c_str()));
                 c.factoren.push_back({g, f});
+                woorden.push_back(factor);
             }
             if (c.factoren.empty()) return Fout(T(TXT_GEEN_FACTOREN));
             r.combinaties.push_back(c);
@@ -581,8 +600,10 @@ std::string Bouw(Raamwerk& r, STR_REK_MODEL** slot, int& regel) {
         m->groepen[i]->beginKnoop = s.begin;
         m->groepen[i]->eindKnoop = s.eind;
     }
+    // The kernel applies a case's self-weight factor along its z axis, which points upwards in the
+    // frame file: factor 1 is the members' weight under gravity, so the kernel gets its opposite.
     for (const Geval& g : r.gevallen)
-        if (!Rek_AddLoadCase(m, g.naam.c_str(), g.eigenGewicht)) return T(62664);
+        if (!Rek_AddLoadCase(m, g.naam.c_str(), -g.eigenGewicht)) return T(62664);
     for (size_t g = 1; g <= r.gevallen.size(); ++g) {
         for (const StaafLast& l : r.staafLasten)
             if (l.geval == static_cast<int>(g) &&

@@ -11,6 +11,8 @@
 #include <tuple>
 
 #include "EN3P11_632.h"
+#include "NA3.h"
+#include "StlKipBelasting.h"
 #include "KrConRekModel.h"
 #include "ProcesStaal.h"
 #include "ProcesStaalCombinatie.h"
@@ -147,8 +149,42 @@ RaamwerkDoorbuiging Doorbuiging(const STR_STL_DOORBUIGING* D, bool eind) {
     return r;
 }
 
-// The lateral-torsional buckling values of the saved governing check (6.3.2, data set 0).
+// The engine's clause of bending and compression (6.3.3).
+constexpr int kArtikel633 = 43288;
+// The engine's mark of a set whose governing check is the compressed T-flange.
+constexpr int32_t kIerrTRand = 2;
+
+// The lateral-torsional buckling values that 6.3.3's (6.61) and (6.62) applied: the chi_LT of its
+// own governing part (data set 1), the accurate or the conservative one as the engine took it.
+// False where that set holds no part with a critical moment.
+bool KipInteractie(const STR_STAAL& R, RaamwerkToetsUitslag& u) {
+    const STR_TUSRES_KIP_EN_KNIKKIP& t = R.RES.kip_knikkip[1];
+    const STR_KRACHT_KIP_EN_KNIKKIP& k = R.KR.kip_knikkip[1];
+    int32_t z = -1, d = 0;
+    if (t.ierrkip == kIerrTRand || !KRSTL_GetMaatgevendeKipZijdeEnDeel(nullptr, 1, &k, &t, &z, &d)) return false;
+    const STR_TUSRES_KIP_DEEL& n = t.deel_nauwkeurig[z][d];
+    const STR_TUSRES_KIP_DEEL& c = t.deel_conservatief[z][d];
+    const STR_TUSRES_KIP_DEEL& g = R.IG.bKipNauwkeurig == 1 && n.chi_LT > 1e-10f ? n : c;
+    if (!(g.chi_LT > 1e-10f) || !(g.Mcr > 0.0f)) return false;
+    float lambda0 = 0.0f, beta = 0.0f;
+    NA3_P11_6_3_2_3_h1(&lambda0, &beta);
+    u.kip = true;
+    u.kipVerwaarloosd =
+        g.chi_LT >= 1.0f && EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(0, g.lambda_LT_rel, lambda0, g.Msd, g.Mcr);
+    u.Mcr = g.Mcr / 1e6f;
+    u.lambdaLT = g.lambda_LT_rel;
+    u.chiLT = g.chi_LT;
+    float vanaf = 0.0f;
+    for (int i = 0; i < d && i < KIP_MAX_DELEN; ++i) vanaf += k.kip_longest[z][i];
+    u.kipVan = vanaf / 1000.0f;
+    u.kipTot = (vanaf + k.kip_longest[z][d]) / 1000.0f;
+    return true;
+}
+
+// The lateral-torsional buckling values of the saved governing check: those 6.3.3 applied where
+// it governs, else those of the 6.3.2 check (data set 0).
 void Kip(const STR_STAAL& R, RaamwerkToetsUitslag& u) {
+    if (u.artikel == kArtikel633 && KipInteractie(R, u)) return;
     const STR_TUSRES_KIP_EN_KNIKKIP& t = R.RES.kip_knikkip[0];
     const STR_KRACHT_KIP_EN_KNIKKIP& k = R.KR.kip_knikkip[0];
     if (!(t.Mcr > 0.0f)) return;
@@ -222,7 +258,6 @@ int Raamwerk_ToetsStaven(STR_REK_MODEL* m, int nGevallen, const std::vector<doub
         if (code == 0 && e.nBewaard > 0) {
             uit[i].bijkomend = Doorbuiging(e.doorbBijkomend ? e.doorbBijkomend[0] : nullptr, false);
             uit[i].eind = Doorbuiging(e.doorbEind ? e.doorbEind[0] : nullptr, true);
-            if (const STR_STAAL* R = e.bewaard ? e.bewaard[0] : nullptr) Kip(*R, uit[i]);
         }
         uit[i].torsieNiet = code == 0 && e.torsieNietGetoetst;
         if (code == 0 && e.samenvattingen) {
@@ -243,6 +278,8 @@ int Raamwerk_ToetsStaven(STR_REK_MODEL* m, int nGevallen, const std::vector<doub
             u.afstand = t.afstand;
             u.wholeMember = t.snede == 0;
         }
+        if (code == 0 && e.nBewaard > 0)
+            if (const STR_STAAL* R = e.bewaard ? e.bewaard[0] : nullptr) Kip(*R, uit[i]);
         ProcesStaal_Einde(code != 0, code == 0 ? m : nullptr, true, false, false);
     }
     ProcesStaal_VrijLijsten(&inst, &lijsten);

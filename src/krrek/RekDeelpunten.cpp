@@ -337,7 +337,9 @@ void Rek_MemberLoadEndForces(double eind[12], const double begin3[3], const doub
     }
     RekLokaleLast l = last;
     double proj = 1.0;
-    if (last.stelsel == 'G') {
+    // The projected point loads (PXP, PZP and the other codes ending in P) take their place on
+    // the projection as the member courses do, not along the member.
+    if (last.stelsel == 'G' || last.stelsel == 'P') {
         switch (last.richting) {
             case 'X': proj = std::sqrt(dy * dy + dz * dz) / L; break;
             case 'Y': proj = std::sqrt(dx * dx + dz * dz) / L; break;

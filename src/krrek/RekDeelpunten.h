@@ -9,7 +9,7 @@
 struct RekLokaleLast {
     char last;      // P point load, Q distributed, M point moment, W distributed moment about the axis, T temperature
     char richting;  // X, Y, Z
-    char stelsel;   // L member axes; G global, given along the projection; other: global, along the member
+    char stelsel;   // L member axes; G and P global, given along the projection; other: global, along the member
     double waarde1;
     double waarde2;
     double a;       // distance from the start node

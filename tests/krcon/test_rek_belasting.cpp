@@ -402,6 +402,29 @@ TEST(RekDivisionPoints, GlobalLoadsOnAnInclinedMember) {
     EXPECT_EQ(n.nDeelpunten, 0);
 }
 
+TEST(RekDivisionPoints, AProjectedPointLoadStandsAtItsProjectedPlace) {
+    // A 3-4-5 member (4 m across, 3 m up, L 5 m): PZP at 2 m horizontally stands at 2.5 m along the
+    // member, as PZ at 2.5 m does: the same end forces; PXP at 1.5 m up likewise as PX at 2.5 m.
+    const double a[3] = {0, 0, 0}, b[3] = {4.0, 0, 3.0};
+    RekDoorsnede d{kE, kI, kI / 10, kA, 1e10, 1e10, 0.3, 0.3, 0.15, 1.2e-5};
+    const struct {
+        RekLokaleLast projectie, langs;
+    } paren[] = {{{'P', 'Z', 'P', -10.0, -10.0, 2.0, 0, 1.0}, {'P', 'Z', ' ', -10.0, -10.0, 2.5, 0, 1.0}},
+                 {{'P', 'X', 'P', 10.0, 10.0, 1.5, 0, 1.0}, {'P', 'X', ' ', 10.0, 10.0, 2.5, 0, 1.0}}};
+    for (const auto& p : paren) {
+        double e1[12], e2[12];
+        STR_REK_STAAFWERK w1{}, w2{};
+        w1.lengte = w2.lengte = 5.0;
+        Rek_MemberLoadEndForces(e1, a, b, p.projectie, d, &w1, 0);
+        Rek_MemberLoadEndForces(e2, a, b, p.langs, d, &w2, 0);
+        for (int i = 0; i < 12; ++i) EXPECT_NEAR(e1[i], e2[i], 1e-9) << p.projectie.richting << " slot " << i;
+        // the transverse part (0.8 or 0.6 of 10 kN) at mid-length of a fixed-fixed member: P L / 8
+        EXPECT_NEAR(std::fabs(e1[4]), (p.projectie.richting == 'Z' ? 8.0 : 6.0) * 5.0 / 8.0, 1e-6);
+        KRLIB_Free("STR_REK_DEELPUNT", &w1.deelpunten, 1, __FILE__, __LINE__);
+        KRLIB_Free("STR_REK_DEELPUNT", &w2.deelpunten, 1, __FILE__, __LINE__);
+    }
+}
+
 TEST(RekDivisionPoints, LoadCodes) {
     const struct {
         int kind;

@@ -277,6 +277,14 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                         } else {
                             chi = chiOngered = EN3_P11_6_3_1_2_h1_Chi(alpha, lambda);
                         }
+                        // 6.3.2.2(4) holds here as in the conservative pass: M_Ed/M_cr of the scaled
+                        // part is the part's own, so a part whose effects may be ignored keeps chi_LT 1.
+                        if (!brand && lambda > 0.0f) {
+                            float lambda0 = 0.0f, betaNA = 0.0f;
+                            NA3_P11_6_3_2_3_h1(&lambda0, &betaNA);
+                            if (EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(0, lambda, lambda0, Mmax, Mcr))
+                                chi = chiOngered = 1.0f;
+                        }
                         R1.lambda_LT_rel = lambda;
                         const float MbRd = Deel(chi * W * fy, M.Gamma_M1, 0.0f);
                         R1.deel_nauwkeurig[z][d] = {Mmax, Mcr, lambda, chiOngered, chi, MbRd, DeelUc(Mmax, MbRd)};
