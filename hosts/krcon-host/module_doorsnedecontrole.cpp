@@ -20,7 +20,7 @@ void BeginRecord(void* p) {
     r->statusSoort = 1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleMetAndereNamen(ModuleGetypt<
     decltype(&StaalDoorsnedeControle_CreateDialog), decltype(&StaalDoorsnedeControle_CheckInputAndGetData),
     decltype(&StaalDoorsnedeControle_CalculateAndOutput)>({
     "doorsnedecontrole",
@@ -42,6 +42,6 @@ void BeginRecord(void* p) {
         {"moment_2", IDC_DC_M2, ModuleVeldSoort::Tekst},
         {"belastingfactor", IDC_DC_FACTOR, ModuleVeldSoort::Tekst},
     },
-}));
+}), Module_ProductiemethodeHolprofiel));
 
 }  // namespace

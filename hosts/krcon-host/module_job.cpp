@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <strings.h>
 #include <unistd.h>
 
 #include "CQnApplicationInfo.h"
@@ -298,6 +299,29 @@ LRESULT Keuze(HWND lijst, const std::string& waarde) {
     return aantal == 1 ? woorden : CB_ERR;
 }
 
+}  // namespace
+
+std::string Module_ProductiemethodeHolprofiel(const std::string& veld, const std::string& waarde, HWND lijst) {
+    if (veld != "productiemethode" || SendMessageA(lijst, CB_GETCOUNT, 0, 0) != 2) return {};
+    const auto tekst = [&](LRESULT i) {
+        const LRESULT n = SendMessageA(lijst, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::string t(static_cast<size_t>(std::max<LRESULT>(n, 0)) + 1, '\0');
+        SendMessageA(lijst, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
+        return std::string(t.c_str());
+    };
+    const char* warm = KRLIB_GetResTekst(KRLIB_GetTxtLib(), "KRPRF_STAAL_PRODMETHODE_WARM_OF_KOUD", 1);
+    if (!warm || strcasecmp(tekst(0).c_str(), warm) != 0) return {};
+    const size_t b = waarde.find_first_not_of(' ');
+    const std::string w = b == std::string::npos ? std::string() : waarde.substr(b, waarde.find_last_not_of(' ') - b + 1);
+    for (int k = 1; k <= 2; ++k) {
+        const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), "KRPRF_STAAL_GEWALST_OF_GELAST", k);
+        if (t && strcasecmp(w.c_str(), t) == 0) return tekst(k - 1);
+    }
+    return {};
+}
+
+namespace {
+
 // The entries of a list, separated by ", " (the first 40, then "...").
 std::string Keuzes(HWND lijst) {
     const LRESULT n = SendMessageA(lijst, CB_GETCOUNT, 0, 0);
@@ -376,7 +400,11 @@ bool VulVeld(HWND pagina, const ModuleDefinitie& m, const ModuleVeld& v, const R
             melden(EN_KILLFOCUS);
             return true;
         case ModuleVeldSoort::ComboTekst: {
-            const LRESULT i = Keuze(control, r.waarde);
+            LRESULT i = Keuze(control, r.waarde);
+            if (i == CB_ERR && m.andereNaam) {
+                const std::string ander = m.andereNaam(v.naam, r.waarde, control);
+                if (!ander.empty()) i = Keuze(control, ander);
+            }
             if (i != CB_ERR) SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
             if (i == CB_ERR) {
                 if ((GetWindowLongA(control, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST ||

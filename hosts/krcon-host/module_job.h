@@ -105,7 +105,21 @@ struct ModuleDefinitie {
     // The key whose value switches a field on, which the refusal of a switched-off field names;
     // empty for a field the page derives (null: none).
     std::string (*schakelaar)(const std::string& veld) = nullptr;
+    // The entry of a list that another name the docs give for it stands for (empty: none), tried
+    // when the value names no entry of the list; null: no other names.
+    std::string (*andereNaam)(const std::string& veld, const std::string& waarde, HWND lijst) = nullptr;
 };
+
+// The steel modules' `productiemethode` of a hollow section, whose list holds Warmgevormd and
+// Koudgevormd: `Gewalst` is the hot-finished entry, `Gelast` the cold-formed (welded) one.
+std::string Module_ProductiemethodeHolprofiel(const std::string& veld, const std::string& waarde, HWND lijst);
+
+// The definition with the other names of its list entries.
+inline ModuleDefinitie ModuleMetAndereNamen(ModuleDefinitie d,
+                                            std::string (*andereNaam)(const std::string&, const std::string&, HWND)) {
+    d.andereNaam = andereNaam;
+    return d;
+}
 
 // The definition with the offset of its record's reference period.
 inline ModuleDefinitie ModuleMetReferentieperiode(ModuleDefinitie d, int plaats) {

@@ -25,7 +25,7 @@ void BeginRecord(void* p) {
     r->kromme_kip = -1;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleMetAndereNamen(ModuleGetypt<
     decltype(&StaalKipstabiliteit_CreateDialog), decltype(&StaalKipstabiliteit_CheckInputAndGetData),
     decltype(&StaalKipstabiliteit_CalculateAndOutput)>({
     "kipstabiliteit",
@@ -48,6 +48,6 @@ void BeginRecord(void* p) {
         {"aangrijpplaats", KIP_AANGRIJP, ModuleVeldSoort::Tekst},
         {"belastingfactor", KIP_FACTOR, ModuleVeldSoort::Tekst},
     },
-}));
+}), Module_ProductiemethodeHolprofiel));
 
 }  // namespace

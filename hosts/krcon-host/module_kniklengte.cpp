@@ -25,7 +25,7 @@ void BeginRecord(void* p) {
 // The module computes buckling lengths: nothing to check.
 int Oordeel(const void*, float*) { return -1; }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleMetAndereNamen(ModuleGetypt<
     decltype(&StaalKniklengte_CreateDialog), decltype(&StaalKniklengte_CheckInputAndGetData),
     decltype(&StaalKniklengte_CalculateAndPrint)>({
     "kniklengte",
@@ -49,6 +49,6 @@ int Oordeel(const void*, float*) { return -1; }
     nullptr,
     nullptr,
     Oordeel,
-}));
+}), Module_ProductiemethodeHolprofiel));
 
 }  // namespace

@@ -93,6 +93,7 @@ ModuleDefinitie Definitie() {
     });
     d.oordeel = Oordeel;
     d.nietGetoetst = NietGetoetst;
+    d.andereNaam = Module_ProductiemethodeHolprofiel;
     return d;
 }
 

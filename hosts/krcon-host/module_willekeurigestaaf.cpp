@@ -133,6 +133,7 @@ ModuleDefinitie Definitie() {
      {"afstand_f_uit", "lengte", 0.5}},
 });
     d.nietGetoetst = NietGetoetst;
+    d.andereNaam = Module_ProductiemethodeHolprofiel;
     return d;
 }
 

@@ -100,6 +100,7 @@ enum Tekst : UINT {
     TXT_LIJST_VOL = 62145,
     TXT_BUITEN_STAAF = 62140,
     TXT_VERLOOP = 62141,
+    TXT_BELASTING_VERLOOP = 62155,
     TXT_INVOER_KRACHTEN = 62142,
     TXT_INVOER_KOLOMMEN = 62143,
     TXT_INVOER_REGEL = 62144,
@@ -404,7 +405,7 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
         return false;
     };
     std::vector<int> doorsnedeRegels;
-    int lengteRegel = 0;
+    int lengteRegel = 0, belastingRegel = 0;
     for (const InvoerRegel& r : bestand.regels) {
         nr = r.nr;
         sleutel = r.sleutel;
@@ -458,6 +459,7 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             if (!KipsteunTekstInMeter(waarde, in.kipsteunenM[z])) return geenGetal(TXT_KIPSTEUN_TEKST);
         } else if (sleutel == "belasting_z") {
             if (!lees(&in.qz, 1, {Grootheid::LastKNm})) return false;  // kN/m = N/mm
+            belastingRegel = nr;
         } else if (sleutel == "doorsnede") {
             float v[7];
             if (w.size() != 7) return fout(TXT_DOORSNEDE_WAARDEN);
@@ -525,6 +527,30 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
                               static_cast<double>(b.*p.M - a.*p.M) / 1e6, p.v, static_cast<double>(a.*p.V) / 1e3,
                               static_cast<double>(b.*p.V) / 1e3, doorsnedeRegels[volgorde[i - 1]]));
         return false;
+    }
+    // A given uniform load changes the shear over every part between sections by q times its length
+    // (a point load only the part it stands in): a q that no part of the sections shows contradicts
+    // them (it would enter the critical moment beside moments that know no such load).
+    if (belastingRegel != 0 && in.qz != 0.0f && in.doorsneden.size() >= 2) {
+        bool past = false;
+        size_t eerste = 0;
+        for (size_t i = 1; i < in.doorsneden.size() && !past; ++i) {
+            const Doorsnede &a = in.doorsneden[i - 1], &b = in.doorsneden[i];
+            const double dx = (static_cast<double>(b.x) - a.x) / 1000.0;  // m
+            if (dx <= 1e-6) continue;
+            if (eerste == 0) eerste = i;
+            const double dV = (static_cast<double>(b.Vz) - a.Vz) / 1e3, qdx = static_cast<double>(in.qz) * dx;
+            const double tol = 0.02 * std::max({std::fabs(dV), std::fabs(qdx), std::fabs(a.Vz) / 1e3, std::fabs(b.Vz) / 1e3}) + 0.05;
+            past = std::fabs(dV - qdx) <= tol;
+        }
+        if (!past && eerste != 0) {
+            const Doorsnede &a = in.doorsneden[eerste - 1], &b = in.doorsneden[eerste];
+            Invoer_Weiger(pad, belastingRegel, "belasting_z",
+                          Invoer_Tekst(TXT_BELASTING_VERLOOP, static_cast<double>(in.qz), static_cast<double>(a.x),
+                                       static_cast<double>(b.x), (static_cast<double>(b.Vz) - a.Vz) / 1e3,
+                                       static_cast<double>(in.qz) * (b.x - a.x) / 1000.0));
+            return false;
+        }
     }
     return true;
 }
@@ -811,6 +837,11 @@ int Staal(const std::vector<std::string>& args) {
         s.KR.lschema[a] = in.lengte;
         s.KR.lknik[a] = in.knik[a] > 0.0f ? in.knik[a] : in.lengte;
         s.KR.opleg_type[a] = in.oplegging[a];
+        // The web at a support whose bottom flange is held (NB 6.3.2.5) carries the reaction: the
+        // shear of the member's end section, not 0 (which passed the check unloaded); over a
+        // continuous support (3) the neighbouring span's share is taken as the member's own.
+        s.KR.opleg_reaktie[a] = std::fabs(Interpoleer(in.doorsneden, a == 0 ? 0.0f : in.lengte).Vz);
+        s.KR.opleg_reaktie_naast[a] = in.oplegging[a] == 3 ? s.KR.opleg_reaktie[a] : 0.0f;
         s.IG.klassifikatie[a] = in.geschoord[a] ? 2 : 1;  // 2 braced, 1 sway
     }
     // Torsional buckling (rolled I-sections) from the section, or as given; flexural-torsional

@@ -161,6 +161,9 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
 
     blok.KR.kip_knikkip[0].chi_LT = r->chiLT;
     blok.KR.kip_knikkip[0].kipkeuze = 2;
+    // Three moments do not tell a uniform load from a point load: C_my of Table B.3 takes the
+    // uniform-load row, never below the point-load row (0 / M / 0: 0.95, not 0.90).
+    blok.KR.q_bel[0] = q;
     // Torsional buckling (6.3.1.4) of a doubly symmetric section is checked as the steel job
     // checks it: N_cr,T of the section, held against twist at both ends (l_T the system length).
     // Without it the library reports the mode not checked and the column would pass unchecked.

@@ -96,9 +96,11 @@ uint8_t IsStaalProfielTypeOk(int32_t type32, int32_t code) {
         if (KRPRF_IsRegulierIvormigProfiel(type))
             return type == PRF_HP && (code == 14 || code == 15 || code == 36) ? 0 : 1;
         if ((type == PRF_BUIS || type == PRF_KOKER) && code != 14) return 1;
+        // The arbitrary member (36) checks channels, angles and tees as the steel job does: a mode
+        // it cannot check (flexural-torsional buckling) ends "niet getoetst", not a refused profile.
         if ((KRPRF_IsProfKenmerk_U_Vormig(type) || KRPRF_IsProfKenmerk_L_Vormig(type) ||
              KRPRF_IsProfKenmerk_T_Vormig(type)) &&
-            code != 14 && code != 36)
+            code != 14)
             return 1;
         if (type == PRF_STRIP) return code == 13 || code == 16 || code == 17 || code == 36 ? 1 : 0;
         if (type == PRF_ROND) return code == 36 ? 1 : 0;

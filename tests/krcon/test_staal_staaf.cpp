@@ -191,7 +191,8 @@ TEST(StaalProfielType, EachModuleTakesItsProfileTypes) {
         {PRF_IPE, 12, 1}, {PRF_IPE, 14, 1}, {PRF_HEA, 36, 1},                     // regular I: every module
         {PRF_HP, 13, 1},  {PRF_HP, 14, 0},  {PRF_HP, 15, 0}, {PRF_HP, 36, 0},     // type 37
         {PRF_BUIS, 13, 1}, {PRF_KOKER, 36, 1}, {PRF_KOKER, 14, 0},                // hollow sections
-        {PRF_UNP, 13, 1}, {PRF_HOEK, 16, 1}, {PRF_T, 14, 0}, {PRF_UNP, 36, 0},    // U, L, T
+        {PRF_UNP, 13, 1}, {PRF_HOEK, 16, 1}, {PRF_T, 14, 0},                      // U, L, T
+        {PRF_UNP, 36, 1}, {PRF_T, 36, 1}, {PRF_HOEK, 36, 1},  // the arbitrary member checks them as the steel job
         {PRF_STRIP, 13, 1}, {PRF_STRIP, 17, 1}, {PRF_STRIP, 36, 1}, {PRF_STRIP, 12, 0}, {PRF_STRIP, 14, 0},
         {PRF_ROND, 36, 1}, {PRF_ROND, 13, 0},
         {PRF_B_H, 13, 0}, {PRF_GEEN, 36, 0},

@@ -222,7 +222,9 @@ TEST_F(RoadTest, Ipe300BeamWithATopFlangeRestraintAtMidSpan) {
 
 // Restraints of the top flange at a regular spacing of 2 m, at the sections a host marks, under
 // compression as well: the interaction of 6.3.3 searches the same restraints and offsets as the
-// 6.3.2 check and takes the lowest chi_LT of its parts, here an end part at offset 0.
+// 6.3.2 check and takes each part with its own moment and chi_LT (6.3.2.1): the governing part is
+// the one whose own moment loads it most, M_Ed / (chi_LT M_pl). The end part has the lowest chi_LT
+// (lk = 1.4 lst) but 80 kNm; the middle part 90 kNm with lk = lst.
 TEST_F(RoadTest, Ipe300BeamColumnWithRegularlySpacedRestraints) {
     using B = Ipe300;
     const double NEd = 100e3, MEd = B::q * B::L * B::L / 8;
@@ -247,7 +249,18 @@ TEST_F(RoadTest, Ipe300BeamColumnWithRegularlySpacedRestraints) {
     ASSERT_EQ(st.geladen, 1);
     const float kc = NA3_P11_6_3_2_3_Tabel_6_6(0.0f, -80e6f, -50e6f, 0.0f, 0.0f, KRSTL_MGrensWaarde(st.P().w[0]),
                                                 static_cast<float>(-B::q), 0.0f);
-    const double chiLT = ChiLTGewalst(lambdaLT, 0.34, kc);
+    const double chiEind = ChiLTGewalst(lambdaLT, 0.34, kc);
+    // The middle part 2 - 4 m: beta 1 (-80 kNm at both restraints), lk = lst, the same B*.
+    float c1m = 0, c2m = 0;
+    NA3_P11_Bijlage_NB_NB_4_3_h3_qlast(static_cast<float>(Bster), 1.0f, &c1m, &c2m);
+    const double McrM = McrNB(B::h, B::Iz, B::It, B::L, lst, c1m, -c2m * B::h / (B::h - B::tf));
+    const double lambdaM = std::sqrt(Wpl * B::fy / McrM);
+    const float kcM = NA3_P11_6_3_2_3_Tabel_6_6(-80e6f, -80e6f, -90e6f, -90e6f, 1000.0f,
+                                                 KRSTL_MGrensWaarde(st.P().w[0]), static_cast<float>(-B::q), 0.0f);
+    const double chiMidden = ChiLTGewalst(lambdaM, 0.34, kcM);
+    const bool midden = MEd / chiMidden > 80e6 / chiEind;
+    ASSERT_TRUE(midden) << "the middle part's 90 kNm governs over the end part's 80 kNm at its lower chi_LT";
+    const double chiLT = chiMidden, MPart = MEd;
     st.s.IG.klassifikatie[0] = GESCHOORD;
     st.D(9).eSoortPos = st.D(10).eSoortPos = STLPOS_KIPSTEUN_BOVEN;  // at 2 and 4 m
     Krachten(st, ligger.last);
@@ -257,11 +270,12 @@ TEST_F(RoadTest, Ipe300BeamColumnWithRegularlySpacedRestraints) {
 
     const STR_KRACHT_KIP_EN_KNIKKIP& k1 = s.KR.kip_knikkip[1];
     EXPECT_NEAR(k1.chi_LT, chiLT, 0.005 * chiLT);
-    EXPECT_NEAR(s.RES.kip_knikkip[1].lambda_LT_rel, lambdaLT, 0.005 * lambdaLT);
+    EXPECT_NEAR(s.RES.kip_knikkip[1].lambda_LT_rel, lambdaM, 0.005 * lambdaM);
+    EXPECT_LT(lambdaM, lambdaLT) << "the end part is the more slender one";
     ASSERT_NE(Interactie(s, FRM_6_61), nullptr);
     const STR_UNITY_CHECK& e61 = *Interactie(s, FRM_6_61);
     EXPECT_NEAR(e61.subuc[0], NEd / Ny, 0.005 * NEd / Ny);
-    EXPECT_NEAR(e61.subuc[1], kyy * MEd / (chiLT * Mpl), 0.005 * kyy * MEd / (chiLT * Mpl));
+    EXPECT_NEAR(e61.subuc[1], kyy * MPart / (chiLT * Mpl), 0.005 * kyy * MPart / (chiLT * Mpl));
     ASSERT_NE(Interactie(s, FRM_6_62), nullptr);
     EXPECT_GT(Interactie(s, FRM_6_62)->subuc[1], 0.0f) << "Table B.2: kzy is not 0";
     // The restraint layout of the interaction's data set is back at the entered texts.

@@ -115,7 +115,7 @@ TEST_F(SectionChecksTest, CastellatedBeamNearItsCriticalForceFailsClearly) {
 TEST_F(SectionChecksTest, EveryCodeAndMessageOfTheSectionChecksHasItsText) {
     for (UINT code : {43261u, 43262u, 43263u, 43264u, 43267u, 43269u, 43271u, 43272u, 43273u, 43274u, 43288u, 43291u,
                       43301u, 43302u, 43303u, 43304u, 44268u, 44783u, 44784u, 44785u, 44786u, 44788u, 44399u, 44401u,
-                      44402u, 44405u, 44416u, 44420u, 44428u, 44429u, 44430u, 44442u, 44444u, 44448u, 44462u, 44464u,
+                      44402u, 44404u, 44405u, 44416u, 44420u, 44428u, 44429u, 44430u, 44442u, 44444u, 44448u, 44462u, 44464u,
                       44467u, 44468u, 44469u, 44470u, 44471u, 44473u, 44474u, 44804u, 44807u, 44808u, 44810u, 44811u,
                       44814u, 44815u, 44817u, 44818u, 44826u, 44827u, 44828u, 44829u}) {
         char tekst[512] = {};

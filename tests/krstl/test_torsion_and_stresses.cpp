@@ -106,7 +106,7 @@ TEST_F(TorsionTest, CombinationSwitchesToVonMisesOnlyAboveATinyShearStress) {
         int32_t formule;
         int ntusres;
     };
-    for (const Geval& g : {Geval{1e-6f, 44401, 3}, Geval{2e-6f, 44399, 2}}) {
+    for (const Geval& g : {Geval{1e-6f, 44401, 3}, Geval{2e-6f, 44404, 2}}) {
         Laad("IPE300");
         Krachten(3, -500e3f, 0, 0, 50e6f, 0);
         CombTorsie(100.0f, g.tau, 1);
@@ -117,8 +117,8 @@ TEST_F(TorsionTest, CombinationSwitchesToVonMisesOnlyAboveATinyShearStress) {
         EXPECT_TRUE(HeeftMelding(19)) << "a class-1 section checked elastically";
         if (g.formule == 44401)  // N / Npl + My / Mpl,y
             EXPECT_NEAR(e[0].uc, 500e3 / (P().a * kFy) + 50e6 / (P().wpl[0] * kFy), 1e-4);
-        else  // (sigma / f)^2 + 3 (tau / f)^2
-            EXPECT_NEAR(e[0].uc, std::pow(100.0 / kFy, 2.0), 1e-4);
+        else  // (6.1) as a ratio: [(sigma / f)^2 + 3 (tau / f)^2]^0.5, not its square
+            EXPECT_NEAR(e[0].uc, 100.0 / kFy, 1e-4);
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(TorsionTest, TorsionAloneDoesNotMakeAPlasticISectionElastic) {
         Laad("IPE300", klasse);
         Krachten(3, 0, 0, 0, 0, 0, 1e6f);
         CombTorsie(50.0f, 0.0f, 0);
-        EXPECT_EQ(Formule(44399) != nullptr, klasse == 3) << klasse;
+        EXPECT_EQ(Formule(44404) != nullptr, klasse == 3) << klasse;  // (6.1) as a ratio
     }
 }
 

@@ -144,6 +144,9 @@ bool KipSteunAfstTekst_Controleer(char* text, const char* tweedeTekst, int size,
     } else {
         Kopieer(text, size, s);
     }
+    // "0" holds the flange over the whole length, for either flange: no list to complete to L
+    // (completed to "0;L" it left the bottom flange free over the member's length).
+    if (text[0] != '\0' && KRSTL_IsVolledigKipGesteund(text)) return true;
 
     float afstanden[kMaxAfstanden] = {};
     int16_t aantal = 0;

@@ -19,7 +19,8 @@ using namespace stl62;
 namespace {
 
 constexpr int32_t FRM_6_23 = 44442;  // the torsion check
-constexpr int32_t FRM_N_EN_V = 44402;  // normal force with shear, linear
+constexpr int32_t FRM_N_V_RD = 44402;   // N_Ed / N_V,Rd, the shear area at (1 - rho) f_y (6.2.10(3))
+constexpr int32_t FRM_6_1_VERHOUDING = 44404;  // (6.1) as a ratio: sqrt of its left-hand side
 
 struct TorsieWaarden {
     float beta = 0.0f, alpha = 0.0f, mxwrud = 0.0f, mxwlud = 0.0f, mxbud = 0.0f;
@@ -109,6 +110,56 @@ void SpanningsWeerstanden(const Snede& sn, float& sigmaRd, float& tauRd) {
         sigmaRd = Deel(sn.Fyd(), sn.Gamma(), 0.0f);
         tauRd = TauRd(sn.Fyd(), sn.Gamma());
     }
+}
+
+// The yield criterion (6.1) without transverse stress as a unity check: a ratio of stresses,
+// sqrt((sigma / f)^2 + 3 (tau / f)^2), with its two parts sigma / f and sqrt(3) tau / f.
+struct VonMises {
+    float sigma = 0.0f, tau = 0.0f, uc = 0.0f;
+};
+
+VonMises Verhouding(float sigma, float tau, float sigmaRd) {
+    VonMises v;
+    v.sigma = Deel(std::fabs(sigma), sigmaRd, 999.0f);
+    v.tau = std::sqrt(3.0f) * Deel(std::fabs(tau), sigmaRd, 999.0f);
+    v.uc = std::min(999.0f, std::sqrt(v.sigma * v.sigma + v.tau * v.tau));
+    return v;
+}
+
+// (6.1) of a doubly symmetric I-section at every level over its depth: sigma from N, M_y and M_z
+// at the level's outer fibre, tau = V_z S(z) / (I_y t(z)), the width t(z) and the first moment of
+// area S(z) with the root fillets. The largest ratio; false where the section gives no geometry.
+bool VonMisesOverHoogte(const Snede& sn, float sigmaRd, VonMises& mtg) {
+    const STR_PROFIEL_GEG& P = *sn.P;
+    const double h = P.h, b = P.b, tw = P.tw, tf = P.tf, r = std::max(0.0f, P.r), A = P.a, Iy = P.i[0], Iz = P.i[1];
+    if (!(h > 2.0 * tf) || !(b > tw) || !(tw > 0.0) || !(tf > 0.0) || !(A > 0.0) || !(Iy > 0.0) || !(Iz > 0.0) ||
+        !(sigmaRd > 0.0f))
+        return false;
+    const double h2 = h / 2.0, kraag = std::max(0.0, std::min(r, h2 - tf));
+    const auto breedte = [&](double z) {
+        if (z >= h2 - tf) return b;
+        const double d = z - (h2 - tf - kraag);
+        if (d <= 0.0) return tw;
+        return tw + 2.0 * (kraag - std::sqrt(std::max(0.0, kraag * kraag - d * d)));  // the concave fillet
+    };
+    const double N = sn.K->nsd, My = sn.K->msd[0], Mz = sn.K->msd[1], Vz = sn.K->vsd[1];
+    constexpr int kStappen = 2000;
+    const double dz = h2 / kStappen;
+    double S = 0.0, zVorig = h2, tVorig = breedte(h2);
+    mtg = VonMises{};
+    bool eerste = true;
+    for (int k = kStappen; k >= 0; --k) {
+        const double z = k * dz, t = breedte(z);
+        if (k < kStappen) S += 0.5 * (t * z + tVorig * zVorig) * dz;
+        const double sigma = std::fabs(N) / A + std::fabs(My) * z / Iy + std::fabs(Mz) * (t / 2.0) / Iz;
+        const double tau = std::fabs(Vz) * S / (Iy * t);
+        const VonMises v = Verhouding(static_cast<float>(sigma), static_cast<float>(tau), sigmaRd);
+        if (eerste || v.uc > mtg.uc) mtg = v;
+        eerste = false;
+        zVorig = z;
+        tVorig = t;
+    }
+    return true;
 }
 
 }  // namespace
@@ -320,12 +371,18 @@ KR_CAPI int32_t EN3_P11_6_2_CombTorsie(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG*
         int32_t norm, artikel, formule;
         const float tauE = std::max(ucT * tauRd + tau1 + ucW * tauRd, ucT * tauRd + tau2 + ucW * tauRd);
         if (tauE > 1e-6f) {
-            // The yield criterion 6.1 without transverse stress.
-            const float S = std::pow(Deel(ucB * sigmaRd + sigma, sigmaRd, 999.0f), 2.0f);
-            const float Vt = 3.0f * std::pow(Deel(tauE, sigmaRd, 999.0f), 2.0f);
-            CodesVonMises(IG, norm, artikel, formule);
+            // The yield criterion 6.1 without transverse stress, as a ratio. A class-3 I-section
+            // without torsion is checked at each level over its depth: the largest normal stress
+            // at the flange tip and the largest shear stress at the centroid do not act together.
+            VonMises v = Verhouding(ucB * sigmaRd + sigma, tauE, sigmaRd);
+            if (!torsie && sn.Klasse() == DRSN_KLASSE_3 && IDubbelSymmetrisch(sn.Type()) && !Brand(IG) &&
+                std::fabs(sn.K->vsd[0]) <= V0(sn.P)) {
+                VonMises hoogte;
+                if (VonMisesOverHoogte(sn, sigmaRd, hoogte)) v = hoogte;
+            }
+            CodesLineair(IG, ART_6_2_1, FRM_6_1_VERHOUDING, norm, artikel, formule);
             if (sn.Klasse12()) Melding(nuc, UC, sn, norm, artikel, formule, MLD_ELASTISCH_GETOETST);
-            return Toets(nuc, UC, IG, sn, norm, artikel, formule, 2, S, Vt, 0.0f, S + Vt, -1);
+            return Toets(nuc, UC, IG, sn, norm, artikel, formule, 2, v.sigma, v.tau, 0.0f, v.uc, -1);
         }
         if (sn.Klasse() > DRSN_KLASSE_2)
             return EN3_P11_6_2_1_ElastischeToetsing(BG, PG, PG4, MG, IG, KR, RES, s, nuc, UC);
@@ -369,15 +426,31 @@ KR_CAPI int32_t EN3_P11_6_2_CombWrDwkr(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG*
 
         int32_t norm, artikel, formule;
         if (sn.Klasse12()) {
-            CodesLineair(IG, ART_6_2_1_N_V, FRM_N_EN_V, norm, artikel, formule);
-            return Toets(nuc, UC, IG, sn, norm, artikel, formule, 3, ucN, ucV[1], ucV[2], ucN + ucV[1] + ucV[2], -1);
+            // 6.2.8(2), 6.2.10(2): a shear force up to half V_pl,Rd does not reduce the resistance to
+            // N; above it the shear area takes (1 - rho) f_y (6.2.10(3)). Not a linear N + V sum.
+            float A = sn.P->a, Av = 0.0f;
+            for (int32_t r = 1; r <= 2; ++r)
+                if (ucV[r] > 0.5f) {
+                    const float rho = std::min(0.99999f, std::pow(2.0f * ucV[r] - 1.0f, 2.0f));
+                    Av += rho * EN3_P11_6_2_6_h3_Av(PG, MG, IG, s, 3 - r, 2);
+                }
+            if (Av <= 0.0f) return 1;
+            const float uc = A - Av > 1.0f ? std::min(999.0f, ucN * A / (A - Av)) : 999.0f;
+            CodesLineair(IG, ART_6_2_10, FRM_N_V_RD, norm, artikel, formule);
+            return Toets(nuc, UC, IG, sn, norm, artikel, formule, 0, 0.0f, 0.0f, 0.0f, uc, -1);
         }
         if (sn.Klasse() == DRSN_KLASSE_3 || sn.Klasse4()) {
+            // (6.1) as a ratio; a class-3 I-section at each level over its depth (with its moment).
             const float sigmaRd = Deel(fy, gamma, 0.0f);
             const float tauMax = std::max(ucV[1], ucV[2]) * Deel(fy, std::sqrt(3.0f) * gamma, 0.0f);
-            const float uc = ucN * ucN + 3.0f * std::pow(Deel(tauMax, sigmaRd, 999.0f), 2.0f);
-            CodesVonMises(IG, norm, artikel, formule);
-            return Toets(nuc, UC, IG, sn, norm, artikel, formule, 0, 0.0f, 0.0f, 0.0f, uc, -1);
+            VonMises v = Verhouding(ucN * sigmaRd, tauMax, sigmaRd);
+            if (sn.Klasse() == DRSN_KLASSE_3 && IDubbelSymmetrisch(sn.Type()) && !Brand(IG) &&
+                std::fabs(sn.K->vsd[0]) <= V0(sn.P)) {
+                VonMises hoogte;
+                if (VonMisesOverHoogte(sn, sigmaRd, hoogte)) v = hoogte;
+            }
+            CodesLineair(IG, ART_6_2_1, FRM_6_1_VERHOUDING, norm, artikel, formule);
+            return Toets(nuc, UC, IG, sn, norm, artikel, formule, 2, v.sigma, v.tau, 0.0f, v.uc, -1);
         }
         KRSTL_WaarschuwingBuitenUnitTest("Unknown section class", __FILE__, __LINE__);
         return 0;

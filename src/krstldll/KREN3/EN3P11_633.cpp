@@ -85,7 +85,7 @@ float ChiLTGewalst(float alpha, float lambda, float Mb, float Me, float Mm, floa
 }
 
 struct Beste {
-    float chi = 1.001f, chiOngered = 1.001f, Msd = 0.0f, lambda = 0.0f;
+    float chi = 1.001f, chiOngered = 1.001f, Msd = 0.0f, lambda = 0.0f, uc = -1.0f;
     int16_t deel = -1;
     int32_t zijde = -1;
     int32_t voorwaarde = 0;
@@ -322,8 +322,14 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                             c.MbRd = MbRd;
                             c.uc = DeelUc(c.Msd, MbRd);
                             rec = &c;
-                            mtg = 0.999999f * best.chi > c.chi_LT ||
-                                  (std::fabs(best.chi - c.chi_LT) < 1e-5f && c.lambda_LT_rel > best.lambda);
+                            // The governing part is the one its own moment loads most, M_Ed / M_b,Rd
+                            // of the part: the lowest chi_LT (an end part) with the member's largest
+                            // moment (in a middle part) combined two parts. On a tie the lowest chi_LT.
+                            const float marge = 1e-6f * std::max(1.0f, best.uc);
+                            mtg = c.uc > best.uc + marge ||
+                                  (std::fabs(c.uc - best.uc) <= marge &&
+                                   (0.999999f * best.chi > c.chi_LT ||
+                                    (std::fabs(best.chi - c.chi_LT) < 1e-5f && c.lambda_LT_rel > best.lambda)));
                         } else if (pass == 2) {
                             rec = &R1.deel_nauwkeurig[z][d];
                             mtg = rec->lambda_LT_rel > best.lambda;
@@ -338,6 +344,7 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                             best.chi = rec->chi_LT;
                             best.chiOngered = rec->chi_LT_ongered;
                             best.Msd = rec->Msd;
+                            best.uc = rec->uc;
                             best.lambda = rec->lambda_LT_rel;
                             best.deel = deel;
                             best.zijde = z;
@@ -491,7 +498,15 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                     chiLT = conservatief;
             }
             const float g = M.Gamma_M1;
-            const float MyEd = std::fabs(MyMax) + std::fabs(dMyEd) + std::fabs(dMy);
+            // A member held between its ends is checked part by part: the governing part with its
+            // own largest moment beside its own chi_LT and C_mLT (not the member's largest moment).
+            float MyPart = MyMax;
+            if (R1.ierrkip != IERR_T_RAND && IG->bKipNauwkeurig != 1 && aantalDelen(mtgZijde) > 1 &&
+                (K1.keuze_ongest_lengte[mtgZijde] == KIP_KEUZE_LIJST ||
+                 K1.keuze_ongest_lengte[mtgZijde] == KIP_KEUZE_UITGEBREID_BOVOND) &&
+                R1.deel_conservatief[mtgZijde][mtgDeel].chi_LT > 1e-10f)
+                MyPart = R1.deel_conservatief[mtgZijde][mtgDeel].Msd;
+            const float MyEd = std::fabs(MyPart) + std::fabs(dMyEd) + std::fabs(dMy);
             const float MzEd = std::fabs(MzMax) + std::fabs(dMzEd) + std::fabs(dMz);
             const float* k = RES->k_int;
             const auto term = [&](float chi) { return NEd / (chi * NRk / g); };
