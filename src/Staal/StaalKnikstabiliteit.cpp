@@ -166,6 +166,10 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     // Without it the library reports the mode not checked and the column would pass unchecked.
     if (KRPRF_IsProfKenmerk(blok.PG[0].type, KRPRF_KENMERK_TORSIEKNIK))
         blok.KR.f_e_theta = StaalStaaf_NcrTorsie(blok.PG[0], blok.MG[0], L);
+    // A tee or a channel: flexural-torsional buckling with N_cr,TF of the monosymmetric section, as
+    // the steel job takes it; another section (an angle) stays not checked.
+    else if (KRPRF_IsProfKenmerk(blok.PG[0].type, KRPRF_KENMERK_BUIGTORSIEKNIK))
+        blok.KR.f_e_tk = StaalStaaf_NcrBuigTorsie(blok.PG[0], blok.MG[0], blok.KR.lknik[0], blok.KR.lknik[1], L, 0.0f);
     StaalStaaf_Toets(blok);
 
     for (int k = 0; k < blok.nuc; ++k) {
@@ -195,8 +199,9 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     }
 
     if (r->ucTorsieknik != 0.0f) {
-        r->ncrTorsie = blok.KR.f_e_theta / 1000.0f;
-        r->chiTorsie = blok.RES.omega_theta;
+        const bool tf = blok.KR.f_e_theta <= 0.0f;  // the flexural-torsional mode
+        r->ncrTorsie = (tf ? blok.KR.f_e_tk : blok.KR.f_e_theta) / 1000.0f;
+        r->chiTorsie = tf ? blok.RES.omega_tk : blok.RES.omega_theta;
     }
     if (blok.BEL.knik == 0) {
         r->status = 112;
