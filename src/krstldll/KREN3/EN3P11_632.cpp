@@ -317,10 +317,10 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
         } else if (klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2) {
             W = P.wpl[0];
         } else if (klasse == DRSN_KLASSE_3) {
-            W = P.w[0];
+            W = KRSTL_WelMin(P, 0);
         } else if (klasse == DRSN_PLOOIGEVOELIG && !EN3_P12_Bijlage_E_Weff(P, D, 1, &W)) {
             // Annex E: W_eff,y at 20 C with k_p0.2,theta (above); without an effective section W_el.
-            W = P4 ? P4->w[0] : P.w[0];
+            W = P4 ? std::min(P4->w[0], KRSTL_WelMin(P, 0)) : KRSTL_WelMin(P, 0);
         }
         const int16_t zone = std::clamp<int16_t>(KRSTL_GetDrsnTypeOpDoorsnede(IG, g), 0, 2);
         const float ky = IG->ky_Theta[zone], kE = IG->kE_Theta[zone];
@@ -328,7 +328,7 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
                               KRPRF_IsProfKenmerk(P.type, KENMERK_KIP_BEREKEND);
         // A tee buckles laterally by 6.3.2.2 with its own M_cr (Annex NB.NB holds for I-sections); it
         // was taken with chi_LT = 1.
-        const bool tee = KRPRF_IsProfKenmerk_T_Vormig(P.type) != 0 && !brand;
+        const bool tee = KRPRF_IsProfKenmerk_T_Vormig(P.type) != 0;
         const int32_t kromme = iVormig ? EN3_P11_6_3_2_3_Tabel_6_5(P.gewalst, P.b, P.h)
                                        : EN3_P11_6_3_2_2_Tabel_6_4(iVormig, P.gewalst, P.b, P.h);
 
@@ -377,6 +377,10 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
                     tus.Mcr = KRSTL_Mcr_Tee(P, MG[m], lst, beta, langsLast, (zijde == 0) == flensBoven);
                     tus.lkip = lst;
                     lambda = tus.Mcr > 0.001f ? Wortel(static_cast<double>(W) * fy / tus.Mcr) : 999.0f;
+                    if (brand) {
+                        tus.brand.lambda_LT_rel_T20 = lambda;
+                        lambda = EN3_P12_4_2_3_3_h5_lambda_rel_theta_com(lambda, ky, kE);
+                    }
                 } else if (gevoelig) {
                     const float M = std::fabs(Mli) >= std::fabs(Mre) ? Mli : Mre;
                     NA3_P11_Bijlage_NB_NB_Bepaling_Mcr(PG, MG, IG, M, beta, q, F, in.aangrijp, beginCode, eindCode,
