@@ -313,8 +313,12 @@ void StaalKnikstabiliteit_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KN
         krg_SetAttrib(pagina, MaskerKolom(T(27), r->ucTorsieknik).c_str());
         krg_Printf(pagina, "%s%8.3f", T(27).c_str(), d(r->ucTorsieknik));
         krg_SetAttrib(pagina, "");
-        // the rule of the torsional check beside it: N_cr,T and chi_T (6.3.1.4)
-        krg_Printf(pagina, "%s%8.1f %-30s%8.3f", T(28).c_str(), d(r->ncrTorsie), T(29).c_str(), d(r->chiTorsie));
+        // the rule of the torsional check beside it: N_cr,T and chi_T (6.3.1.4), of a tee or a
+        // channel N_cr,TF and chi_TF
+        const bool tf = KRPRF_IsProfKenmerk(KRPRF_GetType(Naam(r->profiel).c_str(), nullptr),
+                                            KRPRF_KENMERK_BUIGTORSIEKNIK) != 0;
+        krg_Printf(pagina, "%s%8.1f %-30s%8.3f", T(tf ? 44 : 28).c_str(), d(r->ncrTorsie), T(tf ? 45 : 29).c_str(),
+                   d(r->chiTorsie));
     }
     if (r->ucMaatgevend != 0.0f) {
         const std::string art = HeelArtikel(r->artikelMaatgevend);
