@@ -109,6 +109,10 @@ enum Tekst : UINT {
     TXT_PROFIEL_TE_LANG = 62148,
     TXT_OPLEGGING = 62149,
     TXT_AFSCHUIFPLOOI_NIET = 62154,
+    TXT_BUIGTORSIE_BEREKEND = 62155,
+    TXT_NCR_TF_ZINLOOS = 62156,
+    TXT_NCR_T_ZINLOOS = 62157,
+    TXT_OPGEGEVEN_KORT = 62158,
     // the readers' (strings/host_lezers.tsv)
     TXT_NIET_IN_LIJST = 62905,
     TXT_AANTAL = 62906,
@@ -227,6 +231,8 @@ struct Invoer {
     std::vector<Doorsnede> doorsneden;
     std::vector<std::string> standaard;  // the keys left out with the value taken (the default echo)
     int regelProfiel = 0, regelKipsteunen[2] = {0, 0};  // the lines of the keys a later refusal names
+    int regelNcrT = 0, regelNcrTF = 0;
+    float ncrBuig = 0.0f, ncrTorsie = 0.0f, z0 = 0.0f;  // the parts of a computed N_cr,TF (N, mm)
 };
 
 // The grade number (1 S235 .. 5 S460) and its nominal yield strength; 0 when unknown.
@@ -443,6 +449,7 @@ bool LeesInvoer(const std::string& pad, Invoer& in) {
             if (!lees(&in.knikTorsie, 1, {Grootheid::LengteMm})) return false;
         } else if (sleutel == "ncr_t" || sleutel == "ncr_tf") {
             float& ncr = sleutel == "ncr_t" ? in.ncrT : in.ncrTF;
+            (sleutel == "ncr_t" ? in.regelNcrT : in.regelNcrTF) = nr;
             if (!lees(&ncr, 1, {Grootheid::KrachtKN})) return false;
             if (ncr <= 0.0f) return geenGetal(TXT_GETAL);
             ncr *= 1e3f;  // kN to N
@@ -622,8 +629,14 @@ void PrintAannamen(const Invoer& in, const STR_STAAL& s, int torsie) {
     else if (torsie == 2)
         Print(Invoer_Tekst(TXT_TORSIE_ONBEKEND, lT) + "\n");
     if (torsie == 3)
-        Print(in.ncrTF > 0.0f ? Invoer_Tekst(TXT_BUIGTORSIE_OPGEGEVEN, static_cast<double>(in.ncrTF) / 1e3)
-                              : Tekst(TXT_BUIGTORSIE_ONBEKEND));
+        Print(in.ncrTF > 0.0f    ? Invoer_Tekst(TXT_BUIGTORSIE_OPGEGEVEN, static_cast<double>(in.ncrTF) / 1e3)
+              : s.KR.f_e_tk > 0.0f ? Invoer_Tekst(TXT_BUIGTORSIE_BEREKEND, static_cast<double>(s.KR.f_e_tk) / 1e3,
+                                                  KRPRF_IsProfKenmerk_T_Vormig(s.PG[0].type) ? "z" : "y",
+                                                  static_cast<double>(in.ncrBuig) / 1e3,
+                                                  static_cast<double>(in.ncrTorsie) / 1e3,
+                                                  in.ncrT > 0.0f ? Tekst(TXT_OPGEGEVEN_KORT).c_str() : "",
+                                                  lT, static_cast<double>(in.z0))
+                                 : Tekst(TXT_BUIGTORSIE_ONBEKEND));
     if (torsie == 3) Print("\n");
     Print(Invoer_Tekst(TXT_KIPSTEUNEN_INVOER, in.kipsteunen[0].c_str(), in.kipsteunen[1].c_str()) + "\n");
     Print(Tekst(TXT_EENHEDEN) + "\n\n");
@@ -726,6 +739,14 @@ void Staal_NietGemaakt(const STR_STAAL* s, RapportOordeel& oordeel) {
         if (KRSTL_IsStaalWarning(s->UC[i].eTypeMelding) != 0 && s->UC[i].eMelding == MLD_AFSCHUIFPLOOI) {
             oordeel.soort = RapportOordeel::NietGetoetst;
             oordeel.reden = Tekst(TXT_AFSCHUIFPLOOI_NIET);
+            return;
+        }
+    // A torsional or flexural-torsional mode left unchecked (no N_cr,T or N_cr,TF) is no pass.
+    for (int16_t i = 0; s->UC && i < s->nuc; ++i)
+        if (KRSTL_IsStaalWarning(s->UC[i].eTypeMelding) != 0 && StaalStaaf_TorsieNietGetoetst(s->UC[i].eMelding)) {
+            const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, s->UC[i].eMelding);
+            oordeel.soort = RapportOordeel::NietGetoetst;
+            oordeel.reden = t ? t : "";
             return;
         }
 }
@@ -852,9 +873,24 @@ int Staal(const std::vector<std::string>& args) {
         s.KR.f_e_theta = in.ncrT > 0.0f ? in.ncrT : StaalStaaf_NcrTorsie(s.PG[0], s.MG[0], lT);
         torsie = s.KR.f_e_theta > 0.0f ? 1 : 2;
     }
+    // A tee or a channel: N_cr,TF of the monosymmetric section where it is not given (6.3.1.4).
     if (geladen && KRPRF_IsProfKenmerk(s.PG[0].type, KRPRF_KENMERK_BUIGTORSIEKNIK)) {
-        s.KR.f_e_tk = in.ncrTF;
+        const float lT = in.knikTorsie > 0.0f ? in.knikTorsie : in.lengte;
+        s.KR.f_e_tk = in.ncrTF > 0.0f ? in.ncrTF
+                                      : StaalStaaf_NcrBuigTorsie(s.PG[0], s.MG[0], s.KR.lknik[0], s.KR.lknik[1], lT,
+                                                                 in.ncrT, &in.ncrBuig, &in.ncrTorsie, &in.z0);
         torsie = 3;
+    }
+    // A buckling force of a mode the section has not, or that no check takes, is refused by its key.
+    const char* zinloos = nullptr;
+    int zinloosRegel = 0;
+    UINT zinloosTekst = 0;
+    if (geladen && in.ncrTF > 0.0f && !KRPRF_IsProfKenmerk(s.PG[0].type, KRPRF_KENMERK_BUIGTORSIEKNIK)) {
+        zinloos = "ncr_tf", zinloosRegel = in.regelNcrTF, zinloosTekst = TXT_NCR_TF_ZINLOOS;
+    } else if (geladen && in.ncrT > 0.0f && !KRPRF_IsProfKenmerk(s.PG[0].type, KRPRF_KENMERK_TORSIEKNIK)) {
+        double z0 = 0.0, zj = 0.0;
+        if (!KRPRF_MonoSymmetrie(s.PG[0].naam, s.PG[0].tf, s.PG[0].tw, &z0, &zj))
+            zinloos = "ncr_t", zinloosRegel = in.regelNcrT, zinloosTekst = TXT_NCR_T_ZINLOOS;
     }
     // A regular spacing is written out as the restraints it stands for (every s from the start):
     // the check takes restraints from the part lengths, and the notation alone would be dropped.
@@ -912,8 +948,10 @@ int Staal(const std::vector<std::string>& args) {
 
     // A profile the library lacks and restraints that cannot be read are refused by their lines,
     // before anything of a report is printed.
-    if (!geladen || kipFout != 0) {
-        if (!geladen) {
+    if (!geladen || kipFout != 0 || zinloos) {
+        if (zinloos) {
+            Invoer_Weiger(args[0], zinloosRegel, zinloos, Invoer_Tekst(zinloosTekst, in.profiel.c_str()));
+        } else if (!geladen) {
             Invoer_Weiger(args[0], in.regelProfiel, "profiel", Invoer_Tekst(TXT_PROFIEL_ONBEKEND, in.profiel.c_str()));
         } else {
             const char* sleutel = kipFlens == 0 ? "kipsteunen" : "kipsteunen_onder";

@@ -169,6 +169,10 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     // Without it the library reports the mode not checked and the column would pass unchecked.
     if (KRPRF_IsProfKenmerk(blok.PG[0].type, KRPRF_KENMERK_TORSIEKNIK))
         blok.KR.f_e_theta = StaalStaaf_NcrTorsie(blok.PG[0], blok.MG[0], L);
+    // A tee or a channel: flexural-torsional buckling with N_cr,TF of the monosymmetric section, as
+    // the steel job takes it; another section (an angle) stays not checked.
+    else if (KRPRF_IsProfKenmerk(blok.PG[0].type, KRPRF_KENMERK_BUIGTORSIEKNIK))
+        blok.KR.f_e_tk = StaalStaaf_NcrBuigTorsie(blok.PG[0], blok.MG[0], blok.KR.lknik[0], blok.KR.lknik[1], L, 0.0f);
     StaalStaaf_Toets(blok);
 
     for (int k = 0; k < blok.nuc; ++k) {
@@ -198,8 +202,9 @@ void StaalKnikstabiliteit_Bereken(STR_STAAL_KNIKSTABILITEIT* r) {
     }
 
     if (r->ucTorsieknik != 0.0f) {
-        r->ncrTorsie = blok.KR.f_e_theta / 1000.0f;
-        r->chiTorsie = blok.RES.omega_theta;
+        const bool tf = blok.KR.f_e_theta <= 0.0f;  // the flexural-torsional mode
+        r->ncrTorsie = (tf ? blok.KR.f_e_tk : blok.KR.f_e_theta) / 1000.0f;
+        r->chiTorsie = tf ? blok.RES.omega_tk : blok.RES.omega_theta;
     }
     if (blok.BEL.knik == 0) {
         r->status = 112;
@@ -311,8 +316,12 @@ void StaalKnikstabiliteit_PrintResultaten(CKrgPagina* pagina, const STR_STAAL_KN
         krg_SetAttrib(pagina, MaskerKolom(T(27), r->ucTorsieknik).c_str());
         krg_Printf(pagina, "%s%8.3f", T(27).c_str(), d(r->ucTorsieknik));
         krg_SetAttrib(pagina, "");
-        // the rule of the torsional check beside it: N_cr,T and chi_T (6.3.1.4)
-        krg_Printf(pagina, "%s%8.1f %-30s%8.3f", T(28).c_str(), d(r->ncrTorsie), T(29).c_str(), d(r->chiTorsie));
+        // the rule of the torsional check beside it: N_cr,T and chi_T (6.3.1.4), of a tee or a
+        // channel N_cr,TF and chi_TF
+        const bool tf = KRPRF_IsProfKenmerk(KRPRF_GetType(Naam(r->profiel).c_str(), nullptr),
+                                            KRPRF_KENMERK_BUIGTORSIEKNIK) != 0;
+        krg_Printf(pagina, "%s%8.1f %-30s%8.3f", T(tf ? 44 : 28).c_str(), d(r->ncrTorsie), T(tf ? 45 : 29).c_str(),
+                   d(r->chiTorsie));
     }
     if (r->ucMaatgevend != 0.0f) {
         const std::string art = HeelArtikel(r->artikelMaatgevend);

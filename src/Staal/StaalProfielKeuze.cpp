@@ -1,5 +1,6 @@
 #include "StaalProfielKeuze.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -96,12 +97,16 @@ void StaalProfielKeuze_Zoek(double Iy_nodig, double Iz_nodig, double Wy_nodig, d
         STR_PROFIELWAARDEN w{};
         if (KRPRF_GetProfWaarden(lijst[i].m_szNaam, &w, nullptr, KRPRF_DBS_BEIDE, 0, 1) != 0) continue;
         KRPRF_ProfDim(&w, KRPRF_DIM_MM);
-        if (Iy_nodig <= w.Iy && Iz_nodig <= w.Iz && Wy_nodig <= w.Wy && Wz_nodig <= w.Wz && w.a < besteA) {
+        // The modulus at the farther fibre (W_el,min, EN 1993-1-1 6.2.5): a tee about y and a
+        // channel about z have two, and the larger one (at the nearer fibre) chose too small a section.
+        const float wy = w.excy > 1e-6f ? std::min(w.Wy, static_cast<float>(w.Iy / w.excy)) : w.Wy;
+        const float wz = w.excz > 1e-6f ? std::min(w.Wz, static_cast<float>(w.Iz / w.excz)) : w.Wz;
+        if (Iy_nodig <= w.Iy && Iz_nodig <= w.Iz && Wy_nodig <= wy && Wz_nodig <= wz && w.a < besteA) {
             KopieerNaam(naam, 25, lijst[i].m_szNaam, 24);
             *Iy = w.Iy;
             *Iz = w.Iz;
-            *Wy = w.Wy;
-            *Wz = w.Wz;
+            *Wy = wy;
+            *Wz = wz;
             besteA = w.a;
             *nietGevonden = 0;
         }

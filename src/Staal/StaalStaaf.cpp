@@ -450,6 +450,27 @@ float StaalStaaf_NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M,
     return static_cast<float>((G * It + 9.869605 * E * Iw / (double(lT) * lT)) / i02);
 }
 
+float StaalStaaf_NcrBuigTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lcrY, float lcrZ, float lT,
+                               float ncrT, float* ncrBuig, float* ncrTorsie, float* z0uit) {
+    double z0 = 0.0, zj = 0.0;
+    if (!KRPRF_MonoSymmetrie(P.naam, P.tf, P.tw, &z0, &zj)) return 0.0f;
+    const bool tee = KRPRF_IsProfKenmerk_T_Vormig(P.type) != 0;
+    const double E = M.e_modulus, G = M.g_modulus > 0.0f ? M.g_modulus : E / (2.0 * (1.0 + M.poisson));
+    const double It = P.i[4], Iw = P.i[5], I = tee ? P.i[1] : P.i[0], lcr = tee ? lcrZ : lcrY;
+    const double i02 = double(P.istr[0]) * P.istr[0] + double(P.istr[1]) * P.istr[1] + z0 * z0;
+    if (lT <= 0.0f || lcr <= 0.0 || i02 <= 0.0 || It <= 0.0 || I <= 0.0 || E <= 0.0) return 0.0f;
+    const double pi2 = 9.869604401089358;
+    const double Ncr = pi2 * E * I / (lcr * lcr);
+    const double NcrT = ncrT > 0.0f ? double(ncrT) : (G * It + pi2 * E * Iw / (double(lT) * lT)) / i02;
+    if (ncrBuig) *ncrBuig = static_cast<float>(Ncr);
+    if (ncrTorsie) *ncrTorsie = static_cast<float>(NcrT);
+    if (z0uit) *z0uit = static_cast<float>(z0);
+    const double beta = 1.0 - z0 * z0 / i02;
+    if (beta <= 1e-9) return static_cast<float>(std::min(Ncr, NcrT));
+    const double som = Ncr + NcrT;
+    return static_cast<float>((som - std::sqrt(std::max(som * som - 4.0 * beta * Ncr * NcrT, 0.0))) / (2.0 * beta));
+}
+
 bool StaalStaaf_TorsieNietGetoetst(int32_t melding) {
     return melding == 18 || melding == 40 || melding == 73 || melding == 74;
 }

@@ -61,6 +61,15 @@ void StaalStaaf_Toets(STR_STAAL& blok);
 // shear centre at the centroid): (G I_t + pi^2 E I_w / l_T^2) / (i_y^2 + i_z^2), l_T the
 // torsional buckling length [mm]; 0 when a value it needs is missing.
 float StaalStaaf_NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lT);
+// The elastic flexural-torsional buckling force of a tee or a channel [N] (EN 1993-1-1 6.3.1.4,
+// monosymmetric, shear centre at y_0 or z_0 on the axis of symmetry): the root of
+// N_cr,TF = [N_cr + N_cr,T - sqrt((N_cr + N_cr,T)^2 - 4 beta N_cr N_cr,T)] / (2 beta), beta = 1 - z_0^2 / i_0^2,
+// i_0^2 = i_y^2 + i_z^2 + z_0^2, N_cr the flexural force across the axis of symmetry (a tee about z
+// over lcrZ, a channel about y over lcrY) and N_cr,T = (G I_t + pi^2 E I_w / l_T^2) / i_0^2, or
+// ncrT [N] where it is given (above 0). 0 for another section or a value it needs missing.
+// The parts it takes, where asked: N_cr and N_cr,T [N] and z_0 [mm].
+float StaalStaaf_NcrBuigTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lcrY, float lcrZ, float lT,
+                               float ncrT, float* ncrBuig = nullptr, float* ncrTorsie = nullptr, float* z0 = nullptr);
 // True for the steel library's messages that a torsional mode is not checked: N_cr,T or N_cr,TF
 // missing (18, 40), or a section whose torsional mode the library cannot check (73, 74).
 bool StaalStaaf_TorsieNietGetoetst(int32_t melding);

@@ -1,11 +1,11 @@
 # A buckling stability part of a project carries the verdict of the module job on the same input:
-# a channel whose flexural-torsional buckling is not checked is "niet getoetst" in both (exit 3),
+# an angle whose flexural-torsional buckling is not checked is "niet getoetst" in both (exit 3),
 # the example column satisfies in both (0.533), a channel above its flexural buckling resistance
 # fails in both (2.00, not the library's mark 999).
 #   cmake -DHOST=krcon-host -DFX=<fixture folder> -DEX=<examples folder> -DMAP=<work folder> -P project_knikstabiliteit.cmake
 file(REMOVE_RECURSE "${MAP}")
 file(MAKE_DIRECTORY "${MAP}")
-set(delen "${FX}/knikstabiliteit_unp200.txt|3|niet getoetst"
+set(delen "${FX}/knikstabiliteit_hoek.txt|3|niet getoetst"
           "${EX}/knikstabiliteit.txt|0|maatgevende unity check 0\\.533: voldoet"
           "${FX}/knikstabiliteit_unp200_300.txt|2|maatgevende unity check 2\\.00[0-9]: voldoet niet")
 set(i 0)

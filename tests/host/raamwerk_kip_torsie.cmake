@@ -13,10 +13,17 @@ kr_host_verwacht(host.raamwerk.toets.bovenflens 0 CMD raamwerk ${kr_ex}/portaal.
   UIT "verplaatsingen[^\n]*\n  knoop 1 [^\n]*\n  knoop 2 +6\\.74[0-9] .*staaf 2  IPE300 S235[^\n]*\n    u\\.c\\. = 0\\.4[5-7][0-9] in combinatie 1[^\n]*\n      Art\\. 6\\.3\\.3[^\n]*\n[^\n]*formule 6\\.62[^\n]*\n      kip \\(art\\. 6\\.3\\.2\\): M_cr = 7[5-9]\\.[0-9] kNm"
   NIET "u\\.c\\. = 0\\.295")
 
-# A channel column (UNP 200 S235, 3 m, 100 kN): flexural buckling about z 100 / 239.7 = 0.417, its
-# flexural-torsional buckling not checked (no N_cr,TF): the frame is not checked, never "voldoet".
-kr_host_verwacht(host.raamwerk.toets.torsieniet 3 CMD raamwerk ${kr_fx}/raamwerk_unp_kolom.raamwerk --toets
-  UIT "u\\.c\\. = 0\\.41[67] [^\n]*\n +Art\\. 6\\.3\\.1: knik\n[^\n]*\n    torsieknik of buig-torsieknik niet getoetst.*Oordeel: niet getoetst: staaf 1: torsieknik of buig-torsieknik niet getoetst; het getoetste: maatgevende unity check 0\\.41[67]")
+# A channel column (UNP 200 S235, 3 m, 100 kN): flexural buckling about z 100 / 239.7 = 0.417; its
+# flexural-torsional buckling with N_cr,TF of the monosymmetric channel (6.3.1.4): N_cr,y 4399 kN,
+# N_cr,T 1477 kN (G 81000, I_t 11.9e4, I_w 9.07e9, y_0 39.4 mm, i_0^2 7939 mm2), beta 0.8045, N_cr,TF
+# 1358 kN, lambda 0.747, chi 0.696 (c), 100 / 526.4 = 0.190: checked, the frame satisfies.
+kr_host_verwacht(host.raamwerk.toets.buigtorsie_unp 0 CMD raamwerk ${kr_fx}/raamwerk_unp_kolom.raamwerk --toets
+  UIT "u\\.c\\. = 0\\.41[67] [^\n]*\n +Art\\. 6\\.3\\.1: knik\n.*Oordeel: maatgevende unity check 0\\.41[67], staaf 1, combinatie 1: voldoet"
+  NIET "niet getoetst")
+# An angle column (H 100/100/10 S235, 3 m, 100 kN): its N_cr,TF (an unsymmetric section) is not derived:
+# the frame is not checked, never "voldoet".
+kr_host_verwacht(host.raamwerk.toets.torsieniet 3 CMD raamwerk ${kr_fx}/raamwerk_hoek_kolom.raamwerk --toets
+  UIT "torsieknik of buig-torsieknik niet getoetst.*Oordeel: niet getoetst: staaf 1: torsieknik of buig-torsieknik niet getoetst")
 
 # The arbitrary member IPE 400 S355, 4 m, N 300 kN: torsional buckling with the section's N_cr,T,
 # l_T = 4 m: (G I_t + pi^2 E I_w / l_T^2) / i_0^2 = (81000 x 51.08e4 + pi^2 x 210000 x 490.0e9 /

@@ -49,7 +49,13 @@ kr_host_verwacht(host.module.willekeurigestaaf.doorbuiging.optimaliseren 0 CMD m
 # phi 0.7934, chi 0.7747, u.c. 300 / (0.7747 x 1265.0) = 0.306. A channel needs N_cr,TF: not checked.
 kr_host_verwacht(host.module.knikstabiliteit.torsieknik 0 CMD module knikstabiliteit ${kr_fx}/knikstabiliteit_torsieknik.txt --txt /dev/stdout
   UIT "UC torsieknik +0\\.30[56]\n.*Oordeel: maatgevende unity check 0\\.533: voldoet" NIET "niet getoetst")
-kr_host_verwacht(host.module.knikstabiliteit.buigtorsieknik 3 CMD module knikstabiliteit ${kr_fx}/knikstabiliteit_unp200.txt
+# UNP 200 S235, 4 m, N 100 kN: N_cr,TF of the channel (6.3.1.4) from N_cr,y 2474 kN and N_cr,T 1362 kN
+# (l_T 4 m, y_0 39.4 mm, i_0^2 7939 mm2), beta 0.8045: 1161 kN, chi 0.658 (c), 100 / 498 = 0.201 (the
+# thin-walled shear centre of the program, 42.6 mm, gives a few per cent less); checked.
+kr_host_verwacht(host.module.knikstabiliteit.buigtorsieknik 0 CMD module knikstabiliteit ${kr_fx}/knikstabiliteit_unp200.txt
+  UIT "UC torsieknik +0\\.20[0-9]\n.*Oordeel: maatgevende unity check" NIET "niet getoetst")
+# An angle H 100/100/10: its N_cr,TF is not derived: not checked.
+kr_host_verwacht(host.module.knikstabiliteit.hoek 3 CMD module knikstabiliteit ${kr_fx}/knikstabiliteit_hoek.txt
   UIT "Oordeel: niet getoetst: torsieknik of buig-torsieknik is niet getoetst")
 # A member without load in every combination has nothing to check: it leaves the frame checked.
 kr_host_verwacht(host.raamwerk.toets.onbelast 0 CMD raamwerk ${kr_fx}/raamwerk_onbelaste_staaf.raamwerk --toets

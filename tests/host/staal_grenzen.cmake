@@ -22,3 +22,11 @@ kr_host_verwacht(host.staal.normaalkracht.boven_npl 2 CMD staal ${kr_fx}/staal_i
 # 150 / 1003.7 = 0.149 (the default L_T of 6 m gives 0.188).
 kr_host_verwacht(host.staal.torsieknik.kniklengte 0 CMD staal ${kr_fx}/staal_ipe300_torsielengte.txt
   UIT "torsieknik: kniklengte 3000 mm.*uc  0\\.149  voldoet\n      Art\\. 6\\.3\\.1\\.4")
+
+# A buckling force of a mode the section has not is refused by its key and line (issue 137, N2): a
+# doubly symmetric HE 200 A does not buckle flexural-torsionally (6.3.1.4; its torsional mode takes
+# ncr_t), and no check of an angle takes N_cr,T.
+kr_host_verwacht(host.staal.ncr_tf.dubbelsymmetrisch 1 CMD staal ${kr_fx}/staal_he200a_ncr_tf.txt
+  FOUT "staal_he200a_ncr_tf\\.txt:12: ncr_tf: het profiel HE200A knikt niet door buigtorsie")
+kr_host_verwacht(host.staal.ncr_t.hoek 1 CMD staal ${kr_fx}/staal_hoek_ncr_t.txt
+  FOUT "staal_hoek_ncr_t\\.txt:12: ncr_t: bij het profiel H100/100/10 neemt geen toets Ncr,T")

@@ -141,7 +141,8 @@ TEST_F(KnikstabiliteitTest, StatusesOfTheColumn) {
         {"HE200A", 0.0f, 0.0f, 112},        // no compression: no buckling check
         {"HE200A", -300.0f, -100.0f, 111},  // leaning load less compressive than N
         {"HE200A", -300.0f, -600.0f, 0},    // torsional buckling checked with the section's N_cr,T
-        {"UNP200", -100.0f, -100.0f, 71},   // flexural-torsional buckling not checked (no N_cr,TF)
+        {"H100/100/10", -100.0f, -100.0f, 71},  // an angle: flexural-torsional buckling not checked (no N_cr,TF)
+        {"UNP200", -100.0f, -100.0f, 0},        // a channel: N_cr,TF of the monosymmetric section
     };
     for (const Geval& g : gevallen) {
         STR_STAAL_KNIKSTABILITEIT r = Record(g.profiel);

@@ -260,3 +260,29 @@ TEST_F(PrfFormules, SheetPilesAndProductionMethods) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tees and channels as monosymmetric sections (EN 1993-1-1 6.3.1.4, 6.3.2.2), from their outlines:
+// the shear centre's distance from the centroid and z_j. Issue 135 (by hand over the rolled
+// outlines with their root fillets): IPET 300 z_s 27.88 mm (the flange's mid-plane, the centroid
+// 33.23 below the flange's top), z_j = z_s - int z (y^2 + z^2) dA / (2 I_y) = 48.39 mm, I_w 0.059e9;
+// HEBT 200 z_0 10.21 mm. UNP 200 (EN 10365: b 75, h 200, t_w 8.5, t_f 11.5, I_y 1910e4, e_y 20.1):
+// e = b'^2 h'^2 t_f / (4 I_y) = 70.75^2 x 188.5^2 x 11.5 / 7.64e7 = 26.8 mm behind the web's
+// mid-plane, y_0 = 26.8 + 20.1 - 4.25 = 42.6 mm.
+TEST_F(PrfFormules, TeesAndChannelsHaveTheirShearCentreAndMonosymmetry) {
+    double zs = 0, zj = 0;
+    ASSERT_EQ(KRPRF_MonoSymmetrie("IPET300", 10.7, 7.1, &zs, &zj), 1);
+    EXPECT_REL(27.88, zs, 0.002);
+    EXPECT_REL(48.39, zj, 0.002);
+    ASSERT_EQ(KRPRF_MonoSymmetrie("HEBT200", 15.0, 9.0, &zs, &zj), 1);
+    EXPECT_REL(10.21, zs, 0.002);
+    ASSERT_EQ(KRPRF_MonoSymmetrie("UNP200", 11.5, 8.5, &zs, &zj), 1);
+    EXPECT_REL(42.6, zs, 0.01);
+    EXPECT_EQ(zj, 0.0) << "a channel is symmetric about its y axis";
+    EXPECT_EQ(KRPRF_MonoSymmetrie("IPE300", 10.7, 7.1, &zs, &zj), 0) << "doubly symmetric";
+    EXPECT_EQ(KRPRF_MonoSymmetrie("H100/100/10", 10, 10, &zs, &zj), 0) << "an angle is not computed";
+    EXPECT_REL(0.059e9, KRPRF_I_WelvingX(PRF_IPET, 150, 150, 7.1f, 10.7f), 0.01);
+}
+
+}  // namespace

@@ -426,3 +426,27 @@ TEST_F(KipToetsTest, MessagesOfTheCodeVariantAndTheEndConnections) {
 }
 
 }  // namespace
+
+namespace {
+
+// The critical moment of a tee by 6.3.2.2(2) with z_j (issue 135): IPET 300 over 4 m under a
+// uniform moment, G = E / 2.6 of the record (the issue takes G = 81000: 78.41 and 40.56 kNm).
+// Flange compressed: 391.1 kN x (sqrt(19.5 + 20715 + 2341.6) + 48.39) mm = 78.33 kNm; stem
+// compressed: 391.1 x (151.91 - 48.39) = 40.48 kNm; without z_j (C3 = 0 with the flange compressed
+// under a load along the part): 391.1 x 143.99 = 56.31 kNm. End moments psi = 0: C1 1.879 and C3
+// 0.939 (the table of monosymmetric sections): 1.879 x 391.1 x (sqrt(19.5 + 20715 + 45.44^2) + 45.44)
+// = 1.879 x 391.1 x (150.99 + 45.44) = 144.35 kNm.
+TEST_F(KipToetsTest, ATeeHasTheCriticalMomentOfItsMonosymmetry) {
+    stltest::Staaf t("IPET300", 4000.0f);
+    ASSERT_TRUE(t.geladen);
+    const STR_PROFIEL_GEG& P = t.s.PG[0];
+    const STR_MATERIAAL_GEG& M = t.s.MG[0];
+    EXPECT_NEAR(KRSTL_Mcr_Tee(P, M, 4000.0f, 1.0f, false, true) / 1e6, 78.33, 0.1);
+    EXPECT_NEAR(KRSTL_Mcr_Tee(P, M, 4000.0f, 1.0f, false, false) / 1e6, 40.48, 0.1);
+    EXPECT_NEAR(KRSTL_Mcr_Tee(P, M, 4000.0f, 1.0f, true, true) / 1e6, 56.31, 0.1);
+    EXPECT_NEAR(KRSTL_Mcr_Tee(P, M, 4000.0f, 0.0f, false, true) / 1e6, 144.35, 0.3);
+    stltest::Staaf i("IPE300", 4000.0f);
+    EXPECT_EQ(KRSTL_Mcr_Tee(i.s.PG[0], i.s.MG[0], 4000.0f, 1.0f, false, true), 0.0f) << "no tee";
+}
+
+}  // namespace

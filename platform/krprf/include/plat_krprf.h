@@ -786,6 +786,14 @@ float KRPRF_I_Iz(float h, float b, float tf, float tw, float r);
 float KRPRF_I_It(float h, float b, float tf, float tw, float r, int32_t eBerFormule);
 double KRPRF_I_Wt(float h, float b, float tf, float tw, float r);  // Foppl It over the thickest plate
 double KRPRF_I_WelvingX(KRPRF_TYPE ePrfType, float h, float b, float tw, float tf);
+// A tee or a channel from its outline (the name unturned), for the flexural-torsional and the
+// lateral-torsional buckling of a monosymmetric section (EN 1993-1-1 6.3.1.4, 6.3.2.2): the distance
+// from the centroid to the shear centre along the axis of symmetry [mm], thin-walled (a tee: the
+// meeting point of the flange's mid-plane and the stem; a channel: e = b'^2 h'^2 t_f / (4 I_y) behind
+// the web's mid-plane), and z_j = z_s - (1 / 2 I_y) int z (y^2 + z^2) dA of a tee [mm] with z
+// positive towards the flange (0 for a channel, symmetric about its y axis). tf and tw are the
+// flange and web thicknesses of the record. 1 when computed, 0 for another kind or name.
+int32_t KRPRF_MonoSymmetrie(const char* naam, double tf, double tw, double* dwarskrachtcentrum, double* zj);
 double KRPRF_I_Sy(double h, double b, double tf, double tw, double r);  // first moment of half the section
 double KRPRF_I_Sz(double h, double b, double tf, double tw, double r);
 double KRPRF_K_Sy(double h, double b, double tw, double r1, double r2);  // box, r1 inner, r2 outer radius

@@ -102,9 +102,62 @@ bool VormVanNaam(const std::string& naam, int prec, Vorm& v) {
     return true;
 }
 
+// int z^3 dA and int y^2 z dA of a shape about (yc, zc), by Green's theorem edge by edge
+// (int f dA = loop int F dz with dF/dy = f); the integrands are of degree 4 along an edge, which
+// three Gauss points integrate exactly.
+void DerdeMomenten(const Vorm& v, double yc, double zc, double& z3, double& y2z) {
+    static const double t[3] = {0.5 - 0.5 * std::sqrt(0.6), 0.5, 0.5 + 0.5 * std::sqrt(0.6)};
+    static const double g[3] = {5.0 / 18, 8.0 / 18, 5.0 / 18};
+    z3 = y2z = 0;
+    for (const Poly& p : v.delen)
+        for (size_t i = 0; i < p.size(); ++i) {
+            const Pt& a = p[i];
+            const Pt& b = p[(i + 1) % p.size()];
+            const double dz = b.z - a.z;
+            for (int k = 0; k < 3; ++k) {
+                const double y = a.y - yc + t[k] * (b.y - a.y), z = a.z - zc + t[k] * dz;
+                z3 += g[k] * y * z * z * z * dz;
+                y2z += g[k] * y * y * y * z / 3 * dz;
+            }
+        }
+}
+
 }  // namespace
 
 extern "C" {
+
+int32_t KRPRF_MonoSymmetrie(const char* naam, double tf, double tw, double* dwarskrachtcentrum, double* zj) {
+    return PlatGuard(krprf::kFout, 0, [&]() -> int32_t {
+    if (dwarskrachtcentrum) *dwarskrachtcentrum = 0;
+    if (zj) *zj = 0;
+    if (!naam || tf <= 0 || tw <= 0) return 0;
+    const std::string n(naam, strnlen(naam, MAX_PROFLEN - 1));
+    std::string basis;
+    if (RichtingUitNaam(n, &basis) != 0) return 0;
+    const KRPRF_TYPE soort = KRPRF_GetType(basis.c_str(), nullptr);
+    const bool tee = KRPRF_IsProfKenmerk_T_Vormig(soort) != 0, u = KRPRF_IsProfKenmerk_U_Vormig(soort) != 0;
+    Vorm v;
+    if ((!tee && !u) || !VormVanNaam(basis, PRECISIE_WAARDEN, v)) return 0;
+    const Eigenschappen e = Bereken(v);
+    if (e.A <= 0 || e.Iy <= 0) return 0;
+    if (tee) {
+        // The flange at the top (z = 0), the stem downwards.
+        const double zs = -tf / 2 - e.zc;
+        double z3 = 0, y2z = 0;
+        DerdeMomenten(v, e.yc, e.zc, z3, y2z);
+        if (dwarskrachtcentrum) *dwarskrachtcentrum = zs;
+        if (zj) *zj = zs - (z3 + y2z) / (2 * e.Iy);
+        return 1;
+    }
+    // The web on the side nearer the centroid.
+    const double b = e.ymax - e.ymin, h = e.zmax - e.zmin;
+    const double rug = std::min(e.yc - e.ymin, e.ymax - e.yc);
+    const double b_ = b - tw / 2, h_ = h - tf;
+    if (b_ <= 0 || h_ <= 0) return 0;
+    if (dwarskrachtcentrum) *dwarskrachtcentrum = b_ * b_ * h_ * h_ * tf / (4 * e.Iy) + rug - tw / 2;
+    return 1;
+    });
+}
 
 int32_t KRPRF_MaakProfDoorsnede(KRPRF_TYPE eVorm, const double* afm, STR_PRF_VPUNT* punten, int32_t capaciteit,
                                 int32_t* nPunten, int32_t precisie) {

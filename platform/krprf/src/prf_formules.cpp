@@ -53,6 +53,11 @@ double KRPRF_I_WelvingX(KRPRF_TYPE ePrfType, float h, float b, float tw, float t
         double b_ = b - tw / 2.0, h_ = h - tf;
         return tf * b_ * b_ * b_ * h_ * h_ / 12 * (3 * b_ * tf + 2 * h_ * tw) / (6 * b_ * tf + h_ * tw);
     }
+    if (KRPRF_IsProfKenmerk_T_Vormig(ePrfType)) {
+        // The flange and the stem warp about their meeting point (the shear centre).
+        double hw = h - tf / 2.0;
+        return double(tf) * tf * tf * b * b * b / 144 + double(tw) * tw * tw * hw * hw * hw / 36;
+    }
     return 0;
     });
 }

@@ -149,6 +149,15 @@ void ProcesStaal_StabiliteitsGegevens(const StaalToetsInstellingen* inst, const 
             KRPRF_IsProfKenmerk(R->PG[p].type, KRPRF_KENMERK_TORSIEKNIK))
             KR.f_e_theta = StaalStaaf_NcrTorsie(R->PG[p], R->MG[m], KR.lschema[0]);
     }
+    // A tee or a channel without a given N_cr,TF: that of the monosymmetric section (6.3.1.4), as
+    // the steel job takes it; an angle stays not checked.
+    if (KR.f_e_tk <= 0.0f) {
+        int16_t p = -1, m = -1;
+        KRSTL_GetProfMatIndices(&IG, 0, &p, &m, nullptr, 1);
+        if (KRSTL_GeldigeIndex(R->PG, p) && KRSTL_GeldigeIndex(R->MG, m) &&
+            KRPRF_IsProfKenmerk(R->PG[p].type, KRPRF_KENMERK_BUIGTORSIEKNIK))
+            KR.f_e_tk = StaalStaaf_NcrBuigTorsie(R->PG[p], R->MG[m], KR.lknik[0], KR.lknik[1], KR.lschema[0], 0.0f);
+    }
     // 9.
     if (oplegging) {
         for (int e = 0; e < 2; ++e) {

@@ -1997,8 +1997,24 @@ void UitvoerStaal_HoofdstukKnik(Rapport& c, bool knikKip, bool brand) {
 // Chapter 5: lateral-torsional buckling, or only the bottom-flange clamping block.
 void UitvoerStaal_HoofdstukKip(Rapport& c, bool r) {
     STR_STAAL* R = c.R;
-    if (!(R->BEL.buiging[0] && r && Opt(&c.o, UitvoerKip) && !Afgebroken(c.p))) return;
     const STR_TUSRES_KIP_EN_KNIKKIP& T = R->RES.kip_knikkip[0];
+    // A tee: its critical moment of 6.3.2.2, the slenderness, chi_LT and M_b,Rd of the governing part.
+    if (R->BEL.buiging[0] && Opt(&c.o, UitvoerKip) && !Afgebroken(c.p) && R->PG &&
+        KRPRF_IsProfKenmerk_T_Vormig(R->PG[0].type) && T.Mcr > 1e-6f && std::fabs(T.Msd_kip_mtg) > kEps) {
+        CKrgPagina* p = c.p;
+        Teksten t(20156u);
+        Vrij(p, 6);
+        SectieKop(p, Fmt(t(1), std::string()));
+        krg_PrintUnderLine(p);
+        Regel(p, t(97), T.lkip / 1000.0);
+        Regel(p, t(98), T.Mcr / 1e6);
+        Regel(p, t(17), KRSTL_GetKromme(T.kromme_kip), static_cast<double>(T.lambda_LT_rel),
+              Tekstbron(R->KR.kip_knikkip[0].frm_Chi_LT < 1 ? 44457 : R->KR.kip_knikkip[0].frm_Chi_LT),
+              static_cast<double>(R->KR.kip_knikkip[0].chi_LT));
+        Regel(p, t(37), T.Msd_kip_mtg / 1e6, T.MbRd / 1e6);
+        return;
+    }
+    if (!(R->BEL.buiging[0] && r && Opt(&c.o, UitvoerKip) && !Afgebroken(c.p))) return;
     if (std::fabs(T.Msd_kip_mtg) > kEps || (T.ierrkip == 2 && T.T_rand.kromme_T_rand != -1))
         UitvoerStaal_Kip(c.p, &R->IG, &R->KR, &R->RES, R->nuc, R->UC, &c.o, 1);
     else

@@ -148,6 +148,49 @@ int32_t UitstekendTipDruk(STR_DOORSN_STAALSTAAF& d, float N, float lo, float hi,
 int32_t Druk2(float eps, float verh) {
     return EN3_P11_5_5_2_Tabel_5_2_sheet2_Druk(eps, verh, nullptr, nullptr, nullptr, nullptr);
 }
+
+// A tee under N and My: its flange outstands and its stem, each by Table 5.2 sheet 2 (outstand
+// flanges), the stem's free edge at its tip; alpha of classes 1 and 2 from the plastic stress
+// distribution under N_Ed, k_sigma of class 3 from the elastic one (EN 1993-1-5 Table 4.2).
+// Compressive stresses are negative.
+int32_t KlasseTee(const STR_PROFIEL_GEG& P, float eps, float fyd, float N, float My, float sN, float sBoven,
+                  float sOnder) {
+    const bool flensBoven = P.h - P.e[0] <= P.e[0];
+    const float sFlens = flensBoven ? sBoven : sOnder, sTip = flensBoven ? sOnder : sBoven;
+    const float cf = (P.b - P.tw) / 2.0f - P.r, cs = P.h - P.tf - P.r;
+    if (cf <= 0.0f || cs <= 0.0f || P.tf <= 0.0f || P.tw <= 0.0f || P.h <= 0.0f) return DRSN_KLASSE_3;
+    int32_t klasse = DRSN_KLASSE_1;
+    if (sFlens < -0.01f) klasse = std::max(klasse, Druk2(eps, cf / P.tf));
+    // The stem between its root (the fillet's end) and its tip.
+    const float sWortel = sFlens + (sTip - sFlens) * (P.tf + P.r) / P.h;
+    if (sTip >= -0.01f && sWortel >= -0.01f) return klasse;
+    const float v = cs / P.tw;
+    if (std::fabs(sTip - sWortel) < 0.01f) return std::max(klasse, Druk2(eps, v));
+    // The compressed area of the plastic distribution, from the side My compresses (the whole
+    // section under N alone).
+    const float Af = P.b * P.tf;
+    const float Ac = std::clamp((P.a - N / std::max(fyd, 1.0f)) / 2.0f, 0.0f, P.a);
+    const float sMyFlens = sFlens - sN;
+    const bool vanFlens = std::fabs(My) > 0.0f ? sMyFlens < 0.0f : sTip > sWortel;
+    float alpha;
+    if (sTip < sWortel) {  // the tip the more compressed
+        // My compresses the tip: the compressed depth from the tip.
+        alpha = vanFlens ? 1.0f : std::min(Ac / P.tw / cs, 1.0f);
+        const float psi = sWortel / sTip;
+        const float k = EN3_P15_4_4_h2_kSigma(SITPLT_UITSTEKEND_DRUK_VRIJE_RAND, std::max(psi, -3.0f));
+        return std::max(klasse, EN3_P11_5_5_2_Tabel_5_2_sheet2_TipDruk(eps, v, std::max(alpha, 0.002f), k, nullptr,
+                                                                        nullptr, nullptr, nullptr));
+    }
+    // The root the more compressed, the tip in tension or less compressed.
+    // My compresses the flange: the stem's compressed depth below the flange, less the fillet.
+    const float y = vanFlens ? std::max(Ac - Af, 0.0f) / P.tw - P.r : cs;
+    alpha = std::clamp(y / cs, 0.0f, 1.0f);
+    const float psi = sTip / sWortel;
+    const float k = EN3_P15_4_4_h2_kSigma(SITPLT_UITSTEKEND_DRUK_STEUNRAND, std::max(psi, -1.0f));
+    if (alpha <= 0.001f) return klasse;
+    return std::max(klasse, EN3_P11_5_5_2_Tabel_5_2_sheet2_TipTrek(eps, v, alpha, k, nullptr, nullptr, nullptr,
+                                                                    nullptr));
+}
 int32_t Druk1(float eps, float verh, float alpha) {
     return EN3_P11_5_5_2_Tabel_5_2_sheet1_Druk(eps, verh, alpha, nullptr, nullptr, nullptr, nullptr);
 }
@@ -246,6 +289,14 @@ KR_CAPI int32_t EN3_P11_5_5_2_Klasse(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, 
 
         // 10. Profiles classified as a whole.
         if (!isI && type != PRF_KOKER && !isU) {
+            if (isT && std::fabs(Mz) < Mzlim && P.w[0] > 0.0f && P.wn[0] > 0.0f) {
+                // A tee is no angle: its flange and stem are outstands of sheet 2, classes 1 to 4
+                // (sheet 3 of angles, which held it at class 3 at best, does not apply).
+                const float sN = P.a > 0.0f ? N / P.a : 0.0f;
+                klasse = KlasseTee(P, eps, fyd, N, My, sN, sN + My / P.w[0], sN - My / P.wn[0]);
+                d.fPG_beta1 = 1.0f;
+                return 1;
+            }
             if (type == PRF_HOEK || isT) {
                 d.fPG_beta1 = 1.0f;
                 if (geenBuiging) {

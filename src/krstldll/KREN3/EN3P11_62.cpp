@@ -318,11 +318,12 @@ KR_CAPI float EN3_P11_6_2_5_MomCap_El(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
         if (!sn.ok) return 0.0f;
         const int a = Index(richting);
         const bool gereduceerd = useReduced && reduced && sn.Klasse12();
+        const float Wel = KRSTL_WelMin(*sn.P, a);
         if (Brand(IG)) {
-            const float M = EN3_P11_6_2_5_frm_6_14(sn.P->w[a], sn.Fyd(), sn.Gamma());
+            const float M = EN3_P11_6_2_5_frm_6_14(Wel, sn.Fyd(), sn.Gamma());
             return std::min(M, ElastischBijBrand(PG, IG, KR, RES, sn, M));
         }
-        return EN3_P11_6_2_5_frm_6_14(gereduceerd ? reduced->wpl[a] : sn.P->w[a], sn.Fyd(), sn.Gamma());
+        return EN3_P11_6_2_5_frm_6_14(gereduceerd ? reduced->wpl[a] : Wel, sn.Fyd(), sn.Gamma());
     });
 }
 
@@ -334,7 +335,7 @@ KR_CAPI float EN3_P11_6_2_5_MomCap_Eff(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4
         if (!sn.ok) return 0.0f;
         const int a = Index(richting);
         const bool gereduceerd = useReduced && reduced && sn.Klasse12();
-        const float W = sn.P->w[a], Weff = sn.P4->w[a];
+        const float W = KRSTL_WelMin(*sn.P, a), Weff = sn.P4->w[a];
         float M;
         if (0.999f * W > Weff)
             M = EN3_P11_6_2_5_frm_6_15(gereduceerd ? reduced->wpl[a] : Weff, sn.Fyd(), sn.Gamma());

@@ -51,7 +51,45 @@ float MyBij(const STR_INVOER_GEG* IG, const STR_KRACHTEN* KR, int16_t s) {
     return s >= 1 && s <= KRSTL_Begrensd(KR->KR_D, IG->nDrsn) ? KR->KR_D[s - 1].msd[0] : 0.0f;
 }
 
+// C1 and C3 of a member on forks under end moments M and psi M (k = k_w = 1), by the table of the
+// elastic critical moment of monosymmetric sections (ENV 1993-1-1 Annex F, Table F.1.1).
+void C1C3Eindmomenten(float psi, float* C1, float* C3) {
+    static const float tPsi[9] = {-1.0f, -0.75f, -0.5f, -0.25f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+    static const float tC1[9] = {2.752f, 2.927f, 2.704f, 2.281f, 1.879f, 1.563f, 1.323f, 1.141f, 1.0f};
+    static const float tC3[9] = {0.0f, 0.366f, 0.676f, 0.855f, 0.939f, 0.977f, 0.992f, 0.998f, 1.0f};
+    const float p = std::clamp(psi, -1.0f, 1.0f);
+    int i = 0;
+    while (i < 7 && p > tPsi[i + 1]) ++i;
+    const float f = (p - tPsi[i]) / (tPsi[i + 1] - tPsi[i]);
+    *C1 = tC1[i] + f * (tC1[i + 1] - tC1[i]);
+    *C3 = tC3[i] + f * (tC3[i + 1] - tC3[i]);
+}
+
 }  // namespace
+
+// The elastic critical moment of a tee (EN 1993-1-1 6.3.2.2(2)) over the length L between lateral
+// restraints on forks, the load at the shear centre (z_g = 0, the flange's mid-plane):
+// M_cr = C1 pi^2 E I_z / L^2 [sqrt(I_w / I_z + L^2 G I_t / (pi^2 E I_z) + (C3 z_j)^2) + C3 z_j], z_j of
+// the section positive with its flange in compression. End moments alone take C1 and C3 of their
+// ratio psi; a load along the part takes C1 = 1 (the uniform moment, the lowest) and C3 = 1 where
+// z_j < 0 and 0 where z_j > 0, which is on the safe side of the tabled values of every load case.
+float KRSTL_Mcr_Tee(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float L, float psi, bool langsLast,
+                    bool flensGedrukt) {
+    double zs = 0.0, zj = 0.0;
+    if (L <= 0.0f || P.i[1] <= 0.0 || !KRPRF_MonoSymmetrie(P.naam, P.tf, P.tw, &zs, &zj)) return 0.0f;
+    // The record's flange lies at the top (the fibre nearer the centroid).
+    if (!flensGedrukt) zj = -zj;
+    float C1 = 1.0f, C3 = 1.0f;
+    if (langsLast)
+        C3 = zj > 0.0 ? 0.0f : 1.0f;
+    else
+        C1C3Eindmomenten(psi, &C1, &C3);
+    const double E = M.e_modulus, G = M.g_modulus > 0.0f ? M.g_modulus : E / (2.0 * (1.0 + M.poisson));
+    const double Iz = P.i[1], It = P.i[4], Iw = P.i[5], L2 = double(L) * L, pi2 = 9.869604401089358;
+    const double z = C3 * zj;
+    const double wortel = std::sqrt(std::max(Iw / Iz + L2 * G * It / (pi2 * E * Iz) + z * z, 0.0));
+    return static_cast<float>(C1 * pi2 * E * Iz / L2 * (wortel + z));
+}
 
 // ---- clause functions ---------------------------------------------------------------------------
 
@@ -279,15 +317,18 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
         } else if (klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2) {
             W = P.wpl[0];
         } else if (klasse == DRSN_KLASSE_3) {
-            W = P.w[0];
+            W = KRSTL_WelMin(P, 0);
         } else if (klasse == DRSN_PLOOIGEVOELIG && !EN3_P12_Bijlage_E_Weff(P, D, 1, &W)) {
             // Annex E: W_eff,y at 20 C with k_p0.2,theta (above); without an effective section W_el.
-            W = P4 ? P4->w[0] : P.w[0];
+            W = P4 ? std::min(P4->w[0], KRSTL_WelMin(P, 0)) : KRSTL_WelMin(P, 0);
         }
         const int16_t zone = std::clamp<int16_t>(KRSTL_GetDrsnTypeOpDoorsnede(IG, g), 0, 2);
         const float ky = IG->ky_Theta[zone], kE = IG->kE_Theta[zone];
         const bool gevoelig = NA3_P11_Bijlage_NB_NB_1_h1_IsPrfKipGevoelig(P.type, P.h, P.b) == JA &&
                               KRPRF_IsProfKenmerk(P.type, KENMERK_KIP_BEREKEND);
+        // A tee buckles laterally by 6.3.2.2 with its own M_cr (Annex NB.NB holds for I-sections); it
+        // was taken with chi_LT = 1.
+        const bool tee = KRPRF_IsProfKenmerk_T_Vormig(P.type) != 0;
         const int32_t kromme = iVormig ? EN3_P11_6_3_2_3_Tabel_6_5(P.gewalst, P.b, P.h)
                                        : EN3_P11_6_3_2_2_Tabel_6_4(iVormig, P.gewalst, P.b, P.h);
 
@@ -330,7 +371,17 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
                 const bool meer = in.aantal_delen[zijde] > 1;
                 const float q = meer ? in.kip_q[zijde][deel] : in.qlast;
                 const float F = meer ? in.kip_F[zijde][deel] : in.plast;
-                if (gevoelig) {
+                if (tee) {
+                    const bool langsLast = std::fabs(q) > 1e-6f || std::fabs(F) > 1e-3f;
+                    const bool flensBoven = P.h - P.e[0] <= P.e[0];
+                    tus.Mcr = KRSTL_Mcr_Tee(P, MG[m], lst, beta, langsLast, (zijde == 0) == flensBoven);
+                    tus.lkip = lst;
+                    lambda = tus.Mcr > 0.001f ? Wortel(static_cast<double>(W) * fy / tus.Mcr) : 999.0f;
+                    if (brand) {
+                        tus.brand.lambda_LT_rel_T20 = lambda;
+                        lambda = EN3_P12_4_2_3_3_h5_lambda_rel_theta_com(lambda, ky, kE);
+                    }
+                } else if (gevoelig) {
                     const float M = std::fabs(Mli) >= std::fabs(Mre) ? Mli : Mre;
                     NA3_P11_Bijlage_NB_NB_Bepaling_Mcr(PG, MG, IG, M, beta, q, F, in.aangrijp, beginCode, eindCode,
                                                        KR->lschema[0], lgaf, lst, in.kipkeuze, p, m, g, in.soortBelasting,
@@ -349,6 +400,7 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
 
             float lambda0 = 0.0f, betaNA = 0.0f;
             NA3_P11_6_3_2_3_h1(&lambda0, &betaNA);
+            if (tee) lambda0 = 0.2f;  // 6.3.2.2(4): lambda_LT,0 of the general case
             float Mmax = 0.0f, Mmin = 0.0f;
             KRSTL_BepaalMaxMomentInKipDeel(KR, static_cast<int16_t>(deel + 1), zijde, set, &Mmax, &Mmin, nullptr);
             const float MEd = zijde == 0 ? Mmin : Mmax;
@@ -357,7 +409,7 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
                 in.chi_LT_ongered = 0.0f;
                 tus.f_red = tus.kc = 0.0f;
                 in.frm_Chi_LT = KIP_FRM_6_3_2_2_4;
-            } else if (iVormig || gevoelig) {
+            } else if (iVormig || gevoelig || tee) {
                 const float alpha = NA3_P11_6_3_2_2_h2_Alpha(kromme);
                 if (!iVormig) tus.alpha_LT = alpha;
                 if (brand) {

@@ -26,6 +26,11 @@ KR_CAPI int32_t EN3_P11_6_3_2_Toets(const STR_STL_ALGEMEEN* SA, const STR_BASIS_
                                     STR_PROFIEL_GEG* PG4, STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR,
                                     STR_BELASTINGSOORT* BEL, STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC);
 // Mb,Rd of the 0-based part of a side in a data set; fills the result set.
+// The elastic critical moment of a tee [Nmm] over the length L [mm] between lateral restraints on
+// forks (EN 1993-1-1 6.3.2.2(2), with z_j): psi the ratio of the end moments, langsLast a load
+// along the part, flensGedrukt the flange on the compressed side; 0 without the section's values.
+float KRSTL_Mcr_Tee(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float L, float psi, bool langsLast,
+                    bool flensGedrukt);
 KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                 STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT* BEL,
                                 STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC, int32_t deel, int32_t zijde,

@@ -57,7 +57,7 @@ void KipW(const Snede& sn, bool brand, float* W, float* f) {
     if (!brand) return KRSTL_Bep_BuigModulusStaaf(*sn.P, sn.P4, *sn.D, 1, W, f);
     *f = sn.Fyd();
     if (sn.Klasse12()) *W = sn.P->wpl[0];
-    else if (sn.Klasse() == DRSN_KLASSE_3) *W = sn.P->w[0];
+    else if (sn.Klasse() == DRSN_KLASSE_3) *W = KRSTL_WelMin(*sn.P, 0);
     else if (sn.Klasse4()) *W = sn.P4->w[0];
     else *W = 0.0001f;
 }

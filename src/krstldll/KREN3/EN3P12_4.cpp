@@ -308,8 +308,8 @@ KR_CAPI int32_t EN3_P12_4_2_3_5_h1_ToetsInteractie(const STR_STL_ALGEMEEN* SA, c
         const bool plastisch = klasse == DRSN_KLASSE_1 || klasse == DRSN_KLASSE_2;
         const bool elastisch = klasse == DRSN_KLASSE_3 || klasse == DRSN_PLOOIGEVOELIG;
         if (plastisch || elastisch) {
-            const float Wy = bijlageE ? WeY : plastisch ? p.wpl[0] : p.w[0];
-            const float Wz = bijlageE ? WeZ : plastisch ? p.wpl[1] : p.w[1];
+            const float Wy = bijlageE ? WeY : plastisch ? p.wpl[0] : KRSTL_WelMin(p, 0);
+            const float Wz = bijlageE ? WeZ : plastisch ? p.wpl[1] : KRSTL_WelMin(p, 1);
             const auto RM = [&](float W) { return W * ky * fy / gamma; };
             const uint8_t nietSamen = static_cast<uint8_t>(IG->isSchotOntwerpBezig & 0xFF);
             const float a1 = N > 0.0f ? deel(N, R(chiMin)) : 0.0f;

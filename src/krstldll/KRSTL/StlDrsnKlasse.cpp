@@ -393,6 +393,11 @@ float KRSTL_Bep_WeffBuiging(const STR_PROFIEL_GEG& P, float fy, int32_t richting
     return std::min(static_cast<float>(I / (rand + ez)), P.w[a]);
 }
 
+float KRSTL_WelMin(const STR_PROFIEL_GEG& P, int a) {
+    const int k = a == 1 ? 1 : 0;
+    return P.wn[k] > 0.0f ? std::min(P.w[k], P.wn[k]) : P.w[k];
+}
+
 bool KRSTL_IsEffectieveDoorsnede(const STR_PROFIEL_GEG& P, const STR_PROFIEL_GEG* P4, int32_t klasse) {
     return klasse == DRSN_PLOOIGEVOELIG && P4 && 0.999f * P.a > P4->a;
 }
@@ -404,7 +409,7 @@ void KRSTL_Bep_BuigModulusStaaf(const STR_PROFIEL_GEG& P, const STR_PROFIEL_GEG*
     switch (D.ePG_Klasse) {
         case DRSN_KLASSE_1:
         case DRSN_KLASSE_2: w = P.wpl[a]; break;
-        case DRSN_KLASSE_3: w = P.w[a]; break;
+        case DRSN_KLASSE_3: w = KRSTL_WelMin(P, a); break;
         case DRSN_PLOOIGEVOELIG:
             // 5.5.2(10): the member checks keep the limits of Table 5.2, so a class-4 section
             // without its effective section takes the stress up to which it stays class 3 (the
@@ -412,7 +417,7 @@ void KRSTL_Bep_BuigModulusStaaf(const STR_PROFIEL_GEG& P, const STR_PROFIEL_GEG*
             if (KRSTL_IsEffectieveDoorsnede(P, P4, D.ePG_Klasse)) {
                 w = P4->w[a];
             } else {
-                w = P.w[a];
+                w = KRSTL_WelMin(P, a);
                 s = D.fMG_sigma_plooi;
             }
             break;

@@ -59,6 +59,10 @@ float KRSTL_Bep_WeffBuiging(const STR_PROFIEL_GEG& P, float fy, int32_t richting
 // W_eff in P4: a class-4 section whose effective area lies below 0.999 A. Otherwise a class-4
 // section is checked with its gross section at its plate-buckling stress.
 bool KRSTL_IsEffectieveDoorsnede(const STR_PROFIEL_GEG& P, const STR_PROFIEL_GEG* P4, int32_t klasse);
+// The elastic modulus of axis a (0 y, 1 z) at its farther fibre, W_el,min of EN 1993-1-1 6.2.5(2)
+// and 6.3.2.1(3): the two fibres' moduli of a monosymmetric section (a tee about y, a channel
+// about z) differ, and the larger one overrated its resistance.
+float KRSTL_WelMin(const STR_PROFIEL_GEG& P, int a);
 // The section modulus about y (richting 1) or z (2) and the strength that the member checks of
 // 6.3.2 and 6.3.3 pair with it: W_pl or W_el with f_yd for classes 1 to 3, W_eff with f_yd for a
 // class-4 section on its effective section (6.3.2.1(3), Table 6.7), W_el with the plate-buckling
