@@ -91,6 +91,11 @@ enum Tekst : unsigned {
     TXT_ONTWERP_STAAF = 75044,
     TXT_BUIS_KRACHT = 75045,
     TXT_STERKTE_KWALITEIT = 75046,
+    TXT_ZONDER_INVLOED = 75081,  // keys the calculation of the type does not use
+    TXT_EXC_RANDSTAAF = 75082,
+    TXT_GEEN_BOVENKOLOM = 75083,
+    TXT_VOETPLAAT_METHODE = 75084,
+    TXT_POER_EXC = 75085,
     TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
     // the readers' (strings/host_lezers.tsv)
     TXT_GEEN_KOP = 62902,
@@ -405,6 +410,60 @@ bool ControleerSterkten(const std::string& pad, const std::vector<IniRegel>& reg
                       Invoer_Tekst(TXT_STERKTE_KWALITEIT, v, k->sleutel.c_str(),
                                    win32::Utf8ToCp1252(Bijgesneden(k->waarde)).c_str(), static_cast<double>(p.waarde)));
         return false;
+    }
+    return true;
+}
+
+// Keys the calculation of the connection type does not use are refused by their line, never passed
+// over: the chord's far end and the chord's eccentricity of a hollow-section joint, an upper column
+// where the type has none, the upper column's own section or axis (it is calculated as the running
+// column), a base plate's method other than 3 and the block's eccentricities.
+bool ControleerZonderInvloed(const std::string& pad, const std::vector<IniRegel>& regels, const STR_VERBINDING* vrb) {
+    const auto regel = [&](const char* sectie, const char* sleutel) -> const IniRegel* {
+        for (const IniRegel& r : regels)
+            if (Klein(r.sectie) == Klein(sectie) && Klein(r.sleutel) == Klein(sleutel)) return &r;
+        return nullptr;
+    };
+    const auto getal = [&](const IniRegel* r, double standaard) {
+        double v = standaard;
+        if (r && !Invoer_Getal(Bijgesneden(r->waarde), v)) v = standaard;
+        return v;
+    };
+    const auto weiger = [&](const IniRegel* r, const std::string& reden) {
+        Invoer_Weiger(pad, r->nr, "[" + r->sectie + "] " + r->sleutel, reden);
+        return false;
+    };
+    const int type = vrb->inv.alg.VerbType;
+    if (type >= 11 && type <= 16) {
+        const double fyAlg = getal(regel("ALGEMEEN", "fyd"), 235.0);
+        const double fy1 = getal(regel("PROFIELALGEMEEN-1", "fyd"), fyAlg);
+        const IniRegel* f5 = regel("PROFIELALGEMEEN-5", "fyd");
+        if (f5 && std::fabs(getal(f5, fy1) - fy1) > 0.05)
+            return weiger(f5, Invoer_Tekst(TXT_ZONDER_INVLOED, "[PROFIELALGEMEEN-1] fyd"));
+        const IniRegel* e1 = regel("PROFIELALGEMEEN-1", "Exc");
+        if (e1 && std::fabs(getal(e1, 0.0)) > 1e-9) return weiger(e1, Invoer_Tekst(TXT_EXC_RANDSTAAF));
+    }
+    const IniRegel* k4 = regel("PROFIELALGEMEEN-4", "Keuze");
+    const bool boven = k4 && getal(k4, 0.0) == 1.0;
+    if (boven && (type == 1 || type == 2 || type == 3 || type == 5))
+        return weiger(k4, Invoer_Tekst(TXT_GEEN_BOVENKOLOM, type));
+    if (boven && (type == 4 || type == 6)) {
+        const IniRegel* p4 = regel("PROFIELALGEMEEN-4", "Profiel");
+        const IniRegel* p1 = regel("PROFIELALGEMEEN-1", "Profiel");
+        if (p4 && p1 && Klein(Bijgesneden(p4->waarde)) != Klein(Bijgesneden(p1->waarde)))
+            return weiger(p4, Invoer_Tekst(TXT_ZONDER_INVLOED, "[PROFIELALGEMEEN-1] Profiel"));
+        const IniRegel* z4 = regel("PROFIELALGEMEEN-4", "ZwakkeAs");
+        if (z4 && getal(z4, 0.0) != getal(regel("PROFIELALGEMEEN-1", "ZwakkeAs"), 0.0))
+            return weiger(z4, Invoer_Tekst(TXT_ZONDER_INVLOED, "[PROFIELALGEMEEN-1] ZwakkeAs"));
+    }
+    if (type == 1) {
+        const IniRegel* m = regel("PROFIELALGEMEEN-2", "Methode");
+        if (m && getal(m, 3.0) != 3.0) return weiger(m, Invoer_Tekst(TXT_VOETPLAAT_METHODE));
+        for (const char* k : {"PoerExcX", "PoerExcY"}) {
+            const IniRegel* e = regel("POERGEGEVENS", k);
+            if (e && std::fabs(getal(e, 0.0)) > 1e-9)
+                return weiger(e, Invoer_Tekst(TXT_POER_EXC));
+        }
     }
     return true;
 }
@@ -791,7 +850,7 @@ bool Job::Lees() {
         case 0: {
             const std::vector<IniRegel>& regels = regels_;
             if (!ControleerRegels(o_.bestand, regels, Geschreven()) || !ControleerSecties(o_.bestand, regels, vrb_, o_.ontwerp) ||
-                !ControleerSterkten(o_.bestand, regels, vrb_))
+                !ControleerSterkten(o_.bestand, regels, vrb_) || !ControleerZonderInvloed(o_.bestand, regels, vrb_))
                 return false;
             standaard_ = Standaardwaarden(o_.bestand, regels, vrb_->inv.alg.VerbType == 1);
             return BoutenPerRijGebruikt();

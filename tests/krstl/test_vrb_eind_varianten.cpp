@@ -60,12 +60,12 @@ TEST_F(EindVariantTest, FlushEndPlate) {
 //   277.547.
 // - Rows as for the flush plate: row 2 231461 (column flange), row 1 limited by the column web in
 //   compression at the haunch flange.
-// - Column web in compression: the calculation spreads the haunch flange tfb 13.5 through the
-//   plate at 45 degrees on both sides, 2 tp = 40, without the weld legs of (6.11) (they would add
-//   2 sqrt 2 x 8 = 22.6, conservative to leave out): beff = 13.5 + 40 + 205 = 258.5; omega with
-//   258.5 x 8.5 / 3725 = 0.58989: 0.82976, Fc,wc = 428465; lambda_p = 0.932 sqrt(258.5 x 208 x 235
-//   / (210000 x 8.5^2)) = 0.85052, rho 0.89927: 385308 (criterion 15).
-// - Row 1 = 385308 - 231461 = 153847; Mj,Rd = 231461 x 517.547 + 153847 x 277.547 = 162.49e6 Nmm.
+// - Column web in compression, (6.9) at the haunch flange: tfb 13.5, the weld legs of the haunch
+//   flange's weld afe 8, 2 sqrt 2 x 8 = 22.627, the spread through the plate 2 tp = 40 and 5 (tfc +
+//   s) = 205: beff = 281.127; omega with 281.127 x 8.5 / 3725 = 0.64150: 0.80714, Fc,wc = 453251;
+//   lambda_p = 0.932 sqrt(281.127 x 208 x 235 / (210000 x 8.5^2)) = 0.88696, rho 0.87322: 395787
+//   (criterion 15).
+// - Row 1 = 395787 - 231461 = 164326; Mj,Rd = 231461 x 517.547 + 164326 x 277.547 = 165.40e6 Nmm.
 TEST_F(EindVariantTest, HaunchUnderTheBeam) {
     STR_VERBINDING* vrb = Knoop(1, 2);
     ASSERT_NE(vrb, nullptr);
@@ -88,14 +88,43 @@ TEST_F(EindVariantTest, HaunchUnderTheBeam) {
     const STR_RES_MOMENT& rsm = vrb->rsm[0];
     EXPECT_NEAR(rsm.h[1], 517.547, 0.01);
     EXPECT_NEAR(rsm.h[0], 277.547, 0.01);
-    EXPECT_NEAR(rsm.FddLijfDP.bef, 258.5, 0.01);
-    EXPECT_NEAR(rsm.FddLijfDP.Fcap, 428465, 428465 * 0.01);
-    EXPECT_NEAR(rsm.FplLijfDP.Fcap, 385308, 385308 * 0.01);
+    EXPECT_NEAR(rsm.FddLijfDP.bef, 281.127, 0.01);
+    EXPECT_NEAR(rsm.FddLijfDP.Fcap, 453251, 453251 * 0.01);
+    EXPECT_NEAR(rsm.FplLijfDP.Fcap, 395787, 395787 * 0.01);
     EXPECT_NEAR(rsm.FTD[1], 231461, 231461 * 0.01);
-    EXPECT_NEAR(rsm.FTD[0], 153847, 153847 * 0.01);
+    EXPECT_NEAR(rsm.FTD[0], 164326, 164326 * 0.01);
     EXPECT_EQ(rsm.MaatgKrit, 15);
-    EXPECT_NEAR(rsm.M_vud, 162.49e6, 162.49e6 * 0.01);
+    EXPECT_NEAR(rsm.M_vud, 165.40e6, 165.40e6 * 0.01);
     EXPECT_GT(rsm.Mc, rsm.M_vud) << "the beam at the haunch toe carries more than the joint";
+    // The beam flange in compression, 6.2.6.7, at the haunch: the haunched section (IPE 400, web 200 x
+    // 8, flange 180 x 15.093 along the plate; h 615.09) has W_pl 2389.45e3 mm3 (fillets as two lumps),
+    // M_c,Rd 561.52 kNm, / (615.09 - 15.09) = 935870; h > 600: at most 180 x 13.5 x 235 / 0.8 = 713813.
+    EXPECT_NEAR(rsm.FddLijfZijdeEP[1].Fcap, 713813, 713813 * 0.002);
+}
+
+// The same haunch 150 high (slope 150 over 400, flange 13.5 x 1.0680 = 14.418 along the plate): the
+// haunched section is 564.42 deep, below 600, so F_c,fb,Rd = M_c,Rd / (h - t_fb) alone: W_pl
+// 2157.22e3 mm3, M_c,Rd 506.95 kNm, / (564.42 - 14.42) = 921722.
+TEST_F(EindVariantTest, HaunchUnderTheBeamBelow600) {
+    STR_VERBINDING* vrb = Knoop(1, 2);
+    ASSERT_NE(vrb, nullptr);
+    STR_KOP_PLAAT& plt = vrb->inv.plt[0];
+    plt.h = 623.5f;
+    plt.Exc = -121.75f;
+    vrb->inv.btp[0][0].v[0] = 303.5f;
+    vrb->inv.btp[0][0].v[1] = 543.5f;
+    STR_KONSOLE& k = vrb->inv.kon[1][0];
+    k.Keuze = 2;
+    k.h = 150;
+    k.tw = 8;
+    k.l = 400;
+    k.b = 180;
+    k.tf = 13.5f;
+    k.fyd_kwal = k.fyd_reken = 235;
+    k.las_we = k.las_wf = k.las_fw = {5, 3, 3};
+    k.las_fe = k.las_ff = {8, 3, 3};
+    Reken(vrb);
+    EXPECT_NEAR(vrb->rsm[0].FddLijfZijdeEP[1].Fcap, 921722, 921722 * 0.002);
 }
 
 // The extended plate with column stiffeners 2 x 140 x 12 (S235, welds a 6) at both beam flanges,

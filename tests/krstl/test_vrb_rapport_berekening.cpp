@@ -210,8 +210,28 @@ TEST(VrbRapportKolommen, CellWiderThanItsColumnWraps) {
     EXPECT_TRUE(leeg);
 }
 
-// An error message suppresses the result and check tables; the overview is printed.
-TEST_F(BerekeningTest, ErrorMessageSuppressesTheTables) {
+// A blocking message (the calculation did not run) suppresses the result and check tables; the
+// overview is printed.
+TEST_F(BerekeningTest, BlockingMessageSuppressesTheTables) {
+    STR_VERBINDING* vrb = Berekend();
+    ASSERT_NE(vrb, nullptr);
+    STR_VRB_STATUS& s = vrb->stat[vrb->nstat++];
+    s = STR_VRB_STATUS{};
+    s.Melding = 5;
+    s.Prioriteit = VRB_PRIORITEIT_BLOKKEREND;
+    CKrgPagina p;
+    const std::vector<std::string> r = Rapport(p, vrb);
+    // Neither component rows nor joint checks (the glossary may still name the tables).
+    EXPECT_EQ(Regel(r, "@Kol@lijf op afschuiving"), nullptr);
+    EXPECT_EQ(Regel(r, "Kolomlijf op afschuiving\t"), nullptr);
+    EXPECT_EQ(Regel(r, "V_wp,Ed = "), nullptr);
+    EXPECT_EQ(Regel(r, "T-stukken van de kopplaat"), nullptr);
+    EXPECT_NE(Regel(r, "Fouten"), nullptr);
+}
+
+// An error the calculation found (priority 6 to 9, a weld below its throat) comes with the tables it
+// follows from, and with the overview.
+TEST_F(BerekeningTest, CalculationErrorKeepsTheTables) {
     STR_VERBINDING* vrb = Berekend();
     ASSERT_NE(vrb, nullptr);
     STR_VRB_STATUS& s = vrb->stat[vrb->nstat++];
@@ -220,11 +240,9 @@ TEST_F(BerekeningTest, ErrorMessageSuppressesTheTables) {
     s.Prioriteit = 8;
     CKrgPagina p;
     const std::vector<std::string> r = Rapport(p, vrb);
-    // Neither component rows nor joint checks (the glossary may still name the tables).
-    EXPECT_EQ(Regel(r, "@Kol@lijf op afschuiving"), nullptr);
-    EXPECT_EQ(Regel(r, "Kolomlijf op afschuiving\t"), nullptr);
-    EXPECT_EQ(Regel(r, "V_wp,Ed = "), nullptr);
-    EXPECT_EQ(Regel(r, "T-stukken van de kopplaat"), nullptr);
+    EXPECT_NE(Regel(r, "Kolomlijf op afschuiving\t"), nullptr);
+    EXPECT_NE(Regel(r, "V_wp,Ed = "), nullptr);
+    EXPECT_NE(Regel(r, "T-stukken van de kopplaat"), nullptr);
     EXPECT_NE(Regel(r, "Fouten"), nullptr);
 }
 

@@ -196,6 +196,94 @@ LiggerDoorsnede BepLiggerDoorsnede(STR_VERBINDING* vrb, int32_t zijde) {
 
 bool IsDrukMethode(int32_t methode) { return methode == 1 || methode == 2 || methode == 3 || methode == 6; }
 
+// A strip of a built-up section: its lower edge, depth, width and yield strength.
+struct Strook {
+    double y, h, b, fy;
+};
+
+// M_pl (plastic) or M_el (elastic, the extreme fibres) of strips of one section, in Nmm, fy / 1.
+double MomentStroken(const Strook* s, int n, bool plastisch) {
+    double F = 0.0, H = 0.0;
+    for (int i = 0; i < n; ++i) {
+        F += s[i].b * s[i].h * s[i].fy;
+        H = std::max(H, s[i].y + s[i].h);
+    }
+    if (F <= 0.0 || H <= 0.0) return 0.0;
+    if (plastisch) {
+        // The plastic neutral axis halves the yield force.
+        auto onder = [&](double y) {
+            double f = 0.0;
+            for (int i = 0; i < n; ++i) f += s[i].b * std::clamp(y - s[i].y, 0.0, s[i].h) * s[i].fy;
+            return f;
+        };
+        double lo = 0.0, hi = H;
+        for (int k = 0; k < 80; ++k) (onder(0.5 * (lo + hi)) < 0.5 * F ? lo : hi) = 0.5 * (lo + hi);
+        const double yp = 0.5 * (lo + hi);
+        double M = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const double a = s[i].y, b = s[i].y + s[i].h;
+            // The first moment about yp of the parts below and above it.
+            const double lo1 = std::min(b, yp), hi1 = std::max(a, yp);
+            if (lo1 > a) M += s[i].b * s[i].fy * ((yp - a) * (yp - a) - (yp - lo1) * (yp - lo1)) / 2.0;
+            if (hi1 < b) M += s[i].b * s[i].fy * ((b - yp) * (b - yp) - (hi1 - yp) * (hi1 - yp)) / 2.0;
+        }
+        return M;
+    }
+    double A = 0.0, Sy = 0.0;
+    for (int i = 0; i < n; ++i) {
+        A += s[i].b * s[i].h;
+        Sy += s[i].b * s[i].h * (s[i].y + s[i].h / 2.0);
+    }
+    const double yc = Sy / A;
+    double I = 0.0, M = 1e300;
+    for (int i = 0; i < n; ++i) {
+        const double e = s[i].y + s[i].h / 2.0 - yc;
+        I += s[i].b * s[i].h * (s[i].h * s[i].h / 12.0 + e * e);
+    }
+    for (int i = 0; i < n; ++i) {
+        const double v = std::max(std::fabs(s[i].y - yc), std::fabs(s[i].y + s[i].h - yc));
+        if (v > 0.0) M = std::min(M, s[i].fy * I / v);
+    }
+    return M < 1e299 ? M : 0.0;
+}
+
+// 6.2.6.7(1), (2) at a haunch with a flange (Keuze 2) on flange k: F_c,fb,Rd = M_c,Rd / (h - t_fb) of the
+// haunched section at the face (beam, haunch web and flange; plastic for a class 1 or 2 beam, else
+// elastic), h and t_fb measured along the face; above 600 mm the web's share is held to 20 %, so at
+// most the haunch flange's resistance / 0.8. The plain beam's M_c,Rd was taken before.
+float DrukVout(STR_VERBINDING* vrb, int32_t zijde, int k, const LiggerDoorsnede& d) {
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    const STR_KONSOLE& kon = inv.kon[k][zijde - 2];
+    const STR_PROFIEL_GEG& pg = inv.pg[zijde - 1];
+    const float gM0 = inv.mg[zijde - 1].Gamma_M0 > 0.0f ? inv.mg[zijde - 1].Gamma_M0 : 1.0f;
+    const double fyb = KRVRB_GetFyd(inv.mg, &inv.ig, zijde - 1), fyk = kon.fyd_reken;
+    float l = 0, A = 0, B = 0, C = 0;
+    KRVRB_BepConHoeken(vrb, zijde, k + 1, 1, &l, &A, &B, &C);
+    const double c = std::cos((90.0 - A) * kGraad);
+    const double tfv = c > 0.1 ? kon.tf / c : kon.tf;
+    const double h = ProfAfm_H(vrb, zijde - 1), tf = pg.tf, y0 = tfv + kon.h;
+    // The root fillets of a rolled beam as two strips at their centroids.
+    const double r = pg.gewalst == GEWALST ? pg.r : 0.0;
+    const double af = (4.0 - kPi) * r * r / 2.0, yr = 0.2234 * r;
+    const Strook st[7] = {{0.0, tfv, kon.b, fyk},
+                          {tfv, kon.h, kon.tw, fyk},
+                          {y0, tf, pg.b, fyb},
+                          {y0 + tf, h - 2.0 * tf, pg.tw, fyb},
+                          {y0 + h - tf, tf, pg.b, fyb},
+                          {y0 + tf + yr, 1.0, af, fyb},
+                          {y0 + h - tf - yr - 1.0, 1.0, af, fyb}};
+    const int klasse = inv.pg[zijde - 1].default_klasse;
+    double M = MomentStroken(st, r > 0.0 ? 7 : 5, klasse >= 1 && klasse <= 2) / gM0;
+    // A shear reduction of the beam (6.2.8) is kept in the same proportion.
+    const float M0 = EN3_P11_6_2_5_MomCap(inv.pg, inv.pg4, inv.mg, &inv.ig, static_cast<int16_t>(zijde), 0, nullptr,
+                                          nullptr, 1);
+    if (M0 > 0.0f && d.McRd > 0.0f && d.McRd < M0) M *= d.McRd / M0;
+    const double H = y0 + h;
+    double F = M / (H - tfv);
+    if (H > 600.0) F = std::min(F, kon.b * kon.tf * fyk / gM0 / 0.8);
+    return static_cast<float>(F);
+}
+
 }  // namespace
 
 float EN3_P18_6_2_6_7_McRd(STR_VERBINDING* vrb, int32_t zijde) {
@@ -401,7 +489,7 @@ KR_CAPI int32_t EN3_P18_6_2_6_7(STR_VERBINDING* vrb, int32_t zijde) {
     return KrGuard(0, [&] {
         if (!vrb || !IsBalkZijde(zijde)) return 0;
         STR_VERBINDING_INVOER& inv = vrb->inv;
-        const int s = zijde - 2, o = 1 - s;
+        const int s = zijde - 2;
         const STR_PROFIEL_ALG& pa = inv.pa[zijde - 1];
         const STR_PROFIEL_GEG& pg = inv.pg[zijde - 1];
         const float fy = KRVRB_GetFyd(inv.mg, &inv.ig, zijde - 1);
@@ -417,24 +505,15 @@ KR_CAPI int32_t EN3_P18_6_2_6_7(STR_VERBINDING* vrb, int32_t zijde) {
         LiggerDoorsnede d;
         float Fc[2] = {};
         for (int k = 0; k < 2; ++k) {
-            bool verspringing = false;
             if (inv.alg.VerbType == 3) {
                 for (int z = 2; z <= 3; ++z)
                     if (!IsDrukMethode(inv.pa[z - 1].Methode))
                         TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown connection method");
-                auto niveau = [&](int z) {
-                    const STR_RES_MOMENT& r = vrb->rsm[z - 2];
-                    return KRVRB_BepOnderkantVerbinding(vrb, z) + (k == 1 ? r.PlaatsDrukPuntOnder : r.PlaatsDrukPuntBoven);
-                };
-                const float dit = niveau(zijde), ander = niveau(o + 2);
-                verspringing = k == 1 ? ander - dit > pg.tf : dit - pg.tf > ander;
             }
-            if (verspringing) {
-                Fc[k] = pg.tw *
-                     (inv.pg[o + 1].tf + 2.0f * static_cast<float>(kWortel2) * inv.plt[o].las_f.a +
-                      2.0f * inv.plt[o].t + 5.0f * inv.plt[s].t) *
-                     fy / inv.mg[zijde - 1].Gamma_M0;
-            } else {
+            // A splice of two beams of different depth: each side's flange in compression by its own
+            // section (6.2.6.7). The web of the deeper beam crushed under the other's flange made the
+            // deeper beam weaken the joint below the splice of the smaller beam alone.
+            {
                 if (!d.ok) d = BepLiggerDoorsnede(vrb, zijde);
                 if (!d.ok) return 0;
                 const float gM0 = inv.mg[zijde - 1].Gamma_M0;
@@ -451,6 +530,11 @@ KR_CAPI int32_t EN3_P18_6_2_6_7(STR_VERBINDING* vrb, int32_t zijde) {
                 }
                 const float hArm = ProfAfm_H(vrb, zijde - 1) - pg.tf;
                 Fc[k] = std::max(std::min(Ffl, Fpl), KRUTL_fSafeDivide(d.McRd, hArm, 0.0f, 1e-15f));
+                // 6.2.6.7: the haunched section where a haunch with a flange is at this flange (the
+                // plain beam's value was taken there); 6.2.6.7(2) for a beam deeper than 600 mm.
+                if (inv.kon[k][s].Keuze == 2) Fc[k] = DrukVout(vrb, zijde, k, d);
+                else if (ProfAfm_H(vrb, zijde - 1) > 600.0f)
+                    Fc[k] = std::min(Fc[k], pg.b * pg.tf * fy / gM0 / 0.8f);
             }
         }
         for (int k = 0; k < 2; ++k) {

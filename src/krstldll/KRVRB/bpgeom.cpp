@@ -629,12 +629,14 @@ void DrukPunten(STR_VERBINDING* vrb, int32_t zijde) {
                            : KRVRB_BepBovenkantKolom(vrb, zijde) - pTop;
         }
         float bb = 0.0f, pp = 0.0f;
+        // The weld at the compression flange: the haunch flange's own (afe) at a haunch with a flange.
+        const float af = kon.Keuze == 2 ? kon.las_fe.a : plt.las_f.a;
         if (gelast) {
-            KRVRB_BepaalPlaatsDrukpunt_Gelast(kol.gewalst, tfc, rc, halveTwc, e, pa.Hoek, tfb, plt.las_f.a, kon.Keuze,
+            KRVRB_BepaalPlaatsDrukpunt_Gelast(kol.gewalst, tfc, rc, halveTwc, e, pa.Hoek, tfb, af, kon.Keuze,
                                               kon.h, kon.l, kon.tf, hoek, pos, &bb, &pp);
         } else {
             const float m = pos == 2 ? prOnder - pOnder : pTop - prTop;
-            KRVRB_BepaalPlaatsDrukpunt_Gebout(kol.gewalst, tfc, rc, halveTwc, e, pa.Hoek, tfb, plt.t, plt.las_f.a, m,
+            KRVRB_BepaalPlaatsDrukpunt_Gebout(kol.gewalst, tfc, rc, halveTwc, e, pa.Hoek, tfb, plt.t, af, m,
                                               kon.Keuze, kon.h, kon.l, kon.tf, hoek, pos, &bb, &pp);
         }
         if (pos == 1)

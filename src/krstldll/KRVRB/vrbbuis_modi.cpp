@@ -43,10 +43,14 @@ float Bm(const STR_VERBINDING* v, int k, int i) { return Staaf(i) ? v->bw[k].fBm
 
 Cap ZijWand(const STR_VERBINDING* v, int k) {
     const int a = v->bw[k].iStaaf[1];
-    return Bereken([&](float* N, int32_t* c, int32_t* f) {
+    Cap r = Bereken([&](float* N, int32_t* c, int32_t* f) {
         EN3_P18_7_5_2_1_Tabel_7_11_TYX_ChordSideWallBuckling_beta_1_00(T0(v), v->bw[k].fFkd, GM5(), SinHoek(v, a),
                                                                        ProfAfm_H(v, a), Rond(v, a), N, c, f);
     });
+    // Table 7.11 side wall (T, Y and X joints): k_n fb t0 ..., with k_n of the chord's n at beta 1.0; the
+    // clause function leaves k_n out, so a compressed chord was taken at its full side wall.
+    if (Eurocode()) r.N *= EN3_P18_7_5_2_1_Tabel_7_11_en_7_12_kn(v->ba.fNverh, 1.0f);
+    return r;
 }
 
 Cap Vlak085(const STR_VERBINDING* v, int i, float beta) {

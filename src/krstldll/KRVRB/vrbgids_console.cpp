@@ -94,6 +94,19 @@ Lus RijLus(const STR_VERBINDING* vrb, int32_t zijde) {
 
 bool Gebout(int32_t m) { return m == 1 || m == 3 || m == 6; }
 
+// The haunch's web welds against their required throat: the smallest given of the web to the end
+// plate (awe), to the beam flange (awf) and, with a flange, of the flange to the web (afw); only awe
+// was compared, so awf and afw were neither checked nor used. A throat not given (0) is left out.
+float LijfLassen(const STR_KONSOLE& kon, bool metFlens) {
+    float a = kon.las_we.a;
+    auto neem = [&](float x) {
+        if (x > 0.0f && (a <= 0.0f || x < a)) a = x;
+    };
+    neem(kon.las_wf.a);
+    if (metFlens) neem(kon.las_fw.a);
+    return a;
+}
+
 const STR_BOUTRIJGEGEVENS* KopplaatRij(const STR_VERBINDING* vrb, int32_t zijde, int32_t rij) {
     const STR_VERBINDING_TUSRES* tus = vrb->pTusRes.get();
     if (!tus || rij < 1 || rij > VRB_MAX_BOUTRIJEN) return nullptr;
@@ -389,7 +402,7 @@ KR_CAPI void SB_88_106_FRM_5_3_A(STR_VERBINDING* vrb, int32_t zijde) {
         Melding(vrb, 132, 16, zijde, z.c, 3, 5, FRM_GIDS_5_3_A, kon.tw, pg.tw);
         int32_t sub = 25;
         const float aw = MtgLasConsoleLijf(vrb, zijde, z.c - 1, verh, 1.0f, 1, &sub);
-        Melding(vrb, 133, 16, zijde, z.c, sub, 4, code, kon.las_we.a, aw);
+        Melding(vrb, 133, 16, zijde, z.c, sub, 4, code, LijfLassen(kon, true), aw);
     });
 }
 
@@ -436,7 +449,8 @@ KR_CAPI void SB_88_106_FRM_5_3_B(STR_VERBINDING* vrb, int32_t zijde) {
         int32_t sub = 25;
         const float aw1 = hf > 0.0f ? bw * F / (hf * std::sqrt(2.0f)) : 0.0f;
         const float aw2 = MtgLasConsoleLijf(vrb, zijde, z.t - 1, verh, 1.0f, 1, &sub);
-        Melding(vrb, 129, 16, zijde, z.t, sub, 4, aw1 > aw2 ? FRM_GIDS_5_3_B : code, kon.las_we.a, std::max(aw1, aw2));
+        Melding(vrb, 129, 16, zijde, z.t, sub, 4, aw1 > aw2 ? FRM_GIDS_5_3_B : code, LijfLassen(kon, true),
+                std::max(aw1, aw2));
 
         // The flange weld to the beam flange.
         float Ff = 0.0f, breedte = 0.0f, fverh = 0.0f;
@@ -528,7 +542,8 @@ KR_CAPI void SB_88_106_FRM_5_4_A(STR_VERBINDING* vrb, int32_t zijde) {
         int32_t sub = 25;
         const float a1 = kon.l > 0.0f ? r * B * pg.tf / (1.65f * kon.l) : 0.0f;
         const float a2 = MtgLasConsoleLijf(vrb, zijde, z.c - 1, verh, 1.0f, 0, &sub);
-        Melding(vrb, 133, 16, zijde, z.c, sub, 4, a1 > a2 ? FRM_GIDS_5_4_A : code, kon.las_we.a, std::max(a1, a2));
+        Melding(vrb, 133, 16, zijde, z.c, sub, 4, a1 > a2 ? FRM_GIDS_5_4_A : code, LijfLassen(kon, false),
+                std::max(a1, a2));
         FlensPlaatRegels(vrb, zijde, z.c, kon);
     });
 }
@@ -569,7 +584,8 @@ KR_CAPI void SB_88_106_FRM_5_4_B(STR_VERBINDING* vrb, int32_t zijde) {
             int32_t sub = 25;
             const float a1 = bw * tr * std::sqrt(2.0f) / 2;
             const float a2 = MtgLasConsoleLijf(vrb, zijde, z.t - 1, verh, 1.0f, 0, &sub);
-            Melding(vrb, 129, 16, zijde, z.t, sub, 5, a1 > a2 ? FRM_GIDS_5_4_B : code, kon.las_we.a, std::max(a1, a2));
+            Melding(vrb, 129, 16, zijde, z.t, sub, 5, a1 > a2 ? FRM_GIDS_5_4_B : code, LijfLassen(kon, false),
+                    std::max(a1, a2));
         }
         FlensPlaatRegels(vrb, zijde, z.t, kon);
     });

@@ -30,6 +30,13 @@ bool Aanwezig(const STR_VERBINDING* vrb, int32_t a) { return Zijde(vrb, a) && vr
 bool GeenKolomlijf(const STR_VERBINDING* vrb) { return vrb->inv.alg.VerbType == 1 || vrb->inv.alg.VerbType == 3; }
 int Rijen(const STR_VERBINDING* vrb, int32_t a) { return std::clamp<int>(vrb->inv.btp[0][a - 2].NRij, 0, 10); }
 
+// 6.2.7.2(7): the flange force of a side is held to V_wp,Rd / beta; beta 0 (balanced moments) sets no
+// panel limit. The whole V_wp,Rd whatever beta was taken before, and a surplus of the other side's
+// moment on top of it.
+double PaneelGrens(const STR_RES_MOMENT& r) {
+    return r.beta > 0.001f ? static_cast<double>(r.FvdLijfDP.Fcap) / r.beta : VRB_GEEN_LIMIET;
+}
+
 // The moment-fixed beams: beams present whose fastening is not a shear method.
 int AantalMomentVast(const STR_VERBINDING* vrb) {
     int n = 0;
@@ -230,11 +237,8 @@ KR_CAPI void KRVRB_BerekeningHIMoment_Stap8(STR_VERBINDING* vrb, int32_t zijde) 
             rsm.FvdLijfDP.Fcap = VRB_GEEN_LIMIET;
             return;
         }
+        // V_wp,Rd of (6.7) as it is: beta (6.2.7.2(7)) accounts for the other side's moment.
         KRVRB_BepAfschCapKolomlijf(vrb, zijde);
-        int32_t vlag = 0;
-        float sp = 0.0f;
-        KRVRB_Bepaal_Afsch_Overcapaciteit(vrb, zijde, &vlag, &sp);
-        rsm.FvdLijfDP.Fcap += sp;
     });
 }
 
@@ -250,7 +254,7 @@ KR_CAPI void KRVRB_BerekeningHIMoment_Stap9(STR_VERBINDING* vrb, int32_t zijde, 
         float sp = 0.0f;
         KRVRB_Bepaal_Afsch_Overcapaciteit(vrb, zijde, &vlag, &sp);
         const bool toets = vlag == 1 || vrb->inv.alg.AfschuivingAktief != 0;
-        if (toets && rsm.FvdLijfDP.Fcap < F && rsm.beta > 0.0f) { F = rsm.FvdLijfDP.Fcap; *K = 13; }
+        if (toets && PaneelGrens(rsm) < F) { F = PaneelGrens(rsm); *K = 13; }
         if (vlag == 1) vrb->inv.alg.AfschuivingAktief = vlag;
         *Fc = F;
     });
@@ -541,11 +545,8 @@ KR_CAPI void KRVRB_BerekeningGelasteMomentVerbinding(STR_VERBINDING* vrb, int32_
             KRVRB_BepDrukCapKolomlijf(vrb, zijde);
             rsm.FddLijfDP.Fcap = std::max(0.0f, rsm.FddLijfDP.Fcap - N);
             rsm.FplLijfDP.Fcap = std::max(0.0f, rsm.FplLijfDP.Fcap - N);
+            // V_wp,Rd of (6.7) as it is: beta (6.2.7.2(7)) accounts for the other side's moment.
             KRVRB_BepAfschCapKolomlijf(vrb, zijde);
-            int32_t vlag = 0;
-            float sp = 0.0f;
-            KRVRB_Bepaal_Afsch_Overcapaciteit(vrb, zijde, &vlag, &sp);
-            rsm.FvdLijfDP.Fcap += sp;
         }
         KRVRB_BepTrekCapLiggerlijf(vrb, zijde);
         rsm.FtdLijfEP.Fcap = std::max(0.0f, rsm.FtdLijfEP.Fcap + N);
@@ -564,10 +565,10 @@ KR_CAPI void KRVRB_BerekeningGelasteMomentVerbinding(STR_VERBINDING* vrb, int32_
         float sp = 0.0f;
         KRVRB_Bepaal_Afsch_Overcapaciteit(vrb, zijde, &vlag, &sp);
         if (vlag == 1) {
-            KRVRB_BepMinimumMetKriterium(&F, &K, rsm.FvdLijfDP.Fcap, 13);
+            KRVRB_BepMinimumMetKriterium(&F, &K, static_cast<float>(PaneelGrens(rsm)), 13);
             vrb->inv.alg.AfschuivingAktief = vlag;
         } else if (vrb->inv.alg.AfschuivingAktief != 0) {
-            KRVRB_BepMinimumMetKriterium(&F, &K, rsm.FvdLijfDP.Fcap, 13);
+            KRVRB_BepMinimumMetKriterium(&F, &K, static_cast<float>(PaneelGrens(rsm)), 13);
         }
         rsm.MaatgKrit = K;
         rsm.M_vud = static_cast<float>(z * F);

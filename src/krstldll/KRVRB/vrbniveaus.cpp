@@ -269,11 +269,15 @@ KR_CAPI void KRVRB_BepaalPlaatsDrukpunt_Gebout(int32_t kolomSoort, float tfc, fl
                 pp = m - c0;
                 break;
             case 2: {
+                // (6.9) at the haunch flange: t_fb + 2 sqrt2 a_p + 5 (t_fc + s) + s_p, with a_p the haunch
+                // flange's weld to the plate (af here) on both sides, as at a beam flange; the weld
+                // term was left out.
                 const float k = static_cast<float>(conTf / std::cos(conHoek * kGraad));
-                k1 = tp;
+                const float rest = m - conHoogte - k;
+                k1 = static_cast<float>(kWortel2) * af + tp;
                 k2 = k + std::min(m, 0.0f);
-                k3 = std::min(k1, std::max(0.0f, m - conHoogte - k));
-                k4 = std::min(w, e + (m - conHoogte - k) - k1);
+                k3 = rest >= 0.0f ? static_cast<float>(kWortel2) * af + std::min(tp, rest) : 0.0f;
+                k4 = std::min(w, e + rest - k1);
                 pp = m - conHoogte - 0.5f * k;
                 break;
             }
@@ -308,9 +312,11 @@ KR_CAPI void KRVRB_BepaalPlaatsDrukpunt_Gelast(int32_t kolomSoort, float tfc, fl
                 bb = w + 0.5f * conHoogte + std::min(w, e);
                 break;
             case 2: {
+                // (6.10) at the haunch flange welded to the column: t_fb + 2 sqrt2 a_b + 5 (t_fc + s), a_b
+                // the haunch flange's weld (af here); the weld term was left out.
                 const float k2 = static_cast<float>(conTf / std::cos(conHoek * kGraad));
                 pp = 0.5f * k2;
-                bb = w + k2 + std::min(w, e);
+                bb = w + 2.0f * static_cast<float>(kWortel2) * af + k2 + std::min(w, e);
                 break;
             }
             default: break;

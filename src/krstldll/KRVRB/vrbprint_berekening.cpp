@@ -93,8 +93,17 @@ int32_t KRVRB_UitvoerVerbindingBerekening(CKrgPagina* p, HMODULE module, HWND ve
         if (nieuwBlad == 1) krg_SkipToNextPage(p, 0.25f);
         int16_t fouten = 0;
         KRVRB_BepAantalVanStatus(vrb, 6, 10, &fouten);
+        // The tables are left out only where a blocking message stopped the calculation: an error the
+        // calculation itself found (a weld below its required throat) comes with the figures it
+        // follows from, not in their place.
+        int16_t blok = 0;
+        auto telBlok = [&] {
+            blok = 0;
+            KRVRB_BepAantalVanStatus(vrb, VRB_PRIORITEIT_BLOKKEREND, 10, &blok);
+        };
+        telBlok();
         if (u->Geometrie == 1 && u->Krachten == 1 && !Vrb_IsAfgebroken(p)) {
-            if (vrb->kop.KnoopNr == 0 || fouten == 0) Vrb_PrintKrachtenTabel(p, module, vrb);
+            if (vrb->kop.KnoopNr == 0 || blok == 0) Vrb_PrintKrachtenTabel(p, module, vrb);
             Vrb_WerkAfbrekenBij(p);
         }
         if (volledig != 1) return 0;
@@ -106,6 +115,7 @@ int32_t KRVRB_UitvoerVerbindingBerekening(CKrgPagina* p, HMODULE module, HWND ve
         auto telFouten = [&] {
             fouten = 0;
             KRVRB_BepAantalVanStatus(vrb, 6, 10, &fouten);
+            telBlok();
         };
         const int32_t type = vrb->inv.alg.VerbType;
         if (u->Resultaten != 0) {
@@ -113,19 +123,19 @@ int32_t KRVRB_UitvoerVerbindingBerekening(CKrgPagina* p, HMODULE module, HWND ve
                 if (vrij(u->Tussenresultaten)) Vrb_PrintBuisTussenresultaten(p, module, alg, vrb), bij();
                 if (vrij(u->BezwijkKrachten)) {
                     telFouten();
-                    if (fouten == 0) Vrb_PrintBuisBezwijkKrachten(p, module, vrb);
+                    if (blok == 0) Vrb_PrintBuisBezwijkKrachten(p, module, vrb);
                     bij();
                 }
             } else if (type == 21 || type == 22) {
                 if (vrij(u->Tussenresultaten)) Vrb_PrintVerbandTussenresultaten(p, vrb), bij();
                 if (vrij(u->BezwijkKrachten)) {
                     telFouten();
-                    if (fouten == 0) Vrb_PrintVerbandBezwijkKrachten(p, module, vrb);
+                    if (blok == 0) Vrb_PrintVerbandBezwijkKrachten(p, module, vrb);
                     bij();
                 }
             } else if (type == 1) {
                 if (vrij(u->Drukzone)) Vrb_PrintDrukzone(p, module, vrb), bij();
-                if (vrij(u->Trekzone) && fouten == 0) Vrb_PrintTrekzone(p, vrb), bij();
+                if (vrij(u->Trekzone) && blok == 0) Vrb_PrintTrekzone(p, vrb), bij();
                 if (vrij(u->Verankeringslengte)) {
                     const int32_t soort = KRVRB_BepAnkerType(vrb->inv.btp[0][0].TypeAnker);
                     if (soort > 0) {
@@ -135,17 +145,17 @@ int32_t KRVRB_UitvoerVerbindingBerekening(CKrgPagina* p, HMODULE module, HWND ve
                     bij();
                 }
                 for (int g = 0; g < 2; ++g)
-                    if (vrb->inv.pa[g + 1].Keuze == 1 && fouten == 0) Vrb_PrintStijfheidZijde(p, module, vrb, g + 1, g, u);
+                    if (vrb->inv.pa[g + 1].Keuze == 1 && blok == 0) Vrb_PrintStijfheidZijde(p, module, vrb, g + 1, g, u);
             } else if (type >= 2 && type <= 6) {
                 for (int pz = 2; pz <= 3; ++pz) {
                     const STR_PROFIEL_ALG& pa = vrb->inv.pa[pz - 1];
                     if (pa.Keuze != 1) continue;
                     const int32_t s = pz - 2;
                     if (KRVRB_IsDwarskrachtMethode(pa.Methode)) {
-                        if (vrij(u->TussBoutrijKrachten) && fouten == 0) Vrb_PrintDwkBoutrijen(p, module, vrb, pz);
+                        if (vrij(u->TussBoutrijKrachten) && blok == 0) Vrb_PrintDwkBoutrijen(p, module, vrb, pz);
                         continue;
                     }
-                    if (fouten != 0) continue;
+                    if (blok != 0) continue;
                     if (vrij(u->BezwijkKrachten)) Vrb_PrintBezwijkKrachten(p, module, vrb, s), bij();
                     if (vrij(u->TussBoutrijKrachten)) {
                         Vrb_PrintTStukken(p, module, alg, vrb, s);
@@ -165,7 +175,7 @@ int32_t KRVRB_UitvoerVerbindingBerekening(CKrgPagina* p, HMODULE module, HWND ve
                 }
             }
         }
-        if (u->Toetsingen != 0 && fouten == 0 && toetsen && !Vrb_IsAfgebroken(p) && type >= 1 && type <= 6) {
+        if (u->Toetsingen != 0 && blok == 0 && toetsen && !Vrb_IsAfgebroken(p) && type >= 1 && type <= 6) {
             if (vrij(u->ToetsVerbinding)) Vrb_PrintToetsVerbinding(p, module, vrb), bij();
             if (vrij(u->ToetsProfielen)) Vrb_PrintToetsProfielen(p, module, vrb), bij();
             if (vrij(u->MomentKlassifikatie)) Vrb_PrintMomentKlassifikatie(p, module, vrb), bij();

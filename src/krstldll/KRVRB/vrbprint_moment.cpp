@@ -159,6 +159,20 @@ void Vrb_PrintBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDIN
         Vrb_PrintConsoleComponent(p, module, r.FplLijfConEP, r.Mc_Formule, G, t3);
         if (r.Mc_Formule == 34) Vrb_PrintConsoleComponent(p, module, r.FddCombConEP, r.Mc_Formule, G, "");
         Vrb_PrintConsoleComponent(p, module, r.FvdLijfConAangrijpEP, r.Mc_Formule, G, "");
+        // What the haunch's welds at the compression flange are sized for: the beam flange's force
+        // at the haunch's moment resistance, (M_c / M_el) b t_f f_y, and the web welds on the web's
+        // strength for M_las.
+        const STR_PROFIEL_GEG& pg = vrb->inv.pg[s + 1];
+        const double W = pa.eIsZ ? pg.w[1] : pg.w[0];
+        const double Ff = W > 0.0 ? static_cast<double>(r.Mc) / W * pg.b * pg.tf : 0.0;
+        const STR_KONSOLE& kon = vrb->inv.kon[j][s];
+        if (kk == 2) {
+            Regel(p, Cut(Fmt(Groep(G, 58), kN(Ff), 2.0 * (5.0 * pg.tf + pg.tw)), 159));
+            Regel(p, T(G, 47));
+            Regel(p, Cut(Fmt(Groep(G, 59), kNm(r.Mlas)), 159));
+        } else {
+            Regel(p, Cut(Fmt(Groep(G, 54), kN(Ff), static_cast<double>(kon.l)), 159));
+        }
     }
     // Bolt rows.
     const STR_VERBINDING_TUSRES* tus = vrb->pTusRes.get();
