@@ -41,6 +41,7 @@ enum Tekst : UINT {
     TXT_HOEK = 62497,
     TXT_GEHEEL = 62499,
     TXT_NUL = 62900,  // strings/host_lezers.tsv
+    TXT_ANDER_BESTAND = 62979,  // strings/host_opdrachtregel.tsv
     TXT_SPANREK_BETON = 62864,  // host_recordvelden.tsv
     TXT_SPANREK_STAAL = 62865,
     TXT_LEVENSDUUR = 62866,
@@ -95,6 +96,24 @@ std::string Invoer_Melding(const std::string& caption, const std::string& tekst,
 }
 
 std::string Invoer_Pad(const std::string& pad) { return win32::FileTextToCp1252(pad); }
+
+std::string Invoer_Echt(const std::string& pad) {
+    std::string p = pad;
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
+}
+
+bool Invoer_Bestaat(const std::string& pad) {
+    const std::string echt = Invoer_Echt(pad);
+    struct stat st {};
+    if (echt.empty() || ::stat(echt.c_str(), &st) == 0) return true;
+    // The libraries' own mapping finds a file of another case in the folder: refused by its name.
+    const std::string ander = win32::HostPath(echt.c_str());
+    if (ander == echt || ::stat(ander.c_str(), &st) != 0) return true;
+    Invoer_Weiger(pad, 0, "-", Invoer_Tekst(TXT_ANDER_BESTAND, Invoer_Pad(ander).c_str()));
+    return false;
+}
 
 void Invoer_Weiger(const std::string& pad, int nr, const std::string& sleutel, const std::string& tekst) {
     // A key longer than any field's (a line of a megabyte) is named by its start: the refusal

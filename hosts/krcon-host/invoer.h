@@ -38,6 +38,14 @@ bool Invoer_GeenNul(const std::string& pad, const std::vector<std::string>& rege
 // message prints it as it was typed.
 std::string Invoer_Pad(const std::string& pad);
 
+// The file a name the user gives means: exactly that name as the file system resolves it
+// (backslashes read as slashes, as the libraries read them), never another file whose name
+// differs in case only. Every input and output of the command line goes by it.
+std::string Invoer_Echt(const std::string& pad);
+// True when the input is the file of its name, or when no file of another case stands in its
+// place; else the refusal is printed (the libraries would find the other file without case).
+bool Invoer_Bestaat(const std::string& pad);
+
 // Reads the `key = value` lines of a job; a file without any is refused. `sleutels` are its keys, `herhaalbaar` those that may
 // be given more than once. False after the refusal was printed.
 bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutels,

@@ -174,7 +174,7 @@ bool Rapport_TekstUit(CKrgPagina* pagina, const std::string& txt) {
     const int fd = txt.empty() ? mkstemp(tijdelijk) : -1;
     if (txt.empty() && fd < 0) return false;
     if (fd >= 0) close(fd);
-    const std::string pad = txt.empty() ? std::string(tijdelijk) : win32::HostPath(txt.c_str());
+    const std::string pad = txt.empty() ? std::string(tijdelijk) : Invoer_Echt(txt);
     const auto schrijf = [&](const std::string& p) { return krg_SchrijfTekst(pagina, p.c_str()) != 0; };
     const bool ok = txt.empty() ? schrijf(pad) : Uitvoer_Schrijf(txt, schrijf);
     // The copy to the console reads the file back: only a regular file other than the console's

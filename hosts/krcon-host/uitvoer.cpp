@@ -43,9 +43,9 @@ void Meld(const std::string& cp1252) {
     std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str());
 }
 
-// The file a path reaches: the one mapping of the system's paths (a Windows path's backslashes,
-// a file name matched without case in its folder).
-std::string Echt(const std::string& pad) { return win32::HostPath(pad.c_str()); }
+// The file a path reaches: exactly the file of its name, never one whose name differs in case (it
+// was replaced in its place, and "a.txt --txt A.TXT" named the input).
+std::string Echt(const std::string& pad) { return Invoer_Echt(pad); }
 
 // The path of the file that is written in the place of `pad`: a link at its end followed to the
 // file it names, also when that file is not there yet (a dangling link is not replaced by a file).
@@ -301,6 +301,7 @@ bool Uitvoer_Controleer(const std::vector<std::string>& invoer, const std::vecto
             Invoer_Weiger(i, 0, "-", Invoer_Tekst(TXT_GEEN_BESTAND));
             return false;
         }
+        if (!Invoer_Bestaat(i)) return false;
     }
     std::vector<std::pair<std::string, std::string>> sloten;  // lock file, the output it is for
     for (size_t k = 0; k < uitvoer.size(); ++k) {
