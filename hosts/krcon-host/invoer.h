@@ -11,7 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "rapportkader.h"
+// The report frame's data of a job: its keys as the input file or the project file's header gives
+// them, the part's title and the input file's name. Read here; the frame (rapportkader.h) prints it.
+struct RapportGegevens {
+    // From the input file's keys or the project file's header (UTF-8 as written).
+    std::string project, projectnummer, opdrachtgever, constructeur, controleur, datum;
+    std::string titel;   // the part's title (CP1252, from the language library)
+    std::string invoer;  // the input file's name
+};
+
+// True for a report-frame key (lower case).
+bool Invoer_IsKaderSleutel(const std::string& sleutel);
+// Stores a frame key's value; false when it was given already.
+bool Invoer_ZetKaderSleutel(RapportGegevens& g, const std::string& sleutel, const std::string& waarde);
 
 struct InvoerRegel {
     int nr = 0;

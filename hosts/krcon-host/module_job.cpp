@@ -789,7 +789,7 @@ int Module_Job(const std::vector<std::string>& argumenten) {
             rc = RC_FOUT;
         }
         // The text report goes to the file when one is given, and always to the output.
-        if (!Rapport_TekstUit(&rapport, txt)) {
+        if (!Uitvoer_Tekst(&rapport, txt)) {
             Fout(Invoer_Tekst(TXT_SCHRIJVEN, txt.empty() ? "-" : txt.c_str()));
             rc = RC_FOUT;
         }

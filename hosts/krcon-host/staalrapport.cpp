@@ -195,7 +195,7 @@ int StaalRapport(const std::vector<std::string>& args) {
     // The detailed report on the output too, and in its files.
     std::printf("\n");
     int fout = 0;
-    if (!Rapport_TekstUit(&pagina, txt)) {
+    if (!Uitvoer_Tekst(&pagina, txt)) {
         Uitvoer_NietGeschreven(txt.empty() ? "-" : txt);
         fout = 1;
     }

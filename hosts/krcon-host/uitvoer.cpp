@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "invoer.h"
+#include "plat_krgrf.h"
 #include "plat_win32.h"
 
 namespace fs = std::filesystem;
@@ -365,6 +367,30 @@ bool Uitvoer_Schrijf(const std::string& pad, const std::function<bool(const std:
     bool ok = schrijf(werk);
     if (ok) ok = OpSchijf(werk) && ::chmod(werk.c_str(), modus) == 0 && ::rename(werk.c_str(), echt.c_str()) == 0;
     if (!ok) ::unlink(werk.c_str());
+    return ok;
+}
+
+bool Uitvoer_Tekst(CKrgPagina* pagina, const std::string& txt) {
+    char tijdelijk[] = "/tmp/krcon-host-rapportXXXXXX";
+    const int fd = txt.empty() ? mkstemp(tijdelijk) : -1;
+    if (txt.empty() && fd < 0) return false;
+    if (fd >= 0) close(fd);
+    const std::string pad = txt.empty() ? std::string(tijdelijk) : Invoer_Echt(txt);
+    const auto schrijf = [&](const std::string& p) { return krg_SchrijfTekst(pagina, p.c_str()) != 0; };
+    const bool ok = txt.empty() ? schrijf(pad) : Uitvoer_Schrijf(txt, schrijf);
+    // The copy to the console reads the file back: only a regular file other than the console's
+    // own (a report sent to /dev/stdout or a pipe is there already and cannot be read back).
+    struct stat bestand{}, console{};
+    const bool terug = ::stat(pad.c_str(), &bestand) == 0 && S_ISREG(bestand.st_mode) &&
+                       !(::fstat(STDOUT_FILENO, &console) == 0 && console.st_dev == bestand.st_dev && console.st_ino == bestand.st_ino);
+    if (ok && terug) {
+        std::ifstream in(pad);
+        std::string lijn;
+        std::fflush(stdout);
+        while (std::getline(in, lijn)) std::printf("%s\n", lijn.c_str());
+        std::fflush(stdout);
+    }
+    if (txt.empty()) std::remove(tijdelijk);
     return ok;
 }
 
