@@ -89,3 +89,6 @@ string(REPLACE "\nstaalsoort = 355\n" "\nstaalsoort = 2355\n" kr_tekst "${kr_tek
 file(WRITE ${kr_nm}/willekeurigestaaf_2355.txt "${kr_tekst}")
 kr_host_verwacht(host.namen.weigering.willekeurigestaaf 1 CMD module willekeurigestaaf ${kr_nm}/willekeurigestaaf_2355.txt
   FOUT "willekeurigestaaf_2355\\.txt:6: staalsoort: de waarde 2355 is geweigerd" NIET "normaalkracht_permanent")
+
+# The steel report's usage in Dutch (it was English).
+kr_host_verwacht(host.namen.gebruik.staalrapport 1 CMD staalrapport FOUT "gebruik: krcon-host staalrapport <invoerbestand>" NIET "usage")
