@@ -12,6 +12,7 @@
 #include "DecimaalTeken.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
+#include "plat_win32_pad.h"
 
 namespace {
 
@@ -119,12 +120,7 @@ std::string Invoer_Melding(const std::string& caption, const std::string& tekst,
 
 std::string Invoer_Pad(const std::string& pad) { return win32::FileTextToCp1252(pad); }
 
-std::string Invoer_Echt(const std::string& pad) {
-    std::string p = pad;
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    return p;
-}
+std::string Invoer_Echt(const std::string& pad) { return win32::HostPathExact(pad.c_str()); }
 
 bool Invoer_Bestaat(const std::string& pad) {
     const std::string echt = Invoer_Echt(pad);
