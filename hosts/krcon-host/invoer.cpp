@@ -12,6 +12,7 @@
 #include "DecimaalTeken.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
+#include "plat_win32_pad.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ enum Tekst : UINT {
     TXT_HOEK = 62497,
     TXT_GEHEEL = 62499,
     TXT_NUL = 62900,  // strings/host_lezers.tsv
+    TXT_ANDER_BESTAND = 62979,  // strings/host_opdrachtregel.tsv
     TXT_SPANREK_BETON = 62864,  // host_recordvelden.tsv
     TXT_SPANREK_STAAL = 62865,
     TXT_LEVENSDUUR = 62866,
@@ -76,7 +78,29 @@ size_t Afstand(const std::string& a, const std::string& b) {
     return vorige[b.size()];
 }
 
+const char* const kKaderSleutels[] = {"project", "projectnummer", "opdrachtgever", "constructeur", "controleur", "datum"};
+
+std::string* KaderVeld(RapportGegevens& g, const std::string& sleutel) {
+    std::string* velden[] = {&g.project, &g.projectnummer, &g.opdrachtgever, &g.constructeur, &g.controleur, &g.datum};
+    for (size_t i = 0; i < 6; ++i)
+        if (sleutel == kKaderSleutels[i]) return velden[i];
+    return nullptr;
+}
+
 }  // namespace
+
+bool Invoer_IsKaderSleutel(const std::string& sleutel) {
+    for (const char* s : kKaderSleutels)
+        if (sleutel == s) return true;
+    return false;
+}
+
+bool Invoer_ZetKaderSleutel(RapportGegevens& g, const std::string& sleutel, const std::string& waarde) {
+    std::string* v = KaderVeld(g, sleutel);
+    if (!v || !v->empty()) return false;
+    *v = waarde.empty() ? std::string(" ") : waarde;  // given, even when empty
+    return true;
+}
 
 std::string Invoer_Tekst(unsigned id, ...) {
     char sjabloon[512] = {};
@@ -96,6 +120,19 @@ std::string Invoer_Melding(const std::string& caption, const std::string& tekst,
 }
 
 std::string Invoer_Pad(const std::string& pad) { return win32::FileTextToCp1252(pad); }
+
+std::string Invoer_Echt(const std::string& pad) { return win32::HostPathExact(pad.c_str()); }
+
+bool Invoer_Bestaat(const std::string& pad) {
+    const std::string echt = Invoer_Echt(pad);
+    struct stat st {};
+    if (echt.empty() || ::stat(echt.c_str(), &st) == 0) return true;
+    // The libraries' own mapping finds a file of another case in the folder: refused by its name.
+    const std::string ander = win32::HostPath(echt.c_str());
+    if (ander == echt || ::stat(ander.c_str(), &st) != 0) return true;
+    Invoer_Weiger(pad, 0, "-", Invoer_Tekst(TXT_ANDER_BESTAND, Invoer_Pad(ander).c_str()));
+    return false;
+}
 
 void Invoer_Weiger(const std::string& pad, int nr, const std::string& sleutel, const std::string& tekst) {
     // A key longer than any field's (a line of a megabyte) is named by its start: the refusal
@@ -203,12 +240,12 @@ int Invoer_KaderRegel(const std::string& pad, int nr, const std::string& regel, 
     const size_t is = regel.find('=');
     if (is == std::string::npos) return 0;
     const std::string sleutel = Klein(Trim(regel.substr(0, is)));
-    if (!Rapport_IsKaderSleutel(sleutel)) return 0;
+    if (!Invoer_IsKaderSleutel(sleutel)) return 0;
     if (const auto [eerder, nieuw] = uit.kaderRegels.emplace(sleutel, nr); !nieuw) {
         Invoer_Weiger(pad, nr, sleutel, Invoer_Tekst(TXT_TWEEMAAL, eerder->second));
         return -1;
     }
-    Rapport_ZetSleutel(uit.kader, sleutel, Trim(regel.substr(is + 1)));
+    Invoer_ZetKaderSleutel(uit.kader, sleutel, Trim(regel.substr(is + 1)));
     return 1;
 }
 
@@ -239,7 +276,7 @@ bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutel
         auto eigen = std::find(sleutels.begin(), sleutels.end(), sleutel);
         if (eigen == sleutels.end())
             eigen = std::find_if(sleutels.begin(), sleutels.end(), [&](const std::string& s) { return Klein(s) == klein; });
-        const bool kader = Rapport_IsKaderSleutel(klein);
+        const bool kader = Invoer_IsKaderSleutel(klein);
         if (eigen == sleutels.end() && !kader) {
             const std::string naaste = Invoer_Naaste(sleutel, alle);
             Invoer_Weiger(pad, nr, sleutel,
@@ -257,7 +294,7 @@ bool Invoer_Lees(const std::string& pad, const std::vector<std::string>& sleutel
         }
         if (kader && eigen == sleutels.end()) {
             uit.kaderRegels.emplace(klein, nr);
-            Rapport_ZetSleutel(uit.kader, klein, waarde);
+            Invoer_ZetKaderSleutel(uit.kader, klein, waarde);
             continue;
         }
         uit.regels.push_back({nr, *eigen, waarde});

@@ -11,7 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "rapportkader.h"
+// The report frame's data of a job: its keys as the input file or the project file's header gives
+// them, the part's title and the input file's name. Read here; the frame (rapportkader.h) prints it.
+struct RapportGegevens {
+    // From the input file's keys or the project file's header (UTF-8 as written).
+    std::string project, projectnummer, opdrachtgever, constructeur, controleur, datum;
+    std::string titel;   // the part's title (CP1252, from the language library)
+    std::string invoer;  // the input file's name
+};
+
+// True for a report-frame key (lower case).
+bool Invoer_IsKaderSleutel(const std::string& sleutel);
+// Stores a frame key's value; false when it was given already.
+bool Invoer_ZetKaderSleutel(RapportGegevens& g, const std::string& sleutel, const std::string& waarde);
 
 struct InvoerRegel {
     int nr = 0;
@@ -37,6 +49,14 @@ bool Invoer_GeenNul(const std::string& pad, const std::vector<std::string>& rege
 // A file name (as the system passes it, UTF-8 or bytes of a Windows name) for a CP1252 text: the
 // message prints it as it was typed.
 std::string Invoer_Pad(const std::string& pad);
+
+// The file a name the user gives means: exactly that name as the file system resolves it
+// (backslashes read as slashes, as the libraries read them), never another file whose name
+// differs in case only. Every input and output of the command line goes by it.
+std::string Invoer_Echt(const std::string& pad);
+// True when the input is the file of its name, or when no file of another case stands in its
+// place; else the refusal is printed (the libraries would find the other file without case).
+bool Invoer_Bestaat(const std::string& pad);
 
 // Reads the `key = value` lines of a job; a file without any is refused. `sleutels` are its keys, `herhaalbaar` those that may
 // be given more than once. False after the refusal was printed.

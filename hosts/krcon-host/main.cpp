@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,14 +84,19 @@ struct Command {
     bool invoer = false;     // the words of its command line that are no option are its input files
 };
 
-// Texts of the host's own (strings/host_invoer.tsv).
+// Texts of the host's own (strings/host_invoer.tsv, strings/host_opdrachtregel.tsv).
 enum Tekst : unsigned {
     TXT_ZONDER_WAARDE = 62496,
+    TXT_LEEG_WOORD = 62980,
+    TXT_TWEE_KEER = 62981,
+    TXT_OPVANGEN = 62982,
+    TXT_TWEE_KEER_ZELFDE = 62999,
 };
 
-void Meld(unsigned id, const std::string& a, const std::string& b = std::string()) {
+void Meld(unsigned id, const std::string& a, const std::string& b = std::string(), const std::string& c = std::string()) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(id, win32::Utf8ToCp1252(a).c_str(), win32::Utf8ToCp1252(b).c_str())).c_str());
+    std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(id, win32::Utf8ToCp1252(a).c_str(), win32::Utf8ToCp1252(b).c_str(),
+                                                                  win32::Utf8ToCp1252(c).c_str())).c_str());
 }
 
 // Texts of the help (strings/host_hulp.tsv).
@@ -116,6 +122,32 @@ int Help(const std::vector<Command>& commands) {
     Zeg(stdout, "  --txt BESTAND  " + Invoer_Tekst(TXT_OPTIE_TXT) + "\n\n" + Invoer_Tekst(TXT_AFSLUITCODES));
     for (unsigned code = TXT_CODE_0; code <= TXT_CODE_3; ++code) Zeg(stdout, Invoer_Tekst(code));
     return 0;
+}
+
+// The words of a job's command line that it would not take as typed, refused before anything is
+// read or written: an empty word (an output "--txt ''" would write nothing and say nothing), and
+// an option given twice (the last would win without a word), also under another of its names
+// (the project's --rapport is its --pdf). The drawings of a connection are options that add one
+// drawing each.
+bool Opdrachtregel(const std::string& job, const std::vector<std::string>& args) {
+    std::map<std::string, std::string> gezien;  // option by its meaning -> as typed
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.empty()) {
+            Meld(TXT_LEEG_WOORD, job, i > 0 ? args[i - 1] : job);
+            return false;
+        }
+        if (a.size() <= 2 || a.rfind("--", 0) != 0) continue;
+        if (job == "verbinding" && (a == "--tekening" || a == "--dxf" || a == "--png")) continue;
+        const std::string betekenis = job == "project" && a == "--rapport" ? "--pdf" : a;
+        const auto [eerder, nieuw] = gezien.emplace(betekenis, a);
+        if (!nieuw) {
+            if (eerder->second == a) Meld(TXT_TWEE_KEER_ZELFDE, job, a);
+            else Meld(TXT_TWEE_KEER, job, a, eerder->second);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The report options: taken out of the job's arguments. False when an option lacks its file.
@@ -145,7 +177,7 @@ int RunPrinted(const Command& c, const std::vector<std::string>& args, const std
     FILE* buffer = std::tmpfile();
     const int saved = dup(fileno(stdout));
     if (!buffer || saved < 0 || dup2(fileno(buffer), fileno(stdout)) < 0) {
-        std::fprintf(stderr, "krcon-host: cannot capture the report\n");
+        Zeg(stderr, Invoer_Tekst(TXT_OPVANGEN));
         return RC_FOUT;
     }
     const int rc = c.run(args);
@@ -266,7 +298,7 @@ int main(int argc, char** argv) {
         if (name == c.name) {
             if (!Shell_StartHost(argc, argv)) KRLIB_OpenTaalDll();
             // After the language library is open: a refusal names the option in its text.
-            if (!ReportOptions(name, args, pdf, txt)) return RC_FOUT;
+            if (!Opdrachtregel(name, args) || !ReportOptions(name, args, pdf, txt)) return RC_FOUT;
             if (c.ownReport) {
                 std::vector<std::string> a = args;
                 if (!pdf.empty()) a.insert(a.end(), {"--pdf", pdf});

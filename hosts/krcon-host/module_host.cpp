@@ -20,7 +20,7 @@ int Verouderd(int vlag) {
 template <class F>
 F Functie(HMODULE m, const char* naam) {
     F f = reinterpret_cast<F>(GetProcAddress(m, naam));
-    if (!f) std::fprintf(stderr, "krcon-host: export %s missing\n", naam);
+    if (!f) std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(62978, naam)).c_str());  // strings/host_opdrachtregel.tsv
     return f;
 }
 

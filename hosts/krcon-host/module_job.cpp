@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <cstdint>
@@ -461,6 +462,14 @@ bool VulVeld(HWND pagina, const ModuleDefinitie& m, const ModuleVeld& v, const R
     return false;
 }
 
+// A message box's caption as a key of the input ("Staalsoort" -> "staalsoort"): the field it
+// refuses, where a key of that name was typed.
+std::string AlsSleutel(std::string t) {
+    for (char& c : t)
+        c = std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : '_';
+    return t;
+}
+
 // The control of a field, for reading it back: none for a field on a tab or in a grid (reaching
 // it would click the tab or open the cell).
 HWND VeldControl(HWND pagina, const ModuleVeld& v) {
@@ -808,7 +817,7 @@ int Module_Job(const std::vector<std::string>& argumenten) {
             rc = RC_FOUT;
         }
         // The text report goes to the file when one is given, and always to the output.
-        if (!Rapport_TekstUit(&rapport, txt)) {
+        if (!Uitvoer_Tekst(&rapport, txt)) {
             Fout(Invoer_Tekst(TXT_SCHRIJVEN, txt.empty() ? "-" : txt.c_str()));
             rc = RC_FOUT;
         }
@@ -965,27 +974,41 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             if (rc == 0 && boxen.size() > voor) {
                 MeldingenDoorgeven(gezien);
                 const std::string melding = Invoer_Melding(boxen.back().caption, boxen.back().text, true);
-                Invoer_Weiger(invoer, r.nr, r.veld, Invoer_Tekst(TXT_VELD_GEWEIGERD, r.waarde.c_str(), melding.c_str()));
+                // A box whose caption is another key typed ("Staalsoort", checked again as a later
+                // field is typed) refuses that key's line, not the line being typed.
+                const Regel* bij = &r;
+                for (const Regel& eerder : regels)
+                    if (AlsSleutel(eerder.veld) == AlsSleutel(boxen.back().caption)) bij = &eerder;
+                Invoer_Weiger(invoer, bij->nr, bij->veld, Invoer_Tekst(TXT_VELD_GEWEIGERD, bij->waarde.c_str(), melding.c_str()));
                 rc = 1;
             }
         }
     }
     if (rc == 0 && !invoer.empty() && !Ingeschakeld(pagina, *module, regels, invoer)) rc = 1;
-    // A page's check that refuses a value puts the focus on its field: that line of the input named.
+    // A page's check that refuses a value names its field: by the caption of its box where that
+    // is a key typed ("Staalsoort"), else by the focus it put on the field. A check that reads
+    // the fields one by one leaves the focus on the last it read, and one that shows a box alone
+    // leaves it where it was: neither names the field refused. With neither, no line is named;
+    // the module's refusal and its message stand.
+    HWND focusVoor = nullptr;
     const auto geweigerdVeld = [&] {
         HWND focus = GetFocus();
+        const auto& boxen = win32::RecordedMessageBoxes();
+        const std::string melding = boxen.empty() ? std::string() : Invoer_Melding(boxen.back().caption, boxen.back().text, true);
         const auto binnen = [&](HWND control) {
             for (HWND w = focus; w; w = GetParent(w))
                 if (w == control) return true;
             return false;
         };
-        for (auto it = controls.rbegin(); focus && it != controls.rend(); ++it)
-            if (binnen(it->first)) {
-                const auto& boxen = win32::RecordedMessageBoxes();
-                const std::string melding = boxen.empty() ? std::string() : Invoer_Melding(boxen.back().caption, boxen.back().text, true);
-                weiger(it->second->nr, it->second->veld, Invoer_Tekst(TXT_VELD_GEWEIGERD, it->second->waarde.c_str(), melding.c_str()));
-                return;
-            }
+        const std::string kop = boxen.empty() ? std::string() : AlsSleutel(boxen.back().caption);
+        const bool perKop = std::any_of(controls.begin(), controls.end(),
+                                        [&](const auto& c) { return !kop.empty() && AlsSleutel(c.second->veld) == kop; });
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+            const bool aangewezen = perKop ? AlsSleutel(it->second->veld) == kop : focus && focus != focusVoor && binnen(it->first);
+            if (!aangewezen) continue;
+            weiger(it->second->nr, it->second->veld, Invoer_Tekst(TXT_VELD_GEWEIGERD, it->second->waarde.c_str(), melding.c_str()));
+            return;
+        }
     };
     MeldingenDoorgeven(gezien);
     // The page's sketch as the page shows it with the input typed: painted, then drawn to a scratch
@@ -1013,6 +1036,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
         return module->controleAanroep ? module->controleAanroep(reinterpret_cast<ModuleExport>(controle), record.data())
                                        : controle(record.data());
     };
+    focusVoor = GetFocus();
     if (rc == 0 && controle && gecontroleerd() != 1) {
         MeldingenDoorgeven(gezien);
         geweigerdVeld();

@@ -437,7 +437,7 @@ int Project_Job(const std::vector<std::string>& args) {
         if (!Uitvoer_Controleer(invoer, {{"--maak", pad}})) return RC_FOUT;
         // A project that is there already is never replaced unasked (its parts would be lost).
         struct stat st {};
-        if (!vervang && ::stat(win32::HostPath(pad.c_str()).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (!vervang && ::stat(Invoer_Echt(pad).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
             Fout(Invoer_Tekst(TXT_MAAK_BESTAAT, win32::Utf8ToCp1252(pad).c_str()));
             return RC_FOUT;
         }

@@ -6,16 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
 #include "plat_win32.h"
 #include "invoer.h"
-#include "uitvoer.h"
 
 namespace {
 
@@ -38,15 +34,6 @@ enum Tekst : UINT {
     TXT_AUTEUR = 62586,
     TXT_OORDEEL_TEKST = 62587,
 };
-
-const char* const kSleutels[] = {"project", "projectnummer", "opdrachtgever", "constructeur", "controleur", "datum"};
-
-std::string* Veld(RapportGegevens& g, const std::string& sleutel) {
-    std::string* velden[] = {&g.project, &g.projectnummer, &g.opdrachtgever, &g.constructeur, &g.controleur, &g.datum};
-    for (size_t i = 0; i < 6; ++i)
-        if (sleutel == kSleutels[i]) return velden[i];
-    return nullptr;
-}
 
 std::string Vandaag() {
     const std::time_t nu = std::time(nullptr);
@@ -93,19 +80,6 @@ const HostBibliotheek kHostBibliotheken[6] = {
 RapportGegevens& Rapport_Huidig() {
     static RapportGegevens g;
     return g;
-}
-
-bool Rapport_IsKaderSleutel(const std::string& sleutel) {
-    for (const char* s : kSleutels)
-        if (sleutel == s) return true;
-    return false;
-}
-
-bool Rapport_ZetSleutel(RapportGegevens& g, const std::string& sleutel, const std::string& waarde) {
-    std::string* v = Veld(g, sleutel);
-    if (!v || !v->empty()) return false;
-    *v = waarde.empty() ? std::string(" ") : waarde;  // given, even when empty
-    return true;
 }
 
 std::string Rapport_Releases() {
@@ -167,30 +141,6 @@ void Rapport_PdfInfo(CKrgPagina* pagina, const RapportGegevens& g) {
                                    : win32::Utf8ToCp1252(g.constructeur);
     const std::string onderwerp = Invoer_Tekst(TXT_ONDERWERP, tekst(g.project).c_str(), tekst(g.projectnummer).c_str());
     krg_SetPdfInfo(pagina, g.titel.c_str(), auteur.c_str(), onderwerp.c_str());
-}
-
-bool Rapport_TekstUit(CKrgPagina* pagina, const std::string& txt) {
-    char tijdelijk[] = "/tmp/krcon-host-rapportXXXXXX";
-    const int fd = txt.empty() ? mkstemp(tijdelijk) : -1;
-    if (txt.empty() && fd < 0) return false;
-    if (fd >= 0) close(fd);
-    const std::string pad = txt.empty() ? std::string(tijdelijk) : win32::HostPath(txt.c_str());
-    const auto schrijf = [&](const std::string& p) { return krg_SchrijfTekst(pagina, p.c_str()) != 0; };
-    const bool ok = txt.empty() ? schrijf(pad) : Uitvoer_Schrijf(txt, schrijf);
-    // The copy to the console reads the file back: only a regular file other than the console's
-    // own (a report sent to /dev/stdout or a pipe is there already and cannot be read back).
-    struct stat bestand{}, console{};
-    const bool terug = ::stat(pad.c_str(), &bestand) == 0 && S_ISREG(bestand.st_mode) &&
-                       !(::fstat(STDOUT_FILENO, &console) == 0 && console.st_dev == bestand.st_dev && console.st_ino == bestand.st_ino);
-    if (ok && terug) {
-        std::ifstream in(pad);
-        std::string lijn;
-        std::fflush(stdout);
-        while (std::getline(in, lijn)) std::printf("%s\n", lijn.c_str());
-        std::fflush(stdout);
-    }
-    if (txt.empty()) std::remove(tijdelijk);
-    return ok;
 }
 
 double Rapport_Getal(double waarde, int decimalen) {

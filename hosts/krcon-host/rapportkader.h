@@ -2,11 +2,14 @@
 // project, its number, client, engineer and checker, date, the part's title and the input file on
 // every sheet, a foot with the libraries' releases and "Blad n van m" (the graphics library's page
 // numbering), the PDF's document information; and the verdict that ends every report and the
-// console output, with the job's exit code.
+// console output, with the job's exit code. It stands above the input reading (its data and
+// texts) and below the output writing (uitvoer.h), which writes its pages.
 #pragma once
 
 #include <cstdio>
 #include <string>
+
+#include "invoer.h"
 
 class CKrgPagina;
 
@@ -18,20 +21,8 @@ struct HostBibliotheek {
 };
 extern const HostBibliotheek kHostBibliotheken[6];
 
-struct RapportGegevens {
-    // From the input file's keys or the project file's header (UTF-8 as written).
-    std::string project, projectnummer, opdrachtgever, constructeur, controleur, datum;
-    std::string titel;   // the part's title (CP1252, from the language library)
-    std::string invoer;  // the input file's name
-};
-
 // The frame data of the job that runs (its input file's keys), for the host's report page.
 RapportGegevens& Rapport_Huidig();
-
-// True for a report-frame key (lower case).
-bool Rapport_IsKaderSleutel(const std::string& sleutel);
-// Stores a frame key's value; false when it was given already.
-bool Rapport_ZetSleutel(RapportGegevens& g, const std::string& sleutel, const std::string& waarde);
 
 // "krmbx 1.00, lmfrm 1.00, ...": the release of every library (`Rel_Info_*`).
 std::string Rapport_Releases();
@@ -44,10 +35,6 @@ std::string Rapport_Vandaag();
 
 // The PDF's document information only (title, author, subject), as the frame sets it.
 void Rapport_PdfInfo(CKrgPagina* pagina, const RapportGegevens& g);
-
-// The page as text on standard output, and in the file when one is given; false when the text
-// cannot be written.
-bool Rapport_TekstUit(CKrgPagina* pagina, const std::string& txt);
 
 // The value as the report prints it with `decimalen` decimals: 0 for one that rounds to zero, so
 // that no "-0.000" is printed.

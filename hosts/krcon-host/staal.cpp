@@ -950,9 +950,9 @@ int Staal(const std::vector<std::string>& args) {
     // before anything of a report is printed.
     if (!geladen || kipFout != 0 || zinloos) {
         if (zinloos) {
-            Invoer_Weiger(args[0], zinloosRegel, zinloos, Invoer_Tekst(zinloosTekst, in.profiel.c_str()));
+            Invoer_Weiger(args[0], zinloosRegel, zinloos, Invoer_Tekst(zinloosTekst, win32::Utf8ToCp1252(in.profiel).c_str()));
         } else if (!geladen) {
-            Invoer_Weiger(args[0], in.regelProfiel, "profiel", Invoer_Tekst(TXT_PROFIEL_ONBEKEND, in.profiel.c_str()));
+            Invoer_Weiger(args[0], in.regelProfiel, "profiel", Invoer_Tekst(TXT_PROFIEL_ONBEKEND, win32::Utf8ToCp1252(in.profiel).c_str()));
         } else {
             const char* sleutel = kipFlens == 0 ? "kipsteunen" : "kipsteunen_onder";
             Invoer_Weiger(args[0], in.regelKipsteunen[kipFlens], sleutel,

@@ -29,6 +29,7 @@ constexpr UINT TXT_KOPTEKST = 62150;
 constexpr UINT TXT_GEEN_BRAND = 62151;
 constexpr UINT TXT_IN_BRAND = 62152;
 constexpr UINT TXT_BRAND_NIET_BEREKEND = 62153;
+constexpr UINT TXT_GEBRUIK = 62977;  // strings/host_opdrachtregel.tsv
 
 CKrgPagina* g_pagina = nullptr;
 CKrgPagina* g_xml = nullptr;
@@ -143,12 +144,12 @@ int StaalRapport(const std::vector<std::string>& args) {
             Uitvoer_OnbekendeOptie("staalrapport", a, {"--pdf", "--txt", "--xml"});
             return RC_FOUT;
         } else {
-            std::fprintf(stderr, "usage: krcon-host staalrapport <file> [--pdf FILE] [--txt FILE] [--xml FILE]\n");
+            std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEBRUIK)).c_str());
             return RC_FOUT;
         }
     }
     if (bestand.empty()) {
-        std::fprintf(stderr, "usage: krcon-host staalrapport <file> [--pdf FILE] [--txt FILE] [--xml FILE]\n");
+        std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_GEBRUIK)).c_str());
         return RC_FOUT;
     }
     if (!Uitvoer_Controleer({bestand}, {{"--pdf", pdf}, {"--txt", txt}, {"--xml", xml}})) return RC_FOUT;
@@ -195,7 +196,7 @@ int StaalRapport(const std::vector<std::string>& args) {
     // The detailed report on the output too, and in its files.
     std::printf("\n");
     int fout = 0;
-    if (!Rapport_TekstUit(&pagina, txt)) {
+    if (!Uitvoer_Tekst(&pagina, txt)) {
         Uitvoer_NietGeschreven(txt.empty() ? "-" : txt);
         fout = 1;
     }

@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "invoer.h"
+#include "plat_krgrf.h"
 #include "plat_win32.h"
 
 namespace fs = std::filesystem;
@@ -43,9 +45,9 @@ void Meld(const std::string& cp1252) {
     std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str());
 }
 
-// The file a path reaches: the one mapping of the system's paths (a Windows path's backslashes,
-// a file name matched without case in its folder).
-std::string Echt(const std::string& pad) { return win32::HostPath(pad.c_str()); }
+// The file a path reaches: exactly the file of its name, never one whose name differs in case (it
+// was replaced in its place, and "a.txt --txt A.TXT" named the input).
+std::string Echt(const std::string& pad) { return Invoer_Echt(pad); }
 
 // The path of the file that is written in the place of `pad`: a link at its end followed to the
 // file it names, also when that file is not there yet (a dangling link is not replaced by a file).
@@ -301,6 +303,7 @@ bool Uitvoer_Controleer(const std::vector<std::string>& invoer, const std::vecto
             Invoer_Weiger(i, 0, "-", Invoer_Tekst(TXT_GEEN_BESTAND));
             return false;
         }
+        if (!Invoer_Bestaat(i)) return false;
     }
     std::vector<std::pair<std::string, std::string>> sloten;  // lock file, the output it is for
     for (size_t k = 0; k < uitvoer.size(); ++k) {
@@ -364,6 +367,30 @@ bool Uitvoer_Schrijf(const std::string& pad, const std::function<bool(const std:
     bool ok = schrijf(werk);
     if (ok) ok = OpSchijf(werk) && ::chmod(werk.c_str(), modus) == 0 && ::rename(werk.c_str(), echt.c_str()) == 0;
     if (!ok) ::unlink(werk.c_str());
+    return ok;
+}
+
+bool Uitvoer_Tekst(CKrgPagina* pagina, const std::string& txt) {
+    char tijdelijk[] = "/tmp/krcon-host-rapportXXXXXX";
+    const int fd = txt.empty() ? mkstemp(tijdelijk) : -1;
+    if (txt.empty() && fd < 0) return false;
+    if (fd >= 0) close(fd);
+    const std::string pad = txt.empty() ? std::string(tijdelijk) : Invoer_Echt(txt);
+    const auto schrijf = [&](const std::string& p) { return krg_SchrijfTekst(pagina, p.c_str()) != 0; };
+    const bool ok = txt.empty() ? schrijf(pad) : Uitvoer_Schrijf(txt, schrijf);
+    // The copy to the console reads the file back: only a regular file other than the console's
+    // own (a report sent to /dev/stdout or a pipe is there already and cannot be read back).
+    struct stat bestand{}, console{};
+    const bool terug = ::stat(pad.c_str(), &bestand) == 0 && S_ISREG(bestand.st_mode) &&
+                       !(::fstat(STDOUT_FILENO, &console) == 0 && console.st_dev == bestand.st_dev && console.st_ino == bestand.st_ino);
+    if (ok && terug) {
+        std::ifstream in(pad);
+        std::string lijn;
+        std::fflush(stdout);
+        while (std::getline(in, lijn)) std::printf("%s\n", lijn.c_str());
+        std::fflush(stdout);
+    }
+    if (txt.empty()) std::remove(tijdelijk);
     return ok;
 }
 

@@ -1,5 +1,6 @@
-// The files a job writes (reports, drawings, saved projects and connection files): never over
-// one of the job's own input files, and never half. Each output is written whole into a new
+// The files a job writes (reports, drawings, saved projects and connection files), above the
+// input reading and the report frame: never over one of the job's own input files, and never
+// half. Each output is written whole into a new
 // file in its own folder and put in the place of the old one only then, so that a refusal, an
 // error or a crash leaves the old file as it was. The outputs of one run are one set: a second
 // run onto the same files waits until the first has written them all.
@@ -29,6 +30,12 @@ bool Uitvoer_Controleer(const std::vector<std::string>& invoer, const std::vecto
 // False, and the old file as it was, when `schrijf` fails, when the file is one of the inputs, when
 // another run holds it, or when it cannot be replaced (a file that is read-only).
 bool Uitvoer_Schrijf(const std::string& pad, const std::function<bool(const std::string&)>& schrijf);
+
+class CKrgPagina;
+
+// A report's page as text on standard output, and in the file `txt` when one is given (written as
+// every output is); false when the text cannot be written.
+bool Uitvoer_Tekst(CKrgPagina* pagina, const std::string& txt);
 
 // An output that was not written, named on standard error (its old file stays as it was).
 void Uitvoer_NietGeschreven(const std::string& pad);

@@ -101,6 +101,11 @@ enum Tekst : unsigned {
     TXT_GEEN_KOP = 62902,
     TXT_GEEN_REGEL = 62903,
     TXT_NAAM_TE_LANG = 62904,
+    // the command line's (strings/host_opdrachtregel.tsv)
+    TXT_GEEN_BESTAND = 62995,
+    TXT_GEEN_BIBLIOTHEEK = 62996,
+    TXT_GEEN_GEHEUGEN = 62997,
+    TXT_MELDINGEN = 62998,
 };
 
 // One `key=value` line of the connection file with its section.
@@ -1152,7 +1157,8 @@ int Job::Rapport(bool geweigerd) {
                figuur, "", nullptr, 0);
     KRLIB_SetCurrentFamilie(familie);
     const bool fouten = b_.maxErnst(vrb_) >= 6;
-    std::printf("verbinding %s: %d meldingen%s\n", naam.c_str(), static_cast<int>(vrb_->nstat), fouten ? ", met fouten" : "");
+    // The name is the file's (CP1252): the console takes UTF-8.
+    Uit(stdout, Invoer_Tekst(TXT_MELDINGEN, naam.c_str(), static_cast<int>(vrb_->nstat), fouten ? Invoer_Tekst(TXT_MET_FOUTEN).c_str() : ""));
     if (maatgevend_ >= 0) {
         const auto& r = records_[static_cast<size_t>(maatgevend_)];
         Uit(stdout, Invoer_Tekst(TXT_MAATGEVEND, static_cast<int>(r.KombNr), static_cast<int>(r.Knp), static_cast<int>(r.BelSitNr)));
@@ -1264,21 +1270,23 @@ int Verbinding_Job(const std::vector<std::string>& args) {
         }
     }
     if (o.bestand.empty()) {
-        std::fprintf(stderr, "krcon-host: verbinding needs a connection file\n");
+        Uit(stderr, Invoer_Tekst(TXT_GEEN_BESTAND));
         return 1;
     }
     std::vector<UitvoerBestand> uit = {{"--pdf", o.pdf}, {"--txt", o.txt}, {"--opslaan", o.opslaan}};
     for (const std::string& t : o.tekeningen) uit.push_back({"--tekening", t});
     if (!Uitvoer_Controleer({o.bestand, o.krachten}, uit)) return 1;
+    for (const std::string& t : o.tekeningen)
+        if (!Verbinding_TekeningSoort(t)) return 1;
     Bibliotheek b;
     if (!b.Laad()) {
-        std::fprintf(stderr, "krcon-host: the steel library or an export of its connections is missing\n");
+        Uit(stderr, Invoer_Tekst(TXT_GEEN_BIBLIOTHEEK));
         if (b.m) FreeLibrary(b.m);
         return 1;
     }
     STR_VERBINDING* vrb = nullptr;
     if (b.malloc_(1, &vrb) != 1 || !vrb) {
-        std::fprintf(stderr, "krcon-host: no memory for the connection\n");
+        Uit(stderr, Invoer_Tekst(TXT_GEEN_GEHEUGEN));
         FreeLibrary(b.m);
         return 1;
     }

@@ -25,7 +25,22 @@ bool Eindigt(const std::string& s, const char* e) {
     return true;
 }
 
+// Texts of the drawing (strings/host_opdrachtregel.tsv).
+enum : UINT { TXT_SOORT = 62993, TXT_GESCHREVEN = 62994 };
+
+void Meld(FILE* f, const std::string& cp1252) {
+    std::fflush(stdout);
+    std::fprintf(f, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str());
+    std::fflush(f);
+}
+
 }  // namespace
+
+bool Verbinding_TekeningSoort(const std::string& pad) {
+    if (Eindigt(pad, ".dxf") || Eindigt(pad, ".png") || Eindigt(pad, ".pdf")) return true;
+    Meld(stderr, Invoer_Tekst(TXT_SOORT, Invoer_Pad(pad).c_str()));
+    return false;
+}
 
 // The title block's lines that the file leaves empty (part, units, date), for one drawing: the
 // connection's own lines come back when it is drawn.
@@ -62,9 +77,10 @@ int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad, 
     using Dxf = void (*)(int32_t, const char*, STR_DXF_INFO*);
     auto teken = reinterpret_cast<Teken>(GetProcAddress(m, "KRVRB_TekenVerbinding"));
     auto dxfInstel = reinterpret_cast<Dxf>(GetProcAddress(m, "KRVRB_IO_DxfInstel"));
-    const bool dxf = Eindigt(pad, ".dxf"), png = Eindigt(pad, ".png"), pdf = Eindigt(pad, ".pdf");
-    if (!teken || !dxfInstel || !(dxf || png || pdf)) {
-        std::fprintf(stderr, "krcon-host: a drawing is written as .dxf, .png or .pdf\n");
+    const bool dxf = Eindigt(pad, ".dxf"), pdf = Eindigt(pad, ".pdf");  // else a PNG
+    if (!Verbinding_TekeningSoort(pad)) return 1;
+    if (!teken || !dxfInstel) {
+        Uitvoer_NietGeschreven(pad);
         return 1;
     }
     STR_DXF_INFO d{};
@@ -107,6 +123,7 @@ int Verbinding_Tekening(HMODULE m, STR_VERBINDING* vrb, const std::string& pad, 
         Uitvoer_NietGeschreven(pad);
         return 1;
     }
-    std::printf("tekening %s: %s\n", naam.c_str(), pad.c_str());
+    // The name is the file's (CP1252), the path as typed: the console takes UTF-8.
+    Meld(stdout, Invoer_Tekst(TXT_GESCHREVEN, naam.c_str(), Invoer_Pad(pad).c_str()));
     return 0;
 }

@@ -48,6 +48,46 @@ enum : unsigned {
     TXT_CONTROLE_NIET = 62721,
     TXT_SAMENVATTING = 62722,
     TXT_NIET_UITGEVOERD = 62723,
+    TXT_ZONDER_WAARDE = 62496,  // strings/host_invoer.tsv
+    // strings/host_opdrachtregel.tsv
+    TXT_ONVERWACHT = 62983,
+    TXT_GEEN_TESTMAP = 62984,
+    TXT_GEEN_MAP = 62985,
+    TXT_GEEN_UNIT_TESTING = 62986,
+    TXT_GEWEIGERD = 62987,
+    TXT_GEEN_CONTROLE = 62988,
+    TXT_GEEN_TESTREEKS = 62989,
+    TXT_UITGEVOERD = 62990,
+    TXT_VERSLAGEN = 62991,
+    TXT_NIET_GETEST = 62992,
+};
+
+// A line of the job on the console (the text CP1252, the console UTF-8).
+void Zeg(FILE* f, const std::string& cp1252) {
+    std::fflush(stdout);
+    std::fprintf(f, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str());
+}
+
+std::string Naam(const std::string& pad) { return Invoer_Pad(pad); }
+
+// What the job made in the logs' folder, taken away again when the run is refused: nothing is
+// left of a run that tested nothing. The folders it made (the first of them holds the others),
+// and the files it put into a folder that was there already.
+struct Gemaakt {
+    fs::path map;                 // the first folder the job made, empty when the folder was there
+    std::vector<fs::path> bestanden;
+    bool houden = false;
+    ~Gemaakt() {
+        if (houden) return;
+        std::error_code ec;
+        for (const fs::path& b : bestanden) fs::remove(b, ec);
+        if (!map.empty()) fs::remove_all(map, ec);
+    }
+    // A file the job is about to put into the folder: taken away on a refusal unless it was there.
+    void Nieuw(const fs::path& b) {
+        std::error_code ec;
+        if (map.empty() && !fs::exists(b, ec)) bestanden.push_back(b);
+    }
 };
 
 int SteelSuiteAsSteelPackage(TestLog* log) {
@@ -65,32 +105,51 @@ int Zelftest_Job(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--map") {
             if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "krcon-host zelftest: --map needs a folder\n");
+                Zeg(stderr, Invoer_Tekst(TXT_ZONDER_WAARDE, "zelftest", "--map"));
                 return 1;
             }
             map = args[++i];
         } else if (tests.empty()) {
             tests = args[i];
         } else {
-            std::fprintf(stderr, "krcon-host zelftest: unexpected argument '%s'\n", args[i].c_str());
+            Zeg(stderr, Invoer_Tekst(TXT_ONVERWACHT, Naam(args[i]).c_str()));
             return 1;
         }
     }
     if (tests.empty()) tests = krlib::ResourceRoot() + "/examples/zelftest/unit_testing/";
     std::error_code ec;
     if (!fs::is_directory(tests, ec)) {
-        std::fprintf(stderr, "krcon-host zelftest: tests folder %s does not exist\n", tests.c_str());
+        Zeg(stderr, Invoer_Tekst(TXT_GEEN_TESTMAP, Naam(tests).c_str()));
         return 1;
+    }
+    // The automatic run takes only a tests folder with "unit_testing" in its path (matched as
+    // the library matches it, without case): refused before any folder or log is made.
+    const std::string testsAbs = fs::absolute(tests, ec).string();
+    {
+        std::string klein = testsAbs;
+        for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (klein.find("unit_testing") == std::string::npos) {
+            Zeg(stderr, Invoer_Tekst(TXT_GEEN_UNIT_TESTING, Naam(testsAbs).c_str()));
+            return 1;
+        }
     }
     // Without a folder the logs go to the package's user folder, not to the process work folder,
     // which goes when the process ends.
     if (map.empty()) map = (fs::path(win32::HostPath(QN_GetUserDir(QN_SettingGetCurrentPakketSubDir()))) / "zelftest").string();
+    Gemaakt gemaakt;
     {
+        // The first folder of the path that is not there yet: the job makes it and what is below it.
+        fs::path eerste;
+        for (fs::path p = fs::absolute(map, ec); !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+            eerste = p;
+            if (p == p.parent_path()) break;
+        }
         fs::create_directories(map, ec);
         if (!fs::is_directory(map, ec)) {
-            std::fprintf(stderr, "krcon-host zelftest: cannot make folder %s\n", map.c_str());
+            Zeg(stderr, Invoer_Tekst(TXT_GEEN_MAP, Naam(map).c_str()));
             return 1;
         }
+        gemaakt.map = eerste;
         map = fs::absolute(map, ec).string();
         if (map.back() != '/') map += '/';
     }
@@ -98,7 +157,6 @@ int Zelftest_Job(const std::vector<std::string>& args) {
     // A developer's automatic test run: the tests folder, and the results folder when given.
     KRLIB_SetQNUserLevel(4);  // the maker's level, above 3 as the runner needs
     krlib::QuarnTestPars* pars = KRLIB_GetQuarnTestPars();
-    const std::string testsAbs = fs::absolute(tests, ec).string();
     QuarnTest_SetDir(pars->rec.szTestsDir, sizeof pars->rec.szTestsDir, testsAbs.c_str());
     QuarnTest_SetDir(pars->rec.szResultsDir, sizeof pars->rec.szResultsDir, map.c_str());
     pars->rec.bAuto = 1;
@@ -111,6 +169,7 @@ int Zelftest_Job(const std::vector<std::string>& args) {
     const fs::path ini = fs::path(tests) / "qn_check_dll_en_lib.ini";
     const fs::path kopie = fs::path(uitMap) / "qn_check_dll_en_lib.ini";
     if (fs::exists(ini, ec)) {
+        gemaakt.Nieuw(kopie);
         fs::copy_file(ini, kopie, fs::copy_options::overwrite_existing, ec);
         KRAPP_SetCheckDllEnLibIni(kopie.string().c_str());
         const int check = KrCon_CheckDllEnLib(nullptr);
@@ -121,15 +180,16 @@ int Zelftest_Job(const std::vector<std::string>& args) {
         const std::string regel = check < 0 ? Invoer_Tekst(TXT_CONTROLE_NIET, naam.c_str())
                                             : Invoer_Tekst(TXT_CONTROLE, naam.c_str(), static_cast<int>(t.bibliotheken),
                                                            static_cast<int>(t.onbekend), static_cast<int>(t.ouder), check);
-        std::printf("%s\n", win32::Cp1252ToUtf8(regel).c_str());
+        Zeg(stdout, regel);
     } else {
-        std::printf("Bibliotheekcontrole: geen %s; de dekking wordt niet geteld\n", ini.string().c_str());
+        Zeg(stdout, Invoer_Tekst(TXT_GEEN_CONTROLE, Naam(ini.string()).c_str()));
     }
 
     // An automatic run starts no program, so no program settings file is registered; the run
     // gets its own in the output folder, which the file library's suite writes to.
     if (!*GetProgramXmlFile()) {
         const std::string programma = (fs::path(uitMap) / "krcon-zelftest.xml").string();
+        gemaakt.Nieuw(programma);
         QN_SettingStartXML("", programma.c_str());
         krlib::SetProgramXmlFile(programma);
     }
@@ -155,9 +215,10 @@ int Zelftest_Job(const std::vector<std::string>& args) {
     } staalEntry;
     const int fouten = KRCONDLL_Unit_Test_Main(nullptr, 1);
     if (fouten < 0) {
-        std::fprintf(stderr, "krcon-host zelftest: the self-test was refused (tests folder %s)\n", testsAbs.c_str());
+        Zeg(stderr, Invoer_Tekst(TXT_GEWEIGERD, Naam(testsAbs).c_str()));
         return 1;
     }
+    gemaakt.houden = true;
     const TestLog* log = KRAPP_GetTestLog();
     // Beside OK and FAIL the cases the run left out, each named in its log.
     std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_SAMENVATTING, static_cast<int>(log->totaalOK),
@@ -165,15 +226,15 @@ int Zelftest_Job(const std::vector<std::string>& args) {
                                                         TestLog_AantalNietUitgevoerd())).c_str());
     for (const auto& [bestand, n] : TestLog_NietUitgevoerdPerLog())
         std::printf("%s\n", win32::Cp1252ToUtf8(Invoer_Tekst(TXT_NIET_UITGEVOERD, n, bestand.c_str())).c_str());
-    for (const std::string& naam : KRAPP_UnitTestAfwezig()) std::printf("  geen testreeks: %s\n", naam.c_str());
+    for (const std::string& naam : KRAPP_UnitTestAfwezig()) Zeg(stdout, Invoer_Tekst(TXT_GEEN_TESTREEKS, naam.c_str()));
     const int uitgevoerd = KRAPP_UnitTestUitgevoerd();
-    std::printf("Testreeksen uitgevoerd: %d\n", uitgevoerd);
-    std::printf("Verslagen in %s:\n", uitMap.c_str());
+    Zeg(stdout, Invoer_Tekst(TXT_UITGEVOERD, uitgevoerd));
+    Zeg(stdout, Invoer_Tekst(TXT_VERSLAGEN, Naam(uitMap).c_str()));
     for (const char* f : {"unittest_KRCON.log.htm", "unittest_KRCON_details.res.htm", "unittest_KRCON.res.htm"})
         if (fs::exists(fs::path(uitMap) / f, ec)) std::printf("  %s\n", f);
     if (fouten != 0) return 2;
     if (uitgevoerd == 0) {
-        std::printf("Conclusie: NIET GETEST, geen enkele testreeks uitgevoerd\n");
+        Zeg(stdout, Invoer_Tekst(TXT_NIET_GETEST));
         return 3;
     }
     return 0;

@@ -6,7 +6,7 @@
 #         [-DHEEL="pdf:r.pdf,link:l.pdf,tekst:r.txt=re"] [-DSTDOUT=file] [-DHOST=prog] -P uitvoer_map.cmake
 # The job runs in MAP (@D@ stands for it, @H@ for the host in a command of the shell). VOOR
 # prepares the folder: "oud:F" an old file F with a text of its own, "map:F" a folder, "fifo:F" a
-# named pipe, "link:F=T" a symbolic link F to T, "lang:F=E" the example E with a line of 1.1 MB
+# named pipe, "link:F=T" a symbolic link F to T, "kopie:F=E" a copy of E, "lang:F=E" the example E with a line of 1.1 MB
 # (no line end among it) after its first line, "rest:F" a file that stands for the hidden new file
 # of a killed run. LIMIET runs the job under a file-size limit of that many kB with SIGXFSZ
 # ignored, so that a write beyond it fails as on a full disk. NA lists every name the folder holds
@@ -39,6 +39,8 @@ foreach(v IN LISTS VOOR)
     endif()
   elseif(soort STREQUAL "link")
     file(CREATE_LINK "${doel}" "${MAP}/${naam}" SYMBOLIC)
+  elseif(soort STREQUAL "kopie")
+    configure_file("${doel}" "${MAP}/${naam}" COPYONLY)
   elseif(soort STREQUAL "lang")
     file(READ "${doel}" tekst)
     string(FIND "${tekst}" "\n" eerste)

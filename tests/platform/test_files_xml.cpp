@@ -6,6 +6,8 @@
 
 #include "krtest.h"
 #include "plat_krlib_xml.h"
+#include "plat_win32.h"
+#include "plat_win32_pad.h"
 
 namespace {
 
@@ -118,6 +120,19 @@ TEST_F(FileTest, WindowsPathsFindFilesWithoutCase) {
     ar >> i >> d;
     EXPECT_EQ(i, 1234);
     EXPECT_EQ(d, 2.5);
+}
+
+// A name a user gives is the file of exactly that name: the library's mapping finds Data.BIN for
+// data.bin, the user's mapping does not (an output "data.bin" is a new file beside it).
+TEST_F(FileTest, AUsersNameIsTheFileOfExactlyThatName) {
+    std::filesystem::create_directories(dir_ / "Sub");
+    std::ofstream(dir_ / "Sub" / "Data.BIN") << "x";
+    const std::string windows = dir_.string() + "\\Sub\\data.bin";
+    EXPECT_EQ(win32::HostPath(windows.c_str()), (dir_ / "Sub" / "Data.BIN").string());
+    EXPECT_EQ(win32::HostPathExact(windows.c_str()), (dir_ / "Sub" / "data.bin").string());
+    const std::string bestaat = dir_.string() + "/Sub/Data.BIN";
+    EXPECT_EQ(win32::HostPathExact(bestaat.c_str()), bestaat);
+    EXPECT_EQ(win32::HostPathExact(nullptr), "");
 }
 
 TEST_F(FileTest, MissingFileGivesFileNotFound) {

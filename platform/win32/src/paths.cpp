@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "plat_win32.h"
+#include "plat_win32_pad.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,19 @@ bool SameNoCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+std::string HostPathExact(const char* path) {
+    if (!path) return std::string();
+    std::string p(path);
+    for (auto& c : p)
+        if (c == '\\') c = '/';
+    return p;
+}
+
+// The library's mapping of the paths it makes: its own files and folders, which it names in
+// Windows case (QNKONBGH.STD, HAL.TLW) or puts in lower case as the Windows program does (the
+// test run's folders, the insulation database's), are found without case. A name a user gives
+// is resolved exactly (HostPathExact) by the host before the library sees it: a file that exists
+// as written is taken as written here too.
 std::string HostPath(const char* windowsPath) {
     if (!windowsPath) return std::string();
     std::string p(windowsPath);
