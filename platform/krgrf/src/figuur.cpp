@@ -929,6 +929,13 @@ void krg_SetDxfLayer(CKrgPagina* p, const char* laag) {
   if (p) M(p).dxfLaag = laag && *laag ? laag : "0";
   });
 }
+std::string krg_GetDxfLayer(CKrgPagina* p) {
+  std::string laag = "0";
+  PlatGuardVoid(krg::kFout, [&] {
+  if (p && !M(p).dxfLaag.empty()) laag = M(p).dxfLaag;
+  });
+  return laag;
+}
 void krg_SetDxfLaagStijl(CKrgPagina* p, const char* laag, int32_t kleur, float breedte, int32_t stijl) {
   PlatGuardVoid(krg::kFout, [&] {
   if (!p || !laag || !*laag) return;
