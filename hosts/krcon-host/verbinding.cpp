@@ -97,6 +97,9 @@ enum Tekst : unsigned {
     TXT_STERKTE_KWALITEIT = 75046,
     // the bolt kinds, forces and grades of this job's checks of the file
     TXT_KRACHT_UIT_VLAK = 75080,
+    TXT_NORM_OUD = 75081,
+    TXT_AFSCHUIVING_UIT = 75100,
+    TXT_ONTWERP_GEHEEL = 75101,
     TXT_ANKER_BUITEN_VOET = 75082,
     TXT_VOET_GEEN_ANKER = 75083,
     TXT_INJECTIEBOUT = 75084,
@@ -800,6 +803,7 @@ private:
     bool KrachtenInVlak() const;
     bool BoutSoortGetoetst() const;
     bool FydIsKwaliteit() const;
+    bool AlgemeenGetoetst() const;
     bool Ontwerp();
     // The connection as designed with factors o: true when it was designed and calculated.
     bool OntwerpMet(const STR_ONTWERPGEGEVENS& o);
@@ -858,7 +862,7 @@ bool Job::Lees() {
                 !ControleerSterkten(o_.bestand, regels, vrb_))
                 return false;
             standaard_ = Standaardwaarden(o_.bestand, regels, vrb_->inv.alg.VerbType == 1);
-            return BoutenPerRijGebruikt() && FydIsKwaliteit() && BoutSoortGetoetst();
+            return BoutenPerRijGebruikt() && FydIsKwaliteit() && BoutSoortGetoetst() && AlgemeenGetoetst();
         }
         case -1: Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, f)); return false;
         case -2: Uit(stderr, Invoer_Tekst(TXT_GEEN_VERBINDING, f)); return false;
@@ -1006,6 +1010,42 @@ bool Job::FydIsKwaliteit() const {
         if (kwaliteit) continue;
         Invoer_Weiger(o_.bestand, l.nr, "[" + l.sectie + "] " + l.sleutel, Invoer_Tekst(TXT_FYD_KWALITEIT, Bijgesneden(l.waarde).c_str()));
         return false;
+    }
+    return true;
+}
+
+// Keys of the file that would be passed over: a code below 2 (1, the older code, and 0 or less are
+// calculated by the Eurocode with the Dutch annex), the column web panel in shear switched off (a
+// component of every joint with one, EN 1993-1-8 6.2.6.1 and 6.2.7.2(7): never left out), a design
+// choice of [ONTWERP-TYPE] that is no whole number (read as its whole part).
+bool Job::AlgemeenGetoetst() const {
+    static const char* const kGeheel[] = {"kopplaat", "konsole", "kolomschot", "liggerschot", "onderlegplaat",
+                                          "flensplaat", "verbindingsmethode", "opdikplaat", "afdekplaat",
+                                          "kolomafschuinen", "schotzelfdehoek"};
+    for (const IniRegel& l : regels_) {
+        const std::string sectie = Klein(l.sectie), sleutel = Klein(l.sleutel), waarde = Bijgesneden(l.waarde);
+        const std::string wie = "[" + l.sectie + "] " + l.sleutel;
+        double v = 0.0;
+        if (sectie == "algemeen" && sleutel == "norm" && Invoer_Getal(waarde, v) && v < 2) {
+            Invoer_Weiger(o_.bestand, l.nr, wie, Invoer_Tekst(TXT_NORM_OUD, waarde.c_str()));
+            return false;
+        }
+        if (sectie == "algemeen" && sleutel == "afschuivingaktief" && Invoer_Getal(waarde, v) && v == 0) {
+            Invoer_Weiger(o_.bestand, l.nr, wie, Invoer_Tekst(TXT_AFSCHUIVING_UIT));
+            return false;
+        }
+        if (sectie != "ontwerp-type" || std::find(std::begin(kGeheel), std::end(kGeheel), sleutel) == std::end(kGeheel))
+            continue;
+        size_t van = 0;
+        while (van <= waarde.size()) {
+            const size_t tot = std::min(waarde.find(';', van), waarde.size());
+            const std::string deel = Bijgesneden(waarde.substr(van, tot - van));
+            if (!deel.empty() && (!Invoer_Getal(deel, v) || v != std::floor(v))) {
+                Invoer_Weiger(o_.bestand, l.nr, wie, Invoer_Tekst(TXT_ONTWERP_GEHEEL, deel.c_str()));
+                return false;
+            }
+            van = tot + 1;
+        }
     }
     return true;
 }

@@ -354,3 +354,29 @@ kr_host_verwacht(host.verbinding.krachten.telling 1 CMD verbinding ${kr_ex}/verb
   FOUT "verbinding_krachten_telling\\.kra: de kop telt 2 records van 740 bytes, maar na de kop houdt het bestand 2220 bytes \\(3 records\\)" NIET "Oordeel: ")
 kr_host_verwacht(host.verbinding.krachten.ky 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
   --krachten ${kr_fx}/verbinding_krachten_ky.kra FOUT "verbinding_krachten_ky\\.kra: record 1, staaf 2, KY: de verbinding toetst" NIET "Oordeel: ")
+
+# Keys that would be passed over, refused by their line: the older code (Norm 1) and 0 or less,
+# calculated as the Eurocode; the column web panel's shear switched off; a design choice that is no
+# whole number (read as 2). A given weld throat below the one the weld needs fails the connection
+# (the web weld of verbinding_gelast.vrb needs 3.28 mm for the beam's plastic moment).
+set(kr_vb_sleutels ${CMAKE_BINARY_DIR}/verbinding/sleutels)
+file(MAKE_DIRECTORY ${kr_vb_sleutels})
+foreach(rij "norm1|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=1|1|:10: \\[ALGEMEEN\\] Norm: \"1\": de verbinding rekent alleen met 2"
+            "norm0|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=0|1|:10: \\[ALGEMEEN\\] Norm: \"0\": de verbinding rekent alleen met 2"
+            "afschuiving|${kr_ex}/verbinding_kopplaat.vrb|Norm=2|AfschuivingAktief=0|1|:[0-9]+: \\[ALGEMEEN\\] AfschuivingAktief: het kolomlijf op afschuiving is een component"
+            "ontwerp_geheel|${kr_ex}/verbinding_ontwerp.vrb|Kopplaat=|Kopplaat=2.4|1|:51: \\[ONTWERP-TYPE\\] Kopplaat: \"2\\.4\" is geen geheel getal"
+            "las_te_dun|${kr_ex}/verbinding_gelast.vrb|Aw=5|Aw=2|2|De lijflas van de ligger aan de kopplaat is kleiner dan\n? *vereist"
+            # The gusset's own forces enter its member check: STRIP 200 x 10 S235 at N +500 kN,
+            # 500 / (2000 x 235) = 1.064 (EN 1993-1-1 6.2.3).
+            "knoopplaat_kracht|${kr_ex}/verbinding_knoopplaat.vrb|N=0|N=500000|2|Oordeel: maatgevende unity check 1\\.064: voldoet niet")
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${rij}")
+  set(k "${CMAKE_MATCH_1}")
+  set(waar FOUT)
+  if(NOT CMAKE_MATCH_5 EQUAL 1)
+    set(waar UIT)
+  endif()
+  add_test(NAME host.verbinding.sleutel.${k} COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:krcon-host>;verbinding;@F@;--txt;/dev/stdout"
+           -DBESTAND=${kr_vb_sleutels}/${k}.vrb "-DBRON=${CMAKE_MATCH_2}" "-DVERVANG=${CMAKE_MATCH_3}" "-DDOOR=${CMAKE_MATCH_4}"
+           -DRC=${CMAKE_MATCH_5} "-D${waar}=${CMAKE_MATCH_6}" -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
+  set_tests_properties(host.verbinding.sleutel.${k} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endforeach()
