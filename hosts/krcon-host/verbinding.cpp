@@ -100,6 +100,7 @@ enum Tekst : unsigned {
     TXT_NORM_OUD = 75081,
     TXT_AFSCHUIVING_UIT = 75100,
     TXT_ONTWERP_GEHEEL = 75101,
+    TXT_AANPASSEN_WAARSCHUWING = 75102,
     TXT_ANKER_BUITEN_VOET = 75082,
     TXT_VOET_GEEN_ANKER = 75083,
     TXT_INJECTIEBOUT = 75084,
@@ -1312,7 +1313,12 @@ bool Job::Aanpassen() {
     } else if (!(uc <= 1.0f)) {
         Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_UC, aanpassingen, static_cast<double>(uc)));
     } else {
-        Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_KLAAR, aanpassingen));
+        // "every check passes" only without warnings; with them the line counts them as the verdict does.
+        if (const int w = Waarschuwingen(); w > 0)
+            Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_WAARSCHUWING, aanpassingen, static_cast<double>(uc),
+                                     w == 1 ? Invoer_Tekst(TXT_EEN_WAARSCHUWING).c_str() : Invoer_Tekst(TXT_WAARSCHUWINGEN, w).c_str()));
+        else
+            Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_KLAAR, aanpassingen));
     }
     return true;
 }

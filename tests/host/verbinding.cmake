@@ -158,10 +158,11 @@ kr_host_verwacht(host.verbinding.krachten 0 CMD verbinding ${kr_ex}/verbinding_k
 
 # The adjustment loop on the haunched end plate with welds too small: the report asks for 5.76 mm
 # at the lower column stiffener's flange and 4.24 mm at the beam stiffener's web; each round
-# raises one throat to the next whole millimetre, then every check passes; the adjusted file
-# written back gives the same verdict.
+# raises one throat to the next whole millimetre, then the connection satisfies with its two
+# warnings (said as the verdict says them, not "every check passes"); the adjusted file written
+# back gives the same verdict.
 kr_host_verwacht(host.verbinding.aanpassen 0 CMD verbinding ${kr_fx}/verbinding_console_lassen.vrb --aanpassen
-  UIT "aanpassing 1: [^\n]*5\\.00 gewijzigd in 6\\.00\naanpassing 2: [^\n]*4\\.00 gewijzigd in 5\\.00\naanpassen: na 2 aanpassingen voldoen alle toetsen\n.*Oordeel: [^\n]*: voldoet\n")
+  UIT "aanpassing 1: [^\n]*5\\.00 gewijzigd in 6\\.00\naanpassing 2: [^\n]*4\\.00 gewijzigd in 5\\.00\naanpassen: na 2 aanpassingen voldoet de verbinding \\(maatgevende unity check 0\\.439\\), met 2 waarschuwingen \\(zie Waarschuwingen\\)\n.*Oordeel: [^\n]*: voldoet\n")
 kr_host_verwacht(host.verbinding.zonderaanpassen 2 CMD verbinding ${kr_fx}/verbinding_console_lassen.vrb
   UIT "met fouten\nOordeel: [^\n]*: voldoet niet\n")
 add_test(NAME host.verbinding.aanpassen.terug COMMAND ${CMAKE_COMMAND}
