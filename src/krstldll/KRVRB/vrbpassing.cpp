@@ -22,7 +22,6 @@ float ScherpeZeskant(const STR_BOUT_GEGEVENS& btg) {
     return std::max(btg.DKopIn, btg.DMoerIn) / std::cos(30.0f * 3.14159265358979f / 180.0f);
 }
 
-
 constexpr int32_t FRM_RUIMTE_FOUT = 41897;
 constexpr int32_t FRM_RUIMTE_SLEUTEL = 41807;
 constexpr int32_t FRM_ALGEMEEN = 41810;
