@@ -99,7 +99,9 @@ void Vrb_DxfKlasse(CKrgPagina* dc, int32_t font, const STR_DXF_INFO* dxf, int32_
 VrbDxfLaag::VrbDxfLaag(CKrgPagina* dc, const STR_DXF_INFO* dxf, int32_t n) {
     if (!dc || !dxf || dc->soort != VRB_UIT_DXF || n < 1 || n > VRB_DXF_KLASSEN) return;
     dc_ = dc;
-    vorige_ = krg_GetDxfLayer(dc);
+    char naam[256] = {};
+    krg_GetDxfLayer(dc, naam, sizeof naam);
+    vorige_ = naam;
     LijnLaagStijl(dc, dxf, n - 1);
     krg_SetDxfLayer(dc, Veld(dxf->LijnLaag[n - 1], 32).c_str());
 }
