@@ -85,17 +85,40 @@ enum Tekst : unsigned {
     TXT_ONTWERP_FACTOREN = 75040,
     TXT_ONTWERP_GEEN = 75041,
     TXT_ONTWERP_MELDING = 75042,
-    TXT_ONTWERP_OORDEEL = 75043,
+    TXT_ONTWERP_WAARSCHUWING = 75095,
+    TXT_ONTWERP_MET_FACTOREN = 75096,
+    TXT_ONTWERP_GEGEVEN_VOLDOET = 75097,
+    TXT_ONTWERP_BESTE = 75098,
+    TXT_KRACHTEN_TELLING = 75099,
     TXT_EEN_WAARSCHUWING = 75047,
     TXT_WAARSCHUWINGEN = 75048,
     TXT_ONTWERP_STAAF = 75044,
     TXT_BUIS_KRACHT = 75045,
     TXT_STERKTE_KWALITEIT = 75046,
-    TXT_ZONDER_INVLOED = 75081,  // keys the calculation of the type does not use
-    TXT_EXC_RANDSTAAF = 75082,
-    TXT_GEEN_BOVENKOLOM = 75083,
-    TXT_VOETPLAAT_METHODE = 75084,
-    TXT_POER_EXC = 75085,
+    TXT_ZONDER_INVLOED = 75103,  // keys the calculation of the type does not use
+    TXT_EXC_RANDSTAAF = 75104,
+    TXT_GEEN_BOVENKOLOM = 75105,
+    TXT_VOETPLAAT_METHODE = 75106,
+    TXT_POER_EXC = 75107,
+    // the bolt kinds, forces and grades of this job's checks of the file
+    TXT_KRACHT_UIT_VLAK = 75080,
+    TXT_NORM_OUD = 75081,
+    TXT_AFSCHUIVING_UIT = 75100,
+    TXT_ONTWERP_GEHEEL = 75101,
+    TXT_AANPASSEN_WAARSCHUWING = 75102,
+    TXT_ANKER_BUITEN_VOET = 75082,
+    TXT_VOET_GEEN_ANKER = 75083,
+    TXT_INJECTIEBOUT = 75084,
+    TXT_VOORSPAN_ALLEEN_STAAF = 75085,
+    TXT_VOORSPAN_KWALITEIT = 75086,
+    TXT_VOORSPAN_MU = 75087,
+    TXT_MU_ZONDER_VOORSPAN = 75088,
+    TXT_PASBOUT_DRAAD = 75089,
+    TXT_BOUT_SOORT_DATA = 75090,
+    TXT_FYD_KWALITEIT = 75091,
+    TXT_DATA_BOUTEN = 75092,
+    TXT_DATA_VOORSPAN = 75093,
+    TXT_DATA_MAKER = 75094,
     TXT_SLEUTEL_TWEEMAAL = 62473,  // the input reader's (strings/host_invoer.tsv)
     // the readers' (strings/host_lezers.tsv)
     TXT_GEEN_KOP = 62902,
@@ -697,6 +720,27 @@ bool KrachtenAannemelijk(const STR_VERBINDING* vrb, const std::string& bestand) 
     return true;
 }
 
+// Outside a joint of hollow sections a connection checks the forces in its own plane: N, Dz and My
+// of its members (the bolts, plates and welds, and the member checks; a gusset's own forces its
+// member check). A shear Dy or a moment Mz about the weak axis is checked by none of them.
+// Component j of member n (1 to 5): 0 N, 1 Dy, 2 Dz, 3 My, 4 Mz; 0 when it is taken.
+unsigned VlakWeigertKracht(const STR_VERBINDING* vrb, int /*n*/, int j) {
+    const int type = vrb->inv.alg.VerbType;
+    if (type >= 11 && type <= 16) return 0;  // the tube joint's own rule
+    return j == 1 || j == 4 ? unsigned{TXT_KRACHT_UIT_VLAK} : 0u;
+}
+
+// The section of the bolts of plate g of beam side n, as the file names it.
+bool IsBoutSectie(const std::string& sectieKlein, const char* naam, int& n, int& g) {
+    n = 0;
+    g = -1;
+    char rest = 0;
+    const std::string f1 = std::string(naam) + "-%d%c", f2 = std::string(naam) + "-%d,%d%c";
+    if (std::sscanf(sectieKlein.c_str(), f2.c_str(), &n, &g, &rest) == 2) return n >= 2 && n <= 3 && g >= 0 && g <= 1;
+    g = -1;
+    return std::sscanf(sectieKlein.c_str(), f1.c_str(), &n, &rest) == 1 && n >= 2 && n <= 3;
+}
+
 // One record of the force file into the current forces: members column, right beam, left beam,
 // upper column; KX, KY, KZ, MX, MY, MZ in kN and kNm become N, Dy, Dz, torsion (not used), My, Mz
 // in N and Nmm. False (printed) when a value is no plausible force.
@@ -719,6 +763,13 @@ bool RecordNaarKrachten(const STR_KRACHTENRESULTATEN_PLOK& r, int i, const std::
         for (int k : {1, 2, 4, 5})
             if (w[m][k] != 0 && !BuisNeemtKracht(vrb, m + 1, k < 3 ? k : k - 1)) {
                 Uit(stderr, Invoer_Tekst(TXT_KRACHT, bestand.c_str(), i, m + 1, kNaam[k], Invoer_Tekst(TXT_BUIS_KRACHT).c_str()));
+                return false;
+            }
+    // A force outside the plane of the connection is refused as its line in the file is.
+    for (int m = 0; m < 4; ++m)
+        for (int k : {0, 1, 2, 4, 5})
+            if (const unsigned t = VlakWeigertKracht(vrb, m + 1, k < 3 ? k : k - 1); w[m][k] != 0 && t != 0) {
+                Uit(stderr, Invoer_Tekst(TXT_KRACHT, Invoer_Pad(bestand).c_str(), i, m + 1, kNaam[k], Invoer_Tekst(t).c_str()));
                 return false;
             }
     for (int m = 0; m < 4; ++m) {
@@ -754,6 +805,19 @@ bool LeesKrachten(const Bibliotheek& b, const std::string& pad, std::vector<STR_
     }
     STR_HEADERRESULTATEN_PLOK_V2 kop{};
     bool ok = b.plokKop(0, h, &kop) == 0;
+    // The header's count and the records the file holds are the same, or the file is refused:
+    // a record past the count would be left out without a word.
+    std::error_code ec;
+    const auto grootte = std::filesystem::file_size(pad, ec);
+    if (!ec && kop.RecLen == VRB_PLOK_RECLEN && kop.NRec >= 1 &&
+        static_cast<long long>(grootte) != (static_cast<long long>(kop.NRec) + 1) * VRB_PLOK_RECLEN) {
+        const long long na = static_cast<long long>(grootte) - VRB_PLOK_RECLEN;
+        Uit(stderr, Invoer_Tekst(TXT_KRACHTEN_TELLING, Invoer_Pad(pad).c_str(), static_cast<int>(kop.NRec),
+                                 static_cast<int>(VRB_PLOK_RECLEN), na < 0 ? 0LL : na,
+                                 static_cast<double>(na < 0 ? 0LL : na) / VRB_PLOK_RECLEN));
+        b.plokSluit(h);
+        return false;
+    }
     if (ok && kop.NRec < 1) {
         Uit(stderr, Invoer_Tekst(TXT_LEEG, Invoer_Pad(pad).c_str()));
         ok = false;
@@ -801,6 +865,10 @@ private:
     bool Vul(bool ontwerpVolgt);
     bool BoutenPerRijGebruikt() const;
     bool BuisKrachtenGebruikt() const;
+    bool KrachtenInVlak() const;
+    bool BoutSoortGetoetst() const;
+    bool FydIsKwaliteit() const;
+    bool AlgemeenGetoetst() const;
     bool Ontwerp();
     // The connection as designed with factors o: true when it was designed and calculated.
     bool OntwerpMet(const STR_ONTWERPGEGEVENS& o);
@@ -813,6 +881,8 @@ private:
     // governing record stays in the record). False when a record's forces are refused.
     bool Toets(bool melden);
     bool Aanpassen();
+    // The warnings (priority 1 to 5) of the connection as calculated.
+    int Waarschuwingen() const;
     int Rapport(bool geweigerd);
     RapportGegevens Kader() const;
 
@@ -828,8 +898,7 @@ private:
     std::vector<IniRegel> regels_;        // the key lines of the file
     std::vector<STR_KRACHTENRESULTATEN_PLOK> records_;
     int maatgevend_ = -1;
-    std::string ontwerpFaalt_;  // no design satisfied: the check that stops the best of them
-    float ontwerpUc_ = 0.0f;
+    bool gegevenCompleet_ = true;  // every bolt of the file's parts has its data
 };
 
 bool Job::Lees() {
@@ -858,7 +927,7 @@ bool Job::Lees() {
                 !ControleerSterkten(o_.bestand, regels, vrb_) || !ControleerZonderInvloed(o_.bestand, regels, vrb_))
                 return false;
             standaard_ = Standaardwaarden(o_.bestand, regels, vrb_->inv.alg.VerbType == 1);
-            return BoutenPerRijGebruikt();
+            return BoutenPerRijGebruikt() && FydIsKwaliteit() && BoutSoortGetoetst() && AlgemeenGetoetst();
         }
         case -1: Uit(stderr, Invoer_Tekst(TXT_BESTAAT_NIET, f)); return false;
         case -2: Uit(stderr, Invoer_Tekst(TXT_GEEN_VERBINDING, f)); return false;
@@ -921,6 +990,131 @@ bool Job::BuisKrachtenGebruikt() const {
     return true;
 }
 
+// A force of the file that the connection does not check (out of its plane) is refused by its
+// line, not left out.
+bool Job::KrachtenInVlak() const {
+    static const char* const kSleutel[5] = {"n", "dy", "dz", "my", "mz"};
+    for (const IniRegel& l : regels_) {
+        int n = 0;
+        char rest = 0;
+        if (std::sscanf(Klein(l.sectie).c_str(), "krachten-%d%c", &n, &rest) != 1 || n < 1 || n > 5) continue;
+        const auto j = std::find(std::begin(kSleutel), std::end(kSleutel), Klein(l.sleutel)) - std::begin(kSleutel);
+        double v = 0.0;
+        if (j >= 5 || !Invoer_Getal(Bijgesneden(l.waarde), v) || v == 0) continue;
+        if (const unsigned t = VlakWeigertKracht(vrb_, n, int(j)); t != 0) {
+            Invoer_Weiger(o_.bestand, l.nr, "[" + l.sectie + "] " + l.sleutel, Invoer_Tekst(t));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every bolt kind of the file is checked by its own rules or refused with the reason: anchors hold a
+// base plate and only there; preloaded bolts are checked slip-resistant (category C) in a bar on a
+// gusset, of grade 8.8 or 10.9 with a friction coefficient of Table 3.7; a fitted bolt is sheared
+// through its shank; injection bolts are not checked. The data file's lists (the preloadable sizes,
+// the makers' flow-drill and blind bolts) are the library's, which refuses a size they lack.
+bool Job::BoutSoortGetoetst() const {
+    const int type = vrb_->inv.alg.VerbType;
+    const bool voet = type == 1, staaf = type == 21 || type == 22;
+    const auto zoek = [&](const char* naam, int n, int g, const char* sleutel) -> const IniRegel* {
+        for (const IniRegel& l : regels_) {
+            int ln = 0, lg = -1;
+            if (!IsBoutSectie(Klein(l.sectie), naam, ln, lg) || ln != n || Klein(l.sleutel) != sleutel) continue;
+            if (lg < 0) lg = vrb_->inv.pa[n - 1].eOffsetPlek == 1 ? 1 : 0;
+            if (lg == g) return &l;
+        }
+        return nullptr;
+    };
+    const auto weiger = [&](const IniRegel& l, const std::string& tekst) {
+        Invoer_Weiger(o_.bestand, l.nr, "[" + l.sectie + "] " + l.sleutel, tekst);
+        return false;
+    };
+    for (int n = 2; n <= 3; ++n)
+        for (int g = 0; g <= 1; ++g) {
+            const STR_BOUTEN_PLAAT& b = vrb_->inv.btp[g][n - 2];
+            const IniRegel* soortRegel = zoek("boutplaat", n, g, "boutsoort");
+            const IniRegel* muRegel = zoek("boutplaat", n, g, "mu");
+            // The kind as the file gives it (the reading makes a base plate's bolts anchors).
+            const int32_t gegeven = soortRegel ? std::atoi(Bijgesneden(soortRegel->waarde).c_str()) : b.BoutSoort;
+            const int32_t soort = gegeven == 0 ? VRB_BOUT_NORMAAL : gegeven;
+            if (soortRegel) {
+                if (voet && soort != VRB_BOUT_ANKER) return weiger(*soortRegel, Invoer_Tekst(TXT_VOET_GEEN_ANKER, static_cast<int>(soort)));
+                if (!voet && soort == VRB_BOUT_ANKER) return weiger(*soortRegel, Invoer_Tekst(TXT_ANKER_BUITEN_VOET));
+                if (soort == VRB_BOUT_INJECTIE) return weiger(*soortRegel, Invoer_Tekst(TXT_INJECTIEBOUT));
+                if (soort == VRB_BOUT_VOORGESPANNEN && !staaf) return weiger(*soortRegel, Invoer_Tekst(TXT_VOORSPAN_ALLEEN_STAAF));
+            }
+            if (soort == VRB_BOUT_VOORGESPANNEN && soortRegel) {
+                const float k = b.BoutKwal;
+                if (!(std::fabs(k - 8.8f) < 0.01f || std::fabs(k - 10.9f) < 0.01f)) {
+                    const IniRegel* kw = zoek("boutplaat", n, g, "boutkwal");
+                    return weiger(kw ? *kw : *soortRegel, Invoer_Tekst(TXT_VOORSPAN_KWALITEIT));
+                }
+                if (!(b.Mu >= 0.2f - 1e-6f && b.Mu <= 0.5f + 1e-6f)) return weiger(muRegel ? *muRegel : *soortRegel, Invoer_Tekst(TXT_VOORSPAN_MU));
+            } else if (muRegel && b.Mu != 0.0f) {
+                return weiger(*muRegel, Invoer_Tekst(TXT_MU_ZONDER_VOORSPAN));
+            }
+            if (soort == VRB_BOUT_PAS)
+                if (const IniRegel* v = zoek("boutgegevens", n, g, "plaatsafschuifvlak");
+                    v && std::atoi(Bijgesneden(v->waarde).c_str()) == 1)
+                    return weiger(*v, Invoer_Tekst(TXT_PASBOUT_DRAAD));
+        }
+    return true;
+}
+
+// A plate's or member's `fyd` names its grade (235, 275, 355, 420 or 460); the strength follows
+// from the grade and the thickness (EN 10025). Another value would be taken as the next grade up,
+// a strength above the one given: refused by its line.
+bool Job::FydIsKwaliteit() const {
+    for (const IniRegel& l : regels_) {
+        if (Klein(l.sleutel) != "fyd") continue;
+        double v = 0.0;
+        if (!Invoer_Getal(Bijgesneden(l.waarde), v) || v == 0) continue;
+        bool kwaliteit = false;
+        for (const double k : {235.0, 275.0, 355.0, 420.0, 460.0}) kwaliteit = kwaliteit || std::fabs(v - k) < 1e-3;
+        if (kwaliteit) continue;
+        Invoer_Weiger(o_.bestand, l.nr, "[" + l.sectie + "] " + l.sleutel, Invoer_Tekst(TXT_FYD_KWALITEIT, Bijgesneden(l.waarde).c_str()));
+        return false;
+    }
+    return true;
+}
+
+// Keys of the file that would be passed over: a code below 2 (1, the older code, and 0 or less are
+// calculated by the Eurocode with the Dutch annex), the column web panel in shear switched off (a
+// component of every joint with one, EN 1993-1-8 6.2.6.1 and 6.2.7.2(7): never left out), a design
+// choice of [ONTWERP-TYPE] that is no whole number (read as its whole part).
+bool Job::AlgemeenGetoetst() const {
+    static const char* const kGeheel[] = {"kopplaat", "konsole", "kolomschot", "liggerschot", "onderlegplaat",
+                                          "flensplaat", "verbindingsmethode", "opdikplaat", "afdekplaat",
+                                          "kolomafschuinen", "schotzelfdehoek"};
+    for (const IniRegel& l : regels_) {
+        const std::string sectie = Klein(l.sectie), sleutel = Klein(l.sleutel), waarde = Bijgesneden(l.waarde);
+        const std::string wie = "[" + l.sectie + "] " + l.sleutel;
+        double v = 0.0;
+        if (sectie == "algemeen" && sleutel == "norm" && Invoer_Getal(waarde, v) && v < 2) {
+            Invoer_Weiger(o_.bestand, l.nr, wie, Invoer_Tekst(TXT_NORM_OUD, waarde.c_str()));
+            return false;
+        }
+        if (sectie == "algemeen" && sleutel == "afschuivingaktief" && Invoer_Getal(waarde, v) && v == 0) {
+            Invoer_Weiger(o_.bestand, l.nr, wie, Invoer_Tekst(TXT_AFSCHUIVING_UIT));
+            return false;
+        }
+        if (sectie != "ontwerp-type" || std::find(std::begin(kGeheel), std::end(kGeheel), sleutel) == std::end(kGeheel))
+            continue;
+        size_t van = 0;
+        while (van <= waarde.size()) {
+            const size_t tot = std::min(waarde.find(';', van), waarde.size());
+            const std::string deel = Bijgesneden(waarde.substr(van, tot - van));
+            if (!deel.empty() && (!Invoer_Getal(deel, v) || v != std::floor(v))) {
+                Invoer_Weiger(o_.bestand, l.nr, wie, Invoer_Tekst(TXT_ONTWERP_GEHEEL, deel.c_str()));
+                return false;
+            }
+            van = tot + 1;
+        }
+    }
+    return true;
+}
+
 // Profile and bolt data; with a design to follow, missing bolts are the design's to choose.
 bool Job::Vul(bool ontwerpVolgt) {
     for (int n = 1; n <= 4; ++n) {
@@ -930,7 +1124,29 @@ bool Job::Vul(bool ontwerpVolgt) {
         return false;
     }
     const int32_t r = b_.aanvullen(bouten_.c_str(), 0, &std_, &ontwerp_, vrb_);
+    gegevenCompleet_ = r == 0;
     if (r != 0 && !ontwerpVolgt) {
+        // The bolts without data, by their section and kind, with the list of the data file they lack.
+        for (int n = 2; n <= 3; ++n)
+            for (int g = 0; g <= 1; ++g) {
+                const STR_BOUTEN_PLAAT& b = vrb_->inv.btp[g][n - 2];
+                const STR_BOUT_GEGEVENS& d = vrb_->inv.btg[g][n - 2];
+                if (!(b.db > 0.1f) || (d.A_b > 0.0f && d.A_b_s > 0.0f)) continue;
+                const char* lijst = "BOUTEN IN RUIME GATEN";
+                unsigned reden = TXT_DATA_BOUTEN;
+                switch (b.BoutSoort) {
+                    case VRB_BOUT_VOORGESPANNEN: lijst = "VOORSPANBOUTEN"; reden = TXT_DATA_VOORSPAN; break;
+                    case VRB_BOUT_ANKER: lijst = "ANKERS"; break;
+                    case VRB_BOUT_FLOWDRILL: lijst = "FLOWDRILL BOUTEN"; reden = TXT_DATA_MAKER; break;
+                    case VRB_BOUT_BLIND: lijst = "HOLLO-BOLT BOUTEN"; reden = TXT_DATA_MAKER; break;
+                    default: break;
+                }
+                const bool tweePlekken = vrb_->inv.pa[n - 1].Methode == 5;
+                const std::string sectie = "BOUTPLAAT-" + std::to_string(n) + (tweePlekken ? "," + std::to_string(g) : "");
+                Uit(stderr, Invoer_Tekst(TXT_BOUT_SOORT_DATA, Invoer_Pad(o_.bestand).c_str(), sectie.c_str(),
+                                         static_cast<int>(std::lround(b.db)), lijst, Invoer_Tekst(reden).c_str()));
+                return false;
+            }
         Uit(stderr, Invoer_Tekst(TXT_BOUT, Invoer_Pad(o_.bestand).c_str(), static_cast<int>(r)));
         return false;
     }
@@ -1003,16 +1219,43 @@ bool Job::Ontwerp() {
     const STR_ONTWERPTYPE type = type_;
     const STR_ONTWERPGEGEVENS factoren = ontwerp_;
     const char* naam = vrb_->inv.alg.Naam;
+    // The given parts as calculated, when the file gives them whole: a design never ends worse.
+    bool gegevenRekent = gegevenCompleet_;
+    if (gegevenRekent) {
+        b_.staafGegevens(vrb_, VRB_SIZE_VERBINDING);
+        gegevenRekent = Toets(false) && EersteFout(b_, vrb_, 10) == 0;
+    }
+    const bool gegevenVoldoet = gegevenRekent && Voldoet();
+    const bool gegevenFout = gegevenRekent && EersteFout(b_, vrb_, 6) != 0;
+    const float gegevenUc = gegevenRekent ? b_.maxUc(vrb_) : 0.0f;
+    const std::string gegevenStop = gegevenRekent && !gegevenVoldoet ? Tegenhouder() : std::string();
+    const auto gegevenTerug = [&] {
+        vrb_->inv = *gegeven;
+        type_ = type;
+        ontwerp_ = factoren;
+        b_.staafGegevens(vrb_, VRB_SIZE_VERBINDING);
+    };
+    // A design that satisfies, named with its factors; "every check passes" only without warnings.
+    const auto geslaagd = [&](const std::string& factorenTekst) {
+        const int w = Waarschuwingen();
+        const double uc = static_cast<double>(b_.maxUc(vrb_));
+        if (w > 0)
+            Uit(stdout, Invoer_Tekst(TXT_ONTWERP_WAARSCHUWING, naam, factorenTekst.c_str(), uc,
+                                     w == 1 ? Invoer_Tekst(TXT_EEN_WAARSCHUWING).c_str() : Invoer_Tekst(TXT_WAARSCHUWINGEN, w).c_str()));
+        else if (factorenTekst.empty())
+            Uit(stdout, Invoer_Tekst(TXT_ONTWERP, naam, uc));
+        return true;
+    };
     // A design ends satisfied or says so: the file's factors first, then the factors over their
     // ranges (gauge 0.2 to 0.8, bolt diameter 0.6 to 1.8, weld throat 0.3 to 0.8 of the plate).
+    vrb_->inv = *gegeven;
     if (!OntwerpMet(factoren)) return false;
-    if (Voldoet()) {
-        Uit(stdout, Invoer_Tekst(TXT_ONTWERP, naam, static_cast<double>(b_.maxUc(vrb_))));
-        return true;
-    }
+    if (Voldoet()) return geslaagd("");
     std::string beste = Tegenhouder();
     float besteUc = b_.maxUc(vrb_);
     bool besteFout = EersteFout(b_, vrb_, 6) != 0;
+    bool besteGeweigerd = EersteFout(b_, vrb_, 10) != 0;
+    STR_ONTWERPGEGEVENS besteFactoren = factoren;
     for (const float d : {0.6f, 0.9f, 1.25f, 1.5f, 1.8f})
         for (const float a : {0.3f, 0.5f, 0.8f})
             for (const float k : {0.2f, 0.4f, 0.6f, 0.8f}) {
@@ -1021,28 +1264,56 @@ bool Job::Ontwerp() {
                 if (!OntwerpMet({k, d, a, factoren.Sleutelruimte_Faktor})) return false;
                 const float uc = b_.maxUc(vrb_);
                 if (Voldoet()) {
-                    Uit(stdout, Invoer_Tekst(TXT_ONTWERP_FACTOREN, naam, static_cast<double>(k), static_cast<double>(d),
-                                             static_cast<double>(a), static_cast<double>(uc)));
-                    return true;
+                    if (Waarschuwingen() == 0)
+                        Uit(stdout, Invoer_Tekst(TXT_ONTWERP_FACTOREN, naam, static_cast<double>(k), static_cast<double>(d),
+                                                 static_cast<double>(a), static_cast<double>(uc)));
+                    return geslaagd(Invoer_Tekst(TXT_ONTWERP_MET_FACTOREN, static_cast<double>(k), static_cast<double>(d),
+                                                 static_cast<double>(a)));
                 }
-                // The best that fails: one without an error before one with, then the smallest unity check.
-                const bool fout = EersteFout(b_, vrb_, 6) != 0;
-                if ((besteFout && !fout) || (fout == besteFout && uc < besteUc)) {
+                // The best that fails: a calculated one before a refused one, one without an error
+                // before one with, then the smallest unity check.
+                const bool fout = EersteFout(b_, vrb_, 6) != 0, geweigerd = EersteFout(b_, vrb_, 10) != 0;
+                if ((besteGeweigerd && !geweigerd) ||
+                    (geweigerd == besteGeweigerd && ((besteFout && !fout) || (fout == besteFout && uc < besteUc)))) {
                     beste = Tegenhouder();
                     besteUc = uc;
                     besteFout = fout;
+                    besteGeweigerd = geweigerd;
+                    besteFactoren = {k, d, a, factoren.Sleutelruimte_Faktor};
                 }
             }
-    // None satisfies: the given parts and factors stay, and the verdict says the design failed.
+    if (beste.empty()) beste = Invoer_Tekst(TXT_ONTWERP_STAAF);
+    // None satisfies. Given parts that satisfy stay; so do given parts no worse than the best design
+    // (no error where it has one, or no larger unity check). Else the best design is the report's,
+    // so that its verdict is the figure of the parts and checks the report shows.
+    const bool gegevenBeter = gegevenRekent && (gegevenVoldoet || besteGeweigerd || (besteFout && !gegevenFout) ||
+                                                 (besteFout == gegevenFout && gegevenUc <= besteUc));
+    if (gegevenBeter) {
+        gegevenTerug();
+        if (gegevenVoldoet)
+            Uit(stdout, Invoer_Tekst(TXT_ONTWERP_GEGEVEN_VOLDOET, naam, beste.c_str(), static_cast<double>(besteUc),
+                                     static_cast<double>(gegevenUc)));
+        else
+            Uit(stdout, Invoer_Tekst(TXT_ONTWERP_GEEN, naam, beste.c_str(), static_cast<double>(besteUc),
+                                     (gegevenStop.empty() ? Invoer_Tekst(TXT_ONTWERP_STAAF) : gegevenStop).c_str(),
+                                     static_cast<double>(gegevenUc)));
+        return true;
+    }
     vrb_->inv = *gegeven;
     type_ = type;
-    ontwerp_ = factoren;
-    b_.staafGegevens(vrb_, VRB_SIZE_VERBINDING);
-    ontwerpFaalt_ = beste;
-    ontwerpUc_ = besteUc;
-    if (beste.empty()) beste = Invoer_Tekst(TXT_ONTWERP_STAAF);
-    Uit(stdout, Invoer_Tekst(TXT_ONTWERP_GEEN, naam, beste.c_str(), static_cast<double>(besteUc)));
+    if (!OntwerpMet(besteFactoren)) return false;
+    Uit(stdout, Invoer_Tekst(TXT_ONTWERP_BESTE, naam, beste.c_str(), static_cast<double>(besteUc),
+                             static_cast<double>(besteFactoren.Krasmaat_B_Faktor),
+                             static_cast<double>(besteFactoren.BoutDiameter_T_Faktor),
+                             static_cast<double>(besteFactoren.Las_T_Faktor)));
     return true;
+}
+
+int Job::Waarschuwingen() const {
+    int n = 0;
+    for (int i = 0; i < vrb_->nstat && i < VRB_MAX_STATUS; ++i)
+        if (vrb_->stat[i].Prioriteit >= 1 && vrb_->stat[i].Prioriteit <= 5) ++n;
+    return n;
 }
 
 bool Job::Toets(bool melden) {
@@ -1106,7 +1377,12 @@ bool Job::Aanpassen() {
     } else if (!(uc <= 1.0f)) {
         Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_UC, aanpassingen, static_cast<double>(uc)));
     } else {
-        Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_KLAAR, aanpassingen));
+        // "every check passes" only without warnings; with them the line counts them as the verdict does.
+        if (const int w = Waarschuwingen(); w > 0)
+            Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_WAARSCHUWING, aanpassingen, static_cast<double>(uc),
+                                     w == 1 ? Invoer_Tekst(TXT_EEN_WAARSCHUWING).c_str() : Invoer_Tekst(TXT_WAARSCHUWINGEN, w).c_str()));
+        else
+            Uit(stdout, Invoer_Tekst(TXT_AANPASSEN_KLAAR, aanpassingen));
     }
     return true;
 }
@@ -1173,9 +1449,7 @@ int Job::Rapport(bool geweigerd) {
     // allows, too little room for a nut) says so in its verdict, so that they are read before it is
     // signed.
     if (o.soort == RapportOordeel::Voldoet) {
-        int waarschuwingen = 0;
-        for (int i = 0; i < vrb_->nstat && i < VRB_MAX_STATUS; ++i)
-            if (vrb_->stat[i].Prioriteit >= 1 && vrb_->stat[i].Prioriteit <= 5) ++waarschuwingen;
+        const int waarschuwingen = Waarschuwingen();
         if (waarschuwingen > 0)
             o.plaats = waarschuwingen == 1 ? Invoer_Tekst(TXT_EEN_WAARSCHUWING) : Invoer_Tekst(TXT_WAARSCHUWINGEN, waarschuwingen);
     }
@@ -1183,13 +1457,6 @@ int Job::Rapport(bool geweigerd) {
     if (geweigerd) {
         o.soort = RapportOordeel::NietGetoetst;
         o.reden = Invoer_Tekst(TXT_GEWEIGERD_OORDEEL);
-    }
-    // No design within the ranges satisfies: the report shows the given parts (refused when the
-    // file gives none), the verdict the design's check that stops it.
-    if (!ontwerpFaalt_.empty()) {
-        o.soort = RapportOordeel::VoldoetNiet;
-        o.uc = ontwerpUc_;
-        o.plaats = Invoer_Tekst(TXT_ONTWERP_OORDEEL, ontwerpFaalt_.c_str());
     }
     int rc = Rapport_Oordeel(&pagina, o, stdout);
     if (!o_.pdf.empty() && !Uitvoer_Schrijf(o_.pdf, [&](const std::string& p) { return krg_SchrijfPdf(&pagina, p.c_str()) != 0; })) {
@@ -1208,7 +1475,7 @@ int Job::Rapport(bool geweigerd) {
 int Job::Run() {
     if (!Lees()) return 1;
     if (!Vul(o_.ontwerp)) return 1;
-    if (!KrachtenAannemelijk(vrb_, o_.bestand) || !BuisKrachtenGebruikt()) return 1;
+    if (!KrachtenAannemelijk(vrb_, o_.bestand) || !BuisKrachtenGebruikt() || !KrachtenInVlak()) return 1;
     if (!o_.krachten.empty()) {
         if (!LeesKrachten(b_, o_.krachten, records_)) return 1;
         Uit(stdout, Invoer_Tekst(TXT_GELEZEN, o_.krachten.c_str(), static_cast<int>(records_.size())));

@@ -71,9 +71,15 @@ kr_host_verwacht(host.opmaak.pons_advies 0 CMD module pons ${kr_ex}/pons.txt --t
 # ---- drawings ------------------------------------------------------------------------------------
 # The connection drawing's DXF read back: layers by kind (colours and weights not all the same),
 # the line types CENTER and HIDDEN defined and taken by the system lines and hidden edges.
-foreach(vb kopplaat voetplaat)
+# Each kind on its own layer with one colour in every drawing: the bolts of the web cleats and of the
+# bracing on the bolt layer too, not on the plate or member layer.
+foreach(vb kopplaat voetplaat hoekstaal knoopplaat)
+  set(alleen "")
+  if(vb MATCHES "hoekstaal|knoopplaat")
+    set(alleen -DBOUTEN=1)
+  endif()
   add_test(NAME host.tekening.dxf_lagen.${vb}
-           COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:krcon-host> -DVRB=${kr_ex}/verbinding_${vb}.vrb
+           COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:krcon-host> -DVRB=${kr_ex}/verbinding_${vb}.vrb ${alleen}
                    -DDXF=${CMAKE_BINARY_DIR}/dxf_lagen_${vb}.dxf -P ${CMAKE_CURRENT_SOURCE_DIR}/host/dxf_lagen.cmake)
   set_tests_properties(host.tekening.dxf_lagen.${vb} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 endforeach()

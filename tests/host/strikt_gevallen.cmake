@@ -172,7 +172,7 @@ set(kr_voorbeelden
   "ligger.toets|0|raamwerk ${kr_ex}/ligger.raamwerk --toets|Oordeel: maatgevende unity check 0\\.914, staaf 1, combinatie 1: voldoet"
   "metselwerkknikstabiliteit|0|module metselwerkknikstabiliteit ${kr_ex}/metselwerkknikstabiliteit.txt|Oordeel: maatgevende unity check 0\\.250: voldoet"
   "metselwerkoplegging|0|module metselwerkoplegging ${kr_ex}/metselwerkoplegging.txt|Oordeel: maatgevende unity check 0\\.454: voldoet"
-  "ontwerp|0|verbinding ${kr_ex}/verbinding_ontwerp.vrb --ontwerp|Oordeel: maatgevende unity check 0\\.701: voldoet"
+  "ontwerp|0|verbinding ${kr_ex}/verbinding_ontwerp.vrb --ontwerp|Oordeel: maatgevende unity check 0\\.703: voldoet"
   "platen|0|module platen ${kr_ex}/platen.txt|Oordeel: dit onderdeel bevat geen toetsing"
   "pons|0|module pons ${kr_ex}/pons.txt|Oordeel: maatgevende unity check 0\\.668: voldoet"
   "portaal.raamwerk|0|raamwerk ${kr_ex}/portaal.raamwerk|Oordeel: dit onderdeel bevat geen toetsing"

@@ -32,7 +32,7 @@ kr_host_verwacht(host.verbinding.zonderbouten 1 CMD verbinding ${kr_fx}/verbindi
 kr_host_verwacht(host.verbinding.optie 1 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --onbekend
   UIT "onbekende optie[^\n]*--onbekend")
 kr_host_verwacht(host.verbinding.krachten.kort 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
-  --krachten ${kr_fx}/verbinding_krachten_kort.kra UIT "verbinding_krachten_kort\\.kra: geen krachtenbestand")
+  --krachten ${kr_fx}/verbinding_krachten_kort.kra UIT "verbinding_krachten_kort\\.kra: de kop telt 3 records van 740 bytes, maar na de kop houdt het bestand 740 bytes \\(1 records\\): de telling en de records verschillen")
 kr_host_verwacht(host.verbinding.krachten.nan 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
   --krachten ${kr_fx}/verbinding_krachten_nan.kra UIT "verbinding_krachten_nan\\.kra: record 2, staaf 2, MY: ")
 
@@ -40,22 +40,26 @@ kr_host_verwacht(host.verbinding.krachten.nan 1 CMD verbinding ${kr_ex}/verbindi
 # connection file gives the same verdict when read again.
 kr_host_verwacht(host.verbinding.ontwerp 0 CMD verbinding ${kr_ex}/verbinding_ontwerp.vrb --ontwerp
   --pdf ${kr_vb}/ontwerp.pdf --png ${kr_vb}/ontwerp.png PDF ${kr_vb}/ontwerp.pdf
-  UIT "ontwerp O1: de onderdelen zijn gedimensioneerd en voldoen aan alle toetsen \\(maatgevende unity check 0\\.701\\).*Oordeel: [^\n]*: voldoet\n")
-# A design that cannot satisfy says so and keeps the given parts (exit 2): the extended end plate's
-# designs all stop at the unstiffened column web, the base plate's at the base's moment resistance;
-# the report shows the given plate (520 x 220 x 20, 340 x 300 x 25) and the saved file is the given
-# connection, whose own verdict (1.173) it keeps.
+  UIT "ontwerp O1: de onderdelen zijn gedimensioneerd en voldoen aan alle toetsen \\(maatgevende unity check 0\\.703\\).*Oordeel: [^\n]*: voldoet\n")
+# A design that cannot satisfy says so and never ends worse than the given parts. The extended end
+# plate's designs all stop at the unstiffened column web; the best (1.016) fails less than the given
+# plate (1.173), so the report, its verdict and the saved file are that design's, exit 2. The base
+# plate's designs stop at the base's moment resistance (2.550), the given plate satisfies (0.406):
+# it stays (340 x 300 x 25), with its own verdict, exit 0. The member check of the design example at
+# My = -450 kNm (1.465) fails every design: "voldoet niet", exit 2, at a figure the report shows.
 kr_host_verwacht(host.verbinding.ontwerp.geen 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --ontwerp
   --pdf ${kr_vb}/ontwerp_geen.pdf --opslaan ${kr_vb}/ontwerp_geen.vrb PDF ${kr_vb}/ontwerp_geen.pdf
-  ALLES "Kopplaat +Rechter +520 +220 +20 "
-  UIT "ontwerp K1: geen ontwerp binnen de grenzen van de ontwerpfactoren voldoet; het beste stuit op [^\n]*6\\.2\\.7\\.1[^\n]*\\(Kolomlijf op plooien\\) \\(unity check 1\\.[0-9]+\\); de gegeven onderdelen blijven\n.*Oordeel: [^\n]*het ontwerp stuit op [^\n]*: voldoet niet\n")
+  ALLES "Kolomlijf op plooien"
+  UIT "ontwerp K1: geen ontwerp binnen de grenzen van de ontwerpfactoren voldoet; het beste stuit op [^\n]*6\\.2\\.7\\.1[^\n]*\\(Kolomlijf op plooien\\) \\(unity check 1\\.016\\); het rapport toont dit ontwerp [^\n]*\n.*Oordeel: maatgevende unity check 1\\.016: voldoet niet\n")
 kr_host_verwacht(host.verbinding.ontwerp.geen.terug 2 CMD verbinding ${kr_vb}/ontwerp_geen.vrb
-  UIT "Oordeel: maatgevende unity check 1\\.173: voldoet niet\n")
+  UIT "Oordeel: maatgevende unity check 1\\.016: voldoet niet\n")
 set_tests_properties(host.verbinding.ontwerp.geen PROPERTIES FIXTURES_SETUP verbinding_ontwerp_geen)
 set_tests_properties(host.verbinding.ontwerp.geen.terug PROPERTIES FIXTURES_REQUIRED verbinding_ontwerp_geen)
-kr_host_verwacht(host.verbinding.ontwerp.voetplaat 2 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --ontwerp
+kr_host_verwacht(host.verbinding.ontwerp.voetplaat 0 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --ontwerp
   --pdf ${kr_vb}/ontwerp_voetplaat.pdf PDF ${kr_vb}/ontwerp_voetplaat.pdf ALLES "Voetplaat +Rechter +340 +300 +25 "
-  UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*: voldoet niet\n")
+  UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*unity check 2\\.550\\); de gegeven onderdelen voldoen en blijven \\(maatgevende unity check 0\\.406\\)\n.*Oordeel: maatgevende unity check 0\\.406[^\n]*: voldoet\n")
+kr_host_verwacht(host.verbinding.ontwerp.staaf 2 CMD verbinding ${kr_fx}/verbinding_ontwerp_my450.vrb --ontwerp
+  UIT "ontwerp O1: geen ontwerp [^\n]*stuit op de toets van een staaf \\(unity check 1\\.465\\); het rapport toont dit ontwerp[^\n]*\n.*Oordeel: maatgevende unity check 1\\.465: voldoet niet\n")
 
 # The design example at 150 kNm: no haunch is forced (the web panel, 0.9 x 235 x 3728 / sqrt 3 =
 # 455 kN, carries 150 kNm over 0.9 x 400 mm) and a design over the factors' ranges satisfies, named
@@ -64,9 +68,9 @@ kr_host_verwacht(host.verbinding.ontwerp.voetplaat 2 CMD verbinding ${kr_ex}/ver
 # unstiffened column web in compression stops every design: exit 2, the report keeps the file's
 # (no) parts.
 kr_host_verwacht(host.verbinding.ontwerp.factoren 0 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m150.vrb --ontwerp
-  UIT "ontwerp O1: met de ontwerpfactoren krasmaat [0-9.]+, boutdiameter [0-9.]+ en lasdikte [0-9.]+ zijn de onderdelen gedimensioneerd en voldoen aan alle toetsen[^\n]*\n.*Oordeel: [^\n]*: voldoet\n")
+  UIT "ontwerp O1: de onderdelen zijn gedimensioneerd met de ontwerpfactoren krasmaat [0-9.]+, boutdiameter [0-9.]+ en lasdikte [0-9.]+; maatgevende unity check 0\\.998, voldoet met 1 waarschuwing \\(zie Waarschuwingen\\)\n.*Oordeel: maatgevende unity check 0\\.998, met 1 waarschuwing [^\n]*: voldoet\n")
 kr_host_verwacht(host.verbinding.ontwerp.geen.leeg 2 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/ontwerp_m220.vrb --ontwerp
-  UIT "ontwerp O1: geen ontwerp binnen [^\n]*\\(Kolomlijf op plooien\\)[^\n]*de gegeven onderdelen blijven\n.*Oordeel: [^\n]*het ontwerp stuit op [^\n]*: voldoet niet\n")
+  UIT "ontwerp O1: geen ontwerp binnen [^\n]*\\(Kolomlijf op plooien\\) \\(unity check 1\\.371\\); het rapport toont dit ontwerp[^\n]*\n.*Oordeel: maatgevende unity check 1\\.371: voldoet niet\n")
 
 # Bracing angles L70x70x7 S235 on a gusset with M16 8.8 (hand check): one bolt in the single lap
 # joint has its bearing capped at 1.5 x 360 x 16 x 7 / 1.25 = 48.38 kN (3.6.1(10)), 50 kN gives
@@ -154,10 +158,11 @@ kr_host_verwacht(host.verbinding.krachten 0 CMD verbinding ${kr_ex}/verbinding_k
 
 # The adjustment loop on the haunched end plate with welds too small: the report asks for 5.76 mm
 # at the lower column stiffener's flange and 4.24 mm at the beam stiffener's web; each round
-# raises one throat to the next whole millimetre, then every check passes; the adjusted file
-# written back gives the same verdict.
+# raises one throat to the next whole millimetre, then the connection satisfies with its two
+# warnings (said as the verdict says them, not "every check passes"); the adjusted file written
+# back gives the same verdict.
 kr_host_verwacht(host.verbinding.aanpassen 0 CMD verbinding ${kr_fx}/verbinding_console_lassen.vrb --aanpassen
-  UIT "aanpassing 1: [^\n]*5\\.00 gewijzigd in 6\\.00\naanpassing 2: [^\n]*4\\.00 gewijzigd in 5\\.00\naanpassen: na 2 aanpassingen voldoen alle toetsen\n.*Oordeel: [^\n]*: voldoet\n")
+  UIT "aanpassing 1: [^\n]*5\\.00 gewijzigd in 6\\.00\naanpassing 2: [^\n]*4\\.00 gewijzigd in 5\\.00\naanpassen: na 2 aanpassingen voldoet de verbinding \\(maatgevende unity check 0\\.439\\), met 2 waarschuwingen \\(zie Waarschuwingen\\)\n.*Oordeel: [^\n]*: voldoet\n")
 kr_host_verwacht(host.verbinding.zonderaanpassen 2 CMD verbinding ${kr_fx}/verbinding_console_lassen.vrb
   UIT "met fouten\nOordeel: [^\n]*: voldoet niet\n")
 add_test(NAME host.verbinding.aanpassen.terug COMMAND ${CMAKE_COMMAND}
@@ -308,3 +313,71 @@ kr_host_verwacht(host.verbinding.voetplaat.sterkte_naast_kwaliteit 1 CMD verbind
 kr_host_verwacht(host.verbinding.ligger_n_druk 0 CMD verbinding ${kr_fx}/verbinding_eindplaat_druk.vrb --txt /dev/stdout
   UIT "Rechter ligger +IPE300 +Eurocode 3[^\n]*Art\\. 6\\.2\\.4: druk +Formule +0\\.05\n"
   NIET "Art\\. 6\\.2\\.3: trek")
+
+# Every documented bolt kind computes or is refused with its reason. Preloaded M20 10.9, mu 0.5,
+# two bolts slip-resistant at the ultimate limit state (category C): F_s,Rd = 0.5 x 0.7 x 1000 x
+# 245 / 1.25 = 68.6 kN a bolt (EN 1993-1-8 3.9.1 (3.6), (3.7)), 80 / 137.2 = 0.583 (issue 135).
+# Fitted M16 8.8 in their own hole d + 1 = 17, sheared through the shank: 0.6 x 800 x 201.1 / 1.25
+# = 77.2 kN (Table 3.4); B_p,Rd with d_m = (24 + 26.75) / 2 (ISO 4014/4032 e_min): 0.6 pi 25.38 x 10
+# x 360 / 1.25 = 137.8 kN, 165.3 in the column flange (t 12); the shear of the beam web governs as
+# with normal bolts, 0.415.
+kr_host_verwacht(host.verbinding.bout.voorgespannen 0 CMD verbinding ${kr_fx}/verbinding_voorspanbout.vrb --txt /dev/stdout
+  UIT "Glijden van de voorgespannen bouten +137\\.2 +Formule \\(3\\.6\\) +0\\.58\n.*Oordeel: maatgevende unity check 0\\.583: voldoet\n")
+kr_host_verwacht(host.verbinding.bout.pasbout 0 CMD verbinding ${kr_fx}/verbinding_pasbout.vrb --txt /dev/stdout
+  UIT "\n16 +17 [^\n]*\n.*\n2 +90\\.4 +137\\.8 +90\\.4 +77\\.2 +Nee +0\\.78 [^\n]*\n.*Afschuiving en trek van de kolombouten +80\\.0 +20\\.0 +77\\.2 +0\\.26\n.*Oordeel: maatgevende unity check 0\\.415: voldoet\n")
+# file of tests/fixtures/host/bouten | the refusal (each by its line, or naming the bolts and the
+# list of the data file they lack; no report)
+set(kr_bouten
+  "voorspan_m14.vrb|voorspan_m14\\.vrb: \\[BOUTPLAAT-2\\] db: M14 staat niet in sectie \\[VOORSPANBOUTEN\\]"
+  "voorspan_zonder_mu.vrb|voorspan_zonder_mu\\.vrb:36: \\[BOUTPLAAT-2\\] BoutSoort: geef de wrijvingscoëfficiënt Mu"
+  "voorspan_kwaliteit.vrb|voorspan_kwaliteit\\.vrb:35: \\[BOUTPLAAT-2\\] BoutKwal: een voorgespannen bout heeft kwaliteit 8\\.8 of 10\\.9"
+  "voorspan_kopplaat.vrb|voorspan_kopplaat\\.vrb:52: \\[BOUTPLAAT-2\\] BoutSoort: voorgespannen bouten worden glijvast"
+  "anker_kopplaat.vrb|anker_kopplaat\\.vrb:52: \\[BOUTPLAAT-2\\] BoutSoort: een anker \\(BoutSoort 3\\) hoort in een voetplaat"
+  "voetplaat_bout.vrb|voetplaat_bout\\.vrb:55: \\[BOUTPLAAT-2\\] BoutSoort: een voetplaat is met ankers aan de poer bevestigd"
+  "injectie.vrb|injectie\\.vrb:52: \\[BOUTPLAAT-2\\] BoutSoort: injectiebouten [^\n]*worden niet getoetst"
+  "blind.vrb|blind\\.vrb: \\[BOUTPLAAT-2\\] db: M16 staat niet in sectie \\[HOLLO-BOLT BOUTEN\\][^\n]*de weerstanden van de maker"
+  "mu_normaal.vrb|mu_normaal\\.vrb:53: \\[BOUTPLAAT-2\\] Mu: alleen voorgespannen bouten"
+  "pasbout_draad.vrb|pasbout_draad\\.vrb:55: \\[BOUTGEGEVENS-2\\] PlaatsAfschuifvlak: een pasbout wordt op zijn schacht afgeschoven"
+  # A weak-axis force no part of these connections checks; a plate's fyd that is no grade.
+  "eindplaat_dy.vrb|eindplaat_dy\\.vrb:61: \\[KRACHTEN-2\\] Dy: de verbinding toetst de krachten in haar vlak"
+  "voetplaat_mz.vrb|voetplaat_mz\\.vrb:64: \\[KRACHTEN-2\\] Mz: de verbinding toetst de krachten in haar vlak"
+  "hoekstaal_fyd188.vrb|hoekstaal_fyd188\\.vrb:47: \\[HOEKSTAAL-2\\] fyd: \"188\" is geen staalsoort"
+)
+foreach(rij IN LISTS kr_bouten)
+  string(REGEX MATCH "^([^|]*)\\|(.*)$" _ "${rij}")
+  kr_host_verwacht(host.verbinding.bout.${CMAKE_MATCH_1} 1 CMD verbinding ${kr_fx}/bouten/${CMAKE_MATCH_1} FOUT "${CMAKE_MATCH_2}"
+    NIET "Oordeel: ")
+endforeach()
+# A force file whose header counts fewer records (2) than it holds (3), and a record with a
+# weak-axis shear KY: refused, as a header counting more is (krachten.kort).
+kr_host_verwacht(host.verbinding.krachten.telling 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
+  --krachten ${kr_fx}/verbinding_krachten_telling.kra
+  FOUT "verbinding_krachten_telling\\.kra: de kop telt 2 records van 740 bytes, maar na de kop houdt het bestand 2220 bytes \\(3 records\\)" NIET "Oordeel: ")
+kr_host_verwacht(host.verbinding.krachten.ky 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
+  --krachten ${kr_fx}/verbinding_krachten_ky.kra FOUT "verbinding_krachten_ky\\.kra: record 1, staaf 2, KY: de verbinding toetst" NIET "Oordeel: ")
+
+# Keys that would be passed over, refused by their line: the older code (Norm 1) and 0 or less,
+# calculated as the Eurocode; the column web panel's shear switched off; a design choice that is no
+# whole number (read as 2). A given weld throat below the one the weld needs fails the connection
+# (the web weld of verbinding_gelast.vrb needs 3.28 mm for the beam's plastic moment).
+set(kr_vb_sleutels ${CMAKE_BINARY_DIR}/verbinding/sleutels)
+file(MAKE_DIRECTORY ${kr_vb_sleutels})
+foreach(rij "norm1|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=1|1|:10: \\[ALGEMEEN\\] Norm: \"1\": de verbinding rekent alleen met 2"
+            "norm0|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=0|1|:10: \\[ALGEMEEN\\] Norm: \"0\": de verbinding rekent alleen met 2"
+            "afschuiving|${kr_ex}/verbinding_kopplaat.vrb|Norm=2|AfschuivingAktief=0|1|:[0-9]+: \\[ALGEMEEN\\] AfschuivingAktief: het kolomlijf op afschuiving is een component"
+            "ontwerp_geheel|${kr_ex}/verbinding_ontwerp.vrb|Kopplaat=|Kopplaat=2.4|1|:51: \\[ONTWERP-TYPE\\] Kopplaat: \"2\\.4\" is geen geheel getal"
+            "las_te_dun|${kr_ex}/verbinding_gelast.vrb|Aw=5|Aw=2|2|De lijflas van de ligger aan de kopplaat is kleiner dan\n? *vereist"
+            # The gusset's own forces enter its member check: STRIP 200 x 10 S235 at N +500 kN,
+            # 500 / (2000 x 235) = 1.064 (EN 1993-1-1 6.2.3).
+            "knoopplaat_kracht|${kr_ex}/verbinding_knoopplaat.vrb|N=0|N=500000|2|Oordeel: maatgevende unity check 1\\.064: voldoet niet")
+  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${rij}")
+  set(k "${CMAKE_MATCH_1}")
+  set(waar FOUT)
+  if(NOT CMAKE_MATCH_5 EQUAL 1)
+    set(waar UIT)
+  endif()
+  add_test(NAME host.verbinding.sleutel.${k} COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:krcon-host>;verbinding;@F@;--txt;/dev/stdout"
+           -DBESTAND=${kr_vb_sleutels}/${k}.vrb "-DBRON=${CMAKE_MATCH_2}" "-DVERVANG=${CMAKE_MATCH_3}" "-DDOOR=${CMAKE_MATCH_4}"
+           -DRC=${CMAKE_MATCH_5} "-D${waar}=${CMAKE_MATCH_6}" -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
+  set_tests_properties(host.verbinding.sleutel.${k} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
+endforeach()

@@ -136,6 +136,7 @@ TEST_F(VrbBoutTest, AMissingFileIsToldAndGivesZeroData) {
 struct IsoGeval {
     float d;
     float As, k, s, m, d0;
+    float eKop, eMoer;  // least width across corners: ISO 4014 product grade A to M24, B above; ISO 4032
 };
 
 class VrbIsoTest : public VrbBoutTest, public ::testing::WithParamInterface<IsoGeval> {};
@@ -155,19 +156,21 @@ TEST_P(VrbIsoTest, TheShippedFileHoldsTheIsoMetricBolts) {
     EXPECT_FLOAT_EQ(b.TMoer, g.m);
     EXPECT_FLOAT_EQ(b.DGNom, g.d0);
     EXPECT_EQ(vrb->inv.btp[0][0].GeroldOfGesneden, 1);
-    // Across corners s / cos 30; the spanner clearance the larger of that and s, times 1.2.
-    EXPECT_NEAR(b.DKopOm, g.s / std::cos(3.14159265 / 6.0), 1e-4);
+    // Across corners the standards' e_min (d_m of Table 3.4, d_w of 6.2.4.1); the spanner clearance
+    // about the sharp hexagon s / cos 30, times 1.2.
+    EXPECT_FLOAT_EQ(b.DKopOm, g.eKop);
+    EXPECT_FLOAT_EQ(b.DMoerOm, g.eMoer);
     EXPECT_NEAR(b.SleutelRuimte, 1.2 * g.s / std::cos(3.14159265 / 6.0), 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Iso, VrbIsoTest,
-                         ::testing::Values(IsoGeval{12, 84.3f, 7.5f, 18, 10.8f, 13},
-                                           IsoGeval{14, 115, 8.8f, 21, 12.8f, 15},
-                                           IsoGeval{16, 157, 10, 24, 14.8f, 18},
-                                           IsoGeval{20, 245, 12.5f, 30, 18, 22},
-                                           IsoGeval{24, 353, 15, 36, 21.5f, 26},
-                                           IsoGeval{27, 459, 17, 41, 23.8f, 30},
-                                           IsoGeval{36, 817, 22.5f, 55, 31, 39}));
+                         ::testing::Values(IsoGeval{12, 84.3f, 7.5f, 18, 10.8f, 13, 20.03f, 20.03f},
+                                           IsoGeval{14, 115, 8.8f, 21, 12.8f, 15, 23.36f, 23.36f},
+                                           IsoGeval{16, 157, 10, 24, 14.8f, 18, 26.75f, 26.75f},
+                                           IsoGeval{20, 245, 12.5f, 30, 18, 22, 33.53f, 32.95f},
+                                           IsoGeval{24, 353, 15, 36, 21.5f, 26, 39.98f, 39.55f},
+                                           IsoGeval{27, 459, 17, 41, 23.8f, 30, 45.2f, 45.2f},
+                                           IsoGeval{36, 817, 22.5f, 55, 31, 39, 60.79f, 60.79f}));
 
 TEST_F(VrbBoutTest, AnchorsOfTheShippedFileHaveCutThread) {
     STR_VERBINDING* vrb = Bouten(24.0f, VRB_BOUT_ANKER);
@@ -175,5 +178,39 @@ TEST_F(VrbBoutTest, AnchorsOfTheShippedFileHaveCutThread) {
     EXPECT_EQ(vrb->inv.btp[0][0].GeroldOfGesneden, 2);
     EXPECT_FLOAT_EQ(vrb->inv.btg[0][0].A_b_s, 353.0f);
 }
+
+}  // namespace
+
+namespace {
+
+struct SoortGeval {
+    int32_t soort;
+    float d;
+    float A_s;       // 0: no data (a size the kind's list lacks)
+    float d0;        // the hole
+    int32_t vlak;    // the shear plane: 1 thread, 2 shank
+};
+
+class VrbBoutSoortTest : public VrbBoutTest, public ::testing::WithParamInterface<SoortGeval> {};
+
+// The kinds in the shipped file: preloaded, fitted and injection bolts have a normal bolt's head,
+// nut and areas; a preloaded bolt only of a size [VOORSPANBOUTEN] lists (M14 is not); a fitted bolt
+// its own hole d + 1 (EN 1090-2) and the shank in the shear plane (EN 1993-1-8 3.6.1).
+TEST_P(VrbBoutSoortTest, EachKindTakesItsData) {
+    const SoortGeval g = GetParam();
+    STR_VERBINDING* vrb = Bouten(g.d, g.soort);
+    Laad(vrb, BoutBestand());
+    const STR_BOUT_GEGEVENS& b = vrb->inv.btg[0][0];
+    EXPECT_FLOAT_EQ(b.A_b_s, g.A_s) << g.soort << " M" << g.d;
+    EXPECT_FLOAT_EQ(b.DGNom, g.d0) << g.soort << " M" << g.d;
+    EXPECT_EQ(vrb->inv.btp[0][0].PlaatsAfschuifvlak, g.vlak) << g.soort << " M" << g.d;
+}
+
+INSTANTIATE_TEST_SUITE_P(Soorten, VrbBoutSoortTest,
+                         ::testing::Values(SoortGeval{VRB_BOUT_NORMAAL, 20, 245, 22, 1},
+                                           SoortGeval{VRB_BOUT_VOORGESPANNEN, 20, 245, 22, 1},
+                                           SoortGeval{VRB_BOUT_VOORGESPANNEN, 14, 0, 16, 1},
+                                           SoortGeval{VRB_BOUT_PAS, 16, 157, 17, 2},
+                                           SoortGeval{VRB_BOUT_INJECTIE, 16, 157, 18, 1}));
 
 }  // namespace

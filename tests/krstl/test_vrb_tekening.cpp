@@ -401,7 +401,7 @@ TEST_F(VrbTekeningTest, EndPlateToDxfReadsBack) {
     const std::string pad = Uit("kopplaat.dxf");
     ASSERT_EQ(krg_SchrijfDxf(&p, -1, pad.c_str()), 1);
     const DxfInhoud d = Lees(pad);
-    for (const char* laag : {"PROF35", "PROF25", "MAAT", "TXT35", "PROFHID"}) EXPECT_EQ(d.lagen.count(laag), 1u) << laag;
+    for (const char* laag : {"PROF35", "PROF25", "BOUT25", "MAAT", "TXT35", "PROFHID"}) EXPECT_EQ(d.lagen.count(laag), 1u) << laag;
     EXPECT_EQ(d.blokken.count("BOUTGAT"), 1u);
     EXPECT_EQ(d.inserts.count("BOUTGAT") ? d.inserts.at("BOUTGAT") : 0, 6);
     EXPECT_GT(d.inserts.count("MTPUNT") ? d.inserts.at("MTPUNT") : 0, 4);
@@ -425,8 +425,9 @@ TEST_F(VrbTekeningTest, EndPlateToDxfReadsBack) {
 
 // The end plate's DXF as a drafter reads it: the layers by kind of the drawing's classes (not all
 // colour 250 at 1.00 mm): members PROF35 colour 7 at 0.35 mm, the system lines PROFHID colour 1 at
-// 0.18 mm in line type CENTER, plates and bolts PROF25 colour 4 at 0.25 mm, dimensions MAAT colour
-// 6 at 0.18 mm; the hidden edges of the members take HIDDEN of their own, at the plot scale 10.
+// 0.18 mm in line type CENTER, plates PROF25 colour 4 and bolts BOUT25 colour 3 at 0.25 mm,
+// dimensions MAAT colour 6 at 0.18 mm; the hidden edges of the members take HIDDEN of their own, at
+// the plot scale 10.
 struct DxfLagen : DL_CreationAdapter {
     std::map<std::string, DL_Attributes> lagen;
     std::set<std::string> typen;
@@ -457,7 +458,8 @@ TEST_F(VrbTekeningTest, EndPlateDxfLayersByKind) {
         const char* type;
     };
     for (const Soort& s : {Soort{"PROF35", 7, 35, "CONTINUOUS"}, Soort{"PROFHID", 1, 18, "CENTER"},
-                           Soort{"PROF25", 4, 25, "CONTINUOUS"}, Soort{"MAAT", 6, 18, "CONTINUOUS"}}) {
+                           Soort{"PROF25", 4, 25, "CONTINUOUS"}, Soort{"BOUT25", 3, 25, "CONTINUOUS"},
+                           Soort{"MAAT", 6, 18, "CONTINUOUS"}}) {
         ASSERT_EQ(d.lagen.count(s.laag), 1u) << s.laag;
         const DL_Attributes& a = d.lagen.at(s.laag);
         EXPECT_EQ(a.getColor(), s.kleur) << s.laag;

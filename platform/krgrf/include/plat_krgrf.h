@@ -388,6 +388,9 @@ int32_t krg_Wyz_Font_Afm(CKrgPagina* pagina, int32_t font, float factor, float* 
 int32_t krg_Restore_Font_Afm(CKrgPagina* pagina, int32_t font, float bewaard, KRG_FONTAFM* record);
 void krg_DestroySchuinFont(CKrgPagina* pagina);
 void krg_SetDxfLayer(CKrgPagina* pagina, const char* laag);
+// The layer the next DXF lines and blocks go on ("0" before any is set), into naam (at most
+// grootte - 1 bytes and a 0); returns its length.
+int32_t krg_GetDxfLayer(CKrgPagina* pagina, char* naam, int32_t grootte);
 // The DXF properties of a layer: its colour (colour index 1 to 255), line weight (mm, written as
 // the nearest standard weight) and line type as a pen style (0 continuous, 1 dash: HIDDEN, 2 dot:
 // DOT, 3 dash-dot: CENTER, 4 dash-dot-dot: DIVIDE). The first call for a layer holds; a layer

@@ -2,6 +2,7 @@
 // primitives, the named symbols, clipping, DXF layers and blocks, regions and pictures.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -928,6 +929,15 @@ void krg_SetDxfLayer(CKrgPagina* p, const char* laag) {
   PlatGuardVoid(krg::kFout, [&] {
   if (p) M(p).dxfLaag = laag && *laag ? laag : "0";
   });
+}
+int32_t krg_GetDxfLayer(CKrgPagina* p, char* naam, int32_t grootte) {
+  int32_t n = 0;
+  PlatGuardVoid(krg::kFout, [&] {
+  const std::string laag = p && !M(p).dxfLaag.empty() ? M(p).dxfLaag : std::string("0");
+  n = static_cast<int32_t>(laag.size());
+  if (naam && grootte > 0) std::snprintf(naam, static_cast<size_t>(grootte), "%s", laag.c_str());
+  });
+  return n;
 }
 void krg_SetDxfLaagStijl(CKrgPagina* p, const char* laag, int32_t kleur, float breedte, int32_t stijl) {
   PlatGuardVoid(krg::kFout, [&] {

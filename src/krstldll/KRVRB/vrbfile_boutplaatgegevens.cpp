@@ -24,7 +24,12 @@ constexpr int kWaarden = 20;
 
 const char* SectieVanSoort(int32_t soort) {
     switch (soort) {
-        case VRB_BOUT_NORMAAL: return KRVRB_BtpSectieNamen[4];
+        // Preloaded, fitted and injection bolts have the head, nut and areas of a normal bolt; the
+        // hole and the checks of their kind follow from the kind.
+        case VRB_BOUT_NORMAAL:
+        case VRB_BOUT_VOORGESPANNEN:
+        case VRB_BOUT_PAS:
+        case VRB_BOUT_INJECTIE: return KRVRB_BtpSectieNamen[4];
         case VRB_BOUT_ANKER: return KRVRB_BtpSectieNamen[6];
         case VRB_BOUT_FLOWDRILL: return KRVRB_BtpSectieNamen[15];
         case VRB_BOUT_BLIND: return KRVRB_BtpSectieNamen[16];
@@ -43,6 +48,13 @@ void Lees(const char* pad, const char* sectie, const char* sleutel, float* waard
     QN_SettingPrivRlArr(0, sectie, sleutel, 0.0f, waarden, n, &gelezen, pad);
 }
 
+// A preloaded bolt is one of the preloadable sizes the data file lists.
+bool IsVoorspanbout(const char* pad, const char* sleutel) {
+    char buf[64] = {};
+    QN_SettingPrivStr(0, KRVRB_BtpSectieNamen[5], sleutel, "", buf, sizeof buf, pad);
+    return buf[0] != '\0';
+}
+
 void LaadBoutGegevens(const char* pad, const STR_STANDAARD_INSTELLINGEN* std, const STR_ONTWERPGEGEVENS* ontwerp,
                       STR_VERBINDING* vrb, int32_t zijde, int32_t plek) {
     STR_BOUTEN_PLAAT& btp = vrb->inv.btp[plek][zijde - 2];
@@ -57,13 +69,13 @@ void LaadBoutGegevens(const char* pad, const STR_STANDAARD_INSTELLINGEN* std, co
     if (!bestaat) MessageResText(GetFocus(), KRLIB_GetTxtLib(), "VRB_BESTAND_NIET_OPEN", MB_ICONWARNING, pad ? pad : "");
 
     int32_t soort = btp.BoutSoort;
-    if (soort == VRB_BOUT_VOORGESPANNEN || soort == VRB_BOUT_PAS || soort == VRB_BOUT_INJECTIE || soort < 0 ||
-        soort > 7)
-        TT_WarningMessage("FALSE", "vrbfile_boutplaatgegevens", __LINE__, "Unknown bolt type");
+    if (soort < 0 || soort > 7) TT_WarningMessage("FALSE", "vrbfile_boutplaatgegevens", __LINE__, "Unknown bolt type");
     const char* sectie = SectieVanSoort(soort);
     char sleutel[64];
     std::snprintf(sleutel, sizeof sleutel, "M%.0f", btp.db + 0.01f);
-    if (bestaat && sectie) Lees(pad, sectie, sleutel, w, kWaarden);
+    // A preloaded bolt of a size the data file does not list as preloadable has no data.
+    if (bestaat && sectie && (soort != VRB_BOUT_VOORGESPANNEN || IsVoorspanbout(pad, sleutel)))
+        Lees(pad, sectie, sleutel, w, kWaarden);
     if (w[0] < 0.01f || !std::isfinite(w[0]))
         for (float& x : w) x = 0.0f;
 
@@ -109,12 +121,22 @@ void LaadBoutGegevens(const char* pad, const STR_STANDAARD_INSTELLINGEN* std, co
             TT_WarningMessage("FALSE", "vrbfile_boutplaatgegevens", __LINE__, "Unknown bolt type");
         btg.DGNom = btg.DBNom + speling;
     }
-    btg.DKopOm = btg.DKopIn / std::cos(30.0f * 3.14159265358979f / 180.0f);
+    // A fitted bolt stands in its own hole, as wide as its shank (d + 1, EN 1090-2), and is sheared
+    // through the shank (EN 1993-1-8 3.6.1).
+    if (soort == VRB_BOUT_PAS && btg.DBNom > 0.0f) {
+        btg.DGNom = btg.DBNom + 1.0f;
+        btp.PlaatsAfschuifvlak = 2;
+    }
+    // Across corners the least width of the product standards (positions 12 head, 13 nut), not the
+    // sharp hexagon 2s/sqrt3; a file without them takes the width across flats (d_m on the safe side).
     btg.DMoerIn = btg.DKopIn;
-    btg.DMoerOm = btg.DKopOm;
+    btg.DKopOm = w[12] >= btg.DKopIn ? w[12] : btg.DKopIn;
+    btg.DMoerOm = w[13] >= btg.DMoerIn ? w[13] : btg.DMoerIn;
     // Without design settings the factor takes its default.
     float faktor = ontwerp ? ontwerp->Sleutelruimte_Faktor : 1.2f;
-    btg.SleutelRuimte = std::fmax(btg.DKopOm, btg.DMoerIn) * faktor;
+    // The spanner turns about the sharp hexagon 2s/sqrt3, the most a head or nut can reach.
+    const float scherp = std::fmax(btg.DKopIn, btg.DMoerIn) / std::cos(30.0f * 3.14159265358979f / 180.0f);
+    btg.SleutelRuimte = scherp * faktor;
     btg.DOnderleg = 0.0f;
     btg.TOnderleg = 0.0f;
     if (btp.PlaatsAfschuifvlak == 0) btp.PlaatsAfschuifvlak = 1;

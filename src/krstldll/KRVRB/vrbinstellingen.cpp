@@ -119,10 +119,11 @@ KR_CAPI void KRVRB_IO_DxfInstel(int32_t mode, const char* bestand, STR_DXF_INFO*
             float afm;
         };
         static constexpr Klasse kKlassen[VRB_DXF_KLASSEN] = {
-            {"Algemeen", "PROF35", "TXT35", 3.5f}, {"Stram", "PROFHID", "TXT50", 5.0f},
-            {"Profiel", "PROF35", "TXT35", 3.5f},  {"Plaat", "PROF25", "TXT25", 2.5f},
-            {"Bout", "PROF25", "TXT25", 2.5f},     {"Beton", "BETKAD", "TXT25", 2.5f},
-            {"Maatvoering", "MAAT", "MAAT", 3.5f}};
+            // Each class on its own layers, so that each layer has the one colour of its kind.
+            {"Algemeen", "ALGEMEEN", "TXTALG", 3.5f}, {"Stram", "PROFHID", "TXT50", 5.0f},
+            {"Profiel", "PROF35", "TXT35", 3.5f},     {"Plaat", "PROF25", "TXT25", 2.5f},
+            {"Bout", "BOUT25", "TXTBOUT", 2.5f},      {"Beton", "BETKAD", "TXTBETON", 2.5f},
+            {"Maatvoering", "MAAT", "MAATTXT", 3.5f}};
         for (int k = 0; k < VRB_DXF_KLASSEN; ++k) {
             const Klasse& c = kKlassen[k];
             std::string n = c.naam;

@@ -17,6 +17,11 @@
 
 namespace {
 
+// The room a head or nut takes: its hexagon to the sharp corner 2s/sqrt3, the most it can reach.
+float ScherpeZeskant(const STR_BOUT_GEGEVENS& btg) {
+    return std::max(btg.DKopIn, btg.DMoerIn) / std::cos(30.0f * 3.14159265358979f / 180.0f);
+}
+
 constexpr int32_t FRM_RUIMTE_FOUT = 41897;
 constexpr int32_t FRM_RUIMTE_SLEUTEL = 41807;
 constexpr int32_t FRM_ALGEMEEN = 41810;
@@ -47,7 +52,7 @@ void AnkersRondBuis(STR_VERBINDING* vrb, int32_t a) {
     const int j = a - 2;
     const STR_BOUT_GEGEVENS& btg = inv.btg[0][j];
     const STR_BOUTEN_PLAAT& btp = inv.btp[0][j];
-    const float h = std::max(btg.DKopOm, btg.DMoerOm) / 2;
+    const float h = ScherpeZeskant(btg) / 2;
     const float s = btg.SleutelRuimte / 2;
     float e1min = 0, e1max = 0, e2min = 0, e2max = 0, p1min = 0, p1max = 0, p2min = 0, p2max = 0;
     int32_t art = 0;
@@ -252,7 +257,7 @@ KR_CAPI void KRVRB_PassingsControle(STR_VERBINDING* vrb, int32_t a) {
                     }
 
                     // Room for head and nut.
-                    const float h = std::max(btg.DKopOm, btg.DMoerOm) / 2;
+                    const float h = ScherpeZeskant(btg) / 2;
                     if (l == 0 && ProfAfm_B(vrb, k) + 2 * s > g && (web.LijfType != 0 || s > boven || s > onder)) {
                         if (h > boven) Status(vrb, 103, 20 + p, a, l, r, 20, -10, FRM_RUIMTE_FOUT, boven, h, OPEN);
                         else Status(vrb, 103, 20 + p, a, l, r, 20, -5, FRM_RUIMTE_SLEUTEL, boven, s, OPEN);

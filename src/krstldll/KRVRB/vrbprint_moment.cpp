@@ -181,7 +181,9 @@ void Vrb_PrintBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDIN
         Vrij(p, 3, 0, 2);
         const double ep = tus->brg[n - 1][1][0][s].F_tud, kf = tus->brg[n - 1][0][0][s].F_tud;
         const double F = type == 1 || type == 3 ? ep : std::min(ep, kf);
-        Print(p, G, 27, kN(F));
+        // F_t,Rd of the bolt itself, then the row's with punching through end plate and flange
+        // (B_p,Rd), the smaller that the row takes.
+        Print(p, G, 27, kN(tus->brg[n - 1][1][0][s].FtRd), kN(F));
         Print(p, G, 29, kN(F) * vrb->inv.btp[0][s].NBtRij);
         // Which flange the moment puts in tension: the rows' lever arms are measured from the other.
         Print(p, G, pa.eMomentRichting == -1 ? 80 : 81);

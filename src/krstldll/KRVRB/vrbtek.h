@@ -282,6 +282,19 @@ void Vrb_Waarschuwing(const char* tekst);
 
 // ---- DXF element classes, title block, legend (vrbtek_dxf) -------------------------------------
 void Vrb_DxfKlasse(CKrgPagina* dc, int32_t font, const STR_DXF_INFO* dxf, int32_t klasse);
+// A DXF drawing's lines and blocks on the layer of one class (its style given) while the object
+// lives, then on the layer before: a bolt or a dimension mark drawn among a plate's lines.
+class VrbDxfLaag {
+public:
+    VrbDxfLaag(CKrgPagina* dc, const STR_DXF_INFO* dxf, int32_t klasse);
+    ~VrbDxfLaag();
+    VrbDxfLaag(const VrbDxfLaag&) = delete;
+    VrbDxfLaag& operator=(const VrbDxfLaag&) = delete;
+
+private:
+    CKrgPagina* dc_ = nullptr;
+    std::string vorige_;
+};
 void Vrb_TitelBlok(CKrgPagina* dc, int32_t font, const STR_VERBINDING* vrb, const STR_DXF_INFO* dxf,
                    const VrbZoomData* z, VrbTekenPass* P);
 VrbLegenda* Vrb_GetLegenda();

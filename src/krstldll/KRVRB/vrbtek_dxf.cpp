@@ -58,25 +58,35 @@ std::string Vrb_Formatteer(const char* formaat, const KrgArg* args, int32_t n) {
     return uit;
 }
 
+namespace {
+
+// The layers of the classes by kind, as a drafter's plot styles expect them: colour index,
+// line weight (mm) and line type (pen style: 0 continuous, 3 dash-dot for the system lines)
+// of the lines, then colour and weight of the texts. Classes: general, system lines, member,
+// plate, bolt, concrete, dimensions.
+struct LaagSoort {
+    int32_t kleur;
+    float breedte;
+    int32_t stijl;
+    int32_t tekstKleur;
+    float tekstBreedte;
+};
+constexpr LaagSoort kSoorten[VRB_DXF_KLASSEN] = {
+    {7, 0.35f, 0, 7, 0.25f}, {1, 0.18f, 3, 1, 0.35f}, {7, 0.35f, 0, 7, 0.25f}, {4, 0.25f, 0, 4, 0.18f},
+    {3, 0.25f, 0, 3, 0.18f}, {8, 0.25f, 0, 8, 0.18f}, {6, 0.18f, 0, 6, 0.18f}};
+
+void LijnLaagStijl(CKrgPagina* dc, const STR_DXF_INFO* dxf, int32_t k) {
+    const LaagSoort& soort = kSoorten[k];
+    krg_SetDxfLaagStijl(dc, Veld(dxf->LijnLaag[k], 32).c_str(), soort.kleur, soort.breedte, soort.stijl);
+}
+
+}  // namespace
+
 void Vrb_DxfKlasse(CKrgPagina* dc, int32_t font, const STR_DXF_INFO* dxf, int32_t n) {
     if (!dc || !dxf || n < 1 || n > VRB_DXF_KLASSEN) return;
     const int32_t k = n - 1;
-    // The layers of the classes by kind, as a drafter's plot styles expect them: colour index,
-    // line weight (mm) and line type (pen style: 0 continuous, 3 dash-dot for the system lines)
-    // of the lines, then colour and weight of the texts. Classes: general, system lines, member,
-    // plate, bolt, concrete, dimensions.
-    struct LaagSoort {
-        int32_t kleur;
-        float breedte;
-        int32_t stijl;
-        int32_t tekstKleur;
-        float tekstBreedte;
-    };
-    static constexpr LaagSoort kSoorten[VRB_DXF_KLASSEN] = {
-        {7, 0.35f, 0, 7, 0.25f}, {1, 0.18f, 3, 1, 0.35f}, {7, 0.35f, 0, 7, 0.25f}, {4, 0.25f, 0, 4, 0.18f},
-        {3, 0.25f, 0, 3, 0.18f}, {8, 0.25f, 0, 8, 0.18f}, {6, 0.18f, 0, 6, 0.18f}};
     const LaagSoort& soort = kSoorten[k];
-    krg_SetDxfLaagStijl(dc, Veld(dxf->LijnLaag[k], 32).c_str(), soort.kleur, soort.breedte, soort.stijl);
+    LijnLaagStijl(dc, dxf, k);
     krg_SetDxfLaagStijl(dc, Veld(dxf->TxtLaag[k], 32).c_str(), soort.tekstKleur, soort.tekstBreedte, 0);
     krg_SetDxfLijnTypeSchaal(dc, dxf->Schaal);  // plotted at 1 : Schaal
     krg_SetDxfFont(dc, Veld(dxf->Font[k], 32).c_str(), font);
@@ -84,6 +94,20 @@ void Vrb_DxfKlasse(CKrgPagina* dc, int32_t font, const STR_DXF_INFO* dxf, int32_
     krg_SetTxtSize(dc, dxf->TxtAfm[k] * dxf->Schaal);
     krg_SetDxfLayer(dc, Veld(dxf->LijnLaag[k], 32).c_str());
     krg_Init_Ass(dc, 0, 0, 0);
+}
+
+VrbDxfLaag::VrbDxfLaag(CKrgPagina* dc, const STR_DXF_INFO* dxf, int32_t n) {
+    if (!dc || !dxf || dc->soort != VRB_UIT_DXF || n < 1 || n > VRB_DXF_KLASSEN) return;
+    dc_ = dc;
+    char naam[256] = {};
+    krg_GetDxfLayer(dc, naam, sizeof naam);
+    vorige_ = naam;
+    LijnLaagStijl(dc, dxf, n - 1);
+    krg_SetDxfLayer(dc, Veld(dxf->LijnLaag[n - 1], 32).c_str());
+}
+
+VrbDxfLaag::~VrbDxfLaag() {
+    if (dc_) krg_SetDxfLayer(dc_, vorige_.c_str());
 }
 
 void Vrb_TitelBlok(CKrgPagina* dc, int32_t font, const STR_VERBINDING* vrb, const STR_DXF_INFO* dxf,

@@ -64,6 +64,7 @@ int32_t Vrb_MaatUitlijning(float hoek, float assenHoek) {
 }
 
 void Vrb_Maatstreep(CKrgPagina* dc, const STR_DXF_INFO* dxf, float x, float y, float hoek) {
+    const VrbDxfLaag laag(dc, dxf, 7);  // the dimension mark on the dimension layer
     if (dc->soort == VRB_UIT_DXF && dxf && dxf->MaatvBlock[0]) {
         const std::string blok(dxf->MaatvBlock, strnlen(dxf->MaatvBlock, sizeof dxf->MaatvBlock));
         krg_DxfInsBlock(dc, blok.c_str(), x, y, dxf->Schaal, dxf->Schaal, hoek);

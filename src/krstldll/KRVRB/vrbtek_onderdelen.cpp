@@ -113,6 +113,7 @@ void Vrb_TekenBout(CKrgPagina* dc, const STR_LOKASS* la, const STR_DXF_INFO* dxf
     if (!dc || !bout) return;
     const float d = bout->DBNom, r = bout->DKopOm / 2.0f;
     if (!(d > 1.0f)) return;
+    const VrbDxfLaag laag(dc, dxf, 5);  // a bolt stands on the bolt layer, whatever part it passes
     VrbRegioRecord rec{};
     if (soort == 1) rec = {{30, zijde + 1, 0, 0, rij + 2, 18, 75}};
     else rec = {{20, zijde + 1, 0, plek, rij + 2, 4, KRVRB_GetVerbGroep(verbType) == 3 ? 34 : 36}};

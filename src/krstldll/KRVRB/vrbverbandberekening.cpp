@@ -6,6 +6,7 @@
 #include "EN3P11_62.h"
 #include "EN3P18_3.h"
 #include "KRSTL.h"
+#include "NA3.h"
 #include "StlCapaciteit.h"
 #include "StlProfMat.h"
 #include "TTAssert.h"
@@ -24,6 +25,8 @@ constexpr int16_t kHoekstaal = 10, kStrip = 15;
 constexpr int32_t kBlokScheurenHoekstaal = 80;  // failure criterion: block tearing of the angle
 constexpr int32_t kSectie = 2;  // the member-check section of the bracing member
 constexpr int32_t kFormuleBoutengroep = 44498;  // 3.7(1): n times the smallest resistance of a bolt
+constexpr int32_t kGlijden = 76;                // failure criterion: slip of the preloaded bolts
+constexpr int32_t kFormuleGlijden = 44501;      // (3.6) with (3.7)
 
 void Onbekend() { TT_WarningMessage("FALSE", __FILE__, __LINE__, "Unknown section type"); }
 
@@ -59,9 +62,11 @@ float Vrb_Verband_BepBoutCapaciteit(const STR_VERBINDING* vrb, STR_BOUTRIJGEGEVE
     const STR_BOUTEN_PLAAT& P = vrb->inv.btp[0][0];
     const STR_BOUT_GEGEVENS& B = vrb->inv.btg[0][0];
     const float fu = KRSTL_Bep_ftd_afh_van_t(fyd, t);
+    // d_m of Table 3.4: the mean of the widths across flats and corners, the smaller of head and nut.
+    const float dm = std::min(0.5f * (B.DKopIn + B.DKopOm), 0.5f * (B.DMoerIn + B.DMoerOm));
     float FvSchacht = 0, FvDraad = 0, Fcud = 0, FbRd = 0, FtRd = 0, BpRd = 0;
     KRVRB_BepBoutCapaciteiten(P.BoutSoort, P.GeroldOfGesneden, P.KeuzeKrachtsRichting, eindBout ? 1 : 0, 1, B.DBNom,
-                              B.DGNom, B.DMoerOm, e1, e2, p1, 9999.0f, P.BoutKwal, B.F_y_b_d, B.F_t_b_d, B.A_b,
+                              B.DGNom, dm, e1, e2, p1, 9999.0f, P.BoutKwal, B.F_y_b_d, B.F_t_b_d, B.A_b,
                               B.A_b_s, fu, t, gM2, &FvSchacht, &FvDraad, &Fcud, &FbRd, &FtRd, &BpRd, &R.ReduktieStuik,
                               &R.alpha_b, &R.k1, &R.alpha_v, &R.alpha_v_red_2, &R.alpha_v_red_3, &R.beta_p, &R.k2);
     R.F_cud = Fcud;
@@ -272,6 +277,22 @@ KR_CAPI void KRVRB_Verband_BepAfschuifCap(const STR_VERBINDING* vrb, int32_t pla
     });
 }
 
+namespace {
+// EN 1993-1-8 3.9.1: F_s,Rd = k_s n mu F_p,C / gamma_M3 (3.6), F_p,C = 0.7 f_ub A_s (3.7), a bolt
+// in a normal round hole (k_s 1) of a lap joint (one friction surface), n bolts in the line.
+void KRVRB_Verband_BepGlijCap(const STR_VERBINDING* vrb, float* Capaciteit, int32_t* Kriterium, int32_t* Formule) {
+    const STR_BOUTEN_PLAAT& P = vrb->inv.btp[0][0];
+    const STR_BOUT_GEGEVENS& B = vrb->inv.btg[0][0];
+    float gM2 = 0, gM3 = 0;
+    NA3_P18_2_2_h2_Tabel_2_1_Gamma_M(0, &gM2, &gM3, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const float FpC = 0.7f * B.F_t_b_d * B.A_b_s;
+    const float FsRd = gM3 > 0.0f ? 1.0f * 1.0f * P.Mu * FpC / gM3 : 0.0f;
+    *Capaciteit = static_cast<float>(AantalBouten(vrb)) * FsRd;
+    *Kriterium = kGlijden;
+    *Formule = kFormuleGlijden;
+}
+}  // namespace
+
 KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
     KrGuardVoid([&] {
         STR_VERBINDING_TUSRES* tus = vrb ? vrb->pTusRes.get() : nullptr;
@@ -381,8 +402,12 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
                 KRVRB_Verband_BepStuikCap(vrb, s, &rs.Ntud_Kriterium[s + 1], &rs.Formule[s + 1]);
             }
         }
-        // 8. Bolt shear.
-        KRVRB_Verband_BepAfschuifCap(vrb, 1, &rs.Ntud[3], &rs.Ntud_Kriterium[3], &rs.Formule[3]);
+        // 8. Bolt shear; preloaded bolts slip-resistant at the ultimate limit state (category C,
+        // Table 3.2), where the slip resistance takes the place of the bolt shear.
+        if (P.BoutSoort == VRB_BOUT_VOORGESPANNEN)
+            KRVRB_Verband_BepGlijCap(vrb, &rs.Ntud[3], &rs.Ntud_Kriterium[3], &rs.Formule[3]);
+        else
+            KRVRB_Verband_BepAfschuifCap(vrb, 1, &rs.Ntud[3], &rs.Ntud_Kriterium[3], &rs.Formule[3]);
         // 9. The smallest resistance governs (the first on ties).
         rs.Aantal = 4;
         int16_t k = 0;
