@@ -363,7 +363,7 @@ kr_host_verwacht(host.verbinding.krachten.ky 1 CMD verbinding ${kr_ex}/verbindin
 set(kr_vb_sleutels ${CMAKE_BINARY_DIR}/verbinding/sleutels)
 file(MAKE_DIRECTORY ${kr_vb_sleutels})
 foreach(rij "norm1|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=1|1|:10: \\[ALGEMEEN\\] Norm: \"1\": de verbinding rekent alleen met 2"
-            "norm0|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=0|1|:10: \\[ALGEMEEN\\] Norm: \"0\": de verbinding rekent alleen met 2"
+            "norm0|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=0|1|:10: \\[ALGEMEEN\\] Norm: \"0\" ligt buiten het bereik"
             "afschuiving|${kr_ex}/verbinding_kopplaat.vrb|Norm=2|AfschuivingAktief=0|1|:[0-9]+: \\[ALGEMEEN\\] AfschuivingAktief: het kolomlijf op afschuiving is een component"
             "ontwerp_geheel|${kr_ex}/verbinding_ontwerp.vrb|Kopplaat=|Kopplaat=2.4|1|:51: \\[ONTWERP-TYPE\\] Kopplaat: \"2\\.4\" is geen geheel getal"
             "las_te_dun|${kr_ex}/verbinding_gelast.vrb|Aw=5|Aw=2|2|De lijflas van de ligger aan de kopplaat is kleiner dan\n? *vereist"
