@@ -231,6 +231,9 @@ void StaalDoorsnedeControle_Bereken(STR_STAAL_DOORSNEDECONTROLE& r) {
         for (int i = 0; i < blok.nuc && blok.UC; ++i) {
             const STR_UNITY_CHECK& u = blok.UC[i];
             if (!KRSTL_IsStaalWarning(u.eTypeMelding)) continue;
+            // The member's torsional and flexural-torsional buckling (messages 18 and 40) are no
+            // check of a cross section: not a remark "niet getoetst" beside its verdict.
+            if (u.eMelding == 18 || u.eMelding == 40) continue;
             KRKON_AddMelding(3, 203, 0, u.eMelding, &lijst);
             if (u.eMelding == 37) {
                 r.status = 121;

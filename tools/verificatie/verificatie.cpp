@@ -300,6 +300,15 @@ int main(int argc, char** argv) {
                   << "): " << oordelen.back().waarom << "\n";
       }
     }
+    // a check that was not made never stands beside a verdict that says the member satisfies
+    for (const auto& [opdracht, u] : runs) {
+      // a count of parts ("0 niet getoetst of geweigerd" in a project's verdict) is no remark
+      static const std::regex opmerking("(^|[^0-9] )niet getoetst");
+      if (u.rc == 0 && std::regex_search(u.tekst, opmerking)) {
+        ++afwijkend;
+        std::cout << pad << ": `" << opdracht << "`: \"niet getoetst\" stands beside \"voldoet\" (exit 0)\n";
+      }
+    }
     SchrijfSectie(doc, t, oordelen);
   }
   std::cout << rijen << " rows, " << afwijkend << " differ\n";

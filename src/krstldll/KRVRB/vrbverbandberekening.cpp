@@ -25,6 +25,7 @@ constexpr int16_t kHoekstaal = 10, kStrip = 15;
 constexpr int32_t kBlokScheurenHoekstaal = 80;  // failure criterion: block tearing of the angle
 constexpr int32_t kSectie = 2;  // the member-check section of the bracing member
 constexpr int32_t kFormuleBoutengroep = 44498;  // 3.7(1): n times the smallest resistance of a bolt
+constexpr int32_t kFormuleNettoCategorieC = 44407;  // (6.8): N_net,Rd of a slip-resistant joint (category C)
 constexpr int32_t kGlijden = 76;                // failure criterion: slip of the preloaded bolts
 constexpr int32_t kFormuleGlijden = 44501;      // (3.6) with (3.7)
 
@@ -356,6 +357,20 @@ KR_CAPI void KRVRB_BerekeningVerband(STR_VERBINDING* vrb) {
             }
         } else {
             KRVRB_Verband_Bep_Ncud_bij_ABruto(vrb, &rs.Ntud[0], &rs.Ntud_Kriterium[0], &rs.Formule[0]);
+        }
+        // A slip-resistant joint at the ultimate limit state (category C) holds its net section to
+        // A_net f_y / gamma_M0 (EN 1993-1-8 Table 3.2, EN 1993-1-1 6.2.3(4) (6.8)), below 0.9 A_net f_u / gamma_M2.
+        if (!druk && P.BoutSoort == VRB_BOUT_VOORGESPANNEN && (type == kStrip || type == kHoekstaal)) {
+            const float t = DikteStaaf(vrb), d0 = inv.btg[0][0].DGNom;
+            const float Anet = type == kStrip ? (BreedteStaaf(vrb) - d0) * t : inv.pg[1].a - d0 * t;
+            const float fy = KRSTL_Bep_fyd_afh_van_t(inv.pa[1].fyd, t, 0);
+            const float gM0 = inv.mg[1].Gamma_M0 > 0.0f ? inv.mg[1].Gamma_M0 : KRSTL_Bep_Gamma_M0();
+            const float Nnet = Anet * fy / gM0;
+            if (Anet > 0.0f && Nnet < rs.Ntud[0]) {
+                rs.Ntud[0] = Nnet;
+                rs.Ntud_Kriterium[0] = type == kStrip ? 84 : 86;
+                rs.Formule[0] = kFormuleNettoCategorieC;
+            }
         }
         // 6. and 7. Bearing in the gusset (slot 1) and in the member (slot 2).
         for (int32_t s = 0; s < 2; ++s) {
