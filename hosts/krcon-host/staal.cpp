@@ -978,10 +978,11 @@ int Staal(const std::vector<std::string>& args) {
     Print("\n");
     for (const std::string& regel : in.standaard) Print(regel + "\n");
     if (!in.standaard.empty()) Print("\n");
-    // The torsional modes are assumptions of a member in compression only: a member in tension or
-    // bending alone does not buckle by them, and a mode that could not be derived is no remark there.
+    // The torsional modes take part in compression only: for a member in tension or bending alone
+    // a mode that could not be derived is no remark "niet getoetst" (what is given or derived is echoed).
     const bool gedrukt = std::any_of(in.doorsneden.begin(), in.doorsneden.end(), [](const Doorsnede& d) { return d.N < 0.0f; });
-    PrintAannamen(in, s, gedrukt ? torsie : 0);
+    const bool onbekend = torsie == 2 || (torsie == 3 && in.ncrTF <= 0.0f && s.KR.f_e_tk <= 0.0f);
+    PrintAannamen(in, s, !gedrukt && onbekend ? 0 : torsie);
     int rc = 0;
     // The input check; only what it accepts is checked.
     const int32_t code = rc ? 0 : lib.InvoerKontrole(&s.SA, s.PG, s.PG4, s.MG, &s.IG, &s.KR);

@@ -316,13 +316,14 @@ kr_host_verwacht(host.verbinding.ligger_n_druk 0 CMD verbinding ${kr_fx}/verbind
 
 # Every documented bolt kind computes or is refused with its reason. Preloaded M20 10.9, mu 0.5,
 # two bolts slip-resistant at the ultimate limit state (category C): F_s,Rd = 0.5 x 0.7 x 1000 x
-# 245 / 1.25 = 68.6 kN a bolt (EN 1993-1-8 3.9.1 (3.6), (3.7)), 80 / 137.2 = 0.583 (issue 135).
+# 245 / 1.25 = 68.6 kN a bolt (EN 1993-1-8 3.9.1 (3.6), (3.7)), 80 / 137.2 = 0.583 (issue 135); in
+# category C the strip's net section (80 - 22) x 10 x 235 = 136.3 kN (EN 1993-1-1 (6.8)) governs: 0.587.
 # Fitted M16 8.8 in their own hole d + 1 = 17, sheared through the shank: 0.6 x 800 x 201.1 / 1.25
 # = 77.2 kN (Table 3.4); B_p,Rd with d_m = (24 + 26.75) / 2 (ISO 4014/4032 e_min): 0.6 pi 25.38 x 10
 # x 360 / 1.25 = 137.8 kN, 165.3 in the column flange (t 12); the shear of the beam web governs as
 # with normal bolts, 0.415.
 kr_host_verwacht(host.verbinding.bout.voorgespannen 0 CMD verbinding ${kr_fx}/verbinding_voorspanbout.vrb --txt /dev/stdout
-  UIT "Glijden van de voorgespannen bouten +137\\.2 +Formule \\(3\\.6\\) +0\\.58\n.*Oordeel: maatgevende unity check 0\\.583: voldoet\n")
+  UIT "Netto doorsnede van de strip +136\\.3 +Formule \\(6\\.8\\) +0\\.59\n.*Glijden van de voorgespannen bouten +137\\.2 +Formule \\(3\\.6\\)\n.*Oordeel: maatgevende unity check 0\\.587: voldoet\n")
 kr_host_verwacht(host.verbinding.bout.pasbout 0 CMD verbinding ${kr_fx}/verbinding_pasbout.vrb --txt /dev/stdout
   UIT "\n16 +17 [^\n]*\n.*\n2 +90\\.4 +137\\.8 +90\\.4 +77\\.2 +Nee +0\\.78 [^\n]*\n.*Afschuiving en trek van de kolombouten +80\\.0 +20\\.0 +77\\.2 +0\\.26\n.*Oordeel: maatgevende unity check 0\\.415: voldoet\n")
 # file of tests/fixtures/host/bouten | the refusal (each by its line, or naming the bolts and the
