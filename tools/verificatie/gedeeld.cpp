@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -163,6 +164,57 @@ std::string Cel(const std::string& s) {
       t += c;
   }
   return t;
+}
+
+bool LeesArgumenten(int argc, char** argv, const std::vector<std::pair<const char*, std::string*>>& waarden,
+                    std::vector<std::string>& mappen, std::vector<std::string>& rest) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--", 0) != 0) {
+      rest.push_back(a);
+      continue;
+    }
+    if (i + 1 >= argc) return false;
+    if (a == "--invoer" || a == "--voorbeelden") {
+      mappen.push_back(argv[++i]);
+      continue;
+    }
+    bool bekend = false;
+    for (const auto& [naam, doel] : waarden)
+      if (a == naam) {
+        *doel = argv[++i];
+        bekend = true;
+        break;
+      }
+    if (!bekend) return false;
+  }
+  return true;
+}
+
+void MaakAbsoluut(std::string& host, std::string& werk, std::vector<std::string>& mappen) {
+  std::error_code ec;
+  std::filesystem::create_directories(werk, ec);
+  auto absoluut = [](std::string& p) {
+    std::error_code e;
+    auto a = std::filesystem::canonical(p, e);
+    if (!e) p = a.string();
+  };
+  absoluut(host);
+  absoluut(werk);
+  for (auto& m : mappen) absoluut(m);
+}
+
+std::string InvoerVanOpdracht(const std::vector<std::string>& woorden, const std::vector<std::string>& mappen,
+                              size_t& plek) {
+  for (size_t i = 1; i < woorden.size(); ++i) {
+    if (woorden[i].rfind("--", 0) == 0) continue;
+    for (const auto& m : mappen)
+      if (IsBestand(m + "/" + woorden[i])) {
+        plek = i;
+        return m + "/" + woorden[i];
+      }
+  }
+  return "";
 }
 
 }  // namespace verificatie

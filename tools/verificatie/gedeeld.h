@@ -25,4 +25,17 @@ bool LeesGetal(std::string s, double& x, int& decimalen);
 // A markdown table cell.
 std::string Cel(const std::string& s);
 
+// The command line: each option of `waarden` takes the next word into its string; --invoer and
+// --voorbeelden add a folder to `mappen`; any other word not starting with "--" goes to `rest`.
+// False on an unknown option or one without its word.
+bool LeesArgumenten(int argc, char** argv, const std::vector<std::pair<const char*, std::string*>>& waarden,
+                    std::vector<std::string>& mappen, std::vector<std::string>& rest);
+// The work folder made and the host, the work folder and the folders made absolute (the jobs run in
+// the work folder).
+void MaakAbsoluut(std::string& host, std::string& werk, std::vector<std::string>& mappen);
+// The input file of a job: its first word after the job's name that names a file of the folders;
+// `plek` its word's place. Empty when none does.
+std::string InvoerVanOpdracht(const std::vector<std::string>& woorden, const std::vector<std::string>& mappen,
+                              size_t& plek);
+
 }  // namespace verificatie

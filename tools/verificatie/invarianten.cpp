@@ -274,38 +274,10 @@ int Gebruik() {
 int main(int argc, char** argv) {
   std::string host, werk = ".";
   std::vector<std::string> mappen, tabellen;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto volgende = [&](std::string& doel) {
-      if (i + 1 >= argc) return false;
-      doel = argv[++i];
-      return true;
-    };
-    std::string m;
-    if (a == "--host") {
-      if (!volgende(host)) return Gebruik();
-    } else if (a == "--invoer" || a == "--voorbeelden") {
-      if (!volgende(m)) return Gebruik();
-      mappen.push_back(m);
-    } else if (a == "--werk") {
-      if (!volgende(werk)) return Gebruik();
-    } else if (a.rfind("--", 0) == 0) {
-      return Gebruik();
-    } else {
-      tabellen.push_back(a);
-    }
-  }
-  if (host.empty() || tabellen.empty()) return Gebruik();
-  std::error_code ec;
-  std::filesystem::create_directories(werk, ec);
-  auto absoluut = [](std::string& p) {
-    std::error_code e;
-    auto a = std::filesystem::canonical(p, e);
-    if (!e) p = a.string();
-  };
-  absoluut(host);
-  absoluut(werk);
-  for (auto& m : mappen) absoluut(m);
+  if (!LeesArgumenten(argc, argv, {{"--host", &host}, {"--werk", &werk}}, mappen, tabellen) || host.empty() ||
+      tabellen.empty())
+    return Gebruik();
+  MaakAbsoluut(host, werk, mappen);
 
   int fouten = 0, rijen = 0, volgnummer = 0;
   std::map<std::string, Uitkomst> runs;
@@ -339,15 +311,8 @@ int main(int argc, char** argv) {
       };
       // the input file and the job on the changed copy
       std::vector<std::string> w = Woorden(r.opdracht);
-      std::string bron;
       size_t plek = 0;
-      for (size_t i = 1; i < w.size() && bron.empty(); ++i)
-        for (const auto& m : mappen)
-          if (IsBestand(m + "/" + w[i])) {
-            bron = m + "/" + w[i];
-            plek = i;
-            break;
-          }
+      const std::string bron = InvoerVanOpdracht(w, mappen, plek);
       if (bron.empty()) {
         meld("the job names no input file of the folders");
         continue;

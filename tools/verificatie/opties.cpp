@@ -235,35 +235,11 @@ int Gebruik() {
 int main(int argc, char** argv) {
   std::string docs, optiesPad, openPad, uit, vergelijk, schrijfOpen;
   std::vector<std::string> mappen, tabellen;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto volgende = [&](std::string& doel) {
-      if (i + 1 >= argc) return false;
-      doel = argv[++i];
-      return true;
-    };
-    std::string m;
-    if (a == "--docs") {
-      if (!volgende(docs)) return Gebruik();
-    } else if (a == "--invoer" || a == "--voorbeelden") {
-      if (!volgende(m)) return Gebruik();
-      mappen.push_back(m);
-    } else if (a == "--opties") {
-      if (!volgende(optiesPad)) return Gebruik();
-    } else if (a == "--open") {
-      if (!volgende(openPad)) return Gebruik();
-    } else if (a == "--uit") {
-      if (!volgende(uit)) return Gebruik();
-    } else if (a == "--vergelijk") {
-      if (!volgende(vergelijk)) return Gebruik();
-    } else if (a == "--schrijf-open") {
-      if (!volgende(schrijfOpen)) return Gebruik();
-    } else if (a.rfind("--", 0) == 0) {
-      return Gebruik();
-    } else {
-      tabellen.push_back(a);
-    }
-  }
+  if (!LeesArgumenten(argc, argv,
+                      {{"--docs", &docs}, {"--opties", &optiesPad}, {"--open", &openPad}, {"--uit", &uit},
+                       {"--vergelijk", &vergelijk}, {"--schrijf-open", &schrijfOpen}},
+                      mappen, tabellen))
+    return Gebruik();
   if (docs.empty() || optiesPad.empty() || openPad.empty() || tabellen.empty()) return Gebruik();
 
   std::string fout;
@@ -314,19 +290,14 @@ int main(int argc, char** argv) {
   std::map<std::string, Invoer> invoer;
   auto invoerVan = [&](const std::string& opdracht) -> const Invoer* {
     std::istringstream ss(opdracht);
-    std::string w;
-    ss >> w;  // the job
-    for (; ss >> w;) {
-      if (w.rfind("--", 0) == 0) continue;
-      for (const auto& m : mappen) {
-        std::string p = m + "/" + w;
-        if (!IsBestand(p)) continue;
-        auto it = invoer.find(p);
-        if (it == invoer.end()) it = invoer.emplace(p, LeesInvoer(p)).first;
-        return &it->second;
-      }
-    }
-    return nullptr;
+    std::vector<std::string> w;
+    for (std::string x; ss >> x;) w.push_back(x);
+    size_t plek = 0;
+    const std::string p = InvoerVanOpdracht(w, mappen, plek);
+    if (p.empty()) return nullptr;
+    auto it = invoer.find(p);
+    if (it == invoer.end()) it = invoer.emplace(p, LeesInvoer(p)).first;
+    return &it->second;
   };
 
   for (auto& o : opties) {

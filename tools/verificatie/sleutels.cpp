@@ -84,42 +84,11 @@ int Gebruik() {
 int main(int argc, char** argv) {
   std::string host, werk = ".", lijstPad, schrijf;
   std::vector<std::string> mappen, opdrachten;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto volgende = [&](std::string& doel) {
-      if (i + 1 >= argc) return false;
-      doel = argv[++i];
-      return true;
-    };
-    std::string m;
-    if (a == "--host") {
-      if (!volgende(host)) return Gebruik();
-    } else if (a == "--invoer" || a == "--voorbeelden") {
-      if (!volgende(m)) return Gebruik();
-      mappen.push_back(m);
-    } else if (a == "--werk") {
-      if (!volgende(werk)) return Gebruik();
-    } else if (a == "--zonder-effect") {
-      if (!volgende(lijstPad)) return Gebruik();
-    } else if (a == "--schrijf") {
-      if (!volgende(schrijf)) return Gebruik();
-    } else if (a.rfind("--", 0) == 0) {
-      return Gebruik();
-    } else {
-      opdrachten.push_back(a);
-    }
-  }
-  if (host.empty() || opdrachten.empty()) return Gebruik();
-  std::error_code ec;
-  std::filesystem::create_directories(werk, ec);
-  auto absoluut = [](std::string& p) {
-    std::error_code e;
-    auto a = std::filesystem::canonical(p, e);
-    if (!e) p = a.string();
-  };
-  absoluut(host);
-  absoluut(werk);
-  for (auto& m : mappen) absoluut(m);
+  if (!LeesArgumenten(argc, argv, {{"--host", &host}, {"--werk", &werk}, {"--zonder-effect", &lijstPad}, {"--schrijf", &schrijf}},
+                      mappen, opdrachten) ||
+      host.empty() || opdrachten.empty())
+    return Gebruik();
+  MaakAbsoluut(host, werk, mappen);
 
   // opdracht \t sleutel \t wijziging -> waarom
   std::map<std::string, std::pair<std::string, bool>> lijst;
@@ -148,15 +117,8 @@ int main(int argc, char** argv) {
     std::istringstream ss(opdracht);
     std::vector<std::string> w;
     for (std::string x; ss >> x;) w.push_back(x);
-    std::string bron;
     size_t plek = 0;
-    for (size_t i = 1; i < w.size() && bron.empty(); ++i)
-      for (const auto& m : mappen)
-        if (IsBestand(m + "/" + w[i])) {
-          bron = m + "/" + w[i];
-          plek = i;
-          break;
-        }
+    const std::string bron = InvoerVanOpdracht(w, mappen, plek);
     if (bron.empty()) {
       std::cout << opdracht << ": names no input file of the folders\n";
       ++fouten;

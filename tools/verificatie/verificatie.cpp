@@ -212,47 +212,14 @@ int Gebruik() {
 int main(int argc, char** argv) {
   std::string host, werk = ".", handboek, vergelijk, kop;
   std::vector<std::string> mappen, tabellen;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto volgende = [&](std::string& doel) {
-      if (i + 1 >= argc) return false;
-      doel = argv[++i];
-      return true;
-    };
-    std::string m;
-    if (a == "--host") {
-      if (!volgende(host)) return Gebruik();
-    } else if (a == "--invoer" || a == "--voorbeelden") {
-      if (!volgende(m)) return Gebruik();
-      mappen.push_back(m);
-    } else if (a == "--werk") {
-      if (!volgende(werk)) return Gebruik();
-    } else if (a == "--handboek") {
-      if (!volgende(handboek)) return Gebruik();
-    } else if (a == "--vergelijk") {
-      if (!volgende(vergelijk)) return Gebruik();
-    } else if (a == "--kop") {
-      if (!volgende(kop)) return Gebruik();
-    } else if (a.rfind("--", 0) == 0) {
-      return Gebruik();
-    } else {
-      tabellen.push_back(a);
-    }
-  }
-  if (host.empty() || tabellen.empty()) return Gebruik();
-  std::error_code ec;
-  std::filesystem::create_directories(werk, ec);
+  if (!LeesArgumenten(argc, argv,
+                      {{"--host", &host}, {"--werk", &werk}, {"--handboek", &handboek}, {"--vergelijk", &vergelijk},
+                       {"--kop", &kop}},
+                      mappen, tabellen) ||
+      host.empty() || tabellen.empty())
+    return Gebruik();
   // The jobs run in the work folder: every path they are given is made absolute first.
-  auto absoluut = [](std::string& p) {
-    char* r = realpath(p.c_str(), nullptr);
-    if (r) {
-      p = r;
-      std::free(r);
-    }
-  };
-  absoluut(host);
-  absoluut(werk);
-  for (auto& m : mappen) absoluut(m);
+  MaakAbsoluut(host, werk, mappen);
 
   std::ostringstream doc;
   if (!kop.empty()) doc << LeesAlles(kop);
