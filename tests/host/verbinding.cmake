@@ -18,6 +18,12 @@ foreach(v kopplaat kopplaat_vlak console gelast stuik lipplaat hoekstaal eindpla
     LAATSTE "Blad @M@ van @M@")
 endforeach()
 
+# The bracing joint prints every member check its verdict takes and the forces of gusset and bar:
+# the bar STRIP 80 x 10 S235 at 80 kN, 80 / (800 x 235 / 1.0) = 0.426 (EN 1993-1-1 6.2.3 (6.6)).
+kr_host_verwacht(host.verbinding.knoopplaat.profielen 0
+  CMD verbinding ${kr_ex}/verbinding_knoopplaat.vrb --txt /dev/stdout
+  UIT "Krachten in de verbinding\nStaaf +N \\[kN\\] +V \\[kN\\] +M \\[kNm\\]\nKnoopplaat +0\\.0 +0\\.0 +0\\.0 *\nStaaf +80\\.0 +0\\.0 +0\\.0 +trek\n.*Toetsing van de profielen\n[^\n]*\nStaaf +STRIP80\\*10 [^\n]* 0\\.43\n")
+
 # Bad input: the file and the field named, exit code 1.
 kr_host_verwacht(host.verbinding.geentype 1 CMD verbinding ${kr_fx}/verbinding_geen_type.vrb
   UIT "verbinding_geen_type\\.vrb: \\[INFO\\] Type: ")

@@ -682,11 +682,12 @@ void Vrb_PrintKrachtenTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING*
     Regel(p, Groep(45109, 1).str());
     krg_Sel_font(p, 2);
     Attr(p, Groep(45109, 21));
-    const bool buis = (type >= 11 && type <= 14) || type == 21 || type == 22;
+    const bool verband = type == 21 || type == 22;
+    const bool buis = type >= 11 && type <= 14;
     Vrb_PrintBelastingKop(p, vrb, CString());
     if (buis) {
         krg_PrintAt(p, 0.0f, Groep(45109, 12), -1);
-    } else if (gekoppeld) {
+    } else if (gekoppeld && !verband) {
         krg_Printf(p, "%s", "");
         krg_PrintAt(p, 0.0f, Groep(45109, 3), -1);
     } else {
@@ -707,8 +708,14 @@ void Vrb_PrintKrachtenTabel(CKrgPagina* p, HMODULE module, const STR_VERBINDING*
         buisRij(0, 47461);
         buisRij(1, 47466);
         buisRij(4, 47465);
-    } else if (type == 21 || type == 22) {
-        buisRij(1, 47472);
+    } else if (verband) {
+        // The gusset's N, V_z and M_y enter its member check as the bar's enter the bar's.
+        for (int i = 0; i < 2; ++i) {
+            const STR_KRACHTEN_PER_DRSN& kr = inv.kra_cur.kra[i];
+            const double N = kr.fN;
+            const std::string soort = N > 0 ? Groep(45109, 19).str() : N < 0 ? Groep(45109, 20).str() : "";
+            Regel(p, Fmt(Groep(45109, 4), naam(47471 + i), N / 1000.0, kr.fD[1] / 1000.0, kr.fM[0] / 1e6, soort));
+        }
     } else if (type >= 1 && type <= 6) {
         const bool schuin = (inv.pa[1].Keuze == 1 && std::fabs(inv.pa[1].Hoek) >= 1.0f) ||
                             (inv.pa[2].Keuze == 1 && std::fabs(inv.pa[2].Hoek) >= 1.0f);
@@ -768,6 +775,7 @@ struct VerklInhoud {
     bool stijfheid = true;      // the stiffness tables (a moment side or a base plate)
     bool toetsen = true;        // the check tables (types 1 to 6)
     bool klassificatie = true;  // the classification tables and the moment-rotation figure
+    bool profielen = false;     // the member checks alone (a bracing joint's gusset and bar)
 };
 
 void VerklItems(const STR_UITVOER_INSTELLINGEN* u, const VerklInhoud& c) {
@@ -796,7 +804,7 @@ void VerklItems(const STR_UITVOER_INSTELLINGEN* u, const VerklInhoud& c) {
     }
     if (u->Toetsingen) {
         if (u->ToetsVerbinding && c.toetsen) voeg(47766);
-        if (u->ToetsProfielen && c.toetsen) voeg(47767);
+        if (u->ToetsProfielen && (c.toetsen || c.profielen)) voeg(47767);
         if (u->MomentKlassifikatie && c.klassificatie) voeg(47768);
         if (u->StijfheidsKlassifikatie && c.klassificatie) voeg(47769);
         if (u->M_Phi_diagram && c.klassificatie) voeg(47770);
@@ -831,6 +839,7 @@ void Vrb_VerklWoordenLijstVerbinding(const STR_UITVOER_INSTELLINGEN* u, const ST
     }
     c.stijfheid = c.momentZijde || type == 1;
     c.toetsen = type >= 1 && type <= 6;
+    c.profielen = type == 21 || type == 22;
     c.klassificatie = Vrb_HeeftKlassificatie(vrb);
     VerklItems(u, c);
 }

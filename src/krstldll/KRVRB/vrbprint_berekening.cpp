@@ -175,6 +175,11 @@ int32_t KRVRB_UitvoerVerbindingBerekening(CKrgPagina* p, HMODULE module, HWND ve
                 }
             }
         }
+        // A bracing joint's gusset and bar have member checks that enter its verdict: they are printed
+        // as an end plate's; the joint itself is in its resistance table above.
+        const bool verband = type == 21 || type == 22;
+        if (u->Toetsingen != 0 && blok == 0 && toetsen && !Vrb_IsAfgebroken(p) && verband)
+            if (vrij(u->ToetsProfielen)) Vrb_PrintToetsProfielen(p, module, vrb), bij();
         if (u->Toetsingen != 0 && blok == 0 && toetsen && !Vrb_IsAfgebroken(p) && type >= 1 && type <= 6) {
             if (vrij(u->ToetsVerbinding)) Vrb_PrintToetsVerbinding(p, module, vrb), bij();
             if (vrij(u->ToetsProfielen)) Vrb_PrintToetsProfielen(p, module, vrb), bij();

@@ -444,7 +444,7 @@ void Vrb_PrintToetsProfielen(CKrgPagina* p, HMODULE module, const STR_VERBINDING
             std::string pos, prof;
             if (!eerste) {
                 // The position names hold code words: printed plainly they would show "@lig@".
-                pos = Vrb_ZijdeNaam(module, vrb, m + 1, 20);
+                pos = type == 21 || type == 22 ? StrSpecial(module, 47471 + m, 20) : Vrb_ZijdeNaam(module, vrb, m + 1, 20);
                 prof = std::string(vrb->inv.pa[m].Profiel, strnlen(vrb->inv.pa[m].Profiel, sizeof vrb->inv.pa[m].Profiel));
             }
             const double uc = c.uc;
