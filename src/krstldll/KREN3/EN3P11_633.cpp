@@ -412,6 +412,14 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
             for (int i = 0; i < deel; ++i) x1 += K1.kip_longest[zijde][i];
             x2 = x1 + K1.kip_longest[zijde][deel];
         }
+        // A part of no length (a layout without lengths, or a flange's leading zero part) holds
+        // stale moments of another layout: as for Mz, the part is the member between its ends, so
+        // that the ratios of Table B.3 do not hang on which flange the sign of My makes governing.
+        if (x2 <= 0.1f) {
+            Mli = MyBegin;
+            Mmi = MyMid;
+            Mre = MyEind;
+        }
         // The entered texts give back the layout at offset 0, as after the 6.3.2 check.
         zoeker.HerstelLayout();
         if (std::fabs(Mmi) < MgrensY && (std::fabs(K1.qlast) < 0.01f || std::fabs(K1.plast) < 50.0f))
