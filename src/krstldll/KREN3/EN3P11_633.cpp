@@ -400,7 +400,8 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                 R1 = kopie;
             }
             zijde = R0.mtg_zijde;
-            deel = static_cast<int16_t>(std::max(R0.mtg_deel[0] - 1, 0));
+            // The 6.3.2 check keeps the governing part per flange: the part of the governing flange.
+            deel = static_cast<int16_t>(std::max(R0.mtg_deel[zijde == 1 ? 1 : 0] - 1, 0));
         }
 
         // 10. and 11. The moments of the governing part and its place along the member.
