@@ -400,7 +400,8 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                 R1 = kopie;
             }
             zijde = R0.mtg_zijde;
-            deel = static_cast<int16_t>(std::max(R0.mtg_deel[0] - 1, 0));
+            // The 6.3.2 check keeps the governing part per flange: the part of the governing flange.
+            deel = static_cast<int16_t>(std::max(R0.mtg_deel[zijde == 1 ? 1 : 0] - 1, 0));
         }
 
         // 10. and 11. The moments of the governing part and its place along the member.
@@ -411,6 +412,14 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
             Mre = K1.kip_msd_re[zijde][deel];
             for (int i = 0; i < deel; ++i) x1 += K1.kip_longest[zijde][i];
             x2 = x1 + K1.kip_longest[zijde][deel];
+        }
+        // A part of no length (a layout without lengths, or a flange's leading zero part) holds
+        // stale moments of another layout: as for Mz, the part is the member between its ends, so
+        // that the ratios of Table B.3 do not hang on which flange the sign of My makes governing.
+        if (x2 <= 0.1f) {
+            Mli = MyBegin;
+            Mmi = MyMid;
+            Mre = MyEind;
         }
         // The entered texts give back the layout at offset 0, as after the 6.3.2 check.
         zoeker.HerstelLayout();
