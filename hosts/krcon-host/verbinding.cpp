@@ -864,6 +864,8 @@ private:
     std::vector<krlib::SettingsAsked> Geschreven();
     bool Vul(bool ontwerpVolgt);
     bool BoutenPerRijGebruikt() const;
+    template <class Weigert>
+    bool KrachtenGetoetst(Weigert weigert) const;
     bool BuisKrachtenGebruikt() const;
     bool KrachtenInVlak() const;
     bool BoutSoortGetoetst() const;
@@ -973,26 +975,10 @@ bool Job::BoutenPerRijGebruikt() const {
     return true;
 }
 
-// A force of the file that a joint of hollow sections does not check (a shear, a chord moment, the
-// moment of a brace without the rules of Table 7.5) is refused by its line, not left out.
-bool Job::BuisKrachtenGebruikt() const {
-    static const char* const kSleutel[5] = {"n", "dy", "dz", "my", "mz"};
-    for (const IniRegel& l : regels_) {
-        int n = 0;
-        char rest = 0;
-        if (std::sscanf(Klein(l.sectie).c_str(), "krachten-%d%c", &n, &rest) != 1 || n < 1 || n > 5) continue;
-        const auto j = std::find(std::begin(kSleutel), std::end(kSleutel), Klein(l.sleutel)) - std::begin(kSleutel);
-        double v = 0.0;
-        if (j >= 5 || !Invoer_Getal(Bijgesneden(l.waarde), v) || v == 0 || BuisNeemtKracht(vrb_, n, int(j))) continue;
-        Invoer_Weiger(o_.bestand, l.nr, "[" + l.sectie + "] " + l.sleutel, Invoer_Tekst(TXT_BUIS_KRACHT));
-        return false;
-    }
-    return true;
-}
-
-// A force of the file that the connection does not check (out of its plane) is refused by its
-// line, not left out.
-bool Job::KrachtenInVlak() const {
+// The first force of the file's [KRACHTEN-n] sections (member n 1 to 5; N, Dy, Dz, My, Mz as 0 to 4)
+// that is not 0 and for which `weigert` gives a text, refused by its line with that text.
+template <class Weigert>
+bool Job::KrachtenGetoetst(Weigert weigert) const {
     static const char* const kSleutel[5] = {"n", "dy", "dz", "my", "mz"};
     for (const IniRegel& l : regels_) {
         int n = 0;
@@ -1001,12 +987,24 @@ bool Job::KrachtenInVlak() const {
         const auto j = std::find(std::begin(kSleutel), std::end(kSleutel), Klein(l.sleutel)) - std::begin(kSleutel);
         double v = 0.0;
         if (j >= 5 || !Invoer_Getal(Bijgesneden(l.waarde), v) || v == 0) continue;
-        if (const unsigned t = VlakWeigertKracht(vrb_, n, int(j)); t != 0) {
+        if (const unsigned t = weigert(n, int(j)); t != 0) {
             Invoer_Weiger(o_.bestand, l.nr, "[" + l.sectie + "] " + l.sleutel, Invoer_Tekst(t));
             return false;
         }
     }
     return true;
+}
+
+// A force of the file that a joint of hollow sections does not check (a shear, a chord moment, the
+// moment of a brace without the rules of Table 7.5) is refused by its line, not left out.
+bool Job::BuisKrachtenGebruikt() const {
+    return KrachtenGetoetst([this](int n, int j) { return BuisNeemtKracht(vrb_, n, j) ? 0u : unsigned(TXT_BUIS_KRACHT); });
+}
+
+// A force of the file that the connection does not check (out of its plane) is refused by its
+// line, not left out.
+bool Job::KrachtenInVlak() const {
+    return KrachtenGetoetst([this](int n, int j) { return VlakWeigertKracht(vrb_, n, j); });
 }
 
 // Every bolt kind of the file is checked by its own rules or refused with the reason: anchors hold a
