@@ -376,9 +376,9 @@ int main(int argc, char** argv) {
       ++fouten;
     } else if (it->second.staat == "geweigerd") {
       ++geweigerd;
-      if (grenzen.find(o.sleutel) == std::string::npos) {
-        std::cout << openPad << ":" << it->second.regel << ": " << o.sleutel
-                  << " is refused, but docs/grenzen.md does not name it\n";
+      if (grenzen.find(o.sleutel) == std::string::npos || grenzen.find(o.waarde) == std::string::npos) {
+        std::cout << openPad << ":" << it->second.regel << ": " << o.sleutel << " = " << o.waarde
+                  << " is refused, but docs/grenzen.md does not name the key and the value\n";
         ++fouten;
       }
     } else {
