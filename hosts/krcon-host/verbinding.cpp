@@ -267,6 +267,10 @@ bool ControleerOpbouw(const std::string& pad, const std::vector<IniRegel>& regel
 // refuses the whole file without naming one): the connection's name of at most 19 characters,
 // and the counts the record holds (rows of bolts, load combinations) within their ranges.
 bool ControleerGrenzen(const std::string& pad, const std::vector<IniRegel>& regels) {
+    // A bracing's bolt places hold one more place than rows (e1, e1 + s1, ...): 9 rows at most.
+    bool verband = false;
+    for (const IniRegel& r : regels)
+        if (Klein(r.sectie) == "algemeen" && Klein(r.sleutel) == "verbtype") verband = r.waarde == "21" || r.waarde == "22";
     for (const IniRegel& r : regels) {
         const std::string wie = "[" + r.sectie + "] " + r.sleutel;
         if (Klein(r.sectie) == "algemeen" && Klein(r.sleutel) == "naam") {
@@ -282,7 +286,9 @@ bool ControleerGrenzen(const std::string& pad, const std::vector<IniRegel>& rege
         }
         int van = 0, tot = 0;
         double v = 0.0;
-        if (Verbinding_VeldBereik(r.sectie, r.sleutel, van, tot) && Invoer_Getal(r.waarde, v) && (v < van || v > tot)) {
+        const bool bereik = Verbinding_VeldBereik(r.sectie, r.sleutel, van, tot);
+        if (bereik && verband && Klein(r.sleutel) == "nrij" && Klein(r.sectie).rfind("boutplaat", 0) == 0) tot = std::min(tot, 9);
+        if (bereik && Invoer_Getal(r.waarde, v) && (v < van || v > tot)) {
             Invoer_Weiger(pad, r.nr, wie, Invoer_Tekst(TXT_BEREIK, win32::Utf8ToCp1252(r.waarde).c_str(), van, tot));
             return false;
         }

@@ -374,6 +374,8 @@ foreach(rij "norm1|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=1|1|:10: \\[ALGEME
             "afschuiving|${kr_ex}/verbinding_kopplaat.vrb|Norm=2|AfschuivingAktief=0|1|:[0-9]+: \\[ALGEMEEN\\] AfschuivingAktief: het kolomlijf op afschuiving is een component"
             "ontwerp_geheel|${kr_ex}/verbinding_ontwerp.vrb|Kopplaat=|Kopplaat=2.4|1|:51: \\[ONTWERP-TYPE\\] Kopplaat: \"2\\.4\" is geen geheel getal"
             "las_te_dun|${kr_ex}/verbinding_gelast.vrb|Aw=5|Aw=2|2|De lijflas van de ligger aan de kopplaat is kleiner dan\n? *vereist"
+            # A bracing's bolt places hold one more than its rows: 10 rows are refused by their line.
+            "knoopplaat_nrij|${kr_ex}/verbinding_knoopplaat.vrb|NRij=2|NRij=10|1|:30: \\[BOUTPLAAT-2\\] NRij: \"10\" ligt buiten het bereik van dit veld \\(0 tot en met 9\\)"
             # The gusset's own forces enter its member check: STRIP 200 x 10 S235 at N +500 kN,
             # 500 / (2000 x 235) = 1.064 (EN 1993-1-1 6.2.3).
             "knoopplaat_kracht|${kr_ex}/verbinding_knoopplaat.vrb|N=0|N=500000|2|Oordeel: maatgevende unity check 1\\.064: voldoet niet")
