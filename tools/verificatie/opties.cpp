@@ -112,10 +112,24 @@ bool LeesModuleOpties(const std::string& pad, std::vector<Optie>& opties, std::s
         if (kop[i] == naam) return c[i];
       return "";
     };
-    std::vector<std::string> waarden = Gequoot(kolom("range"));
-    if (waarden.size() < 2) continue;
+    const std::vector<std::string> sleutels = Gequoot(c[0]);
+    const std::string bereik = kolom("range");
     std::vector<std::string> standaard = Gequoot(kolom("required or default"));
-    for (const auto& s : Gequoot(c[0])) {
+    for (const auto& s : sleutels) {
+      // "`a`: 1 to 10; `b`: `x`, `y`" gives each key its own range; a key's name is no value
+      std::string deel = bereik;
+      if (size_t p = bereik.find("`" + s + "`:"); p != std::string::npos) {
+        deel = bereik.substr(p + s.size() + 3);
+        size_t e = deel.size();
+        for (const auto& t : sleutels)
+          if (t != s)
+            if (size_t q = deel.find("`" + t + "`:"); q != std::string::npos) e = std::min(e, q);
+        deel = deel.substr(0, e);
+      }
+      std::vector<std::string> waarden;
+      for (const auto& w : Gequoot(deel))
+        if (std::find(sleutels.begin(), sleutels.end(), w) == sleutels.end()) waarden.push_back(w);
+      if (waarden.size() < 2) continue;
       for (const auto& w : waarden) {
         Optie o;
         o.opdracht = "module " + module;
