@@ -102,12 +102,27 @@ StaalLiggerUitkomst StaalBepalingProfielgrootheden_BerekenProfiel(const STR_STAA
         (as == 1 ? u.u1y : u.u1z) = u1;
         (as == 1 ? u.u2y : u.u2z) = u2;
     }
+    // The sum of the stresses is that of one combination, not of the largest sigma_y and sigma_z
+    // of two (the wind leads about y alone, the imposed load about both).
+    for (int k = 0; k < 3; ++k) {
+        float som = 0.0f;
+        for (int as = 1; as <= 2; ++as) {
+            const float I = as == 1 ? p->Iy : p->Iz, W = as == 1 ? p->Wy : p->Wz;
+            float q[3], steun[4], veld[3], w[3];
+            float L[3] = {spans[0], spans[1], spans[2]};
+            Belasting_UiterstCombinatie(as, L, r->hoek, G, r->gammaG_a, r->gammaG_b, Q1, r->gammaQ_a, r->gammaQ_b,
+                                        r->psi0, r->psi0Wind, Q2, k, q);
+            Overspanningen_Bereken(n, L, q, r->eModulus * I, steun, veld, w);
+            som += W > 0.0f ? MaxAbsMoment(n, steun, veld) / W : 0.0f;
+        }
+        u.sigmaSom = std::max(u.sigmaSom, som);
+    }
     return u;
 }
 
 int StaalBepalingProfielgrootheden_Voldoet(const STR_STAAL_PROFIELGROOTHEDEN* r, const StaalLiggerUitkomst& u) {
     return u.sigmaY <= r->toelSpanningY && u.sigmaZ <= r->toelSpanningZ &&
-           u.sigmaY + u.sigmaZ <= std::min(r->toelSpanningY, r->toelSpanningZ) && u.u1y <= r->toelBijkY &&
+           u.sigmaSom <= std::min(r->toelSpanningY, r->toelSpanningZ) && u.u1y <= r->toelBijkY &&
            u.u1z <= r->toelBijkZ && u.u2y <= r->toelDoorbuigingY && u.u2z <= r->toelDoorbuigingZ;
 }
 
@@ -168,7 +183,7 @@ bool StaalBepalingProfielgrootheden_Maatgevend(const STR_STAAL_PROFIELGROOTHEDEN
     KRPRF_ProfDim(&w, 1);
     const Lasten l = LeesLasten(*r);
     const StaalLiggerUitkomst u = StaalBepalingProfielgrootheden_BerekenProfiel(r, n, L, l.G, l.Q1, l.Q2, &w);
-    const float waarde[7] = {u.sigmaY, u.sigmaZ, u.sigmaY + u.sigmaZ, u.u1y, u.u1z, u.u2y, u.u2z};
+    const float waarde[7] = {u.sigmaY, u.sigmaZ, u.sigmaSom, u.u1y, u.u1z, u.u2y, u.u2z};
     const float grens[7] = {r->toelSpanningY, r->toelSpanningZ, std::min(r->toelSpanningY, r->toelSpanningZ),
                             r->toelBijkY,     r->toelBijkZ,     r->toelDoorbuigingY,
                             r->toelDoorbuigingZ};

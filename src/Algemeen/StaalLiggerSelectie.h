@@ -10,6 +10,7 @@
 
 struct StaalLiggerUitkomst {
     float sigmaY, sigmaZ;  // largest bending stresses [N/mm2]
+    float sigmaSom;        // largest sigma_y + sigma_z of one fundamental combination [N/mm2]
     float u1y, u1z;        // first deflection measure per axis (fraction of the span)
     float u2y, u2z;        // second deflection measure
 };

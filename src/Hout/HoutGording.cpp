@@ -256,6 +256,7 @@ bool HoutGording_Dialog::ControleerInvoer() {
         QnMessageBoxRegular(Hout_String(tekst), Hout_String(kop), 0);
         return false;
     };
+    // The box is captioned "Afvoeroppervlak", the field's own name, not "Afvoeroppervlakte": the refusal names its line.
     if (r.GevalActief[6] && r.AfvoeroppNoodafvoer > r.GebouwBreedte * r.GebouwLengte)
         return nee(HOUT_TXT_HG_AFVOER, HOUT_TXT_HG_AFVOER_KOP);
     if (r.GordingBreedte > r.HartOpHart) return nee(HOUT_TXT_HG_HOH, HOUT_TXT_HG_HOH_KOP);
