@@ -53,3 +53,14 @@ kr_host_verwacht(host.raamwerk.toets.kip_verwaarloosd_tussensteun 0 CMD raamwerk
 kr_host_verwacht(host.raamwerk.toets.kip_tussensteun_q10 0 CMD raamwerk ${kr_fx}/raamwerk_chilt_tussensteun_q10.raamwerk --toets
   UIT "u\\.c\\. = 0\\.41[123] in combinatie 1[^\n]*\n +Art\\. 6\\.3\\.3[^\n]*\n[^\n]*formule 6\\.62[^\n]*\n +kip \\(art\\. 6\\.3\\.2\\): M_cr = 1(4[5-9]|5[0-9])[0-9]\\.[0-9] kNm, [^\n]*: χ_LT = 1, kip verwaarloosd[^\n]*maatgevend deel 0\\.000 tot 6\\.000 m"
   NIET "0\\.475")
+
+# IPE 330 S355, 7.2 m, N 200 kN, 15 kN/m, the top flange held every 2.4 m (issue 135): each part
+# between restraints is checked with its own moments, chi_LT and C_mLT, as the steel jobs check
+# it. The middle part carries 86.4 .. 97.2 kNm (C_mLT 0.95 + 0.05 x 86.4/97.2 = 0.994); its elastic
+# M_cr with q on the top flange is 503.8 kNm by an energy solution (the annex's C1/C2 a few % above),
+# lambda_LT 0.753, curve c, chi_LT 0.793 (k_c 1); chi_z 0.671 (2.4 m, curve b), n_z 0.134, k_zy
+# 0.984: (6.62) 0.134 + 0.984 x 97.2 / (0.793 x 285.5) = 0.557 by hand; the steel jobs give 0.553
+# with the annex's M_cr. The middle part governs, not the member's largest moment beside the end
+# part's chi_LT.
+kr_host_verwacht(host.raamwerk.toets.kip_per_deel 0 CMD raamwerk ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/invoer/routes/kip_per_deel/raamwerk.raamwerk --toets
+  UIT "u\\.c\\. = 0\\.55[3-7] in combinatie 1[^\n]*\n +Art\\. 6\\.3\\.3[^\n]*\n[^\n]*formule 6\\.62[^\n]*\n +kip \\(art\\. 6\\.3\\.2\\): M_cr = [0-9.]+ kNm, λ_LT = 0\\.7[45][0-9], χ_LT = 0\\.(79[0-9]|80[0-4]), maatgevend deel 2\\.400 tot 4\\.800 m")
