@@ -40,13 +40,27 @@ kr_host_verwacht(host.module.knikstabiliteit.interactie 2 CMD module knikstabili
   UIT "UC stabiliteit zwakke as +2\\.00[0-9].*Oordeel: maatgevende unity check 2\\.00[0-9]: voldoet niet"
   NIET "999")
 
-# HEA 400 S235, 12 m, N 300 kN, q 8 kN/m, both flanges held at 6 m (issue 135): each part's
-# M_Ed/M_cr = 144 / 959.9 = 0.150 <= 0.16, so by 6.3.2.2(4) chi_LT = 1 in (6.62) too, as the
-# report says: 0.118 + 0.981 x 144 / 602.1 = 0.353 (the interaction took chi_LT 0.821: 0.404). With
-# q 10 kN/m, 180 / 959.9 = 0.188 > 0.16: chi_LT 0.821 (lambda_LT 0.792, curve b, k_c 1) is printed
-# and applied, 0.118 + 0.981 x 180 / (0.821 x 602.1) = 0.475.
+# HEA 400 S235, 12 m, N 300 kN, q 8 kN/m, both flanges held at 6 m (issue 135): both flanges held
+# there make a fork, so each 6 m part takes l_kip = l_st; its elastic M_cr with the load on the top
+# flange is 1522 kNm (hand-raamwerk-4, energy solution; the annex's C1/C2 within 5 %), and
+# M_Ed/M_cr = 144 / 1522 = 0.095 <= 0.16, so by 6.3.2.2(4) chi_LT = 1 in (6.62) too, as the report
+# says: 0.118 + 0.981 x 144 / 602.1 = 0.353 (the interaction took chi_LT 0.821: 0.404). With q 10
+# kN/m, 180 / 1522 = 0.118 <= 0.16 as well: 0.118 + 0.981 x 180 / 602.1 = 0.412 (l_kip 1.4 l_st at
+# the restraint gave M_cr 959.9, chi_LT 0.821 and 0.475).
 kr_host_verwacht(host.raamwerk.toets.kip_verwaarloosd_tussensteun 0 CMD raamwerk ${kr_fx}/raamwerk_chilt_tussensteun.raamwerk --toets
-  UIT "u\\.c\\. = 0\\.35[234] in combinatie 1[^\n]*\n +Art\\. 6\\.3\\.3[^\n]*\n[^\n]*formule 6\\.62[^\n]*\n +kip \\(art\\. 6\\.3\\.2\\): M_cr = 95[0-9]\\.[0-9] kNm, [^\n]*: χ_LT = 1, kip verwaarloosd"
+  UIT "u\\.c\\. = 0\\.35[234] in combinatie 1[^\n]*\n +Art\\. 6\\.3\\.3[^\n]*\n[^\n]*formule 6\\.62[^\n]*\n +kip \\(art\\. 6\\.3\\.2\\): M_cr = 1(4[5-9]|5[0-9])[0-9]\\.[0-9] kNm, [^\n]*: χ_LT = 1, kip verwaarloosd"
   NIET "0\\.404")
 kr_host_verwacht(host.raamwerk.toets.kip_tussensteun_q10 0 CMD raamwerk ${kr_fx}/raamwerk_chilt_tussensteun_q10.raamwerk --toets
-  UIT "u\\.c\\. = 0\\.47[456] in combinatie 1[^\n]*\n +Art\\. 6\\.3\\.3[^\n]*\n[^\n]*formule 6\\.62[^\n]*\n +kip \\(art\\. 6\\.3\\.2\\): M_cr = 95[0-9]\\.[0-9] kNm, λ_LT = 0\\.79[0-9], χ_LT = 0\\.82[12], maatgevend deel 0\\.000 tot 6\\.000 m")
+  UIT "u\\.c\\. = 0\\.41[123] in combinatie 1[^\n]*\n +Art\\. 6\\.3\\.3[^\n]*\n[^\n]*formule 6\\.62[^\n]*\n +kip \\(art\\. 6\\.3\\.2\\): M_cr = 1(4[5-9]|5[0-9])[0-9]\\.[0-9] kNm, [^\n]*: χ_LT = 1, kip verwaarloosd[^\n]*maatgevend deel 0\\.000 tot 6\\.000 m"
+  NIET "0\\.475")
+
+# IPE 330 S355, 7.2 m, N 200 kN, 15 kN/m, the top flange held every 2.4 m (issue 135): each part
+# between restraints is checked with its own moments, chi_LT and C_mLT, as the steel jobs check
+# it. The middle part carries 86.4 .. 97.2 kNm (C_mLT 0.95 + 0.05 x 86.4/97.2 = 0.994); its elastic
+# M_cr with q on the top flange is 503.8 kNm by an energy solution (the annex's C1/C2 a few % above),
+# lambda_LT 0.753, curve c, chi_LT 0.793 (k_c 1); chi_z 0.671 (2.4 m, curve b), n_z 0.134, k_zy
+# 0.984: (6.62) 0.134 + 0.984 x 97.2 / (0.793 x 285.5) = 0.557 by hand; the steel jobs give 0.553
+# with the annex's M_cr. The middle part governs, not the member's largest moment beside the end
+# part's chi_LT.
+kr_host_verwacht(host.raamwerk.toets.kip_per_deel 0 CMD raamwerk ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/invoer/routes/kip_per_deel/raamwerk.raamwerk --toets
+  UIT "u\\.c\\. = 0\\.55[3-7] in combinatie 1[^\n]*\n +Art\\. 6\\.3\\.3[^\n]*\n[^\n]*formule 6\\.62[^\n]*\n +kip \\(art\\. 6\\.3\\.2\\): M_cr = [0-9.]+ kNm, λ_LT = 0\\.7[45][0-9], χ_LT = 0\\.(79[0-9]|80[0-4]), maatgevend deel 2\\.400 tot 4\\.800 m")

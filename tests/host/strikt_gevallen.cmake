@@ -156,8 +156,12 @@ set(kr_voorbeelden
   "houtwillekeurigestaaf_kolom|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_kolom.txt|Oordeel: maatgevende unity check 0\\.942: voldoet"
   "houtwillekeurigestaaf_kolomligger|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_kolomligger.txt|Oordeel: maatgevende unity check 0\\.983: voldoet"
   "houtwillekeurigestaaf_ontwerp|0|module houtwillekeurigestaaf ${kr_ex}/houtwillekeurigestaaf_ontwerp.txt|Oordeel: maatgevende unity check 0\\.922: voldoet"
-  "ipe300_kolomligger|0|staal ${kr_ex}/ipe300_kolomligger.txt|Oordeel: maatgevende unity check 0\\.966, staaf: voldoet"
-  "ipe300_kolomligger.rapport|0|staalrapport ${kr_ex}/ipe300_kolomligger.txt|Oordeel: maatgevende unity check 0\\.966, staaf: voldoet"
+  # both flanges held at mid-span: a fork, the part 0 .. 3 m with its elastic M_cr 300.5 kNm (load on
+  # the top flange), lambda_LT 0.701, chi_LT 0.869 (curve b); chi_z 0.627 (3 m, curve b), C_mLT 0.8,
+  # k_zy 0.967: (6.62) 150 / (0.627 x 1264.5) + 0.967 x 90 / (0.869 x 147.7) = 0.868 (0.966 with
+  # l_kip 1.4 l_st at the restraint)
+  "ipe300_kolomligger|0|staal ${kr_ex}/ipe300_kolomligger.txt|Oordeel: maatgevende unity check 0\\.866, staaf: voldoet"
+  "ipe300_kolomligger.rapport|0|staalrapport ${kr_ex}/ipe300_kolomligger.txt|Oordeel: maatgevende unity check 0\\.866, staaf: voldoet"
   "ipe300_ligger|0|staal ${kr_ex}/ipe300_ligger.txt|Oordeel: maatgevende unity check 0\\.609, doorsnede 3 \\(x = 3000 mm\\): voldoet"
   "ipe300_ligger.rapport|0|staalrapport ${kr_ex}/ipe300_ligger.txt|Oordeel: maatgevende unity check 0\\.609, doorsnede 3 \\(x = 3000 mm\\): voldoet"
   "ipe300_ligger_ongesteund|2|staal ${kr_ex}/ipe300_ligger_ongesteund.txt|Oordeel: maatgevende unity check 1\\.228, staaf: voldoet niet"

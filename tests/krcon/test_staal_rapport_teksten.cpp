@@ -171,15 +171,20 @@ std::map<std::string, Grootheid> Grootheden(XMLElement* doc, const char* blok) {
 // A = 5381 mm², I_y = 8356·10⁴ mm⁴, W_pl,y = 628.4·10³ mm³ (IPE 300 of the product tables);
 // N_pl,Rd = A f_y = 1264.5 kN; M_c,Rd,y = W_pl,y f_y = 147.7 kNm; V_pl,Rd,z = A_v f_y / sqrt 3 with
 // A_v = A - 2 b t_f + (t_w + 2 r) t_f = 2568 mm²: 348.4 kN; N_b,Rd,y = 0.920 x 1264.5 = 1163.8 kN;
-// M_cr = 181.8 kNm with the load on the top flange (264.5 kNm without it), and M_b,Rd =
-// chi_LT M_c,Rd with lambda_LT = sqrt(147.7 / 181.8) = 0.901, curve b: phi = 0.890, chi_LT = 0.759:
-// 112.1 kNm.
+// both flanges held at mid-span make a fork there: the part 0 .. 3 m (M 0 .. 90 kNm under 20 kN/m on
+// the top flange, z_g = +150 mm) has the elastic M_cr = 300.5 kNm (energy solution, sine series
+// for v and phi, forks at its ends; 335.8 kNm at the centroid), within 2 % by the annex's C1/C2;
+// M_b,Rd = chi_LT M_c,Rd with lambda_LT = sqrt(147.7 / 300.5) = 0.701, curve b: phi = 0.735,
+// chi_LT = 0.869: 128.3 kNm (l_kip 1.4 l_st, the restraint taken as one of a single flange, gave
+// 181.8 and 112.1 kNm).
 TEST(StaalRapportTeksten, TheXmlCarriesInputProfileAndResistances) {
     const Rapport r = Maak("ipe300_kolomligger.txt");
     ASSERT_EQ(r.rc, 0) << r.uit;
     // The page of the lateral-torsional buckling part shows the load of the file and the M_cr it gives.
     EXPECT_NE(r.tekst.find("q = -20.00 kN/m"), std::string::npos) << r.tekst;
-    EXPECT_NE(r.tekst.find("M_cr = 181.8 kNm"), std::string::npos) << r.tekst;
+    const size_t mcr = r.tekst.find("M_cr = ");
+    ASSERT_NE(mcr, std::string::npos) << r.tekst;
+    EXPECT_NEAR(std::atof(r.tekst.c_str() + mcr + 7), 300.5, 0.02 * 300.5) << r.tekst.substr(mcr, 40);
     std::string fout;
     XMLElement* doc = XML::ParseXML(r.xml, &fout);
     ASSERT_NE(doc, nullptr) << fout;
@@ -191,6 +196,7 @@ TEST(StaalRapportTeksten, TheXmlCarriesInputProfileAndResistances) {
         const char* grootheid;
         double waarde;
         const char* eenheid;
+        double tol = 0.001;  // relative
     } gevallen[] = {
         {"SteelMemberInput", "L", 6000.0, "mm"},
         {"SteelMemberInput", "L_cr,y", 6000.0, "mm"},
@@ -204,14 +210,14 @@ TEST(StaalRapportTeksten, TheXmlCarriesInputProfileAndResistances) {
         {"SteelResistances", "M_c,Rd,y", 147.7, "kNm"},
         {"SteelResistances", "V_pl,Rd,z", 348.4, "kN"},
         {"SteelResistances", "N_b,Rd,y", 1163.8, "kN"},
-        {"SteelResistances", "M_cr", 181.8, "kNm"},
-        {"SteelResistances", "M_b,Rd", 112.1, "kNm"},
+        {"SteelResistances", "M_cr", 300.5, "kNm", 0.02},
+        {"SteelResistances", "M_b,Rd", 128.3, "kNm", 0.005},
     };
     for (const auto& g : gevallen) {
         const auto b = Grootheden(doc, g.blok);
         const auto w = b.find(g.grootheid);
         ASSERT_NE(w, b.end()) << g.blok << " " << g.grootheid;
-        EXPECT_NEAR(w->second.getal(), g.waarde, 0.001 * std::fabs(g.waarde)) << g.grootheid;
+        EXPECT_NEAR(w->second.getal(), g.waarde, g.tol * std::fabs(g.waarde)) << g.grootheid;
         if (g.eenheid) {
             EXPECT_EQ(w->second.eenheid, g.eenheid) << g.grootheid;
         }

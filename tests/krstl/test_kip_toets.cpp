@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "EN3P11_632.h"
 #include "NA3.h"
@@ -300,9 +301,37 @@ TEST_F(KipToetsTest, EqualPartsKeepTheFirst) {
     EXPECT_EQ(t.mtg_deel[0], 1);
     EXPECT_FLOAT_EQ(t.LstMtg_vanaf, 0.0f);
     EXPECT_FLOAT_EQ(t.LstMtg_tot, 3000.0f);
-    // Each part ends at an intermediate restraint: the equivalent length exceeds the part.
-    EXPECT_GT(t.lkip, 3000.0f);
-    EXPECT_LE(t.lkip, 1.4f * 3000.0f);
+    // Both flanges held at 3 m: a fork there, the equivalent length is the part.
+    EXPECT_NEAR(t.lkip, 3000.0f, 1e-3f);
+}
+
+// A restraint that holds both flanges at one point (or one flange there and the other over its
+// whole length) stops lateral movement and twist: a fork, l_kip = l_st. A restraint of the top
+// flange alone is the annex's intermediate restraint: l_kip = (1.4 - 0.8 beta) l_st, within l_st ..
+// 1.4 l_st; the part 0 .. 3 m of the 6 m span under q has end moments 0 and M(3 m): beta = 0, 4200
+// (the bottom flange held at 2 and 6 m does not hold the section at 3 m).
+TEST_F(KipToetsTest, BothFlangesHeldAtARestraintMakeAFork) {
+    struct Geval {
+        const char *boven, *onder;
+        float lkip;
+    };
+    for (const Geval& g : {Geval{"3;3", "3;3", 3000.0f}, Geval{"3;3", "0", 3000.0f}, Geval{"3;3", "6", 4200.0f},
+                           Geval{"3;3", "2;4", 4200.0f}}) {
+        SCOPED_TRACE(std::string(g.boven) + " / " + g.onder);
+        Ligger b("IPE300", 6000.0f, -15.0f);
+        int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
+        std::snprintf(b.s.KR.szKipsteunenBovenInvoer, sizeof b.s.KR.szKipsteunenBovenInvoer, "%s", g.boven);
+        std::snprintf(b.s.KR.szKipsteunenOnderInvoer, sizeof b.s.KR.szKipsteunenOnderInvoer, "%s", g.onder);
+        KRSTL_BepaalKipSteunAfst(&b.s.KR, g.boven, g.onder, b.s.KR.lschema[0], 1, 1, 0, &melding, ok, &fout);
+        for (int z = 0; z < 2; ++z)
+            for (int d = 0; d < b.s.KR.kip_knikkip[0].aantal_delen[z]; ++d)
+                KRSTL_GetKipstMomUitKR_D(&b.s.IG, &b.s.KR, b.s.SA.mymax, z, d, 0);
+        KRSTL_Bep_Kip_q_en_P_voor_delen(&b.s.IG, &b.s.KR, 1, 0);
+        b.Toets();
+        const STR_TUSRES_KIP_EN_KNIKKIP& t = b.s.RES.kip_knikkip[0];
+        ASSERT_EQ(t.mtg_zijde, 0) << "the top flange is compressed";
+        EXPECT_NEAR(t.lkip, g.lkip, 1e-3f);
+    }
 }
 
 TEST_F(KipToetsTest, CompressedTeeFlangeTest) {

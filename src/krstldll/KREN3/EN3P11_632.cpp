@@ -291,6 +291,36 @@ KR_CAPI uint8_t EN3_P11_IsToetsingGedrukteTrandNodig(const STR_PROFIEL_GEG* PG, 
 
 // ---- resistance of one part --------------------------------------------------------------------
 
+namespace {
+
+// Whether the entered restraints of flange `zijde` hold it laterally at x [mm]: the flange held over
+// its whole length, or a restraint of its list within 1 mm of x. The parts of the search (effective
+// restraints, the spacing notation's offsets) are not entered restraints.
+bool FlensGesteundOp(const STR_KRACHTEN* KR, int zijde, float x) {
+    if (KipFlensVolledigGesteund(KR, zijde)) return true;
+    const char* tekst = zijde == 0 ? KR->szKipsteunenBovenInvoer : KR->szKipsteunenOnderInvoer;
+    const char* ander = zijde == 0 ? KR->szKipsteunenOnderInvoer : KR->szKipsteunenBovenInvoer;
+    if (tekst[0] == '\0') return false;
+    const float L = KR->lschema[0] / 1000.0f;
+    float lengtes[KIP_MAX_DELEN] = {};
+    int16_t n = 0;
+    int32_t keuze = 0, mode = 0, fout = 0;
+    if (!KRSTL_GetKipSteunAfst(tekst, ander, L, L, 1, 3, lengtes, KIP_MAX_DELEN, &n, &keuze, &mode, &fout) ||
+        keuze != KIP_KEUZE_LIJST)
+        return false;
+    float steun = 0.0f;
+    for (int i = 0; i + 1 < n && i < KIP_MAX_DELEN; ++i) {
+        steun += 1000.0f * lengtes[i];
+        if (std::fabs(steun - x) <= 1.0f) return true;
+    }
+    return false;
+}
+
+// A fork at x: both flanges held there by their entered restraints.
+bool GaffelOp(const STR_KRACHTEN* KR, float x) { return FlensGesteundOp(KR, 0, x) && FlensGesteundOp(KR, 1, x); }
+
+}  // namespace
+
 KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4,
                                 STR_MATERIAAL_GEG* MG, STR_INVOER_GEG* IG, STR_KRACHTEN* KR, STR_BELASTINGSOORT*,
                                 STR_RESULTATEN* RES, int16_t* nuc, STR_UNITY_CHECK** UC, int32_t deel, int32_t zijde,
@@ -361,6 +391,11 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
                     if (!(0.999f * lgaf > KR->lschema[0])) {
                         beginCode = deel == 0 ? KIP_OPLEG_GAFFEL : KIP_OPLEG_TUSSENSTEUN;
                         eindCode = deel == in.aantal_delen[zijde] - 1 ? KIP_OPLEG_GAFFEL : KIP_OPLEG_TUSSENSTEUN;
+                        // Both flanges held at a restraint stop lateral movement and twist: a fork, l_kip = l_st.
+                        float begin = 0.0f;
+                        for (int i = 0; i < deel && i < KIP_MAX_DELEN; ++i) begin += in.kip_longest[zijde][i];
+                        if (GaffelOp(KR, begin)) beginCode = KIP_OPLEG_GAFFEL;
+                        if (GaffelOp(KR, begin + deelLengte)) eindCode = KIP_OPLEG_GAFFEL;
                     } else {
                         beginCode = eindCode = KIP_OPLEG_TUSSENSTEUN;
                     }

@@ -238,17 +238,20 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                 EN3_P11_Kipsteun_EffectieveFlens(MyBegin, MyEind, q, L, MgrensY, &veld, &steun, &R1.VoorwaardeKip);
             }
             if (pass == 2) {
-                // 8. The accurate determination: every part with the critical moment scaled to the
-                // largest conservative design moment.
+                // 8. The accurate determination: every part with its own critical moment and its own
+                // largest moment (where no part holds a moment, the restraint modes without parts,
+                // the member's).
                 best = Beste{};
-                float Mmax = 0.0f;
+                bool deelMomenten = false;
                 for (int z = 0; z < 2; ++z)
                     for (int d = 0; d < aantalDelen(z); ++d)
-                        if (std::fabs(R1.deel_conservatief[z][d].Msd) >= std::fabs(Mmax)) Mmax = R1.deel_conservatief[z][d].Msd;
+                        if (std::fabs(R1.deel_conservatief[z][d].Msd) > 0.001f) deelMomenten = true;
                 for (int z = 0; z < 2; ++z)
                     for (int d = 0; d < aantalDelen(z); ++d) {
                         const STR_TUSRES_KIP_DEEL& c = R1.deel_conservatief[z][d];
-                        const float Mcr = std::fabs(c.Msd) > 0.001f ? c.Mcr * std::fabs(Mmax) / std::fabs(c.Msd) : c.Mcr;
+                        // Own M_cr and M_Ed: the M_cr scaled to the member's largest moment paired two parts.
+                        const float Mdeel = deelMomenten ? c.Msd : MyMax;
+                        const float Mcr = c.Mcr;
                         float lambda = Mcr > 0.001f ? std::sqrt(W * fy / Mcr) : 999.0f;
                         float chi = 1.0f, chiOngered = 1.0f;
                         const float alpha = NA3_P11_6_3_2_2_h2_Alpha(R1.kromme_kip);
@@ -277,17 +280,16 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                         } else {
                             chi = chiOngered = EN3_P11_6_3_1_2_h1_Chi(alpha, lambda);
                         }
-                        // 6.3.2.2(4) holds here as in the conservative pass: M_Ed/M_cr of the scaled
-                        // part is the part's own, so a part whose effects may be ignored keeps chi_LT 1.
+                        // 6.3.2.2(4) with the part's own M_Ed/M_cr, as in the conservative pass.
                         if (!brand && lambda > 0.0f) {
                             float lambda0 = 0.0f, betaNA = 0.0f;
                             NA3_P11_6_3_2_3_h1(&lambda0, &betaNA);
-                            if (EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(0, lambda, lambda0, Mmax, Mcr))
+                            if (EN3_P11_6_3_2_2_h4_VerwaarlozingKipEffectenMogelijk(0, lambda, lambda0, Mdeel, Mcr))
                                 chi = chiOngered = 1.0f;
                         }
                         R1.lambda_LT_rel = lambda;
                         const float MbRd = Deel(chi * W * fy, M.Gamma_M1, 0.0f);
-                        R1.deel_nauwkeurig[z][d] = {Mmax, Mcr, lambda, chiOngered, chi, MbRd, DeelUc(Mmax, MbRd)};
+                        R1.deel_nauwkeurig[z][d] = {Mdeel, Mcr, lambda, chiOngered, chi, MbRd, DeelUc(Mdeel, MbRd)};
                     }
             }
 
@@ -312,27 +314,28 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                             KRSTL_BepaalMaxMomentInKipDeel(KR, static_cast<int16_t>(d + 1), z, SET, &M1, &M2, nullptr);
                         bool mtg = false;
                         const STR_TUSRES_KIP_DEEL* rec = nullptr;
-                        if (pass == 1) {
-                            STR_TUSRES_KIP_DEEL& c = R1.deel_conservatief[z][d];
-                            c.Msd = std::fabs(M1) > std::fabs(M2) ? M1 : M2;
-                            c.Mcr = R1.Mcr;
-                            c.lambda_LT_rel = R1.lambda_LT_rel;
-                            c.chi_LT_ongered = K1.chi_LT_ongered;
-                            c.chi_LT = K1.chi_LT;
-                            c.MbRd = MbRd;
-                            c.uc = DeelUc(c.Msd, MbRd);
-                            rec = &c;
+                        if (pass == 1 || pass == 2) {
+                            if (pass == 1) {
+                                STR_TUSRES_KIP_DEEL& c = R1.deel_conservatief[z][d];
+                                c.Msd = std::fabs(M1) > std::fabs(M2) ? M1 : M2;
+                                c.Mcr = R1.Mcr;
+                                c.lambda_LT_rel = R1.lambda_LT_rel;
+                                c.chi_LT_ongered = K1.chi_LT_ongered;
+                                c.chi_LT = K1.chi_LT;
+                                c.MbRd = MbRd;
+                                c.uc = DeelUc(c.Msd, MbRd);
+                                rec = &c;
+                            } else {
+                                rec = &R1.deel_nauwkeurig[z][d];
+                            }
                             // The governing part is the one its own moment loads most, M_Ed / M_b,Rd
                             // of the part: the lowest chi_LT (an end part) with the member's largest
                             // moment (in a middle part) combined two parts. On a tie the lowest chi_LT.
                             const float marge = 1e-6f * std::max(1.0f, best.uc);
-                            mtg = c.uc > best.uc + marge ||
-                                  (std::fabs(c.uc - best.uc) <= marge &&
-                                   (0.999999f * best.chi > c.chi_LT ||
-                                    (std::fabs(best.chi - c.chi_LT) < 1e-5f && c.lambda_LT_rel > best.lambda)));
-                        } else if (pass == 2) {
-                            rec = &R1.deel_nauwkeurig[z][d];
-                            mtg = rec->lambda_LT_rel > best.lambda;
+                            mtg = rec->uc > best.uc + marge ||
+                                  (std::fabs(rec->uc - best.uc) <= marge &&
+                                   (0.999999f * best.chi > rec->chi_LT ||
+                                    (std::fabs(best.chi - rec->chi_LT) < 1e-5f && rec->lambda_LT_rel > best.lambda)));
                         } else {
                             float vanaf = 0.0f;
                             for (int i = 0; i < d; ++i) vanaf += K1.kip_longest[z][i];
@@ -510,11 +513,15 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
             // A member held between its ends is checked part by part: the governing part with its
             // own largest moment beside its own chi_LT and C_mLT (not the member's largest moment).
             float MyPart = MyMax;
-            if (R1.ierrkip != IERR_T_RAND && IG->bKipNauwkeurig != 1 && aantalDelen(mtgZijde) > 1 &&
+            const STR_TUSRES_KIP_DEEL& nauwDeel = R1.deel_nauwkeurig[mtgZijde][mtgDeel];
+            const STR_TUSRES_KIP_DEEL& deelRec = IG->bKipNauwkeurig == 1 && nauwDeel.chi_LT > 1e-10f
+                                                     ? nauwDeel
+                                                     : R1.deel_conservatief[mtgZijde][mtgDeel];
+            if (R1.ierrkip != IERR_T_RAND && aantalDelen(mtgZijde) > 1 &&
                 (K1.keuze_ongest_lengte[mtgZijde] == KIP_KEUZE_LIJST ||
                  K1.keuze_ongest_lengte[mtgZijde] == KIP_KEUZE_UITGEBREID_BOVOND) &&
-                R1.deel_conservatief[mtgZijde][mtgDeel].chi_LT > 1e-10f)
-                MyPart = R1.deel_conservatief[mtgZijde][mtgDeel].Msd;
+                deelRec.chi_LT > 1e-10f)
+                MyPart = deelRec.Msd;
             const float MyEd = std::fabs(MyPart) + std::fabs(dMyEd) + std::fabs(dMy);
             const float MzEd = std::fabs(MzMax) + std::fabs(dMzEd) + std::fabs(dMz);
             const float* k = RES->k_int;
