@@ -171,15 +171,18 @@ std::map<std::string, Grootheid> Grootheden(XMLElement* doc, const char* blok) {
 // A = 5381 mm², I_y = 8356·10⁴ mm⁴, W_pl,y = 628.4·10³ mm³ (IPE 300 of the product tables);
 // N_pl,Rd = A f_y = 1264.5 kN; M_c,Rd,y = W_pl,y f_y = 147.7 kNm; V_pl,Rd,z = A_v f_y / sqrt 3 with
 // A_v = A - 2 b t_f + (t_w + 2 r) t_f = 2568 mm²: 348.4 kN; N_b,Rd,y = 0.920 x 1264.5 = 1163.8 kN;
-// M_cr = 181.8 kNm with the load on the top flange (264.5 kNm without it), and M_b,Rd =
-// chi_LT M_c,Rd with lambda_LT = sqrt(147.7 / 181.8) = 0.901, curve b: phi = 0.890, chi_LT = 0.759:
-// 112.1 kNm.
+// M_cr of the part 0 - 3 m, which ends at the restraint of both flanges as at a fork (l_kip = 3 m):
+// annex NB.NB with B* = 90 / (90 + 22.5) = 0.8, beta 0: C1 = 1.3223, C2 = -0.1305 x 300 / 289.3 =
+// -0.1353 (load on the top flange), s = 1325.0, s / l_kip = 0.4417: C = 1.3223 pi (6000 / 3000)
+// (sqrt(1 + 1.9253 x 1.0183) - 0.1353 pi 0.4417) = 12.736, M_cr = 12.736 / 6000 x 1.4355e11 Nmm =
+// 304.7 kNm; M_b,Rd = chi_LT M_c,Rd with lambda_LT = sqrt(147.67 / 304.7) = 0.696, curve b:
+// phi = 0.732, chi_LT = 0.8715 (k_c 1: f 1): 128.7 kNm.
 TEST(StaalRapportTeksten, TheXmlCarriesInputProfileAndResistances) {
     const Rapport r = Maak("ipe300_kolomligger.txt");
     ASSERT_EQ(r.rc, 0) << r.uit;
     // The page of the lateral-torsional buckling part shows the load of the file and the M_cr it gives.
     EXPECT_NE(r.tekst.find("q = -20.00 kN/m"), std::string::npos) << r.tekst;
-    EXPECT_NE(r.tekst.find("M_cr = 181.8 kNm"), std::string::npos) << r.tekst;
+    EXPECT_NE(r.tekst.find("M_cr = 304.7 kNm"), std::string::npos) << r.tekst;
     std::string fout;
     XMLElement* doc = XML::ParseXML(r.xml, &fout);
     ASSERT_NE(doc, nullptr) << fout;
@@ -204,8 +207,8 @@ TEST(StaalRapportTeksten, TheXmlCarriesInputProfileAndResistances) {
         {"SteelResistances", "M_c,Rd,y", 147.7, "kNm"},
         {"SteelResistances", "V_pl,Rd,z", 348.4, "kN"},
         {"SteelResistances", "N_b,Rd,y", 1163.8, "kN"},
-        {"SteelResistances", "M_cr", 181.8, "kNm"},
-        {"SteelResistances", "M_b,Rd", 112.1, "kNm"},
+        {"SteelResistances", "M_cr", 304.7, "kNm"},
+        {"SteelResistances", "M_b,Rd", 128.7, "kNm"},
     };
     for (const auto& g : gevallen) {
         const auto b = Grootheden(doc, g.blok);

@@ -300,9 +300,9 @@ TEST_F(KipToetsTest, EqualPartsKeepTheFirst) {
     EXPECT_EQ(t.mtg_deel[0], 1);
     EXPECT_FLOAT_EQ(t.LstMtg_vanaf, 0.0f);
     EXPECT_FLOAT_EQ(t.LstMtg_tot, 3000.0f);
-    // Each part ends at an intermediate restraint: the equivalent length exceeds the part.
-    EXPECT_GT(t.lkip, 3000.0f);
-    EXPECT_LE(t.lkip, 1.4f * 3000.0f);
+    // Each part ends at the restraint of the top flange, compressed there (M = -67.5 kNm): the part
+    // ends as at a fork (6.3.2.2(2)), l_kip = l_st, not the annex's 1.4 l_st of beta 0.
+    EXPECT_FLOAT_EQ(t.lkip, 3000.0f);
 }
 
 TEST_F(KipToetsTest, CompressedTeeFlangeTest) {
