@@ -39,6 +39,7 @@
 #include <unordered_set>
 
 #include "DecimaalTeken.h"
+#include "NA3.h"
 #include "STLTOETS.h"
 #include "StaalKipsteunSpacing.h"
 #include "StaalStaaf.h"
@@ -113,6 +114,7 @@ enum Tekst : UINT {
     TXT_NCR_TF_ZINLOOS = 62156,
     TXT_NCR_T_ZINLOOS = 62157,
     TXT_OPGEGEVEN_KORT = 62158,
+    TXT_OPLEGGING_AANNAME = 62160,
     // the readers' (strings/host_lezers.tsv)
     TXT_NIET_IN_LIJST = 62905,
     TXT_AANTAL = 62906,
@@ -714,6 +716,11 @@ void PrintLijst(const Staalbibliotheek& lib, const STR_STAAL& s) {
                     const std::string t = Tekst(static_cast<UINT>(code));
                     if (!t.empty()) Print("      " + t + "\n");
                 }
+            // The job has no keys for the bearing: the web check above a support says what it took.
+            if (!melding && (e.artikel == ART_NB_7_1 || e.artikel == ART_NB_7_1_BRAND)) {
+                const int zijde = pl.snede == s.SA.begin ? 0 : 1;
+                Print("      " + Invoer_Tekst(TXT_OPLEGGING_AANNAME, static_cast<double>(s.RES.b_ef[zijde])) + "\n");
+            }
         }
     }
 }

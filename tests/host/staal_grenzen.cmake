@@ -30,3 +30,20 @@ kr_host_verwacht(host.staal.ncr_tf.dubbelsymmetrisch 1 CMD staal ${kr_fx}/staal_
   FOUT "staal_he200a_ncr_tf\\.txt:12: ncr_tf: het profiel HE200A knikt niet door buigtorsie")
 kr_host_verwacht(host.staal.ncr_t.hoek 1 CMD staal ${kr_fx}/staal_hoek_ncr_t.txt
   FOUT "staal_hoek_ncr_t\\.txt:12: ncr_t: bij het profiel H100/100/10 neemt geen toets Ncr,T")
+
+# A tee has two elastic moduli about y: IPET 300 (A 2690.6 mm², centroid 33.23 mm below the flange
+# top, I_y 509.4e4 mm⁴) has W = 509.4e4 / 33.23 = 153.3e3 at the flange and 509.4e4 / 116.77 =
+# 43.6e3 mm³ at the stem tip. The report names each with its fibre, and the XML record's W_el,y is
+# W_el,min, the one the checks take (EN 1993-1-1 6.2.5).
+kr_host_verwacht(host.staalrapport.tee.wel_zijden 0 CMD staalrapport ${kr_fx}/staal_ipet300_buiging.txt --txt /dev/stdout
+  UIT "W_y   =  153\\.3·10³ mm³.*\nW_y geldt voor de uiterste vezel op 33\\.2 mm van het zwaartepunt, W_y,n = 43\\.6·10³ mm³ voor\ndie op 116\\.8 mm")
+kr_host_verwacht(host.staalrapport.tee.wel_min.xml 0 CMD staalrapport ${kr_fx}/staal_ipet300_buiging.txt --xml /dev/stdout
+  UIT "Quantity=\"W_el,y\" Value=\"436[0-9][0-9]\\.?[0-9]*\" Unit=\"mm³\"")
+
+# The web above a support held at its bottom flange (oplegging 2), NB 6.3.2.5 and NB.7.1: the job has
+# no keys for the bearing, so it takes bearing length and end distance 0 and says so on the line of
+# the check. b_ef = h / 2 = 150 mm (figure NB.10 with c = 0), N_w,Rd = 150 x 7.1 x 235 = 250.3 kN,
+# N_cr,x = pi^2 x 210000 x 150 x 7.1^3 / (48 x 300^2) = 25.76 kN, lambda_x = 3.117, curve c:
+# chi_x = 0.0886, R_Ed = 60 kN: 60 / (0.0886 x 250.3) = 2.705.
+kr_host_verwacht(host.staal.oplegging.aanname 2 CMD staal ${kr_fx}/staal_ipe300_oplegging2.txt
+  UIT "uc  2\\.705  voldoet niet\n      Art\\. 6\\.3\\.2\\.5 en NB\\.7\\.1: lijf boven een oplegging\n      Formule NB\\.7\\.1[^\n]*\n      zonder invoer voor de oplegging aangenomen: opleglengte 0 mm en eindmaat 0 mm \\(b_ef = 150 mm")

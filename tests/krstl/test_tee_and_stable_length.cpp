@@ -165,7 +165,8 @@ protected:
         return EN3_P11_6_3_5_3_h1_Controle_lcr(&S().SA, S().PG, S().PG4, S().MG, &S().IG, &S().KR, &S().BEL,
                                                &S().RES, &S().nuc, &S().UC, zijde, &nr, &melding);
     }
-    float Mel() { return P().w[0] * 235.0f; }
+    // The first yield of the tee: at the stem tip, W_el,min (the flange side's modulus is above M_pl).
+    float Mel() { return std::min(P().w[0], P().wn[0]) * 235.0f; }
     float Mpl() { return P().wpl[0] * 235.0f; }
     int AantalFormule(int32_t formule) const {
         int n = 0;

@@ -1838,11 +1838,14 @@ void UitvoerStaal_XmlStaafGegevens(CKrgPagina* p, STR_STAAL* R) {
     if (IG->nDrsn > 0 && KR->KR_D && std::fabs(KR->KR_D[0].qsd[1]) > 1e-6f)
         invoer.push_back({"q_z", KR->KR_D[0].qsd[1], XML_KN_M, {}});  // N/mm = kN/m
     if (!XmlGrootheden(p, "SteelMemberInput", "Input", IG, nullptr, invoer) || !XmlKrachten(p, IG, KR)) return;
+    // A monosymmetric section has two elastic moduli per axis: the record gives the smaller, the one
+    // the checks take (W_el,min).
+    const auto WelMin = [&](int a) { return P.wn[a] > 0.0f ? std::min(P.w[a], P.wn[a]) : P.w[a]; };
     const std::vector<XmlWaarde> profielwaarden = {
         {"h", P.h, XML_MM, {}},          {"b", P.b, XML_MM, {}},           {"t_w", P.tw, XML_MM, {}},
         {"t_f", P.tf, XML_MM, {}},       {"r", P.r, XML_MM, {}},           {"A", P.a, XML_MM2, {}},
         {"I_y", P.i[0], XML_MM4, {}},    {"I_z", P.i[1], XML_MM4, {}},     {"I_t", P.i[4], XML_MM4, {}},
-        {"I_w", P.i[5], XML_MM6, {}},    {"W_el,y", P.w[0], XML_MM3, {}},  {"W_el,z", P.w[1], XML_MM3, {}},
+        {"I_w", P.i[5], XML_MM6, {}},    {"W_el,y", WelMin(0), XML_MM3, {}},  {"W_el,z", WelMin(1), XML_MM3, {}},
         {"W_pl,y", P.wpl[0], XML_MM3, {}}, {"W_pl,z", P.wpl[1], XML_MM3, {}}, {"i_y", P.istr[0], XML_MM, {}},
         {"i_z", P.istr[1], XML_MM, {}}};
     if (!XmlGrootheden(p, "SteelProfileProperties", "Property", IG, profiel.c_str(), profielwaarden)) return;

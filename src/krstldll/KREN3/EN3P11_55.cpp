@@ -252,7 +252,8 @@ KR_CAPI int32_t EN3_P11_5_5_2_Klasse(STR_PROFIEL_GEG* PG, STR_PROFIEL_GEG* PG4, 
         const float eps = d.fPG_alfay, fyd = d.fMG_fyd;
         int32_t richting = 1;
         if (!(P.w[0] <= 0.001f || P.w[1] <= 0.001f)) {
-            const float qy = std::fabs(My) / P.w[0], qz = std::fabs(Mz) / P.w[1];
+            // The larger extreme-fibre stress names the direction: W_el,min of a monosymmetric section.
+            const float qy = std::fabs(My) / KRSTL_WelMin(P, 0), qz = std::fabs(Mz) / KRSTL_WelMin(P, 1);
             if (type == PRF_STRIP && qy < kDblEps && qz < kDblEps)
                 richting = P.rich == 0 || P.rich == 2 ? 1 : 2;
             else

@@ -224,7 +224,7 @@ KR_CAPI int32_t EN3_P11_6_3_5_3_h1_Controle_lcr(const STR_STL_ALGEMEEN* SA, STR_
         float M = M1;
         for (float m : {M2, Mmax})
             if (std::fabs(m) > std::fabs(M)) M = m;
-        const float Mel = P.w[0] * fy;
+        const float Mel = KRSTL_WelMin(P, 0) * fy;  // the first yield of a monosymmetric section: W_el,min
         if (!(std::fabs(M) > Mel)) return 0;
 
         int32_t frmNr = 0, norm = 0, art = 0, frm = 0, mld = 0;
@@ -262,7 +262,7 @@ KR_CAPI int32_t EN3_P11_6_3_5_3_h1_Controle_lcr(const STR_STL_ALGEMEEN* SA, STR_
                     KRSTL_GetProfMatIndices(IG, static_cast<int16_t>(i + 1), &p, nullptr, nullptr, 1);
                     if (!KRSTL_GeldigeIndex(PG, p)) continue;
                     const STR_PROFIEL_GEG& Q = PG[p];
-                    const float w = Q.rich != 0 && Q.rich != 2 ? Q.w[1] : Q.w[0];
+                    const float w = KRSTL_WelMin(Q, Q.rich != 0 && Q.rich != 2 ? 1 : 0);
                     float f = fy;
                     if (DG[i].ePG_Klasse == DRSN_PLOOIGEVOELIG)
                         f = DG[i].fMG_sigma_plooi * (brand ? IG->kE_Theta[Zone(IG, static_cast<int16_t>(i))] : 1.0f);
