@@ -305,6 +305,20 @@ TEST_F(KipToetsTest, EqualPartsKeepTheFirst) {
     EXPECT_FLOAT_EQ(t.lkip, 3000.0f);
 }
 
+// Hogging end moments of 60 kNm with the 15 kN/m: the bottom flange is compressed at the supports,
+// in tension at the restraints at 2.9 m (M = 60 - 7.5 x 2.9 x 3.1 = -7.4 kNm). The end part of the
+// bottom flange governs (60 kNm); its restraint holds a flange not in compression there, so the
+// annex's length stays: beta < 0, l_kip = 1.4 l_st = 4.06 m.
+TEST_F(KipToetsTest, ARestraintOfTheFlangeInTensionKeepsTheAnnexLength) {
+    Ligger b("IPE300", 6000.0f, -15.0f);
+    for (int i = 0; i < b.s.IG.nDrsn; ++i) b.s.KR.KR_D[i].msd[0] += 60e6f;
+    b.Steunen("2.9;0.2;2.9");
+    b.Toets();
+    const STR_TUSRES_KIP_EN_KNIKKIP& t = b.s.RES.kip_knikkip[0];
+    EXPECT_EQ(t.mtg_zijde, 1);
+    EXPECT_NEAR(t.lkip, 1.4f * 2900.0f, 1.0f);
+}
+
 TEST_F(KipToetsTest, CompressedTeeFlangeTest) {
     Ligger b("IPE300", 6000.0f, -15.0f);
     STR_STAAL& s = b.s;
