@@ -167,7 +167,7 @@ set(kr_voorbeelden
   "ipe300_ligger_ongesteund|2|staal ${kr_ex}/ipe300_ligger_ongesteund.txt|Oordeel: maatgevende unity check 1\\.228, staaf: voldoet niet"
   "ipe300_ligger_ongesteund.rapport|2|staalrapport ${kr_ex}/ipe300_ligger_ongesteund.txt|Oordeel: maatgevende unity check 1\\.228, staaf: voldoet niet"
   "kipstabiliteit_eindmomenten|0|module kipstabiliteit ${kr_ex}/kipstabiliteit_eindmomenten.txt|Oordeel: maatgevende unity check 0\\.541: voldoet"
-  "kipstabiliteit_ligger|0|module kipstabiliteit ${kr_ex}/kipstabiliteit_ligger.txt|Oordeel: maatgevende unity check 0\\.757: voldoet"
+  "kipstabiliteit_ligger|0|module kipstabiliteit ${kr_ex}/kipstabiliteit_ligger.txt|Oordeel: maatgevende unity check 0\\.664: voldoet"
   "kniklengte|0|module kniklengte ${kr_ex}/kniklengte.txt|Oordeel: dit onderdeel bevat geen toetsing"
   "knikstabiliteit|0|module knikstabiliteit ${kr_ex}/knikstabiliteit.txt|Oordeel: maatgevende unity check 0\\.533: voldoet"
   "koker|0|module koker ${kr_ex}/koker.txt|Oordeel: dit onderdeel bevat geen toetsing"

@@ -143,15 +143,16 @@ kr_host_verwacht(host.lezers.staal.s235 0 CMD staal ${kr_lz}/staal_s235.txt
   UIT "Profiel IPE300, S235, lengte 6000 mm.*Oordeel: maatgevende unity check 0\\.609")
 # What is echoed is what is used: typed values unrounded (6000.5 mm, -20.125 kN/m), restraint
 # distances with their unit in the report and the XML (the text in m the library reads). The load
-# the sections show acts downwards on the top flange: the 4 m part buckles laterally (exit 2).
-kr_host_verwacht(host.lezers.staal.echo 2 CMD staal ${kr_lz}/staal_echo.txt
+# the sections show acts downwards on the top flange; the restraint at 2 m holds the compressed top
+# flange, so the 4 m part is taken between a fork and that restraint with l_kip = 4 m (exit 0).
+kr_host_verwacht(host.lezers.staal.echo 0 CMD staal ${kr_lz}/staal_echo.txt
   UIT "belasting_z = -20\\.125 kN/m.*kniklengte 6000\\.5 mm.*kniklengte 6000\\.5 mm.*torsieknik: kniklengte 5000\\.5 mm")
 # A uniform load that the shear of no part between the sections shows is refused at its line.
 kr_host_verwacht(host.lezers.staal.belasting_tegenstrijdig 1 CMD staal ${kr_lz}/staal_belasting_tegenstrijdig.txt
   FOUT "staal_belasting_tegenstrijdig.txt:[0-9]+: belasting_z: -24\\.00 kN/m past bij geen enkel vak")
-kr_host_verwacht(host.lezers.staalrapport.echo 2 CMD staalrapport ${kr_lz}/staal_echo.txt --txt /dev/stdout
+kr_host_verwacht(host.lezers.staalrapport.echo 0 CMD staalrapport ${kr_lz}/staal_echo.txt --txt /dev/stdout
   UIT "Effectieve kipsteunen bovenflens: 2[;]4 m")
-kr_host_verwacht(host.lezers.staalrapport.echo.xml 2 CMD staalrapport ${kr_lz}/staal_echo.txt --xml /dev/stdout
+kr_host_verwacht(host.lezers.staalrapport.echo.xml 0 CMD staalrapport ${kr_lz}/staal_echo.txt --xml /dev/stdout
   UIT "Quantity=\"LateralRestraintsTop\" Value=\"2[;]4\" Unit=\"m\"")
 # A value the page derives from other input (the load factors of the consequence class, the snow
 # coefficient of the roof) is no default of docs/module.md: listed as derived. A value in the

@@ -306,17 +306,16 @@ TEST_F(KipToetsTest, EqualPartsKeepTheFirst) {
 }
 
 // A restraint that holds both flanges at one point (or one flange there and the other over its
-// whole length) stops lateral movement and twist: a fork, l_kip = l_st. A restraint of the top
-// flange alone is the annex's intermediate restraint: l_kip = (1.4 - 0.8 beta) l_st, within l_st ..
-// 1.4 l_st; the part 0 .. 3 m of the 6 m span under q has end moments 0 and M(3 m): beta = 0, 4200
-// (the bottom flange held at 2 and 6 m does not hold the section at 3 m).
+// whole length) stops lateral movement and twist: a fork, l_kip = l_st. So does a restraint of the
+// top flange alone where it is compressed, as under this sagging q (the annex's (1.4 - 0.8 beta) l_st
+// is kept for a restraint of the flange in tension, tested below).
 TEST_F(KipToetsTest, BothFlangesHeldAtARestraintMakeAFork) {
     struct Geval {
         const char *boven, *onder;
         float lkip;
     };
-    for (const Geval& g : {Geval{"3;3", "3;3", 3000.0f}, Geval{"3;3", "0", 3000.0f}, Geval{"3;3", "6", 4200.0f},
-                           Geval{"3;3", "2;4", 4200.0f}}) {
+    for (const Geval& g : {Geval{"3;3", "3;3", 3000.0f}, Geval{"3;3", "0", 3000.0f}, Geval{"3;3", "6", 3000.0f},
+                           Geval{"3;3", "2;4", 3000.0f}}) {
         SCOPED_TRACE(std::string(g.boven) + " / " + g.onder);
         Ligger b("IPE300", 6000.0f, -15.0f);
         int32_t melding = 0, ok[2] = {0, 0}, fout = 0;

@@ -177,10 +177,11 @@ TEST_F(RoadTest, Ipe300BeamWithATopFlangeRestraintAtMidSpan) {
     const double MEd = B::q * B::L * B::L / 8;
     const double Wpl = WplI(B::h, B::b, B::tw, B::tf, B::r);
     // Two parts of 3 m; the first runs from the fork support (M 0) to the restraint (M -90 kNm)
-    // with q on it: beta = 0, lk = (1.4 - 0.8 beta) lst = 4.2 m (the part ends at a restraint),
-    // lg the fork length 6 m. C1, C2 from the distributed-load table at
+    // with q on it: beta = 0; the restraint holds the top flange, compressed there, so the part ends
+    // as at a fork: lk = lst = 3 m (the annex's (1.4 - 0.8 beta) lst is for a restraint of a flange
+    // not in compression), lg the fork length 6 m. C1, C2 from the distributed-load table at
     // B* = M / (M + q lst^2 / 8) = 90 / (90 + 22.5) = 0.8, C2 then for the load on the top flange.
-    const double lst = 3000, lk = 1.4 * lst, Bster = 90.0 / (90.0 + B::q * lst * lst / 8 / 1e6);
+    const double lst = 3000, lk = lst, Bster = 90.0 / (90.0 + B::q * lst * lst / 8 / 1e6);
     float c1 = 0, c2 = 0;
     NA3_P11_Bijlage_NB_NB_4_3_h3_qlast(static_cast<float>(Bster), 0.0f, &c1, &c2);
     const double C2 = -c2 * B::h / (B::h - B::tf);
@@ -217,22 +218,22 @@ TEST_F(RoadTest, Ipe300BeamWithATopFlangeRestraintAtMidSpan) {
     EXPECT_EQ(t.mtg_deel[0], 1) << "two equal parts: the first stays governing";
     EXPECT_NEAR(Uc(s, ART_6_3_2), MEd / MbRd, 0.005 * MEd / MbRd);
     EXPECT_GT(t.MbRd, 1.5 * MbRd6) << "far above the unrestrained beam's";
-    EXPECT_NEAR(Maatgevend(s), MEd / MbRd, 0.005 * MEd / MbRd) << "0.80: still above the cross-section's 0.61";
+    EXPECT_NEAR(Maatgevend(s), MEd / MbRd, 0.005 * MEd / MbRd) << "still above the cross-section's 0.61";
 }
 
 // Restraints of the top flange at a regular spacing of 2 m, at the sections a host marks, under
 // compression as well: the interaction of 6.3.3 searches the same restraints and offsets as the
 // 6.3.2 check and takes each part with its own moment and chi_LT (6.3.2.1): the governing part is
-// the one whose own moment loads it most, M_Ed / (chi_LT M_pl). The end part has the lowest chi_LT
-// (lk = 1.4 lst) but 80 kNm; the middle part 90 kNm with lk = lst.
+// the one whose own moment loads it most, M_Ed / (chi_LT M_pl). The end part (beta 0) has 80 kNm,
+// the middle part (beta 1) 90 kNm; both end at restraints of the compressed top flange: lk = lst.
 TEST_F(RoadTest, Ipe300BeamColumnWithRegularlySpacedRestraints) {
     using B = Ipe300;
     const double NEd = 100e3, MEd = B::q * B::L * B::L / 8;
     const double A = AI(B::h, B::b, B::tw, B::tf, B::r), Iy = IyI(B::h, B::b, B::tw, B::tf, B::r);
     const double Wpl = WplI(B::h, B::b, B::tw, B::tf, B::r), Mpl = Wpl * B::fy;
-    // The end part 0 - 2 m: beta 0 (0 at the support, -80 kNm at the restraint), lk = 1.4 lst,
+    // The end part 0 - 2 m: beta 0 (0 at the support, -80 kNm at the restraint), lk = lst,
     // B* = 80 / (80 + q lst^2 / 8) with q lst^2 / 8 = 10 kNm, C2 for the load on the top flange.
-    const double lst = 2000, lk = 1.4 * lst, Bster = 80.0 / (80.0 + B::q * lst * lst / 8 / 1e6);
+    const double lst = 2000, lk = lst, Bster = 80.0 / (80.0 + B::q * lst * lst / 8 / 1e6);
     float c1 = 0, c2 = 0;
     NA3_P11_Bijlage_NB_NB_4_3_h3_qlast(static_cast<float>(Bster), 0.0f, &c1, &c2);
     const double Mcr = McrNB(B::h, B::Iz, B::It, B::L, lk, c1, -c2 * B::h / (B::h - B::tf));
@@ -271,7 +272,7 @@ TEST_F(RoadTest, Ipe300BeamColumnWithRegularlySpacedRestraints) {
     const STR_KRACHT_KIP_EN_KNIKKIP& k1 = s.KR.kip_knikkip[1];
     EXPECT_NEAR(k1.chi_LT, chiLT, 0.005 * chiLT);
     EXPECT_NEAR(s.RES.kip_knikkip[1].lambda_LT_rel, lambdaM, 0.005 * lambdaM);
-    EXPECT_LT(lambdaM, lambdaLT) << "the end part is the more slender one";
+    EXPECT_GT(lambdaM, lambdaLT) << "both parts end as at forks: the middle part (beta 1) is the more slender one";
     ASSERT_NE(Interactie(s, FRM_6_61), nullptr);
     const STR_UNITY_CHECK& e61 = *Interactie(s, FRM_6_61);
     EXPECT_NEAR(e61.subuc[0], NEd / Ny, 0.005 * NEd / Ny);

@@ -403,6 +403,13 @@ KR_CAPI float EN3_P11_6_3_2_Cap(const STR_STL_ALGEMEEN*, STR_PROFIEL_GEG* PG, ST
                     if (0.999f * KR->lschema[1] > in.l1[zijde] || 0.999f * lgaf > in.l1[zijde])
                         beginCode = eindCode = KIP_OPLEG_TUSSENSTEUN;
                 }
+                // A restraint that holds the flange in compression at the part's end ends the part as a
+                // fork does (6.3.2.2(2): M_cr with the real restraints); the annex's (1.4 - 0.8 beta) lst
+                // stays for a restraint of the flange that is not in compression there.
+                const float Mgrens = KRSTL_MGrensWaarde(P.w[0]);
+                const auto houdtDrukflens = [&](float M) { return zijde == 0 ? M < -Mgrens : M > Mgrens; };
+                if (beginCode == KIP_OPLEG_TUSSENSTEUN && houdtDrukflens(Mli)) beginCode = KIP_OPLEG_GAFFEL;
+                if (eindCode == KIP_OPLEG_TUSSENSTEUN && houdtDrukflens(Mre)) eindCode = KIP_OPLEG_GAFFEL;
                 const bool meer = in.aantal_delen[zijde] > 1;
                 const float q = meer ? in.kip_q[zijde][deel] : in.qlast;
                 const float F = meer ? in.kip_F[zijde][deel] : in.plast;
