@@ -369,7 +369,8 @@ void HoutGordingAlgemeen_Dialog::ZetGegevens() {
     KiesData(m_hWnd, IDC_HG_KLASSE, r.SterkteKlasse);
     KiesData(m_hWnd, IDC_HG_BESCHOTKLASSE, r.BeschotSterkteKlasse);
     KiesData(m_hWnd, IDC_HG_KLIMAAT, r.KlimaatKlasse);
-    ZetD(m_hWnd, IDC_HG_DAKHELLING, r.Dakhelling, "%.0f");
+    // a pitch between whole degrees (27.5) is shown as stored: the page reads back what it shows
+    ZetD(m_hWnd, IDC_HG_DAKHELLING, r.Dakhelling, r.Dakhelling == std::round(r.Dakhelling) ? "%.0f" : "%g");
     UpdateData(FALSE);
     DakvormGewijzigd(true);
     Actief(m_hWnd, IDC_HG_BREEDTE, !m_bOntwerpB);
@@ -732,7 +733,9 @@ void HoutGordingBelasting_Dialog::ZetGegevens() {
                     {IDC_HGB_SPUWER, r.Spuwerbreedte, "%4.0f"}, {IDC_HGB_AFVOER, r.AfvoeroppNoodafvoer, "%4.1f"},
                     {IDC_HGB_GAMMAWATER, r.GammaWateraccumulatie, "%4.2f"}};
     for (const auto& g : getallen) ZetD(p, g.id, g.waarde, g.fmt);
-    Vink(p, IDC_HGB_DAKLAST, r.GevalActief[5] != 0);
+    // the switch of the roof load sets both its cases; the calculation clears the distributed one
+    // where its q_k is 0 (a steep roof), and the concentrated load stays on
+    Vink(p, IDC_HGB_DAKLAST, r.GevalActief[4] != 0 || r.GevalActief[5] != 0);
     Vink(p, IDC_HGB_MONTAGE, r.GevalActief[7] != 0);
     Vink(p, IDC_HGB_SNEEUW, r.GevalActief[1] != 0);
     if (r.GevalActief[1]) {

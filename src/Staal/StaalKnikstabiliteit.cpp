@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -453,6 +454,10 @@ void InitDialoog(HWND pagina) {
     for (const Getal& g : kGetallen) {
         char tekst[40];
         std::snprintf(tekst, sizeof tekst, "%4.2f", static_cast<double>(r.*g.veld));
+        // a value the two decimals would change (chi_LT 0.294) is shown whole: the page reads back
+        // what it shows, and a stored part would be checked with 0.29
+        if (static_cast<float>(std::atof(tekst)) != r.*g.veld)
+            std::snprintf(tekst, sizeof tekst, "%.7g", static_cast<double>(r.*g.veld));
         SetDlgItemTextA(pagina, g.control, tekst);
     }
     ToonKnikgevallen(pagina);

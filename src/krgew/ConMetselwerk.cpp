@@ -103,8 +103,9 @@ void OpleggingEN(CConData& r, CQnArchiveGew& ar, uint8_t* p) {
 void KnikEN(CConData& r, CQnArchiveGew& ar, uint8_t* p) {
     Blok(r, ar, "Str_Metsel_Data", p, 0, 80);
     Mortel(r, ar, p);
+    // the bending check with fxk2 (R184) is kept in the record as read and written: cleared, the
+    // project checked a part by fxk1 that its module input checks by fxk2
     Blok(r, ar, "Str_Metsel_Afm", p, 100, 96);
-    SI(p, 184, 0);
     const int n = Aantal(r, ar);
     Belastingen(r, ar, p, 196, 64, n, true);
     Blok(r, ar, "Str_Metsel_KnikStab_Comb", p, 452, 44);
@@ -130,7 +131,7 @@ MetselwerkKnikstabiliteit_Eurocode_Class::MetselwerkKnikstabiliteit_Eurocode_Cla
     MetselwerkKnikstabiliteit_InitdataDummy_EN(Invoer(), 0);
 }
 
-void CConMetselwerkData::SerializeBody(CQnArchiveGew& ar, NORM_TYPE code) {
+void CConMetselwerkData::SerializeBody(CQnArchiveGew& ar, NORM_TYPE /*code*/) {
     const int versie = ConData_GetVersie();
     const bool laden = ar.IsLoading();
     CConData::Serialize(ar);
@@ -143,7 +144,8 @@ void CConMetselwerkData::SerializeBody(CQnArchiveGew& ar, NORM_TYPE code) {
         else KnikEN(*this, ar, p);
     }
     SerializeEndMarker(ar, versie);
-    if (!tgb_ && laden && code == 2) SI(p, 152, 0);
+    // rho2 = 0.75 (R152) is kept when a project of code 2 is read: the module applies it under that
+    // code, so clearing it gave the project part another h_ef than the part's own module job
 }
 
 int CConMetselwerkData::ConvertData(NORM_TYPE from, NORM_TYPE to, CConData* target) {

@@ -495,7 +495,9 @@ int Rek_CaseMemberCourses(STR_REK_MODEL* model, int schakelaar, int geval, RekLa
                         const int lg = m->factoren[fi].geval - 1;
                         const STR_REK_BELASTINGGEVAL& g = m->gevallen[lg];
                         const double c = CombinatieFactor(m, ci, fi, -1, nullptr);
-                        if (!(std::fabs(c) >= 1e-10) || !(std::fabs(g.egX) > 0.01 || std::fabs(g.egZ) > 0.01)) continue;
+                        // a case's self-weight counts in the course from the factor the load vector takes it
+                        // (above 1e-6), not from 0.01: a factor of 0.01 times 100 gave the end forces without the course
+                        if (!(std::fabs(c) >= 1e-10) || !(std::fabs(g.egX) > 1e-6 || std::fabs(g.egZ) > 1e-6)) continue;
                         const double cz = CombinatieFactor(m, ci, fi, i, reductie);
                         EigenGewicht(m, schakelaar, geval, i + 1, delen, Lstaaf, c * g.egX * gevalFactor(lg),
                                      cz * g.egZ * gevalFactor(lg), lijst);

@@ -354,6 +354,32 @@ TEST_F(ProjectModules, MasonryLoadCountBounded) {
     EXPECT_DOUBLE_EQ(Dbl(t.get(), 188), 0.0);  // the combination block, read as zeros
 }
 
+TEST_F(ProjectModules, MasonrySwitchesKeptThroughTheFile) {
+    // A wall checked in bending with fxk2 (R184) and with rho2 = 0.75 (R152), and a bearing with
+    // rho2 = 0.75: saved and read back in a project of code 2 and of code 4 they keep both
+    // switches, in memory too, as their module input gave them.
+    struct Geval {
+        int type;
+        NORM_TYPE norm;
+    } gevallen[] = {{31, 2}, {31, 4}, {30, 2}};
+    for (const Geval& g : gevallen) {
+        std::unique_ptr<CConMetselwerkData> bron;
+        if (g.type == 31) bron = std::make_unique<MetselwerkKnikstabiliteit_Eurocode_Class>();
+        else bron = std::make_unique<MetselwerkOplegging_Eurocode_Class>();
+        const int32_t aan = 1;
+        std::memcpy(bron->Invoer() + 152, &aan, 4);
+        if (g.type == 31) std::memcpy(bron->Invoer() + 184, &aan, 4);
+        auto bytes = WriteBody(bron.get(), g.type, g.norm);
+        auto r = ReadBody(49, g.type, g.norm, bytes);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(Int(r.get(), 152), 1) << g.type << " " << g.norm;
+        if (g.type == 31) {
+            EXPECT_EQ(Int(r.get(), 184), 1) << g.norm;
+            EXPECT_EQ(Int(bron.get(), 184), 1) << g.norm;
+        }
+    }
+}
+
 TEST_F(ProjectModules, BalconySteelValuesRefreshedByGrade) {
     // Grade 6 (B500C): fyk 500 and eps_uk 7.5 % = 0.075 under code 2; code 1 keeps the stored
     // values; a grade outside 1 to 10 keeps them too.

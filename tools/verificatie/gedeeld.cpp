@@ -52,29 +52,12 @@ std::string LeesAlles(const std::string& pad) {
   return ss.str();
 }
 
-Uitkomst Voer(const std::string& host, const std::vector<std::string>& mappen,
-              const std::string& werk, const std::string& opdracht, int volgnummer) {
-  Uitkomst u;
-  std::vector<std::string> args{host};
-  std::istringstream ss(opdracht);
-  for (std::string w; ss >> w;) {
-    std::string gevonden = w;
-    if (w.rfind("--", 0) != 0) {
-      for (const auto& m : mappen) {
-        if (IsBestand(m + "/" + w)) {
-          gevonden = m + "/" + w;
-          break;
-        }
-      }
-    }
-    args.push_back(gevonden);
-  }
-  std::string rapport = werk + "/job" + std::to_string(volgnummer) + ".txt";
-  std::string console = werk + "/job" + std::to_string(volgnummer) + ".console";
-  unlink(rapport.c_str());
-  args.push_back("--txt");
-  args.push_back(rapport);
+namespace {
 
+// Runs one command of the host in the work folder, its console into `console`; false (with the
+// reason in `fout`) when it cannot be started, runs longer than two minutes or ends by a signal.
+bool VoerUit(const std::string& host, std::vector<std::string> args, const std::string& werk,
+             const std::string& console, int& rc, std::string& fout) {
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 1, console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -88,8 +71,8 @@ Uitkomst Voer(const std::string& host, const std::vector<std::string>& mappen,
   int e = posix_spawn(&pid, host.c_str(), &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   if (e != 0) {
-    u.fout = "cannot start " + host + ": " + std::strerror(e);
-    return u;
+    fout = "cannot start " + host + ": " + std::strerror(e);
+    return false;
   }
   int status = 0;
   for (int s = 0; s < 1200; ++s) {  // two minutes at the most
@@ -98,15 +81,70 @@ Uitkomst Voer(const std::string& host, const std::vector<std::string>& mappen,
     if (s == 1199) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
-      u.fout = "the job ran longer than two minutes";
-      return u;
+      fout = "the job ran longer than two minutes";
+      return false;
     }
     usleep(100000);
   }
-  if (WIFEXITED(status))
-    u.rc = WEXITSTATUS(status);
-  else
-    u.fout = "the job ended by a signal";
+  if (!WIFEXITED(status)) {
+    fout = "the job ended by a signal";
+    return false;
+  }
+  rc = WEXITSTATUS(status);
+  return true;
+}
+
+}  // namespace
+
+Uitkomst Voer(const std::string& host, const std::vector<std::string>& mappen,
+              const std::string& werk, const std::string& opdracht, int volgnummer) {
+  Uitkomst u;
+  // A job of steps, `a && b`: the steps before the last prepare what it reads (a file a step
+  // writes into the work folder); the job's outcome is the last step's.
+  std::vector<std::vector<std::string>> stappen(1, std::vector<std::string>{host});
+  std::istringstream ss(opdracht);
+  for (std::string w; ss >> w;) {
+    if (w == "&&") {
+      stappen.push_back({host});
+      continue;
+    }
+    std::string gevonden = w;
+    if (w.rfind("--", 0) != 0) {
+      // a file of the folders, or one after `<name>=` (a project's `kipstabiliteit=<input>`)
+      const size_t is = w.find('=');
+      const std::string voor = is == std::string::npos ? "" : w.substr(0, is + 1);
+      const std::string naam = w.substr(voor.size());
+      for (const auto& m : mappen) {
+        if (IsBestand(m + "/" + w)) {
+          gevonden = m + "/" + w;
+          break;
+        }
+        if (!voor.empty() && !naam.empty() && IsBestand(m + "/" + naam)) {
+          gevonden = voor + m + "/" + naam;
+          break;
+        }
+      }
+    }
+    stappen.back().push_back(gevonden);
+  }
+  const std::string stam = werk + "/job" + std::to_string(volgnummer);
+  for (size_t i = 0; i + 1 < stappen.size(); ++i) {
+    const std::string console = stam + ".stap" + std::to_string(i + 1) + ".console";
+    int rc = -1;
+    if (!VoerUit(host, stappen[i], werk, console, rc, u.fout)) return u;
+    // a step that is refused prepares nothing: the job cannot be judged
+    if (rc == 1) {
+      u.fout = "step " + std::to_string(i + 1) + " of the job was refused (exit code 1): " + LeesAlles(console);
+      return u;
+    }
+  }
+  std::string rapport = stam + ".txt";
+  std::string console = stam + ".console";
+  unlink(rapport.c_str());
+  std::vector<std::string> args = stappen.back();
+  args.push_back("--txt");
+  args.push_back(rapport);
+  if (!VoerUit(host, args, werk, console, u.rc, u.fout)) return u;
   u.tekst = LeesAlles(console) + "\n" + LeesAlles(rapport);
   return u;
 }

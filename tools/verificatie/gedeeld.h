@@ -17,7 +17,8 @@ std::string Bijgesneden(const std::string& s);
 bool IsBestand(const std::string& p);
 std::string LeesAlles(const std::string& pad);
 // Runs the host on one job in the work folder, the text report beside it; the words of the job
-// that name a file of one of the folders are given as that file.
+// that name a file of one of the folders are given as that file. A job of steps, `a && b`, runs
+// them in order, the report beside the last one; a step before it that is refused fails the job.
 Uitkomst Voer(const std::string& host, const std::vector<std::string>& mappen,
               const std::string& werk, const std::string& opdracht, int volgnummer);
 // A number as the report prints it (decimal comma, U+2212, "1.26·10⁸"), with its printed decimals.

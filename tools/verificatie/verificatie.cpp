@@ -11,7 +11,8 @@
 // `#` before the header give the section's title (the first) and its introduction (the rest);
 // later `#` lines are notes that stay in the table file. A hand value "=branch" asks for the value
 // that an earlier branch of the same table prints (one member through two jobs); "*" marks such a
-// reference branch, which passes on any number it prints.
+// reference branch, which passes on any number it prints. A job of steps, `a && b`, runs b after a
+// in the work folder, the report beside b (a design saved by a and run again by b).
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
