@@ -100,6 +100,9 @@ enum Tekst : unsigned {
     TXT_GEEN_BOVENKOLOM = 75105,
     TXT_VOETPLAAT_METHODE = 75106,
     TXT_POER_EXC = 75107,
+    TXT_KRACHTSRICHTING_METHODE = 75108,
+    TXT_VERBAND_EEN_LIJN = 75109,
+    TXT_VERBAND_METHODE = 75110,
     // the bolt kinds, forces and grades of this job's checks of the file
     TXT_KRACHT_UIT_VLAK = 75080,
     TXT_NORM_OUD = 75081,
@@ -489,6 +492,38 @@ bool ControleerZonderInvloed(const std::string& pad, const std::vector<IniRegel>
         const IniRegel* z4 = regel("PROFIELALGEMEEN-4", "ZwakkeAs");
         if (z4 && getal(z4, 0.0) != getal(regel("PROFIELALGEMEEN-1", "ZwakkeAs"), 0.0))
             return weiger(z4, Invoer_Tekst(TXT_ZONDER_INVLOED, "[PROFIELALGEMEEN-1] ZwakkeAs"));
+    }
+    // The bolts' force direction of a side whose fastening method fixes it: the bolted end plates,
+    // base plates and fin plates take 0, the web cleats 2 in the beam leg and 0 in the column leg;
+    // another given value would be overwritten.
+    for (const IniRegel& r : regels) {
+        if (Klein(r.sleutel) != "keuzekrachtsrichting") continue;
+        const std::string sec = Klein(r.sectie);
+        const std::string kop = "boutgegevens-";
+        if (sec.rfind(kop, 0) != 0 || sec.size() < kop.size() + 1) continue;
+        const int n = sec[kop.size()] - '0';
+        if (n < 2 || n > 3) continue;
+        const size_t komma = sec.find(',', kop.size());
+        const int plek = komma != std::string::npos && komma + 1 < sec.size() ? sec[komma + 1] - '0' : 0;
+        // Without bolt rows the pattern has no bolts the direction could act on.
+        if (plek < 0 || plek > 1 || vrb->inv.btp[plek][n - 2].NRij <= 0) continue;
+        const int m = vrb->inv.pa[n - 1].Methode;
+        int vast = -1;
+        if (m == 1 || m == 3 || m == 6 || m == 7) vast = 0;
+        else if (m == 5) vast = plek == 1 ? 2 : 0;
+        if (vast >= 0 && getal(&r, vast) != vast)
+            return weiger(&r, Invoer_Tekst(TXT_KRACHTSRICHTING_METHODE, m, vast));
+    }
+    // A bracing bar is bolted to its gusset by one line of bolts (Methode 1; 0 is read the same way).
+    if (type == 21 || type == 22) {
+        for (const char* sectie : {"BOUTPLAAT-2", "BOUTPLAAT-3"}) {
+            const IniRegel* nb = regel(sectie, "NBtRij");
+            if (nb && getal(nb, 1.0) != 1.0) return weiger(nb, Invoer_Tekst(TXT_VERBAND_EEN_LIJN));
+        }
+        for (const char* sectie : {"PROFIELALGEMEEN-2", "PROFIELALGEMEEN-3"}) {
+            const IniRegel* m = regel(sectie, "Methode");
+            if (m && getal(m, 1.0) != 1.0 && getal(m, 1.0) != 0.0) return weiger(m, Invoer_Tekst(TXT_VERBAND_METHODE));
+        }
     }
     if (type == 1) {
         const IniRegel* m = regel("PROFIELALGEMEEN-2", "Methode");

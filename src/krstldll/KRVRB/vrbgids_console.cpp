@@ -148,6 +148,104 @@ float SomKrachten(STR_VERBINDING* vrb, int32_t zijde) {
 
 }  // namespace
 
+ConsoleLasKrachten SB_88_106_ConsoleLasKrachten(const STR_VERBINDING* vrb, int32_t zijde, int32_t z, bool meld) {
+    ConsoleLasKrachten k;
+    if (!vrb || zijde < 2 || zijde > 3 || z < 1 || z > 2) return k;
+    const STR_VERBINDING_INVOER& inv = vrb->inv;
+    const int j = zijde - 2;
+    const STR_KONSOLE& kon = inv.kon[z - 1][j];
+    k.keuze = kon.Keuze;
+    if (kon.Keuze < 1 || kon.Keuze > 3) return k;
+    const Zijden zz = TrekDruk(vrb, zijde);
+    k.trek = z == zz.t;
+    const STR_PROFIEL_GEG& pg = inv.pg[zijde - 1];
+    const int32_t m = inv.pa[zijde - 1].Methode;
+    const float fyc = kon.fyd_reken;
+    if (!k.trek) {
+        // No moment above the beam's own resistance reaches the haunch through the beam: M_c of the
+        // haunch toe's mechanisms (its shear at the toe can exceed it) is held to M_Rd of the beam.
+        k.Mc = vrb->rsm[j].Mc;
+        k.Mb = Vrb_MomentCapaciteit(const_cast<STR_VERBINDING*>(vrb), zijde - 1);
+        k.M = k.Mb > 0.0f ? std::min(k.Mc, k.Mb) : k.Mc;
+        const float mel = Mel(vrb, zijde);
+        const float r = mel > 0.0f ? k.M / mel : 0.0f;
+        k.Fflens = r * Fyd(vrb, zijde - 1) * ProfAfm_B(vrb, zijde - 1) * pg.tf;
+        if (kon.Keuze == 2) {
+            k.bFlens = 2 * (5 * pg.tf + pg.tw);
+        } else {
+            k.Flijf = k.Fflens, k.Fflens = 0.0f;
+            k.lLijf = kon.l;
+        }
+        return k;
+    }
+    const Lus lus = RijLus(vrb, zijde);
+    auto rijen = [&](auto&& f) {
+        for (int32_t r = lus.start; r >= 1 && r <= VRB_MAX_BOUTRIJEN && r != lus.eind + lus.stap; r += lus.stap) {
+            const STR_BOUTRIJGEGEVENS* R = KopplaatRij(vrb, zijde, r);
+            if (!R || !f(r, *R)) break;
+        }
+    };
+    const STR_RES_MOMENT& rsm = vrb->rsm[j];
+    if (kon.Keuze != 2) {
+        // Kinds 1 and 3: the rows in the haunch web over their effective lengths.
+        if (Gebout(m)) {
+            for (int32_t r = std::min<int>(inv.btp[0][j].NRij, VRB_MAX_BOUTRIJEN); r >= 1; --r) {
+                const STR_BOUTRIJGEGEVENS* R = KopplaatRij(vrb, zijde, r);
+                if (R && R->LijfType == 2) k.lLijf += R->Lef, k.Flijf += rsm.FTD[r - 1];
+            }
+        } else if (m == 2) {
+            k.lLijf = kon.h;
+            k.Flijf = kon.h * kon.tw * fyc;
+        }
+        return k;
+    }
+    if (m != 2 && lus.Leeg()) return k;
+    // Kind 2: the rows in the haunch web, up to the first row at the beam flange.
+    k.lLijf = kon.h;
+    if (Gebout(m)) {
+        rijen([&](int32_t r, const STR_BOUTRIJGEGEVENS& R) {
+            switch (R.LijfType) {
+                case 0: return true;
+                case 2: case 3: k.Flijf += rsm.FTD[r - 1]; return true;
+                case 1: return false;
+                case 4: if (meld) Assert("LijfType != 4", "Web kind of the row"); return false;
+                default: if (meld) Assert("LijfType", "Web kind of the row"); return true;
+            }
+        });
+        // The row at the haunch flange: the first whose flange kind is 1 or 2, else the first with m2.
+        const STR_BOUTRIJGEGEVENS* gevonden = nullptr;
+        rijen([&](int32_t r, const STR_BOUTRIJGEGEVENS& R) {
+            if (R.FlensType[z - 1] == 1 || R.FlensType[z - 1] == 2) {
+                gevonden = &R, k.rijFlens = r;
+                return false;
+            }
+            return true;
+        });
+        if (!gevonden)
+            rijen([&](int32_t r, const STR_BOUTRIJGEGEVENS& R) {
+                if (R.m2 > 0.01f) {
+                    gevonden = &R, k.rijFlens = r;
+                    return false;
+                }
+                return true;
+            });
+        if (!gevonden) {
+            if (meld) Assert("cRij1 >= 0", "Row at the haunch flange");
+        } else {
+            k.Fflens = rsm.FTD[k.rijFlens - 1];
+            k.bFlens = std::min({4 * gevonden->m2, 2 * (gevonden->m2 + gevonden->e), kon.b, inv.plt[j].b});
+            k.verhFlens = gevonden->FVerh;
+        }
+    } else if (m == 2) {
+        const int32_t type = inv.alg.VerbType;
+        const float B = type == 1 || type == 3 ? 9999.0f : ProfAfm_B(vrb, 0);
+        k.bFlens = std::min({9999.0f, kon.b, B});
+        k.Fflens = k.bFlens * kon.tf * fyc;
+        k.verhFlens = 1.0f;
+    }
+    return k;
+}
+
 KR_CAPI void KRVRB_Ber_MLas_Verh(STR_VERBINDING* vrb, int32_t zijde, float* Mlas, float* verhouding,
                                  int32_t* formule) {
     KrGuardVoid([&] {
@@ -377,7 +475,9 @@ KR_CAPI void SB_88_106_FRM_5_3_A(STR_VERBINDING* vrb, int32_t zijde) {
         const Deel ligger = Lid(vrb, zijde - 1, pg.tf);
         const float somF = SomKrachten(vrb, zijde);
         const float mel = Mel(vrb, zijde);
-        const float r = mel > 0.0f ? vrb->rsm[j].Mc / mel : 0.0f;
+        // Sized for M_c held to the beam's moment resistance, not for M_c alone: a larger moment
+        // cannot reach the haunch through the beam.
+        const float r = mel > 0.0f ? SB_88_106_ConsoleLasKrachten(vrb, zijde, z.c, false).M / mel : 0.0f;
         const float theta = SB_88_106_Bep_KonHoek(vrb, zijde, z.c);
         EN3_P18_6_2_6_7_h2_consolehoek(vrb, zijde, z.c);
         const float cosT = std::fabs(std::cos(theta));
@@ -418,31 +518,13 @@ KR_CAPI void SB_88_106_FRM_5_3_B(STR_VERBINDING* vrb, int32_t zijde) {
         const STR_KONSOLE& kon = inv.kon[z.t - 1][j];
         if (kon.Keuze != 2) Assert("Keuze == 2", "Haunch kind");
         const STR_PROFIEL_GEG& pg = inv.pg[zijde - 1];
-        const STR_RES_MOMENT& rsm = vrb->rsm[j];
         const float fyc = kon.fyd_reken;
         const float bw = KRVRB_BepLasFactor(10025, KRSTL_BepalingStaalsoort(kon.fyd_kwal));
         const float alpha = KRVRB_BepLasVergrotingsfactor_alpha(inv.alg.KlassKonstr);
-        auto rijen = [&](auto&& f) {
-            for (int32_t r = lus.start; r >= 1 && r <= VRB_MAX_BOUTRIJEN && r != lus.eind + lus.stap; r += lus.stap) {
-                const STR_BOUTRIJGEGEVENS* R = KopplaatRij(vrb, zijde, r);
-                if (!R || !f(r, *R)) break;
-            }
-        };
+        if (!Gebout(m) && m != 2) Onbekend("Unknown connection method");
+        const ConsoleLasKrachten k = SB_88_106_ConsoleLasKrachten(vrb, zijde, z.t, true);
 
-        float F = 0.0f;
-        if (Gebout(m)) {
-            rijen([&](int32_t r, const STR_BOUTRIJGEGEVENS& R) {
-                switch (R.LijfType) {
-                    case 0: return true;
-                    case 2: case 3: F += rsm.FTD[r - 1]; return true;
-                    case 1: return false;
-                    case 4: Assert("LijfType != 4", "Web kind of the row"); return false;
-                    default: Assert("LijfType", "Web kind of the row"); return true;
-                }
-            });
-        } else if (m != 2) {
-            Onbekend("Unknown connection method");
-        }
+        const float F = k.Flijf;
         const float hf = kon.h * fyc;
         Melding(vrb, 127, 16, zijde, z.t, 3, 5, FRM_GIDS_5_3_B, kon.tw, std::max(hf > 0.0f ? F / hf : 0.0f, pg.tw));
         const auto [verh, code] = LasMoment(vrb, zijde);
@@ -453,42 +535,8 @@ KR_CAPI void SB_88_106_FRM_5_3_B(STR_VERBINDING* vrb, int32_t zijde) {
                 std::max(aw1, aw2));
 
         // The flange weld to the beam flange.
-        float Ff = 0.0f, breedte = 0.0f, fverh = 0.0f;
-        if (Gebout(m)) {
-            const STR_BOUTRIJGEGEVENS* gevonden = nullptr;
-            int32_t rij = 0;
-            rijen([&](int32_t r, const STR_BOUTRIJGEGEVENS& R) {
-                if (R.FlensType[z.t - 1] == 1 || R.FlensType[z.t - 1] == 2) {
-                    gevonden = &R, rij = r;
-                    return false;
-                }
-                return true;
-            });
-            if (!gevonden)
-                rijen([&](int32_t r, const STR_BOUTRIJGEGEVENS& R) {
-                    if (R.m2 > 0.01f) {
-                        gevonden = &R, rij = r;
-                        return false;
-                    }
-                    return true;
-                });
-            if (!gevonden) {
-                Assert("cRij1 >= 0", "Row at the haunch flange");
-            } else {
-                Ff = rsm.FTD[rij - 1];
-                breedte = std::min({4 * gevonden->m2, 2 * (gevonden->m2 + gevonden->e), kon.b, inv.plt[j].b});
-                fverh = gevonden->FVerh;
-            }
-        } else if (m == 2) {
-            const int32_t type = inv.alg.VerbType;
-            const float B = type == 1 || type == 3 ? 9999.0f : ProfAfm_B(vrb, 0);
-            breedte = std::min({9999.0f, kon.b, B});
-            Ff = breedte * kon.tf * fyc;
-            fverh = 1.0f;
-        } else {
-            Onbekend("Unknown connection method");
-        }
-        if (breedte < 0.001f) breedte = 1.0f;
+        const float Ff = k.Fflens, fverh = k.verhFlens;
+        const float breedte = k.bFlens < 0.001f ? 1.0f : k.bFlens;
         const float af1 = fyc > 0.0f ? alpha * fverh * Ff * 0.7f / (breedte * fyc) : 0.0f;
         const float af2 = MinLas(vrb, zijde, verh, 1.0f, Plaat(kon.fyd_kwal, fyc, kon.tf),
                                  Lid(vrb, zijde - 1, pg.tf), kon.las_ff.LasVormReken, 5);
@@ -524,7 +572,8 @@ KR_CAPI void SB_88_106_FRM_5_4_A(STR_VERBINDING* vrb, int32_t zijde) {
         if (kon.Keuze != 1 && kon.Keuze != 3) Assert("Keuze == 1 || Keuze == 3", "Haunch kind");
         const STR_PROFIEL_GEG& pg = inv.pg[zijde - 1];
         const float mel = Mel(vrb, zijde);
-        const float r = mel > 0.0f ? vrb->rsm[j].Mc / mel : 0.0f;
+        // M_c held to the beam's moment resistance, as in 5.3 A.
+        const float r = mel > 0.0f ? SB_88_106_ConsoleLasKrachten(vrb, zijde, z.c, false).M / mel : 0.0f;
         const float theta = SB_88_106_Bep_KonHoek(vrb, zijde, z.c);
         EN3_P18_6_2_6_7_h2_consolehoek(vrb, zijde, z.c);
         const float dz = SB_88_106_Bep_KON_DrukZone(vrb, zijde, z.c);
@@ -560,21 +609,9 @@ KR_CAPI void SB_88_106_FRM_5_4_B(STR_VERBINDING* vrb, int32_t zijde) {
         const float bw = KRVRB_BepLasFactor(10025, KRSTL_BepalingStaalsoort(kon.fyd_kwal));
         EN3_P18_6_2_6_7_h2_consolehoek(vrb, zijde, z.t);
         const int32_t m = inv.pa[zijde - 1].Methode;
-        float L = 0.0f, F = 0.0f;
-        if (Gebout(m)) {
-            for (int32_t r = std::min<int>(inv.btp[0][j].NRij, VRB_MAX_BOUTRIJEN); r >= 1; --r) {
-                const STR_BOUTRIJGEGEVENS* R = KopplaatRij(vrb, zijde, r);
-                if (R && R->LijfType == 2) {
-                    L += R->Lef;
-                    F += vrb->rsm[j].FTD[r - 1];
-                }
-            }
-        } else if (m == 2) {
-            L = kon.h;
-            F = kon.h * kon.tw * fyc;
-        } else {
-            Onbekend("Unknown connection method");
-        }
+        if (!Gebout(m) && m != 2) Onbekend("Unknown connection method");
+        const ConsoleLasKrachten k = SB_88_106_ConsoleLasKrachten(vrb, zijde, z.t, true);
+        const float L = k.lLijf, F = k.Flijf;
         if (L > 0.001f && fyc > 0.0f) {
             const float tr = std::max(F / (L * fyc), pg.tw);
             Melding(vrb, 127, 16, zijde, z.t, 3, 5, FRM_GIDS_5_4_B, kon.tw, tr);

@@ -12,6 +12,8 @@
 #include "plat_krlib.h"
 #include "vrbbout.h"
 #include "vrbconfiguraties.h"
+#include "vrbconsole.h"
+#include "vrbstatus.h"
 #include "EN3P18_62.h"
 #include "vrbpr.h"
 #include "vrbrijkrachten.h"
@@ -52,6 +54,53 @@ void Vrb_PrintConsoleComponent(CKrgPagina* p, HMODULE module, const STR_RES_BEZW
     const std::string v = F < 5e14 ? Cut(Fmt(Groep(groep, 52), kNm(F)), 19) : Cut(T(groep, 50), 19);
     Regel(p, Cut(Fmt(Groep(groep, 53), m, merk, v, f, b, extra), 159));
 }
+
+namespace {
+
+// Each weld of the haunch on flange side z of side zijde: the force it is sized for, the length or
+// width that force acts on, and its required and given throat from the weld's check.
+void Vrb_PrintConsoleLassen(CKrgPagina* p, const STR_VERBINDING* vrb, int32_t zijde, int32_t z, float Mlas) {
+    const int32_t G = G_BEZWIJK;
+    const ConsoleLasKrachten k = SB_88_106_ConsoleLasKrachten(vrb, zijde, z, false);
+    // A weld checked by more than one rule (a_fe also against the end plate's flange weld) is sized
+    // by the largest required throat.
+    const auto keel = [&](int32_t melding, double* nodig, double* gegeven) {
+        bool gevonden = false;
+        for (int16_t start = 1, pos = 0; start <= VRB_MAX_STATUS; start = static_cast<int16_t>(pos + 1)) {
+            KRVRB_ZoekStatus(vrb, start, melding, -1, zijde, z, -1, -1, -1, -1, -1, &pos);
+            if (pos < 1 || pos > VRB_MAX_STATUS) break;
+            const STR_VRB_STATUS& st = vrb->stat[pos - 1];
+            if (!gevonden || st.Min > *nodig) *nodig = st.Min, *gegeven = st.Waarde;
+            gevonden = true;
+        }
+        return gevonden;
+    };
+    const auto lijn = [&](int32_t melding, int32_t tekst, auto... v) {
+        double nodig = 0.0, gegeven = 0.0;
+        if (keel(melding, &nodig, &gegeven)) Regel(p, Cut(Fmt(Groep(G, tekst), v..., nodig, gegeven), 200));
+    };
+    if (!k.trek) {
+        Regel(p, Cut(Fmt(Groep(G, 82), kNm(k.Mc), kNm(k.Mb), kNm(k.M)), 159));
+        if (k.keuze == 2) {
+            lijn(117, 58, kN(k.Fflens), static_cast<double>(k.bFlens));
+            lijn(198, 47);
+            lijn(133, 59, kNm(Mlas));
+        } else {
+            lijn(133, 54, kN(k.Flijf), static_cast<double>(k.lLijf));
+        }
+        return;
+    }
+    if (k.keuze == 2) {
+        lijn(129, 84, kN(k.Flijf), static_cast<double>(k.lLijf));
+        if (k.rijFlens > 0) lijn(135, 86, kN(k.Fflens), k.rijFlens, static_cast<double>(k.bFlens));
+        else lijn(135, 87, kN(k.Fflens), static_cast<double>(k.bFlens));
+        lijn(199, 47);
+    } else {
+        lijn(129, 85, kN(k.Flijf), static_cast<double>(k.lLijf));
+    }
+}
+
+}  // namespace
 
 void Vrb_PrintBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t s) {
     if (!p || !vrb || s < 0 || s > 1) return;
@@ -159,20 +208,15 @@ void Vrb_PrintBezwijkKrachten(CKrgPagina* p, HMODULE module, const STR_VERBINDIN
         Vrb_PrintConsoleComponent(p, module, r.FplLijfConEP, r.Mc_Formule, G, t3);
         if (r.Mc_Formule == 34) Vrb_PrintConsoleComponent(p, module, r.FddCombConEP, r.Mc_Formule, G, "");
         Vrb_PrintConsoleComponent(p, module, r.FvdLijfConAangrijpEP, r.Mc_Formule, G, "");
-        // What the haunch's welds at the compression flange are sized for: the beam flange's force
-        // at the haunch's moment resistance, (M_c / M_el) b t_f f_y, and the web welds on the web's
-        // strength for M_las.
-        const STR_PROFIEL_GEG& pg = vrb->inv.pg[s + 1];
-        const double W = pa.eIsZ ? pg.w[1] : pg.w[0];
-        const double Ff = W > 0.0 ? static_cast<double>(r.Mc) / W * pg.b * pg.tf : 0.0;
-        const STR_KONSOLE& kon = vrb->inv.kon[j][s];
-        if (kk == 2) {
-            Regel(p, Cut(Fmt(Groep(G, 58), kN(Ff), 2.0 * (5.0 * pg.tf + pg.tw)), 159));
-            Regel(p, T(G, 47));
-            Regel(p, Cut(Fmt(Groep(G, 59), kNm(r.Mlas)), 159));
-        } else {
-            Regel(p, Cut(Fmt(Groep(G, 54), kN(Ff), static_cast<double>(kon.l)), 159));
-        }
+        Vrb_PrintConsoleLassen(p, vrb, s + 2, j + 1, r.Mlas);
+    }
+    // The haunch on the tension side: what its welds are sized for.
+    const int32_t jt = 1 - j;
+    const int32_t kt = vrb->inv.kon[jt][s].Keuze;
+    if (kt >= 1 && kt <= 3) {
+        Vrij(p, 3, 0, 2);
+        Regel(p, T(G, 83));
+        Vrb_PrintConsoleLassen(p, vrb, s + 2, jt + 1, r.Mlas);
     }
     // Bolt rows.
     const STR_VERBINDING_TUSRES* tus = vrb->pTusRes.get();
