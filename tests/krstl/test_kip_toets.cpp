@@ -45,11 +45,12 @@ struct Ligger : stltest::Staaf {
     }
     // The same restraint text for both flanges, read as the host does, with the part moments and
     // loads.
-    void Steunen(const char* tekst) {
+    void Steunen(const char* tekst) { Steunen(tekst, tekst); }
+    void Steunen(const char* boven, const char* onder) {
         int32_t melding = 0, ok[2] = {0, 0}, fout = 0;
-        std::snprintf(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, "%s", tekst);
-        std::snprintf(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, "%s", tekst);
-        KRSTL_BepaalKipSteunAfst(&s.KR, tekst, tekst, s.KR.lschema[0], 1, 1, 0, &melding, ok, &fout);
+        std::snprintf(s.KR.szKipsteunenBovenInvoer, sizeof s.KR.szKipsteunenBovenInvoer, "%s", boven);
+        std::snprintf(s.KR.szKipsteunenOnderInvoer, sizeof s.KR.szKipsteunenOnderInvoer, "%s", onder);
+        KRSTL_BepaalKipSteunAfst(&s.KR, boven, onder, s.KR.lschema[0], 1, 1, 0, &melding, ok, &fout);
         for (int z = 0; z < 2; ++z)
             for (int d = 0; d < s.KR.kip_knikkip[0].aantal_delen[z]; ++d)
                 KRSTL_GetKipstMomUitKR_D(&s.IG, &s.KR, s.SA.mymax, z, d, 0);
@@ -336,11 +337,12 @@ TEST_F(KipToetsTest, BothFlangesHeldAtARestraintMakeAFork) {
 // Hogging end moments of 60 kNm with the 15 kN/m: the bottom flange is compressed at the supports,
 // in tension at the restraints at 2.9 m (M = 60 - 7.5 x 2.9 x 3.1 = -7.4 kNm). The end part of the
 // bottom flange governs (60 kNm); its restraint holds a flange not in compression there, so the
-// annex's length stays: beta < 0, l_kip = 1.4 l_st = 4.06 m.
+// annex's length stays: beta < 0, l_kip = 1.4 l_st = 4.06 m. Only the bottom flange is held there
+// (both flanges held at one point would be a fork).
 TEST_F(KipToetsTest, ARestraintOfTheFlangeInTensionKeepsTheAnnexLength) {
     Ligger b("IPE300", 6000.0f, -15.0f);
     for (int i = 0; i < b.s.IG.nDrsn; ++i) b.s.KR.KR_D[i].msd[0] += 60e6f;
-    b.Steunen("2.9;0.2;2.9");
+    b.Steunen("6", "2.9;0.2;2.9");
     b.Toets();
     const STR_TUSRES_KIP_EN_KNIKKIP& t = b.s.RES.kip_knikkip[0];
     EXPECT_EQ(t.mtg_zijde, 1);
