@@ -51,6 +51,11 @@ ModuleDefinitie Definitie() {
     d.schakelaar = [](const std::string& veld) {
         return veld == "beugels" ? std::string("voorgeschreven") : BetonHost_Schakelaar(veld);
     };
+    // Prescribed stirrups switch the design's own diameter and least spacing off.
+    d.uitschakelaar = [](const std::string& veld) {
+        return veld == "eigen_beugeldiameter" || veld == "kleinste_beugelafstand" ? std::string("voorgeschreven")
+                                                                                  : std::string();
+    };
     d.maakAanroep = Maak;
     d.vrijRecord = [](void* r) { for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(static_cast<R*>(r), i)->Meldingen); };
     d.referentieperiode = offsetof(R, ReferentiePeriode);
