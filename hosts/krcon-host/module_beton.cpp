@@ -41,6 +41,8 @@ std::string BetonHost_Schakelaar(const std::string& veld) {
     if (veld.rfind("laagmodus_", 0) == 0) return "element";
     // A User steel's own strength and strain: the grade's table values otherwise.
     if (veld == "fyk" || veld == "eps_uk") return "staalsoort";
+    // The legs of the stirrups checked: a design chooses its own.
+    if (veld == "beugelsneden") return "controle";
     return "";
 }
 

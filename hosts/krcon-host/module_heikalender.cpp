@@ -64,6 +64,20 @@ ModuleDefinitie Definitie() {
     // The wall thickness is switched off for every pile but a steel tube: typed before the pile
     // type it is refused by its line, not lost when the pile type is clicked.
     d.uitgeschakeldWeigeren = true;
+    // A pile box cleared with no other one chosen leaves that pile chosen: the line is refused as
+    // a value the page replaced, not calculated as the pile it names.
+    d.waardeVervangen = [](const void* p, const std::string& veld, const std::string& waarde, std::string& inRecord) {
+        static const char* const kPaal[4] = {"paal_hout", "paal_beton", "paal_beton_2", "paal_staal"};
+        const auto* r = static_cast<const STR_HEIKALENDER*>(p);
+        for (int i = 0; i < 4; ++i) {
+            if (veld != kPaal[i]) continue;
+            const bool aan = r->paaltype == i + 1, ja = waarde == "ja" || waarde == "1";
+            if (ja == aan) return false;
+            inRecord = aan ? "ja" : "nee";
+            return true;
+        }
+        return false;
+    };
     return d;
 }
 

@@ -64,6 +64,8 @@ enum Tekst : UINT {
     TXT_INGESCHAKELD_ONTBREEKT = 62912,
     TXT_AFGELEID_KOP = 62913,
     TXT_AFGELEID = 62914,
+    TXT_UITGESCHAKELD_UIT = 62946,
+    TXT_LATER_UITGESCHAKELD = 62947,
 };
 
 void Fout(const std::string& cp1252) { std::fprintf(stderr, "%s\n", win32::Cp1252ToUtf8(cp1252).c_str()); }
@@ -379,13 +381,15 @@ bool VulVeld(HWND pagina, const ModuleDefinitie& m, const ModuleVeld& v, const R
     // typed and overwritten later.
     // A field that a key switches on is refused so in every module that names the key.
     const std::string schakelaar = m.schakelaar ? m.schakelaar(v.naam) : std::string();
-    if ((m.uitgeschakeldWeigeren || !schakelaar.empty()) &&
+    const std::string uitschakelaar = m.uitschakelaar ? m.uitschakelaar(v.naam) : std::string();
+    if ((m.uitgeschakeldWeigeren || !schakelaar.empty() || !uitschakelaar.empty()) &&
         (v.soort == ModuleVeldSoort::Tekst || v.soort == ModuleVeldSoort::ComboTekst ||
          v.soort == ModuleVeldSoort::Vinkje) &&
         !IsWindowEnabled(control)) {
         Invoer_Weiger(pad, r.nr, r.veld,
-                      schakelaar.empty() ? Invoer_Tekst(TXT_UITGESCHAKELD, r.waarde.c_str())
-                                         : Invoer_Tekst(TXT_UITGESCHAKELD_DOOR, r.waarde.c_str(), schakelaar.c_str()));
+                      !schakelaar.empty()      ? Invoer_Tekst(TXT_UITGESCHAKELD_DOOR, r.waarde.c_str(), schakelaar.c_str())
+                      : !uitschakelaar.empty() ? Invoer_Tekst(TXT_UITGESCHAKELD_UIT, r.waarde.c_str(), uitschakelaar.c_str())
+                                               : Invoer_Tekst(TXT_UITGESCHAKELD, r.waarde.c_str()));
         return false;
     }
     HWND ouder = GetParent(control);
@@ -726,6 +730,21 @@ bool VulRecordVeld(std::vector<uint8_t>& record, const ModuleVeld& v, const Rege
     return true;
 }
 
+// A line typed while its field was on, whose field a key later in the file switches off, is not
+// used: it is refused by its line, naming that key. False after the refusal.
+bool NietLaterUitgeschakeld(const ModuleDefinitie& m, const std::vector<std::pair<HWND, const Regel*>>& controls,
+                            const std::string& pad) {
+    for (const auto& [control, r] : controls) {
+        if (!control || r->nr == 0 || IsWindowEnabled(control)) continue;
+        std::string sleutel = m.schakelaar ? m.schakelaar(r->veld) : std::string();
+        if (sleutel.empty() && m.uitschakelaar) sleutel = m.uitschakelaar(r->veld);
+        if (sleutel.empty()) continue;
+        Invoer_Weiger(pad, r->nr, r->veld, Invoer_Tekst(TXT_LATER_UITGESCHAKELD, r->waarde.c_str(), sleutel.c_str()));
+        return false;
+    }
+    return true;
+}
+
 // A field that a key of the file switches on, left out, whose value the page then holds at 0 is
 // refused as missing: a section shape without its further dimensions would be calculated as
 // another (Vorm 3 with a flange of 0 as the rectangle). False after the refusal.
@@ -984,6 +1003,7 @@ int ModuleBibliotheek::Draai(const ModuleDefinitie& m, const std::string& invoer
             }
         }
     }
+    if (rc == 0 && !invoer.empty() && !NietLaterUitgeschakeld(*module, controls, invoer)) rc = 1;
     if (rc == 0 && !invoer.empty() && !Ingeschakeld(pagina, *module, regels, invoer)) rc = 1;
     // A page's check that refuses a value names its field: by the caption of its box where that
     // is a key typed ("Staalsoort"), else by the focus it put on the field. A check that reads

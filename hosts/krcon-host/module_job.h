@@ -105,6 +105,9 @@ struct ModuleDefinitie {
     // The key whose value switches a field on, which the refusal of a switched-off field names;
     // empty for a field the page derives (null: none).
     std::string (*schakelaar)(const std::string& veld) = nullptr;
+    // The key whose value switches a field off (prescribed stirrups the design's own fields), which
+    // the refusal of a line for the switched-off field names (null: none).
+    std::string (*uitschakelaar)(const std::string& veld) = nullptr;
     // The entry of a list that another name the docs give for it stands for (empty: none), tried
     // when the value names no entry of the list; null: no other names.
     std::string (*andereNaam)(const std::string& veld, const std::string& waarde, HWND lijst) = nullptr;

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr unsigned TXT_AFSTAND_TE_GROOT = 62292;
+constexpr unsigned TXT_AFSTAND_TE_KLEIN = 62948;
 
 using R = Str_Beton_Torsiewap;
 
@@ -51,6 +52,11 @@ ModuleDefinitie Definitie() {
     d.schakelaar = [](const std::string& veld) {
         return veld == "beugels" ? std::string("voorgeschreven") : BetonHost_Schakelaar(veld);
     };
+    // Prescribed stirrups switch the design's own diameter and least spacing off.
+    d.uitschakelaar = [](const std::string& veld) {
+        return veld == "eigen_beugeldiameter" || veld == "kleinste_beugelafstand" ? std::string("voorgeschreven")
+                                                                                  : std::string();
+    };
     d.maakAanroep = Maak;
     d.vrijRecord = [](void* r) { for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(static_cast<R*>(r), i)->Meldingen); };
     d.referentieperiode = offsetof(R, ReferentiePeriode);
@@ -65,10 +71,14 @@ ModuleDefinitie Definitie() {
             if (TorsieKandidaat(r, i)->Status == 1) return -2;
         return 0;
     };
-    // Prescribed links too far apart fail the check whatever their unity check: the verdict says so.
+    // Prescribed links too far apart, or links below the least spacing, fail the check whatever their
+    // unity check: the verdict says so.
     d.oordeelReden = [](const void* p) -> std::string {
         const auto* r = static_cast<const R*>(p);
         const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r, TorsieRapportKandidaat(r));
+        // Links below the least spacing (a design's, code 130) fail the part whatever their unity check.
+        if (!IsPlaat(r->Geometrie) && k.Status == 1 && k.Code == 130)
+            return Invoer_Tekst(TXT_AFSTAND_TE_KLEIN, k.Afstand, static_cast<double>(r->Beugels.MinBeugelAfstand));
         if (r->Beugels.BerekeningsType != 1 || IsPlaat(r->Geometrie) || k.Status != 1 || !TorsieAfstandTeGroot(k)) return "";
         return Invoer_Tekst(TXT_AFSTAND_TE_GROOT, k.Afstand, k.Waarde[15]);
     };

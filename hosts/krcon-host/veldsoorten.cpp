@@ -102,6 +102,8 @@ const VeldSoorten kTabel[] = {
     {"torsie", Grootheid::MomentKNm, "med ted"},
     {"torsie", Grootheid::LastKNm, "last_a last_b"},
     {"torsie", Grootheid::LengteMOf0, "lengte"},
+    {"dwarskracht", Grootheid::Geheel, "beugelsneden"},
+    {"torsie", Grootheid::Geheel, "beugelsneden"},
     {"pons", Grootheid::LengteMm, "c1 c2 plaatdikte"},
     {"pons", Grootheid::LengteMmOf0, "randafstand1 randafstand2"},
     {"pons", Grootheid::KrachtKN, "ved"},

@@ -71,13 +71,25 @@ int32_t MapCode(int32_t c) {
 // too), then back. A face whose bars cannot hold its share is marked (bit j) and no MRd is
 // computed.
 // The thin-walled section of the rectangle as the library takes it: t_ef = A/u, not below twice
-// the bar distance h - d; the wall's centre line has the sides lb and lh, length u_k.
+// the distance of the bars' centre to the edge, the largest of the top and bottom faces that hold
+// bars (6.3.2(1)); the wall's centre line has the sides lb and lh, length u_k.
 struct DunneWand {
     double tef = 0, lb = 0, lh = 0, uk = 0;
 };
-DunneWand Wand(const Dwkwr& k) {
+DunneWand Wand(const Dwkwr& k, const BETONDRSN* drsn) {
     DunneWand w;
-    w.tef = std::min(std::max(k.bw * k.h / (2.0 * (k.bw + k.h)), 2.0 * (k.h - k.d)), std::min(k.bw, k.h) / 2.0);
+    double a = k.h - k.d;
+    const LANGSWAPENING* staven = drsn->LangsWapening.get();
+    for (int32_t zijde = 0; zijde < 2; ++zijde) {
+        double A = 0.0, Ay = 0.0;
+        for (int32_t i = 0; staven && i < drsn->nLangsWapening; ++i) {
+            if (staven[i].eZijde != zijde || !(staven[i].A > 0.0)) continue;
+            const double f = staven[i].dFactorOppervlak;
+            A += staven[i].A * (f > 0.0 ? f : 1.0), Ay += staven[i].A * (f > 0.0 ? f : 1.0) * staven[i].y;
+        }
+        if (A > 0.0) a = std::max(a, zijde == 0 ? drsn->ymax - Ay / A : Ay / A - drsn->ymin);
+    }
+    w.tef = std::min(std::max(k.bw * k.h / (2.0 * (k.bw + k.h)), 2.0 * a), std::min(k.bw, k.h) / 2.0);
     w.lb = k.bw - w.tef, w.lh = k.h - w.tef, w.uk = 2.0 * (w.lb + w.lh);
     return w;
 }
@@ -103,7 +115,7 @@ void LangsTorsie(Dwkwr& k, BETONDRSN* drsn, double N, double Mx, double L) {
     if (!(k.Asl_t > 1e-5) || k.bw <= 0.0 || k.h <= 0.0) return;
     double A[4];
     ZijdeOppervlakken(drsn, A);
-    const DunneWand wand = Wand(k);
+    const DunneWand wand = Wand(k, drsn);
     const double lb = wand.lb, lh = wand.lh, uk = wand.uk;
     if (!(uk > 0.0)) return;
     double deel[4] = {k.Asl_t * lb / uk, k.Asl_t * lb / uk, k.Asl_t * lh / uk, k.Asl_t * lh / uk};

@@ -113,8 +113,10 @@ double Interactie(const STR_TORSIE_KANDIDAAT& k, bool controle) {
 void Oordeel(CKrgPagina* p, const STR_TORSIE_KANDIDAAT& k, bool controle) {
     double uc = std::max({D(k.Waarde[8]), D(k.Waarde[9]), Interactie(k, controle)});
     if (std::fabs(D(k.Waarde[6])) > 0.0) uc = std::max(uc, std::fabs(D(k.Waarde[1])) / std::fabs(D(k.Waarde[6])));
-    // Prescribed links farther apart than s_l,max (9.2.2(6), u/8 of 9.2.3(3)) fail whatever their area.
-    const bool voldoet = uc <= 1.004999 && k.Code != 150 && !k.Vlag[1] && !(controle && TorsieAfstandTeGroot(k));
+    // Prescribed links farther apart than s_l,max (9.2.2(6), u/8 of 9.2.3(3)) fail whatever their area;
+    // links at a spacing below the least (code 130, a design whose diameter needs it) fail too.
+    const bool voldoet = uc <= 1.004999 && k.Code != 150 && k.Code != 130 && !k.Vlag[1] &&
+                         !(controle && TorsieAfstandTeGroot(k));
     krg_Printf(p, BetonModuleTekst(315), uc, BetonModuleTekst(voldoet ? 316 : 317));
 }
 

@@ -11,6 +11,23 @@
 
 using namespace krbet;
 
+namespace {
+
+// t_ef of the thin-walled section (6.3.2(1)): A/u, not below twice the distance between the edge
+// and the centre of the longitudinal bars, at most half the smaller side. That distance is the
+// largest of the faces that hold bars (a top face with a larger cover than the tension face's sets
+// it), not only the tension face's h - d.
+double WandDikte(const BETONDRSN* d, double bw, double h, double dd, double u) {
+    double a = h - dd;
+    for (int zijde : {WAP_ZIJDE_0, WAP_ZIJDE_1}) {
+        const TrekStaven t = TrekWapening(d, zijde);
+        if (t.A > 0) a = std::max(a, zijde == WAP_ZIJDE_0 ? d->ymax - t.y : t.y - d->ymin);
+    }
+    return std::min(std::max(bw * h / u, 2.0 * a), std::min(bw, h) / 2.0);
+}
+
+}  // namespace
+
 extern "C" {
 
 int32_t KRBET_bep_a_dwkwrgwap(double fcd, double fyk, int32_t, double, int32_t, double, double, double, int32_t,
@@ -30,8 +47,7 @@ int32_t KRBET_bep_a_dwkwrgwap(double fcd, double fyk, int32_t, double, int32_t, 
     double acc = 1.0, act = 1.0;
     KRBET_Bepaling_Alpha_cc_en_ct(TOESLAG_NORMAAL, KRBET_JA, &acc, &act);
     const double fck = fcd * gc / (acc > 0 ? acc : 1.0), fywd = fyk / gs;
-    const double A = bw * h, u = 2.0 * (bw + h);
-    const double tef = std::min(std::max(A / u, 2.0 * (h - dd)), std::min(bw, h) / 2.0);
+    const double tef = WandDikte(d, bw, h, dd, 2.0 * (bw + h));
     const double Ak = (bw - tef) * (h - tef), uk = 2.0 * ((bw - tef) + (h - tef));
     const double th = theta * kPi / 180.0, al = alpha * kPi / 180.0;
     const double cot = 1.0 / std::tan(th), cota = std::fabs(alpha - 90.0) < 1e-9 ? 0.0 : 1.0 / std::tan(al);
@@ -71,8 +87,7 @@ int32_t KRBET_bep_a_dwkwrgtau(double fcd, double fyk, int32_t i1, double d1, int
     const KRBET_MATERIAAL* beton = d->MateriaalDwarskrachtBeton;
     if (!beton || beton->eSoort != KRBET_MAT_BETON) beton = EersteBeton(d);
     const double fctd = beton ? beton->fctd : 0.0;
-    const double A = bw * h, u = 2.0 * (bw + h);
-    const double tef = std::min(std::max(A / u, 2.0 * (h - dd)), std::min(bw, h) / 2.0);
+    const double tef = WandDikte(d, bw, h, dd, 2.0 * (bw + h));
     const double Ak = (bw - tef) * (h - tef);
     double tau1 = 0, Vc = 0;
     int32_t cc = 0;
@@ -102,8 +117,8 @@ int32_t EN2_P11_NA_6_3_2(BETONDRSN* d, double bw, double NEd, double TEd, double
     KRBET_Bepaal_Nuttige_Hoogte(d, 0, MEd >= 0 ? 1.0 : -1.0, &dd);
     const double h = d->h > 0 ? d->h : 0.0;
     if (dd <= 0 || h <= 0) return 0;
-    const double A = bw * h, uu = u > 0 ? u : 2.0 * (bw + h);
-    const double tef = std::min(t_ef > 0 ? t_ef : std::max(A / uu, 2.0 * (h - dd)), std::min(bw, h) / 2.0);
+    const double uu = u > 0 ? u : 2.0 * (bw + h);
+    const double tef = t_ef > 0 ? std::min(t_ef, std::min(bw, h) / 2.0) : WandDikte(d, bw, h, dd, uu);
     const double Ak = (bw - tef) * (h - tef), uk = 2.0 * ((bw - tef) + (h - tef));
     const double th = theta * kPi / 180.0, cot = 1.0 / std::tan(th);
     const double nu1 = 0.6 * (1.0 - beton->fck / 250.0);
