@@ -162,13 +162,15 @@ TEST_F(VrbStatusTest, RepeatedReportsKeepTheWorstValueAndTheStrictestLimits) {
     EXPECT_FLOAT_EQ(Entry(0).Min, 0.5f);
 }
 
-TEST_F(VrbStatusTest, WeldWarningsBecomeErrorsAtAPlasticHingeOrAShearSide) {
+// A weld below its required throat is an error with or without a plastic hinge: no check of the
+// welds against the joint's forces stands behind the warning.
+TEST_F(VrbStatusTest, WeldWarningsBecomeErrors) {
     struct Case {
         int32_t sub, prio, hinge, methode, expected;
     } cases[] = {
         {4, 5, 1, 1, 6}, {30, 2, 1, 1, 6},  // plastic hinge
         {5, 5, 0, 6, 6}, {26, 3, 0, 7, 6},  // shear side
-        {4, 5, 0, 1, 5},                    // moment side without hinge
+        {4, 5, 0, 1, 6},                    // moment side without hinge
         {3, 5, 1, 6, 5},                    // not a weld
         {4, 1, 1, 6, 1}, {4, 7, 1, 6, 7},   // a note and an error stay
     };

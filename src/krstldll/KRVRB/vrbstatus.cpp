@@ -48,12 +48,6 @@ bool ZelfdeSleutels(const STR_VRB_STATUS& s, int32_t Melding, int32_t Onderdeel,
            s.Rij == Rij && s.SubOnderdeel == SubOnderdeel && s.Prioriteit == Prioriteit && s.Formule == Formule;
 }
 
-bool IsDwarskrachtZijde(const STR_VERBINDING* vrb, int32_t zijde) {
-    if (zijde != 2 && zijde != 3) return false;
-    const STR_PROFIEL_ALG& pa = vrb->inv.pa[zijde - 1];
-    return pa.Keuze == 1 && KRVRB_IsDwarskrachtMethode(pa.Methode) != 0;
-}
-
 // The entry a blocking message takes in a full list: the last of the lowest priority below the
 // blocking level; null when every entry blocks already.
 STR_VRB_STATUS* PlaatsVoorBlokkerend(STR_VERBINDING* vrb) {
@@ -88,9 +82,10 @@ void SetStatus(STR_VERBINDING* vrb, int32_t Melding, int32_t Onderdeel, int32_t 
     // A value or limit that is no number (0/0 of missing data) never passes: at least an error of
     // the connection, whatever the check's own priority.
     if (std::isnan(Waarde) || std::isnan(Min) || std::isnan(Max)) prio = std::max(prio, kPrioriteitGeenGetal);
-    if (IsLasSubOnderdeel(SubOnderdeel) && prio >= 2 && prio <= 5 &&
-        (vrb->inv.alg.PlastischScharnierAanwezig == 1 || IsDwarskrachtZijde(vrb, Zijde)))
-        prio = 6;
+    // A weld below its required throat fails the connection with or without a plastic hinge: the
+    // welds are checked against no force but the resistance they are sized for (M_las), so a warning
+    // would pass a weld that cannot carry the joint's forces.
+    if (IsLasSubOnderdeel(SubOnderdeel) && prio >= 2 && prio <= 5) prio = 6;
     if (Prioriteit < 0 && prio == 0) return;
     // A full list drops the message, except one that blocks: it is kept so that no calculation
     // runs past a blocking error.
