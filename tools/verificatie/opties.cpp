@@ -55,6 +55,21 @@ std::vector<std::string> Gequoot(const std::string& cel) {
   return v;
 }
 
+// Where "`key`:" (or "`key`/`other`:") starts the key's own part of a cell, the place after the colon.
+size_t EigenDeel(const std::string& cel, const std::string& sleutel) {
+  const std::string q = "`" + sleutel + "`";
+  for (size_t p = cel.find(q); p != std::string::npos; p = cel.find(q, p + 1)) {
+    size_t e = p + q.size();
+    while (e + 1 < cel.size() && cel[e] == '/' && cel[e + 1] == '`') {
+      size_t z = cel.find('`', e + 2);
+      if (z == std::string::npos) break;
+      e = z + 1;
+    }
+    if (e < cel.size() && cel[e] == ':') return e + 1;
+  }
+  return std::string::npos;
+}
+
 std::vector<std::string> Cellen(const std::string& regel) {
   std::string s = Bijgesneden(regel);
   if (s.size() < 2 || s.front() != '|' || s.back() != '|') return {};
@@ -112,18 +127,30 @@ bool LeesModuleOpties(const std::string& pad, std::vector<Optie>& opties, std::s
         if (kop[i] == naam) return c[i];
       return "";
     };
-    const std::vector<std::string> sleutels = Gequoot(c[0]);
+    // `key_<face>` stands for one key a face: top, bottom, left and right
+    std::vector<std::string> sleutels;
+    for (const auto& s : Gequoot(c[0])) {
+      const size_t f = s.find("<face>");
+      if (f == std::string::npos) {
+        sleutels.push_back(s);
+        continue;
+      }
+      for (const char* zijde : {"boven", "onder", "links", "rechts"})
+        sleutels.push_back(s.substr(0, f) + zijde + s.substr(f + 6));
+    }
     const std::string bereik = kolom("range");
     std::vector<std::string> standaard = Gequoot(kolom("required or default"));
     for (const auto& s : sleutels) {
       // "`a`: 1 to 10; `b`: `x`, `y`" gives each key its own range; a key's name is no value
       std::string deel = bereik;
-      if (size_t p = bereik.find("`" + s + "`:"); p != std::string::npos) {
-        deel = bereik.substr(p + s.size() + 3);
+      if (size_t p = EigenDeel(bereik, s); p != std::string::npos) {
+        deel = bereik.substr(p);
+        // up to the next key's own part
         size_t e = deel.size();
-        for (const auto& t : sleutels)
-          if (t != s)
-            if (size_t q = deel.find("`" + t + "`:"); q != std::string::npos) e = std::min(e, q);
+        for (size_t q = deel.find("; `"); q != std::string::npos; q = deel.find("; `", q + 1))
+          for (const auto& t : sleutels)
+            if (EigenDeel(deel.substr(q + 2), t) != std::string::npos && deel.compare(q + 2, t.size() + 2, "`" + t + "`") == 0)
+              e = std::min(e, q);
         deel = deel.substr(0, e);
       }
       std::vector<std::string> waarden;
@@ -139,9 +166,9 @@ bool LeesModuleOpties(const std::string& pad, std::vector<Optie>& opties, std::s
         // "`a`: `ja`; `b`: `nee`" gives each key its own default
         bool eigen = false;
         std::string dcel = kolom("required or default");
-        size_t p = dcel.find("`" + s + "`:");
+        size_t p = EigenDeel(dcel, s);
         if (p != std::string::npos) {
-          std::vector<std::string> d = Gequoot(dcel.substr(p + s.size() + 3));
+          std::vector<std::string> d = Gequoot(dcel.substr(p));
           eigen = true;
           o.standaard = !d.empty() && d[0] == w;
         }
