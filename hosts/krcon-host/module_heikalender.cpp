@@ -64,6 +64,21 @@ ModuleDefinitie Definitie() {
     // The wall thickness is switched off for every pile but a steel tube: typed before the pile
     // type it is refused by its line, not lost when the pile type is clicked.
     d.uitgeschakeldWeigeren = true;
+    // The four pile types are radio buttons, chosen by `ja`: a click chooses the pile whatever the
+    // value, so a `nee` that leaves its pile chosen (or a `ja` another line undoes) is refused.
+    d.waardeVervangen = [](const void* p, const std::string& veld, const std::string& waarde, std::string& inRecord) {
+        static const char* const kPalen[4] = {"paal_hout", "paal_beton", "paal_beton_2", "paal_staal"};
+        const auto* r = static_cast<const STR_HEIKALENDER*>(p);
+        for (int32_t i = 0; i < 4; ++i) {
+            if (veld != kPalen[i]) continue;
+            const bool aan = r->paaltype == i + 1;
+            const bool ja = waarde == "ja" || waarde == "1";
+            if (ja == aan) return false;
+            inRecord = aan ? "ja" : "nee";
+            return true;
+        }
+        return false;
+    };
     return d;
 }
 
