@@ -51,7 +51,8 @@ ModuleDefinitie Definitie() {
     d.controleAanroep = &ModuleRoep<decltype(&Krkonb5Eurocode_Getdata)>::Controle;
     d.rekenAanroep = &ModuleRoep<decltype(&Krkonb5Eurocode_Uitvoer)>::Reken;
     d.vrijRecord = [](void* r) { KRBET_FreeMeldingen(PonsMeldingen(static_cast<R*>(r))); };
-    // The radio buttons of the geometry page (position, column shape, head shape) choose by `ja`:
+    // The radio buttons of the geometry page (position, column shape, head shape, the two pairs of
+    // options) choose by `ja`:
     // a `nee` for the button that stays chosen (no other given) is refused as a value replaced.
     d.waardeVervangen = [](const void* p, const std::string& veld, const std::string& waarde, std::string& inRecord) {
         const auto* r = static_cast<const R*>(p);
@@ -63,6 +64,10 @@ ModuleDefinitie Definitie() {
         else if (veld == "kolom_rond") aan = r->GeometrieOptie[0] != 0;
         else if (veld == "kolomkop_rechthoekig") aan = r->GeometrieOptie[2] == 0;
         else if (veld == "kolomkop_rond") aan = r->GeometrieOptie[2] != 0;
+        else if (veld == "rondkeuze_0") aan = r->GeometrieOptie[3] == 0;
+        else if (veld == "rondkeuze_1") aan = r->GeometrieOptie[3] != 0;
+        else if (veld == "optie_3") aan = r->GeometrieOptie2 != 4;
+        else if (veld == "optie_4") aan = r->GeometrieOptie2 == 4;
         else return false;
         const bool ja = waarde == "ja" || waarde == "1";
         if (ja == aan) return false;

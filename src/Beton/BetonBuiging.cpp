@@ -245,13 +245,13 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn, BuigDetails* de
                 }
                 // The serviceability step.
                 const int32_t ts = MEser > 0.0 ? 0 : 1;
-                const int32_t milieu = w.Zijden[ts].Milieu;
                 // A moment in Nmm against a moment in Nmm: the edge opens once the moment exceeds
                 // the normal force at the kern of the section (comparing with half the height in mm
                 // mixed units).
                 const bool open = std::fabs(MEser) > KernMoment(drsn, NEser, MEser) + 1.0 || NEser > 0.0;
                 (void)h;
-                if (!(open && KRBET_GetMeldingPrio({4, code}) != 6 && milieu != 1000)) continue;
+                // X0 takes the crack width of XC1, 0.4 mm (NB Table 7.1N gives X0 and XC1 together).
+                if (!(open && KRBET_GetMeldingPrio({4, code}) != 6)) continue;
                 double S0 = 0, S1 = 0;
                 int32_t code2 = 0;
                 if (KRBET_Bereken_Wapening(drsn, NEser, MEser, r->Belasting.BelastingOptie != 0 ? 1 : 0, 0, MEd, MEd, 0,
@@ -357,8 +357,9 @@ int32_t BuigingBerekenen(Str_Beton_HoofdWap* r, BETONDRSN* drsn, BuigDetails* de
                 BuigMelding(r, i, 0, 11, 1, 0, 0, 0);
                 BuigMelding(r, i, 1, 11, 0, 0, 0, 0);
             }
-            // The crack width of the given bars on the face that MEser opens.
-            if (std::fabs(MEser) > kEps && w.Zijden[TrekZijde(MEser)].Milieu != 1000) {
+            // The crack width of the given bars on the face that MEser opens; X0 as XC1 (0.4 mm,
+            // NB Table 7.1N gives the two together).
+            if (std::fabs(MEser) > kEps) {
                 const int32_t f = TrekZijde(MEser);
                 ScheurUitkomst u = Scheur(drsn, r, NEser, MEser);
                 res[f].MScheur = u.Mw / 1e6;

@@ -351,10 +351,9 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
     const int32_t tekstSoort = TekstSoort(g.ElementType);
     int32_t n = 1;
     b.ExtraAantal = 0;
-    if (plaat)
-        b.Theta = static_cast<float>(KRBET_GetDefaultTheta(static_cast<int16_t>(KRLIB_GetNormBeton() & 0xFFFF)));
-    else
-        n = BeugelLijstAanvullen(&b, tekstSoort);
+    // A slab keeps the strut angle given: (6.30) and (6.28) take theta whatever the element (the
+    // default angle of a slab's shear page is not forced on its torsion).
+    if (!plaat) n = BeugelLijstAanvullen(&b, tekstSoort);
     std::memset(r.Resultaten, 0, sizeof r.Resultaten);
     KRBET_MELDINGEN* meld = &TorsieKandidaat(&r, 0)->Meldingen;
     const int32_t klein = KleinsteDiameterIndex(b);

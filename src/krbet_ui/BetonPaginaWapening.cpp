@@ -628,7 +628,11 @@ void CBetonWapening::StaalGekozen() {
     const bool eigen = KRBET_IsEigenBetonStaal(m_nStaalSoort - 1) != 0;
     Aan(1054, eigen);
     Aan(1055, eigen);
-    if (eigen) return;
+    if (eigen) {
+        // A steel of one's own starts at eps_uk 7.5 % (class B, Annex C) until one is typed.
+        if (!(m_epsUk.GetValue() > 0.0)) m_epsUk = 0.075;
+        return;
+    }
     int32_t nummer = 0;
     double fyk = 0, eps = 0;
     if (BetonstaalGegevens(variant, naam, &nummer, &fyk, &eps)) {
