@@ -367,10 +367,8 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
         };
         std::vector<Toets> toetsen;
         const bool metKop = u.kopGeval != PONS_KOP_GEEN;
-        // Without dowels no punching reinforcement is given: the stirrups' advice designs it, the
-        // section is checked against vRd,c alone (6.4.3(2), 6.4.4(1)), not kmax vRd,c.
         const auto snede = [&](double vEd, double vRd_c, double vRd_cs_max, const char* label) {
-            const bool wapening = deuvels && vEd > vRd_c;
+            const bool wapening = vEd > vRd_c;
             const double grens = wapening ? vRd_cs_max : vRd_c;
             toetsen.push_back({grens > 0.0 ? vEd / grens : (vEd > 0.0 ? 1e9 : 0.0), vEd, grens,
                                metKop ? (wapening ? 348 : 347) : (wapening ? 342 : 341), label});
@@ -405,7 +403,6 @@ void Pons_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Pons_Deuvels* r
         else
             krg_Printf(p, BetonModuleTekst(m->tekst), m->vEd, m->grens);
         if (teWeinigRails) krg_Printf(p, BetonModuleTekst(350), r->DeuvelOptie2[1], r->DeuvelOptie2[0]);
-        if (!deuvels && m->tekst != 343 && m->tekst != 349 && m->uc > 1.004999) krg_Printf(p, "%s", BetonModuleTekst(356));
         krg_Printf(p, BetonModuleTekst(315), std::min(m->uc, 999.999), BetonModuleTekst(voldoet ? 316 : 317));
     }
 
