@@ -289,10 +289,24 @@ bool KiestWaarde(const std::string& gegeven, const std::string& optie) {
          (o[g.size()] == ' ' || o[g.size()] == '(');
 }
 
+// A row's job is the option's when it starts with the option's job words; an option word of the
+// host ("raamwerk --toets") must stand anywhere among the row's words.
 bool OpdrachtVan(const std::string& optieOpdracht, const std::string& rijOpdracht) {
+  std::istringstream ss(rijOpdracht);
+  std::vector<std::string> rij;
+  for (std::string w; ss >> w;) rij.push_back(w);
   for (const auto& o : Splits(optieOpdracht, '|')) {
-    std::string p = o + " ";
-    if (rijOpdracht.compare(0, p.size(), p) == 0) return true;
+    std::istringstream os(o);
+    std::string p;
+    bool past = true;
+    for (std::string w; os >> w;) {
+      if (w.rfind("--", 0) == 0) {
+        past = past && std::find(rij.begin(), rij.end(), w) != rij.end();
+        continue;
+      }
+      p += w + " ";
+    }
+    if (past && !p.empty() && rijOpdracht.compare(0, p.size(), p) == 0) return true;
   }
   return false;
 }
