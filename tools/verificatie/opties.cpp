@@ -16,7 +16,7 @@
 //
 // A numeric key's limits, where its rule switches, come from the tables of the docs headed
 // `| job | key | where | switches at | at the limit | rule |`: each limit gives two options, the
-// value below it and the value at or above it (`< 15`, `>= 15`; `at the limit` below: `<= 40`,
+// value below it and the value at or above it (`< 15`, `≥ 15`; `at the limit` below: `≤ 40`,
 // `> 40`), and a row uses a side when its input gives the key a value on that side, or leaves the
 // key out and its documented default lies there. The value is the key's `key = value` (every
 // line of it), a quotient `a` / `b` of two keys, or what GRENZEN.tsv (by default grenzen.tsv
@@ -778,9 +778,8 @@ int main(int argc, char** argv) {
          "the tables; ctest `verificatie.opties` fails on an option or a side that has neither a row "
          "nor a place in `tests/verificatie/opties/open.tsv`, and on an open one that has got a row.\n\n";
   doc << "In all: " << aantal[0] << " options, " << metRij[0] << " with a row, " << nogOpen[0] << " open, "
-      << geweigerd[0] << " refused; " << grenzen.size() << " keys with limits, " << aantal[1] / 2
-      << " limits, " << aantal[1] << " sides, " << metRij[1] << " with a row, " << nogOpen[1] << " open, "
-      << geweigerd[1] << " refused.\n\n";
+      << geweigerd[0] << " refused; " << aantal[1] / 2 << " limits, their " << aantal[1] << " sides: "
+      << metRij[1] << " with a row, " << nogOpen[1] << " open, " << geweigerd[1] << " refused.\n\n";
   std::vector<std::string> volgorde;
   for (const auto& o : opties)
     if (std::find(volgorde.begin(), volgorde.end(), o.opdracht) == volgorde.end())
