@@ -217,6 +217,9 @@ TEST_F(Platen, BordesNeus) {
     EXPECT_NEAR(V, 24.8311, 1e-4);
     EXPECT_NEAR(M, 4.30149, 1e-4);
     EXPECT_DOUBLE_EQ(BORDES_NEUSFACTOR, 1.924778761061947);
+    // Its hogging moment puts the top face in tension: the 8-150 bars' centre lies 8/2 inside the
+    // distribution bars of 8 under the cover of 25 (4.4.1.1(2)): d = 200 - 25 - 8 - 4 = 163.
+    EXPECT_NEAR(res.Neus.D, 163.0, 1e-3);
     KRBET_FreeMeldingen(&BordesResultaten(r.get())->Meldingen);
 }
 
