@@ -29,6 +29,11 @@ if(kr_verificatie_tabellen)
     --opties ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/opties/opties.tsv --open ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/opties/open.tsv
     --vergelijk ${CMAKE_SOURCE_DIR}/docs/opties.md ${kr_verificatie_tabellen})
 endif()
+# The inventory's sides of a limit on a small module of its own: the limit's own value, a default,
+# a `where`, a quotient (the open list names the two sides no row reaches; a side misplaced fails).
+set(kr_proef ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/opties/proef)
+add_test(NAME verificatie.opties.grenzen COMMAND verificatie-opties --docs ${kr_proef}/docs --invoer ${kr_proef}/invoer
+  --opties ${kr_proef}/opties.tsv --open ${kr_proef}/open.tsv ${kr_proef}/proef.tsv)
 # One answer by two routes: the same member through every job that checks it (tests/verificatie/routes).
 file(GLOB kr_route_tabellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/verificatie/routes/*.tsv)
 foreach(t IN LISTS kr_route_tabellen)
