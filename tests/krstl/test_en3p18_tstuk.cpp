@@ -64,8 +64,9 @@ TStuk Bereken(STR_VERBINDING* vrb, float t, float tbp, float somFt, int32_t meth
 
 TEST_F(TStukTest, ModesOfTable6_2) {
     auto vrb = Verbinding();
-    // Lb = 13 / 2 + 14 + 20 + 16 / 2 = 48.5; Lb* = 8.8 40^3 245 2 / (t^3 220).
-    // t 20: Lb* = 156.8 >= Lb, prying. Mpl = 0.25 20^2 275 220 = 6.05e6; n = min(50, 1.25 40) = 50.
+    // Lb = 13 / 2 + 14 + 20 + 16 / 2 = 48.5; sum Ft of one row (no bolt resistance on record: a row
+    // of two bolts), n_b 1: Lb* = 8.8 40^3 245 / (t^3 220).
+    // t 20: Lb* = 78.4 >= Lb, prying. Mpl = 0.25 20^2 275 220 = 6.05e6; n = min(50, 1.25 40) = 50.
     //   mode 1 = 4 Mpl / 40 = 605000; mode 2 = (2 Mpl + 50 352800) / 90 = 330444; mode 3 = 352800.
     TStuk r = Bereken(vrb.get(), 20, 0, 352800);
     EXPECT_FLOAT_EQ(r.n, 50.0f);
@@ -102,7 +103,7 @@ TEST_F(TStukTest, ModesOfTable6_2) {
 
 TEST_F(TStukTest, WithoutPryingAndOnTies) {
     auto vrb = Verbinding();
-    // t 40: Lb* = 19.6 < 48.5, no prying; mode 1 = 2 Mpl / m = 2 2.42e7 / 40; mode 3 the bolts.
+    // t 40: Lb* = 9.8 < 48.5, no prying; mode 1 = 2 Mpl / m = 2 2.42e7 / 40; mode 3 the bolts.
     TStuk r = Bereken(vrb.get(), 40, 0, 352800);
     EXPECT_FLOAT_EQ(r.F, 352800.0f);
     EXPECT_EQ(r.frm, 44505);
@@ -116,8 +117,8 @@ TEST_F(TStukTest, WithoutPryingAndOnTies) {
     r = Bereken(vrb.get(), 20, 0, 302500);
     EXPECT_FLOAT_EQ(r.F, 302500.0f);
     EXPECT_EQ(r.frm, 44504);
-    // A backing plate on the column side lengthens the bolts: Lb 58.5 > Lb* of t 18.
-    // (Lb* = 8.8 64000 490 / (5832 220) = 215; prying either way, so the mode stays.)
+    // A backing plate on the column side lengthens the bolts: Lb 58.5.
+    // (Lb* = 8.8 64000 245 / (8000 220) = 78.4; prying either way, so the mode stays.)
     vrb->inv.olp[0].Keuze = 1;
     vrb->inv.olp[0].t = 10;
     EXPECT_EQ(Bereken(vrb.get(), 20, 0, 352800).frm, 44504);

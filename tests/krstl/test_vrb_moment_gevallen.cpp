@@ -75,8 +75,10 @@ TEST_F(MomentGevalTest, ColumnWebStressAtTheRootOfTheRadius) {
 
 // Rows held by 6.2.7.2(9) are named by that limit, not by their T-stub (hand check): the splice
 // IPE 300 (row 1 282.2 kN above 1.8 x 141.1 = 254.0, row 2 held to 55.0 kN); the flush end plate on
-// an HE 300 B (row at h 244.65 282.2 kN, the row at 54.65 held to 282.2 x 54.65 / 244.65 = 63.05
-// kN); the IPE 360 splice with the tension at the top (row at h 303.65 323.0 kN above 1.8 x 176.4 =
+// an HE 300 B (row at h 244.65: its column-flange T-stub, m 32.9, l_eff,1 = 2 pi m = 206.72, has
+// L_b* = 8.8 x 32.9^3 x 245 / (206.72 x 19^3) = 54.2 < L_b = 6.25 + 19 + 25 + 9 = 59.25, so no
+// prying: 2 M_pl,1 / m = 0.5 x 206.72 x 19^2 x 235 / 32.9 = 266.5 kN, still above 254.0; the row at
+// 54.65 held to 266.5 x 54.65 / 244.65 = 59.53 kN); the IPE 360 splice with the tension at the top (row at h 303.65 323.0 kN above 1.8 x 176.4 =
 // 317.5, the rows at 123.65 and 43.65 held to 131.5 and 46.43 kN). The rows keep their own criterion.
 TEST_F(MomentGevalTest, RowsHeldByTheLimitAreNamedByIt) {
     constexpr int32_t kGrens = 9;  // "Grens van art. 6.2.7.2(9)"
@@ -87,7 +89,7 @@ TEST_F(MomentGevalTest, RowsHeldByTheLimitAreNamedByIt) {
         int vrij;  // a row that keeps its own resistance
     } gevallen[] = {
         {"stuik_t20.vrb", 1, 55.03e3, 0},
-        {"naast/rij_kolom.vrb", 0, 63.05e3, 1},
+        {"naast/rij_kolom.vrb", 0, 59.53e3, 1},
         {"naast/rij_omgekeerd.vrb", 1, 131.5e3, 2},
         {"naast/rij_omgekeerd.vrb", 0, 46.43e3, 2},
     };

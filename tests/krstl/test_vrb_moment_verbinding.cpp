@@ -3,6 +3,7 @@
 // guarded paths of the calculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "EN3P18_62.h"
@@ -148,6 +149,79 @@ TEST_F(MomentVerbindingTest, ColumnFlangeOfAnExtendedRowMeasuresEminAcrossTheFla
     EXPECT_NEAR(Rij(vrb, 3, 1).Ftd, 231461, 231461 * 1e-3);
     EXPECT_NEAR(Rij(vrb, 3, 2).Ftd, 267186, 267186 * 1e-3);
     EXPECT_NEAR(vrb->rsm[0].FTD[2], 231461, 231461 * 1e-3);
+}
+
+// n_b of L_b* = 8.8 m^3 A_s n_b / (l_eff,1 t_p^3) (EN 1993-1-8 Table 6.2) is the bolt rows of the
+// T-stub: 1 for a row alone of this two-row flush end plate, 2 for the group. End plate t_p 27 (S235),
+// M24 10.9 (A_s 353, head 15, nut 21.5): F_t,Rd = 0.9 x 1000 x 353 / 1.25 = 254160; both rows m 40,
+// e 50 (n = min(50, 1.25 m) = 50), alone l_eff,cp 260, l_eff,nc 220, in the group 160 each.
+// - L_b = 15/2 + t_fc 14 + t_p 27 + 21.5/2 = 59.25.
+// - Row alone: L_b* = 8.8 x 40^3 x 353 / (220 x 27^3) = 45.91 < L_b: no prying, F_T,1-2,Rd =
+//   2 M_pl,1 / m = 2 x 0.25 x 220 x 27^2 x 235 / 40 = 471116 (mode 3 508320). With the plate's two
+//   rows as n_b (91.8 > L_b) prying would be assumed and mode 2, (2 x 9422325 + 50 x 508320) / 90 =
+//   491785, taken: 4 % too high.
+// - The group: l_eff,1 320, L_b* = 8.8 x 40^3 x 353 x 2 / (320 x 27^3) = 63.13 >= L_b: prying;
+//   M_pl = 0.25 x 320 x 27^2 x 235 = 13705200, mode 1 1370520, mode 2 (2 M_pl + 50 x 1016640) / 90
+//   = 869360, mode 3 1016640.
+TEST_F(MomentVerbindingTest, BoltRowsOfLbStarAreThoseOfTheTStub) {
+    STR_VERBINDING* vrb = Verbinding(2);
+    ASSERT_NE(vrb, nullptr);
+    STR_VERBINDING_INVOER& inv = vrb->inv;
+    inv.alg.eAlternatieveMethodeTstub = 0;
+    inv.plt[0].t = 27;
+    STR_BOUT_GEGEVENS& btg = inv.btg[0][0];
+    btg.DBNom = 24;
+    btg.A_b_s = 353;
+    btg.TKop = 15;
+    btg.TMoer = 21.5f;
+    for (int r = 1; r <= 2; ++r) {
+        STR_BOUTRIJGEGEVENS& kp = Rij(vrb, r, 2);
+        kp.LokatieType = 1;
+        kp.m1 = 40;
+        kp.e = 50;
+        kp.l_eff_cp = 260;
+        kp.l_eff_nc = 220;
+        kp.l_eff_in_grp_cp = kp.l_eff_in_grp_nc = 160;
+        for (int i = 0; i < 2; ++i) kp.l_eff_in_grp_cp_semi_eind[i] = kp.l_eff_in_grp_nc_semi_eind[i] = 160;
+        kp.FtRd = 254160;
+        Rij(vrb, r, 1).e = 50;
+    }
+    KrGlobalArray l{};
+    l.recordSize = sizeof(STR_BEZWIJKKRACHTEN);
+    l.limit = 65000;
+    ASSERT_EQ(KRVRB_Realloc_BzwKr(40, &l), 1);
+    ASSERT_EQ(KRVRB_BepalingPlaatBezwijkMech(vrb, 2, 2, &l), 1);
+    KrGlobalArray_Free(&l);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_NEAR(Rij(vrb, r, 2).Ftd, 471116, 471116 * 1e-4) << "row " << r;
+        EXPECT_EQ(Rij(vrb, r, 2).Formule, FRM_TSTUK_GEEN_WRIK) << "row " << r;
+    }
+    const float groep = std::max(Rij(vrb, 1, 2).Ftd_grp, Rij(vrb, 2, 2).Ftd_grp);
+    EXPECT_NEAR(groep, 869360, 869360 * 1e-4);
+
+    // The report's modes of row 1 alone.
+    EN3_TStukModi md;
+    ASSERT_TRUE(KRVRB_TStukModiRij(vrb, 2, 2, 1, &md));
+    EXPECT_NEAR(md.LbSter, 45.91, 0.01);
+    EXPECT_NEAR(md.Lb, 59.25, 0.01);
+    EXPECT_FALSE(md.wrik);
+    EXPECT_NEAR(md.F1, 471116, 471116 * 1e-4);
+
+    // The export takes the rows from the sum of F_t,Rd over F_t,Rd of a bolt of the plate: one row
+    // as above; the sum of two rows on l_eff 220 gives n_b 2, L_b* 91.8, prying, mode 2 =
+    // (2 x 9422325 + 50 x 1016640) / 90 = 774185.
+    const struct {
+        float somFt, F;
+        int32_t frm;
+    } gevallen[] = {{508320, 471116, FRM_TSTUK_GEEN_WRIK}, {1016640, 774185, FRM_TSTUK_MODE2}};
+    for (const auto& g : gevallen) {
+        float n = 0, F = 0, leff = 0;
+        int32_t frm = 0, mech = 0;
+        EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(vrb, 27, 235, 0, 0, 1.0f, 40, 50, 34.6f, 260, 220, g.somFt, 0, 0, 2, 2, &n,
+                                          &F, &frm, &mech, &leff);
+        EXPECT_NEAR(F, g.F, g.F * 1e-4) << g.somFt;
+        EXPECT_EQ(frm, g.frm) << g.somFt;
+    }
 }
 
 // EN 1993-1-8 6.2.7.2(9): when a row x carries more than f Ft,Rd (f = 1.8 under the Dutch annex,

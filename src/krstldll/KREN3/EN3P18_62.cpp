@@ -45,6 +45,19 @@ float BoutRekLengte(const STR_VERBINDING* vrb, int32_t plek, int32_t zijde) {
     }
 }
 
+// n_b of a T-stub from its sum of F_t,Rd: its bolts (that sum over F_t,Rd of one bolt of the plate,
+// rounded) / 2. Without a bolt resistance on record the T-stub is taken as one row of two bolts,
+// the smallest n_b and so the smallest L_b*.
+float TStukBoutRijen(const STR_VERBINDING* vrb, float som_FtRd, int32_t plek, int32_t zijde, int32_t plaatSoort) {
+    const STR_VERBINDING_TUSRES* tus = vrb ? vrb->pTusRes.get() : nullptr;
+    if (!tus || (zijde != 2 && zijde != 3) || (plek != 0 && plek != 1)) return 1.0f;
+    const int p = plaatSoort == 1 ? 0 : 1, s = zijde - 2;
+    float FtRd = 0.0f;
+    for (int r = 0; r < VRB_MAX_BOUTRIJEN && !(FtRd > 0.0f); ++r) FtRd = tus->brg[r][p][plek][s].FtRd;
+    if (!(FtRd > 0.0f) || !(som_FtRd > 0.0f)) return 1.0f;
+    return static_cast<float>(std::max(std::lround(som_FtRd / FtRd), 1L)) / 2.0f;
+}
+
 }  // namespace
 
 KR_CAPI void EN3_P18_6_2_7_1(STR_VERBINDING* vrb) {
@@ -163,7 +176,7 @@ KR_CAPI void EN3_P18_6_2_7_2_h9_ControleOfBoutrijkrachtNietTeGrootIs(STR_VERBIND
 EN3_TStukModi EN3_P18_6_2_4_TStukModi(const STR_VERBINDING* vrb, float t, float fy, float tbp, float fybp,
                                       float gamma_M0, float m, float emin, float dw, float som_l_eff_cp,
                                       float som_l_eff_nc, float som_FtRd, int32_t methode, int32_t plek,
-                                      int32_t zijde) {
+                                      int32_t zijde, float nb) {
     EN3_TStukModi r;
     // 1. and 2. Effective lengths and plastic moments.
     r.leff1 = std::min(som_l_eff_cp, som_l_eff_nc);
@@ -172,15 +185,16 @@ EN3_TStukModi EN3_P18_6_2_4_TStukModi(const STR_VERBINDING* vrb, float t, float 
     const double mpl = 0.25 * t * t * fy / gamma_M0;
     const float Mpl1 = static_cast<float>(r.leff1 * mpl), Mpl2 = static_cast<float>(r.leff2 * mpl);
     // 3. to 5. Prying forces develop when Lb* >= Lb.
-    int32_t nb = 0;
     float Abs = 0.0f;
     if (vrb && (zijde == 2 || zijde == 3) && (plek == 0 || plek == 1)) {
         r.Lb = BoutRekLengte(vrb, plek, zijde);
-        nb = vrb->inv.btp[plek][zijde - 2].NRij;
         Abs = vrb->inv.btg[plek][zijde - 2].A_b_s;
     }
+    // n_b is the rows of this T-stub (Table 6.2), not the plate's rows: a row alone of a two-row
+    // plate would get twice its L_b* and prying where none develops.
+    nb = std::max(nb, 0.0f);
     const float t3l = t * t * t * r.leff1;
-    r.LbSter = 8.8f * m * m * m * Abs * KRUTL_fSafeDivide(static_cast<float>(nb), t3l, 0.001f, 1e-15f);
+    r.LbSter = 8.8f * m * m * m * Abs * KRUTL_fSafeDivide(nb, t3l, 0.001f, 1e-15f);
     r.wrik = r.LbSter >= r.Lb;
     // 6.
     r.n = std::min(emin, 1.25f * m);
@@ -204,8 +218,21 @@ KR_CAPI void EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(STR_VERBINDING* vrb, float t, flo
                                                int32_t zijde, int32_t plaatSoort, float* n, float* FtRd_Tstuk,
                                                int32_t* formule, int32_t* mechanisme, float* l_eff) {
     KrGuardVoid([&] {
+        EN3_P18_6_2_4_TStukWeerstand(vrb, t, fy, tbp, fybp, gamma_M0, m, emin, dw, som_l_eff_cp, som_l_eff_nc,
+                                     som_FtRd, methode, plek, zijde, plaatSoort,
+                                     TStukBoutRijen(vrb, som_FtRd, plek, zijde, plaatSoort), n, FtRd_Tstuk, formule,
+                                     mechanisme, l_eff);
+    });
+}
+
+void EN3_P18_6_2_4_TStukWeerstand(STR_VERBINDING* vrb, float t, float fy, float tbp, float fybp, float gamma_M0,
+                                  float m, float emin, float dw, float som_l_eff_cp, float som_l_eff_nc,
+                                  float som_FtRd, int32_t methode, int32_t plek, int32_t zijde, int32_t plaatSoort,
+                                  float nb, float* n, float* FtRd_Tstuk, int32_t* formule, int32_t* mechanisme,
+                                  float* l_eff) {
+    KrGuardVoid([&] {
         const EN3_TStukModi md = EN3_P18_6_2_4_TStukModi(vrb, t, fy, tbp, fybp, gamma_M0, m, emin, dw, som_l_eff_cp,
-                                                         som_l_eff_nc, som_FtRd, methode, plek, zijde);
+                                                         som_l_eff_nc, som_FtRd, methode, plek, zijde, nb);
         const bool wrik = md.wrik;
         if (n) *n = md.n;
         // 9. The first smallest governs.

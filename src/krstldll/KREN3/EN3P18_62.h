@@ -55,7 +55,9 @@ KR_CAPI void EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(STR_VERBINDING* vrb, float t, flo
                                                int32_t zijde, int32_t plaatSoort, float* n, float* FtRd_Tstuk,
                                                int32_t* formule, int32_t* mechanisme, float* l_eff);
 // The three modes of that T-stub as the function above takes them: l_eff,1 and l_eff,2, F_T,1,Rd,
-// F_T,2,Rd (without prying F_T,1-2,Rd in F1 and no F2) and F_T,3,Rd, with L_b* and L_b.
+// F_T,2,Rd (without prying F_T,1-2,Rd in F1 and no F2) and F_T,3,Rd, with L_b* and L_b. nb is n_b
+// of L_b* = 8.8 m^3 A_s n_b / (l_eff,1 t^3): the bolt rows of this T-stub (its bolts / 2), 1 for a
+// row alone, the rows of a group.
 struct EN3_TStukModi {
     float leff1 = 0, leff2 = 0, F1 = 0, F2 = 0, F3 = 0, LbSter = 0, Lb = 0, n = 0;
     bool wrik = false;
@@ -63,7 +65,14 @@ struct EN3_TStukModi {
 EN3_TStukModi EN3_P18_6_2_4_TStukModi(const STR_VERBINDING* vrb, float t, float fy, float tbp, float fybp,
                                       float gamma_M0, float m, float emin, float dw, float som_l_eff_cp,
                                       float som_l_eff_nc, float som_FtRd, int32_t methode, int32_t plek,
-                                      int32_t zijde);
+                                      int32_t zijde, float nb);
+// The export above for a T-stub whose bolt rows the caller knows (nb as in EN3_P18_6_2_4_TStukModi).
+// The export itself derives them from the sum of F_t,Rd over F_t,Rd of one bolt of the plate.
+void EN3_P18_6_2_4_TStukWeerstand(STR_VERBINDING* vrb, float t, float fy, float tbp, float fybp, float gamma_M0,
+                                  float m, float emin, float dw, float som_l_eff_cp, float som_l_eff_nc,
+                                  float som_FtRd, int32_t methode, int32_t plek, int32_t zijde, int32_t plaatSoort,
+                                  float nb, float* n, float* FtRd_Tstuk, int32_t* formule, int32_t* mechanisme,
+                                  float* l_eff);
 
 // ---- formula functions -----------------------------------------------------------------------------
 // 6.2.2(6): the friction resistance Ff,Rd = 0.2 Nc,Ed (compression only).

@@ -69,13 +69,14 @@ bool KRVRB_VoegInactieveRijToe(KrGlobalArray* l, int rij0) {
     return true;
 }
 
-// The T-stub of a row or group; kfc is carried for the callers and not passed on.
+// The T-stub of a row or group of `rijen` rows of two bolts; kfc is carried for the callers and not
+// passed on.
 void KRVRB_BepTStubCapaciteit(STR_VERBINDING* vrb, float t, float fy, float tbp, float fybp, float g0, float m, float e,
                               float dw, float lcp, float lnc, float Bt, float /*kfc*/, int32_t methode, int32_t plek,
-                              int32_t zijde, int32_t plaat, float* n, float* F, int32_t* frm, int32_t* mech,
-                              float* leff) {
-    EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(vrb, t, fy, tbp, fybp, g0, m, e, dw, lcp, lnc, Bt, methode, plek, zijde, plaat, n,
-                                      F, frm, mech, leff);
+                              int32_t zijde, int32_t plaat, int rijen, float* n, float* F, int32_t* frm,
+                              int32_t* mech, float* leff) {
+    EN3_P18_6_2_4_TStukWeerstand(vrb, t, fy, tbp, fybp, g0, m, e, dw, lcp, lnc, Bt, methode, plek, zijde, plaat,
+                                 static_cast<float>(rijen), n, F, frm, mech, leff);
 }
 
 // The plate of a T-stub: its thickness, yield strength and gamma_M0, and d_w of e_w = d_w / 4
@@ -336,6 +337,8 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
                     lnc = Rr.l_eff_in_grp_nc;
                 }
                 float Bt = 2.0f * Rr.FtRd;
+                // The rows of the T-stub, each with the two bolts of Bt: n_b of L_b* (Table 6.2).
+                int rijen = 1;
                 for (int j = pass == 0 ? k : k + 1; j < (pass == 0 ? k + 1 : n); ++j) {
                     const int q = walk[j];
                     STR_BOUTRIJGEGEVENS& Rq = Rec(vrb, q, plaat, s);
@@ -345,6 +348,7 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
                         lcp += Rq.l_eff_in_grp_cp_semi_eind[omlaag ? 0 : 1];
                         lnc += Rq.l_eff_in_grp_nc_semi_eind[omlaag ? 0 : 1];
                         Bt += 2.0f * Rq.FtRd;
+                        ++rijen;
                     }
                     float tbp = 0.0f, fybp = 0.0f;
                     Onderlegplaat(vrb, zijde, plaat, r, q, &tbp, &fybp);
@@ -352,7 +356,7 @@ KR_CAPI int32_t KRVRB_BepalingPlaatBezwijkMech(STR_VERBINDING* vrb, int32_t zijd
                     int32_t frm = 0, mech = 0;
                     KRVRB_BepTStubCapaciteit(vrb, t, fy, tbp, fybp, g0, Rq.m1, E(q), dw, std::max(lcp, 0.0f),
                                                       std::max(lnc, 0.0f), Bt, vrb->rsm[s].kfc, inv.alg.eAlternatieveMethodeTstub, 0,
-                                                      zijde, plaat, &nn, &F, &frm, &mech, &leff);
+                                                      zijde, plaat, rijen, &nn, &F, &frm, &mech, &leff);
                     if (!KRVRB_VoegBezwijkMechToe(vrb, l, zijde, plaat, q, r, pass, leff, F, mech)) return 0;
                     if (pass == 0) {
                         Rq.Ftd = F;
@@ -556,6 +560,6 @@ bool KRVRB_TStukModiRij(const STR_VERBINDING* vrbc, int32_t zijde, int32_t plaat
     Onderlegplaat(vrb, zijde, plaat, rij, rij, &tbp, &fybp);
     *md = EN3_P18_6_2_4_TStukModi(vrb, pl.t, pl.fy, tbp, fybp, pl.g0, R.m1, EMinRij(vrb, zijde, plaat, rij), pl.dw,
                                   R.l_eff_cp, R.l_eff_nc, 2.0f * R.FtRd, vrb->inv.alg.eAlternatieveMethodeTstub, 0,
-                                  zijde);
+                                  zijde, 1.0f);
     return true;
 }

@@ -151,9 +151,10 @@ void KRVRB_Voetplaat_BepComponenten(STR_VERBINDING* vrb, int32_t zijde, float fy
         STR_BOUTRIJGEGEVENS& R = vrb->pTusRes->brg[r][1][0][c];
         float n = 0, F = 0, leff = 0;
         int32_t frm = 0, mech = 0;
-        EN3_P18_6_2_4_1_h5_en_6_2_4_3_h_4(vrb, plt.t, fy, 0.0f, 0.0f, gamma_M0, t.m, t.ex, dw, t.l_cp, t.l_nc,
-                                          b.NBtRij * R.F_tud, inv.alg.eAlternatieveMethodeTstub, 0, zijde, 2, &n,
-                                          &F, &frm, &mech, &leff);
+        // Each anchor row is a T-stub of its own: n_b of L_b* is its anchors / 2, not the plate's rows.
+        EN3_P18_6_2_4_TStukWeerstand(vrb, plt.t, fy, 0.0f, 0.0f, gamma_M0, t.m, t.ex, dw, t.l_cp, t.l_nc,
+                                     b.NBtRij * R.F_tud, inv.alg.eAlternatieveMethodeTstub, 0, zijde, 2,
+                                     b.NBtRij / 2.0f, &n, &F, &frm, &mech, &leff);
         R.Ftd = F, R.Formule = frm, R.eBezwijkVorm = mech, R.Lef = leff;
         const float bw = std::min(t.l_cp, t.l_nc);
         R.Lef_TrekKolomlijf = bw;
@@ -187,7 +188,7 @@ bool KRVRB_Voetplaat_TStukModi(const STR_VERBINDING* vrb, int32_t zijde, int32_t
     const float dw = std::min(inv.btg[0][c].DKopOm, inv.btg[0][c].DMoerOm);
     const STR_BOUTRIJGEGEVENS& R = vrb->pTusRes->brg[rij][1][0][c];
     *md = EN3_P18_6_2_4_TStukModi(vrb, inv.plt[c].t, fy, 0.0f, 0.0f, gamma_M0, t.m, t.ex, dw, t.l_cp, t.l_nc,
-                                  b.NBtRij * R.F_tud, inv.alg.eAlternatieveMethodeTstub, 0, zijde);
+                                  b.NBtRij * R.F_tud, inv.alg.eAlternatieveMethodeTstub, 0, zijde, b.NBtRij / 2.0f);
     return true;
 }
 
