@@ -398,6 +398,10 @@ bool BetonDoorsnede_Omtrek(const STR_BETON_DOORSNEDE* g, ::Contour** punten, int
     *punten = nullptr;
     *n = 0;
     const double* a = g->Afmeting;
+    // A notch, slot, flange or wall of negative size is none of the outlines: the builder would
+    // turn it outwards (a section wider than its width).
+    for (int i = 0; i < 6; ++i)
+        if (!(a[i] >= 0.0)) return false;
     // The outline takes h, b, c, d, e, f: the record holds them as h, c, e, b, d, f.
     if (!KRUTL_CreateContour(g->DoorsnedeVorm, a[0], a[3], a[1], a[4], a[2], a[5], 0.0, 0.0, 0.0, nullptr, nullptr,
                              punten, n))

@@ -31,6 +31,9 @@ set(kr_vormen
   # Vorm 1: the notch d < b.
   "buiging.vorm1_d_b|buiging|doorsnedevorm=Vorm 1,afmeting2=100,afmeting5=300|weiger"
   "buiging.vorm1_d_b_1|buiging|doorsnedevorm=Vorm 1,afmeting2=100,afmeting5=299|bouwt|-"
+  # No dimension below 0: a notch of -100 turned outwards (a top part 400 wide in a 300 wide beam).
+  "buiging.vorm1_negatief|buiging|doorsnedevorm=Vorm 1,afmeting2=100,afmeting5=-100|weiger"
+  "buiging.vorm1_nul|buiging|doorsnedevorm=Vorm 1,afmeting2=0,afmeting5=0|bouwt|Nr 1, onder: x = 84\\.4 mm"
   # Vorm 10: 2c < h.
   "dwarskracht.vorm10_2c_h|dwarskracht|doorsnedevorm=Vorm 10,afmeting2=300,afmeting3=100,afmeting5=50,afmeting6=50|weiger"
   "dwarskracht.vorm10_2c_h_1|dwarskracht|doorsnedevorm=Vorm 10,afmeting2=299,afmeting3=100,afmeting5=50,afmeting6=50|bouwt|-"
