@@ -394,6 +394,29 @@ bool BetonDoorsnede_VloeigrensBinnenGrenzen(int16_t variant, double fyk, double*
     return fyk >= laag && fyk <= hoog;
 }
 
+bool BetonDoorsnede_Omtrek(const STR_BETON_DOORSNEDE* g, ::Contour** punten, int* n) {
+    *punten = nullptr;
+    *n = 0;
+    const double* a = g->Afmeting;
+    // A notch, slot, flange or wall of negative size is none of the outlines: the builder would
+    // turn it outwards (a section wider than its width).
+    for (int i = 0; i < 6; ++i)
+        if (!(a[i] >= 0.0)) return false;
+    // The outline takes h, b, c, d, e, f: the record holds them as h, c, e, b, d, f.
+    if (!KRUTL_CreateContour(g->DoorsnedeVorm, a[0], a[3], a[1], a[4], a[2], a[5], 0.0, 0.0, 0.0, nullptr, nullptr,
+                             punten, n))
+        return false;
+    return *punten != nullptr;
+}
+
+bool BetonDoorsnede_Bouwbaar(const STR_BETON_DOORSNEDE& g) {
+    ::Contour* punten = nullptr;
+    int n = 0;
+    const bool ok = BetonDoorsnede_Omtrek(&g, &punten, &n);
+    if (punten) KRLIB_Free("Contour", &punten, sizeof(::Contour), __FILE__, __LINE__);
+    return ok;
+}
+
 int32_t BetonDoorsnedeOpbouwen(int32_t moduleNummer, int32_t ontwerp, const STR_BETON_DOORSNEDE* g,
                                STR_BETON_WAPENING* w, double materiaalConstante, BETONDRSN* drsn,
                                KRBET_HMATERIAAL* beton, KRBET_HMATERIAAL* staal, KRBET_MELDINGEN* meldingen) {
@@ -410,9 +433,7 @@ int32_t BetonDoorsnedeOpbouwen(int32_t moduleNummer, int32_t ontwerp, const STR_
     ::Contour* punten = nullptr;
     int nPunten = 0;
     const double* a = g->Afmeting;
-    if (!KRUTL_CreateContour(g->DoorsnedeVorm, a[0], a[3], a[1], a[4], a[2], a[5], 0.0, 0.0, 0.0, nullptr, nullptr,
-                             &punten, &nPunten) ||
-        !punten) {
+    if (!BetonDoorsnede_Omtrek(g, &punten, &nPunten)) {
         vrijOpp();
         return 0;
     }

@@ -8,6 +8,8 @@
 #include "BetonInvoer.h"
 #include "plat_krbet.h"
 
+struct Contour;
+
 // Element kind maps of the concrete library.
 int32_t BetonElementType_Controleer(int32_t elementType);
 int32_t BetonElementType_NaarStaafTekstSoort(int32_t elementType);
@@ -17,6 +19,11 @@ void BetonProfiel_Zet(uint8_t* profiel, int16_t vorm, const double afmeting[6]);
 
 // The yield strength against the limits of the code variant (EN 1992-1-1 Annex C, or the older code's).
 bool BetonDoorsnede_VloeigrensBinnenGrenzen(int16_t variant, double fyk, double* fykMin, double* fykMax);
+// The outline of the section's shape from its dimensions (record name "Contour", released by the
+// caller); false, with no points, when the dimensions leave no concrete or the shape has none.
+bool BetonDoorsnede_Omtrek(const STR_BETON_DOORSNEDE* g, ::Contour** punten, int* n);
+// Whether that outline can be built: the section has concrete.
+bool BetonDoorsnede_Bouwbaar(const STR_BETON_DOORSNEDE& g);
 int32_t BetonDoorsnedeOpbouwen(int32_t moduleNummer, int32_t ontwerp, const STR_BETON_DOORSNEDE* g,
                                STR_BETON_WAPENING* w, double materiaalConstante, BETONDRSN* drsn,
                                KRBET_HMATERIAAL* beton, KRBET_HMATERIAAL* staal, KRBET_MELDINGEN* meldingen);

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "BetonBuiging.h"
 #include "BetonConversie.h"
 #include "BetonDoorsnede.h"
 #include "BetonGetdata.h"
+#include "BetonPaginaHulp.h"
 #include "BetonPaginasPlaat.h"
 #include "BetonUitvoer.h"
 #include "KrConApp.h"
@@ -60,6 +62,37 @@ bool LeesPaginas(RUzConBetonDlg* c, Str_Beton_HoofdWap* r) {
     return true;
 }
 
+// The dimensions a shape takes, in the record's places (height, c, e, width, d, f), printed with
+// the height and width first.
+std::vector<int> VormAfmetingen(int vorm) {
+    if (vorm == 0) return {0, 3};
+    if ((vorm >= 1 && vorm <= 4) || (vorm >= 11 && vorm <= 14)) return {0, 3, 1, 4};
+    if (vorm >= 22 && vorm <= 24) return {0, 3, 1, 4, 5};
+    return {0, 3, 1, 2, 4, 5};
+}
+
+// The shape refused by its field (the box's caption) with its dimensions and the limits within
+// which it has concrete; always false.
+bool WeigerVorm(RUzConBetonDlg* c, const STR_BETON_DOORSNEDE& d) {
+    const int vorm = d.DoorsnedeVorm;
+    std::string maten;
+    for (int i : VormAfmetingen(vorm)) {
+        char m[80];
+        std::snprintf(m, sizeof m, BetonGetdataTekst(BGT_AFMETING), BetonGetdataTekst(BGT_AFMETING_NAAM + i),
+                      d.Afmeting[i]);
+        if (!maten.empty()) maten += ", ";
+        maten += m;
+    }
+    const char* melding = KRLIB_GetResTekst(KRLIB_GetTxtLib(), "IDTXT_GEOMETRIE_TAB_DLL", 22);
+    const std::string grens = vorm >= 0 && vorm <= 25 ? BetonGetdataTekst(BGT_VORM_GRENS + vorm) : "";
+    char tekst[900];
+    std::snprintf(tekst, sizeof tekst, BetonGetdataTekst(BGT_VORM_NIET_TE_BOUWEN), melding ? melding : "",
+                  BetonCollectieTekst("PROFTDLG_VORMEN", vorm), maten.c_str(), grens.c_str());
+    if (HWND v = c->m_pGeometrie->Item(1069)) ::SetFocus(v);
+    MessageBoxA(c->m_hWnd, tekst, BetonGetdataTekst(BGT_DOORSNEDEVORM), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
 }  // namespace
 
 bool BetonLeesWeiger(HWND owner, const char* veld, const char* waarde) {
@@ -84,6 +117,9 @@ bool BetonLeesKop(RUzConBetonDlg* c, STR_BETON_DOORSNEDE* dp, STR_BETON_WAPENING
     Beton_KopieerTekst(d.BetonKwaliteit, sizeof d.BetonKwaliteit, g.m_strKwaliteit);
     d.ElementType = g.m_nElementType < 0 ? 0 : g.m_nElementType;
     d.DoorsnedeVorm = g.m_nVorm;
+    // Dimensions that leave the shape no concrete are refused here, before any calculation: the
+    // calculations would find no outline and end on nothing checked.
+    if (!BetonDoorsnede_Bouwbaar(d)) return WeigerVorm(c, d);
 
     CBetonWapening& p = *c->m_pWapening;
     STR_BETON_WAPENING& w = *wp;

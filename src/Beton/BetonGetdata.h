@@ -15,6 +15,11 @@ enum : UINT {
     BGT_STAAFDIAMETER_LINKS = 71002,  // 71003: rechts
     BGT_STAALSPANNING_BOVEN_FYD = 71004,
     BGT_NEGATIEF = 71005,
+    BGT_DOORSNEDEVORM = 71006,
+    BGT_VORM_NIET_TE_BOUWEN = 71007,
+    BGT_AFMETING = 71008,
+    BGT_AFMETING_NAAM = 71010,  // to 71015: the six dimensions in the record's order
+    BGT_VORM_GRENS = 71020,     // to 71045: the limits of shapes 0 to 25
 };
 const char* BetonGetdataTekst(UINT id);
 
