@@ -4,7 +4,7 @@ set(kr_vb ${CMAKE_BINARY_DIR}/verbinding)
 file(MAKE_DIRECTORY ${kr_vb})
 # The extended end plate (100 kNm on 85.2 kNm) of the first example fails its checks and says so.
 foreach(v kopplaat kopplaat_vlak console gelast stuik lipplaat hoekstaal eindplaat knoopplaat
-          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat)
+          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat knie tweeliggers)
   set(rc 0)
   set(oordeel "voldoet")
   if(v STREQUAL "kopplaat")
@@ -98,7 +98,7 @@ set_tests_properties(host.verbinding.ontwerp.terug PROPERTIES ENVIRONMENT "KR_RE
 
 # The drawings of the examples read back with dxflib.
 foreach(v kopplaat kopplaat_vlak console gelast stuik lipplaat hoekstaal eindplaat knoopplaat
-          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat)
+          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat knie tweeliggers)
   set_tests_properties(host.verbinding.voorbeeld.${v} PROPERTIES FIXTURES_SETUP verbinding_voorbeelden)
 endforeach()
 add_test(NAME host.verbinding.dxf COMMAND test_krstl --gtest_filter=VrbTekeningTest.HostDrawingsReadBack)
@@ -390,3 +390,14 @@ foreach(rij "norm1|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=1|1|:10: \\[ALGEME
            -DRC=${CMAKE_MATCH_5} "-D${waar}=${CMAKE_MATCH_6}" -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
   set_tests_properties(host.verbinding.sleutel.${k} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 endforeach()
+# A knee (VerbType 2) gives its column top by the upper column's `l`; without it the top lies at the
+# joint's centre, below the end plate, and the input control stops the calculation (exit 3). A
+# moment at a haunch's start where the side has no haunch is refused by its line.
+kr_host_verwacht(host.verbinding.knie.zonder_kolomkop 3 CMD verbinding ${kr_fx}/verbinding_knie_zonder_kolomkop.vrb
+  FOUT "\\[PROFIELALGEMEEN-1\\] afstand boven: De bovenkant van de kolom ligt te laag" UIT "Oordeel: niet getoetst")
+kr_host_verwacht(host.verbinding.console.aanzet_zonder_console 1 CMD verbinding ${kr_fx}/verbinding_console_aanzet_zonder_console.vrb
+  FOUT "verbinding_console_aanzet_zonder_console\\.vrb:[0-9]+: \\[KRACHTEN_TPV_CONSOLE_AANZET-2\\] Mcsd_y: het moment bij de aanzet van de console" NIET "Oordeel: ")
+# A column turned about its weak axis (ZwakkeAs=1) carries a shear connection on its web: the upper
+# column, the same member, turns with it, and the web is checked as the face of 7.13.
+kr_host_verwacht(host.verbinding.kolom_gedraaid 0 CMD verbinding ${kr_fx}/verbinding_lipplaat_kolom_gedraaid.vrb --txt /dev/stdout
+  UIT "Kolom +HEA240\\(90\\) .*\n7\\.13 +Bezwijken van de kolomwand onder lijfplaat .*\n7\\.13 +Pons van de kolomwand onder lijfplaat .*Oordeel: maatgevende unity check [0-9.]+: voldoet\n")

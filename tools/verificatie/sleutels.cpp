@@ -168,14 +168,18 @@ int main(int argc, char** argv) {
       for (size_t i = 0; i < w.size(); ++i) gewijzigd += (i ? " " : "") + (i == plek ? pad : w[i]);
       Uitkomst u = Voer(host, mappen, werk, gewijzigd, ++volgnummer);
       ++getoetst;
-      // the report's file name differs between the two runs: leave the first line out
-      auto zonderKop = [](const std::string& t) {
+      // The input's name differs between the two runs ("sl12_..." holds a number of its own): leave
+      // out the head line and every line that names the input file (a connection's "Bestand:").
+      auto zonderKop = [](const std::string& t, const std::string& naam) {
         std::string s;
         for (const auto& regel : Splits(t, '\n'))
-          if (regel.find("Invoer:") == std::string::npos) s += regel + "\n";
+          if (regel.find("Invoer:") == std::string::npos && regel.find(naam) == std::string::npos) s += regel + "\n";
         return s;
       };
-      bool werkt = u.rc != basis.rc || Verschilt(zonderKop(basis.tekst), zonderKop(u.tekst), oud, nw);
+      const std::string basisNaam = std::filesystem::path(bron).filename().string();
+      const std::string kopieNaam = std::filesystem::path(pad).filename().string();
+      bool werkt = u.rc != basis.rc ||
+                   Verschilt(zonderKop(basis.tekst, basisNaam), zonderKop(u.tekst, kopieNaam), oud, nw);
       std::string k = opdracht + "\t" + sleutel + "\t" + wijziging;
       auto it = lijst.find(k);
       if (it != lijst.end()) it->second.second = true;
