@@ -126,10 +126,17 @@ int main(int argc, char** argv) {
     }
     Uitkomst basis = Voer(host, mappen, werk, opdracht, ++volgnummer);
     std::vector<std::string> regels = Splits(LeesAlles(bron), '\n');
+    // In a file of sections a key is named with its section ("[PROFIELALGEMEEN-1] l"): the same
+    // key of two members is two keys.
+    std::string sectie;
     for (size_t r = 0; r < regels.size(); ++r) {
       std::string l = regels[r];
       size_t h = l.find('#');
       if (h != std::string::npos) l = l.substr(0, h);
+      if (const std::string kop = Bijgesneden(l); kop.size() > 2 && kop.front() == '[' && kop.back() == ']') {
+        sectie = kop;
+        continue;
+      }
       size_t is = l.find('=');
       if (is == std::string::npos) continue;
       std::string sleutel = Bijgesneden(l.substr(0, is)), waarde = Bijgesneden(l.substr(is + 1));
@@ -180,18 +187,19 @@ int main(int argc, char** argv) {
       const std::string kopieNaam = std::filesystem::path(pad).filename().string();
       bool werkt = u.rc != basis.rc ||
                    Verschilt(zonderKop(basis.tekst, basisNaam), zonderKop(u.tekst, kopieNaam), oud, nw);
-      std::string k = opdracht + "\t" + sleutel + "\t" + wijziging;
+      const std::string naam = sectie.empty() ? sleutel : sectie + " " + sleutel;
+      std::string k = opdracht + "\t" + naam + "\t" + wijziging;
       auto it = lijst.find(k);
       if (it != lijst.end()) it->second.second = true;
       if (!werkt) {
         nieuw << k << "\t" << (it != lijst.end() ? it->second.first : "") << "\n";
         if (it == lijst.end()) {
-          std::cout << "`" << opdracht << "`: " << sleutel << " " << wijziging
+          std::cout << "`" << opdracht << "`: " << naam << " " << wijziging
                     << " changes no figure and not the verdict\n";
           ++fouten;
         }
       } else if (it != lijst.end()) {
-        std::cout << "`" << opdracht << "`: " << sleutel << " " << wijziging
+        std::cout << "`" << opdracht << "`: " << naam << " " << wijziging
                   << " acts now: take it from the list of keys without effect\n";
         ++fouten;
       }
