@@ -22,6 +22,7 @@
 #include "KrConApp.h"
 #include "plat_krgrf.h"
 #include "plat_krlib.h"
+#include "plat_krprf.h"
 #include "plat_bcg_grid.h"
 #include "plat_mfc.h"
 #include "plat_win32.h"
@@ -58,6 +59,7 @@ enum Tekst : UINT {
     TXT_ONDERDEEL = 62223,
     TXT_GEEN_KEUZE = 62224,
     TXT_STANDAARD_KOP_PROJECT = 62229,
+    TXT_REEKS_ZONDER_PROFIELEN = 62226,
     TXT_REFERENTIEPERIODE = 62909,  // strings/host_lezers.tsv
     TXT_NIET_IN_LIJST_KEUZE = 62910,
     TXT_UITGESCHAKELD_DOOR = 62911,
@@ -323,6 +325,21 @@ std::string Module_ProductiemethodeHolprofiel(const std::string& veld, const std
     return {};
 }
 
+std::string Module_ReeksZonderProfielen(const std::string& veld, HWND lijst) {
+    if (veld != "profieltype") return {};
+    const LRESULT i = SendMessageA(lijst, CB_GETCURSEL, 0, 0);
+    if (i < 0) return {};
+    const auto type = static_cast<KRPRF_TYPE>(SendMessageA(lijst, CB_GETITEMDATA, static_cast<WPARAM>(i), 0));
+    int32_t aantal = 0;
+    STRUCTPROFIELLIJST* profielen = KRPRF_GetProfielenLijst(type, KRPRF_DBS_BEIDE, &aantal);
+    KRPRF_FreeData(profielen);
+    if (aantal > 0) return {};
+    const LRESULT n = SendMessageA(lijst, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+    std::string reeks(static_cast<size_t>(std::max<LRESULT>(n, 0)) + 1, '\0');
+    SendMessageA(lijst, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(reeks.data()));
+    return Invoer_Tekst(TXT_REEKS_ZONDER_PROFIELEN, reeks.c_str());
+}
+
 namespace {
 
 // The entries of a list, separated by ", " (the first 40, then "...").
@@ -423,6 +440,11 @@ bool VulVeld(HWND pagina, const ModuleDefinitie& m, const ModuleVeld& v, const R
                 melden(CBN_EDITCHANGE);
             } else {
                 melden(CBN_SELCHANGE);
+                if (m.keuzeGeweigerd)
+                    if (const std::string reden = m.keuzeGeweigerd(v.naam, control); !reden.empty()) {
+                        Invoer_Weiger(pad, r.nr, r.veld, reden);
+                        return false;
+                    }
             }
             melden(CBN_KILLFOCUS);
             return true;
@@ -669,6 +691,11 @@ bool DeelAanvaard(HWND pagina, const ModuleDefinitie& m, const std::vector<uint8
             weiger(0, v.naam, Invoer_Tekst(TXT_GEEN_KEUZE));
             return false;
         }
+        if (v.soort == ModuleVeldSoort::ComboTekst && control && m.keuzeGeweigerd)
+            if (const std::string reden = m.keuzeGeweigerd(v.naam, control); !reden.empty()) {
+                weiger(0, v.naam, reden);
+                return false;
+            }
         if (tekst.empty()) continue;
         double getal = 0.0;
         std::string reden;

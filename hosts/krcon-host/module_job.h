@@ -111,11 +111,24 @@ struct ModuleDefinitie {
     // The entry of a list that another name the docs give for it stands for (empty: none), tried
     // when the value names no entry of the list; null: no other names.
     std::string (*andereNaam)(const std::string& veld, const std::string& waarde, HWND lijst) = nullptr;
+    // Why the entry chosen in a list is refused (empty: accepted), a list entry the page offers and
+    // the calculation cannot serve; the line is refused with it. Null: every entry is accepted.
+    std::string (*keuzeGeweigerd)(const std::string& veld, HWND lijst) = nullptr;
 };
 
 // The steel modules' `productiemethode` of a hollow section, whose list holds Warmgevormd and
 // Koudgevormd: `Gewalst` is the hot-finished entry, `Gelast` the cold-formed (welded) one.
 std::string Module_ProductiemethodeHolprofiel(const std::string& veld, const std::string& waarde, HWND lijst);
+
+// The steel modules' `profieltype`: a series of which the profile library holds no profile is
+// refused, naming the series (a choice among no sections finds none, whatever the demands).
+std::string Module_ReeksZonderProfielen(const std::string& veld, HWND lijst);
+
+// The definition with the refusal of list entries it cannot serve.
+inline ModuleDefinitie ModuleMetGeweigerdeKeuze(ModuleDefinitie d, std::string (*keuzeGeweigerd)(const std::string&, HWND)) {
+    d.keuzeGeweigerd = keuzeGeweigerd;
+    return d;
+}
 
 // The definition with the other names of its list entries.
 inline ModuleDefinitie ModuleMetAndereNamen(ModuleDefinitie d,

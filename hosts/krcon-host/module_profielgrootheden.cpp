@@ -1,6 +1,7 @@
 // The section properties module in the host's module job.
 #include <cstring>
 
+#include "StaalLiggerSelectie.h"
 #include "StaalProfielGrootheden.h"
 #include "module_job.h"
 
@@ -21,10 +22,18 @@ void BeginRecord(void* p) {
     std::strcpy(r->profielType, "HEA");
 }
 
-// The module computes the required section values: nothing to check.
-int Oordeel(const void*, float*) { return -1; }
+// The module computes the required section values and checks nothing; a design that finds no
+// section of the series (message 28) does not satisfy, as its report says. The module searches on
+// a record of its own: the search is made again on a copy of the part's, its loads all present.
+int Oordeel(const void* p, float*) {
+    STR_STAAL_PROFIELGROOTHEDEN r = *static_cast<const STR_STAAL_PROFIELGROOTHEDEN*>(p);
+    const float aanwezig = 1.0f;
+    for (char* kern : {r.kern1, r.kern2, r.kern3}) std::memcpy(kern, &aanwezig, sizeof aanwezig);
+    StaalBepalingProfielgrootheden_Rekenhart(&r);
+    return r.status != 0 ? -2 : -1;
+}
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleMetGeweigerdeKeuze(ModuleGetypt<
     decltype(&StaalBepalingProfielgrootheden_CreateDialog), decltype(&StaalBepalingProfielgrootheden_CheckInputAndGetData),
     decltype(&StaalBepalingProfielgrootheden_CalculateAndOutput)>({
     "profielgrootheden",
@@ -66,6 +75,6 @@ int Oordeel(const void*, float*) { return -1; }
     nullptr,
     nullptr,
     Oordeel,
-}));
+}), Module_ReeksZonderProfielen));
 
 }  // namespace

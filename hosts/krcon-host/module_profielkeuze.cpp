@@ -14,7 +14,7 @@ void BeginRecord(void* p) {
     r->profielType = PRF_HEA;
 }
 
-[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleGetypt<
+[[maybe_unused]] const bool geregistreerd = Module_Registreer(ModuleMetGeweigerdeKeuze(ModuleGetypt<
     decltype(&StaalProfielKeuze_CreateDialog), decltype(&StaalProfielKeuze_CheckInputAndGetData),
     decltype(&StaalProfielKeuze_CalculateAndOutput)>({
     "profielkeuze",
@@ -30,6 +30,6 @@ void BeginRecord(void* p) {
         {"wy", IDC_PK_WY, ModuleVeldSoort::Tekst},
         {"wz", IDC_PK_WZ, ModuleVeldSoort::Tekst},
     },
-}));
+}), Module_ReeksZonderProfielen));
 
 }  // namespace

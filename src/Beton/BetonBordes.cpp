@@ -71,8 +71,11 @@ int32_t BordesBerekenen(STR_BETON_BORDESPLAAT* r) {
     const double c = r->Dekking;
     const int32_t milieu = r->MilieuGegevens.Milieu;
     const double alpha = aantrede > 0.0 ? std::atan(optrede / aantrede) : 0.0;
-    const auto niveaus = [&](StrookDeel& d, double hoogte, double phiOnder) {
-        KRBET_Set_Drsn_Pos_LangsWapening(d.drsn, -c - offset, c - hoogte + offset + phiOnder / 2.0);
+    // Each part's one bar text lies at the face its moment puts in tension: at either face the bar
+    // centre is half the bar's diameter inside the distribution bars (the nose's hogging moment
+    // takes the top level).
+    const auto niveaus = [&](StrookDeel& d, double hoogte, double phi) {
+        KRBET_Set_Drsn_Pos_LangsWapening(d.drsn, -c - offset - phi / 2.0, c - hoogte + offset + phi / 2.0);
     };
     const auto scheur = [&](StrookDeel& d, double M, double hoofd, STR_STROOK_SCHEUR* blok) {
         const double dekking[2] = {c, c + (buitenlaag ? hoofd : static_cast<double>(r->DiameterVerdeelWapening))};

@@ -58,7 +58,20 @@ void Buiging(CKrgPagina* p, int regel, const STR_STROOK_WAPENING& w) {
     Attr(p, 67);
     krg_Printf(p, B(regel), static_cast<double>(w.M));
     Attr(p, 47);
-    krg_Printf(p, B(65), static_cast<double>(w.Nodig), static_cast<double>(w.Aanwezig));
+    // The areas with the section's d, so that As,nodig can be followed.
+    krg_Printf(p, B(65), static_cast<double>(w.Nodig), static_cast<double>(w.Aanwezig), static_cast<double>(w.D));
+}
+
+// The design yield strength of the record's steel, from the same material the calculation builds
+// (fyk / gamma_s of the design situation); 0 when it cannot be built.
+double Fyd(int32_t soort, double fyk, double eps, int32_t spanrek) {
+    KRBET_HMATERIAAL staal{};
+    staal = nullptr;
+    const int32_t ok = KRBET_Create_BetonStaal(soort, fyk, eps, spanrek, 0, 0, &staal, 0);
+    const KRBET_MATERIAAL* m = staal.get();
+    const double fyd = ok && m ? static_cast<double>(m->fyd) : 0.0;
+    KRBET_Delete_Materiaal(&staal);
+    return fyd;
 }
 
 // The crack block: the serviceability moment with the steel stress, the widths, and with a full
@@ -187,7 +200,10 @@ void Balkonplaat_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BALKONPL
         const int32_t k = r->StaalSoort - 1;
         const auto staal = Beton_Lijst(Beton_TekstA(11), 10);
         if (k < 0 || k >= static_cast<int32_t>(staal.size())) return;
-        krg_Printf(p, B(84), staal[static_cast<size_t>(k)].c_str(), static_cast<double>(r->KruipFactor));
+        // The grade with its fyk and fyd, so that the steel the calculation took can be checked.
+        const double fyk = r->StaalKwaliteit;
+        krg_Printf(p, B(84), staal[static_cast<size_t>(k)].c_str(), fyk,
+                   Fyd(r->StaalSoort, fyk, r->Eps_uk_Waarde, r->TypeSpanRekStaal), static_cast<double>(r->KruipFactor));
         krg_Printf(p, B(19), Beton_DiagramStaal(r->TypeSpanRekStaal));
         const auto milieu = Beton_Lijst(Beton_TekstA(3), 18);
         const int32_t m0 = r->MilieuGegevens[0].Milieu - 1000, m1 = r->MilieuGegevens[1].Milieu - 1000;
@@ -301,7 +317,10 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
         const auto staal = Beton_Lijst(Beton_TekstA(11), 10);
         const int32_t k = r->StaalSoort - 1;
         if (k < 0 || k >= static_cast<int32_t>(staal.size())) return;
-        krg_Printf(p, B(20), staal[static_cast<size_t>(k)].c_str());
+        // The grade with its fyk and fyd, as for the balcony.
+        const double fyk = r->StaalKwaliteit;
+        krg_Printf(p, B(20), staal[static_cast<size_t>(k)].c_str(), fyk,
+                   Fyd(r->StaalSoort, fyk, r->Eps_uk_Waarde, r->TypeSpanRekStaal));
         krg_Printf(p, B(19), Beton_DiagramStaal(r->TypeSpanRekStaal));
 
         Titel(p, 1);
@@ -375,7 +394,8 @@ void Bordes_PrintUitvoer(CKrgPagina* p, HINSTANCE tekst, STR_BETON_BORDESPLAAT* 
             Attr(p, 67);
             krg_Printf(p, B(49), static_cast<double>(res.Neus.M));
             Attr(p, 47);
-            krg_Printf(p, B(65), static_cast<double>(res.Neus.Nodig), static_cast<double>(res.Neus.Aanwezig));
+            krg_Printf(p, B(65), static_cast<double>(res.Neus.Nodig), static_cast<double>(res.Neus.Aanwezig),
+                       static_cast<double>(res.Neus.D));
             Attr(p, 67);
             krg_Printf(p, B(68), static_cast<double>(res.NeusKracht));
             Attr(p, 69);

@@ -20,6 +20,12 @@ int32_t StrookWapening(BETONDRSN* drsn, double M, KRBET_MATERIAAL* staal, STR_ST
     if (A2 < 1.0) A2 = 0.0;
     blok->M = BetonMega(M);
     blok->Nodig = M < 0.0 ? A2 : A1;
+    // The depth from the compressed edge to the tension layer, as the step and its minimum
+    // reinforcement took it: the upper of the two levels for a moment that puts the top face in
+    // tension, the lower one otherwise.
+    const double boven = std::max(drsn->yLangsWapBoven, drsn->yLangsWapOnder);
+    const double onder = std::min(drsn->yLangsWapBoven, drsn->yLangsWapOnder);
+    blok->D = static_cast<float>(M < 0.0 ? drsn->ymax - onder : boven - drsn->ymin);
     const double aanwezig = blok->Aanwezig;
     if (code == 1006 || blok->Nodig - aanwezig > 0.05) {
         BetonMeldingA(meldingen, 11, 1);

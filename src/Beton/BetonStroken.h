@@ -17,7 +17,7 @@ struct STR_STROOK_WAPENING {
     double Nodig;      // mm2
     double Aanwezig;   // mm2, set by the caller
     int32_t Melding;   // 11 when message 11 was added
-    int32_t Reserve;
+    float D;           // mm, the reserve slot: the effective depth of the tension bars the step took, for the report
 };
 struct STR_STROOK_SCHEUR {
     double M;          // kNm

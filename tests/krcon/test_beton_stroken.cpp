@@ -217,7 +217,39 @@ TEST_F(Platen, BordesNeus) {
     EXPECT_NEAR(V, 24.8311, 1e-4);
     EXPECT_NEAR(M, 4.30149, 1e-4);
     EXPECT_DOUBLE_EQ(BORDES_NEUSFACTOR, 1.924778761061947);
+    // Its hogging moment puts the top face in tension: the 8-150 bars' centre lies 8/2 inside the
+    // distribution bars of 8 under the cover of 25 (4.4.1.1(2)): d = 200 - 25 - 8 - 4 = 163.
+    EXPECT_NEAR(res.Neus.D, 163.0, 1e-3);
     KRBET_FreeMeldingen(&BordesResultaten(r.get())->Meldingen);
+}
+
+// The final stage of the balcony of 200 on 3000 (C30/37, B500B, cover 25, 10-150 inside the
+// distribution bars): d = 200 - 25 - phi_v - 10/2, and As,nodig the largest of the area for M_Ed,
+// 9.2.1.1(1) (9.1N) 0.26 fctm/fyk b d (fctm = 0.30 x 30^(2/3) = 2.8965: 1.50618e-3 b d) and 7.3.2(2)
+// (7.1) 0.4 x 1.0 x 2.8965 x 1000 x 100/500 = 231.72 mm2/m, which d leaves alone.
+// - q = 2.5: M_Ed = 12.32 kNm needs less than both minima (175 to 222 mm2 from phi_v 6 to 40);
+// - q = 10: M_Ed = (1.5 x 10 + 1.2 x 6.0) x 3^2/8 = 24.975 kNm at d = 145, parabola-rectangle
+//   (17/21, 99/238) with fcd 20, fyd 434.78: As = 409.04 mm2 (x = 10.98 mm).
+TEST_F(Platen, BalkonNuttigeHoogteEnMinimumwapening) {
+    const struct {
+        double verdeel, q, d, nodig;
+    } gevallen[] = {
+        {6.0, 2.5, 164.0, 1.50618e-3 * 1000.0 * 164.0},  // (9.1N) governs
+        {16.0, 2.5, 154.0, 1.50618e-3 * 1000.0 * 154.0},
+        {25.0, 2.5, 145.0, 231.72},  // (7.1) governs from here on
+        {40.0, 2.5, 130.0, 231.72},
+        {25.0, 10.0, 145.0, 409.04},  // the moment governs
+    };
+    for (const auto& g : gevallen) {
+        auto r = Balkon({{200.0, 1000.0, 300.0, 300.0, 3000.0, 150.0, 150.0}, 25.0, 2.7, MIL_XC3, "10-150", "2x12",
+                         "8-200", {0.0, 0.0, 0.0, 0.0, g.q, 1.35, 1.2, 1.5, 1.0, 0.25, 1.0, 1.5}});
+        r->DiameterVerdeelWapening = g.verdeel;
+        ASSERT_EQ(BalkonBerekenen(r.get()), 1);
+        const STR_BALKON_RESULTATEN& res = *BalkonResultaten(r.get());
+        EXPECT_NEAR(res.Eindfase.D, g.d, 1e-3) << g.verdeel;
+        EXPECT_NEAR(res.Eindfase.Nodig, g.nodig, 0.002 * g.nodig) << g.verdeel << " " << g.q;
+        KRBET_FreeMeldingen(&BalkonResultaten(r.get())->Meldingen);
+    }
 }
 
 }  // namespace

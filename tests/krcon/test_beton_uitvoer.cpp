@@ -127,12 +127,12 @@ TEST_F(BetonRapport, FormatenPassenBijDeArgumenten) {
         int n;
         const char* typen;
     } plaat[] = {{2, "ff"},  {3, "ff"},  {5, "ff"},  {6, "ff"},  {7, "ff"},  {8, "s"},   {9, "ff"},  {10, "ff"},
-                 {15, "sff"}, {16, "ff"}, {17, "sf"}, {18, "s"},  {19, "s"},  {20, "s"},  {21, "sf"}, {22, "ss"},
+                 {15, "sff"}, {16, "ff"}, {17, "sf"}, {18, "s"},  {19, "s"},  {20, "sff"},  {21, "sf"}, {22, "ss"},
                  {23, "s"},  {24, "s"},  {25, "ss"}, {27, "s"},  {32, "ff"}, {33, "ff"}, {37, "ff"}, {38, "f"},
                  {39, "f"},  {41, "f"},  {42, "f"},  {48, "f"},  {49, "f"},  {50, "s"},  {53, "ff"}, {55, "ff"},
-                 {56, "ff"}, {57, "s"},  {59, "ff"}, {60, "ff"}, {61, "s"},  {65, "ff"}, {68, "f"},  {70, "ff"},
+                 {56, "ff"}, {57, "s"},  {59, "ff"}, {60, "ff"}, {61, "s"},  {65, "fff"}, {68, "f"},  {70, "ff"},
                  {71, "s"},  {72, "f"},  {73, "f"},  {78, "ff"}, {79, "f"},  {80, "ff"}, {81, "ff"}, {83, "sf"},
-                 {84, "sf"}, {87, "ss"}, {88, "ffff"}, {93, "s"}, {94, "s"}, {95, "s"},  {99, "f"}};
+                 {84, "sfff"}, {87, "ss"}, {88, "ffff"}, {93, "s"}, {94, "s"}, {95, "s"},  {99, "f"}};
     for (const auto& t : plaat) EXPECT_EQ(Conversies(Beton_FormaatB(t.n)), t.typen) << "plaat B" << t.n;
     EXPECT_EQ(Beton_Lijst(Beton_TekstB(43), 18).size(), 2u);
     Beton_VrijUitvoerTeksten();

@@ -249,6 +249,10 @@ TEST_F(HeKolomBrand, TheHeatingFromTheDurationAndTheSettingsThatRefuse) {
     ASSERT_TRUE(ProcesStaal_BrandVoorbereiden(&s, &b, &een));
     EXPECT_LT(een.profielFactor, r.profielFactor);
     EXPECT_LT(een.theta_a, r.theta_a);
+    // k_sh (4.26a): all round 0.9 x box 2 (190 + 200) / 1136.1 = 0.618; from below the bottom
+    // flange alone, whose box is its own outline b + 2 t_f: 0.9
+    EXPECT_NEAR(r.schaduwFactor, 0.9 * 780.0 / 1136.1, 2e-3);
+    EXPECT_NEAR(een.schaduwFactor, 0.9, 1e-6);
 }
 
 // ---- tapered profiles ---------------------------------------------------------------------------

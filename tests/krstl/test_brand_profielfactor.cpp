@@ -92,6 +92,11 @@ TEST_F(BrandTest, ProtectedBoxCover) {
     EXPECT_NEAR(Bekleed("HEA200", 0, 1, 1, 1, 1, 0.01).A, 2 * (h + 0.02 + b + 0.02), 1e-9);
     EXPECT_NEAR(Bekleed("HEA200", 0, 0, 1, 1, 1, 0.01).A, 2 * (h + 0.01) + b + 0.02, 1e-9);
     EXPECT_NEAR(Bekleed("HEA200", 0, 1, 1, 1, 1).P, 2 * (h + b) / a, 1e-6);
+    // Heated from below only, the bottom flange 200 x 10 alone: its box is its own outline,
+    // (200 + 2 x 10) / (200 x 10) = 110 1/m, with a clearance of 10 below (200 + 2 x 20) / 2000 = 120.
+    EXPECT_NEAR(Bekleed("HEA200", 0, 0, 1, 0, 0).A, 0.220, 1e-9);
+    EXPECT_NEAR(Bekleed("HEA200", 0, 0, 1, 0, 0).P, 110.0, 1e-6);
+    EXPECT_NEAR(Bekleed("HEA200", 0, 0, 1, 0, 0, 0.01).P, 120.0, 1e-6);
     // A contour cover follows the section: the unprotected values.
     EXPECT_DOUBLE_EQ(Bekleed("HEA200", 1, 0, 1, 1, 1).P, Onbekleed("HEA200", 0, 1, 1, 1).P);
     // A tube keeps its perimeter under a box.

@@ -7,12 +7,16 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -75,16 +79,20 @@ bool VoerUit(const std::string& host, std::vector<std::string> args, const std::
     return false;
   }
   int status = 0;
-  for (int s = 0; s < 1200; ++s) {  // two minutes at the most
+  // two minutes at the most; short jobs are seen ending within a few milliseconds
+  const auto grens = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  useconds_t pauze = 1000;
+  for (;;) {
     pid_t w = waitpid(pid, &status, WNOHANG);
     if (w == pid) break;
-    if (s == 1199) {
+    if (std::chrono::steady_clock::now() > grens) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       fout = "the job ran longer than two minutes";
       return false;
     }
-    usleep(100000);
+    usleep(pauze);
+    pauze = std::min<useconds_t>(pauze * 2, 50000);
   }
   if (!WIFEXITED(status)) {
     fout = "the job ended by a signal";
@@ -147,6 +155,33 @@ Uitkomst Voer(const std::string& host, const std::vector<std::string>& mappen,
   if (!VoerUit(host, args, werk, console, u.rc, u.fout)) return u;
   u.tekst = LeesAlles(console) + "\n" + LeesAlles(rapport);
   return u;
+}
+
+std::vector<Uitkomst> VoerAlle(const std::string& host, const std::vector<std::string>& mappen,
+                               const std::string& werk, const std::vector<std::string>& opdrachten,
+                               int eerste, unsigned parallel) {
+  std::vector<Uitkomst> uit(opdrachten.size());
+  if (parallel == 0) parallel = AantalParallel();
+  parallel = std::max(1u, std::min<unsigned>(parallel, static_cast<unsigned>(opdrachten.size())));
+  std::atomic<size_t> volgende{0};
+  auto werker = [&] {
+    for (size_t i; (i = volgende++) < opdrachten.size();)
+      uit[i] = Voer(host, mappen, werk, opdrachten[i], eerste + static_cast<int>(i));
+  };
+  std::vector<std::thread> draden;
+  for (unsigned k = 1; k < parallel; ++k) draden.emplace_back(werker);
+  werker();
+  for (auto& d : draden) d.join();
+  return uit;
+}
+
+unsigned AantalParallel() {
+  if (const char* e = std::getenv("KR_PARALLEL")) {
+    char* eind = nullptr;
+    long n = std::strtol(e, &eind, 10);
+    if (eind && *eind == '\0' && n >= 1 && n <= 256) return static_cast<unsigned>(n);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 bool LeesGetal(std::string s, double& x, int& decimalen) {

@@ -21,6 +21,13 @@ std::string LeesAlles(const std::string& pad);
 // them in order, the report beside the last one; a step before it that is refused fails the job.
 Uitkomst Voer(const std::string& host, const std::vector<std::string>& mappen,
               const std::string& werk, const std::string& opdracht, int volgnummer);
+// The jobs run side by side, `parallel` at a time (0: AantalParallel()); job i as Voer with the
+// number eerste + i. The outcomes in the jobs' order.
+std::vector<Uitkomst> VoerAlle(const std::string& host, const std::vector<std::string>& mappen,
+                               const std::string& werk, const std::vector<std::string>& opdrachten,
+                               int eerste = 0, unsigned parallel = 0);
+// How many jobs run at once: KR_PARALLEL when set (1 to 256), else the machine's cores.
+unsigned AantalParallel();
 // A number as the report prints it (decimal comma, U+2212, "1.26·10⁸"), with its printed decimals.
 bool LeesGetal(std::string s, double& x, int& decimalen);
 // A markdown table cell.

@@ -4,7 +4,7 @@
 // (the program refuses it and docs/grenzen.md says why).
 //
 //   verificatie-opties --docs DIR --invoer DIR [--voorbeelden DIR] --opties OPTIES.tsv
-//                      --open OPEN.tsv [--uit OUT.md] [--vergelijk DOC.md]
+//                      --open OPEN.tsv [--grenzen GRENZEN.tsv] [--uit OUT.md] [--vergelijk DOC.md]
 //                      [--schrijf-open OPEN.tsv] TABLE.tsv ...
 //
 // The options come from two places: the choice lists of the module keys in docs/module.md (the
@@ -13,8 +13,22 @@
 // regular expression that a line of the input matches when it uses the option, `afwezig` one whose
 // absence means the option is the default). A row uses an option when its job is the option's and
 // its input file (the first word of the job that names a file of the input folders) matches.
+//
+// A numeric key's limits, where its rule switches, come from the tables of the docs headed
+// `| job | key | where | switches at | at the limit | rule |`: each limit gives two options, the
+// value below it and the value at or above it (`< 15`, `≥ 15`; `at the limit` below: `≤ 40`,
+// `> 40`), and a row uses a side when its input gives the key a value on that side, or leaves the
+// key out and its documented default lies there. The value is the key's `key = value` (every
+// line of it), a quotient `a` / `b` of two keys, or what GRENZEN.tsv (by default grenzen.tsv
+// beside OPTIES.tsv) reads for a job and key the input does not give as `key = value`
+// (opdracht, sleutel, zoek, waarde: a line matching `zoek` gives the largest number its groups
+// capture, or `waarde` where it captures none; `zoek` `*` gives the default). `where` limits
+// the rows to those whose input gives the keys it names one of its values (`*` any characters).
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -81,6 +95,12 @@ std::vector<std::string> Cellen(const std::string& regel) {
 struct Optie {
   std::string opdracht;  // "module pons", "staal|staalrapport", "verbinding"
   std::string sleutel, waarde;
+  // a side of a numeric key's limit: the value below (kant 0) or at or above it (kant 1)
+  bool grens = false;
+  size_t grensNr = 0;
+  double limiet = 0;
+  int kant = 0;
+  std::string limietTekst;
   // a module key: matched as `key = value`; otherwise by the regular expressions
   bool moduleSleutel = false;
   bool standaard = false;
@@ -90,7 +110,11 @@ struct Optie {
 };
 
 // docs/module.md: each "## `name`" section's key tables.
-bool LeesModuleOpties(const std::string& pad, std::vector<Optie>& opties, std::string& fout) {
+// module -> key (lower case) -> its documented default, where the table gives one in backquotes
+using Standaarden = std::map<std::string, std::map<std::string, std::string>>;
+
+bool LeesModuleOpties(const std::string& pad, std::vector<Optie>& opties, Standaarden& standaarden,
+                      std::string& fout) {
   std::string tekst = LeesAlles(pad);
   if (tekst.empty()) {
     fout = pad + ": cannot be read";
@@ -141,6 +165,13 @@ bool LeesModuleOpties(const std::string& pad, std::vector<Optie>& opties, std::s
     const std::string bereik = kolom("range");
     std::vector<std::string> standaard = Gequoot(kolom("required or default"));
     for (const auto& s : sleutels) {
+      if (s.find('<') == std::string::npos) {
+        const std::string dcel = kolom("required or default");
+        const size_t p = EigenDeel(dcel, s);
+        std::vector<std::string> d = p == std::string::npos ? standaard : Gequoot(dcel.substr(p));
+        if (!d.empty() && std::find(sleutels.begin(), sleutels.end(), d[0]) == sleutels.end())
+          standaarden[module][Klein(s)] = d[0];
+      }
       // "`a`: 1 to 10; `b`: `x`, `y`" gives each key its own range; a key's name is no value
       std::string deel = bereik;
       if (size_t p = EigenDeel(bereik, s); p != std::string::npos) {
@@ -226,6 +257,7 @@ struct Invoer {
   bool gelezen = false;
   std::vector<std::string> regels;     // without comments
   std::map<std::string, std::string> waarden;  // key (lower case) -> value, `key = value` lines
+  std::multimap<std::string, std::string> alle;  // every `key = value` line
 };
 
 Invoer LeesInvoer(const std::string& pad) {
@@ -243,6 +275,7 @@ Invoer LeesInvoer(const std::string& pad) {
     if (is != std::string::npos) {
       std::string k = Klein(Bijgesneden(regel.substr(0, is)));
       if (!in.waarden.count(k)) in.waarden[k] = Bijgesneden(regel.substr(is + 1));
+      in.alle.emplace(k, Bijgesneden(regel.substr(is + 1)));
     }
   }
   return in;
@@ -256,17 +289,139 @@ bool KiestWaarde(const std::string& gegeven, const std::string& optie) {
          (o[g.size()] == ' ' || o[g.size()] == '(');
 }
 
+// A row's job is the option's when it starts with the option's job words; an option word of the
+// host ("raamwerk --toets") must stand anywhere among the row's words.
 bool OpdrachtVan(const std::string& optieOpdracht, const std::string& rijOpdracht) {
+  std::istringstream ss(rijOpdracht);
+  std::vector<std::string> rij;
+  for (std::string w; ss >> w;) rij.push_back(w);
   for (const auto& o : Splits(optieOpdracht, '|')) {
-    std::string p = o + " ";
-    if (rijOpdracht.compare(0, p.size(), p) == 0) return true;
+    std::istringstream os(o);
+    std::string p;
+    bool past = true;
+    for (std::string w; os >> w;) {
+      if (w.rfind("--", 0) == 0) {
+        past = past && std::find(rij.begin(), rij.end(), w) != rij.end();
+        continue;
+      }
+      p += w + " ";
+    }
+    if (past && !p.empty() && rijOpdracht.compare(0, p.size(), p) == 0) return true;
   }
   return false;
 }
 
+// A number as an input gives it: a decimal point or comma, read whole.
+bool Getal(std::string t, double& x) {
+  t = Bijgesneden(t);
+  std::replace(t.begin(), t.end(), ',', '.');
+  if (t.empty()) return false;
+  char* e = nullptr;
+  x = std::strtod(t.c_str(), &e);
+  return e && *e == '\0' && std::isfinite(x);
+}
+
+// `*` stands for any characters; case aside.
+bool Past(const std::string& waarde, const std::string& patroon) {
+  const std::string w = Klein(waarde), p = Klein(patroon);
+  std::vector<std::vector<char>> m(w.size() + 1, std::vector<char>(p.size() + 1, 0));
+  m[0][0] = 1;
+  for (size_t j = 1; j <= p.size(); ++j) m[0][j] = p[j - 1] == '*' && m[0][j - 1];
+  for (size_t i = 1; i <= w.size(); ++i)
+    for (size_t j = 1; j <= p.size(); ++j)
+      m[i][j] = p[j - 1] == '*' ? (m[i - 1][j] || m[i][j - 1]) : (p[j - 1] == w[i - 1] && m[i - 1][j - 1]);
+  return m[w.size()][p.size()];
+}
+
+std::string ZonderQuotes(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), '`'), s.end());
+  return Bijgesneden(s);
+}
+
+// A numeric key's limits as one row of a docs table gives them.
+struct Grens {
+  std::string opdracht, naam, waarTekst, bron;
+  std::vector<std::string> sleutels;  // the key, or the two of a quotient
+  std::vector<std::pair<std::string, std::vector<std::string>>> waar;
+  std::vector<double> limieten;
+  std::vector<std::string> limietTeksten;
+  bool grensOnder = false;  // the limit itself takes the rule below it
+};
+
+// The tables `| job | key | where | switches at | at the limit | rule |` of one docs file.
+bool LeesGrenzen(const std::string& pad, std::vector<Grens>& grenzen, std::string& fout) {
+  const std::vector<std::string> kop = {"job", "key", "where", "switches at", "at the limit", "rule"};
+  std::string tekst = LeesAlles(pad);
+  bool inTabel = false;
+  int nr = 0;
+  for (const auto& regel : Regels(tekst)) {
+    ++nr;
+    std::vector<std::string> c = Cellen(regel);
+    if (c.empty()) {
+      inTabel = false;
+      continue;
+    }
+    if (c == kop) {
+      inTabel = true;
+      continue;
+    }
+    if (!inTabel || c[0].rfind("---", 0) == 0) continue;
+    const std::string bron = pad + ":" + std::to_string(nr);
+    if (c.size() != kop.size()) {
+      fout = bron + ": " + std::to_string(c.size()) + " cells, expected " + std::to_string(kop.size());
+      return false;
+    }
+    Grens g;
+    g.bron = bron;
+    for (const auto& j : Gequoot(c[0])) g.opdracht += (g.opdracht.empty() ? "" : "|") + j;
+    g.sleutels = Gequoot(c[1]);
+    g.naam = ZonderQuotes(c[1]);
+    if (g.sleutels.size() == 2 && c[1].find("` / `") == std::string::npos) g.sleutels.resize(1);
+    for (const auto& deel : Splits(c[2], ';')) {
+      std::vector<std::string> q = Gequoot(deel);
+      if (q.size() < 2) {
+        if (!Bijgesneden(deel).empty()) {
+          fout = bron + ": `where` takes `key` = `value`, ... (several joined by ';')";
+          return false;
+        }
+        continue;
+      }
+      g.waar.push_back({q[0], std::vector<std::string>(q.begin() + 1, q.end())});
+    }
+    g.waarTekst = ZonderQuotes(c[2]);
+    for (const auto& deel : Splits(c[3], ';')) {
+      double x = 0;
+      if (!Getal(deel, x)) {
+        fout = bron + ": `switches at` takes numbers joined by ';', not '" + Bijgesneden(deel) + "'";
+        return false;
+      }
+      g.limieten.push_back(x);
+      g.limietTeksten.push_back(Bijgesneden(deel));
+    }
+    if (c[4] != "above" && c[4] != "below") {
+      fout = bron + ": `at the limit` is 'above' or 'below'";
+      return false;
+    }
+    g.grensOnder = c[4] == "below";
+    if (g.opdracht.empty() || g.sleutels.empty() || g.limieten.empty()) {
+      fout = bron + ": job, key and switches at are required";
+      return false;
+    }
+    grenzen.push_back(g);
+  }
+  return true;
+}
+
+// How a job's input gives a key that is no `key = value` line (grenzen.tsv).
+struct Lezer {
+  std::regex zoek;
+  bool standaard = false;
+  std::string waarde;
+};
+
 int Gebruik() {
   std::cerr << "usage: verificatie-opties --docs DIR --invoer DIR [--voorbeelden DIR] --opties OPTIES.tsv\n"
-               "                          --open OPEN.tsv [--uit OUT.md] [--vergelijk DOC.md]\n"
+               "                          --open OPEN.tsv [--grenzen GRENZEN.tsv] [--uit OUT.md] [--vergelijk DOC.md]\n"
                "                          [--schrijf-open OPEN.tsv] TABLE.tsv ...\n";
   return 1;
 }
@@ -274,20 +429,88 @@ int Gebruik() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string docs, optiesPad, openPad, uit, vergelijk, schrijfOpen;
+  std::string docs, optiesPad, openPad, grenzenPad, uit, vergelijk, schrijfOpen;
   std::vector<std::string> mappen, tabellen;
   if (!LeesArgumenten(argc, argv,
-                      {{"--docs", &docs}, {"--opties", &optiesPad}, {"--open", &openPad}, {"--uit", &uit},
-                       {"--vergelijk", &vergelijk}, {"--schrijf-open", &schrijfOpen}},
+                      {{"--docs", &docs}, {"--opties", &optiesPad}, {"--open", &openPad}, {"--grenzen", &grenzenPad},
+                       {"--uit", &uit}, {"--vergelijk", &vergelijk}, {"--schrijf-open", &schrijfOpen}},
                       mappen, tabellen))
     return Gebruik();
   if (docs.empty() || optiesPad.empty() || openPad.empty() || tabellen.empty()) return Gebruik();
+  if (grenzenPad.empty()) {
+    const size_t z = optiesPad.find_last_of('/');
+    grenzenPad = (z == std::string::npos ? std::string() : optiesPad.substr(0, z + 1)) + "grenzen.tsv";
+  }
 
   std::string fout;
   std::vector<Optie> opties;
-  if (!LeesModuleOpties(docs + "/module.md", opties, fout)) {
+  Standaarden standaarden;
+  if (!LeesModuleOpties(docs + "/module.md", opties, standaarden, fout)) {
     std::cerr << fout << "\n";
     return 1;
+  }
+  // the limits of the docs (the made pages aside), a file at a time in name order
+  std::vector<Grens> grenzen;
+  {
+    std::vector<std::string> paden;
+    for (const auto& e : std::filesystem::directory_iterator(docs)) {
+      const std::string n = e.path().filename().string();
+      if (e.path().extension() == ".md" && n != "opties.md" && n != "verificatie.md") paden.push_back(docs + "/" + n);
+    }
+    std::sort(paden.begin(), paden.end());
+    for (const auto& p : paden)
+      if (!LeesGrenzen(p, grenzen, fout)) {
+        std::cerr << fout << "\n";
+        return 1;
+      }
+  }
+  std::map<std::string, std::vector<Lezer>> lezers;  // opdracht \t key as the docs name it
+  if (!grenzen.empty() && IsBestand(grenzenPad)) {
+    std::vector<std::vector<std::string>> v;
+    std::vector<int> regels;
+    if (!LeesTsv(grenzenPad, 4, v, regels, fout)) {
+      std::cerr << fout << "\n";
+      return 1;
+    }
+    for (size_t i = 0; i < v.size(); ++i) {
+      Lezer l;
+      l.standaard = v[i][2] == "*";
+      l.waarde = v[i][3];
+      double x = 0;
+      if (!l.waarde.empty() && !Getal(l.waarde, x)) {
+        std::cerr << grenzenPad << ":" << regels[i] << ": waarde is a number\n";
+        return 1;
+      }
+      try {
+        if (!l.standaard) l.zoek = std::regex(v[i][2], std::regex::ECMAScript | std::regex::icase);
+      } catch (const std::regex_error&) {
+        std::cerr << grenzenPad << ":" << regels[i] << ": the pattern is no regular expression\n";
+        return 1;
+      }
+      if (!l.standaard && l.zoek.mark_count() == 0 && l.waarde.empty()) {
+        std::cerr << grenzenPad << ":" << regels[i] << ": a pattern without groups needs its waarde\n";
+        return 1;
+      }
+      lezers[v[i][0] + "\t" + v[i][1]].push_back(l);
+    }
+  }
+  for (size_t gi = 0; gi < grenzen.size(); ++gi) {
+    const Grens& g = grenzen[gi];
+    for (size_t li = 0; li < g.limieten.size(); ++li)
+      for (int kant = 0; kant < 2; ++kant) {
+        Optie o;
+        o.opdracht = g.opdracht;
+        o.sleutel = g.naam + (g.waarTekst.empty() ? "" : " (" + g.waarTekst + ")");
+        o.waarde = std::string(kant == 0 ? (g.grensOnder ? "≤ " : "< ") : (g.grensOnder ? "> " : "≥ ")) +
+                   g.limietTeksten[li];
+        o.grens = true;
+        o.grensNr = gi;
+        o.limiet = g.limieten[li];
+        o.limietTekst = g.limietTeksten[li];
+        o.kant = kant;
+        o.bron = g.bron;
+        opties.push_back(o);
+      }
   }
   {
     std::vector<std::vector<std::string>> v;
@@ -341,7 +564,91 @@ int main(int argc, char** argv) {
     return &it->second;
   };
 
+  // the values a row's input gives a limit's key: every line of it, else its documented default
+  auto waardenVan = [&](const Grens& g, const Invoer& in) {
+    std::vector<double> w;
+    const std::string module = g.opdracht.rfind("module ", 0) == 0 ? g.opdracht.substr(7) : std::string();
+    auto eerste = [&](const std::string& sleutel, std::string& t) {
+      auto it = in.waarden.find(Klein(sleutel));
+      if (it != in.waarden.end()) {
+        t = it->second;
+        return true;
+      }
+      auto m = standaarden.find(module);
+      if (m == standaarden.end()) return false;
+      auto d = m->second.find(Klein(sleutel));
+      if (d == m->second.end()) return false;
+      t = d->second;
+      return true;
+    };
+    for (const auto& [sleutel, patronen] : g.waar) {
+      std::string t;
+      if (!eerste(sleutel, t)) return w;
+      bool past = false;
+      for (const auto& p : patronen) past = past || Past(t, p) || KiestWaarde(t, p);
+      if (!past) return w;
+    }
+    auto l = lezers.find(g.opdracht + "\t" + g.naam);
+    if (l != lezers.end()) {
+      for (const auto& regel : in.regels)
+        for (const auto& lz : l->second) {
+          std::smatch m;
+          if (lz.standaard || !std::regex_search(regel, m, lz.zoek)) continue;
+          double groot = 0, x = 0;
+          bool gevonden = false;
+          for (size_t i = 1; i < m.size(); ++i)
+            if (m[i].matched && Getal(m[i].str(), x)) {
+              groot = gevonden ? std::max(groot, x) : x;
+              gevonden = true;
+            }
+          if (!gevonden && !lz.waarde.empty() && Getal(lz.waarde, x)) groot = x, gevonden = true;
+          if (gevonden) {
+            w.push_back(groot);
+            break;
+          }
+        }
+      if (w.empty())
+        for (const auto& lz : l->second) {
+          double x = 0;
+          if (lz.standaard && Getal(lz.waarde, x)) w.push_back(x);
+        }
+      return w;
+    }
+    if (g.sleutels.size() == 2) {
+      std::string a, b;
+      double x = 0, y = 0;
+      if (eerste(g.sleutels[0], a) && eerste(g.sleutels[1], b) && Getal(a, x) && Getal(b, y) && y != 0)
+        w.push_back(x / y);
+      return w;
+    }
+    auto [van, tot] = in.alle.equal_range(Klein(g.sleutels[0]));
+    for (auto it = van; it != tot; ++it) {
+      double x = 0;
+      if (Getal(it->second, x)) w.push_back(x);
+    }
+    std::string t;
+    double x = 0;
+    if (van == tot && eerste(g.sleutels[0], t) && Getal(t, x)) w.push_back(x);
+    return w;
+  };
+
   for (auto& o : opties) {
+    if (o.grens) {
+      const Grens& g = grenzen[o.grensNr];
+      for (const auto& r : rijen) {
+        if (!OpdrachtVan(o.opdracht, r.opdracht)) continue;
+        const Invoer* in = invoerVan(r.opdracht);
+        if (!in) continue;
+        bool gebruikt = false;
+        for (double x : waardenVan(g, *in)) {
+          const bool onder = g.grensOnder ? x <= o.limiet : x < o.limiet;
+          if (onder == (o.kant == 0)) gebruikt = true;
+        }
+        if (gebruikt && std::find(o.rijen.begin(), o.rijen.end(), r.tak) == o.rijen.end())
+          o.rijen.push_back(r.tak);
+      }
+      continue;
+    }
     std::regex zoek, afwezig;
     try {
       if (!o.moduleSleutel) {
@@ -395,14 +702,17 @@ int main(int argc, char** argv) {
       open[v[i][0] + "\t" + v[i][1] + "\t" + v[i][2]] = {v[i][3], v[i][4], regels[i]};
     }
   }
-  std::string grenzen = LeesAlles(docs + "/grenzen.md");
-  int fouten = 0, metRij = 0, nogOpen = 0, geweigerd = 0;
+  const std::string grenzenMd = LeesAlles(docs + "/grenzen.md");
+  // [0] the choice options, [1] the sides of the limits
+  int fouten = 0, aantal[2] = {0, 0}, metRij[2] = {0, 0}, nogOpen[2] = {0, 0}, geweigerd[2] = {0, 0};
   for (const auto& o : opties) {
+    const int soort = o.grens ? 1 : 0;
+    ++aantal[soort];
     std::string k = o.opdracht + "\t" + o.sleutel + "\t" + o.waarde;
     auto it = open.find(k);
     if (it != open.end()) it->second.gebruikt = true;
     if (!o.rijen.empty()) {
-      ++metRij;
+      ++metRij[soort];
       if (it != open.end() && it->second.staat == "open") {
         std::cout << openPad << ":" << it->second.regel << ": " << o.opdracht << " " << o.sleutel
                   << " = " << o.waarde << " has a row now (" << o.rijen[0]
@@ -416,14 +726,16 @@ int main(int argc, char** argv) {
                 << ": no row of the verification tables uses this option\n";
       ++fouten;
     } else if (it->second.staat == "geweigerd") {
-      ++geweigerd;
-      if (grenzen.find(o.sleutel) == std::string::npos || grenzen.find(o.waarde) == std::string::npos) {
+      ++geweigerd[soort];
+      const std::string& waarde = o.grens ? o.limietTekst : o.waarde;
+      const std::string& sleutel = o.grens ? grenzen[o.grensNr].sleutels[0] : o.sleutel;
+      if (grenzenMd.find(sleutel) == std::string::npos || grenzenMd.find(waarde) == std::string::npos) {
         std::cout << openPad << ":" << it->second.regel << ": " << o.sleutel << " = " << o.waarde
                   << " is refused, but docs/grenzen.md does not name the key and the value\n";
         ++fouten;
       }
     } else {
-      ++nogOpen;
+      ++nogOpen[soort];
     }
   }
   for (const auto& [k, v] : open)
@@ -455,52 +767,79 @@ int main(int argc, char** argv) {
   doc << "# Options and their rows\n\n"
          "Every documented value of a key that selects a rule (a choice list's entry, a load code, "
          "a support kind, a section family, a bolt kind, a connection type, a yes/no switch) beside "
-         "the rows of the [verification manual](verificatie.md) whose input uses it. An option "
+         "the rows of the [verification manual](verificatie.md) whose input uses it, and every limit "
+         "where a numeric key's rule switches, each side of it beside the rows whose input gives the "
+         "key a value there (or leaves it out where its default lies there). An option or a side "
          "without a row is open (still to be verified by hand) or refused by the program, with the "
          "reason in [grenzen.md](grenzen.md). Made by `scripts/verificatie` from docs/module.md, "
-         "`tests/verificatie/opties/opties.tsv` and the tables; ctest `verificatie.opties` fails on an "
-         "option that has neither a row nor a place in `tests/verificatie/opties/open.tsv`, and on "
-         "an open option that has got a row.\n\n";
-  doc << "In all: " << opties.size() << " options, " << metRij << " with a row, " << nogOpen
-      << " open, " << geweigerd << " refused.\n\n";
+         "`tests/verificatie/opties/opties.tsv`, the docs' tables of limits "
+         "(`| job | key | where | switches at | at the limit | rule |`, read with "
+         "`tests/verificatie/opties/grenzen.tsv` where the input gives the key in another form) and "
+         "the tables; ctest `verificatie.opties` fails on an option or a side that has neither a row "
+         "nor a place in `tests/verificatie/opties/open.tsv`, and on an open one that has got a row.\n\n";
+  doc << "In all: " << aantal[0] << " options, " << metRij[0] << " with a row, " << nogOpen[0] << " open, "
+      << geweigerd[0] << " refused; " << aantal[1] / 2 << " limits, their " << aantal[1] << " sides: "
+      << metRij[1] << " with a row, " << nogOpen[1] << " open, " << geweigerd[1] << " refused.\n\n";
   std::vector<std::string> volgorde;
   for (const auto& o : opties)
     if (std::find(volgorde.begin(), volgorde.end(), o.opdracht) == volgorde.end())
       volgorde.push_back(o.opdracht);
+  // "docs/module.md:1080" as a link to its page
+  auto Doc = [](const std::string& bron) {
+    std::string n = bron.substr(bron.find_last_of('/') + 1);
+    n = n.substr(0, n.find(':'));
+    return "[" + n + "](" + n + ")";
+  };
+  auto rijenCel = [&](const Optie& o) {
+    std::string cel;
+    if (o.rijen.empty()) {
+      auto it = open.find(o.opdracht + "\t" + o.sleutel + "\t" + o.waarde);
+      if (it != open.end() && it->second.staat == "geweigerd")
+        cel = "refused: " + it->second.toelichting;
+      else
+        cel = "open" + (it != open.end() && !it->second.toelichting.empty() ? ": " + it->second.toelichting
+                                                                            : std::string());
+    } else {
+      for (size_t i = 0; i < o.rijen.size() && i < 3; ++i) cel += (i ? ", " : "") + o.rijen[i];
+      if (o.rijen.size() > 3) cel += " (" + std::to_string(o.rijen.size()) + " rows)";
+    }
+    return cel;
+  };
   for (const auto& job : volgorde) {
-    int n = 0, m = 0;
+    int n[2] = {0, 0}, m[2] = {0, 0};
     for (const auto& o : opties)
       if (o.opdracht == job) {
-        ++n;
-        if (!o.rijen.empty()) ++m;
+        ++n[o.grens ? 1 : 0];
+        if (!o.rijen.empty()) ++m[o.grens ? 1 : 0];
       }
     std::string titel = job;
     std::replace(titel.begin(), titel.end(), '|', ',');
-    doc << "## `" << titel << "`\n\n" << n << " options, " << m << " with a row.\n\n";
-    doc << "| key | value | rows |\n| --- | --- | --- |\n";
-    for (const auto& o : opties) {
-      if (o.opdracht != job) continue;
-      std::string cel;
-      if (o.rijen.empty()) {
-        auto it = open.find(o.opdracht + "\t" + o.sleutel + "\t" + o.waarde);
-        if (it != open.end() && it->second.staat == "geweigerd")
-          cel = "refused: " + it->second.toelichting;
-        else
-          cel = "open" + (it != open.end() && !it->second.toelichting.empty()
-                              ? ": " + it->second.toelichting
-                              : std::string());
-      } else {
-        for (size_t i = 0; i < o.rijen.size() && i < 3; ++i) cel += (i ? ", " : "") + o.rijen[i];
-        if (o.rijen.size() > 3) cel += " (" + std::to_string(o.rijen.size()) + " rows)";
+    doc << "## `" << titel << "`\n\n";
+    if (n[0] > 0) {
+      doc << n[0] << " options, " << m[0] << " with a row.\n\n";
+      doc << "| key | value | rows |\n| --- | --- | --- |\n";
+      for (const auto& o : opties) {
+        if (o.opdracht != job || o.grens) continue;
+        doc << "| `" << Cel(o.sleutel) << "` | " << Cel(o.waarde) << (o.standaard ? " (default)" : "") << " | "
+            << Cel(rijenCel(o)) << " |\n";
       }
-      doc << "| `" << Cel(o.sleutel) << "` | " << Cel(o.waarde) << (o.standaard ? " (default)" : "")
-          << " | " << Cel(cel) << " |\n";
+      doc << "\n";
     }
-    doc << "\n";
+    if (n[1] > 0) {
+      doc << n[1] / 2 << " limits, " << n[1] << " sides, " << m[1] << " with a row.\n\n";
+      doc << "| key | side | rows | documented in |\n| --- | --- | --- | --- |\n";
+      for (const auto& o : opties) {
+        if (o.opdracht != job || !o.grens) continue;
+        doc << "| " << Cel(o.sleutel) << " | " << Cel(o.waarde) << " | " << Cel(rijenCel(o)) << " | "
+            << Cel(Doc(o.bron)) << " |\n";
+      }
+      doc << "\n";
+    }
   }
 
-  std::cout << opties.size() << " options, " << metRij << " with a row, " << nogOpen << " open, "
-            << geweigerd << " refused, " << fouten << " errors\n";
+  std::cout << aantal[0] << " options, " << metRij[0] << " with a row, " << nogOpen[0] << " open, " << geweigerd[0]
+            << " refused; " << aantal[1] << " sides of limits, " << metRij[1] << " with a row, " << nogOpen[1]
+            << " open, " << geweigerd[1] << " refused; " << fouten << " errors\n";
   if (!uit.empty()) {
     std::ofstream f(uit, std::ios::binary);
     f << doc.str();

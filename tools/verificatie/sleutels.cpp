@@ -7,6 +7,7 @@
 //   verificatie-sleutels --host H --invoer DIR [--voorbeelden DIR] [--werk DIR]
 //                        [--zonder-effect LIST.tsv] [--schrijf LIST.tsv] JOB ...
 //
+// The runs go side by side (KR_PARALLEL at a time, else as many as the machine has cores).
 // JOB is a job as given to the host ("module pons pons.txt", "staal ipe300_ligger.txt"); LIST.tsv
 // has the columns opdracht, sleutel, wijziging, waarom.
 #include <algorithm>
@@ -111,9 +112,19 @@ int main(int argc, char** argv) {
     }
   }
 
-  int fouten = 0, volgnummer = 0, getoetst = 0;
-  std::ostringstream nieuw;
-  for (const auto& opdracht : opdrachten) {
+  // First every job and every changed input, then all of them run side by side, then compared.
+  struct Wijziging {
+    size_t basis;  // the job's place in `opdrachten`
+    std::string sleutel, wijziging;
+    double oud = 0, nieuw = 0;
+    std::string basisNaam, kopieNaam;  // the input's file name in the two runs
+  };
+  int fouten = 0, volgnummer = 0;
+  std::vector<std::string> runs;       // the base jobs first, one for each job; then the changed ones
+  std::vector<Wijziging> wijzigingen;
+  std::vector<std::string> gewijzigdeRuns;
+  for (size_t o = 0; o < opdrachten.size(); ++o) {
+    const std::string& opdracht = opdrachten[o];
     std::istringstream ss(opdracht);
     std::vector<std::string> w;
     for (std::string x; ss >> x;) w.push_back(x);
@@ -124,7 +135,6 @@ int main(int argc, char** argv) {
       ++fouten;
       continue;
     }
-    Uitkomst basis = Voer(host, mappen, werk, opdracht, ++volgnummer);
     std::vector<std::string> regels = Splits(LeesAlles(bron), '\n');
     // In a file of sections a key is named with its section ("[PROFIELALGEMEEN-1] l"): the same
     // key of two members is two keys.
@@ -144,23 +154,23 @@ int main(int argc, char** argv) {
       static const std::set<std::string> kader = {"project", "projectnummer", "opdrachtgever", "constructeur",
                                                   "datum", "onderdeel", "omschrijving", "blad", "eenheden"};
       if (kader.count(Klein(sleutel))) continue;
-      std::string ander, wijziging;
-      double oud = 0, nw = 0;
+      Wijziging wz{o, sectie.empty() ? sleutel : sectie + " " + sleutel, "", 0, 0, "", ""};
+      std::string ander;
       char* eind = nullptr;
       std::string punt = waarde;
       std::replace(punt.begin(), punt.end(), ',', '.');
       double x = std::strtod(punt.c_str(), &eind);
       if (Klein(waarde) == "ja" || Klein(waarde) == "nee") {
         ander = Klein(waarde) == "ja" ? "nee" : "ja";
-        wijziging = waarde + " -> " + ander;
+        wz.wijziging = waarde + " -> " + ander;
       } else if (eind && *eind == '\0' && x != 0) {
         std::ostringstream os;
         os.precision(10);
         os << x * 1.2;
         ander = os.str();
-        oud = x;
-        nw = x * 1.2;
-        wijziging = "x1.2";
+        wz.oud = x;
+        wz.nieuw = x * 1.2;
+        wz.wijziging = "x1.2";
       } else {
         continue;
       }
@@ -173,36 +183,53 @@ int main(int argc, char** argv) {
       }
       std::string gewijzigd;
       for (size_t i = 0; i < w.size(); ++i) gewijzigd += (i ? " " : "") + (i == plek ? pad : w[i]);
-      Uitkomst u = Voer(host, mappen, werk, gewijzigd, ++volgnummer);
-      ++getoetst;
-      // The input's name differs between the two runs ("sl12_..." holds a number of its own): leave
-      // out the head line and every line that names the input file (a connection's "Bestand:").
-      auto zonderKop = [](const std::string& t, const std::string& naam) {
-        std::string s;
-        for (const auto& regel : Splits(t, '\n'))
-          if (regel.find("Invoer:") == std::string::npos && regel.find(naam) == std::string::npos) s += regel + "\n";
-        return s;
-      };
-      const std::string basisNaam = std::filesystem::path(bron).filename().string();
-      const std::string kopieNaam = std::filesystem::path(pad).filename().string();
-      bool werkt = u.rc != basis.rc ||
-                   Verschilt(zonderKop(basis.tekst, basisNaam), zonderKop(u.tekst, kopieNaam), oud, nw);
-      const std::string naam = sectie.empty() ? sleutel : sectie + " " + sleutel;
-      std::string k = opdracht + "\t" + naam + "\t" + wijziging;
-      auto it = lijst.find(k);
-      if (it != lijst.end()) it->second.second = true;
-      if (!werkt) {
-        nieuw << k << "\t" << (it != lijst.end() ? it->second.first : "") << "\n";
-        if (it == lijst.end()) {
-          std::cout << "`" << opdracht << "`: " << naam << " " << wijziging
-                    << " changes no figure and not the verdict\n";
-          ++fouten;
-        }
-      } else if (it != lijst.end()) {
-        std::cout << "`" << opdracht << "`: " << naam << " " << wijziging
-                  << " acts now: take it from the list of keys without effect\n";
+      wz.basisNaam = std::filesystem::path(bron).filename().string();
+      wz.kopieNaam = std::filesystem::path(pad).filename().string();
+      wijzigingen.push_back(wz);
+      gewijzigdeRuns.push_back(gewijzigd);
+    }
+  }
+  runs = opdrachten;
+  runs.insert(runs.end(), gewijzigdeRuns.begin(), gewijzigdeRuns.end());
+  const std::vector<Uitkomst> uitkomsten = VoerAlle(host, mappen, werk, runs);
+
+  // The input's name differs between the two runs ("sl12_..." holds a number of its own): leave
+  // out the head line and every line that names the input file (a connection's "Bestand:").
+  auto zonderKop = [](const std::string& t, const std::string& naam) {
+    std::string s;
+    for (const auto& regel : Splits(t, '\n'))
+      if (regel.find("Invoer:") == std::string::npos && regel.find(naam) == std::string::npos) s += regel + "\n";
+    return s;
+  };
+  int getoetst = 0;
+  std::ostringstream nieuw;
+  for (size_t i = 0; i < wijzigingen.size(); ++i) {
+    const Wijziging& wz = wijzigingen[i];
+    const std::string& opdracht = opdrachten[wz.basis];
+    const Uitkomst& basis = uitkomsten[wz.basis];
+    const Uitkomst& u = uitkomsten[opdrachten.size() + i];
+    ++getoetst;
+    if (!basis.fout.empty() || !u.fout.empty()) {
+      std::cout << "`" << opdracht << "`: " << wz.sleutel << " " << wz.wijziging << ": "
+                << (basis.fout.empty() ? u.fout : basis.fout) << "\n";
+      ++fouten;
+      continue;
+    }
+    bool werkt = u.rc != basis.rc || Verschilt(zonderKop(basis.tekst, wz.basisNaam), zonderKop(u.tekst, wz.kopieNaam), wz.oud, wz.nieuw);
+    std::string k = opdracht + "\t" + wz.sleutel + "\t" + wz.wijziging;
+    auto it = lijst.find(k);
+    if (it != lijst.end()) it->second.second = true;
+    if (!werkt) {
+      nieuw << k << "\t" << (it != lijst.end() ? it->second.first : "") << "\n";
+      if (it == lijst.end()) {
+        std::cout << "`" << opdracht << "`: " << wz.sleutel << " " << wz.wijziging
+                  << " changes no figure and not the verdict\n";
         ++fouten;
       }
+    } else if (it != lijst.end()) {
+      std::cout << "`" << opdracht << "`: " << wz.sleutel << " " << wz.wijziging
+                << " acts now: take it from the list of keys without effect\n";
+      ++fouten;
     }
   }
   for (const auto& [k, v] : lijst)

@@ -5,6 +5,10 @@
 //
 //   verificatie --host H --invoer DIR [--voorbeelden DIR] [--werk DIR] TABLE.tsv ...
 //               [--handboek OUT.md] [--vergelijk DOC.md]
+//   verificatie --secties [--kop KOP.md] [--handboek OUT.md] [--vergelijk DOC.md] SECTION.md ...
+//
+// The jobs of a table run side by side (KR_PARALLEL at a time, else as many as the machine has
+// cores). The second form puts the manual together from the sections the tables' runs wrote.
 //
 // A table is UTF-8, tab-separated: a header line, then one row a branch with the columns
 // tak, opdracht, grootheid, patroon, hand, tol, artikel, afleiding, door. Lines starting with
@@ -204,13 +208,55 @@ void SchrijfSectie(std::ostream& os, const Tabel& t, const std::vector<Oordeel>&
 int Gebruik() {
   std::cerr << "usage: verificatie --host H --invoer DIR [--voorbeelden DIR] [--werk DIR]\n"
                "                   [--handboek OUT.md] [--vergelijk DOC.md] [--kop KOP.md] "
-               "TABLE.tsv ...\n";
+               "TABLE.tsv ...\n"
+               "       verificatie --secties [--kop KOP.md] [--handboek OUT.md] [--vergelijk DOC.md] SECTION.md ...\n";
   return 1;
+}
+
+// The manual from the sections the tables' runs wrote (--handboek of each), behind its head.
+int Samenvoegen(int argc, char** argv) {
+  std::string kop, vergelijk, handboek;
+  std::vector<std::string> delen;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    std::string* doel = a == "--kop" ? &kop : a == "--vergelijk" ? &vergelijk : a == "--handboek" ? &handboek : nullptr;
+    if (doel) {
+      if (++i == argc) return Gebruik();
+      *doel = argv[i];
+    } else if (a.rfind("--", 0) == 0) {
+      return Gebruik();
+    } else {
+      delen.push_back(a);
+    }
+  }
+  std::string doc = kop.empty() ? "" : LeesAlles(kop);
+  for (const auto& d : delen) {
+    if (!IsBestand(d)) {
+      std::cout << d << ": the section is missing (its table did not run)\n";
+      return 1;
+    }
+    doc += LeesAlles(d);
+  }
+  if (!handboek.empty()) {
+    std::ofstream uit(handboek, std::ios::binary);
+    uit << doc;
+    if (!uit.flush()) {
+      std::cerr << handboek << ": cannot be written\n";
+      return 1;
+    }
+  }
+  if (!vergelijk.empty() && LeesAlles(vergelijk) != doc) {
+    std::cout << vergelijk << " is not what the tables and the program give now: run "
+                 "scripts/verificatie\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--secties") return Samenvoegen(argc, argv);
   std::string host, werk = ".", handboek, vergelijk, kop;
   std::vector<std::string> mappen, tabellen;
   if (!LeesArgumenten(argc, argv,
@@ -221,6 +267,11 @@ int main(int argc, char** argv) {
     return Gebruik();
   // The jobs run in the work folder: every path they are given is made absolute first.
   MaakAbsoluut(host, werk, mappen);
+  // no manual of an earlier run stands in for this one
+  if (!handboek.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(handboek, ec);
+  }
 
   std::ostringstream doc;
   if (!kop.empty()) doc << LeesAlles(kop);
@@ -232,13 +283,21 @@ int main(int argc, char** argv) {
       std::cerr << fout << "\n";
       return 1;
     }
+    // each distinct job once, side by side
+    std::vector<std::string> opdrachten;
+    {
+      std::set<std::string> gezien;
+      for (const auto& r : t.rijen)
+        if (gezien.insert(r.opdracht).second) opdrachten.push_back(r.opdracht);
+    }
     std::map<std::string, Uitkomst> runs;
+    {
+      std::vector<Uitkomst> u = VoerAlle(host, mappen, werk, opdrachten);
+      for (size_t i = 0; i < opdrachten.size(); ++i) runs.emplace(opdrachten[i], std::move(u[i]));
+    }
     std::vector<Oordeel> oordelen;
     for (const auto& r : t.rijen) {
       auto it = runs.find(r.opdracht);
-      if (it == runs.end())
-        it = runs.emplace(r.opdracht, Voer(host, mappen, werk, r.opdracht,
-                                           static_cast<int>(runs.size()))).first;
       // "=branch": one answer by two routes, the value the other branch of the table prints
       if (r.hand == "*") {
         // the route's reference: the value it prints, which the route's other branches must give

@@ -223,6 +223,9 @@ Maat Bekleed(const char* naam, bool contour, Zijden z, double spBoven, double sp
     if (!z.onder) omtrek -= w;
     if (!z.links) omtrek -= v;
     if (!z.rechts) omtrek -= v;
+    // One flange heated alone (the volume is that flange's): the box round the flange, b + 2 t_f, not its face b.
+    if (!IsKoker(p.type) && z.AlleenBovenOfOnder())
+        omtrek = w + 2.0 * (p.tf + (z.onder ? spOnder : spBoven));
     return {true, omtrek, m.volume};
 }
 
