@@ -194,11 +194,17 @@ int main(int argc, char** argv) {
   const std::vector<Uitkomst> uitkomsten = VoerAlle(host, mappen, werk, runs);
 
   // The input's name differs between the two runs ("sl12_..." holds a number of its own): leave
-  // out the head line and every line that names the input file (a connection's "Bestand:").
+  // out the head line, every line that names the input file and a connection's "Bestand:" line
+  // with the lines its long path wraps onto.
   auto zonderKop = [](const std::string& t, const std::string& naam) {
     std::string s;
-    for (const auto& regel : Splits(t, '\n'))
-      if (regel.find("Invoer:") == std::string::npos && regel.find(naam) == std::string::npos) s += regel + "\n";
+    bool bestand = false;
+    for (const auto& regel : Splits(t, '\n')) {
+      if (bestand && regel.rfind("        ", 0) == 0) continue;
+      bestand = regel.rfind("Bestand:", 0) == 0;
+      if (bestand || regel.find("Invoer:") != std::string::npos || regel.find(naam) != std::string::npos) continue;
+      s += regel + "\n";
+    }
     return s;
   };
   int getoetst = 0;
