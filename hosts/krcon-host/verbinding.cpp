@@ -103,6 +103,7 @@ enum Tekst : unsigned {
     TXT_KRACHTSRICHTING_METHODE = 75108,
     TXT_VERBAND_EEN_LIJN = 75109,
     TXT_VERBAND_METHODE = 75110,
+    TXT_CONSOLE_AANZET = 75111,
     // the bolt kinds, forces and grades of this job's checks of the file
     TXT_KRACHT_UIT_VLAK = 75080,
     TXT_NORM_OUD = 75081,
@@ -482,9 +483,21 @@ bool ControleerZonderInvloed(const std::string& pad, const std::vector<IniRegel>
     }
     const IniRegel* k4 = regel("PROFIELALGEMEEN-4", "Keuze");
     const bool boven = k4 && getal(k4, 0.0) == 1.0;
-    if (boven && (type == 1 || type == 2 || type == 3 || type == 5))
+    // The moment at a haunch's start is checked only with KeuzeMcToetsing 1 on a side with a haunch.
+    const bool mcToets = getal(regel("ALGEMEEN", "KeuzeMcToetsing"), 0.0) == 1.0;
+    for (int n = 2; n <= 3; ++n) {
+        const IniRegel* mc = regel(("KRACHTEN_TPV_CONSOLE_AANZET-" + std::to_string(n)).c_str(), "Mcsd_y");
+        if (!mc || getal(mc, 0.0) == 0.0) continue;
+        bool console = false;
+        for (int k = 1; k <= 2; ++k)
+            console = console || getal(regel(("KONSOLE-" + std::to_string(n) + "," + std::to_string(k)).c_str(), "Keuze"), 0.0) >= 1.0;
+        if (!mcToets || !console) return weiger(mc, Invoer_Tekst(TXT_CONSOLE_AANZET));
+    }
+    // A knee (2) and two beams on a column top (5) give the column's top by the upper column's `l`:
+    // the column ends there. Without it the top lies at the connection centre and nothing is checked.
+    if (boven && (type == 1 || type == 3))
         return weiger(k4, Invoer_Tekst(TXT_GEEN_BOVENKOLOM, type));
-    if (boven && (type == 4 || type == 6)) {
+    if (boven && (type == 2 || type == 4 || type == 5 || type == 6)) {
         const IniRegel* p4 = regel("PROFIELALGEMEEN-4", "Profiel");
         const IniRegel* p1 = regel("PROFIELALGEMEEN-1", "Profiel");
         if (p4 && p1 && Klein(Bijgesneden(p4->waarde)) != Klein(Bijgesneden(p1->waarde)))

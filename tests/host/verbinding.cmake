@@ -4,7 +4,7 @@ set(kr_vb ${CMAKE_BINARY_DIR}/verbinding)
 file(MAKE_DIRECTORY ${kr_vb})
 # The extended end plate (100 kNm on 85.2 kNm) of the first example fails its checks and says so.
 foreach(v kopplaat kopplaat_vlak console gelast stuik lipplaat hoekstaal eindplaat knoopplaat
-          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat)
+          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat knie tweeliggers)
   set(rc 0)
   set(oordeel "voldoet")
   if(v STREQUAL "kopplaat")
@@ -22,7 +22,7 @@ endforeach()
 # the bar STRIP 80 x 10 S235 at 80 kN, 80 / (800 x 235 / 1.0) = 0.426 (EN 1993-1-1 6.2.3 (6.6)).
 kr_host_verwacht(host.verbinding.knoopplaat.profielen 0
   CMD verbinding ${kr_ex}/verbinding_knoopplaat.vrb --txt /dev/stdout
-  UIT "Krachten in de verbinding\nStaaf +N \\[kN\\] +V \\[kN\\] +M \\[kNm\\]\nKnoopplaat +0\\.0 +0\\.0 +0\\.0 *\nStaaf +80\\.0 +0\\.0 +0\\.0 +trek\n.*Toetsing van de profielen\n[^\n]*\nStaaf +STRIP80\\*10 [^\n]* 0\\.43\n")
+  UIT "Krachten in de verbinding\nStaaf +N \\[kN\\] +V \\[kN\\] +M \\[kNm\\]\nKnoopplaat +0\\.0 +0\\.0 +0\\.0 *\nStaaf +80\\.0 +0\\.0 +0\\.0 +trek\n.*Toetsing van de profielen\n[^\n]*\nStaaf +STRIP80\\*10 [^\n]* (0\\.42[5-9]|0\\.43[0-5])\n")
 
 # Bad input: the file and the field named, exit code 1.
 kr_host_verwacht(host.verbinding.geentype 1 CMD verbinding ${kr_fx}/verbinding_geen_type.vrb
@@ -83,7 +83,7 @@ kr_host_verwacht(host.verbinding.ontwerp.geen.leeg 2 CMD verbinding ${CMAKE_CURR
 # 1.03, exit 2; two bolts with e2 25: the end bolt's bearing is above F_v,Rd 60.29 kN, so the group
 # is 2 x 47.72 = 95.4 kN (3.7(1)), not the sum of the bearings.
 kr_host_verwacht(host.verbinding.verband.een_bout 2 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/blok_1_bout.vrb --txt /dev/stdout
-  UIT "Stuik in de staaf +48\\.4 +Formule \\(3\\.6\\.1\\(10\\)\\) +1\\.03\n.*Oordeel: maatgevende unity check 1\\.03[0-9]: voldoet niet\n")
+  UIT "Stuik in de staaf +48\\.4 +Formule \\(3\\.6\\.1\\(10\\)\\) +(1\\.02[5-9]|1\\.03[0-5])\n.*Oordeel: maatgevende unity check 1\\.03[0-9]: voldoet niet\n")
 kr_host_verwacht(host.verbinding.verband.boutengroep 2 CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/vrb/naast/blok_e2_25.vrb --txt /dev/stdout
   UIT "Stuik in de staaf +95\\.4 +Art\\. 3\\.7\\(1\\)")
 
@@ -98,7 +98,7 @@ set_tests_properties(host.verbinding.ontwerp.terug PROPERTIES ENVIRONMENT "KR_RE
 
 # The drawings of the examples read back with dxflib.
 foreach(v kopplaat kopplaat_vlak console gelast stuik lipplaat hoekstaal eindplaat knoopplaat
-          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat)
+          buis_t buis_k buis_x koker_t koker_k koker_x voetplaat knie tweeliggers)
   set_tests_properties(host.verbinding.voorbeeld.${v} PROPERTIES FIXTURES_SETUP verbinding_voorbeelden)
 endforeach()
 add_test(NAME host.verbinding.dxf COMMAND test_krstl --gtest_filter=VrbTekeningTest.HostDrawingsReadBack)
@@ -226,7 +226,7 @@ set_tests_properties(host.verbinding.buis_k.onderdelen PROPERTIES DEPENDS host.v
 # = 36.7 kNm/m (plastic).
 kr_host_verwacht(host.verbinding.voetplaat.plaatbuiging 0
   CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --txt /dev/stdout
-  UIT "kolomvoetplaat +m_Ed = [0-9]+\\.[0-9] kNm/m +36\\.7 +0\\.[0-9][0-9]\n")
+  UIT "kolomvoetplaat +m_Ed = [0-9]+\\.[0-9] kNm/m +36\\.7 +0\\.[0-9][0-9][0-9]\n")
 # The base plate's resistance of EN 1993-1-8 6.2.8 as a check line, the column's normal force taken
 # as the file gives it (compression negative): N -600 kN with 25 kNm, both sides in compression
 # (Table 6.7): M_j,Rd = 816.3 x 0.185 / (92.5/41.67 + 1) = 46.9 kNm; N -1200 kN alone: N_j,Rd =
@@ -234,10 +234,10 @@ kr_host_verwacht(host.verbinding.voetplaat.plaatbuiging 0
 # 119.95 kN and no friction.
 kr_host_verwacht(host.verbinding.voetplaat.tabel67 0
   CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_voetplaat_nm.vrb --txt /dev/stdout
-  UIT "Geval van tabel 6\\.7: druk aan de bovenzijde en de onderzijde\n.*Momentweerstand van de voet M_j,Rd = 46\\.9 kNm.*tabel 6\\.7 +M_Ed = 25\\.0 kNm +46\\.9 +0\\.53\n")
+  UIT "Geval van tabel 6\\.7: druk aan de bovenzijde en de onderzijde\n.*Momentweerstand van de voet M_j,Rd = 46\\.9 kNm.*tabel 6\\.7 +M_Ed = 25\\.0 kNm +46\\.9 +(0\\.52[5-9]|0\\.53[0-5])\n")
 kr_host_verwacht(host.verbinding.voetplaat.druk 0
   CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_voetplaat_druk.vrb --txt /dev/stdout
-  UIT "h = 98 mm, b = 80 mm\n.*Wrijvingsweerstand F_f,Rd = 240\\.0 kN.*normaalkracht +N_Ed = 1200\\.0 kN +1350\\.[01] +0\\.89\n")
+  UIT "h = 98 mm, b = 80 mm\n.*Wrijvingsweerstand F_f,Rd = 240\\.0 kN.*normaalkracht +N_Ed = 1200\\.0 kN +1350\\.[01] +(0\\.88[5-9]|0\\.89[0-5])\n")
 kr_host_verwacht(host.verbinding.voetplaat.trek 0
   CMD verbinding ${CMAKE_CURRENT_SOURCE_DIR}/krstl/verbinding_voetplaat_trek.vrb --txt /dev/stdout
   UIT "Onderzijde: F_T,Rd = min\\(F_t,pl,Rd = 120\\.0; F_t,wc,Rd = 423\\.0\\) = 120\\.0 kN.*Wrijvingsweerstand F_f,Rd = 0\\.0 kN.*normaalkracht +N_Ed = 150\\.0 kN +239\\.9 +0\\.63\n")
@@ -268,7 +268,7 @@ kr_host_verwacht(host.verbinding.standaard.ankers 0 CMD verbinding ${kr_ex}/verb
 # 0.16. Brace 3 keeps its X check (303.2 kN, 60 / 303.2 = 0.20) and its K check (416.6 kN, 0.14),
 # the latter without the line that names an X sub-node; each resistance shows its unity check.
 kr_host_verwacht(host.verbinding.buis_kt.tabel76 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
-  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.30\n +706\\.[56] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.28\n.*Wandstaaf 2 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.43\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.16\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.20\n +\\(KT-knoop, subknoop 3\\)\n +416\\.[67] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.14\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.10\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
+  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.300\n +706\\.[56] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.283\n.*Wandstaaf 2 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.427\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.159\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.19[78]\n +\\(KT-knoop, subknoop 3\\)\n +416\\.[67] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.144\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.105\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
 
 # Every sheet that holds rows of a bolt-row force table or of a T-stub table holds the table's
 # head: rows that run on to a new sheet take it along (the table whole when it is short).
@@ -293,14 +293,14 @@ endforeach()
 # towards the beam end 50 - 5 = 45 mm off: 2.5 x 45/66 x 360 x 20 x 8.6 / 1.25 = 84.4 kN (Table
 # 3.4), below its 100.9 across: 90.7 / 84.4 = 1.074 governs; the joint does not satisfy.
 kr_host_verwacht(host.verbinding.lipplaat.las_telt 2 CMD verbinding ${kr_fx}/verbinding_lipplaat_las.vrb --txt /dev/stdout
-  UIT "4\\.6 +Stuik van het liggerlijf +155\\.0 +90\\.7 +84\\.4 +1\\.07\n.*4\\.28 +Lassen van lijfplaat +1\\.05\n.*Oordeel: maatgevende unity check 1\\.07[45]: voldoet niet\n")
+  UIT "4\\.6 +Stuik van het liggerlijf +155\\.0 +90\\.7 +84\\.4 +(1\\.06[5-9]|1\\.07[0-5])\n.*4\\.28 +Lassen van lijfplaat +(1\\.04[5-9]|1\\.05[0-5])\n.*Oordeel: maatgevende unity check 1\\.07[45]: voldoet niet\n")
 
 # A brace moment of a CHS X joint is checked, not dropped (verbinding_buis_x_moment.vrb: chord
 # 168.3 x 8, braces 88.9 x 5 at 90 degrees, S235, N -60 kN, M_ip 5 kNm): EN 1993-1-8 Table 7.2
 # N1,Rd 129.2 kN; Table 7.5 M_ip,1,Rd = min(chord face 10.50, punching fy0 t0 d1^2 / sqrt 3
 # (1 + 3 sin) / (4 sin^2) 8.58) = 8.58 kNm; (7.3) 60 / 129.2 + (5 / 8.58)^2 = 0.465 + 0.340 = 0.804.
 kr_host_verwacht(host.verbinding.buis_x.moment 0 CMD verbinding ${kr_fx}/verbinding_buis_x_moment.vrb --txt /dev/stdout
-  UIT "Wandstaaf +129\\.2 +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.46\n.*In het vlak M_ip +5\\.00 +10\\.50 +Bezwijken flensvlak randstaaf +Tabel 7\\.5\n +8\\.58 +Pons van de randstaafwand +Tabel 7\\.5\n\\(7\\.3\\)[^\n]* = 0\\.465 \\+ 0\\.340 \\+ 0\\.000 +0\\.80\n.*Oordeel: maatgevende unity check 0\\.80[34]: voldoet\n")
+  UIT "Wandstaaf +129\\.2 +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.46[45]\n.*In het vlak M_ip +5\\.00 +10\\.50 +Bezwijken flensvlak randstaaf +Tabel 7\\.5\n +8\\.58 +Pons van de randstaafwand +Tabel 7\\.5\n\\(7\\.3\\)[^\n]* = 0\\.465 \\+ 0\\.340 \\+ 0\\.000 +0\\.80[34]\n.*Oordeel: maatgevende unity check 0\\.80[34]: voldoet\n")
 # A force the joint of hollow sections does not check is refused by its line: the moment of a K
 # joint's brace, and of the brace of an X joint on a rectangular chord.
 kr_host_verwacht(host.verbinding.buis_k.moment_geweigerd 1 CMD verbinding ${kr_fx}/verbinding_buis_k_moment.vrb
@@ -317,7 +317,7 @@ kr_host_verwacht(host.verbinding.voetplaat.sterkte_naast_kwaliteit 1 CMD verbind
 # A beam's N is positive when the beam pushes on the column, in the connection and in the member
 # check alike: IPE 300 with N +60 kN is checked in compression, 60 / (5381 x 235 / 1.0) = 0.047.
 kr_host_verwacht(host.verbinding.ligger_n_druk 0 CMD verbinding ${kr_fx}/verbinding_eindplaat_druk.vrb --txt /dev/stdout
-  UIT "Rechter ligger +IPE300 +Eurocode 3[^\n]*Art\\. 6\\.2\\.4: druk +Formule +0\\.05\n"
+  UIT "Rechter ligger +IPE300 +Eurocode 3[^\n]*Art\\. 6\\.2\\.4: druk +Formule +(0\\.04[5-9]|0\\.05[0-5])\n"
   NIET "Art\\. 6\\.2\\.3: trek")
 
 # Every documented bolt kind computes or is refused with its reason. Preloaded M20 10.9, mu 0.5,
@@ -329,9 +329,9 @@ kr_host_verwacht(host.verbinding.ligger_n_druk 0 CMD verbinding ${kr_fx}/verbind
 # x 360 / 1.25 = 137.8 kN, 165.3 in the column flange (t 12); the shear of the beam web governs as
 # with normal bolts, 0.415.
 kr_host_verwacht(host.verbinding.bout.voorgespannen 0 CMD verbinding ${kr_fx}/verbinding_voorspanbout.vrb --txt /dev/stdout
-  UIT "Netto doorsnede van de strip +136\\.3 +Formule \\(6\\.8\\) +0\\.59\n.*Glijden van de voorgespannen bouten +137\\.2 +Formule \\(3\\.6\\)\n.*Oordeel: maatgevende unity check 0\\.587: voldoet\n")
+  UIT "Netto doorsnede van de strip +136\\.3 +Formule \\(6\\.8\\) +(0\\.58[5-9]|0\\.59[0-5])\n.*Glijden van de voorgespannen bouten +137\\.2 +Formule \\(3\\.6\\)\n.*Oordeel: maatgevende unity check 0\\.587: voldoet\n")
 kr_host_verwacht(host.verbinding.bout.pasbout 0 CMD verbinding ${kr_fx}/verbinding_pasbout.vrb --txt /dev/stdout
-  UIT "\n16 +17 [^\n]*\n.*\n2 +90\\.4 +137\\.8 +90\\.4 +77\\.2 +Nee +0\\.78 [^\n]*\n.*Afschuiving en trek van de kolombouten +80\\.0 +20\\.0 +77\\.2 +0\\.26\n.*Oordeel: maatgevende unity check 0\\.415: voldoet\n")
+  UIT "\n16 +17 [^\n]*\n.*\n2 +90\\.4 +137\\.8 +90\\.4 +77\\.2 +Nee +0\\.78 [^\n]*\n.*Afschuiving en trek van de kolombouten +80\\.0 +20\\.0 +77\\.2 +(0\\.25[5-9]|0\\.26[0-5])\n.*Oordeel: maatgevende unity check 0\\.415: voldoet\n")
 # file of tests/fixtures/host/bouten | the refusal (each by its line, or naming the bolts and the
 # list of the data file they lack; no report)
 set(kr_bouten
@@ -390,3 +390,14 @@ foreach(rij "norm1|${kr_ex}/verbinding_gelast.vrb|Norm=2|Norm=1|1|:10: \\[ALGEME
            -DRC=${CMAKE_MATCH_5} "-D${waar}=${CMAKE_MATCH_6}" -P ${CMAKE_CURRENT_SOURCE_DIR}/host/strikt.cmake)
   set_tests_properties(host.verbinding.sleutel.${k} PROPERTIES ENVIRONMENT "KR_RESOURCES=${KR_RESOURCE_DIR}")
 endforeach()
+# A knee (VerbType 2) gives its column top by the upper column's `l`; without it the top lies at the
+# joint's centre, below the end plate, and the input control stops the calculation (exit 3). A
+# moment at a haunch's start where the side has no haunch is refused by its line.
+kr_host_verwacht(host.verbinding.knie.zonder_kolomkop 3 CMD verbinding ${kr_fx}/verbinding_knie_zonder_kolomkop.vrb
+  FOUT "\\[PROFIELALGEMEEN-1\\] afstand boven: De bovenkant van de kolom ligt te laag" UIT "Oordeel: niet getoetst")
+kr_host_verwacht(host.verbinding.console.aanzet_zonder_console 1 CMD verbinding ${kr_fx}/verbinding_console_aanzet_zonder_console.vrb
+  FOUT "verbinding_console_aanzet_zonder_console\\.vrb:[0-9]+: \\[KRACHTEN_TPV_CONSOLE_AANZET-2\\] Mcsd_y: het moment bij de aanzet van de console" NIET "Oordeel: ")
+# A column turned about its weak axis (ZwakkeAs=1) carries a shear connection on its web: the upper
+# column, the same member, turns with it, and the web is checked as the face of 7.13.
+kr_host_verwacht(host.verbinding.kolom_gedraaid 0 CMD verbinding ${kr_fx}/verbinding_lipplaat_kolom_gedraaid.vrb --txt /dev/stdout
+  UIT "Kolom +HEA240\\(90\\) .*\n7\\.13 +Bezwijken van de kolomwand onder lijfplaat .*\n7\\.13 +Pons van de kolomwand onder lijfplaat .*Oordeel: maatgevende unity check [0-9.]+: voldoet\n")

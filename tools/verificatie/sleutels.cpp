@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     size_t basis;  // the job's place in `opdrachten`
     std::string sleutel, wijziging;
     double oud = 0, nieuw = 0;
+    std::string basisNaam, kopieNaam;  // the input's file name in the two runs
   };
   int fouten = 0, volgnummer = 0;
   std::vector<std::string> runs;       // the base jobs first, one for each job; then the changed ones
@@ -135,10 +136,17 @@ int main(int argc, char** argv) {
       continue;
     }
     std::vector<std::string> regels = Splits(LeesAlles(bron), '\n');
+    // In a file of sections a key is named with its section ("[PROFIELALGEMEEN-1] l"): the same
+    // key of two members is two keys.
+    std::string sectie;
     for (size_t r = 0; r < regels.size(); ++r) {
       std::string l = regels[r];
       size_t h = l.find('#');
       if (h != std::string::npos) l = l.substr(0, h);
+      if (const std::string kop = Bijgesneden(l); kop.size() > 2 && kop.front() == '[' && kop.back() == ']') {
+        sectie = kop;
+        continue;
+      }
       size_t is = l.find('=');
       if (is == std::string::npos) continue;
       std::string sleutel = Bijgesneden(l.substr(0, is)), waarde = Bijgesneden(l.substr(is + 1));
@@ -146,7 +154,7 @@ int main(int argc, char** argv) {
       static const std::set<std::string> kader = {"project", "projectnummer", "opdrachtgever", "constructeur",
                                                   "datum", "onderdeel", "omschrijving", "blad", "eenheden"};
       if (kader.count(Klein(sleutel))) continue;
-      Wijziging wz{o, sleutel, "", 0, 0};
+      Wijziging wz{o, sectie.empty() ? sleutel : sectie + " " + sleutel, "", 0, 0, "", ""};
       std::string ander;
       char* eind = nullptr;
       std::string punt = waarde;
@@ -175,6 +183,8 @@ int main(int argc, char** argv) {
       }
       std::string gewijzigd;
       for (size_t i = 0; i < w.size(); ++i) gewijzigd += (i ? " " : "") + (i == plek ? pad : w[i]);
+      wz.basisNaam = std::filesystem::path(bron).filename().string();
+      wz.kopieNaam = std::filesystem::path(pad).filename().string();
       wijzigingen.push_back(wz);
       gewijzigdeRuns.push_back(gewijzigd);
     }
@@ -183,11 +193,18 @@ int main(int argc, char** argv) {
   runs.insert(runs.end(), gewijzigdeRuns.begin(), gewijzigdeRuns.end());
   const std::vector<Uitkomst> uitkomsten = VoerAlle(host, mappen, werk, runs);
 
-  // the report's file name differs between the two runs: leave the first line out
-  auto zonderKop = [](const std::string& t) {
+  // The input's name differs between the two runs ("sl12_..." holds a number of its own): leave
+  // out the head line, every line that names the input file and a connection's "Bestand:" line
+  // with the lines its long path wraps onto.
+  auto zonderKop = [](const std::string& t, const std::string& naam) {
     std::string s;
-    for (const auto& regel : Splits(t, '\n'))
-      if (regel.find("Invoer:") == std::string::npos) s += regel + "\n";
+    bool bestand = false;
+    for (const auto& regel : Splits(t, '\n')) {
+      if (bestand && regel.rfind("        ", 0) == 0) continue;
+      bestand = regel.rfind("Bestand:", 0) == 0;
+      if (bestand || regel.find("Invoer:") != std::string::npos || regel.find(naam) != std::string::npos) continue;
+      s += regel + "\n";
+    }
     return s;
   };
   int getoetst = 0;
@@ -204,7 +221,7 @@ int main(int argc, char** argv) {
       ++fouten;
       continue;
     }
-    bool werkt = u.rc != basis.rc || Verschilt(zonderKop(basis.tekst), zonderKop(u.tekst), wz.oud, wz.nieuw);
+    bool werkt = u.rc != basis.rc || Verschilt(zonderKop(basis.tekst, wz.basisNaam), zonderKop(u.tekst, wz.kopieNaam), wz.oud, wz.nieuw);
     std::string k = opdracht + "\t" + wz.sleutel + "\t" + wz.wijziging;
     auto it = lijst.find(k);
     if (it != lijst.end()) it->second.second = true;

@@ -121,7 +121,9 @@ bool IsKoker(KRPRF_TYPE soort) { return soort == PRF_KOKER; }
 
 int32_t ZwakkeAsToegestaan(const STR_VERBINDING* vrb, int32_t type, int32_t positie, const char* naam) {
     KRPRF_TYPE soort = naam ? KRPRF_GetType(naam, nullptr) : PRF_GEEN;
-    if (positie == 1) {
+    // The upper column is the column itself (its record mirrors the column's): it may be turned
+    // where the column may, or a turned column could never be loaded.
+    if (positie == 1 || (positie == 4 && type >= 2 && type <= 6)) {
         switch (type) {
             case 1: case 3: case 21: case 22: return 0;
             case 2: case 4: case 5: case 6: {
