@@ -310,7 +310,8 @@ const VerbindingSoort kVerbinding[] = {
 
 // Whole numbers of the connection file with a range of their own: the rows of a bolt location
 // (their places `v` hold at most 10) and the bolts of a row (2 or 4 in a plate, 1 in a bracing
-// member), the shear plane of the bolts (1 the thread, 2 the shank; 0 is read as 1), and the load
+// member), the anchor's form (0 straight to 4 with an anchor plate), the shear plane of the bolts
+// (1 the thread, 2 the shank; 0 is read as 1), and the load
 // combinations the lists hold; the code variant (1 to 4: the reader takes 0 or -1 as the Dutch
 // annex without a word, 5 and up the libraries refuse).
 struct VerbindingBereik {
@@ -322,6 +323,7 @@ const VerbindingBereik kVerbindingBereik[] = {
     {"ALGEMEEN", "Norm", 1, 4},
     {"BOUTPLAAT", "NRij", 0, 10},
     {"BOUTPLAAT", "NBtRij", 1, 4},
+    {"BOUTPLAAT", "TypeAnker", 0, 4},
     {"BOUTGEGEVENS", "PlaatsAfschuifvlak", 0, 2},
     {"BELASTINGCOMBINATIES", "Aantal", 0, 999},
 };

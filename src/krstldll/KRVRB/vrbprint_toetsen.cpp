@@ -106,7 +106,8 @@ void Vrb_PrintToetsVerankering(CKrgPagina* p, HMODULE module, const STR_VERBINDI
     const double uc = vrb->ucm.Uc[2];
     const STR_BOUTEN_PLAAT& b = vrb->inv.btp[0][std::clamp(s, 0, 1)];
     Attr(p, T(g, Overschreden(uc) ? d + 12 : d + 11));
-    Print(p, g, d + 13, Frm(module, 28440), static_cast<double>(b.Lbrqd_aanh), static_cast<double>(b.Lb), uc);
+    if (!b.bTrek) Print(p, g, d + 19, Frm(module, 28440), uc);
+    else Print(p, g, d + 13, Frm(module, 28440), static_cast<double>(b.Lbrqd_aanh), static_cast<double>(b.Lb), uc);
 }
 
 void Vrb_PrintToetsAnkers(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb, int32_t g) {
@@ -140,7 +141,7 @@ void Vrb_PrintToetsMomentRegels(CKrgPagina* p, HMODULE module, const STR_VERBIND
         const int32_t soort = KRVRB_BepAnkerType(vrb->inv.btp[0][0].TypeAnker);
         Vrb_PrintToetsVoetplaat(p, module, vrb, g, d, soort);
         if (soort == 4) Vrb_PrintToetsAnkers(p, module, vrb, g);
-        else if (u.Nuc > 2 && ((u.Art[3] != 44334 && u.Art[3] != 44335) || u.Uc[2] > 0.0f))
+        else if (u.Nuc > 2 && ((u.Art[3] != 44334 && u.Art[3] != 44335) || u.Uc[2] > 0.0f || u.Art[2] == 28440))
             Vrb_PrintToetsVerankering(p, module, vrb, g, d, 0);
         Reset(p);
     } else if (type >= 2 && type <= 6) {

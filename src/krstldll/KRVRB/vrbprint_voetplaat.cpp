@@ -237,7 +237,12 @@ void Vrb_PrintVerankeringslengte(CKrgPagina* p, const STR_VERBINDING* vrb) {
     krg_PrintUnderLine(p);
     Attr(p, T(g, 20));
     Print(p, g, 21, D(B.Lb), D(vrb->inv.btg[0][0].TMoer), D(vrb->inv.plt[0].t), D(vrb->inv.prg.VoegDikte), D(B.Lbtot),
-          Cut(T(g, B.bTrek ? 22 : 23), 11));
+          Cut(T(g, B.bTrek ? 22 : 24), 11));
+    if (!B.bTrek) {
+        Regel(p, T(g, 25));
+        Reset(p);
+        return;
+    }
     Attr(p, T(g, 2));
     Print(p, g, 3, D(B.eta1), D(B.FactorAnkerAanhechting));
     if (scharnier) {

@@ -465,7 +465,12 @@ void Verankering(Voet& v) {
     STR_UNITY_CHECK_MOMENT& u = vrb->ucm;
     // The joint's resistance of 6.2.8 may stand as the fourth check already.
     const int16_t n = std::max<int16_t>(u.Nuc, 3);
-    if (std::fabs(b.Lb) > 2.2e-16f) {
+    if (!b.bTrek) {
+        // No anchor row in tension: the anchorage check stands at 0, whatever the anchor's form.
+        u.Uc[2] = 0;
+        u.Nuc = n;
+        u.Art[2] = 28440;
+    } else if (std::fabs(b.Lb) > 2.2e-16f) {
         u.Uc[2] = b.Lbrqd_aanh / b.Lb;
         u.Nuc = n;
         u.Art[2] = 28440;

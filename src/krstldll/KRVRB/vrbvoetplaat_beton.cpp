@@ -110,6 +110,9 @@ KR_CAPI void KRVRB_BepBetonVerankeringsLengte(STR_VERBINDING* vrb, int32_t zijde
         float sigma = g.F_y_b_d;
         if (inv.alg.PlastischScharnierAanwezig == 0)
             sigma = Onbelast(vrb, zijde) ? 0.0f : std::min(g.F_y_b_d, smax * b.FactorAnkerVergroting);
+        // A loaded column with no anchor row in tension bears on the grout: the anchors carry
+        // nothing and need no anchorage, a plastic hinge or not (not a compression bar at f_yb,d).
+        if (!trek) sigma = 0.0f;
         // 5, 6. The concrete's bond and the required length.
         const int32_t soort = KRVRB_BepAnkerType(b.TypeAnker);
         KRBET_HMATERIAAL m{};
@@ -140,8 +143,9 @@ KR_CAPI void KRVRB_BepBetonVerankeringsLengte(STR_VERBINDING* vrb, int32_t zijde
         b.alpha3 = static_cast<float>(c.alpha3), b.alpha4 = static_cast<float>(c.alpha4);
         b.alpha5 = static_cast<float>(c.alpha5);
         b.Lbrqd_aanh = static_cast<float>(lbd);
+        if (!trek) b.Lbrqd = b.Lbd = b.Lbmin = b.Lbrqd_aanh = 0.0f;
         // 9, 10. Messages.
-        if (soort == 1 || soort == 2)
+        if (trek && (soort == 1 || soort == 2))
             KRVRB_SetStatus(vrb, 193, 30, zijde, 0, 0, 0, 24, 5, 28440, b.Lb, b.Lbrqd_aanh, GEEN);
         if (KRLIB_GetNormBeton() == 2) {
             if (b.FactorAnkerAanhechting < 2.0f)
