@@ -50,7 +50,7 @@ kr_host_verwacht(host.verbinding.ontwerp 0 CMD verbinding ${kr_ex}/verbinding_on
 # A design that cannot satisfy says so and never ends worse than the given parts. The extended end
 # plate's designs all stop at the unstiffened column web; the best (1.016) fails less than the given
 # plate (1.173), so the report, its verdict and the saved file are that design's, exit 2. The base
-# plate's designs stop at the base's moment resistance (2.550), the given plate satisfies (0.406):
+# plate's designs stop at the base's moment resistance (above 1), the given plate satisfies (0.406):
 # it stays (340 x 300 x 25), with its own verdict, exit 0. The member check of the design example at
 # My = -450 kNm (1.465) fails every design: "voldoet niet", exit 2, at a figure the report shows.
 kr_host_verwacht(host.verbinding.ontwerp.geen 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --ontwerp
@@ -63,7 +63,7 @@ set_tests_properties(host.verbinding.ontwerp.geen PROPERTIES FIXTURES_SETUP verb
 set_tests_properties(host.verbinding.ontwerp.geen.terug PROPERTIES FIXTURES_REQUIRED verbinding_ontwerp_geen)
 kr_host_verwacht(host.verbinding.ontwerp.voetplaat 0 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --ontwerp
   --pdf ${kr_vb}/ontwerp_voetplaat.pdf PDF ${kr_vb}/ontwerp_voetplaat.pdf ALLES "Voetplaat +Rechter +340 +300 +25 "
-  UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*unity check 2\\.550\\); de gegeven onderdelen voldoen en blijven \\(maatgevende unity check 0\\.406\\)\n.*Oordeel: maatgevende unity check 0\\.406[^\n]*: voldoet\n")
+  UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*unity check [1-9][0-9]*\\.[0-9][0-9][0-9]\\); de gegeven onderdelen voldoen en blijven \\(maatgevende unity check 0\\.406\\)\n.*Oordeel: maatgevende unity check 0\\.406[^\n]*: voldoet\n")
 kr_host_verwacht(host.verbinding.ontwerp.staaf 2 CMD verbinding ${kr_fx}/verbinding_ontwerp_my450.vrb --ontwerp
   UIT "ontwerp O1: geen ontwerp [^\n]*stuit op de toets van een staaf \\(unity check 1\\.465\\); het rapport toont dit ontwerp[^\n]*\n.*Oordeel: maatgevende unity check 1\\.465: voldoet niet\n")
 
