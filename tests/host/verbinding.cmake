@@ -355,6 +355,11 @@ foreach(rij IN LISTS kr_bouten)
   kr_host_verwacht(host.verbinding.bout.${CMAKE_MATCH_1} 1 CMD verbinding ${kr_fx}/bouten/${CMAKE_MATCH_1} FOUT "${CMAKE_MATCH_2}"
     NIET "Oordeel: ")
 endforeach()
+# A column turned about its weak axis (a fin plate on the web of an HE 240 B) is refused by its own
+# key and line, not as a profile the library does not hold.
+kr_host_verwacht(host.verbinding.zwakke_as 1 CMD verbinding ${kr_fx}/verbinding_zwakkeas_lipplaat.vrb
+  FOUT "verbinding_zwakkeas_lipplaat\\.vrb:21: \\[PROFIELALGEMEEN-1\\] ZwakkeAs: een om de zwakke as gedraaide staaf"
+  NIET "Oordeel: |profielbibliotheek")
 # A force file whose header counts fewer records (2) than it holds (3), and a record with a
 # weak-axis shear KY: refused, as a header counting more is (krachten.kort).
 kr_host_verwacht(host.verbinding.krachten.telling 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
