@@ -381,7 +381,9 @@ void Weerstand(Voet& v, float gM0) {
     // Under compression alone N_j,Rd is the bearing of the three T-stubs (6.2.8.2(1)): the anchors'
     // T-stubs do not enter it, so anchors between the flanges do not take the check away.
     float H3[3], B3[3], A3[3];
-    const bool druk = Rvt(v).fjud > 0 && v.alleenN && v.NEd < 0 &&
+    // (I-shaped and box columns: a round tube bears on its ring, not on three T-stubs.)
+    const bool druk = Rvt(v).fjud > 0 && v.alleenN && v.NEd < 0 && !v.rondeBuis &&
+                      (KRPRF_IsProfKenmerk_I_Vormig(pg.type) || pg.type == PRF_KOKER_BUIS) &&
                       KRVRB_Voetplaat_DrieDelen(vrb, v.a, 1, v.lijfTelt, v.boven, v.onder, v.zij, H3, B3, A3);
     v.tabel = componenten || druk;
     if (!v.tabel) return;
