@@ -104,6 +104,7 @@ enum Tekst : unsigned {
     TXT_VERBAND_EEN_LIJN = 75109,
     TXT_VERBAND_METHODE = 75110,
     TXT_CONSOLE_AANZET = 75111,
+    TXT_ZWAKKE_AS = 75112,
     // the bolt kinds, forces and grades of this job's checks of the file
     TXT_KRACHT_UIT_VLAK = 75080,
     TXT_NORM_OUD = 75081,
@@ -472,6 +473,14 @@ bool ControleerZonderInvloed(const std::string& pad, const std::vector<IniRegel>
         return false;
     };
     const int type = vrb->inv.alg.VerbType;
+    // A member turned about its weak axis is not calculated in the beam-to-column types and the base
+    // plate (no connection to the column's web): refused by its own key, not as an unknown profile.
+    if (type >= 1 && type <= 6)
+        for (int n = 1; n <= 4; ++n) {
+            const std::string sectie = "PROFIELALGEMEEN-" + std::to_string(n);
+            const IniRegel* z = regel(sectie.c_str(), "ZwakkeAs");
+            if (z && getal(z, 0.0) != 0.0) return weiger(z, Invoer_Tekst(TXT_ZWAKKE_AS));
+        }
     if (type >= 11 && type <= 16) {
         const double fyAlg = getal(regel("ALGEMEEN", "fyd"), 235.0);
         const double fy1 = getal(regel("PROFIELALGEMEEN-1", "fyd"), fyAlg);

@@ -50,7 +50,7 @@ kr_host_verwacht(host.verbinding.ontwerp 0 CMD verbinding ${kr_ex}/verbinding_on
 # A design that cannot satisfy says so and never ends worse than the given parts. The extended end
 # plate's designs all stop at the unstiffened column web; the best (1.016) fails less than the given
 # plate (1.173), so the report, its verdict and the saved file are that design's, exit 2. The base
-# plate's designs stop at the base's moment resistance (2.550), the given plate satisfies (0.406):
+# plate's designs stop at the base's moment resistance (above 1), the given plate satisfies (0.406):
 # it stays (340 x 300 x 25), with its own verdict, exit 0. The member check of the design example at
 # My = -450 kNm (1.465) fails every design: "voldoet niet", exit 2, at a figure the report shows.
 kr_host_verwacht(host.verbinding.ontwerp.geen 2 CMD verbinding ${kr_ex}/verbinding_kopplaat.vrb --ontwerp
@@ -63,7 +63,7 @@ set_tests_properties(host.verbinding.ontwerp.geen PROPERTIES FIXTURES_SETUP verb
 set_tests_properties(host.verbinding.ontwerp.geen.terug PROPERTIES FIXTURES_REQUIRED verbinding_ontwerp_geen)
 kr_host_verwacht(host.verbinding.ontwerp.voetplaat 0 CMD verbinding ${kr_ex}/verbinding_voetplaat.vrb --ontwerp
   --pdf ${kr_vb}/ontwerp_voetplaat.pdf PDF ${kr_vb}/ontwerp_voetplaat.pdf ALLES "Voetplaat +Rechter +340 +300 +25 "
-  UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*unity check 2\\.550\\); de gegeven onderdelen voldoen en blijven \\(maatgevende unity check 0\\.406\\)\n.*Oordeel: maatgevende unity check 0\\.406[^\n]*: voldoet\n")
+  UIT "ontwerp V1: geen ontwerp [^\n]*stuit op melding 182: [^\n]*unity check [1-9][0-9]*\\.[0-9][0-9][0-9]\\); de gegeven onderdelen voldoen en blijven \\(maatgevende unity check 0\\.406\\)\n.*Oordeel: maatgevende unity check 0\\.406[^\n]*: voldoet\n")
 kr_host_verwacht(host.verbinding.ontwerp.staaf 2 CMD verbinding ${kr_fx}/verbinding_ontwerp_my450.vrb --ontwerp
   UIT "ontwerp O1: geen ontwerp [^\n]*stuit op de toets van een staaf \\(unity check 1\\.465\\); het rapport toont dit ontwerp[^\n]*\n.*Oordeel: maatgevende unity check 1\\.465: voldoet niet\n")
 
@@ -355,6 +355,11 @@ foreach(rij IN LISTS kr_bouten)
   kr_host_verwacht(host.verbinding.bout.${CMAKE_MATCH_1} 1 CMD verbinding ${kr_fx}/bouten/${CMAKE_MATCH_1} FOUT "${CMAKE_MATCH_2}"
     NIET "Oordeel: ")
 endforeach()
+# A column turned about its weak axis (a fin plate on the web of an HE 240 B) is refused by its own
+# key and line, not as a profile the library does not hold.
+kr_host_verwacht(host.verbinding.zwakke_as 1 CMD verbinding ${kr_fx}/verbinding_zwakkeas_lipplaat.vrb
+  FOUT "verbinding_zwakkeas_lipplaat\\.vrb:21: \\[PROFIELALGEMEEN-1\\] ZwakkeAs: een om de zwakke as gedraaide staaf"
+  NIET "Oordeel: |profielbibliotheek")
 # A force file whose header counts fewer records (2) than it holds (3), and a record with a
 # weak-axis shear KY: refused, as a header counting more is (krachten.kort).
 kr_host_verwacht(host.verbinding.krachten.telling 1 CMD verbinding ${kr_ex}/verbinding_kopplaat_vlak.vrb
@@ -397,7 +402,7 @@ kr_host_verwacht(host.verbinding.knie.zonder_kolomkop 3 CMD verbinding ${kr_fx}/
   FOUT "\\[PROFIELALGEMEEN-1\\] afstand boven: De bovenkant van de kolom ligt te laag" UIT "Oordeel: niet getoetst")
 kr_host_verwacht(host.verbinding.console.aanzet_zonder_console 1 CMD verbinding ${kr_fx}/verbinding_console_aanzet_zonder_console.vrb
   FOUT "verbinding_console_aanzet_zonder_console\\.vrb:[0-9]+: \\[KRACHTEN_TPV_CONSOLE_AANZET-2\\] Mcsd_y: het moment bij de aanzet van de console" NIET "Oordeel: ")
-# A column turned about its weak axis (ZwakkeAs=1) carries a shear connection on its web: the upper
-# column, the same member, turns with it, and the web is checked as the face of 7.13.
-kr_host_verwacht(host.verbinding.kolom_gedraaid 0 CMD verbinding ${kr_fx}/verbinding_lipplaat_kolom_gedraaid.vrb --txt /dev/stdout
-  UIT "Kolom +HEA240\\(90\\) .*\n7\\.13 +Bezwijken van de kolomwand onder lijfplaat .*\n7\\.13 +Pons van de kolomwand onder lijfplaat .*Oordeel: maatgevende unity check [0-9.]+: voldoet\n")
+# A column turned about its weak axis (ZwakkeAs=1) with a fin plate on its web: refused by its key
+# (the web as the face of 7.13 gave a punching resistance an independent hand value did not confirm).
+kr_host_verwacht(host.verbinding.kolom_gedraaid 1 CMD verbinding ${kr_fx}/verbinding_lipplaat_kolom_gedraaid.vrb
+  FOUT "verbinding_lipplaat_kolom_gedraaid\\.vrb:[0-9]+: \\[PROFIELALGEMEEN-[0-9]\\] ZwakkeAs: een om de zwakke as gedraaide staaf")

@@ -432,6 +432,9 @@ KR_CAPI void SB_88_106_FRM_3_2(STR_VERBINDING* vrb, int32_t zijde) {
         const float vAangrijp = std::min(V * arm, GEEN);
 
         if (std::min({vTrek, vVloei, vPlooi}) < 5e14f) vComb = GEEN;
+        // Without a haunch on the compression side the combination has no lever: M_vud - 0 is the
+        // joint's resistance at the face, no resistance of the section at the haunch start.
+        if (zc <= 0.0f) vComb = GEEN;
         const float w[5] = {vTrek, vVloei, vPlooi, vComb, vAangrijp};
         int mtg = 0;
         for (int k = 1; k < 5; ++k)

@@ -217,6 +217,9 @@ void Vrb_PrintToetsConsolesnede(CKrgPagina* p, const STR_VERBINDING* vrb, HMODUL
     }
     const int32_t g = G_CONSOLE;
     Regel(p, T(g, 1));
+    Attr(p, T(g, 6));
+    Regel(p, T(g, 7));
+    Reset(p);
     for (int s = 0; s < 2; ++s) {
         if (vrb->inv.pa[s + 1].Keuze != 1) continue;
         const double uc = u.Uc_c[s], Mcsd = u.Mc_sd[s];

@@ -53,7 +53,8 @@ bool MetWeerstandVoet(const STR_VERBINDING* vrb) { return vrb->ucm.Art[3] == 443
 // The components of both sides behind the joint's resistance of EN 1993-1-8 6.2.8.3 and the row of
 // Table 6.7, when the calculation used them.
 void PrintWeerstandVoet(CKrgPagina* p, HMODULE module, const STR_VERBINDING* vrb) {
-    if (!MetWeerstandVoet(vrb)) return;
+    // Under compression alone with anchors between the flanges N_j,Rd stands without the components.
+    if (!MetWeerstandVoet(vrb) || !KRVRB_Voetplaat_ComponentenGelden(vrb, 2)) return;
     const int32_t g = G_DRUK;
     VRB_VOETPLAAT_ZIJDE z[2];
     KRVRB_Voetplaat_Zijden(vrb, 2, z);

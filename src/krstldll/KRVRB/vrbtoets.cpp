@@ -294,8 +294,9 @@ KR_CAPI void KRVRB_ToetsVerbinding(STR_VERBINDING* vrb, int32_t zijde) {
         float mudLigger[2] = {0, 0};
         for (int j = 0; j < 2; ++j) {
             moment[j] = Aanwezig(vrb, j + 2) && !KRVRB_IsDwarskrachtMethode(inv.pa[j + 1].Methode);
+            // The member of beam side j is member j + 2 (1 is the column), as the other callers take it.
             if (moment[j])
-                mudLigger[j] = KRSTL_Bep_MomentCapaciteit(inv.pg, inv.pg4, inv.mg, &inv.ig, int16_t(j + 1), 1);
+                mudLigger[j] = KRSTL_Bep_MomentCapaciteit(inv.pg, inv.pg4, inv.mg, &inv.ig, int16_t(j + 2), 1);
         }
         if (geheel) {
             bool aanwezig[2] = {Aanwezig(vrb, 2), Aanwezig(vrb, 3)};
@@ -360,9 +361,12 @@ KR_CAPI void KRVRB_ToetsVerbinding(STR_VERBINDING* vrb, int32_t zijde) {
             if (inv.alg.KeuzeMcToetsing == 1)
                 for (int j = 0; j < 2; ++j) {
                     if (!aanwezig[j]) continue;
-                    ucm.Mc[j] = vrb->rsm[j].Mc;
+                    // The section at the haunch start is the beam's own: its M_c,Rd (EN 1993-1-1
+                    // 6.2.5) bounds the haunch mechanisms, not the joint's resistance at the face.
+                    ucm.Mc[j] = mudLigger[j] > 0.0f ? std::min(vrb->rsm[j].Mc, mudLigger[j]) : vrb->rsm[j].Mc;
                     ucm.Uc_c[j] = std::fabs(ucm.Mc[j]) > 0.001f ? std::min(999.0f, std::fabs(ucm.Mc_sd[j] / ucm.Mc[j])) : 0.0f;
-                    ucm.Art_c[j] = 44313;
+                    // The section check of the beam at the haunch start: EN 1993-1-1 6.2.5.
+                    ucm.Art_c[j] = 44314;
                     ucm.Frm_c[j] = 0;
                 }
         }

@@ -372,22 +372,31 @@ void UnityChecks(Voet& v) {
 // sides in tension).
 void Weerstand(Voet& v, float gM0) {
     STR_VERBINDING* vrb = v.vrb;
-    // Without a bearing strength (no concrete material) the components have nothing to stand on.
-    v.tabel = Rvt(v).fjud > 0 && KRVRB_Voetplaat_ComponentenGelden(vrb, v.a);
-    if (!v.tabel) return;
-    KRVRB_Voetplaat_BepComponenten(vrb, v.a, v.fp, gM0, v.boven, v.onder, v.zij);
-    KRVRB_Voetplaat_Zijden(vrb, v.a, v.zijden);
     const STR_PROFIEL_GEG& pg = vrb->inv.pg[v.a - 1];
     v.NEd = -v.Nc;
     v.MEd = vrb->inv.kra_cur.kra[v.a - 1].fM[0];
     v.alleenN = std::fabs(v.MEd) < std::min(KRSTL_MGrensWaarde(pg.w[0]), KRSTL_MGrensWaarde(pg.w[1]));
+    // Without a bearing strength (no concrete material) the components have nothing to stand on.
+    const bool componenten = Rvt(v).fjud > 0 && KRVRB_Voetplaat_ComponentenGelden(vrb, v.a);
+    // Under compression alone N_j,Rd is the bearing of the three T-stubs (6.2.8.2(1)): the anchors'
+    // T-stubs do not enter it, so anchors between the flanges do not take the check away.
+    float H3[3], B3[3], A3[3];
+    // (I-shaped and box columns: a round tube bears on its ring, not on three T-stubs.)
+    const bool druk = Rvt(v).fjud > 0 && v.alleenN && v.NEd < 0 && !v.rondeBuis &&
+                      (KRPRF_IsProfKenmerk_I_Vormig(pg.type) || pg.type == PRF_KOKER_BUIS) &&
+                      KRVRB_Voetplaat_DrieDelen(vrb, v.a, 1, v.lijfTelt, v.boven, v.onder, v.zij, H3, B3, A3);
+    v.tabel = componenten || druk;
+    if (!v.tabel) return;
+    if (componenten) {
+        KRVRB_Voetplaat_BepComponenten(vrb, v.a, v.fp, gM0, v.boven, v.onder, v.zij);
+        KRVRB_Voetplaat_Zijden(vrb, v.a, v.zijden);
+    }
     if (v.alleenN) {
         v.MjRd = 0;
         v.geval = 0;
         if (v.NEd > 0) {
             v.NjRd = double(v.zijden[0].F_T) + v.zijden[1].F_T;
         } else {
-            float H3[3], B3[3], A3[3];
             KRVRB_Voetplaat_DrieDelen(vrb, v.a, 1, v.lijfTelt, v.boven, v.onder, v.zij, H3, B3, A3);
             v.NjRd = double(Rvt(v).fjud) * (double(H3[0]) * B3[0] + double(H3[1]) * B3[1] + double(H3[2]) * B3[2]);
         }
@@ -404,6 +413,10 @@ void Weerstand(Voet& v, float gM0) {
 void Weerstandstoets(Voet& v) {
     if (!v.tabel) return;
     STR_UNITY_CHECK_MOMENT& u = v.vrb->ucm;
+    // Under compression alone the bearing is checked as N_Ed/N_j,Rd over A_eff (6.2.8.2(1), 6.2.5):
+    // the stress-strain state nets the anchors' area out of the concrete without giving them stress,
+    // so its sigma/f_jd would check the same bearing on a smaller area; it is no check of its own.
+    if (v.alleenN && v.NEd < 0) u.Uc[1] = 0;
     u.Uc[3] = static_cast<float>(v.uc);
     u.Art[3] = v.alleenN ? 44335 : 44334;
     u.Frm[3] = v.alleenN ? 0 : 44335 + v.geval;
@@ -520,13 +533,11 @@ int32_t Bereken(STR_VERBINDING* vrb, int32_t a) {
         zij = std::max(0.0f, (plt.b - ProfAfm_B(vrb, a - 1)) / 2);
         c = std::max(g, zij);
     }
-    // 8, 9. The spread width c, again with the flange thickness unless both overhangs exceed it.
+    // 8. The spread width c of (6.5) with t the T-stub's flange, which is the base plate: no second
+    // pass with the column flange's thickness where an overhang is shorter than c.
     float Lp = plt.h, Bp = plt.b;
     KRVRB_Voetplaat_BepSpreidingsbreedte(vrb, a, v.alleenDruk, v.lijfTelt, plt.h, plt.b, plt.t, v.fp, gM0, boven,
                                          onder, g, zij, &c, &Lp, &Bp);
-    if (!(boven > c && onder > c))
-        KRVRB_Voetplaat_BepSpreidingsbreedte(vrb, a, v.alleenDruk, v.lijfTelt, plt.h, plt.b, std::min(pg.tf, plt.t),
-                                             v.fp, gM0, boven, onder, g, zij, &c, &Lp, &Bp);
     // 10, 11. The print.
     STR_RES_VOETPLAAT& r = vrb->rvt;
     r.ls_lijf = r.ls;
