@@ -13,6 +13,7 @@
 #include "UitvoerStaalTekst.h"
 #include "EN10025.h"
 #include "EN3P11_631.h"
+#include "EN3P11_Algemeen.h"
 #include "EN3P11_632.h"
 #include "NA3.h"
 #include "ProcesStaal.h"
@@ -705,7 +706,10 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
             float fy = 0.0f, fu = 0.0f;
             int32_t artikel = 0;
             KRSTL_BepalingStaal_fy_en_fu(0, KRSTL_BepalingStaalsoort(nominaal), dikte, &fy, &fu, &artikel);
-            const int regel = artikel == ART_EN10025_2_TABEL_7 ? 91 : artikel == ART_EN10025_3_TABEL_5 ? 92 : 77;
+            const int regel = artikel == ART_EN10025_2_TABEL_7   ? 91
+                              : artikel == ART_EN10025_3_TABEL_5 ? 92
+                              : artikel == ART_EN1993_1_10_2_3_2 ? 93
+                                                                 : 77;
             Regel(p, t(regel), static_cast<double>(s.fMG_fyd), static_cast<double>(dikte));
         }
         const bool eff = s.ePG_Klasse == 4 && PG4 && 0.999f * P.a > PG4[pi].a;
