@@ -48,24 +48,58 @@ void Regel(CKrgPagina* p, int n) { krg_Printf(p, "%s", Beton_FormaatB(n)); }
 
 }  // namespace
 
-void Beton_BepaalMinDekking(int32_t moduleNummer, const STR_BETON_DOORSNEDE& g, STR_BETON_WAPENING* w) {
+namespace {
+
+// The cover block of a face with the stirrup diameter given, filled by the concrete library.
+void VulDekkingBlok(int32_t moduleNummer, const STR_BETON_DOORSNEDE& g, STR_BETON_ZIJDE& z, double beugel,
+                    STR_MINIMUMDEKKING* blok) {
+    EN2_MINIMUMDEKKING dekking{};
+    blok->Milieu = z.Milieu;
+    blok->Staaf[1].Diameter = beugel;
+    const double staaf = moduleNummer == BETON_BUIGING_ONTWERP ? static_cast<double>(z.GeschatteDiameter)
+                                                               : GrootsteStaaf(z, g.ElementType, g.Afmeting[3]);
+    blok->Staaf[0].Diameter = staaf;
+    if (blok->Staaf[0].bEigenHechting == 0) blok->Staaf[0].c_hechting = staaf;
+    if (blok->Staaf[1].bEigenHechting == 0) blok->Staaf[1].c_hechting = beugel;
+    if (EN_min_dekking_inv_2_str(blok, &dekking) && KRBET_bepaal_min_dekking_str(&dekking))
+        EN_min_dekking_str_2_inv(&dekking, blok);
+}
+
+}  // namespace
+
+void Beton_BepaalMinDekking(int32_t moduleNummer, const STR_BETON_DOORSNEDE& g, STR_BETON_WAPENING* w,
+                            const std::vector<double>& beugels) {
     if (!w) return;
     const int zijden = moduleNummer == BETON_TORSIE ? 4 : 2;
     for (int i = 0; i < zijden; ++i) {
         STR_BETON_ZIJDE& z = w->Zijden[i];
         STR_MINIMUMDEKKING& blok = z.MinDekkingGegevens;
-        EN2_MINIMUMDEKKING dekking{};
-        blok.Milieu = z.Milieu;
-        const double beugel = BeugelVanZijde(g, *w, i);
-        blok.Staaf[1].Diameter = beugel;
-        const double staaf = moduleNummer == BETON_BUIGING_ONTWERP ? static_cast<double>(z.GeschatteDiameter)
-                                                                   : GrootsteStaaf(z, g.ElementType, g.Afmeting[3]);
-        blok.Staaf[0].Diameter = staaf;
-        if (blok.Staaf[0].bEigenHechting == 0) blok.Staaf[0].c_hechting = staaf;
-        if (blok.Staaf[1].bEigenHechting == 0) blok.Staaf[1].c_hechting = beugel;
-        if (EN_min_dekking_inv_2_str(&blok, &dekking) && KRBET_bepaal_min_dekking_str(&dekking))
-            EN_min_dekking_str_2_inv(&dekking, &blok);
+        if (IsPlaat(g) || beugels.empty()) {
+            VulDekkingBlok(moduleNummer, g, z, BeugelVanZijde(g, *w, i), &blok);
+            continue;
+        }
+        // The stirrups of the calculation, not the record's common stirrup diameter: each candidate
+        // is a design, so the face takes the candidate that needs the most cover (the larger
+        // stirrup at a tie), whose line the table prints.
+        STR_MINIMUMDEKKING beste{};
+        bool gevonden = false;
+        for (const double beugel : beugels) {
+            STR_MINIMUMDEKKING kandidaat;
+            std::memcpy(&kandidaat, &blok, sizeof kandidaat);
+            VulDekkingBlok(moduleNummer, g, z, beugel, &kandidaat);
+            const bool meer = !gevonden || kandidaat.cmin > beste.cmin + 1e-9 ||
+                              (kandidaat.cmin > beste.cmin - 1e-9 && kandidaat.Staaf[1].Diameter > beste.Staaf[1].Diameter);
+            if (meer) beste = kandidaat, gevonden = true;
+        }
+        std::memcpy(&blok, &beste, sizeof blok);
     }
+}
+
+std::vector<double> Beton_KandidaatBeugels(const STR_BETON_BEUGELS& lijst, int32_t aantal) {
+    std::vector<double> uit;
+    for (int32_t i = 0; i < std::clamp<int32_t>(aantal, 0, 10); ++i)
+        if (lijst.BeugelGeselecteerd[i] && lijst.BeugelDiameters[i] > 0) uit.push_back(lijst.BeugelDiameters[i]);
+    return uit;
 }
 
 void Beton_PrintAlgemeneGegevens(CKrgPagina* p, HINSTANCE tekst, const STR_BETON_DOORSNEDE& g,

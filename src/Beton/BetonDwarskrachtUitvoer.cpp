@@ -78,12 +78,12 @@ void Beton_PrintDwarskracht(CKrgPagina* p, HINSTANCE tekst, Str_Beton_DwarsWap* 
     const STR_BETON_BEUGELS& b = r->Beugels;
     STR_BETON_WAPENING w;
     std::memcpy(&w, &r->WapeningGegevens, sizeof w);
-    Beton_BepaalMinDekking(r->TypeBetonBerekening, g, &w);
+    // The results belong to the completed list of candidates (the own diameter appended).
+    STR_BETON_BEUGELS lijst;
+    DwarsRapportKandidaat(b, g.ElementType, &lijst);
+    Beton_BepaalMinDekking(r->TypeBetonBerekening, g, &w, Beton_KandidaatBeugels(lijst, Beton_AantalBeugelDiameters(lijst)));
     if (p && Beton_LaadUitvoerTeksten(tekst)) {
         Beton_PrintAlgemeneGegevens(p, tekst, g, w, nullptr, drsn, 0, 2, r->ReferentiePeriode, 0);
-        // The results belong to the completed list of candidates (the own diameter appended).
-        STR_BETON_BEUGELS lijst;
-        DwarsRapportKandidaat(b, g.ElementType, &lijst);
         Beton_Reserveer(p, 11);
         krg_Printf(p, Beton_FormaatB(45), D(b.MinBeugelAfstand), static_cast<double>(b.Theta));
         const auto soorten = Beton_Lijst(Beton_TekstA(26), 5);

@@ -128,12 +128,12 @@ void Beton_PrintTorsie(CKrgPagina* p, HINSTANCE tekst, Str_Beton_Torsiewap* r, c
     const STR_BETON_BEUGELS& b = r->Beugels;
     STR_BETON_WAPENING w;
     std::memcpy(&w, &r->WapeningGegevens, sizeof w);
-    Beton_BepaalMinDekking(r->TypeBetonBerekening, g, &w);
+    STR_BETON_BEUGELS lijst;
+    DwarsRapportKandidaat(b, g.ElementType, &lijst);
+    Beton_BepaalMinDekking(r->TypeBetonBerekening, g, &w, Beton_KandidaatBeugels(lijst, Beton_AantalBeugelDiameters(lijst)));
     if (p && Beton_LaadUitvoerTeksten(tekst)) {
         const char* nadruk = GetResTekst(KRLIB_GetTxtLib(), MAKEINTRESOURCEA(29002), 2);
         Beton_PrintAlgemeneGegevens(p, tekst, g, w, nullptr, drsn, 0, 3, r->ReferentiePeriode, 0);
-        STR_BETON_BEUGELS lijst;
-        DwarsRapportKandidaat(b, g.ElementType, &lijst);
         const bool plaat = IsPlaat(g);
         const int n = plaat ? (lijst.BeugelDiameters[9] > 0 && lijst.BeugelGeselecteerd[1] ? 2 : 1)
                             : Beton_AantalBeugelDiameters(lijst);

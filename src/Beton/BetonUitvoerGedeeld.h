@@ -73,7 +73,12 @@ void Beton_PrintBeugelCategorieen(CKrgPagina* pagina, const BetonBeugelRij* rije
 
 // The minimum-cover step of the beam outputs: per face (four for torsion, else two) the face's
 // class, stirrup and bar diameters into its cover block, whose covers the concrete library fills.
-void Beton_BepaalMinDekking(int32_t moduleNummer, const STR_BETON_DOORSNEDE& g, STR_BETON_WAPENING* w);
+// With candidate stirrups (a beam's shear or torsion) each face takes the candidate needing the most
+// cover; without them the record's stirrup diameter.
+void Beton_BepaalMinDekking(int32_t moduleNummer, const STR_BETON_DOORSNEDE& g, STR_BETON_WAPENING* w,
+                            const std::vector<double>& beugels = {});
+// The selected diameters (> 0) among the first `aantal` entries of a completed stirrup list.
+std::vector<double> Beton_KandidaatBeugels(const STR_BETON_BEUGELS& lijst, int32_t aantal);
 // The opening block of the beam outputs; soort 0 bending, 2 shear, 3 torsion (1 as 0).
 void Beton_PrintAlgemeneGegevens(CKrgPagina* pagina, HINSTANCE tekst, const STR_BETON_DOORSNEDE& g,
                                  const STR_BETON_WAPENING& w, const int32_t* janee, const BETONDRSN* drsn,

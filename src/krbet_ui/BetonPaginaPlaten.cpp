@@ -592,7 +592,11 @@ void CBetonWapeningBalkonplaat::Opdracht(int id, int code) {
         StaafTekstVerlaten(id);
     } else if (id == 1053 && code == EN_KILLFOCUS) {
         UpdateData(TRUE);
-        for (auto& z : m_zijde) z->m_dekking.dg = m_korrel.GetValue();
+        // The aggregate size enters c_min,b (Table 4.2: 5 mm more above 32 mm): both faces recompute.
+        for (auto& z : m_zijde) {
+            z->m_dekking.dg = m_korrel.GetValue();
+            z->BepaalMinDekking(z->m_nZijde);
+        }
     }
 }
 
@@ -791,7 +795,9 @@ void CBetonWapeningBordes::Opdracht(int id, int code) {
         MinimaleDekking();
     } else if (id == 1053 && code == EN_KILLFOCUS) {
         UpdateData(TRUE);
+        // The aggregate size enters c_min,b (Table 4.2: 5 mm more above 32 mm): recompute the cover.
         m_dekking.dg = m_korrel.GetValue();
+        MinimaleDekking();
     } else if (code == EN_KILLFOCUS && std::find(std::begin(kTekstId), std::end(kTekstId), id) != std::end(kTekstId)) {
         UpdateData(TRUE);
         const int i = static_cast<int>(std::find(std::begin(kTekstId), std::end(kTekstId), id) - std::begin(kTekstId));

@@ -319,6 +319,18 @@ TEST(StaalRapportTeksten, TheRulesAppliedAreStatedWithTheirClauses) {
                "doorsnede = 0 -500 0 0 0 0 0\ndoorsnede = 2000 -500 0 0 0 0 0\n",
          {"f_y = 335 N/mm² bij plaatdikte t = 50.0 mm (NEN-EN 1993-1-1 tabel 3.1)"},
          {}},
+        // Above 80 mm Table 3.1 has no row: S355 at 80 < t <= 100 is 315 of EN 10025-2 Table 7.
+        {"dikte90.txt",
+         kop + "profiel = STRIP200*90\nlengte = 2000\nkniklengte = 2000 2000\nkipsteunen = 2000\n"
+               "doorsnede = 0 -500 0 0 0 0 0\ndoorsnede = 2000 -500 0 0 0 0 0\n",
+         {"f_y = 315 N/mm² bij plaatdikte t = 90.0 mm (NEN-EN 10025-2 tabel 7)"},
+         {"tabel 3.1"}},
+        // S460 has no row above 80 mm in either table: f_y(t) = 460 - 0.25 x 90 = 437.5 of EN 1993-1-10 (2.4).
+        {"dikte90_s460.txt",
+         "staal = S460\ncode = 2\ngeschoord = ja ja\noplegging = 1 1\nprofiel = STRIP200*90\nlengte = 2000\n"
+         "kniklengte = 2000 2000\nkipsteunen = 2000\ndoorsnede = 0 -500 0 0 0 0 0\ndoorsnede = 2000 -500 0 0 0 0 0\n",
+         {"bij plaatdikte t = 90.0 mm (NEN-EN 1993-1-10 art. 2.3.2)"},
+         {"tabel 3.1"}},
         {"kzy.txt",
          kop + "profiel = HE200A\nlengte = 1000\nkniklengte = 1000 1000\nkipsteunen = 0\nkipsteunen_onder = 0\n"
                "doorsnede = 0 -500 0 -10 0 0 0\ndoorsnede = 1000 -500 0 -10 -10 0 0\n",

@@ -306,6 +306,20 @@ TEST_F(BerekeningTest, EveryGlossaryItemHasAText) {
     }
 }
 
+// The glossary of the general data gives f_y/f_u of every thickness a plate can have: above 80 mm
+// EN 1993-1-1 Table 3.1 has no row and EN 10025-2 Table 7 holds (S355, 80 < t <= 100: 315/470).
+TEST_F(BerekeningTest, PlateGradeGlossaryNamesTheRowAbove80mm) {
+    const char* lijnen[1024] = {};
+    void* h = nullptr;
+    const int n = GetResTeksten(TextLib(), 47741, lijnen, 1024, &h);
+    std::string tekst;
+    for (int i = 0; i < n; ++i) tekst += std::string(lijnen[i] ? lijnen[i] : "") + "\n";
+    FreeResTeksten(h);
+    for (const char* v : {"tot 40 mm dik S235 235/360", "van 40 tot 80 mm dik", "boven 80 mm dik naar NEN-EN 10025-2 tabel 7",
+                          "S355 315/470"})
+        EXPECT_NE(tekst.find(v), std::string::npos) << v << "\n" << tekst;
+}
+
 // ---- rules of the tables -----------------------------------------------------------------------
 
 // A unity check of 1.004999 is within the limit, 1.005 exceeds it.

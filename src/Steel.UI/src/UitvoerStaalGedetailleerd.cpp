@@ -11,7 +11,9 @@
 #include "CQnArchive.h"
 #include "CQnRct.h"
 #include "UitvoerStaalTekst.h"
+#include "EN10025.h"
 #include "EN3P11_631.h"
+#include "EN3P11_Algemeen.h"
 #include "EN3P11_632.h"
 #include "NA3.h"
 #include "ProcesStaal.h"
@@ -698,8 +700,18 @@ void UitvoerStaal_Profielgegevens(CKrgPagina* p, const STR_PROFIEL_GEG* PG, cons
     if (d >= 0 && d < IG->nDrsn && !gevuld && MG && m >= 0) {
         const STR_DOORSN_STAALSTAAF& s = IG->DG[d];
         const float nominaal = MG[m].fyd_kwaliteit;
-        if (nominaal > 0.0f && s.fMG_fyd > 0.001f && s.fMG_fyd < nominaal - 0.5f)
-            Regel(p, t(77), static_cast<double>(s.fMG_fyd), static_cast<double>(KRSTL_ProfAfm_Tmtg_KDO(&P)));
+        if (nominaal > 0.0f && s.fMG_fyd > 0.001f && s.fMG_fyd < nominaal - 0.5f) {
+            // The table the value comes from: Table 3.1 up to 80 mm, the product standard above it.
+            const float dikte = KRSTL_ProfAfm_Tmtg_KDO(&P);
+            float fy = 0.0f, fu = 0.0f;
+            int32_t artikel = 0;
+            KRSTL_BepalingStaal_fy_en_fu(0, KRSTL_BepalingStaalsoort(nominaal), dikte, &fy, &fu, &artikel);
+            const int regel = artikel == ART_EN10025_2_TABEL_7   ? 91
+                              : artikel == ART_EN10025_3_TABEL_5 ? 92
+                              : artikel == ART_EN1993_1_10_2_3_2 ? 93
+                                                                 : 77;
+            Regel(p, t(regel), static_cast<double>(s.fMG_fyd), static_cast<double>(dikte));
+        }
         const bool eff = s.ePG_Klasse == 4 && PG4 && 0.999f * P.a > PG4[pi].a;
         const bool plooi = s.ePG_Klasse == 4 && s.fMG_sigma_plooi > 0.0f && s.fMG_sigma_plooi < s.fMG_fyd - 0.5f;
         if (eff) {
