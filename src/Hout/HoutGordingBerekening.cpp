@@ -552,6 +552,15 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
         r.Kip3Lef[1] = Lef(o, LK, h, -0.5);
         KipFactoren(r, M, S, r.Kip3Lef[0], r.Kip3Lef[1], r.Kip3);
     }
+    // A purlin that carries its load normal to the roof alone (flat, or pitched with the roof plane
+    // taking the in-plane parts) buckles laterally under a downward load unless the sheathing holds
+    // its top edge (6.3.3(5)) or buckling is prevented: l_ef of Table 6.1 with the load on the
+    // compressed top edge.
+    if (r.Dakvorm != 1 && HoutGording_BovenrandVrij(r)) {
+        r.LK = Lc;
+        r.Kip2Lef[0] = r.Kip2Lef[1] = Lef(u, Lc, h, -0.5);
+        KipFactoren(r, M, S, r.Kip2Lef[0], r.Kip2Lef[1], r.Kip2);
+    }
     double positie = -0.5, L4 = Lc;
     if (k.MyD[8] < 0)
         positie = 0.5;
@@ -659,6 +668,8 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
             if (g != 7) set = g == 2 ? r.Kip3 : g == 8 ? r.Kip4 : r.Kip2;
         } else if (g == 8 && k.MyD[8] < 0) {
             set = r.Kip4;
+        } else if (g != 7 && HoutGording_BovenrandVrij(r)) {
+            set = r.Kip2;
         }
         if (set) {
             int32_t c1, c2, c3;
