@@ -682,11 +682,20 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
             t.KipX[1] = x5;
             t.KipUc[0] = uca;
             t.KipUc[1] = ucb;
-            if (set[4] != 0.0) t.ucY = t.ucY / set[4];
-            if (set[5] != 0.0) t.ucZ = t.ucZ / set[5];
+            // k_crit reduces the strong-axis term of (6.11) and (6.12) alone, not the whole sum.
+            if (set[4] > 0.0) {
+                double ucy = 0, ucz = 0;
+                int32_t cy = 0, cz = 0;
+                KRHOUT_Toets_EN1995_1_1_BuigingDoorsnede(F(smy), F(set[4] * t.fmyd), F(smz), F(t.fmzd), &ucy, &ucz,
+                                                         &cy, &cz);
+                t.ucY = ucy;
+                t.ucZ = ucz;
+            }
             // Every stability check keeps the larger of its two unity checks, the suction check of
-            // a roof without in-plane bearing included.
-            t.ucKip[0] = t.ucKip[1] = Cap(std::max(uca, ucb));
+            // a roof without in-plane bearing included; the verdict takes (6.11) and (6.12) with
+            // k_crit as well.
+            t.ucKip[0] = Cap(std::max(uca, ucb));
+            t.ucKip[1] = Cap(std::max({uca, ucb, t.ucY, t.ucZ}));
         }
     }
     r.MaatgevendBuiging = BepaalMaatgevendeCombinatie(&r, 1, 10);
