@@ -292,6 +292,12 @@ static_assert(offsetof(STR_HOUT_GORDING, Kip3) == 2640);
 static_assert(offsetof(STR_HOUT_GORDING, Kip4Lef) == 2688);
 static_assert(offsetof(STR_HOUT_GORDING, L4) == 2704);
 static_assert(offsetof(STR_HOUT_GORDING, Kip4) == 2720);
+
+// The top edge of a purlin that carries its load normal to the roof alone is free to buckle
+// laterally: no sheathing holds it (6.3.3(5)) and buckling is not declared prevented.
+inline bool HoutGording_BovenrandVrij(const STR_HOUT_GORDING& r) {
+    return r.Dakvorm != 1 && !(r.KipVerhinderd & 0xFF) && !(r.BeschotDikte > 0.0);
+}
 static_assert(offsetof(STR_HOUT_GORDING, GammaM) == 2768);
 static_assert(offsetof(STR_HOUT_GORDING, MaatgevendBuiging) == 4456);
 static_assert(offsetof(STR_HOUT_GORDING, Toets) == 4472);

@@ -552,6 +552,15 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
         r.Kip3Lef[1] = Lef(o, LK, h, -0.5);
         KipFactoren(r, M, S, r.Kip3Lef[0], r.Kip3Lef[1], r.Kip3);
     }
+    // A purlin that carries its load normal to the roof alone (flat, or pitched with the roof plane
+    // taking the in-plane parts) buckles laterally under a downward load unless the sheathing holds
+    // its top edge (6.3.3(5)) or buckling is prevented: l_ef of Table 6.1 with the load on the
+    // compressed top edge.
+    if (r.Dakvorm != 1 && HoutGording_BovenrandVrij(r)) {
+        r.LK = Lc;
+        r.Kip2Lef[0] = r.Kip2Lef[1] = Lef(u, Lc, h, -0.5);
+        KipFactoren(r, M, S, r.Kip2Lef[0], r.Kip2Lef[1], r.Kip2);
+    }
     double positie = -0.5, L4 = Lc;
     if (k.MyD[8] < 0)
         positie = 0.5;
@@ -659,6 +668,8 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
             if (g != 7) set = g == 2 ? r.Kip3 : g == 8 ? r.Kip4 : r.Kip2;
         } else if (g == 8 && k.MyD[8] < 0) {
             set = r.Kip4;
+        } else if (g != 7 && HoutGording_BovenrandVrij(r)) {
+            set = r.Kip2;
         }
         if (set) {
             int32_t c1, c2, c3;
@@ -671,11 +682,20 @@ void Toetsen(STR_HOUT_GORDING& r, const HoutMateriaal& M, const HoutDoorsnede& S
             t.KipX[1] = x5;
             t.KipUc[0] = uca;
             t.KipUc[1] = ucb;
-            if (set[4] != 0.0) t.ucY = t.ucY / set[4];
-            if (set[5] != 0.0) t.ucZ = t.ucZ / set[5];
+            // k_crit reduces the strong-axis term of (6.11) and (6.12) alone, not the whole sum.
+            if (set[4] > 0.0) {
+                double ucy = 0, ucz = 0;
+                int32_t cy = 0, cz = 0;
+                KRHOUT_Toets_EN1995_1_1_BuigingDoorsnede(F(smy), F(set[4] * t.fmyd), F(smz), F(t.fmzd), &ucy, &ucz,
+                                                         &cy, &cz);
+                t.ucY = ucy;
+                t.ucZ = ucz;
+            }
             // Every stability check keeps the larger of its two unity checks, the suction check of
-            // a roof without in-plane bearing included.
-            t.ucKip[0] = t.ucKip[1] = Cap(std::max(uca, ucb));
+            // a roof without in-plane bearing included; the verdict takes (6.11) and (6.12) with
+            // k_crit as well.
+            t.ucKip[0] = Cap(std::max(uca, ucb));
+            t.ucKip[1] = Cap(std::max({uca, ucb, t.ucY, t.ucZ}));
         }
     }
     r.MaatgevendBuiging = BepaalMaatgevendeCombinatie(&r, 1, 10);

@@ -114,6 +114,13 @@ struct Rapport {
     }
     void Buiging(int g, const char* n) const {
         const HoutGordingToets& t = r.Toets[g];
+        if (g != 7 && HoutGording_BovenrandVrij(r)) {
+            // A free top edge: the bending check is that of lateral-torsional buckling (6.33).
+            const double u = t.ucKip[0];
+            Regel(T(40), Hl(u, 43, 44), n, Formule(static_cast<int32_t>(t.KipCodes[0])).c_str(), t.LabelMaatgevend,
+                  static_cast<double>(t.sigmamd), "<", K(2, 4) * t.fmyd, "[N/mm\xB2]", u);
+            return;
+        }
         const double u = t.ucBuiging;
         Regel(T(40), Hl(u, 43, 44), n, Formule(t.codeBuiging).c_str(), t.LabelMaatgevend, static_cast<double>(t.sigmamd),
               "<", static_cast<double>(t.fmd), "[N/mm\xB2]", u);
@@ -596,7 +603,14 @@ void Rapport::Stabiliteit(bool kort) {
                 titel(172);
                 titel(173);
             }
-        } else if (set4) {
+        }
+        if (HoutGording_BovenrandVrij(r)) {
+            Keep(4);
+            eind();
+            titel(245);
+            blok(2, S(101018), S(101020), false, true);
+        }
+        if (r.Dakvorm != 1 && set4) {
             Keep(5);
             eind();
             titel(171);
@@ -645,6 +659,7 @@ void Rapport::Stabiliteit(bool kort) {
             titel(161);
             titel(162);
         }
+        if (HoutGording_BovenrandVrij(r)) Keep(3), eind(), titel(245), ky(2);
         if (set4) Keep(4), eind(), titel(171), titel(204), ky(4);
     }
 }
