@@ -748,7 +748,8 @@ void Staal_NietGemaakt(const STR_STAAL* s, RapportOordeel& oordeel) {
             oordeel.reden = Tekst(TXT_AFSCHUIFPLOOI_NIET);
             return;
         }
-    // A torsional or flexural-torsional mode left unchecked (no N_cr,T or N_cr,TF) is no pass.
+    // A torsional or flexural-torsional mode left unchecked (no N_cr,T or N_cr,TF), or torsion on a
+    // class-4 section left unchecked, is no pass.
     for (int16_t i = 0; s->UC && i < s->nuc; ++i)
         if (KRSTL_IsStaalWarning(s->UC[i].eTypeMelding) != 0 && StaalStaaf_TorsieNietGetoetst(s->UC[i].eMelding)) {
             const char* t = KRLIB_GetResTekst(KRLIB_GetTxtLib(), MELDINGEN, s->UC[i].eMelding);

@@ -71,7 +71,8 @@ float StaalStaaf_NcrTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M,
 float StaalStaaf_NcrBuigTorsie(const STR_PROFIEL_GEG& P, const STR_MATERIAAL_GEG& M, float lcrY, float lcrZ, float lT,
                                float ncrT, float* ncrBuig = nullptr, float* ncrTorsie = nullptr, float* z0 = nullptr);
 // True for the steel library's messages that a torsional mode is not checked: N_cr,T or N_cr,TF
-// missing (18, 40), or a section whose torsional mode the library cannot check (73, 74).
+// missing (18, 40), a section whose torsional mode the library cannot check (73, 74), or torsion
+// on a class-4 section, whose stresses are not checked (104).
 bool StaalStaaf_TorsieNietGetoetst(int32_t melding);
 // Frees SG, DG, KR_D, BEL_D, UC, PG, PG4 and MG; each pointer becomes null.
 void StaalStaaf_Vrijgeven(STR_STAAL& blok);

@@ -78,7 +78,7 @@ struct STR_STAAL_WILLEKEURIGESTAAF {
     float doorbuiging[3];            // the governing deflection value, three times
     int32_t meldingNummer;           // unknown or unsuitable profile (75)
     int32_t meldingSoort;
-    int32_t torsieNietGetoetst;      // result: 1 when the library left torsional or flexural-torsional buckling unchecked
+    int32_t torsieNietGetoetst;      // result: 1 when the library left torsion or (flexural-)torsional buckling unchecked
     uint8_t gereserveerd444[24];
     int32_t staafSoort;              // 1: option kind 1 and the full report
 };

@@ -201,12 +201,14 @@ TEST_F(CombinedResistanceTest, CircularHollowSectionByDutchAnnexOrRecommendedVal
 TEST_F(CombinedResistanceTest, HighShearReducesTheAxialResistanceToo) {
     Laad("IPE300");
     // 6.2.10(3): rho of Vz (0.8 Vpl,Rd: rho 0.36) on the web shear area Av,z reduces Npl,Rd and,
-    // by formula 6.30, My,Rd; NEd 300 kN, My 60 kNm, Mz 5 kNm.
+    // by formula 6.30, My,Rd; a of (6.36) takes the same reduced area (the web at (1 - rho) fy).
+    // NEd 300 kN, My 60 kNm, Mz 5 kNm.
     const double rho = 0.36, N = 300e3, My = 60e6, Mz = 5e6;
-    const double Npl = ((1 - rho) * kAvz + (kA - kAvz)) * kFy;
+    const double AV = (1 - rho) * kAvz + (kA - kAvz);
+    const double Npl = AV * kFy;
     const double Aw = (kH - 2 * kTf) * kTw;
     const double MVy = (kWply - rho * Aw * Aw / (4 * kTw)) * kFy;
-    const double n = N / Npl, a = (kA - 2 * kB * kTf) / kA;
+    const double n = N / Npl, a = (AV - 2 * kB * kTf) / AV;
     ASSERT_GT(N, 0.25 * Npl);
     const double MNy = MVy * (1 - n) / (1 - 0.5 * a);
     const double MNz = kWplz * kFy;

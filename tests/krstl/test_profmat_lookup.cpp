@@ -197,7 +197,7 @@ TEST_F(ProfMatLookupTest, ProfileAndMaterialBuffers) {
 }
 
 TEST_F(ProfMatLookupTest, FlatWidthOfABox) {
-    EXPECT_DOUBLE_EQ(static_cast<double>(KRSTL_Koker_Inw_Maat_c(200, 100, 8, 12, 1, 1)), 200 - 2 * (8 + 12));
+    EXPECT_DOUBLE_EQ(static_cast<double>(KRSTL_Koker_Inw_Maat_c(200, 100, 8, 12, 1, 1)), 200 - 3 * 8);
     EXPECT_DOUBLE_EQ(static_cast<double>(KRSTL_Koker_Inw_Maat_c(200, 100, 8, 0, 2, 1)), 100 - 3 * 8);
     EXPECT_DOUBLE_EQ(static_cast<double>(KRSTL_Koker_Inw_Maat_c(200, 100, 8, 12, 2, 2)), 100 - 2 * 8);
     for (int16_t t : {18, 19, 20, 22, 25, 50}) EXPECT_EQ(KRSTL_BerDrsGegNodig(t), 1) << t;

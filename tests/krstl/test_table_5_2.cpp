@@ -150,10 +150,10 @@ TEST_F(Table52Test, PartDimensionsOfRealSections) {
         // UPE 200: web 200 - 2 (11 + 13) = 152, flange 80 - 6 - 13 = 61.
         {"UPE 200 web", true, 27, 1, 1, 200, 80, 6, 11, 13, 0, 0, 152, 6},
         {"UPE 200 flange", false, 27, 1, 1, 200, 80, 6, 11, 13, 0, 0, 61, 11},
-        // Hot-finished box 200x100x8 with inner radius 8: 200 - 2 (8 + 8) = 168 and 100 - 32 = 68;
-        // cold-formed: 200 - 2 x 8 = 184.
-        {"box, direction 1", true, 12, 1, 1, 200, 100, 8, 8, 0, 8, 0, 168, 8},
-        {"box, direction 2", true, 12, 1, 2, 200, 100, 8, 8, 0, 8, 0, 68, 8},
+        // Hot-finished box 200x100x8 (inner radius 8 not used): c = b - 3t, 200 - 24 = 176 and
+        // 100 - 24 = 76; welded: 200 - 2 x 8 = 184.
+        {"box, direction 1", true, 12, 1, 1, 200, 100, 8, 8, 0, 8, 0, 176, 8},
+        {"box, direction 2", true, 12, 1, 2, 200, 100, 8, 8, 0, 8, 0, 76, 8},
         {"cold-formed box", true, 12, 2, 1, 200, 100, 8, 8, 0, 8, 0, 184, 8},
         // Castellated beam with tee height 120: web of the tee 120 - 10.7 - 15.
         {"castellated tee web", true, 22, 1, 1, 450, 150, 7.1f, 10.7f, 15, 0, 120, 94.3f, 7.1f},

@@ -34,9 +34,9 @@ TEST_F(StaalIntLigWrappers, ChecksLimitsAndWelds) {
         {"KRSTL_IsStaalWarning", [](TestLog* l, bool f) { return Test_KRSTL_IsStaalWarning(l, -2, W(f, true)); }},
         // An empty restraint text means a continuous restraint.
         {"KRSTL_IsVolledigKipGesteund", [](TestLog* l, bool f) { return Test_KRSTL_IsVolledigKipGesteund(l, "", W(f, true)); }},
-        // Rolled box, about y: c = h - 2 (tw + r) = 200 - 2 x (10 + 15) = 150.
+        // Rolled box, about y: c = h - 3 tw of Table 5.2 = 200 - 3 x 10 = 170 (the radius is not used).
         {"KRSTL_Koker_Inw_Maat_c",
-         [](TestLog* l, bool f) { return Test_KRSTL_Koker_Inw_Maat_c(l, 200.0, 100.0, 10.0, 15.0, 1, 1, W(f, 150.0), TOL); }},
+         [](TestLog* l, bool f) { return Test_KRSTL_Koker_Inw_Maat_c(l, 200.0, 100.0, 10.0, 15.0, 1, 1, W(f, 170.0), TOL); }},
         // EN 1993-1-8 (4.1): fu / (beta_w gamma_M2) = 490 / (0.9 x 1.25) = 435.556; 0.9 fu / gamma_M2 = 352.8.
         {"KRSTL_LasEis_Formule_1", [](TestLog* l, bool f) { return Test_KRSTL_LasEis_Formule_1(l, 490.0f, 0.9f, 1.25f, W(f, 435.556f), TOL); }},
         {"KRSTL_LasEis_Formule_2", [](TestLog* l, bool f) { return Test_KRSTL_LasEis_Formule_2(l, 490.0f, 1.25f, W(f, 352.8f), TOL); }},

@@ -259,6 +259,7 @@ KR_CAPI int32_t EN3_P11_6_2_9_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
         const float A = P.a, fy = sn.Fyd(), g = sn.Gamma();
 
         float Npl = EN3_P11_6_2_3_h2a_TrekCap_Pl(PG, PG4, MG, IG, RES, s);
+        float Av = A;  // the area of N_pl,Rd, of N_V,Rd when shear reduces it
         float Mply = EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 1);
         float Mplz = EN3_P11_6_2_5_MomCap(PG, PG4, MG, IG, s, 1, KR, RES, 2);
         if (IDubbelSymmetrisch(type)) {
@@ -266,7 +267,8 @@ KR_CAPI int32_t EN3_P11_6_2_9_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
             // (the less reduced would leave out the larger shear force).
             const float Av1 = EN3_P11_6_2_6_h3_Av(PG, MG, IG, s, 1, 2), Av2 = EN3_P11_6_2_6_h3_Av(PG, MG, IG, s, 2, 2);
             const float perA = Deel(Npl, A, 0.0f);
-            Npl = std::min(((1.0f - rho0) * Av2 + (A - Av2)) * perA, ((1.0f - rho1) * Av1 + (A - Av1)) * perA);
+            Av = std::min((1.0f - rho0) * Av2 + (A - Av2), (1.0f - rho1) * Av1 + (A - Av1));
+            Npl = Av * perA;
             float r = 0.0f;
             EN3_P11_6_2_8_Cap(BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, s, 1, &r, &Mply, nullptr, nullptr, nullptr);
             EN3_P11_6_2_8_Cap(BG, PG, PG4, MG, IG, KR, BEL, RES, nuc, UC, s, 2, &r, &Mplz, nullptr, nullptr, nullptr);
@@ -353,8 +355,12 @@ KR_CAPI int32_t EN3_P11_6_2_9_1_Toets(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* 
                 const float hw = P.h - 2.0f * P.tf;
                 const float a = A > 1e-5f ? std::min(0.5f, (A - 2.0f * P.b * P.tf) / A) : 0.0f;
                 const float lijf = Deel(hw * P.tw * fy, g, 0.0f);
-                if (!(N <= 0.25f * Npl && N <= 0.5f * lijf))
-                    MNy = std::max(1.0f, std::min(Mply, Mply * (1.0f - n) / (1.0f - 0.5f * a)));
+                // With shear (6.2.10(3)) the web works at (1 - rho) f_y: a of (6.36) and the web's
+                // N limit take the reduced area of N_V,Rd, not those of the unreduced section.
+                const float aV = Av > 1e-5f ? std::clamp((Av - 2.0f * P.b * P.tf) / Av, 0.0f, 0.5f) : 0.0f;
+                const float lijfV = std::max(0.0f, lijf - Deel((A - Av) * fy, g, 0.0f));
+                if (!(N <= 0.25f * Npl && N <= 0.5f * lijfV))
+                    MNy = std::max(1.0f, std::min(Mply, Mply * (1.0f - n) / (1.0f - 0.5f * aV)));
                 if (N > lijf && n > a) MNz = std::max(1.0f, Mplz * (1.0f - std::pow((n - a) / (1.0f - a), 2.0f)));
                 if (metMy && metMz) {
                     alpha = 2.0f;

@@ -93,7 +93,9 @@ KR_CAPI long double KRSTL_Koker_Inw_Maat_c(double h, double b, double t, double 
     return KrGuard(0.0L, [&]() -> long double {
         const long double D = richting == 1 ? h : b;
         if (gewalst != GEWALST) return D - 2.0L * t;
-        if (r_int > 0.0) return D - 2.0L * (t + r_int);
+        // A rolled hollow section's wall takes c = D - 3t of Table 5.2 (the conservative reading),
+        // not the flat part D - 2t - 2r_i, also where the inner radius is known.
+        static_cast<void>(r_int);
         return D - 3.0L * t;
     });
 }

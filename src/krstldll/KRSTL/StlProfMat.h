@@ -41,7 +41,8 @@ KR_CAPI float KRSTL_ProfAfm_Tmtg_VRB(const STR_PROFIEL_GEG* pg, int16_t index);
 // types leave the outputs untouched.
 KR_CAPI void KRSTL_IntLig_Flensafmetingen(const STR_PROFIEL_GEG* pg, float* b1, float* t1, float* a1, float* A1,
                                           float* b2, float* t2, float* a2, float* A2);
-// Flat width c of a rectangular hollow section in direction 1 (h) or else (b).
+// Width c of Table 5.2 of a wall of a rectangular hollow section in direction 1 (h) or else (b):
+// D - 3t rolled (r_int not used), D - 2t welded.
 KR_CAPI long double KRSTL_Koker_Inw_Maat_c(double h, double b, double t, double r_int, int32_t richting,
                                            int32_t gewalst);
 

@@ -13,8 +13,8 @@ namespace krstl_stl_diversen {
 BOOL TESTMAIN_STL_diversen(TestLog* log, void*) {
     bool ok = KrSuite_Rijen(log, Test_KRSTL_Koker_Inw_Maat_c, {
         // rijen koker
-        {400, 200, 10, 15, 1, 1, 350, 0.001},
-        {400, 200, 10, 15, 2, 1, 150, 0.001},
+        {400, 200, 10, 15, 1, 1, 370, 0.001},
+        {400, 200, 10, 15, 2, 1, 170, 0.001},
         {400, 200, 10, 0, 1, 1, 370, 0.001},
         {400, 200, 10, 0, 2, 1, 170, 0.001},
         {400, 200, 10, 15, 1, 2, 380, 0.001},
