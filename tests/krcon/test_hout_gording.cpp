@@ -206,7 +206,8 @@ TEST_F(Gording, MaatgevendeCombinatie) {
 //   (6.12): 0.7 x 7.112 / 14.769 + 9.889 / 17.153 = 0.3371 + 0.5765 = 0.9136.
 //  lateral-torsional buckling of the point-load set: l_ef = 0.8 x (3600 + 2 x 100 / 3) + 2 x 171 = 3275 mm,
 //   sigma_m,crit = pi sqrt(7400 x 5.1002e6 x 462.5 x 1.5078e7) / (3275 x 346018.5) = 45.0 N/mm2,
-//   lambda_rel,m = sqrt(24 / 45.0) = 0.73 <= 0.75: k_crit = 1.
+//   lambda_rel,m = sqrt(24 / 45.0) = 0.73 <= 0.75: k_crit = 1, so the stability check of (6.12), with
+//   k_crit on the strong-axis term alone, is 0.7 x 7.112 / (1 x 14.769) + 9.889 / 17.153 = 0.9136.
 TEST_F(Gording, C24HandBerekening) {
     auto c = Purlin();
     ASSERT_TRUE(c->Bereken());
@@ -238,7 +239,7 @@ TEST_F(Gording, C24HandBerekening) {
     EXPECT_NEAR(lef, 3275.3, 0.5);
     EXPECT_DOUBLE_EQ(kcrit, 1.0);
     const double ucKip = t.ucKip[1];
-    EXPECT_NEAR(ucKip, 0.5765, 0.0005);
+    EXPECT_NEAR(ucKip, 0.9136, 0.0005);
     // Without an intermediate support the point load bends the purlin in the roof plane by
     // 3600^3 x 0.75 x 1000 / (48 x 11000 x 5.1002e6) = 12.99 mm instantaneous, over the limit.
     const double wz = r.WInst[2][1];
@@ -259,8 +260,8 @@ TEST_F(Gording, C24HandBerekening) {
 // (6.11) = 0.40638 + 0.7 x 0.34336 = 0.64674. 6.3.3: l_ef = 0.9 x 4266.7 + 2 x 200 = 4240,
 // I_z = 7.03125e6, I_tor = 2.14914e7, G_0,05 = 7400 / 16 = 462.5: sigma_m,crit = pi sqrt(7400 x
 // 7.03125e6 x 462.5 x 2.14914e7) / (4240 x 500000) = 33.70 (6.31); lambda_rel,m = 0.8439,
-// k_crit = 1.56 - 0.75 x 0.8439 = 0.9271 (6.34): unity check 0.64674 / 0.9271 = 0.6976
-// (with the instantaneous kmod 1.1 it was 0.571).
+// k_crit = 1.56 - 0.75 x 0.8439 = 0.9271 (6.34), on the strong-axis term of (6.11) alone (6.3.3):
+// 0.40638 / 0.9271 + 0.7 x 0.34336 = 0.43834 + 0.24035 = 0.6787.
 TEST_F(Gording, BelastingduurklassenSneeuwKortWindZeerKort) {
     auto c = Purlin();
     STR_HOUT_GORDING& r = c->m_Record;
@@ -286,7 +287,7 @@ TEST_F(Gording, BelastingduurklassenSneeuwKortWindZeerKort) {
     EXPECT_NEAR(t.fmyd, 16.615, 1e-3);
     EXPECT_NEAR(t.fmzd, 19.086, 2e-3);
     EXPECT_NEAR(r.Kip2[4], 0.9271, 5e-4);
-    EXPECT_NEAR(t.ucY, 0.6976, 1e-3);  // (6.11) divided by k_crit,y
+    EXPECT_NEAR(t.ucY, 0.6787, 1e-3);  // (6.11) with k_crit,y on its strong-axis term
     EXPECT_EQ(r.MaatgevendBuiging, 1);
     r.KlimaatKlasse = 2;
     ASSERT_TRUE(c->Bereken());
