@@ -267,6 +267,8 @@ BOOL TESTMAIN_EN3P11_5_Klasse(TestLog* log, STR_STAAL_DLL_INFO*) {
     ok = KrSuite_Rijen(log, Test_EN3_P11_5_5_2_Tabel_5_2_sheet1_verh_Internal, {
         // rijen klasse_18
         {12, 1, 1, 230, 180, 10, 8, 5.6, 0, 0, 200, 10, 20, 0.001},
+        // stored 202 and 20.2 (b - 2t - 2r_i); c = b - 3t of a rolled hollow section (EN 1993-1-1
+        // Table 5.2): 230 - 30 = 200, c/t 20; the row below likewise stored 152 and 15.2: 180 - 30 = 150
         {12, 1, 1, 230, 180, 10, 8, 5.6, 4, 0, 200, 10, 20, 0.001},
         {12, 2, 1, 230, 180, 10, 8, 5.6, 0, 0, 210, 10, 21, 0.001},
         {12, 1, 2, 230, 180, 10, 8, 5.6, 0, 0, 150, 10, 15, 0.001},

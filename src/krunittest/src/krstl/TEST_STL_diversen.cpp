@@ -13,6 +13,8 @@ namespace krstl_stl_diversen {
 BOOL TESTMAIN_STL_diversen(TestLog* log, void*) {
     bool ok = KrSuite_Rijen(log, Test_KRSTL_Koker_Inw_Maat_c, {
         // rijen koker
+        // stored 350 and 150 (b - 2t - 2r_i); a rolled hollow section's wall is c = b - 3t
+        // (EN 1993-1-1 Table 5.2): 400 - 30 = 370, 200 - 30 = 170
         {400, 200, 10, 15, 1, 1, 370, 0.001},
         {400, 200, 10, 15, 2, 1, 170, 0.001},
         {400, 200, 10, 0, 1, 1, 370, 0.001},
