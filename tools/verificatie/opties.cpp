@@ -56,6 +56,26 @@ std::vector<std::string> Regels(const std::string& tekst) {
   return r;
 }
 
+// "`Vorm 1` to `Vorm 25`" lists every entry between: `Vorm 1`, `Vorm 2`, ..., `Vorm 25`
+std::string MetReeksen(const std::string& cel) {
+  static const std::regex reeks("`([^`]*?)([0-9]+)` to `([^`]*?)([0-9]+)`");
+  std::string uit;
+  auto begin = cel.cbegin();
+  std::smatch m;
+  while (std::regex_search(begin, cel.cend(), m, reeks)) {
+    uit.append(begin, m[0].first);
+    const int van = std::stoi(m[2].str()), tot = std::stoi(m[4].str());
+    if (m[1].str() != m[3].str() || tot < van || tot - van > 200) {
+      uit.append(m[0].first, m[0].second);
+    } else {
+      for (int i = van; i <= tot; ++i) uit += (i > van ? ", `" : "`") + m[1].str() + std::to_string(i) + "`";
+    }
+    begin = m[0].second;
+  }
+  uit.append(begin, cel.cend());
+  return uit;
+}
+
 // The values in backquotes of a cell.
 std::vector<std::string> Gequoot(const std::string& cel) {
   std::vector<std::string> v;
@@ -185,7 +205,7 @@ bool LeesModuleOpties(const std::string& pad, std::vector<Optie>& opties, Standa
         deel = deel.substr(0, e);
       }
       std::vector<std::string> waarden;
-      for (const auto& w : Gequoot(deel))
+      for (const auto& w : Gequoot(MetReeksen(deel)))
         if (std::find(sleutels.begin(), sleutels.end(), w) == sleutels.end()) waarden.push_back(w);
       if (waarden.size() < 2) continue;
       for (const auto& w : waarden) {
