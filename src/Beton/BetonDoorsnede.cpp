@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "contour.h"
 #include "krutl.h"
@@ -200,8 +201,10 @@ void VoorElkeLus(const STR_PRF_CONTOURPUNT* p, int32_t n, F&& f) {
         return std::fabs(p[i].y - p[j].y) <= 0.001 && std::fabs(p[i].z - p[j].z) <= 0.001;
     };
     for (int32_t i = 0; i < n;) {
+        // A loop has three points at least: a point repeated next to itself (two chamfers that meet
+        // at the top) does not close one.
         int32_t j = i + 1;
-        while (j < n && !zelfde(i, j)) ++j;
+        while (j < n && (j - i < 3 || !zelfde(i, j))) ++j;
         f(i, std::min(j + 1, n));
         i = j + 1;
     }
@@ -228,8 +231,9 @@ double WebBreedte(const BETONDRSN* drsn) {
             const STR_PRF_CONTOURPUNT& pa = p[i];
             const STR_PRF_CONTOURPUNT& pb = p[i + 1 < voorbij ? i + 1 : eerste];
             if (pb.eType != 0) continue;  // the end point does not start a straight edge
-            if (pb.z > pa.z) stijgt = true, a = std::max(a, pb.y);
-            else if (pb.z < pa.z) daalt = true, b = std::min(b, pb.y);
+            // A sloped side (a chamfer, a nib) bounds the band by its inner end, whichever way it runs.
+            if (pb.z > pa.z) stijgt = true, a = std::max({a, pa.y, pb.y});
+            else if (pb.z < pa.z) daalt = true, b = std::min({b, pa.y, pb.y});
         }
         if (voorbij - eerste < 3) return;  // a point between loops, no loop
         if (buitenrand) {
@@ -241,6 +245,44 @@ double WebBreedte(const BETONDRSN* drsn) {
         }
     });
     return geldig ? std::max(breedte, 0.0) : 0.0;
+}
+
+double KleinsteBreedte(const BETONDRSN* drsn) {
+    struct Rand {
+        double ax, ay, bx, by;
+    };
+    std::vector<Rand> randen;
+    std::vector<double> niveaus;
+    VoorElkeRand(drsn, false, [&](double ax, double ay, double bx, double by) {
+        niveaus.push_back(ay);
+        niveaus.push_back(by);
+        if (std::fabs(by - ay) > 0.001) randen.push_back({ax, ay, bx, by});
+    });
+    std::sort(niveaus.begin(), niveaus.end());
+    niveaus.erase(std::unique(niveaus.begin(), niveaus.end(),
+                              [](double p, double q) { return std::fabs(p - q) <= 0.001; }),
+                  niveaus.end());
+    // Between two corner levels the same edges cross and the width runs linearly: its least lies
+    // at a band's end, read on the edges that span the band (the concrete across summed, so the
+    // legs beside a slot and the webs of a box count together).
+    double kleinste = 0.0;
+    bool gevonden = false;
+    std::vector<double> x;
+    for (size_t i = 0; i + 1 < niveaus.size(); ++i) {
+        const double y0 = niveaus[i], y1 = niveaus[i + 1], midden = (y0 + y1) / 2.0;
+        for (const double y : {y0, y1}) {
+            x.clear();
+            for (const Rand& r : randen)
+                if ((r.ay - midden) * (r.by - midden) < 0.0)
+                    x.push_back(r.ax + (r.bx - r.ax) * (y - r.ay) / (r.by - r.ay));
+            std::sort(x.begin(), x.end());
+            double w = 0.0;
+            for (size_t k = 0; k + 1 < x.size(); k += 2) w += x[k + 1] - x[k];
+            kleinste = gevonden ? std::min(kleinste, w) : w;
+            gevonden = true;
+        }
+    }
+    return gevonden ? std::max(kleinste, 0.0) : 0.0;
 }
 
 BetonLagen BetonDoorsnede_Lagen(const STR_BETON_DOORSNEDE* g, const STR_BETON_WAPENING* w, const BETONDRSN* drsn,

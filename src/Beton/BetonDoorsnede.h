@@ -33,7 +33,12 @@ void BreedtesOpNiveaus(const BETONDRSN* drsn, double y0, double y1, double breed
                        double rechts[2]);
 double StaafDiameterVanZijde(const STR_BETON_WAPENING* w, int32_t ontwerp, int32_t zijde, double breedte,
                              int32_t soort);
+// The width of the band that is concrete over the full height: from the innermost left face to the
+// innermost right face (a box: its two webs); 0 where a slot in the top or bottom face splits it.
 double WebBreedte(const BETONDRSN* drsn);
+// The least width over the height, the concrete across each level summed (the legs beside a slot):
+// the b_w of shear (EN 1992-1-1 6.2.1(5), Fig. 6.5).
+double KleinsteBreedte(const BETONDRSN* drsn);
 // Lays the bars of the faces into the work record (0 when memory ran out; nothing is left laid).
 int32_t LangswapeningPlaatsen(void* genegeerd, const STR_BETON_DOORSNEDE* g, const STR_BETON_WAPENING* w,
                               BETONDRSN* drsn, KRBET_MATERIAAL* staal);

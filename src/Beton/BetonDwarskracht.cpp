@@ -143,7 +143,9 @@ int32_t DwarskrachtBerekenen(Str_Beton_DwarsWap* host, BETONDRSN* drsn, DwarsDet
         if (nFout > 0) continue;
         const double Ac = d->Ac;
         const double sigma_cp = Ac > 0.0 ? std::max(-NEd * 1000.0 / Ac, 0.0) : 0.0;
-        const double bw = WebBreedte(d);
+        // b_w: the least width over the height (6.2.1(5), Fig. 6.5), not the full-height band: the
+        // legs beside a slot in the top or bottom face carry the shear together.
+        const double bw = KleinsteBreedte(d);
         if (details) details->sigmaCp = sigma_cp;
         // The moment's sign is the tension face's: MEd counts by its size when the lever arm comes
         // from it, so that a sign against the chosen face does not turn d to the other face.

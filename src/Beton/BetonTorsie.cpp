@@ -357,10 +357,14 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
     std::memset(r.Resultaten, 0, sizeof r.Resultaten);
     KRBET_MELDINGEN* meld = &TorsieKandidaat(&r, 0)->Meldingen;
     const int32_t klein = KleinsteDiameterIndex(b);
-    if ((!plaat && klein < 0) || g.DoorsnedeVorm == 15) {
+    // No one thin-walled section stands for a box (15) or for legs split by a slot in the top or
+    // bottom face (11, 12, 17): their sub-sections of 6.3.1(3) are not taken apart, so not checked.
+    const bool geenWand = g.DoorsnedeVorm == 15 || g.DoorsnedeVorm == 11 || g.DoorsnedeVorm == 12 ||
+                          g.DoorsnedeVorm == 17;
+    if ((!plaat && klein < 0) || geenWand) {
         BetonMaterialen m;
         BetonDoorsnedeOpbouwen(BETON_TORSIE, 0, &g, &w, 2.7, &drsn[klein < 0 ? 0 : klein], &m.beton, &m.staal, meld);
-        if (g.DoorsnedeVorm == 15)
+        if (geenWand)
             for (int i = 0; i < 10; ++i) BetonMeldingA(&TorsieKandidaat(&r, i)->Meldingen, 18, 10);
         return 1;
     }
@@ -383,6 +387,11 @@ int32_t TorsieBerekenen(Str_Beton_Torsiewap* host, BETONDRSN* drsn) {
         BETONDRSN* d = &drsn[i];
         if (BetonDoorsnedeOpbouwen(BETON_TORSIE, 0, &g, &w, 2.7, d, &m.beton, &m.staal, meld) != 1) return 0;
         const double bw = WebBreedte(d);
+        // No band of concrete over the full height (chamfers that meet): no thin-walled section.
+        if (!(bw > 0.0)) {
+            for (int j = 0; j < 10; ++j) BetonMeldingA(&TorsieKandidaat(&r, j)->Meldingen, 18, 10);
+            return 1;
+        }
         const double b1 = KRBET_Bepaal_Breedte(d, y1, 0), b2 = KRBET_Bepaal_Breedte(d, y2, 0);
         WapComb boven{}, onder{};
         char t0[41] = {}, t1[41] = {};

@@ -10,6 +10,7 @@
 #include "BetonConversie.h"
 #include "BetonDoorsnede.h"
 #include "BetonDwarskracht.h"
+#include "BetonModules.h"
 #include "BetonTorsie.h"
 #include "KrbetUi.h"
 #include "krtest.h"
@@ -305,6 +306,162 @@ TEST_F(Dwarskracht, TorsieTegenHandberekening) {
     const double phi = r->WapeningGegevens.Beugeldiameter;
     EXPECT_EQ(phi, 10.0);  // the default of the record, not the candidate's 8
     for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+}
+
+// The widths a section shape gives, 600 high and 400 wide (record: h, c, e, b, d, f): the least
+// width over the height, b_w of shear (6.2.1(5), Fig. 6.5), and the band that is concrete over the
+// full height, the rectangle torsion takes. By hand from the outlines of "Section shapes".
+TEST_F(Dwarskracht, BreedtenPerDoorsnedevorm) {
+    const struct {
+        int16_t vorm;
+        double c, e, d, f, kleinste, band;
+    } gevallen[] = {
+        {0, 0, 0, 0, 0, 400, 400},
+        {1, 200, 0, 100, 0, 300, 300},       // L: 400 - 100
+        {3, 200, 0, 100, 0, 300, 300},
+        {5, 450, 450, 125, 125, 150, 150},   // T: web 400 - 250
+        {7, 150, 150, 100, 50, 300, 300},    // notches 100 and 50 at the right: 400 - 100
+        {9, 100, 100, 50, 80, 240, 240},     // 400 - 2 x 80
+        {10, 100, 150, 60, 40, 300, 300},    // top zone 400 - 60 - 40
+        {11, 300, 0, 200, 0, 200, 0},        // trough: two legs 100 + 100; no full-height band
+        {12, 300, 0, 200, 0, 200, 0},
+        {13, 300, 0, 250, 0, 150, 150},      // channel: web 400 - 250
+        {15, 100, 150, 120, 120, 240, 240},  // box: webs 120 + 120
+        {16, 400, 300, 150, 100, 150, 150},  // I: web 400 - 150 - 100
+        {17, 200, 200, 200, 100, 200, 0},    // H: legs beside the top slot 400 - 200
+        {18, 200, 150, 100, 50, 300, 250},   // Z, c + e < h: least of 400 - 50 and 400 - 100
+        {18, 400, 300, 100, 50, 250, 250},   // Z, c + e > h: the overlap 400 - 100 - 50
+        {20, 100, 100, 0, 100, 300, 300},    // top face 400 - 0 - 100
+        {20, 100, 100, 100, 0, 300, 300},
+        {20, 100, 100, 200, 200, 0, 0},      // chamfers that meet at the top: a point, no width
+        {21, 100, 100, 100, 0, 300, 300},    // bottom face 400 - 100 - 0
+        {21, 100, 100, 200, 200, 0, 0},
+        {22, 200, 0, 100, 50, 250, 250},     // bottom face 400 - 50 - 100
+        {23, 200, 0, 100, 50, 250, 250},
+        {24, 200, 0, 60, 50, 180, 180},      // bottom face 400 - 2 (60 + 50)
+        {25, 150, 200, 150, 100, 100, 100},  // web 400 - 2 x 150
+    };
+    for (const auto& gv : gevallen) {
+        SCOPED_TRACE(gv.vorm);
+        auto r = Balk(600.0, {8});
+        STR_BETON_DOORSNEDE& g = r->Geometrie;
+        g.DoorsnedeVorm = gv.vorm;
+        g.Afmeting[3] = 400.0;
+        g.Afmeting[1] = gv.c, g.Afmeting[2] = gv.e, g.Afmeting[4] = gv.d, g.Afmeting[5] = gv.f;
+        Werk werk;
+        KRBET_MELDINGEN meld{};
+        BetonMaterialen m;
+        ASSERT_EQ(BetonDoorsnedeOpbouwen(BETON_DWARSKRACHT, 0, &g, &r->WapeningGegevens, 2.7, &werk.drsn[0], &m.beton,
+                                         &m.staal, &meld),
+                  1);
+        EXPECT_NEAR(KleinsteBreedte(&werk.drsn[0]), gv.kleinste, 1e-6);
+        EXPECT_NEAR(WebBreedte(&werk.drsn[0]), gv.band, 1e-6);
+        KRBET_FreeMeldingen(&meld);
+    }
+}
+
+// Shear of shapes whose web is not the full-height band, 600 x 400, 3x20 at the bottom, stirrups 8
+// at 200: d = 600 - 30 - 8 - 10 = 552, k = 1 + sqrt(200/552) = 1.6019, C_Rd,c k = 0.19223, z = 0.9 d
+// = 496.8, nu1 0.528, fcd 20 (6.2a, 6.9):
+// - Vorm 23 (nib c 200, slope d 100, step f 50 at the left): b_w = 400 - 150 = 250 (was b - f =
+//   350); rho_l = 942.5/(250 x 552) = 0.006830, (100 rho_l 30)^(1/3) = 2.7364, VRd,c = 0.19223 x
+//   2.7364 x 138000 = 72.6 kN; VRd,max = 250 x 496.8 x 0.528 x 20/2 = 655.8 kN;
+// - Vorm 24 (d 60, f 50 at both sides): b_w = 400 - 220 = 180 (was 240); rho_l = 0.009486, cube
+//   root 3.0531, VRd,c = 0.19223 x 3.0531 x 99360 = 58.3 kN; VRd,max = 472.2 kN;
+// - Vorm 11 (slot 200 wide, 300 deep in the top): b_w = the legs 200 (was 0, not checked); rho_l =
+//   0.008537, cube root 2.9477, VRd,c = 0.19223 x 2.9477 x 110400 = 62.6 kN; VRd,max = 524.6 kN.
+TEST_F(Dwarskracht, LijfbreedteVanVormTegenHandberekening) {
+    const struct {
+        int16_t vorm;
+        double c, d, f, VRdc, VRdmax;
+    } gevallen[] = {{23, 200, 100, 50, 72.6, 655.8}, {24, 200, 60, 50, 58.3, 472.2}, {11, 300, 200, 0, 62.6, 524.6}};
+    for (const auto& gv : gevallen) {
+        SCOPED_TRACE(gv.vorm);
+        auto r = Balk(600.0, {8});
+        STR_BETON_DOORSNEDE& g = r->Geometrie;
+        g.DoorsnedeVorm = gv.vorm;
+        g.Afmeting[3] = 400.0;
+        g.Afmeting[1] = gv.c, g.Afmeting[4] = gv.d, g.Afmeting[5] = gv.f;
+        Beton_KopieerTekst(r->WapeningGegevens.Zijden[1].Wapening, sizeof r->WapeningGegevens.Zijden[1].Wapening,
+                           "3x20");
+        r->Beugels.AantalBeugelAfstanden = 1;
+        r->Beugels.BeugelAfstanden[0] = 200;
+        Werk werk;
+        ASSERT_EQ(DwarskrachtBerekenen(r.get(), werk.drsn), 1);
+        const STR_DWARS_RESULTATEN& res = *DwarsResultaten(r.get());
+        EXPECT_NEAR(res.VRdc[0], gv.VRdc, 0.1);
+        EXPECT_NEAR(res.Grens2[0], gv.VRdmax, 0.1);
+        KRBET_FreeMeldingen(&DwarsResultaten(r.get())->Meldingen);
+    }
+}
+
+// The torsion beam of TorsieTegenHandberekening in another shape and height.
+std::unique_ptr<Str_Beton_Torsiewap> TorsieBalk(int16_t vorm, double h, double b) {
+    auto r = std::make_unique<Str_Beton_Torsiewap>();
+    std::memset(r.get(), 0, sizeof *r);
+    Krkonb3_Initdata(r.get(), nullptr, nullptr);
+    STR_BETON_DOORSNEDE& g = r->Geometrie;
+    g.DoorsnedeVorm = vorm;
+    g.Afmeting[0] = h;
+    g.Afmeting[3] = b;
+    Beton_KopieerTekst(g.BetonKwaliteit, sizeof g.BetonKwaliteit, "C30/37");
+    g.BetonSterkte = 30.0;
+    g.TypeSpanRekBeton = SPANREK_PARABOOL;
+    STR_BETON_WAPENING& w = r->WapeningGegevens;
+    w.StaalSoort = 5;
+    w.StaalKwaliteit = 500.0;
+    w.Eps_uk_Waarde = 0.05;
+    w.TypeSpanRekStaal = 2;
+    w.Beugeldiameter = 10.0;
+    for (int f = 0; f < 2; ++f) {
+        w.Zijden[f].Dekking = 30.0;
+        w.Zijden[f].GeschatteDiameter = 20.0;
+        Beton_KopieerTekst(w.Zijden[f].Wapening, sizeof w.Zijden[f].Wapening, "3x20");
+    }
+    STR_BETON_BEUGELS& bg = r->Beugels;
+    bg.AantalBeugelDiameters = 1;
+    for (int i = 0; i < 10; ++i) bg.BeugelDiameters[i] = i == 0 ? 8 : 0, bg.BeugelGeselecteerd[i] = i == 0;
+    bg.BerekeningsType = 0;
+    bg.TypeInwendigeHefboomsArm = 3;  // z = 0.9 d
+    bg.Theta = 45.0f;
+    bg.MinBeugelAfstand = 50.0;
+    const double waarden[10] = {0.0, -50.0, 30.0, 100.0, 0.0, 0.0, 5.0, 0.0, 1.5, 1.2};
+    for (int i = 0; i < 10; ++i) r->TorsieWaarden[i] = waarden[i];
+    r->LaatsteWaarde = 1.0;
+    return r;
+}
+
+// Torsion of Vorm 23 (600 x 400, nib c 200, slope d 100, step f 50): the thin-walled section is the
+// full-height band 400 - 150 = 250 wide (was b - f = 350, wider than the bottom face); t_ef =
+// max(250 x 600/1700 = 88.2, 2 x 48) = 96, A_k = 154 x 504 = 77616 mm2; TRd,max = 2 x 0.528 x 20 x
+// 77616 x 96 x 0.5 = 78.68 kNm (6.30); A_t = 30e6/(2 x 77616 x 434.78) = 0.4445 mm2/mm per leg.
+// A trough (Vorm 11, 12), an H (17) and chamfers that meet (20) have no such band: not checked
+// (message 18), as a box.
+TEST_F(Dwarskracht, TorsieVanVormMetSchuineZijde) {
+    auto r = TorsieBalk(23, 600.0, 400.0);
+    r->Geometrie.Afmeting[1] = 200.0, r->Geometrie.Afmeting[4] = 100.0, r->Geometrie.Afmeting[5] = 50.0;
+    Werk werk;
+    ASSERT_EQ(TorsieBerekenen(r.get(), werk.drsn), 1);
+    const STR_TORSIE_KANDIDAAT& k = *TorsieKandidaat(r.get(), 0);
+    EXPECT_NEAR(k.Waarde[5], 78.68, 0.01);
+    EXPECT_NEAR(k.Waarde[11], 444.5, 0.1);
+    for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(r.get(), i)->Meldingen);
+
+    // Vorm 20 with d + f = b: the chamfers meet at the top, no full-height band either.
+    const struct {
+        int16_t vorm;
+        double f;
+    } zonderBand[] = {{11, 100.0}, {12, 100.0}, {17, 100.0}, {20, 200.0}};
+    for (const auto& gv : zonderBand) {
+        SCOPED_TRACE(gv.vorm);
+        auto t = TorsieBalk(gv.vorm, 600.0, 400.0);
+        t->Geometrie.Afmeting[1] = 200.0, t->Geometrie.Afmeting[2] = 200.0;
+        t->Geometrie.Afmeting[4] = 200.0, t->Geometrie.Afmeting[5] = gv.f;
+        Werk w2;
+        ASSERT_EQ(TorsieBerekenen(t.get(), w2.drsn), 1);
+        EXPECT_TRUE(HeeftMelding(TorsieKandidaat(t.get(), 0)->Meldingen, 18));
+        for (int i = 0; i < 10; ++i) KRBET_FreeMeldingen(&TorsieKandidaat(t.get(), i)->Meldingen);
+    }
 }
 
 // The leg count: n raised until (b - 2c - phi)/(n - 1) is at most s_max.
