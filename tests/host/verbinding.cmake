@@ -265,10 +265,11 @@ kr_host_verwacht(host.verbinding.standaard.ankers 0 CMD verbinding ${kr_ex}/verb
 # (1.976 x 355 x 10^2 / sin 45 (1.8 + 10.2 x 114.3 / 219.1) = 706.5 kN, 0.28). No clause asks brace
 # 2 as an X joint on top: its sub-node is named a KT joint and keeps its punching shear of Table
 # 7.2 only, 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) / (2 sin^2 45) = 1256.4 kN, 200 / 1256.4 =
-# 0.16. Brace 3 keeps its X check (303.2 kN, 60 / 303.2 = 0.20) and its K check (416.6 kN, 0.14),
+# 0.16. Brace 3 keeps its X check with its own beta d3/d0 = 88.9 / 219.1 = 0.4058 (Table 7.2 X:
+# 355 x 10^2 x 5.2 / (1 - 0.81 x 0.4058) = 275.0 kN, 60 / 275.0 = 0.218) and its K check (416.6 kN, 0.14),
 # the latter without the line that names an X sub-node; each resistance shows its unity check.
 kr_host_verwacht(host.verbinding.buis_kt.tabel76 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
-  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.300\n +706\\.[56] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.283\n.*Wandstaaf 2 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.427\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.159\nWandstaaf 3 +303\\.[23] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.19[78]\n +\\(KT-knoop, subknoop 3\\)\n +416\\.[67] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.144\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.105\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
+  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.300\n +706\\.[56] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.283\n.*Wandstaaf 2 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.427\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.159\nWandstaaf 3 +27(4\\.9|5\\.0) +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.218\n +\\(KT-knoop, subknoop 3\\)\n +416\\.[67] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.144\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.105\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
 
 # Every sheet that holds rows of a bolt-row force table or of a T-stub table holds the table's
 # head: rows that run on to a new sheet take it along (the table whole when it is short).

@@ -671,12 +671,34 @@ void CapaciteitIH(Knoop& kn, int k) {
     }
 }
 
+// A brace of a K or KT joint checked alone as a T or X joint takes its own beta = d_i/d0 or b_i/b0
+// (Tables 7.2, 7.10, 7.11); the mean of the braces belongs to the K rules (Tables 7.2, 7.12, 7.15).
+class EigenBeta {
+public:
+    EigenBeta(STR_VERBINDING* v, int k) : v_(v), knoop_(v->ba.fBeta) {
+        const int32_t soort = v->bw[k].eVerbType, type = v->inv.alg.VerbType;
+        const int a = v->bw[k].iStaaf[1];
+        const float b0 = ProfAfm_B(v, 0);
+        if ((soort == kTY || soort == kX) && (type == 13 || type == 14) && Staaf(a) && b0 > 0)
+            v->ba.fBeta = ProfAfm_B(v, a) / b0;
+    }
+    ~EigenBeta() { v_->ba.fBeta = knoop_; }
+    EigenBeta(const EigenBeta&) = delete;
+    EigenBeta& operator=(const EigenBeta&) = delete;
+
+private:
+    STR_VERBINDING* v_;
+    float knoop_;
+};
+
 void ToetsSubKnoop(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
     const int32_t soort = v->bw[k].eVerbType;
     if (v->inv.pg[0].type == kCHS) {
+        const EigenBeta eigen(v, k);
         CapaciteitCHS(kn, k);
     } else if (v->inv.pg[0].type == kRHS) {
+        const EigenBeta eigen(v, k);
         if (soort == kTY || soort == kX) CapaciteitRHS_TYX(kn, k);
         else if (soort == kKgap) CapaciteitRHS_KGap(kn, k);
         else if (soort == kKovl) CapaciteitRHS_KOvl(kn, k);
