@@ -58,14 +58,14 @@ TEST_F(TorsionTest, TorsionalMomentOfTheMemberAndTheLoadedLength) {
 
 TEST_F(TorsionTest, Ipe300TakesEachTorsionShareAtItsLargest) {
     // IPE 300 S235 between forks, 2 kNm in one section (MxMax = MxRange = 2 kNm), class 1: plastic moduli,
-    // tau_Rd = fy / sqrt(3). By hand: k = sqrt(G It / (E Iw)) = sqrt(81000 20.12e4 / (210000 125.934e9))
-    // = 7.8501e-4 /mm. B of a mid-span torque T between forks = T L tanh(beta / 2) / (2 beta):
-    // L 6000: beta 4.710, B = 2e6 6000 0.98207 / 9.4201 = 1.2511e9 Nmm²;
-    // L 25000: beta 19.63, B = 2e6 25000 1.0000 / 39.25 = 1.2739e9 Nmm² (alpha_T 1 there dropped it).
+    // tau_Rd = fy / sqrt(3). By hand: G = E / (2 (1 + 0.3)) = 80769, k = sqrt(G It / (E Iw))
+    // = sqrt(80769 20.12e4 / (210000 125.934e9)) = 7.8389e-4 /mm. B of a mid-span torque T between forks
+    // = T L tanh(beta / 2) / (2 beta): L 6000: beta 4.703, B = 2e6 6000 0.98203 / 9.4067 = 1.2528e9 Nmm²;
+    // L 25000: beta 19.60, B = 2e6 25000 1.0000 / 39.19 = 1.2757e9 Nmm² (alpha_T 1 there dropped it).
     struct Geval {
         float L, beta, B;
     };
-    for (const Geval& g : {Geval{6000.0f, 4.710f, 1.2511e9f}, Geval{25000.0f, 19.63f, 1.2739e9f}}) {
+    for (const Geval& g : {Geval{6000.0f, 4.703f, 1.2528e9f}, Geval{25000.0f, 19.60f, 1.2757e9f}}) {
         Laad("IPE300");
         S().KR.lschema[0] = g.L;
         const float Mx = 2e6f;
