@@ -162,6 +162,8 @@ TEST_F(Platen, BalkonDoorbuiging) {
 //   0.747; w = 31.50 mm;
 // - g = 5.5 kN/m with Ecm, beta 1.0: I_I = 3.505e8, Mcr = 11.33 < 15.84; x = 29.9, I_II =
 //   4.875e7; zeta 0.488; 13.86 mm, so what comes after is 17.64 mm.
+// (Worked on the textbook transformed section, (alpha_e - 1) A_s where the concrete carries; the
+// service analysis keeps alpha_e over the gross concrete, some 0.3 % stiffer here.)
 TEST_F(Platen, BalkonDoorbuigingGescheurd) {
     auto r = Balkon({{160.0, 1000.0, 0.0, 0.0, 4800.0, 0.0, 0.0}, 25.0, 2.7, MIL_XC3, "12-150", "1x10", "8-200",
                      {0.0, 0.0, 0.0, 0.0, 2.5, 1.35, 1.2, 1.5, 1.0, 0.25, 1.5, 1.5}});
