@@ -92,6 +92,8 @@ enum Tekst : unsigned {
     TXT_KRACHTEN_TELLING = 75099,
     TXT_EEN_WAARSCHUWING = 75047,
     TXT_WAARSCHUWINGEN = 75048,
+    TXT_EEN_FOUT = 75113,
+    TXT_FOUTEN = 75114,
     TXT_ONTWERP_STAAF = 75044,
     TXT_BUIS_KRACHT = 75045,
     TXT_STERKTE_KWALITEIT = 75046,
@@ -948,6 +950,7 @@ private:
     bool Aanpassen();
     // The warnings (priority 1 to 5) of the connection as calculated.
     int Waarschuwingen() const;
+    int Fouten() const;
     int Rapport(bool geweigerd);
     RapportGegevens Kader() const;
 
@@ -1370,6 +1373,13 @@ bool Job::Ontwerp() {
     return true;
 }
 
+int Job::Fouten() const {
+    int n = 0;
+    for (int i = 0; i < vrb_->nstat && i < VRB_MAX_STATUS; ++i)
+        if (vrb_->stat[i].Prioriteit >= 6) ++n;
+    return n;
+}
+
 int Job::Waarschuwingen() const {
     int n = 0;
     for (int i = 0; i < vrb_->nstat && i < VRB_MAX_STATUS; ++i)
@@ -1509,6 +1519,12 @@ int Job::Rapport(bool geweigerd) {
     // A connection that satisfies with warnings (priority 1 to 5: a haunch higher than its plate
     // allows, too little room for a nut) says so in its verdict, so that they are read before it is
     // signed.
+    // Errors fail the connection whatever the unity check: the verdict counts them, so that a
+    // unity check below 1 beside "voldoet niet" is read with them.
+    if (fouten) {
+        const int n = Fouten();
+        o.plaats = n == 1 ? Invoer_Tekst(TXT_EEN_FOUT) : Invoer_Tekst(TXT_FOUTEN, n);
+    }
     if (o.soort == RapportOordeel::Voldoet) {
         const int waarschuwingen = Waarschuwingen();
         if (waarschuwingen > 0)

@@ -18,6 +18,12 @@ foreach(v kopplaat kopplaat_vlak console gelast stuik lipplaat hoekstaal eindpla
     LAATSTE "Blad @M@ van @M@")
 endforeach()
 
+# Errors fail a connection whatever its unity check, and the verdict counts them (the haunch's web
+# welds 3 mm where 4.62 is needed, EN 1993-1-8 4.9(4), beside a governing u.c. below 1).
+kr_host_verwacht(host.verbinding.oordeel.fouten 2
+  CMD verbinding ${CMAKE_SOURCE_DIR}/tests/verificatie/invoer/vrb_137_console_awf.vrb --txt /dev/stdout
+  UIT "Oordeel: maatgevende unity check 0\\.[0-9]+, met 1 fout \\(zie Fouten\\): voldoet niet\n")
+
 # The bracing joint prints every member check its verdict takes and the forces of gusset and bar:
 # the bar STRIP 80 x 10 S235 at 80 kN, 80 / (800 x 235 / 1.0) = 0.426 (EN 1993-1-1 6.2.3 (6.6)).
 kr_host_verwacht(host.verbinding.knoopplaat.profielen 0
