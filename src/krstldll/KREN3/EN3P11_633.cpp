@@ -481,6 +481,14 @@ KR_CAPI int32_t EN3_P11_6_3_3_Toets(const STR_STL_ALGEMEEN* SA, STR_PROFIEL_GEG*
                           RES->knik_lambda_rel[0], RES->knik_lambda_rel[1], RES->omega_buc[0], RES->omega_buc[1], MgrensY,
                           MgrensZ, &RES->Cm[0], &RES->Cm[1], &RES->Cm[2], &RES->k_int[0], &RES->k_int[1], &RES->k_int[2],
                           &RES->k_int[3]);
+        // k_zy of Table B.2 (classes 3 and 4) falls with lambda_z: it takes lambda_z as it is, not held at 0.2.
+        if (torsieGevoelig && !brand && D.ePG_Klasse != DRSN_KLASSE_1 && D.ePG_Klasse != DRSN_KLASSE_2 &&
+            RES->knik_lambda_rel[1] <= EN3_P11_6_3_1_2_h1_lambda_0() + 1e-6f && RES->f_euler[1] > 0.0f && NRk > 0.0f) {
+            const float lz = std::min(RES->knik_lambda_rel[1], std::sqrt(NRk / RES->f_euler[1]));
+            const float zy = EN3_P11_Bijlage_B_Tabel_B_2_k_zy(D.ePG_Klasse, M.Gamma_M1, NEd, NRk, RES->omega_buc[1],
+                                                              lz, RES->Cm[2]);
+            RES->k_int[2] = zy < 0.0f ? 999.0f : zy;
+        }
 
         // 14. The interaction.
         if (brand) {
