@@ -272,15 +272,16 @@ kr_host_verwacht(host.verbinding.standaard.ankers 0 CMD verbinding ${kr_ex}/verb
 # (3 x 219.1) = 0.4830. Forces + - -: brace 2's force joins brace 3's in the K rule of EN 1993-1-8
 # Table 7.6 (K joint of Table 7.2 with d_m = (d1 + d2 + d3) / 3: gap 24.3, kg 1.976, N1,Rd 667.5
 # kN): (200 sin 45 + 60 sin 90) / (667.5 sin 135) = 0.427 on brace 2, which governs; brace 1, the
-# other sense, N2 sin 135 <= N1,Rd sin 135: 200 / 667.5 = 0.30, above its K rule of Table 7.2
-# (1.976 x 355 x 10^2 / sin 45 (1.8 + 10.2 x 114.3 / 219.1) = 706.5 kN, 0.28). No clause asks brace
+# other sense, N2 sin 135 <= N1,Rd sin 135: 200 / 667.5 = 0.30, below its K rule of Table 7.2 with
+# brace 3, the compressed brace, as brace 1 of the table: N2,Rd = (sin 90 / sin 135) N1,Rd = 416.7 /
+# 0.7071 = 589.3 kN (d1/d0 = 88.9 / 219.1, not its own 114.3 / 219.1), 200 / 589.3 = 0.339. No clause asks brace
 # 2 as an X joint on top: its sub-node is named a KT joint and keeps its punching shear of Table
 # 7.2 only, 355 / sqrt 3 x 10 x pi x 114.3 (1 + sin 45) / (2 sin^2 45) = 1256.4 kN, 200 / 1256.4 =
 # 0.16. Brace 3 keeps its X check with its own beta d3/d0 = 88.9 / 219.1 = 0.4058 (Table 7.2 X:
 # 355 x 10^2 x 5.2 / (1 - 0.81 x 0.4058) = 275.0 kN, 60 / 275.0 = 0.218) and its K check (416.6 kN, 0.14),
 # the latter without the line that names an X sub-node; each resistance shows its unity check.
 kr_host_verwacht(host.verbinding.buis_kt.tabel76 0 CMD verbinding ${kr_fx}/verbinding_buis_kt.vrb --txt /dev/stdout
-  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.300\n +706\\.[56] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.283\n.*Wandstaaf 2 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.427\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.159\nWandstaaf 3 +27(4\\.9|5\\.0) +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.218\n +\\(KT-knoop, subknoop 3\\)\n +416\\.[67] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.144\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.105\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
+  UIT "Subknoop 2\nKnooptype +KT-knoop buisprofielen\n.*Wandstaaf 1 +589\\.3 +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.339\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.159\n +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.300\n.*Wandstaaf 2 +667\\.5 +Flensvlak randstaaf, KT-knoop +Tabel 7\\.6 +0\\.427\n +1256\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.159\nWandstaaf 3 +27(4\\.9|5\\.0) +Bezwijken flensvlak randstaaf +Tabel 7\\.2 als X-knoop +0\\.218\n +\\(KT-knoop, subknoop 3\\)\n +416\\.[67] +Bezwijken flensvlak randstaaf +Tabel 7\\.2 +0\\.144\n +572\\.4 +Pons van de randstaafwand +Tabel 7\\.2 +0\\.105\n.*Oordeel: maatgevende unity check 0\\.427: voldoet\n")
 
 # Every sheet that holds rows of a bolt-row force table or of a T-stub table holds the table's
 # head: rows that run on to a new sheet take it along (the table whole when it is short).

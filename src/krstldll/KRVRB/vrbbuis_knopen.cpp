@@ -24,6 +24,12 @@ void Overlapt(STR_VERBINDING* v, int k, int ov, int od) {
     v->bw[k].fOvPerc = KRVRB_BuisVerb_Bep_Overlap(v, k);
 }
 
+// Brace 3 alone as X sub-node k, with its gap to the nearest diagonal (not left unset).
+void Staaf3AlsX(STR_VERBINDING* v, int k) {
+    SubKnoop(v, k, kX, 3);
+    v->bw[k].fGap = std::min(Gap(v, 1, 3), Gap(v, 2, 3));
+}
+
 // P(a): brace a against brace 3, an X sub-node with a gap or a on 3 overlapping.
 int P(STR_VERBINDING* v, int k, int a) {
     const float g = Gap(v, a, 3);
@@ -50,7 +56,7 @@ void OverlapOfX(STR_VERBINDING* v, int k, int a) {
         v->ba.iAantalSubKnopen = k;
     } else {
         SubKnoop(v, k, kX, a);
-        SubKnoop(v, k + 1, kX, 3);
+        Staaf3AlsX(v, k + 1);
         v->ba.iAantalSubKnopen = k + 1;
     }
 }
@@ -103,7 +109,7 @@ void KRVRB_BuisVerb_Init_KT(STR_VERBINDING* vrb) {
         n = 2;
         if (a == kX && b == kX) {
             n = 3;
-            SubKnoop(v, 3, kX, 3);
+            Staaf3AlsX(v, 3);
         }
     } else if (is(1, 0, 0) || is(-1, 0, 0)) {
         n = 1;
@@ -113,7 +119,7 @@ void KRVRB_BuisVerb_Init_KT(STR_VERBINDING* vrb) {
         P(v, 1, 2);
     } else if (is(0, 0, 1) || is(0, 0, -1)) {
         n = 1;
-        SubKnoop(v, 1, kX, 3);
+        Staaf3AlsX(v, 1);
     } else if (is(-1, -1, 0) || is(1, 1, 0)) {
         n = 2;
         P(v, 1, 1);
@@ -178,4 +184,15 @@ int32_t KRVRB_BuisVerb_KT_StaafInKRegel(const STR_VERBINDING* vrb) {
     if ((s1 == -1 && s2 == 1 && s3 == 1) || (s1 == 1 && s2 == -1 && s3 == -1)) return 2;
     if ((s1 == -1 && s2 == 1 && s3 == -1) || (s1 == 1 && s2 == -1 && s3 == 1)) return 1;
     return 0;
+}
+
+int32_t KRVRB_BuisVerb_GapPartner(const STR_VERBINDING* vrb, int32_t k) {
+    if (!vrb || k < 1 || k > 3) return 0;
+    const int a = vrb->bw[k].iStaaf[1], b = vrb->bw[k].iStaaf[2];
+    if (Staaf(b) || !Staaf(a)) return b;
+    const int32_t type = vrb->inv.alg.VerbType;
+    if (type == 13) return a == 1 ? 2 : a == 2 ? 1 : 0;
+    if (type != 14) return 0;
+    if (a != 3) return 3;
+    return Gap(vrb, 1, 3) <= Gap(vrb, 2, 3) ? 1 : 2;
 }

@@ -17,3 +17,7 @@ void KRVRB_BuisVerb_Init_KT(STR_VERBINDING* vrb);
 // brace 3's, so that the three-brace rule of EN 1993-1-8 Table 7.6 (7.15) holds its chord face; 0
 // when there is none.
 int32_t KRVRB_BuisVerb_KT_StaafInKRegel(const STR_VERBINDING* vrb);
+// The brace whose gap with brace a of sub-node k bounds it: the other brace of a K sub-node; for
+// a brace alone as an X sub-node the other diagonal (K) or brace 3 (KT), and for brace 3 of a KT
+// joint the diagonal nearest to it. 0 when there is none.
+int32_t KRVRB_BuisVerb_GapPartner(const STR_VERBINDING* vrb, int32_t k);

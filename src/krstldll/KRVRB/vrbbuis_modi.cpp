@@ -528,16 +528,28 @@ KR_CAPI void KRVRB_CHS_X_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i) {
 
 namespace {
 
+// The compressed brace of K sub-node k (brace 1 of Table 7.2), else brace i itself.
+int GedrukteStaaf(const STR_VERBINDING* v, int k, int i) {
+    const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+    const float na = Staaf(a) ? v->inv.kra_cur.kra[a].fN : 0.0f, nb = Staaf(b) ? v->inv.kra_cur.kra[b].fN : 0.0f;
+    if (na < 0 && nb >= 0) return a;
+    if (nb < 0 && na >= 0) return b;
+    return i;
+}
+
 // Case 1 takes brace a of the sub-node, case 2 brace b; the capacity goes to member i.
 void ChsKN(STR_VERBINDING* v, int i, int k, bool geval1) {
     const int j = v->bw[k].iStaaf[geval1 ? 1 : 2];
     if (!Staaf(i) || !Staaf(j)) return;
+    // Table 7.2 (K joints): N2,Rd = (sin θ1/sin θ2) N1,Rd, so both braces take d1/d0 of the
+    // compressed brace and each its own sin θ; the tension brace never takes its own d/d0.
+    const float d1 = D(v, GedrukteStaaf(v, k, j));
     Voeg(v, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
              if (geval1)
-                 EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1(D(v, 0), T0(v), D(v, j), SinHoek(v, j), Fy0(v),
+                 EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval1(D(v, 0), T0(v), d1, SinHoek(v, j), Fy0(v),
                                                                     GM5(), Kg(v, k), Kp(v), N, c, f);
              else
-                 EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval2(D(v, 0), T0(v), D(v, j), SinHoek(v, j), Fy0(v),
+                 EN3_P18_7_4_2_Tabel_7_2_KN_ChordFaceFailure_geval2(D(v, 0), T0(v), d1, SinHoek(v, j), Fy0(v),
                                                                     GM5(), Kg(v, k), Kp(v), N, c, f);
          }));
 }
@@ -580,13 +592,19 @@ KR_CAPI void KRVRB_SHS_TYX_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i) {
     });
 }
 
-KR_CAPI void KRVRB_SHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i) {
+KR_CAPI void KRVRB_SHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i, int32_t k) {
     KrGuardVoid([&] {
-        if (!vrb || !Staaf(i)) return;
+        if (!vrb || !Sub(k) || !Staaf(i)) return;
+        const int a = vrb->bw[k].iStaaf[1], b = vrb->bw[k].iStaaf[2];
+        if (!Staaf(a) || !Staaf(b)) return;
+        // Table 7.10 (K gap): beta = (b1 + b2 + h1 + h2)/(4 b0) of the two braces of this sub-node
+        // (of a KT joint too; its three-brace mean belongs to the rule of Table 7.15).
+        const float b0 = ProfAfm_B(vrb, 0);
+        const float beta = b0 > 0 ? (ProfAfm_B(vrb, a) + ProfAfm_B(vrb, b)) / (2 * b0) : 0.0f;
         Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
                  EN3_P18_7_5_2_1_Tabel_7_10_KNgap_ChordFaceFailure(
-                     ProfAfm_B(vrb, 0), T0(vrb), ProfAfm_B(vrb, 1), ProfAfm_B(vrb, 2), SinHoek(vrb, i), Fy0(vrb), GM5(),
-                     vrb->ba.fGamma, KRVRB_SHS_Bep_fN(vrb->ba.fNverh, vrb->ba.fBeta), Rond(vrb, i), N, c, f);
+                     b0, T0(vrb), ProfAfm_B(vrb, a), ProfAfm_B(vrb, b), SinHoek(vrb, i), Fy0(vrb), GM5(),
+                     vrb->ba.fGamma, KRVRB_SHS_Bep_fN(vrb->ba.fNverh, beta), Rond(vrb, i), N, c, f);
              }));
     });
 }
@@ -596,11 +614,16 @@ KR_CAPI void KRVRB_RHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i, in
         if (!vrb || !Sub(k) || !Staaf(i)) return;
         const int a = vrb->bw[k].iStaaf[1], b = vrb->bw[k].iStaaf[2];
         if (!Staaf(a) || !Staaf(b)) return;
+        // k_n takes beta of the two braces of this sub-node, as the width term does.
+        const float b0 = ProfAfm_B(vrb, 0);
+        const float beta = b0 > 0 ? (ProfAfm_B(vrb, a) + ProfAfm_B(vrb, b) + ProfAfm_H(vrb, a) + ProfAfm_H(vrb, b)) /
+                                        (4 * b0)
+                                  : 0.0f;
         Voeg(vrb, i, Bereken([&](float* N, int32_t* c, int32_t* f) {
                  EN3_P18_7_5_2_1_Tabel_7_12_KNgap_ChordFaceFailure(
-                     ProfAfm_B(vrb, 0), T0(vrb), ProfAfm_H(vrb, a), ProfAfm_H(vrb, b), ProfAfm_B(vrb, a),
+                     b0, T0(vrb), ProfAfm_H(vrb, a), ProfAfm_H(vrb, b), ProfAfm_B(vrb, a),
                      ProfAfm_B(vrb, b), SinHoek(vrb, i), Fy0(vrb), GM5(), vrb->ba.fGamma,
-                     KRVRB_RHS_Bep_fN(vrb->ba.fNverh, vrb->ba.fBeta), Rond(vrb, a), N, c, f);
+                     KRVRB_RHS_Bep_fN(vrb->ba.fNverh, beta), Rond(vrb, a), N, c, f);
              }));
     });
 }

@@ -88,7 +88,7 @@ KR_CAPI void KRVRB_CHS_PunchingShear(STR_VERBINDING* vrb, int32_t i);
 
 // ---- rectangular chord, K gap joints and the square tables ----
 KR_CAPI void KRVRB_SHS_TYX_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i);
-KR_CAPI void KRVRB_SHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i);
+KR_CAPI void KRVRB_SHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i, int32_t k);
 KR_CAPI void KRVRB_RHS_KNgap_ChordFaceFailure(STR_VERBINDING* vrb, int32_t i, int32_t k);
 KR_CAPI void KRVRB_RHS_KNgap_ChordShear_chord(STR_VERBINDING* vrb, int32_t i, int32_t k, float V);
 KR_CAPI void KRVRB_RHS_KNgap_BraceFailure(STR_VERBINDING* vrb, int32_t i, int32_t k);

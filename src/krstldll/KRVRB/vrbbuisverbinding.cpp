@@ -119,10 +119,12 @@ float Nverh(Knoop& kn) {
     v->bw[0].iStaaf[4] = gov == 4 ? 0 : 4;
     float s = kn.N(gov);
     if (v->inv.pg[0].type == kCHS) {
-        for (int i = 1; i <= v->ba.iAantalWandstaven; ++i) {
-            const float c = std::fabs(std::cos(v->inv.pa[i].Hoek * float(std::numbers::pi) / 180.0f) * kn.N(i));
-            s = kn.N(gov) > 0 ? s - c : s + c;
-        }
+        // N_p = N_0 - sum N_i cos θ_i (1.5) with the braces' horizontal parts signed: parts that
+        // act against each other (two braces in compression) cancel and do not both come off.
+        float h = 0;
+        for (int i = 1; i <= v->ba.iAantalWandstaven; ++i)
+            h += std::cos(v->inv.pa[i].Hoek * float(std::numbers::pi) / 180.0f) * kn.N(i);
+        s = kn.N(gov) > 0 ? s - std::fabs(h) : s + std::fabs(h);
     }
     if (A0 <= 0 || !Eurocode()) return 0.0f;
     return EN3_P18_1_5_h5_Bep_n_of_np(s / A0, fy0, gM5);
@@ -347,7 +349,8 @@ void GeldigheidRHS(Knoop& kn, int k) {
     const bool ovAlsX = soort == kX && v->inv.alg.VerbType == 13 && v->bw[k].fGap < 0;
     if (soort == kKgap || (soort == kX && v->inv.alg.VerbType != 12 && !ovAlsX)) {
         const Grens g = RhsRange(v, kKgap, 6, 2, 1, 0);
-        const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
+        // An X sub-node's gap is to its neighbouring brace, not the chord's wall.
+        const int a = v->bw[k].iStaaf[1], b = KRVRB_BuisVerb_GapPartner(v, k);
         const float gmin = std::max(g.min * b0, KRVRB_BuisVerb_Bep_MinGap(v->inv.pg[a].tf, v->inv.pg[b].tf));
         // The gap of a K gap joint is a condition of its resistances (Table 7.8, 7.1.2(6)): outside
         // it the joint is not checked, as outside every other limit of the table. Braces of one
@@ -530,8 +533,8 @@ void CapaciteitRHS_KGap(Knoop& kn, int k) {
     STR_VERBINDING* v = kn.vrb;
     const int a = v->bw[k].iStaaf[1], b = v->bw[k].iStaaf[2];
     if (v->ba.eAllesVierkant == 1 && v->bw[k].eTabelVierkant == 1) {
-        KRVRB_SHS_KNgap_ChordFaceFailure(v, a);
-        KRVRB_SHS_KNgap_ChordFaceFailure(v, b);
+        KRVRB_SHS_KNgap_ChordFaceFailure(v, a, k);
+        KRVRB_SHS_KNgap_ChordFaceFailure(v, b, k);
         return;
     }
     const auto [V1, V2] = GapKrachten(kn);
