@@ -15,3 +15,9 @@ kr_host_verwacht(host.staal.wringing_kanaal_lang 0 CMD staalrapport ${kr_fx}/sta
   UIT "Formule \\(6\\.23\\)[^\n]*0\\.1[01][0-9]"
   NIET "welvingsweerstandsmomenten|999")
 
+# A hollow box (SHS 200x10 S235, class 1), T_Ed 10 kNm: all St Venant torsion, and the remark says
+# so. W_t = 2 A_m t with A_m = (h - t)(b - t) = 190^2 = 36 100 mm2: 722.0e3 mm3; T_Rd = 722.0e3 x
+# 235 / sqrt 3 = 97.96 kNm; 10 / 97.96 = 0.102.
+kr_host_verwacht(host.staal.wringing_koker 0 CMD staalrapport ${kr_fx}/staal_shs200_wringing.txt --txt /dev/stdout
+  UIT "Formule \\(6\\.23\\)[^\n]*0\\.10[123].*Wringing van een gesloten doorsnede: het wringend moment wordt geheel\n *door zuivere \\(St\\. Venant-\\)wringing gedragen"
+  NIET "welvingswringing elk met")

@@ -100,6 +100,10 @@ void GeenWringToets(int16_t* nuc, STR_UNITY_CHECK** UC, const Snede& sn) {
         Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_GEEN_WRINGTOETS);
 }
 
+bool Gesloten(int16_t type) {
+    return type == PRF_BUIS || type == PRF_KOKER || type == PRF_CC_K || type == PRF_CC_B || Kenmerk(type, KENMERK_KOKER);
+}
+
 bool WringmoduliBruikbaar(int16_t type) {
     return Kenmerk(type, KENMERK_WRINGMODULI_PL) || !Kenmerk(type, KENMERK_WRINGMODULI_EL);
 }
@@ -330,7 +334,9 @@ KR_CAPI int32_t EN3_P11_6_2_7_Trd(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG, 
             }
             Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_WRINGING_BENADERD);
         }
-        Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_WRINGING);
+        // A closed section carries all of the torque by St Venant torsion (alpha_T = 1): its own remark, not the
+        // open section's split over St Venant and warping torsion.
+        Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, Gesloten(type) ? MLD_WRINGING_GESLOTEN : MLD_WRINGING);
         int32_t result = 1;
         if (mode == 0) result = Toets(nuc, UC, IG, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, 3, t, w, b, t + w + b, -1);
         return schrijf(result);
@@ -352,7 +358,7 @@ KR_CAPI float EN3_P11_6_2_7_VplTrd(const STR_BASIS_GEG* BG, STR_PROFIEL_GEG* PG,
             EN3_P11_6_2_7_Trd_Uc(BG, PG, MG, IG, KR, s, RES, IVormig(type) ? 1 : 0, &ucT, &ucW, &ucB, 1);
             if (IVormig(type))
                 factor = ucT > 1.25f ? 0.0f : std::sqrt(1.0f - ucT / 1.25f);  // formula 6.26
-            else if (type == PRF_BUIS || type == PRF_KOKER || type == PRF_CC_K || type == PRF_CC_B)
+            else if (Gesloten(type))
                 factor = std::max(0.0f, 1.0f - ucT);  // formula 6.28; no negative resistance
             else
                 Melding(nuc, UC, sn, NORM_EN1993_1_1, ART_6_2_7, FRM_6_23, MLD_GEEN_WRINGTOETS);
